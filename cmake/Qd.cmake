@@ -1,0 +1,66 @@
+# Build helpers shared by every library: one static library per folder, one
+# GoogleTest executable per library, one shared precompiled header per kind.
+
+set(QD_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(QD_CCACHE ccache)
+  if(QD_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${QD_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${QD_CCACHE})
+  endif()
+endif()
+
+find_program(QD_MOLD mold)
+if(QD_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+if(QD_CCACHE)
+  # ccache can only cache PCH users when the preprocessed output names the PCH.
+  add_compile_options(-fpch-preprocess)
+endif()
+
+# Two PCH object libraries; every target reuses one so that flags and
+# definitions are identical and the header is compiled once per build.
+function(qd_add_pch_targets)
+  add_library(qd_pch_core STATIC ${QD_SOURCE_ROOT}/pch/qd_pch_dummy.cpp)
+  target_link_libraries(qd_pch_core PUBLIC Qt6::Core)
+  target_include_directories(qd_pch_core PUBLIC ${QD_SOURCE_ROOT}/lib/platform/rtl)
+  target_precompile_headers(qd_pch_core PRIVATE ${QD_SOURCE_ROOT}/pch/qd_pch_core.h)
+  set_target_properties(qd_pch_core PROPERTIES UNITY_BUILD OFF)
+endfunction()
+
+# qd_add_library(<name> [PCH qd_pch_core] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...])
+# Globs the folder's sources; tests/*.cpp become tst_<name>, one ctest entry.
+function(qd_add_library name)
+  cmake_parse_arguments(A "" "PCH" "DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
+  if(NOT A_PCH)
+    set(A_PCH qd_pch_core)
+  endif()
+  file(GLOB src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${src})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  target_precompile_headers(${name} REUSE_FROM ${A_PCH})
+  qd_add_tests(${name} PCH ${A_PCH} DEPS ${name} ${A_TEST_DEPS} ENV ${A_TEST_ENV})
+endfunction()
+
+function(qd_add_tests name)
+  cmake_parse_arguments(A "" "PCH" "DEPS;ENV" ${ARGN})
+  file(GLOB tsrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT tsrc)
+    return()
+  endif()
+  add_executable(tst_${name} ${tsrc})
+  target_link_libraries(tst_${name} PRIVATE ${A_DEPS} qdtesting)
+  target_precompile_headers(tst_${name} REUSE_FROM ${A_PCH})
+  add_test(NAME tst_${name} COMMAND tst_${name})
+  set(env "QT_QPA_PLATFORM=offscreen"
+          "QD_SOURCE_DIR=${QD_SOURCE_ROOT}"
+          "QD_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests"
+          "QD_TEMPLATE_DB=${QD_TEMPLATE_DB}"
+          ${A_ENV})
+  set_tests_properties(tst_${name} PROPERTIES LABELS ${name} ENVIRONMENT "${env}" TIMEOUT 900)
+endfunction()

@@ -1,0 +1,597 @@
+#include <uAppCore.h>
+#include <uAppCoreLogger.h>
+#include <uLoggerImpl.h>
+
+#include <QdTesting.h>
+
+#include <DateUtils.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QSysInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <utility>
+
+namespace tst_uLogger_impl {
+
+const QByteArray Bom("\xEF\xBB\xBF");
+
+// Keeps what reaches it, for tests that look at events rather than files.
+class TAppenderMemoria : public TCustomAppender {
+public:
+    void Configure(IConfiguration&) override {}
+    QStringList Mensagens() {
+        std::lock_guard trava(FLock);
+        return FMensagens;
+    }
+    QString Aplicacao, Host;
+    qint32 ProcessId = 0;
+
+protected:
+    void DoAppend(const ILoggingEvent& Event) override {
+        std::lock_guard trava(FLock);
+        FMensagens << Event.GetMessage();
+        Aplicacao = Event.GetApplication();
+        Host = Event.GetHost();
+        ProcessId = Event.GetProcessId();
+    }
+
+private:
+    QStringList FMensagens;
+};
+
+class TAppenderComFalha : public TCustomAppender {
+public:
+    void Configure(IConfiguration&) override {}
+
+protected:
+    void DoAppend(const ILoggingEvent&) override { throw EInOutError(QStringLiteral("disco cheio")); }
+};
+
+// Formats each event with a layout of its own; single-threaded tests only.
+class TAppenderLayout : public TCustomAppender {
+public:
+    explicit TAppenderLayout(ILayoutPtr Layout) : FLayout(std::move(Layout)) { SetThreshold(llAll); }
+    void Configure(IConfiguration&) override {}
+    QStringList Linhas;
+
+protected:
+    void DoAppend(const ILoggingEvent& Event) override { Linhas << FLayout->Format(Event); }
+
+private:
+    ILayoutPtr FLayout;
+};
+
+std::shared_ptr<TAppenderMemoria> NovaMemoria(ILogger& Logger) {
+    auto memoria = std::make_shared<TAppenderMemoria>();
+    memoria->SetThreshold(llAll);
+    Logger.GetAppenders().Add(memoria);
+    return memoria;
+}
+
+// The lines of a log file without its byte order mark, split at CR LF.
+QStringList Linhas(const QString& Arquivo) {
+    QByteArray bytes = QdTeste::LerArquivo(Arquivo);
+    if (bytes.startsWith(Bom)) bytes.remove(0, Bom.size());
+    QStringList linhas = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    return linhas;
+}
+
+QStringList ArquivosDaPasta(const QString& Pasta) { return QDir(Pasta).entryList(QDir::Files, QDir::Name); }
+
+}  // namespace tst_uLogger_impl
+
+using namespace tst_uLogger_impl;
+
+// Every test gets its own folder for "logger.conf" and the logs, and leaves
+// no process-wide logger behind.
+class TLoggerTest : public ::testing::Test {
+protected:
+    TLoggerTest() {
+        SetLoggerConfFolder(Pasta.Caminho());
+        ReleaseLogger();
+    }
+    ~TLoggerTest() override {
+        ReleaseLogger();
+        SetLoggerConfFolder({});
+        SetLoggerErrorHandler({});
+    }
+
+    IConfigurationPtr Configuracao(std::initializer_list<std::pair<const char*, QString>> Chaves) {
+        auto config = std::make_shared<TConfiguration>();
+        for (const auto& [chave, valor] : Chaves) config->SetString(QString::fromLatin1(chave), valor);
+        return config;
+    }
+    // A logger at ALL writing Pasta/app.log with the given layout keys.
+    std::shared_ptr<TLogger> LoggerEmArquivo(std::initializer_list<std::pair<const char*, QString>> Chaves = {}) {
+        auto config =
+            Configuracao({{"level", QStringLiteral("ALL")}, {"appender.FileAppender.FileName", ArquivoLog()}});
+        for (const auto& [chave, valor] : Chaves)
+            config->SetString(QStringLiteral("appender.FileAppender.") + QString::fromLatin1(chave), valor);
+        return std::make_shared<TLogger>(*config);
+    }
+    void GravarConf(const QByteArray& Texto) {
+        QdTeste::GravarArquivo(Pasta.Arquivo(QStringLiteral("logger.conf")), Texto);
+    }
+    QString ArquivoLog() const { return Pasta.Arquivo(QStringLiteral("app.log")); }
+
+    QdTeste::TPastaTemporaria Pasta;
+};
+
+TEST(NivelLogPorNome, AcceptsNamesWithoutCaseAndRejectsOff) {
+    struct {
+        const char* Nome;
+        int Nivel;  // -1: raises "LogLevel inválido"
+    } const casos[] = {
+        {"FATAL", 1}, {"error", 2}, {"Warn", 3}, {"INFO", 4}, {"debug", 5},  {"DEBUG2", 6},
+        {"all", 7},   {"OFF", -1},  {"off", -1}, {"", -1},    {"TRACE", -1}, {" INFO", -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        if (c.Nivel >= 0) {
+            EXPECT_EQ(NivelLogPorNome(QString::fromLatin1(c.Nome)), c.Nivel);
+            continue;
+        }
+        try {
+            NivelLogPorNome(QString::fromLatin1(c.Nome));
+            ADD_FAILURE() << "no exception";
+        } catch (const EArgumentoInvalido& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("LogLevel inválido"));
+        }
+    }
+}
+
+TEST(NomeNivelLog, NamesEveryLevelAndNothingOutside) {
+    const QStringList esperados = {QStringLiteral("OFF"),    QStringLiteral("FATAL"), QStringLiteral("ERROR"),
+                                   QStringLiteral("WARN"),   QStringLiteral("INFO"),  QStringLiteral("DEBUG"),
+                                   QStringLiteral("DEBUG2"), QStringLiteral("ALL")};
+    for (int nivel = 0; nivel < esperados.size(); ++nivel) EXPECT_EQ(NomeNivelLog(nivel), esperados[nivel]);
+    EXPECT_EQ(NomeNivelLog(-1), QString());
+    EXPECT_EQ(NomeNivelLog(8), QString());
+}
+
+TEST(TLogger, PassesEventsNotAboveItsLevel) {
+    struct {
+        Byte NivelLogger;
+        Byte NivelEvento;
+        bool Passa;
+    } const casos[] = {
+        {llError, llError, true}, {llError, llWarn, false},  {llError, llFatal, true},   {llInfo, llInfo, true},
+        {llInfo, llDebug, false}, {llAll, llDebug2, true},   {llDebug, llDebug2, false}, {llOff, llFatal, false},
+        {llFatal, llFatal, true}, {llFatal, llError, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "logger " << int(c.NivelLogger) << ", event " << int(c.NivelEvento));
+        auto logger = std::make_shared<TLogger>();
+        auto memoria = NovaMemoria(*logger);
+        logger->SetLevel(c.NivelLogger);
+        logger->Log(c.NivelEvento, QStringLiteral("x"));
+        EXPECT_EQ(memoria->Mensagens().size(), c.Passa ? 1 : 0);
+    }
+}
+
+TEST(TLogger, LevelOperationsLogAtTheirLevel) {
+    auto logger = std::make_shared<TLogger>();
+    auto memoria = NovaMemoria(*logger);
+    logger->SetLevel(llWarn);
+    logger->Fatal(QStringLiteral("fatal"));
+    logger->Error(QStringLiteral("error"));
+    logger->Warn(QStringLiteral("warn"));
+    logger->Info(QStringLiteral("info"));
+    logger->Debug(QStringLiteral("debug"));
+    logger->Debug2(QStringLiteral("debug2"));
+    logger->WarnFmt(QStringLiteral("Produto '%s'=%d"), {QStringLiteral("0015"), 3});
+    logger->InfoFmt(QStringLiteral("%s"), {QStringLiteral("info")});
+    EXPECT_EQ(memoria->Mensagens(), (QStringList{QStringLiteral("fatal"), QStringLiteral("error"),
+                                                 QStringLiteral("warn"), QStringLiteral("Produto '0015'=3")}));
+}
+
+TEST(TLogger, LogExceptionLogsClassAndMessageAtError) {
+    auto logger = std::make_shared<TLogger>();
+    auto memoria = NovaMemoria(*logger);
+    logger->SetLevel(llError);
+    logger->LogException(EArgumentoInvalido(QStringLiteral("Código inválido")));
+    EXPECT_EQ(memoria->Mensagens(), QStringList{QStringLiteral("EArgumentoInvalido: Código inválido")});
+}
+
+TEST(TLogger, LogEventFillsOnlyWhatTheEventLacks) {
+    auto logger = std::make_shared<TLogger>();
+    auto memoria = NovaMemoria(*logger);
+    logger->SetLevel(llAll);
+    logger->Info(QStringLiteral("x"));
+    EXPECT_EQ(memoria->Aplicacao, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(memoria->Host, QSysInfo::machineHostName());
+    EXPECT_EQ(memoria->ProcessId, qint32(QCoreApplication::applicationPid()));
+
+    TLoggingEvent evento(logger.get(), nullptr, nullptr, QStringLiteral("y"), llInfo);
+    evento.SetApplication(QStringLiteral("/opt/outro"));
+    evento.SetHost(QStringLiteral("caixa2"));
+    evento.SetProcessId(42);
+    logger->LogEvent(evento);
+    EXPECT_EQ(memoria->Aplicacao, QStringLiteral("/opt/outro"));
+    EXPECT_EQ(memoria->Host, QStringLiteral("caixa2"));
+    EXPECT_EQ(memoria->ProcessId, 42);
+}
+
+TEST(TLogger, SwallowsAppenderErrorsUnlessToldToRaise) {
+    auto logger = std::make_shared<TLogger>();
+    logger->SetLevel(llAll);
+    auto falha = std::make_shared<TAppenderComFalha>();
+    falha->SetThreshold(llAll);
+    logger->GetAppenders().Add(falha);
+    auto memoria = NovaMemoria(*logger);
+
+    EXPECT_NO_THROW(logger->Error(QStringLiteral("um")));
+    EXPECT_EQ(memoria->Mensagens(), QStringList{QStringLiteral("um")});  // the next appender is still served
+
+    logger->SetRaiseAppenderErrors(true);
+    EXPECT_THROW(logger->Error(QStringLiteral("dois")), EInOutError);
+    EXPECT_EQ(memoria->Mensagens(), QStringList{QStringLiteral("um")});
+}
+
+TEST(TAppenderList, RemovedAppenderGetsNoFurtherEvents) {
+    auto logger = std::make_shared<TLogger>();
+    logger->SetLevel(llAll);
+    auto fica = NovaMemoria(*logger);
+    auto sai = NovaMemoria(*logger);
+    logger->Info(QStringLiteral("um"));
+    logger->GetAppenders().Remove(sai);
+    logger->Info(QStringLiteral("dois"));
+    EXPECT_EQ(logger->GetAppenders().Count(), 1);
+    EXPECT_EQ(sai->Mensagens(), QStringList{QStringLiteral("um")});
+    EXPECT_EQ(fica->Mensagens(), (QStringList{QStringLiteral("um"), QStringLiteral("dois")}));
+}
+
+TEST(TLogger, EnterAndLeaveIndentPatternLinesWhileTracing) {
+    auto logger = std::make_shared<TLogger>();
+    logger->SetLevel(llAll);
+    auto padrao = std::make_shared<TAppenderLayout>(std::make_shared<TPatternLayout>(QStringLiteral("%m")));
+    auto simples = std::make_shared<TAppenderLayout>(std::make_shared<TSimpleLayout>());
+    logger->GetAppenders().Add(padrao);
+    logger->GetAppenders().Add(simples);
+
+    logger->Enter(QStringLiteral("TNotas.CalcularImpostos"));  // tracing off: nothing, no depth
+    EXPECT_EQ(logger->GetDepth(), 0);
+    logger->SetStackTraceEnabled(true);
+    logger->Enter(QStringLiteral("TNotas.CalcularImpostos"));
+    logger->Info(QStringLiteral("x"));
+    logger->Leave();
+    logger->Info(QStringLiteral("y"));
+
+    EXPECT_EQ(padrao->Linhas, (QStringList{QStringLiteral("TNotas.CalcularImpostos()"), QStringLiteral("  x"),
+                                           QStringLiteral("<-"), QStringLiteral("y")}));
+    ASSERT_EQ(simples->Linhas.size(), 4);
+    EXPECT_EQ(simples->Linhas[1], QStringLiteral("13/12/2026 10:30:00,000 [ INFO] x\r\n"));
+}
+
+TEST(TPatternLayout, FormatsEachConversion) {
+    QdTeste::Relogio().Definir(EncodeDate(2026, 12, 13) + EncodeTime(10, 30, 5, 42).Value());
+    auto detalhes = std::make_shared<TBundle>();
+    detalhes->SetString(QStringLiteral("produto"), QStringLiteral("0015"));
+    detalhes->SetString(QStringLiteral("qtde"), QStringLiteral("3"));
+    const EArgumentoInvalido erro(QStringLiteral("sem estoque"));
+    TLoggingEvent evento(nullptr, &erro, detalhes, QStringLiteral("Olá"), llInfo);
+    evento.SetHost(QStringLiteral("caixa2"));
+    evento.SetApplication(QStringLiteral("/opt/quindora/quindora"));
+    evento.SetProcessId(4321);
+
+    struct {
+        const char* Padrao;
+        const char* Esperado;
+    } const casos[] = {
+        {"%d{dd/mm/yyyy hh:nn:ss,zzz} [%5p] [%5P] %m%n%D",
+         "13/12/2026 10:30:05,042 [ INFO] [ 4321] Olá\r\nproduto=0015\r\nqtde=3\r\n"},
+        {"%m", "Olá"},
+        {"", "Olá\r\n"},
+        {"   ", "Olá\r\n"},
+        {"[%-6p]", "[INFO  ]"},
+        {"[%.2m]", "[Ol]"},
+        {"[%8m]", "[     Olá]"},
+        {"%m|%m", "Olá|Olá"},
+        {"%e", "EArgumentoInvalido: sem estoque"},
+        {"%C %E %P", "caixa2 /opt/quindora/quindora 4321"},
+        {"[%.6P]", "[004321]"},
+        {"%d{yyyy-mm-dd}", "2026-12-13"},
+        // The last date conversion decides the one date format of the layout.
+        {"%d{yyyy-mm-dd} %d", "13/12/2026 10:30:05 13/12/2026 10:30:05"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Padrao);
+        TPatternLayout layout(QString::fromUtf8(c.Padrao));
+        EXPECT_EQ(layout.Format(evento), QString::fromUtf8(c.Esperado));
+    }
+}
+
+TEST(TPatternLayout, LevelNamesTakeTheWidthWithoutBeingCut) {
+    TPatternLayout layout(QStringLiteral("[%5p]"));
+    struct {
+        Byte Nivel;
+        const char* Esperado;
+    } const casos[] = {{llInfo, "[ INFO]"}, {llError, "[ERROR]"}, {llDebug2, "[DEBUG2]"}, {llWarn, "[ WARN]"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Esperado);
+        TLoggingEvent evento(nullptr, nullptr, nullptr, QStringLiteral("x"), c.Nivel);
+        EXPECT_EQ(layout.Format(evento), QString::fromLatin1(c.Esperado));
+    }
+}
+
+TEST(TPatternLayout, DateFollowsTheSeparatorsOfTheMoment) {
+    TPatternLayout layout(QStringLiteral("%d{dd/mm/yyyy hh:nn}"));
+    TLoggingEvent evento(nullptr, nullptr, nullptr, QStringLiteral("x"), llInfo);
+    ASSERT_EQ(layout.Format(evento), QStringLiteral("13/12/2026 10:30"));
+    FormatSettings.DateSeparator = u'-';
+    FormatSettings.TimeSeparator = u'h';
+    EXPECT_EQ(layout.Format(evento), QStringLiteral("13-12-2026 10h30"));
+}
+
+TEST(TPatternLayout, TranslatesTheDefaultPatternIntoAFormatText) {
+    TPatternLayout layout(QStringLiteral("%d{dd/mm/yyyy hh:nn:ss,zzz} [%5p] [%5P] %m%n%D"));
+    EXPECT_EQ(layout.FormatText(), QStringLiteral("%d [%1:5s] [%6:5d] %0:s\r\n%5:s"));
+    EXPECT_EQ(layout.DateFormat(), QStringLiteral("dd/mm/yyyy hh:nn:ss,zzz"));
+}
+
+// Both stay in the format text as they are, and Format rejects them.
+TEST(TPatternLayout, PatternEndingInPercentOrWithAnUnknownLetterCannotFormat) {
+    TLoggingEvent evento(nullptr, nullptr, nullptr, QStringLiteral("x"), llInfo);
+    for (const char* padrao : {"%m%", "%d{hh:nn} %x"}) {
+        SCOPED_TRACE(padrao);
+        TPatternLayout layout(QString::fromLatin1(padrao));
+        EXPECT_THROW(layout.Format(evento), EConvertError);
+    }
+}
+
+TEST_F(TLoggerTest, FileAppenderWritesOneUtf8LinePerEventAfterTheMark) {
+    QdTeste::Relogio().Definir(EncodeDate(2026, 12, 13) + EncodeTime(10, 30, 5, 42).Value());
+    auto logger = LoggerEmArquivo();
+    TLoggingEvent evento(logger.get(), nullptr, nullptr, QStringLiteral("Inicialização: Configurando"), llInfo);
+    evento.SetProcessId(777);
+    logger->LogEvent(evento);
+    logger->Error(QStringLiteral("segunda"));
+
+    const QByteArray esperado = Bom +
+                                QByteArray(
+                                    "13/12/2026 10:30:05,042 [ INFO] [  777] Inicialização: Configurando\r\n"
+                                    "13/12/2026 10:30:05,042 [ERROR] [") +
+                                QByteArray::number(QCoreApplication::applicationPid()).rightJustified(5) +
+                                QByteArray("] segunda\r\n");
+    EXPECT_EQ(QdTeste::LerArquivo(ArquivoLog()), esperado);
+}
+
+TEST_F(TLoggerTest, FileAppenderWritesSimpleLayoutAndDropsEventsAboveItsThreshold) {
+    auto logger = LoggerEmArquivo({{"Layout", QStringLiteral("simplelayout")}, {"Threshold", QStringLiteral("WARN")}});
+    logger->Info(QStringLiteral("fica de fora"));
+    EXPECT_FALSE(QFile::exists(ArquivoLog()));  // the file exists from the first event that passes
+    logger->Warn(QStringLiteral("aviso"));
+    logger->Fatal(QStringLiteral("fatal"));
+    EXPECT_EQ(QdTeste::LerArquivo(ArquivoLog()),
+              Bom + "13/12/2026 10:30:00,000 [ WARN] aviso\r\n13/12/2026 10:30:00,000 [FATAL] fatal\r\n");
+}
+
+TEST_F(TLoggerTest, FileAppenderAddsNoMarkToAnExistingFile) {
+    QdTeste::GravarArquivo(ArquivoLog(), "antigo\r\n");
+    auto logger = LoggerEmArquivo({{"Layout.Pattern", QStringLiteral("%m%n")}});
+    logger->Info(QStringLiteral("novo"));
+    EXPECT_EQ(QdTeste::LerArquivo(ArquivoLog()), QByteArray("antigo\r\nnovo\r\n"));
+}
+
+TEST_F(TLoggerTest, FileAppenderWithoutLayoutWritesNothingAndNeverRaises) {
+    auto logger = LoggerEmArquivo({{"Layout", QStringLiteral("XmlLayout")}});
+    EXPECT_NO_THROW(logger->Error(QStringLiteral("x")));
+    EXPECT_FALSE(QFile::exists(ArquivoLog()));
+}
+
+TEST_F(TLoggerTest, UnwritableFolderNeverReachesTheCaller) {
+    const QString arquivoComum = Pasta.Arquivo(QStringLiteral("comum.txt"));
+    QdTeste::GravarArquivo(arquivoComum, "x");
+    auto config = Configuracao({{"level", QStringLiteral("ALL")},
+                                {"appender.FileAppender.FileName", arquivoComum + QStringLiteral("/app.log")}});
+    auto logger = std::make_shared<TLogger>(*config);
+    ASSERT_EQ(logger->GetAppenders().Count(), 1);
+
+    EXPECT_NO_THROW(logger->Error(QStringLiteral("perdido")));
+    EXPECT_NO_THROW(logger->Fatal(QStringLiteral("perdido também")));
+    logger->SetRaiseAppenderErrors(true);  // the failure is real, and only hidden
+    EXPECT_THROW(logger->Error(QStringLiteral("x")), EFCreateError);
+}
+
+TEST_F(TLoggerTest, RollOverRenamesWithTheTimeStampAndNeverOverwrites) {
+    // A file already over 1 MB rolls over at the next event.
+    const QByteArray grande = QByteArray(1048577, 'a');
+    QdTeste::GravarArquivo(ArquivoLog(), grande);
+    QdTeste::GravarArquivo(Pasta.Arquivo(QStringLiteral("app.2026-12-13T10-30-00.log")), "anterior");
+    auto logger = LoggerEmArquivo({{"MaxFileSize", QStringLiteral("1")}, {"Layout.Pattern", QStringLiteral("%m%n")}});
+
+    logger->Info(QStringLiteral("primeira"));
+    QdTeste::GravarArquivo(ArquivoLog(), grande);  // made big again behind the logger's back
+    QdTeste::Relogio().Avancar(1.0 / 86400);       // a second later the file is checked again
+    logger->Info(QStringLiteral("segunda"));
+    logger->Info(QStringLiteral("terceira"));
+
+    EXPECT_EQ(
+        ArquivosDaPasta(Pasta.Caminho()),
+        (QStringList{QStringLiteral("app.2026-12-13T10-30-00.log"), QStringLiteral("app.2026-12-13T10-30-00_1.log"),
+                     QStringLiteral("app.2026-12-13T10-30-01.log"), QStringLiteral("app.log")}));
+    EXPECT_EQ(QdTeste::LerArquivo(Pasta.Arquivo(QStringLiteral("app.2026-12-13T10-30-00.log"))), "anterior");
+    EXPECT_EQ(QdTeste::LerArquivo(Pasta.Arquivo(QStringLiteral("app.2026-12-13T10-30-00_1.log"))), grande);
+    EXPECT_EQ(QdTeste::LerArquivo(Pasta.Arquivo(QStringLiteral("app.2026-12-13T10-30-01.log"))), grande);
+    EXPECT_EQ(QdTeste::LerArquivo(ArquivoLog()), Bom + "segunda\r\nterceira\r\n");
+}
+
+TEST_F(TLoggerTest, RollOverKeepsEveryLineExactlyOnceAcrossFiles) {
+    auto logger = LoggerEmArquivo({{"MaxFileSize", QStringLiteral("1")}, {"Layout.Pattern", QStringLiteral("%m%n")}});
+    const QString enchimento(90, u'x');
+    const int total = 40000;  // about 3.8 MB: three roll-overs within the same second
+    for (int i = 0; i < total; ++i) logger->Info(QStringLiteral("%1 %2").arg(i, 6, 10, QChar(u'0')).arg(enchimento));
+
+    const QStringList arquivos = {QStringLiteral("app.2026-12-13T10-30-00.log"),
+                                  QStringLiteral("app.2026-12-13T10-30-00_1.log"),
+                                  QStringLiteral("app.2026-12-13T10-30-00_2.log"), QStringLiteral("app.log")};
+    ASSERT_EQ(ArquivosDaPasta(Pasta.Caminho()), arquivos);
+    QStringList todas;
+    for (const QString& nome : arquivos) {
+        SCOPED_TRACE(nome.toStdString());
+        const QByteArray conteudo = QdTeste::LerArquivo(Pasta.Arquivo(nome));
+        EXPECT_TRUE(conteudo.startsWith(Bom));
+        // Rolled at the first event that found the file over 1 MB.
+        if (nome != QStringLiteral("app.log")) {
+            EXPECT_GT(conteudo.size(), 1048576);
+            EXPECT_LE(conteudo.size(), 1048576 + 98);
+        }
+        todas += Linhas(Pasta.Arquivo(nome));
+    }
+    ASSERT_EQ(todas.size(), total);
+    for (int i = 0; i < total; ++i)
+        if (!todas[i].startsWith(QStringLiteral("%1 ").arg(i, 6, 10, QChar(u'0')))) {
+            ADD_FAILURE() << "line " << i << " reads " << todas[i].left(10).toStdString();
+            break;
+        }
+}
+
+// The lines of concurrent threads must neither interleave nor get lost or
+// doubled when the file rolls over under them.
+TEST_F(TLoggerTest, FourThreadsLogEveryLineExactlyOnce) {
+    auto logger = LoggerEmArquivo({{"MaxFileSize", QStringLiteral("1")}, {"Layout.Pattern", QStringLiteral("%m%n")}});
+    const int porThread = 15000;
+    const QString enchimento(60, u'y');
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < porThread; ++i)
+                logger->Info(QStringLiteral("T%1 %2 %3").arg(t).arg(i, 5, 10, QChar(u'0')).arg(enchimento));
+        });
+    for (auto& thread : threads) thread.join();
+
+    const QStringList arquivos = ArquivosDaPasta(Pasta.Caminho());
+    ASSERT_GE(arquivos.size(), 4);  // about 4.3 MB: at least three roll-overs
+    QSet<QString> vistas;
+    int linhas = 0;
+    for (const QString& nome : arquivos) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_TRUE(QdTeste::LerArquivo(Pasta.Arquivo(nome)).startsWith(Bom));
+        for (const QString& linha : Linhas(Pasta.Arquivo(nome))) {
+            ++linhas;
+            EXPECT_TRUE(linha.endsWith(enchimento) && linha.size() == 9 + enchimento.size()) << linha.toStdString();
+            EXPECT_FALSE(vistas.contains(linha)) << "twice: " << linha.toStdString();
+            vistas.insert(linha);
+        }
+    }
+    EXPECT_EQ(linhas, 4 * porThread);
+    EXPECT_EQ(vistas.size(), 4 * porThread);
+}
+
+TEST_F(TLoggerTest, FileDeletedWhileOpenIsCreatedAgain) {
+    auto logger = LoggerEmArquivo({{"Layout.Pattern", QStringLiteral("%m%n")}});
+    logger->Info(QStringLiteral("um"));
+    ASSERT_TRUE(QFile::remove(ArquivoLog()));
+    QdTeste::Relogio().Avancar(2.0 / 86400);
+    logger->Info(QStringLiteral("dois"));
+    EXPECT_EQ(QdTeste::LerArquivo(ArquivoLog()), Bom + "dois\r\n");
+}
+
+TEST_F(TLoggerTest, CreateLoggerWithoutConfigurationUsesTheDefaults) {
+    auto logger = std::dynamic_pointer_cast<TLogger>(CreateLogger());
+    ASSERT_TRUE(logger);
+    EXPECT_EQ(logger->GetLevel(), llError);
+    EXPECT_FALSE(logger->GetStackTraceEnabled());
+    ASSERT_EQ(logger->GetAppenders().Count(), 1);
+    auto appender = std::dynamic_pointer_cast<TFileAppender>(logger->GetAppenders().Items(0));
+    ASSERT_TRUE(appender);
+    EXPECT_EQ(appender->FileName(), QCoreApplication::applicationDirPath() + QStringLiteral("/tst_bv_core.log"));
+    EXPECT_EQ(appender->MaxFileSize(), 10485760);
+    EXPECT_EQ(appender->Threshold(), llAll);
+    auto layout = std::dynamic_pointer_cast<TPatternLayout>(appender->Layout());
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->FormatText(), QStringLiteral("%d [%1:5s] [%6:5d] %0:s\r\n%5:s"));
+}
+
+TEST_F(TLoggerTest, LoggerConfSetsLevelTracingAndAppenderKeys) {
+    GravarConf(
+        "level=debug\r\nstack_trace_enabled=True\r\nappender=FileAppender\r\n"
+        "appender.FileAppender.FileName=" +
+        ArquivoLog().toUtf8() +
+        "\r\nappender.FileAppender.MaxFileSize=3\r\nappender.FileAppender.Layout=SimpleLayout\r\n"
+        "appender.FileAppender.Threshold=INFO\r\n");
+    auto logger = std::dynamic_pointer_cast<TLogger>(GetLogger());
+    ASSERT_TRUE(logger);
+    EXPECT_EQ(GetLogger(), logger);  // one process-wide logger
+    EXPECT_EQ(logger->GetLevel(), llDebug);
+    EXPECT_TRUE(logger->GetStackTraceEnabled());
+    auto appender = std::dynamic_pointer_cast<TFileAppender>(logger->GetAppenders().Items(0));
+    ASSERT_TRUE(appender);
+    EXPECT_EQ(appender->FileName(), ArquivoLog());
+    EXPECT_EQ(appender->MaxFileSize(), 3 * 1048576);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TSimpleLayout>(appender->Layout()));
+    EXPECT_EQ(appender->Threshold(), llInfo);
+}
+
+TEST_F(TLoggerTest, LevelOffInLoggerConfGivesASilentLogger) {
+    GravarConf("level=OFF\r\nappender.FileAppender.FileName=" + ArquivoLog().toUtf8() + "\r\n");
+    ILoggerPtr logger;
+    ASSERT_NO_THROW(logger = GetLogger());
+    logger->Fatal(QStringLiteral("nada"));
+    EXPECT_FALSE(QFile::exists(ArquivoLog()));
+    logger->SetLevel(llInfo);  // as the program entry does from the station settings
+    logger->Info(QStringLiteral("agora sim"));
+    EXPECT_TRUE(QFile::exists(ArquivoLog()));
+}
+
+TEST_F(TLoggerTest, UnknownLevelInLoggerConfFailsGetLoggerAndKeepsNothing) {
+    GravarConf("level=VERBOSE\r\n");
+    try {
+        GetLogger();
+        ADD_FAILURE() << "no exception";
+    } catch (const EArgumentoInvalido& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("LogLevel inválido"));
+    }
+    GravarConf("level=WARN\r\nappender.FileAppender.FileName=" + ArquivoLog().toUtf8() + "\r\n");
+    auto logger = std::dynamic_pointer_cast<TLogger>(GetLogger());
+    ASSERT_TRUE(logger);
+    EXPECT_EQ(logger->GetLevel(), llWarn);
+}
+
+TEST_F(TLoggerTest, CreateLoggerMergesLoggerConfOverTheGivenConfiguration) {
+    GravarConf("level=ERROR\r\n");
+    auto config = Configuracao({{"level", QStringLiteral("ALL")}, {"appender", QStringLiteral("")}});
+    auto logger = std::dynamic_pointer_cast<TLogger>(CreateLogger(config));
+    ASSERT_TRUE(logger);
+    EXPECT_EQ(logger->GetLevel(), llError);
+    EXPECT_EQ(config->GetString(QStringLiteral("level")), QStringLiteral("ERROR"));
+    EXPECT_EQ(logger->GetAppenders().Count(), 0);
+}
+
+TEST_F(TLoggerTest, BadAppenderIsShownAndLeftOut) {
+    QStringList mostrados;
+    SetLoggerErrorHandler([&](const Exception& e) { mostrados << e.ClassName() + QStringLiteral(": ") + e.Message(); });
+    auto config = Configuracao({{"level", QStringLiteral("ALL")},
+                                {"appender", QStringLiteral("FileAppender, Banco ,Segundo")},
+                                {"appender.FileAppender.FileName", ArquivoLog()},
+                                {"appender.Segundo.Threshold", QStringLiteral("OFF")}});
+    static const bool registrado = [] {  // the registry lives as long as the process
+        RegisterAppender(QStringLiteral("Segundo"), [] { return std::make_shared<TFileAppender>(); });
+        return true;
+    }();
+    ASSERT_TRUE(registrado);
+    TLogger logger(*config);
+    EXPECT_EQ(mostrados, (QStringList{QStringLiteral("EArgumentoInvalido: Appender \"Banco\" is not registered"),
+                                      QStringLiteral("EArgumentoInvalido: LogLevel inválido")}));
+    EXPECT_EQ(logger.GetAppenders().Count(), 1);
+    EXPECT_THROW(RegisterAppender(QStringLiteral("fileappender"), [] { return IAppenderPtr(); }), EStringListError);
+}
+
+// The exception box logs what it shows: it must find the logger being built.
+TEST_F(TLoggerTest, ErrorHandlerMayUseGetLoggerWhileItIsBuilt) {
+    GravarConf(
+        "level=INFO\r\nappender=FileAppender,Inexistente\r\nappender.FileAppender.Layout.Pattern=%m%n\r\n"
+        "appender.FileAppender.FileName=" +
+        ArquivoLog().toUtf8() + "\r\n");
+    SetLoggerErrorHandler([](const Exception& e) { GetLogger()->Error(e.Message()); });
+    GetLogger();
+    EXPECT_EQ(QdTeste::LerArquivo(ArquivoLog()), Bom + "Appender \"Inexistente\" is not registered\r\n");
+}

@@ -1,0 +1,142 @@
+#include "DBClient.h"
+
+namespace DBClient_impl {
+const char* const SNoDataProvider = "Missing data provider or data packet";
+const char* const SNoFieldDefs = "No fields defined. Cannot create dataset";
+const char* const SRefreshError = "Must apply updates before refreshing data";
+}  // namespace DBClient_impl
+
+TClientDataSet::TClientDataSet(QObject* Owner) : TDataSet(Owner) {}
+
+TClientDataSet::~TClientDataSet() {
+    // Nested datasets go first: they are cursors on this dataset's rows.
+    FNested.clear();
+}
+
+void TClientDataSet::InternalOpen() {
+    using namespace DBClient_impl;
+    if (DataSetField()) {
+        TDataSet::InternalOpen();
+        return;
+    }
+    if (FCloneSource) {
+        TClientDataSet* source = std::exchange(FCloneSource, nullptr);
+        ShareStore(*source);
+        return;
+    }
+    if (FProvider) FPacket = FProvider->GetData(Params(), FCommandText);
+    if (FPacket.IsNull()) DatabaseError(QString::fromUtf8(SNoDataProvider), this);
+    LoadFromPacket(std::exchange(FPacket, TDataPacket()));
+}
+
+void TClientDataSet::InternalClose() {
+    FPacket = TDataPacket();
+    FCloneSource = nullptr;
+}
+
+void TClientDataSet::InternalRefresh() {
+    using namespace DBClient_impl;
+    if (!FProvider || DataSetField()) {
+        TDataSet::InternalRefresh();
+        return;
+    }
+    if (ChangeCount() > 0) DatabaseError(QString::fromUtf8(SRefreshError), this);
+    ReloadFromPacket(FProvider->GetData(Params(), FCommandText));
+}
+
+QVariant TClientDataSet::Data() const {
+    if (Active()) return SaveToPacket().ToVariant();
+    return FPacket.IsNull() ? QVariant() : FPacket.ToVariant();
+}
+
+void TClientDataSet::SetData(const QVariant& Value) {
+    const TDataPacket packet = TDataPacket::FromVariant(Value);
+    Close();
+    FPacket = packet;
+    if (!packet.IsNull()) Open();
+}
+
+int TClientDataSet::ApplyUpdates(int MaxErrors) {
+    CheckActive();
+    CheckBrowseMode();
+    if (!FProvider) DatabaseError(QString::fromUtf8(DBClient_impl::SNoDataProvider), this);
+    return FProvider->ApplyUpdates(*this, MaxErrors);
+}
+
+void TClientDataSet::Execute() {
+    if (!FProvider) DatabaseError(QString::fromUtf8(DBClient_impl::SNoDataProvider), this);
+    QVariant ownerData;
+    if (BeforeExecute) BeforeExecute(this, ownerData);
+    FProvider->Execute(Params(), FCommandText, ownerData);
+    if (AfterExecute) AfterExecute(this, ownerData);
+}
+
+void TClientDataSet::CreateDataSet() {
+    CheckInactive();
+    TFieldDefs defs = FieldDefs();
+    if (defs.Count() == 0)
+        for (const auto& f : Fields())
+            if (f->FieldKind() == fkData) {
+                TFieldDef& d = defs.Add(f->FieldName(), f->DataType(), f->Size(), f->Required());
+                d.SetPrecision(f->Precision());
+            }
+    if (defs.Count() == 0) DatabaseError(QString::fromUtf8(DBClient_impl::SNoFieldDefs), this);
+    FPacket = TDataPacket(defs, {});
+    Open();
+}
+
+void TClientDataSet::EmptyDataSet() {
+    CheckActive();
+    Cancel();
+    EmptyStore();
+}
+
+void TClientDataSet::CloneCursor(TClientDataSet& Source, bool Reset, bool KeepSettings) {
+    Source.CheckActive();
+    Close();
+    if (Reset) {
+        SetFiltered(false);
+        OnFilterRecord = nullptr;
+        SetIndexFieldNames({});
+        SetMasterSource(nullptr, {});
+        SetReadOnly(false);
+    } else if (!KeepSettings) {
+        OnFilterRecord = Source.OnFilterRecord;
+        SetFiltered(Source.Filtered());
+        IndexDefs() = Source.IndexDefs();
+        if (!Source.IndexName().isEmpty())
+            SetIndexName(Source.IndexName());
+        else
+            SetIndexFieldNames(Source.IndexFieldNames());
+        SetReadOnly(Source.ReadOnly());
+        if (Source.MasterSource()) SetMasterSource(Source.MasterSource(), Source.MasterFields());
+    }
+    SetLogChanges(Source.LogChanges());
+    FOpenPosition = Source.GetBookmark();
+    if (Source.DataSetField()) {
+        // A clone of a nested dataset follows the parent row like its source.
+        SetDataSetField(Source.DataSetField());
+        if (!Active()) Open();
+        return;
+    }
+    FCloneSource = &Source;
+    Open();
+}
+
+TClientDataSet& TClientDataSet::NestedDataSet(const QString& FieldName) {
+    const QString key = FieldName.toUpper();
+    auto it = FNested.find(key);
+    if (it != FNested.end()) return *it->second;
+    TField& field = FieldByName(FieldName);
+    auto nested = std::make_unique<TClientDataSet>();
+    nested->setObjectName(objectName() + FieldName);
+    nested->SetDataSetField(&field);
+    return *FNested.emplace(key, std::move(nested)).first->second;
+}
+
+void TClientDataSet::AddIndex(const QString& Name, const QString& Fields, TIndexOptions Options,
+                              const QString& DescFields, const QString& CaseInsFields) {
+    TIndexDef& d = IndexDefs().Add(Name, Fields, Options);
+    d.SetDescFields(DescFields);
+    d.SetCaseInsFields(CaseInsFields);
+}

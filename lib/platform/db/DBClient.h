@@ -1,0 +1,80 @@
+// Delphi's DBClient unit: TClientDataSet, the in-memory dataset fed by a
+// provider, by a data packet (Data) or by CreateDataSet from FieldDefs.
+#pragma once
+
+#include "DB.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class TClientDataSet;
+
+QD_DECLARE_EXCEPTION(EReconcileError, EUpdateError)
+
+enum TReconcileAction { raSkip, raAbort, raMerge, raCorrect, raCancel, raRefresh };
+
+// What a client dataset asks of its provider (the server half of MIDAS's
+// IAppServer). TDataSetProvider implements it over a Firebird query.
+class TCustomProvider : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual TDataPacket GetData(const TParams& Params, const QString& CommandText = {}) = 0;
+    // Writes Source's change log; successful rows leave the log. Returns the error count.
+    virtual int ApplyUpdates(TClientDataSet& Source, int MaxErrors) = 0;
+    virtual void Execute(const TParams& Params, const QString& CommandText, QVariant& OwnerData) = 0;
+};
+
+// Closing drops the rows, as MIDAS did: without a provider, Open after Close
+// raises "Missing data provider or data packet".
+class TClientDataSet : public TDataSet {
+    Q_OBJECT
+public:
+    explicit TClientDataSet(QObject* Owner = nullptr);
+    ~TClientDataSet() override;
+
+    TCustomProvider* Provider() const { return FProvider; }
+    void SetProvider(TCustomProvider* Value) { FProvider = Value; }  // not owned
+    QString CommandText() const { return FCommandText; }
+    void SetCommandText(const QString& Value) { FCommandText = Value; }
+    int PacketRecords() const { return FPacketRecords; }  // kept for translated code; every row is fetched
+    void SetPacketRecords(int Value) { FPacketRecords = Value; }
+
+    QVariant Data() const;                // a TDataPacket with the change log; Null when closed
+    void SetData(const QVariant& Value);  // reopens on the packet; Null closes
+    int ApplyUpdates(int MaxErrors);
+    void Execute();        // the command through the provider; owner data to AfterExecute
+    void CreateDataSet();  // from FieldDefs, else from the persistent data fields
+    void EmptyDataSet();   // every row and the change log go
+    bool LogChanges() const { return FLogChanges; }
+    void SetLogChanges(bool Value) { FLogChanges = Value; }
+    // A second cursor on the same rows. Reset clears its filter, index and
+    // master link; KeepSettings keeps its own; neither takes the source's.
+    void CloneCursor(TClientDataSet& Source, bool Reset, bool KeepSettings = false);
+    // A detail dataset owned by this one, bound to the ftDataSet field.
+    TClientDataSet& NestedDataSet(const QString& FieldName);
+    void AddIndex(const QString& Name, const QString& Fields, TIndexOptions Options = {},
+                  const QString& DescFields = {}, const QString& CaseInsFields = {});
+
+    std::function<void(TClientDataSet& DataSet, EReconcileError& E, TUpdateKind UpdateKind, TReconcileAction& Action)>
+        OnReconcileError;
+    std::function<void(QObject*Sender, QVariant&OwnerData)> BeforeExecute, AfterExecute;
+
+protected:
+    void InternalOpen() override;
+    void InternalClose() override;
+    void InternalRefresh() override;
+
+private:
+    TCustomProvider* FProvider = nullptr;
+    QString FCommandText;
+    int FPacketRecords = -1;
+    TDataPacket FPacket;                                         // what the next Open loads
+    TClientDataSet* FCloneSource = nullptr;                      // the next Open shares its rows
+    std::map<QString, std::unique_ptr<TClientDataSet>> FNested;  // by upper-case field name
+};

@@ -1,0 +1,394 @@
+#include "DataSetModel.h"
+
+#include <QFont>
+
+namespace DataSetModel_impl {
+void ListIndexError(int Index) { throw EListError(Format(QStringLiteral("List index out of bounds (%d)"), {Index})); }
+}  // namespace DataSetModel_impl
+
+// ---------------------------------------------------------------------------------------------------------------
+void TColumnTitle::SetCaption(const QString& Value) {
+    FCaption = Value;
+    if (FOwner) FOwner->Changed(false);
+}
+
+void TColumnTitle::SetAlignment(Qt::Alignment Value) {
+    FAlignment = Value;
+    if (FOwner) FOwner->Changed(false);
+}
+
+void TColumn::Changed(bool Layout) {
+    if (FOwner) FOwner->Changed(Layout);
+}
+
+void TColumn::SetFieldName(const QString& Value) {
+    FFieldName = Value;
+    Changed(true);
+}
+
+void TColumn::SetWidth(int Value) {
+    FWidth = Value;
+    Changed(false);
+}
+
+void TColumn::SetVisible(bool Value) {
+    FVisible = Value;
+    Changed(true);
+}
+
+void TColumn::SetAlignment(Qt::Alignment Value) {
+    FAlignment = Value;
+    Changed(false);
+}
+
+void TColumn::SetReadOnly(bool Value) {
+    FReadOnly = Value;
+    Changed(false);
+}
+
+void TColumn::SetPickList(const QStringList& Value) {
+    FPickList = Value;
+    Changed(false);
+}
+
+void TColumn::SetValueChecked(const QString& Value) {
+    FValueChecked = Value;
+    Changed(false);
+}
+
+void TColumn::SetValueUnchecked(const QString& Value) {
+    FValueUnchecked = Value;
+    Changed(false);
+}
+
+TColumn& TColumns::operator[](int Index) const {
+    if (Index < 0 || Index >= Count()) DataSetModel_impl::ListIndexError(Index);
+    return *FItems[size_t(Index)];
+}
+
+TColumn& TColumns::Add() {
+    auto c = std::make_unique<TColumn>();
+    c->FOwner = this;
+    c->FTitle.FOwner = this;
+    FItems.push_back(std::move(c));
+    Changed(true);
+    return *FItems.back();
+}
+
+TColumn& TColumns::Add(const QString& FieldName, const QString& Caption) {
+    TColumn& c = Add();
+    c.FFieldName = FieldName;
+    c.FTitle.FCaption = Caption;
+    Changed(true);
+    return c;
+}
+
+void TColumns::Delete(int Index) {
+    if (Index < 0 || Index >= Count()) DataSetModel_impl::ListIndexError(Index);
+    FItems.erase(FItems.begin() + Index);
+    Changed(true);
+}
+
+void TColumns::Clear() {
+    FItems.clear();
+    Changed(true);
+}
+
+int TColumns::IndexOf(const QString& FieldName) const {
+    for (int i = 0; i < Count(); ++i)
+        if (FItems[size_t(i)]->FieldName().compare(FieldName, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void TColumns::Changed(bool Layout) {
+    if (OnChange) OnChange(Layout);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The model's link: data-source notices become model signals.
+class TDataSetModel::TLink : public TDataLink {
+public:
+    explicit TLink(TDataSetModel* Model) : FModel(Model) {}
+
+protected:
+    void ActiveChanged() override { FModel->Attach(); }
+    void LayoutChanged() override { FModel->Attach(); }
+    void DataSetChanged() override {
+        if (FModel->FRowCount != FModel->DataSet()->GridRowCount()) {
+            FModel->Reset();
+            return;
+        }
+        FModel->FStyleRow = -1;
+        if (FModel->FRowCount > 0 && FModel->columnCount() > 0)
+            emit FModel->dataChanged(FModel->index(0, 0),
+                                     FModel->index(FModel->FRowCount - 1, FModel->columnCount() - 1));
+        FModel->CheckCurrent();
+    }
+    void DataSetScrolled(int) override { FModel->CheckCurrent(); }
+    void RecordChanged(TField*) override {
+        const int row = FModel->DataSet()->GridRow();
+        FModel->FStyleRow = -1;
+        if (row >= 0 && row < FModel->FRowCount && FModel->columnCount() > 0)
+            emit FModel->dataChanged(FModel->index(row, 0), FModel->index(row, FModel->columnCount() - 1));
+    }
+    void EditingChanged() override { RecordChanged(nullptr); }
+
+private:
+    TDataSetModel* FModel;
+};
+
+TDataSetModel::TDataSetModel(QObject* Parent) : QAbstractTableModel(Parent), FLink(std::make_unique<TLink>(this)) {
+    FColumns.OnChange = [this](bool Layout) { ColumnsChanged(Layout); };
+}
+
+TDataSetModel::~TDataSetModel() {
+    FColumns.OnChange = nullptr;
+    FLink.reset();
+}
+
+TDataSource* TDataSetModel::DataSource() const { return FLink->DataSource(); }
+
+void TDataSetModel::SetDataSource(TDataSource* Value) {
+    FLink->SetDataSource(Value);
+    Attach();
+}
+
+TDataSet* TDataSetModel::DataSet() const { return FLink->Active() ? FLink->DataSet() : nullptr; }
+
+void TDataSetModel::Attach() {
+    TDataSet* ds = DataSet();
+    if (FConnected != ds) {
+        if (FConnected) FConnected->disconnect(this);
+        FConnected = ds;
+        if (ds) {
+            connect(ds, &TDataSet::rowsAboutToBeInserted, this,
+                    [this](int First, int Last) { beginInsertRows(QModelIndex(), First, Last); });
+            connect(ds, &TDataSet::rowsInserted, this, [this](int First, int Last) {
+                FRowCount += Last - First + 1;
+                FStyleRow = -1;
+                endInsertRows();
+                CheckCurrent();
+            });
+            connect(ds, &TDataSet::rowsAboutToBeRemoved, this,
+                    [this](int First, int Last) { beginRemoveRows(QModelIndex(), First, Last); });
+            connect(ds, &TDataSet::rowsRemoved, this, [this](int First, int Last) {
+                FRowCount -= Last - First + 1;
+                FStyleRow = -1;
+                endRemoveRows();
+                CheckCurrent();
+            });
+            connect(ds, &TDataSet::rowAboutToBeMoved, this, [this](int From, int To) {
+                beginMoveRows(QModelIndex(), From, From, QModelIndex(), To > From ? To + 1 : To);
+            });
+            connect(ds, &TDataSet::rowMoved, this, [this](int, int) {
+                FStyleRow = -1;
+                endMoveRows();
+                CheckCurrent();
+            });
+            connect(ds, &TDataSet::rowsReset, this, [this] { Reset(); });
+            connect(ds, &TDataSet::rowChanged, this, [this](int Row) {
+                FStyleRow = -1;
+                if (Row >= 0 && Row < FRowCount && columnCount() > 0)
+                    emit dataChanged(index(Row, 0), index(Row, columnCount() - 1));
+            });
+        }
+    }
+    Reset();
+}
+
+void TDataSetModel::Reset() {
+    beginResetModel();
+    TDataSet* ds = DataSet();
+    FRowCount = ds ? ds->GridRowCount() : 0;
+    FStyleRow = -1;
+    RebuildDefaultColumns();
+    endResetModel();
+    CheckCurrent();
+}
+
+void TDataSetModel::RebuildDefaultColumns() {
+    FDefaultColumns.Clear();
+    FVisible.clear();
+    const TColumns& source = FColumns.Count() > 0 ? FColumns : FDefaultColumns;
+    if (FColumns.Count() == 0)
+        if (TDataSet* ds = DataSet())
+            for (const auto& f : ds->Fields())
+                if (f->Visible()) FDefaultColumns.Add(f->FieldName());
+    for (int i = 0; i < source.Count(); ++i)
+        if (source[i].Visible()) FVisible.push_back(&source[i]);
+}
+
+void TDataSetModel::ColumnsChanged(bool Layout) {
+    if (Layout) {
+        Reset();
+        return;
+    }
+    FStyleRow = -1;
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (FRowCount > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(FRowCount - 1, columnCount() - 1));
+}
+
+void TDataSetModel::CheckCurrent() {
+    const int row = CurrentRow();
+    if (row == FLastCurrent) return;
+    FLastCurrent = row;
+    emit currentRowChanged(row);
+}
+
+void TDataSetModel::Report(std::exception_ptr Error) const {
+    if (OnError) {
+        OnError(Error);
+        return;
+    }
+    try {
+        std::rethrow_exception(Error);
+    } catch (const Exception& e) {
+        qWarning("TDataSetModel: %s", qUtf8Printable(e.Message()));
+    } catch (const std::exception& e) {
+        qWarning("TDataSetModel: %s", e.what());
+    } catch (...) {
+        qWarning("TDataSetModel: unknown error");
+    }
+}
+
+const TColumn* TDataSetModel::ColumnAt(int Column) const {
+    return Column >= 0 && Column < int(FVisible.size()) ? FVisible[size_t(Column)] : nullptr;
+}
+
+TField* TDataSetModel::ColumnField(int Column) const {
+    const TColumn* c = ColumnAt(Column);
+    TDataSet* ds = DataSet();
+    return c && ds ? ds->FindField(c->FieldName()) : nullptr;
+}
+
+int TDataSetModel::CurrentRow() const {
+    TDataSet* ds = DataSet();
+    return ds ? ds->GridRow() : -1;
+}
+
+bool TDataSetModel::SetCurrentRow(int Row) {
+    TDataSet* ds = DataSet();
+    if (!ds) return false;
+    try {
+        ds->SetGridRow(Row);
+    } catch (...) {
+        Report(std::current_exception());
+        CheckCurrent();
+        return false;
+    }
+    CheckCurrent();
+    return ds->GridRow() == Row;
+}
+
+int TDataSetModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : FRowCount; }
+
+int TDataSetModel::columnCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : int(FVisible.size()); }
+
+const TCellStyle& TDataSetModel::CellStyle(int Row, int Column) const {
+    if (Row != FStyleRow || Column != FStyleColumn) {
+        FStyle = TCellStyle();
+        FStyleRow = Row;
+        FStyleColumn = Column;
+        if (OnGetCellStyle) DataSet()->ReadGridRow(Row, [&] { OnGetCellStyle(Row, Column, FStyle); });
+    }
+    return FStyle;
+}
+
+QVariant TDataSetModel::data(const QModelIndex& Index, int Role) const {
+    TDataSet* ds = DataSet();
+    if (!ds || !Index.isValid() || Index.row() >= FRowCount || Index.column() >= columnCount()) return {};
+    const TColumn* column = ColumnAt(Index.column());
+    TField* field = ColumnField(Index.column());
+    const bool check = !column->ValueChecked().isEmpty();
+    try {
+        switch (Role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole: {
+                if (!field || (check && Role == Qt::DisplayRole)) return QString();
+                QString text;
+                ds->ReadGridRow(Index.row(),
+                                [&] { text = Role == Qt::DisplayRole ? field->DisplayText() : field->Text(); });
+                return text;
+            }
+            case Qt::CheckStateRole: {
+                if (!field || !check) return {};
+                QString text;
+                ds->ReadGridRow(Index.row(), [&] { text = field->AsString(); });
+                return text.compare(column->ValueChecked(), Qt::CaseInsensitive) == 0 ? Qt::Checked : Qt::Unchecked;
+            }
+            case Qt::TextAlignmentRole: {
+                const Qt::Alignment h = column->Alignment() ? *column->Alignment()
+                                        : field             ? field->Alignment()
+                                                            : Qt::AlignLeft;
+                return QVariant::fromValue(Qt::Alignment(h | Qt::AlignVCenter));
+            }
+            case Qt::BackgroundRole: {
+                const TCellStyle& s = CellStyle(Index.row(), Index.column());
+                return s.Background.isValid() ? QVariant(s.Background) : QVariant();
+            }
+            case Qt::ForegroundRole: {
+                const TCellStyle& s = CellStyle(Index.row(), Index.column());
+                return s.Foreground.isValid() ? QVariant(s.Foreground) : QVariant();
+            }
+            case Qt::FontRole: {
+                const TCellStyle& s = CellStyle(Index.row(), Index.column());
+                if (!s.Bold && !s.Italic) return {};
+                QFont font;
+                font.setBold(s.Bold);
+                font.setItalic(s.Italic);
+                return font;
+            }
+            default:
+                return {};
+        }
+    } catch (...) {
+        Report(std::current_exception());
+        return {};
+    }
+}
+
+bool TDataSetModel::setData(const QModelIndex& Index, const QVariant& Value, int Role) {
+    TDataSet* ds = DataSet();
+    TField* field = ColumnField(Index.column());
+    if (!ds || !field || !Index.isValid() || !(flags(Index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        return false;
+    const TColumn* column = ColumnAt(Index.column());
+    try {
+        ds->SetGridRow(Index.row());
+        if (ds->GridRow() != Index.row()) return false;
+        ds->Edit();
+        if (Role == Qt::CheckStateRole)
+            field->SetAsString(Value.toInt() == Qt::Checked ? column->ValueChecked() : column->ValueUnchecked());
+        else if (Role == Qt::EditRole)
+            field->SetText(Value.toString());
+        else
+            return false;
+    } catch (...) {
+        Report(std::current_exception());
+        return false;
+    }
+    return true;
+}
+
+QVariant TDataSetModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
+    if (Orientation != Qt::Horizontal) return {};
+    const TColumn* column = ColumnAt(Section);
+    if (!column) return {};
+    if (Role == Qt::DisplayRole) {
+        if (!column->Title().Caption().isEmpty()) return column->Title().Caption();
+        const TField* field = ColumnField(Section);
+        return field ? field->DisplayLabel() : column->FieldName();
+    }
+    if (Role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(column->Title().Alignment() | Qt::AlignVCenter));
+    return {};
+}
+
+Qt::ItemFlags TDataSetModel::flags(const QModelIndex& Index) const {
+    if (!Index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const TColumn* column = ColumnAt(Index.column());
+    const TField* field = ColumnField(Index.column());
+    if (!column || !field || FReadOnly || column->ReadOnly() || !field->CanModify()) return f;
+    return f | (column->ValueChecked().isEmpty() ? Qt::ItemIsEditable : Qt::ItemIsUserCheckable);
+}

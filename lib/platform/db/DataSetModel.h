@@ -1,0 +1,163 @@
+// The grid adapter: a table model over a TDataSource whose rows are the
+// dataset's grid rows (its view plus an unposted new row) and whose columns
+// are a TColumns list (or, while that is empty, the visible fields).
+#pragma once
+
+#include "DB.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TColumns;
+
+// What OnGetCellStyle may change; invalid colours leave the view's own.
+struct TCellStyle {
+    QColor Background;
+    QColor Foreground;
+    bool Bold = false;
+    bool Italic = false;
+};
+
+class TColumnTitle {
+public:
+    QString Caption() const { return FCaption; }  // empty: the field's DisplayLabel
+    void SetCaption(const QString& Value);
+    Qt::Alignment Alignment() const { return FAlignment; }
+    void SetAlignment(Qt::Alignment Value);
+
+private:
+    friend class TColumn;
+    friend class TColumns;
+    TColumns* FOwner = nullptr;
+    QString FCaption;
+    Qt::Alignment FAlignment = Qt::AlignLeft;
+};
+
+class TColumn {
+public:
+    QString FieldName() const { return FFieldName; }
+    void SetFieldName(const QString& Value);
+    TColumnTitle& Title() { return FTitle; }
+    const TColumnTitle& Title() const { return FTitle; }
+    int Width() const { return FWidth; }  // pixels; -1: from the field's DisplayWidth
+    void SetWidth(int Value);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value);
+    std::optional<Qt::Alignment> Alignment() const { return FAlignment; }  // none: the field's
+    void SetAlignment(Qt::Alignment Value);
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool Value);
+    QStringList PickList() const { return FPickList; }
+    void SetPickList(const QStringList& Value);
+    // A check column when ValueChecked is set: the cell is checked when the
+    // field's text equals it ("T"/"F" flags).
+    QString ValueChecked() const { return FValueChecked; }
+    void SetValueChecked(const QString& Value);
+    QString ValueUnchecked() const { return FValueUnchecked; }
+    void SetValueUnchecked(const QString& Value);
+
+private:
+    friend class TColumns;
+    void Changed(bool Layout);
+    TColumns* FOwner = nullptr;
+    QString FFieldName;
+    TColumnTitle FTitle;
+    int FWidth = -1;
+    bool FVisible = true;
+    std::optional<Qt::Alignment> FAlignment;
+    bool FReadOnly = false;
+    QStringList FPickList;
+    QString FValueChecked, FValueUnchecked;
+};
+
+class TColumns {
+public:
+    TColumns() = default;
+    TColumns(const TColumns&) = delete;
+    TColumns& operator=(const TColumns&) = delete;
+
+    int Count() const { return int(FItems.size()); }
+    TColumn& operator[](int Index) const;  // EListError "List index out of bounds (%d)"
+    TColumn& Add();
+    TColumn& Add(const QString& FieldName, const QString& Caption = {});
+    void Delete(int Index);
+    void Clear();
+    int IndexOf(const QString& FieldName) const;
+
+    // Layout: columns added, removed or shown/hidden; otherwise a property.
+    std::function<void(bool Layout)> OnChange;
+
+private:
+    friend class TColumn;
+    friend class TColumnTitle;
+    void Changed(bool Layout);
+    std::vector<std::unique_ptr<TColumn>> FItems;
+};
+
+class TDataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TDataSetModel(QObject* Parent = nullptr);
+    ~TDataSetModel() override;
+
+    TDataSource* DataSource() const;
+    void SetDataSource(TDataSource* Value);  // not owned
+    TColumns& Columns() { return FColumns; }
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool Value) { FReadOnly = Value; }
+    const TColumn* ColumnAt(int Column) const;  // the visible column shown at Column
+    TField* ColumnField(int Column) const;
+    int CurrentRow() const;  // the dataset's current grid row, -1 when none
+    // Moves the dataset there (posting an edit, as DBGrid did); false when
+    // the dataset refused, after OnError reported why.
+    bool SetCurrentRow(int Row);
+
+    // Runs while the dataset's active record is Row, so handlers read
+    // FieldByName as in OnDrawColumnCell.
+    std::function<void(int Row, int Column, TCellStyle& Style)> OnGetCellStyle;
+    // Errors raised by the dataset while the view reads or edits (the grid
+    // hands them to the application's error box).
+    std::function<void(std::exception_ptr Error)> OnError;
+
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& Index, const QVariant& Value, int Role = Qt::EditRole) override;
+    QVariant headerData(int Section, Qt::Orientation Orientation, int Role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& Index) const override;
+
+signals:
+    void currentRowChanged(int Row);
+
+private:
+    class TLink;
+    friend class TLink;
+    TDataSet* DataSet() const;
+    void Attach();  // follows the data source's dataset
+    void Reset();
+    void ColumnsChanged(bool Layout);
+    void RebuildDefaultColumns();
+    void CheckCurrent();
+    void Report(std::exception_ptr Error) const;
+    const TCellStyle& CellStyle(int Row, int Column) const;
+
+    std::unique_ptr<TLink> FLink;
+    TColumns FColumns;
+    TColumns FDefaultColumns;  // the visible fields, while FColumns is empty
+    std::vector<const TColumn*> FVisible;
+    QPointer<TDataSet> FConnected;
+    int FRowCount = 0;
+    int FLastCurrent = -1;
+    bool FReadOnly = false;
+    mutable int FStyleRow = -1, FStyleColumn = -1;
+    mutable TCellStyle FStyle;
+};

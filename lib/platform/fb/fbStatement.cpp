@@ -1,0 +1,647 @@
+// Statements: named parameters, binding by value, result rows.
+#include "fbapi.h"
+
+#include "fbinternal.h"
+
+#include <Currency.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cstring>
+#include <limits>
+
+using namespace Firebird;
+
+namespace fbStatement_impl {
+
+bool IsIdentStart(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
+bool IsIdentChar(QChar c) { return IsIdentStart(c) || (c >= u'0' && c <= u'9') || c == u'$'; }
+
+// End of the quoted text starting at I (the quote doubled inside is kept).
+qsizetype QuotedEnd(const QString& S, qsizetype I) {
+    const QChar q = S[I];
+    for (qsizetype j = I + 1; j < S.size(); ++j) {
+        if (S[j] != q) continue;
+        if (j + 1 < S.size() && S[j + 1] == q) {
+            ++j;
+            continue;
+        }
+        return j + 1;
+    }
+    return S.size();
+}
+
+// End of Firebird's alternative string q'<...>' starting at I (the "q").
+qsizetype QStringEnd(const QString& S, qsizetype I) {
+    if (I + 2 >= S.size()) return S.size();
+    const QChar open = S[I + 2];
+    const QChar close = open == u'(' ? u')' : open == u'[' ? u']' : open == u'{' ? u'}' : open == u'<' ? u'>' : open;
+    for (qsizetype j = I + 3; j + 1 < S.size(); ++j)
+        if (S[j] == close && S[j + 1] == u'\'') return j + 2;
+    return S.size();
+}
+
+// End of the string, quoted identifier or comment starting at I, or -1.
+qsizetype SkipEnd(const QString& S, qsizetype I) {
+    const QChar c = S[I];
+    if (c == u'\'' || c == u'"') return QuotedEnd(S, I);
+    const QChar next = I + 1 < S.size() ? S[I + 1] : QChar();
+    if (c == u'-' && next == u'-') {
+        const qsizetype nl = S.indexOf(u'\n', I);
+        return nl < 0 ? S.size() : nl + 1;
+    }
+    if (c == u'/' && next == u'*') {
+        const qsizetype close = S.indexOf(QLatin1String("*/"), I + 2);
+        return close < 0 ? S.size() : close + 2;
+    }
+    return -1;
+}
+
+// The first Count words of the statement, upper-cased, comments skipped.
+QStringList LeadingWords(const QString& S, int Count) {
+    QStringList words;
+    qsizetype i = 0;
+    while (i < S.size() && words.size() < Count) {
+        const QChar c = S[i];
+        if (c.isSpace()) {
+            ++i;
+        } else if (const qsizetype end = SkipEnd(S, i); end >= 0 && c != u'\'' && c != u'"') {
+            i = end;
+        } else if (IsIdentStart(c)) {
+            qsizetype j = i;
+            while (j < S.size() && IsIdentChar(S[j])) ++j;
+            words << S.mid(i, j - i).toUpper();
+            i = j;
+        } else {
+            break;
+        }
+    }
+    return words;
+}
+
+// Procedure, trigger, function and package sources use ":x" for their own
+// variables and take no parameters, so their text goes to the engine as is.
+bool IsPsqlDefinition(const QStringList& W) {
+    if (W.isEmpty() || (W[0] != u"CREATE" && W[0] != u"ALTER" && W[0] != u"RECREATE")) return false;
+    const int k = W.size() >= 3 && W[0] == u"CREATE" && W[1] == u"OR" && W[2] == u"ALTER" ? 3 : 1;
+    if (k >= W.size()) return false;
+    return W[k] == u"PROCEDURE" || W[k] == u"TRIGGER" || W[k] == u"FUNCTION" || W[k] == u"PACKAGE";
+}
+
+fb::Statement::Type MapType(unsigned Info) {
+    switch (Info) {
+        case isc_info_sql_stmt_select:
+            return fb::Statement::Select;
+        case isc_info_sql_stmt_select_for_upd:
+            return fb::Statement::SelectForUpdate;
+        case isc_info_sql_stmt_insert:
+            return fb::Statement::Insert;
+        case isc_info_sql_stmt_update:
+            return fb::Statement::Update;
+        case isc_info_sql_stmt_delete:
+            return fb::Statement::Delete;
+        case isc_info_sql_stmt_exec_procedure:
+            return fb::Statement::ExecProcedure;
+        case isc_info_sql_stmt_ddl:
+            return fb::Statement::Ddl;
+        default:
+            return fb::Statement::Other;
+    }
+}
+
+constexpr unsigned CharSetOctets = 1;
+constexpr unsigned CharSetIso8859_1 = 21;
+constexpr unsigned MaxVarcharBytes = 32765;
+
+TFieldType FieldTypeOf(unsigned SqlType, int Scale, int SubType, unsigned CharSet) {
+    switch (SqlType) {
+        case SQL_SHORT:
+            return Scale == 0 ? ftSmallint : Scale >= -4 ? ftBCD : ftFloat;
+        case SQL_LONG:
+            return Scale == 0 ? ftInteger : Scale >= -4 ? ftBCD : ftFloat;
+        case SQL_INT64:
+            return Scale == 0 ? ftLargeint : Scale >= -4 ? ftBCD : ftFloat;
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            return ftFloat;
+        case SQL_TYPE_DATE:
+            return ftDate;
+        case SQL_TYPE_TIME:
+            return ftTime;
+        case SQL_TIMESTAMP:
+            return ftDateTime;
+        case SQL_TEXT:
+        case SQL_VARYING:
+            return CharSet == CharSetOctets ? ftBytes : ftString;
+        case SQL_BLOB:
+            return SubType == 1 ? ftMemo : ftBlob;
+        case SQL_BOOLEAN:
+            return ftBoolean;
+        default:
+            return ftUnknown;
+    }
+}
+
+int BytesPerChar(unsigned CharSet) { return CharSet == 4 ? 4 : CharSet == 3 ? 3 : 1; }  // UTF8, UNICODE_FSS
+
+qint64 Pow10(int N) {
+    qint64 p = 1;
+    while (N-- > 0) p *= 10;
+    return p;
+}
+
+// An exact numeric as the column's payload: Currency for scales down to -4.
+QVariant Scaled(qint64 Raw, int Scale, const QString& Column) {
+    if (Scale >= -4) {
+        qint64 units = 0;
+        if (__builtin_mul_overflow(Raw, Pow10(4 + Scale), &units))
+            throw EOverflow(QStringLiteral("Value of column %1 does not fit a Currency").arg(Column));
+        return QVariant::fromValue(Currency::FromUnits(units));
+    }
+    return double(Raw) / double(Pow10(-Scale));
+}
+
+unsigned VarcharLength(qsizetype Bytes) {
+    // Rounded up so that texts of similar size share one input message.
+    unsigned n = 32;
+    while (n < Bytes && n < MaxVarcharBytes) n *= 2;
+    return std::min(n, MaxVarcharBytes);
+}
+
+// A parameter value ready for the message: the slot it needs and its payload.
+struct TBound {
+    unsigned Type = 0, Length = 0, CharSet = 0;
+    int Scale = 0, SubType = 0;
+    bool Null = false;
+    QByteArray Bytes;
+    qint64 Int = 0;
+    double Float = 0;
+    ISC_DATE Date = 0;
+    ISC_TIME Time = 0;
+    ISC_QUAD Quad{};
+};
+
+}  // namespace fbStatement_impl
+
+namespace fb {
+
+ParsedSql ConvertNamedParams(const QString& Sql) {
+    using namespace fbStatement_impl;
+    const QStringList first = LeadingWords(Sql, 4);
+    if (IsPsqlDefinition(first)) return ParsedSql{Sql, {}};
+    // In EXECUTE BLOCK only the header (up to AS at depth 0) takes parameters;
+    // ":x" in the body is a local variable.
+    const bool block = first.size() >= 2 && first[0] == u"EXECUTE" && first[1] == u"BLOCK";
+
+    ParsedSql r;
+    r.Text.reserve(Sql.size());
+    int depth = 0;
+    qsizetype i = 0;
+    const qsizetype n = Sql.size();
+    while (i < n) {
+        const QChar c = Sql[i];
+        if (const qsizetype end = SkipEnd(Sql, i); end >= 0) {
+            r.Text += QStringView(Sql).mid(i, end - i);
+            i = end;
+        } else if (c == u':' && i + 1 < n && IsIdentStart(Sql[i + 1])) {
+            qsizetype j = i + 1;
+            while (j < n && IsIdentChar(Sql[j])) ++j;
+            r.Names << Sql.mid(i + 1, j - i - 1);
+            r.Text += u'?';
+            i = j;
+        } else if (c == u'?') {
+            r.Names << QString();
+            r.Text += c;
+            ++i;
+        } else if (IsIdentStart(c)) {
+            qsizetype j = i;
+            while (j < n && IsIdentChar(Sql[j])) ++j;
+            if (j == i + 1 && (c == u'q' || c == u'Q') && j < n && Sql[j] == u'\'') j = QStringEnd(Sql, i);
+            const QStringView word = QStringView(Sql).mid(i, j - i);
+            r.Text += word;
+            i = j;
+            if (block && depth == 0 && word.compare(u"AS", Qt::CaseInsensitive) == 0) {
+                r.Text += QStringView(Sql).mid(i);
+                break;
+            }
+        } else {
+            if (c == u'(')
+                ++depth;
+            else if (c == u')')
+                --depth;
+            r.Text += c;
+            ++i;
+        }
+    }
+    return r;
+}
+
+struct Statement::InputMessage {
+    struct Slot {
+        unsigned Type, Length, CharSet;
+        int Scale, SubType;
+        bool operator==(const Slot&) const = default;
+    };
+    std::vector<Slot> Slots;
+    IMessageMetadata* Meta = nullptr;
+    std::unique_ptr<unsigned char[]> Buffer;
+    std::vector<unsigned> Offsets, NullOffsets;
+    ~InputMessage() {
+        if (Meta) Meta->release();
+    }
+};
+
+Statement::Statement(Attachment& Owner, Transaction& Tra, const QString& Sql) : FOwner(&Owner), FSql(Sql) {
+    const ParsedSql parsed = ConvertNamedParams(Sql);
+    FParamNames = parsed.Names;
+    const QByteArray text = detail::EncodeText(parsed.Text, QStringLiteral("statement text"));
+    try {
+        detail::Call([&](ThrowStatusWrapper* st) {
+            FStmt = Owner.FAtt->prepare(st, Tra.FTra, unsigned(text.size()), text.constData(),
+                                        unsigned(Owner.FParams.dialect), IStatement::PREPARE_PREFETCH_METADATA);
+            FType = fbStatement_impl::MapType(FStmt->getType(st));
+            FInMeta = FStmt->getInputMetadata(st);
+            FOutMeta = FStmt->getOutputMetadata(st);
+            if (FInMeta->getCount(st) != unsigned(FParamNames.size()))
+                throw EInvalidOperation(QStringLiteral("fb: the engine sees %1 parameter(s), the text names %2: %3")
+                                            .arg(FInMeta->getCount(st))
+                                            .arg(FParamNames.size())
+                                            .arg(Sql));
+            const unsigned count = FOutMeta->getCount(st);
+            FColumns.reserve(count);
+            for (unsigned i = 0; i < count; ++i) {
+                ColumnInfo c;
+                c.SqlType = FOutMeta->getType(st, i) & ~1u;
+                c.Scale = FOutMeta->getScale(st, i);
+                c.SubType = FOutMeta->getSubType(st, i);
+                c.CharSet = int(FOutMeta->getCharSet(st, i));
+                c.Nullable = FOutMeta->isNullable(st, i);
+                c.Name = detail::DecodeText(FOutMeta->getAlias(st, i));
+                c.Relation = detail::DecodeText(FOutMeta->getRelation(st, i));
+                c.RelationColumn = detail::DecodeText(FOutMeta->getField(st, i));
+                const unsigned length = FOutMeta->getLength(st, i);
+                c.FieldType = fbStatement_impl::FieldTypeOf(c.SqlType, c.Scale, c.SubType, unsigned(c.CharSet));
+                c.Size = c.FieldType == ftString ? int(length) / fbStatement_impl::BytesPerChar(unsigned(c.CharSet))
+                                                 : int(length);
+                FColumns.push_back(c);
+                FOutLengths.push_back(length);
+                FOutOffsets.push_back(FOutMeta->getOffset(st, i));
+                FOutNullOffsets.push_back(FOutMeta->getNullOffset(st, i));
+            }
+            FOutLength = FOutMeta->getMessageLength(st);
+        });
+    } catch (...) {
+        if (FOutMeta) FOutMeta->release();
+        if (FInMeta) FInMeta->release();
+        if (FStmt) FStmt->release();
+        throw;
+    }
+    Owner.FStatements.insert(this);
+}
+
+Statement::~Statement() {
+    Orphan();
+    FLastInput.reset();
+    if (FOutMeta) FOutMeta->release();
+    if (FInMeta) FInMeta->release();
+}
+
+void Statement::Orphan() {
+    if (FStmt) {
+        if (!FOwner || !detail::TryCall([&](ThrowStatusWrapper* st) { FStmt->free(st); })) FStmt->release();
+        FStmt = nullptr;
+    }
+    if (FOwner) FOwner->FStatements.erase(this);
+    FOwner = nullptr;
+}
+
+void Statement::CheckUsable(const Transaction& Tra) const {
+    if (!FOwner || !FStmt) throw EInvalidOperation(QStringLiteral("fb::Statement: its attachment is closed"));
+    FOwner->CheckThread();
+    Tra.CheckUsable();
+    if (Tra.FOwner != FOwner) throw EInvalidOperation(QStringLiteral("fb: transaction of another attachment"));
+}
+
+Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Params) {
+    using namespace fbStatement_impl;
+    const int n = FParamNames.size();
+    if (n == 0) return nullptr;
+
+    std::vector<TBound> bound(static_cast<size_t>(n));
+    int positional = 0;
+    detail::Call([&](ThrowStatusWrapper* st) {
+        for (int i = 0; i < n; ++i) {
+            const QString& name = FParamNames[i];
+            const ParamValue* p = name.isEmpty() ? Params.Positional(positional++) : Params.Find(name);
+            const QString label = name.isEmpty() ? QStringLiteral("?%1").arg(positional) : name;
+            if (!p) throw EInvalidArgument(QStringLiteral("No value for parameter %1").arg(label));
+            const unsigned described = FInMeta->getType(st, unsigned(i)) & ~1u;
+            TBound& b = bound[size_t(i)];
+            const QVariant& v = p->Value;
+            const int id = v.isValid() ? v.metaType().id() : QMetaType::UnknownType;
+            if (id == QMetaType::UnknownType) {
+                b.Null = true;
+                if (described == SQL_NULL) {
+                    b.Type = SQL_VARYING;
+                    b.Length = 1;
+                    b.CharSet = CharSetIso8859_1;
+                } else {
+                    b.Type = described;
+                    b.Length = FInMeta->getLength(st, unsigned(i));
+                    b.Scale = FInMeta->getScale(st, unsigned(i));
+                    b.SubType = FInMeta->getSubType(st, unsigned(i));
+                    b.CharSet = FInMeta->getCharSet(st, unsigned(i));
+                }
+            } else if (id == QMetaType::QString || id == QMetaType::QByteArray) {
+                const bool text = id == QMetaType::QString;
+                b.Bytes = text ? detail::EncodeText(v.toString(), QStringLiteral("parameter %1").arg(label))
+                               : v.toByteArray();
+                if (described == SQL_BLOB) {
+                    b.Type = SQL_BLOB;
+                    b.Length = sizeof(ISC_QUAD);
+                    b.SubType = FInMeta->getSubType(st, unsigned(i));
+                    b.Quad = detail::ToQuad(Blob::Write(*FOwner, Tra, b.Bytes));
+                } else {
+                    if (b.Bytes.size() > qsizetype(MaxVarcharBytes))
+                        throw EInvalidArgument(QStringLiteral("Value of parameter %1 is too long (%2 bytes)")
+                                                   .arg(label)
+                                                   .arg(b.Bytes.size()));
+                    b.Type = SQL_VARYING;
+                    b.Length = VarcharLength(b.Bytes.size());
+                    b.CharSet = text ? CharSetIso8859_1 : CharSetOctets;
+                }
+            } else if (id == QMetaType::Bool) {
+                b.Type = SQL_BOOLEAN;
+                b.Length = 1;
+                b.Int = v.toBool() ? 1 : 0;
+            } else if (id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong ||
+                       id == QMetaType::Short || id == QMetaType::UShort || id == QMetaType::Char ||
+                       id == QMetaType::SChar || id == QMetaType::UChar || id == QMetaType::Long ||
+                       id == QMetaType::ULong || id == QMetaType::ULongLong) {
+                if (id == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+                    throw EInvalidArgument(QStringLiteral("Value of parameter %1 exceeds 64 bits").arg(label));
+                b.Type = SQL_INT64;
+                b.Length = 8;
+                b.Int = v.toLongLong();
+            } else if (id == QMetaType::Double || id == QMetaType::Float) {
+                b.Type = SQL_DOUBLE;
+                b.Length = 8;
+                b.Float = v.toDouble();
+            } else if (id == QMetaType::fromType<Currency>().id()) {
+                b.Type = SQL_INT64;
+                b.Length = 8;
+                b.Scale = -4;
+                b.Int = v.value<Currency>().Units();
+            } else if (id == QMetaType::fromType<TDateTime>().id() || id == QMetaType::QDate ||
+                       id == QMetaType::QTime || id == QMetaType::QDateTime) {
+                TFieldType kind = p->DataType;
+                if (id == QMetaType::fromType<TDateTime>().id()) {
+                    detail::ToIsc(v.value<TDateTime>(), b.Date, b.Time);
+                } else if (id == QMetaType::QDate) {
+                    const QDate d = v.toDate();
+                    b.Date = detail::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+                    if (kind == ftUnknown) kind = ftDate;
+                } else if (id == QMetaType::QTime) {
+                    const QTime t = v.toTime();
+                    b.Time = ISC_TIME(t.msecsSinceStartOfDay()) * (ISC_TIME_SECONDS_PRECISION / 1000);
+                    if (kind == ftUnknown) kind = ftTime;
+                } else {
+                    const QDateTime dt = v.toDateTime();
+                    const QDate d = dt.date();
+                    b.Date = detail::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+                    b.Time = ISC_TIME(dt.time().msecsSinceStartOfDay()) * (ISC_TIME_SECONDS_PRECISION / 1000);
+                }
+                b.Type = kind == ftDate ? SQL_TYPE_DATE : kind == ftTime ? SQL_TYPE_TIME : SQL_TIMESTAMP;
+                b.Length = b.Type == SQL_TIMESTAMP ? sizeof(ISC_TIMESTAMP) : 4;
+            } else {
+                throw EInvalidArgument(
+                    QStringLiteral("Unsupported value type %1 for parameter %2").arg(v.typeName()).arg(label));
+            }
+        }
+    });
+
+    std::vector<InputMessage::Slot> layout;
+    layout.reserve(bound.size());
+    for (const TBound& b : bound) layout.push_back({b.Type, b.Length, b.CharSet, b.Scale, b.SubType});
+    if (!FLastInput || FLastInput->Slots != layout) {
+        auto msg = std::make_unique<InputMessage>();
+        detail::Call([&](ThrowStatusWrapper* st) {
+            IMetadataBuilder* builder = detail::Master()->getMetadataBuilder(st, unsigned(n));
+            auto release = qScopeGuard([&] { builder->release(); });
+            for (unsigned i = 0; i < unsigned(n); ++i) {
+                const auto& s = layout[i];
+                builder->setType(st, i, s.Type | 1u);
+                builder->setSubType(st, i, s.SubType);
+                builder->setLength(st, i, s.Length);
+                builder->setCharSet(st, i, s.CharSet);
+                builder->setScale(st, i, s.Scale);
+            }
+            msg->Meta = builder->getMetadata(st);
+            for (unsigned i = 0; i < unsigned(n); ++i) {
+                msg->Offsets.push_back(msg->Meta->getOffset(st, i));
+                msg->NullOffsets.push_back(msg->Meta->getNullOffset(st, i));
+            }
+            msg->Buffer.reset(new unsigned char[msg->Meta->getMessageLength(st)]);
+        });
+        msg->Slots = std::move(layout);
+        FLastInput = std::move(msg);
+    }
+
+    unsigned char* buf = FLastInput->Buffer.get();
+    for (size_t i = 0; i < bound.size(); ++i) {
+        const TBound& b = bound[i];
+        unsigned char* p = buf + FLastInput->Offsets[i];
+        const short nullFlag = b.Null ? -1 : 0;
+        std::memcpy(buf + FLastInput->NullOffsets[i], &nullFlag, sizeof nullFlag);
+        if (b.Null) continue;
+        switch (b.Type) {
+            case SQL_VARYING: {
+                const quint16 len = quint16(b.Bytes.size());
+                std::memcpy(p, &len, sizeof len);
+                std::memcpy(p + sizeof len, b.Bytes.constData(), len);
+                break;
+            }
+            case SQL_BLOB:
+                std::memcpy(p, &b.Quad, sizeof b.Quad);
+                break;
+            case SQL_BOOLEAN:
+                *p = b.Int ? FB_TRUE : FB_FALSE;
+                break;
+            case SQL_INT64:
+                std::memcpy(p, &b.Int, sizeof b.Int);
+                break;
+            case SQL_DOUBLE:
+                std::memcpy(p, &b.Float, sizeof b.Float);
+                break;
+            case SQL_TYPE_DATE:
+                std::memcpy(p, &b.Date, sizeof b.Date);
+                break;
+            case SQL_TYPE_TIME:
+                std::memcpy(p, &b.Time, sizeof b.Time);
+                break;
+            case SQL_TIMESTAMP: {
+                ISC_TIMESTAMP ts{b.Date, b.Time};
+                std::memcpy(p, &ts, sizeof ts);
+                break;
+            }
+        }
+    }
+    return FLastInput.get();
+}
+
+void Statement::ReadRow(Transaction& Tra, const unsigned char* Buffer, Row& Out) {
+    using namespace fbStatement_impl;
+    Out.resize(qsizetype(FColumns.size()));
+    for (size_t i = 0; i < FColumns.size(); ++i) {
+        const ColumnInfo& c = FColumns[i];
+        short nullFlag;
+        std::memcpy(&nullFlag, Buffer + FOutNullOffsets[i], sizeof nullFlag);
+        QVariant& out = Out[qsizetype(i)];
+        if (nullFlag) {
+            out = QVariant();
+            continue;
+        }
+        const unsigned char* p = Buffer + FOutOffsets[i];
+        switch (c.SqlType) {
+            case SQL_TEXT:
+            case SQL_VARYING: {
+                quint16 len = quint16(FOutLengths[i]);
+                if (c.SqlType == SQL_VARYING) {
+                    std::memcpy(&len, p, sizeof len);
+                    p += sizeof len;
+                }
+                const QByteArrayView bytes(reinterpret_cast<const char*>(p), len);
+                out = c.FieldType == ftBytes ? QVariant(bytes.toByteArray()) : QVariant(detail::DecodeText(bytes));
+                break;
+            }
+            case SQL_SHORT: {
+                qint16 v;
+                std::memcpy(&v, p, sizeof v);
+                out = c.Scale == 0 ? QVariant(int(v)) : Scaled(v, c.Scale, c.Name);
+                break;
+            }
+            case SQL_LONG: {
+                qint32 v;
+                std::memcpy(&v, p, sizeof v);
+                out = c.Scale == 0 ? QVariant(int(v)) : Scaled(v, c.Scale, c.Name);
+                break;
+            }
+            case SQL_INT64: {
+                qint64 v;
+                std::memcpy(&v, p, sizeof v);
+                out = c.Scale == 0 ? QVariant(v) : Scaled(v, c.Scale, c.Name);
+                break;
+            }
+            case SQL_FLOAT: {
+                float v;
+                std::memcpy(&v, p, sizeof v);
+                out = double(v);
+                break;
+            }
+            case SQL_DOUBLE:
+            case SQL_D_FLOAT: {
+                double v;
+                std::memcpy(&v, p, sizeof v);
+                out = v;
+                break;
+            }
+            case SQL_TYPE_DATE: {
+                ISC_DATE d;
+                std::memcpy(&d, p, sizeof d);
+                out = QVariant::fromValue(detail::FromIsc(d, 0));
+                break;
+            }
+            case SQL_TYPE_TIME: {
+                ISC_TIME t;
+                std::memcpy(&t, p, sizeof t);
+                out = QVariant::fromValue(TDateTime(double(t) / (86400.0 * ISC_TIME_SECONDS_PRECISION)));
+                break;
+            }
+            case SQL_TIMESTAMP: {
+                ISC_TIMESTAMP ts;
+                std::memcpy(&ts, p, sizeof ts);
+                out = QVariant::fromValue(detail::FromIsc(ts.timestamp_date, ts.timestamp_time));
+                break;
+            }
+            case SQL_BLOB: {
+                ISC_QUAD q;
+                std::memcpy(&q, p, sizeof q);
+                const QByteArray data = Blob::Read(*FOwner, Tra, detail::ToBlobId(q));
+                out = c.SubType == 1 ? QVariant(detail::DecodeText(data)) : QVariant(data);
+                break;
+            }
+            case SQL_BOOLEAN:
+                out = *p != FB_FALSE;
+                break;
+            default:
+                out = QVariant();
+                break;
+        }
+    }
+}
+
+std::unique_ptr<Cursor> Statement::Open(Transaction& Tra, const ParamValues& Params) {
+    CheckUsable(Tra);
+    if (FOpenCursor)
+        throw EInvalidOperation(QStringLiteral("fb: the statement already has an open cursor: %1").arg(FSql));
+    InputMessage* in = Bind(Tra, Params);
+    IResultSet* cur = detail::Call([&](ThrowStatusWrapper* st) {
+        return FStmt->openCursor(st, Tra.FTra, in ? in->Meta : nullptr, in ? in->Buffer.get() : nullptr, FOutMeta, 0);
+    });
+    return std::unique_ptr<Cursor>(new Cursor(shared_from_this(), Tra, cur));
+}
+
+qint64 Statement::Execute(Transaction& Tra, const ParamValues& Params, Row* Singleton) {
+    CheckUsable(Tra);
+    if (FOpenCursor) throw EInvalidOperation(QStringLiteral("fb: the statement has an open cursor: %1").arg(FSql));
+    InputMessage* in = Bind(Tra, Params);
+    std::unique_ptr<unsigned char[]> out(FColumns.empty() ? nullptr : new unsigned char[FOutLength]);
+    const qint64 affected = detail::Call([&](ThrowStatusWrapper* st) {
+        FStmt->execute(st, Tra.FTra, in ? in->Meta : nullptr, in ? in->Buffer.get() : nullptr, out ? FOutMeta : nullptr,
+                       out.get());
+        return qint64(FStmt->getAffectedRecords(st));
+    });
+    if (Singleton) {
+        if (out)
+            ReadRow(Tra, out.get(), *Singleton);
+        else
+            Singleton->clear();
+    }
+    return affected;
+}
+
+// ---- Cursor --------------------------------------------------------------------------------------------------------
+
+Cursor::Cursor(std::shared_ptr<Statement> Stmt, Transaction& Tra, IResultSet* Cur)
+    : FStmt(std::move(Stmt)), FTra(&Tra), FCur(Cur), FBuffer(new unsigned char[std::max(1u, FStmt->FOutLength)]) {
+    Tra.FCursors.insert(this);
+    FStmt->FOpenCursor = this;
+}
+
+Cursor::~Cursor() { Release(true); }
+
+void Cursor::Release(bool CloseOnServer) {
+    if (FCur) {
+        if (!CloseOnServer || !detail::TryCall([&](ThrowStatusWrapper* st) { FCur->close(st); })) FCur->release();
+        FCur = nullptr;
+    }
+    if (FTra) FTra->FCursors.erase(this);
+    FTra = nullptr;
+    if (FStmt && FStmt->FOpenCursor == this) FStmt->FOpenCursor = nullptr;
+}
+
+void Cursor::Close() { Release(true); }
+
+bool Cursor::Fetch(Row& Out) {
+    if (!FCur || !FTra) throw EInvalidOperation(QStringLiteral("fb::Cursor is closed"));
+    FTra->CheckUsable();
+    const int r = detail::Call([&](ThrowStatusWrapper* st) { return FCur->fetchNext(st, FBuffer.get()); });
+    if (r != IStatus::RESULT_OK) return false;
+    FStmt->ReadRow(*FTra, FBuffer.get(), Out);
+    return true;
+}
+
+}  // namespace fb

@@ -1,0 +1,374 @@
+// Firebird client wrapper over the engine's object-oriented API. Statements take
+// :name parameters, values are bound by their own type and coerced by the
+// server, text travels as Windows-1252 under an ISO8859_1 connection.
+//
+// Ownership: an Attachment owns its transactions' engine handles and its
+// prepared statements. Destroying it rolls back the transactions still active
+// and frees the statements; Transaction and Statement objects that outlive it
+// only refuse further use. Every object belongs to the attachment's owner
+// thread (OwnerThread/Adopt).
+#pragma once
+
+#include <System.h>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <set>
+#include <vector>
+
+class QThread;
+
+namespace Firebird {
+class IAttachment;
+class IEvents;
+class IResultSet;
+class IMessageMetadata;
+class IStatement;
+class ITransaction;
+}  // namespace Firebird
+
+// Delphi's field types (unit DB), in Delphi's order. Declared here, at the
+// lowest layer that produces them; the dataset layer uses the same enum.
+enum TFieldType {
+    ftUnknown,
+    ftString,
+    ftSmallint,
+    ftInteger,
+    ftWord,
+    ftBoolean,
+    ftFloat,
+    ftCurrency,
+    ftBCD,
+    ftDate,
+    ftTime,
+    ftDateTime,
+    ftBytes,
+    ftVarBytes,
+    ftAutoInc,
+    ftBlob,
+    ftMemo,
+    ftGraphic,
+    ftFmtMemo,
+    ftParadoxOle,
+    ftDBaseOle,
+    ftTypedBinary,
+    ftCursor,
+    ftFixedChar,
+    ftWideString,
+    ftLargeint,
+    ftADT,
+    ftArray,
+    ftReference,
+    ftDataSet,
+    ftOraBlob,
+    ftOraClob,
+    ftVariant,
+    ftInterface,
+    ftIDispatch,
+    ftGuid,
+    ftTimeStamp,
+    ftFMTBcd
+};
+
+namespace fb {
+
+class Attachment;
+class Cursor;
+class Statement;
+class Transaction;
+
+using Row = QList<QVariant>;
+
+struct ConnectParams {
+    QString database;  // "server:path", "server/port:path" or a local path (embedded engine)
+    QString user, password, role, charset = QStringLiteral("ISO8859_1");
+    int dialect = 3;
+};
+
+// An engine error: the status vector (strings owned by the error), the SQL
+// code, the first GDS code and the engine's message text (English, several
+// lines joined by "\n").
+class Error : public Exception {
+public:
+    explicit Error(const intptr_t* StatusVector);
+    QString ClassName() const override { return QStringLiteral("fb::Error"); }
+
+    int SQLCode() const { return FSQLCode; }
+    qint64 IBErrorCode() const { return FIBErrorCode; }
+    bool HasCode(qint64 GdsCode) const;  // anywhere in the vector
+    const intptr_t* StatusVector() const { return FVector.data(); }
+
+private:
+    std::vector<intptr_t> FVector;
+    std::shared_ptr<std::list<QByteArray>> FStrings;  // what isc_arg_string items point to; shared by copies
+    int FSQLCode = 0;
+    qint64 FIBErrorCode = 0;
+};
+
+// Transaction parameters as item names: "read_committed,rec_version,nowait"
+// or one per line; case-insensitive, "isc_tpb_" optional, "lock_timeout=N".
+class TransactionParams {
+public:
+    TransactionParams() = default;
+    // An unknown name raises EInvalidArgument naming it.
+    static TransactionParams Parse(const QString& CommaOrLines);
+    QByteArray Tpb() const { return FTpb; }  // empty list → empty TPB (server defaults)
+
+private:
+    QByteArray FTpb;
+};
+
+// A named or positional ("?") parameter value. DataType ftDate or ftTime sends
+// a TDateTime as DATE or TIME instead of TIMESTAMP; otherwise the value's own
+// type decides what is sent.
+struct ParamValue {
+    QVariant Value;
+    TFieldType DataType = ftUnknown;
+};
+
+class ParamValues {
+public:
+    ParamValues() = default;
+    ParamValues(std::initializer_list<std::pair<QString, QVariant>> Values);
+    void Set(const QString& Name, const QVariant& Value, TFieldType DataType = ftUnknown);  // name case-insensitive
+    void Add(const QVariant& Value, TFieldType DataType = ftUnknown);                       // the next "?"
+    const ParamValue* Find(const QString& Name) const;
+    const ParamValue* Positional(int Index) const;
+
+private:
+    QHash<QString, ParamValue> FNamed;  // keys upper-cased
+    QList<ParamValue> FPositional;
+};
+
+// SQL text with :name parameters turned into "?" and the names in positional
+// order (a repeated name appears twice, a "?" of the text appears as "").
+struct ParsedSql {
+    QString Text;
+    QStringList Names;
+};
+ParsedSql ConvertNamedParams(const QString& Sql);
+
+struct ColumnInfo {
+    QString Name;            // the output name (alias), what a dataset names the field
+    QString Relation;        // "" for expressions
+    QString RelationColumn;  // the column of Relation it comes from ("" for expressions)
+    TFieldType FieldType = ftUnknown;
+    int Size = 0;   // characters for text, bytes for binary, else the engine's length
+    int Scale = 0;  // 0 or negative, as the engine reports it
+    int SubType = 0;
+    int CharSet = 0;
+    bool Nullable = true;
+    unsigned SqlType = 0;  // engine type code without the null bit
+};
+
+struct BlobId {
+    qint32 High = 0;
+    quint32 Low = 0;
+    bool IsNull() const { return High == 0 && Low == 0; }
+};
+
+class Transaction {
+public:
+    ~Transaction();  // rolls back when still active; never throws
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+    void CommitRetaining();
+    void Rollback();
+    void RollbackRetaining();
+    bool Active() const { return FTra != nullptr; }
+    Attachment& Owner();
+    Firebird::ITransaction* Raw();
+
+private:
+    friend class Attachment;
+    friend class Cursor;
+    friend class Statement;
+    Transaction(Attachment& Owner, Firebird::ITransaction* Tra);
+    void CheckUsable() const;
+    void CloseCursors();
+    void Orphan();  // the attachment is going away
+
+    Attachment* FOwner;            // not owned; null once the attachment is gone
+    Firebird::ITransaction* FTra;  // null once ended
+    std::set<Cursor*> FCursors;    // open cursors, closed before the transaction ends
+};
+
+class Statement : public std::enable_shared_from_this<Statement> {
+public:
+    enum Type { Select, SelectForUpdate, Insert, Update, Delete, ExecProcedure, Ddl, Other };
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Type StatementType() const { return FType; }
+    const QString& Sql() const { return FSql; }
+    const QStringList& ParamNames() const { return FParamNames; }
+    const std::vector<ColumnInfo>& Columns() const { return FColumns; }
+
+    // Missing values raise EInvalidArgument naming the parameter.
+    std::unique_ptr<Cursor> Open(Transaction& Tra, const ParamValues& Params = {});
+    // Rows affected; Singleton (when given) gets the output row of RETURNING
+    // or EXECUTE PROCEDURE, Nulls when no row was touched.
+    qint64 Execute(Transaction& Tra, const ParamValues& Params = {}, Row* Singleton = nullptr);
+    bool HasOpenCursor() const { return FOpenCursor != nullptr; }
+
+private:
+    friend class Attachment;
+    friend class Cursor;
+    struct InputMessage;
+    Statement(Attachment& Owner, Transaction& Tra, const QString& Sql);
+    void CheckUsable(const Transaction& Tra) const;
+    InputMessage* Bind(Transaction& Tra, const ParamValues& Params);  // null when there are no parameters
+    void ReadRow(Transaction& Tra, const unsigned char* Buffer, Row& Out);
+    void Orphan();
+
+    Attachment* FOwner;  // not owned; null once the attachment is gone
+    Firebird::IStatement* FStmt = nullptr;
+    Firebird::IMessageMetadata* FInMeta = nullptr;  // as the engine describes the parameters
+    Firebird::IMessageMetadata* FOutMeta = nullptr;
+    std::unique_ptr<InputMessage> FLastInput;  // reused while the value types stay the same
+    QString FSql;
+    QStringList FParamNames;
+    std::vector<ColumnInfo> FColumns;
+    std::vector<unsigned> FOutOffsets, FOutNullOffsets, FOutLengths;
+    unsigned FOutLength = 0;
+    Type FType = Other;
+    Cursor* FOpenCursor = nullptr;  // not owned
+};
+
+class Cursor {
+public:
+    ~Cursor();
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    bool Fetch(Row& Out);  // false at the end, Out untouched
+    void Close();
+    const std::vector<ColumnInfo>& Columns() const { return FStmt->Columns(); }
+
+private:
+    friend class Statement;
+    friend class Transaction;
+    Cursor(std::shared_ptr<Statement> Stmt, Transaction& Tra, Firebird::IResultSet* Cur);
+    void Release(bool CloseOnServer);
+
+    std::shared_ptr<Statement> FStmt;
+    Transaction* FTra;  // not owned; null once closed
+    Firebird::IResultSet* FCur;
+    std::unique_ptr<unsigned char[]> FBuffer;
+};
+
+class Attachment {
+public:
+    static std::unique_ptr<Attachment> Open(const ConnectParams& Params);
+    // A new database with the connection's character set as its default, the
+    // given page size and dialect; fails when the file exists.
+    static std::unique_ptr<Attachment> Create(const ConnectParams& Params, int PageSize = 8192);
+    ~Attachment();
+    Attachment(const Attachment&) = delete;
+    Attachment& operator=(const Attachment&) = delete;
+
+    std::unique_ptr<Transaction> Start(const TransactionParams& Params = {});
+    // Cached per text (the 64 most recently used); a cached statement whose
+    // cursor is still open is not shared: a fresh one is prepared instead.
+    std::shared_ptr<Statement> Prepare(Transaction& Tra, const QString& SqlWithNamedParams);
+    // Runs a statement without parameters or results (DDL, scripts).
+    void ExecuteImmediate(Transaction& Tra, const QString& Sql);
+    // gen_id(Generator, Increment); Generator must be a plain identifier.
+    qint64 GenId(Transaction& Tra, const QString& Generator, int Increment);
+    void ClearStatementCache();
+    // Drops the database file and ends this attachment (used to undo a create).
+    void Drop();
+
+    const ConnectParams& Params() const { return FParams; }
+    QThread* OwnerThread() const { return FOwnerThread; }
+    void Adopt();  // the calling thread becomes the owner (pooled attachments)
+    // Raises EInvalidOperation when called off the owner thread in builds
+    // with QD_THREAD_CHECKS; does nothing otherwise.
+    void CheckThread() const;
+    Firebird::IAttachment* Raw();
+
+private:
+    friend class Transaction;
+    friend class Statement;
+    Attachment(const ConnectParams& Params, Firebird::IAttachment* Att);
+    void CheckUsable() const;
+    void Detach() noexcept;
+
+    ConnectParams FParams;
+    Firebird::IAttachment* FAtt;
+    QThread* FOwnerThread;
+    std::set<Transaction*> FTransactions;          // live, not owned
+    std::set<Statement*> FStatements;              // live, not owned
+    std::list<std::shared_ptr<Statement>> FCache;  // most recently used first
+    QHash<QString, std::list<std::shared_ptr<Statement>>::iterator> FCacheIndex;
+};
+
+// Once an attachment exists, Firebird's client takes SIGINT and SIGTERM for
+// itself: it closes every attachment and leaves the process running. With a
+// handler set, Firebird's shutdown is cancelled and Handler runs instead (on
+// Firebird's signal thread: post to the UI thread, do nothing more), so the
+// program can end in order. An empty handler gives the signals back to Firebird.
+void SetSignalHandler(std::function<void()> Handler);
+
+class Blob {
+public:
+    static QByteArray Read(Attachment& Att, Transaction& Tra, BlobId Id);
+    static BlobId Write(Attachment& Att, Transaction& Tra, QByteArrayView Data);
+};
+
+// Database events (POST_EVENT) on an attachment. Queue arms the listener: the
+// engine calls Notify once, on its own thread, when a count changes (the first
+// time at once, with the counts as they stand). Notify must only hand over to
+// the owner thread, which calls TakeCounts: the increase of each name since the
+// previous call (all zero for that first delivery) and the listener re-armed.
+class EventListener {
+public:
+    EventListener(Attachment& Att, const QStringList& Names);
+    ~EventListener();  // cancels; Notify is never called afterwards
+    EventListener(const EventListener&) = delete;
+    EventListener& operator=(const EventListener&) = delete;
+
+    const QStringList& Names() const { return FNames; }
+    void Queue(std::function<void()> Notify);
+    QList<int> TakeCounts();
+    void Cancel();
+
+private:
+    class TCallback;
+    void Arm();
+
+    Attachment& FAtt;  // not owned; outlives the listener
+    QStringList FNames;
+    QByteArray FEvents;    // the counts as last taken
+    TCallback* FCallback;  // reference-counted; the engine holds one while armed
+    Firebird::IEvents* FQueued = nullptr;
+    bool FFirst = true;
+};
+
+// Backups through the service manager: of the server named in the station
+// settings, or of the embedded engine when Server is empty.
+struct ServiceParams {
+    QString server;
+    QString user, password;
+};
+
+class Services {
+public:
+    // Verbose gets each line of the engine's report as it comes; errors raise fb::Error.
+    static void Backup(const ServiceParams& Params, const QString& Database, const QString& File,
+                       std::function<void(const QString& Line)> Verbose);
+};
+
+}  // namespace fb

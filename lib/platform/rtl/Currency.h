@@ -1,0 +1,54 @@
+// Delphi Currency: a 64-bit integer scaled by 10 000. Arithmetic is exact;
+// every conversion or product that needs rounding rounds half to even, as
+// Delphi's FPU conversion does. Overflow raises EOverflow.
+#pragma once
+
+#include "System.h"
+
+#include <QMetaType>
+#include <QString>
+
+class Currency {
+public:
+    static constexpr qint64 Scale = 10000;
+
+    constexpr Currency() = default;
+    constexpr Currency(int Value) : FUnits(qint64(Value) * Scale) {}   // NOLINT: implicit like Delphi
+    static Currency FromInt64(qint64 Value);                          // overflow → EOverflow
+    static constexpr Currency FromUnits(qint64 Units) { Currency c; c.FUnits = Units; return c; }
+    // Rounds the exact product Value × 10 000 half to even; NaN, ±inf or out
+    // of range raise EOverflow (Delphi raises EInvalidOp/EOverflow there).
+    explicit Currency(double Value);
+
+    constexpr qint64 Units() const { return FUnits; }
+    double ToDouble() const { return double(FUnits) / Scale; }
+
+    Currency operator+(Currency b) const;
+    Currency operator-(Currency b) const;
+    Currency operator-() const;
+    Currency operator*(qint64 b) const;
+    Currency operator*(int b) const { return *this * qint64(b); }
+    Currency operator*(Currency b) const;   // a*b/10 000, ties to even
+    Currency operator/(Currency b) const;   // ties to even; zero divisor → EZeroDivide
+    Currency operator/(qint64 b) const;                // ties to even
+    Currency operator/(int b) const { return *this / qint64(b); }
+    Currency& operator+=(Currency b) { return *this = *this + b; }
+    Currency& operator-=(Currency b) { return *this = *this - b; }
+    Currency& operator*=(qint64 b) { return *this = *this * b; }
+
+    friend constexpr bool operator==(Currency a, Currency b) { return a.FUnits == b.FUnits; }
+    friend constexpr auto operator<=>(Currency a, Currency b) { return a.FUnits <=> b.FUnits; }
+
+private:
+    qint64 FUnits = 0;
+};
+
+// Mixed arithmetic with doubles yields a double (Delphi promotes to Extended);
+// callers convert back explicitly with Currency(x).
+inline double operator*(Currency a, double b) { return a.ToDouble() * b; }
+inline double operator*(double a, Currency b) { return a * b.ToDouble(); }
+inline double operator/(Currency a, double b) { return a.ToDouble() / b; }
+inline Currency operator*(qint64 a, Currency b) { return b * a; }
+inline Currency operator*(int a, Currency b) { return b * qint64(a); }
+
+Q_DECLARE_METATYPE(Currency)

@@ -1,0 +1,239 @@
+#include "IniFiles.h"
+
+#include "Cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+// Every call reads the file again: a size and mtime check can miss a
+// same-size rewrite made within one tick of the file system clock, and
+// station files are a few hundred bytes.
+namespace IniFiles_impl {
+
+bool Igual(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
+
+// What GetPrivateProfileString returns: the value without surrounding
+// blanks and without one pair of surrounding quotes.
+QString ValorLido(const QString& Bruto) {
+    const QString v = Bruto.trimmed();
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
+bool Cabecalho(const QString& Linha, QString& Nome) {
+    const QString t = Linha.trimmed();
+    if (!t.startsWith(u'[')) return false;
+    const qsizetype fim = t.indexOf(u']');
+    Nome = (fim < 0 ? t.mid(1) : t.mid(1, fim - 1)).trimmed();
+    return true;
+}
+
+bool Chave(const QString& Linha, QString& Ident, QString& Valor) {
+    const QString t = Linha.trimmed();
+    if (t.startsWith(u';')) return false;
+    const qsizetype p = t.indexOf(u'=');
+    if (p <= 0) return false;
+    Ident = t.left(p).trimmed();
+    Valor = ValorLido(t.mid(p + 1));
+    return !Ident.isEmpty();
+}
+
+// A line break inside a value would turn the rest of it into lines of its own.
+QString UmaLinha(QString Valor) {
+    Valor.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    Valor.replace(u'\r', u' ');
+    Valor.replace(u'\n', u' ');
+    return Valor;
+}
+
+}  // namespace IniFiles_impl
+
+TIniFile::TIniFile(const QString& FileName) : FFileName(FileName) {}
+
+QString TIniFile::ReadString(const QString& Section, const QString& Ident, const QString& Default) const {
+    Refresh();
+    const int i = FindLine(Section, Ident);
+    return i >= 0 ? FLines[i].Value : Default;
+}
+
+// The line keeps the ident as the file spells it; a new key goes after the
+// last key of its section, a new section at the end of the file.
+void TIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
+    Refresh();
+    const QString valor = IniFiles_impl::UmaLinha(Value);
+    const int i = FindLine(Section, Ident);
+    if (i >= 0) {
+        Line& l = FLines[i];
+        l.Text = l.Ident + u'=' + valor;
+        l.Value = IniFiles_impl::ValorLido(valor);
+        Save();
+        return;
+    }
+    Line nova{Ident + u'=' + valor, Section, Ident, IniFiles_impl::ValorLido(valor), false};
+    int cab = 0;
+    while (cab < FLines.size() && !(FLines[cab].Header && IniFiles_impl::Igual(FLines[cab].Section, Section))) ++cab;
+    if (cab == FLines.size()) {
+        FLines.append(Line{u'[' + Section + u']', Section, QString(), QString(), true});
+        FLines.append(nova);
+    } else {
+        int pos = cab + 1;
+        for (int j = cab + 1; j < FLines.size() && !FLines[j].Header; ++j)
+            if (!FLines[j].Ident.isEmpty()) pos = j + 1;
+        FLines.insert(pos, nova);
+    }
+    Save();
+}
+
+int TIniFile::ReadInteger(const QString& Section, const QString& Ident, int Default) const {
+    const QString s = ReadString(Section, Ident, QString());
+    if (s.size() > 2 && s[0] == u'0' && (s[1] == u'x' || s[1] == u'X')) {
+        const QStringView hex = QStringView(s).mid(2);
+        const bool digitos = std::all_of(hex.begin(), hex.end(), [](QChar c) {
+            const char16_t u = c.toLower().unicode();
+            return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
+        });
+        bool ok = false;
+        const uint v = digitos ? hex.toUInt(&ok, 16) : 0;
+        return ok ? int(v) : Default;  // 0xFFFFFFFF is -1, as Delphi reads it
+    }
+    return StrToIntDef(s, Default);
+}
+
+void TIniFile::WriteInteger(const QString& Section, const QString& Ident, int Value) {
+    WriteString(Section, Ident, IntToStr(Value));
+}
+
+// Delphi reads a boolean as an integer: "True" is not one, so it gives Default.
+bool TIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const {
+    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteBool(const QString& Section, const QString& Ident, bool Value) {
+    WriteString(Section, Ident, Value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+double TIniFile::ReadFloat(const QString& Section, const QString& Ident, double Default) const {
+    const QString s = ReadString(Section, Ident, QString());
+    return s.isEmpty() ? Default : StrToFloatDef(s, Default);
+}
+
+void TIniFile::WriteFloat(const QString& Section, const QString& Ident, double Value) {
+    WriteString(Section, Ident, FloatToStr(Value));
+}
+
+TDateTime TIniFile::ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) const {
+    const QString s = ReadString(Section, Ident, QString());
+    return s.isEmpty() ? Default : StrToDateTimeDef(s, Default);
+}
+
+void TIniFile::WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value) {
+    WriteString(Section, Ident, DateTimeToStr(Value));
+}
+
+// As Delphi's TIniFile: a section exists when it has at least one key.
+bool TIniFile::SectionExists(const QString& Section) const {
+    Refresh();
+    return std::any_of(FLines.begin(), FLines.end(),
+                       [&](const Line& l) { return !l.Ident.isEmpty() && IniFiles_impl::Igual(l.Section, Section); });
+}
+
+bool TIniFile::ValueExists(const QString& Section, const QString& Ident) const {
+    Refresh();
+    return FindLine(Section, Ident) >= 0;
+}
+
+void TIniFile::ReadSection(const QString& Section, TStrings& Strings) const {
+    Refresh();
+    Strings.BeginUpdate();
+    Strings.Clear();
+    for (const Line& l : FLines)
+        if (!l.Ident.isEmpty() && IniFiles_impl::Igual(l.Section, Section)) Strings.Add(l.Ident);
+    Strings.EndUpdate();
+}
+
+void TIniFile::ReadSections(TStrings& Strings) const {
+    Refresh();
+    QStringList nomes;
+    for (const Line& l : FLines)
+        if (l.Header && !nomes.contains(l.Section, Qt::CaseInsensitive)) nomes += l.Section;
+    Strings.BeginUpdate();
+    Strings.Clear();
+    for (const QString& n : nomes) Strings.Add(n);
+    Strings.EndUpdate();
+}
+
+void TIniFile::ReadSectionValues(const QString& Section, TStrings& Strings) const {
+    Refresh();
+    Strings.BeginUpdate();
+    Strings.Clear();
+    for (const Line& l : FLines)
+        if (!l.Ident.isEmpty() && IniFiles_impl::Igual(l.Section, Section)) Strings.Add(l.Ident + u'=' + l.Value);
+    Strings.EndUpdate();
+}
+
+// The header goes with every line under it (keys, comments, blank lines).
+void TIniFile::EraseSection(const QString& Section) {
+    Refresh();
+    const qsizetype antes = FLines.size();
+    FLines.removeIf([&](const Line& l) { return IniFiles_impl::Igual(l.Section, Section) && !Section.isEmpty(); });
+    if (FLines.size() != antes) Save();
+}
+
+void TIniFile::DeleteKey(const QString& Section, const QString& Ident) {
+    Refresh();
+    const int i = FindLine(Section, Ident);
+    if (i < 0) return;
+    FLines.removeAt(i);
+    Save();
+}
+
+void TIniFile::Refresh() const {
+    FLines.clear();
+    QFile arquivo(FFileName);
+    if (!arquivo.open(QIODevice::ReadOnly)) return;
+    const QString texto = Cp1252::Decode(arquivo.readAll());
+    QList<QStringView> linhas = QStringView(texto).split(u'\n');
+    if (!linhas.isEmpty() && linhas.back().isEmpty()) linhas.removeLast();  // the final line break
+    QString secao;
+    for (QStringView v : linhas) {
+        if (v.endsWith(u'\r')) v.chop(1);
+        Line l;
+        l.Text = v.toString();
+        if (IniFiles_impl::Cabecalho(l.Text, secao)) {
+            l.Header = true;
+        } else {
+            IniFiles_impl::Chave(l.Text, l.Ident, l.Value);
+        }
+        l.Section = secao;
+        FLines.append(l);
+    }
+}
+
+void TIniFile::Save() {
+    // A file that exists but could not be read was parsed as empty: replacing
+    // it would keep only the key being written.
+    const QFileInfo info(FFileName);
+    if (info.exists() && !info.isReadable())
+        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FFileName));
+    QString texto;
+    for (const Line& l : FLines) {
+        texto += l.Text;
+        texto += sLineBreak;
+    }
+    QSaveFile arquivo(FFileName);
+    arquivo.setDirectWriteFallback(true);  // a writable file in a read-only folder, as Windows allows
+    const QByteArray bytes = Cp1252::Encode(texto);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FFileName));
+}
+
+int TIniFile::FindLine(const QString& Section, const QString& Ident) const {
+    for (int i = 0; i < FLines.size(); ++i) {
+        const Line& l = FLines[i];
+        if (!l.Ident.isEmpty() && IniFiles_impl::Igual(l.Ident, Ident) && IniFiles_impl::Igual(l.Section, Section))
+            return i;
+    }
+    return -1;
+}

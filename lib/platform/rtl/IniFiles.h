@@ -1,0 +1,57 @@
+// Windows INI files as the station settings need them: sections and idents
+// matched without regard to case; every write rewrites the file at once
+// (temp file + rename, line order and comments kept, CR LF, cp1252); every
+// read re-reads the file, so a write through another object is seen at once
+// (a same-size rewrite within one tick of the file clock keeps its mtime).
+#pragma once
+
+#include "Classes.h"
+#include "SysUtils.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// A write that could not reach the disk: "Unable to write to %s".
+QD_DECLARE_EXCEPTION(EIniFileException, Exception)
+
+class TIniFile {
+public:
+    explicit TIniFile(const QString& FileName);
+    QString FileName() const { return FFileName; }
+
+    QString ReadString(const QString& Section, const QString& Ident, const QString& Default) const;
+    void WriteString(const QString& Section, const QString& Ident, const QString& Value);
+    int ReadInteger(const QString& Section, const QString& Ident, int Default) const;   // "0x" hex accepted
+    void WriteInteger(const QString& Section, const QString& Ident, int Value);
+    bool ReadBool(const QString& Section, const QString& Ident, bool Default) const;    // integer, non-zero true
+    void WriteBool(const QString& Section, const QString& Ident, bool Value);            // "1"/"0"
+    double ReadFloat(const QString& Section, const QString& Ident, double Default) const;   // decimal comma
+    void WriteFloat(const QString& Section, const QString& Ident, double Value);
+    TDateTime ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) const;
+    void WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value);
+
+    bool SectionExists(const QString& Section) const;
+    bool ValueExists(const QString& Section, const QString& Ident) const;
+    void ReadSection(const QString& Section, TStrings& Strings) const;         // idents
+    void ReadSections(TStrings& Strings) const;
+    void ReadSectionValues(const QString& Section, TStrings& Strings) const;   // "ident=value" lines
+    void EraseSection(const QString& Section);
+    void DeleteKey(const QString& Section, const QString& Ident);
+    void UpdateFile() {}   // writes are already on disk
+
+private:
+    struct Line {
+        QString Text;       // the line as read, kept for unchanged lines and comments
+        QString Section;    // section it belongs to ("" before the first header)
+        QString Ident;      // "" for headers, comments and blank lines
+        QString Value;
+        bool Header = false;
+    };
+    void Refresh() const;
+    void Save();
+    int FindLine(const QString& Section, const QString& Ident) const;
+
+    QString FFileName;
+    mutable QList<Line> FLines;
+};

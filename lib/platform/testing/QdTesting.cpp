@@ -1,0 +1,111 @@
+#include "QdTesting.h"
+
+#include <DateUtils.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace QdTesting_impl {
+std::string Texto(const QString& S) { return S.toStdString(); }
+}  // namespace QdTesting_impl
+
+void PrintTo(const QString& Value, std::ostream* Os) { *Os << '"' << Value.toStdString() << '"'; }
+
+void PrintTo(const QByteArray& Value, std::ostream* Os) {
+    *Os << "bytes(" << Value.size() << ") \"" << Value.toHex(' ').toStdString() << '"';
+}
+
+void PrintTo(const QStringList& Value, std::ostream* Os) {
+    *Os << '{';
+    for (int i = 0; i < Value.size(); ++i) *Os << (i ? ", " : "") << '"' << Value[i].toStdString() << '"';
+    *Os << '}';
+}
+
+void PrintTo(const Currency& Value, std::ostream* Os) {
+    const qint64 u = Value.Units();
+    const qint64 a = u < 0 ? -u : u;
+    *Os << (u < 0 ? "-" : "") << a / Currency::Scale << '.'
+        << QString::number(a % Currency::Scale).rightJustified(4, u'0').toStdString();
+}
+
+void PrintTo(const TDateTime& Value, std::ostream* Os) {
+    *Os << FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss.zzz"), Value).toStdString() << " (" << Value.Value()
+        << ')';
+}
+
+void PrintTo(const QVariant& Value, std::ostream* Os) {
+    if (!Value.isValid()) {
+        *Os << "Null";
+        return;
+    }
+    if (Value.metaType() == QMetaType::fromType<Currency>()) {
+        *Os << "Currency ";
+        PrintTo(Value.value<Currency>(), Os);
+        return;
+    }
+    if (Value.metaType() == QMetaType::fromType<TDateTime>()) {
+        *Os << "TDateTime ";
+        PrintTo(Value.value<TDateTime>(), Os);
+        return;
+    }
+    *Os << Value.typeName() << ' ' << QdTesting_impl::Texto(Value.toString());
+}
+
+namespace QdTeste {
+
+TDateTime InstanteFixo() { return EncodeDate(2026, 12, 13) + EncodeTime(10, 30, 0, 0).Value(); }
+
+TRelogioFixo& Relogio() {
+    static TRelogioFixo relogio;
+    return relogio;
+}
+
+::testing::AssertionResult ConfereGolden(const QString& Nome, const QByteArray& Atual) {
+    const QString pasta = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/golden");
+    const QString caminho = pasta + u'/' + Nome;
+    if (qEnvironmentVariableIntValue("QD_UPDATE_GOLDEN") == 1) {
+        QDir().mkpath(pasta);
+        GravarArquivo(caminho, Atual);
+        return ::testing::AssertionSuccess() << "golden rewritten: " << caminho.toStdString();
+    }
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return ::testing::AssertionFailure() << "missing golden file " << caminho.toStdString()
+                                             << " (run with QD_UPDATE_GOLDEN=1 to create it)";
+    const QByteArray esperado = f.readAll();
+    if (esperado == Atual) return ::testing::AssertionSuccess();
+    const QList<QByteArray> a = Atual.split('\n'), e = esperado.split('\n');
+    int linha = 0;
+    while (linha < a.size() && linha < e.size() && a[linha] == e[linha]) ++linha;
+    return ::testing::AssertionFailure()
+           << "differs from " << caminho.toStdString() << " at line " << linha + 1 << "\n  expected: "
+           << (linha < e.size() ? e[linha].toStdString() : "<end>")
+           << "\n  actual:   " << (linha < a.size() ? a[linha].toStdString() : "<end>");
+}
+
+TPastaTemporaria::TPastaTemporaria() {
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qdtest-XXXXXX"));
+    dir.setAutoRemove(false);
+    FCaminho = dir.path();
+}
+
+TPastaTemporaria::~TPastaTemporaria() {
+    // A failed test keeps its files for inspection.
+    if (!::testing::Test::HasFailure()) QDir(FCaminho).removeRecursively();
+}
+
+QString TPastaTemporaria::Arquivo(const QString& Nome) const { return FCaminho + u'/' + Nome; }
+
+QByteArray LerArquivo(const QString& Caminho) {
+    QFile f(Caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void GravarArquivo(const QString& Caminho, const QByteArray& Conteudo) {
+    QFile f(Caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write test file");
+    f.write(Conteudo);
+}
+
+}  // namespace QdTeste

@@ -1,0 +1,77 @@
+// Shared test support: value printers for gtest, the pinned clock and the
+// golden-file check. The gtest main lives in QdTestMain.cpp.
+#pragma once
+
+#include <Currency.h>
+#include <SysUtils.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// gtest finds these by argument-dependent lookup, so failures show values.
+void PrintTo(const QString& Value, std::ostream* Os);
+void PrintTo(const QByteArray& Value, std::ostream* Os);
+void PrintTo(const QVariant& Value, std::ostream* Os);
+void PrintTo(const QStringList& Value, std::ostream* Os);
+void PrintTo(const Currency& Value, std::ostream* Os);
+void PrintTo(const TDateTime& Value, std::ostream* Os);
+
+namespace QdTeste {
+
+// The moment every test starts at: 13/12/2026 10:30:00.
+TDateTime InstanteFixo();
+
+// A clock tests set and move; installed by the test main.
+class TRelogioFixo : public IClock {
+public:
+    TDateTime Now() override { return FAgora; }
+    void Definir(TDateTime Agora) { FAgora = Agora; }
+    void Avancar(double Dias) { FAgora = FAgora + Dias; }
+
+private:
+    TDateTime FAgora = InstanteFixo();
+};
+TRelogioFixo& Relogio();
+
+// Compares Atual with tests/golden/<Nome> of the library under test
+// (QD_TEST_DATA). With QD_UPDATE_GOLDEN=1 the file is rewritten instead and
+// the check passes; review the diff like code.
+::testing::AssertionResult ConfereGolden(const QString& Nome, const QByteArray& Atual);
+
+// Passes when Acao raises E (or a descendant) with exactly Mensagem.
+template <class E, class F>
+::testing::AssertionResult Lanca(F&& Acao, const QString& Mensagem) {
+    try {
+        Acao();
+    } catch (const E& e) {
+        if (e.Message() == Mensagem) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "message was \"" << e.Message().toStdString() << '"';
+    } catch (const std::exception& e) {
+        return ::testing::AssertionFailure() << "another exception type: " << e.what();
+    } catch (...) {
+        return ::testing::AssertionFailure() << "another exception type";
+    }
+    return ::testing::AssertionFailure() << "nothing was raised";
+}
+
+// A private folder removed after the test unless the test failed.
+class TPastaTemporaria {
+public:
+    TPastaTemporaria();
+    ~TPastaTemporaria();
+    QString Caminho() const { return FCaminho; }
+    QString Arquivo(const QString& Nome) const;
+
+private:
+    QString FCaminho;
+};
+
+// Reads the whole file as bytes (empty when it can't be read).
+QByteArray LerArquivo(const QString& Caminho);
+void GravarArquivo(const QString& Caminho, const QByteArray& Conteudo);
+
+}  // namespace QdTeste
