@@ -10,7 +10,7 @@ bash scripts/install-deps.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quindora-ccache}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$(nproc)"
+cmake --build --preset dev -j "$(nproc)" --target quindora qd-dbtool
 
 BIN="$ROOT/build/dev/app/quindora"
 DB="$ROOT/var/quindora.fdb"

@@ -1,7 +1,8 @@
 // The file appender under load: 1 000 000 lines from 4 threads through the
 // default pattern, rolling over at 10 MB, against a plain buffered QFile
-// writing the same lines from one thread. Then every line is looked for,
-// exactly once, across the rolled files.
+// writing the same lines from one thread. The logger's time runs until the
+// last line is written (Flush), not only until the threads are done. Then
+// every line is looked for, exactly once, across the rolled files.
 //
 // Every event reads the clock, so the run is made twice: with the process
 // clock as it is, and with a clock that reads the time without converting it
@@ -62,6 +63,7 @@ TResultado GravarComLogger(const QString& Pasta) {
             for (int i = 0; i < LinhasPorThread; ++i) logger->Info(prefixo + QString::number(i));
         });
     for (auto& thread : threads) thread.join();
+    logger->Flush();  // the lines still queued count too: the time runs until every line is written
     return {qint64(Threads) * LinhasPorThread, 0, relogio.nsecsElapsed() / 1e9};
 }
 
@@ -186,6 +188,15 @@ bool Rodar(const char* Titulo) {
 int main(int argc, char** argv) {
     using namespace bench_logger_impl;
     QCoreApplication app(argc, argv);
+    // "--logger-only": the logger's part alone, for a profiler.
+    if (app.arguments().contains(QStringLiteral("--logger-only"))) {
+        for (int vez = 0; vez < 3; ++vez) {
+            QTemporaryDir pasta;
+            const TResultado r = GravarComLogger(pasta.path());
+            std::printf("logger: %.0f lines/s\n", r.Linhas / r.Segundos);
+        }
+        return 0;
+    }
     bool ok = Rodar("-- process clock (Now() as the program runs it)");
     TRelogioSemFuso relogio;
     SetClock(&relogio);

@@ -1,9 +1,10 @@
 // Program entry until the start-up data module lands: Brazilian formats, the
 // station settings file, the database, and an empty main window.
 #include <Dialogs.h>
-#include <IniFiles.h>
+#include <dmConfig.h>
 #include <SysUtils.h>
 #include <fbapi.h>
+#include <uQD_Proc.h>
 
 #include <QApplication>
 #include <QFile>
@@ -15,8 +16,6 @@
 #include <memory>
 
 namespace main_impl {
-
-const QString SecaoDados = QStringLiteral("Data Location");
 
 QString ArquivoNaPasta(const QString& Nome) { return QCoreApplication::applicationDirPath() + u'/' + Nome; }
 
@@ -62,19 +61,19 @@ int main(int argc, char** argv) {
             &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
 
-    const QString arquivoConfig = ArquivoNaPasta(QStringLiteral("qd_config.ini"));
-    if (!QFile::exists(arquivoConfig))
-        return Falhar(QStringLiteral("Arquivo de configurações (qd_config.ini) não encontrado"));
+    try {
+        CarregarConfiguracaoLocal();
+    } catch (const Exception& e) {
+        return Falhar(e.Message());
+    }
 
     std::unique_ptr<fb::Attachment> banco;
     fb::ConnectParams params;
     try {
-        const TIniFile ini(arquivoConfig);
-        const QString servidor = ini.ReadString(SecaoDados, QStringLiteral("servername"), QString()).trimmed();
-        const QString caminho = ini.ReadString(SecaoDados, QStringLiteral("quindora"), QString());
-        params.database = servidor.isEmpty() ? caminho : servidor + u':' + caminho;
-        params.user = ini.ReadString(SecaoDados, QStringLiteral("db_user"), QStringLiteral("QUINDORA"));
-        params.password = ini.ReadString(SecaoDados, QStringLiteral("db_password"), QStringLiteral("Vrk7#pQe2"));
+        const TLocalConfig& config = GetLocalConfig();
+        params.database = ServidorBanco + CaminhoBanco;   // an empty server: the embedded engine
+        params.user = config.GetDbUser();
+        params.password = config.GetDbPassword();
         banco = fb::Attachment::Open(params);
         Registrar(QStringLiteral("INFO"),
                   QStringLiteral("Banco de dados aberto: %1 (versão %2)").arg(params.database, VersaoBanco(*banco)));

@@ -14,8 +14,10 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 class QDomDocument;
+class QJsonObject;
 
 // ---- Core exception family ------------------------------------------------
 
@@ -291,3 +293,45 @@ public:
     // A truncated text raises EReadError.
     static QVariant Deserialize(const QByteArray& Texto);
 };
+
+// ---- Objects serialised to JSON --------------------------------------------
+
+// Writes the object's fields into a JSON object the caller supplies and reads
+// them back from one. Interfaces that extend it derive from it virtually, so
+// a class implementing several of them holds one.
+class IJSONSerializable {
+public:
+    virtual ~IJSONSerializable() = default;
+    virtual void ToJSON(QJsonObject& Json) const = 0;
+    virtual void FromJSON(const QJsonObject& Json) = 0;
+};
+using IJSONSerializablePtr = std::shared_ptr<IJSONSerializable>;
+
+// Held through std::shared_ptr and freed with its last reference; nothing to
+// write or read at this level.
+class TJSONSerializable : public virtual IJSONSerializable {
+public:
+    void ToJSON(QJsonObject& Json) const override {}
+    void FromJSON(const QJsonObject& Json) override {}
+
+    // Delphi's virtual constructor: the plain constructor (with Argumentos),
+    // then FromJSON. A class that must prepare itself before its fields are
+    // read does so in its constructor.
+    template <class T, class... TArgs>
+    static std::shared_ptr<T> CreateFromJSON(const QJsonObject& Json, TArgs&&... Argumentos) {
+        auto Objeto = std::make_shared<T>(std::forward<TArgs>(Argumentos)...);
+        Objeto->FromJSON(Json);
+        return Objeto;
+    }
+};
+
+// The rest of the unit lives in topic files; including uAppCore.h gives the
+// whole unit, as "uses uAppCore" did.
+#include "uAppCoreCFOP.h"
+#include "uAppCoreCampos.h"
+#include "uAppCoreLogger.h"
+#include "uAppCorePermissoes.h"
+#include "uAppCoreSQL.h"
+#include "uAppCoreString.h"
+#include "uAppCoreValidadores.h"
+#include "uAppCoreValores.h"

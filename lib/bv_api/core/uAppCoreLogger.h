@@ -79,6 +79,9 @@ public:
     virtual void Configure(IConfiguration& Config) = 0;
     virtual void Append(const ILoggingEvent& Event) = 0;
     virtual void SetThreshold(Byte Level) = 0;
+    // Returns once every event appended before the call is written. An
+    // appender that writes within Append has nothing to wait for.
+    virtual void Flush() {}
 };
 
 // The appenders of a logger. Any thread may log while another adds or
@@ -137,6 +140,9 @@ public:
     virtual int GetDepth() const = 0;
     virtual bool GetRaiseAppenderErrors() const = 0;
     virtual void SetRaiseAppenderErrors(bool Value) = 0;
+    // Returns once every event logged before the call is written by every
+    // appender. ERROR and FATAL events wait for this by themselves.
+    virtual void Flush() = 0;
 };
 
 // The process-wide logger, built by the first call with CreateLogger() and
@@ -152,7 +158,8 @@ ILoggerPtr CreateLogger(const IConfigurationPtr& Config = {});
 // set (tests point it at a folder of their own; empty restores the default).
 QString LoggerConfFolder();
 void SetLoggerConfFolder(const QString& Folder);
-// Drops the process-wide logger, so that the next GetLogger builds it again.
+// Writes what the process-wide logger still holds and drops it, so that the
+// next GetLogger builds it again.
 void ReleaseLogger();
 
 // Shows an error met while a logger configures its appenders (an unknown

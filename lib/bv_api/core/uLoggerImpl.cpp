@@ -10,32 +10,34 @@
 #include <QScopeGuard>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include <sys/stat.h>
 
 namespace uLoggerImpl_impl {
 
-constexpr std::size_t FilaMaxima = 4 * 1048576;
-
 QString PadraoLayout() { return QStringLiteral("%d{dd/mm/yyyy hh:nn:ss,zzz} [%5p] [%5P] %m%n%D"); }
 
 // Process-wide values an event is completed with; they never change while
-// the process runs, so they are looked up once. Each thread gets a copy of
-// its own, so that events of different threads share no counter.
+// the process runs, so they are looked up once, kept for good (threads may
+// log while static objects go away at exit) and handed out as raw data: a
+// copy then costs no reference counter, which events of every thread would
+// share.
 QString CaminhoExecutavel() {
-    static const QString caminho = [] {
+    static const QString* const caminho = new QString([] {
         if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
         return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    }();
-    thread_local const QString copia(caminho.constData(), caminho.size());
-    return copia;
+    }());
+    return QString::fromRawData(caminho->constData(), caminho->size());
 }
 
 QString NomeComputador() {
-    static const QString nome = QSysInfo::machineHostName().left(250);
-    thread_local const QString copia(nome.constData(), nome.size());
-    return copia;
+    static const QString* const nome = new QString(QSysInfo::machineHostName().left(250));
+    return QString::fromRawData(nome->constData(), nome->size());
 }
 
 qint32 IdProcesso() {
@@ -110,6 +112,9 @@ TRegistro& Registro() {
 
 std::atomic<quint64> UltimoLayout{0};
 
+constexpr std::chrono::milliseconds IntervaloDoEscritor{1};
+std::atomic<quint64> UltimoAppender{0};
+
 bool EhLetraAscii(QChar C) { return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z'); }
 
 // The argument index a conversion letter is translated to, -1 for none.
@@ -121,6 +126,161 @@ bool LerNumero(const QString& S, int& I, int& Valor) {
     while (I < S.size() && S[I].isDigit() && S[I].unicode() < 128) Valor = Valor * 10 + (S[I++].unicode() - '0');
     return I > inicio;
 }
+
+// A burst of events shares a millisecond, so each thread keeps the text of
+// its last time stamp, per layout (Dono). A change of the date or time
+// separator is seen at once; other format settings are the program's from
+// its start.
+struct TTextoData {
+    quint64 Dono = ~quint64(0);
+    double Valor = 0;
+    QChar SeparadorData, SeparadorHora;
+    QString Texto;
+    QByteArray Utf8;
+    bool TemPorcento = false;
+};
+
+const TTextoData& TextoDaData(quint64 Dono, const QString& Formato, TDateTime Instante) {
+    thread_local TTextoData ultima;
+    if (ultima.Dono != Dono || ultima.Valor != Instante.Value() ||
+        ultima.SeparadorData != FormatSettings.DateSeparator || ultima.SeparadorHora != FormatSettings.TimeSeparator) {
+        ultima.Texto = FormatDateTime(Formato, Instante);
+        ultima.Utf8 = ultima.Texto.toUtf8();
+        ultima.TemPorcento = ultima.Texto.contains(u'%');
+        ultima.Dono = Dono;
+        ultima.Valor = Instante.Value();
+        ultima.SeparadorData = FormatSettings.DateSeparator;
+        ultima.SeparadorHora = FormatSettings.TimeSeparator;
+    }
+    return ultima;
+}
+
+QString FormatoSimples() { return QStringLiteral("dd/mm/yyyy hh:nn:ss,zzz"); }
+
+// Writers into room already made, each returning the end of what it wrote:
+// a line is measured once, sized once and then written without checks.
+// UTF-8 takes at most three bytes per UTF-16 unit.
+char* EscreverBrancos(char* P, qsizetype N) {
+    if (N <= 0) return P;
+    std::memset(P, ' ', std::size_t(N));
+    return P + N;
+}
+
+// As toUtf8 writes it, a lone surrogate included ("?").
+char* EscreverUtf8(char* P, QStringView Texto) {
+    const char16_t* s = Texto.utf16();
+    const qsizetype n = Texto.size();
+    qsizetype i = 0;
+    // ASCII four units at a time, until a unit above 0x7F.
+    for (quint64 quatro; i + 4 <= n; i += 4, P += 4) {
+        std::memcpy(&quatro, s + i, sizeof(quatro));
+        if (quatro & 0xFF80FF80FF80FF80ull) break;
+        P[0] = char(s[i]);
+        P[1] = char(s[i + 1]);
+        P[2] = char(s[i + 2]);
+        P[3] = char(s[i + 3]);
+    }
+    for (; i < n; ++i) {
+        const char32_t c = s[i];
+        if (c < 0x80) {
+            *P++ = char(c);
+        } else if (c < 0x800) {
+            *P++ = char(0xC0 | (c >> 6));
+            *P++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            const char32_t u = QChar::surrogateToUcs4(char16_t(c), s[++i]);
+            *P++ = char(0xF0 | (u >> 18));
+            *P++ = char(0x80 | ((u >> 12) & 0x3F));
+            *P++ = char(0x80 | ((u >> 6) & 0x3F));
+            *P++ = char(0x80 | (u & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            *P++ = '?';
+        } else {
+            *P++ = char(0xE0 | (c >> 12));
+            *P++ = char(0x80 | ((c >> 6) & 0x3F));
+            *P++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return P;
+}
+
+qsizetype EspacoDoCampo(qsizetype Recuo, QStringView Valor, int Largura) {
+    return std::max<qsizetype>(Largura, Recuo + 3 * Valor.size());
+}
+
+// One "%s" argument as Format writes it: Recuo blanks and Valor, cut to
+// Precisao characters when Precisao is not negative, then padded to Largura
+// (on the right when Esquerda). Lengths count UTF-16 units, as QString does.
+char* EscreverCampo(char* P, qsizetype Recuo, QStringView Valor, int Largura, bool Esquerda, int Precisao) {
+    if (Precisao >= 0) {
+        if (Recuo >= Precisao) {
+            Recuo = Precisao;
+            Valor = {};
+        } else if (Valor.size() > Precisao - Recuo) {
+            Valor = Valor.left(Precisao - Recuo);
+        }
+    }
+    const qsizetype enchimento = Largura - Recuo - Valor.size();
+    if (!Esquerda) P = EscreverBrancos(P, enchimento);
+    P = EscreverBrancos(P, Recuo);
+    P = EscreverUtf8(P, Valor);
+    if (Esquerda) P = EscreverBrancos(P, enchimento);
+    return P;
+}
+
+qsizetype EspacoDoInteiro(int Largura, int Precisao) { return std::max<qsizetype>(Largura, 1 + std::max(Precisao, 20)); }
+
+// "%<index>:[-][width][.digits]d" of the process id: at least that many
+// digits, the sign before them.
+char* EscreverInteiro(char* P, qint64 Valor, int Largura, bool Esquerda, int Precisao) {
+    char digitos[24];
+    char* const fim = digitos + sizeof(digitos);
+    char* d = fim;
+    quint64 resto = Valor < 0 ? 0 - quint64(Valor) : quint64(Valor);
+    do {
+        *--d = char('0' + resto % 10);
+        resto /= 10;
+    } while (resto > 0);
+    const qsizetype zeros = std::max<qsizetype>(0, Precisao - (fim - d));
+    const qsizetype enchimento = Largura - ((Valor < 0 ? 1 : 0) + zeros + (fim - d));
+    if (!Esquerda) P = EscreverBrancos(P, enchimento);
+    if (Valor < 0) *P++ = '-';
+    if (zeros > 0) {
+        std::memset(P, '0', std::size_t(zeros));
+        P += zeros;
+    }
+    std::memcpy(P, d, std::size_t(fim - d));
+    P += fim - d;
+    if (Esquerda) P = EscreverBrancos(P, enchimento);
+    return P;
+}
+
+// Makes Espaco bytes of room at the end of Saida, lets Escrever fill them
+// and keeps what it wrote.
+template <class F>
+void Acrescentar(QByteArray& Saida, qsizetype Espaco, F Escrever) {
+    const qsizetype antes = Saida.size();
+    Saida.resize(antes + Espaco);
+    const char* fim = Escrever(Saida.data() + antes);
+    Saida.truncate(fim - Saida.constData());
+}
+
+// The file appenders alive, so that process exit writes what they hold.
+// Never destroyed: appenders may outlive the static objects.
+struct TAppendersVivos {
+    std::mutex Lock;
+    std::vector<TFileAppender*> Itens;
+};
+TAppendersVivos& AppendersVivos() {
+    static auto* vivos = new TAppendersVivos;
+    return *vivos;
+}
+
+// The line buffer of a logging thread, reused from event to event.
+struct TBufferLinha {
+    QByteArray Bytes;
+    bool EmUso = false;
+};
 
 bool MesmoArquivo(const QFile& Aberto, const QString& Caminho, qint64& Tamanho) {
     struct stat aberto = {};
@@ -149,6 +309,8 @@ TLogger::TLogger(IConfiguration& Config) {
     for (const QString& parte : nomes)
         if (const QString nome = Trim(parte); !nome.isEmpty()) AdicionarAppender(Config, nome);
 }
+
+TLogger::~TLogger() { Flush(); }
 
 void TLogger::AdicionarAppender(IConfiguration& Config, const QString& Nome) {
     try {
@@ -226,6 +388,18 @@ void TLogger::FatalFmt(const QString& Fmt, const QList<TVarRec>& Args, IBundlePt
     Fatal(Format(Fmt, Args), std::move(Details));
 }
 
+// Not through Lista(): the calling thread would keep its own copy of the
+// list, and with it the appenders of a logger being destroyed.
+void TLogger::Flush() {
+    for (int i = 0; const IAppenderPtr appender = FAppenders.Items(i); ++i) {
+        try {
+            appender->Flush();
+        } catch (...) {
+            // As in LogEvent: a failing appender never disturbs the caller.
+        }
+    }
+}
+
 void TLogger::LogException(const Exception& E, IBundlePtr Details) {
     if (llError > FLevel) return;
     TLoggingEvent evento(this, &E, std::move(Details), E.ClassName() + QStringLiteral(": ") + E.Message(), llError);
@@ -238,9 +412,29 @@ void TCustomAppender::Append(const ILoggingEvent& Event) {
     if (Event.GetLevel() <= FThreshold) DoAppend(Event);
 }
 
+void TCustomLayout::FormatUtf8(const ILoggingEvent& Event, QByteArray& Saida) { Saida += Format(Event).toUtf8(); }
+
 QString TSimpleLayout::Format(const ILoggingEvent& Event) {
-    return FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss,zzz"), Event.GetTimeStamp()) + QStringLiteral(" [") +
-           NomeNivelLog(Event.GetLevel()).rightJustified(5) + QStringLiteral("] ") + Event.GetMessage() + sLineBreak;
+    return uLoggerImpl_impl::TextoDaData(0, uLoggerImpl_impl::FormatoSimples(), Event.GetTimeStamp()).Texto +
+           QStringLiteral(" [") + NomeNivelLog(Event.GetLevel()).rightJustified(5) + QStringLiteral("] ") +
+           Event.GetMessage() + sLineBreak;
+}
+
+void TSimpleLayout::FormatUtf8(const ILoggingEvent& Event, QByteArray& Saida) {
+    const QByteArray& data =
+        uLoggerImpl_impl::TextoDaData(0, uLoggerImpl_impl::FormatoSimples(), Event.GetTimeStamp()).Utf8;
+    const QString nivel = NomeNivelLog(Event.GetLevel());
+    const QString mensagem = Event.GetMessage();
+    const qsizetype espaco = data.size() + 6 + uLoggerImpl_impl::EspacoDoCampo(0, nivel, 5) + 3 * mensagem.size();
+    uLoggerImpl_impl::Acrescentar(Saida, espaco, [&](char* p) {
+        std::memcpy(p, data.constData(), std::size_t(data.size()));
+        p += data.size();
+        p = std::copy_n(" [", 2, p);
+        p = uLoggerImpl_impl::EscreverCampo(p, 0, nivel, 5, false, -1);
+        p = std::copy_n("] ", 2, p);
+        p = uLoggerImpl_impl::EscreverUtf8(p, mensagem);
+        return std::copy_n("\r\n", 2, p);
+    });
 }
 
 TPatternLayout::TPatternLayout(const QString& Pattern) : FId(++uLoggerImpl_impl::UltimoLayout) {
@@ -283,6 +477,7 @@ void TPatternLayout::Compilar() {
     const auto texto = [&trechos](const QString& Texto) {
         TTrecho t;
         t.Texto = Texto;
+        t.Utf8 = Texto.toUtf8();
         trechos.append(t);
     };
     for (int k = 0; k < pedacos.size(); ++k) {
@@ -326,13 +521,36 @@ void TPatternLayout::Compilar() {
             trechos.append(t);
         }
     }
+    for (TTrecho& t : trechos) Preparar(t);
     FTrechos = trechos;
+}
+
+void TPatternLayout::Preparar(TTrecho& Trecho) {
+    if (Trecho.Tipo != TTrecho::ttArgumento) return;
+    FUsados |= 1 << Trecho.Indice;
+    const auto escrever = [&Trecho](qsizetype Espaco, const auto& Escrever) {
+        QByteArray texto;
+        uLoggerImpl_impl::Acrescentar(texto, Espaco, Escrever);
+        Trecho.Prontos.append(texto);
+    };
+    if (Trecho.Indice == 1)
+        for (int nivel = llOff; nivel <= llAll; ++nivel) {
+            const QString nome = NomeNivelLog(nivel);
+            escrever(uLoggerImpl_impl::EspacoDoCampo(0, nome, Trecho.Largura), [&](char* p) {
+                return uLoggerImpl_impl::EscreverCampo(p, 0, nome, Trecho.Largura, Trecho.Esquerda, Trecho.Precisao);
+            });
+        }
+    if (Trecho.Indice == 6)
+        escrever(uLoggerImpl_impl::EspacoDoInteiro(Trecho.Largura, Trecho.Precisao), [&](char* p) {
+            return uLoggerImpl_impl::EscreverInteiro(p, uLoggerImpl_impl::IdProcesso(), Trecho.Largura,
+                                                     Trecho.Esquerda, Trecho.Precisao);
+        });
 }
 
 QString TPatternLayout::Format(const ILoggingEvent& Event) {
     const ILogger* logger = Event.GetOwnerLogger();
     const int depth = logger ? std::max(0, logger->GetDepth()) : 0;
-    const QString data = TextoDaData(Event.GetTimeStamp());
+    const QString data = uLoggerImpl_impl::TextoDaData(FId, FDateFormatSemContador, Event.GetTimeStamp()).Texto;
     const Exception* e = Event.GetException();
     const auto textoExcecao = [e] { return e ? e->ClassName() + QStringLiteral(": ") + e->Message() : QString(); };
     const auto detalhes = [&Event] {
@@ -394,29 +612,119 @@ QString TPatternLayout::Format(const ILoggingEvent& Event) {
     return r;
 }
 
-// A burst of events shares a millisecond, so each thread keeps the text of
-// its last time stamp. A change of the date or time separator is seen at
-// once; other format settings are the program's from its start.
-QString TPatternLayout::TextoDaData(TDateTime Instante) const {
-    struct TUltima {
-        quint64 Layout = 0;
-        double Valor = 0;
-        QChar SeparadorData, SeparadorHora;
-        QString Texto;
-    };
-    thread_local TUltima ultima;
-    if (ultima.Layout != FId || ultima.Valor != Instante.Value() ||
-        ultima.SeparadorData != FormatSettings.DateSeparator || ultima.SeparadorHora != FormatSettings.TimeSeparator) {
-        ultima.Texto = FormatDateTime(FDateFormatSemContador, Instante);
-        ultima.Layout = FId;
-        ultima.Valor = Instante.Value();
-        ultima.SeparadorData = FormatSettings.DateSeparator;
-        ultima.SeparadorHora = FormatSettings.TimeSeparator;
+// The same text as Format, written as UTF-8 straight into Saida: the line
+// is measured, room is made once, and the parts are copied in; the literal
+// parts, the date, the level and the process id are UTF-8 already.
+void TPatternLayout::FormatUtf8(const ILoggingEvent& Event, QByteArray& Saida) {
+    const auto& data = uLoggerImpl_impl::TextoDaData(FId, FDateFormatSemContador, Event.GetTimeStamp());
+    if (FTrechos.isEmpty() || data.TemPorcento) {
+        TCustomLayout::FormatUtf8(Event, Saida);
+        return;
     }
-    return ultima.Texto;
+    // Each value the pattern uses, fetched once: 0 message, 1 level name,
+    // 2 exception, 3 host, 4 application, 5 details.
+    QString valores[6];
+    qsizetype recuo = 0;
+    if (FUsados & (1 << 0)) {
+        valores[0] = Event.GetMessage();
+        const ILogger* logger = Event.GetOwnerLogger();
+        recuo = logger ? 2 * std::max(0, logger->GetDepth()) : 0;
+    }
+    const Byte nivel = Event.GetLevel();
+    if (FUsados & (1 << 1)) valores[1] = NomeNivelLog(nivel);
+    if (FUsados & (1 << 2))
+        if (const Exception* e = Event.GetException()) valores[2] = e->ClassName() + QStringLiteral(": ") + e->Message();
+    if (FUsados & (1 << 3)) valores[3] = Event.GetHost();
+    if (FUsados & (1 << 4)) valores[4] = Event.GetApplication();
+    if (FUsados & (1 << 5))
+        if (const IBundlePtr detalhes = Event.GetDetails()) valores[5] = detalhes->GetText();
+    const qint32 pid = Event.GetProcessId();
+    const bool pidPronto = pid == uLoggerImpl_impl::IdProcesso();
+
+    const auto pronto = [&](const TTrecho& t) -> const QByteArray* {
+        if (t.Tipo == TTrecho::ttTexto) return &t.Utf8;
+        if (t.Tipo == TTrecho::ttData) return &data.Utf8;
+        if (t.Indice == 1 && nivel <= llAll) return &t.Prontos[nivel];
+        if (t.Indice == 6 && pidPronto) return &t.Prontos.front();
+        return nullptr;
+    };
+    qsizetype espaco = 0;
+    for (const TTrecho& t : std::as_const(FTrechos)) {
+        if (const QByteArray* texto = pronto(t))
+            espaco += texto->size();
+        else if (t.Indice == 6)
+            espaco += uLoggerImpl_impl::EspacoDoInteiro(t.Largura, t.Precisao);
+        else
+            espaco += uLoggerImpl_impl::EspacoDoCampo(t.Indice == 0 ? recuo : 0, valores[t.Indice], t.Largura);
+    }
+    uLoggerImpl_impl::Acrescentar(Saida, espaco, [&](char* p) {
+        for (const TTrecho& t : std::as_const(FTrechos)) {
+            if (const QByteArray* texto = pronto(t)) {
+                std::memcpy(p, texto->constData(), std::size_t(texto->size()));
+                p += texto->size();
+            } else if (t.Indice == 6) {
+                p = uLoggerImpl_impl::EscreverInteiro(p, pid, t.Largura, t.Esquerda, t.Precisao);
+            } else {
+                p = uLoggerImpl_impl::EscreverCampo(p, t.Indice == 0 ? recuo : 0, valores[t.Indice], t.Largura,
+                                                    t.Esquerda, t.Precisao);
+            }
+        }
+        return p;
+    });
+}
+
+void TFileAppender::TFila::Limpar() {
+    Bytes.clear();
+    Linhas.clear();
+}
+
+void TFileAppender::TFila::Acrescentar(const char* Dados, qsizetype Tamanho, double Instante) {
+    Bytes.insert(Bytes.end(), Dados, Dados + Tamanho);
+    Linhas.push_back({qsizetype(Bytes.size()), Instante});
+}
+
+void TFileAppender::TTravaCurta::lock() {
+    while (FFlag.test_and_set(std::memory_order_acquire))
+        for (int volta = 0; FFlag.test(std::memory_order_relaxed); ++volta) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+            if (volta >= 16) std::this_thread::yield();
+        }
+}
+
+// The writer drops the queue of an ended thread once it is empty.
+TFileAppender::TProdutoresDaThread::~TProdutoresDaThread() {
+    for (const auto& item : Itens)
+        if (const TProdutorPtr produtor = item.second.lock()) produtor->Abandonado = true;
+}
+
+void TFileAppender::AoSairDoProcesso() {
+    auto& vivos = uLoggerImpl_impl::AppendersVivos();
+    std::lock_guard trava(vivos.Lock);
+    for (TFileAppender* appender : vivos.Itens) {
+        appender->FSaindo = true;
+        appender->Flush();
+    }
+}
+
+TFileAppender::TFileAppender() : FId(++uLoggerImpl_impl::UltimoAppender) {
+    auto& vivos = uLoggerImpl_impl::AppendersVivos();
+    std::lock_guard trava(vivos.Lock);
+    vivos.Itens.push_back(this);
+}
+
+TFileAppender::~TFileAppender() {
+    {
+        auto& vivos = uLoggerImpl_impl::AppendersVivos();
+        std::lock_guard trava(vivos.Lock);
+        vivos.Itens.erase(std::find(vivos.Itens.begin(), vivos.Itens.end(), this));
+    }
+    Parar();
 }
 
 void TFileAppender::Configure(IConfiguration& Config) {
+    Parar();  // what is queued goes to the file it was meant for
     std::lock_guard trava(FLock);
     // Settings written for Windows name folders with "\".
     FFileName = Config
@@ -430,60 +738,257 @@ void TFileAppender::Configure(IConfiguration& Config) {
             Config.GetStringDef(QStringLiteral("Layout.Pattern"), uLoggerImpl_impl::PadraoLayout()));
     else if (SameText(layout, QStringLiteral("SimpleLayout")))
         FLayout = std::make_shared<TSimpleLayout>();
+    FLayoutUtf8 = dynamic_cast<TCustomLayout*>(FLayout.get());
     SetThreshold(Byte(NivelLogPorNome(Config.GetStringDef(QStringLiteral("Threshold"), QStringLiteral("ALL")))));
     FArquivo.close();
 }
 
+void TFileAppender::Flush() {
+    if (FEscritorVivo) EsperarVarredura();
+}
+
+qsizetype TFileAppender::BytesNaFila() {
+    std::lock_guard trava(FProdutoresLock);
+    qsizetype bytes = 0;
+    for (const TProdutorPtr& produtor : FProdutores) {
+        std::lock_guard guarda(produtor->Trava);
+        bytes += qsizetype(produtor->Fila.Bytes.size());
+    }
+    return bytes;
+}
+
 void TFileAppender::DoAppend(const ILoggingEvent& Event) {
     if (!FLayout) throw EInvalidOperation(QStringLiteral("TFileAppender: no layout for %1").arg(FFileName));
-    const QByteArray linha = FLayout->Format(Event).toUtf8();
-    std::unique_lock trava(FTrava);
-    // A stalled disk must not fill the memory: past 4 MB queued, callers wait.
-    while (FEscrevendo && FPendentes.Bytes.size() > uLoggerImpl_impl::FilaMaxima) {
-        trava.unlock();
-        std::this_thread::yield();
-        trava.lock();
-    }
-    FPendentes.Bytes.insert(FPendentes.Bytes.end(), linha.cbegin(), linha.cend());
-    FPendentes.Fins.push_back(qsizetype(FPendentes.Bytes.size()));
-    if (FUltimoInstante < Event.GetTimeStamp()) FUltimoInstante = Event.GetTimeStamp();
-    if (FEscrevendo) return;  // the writing thread takes this line with its next block
-    FEscrevendo = true;
-    const auto fim = qScopeGuard([&] {
-        if (!trava.owns_lock()) trava.lock();
-        FEscrevendo = false;
-        // After a failed write: the lines queued meanwhile would fail the same way.
-        for (TFila* fila : {&FPendentes, &FEmEscrita}) {
-            fila->Bytes.clear();
-            fila->Fins.clear();
-        }
+    // The thread's buffer keeps its memory from line to line; a layout that
+    // logs while it formats gets a buffer of its own.
+    thread_local uLoggerImpl_impl::TBufferLinha reservado;
+    QByteArray proprio;
+    QByteArray& linha = reservado.EmUso ? proprio : reservado.Bytes;
+    const bool usaReservado = !reservado.EmUso;
+    reservado.EmUso = true;
+    const auto liberar = qScopeGuard([&] {
+        if (usaReservado) reservado.EmUso = false;
     });
-    while (!FPendentes.Fins.empty()) {
-        std::swap(FPendentes, FEmEscrita);
-        const TDateTime instante = FUltimoInstante;
+    linha.truncate(0);
+    if (FLayoutUtf8)
+        FLayoutUtf8->FormatUtf8(Event, linha);
+    else
+        linha = FLayout->Format(Event).toUtf8();
+
+    IniciarEscritor();
+    TProdutor& produtor = ProdutorDaThread();
+    bool dormindo;
+    for (;;) {
+        std::unique_lock trava(produtor.Trava);
+        const TFila& fila = produtor.Fila;
+        if (fila.Vazia() || qsizetype(fila.Bytes.size()) + linha.size() <= FilaMaxima) {
+            produtor.Fila.Acrescentar(linha.constData(), linha.size(), Event.GetTimeStamp().Value());
+            // Read under the queue's lock: the writer raises the flag before
+            // it looks at the queues under their locks, so either it sees
+            // this line or this sees the flag.
+            dormindo = FDormindo.load(std::memory_order_relaxed);
+            break;
+        }
         trava.unlock();
-        EscreverLote(FEmEscrita, instante);
-        FEmEscrita.Bytes.clear();
-        FEmEscrita.Fins.clear();
-        trava.lock();
+        EsperarVarredura();  // the next sweep takes the whole queue
+    }
+    if (dormindo) AcordarEscritor();
+    if (Event.GetLevel() > llError && !FSaindo.load(std::memory_order_relaxed)) return;
+    if (const std::exception_ptr erro = EsperarVarredura()) std::rethrow_exception(erro);
+}
+
+TFileAppender::TProdutor& TFileAppender::ProdutorDaThread() {
+    thread_local TProdutoresDaThread daThread;
+    if (daThread.UltimoAppender == FId) return *daThread.Ultimo;
+    TProdutorPtr produtor;
+    for (const auto& item : daThread.Itens)
+        if (item.first == FId) produtor = item.second.lock();
+    if (!produtor) {
+        produtor = std::make_shared<TProdutor>();
+        // Room for a full queue from the start: growing a queue copies it.
+        for (TFila* fila : {&produtor->Fila, &produtor->Tomada}) {
+            fila->Bytes.reserve(FilaMaxima);
+            fila->Linhas.reserve(FilaMaxima / 64);
+        }
+        {
+            std::lock_guard trava(FProdutoresLock);
+            FProdutores.push_back(produtor);
+        }
+        std::erase_if(daThread.Itens, [](const auto& item) { return item.second.expired(); });
+        daThread.Itens.emplace_back(FId, produtor);
+    }
+    daThread.UltimoAppender = FId;
+    daThread.Ultimo = produtor.get();
+    return *produtor;
+}
+
+// Started by the first event, so that an appender that never logs costs no
+// thread. Process exit is hooked here, once the file functions have run.
+void TFileAppender::IniciarEscritor() {
+    if (FEscritorVivo.load(std::memory_order_acquire)) return;
+    std::lock_guard trava(FEstado);
+    if (FEscritorVivo) return;
+    static std::once_flag saida;
+    std::call_once(saida, [] { std::atexit(&TFileAppender::AoSairDoProcesso); });
+    FEscritor = std::thread([this] { Escritor(); });
+    FEscritorVivo = true;
+}
+
+void TFileAppender::AcordarEscritor() {
+    std::lock_guard trava(FEstado);
+    if (FDormindo.exchange(false)) FTrabalho.notify_one();
+}
+
+// Returns once a sweep that began after the call is written, with the error
+// of the write that held the caller's lines (that sweep, or the one under way
+// when they were queued).
+std::exception_ptr TFileAppender::EsperarVarredura() {
+    std::unique_lock trava(FEstado);
+    const quint64 alvo = FIniciadas + 1;
+    ++FEsperando;
+    FPedida = std::max(FPedida, alvo);
+    if (FDormindo.exchange(false)) FTrabalho.notify_one();
+    FProgresso.wait(trava, [&] { return FConcluidas >= alvo || !FEscritorVivo; });
+    --FEsperando;
+    return FErro && FVarreduraComErro + 1 >= alvo ? FErro : std::exception_ptr();
+}
+
+void TFileAppender::Escritor() {
+    std::vector<TProdutor*> tomados;
+    for (;;) {
+        quint64 numero;
+        {
+            std::lock_guard trava(FEstado);
+            numero = ++FIniciadas;
+        }
+        const bool algo = Varrer(tomados);
+        std::exception_ptr erro;
+        if (algo) {
+            try {
+                EscreverTomados(tomados);
+            } catch (...) {
+                erro = std::current_exception();  // these lines are lost; the next sweep tries again
+            }
+            for (TProdutor* produtor : tomados) produtor->Tomada.Limpar();
+        }
+        {
+            std::unique_lock trava(FEstado);
+            FConcluidas = numero;
+            if (erro) {
+                FErro = erro;
+                FVarreduraComErro = numero;
+            }
+            if (FEsperando > 0) FProgresso.notify_all();
+            if (!algo && FParar) return;
+            // Lines gather for a while before the next sweep, so that the
+            // logging threads' queues change hands seldom, unless a caller
+            // waits for its line.
+            if (algo) {
+                FTrabalho.wait_for(trava, uLoggerImpl_impl::IntervaloDoEscritor,
+                                   [this] { return FParar || FPedida > FConcluidas; });
+                continue;
+            }
+        }
+        // Nothing queued: sleep until a thread queues a line or a caller asks
+        // for a sweep. A line queued before the flag was up is seen here.
+        FDormindo = true;
+        if (HaLinhas()) {
+            FDormindo = false;
+            continue;
+        }
+        std::unique_lock trava(FEstado);
+        FTrabalho.wait(trava, [this] { return !FDormindo || FParar || FPedida > FConcluidas; });
+        FDormindo = false;
     }
 }
 
-void TFileAppender::TTravaCurta::lock() {
-    while (FFlag.test_and_set(std::memory_order_acquire))
-        for (int volta = 0; FFlag.test(std::memory_order_relaxed); ++volta) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-            if (volta >= 16) std::this_thread::yield();
+// Takes every thread's queue; an ended thread's queue goes once empty.
+bool TFileAppender::Varrer(std::vector<TProdutor*>& Tomados) {
+    Tomados.clear();
+    std::lock_guard trava(FProdutoresLock);
+    std::erase_if(FProdutores, [](const TProdutorPtr& produtor) {
+        if (!produtor->Abandonado.load(std::memory_order_acquire)) return false;
+        std::lock_guard guarda(produtor->Trava);
+        return produtor->Fila.Vazia();
+    });
+    for (const TProdutorPtr& produtor : FProdutores) {
+        std::lock_guard guarda(produtor->Trava);
+        if (produtor->Fila.Vazia()) continue;
+        std::swap(produtor->Fila, produtor->Tomada);
+        Tomados.push_back(produtor.get());
+    }
+    return !Tomados.empty();
+}
+
+bool TFileAppender::HaLinhas() {
+    std::lock_guard trava(FProdutoresLock);
+    for (const TProdutorPtr& produtor : FProdutores) {
+        std::lock_guard guarda(produtor->Trava);
+        if (!produtor->Fila.Vazia()) return true;
+    }
+    return false;
+}
+
+// The lines of several threads go out in time stamp order (a thread's own
+// lines keep theirs); one thread's lines go out as they are.
+void TFileAppender::EscreverTomados(const std::vector<TProdutor*>& Tomados) {
+    double ultimo = 0;
+    for (const TProdutor* produtor : Tomados)
+        for (const TLinha& linha : produtor->Tomada.Linhas) ultimo = std::max(ultimo, linha.Instante);
+    if (Tomados.size() == 1) {
+        EscreverLote(Tomados.front()->Tomada, TDateTime(ultimo));
+        return;
+    }
+    FMescla.Limpar();
+    std::size_t bytes = 0, linhas = 0;
+    for (const TProdutor* produtor : Tomados) {
+        bytes += produtor->Tomada.Bytes.size();
+        linhas += produtor->Tomada.Linhas.size();
+    }
+    FMescla.Bytes.reserve(bytes);
+    FMescla.Linhas.reserve(linhas);
+    std::vector<std::size_t> proxima(Tomados.size(), 0);
+    for (;;) {
+        std::size_t escolhida = Tomados.size();
+        for (std::size_t i = 0; i < Tomados.size(); ++i) {
+            const TFila& fila = Tomados[i]->Tomada;
+            if (proxima[i] == fila.Linhas.size()) continue;
+            if (escolhida == Tomados.size() ||
+                fila.Linhas[proxima[i]].Instante < Tomados[escolhida]->Tomada.Linhas[proxima[escolhida]].Instante)
+                escolhida = i;
         }
+        if (escolhida == Tomados.size()) break;
+        const TFila& fila = Tomados[escolhida]->Tomada;
+        const std::size_t n = proxima[escolhida]++;
+        const qsizetype inicio = n == 0 ? 0 : fila.Linhas[n - 1].Fim;
+        FMescla.Acrescentar(fila.Bytes.data() + inicio, fila.Linhas[n].Fim - inicio, fila.Linhas[n].Instante);
+    }
+    EscreverLote(FMescla, TDateTime(ultimo));
+}
+
+// Writes what is queued and ends the writer thread; the next event starts
+// another.
+void TFileAppender::Parar() {
+    {
+        std::lock_guard trava(FEstado);
+        if (!FEscritorVivo) return;
+        FParar = true;
+        FDormindo = false;
+        FTrabalho.notify_one();
+    }
+    FEscritor.join();
+    std::lock_guard trava(FEstado);
+    FParar = false;
+    FEscritorVivo = false;
+    FProgresso.notify_all();
 }
 
 // Line by line for the roll-over, in as few writes as the roll-overs allow.
 void TFileAppender::EscreverLote(const TFila& Lote, TDateTime Instante) {
     ConferirArquivo(Instante);
     qsizetype inicioBloco = 0, inicio = 0;
-    for (const qsizetype fim : Lote.Fins) {
+    for (const TLinha& linha : Lote.Linhas) {
+        const qsizetype fim = linha.Fim;
         if (!FArquivo.isOpen()) Abrir(Instante);
         if (FMaxFileSize > 0 && FTamanho > FMaxFileSize) {
             Gravar(Lote.Bytes.data() + inicioBloco, inicio - inicioBloco);
@@ -505,7 +1010,7 @@ void TFileAppender::Abrir(TDateTime Instante) {
         Gravar("\xEF\xBB\xBF", 3);
         FTamanho = 3;
     } else if (FArquivo.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        FTamanho = FArquivo.size();
+        FTamanho = FArquivo.isSequential() ? 0 : FArquivo.size();  // a pipe has no size
     } else {
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FFileName, FArquivo.errorString()));
     }
@@ -516,7 +1021,7 @@ void TFileAppender::Gravar(const char* Dados, qint64 Tamanho) {
     if (Tamanho == 0) return;
     if (FArquivo.write(Dados, Tamanho) != Tamanho) {
         const QString erro = FArquivo.errorString();
-        FArquivo.close();  // reopened, and measured again, by the next event
+        FArquivo.close();  // reopened, and measured again, by the next write
         throw EWriteError(QStringLiteral("Cannot write file \"%1\". %2").arg(FFileName, erro));
     }
 }
@@ -612,7 +1117,11 @@ ILoggerPtr GetLogger() {
 
 void ReleaseLogger() {
     ILoggerPtr antigo;
-    auto& estado = uLoggerImpl_impl::Estado();
-    std::lock_guard trava(estado.Lock);
-    antigo.swap(estado.Logger);
+    {
+        auto& estado = uLoggerImpl_impl::Estado();
+        std::lock_guard trava(estado.Lock);
+        antigo.swap(estado.Logger);
+    }
+    // Whoever still holds the logger keeps it; its lines are written now.
+    if (antigo) antigo->Flush();
 }

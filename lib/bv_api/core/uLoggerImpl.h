@@ -4,14 +4,18 @@
 
 #include "uAppCoreLogger.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QList>
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 class TLoggingEvent : public ILoggingEvent {
@@ -62,6 +66,9 @@ public:
     // an appender that fails to configure is reported to the logger error
     // handler and left out. Config must be held by a shared_ptr (subsets).
     explicit TLogger(IConfiguration& Config);
+    // Writes what the appenders still hold: a thread's copy of the appender
+    // list may keep them alive past the logger.
+    ~TLogger() override;
 
     TAppenderList& GetAppenders() override { return FAppenders; }
     Byte GetLevel() const { return FLevel; }
@@ -88,6 +95,7 @@ public:
     int GetDepth() const override { return FDepth; }
     bool GetRaiseAppenderErrors() const override { return FRaiseAppenderErrors; }
     void SetRaiseAppenderErrors(bool Value) override { FRaiseAppenderErrors = Value; }
+    void Flush() override;
 
 private:
     void AdicionarAppender(IConfiguration& Config, const QString& Nome);
@@ -122,12 +130,16 @@ private:
 class TCustomLayout : public ILayout {
 public:
     bool IgnoresException() override { return true; }
+    // Appends Format's text as UTF-8 to Saida. The layouts here write the
+    // bytes directly, without building the QString first.
+    virtual void FormatUtf8(const ILoggingEvent& Event, QByteArray& Saida);
 };
 
 // "dd/mm/yyyy hh:nn:ss,zzz [LEVEL] message" and CR LF; never indented.
 class TSimpleLayout : public TCustomLayout {
 public:
     QString Format(const ILoggingEvent& Event) override;
+    void FormatUtf8(const ILoggingEvent& Event, QByteArray& Saida) override;
 };
 
 // Pattern conversions: %m message (indented two blanks per Enter depth),
@@ -138,6 +150,7 @@ class TPatternLayout : public TCustomLayout {
 public:
     explicit TPatternLayout(const QString& Pattern);
     QString Format(const ILoggingEvent& Event) override;
+    void FormatUtf8(const ILoggingEvent& Event, QByteArray& Saida) override;
     // The pattern translated into a Format text, and the date format.
     QString FormatText() const { return FFormatText; }
     QString DateFormat() const { return FDateFormat; }
@@ -146,13 +159,17 @@ private:
     struct TTrecho {
         enum TTipo { ttTexto, ttData, ttArgumento } Tipo = ttTexto;
         QString Texto;
+        QByteArray Utf8;  // Texto as UTF-8
         int Indice = 0;
         bool Esquerda = false;
         int Largura = 0;
         int Precisao = -1;
+        // Written once: the level names 0 to 7 of a %p, the process's own id
+        // of a %P, each in the width and precision of this conversion.
+        QList<QByteArray> Prontos;
     };
     void Compilar();
-    QString TextoDaData(TDateTime Instante) const;
+    void Preparar(TTrecho& Trecho);
 
     QString FFormatText;
     QString FDateFormat;
@@ -164,6 +181,7 @@ private:
     // The format text taken apart once; empty when it holds something only
     // Format itself handles (then every event goes through Format).
     QList<TTrecho> FTrechos;
+    int FUsados = 0;  // bit i: FTrechos holds argument i
 };
 
 // Appends each event as UTF-8 to FileName (a new file starts with the byte
@@ -173,30 +191,55 @@ private:
 // roll-over within the same second adds "_1", "_2" … after the time stamp,
 // so that no rolled file is ever overwritten.
 //
-// The file stays open between events. A thread that finds another one
-// writing queues its line for it and returns at once, so the lines of
-// concurrent threads go out together in one write, in the order they were
-// queued; a caller alone writes its own line before it returns. Once a second of event
-// time the writer checks that the file is still the one at FileName (it may
-// have been deleted, or rolled by another process) and reopens it if not.
+// A caller formats its line and queues it in a queue of its thread's own, so
+// logging threads never wait on each other. A writer thread of the appender
+// sweeps every queue at once, merges the lines by time stamp and writes them
+// with one write (two around a roll-over, which it decides line by line), so
+// callers never wait for the disk. Except:
+// - an ERROR or FATAL event returns once it and every line queued before it
+//   are written, so that the last lines before a crash are on disk; a failed
+//   write around it reaches LogEvent, as it did when callers wrote;
+// - a thread that has FilaMaxima bytes queued waits for the writer, so a
+//   stalled disk neither fills the memory nor loses lines;
+// - once the process is exiting, every event waits as an ERROR does.
+// The destructor, Configure, Flush and process exit write what is queued.
+//
+// The file stays open between writes. Once a second of event time the
+// writer checks that the file is still the one at FileName (it may have been
+// deleted, or rolled by another process) and reopens it if not.
 class TFileAppender : public TCustomAppender {
 public:
+    // Bytes one thread may have queued before it waits for the writer.
+    static constexpr qsizetype FilaMaxima = 1048576;
+
+    TFileAppender();
+    ~TFileAppender() override;
     void Configure(IConfiguration& Config) override;
+    void Flush() override;
     QString FileName() const { return FFileName; }
     qint64 MaxFileSize() const { return FMaxFileSize; }
     ILayoutPtr Layout() const { return FLayout; }
+    // Bytes queued by every thread and not yet taken by the writer.
+    qsizetype BytesNaFila();
 
 protected:
     void DoAppend(const ILoggingEvent& Event) override;
 
 private:
-    // Lines queued as one run of bytes, with where each line ends.
+    // Lines as one run of bytes, with where each line ends and its time stamp.
+    struct TLinha {
+        qsizetype Fim;
+        double Instante;
+    };
     struct TFila {
         std::vector<char> Bytes;
-        std::vector<qsizetype> Fins;
+        std::vector<TLinha> Linhas;
+        bool Vazia() const { return Linhas.empty(); }
+        void Limpar();
+        void Acrescentar(const char* Dados, qsizetype Tamanho, double Instante);
     };
-    // Held only to queue a line or take the queue: a spin lock costs less
-    // than putting the logging threads to sleep.
+    // Held by one logging thread to queue a line and by the writer to take
+    // the queue: a spin lock costs less than a sleep.
     class TTravaCurta {
     public:
         void lock();
@@ -205,23 +248,68 @@ private:
     private:
         std::atomic_flag FFlag = ATOMIC_FLAG_INIT;
     };
+    // The queue of one logging thread. Aligned so that the queues of two
+    // threads, and a queue and the writer's part, share no cache line.
+    struct alignas(64) TProdutor {
+        TTravaCurta Trava;
+        TFila Fila;                           // under Trava
+        std::atomic<bool> Abandonado{false};  // its thread has ended
+        alignas(64) TFila Tomada;             // the writer's: the lines of the write under way
+    };
+    using TProdutorPtr = std::shared_ptr<TProdutor>;
+    // A thread's queues, one per appender it logs through.
+    struct TProdutoresDaThread {
+        ~TProdutoresDaThread();
+        quint64 UltimoAppender = 0;
+        TProdutor* Ultimo = nullptr;  // not owned: its appender keeps it while the thread lives
+        std::vector<std::pair<quint64, std::weak_ptr<TProdutor>>> Itens;
+    };
 
+    TProdutor& ProdutorDaThread();
+    void IniciarEscritor();
+    void AcordarEscritor();
+    std::exception_ptr EsperarVarredura();
+    void Escritor();
+    bool Varrer(std::vector<TProdutor*>& Tomados);
+    bool HaLinhas();
+    void EscreverTomados(const std::vector<TProdutor*>& Tomados);
+    void Parar();
     void EscreverLote(const TFila& Lote, TDateTime Instante);
     void Abrir(TDateTime Instante);
     void Gravar(const char* Dados, qint64 Tamanho);
     void Rolar();
     void ConferirArquivo(TDateTime Instante);
+    static void AoSairDoProcesso();
 
+    // Read by every event; they change only while nobody logs (Configure),
+    // when the writer starts or stops, and once at exit.
     QString FFileName;
     qint64 FMaxFileSize = 0;  // bytes; 0 or less: no roll-over
     ILayoutPtr FLayout;
-    // Under FTrava:
-    TTravaCurta FTrava;
-    TFila FPendentes;
-    TDateTime FUltimoInstante;  // the latest time stamp queued
-    bool FEscrevendo = false;
-    // Only the writing thread touches these:
-    TFila FEmEscrita;  // swapped with FPendentes, so both keep their memory
+    TCustomLayout* FLayoutUtf8 = nullptr;  // FLayout when it writes UTF-8 itself; not owned
+    const quint64 FId;                     // unique in the process: threads find their queue by it
+    std::atomic<bool> FEscritorVivo{false};
+    std::atomic<bool> FSaindo{false};  // the process is exiting: every event waits for its line
+    // The writer sleeps until a line is queued. A cache line of its own: the
+    // writer sets it at every sleep, and every event reads it.
+    alignas(64) std::atomic<bool> FDormindo{false};
+    alignas(64) std::mutex FProdutoresLock;
+    std::vector<TProdutorPtr> FProdutores;
+    // The writer counts its sweeps of the queues; a caller that must see its
+    // line written waits for the end of a sweep that began after it queued.
+    std::mutex FEstado;
+    std::condition_variable FTrabalho;   // the writer waits for lines
+    std::condition_variable FProgresso;  // callers wait for a sweep
+    quint64 FIniciadas = 0;              // under FEstado, as the six below
+    quint64 FConcluidas = 0;
+    quint64 FPedida = 0;  // the sweep the callers wait for
+    quint64 FVarreduraComErro = 0;
+    std::exception_ptr FErro;  // of the sweep FVarreduraComErro
+    int FEsperando = 0;
+    bool FParar = false;
+    std::thread FEscritor;
+    // Only the writer thread touches these:
+    TFila FMescla;
     QFile FArquivo;
     qint64 FTamanho = 0;  // the file's size once the lines counted so far are written
     TDateTime FConferido;

@@ -1,5 +1,7 @@
 #include "DB.h"
 
+#include "DBStore.h"
+
 #include <Cp1252.h>
 #include <Math.h>
 #include <Variants.h>
@@ -12,56 +14,6 @@
 #include <cmath>
 #include <deque>
 #include <numeric>
-
-// ---------------------------------------------------------------------------------------------------------------
-// The row store shared by a dataset and its clones. Rows live in a deque
-// (stable addresses); a row's id is its bookmark and never comes back after
-// EmptyDataSet. Rows removed for good stay as tombstones until the store is
-// compacted, so deleting in a loop stays linear.
-struct TRow {
-    QList<QVariant> Values;
-    QList<QVariant> Original;
-    std::vector<std::shared_ptr<TRowStore>> Nested;  // materialised details, by nested column
-    qint64 Id = 0;
-    qint64 Rank = 0;  // physical position (ties of an index)
-    TUpdateStatus Status = usUnmodified;
-    bool InLog = false;
-    bool Removed = false;
-};
-
-class TRowStore {
-public:
-    explicit TRowStore(const TFieldDefs& Defs);
-
-    TFieldDefs Defs;
-    std::vector<int> NestedSlots;  // slots of the ftDataSet columns
-    std::deque<TRow> Rows;
-    qint64 IdBase = 0;
-    std::vector<TRow*> Order;  // physical order; may hold tombstones
-    int Tombstones = 0;
-    bool RanksDirty = false;
-    std::vector<qint64> Log;  // row ids in order of their first change; may hold stale ids
-    int ChangeCount = 0;
-    std::vector<TDataSet*> Cursors;
-
-    TRow* NewRow(QList<QVariant> Values);
-    TRow* RowById(qint64 Id);
-    void EnsureRanks();
-    void InsertOrder(TRow* Row, TRow* Before);  // Before nullptr: at the end
-    void Remove(TRow* Row);                     // for good (tombstone)
-    void LogRow(TRow* Row);
-    void Unlog(TRow* Row);
-    void Clear();
-    void Compact();
-    std::vector<TRow*> LoggedRows();
-    void LoadPacket(const TDataPacket& Packet);
-    TDataPacket SavePacket() const;
-    std::shared_ptr<TRowStore> Clone() const;
-    void AssignFrom(const TRowStore& Other);
-    void CancelAll();
-    void MergeAll();
-    int NestedIndex(int Slot) const;
-};
 
 namespace DB_impl {
 
@@ -228,7 +180,6 @@ int CompareNum(const TNum& A, const TNum& B) {
 QCollator MakeCollator(Qt::CaseSensitivity Sensitivity) {
     QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
     c.setCaseSensitivity(Sensitivity);
-    c.setNumericMode(false); c = QCollator(QLocale::c());
     return c;
 }
 
@@ -386,6 +337,7 @@ TFieldDef& TFieldDef::operator=(const TFieldDef& Other) {
     FOrigin = Other.FOrigin;
     FProviderFlags = Other.FProviderFlags;
     FChildDefs = Other.FChildDefs ? std::make_unique<TFieldDefs>(*Other.FChildDefs) : nullptr;
+    FDisplayProps = Other.FDisplayProps;
     return *this;
 }
 
@@ -544,9 +496,14 @@ void TRowStore::Clear() {
 std::vector<TRow*> TRowStore::LoggedRows() {
     std::vector<TRow*> out;
     out.reserve(size_t(ChangeCount));
+    std::vector<bool> seen(Rows.size());  // a row logged, unlogged and logged again appears twice
     for (qint64 id : Log) {
         TRow* r = RowById(id);
-        if (r && r->InLog && std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+        if (!r || !r->InLog) continue;
+        const size_t i = size_t(id - IdBase - 1);
+        if (seen[i]) continue;
+        seen[i] = true;
+        out.push_back(r);
     }
     return out;
 }
@@ -554,6 +511,41 @@ std::vector<TRow*> TRowStore::LoggedRows() {
 int TRowStore::NestedIndex(int Slot) const {
     const auto it = std::find(NestedSlots.begin(), NestedSlots.end(), Slot);
     return it == NestedSlots.end() ? -1 : int(it - NestedSlots.begin());
+}
+
+std::shared_ptr<TRowStore> TRowStore::NestedOf(TRow* Row, int NestedIndex) {
+    const int slot = NestedSlots[size_t(NestedIndex)];
+    if (Row->Nested.size() < NestedSlots.size()) Row->Nested.resize(NestedSlots.size());
+    auto& store = Row->Nested[size_t(NestedIndex)];
+    if (!store) {
+        store = std::make_shared<TRowStore>(Defs[slot].ChildDefs());
+        const TDataPacket packet = TDataPacket::FromVariant(Row->Values[slot]);
+        if (!packet.IsNull()) store->LoadPacket(packet);
+    }
+    return store;
+}
+
+void TRowStore::CommitRow(TRow* Row) {
+    if (Row->Status == usDeleted) {
+        Remove(Row);
+        return;
+    }
+    Row->Original = {};
+    Row->Status = usUnmodified;
+    Unlog(Row);
+}
+
+void TRowStore::RevertRow(TRow* Row) {
+    if (Row->Status == usInserted) {
+        Remove(Row);
+        return;
+    }
+    if (!Row->Original.isEmpty()) Row->Values = Row->Original;
+    Row->Original = {};
+    Row->Status = usUnmodified;
+    Unlog(Row);
+    for (auto& n : Row->Nested)
+        if (n) n->CancelAll();
 }
 
 void TRowStore::LoadPacket(const TDataPacket& Packet) {
@@ -1474,7 +1466,8 @@ TDataSet::~TDataSet() {
     }
     FNestedDataSets.clear();
     if (FParentField && FParentField->FDataSet) std::erase(FParentField->FDataSet->FNestedDataSets, this);
-    for (TDataSource* s : QList<TDataSource*>(FDataSources)) {
+    const QList<TDataSource*> sources = FDataSources;
+    for (TDataSource* s : sources) {
         s->FDataSet = nullptr;
         s->NotifyActive();
     }
@@ -1513,7 +1506,8 @@ void TDataSet::DataEvent(TDataEvent Event, qintptr Info) {
         if (f->OnChange) f->OnChange(*f);
     }
     if (!Notifying()) return;
-    for (TDataSource* s : QList<TDataSource*>(FDataSources)) s->DataEvent(Event, Info);
+    const QList<TDataSource*> sources = FDataSources;
+    for (TDataSource* s : sources) s->DataEvent(Event, Info);
     switch (Event) {
         case deFieldChange:
         case deRecordChange:
@@ -1689,16 +1683,30 @@ void TDataSet::EmptyStore() {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// A dynamic field takes what its definition says, again on every open (a new
+// packet may say otherwise).
 void TDataSet::CreateDynamicField(const TFieldDef& Def, int Slot) {
     auto f = std::make_unique<TField>(this, Def.Name(), Def.DataType(), Def.Size(), fkData);
     f->FDynamic = true;
-    f->FRequired = Def.Required();
-    f->FReadOnly = Def.ReadOnly();
-    f->FOrigin = Def.Origin();
-    f->FProviderFlags = Def.ProviderFlags();
-    if (Def.Precision() > 0) f->FPrecision = Def.Precision();
     f->FSlot = Slot;
     FFields.FList.push_back(std::move(f));
+    DefineDynamicField(*FFields.FList.back(), Def);
+}
+
+void TDataSet::DefineDynamicField(TField& F, const TFieldDef& Def) {
+    F.FRequired = Def.Required();
+    F.FReadOnly = Def.ReadOnly();
+    F.FOrigin = Def.Origin();
+    F.FProviderFlags = Def.ProviderFlags();
+    if (Def.Precision() > 0) F.FPrecision = Def.Precision();
+    if (const auto& p = Def.DisplayProps()) {
+        F.FDisplayLabel = p->DisplayLabel;
+        F.FDisplayFormat = p->DisplayFormat;
+        F.FEditFormat = p->EditFormat;
+        F.FEditMask = p->EditMask;
+        F.FVisible = p->Visible;
+        F.FCurrency = p->Currency;
+    }
 }
 
 void TDataSet::BindFields() {
@@ -1731,6 +1739,7 @@ void TDataSet::BindFields() {
         }
         f->FSlot = i;
         f->FCalcSlot = -1;
+        if (f->FDynamic) DefineDynamicField(*f, d);
         FFields.FList.push_back(std::move(f));
     }
     FCalcCount = 0;
@@ -1752,7 +1761,7 @@ void TDataSet::BindFields() {
     if (!mismatch.isEmpty()) DatabaseError(mismatch, this);
     if (!missing.isEmpty()) DatabaseErrorFmt(DB_impl::SFieldNotFound(), {missing}, this);
     FDetailSlots.clear();
-    if (FMasterLink)
+    if (FMasterLink && UsesMasterRange())
         for (const QString& n : FDetailFields) {
             TField& f = FieldByName(n);
             if (f.FSlot < 0) DatabaseErrorFmt(DB_impl::SFieldNotFound(), {n}, this);
@@ -1986,15 +1995,33 @@ void TDataSet::RebuildView() {
 
 void TDataSet::BuildIndex() {
     const size_t n = FView.size();
-    // Sort keys once per row: ICU comparisons are what a sort of text costs.
-    std::vector<std::vector<std::optional<QCollatorSortKey>>> keys(FIndex.size());
+    // Keys once per row: ICU comparisons and payload decoding are what a sort costs.
+    struct TKeys {
+        std::vector<std::optional<QCollatorSortKey>> Text;
+        std::vector<DB_impl::TNum> Number;
+        std::vector<char> Null;
+        bool Numeric = true;
+    };
+    std::vector<TKeys> keys(FIndex.size());
     for (size_t f = 0; f < FIndex.size(); ++f) {
-        if (!FIndex[f].IsString) continue;
-        QCollator& c = DB_impl::Collator(FIndex[f].CaseInsensitive);
-        keys[f].reserve(n);
+        TKeys& k = keys[f];
+        const int slot = FIndex[f].Slot;
+        if (FIndex[f].IsString) {
+            QCollator& c = DB_impl::Collator(FIndex[f].CaseInsensitive);
+            k.Text.reserve(n);
+            for (const TRow* r : FView) {
+                const QVariant& v = r->Values[slot];
+                k.Text.push_back(v.isValid() ? std::optional<QCollatorSortKey>(c.sortKey(v.toString())) : std::nullopt);
+            }
+            continue;
+        }
+        k.Number.reserve(n);
+        k.Null.reserve(n);
         for (const TRow* r : FView) {
-            const QVariant& v = r->Values[FIndex[f].Slot];
-            keys[f].push_back(v.isValid() ? std::optional<QCollatorSortKey>(c.sortKey(v.toString())) : std::nullopt);
+            const QVariant& v = r->Values[slot];
+            k.Number.push_back(DB_impl::NumOf(v));
+            k.Null.push_back(!v.isValid());
+            k.Numeric = k.Numeric && (!v.isValid() || k.Number.back().Kind != DB_impl::nkNone);
         }
     }
     std::vector<int> perm(n);
@@ -2002,17 +2029,19 @@ void TDataSet::BuildIndex() {
     std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
         for (size_t f = 0; f < FIndex.size(); ++f) {
             const TIndexField& x = FIndex[f];
+            const TKeys& k = keys[f];
             int c;
             if (x.IsString) {
-                const auto& ka = keys[f][size_t(a)];
-                const auto& kb = keys[f][size_t(b)];
+                const auto& ka = k.Text[size_t(a)];
+                const auto& kb = k.Text[size_t(b)];
                 c = !ka ? (kb ? -1 : 0) : !kb ? 1 : ka->compare(*kb);
+            } else if (k.Null[size_t(a)] || k.Null[size_t(b)]) {
+                c = int(k.Null[size_t(b)]) - int(k.Null[size_t(a)]);
+            } else if (k.Numeric) {
+                c = DB_impl::CompareNum(k.Number[size_t(a)], k.Number[size_t(b)]);
             } else {
-                const QVariant& va = FView[size_t(a)]->Values[x.Slot];
-                const QVariant& vb = FView[size_t(b)]->Values[x.Slot];
-                c = !va.isValid()   ? (vb.isValid() ? -1 : 0)
-                    : !vb.isValid() ? 1
-                                    : DB_impl::CompareValues(va, vb, x.CaseInsensitive);
+                c = DB_impl::CompareValues(FView[size_t(a)]->Values[x.Slot], FView[size_t(b)]->Values[x.Slot],
+                                           x.CaseInsensitive);
             }
             if (c) return x.Descending ? c > 0 : c < 0;
         }
@@ -2042,6 +2071,7 @@ int TDataSet::FindViewPosition(TRow* Row, int Exclude) const {
     int lo = 0, hi = n;
     if (FIndex.empty()) {
         FStore->EnsureRanks();
+        if (n == 0 || at(n - 1)->Rank < Row->Rank) return n;  // appends
         while (lo < hi) {
             const int mid = (lo + hi) / 2;
             if (at(mid)->Rank < Row->Rank)
@@ -2475,6 +2505,7 @@ void TDataSet::InternalPost() {
         TRow* row = CurrentRow();
         if (!row || row->Removed) DatabaseError(DB_impl::SRecordNotFound(), this);
         const bool changed = FNestedDirty || !DB_impl::SameValues(FBuffer, row->Values);
+        if (changed) WriteRecord(ukModify);
         if (changed) {
             if (FLogChanges && row->Status == usUnmodified) {
                 row->Original = row->Values;
@@ -2495,6 +2526,7 @@ void TDataSet::InternalPost() {
         FBuffer.clear();
         return;
     }
+    WriteRecord(ukInsert);
     TRow* before = !FInsertAppend && FInsertIndex < int(FView.size()) ? FView[size_t(FInsertIndex)] : nullptr;
     TRow* row = s.NewRow(std::move(FBuffer));
     FBuffer = {};
@@ -2588,6 +2620,7 @@ void TDataSet::InternalDelete() {
     TRowStore& s = *FStore;
     TRow* row = FView[size_t(FCurIndex)];
     const int index = FCurIndex;
+    if (row->Status != usInserted) WriteRecord(ukDelete);
     if (row->Status == usInserted) {
         s.Remove(row);
     } else if (FLogChanges || row->InLog) {
@@ -2877,7 +2910,7 @@ void TDataSet::SetMasterSource(TDataSource* MasterSource, const QString& MasterF
     FDetailFields = DetailFields.isEmpty() ? FMasterFields : DB_impl::SplitNames(DetailFields);
     FRangeApplied = false;
     FDetailSlots.clear();
-    if (Active())
+    if (Active() && UsesMasterRange())
         for (const QString& n : FDetailFields) FDetailSlots.push_back(FieldByName(n).FSlot);
     FMasterLink->SetDataSource(MasterSource);
     if (Active()) MasterChanged();
@@ -2949,12 +2982,7 @@ void TDataSet::RevertRecord() {
         if (FView.empty()) FCurIndex = -1;
         ForOtherCursors([row](TDataSet& c) { c.StoreRowRemoved(row); });
     } else {
-        if (!row->Original.isEmpty()) row->Values = row->Original;
-        row->Original = {};
-        row->Status = usUnmodified;
-        FStore->Unlog(row);
-        for (auto& n : row->Nested)
-            if (n) n->CancelAll();
+        FStore->RevertRow(row);
         StoreChanged();
         PlaceRow(row, index);
         ForOtherCursors([row](TDataSet& c) { c.StoreRowChanged(row); });
@@ -2981,7 +3009,58 @@ QVariant TDataSet::GetFieldOldValue(const TField& Field) const {
 
 QVariant TDataSet::GetFieldNewValue(const TField& Field) const { return Field.Value(); }
 
-void TDataSet::SetFieldNewValue(TField& Field, const QVariant& Value) { Field.SetValue(Value); }
+void TDataSet::SetFieldNewValue(TField& Field, const QVariant& Value) {
+    if (FOverride && FOverrideWritable && FOverride->Row && Field.FSlot >= 0) {
+        FOverride->Row->Values[Field.FSlot] = Field.ConvertValue(Value);
+        FOverrideWritten = true;
+        return;
+    }
+    Field.SetValue(Value);
+}
+
+std::vector<TBookmark> TDataSet::LoggedRows() const {
+    std::vector<TBookmark> out;
+    if (!FStore) return out;
+    for (const TRow* r : FStore->LoggedRows()) out.push_back(TBookmark(r->Id));
+    return out;
+}
+
+void TDataSet::ReadRow(TBookmark Row, const std::function<void()>& Reader) {
+    CheckActive();
+    TRow* r = FStore->RowById(Row.RowId());
+    if (!r) DatabaseError(DB_impl::SRecordNotFound(), this);
+    QList<QVariant> calc;
+    const bool savedWritable = std::exchange(FOverrideWritable, true);
+    const bool savedWritten = std::exchange(FOverrideWritten, false);
+    const auto restore = qScopeGuard([&] {
+        const bool written = FOverrideWritten;
+        FOverrideWritable = savedWritable;
+        FOverrideWritten = savedWritten;
+        if (!written || r->Removed) return;
+        StoreChanged();
+        const std::vector<TDataSet*> cursors = FStore->Cursors;
+        for (TDataSet* c : cursors) c->StoreRowChanged(r);
+    });
+    WithRecord(TRecordRef{&r->Values, &calc, r, false}, dsBrowse, Reader);
+}
+
+void TDataSet::CommitRows(const std::vector<TBookmark>& Rows) {
+    CheckActive();
+    ResetCursors(*FStore, [&] {
+        for (TBookmark b : Rows)
+            if (TRow* r = FStore->RowById(b.RowId())) FStore->CommitRow(r);
+    });
+    StoreChanged();
+}
+
+void TDataSet::SetRecordOverride(const QList<QVariant>* Values) {
+    if (!Values) {
+        FOverride.reset();
+        return;
+    }
+    FOverrideCalc = QList<QVariant>(FCalcCount);
+    FOverride = TRecordRef{Values, &FOverrideCalc, nullptr, FCalcCount == 0};
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 void TDataSet::SetDataSetField(TField* Value) {
@@ -3001,14 +3080,7 @@ std::shared_ptr<TRowStore> TDataSet::NestedStore(int NestedIndex) {
     if (FState == dsInsert) return FInsertNested[size_t(NestedIndex)];
     TRow* row = CurrentRow();
     if (!row) return std::make_shared<TRowStore>(FStore->Defs[slot].ChildDefs());
-    if (row->Nested.size() < FStore->NestedSlots.size()) row->Nested.resize(FStore->NestedSlots.size());
-    auto& store = row->Nested[size_t(NestedIndex)];
-    if (!store) {
-        store = std::make_shared<TRowStore>(FStore->Defs[slot].ChildDefs());
-        const TDataPacket packet = TDataPacket::FromVariant(row->Values[slot]);
-        if (!packet.IsNull()) store->LoadPacket(packet);
-    }
-    return store;
+    return FStore->NestedOf(row, NestedIndex);
 }
 
 void TDataSet::BindNestedStore() {
@@ -3136,7 +3208,8 @@ TDataSource::TDataSource(QObject* Owner) : QObject(Owner) {}
 TDataSource::~TDataSource() {
     if (FDataSet) FDataSet->FDataSources.removeAll(this);
     FDataSet = nullptr;
-    for (TDataLink* l : QList<TDataLink*>(FDataLinks)) {
+    const QList<TDataLink*> links = FDataLinks;
+    for (TDataLink* l : links) {
         l->FDataSource = nullptr;
         l->UpdateState();
     }
@@ -3182,7 +3255,8 @@ void TDataSource::NotifyActive() {
     if (state == FState) return;
     const bool activated = FState == dsInactive;
     FState = state;
-    for (TDataLink* l : QList<TDataLink*>(FDataLinks)) l->UpdateState();
+    const QList<TDataLink*> links = FDataLinks;
+    for (TDataLink* l : links) l->UpdateState();
     if (OnStateChange) OnStateChange(this);
     if (activated && OnDataChange) OnDataChange(this, nullptr);
 }
@@ -3193,7 +3267,8 @@ void TDataSource::DataEvent(TDataEvent Event, qintptr Info) {
         return;
     }
     if (FState == dsInactive) return;
-    for (TDataLink* l : QList<TDataLink*>(FDataLinks)) l->DataEvent(Event, Info);
+    const QList<TDataLink*> links = FDataLinks;
+    for (TDataLink* l : links) l->DataEvent(Event, Info);
     switch (Event) {
         case deFieldChange:
         case deRecordChange:

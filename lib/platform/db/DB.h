@@ -6,6 +6,7 @@
 
 #include <Currency.h>
 #include <SysUtils.h>
+#include <fbapi.h>
 
 #include <QFlags>
 #include <QList>
@@ -39,48 +40,8 @@ QD_DECLARE_EXCEPTION(EUpdateError, EDatabaseError)
 [[noreturn]] void DatabaseErrorFmt(const QString& Message, std::initializer_list<TVarRec> Args,
                                    const QObject* Component = nullptr);
 
-// Delphi's codes, in Delphi's order: the data packets and the type tables
-// of the whole tree depend on the numbers.
-enum TFieldType {
-    ftUnknown,
-    ftString,
-    ftSmallint,
-    ftInteger,
-    ftWord,
-    ftBoolean,
-    ftFloat,
-    ftCurrency,
-    ftBCD,
-    ftDate,
-    ftTime,
-    ftDateTime,
-    ftBytes,
-    ftVarBytes,
-    ftAutoInc,
-    ftBlob,
-    ftMemo,
-    ftGraphic,
-    ftFmtMemo,
-    ftParadoxOle,
-    ftDBaseOle,
-    ftTypedBinary,
-    ftCursor,
-    ftFixedChar,
-    ftWideString,
-    ftLargeint,
-    ftADT,
-    ftArray,
-    ftReference,
-    ftDataSet,
-    ftOraBlob,
-    ftOraClob,
-    ftVariant,
-    ftInterface,
-    ftIDispatch,
-    ftGuid,
-    ftTimeStamp,
-    ftFMTBcd
-};
+// TFieldType (Delphi's codes, in Delphi's order) comes from the Firebird
+// wrapper, the lowest layer that produces field types.
 QString FieldTypeName(TFieldType DataType);  // "String", "Integer", … as Delphi's FieldTypeNames
 
 enum TFieldKind { fkData, fkCalculated, fkLookup, fkInternalCalc, fkAggregate };
@@ -150,6 +111,15 @@ public:
     void SetProviderFlags(TProviderFlags Value) { FProviderFlags = Value; }
     TFieldDefs& ChildDefs();  // columns of an ftDataSet field
     const TFieldDefs& ChildDefs() const;
+    // Display properties a provider carries in its packets (poIncFieldProps)
+    // for the fields a client dataset creates from them.
+    struct TDisplayProps {
+        QString DisplayLabel, DisplayFormat, EditFormat, EditMask;
+        bool Visible = true;
+        bool Currency = false;
+    };
+    const std::optional<TDisplayProps>& DisplayProps() const { return FDisplayProps; }
+    void SetDisplayProps(const std::optional<TDisplayProps>& Value) { FDisplayProps = Value; }
 
 private:
     QString FName;
@@ -161,6 +131,7 @@ private:
     QString FOrigin;
     TProviderFlags FProviderFlags = pfInUpdate | pfInWhere;
     std::unique_ptr<TFieldDefs> FChildDefs;
+    std::optional<TDisplayProps> FDisplayProps;
 };
 
 // A value list of definitions; references stay valid while defs are added.
@@ -697,6 +668,9 @@ protected:
     virtual void InternalClose();
     virtual void InternalRefresh();
     virtual void MasterChanged();  // the master moved or changed a linked value
+    // True: a master link limits the rows to a range of this dataset's own
+    // rows; a query answers false and takes master values as parameters.
+    virtual bool UsesMasterRange() const { return true; }
     virtual QVariant GetFieldOldValue(const TField& Field) const;
     virtual QVariant GetFieldNewValue(const TField& Field) const;
     virtual void SetFieldNewValue(TField& Field, const QVariant& Value);
@@ -714,11 +688,33 @@ protected:
     bool FLogChanges = true;
     TBookmark FOpenPosition;  // the row Open starts on (clones); first row when unset
 
+    // Descendants that write each change to a database as it is posted (a
+    // query without cached updates) write it here, before the rows take it:
+    // in Post the fields hold the new values and OldValue the stored ones
+    // (ukInsert; ukModify only when something changed), in Delete the fields
+    // show the row going. An exception leaves the dataset as it was (still
+    // editing, the row still there).
+    virtual void WriteRecord(TUpdateKind UpdateKind) {}
+    // The change log, for descendants that write it: the logged rows in log
+    // order, deleted ones included.
+    std::vector<TBookmark> LoggedRows() const;
+    // Fields read Row while Reader runs, even a deleted row that left the
+    // view: OldValue gives its original values, UpdateStatus its status, and
+    // SetNewValue writes the row itself (without logging).
+    void ReadRow(TBookmark Row, const std::function<void()>& Reader);
+    // The changes of Rows are in the database: they leave the log, and
+    // deleted rows go for good.
+    void CommitRows(const std::vector<TBookmark>& Rows);
+    // *Values becomes the active record until called with nullptr: fields
+    // read it and writes are refused (a provider's delta, one row at a time).
+    void SetRecordOverride(const QList<QVariant>* Values);
+
 private:
     friend class TField;
     friend class TAggregate;
     friend class TDataSource;
     friend class TMasterDataLink;
+    friend class TDataSetProvider;  // its resolver reads and settles a client's change log
 
     struct TRecordRef {
         const QList<QVariant>* Values = nullptr;
@@ -750,6 +746,7 @@ private:
     void DoClose(bool FireEvents);
     void BindFields();
     void CreateDynamicField(const TFieldDef& Def, int Slot);
+    static void DefineDynamicField(TField& F, const TFieldDef& Def);
     void UnbindFields();
     void FieldDestroyed(TField* Field);
     void DetachStore();
@@ -837,7 +834,9 @@ private:
     int FInsertReturnIndex = -1;  // where Cancel of an Append returns
     bool FInsertAppend = false;
     std::optional<TRecordRef> FOverride;  // ReadGridRow, filters and calc fields
-    bool FOverrideWritable = false;
+    bool FOverrideWritable = false;       // ReadRow: SetNewValue writes the row
+    bool FOverrideWritten = false;
+    QList<QVariant> FOverrideCalc;
     mutable std::unordered_map<const TRow*, QList<QVariant>> FCalcCache;
     int FCalcCount = 0;
     // filter, index, aggregates

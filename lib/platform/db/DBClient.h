@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     // Writes Source's change log; successful rows leave the log. Returns the error count.
     virtual int ApplyUpdates(TClientDataSet& Source, int MaxErrors) = 0;
     virtual void Execute(const TParams& Params, const QString& CommandText, QVariant& OwnerData) = 0;
+    // The first error of the last ApplyUpdates (null when it had none), for
+    // callers that raise instead of reconciling (TIBDatabase::ApplyUpdates).
+    virtual std::exception_ptr FirstApplyError() const { return {}; }
 };
 
 // Closing drops the rows, as MIDAS did: without a provider, Open after Close

@@ -597,6 +597,7 @@ std::unique_ptr<Cursor> Statement::Open(Transaction& Tra, const ParamValues& Par
 qint64 Statement::Execute(Transaction& Tra, const ParamValues& Params, Row* Singleton) {
     CheckUsable(Tra);
     if (FOpenCursor) throw EInvalidOperation(QStringLiteral("fb: the statement has an open cursor: %1").arg(FSql));
+    if (FType == Ddl) FOwner->Metadata().Clear();
     InputMessage* in = Bind(Tra, Params);
     std::unique_ptr<unsigned char[]> out(FColumns.empty() ? nullptr : new unsigned char[FOutLength]);
     const qint64 affected = detail::Call([&](ThrowStatusWrapper* st) {

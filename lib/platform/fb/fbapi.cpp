@@ -376,6 +376,7 @@ void Attachment::ExecuteImmediate(Transaction& Tra, const QString& Sql) {
     Tra.CheckUsable();
     if (Tra.FOwner != this) throw EInvalidOperation(QStringLiteral("fb: transaction of another attachment"));
     const QByteArray text = detail::EncodeText(Sql, QStringLiteral("statement text"));
+    FMetadata.Clear();  // scripts change tables
     detail::Call([&](ThrowStatusWrapper* st) {
         FAtt->execute(st, Tra.FTra, unsigned(text.size()), text.constData(), unsigned(FParams.dialect), nullptr,
                       nullptr, nullptr, nullptr);

@@ -269,6 +269,36 @@ private:
     std::unique_ptr<unsigned char[]> FBuffer;
 };
 
+// What the dataset layer needs to know of a table or view to write to it.
+struct RelationMetadata {
+    struct Column {
+        QString Name;
+        bool NotNull = false;
+        bool Computed = false;  // COMPUTED BY: never written
+    };
+    QString Name;
+    bool Exists = false;
+    QStringList PrimaryKey;       // columns in key order; empty without a primary key
+    std::vector<Column> Columns;  // in position order
+    const Column* FindColumn(const QString& ColumnName) const;  // the stored (exact) name
+    bool InPrimaryKey(const QString& ColumnName) const { return PrimaryKey.contains(ColumnName); }
+};
+
+// Primary keys and columns per relation, read from the system tables once per
+// relation for the attachment's life (DDL through the attachment clears it).
+class MetadataCache {
+public:
+    explicit MetadataCache(Attachment& Owner) : FOwner(Owner) {}
+    // Name is the stored name (upper case for names created unquoted); an
+    // unknown relation gives Exists false.
+    const RelationMetadata& Relation(Transaction& Tra, const QString& Name);
+    void Clear() { FRelations.clear(); }
+
+private:
+    Attachment& FOwner;  // owns this cache
+    QHash<QString, std::shared_ptr<const RelationMetadata>> FRelations;
+};
+
 class Attachment {
 public:
     static std::unique_ptr<Attachment> Open(const ConnectParams& Params);
@@ -288,6 +318,7 @@ public:
     // gen_id(Generator, Increment); Generator must be a plain identifier.
     qint64 GenId(Transaction& Tra, const QString& Generator, int Increment);
     void ClearStatementCache();
+    MetadataCache& Metadata() { return FMetadata; }
     // Drops the database file and ends this attachment (used to undo a create).
     void Drop();
 
@@ -313,6 +344,7 @@ private:
     std::set<Statement*> FStatements;              // live, not owned
     std::list<std::shared_ptr<Statement>> FCache;  // most recently used first
     QHash<QString, std::list<std::shared_ptr<Statement>>::iterator> FCacheIndex;
+    MetadataCache FMetadata{*this};
 };
 
 // Once an attachment exists, Firebird's client takes SIGINT and SIGTERM for

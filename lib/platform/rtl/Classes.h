@@ -14,6 +14,10 @@
 
 class QFile;
 
+// Raised when a class is looked up by a name nobody registered: "Class %s not found".
+QD_DECLARE_EXCEPTION(EFilerError, EStreamError)
+QD_DECLARE_EXCEPTION(EClassNotFound, EFilerError)
+
 enum TSeekOrigin { soBeginning, soCurrent, soEnd };
 
 class TStream {

@@ -18,14 +18,32 @@ constexpr int DateDelta = 693594;          // time stamp date of 1899-12-30
 constexpr double MinDateTime = -693593.0;  // 0001-01-01
 constexpr double MaxDateTime = 2958466.0;  // 10000-01-01, excluded
 
-// The only reader of the wall clock; everything else asks Now().
+// The only reader of the wall clock; everything else asks Now(). Qt's local
+// time conversion takes a global lock and may stat the zone file on every
+// call, which the logger (a time stamp per line, several threads) can't
+// afford: the UTC offset is cached for the current minute, since offset
+// changes fall on minute boundaries.
 class TSystemClock : public IClock {
 public:
     TDateTime Now() override {
-        const QDateTime agora = QDateTime::currentDateTime();
-        const qint64 dias = agora.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay();
-        return TDateTime(double(dias) + double(agora.time().msecsSinceStartOfDay()) / MSecsPerDay);
+        const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+        const qint64 minuto = ms >= 0 ? ms / 60000 : (ms - 59999) / 60000;
+        qint64 cache = FCache.load(std::memory_order_relaxed);
+        qint64 offsetSeg;
+        if (cache != 0 && (cache >> 20) == minuto) {
+            offsetSeg = (cache & 0xFFFFF) - 0x80000;
+        } else {
+            offsetSeg = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+            FCache.store((minuto << 20) | (offsetSeg + 0x80000), std::memory_order_relaxed);
+        }
+        // 25569 = days from 1899-12-30 to 1970-01-01.
+        const qint64 local = ms + offsetSeg * 1000;
+        const qint64 dias = local >= 0 ? local / MSecsPerDay : (local - MSecsPerDay + 1) / MSecsPerDay;
+        return TDateTime(double(25569 + dias) + double(local - dias * MSecsPerDay) / MSecsPerDay);
     }
+
+private:
+    std::atomic<qint64> FCache{0};   // minute since the epoch << 20 | (offset in seconds + 2^19)
 };
 
 TSystemClock& SystemClock() {

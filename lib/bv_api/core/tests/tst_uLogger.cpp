@@ -9,14 +9,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSysInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tst_uLogger_impl {
 
@@ -85,6 +93,71 @@ QStringList Linhas(const QString& Arquivo) {
 }
 
 QStringList ArquivosDaPasta(const QString& Pasta) { return QDir(Pasta).entryList(QDir::Files, QDir::Name); }
+
+// A log file that is a pipe: the logger's writer gets no further than the
+// pipe holds (64 KB) until the test reads, like a stalled disk.
+class TPipe {
+public:
+    explicit TPipe(const QString& Caminho) {
+        const QByteArray nome = QFile::encodeName(Caminho);
+        if (::mkfifo(nome.constData(), 0600) == 0) FD = ::open(nome.constData(), O_RDONLY | O_NONBLOCK);
+    }
+    ~TPipe() {
+        if (FD >= 0) ::close(FD);
+    }
+    TPipe(const TPipe&) = delete;
+    TPipe& operator=(const TPipe&) = delete;
+    bool Aberto() const { return FD >= 0; }
+    // What the pipe holds now; true while the writing end may send more.
+    bool LerDisponivel(QByteArray& Lido) {
+        char bloco[65536];
+        for (;;) {
+            const ssize_t n = ::read(FD, bloco, sizeof(bloco));
+            if (n > 0) {
+                Lido.append(bloco, n);
+                continue;
+            }
+            return n < 0 && errno == EAGAIN;  // 0: the logger closed the file
+        }
+    }
+    // Waits up to Ms for something to read.
+    void Aguardar(int Ms) {
+        pollfd pfd{FD, POLLIN, 0};
+        ::poll(&pfd, 1, Ms);
+    }
+    // Everything until the logger closes the file (a bounded wait, so that
+    // a logger that never closes fails the test instead of hanging it).
+    QByteArray LerTudo() {
+        QByteArray lido;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (LerDisponivel(lido) && std::chrono::steady_clock::now() < limite) Aguardar(100);
+        return lido;
+    }
+
+private:
+    int FD = -1;
+};
+
+// Lines "000000 xxx…" of exactly 100 bytes with CR LF, numbered from 0.
+QString LinhaNumerada(int Numero) { return QStringLiteral("%1 %2").arg(Numero, 6, 10, QChar(u'0')).arg(QString(91, u'x')); }
+
+// The numbers of the lines read, in order; -1 for a line of another shape.
+QList<int> NumerosDasLinhas(const QByteArray& Lido) {
+    QList<int> numeros;
+    for (const QByteArray& linha : Lido.split('\n')) {
+        if (linha.isEmpty()) continue;
+        bool ok = false;
+        const int numero = linha.left(6).toInt(&ok);
+        numeros << (ok && linha.size() == 99 && linha.endsWith('\r') ? numero : -1);
+    }
+    return numeros;
+}
+
+QList<int> DeZeroA(int Total) {
+    QList<int> numeros;
+    for (int i = 0; i < Total; ++i) numeros << i;
+    return numeros;
+}
 
 }  // namespace tst_uLogger_impl
 
@@ -306,6 +379,35 @@ TEST(TPatternLayout, FormatsEachConversion) {
         SCOPED_TRACE(c.Padrao);
         TPatternLayout layout(QString::fromUtf8(c.Padrao));
         EXPECT_EQ(layout.Format(evento), QString::fromUtf8(c.Esperado));
+        // The file appender's way: UTF-8 appended to what the buffer holds.
+        QByteArray utf8("antes|");
+        layout.FormatUtf8(evento, utf8);
+        EXPECT_EQ(utf8, "antes|" + QByteArray(c.Esperado));
+    }
+}
+
+// Widths and cuts count UTF-16 units, as Format does, while the bytes are
+// UTF-8 of one to four bytes per character.
+TEST(TPatternLayout, FormatUtf8WritesEveryCharacterAsToUtf8Does) {
+    TLoggingEvent evento(nullptr, nullptr, nullptr, QStringLiteral("€ 😀 ção"), llWarn);  // 8 UTF-16 units
+    struct {
+        const char* Padrao;
+        const char* Esperado;
+    } const casos[] = {
+        {"%m", "€ 😀 ção"},
+        {"[%10m]", "[  € 😀 ção]"},
+        {"[%-9m]", "[€ 😀 ção ]"},
+        // The cut splits the pair of 😀: its lone half becomes "?".
+        {"[%.3m]", "[€ ?]"},
+        {"[%-7p|%.2p]", "[WARN   |WA]"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Padrao);
+        TPatternLayout layout(QString::fromUtf8(c.Padrao));
+        EXPECT_EQ(layout.Format(evento).toUtf8(), QByteArray(c.Esperado));
+        QByteArray utf8;
+        layout.FormatUtf8(evento, utf8);
+        EXPECT_EQ(utf8, QByteArray(c.Esperado));
     }
 }
 
@@ -314,11 +416,15 @@ TEST(TPatternLayout, LevelNamesTakeTheWidthWithoutBeingCut) {
     struct {
         Byte Nivel;
         const char* Esperado;
-    } const casos[] = {{llInfo, "[ INFO]"}, {llError, "[ERROR]"}, {llDebug2, "[DEBUG2]"}, {llWarn, "[ WARN]"}};
+    } const casos[] = {{llInfo, "[ INFO]"},   {llError, "[ERROR]"}, {llDebug2, "[DEBUG2]"},
+                       {llWarn, "[ WARN]"},   {llOff, "[  OFF]"},   {Byte(9), "[     ]"}};  // no name outside 0 to 7
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Esperado);
         TLoggingEvent evento(nullptr, nullptr, nullptr, QStringLiteral("x"), c.Nivel);
         EXPECT_EQ(layout.Format(evento), QString::fromLatin1(c.Esperado));
+        QByteArray utf8;
+        layout.FormatUtf8(evento, utf8);
+        EXPECT_EQ(utf8, QByteArray(c.Esperado));
     }
 }
 
@@ -378,6 +484,7 @@ TEST_F(TLoggerTest, FileAppenderAddsNoMarkToAnExistingFile) {
     QdTeste::GravarArquivo(ArquivoLog(), "antigo\r\n");
     auto logger = LoggerEmArquivo({{"Layout.Pattern", QStringLiteral("%m%n")}});
     logger->Info(QStringLiteral("novo"));
+    logger->Flush();
     EXPECT_EQ(QdTeste::LerArquivo(ArquivoLog()), QByteArray("antigo\r\nnovo\r\n"));
 }
 
@@ -409,10 +516,12 @@ TEST_F(TLoggerTest, RollOverRenamesWithTheTimeStampAndNeverOverwrites) {
     auto logger = LoggerEmArquivo({{"MaxFileSize", QStringLiteral("1")}, {"Layout.Pattern", QStringLiteral("%m%n")}});
 
     logger->Info(QStringLiteral("primeira"));
+    logger->Flush();
     QdTeste::GravarArquivo(ArquivoLog(), grande);  // made big again behind the logger's back
     QdTeste::Relogio().Avancar(1.0 / 86400);       // a second later the file is checked again
     logger->Info(QStringLiteral("segunda"));
     logger->Info(QStringLiteral("terceira"));
+    logger->Flush();
 
     EXPECT_EQ(
         ArquivosDaPasta(Pasta.Caminho()),
@@ -429,6 +538,7 @@ TEST_F(TLoggerTest, RollOverKeepsEveryLineExactlyOnceAcrossFiles) {
     const QString enchimento(90, u'x');
     const int total = 40000;  // about 3.8 MB: three roll-overs within the same second
     for (int i = 0; i < total; ++i) logger->Info(QStringLiteral("%1 %2").arg(i, 6, 10, QChar(u'0')).arg(enchimento));
+    logger->Flush();
 
     const QStringList arquivos = {QStringLiteral("app.2026-12-13T10-30-00.log"),
                                   QStringLiteral("app.2026-12-13T10-30-00_1.log"),
@@ -467,6 +577,7 @@ TEST_F(TLoggerTest, FourThreadsLogEveryLineExactlyOnce) {
                 logger->Info(QStringLiteral("T%1 %2 %3").arg(t).arg(i, 5, 10, QChar(u'0')).arg(enchimento));
         });
     for (auto& thread : threads) thread.join();
+    logger->Flush();
 
     const QStringList arquivos = ArquivosDaPasta(Pasta.Caminho());
     ASSERT_GE(arquivos.size(), 4);  // about 4.3 MB: at least three roll-overs
@@ -489,10 +600,136 @@ TEST_F(TLoggerTest, FourThreadsLogEveryLineExactlyOnce) {
 TEST_F(TLoggerTest, FileDeletedWhileOpenIsCreatedAgain) {
     auto logger = LoggerEmArquivo({{"Layout.Pattern", QStringLiteral("%m%n")}});
     logger->Info(QStringLiteral("um"));
+    logger->Flush();
     ASSERT_TRUE(QFile::remove(ArquivoLog()));
     QdTeste::Relogio().Avancar(2.0 / 86400);
     logger->Info(QStringLiteral("dois"));
+    logger->Flush();
     EXPECT_EQ(QdTeste::LerArquivo(ArquivoLog()), Bom + "dois\r\n");
+}
+
+// The last lines before a crash must be on disk: an ERROR returns only once
+// it and every line queued before it are written, however far behind the
+// writer is. Here it is 800 KB behind, stuck on a pipe the test reads.
+TEST_F(TLoggerTest, ErrorReturnsOnceItAndTheLinesBeforeItAreWritten) {
+    TPipe pipe(ArquivoLog());
+    ASSERT_TRUE(pipe.Aberto());
+    auto logger = LoggerEmArquivo({{"Layout.Pattern", QStringLiteral("%m%n")}});
+    const int antes = 8000;  // far more than the pipe holds, less than a full queue
+    std::atomic<bool> enfileiradas{false}, voltou{false};
+    std::thread registro([&] {
+        for (int i = 0; i < antes; ++i) logger->Info(LinhaNumerada(i));  // none waits for the stuck writer
+        enfileiradas = true;
+        logger->Error(LinhaNumerada(antes));
+        voltou = true;
+    });
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!enfileiradas && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+    QByteArray lido;
+    for (bool fim = false; !fim;) {
+        fim = voltou || std::chrono::steady_clock::now() > limite;
+        pipe.LerDisponivel(lido);  // once Error has returned, its line is in the pipe
+        if (!fim) pipe.Aguardar(10);
+    }
+    registro.join();
+    EXPECT_EQ(NumerosDasLinhas(lido), DeZeroA(antes + 1));
+    std::thread fim([&] { logger.reset(); });  // the pipe is read until the logger lets it go
+    pipe.LerTudo();
+    fim.join();
+}
+
+// A stalled disk must neither lose lines nor fill the memory: a thread whose
+// queue is full waits for the writer.
+TEST_F(TLoggerTest, FullQueueMakesTheCallerWaitAndLosesNoLine) {
+    TPipe pipe(ArquivoLog());
+    ASSERT_TRUE(pipe.Aberto());
+    auto logger = LoggerEmArquivo({{"Layout.Pattern", QStringLiteral("%m%n")}});
+    auto* appender = dynamic_cast<TFileAppender*>(logger->GetAppenders().Items(0).get());  // the logger keeps it
+    ASSERT_TRUE(appender);
+    const int total = int(3 * TFileAppender::FilaMaxima / 100);  // three full queues of 100-byte lines
+    std::atomic<bool> terminou{false};
+    std::thread registro([&] {
+        for (int i = 0; i < total; ++i) logger->Info(LinhaNumerada(i));
+        terminou = true;
+    });
+    // The writer is stuck on the pipe, so the thread's queue fills up...
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (appender->BytesNaFila() + 100 <= TFileAppender::FilaMaxima && std::chrono::steady_clock::now() < limite)
+        std::this_thread::yield();
+    EXPECT_GT(appender->BytesNaFila() + 100, TFileAppender::FilaMaxima);
+    // ... and there the thread waits: besides its queue, only the write under
+    // way (one queue at most) and the pipe hold lines.
+    EXPECT_FALSE(terminou);
+    std::thread fim([&] {
+        registro.join();
+        logger.reset();  // writes the rest and closes the pipe
+    });
+    const QByteArray lido = pipe.LerTudo();
+    fim.join();
+    EXPECT_EQ(NumerosDasLinhas(lido), DeZeroA(total));
+}
+
+TEST_F(TLoggerTest, DestroyingTheLoggerWritesEveryQueuedLine) {
+    TPipe pipe(ArquivoLog());
+    ASSERT_TRUE(pipe.Aberto());
+    auto logger = LoggerEmArquivo({{"Layout.Pattern", QStringLiteral("%m%n")}});
+    const int total = 5000;  // 500 KB: most of it still queued behind the stuck writer
+    // Logged from another thread, so that this one keeps no copy of the
+    // logger's appenders: the logger is then the last one holding them.
+    std::thread([&] {
+        for (int i = 0; i < total; ++i) logger->Info(LinhaNumerada(i));
+    }).join();
+    std::thread fim([&] { logger.reset(); });
+    const QByteArray lido = pipe.LerTudo();  // until the appender closes the file
+    fim.join();
+    EXPECT_EQ(NumerosDasLinhas(lido), DeZeroA(total));
+}
+
+// The process-wide logger is never destroyed: exit must write what it still
+// holds. A child process logs through it into a pipe that this test reads
+// only once the child is done logging, so that almost all of it is still
+// queued when the child exits.
+TEST_F(TLoggerTest, ProcessExitWritesWhatTheLoggerStillHolds) {
+    // The child is started afresh (a forked one would inherit appenders
+    // without their writer threads) and runs this test again from the start,
+    // with a folder of its own: it finds this test's folder in the
+    // environment, and only this process prepares it.
+    const char* const variavel = "QD_TESTE_PASTA_DO_LOGGER";
+    const bool filho = qEnvironmentVariableIsSet(variavel);
+    const int total = 5000;  // 500 KB: far more than the pipe holds
+    TPipe pipe(ArquivoLog());
+    QByteArray lido;
+    std::thread leitor;
+    const QString registrado = Pasta.Arquivo(QStringLiteral("registrado"));
+    if (!filho) {
+        ASSERT_TRUE(pipe.Aberto());
+        GravarConf("level=INFO\r\nappender.FileAppender.Layout.Pattern=%m%n\r\nappender.FileAppender.FileName=" +
+                   ArquivoLog().toUtf8() + "\r\n");
+        qputenv(variavel, Pasta.Caminho().toUtf8());
+        leitor = std::thread([&] {
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!QFile::exists(registrado) && std::chrono::steady_clock::now() < limite)
+                std::this_thread::yield();
+            lido = pipe.LerTudo();  // until the child's end closes the pipe
+        });
+    }
+    const std::string estilo = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto restaurar = qScopeGuard([&] {
+        GTEST_FLAG_SET(death_test_style, estilo);
+        if (!filho) qunsetenv(variavel);
+    });
+    EXPECT_EXIT(
+        {
+            const QString pasta = qEnvironmentVariable(variavel);
+            SetLoggerConfFolder(pasta);
+            for (int i = 0; i < total; ++i) GetLogger()->Info(LinhaNumerada(i));
+            QdTeste::GravarArquivo(pasta + QStringLiteral("/registrado"), "");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    if (leitor.joinable()) leitor.join();
+    EXPECT_EQ(NumerosDasLinhas(lido), DeZeroA(total));
 }
 
 TEST_F(TLoggerTest, CreateLoggerWithoutConfigurationUsesTheDefaults) {
@@ -539,6 +776,7 @@ TEST_F(TLoggerTest, LevelOffInLoggerConfGivesASilentLogger) {
     EXPECT_FALSE(QFile::exists(ArquivoLog()));
     logger->SetLevel(llInfo);  // as the program entry does from the station settings
     logger->Info(QStringLiteral("agora sim"));
+    logger->Flush();
     EXPECT_TRUE(QFile::exists(ArquivoLog()));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTime>
 
 #include <cmath>
@@ -406,4 +407,16 @@ TEST(ToQDateTime, ConvertsNaiveWallClockTime) {
     // Midnight of 2018-11-04 did not exist in Sao Paulo; as a TDateTime it does.
     EXPECT_EQ(StartOfTheDay(FromQDate(QDate(2018, 11, 4)) + 0.5), Em(2018, 11, 4));
     EXPECT_FALSE(ToQDate(std::nan("")).isValid());
+}
+
+// The system clock caches the zone offset per minute; it must still agree
+// with Qt's own local time.
+TEST(SysUtilsDate, SystemClockAgreesWithLocalTime) {
+    SetClock(nullptr);
+    const auto restaura = qScopeGuard([] { SetClock(&QdTeste::Relogio()); });
+    const TDateTime antes = FromQDateTime(QDateTime::currentDateTime());
+    const TDateTime agora = Now();
+    const TDateTime depois = FromQDateTime(QDateTime::currentDateTime());
+    EXPECT_GE(agora.Value(), antes.Value() - 1.0 / 86400000);
+    EXPECT_LE(agora.Value(), depois.Value() + 1.0 / 86400000);
 }

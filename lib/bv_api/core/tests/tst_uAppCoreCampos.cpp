@@ -1,0 +1,387 @@
+#include <uAppCoreCampos.h>
+
+#include <uAppCore.h>
+
+#include <QdTesting.h>
+
+#include <Variants.h>
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace tst_uAppCoreCampos_impl {
+
+// What the validators read of a dataset field.
+struct TCampoTeste {
+    QVariant Valor;
+    QString AsString() const { return VarToStr(Valor); }
+    QString DisplayLabel() const { return QStringLiteral("Preço"); }
+    bool IsNull() const { return VarIsNull(Valor); }
+};
+
+// Hands TLS connections to the blocking loop of TServidorTeste.
+class TServidorTcp : public QTcpServer {
+public:
+    bool Tls = false;
+
+protected:
+    void incomingConnection(qintptr Descritor) override {
+        if (!Tls) {
+            QTcpServer::incomingConnection(Descritor);
+            return;
+        }
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(Descritor);
+        const QString pasta = qEnvironmentVariable("QD_TEST_DATA");
+        socket->setLocalCertificate(
+            QSslCertificate::fromPath(pasta + QStringLiteral("/cep_teste_certificado.pem")).value(0));
+        socket->setPrivateKey(QSslKey(QdTeste::LerArquivo(pasta + QStringLiteral("/cep_teste_chave.pem")), QSsl::Rsa));
+        addPendingConnection(socket);
+    }
+};
+
+// A web service on 127.0.0.1 in a thread of its own (the look-up blocks the
+// test's thread). Each connection gets Resposta, or with Responder false
+// nothing at all until the server is destroyed.
+class TServidorTeste {
+public:
+    explicit TServidorTeste(QByteArray Resposta, bool Responder = true, bool Tls = false) {
+        std::promise<quint16> porta;
+        auto futuro = porta.get_future();
+        FThread = std::thread(
+            [this, Resposta, Responder, Tls, p = std::move(porta)]() mutable { Servir(Resposta, Responder, Tls, p); });
+        FPorta = futuro.get();
+    }
+    ~TServidorTeste() {
+        FParar = true;
+        FThread.join();
+    }
+    QString Endereco(const char* Esquema = "http") const {
+        return QStringLiteral("%1://127.0.0.1:%2").arg(QLatin1String(Esquema)).arg(FPorta);
+    }
+    QByteArray Pedido() {
+        std::lock_guard trava(FTrava);
+        return FPedido;
+    }
+    int Conexoes() const { return FConexoes; }
+
+private:
+    void Servir(const QByteArray& Resposta, bool Responder, bool Tls, std::promise<quint16>& Porta) {
+        TServidorTcp servidor;
+        servidor.Tls = Tls;
+        Porta.set_value(servidor.listen(QHostAddress::LocalHost, 0) ? servidor.serverPort() : 0);
+        while (!FParar) {
+            if (!servidor.waitForNewConnection(20)) continue;
+            ++FConexoes;
+            std::unique_ptr<QTcpSocket> socket(servidor.nextPendingConnection());
+            if (auto* ssl = qobject_cast<QSslSocket*>(socket.get())) {
+                ssl->startServerEncryption();
+                if (!ssl->waitForEncrypted(5000)) continue;  // the client refused the certificate
+            }
+            // The request may have come with the TLS handshake, already read.
+            QByteArray pedido = socket->readAll();
+            while (!FParar && !pedido.contains("\r\n\r\n") && socket->state() == QAbstractSocket::ConnectedState) {
+                socket->waitForReadyRead(20);
+                pedido += socket->readAll();
+            }
+            {
+                std::lock_guard trava(FTrava);
+                FPedido = pedido;
+            }
+            if (!Responder) {
+                while (!FParar) socket->waitForReadyRead(20);
+                continue;
+            }
+            socket->write(Resposta);
+            socket->waitForBytesWritten(2000);
+            socket->disconnectFromHost();
+            if (socket->state() != QAbstractSocket::UnconnectedState) socket->waitForDisconnected(2000);
+        }
+    }
+
+    std::thread FThread;
+    quint16 FPorta = 0;
+    std::atomic<bool> FParar{false};
+    std::atomic<int> FConexoes{0};
+    std::mutex FTrava;
+    QByteArray FPedido;
+};
+
+QByteArray Http(const char* Status, const QByteArray& Corpo) {
+    return QByteArray("HTTP/1.1 ") + Status +
+           "\r\nContent-Type: application/json; charset=utf-8\r\nConnection: close\r\nContent-Length: " +
+           QByteArray::number(Corpo.size()) + "\r\n\r\n" + Corpo;
+}
+
+QByteArray AvenidaPaulista() {
+    return QStringLiteral(R"({"cep": "01310-100", "logradouro": "Avenida Paulista",
+ "complemento": "de 612 a 1510 - lado par", "bairro": "Bela Vista", "localidade": "São Paulo", "uf": "SP",
+ "ibge": "3550308", "gia": "1004", "ddd": "11"})")
+        .toUtf8();
+}
+
+}  // namespace tst_uAppCoreCampos_impl
+
+using namespace tst_uAppCoreCampos_impl;
+
+TEST(TValidadorCampos, ValidatorsRefuseWithTheirMessages) {
+    using V = std::function<void(TCampoTeste&)>;
+    const V valor = TValidadorCampos::ValidarValor<TCampoTeste>;
+    const V quantidade = TValidadorCampos::ValidarQuantidade<TCampoTeste>;
+    const V percentual = TValidadorCampos::ValidarPercentual<TCampoTeste>;
+    const V email = TValidadorCampos::ValidarEmail<TCampoTeste>;
+    const V url = TValidadorCampos::ValidarURL<TCampoTeste>;
+    const V telefone = TValidadorCampos::ValidarTelefone<TCampoTeste>;
+    const V numerico = TValidadorCampos::ValidarNumerico<TCampoTeste>;
+    const V data = TValidadorCampos::ValidarData<TCampoTeste>;
+    const V dataHora = TValidadorCampos::ValidarDataHora<TCampoTeste>;
+    const V municipio = TValidadorCampos::ValidarCodigoMunicipio<TCampoTeste>;
+    const V referencia = TValidadorCampos::ValidarReferencia<TCampoTeste>;
+    const V localizacao = TValidadorCampos::ValidarLocalizacao<TCampoTeste>;
+    const V cep = TValidadorCampos::ValidarCEP<TCampoTeste>;
+    const QString negativo = QStringLiteral("Não são permitidos números negativos neste campo: (Preço)");
+    const QString foraDaFaixa =
+        QStringLiteral("Valor fora da faixa para o campo (Preço). Faixa de valores válidos: 0..100");
+    const QString soNumeros = QStringLiteral("Valor informado inválido. Só serão permitidos números.");
+    struct {
+        const char* Nome;
+        const V& Validador;
+        QVariant Valor;
+        QString Mensagem;  // empty: accepted
+    } const casos[] = {
+        {"ValorNulo", valor, Null(), QStringLiteral("Campo requerido: (Preço)")},
+        {"ValorZero", valor, QStringLiteral("0"), {}},
+        {"ValorQuaseZeroNegativo", valor, QStringLiteral("-0,00009"), {}},
+        {"ValorNegativoNoLimite", valor, QStringLiteral("-0,0001"), negativo},
+        {"QuantidadeNegativa", quantidade, QStringLiteral("-1"), negativo},
+        {"PercentualNulo", percentual, Null(),
+         QStringLiteral("Campo requerido (Preço). Faixa de valores válidos: 0..100")},
+        {"PercentualCem", percentual, QStringLiteral("100"), {}},
+        {"PercentualAcimaDeCem", percentual, QStringLiteral("100,01"), foraDaFaixa},
+        {"PercentualNegativo", percentual, QStringLiteral("-1"), foraDaFaixa},
+        {"EmailVazio", email, QString(), {}},
+        {"EmailValido", email, QStringLiteral("fulano@empresa.com.br"), {}},
+        {"EmailSemDominio", email, QStringLiteral("fulano@"), QStringLiteral("E-mail inválido")},
+        {"URLValida", url, QStringLiteral("https://quindora.com.br/suporte"), {}},
+        {"URLSemPonto", url, QStringLiteral("quindora"), QStringLiteral("URL inválida")},
+        {"TelefoneComSinais", telefone, QStringLiteral("(11)3333-4444/5555"), {}},
+        {"TelefoneComEspaco", telefone, QStringLiteral("(11) 3333-4444"),
+         QStringLiteral("Valor informado para o Nº Telefone é inválido. Só serão permitidos números, parêntesis, "
+                        "traços e barras.")},
+        {"NumericoComZeroAEsquerda", numerico, QStringLiteral("0123"), {}},
+        {"NumericoComLetra", numerico, QStringLiteral("12a"), soNumeros},
+        {"DataValida", data, QStringLiteral("29/02/2024"), {}},
+        {"DataInexistente", data, QStringLiteral("29/02/2023"), QStringLiteral("Data inválida")},
+        {"DataComTracos", data, QStringLiteral("13-12-2026"),
+         QStringLiteral("Valor informado inválido. Só serão permitidos números e barras.")},
+        {"DataHoraValida", dataHora, QStringLiteral("13/12/2026 10:30:00"), {}},
+        {"DataHoraInexistente", dataHora, QStringLiteral("13/12/2026 25:00"), QStringLiteral("Data/Hora inválida")},
+        {"DataHoraComLetra", dataHora, QStringLiteral("13/12/2026T10:30"),
+         QStringLiteral("Valor informado inválido. Só serão permitidos números, dois pontos, espaços e barras.")},
+        {"MunicipioValido", municipio, QStringLiteral("3550308"), {}},
+        {"MunicipioCurto", municipio, QStringLiteral("355030"),
+         QStringLiteral("O código do município deve ter 7(sete) dígitos. Verifique e tente novamente.")},
+        {"MunicipioComLetra", municipio, QStringLiteral("35503O8"),
+         QStringLiteral("Valor informado para o código do município é inválido. São permitidos apenas números.")},
+        {"ReferenciaValida", referencia, QStringLiteral("AB-12.3/4 @X"), {}},
+        {"ReferenciaMinuscula", referencia, QStringLiteral("ab"),
+         QStringLiteral("Valor informado para a Referência é inválido. Só são permitidos números, letras maiúsculas, "
+                        "ponto, traço e barra.")},
+        {"LocalizacaoValida", localizacao, QStringLiteral("A-12.3/4"), {}},
+        {"LocalizacaoComEspaco", localizacao, QStringLiteral("A 12"),
+         QStringLiteral("Valor informado para a Localização é inválido. Só são permitidos números, letras "
+                        "maiúsculas, ponto, traço e barra.")},
+        {"CEPVazio", cep, QString(), {}},
+        {"CEPValido", cep, QStringLiteral("01310100"), {}},
+        {"CEPComTraco", cep, QStringLiteral("01310-100"), soNumeros},
+        {"CEPCurto", cep, QStringLiteral("0131010"), QStringLiteral("CEP inválido")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TCampoTeste campo{c.Valor};
+        if (c.Mensagem.isEmpty())
+            EXPECT_NO_THROW(c.Validador(campo));
+        else
+            EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { c.Validador(campo); }, c.Mensagem));
+    }
+}
+
+TEST(NullIf, GivesNullOnlyForAnEqualValue) {
+    struct {
+        const char* Nome;
+        QVariant Valor, ValorNulo;
+        bool Nulo;
+    } const casos[] = {
+        {"IntegersEqual", 0, 0, true},
+        {"IntegersDiffer", 1, 0, false},
+        {"IntegerAndDouble", 2, 2.0, true},
+        {"EmptyTexts", QString(), QString(), true},
+        {"TextAndNumberNeverEqual", QStringLiteral("abc"), 0, false},
+        {"NullAndNull", Null(), Null(), true},
+        {"ValueAndNull", 5, Null(), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const QVariant resultado = NullIf(c.Valor, c.ValorNulo);
+        EXPECT_EQ(VarIsNull(resultado), c.Nulo);
+        EXPECT_EQ(resultado, c.Nulo ? Null() : c.Valor);
+    }
+}
+
+TEST(IfNull, ReplacesOnlyNull) {
+    EXPECT_EQ(IfNull(Null(), 5), QVariant(5));
+    EXPECT_EQ(IfNull(0, 5), QVariant(0));
+    EXPECT_EQ(IfNull(QString(), QStringLiteral("x")), QVariant(QString()));  // empty text is a value
+    EXPECT_TRUE(VarIsEmpty(IfNull(Unassigned(), 5)));
+}
+
+TEST(JsonParaVariant, ConvertsEachKindAndOnlyWholeDateTexts) {
+    const QJsonObject json = QJsonDocument::fromJson(R"({
+        "nulo": null, "sim": true, "inteiro": 9007199254740993, "real": 1.5,
+        "momento": "2024-05-01T10:20:30.123Z", "data": "2024-05-01", "hora": "T10:20:30.123Z",
+        "frase": "Entregue em 2024-05-01", "impossivel": "2024-02-30", "texto": "abc",
+        "lista": [1, "a"], "objeto": {"a": 1}})")
+                                 .object();
+    ASSERT_FALSE(json.isEmpty());
+    struct {
+        const char* Chave;
+        QVariant Esperado;
+    } const casos[] = {
+        {"nulo", Null()},
+        {"ausente", Null()},
+        {"sim", true},
+        {"inteiro", qint64(9007199254740993)},  // beyond a double's exact integers
+        {"real", 1.5},
+        {"momento", QVariant::fromValue(EncodeDate(2024, 5, 1) + EncodeTime(10, 20, 30, 123).Value())},
+        {"data", QVariant::fromValue(EncodeDate(2024, 5, 1))},
+        {"hora", QVariant::fromValue(EncodeTime(10, 20, 30, 123))},
+        {"frase", QStringLiteral("Entregue em 2024-05-01")},
+        {"impossivel", QStringLiteral("2024-02-30")},
+        {"texto", QStringLiteral("abc")},
+        {"lista", QStringLiteral(R"([1,"a"])")},
+        {"objeto", QStringLiteral(R"({"a":1})")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Chave);
+        const QVariant resultado = JsonParaVariant(json.value(QLatin1String(c.Chave)));
+        EXPECT_EQ(resultado.typeId(), c.Esperado.typeId());
+        EXPECT_EQ(resultado, c.Esperado);
+    }
+}
+
+// The look-up's service is process-wide: each test points it at its own
+// server and puts the old one back.
+class ConsultarCEPWebTest : public ::testing::Test {
+protected:
+    ~ConsultarCEPWebTest() override { SetServicoCEPWeb(FAnterior); }
+    void Usar(const QString& Endereco, int TimeOut = 5000, const QString& ArquivoCA = {}) {
+        TServicoCEPWeb servico;
+        servico.Endereco = Endereco;
+        servico.TimeOut = TimeOut;
+        servico.ArquivoCA = ArquivoCA;
+        SetServicoCEPWeb(servico);
+    }
+
+private:
+    TServicoCEPWeb FAnterior = ServicoCEPWeb();
+};
+
+TEST_F(ConsultarCEPWebTest, GoodAnswerFillsTheInfoFromTheDigitsOfTheCode) {
+    TServidorTeste servidor(Http("200 OK", AvenidaPaulista()));
+    Usar(servidor.Endereco() + QStringLiteral("/"));
+    const ICepInfoPtr info = ConsultarCEPWeb(QStringLiteral("01310-100"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->GetCEP(), QStringLiteral("01310-100"));
+    EXPECT_EQ(info->GetLogradouro(), QStringLiteral("Avenida Paulista"));
+    EXPECT_EQ(info->GetComplemento(), QStringLiteral("de 612 a 1510 - lado par"));
+    EXPECT_EQ(info->GetBairro(), QStringLiteral("Bela Vista"));
+    EXPECT_EQ(info->GetCidade(), QStringLiteral("São Paulo"));
+    EXPECT_EQ(info->GetUF(), QStringLiteral("SP"));
+    EXPECT_EQ(info->GetCodigoIBGE(), QStringLiteral("3550308"));
+    const QByteArray pedido = servidor.Pedido();
+    EXPECT_TRUE(pedido.startsWith("GET /ws/01310100/json HTTP/1.1\r\n")) << pedido.toStdString();
+    EXPECT_TRUE(pedido.contains("\r\nAccept: application/vnd.discogs.v2.plaintext+json\r\n"));
+    EXPECT_TRUE(pedido.contains("\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"));
+}
+
+TEST_F(ConsultarCEPWebTest, UnknownCodeOrOtherStatusGivesNoInfo) {
+    struct {
+        const char* Nome;
+        QByteArray Resposta;
+    } const casos[] = {
+        {"Erro", Http("200 OK", R"({"erro": true})")},
+        {"NotFound", Http("404 Not Found", AvenidaPaulista())},
+        {"BadRequest", Http("400 Bad Request", "<html>Bad Request</html>")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TServidorTeste servidor(c.Resposta);
+        Usar(servidor.Endereco());
+        EXPECT_EQ(ConsultarCEPWeb(QStringLiteral("99999999")), nullptr);
+        EXPECT_EQ(servidor.Conexoes(), 1);
+    }
+}
+
+// Only the code's digits reach the path: anything else a user typed is
+// dropped, and a code without 8 of them is not asked at all.
+TEST_F(ConsultarCEPWebTest, TextAroundTheDigitsNeverReachesTheRequest) {
+    TServidorTeste servidor(Http("200 OK", AvenidaPaulista()));
+    Usar(servidor.Endereco());
+    EXPECT_EQ(ConsultarCEPWeb(QStringLiteral("0131010")), nullptr);
+    EXPECT_EQ(ConsultarCEPWeb(QStringLiteral("../../admin?x=")), nullptr);
+    EXPECT_EQ(servidor.Conexoes(), 0);
+    ASSERT_TRUE(ConsultarCEPWeb(QStringLiteral("../01310?100#x")));
+    EXPECT_TRUE(servidor.Pedido().startsWith("GET /ws/01310100/json HTTP/1.1\r\n"));
+}
+
+TEST_F(ConsultarCEPWebTest, AnswerThatIsNotJsonRaises) {
+    TServidorTeste servidor(Http("200 OK", "<html><body>Servidor em manutenção</body></html>"));
+    Usar(servidor.Endereco());
+    EXPECT_THROW(ConsultarCEPWeb(QStringLiteral("01310100")), EConvertError);
+}
+
+TEST_F(ConsultarCEPWebTest, ServerThatNeverAnswersTimesOut) {
+    TServidorTeste servidor({}, false);
+    Usar(servidor.Endereco(), 300);
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_THROW(ConsultarCEPWeb(QStringLiteral("01310100")), EInOutError);
+    EXPECT_LT(relogio.elapsed(), 10000);  // the setting's time-out, not the default 30 s
+}
+
+TEST_F(ConsultarCEPWebTest, RefusedConnectionRaises) {
+    quint16 porta = 0;
+    {
+        QTcpServer livre;
+        ASSERT_TRUE(livre.listen(QHostAddress::LocalHost, 0));
+        porta = livre.serverPort();
+    }
+    Usar(QStringLiteral("http://127.0.0.1:%1").arg(porta));
+    EXPECT_THROW(ConsultarCEPWeb(QStringLiteral("01310100")), EInOutError);
+}
+
+TEST_F(ConsultarCEPWebTest, HttpsPeerOutsideTheTrustedAuthoritiesIsRefused) {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend for the test server";
+    TServidorTeste servidor(Http("200 OK", AvenidaPaulista()), true, true);
+    Usar(servidor.Endereco("https"));
+    EXPECT_THROW(ConsultarCEPWeb(QStringLiteral("01310100")), EInOutError);
+
+    Usar(servidor.Endereco("https"), 5000,
+         qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/cep_teste_certificado.pem"));
+    const ICepInfoPtr info = ConsultarCEPWeb(QStringLiteral("01310100"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->GetCidade(), QStringLiteral("São Paulo"));
+}

@@ -1,0 +1,308 @@
+#include "uAppCoreCampos.h"
+
+#include "uAppCore.h"
+#include "uAppCoreString.h"
+#include "uAppCoreValidadores.h"
+
+#include <SysUtils.h>
+#include <Variants.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+#include <mutex>
+
+#include <curl/curl.h>
+
+namespace uAppCoreCampos_impl {
+
+[[noreturn]] void Recusar(const QString& Mensagem) { throw uAppCore::EValidationError(Mensagem); }
+
+// True when every character is an ASCII digit, one of Outros, or (with
+// Controles) a control character.
+bool SoCom(const QString& Texto, QStringView Outros, bool Controles, bool Letras = false) {
+    for (QChar c : Texto) {
+        if (c >= u'0' && c <= u'9') continue;
+        if (Letras && c >= u'A' && c <= u'Z') continue;
+        if (Controles && c.unicode() < 0x20) continue;
+        if (Outros.contains(c)) continue;
+        return false;
+    }
+    return true;
+}
+
+void ValidarNaoNegativo(const QString& Texto, const QString& Rotulo) {
+    if (Texto.isEmpty()) Recusar(Format(QStringLiteral("Campo requerido: (%s)"), {Rotulo}));
+    if (StrToFloat(Texto) <= -0.0001)
+        Recusar(Format(QStringLiteral("Não são permitidos números negativos neste campo: (%s)"), {Rotulo}));
+}
+
+// ---- HTTP over libcurl
+
+// An answer bigger than this is not a postal code.
+constexpr qsizetype TamanhoMaximoResposta = 1024 * 1024;
+
+struct TRespostaHttp {
+    long Status = 0;
+    QByteArray Corpo;
+};
+
+size_t ReceberCorpo(char* Dados, size_t Tamanho, size_t Quantidade, void* Destino) {
+    auto* corpo = static_cast<QByteArray*>(Destino);
+    const size_t bytes = Tamanho * Quantidade;
+    if (corpo->size() + qsizetype(bytes) > TamanhoMaximoResposta) return 0;  // curl ends with a write error
+    corpo->append(Dados, qsizetype(bytes));
+    return bytes;
+}
+
+void IniciarCurl() {
+    static std::once_flag uma;
+    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+TRespostaHttp HttpGet(const QByteArray& Url, const TServicoCEPWeb& Servico) {
+    IniciarCurl();
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) throw EInOutError(QStringLiteral("ConsultarCEPWeb: curl_easy_init failed"));
+    curl_slist* cabecalhos = nullptr;
+    // Content-Encoding is left out: it describes a body, and a GET has none.
+    cabecalhos = curl_slist_append(cabecalhos, "Accept: application/vnd.discogs.v2.plaintext+json");
+    cabecalhos = curl_slist_append(cabecalhos, "Content-Type: application/json; charset=utf-8");
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> liberar(cabecalhos, &curl_slist_free_all);
+    const QByteArray arquivoCA = Servico.ArquivoCA.toLocal8Bit();
+
+    TRespostaHttp resposta;
+    char erro[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, Url.constData());
+    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Mozilla/3.0 (compatible; Indy Library)");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    if (!arquivoCA.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, arquivoCA.constData());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(Servico.TimeOut));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(Servico.TimeOut));
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // time-outs without SIGALRM: any thread may ask
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ReceberCorpo);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.Corpo);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+
+    const CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK) {
+        const QString motivo = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
+        throw EInOutError(QStringLiteral("ConsultarCEPWeb: %1: %2").arg(QString::fromUtf8(Url), motivo));
+    }
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta.Status);
+    return resposta;
+}
+
+QString TextoJson(const QJsonObject& Json, const char* Chave) {
+    const QJsonValue valor = Json.value(QLatin1String(Chave));
+    return valor.isString() ? valor.toString() : VarToStr(JsonParaVariant(valor));
+}
+
+QMutex& TravaServico() {
+    static QMutex trava;
+    return trava;
+}
+
+TServicoCEPWeb& Servico() {
+    static TServicoCEPWeb servico;
+    return servico;
+}
+
+}  // namespace uAppCoreCampos_impl
+
+using namespace uAppCoreCampos_impl;
+
+// ---- TValidadorCampos -----------------------------------------------------------
+
+void TValidadorCampos::ValidarValor(const QString& Texto, const QString& Rotulo) { ValidarNaoNegativo(Texto, Rotulo); }
+
+void TValidadorCampos::ValidarQuantidade(const QString& Texto, const QString& Rotulo) {
+    ValidarNaoNegativo(Texto, Rotulo);
+}
+
+void TValidadorCampos::ValidarPercentual(const QString& Texto, const QString& Rotulo) {
+    if (Texto.isEmpty())
+        Recusar(Format(QStringLiteral("Campo requerido (%s). Faixa de valores válidos: 0..100"), {Rotulo}));
+    const double valor = StrToFloat(Texto);
+    if (valor < 0 || valor > 100)
+        Recusar(Format(QStringLiteral("Valor fora da faixa para o campo (%s). Faixa de valores válidos: 0..100"),
+                       {Rotulo}));
+}
+
+void TValidadorCampos::ValidarEmail(const QString& Texto) {
+    if (!Texto.isEmpty() && !TValidador::ValidarEmail(Texto)) Recusar(QStringLiteral("E-mail inválido"));
+}
+
+void TValidadorCampos::ValidarURL(const QString& Texto) {
+    if (!Texto.isEmpty() && !TValidador::ValidarURL(Texto)) Recusar(QStringLiteral("URL inválida"));
+}
+
+void TValidadorCampos::ValidarTelefone(const QString& Texto) {
+    if (!SoCom(Texto, u"()-/", true))
+        Recusar(
+            QStringLiteral("Valor informado para o Nº Telefone é inválido. Só serão permitidos números, "
+                           "parêntesis, traços e barras."));
+}
+
+void TValidadorCampos::ValidarNumerico(const QString& Texto) {
+    if (!SoCom(Texto, u"", false)) Recusar(QStringLiteral("Valor informado inválido. Só serão permitidos números."));
+}
+
+void TValidadorCampos::ValidarData(const QString& Texto) {
+    if (Texto.isEmpty()) return;
+    const QChar separador = FormatSettings.DateSeparator;
+    if (!SoCom(Texto, QStringView(&separador, 1), false))
+        Recusar(QStringLiteral("Valor informado inválido. Só serão permitidos números e barras."));
+    TDateTime data;
+    if (!TryStrToDate(Texto, data)) Recusar(QStringLiteral("Data inválida"));
+}
+
+void TValidadorCampos::ValidarDataHora(const QString& Texto) {
+    if (Texto.isEmpty()) return;
+    const QString permitidos = QStringLiteral(" ") + FormatSettings.DateSeparator + FormatSettings.TimeSeparator;
+    if (!SoCom(Texto, permitidos, false))
+        Recusar(
+            QStringLiteral("Valor informado inválido. Só serão permitidos números, dois pontos, espaços e barras."));
+    TDateTime momento;
+    if (!TryStrToDateTime(Texto, momento)) Recusar(QStringLiteral("Data/Hora inválida"));
+}
+
+void TValidadorCampos::ValidarCodigoMunicipio(const QString& Texto) {
+    if (Texto.isEmpty()) return;
+    if (Texto.size() != 7)
+        Recusar(QStringLiteral("O código do município deve ter 7(sete) dígitos. Verifique e tente novamente."));
+    if (!SoCom(Texto, u"", false))
+        Recusar(
+            QStringLiteral("Valor informado para o código do município é inválido. São permitidos apenas números."));
+}
+
+void TValidadorCampos::ValidarReferencia(const QString& Texto) {
+    if (!SoCom(Texto, u" -./@", true, true))
+        Recusar(
+            QStringLiteral("Valor informado para a Referência é inválido. Só são permitidos números, letras "
+                           "maiúsculas, ponto, traço e barra."));
+}
+
+void TValidadorCampos::ValidarLocalizacao(const QString& Texto) {
+    if (!SoCom(Texto, u"-./", true, true))
+        Recusar(
+            QStringLiteral("Valor informado para a Localização é inválido. Só são permitidos números, letras "
+                           "maiúsculas, ponto, traço e barra."));
+}
+
+void TValidadorCampos::ValidarCEP(const QString& Texto) {
+    ValidarNumerico(Texto);
+    if (!Texto.isEmpty() && Texto.size() != 8) Recusar(QStringLiteral("CEP inválido"));
+}
+
+// ---- Value functions ----------------------------------------------------------
+
+QVariant NullIf(const QVariant& Valor, const QVariant& ValorNulo) {
+    return VarSameValue(Valor, ValorNulo) ? Null() : Valor;
+}
+
+QVariant IfNull(const QVariant& Valor, const QVariant& Padrao) { return VarIsNull(Valor) ? Padrao : Valor; }
+
+QVariant JsonParaVariant(const QJsonValue& Valor) {
+    // Anchored, unlike the old expressions: a text that merely holds a date
+    // ("Entregue em 2024-05-01") stays text.
+    static const QRegularExpression dataHora(
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})T(\\d{2}:\\d{2}:\\d{2}\\.\\d{3})Z$"));
+    static const QRegularExpression data(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})$"));
+    static const QRegularExpression hora(QStringLiteral("^T(\\d{2}:\\d{2}:\\d{2}\\.\\d{3})Z$"));
+
+    switch (Valor.type()) {
+        case QJsonValue::Null:
+        case QJsonValue::Undefined:
+            return Null();
+        case QJsonValue::Bool:
+            return Valor.toBool();
+        case QJsonValue::Double: {
+            const QVariant numero = Valor.toVariant();
+            if (numero.typeId() == QMetaType::LongLong) return numero.toLongLong();
+            return Valor.toDouble();
+        }
+        case QJsonValue::String: {
+            const QString texto = Valor.toString();
+            try {
+                if (const auto m = dataHora.match(texto); m.hasMatch())
+                    return QVariant::fromValue(StrToDateTimeMask(m.captured(1) + u'T' + m.captured(2),
+                                                                 QStringLiteral("yyyy-mm-ddThh:nn:ss,zzz")));
+                if (const auto m = data.match(texto); m.hasMatch())
+                    return QVariant::fromValue(StrToDateTimeMask(m.captured(1), QStringLiteral("yyyy-mm-dd")));
+                if (const auto m = hora.match(texto); m.hasMatch())
+                    return QVariant::fromValue(StrToDateTimeMask(m.captured(1), QStringLiteral("hh:nn:ss,zzz")));
+            } catch (const EConvertError&) {
+                // Digits in the right places, but no such day or hour.
+            }
+            return texto;
+        }
+        case QJsonValue::Array:
+            return QString::fromUtf8(QJsonDocument(Valor.toArray()).toJson(QJsonDocument::Compact));
+        case QJsonValue::Object:
+            return QString::fromUtf8(QJsonDocument(Valor.toObject()).toJson(QJsonDocument::Compact));
+    }
+    return Null();
+}
+
+// ---- Postal-code web look-up ------------------------------------------------------
+
+TServicoCEPWeb ServicoCEPWeb() {
+    QMutexLocker trava(&TravaServico());
+    return Servico();
+}
+
+void SetServicoCEPWeb(const TServicoCEPWeb& Novo) {
+    QMutexLocker trava(&TravaServico());
+    Servico() = Novo;
+}
+
+ICepInfoPtr ConsultarCEPWeb(const QString& CEP) {
+    // Only the digits go into the path: typed text never shapes the request.
+    QString digitos;
+    for (QChar c : CEP)
+        if (c >= u'0' && c <= u'9') digitos += c;
+    if (digitos.size() != 8) return nullptr;
+
+    const TServicoCEPWeb servico = ServicoCEPWeb();
+    QString base = Trim(servico.Endereco);
+    while (base.endsWith(u'/')) base.chop(1);
+    const QByteArray url = (base + QStringLiteral("/ws/") + digitos + QStringLiteral("/json")).toUtf8();
+
+    const TRespostaHttp resposta = HttpGet(url, servico);
+    if (resposta.Status != 200) return nullptr;
+    QJsonParseError erro;
+    const QJsonDocument documento = QJsonDocument::fromJson(resposta.Corpo, &erro);
+    if (erro.error != QJsonParseError::NoError || !documento.isObject())
+        throw EConvertError(QStringLiteral("ConsultarCEPWeb: the answer of %1 is not a JSON object (%2)")
+                                .arg(QString::fromUtf8(url), erro.error != QJsonParseError::NoError
+                                                                 ? erro.errorString()
+                                                                 : QStringLiteral("another JSON value")));
+    const QJsonObject json = documento.object();
+    if (json.contains(QStringLiteral("erro"))) return nullptr;
+
+    auto info = std::make_shared<TCepInfo>();
+    info->SetCEP(CEP);
+    info->SetLogradouro(TextoJson(json, "logradouro"));
+    info->SetBairro(TextoJson(json, "bairro"));
+    info->SetCidade(TextoJson(json, "localidade"));
+    info->SetUF(TextoJson(json, "uf"));
+    info->SetCodigoIBGE(TextoJson(json, "ibge"));
+    info->SetComplemento(TextoJson(json, "complemento"));
+    return info;
+}

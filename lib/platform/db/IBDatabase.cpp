@@ -1,0 +1,300 @@
+#include "IBDatabase.h"
+
+#include "DBClient.h"
+#include "IBQuery.h"
+
+#include <fbapi.h>
+
+#include <QLoggingCategory>
+#include <QScopeGuard>
+
+namespace IBDatabase_impl {
+QString SDatabaseClosed() { return QStringLiteral("Cannot perform operation -- DB is not open"); }
+QString SDatabaseOpen() { return QStringLiteral("Cannot perform operation -- DB is currently open"); }
+QString SDatabaseNameMissing() { return QStringLiteral("Database name is missing"); }
+QString SDatabaseNotAssigned() { return QStringLiteral("Database not assigned"); }
+QString SInTransaction() { return QStringLiteral("Transaction is active"); }
+QString SNotInTransaction() { return QStringLiteral("Transaction is not active"); }
+
+template <class Fn>
+auto Engine(Fn&& F) {
+    return IBCall(std::forward<Fn>(F));
+}
+
+// Savepoints nest (an apply inside an update handler): one name per depth.
+thread_local int SavepointDepth = 0;
+
+Q_LOGGING_CATEGORY(LogIBDatabase, "qd.ibdatabase")
+}  // namespace IBDatabase_impl
+
+TIBDatabase::TIBDatabase(QObject* Owner) : QObject(Owner) {}
+
+TIBDatabase::~TIBDatabase() {
+    for (TIBTransaction* t : std::vector<TIBTransaction*>(FTransactions)) {
+        t->CloseDataSetsQuietly();
+        t->FTransaction.reset();  // rolls back
+        t->FDefaultDatabase = nullptr;
+    }
+    FAttachment.reset();
+}
+
+void TIBDatabase::CheckInactive() const {
+    if (Connected()) throw EIBClientError(IBDatabase_impl::SDatabaseOpen());
+}
+
+void TIBDatabase::SetDatabaseName(const QString& Value) {
+    CheckInactive();
+    FDatabaseName = Value;
+}
+
+void TIBDatabase::SetDefaultTransaction(TIBTransaction* Value) {
+    FDefaultTransaction = Value;
+    if (Value && !Value->DefaultDatabase()) Value->SetDefaultDatabase(this);
+}
+
+void TIBDatabase::SetConnected(bool Value) {
+    if (Value)
+        Open();
+    else
+        Close();
+}
+
+void TIBDatabase::Open() {
+    if (Connected()) return;
+    if (FDatabaseName.trimmed().isEmpty()) throw EIBClientError(IBDatabase_impl::SDatabaseNameMissing());
+    if (BeforeConnect) BeforeConnect(*this);
+    const fb::ConnectParams p = ConnectParams();
+    FAttachment = IBDatabase_impl::Engine([&] { return fb::Attachment::Open(p); });
+    if (AfterConnect) AfterConnect(*this);
+}
+
+fb::ConnectParams TIBDatabase::ConnectParams() const {
+    fb::ConnectParams p;
+    p.database = FDatabaseName;
+    p.user = FParams.Values(QStringLiteral("user_name"));
+    p.password = FParams.Values(QStringLiteral("password"));
+    p.role = FParams.Values(QStringLiteral("sql_role_name"));
+    if (!FParams.Values(QStringLiteral("lc_ctype")).isEmpty()) p.charset = FParams.Values(QStringLiteral("lc_ctype"));
+    p.dialect = FSQLDialect;
+    return p;
+}
+
+void TIBDatabase::Close() {
+    if (!Connected()) return;
+    if (BeforeDisconnect) BeforeDisconnect(*this);
+    for (TIBTransaction* t : std::vector<TIBTransaction*>(FTransactions))
+        if (t->InTransaction())
+            t->EndTransaction(t->DefaultAction() == TACommit || t->DefaultAction() == TACommitRetaining ? TACommit
+                                                                                                        : TARollback);
+    FAttachment.reset();
+    if (AfterDisconnect) AfterDisconnect(*this);
+}
+
+fb::Attachment& TIBDatabase::Attachment() {
+    if (!FAttachment) throw EIBClientError(IBDatabase_impl::SDatabaseClosed());
+    return *FAttachment;
+}
+
+void TIBDatabase::ApplyUpdates(std::initializer_list<TDataSet*> DataSets) {
+    TIBTransaction* tra = FDefaultTransaction;
+    if (!tra) throw EIBClientError(IBDatabase_impl::SNotInTransaction());
+    std::vector<std::pair<TIBQuery*, std::vector<TBookmark>>> written;
+    try {
+        for (TDataSet* d : DataSets)
+            if (d && d->Active()) d->CheckBrowseMode();
+        for (TDataSet* d : DataSets) {
+            if (!d || !d->Active()) continue;
+            if (auto* q = qobject_cast<TIBQuery*>(d)) {
+                if (!q->CachedUpdates()) continue;
+                written.emplace_back(q, std::vector<TBookmark>());
+                q->ApplyCachedUpdates(written.back().second);
+            } else if (auto* c = qobject_cast<TClientDataSet*>(d)) {
+                if (c->ApplyUpdates(0) == 0) continue;
+                const std::exception_ptr e = c->Provider() ? c->Provider()->FirstApplyError() : nullptr;
+                if (e) std::rethrow_exception(e);
+                DatabaseError(QStringLiteral("Updates of %1 were not applied").arg(c->objectName()), this);
+            }
+        }
+        tra->CommitRetaining();
+    } catch (...) {
+        if (tra->InTransaction()) {
+            try {
+                tra->RollbackRetaining();
+            } catch (const std::exception& e) {
+                qCWarning(IBDatabase_impl::LogIBDatabase, "TIBDatabase: rollback after a failed apply failed: %s",
+                          e.what());
+            }
+        }
+        throw;
+    }
+    for (auto& [q, rows] : written) q->CommitRows(rows);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+TIBTransaction::TIBTransaction(QObject* Owner) : QObject(Owner) {}
+
+TIBTransaction::~TIBTransaction() {
+    CloseDataSetsQuietly();
+    if (FTransaction && FTransaction->Active()) {
+        try {
+            FTransaction->Rollback();
+        } catch (const std::exception& e) {
+            qCWarning(IBDatabase_impl::LogIBDatabase, "TIBTransaction: rollback on destruction failed: %s", e.what());
+        }
+    }
+    FTransaction.reset();
+    if (FDefaultDatabase) {
+        std::erase(FDefaultDatabase->FTransactions, this);
+        if (FDefaultDatabase->FDefaultTransaction == this) FDefaultDatabase->FDefaultTransaction = nullptr;
+    }
+}
+
+void TIBTransaction::SetDefaultDatabase(TIBDatabase* Value) {
+    if (Value == FDefaultDatabase) return;
+    if (InTransaction()) throw EIBClientError(IBDatabase_impl::SInTransaction());
+    if (FDefaultDatabase) std::erase(FDefaultDatabase->FTransactions, this);
+    FDefaultDatabase = Value;
+    if (Value) Value->FTransactions.push_back(this);
+}
+
+bool TIBTransaction::InTransaction() const { return FTransaction && FTransaction->Active(); }
+
+void TIBTransaction::SetActive(bool Value) {
+    if (Value == InTransaction()) return;
+    if (Value)
+        StartTransaction();
+    else
+        EndTransaction(FDefaultAction == TACommit || FDefaultAction == TACommitRetaining ? TACommit : TARollback);
+}
+
+void TIBTransaction::CheckInTransaction() const {
+    if (!InTransaction()) throw EIBClientError(IBDatabase_impl::SNotInTransaction());
+}
+
+void TIBTransaction::StartTransaction() {
+    if (InTransaction()) throw EIBClientError(IBDatabase_impl::SInTransaction());
+    if (!FDefaultDatabase) throw EIBClientError(IBDatabase_impl::SDatabaseNotAssigned());
+    fb::Attachment& att = FDefaultDatabase->Attachment();
+    const fb::TransactionParams params = fb::TransactionParams::Parse(FParams.Text());
+    FTransaction = IBDatabase_impl::Engine([&] { return att.Start(params); });
+}
+
+void TIBTransaction::EndTransaction(TTransactionAction Action) {
+    CheckInTransaction();
+    switch (Action) {
+        case TACommit:
+        case TARollback: {
+            // A non-retaining end closes the queries on it, as IBX did.
+            FEnding = true;
+            const auto ended = qScopeGuard([this] { FEnding = false; });
+            CloseDataSets();
+            IBDatabase_impl::Engine([&] {
+                if (Action == TACommit)
+                    FTransaction->Commit();
+                else
+                    FTransaction->Rollback();
+            });
+            FTransaction.reset();
+            break;
+        }
+        case TACommitRetaining:
+            IBDatabase_impl::Engine([&] { FTransaction->CommitRetaining(); });
+            break;
+        case TARollbackRetaining:
+            IBDatabase_impl::Engine([&] { FTransaction->RollbackRetaining(); });
+            break;
+    }
+}
+
+void TIBTransaction::Commit() { EndTransaction(TACommit); }
+void TIBTransaction::CommitRetaining() { EndTransaction(TACommitRetaining); }
+void TIBTransaction::Rollback() { EndTransaction(TARollback); }
+void TIBTransaction::RollbackRetaining() { EndTransaction(TARollbackRetaining); }
+
+fb::Transaction& TIBTransaction::Handle() {
+    if (!FDefaultDatabase) throw EIBClientError(IBDatabase_impl::SDatabaseNotAssigned());
+    if (!FDefaultDatabase->Connected()) FDefaultDatabase->Open();
+    if (!InTransaction()) StartTransaction();
+    return *FTransaction;
+}
+
+void TIBTransaction::RemoveDataSet(TDataSet* DataSet) { std::erase(FOpen, DataSet); }
+
+void TIBTransaction::DataSetOpened(TDataSet* DataSet) {
+    if (std::find(FOpen.begin(), FOpen.end(), DataSet) == FOpen.end()) FOpen.push_back(DataSet);
+}
+
+void TIBTransaction::DataSetClosed(TDataSet* DataSet) {
+    const auto was = FOpen.size();
+    std::erase(FOpen, DataSet);
+    if (FEnding || was == FOpen.size() || !FOpen.empty() || !InTransaction()) return;
+    switch (FAutoStopAction) {
+        case saNone:
+            break;
+        case saRollback:
+            EndTransaction(TARollback);
+            break;
+        case saCommit:
+            EndTransaction(TACommit);
+            break;
+        case saRollbackRetaining:
+            EndTransaction(TARollbackRetaining);
+            break;
+        case saCommitRetaining:
+            EndTransaction(TACommitRetaining);
+            break;
+    }
+}
+
+void TIBTransaction::CloseDataSets() {
+    for (TDataSet* d : std::vector<TDataSet*>(FOpen))
+        if (d->Active()) d->Close();
+    FOpen.clear();
+}
+
+void TIBTransaction::CloseDataSetsQuietly() noexcept {
+    try {
+        CloseDataSets();
+    } catch (const std::exception& e) {
+        qCWarning(IBDatabase_impl::LogIBDatabase, "TIBTransaction: closing a dataset on destruction failed: %s",
+                  e.what());
+    } catch (...) {
+        qCWarning(IBDatabase_impl::LogIBDatabase, "TIBTransaction: closing a dataset on destruction failed");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+TIBSavepoint::TIBSavepoint(TIBTransaction& Transaction)
+    : FTransaction(Transaction), FName(QStringLiteral("QD_SAVEPOINT_%1").arg(IBDatabase_impl::SavepointDepth + 1)) {
+    Run(QStringLiteral("savepoint ") + FName);
+    ++IBDatabase_impl::SavepointDepth;
+}
+
+TIBSavepoint::~TIBSavepoint() {
+    if (FDone) return;
+    try {
+        Rollback();
+    } catch (const std::exception& e) {
+        --IBDatabase_impl::SavepointDepth;
+        qCWarning(IBDatabase_impl::LogIBDatabase, "TIBSavepoint: rollback on destruction failed: %s", e.what());
+    }
+}
+
+void TIBSavepoint::Run(const QString& Sql) {
+    fb::Transaction& tra = FTransaction.Handle();
+    IBDatabase_impl::Engine([&] { FTransaction.DefaultDatabase()->Attachment().Prepare(tra, Sql)->Execute(tra); });
+}
+
+void TIBSavepoint::Release() {
+    if (FDone) return;
+    FDone = true;
+    --IBDatabase_impl::SavepointDepth;
+    Run(QStringLiteral("release savepoint ") + FName + QStringLiteral(" only"));
+}
+
+void TIBSavepoint::Rollback() {
+    if (FDone) return;
+    FDone = true;
+    --IBDatabase_impl::SavepointDepth;
+    Run(QStringLiteral("rollback to savepoint ") + FName);
+}

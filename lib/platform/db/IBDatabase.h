@@ -1,0 +1,137 @@
+// Delphi's IBDatabase unit: the connection (TIBDatabase over an
+// fb::Attachment) and its transactions (TIBTransaction over fb::Transaction).
+// Both belong to the thread that opened them.
+#pragma once
+
+#include "IB.h"
+
+#include <Classes.h>
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+
+class TIBTransaction;
+
+enum TTransactionAction { TARollback, TACommit, TARollbackRetaining, TACommitRetaining };
+enum TAutoStopAction { saNone, saRollback, saCommit, saRollbackRetaining, saCommitRetaining };
+
+class TIBDatabase : public QObject {
+    Q_OBJECT
+public:
+    explicit TIBDatabase(QObject* Owner = nullptr);
+    ~TIBDatabase() override;  // ends its transactions (rollback) and closes its datasets
+
+    QString DatabaseName() const { return FDatabaseName; }
+    void SetDatabaseName(const QString& Value);  // "server:path" or a local path; only while closed
+    // "user_name=", "password=", "lc_ctype=" (ISO8859_1 when absent), "sql_role_name=".
+    TStrings& Params() { return FParams; }
+    int SQLDialect() const { return FSQLDialect; }
+    void SetSQLDialect(int Value) { FSQLDialect = Value; }
+    bool LoginPrompt() const { return FLoginPrompt; }  // kept for the translated code; never prompts
+    void SetLoginPrompt(bool Value) { FLoginPrompt = Value; }
+    TIBTransaction* DefaultTransaction() const { return FDefaultTransaction; }
+    void SetDefaultTransaction(TIBTransaction* Value);  // not owned
+
+    bool Connected() const { return bool(FAttachment); }
+    void SetConnected(bool Value);
+    void Open();
+    // Ends each active transaction with its DefaultAction (closing its
+    // queries) and detaches.
+    void Close();
+    fb::Attachment& Attachment();  // EIBClientError "Cannot perform operation -- DB is not open"
+    // What Open attaches with; components that need an attachment of their
+    // own (event listeners) use the same.
+    fb::ConnectParams ConnectParams() const;
+    // The one-step save of IBX: posts each dataset's pending edit, writes the
+    // cached updates of each query (client datasets apply through their
+    // provider), commits the default transaction retaining; on any error
+    // rolls it back retaining and raises again, every change still pending.
+    void ApplyUpdates(std::initializer_list<TDataSet*> DataSets);
+
+    std::function<void(TIBDatabase&Sender)> BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
+
+private:
+    friend class TIBTransaction;
+    void CheckInactive() const;
+    QString FDatabaseName;
+    TStringList FParams;
+    int FSQLDialect = 3;
+    bool FLoginPrompt = false;
+    TIBTransaction* FDefaultTransaction = nullptr;
+    std::vector<TIBTransaction*> FTransactions;  // not owned; they detach themselves
+    std::unique_ptr<fb::Attachment> FAttachment;
+};
+
+// Datasets opened on a transaction register with it: a non-retaining Commit
+// or Rollback closes them (client datasets hold their own rows and stay), and
+// AutoStopAction runs when the last of them closes.
+class TIBTransaction : public QObject {
+    Q_OBJECT
+public:
+    explicit TIBTransaction(QObject* Owner = nullptr);
+    ~TIBTransaction() override;  // an active transaction is rolled back, never committed
+
+    TIBDatabase* DefaultDatabase() const { return FDefaultDatabase; }
+    void SetDefaultDatabase(TIBDatabase* Value);  // not owned
+    // Parameter names, one per line or comma separated ("read_committed",
+    // "rec_version", "nowait"); empty: the server's defaults.
+    TStrings& Params() { return FParams; }
+    TTransactionAction DefaultAction() const { return FDefaultAction; }  // how the database ends it
+    void SetDefaultAction(TTransactionAction Value) { FDefaultAction = Value; }
+    TAutoStopAction AutoStopAction() const { return FAutoStopAction; }
+    void SetAutoStopAction(TAutoStopAction Value) { FAutoStopAction = Value; }
+
+    bool InTransaction() const;
+    bool Active() const { return InTransaction(); }
+    void SetActive(bool Value);
+    void StartTransaction();  // EIBClientError "Transaction is active"
+    void Commit();            // EIBClientError "Transaction is not active"
+    void CommitRetaining();
+    void Rollback();
+    void RollbackRetaining();
+
+    // For the dataset components: starts the transaction when it is not
+    // active (connecting the database first), as IBX did.
+    fb::Transaction& Handle();
+    void DataSetOpened(TDataSet* DataSet);
+    void DataSetClosed(TDataSet* DataSet);  // the last one runs AutoStopAction
+    void RemoveDataSet(TDataSet* DataSet);  // a dataset going away
+
+private:
+    friend class TIBDatabase;
+    void EndTransaction(TTransactionAction Action);
+    void CheckInTransaction() const;
+    void CloseDataSets();
+    void CloseDataSetsQuietly() noexcept;
+    TIBDatabase* FDefaultDatabase = nullptr;
+    TStringList FParams;
+    TTransactionAction FDefaultAction = TACommit;
+    TAutoStopAction FAutoStopAction = saNone;
+    std::unique_ptr<fb::Transaction> FTransaction;
+    std::vector<TDataSet*> FOpen;  // datasets open on it, not owned
+    bool FEnding = false;          // closing its datasets on the way to Commit/Rollback
+};
+
+// A savepoint in a transaction (started when needed): what ApplyUpdates undoes
+// when it gives up, without ending the caller's transaction. Rolled back on
+// destruction unless released.
+class TIBSavepoint {
+public:
+    explicit TIBSavepoint(TIBTransaction& Transaction);
+    ~TIBSavepoint();
+    TIBSavepoint(const TIBSavepoint&) = delete;
+    TIBSavepoint& operator=(const TIBSavepoint&) = delete;
+    void Release();   // keeps the work
+    void Rollback();  // undoes the work done since the savepoint
+
+private:
+    void Run(const QString& Sql);
+    TIBTransaction& FTransaction;
+    QString FName;
+    bool FDone = false;
+};

@@ -1,0 +1,351 @@
+#include "IBQuery.h"
+
+#include "IBUpdateSQL.h"
+#include "Provider.h"
+
+#include <fbapi.h>
+
+#include <Variants.h>
+
+namespace IBQuery_impl {
+QString SEmptyQuery() { return QStringLiteral("Empty query"); }
+QString SDatabaseNotAssigned() { return QStringLiteral("Database not assigned"); }
+QString STransactionNotAssigned() { return QStringLiteral("Transaction not assigned"); }
+
+// Result columns as field definitions (the type mapping is the wrapper's).
+// Repeated names get "_1", "_2"… so every field can be found by name.
+TFieldDefs DefsOf(const std::vector<fb::ColumnInfo>& Columns) {
+    TFieldDefs defs;
+    for (const fb::ColumnInfo& c : Columns) {
+        QString name = c.Name;
+        for (int n = 1; defs.IndexOf(name) >= 0; ++n) name = c.Name + u'_' + QString::number(n);
+        TFieldDef& d = defs.Add(name, c.FieldType, 0, !c.Nullable);
+        if (c.FieldType == ftString || c.FieldType == ftBytes) d.SetSize(c.Size);
+        if (c.FieldType == ftBCD) {
+            d.SetSize(-c.Scale);
+            d.SetPrecision(18);
+        }
+        if (!c.Relation.isEmpty() && !c.RelationColumn.isEmpty()) d.SetOrigin(c.Relation + u'.' + c.RelationColumn);
+    }
+    return defs;
+}
+
+fb::ParamValues ValuesOf(const TParams& Params) {
+    fb::ParamValues values;
+    for (int i = 0; i < Params.Count(); ++i) values.Set(Params[i].Name(), Params[i].Value(), Params[i].DataType());
+    return values;
+}
+
+TUpdateKind KindOf(TUpdateStatus Status) {
+    return Status == usInserted ? ukInsert : Status == usDeleted ? ukDelete : ukModify;
+}
+
+bool IsIdentStart(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
+bool IsIdentChar(QChar c) { return IsIdentStart(c) || (c >= u'0' && c <= u'9') || c == u'$'; }
+
+// Tokens of a statement: words (upper-cased), quoted identifiers (as
+// written, marked by a leading '"'), and single punctuation; strings and
+// comments skipped.
+QStringList Tokens(const QString& S) {
+    QStringList out;
+    qsizetype i = 0;
+    const qsizetype n = S.size();
+    while (i < n) {
+        const QChar c = S[i];
+        const QChar next = i + 1 < n ? S[i + 1] : QChar();
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == u'-' && next == u'-') {
+            const qsizetype nl = S.indexOf(u'\n', i);
+            i = nl < 0 ? n : nl + 1;
+        } else if (c == u'/' && next == u'*') {
+            const qsizetype close = S.indexOf(QLatin1String("*/"), i + 2);
+            i = close < 0 ? n : close + 2;
+        } else if (c == u'\'' || c == u'"') {
+            qsizetype j = i + 1;
+            QString text;
+            while (j < n) {
+                if (S[j] == c) {
+                    if (j + 1 < n && S[j + 1] == c) {
+                        text += c;
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                text += S[j++];
+            }
+            if (c == u'"') out << u'"' + text;
+            i = j + 1;
+        } else if (IsIdentStart(c)) {
+            qsizetype j = i;
+            while (j < n && IsIdentChar(S[j])) ++j;
+            out << S.mid(i, j - i).toUpper();
+            i = j;
+        } else {
+            out << QString(c);
+            ++i;
+        }
+    }
+    return out;
+}
+}  // namespace IBQuery_impl
+
+QString GetTableNameFromSQL(const QString& SQL) {
+    const QStringList t = IBQuery_impl::Tokens(SQL);
+    int depth = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == u"(") {
+            ++depth;
+        } else if (t[i] == u")") {
+            --depth;
+        } else if (depth == 0 && t[i] == u"FROM") {
+            if (i + 1 >= t.size()) return {};
+            const QString& name = t[i + 1];
+            if (name.startsWith(u'"')) return name.mid(1);
+            return IBQuery_impl::IsIdentStart(name[0]) ? name : QString();
+        }
+    }
+    return {};
+}
+
+struct TIBQuery::TResult {
+    TFieldDefs Defs;
+    std::vector<QList<QVariant>> Rows;
+};
+
+TIBQuery::TIBQuery(QObject* Owner) : TDataSet(Owner) {
+    FSQL.OnChange = [this](TStrings&) { SQLChanged(); };
+    FLogChanges = false;
+}
+
+TIBQuery::~TIBQuery() {
+    if (FTransaction) FTransaction->RemoveDataSet(this);
+}
+
+void TIBQuery::SetDatabase(TIBDatabase* Value) {
+    if (Value == FDatabase) return;
+    Close();
+    FDatabase = Value;
+    if (Value && !FTransaction && Value->DefaultTransaction()) SetTransaction(Value->DefaultTransaction());
+}
+
+void TIBQuery::SetTransaction(TIBTransaction* Value) {
+    if (Value == FTransaction) return;
+    Close();
+    FTransaction = Value;
+    if (Value && !FDatabase && Value->DefaultDatabase()) FDatabase = Value->DefaultDatabase();
+}
+
+void TIBQuery::SetCachedUpdates(bool Value) {
+    if (Value == FCachedUpdates) return;
+    if (!Value && Active()) CancelUpdates();
+    FCachedUpdates = Value;
+    FLogChanges = Value;
+}
+
+TIBUpdateSQL* TIBQuery::UpdateObject() const { return FUpdateObject; }
+
+void TIBQuery::SetUpdateObject(TIBUpdateSQL* Value) {
+    if (Value == FUpdateObject) return;
+    if (FUpdateObject && FUpdateObject->DataSet() == this) FUpdateObject->SetDataSet(nullptr);
+    FUpdateObject = Value;
+    if (Value) Value->SetDataSet(this);
+}
+
+bool TIBQuery::LiveWrites() const { return FUpdateObject || OnUpdateRecord; }
+
+bool TIBQuery::CanModify() const { return TDataSet::CanModify() && (FCachedUpdates || LiveWrites()); }
+
+QString TIBQuery::PSGetTableName() const { return GetTableNameFromSQL(FSQL.Text()); }
+
+void TIBQuery::SQLChanged() {
+    Close();
+    const QStringList names = fb::ConvertNamedParams(FSQL.Text()).Names;
+    TParams fresh;
+    for (const QString& n : names) {
+        if (n.isEmpty() || fresh.FindParam(n)) continue;
+        if (const TParam* old = Params().FindParam(n))
+            fresh.CreateParam(ftUnknown, n) = *old;
+        else
+            fresh.CreateParam(ftUnknown, n);
+    }
+    Params() = fresh;
+}
+
+fb::Transaction& TIBQuery::Begin() {
+    using namespace IBQuery_impl;
+    if (!FDatabase) throw EIBClientError(SDatabaseNotAssigned());
+    if (!FTransaction) throw EIBClientError(STransactionNotAssigned());
+    if (!FTransaction->DefaultDatabase()) FTransaction->SetDefaultDatabase(FDatabase);
+    if (!FDatabase->Connected()) FDatabase->Open();
+    return FTransaction->Handle();
+}
+
+// Which columns a generated statement may write and find rows by: those of
+// the update table, keyed by its primary key; expressions get no flags.
+void TIBQuery::ProviderFlagsFromMetadata(TFieldDefs& Defs, fb::Transaction& Tra) {
+    const QString table = PSGetTableName();
+    const fb::RelationMetadata* meta =
+        table.isEmpty() ? nullptr : &FDatabase->Attachment().Metadata().Relation(Tra, table);
+    for (int i = 0; i < Defs.Count(); ++i) {
+        TFieldDef& d = Defs[i];
+        const qsizetype dot = d.Origin().indexOf(u'.');
+        if (dot < 0) {
+            d.SetProviderFlags({});
+            continue;
+        }
+        TProviderFlags flags = pfInWhere;
+        const QString relation = d.Origin().left(dot), column = d.Origin().mid(dot + 1);
+        if (meta && relation == table) {
+            const fb::RelationMetadata::Column* c = meta->FindColumn(column);
+            if (c && !c->Computed) flags |= pfInUpdate;
+            if (meta->InPrimaryKey(column)) flags |= pfInKey;
+        }
+        d.SetProviderFlags(flags);
+    }
+}
+
+TIBQuery::TResult TIBQuery::Run() {
+    using namespace IBQuery_impl;
+    if (FSQL.Text().trimmed().isEmpty()) throw EIBClientError(SEmptyQuery());
+    fb::Transaction& tra = Begin();
+    const fb::ParamValues values = ValuesOf(Params());
+    TResult result;
+    IBCall([&] {
+        auto stmt = FDatabase->Attachment().Prepare(tra, FSQL.Text());
+        auto cursor = stmt->Open(tra, values);
+        result.Defs = DefsOf(cursor->Columns());
+        fb::Row row;
+        while (cursor->Fetch(row)) result.Rows.push_back(row);
+        cursor.reset();
+        ProviderFlagsFromMetadata(result.Defs, tra);
+    });
+    return result;
+}
+
+void TIBQuery::InternalOpen() {
+    AssignMasterParams();
+    TResult result = Run();
+    BeginLoad(result.Defs);
+    for (QList<QVariant>& r : result.Rows) LoadRow(std::move(r));
+    FTransaction->DataSetOpened(this);
+}
+
+void TIBQuery::InternalClose() {
+    if (FTransaction) FTransaction->DataSetClosed(this);
+}
+
+void TIBQuery::InternalRefresh() {
+    TResult result = Run();
+    std::vector<TPacketRow> rows;
+    rows.reserve(result.Rows.size());
+    for (QList<QVariant>& r : result.Rows) rows.push_back({std::move(r), {}, usUnmodified});
+    ReloadFromPacket(TDataPacket(std::move(result.Defs), std::move(rows)));
+}
+
+void TIBQuery::ExecSQL() {
+    if (FSQL.Text().trimmed().isEmpty()) throw EIBClientError(IBQuery_impl::SEmptyQuery());
+    FRowsAffected = int(PSExecuteStatement(FSQL.Text(), IBQuery_impl::ValuesOf(Params())));
+}
+
+qint64 TIBQuery::PSExecuteStatement(const QString& SQL, const fb::ParamValues& Params) {
+    fb::Transaction& tra = Begin();
+    return IBCall([&] { return FDatabase->Attachment().Prepare(tra, SQL)->Execute(tra, Params); });
+}
+
+bool TIBQuery::AssignMasterParams() {
+    TDataSet* master = MasterSource() ? MasterSource()->DataSet() : nullptr;
+    if (!master) return false;
+    const QStringList only = MasterFields().split(u';', Qt::SkipEmptyParts);
+    bool changed = false;
+    for (int i = 0; i < Params().Count(); ++i) {
+        TParam& p = Params()[i];
+        if (!only.isEmpty() && !only.contains(p.Name(), Qt::CaseInsensitive)) continue;
+        TField* f = master->Active() ? master->FindField(p.Name()) : nullptr;
+        if (!f && master->Active()) continue;
+        const QVariant v = f ? f->Value() : QVariant();
+        if (p.Bound() && p.Value() == v && p.Value().isValid() == v.isValid()) continue;
+        changed = true;
+        if (f) p.SetDataType(f->DataType());
+        p.SetValue(v);
+    }
+    return changed;
+}
+
+void TIBQuery::MasterChanged() {
+    if (!Active() || !AssignMasterParams()) return;
+    Close();
+    Open();
+}
+
+// ---- writing -------------------------------------------------------------------------------------------------------
+
+bool TIBQuery::ApplyRecord(TUpdateKind UpdateKind) {
+    if (OnUpdateRecord) {
+        TIBUpdateAction action = uaFail;
+        OnUpdateRecord(*this, UpdateKind, action);
+        if (action == uaApplied) return true;
+        if (action == uaSkip) return false;
+        if (action == uaAbort) Abort();
+    }
+    if (FUpdateObject && !FUpdateObject->SQL(UpdateKind).Text().trimmed().isEmpty()) {
+        FUpdateObject->Apply(UpdateKind, *this);
+        return true;
+    }
+    const QString table = PSGetTableName();
+    if (table.isEmpty()) DatabaseError(QStringLiteral("Unable to resolve records. Table name not found"), this);
+    fb::Transaction& tra = Begin();
+    const fb::RelationMetadata& meta = FDatabase->Attachment().Metadata().Relation(tra, table);
+    const TResolvedStatement statement = GenerateUpdateSQL(*this, meta, UpdateKind, upWhereChanged);
+    ExecuteUpdateSQL(*this, statement.SQL, statement.Params, UpdateKind);
+    return true;
+}
+
+void TIBQuery::WriteRecord(TUpdateKind UpdateKind) {
+    if (FCachedUpdates || !LiveWrites()) return;
+    Begin();
+    TIBSavepoint savepoint(*FTransaction);
+    ApplyRecord(UpdateKind);
+    savepoint.Release();
+}
+
+void TIBQuery::ApplyCachedUpdates(std::vector<TBookmark>& Done) {
+    using namespace IBQuery_impl;
+    const std::vector<TBookmark> rows = LoggedRows();
+    if (rows.empty()) return;
+    Begin();
+    TIBSavepoint savepoint(*FTransaction);
+    for (TBookmark row : rows) {
+        for (;;) {
+            TUpdateKind kind = ukModify;
+            bool written = false;
+            try {
+                ReadRow(row, [&] {
+                    kind = KindOf(UpdateStatus());
+                    written = ApplyRecord(kind);
+                });
+            } catch (EDatabaseError& e) {
+                TIBUpdateAction action = uaFail;
+                if (OnUpdateError) ReadRow(row, [&] { OnUpdateError(*this, e, kind, action); });
+                if (action == uaRetry) continue;
+                if (action == uaAbort) Abort();
+                if (action == uaApplied) Done.push_back(row);
+                if (action == uaFail) throw;
+                break;
+            }
+            if (written) Done.push_back(row);
+            break;
+        }
+    }
+    savepoint.Release();
+}
+
+void TIBQuery::ApplyUpdates() {
+    CheckActive();
+    CheckBrowseMode();
+    if (!FCachedUpdates) return;
+    std::vector<TBookmark> done;
+    ApplyCachedUpdates(done);
+    CommitRows(done);
+}

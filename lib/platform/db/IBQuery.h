@@ -1,0 +1,104 @@
+// Delphi's IBQuery unit: a statement whose rows are all fetched on Open into
+// the dataset's own rows (the whole dataset machinery then applies: fields,
+// filter, index, clones through providers). Writes, when the query has
+// cached updates, an update object or an update-record handler:
+// - each change is written by, in this order, OnUpdateRecord (when it reports
+//   uaApplied), the update object's statement of that kind, or a statement
+//   generated from the fields' Origin and ProviderFlags;
+// - with CachedUpdates, posts go to the change log and ApplyUpdates writes
+//   them; without, Post and Delete write at once;
+// - nothing here commits: the caller (or TIBDatabase::ApplyUpdates) does.
+#pragma once
+
+#include "IBDatabase.h"
+
+#include <Classes.h>
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class TIBUpdateSQL;
+
+enum TIBUpdateAction { uaFail, uaAbort, uaSkip, uaRetry, uaApply, uaApplied };
+using TIBUpdateRecordEvent =
+    std::function<void(TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction)>;
+using TIBUpdateErrorEvent =
+    std::function<void(TDataSet& DataSet, EDatabaseError& E, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction)>;
+
+// The first table of the statement's FROM clause as the engine stores its
+// name (upper case unless quoted); "" when there is none or it is a derived table.
+QString GetTableNameFromSQL(const QString& SQL);
+
+class TIBQuery : public TDataSet {
+    Q_OBJECT
+public:
+    explicit TIBQuery(QObject* Owner = nullptr);
+    ~TIBQuery() override;
+
+    TIBDatabase* Database() const { return FDatabase; }
+    // The database's DefaultTransaction becomes the query's when it has none.
+    void SetDatabase(TIBDatabase* Value);  // not owned
+    TIBTransaction* Transaction() const { return FTransaction; }
+    void SetTransaction(TIBTransaction* Value);  // not owned
+    // The statement with :name parameters. A change closes the query and
+    // rebuilds Params, keeping the values of the names that stay.
+    TStrings& SQL() { return FSQL; }
+    void ExecSQL();                                     // starts the transaction when needed; never commits
+    int RowsAffected() const { return FRowsAffected; }  // of the last ExecSQL; -1 before any
+    // Master rows: parameters named like the master's fields take their
+    // values, and the query re-opens when the master moves (IBX DataSource).
+    void SetDataSource(TDataSource* Value) { SetMasterSource(Value, {}); }
+    TDataSource* DataSource() const { return MasterSource(); }
+
+    bool CachedUpdates() const { return FCachedUpdates; }
+    // Turning cached updates off drops the pending ones.
+    void SetCachedUpdates(bool Value);
+    TIBUpdateSQL* UpdateObject() const;
+    void SetUpdateObject(TIBUpdateSQL* Value);  // not owned; becomes the object's DataSet
+    // Writes the change log on the query's transaction, all or nothing: when a
+    // row fails (and OnUpdateError leaves uaFail) the rows written before it
+    // are undone (a savepoint), every row stays in the log and the error is
+    // raised. Written rows leave the log.
+    void ApplyUpdates();
+    // The table generated statements write: the first table of the FROM clause.
+    virtual QString PSGetTableName() const;
+    // Runs a statement on the query's database and transaction (started when
+    // needed); rows affected. For update objects and providers.
+    qint64 PSExecuteStatement(const QString& SQL, const fb::ParamValues& Params);
+    bool CanModify() const override;
+
+    TIBUpdateRecordEvent OnUpdateRecord;
+    TIBUpdateErrorEvent OnUpdateError;
+
+protected:
+    void InternalOpen() override;
+    void InternalClose() override;
+    void InternalRefresh() override;
+    void MasterChanged() override;
+    bool UsesMasterRange() const override { return false; }
+    void WriteRecord(TUpdateKind UpdateKind) override;
+    // True when posts can be written without cached updates (an update
+    // object or an update-record handler; a table always).
+    virtual bool LiveWrites() const;
+
+private:
+    friend class TIBDatabase;
+    struct TResult;
+    void SQLChanged();
+    fb::Transaction& Begin();
+    TResult Run();
+    bool AssignMasterParams();  // true when a value changed
+    void ProviderFlagsFromMetadata(TFieldDefs& Defs, fb::Transaction& Tra);
+    // Writes the change of the record the fields show; false when skipped.
+    bool ApplyRecord(TUpdateKind UpdateKind);
+    // The change log written, not yet committed; the rows written go to Done.
+    void ApplyCachedUpdates(std::vector<TBookmark>& Done);
+    QPointer<TIBDatabase> FDatabase;
+    QPointer<TIBTransaction> FTransaction;
+    QPointer<TIBUpdateSQL> FUpdateObject;
+    TStringList FSQL;
+    int FRowsAffected = -1;
+    bool FCachedUpdates = false;
+};

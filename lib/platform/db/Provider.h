@@ -1,0 +1,175 @@
+// Delphi's Provider unit: TDataSetProvider between a TIBQuery and client
+// datasets, with the resolver that writes a client's change log back.
+//
+// Resolving, per row of the change log (in log order; a master row before its
+// nested detail rows on insert and modify, after them on delete):
+// OnUpdateData once → BeforeUpdateRecord (Applied skips the rest) → the
+// source query's OnUpdateRecord (uaApplied skips the rest) → its update
+// object's statement of that kind → a generated statement on the update table
+// → AfterUpdateRecord. Errors go to OnUpdateError, then to the client's
+// OnReconcileError. The provider never commits: everything runs on the source
+// query's transaction inside a savepoint, and when the errors exceed
+// MaxErrors the savepoint is rolled back and every row stays in the log.
+#pragma once
+
+#include "DBClient.h"
+#include "IBQuery.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TRowStore;
+struct TRow;
+
+enum TUpdateMode { upWhereAll, upWhereChanged, upWhereKeyOnly };
+enum TResolverResponse { rrSkip, rrAbort, rrMerge, rrApply, rrIgnore };
+// Delphi's bit positions.
+enum TProviderOption {
+    poIncFieldProps = 0x4,
+    poReadOnly = 0x20,
+    poDisableInserts = 0x80,
+    poDisableEdits = 0x100,
+    poDisableDeletes = 0x200,
+    poPropogateChanges = 0x1000,
+    poAllowCommandText = 0x2000
+};
+Q_DECLARE_FLAGS(TProviderOptions, TProviderOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TProviderOptions)
+
+// What the provider's handlers get as DeltaDS: the change being applied.
+// Value() is what the row holds now (the new value, or the old one when the
+// field did not change); OldValue() the value before the change (Null for an
+// insert); NewValue() the new value, Unassigned when the field did not change
+// (and for a delete). SetNewValue changes what is written; a key field set
+// this way (a new id) is written back to the client row too, and with
+// poPropogateChanges every field set this way is.
+class TDeltaDataSet : public TDataSet {
+    Q_OBJECT
+public:
+    ~TDeltaDataSet() override;
+    TUpdateKind UpdateKind() const { return FUpdateKind; }
+    TUpdateStatus UpdateStatus() const;
+    // The dataset the rows come from and go to (the provider's query, or the
+    // detail query of a nested level).
+    TDataSet* SourceDataSet() const { return FSource; }
+    // The delta of the master row, positioned on it, while a nested detail
+    // row is applied; null at the top level.
+    TDeltaDataSet* Master() const { return FMaster; }
+    // The delta of the detail rows of a nested field (to set their provider
+    // flags in OnUpdateData).
+    TDeltaDataSet& NestedDataSet(const QString& FieldName);
+
+protected:
+    QVariant GetFieldOldValue(const TField& Field) const override;
+    QVariant GetFieldNewValue(const TField& Field) const override;
+    void SetFieldNewValue(TField& Field, const QVariant& Value) override;
+
+private:
+    friend class TDataSetProvider;
+    TDeltaDataSet(const TFieldDefs& Defs, TDataSet* Source, TDeltaDataSet* Master);
+    void Position(TUpdateKind Kind, const QList<QVariant>& Values, const QList<QVariant>& Original);
+
+    TDataSet* FSource;       // not owned
+    TDeltaDataSet* FMaster;  // not owned; owns this one
+    TUpdateKind FUpdateKind = ukModify;
+    QList<QVariant> FOld, FNew, FValues;
+    std::vector<bool> FSet;                                               // slots given a value by SetNewValue
+    std::vector<std::pair<int, std::unique_ptr<TDeltaDataSet>>> FNested;  // by nested slot
+};
+
+// The statement generated for the change the fields of DataSet show (their
+// Origin, ProviderFlags, OldValue, NewValue and Value) against Table:
+// INSERT of the non-null columns, UPDATE of the changed ones, WHERE by
+// UpdateMode (Null old values as IS NULL). Only fields whose Origin is a
+// column of Table are written or compared. SQL is empty when an update
+// changes no column of the table.
+struct TResolvedStatement {
+    QString SQL;
+    fb::ParamValues Params;
+};
+TResolvedStatement GenerateUpdateSQL(TDataSet& DataSet, const fb::RelationMetadata& Table, TUpdateKind UpdateKind,
+                                     TUpdateMode UpdateMode);
+// Runs an update statement on Query's transaction; an update or delete that
+// touches no row raises EDatabaseError "Record not found or changed by another user".
+void ExecuteUpdateSQL(TIBQuery& Query, const QString& SQL, const fb::ParamValues& Params, TUpdateKind UpdateKind);
+
+class TDataSetProvider : public TCustomProvider {
+    Q_OBJECT
+public:
+    explicit TDataSetProvider(TIBQuery& DataSet, QObject* Owner = nullptr);
+    ~TDataSetProvider() override;
+
+    TIBQuery& DataSet() const { return *FDataSet; }
+    TProviderOptions Options() const { return FOptions; }
+    void SetOptions(TProviderOptions Value) { FOptions = Value; }
+    // Read again for every row, so BeforeUpdateRecord may change it per row.
+    TUpdateMode UpdateMode() const { return FUpdateMode; }
+    void SetUpdateMode(TUpdateMode Value) { FUpdateMode = Value; }
+    // The table the source query's rows are written to; "" → OnGetTableName,
+    // else the first table of its FROM clause.
+    QString UpdateTableName() const { return FUpdateTableName; }
+    void SetUpdateTableName(const QString& Value) { FUpdateTableName = Value; }
+
+    // Every row of the source query (opened when closed, then closed again)
+    // with the field properties its fields have, and per master row the rows
+    // of each nested detail. Params go to the query's parameters of the same
+    // names; CommandText (with poAllowCommandText) replaces its statement.
+    TDataPacket GetData(const TParams& Params, const QString& CommandText = {}) override;
+    // Writes Source's change log (see the unit comment); returns the error
+    // count. Rows written leave the log; rows that failed stay.
+    int ApplyUpdates(TClientDataSet& Source, int MaxErrors) override;
+    // Runs CommandText (with poAllowCommandText), else the query's statement,
+    // with Params; never commits.
+    void Execute(const TParams& Params, const QString& CommandText, QVariant& OwnerData) override;
+    std::exception_ptr FirstApplyError() const override { return FFirstError; }
+    // The rows of Detail for each master row become the ftDataSet column
+    // NestedFieldName: its parameters take the master row's values of the
+    // fields with the same names. Detail is not owned.
+    void AddNestedDetail(TIBQuery& Detail, const QString& NestedFieldName);
+
+    std::function<void(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind,
+                       bool& Applied)>
+        BeforeUpdateRecord;
+    std::function<void(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind)>
+        AfterUpdateRecord;
+    std::function<void(QObject* Sender, TDeltaDataSet& DataSet)> OnUpdateData;
+    std::function<void(QObject* Sender, TDeltaDataSet& DataSet, EDatabaseError& E, TUpdateKind UpdateKind,
+                       TResolverResponse& Response)>
+        OnUpdateError;
+    std::function<void(QObject* Sender, TDataSet& DataSet, QString& TableName)> OnGetTableName;
+    std::function<void(QObject*Sender, QVariant&OwnerData)> BeforeApplyUpdates, AfterApplyUpdates, BeforeGetRecords,
+        AfterGetRecords, BeforeExecute, AfterExecute;
+
+private:
+    struct TDetail {
+        QPointer<TIBQuery> Query;
+        QString FieldName;
+    };
+    struct TLevel;
+    struct TApply;
+    TDataPacket Pack(TIBQuery& Query, bool Top);
+    std::unique_ptr<TLevel> BuildLevel(const TFieldDefs& Defs, TIBQuery& Source, TDeltaDataSet* Master);
+    QString TableNameOf(TIBQuery& Query, bool Top);
+    const fb::RelationMetadata& Metadata(TIBQuery& Query, const QString& Table);
+    const fb::RelationMetadata& TableOf(TLevel& Level);
+    TFieldDefs DefsOf(TIBQuery& Query, bool Top);
+    void ApplyStore(TApply& A, TLevel& Level, TRowStore& Store);
+    bool ApplyRow(TApply& A, TLevel& Level, TRowStore& Store, TRow* Row);
+    bool WriteRow(TApply& A, TLevel& Level, TRowStore& Store, TRow* Row, TUpdateKind Kind);
+    void Settle(TApply& A, TClientDataSet& Source);
+    void Reconcile(TApply& A, TClientDataSet& Source);
+
+    QPointer<TIBQuery> FDataSet;
+    TProviderOptions FOptions;
+    TUpdateMode FUpdateMode = upWhereAll;
+    QString FUpdateTableName;
+    std::vector<TDetail> FDetails;
+    std::exception_ptr FFirstError;
+};

@@ -1,0 +1,229 @@
+#include <DBClient.h>
+#include <DataSetModel.h>
+#include <QdTesting.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+namespace tst_DataSetModel_impl {
+
+// Collects the warnings of QAbstractItemModelTester, and any other Qt
+// warning (an unbalanced begin/end of a model change), while it lives.
+class TQueixasDoTestador {
+public:
+    TQueixasDoTestador() {
+        Atual = this;
+        FAnterior = qInstallMessageHandler(&Guardar);
+    }
+    ~TQueixasDoTestador() {
+        qInstallMessageHandler(FAnterior);
+        Atual = nullptr;
+    }
+    QStringList Queixas;
+
+private:
+    static void Guardar(QtMsgType Tipo, const QMessageLogContext&, const QString& Texto) {
+        if (Atual && Tipo != QtDebugMsg && Tipo != QtInfoMsg) Atual->Queixas << Texto;
+    }
+    static inline TQueixasDoTestador* Atual = nullptr;
+    QtMessageHandler FAnterior;
+};
+
+class TModeloTest : public ::testing::Test {
+protected:
+    TModeloTest() {
+        Produtos.FieldDefs().Add(QStringLiteral("CODIGO"), ftInteger);
+        Produtos.FieldDefs().Add(QStringLiteral("NOME"), ftString, 30);
+        Produtos.FieldDefs().Add(QStringLiteral("PRECO"), ftBCD, 2);
+        Produtos.FieldDefs().Add(QStringLiteral("ATIVO"), ftString, 1);
+        Produtos.CreateDataSet();
+        Produtos.FieldByName(QStringLiteral("CODIGO")).SetDisplayFormat(QStringLiteral("000000"));
+        Produtos.FieldByName(QStringLiteral("PRECO")).SetDisplayFormat(QStringLiteral(",0.00"));
+        Produtos.FieldByName(QStringLiteral("ATIVO")).SetVisible(false);
+        Inserir(15, "PARAFUSO", "12,50");
+        Inserir(7, "ARRUELA", "0,35");
+        Inserir(22, "PORCA", "1,10");
+        Produtos.First();
+        Fonte.SetDataSet(&Produtos);
+        Modelo.SetDataSource(&Fonte);
+    }
+    void Inserir(int Codigo, const char* Nome, const char* Preco) {
+        Produtos.Append();
+        Produtos.FieldByName(QStringLiteral("CODIGO")).SetAsInteger(Codigo);
+        Produtos.FieldByName(QStringLiteral("NOME")).SetAsString(QString::fromLatin1(Nome));
+        Produtos.FieldByName(QStringLiteral("PRECO")).SetAsString(QString::fromLatin1(Preco));
+        Produtos.FieldByName(QStringLiteral("ATIVO")).SetAsString(QStringLiteral("T"));
+        Produtos.Post();
+    }
+    QString Linha(int Row) const {
+        QStringList cells;
+        for (int c = 0; c < Modelo.columnCount(); ++c) cells << Modelo.index(Row, c).data().toString();
+        return cells.join(u'|');
+    }
+    QString Linhas() const {
+        QStringList rows;
+        for (int r = 0; r < Modelo.rowCount(); ++r) rows << Linha(r);
+        return rows.join(u';');
+    }
+    TClientDataSet Produtos;
+    TDataSource Fonte;
+    TDataSetModel Modelo;
+};
+
+TEST_F(TModeloTest, RowsFollowInsertsDeletesSortAndFilter) {
+    TQueixasDoTestador queixas;
+    QAbstractItemModelTester testador(&Modelo, QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(Linhas(), QStringLiteral("000015|PARAFUSO|12,50;000007|ARRUELA|0,35;000022|PORCA|1,10"));
+
+    Produtos.Next();
+    Produtos.Insert();  // the unposted row shows where it will go
+    EXPECT_EQ(Modelo.rowCount(), 4);
+    EXPECT_EQ(Linha(1), QStringLiteral("||"));
+    Produtos.FieldByName(QStringLiteral("CODIGO")).SetAsInteger(8);
+    Produtos.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("BUCHA"));
+    EXPECT_EQ(Linha(1), QStringLiteral("000008|BUCHA|"));
+    Produtos.Post();
+    EXPECT_EQ(Linhas(), QStringLiteral("000015|PARAFUSO|12,50;000008|BUCHA|;000007|ARRUELA|0,35;000022|PORCA|1,10"));
+
+    Produtos.SetIndexFieldNames(QStringLiteral("NOME"));
+    EXPECT_EQ(Linhas(), QStringLiteral("000007|ARRUELA|0,35;000008|BUCHA|;000015|PARAFUSO|12,50;000022|PORCA|1,10"));
+    Produtos.Append();
+    Produtos.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("CAVILHA"));
+    QSignalSpy movidas(&Modelo, &QAbstractItemModel::rowsAboutToBeMoved);
+    Produtos.Post();  // the new row moves from the end to its sorted place
+    ASSERT_EQ(movidas.count(), 1);
+    EXPECT_EQ(movidas[0][1].toInt(), 4);
+    EXPECT_EQ(movidas[0][4].toInt(), 2);
+    EXPECT_EQ(Linha(2), QStringLiteral("|CAVILHA|"));
+    ASSERT_TRUE(Produtos.Locate(QStringLiteral("NOME"), QStringLiteral("ARRUELA")));
+    Produtos.Edit();
+    Produtos.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("TRAVA"));
+    Produtos.Post();  // an edited row moves too
+    EXPECT_EQ(Linha(Modelo.rowCount() - 1), QStringLiteral("000007|TRAVA|0,35"));
+
+    Produtos.First();
+    Produtos.Delete();
+    EXPECT_EQ(Modelo.rowCount(), 4);
+    Produtos.OnFilterRecord = [](TDataSet& d, bool& Accept) {
+        Accept = d.FieldByName(QStringLiteral("NOME")).AsString().startsWith(u'P');
+    };
+    Produtos.SetFiltered(true);
+    EXPECT_EQ(Linhas(), QStringLiteral("000015|PARAFUSO|12,50;000022|PORCA|1,10"));
+    Produtos.Append();
+    Produtos.Cancel();
+    EXPECT_EQ(Modelo.rowCount(), 2);
+    Produtos.Close();
+    EXPECT_EQ(Modelo.rowCount(), 0);
+    EXPECT_EQ(queixas.Queixas, QStringList());
+}
+
+TEST_F(TModeloTest, ChangesWhileControlsAreDisabledArriveAsOneReset) {
+    TQueixasDoTestador queixas;
+    QAbstractItemModelTester testador(&Modelo, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QSignalSpy resets(&Modelo, &QAbstractItemModel::modelReset);
+    Produtos.DisableControls();
+    Inserir(30, "PINO", "2,00");
+    Produtos.First();
+    Produtos.Delete();
+    EXPECT_EQ(Modelo.rowCount(), 3);  // the grid still shows what it showed
+    Produtos.EnableControls();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(Linhas(), QStringLiteral("000007|ARRUELA|0,35;000022|PORCA|1,10;000030|PINO|2,00"));
+    EXPECT_EQ(queixas.Queixas, QStringList());
+}
+
+TEST_F(TModeloTest, CurrentRowFollowsTheDataSetBothWays) {
+    QSignalSpy atual(&Modelo, &TDataSetModel::currentRowChanged);
+    Produtos.Next();
+    EXPECT_EQ(Modelo.CurrentRow(), 1);
+    ASSERT_EQ(atual.count(), 1);
+    EXPECT_EQ(atual.takeFirst().at(0).toInt(), 1);
+    EXPECT_TRUE(Modelo.SetCurrentRow(2));
+    EXPECT_EQ(Produtos.RecNo(), 3);
+}
+
+TEST_F(TModeloTest, SetDataEditsAndLeavingTheRowPostsIt) {
+    ASSERT_TRUE(Modelo.setData(Modelo.index(1, 1), QStringLiteral("TRAVA")));
+    EXPECT_EQ(Produtos.State(), dsEdit);
+    EXPECT_EQ(Produtos.RecNo(), 2);
+    EXPECT_EQ(Modelo.index(1, 1).data(Qt::EditRole).toString(), QStringLiteral("TRAVA"));
+    EXPECT_TRUE(Modelo.SetCurrentRow(0));
+    EXPECT_EQ(Produtos.State(), dsBrowse);
+    EXPECT_EQ(Linha(1), QStringLiteral("000007|TRAVA|0,35"));
+
+    std::exception_ptr erro;
+    Modelo.OnError = [&](std::exception_ptr E) { erro = E; };
+    EXPECT_FALSE(Modelo.setData(Modelo.index(0, 0), QStringLiteral("abc")));
+    ASSERT_TRUE(erro);
+    EXPECT_THROW(std::rethrow_exception(erro), EDatabaseError);
+    EXPECT_EQ(Modelo.index(0, 0).data().toString(), QStringLiteral("000015"));
+}
+
+TEST_F(TModeloTest, PostFailureKeepsTheGridOnTheRow) {
+    Produtos.BeforePost = [](TDataSet&) { throw EDatabaseError(QStringLiteral("recusado")); };
+    std::exception_ptr erro;
+    Modelo.OnError = [&](std::exception_ptr E) { erro = E; };
+    ASSERT_TRUE(Modelo.setData(Modelo.index(1, 1), QStringLiteral("TRAVA")));
+    EXPECT_FALSE(Modelo.SetCurrentRow(2));
+    EXPECT_TRUE(erro);
+    EXPECT_EQ(Modelo.CurrentRow(), 1);
+    EXPECT_EQ(Produtos.State(), dsEdit);
+}
+
+TEST_F(TModeloTest, CellStyleHookReadsTheDrawnRow) {
+    Modelo.OnGetCellStyle = [this](int, int, TCellStyle& Style) {
+        if (Produtos.FieldByName(QStringLiteral("PRECO")).AsCurrency() > Currency(10)) {
+            Style.Foreground = Qt::red;
+            Style.Bold = true;
+        }
+    };
+    Produtos.Last();
+    EXPECT_EQ(Modelo.index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_TRUE(Modelo.index(0, 1).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(Modelo.index(1, 1).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(Produtos.RecNo(), 3);  // reading rows does not move the cursor
+}
+
+TEST_F(TModeloTest, ColumnsChooseFieldsCaptionsAlignmentAndCheckBoxes) {
+    EXPECT_EQ(Modelo.columnCount(), 3);  // ATIVO is not visible
+    EXPECT_EQ(Modelo.headerData(2, Qt::Horizontal).toString(), QStringLiteral("PRECO"));
+    EXPECT_EQ(Modelo.index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+
+    TColumn& nome = Modelo.Columns().Add(QStringLiteral("NOME"), QStringLiteral("Descrição"));
+    TColumn& ativo = Modelo.Columns().Add(QStringLiteral("ATIVO"), QStringLiteral("Ativo"));
+    ativo.SetValueChecked(QStringLiteral("T"));
+    ativo.SetValueUnchecked(QStringLiteral("F"));
+    EXPECT_EQ(Modelo.columnCount(), 2);
+    EXPECT_EQ(Modelo.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
+    EXPECT_EQ(Modelo.index(0, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    EXPECT_TRUE(Modelo.flags(Modelo.index(0, 1)) & Qt::ItemIsUserCheckable);
+    ASSERT_TRUE(Modelo.setData(Modelo.index(0, 1), int(Qt::Unchecked), Qt::CheckStateRole));
+    EXPECT_EQ(Produtos.FieldByName(QStringLiteral("ATIVO")).AsString(), QStringLiteral("F"));
+    nome.SetReadOnly(true);
+    EXPECT_FALSE(Modelo.flags(Modelo.index(0, 0)) & Qt::ItemIsEditable);
+    nome.SetVisible(false);
+    EXPECT_EQ(Modelo.columnCount(), 1);
+}
+
+TEST_F(TModeloTest, RepointedDataSourceShowsTheOtherDataSet) {
+    TQueixasDoTestador queixas;
+    QAbstractItemModelTester testador(&Modelo, QAbstractItemModelTester::FailureReportingMode::Warning);
+    TClientDataSet clone;
+    clone.CloneCursor(Produtos, true);
+    clone.SetIndexFieldNames(QStringLiteral("CODIGO"));
+    clone.FieldByName(QStringLiteral("CODIGO")).SetDisplayFormat(QStringLiteral("000000"));  // its own fields
+    clone.FieldByName(QStringLiteral("PRECO")).SetDisplayFormat(QStringLiteral(",0.00"));
+    clone.FieldByName(QStringLiteral("ATIVO")).SetVisible(false);
+    Fonte.SetDataSet(&clone);
+    EXPECT_EQ(Linhas(), QStringLiteral("000007|ARRUELA|0,35;000015|PARAFUSO|12,50;000022|PORCA|1,10"));
+    Produtos.Edit();  // a change through the other cursor reaches this grid
+    Produtos.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("PREGO"));
+    Produtos.Post();
+    EXPECT_EQ(Linha(1), QStringLiteral("000015|PREGO|12,50"));
+    Fonte.SetDataSet(nullptr);
+    EXPECT_EQ(Modelo.rowCount(), 0);
+    EXPECT_EQ(queixas.Queixas, QStringList());
+}
+
+}  // namespace tst_DataSetModel_impl

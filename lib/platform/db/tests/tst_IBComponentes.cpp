@@ -1,0 +1,166 @@
+#include "IBBanco.h"
+
+#include <IBEvents.h>
+#include <IBQuery.h>
+#include <IBSQL.h>
+#include <IBStoredProc.h>
+#include <IBTable.h>
+#include <QdTesting.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <thread>
+
+namespace tst_IBComponentes_impl {
+
+class TIBComponentesTest : public TIBBancoTest {};
+
+TEST_F(TIBComponentesTest, TableWritesEachPostAndDeleteByItsPrimaryKey) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    NovoPedido(2, QStringLiteral("BIA"));
+    TIBTable tabela;
+    tabela.SetDatabase(&Database);
+    tabela.SetTableName(QStringLiteral("pedidos"));
+    tabela.SetIndexFieldNames(QStringLiteral("ID"));
+    tabela.Open();
+    ASSERT_EQ(tabela.RecordCount(), 2);
+    tabela.Edit();
+    tabela.FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("ANITA"));
+    tabela.Post();
+    tabela.Last();
+    tabela.Delete();
+    tabela.Append();
+    tabela.FieldByName(QStringLiteral("ID")).SetAsInteger(3);
+    tabela.FieldByName(QStringLiteral("MODIFY")).SetAsInteger(4);
+    tabela.Post();
+    EXPECT_EQ(tabela.ChangeCount(), 0);
+    Transacao.Commit();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANITA:0:;3::4:"));
+    EXPECT_THROW(tabela.SetTableName(QStringLiteral("PEDIDOS; drop table ITENS")), EDatabaseError);
+}
+
+TEST_F(TIBComponentesTest, SqlWalksASelectAndCountsTheRowsOfAnUpdate) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    NovoPedido(2, QStringLiteral("BIA"));
+    TIBSQL sql;
+    sql.SetDatabase(&Database);
+    sql.SQL().SetText(QStringLiteral("select ID, CLIENTE from PEDIDOS where ID >= :ID order by ID"));
+    sql.ParamByName(QStringLiteral("ID")).SetAsInteger(1);
+    sql.ExecQuery();
+    QStringList lidos;
+    for (; !sql.Eof(); sql.Next())
+        lidos << sql.FieldByName(QStringLiteral("ID")).AsString() + u':' + sql.Fields()[1].AsString();
+    EXPECT_EQ(lidos, (QStringList{QStringLiteral("1:ANA"), QStringLiteral("2:BIA")}));
+    EXPECT_THROW(sql.FieldByName(QStringLiteral("NADA")), EIBClientError);
+
+    sql.SQL().SetText(QStringLiteral("update PEDIDOS set OBS = 'X' where ID > :ID"));
+    sql.ParamByName(QStringLiteral("ID")).SetAsInteger(1);
+    sql.ExecQuery();
+    EXPECT_EQ(sql.RowsAffected(), 1);
+    EXPECT_FALSE(sql.Open());
+}
+
+TEST_F(TIBComponentesTest, StoredProcTakesInputsByNameAndFillsOutputs) {
+    Executar(QStringLiteral(R"(create procedure SOMAR (A integer, B integer) returns (S integer, TEXTO varchar(20))
+as
+begin
+  S = A + B;
+  TEXTO = 'SOMA ' || S;
+end)"));
+    TIBStoredProc proc;
+    proc.SetDatabase(&Database);
+    proc.SetStoredProcName(QStringLiteral("somar"));
+    proc.Prepare();
+    ASSERT_EQ(proc.Params().Count(), 4);
+    proc.ParamByName(QStringLiteral("B")).SetAsInteger(3);
+    proc.ParamByName(QStringLiteral("A")).SetAsInteger(2);
+    proc.ExecProc();
+    EXPECT_EQ(proc.ParamByName(QStringLiteral("S")).AsInteger(), 5);
+    EXPECT_EQ(proc.ParamByName(QStringLiteral("TEXTO")).AsString(), QStringLiteral("SOMA 5"));
+    proc.SetStoredProcName(QStringLiteral("NAO_EXISTE"));
+    EXPECT_THROW(proc.ExecProc(), EIBClientError);
+}
+
+// Events posted by another attachment arrive on this thread, one call per
+// name whose count rose; the listener keeps listening after each delivery.
+TEST_F(TIBComponentesTest, EventsPostedElsewhereArriveOnThisThreadAndKeepComing) {
+    TIBEvents eventos;
+    eventos.SetDatabase(&Database);
+    eventos.Events().Add(QStringLiteral("NOTIF_EVENT"));
+    eventos.Events().Add(QStringLiteral("OUTRO"));
+    QStringList chegados;
+    eventos.OnEventAlert = [&](const QString& Nome, int Vezes, bool&) {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        chegados << QStringLiteral("%1x%2").arg(Nome).arg(Vezes);
+    };
+    const auto esperar = [&](int Quantos) {
+        QElapsedTimer t;
+        t.start();
+        while (chegados.size() < Quantos && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return chegados.size() >= Quantos;
+    };
+    const auto postar = [&](const char* Corpo) {
+        Executar(QStringLiteral("execute block as begin %1 end").arg(QLatin1String(Corpo)));
+    };
+    eventos.RegisterEvents();
+    EXPECT_FALSE(Database.Connected());  // an attachment of its own
+    postar("post_event 'NOTIF_EVENT'; post_event 'NOTIF_EVENT';");
+    ASSERT_TRUE(esperar(1));
+    postar("post_event 'OUTRO';");
+    ASSERT_TRUE(esperar(2));
+    EXPECT_EQ(chegados, (QStringList{QStringLiteral("NOTIF_EVENTx2"), QStringLiteral("OUTROx1")}));
+
+    eventos.OnEventAlert = [&](const QString& Nome, int, bool& Cancelar) {
+        chegados << Nome;
+        Cancelar = true;
+    };
+    postar("post_event 'OUTRO';");
+    ASSERT_TRUE(esperar(3));
+    EXPECT_FALSE(eventos.Registered());
+}
+
+// Each thread has its own connection, transaction and datasets.
+TEST_F(TIBComponentesTest, TwoAttachmentsWriteAndReadInTwoThreadsAtOnce) {
+    const fb::ConnectParams p = Parametros();
+    QString erros[2];
+    const auto trabalho = [&](int Base, QString& Erro) {
+        try {
+            TIBDatabase db;
+            db.SetDatabaseName(p.database);
+            db.Params().Add(QStringLiteral("user_name=") + p.user);
+            TIBTransaction tra;
+            tra.SetDefaultDatabase(&db);
+            db.SetDefaultTransaction(&tra);
+            TIBQuery q;
+            q.SetDatabase(&db);
+            q.SetCachedUpdates(true);
+            q.SQL().SetText(QStringLiteral("select * from PEDIDOS where ID between :A and :B"));
+            q.ParamByName(QStringLiteral("A")).SetAsInteger(Base);
+            q.ParamByName(QStringLiteral("B")).SetAsInteger(Base + 999);
+            q.Open();
+            q.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+            for (int i = 0; i < 200; ++i) {
+                q.Append();
+                q.FieldByName(QStringLiteral("ID")).SetAsInteger(Base + i);
+                q.Post();
+            }
+            db.ApplyUpdates({&q});
+            q.Close();
+            q.Open();
+            if (q.RecordCount() != 200) Erro = QStringLiteral("read %1 rows").arg(q.RecordCount());
+        } catch (const std::exception& e) {
+            Erro = QString::fromUtf8(e.what());
+        }
+    };
+    std::thread a(trabalho, 1000, std::ref(erros[0]));
+    std::thread b(trabalho, 5000, std::ref(erros[1]));
+    a.join();
+    b.join();
+    EXPECT_EQ(erros[0], QString());
+    EXPECT_EQ(erros[1], QString());
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from PEDIDOS"))[0][0].toInt(), 400);
+}
+
+}  // namespace tst_IBComponentes_impl

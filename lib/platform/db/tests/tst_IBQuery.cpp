@@ -1,0 +1,230 @@
+#include <IBQuery.h>
+#include <QdFixtureBanco.h>
+
+#include <DateUtils.h>
+
+namespace tst_IBQuery_impl {
+
+template <class E, class Fn>
+QString MensagemDe(Fn&& F) {
+    try {
+        F();
+    } catch (const E& e) {
+        return e.Message();
+    }
+    return QStringLiteral("<no exception>");
+}
+
+QString Linhas(TDataSet& Ds, const QString& Campo) {
+    QStringList rows;
+    for (int r = 0; r < Ds.GridRowCount(); ++r) Ds.ReadGridRow(r, [&] { rows << Ds.FieldByName(Campo).AsString(); });
+    return rows.join(u';');
+}
+
+// A copy of the template database with a product table, a database
+// component on it and its default transaction.
+class TIBQueryTest : public QdFixtureBanco {
+protected:
+    TIBQueryTest() {
+        Executar(QStringLiteral(R"(create table PRODUTOS (
+  ID integer not null primary key,
+  NOME varchar(40) character set ISO8859_1,
+  PRECO numeric(15,2),
+  CADASTRO date,
+  OBS blob sub_type 1 character set ISO8859_1))"));
+        Executar(QStringLiteral("insert into PRODUTOS values (1, 'PARAFUSO', 12.5, '2026-12-13', 'aço inox')"));
+        Executar(QStringLiteral("insert into PRODUTOS values (2, 'PORCA', 1.1, null, null)"));
+        Executar(QStringLiteral("insert into PRODUTOS values (3, 'ARRUELA', 0.35, null, null)"));
+        Database.SetDatabaseName(CaminhoBanco());
+        Database.Params().Add(QStringLiteral("user_name=QUINDORA"));
+        Transacao.SetDefaultDatabase(&Database);
+        Database.SetDefaultTransaction(&Transacao);
+        Query.SetDatabase(&Database);
+    }
+    TIBDatabase Database;
+    TIBTransaction Transacao;
+    TIBQuery Query;
+};
+
+TEST_F(TIBQueryTest, OpenFetchesEveryRowWithMappedFields) {
+    Query.SQL().SetText(QStringLiteral("select p.*, p.preco * 2 dobro from produtos p order by p.id"));
+    Query.Open();
+    EXPECT_TRUE(Database.Connected());  // connected and started on demand
+    EXPECT_TRUE(Transacao.InTransaction());
+    ASSERT_EQ(Query.RecordCount(), 3);
+    struct Caso {
+        const char* Campo;
+        TFieldType Tipo;
+        int Tamanho;
+        bool Obrigatorio;
+        const char* Origem;
+        const char* Texto;
+    };
+    const Caso casos[] = {
+        {"ID", ftInteger, 0, true, "PRODUTOS.ID", "1"},
+        {"NOME", ftString, 40, false, "PRODUTOS.NOME", "PARAFUSO"},
+        {"PRECO", ftBCD, 2, false, "PRODUTOS.PRECO", "12,5"},
+        {"CADASTRO", ftDate, 0, false, "PRODUTOS.CADASTRO", "13/12/2026"},
+        {"OBS", ftMemo, 0, false, "PRODUTOS.OBS", "aço inox"},
+        {"DOBRO", ftBCD, 2, false, "", "25"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Campo);
+        const TField& f = Query.FieldByName(QString::fromLatin1(c.Campo));
+        EXPECT_EQ(f.DataType(), c.Tipo);
+        EXPECT_EQ(f.Size(), c.Tamanho);
+        EXPECT_EQ(f.Required(), c.Obrigatorio);
+        EXPECT_EQ(f.Origin(), QString::fromLatin1(c.Origem));
+        EXPECT_EQ(f.AsString(), QString::fromUtf8(c.Texto));
+    }
+    EXPECT_EQ(Linhas(Query, QStringLiteral("NOME")), QStringLiteral("PARAFUSO;PORCA;ARRUELA"));
+    EXPECT_EQ(MensagemDe<EDatabaseError>([&] { Query.Edit(); }), QStringLiteral("Cannot modify a read-only dataset"));
+}
+
+TEST_F(TIBQueryTest, ParamsComeFromTheSqlAndKeepTheirValues) {
+    Query.SQL().SetText(QStringLiteral("select nome from produtos where id >= :id and nome <> :nome order by id"));
+    ASSERT_EQ(Query.Params().Count(), 2);
+    Query.ParamByName(QStringLiteral("ID")).SetAsInteger(2);
+    Query.ParamByName(QStringLiteral("nome")).SetAsString(QStringLiteral("ARRUELA"));
+    Query.Open();
+    EXPECT_EQ(Linhas(Query, QStringLiteral("NOME")), QStringLiteral("PORCA"));
+    Query.SQL().SetText(QStringLiteral("select nome from produtos where id >= :id order by id"));
+    EXPECT_FALSE(Query.Active());  // a new statement closes the query
+    ASSERT_EQ(Query.Params().Count(), 1);
+    Query.Open();
+    EXPECT_EQ(Linhas(Query, QStringLiteral("NOME")), QStringLiteral("PORCA;ARRUELA"));
+    EXPECT_EQ(MensagemDe<EDatabaseError>([&] { Query.ParamByName(QStringLiteral("nome")); }),
+              QStringLiteral("Parameter 'nome' not found"));
+}
+
+TEST_F(TIBQueryTest, ExecSqlCountsRowsAndCommitMakesThemVisible) {
+    Query.SQL().SetText(QStringLiteral("update produtos set preco = preco + :mais where id <= :id"));
+    Query.ParamByName(QStringLiteral("mais")).SetAsCurrency(Currency(1));
+    Query.ParamByName(QStringLiteral("id")).SetAsInteger(2);
+    Query.ExecSQL();
+    EXPECT_EQ(Query.RowsAffected(), 2);
+    EXPECT_EQ(Consultar(QStringLiteral("select preco from produtos where id = 1"))[0][0].value<Currency>(),
+              Currency(12.5));
+    Transacao.Commit();
+    EXPECT_EQ(Consultar(QStringLiteral("select preco from produtos where id = 1"))[0][0].value<Currency>(),
+              Currency(13.5));
+}
+
+TEST_F(TIBQueryTest, NonRetainingEndsCloseQueriesRetainingOnesDoNot) {
+    Query.SQL().SetText(QStringLiteral("select * from produtos"));
+    Query.Open();
+    Transacao.CommitRetaining();
+    EXPECT_TRUE(Query.Active());
+    EXPECT_TRUE(Transacao.InTransaction());
+    Transacao.Rollback();
+    EXPECT_FALSE(Query.Active());
+    EXPECT_FALSE(Transacao.InTransaction());
+    EXPECT_EQ(MensagemDe<EIBClientError>([&] { Transacao.Commit(); }), QStringLiteral("Transaction is not active"));
+    Transacao.StartTransaction();
+    EXPECT_EQ(MensagemDe<EIBClientError>([&] { Transacao.StartTransaction(); }),
+              QStringLiteral("Transaction is active"));
+}
+
+TEST_F(TIBQueryTest, AutoStopActionEndsTheTransactionWithTheLastQuery) {
+    TIBTransaction consulta;
+    consulta.SetDefaultDatabase(&Database);
+    consulta.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait"));
+    consulta.SetAutoStopAction(saRollback);
+    TIBQuery outra;
+    Query.SetTransaction(&consulta);
+    outra.SetDatabase(&Database);
+    outra.SetTransaction(&consulta);
+    Query.SQL().SetText(QStringLiteral("select * from produtos"));
+    outra.SQL().SetText(QStringLiteral("select * from cademp"));
+    Query.Open();
+    outra.Open();
+    Query.Close();
+    EXPECT_TRUE(consulta.InTransaction());
+    outra.Close();
+    EXPECT_FALSE(consulta.InTransaction());
+}
+
+TEST_F(TIBQueryTest, EngineErrorsBecomeInterBaseErrorsWithTheirCodes) {
+    Query.SQL().SetText(QStringLiteral("insert into produtos (id, nome) values (1, 'DUPLICADO')"));
+    try {
+        Query.ExecSQL();
+        FAIL() << "no error";
+    } catch (const EIBInterBaseError& e) {
+        EXPECT_EQ(e.SQLCode(), -803);
+        EXPECT_TRUE(e.IsUniqueViolation());
+        EXPECT_FALSE(e.IsLockConflict());
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("PRODUTOS")));
+    }
+}
+
+TEST_F(TIBQueryTest, ConcurrentUpdateIsALockConflict) {
+    Transacao.Params().SetText(QStringLiteral("read_committed,rec_version,nowait"));
+    Query.SQL().SetText(QStringLiteral("update produtos set nome = 'A' where id = 1"));
+    Query.ExecSQL();
+    TIBTransaction outra;
+    outra.SetDefaultDatabase(&Database);
+    outra.Params().SetText(QStringLiteral("read_committed,rec_version,nowait"));
+    TIBQuery segunda;
+    segunda.SetTransaction(&outra);
+    segunda.SQL().SetText(QStringLiteral("update produtos set nome = 'B' where id = 1"));
+    try {
+        segunda.ExecSQL();
+        FAIL() << "no conflict";
+    } catch (const EIBInterBaseError& e) {
+        EXPECT_TRUE(e.IsLockConflict());
+    }
+}
+
+TEST_F(TIBQueryTest, DetailQueryTakesMasterValuesAsParameters) {
+    Executar(QStringLiteral("create table ITENS (PRODUTO_ID integer, DESCRICAO varchar(20))"));
+    Executar(QStringLiteral("insert into ITENS values (1, 'A')"));
+    Executar(QStringLiteral("insert into ITENS values (1, 'B')"));
+    Executar(QStringLiteral("insert into ITENS values (2, 'C')"));
+    Query.SQL().SetText(QStringLiteral("select id produto_id, nome from produtos order by id"));
+    Query.Open();
+    TDataSource fonte;
+    fonte.SetDataSet(&Query);
+    TIBQuery itens;
+    itens.SetDatabase(&Database);
+    itens.SQL().SetText(
+        QStringLiteral("select descricao from itens where produto_id = :produto_id order by descricao"));
+    itens.SetDataSource(&fonte);
+    itens.Open();
+    EXPECT_EQ(Linhas(itens, QStringLiteral("DESCRICAO")), QStringLiteral("A;B"));
+    Query.Next();
+    EXPECT_EQ(Linhas(itens, QStringLiteral("DESCRICAO")), QStringLiteral("C"));
+    Query.Next();
+    EXPECT_TRUE(itens.IsEmpty());
+}
+
+TEST_F(TIBQueryTest, RepeatedColumnNamesGetASuffix) {
+    Query.SQL().SetText(
+        QStringLiteral("select a.id, b.id from produtos a join produtos b on b.id = a.id + 1 order by a.id"));
+    Query.Open();
+    EXPECT_EQ(Query.FieldByName(QStringLiteral("ID")).AsInteger(), 1);
+    EXPECT_EQ(Query.FieldByName(QStringLiteral("ID_1")).AsInteger(), 2);
+}
+
+TEST_F(TIBQueryTest, RefreshReadsTheRowsAgainAndKeepsThePosition) {
+    Transacao.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait"));
+    Query.SQL().SetText(QStringLiteral("select nome from produtos order by id"));
+    Query.Open();
+    Query.Next();
+    Executar(QStringLiteral("update produtos set nome = 'PORCA M8' where id = 2"));
+    Query.Refresh();
+    EXPECT_EQ(Query.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("PORCA M8"));
+}
+
+TEST_F(TIBQueryTest, MisuseIsReportedAsInIbx) {
+    TIBQuery solta;
+    solta.SQL().SetText(QStringLiteral("select * from produtos"));
+    EXPECT_EQ(MensagemDe<EIBClientError>([&] { solta.Open(); }), QStringLiteral("Database not assigned"));
+    EXPECT_EQ(MensagemDe<EIBClientError>([&] { Query.Open(); }), QStringLiteral("Empty query"));
+    TIBDatabase semNome;
+    EXPECT_EQ(MensagemDe<EIBClientError>([&] { semNome.Open(); }), QStringLiteral("Database name is missing"));
+    Database.Open();
+    EXPECT_EQ(MensagemDe<EIBClientError>([&] { Database.SetDatabaseName(QStringLiteral("x")); }),
+              QStringLiteral("Cannot perform operation -- DB is currently open"));
+}
+
+}  // namespace tst_IBQuery_impl

@@ -1,0 +1,444 @@
+#include "IBBanco.h"
+
+#include <IBUpdateSQL.h>
+#include <Provider.h>
+#include <QdTesting.h>
+
+#include <Variants.h>
+
+namespace tst_Provider_impl {
+
+QString Linhas(TDataSet& Ds, const QString& Campos) {
+    QStringList rows;
+    for (int r = 0; r < Ds.GridRowCount(); ++r)
+        Ds.ReadGridRow(r, [&] {
+            QStringList v;
+            for (const QString& c : Campos.split(u';')) v << Ds.FieldByName(c).AsString();
+            rows << v.join(u':');
+        });
+    return rows.join(u';');
+}
+
+// A client dataset fed by a provider on a query of the fixture, in a
+// read-committed transaction: another station's commits are what it sees.
+class TProviderTest : public TIBBancoTest {
+protected:
+    TProviderTest() {
+        Transacao.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait"));
+        Query.SetDatabase(&Database);
+        Query.SQL().SetText(QStringLiteral("select * from PEDIDOS order by ID"));
+        Cds.SetProvider(&Provider);
+        Cds.OnReconcileError = [this](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction&) {
+            Reconciliados << E.Message();
+        };
+    }
+    void Editar(int Id, const QString& Campo, const QVariant& Valor) {
+        ASSERT_TRUE(Cds.Locate(QStringLiteral("ID"), Id));
+        Cds.Edit();
+        Cds.FieldByName(Campo).SetValue(Valor);
+        Cds.Post();
+    }
+    void Inserir(int Id, const QString& Cliente) {
+        Cds.Append();
+        Cds.FieldByName(QStringLiteral("ID")).SetAsInteger(Id);
+        Cds.FieldByName(QStringLiteral("CLIENTE")).SetAsString(Cliente);
+        Cds.Post();
+    }
+
+    TIBQuery Query;
+    TDataSetProvider Provider{Query};
+    TClientDataSet Cds;
+    QStringList Reconciliados;
+};
+
+TEST_F(TProviderTest, GetDataFlagsOnlyColumnsOfTheUpdateTableAndKeysFromThePrimaryKey) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    NovoItem(1, 1, QStringLiteral("PARAFUSO"));
+    Query.SQL().SetText(
+        QStringLiteral("select i.*, p.CLIENTE, i.QTDE * 2 DOBRO from ITENS i join PEDIDOS p on p.ID = i.PEDIDO_ID"));
+    Cds.Open();
+    EXPECT_FALSE(Query.Active());  // opened for the packet and closed again
+    ASSERT_EQ(Cds.RecordCount(), 1);
+    const int todas = pfInUpdate | pfInWhere;
+    struct {
+        const char* Campo;
+        int Flags;
+        bool Obrigatorio;
+        const char* Origem;
+    } const casos[] = {
+        {"PEDIDO_ID", todas | pfInKey, true, "ITENS.PEDIDO_ID"},
+        {"ITEM", todas | pfInKey, true, "ITENS.ITEM"},
+        {"PRODUTO", todas, true, "ITENS.PRODUTO"},
+        {"QTDE", todas, false, "ITENS.QTDE"},
+        {"CLIENTE", pfInWhere, false, "PEDIDOS.CLIENTE"},  // joined: compared, never written
+        {"DOBRO", 0, false, ""},                           // an expression: neither
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Campo);
+        const TField& f = Cds.FieldByName(QString::fromLatin1(c.Campo));
+        EXPECT_EQ(int(f.ProviderFlags()), c.Flags);
+        EXPECT_EQ(f.Required(), c.Obrigatorio);
+        EXPECT_EQ(f.Origin(), QString::fromLatin1(c.Origem));
+    }
+}
+
+TEST_F(TProviderTest, FieldPropertiesOfTheQueryReachTheClientWithIncFieldProps) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    Query.AfterOpen = [](TDataSet& D) {
+        D.FieldByName(QStringLiteral("CLIENTE")).SetDisplayLabel(QStringLiteral("Cliente"));
+        D.FieldByName(QStringLiteral("CLIENTE")).SetEditMask(QStringLiteral(">ccc;0;_"));
+        D.FieldByName(QStringLiteral("TOTAL")).SetDisplayFormat(QStringLiteral(",0.00"));
+        D.FieldByName(QStringLiteral("OBS")).SetVisible(false);
+        D.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+    };
+    Cds.Open();
+    EXPECT_FALSE(Cds.FieldByName(QStringLiteral("MODIFY")).Required());  // always carried
+    EXPECT_EQ(Cds.FieldByName(QStringLiteral("CLIENTE")).DisplayLabel(), QStringLiteral("CLIENTE"));
+    Cds.Close();
+    Provider.SetOptions(poIncFieldProps);
+    Cds.Open();
+    EXPECT_EQ(Cds.FieldByName(QStringLiteral("CLIENTE")).DisplayLabel(), QStringLiteral("Cliente"));
+    EXPECT_EQ(Cds.FieldByName(QStringLiteral("CLIENTE")).EditMask(), QStringLiteral(">ccc;0;_"));
+    EXPECT_EQ(Cds.FieldByName(QStringLiteral("TOTAL")).DisplayText(), QStringLiteral("10,00"));
+    EXPECT_FALSE(Cds.FieldByName(QStringLiteral("OBS")).Visible());
+}
+
+// Another station changes a column of the row while this one edits CLIENTE:
+// whether the write still finds the row is what the update mode decides.
+TEST_F(TProviderTest, UpdateModeDecidesWhichConcurrentChangesMakeTheRowUnfound) {
+    struct {
+        const char* Caso;
+        TUpdateMode Modo;
+        const char* ColunaAlheia;  // changed by the other station; nullptr: none
+        int Erros;
+        const char* Gravado;
+    } const casos[] = {
+        {"all, other column", upWhereAll, "OBS", 1, "1:ANA:0:OUTRA"},
+        {"changed, other column", upWhereChanged, "OBS", 0, "1:BIA:0:OUTRA"},
+        {"changed, same column", upWhereChanged, "CLIENTE", 1, "1:OUTRA:0:X"},
+        {"key only, same column", upWhereKeyOnly, "CLIENTE", 0, "1:BIA:0:X"},
+        {"all, nobody", upWhereAll, nullptr, 0, "1:BIA:0:X"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("delete from PEDIDOS"));
+        NovoPedido(1, QStringLiteral("ANA"), QStringLiteral("X"));
+        Cds.Close();
+        Cds.Open();
+        Editar(1, QStringLiteral("CLIENTE"), QStringLiteral("BIA"));
+        if (c.ColunaAlheia)
+            Executar(QStringLiteral("update PEDIDOS set %1 = 'OUTRA' where ID = 1").arg(QLatin1String(c.ColunaAlheia)));
+        Provider.SetUpdateMode(c.Modo);
+        Reconciliados.clear();
+        EXPECT_EQ(Cds.ApplyUpdates(-1), c.Erros);
+        Transacao.CommitRetaining();
+        EXPECT_EQ(PedidosGravados(), QString::fromLatin1(c.Gravado));
+        EXPECT_EQ(Cds.ChangeCount(), c.Erros);  // a row that failed stays in the log
+        if (c.Erros)
+            EXPECT_EQ(Reconciliados, QStringList{QStringLiteral("Record not found or changed by another user")});
+    }
+}
+
+TEST_F(TProviderTest, InsertWritesNonNullColumnsAndDeleteFindsTheRowByItsKey) {
+    NovoPedido(1, QStringLiteral("ANA"), QStringLiteral("X"));
+    NovoPedido(2, QStringLiteral("BIA"));
+    Cds.Open();
+    Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+    Inserir(3, QStringLiteral("CAIO"));  // MODIFY and OBS left Null: the table's default fills MODIFY
+    ASSERT_TRUE(Cds.Locate(QStringLiteral("ID"), 1));
+    Cds.Delete();
+    Provider.SetUpdateMode(upWhereKeyOnly);
+    ASSERT_EQ(Cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(Cds.ChangeCount(), 0);
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("2:BIA:0:;3:CAIO:0:"));
+}
+
+// The order screens keep a modify counter: the write looks for the counter
+// the row was read with, so a row another station saved in between is not
+// overwritten.
+TEST_F(TProviderTest, ModifyCounterMakesAConcurrentSaveFailAndKeepsTheRowPending) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    Cds.Open();
+    Cds.BeforePost = [](TDataSet& D) {
+        TField& m = D.FieldByName(QStringLiteral("MODIFY"));
+        m.SetAsInteger(m.AsInteger() + 1);
+    };
+    Editar(1, QStringLiteral("CLIENTE"), QStringLiteral("BIA"));
+    Executar(QStringLiteral("update PEDIDOS set CLIENTE = 'CAIO', MODIFY = MODIFY + 1 where ID = 1"));
+    Provider.SetUpdateMode(upWhereChanged);
+    EXPECT_EQ(Cds.ApplyUpdates(0), 1);
+    EXPECT_EQ(Reconciliados, QStringList{QStringLiteral("Record not found or changed by another user")});
+    EXPECT_EQ(Cds.ChangeCount(), 1);
+    EXPECT_EQ(Cds.FieldByName(QStringLiteral("CLIENTE")).AsString(), QStringLiteral("BIA"));
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:CAIO:1:"));
+}
+
+TEST_F(TProviderTest, ModifyCounterInAnUpdateObjectStatementGuardsTheSameWay) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    TIBUpdateSQL atualizar;
+    atualizar.ModifySQL().SetText(QStringLiteral(
+        "update PEDIDOS set CLIENTE = :CLIENTE, MODIFY = :MODIFY where ID = :OLD_ID and MODIFY = :OLD_MODIFY"));
+    Query.SetUpdateObject(&atualizar);
+    Cds.Open();
+    Editar(1, QStringLiteral("MODIFY"), 1);
+    Editar(1, QStringLiteral("CLIENTE"), QStringLiteral("BIA"));
+    ASSERT_EQ(Cds.ApplyUpdates(0), 0);
+    Transacao.CommitRetaining();
+    Editar(1, QStringLiteral("MODIFY"), 2);
+    Executar(QStringLiteral("update PEDIDOS set MODIFY = 5 where ID = 1"));
+    EXPECT_EQ(Cds.ApplyUpdates(0), 1);
+    EXPECT_EQ(Reconciliados, QStringList{QStringLiteral("Record not found or changed by another user")});
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:BIA:5:"));
+}
+
+// Constraint errors reach the handlers as the engine's errors, with its
+// message; the rows stay pending and apply once corrected.
+TEST_F(TProviderTest, ConstraintViolationsReachTheHandlersAndTheRowsApplyOnceCorrected) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    Query.SQL().SetText(QStringLiteral("select * from ITENS"));
+    Cds.Open();
+    QStringList vistos;
+    Provider.OnUpdateError = [&](QObject*, TDeltaDataSet&, EDatabaseError& E, TUpdateKind, TResolverResponse&) {
+        auto* ib = dynamic_cast<EIBInterBaseError*>(&E);
+        ASSERT_NE(ib, nullptr);
+        vistos << QStringLiteral("%1 unique=%2 fk=%3")
+                      .arg(ib->SQLCode())
+                      .arg(ib->IsUniqueViolation())
+                      .arg(ib->IsForeignKeyViolation());
+    };
+    const auto item = [&](int Pedido, int Item) {
+        Cds.Append();
+        Cds.FieldByName(QStringLiteral("PEDIDO_ID")).SetAsInteger(Pedido);
+        Cds.FieldByName(QStringLiteral("ITEM")).SetAsInteger(Item);
+        Cds.FieldByName(QStringLiteral("PRODUTO")).SetAsString(QStringLiteral("PINO"));
+        Cds.Post();
+    };
+    item(1, 1);
+    item(1, 1);  // the same key again
+    item(9, 1);  // no such order
+    EXPECT_EQ(Cds.ApplyUpdates(-1), 2);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("-803 unique=1 fk=0"), QStringLiteral("-530 unique=0 fk=1")}));
+    ASSERT_EQ(Reconciliados.size(), 2);
+    EXPECT_TRUE(Reconciliados[0].contains(QLatin1String("violation of PRIMARY or UNIQUE KEY constraint")))
+        << Reconciliados[0].toStdString();
+    EXPECT_TRUE(Reconciliados[1].contains(QLatin1String("violation of FOREIGN KEY constraint")))
+        << Reconciliados[1].toStdString();
+    EXPECT_EQ(Cds.ChangeCount(), 2);
+    EXPECT_NE(Provider.FirstApplyError(), nullptr);
+
+    Cds.First();
+    Cds.Next();
+    Cds.Edit();
+    Cds.FieldByName(QStringLiteral("ITEM")).SetAsInteger(2);
+    Cds.Post();
+    Cds.Last();
+    Cds.Delete();
+    EXPECT_EQ(Cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(Cds.ChangeCount(), 0);
+    Transacao.CommitRetaining();
+    EXPECT_EQ(ItensGravados(), QStringLiteral("1/1:PINO;1/2:PINO"));
+}
+
+// MaxErrors 0: one failure undoes the rows written before it, so the
+// caller's commit cannot keep half of the changes.
+TEST_F(TProviderTest, ErrorsBeyondMaxErrorsUndoEveryRowOfTheApply) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    Cds.Open();
+    Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+    Inserir(2, QStringLiteral("BIA"));
+    Inserir(1, QStringLiteral("DUPLICADO"));
+    EXPECT_EQ(Cds.ApplyUpdates(0), 1);
+    EXPECT_EQ(Cds.ChangeCount(), 2);
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:"));
+
+    EXPECT_EQ(Cds.ApplyUpdates(-1), 1);  // no limit: what can be written is
+    EXPECT_EQ(Cds.ChangeCount(), 1);
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:;2:BIA:0:"));
+}
+
+TEST_F(TProviderTest, RecordHandlersSetKeysSkipRowsAndChooseTheColumns) {
+    NovoPedido(1, QStringLiteral("ANA"), QStringLiteral("X"));
+    Executar(QStringLiteral("alter sequence GEN_PEDIDOS restart with 40"));
+    Cds.Open();
+    Cds.FieldByName(QStringLiteral("ID")).SetRequired(false);
+    Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+    QStringList ordem;
+    Provider.OnUpdateData = [&](QObject*, TDeltaDataSet& D) {
+        D.FieldByName(QStringLiteral("OBS")).SetProviderFlags(pfInWhere);  // never written
+    };
+    Provider.BeforeUpdateRecord = [&](QObject*, TDataSet& Source, TDeltaDataSet& D, TUpdateKind Kind, bool& Applied) {
+        EXPECT_EQ(&Source, &Query);
+        ordem << QStringLiteral("before %1 %2").arg(Kind).arg(D.FieldByName(QStringLiteral("CLIENTE")).AsString());
+        if (Kind == ukInsert && VarIsClear(D.FieldByName(QStringLiteral("ID")).NewValue()))
+            D.FieldByName(QStringLiteral("ID"))
+                .SetNewValue(Database.Attachment().GenId(Transacao.Handle(), QStringLiteral("GEN_PEDIDOS"), 1));
+        Applied = D.FieldByName(QStringLiteral("CLIENTE")).AsString() == QStringLiteral("PULAR");
+    };
+    Provider.AfterUpdateRecord = [&](QObject*, TDataSet&, TDeltaDataSet& D, TUpdateKind Kind) {
+        ordem << QStringLiteral("after %1 %2").arg(Kind).arg(D.FieldByName(QStringLiteral("ID")).AsString());
+    };
+    Cds.Append();
+    Cds.FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("NOVO"));
+    Cds.Post();
+    Cds.Append();
+    Cds.FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("PULAR"));
+    Cds.Post();
+    Editar(1, QStringLiteral("OBS"), QStringLiteral("IGNORADA"));
+    ASSERT_EQ(Cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("before 1 NOVO"), QStringLiteral("after 1 41"),
+                                  QStringLiteral("before 1 PULAR"), QStringLiteral("after 1 42"),
+                                  QStringLiteral("before 0 ANA"), QStringLiteral("after 0 1")}));
+    EXPECT_EQ(Linhas(Cds, QStringLiteral("ID;CLIENTE")), QStringLiteral("1:ANA;41:NOVO;42:PULAR"));
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:X;41:NOVO:0:"));
+}
+
+TEST_F(TProviderTest, JoinQueryWritesOnlyTheNamedTable) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    NovoItem(1, 1, QStringLiteral("PARAFUSO"));
+    Query.SQL().SetText(QStringLiteral("select p.CLIENTE, i.* from PEDIDOS p join ITENS i on i.PEDIDO_ID = p.ID"));
+    Provider.OnGetTableName = [](QObject*, TDataSet&, QString& Nome) { Nome = QStringLiteral("itens"); };
+    Provider.SetUpdateMode(upWhereKeyOnly);
+    Cds.Open();
+    Cds.Edit();
+    Cds.FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("NAO GRAVA"));
+    Cds.FieldByName(QStringLiteral("PRODUTO")).SetAsString(QStringLiteral("PREGO"));
+    Cds.Post();
+    ASSERT_EQ(Cds.ApplyUpdates(0), 0);
+    Transacao.CommitRetaining();
+    EXPECT_EQ(ItensGravados(), QStringLiteral("1/1:PREGO"));
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:"));
+}
+
+// One packet carries each order with its items; one apply writes orders
+// before their items and removes items before their order.
+class TProviderAninhadoTest : public TProviderTest {
+protected:
+    TProviderAninhadoTest() {
+        MasterSource.SetDataSet(&Query);
+        Itens.SetDatabase(&Database);
+        Itens.SQL().SetText(QStringLiteral("select * from ITENS where PEDIDO_ID = :ID order by ITEM"));
+        Itens.SetDataSource(&MasterSource);
+        Provider.AddNestedDetail(Itens, QStringLiteral("qryItens"));
+        Provider.SetUpdateMode(upWhereKeyOnly);
+    }
+    TClientDataSet& CdsItens() { return Cds.NestedDataSet(QStringLiteral("qryItens")); }
+    void Item(int Pedido, int Numero, const char* Produto) {
+        TClientDataSet& i = CdsItens();
+        i.Append();
+        i.FieldByName(QStringLiteral("PEDIDO_ID")).SetAsInteger(Pedido);
+        i.FieldByName(QStringLiteral("ITEM")).SetAsInteger(Numero);
+        i.FieldByName(QStringLiteral("PRODUTO")).SetAsString(QString::fromLatin1(Produto));
+        i.Post();
+    }
+    TDataSource MasterSource;
+    TIBQuery Itens;
+};
+
+TEST_F(TProviderAninhadoTest, PacketNestsTheItemsOfEachOrder) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    NovoPedido(2, QStringLiteral("BIA"));
+    NovoItem(1, 1, QStringLiteral("PARAFUSO"));
+    NovoItem(1, 2, QStringLiteral("PORCA"));
+    NovoItem(2, 1, QStringLiteral("PINO"));
+    Cds.Open();
+    EXPECT_EQ(Linhas(CdsItens(), QStringLiteral("ITEM;PRODUTO")), QStringLiteral("1:PARAFUSO;2:PORCA"));
+    Cds.Next();
+    EXPECT_EQ(Linhas(CdsItens(), QStringLiteral("ITEM;PRODUTO")), QStringLiteral("1:PINO"));
+}
+
+TEST_F(TProviderAninhadoTest, OneApplyWritesMastersBeforeDetailsAndDeletesDetailsFirst) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    NovoItem(1, 1, QStringLiteral("PARAFUSO"));
+    Cds.Open();
+    Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+    // the order 1 goes with its item; the order 2 comes with two
+    CdsItens().First();
+    CdsItens().Delete();
+    Cds.Delete();
+    Cds.Append();
+    Cds.FieldByName(QStringLiteral("ID")).SetAsInteger(2);
+    Cds.FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("BIA"));
+    Item(2, 1, "PINO");
+    Item(2, 2, "BUCHA");
+    Cds.Post();
+    ASSERT_EQ(Cds.ApplyUpdates(0), 0) << Reconciliados.join(u'\n').toStdString();
+    EXPECT_EQ(Cds.ChangeCount(), 0);
+    EXPECT_EQ(CdsItens().ChangeCount(), 0);
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("2:BIA:0:"));
+    EXPECT_EQ(ItensGravados(), QStringLiteral("2/1:PINO;2/2:BUCHA"));
+}
+
+TEST_F(TProviderAninhadoTest, AFailingDetailLeavesNothingOfThePacketWritten) {
+    Cds.Open();
+    Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+    Cds.Append();
+    Cds.FieldByName(QStringLiteral("ID")).SetAsInteger(3);
+    Item(3, 1, "PINO");
+    Item(3, 1, "REPETIDO");
+    Cds.Post();
+    EXPECT_EQ(Cds.ApplyUpdates(0), 1);
+    EXPECT_EQ(Cds.ChangeCount(), 1);
+    EXPECT_EQ(CdsItens().ChangeCount(), 2);
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QString());
+    EXPECT_EQ(ItensGravados(), QString());
+
+    // the caller corrects the item and applies again: all of it goes
+    CdsItens().Last();
+    CdsItens().Edit();
+    CdsItens().FieldByName(QStringLiteral("ITEM")).SetAsInteger(2);
+    CdsItens().Post();
+    Cds.Post();
+    ASSERT_EQ(Cds.ApplyUpdates(0), 0);
+    Transacao.CommitRetaining();
+    EXPECT_EQ(ItensGravados(), QStringLiteral("3/1:PINO;3/2:REPETIDO"));
+}
+
+TEST_F(TProviderTest, ReconcileCancelUndoesTheFailedChangeInTheClient) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    Cds.Open();
+    Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+    Inserir(1, QStringLiteral("DUPLICADO"));
+    Cds.OnReconcileError = [](TClientDataSet&, EReconcileError&, TUpdateKind Kind, TReconcileAction& Action) {
+        EXPECT_EQ(Kind, ukInsert);
+        Action = raCancel;
+    };
+    EXPECT_EQ(Cds.ApplyUpdates(0), 1);
+    EXPECT_EQ(Cds.ChangeCount(), 0);
+    EXPECT_EQ(Linhas(Cds, QStringLiteral("ID;CLIENTE")), QStringLiteral("1:ANA"));
+}
+
+TEST_F(TProviderTest, ExecuteRunsTheStatementAndRetainingEndsKeepDatasetsOpen) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    NovoPedido(2, QStringLiteral("BIA"));
+    Cds.Open();
+    Query.SQL().SetText(QStringLiteral("update PEDIDOS set OBS = :OBS where ID >= :ID"));
+    Cds.Params().CreateParam(ftString, QStringLiteral("OBS")).SetAsString(QStringLiteral("LIDO"));
+    Cds.Params().CreateParam(ftInteger, QStringLiteral("ID")).SetAsInteger(1);
+    QVariant linhas;
+    Cds.AfterExecute = [&](QObject*, QVariant& OwnerData) {
+        OwnerData = Query.RowsAffected();
+        linhas = OwnerData;
+    };
+    Cds.Execute();
+    EXPECT_EQ(linhas, QVariant(2));
+    Transacao.CommitRetaining();
+    EXPECT_TRUE(Cds.Active());
+    Editar(2, QStringLiteral("CLIENTE"), QStringLiteral("BETO"));
+    Query.SQL().SetText(QStringLiteral("select * from PEDIDOS order by ID"));
+    Provider.SetUpdateMode(upWhereKeyOnly);  // OBS changed under the client: the key alone finds the row
+    ASSERT_EQ(Cds.ApplyUpdates(0), 0) << Reconciliados.join(u'\n').toStdString();
+    Transacao.RollbackRetaining();
+    EXPECT_TRUE(Cds.Active());
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:LIDO;2:BIA:0:LIDO"));
+    EXPECT_EQ(Linhas(Cds, QStringLiteral("CLIENTE")), QStringLiteral("ANA;BETO"));
+}
+
+}  // namespace tst_Provider_impl
