@@ -2,6 +2,8 @@
 // station settings file, the database, and an empty main window.
 #include <Dialogs.h>
 #include <dmConfig.h>
+#include <dmConnection.h>
+#include <dmConsulta.h>
 #include <SysUtils.h>
 #include <fbapi.h>
 #include <uQD_Proc.h>
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QString>
 
 #include <cstdio>
@@ -34,16 +37,21 @@ int Falhar(const QString& Texto) {
     return 1;
 }
 
-QString VersaoBanco(fb::Attachment& Banco) {
-    auto tra = Banco.Start(fb::TransactionParams::Parse(QStringLiteral("read_committed,rec_version,nowait")));
-    auto cursor =
-        Banco.Prepare(*tra, QStringLiteral("select ver_major, ver_minor, ver_build from tabparam"))->Open(*tra);
-    fb::Row linha;
-    const bool achou = cursor->Fetch(linha);
-    cursor.reset();
-    tra->Commit();
-    if (!achou) return QStringLiteral("?");
-    return QStringLiteral("%1.%2.%3").arg(linha[0].toInt()).arg(linha[1].toInt()).arg(linha[2].toInt());
+QString VersaoBanco(TConnection& Conexao) {
+    auto sessao = Conexao.NovaSessao();
+    sessao->StartTransaction();
+    auto q = sessao->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select ver_major, ver_minor, ver_build from tabparam"));
+    q->Open();
+    const bool achou = !q->IsEmpty();
+    const QString versao = achou ? QStringLiteral("%1.%2.%3")
+                                       .arg(q->Fields()[0].AsInteger())
+                                       .arg(q->Fields()[1].AsInteger())
+                                       .arg(q->Fields()[2].AsInteger())
+                                 : QStringLiteral("?");
+    q->Close();
+    sessao->Commit();
+    return versao;
 }
 
 }  // namespace main_impl
@@ -67,19 +75,27 @@ int main(int argc, char** argv) {
         return Falhar(e.Message());
     }
 
-    std::unique_ptr<fb::Attachment> banco;
-    fb::ConnectParams params;
+    RegistrarServicosDados();
+    auto conexao = std::make_unique<TConnection>();
+    Connection = conexao.get();
+    // The process-wide pointer goes before the connection it points to.
+    const auto liberar = qScopeGuard([] {
+        Connection = nullptr;
+        LiberarServicosDados();
+    });
+    const QString nomeBanco = ServidorBanco + CaminhoBanco;  // an empty server: the embedded engine
     try {
         const TLocalConfig& config = GetLocalConfig();
-        params.database = ServidorBanco + CaminhoBanco;   // an empty server: the embedded engine
-        params.user = config.GetDbUser();
-        params.password = config.GetDbPassword();
-        banco = fb::Attachment::Open(params);
+        conexao->SetDatabaseName(nomeBanco);
+        conexao->SetLogin(config.GetDbUser(), config.GetDbPassword());
+        TStrings& params = conexao->IBTransaction1.Params();
+        params.Delimiter = u',';
+        params.SetDelimitedText(config.GetTransactionParams());
+        conexao->Conectar();
         Registrar(QStringLiteral("INFO"),
-                  QStringLiteral("Banco de dados aberto: %1 (versão %2)").arg(params.database, VersaoBanco(*banco)));
+                  QStringLiteral("Banco de dados aberto: %1 (versão %2)").arg(nomeBanco, VersaoBanco(*conexao)));
     } catch (const Exception& e) {
-        return Falhar(
-            QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(params.database, e.Message()));
+        return Falhar(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(nomeBanco, e.Message()));
     }
 
     QMainWindow janela;

@@ -3,6 +3,9 @@
 #include "uAppCore.h"
 #include "uAppCoreString.h"
 #include "uAppCoreValidadores.h"
+#include "uAppCoreValores.h"
+
+#include <IBUpdateSQL.h>
 
 #include <SysUtils.h>
 #include <Variants.h>
@@ -15,8 +18,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <mutex>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -41,6 +46,96 @@ void ValidarNaoNegativo(const QString& Texto, const QString& Rotulo) {
     if (Texto.isEmpty()) Recusar(Format(QStringLiteral("Campo requerido: (%s)"), {Rotulo}));
     if (StrToFloat(Texto) <= -0.0001)
         Recusar(Format(QStringLiteral("Não são permitidos números negativos neste campo: (%s)"), {Rotulo}));
+}
+
+QString TextoDe(const TField& Sender) { return Sender.IsNull() ? QString() : Sender.AsString(); }
+
+// ---- Record updater
+
+// Names are spliced into the statement, so only plain identifiers pass.
+void ChecarIdentificador(const QString& Nome) {
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!identificador.match(Nome).hasMatch())
+        DatabaseError(QStringLiteral("TTableDataUpdater: '%1' is not a plain identifier").arg(Nome));
+}
+
+// Whole names only: "ID" is not ignored because "IDCLIENTE" is.
+QStringList NomesIgnorados(const QString& CamposIgnorados) {
+    static const QRegularExpression separadores(QStringLiteral("[,;\\s]+"));
+    return CamposIgnorados.split(separadores, Qt::SkipEmptyParts);
+}
+
+QStringList NomesChaves(const QString& Tabela, const TDataSet& DataSet, const QVariant& Chaves) {
+    QStringList nomes;
+    if (Chaves.metaType().id() == QMetaType::QStringList || Chaves.metaType().id() == QMetaType::QVariantList) {
+        for (const QVariant& chave : Chaves.toList()) nomes << chave.toString();
+    } else if (!VarIsClear(Chaves)) {
+        nomes << Chaves.toString();
+    }
+    nomes.removeAll(QString());
+    // Without a key the statement would reach every row of the table.
+    if (nomes.isEmpty()) DatabaseError(QStringLiteral("TTableDataUpdater: no key for table %1").arg(Tabela));
+    for (QString& nome : nomes) {
+        ChecarIdentificador(nome);
+        nome = DataSet.FieldByName(nome).FieldName();  // a key the record lacks would bind Null
+    }
+    return nomes;
+}
+
+bool Mudou(const TField& Campo) {
+    const QVariant antigo = Campo.OldValue(), novo = Campo.Value();
+    if (antigo.metaType() == novo.metaType() && antigo == novo) return false;
+    return !VarSameValue(antigo, novo);
+}
+
+// Keys by their old values, then the changed non-key fields as they were
+// read, so a row another station changed meanwhile is not overwritten.
+void MontarWhere(TStringBuilder& Sql, const std::vector<TField*>& Campos, const QStringList& Chaves) {
+    Sql.AppendLine(QStringLiteral("where"));
+    for (qsizetype i = 0; i < Chaves.size(); ++i)
+        Sql.AppendLine(Format(QStringLiteral(" %0:s = :OLD_%0:s"), {Chaves[i]}) +
+                       (i + 1 < Chaves.size() ? QStringLiteral(" and") : QString()));
+    for (const TField* campo : Campos) {
+        if (Chaves.contains(campo->FieldName(), Qt::CaseInsensitive) || !(campo->ProviderFlags() & pfInWhere) ||
+            campo->IsBlob() || !Mudou(*campo))
+            continue;
+        Sql.AppendLine(VarIsNull(campo->OldValue())
+                           ? Format(QStringLiteral(" and %0:s IS NULL"), {campo->FieldName()})
+                           : Format(QStringLiteral(" and %0:s = :OLD_%0:s"), {campo->FieldName()}));
+    }
+}
+
+// False when no field changed.
+bool MontarModify(TStringBuilder& Sql, const QString& Tabela, const std::vector<TField*>& Campos,
+                  const QStringList& Chaves) {
+    QStringList linhas;
+    for (const TField* campo : Campos)
+        if ((campo->ProviderFlags() & pfInUpdate) && Mudou(*campo))
+            linhas << Format(QStringLiteral("%0:s = :%0:s"), {campo->FieldName()});
+    if (linhas.isEmpty()) return false;
+    Sql.AppendLine(Format(QStringLiteral("update %s set"), {Tabela}));
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        Sql.AppendLine(linhas[i] + (i + 1 < linhas.size() ? QStringLiteral(",") : QString()));
+    MontarWhere(Sql, Campos, Chaves);
+    return true;
+}
+
+void MontarInsert(TStringBuilder& Sql, const QString& Tabela, const std::vector<TField*>& Campos) {
+    QStringList nomes;
+    for (const TField* campo : Campos)
+        if ((campo->ProviderFlags() & pfInUpdate) && !VarIsClear(campo->Value())) nomes << campo->FieldName();
+    if (nomes.isEmpty()) {
+        // "()" is no column list: the table's defaults make the row.
+        Sql.AppendLine(Format(QStringLiteral("insert into %s default values"), {Tabela}));
+        return;
+    }
+    Sql.AppendLine(Format(QStringLiteral("insert into %s ("), {Tabela}));
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        Sql.AppendLine(nomes[i] + (i + 1 < nomes.size() ? QStringLiteral(",") : QString()));
+    Sql.AppendLine(QStringLiteral(") values ("));
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        Sql.AppendLine(u':' + nomes[i] + (i + 1 < nomes.size() ? QStringLiteral(",") : QString()));
+    Sql.AppendLine(QStringLiteral(")"));
 }
 
 // ---- HTTP over libcurl
@@ -129,85 +224,131 @@ using namespace uAppCoreCampos_impl;
 
 // ---- TValidadorCampos -----------------------------------------------------------
 
-void TValidadorCampos::ValidarValor(const QString& Texto, const QString& Rotulo) { ValidarNaoNegativo(Texto, Rotulo); }
+void TValidadorCampos::ValidarValor(TField& Sender) { ValidarNaoNegativo(TextoDe(Sender), Sender.DisplayLabel()); }
 
-void TValidadorCampos::ValidarQuantidade(const QString& Texto, const QString& Rotulo) {
-    ValidarNaoNegativo(Texto, Rotulo);
-}
+void TValidadorCampos::ValidarQuantidade(TField& Sender) { ValidarNaoNegativo(TextoDe(Sender), Sender.DisplayLabel()); }
 
-void TValidadorCampos::ValidarPercentual(const QString& Texto, const QString& Rotulo) {
-    if (Texto.isEmpty())
-        Recusar(Format(QStringLiteral("Campo requerido (%s). Faixa de valores válidos: 0..100"), {Rotulo}));
-    const double valor = StrToFloat(Texto);
+void TValidadorCampos::ValidarPercentual(TField& Sender) {
+    const QString texto = TextoDe(Sender);
+    if (texto.isEmpty())
+        Recusar(
+            Format(QStringLiteral("Campo requerido (%s). Faixa de valores válidos: 0..100"), {Sender.DisplayLabel()}));
+    const double valor = StrToFloat(texto);
     if (valor < 0 || valor > 100)
         Recusar(Format(QStringLiteral("Valor fora da faixa para o campo (%s). Faixa de valores válidos: 0..100"),
-                       {Rotulo}));
+                       {Sender.DisplayLabel()}));
 }
 
-void TValidadorCampos::ValidarEmail(const QString& Texto) {
-    if (!Texto.isEmpty() && !TValidador::ValidarEmail(Texto)) Recusar(QStringLiteral("E-mail inválido"));
+void TValidadorCampos::ValidarEmail(TField& Sender) {
+    const QString texto = TextoDe(Sender);
+    if (!texto.isEmpty() && !TValidador::ValidarEmail(texto)) Recusar(QStringLiteral("E-mail inválido"));
 }
 
-void TValidadorCampos::ValidarURL(const QString& Texto) {
-    if (!Texto.isEmpty() && !TValidador::ValidarURL(Texto)) Recusar(QStringLiteral("URL inválida"));
+void TValidadorCampos::ValidarURL(TField& Sender) {
+    const QString texto = TextoDe(Sender);
+    if (!texto.isEmpty() && !TValidador::ValidarURL(texto)) Recusar(QStringLiteral("URL inválida"));
 }
 
-void TValidadorCampos::ValidarTelefone(const QString& Texto) {
-    if (!SoCom(Texto, u"()-/", true))
+void TValidadorCampos::ValidarTelefone(TField& Sender) {
+    if (!SoCom(TextoDe(Sender), u"()-/", true))
         Recusar(
             QStringLiteral("Valor informado para o Nº Telefone é inválido. Só serão permitidos números, "
                            "parêntesis, traços e barras."));
 }
 
-void TValidadorCampos::ValidarNumerico(const QString& Texto) {
-    if (!SoCom(Texto, u"", false)) Recusar(QStringLiteral("Valor informado inválido. Só serão permitidos números."));
+void TValidadorCampos::ValidarNumerico(TField& Sender) {
+    if (!SoCom(TextoDe(Sender), u"", false))
+        Recusar(QStringLiteral("Valor informado inválido. Só serão permitidos números."));
 }
 
-void TValidadorCampos::ValidarData(const QString& Texto) {
-    if (Texto.isEmpty()) return;
+void TValidadorCampos::ValidarData(TField& Sender) {
+    const QString texto = TextoDe(Sender);
+    if (texto.isEmpty()) return;
     const QChar separador = FormatSettings.DateSeparator;
-    if (!SoCom(Texto, QStringView(&separador, 1), false))
+    if (!SoCom(texto, QStringView(&separador, 1), false))
         Recusar(QStringLiteral("Valor informado inválido. Só serão permitidos números e barras."));
     TDateTime data;
-    if (!TryStrToDate(Texto, data)) Recusar(QStringLiteral("Data inválida"));
+    if (!TryStrToDate(texto, data)) Recusar(QStringLiteral("Data inválida"));
 }
 
-void TValidadorCampos::ValidarDataHora(const QString& Texto) {
-    if (Texto.isEmpty()) return;
+void TValidadorCampos::ValidarDataHora(TField& Sender) {
+    const QString texto = TextoDe(Sender);
+    if (texto.isEmpty()) return;
     const QString permitidos = QStringLiteral(" ") + FormatSettings.DateSeparator + FormatSettings.TimeSeparator;
-    if (!SoCom(Texto, permitidos, false))
+    if (!SoCom(texto, permitidos, false))
         Recusar(
             QStringLiteral("Valor informado inválido. Só serão permitidos números, dois pontos, espaços e barras."));
     TDateTime momento;
-    if (!TryStrToDateTime(Texto, momento)) Recusar(QStringLiteral("Data/Hora inválida"));
+    if (!TryStrToDateTime(texto, momento)) Recusar(QStringLiteral("Data/Hora inválida"));
 }
 
-void TValidadorCampos::ValidarCodigoMunicipio(const QString& Texto) {
-    if (Texto.isEmpty()) return;
-    if (Texto.size() != 7)
+void TValidadorCampos::ValidarCodigoMunicipio(TField& Sender) {
+    const QString texto = TextoDe(Sender);
+    if (texto.isEmpty()) return;
+    if (texto.size() != 7)
         Recusar(QStringLiteral("O código do município deve ter 7(sete) dígitos. Verifique e tente novamente."));
-    if (!SoCom(Texto, u"", false))
+    if (!SoCom(texto, u"", false))
         Recusar(
             QStringLiteral("Valor informado para o código do município é inválido. São permitidos apenas números."));
 }
 
-void TValidadorCampos::ValidarReferencia(const QString& Texto) {
-    if (!SoCom(Texto, u" -./@", true, true))
+void TValidadorCampos::ValidarReferencia(TField& Sender) {
+    if (!SoCom(TextoDe(Sender), u" -./@", true, true))
         Recusar(
             QStringLiteral("Valor informado para a Referência é inválido. Só são permitidos números, letras "
                            "maiúsculas, ponto, traço e barra."));
 }
 
-void TValidadorCampos::ValidarLocalizacao(const QString& Texto) {
-    if (!SoCom(Texto, u"-./", true, true))
+void TValidadorCampos::ValidarLocalizacao(TField& Sender) {
+    if (!SoCom(TextoDe(Sender), u"-./", true, true))
         Recusar(
             QStringLiteral("Valor informado para a Localização é inválido. Só são permitidos números, letras "
                            "maiúsculas, ponto, traço e barra."));
 }
 
-void TValidadorCampos::ValidarCEP(const QString& Texto) {
-    ValidarNumerico(Texto);
-    if (!Texto.isEmpty() && Texto.size() != 8) Recusar(QStringLiteral("CEP inválido"));
+void TValidadorCampos::ValidarCEP(TField& Sender) {
+    ValidarNumerico(Sender);
+    const QString texto = TextoDe(Sender);
+    if (!texto.isEmpty() && texto.size() != 8) Recusar(QStringLiteral("CEP inválido"));
+}
+
+// ---- TTableDataUpdater ------------------------------------------------------------
+
+void TTableDataUpdater::UpdateRecord(const QString& Tabela, TDataSet& DataSet, TUpdateKind UpdateKind,
+                                     TIBUpdateAction& UpdateAction, const QVariant& Chaves,
+                                     const QString& CamposIgnorados) {
+    ChecarIdentificador(Tabela);
+    const QStringList ignorados = NomesIgnorados(CamposIgnorados);
+    const QStringList chaves = UpdateKind == ukInsert ? QStringList() : NomesChaves(Tabela, DataSet, Chaves);
+    std::vector<TField*> campos;
+    for (int i = 0; i < DataSet.FieldCount(); ++i) {
+        TField& campo = DataSet.Fields()[i];
+        if (campo.FieldKind() != fkData || ignorados.contains(campo.FieldName(), Qt::CaseInsensitive)) continue;
+        ChecarIdentificador(campo.FieldName());
+        campos.push_back(&campo);
+    }
+
+    TStringBuilder sql;
+    switch (UpdateKind) {
+        case ukModify:
+            if (!MontarModify(sql, Tabela, campos, chaves)) {
+                UpdateAction = uaApplied;  // nothing changed: nothing to write
+                return;
+            }
+            break;
+        case ukInsert:
+            MontarInsert(sql, Tabela, campos);
+            break;
+        case ukDelete:
+            sql.AppendLine(Format(QStringLiteral("delete from %0:s "), {Tabela}));
+            MontarWhere(sql, campos, chaves);
+            break;
+    }
+    TIBUpdateSQL atualizar;
+    atualizar.SetDataSet(&DataSet);
+    atualizar.SetSQL(UpdateKind, sql.ToString());
+    atualizar.Apply(UpdateKind);
+    UpdateAction = uaApplied;
 }
 
 // ---- Value functions ----------------------------------------------------------

@@ -78,6 +78,13 @@ IAppenderPtr TAppenderList::Items(int Index) const {
     return Index >= 0 && Index < FItems.size() ? FItems[Index] : IAppenderPtr();
 }
 
+void TAppenderList::LiberarCopiaDaThread() {
+    auto& copia = uAppCoreLogger_impl::CopiaDaLista();
+    if (copia.Versao == 0) return;
+    copia.Itens.clear();
+    copia.Versao = 0;
+}
+
 QList<IAppenderPtr> TAppenderList::Lista() const {
     auto& copia = uAppCoreLogger_impl::CopiaDaLista();
     const quint64 versao = FVersao.load(std::memory_order_acquire);

@@ -97,6 +97,9 @@ public:
     // list changes, so that logging threads share no lock and no counter; a
     // removed appender is released once every thread has logged again.
     QList<IAppenderPtr> Lista() const;
+    // Drops the calling thread's copy, for a thread that must not keep
+    // appenders alive: an appender's own writer thread, when it logs.
+    static void LiberarCopiaDaThread();
 
 private:
     void Mudou();

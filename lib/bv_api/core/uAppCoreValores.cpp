@@ -1,12 +1,14 @@
 #include "uAppCoreValores.h"
 
 #include <Classes.h>
+#include <DBClient.h>
 #include <Variants.h>
 
 #include <QByteArray>
 #include <QCryptographicHash>
 
 #include <cmath>
+#include <memory>
 
 namespace uAppCoreValores_impl {
 
@@ -44,6 +46,22 @@ double TCalcImpostos::ValorICMSST(double BaseST, double BaseICMS, double Aliquot
 
 double TCalcImpostos::ValorFCPST(double BaseST, double BaseICMS, double AliquotaICMS) const {
     return uAppCoreValores_impl::DiferencaSubstituicao(FAliquota, BaseST, BaseICMS, AliquotaICMS);
+}
+
+double TSumarizadorDeItems::Somar(TClientDataSet& DataSet, TProcSomar Callback) {
+    return Somar(DataSet, TMetodoSomar(Callback));
+}
+
+double TSumarizadorDeItems::Somar(TClientDataSet& DataSet, const TMetodoSomar& Callback) {
+    if (DataSet.IsEmpty()) return 0;
+    // The clone reads the posted rows only.
+    if (DataSet.State() == dsEdit || DataSet.State() == dsInsert || DataSet.State() == dsSetKey) DataSet.Post();
+    // A second cursor, so the caller's row, grid and events stay untouched.
+    auto clone = std::make_unique<TClientDataSet>();
+    clone->CloneCursor(DataSet, false, false);
+    double total = 0;
+    for (clone->First(); !clone->Eof(); clone->Next()) Callback(*clone, total);
+    return total;
 }
 
 TStringBuilder::TStringBuilder(const QString& Texto) : FTexto(Texto) {}

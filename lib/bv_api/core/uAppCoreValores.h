@@ -1,5 +1,6 @@
 // Small value objects of unit uAppCore: a date period, the tax-difference
-// calculator of the note screens, a text accumulator and MD5 digests.
+// calculator of the note screens, the summing of a dataset's rows, a text
+// accumulator and MD5 digests.
 #pragma once
 
 #include <Currency.h>
@@ -8,8 +9,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+
+class TClientDataSet;
 
 // A date period whose ends may be open: each end is a QVariant holding a
 // TDateTime, or Null.
@@ -58,6 +62,28 @@ public:
 
 private:
     double FAliquota;
+};
+
+// Callbacks of ISumarizador: called once per row with a second cursor on
+// the rows and the running total, which they add to. A lambda without
+// captures converts to both: pass it as a TMetodoSomar.
+using TProcSomar = void (*)(TClientDataSet& DataSet, double& Total);
+using TMetodoSomar = std::function<void(TClientDataSet& DataSet, double& Total)>;
+
+class ISumarizador {
+public:
+    virtual ~ISumarizador() = default;
+    // Posts a pending edit or insert of DataSet first; DataSet keeps its
+    // current row, filter and index. An exception of the callback passes on.
+    virtual double Somar(TClientDataSet& DataSet, TProcSomar Callback) = 0;
+    virtual double Somar(TClientDataSet& DataSet, const TMetodoSomar& Callback) = 0;
+};
+using ISumarizadorPtr = std::shared_ptr<ISumarizador>;
+
+class TSumarizadorDeItems : public ISumarizador {
+public:
+    double Somar(TClientDataSet& DataSet, TProcSomar Callback) override;
+    double Somar(TClientDataSet& DataSet, const TMetodoSomar& Callback) override;
 };
 
 // Positions are 1-based, as in Delphi strings.

@@ -112,7 +112,7 @@ TRegistro& Registro() {
 
 std::atomic<quint64> UltimoLayout{0};
 
-constexpr std::chrono::milliseconds IntervaloDoEscritor{1};
+constexpr std::chrono::milliseconds IntervaloDoEscritor{2};
 std::atomic<quint64> UltimoAppender{0};
 
 bool EhLetraAscii(QChar C) { return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z'); }
@@ -275,6 +275,11 @@ TAppendersVivos& AppendersVivos() {
     static auto* vivos = new TAppendersVivos;
     return *vivos;
 }
+
+// The appender whose writer runs on this thread. A line the writer logs
+// itself (a Qt warning that the program routes to the log) must not wait for
+// the writer.
+thread_local const TFileAppender* EscritorDaThread = nullptr;
 
 // The line buffer of a logging thread, reused from event to event.
 struct TBufferLinha {
@@ -744,7 +749,7 @@ void TFileAppender::Configure(IConfiguration& Config) {
 }
 
 void TFileAppender::Flush() {
-    if (FEscritorVivo) EsperarVarredura();
+    if (FEscritorVivo && uLoggerImpl_impl::EscritorDaThread != this) EsperarVarredura();
 }
 
 qsizetype TFileAppender::BytesNaFila() {
@@ -777,11 +782,12 @@ void TFileAppender::DoAppend(const ILoggingEvent& Event) {
 
     IniciarEscritor();
     TProdutor& produtor = ProdutorDaThread();
+    const bool doEscritor = uLoggerImpl_impl::EscritorDaThread == this;
     bool dormindo;
     for (;;) {
         std::unique_lock trava(produtor.Trava);
         const TFila& fila = produtor.Fila;
-        if (fila.Vazia() || qsizetype(fila.Bytes.size()) + linha.size() <= FilaMaxima) {
+        if (fila.Vazia() || qsizetype(fila.Bytes.size()) + linha.size() <= FilaMaxima || doEscritor) {
             produtor.Fila.Acrescentar(linha.constData(), linha.size(), Event.GetTimeStamp().Value());
             // Read under the queue's lock: the writer raises the flag before
             // it looks at the queues under their locks, so either it sees
@@ -793,7 +799,7 @@ void TFileAppender::DoAppend(const ILoggingEvent& Event) {
         EsperarVarredura();  // the next sweep takes the whole queue
     }
     if (dormindo) AcordarEscritor();
-    if (Event.GetLevel() > llError && !FSaindo.load(std::memory_order_relaxed)) return;
+    if (doEscritor || (Event.GetLevel() > llError && !FSaindo.load(std::memory_order_relaxed))) return;
     if (const std::exception_ptr erro = EsperarVarredura()) std::rethrow_exception(erro);
 }
 
@@ -854,6 +860,7 @@ std::exception_ptr TFileAppender::EsperarVarredura() {
 }
 
 void TFileAppender::Escritor() {
+    uLoggerImpl_impl::EscritorDaThread = this;
     std::vector<TProdutor*> tomados;
     for (;;) {
         quint64 numero;
@@ -870,6 +877,9 @@ void TFileAppender::Escritor() {
                 erro = std::current_exception();  // these lines are lost; the next sweep tries again
             }
             for (TProdutor* produtor : tomados) produtor->Tomada.Limpar();
+            // Had the writer logged (a Qt warning routed to the log), its copy
+            // of the logger's appenders would keep this appender alive.
+            TAppenderList::LiberarCopiaDaThread();
         }
         {
             std::unique_lock trava(FEstado);

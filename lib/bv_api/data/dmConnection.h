@@ -64,9 +64,9 @@ public:
 
 private:
     TConnectionSession(TConnection& Connection, std::unique_ptr<TIBTransaction> Own);
-    TConnection* FConnection;                   // not owned; outlives its sessions
+    TConnection* FConnection;                         // not owned; outlives its sessions
     std::unique_ptr<TIBTransaction> FOwnTransaction;  // null for the default session
-    TIBTransaction* FTransaction;               // FOwnTransaction or the connection's IBTransaction1
+    TIBTransaction* FTransaction;                     // FOwnTransaction or the connection's IBTransaction1
 };
 
 class TConnection : public QObject {
@@ -94,7 +94,7 @@ public:
     // A second attachment to Database with the form's transaction parameters,
     // connected; the login is the caller's (station settings).
     static std::unique_ptr<TConnection> CriarConexao(const QString& Database, const QString& Usuario,
-                                                    const QString& Senha);
+                                                     const QString& Senha);
     TDBContext Contexto() { return {&Database1, &IBTransaction1}; }
 
     // Attachment login, kept as "user_name=" / "password=" lines of Database1.

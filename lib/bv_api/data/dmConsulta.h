@@ -73,7 +73,9 @@ public:
     TDataSet* GetDataSet() override { return &cdsDados; }
     bool IsEmpty() override { return cdsDados.IsEmpty(); }
     QVariant GetFieldValue(const QString& Name) override { return cdsDados.FieldByName(Name).Value(); }
-    void SetFieldValue(const QString& Name, const QVariant& Value) override { cdsDados.FieldByName(Name).SetValue(Value); }
+    void SetFieldValue(const QString& Name, const QVariant& Value) override {
+        cdsDados.FieldByName(Name).SetValue(Value);
+    }
     int RowsAffected() override { return FRowsAffected; }
     QVariant GetData() override { return cdsDados.Data(); }
     void Refresh() override { cdsDados.Refresh(); }

@@ -241,6 +241,28 @@ QStringList SplitNames(const QString& Names) {
     return out;
 }
 
+// "A;B;C" reads or writes a list of values in name order; a single name works
+// on the plain value (Delphi's FieldValues/ParamValues).
+template <class Item>
+QVariant ValoresPorNomes(const QString& Names, Item&& Por) {
+    const QStringList names = SplitNames(Names);
+    if (names.size() == 1) return Por(names[0]).Value();
+    QVariantList out;
+    for (const QString& n : names) out << Por(n).Value();
+    return out;
+}
+
+template <class Item>
+void DefinirValoresPorNomes(const QString& Names, const QVariant& Values, Item&& Por) {
+    const QStringList names = SplitNames(Names);
+    if (names.size() == 1) {
+        Por(names[0]).SetValue(Values);
+        return;
+    }
+    const QVariantList list = Values.toList();
+    for (int i = 0; i < names.size(); ++i) Por(names[i]).SetValue(list.value(i));
+}
+
 // Brazilian number input: an optional currency symbol, digits grouped by the
 // thousand separator only where the groups are whole ("1.234,50").
 QString NormalizeNumber(const QString& Text) {
@@ -1304,21 +1326,11 @@ TParam& TParams::ParamByName(const QString& Value) const {
 }
 
 QVariant TParams::ParamValues(const QString& ParamName) const {
-    const QStringList names = DB_impl::SplitNames(ParamName);
-    if (names.size() == 1) return ParamByName(names[0]).Value();
-    QVariantList out;
-    for (const QString& n : names) out << ParamByName(n).Value();
-    return out;
+    return DB_impl::ValoresPorNomes(ParamName, [this](const QString& n) -> TParam& { return ParamByName(n); });
 }
 
 void TParams::SetParamValues(const QString& ParamName, const QVariant& Value) {
-    const QStringList names = DB_impl::SplitNames(ParamName);
-    if (names.size() == 1) {
-        ParamByName(names[0]).SetValue(Value);
-        return;
-    }
-    const QVariantList values = Value.toList();
-    for (int i = 0; i < names.size(); ++i) ParamByName(names[i]).SetValue(values.value(i));
+    DB_impl::DefinirValoresPorNomes(ParamName, Value, [this](const QString& n) -> TParam& { return ParamByName(n); });
 }
 
 void TParams::AssignValues(const TParams& Value) {
@@ -1804,21 +1816,11 @@ TField& TDataSet::FieldByName(const QString& FieldName) const { return FFields.F
 TField* TDataSet::FindField(const QString& FieldName) const { return FFields.FindField(FieldName); }
 
 QVariant TDataSet::FieldValues(const QString& FieldNames) const {
-    const QStringList names = DB_impl::SplitNames(FieldNames);
-    if (names.size() == 1) return FieldByName(names[0]).Value();
-    QVariantList out;
-    for (const QString& n : names) out << FieldByName(n).Value();
-    return out;
+    return DB_impl::ValoresPorNomes(FieldNames, [this](const QString& n) -> TField& { return FieldByName(n); });
 }
 
 void TDataSet::SetFieldValues(const QString& FieldNames, const QVariant& Values) {
-    const QStringList names = DB_impl::SplitNames(FieldNames);
-    if (names.size() == 1) {
-        FieldByName(names[0]).SetValue(Values);
-        return;
-    }
-    const QVariantList list = Values.toList();
-    for (int i = 0; i < names.size(); ++i) FieldByName(names[i]).SetValue(list.value(i));
+    DB_impl::DefinirValoresPorNomes(FieldNames, Values, [this](const QString& n) -> TField& { return FieldByName(n); });
 }
 
 void TField::FocusControl() {

@@ -2,8 +2,11 @@
 
 #include <uAppCore.h>
 
+#include <DBClient.h>
+#include <IBDatabase.h>
+#include <IBQuery.h>
+#include <QdFixtureBanco.h>
 #include <QdTesting.h>
-
 #include <Variants.h>
 
 #include <QElapsedTimer>
@@ -13,6 +16,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -24,12 +28,23 @@
 
 namespace tst_uAppCoreCampos_impl {
 
-// What the validators read of a dataset field.
-struct TCampoTeste {
-    QVariant Valor;
-    QString AsString() const { return VarToStr(Valor); }
-    QString DisplayLabel() const { return QStringLiteral("Preço"); }
-    bool IsNull() const { return VarIsNull(Valor); }
+// A row in edit with one text field labelled "Preço", holding "VELHO", and
+// a float field; validators are assigned afterwards.
+class TCampoTeste {
+public:
+    TCampoTeste() {
+        Dados.FieldDefs().Add(QStringLiteral("TEXTO"), ftString, 60);
+        Dados.FieldDefs().Add(QStringLiteral("NUMERO"), ftFloat);
+        Dados.CreateDataSet();
+        Texto().SetDisplayLabel(QStringLiteral("Preço"));
+        Dados.Append();
+        Texto().SetAsString(QStringLiteral("VELHO"));
+    }
+    TField& Texto() { return Dados.FieldByName(QStringLiteral("TEXTO")); }
+    TField& Numero() { return Dados.FieldByName(QStringLiteral("NUMERO")); }
+
+private:
+    TClientDataSet Dados;
 };
 
 // Hands TLS connections to the blocking loop of TServidorTeste.
@@ -137,28 +152,28 @@ QByteArray AvenidaPaulista() {
 
 using namespace tst_uAppCoreCampos_impl;
 
-TEST(TValidadorCampos, ValidatorsRefuseWithTheirMessages) {
-    using V = std::function<void(TCampoTeste&)>;
-    const V valor = TValidadorCampos::ValidarValor<TCampoTeste>;
-    const V quantidade = TValidadorCampos::ValidarQuantidade<TCampoTeste>;
-    const V percentual = TValidadorCampos::ValidarPercentual<TCampoTeste>;
-    const V email = TValidadorCampos::ValidarEmail<TCampoTeste>;
-    const V url = TValidadorCampos::ValidarURL<TCampoTeste>;
-    const V telefone = TValidadorCampos::ValidarTelefone<TCampoTeste>;
-    const V numerico = TValidadorCampos::ValidarNumerico<TCampoTeste>;
-    const V data = TValidadorCampos::ValidarData<TCampoTeste>;
-    const V dataHora = TValidadorCampos::ValidarDataHora<TCampoTeste>;
-    const V municipio = TValidadorCampos::ValidarCodigoMunicipio<TCampoTeste>;
-    const V referencia = TValidadorCampos::ValidarReferencia<TCampoTeste>;
-    const V localizacao = TValidadorCampos::ValidarLocalizacao<TCampoTeste>;
-    const V cep = TValidadorCampos::ValidarCEP<TCampoTeste>;
+TEST(TValidadorCampos, ValidatorsRefuseThroughOnValidateAndKeepTheOldValue) {
+    using V = void (*)(TField&);
+    const V valor = TValidadorCampos::ValidarValor;
+    const V quantidade = TValidadorCampos::ValidarQuantidade;
+    const V percentual = TValidadorCampos::ValidarPercentual;
+    const V email = TValidadorCampos::ValidarEmail;
+    const V url = TValidadorCampos::ValidarURL;
+    const V telefone = TValidadorCampos::ValidarTelefone;
+    const V numerico = TValidadorCampos::ValidarNumerico;
+    const V data = TValidadorCampos::ValidarData;
+    const V dataHora = TValidadorCampos::ValidarDataHora;
+    const V municipio = TValidadorCampos::ValidarCodigoMunicipio;
+    const V referencia = TValidadorCampos::ValidarReferencia;
+    const V localizacao = TValidadorCampos::ValidarLocalizacao;
+    const V cep = TValidadorCampos::ValidarCEP;
     const QString negativo = QStringLiteral("Não são permitidos números negativos neste campo: (Preço)");
     const QString foraDaFaixa =
         QStringLiteral("Valor fora da faixa para o campo (Preço). Faixa de valores válidos: 0..100");
     const QString soNumeros = QStringLiteral("Valor informado inválido. Só serão permitidos números.");
     struct {
         const char* Nome;
-        const V& Validador;
+        V Validador;
         QVariant Valor;
         QString Mensagem;  // empty: accepted
     } const casos[] = {
@@ -211,11 +226,220 @@ TEST(TValidadorCampos, ValidatorsRefuseWithTheirMessages) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
-        TCampoTeste campo{c.Valor};
-        if (c.Mensagem.isEmpty())
-            EXPECT_NO_THROW(c.Validador(campo));
-        else
-            EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { c.Validador(campo); }, c.Mensagem));
+        TCampoTeste campo;
+        campo.Texto().OnValidate = c.Validador;
+        if (c.Mensagem.isEmpty()) {
+            EXPECT_NO_THROW(campo.Texto().SetValue(c.Valor));
+            EXPECT_EQ(campo.Texto().Value(), VarIsNull(c.Valor) || c.Valor.toString().isEmpty() ? Null() : c.Valor);
+        } else {
+            EXPECT_TRUE(
+                QdTeste::Lanca<uAppCore::EValidationError>([&] { campo.Texto().SetValue(c.Valor); }, c.Mensagem));
+            EXPECT_EQ(campo.Texto().AsString(), QStringLiteral("VELHO"));
+        }
+    }
+}
+
+// A numeric field's text is the platform's float text, with its decimal comma.
+TEST(TValidadorCampos, NumericFieldIsReadThroughItsText) {
+    TCampoTeste campo;
+    campo.Numero().OnValidate = TValidadorCampos::ValidarValor;
+    campo.Numero().SetAsFloat(12.5);
+    campo.Numero().SetAsFloat(-0.00005);
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { campo.Numero().SetAsFloat(-2.5); },
+        QStringLiteral("Não são permitidos números negativos neste campo: (NUMERO)")));
+    EXPECT_EQ(campo.Numero().AsFloat(), -0.00005);
+}
+
+// A people table keyed by company and code, read by a query whose writes go
+// through TTableDataUpdater. NOME_CURTO is no column of the table: flagged
+// like one, only CamposIgnorados keeps it out of the statements.
+class TTableDataUpdaterTest : public QdFixtureBanco {
+protected:
+    TTableDataUpdaterTest() {
+        Executar(QStringLiteral(R"(create table PESSOAS (
+  EMPRESA integer not null,
+  CODIGO integer not null,
+  NOME varchar(40) character set ISO8859_1,
+  CIDADE varchar(40) character set ISO8859_1,
+  FOTO blob sub_type 0,
+  constraint PK_PESSOAS primary key (EMPRESA, CODIGO)))"));
+        Database.SetDatabaseName(CaminhoBanco());
+        Database.Params().Add(QStringLiteral("user_name=QUINDORA"));
+        Transacao.SetDefaultDatabase(&Database);
+        Database.SetDefaultTransaction(&Transacao);
+        Transacao.Params().SetText(QStringLiteral("read_committed,rec_version,nowait"));
+        Query.SetDatabase(&Database);
+        Query.SQL().SetText(QStringLiteral(
+            "select P.EMPRESA, P.CODIGO, P.NOME, P.CIDADE, P.FOTO, substring(P.NOME from 1 for 3) as NOME_CURTO "
+            "from PESSOAS P order by P.EMPRESA, P.CODIGO"));
+        Query.OnUpdateRecord = [this](TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction) {
+            UpdateAction = uaFail;
+            TTableDataUpdater::UpdateRecord(Tabela, DataSet, UpdateKind, UpdateAction, Chaves,
+                                            QStringLiteral("NOME_CURTO"));
+            Acoes << UpdateAction;
+        };
+    }
+    void Abrir() {
+        Query.Open();
+        TField& curto = Query.FieldByName(QStringLiteral("NOME_CURTO"));
+        curto.SetProviderFlags(pfInUpdate | pfInWhere);
+        curto.SetReadOnly(false);
+    }
+    void NovaPessoa(int Empresa, int Codigo, const QString& Nome, const QVariant& Cidade = {}) {
+        Executar(QStringLiteral("insert into PESSOAS (EMPRESA, CODIGO, NOME, CIDADE) values (:e, :c, :n, :ci)"),
+                 {{"e", Empresa}, {"c", Codigo}, {"n", Nome}, {"ci", Cidade}});
+    }
+    void Editar(int Empresa, int Codigo, const QString& Campo, const QVariant& Valor) {
+        ASSERT_TRUE(Query.Locate(QStringLiteral("EMPRESA;CODIGO"), QVariantList{Empresa, Codigo}));
+        Query.Edit();
+        Query.FieldByName(Campo).SetValue(Valor);
+        Query.Post();
+    }
+    // What another station reads: committed rows as "EMPRESA/CODIGO:NOME:CIDADE".
+    QString Gravadas() {
+        Transacao.CommitRetaining();
+        QStringList out;
+        for (const fb::Row& r :
+             Consultar(QStringLiteral("select EMPRESA, CODIGO, NOME, CIDADE from PESSOAS order by EMPRESA, CODIGO")))
+            out << QStringLiteral("%1/%2:%3:%4")
+                       .arg(r[0].toInt())
+                       .arg(r[1].toInt())
+                       .arg(r[2].toString(), VarIsNull(r[3]) ? QStringLiteral("<null>") : r[3].toString());
+        return out.join(u';');
+    }
+
+    QString Tabela = QStringLiteral("PESSOAS");
+    QVariant Chaves = QStringList{QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")};
+    QList<TIBUpdateAction> Acoes;
+    TIBDatabase Database;
+    TIBTransaction Transacao;
+    TIBQuery Query;
+};
+
+TEST_F(TTableDataUpdaterTest, InsertWritesTheValuedFieldsBoundSoAnApostropheIsStoredIntact) {
+    Abrir();
+    Query.Append();
+    Query.FieldByName(QStringLiteral("EMPRESA")).SetAsInteger(1);
+    Query.FieldByName(QStringLiteral("CODIGO")).SetAsInteger(10);
+    Query.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("JOANA D'ÁVILA'); delete from PESSOAS; --"));
+    Query.FieldByName(QStringLiteral("NOME_CURTO")).SetAsString(QStringLiteral("JOA"));
+    Query.Post();
+    EXPECT_EQ(Acoes, QList<TIBUpdateAction>{uaApplied});
+    EXPECT_EQ(Gravadas(), QStringLiteral("1/10:JOANA D'ÁVILA'); delete from PESSOAS; --:<null>"));
+}
+
+// Only the changed fields are written: a column another station changed
+// meanwhile keeps its value.
+TEST_F(TTableDataUpdaterTest, ModifyWritesOnlyTheChangedFields) {
+    NovaPessoa(1, 10, QStringLiteral("ANA"), QStringLiteral("SANTOS"));
+    NovaPessoa(1, 20, QStringLiteral("ANA"), QStringLiteral("SANTOS"));
+    Abrir();
+    Executar(QStringLiteral("update PESSOAS set CIDADE = 'CAMPINAS' where CODIGO = 10"));
+    Editar(1, 10, QStringLiteral("NOME"), QStringLiteral("ANA MARIA"));
+    EXPECT_EQ(Acoes, QList<TIBUpdateAction>{uaApplied});
+    EXPECT_EQ(Gravadas(), QStringLiteral("1/10:ANA MARIA:CAMPINAS;1/20:ANA:SANTOS"));
+}
+
+// The changed fields must still hold what was read, a Null among them.
+TEST_F(TTableDataUpdaterTest, ModifyOfARowAnotherStationChangedRaisesAndWritesNothing) {
+    struct {
+        const char* Nome;
+        const char* Campo;
+        QVariant Lido;
+        const char* Outra;  // what the other station writes
+    } const casos[] = {
+        {"NomeWithValue", "NOME", QStringLiteral("ANA"), "update PESSOAS set NOME = 'BIA'"},
+        {"CidadeWasNull", "CIDADE", QVariant(), "update PESSOAS set CIDADE = 'SANTOS'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Query.Close();
+        Executar(QStringLiteral("delete from PESSOAS"));
+        NovaPessoa(1, 10, QStringLiteral("ANA"), c.Lido);
+        Abrir();
+        Executar(QString::fromLatin1(c.Outra));
+        const QString antes = Gravadas();
+        Query.Edit();
+        Query.FieldByName(QString::fromLatin1(c.Campo)).SetAsString(QStringLiteral("CARLA"));
+        EXPECT_TRUE(QdTeste::Lanca<EDatabaseError>([&] { Query.Post(); },
+                                                   QStringLiteral("Record not found or changed by another user")));
+        Query.Cancel();
+        EXPECT_EQ(Gravadas(), antes);
+    }
+}
+
+TEST_F(TTableDataUpdaterTest, ModifyWithOnlyAnIgnoredFieldChangedRunsNothingAndIsApplied) {
+    NovaPessoa(1, 10, QStringLiteral("ANA"));
+    Abrir();
+    // A statement that ran would find no row and raise.
+    Executar(QStringLiteral("delete from PESSOAS"));
+    EXPECT_NO_THROW(Editar(1, 10, QStringLiteral("NOME_CURTO"), QStringLiteral("XYZ")));
+    EXPECT_EQ(Acoes, QList<TIBUpdateAction>{uaApplied});
+}
+
+// The key is matched by its old value once, whatever else changed.
+TEST_F(TTableDataUpdaterTest, ModifyOfTheKeyMovesTheRow) {
+    NovaPessoa(1, 10, QStringLiteral("ANA"));
+    NovaPessoa(2, 10, QStringLiteral("BIA"));
+    Abrir();
+    Editar(1, 10, QStringLiteral("CODIGO"), 11);
+    EXPECT_EQ(Gravadas(), QStringLiteral("1/11:ANA:<null>;2/10:BIA:<null>"));
+}
+
+TEST_F(TTableDataUpdaterTest, DeleteRemovesTheRowOfOneKeyOrOfAKeyList) {
+    struct {
+        const char* Nome;
+        QVariant Chaves;
+        const char* Restam;
+    } const casos[] = {
+        {"OneKey", QStringLiteral("CODIGO"), "1/20:BIA:<null>;2/30:CAIO:<null>"},
+        {"KeyList", QStringList{QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")},
+         "1/20:BIA:<null>;2/30:CAIO:<null>"},
+        {"KeyVariantList", QVariantList{QStringLiteral("empresa"), QStringLiteral("codigo")},
+         "1/20:BIA:<null>;2/30:CAIO:<null>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Query.Close();
+        Executar(QStringLiteral("delete from PESSOAS"));
+        NovaPessoa(1, 10, QStringLiteral("ANA"));
+        NovaPessoa(1, 20, QStringLiteral("BIA"));
+        NovaPessoa(2, 30, QStringLiteral("CAIO"));
+        Chaves = c.Chaves;
+        Acoes.clear();
+        Abrir();
+        ASSERT_TRUE(Query.Locate(QStringLiteral("CODIGO"), 10));
+        Query.Delete();
+        EXPECT_EQ(Acoes, QList<TIBUpdateAction>{uaApplied});
+        EXPECT_EQ(Gravadas(), QString::fromUtf8(c.Restam));
+    }
+}
+
+// Names are spliced into the statement, so they must be plain identifiers;
+// a missing key would otherwise reach every row.
+TEST_F(TTableDataUpdaterTest, BadNamesAndMissingKeysRaiseBeforeAnyWrite) {
+    struct {
+        const char* Nome;
+        QString Tabela;
+        QVariant Chaves;
+    } const casos[] = {
+        {"TableWithStatement", QStringLiteral("PESSOAS where 1=1; --"), QStringLiteral("CODIGO")},
+        {"KeyWithCondition", QStringLiteral("PESSOAS"), QStringLiteral("CODIGO or 1=1")},
+        {"KeyNotInRecord", QStringLiteral("PESSOAS"), QStringLiteral("MATRICULA")},
+        {"NoKey", QStringLiteral("PESSOAS"), QVariant()},
+        {"EmptyKeyList", QStringLiteral("PESSOAS"), QStringList()},
+    };
+    NovaPessoa(1, 10, QStringLiteral("ANA"));
+    NovaPessoa(1, 20, QStringLiteral("BIA"));
+    Abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Tabela = c.Tabela;
+        Chaves = c.Chaves;
+        ASSERT_TRUE(Query.Locate(QStringLiteral("CODIGO"), 10));
+        EXPECT_THROW(Query.Delete(), EDatabaseError);
+        EXPECT_EQ(Gravadas(), QStringLiteral("1/10:ANA:<null>;1/20:BIA:<null>"));
     }
 }
 

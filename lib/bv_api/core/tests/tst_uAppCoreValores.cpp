@@ -1,9 +1,11 @@
 #include <uAppCoreValores.h>
 
+#include <DBClient.h>
 #include <QdTesting.h>
 #include <Variants.h>
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,7 +13,95 @@ namespace tst_uAppCoreValores_impl {
 
 QVariant Data(Word Ano, Word Mes, Word Dia) { return QVariant::fromValue(EncodeDate(Ano, Mes, Dia)); }
 
+void SomarValor(TClientDataSet& DataSet, double& Total) {
+    Total += DataSet.FieldByName(QStringLiteral("VALOR")).AsFloat();
+}
+
+// Items of a note: PRODUTO and VALOR, in the order added.
+class TSumarizadorDeItemsTest : public ::testing::Test {
+protected:
+    TSumarizadorDeItemsTest() {
+        Itens.FieldDefs().Add(QStringLiteral("PRODUTO"), ftString, 20);
+        Itens.FieldDefs().Add(QStringLiteral("VALOR"), ftFloat);
+        Itens.CreateDataSet();
+    }
+    void NovoItem(const QString& Produto, double Valor) {
+        Itens.Append();
+        Itens.FieldByName(QStringLiteral("PRODUTO")).SetAsString(Produto);
+        Itens.FieldByName(QStringLiteral("VALOR")).SetAsFloat(Valor);
+        Itens.Post();
+    }
+    TClientDataSet Itens;
+    TSumarizadorDeItems Sumarizador;
+};
+
 }  // namespace tst_uAppCoreValores_impl
+
+using tst_uAppCoreValores_impl::TSumarizadorDeItemsTest;
+
+TEST_F(TSumarizadorDeItemsTest, SomarAddsEveryRowThroughThePlainProcedure) {
+    NovoItem(QStringLiteral("PARAFUSO"), 10);
+    NovoItem(QStringLiteral("PORCA"), 20.5);
+    NovoItem(QStringLiteral("ARRUELA"), 30);
+    EXPECT_EQ(Sumarizador.Somar(Itens, tst_uAppCoreValores_impl::SomarValor), 60.5);
+}
+
+TEST_F(TSumarizadorDeItemsTest, SomarOfNoRowsIsZeroWithoutACall) {
+    int chamadas = 0;
+    EXPECT_EQ(Sumarizador.Somar(Itens, [&](TClientDataSet&, double&) { ++chamadas; }), 0.0);
+    EXPECT_EQ(chamadas, 0);
+}
+
+// The caller edits the second row and asks for the total before posting:
+// the total holds the edit, and the caller's row stays where it was.
+TEST_F(TSumarizadorDeItemsTest, SomarPostsThePendingEditAndLeavesTheCursor) {
+    NovoItem(QStringLiteral("PARAFUSO"), 10);
+    NovoItem(QStringLiteral("PORCA"), 20.5);
+    NovoItem(QStringLiteral("ARRUELA"), 30);
+    Itens.SetRecNo(2);
+    Itens.Edit();
+    Itens.FieldByName(QStringLiteral("VALOR")).SetAsFloat(100);
+    int rolagens = 0;
+    Itens.AfterScroll = [&](TDataSet&) { ++rolagens; };
+    QStringList vistos;
+    const double total = Sumarizador.Somar(Itens, [&](TClientDataSet& Clone, double& Total) {
+        vistos << Clone.FieldByName(QStringLiteral("PRODUTO")).AsString();
+        Total += Clone.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    });
+    EXPECT_EQ(total, 140.0);
+    EXPECT_EQ(vistos.join(u','), QStringLiteral("PARAFUSO,PORCA,ARRUELA"));
+    EXPECT_EQ(Itens.State(), dsBrowse);
+    EXPECT_EQ(Itens.RecNo(), 2);
+    EXPECT_EQ(Itens.FieldByName(QStringLiteral("PRODUTO")).AsString(), QStringLiteral("PORCA"));
+    EXPECT_EQ(rolagens, 0);
+}
+
+TEST_F(TSumarizadorDeItemsTest, SomarCountsAPendingInsertIntoAnEmptyDataSet) {
+    Itens.Append();
+    Itens.FieldByName(QStringLiteral("VALOR")).SetAsFloat(7.25);
+    EXPECT_EQ(Sumarizador.Somar(Itens, tst_uAppCoreValores_impl::SomarValor), 7.25);
+    EXPECT_EQ(Itens.RecordCount(), 1);
+}
+
+// The second cursor takes over the caller's filter: hidden rows don't count.
+TEST_F(TSumarizadorDeItemsTest, SomarSkipsTheRowsTheFilterHides) {
+    NovoItem(QStringLiteral("PARAFUSO"), 10);
+    NovoItem(QStringLiteral("PORCA"), 20.5);
+    NovoItem(QStringLiteral("ARRUELA"), 30);
+    Itens.OnFilterRecord = [](TDataSet& D, bool& Accept) {
+        Accept = D.FieldByName(QStringLiteral("PRODUTO")).AsString() != QStringLiteral("PORCA");
+    };
+    Itens.SetFiltered(true);
+    EXPECT_EQ(Sumarizador.Somar(Itens, tst_uAppCoreValores_impl::SomarValor), 40.0);
+}
+
+TEST_F(TSumarizadorDeItemsTest, SomarPassesOnTheCallbacksException) {
+    NovoItem(QStringLiteral("PARAFUSO"), 10);
+    const TMetodoSomar falhar = [](TClientDataSet&, double&) { throw EConvertError(QStringLiteral("x")); };
+    EXPECT_THROW(Sumarizador.Somar(Itens, falhar), EConvertError);
+    EXPECT_EQ(Itens.State(), dsBrowse);
+    EXPECT_EQ(Sumarizador.Somar(Itens, tst_uAppCoreValores_impl::SomarValor), 10.0);
+}
 
 TEST(TPeriodo, AsStringPrintsBothEndsOrAQuestionMark) {
     using tst_uAppCoreValores_impl::Data;

@@ -125,13 +125,17 @@ public:
         pollfd pfd{FD, POLLIN, 0};
         ::poll(&pfd, 1, Ms);
     }
-    // Everything until the logger closes the file (a bounded wait, so that
-    // a logger that never closes fails the test instead of hanging it).
-    QByteArray LerTudo() {
-        QByteArray lido;
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (LerDisponivel(lido) && std::chrono::steady_clock::now() < limite) Aguardar(100);
-        return lido;
+    // Everything until the logger closes the file; false when it has not
+    // closed it within a bounded wait (so that such a logger fails the test
+    // instead of hanging it).
+    bool LerTudo(QByteArray& Lido) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (LerDisponivel(Lido))
+            if (std::chrono::steady_clock::now() < limite)
+                Aguardar(100);
+            else
+                return false;
+        return true;
     }
 
 private:
@@ -151,6 +155,14 @@ QList<int> NumerosDasLinhas(const QByteArray& Lido) {
         numeros << (ok && linha.size() == 99 && linha.endsWith('\r') ? numero : -1);
     }
     return numeros;
+}
+
+// Qt's messages routed to a logger at ERROR, as a program may do.
+ILogger* LoggerDasMensagens = nullptr;  // not owned
+std::atomic<int> MensagensRegistradas{0};
+void RegistrarMensagem(QtMsgType, const QMessageLogContext&, const QString& Mensagem) {
+    ++MensagensRegistradas;
+    LoggerDasMensagens->Error(Mensagem);
 }
 
 QList<int> DeZeroA(int Total) {
@@ -634,7 +646,8 @@ TEST_F(TLoggerTest, ErrorReturnsOnceItAndTheLinesBeforeItAreWritten) {
     registro.join();
     EXPECT_EQ(NumerosDasLinhas(lido), DeZeroA(antes + 1));
     std::thread fim([&] { logger.reset(); });  // the pipe is read until the logger lets it go
-    pipe.LerTudo();
+    QByteArray resto;
+    EXPECT_TRUE(pipe.LerTudo(resto));
     fim.join();
 }
 
@@ -664,7 +677,8 @@ TEST_F(TLoggerTest, FullQueueMakesTheCallerWaitAndLosesNoLine) {
         registro.join();
         logger.reset();  // writes the rest and closes the pipe
     });
-    const QByteArray lido = pipe.LerTudo();
+    QByteArray lido;
+    EXPECT_TRUE(pipe.LerTudo(lido));
     fim.join();
     EXPECT_EQ(NumerosDasLinhas(lido), DeZeroA(total));
 }
@@ -680,9 +694,34 @@ TEST_F(TLoggerTest, DestroyingTheLoggerWritesEveryQueuedLine) {
         for (int i = 0; i < total; ++i) logger->Info(LinhaNumerada(i));
     }).join();
     std::thread fim([&] { logger.reset(); });
-    const QByteArray lido = pipe.LerTudo();  // until the appender closes the file
+    QByteArray lido;
+    EXPECT_TRUE(pipe.LerTudo(lido));  // the appender, gone with the logger, closes the file
     fim.join();
     EXPECT_EQ(NumerosDasLinhas(lido), DeZeroA(total));
+}
+
+// A Qt warning raised on the writer thread itself (here QFile's, as it opens
+// a pipe) and routed to the log at ERROR must not make the writer wait for
+// itself, nor keep the appender alive.
+TEST_F(TLoggerTest, WarningOfTheWriterThreadRoutedToTheLogNeitherBlocksNorLeaks) {
+    TPipe pipe(ArquivoLog());
+    ASSERT_TRUE(pipe.Aberto());
+    auto logger = LoggerEmArquivo({{"Layout.Pattern", QStringLiteral("%m%n")}});
+    LoggerDasMensagens = logger.get();
+    MensagensRegistradas = 0;
+    const QtMessageHandler anterior = qInstallMessageHandler(&RegistrarMensagem);
+    std::thread([&] {
+        logger->Info(QStringLiteral("um"));
+        logger->Flush();
+    }).join();
+    qInstallMessageHandler(anterior);
+    ASSERT_GT(MensagensRegistradas, 0);  // else this no longer tries what it means to
+    std::thread fim([&] { logger.reset(); });
+    QByteArray lido;
+    EXPECT_TRUE(pipe.LerTudo(lido));  // the appender, gone with the logger, closes the pipe
+    fim.join();
+    EXPECT_TRUE(lido.startsWith("um\r\n")) << lido.constData();
+    EXPECT_EQ(lido.count('\n'), 1 + MensagensRegistradas);  // the warnings are logged too
 }
 
 // The process-wide logger is never destroyed: exit must write what it still
@@ -699,6 +738,7 @@ TEST_F(TLoggerTest, ProcessExitWritesWhatTheLoggerStillHolds) {
     const int total = 5000;  // 500 KB: far more than the pipe holds
     TPipe pipe(ArquivoLog());
     QByteArray lido;
+    bool fechado = false;
     std::thread leitor;
     const QString registrado = Pasta.Arquivo(QStringLiteral("registrado"));
     if (!filho) {
@@ -710,7 +750,7 @@ TEST_F(TLoggerTest, ProcessExitWritesWhatTheLoggerStillHolds) {
             const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
             while (!QFile::exists(registrado) && std::chrono::steady_clock::now() < limite)
                 std::this_thread::yield();
-            lido = pipe.LerTudo();  // until the child's end closes the pipe
+            fechado = pipe.LerTudo(lido);  // until the child's end closes the pipe
         });
     }
     const std::string estilo = GTEST_FLAG_GET(death_test_style);
@@ -729,6 +769,7 @@ TEST_F(TLoggerTest, ProcessExitWritesWhatTheLoggerStillHolds) {
         },
         testing::ExitedWithCode(0), "");
     if (leitor.joinable()) leitor.join();
+    EXPECT_TRUE(fechado);
     EXPECT_EQ(NumerosDasLinhas(lido), DeZeroA(total));
 }
 

@@ -134,8 +134,9 @@ TEST_F(TProviderTest, UpdateModeDecidesWhichConcurrentChangesMakeTheRowUnfound) 
         Transacao.CommitRetaining();
         EXPECT_EQ(PedidosGravados(), QString::fromLatin1(c.Gravado));
         EXPECT_EQ(Cds.ChangeCount(), c.Erros);  // a row that failed stays in the log
-        if (c.Erros)
+        if (c.Erros) {
             EXPECT_EQ(Reconciliados, QStringList{QStringLiteral("Record not found or changed by another user")});
+        }
     }
 }
 

@@ -1,0 +1,213 @@
+#include "dmDataSetBizObj.h"
+
+#include "dmConsulta.h"
+#include "ztDBUtils.h"
+
+#include <DBClient.h>
+#include <System.h>
+#include <uAppCore.h>
+
+#include <QRegularExpression>
+
+namespace dmDataSetBizObj_impl {
+
+// Table and column names come from code; refuse anything that is not a plain name.
+const QString& Identificador(const QString& Nome) {
+    static const QRegularExpression Valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!Valido.match(Nome).hasMatch())
+        throw EArgumentoInvalido(QStringLiteral("TDataSetBizObj: not a plain identifier: %1").arg(Nome));
+    return Nome;
+}
+
+}  // namespace dmDataSetBizObj_impl
+
+TDataSetBizObj::TDataSetBizObj(QObject* Owner, TDBContext Ctx) : TBizObj(Owner, Ctx) {
+    trsConsulta.setObjectName(QStringLiteral("trsConsulta"));
+    qryDados.setObjectName(QStringLiteral("qryDados"));
+    IBUpdateSQL1.setObjectName(QStringLiteral("IBUpdateSQL1"));
+    qryFind.setObjectName(QStringLiteral("qryFind"));
+    dspDados.setObjectName(QStringLiteral("dspDados"));
+
+    trsConsulta.SetDefaultDatabase(this->Ctx.Database);
+    trsConsulta.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait"));
+    trsConsulta.SetAutoStopAction(saRollback);
+
+    for (TIBQuery* q : {static_cast<TIBQuery*>(&qryDados), &qryFind}) {
+        q->SetDatabase(this->Ctx.Database);
+        q->SetTransaction(this->Ctx.Transaction);
+    }
+    qryDados.SetCachedUpdates(true);
+    qryDados.SetUpdateObject(&IBUpdateSQL1);
+    qryDados.AfterCancel = [this](TDataSet& D) { qryDadosAfterCancel(D); };
+    qryDados.AfterDelete = [this](TDataSet& D) { qryDadosAfterDelete(D); };
+    qryDados.AfterPost = [this](TDataSet& D) { qryDadosAfterPost(D); };
+    qryDados.OnUpdateError = [this](TDataSet& D, EDatabaseError& E, TUpdateKind K, TIBUpdateAction& A) {
+        qryDadosUpdateError(D, E, K, A);
+    };
+
+    dspDados.SetOptions(dspDados.Options() | poIncFieldProps | poPropogateChanges);
+    dspDados.BeforeUpdateRecord = [this](QObject* S, TDataSet& Src, TDeltaDataSet& Delta, TUpdateKind K, bool& A) {
+        dspDadosBeforeUpdateRecord(S, Src, Delta, K, A);
+    };
+    dspDados.BeforeApplyUpdates = [this](QObject* S, QVariant& O) { dspDadosBeforeApplyUpdates(S, O); };
+    dspDados.AfterApplyUpdates = [this](QObject* S, QVariant& O) { dspDadosAfterApplyUpdates(S, O); };
+}
+
+TDataSetBizObj::~TDataSetBizObj() {
+    // The handlers reach into this object; descendants are already gone.
+    qryDados.AfterCancel = nullptr;
+    qryDados.AfterDelete = nullptr;
+    qryDados.AfterPost = nullptr;
+    qryDados.OnUpdateError = nullptr;
+}
+
+TDataSet& TDataSetBizObj::GetDataSet() { return qryDados; }
+
+void TDataSetBizObj::First() { GetDataSet().First(); }
+void TDataSetBizObj::Prior() { GetDataSet().Prior(); }
+void TDataSetBizObj::Next() { GetDataSet().Next(); }
+void TDataSetBizObj::Last() { GetDataSet().Last(); }
+
+void TDataSetBizObj::Append() {
+    if (!qryDados.Active()) FindByKey(QVariant());
+    GetDataSet().Append();
+}
+
+void TDataSetBizObj::Insert() {
+    if (!qryDados.Active()) FindByKey(QVariant());
+    GetDataSet().Insert();
+}
+
+void TDataSetBizObj::Edit() { GetDataSet().Edit(); }
+void TDataSetBizObj::Delete() { GetDataSet().Delete(); }
+void TDataSetBizObj::Cancel() { GetDataSet().Cancel(); }
+void TDataSetBizObj::Refresh() { GetDataSet().Refresh(); }
+void TDataSetBizObj::Open() { GetDataSet().Open(); }
+void TDataSetBizObj::Close() { GetDataSet().Close(); }
+
+void TDataSetBizObj::Post() {
+    TDataSet& ds = GetDataSet();
+    if (EmEdicao(ds)) ds.Post();
+    if (UsaCachedUpdates() && TemAlteracoesPendentes()) {
+        if (ApplyUpdates() != 0) Abort();
+    }
+}
+
+bool TDataSetBizObj::UsaCachedUpdates() {
+    if (auto* q = dynamic_cast<TIBQuery*>(&GetDataSet())) return q->CachedUpdates();
+    return true;
+}
+
+bool TDataSetBizObj::TemAlteracoesPendentes() {
+    TDataSet& ds = GetDataSet();
+    if (dynamic_cast<TIBQuery*>(&ds) || dynamic_cast<TClientDataSet*>(&ds)) return EmEdicao(ds) || ds.ChangeCount() > 0;
+    return EmEdicao(ds);
+}
+
+int TDataSetBizObj::ApplyUpdates() {
+    TDataSet& ds = GetDataSet();
+    if (auto* q = dynamic_cast<TIBQuery*>(&ds)) {
+        q->ApplyUpdates();  // a refused row raises
+        return 0;
+    }
+    if (auto* c = dynamic_cast<TClientDataSet*>(&ds)) return c->ApplyUpdates(0);
+    return 0;
+}
+
+void TDataSetBizObj::CancelarAtualizacoes() {
+    TDataSet& ds = GetDataSet();
+    if (dynamic_cast<TIBQuery*>(&ds) || dynamic_cast<TClientDataSet*>(&ds)) ds.CancelUpdates();
+}
+
+TParam& TDataSetBizObj::ParamByName(const QString& Name) { return GetDataSet().ParamByName(Name); }
+
+QVariant TDataSetBizObj::GetData() { return QVariant::fromValue(dspDados.GetData(TParams())); }
+
+bool TDataSetBizObj::IsEmpty() { return DataSetVazio(GetDataSet()); }
+bool TDataSetBizObj::Bof() { return GetDataSet().Bof(); }
+bool TDataSetBizObj::Eof() { return GetDataSet().Eof(); }
+int TDataSetBizObj::RecordCount() { return GetDataSet().RecordCount(); }
+TField& TDataSetBizObj::FieldByName(const QString& Name) { return GetDataSet().FieldByName(Name); }
+TField* TDataSetBizObj::FindField(const QString& Name) { return GetDataSet().FindField(Name); }
+TFields& TDataSetBizObj::Fields() { return GetDataSet().Fields(); }
+QVariant TDataSetBizObj::GetFieldValue(const QString& Name) { return FieldByName(Name).Value(); }
+void TDataSetBizObj::SetFieldValue(const QString& Name, const QVariant& Value) { FieldByName(Name).SetValue(Value); }
+void TDataSetBizObj::EnableControls() { GetDataSet().EnableControls(); }
+void TDataSetBizObj::DisableControls() { GetDataSet().DisableControls(); }
+
+void TDataSetBizObj::Execute() {
+    throw EOperacaoInvalida(QStringLiteral("Ainda não há suporte a essa função. Desculpe"));
+}
+
+bool TDataSetBizObj::PesquisarPorCriterios() {
+    // The criteria factory is set by the service registration at start-up;
+    // without it there is no criteria object to render.
+    Assert(Criteria != nullptr, QStringLiteral("TDataSetBizObj: criteria services not registered"));
+    GetDataSet().Close();
+    qryDados.Condicoes.Clear();
+    const QString Condicao = Criteria->GetWhere();
+    if (!Condicao.isEmpty()) qryDados.Condicoes.Add(Condicao);
+    qryDados.Ordem = Criteria->GetOrderBy();
+    qryDados.MontarSQL();
+    GetDataSet().Open();
+    return !GetDataSet().Eof();
+}
+
+int TDataSetBizObj::CarregarTodos() {
+    if (qryDados.IsEmpty()) return 0;
+    qryDados.First();  // every row is fetched on open
+    return qryDados.RecordCount();
+}
+
+bool TDataSetBizObj::AbrirPorChave(const QString& CampoChave, const QVariant& Key) {
+    using namespace dmDataSetBizObj_impl;
+    TDataSet& ds = GetDataSet();
+    ds.Close();
+    qryDados.Condicoes.Clear();
+    // Key columns are never null: a Null key opens no row, ready for insertion.
+    if (Key.isNull())
+        qryDados.Condicoes.Add(Identificador(CampoChave) + QStringLiteral(" is null"));
+    else
+        qryDados.Condicoes.Add(Identificador(CampoChave) + QStringLiteral(" = :key"));
+    qryDados.MontarSQL();
+    if (!Key.isNull()) qryDados.ParamByName(QStringLiteral("key")).SetValue(Key);
+    ds.Open();
+    return !DataSetVazio(ds);
+}
+
+bool TDataSetBizObj::ExisteChave(const QString& Tabela, const QString& CampoChave, const QVariant& Key) {
+    using namespace dmDataSetBizObj_impl;
+    auto* Fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
+    IConsultaPtr Q = Fabrica && Ctx.Database && Ctx.Transaction
+                         ? Fabrica->NovaConsultaNaTransacao(*Ctx.Database, *Ctx.Transaction)
+                         : ConsultaFactory->NovaConsulta();
+    Q->GetSQL().SetText(QStringLiteral("select count(*) as qtd from %1 where %2 = :key")
+                            .arg(Identificador(Tabela), Identificador(CampoChave)));
+    Q->ParamByName(QStringLiteral("key")).SetValue(Key);
+    Q->Open();
+    return Q->GetFieldValue(QStringLiteral("qtd")).toLongLong() > 0;
+}
+
+void TDataSetBizObj::qryDadosAfterPost(TDataSet&) {
+    if (UsaCachedUpdates()) ApplyUpdates();
+}
+
+void TDataSetBizObj::qryDadosAfterDelete(TDataSet&) {
+    if (UsaCachedUpdates()) ApplyUpdates();
+}
+
+void TDataSetBizObj::qryDadosAfterCancel(TDataSet&) {
+    if (UsaCachedUpdates()) CancelarAtualizacoes();
+}
+
+void TDataSetBizObj::qryDadosUpdateError(TDataSet&, EDatabaseError&, TUpdateKind, TIBUpdateAction& UpdateAction) {
+    UpdateAction = uaFail;  // the database's error reaches the caller
+}
+
+void TDataSetBizObj::dspDadosBeforeUpdateRecord(QObject*, TDataSet&, TDeltaDataSet&, TUpdateKind UpdateKind, bool&) {
+    dspDados.SetUpdateMode(UpdateKind == ukDelete ? upWhereKeyOnly : upWhereChanged);
+}
+
+void TDataSetBizObj::dspDadosBeforeApplyUpdates(QObject*, QVariant&) { trsConsulta.SetAutoStopAction(saNone); }
+
+void TDataSetBizObj::dspDadosAfterApplyUpdates(QObject*, QVariant&) { trsConsulta.SetAutoStopAction(saRollback); }

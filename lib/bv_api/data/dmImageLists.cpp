@@ -1,0 +1,3 @@
+#include "dmImageLists.h"
+
+TImageLists* ImageLists = nullptr;
