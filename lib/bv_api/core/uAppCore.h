@@ -332,6 +332,7 @@ public:
 #include "uAppCoreLogger.h"
 #include "uAppCorePermissoes.h"
 #include "uAppCoreSQL.h"
+#include "uAppCoreSistema.h"
 #include "uAppCoreString.h"
 #include "uAppCoreValidadores.h"
 #include "uAppCoreValores.h"

@@ -112,6 +112,10 @@ TRegistro& Registro() {
 
 std::atomic<quint64> UltimoLayout{0};
 
+// How long the writer lets lines gather after a write. Shorter, the logging
+// threads' queues change hands more often (each hand-over costs them cache
+// misses); longer, a queue may fill up and its thread wait. INFO lines reach
+// the file this much later at most; ERROR lines do not wait for it.
 constexpr std::chrono::milliseconds IntervaloDoEscritor{2};
 std::atomic<quint64> UltimoAppender{0};
 
@@ -228,7 +232,9 @@ char* EscreverCampo(char* P, qsizetype Recuo, QStringView Valor, int Largura, bo
     return P;
 }
 
-qsizetype EspacoDoInteiro(int Largura, int Precisao) { return std::max<qsizetype>(Largura, 1 + std::max(Precisao, 20)); }
+qsizetype EspacoDoInteiro(int Largura, int Precisao) {
+    return std::max<qsizetype>(Largura, 1 + std::max(Precisao, 20));
+}
 
 // "%<index>:[-][width][.digits]d" of the process id: at least that many
 // digits, the sign before them.
@@ -547,8 +553,8 @@ void TPatternLayout::Preparar(TTrecho& Trecho) {
         }
     if (Trecho.Indice == 6)
         escrever(uLoggerImpl_impl::EspacoDoInteiro(Trecho.Largura, Trecho.Precisao), [&](char* p) {
-            return uLoggerImpl_impl::EscreverInteiro(p, uLoggerImpl_impl::IdProcesso(), Trecho.Largura,
-                                                     Trecho.Esquerda, Trecho.Precisao);
+            return uLoggerImpl_impl::EscreverInteiro(p, uLoggerImpl_impl::IdProcesso(), Trecho.Largura, Trecho.Esquerda,
+                                                     Trecho.Precisao);
         });
 }
 
@@ -638,7 +644,8 @@ void TPatternLayout::FormatUtf8(const ILoggingEvent& Event, QByteArray& Saida) {
     const Byte nivel = Event.GetLevel();
     if (FUsados & (1 << 1)) valores[1] = NomeNivelLog(nivel);
     if (FUsados & (1 << 2))
-        if (const Exception* e = Event.GetException()) valores[2] = e->ClassName() + QStringLiteral(": ") + e->Message();
+        if (const Exception* e = Event.GetException())
+            valores[2] = e->ClassName() + QStringLiteral(": ") + e->Message();
     if (FUsados & (1 << 3)) valores[3] = Event.GetHost();
     if (FUsados & (1 << 4)) valores[4] = Event.GetApplication();
     if (FUsados & (1 << 5))

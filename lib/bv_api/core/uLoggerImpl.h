@@ -193,9 +193,10 @@ private:
 //
 // A caller formats its line and queues it in a queue of its thread's own, so
 // logging threads never wait on each other. A writer thread of the appender
-// sweeps every queue at once, merges the lines by time stamp and writes them
-// with one write (two around a roll-over, which it decides line by line), so
-// callers never wait for the disk. Except:
+// sweeps every queue at once (every few milliseconds while lines come),
+// merges the lines by time stamp and writes them with one write (two around
+// a roll-over, which it decides line by line), so callers never wait for the
+// disk. Except:
 // - an ERROR or FATAL event returns once it and every line queued before it
 //   are written, so that the last lines before a crash are on disk; a failed
 //   write around it reaches LogEvent, as it did when callers wrote;
@@ -290,8 +291,8 @@ private:
     const quint64 FId;                     // unique in the process: threads find their queue by it
     std::atomic<bool> FEscritorVivo{false};
     std::atomic<bool> FSaindo{false};  // the process is exiting: every event waits for its line
-    // The writer sleeps until a line is queued. A cache line of its own: the
-    // writer sets it at every sleep, and every event reads it.
+    // Up while the writer, idle, sleeps until a line is queued. A cache line
+    // of its own: every event reads it.
     alignas(64) std::atomic<bool> FDormindo{false};
     alignas(64) std::mutex FProdutoresLock;
     std::vector<TProdutorPtr> FProdutores;

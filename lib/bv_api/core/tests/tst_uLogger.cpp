@@ -102,22 +102,29 @@ public:
         const QByteArray nome = QFile::encodeName(Caminho);
         if (::mkfifo(nome.constData(), 0600) == 0) FD = ::open(nome.constData(), O_RDONLY | O_NONBLOCK);
     }
-    ~TPipe() {
-        if (FD >= 0) ::close(FD);
-    }
+    ~TPipe() { Fechar(); }
     TPipe(const TPipe&) = delete;
     TPipe& operator=(const TPipe&) = delete;
     bool Aberto() const { return FD >= 0; }
-    // What the pipe holds now; true while the writing end may send more.
+    // A writer still at it then fails (SIGPIPE) instead of waiting forever.
+    void Fechar() {
+        if (FD >= 0) ::close(FD);
+        FD = -1;
+    }
+    // What the pipe holds now; false once the logger, having written, has
+    // closed the file (before it opens it, the pipe has no writer either).
     bool LerDisponivel(QByteArray& Lido) {
         char bloco[65536];
         for (;;) {
             const ssize_t n = ::read(FD, bloco, sizeof(bloco));
             if (n > 0) {
                 Lido.append(bloco, n);
-                continue;
+                FRecebeu = true;
+            } else if (n == 0) {
+                return !FRecebeu;
+            } else {
+                return errno == EAGAIN || errno == EINTR;
             }
-            return n < 0 && errno == EAGAIN;  // 0: the logger closed the file
         }
     }
     // Waits up to Ms for something to read.
@@ -140,10 +147,13 @@ public:
 
 private:
     int FD = -1;
+    bool FRecebeu = false;
 };
 
 // Lines "000000 xxx…" of exactly 100 bytes with CR LF, numbered from 0.
-QString LinhaNumerada(int Numero) { return QStringLiteral("%1 %2").arg(Numero, 6, 10, QChar(u'0')).arg(QString(91, u'x')); }
+QString LinhaNumerada(int Numero) {
+    return QStringLiteral("%1 %2").arg(Numero, 6, 10, QChar(u'0')).arg(QString(91, u'x'));
+}
 
 // The numbers of the lines read, in order; -1 for a line of another shape.
 QList<int> NumerosDasLinhas(const QByteArray& Lido) {
@@ -428,8 +438,8 @@ TEST(TPatternLayout, LevelNamesTakeTheWidthWithoutBeingCut) {
     struct {
         Byte Nivel;
         const char* Esperado;
-    } const casos[] = {{llInfo, "[ INFO]"},   {llError, "[ERROR]"}, {llDebug2, "[DEBUG2]"},
-                       {llWarn, "[ WARN]"},   {llOff, "[  OFF]"},   {Byte(9), "[     ]"}};  // no name outside 0 to 7
+    } const casos[] = {{llInfo, "[ INFO]"}, {llError, "[ERROR]"}, {llDebug2, "[DEBUG2]"},
+                       {llWarn, "[ WARN]"}, {llOff, "[  OFF]"},   {Byte(9), "[     ]"}};  // no name outside 0 to 7
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Esperado);
         TLoggingEvent evento(nullptr, nullptr, nullptr, QStringLiteral("x"), c.Nivel);
@@ -748,9 +758,9 @@ TEST_F(TLoggerTest, ProcessExitWritesWhatTheLoggerStillHolds) {
         qputenv(variavel, Pasta.Caminho().toUtf8());
         leitor = std::thread([&] {
             const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (!QFile::exists(registrado) && std::chrono::steady_clock::now() < limite)
-                std::this_thread::yield();
+            while (!QFile::exists(registrado) && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
             fechado = pipe.LerTudo(lido);  // until the child's end closes the pipe
+            if (!fechado) pipe.Fechar();   // a child stuck on the pipe fails rather than hangs
         });
     }
     const std::string estilo = GTEST_FLAG_GET(death_test_style);

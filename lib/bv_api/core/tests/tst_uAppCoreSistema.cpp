@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <QdTesting.h>
+
+#include "uAppCoreSistema.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QHostAddress>
+#include <QList>
+#include <QMap>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <future>
+#include <thread>
+
+namespace tst_uAppCoreSistema_impl {
+
+// What the client told the little server.
+struct TConversaSmtp {
+    QList<QByteArray> Comandos;
+    QByteArray Usuario;
+    QByteArray Senha;
+    QByteArray MailFrom;
+    QList<QByteArray> RcptTo;
+    QByteArray Dados;
+};
+
+enum class TModoServidor { Aceitar, RecusarLogin, CairAposMailFrom };
+
+// A plain SMTP server on 127.0.0.1 for one connection, on its own thread
+// because the client blocks the test's thread.
+class TServidorSmtp {
+public:
+    explicit TServidorSmtp(TModoServidor Modo) : FModo(Modo) {
+        std::promise<quint16> porta;
+        FPorta = porta.get_future();
+        FThread = std::thread([this, p = std::move(porta)]() mutable { Rodar(p); });
+        FNumeroPorta = FPorta.get();
+    }
+    ~TServidorSmtp() {
+        if (FThread.joinable()) FThread.join();
+    }
+    quint16 Porta() const { return FNumeroPorta; }
+    TConversaSmtp Conversa() {
+        if (FThread.joinable()) FThread.join();
+        return FConversa;
+    }
+
+private:
+    void Rodar(std::promise<quint16>& Porta) {
+        QTcpServer servidor;
+        servidor.listen(QHostAddress::LocalHost, 0);
+        Porta.set_value(servidor.serverPort());
+        if (!servidor.waitForNewConnection(15000)) return;
+        std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
+        Dialogo(*s);
+        if (s->state() != QAbstractSocket::ConnectedState) return;
+        s->waitForBytesWritten(2000);
+        s->disconnectFromHost();
+        if (s->state() != QAbstractSocket::UnconnectedState) s->waitForDisconnected(2000);
+    }
+
+    QByteArray Linha(QTcpSocket& S) {
+        while (!S.canReadLine())
+            if (!S.waitForReadyRead(10000)) return {};
+        return S.readLine();
+    }
+
+    void Enviar(QTcpSocket& S, const QByteArray& Texto) {
+        S.write(Texto);
+        S.flush();
+    }
+
+    bool Autenticado(const QByteArray& Usuario, const QByteArray& Senha) {
+        FConversa.Usuario = Usuario;
+        FConversa.Senha = Senha;
+        return FModo != TModoServidor::RecusarLogin && Usuario == "loja" && Senha == "s3nh@";
+    }
+
+    void Dialogo(QTcpSocket& S) {
+        Enviar(S, "220 teste ESMTP\r\n");
+        for (;;) {
+            const QByteArray linha = Linha(S).trimmed();
+            if (linha.isEmpty()) return;
+            FConversa.Comandos << linha;
+            const QByteArray cmd = linha.toUpper();
+            if (cmd.startsWith("EHLO")) {
+                Enviar(S, "250-teste\r\n250-AUTH PLAIN LOGIN\r\n250 OK\r\n");
+            } else if (cmd.startsWith("AUTH PLAIN")) {
+                QByteArray b64 = linha.mid(10).trimmed();
+                if (b64.isEmpty()) {
+                    Enviar(S, "334 \r\n");
+                    b64 = Linha(S).trimmed();
+                }
+                const QList<QByteArray> partes = QByteArray::fromBase64(b64).split('\0');
+                const bool ok = partes.size() == 3 && Autenticado(partes[1], partes[2]);
+                Enviar(S, ok ? "235 2.7.0 OK\r\n" : "535 5.7.8 Authentication failed\r\n");
+            } else if (cmd.startsWith("AUTH LOGIN")) {
+                Enviar(S, "334 VXNlcm5hbWU6\r\n");
+                const QByteArray usuario = QByteArray::fromBase64(Linha(S).trimmed());
+                Enviar(S, "334 UGFzc3dvcmQ6\r\n");
+                const QByteArray senha = QByteArray::fromBase64(Linha(S).trimmed());
+                Enviar(S, Autenticado(usuario, senha) ? "235 2.7.0 OK\r\n" : "535 5.7.8 Authentication failed\r\n");
+            } else if (cmd.startsWith("MAIL FROM:")) {
+                FConversa.MailFrom = linha.mid(10).trimmed();
+                if (FModo == TModoServidor::CairAposMailFrom) {
+                    S.abort();
+                    return;
+                }
+                Enviar(S, "250 OK\r\n");
+            } else if (cmd.startsWith("RCPT TO:")) {
+                FConversa.RcptTo << linha.mid(8).trimmed();
+                Enviar(S, "250 OK\r\n");
+            } else if (cmd == "DATA") {
+                Enviar(S, "354 go on\r\n");
+                QByteArray dados;
+                while (!dados.endsWith("\r\n.\r\n")) {
+                    const QByteArray l = Linha(S);
+                    if (l.isEmpty()) return;
+                    dados += l;
+                }
+                FConversa.Dados = dados.left(dados.size() - 3);
+                Enviar(S, "250 OK queued\r\n");
+            } else if (cmd == "QUIT") {
+                Enviar(S, "221 bye\r\n");
+                return;
+            } else {
+                Enviar(S, "502 unknown\r\n");
+            }
+        }
+    }
+
+    TModoServidor FModo;
+    std::future<quint16> FPorta;
+    quint16 FNumeroPorta = 0;
+    std::thread FThread;
+    TConversaSmtp FConversa;
+};
+
+TSMTPData ContaLocal(quint16 Porta) {
+    TSMTPData d;
+    d.Host = QStringLiteral("127.0.0.1");
+    d.Porta = Porta;
+    d.EmailRemetente = QStringLiteral("vendas@loja.com.br");
+    d.NomeRemetente = QStringLiteral("Loja São João");
+    d.Usuario = QStringLiteral("loja");
+    d.Senha = QStringLiteral("s3nh@");
+    d.RequerAutenticacao = true;
+    return d;
+}
+
+// Headers of a MIME entity, unfolded, keyed by lower-case name.
+struct TParte {
+    QMap<QByteArray, QByteArray> Cabecalhos;
+    QByteArray Corpo;
+};
+
+TParte LerParte(const QByteArray& Texto) {
+    TParte p;
+    const qsizetype fim = Texto.indexOf("\r\n\r\n");
+    for (const QByteArray& l : Texto.left(fim).split('\n')) {
+        const qsizetype dp = l.indexOf(':');
+        if (dp > 0) p.Cabecalhos[l.left(dp).trimmed().toLower()] = l.mid(dp + 1).trimmed();
+    }
+    p.Corpo = Texto.mid(fim + 4);
+    return p;
+}
+
+QList<TParte> Partes(const TParte& Mensagem) {
+    const QByteArray tipo = Mensagem.Cabecalhos.value("content-type");
+    const qsizetype i = tipo.indexOf("boundary=\"");
+    const QByteArray limite = "--" + tipo.mid(i + 10, tipo.indexOf('"', i + 10) - i - 10);
+    QList<TParte> partes;
+    const QList<QByteArray> pedacos = Mensagem.Corpo.split('\n');
+    QByteArray atual;
+    bool dentro = false;
+    for (const QByteArray& l : pedacos) {
+        const QByteArray t = l.trimmed();
+        if (t == limite || t == limite + "--") {
+            if (dentro) partes << LerParte(atual);
+            atual.clear();
+            dentro = t == limite;
+            continue;
+        }
+        if (dentro) atual += l + '\n';
+    }
+    return partes;
+}
+
+}  // namespace tst_uAppCoreSistema_impl
+
+using namespace tst_uAppCoreSistema_impl;
+
+TEST(EnviarEmail, SendsHtmlBodyAndAttachmentsToTheServer) {
+    QdTeste::TPastaTemporaria pasta;
+    const QByteArray pdf("%PDF-1.4\n\x00\x01\xff binary", 22);
+    QdTeste::GravarArquivo(pasta.Arquivo(QStringLiteral("nota.pdf")), pdf);
+    QdTeste::GravarArquivo(pasta.Arquivo(QStringLiteral("FOTO.JPG")), "jpeg?");
+    const QStringList anexos{pasta.Arquivo(QStringLiteral("nota.pdf")), pasta.Arquivo(QStringLiteral("FOTO.JPG"))};
+
+    TServidorSmtp servidor(TModoServidor::Aceitar);
+    EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com, Beto <b@cliente.com>"),
+                QStringLiteral("Pedido nº 12"), false, &anexos, QStringLiteral("<p>Olá, ação!</p>"));
+    const TConversaSmtp c = servidor.Conversa();
+
+    EXPECT_EQ(c.Usuario, "loja");
+    EXPECT_EQ(c.Senha, "s3nh@");
+    EXPECT_EQ(c.MailFrom, "<vendas@loja.com.br>");
+    EXPECT_EQ(c.RcptTo, (QList<QByteArray>{"<a@cliente.com>", "<b@cliente.com>"}));
+
+    const TParte msg = LerParte(c.Dados);
+    EXPECT_EQ(msg.Cabecalhos.value("from"),
+              "=?UTF-8?B?" + QStringLiteral("Loja São João").toUtf8().toBase64() + "?= <vendas@loja.com.br>");
+    EXPECT_EQ(msg.Cabecalhos.value("subject"),
+              "=?UTF-8?B?" + QStringLiteral("Pedido nº 12").toUtf8().toBase64() + "?=");
+    EXPECT_TRUE(msg.Cabecalhos.value("date").startsWith("Sun, 13 Dec 2026 10:30:00 "))
+        << msg.Cabecalhos.value("date").data();
+    EXPECT_FALSE(msg.Cabecalhos.contains("x-library"));
+    EXPECT_FALSE(c.Dados.contains("s3nh@"));
+
+    const QList<TParte> partes = Partes(msg);
+    ASSERT_EQ(partes.size(), 3);
+    EXPECT_TRUE(partes[0].Cabecalhos.value("content-type").startsWith("text/html; charset=\"utf-8\""));
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(partes[0].Corpo)), QStringLiteral("<p>Olá, ação!</p>"));
+
+    EXPECT_TRUE(partes[1].Cabecalhos.value("content-type").startsWith("application/pdf"));
+    EXPECT_EQ(partes[1].Cabecalhos.value("content-id"), "<AnexoNro0>");
+    EXPECT_TRUE(partes[1].Cabecalhos.value("content-disposition").contains("filename=\"nota.pdf\""));
+    EXPECT_EQ(QByteArray::fromBase64(partes[1].Corpo), pdf);
+
+    // The extension test is case-sensitive: capitals get the default type.
+    EXPECT_TRUE(partes[2].Cabecalhos.value("content-type").startsWith("application/octet-stream"));
+    EXPECT_EQ(partes[2].Cabecalhos.value("content-id"), "<AnexoNro1>");
+    EXPECT_EQ(QByteArray::fromBase64(partes[2].Corpo), "jpeg?");
+}
+
+TEST(EnviarEmail, ShowsConfirmationOnlyWhenAsked) {
+    QStringList avisos;
+    DefinirAvisoEmailEnviado([&](const QString& m, const QString& t) { avisos << t + u'|' + m; });
+    const auto limpar = qScopeGuard([] { DefinirAvisoEmailEnviado({}); });
+    {
+        TServidorSmtp servidor(TModoServidor::Aceitar);
+        EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"), QStringLiteral("x"), true, nullptr,
+                    QStringLiteral("<p/>"));
+    }
+    {
+        TServidorSmtp servidor(TModoServidor::Aceitar);
+        EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"), QStringLiteral("x"), false, nullptr,
+                    QStringLiteral("<p/>"));
+    }
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Enviar email|Email enviado com sucesso")});
+}
+
+TEST(EnviarEmail, BlankRecipientsOrHostDoNothing) {
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, 0));
+    TSMTPData semHost = ContaLocal(servidor.serverPort());
+    semHost.Host = QStringLiteral("  ");
+    EXPECT_NO_THROW(EnviarEmail(ContaLocal(servidor.serverPort()), QStringLiteral("  "), QStringLiteral("x"), true,
+                                nullptr, QStringLiteral("b")));
+    EXPECT_NO_THROW(
+        EnviarEmail(semHost, QStringLiteral("a@b.com"), QStringLiteral("x"), true, nullptr, QStringLiteral("b")));
+    EXPECT_FALSE(servidor.waitForNewConnection(200));
+}
+
+TEST(EnviarEmail, RefusedLoginRaisesWithoutThePassword) {
+    TServidorSmtp servidor(TModoServidor::RecusarLogin);
+    try {
+        EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"), QStringLiteral("x"), false, nullptr,
+                    QStringLiteral("b"));
+        FAIL() << "nothing was raised";
+    } catch (const ESMTPError& e) {
+        EXPECT_EQ(e.Codigo, 67);  // CURLE_LOGIN_DENIED
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("s3nh@")));
+    }
+    EXPECT_TRUE(servidor.Conversa().MailFrom.isEmpty());
+}
+
+TEST(EnviarEmail, DroppedConnectionRaises) {
+    TServidorSmtp servidor(TModoServidor::CairAposMailFrom);
+    EXPECT_THROW(EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"), QStringLiteral("x"), false,
+                             nullptr, QStringLiteral("b")),
+                 ESMTPError);
+}
+
+TEST(EnviarEmail, MissingAttachmentFailsBeforeConnecting) {
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, 0));
+    const QStringList anexos{QStringLiteral("/nao/existe/nota.pdf")};
+    EXPECT_THROW(EnviarEmail(ContaLocal(servidor.serverPort()), QStringLiteral("a@b.com"), QStringLiteral("x"), false,
+                             &anexos, QStringLiteral("b")),
+                 EInOutError);
+    EXPECT_FALSE(servidor.waitForNewConnection(200));
+}
+
+TEST(EnviarEmail, HeaderTextCannotAddHeaders) {
+    TServidorSmtp servidor(TModoServidor::Aceitar);
+    EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"),
+                QStringLiteral("Oi\r\nBcc: intruso@x.com"), false, nullptr, QStringLiteral("b"));
+    const TParte msg = LerParte(servidor.Conversa().Dados);
+    EXPECT_FALSE(msg.Cabecalhos.contains("bcc"));
+}
+
+TEST(TamanhoArquivo, SizesMissingEmptyAndWildcard) {
+    QdTeste::TPastaTemporaria pasta;
+    QdTeste::GravarArquivo(pasta.Arquivo(QStringLiteral("vazio.txt")), QByteArray());
+    QdTeste::GravarArquivo(pasta.Arquivo(QStringLiteral("b.dat")), QByteArray(1234, 'x'));
+    QdTeste::GravarArquivo(pasta.Arquivo(QStringLiteral("a.dat")), QByteArray(7, 'x'));
+    struct {
+        QString Nome;
+        qint64 Esperado;
+    } const casos[] = {
+        {pasta.Arquivo(QStringLiteral("nada.txt")), -1}, {pasta.Arquivo(QStringLiteral("vazio.txt")), 0},
+        {pasta.Arquivo(QStringLiteral("b.dat")), 1234},  {pasta.Arquivo(QStringLiteral("*.dat")), 7},
+        {pasta.Arquivo(QStringLiteral("*.xyz")), -1},    {QString(), -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome.toStdString());
+        EXPECT_EQ(TamanhoArquivo(c.Nome), c.Esperado);
+    }
+}
+
+TEST(GetFileVersion, FileWithoutVersionGivesZeros) {
+    EXPECT_EQ(GetFileVersionString(QStringLiteral("/bin/sh")), QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(GetFileVersionFmt(QStringLiteral("/nao/existe"), QStringLiteral("v%d-%d")), QStringLiteral("v0-0"));
+}
+
+TEST(ExecutarEAguardar, ReturnsExitCodeWithoutAShell) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString marca = pasta.Arquivo(QStringLiteral("marca"));
+    EXPECT_EQ(ExecutarEAguardar(QStringLiteral("sh -c \"exit 7\""), 1), 7);
+    // Shell syntax is only text for the program: nothing after ';' runs.
+    EXPECT_EQ(ExecutarEAguardar(QStringLiteral("echo x; touch ") + marca, 1), 0);
+    EXPECT_FALSE(QFile::exists(marca));
+    EXPECT_EQ(ExecutarEAguardar(QStringLiteral("/nao/existe/programa"), 1), 2);
+}
+
+TEST(EnviarEmail, TlsAskedButNotOfferedNeverSendsThePassword) {
+    TServidorSmtp servidor(TModoServidor::Aceitar);
+    TSMTPData conta = ContaLocal(servidor.Porta());
+    conta.UsarTLS = true;
+    EXPECT_THROW(
+        EnviarEmail(conta, QStringLiteral("a@cliente.com"), QStringLiteral("x"), false, nullptr, QStringLiteral("b")),
+        ESMTPError);
+    const TConversaSmtp c = servidor.Conversa();
+    EXPECT_TRUE(c.Senha.isEmpty());
+    EXPECT_TRUE(c.MailFrom.isEmpty());
+    EXPECT_EQ(c.Comandos.size(), 1) << c.Comandos.join(' ').data();  // EHLO only
+}

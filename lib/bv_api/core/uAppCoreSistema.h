@@ -1,0 +1,60 @@
+// Operating-system services shared by many screens: sending an e-mail
+// through the company's SMTP account, the connectivity test, running an
+// outside program and waiting for it, and file sizes and versions.
+#pragma once
+
+#include <SysUtils.h>
+#include <System.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Settings of one sending, filled from an e-mail account of the company.
+struct TSMTPData {
+    QString Host;
+    int Porta = 0;  // 465 means TLS from the first byte
+    QString EmailRemetente;
+    QString NomeRemetente;
+    QString Usuario;
+    QString Senha;
+    bool UsarTLS = false;
+    QString Reservado;
+    bool RequerAutenticacao = false;
+};
+
+// An SMTP dialogue that failed: connection, refused login, refused address.
+// Codigo is libcurl's result code; the message never carries the password.
+class ESMTPError : public Exception {
+public:
+    ESMTPError() = default;
+    ESMTPError(const QString& Msg, int ACodigo) : Exception(Msg), Codigo(ACodigo) {}
+    QString ClassName() const override { return QStringLiteral("ESMTPError"); }
+    int Codigo = 0;
+};
+
+// Shows "Email enviado com sucesso"; the forms layer registers the real box.
+using TAvisoEmailEnviado = std::function<void(const QString& Mensagem, const QString& Titulo)>;
+void DefinirAvisoEmailEnviado(TAvisoEmailEnviado Aviso);
+
+// Anexos may be null. Without TLS the password and message travel in clear
+// only to a loopback host; any other host gets STARTTLS whenever it logs in.
+void EnviarEmail(TSMTPData Dados, const QString& Destinatarios, const QString& Assunto, bool MostrarConfirmacao,
+                 const QStringList* Anexos, const QString& CorpoHtml);
+
+bool ConectadoInternet();
+
+// The command line is split into program and arguments (quotes group words);
+// no shell runs it. EstadoJanela is accepted for callers and has no effect here.
+int ExecutarEAguardar(const QString& LinhaComando, int EstadoJanela);
+
+// Executables here carry no version resource: both halves are 0.
+void GetFileVersionMSLS(const QString& NomeArquivo, quint32& MS, quint32& LS);
+void GetFileVersion(const QString& NomeArquivo, quint16& Major, quint16& Minor, quint16& Release, quint16& Build);
+QString GetFileVersionFmt(const QString& NomeArquivo, const QString& Formato);
+QString GetFileVersionString(const QString& NomeArquivo);
+
+// Size of the first entry matching the name (wildcards * and ? allowed in the
+// file name); -1 when nothing matches.
+qint64 TamanhoArquivo(const QString& NomeArquivo);

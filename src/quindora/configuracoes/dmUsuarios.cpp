@@ -1,0 +1,379 @@
+#include "dmUsuarios.h"
+
+#include <dmConnection.h>
+#include <dmConsulta.h>
+#include <uAppCore.h>
+#include <uEventos.h>
+#include <uVarConst.h>
+#include <ztFunc.h>
+
+#include <Classes.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+std::function<QString()> CodigoEmpresaAtual;
+TUsuarios* UsuarioLogado = nullptr;
+
+namespace dmUsuarios_impl {
+
+constexpr int IteracoesHash = 100000;
+constexpr int TamanhoSal = 16;
+constexpr int TamanhoHash = 32;
+const char* const PrefixoHash = "pbkdf2$";
+
+QByteArray Derivar(const QString& Senha, const QByteArray& Sal, int Iteracoes) {
+    const QByteArray Texto = Senha.toUtf8();
+    QByteArray Saida(TamanhoHash, '\0');
+    if (PKCS5_PBKDF2_HMAC(Texto.constData(), int(Texto.size()), reinterpret_cast<const unsigned char*>(Sal.constData()),
+                          int(Sal.size()), Iteracoes, EVP_sha256(), TamanhoHash,
+                          reinterpret_cast<unsigned char*>(Saida.data())) != 1)
+        throw EOperationError(QStringLiteral("TCustomUsuarios: PBKDF2 failed"));
+    return Saida;
+}
+
+QString GerarHash(const QString& Senha) {
+    QByteArray Sal(TamanhoSal, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(Sal.data()), TamanhoSal) != 1)
+        throw EOperationError(QStringLiteral("TCustomUsuarios: no random bytes for the password salt"));
+    return QStringLiteral("%1%2$%3$%4")
+        .arg(QLatin1String(PrefixoHash))
+        .arg(IteracoesHash)
+        .arg(QString::fromLatin1(Sal.toBase64()), QString::fromLatin1(Derivar(Senha, Sal, IteracoesHash).toBase64()));
+}
+
+bool EhHash(const QString& Armazenada) { return Armazenada.startsWith(QLatin1String(PrefixoHash)); }
+
+bool ConferirHash(const QString& Armazenada, const QString& Senha) {
+    const QStringList Partes = Armazenada.split(QLatin1Char('$'));
+    if (Partes.size() != 4) return false;
+    bool Ok = false;
+    const int Iteracoes = Partes[1].toInt(&Ok);
+    if (!Ok || Iteracoes <= 0) return false;
+    const QByteArray Sal = QByteArray::fromBase64(Partes[2].toLatin1());
+    const QByteArray Esperado = QByteArray::fromBase64(Partes[3].toLatin1());
+    if (Esperado.size() != TamanhoHash) return false;
+    const QByteArray Obtido = Derivar(Senha, Sal, Iteracoes);
+    return CRYPTO_memcmp(Obtido.constData(), Esperado.constData(), TamanhoHash) == 0;
+}
+
+QString Empresa() { return CodigoEmpresaAtual ? CodigoEmpresaAtual() : QString(); }
+
+bool Logico(TDataSetBizObj& Obj, const QString& Campo) {
+    return Obj.FieldByName(Campo).AsString() == QLatin1String("T");
+}
+
+int Mascara(IConsulta& Q) {
+    struct {
+        const char* Coluna;
+        int Bit;
+    } const Flags[] = {
+        {"f_ace", TPermissao::BitAcessar()}, {"f_alt", TPermissao::BitAlterar()},
+        {"f_inc", TPermissao::BitIncluir()}, {"f_con", TPermissao::BitConsultar()},
+        {"f_exc", TPermissao::BitExcluir()}, {"f_imp", TPermissao::BitImprimir()},
+    };
+    int Bits = 0;
+    for (const auto& f : Flags)
+        if (Q.FieldByName(QLatin1String(f.Coluna)).AsInteger() >= 1) Bits |= f.Bit;
+    return Bits;
+}
+
+// Rows are read in order: the user's own rows ('U') first, then one summed
+// row per program over the user's groups ('G').
+void AplicarLinha(IConsulta& Q, TPermissoes& Permissoes) {
+    const QString Chave = Q.FieldByName(QStringLiteral("cod_permissao")).AsString();
+    const IPermissaoPtr DoCatalogo = CatalogoPermissoes ? CatalogoPermissoes->Localizar(Chave) : IPermissaoPtr();
+    const int Bits = Mascara(Q);
+    if (Q.FieldByName(QStringLiteral("tipo")).AsString() == QLatin1String("U")) {
+        if (!DoCatalogo) return;
+        IPermissaoPtr P = DoCatalogo->Clone();
+        P->SetDireitos(DoCatalogo->GetDireitos() | Bits);
+        Permissoes.Add(P);
+        return;
+    }
+    IPermissaoPtr P = Permissoes.Localizar(Chave);
+    if (!P) {
+        if (!DoCatalogo) return;
+        P = DoCatalogo->Clone();
+        Permissoes.Add(P);
+    }
+    P->SetDireitos(P->GetDireitos() | Bits);
+}
+
+}  // namespace dmUsuarios_impl
+
+TCustomUsuarios::TCustomUsuarios(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
+    qryDados.Campos = QStringLiteral("*");
+    qryDados.Tabelas = QStringLiteral("USUARIOS");
+    qryDados.AfterScroll = [this](TDataSet& D) { qryDadosAfterScroll(D); };
+    qryDados.BeforeEdit = [this](TDataSet& D) { qryDadosBeforeEdit(D); };
+    qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
+    qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
+}
+
+TCustomUsuarios::~TCustomUsuarios() {
+    qryDados.AfterScroll = nullptr;
+    qryDados.BeforeEdit = nullptr;
+    qryDados.OnNewRecord = nullptr;
+    qryDados.BeforePost = nullptr;
+}
+
+QVariant TCustomUsuarios::GetCodigo() {
+    if (!qryDados.Active() || qryDados.IsEmpty()) return QVariant();
+    return FieldByName(QStringLiteral("ACodUsuario")).Value();
+}
+
+QString TCustomUsuarios::GetNome() { return FieldByName(QStringLiteral("ANomeUsuario")).AsString(); }
+
+void TCustomUsuarios::SetCodigo(const QVariant& Value) { FieldByName(QStringLiteral("ACodUsuario")).SetValue(Value); }
+
+void TCustomUsuarios::SetNome(const QString& Value) { FieldByName(QStringLiteral("ANomeUsuario")).SetAsString(Value); }
+
+void TCustomUsuarios::SetSenha(const QString& Senha) {
+    using namespace dmUsuarios_impl;
+    if (Senha.length() > MaxTamanhoSenha())
+        throw uAppCore::EValidationError(
+            QStringLiteral("A senha deve ter no máximo %1 caracteres.").arg(MaxTamanhoSenha()));
+    TField& Campo = FieldByName(QStringLiteral("ASenha"));
+    const QString Atual = Campo.AsString();
+    if (Senha.isEmpty() ? Atual.isEmpty() : EhHash(Atual) && ConferirHash(Atual, Senha)) return;
+    Campo.SetAsString(Senha.isEmpty() ? QString() : GerarHash(Senha));
+}
+
+bool TCustomUsuarios::ConferirSenha(const QString& Senha) {
+    using namespace dmUsuarios_impl;
+    const QVariant Codigo = GetCodigo();
+    if (Codigo.isNull()) return false;
+    const QString Armazenada = FieldByName(QStringLiteral("ASenha")).AsString();
+    if (Armazenada.isEmpty()) return Senha.isEmpty();
+    if (EhHash(Armazenada)) return ConferirHash(Armazenada, Senha);
+    if (Desembaralhar(Armazenada) != Senha) return false;
+    // The old scrambled form is reversible: replace it at the first match.
+    auto Sessao = Connection->NovaSessao();
+    Sessao->StartTransaction();
+    try {
+        IConsultaPtr Q = Sessao->NovaConsulta();
+        Q->GetSQL().SetText(QStringLiteral("update usuarios set asenha = :asenha where acodusuario = :acodusuario"));
+        Q->ParamByName(QStringLiteral("asenha")).SetAsString(GerarHash(Senha));
+        Q->ParamByName(QStringLiteral("acodusuario")).SetValue(Codigo);
+        Q->Execute();
+        Sessao->Commit();
+    } catch (...) {
+        Sessao->Rollback();
+        throw;
+    }
+    return true;
+}
+
+bool TCustomUsuarios::GetSupervisor() { return dmUsuarios_impl::Logico(*this, QStringLiteral("LSupervisor")); }
+bool TCustomUsuarios::GetProtegido() { return dmUsuarios_impl::Logico(*this, QStringLiteral("Protegido")); }
+bool TCustomUsuarios::GetInativo() { return dmUsuarios_impl::Logico(*this, QStringLiteral("Inativo")); }
+
+bool TCustomUsuarios::LocalizarPorNome(const QString& Nome) {
+    TDataSet& ds = GetDataSet();
+    ds.Close();
+    qryDados.Condicoes.Clear();
+    qryDados.Condicoes.Add(QStringLiteral("ANOMEUSUARIO = :anomeusuario"));
+    qryDados.MontarSQL();
+    qryDados.ParamByName(QStringLiteral("anomeusuario")).SetAsString(Nome.toUpper());
+    ds.Open();
+    return !ds.IsEmpty();
+}
+
+void TCustomUsuarios::CarregarPermissoes() {
+    if (!FCarregarPermissoes) return;
+    const QVariant Codigo = GetCodigo();
+    if (!Codigo.isNull() && Codigo.toInt() == 0) {
+        FPermissoes.Clear();
+        if (!CatalogoPermissoes) return;
+        for (int i = 0; i < CatalogoPermissoes->Count(); ++i) {
+            IPermissaoPtr P = CatalogoPermissoes->GetItem(i)->Clone();
+            P->SetDireitos(2147483647);
+            FPermissoes.Add(P);
+        }
+        return;
+    }
+    auto Sessao = Connection->NovaSessao();
+    Sessao->StartTransaction();
+    try {
+        IConsultaPtr Q = Sessao->NovaConsulta();
+        Q->GetSQL().SetText(QStringLiteral(R"(select 'U' tipo, p.acodprograma cod_permissao,
+  case when p.lacessar = 'T' then 1 else 0 end f_ace,
+  case when p.lincluir = 'T' then 1 else 0 end f_inc,
+  case when p.lgravar = 'T' then 1 else 0 end f_alt,
+  case when p.lexcluir = 'T' then 1 else 0 end f_exc,
+  case when p.lconsultar = 'T' then 1 else 0 end f_con,
+  case when p.limprimir = 'T' then 1 else 0 end f_imp
+from tabperm p
+where p.acodusuario = :acodusuario
+union
+select 'G' tipo, p.acodprograma,
+  sum(case when p.lacessar = 'T' then 1 else 0 end),
+  sum(case when p.lincluir = 'T' then 1 else 0 end),
+  sum(case when p.lgravar = 'T' then 1 else 0 end),
+  sum(case when p.lexcluir = 'T' then 1 else 0 end),
+  sum(case when p.lconsultar = 'T' then 1 else 0 end),
+  sum(case when p.limprimir = 'T' then 1 else 0 end)
+from usuarios_grupos g inner join tabperm p on (g.grupo_id = p.acodusuario)
+where g.usuario_id = :acodusuario
+group by 1, 2
+order by 1 desc, 2)"));
+        Q->ParamByName(QStringLiteral("acodusuario")).SetValue(Codigo);
+        Q->Open();
+        FPermissoes.Clear();
+        for (; !Q->Eof(); Q->Next()) dmUsuarios_impl::AplicarLinha(*Q, FPermissoes);
+    } catch (...) {
+        Sessao->Commit();
+        throw;
+    }
+    Sessao->Commit();
+}
+
+void TCustomUsuarios::UsuarioChanged() {
+    CarregarPermissoes();
+    if (FOnUsuarioChanged) FOnUsuarioChanged(this);
+}
+
+bool TCustomUsuarios::ObterNomeUsuario(int Codigo, QString& Nome) {
+    auto Usuarios = std::make_unique<TUsuarios>();
+    Usuarios->SetCarregarPermissoes(false);
+    if (!Usuarios->FindByKey(Codigo)) return false;
+    Nome = Usuarios->GetNome();
+    return true;
+}
+
+bool TCustomUsuarios::AbrirPorCodigo(const QVariant& Key, const QString& Tipo) {
+    TDataSet& ds = GetDataSet();
+    ds.Close();
+    qryDados.Condicoes.Clear();
+    qryDados.Condicoes.Add(QStringLiteral("ACODEMPRESA = :acodempresa"));
+    qryDados.Condicoes.Add(QStringLiteral("TIPO = '%1'").arg(Tipo));
+    qryDados.Condicoes.Add(Key.isNull() ? QStringLiteral("ACODUSUARIO IS NULL")
+                                        : QStringLiteral("ACODUSUARIO = :acodusuario"));
+    qryDados.Ordem.clear();
+    qryDados.MontarSQL();
+    qryDados.ParamByName(QStringLiteral("acodempresa")).SetAsString(dmUsuarios_impl::Empresa());
+    if (!Key.isNull()) qryDados.ParamByName(QStringLiteral("acodusuario")).SetValue(Key);
+    ds.Open();
+    return !ds.IsEmpty();
+}
+
+bool TCustomUsuarios::AbrirTodos(const QString& Ordem, const QString& Tipo) {
+    TDataSet& ds = GetDataSet();
+    ds.Close();
+    qryDados.Condicoes.Clear();
+    qryDados.Condicoes.Add(QStringLiteral("ACODEMPRESA= :acodempresa"));
+    qryDados.Condicoes.Add(QStringLiteral("TIPO = '%1'").arg(Tipo));
+    qryDados.Ordem = Ordem;
+    qryDados.MontarSQL();
+    qryDados.ParamByName(QStringLiteral("acodempresa")).SetAsString(dmUsuarios_impl::Empresa());
+    ds.Open();
+    return !ds.IsEmpty();
+}
+
+bool TCustomUsuarios::ContarUsuarios(const QString& Coluna, const QVariant& Valor, const QString& Tipo) {
+    IConsultaPtr Q = ConsultaFactory->NovaConsulta();
+    Q->GetSQL().SetText(
+        QStringLiteral("select count(*) from usuarios where %1 = :valor and tipo = '%2' ").arg(Coluna, Tipo));
+    Q->ParamByName(QStringLiteral("valor")).SetValue(Valor);
+    Q->Open();
+    return Q->Fields()[0].AsInteger() > 0;
+}
+
+void TCustomUsuarios::qryDadosAfterScroll(TDataSet& DataSet) {
+    Q_UNUSED(DataSet);
+    if (!GetCodigo().isNull()) UsuarioChanged();
+}
+
+void TCustomUsuarios::qryDadosBeforeEdit(TDataSet& DataSet) {
+    FSenhaAnterior = DataSet.FieldByName(QStringLiteral("ASenha")).AsString();
+}
+
+void TCustomUsuarios::qryDadosNewRecord(TDataSet& DataSet) {
+    Q_UNUSED(DataSet);
+    SetTexto(QStringLiteral("LSupervisor"), QStringLiteral("F"));
+    SetTexto(QStringLiteral("LSupervisorDeCx"), QStringLiteral("F"));
+    SetTexto(QStringLiteral("LVendedor"), QStringLiteral("F"));
+    SetTexto(QStringLiteral("Inativo"), QStringLiteral("F"));
+    SetTexto(QStringLiteral("Updated"), QStringLiteral("T"));
+    SetTexto(QStringLiteral("ACodEmpresa"), dmUsuarios_impl::Empresa());
+    InicializarTipo();
+}
+
+void TCustomUsuarios::qryDadosBeforePost(TDataSet& DataSet) {
+    if (DataSet.State() == dsInsert) {
+        TField& Codigo = DataSet.FieldByName(QStringLiteral("ACodUsuario"));
+        if (Codigo.IsNull()) Codigo.SetAsInteger(Connection->ProximoValorGerador(QStringLiteral("USUARIOS_IDGEN"), 1));
+        if (TUsuarios::ExisteNome(GetNome()))
+            throw uAppCore::EValidationError(QString::fromUtf8("Já existe um usuário com este mesmo nome."));
+    }
+    AuditarSenha();
+}
+
+void TCustomUsuarios::AuditarSenha() {
+    if (FieldByName(QStringLiteral("ASenha")).AsString() == FSenhaAnterior) return;
+    const QString Codigo = FieldByName(QStringLiteral("ACodUsuario")).AsString();
+    const QString Nome = GetNome();
+    const QString Texto = QString::fromUtf8("A senha do usuário (%1-%2) foi alterada por (%3-%4)");
+    if (!UsuarioLogado || UsuarioLogado->GetCodigo().isNull()) {
+        GetSysEventLogger()->RegistrarEventoNaEstacao(4, Texto.arg(Codigo, Nome, Codigo, Nome), Codigo.toInt());
+        return;
+    }
+    GetSysEventLogger()->RegistrarEventoDoUsuario(
+        4, Texto.arg(Codigo, Nome, UsuarioLogado->GetCodigo().toString(), UsuarioLogado->GetNome()));
+}
+
+bool TUsuarios::FindByKey(const QVariant& Key) { return AbrirPorCodigo(Key, QStringLiteral("U")); }
+bool TUsuarios::FindAll(const QString& Ordem, int Opcao) {
+    Q_UNUSED(Opcao);
+    return AbrirTodos(Ordem, QStringLiteral("U"));
+}
+bool TUsuarios::CheckExist(const QVariant& Key) {
+    return ContarUsuarios(QStringLiteral("acodusuario"), Key, QStringLiteral("U"));
+}
+
+bool TUsuarios::ExisteNome(const QString& Nome) {
+    return ContarUsuarios(QStringLiteral("anomeusuario"), Nome, QStringLiteral("U"));
+}
+
+void TUsuarios::ListarSupervisores(TStrings& Lista, int Tipos) {
+    Lista.Clear();
+    QString Condicao;
+    if (Tipos & 1) Condicao = QStringLiteral("(LSUPERVISOR = 'T')");
+    if (Tipos & 2) {
+        if (!Condicao.isEmpty()) Condicao += QStringLiteral(" OR ");
+        Condicao += QStringLiteral("(LSUPERVISORDECX = 'T')");
+    }
+    auto Usuarios = std::make_unique<TUsuarios>();
+    Usuarios->SetCarregarPermissoes(false);
+    TDataSet& ds = Usuarios->GetDataSet();
+    Usuarios->qryDados.Condicoes.Clear();
+    if (!Condicao.isEmpty()) Usuarios->qryDados.Condicoes.Add(Condicao);
+    Usuarios->qryDados.MontarSQL();
+    ds.Open();
+    for (; !ds.Eof(); ds.Next()) Lista.Add(ds.FieldByName(QStringLiteral("ANOMEUSUARIO")).AsString());
+}
+
+void TUsuarios::InicializarTipo() {
+    SetTexto(QStringLiteral("Protegido"), QStringLiteral("F"));
+    SetTexto(QStringLiteral("tipo"), QStringLiteral("U"));
+}
+
+bool TGruposUsuarios::FindByKey(const QVariant& Key) { return AbrirPorCodigo(Key, QStringLiteral("G")); }
+bool TGruposUsuarios::FindAll(const QString& Ordem, int Opcao) {
+    Q_UNUSED(Opcao);
+    return AbrirTodos(Ordem, QStringLiteral("G"));
+}
+bool TGruposUsuarios::CheckExist(const QVariant& Key) {
+    return ContarUsuarios(QStringLiteral("acodusuario"), Key, QStringLiteral("G"));
+}
+
+void TGruposUsuarios::InicializarTipo() {
+    SetTexto(QStringLiteral("Protegido"), QStringLiteral("T"));
+    SetTexto(QStringLiteral("tipo"), QStringLiteral("G"));
+}

@@ -1,0 +1,109 @@
+// Unit dmUsuarios: users and user groups (one table, USUARIOS, told apart by
+// TIPO), their group membership and the rights each user holds.
+#pragma once
+
+#include <dmPessoas.h>
+#include <uAppCorePermissoes.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class TStrings;
+
+// The current company's code as text; set by start-up (tests set their own).
+// Unset, look-ups restricted to the company match no row.
+extern std::function<QString()> CodigoEmpresaAtual;
+
+// Passwords are stored as "pbkdf2$iter$salt$hash" (salted PBKDF2-HMAC-SHA256),
+// never as clear or reversible text; rows still holding the old program's
+// scrambled form are accepted once by ConferirSenha and rewritten hashed.
+class TCustomUsuarios : public TPessoas {
+    Q_OBJECT
+public:
+    using TUsuarioChangedEvent = std::function<void(QObject* Sender)>;
+
+    explicit TCustomUsuarios(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    ~TCustomUsuarios() override;
+
+    QVariant GetCodigo() override;  // Null when the dataset has no row
+    QString GetNome() override;
+    void SetCodigo(const QVariant& Value) override;
+    void SetNome(const QString& Value) override;
+    // Raises uAppCore::EValidationError for more than MaxTamanhoSenha()
+    // characters, before anything is written; an empty password stays empty.
+    // The password already stored keeps its hash, so it audits as unchanged.
+    void SetSenha(const QString& Senha);
+    // The stored form cannot give the clear password back: callers compare
+    // the typed text with this instead. An old scrambled row that matches is
+    // rewritten hashed in a session of its own, committed at once.
+    bool ConferirSenha(const QString& Senha);
+    bool GetSupervisor();
+    bool GetProtegido();
+    bool GetInativo();
+    // No company or kind restriction; the name travels as a parameter.
+    bool LocalizarPorNome(const QString& Nome);
+    void CarregarPermissoes();
+    void UsuarioChanged();
+    void SetOnUsuarioChanged(const TUsuarioChangedEvent& Evento) { FOnUsuarioChanged = Evento; }
+    void SetCarregarPermissoes(bool Flag) { FCarregarPermissoes = Flag; }
+    TPermissoes& Permissoes() { return FPermissoes; }
+
+    static bool ObterNomeUsuario(int Codigo, QString& Nome);
+    static constexpr int MaxTamanhoSenha() { return 10; }
+
+protected:
+    virtual void InicializarTipo() = 0;
+    // The look-ups of one kind ("U" or "G"): the current company's rows only.
+    bool AbrirPorCodigo(const QVariant& Key, const QString& Tipo);
+    bool AbrirTodos(const QString& Ordem, const QString& Tipo);
+    // Any company; Coluna comes from code, Valor travels as a parameter.
+    static bool ContarUsuarios(const QString& Coluna, const QVariant& Valor, const QString& Tipo);
+
+    void qryDadosAfterScroll(TDataSet& DataSet);
+    void qryDadosBeforeEdit(TDataSet& DataSet);
+    void qryDadosNewRecord(TDataSet& DataSet);
+    void qryDadosBeforePost(TDataSet& DataSet);
+
+private:
+    void AuditarSenha();
+
+    TPermissoes FPermissoes;
+    QString FSenhaAnterior;  // the stored form when the current edit began
+    bool FCarregarPermissoes = true;
+    TUsuarioChangedEvent FOnUsuarioChanged;
+};
+
+class TUsuarios : public TCustomUsuarios {
+    Q_OBJECT
+public:
+    using TCustomUsuarios::TCustomUsuarios;
+
+    bool FindByKey(const QVariant& Key) override;
+    bool FindAll(const QString& Ordem, int Opcao) override;
+    bool CheckExist(const QVariant& Key) override;
+    // Not upper-cased; counts users only, so a group's name is never "taken".
+    static bool ExisteNome(const QString& Nome);
+    // Tipos: bit 1 supervisors, bit 2 cash supervisors; every company.
+    static void ListarSupervisores(TStrings& Lista, int Tipos);
+
+protected:
+    void InicializarTipo() override;
+};
+
+class TGruposUsuarios : public TCustomUsuarios {
+    Q_OBJECT
+public:
+    using TCustomUsuarios::TCustomUsuarios;
+
+    bool FindByKey(const QVariant& Key) override;
+    bool FindAll(const QString& Ordem, int Opcao) override;
+    bool CheckExist(const QVariant& Key) override;
+
+protected:
+    void InicializarTipo() override;
+};
+
+// The logged-on user; owned by the start-up module, null before it runs.
+extern TUsuarios* UsuarioLogado;

@@ -1,0 +1,324 @@
+#include <dmUsuarios.h>
+
+#include <Classes.h>
+#include <QdFixtureBanco.h>
+#include <QdTesting.h>
+#include <dmConnection.h>
+#include <dmConsulta.h>
+#include <uAppCore.h>
+#include <uEventos.h>
+#include <uVarConst.h>
+#include <ztFunc.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace tst_dmUsuarios_impl {
+
+// A fixture database with the process-wide connection, query factory and
+// permission catalogue, and "01" as the current company.
+class TUsuariosTest : public QdFixtureBanco {
+protected:
+    TUsuariosTest() {
+        const fb::ConnectParams p = Parametros();
+        FConexao = TConnection::CriarConexao(p.database, p.user, p.password);
+        Connection = FConexao.get();
+        RegistrarServicosDados();
+        InicializarVarConst();
+        CodigoEmpresaAtual = [] { return QStringLiteral("01"); };
+        TSysEventLogger::IdEstacao = [] { return 3; };
+    }
+    ~TUsuariosTest() override {
+        LiberarSysEventLogger();
+        TSysEventLogger::IdEstacao = nullptr;
+        CodigoEmpresaAtual = nullptr;
+        FinalizarVarConst();
+        LiberarServicosDados();
+        Connection = nullptr;
+    }
+
+    void NovoUsuario(int Codigo, const QString& Nome, const QString& Tipo = QStringLiteral("U"),
+                     const QString& Empresa = QStringLiteral("01"), const QString& Senha = QString()) {
+        Executar(QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, asenha, "
+                                "lsupervisor, lsupervisordecx) values (:c, :n, :t, :e, :s, 'F', 'F')"),
+                 {{QStringLiteral("c"), Codigo},
+                  {QStringLiteral("n"), Nome},
+                  {QStringLiteral("t"), Tipo},
+                  {QStringLiteral("e"), Empresa},
+                  {QStringLiteral("s"), Senha.isEmpty() ? QVariant() : QVariant(Senha)}});
+    }
+    void NoGrupo(int Usuario, int Grupo) {
+        Executar(QStringLiteral("insert into usuarios_grupos (usuario_id, grupo_id) values (:u, :g)"),
+                 {{QStringLiteral("u"), Usuario}, {QStringLiteral("g"), Grupo}});
+    }
+    // Flags in column order lacessar, lincluir, lgravar, lexcluir, lconsultar, limprimir: "TFFFFF".
+    void Direito(int Codigo, const QString& Programa, const QString& Flags) {
+        auto F = [&](int i) { return QVariant(QString(Flags[i])); };
+        Executar(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
+                                "lexcluir, lconsultar, limprimir) values (:c, :p, :a, :i, :g, :e, :q, :m)"),
+                 {{QStringLiteral("c"), Codigo},
+                  {QStringLiteral("p"), Programa},
+                  {QStringLiteral("a"), F(0)},
+                  {QStringLiteral("i"), F(1)},
+                  {QStringLiteral("g"), F(2)},
+                  {QStringLiteral("e"), F(3)},
+                  {QStringLiteral("q"), F(4)},
+                  {QStringLiteral("m"), F(5)}});
+    }
+    QString SenhaGuardada(int Codigo) {
+        return Consultar(QStringLiteral("select asenha from usuarios where acodusuario = :c"),
+                         {{QStringLiteral("c"), Codigo}})[0][0]
+            .toString();
+    }
+
+    std::unique_ptr<TConnection> FConexao;
+};
+
+TEST_F(TUsuariosTest, CarregarPermissoesOrsOwnAndGroupFlags) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    NovoUsuario(50, QStringLiteral("CAIXAS"), QStringLiteral("G"));
+    NovoUsuario(51, QStringLiteral("GERENTES"), QStringLiteral("G"));
+    NovoUsuario(52, QStringLiteral("OUTROS"), QStringLiteral("G"));
+    NoGrupo(5, 50);
+    NoGrupo(5, 51);
+    Direito(5, QStringLiteral("ABRIRCAIXA"), QStringLiteral("TFFFFF"));
+    Direito(50, QStringLiteral("ABRIRCAIXA"), QStringLiteral("FTFFFF"));
+    Direito(51, QStringLiteral("ABRIRCAIXA"), QStringLiteral("FFFFFT"));
+    Direito(51, QStringLiteral("FZ_SANGRIA"), QStringLiteral("FFFFTF"));  // only through a group
+    Direito(52, QStringLiteral("FZ_SANGRIA"), QStringLiteral("FFFTFF"));  // a group ANA is not in
+
+    TUsuarios Usuarios;
+    ASSERT_TRUE(Usuarios.FindByKey(5));
+
+    TPermissoes& P = Usuarios.Permissoes();
+    ASSERT_EQ(P.Count(), 2);
+    EXPECT_EQ(P.Localizar(QStringLiteral("ABRIRCAIXA"))->GetDireitos(), 32 + 1 + 16);
+    EXPECT_EQ(P.Localizar(QStringLiteral("FZ_SANGRIA"))->GetDireitos(), 8);
+    EXPECT_TRUE(P.PodeIncluir(QStringLiteral("ABRIRCAIXA")));  // 'F' in the own row, 'T' in a group
+    EXPECT_FALSE(P.PodeExcluir(QStringLiteral("FZ_SANGRIA")));
+}
+
+TEST_F(TUsuariosTest, CarregarPermissoesGivesUserZeroEveryCatalogueRight) {
+    NovoUsuario(0, QStringLiteral("SUPORTE"));
+    Direito(0, QStringLiteral("ABRIRCAIXA"), QStringLiteral("FFFFFF"));  // ignored for code 0
+
+    TUsuarios Usuarios;
+    ASSERT_TRUE(Usuarios.FindByKey(0));
+
+    TPermissoes& P = Usuarios.Permissoes();
+    ASSERT_EQ(P.Count(), CatalogoPermissoes->Count());
+    for (int i = 0; i < P.Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(P.GetItem(i)->GetChave(), CatalogoPermissoes->GetItem(i)->GetChave());
+        EXPECT_EQ(P.GetItem(i)->GetDireitos(), 0x7FFFFFFF);
+    }
+}
+
+TEST_F(TUsuariosTest, CarregarPermissoesSkipsKeysMissingFromCatalogue) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    NovoUsuario(50, QStringLiteral("CAIXAS"), QStringLiteral("G"));
+    NoGrupo(5, 50);
+    Direito(5, QStringLiteral("NAO_EXISTE"), QStringLiteral("TTTTTT"));
+    Direito(50, QStringLiteral("NAO_EXISTE_G"), QStringLiteral("TTTTTT"));
+    Direito(50, QStringLiteral("ABRIRCAIXA"), QStringLiteral("TFFFFF"));
+
+    TUsuarios Usuarios;
+    ASSERT_TRUE(Usuarios.FindByKey(5));
+
+    ASSERT_EQ(Usuarios.Permissoes().Count(), 1);
+    EXPECT_EQ(Usuarios.Permissoes().GetItem(0)->GetChave(), QStringLiteral("ABRIRCAIXA"));
+}
+
+TEST_F(TUsuariosTest, FindByKeyFiresUsuarioChangedOnlyWhenAUserIsFound) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    TUsuarios Usuarios;
+    int Vezes = 0;
+    Usuarios.SetOnUsuarioChanged([&](QObject* Sender) {
+        EXPECT_EQ(Sender, &Usuarios);
+        ++Vezes;
+    });
+
+    EXPECT_FALSE(Usuarios.FindByKey(QVariant()));
+    EXPECT_EQ(Vezes, 0);
+    EXPECT_TRUE(Usuarios.FindByKey(5));
+    EXPECT_EQ(Vezes, 1);
+    EXPECT_EQ(Usuarios.Permissoes().Count(), 0);  // no rows, no groups: no rights
+}
+
+TEST_F(TUsuariosTest, SetSenhaStoresASaltedHashThatConferirSenhaAccepts) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    NovoUsuario(6, QStringLiteral("BIA"));
+    TUsuarios Ana;
+    TUsuarios Bia;
+    ASSERT_TRUE(Ana.FindByKey(5));
+    ASSERT_TRUE(Bia.FindByKey(6));
+    Ana.Edit();
+    Bia.Edit();
+
+    Ana.SetSenha(QStringLiteral("segredo"));
+    Bia.SetSenha(QStringLiteral("segredo"));
+    const QString DaAna = Ana.GetFieldValue(QStringLiteral("ASENHA")).toString();
+    Ana.SetSenha(QStringLiteral("segredo"));  // the same password keeps its stored form
+
+    EXPECT_TRUE(DaAna.startsWith(QStringLiteral("pbkdf2$")));
+    EXPECT_FALSE(DaAna.contains(QStringLiteral("segredo")));
+    EXPECT_NE(DaAna, Bia.GetFieldValue(QStringLiteral("ASENHA")).toString());  // salted
+    EXPECT_EQ(Ana.GetFieldValue(QStringLiteral("ASENHA")).toString(), DaAna);
+    EXPECT_TRUE(Ana.ConferirSenha(QStringLiteral("segredo")));
+    EXPECT_FALSE(Ana.ConferirSenha(QStringLiteral("Segredo")));
+    EXPECT_FALSE(Ana.ConferirSenha(QString()));
+}
+
+TEST_F(TUsuariosTest, ConferirSenhaUpgradesAnOldScrambledRowOnce) {
+    NovoUsuario(5, QStringLiteral("ANA"), QStringLiteral("U"), QStringLiteral("01"),
+                Embaralhar(QStringLiteral("abc123")));
+    const QString Antiga = SenhaGuardada(5);
+    {
+        TUsuarios Usuarios;
+        ASSERT_TRUE(Usuarios.FindByKey(5));
+        EXPECT_FALSE(Usuarios.ConferirSenha(QStringLiteral("abc124")));
+        EXPECT_EQ(SenhaGuardada(5), Antiga);  // a wrong password changes nothing
+        EXPECT_TRUE(Usuarios.ConferirSenha(QStringLiteral("abc123")));
+    }
+    EXPECT_TRUE(SenhaGuardada(5).startsWith(QStringLiteral("pbkdf2$")));
+    TUsuarios Depois;
+    ASSERT_TRUE(Depois.FindByKey(5));
+    EXPECT_TRUE(Depois.ConferirSenha(QStringLiteral("abc123")));
+    EXPECT_FALSE(Depois.ConferirSenha(QStringLiteral("abc124")));
+}
+
+TEST_F(TUsuariosTest, SetSenhaRefusesPasswordsLongerThanTenCharacters) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    TUsuarios Usuarios;
+    ASSERT_TRUE(Usuarios.FindByKey(5));
+    Usuarios.Edit();
+
+    Usuarios.SetSenha(QStringLiteral("1234567890"));
+    const QString Aceita = Usuarios.GetFieldValue(QStringLiteral("ASENHA")).toString();
+    try {
+        Usuarios.SetSenha(QStringLiteral("12345678901"));
+        FAIL() << "an 11-character password was accepted";
+    } catch (const uAppCore::EValidationError& E) {
+        EXPECT_EQ(E.Message(), QString::fromUtf8("A senha deve ter no máximo 10 caracteres."));
+    }
+    EXPECT_EQ(Usuarios.GetFieldValue(QStringLiteral("ASENHA")).toString(), Aceita);
+    EXPECT_TRUE(Usuarios.ConferirSenha(QStringLiteral("1234567890")));
+}
+
+TEST_F(TUsuariosTest, PostAuditsOnlyARealPasswordChange) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    TUsuarios Usuarios;
+    ASSERT_TRUE(Usuarios.FindByKey(5));
+    Usuarios.Edit();
+    Usuarios.SetSenha(QStringLiteral("velha"));
+    Usuarios.GetDataSet().Post();
+    ASSERT_EQ(GetSysEventLogger()->Descricao(),
+              QString::fromUtf8("A senha do usuário (5-ANA) foi alterada por (5-ANA)"));  // nobody logged on
+    EXPECT_EQ(GetSysEventLogger()->Estacao(), 3);
+
+    Usuarios.Edit();
+    Usuarios.SetSenha(QStringLiteral("velha"));  // the same password again
+    GetSysEventLogger()->RegistrarEventoNaEstacao(1, QStringLiteral("marca"), 5);
+    Usuarios.GetDataSet().Post();
+    EXPECT_EQ(GetSysEventLogger()->Descricao(), QStringLiteral("marca"));
+}
+
+TEST_F(TUsuariosTest, NewRowsTakeTheirKindAndRefuseATakenUserName) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    TUsuarios Usuarios;
+    TGruposUsuarios Grupos;
+    Usuarios.FindByKey(QVariant());
+    Grupos.FindByKey(QVariant());
+
+    Usuarios.GetDataSet().Insert();
+    Grupos.GetDataSet().Insert();
+    EXPECT_EQ(Usuarios.GetFieldValue(QStringLiteral("TIPO")), QVariant(QStringLiteral("U")));
+    EXPECT_FALSE(Usuarios.GetProtegido());
+    EXPECT_EQ(Usuarios.GetFieldValue(QStringLiteral("ACODEMPRESA")), QVariant(QStringLiteral("01")));
+    EXPECT_EQ(Grupos.GetFieldValue(QStringLiteral("TIPO")), QVariant(QStringLiteral("G")));
+    EXPECT_TRUE(Grupos.GetProtegido());
+
+    Grupos.SetNome(QStringLiteral("ANA"));  // groups count users' names too
+    try {
+        Grupos.GetDataSet().Post();
+        FAIL() << "a taken name was posted";
+    } catch (const uAppCore::EValidationError& E) {
+        EXPECT_EQ(E.Message(), QString::fromUtf8("Já existe um usuário com este mesmo nome."));
+    }
+}
+
+// Names reach the statements as parameters: a quote is just a character.
+TEST_F(TUsuariosTest, NameLookupsBindTheNameAsParameter) {
+    NovoUsuario(5, QStringLiteral("O'BRIEN"));
+    NovoUsuario(6, QStringLiteral("ANA"), QStringLiteral("U"), QStringLiteral("02"));
+    NovoUsuario(50, QStringLiteral("CAIXAS"), QStringLiteral("G"));
+    TUsuarios Usuarios;
+
+    struct {
+        const char* Nome;
+        bool Localiza;
+        bool Existe;
+    } const casos[] = {
+        {"o'brien", true, false},  // upper-cased by LocalizarPorNome only
+        {"O'BRIEN", true, true},  {"X' OR '1'='1", false, false}, {"ANA", true, true},  // another company's user
+        {"CAIXAS", true, false},  // a group: found by name, not a user name
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const QString Nome = QString::fromUtf8(c.Nome);
+        EXPECT_EQ(Usuarios.LocalizarPorNome(Nome), c.Localiza);
+        EXPECT_EQ(TUsuarios::ExisteNome(Nome), c.Existe);
+    }
+    ASSERT_TRUE(Usuarios.LocalizarPorNome(QStringLiteral("o'brien")));
+    EXPECT_EQ(Usuarios.GetCodigo(), QVariant(5));
+}
+
+TEST_F(TUsuariosTest, LookupsKeepToKindAndCompany) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    NovoUsuario(6, QStringLiteral("BIA"), QStringLiteral("U"), QStringLiteral("02"));
+    NovoUsuario(50, QStringLiteral("CAIXAS"), QStringLiteral("G"));
+    TUsuarios Usuarios;
+    TGruposUsuarios Grupos;
+
+    EXPECT_TRUE(Usuarios.FindByKey(5));
+    EXPECT_FALSE(Usuarios.FindByKey(6));   // another company
+    EXPECT_FALSE(Usuarios.FindByKey(50));  // a group
+    EXPECT_TRUE(Usuarios.CheckExist(6));   // any company
+    EXPECT_FALSE(Usuarios.CheckExist(50));
+    EXPECT_TRUE(Grupos.FindByKey(50));
+    EXPECT_TRUE(Grupos.CheckExist(50));
+    EXPECT_FALSE(Grupos.CheckExist(5));
+    ASSERT_TRUE(Usuarios.FindAll(QStringLiteral("ANOMEUSUARIO"), -1));
+    EXPECT_EQ(Usuarios.RecordCount(), 1);
+
+    QString Nome;
+    EXPECT_TRUE(TCustomUsuarios::ObterNomeUsuario(5, Nome));
+    EXPECT_EQ(Nome, QStringLiteral("ANA"));
+    EXPECT_FALSE(TCustomUsuarios::ObterNomeUsuario(50, Nome));
+}
+
+TEST_F(TUsuariosTest, ListarSupervisoresListsEitherFlagOnce) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    NovoUsuario(6, QStringLiteral("BIA"), QStringLiteral("U"), QStringLiteral("02"));
+    NovoUsuario(7, QStringLiteral("CAIO"));
+    NovoUsuario(8, QStringLiteral("DANI"));
+    Executar(QStringLiteral("update usuarios set lsupervisor = 'T' where acodusuario in (5, 6)"));
+    Executar(QStringLiteral("update usuarios set lsupervisordecx = 'T' where acodusuario in (6, 7)"));
+
+    struct {
+        int Tipos;
+        const char* Nomes;
+    } const casos[] = {{1, "ANA,BIA"}, {2, "BIA,CAIO"}, {3, "ANA,BIA,CAIO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Tipos);
+        TStringList Lista;
+        Lista.Add(QStringLiteral("ANTIGO"));
+        TUsuarios::ListarSupervisores(Lista, c.Tipos);
+        Lista.Sort();
+        EXPECT_EQ(Lista.CommaText(), QString::fromLatin1(c.Nomes));
+    }
+}
+
+}  // namespace tst_dmUsuarios_impl
