@@ -447,3 +447,21 @@ ICepInfoPtr ConsultarCEPWeb(const QString& CEP) {
     info->SetComplemento(TextoJson(json, "complemento"));
     return info;
 }
+
+namespace uAppCoreCampos_impl {
+bool CSTNaLista(const QString& CST, bool Obrigatorio, QStringView Lista) {
+    const QString Codigo = CST.trimmed();
+    if (Codigo.isEmpty()) return !Obrigatorio;
+    return Codigo.size() == 2 && Lista.split(u',').contains(QStringView(Codigo));
+}
+}  // namespace uAppCoreCampos_impl
+
+bool TCST_PIS_COFINS::Valido(const QString& CST, bool Obrigatorio) {
+    return uAppCoreCampos_impl::CSTNaLista(
+        CST, Obrigatorio,
+        u"01,02,03,04,05,06,07,08,09,49,50,51,52,53,54,55,56,60,61,62,63,64,65,66,67,70,71,72,73,74,75,98,99");
+}
+
+bool TCST_IPI::Valido(const QString& CST, bool Obrigatorio) {
+    return uAppCoreCampos_impl::CSTNaLista(CST, Obrigatorio, u"00,01,02,03,04,05,49,50,51,52,53,54,55,99");
+}

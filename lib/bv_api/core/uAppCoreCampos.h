@@ -141,3 +141,17 @@ void SetServicoCEPWeb(const TServicoCEPWeb& Servico);
 // than 200. A connection that fails or times out raises EInOutError; an
 // answer that is not a JSON object raises EConvertError. Blocks the caller.
 ICepInfoPtr ConsultarCEPWeb(const QString& CEP);
+
+// CST codes of PIS/COFINS and IPI: a blank text is valid exactly when the
+// code is not required; otherwise the trimmed text is one of the list.
+class TCST_PIS_COFINS {
+public:
+    TCST_PIS_COFINS() = delete;
+    static bool Valido(const QString& CST, bool Obrigatorio);
+};
+
+class TCST_IPI {
+public:
+    TCST_IPI() = delete;
+    static bool Valido(const QString& CST, bool Obrigatorio);
+};

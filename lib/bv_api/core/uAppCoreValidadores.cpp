@@ -336,3 +336,51 @@ bool TValidador::ConfereMascara(const QString& Texto, const QString& Mascara) {
     }
     return true;
 }
+
+namespace uAppCoreValidadores_impl {
+// Like ConfereMascara, with "A" standing for an upper-case letter A–Z.
+bool ConfereMascaraLetras(const QString& Texto, const QString& Mascara) {
+    if (Texto.size() != Mascara.size()) return false;
+    for (qsizetype I = 0; I < Texto.size(); ++I) {
+        const char16_t C = Texto[I].unicode();
+        const QChar Esperado = (C >= u'0' && C <= u'9') ? QChar(u'9') : (C >= u'A' && C <= u'Z') ? QChar(u'A') : Texto[I];
+        if (Mascara[I] != Esperado) return false;
+    }
+    return true;
+}
+}  // namespace uAppCoreValidadores_impl
+
+bool TValidador::ValidarPlaca(const QString& Placa) {
+    using uAppCoreValidadores_impl::ConfereMascaraLetras;
+    return ConfereMascaraLetras(Placa, QStringLiteral("AAA9999")) || ConfereMascaraLetras(Placa, QStringLiteral("AAA9A99"));
+}
+
+bool TValidador::ValidarAnoVeiculo(const QString& Ano) {
+    return ConfereMascara(Ano, QStringLiteral("9999")) || ConfereMascara(Ano, QStringLiteral("9999/9999"));
+}
+
+bool TValidador::ValidarGTIN(const QString& Codigo) {
+    const qsizetype n = Codigo.size();
+    if (n != 8 && n != 12 && n != 13 && n != 14) return false;
+    if (!ConfereMascara(Codigo, QString(n, u'9'))) return false;
+    // Weights 3 and 1 alternate from the digit next to the check digit.
+    int Soma = 0;
+    for (qsizetype I = n - 2, Peso = 3; I >= 0; --I, Peso = 4 - Peso) Soma += (Codigo[I].unicode() - u'0') * Peso;
+    return Codigo[n - 1].unicode() - u'0' == (10 - Soma % 10) % 10;
+}
+
+bool TValidador::ValidarNCM(const QString& NCM) {
+    return ConfereMascara(NCM, QStringLiteral("99")) || ConfereMascara(NCM, QStringLiteral("99999999")) ||
+           ConfereMascara(NCM, QStringLiteral("99999999-9"));
+}
+
+bool TValidador::ValidarNumeroFatura(const QString& Numero) {
+    if (!uAppCoreValidadores_impl::ConfereMascaraLetras(Numero, QStringLiteral("999-999999/A"))) return false;
+    const QString Periodo = Numero.mid(4, 6);
+    if (Periodo != QLatin1String("000000")) {
+        const int Ano = Periodo.left(4).toInt();
+        const int Mes = Periodo.mid(4, 2).toInt();
+        if (Ano < 2000 || Ano > 3000 || Mes < 1 || Mes > 12) return false;
+    }
+    return QStringLiteral("ABCDI").contains(Numero[11]);
+}

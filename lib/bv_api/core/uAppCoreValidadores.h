@@ -112,4 +112,16 @@ public:
     // Same length; a digit of Texto needs "9" in Mascara, any other character
     // needs itself.
     static bool ConfereMascara(const QString& Texto, const QString& Mascara);
+
+    // "AAA9999" or "AAA9A99" ("A" an upper-case letter, "9" a digit).
+    static bool ValidarPlaca(const QString& Placa);
+    // "9999" or "9999/9999".
+    static bool ValidarAnoVeiculo(const QString& Ano);
+    // 8, 12, 13 or 14 digits ending in the GS1 check digit.
+    static bool ValidarGTIN(const QString& Codigo);
+    // "99", "99999999" or "99999999-9".
+    static bool ValidarNCM(const QString& NCM);
+    // "999-999999/A": characters 5 to 10 are "000000" or a year 2000–3000 and
+    // a month 1–12; the letter is one of A B C D I.
+    static bool ValidarNumeroFatura(const QString& Numero);
 };

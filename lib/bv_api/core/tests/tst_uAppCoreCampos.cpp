@@ -609,3 +609,16 @@ TEST_F(ConsultarCEPWebTest, HttpsPeerOutsideTheTrustedAuthoritiesIsRefused) {
     ASSERT_TRUE(info);
     EXPECT_EQ(info->GetCidade(), QStringLiteral("São Paulo"));
 }
+
+TEST(TCST, BlankIsValidOnlyWhenNotRequiredAndCodesComeFromTheList) {
+    EXPECT_TRUE(TCST_PIS_COFINS::Valido(QStringLiteral("  "), false));
+    EXPECT_FALSE(TCST_PIS_COFINS::Valido(QString(), true));
+    EXPECT_TRUE(TCST_PIS_COFINS::Valido(QStringLiteral("50"), true));
+    EXPECT_TRUE(TCST_PIS_COFINS::Valido(QStringLiteral(" 99 "), true));
+    EXPECT_FALSE(TCST_PIS_COFINS::Valido(QStringLiteral("48"), true));
+    EXPECT_FALSE(TCST_PIS_COFINS::Valido(QStringLiteral("0"), true));
+    EXPECT_FALSE(TCST_PIS_COFINS::Valido(QStringLiteral("01,02"), true));   // a list is not one code
+    EXPECT_TRUE(TCST_IPI::Valido(QStringLiteral("00"), true));
+    EXPECT_FALSE(TCST_IPI::Valido(QStringLiteral("06"), true));
+    EXPECT_TRUE(TCST_IPI::Valido(QString(), false));
+}

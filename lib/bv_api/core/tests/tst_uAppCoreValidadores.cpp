@@ -387,3 +387,39 @@ TEST(TValidador, ConfereMascaraComparesPositionByPosition) {
         EXPECT_EQ(TValidador::ConfereMascara(QString::fromUtf8(C.Texto), QString::fromUtf8(C.Mascara)), C.Confere);
     }
 }
+
+TEST(TValidador, CodeValidatorsFollowTheirMasksAndRules) {
+    enum Validador { Placa, Ano, GTIN, NCM, Fatura };
+    struct Caso {
+        Validador V;
+        const char* Texto;
+        bool Valido;
+    };
+    const Caso Casos[] = {
+        {Placa, "ABC1234", true},   {Placa, "ABC1D23", true},   {Placa, "abc1234", false},
+        {Placa, "AB1234", false},   {Placa, "ABC-1234", false}, {Placa, "", false},
+        {Ano, "2024", true},        {Ano, "2023/2024", true},   {Ano, "24", false},
+        {Ano, "2024-2025", false},  {Ano, "20A4", false},
+        // Public examples: EAN-8, UPC-A, EAN-13, GTIN-14.
+        {GTIN, "96385074", true},   {GTIN, "036000291452", true}, {GTIN, "4006381333931", true},
+        {GTIN, "00012345600012", true}, {GTIN, "4006381333932", false}, {GTIN, "400638133393", false},
+        {GTIN, "40063813339 1", false}, {GTIN, "", false},
+        {NCM, "84", true},          {NCM, "84713012", true},    {NCM, "84713012-1", true},
+        {NCM, "8471301", false},    {NCM, "8471.30.12", false},
+        {Fatura, "123-202401/A", true}, {Fatura, "123-000000/I", true}, {Fatura, "123-202413/A", false},
+        {Fatura, "123-199912/A", false}, {Fatura, "123-202401/E", false}, {Fatura, "123-202401A", false},
+    };
+    for (const Caso& C : Casos) {
+        SCOPED_TRACE(C.Texto);
+        const QString T = QString::fromUtf8(C.Texto);
+        bool Resultado = false;
+        switch (C.V) {
+            case Placa: Resultado = TValidador::ValidarPlaca(T); break;
+            case Ano: Resultado = TValidador::ValidarAnoVeiculo(T); break;
+            case GTIN: Resultado = TValidador::ValidarGTIN(T); break;
+            case NCM: Resultado = TValidador::ValidarNCM(T); break;
+            case Fatura: Resultado = TValidador::ValidarNumeroFatura(T); break;
+        }
+        EXPECT_EQ(Resultado, C.Valido);
+    }
+}
