@@ -10,6 +10,8 @@
 #include <SysUtils.h>
 #include <Variants.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -465,3 +467,24 @@ bool TCST_PIS_COFINS::Valido(const QString& CST, bool Obrigatorio) {
 bool TCST_IPI::Valido(const QString& CST, bool Obrigatorio) {
     return uAppCoreCampos_impl::CSTNaLista(CST, Obrigatorio, u"00,01,02,03,04,05,49,50,51,52,53,54,55,99");
 }
+
+bool InfoVersaoArquivo(const QString& Arquivo, bool& SpecialBuild, bool& PrivateBuild, bool& Debug, bool& PreRelease) {
+    SpecialBuild = PrivateBuild = Debug = PreRelease = false;
+    const QString Programa = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    if (Programa.isEmpty() || QFileInfo(Arquivo).canonicalFilePath() != Programa) return false;
+#ifndef NDEBUG
+    Debug = true;
+#endif
+#ifdef QD_PRERELEASE
+    PreRelease = true;
+#endif
+#ifdef QD_PRIVATEBUILD
+    PrivateBuild = true;
+#endif
+#ifdef QD_SPECIALBUILD
+    SpecialBuild = true;
+#endif
+    return true;
+}
+
+QString PastaWindows() { return QStringLiteral("/etc"); }

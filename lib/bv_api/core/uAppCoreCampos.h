@@ -155,3 +155,13 @@ public:
     TCST_IPI() = delete;
     static bool Valido(const QString& CST, bool Obrigatorio);
 };
+
+// The version flags of a program file. Linux executables carry no version
+// resource, so only the running program can answer, from how it was built:
+// Debug when built without NDEBUG, the others from QD_PRERELEASE,
+// QD_PRIVATEBUILD and QD_SPECIALBUILD. Any other file answers false with
+// every flag false, as a file without a version resource did.
+bool InfoVersaoArquivo(const QString& Arquivo, bool& SpecialBuild, bool& PrivateBuild, bool& Debug, bool& PreRelease);
+// The Windows folder has no Linux twin; the system configuration folder
+// plays its part. (PastaSistema and PastaTemporaria are ztFunc's.)
+QString PastaWindows();

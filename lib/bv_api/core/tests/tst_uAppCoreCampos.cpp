@@ -9,6 +9,7 @@
 #include <QdTesting.h>
 #include <Variants.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -621,4 +622,20 @@ TEST(TCST, BlankIsValidOnlyWhenNotRequiredAndCodesComeFromTheList) {
     EXPECT_TRUE(TCST_IPI::Valido(QStringLiteral("00"), true));
     EXPECT_FALSE(TCST_IPI::Valido(QStringLiteral("06"), true));
     EXPECT_TRUE(TCST_IPI::Valido(QString(), false));
+}
+
+TEST(InfoVersaoArquivo, OnlyTheRunningProgramAnswersWithItsBuildFlags) {
+    bool Special = true, Private = true, Debug = false, Pre = true;
+    ASSERT_TRUE(InfoVersaoArquivo(QCoreApplication::applicationFilePath(), Special, Private, Debug, Pre));
+#ifdef NDEBUG
+    EXPECT_FALSE(Debug);
+#else
+    EXPECT_TRUE(Debug);   // test builds must never pass for a release build
+#endif
+    EXPECT_FALSE(Special);
+    EXPECT_FALSE(Private);
+    Debug = true;
+    EXPECT_FALSE(InfoVersaoArquivo(QStringLiteral("/bin/sh"), Special, Private, Debug, Pre));
+    EXPECT_FALSE(Debug);
+    EXPECT_FALSE(Pre);
 }
