@@ -1,12 +1,15 @@
-// Program entry until the start-up data module lands: Brazilian formats, the
-// station settings file, the database, and an empty main window.
+// Program entry: Brazilian formats, the station settings file, the company's
+// theme, the start-up module (database, settings, version check, corrections,
+// station check), then the main window.
 #include <Dialogs.h>
-#include <dmConfig.h>
-#include <dmConnection.h>
-#include <dmConsulta.h>
 #include <SysUtils.h>
+#include <dm1_ger.h>
+#include <dmConfig.h>
 #include <fbapi.h>
+#include <uAppCore.h>
+#include <uDatabaseManager.h>
 #include <uQD_Proc.h>
+#include <uTemaSistema.h>
 
 #include <QApplication>
 #include <QFile>
@@ -37,23 +40,6 @@ int Falhar(const QString& Texto) {
     return 1;
 }
 
-QString VersaoBanco(TConnection& Conexao) {
-    auto sessao = Conexao.NovaSessao();
-    sessao->StartTransaction();
-    auto q = sessao->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select ver_major, ver_minor, ver_build from tabparam"));
-    q->Open();
-    const bool achou = !q->IsEmpty();
-    const QString versao = achou ? QStringLiteral("%1.%2.%3")
-                                       .arg(q->Fields()[0].AsInteger())
-                                       .arg(q->Fields()[1].AsInteger())
-                                       .arg(q->Fields()[2].AsInteger())
-                                 : QStringLiteral("?");
-    q->Close();
-    sessao->Commit();
-    return versao;
-}
-
 }  // namespace main_impl
 
 int main(int argc, char** argv) {
@@ -74,33 +60,45 @@ int main(int argc, char** argv) {
     } catch (const Exception& e) {
         return Falhar(e.Message());
     }
+    const auto liberarConfig = qScopeGuard([] { LiberarLocalConfig(); });
 
-    RegistrarServicosDados();
-    auto conexao = std::make_unique<TConnection>();
-    Connection = conexao.get();
-    // The process-wide pointer goes before the connection it points to.
-    const auto liberar = qScopeGuard([] {
-        Connection = nullptr;
-        LiberarServicosDados();
-    });
     const QString nomeBanco = ServidorBanco + CaminhoBanco;  // an empty server: the embedded engine
     try {
-        const TLocalConfig& config = GetLocalConfig();
-        conexao->SetDatabaseName(nomeBanco);
-        conexao->SetLogin(config.GetDbUser(), config.GetDbPassword());
-        TStrings& params = conexao->IBTransaction1.Params();
-        params.Delimiter = u',';
-        params.SetDelimitedText(config.GetTransactionParams());
-        conexao->Conectar();
-        Registrar(QStringLiteral("INFO"),
-                  QStringLiteral("Banco de dados aberto: %1 (versão %2)").arg(nomeBanco, VersaoBanco(*conexao)));
+        TTemaSistema tema;
+        tema.OnErro = [](const Exception& e) { MostrarErroFatal(e.Message()); };
+        TemaSistemaAtual = tema.LerTema();
     } catch (const Exception& e) {
         return Falhar(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(nomeBanco, e.Message()));
     }
 
+    std::unique_ptr<Tdm1> dm;
+    try {
+        dm = std::make_unique<Tdm1>(
+            [](const QString& passo) {
+                if (!passo.isEmpty()) Registrar(QStringLiteral("INFO"), passo);
+            },
+            [](const QString& erro) {
+                Registrar(QStringLiteral("ERROR"), erro);
+                MessageBox(erro, QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
+            });
+    } catch (const EDatabaseWrongVersion& e) {
+        Registrar(QStringLiteral("ERROR"), e.Message());
+        MessageBox(e.Message(), QString::fromUtf8("Atenção"), MB_OK | MB_ICONERROR);
+        return 1;
+    } catch (const Exception& e) {
+        return Falhar(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(nomeBanco, e.Message()));
+    }
+    Registrar(QStringLiteral("INFO"), QStringLiteral("Banco de dados aberto: %1 (versão %2)")
+                                          .arg(nomeBanco, QStringLiteral(QD_VERSION_BANCO)));
+
     QMainWindow janela;
     janela.setWindowTitle(QStringLiteral("Quindora"));
     janela.resize(1024, 700);
+    try {
+        dm->VerificarEstacao();
+    } catch (const Exception& e) {
+        return Falhar(e.Message());
+    }
     janela.show();
     return app.exec();
 }

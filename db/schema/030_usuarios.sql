@@ -43,12 +43,12 @@ create table USUARIOS_GRUPOS (
 create table TABPERM (
   ACODUSUARIO   smallint    not null,
   ACODPROGRAMA  varchar(30) character set ISO8859_1 not null,
-  LACESSAR      char(1)     character set ISO8859_1,
-  LINCLUIR      char(1)     character set ISO8859_1,
-  LGRAVAR       char(1)     character set ISO8859_1,
-  LEXCLUIR      char(1)     character set ISO8859_1,
-  LCONSULTAR    char(1)     character set ISO8859_1,
-  LIMPRIMIR     char(1)     character set ISO8859_1,
+  LACESSAR      bool_str,
+  LINCLUIR      bool_str,
+  LGRAVAR       bool_str,
+  LEXCLUIR      bool_str,
+  LCONSULTAR    bool_str,
+  LIMPRIMIR     bool_str,
   ACATEGORIA    varchar(30) character set ISO8859_1,
   constraint PK_TABPERM primary key (ACODUSUARIO, ACODPROGRAMA)
 );

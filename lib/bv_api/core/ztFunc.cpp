@@ -246,6 +246,17 @@ QString Desembaralhar(const QString& S) { return ztFunc_impl::Rodar(S, false); }
 
 QString PastaAplicacao() { return IncluirBarraFinal(QCoreApplication::applicationDirPath()); }
 
+namespace ztFunc_impl {
+QString PastaDefinida;  // set by tests; empty means the program's own folder
+}  // namespace ztFunc_impl
+
+QString PastaDoPrograma() {
+    const QString& definida = ztFunc_impl::PastaDefinida;
+    return IncludeTrailingPathDelimiter(definida.isEmpty() ? QCoreApplication::applicationDirPath() : definida);
+}
+
+void DefinirPastaDoPrograma(const QString& Pasta) { ztFunc_impl::PastaDefinida = Pasta; }
+
 QString PastaSistema() { return QStringLiteral("/usr/lib"); }
 
 QString PastaTemporaria() {

@@ -91,6 +91,11 @@ QString Desembaralhar(const QString& S);
 // "/usr/lib" (no trailing separator, as the Windows call gives none) and
 // PastaTemporaria a private (owner-only) folder of this process, removed at exit.
 QString PastaAplicacao();
+// The folder of the program's file, with a trailing delimiter: where the
+// station settings and the files the program keeps beside itself live. Tests
+// point it elsewhere with DefinirPastaDoPrograma; an empty text restores it.
+QString PastaDoPrograma();
+void DefinirPastaDoPrograma(const QString& Pasta);
 QString PastaSistema();
 QString PastaTemporaria();
 QString IncluirBarraFinal(const QString& Caminho);

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QList>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
 
 namespace Dialogs_impl {
 bool TemTela() {
@@ -17,3 +21,80 @@ void MostrarErroFatal(const QString& Texto) {
     caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);   // no translation file needed
     caixa.exec();
 }
+
+namespace Dialogs_impl {
+
+TMessageBoxHook& Hook() {
+    static TMessageBoxHook hook;
+    return hook;
+}
+
+// The answer of the box's last button: what Esc gives, and the safe choice
+// when nobody can answer.
+int RespostaPadrao(int Botoes) {
+    switch (Botoes) {
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL:
+            return IDCANCEL;
+        case MB_YESNO:
+            return IDNO;
+        default:
+            return IDOK;
+    }
+}
+
+QMessageBox::Icon Icone(int Flags) {
+    switch (Flags & 0x00F0) {
+        case MB_ICONERROR:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONWARNING:
+            return QMessageBox::Warning;
+        case MB_ICONINFORMATION:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace Dialogs_impl
+
+int MessageBox(const QString& Texto, const QString& Titulo, int Flags) {
+    using namespace Dialogs_impl;
+    if (Hook()) return Hook()(Texto, Titulo, Flags);
+    const int botoes = Flags & 0x000F;
+    if (!TemTela()) return RespostaPadrao(botoes);
+
+    QMessageBox caixa(Icone(Flags), Titulo, Texto, QMessageBox::NoButton);
+    QList<std::pair<QAbstractButton*, int>> respostas;
+    auto Botao = [&](const char* Rotulo, QMessageBox::ButtonRole Papel, int Resposta) {
+        respostas.append({caixa.addButton(QString::fromUtf8(Rotulo), Papel), Resposta});
+    };
+    switch (botoes) {  // explicit Portuguese texts: no translation file needed
+        case MB_OKCANCEL:
+            Botao("OK", QMessageBox::AcceptRole, IDOK);
+            Botao("Cancelar", QMessageBox::RejectRole, IDCANCEL);
+            break;
+        case MB_YESNOCANCEL:
+            Botao("Sim", QMessageBox::YesRole, IDYES);
+            Botao("Não", QMessageBox::NoRole, IDNO);
+            Botao("Cancelar", QMessageBox::RejectRole, IDCANCEL);
+            break;
+        case MB_YESNO:
+            Botao("Sim", QMessageBox::YesRole, IDYES);
+            Botao("Não", QMessageBox::NoRole, IDNO);
+            break;
+        default:
+            Botao("OK", QMessageBox::AcceptRole, IDOK);
+    }
+    const int padrao = (Flags & MB_DEFBUTTON2) && respostas.size() > 1 ? 1 : 0;
+    caixa.setDefaultButton(qobject_cast<QPushButton*>(respostas[padrao].first));
+    caixa.setEscapeButton(respostas.last().first);
+    caixa.exec();
+    for (const auto& [botao, resposta] : respostas)
+        if (caixa.clickedButton() == botao) return resposta;
+    return RespostaPadrao(botoes);
+}
+
+void SetMessageBoxHook(TMessageBoxHook Hook) { Dialogs_impl::Hook() = std::move(Hook); }

@@ -48,6 +48,14 @@ QString UmaLinha(QString Valor) {
     return Valor;
 }
 
+void GravarTexto(const QString& Arquivo, const QString& Texto) {
+    QSaveFile saida(Arquivo);
+    saida.setDirectWriteFallback(true);  // a writable file in a read-only folder, as Windows allows
+    const QByteArray bytes = Cp1252::Encode(Texto);
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.commit())
+        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(Arquivo));
+}
+
 }  // namespace IniFiles_impl
 
 TIniFile::TIniFile(const QString& FileName) : FFileName(FileName) {}
@@ -58,47 +66,14 @@ QString TIniFile::ReadString(const QString& Section, const QString& Ident, const
     return i >= 0 ? FLines[i].Value : Default;
 }
 
-// The line keeps the ident as the file spells it; a new key goes after the
-// last key of its section, a new section at the end of the file.
 void TIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
     Refresh();
-    const QString valor = IniFiles_impl::UmaLinha(Value);
-    const int i = FindLine(Section, Ident);
-    if (i >= 0) {
-        Line& l = FLines[i];
-        l.Text = l.Ident + u'=' + valor;
-        l.Value = IniFiles_impl::ValorLido(valor);
-        Save();
-        return;
-    }
-    Line nova{Ident + u'=' + valor, Section, Ident, IniFiles_impl::ValorLido(valor), false};
-    int cab = 0;
-    while (cab < FLines.size() && !(FLines[cab].Header && IniFiles_impl::Igual(FLines[cab].Section, Section))) ++cab;
-    if (cab == FLines.size()) {
-        FLines.append(Line{u'[' + Section + u']', Section, QString(), QString(), true});
-        FLines.append(nova);
-    } else {
-        int pos = cab + 1;
-        for (int j = cab + 1; j < FLines.size() && !FLines[j].Header; ++j)
-            if (!FLines[j].Ident.isEmpty()) pos = j + 1;
-        FLines.insert(pos, nova);
-    }
+    PutValue(FLines, Section, Ident, Value);
     Save();
 }
 
 int TIniFile::ReadInteger(const QString& Section, const QString& Ident, int Default) const {
-    const QString s = ReadString(Section, Ident, QString());
-    if (s.size() > 2 && s[0] == u'0' && (s[1] == u'x' || s[1] == u'X')) {
-        const QStringView hex = QStringView(s).mid(2);
-        const bool digitos = std::all_of(hex.begin(), hex.end(), [](QChar c) {
-            const char16_t u = c.toLower().unicode();
-            return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
-        });
-        bool ok = false;
-        const uint v = digitos ? hex.toUInt(&ok, 16) : 0;
-        return ok ? int(v) : Default;  // 0xFFFFFFFF is -1, as Delphi reads it
-    }
-    return StrToIntDef(s, Default);
+    return TextToInteger(ReadString(Section, Ident, QString()), Default);
 }
 
 void TIniFile::WriteInteger(const QString& Section, const QString& Ident, int Value) {
@@ -132,11 +107,9 @@ void TIniFile::WriteDateTime(const QString& Section, const QString& Ident, TDate
     WriteString(Section, Ident, DateTimeToStr(Value));
 }
 
-// As Delphi's TIniFile: a section exists when it has at least one key.
 bool TIniFile::SectionExists(const QString& Section) const {
     Refresh();
-    return std::any_of(FLines.begin(), FLines.end(),
-                       [&](const Line& l) { return !l.Ident.isEmpty() && IniFiles_impl::Igual(l.Section, Section); });
+    return HasSection(FLines, Section);
 }
 
 bool TIniFile::ValueExists(const QString& Section, const QString& Ident) const {
@@ -146,39 +119,22 @@ bool TIniFile::ValueExists(const QString& Section, const QString& Ident) const {
 
 void TIniFile::ReadSection(const QString& Section, TStrings& Strings) const {
     Refresh();
-    Strings.BeginUpdate();
-    Strings.Clear();
-    for (const Line& l : FLines)
-        if (!l.Ident.isEmpty() && IniFiles_impl::Igual(l.Section, Section)) Strings.Add(l.Ident);
-    Strings.EndUpdate();
+    ListSection(FLines, Section, Strings, false);
 }
 
 void TIniFile::ReadSections(TStrings& Strings) const {
     Refresh();
-    QStringList nomes;
-    for (const Line& l : FLines)
-        if (l.Header && !nomes.contains(l.Section, Qt::CaseInsensitive)) nomes += l.Section;
-    Strings.BeginUpdate();
-    Strings.Clear();
-    for (const QString& n : nomes) Strings.Add(n);
-    Strings.EndUpdate();
+    ListSections(FLines, Strings);
 }
 
 void TIniFile::ReadSectionValues(const QString& Section, TStrings& Strings) const {
     Refresh();
-    Strings.BeginUpdate();
-    Strings.Clear();
-    for (const Line& l : FLines)
-        if (!l.Ident.isEmpty() && IniFiles_impl::Igual(l.Section, Section)) Strings.Add(l.Ident + u'=' + l.Value);
-    Strings.EndUpdate();
+    ListSection(FLines, Section, Strings, true);
 }
 
-// The header goes with every line under it (keys, comments, blank lines).
 void TIniFile::EraseSection(const QString& Section) {
     Refresh();
-    const qsizetype antes = FLines.size();
-    FLines.removeIf([&](const Line& l) { return IniFiles_impl::Igual(l.Section, Section) && !Section.isEmpty(); });
-    if (FLines.size() != antes) Save();
+    if (RemoveSection(FLines, Section)) Save();
 }
 
 void TIniFile::DeleteKey(const QString& Section, const QString& Ident) {
@@ -193,11 +149,26 @@ void TIniFile::Refresh() const {
     FLines.clear();
     QFile arquivo(FFileName);
     if (!arquivo.open(QIODevice::ReadOnly)) return;
-    const QString texto = Cp1252::Decode(arquivo.readAll());
-    QList<QStringView> linhas = QStringView(texto).split(u'\n');
-    if (!linhas.isEmpty() && linhas.back().isEmpty()) linhas.removeLast();  // the final line break
+    FLines = ParseLines(Cp1252::Decode(arquivo.readAll()));
+}
+
+void TIniFile::Save() {
+    // A file that exists but could not be read was parsed as empty: replacing
+    // it would keep only the key being written.
+    const QFileInfo info(FFileName);
+    if (info.exists() && !info.isReadable())
+        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FFileName));
+    IniFiles_impl::GravarTexto(FFileName, JoinLines(FLines));
+}
+
+int TIniFile::FindLine(const QString& Section, const QString& Ident) const { return FindLine(FLines, Section, Ident); }
+
+QList<TIniFile::Line> TIniFile::ParseLines(const QString& Text) {
+    QList<Line> linhas;
+    QList<QStringView> partes = QStringView(Text).split(u'\n');
+    if (!partes.isEmpty() && partes.back().isEmpty()) partes.removeLast();  // the final line break
     QString secao;
-    for (QStringView v : linhas) {
+    for (QStringView v : partes) {
         if (v.endsWith(u'\r')) v.chop(1);
         Line l;
         l.Text = v.toString();
@@ -207,33 +178,176 @@ void TIniFile::Refresh() const {
             IniFiles_impl::Chave(l.Text, l.Ident, l.Value);
         }
         l.Section = secao;
-        FLines.append(l);
+        linhas.append(l);
     }
+    return linhas;
 }
 
-void TIniFile::Save() {
-    // A file that exists but could not be read was parsed as empty: replacing
-    // it would keep only the key being written.
-    const QFileInfo info(FFileName);
-    if (info.exists() && !info.isReadable())
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FFileName));
+QString TIniFile::JoinLines(const QList<Line>& Lines) {
     QString texto;
-    for (const Line& l : FLines) {
+    for (const Line& l : Lines) {
         texto += l.Text;
         texto += sLineBreak;
     }
-    QSaveFile arquivo(FFileName);
-    arquivo.setDirectWriteFallback(true);  // a writable file in a read-only folder, as Windows allows
-    const QByteArray bytes = Cp1252::Encode(texto);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(FFileName));
+    return texto;
 }
 
-int TIniFile::FindLine(const QString& Section, const QString& Ident) const {
-    for (int i = 0; i < FLines.size(); ++i) {
-        const Line& l = FLines[i];
+int TIniFile::FindLine(const QList<Line>& Lines, const QString& Section, const QString& Ident) {
+    for (int i = 0; i < Lines.size(); ++i) {
+        const Line& l = Lines[i];
         if (!l.Ident.isEmpty() && IniFiles_impl::Igual(l.Ident, Ident) && IniFiles_impl::Igual(l.Section, Section))
             return i;
     }
     return -1;
 }
+
+// The line keeps the ident as the file spells it; a new key goes after the
+// last key of its section, a new section at the end of the file.
+void TIniFile::PutValue(QList<Line>& Lines, const QString& Section, const QString& Ident, const QString& Value) {
+    const QString valor = IniFiles_impl::UmaLinha(Value);
+    const int i = FindLine(Lines, Section, Ident);
+    if (i >= 0) {
+        Line& l = Lines[i];
+        l.Text = l.Ident + u'=' + valor;
+        l.Value = IniFiles_impl::ValorLido(valor);
+        return;
+    }
+    Line nova{Ident + u'=' + valor, Section, Ident, IniFiles_impl::ValorLido(valor), false};
+    int cab = 0;
+    while (cab < Lines.size() && !(Lines[cab].Header && IniFiles_impl::Igual(Lines[cab].Section, Section))) ++cab;
+    if (cab == Lines.size()) {
+        Lines.append(Line{u'[' + Section + u']', Section, QString(), QString(), true});
+        Lines.append(nova);
+    } else {
+        int pos = cab + 1;
+        for (int j = cab + 1; j < Lines.size() && !Lines[j].Header; ++j)
+            if (!Lines[j].Ident.isEmpty()) pos = j + 1;
+        Lines.insert(pos, nova);
+    }
+}
+
+// As Delphi's TIniFile: a section exists when it has at least one key.
+bool TIniFile::HasSection(const QList<Line>& Lines, const QString& Section) {
+    return std::any_of(Lines.begin(), Lines.end(),
+                       [&](const Line& l) { return !l.Ident.isEmpty() && IniFiles_impl::Igual(l.Section, Section); });
+}
+
+void TIniFile::ListSection(const QList<Line>& Lines, const QString& Section, TStrings& Strings, bool WithValues) {
+    Strings.BeginUpdate();
+    Strings.Clear();
+    for (const Line& l : Lines)
+        if (!l.Ident.isEmpty() && IniFiles_impl::Igual(l.Section, Section))
+            Strings.Add(WithValues ? l.Ident + u'=' + l.Value : l.Ident);
+    Strings.EndUpdate();
+}
+
+void TIniFile::ListSections(const QList<Line>& Lines, TStrings& Strings) {
+    QStringList nomes;
+    for (const Line& l : Lines)
+        if (l.Header && !nomes.contains(l.Section, Qt::CaseInsensitive)) nomes += l.Section;
+    Strings.BeginUpdate();
+    Strings.Clear();
+    for (const QString& n : nomes) Strings.Add(n);
+    Strings.EndUpdate();
+}
+
+// The header goes with every line under it (keys, comments, blank lines).
+bool TIniFile::RemoveSection(QList<Line>& Lines, const QString& Section) {
+    const qsizetype antes = Lines.size();
+    Lines.removeIf([&](const Line& l) { return IniFiles_impl::Igual(l.Section, Section) && !Section.isEmpty(); });
+    return Lines.size() != antes;
+}
+
+int TIniFile::TextToInteger(const QString& S, int Default) {
+    if (S.size() > 2 && S[0] == u'0' && (S[1] == u'x' || S[1] == u'X')) {
+        const QStringView hex = QStringView(S).mid(2);
+        const bool digitos = std::all_of(hex.begin(), hex.end(), [](QChar c) {
+            const char16_t u = c.toLower().unicode();
+            return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
+        });
+        bool ok = false;
+        const uint v = digitos ? hex.toUInt(&ok, 16) : 0;
+        return ok ? int(v) : Default;  // 0xFFFFFFFF is -1, as Delphi reads it
+    }
+    return StrToIntDef(S, Default);
+}
+
+TMemIniFile::TMemIniFile(const QString& FileName) : FFileName(FileName) {
+    QFile arquivo(FileName);
+    if (!FileName.isEmpty() && arquivo.open(QIODevice::ReadOnly))
+        FLines = TIniFile::ParseLines(Cp1252::Decode(arquivo.readAll()));
+}
+
+QString TMemIniFile::ReadString(const QString& Section, const QString& Ident, const QString& Default) const {
+    const int i = TIniFile::FindLine(FLines, Section, Ident);
+    return i >= 0 ? FLines[i].Value : Default;
+}
+
+void TMemIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
+    TIniFile::PutValue(FLines, Section, Ident, Value);
+}
+
+int TMemIniFile::ReadInteger(const QString& Section, const QString& Ident, int Default) const {
+    return TIniFile::TextToInteger(ReadString(Section, Ident, QString()), Default);
+}
+
+void TMemIniFile::WriteInteger(const QString& Section, const QString& Ident, int Value) {
+    WriteString(Section, Ident, IntToStr(Value));
+}
+
+bool TMemIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const {
+    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+}
+
+void TMemIniFile::WriteBool(const QString& Section, const QString& Ident, bool Value) {
+    WriteString(Section, Ident, Value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+double TMemIniFile::ReadFloat(const QString& Section, const QString& Ident, double Default) const {
+    const QString s = ReadString(Section, Ident, QString());
+    return s.isEmpty() ? Default : StrToFloatDef(s, Default);
+}
+
+void TMemIniFile::WriteFloat(const QString& Section, const QString& Ident, double Value) {
+    WriteString(Section, Ident, FloatToStr(Value));
+}
+
+TDateTime TMemIniFile::ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) const {
+    const QString s = ReadString(Section, Ident, QString());
+    return s.isEmpty() ? Default : StrToDateTimeDef(s, Default);
+}
+
+void TMemIniFile::WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value) {
+    WriteString(Section, Ident, DateTimeToStr(Value));
+}
+
+bool TMemIniFile::SectionExists(const QString& Section) const { return TIniFile::HasSection(FLines, Section); }
+
+bool TMemIniFile::ValueExists(const QString& Section, const QString& Ident) const {
+    return TIniFile::FindLine(FLines, Section, Ident) >= 0;
+}
+
+void TMemIniFile::ReadSection(const QString& Section, TStrings& Strings) const {
+    TIniFile::ListSection(FLines, Section, Strings, false);
+}
+
+void TMemIniFile::ReadSections(TStrings& Strings) const { TIniFile::ListSections(FLines, Strings); }
+
+void TMemIniFile::ReadSectionValues(const QString& Section, TStrings& Strings) const {
+    TIniFile::ListSection(FLines, Section, Strings, true);
+}
+
+void TMemIniFile::EraseSection(const QString& Section) { TIniFile::RemoveSection(FLines, Section); }
+
+void TMemIniFile::DeleteKey(const QString& Section, const QString& Ident) {
+    const int i = TIniFile::FindLine(FLines, Section, Ident);
+    if (i >= 0) FLines.removeAt(i);
+}
+
+void TMemIniFile::Clear() { FLines.clear(); }
+
+void TMemIniFile::SetStrings(const TStrings& List) { FLines = TIniFile::ParseLines(List.Text()); }
+
+void TMemIniFile::GetStrings(TStrings& List) const { List.SetText(TIniFile::JoinLines(FLines)); }
+
+void TMemIniFile::UpdateFile() { IniFiles_impl::GravarTexto(FFileName, TIniFile::JoinLines(FLines)); }

@@ -52,6 +52,56 @@ private:
     void Save();
     int FindLine(const QString& Section, const QString& Ident) const;
 
+    // The operations on a list of lines, shared with TMemIniFile.
+    static QList<Line> ParseLines(const QString& Text);
+    static QString JoinLines(const QList<Line>& Lines);
+    static int FindLine(const QList<Line>& Lines, const QString& Section, const QString& Ident);
+    static void PutValue(QList<Line>& Lines, const QString& Section, const QString& Ident, const QString& Value);
+    static bool HasSection(const QList<Line>& Lines, const QString& Section);
+    static void ListSection(const QList<Line>& Lines, const QString& Section, TStrings& Strings, bool WithValues);
+    static void ListSections(const QList<Line>& Lines, TStrings& Strings);
+    static bool RemoveSection(QList<Line>& Lines, const QString& Section);
+    static int TextToInteger(const QString& S, int Default);
+
     QString FFileName;
     mutable QList<Line> FLines;
+    friend class TMemIniFile;   // same line model, held in memory
+};
+
+// The same reads and writes on an INI held in memory: nothing touches the
+// disk until UpdateFile. Loaded from FileName when it exists (cp1252), or from
+// text through SetStrings; GetStrings gives the lines back (comments kept).
+class TMemIniFile {
+public:
+    explicit TMemIniFile(const QString& FileName = QString());
+    QString FileName() const { return FFileName; }
+
+    QString ReadString(const QString& Section, const QString& Ident, const QString& Default) const;
+    void WriteString(const QString& Section, const QString& Ident, const QString& Value);
+    int ReadInteger(const QString& Section, const QString& Ident, int Default) const;
+    void WriteInteger(const QString& Section, const QString& Ident, int Value);
+    bool ReadBool(const QString& Section, const QString& Ident, bool Default) const;
+    void WriteBool(const QString& Section, const QString& Ident, bool Value);
+    double ReadFloat(const QString& Section, const QString& Ident, double Default) const;
+    void WriteFloat(const QString& Section, const QString& Ident, double Value);
+    TDateTime ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) const;
+    void WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value);
+
+    bool SectionExists(const QString& Section) const;
+    bool ValueExists(const QString& Section, const QString& Ident) const;
+    void ReadSection(const QString& Section, TStrings& Strings) const;
+    void ReadSections(TStrings& Strings) const;
+    void ReadSectionValues(const QString& Section, TStrings& Strings) const;
+    void EraseSection(const QString& Section);
+    void DeleteKey(const QString& Section, const QString& Ident);
+
+    void Clear();
+    void SetStrings(const TStrings& List);
+    void GetStrings(TStrings& List) const;
+    // Writes FileName (cp1252, CR LF); EIniFileException when it can't.
+    void UpdateFile();
+
+private:
+    QString FFileName;
+    QList<TIniFile::Line> FLines;
 };

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     qputenv("TZ", "America/Sao_Paulo");
     QApplication app(argc, argv);
+    // As the program's own: the database version check compares with it.
+    QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     FormatSettings = TFormatSettings::Brasil();
     SetClock(&QdTeste::Relogio());

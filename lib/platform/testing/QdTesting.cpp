@@ -54,6 +54,25 @@ void PrintTo(const QVariant& Value, std::ostream* Os) {
 
 namespace QdTeste {
 
+TRelogioMovel::TRelogioMovel(std::function<void()> AoMudar) : FAoMudar(std::move(AoMudar)) { SetClock(this); }
+
+TRelogioMovel::~TRelogioMovel() { SetClock(&Relogio()); }
+
+TDateTime TRelogioMovel::Now() {
+    std::lock_guard trava(FTrava);
+    return FAgora;
+}
+
+void TRelogioMovel::Definir(TDateTime Agora) {
+    {
+        std::lock_guard trava(FTrava);
+        FAgora = Agora;
+    }
+    if (FAoMudar) FAoMudar();
+}
+
+void TRelogioMovel::AvancarSegundos(double Segundos) { Definir(Now() + Segundos / 86400.0); }
+
 TDateTime InstanteFixo() { return EncodeDate(2026, 12, 13) + EncodeTime(10, 30, 0, 0).Value(); }
 
 TRelogioFixo& Relogio() {

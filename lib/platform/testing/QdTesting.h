@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <mutex>
 #include <ostream>
 
 // gtest finds these by argument-dependent lookup, so failures show values.
@@ -36,6 +38,22 @@ private:
     TDateTime FAgora = InstanteFixo();
 };
 TRelogioFixo& Relogio();
+
+// A clock that other threads may read while the test moves it; AoMudar runs
+// after every move (a scheduler's wake-up, say). Installed while it lives.
+class TRelogioMovel : public IClock {
+public:
+    explicit TRelogioMovel(std::function<void()> AoMudar = {});
+    ~TRelogioMovel() override;
+    TDateTime Now() override;
+    void Definir(TDateTime Agora);
+    void AvancarSegundos(double Segundos);
+
+private:
+    std::mutex FTrava;
+    TDateTime FAgora = InstanteFixo();
+    std::function<void()> FAoMudar;
+};
 
 // Compares Atual with tests/golden/<Nome> of the library under test
 // (QD_TEST_DATA). With QD_UPDATE_GOLDEN=1 the file is rewritten instead and

@@ -39,8 +39,34 @@ using dmConfig_impl::Enderecar;
 
 TLocalConfig::TLocalConfig(const QString& NomeArquivo)
     : FArquivo(NomeArquivo), FPadroes(std::make_shared<TConfiguration>()) {
+    FNotaConfig = std::make_unique<TNotaConfig>(&FArquivo);
+    FBalanca = std::make_unique<TBalancaConfig>(*this);
+    FImpressoraCaixa = std::make_unique<TImpressoraCaixaConfig>(*this);
+    FImpressoraCupomCaixa = std::make_unique<TImpressoraCupomCaixaConfig>(*this);
+    FImpressoraOrcamento = std::make_unique<TImpressoraOrcamentoConfig>(*this);
+    FImpressoraOrcamentoPdfEmail = std::make_unique<TImpressoraOrcamentoPdfEmailConfig>(*this);
+    FImpressoraDAV = std::make_unique<TImpressoraDAVConfig>(*this);
+    FImpressoraDAVPdfEmail = std::make_unique<TImpressoraDAVPdfEmailConfig>(*this);
+    FImpressoraPreVenda = std::make_unique<TImpressoraPreVendaConfig>(*this);
+    FImpressoraPreVendaPdfEmail = std::make_unique<TImpressoraPreVendaPdfEmailConfig>(*this);
+    FImpressoraRomaneioSep = std::make_unique<TImpressoraRomaneioSepConfig>(*this);
+    FImpressoraComprovanteCredito = std::make_unique<TImpressoraComprovanteCreditoConfig>(*this);
+    FImpressoraBloquetos = std::make_unique<TImpressoraBloquetosConfig>(*this);
+    FImpressoraComandas = std::make_unique<TImpressoraComandasConfig>(*this);
+    FImpressoraEtiquetaCodBarra = std::make_unique<TImpressoraEtiquetaCodBarraConfig>(*this);
+    FImpressoraNotaFiscal = std::make_unique<TImpressoraNotaFiscalConfig>(*this);
+    FImpressoraRelatorios = std::make_unique<TImpressoraRelatoriosConfig>(*this);
+    FImpressoraServiceOrcamentos = std::make_unique<TImpressoraServiceOrcamentosConfig>(*this);
+    FImpressoraServiceOrcamentosPdfEmail = std::make_unique<TImpressoraServiceOrcamentosPdfEmailConfig>(*this);
+    FImpressoraServiceOS = std::make_unique<TImpressoraServiceOSConfig>(*this);
+    FImpressoraServiceOSTecnicaBobina = std::make_unique<TImpressoraServiceOSTecnicaBobinaConfig>(*this);
+    FImpressoraServiceOSPdfEmail = std::make_unique<TImpressoraServiceOSPdfEmailConfig>(*this);
+    FImpressoraCarne = std::make_unique<TImpressoraCarneConfig>(*this);
+    FImpressoraPedidoCompra = std::make_unique<TImpressoraPedidoCompraConfig>(*this);
     RegistrarPadroes();
 }
+
+TLocalConfig::~TLocalConfig() = default;
 
 // Only the defaults bundle is filled; the file is not touched.
 void TLocalConfig::RegistrarPadroes() {

@@ -8,6 +8,32 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class TBalancaConfig;
+class TImpressoraBloquetosConfig;
+class TImpressoraCaixaConfig;
+class TImpressoraCarneConfig;
+class TImpressoraComandasConfig;
+class TImpressoraComprovanteCreditoConfig;
+class TImpressoraCupomCaixaConfig;
+class TImpressoraDAVConfig;
+class TImpressoraDAVPdfEmailConfig;
+class TImpressoraEtiquetaCodBarraConfig;
+class TImpressoraNotaFiscalConfig;
+class TImpressoraOrcamentoConfig;
+class TImpressoraOrcamentoPdfEmailConfig;
+class TImpressoraPedidoCompraConfig;
+class TImpressoraPreVendaConfig;
+class TImpressoraPreVendaPdfEmailConfig;
+class TImpressoraRelatoriosConfig;
+class TImpressoraRomaneioSepConfig;
+class TImpressoraServiceOSConfig;
+class TImpressoraServiceOSPdfEmailConfig;
+class TImpressoraServiceOSTecnicaBobinaConfig;
+class TImpressoraServiceOrcamentosConfig;
+class TImpressoraServiceOrcamentosPdfEmailConfig;
+class TNotaConfig;
 
 // Keys are the section, a point and the ident ("Estacao.ID"); further points
 // belong to the ident ("A.B.C" is ident "B.C" of section "A"). A key without a
@@ -16,12 +42,46 @@
 class TLocalConfig {
 public:
     explicit TLocalConfig(const QString& NomeArquivo);
+    ~TLocalConfig();
     TLocalConfig(const TLocalConfig&) = delete;
     TLocalConfig& operator=(const TLocalConfig&) = delete;
 
     // Registered defaults, shared by every LerXPadrao caller of the same key.
     IConfiguration& Padroes() const { return *FPadroes; }
     TIniFile& Arquivo() { return FArquivo; }
+
+    // The model-1 note layout, the scale and one printer-settings object per
+    // printed document, all on this file (dmConfigImpressoras.h).
+    TNotaConfig& NotaConfig() const { return *FNotaConfig; }
+    TBalancaConfig& Balanca() const { return *FBalanca; }
+    TImpressoraBloquetosConfig& ImpressoraBloquetos() const { return *FImpressoraBloquetos; }
+    TImpressoraCaixaConfig& ImpressoraCaixa() const { return *FImpressoraCaixa; }
+    TImpressoraComandasConfig& ImpressoraComandas() const { return *FImpressoraComandas; }
+    TImpressoraCupomCaixaConfig& ImpressoraCupomCaixa() const { return *FImpressoraCupomCaixa; }
+    TImpressoraOrcamentoConfig& ImpressoraOrcamento() const { return *FImpressoraOrcamento; }
+    TImpressoraOrcamentoPdfEmailConfig& ImpressoraOrcamentoPdfEmail() const { return *FImpressoraOrcamentoPdfEmail; }
+    TImpressoraDAVConfig& ImpressoraDAV() const { return *FImpressoraDAV; }
+    TImpressoraDAVPdfEmailConfig& ImpressoraDAVPdfEmail() const { return *FImpressoraDAVPdfEmail; }
+    TImpressoraPreVendaConfig& ImpressoraPreVenda() const { return *FImpressoraPreVenda; }
+    TImpressoraPreVendaPdfEmailConfig& ImpressoraPreVendaPdfEmail() const { return *FImpressoraPreVendaPdfEmail; }
+    TImpressoraRomaneioSepConfig& ImpressoraRomaneioSep() const { return *FImpressoraRomaneioSep; }
+    TImpressoraComprovanteCreditoConfig& ImpressoraComprovanteCredito() const {
+        return *FImpressoraComprovanteCredito;
+    }
+    TImpressoraEtiquetaCodBarraConfig& ImpressoraEtiquetaCodBarra() const { return *FImpressoraEtiquetaCodBarra; }
+    TImpressoraNotaFiscalConfig& ImpressoraNotaFiscal() const { return *FImpressoraNotaFiscal; }
+    TImpressoraRelatoriosConfig& ImpressoraRelatorios() const { return *FImpressoraRelatorios; }
+    TImpressoraServiceOrcamentosConfig& ImpressoraServiceOrcamentos() const { return *FImpressoraServiceOrcamentos; }
+    TImpressoraServiceOSConfig& ImpressoraServiceOS() const { return *FImpressoraServiceOS; }
+    TImpressoraServiceOSTecnicaBobinaConfig& ImpressoraServiceOSTecnicaBobina() const {
+        return *FImpressoraServiceOSTecnicaBobina;
+    }
+    TImpressoraCarneConfig& ImpressoraCarne() const { return *FImpressoraCarne; }
+    TImpressoraServiceOrcamentosPdfEmailConfig& ImpressoraServiceOrcamentosPdfEmail() const {
+        return *FImpressoraServiceOrcamentosPdfEmail;
+    }
+    TImpressoraServiceOSPdfEmailConfig& ImpressoraServiceOSPdfEmail() const { return *FImpressoraServiceOSPdfEmail; }
+    TImpressoraPedidoCompraConfig& ImpressoraPedidoCompra() const { return *FImpressoraPedidoCompra; }
 
     void RegistrarPadroes();
 
@@ -207,6 +267,31 @@ private:
     TIniFile FArquivo;
     IConfigurationPtr FPadroes;
     std::function<int()> FFonteCodCliente;
+    // Declared after the file they read, so they go before it.
+    std::unique_ptr<TNotaConfig> FNotaConfig;
+    std::unique_ptr<TBalancaConfig> FBalanca;
+    std::unique_ptr<TImpressoraCaixaConfig> FImpressoraCaixa;
+    std::unique_ptr<TImpressoraCupomCaixaConfig> FImpressoraCupomCaixa;
+    std::unique_ptr<TImpressoraOrcamentoConfig> FImpressoraOrcamento;
+    std::unique_ptr<TImpressoraOrcamentoPdfEmailConfig> FImpressoraOrcamentoPdfEmail;
+    std::unique_ptr<TImpressoraDAVConfig> FImpressoraDAV;
+    std::unique_ptr<TImpressoraDAVPdfEmailConfig> FImpressoraDAVPdfEmail;
+    std::unique_ptr<TImpressoraPreVendaConfig> FImpressoraPreVenda;
+    std::unique_ptr<TImpressoraPreVendaPdfEmailConfig> FImpressoraPreVendaPdfEmail;
+    std::unique_ptr<TImpressoraRomaneioSepConfig> FImpressoraRomaneioSep;
+    std::unique_ptr<TImpressoraComprovanteCreditoConfig> FImpressoraComprovanteCredito;
+    std::unique_ptr<TImpressoraBloquetosConfig> FImpressoraBloquetos;
+    std::unique_ptr<TImpressoraComandasConfig> FImpressoraComandas;
+    std::unique_ptr<TImpressoraEtiquetaCodBarraConfig> FImpressoraEtiquetaCodBarra;
+    std::unique_ptr<TImpressoraNotaFiscalConfig> FImpressoraNotaFiscal;
+    std::unique_ptr<TImpressoraRelatoriosConfig> FImpressoraRelatorios;
+    std::unique_ptr<TImpressoraServiceOrcamentosConfig> FImpressoraServiceOrcamentos;
+    std::unique_ptr<TImpressoraServiceOrcamentosPdfEmailConfig> FImpressoraServiceOrcamentosPdfEmail;
+    std::unique_ptr<TImpressoraServiceOSConfig> FImpressoraServiceOS;
+    std::unique_ptr<TImpressoraServiceOSTecnicaBobinaConfig> FImpressoraServiceOSTecnicaBobina;
+    std::unique_ptr<TImpressoraServiceOSPdfEmailConfig> FImpressoraServiceOSPdfEmail;
+    std::unique_ptr<TImpressoraCarneConfig> FImpressoraCarne;
+    std::unique_ptr<TImpressoraPedidoCompraConfig> FImpressoraPedidoCompra;
 };
 
 // The process-wide instance, created on the first call on ArquivoConfig
@@ -214,3 +299,8 @@ private:
 TLocalConfig& GetLocalConfig();
 // Frees the instance now; the next GetLocalConfig makes a new one.
 void LiberarLocalConfig();
+
+// The rest of the unit: printed documents' and devices' settings of the station,
+// and the company settings row.
+#include "dmConfigImpressoras.h"
+#include "dmConfigEmpresa.h"

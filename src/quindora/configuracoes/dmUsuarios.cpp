@@ -114,6 +114,33 @@ TCustomUsuarios::TCustomUsuarios(QObject* Owner, TDBContext Ctx) : TPessoas(Owne
     qryDados.BeforeEdit = [this](TDataSet& D) { qryDadosBeforeEdit(D); };
     qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
     qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
+    qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
+    qryDados.BeforeClose = [this](TDataSet& D) { qryDadosBeforeClose(D); };
+    qryDados.OnUpdateRecord = [this](TDataSet& D, TUpdateKind K, TIBUpdateAction& A) { qryDadosUpdateRecord(D, K, A); };
+
+    qryGrupos.setObjectName(QStringLiteral("qryGrupos"));
+    updGrupos.setObjectName(QStringLiteral("updGrupos"));
+    qryGrupos.SetDatabase(this->Ctx.Database);
+    qryGrupos.SetTransaction(this->Ctx.Transaction);
+    qryGrupos.SQL().SetText(QStringLiteral("select g.usuario_id, g.grupo_id, u.anomeusuario, u.protegido, u.tipo\n"
+                                           "from usuarios_grupos g inner join usuarios u on (g.grupo_id = u.acodusuario)\n"
+                                           "where g.usuario_id = :acodusuario"));
+    updGrupos.InsertSQL().SetText(
+        QStringLiteral("insert into usuarios_grupos\n  (GRUPO_ID, USUARIO_ID)\nvalues\n  (:GRUPO_ID, :USUARIO_ID)"));
+    updGrupos.ModifySQL().SetText(QStringLiteral("update usuarios_grupos\nset\n  GRUPO_ID = :GRUPO_ID,\n"
+                                                 "  USUARIO_ID = :USUARIO_ID\nwhere\n  GRUPO_ID = :OLD_GRUPO_ID and\n"
+                                                 "  USUARIO_ID = :OLD_USUARIO_ID"));
+    updGrupos.DeleteSQL().SetText(QStringLiteral(
+        "delete from usuarios_grupos\nwhere\n  GRUPO_ID = :OLD_GRUPO_ID and\n  USUARIO_ID = :OLD_USUARIO_ID"));
+    qryGrupos.SetCachedUpdates(true);
+    qryGrupos.SetUpdateObject(&updGrupos);
+    // The parameter acodusuario follows the current row of qryDados.
+    dsDados.SetDataSet(&qryDados);
+    qryGrupos.SetDataSource(&dsDados);
+    qryGrupos.OnNewRecord = [this](TDataSet& D) { qryGruposNewRecord(D); };
+    qryGrupos.AfterPost = [this](TDataSet& D) { qryGruposAfterPost(D); };
+    // A removed membership is a pending change too, or the owner's save would drop it.
+    qryGrupos.AfterDelete = [this](TDataSet& D) { qryGruposAfterPost(D); };
 }
 
 TCustomUsuarios::~TCustomUsuarios() {
@@ -121,6 +148,13 @@ TCustomUsuarios::~TCustomUsuarios() {
     qryDados.BeforeEdit = nullptr;
     qryDados.OnNewRecord = nullptr;
     qryDados.BeforePost = nullptr;
+    qryDados.AfterOpen = nullptr;
+    qryDados.BeforeClose = nullptr;
+    qryDados.OnUpdateRecord = nullptr;
+    qryGrupos.OnNewRecord = nullptr;
+    qryGrupos.AfterPost = nullptr;
+    qryGrupos.AfterDelete = nullptr;
+    qryGrupos.SetDataSource(nullptr);
 }
 
 QVariant TCustomUsuarios::GetCodigo() {
@@ -313,6 +347,43 @@ void TCustomUsuarios::qryDadosBeforePost(TDataSet& DataSet) {
             throw uAppCore::EValidationError(QString::fromUtf8("Já existe um usuário com este mesmo nome."));
     }
     AuditarSenha();
+}
+
+void TCustomUsuarios::qryDadosAfterOpen(TDataSet& DataSet) {
+    TPessoas::qryDadosAfterOpen(DataSet);
+    if (TField* Cep = DataSet.FindField(QStringLiteral("ACEP"))) Cep->OnValidate = TValidadorCampos::ValidarCEP;
+    if (TField* Email = DataSet.FindField(QStringLiteral("AEMAIL")))
+        Email->OnValidate = TValidadorCampos::ValidarEmail;
+    qryGrupos.Open();
+}
+
+void TCustomUsuarios::qryDadosBeforeClose(TDataSet& DataSet) {
+    Q_UNUSED(DataSet);
+    qryGrupos.Close();
+}
+
+void TCustomUsuarios::qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction) {
+    // The code is the key of changes and deletions and never rewritten; a new
+    // row carries the code BeforePost took from the generator.
+    TTableDataUpdater::UpdateRecord(
+        QStringLiteral("USUARIOS"), DataSet, UpdateKind, UpdateAction, QStringLiteral("ACODUSUARIO"),
+        UpdateKind == ukInsert ? QStringLiteral("UPDATED") : QStringLiteral("ACODUSUARIO,UPDATED"));
+}
+
+void TCustomUsuarios::qryGruposNewRecord(TDataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("usuario_id")).SetValue(GetCodigo());
+}
+
+void TCustomUsuarios::qryGruposAfterPost(TDataSet& DataSet) {
+    Q_UNUSED(DataSet);
+    // Leaves the owner with a pending change, so its next save writes both.
+    if (qryDados.State() == dsBrowse) qryDados.Edit();
+}
+
+int TCustomUsuarios::ApplyUpdates() {
+    const int Erros = TPessoas::ApplyUpdates();
+    if (Erros == 0 && qryGrupos.Active() && qryGrupos.ChangeCount() > 0) qryGrupos.ApplyUpdates();
+    return Erros;
 }
 
 void TCustomUsuarios::AuditarSenha() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <dmPessoas.h>
+#include <IBQuery.h>
+#include <IBUpdateSQL.h>
 #include <uAppCorePermissoes.h>
 
 #include <QString>
@@ -53,6 +55,15 @@ public:
     static bool ObterNomeUsuario(int Codigo, QString& Nome);
     static constexpr int MaxTamanhoSenha() { return 10; }
 
+    // Writes the row's pending change and then its pending group rows, in
+    // the object's transaction (the caller commits).
+    int ApplyUpdates() override;
+
+    // The groups of the current row ("usuario_id", "grupo_id", "anomeusuario",
+    // "protegido", "tipo"), with cached updates; open while qryDados is.
+    TIBQuery qryGrupos;
+    TIBUpdateSQL updGrupos;
+
 protected:
     virtual void InicializarTipo() = 0;
     // The look-ups of one kind ("U" or "G"): the current company's rows only.
@@ -65,10 +76,16 @@ protected:
     void qryDadosBeforeEdit(TDataSet& DataSet);
     void qryDadosNewRecord(TDataSet& DataSet);
     void qryDadosBeforePost(TDataSet& DataSet);
+    void qryDadosAfterOpen(TDataSet& DataSet);
+    void qryDadosBeforeClose(TDataSet& DataSet);
+    void qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction);
+    void qryGruposNewRecord(TDataSet& DataSet);
+    void qryGruposAfterPost(TDataSet& DataSet);
 
 private:
     void AuditarSenha();
 
+    TDataSource dsDados;
     TPermissoes FPermissoes;
     QString FSenhaAnterior;  // the stored form when the current edit began
     bool FCarregarPermissoes = true;

@@ -12,14 +12,14 @@
 class TIBBancoTest : public QdFixtureBanco {
 protected:
     TIBBancoTest() {
-        Executar(QStringLiteral(R"(create table PEDIDOS (
+        Executar(QStringLiteral(R"(create table ENCOMENDAS (
   ID integer not null primary key,
   CLIENTE varchar(40) character set ISO8859_1,
   TOTAL numeric(15,2),
   MODIFY integer default 0 not null,
   OBS varchar(40) character set ISO8859_1))"));
         Executar(QStringLiteral(R"(create table ITENS (
-  PEDIDO_ID integer not null references PEDIDOS (ID),
+  PEDIDO_ID integer not null references ENCOMENDAS (ID),
   ITEM integer not null,
   PRODUTO varchar(20) character set ISO8859_1 not null,
   QTDE integer,
@@ -32,7 +32,7 @@ protected:
     }
 
     void NovoPedido(int Id, const QString& Cliente, const QString& Obs = {}) {
-        Executar(QStringLiteral("insert into PEDIDOS (ID, CLIENTE, TOTAL, OBS) values (:id, :cliente, 10, :obs)"),
+        Executar(QStringLiteral("insert into ENCOMENDAS (ID, CLIENTE, TOTAL, OBS) values (:id, :cliente, 10, :obs)"),
                  {{"id", Id}, {"cliente", Cliente}, {"obs", Obs.isEmpty() ? QVariant() : QVariant(Obs)}});
     }
     void NovoItem(int Pedido, int Item, const QString& Produto) {
@@ -42,7 +42,7 @@ protected:
     // What another station reads: committed rows as "ID:CLIENTE:MODIFY:OBS".
     QString PedidosGravados() {
         QStringList out;
-        for (const fb::Row& r : Consultar(QStringLiteral("select ID, CLIENTE, MODIFY, OBS from PEDIDOS order by ID")))
+        for (const fb::Row& r : Consultar(QStringLiteral("select ID, CLIENTE, MODIFY, OBS from ENCOMENDAS order by ID")))
             out << QStringLiteral("%1:%2:%3:%4")
                        .arg(r[0].toInt())
                        .arg(r[1].toString())

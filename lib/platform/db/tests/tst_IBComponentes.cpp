@@ -21,7 +21,7 @@ TEST_F(TIBComponentesTest, TableWritesEachPostAndDeleteByItsPrimaryKey) {
     NovoPedido(2, QStringLiteral("BIA"));
     TIBTable tabela;
     tabela.SetDatabase(&Database);
-    tabela.SetTableName(QStringLiteral("pedidos"));
+    tabela.SetTableName(QStringLiteral("encomendas"));
     tabela.SetIndexFieldNames(QStringLiteral("ID"));
     tabela.Open();
     ASSERT_EQ(tabela.RecordCount(), 2);
@@ -37,7 +37,7 @@ TEST_F(TIBComponentesTest, TableWritesEachPostAndDeleteByItsPrimaryKey) {
     EXPECT_EQ(tabela.ChangeCount(), 0);
     Transacao.Commit();
     EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANITA:0:;3::4:"));
-    EXPECT_THROW(tabela.SetTableName(QStringLiteral("PEDIDOS; drop table ITENS")), EDatabaseError);
+    EXPECT_THROW(tabela.SetTableName(QStringLiteral("ENCOMENDAS; drop table ITENS")), EDatabaseError);
 }
 
 TEST_F(TIBComponentesTest, SqlWalksASelectAndCountsTheRowsOfAnUpdate) {
@@ -45,7 +45,7 @@ TEST_F(TIBComponentesTest, SqlWalksASelectAndCountsTheRowsOfAnUpdate) {
     NovoPedido(2, QStringLiteral("BIA"));
     TIBSQL sql;
     sql.SetDatabase(&Database);
-    sql.SQL().SetText(QStringLiteral("select ID, CLIENTE from PEDIDOS where ID >= :ID order by ID"));
+    sql.SQL().SetText(QStringLiteral("select ID, CLIENTE from ENCOMENDAS where ID >= :ID order by ID"));
     sql.ParamByName(QStringLiteral("ID")).SetAsInteger(1);
     sql.ExecQuery();
     QStringList lidos;
@@ -54,7 +54,7 @@ TEST_F(TIBComponentesTest, SqlWalksASelectAndCountsTheRowsOfAnUpdate) {
     EXPECT_EQ(lidos, (QStringList{QStringLiteral("1:ANA"), QStringLiteral("2:BIA")}));
     EXPECT_THROW(sql.FieldByName(QStringLiteral("NADA")), EIBClientError);
 
-    sql.SQL().SetText(QStringLiteral("update PEDIDOS set OBS = 'X' where ID > :ID"));
+    sql.SQL().SetText(QStringLiteral("update ENCOMENDAS set OBS = 'X' where ID > :ID"));
     sql.ParamByName(QStringLiteral("ID")).SetAsInteger(1);
     sql.ExecQuery();
     EXPECT_EQ(sql.RowsAffected(), 1);
@@ -136,7 +136,7 @@ TEST_F(TIBComponentesTest, TwoAttachmentsWriteAndReadInTwoThreadsAtOnce) {
             TIBQuery q;
             q.SetDatabase(&db);
             q.SetCachedUpdates(true);
-            q.SQL().SetText(QStringLiteral("select * from PEDIDOS where ID between :A and :B"));
+            q.SQL().SetText(QStringLiteral("select * from ENCOMENDAS where ID between :A and :B"));
             q.ParamByName(QStringLiteral("A")).SetAsInteger(Base);
             q.ParamByName(QStringLiteral("B")).SetAsInteger(Base + 999);
             q.Open();
@@ -160,7 +160,7 @@ TEST_F(TIBComponentesTest, TwoAttachmentsWriteAndReadInTwoThreadsAtOnce) {
     b.join();
     EXPECT_EQ(erros[0], QString());
     EXPECT_EQ(erros[1], QString());
-    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from PEDIDOS"))[0][0].toInt(), 400);
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from ENCOMENDAS"))[0][0].toInt(), 400);
 }
 
 }  // namespace tst_IBComponentes_impl

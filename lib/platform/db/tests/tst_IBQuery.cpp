@@ -26,15 +26,15 @@ QString Linhas(TDataSet& Ds, const QString& Campo) {
 class TIBQueryTest : public QdFixtureBanco {
 protected:
     TIBQueryTest() {
-        Executar(QStringLiteral(R"(create table PRODUTOS (
+        Executar(QStringLiteral(R"(create table PECAS (
   ID integer not null primary key,
   NOME varchar(40) character set ISO8859_1,
   PRECO numeric(15,2),
   CADASTRO date,
   OBS blob sub_type 1 character set ISO8859_1))"));
-        Executar(QStringLiteral("insert into PRODUTOS values (1, 'PARAFUSO', 12.5, '2026-12-13', 'aço inox')"));
-        Executar(QStringLiteral("insert into PRODUTOS values (2, 'PORCA', 1.1, null, null)"));
-        Executar(QStringLiteral("insert into PRODUTOS values (3, 'ARRUELA', 0.35, null, null)"));
+        Executar(QStringLiteral("insert into PECAS values (1, 'PARAFUSO', 12.5, '2026-12-13', 'aço inox')"));
+        Executar(QStringLiteral("insert into PECAS values (2, 'PORCA', 1.1, null, null)"));
+        Executar(QStringLiteral("insert into PECAS values (3, 'ARRUELA', 0.35, null, null)"));
         Database.SetDatabaseName(CaminhoBanco());
         Database.Params().Add(QStringLiteral("user_name=QUINDORA"));
         Transacao.SetDefaultDatabase(&Database);
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(TIBQueryTest, OpenFetchesEveryRowWithMappedFields) {
-    Query.SQL().SetText(QStringLiteral("select p.*, p.preco * 2 dobro from produtos p order by p.id"));
+    Query.SQL().SetText(QStringLiteral("select p.*, p.preco * 2 dobro from pecas p order by p.id"));
     Query.Open();
     EXPECT_TRUE(Database.Connected());  // connected and started on demand
     EXPECT_TRUE(Transacao.InTransaction());
@@ -61,11 +61,11 @@ TEST_F(TIBQueryTest, OpenFetchesEveryRowWithMappedFields) {
         const char* Texto;
     };
     const Caso casos[] = {
-        {"ID", ftInteger, 0, true, "PRODUTOS.ID", "1"},
-        {"NOME", ftString, 40, false, "PRODUTOS.NOME", "PARAFUSO"},
-        {"PRECO", ftBCD, 2, false, "PRODUTOS.PRECO", "12,5"},
-        {"CADASTRO", ftDate, 0, false, "PRODUTOS.CADASTRO", "13/12/2026"},
-        {"OBS", ftMemo, 0, false, "PRODUTOS.OBS", "aço inox"},
+        {"ID", ftInteger, 0, true, "PECAS.ID", "1"},
+        {"NOME", ftString, 40, false, "PECAS.NOME", "PARAFUSO"},
+        {"PRECO", ftBCD, 2, false, "PECAS.PRECO", "12,5"},
+        {"CADASTRO", ftDate, 0, false, "PECAS.CADASTRO", "13/12/2026"},
+        {"OBS", ftMemo, 0, false, "PECAS.OBS", "aço inox"},
         {"DOBRO", ftBCD, 2, false, "", "25"},
     };
     for (const Caso& c : casos) {
@@ -82,13 +82,13 @@ TEST_F(TIBQueryTest, OpenFetchesEveryRowWithMappedFields) {
 }
 
 TEST_F(TIBQueryTest, ParamsComeFromTheSqlAndKeepTheirValues) {
-    Query.SQL().SetText(QStringLiteral("select nome from produtos where id >= :id and nome <> :nome order by id"));
+    Query.SQL().SetText(QStringLiteral("select nome from pecas where id >= :id and nome <> :nome order by id"));
     ASSERT_EQ(Query.Params().Count(), 2);
     Query.ParamByName(QStringLiteral("ID")).SetAsInteger(2);
     Query.ParamByName(QStringLiteral("nome")).SetAsString(QStringLiteral("ARRUELA"));
     Query.Open();
     EXPECT_EQ(Linhas(Query, QStringLiteral("NOME")), QStringLiteral("PORCA"));
-    Query.SQL().SetText(QStringLiteral("select nome from produtos where id >= :id order by id"));
+    Query.SQL().SetText(QStringLiteral("select nome from pecas where id >= :id order by id"));
     EXPECT_FALSE(Query.Active());  // a new statement closes the query
     ASSERT_EQ(Query.Params().Count(), 1);
     Query.Open();
@@ -98,20 +98,20 @@ TEST_F(TIBQueryTest, ParamsComeFromTheSqlAndKeepTheirValues) {
 }
 
 TEST_F(TIBQueryTest, ExecSqlCountsRowsAndCommitMakesThemVisible) {
-    Query.SQL().SetText(QStringLiteral("update produtos set preco = preco + :mais where id <= :id"));
+    Query.SQL().SetText(QStringLiteral("update pecas set preco = preco + :mais where id <= :id"));
     Query.ParamByName(QStringLiteral("mais")).SetAsCurrency(Currency(1));
     Query.ParamByName(QStringLiteral("id")).SetAsInteger(2);
     Query.ExecSQL();
     EXPECT_EQ(Query.RowsAffected(), 2);
-    EXPECT_EQ(Consultar(QStringLiteral("select preco from produtos where id = 1"))[0][0].value<Currency>(),
+    EXPECT_EQ(Consultar(QStringLiteral("select preco from pecas where id = 1"))[0][0].value<Currency>(),
               Currency(12.5));
     Transacao.Commit();
-    EXPECT_EQ(Consultar(QStringLiteral("select preco from produtos where id = 1"))[0][0].value<Currency>(),
+    EXPECT_EQ(Consultar(QStringLiteral("select preco from pecas where id = 1"))[0][0].value<Currency>(),
               Currency(13.5));
 }
 
 TEST_F(TIBQueryTest, NonRetainingEndsCloseQueriesRetainingOnesDoNot) {
-    Query.SQL().SetText(QStringLiteral("select * from produtos"));
+    Query.SQL().SetText(QStringLiteral("select * from pecas"));
     Query.Open();
     Transacao.CommitRetaining();
     EXPECT_TRUE(Query.Active());
@@ -134,7 +134,7 @@ TEST_F(TIBQueryTest, AutoStopActionEndsTheTransactionWithTheLastQuery) {
     Query.SetTransaction(&consulta);
     outra.SetDatabase(&Database);
     outra.SetTransaction(&consulta);
-    Query.SQL().SetText(QStringLiteral("select * from produtos"));
+    Query.SQL().SetText(QStringLiteral("select * from pecas"));
     outra.SQL().SetText(QStringLiteral("select * from cademp"));
     Query.Open();
     outra.Open();
@@ -145,7 +145,7 @@ TEST_F(TIBQueryTest, AutoStopActionEndsTheTransactionWithTheLastQuery) {
 }
 
 TEST_F(TIBQueryTest, EngineErrorsBecomeInterBaseErrorsWithTheirCodes) {
-    Query.SQL().SetText(QStringLiteral("insert into produtos (id, nome) values (1, 'DUPLICADO')"));
+    Query.SQL().SetText(QStringLiteral("insert into pecas (id, nome) values (1, 'DUPLICADO')"));
     try {
         Query.ExecSQL();
         FAIL() << "no error";
@@ -153,20 +153,20 @@ TEST_F(TIBQueryTest, EngineErrorsBecomeInterBaseErrorsWithTheirCodes) {
         EXPECT_EQ(e.SQLCode(), -803);
         EXPECT_TRUE(e.IsUniqueViolation());
         EXPECT_FALSE(e.IsLockConflict());
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("PRODUTOS")));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("PECAS")));
     }
 }
 
 TEST_F(TIBQueryTest, ConcurrentUpdateIsALockConflict) {
     Transacao.Params().SetText(QStringLiteral("read_committed,rec_version,nowait"));
-    Query.SQL().SetText(QStringLiteral("update produtos set nome = 'A' where id = 1"));
+    Query.SQL().SetText(QStringLiteral("update pecas set nome = 'A' where id = 1"));
     Query.ExecSQL();
     TIBTransaction outra;
     outra.SetDefaultDatabase(&Database);
     outra.Params().SetText(QStringLiteral("read_committed,rec_version,nowait"));
     TIBQuery segunda;
     segunda.SetTransaction(&outra);
-    segunda.SQL().SetText(QStringLiteral("update produtos set nome = 'B' where id = 1"));
+    segunda.SQL().SetText(QStringLiteral("update pecas set nome = 'B' where id = 1"));
     try {
         segunda.ExecSQL();
         FAIL() << "no conflict";
@@ -180,7 +180,7 @@ TEST_F(TIBQueryTest, DetailQueryTakesMasterValuesAsParameters) {
     Executar(QStringLiteral("insert into ITENS values (1, 'A')"));
     Executar(QStringLiteral("insert into ITENS values (1, 'B')"));
     Executar(QStringLiteral("insert into ITENS values (2, 'C')"));
-    Query.SQL().SetText(QStringLiteral("select id produto_id, nome from produtos order by id"));
+    Query.SQL().SetText(QStringLiteral("select id produto_id, nome from pecas order by id"));
     Query.Open();
     TDataSource fonte;
     fonte.SetDataSet(&Query);
@@ -199,7 +199,7 @@ TEST_F(TIBQueryTest, DetailQueryTakesMasterValuesAsParameters) {
 
 TEST_F(TIBQueryTest, RepeatedColumnNamesGetASuffix) {
     Query.SQL().SetText(
-        QStringLiteral("select a.id, b.id from produtos a join produtos b on b.id = a.id + 1 order by a.id"));
+        QStringLiteral("select a.id, b.id from pecas a join pecas b on b.id = a.id + 1 order by a.id"));
     Query.Open();
     EXPECT_EQ(Query.FieldByName(QStringLiteral("ID")).AsInteger(), 1);
     EXPECT_EQ(Query.FieldByName(QStringLiteral("ID_1")).AsInteger(), 2);
@@ -207,17 +207,17 @@ TEST_F(TIBQueryTest, RepeatedColumnNamesGetASuffix) {
 
 TEST_F(TIBQueryTest, RefreshReadsTheRowsAgainAndKeepsThePosition) {
     Transacao.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait"));
-    Query.SQL().SetText(QStringLiteral("select nome from produtos order by id"));
+    Query.SQL().SetText(QStringLiteral("select nome from pecas order by id"));
     Query.Open();
     Query.Next();
-    Executar(QStringLiteral("update produtos set nome = 'PORCA M8' where id = 2"));
+    Executar(QStringLiteral("update pecas set nome = 'PORCA M8' where id = 2"));
     Query.Refresh();
     EXPECT_EQ(Query.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("PORCA M8"));
 }
 
 TEST_F(TIBQueryTest, MisuseIsReportedAsInIbx) {
     TIBQuery solta;
-    solta.SQL().SetText(QStringLiteral("select * from produtos"));
+    solta.SQL().SetText(QStringLiteral("select * from pecas"));
     EXPECT_EQ(MensagemDe<EIBClientError>([&] { solta.Open(); }), QStringLiteral("Database not assigned"));
     EXPECT_EQ(MensagemDe<EIBClientError>([&] { Query.Open(); }), QStringLiteral("Empty query"));
     TIBDatabase semNome;

@@ -22,7 +22,7 @@ protected:
     TIBQueryEscritaTest() {
         Transacao.Params().SetText(QStringLiteral("read_committed,rec_version,nowait"));
         Query.SetDatabase(&Database);
-        Query.SQL().SetText(QStringLiteral("select * from PEDIDOS order by ID"));
+        Query.SQL().SetText(QStringLiteral("select * from ENCOMENDAS order by ID"));
     }
     void Editar(int Id, const QString& Cliente) {
         ASSERT_TRUE(Query.Locate(QStringLiteral("ID"), Id));
@@ -69,8 +69,8 @@ TEST_F(TIBQueryEscritaTest, CachedUpdatesWaitForApplyUpdatesAndLeaveTheLog) {
 TEST_F(TIBQueryEscritaTest, WithoutCachedUpdatesTheUpdateObjectWritesEachPost) {
     NovoPedido(1, QStringLiteral("ANA"));
     TIBUpdateSQL atualizar;
-    atualizar.ModifySQL().SetText(QStringLiteral("update PEDIDOS set CLIENTE = :CLIENTE where ID = :OLD_ID"));
-    atualizar.DeleteSQL().SetText(QStringLiteral("delete from PEDIDOS where ID = :OLD_ID"));
+    atualizar.ModifySQL().SetText(QStringLiteral("update ENCOMENDAS set CLIENTE = :CLIENTE where ID = :OLD_ID"));
+    atualizar.DeleteSQL().SetText(QStringLiteral("delete from ENCOMENDAS where ID = :OLD_ID"));
     Query.SetUpdateObject(&atualizar);
     Query.Open();
     Editar(1, QStringLiteral("ANITA"));
@@ -79,7 +79,7 @@ TEST_F(TIBQueryEscritaTest, WithoutCachedUpdatesTheUpdateObjectWritesEachPost) {
     EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANITA:0:"));
 
     // a write that fails leaves the edit open, as a failed post does
-    Executar(QStringLiteral("delete from PEDIDOS"));
+    Executar(QStringLiteral("delete from ENCOMENDAS"));
     Query.Edit();
     Query.FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("SUMIU"));
     EXPECT_TRUE(QdTeste::Lanca<EDatabaseError>([&] { Query.Post(); },
@@ -108,7 +108,7 @@ TEST_F(TIBQueryEscritaTest, UpdateRecordHandlerAndUpdateErrorDecidePerRow) {
     Query.Open();
     Editar(1, QStringLiteral("ANITA"));
     Editar(2, QStringLiteral("BETO"));
-    Executar(QStringLiteral("delete from PEDIDOS where ID = 2"));
+    Executar(QStringLiteral("delete from ENCOMENDAS where ID = 2"));
     Query.ApplyUpdates();
     EXPECT_EQ(visto, (QStringList{QStringLiteral("0 ANA>ANITA"), QStringLiteral("0 BIA>BETO"),
                                   QStringLiteral("Record not found or changed by another user")}));
@@ -123,7 +123,7 @@ TEST_F(TIBQueryEscritaTest, StatementErrorsComeAsEngineErrorsWithTheServersMessa
     EXPECT_EQ(e->SQLCode(), -204);
     EXPECT_TRUE(e->Message().contains(QLatin1String("Table unknown"))) << e->Message().toStdString();
     EXPECT_TRUE(e->Message().contains(QLatin1String("PEDIDOZ")));
-    Query.SQL().SetText(QStringLiteral("select count(*) from PEDIDOS"));
+    Query.SQL().SetText(QStringLiteral("select count(*) from ENCOMENDAS"));
     Query.Open();  // the transaction is still usable
     EXPECT_EQ(Query.Fields()[0].AsInteger(), 0);
 }
@@ -137,7 +137,7 @@ TEST_F(TIBQueryEscritaTest, LockConflictUnderNowaitKeepsTheRowPendingForALaterAp
     Editar(1, QStringLiteral("ANITA"));
     auto outra = fb::Attachment::Open(Parametros());
     auto tra = outra->Start();
-    outra->Prepare(*tra, QStringLiteral("update PEDIDOS set OBS = 'OUTRA' where ID = 1"))->Execute(*tra);
+    outra->Prepare(*tra, QStringLiteral("update ENCOMENDAS set OBS = 'OUTRA' where ID = 1"))->Execute(*tra);
     const auto e = ErroDe([&] { Query.ApplyUpdates(); });
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->IsLockConflict());
@@ -156,7 +156,7 @@ TEST_F(TIBQueryEscritaTest, UpdateConflictOfASnapshotIsALockConflict) {
     Transacao.Params().SetText(QStringLiteral("concurrency,nowait"));
     Query.SetCachedUpdates(true);
     Query.Open();  // the snapshot starts here
-    Executar(QStringLiteral("update PEDIDOS set OBS = 'OUTRA' where ID = 1"));
+    Executar(QStringLiteral("update ENCOMENDAS set OBS = 'OUTRA' where ID = 1"));
     Editar(1, QStringLiteral("ANITA"));
     const auto e = ErroDe([&] { Query.ApplyUpdates(); });
     ASSERT_TRUE(e);

@@ -26,7 +26,7 @@ protected:
     TProviderTest() {
         Transacao.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait"));
         Query.SetDatabase(&Database);
-        Query.SQL().SetText(QStringLiteral("select * from PEDIDOS order by ID"));
+        Query.SQL().SetText(QStringLiteral("select * from ENCOMENDAS order by ID"));
         Cds.SetProvider(&Provider);
         Cds.OnReconcileError = [this](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction&) {
             Reconciliados << E.Message();
@@ -55,7 +55,7 @@ TEST_F(TProviderTest, GetDataFlagsOnlyColumnsOfTheUpdateTableAndKeysFromThePrima
     NovoPedido(1, QStringLiteral("ANA"));
     NovoItem(1, 1, QStringLiteral("PARAFUSO"));
     Query.SQL().SetText(
-        QStringLiteral("select i.*, p.CLIENTE, i.QTDE * 2 DOBRO from ITENS i join PEDIDOS p on p.ID = i.PEDIDO_ID"));
+        QStringLiteral("select i.*, p.CLIENTE, i.QTDE * 2 DOBRO from ITENS i join ENCOMENDAS p on p.ID = i.PEDIDO_ID"));
     Cds.Open();
     EXPECT_FALSE(Query.Active());  // opened for the packet and closed again
     ASSERT_EQ(Cds.RecordCount(), 1);
@@ -70,7 +70,7 @@ TEST_F(TProviderTest, GetDataFlagsOnlyColumnsOfTheUpdateTableAndKeysFromThePrima
         {"ITEM", todas | pfInKey, true, "ITENS.ITEM"},
         {"PRODUTO", todas, true, "ITENS.PRODUTO"},
         {"QTDE", todas, false, "ITENS.QTDE"},
-        {"CLIENTE", pfInWhere, false, "PEDIDOS.CLIENTE"},  // joined: compared, never written
+        {"CLIENTE", pfInWhere, false, "ENCOMENDAS.CLIENTE"},  // joined: compared, never written
         {"DOBRO", 0, false, ""},                           // an expression: neither
     };
     for (const auto& c : casos) {
@@ -121,13 +121,13 @@ TEST_F(TProviderTest, UpdateModeDecidesWhichConcurrentChangesMakeTheRowUnfound) 
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
-        Executar(QStringLiteral("delete from PEDIDOS"));
+        Executar(QStringLiteral("delete from ENCOMENDAS"));
         NovoPedido(1, QStringLiteral("ANA"), QStringLiteral("X"));
         Cds.Close();
         Cds.Open();
         Editar(1, QStringLiteral("CLIENTE"), QStringLiteral("BIA"));
         if (c.ColunaAlheia)
-            Executar(QStringLiteral("update PEDIDOS set %1 = 'OUTRA' where ID = 1").arg(QLatin1String(c.ColunaAlheia)));
+            Executar(QStringLiteral("update ENCOMENDAS set %1 = 'OUTRA' where ID = 1").arg(QLatin1String(c.ColunaAlheia)));
         Provider.SetUpdateMode(c.Modo);
         Reconciliados.clear();
         EXPECT_EQ(Cds.ApplyUpdates(-1), c.Erros);
@@ -166,7 +166,7 @@ TEST_F(TProviderTest, ModifyCounterMakesAConcurrentSaveFailAndKeepsTheRowPending
         m.SetAsInteger(m.AsInteger() + 1);
     };
     Editar(1, QStringLiteral("CLIENTE"), QStringLiteral("BIA"));
-    Executar(QStringLiteral("update PEDIDOS set CLIENTE = 'CAIO', MODIFY = MODIFY + 1 where ID = 1"));
+    Executar(QStringLiteral("update ENCOMENDAS set CLIENTE = 'CAIO', MODIFY = MODIFY + 1 where ID = 1"));
     Provider.SetUpdateMode(upWhereChanged);
     EXPECT_EQ(Cds.ApplyUpdates(0), 1);
     EXPECT_EQ(Reconciliados, QStringList{QStringLiteral("Record not found or changed by another user")});
@@ -180,7 +180,7 @@ TEST_F(TProviderTest, ModifyCounterInAnUpdateObjectStatementGuardsTheSameWay) {
     NovoPedido(1, QStringLiteral("ANA"));
     TIBUpdateSQL atualizar;
     atualizar.ModifySQL().SetText(QStringLiteral(
-        "update PEDIDOS set CLIENTE = :CLIENTE, MODIFY = :MODIFY where ID = :OLD_ID and MODIFY = :OLD_MODIFY"));
+        "update ENCOMENDAS set CLIENTE = :CLIENTE, MODIFY = :MODIFY where ID = :OLD_ID and MODIFY = :OLD_MODIFY"));
     Query.SetUpdateObject(&atualizar);
     Cds.Open();
     Editar(1, QStringLiteral("MODIFY"), 1);
@@ -188,7 +188,7 @@ TEST_F(TProviderTest, ModifyCounterInAnUpdateObjectStatementGuardsTheSameWay) {
     ASSERT_EQ(Cds.ApplyUpdates(0), 0);
     Transacao.CommitRetaining();
     Editar(1, QStringLiteral("MODIFY"), 2);
-    Executar(QStringLiteral("update PEDIDOS set MODIFY = 5 where ID = 1"));
+    Executar(QStringLiteral("update ENCOMENDAS set MODIFY = 5 where ID = 1"));
     EXPECT_EQ(Cds.ApplyUpdates(0), 1);
     EXPECT_EQ(Reconciliados, QStringList{QStringLiteral("Record not found or changed by another user")});
     Transacao.CommitRetaining();
@@ -302,7 +302,7 @@ TEST_F(TProviderTest, RecordHandlersSetKeysSkipRowsAndChooseTheColumns) {
 TEST_F(TProviderTest, JoinQueryWritesOnlyTheNamedTable) {
     NovoPedido(1, QStringLiteral("ANA"));
     NovoItem(1, 1, QStringLiteral("PARAFUSO"));
-    Query.SQL().SetText(QStringLiteral("select p.CLIENTE, i.* from PEDIDOS p join ITENS i on i.PEDIDO_ID = p.ID"));
+    Query.SQL().SetText(QStringLiteral("select p.CLIENTE, i.* from ENCOMENDAS p join ITENS i on i.PEDIDO_ID = p.ID"));
     Provider.OnGetTableName = [](QObject*, TDataSet&, QString& Nome) { Nome = QStringLiteral("itens"); };
     Provider.SetUpdateMode(upWhereKeyOnly);
     Cds.Open();
@@ -420,7 +420,7 @@ TEST_F(TProviderTest, ExecuteRunsTheStatementAndRetainingEndsKeepDatasetsOpen) {
     NovoPedido(1, QStringLiteral("ANA"));
     NovoPedido(2, QStringLiteral("BIA"));
     Cds.Open();
-    Query.SQL().SetText(QStringLiteral("update PEDIDOS set OBS = :OBS where ID >= :ID"));
+    Query.SQL().SetText(QStringLiteral("update ENCOMENDAS set OBS = :OBS where ID >= :ID"));
     Cds.Params().CreateParam(ftString, QStringLiteral("OBS")).SetAsString(QStringLiteral("LIDO"));
     Cds.Params().CreateParam(ftInteger, QStringLiteral("ID")).SetAsInteger(1);
     QVariant linhas;
@@ -433,7 +433,7 @@ TEST_F(TProviderTest, ExecuteRunsTheStatementAndRetainingEndsKeepDatasetsOpen) {
     Transacao.CommitRetaining();
     EXPECT_TRUE(Cds.Active());
     Editar(2, QStringLiteral("CLIENTE"), QStringLiteral("BETO"));
-    Query.SQL().SetText(QStringLiteral("select * from PEDIDOS order by ID"));
+    Query.SQL().SetText(QStringLiteral("select * from ENCOMENDAS order by ID"));
     Provider.SetUpdateMode(upWhereKeyOnly);  // OBS changed under the client: the key alone finds the row
     ASSERT_EQ(Cds.ApplyUpdates(0), 0) << Reconciliados.join(u'\n').toStdString();
     Transacao.RollbackRetaining();

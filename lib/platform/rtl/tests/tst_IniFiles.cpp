@@ -197,3 +197,58 @@ TEST_F(TIniFileTest, WriteToAnUnreachableFolderRaises) {
         EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to %1").arg(ini.FileName()));
     }
 }
+
+namespace tst_IniFiles_impl {
+
+TStringList Linhas(const QString& Texto) {
+    TStringList l;
+    l.SetText(Texto);
+    return l;
+}
+
+}  // namespace tst_IniFiles_impl
+
+TEST(TMemIniFile, TextRoundTripKeepsCommentsAndPlacesNewKeys) {
+    TMemIniFile ini;
+    ini.SetStrings(tst_IniFiles_impl::Linhas(QStringLiteral("; tabela\r\n[NFe_SP_H]\r\nStatus_4.00=https://a\r\n"
+                                                            "; fim\r\n[NFe_RS_H]\r\nUsar=NFe_SP_H\r\n")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("nfe_sp_h"), QStringLiteral("STATUS_4.00"), QString()),
+              QStringLiteral("https://a"));
+    ini.WriteString(QStringLiteral("NFe_SP_H"), QStringLiteral("Recepcao_4.00"), QStringLiteral("https://b"));
+    ini.WriteInteger(QStringLiteral("Novo"), QStringLiteral("N"), 7);
+    ini.DeleteKey(QStringLiteral("NFe_RS_H"), QStringLiteral("Usar"));
+    TStringList saida;
+    ini.GetStrings(saida);
+    EXPECT_EQ(saida.Text(), QStringLiteral("; tabela\r\n[NFe_SP_H]\r\nStatus_4.00=https://a\r\n"
+                                           "Recepcao_4.00=https://b\r\n; fim\r\n[NFe_RS_H]\r\n[Novo]\r\nN=7\r\n"));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("NFe_RS_H")));  // a header without keys
+}
+
+TEST(TMemIniFile, TypedReadsFollowTIniFile) {
+    TMemIniFile ini;
+    ini.SetStrings(tst_IniFiles_impl::Linhas(
+        QStringLiteral("[S]\r\nHex=0x1F\r\nSim=1\r\nTexto=True\r\nValor=2,5\r\nVazio=\r\n")));
+    const QString s = QStringLiteral("S");
+    EXPECT_EQ(ini.ReadInteger(s, QStringLiteral("Hex"), 0), 31);
+    EXPECT_TRUE(ini.ReadBool(s, QStringLiteral("Sim"), false));
+    EXPECT_TRUE(ini.ReadBool(s, QStringLiteral("Texto"), true));   // not an integer: the default
+    EXPECT_FALSE(ini.ReadBool(s, QStringLiteral("Texto"), false));
+    EXPECT_DOUBLE_EQ(ini.ReadFloat(s, QStringLiteral("Valor"), 0), 2.5);
+    EXPECT_EQ(ini.ReadString(s, QStringLiteral("Falta"), QStringLiteral("padrão")), QStringLiteral("padrão"));
+    EXPECT_TRUE(ini.ValueExists(s, QStringLiteral("Vazio")));
+    TStringList valores;
+    ini.ReadSectionValues(s, valores);
+    EXPECT_EQ(valores.Count(), 5);
+}
+
+TEST_F(TIniFileTest, MemIniFileTouchesTheDiskOnlyOnUpdateFile) {
+    Gravar("[Geral]\r\nNome=Caf\xe9\r\n");
+    TMemIniFile ini(Caminho);
+    ASSERT_EQ(ini.ReadString(QStringLiteral("geral"), QStringLiteral("nome"), QString()), QStringLiteral("Café"));
+    ini.WriteString(QStringLiteral("Geral"), QStringLiteral("Moeda"), QStringLiteral("€"));
+    EXPECT_EQ(Ler(), QByteArray("[Geral]\r\nNome=Caf\xe9\r\n"));
+    ini.UpdateFile();
+    EXPECT_EQ(Ler(), QByteArray("[Geral]\r\nNome=Caf\xe9\r\nMoeda=\x80\r\n"));
+    EXPECT_EQ(TMemIniFile(Pasta.Arquivo(QStringLiteral("ausente.ini"))).SectionExists(QStringLiteral("Geral")),
+              false);
+}

@@ -1,5 +1,7 @@
 #include <dmConfig.h>
 
+#include "ArquivoEstacao.h"
+
 #include <uQD_Proc.h>
 
 #include <IniFiles.h>
@@ -16,31 +18,7 @@
 
 namespace tst_dmConfig_impl {
 
-// Points the program folder elsewhere for its lifetime.
-class TPastaDoProgramaGuard {
-public:
-    explicit TPastaDoProgramaGuard(const QString& Pasta) { DefinirPastaDoPrograma(Pasta); }
-    ~TPastaDoProgramaGuard() { DefinirPastaDoPrograma(QString()); }
-};
-
-// A station file in a program folder of its own; the folder is set before
-// Config registers its defaults, which take it at that moment.
-class TLocalConfigTest : public ::testing::Test {
-protected:
-    TLocalConfigTest() { Escrever(""); }
-
-    QString Arquivo() const { return Pasta.Arquivo(QStringLiteral("qd_config.ini")); }
-    void Escrever(const QByteArray& Conteudo) const { QdTeste::GravarArquivo(Arquivo(), Conteudo); }
-    QByteArray Conteudo() const { return QdTeste::LerArquivo(Arquivo()); }
-    // The value as the file holds it, read past TLocalConfig.
-    QString Bruto(const QString& Secao, const QString& Ident) const {
-        return TIniFile(Arquivo()).ReadString(Secao, Ident, QStringLiteral("<absent>"));
-    }
-
-    QdTeste::TPastaTemporaria Pasta;
-    TPastaDoProgramaGuard PastaGuard{Pasta.Caminho()};
-    TLocalConfig Config{Arquivo()};
-};
+class TLocalConfigTest : public TArquivoEstacaoTeste {};
 
 const QString ChaveInvalida = QStringLiteral("Nome da propriedade inválido");
 

@@ -1,7 +1,8 @@
 #include <dmUsuarios.h>
 
+#include "BancoConfiguracoes.h"
+
 #include <Classes.h>
-#include <QdFixtureBanco.h>
 #include <QdTesting.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
@@ -17,38 +18,15 @@
 
 namespace tst_dmUsuarios_impl {
 
-// A fixture database with the process-wide connection, query factory and
-// permission catalogue, and "01" as the current company.
-class TUsuariosTest : public QdFixtureBanco {
+// The settings fixture with "01" as the current company and this being station 3.
+class TUsuariosTest : public TBancoConfiguracoes {
 protected:
-    TUsuariosTest() {
-        const fb::ConnectParams p = Parametros();
-        FConexao = TConnection::CriarConexao(p.database, p.user, p.password);
-        Connection = FConexao.get();
-        RegistrarServicosDados();
-        InicializarVarConst();
-        CodigoEmpresaAtual = [] { return QStringLiteral("01"); };
-        TSysEventLogger::IdEstacao = [] { return 3; };
-    }
+    TUsuariosTest() : TBancoConfiguracoes(QStringLiteral("01")) { TSysEventLogger::IdEstacao = [] { return 3; }; }
     ~TUsuariosTest() override {
         LiberarSysEventLogger();
         TSysEventLogger::IdEstacao = nullptr;
-        CodigoEmpresaAtual = nullptr;
-        FinalizarVarConst();
-        LiberarServicosDados();
-        Connection = nullptr;
     }
 
-    void NovoUsuario(int Codigo, const QString& Nome, const QString& Tipo = QStringLiteral("U"),
-                     const QString& Empresa = QStringLiteral("01"), const QString& Senha = QString()) {
-        Executar(QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, asenha, "
-                                "lsupervisor, lsupervisordecx) values (:c, :n, :t, :e, :s, 'F', 'F')"),
-                 {{QStringLiteral("c"), Codigo},
-                  {QStringLiteral("n"), Nome},
-                  {QStringLiteral("t"), Tipo},
-                  {QStringLiteral("e"), Empresa},
-                  {QStringLiteral("s"), Senha.isEmpty() ? QVariant() : QVariant(Senha)}});
-    }
     void NoGrupo(int Usuario, int Grupo) {
         Executar(QStringLiteral("insert into usuarios_grupos (usuario_id, grupo_id) values (:u, :g)"),
                  {{QStringLiteral("u"), Usuario}, {QStringLiteral("g"), Grupo}});
@@ -73,7 +51,6 @@ protected:
             .toString();
     }
 
-    std::unique_ptr<TConnection> FConexao;
 };
 
 TEST_F(TUsuariosTest, CarregarPermissoesOrsOwnAndGroupFlags) {
@@ -319,6 +296,66 @@ TEST_F(TUsuariosTest, ListarSupervisoresListsEitherFlagOnce) {
         Lista.Sort();
         EXPECT_EQ(Lista.CommaText(), QString::fromLatin1(c.Nomes));
     }
+}
+
+}  // namespace tst_dmUsuarios_impl
+
+namespace tst_dmUsuarios_impl {
+
+// A save writes the changed columns only (never UPDATED), the password as its
+// hash, and the group rows added since the last save, in one apply.
+TEST_F(TUsuariosTest, PostWritesChangedColumnsPasswordHashAndGroupRows) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    NovoUsuario(50, QStringLiteral("CAIXAS"), QStringLiteral("G"));
+    NovoUsuario(51, QStringLiteral("GERENTES"), QStringLiteral("G"));
+    NoGrupo(5, 50);
+    Executar(QStringLiteral("update usuarios set updated = 'X', afone = '8533330000' where acodusuario = 5"), {});
+    TUsuarios Usuarios;
+    ASSERT_TRUE(Usuarios.FindByKey(5));
+    ASSERT_TRUE(Usuarios.qryGrupos.Active());
+    EXPECT_EQ(Usuarios.qryGrupos.RecordCount(), 1);
+    EXPECT_EQ(Usuarios.qryGrupos.FieldByName(QStringLiteral("anomeusuario")).AsString(), QStringLiteral("CAIXAS"));
+
+    // Another station changes the phone meanwhile: a save that did not touch
+    // it must not put the old value back.
+    Executar(QStringLiteral("update usuarios set afone = '8544440000' where acodusuario = 5"), {});
+    Usuarios.qryGrupos.Append();
+    Usuarios.qryGrupos.FieldByName(QStringLiteral("grupo_id")).SetAsInteger(51);
+    Usuarios.qryGrupos.Post();
+    EXPECT_EQ(Usuarios.GetDataSet().State(), dsEdit);  // the owner has a pending change now
+    Usuarios.SetSenha(QStringLiteral("nova"));
+    Usuarios.Post();
+    Connection->GetTransaction().CommitRetaining();
+
+    const auto Linha = Consultar(QStringLiteral("select updated, afone, asenha from usuarios where acodusuario = 5"), {});
+    EXPECT_EQ(Linha[0][0].toString(), QStringLiteral("X"));
+    EXPECT_EQ(Linha[0][1].toString(), QStringLiteral("8544440000"));
+    EXPECT_TRUE(Linha[0][2].toString().startsWith(QStringLiteral("pbkdf2$")));
+    const auto Grupos = Consultar(
+        QStringLiteral("select grupo_id from usuarios_grupos where usuario_id = 5 order by grupo_id"), {});
+    ASSERT_EQ(Grupos.size(), 2);
+    EXPECT_EQ(Grupos[1][0].toInt(), 51);
+
+    ASSERT_TRUE(Usuarios.FindByKey(5));
+    EXPECT_TRUE(Usuarios.ConferirSenha(QStringLiteral("nova")));
+    Usuarios.qryGrupos.First();
+    Usuarios.qryGrupos.Delete();
+    Usuarios.Post();
+    Connection->GetTransaction().CommitRetaining();
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from usuarios_grupos where usuario_id = 5"), {})[0][0].toInt(), 1);
+}
+
+TEST_F(TUsuariosTest, EmailAndPostalCodeFieldsRefuseBadValues) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    TUsuarios Usuarios;
+    ASSERT_TRUE(Usuarios.FindByKey(5));
+    Usuarios.Edit();
+    EXPECT_THROW(Usuarios.FieldByName(QStringLiteral("AEMAIL")).SetAsString(QStringLiteral("ana@")),
+                 uAppCore::EValidationError);
+    EXPECT_THROW(Usuarios.FieldByName(QStringLiteral("ACEP")).SetAsString(QStringLiteral("6000")),
+                 uAppCore::EValidationError);
+    Usuarios.FieldByName(QStringLiteral("AEMAIL")).SetAsString(QStringLiteral("ana@exemplo.com.br"));
+    EXPECT_EQ(Usuarios.FieldByName(QStringLiteral("AEMAIL")).AsString(), QStringLiteral("ana@exemplo.com.br"));
 }
 
 }  // namespace tst_dmUsuarios_impl

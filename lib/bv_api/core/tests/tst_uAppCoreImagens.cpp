@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QdTesting.h>
+
+#include "uAppCore.h"
+#include "uAppCoreImagens.h"
+
+#include <Dialogs.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QList>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSize>
+
+namespace tst_uAppCoreImagens_impl {
+
+// A photo-like image (gradients and fine stripes), so quality shows in size.
+QImage ImagemDetalhada(int Largura, int Altura) {
+    QImage imagem(Largura, Altura, QImage::Format_RGB32);
+    for (int y = 0; y < Altura; ++y)
+        for (int x = 0; x < Largura; ++x)
+            imagem.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, ((x ^ y) * 5) % 256));
+    return imagem;
+}
+
+QString GravarJpegTeste(const QdTeste::TPastaTemporaria& Pasta, const QString& Nome, const QImage& Imagem) {
+    const QString caminho = Pasta.Arquivo(Nome);
+    EXPECT_TRUE(Imagem.save(caminho, "JPEG", 100));
+    return caminho;
+}
+
+// Decodes Caminho strictly as JPEG; a null image when it is not one.
+QImage LerComoJpeg(const QString& Caminho) {
+    QImageReader leitor(Caminho, "jpeg");
+    leitor.setAutoDetectImageFormat(false);
+    return leitor.read();
+}
+
+qint64 Tamanho(const QString& Caminho) { return QFile(Caminho).size(); }
+
+TEST(ComprimirJpeg, QualityOutOfRangeRaisesBeforeTheSourceIsRead) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString destino = pasta.Arquivo(QStringLiteral("saida.jpg"));
+    for (int qualidade : {-1, 101}) {
+        SCOPED_TRACE(qualidade);
+        // The source does not exist: any read would raise EFOpenError instead.
+        EXPECT_TRUE(QdTeste::Lanca<EArgumentoInvalido>(
+            [&] { ComprimirJpeg(pasta.Arquivo(QStringLiteral("nao_existe.jpg")), destino, qualidade); },
+            QString::fromUtf8("Taxa de compressão inválida")));
+    }
+    EXPECT_FALSE(QFile::exists(destino));
+}
+
+TEST(ComprimirJpeg, LowerQualityGivesSmallerJpegOfTheSameSize) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString origem = GravarJpegTeste(pasta, QStringLiteral("foto.jpg"), ImagemDetalhada(120, 80));
+    const QString baixa = pasta.Arquivo(QStringLiteral("q0.jpg"));
+    const QString media = pasta.Arquivo(QStringLiteral("q50.jpg"));
+    const QString alta = pasta.Arquivo(QStringLiteral("q100.jpg"));
+    ComprimirJpeg(origem, baixa, 0);
+    ComprimirJpeg(origem, media, 50);
+    ComprimirJpeg(origem, alta, 100);
+    for (const QString& c : {baixa, media, alta}) {
+        SCOPED_TRACE(c.toStdString());
+        EXPECT_EQ(LerComoJpeg(c).size(), QSize(120, 80));
+    }
+    EXPECT_LT(Tamanho(baixa), Tamanho(media));
+    EXPECT_LT(Tamanho(media), Tamanho(alta));
+}
+
+TEST(ComprimirJpeg, MissingOrNonJpegSourceRaisesAndWritesNothing) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString png = pasta.Arquivo(QStringLiteral("figura.jpg"));  // a PNG under a JPEG name
+    ASSERT_TRUE(ImagemDetalhada(10, 10).save(png, "PNG"));
+    const QString destino = pasta.Arquivo(QStringLiteral("saida.jpg"));
+    EXPECT_THROW(ComprimirJpeg(pasta.Arquivo(QStringLiteral("nao_existe.jpg")), destino, 80), EFOpenError);
+    EXPECT_THROW(ComprimirJpeg(png, destino, 80), EReadError);
+    EXPECT_THROW(RedimensionarJpeg(png, destino, 50), EReadError);
+    EXPECT_FALSE(QFile::exists(destino));
+}
+
+TEST(RedimensionarJpeg, SidesRoundToNearestWithTiesToEven) {
+    QdTeste::TPastaTemporaria pasta;
+    struct {
+        QSize Original;
+        int Percentual;
+        QSize Esperado;
+    } const casos[] = {
+        {{5, 7}, 50, {2, 4}},                           // 2.5 -> 2, 3.5 -> 4
+        {{3, 10}, 50, {2, 5}},                          // 1.5 -> 2
+        {{10, 6}, 75, {8, 4}},                          // 7.5 -> 8, 4.5 -> 4
+        {{10, 14}, 25, {2, 4}},                         // 2.5 -> 2, 3.5 -> 4
+        {{9, 11}, 33, {3, 4}},                          // 2.97 -> 3, 3.63 -> 4
+        {{4, 3}, 200, {8, 6}},  {{1, 3}, 150, {2, 4}},  // 1.5 -> 2, 4.5 -> 4
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 at %3%")
+                         .arg(c.Original.width())
+                         .arg(c.Original.height())
+                         .arg(c.Percentual)
+                         .toStdString());
+        const QString origem =
+            GravarJpegTeste(pasta, QStringLiteral("o.jpg"), ImagemDetalhada(c.Original.width(), c.Original.height()));
+        const QString destino = pasta.Arquivo(QStringLiteral("r.jpg"));
+        RedimensionarJpeg(origem, destino, c.Percentual);
+        EXPECT_EQ(LerComoJpeg(destino).size(), c.Esperado);
+    }
+}
+
+TEST(RedimensionarJpeg, StretchesTheWholePictureRatherThanCropping) {
+    QdTeste::TPastaTemporaria pasta;
+    QImage meio(60, 20, QImage::Format_RGB32);
+    meio.fill(Qt::blue);
+    QPainter(&meio).fillRect(0, 0, 30, 20, Qt::red);
+    const QString origem = GravarJpegTeste(pasta, QStringLiteral("o.jpg"), meio);
+    const QString destino = pasta.Arquivo(QStringLiteral("r.jpg"));
+    RedimensionarJpeg(origem, destino, 50);
+    const QImage r = LerComoJpeg(destino);
+    ASSERT_EQ(r.size(), QSize(30, 10));
+    const QColor esquerda = r.pixelColor(3, 5);
+    const QColor direita = r.pixelColor(26, 5);
+    EXPECT_GT(esquerda.red(), 200);
+    EXPECT_LT(esquerda.blue(), 60);
+    EXPECT_GT(direita.blue(), 200);
+    EXPECT_LT(direita.red(), 60);
+}
+
+TEST(RedimensionarJpeg, NothingLeftToEncodeRaisesAndKeepsTheOldTarget) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString origem = GravarJpegTeste(pasta, QStringLiteral("o.jpg"), ImagemDetalhada(10, 10));
+    const QString destino = pasta.Arquivo(QStringLiteral("r.jpg"));
+    QdTeste::GravarArquivo(destino, "anterior");
+    for (int percentual : {0, 4, -50}) {  // 4 % of 10 px is 0.4 -> 0
+        SCOPED_TRACE(percentual);
+        EXPECT_THROW(RedimensionarJpeg(origem, destino, percentual), EWriteError);
+        EXPECT_EQ(QdTeste::LerArquivo(destino), "anterior");
+    }
+}
+
+QPicture PaginaCom(const QString& Texto) {
+    QPicture pagina;
+    QPainter pintor(&pagina);
+    pintor.drawRect(10, 10, 200, 100);
+    pintor.drawText(20, 40, Texto);
+    pintor.end();
+    return pagina;
+}
+
+// Page objects of the file ("/Type /Page", not the "/Type /Pages" tree node)
+// and the MediaBox of each, in points.
+struct TPdfLido {
+    int Paginas = 0;
+    QList<QSizeF> Caixas;
+};
+TPdfLido LerPdf(const QString& Caminho) {
+    const QByteArray pdf = QdTeste::LerArquivo(Caminho);
+    TPdfLido lido;
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s])"));
+    lido.Paginas = int(QString::fromLatin1(pdf).count(pagina));
+    static const QRegularExpression caixa(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    auto it = caixa.globalMatch(QString::fromLatin1(pdf));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        lido.Caixas.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+    }
+    return lido;
+}
+
+TEST(ExportarPDF, WritesOnePagePerPreparedPageInTheReportsOrientation) {
+    QdTeste::TPastaTemporaria pasta;
+    struct {
+        int Paginas;
+        QPageLayout::Orientation Orientacao;
+        bool Deitada;
+    } const casos[] = {{3, QPageLayout::Landscape, true}, {1, QPageLayout::Portrait, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Paginas);
+        TPaginasPreparadas relatorio;
+        relatorio.Orientacao = c.Orientacao;
+        for (int i = 1; i <= c.Paginas; ++i) relatorio.Paginas.append(PaginaCom(QStringLiteral("Página %1").arg(i)));
+        const QString arquivo = pasta.Arquivo(QStringLiteral("relatorio.pdf"));
+        TUtilitariosImpressao::ExportarPDF(relatorio, arquivo);
+
+        ASSERT_TRUE(QdTeste::LerArquivo(arquivo).startsWith("%PDF-"));
+        const TPdfLido lido = LerPdf(arquivo);
+        EXPECT_EQ(lido.Paginas, c.Paginas);
+        ASSERT_FALSE(lido.Caixas.isEmpty());
+        for (const QSizeF& caixa : lido.Caixas) {
+            // A4 is 595 x 842 points.
+            EXPECT_NEAR(qMax(caixa.width(), caixa.height()), 842, 1);
+            EXPECT_NEAR(qMin(caixa.width(), caixa.height()), 595, 1);
+            EXPECT_EQ(caixa.width() > caixa.height(), c.Deitada);
+        }
+    }
+}
+
+TEST(ExportarPDF, UnwritableFileRaises) {
+    TPaginasPreparadas relatorio;
+    relatorio.Paginas.append(PaginaCom(QStringLiteral("x")));
+    EXPECT_THROW(TUtilitariosImpressao::ExportarPDF(relatorio, QStringLiteral("/nao/existe/pasta/r.pdf")),
+                 EFCreateError);
+}
+
+// A printer list of our own and a question that records what it was asked
+// and answers from a queue (an unexpected question fails the test).
+class IndiceImpressoraTest : public ::testing::Test {
+protected:
+    IndiceImpressoraTest() {
+        TUtilitariosImpressao::SetListaImpressoras([this] { return Impressoras; });
+        SetMessageBoxHook([this](const QString& Texto, const QString& Titulo, int Flags) {
+            Perguntas.append(Titulo + u'|' + Texto);
+            BotoesPerguntas.append(Flags & 0x0F);
+            if (Respostas.isEmpty()) {
+                ADD_FAILURE() << "unexpected question: " << Texto.toStdString();
+                return IDNO;
+            }
+            const auto resposta = Respostas.takeFirst();
+            if (resposta.second) resposta.second();
+            return resposta.first;
+        });
+    }
+    ~IndiceImpressoraTest() override {
+        SetMessageBoxHook(nullptr);
+        TUtilitariosImpressao::SetListaImpressoras(nullptr);
+    }
+
+    QStringList Impressoras{QStringLiteral("HP LaserJet 1020"), QStringLiteral("Epson LX-300")};
+    // Each answer with what happens while the box is open.
+    QList<std::pair<int, std::function<void()>>> Respostas;
+    QStringList Perguntas;
+    QList<int> BotoesPerguntas;
+};
+
+const QString PerguntaRelatorios = QString::fromUtf8(
+    "Erro|Atenção! A impressora p/ impressão de relatórios não está definida ou é inválida! Tenta novamente?");
+
+TEST_F(IndiceImpressoraTest, FindsTheNameWithoutRegardToCase) {
+    EXPECT_EQ(TUtilitariosImpressao::IndiceImpressora(QStringLiteral("epson lx-300"), QStringLiteral("relatórios")), 1);
+    EXPECT_EQ(TUtilitariosImpressao::IndiceImpressora(QStringLiteral("HP LASERJET 1020"), QStringLiteral("x")), 0);
+    EXPECT_TRUE(Perguntas.isEmpty());
+}
+
+TEST_F(IndiceImpressoraTest, YesReadsTheListAgainAndFindsThePrinterAddedMeanwhile) {
+    Respostas.append({IDYES, nullptr});
+    Respostas.append({IDYES, [this] { Impressoras.append(QStringLiteral("Elgin i9")); }});
+    EXPECT_EQ(TUtilitariosImpressao::IndiceImpressora(QStringLiteral("ELGIN I9"), QStringLiteral("relatórios")), 2);
+    EXPECT_EQ(Perguntas, QStringList({PerguntaRelatorios, PerguntaRelatorios}));
+    EXPECT_EQ(BotoesPerguntas, QList<int>({MB_YESNO, MB_YESNO}));
+}
+
+TEST_F(IndiceImpressoraTest, NoAbortsSilently) {
+    Respostas.append({IDNO, nullptr});
+    EXPECT_THROW(TUtilitariosImpressao::IndiceImpressora(QStringLiteral("Elgin i9"), QStringLiteral("relatórios")),
+                 EAbort);
+    EXPECT_EQ(Perguntas, QStringList({PerguntaRelatorios}));
+
+    Impressoras.clear();  // no printer at all, and an empty name, are asked about too
+    Respostas.append({IDNO, nullptr});
+    EXPECT_THROW(TUtilitariosImpressao::IndiceImpressora(QString(), QStringLiteral("relatórios")), EAbort);
+    EXPECT_EQ(Perguntas.size(), 2);
+}
+
+}  // namespace tst_uAppCoreImagens_impl

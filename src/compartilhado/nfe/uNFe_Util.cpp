@@ -1,0 +1,493 @@
+#include "uNFe_Util.h"
+
+#include <DateUtils.h>
+#include <Math.h>
+#include <Variants.h>
+#include <uAppCore.h>
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QRandomGenerator>
+#include <QTimeZone>
+
+namespace uNFe_Util_impl {
+
+constexpr QStringView MsgChaveInvalida = u"Chave de acesso inválida";
+constexpr QStringView NsNFe = u"http://www.portalfiscal.inf.br/nfe";
+constexpr QStringView NsXmlDSig = u"http://www.w3.org/2000/09/xmldsig#";
+// The CSC stands in the logged parameters as the settings dump masks secrets.
+constexpr QStringView MascaraCSC = u"******";
+
+bool EhDigito(QChar C) { return C >= u'0' && C <= u'9'; }
+bool EhLetraMaiuscula(QChar C) { return C >= u'A' && C <= u'Z'; }
+
+QChar MaiusculaAscii(QChar C) { return C >= u'a' && C <= u'z' ? QChar(char16_t(C.unicode() - 32)) : C; }
+
+// The CNPJ part of a key: letters (upper-cased) and digits, zeros in front
+// up to 14 so that a CPF issuer's number takes the place as the layout asks.
+QString CNPJDaChave(const QString& CNPJ) {
+    QString Resultado;
+    for (QChar C : CNPJ) {
+        const QChar M = MaiusculaAscii(C);
+        if (EhDigito(M) || EhLetraMaiuscula(M)) Resultado += M;
+    }
+    return Resultado.size() < 14 ? Resultado.rightJustified(14, u'0') : Resultado;
+}
+
+// SEFAZ refuses these as cNF (besides the note's own number).
+bool CodigoNumericoRecusado(int Codigo) {
+    static const int Recusados[] = {0,        11111111, 22222222, 33333333, 44444444, 55555555, 66666666,
+                                    77777777, 88888888, 99999999, 12345678, 23456789, 34567890, 45678901,
+                                    56789012, 67890123, 78901234, 89012345, 90123456, 1234567};
+    for (int R : Recusados)
+        if (Codigo == R) return true;
+    return false;
+}
+
+TFonteAleatoria& FonteAleatoria() {
+    static TFonteAleatoria Fonte;
+    return Fonte;
+}
+
+quint32 Sortear() {
+    const TFonteAleatoria& Fonte = FonteAleatoria();
+    return Fonte ? Fonte() : QRandomGenerator::system()->generate();
+}
+
+QByteArray& FusoHorarioId() {
+    static QByteArray Id;
+    return Id;
+}
+
+QTimeZone FusoHorario() {
+    const QByteArray& Id = FusoHorarioId();
+    return Id.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(Id);
+}
+
+// The offset in force at a wall-clock moment of the station's zone.
+int DiferencaFusoMinutosEm(TDateTime DataHora) {
+    const QDateTime Local = ToQDateTime(DataHora);
+    return QDateTime(Local.date(), Local.time(), FusoHorario()).offsetFromUtc() / 60;
+}
+
+QString TextoDoFuso(int Minutos) {
+    const int Absoluto = qAbs(Minutos);
+    return (Minutos >= 0 ? QStringLiteral("+") : QStringLiteral("-")) +
+           Format(QStringLiteral("%.2d:%.2d"), {Absoluto / 60, Absoluto % 60});
+}
+
+// Delphi's StrToDate and StrToDateTime under the formats "yyyy-m-d" and
+// "h:n:s": numbers split by "-" (and ":" after one blank), nothing else.
+TDateTime LerDataHoraXml(const QString& Texto, bool ComHora, const char* Mensagem) {
+    const QString T = Trim(Texto);
+    const QStringList Partes = T.split(u' ');
+    const QStringList Data = Partes.value(0).split(u'-');
+    const QStringList Hora = Partes.size() > 1 ? Partes[1].split(u':') : QStringList();
+    const bool FormaValida = Data.size() == 3 && Partes.size() <= (ComHora ? 2 : 1) &&
+                             (Partes.size() == 1 || Hora.size() == 2 || Hora.size() == 3);
+    QList<int> Numeros;
+    bool Ok = FormaValida;
+    for (const QString& N : Data + Hora) {
+        if (!Ok) break;
+        bool Digitos = !N.isEmpty();
+        for (QChar C : N) Digitos = Digitos && EhDigito(C);
+        Ok = Digitos;
+        Numeros << N.toInt();
+    }
+    TDateTime Dia, Horario;
+    if (!Ok || !TryEncodeDate(Word(Numeros[0]), Word(Numeros[1]), Word(Numeros[2]), Dia) ||
+        !TryEncodeTime(Word(Numeros.value(3)), Word(Numeros.value(4)), Word(Numeros.value(5)), 0, Horario))
+        throw EConvertError(Format(QString::fromLatin1(Mensagem), {Texto}));
+    return TDateTime(Dia.Value() + Horario.Value());
+}
+
+QDomElement Filho(const QDomElement& Pai, QStringView Ns, const QString& Nome) {
+    for (QDomElement E = Pai.firstChildElement(); !E.isNull(); E = E.nextSiblingElement())
+        if (E.localName() == Nome && E.namespaceURI() == Ns) return E;
+    return {};
+}
+
+QDomElement FilhoObrigatorio(const QDomElement& Pai, QStringView Ns, const QString& Nome) {
+    QDomElement E = Filho(Pai, Ns, Nome);
+    if (E.isNull()) throw EXMLDocError(Format(QStringLiteral("Node \"%s\" not found"), {Nome}));
+    return E;
+}
+
+QString TextoDe(const QDomElement& Pai, const QString& Nome) { return FilhoObrigatorio(Pai, NsNFe, Nome).text(); }
+
+QString TextoOpcional(const QDomElement& Pai, const QString& Nome) { return Filho(Pai, NsNFe, Nome).text(); }
+
+QString DigestValue(const QDomElement& Assinatura) {
+    const QDomElement SignedInfo = FilhoObrigatorio(Assinatura, NsXmlDSig, QStringLiteral("SignedInfo"));
+    const QDomElement Reference = FilhoObrigatorio(SignedInfo, NsXmlDSig, QStringLiteral("Reference"));
+    return FilhoObrigatorio(Reference, NsXmlDSig, QStringLiteral("DigestValue")).text();
+}
+
+// Numbers of the XML read and written with "." while the builder runs.
+QString Valor2Casas(const QString& Texto) { return FormatFloat(QStringLiteral("0.00"), StrToFloat(Texto)); }
+
+QString Sha1Hex(const QString& Texto) {
+    return QString::fromLatin1(QCryptographicHash::hash(Texto.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+void ConferirUrlConsulta(const QString& UrlConsulta) {
+    if (Trim(UrlConsulta).isEmpty())
+        throw uAppCore::EValidationError(
+            QStringLiteral("Erro: Não foi possivel gerar o QR Code. A URL de consulta publica da NFCe não foi "
+                           "informada corretamente"));
+}
+
+// The parameters end with the CSC; the log gets them with the CSC masked.
+void LogarQRCode(const QString& ParametrosSemCSC, const QString& Url) {
+    ILoggerPtr Logger = GetLogger();
+    Logger->DebugFmt(QStringLiteral("Lista de parametros QR-Code: %s"), {ParametrosSemCSC + MascaraCSC.toString()});
+    Logger->DebugFmt(QStringLiteral("URL QR-Code: %s"), {Url});
+}
+
+QString ComSupl(QString Xml, const QString& Supl) {
+    const QString Fim = QStringLiteral("</infNFe>");
+    const qsizetype I = Xml.indexOf(Fim);
+    if (I >= 0) Xml.replace(I, Fim.size(), Fim + Supl);
+    return Xml;
+}
+
+// What LimparTextoXml writes for a character (ranges of codes), read as the
+// old program read its Windows-1252 text: 0x2013 is the en dash (150).
+struct TTrocaXml {
+    char16_t De;
+    char16_t Ate;
+    const char16_t* Por;
+};
+
+const TTrocaXml* TrocaXml(QChar C) {
+    static const TTrocaXml Trocas[] = {
+        {9, 9, u"  "},
+        {10, 10, u""},
+        {13, 13, u""},
+        {u'"', u'"', u"&quot;"},
+        {u'#', u'#', u"."},
+        {u'&', u'&', u"&amp;"},
+        {u'\'', u'\'', u"&#39;"},
+        {u'<', u'<', u"&lt;"},
+        {u'>', u'>', u"&gt;"},
+        {0x2013, 0x2013, u"-"},
+        {0xAA, 0xAA, u"a"},
+        {0xB0, 0xB0, u"o"},
+        {0xBA, 0xBA, u"o"},
+        {0xC0, 0xC3, u"A"},
+        {0xC7, 0xC7, u"C"},
+        {0xC9, 0xCA, u"E"},
+        {0xCD, 0xCD, u"I"},
+        {0xD3, 0xD5, u"O"},
+        {0xDA, 0xDC, u"U"},
+        {0xE0, 0xE3, u"a"},
+        {0xE7, 0xE7, u"c"},
+        {0xE9, 0xEA, u"e"},
+        {0xED, 0xED, u"i"},
+        {0xF3, 0xF5, u"o"},
+        {0xFA, 0xFC, u"u"},
+    };
+    for (const TTrocaXml& T : Trocas)
+        if (C.unicode() >= T.De && C.unicode() <= T.Ate) return &T;
+    return nullptr;
+}
+
+class TSeparadorPonto {
+public:
+    TSeparadorPonto() : FAnterior(FormatSettings.DecimalSeparator) { FormatSettings.DecimalSeparator = u'.'; }
+    ~TSeparadorPonto() { FormatSettings.DecimalSeparator = FAnterior; }
+    TSeparadorPonto(const TSeparadorPonto&) = delete;
+    TSeparadorPonto& operator=(const TSeparadorPonto&) = delete;
+
+private:
+    QChar FAnterior;
+};
+
+}  // namespace uNFe_Util_impl
+
+using namespace uNFe_Util_impl;
+
+// ---- Access key --------------------------------------------------------------
+
+int SomaModulo11(const QString& Texto) {
+    int Soma = 0;
+    int Peso = 2;
+    for (qsizetype I = Texto.size() - 1; I >= 0; --I) {
+        Soma += (MaiusculaAscii(Texto[I]).unicode() - 48) * Peso;
+        Peso = Peso == 9 ? 2 : Peso + 1;
+    }
+    return Soma;
+}
+
+int DigitoModulo11(int Soma) {
+    const int Resto = Soma % 11;
+    return Resto < 2 ? 0 : 11 - Resto;
+}
+
+bool ValidarChaveAcesso(const QString& Chave) {
+    if (Chave.size() != 44) return false;
+    for (qsizetype I = 0; I < 44; ++I) {
+        const bool ParteCNPJ = I >= 6 && I < 18;
+        if (!EhDigito(Chave[I]) && !(ParteCNPJ && EhLetraMaiuscula(Chave[I]))) return false;
+    }
+    if (TUFs::SiglaPorCodigoIBGE(Chave.left(2).toInt()).isEmpty()) return false;
+    return Chave[43].unicode() - 48 == DigitoModulo11(SomaModulo11(Chave.left(43)));
+}
+
+QString MontarChaveAcesso(int cUF, const QString& CNPJ, int Modelo, TDateTime DataEmissao, int Serie, int Numero,
+                          int TipoEmissao, int CodigoNumerico) {
+    const QString Chave = Format(QStringLiteral("%.2d"), {cUF}) + FormatDateTime(QStringLiteral("yymm"), DataEmissao) +
+                          CNPJDaChave(CNPJ) + Format(QStringLiteral("%.2d%.3d%.9d"), {Modelo, Serie, Numero}) +
+                          IntToStr(TipoEmissao + 1) + Format(QStringLiteral("%.8d"), {CodigoNumerico});
+    const QString Resultado = Chave + IntToStr(DigitoModulo11(SomaModulo11(Chave)));
+    // A part wider than its room would shift the others: no key at all is better.
+    if (!ValidarChaveAcesso(Resultado)) throw uAppCore::EValidationError(MsgChaveInvalida.toString());
+    return Resultado;
+}
+
+int GerarCodigoNumerico(const QString& CNPJ, int Numero, int Serie) {
+    // The largest multiple of 10^8 below 2^32 keeps every code equally likely.
+    constexpr quint32 Limite = 4200000000u;
+    for (;;) {
+        const quint32 Sorteio = Sortear();
+        if (Sorteio >= Limite) continue;
+        const int Codigo = int(Sorteio % 100000000u);
+        if (Codigo != Numero && !CodigoNumericoRecusado(Codigo)) return Codigo;
+    }
+}
+
+void DefinirFonteAleatoria(TFonteAleatoria Fonte) { FonteAleatoria() = std::move(Fonte); }
+
+QString TChaveAcesso::GetCNPJ() const { return Copy(FChave, 7, 14); }
+
+QString TChaveAcesso::GetModelo() const { return Copy(FChave, 21, 2); }
+
+QString TChaveAcesso::GetSerie() const { return EhCFe() ? Copy(FChave, 23, 9) : Copy(FChave, 23, 3); }
+
+QString TChaveAcesso::GetNumero() const { return EhCFe() ? Copy(FChave, 32, 6) : Copy(FChave, 26, 9); }
+
+bool TChaveAcesso::Validar() const {
+    if (!ValidarChaveAcesso(FChave)) throw uAppCore::EValidationError(MsgChaveInvalida.toString());
+    return true;
+}
+
+void TChaveAcesso::ValidarCNPJ(const QString& CNPJ) const {
+    const int Serie = StrToIntDef(Copy(FChave, 23, 3), -1);
+    if (Serie >= 890 && Serie <= 899) return;
+    if (Trim(CNPJ).isEmpty() || CNPJDaChave(CNPJ) != GetCNPJ())
+        throw uAppCore::EValidationError(QStringLiteral("CNPJ da chave de acesso difere do informado"));
+}
+
+void TChaveAcesso::ValidarDataEmissao(TDateTime Data) const {
+    if (Copy(FChave, 3, 4) != FormatDateTime(QStringLiteral("yymm"), Data))
+        throw uAppCore::EValidationError(
+            QStringLiteral("Data de emissão informada não corresponde à da chave de acesso"));
+}
+
+void TChaveAcesso::ValidarModelo(const QString& Modelo) const {
+    if (Trim(Modelo).isEmpty() || Modelo != GetModelo())
+        throw uAppCore::EValidationError(
+            QStringLiteral("Modelo da NF-e informado está diferente do constante na chave de acesso"));
+}
+
+void TChaveAcesso::ValidarNumero(const QString& Numero) const {
+    if (Trim(Numero).isEmpty() || Numero != GetNumero())
+        throw uAppCore::EValidationError(
+            QStringLiteral("Número da NF-e informado está diferente do constante na chave de acesso"));
+}
+
+void TChaveAcesso::ValidarSerie(const QString& Serie) const {
+    if (Trim(Serie).isEmpty() || Serie != GetSerie())
+        throw uAppCore::EValidationError(
+            QStringLiteral("Série da NF-e informada está diferente da constante na chave de acesso"));
+}
+
+bool TChaveAcesso::EhCFe() const { return GetModelo() == u"59"; }
+
+// ---- State codes, text and layout versions -----------------------------------------
+
+QString FiltrarCaracteres(const QString& S, QStringView Caracteres, bool Remover) {
+    return TString::FilterChars(S, Caracteres, !Remover);
+}
+
+QString ObterCodigoUF(const QString& Sigla) {
+    static const struct {
+        const char16_t* Sigla;
+        const char16_t* Codigo;
+    } Codigos[] = {
+        {u"AC", u"12"}, {u"AL", u"27"}, {u"AP", u"16"}, {u"AM", u"13"}, {u"BA", u"29"}, {u"CE", u"23"}, {u"DF", u"53"},
+        {u"ES", u"32"}, {u"GO", u"52"}, {u"MA", u"21"}, {u"MT", u"51"}, {u"MS", u"50"}, {u"MG", u"31"}, {u"PA", u"15"},
+        {u"PB", u"25"}, {u"PR", u"41"}, {u"PE", u"26"}, {u"PI", u"22"}, {u"RJ", u"33"}, {u"RN", u"24"}, {u"RS", u"43"},
+        {u"RO", u"11"}, {u"RR", u"14"}, {u"SC", u"42"}, {u"SP", u"35"}, {u"SE", u"28"}, {u"TO", u"17"}, {u"VC", u"91"},
+        {u"VN", u"91"}, {u"VR", u"43"}, {u"AN", u"91"}, {u"CN", u"91"},
+    };
+    for (const auto& C : Codigos)
+        if (Sigla == QStringView(C.Sigla)) return QString::fromUtf16(C.Codigo);
+    return {};
+}
+
+QString TextoParaHex(const QString& Texto) {
+    QString Resultado;
+    for (QChar C : Texto) Resultado += QString::number(C.unicode(), 16);
+    return Resultado;
+}
+
+QString LimparTextoXml(const QString& Texto, bool RemoverEspacosDuplos) {
+    QString Resultado;
+    Resultado.reserve(Texto.size());
+    for (QChar C : Texto) {
+        const TTrocaXml* Troca = TrocaXml(C);
+        if (Troca)
+            Resultado += QStringView(Troca->Por);
+        else
+            Resultado += C;
+    }
+    Resultado = Trim(Resultado);
+    if (RemoverEspacosDuplos)
+        while (Resultado.contains(QStringLiteral("  "))) Resultado.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return Resultado;
+}
+
+QString VersaoLayoutNFe(int Codigo) {
+    switch (Codigo) {
+        case 1:
+            return QStringLiteral("1.10");
+        case 2:
+            return QStringLiteral("2.00");
+        case 3:
+            return QStringLiteral("2.01");
+        case 4:
+            return QStringLiteral("3.10");
+        case 5:
+            return QStringLiteral("4.00");
+        default:
+            return {};
+    }
+}
+
+// ---- Dates and time zone ----------------------------------------------------------
+
+TDateTime ConverterDataHoraXml(const QString& Texto) {
+    const auto Parte = [&](int Inicio, int Tamanho) { return Word(StrToInt(Copy(Texto, Inicio, Tamanho))); };
+    return EncodeDate(Parte(1, 4), Parte(6, 2), Parte(9, 2)) +
+           EncodeTime(Parte(12, 2), Parte(15, 2), Parte(18, 2), 0).Value();
+}
+
+QVariant XmlDataParaVariant(const QVariant& Valor) {
+    if (VarIsNull(Valor)) return Null();
+    return QVariant::fromValue(LerDataHoraXml(VarToStr(Valor), false, "'%s' is not a valid date"));
+}
+
+QVariant XmlDataHoraParaVariant(const QVariant& Valor) {
+    if (VarIsNull(Valor)) return Null();
+    const QString Texto = Copy(VarToStr(Valor).replace(u'T', u' '), 1, 19);
+    return QVariant::fromValue(LerDataHoraXml(Texto, true, "'%s' is not a valid date and time"));
+}
+
+void DefinirFusoHorario(const QByteArray& IanaId) { FusoHorarioId() = IanaId; }
+
+int DiferencaFusoMinutos() { return DiferencaFusoMinutosEm(Now()); }
+
+QString FusoHorarioTexto() { return TextoDoFuso(DiferencaFusoMinutos()); }
+
+QString DataHoraAtualComFuso() { return FormatarDataHoraComFuso(Now()); }
+
+QString FormatarDataHoraComFuso(TDateTime DataHora) {
+    return FormatDateTime(QStringLiteral("yyyy-mm-dd'T'hh:nn:ss"), DataHora) +
+           TextoDoFuso(DiferencaFusoMinutosEm(DataHora));
+}
+
+// ---- XML and NFC-e QR codes ------------------------------------------------------
+
+std::unique_ptr<QDomDocument> CarregarXml(const QString& Xml) {
+    auto Documento = std::make_unique<QDomDocument>();
+    QString Erro;
+    int Linha = 0;
+    int Coluna = 0;
+    if (!Documento->setContent(Xml, true, &Erro, &Linha, &Coluna))
+        throw EXMLDocError(Format(QStringLiteral("Invalid XML at line %d, column %d: %s"), {Linha, Coluna, Erro}));
+    return Documento;
+}
+
+QString GerarQRCodeNFCeV1(const QString& Xml, int IdToken, const QString& UrlConsulta, const QString& CSC) {
+    TSeparadorPonto Ponto;
+    const auto Documento = CarregarXml(Xml);
+    const QDomElement Raiz = Documento->documentElement();
+    const QDomElement NFe =
+        Raiz.localName() == u"enviNFe" ? FilhoObrigatorio(Raiz, NsNFe, QStringLiteral("NFe")) : Raiz;
+    const QDomElement InfNFe = FilhoObrigatorio(NFe, NsNFe, QStringLiteral("infNFe"));
+    const QDomElement Ide = FilhoObrigatorio(InfNFe, NsNFe, QStringLiteral("ide"));
+    const QDomElement Dest = Filho(InfNFe, NsNFe, QStringLiteral("dest"));
+    const QDomElement ICMSTot =
+        FilhoObrigatorio(FilhoObrigatorio(InfNFe, NsNFe, QStringLiteral("total")), NsNFe, QStringLiteral("ICMSTot"));
+
+    const QString chNFe = Copy(InfNFe.attribute(QStringLiteral("Id")), 4, 44);
+    const QString DocDest = Dest.isNull() ? QString()
+                                          : TextoOpcional(Dest, QStringLiteral("CNPJ")) +
+                                                TextoOpcional(Dest, QStringLiteral("CPF")) +
+                                                TextoOpcional(Dest, QStringLiteral("idEstrangeiro"));
+    const QString dhEmi = TextoParaHex(TextoDe(Ide, QStringLiteral("dhEmi")));
+    const QString vNF = Valor2Casas(TextoDe(ICMSTot, QStringLiteral("vNF")));
+    const QString vICMS = Valor2Casas(TextoDe(ICMSTot, QStringLiteral("vICMS")));
+    const QString digVal = TextoParaHex(DigestValue(FilhoObrigatorio(NFe, NsXmlDSig, QStringLiteral("Signature"))));
+    const QString cIdToken = Format(QStringLiteral("%.6d"), {IdToken});
+    ConferirUrlConsulta(UrlConsulta);
+
+    QString tpAmb = TextoDe(Ide, QStringLiteral("tpAmb"));
+    if (!DocDest.isEmpty()) tpAmb += QStringLiteral("&cDest=") + DocDest;
+    const QString SemCSC =
+        Format(QStringLiteral("chNFe=%s&nVersao=%s&tpAmb=%s&dhEmi=%s&vNF=%s&vICMS=%s&digVal=%s&cIdToken=%s"),
+               {chNFe, QStringLiteral("100"), tpAmb, dhEmi, vNF, vICMS, digVal, cIdToken});
+    const QString cHashQRCode = Sha1Hex(SemCSC + CSC);
+    const QString Url = Format(
+        QStringLiteral("%s?chNFe=%s&nVersao=%s&tpAmb=%s&dhEmi=%s&vNF=%s&vICMS=%s&digVal=%s&cIdToken=%s&cHashQRCode=%s"),
+        {UrlConsulta, chNFe, QStringLiteral("100"), tpAmb, dhEmi, vNF, vICMS, digVal, cIdToken, cHashQRCode});
+    LogarQRCode(SemCSC, Url);
+
+    return ComSupl(Xml, QStringLiteral("<infNFeSupl><qrCode><![CDATA[") + Url +
+                            QStringLiteral("]]></qrCode><urlChave>") + UrlConsulta +
+                            QStringLiteral("</urlChave></infNFeSupl>"));
+}
+
+QString GerarQRCodeNFCeV2(const QString& Xml, int IdToken, const QString& UrlConsulta, const QString& UrlChave,
+                          const QString& CSC, bool Online) {
+    TSeparadorPonto Ponto;
+    const auto Documento = CarregarXml(Xml);
+    const QDomElement Raiz = Documento->documentElement();
+    const QDomElement InfNFe = FilhoObrigatorio(Raiz, NsNFe, QStringLiteral("infNFe"));
+    const QDomElement Ide = FilhoObrigatorio(InfNFe, NsNFe, QStringLiteral("ide"));
+    const QDomElement ICMSTot =
+        FilhoObrigatorio(FilhoObrigatorio(InfNFe, NsNFe, QStringLiteral("total")), NsNFe, QStringLiteral("ICMSTot"));
+
+    const QString chNFe = Copy(InfNFe.attribute(QStringLiteral("Id")), 4, 44);
+    const QString Versao = QStringLiteral("2");
+    const QString tpAmb = TextoDe(Ide, QStringLiteral("tpAmb"));
+    const QString Dia =
+        Format(QStringLiteral("%.2d"), {int(DayOf(ConverterDataHoraXml(TextoDe(Ide, QStringLiteral("dhEmi")))))});
+    const QString vNF = Valor2Casas(TextoDe(ICMSTot, QStringLiteral("vNF")));
+    const QDomElement Assinatura = Filho(Raiz, NsXmlDSig, QStringLiteral("Signature"));
+    if (Assinatura.isNull())
+        throw uAppCore::EValidationError(
+            QStringLiteral("Não é possível gerar a URL do QR-Code. Xml não assinado digitalmente"));
+    const QString digVal = TextoParaHex(DigestValue(Assinatura));
+    const QString cIdToken = IntToStr(IdToken);
+    ConferirUrlConsulta(UrlConsulta);
+
+    const QString SemCSC =
+        Online ? Format(QStringLiteral("%s|%s|%s|%s"), {chNFe, Versao, tpAmb, cIdToken})
+               : Format(QStringLiteral("%s|%s|%s|%s|%s|%s|%s"), {chNFe, Versao, tpAmb, Dia, vNF, digVal, cIdToken});
+    const QString Hash = Sha1Hex(SemCSC + CSC);
+    const QString Url = Format(QStringLiteral("%s?p=%s|%s"), {UrlConsulta, SemCSC, Hash});
+    LogarQRCode(SemCSC, Url);
+
+    QString Resultado = Xml;
+    const QString InicioSupl = QStringLiteral("<infNFeSupl>");
+    const QString FimSupl = QStringLiteral("</infNFeSupl>");
+    const qsizetype Inicio = Resultado.indexOf(InicioSupl);
+    const qsizetype Fim = Inicio >= 0 ? Resultado.indexOf(FimSupl, Inicio) : -1;
+    if (Fim >= 0) Resultado.remove(Inicio, Fim + FimSupl.size() - Inicio);
+    return ComSupl(Resultado, QStringLiteral("<infNFeSupl><qrCode>") + Url + QStringLiteral("</qrCode><urlChave>") +
+                                  UrlChave + QStringLiteral("</urlChave></infNFeSupl>"));
+}

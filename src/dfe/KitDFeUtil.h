@@ -1,0 +1,98 @@
+// Stateless helpers shared by the XML writer, the NF-e component and the DF-e
+// base: the 44-character access key of any DF-e model, the random numeric
+// code, the checks of coded fields the writer runs before writing them, the
+// technical responsible's hash, the empty signature template and the IBGE
+// municipality look-ups. The checks never raise: bad input gives false (-1).
+//
+// Keys follow the alphanumeric CNPJ rule: the issuer part may hold upper-case
+// letters, and every character weighs its code minus 48 in the check digit
+// (as uNFe_Util's key does), so "the digits" of a key are its letters and
+// digits, upper-cased, with everything else dropped.
+#pragma once
+
+#include <System.h>
+
+#include <QString>
+
+#include <functional>
+
+enum TSSLDgst : quint8 { dgstMD5, dgstSHA1, dgstSHA256, dgstSHA512 };
+
+// Characters read from the right, each worth its code minus 48, weighted
+// PesoInicial, PesoInicial+1 … PesoFinal and again; 11 - sum mod 11, or 0
+// when the remainder is 0 or 1.
+int Modulo11(const QString& Texto, int PesoInicial = 2, int PesoFinal = 9);
+
+// ---- Access key ----------------------------------------------------------------
+
+// Codigo -1 or 0 draws a code (GerarCodigoAleatorio with 8 digits); below -1 it
+// is written as 0. SiteAutorizador -1 keeps 8 digits for the code, otherwise
+// the site takes one digit and the code 7.
+QString MontarChaveDFe(int cUF, const QString& CNPJCPF, int Serie, TDateTime DataEmissao, int Numero, int TipoEmissao,
+                       int Codigo, int Modelo, int SiteAutorizador = -1);
+int GerarCodigoAleatorio(int Numero, int Digitos);
+bool CodigoPermitido(int Codigo, int Numero, int Digitos);
+// Where GerarCodigoAleatorio draws (any 32-bit values, reduced to the range).
+// Empty restores the system's cryptographic generator; set before use.
+using TFonteAleatoriaDFe = std::function<quint32()>;
+void DefinirFonteAleatoriaDFe(TFonteAleatoriaDFe Fonte);
+
+bool CalcularDigitoChave(const QString& Chave43, int& Digito);
+bool ValidarChaveDFe(const QString& Chave);
+QString ModeloDaChave(const QString& Chave);
+int UFDaChave(const QString& Chave);
+int SerieDaChave(const QString& Chave);
+int CodigoNumericoDaChave(const QString& Chave);
+int TipoEmissaoDaChave(const QString& Chave);
+int DigitoDaChave(const QString& Chave);
+QString DocumentoDaChave(const QString& Chave);
+
+// ---- Checks of coded fields --------------------------------------------------------
+
+bool ValidarCodigoUF(int Codigo);
+bool ValidarSiglaUF(const QString& Sigla);
+bool ValidarCodigoMunicipio(int Codigo);
+// 1 in the country table; otherwise 0 when the check digit holds, -1 when not.
+SmallInt ValidarCodigoPais(int Codigo);
+bool ValidarAnoMes(const QString& AAMM);
+bool ValidarItemListaServicos(int Codigo);  // 1401 for item 14.01
+bool ValidarModeloReferenciado(int Modelo, double Versao);
+// The year rules compare with the process clock's current year.
+bool ValidarNumeroDI12(const QString& Numero);
+bool ValidarNumeroDIComDigito(const QString& Numero);
+bool ValidarNumeroDrawback(const QString& Numero);
+bool ValidarNumeroRE(const QString& Numero);
+bool ValidarNumeroRECOPI(const QString& Numero);
+bool ValidarNVE(const QString& Codigo);
+bool ValidarSUFRAMA(const QString& Inscricao);
+bool ValidarCNPJDFe(const QString& CNPJ);
+bool ValidarCPFDFe(const QString& CPF);
+bool ValidarIEDFe(const QString& IE, const QString& UF);
+
+// ---- Other helpers -------------------------------------------------------------------
+
+// Base64 of the SHA-1 of CSRT followed by the key (UTF-8 bytes).
+QString CalcularHashCSRT(const QString& CSRT, const QString& Chave);
+bool XmlAssinado(const QString& Xml);
+// IdAssinatura and IdValorAssinatura are raw attribute text (" Id=\"x\"").
+QString MontarModeloAssinatura(const QString& URI, bool IncluirX509, const QString& IdAssinatura,
+                               const QString& IdValorAssinatura, TSSLDgst Digest);
+// EKitDFeException when an opening or closing quote is missing.
+QString ExtrairURI(const QString& Xml, const QString& Elemento = QString(),
+                   const QString& AtributoId = QStringLiteral("Id"));
+QString FormatarNumeroEndereco(bool Completar, const QString& Numero);
+bool EhNumero(const QString& Texto);
+
+// ---- IBGE municipality table ---------------------------------------------------------
+
+// The table lives in the cache file "KitIBGE.txt" of PastaCache (when empty,
+// ztFunc's PastaDoPrograma): one municipality a line, "code;UF;name", UTF-8.
+// How the file is obtained is outside this unit. A missing or unreadable file
+// raises EKitDFeException when GerarExcecao; without it both outputs stay empty.
+void ObterMunicipioPorCodigo(int Codigo, QString& UF, const QString& PastaCache, QString& Municipio,
+                             bool GerarExcecao = true);
+// Name compared without regard to case or accents; 0 when not found or the
+// table can't be read.
+int ObterCodigoMunicipio(const QString& Municipio, const QString& UF, const QString& PastaCache = QString());
+// Module finalization: frees the shared table.
+void LiberarTabelaIBGE();

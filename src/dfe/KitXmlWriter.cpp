@@ -1,0 +1,633 @@
+#include "KitXmlWriter.h"
+
+#include "KitDFeUtil.h"
+#include "dfeSignature.h"
+
+#include <Currency.h>
+#include <SysUtils.h>
+#include <Variants.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace KitXmlWriter_impl {
+
+constexpr int CodigoPaisBrasil = 1058;
+
+QString MsgNenhumValor() { return QStringLiteral("Nenhum valor informado"); }
+QString MsgConteudoInvalido() { return QStringLiteral("Conteúdo inválido"); }
+
+int TipoDe(const QVariant& V) { return V.metaType().id(); }
+
+constexpr quint64 IntPower10(int Expoente) {
+    quint64 r = 1;
+    while (Expoente-- > 0) r *= 10;
+    return r;
+}
+
+void AnexarNumero(std::string& S, quint64 Valor) {
+    char buf[24];
+    const auto fim = std::to_chars(buf, buf + sizeof buf, Valor).ptr;
+    S.append(buf, fim);
+}
+
+void AnexarDoisDigitos(std::string& S, int Valor) {
+    S += char('0' + Valor / 10 % 10);
+    S += char('0' + Valor % 10);
+}
+
+void AnexarQuatroDigitos(std::string& S, int Valor) {
+    AnexarDoisDigitos(S, Valor / 100);
+    AnexarDoisDigitos(S, Valor % 100);
+}
+
+// Leading zeros up to Min characters, after the sign of a negative number.
+void PreencherZeros(std::string& S, int Min) {
+    if (int(S.size()) >= Min) return;
+    const size_t inicio = !S.empty() && S[0] == '-' ? 1 : 0;
+    S.insert(inicio, size_t(Min) - S.size(), '0');
+}
+
+// "The value converted through its text": whole numbers of any numeric type
+// convert; fractions, texts that are no integer and anything else give 0.
+bool ConverterInteiro(const QVariant& Valor, bool De64, qint64& Resultado) {
+    const qint64 menor = De64 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint32>::min();
+    const qint64 maior = De64 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint32>::max();
+    switch (TipoDe(Valor)) {
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::UChar:
+        case QMetaType::SChar:
+        case QMetaType::LongLong:
+        case QMetaType::Long:
+            Resultado = Valor.toLongLong();
+            return Resultado >= menor && Resultado <= maior;
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::ULong: {
+            const quint64 u = Valor.toULongLong();
+            Resultado = qint64(u);
+            return u <= quint64(maior);
+        }
+        case QMetaType::QString:
+            if (De64)
+                return TryStrToInt64(Valor.toString(), Resultado);
+            else {
+                int v = 0;
+                const bool ok = TryStrToInt(Valor.toString(), v);
+                Resultado = v;
+                return ok;
+            }
+        default:
+            break;
+    }
+    if (!Valor.isValid()) return false;
+    if (TipoDe(Valor) == QMetaType::Double || TipoDe(Valor) == qMetaTypeId<Currency>()) {
+        const double d = TipoDe(Valor) == QMetaType::Double ? Valor.toDouble() : Valor.value<Currency>().ToDouble();
+        if (d != std::trunc(d) || d < double(menor) || d > double(maior)) return false;
+        Resultado = qint64(d);
+        return true;
+    }
+    qint64 v = 0;
+    if (!TryStrToInt64(VarToStr(Valor), v) || v < menor || v > maior) return false;
+    Resultado = v;
+    return true;
+}
+
+// Fixed-point rendering of 0.Digitos × 10^Expoente with Casas places.
+void AnexarDecimal(std::string& S, const TFloatRec& Rec, int Casas, char Separador) {
+    const int n = int(std::strlen(Rec.Digits));
+    const int exp = Rec.Exponent;
+    if (Rec.Negative) S += '-';
+    if (exp <= 0) S += '0';
+    for (int i = 0; i < exp; ++i) S += i < n ? Rec.Digits[i] : '0';
+    if (Casas <= 0) return;
+    S += Separador;
+    for (int i = 0; i < Casas; ++i) {
+        const int k = exp + i;
+        S += k >= 0 && k < n ? Rec.Digits[k] : '0';
+    }
+}
+
+// Money is exact: its four places are rounded half away from zero to Casas
+// with integers alone (the most frequent value of a document).
+bool FormatarMoeda(std::string& S, qint64 Unidades, int Casas, char Separador, bool SuprimirDecimais, bool& Zero) {
+    constexpr quint64 escala = 10000;
+    const bool negativo = Unidades < 0;
+    quint64 u = negativo ? 0 - quint64(Unidades) : quint64(Unidades);
+    Zero = u == 0;
+    const bool casasDemais = Casas < 4 && u % IntPower10(4 - Casas) != 0;
+    if (SuprimirDecimais && u % escala == 0) Casas = 0;
+    if (Casas < 4) {
+        const quint64 divisor = IntPower10(4 - Casas);
+        u = u / divisor + (u % divisor * 2 >= divisor ? 1 : 0);
+    }
+    const quint64 fator = Casas < 4 ? IntPower10(Casas) : escala;
+    if (negativo && u != 0) S += '-';
+    AnexarNumero(S, u / fator);
+    if (Casas > 0) {
+        S += Separador;
+        char frac[24];
+        const int digitos = Casas < 4 ? Casas : 4;
+        quint64 resto = u % fator;
+        for (int i = digitos - 1; i >= 0; --i, resto /= 10) frac[i] = char('0' + resto % 10);
+        S.append(frac, size_t(digitos));
+        S.append(size_t(Casas - digitos), '0');
+    }
+    return casasDemais;
+}
+
+// Returns whether the value has more decimal places than Casas. Decimals are
+// rounded half away from zero, as Delphi's text formatting does; a double is
+// read at its 15 significant digits.
+bool FormatarDecimal(std::string& S, const QVariant& Valor, int Casas, char Separador, bool SuprimirDecimais,
+                     bool& Zero) {
+    if (TipoDe(Valor) == qMetaTypeId<Currency>())
+        return FormatarMoeda(S, Valor.value<Currency>().Units(), Casas, Separador, SuprimirDecimais, Zero);
+    double d = 0;
+    switch (TipoDe(Valor)) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            d = Valor.toDouble();
+            break;
+        default:
+            if (!Valor.isValid() || !TryStrToFloat(VarToStr(Valor), d)) {
+                // An unreadable number is written "0.00" whatever the places.
+                S = "0";
+                S += Separador;
+                S += "00";
+                Zero = true;
+                return false;
+            }
+    }
+    TFloatRec rec;
+    FloatToDecimal(rec, d, 15, 18);
+    Zero = rec.Digits[0] == 0;
+    const int casasDoValor = std::max(0, int(std::strlen(rec.Digits)) - rec.Exponent);
+    if (SuprimirDecimais && casasDoValor == 0) {
+        AnexarDecimal(S, rec, 0, Separador);
+        return false;
+    }
+    if (casasDoValor > Casas) {
+        FloatToDecimal(rec, d, 15, Casas);
+        AnexarDecimal(S, rec, Casas, Separador);
+        return true;
+    }
+    AnexarDecimal(S, rec, Casas, Separador);
+    return false;
+}
+
+bool ConverterData(const QVariant& Valor, TDateTime& Resultado) {
+    if (TipoDe(Valor) == qMetaTypeId<TDateTime>()) {
+        Resultado = Valor.value<TDateTime>();
+        return true;
+    }
+    if (TipoDe(Valor) == QMetaType::Double) {
+        Resultado = Valor.toDouble();
+        return true;
+    }
+    if (!Valor.isValid()) return false;
+    try {
+        Resultado = VarToDateTime(Valor);
+        return true;
+    } catch (const Exception&) {
+        return false;  // written as the zero date, like a value never set
+    }
+}
+
+bool ConverterBooleano(const QVariant& Valor) {
+    if (TipoDe(Valor) == QMetaType::Bool) return Valor.toBool();
+    if (!Valor.isValid()) return false;
+    try {
+        return VarToBool(Valor);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// UTF-8 of the text without the characters XML 1.0 cannot hold (control
+// characters other than tab, LF and CR, unpaired surrogates, U+FFFE/U+FFFF):
+// a product description pasted with one of them would make the whole
+// document unreadable.
+void AnexarUtf8(std::string& S, QStringView Texto) {
+    const qsizetype n = Texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = Texto[i].unicode();
+        if (c < 0x80) {
+            if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') S += char(c);
+        } else if (c < 0x800) {
+            S += char(0xC0 | (c >> 6));
+            S += char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < n && QChar::isLowSurrogate(Texto[i + 1].unicode())) {
+                const char32_t u = QChar::surrogateToUcs4(c, Texto[i + 1].unicode());
+                ++i;
+                S += char(0xF0 | (u >> 18));
+                S += char(0x80 | ((u >> 12) & 0x3F));
+                S += char(0x80 | ((u >> 6) & 0x3F));
+                S += char(0x80 | (u & 0x3F));
+            }
+        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
+            continue;
+        } else {
+            S += char(0xE0 | (c >> 12));
+            S += char(0x80 | ((c >> 6) & 0x3F));
+            S += char(0x80 | (c & 0x3F));
+        }
+    }
+}
+
+// The plain letter of an accented Windows-1252 letter; the letter itself otherwise.
+char16_t SemAcento(char16_t c) {
+    static constexpr char16_t tabela[] =
+        u"AAAAAAACEEEEIIIIDNOOOOO\u00D7OUUUUY\u00DE\u00DF"
+        u"aaaaaaaceeeeiiiidnooooo\u00F7ouuuuy\u00FEy";
+    if (c >= 0xC0 && c <= 0xFF) return tabela[c - 0xC0];
+    switch (c) {
+        case 0x0160:
+            return u'S';  // Š
+        case 0x0161:
+            return u's';
+        case 0x017D:
+            return u'Z';  // Ž
+        case 0x017E:
+            return u'z';
+        case 0x0178:
+            return u'Y';  // Ÿ
+        case 0x0152:
+            return u'O';  // Œ, as Æ becomes A
+        case 0x0153:
+            return u'o';
+        case 0x0192:
+            return u'f';  // ƒ
+        default:
+            return c;
+    }
+}
+
+// Trim without a call and a copy for the usual text that has nothing to trim.
+QString Aparar(const QString& Texto) {
+    if (Texto.isEmpty() || (Texto.front().unicode() > ' ' && Texto.back().unicode() > ' ')) return Texto;
+    return Trim(Texto);
+}
+
+bool PrecisaTratar(const QString& Texto, bool RetirarEspacos, bool RetirarAcentos) {
+    const qsizetype n = Texto.size();
+    if (n == 0) return false;
+    if (Texto[0].unicode() <= ' ' || Texto[n - 1].unicode() <= ' ') return true;
+    char16_t anterior = 0;
+    for (QChar q : Texto) {
+        const char16_t c = q.unicode();
+        if (c == '\r' || c == '\n') return true;
+        if (RetirarEspacos && c == ' ' && anterior == ' ') return true;
+        if (RetirarAcentos && c >= 0xC0 && SemAcento(c) != c) return true;
+        anterior = c;
+    }
+    return false;
+}
+
+}  // namespace KitXmlWriter_impl
+
+TKitXmlWriter::TKitXmlWriter() = default;
+
+TKitXmlWriter::~TKitXmlWriter() = default;
+
+TKitXmlWriterOptions& TKitXmlWriter::Opcoes() {
+    if (!FOpcoes) FOpcoes = CriarOpcoes();
+    return *FOpcoes;
+}
+
+TKitXmlElement TKitXmlWriter::CriarElemento(const QString& Nome, const QString& Namespace,
+                                            const QString& PrefixoNamespace) {
+    if (!FPrefixo.isEmpty()) return FDocumento.CreateElement(FPrefixo + u':' + Nome, Namespace, PrefixoNamespace);
+    if (!Namespace.isEmpty() || Nome.size() > 64) return FDocumento.CreateElement(Nome, Namespace, PrefixoNamespace);
+    // Tag names of the layouts are ASCII: no UTF-8 conversion for the common case.
+    char buf[64];
+    for (qsizetype i = 0; i < Nome.size(); ++i) {
+        const char16_t c = Nome[i].unicode();
+        if (c >= 0x80) return FDocumento.CreateElement(Nome);
+        buf[i] = char(c);
+    }
+    return FDocumento.CreateElement(std::string_view(buf, size_t(Nome.size())));
+}
+
+void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor, QChar DecimalChar,
+                              bool SuprimirDecimais, bool Gerador) {
+    namespace impl = KitXmlWriter_impl;
+    Ascii.clear();
+    UsaTexto = false;
+    Vazio = false;
+    CasasDemais = false;
+    if (Gerador) {
+        switch (Tipo) {
+            case tcDecimal1:
+                break;
+            case tcDecimal7:
+            case tcBooleano:
+            case tcDataMDA:
+            case tcDataDDMMAAAA:
+                Vazio = true;
+                return;
+            case tcBooleanoTexto:
+                Tipo = tcBooleano;
+                break;
+            default:
+                break;
+        }
+    }
+    const auto comoTexto = [&](bool Aparar) {
+        UsaTexto = true;
+        Texto = impl::TipoDe(Valor) == QMetaType::QString ? Valor.toString() : VarToStr(Valor);
+        if (Aparar) Texto = impl::Aparar(Texto);
+        Vazio = Texto.isEmpty();
+    };
+    switch (Tipo) {
+        case tcTexto:
+        case tcDigitos:
+            comoTexto(true);
+            break;
+        case tcTextoBruto:
+            comoTexto(false);
+            break;
+        case tcTextoZeros:
+            comoTexto(true);
+            if (!Vazio) Texto = Texto.rightJustified(Min, u'0');
+            break;
+        case tcInteiro:
+        case tcInteiro64: {
+            qint64 v = 0;
+            if (!impl::ConverterInteiro(Valor, Tipo == tcInteiro64, v)) v = 0;
+            if (v < 0) Ascii += '-';
+            impl::AnexarNumero(Ascii, v < 0 ? 0 - quint64(v) : quint64(v));
+            impl::PreencherZeros(Ascii, Min);
+            Vazio = v == 0;
+            break;
+        }
+        case tcDecimal1:
+        case tcDecimal2:
+        case tcDecimal3:
+        case tcDecimal4:
+        case tcDecimal5:
+        case tcDecimal6:
+        case tcDecimal7:
+        case tcDecimal8:
+        case tcDecimal10: {
+            bool zero = false;
+            CasasDemais = impl::FormatarDecimal(Ascii, Valor, CasasDecimais(Tipo), DecimalChar.toLatin1(),
+                                                SuprimirDecimais, zero);
+            impl::PreencherZeros(Ascii, Min);
+            Vazio = zero;
+            break;
+        }
+        case tcData:
+        case tcDataHora:
+        case tcDataDigitos:
+        case tcDataBR:
+        case tcDataHoraDigitos:
+        case tcHora:
+        case tcHoraDigitos: {
+            TDateTime d;
+            if (!impl::ConverterData(Valor, d)) d = TDateTime();
+            Word ano, mes, dia, hora, minuto, segundo, ms;
+            DecodeDate(d, ano, mes, dia);
+            DecodeTime(d, hora, minuto, segundo, ms);
+            const bool semData = ano == 1899 && mes == 12 && dia == 30;
+            const bool semHora = hora == 0 && minuto == 0 && segundo == 0;
+            if (Tipo == tcData || Tipo == tcDataHora) {
+                impl::AnexarQuatroDigitos(Ascii, ano);
+                Ascii += '-';
+                impl::AnexarDoisDigitos(Ascii, mes);
+                Ascii += '-';
+                impl::AnexarDoisDigitos(Ascii, dia);
+            } else if (Tipo == tcDataDigitos || Tipo == tcDataHoraDigitos) {
+                impl::AnexarQuatroDigitos(Ascii, ano);
+                impl::AnexarDoisDigitos(Ascii, mes);
+                impl::AnexarDoisDigitos(Ascii, dia);
+            } else if (Tipo == tcDataBR) {
+                impl::AnexarDoisDigitos(Ascii, dia);
+                Ascii += '/';
+                impl::AnexarDoisDigitos(Ascii, mes);
+                Ascii += '/';
+                impl::AnexarQuatroDigitos(Ascii, ano);
+            }
+            if (Tipo == tcDataHora) Ascii += 'T';
+            if (Tipo == tcDataHora || Tipo == tcDataHoraDigitos || Tipo == tcHora || Tipo == tcHoraDigitos) {
+                const char separador = Tipo == tcHoraDigitos || Tipo == tcDataHoraDigitos ? 0 : ':';
+                impl::AnexarDoisDigitos(Ascii, hora);
+                if (separador) Ascii += separador;
+                impl::AnexarDoisDigitos(Ascii, minuto);
+                if (separador) Ascii += separador;
+                impl::AnexarDoisDigitos(Ascii, segundo);
+            }
+            Vazio = Tipo == tcHora || Tipo == tcHoraDigitos ? semHora : semData;
+            break;
+        }
+        case tcBooleano:
+            Ascii = impl::ConverterBooleano(Valor) ? "true" : "false";
+            break;
+        case tcDataMDA:
+        case tcBooleanoTexto:
+        case tcDataDDMMAAAA:
+            Vazio = true;
+            break;  // reading only: nothing to write
+    }
+}
+
+TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, const QString& ID, const QString& TAG, int Min,
+                                             int Max, int Ocorrencias, const QVariant& Valor, const QString& Descricao,
+                                             bool TratarConteudo, const QString& Atributo) {
+    namespace impl = KitXmlWriter_impl;
+    if (Ocorrencias < 0) return TKitXmlElement();
+    const QString tag = impl::Aparar(TAG);
+    const bool obrigatorio = Ocorrencias > 0;
+    const int casas = CasasDecimais(Tipo);
+    if (casas > 0 && !Opcoes().SuprimirDecimais) {
+        ++Min;
+        ++Max;
+    }
+    if (Tipo == tcDecimal1 || Tipo == tcDataHoraDigitos) {
+        // Reading-only kinds for this writer.
+        FCampo = TKitValorCampo();
+        FCampo.Vazio = true;
+    } else {
+        FCampo.Formatar(Tipo, Min, Valor, Opcoes().DecimalChar, Opcoes().SuprimirDecimais);
+    }
+    bool vazio = FCampo.Vazio;
+    const bool casasDemais = FCampo.CasasDemais;
+    // A zero number is empty only for an optional field; a required one writes it.
+    if (obrigatorio && ((casas > 0 && Tipo != tcDecimal1) || Tipo == tcInteiro || Tipo == tcInteiro64)) vazio = false;
+    if (Tipo == tcDigitos) {
+        bool soDigitos = !FCampo.Texto.isEmpty();
+        for (QChar c : FCampo.Texto) soDigitos = soDigitos && c.unicode() >= '0' && c.unicode() <= '9';
+        if (!soDigitos) RegistrarAlerta(Trim(ID), tag, impl::MsgConteudoInvalido(), Descricao);
+    }
+
+    const int tamanho = FCampo.Tamanho();
+    QString mensagem;
+    if (obrigatorio && vazio && Min > 0)
+        mensagem = impl::MsgNenhumValor();
+    else if (tamanho < Min && tamanho > 1)
+        mensagem = QStringLiteral("Tamanho menor que o mínimo permitido");
+    if (tamanho > Max) mensagem = QStringLiteral("Tamanho maior que o máximo permitido");
+    if (!mensagem.isEmpty()) {
+        if (mensagem != impl::MsgNenhumValor() && !vazio) mensagem += QStringLiteral(" [") + VarToStr(Valor) + u']';
+        RegistrarAlerta(Trim(ID), tag, mensagem, Descricao);
+    }
+    if (casasDemais)
+        RegistrarAlerta(Trim(ID), tag,
+                        QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas) +
+                            QStringLiteral(" [") + VarToStr(Valor) + u']',
+                        Descricao);
+
+    if (Opcoes().SomenteValidar || (vazio && !obrigatorio)) return TKitXmlElement();
+    return CriarCampo(tag, !vazio, TratarConteudo, Atributo);
+}
+
+TKitXmlElement TKitXmlWriter::CriarCampo(const QString& TAG, bool ComConteudo, bool TratarConteudo,
+                                         const QString& Atributo) {
+    TKitXmlElement elemento = CriarElemento(TAG);
+    if (!ComConteudo) return elemento;
+    if (FCampo.UsaTexto) {
+        const auto& opcoes = Opcoes();
+        const QString texto =
+            TratarConteudo ? TratarTexto(opcoes.RetirarEspacos, FCampo.Texto, opcoes.RetirarAcentos, opcoes.QuebraLinha)
+                           : FCampo.Texto;
+        const qsizetype cdata = texto.contains(u'<') ? texto.indexOf(u"<![CDATA[") : -1;
+        if (cdata >= 0) {
+            const qsizetype inicio = cdata + 9;
+            const qsizetype fim = texto.indexOf(u"]]>", inicio);
+            elemento.AddCData(texto.mid(inicio, fim < 0 ? -1 : fim - inicio));
+        } else {
+            FUtf8.clear();
+            KitXmlWriter_impl::AnexarUtf8(FUtf8, texto);
+            elemento.AddText(std::string_view(FUtf8));
+        }
+    } else {
+        elemento.AddText(std::string_view(FCampo.Ascii));
+    }
+    const QString atributo = Atributo.isEmpty() ? Atributo : Trim(Atributo);
+    if (!atributo.isEmpty()) {
+        const qsizetype igual = atributo.indexOf(u'=');
+        elemento.SetAttribute(Trim(atributo.left(igual)), igual < 0 ? QString() : Trim(atributo.mid(igual + 1)));
+    }
+    return elemento;
+}
+
+TKitXmlElement TKitXmlWriter::AdicionarCNPJCPF(const QString& IDCNPJ, const QString& IDCPF, bool PreencherZeros,
+                                               bool Obrigatorio, const QString& Valor) {
+    QString valor;
+    for (QChar c : Trim(Valor))
+        if (c.unicode() < 128 && c.isLetterOrNumber()) valor += c;
+    const bool ehCNPJ = valor.isEmpty() || valor.size() > 11;
+    const int tamanho = ehCNPJ ? 14 : 11;
+    if (PreencherZeros && (Obrigatorio || !valor.isEmpty()) && valor.size() != tamanho)
+        valor = valor.size() < tamanho ? valor.rightJustified(tamanho, u'0') : valor.left(tamanho);
+    // The layout's CNPJ takes upper-case letters only (alphanumeric CNPJ).
+    if (ehCNPJ) valor = valor.toUpper();
+    const QString tag = ehCNPJ ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
+    const QString& id = ehCNPJ ? IDCNPJ : IDCPF;
+    TKitXmlElement elemento = AdicionarCampo(tcTexto, id, tag, 0, tamanho, Obrigatorio ? 1 : 0, valor, tag);
+    if (!valor.isEmpty() && !(ehCNPJ ? ValidarCNPJDFe(valor) : ValidarCPFDFe(valor)))
+        RegistrarAlerta(id, tag, KitXmlWriter_impl::MsgConteudoInvalido(), tag);
+    if (valor.size() != 0 && valor.size() != 11 && valor.size() != 14)
+        RegistrarAlerta(IDCNPJ + u'-' + IDCPF, QStringLiteral("CNPJ-CPF"), KitXmlWriter_impl::MsgConteudoInvalido(),
+                        QStringLiteral("CNPJ/CPF"));
+    return elemento;
+}
+
+TKitXmlElement TKitXmlWriter::AdicionarCNPJ(const QString& ID, const QString& Valor, bool Obrigatorio, int cPais) {
+    const QString tag = QStringLiteral("CNPJ");
+    const QString descricao = QStringLiteral("CNPJ(MF)");
+    if (cPais != KitXmlWriter_impl::CodigoPaisBrasil)
+        return AdicionarCampo(tcTexto, ID, tag, 0, 14, 1, QString(), descricao);
+    QString valor;
+    for (QChar c : Trim(Valor))
+        if (c.unicode() < 128 && c.isLetterOrNumber()) valor += c.toUpper();
+    // Written as text, not as digits: an alphanumeric CNPJ is valid, and the
+    // CNPJ check below rejects every other content.
+    TKitXmlElement elemento = AdicionarCampo(tcTexto, ID, tag, 14, 14, Obrigatorio ? 1 : 0, valor, descricao);
+    if (!ValidarCNPJDFe(valor)) RegistrarAlerta(ID, tag, KitXmlWriter_impl::MsgConteudoInvalido(), descricao);
+    return elemento;
+}
+
+void TKitXmlWriter::RegistrarAlerta(const QString& ID, const QString& TAG, const QString& Mensagem,
+                                    const QString& Descricao) {
+    if (Trim(Mensagem).isEmpty()) return;
+    QString linha = Opcoes().FormatoAlerta;
+    linha.replace(QStringLiteral("%TAG%"), TAG);
+    linha.replace(QStringLiteral("%ID%"), ID);
+    linha.replace(QStringLiteral("%MSG%"), Mensagem);
+    linha.replace(QStringLiteral("%DESCRICAO%"), Trim(Descricao));
+    FListaDeAlertas.Add(linha);
+}
+
+void TKitXmlWriter::AlertarOcorrencias(const QString& ID, const QString& TAG, int Quantidade, int Maximo,
+                                       const QString& Descricao) {
+    if (Quantidade > Maximo)
+        RegistrarAlerta(
+            ID, TAG, QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + IntToStr(Maximo),
+            Descricao);
+}
+
+TKitXmlElement TKitXmlWriter::GerarSignature(const TSignature& Assinatura) {
+    const auto comAlgoritmo = [this](const QString& Nome, const QString& Algoritmo) {
+        TKitXmlElement e = CriarElemento(Nome);
+        e.SetAttribute(QStringLiteral("Algorithm"), Algoritmo);
+        return e;
+    };
+    const auto comTexto = [this](const QString& Nome, const QString& Texto) {
+        TKitXmlElement e = CriarElemento(Nome);
+        e.AddText(Texto);
+        return e;
+    };
+    const QString c14n = QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
+
+    TKitXmlElement signature =
+        CriarElemento(QStringLiteral("Signature"), QStringLiteral("http://www.w3.org/2000/09/xmldsig#"));
+    TKitXmlElement signedInfo = CriarElemento(QStringLiteral("SignedInfo"));
+    signedInfo.AppendChild(comAlgoritmo(QStringLiteral("CanonicalizationMethod"), c14n));
+    signedInfo.AppendChild(
+        comAlgoritmo(QStringLiteral("SignatureMethod"), QStringLiteral("http://www.w3.org/2000/09/xmldsig#rsa-sha1")));
+    TKitXmlElement reference = CriarElemento(QStringLiteral("Reference"));
+    reference.SetAttribute(QStringLiteral("URI"), Assinatura.URI);
+    TKitXmlElement transforms = CriarElemento(QStringLiteral("Transforms"));
+    transforms.AppendChild(comAlgoritmo(QStringLiteral("Transform"),
+                                        QStringLiteral("http://www.w3.org/2000/09/xmldsig#enveloped-signature")));
+    transforms.AppendChild(comAlgoritmo(QStringLiteral("Transform"), c14n));
+    reference.AppendChild(transforms);
+    reference.AppendChild(
+        comAlgoritmo(QStringLiteral("DigestMethod"), QStringLiteral("http://www.w3.org/2000/09/xmldsig#sha1")));
+    reference.AppendChild(comTexto(QStringLiteral("DigestValue"), Assinatura.DigestValue));
+    signedInfo.AppendChild(reference);
+    signature.AppendChild(signedInfo);
+    signature.AppendChild(comTexto(QStringLiteral("SignatureValue"), Assinatura.SignatureValue));
+    TKitXmlElement x509Data = CriarElemento(QStringLiteral("X509Data"));
+    x509Data.AppendChild(comTexto(QStringLiteral("X509Certificate"), Assinatura.X509Certificate));
+    TKitXmlElement keyInfo = CriarElemento(QStringLiteral("KeyInfo"));
+    keyInfo.AppendChild(x509Data);
+    signature.AppendChild(keyInfo);
+    return signature;
+}
+
+QString TKitXmlWriter::TratarTexto(bool RetirarEspacos, const QString& Texto, bool RetirarAcentos,
+                                   const QString& QuebraLinha, bool TrocarQuebras) {
+    namespace impl = KitXmlWriter_impl;
+    if (!impl::PrecisaTratar(Texto, RetirarEspacos, RetirarAcentos)) return Texto;
+    QString texto = Texto;
+    if (RetirarAcentos)
+        for (QChar& c : texto) c = QChar(impl::SemAcento(c.unicode()));
+    if (RetirarEspacos)
+        while (texto.contains(QStringLiteral("  "))) texto.replace(QStringLiteral("  "), QStringLiteral(" "));
+    if (TrocarQuebras && !Trim(texto).isEmpty()) {
+        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        texto.replace(u'\r', u'\n');
+        if (QuebraLinha != QStringLiteral("\n")) texto.replace(u'\n', QuebraLinha);
+    }
+    return Trim(texto);
+}

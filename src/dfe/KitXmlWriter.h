@@ -1,0 +1,108 @@
+// Base of the fiscal-document writers: the typed-field operation through which
+// every value of a document is formatted, checked and added, the CNPJ/CPF
+// fields, the alert lines and the empty Signature group. Bad data never raises:
+// each violated rule leaves one alert line and the value is written as it is.
+#pragma once
+
+#include "KitXmlBase.h"
+
+#include <Classes.h>
+
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+
+#include <memory>
+#include <string>
+
+class TSignature;
+
+inline constexpr QStringView FormatoAlertaPadrao = u"TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.";
+
+class TKitXmlWriterOptions {
+public:
+    virtual ~TKitXmlWriterOptions() = default;
+
+    QChar DecimalChar = u'.';
+    bool SomenteValidar = false;  // check and alert only: no elements
+    bool RetirarEspacos = true;
+    bool RetirarAcentos = true;
+    // A decimal with no fraction is written as a whole number, and the point is
+    // not counted in the lengths.
+    bool SuprimirDecimais = false;
+    QString FormatoAlerta = FormatoAlertaPadrao.toString();
+    QString QuebraLinha = QStringLiteral(";");
+};
+
+// The written form of one field value, shared by the DOM writer and the text
+// generator: the text of the text kinds, the ASCII form of the others.
+class TKitValorCampo {
+public:
+    // Gerador: the text generator's kinds, which write nothing for 12, 20, 23
+    // and 25 and the boolean at 24. The DOM writer itself skips 6 and 19.
+    void Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor, QChar DecimalChar, bool SuprimirDecimais,
+                  bool Gerador = false);
+    int Tamanho() const { return UsaTexto ? int(Texto.size()) : int(Ascii.size()); }
+    // Not yet cleaned up.
+    QString ComoTexto() const { return UsaTexto ? Texto : QString::fromLatin1(Ascii.data(), qsizetype(Ascii.size())); }
+
+    QString Texto;
+    std::string Ascii;
+    bool UsaTexto = false;
+    bool Vazio = false;        // zero numbers count as empty; the caller decides for required ones
+    bool CasasDemais = false;  // a decimal with more places than its kind
+};
+
+class TKitXmlWriter {
+public:
+    TKitXmlWriter();
+    virtual ~TKitXmlWriter();
+    TKitXmlWriter(const TKitXmlWriter&) = delete;
+    TKitXmlWriter& operator=(const TKitXmlWriter&) = delete;
+
+    TStringList& ListaDeAlertas() { return FListaDeAlertas; }
+    TKitXmlDocument& Documento() { return FDocumento; }
+    // Made by CriarOpcoes on first use, so a derived writer's constructor body
+    // already gets its own options class.
+    TKitXmlWriterOptions& Opcoes();
+    QString Prefixo() const { return FPrefixo; }
+    void SetPrefixo(const QString& Value) { FPrefixo = Value; }
+
+    // With a Prefixo the name becomes Prefixo:Nome.
+    virtual TKitXmlElement CriarElemento(const QString& Nome, const QString& Namespace = QString(),
+                                         const QString& PrefixoNamespace = QString());
+    // Ocorrencias: 1 required, 0 optional, negative skips the field. Returns the
+    // element to append, or none (optional and empty, or SomenteValidar).
+    // Atributo: "name=value". Pass ID, TAG and Descricao as QStringLiteral: the
+    // writer runs this for every field of a document.
+    virtual TKitXmlElement AdicionarCampo(TKitTipoCampo Tipo, const QString& ID, const QString& TAG, int Min, int Max,
+                                          int Ocorrencias, const QVariant& Valor, const QString& Descricao = QString(),
+                                          bool TratarConteudo = true, const QString& Atributo = QString());
+    virtual std::unique_ptr<TKitXmlWriterOptions> CriarOpcoes() = 0;
+    virtual void GerarDocumentoXml() = 0;
+
+    // A value of 12 or more letters and digits, or none, is a CNPJ; 1 to 11 a CPF.
+    TKitXmlElement AdicionarCNPJCPF(const QString& IDCNPJ, const QString& IDCPF, bool PreencherZeros, bool Obrigatorio,
+                                    const QString& Valor);
+    // A party abroad (cPais other than 1058) gets an empty CNPJ.
+    TKitXmlElement AdicionarCNPJ(const QString& ID, const QString& Valor, bool Obrigatorio = true, int cPais = 1058);
+    void RegistrarAlerta(const QString& ID, const QString& TAG, const QString& Mensagem,
+                         const QString& Descricao = QString());
+    // Records "Número de ocorrências maior que o máximo permitido - Máximo N"
+    // when Quantidade exceeds Maximo; the caller still writes every entry.
+    void AlertarOcorrencias(const QString& ID, const QString& TAG, int Quantidade, int Maximo,
+                            const QString& Descricao);
+    TKitXmlElement GerarSignature(const TSignature& Assinatura);
+    static QString TratarTexto(bool RetirarEspacos, const QString& Texto, bool RetirarAcentos,
+                               const QString& QuebraLinha, bool TrocarQuebras = true);
+
+private:
+    TKitXmlElement CriarCampo(const QString& TAG, bool ComConteudo, bool TratarConteudo, const QString& Atributo);
+
+    TStringList FListaDeAlertas;
+    TKitXmlDocument FDocumento;
+    std::unique_ptr<TKitXmlWriterOptions> FOpcoes;
+    QString FPrefixo;
+    TKitValorCampo FCampo;  // the field being added, reused from field to field
+    std::string FUtf8;
+};

@@ -1,0 +1,728 @@
+#include <KitXmlWriter.h>
+#include <dfeSignature.h>
+
+#include <KitException.h>
+
+#include <QdTesting.h>
+
+#include <QProcess>
+
+#include <functional>
+
+namespace tst_KitXmlWriter_impl {
+
+class TWriterTeste : public TKitXmlWriter {
+public:
+    std::unique_ptr<TKitXmlWriterOptions> CriarOpcoes() override { return std::make_unique<TKitXmlWriterOptions>(); }
+    void GerarDocumentoXml() override {}
+};
+
+// The serialised element, or "-" when the writer returned none.
+QString Xml(TKitXmlElement Elemento) {
+    return Elemento.IsNull() ? QStringLiteral("-") : QString::fromUtf8(Elemento.Xml());
+}
+
+QStringList Alertas(TKitXmlWriter& Writer) {
+    QStringList r;
+    for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
+    return r;
+}
+
+// The alert line of the default pattern for field "x" with ID "X01" and
+// description "Campo".
+QString Alerta(const QString& Mensagem) {
+    return QStringLiteral("TAG:%TAGNIVEL% ID:X01/x(Campo) - ") + Mensagem + u'.';
+}
+
+TDateTime Instante(Word Ano, Word Mes, Word Dia, Word Hora = 0, Word Minuto = 0, Word Segundo = 0, Word MSeg = 0) {
+    return EncodeDate(Ano, Mes, Dia) + EncodeTime(Hora, Minuto, Segundo, MSeg).Value();
+}
+
+struct TCasoCampo {
+    const char* Nome;
+    TKitTipoCampo Tipo;
+    int Min, Max, Ocorrencias;
+    QVariant Valor;
+    const char* Esperado;        // serialised element, "-" for none
+    QStringList Mensagens = {};  // the messages of the alert lines, in order
+};
+
+void ConferirCasos(std::initializer_list<TCasoCampo> Casos,
+                   const std::function<void(TKitXmlWriterOptions&)>& Ajustar = {}) {
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Nome);
+        TWriterTeste w;
+        if (Ajustar) Ajustar(w.Opcoes());
+        const TKitXmlElement e = w.AdicionarCampo(c.Tipo, QStringLiteral("X01"), QStringLiteral("x"), c.Min, c.Max,
+                                                  c.Ocorrencias, c.Valor, QStringLiteral("Campo"));
+        EXPECT_EQ(Xml(e), QString::fromUtf8(c.Esperado));
+        QStringList esperadas;
+        for (const auto& m : c.Mensagens) esperadas << Alerta(m);
+        EXPECT_EQ(Alertas(w), esperadas);
+    }
+}
+
+QVariant Moeda(double Valor) { return QVariant::fromValue(Currency(Valor)); }
+QVariant Data(TDateTime Valor) { return QVariant::fromValue(Valor); }
+
+// ---- Texts --------------------------------------------------------------------------
+
+TEST(TKitXmlWriter, AdicionarCampoCleansTexts) {
+    ConferirCasos({
+        {"trimmed", tcTexto, 1, 60, 1, QStringLiteral("  ABC  "), "<x>ABC</x>"},
+        {"accents of Windows-1252 letters", tcTexto, 1, 60, 1, QStringLiteral("Ação Ñandú ÀÉÎÕÜÝ ŠŽŸŒœÿ"),
+         "<x>Acao Nandu AEIOUY SZYOoy</x>"},
+        {"non-letters kept", tcTexto, 1, 60, 1, QStringLiteral("×÷ßÞ 1º 2ª"), "<x>×÷ßÞ 1º 2ª</x>"},
+        {"runs of blanks collapse", tcTexto, 1, 60, 1, QStringLiteral("A    B   C"), "<x>A B C</x>"},
+        {"CR LF, CR and LF become the line-break text", tcTexto, 1, 60, 1, QStringLiteral("L1\r\nL2\rL3\nL4"),
+         "<x>L1;L2;L3;L4</x>"},
+        {"reserved characters escaped", tcTexto, 1, 60, 1, QStringLiteral("A&B <c> \"d\" 'e'"),
+         "<x>A&amp;B &lt;c&gt; \"d\" 'e'</x>"},
+        {"characters XML cannot hold are dropped", tcTexto, 1, 60, 1,
+         QStringLiteral("A\x01"
+                        "B\x1F"
+                        "C\tD"),
+         "<x>AB"
+         "C\tD</x>"},
+        {"characters beyond the BMP kept", tcTexto, 1, 60, 1, QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x98\x80"),
+         "<x>cafe \xF0\x9F\x98\x80</x>"},
+        {"raw text keeps its blanks until the clean-up", tcTextoBruto, 1, 60, 1, QStringLiteral("  A  "), "<x>A</x>"},
+        {"CDATA content", tcTexto, 1, 60, 1, QStringLiteral("<![CDATA[http://x/?a=1&b=<2>]]>"),
+         "<x><![CDATA[http://x/?a=1&b=<2>]]></x>"},
+        {"zero-filled text", tcTextoZeros, 4, 4, 1, QStringLiteral(" 12 "), "<x>0012</x>"},
+        {"a variant that is no text", tcTexto, 1, 60, 1, 42, "<x>42</x>"},
+    });
+}
+
+TEST(TKitXmlWriter, AdicionarCampoWithoutTratarConteudoWritesTheTrimmedTextAsItIs) {
+    TWriterTeste w;
+    const auto e = w.AdicionarCampo(tcTexto, QStringLiteral("ZX02"), QStringLiteral("qrCode"), 1, 100, 1,
+                                    QStringLiteral(" Ação  a\r\nb "), QString(), false);
+    EXPECT_EQ(Xml(e), QStringLiteral("<qrCode>Ação  a&#13;\nb</qrCode>"));
+    const auto bruto = w.AdicionarCampo(tcTextoBruto, QStringLiteral("ZX03"), QStringLiteral("urlChave"), 1, 100, 1,
+                                        QStringLiteral("  x  "), QString(), false);
+    EXPECT_EQ(Xml(bruto), QStringLiteral("<urlChave>  x  </urlChave>"));
+}
+
+TEST(TKitXmlWriter, AdicionarCampoFollowsTheTextOptions) {
+    ConferirCasos({{"accents and blanks kept", tcTexto, 1, 60, 1, QStringLiteral("Ação  X"), "<x>Ação  X</x>"}},
+                  [](TKitXmlWriterOptions& o) {
+                      o.RetirarAcentos = false;
+                      o.RetirarEspacos = false;
+                  });
+    ConferirCasos({{"line feed kept", tcTexto, 1, 60, 1, QStringLiteral("L1\r\nL2"), "<x>L1\nL2</x>"}},
+                  [](TKitXmlWriterOptions& o) { o.QuebraLinha = QStringLiteral("\n"); });
+    ConferirCasos({{"own break text", tcTexto, 1, 60, 1, QStringLiteral("L1\nL2"), "<x>L1 | L2</x>"}},
+                  [](TKitXmlWriterOptions& o) { o.QuebraLinha = QStringLiteral(" | "); });
+}
+
+TEST(TKitXmlWriter, TratarTextoCleansInItsOrder) {
+    struct {
+        const char* Texto;
+        bool RetirarEspacos, RetirarAcentos;
+        const char* QuebraLinha;
+        bool TrocarQuebras;
+        const char* Esperado;
+    } const casos[] = {
+        {"um    dois", true, false, ";", true, "um dois"},
+        {"linha 1\r\nlinha 2", true, false, ";", true, "linha 1;linha 2"},
+        // blanks collapse before the breaks are replaced
+        {"a  \r\n  b", true, false, ";", true, "a ; b"},
+        {"a\r\nb", true, false, ";", false, "a\r\nb"},
+        {"\r\n", true, false, ";", true, ""},
+        {"  Çé  ", false, true, ";", true, "Ce"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        EXPECT_EQ(TKitXmlWriter::TratarTexto(c.RetirarEspacos, QString::fromUtf8(c.Texto), c.RetirarAcentos,
+                                             QString::fromUtf8(c.QuebraLinha), c.TrocarQuebras),
+                  QString::fromUtf8(c.Esperado));
+    }
+}
+
+// ---- Numbers ----------------------------------------------------------------------------
+
+TEST(TKitXmlWriter, AdicionarCampoFormatsIntegers) {
+    ConferirCasos({
+        {"zero-padded to the minimum", tcInteiro, 8, 8, 1, 1234, "<x>00001234</x>"},
+        {"optional zero left out", tcInteiro, 1, 9, 0, 0, "-"},
+        {"required zero written", tcInteiro, 1, 9, 1, 0, "<x>0</x>"},
+        {"required zero padded", tcInteiro, 3, 3, 1, 0, "<x>000</x>"},
+        {"text of an integer", tcInteiro, 1, 9, 1, QStringLiteral("42"), "<x>42</x>"},
+        {"text that is no integer", tcInteiro, 1, 9, 1, QStringLiteral("4x"), "<x>0</x>"},
+        {"whole double", tcInteiro, 1, 9, 1, 12.0, "<x>12</x>"},
+        {"fraction is no integer", tcInteiro, 1, 9, 1, 12.5, "<x>0</x>"},
+        {"Null", tcInteiro, 1, 9, 0, QVariant(), "-"},
+        {"sign before the zeros", tcInteiro, 3, 3, 1, -5, "<x>-05</x>"},
+        {"beyond 32 bits", tcInteiro, 1, 12, 1, qint64(9876543210), "<x>0</x>"},
+        {"64 bits", tcInteiro64, 1, 12, 1, qint64(9876543210), "<x>9876543210</x>"},
+        {"longer than the maximum",
+         tcInteiro,
+         1,
+         2,
+         1,
+         123,
+         "<x>123</x>",
+         {QStringLiteral("Tamanho maior que o máximo permitido [123]")}},
+    });
+}
+
+TEST(TKitXmlWriter, AdicionarCampoFormatsDecimals) {
+    ConferirCasos({
+        {"money with two places", tcDecimal2, 1, 15, 1, Moeda(12.5), "<x>12.50</x>"},
+        {"double with two places", tcDecimal2, 1, 15, 1, 12.5, "<x>12.50</x>"},
+        {"four places of money", tcDecimal4, 1, 15, 1, Moeda(1.2345), "<x>1.2345</x>"},
+        {"money with ten places", tcDecimal10, 1, 21, 1, Moeda(-1.2345), "<x>-1.2345000000</x>"},
+        {"ten places", tcDecimal10, 1, 21, 1, 0.1, "<x>0.1000000000</x>"},
+        {"integer value", tcDecimal3, 1, 15, 1, 7, "<x>7.000</x>"},
+        {"negative", tcDecimal2, 1, 15, 1, Moeda(-12.5), "<x>-12.50</x>"},
+        {"text with the decimal comma", tcDecimal2, 1, 15, 1, QStringLiteral("12,5"), "<x>12.50</x>"},
+        {"no thousands separator", tcDecimal2, 1, 15, 1, Moeda(1234567.89), "<x>1234567.89</x>"},
+        {"optional zero left out", tcDecimal2, 1, 15, 0, Moeda(0), "-"},
+        {"required zero written", tcDecimal2, 1, 15, 1, Moeda(0), "<x>0.00</x>"},
+        {"unreadable, required", tcDecimal4, 1, 15, 1, QStringLiteral("abc"), "<x>0.00</x>"},
+        {"unreadable, optional", tcDecimal4, 1, 15, 0, QStringLiteral("abc"), "-"},
+        {"zero-padded to the minimum plus the point", tcDecimal2, 5, 15, 1, 1.5, "<x>001.50</x>"},
+        // the point counts: 15 digits fit a maximum of 15
+        {"fifteen digits", tcDecimal2, 1, 15, 1, Moeda(1234567890123.45), "<x>1234567890123.45</x>"},
+        {"sixteen digits",
+         tcDecimal2,
+         1,
+         15,
+         1,
+         Moeda(12345678901234.5),
+         "<x>12345678901234.50</x>",
+         {QStringLiteral("Tamanho maior que o máximo permitido [12345678901234,5]")}},
+    });
+}
+
+TEST(TKitXmlWriter, AdicionarCampoRoundsExtraPlacesHalfAwayFromZeroAndAlerts) {
+    ConferirCasos({
+        {"money",
+         tcDecimal2,
+         1,
+         15,
+         1,
+         Moeda(1234.565),
+         "<x>1234.57</x>",
+         {QStringLiteral("Numero máximo de casas decimais permitidas 2 [1234,565]")}},
+        {"negative money",
+         tcDecimal2,
+         1,
+         15,
+         1,
+         Moeda(-1234.565),
+         "<x>-1234.57</x>",
+         {QStringLiteral("Numero máximo de casas decimais permitidas 2 [-1234,565]")}},
+        {"money rounding to zero",
+         tcDecimal3,
+         1,
+         15,
+         0,
+         Moeda(-0.0004),
+         "<x>0.000</x>",
+         {QStringLiteral("Numero máximo de casas decimais permitidas 3 [-0,0004]")}},
+        // 2.675 is stored just below; read at 15 digits it is the value typed
+        {"double stored below the half",
+         tcDecimal2,
+         1,
+         15,
+         1,
+         2.675,
+         "<x>2.68</x>",
+         {QStringLiteral("Numero máximo de casas decimais permitidas 2 [2,675]")}},
+        {"exact half",
+         tcDecimal2,
+         1,
+         15,
+         1,
+         0.125,
+         "<x>0.13</x>",
+         {QStringLiteral("Numero máximo de casas decimais permitidas 2 [0,125]")}},
+        {"negative half",
+         tcDecimal2,
+         1,
+         15,
+         1,
+         -0.125,
+         "<x>-0.13</x>",
+         {QStringLiteral("Numero máximo de casas decimais permitidas 2 [-0,125]")}},
+        {"rounds to zero without sign",
+         tcDecimal2,
+         1,
+         15,
+         0,
+         -0.004,
+         "<x>0.00</x>",
+         {QStringLiteral("Numero máximo de casas decimais permitidas 2 [-0,004]")}},
+        {"a third",
+         tcDecimal10,
+         1,
+         21,
+         1,
+         1.0 / 3,
+         "<x>0.3333333333</x>",
+         {QStringLiteral("Numero máximo de casas decimais permitidas 10 [0,333333333333333]")}},
+    });
+}
+
+TEST(TKitXmlWriter, AdicionarCampoSuprimirDecimaisWritesWholeNumbersBare) {
+    ConferirCasos(
+        {
+            {"whole", tcDecimal2, 1, 2, 1, Moeda(12), "<x>12</x>"},
+            {"with fraction", tcDecimal2, 1, 15, 1, Moeda(12.5), "<x>12.50</x>"},
+            // the point is not counted any more: 12.50 exceeds a maximum of 4
+            {"the point counts in the length",
+             tcDecimal2,
+             1,
+             4,
+             1,
+             12.5,
+             "<x>12.50</x>",
+             {QStringLiteral("Tamanho maior que o máximo permitido [12,5]")}},
+        },
+        [](TKitXmlWriterOptions& o) { o.SuprimirDecimais = true; });
+    ConferirCasos({{"without the option",
+                    tcDecimal2,
+                    1,
+                    2,
+                    1,
+                    Moeda(12),
+                    "<x>12.00</x>",
+                    {QStringLiteral("Tamanho maior que o máximo permitido [12]")}}});
+}
+
+TEST(TKitXmlWriter, AdicionarCampoUsesDecimalChar) {
+    ConferirCasos({{"comma", tcDecimal3, 1, 15, 1, 1.5, "<x>1,500</x>"}},
+                  [](TKitXmlWriterOptions& o) { o.DecimalChar = u','; });
+}
+
+// ---- Dates, times, booleans ---------------------------------------------------------------
+
+TEST(TKitXmlWriter, AdicionarCampoFormatsDatesAndTimes) {
+    const QVariant momento = Data(Instante(2026, 12, 13, 9, 5, 7, 600));
+    const QVariant meiaNoite = Data(Instante(2026, 12, 13));
+    const QVariant soHora = Data(EncodeTime(9, 5, 7, 0));
+    ConferirCasos({
+        {"date", tcData, 10, 10, 1, momento, "<x>2026-12-13</x>"},
+        {"date-time, milliseconds dropped", tcDataHora, 19, 19, 1, momento, "<x>2026-12-13T09:05:07</x>"},
+        {"time", tcHora, 8, 8, 1, momento, "<x>09:05:07</x>"},
+        {"date as digits", tcDataDigitos, 8, 8, 1, momento, "<x>20261213</x>"},
+        {"time as digits", tcHoraDigitos, 6, 6, 1, momento, "<x>090507</x>"},
+        {"Brazilian date", tcDataBR, 10, 10, 1, momento, "<x>13/12/2026</x>"},
+        {"zero date, optional", tcData, 10, 10, 0, Data(TDateTime()), "-"},
+        {"zero date, required",
+         tcData,
+         10,
+         10,
+         1,
+         Data(TDateTime()),
+         "<x/>",
+         {QStringLiteral("Nenhum valor informado")}},
+        {"zero date, required, no minimum", tcDataHora, 0, 19, 1, Data(TDateTime()), "<x/>"},
+        {"a time alone has the zero date", tcData, 10, 10, 0, soHora, "-"},
+        {"midnight is an empty time", tcHora, 8, 8, 1, meiaNoite, "<x/>", {QStringLiteral("Nenhum valor informado")}},
+        {"unreadable date", tcData, 10, 10, 0, QStringLiteral("amanhã"), "-"},
+    });
+}
+
+TEST(TKitXmlWriter, AdicionarCampoWritesBooleansAlways) {
+    ConferirCasos({
+        {"true", tcBooleano, 4, 5, 1, true, "<x>true</x>"},
+        {"false, optional", tcBooleano, 4, 5, 0, false, "<x>false</x>"},
+    });
+}
+
+TEST(TKitXmlWriter, AdicionarCampoWritesNothingForReadingOnlyKinds) {
+    for (const TKitTipoCampo tipo : {tcDecimal1, tcDataHoraDigitos, tcDataMDA, tcBooleanoTexto, tcDataDDMMAAAA}) {
+        SCOPED_TRACE(int(tipo));
+        TWriterTeste w;
+        EXPECT_EQ(Xml(w.AdicionarCampo(tipo, QStringLiteral("X01"), QStringLiteral("x"), 0, 10, 1, 12.5)),
+                  QStringLiteral("<x/>"));
+        EXPECT_EQ(Xml(w.AdicionarCampo(tipo, QStringLiteral("X01"), QStringLiteral("x"), 0, 10, 0, 12.5)),
+                  QStringLiteral("-"));
+    }
+}
+
+// ---- Lengths, presence, digits -----------------------------------------------------------
+
+TEST(TKitXmlWriter, AdicionarCampoChecksLengthsAndPresence) {
+    ConferirCasos({
+        {"required empty", tcTexto, 1, 60, 1, QString(), "<x/>", {QStringLiteral("Nenhum valor informado")}},
+        {"required blanks",
+         tcTexto,
+         1,
+         60,
+         1,
+         QStringLiteral("   "),
+         "<x/>",
+         {QStringLiteral("Nenhum valor informado")}},
+        {"required empty without minimum", tcTexto, 0, 60, 1, QString(), "<x/>"},
+        {"optional empty", tcTexto, 1, 60, 0, QString(), "-"},
+        // a single character is never "too short"
+        {"one character below a minimum of 2", tcTexto, 2, 60, 1, QStringLiteral("A"), "<x>A</x>"},
+        {"two characters below a minimum of 3",
+         tcTexto,
+         3,
+         60,
+         1,
+         QStringLiteral("AB"),
+         "<x>AB</x>",
+         {QStringLiteral("Tamanho menor que o mínimo permitido [AB]")}},
+        {"longer than the maximum, still written",
+         tcTexto,
+         1,
+         3,
+         1,
+         QStringLiteral("ABCD"),
+         "<x>ABCD</x>",
+         {QStringLiteral("Tamanho maior que o máximo permitido [ABCD]")}},
+        {"the length is taken before the clean-up",
+         tcTexto,
+         1,
+         3,
+         1,
+         QStringLiteral("A  B"),
+         "<x>A B</x>",
+         {QStringLiteral("Tamanho maior que o máximo permitido [A  B]")}},
+        {"the bracket holds the value as given",
+         tcDecimal2,
+         1,
+         3,
+         1,
+         Moeda(12.5),
+         "<x>12.50</x>",
+         {QStringLiteral("Tamanho maior que o máximo permitido [12,5]")}},
+        {"skipped field", tcTexto, 5, 1, -1, QStringLiteral("ABC"), "-"},
+    });
+}
+
+TEST(TKitXmlWriter, AdicionarCampoRequiresDigitsForTheDigitsKind) {
+    ConferirCasos({
+        {"digits", tcDigitos, 4, 4, 1, QStringLiteral(" 2412 "), "<x>2412</x>"},
+        {"a letter", tcDigitos, 4, 4, 1, QStringLiteral("24a2"), "<x>24a2</x>", {QStringLiteral("Conteúdo inválido")}},
+        {"empty and required",
+         tcDigitos,
+         4,
+         4,
+         1,
+         QString(),
+         "<x/>",
+         {QStringLiteral("Conteúdo inválido"), QStringLiteral("Nenhum valor informado")}},
+        {"empty and optional", tcDigitos, 4, 4, 0, QString(), "-", {QStringLiteral("Conteúdo inválido")}},
+        {"not zero-filled",
+         tcDigitos,
+         4,
+         4,
+         1,
+         QStringLiteral("12"),
+         "<x>12</x>",
+         {QStringLiteral("Tamanho menor que o mínimo permitido [12]")}},
+    });
+}
+
+TEST(TKitXmlWriter, SomenteValidarAlertsWithoutElements) {
+    ConferirCasos(
+        {
+            {"valid", tcTexto, 1, 60, 1, QStringLiteral("ABC"), "-"},
+            {"too long",
+             tcTexto,
+             1,
+             2,
+             1,
+             QStringLiteral("ABC"),
+             "-",
+             {QStringLiteral("Tamanho maior que o máximo permitido [ABC]")}},
+        },
+        [](TKitXmlWriterOptions& o) { o.SomenteValidar = true; });
+}
+
+TEST(TKitXmlWriter, AdicionarCampoPutsTheAttributeOnElementsWithContent) {
+    TWriterTeste w;
+    const auto comConteudo = w.AdicionarCampo(tcTexto, QStringLiteral("H01"), QStringLiteral("det"), 1, 60, 1,
+                                              QStringLiteral("x"), QString(), true, QStringLiteral(" nItem = 1 "));
+    EXPECT_EQ(Xml(comConteudo), QStringLiteral("<det nItem=\"1\">x</det>"));
+    const auto vazio = w.AdicionarCampo(tcTexto, QStringLiteral("H01"), QStringLiteral("det"), 0, 60, 1, QString(),
+                                        QString(), true, QStringLiteral("nItem=1"));
+    EXPECT_EQ(Xml(vazio), QStringLiteral("<det/>"));
+    const auto semAtributo = w.AdicionarCampo(tcTexto, QStringLiteral("H01"), QStringLiteral("det"), 1, 60, 1,
+                                              QStringLiteral("x"), QString(), true, QStringLiteral("   "));
+    EXPECT_EQ(Xml(semAtributo), QStringLiteral("<det>x</det>"));
+}
+
+TEST(TKitXmlWriter, PrefixoPrefixesEveryElementName) {
+    TWriterTeste w;
+    w.SetPrefixo(QStringLiteral("nfe"));
+    EXPECT_EQ(Xml(w.AdicionarCampo(tcInteiro, QStringLiteral("B02"), QStringLiteral("cUF"), 2, 2, 1, 35)),
+              QStringLiteral("<nfe:cUF>35</nfe:cUF>"));
+}
+
+// ---- Alerts ---------------------------------------------------------------------------------
+
+TEST(TKitXmlWriter, RegistrarAlertaFillsThePattern) {
+    TWriterTeste w;
+    w.RegistrarAlerta(QStringLiteral("B04"), QStringLiteral("natOp"), QStringLiteral("Conteúdo inválido"),
+                      QStringLiteral("  Descrição da Natureza da Operação "));
+    w.Opcoes().FormatoAlerta = QStringLiteral("%ID%|%TAG%|%MSG%|%DESCRICAO%|%TAGNIVEL%|%ID%");
+    w.RegistrarAlerta(QStringLiteral("B02"), QStringLiteral("cUF"), QStringLiteral("m"), QStringLiteral("d"));
+    w.RegistrarAlerta(QStringLiteral("B02"), QStringLiteral("cUF"), QStringLiteral("  "), QStringLiteral("d"));
+    w.RegistrarAlerta(QStringLiteral("B02"), QStringLiteral("cUF"), QString(), QStringLiteral("d"));
+    EXPECT_EQ(Alertas(w), (QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:B04/natOp(Descrição da Natureza da "
+                                                      "Operação) - Conteúdo inválido."),
+                                       QStringLiteral("B02|cUF|m|d|%TAGNIVEL%|B02")}));
+}
+
+TEST(TKitXmlWriter, AdicionarCampoTrimsIdAndTagOfItsAlerts) {
+    TWriterTeste w;
+    const auto e = w.AdicionarCampo(tcTexto, QStringLiteral(" B04 "), QStringLiteral(" natOp "), 1, 60, 1, QString(),
+                                    QStringLiteral("Natureza"));
+    EXPECT_EQ(Xml(e), QStringLiteral("<natOp/>"));
+    EXPECT_EQ(Alertas(w),
+              QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:B04/natOp(Natureza) - Nenhum valor informado.")});
+}
+
+TEST(TKitXmlWriter, AlertarOcorrenciasAlertsOnlyAboveTheMaximum) {
+    TWriterTeste w;
+    w.AlertarOcorrencias(QStringLiteral("B12a"), QStringLiteral("NFref"), 999, 999,
+                         QStringLiteral("Quantidade de Documento Fiscal"));
+    EXPECT_TRUE(Alertas(w).isEmpty());
+    w.AlertarOcorrencias(QStringLiteral("B12a"), QStringLiteral("NFref"), 1000, 999,
+                         QStringLiteral("Quantidade de Documento Fiscal"));
+    EXPECT_EQ(Alertas(w), QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:B12a/NFref(Quantidade de Documento Fiscal) - "
+                                                     "Número de ocorrências maior que o máximo permitido - Máximo "
+                                                     "999.")});
+}
+
+// ---- CNPJ and CPF ---------------------------------------------------------------------------
+
+TEST(TKitXmlWriter, AdicionarCNPJCPFChoosesCleansFillsAndChecks) {
+    const QString cnpjInvalido = QStringLiteral("TAG:%TAGNIVEL% ID:C02/CNPJ(CNPJ) - Conteúdo inválido.");
+    const QString cpfInvalido = QStringLiteral("TAG:%TAGNIVEL% ID:C03/CPF(CPF) - Conteúdo inválido.");
+    const QString tamanhoInvalido = QStringLiteral("TAG:%TAGNIVEL% ID:C02-C03/CNPJ-CPF(CNPJ/CPF) - Conteúdo inválido.");
+    struct {
+        const char* Valor;
+        bool PreencherZeros, Obrigatorio;
+        const char* Esperado;
+        QStringList Alertas;
+    } const casos[] = {
+        {"", true, false, "-", {}},
+        {"", true, true, "<CNPJ>00000000000000</CNPJ>", {cnpjInvalido}},
+        {"", false, true, "<CNPJ/>", {}},
+        {"111.444.777-35", true, true, "<CPF>11144477735</CPF>", {}},
+        {"111.444.777-36", true, true, "<CPF>11144477736</CPF>", {cpfInvalido}},
+        {"11.222.333/0001-81", true, true, "<CNPJ>11222333000181</CNPJ>", {}},
+        {"1.234.567/0001-95", true, true, "<CNPJ>01234567000195</CNPJ>", {}},
+        {"1.234.567/0001-95", false, true, "<CNPJ>1234567000195</CNPJ>", {cnpjInvalido, tamanhoInvalido}},
+        {"112223330001810", true, true, "<CNPJ>11222333000181</CNPJ>", {}},
+        {"12345", true, true, "<CPF>00000012345</CPF>", {cpfInvalido}},
+        {"12345", false, true, "<CPF>12345</CPF>", {cpfInvalido, tamanhoInvalido}},
+        {"12.abc.345/01de-35", true, true, "<CNPJ>12ABC34501DE35</CNPJ>", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Valor);
+        TWriterTeste w;
+        const auto e = w.AdicionarCNPJCPF(QStringLiteral("C02"), QStringLiteral("C03"), c.PreencherZeros, c.Obrigatorio,
+                                          QString::fromUtf8(c.Valor));
+        EXPECT_EQ(Xml(e), QString::fromUtf8(c.Esperado));
+        EXPECT_EQ(Alertas(w), c.Alertas);
+    }
+}
+
+TEST(TKitXmlWriter, AdicionarCNPJWritesBrazilianPartiesAndEmptiesForeignOnes) {
+    const QString invalido = QStringLiteral("TAG:%TAGNIVEL% ID:B17/CNPJ(CNPJ(MF)) - Conteúdo inválido.");
+    struct {
+        const char* Valor;
+        int cPais;
+        const char* Esperado;
+        QStringList Alertas;
+    } const casos[] = {
+        {"11.222.333/0001-81", 1058, "<CNPJ>11222333000181</CNPJ>", {}},
+        {"12.abc.345/01de-35", 1058, "<CNPJ>12ABC34501DE35</CNPJ>", {}},
+        {"11.222.333/0001-82", 1058, "<CNPJ>11222333000182</CNPJ>", {invalido}},
+        {"123",
+         1058,
+         "<CNPJ>123</CNPJ>",
+         {QStringLiteral("TAG:%TAGNIVEL% ID:B17/CNPJ(CNPJ(MF)) - Tamanho menor que o mínimo permitido [123]."),
+          invalido}},
+        {"11.222.333/0001-82", 5860, "<CNPJ/>", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Valor);
+        TWriterTeste w;
+        const auto e = w.AdicionarCNPJ(QStringLiteral("B17"), QString::fromUtf8(c.Valor), true, c.cPais);
+        EXPECT_EQ(Xml(e), QString::fromUtf8(c.Esperado));
+        EXPECT_EQ(Alertas(w), c.Alertas);
+    }
+}
+
+// ---- Signature ---------------------------------------------------------------------------------
+
+TEST(TKitXmlWriter, GerarSignatureBuildsTheGroupTheSchemaWants) {
+    TSignature assinada;
+    assinada.URI = QStringLiteral("#NFe35261211222333000181550010000000011000000010");
+    assinada.DigestValue = QStringLiteral("2jmj7l5rSw0yVb/vlWAYkK/YBwk=");
+    assinada.SignatureValue = QStringLiteral("c2lnbmF0dXJl");
+    assinada.X509Certificate = QStringLiteral("Y2VydGlmaWNhZG8=");
+    // the skeleton a writer puts in an unsigned document, to be filled by the signer
+    TSignature esqueleto;
+    esqueleto.URI = QStringLiteral("#NFe35261211222333000181550010000000011000000010");
+    for (const TSignature* assinatura : {&assinada, &esqueleto}) {
+        SCOPED_TRACE(assinatura->DigestValue.toStdString());
+        TWriterTeste w;
+        w.Documento().SetRoot(w.GerarSignature(*assinatura));
+        const QByteArray xml = w.Documento().Xml();
+
+        QdTeste::TPastaTemporaria pasta;
+        const QString arquivo = pasta.Arquivo(QStringLiteral("assinatura.xml"));
+        QdTeste::GravarArquivo(arquivo, xml);
+        QProcess xmllint;
+        xmllint.start(QStringLiteral("xmllint"),
+                      {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                       qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/xmldsig-core-schema_v1.01.xsd"),
+                       arquivo});
+        ASSERT_TRUE(xmllint.waitForFinished(30000));
+        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString() << xml.toStdString();
+    }
+}
+
+TEST(TKitXmlWriter, GerarSignatureOfAnUnsignedDocumentIsTheEmptySkeleton) {
+    TSignature vazia;
+    vazia.URI = QStringLiteral("#NFe1");
+    TWriterTeste w;
+    EXPECT_EQ(Xml(w.GerarSignature(vazia)),
+              QStringLiteral("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+                             "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+                             "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/>"
+                             "<Reference URI=\"#NFe1\"><Transforms>"
+                             "<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
+                             "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+                             "</Transforms><DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/>"
+                             "<DigestValue/></Reference></SignedInfo><SignatureValue/>"
+                             "<KeyInfo><X509Data><X509Certificate/></X509Data></KeyInfo></Signature>"));
+}
+
+// ---- Document ------------------------------------------------------------------------------------
+
+TEST(TKitXmlDocument, XmlIsUtf8WithDeclarationAndEscapes) {
+    TWriterTeste w;
+    TKitXmlDocument& doc = w.Documento();
+    TKitXmlElement raiz =
+        doc.CreateElement(QStringLiteral("NFe"), QStringLiteral("http://www.portalfiscal.inf.br/nfe"));
+    doc.SetRoot(raiz);
+    TKitXmlElement inf = doc.CreateElement(QStringLiteral("infNFe"));
+    inf.SetAttribute(QStringLiteral("Id"), QStringLiteral("a\"b<c&"));
+    raiz.AppendChild(inf);
+    inf.AppendChild(w.AdicionarCampo(tcTexto, QStringLiteral("B04"), QStringLiteral("natOp"), 1, 60, 1,
+                                     QStringLiteral("Venda & devolução <5>"), QString(), true));
+    inf.AppendChild(w.AdicionarCampo(tcTexto, QStringLiteral("B05"), QStringLiteral("xNada"), 1, 60, 0, QString()));
+    EXPECT_EQ(doc.Xml(),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"a&quot;b&lt;c&amp;\">"
+                         "<natOp>Venda &amp; devolucao &lt;5&gt;</natOp></infNFe></NFe>\n"));
+}
+
+TEST(TKitXmlDocument, ClearEmptiesTheDocumentAndLoadXmlRefusesBrokenText) {
+    TKitXmlDocument doc;
+    doc.SetRoot(doc.CreateElement(QStringLiteral("a")));
+    doc.CreateElement(QStringLiteral("never appended"));
+    doc.Clear();
+    EXPECT_TRUE(doc.Root().IsNull());
+    EXPECT_EQ(doc.Xml(), QByteArray());
+    EXPECT_TRUE(doc.LoadXml("<a><b>1</b></a>"));
+    EXPECT_EQ(doc.Root().FirstChild(QStringLiteral("b")).Text(), QStringLiteral("1"));
+    EXPECT_FALSE(doc.LoadXml("<a><b></a>"));
+    EXPECT_TRUE(doc.Root().IsNull());
+}
+
+// ---- Typed reading -----------------------------------------------------------------------------------
+
+TEST(KitXmlBase, LerValorTagReadsEveryKind) {
+    struct {
+        const char* Texto;
+        TKitTipoCampo Tipo;
+        QVariant Esperado;
+        bool DecimaisComoDigitos = false;
+    } const casos[] = {
+        {" Ação ", tcTexto, QStringLiteral("Ação")},
+        {"0012", tcTextoZeros, QStringLiteral("0012")},
+        {" 42 ", tcInteiro, 42},
+        {"", tcInteiro, 0},
+        {"4.2", tcInteiro, 42},  // the digits of the text
+        {"9876543210", tcInteiro64, qint64(9876543210)},
+        {"12.50", tcDecimal2, 12.5},
+        {"12,5", tcDecimal2, 12.5},
+        {"", tcDecimal4, 0.0},
+        {"x", tcDecimal4, 0.0},
+        {"1250", tcDecimal2, 12.5, true},
+        {"5", tcDecimal3, 0.005, true},
+        {"2026-12-13", tcData, QVariant::fromValue(Instante(2026, 12, 13))},
+        {"2026-12-13T09:05:07-03:00", tcDataHora, QVariant::fromValue(Instante(2026, 12, 13, 9, 5, 7))},
+        {"20261213", tcDataDigitos, QVariant::fromValue(Instante(2026, 12, 13))},
+        {"20261213090507", tcDataHoraDigitos, QVariant::fromValue(Instante(2026, 12, 13, 9, 5, 7))},
+        {"", tcData, QVariant::fromValue(TDateTime())},
+        {"09:05", tcHora, QVariant::fromValue(EncodeTime(9, 5, 0, 0))},
+        {"090507", tcHoraDigitos, QVariant::fromValue(EncodeTime(9, 5, 7, 0))},
+        {"13/12/2026", tcDataBR, QVariant::fromValue(Instante(2026, 12, 13))},
+        {"12/13/2026", tcDataMDA, QVariant::fromValue(Instante(2026, 12, 13))},
+        {"13122026", tcDataDDMMAAAA, QVariant::fromValue(Instante(2026, 12, 13))},
+        {"TRUE", tcBooleano, true},
+        {"1", tcBooleanoTexto, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        TKitXmlDocument doc;
+        ASSERT_TRUE(doc.LoadXml(QByteArray("<v>") + c.Texto + "</v>"));
+        EXPECT_EQ(LerValorTag(doc.Root(), c.Tipo, c.DecimaisComoDigitos), c.Esperado);
+    }
+}
+
+TEST(KitXmlBase, LerValorTagOfAnAbsentElementReadsEmpty) {
+    EXPECT_EQ(LerValorTag(TKitXmlElement(), tcTexto), QVariant(QString()));
+    EXPECT_EQ(LerValorTag(TKitXmlElement(), tcDecimal2), QVariant(0.0));
+    EXPECT_EQ(LerValorTag(TKitXmlElement(), tcBooleano), QVariant(false));
+}
+
+TEST(KitXmlBase, LerValorTagRaisesForAnUnknownKind) {
+    TKitXmlDocument doc;
+    ASSERT_TRUE(doc.LoadXml("<vProd>x</vProd>"));
+    EXPECT_TRUE(QdTeste::Lanca<EKitException>([&] { LerValorTag(doc.Root(), TKitTipoCampo(26)); },
+                                              QStringLiteral("Node <vProd> com conteúdo inválido. x")));
+}
+
+TEST(KitXmlBase, LerCNPJCPFAndLerAtributo) {
+    TKitXmlDocument doc;
+    ASSERT_TRUE(
+        doc.LoadXml("<r><a><CNPJ/><CPF> 11144477735 </CPF></a><b n=\" 7 \"><CNPJ>1</CNPJ><CPF>2</CPF></b></r>"));
+    EXPECT_EQ(LerCNPJCPF(doc.Root().FirstChild(QStringLiteral("a"))), QStringLiteral("11144477735"));
+    EXPECT_EQ(LerCNPJCPF(doc.Root().FirstChild(QStringLiteral("b"))), QStringLiteral("1"));
+    EXPECT_EQ(LerAtributo(doc.Root().FirstChild(QStringLiteral("b")), QStringLiteral("n")), QStringLiteral("7"));
+    EXPECT_EQ(LerAtributo(doc.Root().FirstChild(QStringLiteral("b")), QStringLiteral("m")), QString());
+}
+
+TEST(KitXmlBase, LerAssinaturaReadsBackTheWrittenGroup) {
+    TSignature escrita;
+    escrita.URI = QStringLiteral("#NFe1");
+    escrita.DigestValue = QStringLiteral("ZGlnZXN0");
+    escrita.SignatureValue = QStringLiteral("dmFsb3I=");
+    escrita.X509Certificate = QStringLiteral("Y2VydA==");
+    TWriterTeste w;
+    TKitXmlElement nfe = w.Documento().CreateElement(QStringLiteral("NFe"));
+    w.Documento().SetRoot(nfe);
+    nfe.AppendChild(w.GerarSignature(escrita));
+    TKitXmlDocument lido;
+    ASSERT_TRUE(lido.LoadXml(w.Documento().Xml()));
+
+    TSignature lida;
+    LerAssinatura(lido.Root().FirstChild(QStringLiteral("Signature")), lida);
+    EXPECT_EQ(lida.URI, escrita.URI);
+    EXPECT_EQ(lida.DigestValue, escrita.DigestValue);
+    EXPECT_EQ(lida.SignatureValue, escrita.SignatureValue);
+    EXPECT_EQ(lida.X509Certificate, escrita.X509Certificate);
+
+    TSignature intocada;
+    intocada.URI = QStringLiteral("#x");
+    LerAssinatura(lido.Root().FirstChild(QStringLiteral("nada")), intocada);
+    EXPECT_EQ(intocada.URI, QStringLiteral("#x"));
+}
+
+}  // namespace tst_KitXmlWriter_impl

@@ -1,0 +1,62 @@
+// The fixture most tests of the settings library start from: a copy of the
+// template database as the process-wide connection, with the query factory,
+// the permission catalogue and a current company, and helpers that add users
+// and log one on.
+#pragma once
+
+#include <QdFixtureBanco.h>
+#include <dmConfig.h>
+#include <dmConnection.h>
+#include <dmConsulta.h>
+#include <dmUsuarios.h>
+#include <uVarConst.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class TBancoConfiguracoes : public QdFixtureBanco {
+protected:
+    explicit TBancoConfiguracoes(const QString& Empresa = QStringLiteral("1")) : FEmpresa(Empresa) {
+        const fb::ConnectParams p = Parametros();
+        FConexao = TConnection::CriarConexao(p.database, p.user, p.password);
+        Connection = FConexao.get();
+        RegistrarServicosDados();
+        InicializarVarConst();
+        CodigoEmpresaAtual = [this] { return FEmpresa; };
+    }
+    ~TBancoConfiguracoes() override {
+        UsuarioLogado = nullptr;
+        FUsuario.reset();
+        CodigoEmpresaAtual = nullptr;
+        FinalizarVarConst();
+        LiberarServicosDados();
+        Connection = nullptr;
+        FConexao.reset();
+    }
+
+    // A user of the current company (or of Empresa), without rights or password.
+    void NovoUsuario(int Codigo, const QString& Nome, const QString& Tipo = QStringLiteral("U"),
+                     const QString& Empresa = QString(), const QString& Senha = QString()) {
+        Executar(QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, asenha, "
+                                "lsupervisor, lsupervisordecx) values (:c, :n, :t, :e, :s, 'F', 'F')"),
+                 {{QStringLiteral("c"), Codigo},
+                  {QStringLiteral("n"), Nome},
+                  {QStringLiteral("t"), Tipo},
+                  {QStringLiteral("e"), Empresa.isEmpty() ? FEmpresa : Empresa},
+                  {QStringLiteral("s"), Senha.isEmpty() ? QVariant() : QVariant(Senha)}});
+    }
+    // UsuarioLogado positioned on user Codigo, as a logon leaves it.
+    TUsuarios& Logar(int Codigo) {
+        UsuarioLogado = nullptr;
+        FUsuario = std::make_unique<TUsuarios>();
+        FUsuario->FindByKey(Codigo);
+        UsuarioLogado = FUsuario.get();
+        return *FUsuario;
+    }
+
+    QString FEmpresa;
+    std::unique_ptr<TConnection> FConexao;
+    std::unique_ptr<TUsuarios> FUsuario;
+};
