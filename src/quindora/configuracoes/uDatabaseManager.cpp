@@ -6,6 +6,7 @@
 #include <IBDatabase.h>
 #include <IBSQL.h>
 #include <SysUtils.h>
+#include <dmConsulta.h>
 #include <dmSequencias.h>
 #include <uAppCoreLogger.h>
 #include <uAppCorePermissoes.h>
