@@ -1,6 +1,8 @@
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 
+#include "EscritaNFe.h"
+
 #include <QdTesting.h>
 
 #include <QProcess>
@@ -20,11 +22,7 @@ struct TEscrita {
         NFe.infNFe.versao = 4.00;
         NFe.ide.cUF = 35;
     }
-    QStringList Alertas() {
-        QStringList r;
-        for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
-        return r;
-    }
+    QStringList Alertas() { return AlertasDe(Writer); }
 
     TNFe NFe;
     TNFeXmlWriter Writer{NFe};
@@ -597,10 +595,7 @@ TEST(TNFeXmlWriter, InfRespTecAndProtNFePassTheLayoutSchema) {
                                         .toUtf8());
     const QString arquivo = pasta.Arquivo(QStringLiteral("grupos.xml"));
     QdTeste::GravarArquivo(arquivo, xml);
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), esquema, arquivo});
-    ASSERT_TRUE(xmllint.waitForFinished(30000));
-    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString() << xml.toStdString();
+    EXPECT_EQ(ErrosDoXmllint(esquema, arquivo), QString()) << xml.toStdString();
 }
 
 }  // namespace tst_KitNFe_XmlWriter_Complementos_impl

@@ -1,6 +1,8 @@
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 
+#include "EscritaNFe.h"
+
 #include <QdTesting.h>
 
 #include <QFile>
@@ -22,11 +24,7 @@ struct TEscritaICMS {
     }
     TICMS& I() { return Item.imposto.ICMS; }
     QString Gerar() { return QString::fromUtf8(Writer.GerarICMS(Item).Xml()); }
-    QStringList Alertas() {
-        QStringList r;
-        for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
-        return r;
-    }
+    QStringList Alertas() { return AlertasDe(Writer); }
 
     TNFe NFe;
     TNFeXmlWriter Writer{NFe};
@@ -860,10 +858,7 @@ TEST(TNFeXmlWriterICMS, SubgroupsValidateAgainstTheLayoutSchema) {
         xml.insert(xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
         const QString arquivo = pasta.Arquivo(QStringLiteral("icms%1.xml").arg(++n));
         QdTeste::GravarArquivo(arquivo, xml);
-        QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
-        ASSERT_TRUE(xmllint.waitForFinished(30000));
-        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+        EXPECT_EQ(ErrosDoXmllint(xsd, arquivo), QString());
     }
 }
 

@@ -1,6 +1,8 @@
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 
+#include "EscritaNFe.h"
+
 #include <QdTesting.h>
 
 #include <SysUtils.h>
@@ -65,11 +67,7 @@ protected:
     }
     static QString Filho(TKitXmlElement Elemento, const QString& Nome) { return Texto(Elemento.FirstChild(Nome)); }
 
-    QStringList Alertas() {
-        QStringList r;
-        for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
-        return r;
-    }
+    QStringList Alertas() { return AlertasDe(Writer); }
     static QString Alerta(const QString& ID, const QString& Tag, const QString& Descricao, const QString& Mensagem) {
         return QStringLiteral("TAG:%TAGNIVEL% ID:") + ID + u'/' + Tag + u'(' + Descricao + QStringLiteral(") - ") +
                Mensagem + u'.';
@@ -78,27 +76,6 @@ protected:
         return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo %1").arg(Maximo);
     }
 
-    // The first declaration of the local element Nome in the layout schema,
-    // without its occurrence bounds, so it can stand as a global element.
-    static QString DeclaracaoDoLeiaute(const QString& Leiaute, const QString& Nome) {
-        const qsizetype inicio = Leiaute.indexOf(QStringLiteral("<xs:element name=\"") + Nome + u'"');
-        if (inicio < 0) return QString();
-        static const QRegularExpression marca(QStringLiteral("<xs:element\\b[^>]*?(/?)>|</xs:element>"));
-        int nivel = 0;
-        for (auto it = marca.globalMatch(Leiaute, inicio); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            if (m.captured().startsWith(QStringLiteral("</")))
-                --nivel;
-            else if (m.captured(1).isEmpty())
-                ++nivel;
-            if (nivel > 0) continue;
-            const QString r = Leiaute.mid(inicio, m.capturedEnd() - inicio);
-            const qsizetype fimDaAbertura = r.indexOf(u'>');
-            static const QRegularExpression limites(QStringLiteral(" (minOccurs|maxOccurs)=\"[^\"]*\""));
-            return r.left(fimDaAbertura).remove(limites) + r.mid(fimDaAbertura);
-        }
-        return QString();
-    }
 
     TNFe NFe;
     TNFeXmlWriter Writer{NFe};
@@ -865,7 +842,7 @@ TEST_F(TNFeXmlWriterItensTest, ProdOfFilledProductsValidatesAgainstLayoutSchema)
     const QString esquemas = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/");
     QFile arquivo(esquemas + QStringLiteral("leiauteNFe_v4.00.xsd"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << esquemas.toStdString();
-    const QString declaracao = DeclaracaoDoLeiaute(QString::fromUtf8(arquivo.readAll()), QStringLiteral("prod"));
+    const QString declaracao = ElementoDoLeiaute(QString::fromUtf8(arquivo.readAll()), QStringLiteral("prod"));
     ASSERT_FALSE(declaracao.isEmpty());
     QdTeste::TPastaTemporaria pasta;
     const QString xsd = pasta.Arquivo(QStringLiteral("prod.xsd"));
@@ -969,11 +946,7 @@ TEST_F(TNFeXmlWriterItensTest, ProdOfFilledProductsValidatesAgainstLayoutSchema)
         xml.insert(xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
         const QString documento = pasta.Arquivo(QStringLiteral("prod%1.xml").arg(i));
         QdTeste::GravarArquivo(documento, xml);
-        QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"),
-                      {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, documento});
-        ASSERT_TRUE(xmllint.waitForFinished(30000));
-        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+        EXPECT_EQ(ErrosDoXmllint(xsd, documento), QString());
     }
     EXPECT_EQ(Alertas(), QStringList());
 }

@@ -3,6 +3,8 @@
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 
+#include "EscritaNFe.h"
+
 #include <QdTesting.h>
 
 #include <QProcess>
@@ -65,11 +67,7 @@ void PreencherLocal(TRetirada& Local) {
 
 struct TPartes {
     TPartes() { PreencherPartes(NFe); }
-    QStringList Alertas() {
-        QStringList r;
-        for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
-        return r;
-    }
+    QStringList Alertas() { return AlertasDe(Writer); }
 
     TNFe NFe;
     TNFeXmlWriter Writer{NFe};
@@ -541,10 +539,7 @@ TEST(NFeRetiradaEntrega, AddressesValidateAgainstTheLayoutSchema) {
         xml.insert(xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
         const QString arquivo = pasta.Arquivo(QStringLiteral("grupo%1.xml").arg(i));
         QdTeste::GravarArquivo(arquivo, xml);
-        QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
-        ASSERT_TRUE(xmllint.waitForFinished(30000));
-        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+        EXPECT_EQ(ErrosDoXmllint(xsd, arquivo), QString());
     }
     EXPECT_EQ(t.Alertas(), QStringList());
 }

@@ -1,6 +1,8 @@
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 
+#include "EscritaNFe.h"
+
 #include <QdTesting.h>
 
 #include <QFile>
@@ -14,11 +16,7 @@ namespace tst_KitNFe_XmlWriter_Totais_impl {
 // A model of layout 4.00 and its writer; the groups are called one by one.
 struct TTotais {
     TTotais() { NFe.infNFe.versao = 4.00; }
-    QStringList Alertas() {
-        QStringList r;
-        for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
-        return r;
-    }
+    QStringList Alertas() { return AlertasDe(Writer); }
 
     TNFe NFe;
     TNFeXmlWriter Writer{NFe};
@@ -67,27 +65,6 @@ void PreencherICMSTot(TICMSTot& T) {
     for (auto campo : campos) T.*campo = Currency(valor++);
 }
 
-// The declaration of a local element of the official layout (the first one
-// named Nome), made global so that a group can be validated on its own.
-QString ElementoDoLeiaute(const QString& Leiaute, const QString& Nome) {
-    const qsizetype inicio = Leiaute.indexOf(QStringLiteral("<xs:element name=\"") + Nome + u'"');
-    if (inicio < 0) return QString();
-    static const QRegularExpression marca(QStringLiteral("<xs:element\\b[^>]*?(/?)>|</xs:element>"));
-    int nivel = 0;
-    for (auto it = marca.globalMatch(Leiaute, inicio); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured().startsWith(QStringLiteral("</")))
-            --nivel;
-        else if (m.captured(1).isEmpty())
-            ++nivel;
-        if (nivel > 0) continue;
-        QString r = Leiaute.mid(inicio, m.capturedEnd() - inicio);
-        const qsizetype fimDaMarca = r.indexOf(u'>');
-        static const QRegularExpression ocorrencias(QStringLiteral(" (minOccurs|maxOccurs)=\"[^\"]*\""));
-        return r.left(fimDaMarca).remove(ocorrencias) + r.mid(fimDaMarca);
-    }
-    return QString();
-}
 
 TEST(TNFeXmlWriterTotais, TotalOfPlainSaleHoldsICMSTotOnly) {
     TTotais t;
@@ -665,27 +642,9 @@ TEST(TNFeXmlWriterTotais, OverOneHundredPaymentsAreAllWrittenThenAlerted) {
 
 // Filled groups, each against its declaration in the published layout (xmllint).
 TEST(TNFeXmlWriterTotais, GroupsValidateAgainstTheLayoutSchema) {
-    const QString esquemas = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/");
-    QFile arquivoLeiaute(esquemas + QStringLiteral("leiauteNFe_v4.00.xsd"));
-    ASSERT_TRUE(arquivoLeiaute.open(QIODevice::ReadOnly)) << esquemas.toStdString();
-    const QString leiaute = QString::fromUtf8(arquivoLeiaute.readAll());
-    QString declaracoes;
-    for (const char* nome : {"total", "transp", "cobr", "pag"}) {
-        const QString d = ElementoDoLeiaute(leiaute, QString::fromLatin1(nome));
-        ASSERT_FALSE(d.isEmpty()) << nome;
-        declaracoes += d;
-    }
     QdTeste::TPastaTemporaria pasta;
-    const QString xsd = pasta.Arquivo(QStringLiteral("totais.xsd"));
-    QdTeste::GravarArquivo(
-        xsd, QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                            "xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
-                            "xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\" "
-                            "targetNamespace=\"http://www.portalfiscal.inf.br/nfe\" elementFormDefault=\"qualified\" "
-                            "attributeFormDefault=\"unqualified\">"
-                            "<xs:include schemaLocation=\"%1leiauteNFe_v4.00.xsd\"/>%2</xs:schema>")
-                 .arg(esquemas, declaracoes)
-                 .toUtf8());
+    const QString xsd = EsquemaDosGrupos(pasta, QStringList{"total", "transp", "cobr", "pag"});
+    ASSERT_FALSE(xsd.isEmpty()) << "the layout schema or one of its groups is missing";
 
     TTotais t;
     TTotal& total = t.NFe.total;
@@ -742,10 +701,7 @@ TEST(TNFeXmlWriterTotais, GroupsValidateAgainstTheLayoutSchema) {
         xml.insert(xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
         const QString arquivo = pasta.Arquivo(QStringLiteral("grupo%1.xml").arg(++n));
         QdTeste::GravarArquivo(arquivo, xml);
-        QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
-        ASSERT_TRUE(xmllint.waitForFinished(30000));
-        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+        EXPECT_EQ(ErrosDoXmllint(xsd, arquivo), QString());
     }
 }
 

@@ -1,6 +1,8 @@
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 
+#include "EscritaNFe.h"
+
 #include <QdTesting.h>
 
 #include <QFile>
@@ -24,11 +26,7 @@ struct TItemTributos {
         NFe.infNFe.versao = Versao;
         Writer.FormatoPercentual = Percentual;
     }
-    QStringList Alertas() {
-        QStringList r;
-        for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
-        return r;
-    }
+    QStringList Alertas() { return AlertasDe(Writer); }
 
     TNFe NFe;
     TNFeXmlWriter Writer{NFe};
@@ -57,39 +55,13 @@ const char* const MsgFormasPIS =
 const char* const MsgFormasCOFINS =
     "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>";
 
-// The declaration of a local element of the official layout (the first one
-// named Nome), made global: the item groups have no named type to validate
-// against.
-QString ElementoDoLeiaute(const QString& Leiaute, const QString& Nome) {
-    const qsizetype inicio = Leiaute.indexOf(QStringLiteral("<xs:element name=\"") + Nome + u'"');
-    if (inicio < 0) return QString();
-    static const QRegularExpression marca(QStringLiteral("<xs:element\\b[^>]*?(/?)>|</xs:element>"));
-    int nivel = 0;
-    for (auto it = marca.globalMatch(Leiaute, inicio); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured().startsWith(QStringLiteral("</")))
-            --nivel;
-        else if (m.captured(1).isEmpty())
-            ++nivel;
-        if (nivel == 0) {
-            QString r = Leiaute.mid(inicio, m.capturedEnd() - inicio);
-            const qsizetype fimDaMarca = r.indexOf(u'>');
-            static const QRegularExpression ocorrencias(QStringLiteral(" (minOccurs|maxOccurs)=\"[^\"]*\""));
-            return r.left(fimDaMarca).remove(ocorrencias) + r.mid(fimDaMarca);
-        }
-    }
-    return QString();
-}
 
 // Runs xmllint over Xml (given without namespace) against Esquema; the error
 // text when it fails.
 QString ValidarComXmllint(const QString& Esquema, QByteArray Xml, const QString& Arquivo) {
     Xml.insert(Xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
     QdTeste::GravarArquivo(Arquivo, Xml);
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), Esquema, Arquivo});
-    if (!xmllint.waitForFinished(30000)) return QStringLiteral("xmllint did not finish");
-    return xmllint.exitCode() == 0 ? QString() : QString::fromLocal8Bit(xmllint.readAllStandardError());
+    return ErrosDoXmllint(Esquema, Arquivo);
 }
 
 // The tests stay inside the namespace: in a unity build the helpers of the
@@ -647,27 +619,9 @@ TEST(TNFeXmlWriterTributos, GerarGCredAlertsEmptyBenefitCode) {
 // hand-written ICMS, and the item extras, against the published schema
 // (xmllint).
 TEST(TNFeXmlWriterTributos, ItemGroupsValidateAgainstTheLayoutSchema) {
-    const QString esquemas = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/");
-    QFile arquivoLeiaute(esquemas + QStringLiteral("leiauteNFe_v4.00.xsd"));
-    ASSERT_TRUE(arquivoLeiaute.open(QIODevice::ReadOnly)) << esquemas.toStdString();
-    const QString leiaute = QString::fromUtf8(arquivoLeiaute.readAll());
-    QString declaracoes;
-    for (const char* nome : {"imposto", "impostoDevol", "obsItem", "gCred"}) {
-        const QString d = ElementoDoLeiaute(leiaute, QString::fromLatin1(nome));
-        ASSERT_FALSE(d.isEmpty()) << nome;
-        declaracoes += d;
-    }
     QdTeste::TPastaTemporaria pasta;
-    const QString xsd = pasta.Arquivo(QStringLiteral("tributos.xsd"));
-    QdTeste::GravarArquivo(
-        xsd, QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                            "xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
-                            "xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\" "
-                            "targetNamespace=\"http://www.portalfiscal.inf.br/nfe\" elementFormDefault=\"qualified\" "
-                            "attributeFormDefault=\"unqualified\">"
-                            "<xs:include schemaLocation=\"%1leiauteNFe_v4.00.xsd\"/>%2</xs:schema>")
-                 .arg(esquemas, declaracoes)
-                 .toUtf8());
+    const QString xsd = EsquemaDosGrupos(pasta, QStringList{"imposto", "impostoDevol", "obsItem", "gCred"});
+    ASSERT_FALSE(xsd.isEmpty()) << "the layout schema or one of its groups is missing";
 
     TItemTributos t;
     TDetCollectionItem& mercadoria = t.Item;

@@ -2,6 +2,8 @@
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 
+#include "EscritaNFe.h"
+
 #include <QdTesting.h>
 
 #include <QScopeGuard>
@@ -68,11 +70,7 @@ struct TEscrita {
         TKitXmlElement e = InfNFe().FirstChild(Nome);
         return e.IsNull() ? QStringLiteral("-") : QString::fromUtf8(e.Xml());
     }
-    QStringList Alertas() {
-        QStringList r;
-        for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
-        return r;
-    }
+    QStringList Alertas() { return AlertasDe(Writer); }
 
     TNFe NFe;
     TNFeXmlWriter Writer{NFe};

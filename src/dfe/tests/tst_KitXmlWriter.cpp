@@ -3,6 +3,8 @@
 
 #include <KitException.h>
 
+#include "EscritaNFe.h"
+
 #include <QdTesting.h>
 
 #include <QProcess>
@@ -575,13 +577,11 @@ TEST(TKitXmlWriter, GerarSignatureBuildsTheGroupTheSchemaWants) {
         QdTeste::TPastaTemporaria pasta;
         const QString arquivo = pasta.Arquivo(QStringLiteral("assinatura.xml"));
         QdTeste::GravarArquivo(arquivo, xml);
-        QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"),
-                      {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                       qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/xmldsig-core-schema_v1.01.xsd"),
-                       arquivo});
-        ASSERT_TRUE(xmllint.waitForFinished(30000));
-        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString() << xml.toStdString();
+        EXPECT_EQ(ErrosDoXmllint(qEnvironmentVariable("QD_TEST_DATA") +
+                                     QStringLiteral("/esquemas/xmldsig-core-schema_v1.01.xsd"),
+                                 arquivo),
+                  QString())
+            << xml.toStdString();
     }
 }
 
