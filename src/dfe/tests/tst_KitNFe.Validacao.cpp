@@ -5,6 +5,7 @@
 #include <KitNFe.XmlWriter.h>
 
 #include "EscritaNFe.h"
+#include "NotaExemplo.h"
 
 #include <QdTesting.h>
 
@@ -16,10 +17,6 @@
 
 namespace tst_KitNFe_Validacao_impl {
 
-TDateTime Instante(Word Ano, Word Mes, Word Dia, Word Hora = 0, Word Minuto = 0) {
-    return EncodeDate(Ano, Mes, Dia) + EncodeTime(Hora, Minuto, 0, 0).Value();
-}
-
 // Amounts in the XML carry two places: a taxpayer rounds what he computes.
 Currency Centavos(Currency Valor) { return Currency(double(qRound64(Valor.ToDouble() * 100)) / 100); }
 double Centavos(double Valor) { return double(qRound64(Valor * 100)) / 100; }
@@ -27,61 +24,7 @@ double Centavos(double Valor) { return double(qRound64(Valor * 100)) / 100; }
 // A normal-regime company in São Paulo selling to a company in the same state,
 // homologation environment, paid in cash.
 void NotaBase(TNFe& N) {
-    N.infNFe.versao = 4.00;
-    TIde& ide = N.ide;
-    ide.cUF = 35;
-    ide.cNF = 24681357;
-    ide.natOp = QStringLiteral("VENDA DE MERCADORIA");
-    ide.mod = 55;
-    ide.serie = 1;
-    ide.nNF = 1234;
-    ide.dhEmi = Instante(2026, 12, 13, 10, 30);
-    ide.dhSaiEnt = Instante(2026, 12, 13, 11, 0);
-    ide.tpNF = TtpNF::c1;
-    ide.idDest = TidDest::c1;
-    ide.cMunFG = 3550308;
-    ide.tpImp = tiRetrato;
-    ide.tpEmis = teNormal;
-    ide.tpAmb = taHomologacao;
-    ide.finNFe = TfinNFe::c1;
-    ide.indFinal = TindFinal::c0;
-    ide.indPres = TindPres::c1;
-    ide.indIntermed = TindIntermed::c0;
-    ide.procEmi = TprocEmi::c0;
-    ide.verProc = QStringLiteral("Quindora 1.0");
-
-    TEmit& e = N.Emit;
-    e.CNPJCPF = QStringLiteral("11222333000181");
-    e.xNome = QStringLiteral("COMERCIO QUINDORA LTDA");
-    e.xFant = QStringLiteral("QUINDORA");
-    e.enderEmit.xLgr = QStringLiteral("RUA DAS FLORES");
-    e.enderEmit.nro = QStringLiteral("100");
-    e.enderEmit.xBairro = QStringLiteral("CENTRO");
-    e.enderEmit.cMun = 3550308;
-    e.enderEmit.xMun = QStringLiteral("SAO PAULO");
-    e.enderEmit.UF = QStringLiteral("SP");
-    e.enderEmit.CEP = 1001000;
-    e.enderEmit.cPais = 1058;
-    e.enderEmit.xPais = QStringLiteral("BRASIL");
-    e.enderEmit.fone = QStringLiteral("1133334444");
-    e.IE = QStringLiteral("110042490114");
-    e.CRT = TCRT::c3;
-
-    TDest& d = N.dest;
-    d.CNPJCPF = QStringLiteral("99888777000100");
-    d.xNome = QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
-    d.enderDest.xLgr = QStringLiteral("AV PAULISTA");
-    d.enderDest.nro = QStringLiteral("1500");
-    d.enderDest.xBairro = QStringLiteral("BELA VISTA");
-    d.enderDest.cMun = 3550308;
-    d.enderDest.xMun = QStringLiteral("SAO PAULO");
-    d.enderDest.UF = QStringLiteral("SP");
-    d.enderDest.CEP = 1310100;
-    d.enderDest.cPais = 1058;
-    d.enderDest.xPais = QStringLiteral("BRASIL");
-    d.indIEDest = TindIEDest::c1;
-    d.IE = QStringLiteral("111222333444");
-    d.email = QStringLiteral("compras@cliente.com.br");
+    PreencherVendaSP(N, 24681357, 1234);
 
     N.transp.modFrete = TmodFrete::c9;
     N.infAdic.infCpl = QStringLiteral("PEDIDO 4711");
@@ -181,8 +124,8 @@ void VendaRegimeNormal(TNFe& N) {
     TRastroCollectionItem& lote = movel.prod.rastro.New();
     lote.nLote = QStringLiteral("L2026-11");
     lote.qLote = 1;
-    lote.dFab = Instante(2026, 11, 2);
-    lote.dVal = Instante(2031, 11, 2);
+    lote.dFab = InstanteNota(2026, 11, 2);
+    lote.dVal = InstanteNota(2031, 11, 2);
     TEntrega& entrega = N.entrega;
     entrega.CNPJCPF = QStringLiteral("99888777000100");
     entrega.xNome = QStringLiteral("DEPOSITO DO CLIENTE");
@@ -216,7 +159,7 @@ void VendaRegimeNormal(TNFe& N) {
     for (int k = 1; k <= 2; ++k) {
         TDupCollectionItem& dup = N.cobr.dup.New();
         dup.nDup = QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0'));
-        dup.dVenc = Instante(2027, k, 13);
+        dup.dVenc = InstanteNota(2027, k, 13);
         dup.vDup = N.total.ICMSTot.vNF / Currency(2);
     }
     N.pag[0].tPag = TtPag::c15;
@@ -346,10 +289,10 @@ void Importacao(TNFe& N) {
     item.imposto.ICMS.orig = TOrigemMercadoria::c1;
     TDICollectionItem& di = item.prod.DI.New();
     di.nDI = QStringLiteral("261234567890");
-    di.dDI = Instante(2026, 12, 1);
+    di.dDI = InstanteNota(2026, 12, 1);
     di.xLocDesemb = QStringLiteral("SANTOS");
     di.UFDesemb = QStringLiteral("SP");
-    di.dDesemb = Instante(2026, 12, 5);
+    di.dDesemb = InstanteNota(2026, 12, 5);
     di.tpViaTransp = TtpViaTransp::c1;
     di.vAFRMM = Currency(320.25);
     di.tpIntermedio = TtpIntermedio::c1;
@@ -499,7 +442,7 @@ void VendaComServico(TNFe& N) {
     tiss.vISS = 15;
     tiss.vPIS = servico.imposto.PIS.vPIS;
     tiss.vCOFINS = servico.imposto.COFINS.vCOFINS;
-    tiss.dCompet = Instante(2026, 12, 13);
+    tiss.dCompet = InstanteNota(2026, 12, 13);
     tiss.cRegTrib = TcRegTrib::c0;
 }
 
@@ -551,7 +494,7 @@ void Devolucao(TNFe& N) {
 void NFCeEmContingencia(TNFe& N) {
     NFCeComTroco(N);
     N.ide.tpEmis = teOffLine;
-    N.ide.dhCont = Instante(2026, 12, 13, 10, 0);
+    N.ide.dhCont = InstanteNota(2026, 12, 13, 10, 0);
     N.ide.xJust = QStringLiteral("SEM CONEXAO COM A INTERNET NO MOMENTO DA VENDA");
     N.infNFeSupl.qrCode = QStringLiteral(
                               "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?chNFe="
