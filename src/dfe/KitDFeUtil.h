@@ -47,6 +47,15 @@ int TipoEmissaoDaChave(const QString& Chave);
 int DigitoDaChave(const QString& Chave);
 QString DocumentoDaChave(const QString& Chave);
 
+// ---- Local time of the states ----------------------------------------------------
+
+// Offset from UTC, in minutes, of the local time of state cUF on the day of
+// Momento (daylight saving changed at midnight), with the daylight-saving periods of 2008 to 2019; 90 and 91
+// count as DF, an unknown code as Brasília time.
+int FusoMinutosDaUF(int cUF, TDateTime Momento);
+// "-03:00" for -180.
+QString TextoFuso(int Minutos);
+
 // ---- Checks of coded fields --------------------------------------------------------
 
 bool ValidarCodigoUF(int Codigo);

@@ -34,59 +34,6 @@ QString SoDigitos(const QString& Texto) {
     return r;
 }
 
-QString Fuso(int Minutos) {
-    const int m = qAbs(Minutos);
-    return QString::asprintf("%c%02d:%02d", Minutos < 0 ? '-' : '+', m / 60, m % 60);
-}
-
-QDate DomingoDoMes(int Ano, int Mes, int Ordem) {
-    QDate d(Ano, Mes, 1);
-    while (d.dayOfWeek() != Qt::Sunday) d = d.addDays(1);
-    return d.addDays(7 * (Ordem - 1));
-}
-
-// The daylight-saving periods of the decrees from 2008 to the last summer
-// (2018-2019): from the third Sunday of October (first of November in 2018)
-// to the third Sunday of February, one week later in the carnival years.
-bool HorarioDeVerao(const QDateTime& Momento) {
-    const QDate dia = Momento.date();
-    const int anoInicio = dia.month() >= 7 ? dia.year() : dia.year() - 1;
-    if (anoInicio < 2008 || anoInicio > 2018) return false;
-    const QDate inicio = anoInicio == 2018 ? DomingoDoMes(2018, 11, 1) : DomingoDoMes(anoInicio, 10, 3);
-    QDate fim = DomingoDoMes(anoInicio + 1, 2, 3);
-    if (anoInicio + 1 == 2012 || anoInicio + 1 == 2015) fim = fim.addDays(7);
-    return dia >= inicio && dia < fim;
-}
-
-// Offset in minutes of the state's local time; 90 and 91 count as DF.
-int MinutosDaUF(int cUF, const QDateTime& Momento) {
-    switch (cUF) {
-        case 12:  // AC
-            return -5 * 60;
-        case 13:  // AM
-        case 14:  // RR
-        case 11:  // RO
-            return -4 * 60;
-        case 51:  // MT
-        case 50:  // MS
-            return HorarioDeVerao(Momento) ? -3 * 60 : -4 * 60;
-        case 52:  // GO
-        case 53:  // DF
-        case 90:
-        case 91:
-        case 31:  // MG
-        case 32:  // ES
-        case 33:  // RJ
-        case 35:  // SP
-        case 41:  // PR
-        case 42:  // SC
-        case 43:  // RS
-            return HorarioDeVerao(Momento) ? -2 * 60 : -3 * 60;
-        default:
-            return -3 * 60;
-    }
-}
-
 QDateTime ParaQDateTime(TDateTime Valor) {
     Word ano, mes, dia, hora, minuto, segundo, ms;
     DecodeDate(Valor, ano, mes, dia);
@@ -175,10 +122,10 @@ QString TNFeXmlWriter::DataHoraComFuso(TDateTime Valor) const {
             fuso = TimeZoneConf.TimeZoneStr;
             break;
         case tzPCN:
-            fuso = impl::Fuso(impl::MinutosDaUF(FNFe.ide.cUF, momento));
+            fuso = TextoFuso(FusoMinutosDaUF(FNFe.ide.cUF, Valor));
             break;
         case tzSistema:
-            fuso = impl::Fuso(impl::MinutosDoSistema(momento));
+            fuso = TextoFuso(impl::MinutosDoSistema(momento));
             break;
     }
     return momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + fuso;

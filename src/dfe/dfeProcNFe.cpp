@@ -1,9 +1,11 @@
 #include "dfeProcNFe.h"
 
+#include "KitDFeUtil.h"
 #include "dfeConversao.h"
 #include "dfeLeitor.h"
 
 #include <SysUtils.h>
+#include <uAppCoreValidadores.h>
 
 #include <QFile>
 
@@ -32,13 +34,6 @@ QString Elemento(const QString& Texto, const QString& Tag) {
     return q < 0 ? QString() : Texto.mid(p, q + fecha.size() - p);
 }
 
-// The offset of the state's standard time; the daylight-saving periods ended
-// in 2019, before any authorisation this system reads back.
-QString FusoDaUF(const QString& UF) {
-    if (UF == u"AC") return QStringLiteral("-05:00");
-    if (UF == u"AM" || UF == u"RR" || UF == u"RO" || UF == u"MT" || UF == u"MS") return QStringLiteral("-04:00");
-    return QStringLiteral("-03:00");
-}
 
 }  // namespace dfeProcNFe_impl
 
@@ -106,7 +101,7 @@ QString TProcNFe::ProtocoloDosCampos() const {
     if (versao.toDouble(&ok) >= 3.10 && ok) {
         const QString uf =
             verAplic.startsWith(QStringLiteral("SV")) ? cUFToSigla(chNFe.left(2).toInt()) : verAplic.left(2).toUpper();
-        data += dfeProcNFe_impl::FusoDaUF(uf);
+        data += TextoFuso(FusoMinutosDaUF(TUFs::CodigoIBGE(uf), dhRecbto));
     }
     // Empty digVal, cMsg and xMsg are left out: the layout has them optional
     // and refuses them empty.

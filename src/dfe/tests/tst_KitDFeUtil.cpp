@@ -375,3 +375,35 @@ TEST_F(KitDFeUtilIBGETest, MissingTableRaisesOnlyWhenAsked) {
     // a code of no state is not looked up at all
     EXPECT_NO_THROW(ObterMunicipioPorCodigo(9950308, uf, vazia.Caminho(), nome, true));
 }
+
+// Offsets of the states' local time, the summers of 2008 to 2019 included
+// (third Sunday of October to third Sunday of February; 2018 began on 4
+// November; the carnival years 2012 and 2015 ended a week later).
+TEST(KitDFeUtilFuso, StatesFollowTheirZoneAndTheOldSummerTime) {
+    struct {
+        int cUF;
+        int Ano, Mes, Dia;
+        int Minutos;
+        const char* Texto;
+    } const casos[] = {
+        {35, 2026, 12, 13, -180, "-03:00"},  // SP, no summer time any more
+        {35, 2015, 1, 10, -120, "-02:00"},   // SP in the summer of 2014-2015
+        {35, 2015, 2, 21, -120, "-02:00"},   // carnival year: a week past the third Sunday
+        {35, 2015, 3, 1, -180, "-03:00"},
+        {35, 2018, 10, 21, -180, "-03:00"},  // 2018 began only on 4 November
+        {35, 2018, 11, 4, -120, "-02:00"},
+        {51, 2016, 1, 5, -180, "-03:00"},    // MT in summer
+        {51, 2016, 6, 5, -240, "-04:00"},
+        {13, 2016, 1, 5, -240, "-04:00"},    // AM never had it
+        {12, 2026, 12, 13, -300, "-05:00"},  // AC
+        {91, 2015, 1, 10, -120, "-02:00"},   // counts as DF
+        {29, 2015, 1, 10, -180, "-03:00"},   // BA: no summer time
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2-%3-%4").arg(c.cUF).arg(c.Ano).arg(c.Mes).arg(c.Dia).toStdString());
+        const int minutos = FusoMinutosDaUF(c.cUF, EncodeDate(c.Ano, c.Mes, c.Dia) + EncodeTime(12, 0, 0, 0).Value());
+        EXPECT_EQ(minutos, c.Minutos);
+        EXPECT_EQ(TextoFuso(minutos), QString::fromLatin1(c.Texto));
+    }
+    EXPECT_EQ(TextoFuso(0), QStringLiteral("+00:00"));
+}
