@@ -1,5 +1,7 @@
 #include "uNFe_Util.h"
 
+#include <KitDFeUtil.h>
+
 #include <DateUtils.h>
 #include <Math.h>
 #include <Variants.h>
@@ -34,16 +36,6 @@ QString CNPJDaChave(const QString& CNPJ) {
         if (EhDigito(M) || EhLetraMaiuscula(M)) Resultado += M;
     }
     return Resultado.size() < 14 ? Resultado.rightJustified(14, u'0') : Resultado;
-}
-
-// SEFAZ refuses these as cNF (besides the note's own number).
-bool CodigoNumericoRecusado(int Codigo) {
-    static const int Recusados[] = {0,        11111111, 22222222, 33333333, 44444444, 55555555, 66666666,
-                                    77777777, 88888888, 99999999, 12345678, 23456789, 34567890, 45678901,
-                                    56789012, 67890123, 78901234, 89012345, 90123456, 1234567};
-    for (int R : Recusados)
-        if (Codigo == R) return true;
-    return false;
 }
 
 TFonteAleatoria& FonteAleatoria() {
@@ -254,7 +246,7 @@ int GerarCodigoNumerico(const QString& CNPJ, int Numero, int Serie) {
         const quint32 Sorteio = Sortear();
         if (Sorteio >= Limite) continue;
         const int Codigo = int(Sorteio % 100000000u);
-        if (Codigo != Numero && !CodigoNumericoRecusado(Codigo)) return Codigo;
+        if (CodigoPermitido(Codigo, Numero, 8)) return Codigo;
     }
 }
 
