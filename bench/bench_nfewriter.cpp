@@ -4,14 +4,13 @@
 // TNFeXmlWriter, the text taken as a note takes it (the document's Xml(),
 // then UTF-8 to QString).
 //
-// The reference is libxml2 serialising the same finished tree, called here
-// directly (xmlDocDumpMemoryEnc on the writer's document, as Xml() does
-// inside) and timed alone: so the reference is libxml2's own work, without
-// the QByteArray copy and the QString conversion a note adds. The two
-// serialisations of a note run in alternating order so neither always gets
-// the warmer cache. Filling the model and freeing the tree are not timed as
-// the writer's; freeing is shown apart. libxml2 deep-copying each finished
-// tree is printed too, as the floor of building these nodes at all.
+// The reference is libxml2 serialising a tree of the same note: each note's
+// text is parsed into a libxml2 tree beforehand (untimed) and that tree is
+// dumped with xmlDocDumpMemoryEnc, timed alone, so the reference is libxml2's
+// own work, without the QByteArray copy and the QString conversion a note
+// adds. The two serialisations of a note run in alternating order so neither
+// always gets the warmer cache. Filling the model and freeing the writer are
+// not timed as the writer's; freeing is shown apart.
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 #include <NotaExemplo.h>
@@ -24,6 +23,7 @@
 #include <QFile>
 #include <QString>
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlmemory.h>
 
@@ -135,28 +135,17 @@ void Preencher(TNFe& N, int Numero) {
     Fechamento(N, Numero);
 }
 
-// libxml2 alone on the finished tree: what TKitXmlDocument::Xml() calls.
-qint64 SerializarLibxml2(TKitXmlWriter& Writer, QElapsedTimer& Relogio, qint64& Bytes) {
-    xmlDoc* doc = Writer.Documento().Root().No()->doc;
+// libxml2 alone serialising a tree of the same note: its own tree, parsed
+// from the writer's text beforehand (untimed), then dumped as UTF-8.
+qint64 SerializarLibxml2(xmlDoc* Arvore, QElapsedTimer& Relogio, qint64& Bytes) {
     Relogio.start();
     xmlChar* texto = nullptr;
     int tamanho = 0;
-    xmlDocDumpMemoryEnc(doc, &texto, &tamanho, "UTF-8");
+    xmlDocDumpMemoryEnc(Arvore, &texto, &tamanho, "UTF-8");
     const qint64 ns = Relogio.nsecsElapsed();
     xmlFree(texto);
     Bytes += tamanho;
     return tamanho > 0 ? ns : -1;
-}
-
-// libxml2 building a tree of the same nodes (a deep copy in the same document,
-// names from its dictionary): about the least any render into this DOM costs.
-qint64 CopiarLibxml2(TKitXmlWriter& Writer, QElapsedTimer& Relogio) {
-    xmlNode* raiz = Writer.Documento().Root().No();
-    Relogio.start();
-    xmlNode* copia = xmlDocCopyNode(raiz, raiz->doc, 1);
-    const qint64 ns = Relogio.nsecsElapsed();
-    xmlFreeNode(copia);
-    return ns;
 }
 
 }  // namespace bench_nfewriter_impl
@@ -165,7 +154,7 @@ int main(int argc, char** argv) {
     using namespace bench_nfewriter_impl;
     QCoreApplication app(argc, argv);
     QElapsedTimer relogio;
-    qint64 nsRender = 0, nsTexto = 0, nsReferencia = 0, nsCopia = 0, nsLiberacao = 0, bytes = 0;
+    qint64 nsRender = 0, nsTexto = 0, nsReferencia = 0, nsLiberacao = 0, bytes = 0;
     int alertas = 0;
     bool semTexto = false;
     QString primeiroAlerta;
@@ -185,20 +174,26 @@ int main(int argc, char** argv) {
             nsTexto += relogio.nsecsElapsed();
             semTexto = semTexto || xml.isEmpty();
         };
+        const QByteArray xml = writer->Documento().Xml();
+        xmlDoc* arvore = xmlReadMemory(xml.constData(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+        if (!arvore || xmlDocGetRootElement(arvore) == nullptr) {
+            std::fprintf(stderr, "note %d: libxml2 cannot read the text\n", n);
+            return 1;
+        }
         qint64 ref;
         if (n % 2 == 0) {
             textoDaNota();
-            ref = SerializarLibxml2(*writer, relogio, bytes);
+            ref = SerializarLibxml2(arvore, relogio, bytes);
         } else {
-            ref = SerializarLibxml2(*writer, relogio, bytes);
+            ref = SerializarLibxml2(arvore, relogio, bytes);
             textoDaNota();
         }
+        xmlFreeDoc(arvore);
         if (ref < 0 || semTexto) {
             std::fprintf(stderr, "note %d: no text\n", n);
             return 1;
         }
         nsReferencia += ref;
-        nsCopia += CopiarLibxml2(*writer, relogio);
 
         // With a path argument the first note is written there, to look at or
         // to check against the schemas.
@@ -227,8 +222,6 @@ int main(int argc, char** argv) {
     std::printf("writer, text of the note:     %.3f s\n", texto);
     std::printf("writer, render + text:        %.3f s (%.0f notes/s)\n", render + texto, taxaWriter);
     std::printf("libxml2 serialising alone:    %.3f s (%.0f notes/s)\n", referencia, taxaRef);
-    std::printf("libxml2 copying the tree:     %.3f s (%.0f notes/s), the floor of a render into this DOM\n",
-                double(nsCopia) / 1e9, Notas / (double(nsCopia) / 1e9));
     std::printf("freeing the trees (apart):    %.3f s\n", double(nsLiberacao) / 1e9);
     std::printf("ratio to libxml2: render + text %.2f (target >= 0.50), render only %.2f\n", taxaWriter / taxaRef,
                 taxaRender / taxaRef);

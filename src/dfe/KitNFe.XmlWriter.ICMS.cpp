@@ -133,9 +133,7 @@ constexpr TAjusteICMS AjustesICMS53[] = {
 // clang-format on
 
 // The dictionary's texts are static: hand them to the writer without copying.
-QString Literal(std::u16string_view Texto) {
-    return QString::fromRawData(reinterpret_cast<const QChar*>(Texto.data()), qsizetype(Texto.size()));
-}
+QStringView Literal(std::u16string_view Texto) { return QStringView(Texto.data(), qsizetype(Texto.size())); }
 
 struct TContextoICMS {
     TNFeXmlWriter& W;

@@ -5,6 +5,7 @@
 
 #include <Currency.h>
 #include <SysUtils.h>
+#include <ztFunc.h>
 
 namespace KitNFe_XmlWriter_Itens_impl {
 
@@ -17,19 +18,22 @@ QString DescNumeroItem() { return QStringLiteral("Numero do item"); }
 QString DescDrawback() { return QStringLiteral("Número do Drawback"); }
 QString DescUFCons() { return QStringLiteral("Sigla da UF de consumo"); }
 
-QString SoDigitos(const QString& Texto) {
-    QString r;
-    for (QChar c : Texto)
-        if (c.unicode() >= '0' && c.unicode() <= '9') r += c;
-    return r;
-}
-
 // The characters of an access key: letters (alphanumeric CNPJ) and digits.
 QString CaracteresChave(const QString& Texto) {
     QString r;
     for (QChar c : Texto)
         if (c.unicode() < 128 && c.isLetterOrNumber()) r += c.toUpper();
     return r;
+}
+
+// Texts and numbers through QVariant's own constructors, which store them in
+// place; the rest (Currency, TDateTime) through the type registry.
+template <class T>
+QVariant ComoVariant(const T& Valor) {
+    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, double> || std::is_same_v<T, int>)
+        return QVariant(Valor);
+    else
+        return QVariant::fromValue(Valor);
 }
 
 // One group element and the fields added to it, in the order added.
@@ -39,8 +43,8 @@ struct TGrupo {
     template <class T>
     void Campo(TKitTipoCampo Tipo, const char* ID, const char* TAG, int Min, int Max, int Ocorrencias, const T& Valor,
                const QString& Descricao = QString()) {
-        Elemento.AppendChild(Writer.AdicionarCampo(Tipo, QString::fromLatin1(ID), QString::fromLatin1(TAG), Min, Max,
-                                                   Ocorrencias, QVariant::fromValue(Valor), Descricao));
+        Elemento.AppendChild(Writer.AdicionarCampo(Tipo, QLatin1StringView(ID), QLatin1StringView(TAG), Min, Max,
+                                                   Ocorrencias, ComoVariant(Valor), Descricao));
     }
     void Anexar(TKitXmlElement Filho) { Elemento.AppendChild(Filho); }
     void Anexar(const TKitXmlElementos& Filhos) {
@@ -98,7 +102,7 @@ bool DigitoGTINConfere(const QString& Codigo) {
 
 // The message of the first GTIN rule the code breaks; empty when it passes.
 QString ErroGTIN(const QString& Codigo) {
-    if (SoDigitos(Codigo).size() != Codigo.size())
+    if (SomenteNumeros(Codigo).size() != Codigo.size())
         return QStringLiteral("Código GTIN inválido, o código GTIN deve conter somente números.");
     const qsizetype n = Codigo.size();
     if (n != 8 && n != 12 && n != 13 && n != 14)
@@ -413,7 +417,7 @@ TKitXmlElement TNFeXmlWriter::GerarProd(const TDetCollectionItem& Item) {
     g.Campo(tcTexto, "I05", "NCM", 2, 8, v200 ? 1 : 0, prod.NCM, QStringLiteral("Código NCM"));
     g.Anexar(impl::GerarNVE(*this, prod));
     const QString descCEST = QStringLiteral("Código Identificador da Substitução Tributária");
-    const QString cest = impl::SoDigitos(prod.CEST);
+    const QString cest = SomenteNumeros(prod.CEST);
     if (v400) {
         if (!cest.isEmpty()) {
             g.Campo(tcTexto, "I05c", "CEST", 7, 7, 1, cest, descCEST);
@@ -432,7 +436,7 @@ TKitXmlElement TNFeXmlWriter::GerarProd(const TDetCollectionItem& Item) {
             QStringLiteral("Classificação de acordo com o art. 450, § 1º, da LC 214/25 para o cálculo do crédito "
                            "presumido na ZFM"));
     g.Campo(tcTexto, "I06", "EXTIPI", 2, 3, 0, prod.EXTIPI, QStringLiteral("EX_TIPI"));
-    g.Campo(tcDigitos, "I08", "CFOP", 4, 4, 1, impl::SoDigitos(prod.CFOP), QStringLiteral("CFOP"));
+    g.Campo(tcDigitos, "I08", "CFOP", 4, 4, 1, SomenteNumeros(prod.CFOP), QStringLiteral("CFOP"));
     g.Campo(tcTexto, "I09", "uCom", 1, 6, 1, prod.uCom, QStringLiteral("Unidade Comercial"));
     g.Campo(tcDecimal4, "I10", "qCom", 0, 15, 1, prod.qCom, QStringLiteral("Quantidade Comercial"));
     g.Campo(FormatoValorUnitario, "I10a", "vUnCom", 0, 21, 1, prod.vUnCom,
@@ -459,7 +463,7 @@ TKitXmlElement TNFeXmlWriter::GerarProd(const TDetCollectionItem& Item) {
     g.Anexar(impl::GerarDI(*this, prod));
     g.Anexar(impl::GerarDetExport(*this, prod));
     g.Campo(tcTexto, "I30", "xPed", 1, 15, 0, prod.xPed, QStringLiteral("Pedido"));
-    g.Campo(tcTexto, "I31", "nItemPed", 1, 6, 0, impl::SoDigitos(prod.nItemPed),
+    g.Campo(tcTexto, "I31", "nItemPed", 1, 6, 0, SomenteNumeros(prod.nItemPed),
             QStringLiteral("Item do Pedido de Compra da DI – adição"));
     g.Campo(tcTexto, "I70", "nFCI", 36, 36, 0, prod.nFCI, QStringLiteral("Número de Controle da FCI"));
     if (v400) g.Anexar(impl::GerarRastro(*this, prod));

@@ -5,6 +5,7 @@
 
 #include <SysUtils.h>
 #include <uAppCoreValidadores.h>
+#include <ztFunc.h>
 
 #include <QVariant>
 
@@ -20,24 +21,21 @@ bool DesdeVersao(double Versao, double Minima) { return Versao + 0.0001 >= Minim
 
 QString MsgConteudoInvalido() { return QStringLiteral("Conteúdo inválido"); }
 
-QString SoDigitos(const QString& Texto) {
-    QString r;
-    for (QChar c : Texto)
-        if (c >= u'0' && c <= u'9') r += c;
-    return r;
-}
-
 // "ISENTO" is written as it is; any other registration as its digits.
 QString InscricaoEstadual(const QString& IE) {
     const QString ie = Trim(IE);
-    return ie == u"ISENTO" ? ie : SoDigitos(ie);
+    return ie == u"ISENTO" ? ie : SomenteNumeros(ie);
 }
 
 // A field ID: a literal, or made from an address's letter and number.
 struct TId {
-    TId(const char* ID) : Texto(QString::fromLatin1(ID)) {}
-    TId(QString ID) : Texto(std::move(ID)) {}
-    QString Texto;
+    TId(const char* ID) : Literal(ID) {}
+    TId(QString ID) : Feito(std::move(ID)) {}
+    QAnyStringView Ver() const { return Literal ? QAnyStringView(QLatin1StringView(Literal)) : QAnyStringView(Feito); }
+    QString Texto() const { return Ver().toString(); }
+
+    const char* Literal = nullptr;
+    QString Feito;
 };
 
 TId IdCampo(char Letra, int Numero, const char* Sufixo = "") {
@@ -49,17 +47,17 @@ TId IdCampo(char Letra, int Numero, const char* Sufixo = "") {
 class TGrupo {
 public:
     TGrupo(TNFeXmlWriter& Writer, const char* Nome)
-        : Elemento(Writer.CriarElemento(QString::fromLatin1(Nome))), FWriter(Writer) {}
+        : Elemento(Writer.CriarElemento(QLatin1StringView(Nome))), FWriter(Writer) {}
 
     void Campo(TKitTipoCampo Tipo, const TId& ID, const char* TAG, int Min, int Max, bool Obrigatorio,
                const QVariant& Valor, const char* Descricao = "") {
-        Elemento.AppendChild(FWriter.AdicionarCampo(Tipo, ID.Texto, QString::fromLatin1(TAG), Min, Max,
-                                                    Obrigatorio ? 1 : 0, Valor, QString::fromUtf8(Descricao)));
+        Elemento.AppendChild(FWriter.AdicionarCampo(Tipo, ID.Ver(), QLatin1StringView(TAG), Min, Max,
+                                                    Obrigatorio ? 1 : 0, Valor, QUtf8StringView(Descricao)));
     }
     // A failed check of a field.
     void Alerta(const TId& ID, const char* TAG, const char* Descricao,
                 const QString& Mensagem = MsgConteudoInvalido()) {
-        FWriter.RegistrarAlerta(ID.Texto, QString::fromLatin1(TAG), Mensagem, QString::fromUtf8(Descricao));
+        FWriter.RegistrarAlerta(ID.Texto(), QString::fromLatin1(TAG), Mensagem, QString::fromUtf8(Descricao));
     }
     void Anexar(TKitXmlElement Filho) { Elemento.AppendChild(Filho); }
 
@@ -114,7 +112,7 @@ void EscreverEndereco(TNFeXmlWriter& Writer, TGrupo& G, char Letra, int Primeiro
         if (ValidarCodigoPais(E.cPais) < 0) G.Alerta(id(8), "cPais", "Código do País");
     }
     G.Campo(tcTexto, id(9), "xPais", DoEmitente ? 1 : 2, 60, false, E.xPais, "Nome do País");
-    G.Campo(tcTexto, id(10), "fone", 6, 14, false, SoDigitos(E.fone), "Telefone");
+    G.Campo(tcTexto, id(10), "fone", 6, 14, false, SomenteNumeros(E.fone), "Telefone");
 }
 
 // retirada and entrega: the same fields under their own name and letter.
@@ -122,12 +120,12 @@ TKitXmlElement GerarLocal(TNFeXmlWriter& Writer, const char* Nome, char Letra, c
     if (Trim(Local.xLgr).isEmpty()) return {};
     TGrupo g(Writer, Nome);
     g.Anexar(
-        Writer.AdicionarCNPJCPF(IdCampo(Letra, 2).Texto, IdCampo(Letra, 2, "a").Texto, false, true, Local.CNPJCPF));
+        Writer.AdicionarCNPJCPF(IdCampo(Letra, 2).Texto(), IdCampo(Letra, 2, "a").Texto(), false, true, Local.CNPJCPF));
     g.Campo(tcTexto, IdCampo(Letra, 2, "b"), "xNome", 2, 60, false, Local.xNome, "Razão social ou Nome");
     QString uf;
     EscreverEndereco(Writer, g, Letra, 3, false, EnderecoDe(Local), Writer.NFe().Emit.enderEmit.cPais, uf);
     g.Campo(tcTexto, IdCampo(Letra, 14), "email", 1, 60, false, Local.email, "Endereço de E-mail");
-    g.Campo(tcTexto, IdCampo(Letra, 15), "IE", 2, 14, false, SoDigitos(Local.IE), "Inscrição Estadual");
+    g.Campo(tcTexto, IdCampo(Letra, 15), "IE", 2, 14, false, SomenteNumeros(Local.IE), "Inscrição Estadual");
     return g.Elemento;
 }
 
@@ -175,7 +173,7 @@ TKitXmlElement TNFeXmlWriter::GerarAvulsa() {
     g.Campo(tcTexto, "D03", "xOrgao", 1, 60, true, avulsa.xOrgao, "Orgão emitente");
     g.Campo(tcTexto, "D04", "matr", 1, 60, true, avulsa.matr, "Matrícula do agente");
     g.Campo(tcTexto, "D05", "xAgente", 1, 60, true, avulsa.xAgente, "Nome do agente");
-    g.Campo(tcTexto, "D06", "fone", 6, 14, false, impl::SoDigitos(avulsa.fone), "Telefone");
+    g.Campo(tcTexto, "D06", "fone", 6, 14, false, SomenteNumeros(avulsa.fone), "Telefone");
     g.Campo(tcTexto, "D07", "UF", 2, 2, true, avulsa.UF, "Sigla da UF");
     if (!ValidarSiglaUF(Trim(avulsa.UF))) g.Alerta("D07", "UF", "Sigla da UF");
     g.Campo(tcTexto, "D08", "nDAR", 1, 60, false, avulsa.nDAR, "Número do Documento Arrecadação de Receita");

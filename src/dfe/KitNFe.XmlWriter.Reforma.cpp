@@ -93,11 +93,11 @@ public:
     TKitXmlElement GerarGCBSTot(const TgCBSTot& G);
     TKitXmlElement GerarGMonoTot(const TgMono& G);
 
-    TKitXmlElement Grupo(const char* Nome) { return W.CriarElemento(QString::fromLatin1(Nome)); }
+    TKitXmlElement Grupo(const char* Nome) { return W.CriarElemento(QLatin1StringView(Nome)); }
     void Campo(TKitXmlElement Pai, TKitTipoCampo Tipo, const char* ID, const char* TAG, int Min, int Max,
                int Ocorrencias, const QVariant& Valor, const char* Descricao) {
-        Pai.AppendChild(W.AdicionarCampo(Tipo, QString::fromLatin1(ID), QString::fromLatin1(TAG), Min, Max, Ocorrencias,
-                                         Valor, Texto(Descricao)));
+        Pai.AppendChild(W.AdicionarCampo(Tipo, QLatin1StringView(ID), QLatin1StringView(TAG), Min, Max, Ocorrencias,
+                                         Valor, QUtf8StringView(Descricao)));
     }
     // The common shapes: values decimal 2 of 1 to 15 digits, rates decimal 4
     // of 1 to 7 digits, both required.

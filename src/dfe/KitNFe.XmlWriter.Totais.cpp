@@ -4,6 +4,7 @@
 #include "KitNFe.Classes.h"
 
 #include <SysUtils.h>
+#include <ztFunc.h>
 
 #include <QVariant>
 
@@ -30,13 +31,6 @@ bool AlgumPreenchido(std::initializer_list<QString> Textos) {
     for (const QString& t : Textos)
         if (!Trim(t).isEmpty()) return true;
     return false;
-}
-
-QString SoDigitos(const QString& Texto) {
-    QString r;
-    for (QChar c : Texto)
-        if (c.unicode() >= '0' && c.unicode() <= '9') r += c;
-    return r;
 }
 
 // One group element and the fields added to it, in the order they are added.
@@ -250,7 +244,7 @@ TKitXmlElement TNFeXmlWriter::GerarTransporta() {
     if (ie == u"ISENTO") {
         g.Campo(tcTexto, u"X07", u"IE", 2, 14, 0, ie, u"Inscrição Estadual");
     } else {
-        const QString digitos = impl::SoDigitos(ie);
+        const QString digitos = SomenteNumeros(ie);
         g.Campo(tcTexto, u"X07", u"IE", 2, 14, 0, digitos, u"Inscrição Estadual");
         // A registration without a single digit is checked too: it is no registration.
         if (Opcoes().ConferirInscricaoEstadual && !ie.isEmpty() && !ValidarIEDFe(digitos, Trim(t.UF)))
@@ -276,7 +270,7 @@ TKitXmlElement TNFeXmlWriter::GerarRetTransp() {
     g.Campo(tcDecimal2, u"X13", u"vBCRet", 1, 15, 1, impl::Moeda(ret.vBCRet), u"BC da Retenção do ICMS");
     g.Campo(tcDecimal2, u"X14", u"pICMSRet", 1, 5, 1, impl::Moeda(ret.pICMSRet), u"Alíquota da Retenção");
     g.Campo(tcDecimal2, u"X15", u"vICMSRet", 1, 15, 1, impl::Moeda(ret.vICMSRet), u"Valor do ICMS Retido");
-    g.Campo(tcDigitos, u"X16", u"CFOP", 4, 4, 1, impl::SoDigitos(ret.CFOP), u"CFOP");
+    g.Campo(tcDigitos, u"X16", u"CFOP", 4, 4, 1, SomenteNumeros(ret.CFOP), u"CFOP");
     g.Campo(tcTexto, u"X17", u"cMunFG", 7, 7, 1, QString::number(ret.cMunFG), u"Código do Município FG");
     if (!ValidarCodigoMunicipio(ret.cMunFG))
         impl::AlertarConteudoInvalido(*this, u"X17", u"cMunFG", u"Código do Município FG");

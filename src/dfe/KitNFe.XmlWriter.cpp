@@ -4,6 +4,7 @@
 #include "KitNFe.Classes.h"
 
 #include <SysUtils.h>
+#include <ztFunc.h>
 
 #include <QDate>
 #include <QDateTime>
@@ -24,13 +25,6 @@ QString CaracteresChave(const QString& Texto) {
     QString r;
     for (QChar c : Texto)
         if (c.unicode() < 128 && c.isLetterOrNumber()) r += c.toUpper();
-    return r;
-}
-
-QString SoDigitos(const QString& Texto) {
-    QString r;
-    for (QChar c : Texto)
-        if (c.unicode() >= '0' && c.unicode() <= '9') r += c;
     return r;
 }
 
@@ -173,8 +167,8 @@ TKitXmlElement TNFeXmlWriter::GerarIde() {
     TKitXmlElement e = CriarElemento(QStringLiteral("ide"));
     const auto campo = [&](TKitTipoCampo Tipo, const char* ID, const char* TAG, int Min, int Max, int Ocorrencias,
                            const QVariant& Valor, const QString& Descricao) {
-        e.AppendChild(AdicionarCampo(Tipo, QString::fromLatin1(ID), QString::fromLatin1(TAG), Min, Max, Ocorrencias,
-                                     Valor, Descricao));
+        e.AppendChild(AdicionarCampo(Tipo, QLatin1StringView(ID), QLatin1StringView(TAG), Min, Max, Ocorrencias, Valor,
+                                     Descricao));
     };
     const auto data = [](TDateTime d) { return QVariant::fromValue(d); };
 
@@ -361,10 +355,10 @@ TKitXmlElement TNFeXmlWriter::GerarRefECF(const TNFrefCollectionItem& Ref) {
     e.AppendChild(AdicionarCampo(tcTexto, QStringLiteral("B20k"), QStringLiteral("mod"), 2, 2, 1, modECFToStr(ecf.mod),
                                  QStringLiteral("Modelo do Documento Fiscal")));
     e.AppendChild(AdicionarCampo(tcInteiro, QStringLiteral("B20l"), QStringLiteral("nECF"), 3, 3, 1,
-                                 impl::SoDigitos(ecf.nECF).toInt(),
+                                 SomenteNumeros(ecf.nECF).toInt(),
                                  QStringLiteral("Número de ordem seqüencial do ECF")));
     e.AppendChild(AdicionarCampo(tcInteiro, QStringLiteral("B20m"), QStringLiteral("nCOO"), 6, 6, 1,
-                                 impl::SoDigitos(ecf.nCOO).toInt(),
+                                 SomenteNumeros(ecf.nCOO).toInt(),
                                  QStringLiteral("Número do Contador de Ordem de Operação - COO")));
     return e;
 }

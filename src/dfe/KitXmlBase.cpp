@@ -6,36 +6,17 @@
 #include <DateUtils.h>
 #include <SysUtils.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
 namespace KitXmlBase_impl {
-
-const xmlChar* X(const QByteArray& Texto) { return reinterpret_cast<const xmlChar*>(Texto.constData()); }
-
-QString DeXml(const xmlChar* Texto) {
-    return Texto ? QString::fromUtf8(reinterpret_cast<const char*>(Texto)) : QString();
-}
-
-// Takes ownership of a libxml2 string.
-QString DeXmlLiberando(xmlChar* Texto) {
-    QString s = DeXml(Texto);
-    xmlFree(Texto);
-    return s;
-}
-
-bool NomeConfere(const xmlNode* No, const QString& Nome) {
-    if (No->type != XML_ELEMENT_NODE) return false;
-    if (Nome.isEmpty()) return true;
-    return Nome == QLatin1StringView(reinterpret_cast<const char*>(No->name));
-}
-
-const xmlNode* ProximoElemento(const xmlNode* No, const QString& Nome) {
-    while (No && !NomeConfere(No, Nome)) No = No->next;
-    return No;
-}
 
 QString SoDigitos(const QString& Texto) {
     QString r;
@@ -167,157 +148,570 @@ int CasasDecimais(TKitTipoCampo Tipo) {
     }
 }
 
-// ---- TKitXmlElement -------------------------------------------------------------
+// ---- The arena and the nodes -----------------------------------------------------
 
-QString TKitXmlElement::Name() const {
-    if (!FNo) return QString();
-    if (FNo->ns && FNo->ns->prefix)
-        return KitXmlBase_impl::DeXml(FNo->ns->prefix) + u':' + KitXmlBase_impl::DeXml(FNo->name);
-    return KitXmlBase_impl::DeXml(FNo->name);
+// Memory handed out in blocks and given back all at once: Limpar() keeps the
+// blocks, so a writer rendering note after note allocates nothing once warm.
+class TKitXmlArena {
+public:
+    void* Alocar(size_t Tamanho, size_t Alinhamento = alignof(std::max_align_t)) {
+        const std::uintptr_t alinhado =
+            (reinterpret_cast<std::uintptr_t>(FPos) + Alinhamento - 1) & ~std::uintptr_t(Alinhamento - 1);
+        if (Q_LIKELY(FPos && alinhado + Tamanho <= reinterpret_cast<std::uintptr_t>(FFim))) {
+            FPos = reinterpret_cast<char*>(alinhado + Tamanho);
+            return reinterpret_cast<void*>(alinhado);
+        }
+        ProximoBloco(Tamanho + Alinhamento);
+        return Alocar(Tamanho, Alinhamento);
+    }
+
+    std::string_view Copiar(const char* Dados, size_t Tamanho) {
+        if (Tamanho == 0) return {};
+        char* destino = static_cast<char*>(Alocar(Tamanho, 1));
+        std::memcpy(destino, Dados, Tamanho);
+        return {destino, Tamanho};
+    }
+
+    // UTF-8 of any Qt text, without the characters XML 1.0 cannot hold.
+    std::string_view Copiar(QAnyStringView Texto) {
+        return Texto.visit([this](auto Vista) -> std::string_view {
+            using TVista = decltype(Vista);
+            if constexpr (std::is_same_v<TVista, QUtf8StringView>)
+                return Copiar(reinterpret_cast<const char*>(Vista.data()), size_t(Vista.size()));
+            else if constexpr (std::is_same_v<TVista, QLatin1StringView>)
+                return CopiarLatin1(Vista);
+            else
+                return CopiarUtf16(Vista);
+        });
+    }
+
+    std::string_view CopiarUtf16(QStringView Texto) {
+        const qsizetype n = Texto.size();
+        if (n == 0) return {};
+        // At most three bytes per unit (a surrogate pair gives four for two).
+        char* inicio = static_cast<char*>(Alocar(size_t(n) * 3, 1));
+        char* p = inicio;
+        const char16_t* u = Texto.utf16();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = u[i];
+            if (c < 0x80) {
+                if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') *p++ = char(c);
+            } else if (c < 0x800) {
+                *p++ = char(0xC0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c)) {
+                if (i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
+                    const char32_t cp = QChar::surrogateToUcs4(c, u[++i]);
+                    *p++ = char(0xF0 | (cp >> 18));
+                    *p++ = char(0x80 | ((cp >> 12) & 0x3F));
+                    *p++ = char(0x80 | ((cp >> 6) & 0x3F));
+                    *p++ = char(0x80 | (cp & 0x3F));
+                }
+            } else if (!QChar::isLowSurrogate(c) && c != 0xFFFE && c != 0xFFFF) {
+                *p++ = char(0xE0 | (c >> 12));
+                *p++ = char(0x80 | ((c >> 6) & 0x3F));
+                *p++ = char(0x80 | (c & 0x3F));
+            }
+        }
+        FPos = p;  // the text was the last allocation: give back what it left unused
+        return {inicio, size_t(p - inicio)};
+    }
+
+    std::string_view CopiarLatin1(QLatin1StringView Texto) {
+        const qsizetype n = Texto.size();
+        if (n == 0) return {};
+        char* inicio = static_cast<char*>(Alocar(size_t(n) * 2, 1));
+        char* p = inicio;
+        for (const char ch : Texto) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c >= 0x80) {
+                *p++ = char(0xC0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3F));
+            } else if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
+                *p++ = char(c);
+            }
+        }
+        FPos = p;
+        return {inicio, size_t(p - inicio)};
+    }
+
+    void Limpar() {
+        FAtual = 0;
+        FPos = FBlocos.empty() ? nullptr : FBlocos[0].Dados.get();
+        FFim = FBlocos.empty() ? nullptr : FPos + FBlocos[0].Tamanho;
+    }
+
+private:
+    static constexpr size_t TamanhoBloco = 64 * 1024;
+
+    struct TBloco {
+        std::unique_ptr<char[]> Dados;
+        size_t Tamanho;
+    };
+
+    void ProximoBloco(size_t Minimo) {
+        const size_t proximo = FPos ? FAtual + 1 : 0;
+        if (proximo >= FBlocos.size() || FBlocos[proximo].Tamanho < Minimo) {
+            const size_t tamanho = std::max(TamanhoBloco, Minimo);
+            // Not zero-filled: every byte handed out is written first.
+            FBlocos.insert(FBlocos.begin() + std::ptrdiff_t(proximo),
+                           TBloco{std::unique_ptr<char[]>(new char[tamanho]), tamanho});
+        }
+        FAtual = proximo;
+        FPos = FBlocos[FAtual].Dados.get();
+        FFim = FPos + FBlocos[FAtual].Tamanho;
+    }
+
+    std::vector<TBloco> FBlocos;
+    size_t FAtual = 0;
+    char* FPos = nullptr;
+    char* FFim = nullptr;
+};
+
+enum class TKitXmlTipoNo : quint8 { Elemento, Texto, CData };
+
+struct TKitXmlAtributo {
+    std::string_view Nome;
+    std::string_view Valor;
+    TKitXmlAtributo* Proximo = nullptr;
+};
+
+// An element (Dados is its name, prefix included) or a run of text or CDATA
+// (Dados is the UTF-8 content). Namespace declarations are kept as the
+// element's first attributes, "xmlns" or "xmlns:prefix", in the order they
+// are written.
+struct TKitXmlNo {
+    TKitXmlArena* Arena = nullptr;
+    TKitXmlNo* Pai = nullptr;
+    TKitXmlNo* Anterior = nullptr;
+    TKitXmlNo* Proximo = nullptr;
+    TKitXmlNo* Primeiro = nullptr;
+    TKitXmlNo* Ultimo = nullptr;
+    TKitXmlAtributo* Atributos = nullptr;
+    std::string_view Dados;
+    quint32 Prefixo = 0;  // length of "prefix:" at the start of the name
+    TKitXmlTipoNo Tipo = TKitXmlTipoNo::Elemento;
+};
+
+namespace KitXmlBase_impl {
+
+TKitXmlNo* NovoNo(TKitXmlArena& Arena, TKitXmlTipoNo Tipo, std::string_view Dados) {
+    auto* no = new (Arena.Alocar(sizeof(TKitXmlNo), alignof(TKitXmlNo))) TKitXmlNo;
+    no->Arena = &Arena;
+    no->Tipo = Tipo;
+    no->Dados = Dados;
+    return no;
 }
 
-QString TKitXmlElement::LocalName() const { return FNo ? KitXmlBase_impl::DeXml(FNo->name) : QString(); }
-
-QString TKitXmlElement::Text() const {
-    return FNo ? KitXmlBase_impl::DeXmlLiberando(xmlNodeGetContent(FNo)) : QString();
+void Desligar(TKitXmlNo* No) {
+    if (!No->Pai) return;
+    (No->Anterior ? No->Anterior->Proximo : No->Pai->Primeiro) = No->Proximo;
+    (No->Proximo ? No->Proximo->Anterior : No->Pai->Ultimo) = No->Anterior;
+    No->Pai = No->Anterior = No->Proximo = nullptr;
 }
 
-QString TKitXmlElement::Attribute(const QString& Nome) const {
-    if (!FNo) return QString();
-    return KitXmlBase_impl::DeXmlLiberando(xmlGetNoNsProp(FNo, KitXmlBase_impl::X(Nome.toUtf8())));
+void Ligar(TKitXmlNo* Pai, TKitXmlNo* Filho) {
+    Filho->Pai = Pai;
+    Filho->Anterior = Pai->Ultimo;
+    (Pai->Ultimo ? Pai->Ultimo->Proximo : Pai->Primeiro) = Filho;
+    Pai->Ultimo = Filho;
 }
 
-TKitXmlElement TKitXmlElement::FirstChild(const QString& Nome) const {
-    if (!FNo) return TKitXmlElement();
-    return TKitXmlElement(const_cast<xmlNode*>(KitXmlBase_impl::ProximoElemento(FNo->children, Nome)));
+bool EhDeclaracaoNamespace(std::string_view Nome) {
+    return Nome.substr(0, 5) == "xmlns" && (Nome.size() == 5 || Nome[5] == ':');
 }
 
-TKitXmlElement TKitXmlElement::NextSibling(const QString& Nome) const {
-    if (!FNo) return TKitXmlElement();
-    return TKitXmlElement(const_cast<xmlNode*>(KitXmlBase_impl::ProximoElemento(FNo->next, Nome)));
+void AcrescentarAtributo(TKitXmlNo* No, std::string_view Nome, std::string_view Valor) {
+    TKitXmlAtributo** fim = &No->Atributos;
+    while (*fim) fim = &(*fim)->Proximo;
+    *fim = new (No->Arena->Alocar(sizeof(TKitXmlAtributo), alignof(TKitXmlAtributo))) TKitXmlAtributo{Nome, Valor};
 }
 
-void TKitXmlElement::AppendChild(TKitXmlElement Filho) {
-    if (!FNo || !Filho.FNo) return;
-    // libxml2 2.9 does not detach a node that already has a parent.
-    xmlUnlinkNode(Filho.FNo);
-    xmlAddChild(FNo, Filho.FNo);
+// A node and everything below it, copied into another arena.
+TKitXmlNo* Copiar(TKitXmlArena& Arena, const TKitXmlNo* Origem) {
+    TKitXmlNo* no = NovoNo(Arena, Origem->Tipo, Arena.Copiar(Origem->Dados.data(), Origem->Dados.size()));
+    no->Prefixo = Origem->Prefixo;
+    for (const TKitXmlAtributo* a = Origem->Atributos; a; a = a->Proximo)
+        AcrescentarAtributo(no, Arena.Copiar(a->Nome.data(), a->Nome.size()),
+                            Arena.Copiar(a->Valor.data(), a->Valor.size()));
+    for (const TKitXmlNo* f = Origem->Primeiro; f; f = f->Proximo) Ligar(no, Copiar(Arena, f));
+    return no;
 }
 
-void TKitXmlElement::SetAttribute(const QString& Nome, const QString& Valor) {
-    if (FNo) xmlSetProp(FNo, KitXmlBase_impl::X(Nome.toUtf8()), KitXmlBase_impl::X(Valor.toUtf8()));
+std::string_view NomeLocal(const TKitXmlNo* No) { return No->Dados.substr(No->Prefixo); }
+
+QString DeUtf8(std::string_view Texto) { return QString::fromUtf8(Texto.data(), qsizetype(Texto.size())); }
+
+bool NomeConfere(const TKitXmlNo* No, const QString& Nome) {
+    if (No->Tipo != TKitXmlTipoNo::Elemento) return false;
+    if (Nome.isEmpty()) return true;
+    const std::string_view local = NomeLocal(No);
+    return QAnyStringView::equal(Nome, QUtf8StringView(local.data(), qsizetype(local.size())));
 }
 
-void TKitXmlElement::AddText(const QString& Texto) {
-    const QByteArray utf8 = Texto.toUtf8();
-    AddText(std::string_view(utf8.constData(), size_t(utf8.size())));
+TKitXmlNo* ProximoElemento(TKitXmlNo* No, const QString& Nome) {
+    while (No && !NomeConfere(No, Nome)) No = No->Proximo;
+    return No;
 }
 
-void TKitXmlElement::AddText(std::string_view Utf8) {
-    if (!FNo || Utf8.empty()) return;
-    xmlNode* texto = xmlNewDocTextLen(FNo->doc, reinterpret_cast<const xmlChar*>(Utf8.data()), int(Utf8.size()));
-    xmlAddChild(FNo, texto);
+void AnexarTextoDe(QByteArray& Destino, const TKitXmlNo* No) {
+    for (const TKitXmlNo* f = No->Primeiro; f; f = f->Proximo) {
+        if (f->Tipo == TKitXmlTipoNo::Elemento)
+            AnexarTextoDe(Destino, f);
+        else
+            Destino.append(f->Dados.data(), qsizetype(f->Dados.size()));
+    }
 }
 
-void TKitXmlElement::AddCData(const QString& Texto) {
-    if (!FNo) return;
-    const QByteArray utf8 = Texto.toUtf8();
-    xmlAddChild(FNo, xmlNewCDataBlock(FNo->doc, KitXmlBase_impl::X(utf8), int(utf8.size())));
+// The text written as libxml2 writes it, so a document reads the same whichever
+// produced it: "<", ">", "&" and CR escaped in text; in attribute values also
+// the quote, tab and LF.
+class TSaida {
+public:
+    explicit TSaida(qsizetype Reserva) { FTexto.resize(std::max<qsizetype>(Reserva, 256)); }
+
+    void Anexar(const char* Dados, size_t Tamanho) {
+        Garantir(Tamanho);
+        std::memcpy(FTexto.data() + FUsado, Dados, Tamanho);
+        FUsado += qsizetype(Tamanho);
+    }
+    void Anexar(std::string_view Texto) { Anexar(Texto.data(), Texto.size()); }
+    void Anexar(char C) {
+        Garantir(1);
+        FTexto.data()[FUsado++] = C;
+    }
+
+    void AnexarEscapado(std::string_view Texto, bool Atributo, bool AtributoAscii) {
+        static constexpr auto precisa = [] {
+            std::array<quint8, 256> t{};
+            t['<'] = t['>'] = t['&'] = t['\r'] = 1;
+            t['"'] = t['\t'] = t['\n'] = 2;
+            for (int c = 0x80; c < 0x100; ++c) t[size_t(c)] = 3;
+            return t;
+        }();
+        const quint8 limite = Atributo ? (AtributoAscii ? 3 : 2) : 1;
+        const char* p = Texto.data();
+        const char* fim = p + Texto.size();
+        const char* corrida = p;
+        while (p < fim) {
+            const quint8 k = precisa[static_cast<unsigned char>(*p)];
+            if (k == 0 || k > limite) {
+                ++p;
+                continue;
+            }
+            Anexar(corrida, size_t(p - corrida));
+            if (k == 3) {
+                p = AnexarReferencia(p, fim);
+            } else {
+                switch (*p) {
+                    case '<':
+                        Anexar("&lt;", 4);
+                        break;
+                    case '>':
+                        Anexar("&gt;", 4);
+                        break;
+                    case '&':
+                        Anexar("&amp;", 5);
+                        break;
+                    case '\r':
+                        Anexar("&#13;", 5);
+                        break;
+                    case '"':
+                        Anexar("&quot;", 6);
+                        break;
+                    case '\t':
+                        Anexar("&#9;", 4);
+                        break;
+                    default:
+                        Anexar("&#10;", 5);
+                        break;
+                }
+                ++p;
+            }
+            corrida = p;
+        }
+        Anexar(corrida, size_t(fim - corrida));
+    }
+
+    void AnexarNo(const TKitXmlNo* No, bool AtributoAscii) {
+        if (No->Tipo == TKitXmlTipoNo::Texto) {
+            AnexarEscapado(No->Dados, false, false);
+            return;
+        }
+        if (No->Tipo == TKitXmlTipoNo::CData) {
+            AnexarCData(No->Dados);
+            return;
+        }
+        Anexar('<');
+        Anexar(No->Dados);
+        for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo) {
+            Anexar(' ');
+            Anexar(a->Nome);
+            Anexar("=\"", 2);
+            AnexarEscapado(a->Valor, true, AtributoAscii);
+            Anexar('"');
+        }
+        if (!No->Primeiro) {
+            Anexar("/>", 2);
+            return;
+        }
+        Anexar('>');
+        for (const TKitXmlNo* f = No->Primeiro; f; f = f->Proximo) AnexarNo(f, AtributoAscii);
+        Anexar("</", 2);
+        Anexar(No->Dados);
+        Anexar('>');
+    }
+
+    QByteArray Texto() && {
+        FTexto.truncate(FUsado);
+        return std::move(FTexto);
+    }
+
+private:
+    void Garantir(size_t Mais) {
+        if (FUsado + qsizetype(Mais) > FTexto.size())
+            FTexto.resize(std::max(FTexto.size() * 2, FUsado + qsizetype(Mais)));
+    }
+
+    // A "]]>" inside splits the section, the way libxml2 does.
+    void AnexarCData(std::string_view Texto) {
+        size_t inicio = 0;
+        for (size_t fim = Texto.find("]]>"); fim != std::string_view::npos; fim = Texto.find("]]>", inicio)) {
+            Anexar("<![CDATA[", 9);
+            Anexar(Texto.substr(inicio, fim + 2 - inicio));
+            Anexar("]]>", 3);
+            inicio = fim + 2;
+        }
+        Anexar("<![CDATA[", 9);
+        Anexar(Texto.substr(inicio));
+        Anexar("]]>", 3);
+    }
+
+    // One UTF-8 character as "&#xHH;"; a broken sequence writes its first byte
+    // as a decimal reference.
+    const char* AnexarReferencia(const char* P, const char* Fim) {
+        const auto b = static_cast<unsigned char>(*P);
+        const int n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+        char buf[16];
+        if (n == 0 || Fim - P < n) {
+            const int k = std::snprintf(buf, sizeof buf, "&#%d;", b);
+            Anexar(buf, size_t(k));
+            return P + 1;
+        }
+        char32_t u = b & (0xFF >> (n + 1));
+        for (int i = 1; i < n; ++i) u = (u << 6) | (static_cast<unsigned char>(P[i]) & 0x3F);
+        const int k = std::snprintf(buf, sizeof buf, "&#x%X;", unsigned(u));
+        Anexar(buf, size_t(k));
+        return P + n;
+    }
+
+    QByteArray FTexto;
+    qsizetype FUsado = 0;
+};
+
+std::string_view CopiarXml(TKitXmlArena& Arena, const xmlChar* Texto) {
+    return Texto ? Arena.Copiar(reinterpret_cast<const char*>(Texto), std::strlen(reinterpret_cast<const char*>(Texto)))
+                 : std::string_view();
 }
 
-QByteArray TKitXmlElement::Xml() const {
-    if (!FNo) return QByteArray();
-    xmlBuffer* buffer = xmlBufferCreate();
-    xmlNodeDump(buffer, FNo->doc, FNo, 0, 0);
-    QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
-    xmlBufferFree(buffer);
-    return r;
+QByteArray Qualificado(const xmlNs* Ns, const xmlChar* Nome) {
+    QByteArray r;
+    if (Ns && Ns->prefix) r = QByteArray(reinterpret_cast<const char*>(Ns->prefix)) + ':';
+    return r + reinterpret_cast<const char*>(Nome);
 }
 
-// ---- TKitXmlDocument ------------------------------------------------------------
-
-TKitXmlDocument::TKitXmlDocument() : FNomes(xmlDictCreate()) { Criar(); }
-
-TKitXmlDocument::~TKitXmlDocument() {
-    Liberar();
-    xmlDictFree(FNomes);
-}
-
-void TKitXmlDocument::Criar() {
-    FDoc = xmlNewDoc(BAD_CAST "1.0");
-    // Tag names are interned instead of copied per element, in one dictionary
-    // that outlives Clear(): a writer renders the same names again.
-    FDoc->dict = FNomes;
-    xmlDictReference(FNomes);
-    FAvulsos = xmlNewDocNode(FDoc, nullptr, BAD_CAST "avulsos", nullptr);
-}
-
-void TKitXmlDocument::Liberar() {
-    // The parked elements hold names from the document's dictionary: free them first.
-    if (FAvulsos) xmlFreeNode(FAvulsos);
-    if (FDoc) xmlFreeDoc(FDoc);
-    FAvulsos = nullptr;
-    FDoc = nullptr;
-}
-
-void TKitXmlDocument::Clear() {
-    Liberar();
-    Criar();
-}
-
-TKitXmlElement TKitXmlDocument::CreateElement(std::string_view Nome) {
-    const xmlChar* nome = xmlDictLookup(FDoc->dict, reinterpret_cast<const xmlChar*>(Nome.data()), int(Nome.size()));
-    xmlNode* no = xmlNewDocNodeEatName(FDoc, nullptr, const_cast<xmlChar*>(nome), nullptr);
-    xmlAddChild(FAvulsos, no);
-    return TKitXmlElement(no);
-}
-
-TKitXmlElement TKitXmlDocument::CreateElement(const QString& Nome, const QString& NamespaceURI,
-                                              const QString& Prefixo) {
-    const QByteArray nome = Nome.toUtf8();
-    TKitXmlElement e = CreateElement(std::string_view(nome));
-    if (!NamespaceURI.isEmpty()) {
-        const QByteArray prefixo = Prefixo.toUtf8();
-        xmlNs* ns = xmlNewNs(e.No(), KitXmlBase_impl::X(NamespaceURI.toUtf8()),
-                             Prefixo.isEmpty() ? nullptr : KitXmlBase_impl::X(prefixo));
-        xmlSetNs(e.No(), ns);
+// A parsed libxml2 element and everything below it, copied into the arena.
+TKitXmlNo* Converter(TKitXmlArena& Arena, const xmlNode* Elemento) {
+    const QByteArray nome = Qualificado(Elemento->ns, Elemento->name);
+    TKitXmlNo* e = NovoNo(Arena, TKitXmlTipoNo::Elemento, Arena.Copiar(nome.constData(), size_t(nome.size())));
+    e->Prefixo = quint32(nome.size() - qsizetype(std::strlen(reinterpret_cast<const char*>(Elemento->name))));
+    for (const xmlNs* ns = Elemento->nsDef; ns; ns = ns->next) {
+        const QByteArray atributo =
+            ns->prefix ? "xmlns:" + QByteArray(reinterpret_cast<const char*>(ns->prefix)) : QByteArray("xmlns");
+        AcrescentarAtributo(e, Arena.Copiar(atributo.constData(), size_t(atributo.size())), CopiarXml(Arena, ns->href));
+    }
+    for (const xmlAttr* a = Elemento->properties; a; a = a->next) {
+        const QByteArray atributo = Qualificado(a->ns, a->name);
+        xmlChar* valor = xmlNodeGetContent(reinterpret_cast<const xmlNode*>(a));
+        AcrescentarAtributo(e, Arena.Copiar(atributo.constData(), size_t(atributo.size())), CopiarXml(Arena, valor));
+        xmlFree(valor);
+    }
+    for (const xmlNode* f = Elemento->children; f; f = f->next) {
+        switch (f->type) {
+            case XML_ELEMENT_NODE:
+                Ligar(e, Converter(Arena, f));
+                break;
+            case XML_TEXT_NODE:
+            case XML_CDATA_SECTION_NODE:
+                if (f->content && *f->content)
+                    Ligar(e, NovoNo(Arena, f->type == XML_TEXT_NODE ? TKitXmlTipoNo::Texto : TKitXmlTipoNo::CData,
+                                    CopiarXml(Arena, f->content)));
+                break;
+            case XML_ENTITY_REF_NODE: {
+                xmlChar* conteudo = xmlNodeGetContent(f);
+                if (conteudo && *conteudo) Ligar(e, NovoNo(Arena, TKitXmlTipoNo::Texto, CopiarXml(Arena, conteudo)));
+                xmlFree(conteudo);
+                break;
+            }
+            default:
+                break;
+        }
     }
     return e;
 }
 
-TKitXmlElement TKitXmlDocument::Root() const { return TKitXmlElement(xmlDocGetRootElement(FDoc)); }
+}  // namespace KitXmlBase_impl
+
+// ---- TKitXmlElement -------------------------------------------------------------
+
+QString TKitXmlElement::Name() const { return FNo ? KitXmlBase_impl::DeUtf8(FNo->Dados) : QString(); }
+
+QString TKitXmlElement::LocalName() const {
+    return FNo ? KitXmlBase_impl::DeUtf8(KitXmlBase_impl::NomeLocal(FNo)) : QString();
+}
+
+QString TKitXmlElement::Text() const {
+    if (!FNo) return QString();
+    QByteArray texto;
+    KitXmlBase_impl::AnexarTextoDe(texto, FNo);
+    return QString::fromUtf8(texto);
+}
+
+QString TKitXmlElement::Attribute(const QString& Nome) const {
+    if (!FNo) return QString();
+    for (const TKitXmlAtributo* a = FNo->Atributos; a; a = a->Proximo) {
+        if (KitXmlBase_impl::EhDeclaracaoNamespace(a->Nome)) continue;
+        if (QAnyStringView::equal(Nome, QUtf8StringView(a->Nome.data(), qsizetype(a->Nome.size()))))
+            return KitXmlBase_impl::DeUtf8(a->Valor);
+    }
+    return QString();
+}
+
+TKitXmlElement TKitXmlElement::FirstChild(const QString& Nome) const {
+    if (!FNo) return TKitXmlElement();
+    return TKitXmlElement(KitXmlBase_impl::ProximoElemento(FNo->Primeiro, Nome));
+}
+
+TKitXmlElement TKitXmlElement::NextSibling(const QString& Nome) const {
+    if (!FNo) return TKitXmlElement();
+    return TKitXmlElement(KitXmlBase_impl::ProximoElemento(FNo->Proximo, Nome));
+}
+
+void TKitXmlElement::AppendChild(TKitXmlElement Filho) {
+    if (!FNo || !Filho.FNo) return;
+    if (Filho.FNo->Arena != FNo->Arena) {
+        KitXmlBase_impl::Ligar(FNo, KitXmlBase_impl::Copiar(*FNo->Arena, Filho.FNo));
+        return;
+    }
+    // Appending an ancestor under its descendant would make a loop (a leaf,
+    // the usual field, is nobody's ancestor).
+    if (Filho.FNo->Primeiro || Filho.FNo == FNo)
+        for (const TKitXmlNo* p = FNo; p; p = p->Pai)
+            if (p == Filho.FNo) return;
+    KitXmlBase_impl::Desligar(Filho.FNo);
+    KitXmlBase_impl::Ligar(FNo, Filho.FNo);
+}
+
+void TKitXmlElement::SetAttribute(QAnyStringView Nome, QAnyStringView Valor) {
+    if (!FNo) return;
+    TKitXmlArena& arena = *FNo->Arena;
+    const std::string_view nome = arena.Copiar(Nome);
+    const std::string_view valor = arena.Copiar(Valor);
+    for (TKitXmlAtributo* a = FNo->Atributos; a; a = a->Proximo)
+        if (a->Nome == nome && !KitXmlBase_impl::EhDeclaracaoNamespace(nome)) {
+            a->Valor = valor;
+            return;
+        }
+    KitXmlBase_impl::AcrescentarAtributo(FNo, nome, valor);
+}
+
+void TKitXmlElement::AddText(QStringView Texto) {
+    if (!FNo) return;
+    const std::string_view utf8 = FNo->Arena->CopiarUtf16(Texto);
+    if (!utf8.empty()) KitXmlBase_impl::Ligar(FNo, KitXmlBase_impl::NovoNo(*FNo->Arena, TKitXmlTipoNo::Texto, utf8));
+}
+
+void TKitXmlElement::AddText(std::string_view Utf8) {
+    if (!FNo || Utf8.empty()) return;
+    KitXmlBase_impl::Ligar(
+        FNo, KitXmlBase_impl::NovoNo(*FNo->Arena, TKitXmlTipoNo::Texto, FNo->Arena->Copiar(Utf8.data(), Utf8.size())));
+}
+
+void TKitXmlElement::AddCData(const QString& Texto) {
+    if (!FNo) return;
+    KitXmlBase_impl::Ligar(FNo, KitXmlBase_impl::NovoNo(*FNo->Arena, TKitXmlTipoNo::CData, FNo->Arena->Copiar(Texto)));
+}
+
+QByteArray TKitXmlElement::Xml() const {
+    if (!FNo) return QByteArray();
+    KitXmlBase_impl::TSaida saida(1024);
+    saida.AnexarNo(FNo, true);
+    return std::move(saida).Texto();
+}
+
+// ---- TKitXmlDocument ------------------------------------------------------------
+
+TKitXmlDocument::TKitXmlDocument() : FArena(std::make_unique<TKitXmlArena>()) {}
+
+TKitXmlDocument::~TKitXmlDocument() = default;
+
+void TKitXmlDocument::Clear() {
+    FRaiz = nullptr;
+    FArena->Limpar();
+}
+
+TKitXmlElement TKitXmlDocument::CreateElement(QAnyStringView Nome, QAnyStringView NamespaceURI,
+                                              QAnyStringView Prefixo) {
+    const bool comPrefixo = !NamespaceURI.isEmpty() && !Prefixo.isEmpty();
+    std::string_view nome;
+    quint32 tamanhoPrefixo = 0;
+    if (comPrefixo) {
+        const QByteArray qualificado = Prefixo.toString().toUtf8() + ':' + Nome.toString().toUtf8();
+        tamanhoPrefixo = quint32(qualificado.indexOf(':') + 1);
+        nome = FArena->Copiar(qualificado.constData(), size_t(qualificado.size()));
+    } else {
+        nome = FArena->Copiar(Nome);
+    }
+    TKitXmlNo* no = KitXmlBase_impl::NovoNo(*FArena, TKitXmlTipoNo::Elemento, nome);
+    no->Prefixo = tamanhoPrefixo;
+    if (!NamespaceURI.isEmpty()) {
+        const std::string_view atributo =
+            comPrefixo ? FArena->Copiar(QByteArray("xmlns:") + Prefixo.toString().toUtf8()) : std::string_view("xmlns");
+        KitXmlBase_impl::AcrescentarAtributo(no, atributo, FArena->Copiar(NamespaceURI));
+    }
+    return TKitXmlElement(no);
+}
+
+TKitXmlElement TKitXmlDocument::Root() const { return TKitXmlElement(FRaiz); }
 
 void TKitXmlDocument::SetRoot(TKitXmlElement Elemento) {
     if (Elemento.IsNull()) return;
-    xmlUnlinkNode(Elemento.No());
-    if (xmlNode* anterior = xmlDocSetRootElement(FDoc, Elemento.No())) xmlAddChild(FAvulsos, anterior);
+    TKitXmlNo* no = Elemento.No();
+    if (no->Arena != FArena.get()) no = KitXmlBase_impl::Copiar(*FArena, no);
+    KitXmlBase_impl::Desligar(no);
+    FRaiz = no;
 }
 
 QByteArray TKitXmlDocument::Xml() const {
-    if (!xmlDocGetRootElement(FDoc)) return QByteArray();
-    xmlChar* texto = nullptr;
-    int tamanho = 0;
-    xmlDocDumpMemoryEnc(FDoc, &texto, &tamanho, "UTF-8");
-    QByteArray r(reinterpret_cast<const char*>(texto), tamanho);
-    xmlFree(texto);
-    return r;
+    if (!FRaiz) return QByteArray();
+    static constexpr std::string_view declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    KitXmlBase_impl::TSaida saida(FTamanhoTexto + FTamanhoTexto / 8);
+    saida.Anexar(declaracao);
+    saida.AnexarNo(FRaiz, false);
+    saida.Anexar('\n');
+    QByteArray texto = std::move(saida).Texto();
+    FTamanhoTexto = texto.size();
+    return texto;
 }
 
 bool TKitXmlDocument::LoadXml(const QByteArray& Xml) {
+    Clear();
     xmlDoc* lido = xmlReadMemory(Xml.constData(), int(Xml.size()), nullptr, nullptr,
                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!lido) {
-        Clear();
-        return false;
-    }
-    Liberar();
-    FDoc = lido;
-    if (!FDoc->dict) {
-        FDoc->dict = FNomes;
-        xmlDictReference(FNomes);
-    }
-    FAvulsos = xmlNewDocNode(FDoc, nullptr, BAD_CAST "avulsos", nullptr);
-    return true;
+    if (!lido) return false;
+    if (const xmlNode* raiz = xmlDocGetRootElement(lido)) FRaiz = KitXmlBase_impl::Converter(*FArena, raiz);
+    xmlFreeDoc(lido);
+    return FRaiz != nullptr;
 }
 
 // ---- Typed reading ----------------------------------------------------------------

@@ -1,17 +1,17 @@
-// The XML document under the component kit's writers and readers (libxml2
-// behind a small owner and a node handle), the field kinds every writer and
-// reader shares, and the typed reading of tag values.
+// The XML document under the component kit's writers and readers (a tree in
+// an arena of its own behind a node handle; libxml2 parses the texts read),
+// the field kinds every writer and reader shares, and the typed reading of
+// tag values.
 #pragma once
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <string_view>
 
-struct _xmlDict;
-struct _xmlDoc;
-struct _xmlNode;
 class TSignature;
 
 // The ordinal of each member is the kind number the documents' field tables use.
@@ -47,17 +47,21 @@ enum TKitTipoCampo : quint8 {
 // Number of decimal places of a decimal kind; -1 for any other kind.
 int CasasDecimais(TKitTipoCampo Tipo);
 
+struct TKitXmlNo;
+class TKitXmlArena;
+
 // A handle to an element of a TKitXmlDocument; the document owns it. A default
 // handle is "none": appending it does nothing and reading it reads empty.
 // Handles die with their document's Clear() or destruction.
 class TKitXmlElement {
 public:
     TKitXmlElement() = default;
-    explicit TKitXmlElement(_xmlNode* No) : FNo(No) {}
+    explicit TKitXmlElement(TKitXmlNo* No) : FNo(No) {}
 
     bool IsNull() const { return FNo == nullptr; }
     explicit operator bool() const { return FNo != nullptr; }
-    _xmlNode* No() const { return FNo; }
+    TKitXmlNo* No() const { return FNo; }
+    friend bool operator==(TKitXmlElement A, TKitXmlElement B) { return A.FNo == B.FNo; }
 
     QString Name() const;  // as written, prefix included
     QString LocalName() const;
@@ -68,23 +72,32 @@ public:
     // Next sibling element, or the next whose local name is Nome.
     TKitXmlElement NextSibling(const QString& Nome = QString()) const;
 
-    // Moves Filho (a new element or one of another parent in the same
-    // document) to the end of this element; a null Filho is ignored.
+    // Moves Filho (a new element or one of another parent) to the end of this
+    // element; an element of another document is copied instead. A null Filho,
+    // this element itself or one of its ancestors is ignored.
     void AppendChild(TKitXmlElement Filho);
-    void SetAttribute(const QString& Nome, const QString& Valor);
-    void AddText(const QString& Texto);
+    // Replaces an attribute of the same name.
+    void SetAttribute(QAnyStringView Nome, QAnyStringView Valor);
+    // Characters XML 1.0 cannot hold (control characters other than tab, LF
+    // and CR, unpaired surrogates, U+FFFE/U+FFFF) are dropped: a description
+    // pasted with one of them would make the whole document unreadable.
+    void AddText(QStringView Texto);
+    void AddText(const QString& Texto) { AddText(QStringView(Texto)); }
     void AddText(std::string_view Utf8);
     void AddCData(const QString& Texto);
-    // The element and its content, serialised without declaration.
+    // The element and its content, serialised without declaration (characters
+    // beyond ASCII in attribute values as character references).
     QByteArray Xml() const;
 
 private:
-    _xmlNode* FNo = nullptr;
+    TKitXmlNo* FNo = nullptr;
 };
 
-// Owns one libxml2 document. Elements are created unattached and live until
-// they are appended somewhere, or until Clear() or destruction frees them, so a
-// group built and then dropped by a writer never leaks.
+// One XML document in memory of its own: every node, name and text lives in
+// the document's arena, so building a note of thousands of fields costs no
+// allocation per field, and a group built and then dropped by a writer is
+// freed with the rest by Clear() or destruction. Elements are created
+// unattached and stay valid until then.
 class TKitXmlDocument {
 public:
     TKitXmlDocument();
@@ -94,28 +107,24 @@ public:
 
     void Clear();
     // With a NamespaceURI the element declares it, as default namespace or
-    // under Prefixo.
-    TKitXmlElement CreateElement(const QString& Nome, const QString& NamespaceURI = QString(),
-                                 const QString& Prefixo = QString());
-    // Nome is ASCII (the tag names of the layouts): no conversion at all.
-    TKitXmlElement CreateElement(std::string_view Nome);
+    // under Prefixo (the element then is Prefixo:Nome).
+    TKitXmlElement CreateElement(QAnyStringView Nome, QAnyStringView NamespaceURI = {}, QAnyStringView Prefixo = {});
     TKitXmlElement Root() const;
     void SetRoot(TKitXmlElement Elemento);
 
     // UTF-8 with the declaration <?xml version="1.0" encoding="UTF-8"?>; the
     // characters XML reserves are escaped. Empty without a root.
     QByteArray Xml() const;
-    // Replaces the content by the parsed text; false (and an empty document)
-    // when it is not well-formed. No network, no external entities.
+    // Replaces the content by the parsed text (elements, attributes, text and
+    // CDATA; comments and processing instructions are dropped); false (and an
+    // empty document) when it is not well-formed. No network, no external
+    // entities.
     bool LoadXml(const QByteArray& Xml);
 
 private:
-    void Criar();
-    void Liberar();
-
-    _xmlDict* FNomes = nullptr;  // one reference per document holds it too
-    _xmlDoc* FDoc = nullptr;
-    _xmlNode* FAvulsos = nullptr;  // parent of the elements not appended yet
+    std::unique_ptr<TKitXmlArena> FArena;
+    TKitXmlNo* FRaiz = nullptr;
+    mutable qsizetype FTamanhoTexto = 0;  // size of the last text, to reserve the next
 };
 
 // Typed reading of a tag value. Elemento may be null (reads as empty).

@@ -211,38 +211,6 @@ bool ConverterBooleano(const QVariant& Valor) {
     }
 }
 
-// UTF-8 of the text without the characters XML 1.0 cannot hold (control
-// characters other than tab, LF and CR, unpaired surrogates, U+FFFE/U+FFFF):
-// a product description pasted with one of them would make the whole
-// document unreadable.
-void AnexarUtf8(std::string& S, QStringView Texto) {
-    const qsizetype n = Texto.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = Texto[i].unicode();
-        if (c < 0x80) {
-            if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') S += char(c);
-        } else if (c < 0x800) {
-            S += char(0xC0 | (c >> 6));
-            S += char(0x80 | (c & 0x3F));
-        } else if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < n && QChar::isLowSurrogate(Texto[i + 1].unicode())) {
-                const char32_t u = QChar::surrogateToUcs4(c, Texto[i + 1].unicode());
-                ++i;
-                S += char(0xF0 | (u >> 18));
-                S += char(0x80 | ((u >> 12) & 0x3F));
-                S += char(0x80 | ((u >> 6) & 0x3F));
-                S += char(0x80 | (u & 0x3F));
-            }
-        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
-            continue;
-        } else {
-            S += char(0xE0 | (c >> 12));
-            S += char(0x80 | ((c >> 6) & 0x3F));
-            S += char(0x80 | (c & 0x3F));
-        }
-    }
-}
-
 // The plain letter of an accented Windows-1252 letter; the letter itself otherwise.
 char16_t SemAcento(char16_t c) {
     static constexpr char16_t tabela[] =
@@ -271,13 +239,14 @@ char16_t SemAcento(char16_t c) {
     }
 }
 
-// Trim without a call and a copy for the usual text that has nothing to trim.
-QString Aparar(const QString& Texto) {
-    if (Texto.isEmpty() || (Texto.front().unicode() > ' ' && Texto.back().unicode() > ' ')) return Texto;
-    return Trim(Texto);
+// Delphi's Trim (every character up to the blank) over a view: no copy.
+QStringView Aparar(QStringView Texto) {
+    while (!Texto.isEmpty() && Texto.front().unicode() <= ' ') Texto = Texto.sliced(1);
+    while (!Texto.isEmpty() && Texto.back().unicode() <= ' ') Texto.chop(1);
+    return Texto;
 }
 
-bool PrecisaTratar(const QString& Texto, bool RetirarEspacos, bool RetirarAcentos) {
+bool PrecisaTratar(QStringView Texto, bool RetirarEspacos, bool RetirarAcentos) {
     const qsizetype n = Texto.size();
     if (n == 0) return false;
     if (Texto[0].unicode() <= ' ' || Texto[n - 1].unicode() <= ' ') return true;
@@ -292,6 +261,34 @@ bool PrecisaTratar(const QString& Texto, bool RetirarEspacos, bool RetirarAcento
     return false;
 }
 
+// The clean-up in one pass, untrimmed: accents off, runs of blanks made one
+// (before the breaks are replaced, so a break never joins two blanks), then
+// CR LF, CR and LF each become QuebraLinha — unless the text is all blank.
+void Tratar(QStringView Texto, bool RetirarEspacos, bool RetirarAcentos, QStringView QuebraLinha, bool TrocarQuebras,
+            QString& Destino) {
+    const qsizetype n = Texto.size();
+    bool temConteudo = false;
+    for (qsizetype i = 0; i < n && !temConteudo; ++i) temConteudo = Texto[i].unicode() > ' ';
+    const bool trocar = TrocarQuebras && temConteudo;
+    Destino.resize(n * std::max<qsizetype>(1, QuebraLinha.size()));
+    QChar* saida = Destino.data();
+    qsizetype k = 0;
+    char16_t anterior = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = Texto[i].unicode();
+        if (RetirarAcentos && c >= 0xC0) c = SemAcento(c);
+        if (RetirarEspacos && c == ' ' && anterior == ' ') continue;
+        anterior = c;
+        if (trocar && (c == '\r' || c == '\n')) {
+            if (c == '\r' && i + 1 < n && Texto[i + 1].unicode() == '\n') ++i;
+            for (QChar q : QuebraLinha) saida[k++] = q;
+            continue;
+        }
+        saida[k++] = QChar(c);
+    }
+    Destino.truncate(k);
+}
+
 }  // namespace KitXmlWriter_impl
 
 TKitXmlWriter::TKitXmlWriter() = default;
@@ -303,24 +300,18 @@ TKitXmlWriterOptions& TKitXmlWriter::Opcoes() {
     return *FOpcoes;
 }
 
-TKitXmlElement TKitXmlWriter::CriarElemento(const QString& Nome, const QString& Namespace,
-                                            const QString& PrefixoNamespace) {
-    if (!FPrefixo.isEmpty()) return FDocumento.CreateElement(FPrefixo + u':' + Nome, Namespace, PrefixoNamespace);
-    if (!Namespace.isEmpty() || Nome.size() > 64) return FDocumento.CreateElement(Nome, Namespace, PrefixoNamespace);
-    // Tag names of the layouts are ASCII: no UTF-8 conversion for the common case.
-    char buf[64];
-    for (qsizetype i = 0; i < Nome.size(); ++i) {
-        const char16_t c = Nome[i].unicode();
-        if (c >= 0x80) return FDocumento.CreateElement(Nome);
-        buf[i] = char(c);
-    }
-    return FDocumento.CreateElement(std::string_view(buf, size_t(Nome.size())));
+TKitXmlElement TKitXmlWriter::CriarElemento(QAnyStringView Nome, QAnyStringView Namespace,
+                                            QAnyStringView PrefixoNamespace) {
+    if (!FPrefixo.isEmpty())
+        return FDocumento.CreateElement(FPrefixo + u':' + Nome.toString(), Namespace, PrefixoNamespace);
+    return FDocumento.CreateElement(Nome, Namespace, PrefixoNamespace);
 }
 
 void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor, QChar DecimalChar,
                               bool SuprimirDecimais, bool Gerador) {
     namespace impl = KitXmlWriter_impl;
     Ascii.clear();
+    Texto = QStringView();
     UsaTexto = false;
     Vazio = false;
     CasasDemais = false;
@@ -343,7 +334,12 @@ void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor
     }
     const auto comoTexto = [&](bool Aparar) {
         UsaTexto = true;
-        Texto = impl::TipoDe(Valor) == QMetaType::QString ? Valor.toString() : VarToStr(Valor);
+        if (impl::TipoDe(Valor) == QMetaType::QString) {
+            Texto = *static_cast<const QString*>(Valor.constData());
+        } else {
+            Proprio = VarToStr(Valor);
+            Texto = Proprio;
+        }
         if (Aparar) Texto = impl::Aparar(Texto);
         Vazio = Texto.isEmpty();
     };
@@ -357,7 +353,10 @@ void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor
             break;
         case tcTextoZeros:
             comoTexto(true);
-            if (!Vazio) Texto = Texto.rightJustified(Min, u'0');
+            if (!Vazio && Texto.size() < Min) {
+                Proprio = Texto.toString().rightJustified(Min, u'0');
+                Texto = Proprio;
+            }
             break;
         case tcInteiro:
         case tcInteiro64: {
@@ -439,12 +438,19 @@ void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor
     }
 }
 
-TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, const QString& ID, const QString& TAG, int Min,
-                                             int Max, int Ocorrencias, const QVariant& Valor, const QString& Descricao,
+TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
+                                             int Max, int Ocorrencias, const QVariant& Valor, QAnyStringView Descricao,
                                              bool TratarConteudo, const QString& Atributo) {
     namespace impl = KitXmlWriter_impl;
     if (Ocorrencias < 0) return TKitXmlElement();
-    const QString tag = impl::Aparar(TAG);
+    QString tagAparada;
+    QAnyStringView tag = TAG;
+    if (!TAG.isEmpty() && (TAG.front().unicode() <= ' ' || TAG.back().unicode() <= ' ')) {
+        tagAparada = Trim(TAG.toString());
+        tag = tagAparada;
+    }
+    // Alert lines are rare: their texts are made only when one is written.
+    const auto id = [&] { return Trim(ID.toString()); };
     const bool obrigatorio = Ocorrencias > 0;
     const int casas = CasasDecimais(Tipo);
     if (casas > 0 && !Opcoes().SuprimirDecimais) {
@@ -453,7 +459,10 @@ TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, const QString& 
     }
     if (Tipo == tcDecimal1 || Tipo == tcDataHoraDigitos) {
         // Reading-only kinds for this writer.
-        FCampo = TKitValorCampo();
+        FCampo.Ascii.clear();
+        FCampo.Texto = QStringView();
+        FCampo.UsaTexto = false;
+        FCampo.CasasDemais = false;
         FCampo.Vazio = true;
     } else {
         FCampo.Formatar(Tipo, Min, Valor, Opcoes().DecimalChar, Opcoes().SuprimirDecimais);
@@ -465,7 +474,7 @@ TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, const QString& 
     if (Tipo == tcDigitos) {
         bool soDigitos = !FCampo.Texto.isEmpty();
         for (QChar c : FCampo.Texto) soDigitos = soDigitos && c.unicode() >= '0' && c.unicode() <= '9';
-        if (!soDigitos) RegistrarAlerta(Trim(ID), tag, impl::MsgConteudoInvalido(), Descricao);
+        if (!soDigitos) RegistrarAlerta(id(), tag.toString(), impl::MsgConteudoInvalido(), Descricao.toString());
     }
 
     const int tamanho = FCampo.Tamanho();
@@ -477,36 +486,32 @@ TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, const QString& 
     if (tamanho > Max) mensagem = QStringLiteral("Tamanho maior que o máximo permitido");
     if (!mensagem.isEmpty()) {
         if (mensagem != impl::MsgNenhumValor() && !vazio) mensagem += QStringLiteral(" [") + VarToStr(Valor) + u']';
-        RegistrarAlerta(Trim(ID), tag, mensagem, Descricao);
+        RegistrarAlerta(id(), tag.toString(), mensagem, Descricao.toString());
     }
     if (casasDemais)
-        RegistrarAlerta(Trim(ID), tag,
+        RegistrarAlerta(id(), tag.toString(),
                         QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas) +
                             QStringLiteral(" [") + VarToStr(Valor) + u']',
-                        Descricao);
+                        Descricao.toString());
 
     if (Opcoes().SomenteValidar || (vazio && !obrigatorio)) return TKitXmlElement();
     return CriarCampo(tag, !vazio, TratarConteudo, Atributo);
 }
 
-TKitXmlElement TKitXmlWriter::CriarCampo(const QString& TAG, bool ComConteudo, bool TratarConteudo,
+TKitXmlElement TKitXmlWriter::CriarCampo(QAnyStringView TAG, bool ComConteudo, bool TratarConteudo,
                                          const QString& Atributo) {
     TKitXmlElement elemento = CriarElemento(TAG);
     if (!ComConteudo) return elemento;
     if (FCampo.UsaTexto) {
-        const auto& opcoes = Opcoes();
-        const QString texto =
-            TratarConteudo ? TratarTexto(opcoes.RetirarEspacos, FCampo.Texto, opcoes.RetirarAcentos, opcoes.QuebraLinha)
-                           : FCampo.Texto;
-        const qsizetype cdata = texto.contains(u'<') ? texto.indexOf(u"<![CDATA[") : -1;
+        const QStringView texto = TratarConteudo ? TratarTextoVista(FCampo.Texto) : FCampo.Texto;
+        const bool temMenor = std::find(texto.begin(), texto.end(), u'<') != texto.end();
+        const qsizetype cdata = temMenor ? texto.indexOf(u"<![CDATA[") : -1;
         if (cdata >= 0) {
             const qsizetype inicio = cdata + 9;
             const qsizetype fim = texto.indexOf(u"]]>", inicio);
-            elemento.AddCData(texto.mid(inicio, fim < 0 ? -1 : fim - inicio));
+            elemento.AddCData(texto.mid(inicio, fim < 0 ? -1 : fim - inicio).toString());
         } else {
-            FUtf8.clear();
-            KitXmlWriter_impl::AnexarUtf8(FUtf8, texto);
-            elemento.AddText(std::string_view(FUtf8));
+            elemento.AddText(texto);
         }
     } else {
         elemento.AddText(std::string_view(FCampo.Ascii));
@@ -615,19 +620,19 @@ TKitXmlElement TKitXmlWriter::GerarSignature(const TSignature& Assinatura) {
     return signature;
 }
 
+QStringView TKitXmlWriter::TratarTextoVista(QStringView Texto) {
+    const TKitXmlWriterOptions& opcoes = Opcoes();
+    if (!KitXmlWriter_impl::PrecisaTratar(Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos)) return Texto;
+    KitXmlWriter_impl::Tratar(Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos, opcoes.QuebraLinha, true, FTratado);
+    return KitXmlWriter_impl::Aparar(FTratado);
+}
+
 QString TKitXmlWriter::TratarTexto(bool RetirarEspacos, const QString& Texto, bool RetirarAcentos,
                                    const QString& QuebraLinha, bool TrocarQuebras) {
     namespace impl = KitXmlWriter_impl;
     if (!impl::PrecisaTratar(Texto, RetirarEspacos, RetirarAcentos)) return Texto;
-    QString texto = Texto;
-    if (RetirarAcentos)
-        for (QChar& c : texto) c = QChar(impl::SemAcento(c.unicode()));
-    if (RetirarEspacos)
-        while (texto.contains(QStringLiteral("  "))) texto.replace(QStringLiteral("  "), QStringLiteral(" "));
-    if (TrocarQuebras && !Trim(texto).isEmpty()) {
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        texto.replace(u'\r', u'\n');
-        if (QuebraLinha != QStringLiteral("\n")) texto.replace(u'\n', QuebraLinha);
-    }
-    return Trim(texto);
+    QString texto;
+    impl::Tratar(Texto, RetirarEspacos, RetirarAcentos, QuebraLinha, TrocarQuebras, texto);
+    const QStringView aparado = impl::Aparar(texto);
+    return aparado.size() == texto.size() ? texto : aparado.toString();
 }

@@ -44,9 +44,19 @@ public:
                   bool Gerador = false);
     int Tamanho() const { return UsaTexto ? int(Texto.size()) : int(Ascii.size()); }
     // Not yet cleaned up.
-    QString ComoTexto() const { return UsaTexto ? Texto : QString::fromLatin1(Ascii.data(), qsizetype(Ascii.size())); }
+    QString ComoTexto() const {
+        return UsaTexto ? Texto.toString() : QString::fromLatin1(Ascii.data(), qsizetype(Ascii.size()));
+    }
 
-    QString Texto;
+    TKitValorCampo() = default;
+    TKitValorCampo(const TKitValorCampo&) = delete;
+    TKitValorCampo& operator=(const TKitValorCampo&) = delete;
+
+    // The text of the text kinds: a view of the formatted value's own string
+    // when it needs no change (no copy per field), else of Proprio. Valid while
+    // the value formatted lives.
+    QStringView Texto;
+    QString Proprio;
     std::string Ascii;
     bool UsaTexto = false;
     bool Vazio = false;        // zero numbers count as empty; the caller decides for required ones
@@ -69,14 +79,14 @@ public:
     void SetPrefixo(const QString& Value) { FPrefixo = Value; }
 
     // With a Prefixo the name becomes Prefixo:Nome.
-    virtual TKitXmlElement CriarElemento(const QString& Nome, const QString& Namespace = QString(),
-                                         const QString& PrefixoNamespace = QString());
+    virtual TKitXmlElement CriarElemento(QAnyStringView Nome, QAnyStringView Namespace = {},
+                                         QAnyStringView PrefixoNamespace = {});
     // Ocorrencias: 1 required, 0 optional, negative skips the field. Returns the
     // element to append, or none (optional and empty, or SomenteValidar).
-    // Atributo: "name=value". Pass ID, TAG and Descricao as QStringLiteral: the
-    // writer runs this for every field of a document.
-    virtual TKitXmlElement AdicionarCampo(TKitTipoCampo Tipo, const QString& ID, const QString& TAG, int Min, int Max,
-                                          int Ocorrencias, const QVariant& Valor, const QString& Descricao = QString(),
+    // Atributo: "name=value". ID and TAG are views (a literal costs no
+    // conversion): the writer runs this for every field of a document.
+    virtual TKitXmlElement AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
+                                          int Ocorrencias, const QVariant& Valor, QAnyStringView Descricao = {},
                                           bool TratarConteudo = true, const QString& Atributo = QString());
     virtual std::unique_ptr<TKitXmlWriterOptions> CriarOpcoes() = 0;
     virtual void GerarDocumentoXml() = 0;
@@ -97,12 +107,14 @@ public:
                                const QString& QuebraLinha, bool TrocarQuebras = true);
 
 private:
-    TKitXmlElement CriarCampo(const QString& TAG, bool ComConteudo, bool TratarConteudo, const QString& Atributo);
+    TKitXmlElement CriarCampo(QAnyStringView TAG, bool ComConteudo, bool TratarConteudo, const QString& Atributo);
+    // TratarTexto without a copy for the usual text that needs nothing.
+    QStringView TratarTextoVista(QStringView Texto);
 
     TStringList FListaDeAlertas;
     TKitXmlDocument FDocumento;
     std::unique_ptr<TKitXmlWriterOptions> FOpcoes;
     QString FPrefixo;
     TKitValorCampo FCampo;  // the field being added, reused from field to field
-    std::string FUtf8;
+    QString FTratado;
 };

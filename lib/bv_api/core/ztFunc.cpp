@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace ztFunc_impl {
 
 constexpr QStringView Acentuadas = u"ÁÂÃÀÄáâãàäÉÊÈËéêèëÍÎÌÏíîìïÓÔÕÒÖóôõòöÚÛÙÜúûùüÇçÝý";
@@ -155,7 +157,11 @@ QString RemoverAcentos(const QString& S) {
     return r;
 }
 
-QString SomenteNumeros(const QString& S) { return TString::FilterChars(S, u"0123456789", true); }
+QString SomenteNumeros(const QString& S) {
+    // Codes usually arrive as digits already: then no new string at all.
+    if (std::all_of(S.cbegin(), S.cend(), [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; })) return S;
+    return TString::FilterChars(S, u"0123456789", true);
+}
 
 QString CompactarTexto(const QString& S) {
     // A line break stands between two words: it becomes a blank, never glue.

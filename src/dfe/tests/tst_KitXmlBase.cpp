@@ -1,0 +1,200 @@
+// The document the writers build and the readers walk. Its text must be the
+// one libxml2 writes for the same tree: stored notes, digests and the
+// authorities' parsers see no difference whichever wrote it.
+#include <KitXmlBase.h>
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <functional>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+namespace {
+
+// libxml2 reading a text and writing it again, as UTF-8 with the declaration.
+QByteArray ComoLibxml2Escreve(const QByteArray& Xml) {
+    xmlDoc* doc = xmlReadMemory(Xml.constData(), int(Xml.size()), nullptr, nullptr, XML_PARSE_NONET);
+    if (!doc) return QByteArray("(libxml2 cannot read it)");
+    xmlChar* texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemoryEnc(doc, &texto, &tamanho, "UTF-8");
+    QByteArray r(reinterpret_cast<const char*>(texto), tamanho);
+    xmlFree(texto);
+    xmlFreeDoc(doc);
+    return r;
+}
+
+QByteArray ComDeclaracao(const char* Corpo) {
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + Corpo + '\n';
+}
+
+TKitXmlElement Filho(TKitXmlDocument& Doc, TKitXmlElement Pai, const char* Nome) {
+    TKitXmlElement e = Doc.CreateElement(QLatin1StringView(Nome));
+    Pai.AppendChild(e);
+    return e;
+}
+
+}  // namespace
+
+TEST(TKitXmlDocument, WritesTheTextLibxml2WritesForTheSameTree) {
+    struct {
+        const char* Nome;
+        std::function<void(TKitXmlDocument&, TKitXmlElement)> Montar;
+        const char* Esperado;
+    } const casos[] = {
+        {"reserved characters, CR, tab, LF and quotes in text",
+         [](TKitXmlDocument& d, TKitXmlElement r) {
+             Filho(d, r, "t").AddText(QStringLiteral("a<b>c&d\"e'f\tg\nh\ri ]]>"));
+         },
+         "<r><t>a&lt;b&gt;c&amp;d\"e'f\tg\nh&#13;i ]]&gt;</t></r>"},
+        {"characters beyond ASCII as they are",
+         [](TKitXmlDocument& d, TKitXmlElement r) { Filho(d, r, "t").AddText(QStringLiteral("ação € 😀")); },
+         "<r><t>ação € 😀</t></r>"},
+        {"characters XML cannot hold are dropped",
+         [](TKitXmlDocument& d, TKitXmlElement r) {
+             const char16_t texto[] = {u'a', 0x01, u'b', 0xFFFE, u'c', 0xD800, u'd', 0xDC00, u'e', 0};
+             Filho(d, r, "t").AddText(QString::fromUtf16(texto));
+         },
+         "<r><t>abcde</t></r>"},
+        {"attribute values",
+         [](TKitXmlDocument& d, TKitXmlElement r) {
+             r.SetAttribute(QStringLiteral("a"), QStringLiteral("q\"'<>&\t\n\rç"));
+             r.SetAttribute(QStringLiteral("b"), QStringLiteral("1"));
+             r.SetAttribute(QStringLiteral("a"), QStringLiteral("troca\"do"));  // replaced in place
+         },
+         "<r a=\"troca&quot;do\" b=\"1\"/>"},
+        {"CDATA, split around ]]> and empty",
+         [](TKitXmlDocument& d, TKitXmlElement r) {
+             Filho(d, r, "c").AddCData(QStringLiteral("x]]>y<&"));
+             Filho(d, r, "v").AddCData(QString());
+         },
+         "<r><c><![CDATA[x]]]]><![CDATA[>y<&]]></c><v><![CDATA[]]></v></r>"},
+        {"empty and nested elements, text after an element",
+         [](TKitXmlDocument& d, TKitXmlElement r) {
+             TKitXmlElement a = Filho(d, r, "a");
+             Filho(d, a, "b");
+             a.AddText(std::string_view("fim"));
+             Filho(d, r, "e").AddText(QString());  // no text node: still empty
+         },
+         "<r><a><b/>fim</a><e/></r>"},
+        {"namespaces, default and prefixed",
+         [](TKitXmlDocument& d, TKitXmlElement r) {
+             TKitXmlElement nfe = d.CreateElement(u"NFe", u"http://www.portalfiscal.inf.br/nfe");
+             r.AppendChild(nfe);
+             TKitXmlElement s = d.CreateElement(u"Signature", u"http://www.w3.org/2000/09/xmldsig#", u"ds");
+             s.SetAttribute(u"Id", u"s1");
+             nfe.AppendChild(s);
+         },
+         "<r><NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><ds:Signature "
+         "xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"s1\"/></NFe></r>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TKitXmlDocument doc;
+        TKitXmlElement raiz = doc.CreateElement(u"r");
+        doc.SetRoot(raiz);
+        c.Montar(doc, raiz);
+        const QByteArray xml = doc.Xml();
+        EXPECT_EQ(xml, ComDeclaracao(c.Esperado));
+        EXPECT_EQ(xml, ComoLibxml2Escreve(xml));
+    }
+}
+
+TEST(TKitXmlDocument, ElementTextWritesAttributesBeyondAsciiAsReferences) {
+    // As libxml2 writes a single node: no encoding declared, so attribute
+    // values stay ASCII; the text keeps its UTF-8.
+    TKitXmlDocument doc;
+    TKitXmlElement e = doc.CreateElement(u"e");
+    e.SetAttribute(u"a", QStringLiteral("ç😀&"));
+    e.AddText(QStringLiteral("ç"));
+    EXPECT_EQ(e.Xml(), QByteArray("<e a=\"&#xE7;&#x1F600;&amp;\">ç</e>"));
+    EXPECT_EQ(TKitXmlElement().Xml(), QByteArray());
+}
+
+TEST(TKitXmlDocument, AppendChildMovesCopiesAndRefusesLoops) {
+    TKitXmlDocument doc;
+    TKitXmlElement r = doc.CreateElement(u"r");
+    doc.SetRoot(r);
+    TKitXmlElement a = Filho(doc, r, "a");
+    TKitXmlElement b = Filho(doc, r, "b");
+    Filho(doc, a, "x");
+    TKitXmlElement y = Filho(doc, a, "y");
+    Filho(doc, a, "z");
+
+    b.AppendChild(y);  // from the middle of a's children
+    EXPECT_EQ(doc.Xml(), ComDeclaracao("<r><a><x/><z/></a><b><y/></b></r>"));
+    y.AppendChild(r);  // r is y's ancestor: ignored
+    a.AppendChild(a);
+    EXPECT_EQ(doc.Xml(), ComDeclaracao("<r><a><x/><z/></a><b><y/></b></r>"));
+
+    {
+        TKitXmlDocument outro;
+        TKitXmlElement g = outro.CreateElement(u"g");
+        g.SetAttribute(u"n", u"1");
+        g.AddText(QStringLiteral("texto"));
+        outro.SetRoot(g);
+        b.AppendChild(g);  // another document's element is copied
+        EXPECT_EQ(outro.Xml(), ComDeclaracao("<g n=\"1\">texto</g>"));
+    }
+    // The copy outlives the document it came from.
+    EXPECT_EQ(doc.Xml(), ComDeclaracao("<r><a><x/><z/></a><b><y/><g n=\"1\">texto</g></b></r>"));
+
+    doc.SetRoot(b);  // a child becomes the root: detached from r
+    EXPECT_EQ(doc.Xml(), ComDeclaracao("<b><y/><g n=\"1\">texto</g></b>"));
+    EXPECT_TRUE(r.FirstChild(QStringLiteral("b")).IsNull());
+}
+
+TEST(TKitXmlDocument, LoadXmlKeepsNamesNamespacesAttributesAndText) {
+    const QByteArray texto =
+        "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+        "<NFe><infNFe Id=\"NFe1\"><ide><natOp>Venda &amp; troca &#231;</natOp></ide>"
+        "<infAdic><infCpl>a<![CDATA[<b>]]>c</infCpl></infAdic></infNFe>"
+        "<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"><ds:SignatureValue>AB==</ds:SignatureValue>"
+        "</ds:Signature></NFe></nfeProc>";
+    TKitXmlDocument doc;
+    ASSERT_TRUE(doc.LoadXml(texto));
+    EXPECT_EQ(doc.Xml(), ComoLibxml2Escreve(texto));
+
+    const TKitXmlElement raiz = doc.Root();
+    EXPECT_EQ(raiz.Name(), QStringLiteral("nfeProc"));
+    EXPECT_EQ(raiz.Attribute(QStringLiteral("versao")), QStringLiteral("4.00"));
+    EXPECT_EQ(raiz.Attribute(QStringLiteral("xmlns")), QString());  // a declaration, not an attribute
+    const TKitXmlElement nfe = raiz.FirstChild();
+    const TKitXmlElement inf = nfe.FirstChild(QStringLiteral("infNFe"));
+    EXPECT_EQ(inf.Attribute(QStringLiteral("Id")), QStringLiteral("NFe1"));
+    EXPECT_EQ(inf.FirstChild(QStringLiteral("ide")).FirstChild(QStringLiteral("natOp")).Text(),
+              QStringLiteral("Venda & troca ç"));
+    EXPECT_EQ(inf.FirstChild(QStringLiteral("infAdic")).Text(), QStringLiteral("a<b>c"));
+    const TKitXmlElement assinatura = inf.NextSibling(QStringLiteral("Signature"));
+    EXPECT_EQ(assinatura.Name(), QStringLiteral("ds:Signature"));
+    EXPECT_EQ(assinatura.LocalName(), QStringLiteral("Signature"));
+    EXPECT_EQ(assinatura.FirstChild(QStringLiteral("SignatureValue")).Text(), QStringLiteral("AB=="));
+    EXPECT_TRUE(assinatura.NextSibling().IsNull());
+
+    // Comments and processing instructions are not kept.
+    ASSERT_TRUE(doc.LoadXml("<a><!-- nota --><?pi x?><b>1</b></a>"));
+    EXPECT_EQ(doc.Xml(), ComDeclaracao("<a><b>1</b></a>"));
+}
+
+TEST(TKitXmlDocument, TextsLongerThanABlockAndReuseAfterClear) {
+    // One text larger than the arena's blocks, then many small nodes, three
+    // times over the same memory.
+    const QString longo(300000, u'x');
+    QByteArray primeiro;
+    TKitXmlDocument doc;
+    for (int vez = 0; vez < 3; ++vez) {
+        doc.Clear();
+        TKitXmlElement r = doc.CreateElement(u"r");
+        doc.SetRoot(r);
+        Filho(doc, r, "longo").AddText(longo);
+        for (int i = 0; i < 5000; ++i) Filho(doc, r, "c").AddText(QString::number(i));
+        const QByteArray xml = doc.Xml();
+        if (vez == 0) primeiro = xml;
+        EXPECT_EQ(xml, primeiro);
+    }
+    EXPECT_TRUE(primeiro.contains("<longo>" + QByteArray(300000, 'x') + "</longo><c>0</c>"));
+    EXPECT_TRUE(primeiro.endsWith("<c>4999</c></r>\n"));
+}
