@@ -147,7 +147,6 @@ std::unique_ptr<TTabelaIBGE>& TabelaIBGE() {
     return tabela;
 }
 
-
 QDate DomingoDoMes(int Ano, int Mes, int Ordem) {
     QDate d(Ano, Mes, 1);
     while (d.dayOfWeek() != Qt::Sunday) d = d.addDays(1);

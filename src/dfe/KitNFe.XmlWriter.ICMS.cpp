@@ -143,7 +143,9 @@ struct TContextoICMS {
     std::span<const TAjusteICMS> Ajustes;
 };
 
-void CampoICMS(TContextoICMS& C, std::u16string_view Tag, const QVariant& Valor, bool Obrigatorio) {
+// TValor: QVariant, or QString for a text (no QVariant around it).
+template <class TValor>
+void CampoICMS(TContextoICMS& C, std::u16string_view Tag, const TValor& Valor, bool Obrigatorio) {
     const TTagICMS* d = std::find_if(std::begin(DicionarioICMS), std::end(DicionarioICMS),
                                      [Tag](const TTagICMS& t) { return t.Tag == Tag; });
     if (d == std::end(DicionarioICMS))
@@ -178,11 +180,11 @@ void CampoICMS(TContextoICMS& C, std::u16string_view Tag, const QVariant& Valor,
 }
 
 void CampoICMS(TContextoICMS& C, std::u16string_view Tag, Currency Valor, bool Obrigatorio = true) {
-    CampoICMS(C, Tag, QVariant::fromValue(Valor), Obrigatorio);
+    CampoICMS<QVariant>(C, Tag, QVariant::fromValue(Valor), Obrigatorio);
 }
 
 void CampoICMS(TContextoICMS& C, std::u16string_view Tag, const QString& Valor, bool Obrigatorio = true) {
-    CampoICMS(C, Tag, QVariant(Valor), Obrigatorio);
+    CampoICMS<QString>(C, Tag, Valor, Obrigatorio);
 }
 
 // Strictly greater than zero: a negative value counts as absent.

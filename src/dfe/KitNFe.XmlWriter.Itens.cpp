@@ -26,11 +26,14 @@ QString CaracteresChave(const QString& Texto) {
     return r;
 }
 
-// Texts and numbers through QVariant's own constructors, which store them in
-// place; the rest (Currency, TDateTime) through the type registry.
+// A text as it is (the writer reads it in place), numbers through QVariant's
+// own constructors, which store them in place, the rest (Currency,
+// TDateTime) through the type registry.
 template <class T>
-QVariant ComoVariant(const T& Valor) {
-    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, double> || std::is_same_v<T, int>)
+decltype(auto) ComoValor(const T& Valor) {
+    if constexpr (std::is_same_v<T, QString>)
+        return (Valor);
+    else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, int>)
         return QVariant(Valor);
     else
         return QVariant::fromValue(Valor);
@@ -44,7 +47,7 @@ struct TGrupo {
     void Campo(TKitTipoCampo Tipo, const char* ID, const char* TAG, int Min, int Max, int Ocorrencias, const T& Valor,
                const QString& Descricao = QString()) {
         Elemento.AppendChild(Writer.AdicionarCampo(Tipo, QLatin1StringView(ID), QLatin1StringView(TAG), Min, Max,
-                                                   Ocorrencias, ComoVariant(Valor), Descricao));
+                                                   Ocorrencias, ComoValor(Valor), Descricao));
     }
     void Anexar(TKitXmlElement Filho) { Elemento.AppendChild(Filho); }
     void Anexar(const TKitXmlElementos& Filhos) {

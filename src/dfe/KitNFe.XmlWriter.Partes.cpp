@@ -49,10 +49,19 @@ public:
     TGrupo(TNFeXmlWriter& Writer, const char* Nome)
         : Elemento(Writer.CriarElemento(QLatin1StringView(Nome))), FWriter(Writer) {}
 
+    // TValor: QVariant, or QString for a text (no QVariant around it).
+    template <class TValor>
     void Campo(TKitTipoCampo Tipo, const TId& ID, const char* TAG, int Min, int Max, bool Obrigatorio,
-               const QVariant& Valor, const char* Descricao = "") {
-        Elemento.AppendChild(FWriter.AdicionarCampo(Tipo, ID.Ver(), QLatin1StringView(TAG), Min, Max,
-                                                    Obrigatorio ? 1 : 0, Valor, QUtf8StringView(Descricao)));
+               const TValor& Valor, const char* Descricao = "") {
+        if constexpr (std::is_same_v<TValor, QString> || std::is_same_v<TValor, QVariant>)
+            Elemento.AppendChild(FWriter.AdicionarCampo(Tipo, ID.Ver(), QLatin1StringView(TAG), Min, Max,
+                                                        Obrigatorio ? 1 : 0, Valor, QUtf8StringView(Descricao)));
+        else if constexpr (std::is_arithmetic_v<TValor>)
+            Campo(Tipo, ID, TAG, Min, Max, Obrigatorio, QVariant(Valor), Descricao);
+        else {
+            static_assert(!std::is_array_v<TValor> && !std::is_pointer_v<TValor>, "a literal text: pass a QString");
+            Campo(Tipo, ID, TAG, Min, Max, Obrigatorio, QVariant::fromValue(Valor), Descricao);
+        }
     }
     // A failed check of a field.
     void Alerta(const TId& ID, const char* TAG, const char* Descricao,

@@ -289,6 +289,10 @@ void Tratar(QStringView Texto, bool RetirarEspacos, bool RetirarAcentos, QString
     Destino.truncate(k);
 }
 
+bool EhTipoTexto(TKitTipoCampo Tipo) {
+    return Tipo == tcTexto || Tipo == tcDigitos || Tipo == tcTextoBruto || Tipo == tcTextoZeros;
+}
+
 }  // namespace KitXmlWriter_impl
 
 TKitXmlWriter::TKitXmlWriter() = default;
@@ -307,14 +311,38 @@ TKitXmlElement TKitXmlWriter::CriarElemento(QAnyStringView Nome, QAnyStringView 
     return FDocumento.CreateElement(Nome, Namespace, PrefixoNamespace);
 }
 
-void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor, QChar DecimalChar,
-                              bool SuprimirDecimais, bool Gerador) {
-    namespace impl = KitXmlWriter_impl;
+void TKitValorCampo::Limpar() {
     Ascii.clear();
     Texto = QStringView();
     UsaTexto = false;
     Vazio = false;
     CasasDemais = false;
+}
+
+void TKitValorCampo::DefinirTexto(TKitTipoCampo Tipo, int Min, QStringView Fonte) {
+    UsaTexto = true;
+    Texto = Tipo == tcTextoBruto ? Fonte : KitXmlWriter_impl::Aparar(Fonte);
+    Vazio = Texto.isEmpty();
+    if (Tipo == tcTextoZeros && !Vazio && Texto.size() < Min) {
+        Proprio = Texto.toString().rightJustified(Min, u'0');
+        Texto = Proprio;
+    }
+}
+
+void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QString& Valor, QChar DecimalChar,
+                              bool SuprimirDecimais, bool Gerador) {
+    if (!KitXmlWriter_impl::EhTipoTexto(Tipo)) {
+        Formatar(Tipo, Min, QVariant(Valor), DecimalChar, SuprimirDecimais, Gerador);
+        return;
+    }
+    Limpar();
+    DefinirTexto(Tipo, Min, Valor);
+}
+
+void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor, QChar DecimalChar,
+                              bool SuprimirDecimais, bool Gerador) {
+    namespace impl = KitXmlWriter_impl;
+    Limpar();
     if (Gerador) {
         switch (Tipo) {
             case tcDecimal1:
@@ -332,32 +360,21 @@ void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor
                 break;
         }
     }
-    const auto comoTexto = [&](bool Aparar) {
-        UsaTexto = true;
+    if (impl::EhTipoTexto(Tipo)) {
         if (impl::TipoDe(Valor) == QMetaType::QString) {
-            Texto = *static_cast<const QString*>(Valor.constData());
+            DefinirTexto(Tipo, Min, *static_cast<const QString*>(Valor.constData()));
         } else {
             Proprio = VarToStr(Valor);
-            Texto = Proprio;
+            DefinirTexto(Tipo, Min, Proprio);
         }
-        if (Aparar) Texto = impl::Aparar(Texto);
-        Vazio = Texto.isEmpty();
-    };
+        return;
+    }
     switch (Tipo) {
         case tcTexto:
         case tcDigitos:
-            comoTexto(true);
-            break;
         case tcTextoBruto:
-            comoTexto(false);
-            break;
         case tcTextoZeros:
-            comoTexto(true);
-            if (!Vazio && Texto.size() < Min) {
-                Proprio = Texto.toString().rightJustified(Min, u'0');
-                Texto = Proprio;
-            }
-            break;
+            break;  // above
         case tcInteiro:
         case tcInteiro64: {
             qint64 v = 0;
@@ -441,6 +458,21 @@ void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor
 TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
                                              int Max, int Ocorrencias, const QVariant& Valor, QAnyStringView Descricao,
                                              bool TratarConteudo, const QString& Atributo) {
+    return AdicionarFormatado(Tipo, ID, TAG, Min, Max, Ocorrencias, &Valor, nullptr, Descricao, TratarConteudo,
+                              Atributo);
+}
+
+TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
+                                             int Max, int Ocorrencias, const QString& Valor, QAnyStringView Descricao,
+                                             bool TratarConteudo, const QString& Atributo) {
+    return AdicionarFormatado(Tipo, ID, TAG, Min, Max, Ocorrencias, nullptr, &Valor, Descricao, TratarConteudo,
+                              Atributo);
+}
+
+TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
+                                                 int Max, int Ocorrencias, const QVariant* Valor, const QString* Texto,
+                                                 QAnyStringView Descricao, bool TratarConteudo,
+                                                 const QString& Atributo) {
     namespace impl = KitXmlWriter_impl;
     if (Ocorrencias < 0) return TKitXmlElement();
     QString tagAparada;
@@ -451,6 +483,7 @@ TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView 
     }
     // Alert lines are rare: their texts are made only when one is written.
     const auto id = [&] { return Trim(ID.toString()); };
+    const auto textoDoValor = [&] { return Valor ? VarToStr(*Valor) : *Texto; };
     const bool obrigatorio = Ocorrencias > 0;
     const int casas = CasasDecimais(Tipo);
     if (casas > 0 && !Opcoes().SuprimirDecimais) {
@@ -459,13 +492,13 @@ TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView 
     }
     if (Tipo == tcDecimal1 || Tipo == tcDataHoraDigitos) {
         // Reading-only kinds for this writer.
-        FCampo.Ascii.clear();
-        FCampo.Texto = QStringView();
-        FCampo.UsaTexto = false;
-        FCampo.CasasDemais = false;
+        FCampo.Limpar();
         FCampo.Vazio = true;
     } else {
-        FCampo.Formatar(Tipo, Min, Valor, Opcoes().DecimalChar, Opcoes().SuprimirDecimais);
+        if (Valor)
+            FCampo.Formatar(Tipo, Min, *Valor, Opcoes().DecimalChar, Opcoes().SuprimirDecimais);
+        else
+            FCampo.Formatar(Tipo, Min, *Texto, Opcoes().DecimalChar, Opcoes().SuprimirDecimais);
     }
     bool vazio = FCampo.Vazio;
     const bool casasDemais = FCampo.CasasDemais;
@@ -485,13 +518,13 @@ TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView 
         mensagem = QStringLiteral("Tamanho menor que o mínimo permitido");
     if (tamanho > Max) mensagem = QStringLiteral("Tamanho maior que o máximo permitido");
     if (!mensagem.isEmpty()) {
-        if (mensagem != impl::MsgNenhumValor() && !vazio) mensagem += QStringLiteral(" [") + VarToStr(Valor) + u']';
+        if (mensagem != impl::MsgNenhumValor() && !vazio) mensagem += QStringLiteral(" [") + textoDoValor() + u']';
         RegistrarAlerta(id(), tag.toString(), mensagem, Descricao.toString());
     }
     if (casasDemais)
         RegistrarAlerta(id(), tag.toString(),
                         QStringLiteral("Numero máximo de casas decimais permitidas ") + QString::number(casas) +
-                            QStringLiteral(" [") + VarToStr(Valor) + u']',
+                            QStringLiteral(" [") + textoDoValor() + u']',
                         Descricao.toString());
 
     if (Opcoes().SomenteValidar || (vazio && !obrigatorio)) return TKitXmlElement();

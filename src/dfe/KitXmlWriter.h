@@ -42,6 +42,9 @@ public:
     // and 25 and the boolean at 24. The DOM writer itself skips 6 and 19.
     void Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor, QChar DecimalChar, bool SuprimirDecimais,
                   bool Gerador = false);
+    // The same for a text value, read in place by the text kinds.
+    void Formatar(TKitTipoCampo Tipo, int Min, const QString& Valor, QChar DecimalChar, bool SuprimirDecimais,
+                  bool Gerador = false);
     int Tamanho() const { return UsaTexto ? int(Texto.size()) : int(Ascii.size()); }
     // Not yet cleaned up.
     QString ComoTexto() const {
@@ -61,6 +64,11 @@ public:
     bool UsaTexto = false;
     bool Vazio = false;        // zero numbers count as empty; the caller decides for required ones
     bool CasasDemais = false;  // a decimal with more places than its kind
+
+    void Limpar();
+
+private:
+    void DefinirTexto(TKitTipoCampo Tipo, int Min, QStringView Fonte);
 };
 
 class TKitXmlWriter {
@@ -88,6 +96,11 @@ public:
     virtual TKitXmlElement AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
                                           int Ocorrencias, const QVariant& Valor, QAnyStringView Descricao = {},
                                           bool TratarConteudo = true, const QString& Atributo = QString());
+    // The same for a text value, without wrapping it in a QVariant: most
+    // fields of a document are texts.
+    TKitXmlElement AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
+                                  int Ocorrencias, const QString& Valor, QAnyStringView Descricao = {},
+                                  bool TratarConteudo = true, const QString& Atributo = QString());
     virtual std::unique_ptr<TKitXmlWriterOptions> CriarOpcoes() = 0;
     virtual void GerarDocumentoXml() = 0;
 
@@ -107,6 +120,10 @@ public:
                                const QString& QuebraLinha, bool TrocarQuebras = true);
 
 private:
+    // Exactly one of Valor and Texto is given.
+    TKitXmlElement AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
+                                      int Ocorrencias, const QVariant* Valor, const QString* Texto,
+                                      QAnyStringView Descricao, bool TratarConteudo, const QString& Atributo);
     TKitXmlElement CriarCampo(QAnyStringView TAG, bool ComConteudo, bool TratarConteudo, const QString& Atributo);
     // TratarTexto without a copy for the usual text that needs nothing.
     QStringView TratarTextoVista(QStringView Texto);

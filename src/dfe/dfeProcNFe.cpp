@@ -34,7 +34,6 @@ QString Elemento(const QString& Texto, const QString& Tag) {
     return q < 0 ? QString() : Texto.mid(p, q + fecha.size() - p);
 }
 
-
 }  // namespace dfeProcNFe_impl
 
 void TProcNFe::LerNFe() {

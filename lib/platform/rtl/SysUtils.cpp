@@ -665,9 +665,25 @@ void FloatToDecimal(TFloatRec& Result, double Value, int Precision, int Decimals
         return;
     }
     if (Value == 0) return;
+    Precision = std::clamp(Precision, 1, 18);
+    char buf[64];
+    if (Precision <= 15) {
+        // The shortest text that reads back as this double lies within half a
+        // unit in the last place of it; with 15 digits or fewer it is exactly
+        // the value read at 15 digits, with no need for the exact expansion.
+        const auto curto = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific);
+        const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(curto.ptr), 'e');
+        std::string digitos(1, buf[0]);
+        if (e - buf > 2) digitos.append(static_cast<const char*>(buf + 2), e);
+        if (digitos.size() <= 15) {
+            int expoente = 0;
+            std::from_chars(e + (e[1] == '+' ? 2 : 1), curto.ptr, expoente);
+            SysUtils_impl::GuardarDecimal(Result, std::move(digitos), expoente + 1, Value < 0, Precision, Decimals);
+            return;
+        }
+    }
     // 41 correctly rounded digits of the exact binary value: enough to decide
     // every half at the 18th digit.
-    char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific, 40);
     const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(res.ptr), 'e');
     std::string digitos(1, buf[0]);
@@ -675,7 +691,6 @@ void FloatToDecimal(TFloatRec& Result, double Value, int Precision, int Decimals
     int expoente = 0;
     std::from_chars(e + (e[1] == '+' ? 2 : 1), res.ptr, expoente);
     int exp10 = expoente + 1;
-    Precision = std::clamp(Precision, 1, 18);
     // A double is read at its 15 significant digits first (what FloatToStr
     // shows), unless more are asked for.
     if (Precision < 15) SysUtils_impl::ArredondarDigitos(digitos, exp10, 15);

@@ -5,9 +5,14 @@
 #include <QDir>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iomanip>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace tst_SysUtils_impl {
 QString Q(const char* Utf8) { return QString::fromUtf8(Utf8); }
@@ -152,7 +157,7 @@ TEST(Format, RaisesConvertErrorOnMismatchOrMissingArgument) {
         QList<TVarRec> Args;
     };
     const Caso casos[] = {
-        {"%d", {"x"}}, {"%d %d", {1}}, {"%f", {1}},   {"%k", {1}},
+        {"%d", {"x"}}, {"%d %d", {1}},  {"%f", {1}},   {"%k", {1}},
         {"abc%", {1}}, {"%2:s", {"a"}}, {"%d", {1.5}}, {"%x", {Currency(1)}},
     };
     for (const Caso& c : casos) {
@@ -256,6 +261,87 @@ TEST(SysUtils, FloatToStrGivesFifteenDigitsShortestForm) {
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.Valor);
         EXPECT_EQ(FloatToStr(c.Valor), QString::fromUtf8(c.Esperado));
+    }
+}
+
+// The decimal reading from the exact binary expansion, rounded half away from
+// zero at 15 significant digits, at Precision, then at Decimals places.
+TFloatRec DecimalExato(double Valor, int Precision, int Decimals) {
+    char buf[64];
+    const auto fim = std::to_chars(buf, buf + sizeof buf, std::fabs(Valor), std::chars_format::scientific, 40).ptr;
+    const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(fim), 'e');
+    std::string d = std::string(1, buf[0]) + std::string(static_cast<const char*>(buf + 2), e);
+    int exp = std::atoi(e + 1) + 1;
+    const auto arredondar = [&](int Manter) {
+        if (Manter >= int(d.size())) return;
+        if (Manter < 0) {
+            d.clear();
+            return;
+        }
+        const bool sobe = d[size_t(Manter)] >= '5';
+        d.resize(size_t(Manter));
+        int i = Manter - 1;
+        while (sobe && i >= 0 && d[size_t(i)] == '9') d[size_t(i--)] = '0';
+        if (sobe && i >= 0) ++d[size_t(i)];
+        if (sobe && i < 0) {
+            d.insert(d.begin(), '1');
+            ++exp;
+        }
+    };
+    arredondar(15);
+    arredondar(Precision);
+    arredondar(exp + Decimals);
+    while (!d.empty() && d.back() == '0') d.pop_back();
+    TFloatRec r;
+    if (d.empty()) return r;
+    r.Negative = Valor < 0;
+    r.Exponent = short(exp);
+    std::copy(d.begin(), d.end(), r.Digits);
+    return r;
+}
+
+// Most doubles take a short road (their shortest text); it must agree with
+// the exact one for values written with few decimals, halves that are stored
+// just below or above, and arbitrary bits.
+TEST(SysUtils, FloatToDecimalAgreesWithTheExactExpansion) {
+    std::vector<double> valores = {2.675,
+                                   1.005,
+                                   0.125,
+                                   1e22,
+                                   9.999999999999995,
+                                   0.1 + 0.2,
+                                   123456789012345.6,
+                                   5e-324,
+                                   1.7976931348623157e308,
+                                   999999999999999.4,
+                                   0.5,
+                                   1.0 / 3};
+    quint64 estado = 0x9E3779B97F4A7C15ull;
+    const auto proximo = [&] {
+        estado ^= estado << 13;
+        estado ^= estado >> 7;
+        estado ^= estado << 17;
+        return estado;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        valores.push_back(double(qint64(proximo() % 100000000)) / std::pow(10.0, int(proximo() % 8)));
+        double bits;
+        const quint64 b = proximo();
+        std::memcpy(&bits, &b, sizeof bits);
+        if (std::isfinite(bits)) valores.push_back(bits);
+    }
+    for (const double v : valores) {
+        for (const int precisao : {15, 12, 4}) {
+            for (const int casas : {18, 10, 2, 0}) {
+                TFloatRec r;
+                FloatToDecimal(r, v, precisao, casas);
+                const TFloatRec esperado = DecimalExato(v, precisao, casas);
+                ASSERT_EQ(std::string(r.Digits), std::string(esperado.Digits))
+                    << std::setprecision(17) << v << " precision " << precisao << " decimals " << casas;
+                ASSERT_EQ(r.Exponent, esperado.Exponent) << std::setprecision(17) << v;
+                ASSERT_EQ(r.Negative, esperado.Negative) << std::setprecision(17) << v;
+            }
+        }
     }
 }
 
