@@ -1,8 +1,9 @@
 // The writer base under the load of real notes: 1 000 notes of 50 items, each
 // item with the product and tax fields an NF-e carries, every field through
 // AdicionarCampo (money as Currency, unit values as double, texts with
-// accents to clean). The reference is libxml2 serialising the same finished
-// trees (the faster of two runs per note). Two ratios are printed: the
+// accents to clean). The reference is libxml2 serialising its own tree of the
+// same note (parsed from the writer's text beforehand); both serialisations
+// take the faster of two runs per note. Two ratios are printed: the
 // reference's rate against the writer's building alone, and against building
 // plus serialising (the text a caller gets). Freeing the previous note's tree
 // is shown apart.
@@ -10,6 +11,8 @@
 
 #include <Currency.h>
 #include <Math.h>
+
+#include "ReferenciaLibxml2.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -148,8 +151,8 @@ int main(int argc, char** argv) {
         relogio.start();
         writer.GerarDocumentoXml();
         nsMontagem += relogio.nsecsElapsed();
-        // The writer's text is libxml2 serialising its tree, so both take the
-        // faster of two runs: allocator noise between runs is not the writer's.
+        // Both serialisations take the faster of two runs: allocator noise
+        // between runs is not the writer's.
         relogio.start();
         const QByteArray xml = writer.Documento().Xml();
         const qint64 primeira = relogio.nsecsElapsed();
@@ -158,9 +161,16 @@ int main(int argc, char** argv) {
         const qint64 segunda = relogio.nsecsElapsed();
         if (outra.size() != xml.size()) return 1;
         nsSerializacao += std::min(primeira, segunda);
-        bytes += xml.size();
+        const ReferenciaLibxml2::TArvore arvore = ReferenciaLibxml2::Arvore(xml);
+        qint64 lixo = 0;
+        const qint64 r1 = arvore ? ReferenciaLibxml2::Serializar(arvore.get(), bytes) : -1;
+        const qint64 r2 = arvore ? ReferenciaLibxml2::Serializar(arvore.get(), lixo) : -1;
+        if (r1 < 0 || r2 < 0) {
+            std::fprintf(stderr, "note %d: libxml2 cannot read the text\n", n);
+            return 1;
+        }
+        nsReferencia += std::min(r1, r2);
     }
-    nsReferencia = nsSerializacao;
     const double montagem = double(nsMontagem) / 1e9, serializacao = double(nsSerializacao) / 1e9,
                  referencia = double(nsReferencia) / 1e9;
     std::printf("notes: %d x %d items, %.1f MB of XML, %d alerts in the last note\n", Notas, Itens, double(bytes) / 1e6,

@@ -15,6 +15,8 @@
 #include <KitNFe.XmlWriter.h>
 #include <NotaExemplo.h>
 
+#include "ReferenciaLibxml2.h"
+
 #include <Currency.h>
 #include <SysUtils.h>
 
@@ -22,10 +24,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
-
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xmlmemory.h>
 
 #include <cstdio>
 #include <memory>
@@ -135,19 +133,6 @@ void Preencher(TNFe& N, int Numero) {
     Fechamento(N, Numero);
 }
 
-// libxml2 alone serialising a tree of the same note: its own tree, parsed
-// from the writer's text beforehand (untimed), then dumped as UTF-8.
-qint64 SerializarLibxml2(xmlDoc* Arvore, QElapsedTimer& Relogio, qint64& Bytes) {
-    Relogio.start();
-    xmlChar* texto = nullptr;
-    int tamanho = 0;
-    xmlDocDumpMemoryEnc(Arvore, &texto, &tamanho, "UTF-8");
-    const qint64 ns = Relogio.nsecsElapsed();
-    xmlFree(texto);
-    Bytes += tamanho;
-    return tamanho > 0 ? ns : -1;
-}
-
 }  // namespace bench_nfewriter_impl
 
 int main(int argc, char** argv) {
@@ -174,21 +159,19 @@ int main(int argc, char** argv) {
             nsTexto += relogio.nsecsElapsed();
             semTexto = semTexto || xml.isEmpty();
         };
-        const QByteArray xml = writer->Documento().Xml();
-        xmlDoc* arvore = xmlReadMemory(xml.constData(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
-        if (!arvore || xmlDocGetRootElement(arvore) == nullptr) {
+        const ReferenciaLibxml2::TArvore arvore = ReferenciaLibxml2::Arvore(writer->Documento().Xml());
+        if (!arvore) {
             std::fprintf(stderr, "note %d: libxml2 cannot read the text\n", n);
             return 1;
         }
         qint64 ref;
         if (n % 2 == 0) {
             textoDaNota();
-            ref = SerializarLibxml2(arvore, relogio, bytes);
+            ref = ReferenciaLibxml2::Serializar(arvore.get(), bytes);
         } else {
-            ref = SerializarLibxml2(arvore, relogio, bytes);
+            ref = ReferenciaLibxml2::Serializar(arvore.get(), bytes);
             textoDaNota();
         }
-        xmlFreeDoc(arvore);
         if (ref < 0 || semTexto) {
             std::fprintf(stderr, "note %d: no text\n", n);
             return 1;

@@ -462,13 +462,6 @@ TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView 
                               Atributo);
 }
 
-TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
-                                             int Max, int Ocorrencias, const QString& Valor, QAnyStringView Descricao,
-                                             bool TratarConteudo, const QString& Atributo) {
-    return AdicionarFormatado(Tipo, ID, TAG, Min, Max, Ocorrencias, nullptr, &Valor, Descricao, TratarConteudo,
-                              Atributo);
-}
-
 TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
                                                  int Max, int Ocorrencias, const QVariant* Valor, const QString* Texto,
                                                  QAnyStringView Descricao, bool TratarConteudo,

@@ -12,6 +12,7 @@
 #include <QStringView>
 #include <QVariant>
 
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -97,10 +98,16 @@ public:
                                           int Ocorrencias, const QVariant& Valor, QAnyStringView Descricao = {},
                                           bool TratarConteudo = true, const QString& Atributo = QString());
     // The same for a text value, without wrapping it in a QVariant: most
-    // fields of a document are texts.
+    // fields of a document are texts. Only a QString itself comes here (a 0 or
+    // a char pointer still goes to the QVariant form).
+    template <class T>
+        requires std::same_as<T, QString>
     TKitXmlElement AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
-                                  int Ocorrencias, const QString& Valor, QAnyStringView Descricao = {},
-                                  bool TratarConteudo = true, const QString& Atributo = QString());
+                                  int Ocorrencias, const T& Valor, QAnyStringView Descricao = {},
+                                  bool TratarConteudo = true, const QString& Atributo = QString()) {
+        return AdicionarFormatado(Tipo, ID, TAG, Min, Max, Ocorrencias, nullptr, &Valor, Descricao, TratarConteudo,
+                                  Atributo);
+    }
     virtual std::unique_ptr<TKitXmlWriterOptions> CriarOpcoes() = 0;
     virtual void GerarDocumentoXml() = 0;
 

@@ -683,7 +683,9 @@ TEST_F(TConfigTest, GetSetorEstacaoReadsThisStationsRow) {
         QVariant setor = QStringLiteral("<unset>");
         Cfg->GetSetorEstacao(setor);
         EXPECT_EQ(setor.isValid(), c.Setor.isValid());
-        if (c.Setor.isValid()) EXPECT_EQ(setor.toInt(), c.Setor.toInt());
+        if (c.Setor.isValid()) {
+            EXPECT_EQ(setor.toInt(), c.Setor.toInt());
+        }
     }
 }
 
