@@ -81,6 +81,8 @@ public:
                             double& Versao, QString& URL, QString& WSDL, QString& SoapAction);
 
     std::function<void(const QString& Mensagem, bool& Tratado)> OnGerarLog;
+    // Fired on every change of a derived component's status.
+    std::function<void(TKitDFe& Sender)> OnStatusChange;
 
 protected:
     virtual std::unique_ptr<TConfiguracoes> CriarConfiguracoes();

@@ -18,40 +18,38 @@ QVariant Moeda(Currency Valor) { return QVariant::fromValue(Valor); }
 // The free-form fields of obsCont and obsFisco differ only in their IDs and
 // limit description.
 struct TObservacao {
-    const char* Tag;
-    const char* IDLimite;
-    const char* DescricaoLimite;
-    const char* IDxCampo;
-    const char* IDxTexto;
+    QStringView Tag;
+    QStringView IDLimite;
+    QStringView DescricaoLimite;
+    QStringView IDxCampo;
+    QStringView IDxTexto;
 };
 
 // The xCampo IDs "ZO5" and "ZO8" hold the letter O, not a zero: alert
 // readers search for them as the old program wrote them.
-constexpr TObservacao ObsCont{"obsCont", "Z04", "Observações de interesse do Contribuite", "ZO5", "Z06"};
-constexpr TObservacao ObsFisco{"obsFisco", "Z07", "Observações de interesse do Fisco", "ZO8", "Z09"};
+constexpr TObservacao ObsCont{u"obsCont", u"Z04", u"Observações de interesse do Contribuite", u"ZO5", u"Z06"};
+constexpr TObservacao ObsFisco{u"obsFisco", u"Z07", u"Observações de interesse do Fisco", u"ZO8", u"Z09"};
 
 template <class TLista>
 TKitXmlElementos GerarObservacoes(TNFeXmlWriter& W, const TLista& Lista, const TObservacao& Obs) {
-    const QString tag = QString::fromLatin1(Obs.Tag);
-    W.AlertarOcorrencias(QString::fromLatin1(Obs.IDLimite), tag, Lista.Count(), 10,
-                         QString::fromUtf8(Obs.DescricaoLimite));
+    W.AlertarOcorrencias(Obs.IDLimite.toString(), Obs.Tag.toString(), Lista.Count(), 10,
+                         Obs.DescricaoLimite.toString());
     TKitXmlElementos r;
     r.reserve(Lista.Count());
     for (int i = 0; i < Lista.Count(); ++i) {
         const auto& item = Lista[i];
-        TKitXmlElement e = W.CriarElemento(tag);
+        TKitXmlElement e = W.CriarElemento(Obs.Tag);
         // The attribute keeps the text as given; only the checks trim it.
         e.SetAttribute(QStringLiteral("xCampo"), item.xCampo);
         const qsizetype tamanho = Trim(item.xCampo).size();
-        const QString idCampo = QString::fromLatin1(Obs.IDxCampo);
         if (tamanho > 20)
-            W.RegistrarAlerta(idCampo, QStringLiteral("xCampo"), QStringLiteral("Tamanho maior que o máximo permitido"),
+            W.RegistrarAlerta(Obs.IDxCampo.toString(), QStringLiteral("xCampo"),
+                              QStringLiteral("Tamanho maior que o máximo permitido"),
                               QStringLiteral("Identificação do Campo"));
         if (tamanho == 0)
-            W.RegistrarAlerta(idCampo, QStringLiteral("xCampo"), QStringLiteral("Nenhum valor informado"),
-                              QStringLiteral("Identificação do Campo"));
-        e.AppendChild(W.AdicionarCampo(tcTexto, QString::fromLatin1(Obs.IDxTexto), QStringLiteral("xTexto"), 1, 60, 1,
-                                       item.xTexto, QStringLiteral("Conteúdo do Campo")));
+            W.RegistrarAlerta(Obs.IDxCampo.toString(), QStringLiteral("xCampo"),
+                              QStringLiteral("Nenhum valor informado"), QStringLiteral("Identificação do Campo"));
+        e.AppendChild(W.AdicionarCampo(tcTexto, Obs.IDxTexto, u"xTexto", 1, 60, 1, item.xTexto, u"Conteúdo do Campo"));
         r.append(e);
     }
     return r;

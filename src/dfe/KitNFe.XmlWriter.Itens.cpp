@@ -245,6 +245,9 @@ TKitXmlElementos GerarDetExport(TNFeXmlWriter& W, const TProd& Prod) {
             AlertarSeInvalido(ind, ValidarNumeroRE(exp.nRE), "I53", "nRE", descRE);
             const QString descChave = QStringLiteral("Chave de acesso das NF-e referenciadas");
             const QString chave = CaracteresChave(exp.chNFe);
+            // The key field takes one or more characters: an empty key fails
+            // as a digits field does, before its required-field alert.
+            if (chave.isEmpty()) ind.Alertar("I54", "chNFe", MsgConteudoInvalido(), descChave);
             ind.Campo(tcTexto, "I54", "chNFe", 44, 44, 1, chave, descChave);
             AlertarSeInvalido(ind, ValidarChaveDFe(chave), "I54", "chNFe", descChave);
             ind.Campo(tcDecimal4, "I55", "qExport", 0, 15, 1, exp.qExport, QStringLiteral("Qtde Exportada"));

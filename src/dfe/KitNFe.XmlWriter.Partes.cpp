@@ -150,10 +150,11 @@ TKitXmlElement TNFeXmlWriter::GerarEmit() {
     g.Anexar(GerarEnderEmit());
     const QString ie = impl::InscricaoEstadual(emitente.IE);
     g.Campo(tcTexto, "C17", "IE", 0, 14, true, ie, "Inscrição Estadual");
+    // Validated on the model's text: a rural producer's "P" picks the rural rule.
     if (Opcoes().ConferirInscricaoEstadual && procEmiToStr(FNFe.ide.procEmi) != u"1") {
         if (ie.isEmpty())
             g.Alerta("C17", "IE", "Inscrição Estadual", QStringLiteral("Nenhum valor informado"));
-        else if (!ValidarIEDFe(ie, TUFs::SiglaPorCodigoIBGE(FNFe.ide.cUF)))
+        else if (!ValidarIEDFe(Trim(emitente.IE), TUFs::SiglaPorCodigoIBGE(FNFe.ide.cUF)))
             g.Alerta("C17", "IE", "Inscrição Estadual");
     }
     g.Campo(tcTexto, "C18", "IEST", 2, 14, false, emitente.IEST, "Inscrição Estadual do Substituto tributário");
@@ -217,7 +218,7 @@ TKitXmlElement TNFeXmlWriter::GerarDest() {
 
     // Without an address written, the registration is checked against the model's state.
     QString uf = dest.enderDest.UF;
-    if (mod == 55 || !Trim(dest.enderDest.xLgr).isEmpty()) g.Anexar(GerarEnderDest(uf));
+    if (mod == 55 || !dest.enderDest.xLgr.isEmpty()) g.Anexar(GerarEnderDest(uf));
 
     if (impl::DesdeVersao(versao, 3.10))
         g.Campo(tcTexto, "E16a", "indIEDest", 1, 1, true, indIEDestToStr(dest.indIEDest),
@@ -230,8 +231,8 @@ TKitXmlElement TNFeXmlWriter::GerarDest() {
         const bool soBrancos = ie.isEmpty() && !dest.IE.isEmpty();
         if (!(mod == 65 && soBrancos)) {
             g.Campo(tcTexto, "E17", "IE", 0, 14, true, impl::InscricaoEstadual(ie), "Inscrição Estadual");
-            if (Opcoes().ConferirInscricaoEstadual && !ie.isEmpty() && ie != u"ISENTO" &&
-                !ValidarIEDFe(impl::InscricaoEstadual(ie), uf))
+            // The model's text, as the issuer's.
+            if (Opcoes().ConferirInscricaoEstadual && !ie.isEmpty() && ie != u"ISENTO" && !ValidarIEDFe(ie, uf))
                 g.Alerta("E17", "IE", "Inscrição Estadual");
         }
     }

@@ -99,6 +99,12 @@ public:
         Pai.AppendChild(W.AdicionarCampo(Tipo, QLatin1StringView(ID), QLatin1StringView(TAG), Min, Max, Ocorrencias,
                                          Valor, QUtf8StringView(Descricao)));
     }
+    // Texts and codes go to the base's text form, without a QVariant.
+    void Campo(TKitXmlElement Pai, TKitTipoCampo Tipo, const char* ID, const char* TAG, int Min, int Max,
+               int Ocorrencias, const QString& Valor, const char* Descricao) {
+        Pai.AppendChild(W.AdicionarCampo(Tipo, QLatin1StringView(ID), QLatin1StringView(TAG), Min, Max, Ocorrencias,
+                                         Valor, QUtf8StringView(Descricao)));
+    }
     // The common shapes: values decimal 2 of 1 to 15 digits, rates decimal 4
     // of 1 to 7 digits, both required.
     void Valor(TKitXmlElement Pai, const char* ID, const char* TAG, double V, const char* Descricao) {

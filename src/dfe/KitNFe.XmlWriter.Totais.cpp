@@ -36,12 +36,16 @@ bool AlgumPreenchido(std::initializer_list<QString> Textos) {
 // One group element and the fields added to it, in the order they are added.
 class TGrupo {
 public:
-    TGrupo(TNFeXmlWriter& Writer, QStringView Nome) : Elemento(Writer.CriarElemento(Texto(Nome))), FWriter(Writer) {}
+    TGrupo(TNFeXmlWriter& Writer, QStringView Nome) : Elemento(Writer.CriarElemento(Nome)), FWriter(Writer) {}
 
     void Campo(TKitTipoCampo Tipo, QStringView ID, QStringView TAG, int Min, int Max, int Ocorrencias,
                const QVariant& Valor, QStringView Descricao) {
-        Elemento.AppendChild(
-            FWriter.AdicionarCampo(Tipo, Texto(ID), Texto(TAG), Min, Max, Ocorrencias, Valor, Texto(Descricao)));
+        Elemento.AppendChild(FWriter.AdicionarCampo(Tipo, ID, TAG, Min, Max, Ocorrencias, Valor, Descricao));
+    }
+    // Texts go to the writer's text form: no QVariant per field.
+    void Campo(TKitTipoCampo Tipo, QStringView ID, QStringView TAG, int Min, int Max, int Ocorrencias,
+               const QString& Valor, QStringView Descricao) {
+        Elemento.AppendChild(FWriter.AdicionarCampo(Tipo, ID, TAG, Min, Max, Ocorrencias, Valor, Descricao));
     }
     void Anexar(const TKitXmlElementos& Filhos) {
         for (const TKitXmlElement& f : Filhos) Elemento.AppendChild(f);

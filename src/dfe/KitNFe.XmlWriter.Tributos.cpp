@@ -408,8 +408,9 @@ TKitXmlElement TNFeXmlWriter::GerarISSQN(const TDetCollectionItem& Item) {
     if (iss.vBC <= 0 && iss.vAliq <= 0 && iss.vISSQN <= 0 && iss.cMunFG < 1 && iss.cListServ.isEmpty()) return {};
 
     TKitXmlElement e = CriarElemento(QStringLiteral("ISSQN"));
+    // Texts reach the base as QString (no QVariant around them), numbers as QVariant.
     const auto campo = [&](TKitTipoCampo Tipo, const QString& ID, const QString& TAG, int Min, int Max, int Ocorrencias,
-                           const QVariant& Valor, const QString& Descricao) {
+                           const auto& Valor, const QString& Descricao) {
         e.AppendChild(AdicionarCampo(Tipo, ID, TAG, Min, Max, Ocorrencias, Valor, Descricao));
     };
     campo(tcDecimal2, QStringLiteral("U02"), QStringLiteral("vBC"), 1, 15, 1, Valor(iss.vBC),

@@ -51,6 +51,15 @@ bool AssinaturaVazia(const TSignature& S) {
     return S.DigestValue.isEmpty() && S.SignatureValue.isEmpty() && S.X509Certificate.isEmpty();
 }
 
+// A key field of 44 characters. A key with nothing left after the clean-up is
+// invalid, as a digits field would say.
+TKitXmlElement CampoChave(TKitXmlWriter& Writer, const char* ID, const char* TAG, const QString& Chave,
+                          const QString& Descricao) {
+    if (Chave.isEmpty())
+        Writer.RegistrarAlerta(QString::fromLatin1(ID), QString::fromLatin1(TAG), MsgConteudoInvalido(), Descricao);
+    return Writer.AdicionarCampo(tcTexto, QLatin1StringView(ID), QLatin1StringView(TAG), 44, 44, 1, Chave, Descricao);
+}
+
 void Anexar(TKitXmlElement Pai, const TKitXmlElementos& Filhos) {
     for (const TKitXmlElement& f : Filhos) Pai.AppendChild(f);
 }
@@ -165,8 +174,9 @@ TKitXmlElement TNFeXmlWriter::GerarIde() {
     const bool v400 = impl::DesdeVersao(versao, 4.00);
     const TIde& ide = FNFe.ide;
     TKitXmlElement e = CriarElemento(QStringLiteral("ide"));
+    // Valor: a QString reaches the text overload, anything else a QVariant.
     const auto campo = [&](TKitTipoCampo Tipo, const char* ID, const char* TAG, int Min, int Max, int Ocorrencias,
-                           const QVariant& Valor, const QString& Descricao) {
+                           const auto& Valor, const QString& Descricao) {
         e.AppendChild(AdicionarCampo(Tipo, QLatin1StringView(ID), QLatin1StringView(TAG), Min, Max, Ocorrencias, Valor,
                                      Descricao));
     };
@@ -277,11 +287,9 @@ TKitXmlElement TNFeXmlWriter::GerarRefNFe(const TNFrefCollectionItem& Ref) {
     namespace impl = KitNFe_XmlWriter_impl;
     const QString descricao = QStringLiteral("Chave de acesso das NF-e referenciadas");
     if (Ref.refNFe.isEmpty())
-        return AdicionarCampo(tcTexto, QStringLiteral("B13"), QStringLiteral("refNFeSig"), 44, 44, 1,
-                              impl::CaracteresChave(Ref.refNFeSig), descricao);
+        return impl::CampoChave(*this, "B13", "refNFeSig", impl::CaracteresChave(Ref.refNFeSig), descricao);
     const QString chave = impl::CaracteresChave(Ref.refNFe);
-    TKitXmlElement e =
-        AdicionarCampo(tcTexto, QStringLiteral("B13"), QStringLiteral("refNFe"), 44, 44, 1, chave, descricao);
+    TKitXmlElement e = impl::CampoChave(*this, "B13", "refNFe", chave, descricao);
     if (!ValidarChaveDFe(chave))
         RegistrarAlerta(QStringLiteral("B13"), QStringLiteral("refNFe"), impl::MsgConteudoInvalido(), descricao);
     return e;
@@ -341,8 +349,7 @@ TKitXmlElement TNFeXmlWriter::GerarRefCTe(const TNFrefCollectionItem& Ref) {
     namespace impl = KitNFe_XmlWriter_impl;
     const QString descricao = QStringLiteral("Chave de acesso do CT-e referenciado");
     const QString chave = impl::CaracteresChave(Ref.refCTe);
-    TKitXmlElement e =
-        AdicionarCampo(tcTexto, QStringLiteral("B20i"), QStringLiteral("refCTe"), 44, 44, 1, chave, descricao);
+    TKitXmlElement e = impl::CampoChave(*this, "B20i", "refCTe", chave, descricao);
     if (!ValidarChaveDFe(chave))
         RegistrarAlerta(QStringLiteral("B20i"), QStringLiteral("refCTe"), impl::MsgConteudoInvalido(), descricao);
     return e;

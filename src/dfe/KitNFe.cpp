@@ -75,14 +75,19 @@ QString TKitNFe::NameSpaceURI() const { return NamespaceNFe.toString(); }
 void TKitNFe::EnviarEmail(const QString& Para, const QString& Assunto, const QString& Mensagem, const QStringList& CC,
                           const QStringList& Anexos, const QByteArray* StreamDocumento, const QString& NomeArquivo,
                           const QStringList& ReplyTo, const QStringList& CCO) {
-    FStatus = 9;
+    SetStatus(9);
     try {
         TKitDFe::EnviarEmail(Para, Assunto, Mensagem, CC, Anexos, StreamDocumento, NomeArquivo, ReplyTo, CCO);
     } catch (...) {
-        FStatus = 0;
+        SetStatus(0);
         throw;
     }
-    FStatus = 0;
+    SetStatus(0);
+}
+
+void TKitNFe::SetStatus(quint8 Value) {
+    FStatus = Value;
+    if (OnStatusChange) OnStatusChange(*this);
 }
 
 QString TKitNFe::ArquivoSchemaEvento(TSchemaNFe Schema, double Versao) const {

@@ -62,6 +62,7 @@ private:
     QString MontarQRCodeV3(const TNFe& NFe, const QString& URL);
     // The CSC, or the refusal when none is configured.
     QString CSCObrigatorio() const;
+    void SetStatus(quint8 Value);
 
     TNotasFiscais FNotasFiscais{this};
     quint8 FStatus = 0;

@@ -60,7 +60,7 @@ void TGeralConfNFe::LerIni(const TMemIniFile& AIni) {
     SetModeloDF(TdfeModeloDF(AIni.ReadInteger(s, QStringLiteral("ModeloDF"), FModeloDF)));
     SetVersaoDF(TdfeVersaoDF(AIni.ReadInteger(s, QStringLiteral("VersaoDF"), FVersaoDF)));
     SetAtualizarXMLCancelado(AIni.ReadBool(s, QStringLiteral("AtualizarXMLCancelado"), FAtualizarXMLCancelado));
-    if (AIni.ValueExists(s, QStringLiteral("IdCSC"))) SetIdCSC(AIni.ReadString(s, QStringLiteral("IdCSC"), FIdCSC));
+    SetIdCSC(AIni.ReadString(s, QStringLiteral("IdCSC"), FIdCSC));
     SetCSC(AIni.ReadString(s, QStringLiteral("CSC"), FCSC));
     SetVersaoQRCode(TdfeVersaoQrCode(AIni.ReadInteger(s, QStringLiteral("VersaoQRCode"), FVersaoQRCode)));
     SetCamposFatObrigatorios(AIni.ReadBool(s, QStringLiteral("CamposFatObrigatorios"), FCamposFatObrigatorios));

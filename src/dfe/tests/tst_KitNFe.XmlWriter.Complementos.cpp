@@ -554,6 +554,61 @@ TEST(TNFeXmlWriter, RenderPlacesTheClosingGroupsAfterThePayments) {
     EXPECT_EQ(raiz.FirstChild(QStringLiteral("NFe")).NextSibling().LocalName(), QStringLiteral("protNFe"));
 }
 
+// Each field's ID and description as the layout gives them, seen through the
+// alert of a value too long for every field of the closing groups.
+TEST(TNFeXmlWriter, ClosingGroupsAlertsQuoteEachFieldsIdAndDescription) {
+    const auto longo = [](const char* ID, const char* Tag, const char* Descricao, const QString& Valor) {
+        return Alerta(ID, Tag, Descricao, QStringLiteral("Tamanho maior que o máximo permitido [") + Valor + u']');
+    };
+    const QString t10(10, u'S'), t61(61, u'A'), t2001(2001, u'F'), t5001(5001, u'C');
+    const QString grandeTexto = QStringLiteral("10000000000000");
+    TEscrita t;
+    t.NFe.infIntermed = {QStringLiteral("12345678000195"), t61};
+    t.NFe.infAdic.infAdFisco = t2001;
+    t.NFe.infAdic.infCpl = t5001;
+    auto& proc = t.NFe.infAdic.procRef.New();
+    proc.nProc = t61;
+    proc.tpAto = TtpAto::c08;
+    t.NFe.exporta = {{}, {}, QStringLiteral("SP"), t61, t61};
+    t.NFe.compra = {QStringLiteral("12345678901234567890123"), t61, t61};
+    Tcana& cana = t.NFe.cana;
+    cana.safra = cana.ref = t10;
+    cana.qTotMes = cana.qTotAnt = cana.qTotGer = 1e12;
+    auto& ded = cana.deduc.New();
+    ded.xDed = t61;
+    ded.vDed = Currency(1e13);
+    cana.vFor = cana.vTotDed = cana.vLiqFor = Currency(1e13);
+    t.Writer.GerarInfIntermed();
+    t.Writer.GerarInfAdic();
+    t.Writer.GerarExporta();
+    t.Writer.GerarCompra();
+    t.Writer.GerarCana();
+    const QString grandeCana = QStringLiteral("1000000000000");
+    EXPECT_EQ(t.Alertas(),
+              (QStringList{
+                  longo("YB03", "idCadIntTran",
+                        "Nome do usuário ou identificação do perfil do vendedor no site do intermediador", t61),
+                  longo("Z02", "infAdFisco", "Informações adicionais de interesse do Fisco", t2001),
+                  longo("Z03", "infCpl", "Informações complementares de interesse do Contribuinte", t5001),
+                  longo("Z11", "nProc", "Identificador do processo ou ato concessório", t61),
+                  longo("ZA03", "xLocExporta", "Local onde ocorrerá o embarque dos produtos", t61),
+                  longo("ZA04", "xLocDespacho", "Local de Despacho", t61),
+                  longo("ZB02", "xNEmp", "Nota de Empenho", QStringLiteral("12345678901234567890123")),
+                  longo("ZB03", "xPed", "Pedido", t61),
+                  longo("ZB04", "xCont", "Contrato", t61),
+                  longo("ZC02", "safra", "Identificação da safra", t10),
+                  longo("ZC03", "ref", "Mês e ano de referência", t10),
+                  longo("ZC07", "qTotMes", "Quantidade Total do Mês", grandeCana),
+                  longo("ZC08", "qTotAnt", "Quantidade Total Anterior", grandeCana),
+                  longo("ZC09", "qTotGer", "Quantidade Total Geral", grandeCana),
+                  longo("ZC11", "xDed", "Descrição da Dedução", t61),
+                  longo("ZC12", "vDed", "Valor da Dedução", grandeTexto),
+                  longo("ZC13", "vFor", "Valor dos Fornecimentos", grandeTexto),
+                  longo("ZC14", "vTotDed", "Valor Total da Dedução", grandeTexto),
+                  longo("ZC15", "vLiqFor", "Valor Líquido dos Fornecimentos", grandeTexto),
+              }));
+}
+
 // Of these groups only infRespTec and protNFe have named types in the official
 // layout; the others can only be checked inside a whole note.
 TEST(TNFeXmlWriter, InfRespTecAndProtNFePassTheLayoutSchema) {

@@ -639,6 +639,14 @@ TEST(TNFeXmlWriterICMS, OlderLayoutsUseTheirOwnTags) {
              I.vBCEfet = 3;
          },
          QStringLiteral("<vBCSTRet>7.00</vBCSTRet><vICMSSTRet>0.00</vICMSSTRet>")},
+        // No FCP nor deferred FCP before 4.00 (SP: the zero operation stays out).
+        {"ICMS51 in 3.10", 3.10, TCSTIcms::c51,
+         [](TICMS& I) {
+             I.vFCP = 1;
+             I.pFCPDif = 2;
+             I.vFCPEfet = 3;
+         },
+         QStringLiteral("<modBC>0</modBC>")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -756,6 +764,50 @@ TEST(TNFeXmlWriterICMS, ICMS10WritesPRedBCOnlyForAPartition) {
         t.I().pBCOp = c.pBCOp;
         const QString xml = t.Gerar();
         EXPECT_TRUE(xml.contains("<vBC>0.00</vBC>" + c.Conteudo + "<pICMS>0.0000</pICMS>")) << xml.toStdString();
+    }
+}
+
+// ICMSSN900 has conditions of its own: ST needs vBCST or vICMSST (pICMSST
+// alone is not enough, unlike ICMS90), FCPST stands apart from ST, and the
+// credit needs its rate. ICMSSN500 keeps RET before 4.00, without pST and the
+// later blocks.
+TEST(TNFeXmlWriterICMS, SimplesGroupsFollowTheirOwnConditions) {
+    struct {
+        const char* Caso;
+        TCSOSNIcms CSOSN;
+        double Versao;
+        std::function<void(TICMS&)> Preparar;
+        QString Conteudo;
+    } const casos[] = {
+        {"900 pICMSST alone", TCSOSNIcms::c900, 4.00, [](TICMS& I) { I.pICMSST = 18; }, QString()},
+        {"900 ST by vICMSST", TCSOSNIcms::c900, 4.00, [](TICMS& I) { I.vICMSST = 5; },
+         QStringLiteral("<modBCST>0</modBCST><vBCST>0.00</vBCST><pICMSST>0.0000</pICMSST><vICMSST>5.00</vICMSST>")},
+        {"900 FCPST without ST", TCSOSNIcms::c900, 4.00, [](TICMS& I) { I.vBCFCPST = 2; },
+         QStringLiteral("<vBCFCPST>2.00</vBCFCPST><pFCPST>0.0000</pFCPST><vFCPST>0.00</vFCPST>")},
+        {"900 credit value alone", TCSOSNIcms::c900, 4.00, [](TICMS& I) { I.vCredICMSSN = 7; }, QString()},
+        {"900 credit by its rate", TCSOSNIcms::c900, 4.00, [](TICMS& I) { I.pCredSN = Currency(1.25); },
+         QStringLiteral("<pCredSN>1.2500</pCredSN><vCredICMSSN>0.00</vCredICMSSN>")},
+        {"900 own operation by vBC", TCSOSNIcms::c900, 4.00, [](TICMS& I) { I.vBC = 10; },
+         QStringLiteral("<modBC>0</modBC><vBC>10.00</vBC><pICMS>0.0000</pICMS><vICMS>0.00</vICMS>")},
+        {"500 in 3.10", TCSOSNIcms::c500, 3.10,
+         [](TICMS& I) {
+             I.vBCSTRet = 7;
+             I.pST = 1;
+             I.vFCPSTRet = 2;
+             I.vICMSEfet = 3;
+         },
+         QStringLiteral("<vBCSTRet>7.00</vBCSTRet><vICMSSTRet>0.00</vICMSSTRet>")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TEscritaICMS t(c.Versao);
+        t.NFe.Emit.CRT = TCRT::c1;
+        t.I().CSOSN = c.CSOSN;
+        c.Preparar(t.I());
+        const QString grupo = QStringLiteral("ICMSSN") + CSOSNGrupoToStr(c.CSOSN);
+        EXPECT_EQ(t.Gerar(), "<ICMS><" + grupo + "><orig>0</orig><CSOSN>" + CSOSNToStr(c.CSOSN) + "</CSOSN>" +
+                                 c.Conteudo + "</" + grupo + "></ICMS>");
+        EXPECT_EQ(t.Alertas(), QStringList());
     }
 }
 

@@ -76,7 +76,6 @@ protected:
         return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo %1").arg(Maximo);
     }
 
-
     TNFe NFe;
     TNFeXmlWriter Writer{NFe};
 };
@@ -548,6 +547,22 @@ TEST_F(TNFeXmlWriterItensTest, DetExportChecksRegistrationAndKey) {
                                              QStringLiteral("Conteúdo inválido"))}));
 }
 
+TEST_F(TNFeXmlWriterItensTest, DetExportWithRegistrationAndNoKeyWritesEmptyKeyWithItsAlerts) {
+    const QString descChave = QStringLiteral("Chave de acesso das NF-e referenciadas");
+    TdetExportCollectionItem& exp = Prod().detExport.New();
+    exp.nRE = QStringLiteral("260000000001");
+    exp.chNFe = QStringLiteral(" - ");
+    exp.qExport = Currency(10);
+    const TKitXmlElement ind = Writer.GerarProd(Item()).FirstChild(QStringLiteral("detExport")).FirstChild();
+    EXPECT_EQ(Filho(ind, QStringLiteral("chNFe")), QStringLiteral("<chNFe/>"));
+    const QString invalido =
+        Alerta(QStringLiteral("I54"), QStringLiteral("chNFe"), descChave, QStringLiteral("Conteúdo inválido"));
+    EXPECT_EQ(Alertas(), (QStringList{invalido,
+                                      Alerta(QStringLiteral("I54"), QStringLiteral("chNFe"), descChave,
+                                             QStringLiteral("Nenhum valor informado")),
+                                      invalido}));
+}
+
 TEST_F(TNFeXmlWriterItensTest, RastroWritesBatchFields) {
     TRastroCollectionItem& lote = Prod().rastro.New();
     lote.nLote = QStringLiteral("L-2026");
@@ -757,9 +772,12 @@ TEST_F(TNFeXmlWriterCombTest, CombLeavesOutEmptyOptionalGroups) {
 
 TEST_F(TNFeXmlWriterCombTest, CombWritesGasSharesOnlyForLiquefiedPetroleumGas) {
     Comb().pGLP = Currency(100);
-    Comb().vPart = Currency(0);
+    Comb().pGNn = Currency(20);
+    Comb().vPart = Currency(3.5);
     EXPECT_EQ(Nomes(Gerar()), QStringLiteral("cProdANP|descANP|UFCons"));
     Comb().cProdANP = 210203001;
+    Comb().pGNn = Currency(0);
+    Comb().vPart = Currency(0);
     const TKitXmlElement comb = Gerar();
     EXPECT_EQ(Nomes(comb), QStringLiteral("cProdANP|descANP|pGLP|pGNn|pGNi|UFCons"));
     EXPECT_EQ(Filho(comb, QStringLiteral("pGLP")), QStringLiteral("<pGLP>100.00</pGLP>"));

@@ -135,6 +135,8 @@ TEST(NFeEmit, IssuerRegistrationIsWrittenAndCheckedUnlessByTaxOffice) {
         {"123", true, TprocEmi::c0, "<IE>123</IE>", ConteudoInvalido},
         {"123", false, TprocEmi::c0, "<IE>123</IE>", ""},
         {"123", true, TprocEmi::c1, "<IE>123</IE>", ""},  // issued by the tax office: no check
+        // A rural producer of SP: checked by the rural rule, written as digits.
+        {"P-01100424.3/002", true, TprocEmi::c0, "<IE>011004243002</IE>", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.IE);
@@ -336,6 +338,21 @@ TEST(NFeDest, NFCeRecipientNeedsNoDocumentNameOrAddress) {
     EXPECT_TRUE(nfe.Alertas().contains(Alerta("E06", "xLgr", "Logradouro", "Nenhum valor informado")));
 }
 
+// Only an empty street leaves the NFC-e recipient's address out: blanks are a
+// street not filled in, written and alerted.
+TEST(TNFeXmlWriterPartes, NFCeRecipientAddressWithBlankStreetIsWrittenAndAlerted) {
+    TPartes t;
+    t.NFe.ide.mod = 65;
+    t.NFe.dest.enderDest.xLgr = QStringLiteral("   ");
+    const TKitXmlElement dest = t.Writer.GerarDest();
+    EXPECT_EQ(Filhos(dest), QStringLiteral("CPF|xNome|enderDest|indIEDest|email"));
+    EXPECT_TRUE(Filho(dest, "enderDest").startsWith(QStringLiteral("<enderDest><xLgr/><nro>5</nro>")));
+    EXPECT_EQ(t.Alertas(), QStringList{Alerta("E06", "xLgr", "Logradouro", "Nenhum valor informado")});
+
+    t.NFe.dest.enderDest.xLgr.clear();
+    EXPECT_EQ(Filhos(t.Writer.GerarDest()), QStringLiteral("CPF|xNome|indIEDest|email"));
+}
+
 TEST(NFeDest, HomologationNameIsWrittenAndKeptInModel) {
     const QString homologacao = QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
     TPartes t;
@@ -399,6 +416,8 @@ TEST(NFeDest, RegistrationChecksUseAddressStateAndSuframaDigit) {
         {"SP", "110.042.490.114", "100000002", {}},
         {"RJ", "110.042.490.114", "", {Alerta("E17", "IE", "Inscrição Estadual", ConteudoInvalido)}},
         {"RJ", "ISENTO", "100000003", {Alerta("E18", "ISUF", "Inscrição na SUFRAMA", ConteudoInvalido)}},
+        {"SP", "P-01100424.3/002", "", {}},  // rural producer: the "P" picks the rural rule
+        {"SP", "011004243002", "", {Alerta("E17", "IE", "Inscrição Estadual", ConteudoInvalido)}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.UF);

@@ -49,22 +49,23 @@ QStringList Linhas(std::initializer_list<QString> Alertas) { return QStringList(
 const char* const NenhumValor = "Nenhum valor informado";
 const char* const ConteudoInvalido = "Conteúdo inválido";
 
+// Every amount of ICMSTot, in the layout's order.
+// clang-format off
+Currency TICMSTot::* const CamposICMSTot[] = {
+    &TICMSTot::vBC, &TICMSTot::vICMS, &TICMSTot::vICMSDeson, &TICMSTot::vFCPUFDest, &TICMSTot::vICMSUFDest,
+    &TICMSTot::vICMSUFRemet, &TICMSTot::vFCP, &TICMSTot::vBCST, &TICMSTot::vST, &TICMSTot::vFCPST,
+    &TICMSTot::vFCPSTRet, &TICMSTot::vProd, &TICMSTot::vFrete, &TICMSTot::vSeg, &TICMSTot::vDesc, &TICMSTot::vII,
+    &TICMSTot::vIPI, &TICMSTot::vIPIDevol, &TICMSTot::vPIS, &TICMSTot::vCOFINS, &TICMSTot::vOutro, &TICMSTot::vNF,
+    &TICMSTot::vTotTrib, &TICMSTot::vICMSMono, &TICMSTot::vICMSMonoReten, &TICMSTot::vICMSMonoRet,
+    &TICMSTot::qBCMono, &TICMSTot::qBCMonoReten, &TICMSTot::qBCMonoRet,
+};
+// clang-format on
+
 // Every ICMSTot value set, each to a different amount.
 void PreencherICMSTot(TICMSTot& T) {
-    // clang-format off
-    Currency TICMSTot::* const campos[] = {
-        &TICMSTot::vBC, &TICMSTot::vICMS, &TICMSTot::vICMSDeson, &TICMSTot::vFCPUFDest, &TICMSTot::vICMSUFDest,
-        &TICMSTot::vICMSUFRemet, &TICMSTot::vFCP, &TICMSTot::vBCST, &TICMSTot::vST, &TICMSTot::vFCPST,
-        &TICMSTot::vFCPSTRet, &TICMSTot::vProd, &TICMSTot::vFrete, &TICMSTot::vSeg, &TICMSTot::vDesc, &TICMSTot::vII,
-        &TICMSTot::vIPI, &TICMSTot::vIPIDevol, &TICMSTot::vPIS, &TICMSTot::vCOFINS, &TICMSTot::vOutro, &TICMSTot::vNF,
-        &TICMSTot::vTotTrib, &TICMSTot::vICMSMono, &TICMSTot::vICMSMonoReten, &TICMSTot::vICMSMonoRet,
-        &TICMSTot::qBCMono, &TICMSTot::qBCMonoReten, &TICMSTot::qBCMonoRet,
-    };
-    // clang-format on
     int valor = 1;
-    for (auto campo : campos) T.*campo = Currency(valor++);
+    for (auto campo : CamposICMSTot) T.*campo = Currency(valor++);
 }
-
 
 TEST(TNFeXmlWriterTotais, TotalOfPlainSaleHoldsICMSTotOnly) {
     TTotais t;
@@ -638,6 +639,170 @@ TEST(TNFeXmlWriterTotais, OverOneHundredPaymentsAreAllWrittenThenAlerted) {
     EXPECT_EQ(Filhos(pag[0]).count(QStringLiteral("detPag")), 101);
     EXPECT_EQ(t.Alertas(),
               Linhas({Alerta("YA01", "pag", "", "Número de ocorrências maior que o máximo permitido - Máximo 100")}));
+}
+
+// The alert a value too long for its field gives, quoting the value as the model holds it.
+QString Longo(const char* ID, const char* Tag, const char* Descricao, const QString& Valor) {
+    return QStringLiteral("TAG:%TAGNIVEL% ID:%1/%2(%3) - Tamanho maior que o máximo permitido [%4].")
+        .arg(QString::fromUtf8(ID), QString::fromUtf8(Tag), QString::fromUtf8(Descricao), Valor);
+}
+
+// Each field's ID and description as the layout gives them, seen through the
+// alert of a value too long for every field of the totals.
+TEST(TNFeXmlWriterTotais, TotalsAlertsQuoteEachFieldsIdAndDescription) {
+    TTotais t;
+    const Currency grande(1e13);
+    TICMSTot& icms = t.NFe.total.ICMSTot;
+    for (auto campo : CamposICMSTot) icms.*campo = grande;
+    TISSQNtot& iss = t.NFe.total.ISSQNtot;
+    iss.vServ = iss.vBC = iss.vISS = iss.vPIS = iss.vCOFINS = grande;
+    iss.vDeducao = iss.vOutro = iss.vDescIncond = iss.vDescCond = iss.vISSRet = grande;
+    iss.dCompet = EncodeDate(2026, 12, 1);
+    TretTrib& ret = t.NFe.total.retTrib;
+    ret.vRetPIS = ret.vRetCOFINS = ret.vRetCSLL = ret.vBCIRRF = ret.vIRRF = ret.vBCRetPrev = ret.vRetPrev = grande;
+    t.NFe.total.vNFTot = 1e13;
+    t.Writer.GerarTotal();
+
+    struct {
+        const char* ID;
+        const char* Tag;
+        const char* Descricao;
+    } const campos[] = {
+        {"W03", "vBC", "Valor da BC do ICMS"},
+        {"W04", "vICMS", "Valor do ICMS"},
+        {"W04a", "vICMSDeson", "Valor do ICMS Desoneração"},
+        {"W04c", "vFCPUFDest", "Valor do ICMS"},
+        {"W04e", "vICMSUFDest", "Valor do ICMS"},
+        {"W04g", "vICMSUFRemet", "Valor do ICMS"},
+        {"W04h", "vFCP", "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)"},
+        {"W05", "vBCST", "Valor da BC do ICMS ST"},
+        {"W06", "vST", "Valor TOTAL Icms substituição Tributária"},
+        {"W06a", "vFCPST", "Valor do FCP retido por Substituição Tributária"},
+        {"W06b", "vFCPSTRet", "Valor do FCP retido por Substituição Tributária"},
+        {"W06b1", "qBCMono", "Quantidade tributada"},
+        {"W06c", "vICMSMono", "Valor do ICMS próprio"},
+        {"W06c1", "qBCMonoReten", "Quantidade tributada sujeita a retenção"},
+        {"W06d", "vICMSMonoReten", "Valor do ICMS com retenção"},
+        {"W06d1", "qBCMonoRet", "Quantidade tributada retida anteriormente"},
+        {"W06e", "vICMSMonoRet", "Valor do ICMS retido anteriormente"},
+        {"W07", "vProd", "Valor Total Bruto dos Produtos ou Serviços"},
+        {"W08", "vFrete", "Valor Total do Frete"},
+        {"W09", "vSeg", "Valor Total do Seguro"},
+        {"W10", "vDesc", "Valor do desconto"},
+        {"W11", "vII", "Valor do Imposto de Importação"},
+        {"W12", "vIPI", "Valor do Imposto sobre Produtos Industrializados"},
+        {"W12a", "vIPIDevol", "Valor do IPI Devolvido"},
+        {"W13", "vPIS", "Valor do PIS"},
+        {"W14", "vCOFINS", "Valor do COFINS"},
+        {"W15", "vOutro", "Outras Despesas Acessórias"},
+        {"W16", "vNF", "Valor Total do DF-e"},
+        {"W16a", "vTotTrib", "Valor Aproximado Total de Tributos"},
+        {"W18", "vServ", "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço"},
+        {"W19", "vBC", "Valor da Base de Cálculo do ISSQN"},
+        {"W20", "vISS", "Valor do Imposto sobre Serviço"},
+        {"W21", "vPIS", "Valor do PIS"},
+        {"W22", "vCOFINS", "Valor do COFINS"},
+        {"W22b", "vDeducao", "Valor da Dedução"},
+        {"W22c", "vOutro", "Valor Outras Deduções"},
+        {"W22d", "vDescIncond", "Valor Desconto Incondicionado"},
+        {"W22e", "vDescCond", "Valor Desconto Condicionado"},
+        {"W22f", "vISSRet", "Valor Retenção ISS"},
+        {"W24", "vRetPIS", "Valor Retido do PIS"},
+        {"W25", "vRetCOFINS", "Valor Retido do COFINS"},
+        {"W26", "vRetCSLL", "Valor Retido da CONTRIBUIÇÃO SOCIAL SOBRE O LUCRO LÍQUIDO"},
+        {"W27", "vBCIRRF", "Base de Cálculo do IRRF"},
+        {"W28", "vIRRF", "Valor do Imposto de Renda Retido na Fonte"},
+        {"W29", "vBCRetPrev", "Base de Cálculo da Retenção da Previdência Social"},
+        {"W30", "vRetPrev", "Valor da Retenção da Previdência Social"},
+        {"W60", "vNFTot", "Valor Total da NF considerando os impostos por fora IBS, CBS e IS"},
+    };
+    QStringList esperados;
+    for (const auto& c : campos) esperados << Longo(c.ID, c.Tag, c.Descricao, QStringLiteral("10000000000000"));
+    EXPECT_EQ(t.Alertas(), esperados);
+}
+
+// The same for transport, billing and payment: every field that can be too
+// long is, so each ID and description shows in order.
+TEST(TNFeXmlWriterTotais, TransportBillingAndPaymentAlertsQuoteEachFieldsIdAndDescription) {
+    TTotais t;
+    const Currency grande(1e13);
+    const QString grandeTexto = QStringLiteral("10000000000000");
+    const QString t21(21, u'B'), t41(41, u'D'), t61(61, u'A'), t129(129, u'C');
+    const QString c15 = QStringLiteral("112223330001810");
+    TTransp& transp = t.NFe.transp;
+    transp.transporta = {
+        QStringLiteral("11222333000181"), t61, QStringLiteral("ISENTO"), t61, t61, QStringLiteral("SP")};
+    transp.retTransp.vServ = transp.retTransp.vBCRet = transp.retTransp.vICMSRet = grande;
+    transp.retTransp.pICMSRet = Currency(1000);
+    transp.retTransp.CFOP = QStringLiteral("5353");
+    transp.retTransp.cMunFG = 3550308;
+    transp.veicTransp = {QStringLiteral("ABC1D23"), QStringLiteral("SP"), t21};
+    transp.reboque.New() = {QStringLiteral("ABC1D234"), QStringLiteral("SPX"), t21};
+    transp.vagao = transp.balsa = t21;
+    TVolCollectionItem& vol = transp.vol.New();
+    vol.qVol = 1;
+    vol.esp = vol.marca = vol.nVol = t61;
+    vol.pesoL = vol.pesoB = grande;
+    vol.lacres.New().nLacre = t61;
+    t.NFe.cobr.fat = {t61, grande, grande, grande};
+    t.NFe.cobr.dup.New() = {t61, EncodeDate(2027, 1, 12), grande};
+    TpagCollectionItem& p = t.NFe.pag.New();
+    p.indPag = TdfeIndicadorPagamento::c0;
+    p.xPag = t61;
+    p.vPag = grande;
+    p.CNPJPag = c15;
+    p.UFPag = QStringLiteral("SPX");
+    p.tpIntegra = TtpIntegra::c1;
+    p.CNPJ = p.CNPJReceb = c15;
+    p.tBand = TtBand::c01;
+    p.cAut = t129;
+    p.idTermPag = t41;
+    t.NFe.pag.vTroco = grande;
+    t.Writer.GerarTransp();
+    t.Writer.GerarCobr();
+    t.Writer.GerarPag();
+
+    const char* const servico =
+        "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço";
+    const char* const rntc = "Registro Nacional de Transportador de Carga (ANTT)";
+    EXPECT_EQ(t.Alertas(),
+              Linhas({Longo("X06", "xNome", "Razão social ou Nome", t61),
+                      Longo("X08", "xEnder", "Endereço Completo", t61),
+                      Longo("X09", "xMun", "Nome do município", t61),
+                      Longo("X12", "vServ", servico, grandeTexto),
+                      Longo("X13", "vBCRet", "BC da Retenção do ICMS", grandeTexto),
+                      Longo("X14", "pICMSRet", "Alíquota da Retenção", QStringLiteral("1000")),
+                      Longo("X15", "vICMSRet", "Valor do ICMS Retido", grandeTexto),
+                      Longo("X21", "RNTC", rntc, t21),
+                      Longo("X23", "placa", "Placa do Veículo", QStringLiteral("ABC1D234")),
+                      Longo("X24", "UF", "Sigla da UF", QStringLiteral("SPX")),
+                      Alerta("X24", "UF", "Sigla da UF", ConteudoInvalido),
+                      Longo("X25", "RNTC", rntc, t21),
+                      Longo("X25a", "vagao", "Identificação do vagão", t21),
+                      Longo("X25b", "balsa", "Identificação da balsa", t21),
+                      Longo("X28", "esp", "Espécie dos volumes transportados", t61),
+                      Longo("X29", "marca", "Marca dos volumes transportados", t61),
+                      Longo("X30", "nVol", "Numeração dos volumes transportados", t61),
+                      Longo("X31", "pesoL", "Peso Líquido (em kg)", grandeTexto),
+                      Longo("X32", "pesoB", "Peso Bruto (em kg)", grandeTexto),
+                      Longo("X34", "nLacre", "Número dos Lacres", t61),
+                      Longo("Y03", "nFat", "Número da fatura", t61),
+                      Longo("Y04", "vOrig", "Valor Original da Fatura", grandeTexto),
+                      Longo("Y05", "vDesc", "Valor do desconto", grandeTexto),
+                      Longo("Y06", "vLiq", "Valor Líquido da Fatura", grandeTexto),
+                      Longo("Y08", "nDup", "Número da duplicata", t61),
+                      Longo("Y10", "vDup", "Valor da duplicata", grandeTexto),
+                      Longo("YA02a", "xPag", "Descrição da forma de Pagamento", t61),
+                      Longo("YA03", "vPag", "Valor do Pagamento", grandeTexto),
+                      Longo("YA03c", "CNPJPag", "CNPJ Transacional do Pagamento", c15),
+                      Longo("YA03d", "UFPag",
+                            "UF do CNPJ do estabelecimento onde o pagamento foi processado/transacionado/recebido",
+                            QStringLiteral("SPX")),
+                      Longo("YA05", "CNPJ", "CNPJ(MF)", c15),
+                      Longo("YA07", "cAut", "Número da Autorização", t129),
+                      Longo("YA07a", "CNPJReceb", "CNPJ do beneficiário do pagamento", c15),
+                      Longo("YA07b", "idTermPag", "Identificador do terminal de pagamento", t41),
+                      Longo("YA09", "vTroco", "Valor do Pagamento", grandeTexto)}));
 }
 
 // Filled groups, each against its declaration in the published layout (xmllint).

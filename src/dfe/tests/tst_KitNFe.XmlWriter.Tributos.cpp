@@ -55,7 +55,6 @@ const char* const MsgFormasPIS =
 const char* const MsgFormasCOFINS =
     "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>";
 
-
 // Runs xmllint over Xml (given without namespace) against Esquema; the error
 // text when it fails.
 QString ValidarComXmllint(const QString& Esquema, QByteArray Xml, const QString& Arquivo) {
@@ -83,6 +82,10 @@ TEST(TNFeXmlWriterTributos, GerarIPIPicksGroupByModelCSTAndValues) {
         {"Cst00SemEnquadramentoZerado", 55, TCSTIPI::c00, "", 0, 0, 0, true, "-"},
         {"Cst50ZeradoRecebe999", 55, TCSTIPI::c50, "", 0, 0, 0, true,
          "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>0.00</vBC><pIPI>0.0000</pIPI><vIPI>0.00</vIPI></IPITrib>"
+         "</IPI>"},
+        // Only a CST 00 that is wholly empty is left out: one value brings it in.
+        {"Cst00SemEnquadramentoComValor", 55, TCSTIPI::c00, "", 0, 0, 0.01, true,
+         "<IPI><cEnq>999</cEnq><IPITrib><CST>00</CST><vBC>0.00</vBC><pIPI>0.0000</pIPI><vIPI>0.01</vIPI></IPITrib>"
          "</IPI>"},
         {"Cst00ComEnquadramentoZerado", 55, TCSTIPI::c00, "101", 0, 0, 0, true,
          "<IPI><cEnq>101</cEnq><IPITrib><CST>00</CST><vBC>0.00</vBC><pIPI>0.0000</pIPI><vIPI>0.00</vIPI></IPITrib>"
@@ -227,6 +230,9 @@ TEST(TNFeXmlWriterTributos, GerarPISPicksGroupByCSTAndModel) {
         {"Quantidade", 55, TCSTPIS::c03, 0, 0, 5, 10, 0.5,
          "<PIS><PISQtde><CST>03</CST><qBCProd>10.0000</qBCProd><vAliqProd>0.5000</vAliqProd><vPIS>5.00</vPIS>"
          "</PISQtde></PIS>"},
+        // Any one value keeps the NFC-e group, even one its form does not write.
+        {"NFCeSoQuantidade", 65, TCSTPIS::c01, 0, 0, 0, 1, 0,
+         "<PIS><PISAliq><CST>01</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS>"},
         {"NFCeNaoTributado04", 65, TCSTPIS::c04, 0, 0, 0, 0, 0, "<PIS><PISNT><CST>04</CST></PISNT></PIS>"},
         {"NFCeNaoTributado07", 65, TCSTPIS::c07, 0, 0, 0, 0, 0, "<PIS><PISNT><CST>07</CST></PISNT></PIS>"},
         {"NaoTributado09IgnoraValores", 55, TCSTPIS::c09, 100, 1, 1, 0, 0, "<PIS><PISNT><CST>09</CST></PISNT></PIS>"},

@@ -159,6 +159,87 @@ TEST(TNFeXmlWriter, RenderWritesFrameInLayoutOrder) {
     EXPECT_EQ(Filhos(t.Writer.Documento().Root()), QStringLiteral("infNFe|infNFeSupl|Signature"));
 }
 
+// Every optional group of infNFe filled, so that its place shows.
+void PreencherGruposOpcionais(TNFe& NFe) {
+    NFe.avulsa.CNPJ = QStringLiteral("99888777000100");
+    NFe.retirada.xLgr = QStringLiteral("RUA B");
+    NFe.entrega.xLgr = QStringLiteral("RUA C");
+    NFe.autXML.New().CNPJCPF = QStringLiteral("11222333000181");
+    NFe.autXML.New().CNPJCPF = QStringLiteral("12345678909");
+    NFe.det.New();
+    NFe.cobr.fat.nFat = QStringLiteral("123");
+    NFe.pag.New().vPag = Currency(10);
+    NFe.pag.New().vPag = Currency(5);
+    NFe.infIntermed.CNPJ = QStringLiteral("99888777000100");
+    NFe.infAdic.infCpl = QStringLiteral("OBSERVACAO");
+    NFe.exporta.UFSaidaPais = NFe.exporta.UFEmbarq = QStringLiteral("SP");
+    NFe.compra.xPed = QStringLiteral("PED-1");
+    NFe.cana.safra = QStringLiteral("2026/2027");
+    NFe.infRespTec.CNPJ = QStringLiteral("11222333000181");
+    NFe.agropecuario.guiaTransito.tpGuia = TtpGuia::c1;
+}
+
+TEST(TNFeXmlWriter, InfNFeGroupsFollowLayoutOrderAndVersion) {
+    struct {
+        const char* Nome;
+        double Versao;
+        int Modelo;
+        bool Opcionais;
+        const char* Filhos;
+    } const casos[] = {
+        {"Minimo400", 4.00, 55, false, "ide|emit|dest|total|transp|pag"},
+        {"Completo400", 4.00, 55, true,
+         "ide|emit|avulsa|dest|retirada|entrega|autXML|autXML|det|total|transp|cobr|pag|infIntermed|infAdic|exporta|"
+         "compra|cana|infRespTec|agropecuario"},
+        // Below 4.00: no technical responsible; payments one by one, and only off the NF-e.
+        {"NFe310", 3.10, 55, true,
+         "ide|emit|avulsa|dest|retirada|entrega|autXML|autXML|det|total|transp|cobr|infAdic|exporta|compra|cana|"
+         "agropecuario"},
+        {"NFCe310", 3.10, 65, true,
+         "ide|emit|avulsa|dest|retirada|entrega|autXML|autXML|det|total|transp|cobr|pag|pag|infAdic|exporta|compra|"
+         "cana|agropecuario"},
+        {"NFCe200", 2.00, 65, true,
+         "ide|emit|avulsa|dest|retirada|entrega|autXML|autXML|det|total|transp|cobr|infAdic|exporta|compra|cana|"
+         "agropecuario"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TEscrita t;
+        t.NFe.infNFe.versao = c.Versao;
+        t.NFe.ide.mod = c.Modelo;
+        if (c.Opcionais) PreencherGruposOpcionais(t.NFe);
+        t.Gerar();
+        EXPECT_EQ(Filhos(t.InfNFe()), QString::fromLatin1(c.Filhos));
+    }
+}
+
+TEST(TNFeXmlWriter, InfNFeLeavesDestOutOnlyForNFCeWithoutRecipient) {
+    struct {
+        const char* Nome;
+        int Modelo;
+        const char* CNPJCPF;
+        const char* idEstrangeiro;
+        const char* UF;
+        bool Escreve;
+    } const casos[] = {
+        {"NFCeSemDestinatario", 65, "", "", "RJ", false},
+        {"NFeSemDestinatario", 55, "", "", "RJ", true},
+        {"NFCeComDocumento", 65, "12345678909", "", "RJ", true},
+        {"NFCeComEstrangeiro", 65, "", "AB123", "RJ", true},
+        {"NFCeNoExterior", 65, "", "", "EX", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TEscrita t;
+        t.NFe.ide.mod = c.Modelo;
+        t.NFe.dest.CNPJCPF = QString::fromLatin1(c.CNPJCPF);
+        t.NFe.dest.idEstrangeiro = QString::fromLatin1(c.idEstrangeiro);
+        t.NFe.dest.enderDest.UF = QString::fromLatin1(c.UF);
+        t.Gerar();
+        EXPECT_EQ(t.Grupo(QStringLiteral("dest")) != u"-", c.Escreve);
+    }
+}
+
 TEST(TNFeXmlWriter, RootIsNfeProcOnlyWithProtocolNumber) {
     struct {
         const char* Nome;
@@ -166,10 +247,11 @@ TEST(TNFeXmlWriter, RootIsNfeProcOnlyWithProtocolNumber) {
         double Versao;
         const char* Raiz;
         const char* VersaoProc;
+        const char* FilhosDaRaiz;
     } const casos[] = {
-        {"SemProtocolo", "", 4.00, "NFe", ""},
-        {"ComProtocolo", "135260000000001", 4.00, "nfeProc", "4.00"},
-        {"VersaoAntiga", "135260000000001", 3.10, "nfeProc", "3.10"},
+        {"SemProtocolo", "", 4.00, "NFe", "", "infNFe"},
+        {"ComProtocolo", "135260000000001", 4.00, "nfeProc", "4.00", "NFe|protNFe"},
+        {"VersaoAntiga", "135260000000001", 3.10, "nfeProc", "3.10", "NFe|protNFe"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -180,6 +262,7 @@ TEST(TNFeXmlWriter, RootIsNfeProcOnlyWithProtocolNumber) {
         const TKitXmlElement raiz = t.Writer.Documento().Root();
         EXPECT_EQ(raiz.Name(), QString::fromLatin1(c.Raiz));
         EXPECT_EQ(raiz.Attribute(QStringLiteral("versao")), QString::fromLatin1(c.VersaoProc));
+        EXPECT_EQ(Filhos(raiz), QString::fromLatin1(c.FilhosDaRaiz));
         const TKitXmlElement nfe = raiz.LocalName() == u"NFe" ? raiz : raiz.FirstChild();
         EXPECT_EQ(nfe.Name(), QStringLiteral("NFe"));
         EXPECT_EQ(nfe.FirstChild().Name(), QStringLiteral("infNFe"));
@@ -516,6 +599,18 @@ TEST(TNFeXmlWriter, NFrefVariants) {
          },
          "<NFref><refECF><mod>2D</mod><nECF>007</nECF><nCOO>001234</nCOO></refECF></NFref>",
          {}},
+        // Nothing left after the clean-up: invalid, as a digits field is.
+        {"ChaveNFeSigSemCaracteres",
+         [](TNFrefCollectionItem& r) { r.refNFeSig = QStringLiteral("--"); },
+         "<NFref><refNFeSig/></NFref>",
+         {Alerta("B13", "refNFeSig", "Chave de acesso das NF-e referenciadas", "Conteúdo inválido"),
+          Alerta("B13", "refNFeSig", "Chave de acesso das NF-e referenciadas", "Nenhum valor informado")}},
+        {"ChaveCTeSemCaracteres",
+         [](TNFrefCollectionItem& r) { r.refCTe = QStringLiteral(" - "); },
+         "<NFref><refCTe/></NFref>",
+         {Alerta("B20i", "refCTe", "Chave de acesso do CT-e referenciado", "Conteúdo inválido"),
+          Alerta("B20i", "refCTe", "Chave de acesso do CT-e referenciado", "Nenhum valor informado"),
+          Alerta("B20i", "refCTe", "Chave de acesso do CT-e referenciado", "Conteúdo inválido")}},
         {"EntradaVazia", [](TNFrefCollectionItem&) {}, "<NFref/>", {}},
     };
     for (const auto& c : casos) {

@@ -182,6 +182,12 @@ TEST(TConfiguracoesNFe, IniKeepsNFeOptionsUnderTheirKeys) {
     EXPECT_TRUE(destino.Arquivos().EmissaoPathNFe());
     EXPECT_EQ(destino.Arquivos().PathNFe(), QStringLiteral("/notas"));
 
+    // Reading passes through the setter: a missing key reads as the default, six zeros.
+    TMemIniFile semChave;
+    TConfiguracoesNFe lida;
+    lida.LerIni(semChave);
+    EXPECT_EQ(lida.Geral().IdCSC(), QStringLiteral("000000"));
+
     TConfiguracoesNFe copia;
     copia.Copiar(origem);
     EXPECT_EQ(copia.Geral().VersaoQRCode(), veqr300);
@@ -260,9 +266,12 @@ TEST_F(TKitNFeTest, ObterServicoLooksInTheSectionOfTheEmissionForm) {
 }
 
 TEST_F(TKitNFeTest, EnviarEmailLeavesStatusIdleWhenItFails) {
+    QList<int> vistos;
+    Kit.OnStatusChange = [&vistos](TKitDFe& Sender) { vistos << static_cast<TKitNFe&>(Sender).Status(); };
     EXPECT_THROW(Kit.EnviarEmail(QStringLiteral("a@b.com"), QStringLiteral("NF-e"), QStringLiteral("Segue")),
                  EKitDFeException);
     EXPECT_EQ(Kit.Status(), 0);
+    EXPECT_EQ(vistos, (QList<int>{9, 0}));
 }
 
 // ---- Collection

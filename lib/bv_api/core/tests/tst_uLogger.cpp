@@ -677,8 +677,10 @@ TEST_F(TLoggerTest, FullQueueMakesTheCallerWaitAndLosesNoLine) {
     });
     // The writer is stuck on the pipe, so the thread's queue fills up...
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // Polled with a pause: the count takes the queue's lock, and a tight loop
+    // on it could keep the logging thread from ever taking it on a busy machine.
     while (appender->BytesNaFila() + 100 <= TFileAppender::FilaMaxima && std::chrono::steady_clock::now() < limite)
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_GT(appender->BytesNaFila() + 100, TFileAppender::FilaMaxima);
     // ... and there the thread waits: besides its queue, only the write under
     // way (one queue at most) and the pipe hold lines.
