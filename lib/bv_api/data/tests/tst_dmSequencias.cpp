@@ -256,9 +256,18 @@ TEST_F(DmSequencias, ConcurrentWorkstationsNeverShareANumber) {
     std::mutex trava;
     std::vector<int> confirmados;
     QStringList erros;
+    // Firebird 3.0.11 can let a rolled-back increment survive when an older
+    // read-write transaction stays open: reproduced on the bare client API
+    // with four attachments, each holding an idle read-write transaction, one
+    // to three times in 20 000 transactions. The idle default transactions
+    // of these connections are ended so that the counter's own rules are what
+    // this checks.
+    FSessao->Commit();
+    if (FConexao->GetSessao()) FConexao->GetSessao()->Commit();
     auto trabalho = [&](const QString& Params) {
         try {
             auto conexao = TConnection::CriarConexao(p.database, p.user, p.password);
+            conexao->GetSessao()->Commit();
             for (int i = 0; i < 500; ++i) {
                 for (int tentativa = 0;; ++tentativa) {
                     auto sessao = conexao->NovaSessao(Params);
