@@ -1,3 +1,4 @@
+#include "KitNFe.XmlWriter.Comum.h"
 #include "KitNFe.XmlWriter.h"
 
 #include "KitDFeUtil.h"
@@ -8,8 +9,7 @@
 
 namespace KitNFe_XmlWriter_Complementos_impl {
 
-// Layout versions are decimals such as 3.10: compare with a margin, not exactly.
-bool DesdeVersao(double Versao, double Minima) { return Versao + 0.0001 >= Minima; }
+using namespace KitNFe_XmlWriter_Comum;
 
 bool EmBranco(const QString& Texto) { return Trim(Texto).isEmpty(); }
 

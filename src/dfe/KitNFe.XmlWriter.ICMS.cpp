@@ -1,3 +1,4 @@
+#include "KitNFe.XmlWriter.Comum.h"
 #include "KitNFe.XmlWriter.h"
 
 #include "KitNFe.Classes.h"
@@ -13,8 +14,7 @@
 
 namespace KitNFe_XmlWriter_ICMS_impl {
 
-// Layout versions are decimals such as 3.10: compare with a margin, not exactly.
-bool DesdeVersaoICMS(double Versao, double Minima) { return Versao + 0.0001 >= Minima; }
+using namespace KitNFe_XmlWriter_Comum;
 
 // tiPadrao in an adjustment keeps the dictionary's kind.
 enum TTipoICMS : quint8 { tiPadrao, tiTexto, tiDecimal2, tiDecimal4, tiPercentual };
@@ -204,7 +204,7 @@ bool CondicaoPART(const TContextoICMS& C) {
 
 void BlocoFCP(TContextoICMS& C, bool Opcionais = false) {
     const TICMS& I = C.I;
-    if (!DesdeVersaoICMS(C.Versao, 4.00) || !AlgumPositivo({I.vBCFCP, I.pFCP, I.vFCP})) return;
+    if (!DesdeVersao(C.Versao, 4.00) || !AlgumPositivo({I.vBCFCP, I.pFCP, I.vFCP})) return;
     CampoICMS(C, u"vBCFCP", I.vBCFCP, !Opcionais);
     CampoICMS(C, u"pFCP", I.pFCP, !Opcionais);
     CampoICMS(C, u"vFCP", I.vFCP, !Opcionais);
@@ -212,7 +212,7 @@ void BlocoFCP(TContextoICMS& C, bool Opcionais = false) {
 
 void BlocoFCPST(TContextoICMS& C, bool Opcionais = false) {
     const TICMS& I = C.I;
-    if (!DesdeVersaoICMS(C.Versao, 4.00) || !AlgumPositivo({I.vBCFCPST, I.pFCPST, I.vFCPST})) return;
+    if (!DesdeVersao(C.Versao, 4.00) || !AlgumPositivo({I.vBCFCPST, I.pFCPST, I.vFCPST})) return;
     CampoICMS(C, u"vBCFCPST", I.vBCFCPST, !Opcionais);
     CampoICMS(C, u"pFCPST", I.pFCPST, !Opcionais);
     CampoICMS(C, u"vFCPST", I.vFCPST, !Opcionais);
@@ -230,15 +230,15 @@ void BlocoST(TContextoICMS& C) {
 
 void BlocoDESON(TContextoICMS& C) {
     const TICMS& I = C.I;
-    if (!DesdeVersaoICMS(C.Versao, 3.10) || !AlgumPositivo({I.vICMSDeson})) return;
+    if (!DesdeVersao(C.Versao, 3.10) || !AlgumPositivo({I.vICMSDeson})) return;
     CampoICMS(C, u"vICMSDeson", I.vICMSDeson);
     CampoICMS(C, u"motDesICMS", motDesICMSToStr(I.motDesICMS));
-    if (DesdeVersaoICMS(C.Versao, 4.00)) CampoICMS(C, u"indDeduzDeson", indSimNaoToStr(I.indDeduzDeson), false);
+    if (DesdeVersao(C.Versao, 4.00)) CampoICMS(C, u"indDeduzDeson", indSimNaoToStr(I.indDeduzDeson), false);
 }
 
 void BlocoSTDESON(TContextoICMS& C) {
     const TICMS& I = C.I;
-    if (!DesdeVersaoICMS(C.Versao, 4.00) || !AlgumPositivo({I.vICMSSTDeson})) return;
+    if (!DesdeVersao(C.Versao, 4.00) || !AlgumPositivo({I.vICMSSTDeson})) return;
     CampoICMS(C, u"vICMSSTDeson", I.vICMSSTDeson);
     CampoICMS(C, u"motDesICMSST", motDesICMSToStr(I.motDesICMSST));
 }
@@ -254,7 +254,7 @@ void BlocoRET(TContextoICMS& C) {
     const bool exige938 = C.W.ExigeTagsRejeicao938();
     if (!AlgumPositivo({I.vBCSTRet, I.pST, I.vICMSSubstituto, I.vICMSSTRet}) && !exige938) return;
     CampoICMS(C, u"vBCSTRet", I.vBCSTRet);
-    if (DesdeVersaoICMS(C.Versao, 4.00)) {
+    if (DesdeVersao(C.Versao, 4.00)) {
         CampoICMS(C, u"pST", I.pST);
         CampoICMS(C, u"vICMSSubstituto", I.vICMSSubstituto, exige938);
     }
@@ -303,7 +303,7 @@ void ConteudoICMS00(TContextoICMS& C) {
     CampoICMS(C, u"vBC", I.vBC);
     CampoICMS(C, u"pICMS", I.pICMS);
     CampoICMS(C, u"vICMS", I.vICMS);
-    if (DesdeVersaoICMS(C.Versao, 4.00) && AlgumPositivo({I.pFCP, I.vFCP})) {
+    if (DesdeVersao(C.Versao, 4.00) && AlgumPositivo({I.pFCP, I.vFCP})) {
         CampoICMS(C, u"pFCP", I.pFCP);
         CampoICMS(C, u"vFCP", I.vFCP);
     }
@@ -343,7 +343,7 @@ void ConteudoICMS30(TContextoICMS& C) {
 }
 
 void ConteudoICMS40(TContextoICMS& C) {
-    if (DesdeVersaoICMS(C.Versao, 3.10)) {
+    if (DesdeVersao(C.Versao, 3.10)) {
         C.Ajustes = AjustesICMS40;
         BlocoDESON(C);
         return;
@@ -367,7 +367,7 @@ void ConteudoICMS51(TContextoICMS& C) {
     CampoICMS(C, u"vICMSDif", I.vICMSDif, obrigatorio);
     CampoICMS(C, u"vICMS", I.vICMS, obrigatorio);
     BlocoFCP(C);
-    if (DesdeVersaoICMS(C.Versao, 4.00) && AlgumPositivo({I.pFCPDif, I.vFCPDif, I.vFCPEfet})) {
+    if (DesdeVersao(C.Versao, 4.00) && AlgumPositivo({I.pFCPDif, I.vFCPDif, I.vFCPEfet})) {
         CampoICMS(C, u"pFCPDif", I.pFCPDif);
         CampoICMS(C, u"vFCPDif", I.vFCPDif);
         CampoICMS(C, u"vFCPEfet", I.vFCPEfet, false);
@@ -375,14 +375,14 @@ void ConteudoICMS51(TContextoICMS& C) {
 }
 
 void ConteudoICMS60(TContextoICMS& C) {
-    if (!DesdeVersaoICMS(C.Versao, 2.00)) {
+    if (!DesdeVersao(C.Versao, 2.00)) {
         CampoICMS(C, u"vBCST", C.I.vBCST);
         CampoICMS(C, u"vICMSST", C.I.vICMSST);
         return;
     }
     C.Ajustes = AjustesICMS60;
     BlocoRET(C);
-    if (!DesdeVersaoICMS(C.Versao, 4.00)) return;
+    if (!DesdeVersao(C.Versao, 4.00)) return;
     BlocoFCPRET(C);
     BlocoEFET(C);
 }
@@ -429,7 +429,7 @@ void ConteudoICMSST(TContextoICMS& C) {
     C.Ajustes = AjustesICMSST;
     const bool exige938 = C.W.ExigeTagsRejeicao938();
     CampoICMS(C, u"vBCSTRet", I.vBCSTRet);
-    if (DesdeVersaoICMS(C.Versao, 4.00)) {
+    if (DesdeVersao(C.Versao, 4.00)) {
         CampoICMS(C, u"pST", I.pST, exige938);
         CampoICMS(C, u"vICMSSubstituto", I.vICMSSubstituto, exige938);
     }
@@ -541,7 +541,7 @@ void ConteudoCSOSN(TContextoICMS& C) {
             return BlocoFCPST(C);
         case c500:
             BlocoRET(C);
-            if (!DesdeVersaoICMS(C.Versao, 4.00)) return;
+            if (!DesdeVersao(C.Versao, 4.00)) return;
             BlocoFCPRET(C);
             return BlocoEFET(C);
         case c900:
@@ -610,8 +610,8 @@ QString TNFeXmlWriter::SufixoGrupoICMS(TCSTIcms CST) const {
         case c41rep:
             return QStringLiteral("ST");
         case c60rep:
-            return KitNFe_XmlWriter_ICMS_impl::DesdeVersaoICMS(FNFe.infNFe.versao, 4.00) ? QStringLiteral("ST")
-                                                                                         : QStringLiteral("60");
+            return KitNFe_XmlWriter_ICMS_impl::DesdeVersao(FNFe.infNFe.versao, 4.00) ? QStringLiteral("ST")
+                                                                                     : QStringLiteral("60");
         case c00:
         case c10:
         case c20:

@@ -1,3 +1,4 @@
+#include "KitNFe.XmlWriter.Comum.h"
 #include "KitNFe.XmlWriter.h"
 
 #include "KitDFeUtil.h"
@@ -9,22 +10,11 @@
 
 namespace KitNFe_XmlWriter_Itens_impl {
 
-// Layout versions are decimals such as 3.10: compare with a margin, not exactly.
-bool DesdeVersao(double Versao, double Minima) { return Versao + 0.0001 >= Minima; }
-bool AcimaDaVersao(double Versao, double Minima) { return Versao > Minima + 0.0001; }
+using namespace KitNFe_XmlWriter_Comum;
 
-QString MsgConteudoInvalido() { return QStringLiteral("Conteúdo inválido"); }
 QString DescNumeroItem() { return QStringLiteral("Numero do item"); }
 QString DescDrawback() { return QStringLiteral("Número do Drawback"); }
 QString DescUFCons() { return QStringLiteral("Sigla da UF de consumo"); }
-
-// The characters of an access key: letters (alphanumeric CNPJ) and digits.
-QString CaracteresChave(const QString& Texto) {
-    QString r;
-    for (QChar c : Texto)
-        if (c.unicode() < 128 && c.isLetterOrNumber()) r += c.toUpper();
-    return r;
-}
 
 // A text as it is (the writer reads it in place), numbers through QVariant's
 // own constructors, which store them in place, the rest (Currency,
@@ -140,14 +130,6 @@ QString DescricaoProduto(const TProd& Prod, const TNFe& NFe) {
     if (Prod.nItem == 1 && NFe.ide.mod == 65 && NFe.ide.tpAmb == taHomologacao)
         return QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
     return Prod.xProd;
-}
-
-// The item as the model holds it, to keep the values the writer changes.
-// Null for an item that is not one of the model's.
-TDetCollectionItem* ItemDoModelo(TNFe& NFe, const TDetCollectionItem& Item) {
-    for (int i = 0; i < NFe.det.Count(); ++i)
-        if (&NFe.det[i] == &Item) return &NFe.det[i];
-    return nullptr;
 }
 
 // ---- Repeated groups of prod

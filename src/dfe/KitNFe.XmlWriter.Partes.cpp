@@ -1,3 +1,4 @@
+#include "KitNFe.XmlWriter.Comum.h"
 #include "KitNFe.XmlWriter.h"
 
 #include "KitDFeUtil.h"
@@ -13,13 +14,10 @@
 
 namespace KitNFe_XmlWriter_Partes_impl {
 
+using namespace KitNFe_XmlWriter_Comum;
+
 constexpr int CodigoPaisBrasil = 1058;
 constexpr int CodigoMunicipioExterior = 9999999;
-
-// Layout versions are decimals such as 3.10: compare with a margin, not exactly.
-bool DesdeVersao(double Versao, double Minima) { return Versao + 0.0001 >= Minima; }
-
-QString MsgConteudoInvalido() { return QStringLiteral("Conteúdo inválido"); }
 
 // "ISENTO" is written as it is; any other registration as its digits.
 QString InscricaoEstadual(const QString& IE) {

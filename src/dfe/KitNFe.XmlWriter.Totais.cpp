@@ -1,3 +1,4 @@
+#include "KitNFe.XmlWriter.Comum.h"
 #include "KitNFe.XmlWriter.h"
 
 #include "KitDFeUtil.h"
@@ -12,8 +13,7 @@
 
 namespace KitNFe_XmlWriter_Totais_impl {
 
-// Layout versions are decimals such as 3.10: compare with a margin, not exactly.
-bool DesdeVersao(double Versao, double Minima) { return Versao + 0.0001 >= Minima; }
+using namespace KitNFe_XmlWriter_Comum;
 
 // The field names and descriptions are literals: hand them on without a copy.
 QString Texto(QStringView Literal) { return QString::fromRawData(Literal.data(), Literal.size()); }

@@ -1,3 +1,4 @@
+#include "KitNFe.XmlWriter.Comum.h"
 #include "KitNFe.XmlWriter.h"
 
 #include "KitDFeUtil.h"
@@ -8,8 +9,7 @@
 
 namespace KitNFe_XmlWriter_Tributos_impl {
 
-// Layout versions are decimals such as 3.10: compare with a margin, not exactly.
-bool DesdeVersao(double Versao, double Minima) { return Versao + 0.0001 >= Minima; }
+using namespace KitNFe_XmlWriter_Comum;
 
 QVariant Valor(Currency Quantia) { return QVariant::fromValue(Quantia); }
 
@@ -18,14 +18,6 @@ int TamanhoPercentual(TKitTipoCampo Formato) { return Formato == tcDecimal2 ? 5 
 
 bool IPITributado(TCSTIPI CST) {
     return CST == TCSTIPI::c00 || CST == TCSTIPI::c49 || CST == TCSTIPI::c50 || CST == TCSTIPI::c99;
-}
-
-// The item as the model holds it: the IPI group writes its default cEnq back
-// into the document. Null for an item that is not one of the model's.
-TDetCollectionItem* ItemDoModelo(TNFe& NFe, const TDetCollectionItem& Item) {
-    for (int i = 0; i < NFe.det.Count(); ++i)
-        if (&NFe.det[i] == &Item) return &NFe.det[i];
-    return nullptr;
 }
 
 // PIS and COFINS (and their ST groups) share one scheme; only tag names, IDs

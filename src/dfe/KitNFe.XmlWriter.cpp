@@ -1,4 +1,5 @@
 #include "KitNFe.XmlWriter.h"
+#include "KitNFe.XmlWriter.Comum.h"
 
 #include "KitDFeUtil.h"
 #include "KitNFe.Classes.h"
@@ -13,20 +14,9 @@
 
 namespace KitNFe_XmlWriter_impl {
 
-// Layout versions are decimals such as 3.10: compare with a margin, not exactly.
-bool DesdeVersao(double Versao, double Minima) { return Versao + 0.0001 >= Minima; }
+using namespace KitNFe_XmlWriter_Comum;
 
 QString VersaoTexto(double Versao) { return QString::number(Versao, 'f', 2); }
-
-QString MsgConteudoInvalido() { return QStringLiteral("Conteúdo inválido"); }
-
-// The characters of an access key: letters (alphanumeric CNPJ) and digits.
-QString CaracteresChave(const QString& Texto) {
-    QString r;
-    for (QChar c : Texto)
-        if (c.unicode() < 128 && c.isLetterOrNumber()) r += c.toUpper();
-    return r;
-}
 
 QDateTime ParaQDateTime(TDateTime Valor) {
     Word ano, mes, dia, hora, minuto, segundo, ms;
@@ -65,6 +55,19 @@ void Anexar(TKitXmlElement Pai, const TKitXmlElementos& Filhos) {
 }
 
 }  // namespace KitNFe_XmlWriter_impl
+
+QString KitNFe_XmlWriter_Comum::CaracteresChave(const QString& Texto) {
+    QString r;
+    for (QChar c : Texto)
+        if (c.unicode() < 128 && c.isLetterOrNumber()) r += c.toUpper();
+    return r;
+}
+
+TDetCollectionItem* KitNFe_XmlWriter_Comum::ItemDoModelo(TNFe& NFe, const TDetCollectionItem& Item) {
+    for (int i = 0; i < NFe.det.Count(); ++i)
+        if (&NFe.det[i] == &Item) return &NFe.det[i];
+    return nullptr;
+}
 
 TNFeXmlWriter::TNFeXmlWriter(TNFe& NFe) : FNFe(NFe) {}
 
