@@ -8,15 +8,33 @@ ROOT="$PWD"
 bash scripts/install-deps.sh
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quindora-ccache}"
+# Paths below the clone hash as relative ones: a clone in another folder hits the same cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc)" --target quindora qd-dbtool
 
 BIN="$ROOT/build/dev/app/quindora"
+DBTOOL="$ROOT/build/dev/tools/qd-dbtool/qd-dbtool"
 DB="$ROOT/var/quindora.fdb"
 mkdir -p "$ROOT/var"
+# var/quindora.fdb is this script's demo database: once db/schema has moved
+# on, it is made again and the old file kept beside it. A database of your own
+# (another path in qd_config.ini) is never touched; the program says what to do.
+if [[ -f "$DB" ]]; then
+  status=0
+  "$DBTOOL" check "$DB" --schema "$ROOT/db/schema" >/dev/null 2>&1 || status=$?
+  if ((status == 3)); then
+    old="$ROOT/var/quindora-$(date +%Y%m%d-%H%M%S).fdb"
+    mv "$DB" "$old"
+    echo "run.sh: o banco de demonstração era de outra estrutura; foi guardado em $old e será criado de novo"
+  elif ((status != 0)); then
+    # Most likely the program has it open; it will say so itself.
+    echo "run.sh: não foi possível conferir a estrutura de $DB; ele fica como está"
+  fi
+fi
 if [[ ! -f "$DB" ]]; then
-  "$ROOT/build/dev/tools/qd-dbtool/qd-dbtool" create "$DB" --schema "$ROOT/db/schema" --demo "$ROOT/db/demo"
+  "$DBTOOL" create "$DB" --schema "$ROOT/db/schema" --demo "$ROOT/db/demo"
 fi
 if [[ ! -f "$BIN/qd_config.ini" ]]; then
   # Empty server: the embedded engine opens the file directly.

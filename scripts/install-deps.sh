@@ -27,13 +27,30 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
-fi
-
 SUDO=""
 if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
-echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+updated=0
+
+if ((${#missing[@]} > 0)); then
+  echo "install-deps: installing ${missing[*]}"
+  $SUDO apt-get update -q
+  updated=1
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The tests start a Firebird server of their own on a loopback port. They need
+# only its binary: installing the package system-wide would also set up a
+# service and hand /tmp/firebird to the firebird group, which locks every other
+# user out of the embedded engine. So the package is unpacked into a private
+# folder, where the test fixture looks for it.
+FBSERVER_DIR="${QD_FBSERVER_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quindora/firebird3.0-server}"
+if [[ ! -x /usr/sbin/firebird && ! -x "$FBSERVER_DIR/usr/sbin/firebird" ]]; then
+  echo "install-deps: unpacking firebird3.0-server into $FBSERVER_DIR"
+  if ((updated == 0)); then $SUDO apt-get update -q; fi
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+  (cd "$work" && apt-get download -q firebird3.0-server)
+  mkdir -p "$FBSERVER_DIR"
+  dpkg-deb -x "$work"/firebird3.0-server_*.deb "$FBSERVER_DIR"
+fi

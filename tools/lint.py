@@ -5,9 +5,13 @@ Fails on:
   - two classes or structs with the same name defined in the global namespace
     (the tree uses a flat namespace, so such a pair is a silent ODR violation);
   - words that name the design documents the code was written from, in any
-    tracked file or file name;
+    tracked file or file name, and "Part"/"Parts" as a noun in comments;
   - direct QMessageBox, QFileDialog, QDateTime::currentDateTime or raw
-    connect( in product code (the platform layer wraps them as services).
+    connect( in product code (the platform layer wraps them as services);
+  - a library or program whose CMake link list and includes disagree on Qt
+    modules: every Qt module its sources include is linked, and every Qt
+    module it links is included somewhere in them (QtCore, which every
+    target has through rtl, is left out).
 """
 import os
 import re
@@ -24,6 +28,11 @@ FORBIDDEN_WORDS = [
     (re.compile(r'\bspec(s|ification|ifications)?\b', re.IGNORECASE), 'names the specification'),
     (re.compile(r'\bParts?\s+\d+\.\d+'), 'cites a Part number'),
     (re.compile(r'\bpiece-?\d+', re.IGNORECASE), 'names a piece file'),
+]
+# Checked in comments only (code files) or whole lines (other files): the
+# capitalised noun, never "part of" or Portuguese "Partes".
+FORBIDDEN_IN_COMMENTS = [
+    (re.compile(r'\bParts?\b(?!\s+of\b)'), 'names the design documents ("Part")'),
 ]
 FORBIDDEN_CALLS = [
     (re.compile(r'\bQMessageBox\b'), 'use the dialogs service, not QMessageBox'),
@@ -46,43 +55,64 @@ def tracked_files():
         return files
 
 
-def strip_comments_and_strings(text):
-    """Blanks comments, string and char literals (raw strings too), keeping line breaks."""
-    out = []
+PLAIN_RUN = re.compile(r'[^/R"\']*')
+
+
+def split_code(text):
+    """(code, comments) of a C++ text, each keeping the line breaks: code has
+    comments, string and char literals (raw strings too) blanked; comments
+    holds only the comments' text."""
+    code, notes = [], []
     i, n = 0, len(text)
+
+    def blank(part):
+        return re.sub(r'[^\n]', ' ', part)
+
+    def emit(code_part, note_part):
+        code.append(code_part)
+        notes.append(note_part)
+
     while i < n:
         c = text[i]
         if text.startswith('//', i):
             j = text.find('\n', i)
             j = n if j < 0 else j
+            emit(blank(text[i:j]), text[i:j])
             i = j
         elif text.startswith('/*', i):
             j = text.find('*/', i + 2)
             j = n if j < 0 else j + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
+            emit(blank(text[i:j]), text[i:j])
             i = j
         elif c == 'R' and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == '_')):
             m = re.match(r'R"([^(\s]*)\(', text[i:])
             if not m:
-                out.append(c)
+                emit(c, ' ')
                 i += 1
                 continue
             end = ')' + m.group(1) + '"'
             j = text.find(end, i + m.end())
             j = n if j < 0 else j + len(end)
-            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
+            emit(blank(text[i:j]), blank(text[i:j]))
             i = j
         elif c in '"\'':
             j = i + 1
             while j < n and text[j] != c and text[j] != '\n':
                 j += 2 if text[j] == '\\' else 1
             j = min(j + 1, n)
-            out.append(c + ' ' * max(0, j - i - 2) + c)
+            emit(c + ' ' * max(0, j - i - 2) + c, blank(text[i:j]))
             i = j
         else:
-            out.append(c)
-            i += 1
-    return ''.join(out)
+            m = PLAIN_RUN.match(text, i + 1)   # up to the next character that may open a comment or literal
+            run = text[i:m.end()]
+            emit(run, blank(run))
+            i = m.end()
+    return ''.join(code), ''.join(notes)
+
+
+def strip_comments_and_strings(text):
+    """Blanks comments, string and char literals (raw strings too), keeping line breaks."""
+    return split_code(text)[0]
 
 
 CLASS_RE = re.compile(r'\b(class|struct|namespace|enum)\b\s*(?:class\s+|struct\s+)?((?:\[\[[^\]]*\]\]\s*)?[A-Za-z_][\w:]*)?')
@@ -138,6 +168,97 @@ def global_classes(path, text):
     return found
 
 
+# ---- Qt modules: link lists against includes ----------------------------------
+
+TARGET_DIRS = ('lib/', 'src/', 'app/', 'tools/')
+QT_INCLUDE_ROOTS = ('/usr/include/x86_64-linux-gnu/qt6', '/usr/include/aarch64-linux-gnu/qt6', '/usr/include/qt6')
+QT_INCLUDE_RE = re.compile(r'^\s*#\s*include\s*<(Qt\w*/)?(Q\w*)>', re.MULTILINE)
+QT_LINK_RE = re.compile(r'\bQt6::(\w+)')
+CMAKE_KEYWORD_RE = re.compile(r'\b(DEPS|TEST_DEPS|TEST_ENV|PCH)\b|\)')
+
+
+def qt_include_root():
+    for root in (os.environ.get('QD_QT_INCLUDE_DIR'),) + QT_INCLUDE_ROOTS:
+        if root and os.path.isfile(os.path.join(root, 'QtCore', 'QString')):
+            return root
+    return None
+
+
+class QtModules:
+    """Maps an include such as <QImage> or <QtWidgets/QWidget> to its module
+    name ("Gui", "Widgets") by looking the header up in the installed Qt."""
+
+    def __init__(self, root):
+        self.root = root
+        self.modules = sorted(d for d in os.listdir(root) if d.startswith('Qt') and
+                              os.path.isdir(os.path.join(root, d)))
+        self.cache = {}
+
+    def of(self, prefix, header):
+        if prefix:
+            return prefix[2:-1]
+        if header not in self.cache:
+            found = [m for m in self.modules if os.path.isfile(os.path.join(self.root, m, header))]
+            self.cache[header] = found[0][2:] if found else None   # not Qt (QdTesting.h)
+        return self.cache[header]
+
+
+def linked_qt_modules(cmake_text):
+    """(product, test) Qt modules a CMakeLists.txt links; a qd_add_library
+    call's TEST_DEPS are the test executable's."""
+    text = re.sub(r'#.*', '', cmake_text)
+    product, test = set(), set()
+    for m in re.finditer(r'\bqd_add_library\s*\(', text):
+        end = text.find(')', m.end())
+        body = text[m.end():end]
+        section = 'DEPS'
+        pos = 0
+        for k in CMAKE_KEYWORD_RE.finditer(body + ')'):
+            (test if section == 'TEST_DEPS' else product).update(QT_LINK_RE.findall(body[pos:k.start()]))
+            section, pos = k.group(1), k.end()
+        text = text[:m.start()] + ' ' * (end - m.start()) + text[end:]
+    product.update(QT_LINK_RE.findall(text))   # target_link_libraries of plain targets
+    return product, test
+
+
+def qt_link_errors(files):
+    folders = sorted({os.path.dirname(f) for f in files
+                      if f.startswith(TARGET_DIRS) and os.path.basename(f) == 'CMakeLists.txt'})
+    if not folders:
+        return []
+    root = qt_include_root()
+    if not root:
+        return ['Qt 6 headers not found (set QD_QT_INCLUDE_DIR): cannot check the Qt link lists']
+    qt = QtModules(root)
+    errors = []
+    for folder in folders:
+        cmake = os.path.join(folder, 'CMakeLists.txt')
+        with open(os.path.join(ROOT, cmake), encoding='utf-8') as fh:
+            linked, linked_test = linked_qt_modules(fh.read())
+        used, used_test = {}, {}
+        for f in files:
+            d, name = os.path.split(f)
+            if not name.endswith(CODE_EXT) or d not in (folder, folder + '/tests'):
+                continue
+            with open(os.path.join(ROOT, f), encoding='utf-8', errors='replace') as fh:
+                for prefix, header in QT_INCLUDE_RE.findall(fh.read()):
+                    module = qt.of(prefix, header)
+                    if module and module != 'Core':
+                        (used if d == folder else used_test).setdefault(module, f'{name} <{prefix}{header}>')
+        linked.discard('Core')
+        for module, where in sorted(used.items()):
+            if module not in linked:
+                errors.append(f'{cmake}: {where} needs Qt6::{module} in the link list')
+        for module, where in sorted(used_test.items()):
+            if module not in linked | linked_test:
+                errors.append(f'{cmake}: {where} needs Qt6::{module} in DEPS or TEST_DEPS')
+        for module in sorted(linked - used.keys()):
+            errors.append(f'{cmake}: links Qt6::{module}, which none of its sources include')
+        for module in sorted(linked_test - used_test.keys()):
+            errors.append(f'{cmake}: tests link Qt6::{module}, which none of them include')
+    return errors
+
+
 def main():
     errors = []
     files = tracked_files()
@@ -158,16 +279,21 @@ def main():
             for rx, why in FORBIDDEN_WORDS:
                 if rx.search(line):
                     errors.append(f'{f}:{no}: {why}: {line.strip()[:100]}')
+        code, comments = split_code(text) if f.endswith(CODE_EXT) else (None, text)
+        for no, line in enumerate(comments.splitlines(), 1):
+            for rx, why in FORBIDDEN_IN_COMMENTS:
+                if rx.search(line):
+                    errors.append(f'{f}:{no}: {why}: {line.strip()[:100]}')
         if not f.endswith(CODE_EXT):
             continue
         if f.startswith(PRODUCT_DIRS) and '/tests/' not in f:
-            code = strip_comments_and_strings(text)
             for no, line in enumerate(code.splitlines(), 1):
                 for rx, why in FORBIDDEN_CALLS:
                     if rx.search(line):
                         errors.append(f'{f}:{no}: {why}')
         for name in global_classes(f, text):
             defined.setdefault(name, []).append(f)
+    errors += qt_link_errors(files)
     for name, where in sorted(defined.items()):
         if len(where) > 1:
             errors.append(f'class {name} defined in the global namespace more than once: {", ".join(where)}')

@@ -1,20 +1,22 @@
-// Program entry: Brazilian formats, the station settings file, the company's
-// theme, the start-up module (database, settings, version check, corrections,
-// station check), then the main window.
+// Program entry: Brazilian formats, the station settings file and the log
+// level it sets, the company's theme, the start-up module (database,
+// settings, version check, corrections, station check), then the main window.
+// SIGINT and SIGTERM end it in order at any point; a start-up that fails
+// ends with exit code 1 and its message in a box, on stderr and in the log.
+#include "MensagensInicio.h"
+#include "SinaisTermino.h"
+
 #include <Dialogs.h>
 #include <SysUtils.h>
 #include <dm1_ger.h>
 #include <dmConfig.h>
-#include <fbapi.h>
 #include <uAppCore.h>
 #include <uDatabaseManager.h>
 #include <uQD_Proc.h>
 #include <uTemaSistema.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QMainWindow>
-#include <QMetaObject>
 #include <QScopeGuard>
 #include <QString>
 
@@ -23,73 +25,128 @@
 
 namespace main_impl {
 
-QString ArquivoNaPasta(const QString& Nome) { return QCoreApplication::applicationDirPath() + u'/' + Nome; }
+// Thrown through the start-up module when a signal asks the program to end:
+// not an Exception, so no step takes it for a failure and carries on.
+struct EInicioInterrompido {};
 
-// Until the logger lands: one line to stderr and to quindora.log beside the
-// executable.
-void Registrar(const QString& Nivel, const QString& Texto) {
-    const QString linha = FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Now()) + u' ' + Nivel + u' ' + Texto;
-    std::fputs((linha + u'\n').toLocal8Bit().constData(), stderr);
-    QFile log(ArquivoNaPasta(QStringLiteral("quindora.log")));
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) log.write((linha + u'\n').toUtf8());
+// Set once the process-wide logger exists: a bad logger.conf makes every
+// GetLogger raise, also on the way out.
+bool LogAberto = false;
+
+ILoggerPtr Logger() { return LogAberto ? GetLogger() : nullptr; }
+
+void Log(TLogLevel Nivel, const QString& Texto) {
+    if (auto log = Logger()) log->Log(Nivel, Texto);
 }
 
+void Avisar(const QString& Texto) { std::fputs((Texto + u'\n').toLocal8Bit().constData(), stderr); }
+
 int Falhar(const QString& Texto) {
-    Registrar(QStringLiteral("ERROR"), Texto);
+    Log(llError, Texto);
+    Avisar(Texto);
     MostrarErroFatal(Texto);
     return 1;
+}
+
+// The engine's own words stay in the log for whoever looks into it.
+int FalharAoAbrirBanco(const Exception& E) {
+    if (auto log = Logger()) log->LogException(E);
+    return Falhar(MensagemAberturaBanco(E, ServidorBanco, CaminhoBanco, ArquivoConfig));
+}
+
+void RegistrarSinal() { Log(llInfo, QStringLiteral("Término pedido por sinal")); }
+
+int Encerrar() {
+    RegistrarSinal();
+    Log(llInfo, QStringLiteral("Sistema finalizado"));
+    return 0;
+}
+
+// The station's "log.log_level" (a level name) and "log.stack_traces_enabled"
+// over what logger.conf set; a bad name raises "LogLevel inválido".
+void ConfigurarLog() {
+    const TLocalConfig& estacao = GetLocalConfig();
+    const int nivel = NivelLogPorNome(estacao.LerString(QStringLiteral("log.log_level"), QStringLiteral("INFO")));
+    ILoggerPtr log = Logger();
+    log->SetLevel(Byte(nivel));
+    log->SetStackTraceEnabled(estacao.LerBool(QStringLiteral("log.stack_traces_enabled"), false));
+    log->Info(QStringLiteral("LogLevel = ") + NomeNivelLog(nivel));
 }
 
 }  // namespace main_impl
 
 int main(int argc, char** argv) {
     using namespace main_impl;
+    InstalarSinaisTermino();
     QApplication app(argc, argv);
+    InstalarDialogos();
     QApplication::setApplicationName(QStringLiteral("Quindora"));
     QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
     FormatSettings = TFormatSettings::Brasil();
-    // SIGTERM and SIGINT end the program in order (the database detached)
-    // instead of leaving it running on closed attachments.
-    fb::SetSignalHandler([&app] {
-        QMetaObject::invokeMethod(
-            &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    SetLoggerErrorHandler([](const Exception& e) {
+        Avisar(e.Message());
+        MessageBox(e.Message(), QStringLiteral("Quindora"), MB_OK | MB_ICONWARNING);
     });
+    try {
+        GetLogger();
+        LogAberto = true;
+    } catch (const Exception& e) {
+        return Falhar(
+            QStringLiteral("%1: %2").arg(e.Message(), IncludeTrailingPathDelimiter(LoggerConfFolder()) + "logger.conf"));
+    }
 
     try {
         CarregarConfiguracaoLocal();
     } catch (const Exception& e) {
-        return Falhar(e.Message());
+        return Falhar(MensagemConfiguracao(e, ArquivoConfig));
     }
     const auto liberarConfig = qScopeGuard([] { LiberarLocalConfig(); });
-
-    const QString nomeBanco = ServidorBanco + CaminhoBanco;  // an empty server: the embedded engine
     try {
-        TTemaSistema tema;
-        tema.OnErro = [](const Exception& e) { MostrarErroFatal(e.Message()); };
-        TemaSistemaAtual = tema.LerTema();
+        ConfigurarLog();
     } catch (const Exception& e) {
-        return Falhar(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(nomeBanco, e.Message()));
+        return Falhar(e.Message());
     }
+    if (CaminhoBanco.trimmed().isEmpty()) return Falhar(MensagemBancoNaoInformado(ArquivoConfig));
+    if (TerminoPedido()) return Encerrar();
+
+    try {
+        bool temaFalhou = false;
+        TTemaSistema tema;
+        tema.OnErro = [&temaFalhou](const Exception& e) {
+            temaFalhou = true;
+            Falhar(e.Message());
+        };
+        TemaSistemaAtual = tema.LerTema();
+        if (temaFalhou) return 1;
+    } catch (const Exception& e) {
+        return FalharAoAbrirBanco(e);
+    }
+    if (TerminoPedido()) return Encerrar();
 
     std::unique_ptr<Tdm1> dm;
     try {
         dm = std::make_unique<Tdm1>(
-            [](const QString& passo) {
-                if (!passo.isEmpty()) Registrar(QStringLiteral("INFO"), passo);
+            // Each step's text is for the splash screen; between steps a
+            // signal ends the start-up, undone by the module's own clean-up.
+            [](const QString&) {
+                if (TerminoPedido()) throw EInicioInterrompido();
             },
             [](const QString& erro) {
-                Registrar(QStringLiteral("ERROR"), erro);
+                Log(llError, erro);
                 MessageBox(erro, QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
             });
+    } catch (const EInicioInterrompido&) {
+        return Encerrar();
     } catch (const EDatabaseWrongVersion& e) {
-        Registrar(QStringLiteral("ERROR"), e.Message());
+        Log(llError, e.Message());
+        Avisar(e.Message());
         MessageBox(e.Message(), QString::fromUtf8("Atenção"), MB_OK | MB_ICONERROR);
         return 1;
     } catch (const Exception& e) {
-        return Falhar(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(nomeBanco, e.Message()));
+        return FalharAoAbrirBanco(e);
     }
-    Registrar(QStringLiteral("INFO"), QStringLiteral("Banco de dados aberto: %1 (versão %2)")
-                                          .arg(nomeBanco, QStringLiteral(QD_VERSION_BANCO)));
+    Log(llInfo, QStringLiteral("Banco de dados aberto: %1 (versão %2)")
+                    .arg(ServidorBanco + CaminhoBanco, QStringLiteral(QD_VERSION_BANCO)));
 
     QMainWindow janela;
     janela.setWindowTitle(QStringLiteral("Quindora"));
@@ -99,6 +156,14 @@ int main(int argc, char** argv) {
     } catch (const Exception& e) {
         return Falhar(e.Message());
     }
+    if (TerminoPedido()) return Encerrar();
+    AoPedirTermino(&app, [] {
+        RegistrarSinal();
+        QCoreApplication::quit();
+    });
     janela.show();
-    return app.exec();
+    Log(llInfo, QStringLiteral("Inicialização concluída com sucesso"));
+    const int resultado = app.exec();
+    Log(llInfo, QStringLiteral("Sistema finalizado"));
+    return resultado;
 }

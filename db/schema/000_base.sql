@@ -38,6 +38,9 @@ create table TABPARAM (
   VER_MAJOR                          integer,
   VER_MINOR                          integer,
   VER_BUILD                          integer,
+  -- SHA-256 of the db/schema scripts the database was made from (qd-dbtool);
+  -- Null in databases made otherwise, whose structure is not checked.
+  VER_ESQUEMA                        varchar(64) character set ISO8859_1,
   UPDATED                            BOOL_STR,
   -- Identity, personalisation and screens
   COD_CLIENTE                        integer,

@@ -58,3 +58,20 @@ create table CADPROG (
   ADESCPROGRAMA  varchar(100) character set ISO8859_1,
   constraint PK_CADPROG primary key (ACODPROGRAMA)
 );
+
+-- A new user or group starts with one rights row per program, every right
+-- off: the rights editor only updates rows, never adds them. A row already
+-- there for the code is kept as it is. The data migration switches this off
+-- while it copies users and their rights, and adds the missing rows itself.
+set term ^ ;
+create trigger USUARIOS_PERMIS for USUARIOS
+active after insert position 0
+as
+begin
+  insert into TABPERM (ACODUSUARIO, ACODPROGRAMA, LACESSAR, LINCLUIR, LGRAVAR, LEXCLUIR, LCONSULTAR, LIMPRIMIR)
+    select new.ACODUSUARIO, p.ACODPROGRAMA, 'F', 'F', 'F', 'F', 'F', 'F'
+      from CADPROG p
+     where not exists(select 1 from TABPERM t
+                       where t.ACODUSUARIO = new.ACODUSUARIO and t.ACODPROGRAMA = p.ACODPROGRAMA);
+end^
+set term ; ^

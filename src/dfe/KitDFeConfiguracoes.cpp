@@ -39,10 +39,11 @@ bool SoAlfanumericos(QString& Texto) {
     return !r.isEmpty();
 }
 
-// One folder level from data: no separators, no way up.
+// One folder level from data: no separators, no way up. Trimmed before the
+// check, or " .." would pass it and become "..".
 QString NivelSeguro(QString Nivel) {
-    Nivel.replace(u'/', u'_').replace(u'\\', u'_');
-    return Nivel == u".." || Nivel == u"." ? QString() : Nivel.trimmed();
+    Nivel = Nivel.replace(u'/', u'_').replace(u'\\', u'_').trimmed();
+    return Nivel == u".." || Nivel == u"." ? QString() : Nivel;
 }
 
 struct TCombinacaoSSL {
@@ -326,12 +327,12 @@ void TCertificadosConf::Assign(const TCertificadosConf& Source) {
     SetSenha(Source.Senha());
 }
 
-// The password is not written: it comes from the settings at run time.
+// Neither the password nor the PFX data (the private key) is written: they
+// come from the settings at run time.
 void TCertificadosConf::GravarIni(TMemIniFile& AIni) const {
     const QString& s = KitDFeConfiguracoes_impl::SecaoDFe;
     AIni.WriteString(s, QStringLiteral("URLPFX"), FURLPFX);
     AIni.WriteString(s, QStringLiteral("ArquivoPFX"), FArquivoPFX);
-    AIni.WriteString(s, QStringLiteral("DadosPFX"), QString::fromLatin1(EncodeBase64(FDadosPFX)));
     AIni.WriteString(s, QStringLiteral("NumeroSerie"), FNumeroSerie);
     AIni.WriteBool(s, QStringLiteral("VerificarValidade"), FVerificarValidade);
 }
@@ -582,11 +583,11 @@ void TRespTecConf::Assign(const TRespTecConf& Source) {
     FCSRT = Source.FCSRT;
 }
 
+// The CSRT is a secret shared with SEFAZ: only its number is written.
 void TRespTecConf::GravarIni(TMemIniFile& AIni) const {
     const QString s = FOwner ? FOwner->SessaoIni() : QString();
     if (s.isEmpty()) return;
     AIni.WriteInteger(s, QStringLiteral("IdCSRT"), FIdCSRT);
-    AIni.WriteString(s, QStringLiteral("CSRT"), FCSRT);
 }
 
 void TRespTecConf::LerIni(const TMemIniFile& AIni) {

@@ -7,9 +7,11 @@
 // descendant (the NF-e configuration) gets its own group classes without
 // two-phase construction; a descendant's constructor may already use them.
 //
-// Passwords (certificate and proxy) are never written to the INI form: they
-// come from the settings at run time. An old INI that still holds them loads
-// them (Base64 of the repeating-key XOR, as the old program wrote them).
+// Secrets are never written to the INI form: the passwords (certificate and
+// proxy), the certificate's PFX data (its private key), the CSRT and the
+// NFC-e's CSC come from the settings at run time. An old INI that still holds
+// them loads them (passwords as the Base64 of the repeating-key XOR the old
+// program wrote).
 #pragma once
 
 #include "KitDFe.Conversao.h"

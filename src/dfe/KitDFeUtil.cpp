@@ -9,9 +9,12 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
+#include <QTime>
+#include <QTimeZone>
 
 #include <memory>
 
@@ -65,6 +68,16 @@ bool CodigoProibido(int Codigo, int Digitos) {
 TFonteAleatoriaDFe& Fonte() {
     static TFonteAleatoriaDFe fonte;
     return fonte;
+}
+
+QByteArray& FusoHorarioId() {
+    static QByteArray id;
+    return id;
+}
+
+QDateTime NoFusoDaEstacao(const QDate& Dia, const QTime& Hora) {
+    const QByteArray& id = FusoHorarioId();
+    return id.isEmpty() ? QDateTime(Dia, Hora) : QDateTime(Dia, Hora, QTimeZone(id));
 }
 
 constexpr int CodigosUF[] = {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28,
@@ -196,14 +209,23 @@ int MinutosDaUF(int cUF, const QDate& Dia) {
 
 }  // namespace KitDFeUtil_impl
 
-int Modulo11(const QString& Texto, int PesoInicial, int PesoFinal) {
+int SomaModulo11(const QString& Texto, int PesoInicial, int PesoFinal) {
     int soma = 0, peso = PesoInicial;
     for (qsizetype i = Texto.size() - 1; i >= 0; --i) {
-        soma += (Texto[i].toUpper().unicode() - 48) * peso;
+        const char16_t c = Texto[i].unicode();
+        soma += ((c >= u'a' && c <= u'z' ? c - 32 : c) - 48) * peso;
         peso = peso >= PesoFinal ? PesoInicial : peso + 1;
     }
-    const int resto = soma % 11;
+    return soma;
+}
+
+int DigitoModulo11(int Soma) {
+    const int resto = Soma % 11;
     return resto <= 1 ? 0 : 11 - resto;
+}
+
+int Modulo11(const QString& Texto, int PesoInicial, int PesoFinal) {
+    return DigitoModulo11(SomaModulo11(Texto, PesoInicial, PesoFinal));
 }
 
 QString MontarChaveDFe(int cUF, const QString& CNPJCPF, int Serie, TDateTime DataEmissao, int Numero, int TipoEmissao,
@@ -212,6 +234,11 @@ QString MontarChaveDFe(int cUF, const QString& CNPJCPF, int Serie, TDateTime Dat
         Codigo = GerarCodigoAleatorio(Numero, 8);
     else if (Codigo < -1)
         Codigo = 0;
+    return ComporChaveDFe(cUF, CNPJCPF, Serie, DataEmissao, Numero, TipoEmissao, Codigo, Modelo, SiteAutorizador);
+}
+
+QString ComporChaveDFe(int cUF, const QString& CNPJCPF, int Serie, TDateTime DataEmissao, int Numero, int TipoEmissao,
+                       int Codigo, int Modelo, int SiteAutorizador) {
     const auto pad = [](qint64 v, int n) { return QString::number(v).rightJustified(n, u'0'); };
     QString chave = pad(cUF, 2) + FormatDateTime(QStringLiteral("yymm"), DataEmissao) +
                     KitDFeUtil_impl::CaracteresDaChave(CNPJCPF).rightJustified(14, u'0') + pad(Modelo, 2) +
@@ -221,12 +248,16 @@ QString MontarChaveDFe(int cUF, const QString& CNPJCPF, int Serie, TDateTime Dat
 }
 
 int GerarCodigoAleatorio(int Numero, int Digitos) {
-    // Draws stay below the number made of Digitos nines (nine digits at most).
-    const quint32 limite = quint32(QString(qBound(1, Digitos, 9), u'9').toUInt());
+    quint32 modulo = 1;
+    for (int i = qBound(1, Digitos, 9); i > 0; --i) modulo *= 10;
+    // Draws past the last whole block of codes below 2^32 are thrown away:
+    // kept, they would make the small codes likelier.
+    const quint32 limite = quint32((quint64(1) << 32) / modulo * modulo);
     for (;;) {
         const quint32 sorteio =
             KitDFeUtil_impl::Fonte() ? KitDFeUtil_impl::Fonte()() : QRandomGenerator::system()->generate();
-        const int codigo = int(sorteio % limite);
+        if (sorteio >= limite) continue;
+        const int codigo = int(sorteio % modulo);
         if (CodigoPermitido(codigo, Numero, Digitos)) return codigo;
     }
 }
@@ -495,6 +526,19 @@ int FusoMinutosDaUF(int cUF, TDateTime Momento) {
     Word ano, mes, dia;
     DecodeDate(Momento, ano, mes, dia);
     return KitDFeUtil_impl::MinutosDaUF(cUF, QDate(ano, mes, dia));
+}
+
+void DefinirFusoHorarioDFe(const QByteArray& IanaId) { KitDFeUtil_impl::FusoHorarioId() = IanaId; }
+
+int FusoMinutosDoSistema(TDateTime Momento) {
+    Word ano, mes, dia, hora, minuto, segundo, ms;
+    DecodeDate(Momento, ano, mes, dia);
+    DecodeTime(Momento, hora, minuto, segundo, ms);
+    const QDate data(ano, mes, dia);
+    const QTime horario(hora, minuto, segundo);
+    QDateTime local = KitDFeUtil_impl::NoFusoDaEstacao(data, horario);
+    if (!local.isValid()) local = KitDFeUtil_impl::NoFusoDaEstacao(data, horario.addSecs(3600));
+    return local.offsetFromUtc() / 60;
 }
 
 QString TextoFuso(int Minutos) {

@@ -1,26 +1,32 @@
-// Stateless helpers shared by the XML writer, the NF-e component and the DF-e
-// base: the 44-character access key of any DF-e model, the random numeric
-// code, the checks of coded fields the writer runs before writing them, the
+// Helpers shared by the XML writer, the NF-e component, the DF-e base and
+// uNFe_Util (the one copy of each): the 44-character access key of any DF-e
+// model and its check digit, the random numeric code, the station's UTC
+// offset, the checks of coded fields the writer runs before writing them, the
 // technical responsible's hash, the empty signature template and the IBGE
 // municipality look-ups. The checks never raise: bad input gives false (-1).
 //
 // Keys follow the alphanumeric CNPJ rule: the issuer part may hold upper-case
-// letters, and every character weighs its code minus 48 in the check digit
-// (as uNFe_Util's key does), so "the digits" of a key are its letters and
-// digits, upper-cased, with everything else dropped.
+// letters, and every character weighs its code minus 48 in the check digit,
+// so "the digits" of a key are its letters and digits, upper-cased, with
+// everything else dropped.
 #pragma once
 
 #include <System.h>
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 
 enum TSSLDgst : quint8 { dgstMD5, dgstSHA1, dgstSHA256, dgstSHA512 };
 
-// Characters read from the right, each worth its code minus 48, weighted
-// PesoInicial, PesoInicial+1 … PesoFinal and again; 11 - sum mod 11, or 0
-// when the remainder is 0 or 1.
+// Characters read from the right, each worth its upper-cased code minus 48
+// (so the letters of an alphanumeric CNPJ count as its own check digits count
+// them: "A" is 17), weighted PesoInicial, PesoInicial+1 … PesoFinal and again.
+int SomaModulo11(const QString& Texto, int PesoInicial = 2, int PesoFinal = 9);
+// 11 - Soma mod 11, or 0 when the remainder is 0 or 1.
+int DigitoModulo11(int Soma);
+// DigitoModulo11 of SomaModulo11.
 int Modulo11(const QString& Texto, int PesoInicial = 2, int PesoFinal = 9);
 
 // ---- Access key ----------------------------------------------------------------
@@ -30,10 +36,18 @@ int Modulo11(const QString& Texto, int PesoInicial = 2, int PesoFinal = 9);
 // the site takes one digit and the code 7.
 QString MontarChaveDFe(int cUF, const QString& CNPJCPF, int Serie, TDateTime DataEmissao, int Numero, int TipoEmissao,
                        int Codigo, int Modelo, int SiteAutorizador = -1);
+// The same parts with Codigo written as given, never drawn. Each part is
+// zero-padded to its width and never cut, so a part too wide for its place
+// gives a key of the wrong length.
+QString ComporChaveDFe(int cUF, const QString& CNPJCPF, int Serie, TDateTime DataEmissao, int Numero, int TipoEmissao,
+                       int Codigo, int Modelo, int SiteAutorizador = -1);
+// A code of Digitos digits (one to nine), each equally likely, never equal
+// to Numero nor to a code CodigoPermitido refuses.
 int GerarCodigoAleatorio(int Numero, int Digitos);
 bool CodigoPermitido(int Codigo, int Numero, int Digitos);
 // Where GerarCodigoAleatorio draws (any 32-bit values, reduced to the range).
-// Empty restores the system's cryptographic generator; set before use.
+// Empty restores the system's cryptographic generator. Set once, before use:
+// the setting is not guarded against other threads.
 using TFonteAleatoriaDFe = std::function<quint32()>;
 void DefinirFonteAleatoriaDFe(TFonteAleatoriaDFe Fonte);
 
@@ -53,7 +67,14 @@ QString DocumentoDaChave(const QString& Chave);
 // Momento (daylight saving changed at midnight), with the daylight-saving periods of 2008 to 2019; 90 and 91
 // count as DF, an unknown code as Brasília time.
 int FusoMinutosDaUF(int cUF, TDateTime Momento);
-// "-03:00" for -180.
+// The zone the station's clock runs in: the system's unless set. An IANA
+// name ("America/Manaus"); empty restores the system's zone. Set once,
+// before use, like the random source.
+void DefinirFusoHorarioDFe(const QByteArray& IanaId);
+// Offset from UTC, in minutes, of the station's zone at the wall-clock time
+// Momento; a time inside a spring-forward gap takes the offset after the gap.
+int FusoMinutosDoSistema(TDateTime Momento);
+// "-03:00" for -180, "+00:00" for 0.
 QString TextoFuso(int Minutos);
 
 // ---- Checks of coded fields --------------------------------------------------------

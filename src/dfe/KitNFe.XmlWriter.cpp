@@ -25,14 +25,6 @@ QDateTime ParaQDateTime(TDateTime Valor) {
     return QDateTime(QDate(ano, mes, dia), QTime(hora, minuto, segundo), QTimeZone::utc());
 }
 
-// The workstation's offset at that wall-clock time; a time inside a
-// spring-forward gap takes the offset after the gap.
-int MinutosDoSistema(const QDateTime& Relogio) {
-    QDateTime local(Relogio.date(), Relogio.time());
-    if (!local.isValid()) local = QDateTime(Relogio.date(), Relogio.time().addSecs(3600));
-    return local.offsetFromUtc() / 60;
-}
-
 bool AssinaturaCompleta(const TSignature& S) {
     return !S.DigestValue.isEmpty() && !S.SignatureValue.isEmpty() && !S.X509Certificate.isEmpty();
 }
@@ -131,7 +123,7 @@ QString TNFeXmlWriter::DataHoraComFuso(TDateTime Valor) const {
             fuso = TextoFuso(FusoMinutosDaUF(FNFe.ide.cUF, Valor));
             break;
         case tzSistema:
-            fuso = TextoFuso(impl::MinutosDoSistema(momento));
+            fuso = TextoFuso(FusoMinutosDoSistema(Valor));
             break;
     }
     return momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + fuso;

@@ -40,6 +40,7 @@ void TGeralConfNFe::Assign(const TGeralConf& Source) {
     FForcarGerarTagRejeicao906 = origem->FForcarGerarTagRejeicao906;
 }
 
+// The CSC is a secret shared with SEFAZ: only its number is written.
 void TGeralConfNFe::GravarIni(TMemIniFile& AIni) const {
     TGeralConf::GravarIni(AIni);
     const QString& s = KitNFeConfiguracoes_impl::SecaoNFe;
@@ -47,7 +48,6 @@ void TGeralConfNFe::GravarIni(TMemIniFile& AIni) const {
     AIni.WriteInteger(s, QStringLiteral("VersaoDF"), FVersaoDF);
     AIni.WriteBool(s, QStringLiteral("AtualizarXMLCancelado"), FAtualizarXMLCancelado);
     AIni.WriteString(s, QStringLiteral("IdCSC"), FIdCSC);
-    AIni.WriteString(s, QStringLiteral("CSC"), FCSC);
     AIni.WriteInteger(s, QStringLiteral("VersaoQRCode"), FVersaoQRCode);
     AIni.WriteBool(s, QStringLiteral("CamposFatObrigatorios"), FCamposFatObrigatorios);
     AIni.WriteInteger(s, QStringLiteral("TagNT2018005"), FForcarGerarTagRejeicao938);

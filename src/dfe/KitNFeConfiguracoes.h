@@ -1,6 +1,7 @@
 // The NF-e configuration: the DF-e configuration tree with the NF-e general
 // options (model, layout, QR code and its CSC) and the NF-e folders, saved in
-// the INI section "NFe" after the base's keys.
+// the INI section "NFe" after the base's keys (the CSC itself never: an old
+// INI that holds it still loads it).
 #pragma once
 
 #include "KitDFeConfiguracoes.h"

@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 
 namespace KitXmlBase_impl {
@@ -547,17 +549,19 @@ TKitXmlNo* Converter(TKitXmlArena& Arena, const xmlNode* Elemento) {
                     Ligar(e, NovoNo(Arena, f->type == XML_TEXT_NODE ? TKitXmlTipoNo::Texto : TKitXmlTipoNo::CData,
                                     CopiarXml(Arena, f->content)));
                 break;
-            case XML_ENTITY_REF_NODE: {
-                xmlChar* conteudo = xmlNodeGetContent(f);
-                if (conteudo && *conteudo) Ligar(e, NovoNo(Arena, TKitXmlTipoNo::Texto, CopiarXml(Arena, conteudo)));
-                xmlFree(conteudo);
-                break;
-            }
             default:
                 break;
         }
     }
     return e;
+}
+
+// The parser's callback for a DOCTYPE: it stops the parse there, before an
+// internal subset could declare a single entity.
+void RecusarDoctype(void* Contexto, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* contexto = static_cast<xmlParserCtxt*>(Contexto);
+    *static_cast<bool*>(contexto->_private) = true;
+    xmlStopParser(contexto);
 }
 
 }  // namespace KitXmlBase_impl
@@ -706,11 +710,25 @@ QByteArray TKitXmlDocument::Xml() const {
 
 bool TKitXmlDocument::LoadXml(const QByteArray& Xml) {
     Clear();
-    xmlDoc* lido = xmlReadMemory(Xml.constData(), int(Xml.size()), nullptr, nullptr,
-                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!lido) return false;
-    if (const xmlNode* raiz = xmlDocGetRootElement(lido)) FRaiz = KitXmlBase_impl::Converter(*FArena, raiz);
+    // Fiscal documents have no DTD; refusing one leaves no entity to expand
+    // (a few hundred bytes of nested entities grew to gigabytes) or to fetch.
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> contexto(
+        xmlCreateMemoryParserCtxt(Xml.constData(), int(Xml.size())), xmlFreeParserCtxt);
+    if (!contexto) return false;
+    xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    bool comDoctype = false;
+    contexto->_private = &comDoctype;
+    contexto->sax->internalSubset = KitXmlBase_impl::RecusarDoctype;
+    xmlParseDocument(contexto.get());
+    xmlDoc* lido = std::exchange(contexto->myDoc, nullptr);
+    const bool bemFormado = contexto->wellFormed && !comDoctype;
+    if (lido && bemFormado)
+        if (const xmlNode* raiz = xmlDocGetRootElement(lido)) FRaiz = KitXmlBase_impl::Converter(*FArena, raiz);
     xmlFreeDoc(lido);
+    if (comDoctype)
+        throw EKitException(
+            QStringLiteral("Documento XML recusado: ele traz uma declaração DOCTYPE, que documentos fiscais "
+                           "eletrônicos não usam. Confira a origem do arquivo."));
     return FRaiz != nullptr;
 }
 

@@ -117,8 +117,9 @@ public:
     QByteArray Xml() const;
     // Replaces the content by the parsed text (elements, attributes, text and
     // CDATA; comments and processing instructions are dropped); false (and an
-    // empty document) when it is not well-formed. No network, no external
-    // entities.
+    // empty document) when it is not well-formed. A text with a DOCTYPE raises
+    // EKitException (the document stays empty): no entity is ever declared,
+    // expanded or fetched, and nothing is read from the network.
     bool LoadXml(const QByteArray& Xml);
 
 private:

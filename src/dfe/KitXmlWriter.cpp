@@ -7,9 +7,12 @@
 #include <SysUtils.h>
 #include <Variants.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 namespace KitXmlWriter_impl {
 
@@ -246,19 +249,32 @@ QStringView Aparar(QStringView Texto) {
     return Texto;
 }
 
-bool PrecisaTratar(QStringView Texto, bool RetirarEspacos, bool RetirarAcentos) {
+// The layouts' text type (TString) takes printable Latin-1 only, blank to
+// "~" and U+00A0 to U+00FF. CR and LF are left to the line-break clean-up.
+bool ForaDoLeiaute(char16_t c) { return c < 0x20 ? c != '\r' && c != '\n' : (c >= 0x7F && c < 0xA0) || c > 0xFF; }
+
+enum : quint8 { exTratar = 1, exDobrar = 2 };
+
+// What a text needs, found in one pass (every field of a document goes
+// through it): the clean-up (exTratar) and the folding of the characters the
+// layout refuses (exDobrar).
+quint8 Examinar(QStringView Texto, bool RetirarEspacos, bool RetirarAcentos) {
     const qsizetype n = Texto.size();
-    if (n == 0) return false;
-    if (Texto[0].unicode() <= ' ' || Texto[n - 1].unicode() <= ' ') return true;
+    if (n == 0) return 0;
+    quint8 r = Texto[0].unicode() <= ' ' || Texto[n - 1].unicode() <= ' ' ? exTratar : 0;
     char16_t anterior = 0;
     for (QChar q : Texto) {
         const char16_t c = q.unicode();
-        if (c == '\r' || c == '\n') return true;
-        if (RetirarEspacos && c == ' ' && anterior == ' ') return true;
-        if (RetirarAcentos && c >= 0xC0 && SemAcento(c) != c) return true;
+        if (c < 0x20 || c >= 0x7F) {
+            if (c == '\r' || c == '\n' || (RetirarAcentos && c >= 0xC0 && SemAcento(c) != c)) r |= exTratar;
+            if (ForaDoLeiaute(c)) r |= exDobrar;
+            if (r == (exTratar | exDobrar)) break;
+        } else if (RetirarEspacos && c == ' ' && anterior == ' ') {
+            r |= exTratar;
+        }
         anterior = c;
     }
-    return false;
+    return r;
 }
 
 // The clean-up in one pass, untrimmed: accents off, runs of blanks made one
@@ -287,6 +303,66 @@ void Tratar(QStringView Texto, bool RetirarEspacos, bool RetirarAcentos, QString
         saida[k++] = QChar(c);
     }
     Destino.truncate(k);
+}
+
+// The plain forms of the characters a pasted text brings most: the rest of
+// Windows-1252, typographic quotes, dashes and spaces.
+struct TFormaSimples {
+    char16_t De, Ate;
+    const char* Por;
+};
+constexpr TFormaSimples FormasSimples[] = {
+    {0x0009, 0x0009, " "},   {0x0152, 0x0152, "OE"}, {0x0153, 0x0153, "oe"}, {0x0192, 0x0192, "f"},
+    {0x02C6, 0x02C6, "^"},   {0x02DC, 0x02DC, "~"},  {0x2000, 0x200A, " "},  {0x200B, 0x200D, ""},
+    {0x2010, 0x2015, "-"},   {0x2018, 0x201B, "'"},  {0x201C, 0x201F, "\""}, {0x2022, 0x2022, "-"},
+    {0x2026, 0x2026, "..."}, {0x202F, 0x202F, " "},  {0x2032, 0x2032, "'"},  {0x2033, 0x2033, "\""},
+    {0x2039, 0x2039, "<"},   {0x203A, 0x203A, ">"},  {0x205F, 0x205F, " "},  {0x2060, 0x2060, ""},
+    {0x20AC, 0x20AC, "EUR"}, {0x2122, 0x2122, "TM"}, {0x2212, 0x2212, "-"},  {0x3000, 0x3000, " "},
+    {0xFEFF, 0xFEFF, ""},
+};
+
+// A letter with marks, a ligature or a styled letter reads as its
+// compatibility decomposition without the marks, when that is all Latin-1.
+bool Decompor(char32_t Codigo, QString& Destino) {
+    const QString decomposto = QString::fromUcs4(&Codigo, 1).normalized(QString::NormalizationForm_KD);
+    QString simples;
+    for (QChar c : decomposto) {
+        if (c.isMark()) continue;
+        if (ForaDoLeiaute(c.unicode())) return false;
+        simples += c;
+    }
+    if (simples.isEmpty()) return false;
+    Destino += simples;
+    return true;
+}
+
+// Texto with every character the layout refuses in its plain form, or
+// dropped (Removeu set) when it has none.
+QString DobrarParaOLeiaute(QStringView Texto, bool RetirarAcentos, bool& Removeu) {
+    QString r;
+    r.reserve(Texto.size());
+    for (qsizetype i = 0; i < Texto.size(); ++i) {
+        const char16_t c = Texto[i].unicode();
+        if (!ForaDoLeiaute(c)) {
+            r += QChar(c);
+            continue;
+        }
+        if (RetirarAcentos && SemAcento(c) != c) {
+            r += QChar(SemAcento(c));  // as the accent clean-up writes it
+            continue;
+        }
+        const auto forma = std::find_if(std::begin(FormasSimples), std::end(FormasSimples),
+                                        [c](const TFormaSimples& f) { return c >= f.De && c <= f.Ate; });
+        if (forma != std::end(FormasSimples)) {
+            r += QLatin1StringView(forma->Por);
+            continue;
+        }
+        char32_t codigo = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < Texto.size() && QChar::isLowSurrogate(Texto[i + 1].unicode()))
+            codigo = QChar::surrogateToUcs4(c, Texto[++i].unicode());
+        if (!Decompor(codigo, r)) Removeu = true;
+    }
+    return r;
 }
 
 bool EhTipoTexto(TKitTipoCampo Tipo) {
@@ -493,6 +569,23 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
         else
             FCampo.Formatar(Tipo, Min, *Texto, Opcoes().DecimalChar, Opcoes().SuprimirDecimais);
     }
+    quint8 exame = 0;
+    if (FCampo.UsaTexto && TratarConteudo)
+        exame = impl::Examinar(FCampo.Texto, Opcoes().RetirarEspacos, Opcoes().RetirarAcentos);
+    if (exame & impl::exDobrar) {
+        // Folded before the lengths are checked, so they count what is written.
+        bool removeu = false;
+        QString dobrado = impl::DobrarParaOLeiaute(FCampo.Texto, Opcoes().RetirarAcentos, removeu);
+        if (removeu)
+            RegistrarAlerta(
+                id(), tag.toString(),
+                QStringLiteral("Caracteres não aceitos pela SEFAZ foram removidos [") + FCampo.Texto.toString() + u']',
+                Descricao.toString());
+        FCampo.Proprio = std::move(dobrado);
+        FCampo.Texto = Tipo == tcTextoBruto ? QStringView(FCampo.Proprio) : impl::Aparar(FCampo.Proprio);
+        FCampo.Vazio = FCampo.Texto.isEmpty();
+        exame = impl::Examinar(FCampo.Texto, Opcoes().RetirarEspacos, Opcoes().RetirarAcentos);
+    }
     bool vazio = FCampo.Vazio;
     const bool casasDemais = FCampo.CasasDemais;
     // A zero number is empty only for an optional field; a required one writes it.
@@ -521,15 +614,14 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
                         Descricao.toString());
 
     if (Opcoes().SomenteValidar || (vazio && !obrigatorio)) return TKitXmlElement();
-    return CriarCampo(tag, !vazio, TratarConteudo, Atributo);
+    return CriarCampo(tag, !vazio, exame & impl::exTratar, Atributo);
 }
 
-TKitXmlElement TKitXmlWriter::CriarCampo(QAnyStringView TAG, bool ComConteudo, bool TratarConteudo,
-                                         const QString& Atributo) {
+TKitXmlElement TKitXmlWriter::CriarCampo(QAnyStringView TAG, bool ComConteudo, bool Tratar, const QString& Atributo) {
     TKitXmlElement elemento = CriarElemento(TAG);
     if (!ComConteudo) return elemento;
     if (FCampo.UsaTexto) {
-        const QStringView texto = TratarConteudo ? TratarTextoVista(FCampo.Texto) : FCampo.Texto;
+        const QStringView texto = Tratar ? TratarTextoVista(FCampo.Texto) : FCampo.Texto;
         const bool temMenor = std::find(texto.begin(), texto.end(), u'<') != texto.end();
         const qsizetype cdata = temMenor ? texto.indexOf(u"<![CDATA[") : -1;
         if (cdata >= 0) {
@@ -648,7 +740,6 @@ TKitXmlElement TKitXmlWriter::GerarSignature(const TSignature& Assinatura) {
 
 QStringView TKitXmlWriter::TratarTextoVista(QStringView Texto) {
     const TKitXmlWriterOptions& opcoes = Opcoes();
-    if (!KitXmlWriter_impl::PrecisaTratar(Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos)) return Texto;
     KitXmlWriter_impl::Tratar(Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos, opcoes.QuebraLinha, true, FTratado);
     return KitXmlWriter_impl::Aparar(FTratado);
 }
@@ -656,7 +747,7 @@ QStringView TKitXmlWriter::TratarTextoVista(QStringView Texto) {
 QString TKitXmlWriter::TratarTexto(bool RetirarEspacos, const QString& Texto, bool RetirarAcentos,
                                    const QString& QuebraLinha, bool TrocarQuebras) {
     namespace impl = KitXmlWriter_impl;
-    if (!impl::PrecisaTratar(Texto, RetirarEspacos, RetirarAcentos)) return Texto;
+    if (!(impl::Examinar(Texto, RetirarEspacos, RetirarAcentos) & impl::exTratar)) return Texto;
     QString texto;
     impl::Tratar(Texto, RetirarEspacos, RetirarAcentos, QuebraLinha, TrocarQuebras, texto);
     const QStringView aparado = impl::Aparar(texto);

@@ -1,7 +1,8 @@
 // Base of the fiscal-document writers: the typed-field operation through which
 // every value of a document is formatted, checked and added, the CNPJ/CPF
 // fields, the alert lines and the empty Signature group. Bad data never raises:
-// each violated rule leaves one alert line and the value is written as it is.
+// each violated rule leaves one alert line and the value is written as it is,
+// except for the characters the layouts' text type refuses (see AdicionarCampo).
 #pragma once
 
 #include "KitXmlBase.h"
@@ -92,6 +93,10 @@ public:
                                          QAnyStringView PrefixoNamespace = {});
     // Ocorrencias: 1 required, 0 optional, negative skips the field. Returns the
     // element to append, or none (optional and empty, or SomenteValidar).
+    // With TratarConteudo a text keeps printable Latin-1 only, as the
+    // layouts' text type wants: quotes, dashes, "€", tabs and the like take
+    // their plain form, and a character without one is dropped with the alert
+    // "Caracteres não aceitos pela SEFAZ foram removidos".
     // Atributo: "name=value". ID and TAG are views (a literal costs no
     // conversion): the writer runs this for every field of a document.
     virtual TKitXmlElement AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
@@ -131,8 +136,9 @@ private:
     TKitXmlElement AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
                                       int Ocorrencias, const QVariant* Valor, const QString* Texto,
                                       QAnyStringView Descricao, bool TratarConteudo, const QString& Atributo);
-    TKitXmlElement CriarCampo(QAnyStringView TAG, bool ComConteudo, bool TratarConteudo, const QString& Atributo);
-    // TratarTexto without a copy for the usual text that needs nothing.
+    // Tratar: the text needs the clean-up of the options.
+    TKitXmlElement CriarCampo(QAnyStringView TAG, bool ComConteudo, bool Tratar, const QString& Atributo);
+    // TratarTexto into a buffer kept from field to field.
     QStringView TratarTextoVista(QStringView Texto);
 
     TStringList FListaDeAlertas;

@@ -1,14 +1,24 @@
-// qd-dbtool create <path> --schema <dir> [--demo <dir>] [--user U] [--password P]
+// qd-dbtool create <path> --schema <dir> [--demo <dir>] [--user U] [--password-stdin]
+// qd-dbtool check <path> --schema <dir> [--user U] [--password-stdin]
 //
 // Creates a database from the schema scripts (and the demo data), then stamps
-// TABPARAM with the program's version, which the start-up compares with its own.
+// TABPARAM with the program's version and the schema's checksum, which the
+// start-up compares with its own. "check" tells whether a database was made
+// from the schema scripts as they are now (exit code 0) or not (3).
+// The password comes from QD_DB_PASSWORD or the first line of standard input,
+// never from the command line, where any user's "ps" shows it.
 #include <fbScript.h>
 #include <fbapi.h>
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cstdio>
+#include <string>
 
 namespace main_impl {
 
@@ -17,24 +27,82 @@ constexpr int VerMinor = QD_VER_MINOR;
 constexpr int VerBuild = QD_VER_BUILD;
 
 const char* const Usage =
-    "usage: qd-dbtool create <path> --schema <dir> [--demo <dir>] [--user U] [--password P]\n"
-    "  <path>  a local file (embedded engine) or server:path\n"
-    "  --user  the login that will own the database (default QUINDORA)\n";
+    "usage: qd-dbtool create <path> --schema <dir> [--demo <dir>] [--user U] [--password-stdin]\n"
+    "       qd-dbtool check <path> --schema <dir> [--user U] [--password-stdin]\n"
+    "  <path>            a local file (embedded engine) or server:path\n"
+    "  --user            the login that will own the database (default QUINDORA)\n"
+    "  --password-stdin  read the password from the first line of standard input\n"
+    "  QD_DB_PASSWORD    the password, when not read from standard input\n";
 
 void Print(FILE* Stream, const QString& Text) { std::fputs((Text + u'\n').toLocal8Bit().constData(), Stream); }
 
-void StampVersion(fb::Attachment& Att) {
+// The first line of standard input, without its line end.
+QString ReadPasswordLine() {
+    std::string line;
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) line += char(c);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
+}
+
+// SHA-256 over "<file name> <SHA-256 of the file>" lines, for the scripts of
+// the folders in the order they run. db/CMakeLists.txt computes the program's
+// copy the same way.
+QString SchemaChecksum(const QStringList& Folders) {
+    QByteArray lines;
+    for (const QString& folder : Folders) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                throw Exception(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+            lines += name.toUtf8() + ' ' +
+                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex() + '\n';
+        }
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex());
+}
+
+void StampVersion(fb::Attachment& Att, const QString& Schema) {
     auto tra = Att.Start();
-    const fb::ParamValues versao{{"ver_major", VerMajor}, {"ver_minor", VerMinor}, {"ver_build", VerBuild}};
-    const qint64 rows =
-        Att.Prepare(*tra, "update TABPARAM set ver_major = :ver_major, ver_minor = :ver_minor, ver_build = :ver_build")
-            ->Execute(*tra, versao);
+    const fb::ParamValues versao{
+        {"ver_major", VerMajor}, {"ver_minor", VerMinor}, {"ver_build", VerBuild}, {"ver_esquema", Schema}};
+    const qint64 rows = Att.Prepare(*tra,
+                                    "update TABPARAM set ver_major = :ver_major, ver_minor = :ver_minor, "
+                                    "ver_build = :ver_build, ver_esquema = :ver_esquema")
+                            ->Execute(*tra, versao);
     if (rows == 0)
-        Att.Prepare(
-               *tra,
-               "insert into TABPARAM (ver_major, ver_minor, ver_build) values (:ver_major, :ver_minor, :ver_build)")
+        Att.Prepare(*tra,
+                    "insert into TABPARAM (ver_major, ver_minor, ver_build, ver_esquema) "
+                    "values (:ver_major, :ver_minor, :ver_build, :ver_esquema)")
             ->Execute(*tra, versao);
     tra->Commit();
+}
+
+// The checksum the database was stamped with: empty when it has none, also
+// when TABPARAM lacks the column (a database older than the stamp).
+QString StampedSchema(fb::Attachment& Att) {
+    auto tra = Att.Start();
+    fb::Row row;
+    auto column = Att.Prepare(*tra,
+                              "select count(*) from rdb$relation_fields "
+                              "where rdb$relation_name = 'TABPARAM' and rdb$field_name = 'VER_ESQUEMA'")
+                      ->Open(*tra);
+    if (!column->Fetch(row) || row[0].toInt() == 0) return QString();
+    column.reset();
+    auto stamp = Att.Prepare(*tra, "select first 1 ver_esquema from tabparam order by acodempresa")->Open(*tra);
+    return stamp->Fetch(row) ? row[0].toString().trimmed() : QString();
+}
+
+int CheckSchema(const fb::ConnectParams& Params, const QStringList& Folders) {
+    const QString expected = SchemaChecksum(Folders);
+    const QString stamped = StampedSchema(*fb::Attachment::Open(Params));
+    if (stamped == expected) {
+        Print(stdout, QStringLiteral("qd-dbtool: %1 was made from this schema").arg(Params.database));
+        return 0;
+    }
+    Print(stdout, QStringLiteral("qd-dbtool: %1 was made from another schema (%2; this one is %3)")
+                      .arg(Params.database, stamped.isEmpty() ? QStringLiteral("no checksum") : stamped, expected));
+    return 3;
 }
 
 }  // namespace main_impl
@@ -44,17 +112,28 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
 
-    if (args.size() < 2 || args[0] != QLatin1String("create")) {
+    const bool check = !args.isEmpty() && args[0] == QLatin1String("check");
+    if (args.size() < 2 || (args[0] != QLatin1String("create") && !check)) {
         std::fputs(Usage, stderr);
         return 2;
     }
     fb::ConnectParams params;
     params.database = args[1];
     params.user = QStringLiteral("QUINDORA");
+    params.password = qEnvironmentVariable("QD_DB_PASSWORD");
     QStringList folders;
     QString demo;
     for (int i = 2; i < args.size(); ++i) {
         const QString& opt = args[i];
+        if (opt == QLatin1String("--password-stdin")) {
+            params.password = ReadPasswordLine();
+            continue;
+        }
+        if (opt == QLatin1String("--password")) {
+            Print(stderr, QStringLiteral("qd-dbtool: a password on the command line is visible to other users; set "
+                                         "QD_DB_PASSWORD or use --password-stdin"));
+            return 2;
+        }
         if (i + 1 >= args.size()) {
             Print(stderr, QStringLiteral("qd-dbtool: %1 needs a value").arg(opt));
             std::fputs(Usage, stderr);
@@ -67,8 +146,6 @@ int main(int argc, char** argv) {
             demo = value;
         else if (opt == QLatin1String("--user"))
             params.user = value;
-        else if (opt == QLatin1String("--password"))
-            params.password = value;
         else {
             Print(stderr, QStringLiteral("qd-dbtool: unknown option %1").arg(opt));
             std::fputs(Usage, stderr);
@@ -79,12 +156,20 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stderr);
         return 2;
     }
-    if (!demo.isEmpty()) folders << demo;
-
+    if (check) {
+        try {
+            return CheckSchema(params, folders);
+        } catch (const Exception& e) {
+            Print(stderr, QStringLiteral("qd-dbtool: %1").arg(e.Message()));
+            return 1;
+        }
+    }
     try {
+        const QString schema = SchemaChecksum(folders);
+        if (!demo.isEmpty()) folders << demo;
         std::unique_ptr<fb::Attachment> att = fb::CreateFromScripts(params, folders);
         try {
-            StampVersion(*att);
+            StampVersion(*att, schema);
         } catch (const Exception& e) {
             att->Drop();
             throw Exception(QStringLiteral("stamping the version into TABPARAM: %1").arg(e.Message()));

@@ -158,8 +158,32 @@ QVariant ReadValue(TStream& S, Word Code) {
     }
 }
 
+// Each nested array costs a stack frame when read: a text of nothing but
+// array headers (6 bytes each) would otherwise exhaust the stack.
+constexpr int MaxArrayDepth = 32;
+// Far above any bundle value or criteria list, and small enough that a text
+// of one-byte array elements can't grow into gigabytes of variants.
+constexpr qsizetype MaxStreamedSize = 4 * 1024 * 1024;
+
+template <class E>
+void CheckDepth(int Depth) {
+    if (Depth > MaxArrayDepth)
+        throw E(QStringLiteral("Streamed variant nests arrays deeper than %1 levels").arg(MaxArrayDepth));
+}
+
+template <class E>
+void CheckSize(qsizetype Size) {
+    if (Size > MaxStreamedSize)
+        throw E(QStringLiteral("Streamed variant of %1 bytes is larger than the limit of %2 bytes")
+                    .arg(Size)
+                    .arg(MaxStreamedSize));
+}
+
 // A typed string array carries its texts, one string record per element.
-void WriteRecord(TStream& S, const QVariant& V) {
+void WriteRecord(TStream& S, const QVariant& V, int Depth = 1) {
+    // Refused here too: a value written must read back.
+    if (V.metaType().id() == QMetaType::QStringList || V.metaType().id() == QMetaType::QVariantList)
+        CheckDepth<EWriteError>(Depth);
     if (V.metaType().id() == QMetaType::QStringList) {
         const QStringList Items = V.toStringList();
         WriteLE(S, Word(varArray | varOleStr));
@@ -173,7 +197,7 @@ void WriteRecord(TStream& S, const QVariant& V) {
         WriteLE(S, Word(varArray | varVariant));
         WriteLE(S, qint32(Items.size()));
         for (const QVariant& Item : Items)
-            WriteRecord(S, Item);
+            WriteRecord(S, Item, Depth + 1);
         return;
     }
     const Word Code = ScalarCodeOf(V);
@@ -183,9 +207,9 @@ void WriteRecord(TStream& S, const QVariant& V) {
     WriteValue(S, Code, V);
 }
 
-QVariant ReadRecord(TStream& S, Word Code);
+QVariant ReadRecord(TStream& S, Word Code, int Depth);
 
-QVariant ReadArray(TStream& S, Word ElementCode) {
+QVariant ReadArray(TStream& S, Word ElementCode, int Depth) {
     const qint32 Total = ReadLE<qint32>(S);
     if (Total < 0)
         throw EReadError(QStringLiteral("Stream read error"));
@@ -200,13 +224,16 @@ QVariant ReadArray(TStream& S, Word ElementCode) {
         RaiseInvalidType();
     QVariantList Items;
     for (qint32 i = 0; i < Total; ++i)
-        Items.append(ElementCode == varVariant ? ReadRecord(S, ReadLE<Word>(S)) : ReadValue(S, ElementCode));
+        Items.append(ElementCode == varVariant ? ReadRecord(S, ReadLE<Word>(S), Depth + 1)
+                                               : ReadValue(S, ElementCode));
     return Items;
 }
 
-QVariant ReadRecord(TStream& S, Word Code) {
-    if (Code & varArray)
-        return ReadArray(S, Code & ~varArray);
+QVariant ReadRecord(TStream& S, Word Code, int Depth) {
+    if (Code & varArray) {
+        CheckDepth<EReadError>(Depth);
+        return ReadArray(S, Code & ~varArray, Depth);
+    }
     if (!IsScalarCode(Code) && !IsStringCode(Code))
         RaiseInvalidType();
     return ReadValue(S, Code);
@@ -670,12 +697,14 @@ QByteArray TVarSerialization::Serialize(const QVariant& V) {
         return QByteArray();
     TMemoryStream Stream;
     uAppCore_impl::WriteRecord(Stream, V);
+    uAppCore_impl::CheckSize<EWriteError>(Stream.Size());
     return Stream.Bytes();
 }
 
 QVariant TVarSerialization::Deserialize(const QByteArray& Texto) {
     if (Texto.isEmpty())
         return QVariant();
+    uAppCore_impl::CheckSize<EReadError>(Texto.size());
     TMemoryStream Stream(Texto);
-    return uAppCore_impl::ReadRecord(Stream, uAppCore_impl::ReadLE<Word>(Stream));
+    return uAppCore_impl::ReadRecord(Stream, uAppCore_impl::ReadLE<Word>(Stream), 1);
 }

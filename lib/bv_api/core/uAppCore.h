@@ -290,7 +290,8 @@ public:
     TVarSerialization() = delete;
     static QByteArray Serialize(const QVariant& V);
     // Arrays come back with bounds from 0; a string array as a QStringList.
-    // A truncated text raises EReadError.
+    // A truncated text, arrays nested deeper than 32 levels or a text over
+    // 4 MiB raise EReadError (Serialize refuses the same with EWriteError).
     static QVariant Deserialize(const QByteArray& Texto);
 };
 

@@ -6,6 +6,7 @@
 #include "uAppCoreValores.h"
 
 #include <IBUpdateSQL.h>
+#include <fbIdentifier.h>
 
 #include <SysUtils.h>
 #include <Variants.h>
@@ -56,8 +57,7 @@ QString TextoDe(const TField& Sender) { return Sender.IsNull() ? QString() : Sen
 
 // Names are spliced into the statement, so only plain identifiers pass.
 void ChecarIdentificador(const QString& Nome) {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    if (!identificador.match(Nome).hasMatch())
+    if (!fb::IsPlainIdentifier(Nome))
         DatabaseError(QStringLiteral("TTableDataUpdater: '%1' is not a plain identifier").arg(Nome));
 }
 
@@ -184,7 +184,8 @@ TRespostaHttp HttpGet(const QByteArray& Url, const TServicoCEPWeb& Servico) {
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect may raise plain HTTP to HTTPS, never lower HTTPS to HTTP.
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
@@ -413,6 +414,8 @@ TServicoCEPWeb ServicoCEPWeb() {
 void SetServicoCEPWeb(const TServicoCEPWeb& Novo) {
     QMutexLocker trava(&TravaServico());
     Servico() = Novo;
+    // libcurl reads 0 as "no time-out": a look-up must always end.
+    if (Servico().TimeOut <= 0) Servico().TimeOut = TServicoCEPWeb().TimeOut;
 }
 
 ICepInfoPtr ConsultarCEPWeb(const QString& CEP) {

@@ -129,7 +129,8 @@ struct TServicoCEPWeb {
     // PEM bundle of further trusted authorities; the system's store is
     // always used.
     QString ArquivoCA;
-    // Milliseconds, for the connection and again for the whole answer.
+    // Milliseconds, for the connection and again for the whole answer; 0 or
+    // less stands for this default.
     int TimeOut = 30000;
 };
 TServicoCEPWeb ServicoCEPWeb();
@@ -137,6 +138,7 @@ void SetServicoCEPWeb(const TServicoCEPWeb& Servico);
 
 // Asks the postal-code web service about the 8 digits of CEP (other
 // characters are dropped; a code without exactly 8 digits is not asked).
+// Redirects are followed only to HTTPS addresses.
 // None when the service does not know the code or answers another status
 // than 200. A connection that fails or times out raises EInOutError; an
 // answer that is not a JSON object raises EConvertError. Blocks the caller.

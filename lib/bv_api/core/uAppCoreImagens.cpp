@@ -2,7 +2,7 @@
 
 #include "uAppCore.h"
 
-#include <Dialogs.h>
+#include <MessageHook.h>
 #include <SysUtils.h>
 
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include <DateUtils.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -182,18 +183,18 @@ void Enviar(const TSMTPData& Dados, const QStringList& Destinatarios, TLeitura& 
     const QByteArray url = (smtps ? "smtps://" : "smtp://") + host.toUtf8() + ":" + QByteArray::number(Dados.Porta);
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    if (Dados.UsarTLS)
-        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    else if (!local)
-        // Never a password in clear over a network; without a login, TLS when offered.
-        curl_easy_setopt(c, CURLOPT_USE_SSL, long(Dados.RequerAutenticacao ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    // Neither a password nor a message in clear over a network: a server
+    // elsewhere that offers no STARTTLS gets nothing.
+    if (Dados.UsarTLS || !local) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
-    // A server that stops answering fails the sending instead of blocking forever.
+    // A server that stops answering fails the sending instead of blocking
+    // forever; one that answers a byte at a time meets the total time-out.
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(Dados.TimeOut > 0 ? Dados.TimeOut : TSMTPData().TimeOut));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
 
     const QByteArray usuario = Dados.Usuario.toUtf8();
@@ -301,10 +302,23 @@ int ExecutarEAguardar(const QString& LinhaComando, int EstadoJanela) {
 
 // ---- Files --------------------------------------------------------------------------
 
+namespace uAppCoreSistema_impl {
+// Symbolic links and relative names of the running program count as it.
+bool EhOPrograma(const QString& NomeArquivo) {
+    if (NomeArquivo.isEmpty() || !QCoreApplication::instance()) return false;
+    const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    return !programa.isEmpty() && QFileInfo(NomeArquivo).canonicalFilePath() == programa;
+}
+}  // namespace uAppCoreSistema_impl
+
 void GetFileVersionMSLS(const QString& NomeArquivo, quint32& MS, quint32& LS) {
-    Q_UNUSED(NomeArquivo);
+    static_assert(QD_VER_MAJOR <= 0xFFFF && QD_VER_MINOR <= 0xFFFF && QD_VER_RELEASE <= 0xFFFF &&
+                  QD_VER_BUILD <= 0xFFFF);
     MS = 0;
     LS = 0;
+    if (!uAppCoreSistema_impl::EhOPrograma(NomeArquivo)) return;
+    MS = quint32(QD_VER_MAJOR) << 16 | quint32(QD_VER_MINOR);
+    LS = quint32(QD_VER_RELEASE) << 16 | quint32(QD_VER_BUILD);
 }
 
 void GetFileVersion(const QString& NomeArquivo, quint16& Major, quint16& Minor, quint16& Release, quint16& Build) {

@@ -22,6 +22,9 @@ struct TSMTPData {
     bool UsarTLS = false;
     QString Reservado;
     bool RequerAutenticacao = false;
+    // Milliseconds for the whole sending, attachments included; 0 or less
+    // stands for this default.
+    int TimeOut = 300000;
 };
 
 // An SMTP dialogue that failed: connection, refused login, refused address.
@@ -39,7 +42,8 @@ using TAvisoEmailEnviado = std::function<void(const QString& Mensagem, const QSt
 void DefinirAvisoEmailEnviado(TAvisoEmailEnviado Aviso);
 
 // Anexos may be null. Without TLS the password and message travel in clear
-// only to a loopback host; any other host gets STARTTLS whenever it logs in.
+// only to a loopback host ("localhost", 127.x.x.x, ::1); any other host must
+// take STARTTLS, with or without a login, or the sending fails (ESMTPError).
 void EnviarEmail(TSMTPData Dados, const QString& Destinatarios, const QString& Assunto, bool MostrarConfirmacao,
                  const QStringList* Anexos, const QString& CorpoHtml);
 
@@ -49,7 +53,10 @@ bool ConectadoInternet();
 // no shell runs it. EstadoJanela is accepted for callers and has no effect here.
 int ExecutarEAguardar(const QString& LinhaComando, int EstadoJanela);
 
-// Executables here carry no version resource: both halves are 0.
+// The version a file carries, packed as the Windows version resource packs it:
+// MS = major << 16 | minor, LS = release << 16 | build. Only the running
+// program carries one here (the build's version); any other file, or a
+// missing one, gives 0 in both halves.
 void GetFileVersionMSLS(const QString& NomeArquivo, quint32& MS, quint32& LS);
 void GetFileVersion(const QString& NomeArquivo, quint16& Major, quint16& Minor, quint16& Release, quint16& Build);
 QString GetFileVersionFmt(const QString& NomeArquivo, const QString& Formato);

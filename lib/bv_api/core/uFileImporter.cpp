@@ -4,9 +4,9 @@
 
 #include <Cp1252.h>
 #include <Variants.h>
+#include <fbIdentifier.h>
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStringDecoder>
 
@@ -72,6 +72,16 @@ QString ComPonto(const QString& Numero) {
     return s.replace(FormatSettings.DecimalSeparator, u'.');
 }
 
+// A line longer than any layout needs is not a record: reading it whole
+// would let one file take all the memory.
+constexpr qint64 MaxBytesLinha = 64 * 1024;
+// What a message quotes of a bad value: enough to find it in the file.
+constexpr qsizetype MaxCaracteresValor = 100;
+
+QString Resumo(const QString& Valor) {
+    return Valor.size() <= MaxCaracteresValor ? Valor : Valor.left(MaxCaracteresValor) + u'…';
+}
+
 // Control characters of a bad line would split or garble the error file.
 QString SemControles(const QString& Texto) {
     QString s = Texto;
@@ -80,11 +90,17 @@ QString SemControles(const QString& Texto) {
     return s;
 }
 
-// A line is UTF-8 when it decodes as such; otherwise it is what the old
-// program wrote, Windows-1252, where every byte is a character.
-QString DecodificarLinha(QByteArray Bytes) {
+// The line without its LF or CR LF.
+QByteArrayView SemFimDeLinha(QByteArrayView Bytes) {
     if (Bytes.endsWith('\n')) Bytes.chop(1);
     if (Bytes.endsWith('\r')) Bytes.chop(1);
+    return Bytes;
+}
+
+// A line is UTF-8 when it decodes as such; otherwise it is what the old
+// program wrote, Windows-1252, where every byte is a character.
+QString DecodificarLinha(const QByteArray& Linha) {
+    const QByteArrayView Bytes = SemFimDeLinha(Linha);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString texto = utf8.decode(Bytes);
     if (!utf8.hasError()) return texto;
@@ -96,6 +112,7 @@ QString DecodificarLinha(QByteArray Bytes) {
 QString ErroDoTipo(const TDataExchangeItemField& Campo, int Posicao, const QString& Texto, QChar Separador) {
     const QString nome = Campo.NomeExibicao();
     const int tamanho = int(Texto.size());
+    const QString mostrado = Resumo(Texto);
     const QString invalido = QStringLiteral("O campo \"%s\" (posição %d) contém um valor inválido (%s). ");
     const QString maisCaracteres =
         invalido + QStringLiteral("O campo contém mais caracteres (%d) do que é permitido (%d)");
@@ -106,68 +123,63 @@ QString ErroDoTipo(const TDataExchangeItemField& Campo, int Posicao, const QStri
     switch (Campo.Tipo()) {
         case tciTexto:
             if (tamanho <= Campo.Tamanho()) return {};
-            return Format(maisCaracteres, {nome, Posicao, Texto, tamanho, Campo.Tamanho()});
+            return Format(maisCaracteres, {nome, Posicao, mostrado, tamanho, Campo.Tamanho()});
         case tciSmallInt:
         case tciInteger: {
             const qint64 limite = Campo.Tipo() == tciSmallInt ? 32767 : 2147483647;
             if (LerInteiro(Texto, inteiro) && inteiro >= -limite && inteiro <= limite) return {};
             return Format(invalido + QStringLiteral("O campo suporta apenas números. Faixa de valores: %d..%d"),
-                          {nome, Posicao, Texto, -limite, limite});
+                          {nome, Posicao, mostrado, -limite, limite});
         }
         case tciWord:
             if (LerInteiro(Texto, inteiro) && inteiro >= 0 && inteiro <= 65535) return {};
             return Format(invalido + QStringLiteral("O campo suporta apenas números. Faixa de valores: 0..%d"),
-                          {nome, Posicao, Texto, 65535});
+                          {nome, Posicao, mostrado, 65535});
         case tciSimNao:
             if (QStringLiteral("SN").contains(Texto)) return {};
             return Format(invalido + QStringLiteral("O campo suporta apenas os valores 'S' p/ Sim ou 'N' p/ Não"),
-                          {nome, Posicao, Texto});
+                          {nome, Posicao, mostrado});
         case tciFloat:
         case tciNumero:  // checked like a float, as GerarInsert writes it as one
         case tciCurrency:
             if (Campo.Tipo() == tciCurrency ? LerMoeda(Texto, Separador, moeda) : LerReal(Texto, Separador, real))
                 return {};
             return Format(invalido + QStringLiteral("O campo suporta apenas números. Formato = N(%d)"),
-                          {nome, Posicao, Texto, Campo.Tamanho()});
+                          {nome, Posicao, mostrado, Campo.Tamanho()});
         case tciData:
             if (tamanho > 8)
                 return Format(maisCaracteres + QStringLiteral(". O campo deve conter uma data no formato 'AAAAMMDD'"),
-                              {nome, Posicao, Texto, tamanho, 8});
+                              {nome, Posicao, mostrado, tamanho, 8});
             if (LerData(Texto, data)) return {};
             return Format(invalido + QStringLiteral("O campo deve conter uma data no formato 'AAAAMMDD'"),
-                          {nome, Posicao, Texto});
+                          {nome, Posicao, mostrado});
         case tciHora:
-            if (tamanho > 6) return Format(maisCaracteres, {nome, Posicao, Texto, tamanho, 6});
+            if (tamanho > 6) return Format(maisCaracteres, {nome, Posicao, mostrado, tamanho, 6});
             if (LerHora(Texto, data)) return {};
             return Format(invalido + QStringLiteral("O campo deve conter uma hora no formato 'HHMMSS'"),
-                          {nome, Posicao, Texto});
+                          {nome, Posicao, mostrado});
         case tciDataHora:
             if (tamanho > 14)
                 return Format(QStringLiteral("O campo %s (posição %d) contém um valor inválido (%s). O campo contém "
                                              "mais caracteres (%d) do que é permitido (%d)"),
-                              {nome, Posicao, Texto, tamanho, 14});
+                              {nome, Posicao, mostrado, tamanho, 14});
             if (LerDataHora(Texto, data)) return {};
             return Format(QStringLiteral("O campo %s (posição %d) contém um valor inválido (%s). O campo deve conter "
                                          "uma data/hora no formato 'AAAAMMDDHHMMSS'"),
-                          {nome, Posicao, Texto});
+                          {nome, Posicao, mostrado});
         default:
             return {};
     }
 }
 
-const QRegularExpression& ExpressaoIdentificador() {
-    static const QRegularExpression expressao(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return expressao;
-}
-
 QString Identificador(const QString& Nome) {
-    if (!ExpressaoIdentificador().match(Nome).hasMatch())
+    if (!fb::IsPlainIdentifier(Nome))
         throw EArgumentoInvalido(QStringLiteral("GerarInsert: \"%1\" is not a plain identifier").arg(Nome));
     return Nome;
 }
 
 QString ErroConversao(const TDataExchangeItemField& Campo, const QString& Texto) {
-    return QStringLiteral("O valor do campo ") + Campo.Descricao() + QStringLiteral(" é inválido: \"") + Texto +
+    return QStringLiteral("O valor do campo ") + Campo.Descricao() + QStringLiteral(" é inválido: \"") + Resumo(Texto) +
            QStringLiteral("\" ou não está no formato esperado");
 }
 
@@ -555,10 +567,19 @@ bool TFileImporter::LerLinhas(const QString& Arquivo, IImportStatePtr Estado) {
     });
 
     while (!arquivo.atEnd()) {
-        const QByteArray bytes = arquivo.readLine();
+        // Room for the longest line taken, its CR LF and one byte more.
+        const QByteArray bytes = arquivo.readLine(MaxBytesLinha + 4);
         if (bytes.isEmpty() && arquivo.error() != QFileDevice::NoError)
             throw EInOutError(
                 QStringLiteral("TFileImporter: cannot read \"%1\": %2").arg(Arquivo, arquivo.errorString()));
+        if (SemFimDeLinha(bytes).size() > MaxBytesLinha) {
+            const QString mensagem = Format(
+                QStringLiteral("A linha %d do arquivo \"%s\" é longa demais (mais de %d KB). Verifique se este é o "
+                               "arquivo de importação correto."),
+                {FLineNumber + 1, Arquivo, int(MaxBytesLinha / 1024)});
+            logger->Error(mensagem);
+            throw Exception(mensagem);
+        }
         const QString linha = DecodificarLinha(bytes);
         IImportStatePtr proximo;
         try {

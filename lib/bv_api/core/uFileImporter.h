@@ -258,7 +258,9 @@ protected:
     // Reads Arquivo line by line from EstadoInicial; writes the error file
     // when any line failed, else runs the strategy unless SomenteValidar.
     // A line whose state raises uAppCore::EValidationError is an error line
-    // too. A file that can't be opened or read raises EInOutError.
+    // too; messages quote at most 100 characters of a bad value. A file that
+    // can't be opened or read raises EInOutError; a line over 64 KiB (line
+    // end not counted) stops the reading with an Exception naming its number.
     bool _Execute(const QString& Arquivo, IImportStatePtr EstadoInicial, bool SomenteValidar);
     // Work list of the concrete importers.
     TStringList& Lista() { return FLista; }

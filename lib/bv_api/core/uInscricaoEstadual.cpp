@@ -50,17 +50,19 @@ constexpr TPesos Pesos9a2 = {9, 8, 7, 6, 5, 4, 3, 2};
 // states share.
 bool NoveDigitosMod11(QStringView D) { return D.size() == 9 && Confere(D, 8, Mod11(Soma(D, 0, Pesos9a2))); }
 
-bool AC(QStringView D) {
-    return D.size() == 13 && D.startsWith(u"01") &&
-           Confere(D, 11, Mod11(Soma(D, 0, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}))) &&
+// Acre and the Federal District share the thirteen-digit layout and its two
+// modulo-11 check digits; only the leading digits differ.
+bool TrezeDigitos(QStringView D) {
+    return D.size() == 13 && Confere(D, 11, Mod11(Soma(D, 0, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}))) &&
            Confere(D, 12, Mod11(Soma(D, 0, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
-// The third digit is the kind of company: normal, rural producer,
-// substitute, itinerant micro-company, micro-company.
+bool AC(QStringView D) { return D.startsWith(u"01") && TrezeDigitos(D); }
+
+// The third digit used to be the kind of company (0, 3, 5, 7 or 8); the
+// state's own rule no longer restricts it and other digits are issued.
 bool AL(QStringView D) {
-    return D.size() == 9 && D.startsWith(u"24") && QStringView(u"03578").contains(D[2]) &&
-           Confere(D, 8, Mod11VezesDez(Soma(D, 0, Pesos9a2)));
+    return D.size() == 9 && D.startsWith(u"24") && Confere(D, 8, Mod11VezesDez(Soma(D, 0, Pesos9a2)));
 }
 
 // The number range decides a constant added to the sum and the digit that
@@ -100,11 +102,8 @@ bool BA(QStringView D) {
     return Confere(D, D.size() - 2, Primeiro) && Confere(D, D.size() - 1, Segundo);
 }
 
-bool DF(QStringView D) {
-    return D.size() == 13 && D.startsWith(u"07") &&
-           Confere(D, 11, Mod11(Soma(D, 0, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}))) &&
-           Confere(D, 12, Mod11(Soma(D, 0, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
-}
+// The 07 series ran out in 2020; newer numbers begin with 08.
+bool DF(QStringView D) { return (D.startsWith(u"07") || D.startsWith(u"08")) && TrezeDigitos(D); }
 
 bool GO(QStringView D) {
     if (D.size() != 9) return false;
@@ -137,7 +136,8 @@ bool MG(QStringView D) {
     return Confere(D, 11, Mod10(Total)) && Confere(D, 12, Mod11(Soma(D, 0, {3, 2, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
-bool PA(QStringView D) { return D.startsWith(u"15") && NoveDigitosMod11(D); }
+// The 15 series ran out in October 2024; newer numbers begin with 75.
+bool PA(QStringView D) { return (D.startsWith(u"15") || D.startsWith(u"75")) && NoveDigitosMod11(D); }
 
 bool PR(QStringView D) {
     return D.size() == 10 && Confere(D, 8, Mod11(Soma(D, 0, {3, 2, 7, 6, 5, 4, 3, 2}))) &&

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -279,4 +280,11 @@ QString IncluirBarraFinal(const QString& Caminho) { return IncludeTrailingPathDe
 
 bool AbrirMailTo(const QString& Endereco) { return ztFunc_impl::Executar(QStringLiteral("mailto:") + Endereco); }
 
-bool AbrirURL(const QString& URL) { return ztFunc_impl::Executar(URL); }
+// Only web and mail addresses: the desktop handler would also open local
+// files, run .desktop entries or hand other schemes to whatever claims them.
+bool AbrirURL(const QString& URL) {
+    const QString endereco = URL.trimmed();
+    const QString esquema = QUrl(endereco).scheme();
+    if (esquema != u"http" && esquema != u"https" && esquema != u"mailto") return false;
+    return ztFunc_impl::Executar(endereco);
+}

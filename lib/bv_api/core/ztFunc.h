@@ -100,6 +100,7 @@ QString PastaSistema();
 QString PastaTemporaria();
 QString IncluirBarraFinal(const QString& Caminho);
 // Hand the address to the desktop's default handler (xdg-open, no shell);
-// false when it could not be started.
+// false when it could not be started. AbrirURL opens only http, https and
+// mailto addresses (false for any other, a file path included).
 bool AbrirMailTo(const QString& Endereco);
 bool AbrirURL(const QString& URL);

@@ -14,9 +14,11 @@ TConnection* Connection = nullptr;
 
 namespace dmConnection_impl {
 
+// A session's rollback then marks its transaction dead instead of backing
+// its changes out, which Firebird 3 can leave half done (see dmSequencias).
 const QStringList& ParametrosPadrao() {
     static const QStringList padrao{QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                                    QStringLiteral("nowait")};
+                                    QStringLiteral("nowait"), QStringLiteral("no_auto_undo")};
     return padrao;
 }
 
@@ -29,6 +31,26 @@ void PreencherParametros(TStrings& Destino, const QString& Params) {
         Destino.SetText(Params);
     }
     Destino.EndUpdate();
+}
+
+// The shared transaction only reads, whatever the station's parameters say:
+// writes go through sessions. Read-write and open for the whole run, it held
+// back garbage collection on every row the program touched, which made the
+// engine keep rolled-back counter increments far more often (see dmSequencias).
+void SomenteLeitura(TStrings& Params) {
+    const auto nome = [](const QString& Item) {
+        QString n = Item.trimmed().toLower();
+        return n.startsWith(QLatin1String("isc_tpb_")) ? n.mid(8) : n;
+    };
+    Params.BeginUpdate();
+    bool leitura = false;
+    for (int i = Params.Count() - 1; i >= 0; --i) {
+        const QString n = nome(Params[i]);
+        if (n == QLatin1String("write")) Params.Delete(i);
+        leitura = leitura || n == QLatin1String("read");
+    }
+    if (!leitura) Params.Add(QStringLiteral("read"));
+    Params.EndUpdate();
 }
 
 // Names spliced into statement text come from code; this keeps it that way.
@@ -122,7 +144,7 @@ TConnection::TConnection(QObject* Owner) : QObject(Owner) {
     Database1.SetLoginPrompt(false);
     Database1.SetDefaultTransaction(&IBTransaction1);
     IBTransaction1.SetDefaultDatabase(&Database1);
-    dmConnection_impl::PreencherParametros(IBTransaction1.Params(), {});
+    IBTransaction1.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait\nread"));
     IBTransaction1.SetDefaultAction(TACommitRetaining);
     Database1.AfterConnect = [this](TIBDatabase&) { Database1AfterConnect(); };
     Database1.BeforeDisconnect = [this](TIBDatabase&) { Database1BeforeDisconnect(); };
@@ -209,6 +231,7 @@ std::unique_ptr<TConnection> TConnection::CriarConexao(const QString& Database, 
 }
 
 void TConnection::Database1AfterConnect() {
+    dmConnection_impl::SomenteLeitura(IBTransaction1.Params());
     Sessao = std::make_shared<TConnectionSession>(*this);
     Sessao->StartTransaction();
 }

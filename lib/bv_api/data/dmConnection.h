@@ -45,7 +45,7 @@ public:
     // The default session: the connection's IBTransaction1.
     explicit TConnectionSession(TConnection& Connection);
     // A transaction of its own on the connection's Database1; empty Params:
-    // "read_committed", "rec_version", "nowait".
+    // "read_committed", "rec_version", "nowait", "no_auto_undo".
     static std::shared_ptr<TConnectionSession> CreateComParametros(TConnection& Connection, const QString& Params);
     ~TConnectionSession() override;
     TConnectionSession(const TConnectionSession&) = delete;
@@ -76,6 +76,8 @@ public:
     ~TConnection() override;  // disconnects (the shared transaction rolled back)
 
     // Declared in lifetime order: the transaction goes before the database.
+    // IBTransaction1 is read-only: connecting drops "write" from its
+    // parameters and adds "read". Whatever changes data does it in a session.
     TIBDatabase Database1;
     TIBTransaction IBTransaction1;
 

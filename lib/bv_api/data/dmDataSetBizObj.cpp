@@ -5,16 +5,14 @@
 
 #include <DBClient.h>
 #include <System.h>
+#include <fbIdentifier.h>
 #include <uAppCore.h>
-
-#include <QRegularExpression>
 
 namespace dmDataSetBizObj_impl {
 
 // Table and column names come from code; refuse anything that is not a plain name.
 const QString& Identificador(const QString& Nome) {
-    static const QRegularExpression Valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    if (!Valido.match(Nome).hasMatch())
+    if (!fb::IsPlainIdentifier(Nome))
         throw EArgumentoInvalido(QStringLiteral("TDataSetBizObj: not a plain identifier: %1").arg(Nome));
     return Nome;
 }

@@ -2,16 +2,27 @@
 
 #include "dmConnection.h"
 #include "dmConsulta.h"
+#include "uEmpresaAtual.h"
 
+#include <IB.h>
+#include <IBDatabase.h>
+#include <fbapi.h>
 #include <uAppCore.h>
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QThread>
 
-TSequenciasFontes SequenciasFontes;
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace dmSequencias_impl {
 
 constexpr auto kFalhaGerar = "Falha ao gerar número da nota";
+// isc_no_cur_rec: "no current record for fetch operation", which Firebird 3
+// now and then raises on the update of a counter row that is there.
+constexpr qint64 GdsNoCurrentRecord = 335544348;
 
 // Counter and table names reach the statement text; only plain names may.
 QString Identificador(const QString& Nome) {
@@ -27,32 +38,149 @@ IConsultaPtr NovaConsulta(TIBDatabase& Database, TIBTransaction& Transaction) {
     return fabrica->NovaConsultaNaTransacao(Database, Transaction);
 }
 
-QString EmpresaAtual() {
-    if (!SequenciasFontes.EmpresaAtual)
-        throw EOperacaoInvalida(QStringLiteral("TSequencias: the current company is not known"));
-    return SequenciasFontes.EmpresaAtual();
+TDadosEmpresaAtual Dados(const QString& Falta) {
+    if (!FonteEmpresaAtual) throw EOperacaoInvalida(QStringLiteral("TSequencias: ") + Falta);
+    return FonteEmpresaAtual->Dados();
 }
 
-int Ambiente(const std::function<int()>& Fonte, const char* Nome) {
-    if (!Fonte)
-        throw EOperacaoInvalida(
-            QStringLiteral("TSequencias: the %1 environment is not known").arg(QLatin1String(Nome)));
-    return Fonte();
-}
+QString EmpresaAtual() { return Dados(QStringLiteral("the current company is not known")).Codigo; }
 
 QString EmpresaOuPrimeira(const QVariant& Empresa) {
     const QString texto = Empresa.isNull() ? QString() : Empresa.toString();
     return texto.isEmpty() ? QStringLiteral("1") : texto;
 }
 
-QString ModeloNaoImplementado(const char* Formato, const QString& Modelo) {
-    bool ok = false;
-    const int codigo = Modelo.toInt(&ok);
-    QString msg = QString::fromUtf8(Formato);
-    return msg.replace(QStringLiteral("%.2d"), ok ? QString::asprintf("%.2d", codigo) : Modelo);
+// See the unit's header: with an undo log a rolled-back change can stay.
+void ExigirSemUndo(TIBTransaction& Transaction) {
+    if (fb::TransactionParams::Parse(Transaction.Params().Text()).AutoUndo())
+        throw EOperacaoInvalida(
+            QStringLiteral("TSequencias: counters change only in a transaction started with no_auto_undo "
+                           "(a session's default); this one has \"%1\"")
+                .arg(Transaction.Params().CommaText()));
 }
 
-// The four statements shared by the NF-e, NFC-e and MDF-e counters.
+bool Repetivel(const EIBError& E) {
+    return E.IsLockConflict() || E.IsUniqueViolation() || E.IBErrorCode() == GdsNoCurrentRecord;
+}
+
+// Runs Passo until it gives a value. A conflict with another workstation, or
+// a step that gives nothing (the engine missed a row that is there), is tried
+// again after a short pause until EsperaMaxima ms have passed; then the
+// conflict is raised, or Exception(Falha). Each statement that fails is undone
+// by the engine alone, so the caller's transaction stays usable.
+int Repetindo(int EsperaMaxima, const char* Falha, const std::function<std::optional<int>()>& Passo) {
+    const QDeadlineTimer prazo(EsperaMaxima);
+    unsigned long pausa = 1;
+    for (;;) {
+        try {
+            if (const std::optional<int> valor = Passo()) return *valor;
+            if (prazo.hasExpired()) throw Exception(QString::fromUtf8(Falha));
+        } catch (const EIBError& e) {
+            if (!Repetivel(e) || prazo.hasExpired()) throw;
+        }
+        QThread::msleep(pausa);
+        pausa = std::min<unsigned long>(pausa * 2, 50);
+    }
+}
+
+// One counter: a column of the row that the condition Onde finds. Chave binds
+// Onde's parameters; Criar, when the counter's row may be created here,
+// inserts it with every counter at 0 (the texts of the old program).
+struct TContador {
+    QString Tabela;
+    QString Coluna;
+    QString Onde;
+    std::function<void(IConsulta&)> Chave;
+    std::function<void(IConsulta&)> Criar;
+};
+
+// The counter's value (Null reads 0); false when its row is not there.
+bool Ler(IConsulta& Q, const TContador& C, int& Valor) {
+    Q.GetSQL().SetText(QStringLiteral("select %1 from %2 where %3").arg(C.Coluna, C.Tabela, C.Onde));
+    C.Chave(Q);
+    Q.Open();
+    const QVariant valor = Q.IsEmpty() ? QVariant() : Q.Fields()[0].Value();
+    const bool existe = !Q.IsEmpty();
+    Q.Close();
+    Valor = valor.isNull() ? 0 : valor.toInt();
+    return existe;
+}
+
+// Rows changed by "set <Coluna> = <Expressao>"; 0 when the row is missing or
+// the engine missed it.
+int Atualizar(IConsulta& Q, const TContador& C, const QString& Expressao, int Valor) {
+    Q.GetSQL().SetText(QStringLiteral("update %1 set %2 = %3 where %4").arg(C.Tabela, C.Coluna, Expressao, C.Onde));
+    Q.ParamByName(QStringLiteral("valor")).SetAsInteger(Valor);
+    C.Chave(Q);
+    Q.Execute();
+    return Q.RowsAffected();
+}
+
+// Creates the missing row, or raises Falha when this counter's row is not
+// created here (a station's).
+void Criar(IConsulta& Q, const TContador& C, const char* Falha) {
+    if (!C.Criar) throw Exception(QString::fromUtf8(Falha));
+    C.Criar(Q);
+}
+
+int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, int Incremento) {
+    if (Incremento <= 0) {
+        auto q = NovaConsulta(Db, Tr);
+        return Repetindo(Espera, kFalhaGerar, [&]() -> std::optional<int> {
+            int valor = 0;
+            if (!Ler(*q, C, valor) && C.Criar) C.Criar(*q);
+            return valor;
+        });
+    }
+    ExigirSemUndo(Tr);
+    auto q = NovaConsulta(Db, Tr);
+    const QString soma = QStringLiteral("coalesce(%1, 0) + :valor").arg(C.Coluna);
+    // The increment comes first: it locks the row until the caller's transaction ends.
+    return Repetindo(Espera, kFalhaGerar, [&]() -> std::optional<int> {
+        int valor = 0;
+        if (Atualizar(*q, C, soma, Incremento) == 0) {
+            if (Ler(*q, C, valor)) return std::nullopt;
+            Criar(*q, C, kFalhaGerar);
+            if (Atualizar(*q, C, soma, Incremento) == 0) return std::nullopt;
+        }
+        Ler(*q, C, valor);
+        return valor;
+    });
+}
+
+void Gravar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, int Numero, const char* Falha) {
+    ExigirSemUndo(Tr);
+    auto q = NovaConsulta(Db, Tr);
+    Repetindo(Espera, Falha, [&]() -> std::optional<int> {
+        if (Atualizar(*q, C, QStringLiteral(":valor"), Numero) == 1) return Numero;
+        int atual = 0;
+        if (Ler(*q, C, atual)) return std::nullopt;
+        Criar(*q, C, Falha);
+        return Atualizar(*q, C, QStringLiteral(":valor"), Numero) == 1 ? std::optional<int>(Numero) : std::nullopt;
+    });
+}
+
+TContador ContadorEmpresa(const QString& Campo, const QString& Empresa) {
+    TContador c{QStringLiteral("ultimos_numeros"),
+                Identificador(Campo),
+                QStringLiteral("acodempresa = :acodempresa"),
+                [Empresa](IConsulta& Q) { Q.ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa); },
+                {}};
+    c.Criar = [Empresa](IConsulta& Q) {
+        Q.GetSQL().SetText(QStringLiteral(
+            "insert into ultimos_numeros \r\n(acodempresa, ult_categoria, ult_classe, ult_cliente, ult_estacao, "
+            "ult_fatura, ult_form_nf,\r\nult_fornecedor, ult_nota, ult_pedido_compra, ult_pedido_venda, ult_produto, "
+            "ult_romaneio,\r\nult_selo_fiscal, ult_setor, ult_subclasse, ult_usuario, ult_vendedor, ult_cupom, "
+            "ult_nfe,\r\nult_num_lote, ult_prop_veiculo, ult_veiculo, ult_cond_veiculo, ult_mdfe, \r\nult_pedido_os, "
+            "ult_pedido_orcamento, ult_service_os, ult_service_orcamento)\r\nvalues \r\n(:acodempresa, 0, 0, 0, 0, "
+            "0, 0,\r\n0, 0, 0, 0, 0, 0,\r\n0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, \r\n0, 0, 0, 0, 0)"));
+        Q.ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
+        Q.Execute();
+    };
+    return c;
+}
+
+// The NF-e, NFC-e and MDF-e counters: one row per environment and series.
 struct TTabelaDoc {
     const char* Tabela;
     const char* Coluna;
@@ -62,67 +190,65 @@ const TTabelaDoc kNFe{"ultimos_numeros_nfe", "num_nota", "Falha ao atualizar o n
 const TTabelaDoc kNFCe{"ultimos_numeros_nfce", "num_nota", "Falha ao atualizar o número da nota"};
 const TTabelaDoc kMDFe{"ultimos_numeros_mdfe", "num_doc", "Falha ao atualizar o número do MDF-e"};
 
-void ChaveDoc(IConsulta& Q, int Serie, int Ambiente) {
-    Q.ParamByName(QStringLiteral("ambiente")).SetAsInteger(Ambiente);
-    Q.ParamByName(QStringLiteral("num_serie")).SetAsInteger(Serie);
-}
-
-bool ExisteDoc(IConsulta& Q, const TTabelaDoc& T, int Serie, int Ambiente) {
-    Q.GetSQL().SetText(QStringLiteral("select count(*) from %1 where ambiente = :ambiente and num_serie = :num_serie")
-                           .arg(QLatin1String(T.Tabela)));
-    ChaveDoc(Q, Serie, Ambiente);
-    Q.Open();
-    const bool existe = Q.Fields()[0].AsInteger() > 0;
-    Q.Close();
-    return existe;
-}
-
-void InserirDoc(IConsulta& Q, const TTabelaDoc& T, int Serie, int Ambiente, int Numero) {
-    Q.GetSQL().SetText(QStringLiteral("insert into %1 \r\n(ambiente, num_serie, %2)\r\nvalues \r\n(:ambiente, "
-                                      ":num_serie, :%2)")
-                           .arg(QLatin1String(T.Tabela), QLatin1String(T.Coluna)));
-    ChaveDoc(Q, Serie, Ambiente);
-    Q.ParamByName(QLatin1String(T.Coluna)).SetAsInteger(Numero);
-    Q.Execute();
-}
-
-int ProximoDoc(TIBDatabase& Db, TIBTransaction& Tr, const TTabelaDoc& T, int Serie, int Ambiente, int Incremento) {
-    auto q = NovaConsulta(Db, Tr);
-    if (!ExisteDoc(*q, T, Serie, Ambiente)) InserirDoc(*q, T, Serie, Ambiente, 0);
+TContador ContadorDoc(const TTabelaDoc& T, int Serie, int Ambiente) {
+    const auto chave = [Serie, Ambiente](IConsulta& Q) {
+        Q.ParamByName(QStringLiteral("ambiente")).SetAsInteger(Ambiente);
+        Q.ParamByName(QStringLiteral("num_serie")).SetAsInteger(Serie);
+    };
     const QString tabela = QLatin1String(T.Tabela);
     const QString coluna = QLatin1String(T.Coluna);
-    if (Incremento > 0) {
-        q->GetSQL().SetText(QStringLiteral("update %1 set %2 = %2 + :incremento where ambiente = :ambiente and "
-                                           "num_serie = :num_serie")
-                                .arg(tabela, coluna));
-        q->ParamByName(QStringLiteral("incremento")).SetAsInteger(Incremento);
-        ChaveDoc(*q, Serie, Ambiente);
-        q->Execute();
-        if (q->RowsAffected() == 0) throw Exception(QString::fromUtf8(kFalhaGerar));
-    }
-    q->GetSQL().SetText(
-        QStringLiteral("select %2 from %1 where ambiente = :ambiente and num_serie = :num_serie").arg(tabela, coluna));
-    ChaveDoc(*q, Serie, Ambiente);
-    q->Open();
-    const int valor = q->FieldByName(coluna).AsInteger();
-    q->Close();
-    return valor;
+    return {tabela, coluna, QStringLiteral("ambiente = :ambiente and num_serie = :num_serie"), chave,
+            [tabela, coluna, chave](IConsulta& Q) {
+                Q.GetSQL().SetText(QStringLiteral("insert into %1 \r\n(ambiente, num_serie, %2)\r\nvalues \r\n"
+                                                  "(:ambiente, :num_serie, :%2)")
+                                       .arg(tabela, coluna));
+                chave(Q);
+                Q.ParamByName(coluna).SetAsInteger(0);
+                Q.Execute();
+            }};
 }
 
-void DefinirDoc(TIBDatabase& Db, TIBTransaction& Tr, const TTabelaDoc& T, int Serie, int Ambiente, int Numero) {
-    auto q = NovaConsulta(Db, Tr);
-    if (!ExisteDoc(*q, T, Serie, Ambiente)) {
-        InserirDoc(*q, T, Serie, Ambiente, Numero);
-        return;
-    }
-    const QString coluna = QLatin1String(T.Coluna);
-    q->GetSQL().SetText(QStringLiteral("update %1 set %2 = :%2 where ambiente = :ambiente and num_serie = :num_serie")
-                            .arg(QLatin1String(T.Tabela), coluna));
-    q->ParamByName(coluna).SetAsInteger(Numero);
-    ChaveDoc(*q, Serie, Ambiente);
-    q->Execute();
-    if (q->RowsAffected() == 0) throw Exception(QString::fromUtf8(T.FalhaDefinir));
+// Where each document model keeps its counter: a column of the company's row,
+// or its environment and series in a document table.
+struct TModelo {
+    const char* Codigo;
+    const char* Campo;
+    const TTabelaDoc* Doc;
+    int TDadosEmpresaAtual::*Ambiente;  // the current environment of Doc
+    const char* NomeAmbiente;
+};
+const TModelo kModelos[] = {
+    {"00", "ult_romaneio", nullptr, nullptr, nullptr},
+    {"01", "ult_nota", nullptr, nullptr, nullptr},
+    {"37", "ult_cupom", nullptr, nullptr, nullptr},
+    {"55", nullptr, &kNFe, &TDadosEmpresaAtual::AmbienteNFe, "NF-e"},
+    {"65", nullptr, &kNFCe, &TDadosEmpresaAtual::AmbienteNFCe, "NFC-e"},
+    {"58", nullptr, &kMDFe, &TDadosEmpresaAtual::AmbienteNFe, "NF-e"},  // MDF-e follows the NF-e environment
+};
+
+constexpr auto kModeloNF = "Sequencia p/ o Modelo de NF %.2d não implementado";
+constexpr auto kModeloDocumento = "Sequencia p/ o Modelo de Documento %.2d não implementado";
+
+const TModelo& Modelo(const QString& Codigo, const char* Formato) {
+    for (const TModelo& m : kModelos)
+        if (Codigo == QLatin1String(m.Codigo)) return m;
+    bool ok = false;
+    const int codigo = Codigo.toInt(&ok);
+    throw EOperacaoInvalida(
+        QString::fromUtf8(Formato).replace(QStringLiteral("%.2d"), ok ? QString::asprintf("%.2d", codigo) : Codigo));
 }
+
+int AmbienteAtual(const TModelo& M) {
+    return Dados(QStringLiteral("the %1 environment is not known").arg(QLatin1String(M.NomeAmbiente))).*M.Ambiente;
+}
+
+// Ambiente unset: the current one of the model.
+TContador Contador(const TModelo& M, int Serie, std::optional<int> Ambiente = std::nullopt) {
+    if (M.Campo) return ContadorEmpresa(QLatin1String(M.Campo), EmpresaAtual());
+    return ContadorDoc(*M.Doc, Serie, Ambiente ? *Ambiente : AmbienteAtual(M));
+}
+
+const char* FalhaDefinir(const TModelo& M) { return M.Doc ? M.Doc->FalhaDefinir : kFalhaGerar; }
 
 struct TLote {
     const char* Nome;
@@ -131,6 +257,34 @@ struct TLote {
 const TLote kLoteNFe{"ult_num_lote_nfe", "Falha ao gerar número do lote da NF-e"};
 const TLote kLoteNFCe{"ult_num_lote_nfce", "Falha ao gerar número do lote da NFC-e"};
 const TLote kLoteMDFe{"ult_num_lote_mdfe", "Falha ao gerar número do lote da MDF-e"};
+
+// The lot's row, created by the sequence procedure; its name is code's own.
+TContador ContadorLote(const TLote& L, const QString& Empresa) {
+    return {QStringLiteral("tbl_sequencias"),
+            QStringLiteral("valor"),
+            QStringLiteral("nome = '%1' and acodempresa = :acodempresa").arg(QLatin1String(L.Nome)),
+            [Empresa](IConsulta& Q) { Q.ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa); },
+            {}};
+}
+
+// True when the latest version of the named sequence's row is this
+// transaction's: the procedure's update did reach it.
+bool SequenciaAtualizada(IConsulta& Q, const QString& Nome, const QString& Empresa) {
+    Q.GetSQL().SetText(
+        QStringLiteral("select count(*) from tbl_sequencias where acodempresa = :acodempresa and nome = :nome "
+                       "and rdb$record_version = current_transaction"));
+    Q.ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
+    Q.ParamByName(QStringLiteral("nome")).SetAsString(Nome);
+    Q.Open();
+    const bool nossa = Q.Fields()[0].AsInteger() > 0;
+    Q.Close();
+    return nossa;
+}
+
+void VincularSerie(IConsulta& Q, int Serie, int Ambiente) {
+    if (TParam* p = Q.Params().FindParam(QStringLiteral("serie"))) p->SetAsInteger(Serie);
+    if (TParam* p = Q.Params().FindParam(QStringLiteral("ambiente"))) p->SetAsInteger(Ambiente);
+}
 
 }  // namespace dmSequencias_impl
 
@@ -149,91 +303,64 @@ TSequencias::TSequencias(TIBDatabase& Database, TIBTransaction& Transaction)
     : FDatabase(&Database), FTransaction(&Transaction) {}
 
 int TSequencias::ProximoNumeroNFeAmbienteAtual(int Serie, int Incremento) {
-    return ProximoNumeroNFe(Serie, Ambiente(SequenciasFontes.AmbienteNFe, "NF-e"), Incremento);
+    return ProximoNumeroPorModelo(QStringLiteral("55"), Serie, Incremento);
 }
 
 int TSequencias::ProximoNumeroNFe(int Serie, int Ambiente, int Incremento) {
-    return ProximoDoc(*FDatabase, *FTransaction, kNFe, Serie, Ambiente, Incremento);
+    return ProximoNumeroPorModeloAmbiente(QStringLiteral("55"), Serie, Ambiente, Incremento);
 }
 
 int TSequencias::ProximoNumeroNFCeAmbienteAtual(int Serie, int Incremento) {
-    return ProximoNumeroNFCe(Serie, Ambiente(SequenciasFontes.AmbienteNFCe, "NFC-e"), Incremento);
+    return ProximoNumeroPorModelo(QStringLiteral("65"), Serie, Incremento);
 }
 
 int TSequencias::ProximoNumeroNFCe(int Serie, int Ambiente, int Incremento) {
-    return ProximoDoc(*FDatabase, *FTransaction, kNFCe, Serie, Ambiente, Incremento);
+    return ProximoNumeroPorModeloAmbiente(QStringLiteral("65"), Serie, Ambiente, Incremento);
 }
 
 int TSequencias::ProximoNumero(const QString& Campo, int Incremento) {
     const QString campo = Identificador(Campo);
-    const QString empresa = EmpresaAtual();
-    auto q = NovaConsulta(*FDatabase, *FTransaction);
-    q->GetSQL().SetText(QStringLiteral("select count(*) from ultimos_numeros where acodempresa = :acodempresa"));
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
-    q->Open();
-    const bool existe = q->Fields()[0].AsInteger() > 0;
-    q->Close();
-    if (!existe) {
-        q->GetSQL().SetText(QStringLiteral(
-            "insert into ultimos_numeros \r\n(acodempresa, ult_categoria, ult_classe, ult_cliente, ult_estacao, "
-            "ult_fatura, ult_form_nf,\r\nult_fornecedor, ult_nota, ult_pedido_compra, ult_pedido_venda, ult_produto, "
-            "ult_romaneio,\r\nult_selo_fiscal, ult_setor, ult_subclasse, ult_usuario, ult_vendedor, ult_cupom, "
-            "ult_nfe,\r\nult_num_lote, ult_prop_veiculo, ult_veiculo, ult_cond_veiculo, ult_mdfe, \r\nult_pedido_os, "
-            "ult_pedido_orcamento, ult_service_os, ult_service_orcamento)\r\nvalues \r\n(:acodempresa, 0, 0, 0, 0, "
-            "0, 0,\r\n0, 0, 0, 0, 0, 0,\r\n0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, \r\n0, 0, 0, 0, 0)"));
-        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
-        q->Execute();
-    }
-    if (Incremento > 0) {
-        // The increment comes first: it locks the row until the caller's transaction ends.
-        q->GetSQL().SetText(QStringLiteral("update ultimos_numeros set %1 = %1 + :incremento where acodempresa = "
-                                           ":acodempresa")
-                                .arg(campo));
-        q->ParamByName(QStringLiteral("incremento")).SetAsInteger(Incremento);
-        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
-        q->Execute();
-        if (q->RowsAffected() == 0) throw Exception(QString::fromUtf8(kFalhaGerar));
-    }
-    q->GetSQL().SetText(QStringLiteral("select %1 from ultimos_numeros where acodempresa = :acodempresa").arg(campo));
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
-    q->Open();
-    const QVariant valor = q->Fields()[0].Value();
-    q->Close();
-    return valor.isNull() ? 0 : valor.toInt();
+    return Tomar(*FDatabase, *FTransaction, FEsperaMaxima, ContadorEmpresa(campo, EmpresaAtual()), Incremento);
 }
 
+// Compare-and-set: only when nobody took a later number meanwhile.
 void TSequencias::DevolverNumero(const QString& Campo, int Numero, int Anterior) {
     const QString campo = Identificador(Campo);
+    const QString empresa = EmpresaAtual();
+    ExigirSemUndo(*FTransaction);
     auto q = NovaConsulta(*FDatabase, *FTransaction);
-    q->GetSQL().SetText(
-        QStringLiteral("update ultimos_numeros set %1 = :numero where acodempresa = :acodempresa and %1 = :anterior")
-            .arg(campo));
-    q->ParamByName(QStringLiteral("numero")).SetAsInteger(Numero);
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(EmpresaAtual());
-    q->ParamByName(QStringLiteral("anterior")).SetAsInteger(Anterior);
-    q->Execute();
+    Repetindo(FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
+        q->GetSQL().SetText(
+            QStringLiteral(
+                "update ultimos_numeros set %1 = :numero where acodempresa = :acodempresa and %1 = :anterior")
+                .arg(campo));
+        q->ParamByName(QStringLiteral("numero")).SetAsInteger(Numero);
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
+        q->ParamByName(QStringLiteral("anterior")).SetAsInteger(Anterior);
+        q->Execute();
+        return Numero;
+    });
 }
 
 void TSequencias::DefinirNumero(const QString& Campo, int Valor) {
     const QString campo = Identificador(Campo);
-    auto q = NovaConsulta(*FDatabase, *FTransaction);
-    q->GetSQL().SetText(
-        QStringLiteral("update ultimos_numeros set %1 = :valor where acodempresa = :acodempresa").arg(campo));
-    q->ParamByName(QStringLiteral("valor")).SetAsInteger(Valor);
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(EmpresaAtual());
-    q->Execute();
+    Gravar(*FDatabase, *FTransaction, FEsperaMaxima, ContadorEmpresa(campo, EmpresaAtual()), Valor, kFalhaGerar);
 }
 
 int TSequencias::ProximoValorSequencia(const QString& Nome, const QString& Empresa, int Incremento) {
+    if (Incremento != 0) ExigirSemUndo(*FTransaction);
     auto q = NovaConsulta(*FDatabase, *FTransaction);
-    q->GetSQL().SetText(QStringLiteral("select * from obter_valor_sequencia(:acodempresa, :nome, :incremento)"));
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
-    q->ParamByName(QStringLiteral("nome")).SetAsString(Nome);
-    q->ParamByName(QStringLiteral("incremento")).SetAsInteger(Incremento);
-    q->Open();
-    const int valor = q->FieldByName(QStringLiteral("valor")).AsInteger();
-    q->Close();
-    return valor;
+    return Repetindo(FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
+        q->GetSQL().SetText(QStringLiteral("select * from obter_valor_sequencia(:acodempresa, :nome, :incremento)"));
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
+        q->ParamByName(QStringLiteral("nome")).SetAsString(Nome);
+        q->ParamByName(QStringLiteral("incremento")).SetAsInteger(Incremento);
+        q->Open();
+        const int valor = q->FieldByName(QStringLiteral("valor")).AsInteger();
+        q->Close();
+        if (Incremento != 0 && !SequenciaAtualizada(*q, Nome, Empresa)) return std::nullopt;
+        return valor;
+    });
 }
 
 int TSequencias::ProximoNumero(const QString& Campo, const QVariant& /*Ignorado*/, int Incremento) {
@@ -241,61 +368,32 @@ int TSequencias::ProximoNumero(const QString& Campo, const QVariant& /*Ignorado*
 }
 
 int TSequencias::ProximoNumeroPorModelo(const QString& Modelo, int Serie, int Incremento) {
-    if (Modelo == QLatin1String("00")) return ProximoNumero(QStringLiteral("ult_romaneio"), Incremento);
-    if (Modelo == QLatin1String("01")) return ProximoNumero(QStringLiteral("ult_nota"), Incremento);
-    if (Modelo == QLatin1String("37")) return ProximoNumero(QStringLiteral("ult_cupom"), Incremento);
-    if (Modelo == QLatin1String("55")) return ProximoNumeroNFeAmbienteAtual(Serie, Incremento);
-    if (Modelo == QLatin1String("65")) return ProximoNumeroNFCeAmbienteAtual(Serie, Incremento);
-    if (Modelo == QLatin1String("58")) return ProximoNumeroMDFeAmbienteAtual(Serie, Incremento);
-    throw EOperacaoInvalida(ModeloNaoImplementado("Sequencia p/ o Modelo de NF %.2d não implementado", Modelo));
+    const TContador c = Contador(dmSequencias_impl::Modelo(Modelo, kModeloNF), Serie);
+    return Tomar(*FDatabase, *FTransaction, FEsperaMaxima, c, Incremento);
 }
 
 int TSequencias::ProximoNumeroPorModeloAmbiente(const QString& Modelo, int Serie, int Ambiente, int Incremento) {
-    if (Modelo == QLatin1String("00")) return ProximoNumero(QStringLiteral("ult_romaneio"), Incremento);
-    if (Modelo == QLatin1String("01")) return ProximoNumero(QStringLiteral("ult_nota"), Incremento);
-    if (Modelo == QLatin1String("37")) return ProximoNumero(QStringLiteral("ult_cupom"), Incremento);
-    if (Modelo == QLatin1String("55")) return ProximoNumeroNFe(Serie, Ambiente, Incremento);
-    if (Modelo == QLatin1String("65")) return ProximoNumeroNFCe(Serie, Ambiente, Incremento);
-    if (Modelo == QLatin1String("58")) return ProximoNumeroMDFe(Serie, Ambiente, Incremento);
-    throw EOperacaoInvalida(ModeloNaoImplementado("Sequencia p/ o Modelo de NF %.2d não implementado", Modelo));
+    const TContador c = Contador(dmSequencias_impl::Modelo(Modelo, kModeloNF), Serie, Ambiente);
+    return Tomar(*FDatabase, *FTransaction, FEsperaMaxima, c, Incremento);
 }
 
 void TSequencias::DefinirNumeroPorModelo(const QString& Modelo, int Serie, int Numero) {
-    if (Modelo == QLatin1String("00")) return DefinirNumero(QStringLiteral("ult_romaneio"), Numero);
-    if (Modelo == QLatin1String("01")) return DefinirNumero(QStringLiteral("ult_nota"), Numero);
-    if (Modelo == QLatin1String("37")) return DefinirNumero(QStringLiteral("ult_cupom"), Numero);
-    if (Modelo == QLatin1String("55")) return DefinirNumeroNFeAmbienteAtual(Serie, Numero);
-    if (Modelo == QLatin1String("65")) return DefinirNumeroNFCeAmbienteAtual(Serie, Numero);
-    if (Modelo == QLatin1String("58")) return DefinirNumeroMDFeAmbienteAtual(Serie, Numero);
-    throw EOperacaoInvalida(ModeloNaoImplementado("Sequencia p/ o Modelo de Documento %.2d não implementado", Modelo));
+    const TModelo& m = dmSequencias_impl::Modelo(Modelo, kModeloDocumento);
+    Gravar(*FDatabase, *FTransaction, FEsperaMaxima, Contador(m, Serie), Numero, FalhaDefinir(m));
 }
 
 void TSequencias::DefinirNumeroPorModeloAmbiente(const QString& Modelo, int Serie, int Ambiente, int Numero) {
-    if (Modelo == QLatin1String("00")) return DefinirNumero(QStringLiteral("ult_romaneio"), Numero);
-    if (Modelo == QLatin1String("01")) return DefinirNumero(QStringLiteral("ult_nota"), Numero);
-    if (Modelo == QLatin1String("37")) return DefinirNumero(QStringLiteral("ult_cupom"), Numero);
-    if (Modelo == QLatin1String("55")) return DefinirNumeroNFe(Serie, Ambiente, Numero);
-    if (Modelo == QLatin1String("65")) return DefinirNumeroNFCe(Serie, Ambiente, Numero);
-    if (Modelo == QLatin1String("58")) return DefinirNumeroMDFe(Serie, Ambiente, Numero);
-    throw EOperacaoInvalida(ModeloNaoImplementado("Sequencia p/ o Modelo de Documento %.2d não implementado", Modelo));
+    const TModelo& m = dmSequencias_impl::Modelo(Modelo, kModeloDocumento);
+    Gravar(*FDatabase, *FTransaction, FEsperaMaxima, Contador(m, Serie, Ambiente), Numero, FalhaDefinir(m));
 }
 
 int TSequencias::ProximoCupomEstacao(int Estacao, int Incremento) {
-    auto q = NovaConsulta(*FDatabase, *FTransaction);
-    if (Incremento > 0) {
-        q->GetSQL().SetText(
-            QStringLiteral("update estacoes set ult_cupom_nf = ult_cupom_nf + :incremento where id = :id"));
-        q->ParamByName(QStringLiteral("incremento")).SetAsInteger(Incremento);
-        q->ParamByName(QStringLiteral("id")).SetAsInteger(Estacao);
-        q->Execute();
-        if (q->RowsAffected() == 0) throw Exception(QString::fromUtf8(kFalhaGerar));
-    }
-    q->GetSQL().SetText(QStringLiteral("select ult_cupom_nf from estacoes where id = :id"));
-    q->ParamByName(QStringLiteral("id")).SetAsInteger(Estacao);
-    q->Open();
-    const QVariant valor = q->IsEmpty() ? QVariant() : q->Fields()[0].Value();
-    q->Close();
-    return valor.isNull() ? 0 : valor.toInt();
+    const TContador c{QStringLiteral("estacoes"),
+                      QStringLiteral("ult_cupom_nf"),
+                      QStringLiteral("id = :id"),
+                      [Estacao](IConsulta& Q) { Q.ParamByName(QStringLiteral("id")).SetAsInteger(Estacao); },
+                      {}};
+    return Tomar(*FDatabase, *FTransaction, FEsperaMaxima, c, Incremento);
 }
 
 int TSequencias::ProximoLoteNFe(const QVariant& Empresa, int Incremento) {
@@ -312,72 +410,90 @@ int TSequencias::ProximoLoteMDFe(const QVariant& Empresa, int Incremento) {
 
 namespace dmSequencias_impl {
 
-int DefinirLote(TIBDatabase& Db, TIBTransaction& Tr, const TLote& L, int Atual, const QString& Empresa, int Numero) {
-    auto q = NovaConsulta(Db, Tr);
-    if (Numero > 0) {
-        q->GetSQL().SetText(QStringLiteral("update tbl_sequencias set valor = :valor where nome = '%1' and "
-                                           "acodempresa = :acodempresa")
-                                .arg(QLatin1String(L.Nome)));
-        q->ParamByName(QStringLiteral("valor")).SetAsInteger(Numero);
-        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
-        q->Execute();
-        if (q->RowsAffected() == 0) throw Exception(QString::fromUtf8(L.Falha));
-    }
-    q->GetSQL().SetText(
-        QStringLiteral("select valor from tbl_sequencias where nome = '%1' and acodempresa = :acodempresa")
-            .arg(QLatin1String(L.Nome)));
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
-    q->Open();
-    const QVariant valor = q->IsEmpty() ? QVariant() : q->Fields()[0].Value();
-    q->Close();
-    return valor.isNull() ? Atual : valor.toInt();
+// Numero 0 only reads; the sequence's row exists once ProximoValorSequencia ran.
+int DefinirLote(TSequencias& S, TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TLote& L,
+                const QVariant& Empresa, int Numero) {
+    const QString empresa = EmpresaOuPrimeira(Empresa);
+    const int atual = S.ProximoValorSequencia(QLatin1String(L.Nome), empresa, 0);
+    if (Numero <= 0) return atual;
+    Gravar(Db, Tr, Espera, ContadorLote(L, empresa), Numero, L.Falha);
+    return Numero;
 }
 
 }  // namespace dmSequencias_impl
 
 int TSequencias::DefinirLoteNFe(const QVariant& Empresa, int Numero) {
-    const int atual = ProximoLoteNFe(Empresa, 0);
-    return DefinirLote(*FDatabase, *FTransaction, kLoteNFe, atual, EmpresaOuPrimeira(Empresa), Numero);
+    return DefinirLote(*this, *FDatabase, *FTransaction, FEsperaMaxima, kLoteNFe, Empresa, Numero);
 }
 
 int TSequencias::DefinirLoteNFCe(const QVariant& Empresa, int Numero) {
-    const int atual = ProximoLoteNFCe(Empresa, 0);
-    return DefinirLote(*FDatabase, *FTransaction, kLoteNFCe, atual, EmpresaOuPrimeira(Empresa), Numero);
+    return DefinirLote(*this, *FDatabase, *FTransaction, FEsperaMaxima, kLoteNFCe, Empresa, Numero);
 }
 
 int TSequencias::DefinirLoteMDFe(const QVariant& Empresa, int Numero) {
-    const int atual = ProximoLoteMDFe(Empresa, 0);
-    return DefinirLote(*FDatabase, *FTransaction, kLoteMDFe, atual, EmpresaOuPrimeira(Empresa), Numero);
+    return DefinirLote(*this, *FDatabase, *FTransaction, FEsperaMaxima, kLoteMDFe, Empresa, Numero);
 }
 
 int TSequencias::ProximoNumeroMDFeAmbienteAtual(int Serie, int Incremento) {
-    return ProximoNumeroMDFe(Serie, Ambiente(SequenciasFontes.AmbienteNFe, "NF-e"), Incremento);
+    return ProximoNumeroPorModelo(QStringLiteral("58"), Serie, Incremento);
 }
 
 int TSequencias::ProximoNumeroMDFe(int Serie, int Ambiente, int Incremento) {
-    return ProximoDoc(*FDatabase, *FTransaction, kMDFe, Serie, Ambiente, Incremento);
+    return ProximoNumeroPorModeloAmbiente(QStringLiteral("58"), Serie, Ambiente, Incremento);
 }
 
 void TSequencias::DefinirNumeroNFeAmbienteAtual(int Serie, int Numero) {
-    DefinirNumeroNFe(Serie, Ambiente(SequenciasFontes.AmbienteNFe, "NF-e"), Numero);
+    DefinirNumeroPorModelo(QStringLiteral("55"), Serie, Numero);
 }
 
 void TSequencias::DefinirNumeroNFCeAmbienteAtual(int Serie, int Numero) {
-    DefinirNumeroNFCe(Serie, Ambiente(SequenciasFontes.AmbienteNFCe, "NFC-e"), Numero);
+    DefinirNumeroPorModelo(QStringLiteral("65"), Serie, Numero);
 }
 
 void TSequencias::DefinirNumeroMDFeAmbienteAtual(int Serie, int Numero) {
-    DefinirNumeroMDFe(Serie, Ambiente(SequenciasFontes.AmbienteNFe, "NF-e"), Numero);
+    DefinirNumeroPorModelo(QStringLiteral("58"), Serie, Numero);
 }
 
 void TSequencias::DefinirNumeroNFe(int Serie, int Ambiente, int Numero) {
-    DefinirDoc(*FDatabase, *FTransaction, kNFe, Serie, Ambiente, Numero);
+    DefinirNumeroPorModeloAmbiente(QStringLiteral("55"), Serie, Ambiente, Numero);
 }
 
 void TSequencias::DefinirNumeroNFCe(int Serie, int Ambiente, int Numero) {
-    DefinirDoc(*FDatabase, *FTransaction, kNFCe, Serie, Ambiente, Numero);
+    DefinirNumeroPorModeloAmbiente(QStringLiteral("65"), Serie, Ambiente, Numero);
 }
 
 void TSequencias::DefinirNumeroMDFe(int Serie, int Ambiente, int Numero) {
-    DefinirDoc(*FDatabase, *FTransaction, kMDFe, Serie, Ambiente, Numero);
+    DefinirNumeroPorModeloAmbiente(QStringLiteral("58"), Serie, Ambiente, Numero);
+}
+
+TConferenciaSerie TSequencias::ConferirSerie(const QString& Modelo, int Serie, int Ambiente,
+                                             const QString& NumerosUsados) {
+    TConferenciaSerie r;
+    auto q = NovaConsulta(*FDatabase, *FTransaction);
+    Ler(*q, Contador(dmSequencias_impl::Modelo(Modelo, kModeloNF), Serie, Ambiente), r.Contador);
+
+    q->GetSQL().SetText(QStringLiteral("select max(numero) from (%1) usados (numero)").arg(NumerosUsados));
+    VincularSerie(*q, Serie, Ambiente);
+    q->Open();
+    r.MaiorUsado = q->Fields()[0].IsNull() ? 0 : q->Fields()[0].AsInteger();
+    q->Close();
+
+    // 0 and limite + 1 bound the series, so the numbers missing before the
+    // first document and after the last one come out as ranges too.
+    q->GetSQL().SetText(QStringLiteral(R"(with usados (numero) as (%1),
+marcos (numero) as (
+  select numero from usados where numero between 1 and :limite
+  union select 0 from rdb$database
+  union select cast(:limite as integer) + 1 from rdb$database)
+select numero + 1 as inicio, proximo - 1 as fim
+  from (select numero, lead(numero) over (order by numero) as proximo from marcos) m
+ where proximo > numero + 1
+ order by 1)")
+                            .arg(NumerosUsados));
+    VincularSerie(*q, Serie, Ambiente);
+    q->ParamByName(QStringLiteral("limite")).SetAsInteger(std::max(r.Contador, r.MaiorUsado));
+    q->Open();
+    for (; !q->Eof(); q->Next()) r.Faltantes.append({q->Fields()[0].AsInteger(), q->Fields()[1].AsInteger()});
+    q->Close();
+    return r;
 }

@@ -2,12 +2,21 @@
 // taken in the caller's transaction, the counter row incremented before it is
 // read back, so the row lock keeps two workstations from getting the same
 // number and a rollback gives the number back.
+//
+// A rollback gives it back only without an undo log: Firebird 3 backs a
+// rolled-back transaction out record by record and then marks it committed,
+// and when another attachment holds a record's garbage-collection lock the
+// back-out silently gives up, so the rolled-back increment stands as
+// committed and the series has a gap. Started with no_auto_undo, a rolled-back
+// transaction is marked dead and nobody sees its versions. Every operation
+// that changes a counter therefore refuses a transaction started without
+// no_auto_undo (sessions start with it).
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 
 class TIBDatabase;
@@ -40,22 +49,32 @@ public:
 };
 using ISequenciasPtr = std::shared_ptr<ISequencias>;
 
-// Where the current company and the environments of the company settings come
-// from, until the company object and the settings row provide them. Unset, an
-// operation that needs one raises EOperacaoInvalida rather than guessing.
-struct TSequenciasFontes {
-    std::function<QString()> EmpresaAtual;  // company code as text (":acodempresa")
-    std::function<int()> AmbienteNFe;       // NF-e environment, also used for MDF-e
-    std::function<int()> AmbienteNFCe;
+// Numbers Inicio to Fim, both included.
+struct TFaixaNumeros {
+    int Inicio = 0;
+    int Fim = 0;
+    bool operator==(const TFaixaNumeros&) const = default;
 };
-// Process-wide; set at start-up (or by a test) on the UI thread before any worker runs.
-extern TSequenciasFontes SequenciasFontes;
 
+// A series' counter against the documents issued in it. Numbers handed out
+// with no document must be voided at SEFAZ (inutilização, which takes ranges);
+// MaiorUsado above Contador means the counter would hand out a number again.
+struct TConferenciaSerie {
+    int Contador = 0;                // last number handed out
+    int MaiorUsado = 0;              // highest document number (0: none)
+    QList<TFaixaNumeros> Faltantes;  // up to the larger of the two, in order
+};
+
+// The current company and the environments come from FonteEmpresaAtual
+// (uEmpresaAtual); unset, an operation that needs one raises
+// EOperacaoInvalida rather than guessing.
+//
 // Holds no state besides its database and transaction (neither owned). Used by
 // the thread that owns the transaction.
 class TSequencias : public ISequencias {
 public:
-    // The process-wide connection and its default transaction.
+    // The process-wide connection and its default transaction, which only
+    // reads: numbers are taken through CreateComTransacao in a session.
     static std::shared_ptr<TSequencias> Create();
     static std::shared_ptr<TSequencias> CreateComTransacao(TIBDatabase& Database, TIBTransaction& Transaction);
     TSequencias(TIBDatabase& Database, TIBTransaction& Transaction);
@@ -90,7 +109,19 @@ public:
     void DefinirNumeroNFCe(int Serie, int Ambiente, int Numero);
     void DefinirNumeroMDFe(int Serie, int Ambiente, int Numero);
 
+    // The counter of Modelo's series against the documents NumerosUsados
+    // selects (one integer column; it may use :serie and :ambiente, bound to
+    // Serie and Ambiente). Reads only.
+    TConferenciaSerie ConferirSerie(const QString& Modelo, int Serie, int Ambiente, const QString& NumerosUsados);
+
+    // Another workstation holding the counter row, inserting the first row of
+    // a new company or series at the same moment, or the engine missing the
+    // row now and then: each is tried again, in the caller's transaction,
+    // until this many milliseconds have passed; then the last error is raised.
+    void SetEsperaMaxima(int Milissegundos) { FEsperaMaxima = Milissegundos; }
+
 private:
     TIBDatabase* FDatabase;        // not owned; outlives this object
     TIBTransaction* FTransaction;  // not owned; the caller commits or rolls back
+    int FEsperaMaxima = 10000;
 };

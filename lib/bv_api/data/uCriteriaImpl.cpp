@@ -4,6 +4,7 @@
 #include <EncdDecd.h>
 #include <SysUtils.h>
 #include <Variants.h>
+#include <fbIdentifier.h>
 
 #include <QHash>
 #include <QJsonArray>
@@ -27,11 +28,11 @@ bool EhLetraAscii(QChar C) { return (C >= u'A' && C <= u'Z') || (C >= u'a' && C 
 
 bool EhDigitoAscii(QChar C) { return C >= u'0' && C <= u'9'; }
 
+// A column, alone or after its table's alias ("c.row_id").
 bool EhIdentificador(QStringView Nome) {
-    if (Nome.isEmpty() || !(EhLetraAscii(Nome[0]) || Nome[0] == u'_')) return false;
-    for (QChar C : Nome)
-        if (!EhLetraAscii(C) && !EhDigitoAscii(C) && C != u'_' && C != u'$' && C != u'.') return false;
-    return true;
+    const qsizetype ponto = Nome.indexOf(u'.');
+    if (ponto < 0) return fb::IsPlainIdentifier(Nome);
+    return fb::IsPlainIdentifier(Nome.left(ponto)) && fb::IsPlainIdentifier(Nome.mid(ponto + 1));
 }
 
 // An expression written in code ("(cast(x as varchar(9)) collate PT_BR)",
@@ -252,9 +253,12 @@ QList<ICriterionPtr> LerCriterios(const QJsonArray& Array) {
     return Lista;
 }
 
+// Column expressions are code's privilege: one read from JSON could carry a
+// sub-select or a function with side effects, so JSON names plain columns.
 QString LerColuna(const QJsonObject& Json, const QString& Chave) {
     const QString Nome = Json.value(Chave).toString();
-    VerificarColuna(Nome);
+    if (!EhIdentificador(Nome))
+        throw EArgumentoInvalido(QStringLiteral("Invalid column name in criteria read from JSON: \"%1\"").arg(Nome));
     return Nome;
 }
 
@@ -286,7 +290,6 @@ std::unique_ptr<TRegistro> NovoRegistro() {
     Registrar<TNullExpression>(*R);
     Registrar<TPropertyExpression>(*R);
     Registrar<TSimpleExpression>(*R);
-    Registrar<TSQLCriterion>(*R);
     Registrar<TNotExpression>(*R);
     Registrar<TInExpression>(*R);
     Registrar<TConjuncao>(*R);
@@ -363,7 +366,8 @@ void TSimpleExpression::ToJSON(QJsonObject& Json) const {
 }
 
 void TSimpleExpression::FromJSON(const QJsonObject& Json) {
-    *this = TSimpleExpression(Json.value(u"PropName").toString(), Json.value(u"Oper").toString(),
+    *this = TSimpleExpression(uCriteriaImpl_impl::LerColuna(Json, QStringLiteral("PropName")),
+                              Json.value(u"Oper").toString(),
                               uCriteriaImpl_impl::LerValor(Json, QStringLiteral("Value"), ClassName()));
 }
 
@@ -388,8 +392,9 @@ void TPropertyExpression::ToJSON(QJsonObject& Json) const {
 }
 
 void TPropertyExpression::FromJSON(const QJsonObject& Json) {
-    *this = TPropertyExpression(Json.value(u"PropName").toString(), Json.value(u"Oper").toString(),
-                                Json.value(u"OtherPropName").toString());
+    *this = TPropertyExpression(uCriteriaImpl_impl::LerColuna(Json, QStringLiteral("PropName")),
+                                Json.value(u"Oper").toString(),
+                                uCriteriaImpl_impl::LerColuna(Json, QStringLiteral("OtherPropName")));
 }
 
 // ---- TBetweenExpression ----------------------------------------------------
@@ -411,7 +416,7 @@ void TBetweenExpression::ToJSON(QJsonObject& Json) const {
 }
 
 void TBetweenExpression::FromJSON(const QJsonObject& Json) {
-    *this = TBetweenExpression(Json.value(u"PropName").toString(),
+    *this = TBetweenExpression(uCriteriaImpl_impl::LerColuna(Json, QStringLiteral("PropName")),
                                uCriteriaImpl_impl::LerValor(Json, QStringLiteral("LowValue"), ClassName()),
                                uCriteriaImpl_impl::LerValor(Json, QStringLiteral("HighValue"), ClassName()));
 }
@@ -435,7 +440,7 @@ void TInExpression::ToJSON(QJsonObject& Json) const {
 }
 
 void TInExpression::FromJSON(const QJsonObject& Json) {
-    *this = TInExpression(Json.value(u"PropName").toString(),
+    *this = TInExpression(uCriteriaImpl_impl::LerColuna(Json, QStringLiteral("PropName")),
                           uCriteriaImpl_impl::LerValores(Json.value(u"Values").toArray()));
 }
 
@@ -518,9 +523,9 @@ void TSQLCriterion::ToJSON(QJsonObject& Json) const {
     Json.insert(u"Values", uCriteriaImpl_impl::ListaParaJSON(FValues));
 }
 
-void TSQLCriterion::FromJSON(const QJsonObject& Json) {
-    if (Json.contains(u"Values")) FValues = uCriteriaImpl_impl::LerValores(Json.value(u"Values").toArray());
-    FSql = Json.value(u"Sql").toString();
+// Its text reaches the statement unchecked, so only code may write it.
+void TSQLCriterion::FromJSON(const QJsonObject&) {
+    throw EArgumentoInvalido(QStringLiteral("TSQLCriterion is built in code only, never read from JSON"));
 }
 
 // ---- TJuncao ---------------------------------------------------------------

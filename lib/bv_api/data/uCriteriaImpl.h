@@ -3,7 +3,9 @@
 // rebuilt from it. This is the one place where values become SQL text on
 // purpose: texts through QuotedStr, numbers with a decimal point whatever
 // FormatSettings says, dates as 'yyyy-mm-dd'. Column names come from code and
-// are checked before they are kept (EArgumentoInvalido otherwise).
+// are checked before they are kept (EArgumentoInvalido otherwise); read
+// from JSON, only plain column names and the kinds rendered from checked
+// parts are taken.
 #pragma once
 
 #include <DB.h>        // TFieldType
@@ -77,10 +79,11 @@ public:
     virtual void SetCustomParams(const QString& Value) = 0;
 };
 
-// PropName and OtherPropName are column expressions written in code: a name
-// such as "c.row_id" ([A-Za-z_][A-Za-z0-9_$.]*), or an expression with
+// PropName and OtherPropName are column expressions written in code: a plain
+// name, alone or after its table's alias ("c.row_id"), or an expression with
 // parentheses such as "(cast(x as varchar(100)) collate PT_BR)" whose quotes
-// and parentheses balance and which holds no ";", "--" or "/*".
+// and parentheses balance and which holds no ";", "--" or "/*". Read from
+// JSON, only the plain name is accepted.
 // DataType ftVariant takes the type from the value when it is rendered.
 class IRestricoes {
 public:
@@ -287,6 +290,8 @@ private:
     QString FOper;
 };
 
+// Raw SQL from code: written to JSON like the others, but never read back
+// (FromJSON raises EArgumentoInvalido and CriarDoJSON does not know it).
 class TSQLCriterion : public TCriterion {
 public:
     TSQLCriterion() = default;
@@ -446,8 +451,8 @@ extern IRestricoes* Restricoes;
 extern IOrdens* Ordens;
 extern ICriteriaFactory* CriteriaFactory;
 
-// Creates the three factories and registers the 13 classes CriarDoJSON
-// builds; a second call changes nothing. Called once at start-up, before any
+// Creates the three factories and registers the 12 classes CriarDoJSON
+// builds (TSQLCriterion is not one of them); a second call changes nothing. Called once at start-up, before any
 // worker thread runs.
 void RegistrarClassesCriteria();
 // Unregisters the classes and releases the factories (the globals become null).

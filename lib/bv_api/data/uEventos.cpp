@@ -2,6 +2,7 @@
 
 #include "dmConnection.h"
 
+#include <IBDatabase.h>
 #include <IBSQL.h>
 #include <SysUtils.h>
 
@@ -27,6 +28,14 @@ int Obter(const std::function<int()>& Fonte, const char* Nome) {
 TSysEventLogger::TSysEventLogger(TIBDatabase& Database, TIBTransaction& Transaction)
     : FDatabase(&Database), FTransaction(&Transaction) {}
 
+TSysEventLogger::TSysEventLogger(TIBDatabase& Database)
+    : FDatabase(&Database), FPropria(std::make_unique<TIBTransaction>()), FTransaction(FPropria.get()) {
+    FPropria->SetDefaultDatabase(&Database);
+    FPropria->Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait\nno_auto_undo"));
+}
+
+TSysEventLogger::~TSysEventLogger() = default;
+
 void TSysEventLogger::RegistrarEvento(Byte Tipo, const QString& Descricao, int Usuario, int Estacao) {
     FTipo = Tipo;
     FDescricao = Descricao;
@@ -50,7 +59,22 @@ void TSysEventLogger::RegistrarEvento(Byte Tipo, const QString& Descricao, int U
     sql.ParamByName(QStringLiteral("acodusuario")).SetAsInteger(Usuario);
     sql.ParamByName(QStringLiteral("tipo")).SetAsString(QStringLiteral("%1").arg(int(Tipo), 2, 10, QChar(u'0')));
     sql.ParamByName(QStringLiteral("sestacao")).SetAsInteger(Estacao);
-    sql.ExecQuery();
+    if (!FPropria) {
+        sql.ExecQuery();
+        return;
+    }
+    FPropria->StartTransaction();
+    try {
+        sql.ExecQuery();
+        FPropria->Commit();
+    } catch (...) {
+        try {
+            FPropria->Rollback();
+        } catch (...) {
+            // the first error is the one to report
+        }
+        throw;
+    }
 }
 
 void TSysEventLogger::RegistrarEventoNaEstacao(Byte Tipo, const QString& Descricao, int Usuario) {
@@ -65,8 +89,7 @@ void TSysEventLogger::RegistrarEventoDoUsuario(Byte Tipo, const QString& Descric
 TSysEventLogger* GetSysEventLogger(bool SomenteSeExistir) {
     auto& instancia = uEventos_impl::Instancia();
     if (!instancia && !SomenteSeExistir) {
-        const TDBContext ctx = TDBContext::Compartilhado();
-        instancia = std::make_unique<TSysEventLogger>(*ctx.Database, *ctx.Transaction);
+        instancia = std::make_unique<TSysEventLogger>(*TDBContext::Compartilhado().Database);
     }
     return instancia.get();
 }

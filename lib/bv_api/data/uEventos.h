@@ -1,5 +1,7 @@
 // Unit uEventos: plain events of the system audit log (table log_sys),
-// written in the given transaction and never committed here.
+// written in the given transaction and never committed here, or each in a
+// transaction of its own (the process-wide logger: the shared transaction
+// only reads).
 #pragma once
 
 #include <System.h>
@@ -7,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class TIBDatabase;
 class TIBTransaction;
@@ -22,6 +25,9 @@ public:
 class TSysEventLogger : public ISysEventLogger {
 public:
     TSysEventLogger(TIBDatabase& Database, TIBTransaction& Transaction);  // neither owned
+    // Each event committed at once in a transaction of its own on Database (not owned).
+    explicit TSysEventLogger(TIBDatabase& Database);
+    ~TSysEventLogger();
 
     void RegistrarEvento(Byte Tipo, const QString& Descricao, int Usuario, int Estacao) override;
     void RegistrarEventoNaEstacao(Byte Tipo, const QString& Descricao, int Usuario) override;
@@ -40,8 +46,9 @@ public:
     int Estacao() const { return FEstacao; }
 
 private:
-    TIBDatabase* FDatabase;        // not owned
-    TIBTransaction* FTransaction;  // not owned
+    TIBDatabase* FDatabase;                   // not owned
+    std::unique_ptr<TIBTransaction> FPropria;  // the own transaction, or null
+    TIBTransaction* FTransaction;             // FPropria or the caller's (not owned)
     Byte FTipo = 0;
     QString FDescricao;
     TDateTime FData;
@@ -50,7 +57,7 @@ private:
     int FEstacao = 0;
 };
 
-// The process-wide instance; created on the shared connection when missing
-// unless SomenteSeExistir.
+// The process-wide instance, committing each event itself; created on the
+// shared connection when missing unless SomenteSeExistir.
 TSysEventLogger* GetSysEventLogger(bool SomenteSeExistir = false);
 void LiberarSysEventLogger();

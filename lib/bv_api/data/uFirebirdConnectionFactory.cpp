@@ -55,8 +55,12 @@ TConnectionPool::~TConnectionPool() {
 IDatabaseConnectionPtr TConnectionPool::ObterConexao() {
     if (Fechado)
         throw EPoolConexoesError(QStringLiteral("Não é possível obter uma conexão: O Pool de conexões está fechado"));
-    if (!FSync->Semaforo.tryAcquire(1, TimeoutMs))
-        throw EPoolConexoesError(QStringLiteral("Estourado o tempo limite para obter uma conexão"));
+    if (!FSync->Semaforo.tryAcquire()) {
+        ++FAguardando;
+        const bool obteve = FSync->Semaforo.tryAcquire(1, TimeoutMs);
+        --FAguardando;
+        if (!obteve) throw EPoolConexoesError(QStringLiteral("Estourado o tempo limite para obter uma conexão"));
+    }
 
     std::shared_ptr<TFirebirdConnectionAdapter> conexao;
     int vaga = -1;

@@ -60,6 +60,9 @@ public:
     void Fechar();
     void Travar();
     void Destravar();
+    // Borrowers that found every connection taken and wait for one now; lets
+    // a test give one back only once a borrower waits for it.
+    int Aguardando() const { return FAguardando; }
 
 protected:
     // A new open connection that shares the pool's lock and semaphore (Sync).
@@ -75,6 +78,7 @@ private:
     static void Descartar(std::vector<std::shared_ptr<TFirebirdConnectionAdapter>> Conexoes);
 
     std::atomic<bool> Fechado{false};
+    std::atomic<int> FAguardando{0};
     TPoolSyncPtr FSync;           // Trava and Semaforo, shared with the connections
     QWaitCondition EventoParada;  // waited on with Trava held
     bool FParar = false;          // under Trava

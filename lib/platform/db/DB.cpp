@@ -14,6 +14,7 @@
 #include <cmath>
 #include <deque>
 #include <numeric>
+#include <unordered_set>
 
 namespace DB_impl {
 
@@ -547,14 +548,36 @@ std::shared_ptr<TRowStore> TRowStore::NestedOf(TRow* Row, int NestedIndex) {
     return store;
 }
 
-void TRowStore::CommitRow(TRow* Row) {
-    if (Row->Status == usDeleted) {
-        Remove(Row);
-        return;
-    }
+void TRowStore::Written(TRow* Row) {
+    Unlog(Row);
+    if (Row->Status == usDeleted) return;
     Row->Original = {};
     Row->Status = usUnmodified;
-    Unlog(Row);
+}
+
+void TRowStore::Unwritten(TRow* Row, TUpdateStatus Status, const QList<QVariant>& Original) {
+    if (Row->Status == usDeleted) {
+        if (Status == usInserted) {
+            Remove(Row);
+            return;
+        }
+    } else {
+        Row->Status = Status == usInserted ? usInserted : usModified;
+    }
+    Row->Original = Original;
+}
+
+void TRowStore::Relog(const std::vector<TRow*>& Rows) {
+    std::vector<qint64> ids;
+    ids.reserve(Rows.size());
+    for (TRow* r : Rows) {
+        if (!r->InLog) {
+            r->InLog = true;
+            ++ChangeCount;
+        }
+        ids.push_back(r->Id);
+    }
+    Log.insert(Log.begin(), ids.begin(), ids.end());  // LoggedRows keeps the first place of a row
 }
 
 void TRowStore::RevertRow(TRow* Row) {
@@ -591,7 +614,7 @@ TDataPacket TRowStore::SavePacket() const {
     std::vector<TPacketRow> rows;
     rows.reserve(Order.size());
     for (const TRow* r : Order) {
-        if (r->Removed) continue;
+        if (r->Removed || (r->Status == usDeleted && !r->InLog)) continue;
         TPacketRow p{r->Values, r->Original, r->Status};
         for (size_t k = 0; k < r->Nested.size(); ++k)
             if (r->Nested[k]) p.Values[NestedSlots[k]] = r->Nested[k]->SavePacket().ToVariant();
@@ -657,6 +680,55 @@ void TRowStore::MergeAll() {
             if (n) n->MergeAll();
     Log.clear();
     ChangeCount = 0;
+}
+
+void TAppliedChanges::Remember(TRowStore& Store, const TRow& Row) {
+    QList<QVariant> original = Row.Status == usInserted ? QList<QVariant>()
+                               : Row.Original.isEmpty() ? Row.Values
+                                                        : Row.Original;
+    FEntries.push_back({Store.weak_from_this(), Row.Id, Row.Status, std::move(original)});
+}
+
+void TAppliedChanges::Commit() {
+    const std::vector<TEntry> entries = std::exchange(FEntries, {});
+    for (const TEntry& e : entries) {
+        const std::shared_ptr<TRowStore> store = e.Store.lock();
+        TRow* row = store ? store->RowById(e.RowId) : nullptr;
+        if (row && row->Status == usDeleted && !row->InLog) store->Remove(row);
+    }
+}
+
+void TAppliedChanges::Rollback(size_t Mark) {
+    if (Mark >= FEntries.size()) return;
+    struct TStoreRows {
+        std::shared_ptr<TRowStore> Store;
+        std::vector<TRow*> Rows;
+        std::unordered_set<qint64> Seen;
+    };
+    std::vector<TStoreRows> stores;
+    std::vector<size_t> storeOf(FEntries.size() - Mark, size_t(-1));
+    // Newest first: a row written twice ends as it was before the first write.
+    for (size_t i = FEntries.size(); i-- > Mark;) {
+        const TEntry& e = FEntries[i];
+        std::shared_ptr<TRowStore> store = e.Store.lock();
+        TRow* row = store ? store->RowById(e.RowId) : nullptr;
+        if (!row) continue;
+        store->Unwritten(row, e.Status, e.Original);
+        auto it = std::find_if(stores.begin(), stores.end(), [&](const TStoreRows& s) { return s.Store == store; });
+        if (it == stores.end()) it = stores.insert(stores.end(), {std::move(store), {}, {}});
+        storeOf[i - Mark] = size_t(it - stores.begin());
+    }
+    for (size_t i = Mark; i < FEntries.size(); ++i) {
+        if (storeOf[i - Mark] == size_t(-1)) continue;
+        TStoreRows& s = stores[storeOf[i - Mark]];
+        TRow* row = s.Store->RowById(FEntries[i].RowId);  // null when the rollback took it away
+        if (row && s.Seen.insert(row->Id).second) s.Rows.push_back(row);
+    }
+    FEntries.resize(Mark);
+    for (TStoreRows& s : stores) {
+        s.Store->Relog(s.Rows);
+        if (!s.Store->Cursors.empty()) s.Store->Cursors.front()->StoreChanged();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -3046,11 +3118,14 @@ void TDataSet::ReadRow(TBookmark Row, const std::function<void()>& Reader) {
     WithRecord(TRecordRef{&r->Values, &calc, r, false}, dsBrowse, Reader);
 }
 
-void TDataSet::CommitRows(const std::vector<TBookmark>& Rows) {
+void TDataSet::RowsWritten(const std::vector<TBookmark>& Rows, TAppliedChanges& Changes) {
     CheckActive();
     ResetCursors(*FStore, [&] {
         for (TBookmark b : Rows)
-            if (TRow* r = FStore->RowById(b.RowId())) FStore->CommitRow(r);
+            if (TRow* r = FStore->RowById(b.RowId())) {
+                Changes.Remember(*FStore, *r);
+                FStore->Written(r);
+            }
     });
     StoreChanged();
 }

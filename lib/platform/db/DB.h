@@ -6,7 +6,7 @@
 
 #include <Currency.h>
 #include <SysUtils.h>
-#include <fbapi.h>
+#include <fbFieldType.h>
 
 #include <QFlags>
 #include <QList>
@@ -23,6 +23,7 @@
 #include <vector>
 
 class TAggregate;
+class TAppliedChanges;
 class TDataLink;
 class TDataSet;
 class TDataSource;
@@ -41,7 +42,7 @@ QD_DECLARE_EXCEPTION(EUpdateError, EDatabaseError)
                                    const QObject* Component = nullptr);
 
 // TFieldType (Delphi's codes, in Delphi's order) comes from the Firebird
-// wrapper, the lowest layer that produces field types.
+// wrapper's own small header, the lowest layer that produces field types.
 QString FieldTypeName(TFieldType DataType);  // "String", "Integer", … as Delphi's FieldTypeNames
 
 enum TFieldKind { fkData, fkCalculated, fkLookup, fkInternalCalc, fkAggregate };
@@ -702,9 +703,10 @@ protected:
     // view: OldValue gives its original values, UpdateStatus its status, and
     // SetNewValue writes the row itself (without logging).
     void ReadRow(TBookmark Row, const std::function<void()>& Reader);
-    // The changes of Rows are in the database: they leave the log, and
-    // deleted rows go for good.
-    void CommitRows(const std::vector<TBookmark>& Rows);
+    // The changes of Rows are in the database, in the transaction Changes
+    // belongs to: they leave the log, and come back to it when that
+    // transaction rolls back before committing them.
+    void RowsWritten(const std::vector<TBookmark>& Rows, TAppliedChanges& Changes);
     // *Values becomes the active record until called with nullptr: fields
     // read it and writes are refused (a provider's delta, one row at a time).
     void SetRecordOverride(const QList<QVariant>* Values);
@@ -715,6 +717,7 @@ private:
     friend class TDataSource;
     friend class TMasterDataLink;
     friend class TDataSetProvider;  // its resolver reads and settles a client's change log
+    friend class TAppliedChanges;   // settles the rows of a transaction that ended
 
     struct TRecordRef {
         const QList<QVariant>* Values = nullptr;

@@ -26,7 +26,8 @@ class TCustomProvider : public QObject {
 public:
     using QObject::QObject;
     virtual TDataPacket GetData(const TParams& Params, const QString& CommandText = {}) = 0;
-    // Writes Source's change log; successful rows leave the log. Returns the error count.
+    // Writes Source's change log; successful rows leave the log (a rollback of
+    // the transaction that wrote them puts them back). Returns the error count.
     virtual int ApplyUpdates(TClientDataSet& Source, int MaxErrors) = 0;
     virtual void Execute(const TParams& Params, const QString& CommandText, QVariant& OwnerData) = 0;
     // The first error of the last ApplyUpdates (null when it had none), for

@@ -11,7 +11,9 @@
 // The row store shared by a dataset and its clones. Rows live in a deque
 // (stable addresses); a row's id is its bookmark and never comes back after
 // EmptyDataSet. Rows removed for good stay as tombstones until the store is
-// compacted, so deleting in a loop stays linear.
+// compacted, so deleting in a loop stays linear. A deleted row whose
+// deletion is written but not committed is out of the log and of every view
+// (Status usDeleted, InLog false) until its transaction ends.
 struct TRow {
     QList<QVariant> Values;
     QList<QVariant> Original;
@@ -23,7 +25,7 @@ struct TRow {
     bool Removed = false;
 };
 
-class TRowStore {
+class TRowStore : public std::enable_shared_from_this<TRowStore> {
 public:
     explicit TRowStore(const TFieldDefs& Defs);
 
@@ -58,8 +60,40 @@ public:
     // The detail store of Row's NestedIndex-th ftDataSet column, loaded from
     // the packet in its value the first time.
     std::shared_ptr<TRowStore> NestedOf(TRow* Row, int NestedIndex);
-    // Row's change is written: it leaves the log (a deleted row goes for good).
-    void CommitRow(TRow* Row);
+    // Row's change is in the database, not yet committed: it leaves the log.
+    void Written(TRow* Row);
+    // Row's write was undone (its transaction or savepoint rolled back):
+    // Status and Original are what the row had before that write; the row
+    // takes them back, keeping the values edited since, or goes when it was
+    // inserted by the write and deleted since. Not logged: see Relog.
+    void Unwritten(TRow* Row, TUpdateStatus Status, const QList<QVariant>& Original);
+    // Rows go back to the log ahead of the changes made since they were
+    // written, in the order given (the order they were first written).
+    void Relog(const std::vector<TRow*>& Rows);
     // Row's change is undone: an inserted row goes, others take their original values.
     void RevertRow(TRow* Row);
+};
+
+// The changes of change logs written in one transaction and not yet
+// committed. A commit forgets them (a written deletion goes for good); a
+// rollback puts each row back in its log as it was before its first write,
+// so the change can be applied again or cancelled; a savepoint's rollback
+// does so for the changes written since its Mark. Stores are held weakly: a
+// dataset closed or destroyed meanwhile takes its rows with it.
+class TAppliedChanges {
+public:
+    // Before Row leaves Store's log as written.
+    void Remember(TRowStore& Store, const TRow& Row);
+    size_t Mark() const { return FEntries.size(); }
+    void Commit();
+    void Rollback(size_t Mark = 0);
+
+private:
+    struct TEntry {
+        std::weak_ptr<TRowStore> Store;
+        qint64 RowId;
+        TUpdateStatus Status;
+        QList<QVariant> Original;
+    };
+    std::vector<TEntry> FEntries;
 };

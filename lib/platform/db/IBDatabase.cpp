@@ -1,6 +1,7 @@
 #include "IBDatabase.h"
 
 #include "DBClient.h"
+#include "DBStore.h"
 #include "IBQuery.h"
 
 #include <fbapi.h>
@@ -33,6 +34,7 @@ TIBDatabase::~TIBDatabase() {
     for (TIBTransaction* t : std::vector<TIBTransaction*>(FTransactions)) {
         t->CloseDataSetsQuietly();
         t->FTransaction.reset();  // rolls back
+        t->RolledBack();
         t->FDefaultDatabase = nullptr;
     }
     FAttachment.reset();
@@ -98,16 +100,13 @@ fb::Attachment& TIBDatabase::Attachment() {
 void TIBDatabase::ApplyUpdates(std::initializer_list<TDataSet*> DataSets) {
     TIBTransaction* tra = FDefaultTransaction;
     if (!tra) throw EIBClientError(IBDatabase_impl::SNotInTransaction());
-    std::vector<std::pair<TIBQuery*, std::vector<TBookmark>>> written;
     try {
         for (TDataSet* d : DataSets)
             if (d && d->Active()) d->CheckBrowseMode();
         for (TDataSet* d : DataSets) {
             if (!d || !d->Active()) continue;
             if (auto* q = qobject_cast<TIBQuery*>(d)) {
-                if (!q->CachedUpdates()) continue;
-                written.emplace_back(q, std::vector<TBookmark>());
-                q->ApplyCachedUpdates(written.back().second);
+                q->ApplyUpdates();
             } else if (auto* c = qobject_cast<TClientDataSet*>(d)) {
                 if (c->ApplyUpdates(0) == 0) continue;
                 const std::exception_ptr e = c->Provider() ? c->Provider()->FirstApplyError() : nullptr;
@@ -127,11 +126,10 @@ void TIBDatabase::ApplyUpdates(std::initializer_list<TDataSet*> DataSets) {
         }
         throw;
     }
-    for (auto& [q, rows] : written) q->CommitRows(rows);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-TIBTransaction::TIBTransaction(QObject* Owner) : QObject(Owner) {}
+TIBTransaction::TIBTransaction(QObject* Owner) : QObject(Owner), FApplied(std::make_unique<TAppliedChanges>()) {}
 
 TIBTransaction::~TIBTransaction() {
     CloseDataSetsQuietly();
@@ -143,6 +141,7 @@ TIBTransaction::~TIBTransaction() {
         }
     }
     FTransaction.reset();
+    RolledBack();
     if (FDefaultDatabase) {
         std::erase(FDefaultDatabase->FTransactions, this);
         if (FDefaultDatabase->FDefaultTransaction == this) FDefaultDatabase->FDefaultTransaction = nullptr;
@@ -204,7 +203,13 @@ void TIBTransaction::EndTransaction(TTransactionAction Action) {
             IBDatabase_impl::Engine([&] { FTransaction->RollbackRetaining(); });
             break;
     }
+    if (Action == TACommit || Action == TACommitRetaining)
+        FApplied->Commit();
+    else
+        RolledBack();
 }
+
+void TIBTransaction::RolledBack() noexcept { FApplied->Rollback(); }
 
 void TIBTransaction::Commit() { EndTransaction(TACommit); }
 void TIBTransaction::CommitRetaining() { EndTransaction(TACommitRetaining); }
@@ -265,7 +270,9 @@ void TIBTransaction::CloseDataSetsQuietly() noexcept {
 
 // ---------------------------------------------------------------------------------------------------------------
 TIBSavepoint::TIBSavepoint(TIBTransaction& Transaction)
-    : FTransaction(Transaction), FName(QStringLiteral("QD_SAVEPOINT_%1").arg(IBDatabase_impl::SavepointDepth + 1)) {
+    : FTransaction(Transaction),
+      FName(QStringLiteral("QD_SAVEPOINT_%1").arg(IBDatabase_impl::SavepointDepth + 1)),
+      FMark(Transaction.AppliedChanges().Mark()) {
     Run(QStringLiteral("savepoint ") + FName);
     ++IBDatabase_impl::SavepointDepth;
 }
@@ -273,9 +280,8 @@ TIBSavepoint::TIBSavepoint(TIBTransaction& Transaction)
 TIBSavepoint::~TIBSavepoint() {
     if (FDone) return;
     try {
-        Rollback();
+        Rollback();  // gives the depth back even when the engine refuses
     } catch (const std::exception& e) {
-        --IBDatabase_impl::SavepointDepth;
         qCWarning(IBDatabase_impl::LogIBDatabase, "TIBSavepoint: rollback on destruction failed: %s", e.what());
     }
 }
@@ -297,4 +303,5 @@ void TIBSavepoint::Rollback() {
     FDone = true;
     --IBDatabase_impl::SavepointDepth;
     Run(QStringLiteral("rollback to savepoint ") + FName);
+    FTransaction.AppliedChanges().Rollback(FMark);
 }

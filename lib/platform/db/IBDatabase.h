@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-
+class TAppliedChanges;
 class TIBTransaction;
 
 enum TTransactionAction { TARollback, TACommit, TARollbackRetaining, TACommitRetaining };
@@ -50,7 +50,7 @@ public:
     // The one-step save of IBX: posts each dataset's pending edit, writes the
     // cached updates of each query (client datasets apply through their
     // provider), commits the default transaction retaining; on any error
-    // rolls it back retaining and raises again, every change still pending.
+    // rolls it back retaining and raises again, every change pending again.
     void ApplyUpdates(std::initializer_list<TDataSet*> DataSets);
 
     std::function<void(TIBDatabase&Sender)> BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
@@ -70,6 +70,10 @@ private:
 // Datasets opened on a transaction register with it: a non-retaining Commit
 // or Rollback closes them (client datasets hold their own rows and stay), and
 // AutoStopAction runs when the last of them closes.
+// A change a dataset writes in the transaction leaves its change log only
+// for good when the transaction commits (retaining or not); when it rolls
+// back (retaining or not, or on destruction) the change is pending again in
+// the dataset it came from, to be applied again or cancelled.
 class TIBTransaction : public QObject {
     Q_OBJECT
 public:
@@ -101,6 +105,9 @@ public:
     void DataSetOpened(TDataSet* DataSet);
     void DataSetClosed(TDataSet* DataSet);  // the last one runs AutoStopAction
     void RemoveDataSet(TDataSet* DataSet);  // a dataset going away
+    // The changes written in the transaction and not yet committed; a
+    // dataset whose writes succeeded hands its rows over here.
+    TAppliedChanges& AppliedChanges() { return *FApplied; }
 
 private:
     friend class TIBDatabase;
@@ -108,6 +115,7 @@ private:
     void CheckInTransaction() const;
     void CloseDataSets();
     void CloseDataSetsQuietly() noexcept;
+    void RolledBack() noexcept;  // the engine transaction is gone without a commit
     TIBDatabase* FDefaultDatabase = nullptr;
     TStringList FParams;
     TTransactionAction FDefaultAction = TACommit;
@@ -115,11 +123,13 @@ private:
     std::unique_ptr<fb::Transaction> FTransaction;
     std::vector<TDataSet*> FOpen;  // datasets open on it, not owned
     bool FEnding = false;          // closing its datasets on the way to Commit/Rollback
+    std::unique_ptr<TAppliedChanges> FApplied;
 };
 
 // A savepoint in a transaction (started when needed): what ApplyUpdates undoes
 // when it gives up, without ending the caller's transaction. Rolled back on
-// destruction unless released.
+// destruction unless released; a rollback puts the changes datasets wrote
+// since the savepoint back in their change logs.
 class TIBSavepoint {
 public:
     explicit TIBSavepoint(TIBTransaction& Transaction);
@@ -133,5 +143,6 @@ private:
     void Run(const QString& Sql);
     TIBTransaction& FTransaction;
     QString FName;
+    size_t FMark;  // the transaction's applied changes when the savepoint began
     bool FDone = false;
 };

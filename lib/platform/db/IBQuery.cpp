@@ -1,7 +1,7 @@
 #include "IBQuery.h"
 
 #include "IBUpdateSQL.h"
-#include "Provider.h"
+#include "Resolver.h"
 
 #include <fbapi.h>
 
@@ -11,6 +11,7 @@ namespace IBQuery_impl {
 QString SEmptyQuery() { return QStringLiteral("Empty query"); }
 QString SDatabaseNotAssigned() { return QStringLiteral("Database not assigned"); }
 QString STransactionNotAssigned() { return QStringLiteral("Transaction not assigned"); }
+QString SRecordChanged() { return QStringLiteral("Record not found or changed by another user"); }
 
 // Result columns as field definitions (the type mapping is the wrapper's).
 // Repeated names get "_1", "_2"… so every field can be found by name.
@@ -347,5 +348,11 @@ void TIBQuery::ApplyUpdates() {
     if (!FCachedUpdates) return;
     std::vector<TBookmark> done;
     ApplyCachedUpdates(done);
-    CommitRows(done);
+    if (!done.empty()) RowsWritten(done, FTransaction->AppliedChanges());
+}
+
+void ExecuteUpdateSQL(TIBQuery& Query, const QString& SQL, const fb::ParamValues& Params, TUpdateKind UpdateKind) {
+    if (SQL.trimmed().isEmpty()) return;
+    if (Query.PSExecuteStatement(SQL, Params) == 0 && UpdateKind != ukInsert)
+        DatabaseError(IBQuery_impl::SRecordChanged());
 }

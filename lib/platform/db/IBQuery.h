@@ -60,7 +60,8 @@ public:
     // Writes the change log on the query's transaction, all or nothing: when a
     // row fails (and OnUpdateError leaves uaFail) the rows written before it
     // are undone (a savepoint), every row stays in the log and the error is
-    // raised. Written rows leave the log.
+    // raised. Written rows leave the log; a rollback of the transaction
+    // before it commits them puts them back.
     void ApplyUpdates();
     // The table generated statements write: the first table of the FROM clause.
     virtual QString PSGetTableName() const;
@@ -84,7 +85,6 @@ protected:
     virtual bool LiveWrites() const;
 
 private:
-    friend class TIBDatabase;
     struct TResult;
     void SQLChanged();
     fb::Transaction& Begin();
@@ -93,7 +93,7 @@ private:
     void ProviderFlagsFromMetadata(TFieldDefs& Defs, fb::Transaction& Tra);
     // Writes the change of the record the fields show; false when skipped.
     bool ApplyRecord(TUpdateKind UpdateKind);
-    // The change log written, not yet committed; the rows written go to Done.
+    // The change log written; the rows written go to Done.
     void ApplyCachedUpdates(std::vector<TBookmark>& Done);
     QPointer<TIBDatabase> FDatabase;
     QPointer<TIBTransaction> FTransaction;
@@ -102,3 +102,7 @@ private:
     int FRowsAffected = -1;
     bool FCachedUpdates = false;
 };
+
+// Runs an update statement on Query's transaction; an update or delete that
+// touches no row raises EDatabaseError "Record not found or changed by another user".
+void ExecuteUpdateSQL(TIBQuery& Query, const QString& SQL, const fb::ParamValues& Params, TUpdateKind UpdateKind);

@@ -1,6 +1,6 @@
 #include "IBStoredProc.h"
 
-#include <QRegularExpression>
+#include <fbIdentifier.h>
 
 namespace IBStoredProc_impl {
 QString SNoProcedure() { return QStringLiteral("Procedure '%1' not found"); }
@@ -29,12 +29,11 @@ void TIBStoredProc::SetTransaction(TIBTransaction* Value) {
 }
 
 void TIBStoredProc::SetStoredProcName(const QString& Value) {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
     const QString n = Value.trimmed();
     QString stored;
     if (n.size() > 2 && n.startsWith(u'"') && n.endsWith(u'"'))
         stored = n.mid(1, n.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-    else if (plain.match(n).hasMatch())
+    else if (fb::IsPlainIdentifier(n))
         stored = n.toUpper();
     else if (!n.isEmpty())
         DatabaseError(QStringLiteral("Invalid procedure name '%1'").arg(Value), this);

@@ -1,16 +1,15 @@
 #include "IBTable.h"
 
-#include <QRegularExpression>
+#include <fbIdentifier.h>
 
 namespace IBTable_impl {
 // The stored name of a table: plain identifiers upper-cased, quoted ones as written.
 QString StoredName(const QString& Name) {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
     const QString n = Name.trimmed();
     if (n.isEmpty()) return {};
     if (n.size() > 2 && n.startsWith(u'"') && n.endsWith(u'"'))
         return n.mid(1, n.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-    if (!plain.match(n).hasMatch()) DatabaseError(QStringLiteral("Invalid table name '%1'").arg(Name));
+    if (!fb::IsPlainIdentifier(n)) DatabaseError(QStringLiteral("Invalid table name '%1'").arg(Name));
     return n.toUpper();
 }
 }  // namespace IBTable_impl

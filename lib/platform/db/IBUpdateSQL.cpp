@@ -1,7 +1,7 @@
 #include "IBUpdateSQL.h"
 
 #include "IBQuery.h"
-#include "Provider.h"
+#include "Resolver.h"
 
 #include <Variants.h>
 

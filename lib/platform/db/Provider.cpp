@@ -4,16 +4,14 @@
 #include "IBUpdateSQL.h"
 
 #include <Variants.h>
+#include <fbIdentifier.h>
 
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <map>
 #include <optional>
 
 namespace Provider_impl {
-QString SRecordChanged() { return QStringLiteral("Record not found or changed by another user"); }
-QString SNoKeySpecified() { return QStringLiteral("Unable to find record. No key specified"); }
 QString SNoTableName() { return QStringLiteral("Unable to resolve records. Table name not found"); }
 QString SInvalidTableName() { return QStringLiteral("Invalid table name '%1'"); }
 QString SNoInserts() { return QStringLiteral("Inserts not allowed"); }
@@ -25,16 +23,13 @@ QString STransactionNotAssigned() { return QStringLiteral("Transaction not assig
 
 bool Same(const QVariant& A, const QVariant& B) { return A.isValid() == B.isValid() && (!A.isValid() || A == B); }
 
-QString Quote(const QString& Name) { return u'"' + QString(Name).replace(u'"', QLatin1String("\"\"")) + u'"'; }
-
 // The stored name of a table named in code: plain identifiers in upper case,
 // quoted ones as written.
 QString StoredName(const QString& Name) {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
     const QString n = Name.trimmed();
     if (n.size() > 2 && n.startsWith(u'"') && n.endsWith(u'"'))
         return n.mid(1, n.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-    if (!plain.match(n).hasMatch()) DatabaseError(SInvalidTableName().arg(Name));
+    if (!fb::IsPlainIdentifier(n)) DatabaseError(SInvalidTableName().arg(Name));
     return n.toUpper();
 }
 
@@ -42,21 +37,11 @@ TUpdateKind KindOf(TUpdateStatus Status) {
     return Status == usInserted ? ukInsert : Status == usDeleted ? ukDelete : ukModify;
 }
 
-bool Changed(const TField& F) {
-    const QVariant v = F.NewValue();
-    return !VarIsEmpty(v) && !Same(v, F.OldValue());
-}
-
 bool DataColumnsChanged(const TFieldDefs& Defs, const QList<QVariant>& Values, const QList<QVariant>& Original) {
     if (Original.isEmpty()) return false;
     for (int i = 0; i < Defs.Count(); ++i)
         if (Defs[i].DataType() != ftDataSet && !Same(Values.value(i), Original.value(i))) return true;
     return false;
-}
-
-void AddParam(fb::ParamValues& P, const TField& F, QVariant V) {
-    if (VarIsEmpty(V)) V = QVariant();
-    P.Add(V, F.DataType() == ftDate || F.DataType() == ftTime ? F.DataType() : ftUnknown);
 }
 
 // Parameters of Target named like fields of Source take their values; true
@@ -82,158 +67,6 @@ void AssignParams(TParams& Target, const TParams& Source) {
 }
 }  // namespace Provider_impl
 
-// ---- TDeltaDataSet -------------------------------------------------------------------------------------------------
-
-TDeltaDataSet::TDeltaDataSet(const TFieldDefs& Defs, TDataSet* Source, TDeltaDataSet* Master)
-    : FSource(Source), FMaster(Master) {
-    setObjectName(QStringLiteral("DeltaDS"));
-    FieldDefs() = Defs;
-    SetReadOnly(true);
-    Open();
-}
-
-TDeltaDataSet::~TDeltaDataSet() { SetRecordOverride(nullptr); }
-
-TUpdateStatus TDeltaDataSet::UpdateStatus() const {
-    return FUpdateKind == ukInsert ? usInserted : FUpdateKind == ukDelete ? usDeleted : usModified;
-}
-
-TDeltaDataSet& TDeltaDataSet::NestedDataSet(const QString& FieldName) {
-    const int slot = FieldDefs().IndexOf(FieldName);
-    for (auto& [s, d] : FNested)
-        if (s == slot) return *d;
-    DatabaseError(Provider_impl::SNoNestedDetail().arg(FieldName), this);
-}
-
-void TDeltaDataSet::Position(TUpdateKind Kind, const QList<QVariant>& Values, const QList<QVariant>& Original) {
-    const qsizetype n = Values.size();
-    FUpdateKind = Kind;
-    FSet.assign(size_t(n), false);
-    switch (Kind) {
-        case ukInsert:
-            FOld = QList<QVariant>(n);
-            FNew = Values;
-            FValues = Values;
-            break;
-        case ukDelete:
-            FOld = Original.isEmpty() ? Values : Original;
-            FNew = QList<QVariant>(n, Unassigned());
-            FValues = FOld;
-            break;
-        case ukModify:
-            FOld = Original.isEmpty() ? Values : Original;
-            FNew = QList<QVariant>(n);
-            for (qsizetype i = 0; i < n; ++i)
-                FNew[i] = Provider_impl::Same(Values[i], FOld.value(i)) ? Unassigned() : Values[i];
-            FValues = Values;
-            break;
-    }
-    SetRecordOverride(&FValues);
-}
-
-QVariant TDeltaDataSet::GetFieldOldValue(const TField& Field) const { return FOld.value(Field.Index()); }
-
-QVariant TDeltaDataSet::GetFieldNewValue(const TField& Field) const { return FNew.value(Field.Index()); }
-
-void TDeltaDataSet::SetFieldNewValue(TField& Field, const QVariant& Value) {
-    const int i = Field.Index();
-    if (i < 0 || i >= FValues.size()) return;
-    FNew[i] = Value;
-    FValues[i] = VarIsEmpty(Value) ? FOld.value(i) : Value;
-    FSet[size_t(i)] = true;
-}
-
-// ---- generated statements ------------------------------------------------------------------------------------------
-
-TResolvedStatement GenerateUpdateSQL(TDataSet& DataSet, const fb::RelationMetadata& Table, TUpdateKind UpdateKind,
-                                     TUpdateMode UpdateMode) {
-    using namespace Provider_impl;
-    struct TColumn {
-        TField* Field;
-        QString Name;
-        bool Computed;
-    };
-    std::vector<TColumn> columns;
-    for (const auto& field : DataSet.Fields()) {
-        TField* f = field.get();
-        if (f->FieldKind() != fkData || f->DataType() == ftDataSet) continue;
-        const QString origin = f->Origin();
-        const qsizetype dot = origin.indexOf(u'.');
-        if (dot <= 0 || QStringView(origin).left(dot) != Table.Name) continue;
-        const QString name = origin.mid(dot + 1);
-        const fb::RelationMetadata::Column* c = Table.FindColumn(name);
-        if (c) columns.push_back({f, name, c->Computed});
-    }
-    TResolvedStatement r;
-    const QString table = Quote(Table.Name);
-    if (UpdateKind == ukInsert) {
-        QString names, marks;
-        for (const TColumn& c : columns) {
-            if (!(c.Field->ProviderFlags() & pfInUpdate) || c.Computed || c.Field->IsNull()) continue;
-            if (!names.isEmpty()) {
-                names += QLatin1String(", ");
-                marks += QLatin1String(", ");
-            }
-            names += Quote(c.Name);
-            marks += u'?';
-            AddParam(r.Params, *c.Field, c.Field->Value());
-        }
-        r.SQL = names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
-                                : QStringLiteral("insert into %1 (%2) values (%3)").arg(table, names, marks);
-        return r;
-    }
-    QString sql;
-    if (UpdateKind == ukModify) {
-        QString sets;
-        for (const TColumn& c : columns) {
-            if (!(c.Field->ProviderFlags() & pfInUpdate) || c.Computed || !Changed(*c.Field)) continue;
-            if (!sets.isEmpty()) sets += QLatin1String(", ");
-            sets += Quote(c.Name) + QLatin1String(" = ?");
-            AddParam(r.Params, *c.Field, c.Field->Value());
-        }
-        if (sets.isEmpty()) return {};
-        sql = QStringLiteral("update %1 set %2").arg(table, sets);
-    } else {
-        sql = QStringLiteral("delete from %1").arg(table);
-    }
-
-    std::vector<const TColumn*> keys;
-    for (const TColumn& c : columns)
-        if (c.Field->ProviderFlags() & pfInKey) keys.push_back(&c);
-    if (keys.empty())
-        for (const TColumn& c : columns)
-            if (Table.InPrimaryKey(c.Name)) keys.push_back(&c);
-    if (UpdateMode != upWhereAll && keys.empty()) DatabaseError(SNoKeySpecified());
-    std::vector<const TColumn*> where = keys;
-    for (const TColumn& c : columns) {
-        if (!(c.Field->ProviderFlags() & pfInWhere) || c.Field->IsBlob()) continue;
-        if (std::find(keys.begin(), keys.end(), &c) != keys.end()) continue;
-        if (UpdateMode == upWhereAll || (UpdateMode == upWhereChanged && UpdateKind == ukModify && Changed(*c.Field)))
-            where.push_back(&c);
-    }
-    if (where.empty()) DatabaseError(SNoKeySpecified());
-    sql += QLatin1String(" where ");
-    for (size_t i = 0; i < where.size(); ++i) {
-        if (i) sql += QLatin1String(" and ");
-        const QVariant old = where[i]->Field->OldValue();
-        sql += Quote(where[i]->Name);
-        if (!old.isValid() || VarIsEmpty(old)) {
-            sql += QLatin1String(" is null");
-        } else {
-            sql += QLatin1String(" = ?");
-            AddParam(r.Params, *where[i]->Field, old);
-        }
-    }
-    r.SQL = sql;
-    return r;
-}
-
-void ExecuteUpdateSQL(TIBQuery& Query, const QString& SQL, const fb::ParamValues& Params, TUpdateKind UpdateKind) {
-    if (SQL.trimmed().isEmpty()) return;
-    if (Query.PSExecuteStatement(SQL, Params) == 0 && UpdateKind != ukInsert)
-        DatabaseError(Provider_impl::SRecordChanged());
-}
-
 // ---- TDataSetProvider ----------------------------------------------------------------------------------------------
 
 struct TDataSetProvider::TLevel {
@@ -249,6 +82,7 @@ struct TDataSetProvider::TApply {
     struct TWritten {
         TRowStore* Store;
         TRow* Row;
+        TAppliedChanges* Applied;  // of the transaction that wrote the row
         QList<std::pair<int, QVariant>> Propagate;
         bool KeepPending;  // written, but a detail row failed: the row keeps holding its details
     };
@@ -522,7 +356,8 @@ bool TDataSetProvider::ApplyRow(TApply& A, TLevel& Level, TRowStore& Store, TRow
             propagate.append({i, delta.FValues[i]});
     const bool detailsWritten = kind == ukDelete || details();
     if (holder && !detailsWritten) return false;
-    A.Written.push_back({&Store, Row, std::move(propagate), !detailsWritten});
+    TIBTransaction* written = Level.Source->Transaction() ? Level.Source->Transaction() : FDataSet->Transaction();
+    A.Written.push_back({&Store, Row, &written->AppliedChanges(), std::move(propagate), !detailsWritten});
     return detailsWritten;
 }
 
@@ -532,9 +367,10 @@ void TDataSetProvider::Settle(TApply& A, TClientDataSet& Source) {
     for (const TApply::TWritten& w : A.Written) byStore[w.Store].push_back(&w);
     const auto settle = [](TRowStore& Store, const std::vector<const TApply::TWritten*>& Rows) {
         for (const TApply::TWritten* w : Rows) {
+            w->Applied->Remember(Store, *w->Row);
             for (const auto& [slot, value] : w->Propagate) w->Row->Values[slot] = value;
             if (!w->KeepPending) {
-                Store.CommitRow(w->Row);
+                Store.Written(w->Row);
                 continue;
             }
             w->Row->Original = w->Row->Values;

@@ -1,5 +1,5 @@
 // Delphi's Provider unit: TDataSetProvider between a TIBQuery and client
-// datasets, with the resolver that writes a client's change log back.
+// datasets; it writes a client's change log back through the resolver.
 //
 // Resolving, per row of the change log (in log order; a master row before its
 // nested detail rows on insert and modify, after them on delete):
@@ -10,10 +10,13 @@
 // OnReconcileError. The provider never commits: everything runs on the source
 // query's transaction inside a savepoint, and when the errors exceed
 // MaxErrors the savepoint is rolled back and every row stays in the log.
+// Rows written leave the log until that transaction ends: its rollback puts
+// them back.
 #pragma once
 
 #include "DBClient.h"
 #include "IBQuery.h"
+#include "Resolver.h"
 
 #include <QFlags>
 #include <QObject>
@@ -28,7 +31,6 @@
 class TRowStore;
 struct TRow;
 
-enum TUpdateMode { upWhereAll, upWhereChanged, upWhereKeyOnly };
 enum TResolverResponse { rrSkip, rrAbort, rrMerge, rrApply, rrIgnore };
 // Delphi's bit positions.
 enum TProviderOption {
@@ -42,63 +44,6 @@ enum TProviderOption {
 };
 Q_DECLARE_FLAGS(TProviderOptions, TProviderOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TProviderOptions)
-
-// What the provider's handlers get as DeltaDS: the change being applied.
-// Value() is what the row holds now (the new value, or the old one when the
-// field did not change); OldValue() the value before the change (Null for an
-// insert); NewValue() the new value, Unassigned when the field did not change
-// (and for a delete). SetNewValue changes what is written; a key field set
-// this way (a new id) is written back to the client row too, and with
-// poPropogateChanges every field set this way is.
-class TDeltaDataSet : public TDataSet {
-    Q_OBJECT
-public:
-    ~TDeltaDataSet() override;
-    TUpdateKind UpdateKind() const { return FUpdateKind; }
-    TUpdateStatus UpdateStatus() const;
-    // The dataset the rows come from and go to (the provider's query, or the
-    // detail query of a nested level).
-    TDataSet* SourceDataSet() const { return FSource; }
-    // The delta of the master row, positioned on it, while a nested detail
-    // row is applied; null at the top level.
-    TDeltaDataSet* Master() const { return FMaster; }
-    // The delta of the detail rows of a nested field (to set their provider
-    // flags in OnUpdateData).
-    TDeltaDataSet& NestedDataSet(const QString& FieldName);
-
-protected:
-    QVariant GetFieldOldValue(const TField& Field) const override;
-    QVariant GetFieldNewValue(const TField& Field) const override;
-    void SetFieldNewValue(TField& Field, const QVariant& Value) override;
-
-private:
-    friend class TDataSetProvider;
-    TDeltaDataSet(const TFieldDefs& Defs, TDataSet* Source, TDeltaDataSet* Master);
-    void Position(TUpdateKind Kind, const QList<QVariant>& Values, const QList<QVariant>& Original);
-
-    TDataSet* FSource;       // not owned
-    TDeltaDataSet* FMaster;  // not owned; owns this one
-    TUpdateKind FUpdateKind = ukModify;
-    QList<QVariant> FOld, FNew, FValues;
-    std::vector<bool> FSet;                                               // slots given a value by SetNewValue
-    std::vector<std::pair<int, std::unique_ptr<TDeltaDataSet>>> FNested;  // by nested slot
-};
-
-// The statement generated for the change the fields of DataSet show (their
-// Origin, ProviderFlags, OldValue, NewValue and Value) against Table:
-// INSERT of the non-null columns, UPDATE of the changed ones, WHERE by
-// UpdateMode (Null old values as IS NULL). Only fields whose Origin is a
-// column of Table are written or compared. SQL is empty when an update
-// changes no column of the table.
-struct TResolvedStatement {
-    QString SQL;
-    fb::ParamValues Params;
-};
-TResolvedStatement GenerateUpdateSQL(TDataSet& DataSet, const fb::RelationMetadata& Table, TUpdateKind UpdateKind,
-                                     TUpdateMode UpdateMode);
-// Runs an update statement on Query's transaction; an update or delete that
-// touches no row raises EDatabaseError "Record not found or changed by another user".
-void ExecuteUpdateSQL(TIBQuery& Query, const QString& SQL, const fb::ParamValues& Params, TUpdateKind UpdateKind);
 
 class TDataSetProvider : public TCustomProvider {
     Q_OBJECT
@@ -123,7 +68,8 @@ public:
     // names; CommandText (with poAllowCommandText) replaces its statement.
     TDataPacket GetData(const TParams& Params, const QString& CommandText = {}) override;
     // Writes Source's change log (see the unit comment); returns the error
-    // count. Rows written leave the log; rows that failed stay.
+    // count. Rows written leave the log (they come back if the query's
+    // transaction rolls back before committing them); rows that failed stay.
     int ApplyUpdates(TClientDataSet& Source, int MaxErrors) override;
     // Runs CommandText (with poAllowCommandText), else the query's statement,
     // with Params; never commits.

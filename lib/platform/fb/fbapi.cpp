@@ -1,5 +1,6 @@
 #include "fbapi.h"
 
+#include "fbIdentifier.h"
 #include "fbinternal.h"
 
 #include <QDebug>
@@ -32,6 +33,7 @@ constexpr TTpbItem TpbItems[] = {
     {"read_committed", isc_tpb_read_committed},
     {"rec_version", isc_tpb_rec_version},
     {"no_rec_version", isc_tpb_no_rec_version},
+    {"no_auto_undo", isc_tpb_no_auto_undo},
 };
 
 constexpr ISC_DATE DelphiEpochAsIscDate = 15018;  // 1899-12-30 counted from 1858-11-17
@@ -49,6 +51,10 @@ IXpbBuilder* NewDpb(ThrowStatusWrapper* st, const fb::ConnectParams& Params) {
     if (!Params.role.isEmpty()) dpb->insertString(st, isc_dpb_sql_role_name, Params.role.toUtf8().constData());
     if (!Params.charset.isEmpty()) dpb->insertString(st, isc_dpb_lc_ctype, Params.charset.toLatin1().constData());
     dpb->insertInt(st, isc_dpb_sql_dialect, Params.dialect);
+    // Over the network the login and every row travel the wire: ask for
+    // encryption whatever the client's firebird.conf says. The server's
+    // WireCrypt decides whether it is required; the embedded engine has no wire.
+    if (!IsLocalPath(Params.database)) dpb->insertString(st, isc_dpb_config, "WireCrypt = Enabled");
     return dpb;
 }
 
@@ -89,6 +95,14 @@ IMaster* Master() {
 IUtil* Util() {
     static IUtil* util = Master()->getUtilInterface();
     return util;
+}
+
+QByteArray AttachmentDpb(const ConnectParams& Params) {
+    return Call([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = fbapi_impl::NewDpb(st, Params);
+        auto cleanup = qScopeGuard([&] { dpb->dispose(); });
+        return QByteArray(reinterpret_cast<const char*>(dpb->getBuffer(st)), qsizetype(dpb->getBufferLength(st)));
+    });
 }
 
 ThrowStatusWrapper* ThreadStatus() {
@@ -217,6 +231,7 @@ TransactionParams TransactionParams::Parse(const QString& CommaOrLines) {
         if (found == std::end(fbapi_impl::TpbItems))
             throw EInvalidArgument(QStringLiteral("Unknown transaction parameter '%1'").arg(raw.trimmed()));
         result.FTpb.append(char(found->Code));
+        if (found->Code == isc_tpb_no_auto_undo) result.FAutoUndo = false;
     }
     return result;
 }
@@ -248,15 +263,12 @@ Attachment::Attachment(const ConnectParams& Params, IAttachment* Att)
     : FParams(Params), FAtt(Att), FOwnerThread(QThread::currentThread()) {}
 
 std::unique_ptr<Attachment> Attachment::Open(const ConnectParams& Params) {
+    const QByteArray dpb = detail::AttachmentDpb(Params);
     IAttachment* att = detail::Call([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* dpb = fbapi_impl::NewDpb(st, Params);
         IProvider* provider = detail::Master()->getDispatcher();
-        auto cleanup = qScopeGuard([&] {
-            provider->release();
-            dpb->dispose();
-        });
+        auto cleanup = qScopeGuard([&] { provider->release(); });
         return provider->attachDatabase(st, fbapi_impl::DatabaseName(Params.database).constData(),
-                                        dpb->getBufferLength(st), dpb->getBuffer(st));
+                                        unsigned(dpb.size()), reinterpret_cast<const unsigned char*>(dpb.constData()));
     });
     return std::unique_ptr<Attachment>(new Attachment(Params, att));
 }
@@ -384,8 +396,7 @@ void Attachment::ExecuteImmediate(Transaction& Tra, const QString& Sql) {
 }
 
 qint64 Attachment::GenId(Transaction& Tra, const QString& Generator, int Increment) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    if (!identifier.match(Generator).hasMatch())
+    if (!IsPlainIdentifier(Generator))
         throw EInvalidArgument(QStringLiteral("Invalid generator name '%1'").arg(Generator));
     auto stmt = Prepare(Tra, QStringLiteral("select gen_id(%1, %2) from rdb$database").arg(Generator).arg(Increment));
     auto cursor = stmt->Open(Tra);

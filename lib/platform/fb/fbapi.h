@@ -9,6 +9,8 @@
 // thread (OwnerThread/Adopt).
 #pragma once
 
+#include "fbFieldType.h"
+
 #include <System.h>
 
 #include <QByteArray>
@@ -35,49 +37,6 @@ class IMessageMetadata;
 class IStatement;
 class ITransaction;
 }  // namespace Firebird
-
-// Delphi's field types (unit DB), in Delphi's order. Declared here, at the
-// lowest layer that produces them; the dataset layer uses the same enum.
-enum TFieldType {
-    ftUnknown,
-    ftString,
-    ftSmallint,
-    ftInteger,
-    ftWord,
-    ftBoolean,
-    ftFloat,
-    ftCurrency,
-    ftBCD,
-    ftDate,
-    ftTime,
-    ftDateTime,
-    ftBytes,
-    ftVarBytes,
-    ftAutoInc,
-    ftBlob,
-    ftMemo,
-    ftGraphic,
-    ftFmtMemo,
-    ftParadoxOle,
-    ftDBaseOle,
-    ftTypedBinary,
-    ftCursor,
-    ftFixedChar,
-    ftWideString,
-    ftLargeint,
-    ftADT,
-    ftArray,
-    ftReference,
-    ftDataSet,
-    ftOraBlob,
-    ftOraClob,
-    ftVariant,
-    ftInterface,
-    ftIDispatch,
-    ftGuid,
-    ftTimeStamp,
-    ftFMTBcd
-};
 
 namespace fb {
 
@@ -122,9 +81,13 @@ public:
     // An unknown name raises EInvalidArgument naming it.
     static TransactionParams Parse(const QString& CommaOrLines);
     QByteArray Tpb() const { return FTpb; }  // empty list → empty TPB (server defaults)
+    // False with "no_auto_undo": a rollback then marks the transaction dead
+    // instead of backing its changes out one by one.
+    bool AutoUndo() const { return FAutoUndo; }
 
 private:
     QByteArray FTpb;
+    bool FAutoUndo = true;
 };
 
 // A named or positional ("?") parameter value. DataType ftDate or ftTime sends

@@ -13,6 +13,10 @@ namespace fb::detail {
 Firebird::IMaster* Master();
 Firebird::IUtil* Util();
 
+// The attachment parameter block Attachment::Open sends (Create adds its own
+// items to it).
+QByteArray AttachmentDpb(const ConnectParams& Params);
+
 // This thread's status object, cleared before each call.
 Firebird::ThrowStatusWrapper* ThreadStatus();
 

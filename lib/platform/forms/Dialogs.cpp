@@ -24,25 +24,6 @@ void MostrarErroFatal(const QString& Texto) {
 
 namespace Dialogs_impl {
 
-TMessageBoxHook& Hook() {
-    static TMessageBoxHook hook;
-    return hook;
-}
-
-// The answer of the box's last button: what Esc gives, and the safe choice
-// when nobody can answer.
-int RespostaPadrao(int Botoes) {
-    switch (Botoes) {
-        case MB_OKCANCEL:
-        case MB_YESNOCANCEL:
-            return IDCANCEL;
-        case MB_YESNO:
-            return IDNO;
-        default:
-            return IDOK;
-    }
-}
-
 QMessageBox::Icon Icone(int Flags) {
     switch (Flags & 0x00F0) {
         case MB_ICONERROR:
@@ -58,13 +39,9 @@ QMessageBox::Icon Icone(int Flags) {
     }
 }
 
-}  // namespace Dialogs_impl
-
-int MessageBox(const QString& Texto, const QString& Titulo, int Flags) {
-    using namespace Dialogs_impl;
-    if (Hook()) return Hook()(Texto, Titulo, Flags);
+int CaixaDeMensagem(const QString& Texto, const QString& Titulo, int Flags) {
     const int botoes = Flags & 0x000F;
-    if (!TemTela()) return RespostaPadrao(botoes);
+    if (!TemTela()) return RespostaSemEscolha(Flags);
 
     QMessageBox caixa(Icone(Flags), Titulo, Texto, QMessageBox::NoButton);
     QList<std::pair<QAbstractButton*, int>> respostas;
@@ -94,7 +71,9 @@ int MessageBox(const QString& Texto, const QString& Titulo, int Flags) {
     caixa.exec();
     for (const auto& [botao, resposta] : respostas)
         if (caixa.clickedButton() == botao) return resposta;
-    return RespostaPadrao(botoes);
+    return RespostaSemEscolha(Flags);
 }
 
-void SetMessageBoxHook(TMessageBoxHook Hook) { Dialogs_impl::Hook() = std::move(Hook); }
+}  // namespace Dialogs_impl
+
+void InstalarDialogos() { SetMessageBoxHook(&Dialogs_impl::CaixaDeMensagem); }

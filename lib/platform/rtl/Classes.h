@@ -81,7 +81,7 @@ private:
 enum TDuplicates { dupIgnore, dupAccept, dupError };
 
 // One class with the storage (Delphi's abstract TStrings and TStringList are
-// used interchangeably by the Parts). Text is CR LF joined with a trailing
+// used interchangeably by the program). Text is CR LF joined with a trailing
 // break; file and stream I/O is cp1252. Indexes out of range raise
 // EStringListError "List index out of bounds (%d)".
 class TStrings {

@@ -48,11 +48,16 @@ QString UmaLinha(QString Valor) {
     return Valor;
 }
 
+// A new file is readable by its owner only: station files hold logins. An
+// existing one keeps the permissions it has.
 void GravarTexto(const QString& Arquivo, const QString& Texto) {
+    const bool novo = !QFileInfo::exists(Arquivo);
     QSaveFile saida(Arquivo);
     saida.setDirectWriteFallback(true);  // a writable file in a read-only folder, as Windows allows
     const QByteArray bytes = Cp1252::Encode(Texto);
-    if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.commit())
+    if (!saida.open(QIODevice::WriteOnly) ||
+        (novo && !saida.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) ||
+        saida.write(bytes) != bytes.size() || !saida.commit())
         throw EIniFileException(QStringLiteral("Unable to write to %1").arg(Arquivo));
 }
 

@@ -1,4 +1,4 @@
-// Delphi Math plus the number formatting of SysUtils that the Parts lean on.
+// Delphi Math plus the number formatting of SysUtils that the program leans on.
 #pragma once
 
 #include "Currency.h"

@@ -2,12 +2,26 @@
 
 #include <DateUtils.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace QdTesting_impl {
 std::string Texto(const QString& S) { return S.toStdString(); }
+
+bool Esperar(const std::function<bool()>& Condicao, int LimiteMs, bool Eventos) {
+    const QDeadlineTimer prazo(LimiteMs);
+    for (;;) {
+        if (Eventos) QCoreApplication::processEvents();
+        if (Condicao()) return true;
+        if (prazo.hasExpired()) return false;
+        // A pause, not a spin: the condition may take a lock the awaited thread needs.
+        QThread::msleep(1);
+    }
+}
 }  // namespace QdTesting_impl
 
 void PrintTo(const QString& Value, std::ostream* Os) { *Os << '"' << Value.toStdString() << '"'; }
@@ -78,6 +92,14 @@ TDateTime InstanteFixo() { return EncodeDate(2026, 12, 13) + EncodeTime(10, 30, 
 TRelogioFixo& Relogio() {
     static TRelogioFixo relogio;
     return relogio;
+}
+
+bool EsperarAte(const std::function<bool()>& Condicao, int LimiteMs) {
+    return QdTesting_impl::Esperar(Condicao, LimiteMs, true);
+}
+
+bool EsperarSemEventosAte(const std::function<bool()>& Condicao, int LimiteMs) {
+    return QdTesting_impl::Esperar(Condicao, LimiteMs, false);
 }
 
 ::testing::AssertionResult ConfereGolden(const QString& Nome, const QByteArray& Atual) {

@@ -1,5 +1,5 @@
-// Shared test support: value printers for gtest, the pinned clock and the
-// golden-file check. The gtest main lives in QdTestMain.cpp.
+// Shared test support: value printers for gtest, the pinned clock, the
+// golden-file check and polling waits. The gtest main lives in QdTestMain.cpp.
 #pragma once
 
 #include <Currency.h>
@@ -54,6 +54,13 @@ private:
     TDateTime FAgora = InstanteFixo();
     std::function<void()> FAoMudar;
 };
+
+// Polls Condicao with short pauses, delivering the calling thread's events
+// in between, until it holds (true) or LimiteMs have gone by (false).
+bool EsperarAte(const std::function<bool()>& Condicao, int LimiteMs = 10000);
+// The same with the events left queued: for a test that checks later what a
+// queued call does, or for a thread without an event loop.
+bool EsperarSemEventosAte(const std::function<bool()>& Condicao, int LimiteMs = 10000);
 
 // Compares Atual with tests/golden/<Nome> of the library under test
 // (QD_TEST_DATA). With QD_UPDATE_GOLDEN=1 the file is rewritten instead and

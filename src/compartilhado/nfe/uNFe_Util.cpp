@@ -8,11 +8,10 @@
 #include <uAppCore.h>
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QRandomGenerator>
-#include <QTimeZone>
+
+#include <utility>
 
 namespace uNFe_Util_impl {
 
@@ -36,38 +35,6 @@ QString CNPJDaChave(const QString& CNPJ) {
         if (EhDigito(M) || EhLetraMaiuscula(M)) Resultado += M;
     }
     return Resultado.size() < 14 ? Resultado.rightJustified(14, u'0') : Resultado;
-}
-
-TFonteAleatoria& FonteAleatoria() {
-    static TFonteAleatoria Fonte;
-    return Fonte;
-}
-
-quint32 Sortear() {
-    const TFonteAleatoria& Fonte = FonteAleatoria();
-    return Fonte ? Fonte() : QRandomGenerator::system()->generate();
-}
-
-QByteArray& FusoHorarioId() {
-    static QByteArray Id;
-    return Id;
-}
-
-QTimeZone FusoHorario() {
-    const QByteArray& Id = FusoHorarioId();
-    return Id.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(Id);
-}
-
-// The offset in force at a wall-clock moment of the station's zone.
-int DiferencaFusoMinutosEm(TDateTime DataHora) {
-    const QDateTime Local = ToQDateTime(DataHora);
-    return QDateTime(Local.date(), Local.time(), FusoHorario()).offsetFromUtc() / 60;
-}
-
-QString TextoDoFuso(int Minutos) {
-    const int Absoluto = qAbs(Minutos);
-    return (Minutos >= 0 ? QStringLiteral("+") : QStringLiteral("-")) +
-           Format(QStringLiteral("%.2d:%.2d"), {Absoluto / 60, Absoluto % 60});
 }
 
 // Delphi's StrToDate and StrToDateTime under the formats "yyyy-m-d" and
@@ -203,54 +170,27 @@ using namespace uNFe_Util_impl;
 
 // ---- Access key --------------------------------------------------------------
 
-int SomaModulo11(const QString& Texto) {
-    int Soma = 0;
-    int Peso = 2;
-    for (qsizetype I = Texto.size() - 1; I >= 0; --I) {
-        Soma += (MaiusculaAscii(Texto[I]).unicode() - 48) * Peso;
-        Peso = Peso == 9 ? 2 : Peso + 1;
-    }
-    return Soma;
-}
-
-int DigitoModulo11(int Soma) {
-    const int Resto = Soma % 11;
-    return Resto < 2 ? 0 : 11 - Resto;
-}
-
+// Stricter than ValidarChaveDFe in form (exactly 44 characters, upper-case
+// letters, a state that issues notes), laxer in content (the issuer's
+// number and the month are not checked).
 bool ValidarChaveAcesso(const QString& Chave) {
-    if (Chave.size() != 44) return false;
-    for (qsizetype I = 0; I < 44; ++I) {
-        const bool ParteCNPJ = I >= 6 && I < 18;
-        if (!EhDigito(Chave[I]) && !(ParteCNPJ && EhLetraMaiuscula(Chave[I]))) return false;
-    }
-    if (TUFs::SiglaPorCodigoIBGE(Chave.left(2).toInt()).isEmpty()) return false;
-    return Chave[43].unicode() - 48 == DigitoModulo11(SomaModulo11(Chave.left(43)));
+    int Digito = 0;
+    return Chave.size() == 44 && Chave == Chave.toUpper() && CalcularDigitoChave(Chave.left(43), Digito) &&
+           Chave[43] == QChar(u'0' + Digito) && !TUFs::SiglaPorCodigoIBGE(UFDaChave(Chave)).isEmpty();
 }
 
 QString MontarChaveAcesso(int cUF, const QString& CNPJ, int Modelo, TDateTime DataEmissao, int Serie, int Numero,
                           int TipoEmissao, int CodigoNumerico) {
-    const QString Chave = Format(QStringLiteral("%.2d"), {cUF}) + FormatDateTime(QStringLiteral("yymm"), DataEmissao) +
-                          CNPJDaChave(CNPJ) + Format(QStringLiteral("%.2d%.3d%.9d"), {Modelo, Serie, Numero}) +
-                          IntToStr(TipoEmissao + 1) + Format(QStringLiteral("%.8d"), {CodigoNumerico});
-    const QString Resultado = Chave + IntToStr(DigitoModulo11(SomaModulo11(Chave)));
+    const QString Resultado =
+        ComporChaveDFe(cUF, CNPJ, Serie, DataEmissao, Numero, TipoEmissao + 1, CodigoNumerico, Modelo);
     // A part wider than its room would shift the others: no key at all is better.
     if (!ValidarChaveAcesso(Resultado)) throw uAppCore::EValidationError(MsgChaveInvalida.toString());
     return Resultado;
 }
 
-int GerarCodigoNumerico(const QString& CNPJ, int Numero, int Serie) {
-    // The largest multiple of 10^8 below 2^32 keeps every code equally likely.
-    constexpr quint32 Limite = 4200000000u;
-    for (;;) {
-        const quint32 Sorteio = Sortear();
-        if (Sorteio >= Limite) continue;
-        const int Codigo = int(Sorteio % 100000000u);
-        if (CodigoPermitido(Codigo, Numero, 8)) return Codigo;
-    }
-}
+int GerarCodigoNumerico(const QString& CNPJ, int Numero, int Serie) { return GerarCodigoAleatorio(Numero, 8); }
 
-void DefinirFonteAleatoria(TFonteAleatoria Fonte) { FonteAleatoria() = std::move(Fonte); }
+void DefinirFonteAleatoria(TFonteAleatoria Fonte) { DefinirFonteAleatoriaDFe(std::move(Fonte)); }
 
 QString TChaveAcesso::GetCNPJ() const { return Copy(FChave, 7, 14); }
 
@@ -378,17 +318,17 @@ QVariant XmlDataHoraParaVariant(const QVariant& Valor) {
     return QVariant::fromValue(LerDataHoraXml(Texto, true, "'%s' is not a valid date and time"));
 }
 
-void DefinirFusoHorario(const QByteArray& IanaId) { FusoHorarioId() = IanaId; }
+void DefinirFusoHorario(const QByteArray& IanaId) { DefinirFusoHorarioDFe(IanaId); }
 
-int DiferencaFusoMinutos() { return DiferencaFusoMinutosEm(Now()); }
+int DiferencaFusoMinutos() { return FusoMinutosDoSistema(Now()); }
 
-QString FusoHorarioTexto() { return TextoDoFuso(DiferencaFusoMinutos()); }
+QString FusoHorarioTexto() { return TextoFuso(DiferencaFusoMinutos()); }
 
 QString DataHoraAtualComFuso() { return FormatarDataHoraComFuso(Now()); }
 
 QString FormatarDataHoraComFuso(TDateTime DataHora) {
     return FormatDateTime(QStringLiteral("yyyy-mm-dd'T'hh:nn:ss"), DataHora) +
-           TextoDoFuso(DiferencaFusoMinutosEm(DataHora));
+           TextoFuso(FusoMinutosDoSistema(DataHora));
 }
 
 // ---- XML and NFC-e QR codes ------------------------------------------------------

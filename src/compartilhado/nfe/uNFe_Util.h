@@ -5,6 +5,7 @@
 // loading XML, and the two NFC-e QR-code builders.
 #pragma once
 
+#include <KitDFeUtil.h>
 #include <SysUtils.h>
 
 #include <QByteArray>
@@ -12,7 +13,6 @@
 #include <QStringView>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 
 class QDomDocument;
@@ -21,12 +21,9 @@ class QDomDocument;
 QD_DECLARE_EXCEPTION(EXMLDocError, Exception)
 
 // ---- Access key --------------------------------------------------------------
-
-// Weights 2 to 9 from the last character, again and again; each character
-// counts as its upper-cased code minus 48, so the letters of an alphanumeric
-// CNPJ weigh in as the CNPJ's own check digits count them ("A" is 17).
-int SomaModulo11(const QString& Texto);
-int DigitoModulo11(int Soma);  // 0 for a remainder of 0 or 1, else 11 - remainder
+// The key, its check digit (SomaModulo11, DigitoModulo11), the random code and
+// the UTC offset are KitDFeUtil's; the functions below keep this unit's names
+// and rules over them.
 
 // 44 characters, digits everywhere except the CNPJ part (upper-case letters
 // allowed), the first two the IBGE code of a state, the last the check digit
@@ -48,10 +45,8 @@ QString MontarChaveAcesso(int cUF, const QString& CNPJ, int Modelo, TDateTime Da
 // the key.
 int GerarCodigoNumerico(const QString& CNPJ, int Numero, int Serie);
 
-// Where GerarCodigoNumerico draws its numbers (any 32-bit values; they are
-// reduced to 8 digits). An empty function restores the system generator.
-// Set once, before use: the setting is not guarded against other threads.
-using TFonteAleatoria = std::function<quint32()>;
+// Where GerarCodigoNumerico draws its numbers: DefinirFonteAleatoriaDFe.
+using TFonteAleatoria = TFonteAleatoriaDFe;
 void DefinirFonteAleatoria(TFonteAleatoria Fonte);
 
 // The key text as given (not trimmed, not checked). A key shorter than a
@@ -111,9 +106,7 @@ QVariant XmlDataParaVariant(const QVariant& Valor);
 // characters).
 QVariant XmlDataHoraParaVariant(const QVariant& Valor);
 
-// The zone the station's clock runs in: the system's unless set. An IANA
-// name ("America/Manaus"); empty restores the system's zone. Set once,
-// before use, like the random source.
+// The zone the station's clock runs in: DefinirFusoHorarioDFe.
 void DefinirFusoHorario(const QByteArray& IanaId);
 // The offset from UTC of the process clock's current moment, in minutes,
 // negative west of Greenwich.

@@ -1,16 +1,91 @@
-// What the writer tests share: the alert lines of a writer, and the check of
-// groups against the official layout schema (tests/esquemas, found through
-// QD_TEST_DATA) with xmllint.
+// What the writer tests share: a document with its writer, the serialised
+// groups and alert lines they compare, the issuer and recipient of the
+// writer's sample note, and the check of groups against the official layout
+// schema (tests/esquemas, found through QD_TEST_DATA) with xmllint.
 #pragma once
 
+#include "NotaExemplo.h"
+
+#include <KitNFe.Classes.h>
+#include <KitNFe.XmlWriter.h>
 #include <KitXmlWriter.h>
 #include <QdTesting.h>
 
+#include <QAnyStringView>
+#include <QByteArray>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+// The writer's alert lines, in order.
+inline QStringList AlertasDe(TKitXmlWriter& Writer) {
+    QStringList r;
+    for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
+    return r;
+}
+
+// A layout-4.00 model and its writer; each test file fills what it renders.
+struct TEscritaNFe {
+    TEscritaNFe() { NFe.infNFe.versao = 4.00; }
+    QStringList Alertas() { return AlertasDe(Writer); }
+
+    TNFe NFe;
+    TNFeXmlWriter Writer{NFe};
+};
+
+// The serialised element, or "-" when the writer returned none.
+inline QString Xml(TKitXmlElement Elemento) {
+    return Elemento.IsNull() ? QStringLiteral("-") : QString::fromUtf8(Elemento.Xml());
+}
+
+inline QString Xml(const TKitXmlElementos& Elementos) {
+    QString r;
+    for (const TKitXmlElement& e : Elementos) r += Xml(e);
+    return r;
+}
+
+// The local names of the element's children, joined by "|".
+inline QString Filhos(TKitXmlElement Elemento) {
+    QStringList nomes;
+    for (TKitXmlElement e = Elemento.FirstChild(); !e.IsNull(); e = e.NextSibling()) nomes << e.LocalName();
+    return nomes.join(u'|');
+}
+
+// The alert line of the default pattern (texts of char pointers are UTF-8).
+inline QString Alerta(QAnyStringView ID, QAnyStringView Tag, QAnyStringView Descricao, QAnyStringView Mensagem) {
+    return QStringLiteral("TAG:%TAGNIVEL% ID:") + ID.toString() + u'/' + Tag.toString() + u'(' + Descricao.toString() +
+           QStringLiteral(") - ") + Mensagem.toString() + u'.';
+}
+
+// The issuer in São Paulo and the recipient, a person in Rio de Janeiro, of
+// the writer's sample note, complete enough that their groups add no alert.
+// Documents are typed with their punctuation, as a user types them.
+inline void PreencherEmitenteEDestinatario(TNFe& NFe) {
+    TEmit& emitente = NFe.Emit;
+    emitente.CNPJCPF = QStringLiteral("11.222.333/0001-81");
+    emitente.xNome = QStringLiteral("COMERCIO QUINDORA LTDA");
+    emitente.enderEmit.xLgr = QStringLiteral("RUA DAS FLORES");
+    emitente.enderEmit.nro = QStringLiteral("100");
+    emitente.enderEmit.xBairro = QStringLiteral("CENTRO");
+    emitente.enderEmit.cMun = 3550308;
+    emitente.enderEmit.xMun = QStringLiteral("SAO PAULO");
+    emitente.enderEmit.UF = QStringLiteral("SP");
+    emitente.enderEmit.CEP = 1001000;
+    emitente.IE = QStringLiteral("110.042.490.114");  // valid in SP
+    TDest& dest = NFe.dest;
+    dest.CNPJCPF = QStringLiteral("123.456.789-09");
+    dest.xNome = QStringLiteral("MARIA DA SILVA");
+    dest.enderDest.xLgr = QStringLiteral("AV BRASIL");
+    dest.enderDest.nro = QStringLiteral("5");
+    dest.enderDest.xBairro = QStringLiteral("JARDIM");
+    dest.enderDest.cMun = 3304557;
+    dest.enderDest.xMun = QStringLiteral("RIO DE JANEIRO");
+    dest.enderDest.UF = QStringLiteral("RJ");
+    dest.enderDest.CEP = 20040002;
+    dest.indIEDest = TindIEDest::c9;
+}
 
 // The declaration of a local element of the official layout (the first one
 // named Nome), without its occurrence bounds, so it can stand as a global
@@ -47,11 +122,12 @@ inline QString ErrosDoXmllint(const QString& Esquema, const QString& Arquivo) {
     return QString();
 }
 
-// The writer's alert lines, in order.
-inline QStringList AlertasDe(TKitXmlWriter& Writer) {
-    QStringList r;
-    for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
-    return r;
+// The same for one group serialised without namespace (Grupo): it is given
+// the layout's namespace and written to Arquivo first.
+inline QString ErrosDoGrupo(const QString& Esquema, QByteArray Grupo, const QString& Arquivo) {
+    Grupo.insert(Grupo.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
+    QdTeste::GravarArquivo(Arquivo, Grupo);
+    return ErrosDoXmllint(Esquema, Arquivo);
 }
 
 // A schema in Pasta that includes the official layout 4.00 and declares the

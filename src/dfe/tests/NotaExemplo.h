@@ -9,8 +9,9 @@
 
 #include <QString>
 
-inline TDateTime InstanteNota(Word Ano, Word Mes, Word Dia, Word Hora = 0, Word Minuto = 0) {
-    return EncodeDate(Ano, Mes, Dia) + EncodeTime(Hora, Minuto, 0, 0).Value();
+inline TDateTime InstanteNota(Word Ano, Word Mes, Word Dia, Word Hora = 0, Word Minuto = 0, Word Segundo = 0,
+                              Word MSeg = 0) {
+    return EncodeDate(Ano, Mes, Dia) + EncodeTime(Hora, Minuto, Segundo, MSeg).Value();
 }
 
 inline void PreencherVendaSP(TNFe& N, int cNF, int nNF) {

@@ -166,8 +166,9 @@ TEST_F(TConfiguracoesTest, SepararPorDiaAndSepararPorMesGoTogether) {
     EXPECT_FALSE(a.SepararPorMes());
 }
 
-// The passwords never reach the INI; everything else comes back as written.
-TEST_F(TConfiguracoesTest, IniRoundTripLeavesPasswordsOut) {
+// The secrets (passwords, the PFX data with its private key, the CSRT) never
+// reach the INI; everything else comes back as written.
+TEST_F(TConfiguracoesTest, IniRoundTripLeavesSecretsOut) {
     Conf.SetSessaoIni(QStringLiteral("NFe"));
     Conf.Geral().SetSSLLib(libOpenSSL);
     Conf.Geral().SetFormaEmissao(teSVCAN);
@@ -194,10 +195,14 @@ TEST_F(TConfiguracoesTest, IniRoundTripLeavesPasswordsOut) {
 
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("DFe"), QStringLiteral("Senha")));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("Proxy"), QStringLiteral("Senha")));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("DFe"), QStringLiteral("DadosPFX")));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("NFe"), QStringLiteral("CSRT")));
     TStringList texto;
     ini.GetStrings(texto);
-    EXPECT_FALSE(texto.Text().contains(QStringLiteral("segredo")));
-    EXPECT_FALSE(texto.Text().contains(QStringLiteral("pxpass")));
+    for (const char* segredo : {"segredo", "pxpass", "G8063VRT", "UEZYAGJpbg=="}) {
+        SCOPED_TRACE(segredo);
+        EXPECT_FALSE(texto.Text().contains(QLatin1StringView(segredo)));
+    }
     EXPECT_EQ(ini.ReadString(QStringLiteral("NFe"), QStringLiteral("SalvarGer"), QString()), QStringLiteral("0"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("NFe"), QStringLiteral("FormaEmissao"), QString()), QStringLiteral("5"));
 
@@ -218,14 +223,14 @@ TEST_F(TConfiguracoesTest, IniRoundTripLeavesPasswordsOut) {
     EXPECT_EQ(lida.WebServices().TimeZoneConf().ModoDeteccao, tzManual);
     EXPECT_EQ(lida.WebServices().TimeZoneConf().TimeZoneStr, QStringLiteral("-04:00"));
     EXPECT_EQ(lida.Certificados().Senha(), QString());
-    EXPECT_EQ(lida.Certificados().DadosPFX(), QByteArray("PFX\0bin", 7));
+    EXPECT_EQ(lida.Certificados().DadosPFX(), QByteArray());
     EXPECT_EQ(lida.Certificados().NumeroSerie(), QStringLiteral("AB12"));
     EXPECT_TRUE(lida.Arquivos().SepararPorDia());
     EXPECT_TRUE(lida.Arquivos().SepararPorMes());
     EXPECT_EQ(lida.Arquivos().PathSalvar(), NoPrograma(QStringLiteral("Docs/")));
     EXPECT_EQ(lida.Arquivos().DownloadDFe().PathDownload, QStringLiteral("/dados/down"));
     EXPECT_EQ(lida.RespTec().IdCSRT(), 7);
-    EXPECT_EQ(lida.RespTec().CSRT(), QStringLiteral("G8063VRT"));
+    EXPECT_EQ(lida.RespTec().CSRT(), QString());
 }
 
 // Without SessaoIni only the shared sections are written.
@@ -237,24 +242,32 @@ TEST_F(TConfiguracoesTest, IniWithoutSessionWritesOnlySharedSections) {
     EXPECT_EQ(secoes.ToStringList(), QStringList({QStringLiteral("DFe"), QStringLiteral("Proxy")}));
 }
 
-// Files written by the old program hold the passwords: they still load.
-TEST_F(TConfiguracoesTest, OldIniWithPasswordsStillLoads) {
+// Files written by the old program hold the secrets: they still load.
+TEST_F(TConfiguracoesTest, OldIniWithSecretsStillLoads) {
     struct {
         const char* ChaveCriptIni;
         const char* Texto;
     } const casos[] = {
         // both scrambled with the key "chave"
-        {"chave", "[DFe]\r\nSenha=EA0GBAAHBw==\r\n[Proxy]\r\nServidor=proxy.local\r\nSenha=ExARFxYQ\r\n"},
+        {"chave",
+         "[DFe]\r\nSenha=EA0GBAAHBw==\r\nDadosPFX=UEZYAGJpbg==\r\n[Proxy]\r\nServidor=proxy.local\r\n"
+         "Senha=ExARFxYQ\r\n[NFe]\r\nIdCSRT=7\r\nCSRT=G8063VRT\r\n"},
         // no key: the certificate's in plain Base64, the proxy's scrambled with the host
-        {"", "[DFe]\r\nSenha=c2VncmVkbw==\r\n[Proxy]\r\nServidor=proxy.local\r\nSenha=AAofGQpd\r\n"},
+        {"",
+         "[DFe]\r\nSenha=c2VncmVkbw==\r\nDadosPFX=UEZYAGJpbg==\r\n[Proxy]\r\nServidor=proxy.local\r\n"
+         "Senha=AAofGQpd\r\n[NFe]\r\nIdCSRT=7\r\nCSRT=G8063VRT\r\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ChaveCriptIni);
         TKitDFe kit;
         kit.Configuracoes().SetChaveCriptIni(QString::fromLatin1(c.ChaveCriptIni));
+        kit.Configuracoes().SetSessaoIni(QStringLiteral("NFe"));
         kit.Configuracoes().LerIni(tst_KitDFeConfiguracoes_impl::IniDeTexto(QString::fromLatin1(c.Texto)));
         EXPECT_EQ(kit.Configuracoes().Certificados().Senha(), QStringLiteral("segredo"));
         EXPECT_EQ(kit.Configuracoes().WebServices().ProxyPass(), QStringLiteral("pxpass"));
+        EXPECT_EQ(kit.Configuracoes().Certificados().DadosPFX(), QByteArray("PFX\0bin", 7));
+        EXPECT_EQ(kit.Configuracoes().RespTec().IdCSRT(), 7);
+        EXPECT_EQ(kit.Configuracoes().RespTec().CSRT(), QStringLiteral("G8063VRT"));
     }
 }
 
@@ -358,4 +371,17 @@ TEST_F(TConfiguracoesTest, GetPathVariantsForLiteralDownloadAndEvents) {
     EXPECT_EQ(a.GetPathDownload(QStringLiteral("../../etc")), NoPrograma(QStringLiteral("Docs/.._.._etc/Down/")));
     EXPECT_EQ(a.DownloadDFe().PathDownload, NoPrograma(QStringLiteral("Docs/")));
     EXPECT_EQ(a.GetPathEvento(TtpEvento::Cancelamento), NoPrograma(QStringLiteral("Docs/Evento/110111/")));
+}
+
+// Blanks around a dot name used to be trimmed after the check, so the level
+// became ".." and the folder one level above the download folder.
+TEST_F(TConfiguracoesTest, GetPathDownloadNeverClimbsOutOfItsFolder) {
+    TArquivosConf& a = Conf.Arquivos();
+    a.SetAdicionarLiteral(true);
+    a.DownloadDFe().SepararPorNome = true;
+    for (const char* nome : {" ..", "..\t", "\t.. ", " .", ". \r\n"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(a.GetPathDownload(QString::fromLatin1(nome)), NoPrograma(QStringLiteral("Docs/Down/")));
+    }
+    EXPECT_EQ(a.GetPathDownload(QStringLiteral(" ...")), NoPrograma(QStringLiteral("Docs/.../Down/")));
 }

@@ -4,6 +4,7 @@
 #include <QdTesting.h>
 
 #include <QDomDocument>
+#include <QScopeGuard>
 
 #include <vector>
 
@@ -66,6 +67,28 @@ TEST(KitDFeUtil, MontarChaveDFeWithoutCodeDrawsAnAllowedOne) {
         MontarChaveDFe(35, QStringLiteral("11222333000181"), 1, EncodeDate(2026, 12, 1), 1234, 1, 0, 55);
     EXPECT_EQ(chave, QStringLiteral("35261211222333000181550010000012341004242420"));
     EXPECT_EQ(fonte.Usados(), 6u);
+}
+
+// Draws at or past the last whole block of codes below 2^32 are thrown away;
+// reduced, they would favour the small codes.
+TEST(KitDFeUtil, GerarCodigoAleatorioDrawsEveryCodeEquallyLikely) {
+    struct {
+        int Digitos;
+        std::vector<quint32> Sorteios;
+        int Codigo;
+    } const casos[] = {
+        // 4199999999 gives 99999999, one repeated digit
+        {8, {4200000000u, 4199999999u, 4200000042u, 90123455u}, 90123455},
+        {7, {4290000000u, 4294967295u, 4289999998u}, 9999998},
+        // every code of nine digits is reachable, the last included
+        {9, {4000000000u, 3999999999u}, 999999999},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Digitos);
+        TFonteRoteirizada fonte(c.Sorteios);
+        EXPECT_EQ(GerarCodigoAleatorio(1, c.Digitos), c.Codigo);
+        EXPECT_EQ(fonte.Usados(), c.Sorteios.size());
+    }
 }
 
 TEST(KitDFeUtil, CodigoPermitidoRefusesNumberAndForbiddenCodes) {
@@ -406,4 +429,27 @@ TEST(KitDFeUtilFuso, StatesFollowTheirZoneAndTheOldSummerTime) {
         EXPECT_EQ(TextoFuso(minutos), QString::fromLatin1(c.Texto));
     }
     EXPECT_EQ(TextoFuso(0), QStringLiteral("+00:00"));
+}
+
+// The station's zone, as both the writer's "system" offsets and uNFe_Util's
+// texts read it. The test main runs in America/Sao_Paulo.
+TEST(KitDFeUtilFuso, StationZoneIsTheSystemsUnlessSet) {
+    const auto restaura = qScopeGuard([] { DefinirFusoHorarioDFe({}); });
+    struct {
+        const char* Zona;
+        TDateTime Momento;
+        int Minutos;
+    } const casos[] = {
+        {"", EncodeDate(2026, 12, 13) + EncodeTime(10, 30, 0, 0).Value(), -180},
+        {"", EncodeDate(2017, 12, 1), -120},
+        {"America/Manaus", EncodeDate(2026, 12, 13), -240},
+        {"UTC", EncodeDate(2017, 12, 1), 0},
+        // midnight of 04/11/2018 never happened in Brasília: the offset after the gap
+        {"America/Sao_Paulo", EncodeDate(2018, 11, 4) + EncodeTime(0, 30, 0, 0).Value(), -120},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Zona);
+        DefinirFusoHorarioDFe(c.Zona);
+        EXPECT_EQ(FusoMinutosDoSistema(c.Momento), c.Minutos);
+    }
 }

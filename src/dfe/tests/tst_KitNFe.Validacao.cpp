@@ -732,5 +732,36 @@ TEST(NotaValida, ReformNoteIsRejectedByThePackageWithoutTheReform) {
     EXPECT_TRUE(erros.contains(QStringLiteral("IBSCBS"))) << erros.toStdString();
 }
 
+// A product name and a note pasted from a word processor or a web page: the
+// typographic characters take their plain form, the ones without any are
+// dropped with an alert, and the note still validates.
+TEST(NotaValida, PastedTextsAreFoldedAndTheNoteStillValidates) {
+    TNFe nfe;
+    TNFeXmlWriter writer{nfe};
+    tst_KitNFe_Validacao_impl::VendaRegimeNormal(nfe);
+    const QString produto =
+        QStringLiteral("\u201CCANECA\u201D \u2013 300 ml\u2026 10 \u20AC \u2615\tAZUL\u2122 \U0001F600");
+    nfe.det[0].prod.xProd = produto;
+    nfe.infAdic.infCpl = QStringLiteral("PEDIDO 4711 \u2014 \u2018URGENTE\u2019\u00A0\u0152");
+    QdTeste::TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(QStringLiteral("nota.xml"));
+    const QByteArray xml = tst_KitNFe_Validacao_impl::Renderizar(nfe, writer);
+    QdTeste::GravarArquivo(arquivo, xml);
+
+    EXPECT_EQ(
+        AlertasDe(writer),
+        QStringList{Alerta("I04", "xProd", "Descrição do Produto ou Serviço",
+                           QStringLiteral("Caracteres não aceitos pela SEFAZ foram removidos [") + produto + u']')});
+    const QString texto = QString::fromUtf8(xml);
+    EXPECT_TRUE(texto.contains(QStringLiteral("<xProd>\"CANECA\" - 300 ml... 10 EUR AZULTM</xProd>")))
+        << xml.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("<infCpl>PEDIDO 4711 - 'URGENTE'\u00A0O</infCpl>"))) << xml.toStdString();
+    for (const char* pacote : {"PL_009_V4", "PL_010_V1.30"}) {
+        SCOPED_TRACE(pacote);
+        EXPECT_EQ(ErrosDoXmllint(tst_KitNFe_Validacao_impl::EsquemaDoPacote(QLatin1StringView(pacote)), arquivo),
+                  QString());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Notas, NotaValidaTest, testing::ValuesIn(tst_KitNFe_Validacao_impl::Notas),
                          [](const auto& info) { return std::string(info.param.Nome); });

@@ -5,27 +5,14 @@
 
 #include <QdTesting.h>
 
-#include <QProcess>
-
 #include <functional>
 
 namespace tst_KitNFe_XmlWriter_Complementos_impl {
 
-TDateTime Instante(Word Ano, Word Mes, Word Dia, Word Hora, Word Minuto, Word Segundo) {
-    return EncodeDate(Ano, Mes, Dia) + EncodeTime(Hora, Minuto, Segundo, 0).Value();
-}
-
 // A layout-4.00 document from São Paulo and its writer; the groups under test
 // are filled by each test.
-struct TEscrita {
-    TEscrita() {
-        NFe.infNFe.versao = 4.00;
-        NFe.ide.cUF = 35;
-    }
-    QStringList Alertas() { return AlertasDe(Writer); }
-
-    TNFe NFe;
-    TNFeXmlWriter Writer{NFe};
+struct TEscrita : TEscritaNFe {
+    TEscrita() { NFe.ide.cUF = 35; }
 };
 
 // An authorisation as SEFAZ returns it.
@@ -33,27 +20,11 @@ void PreencherProtocolo(TProcNFe& P) {
     P.tpAmb = taProducao;
     P.verAplic = QStringLiteral("SP_NFE_PL009_V4");
     P.chNFe = QStringLiteral("35261211222333000181550010000001231246813573");
-    P.dhRecbto = Instante(2026, 12, 13, 10, 31, 5);
+    P.dhRecbto = InstanteNota(2026, 12, 13, 10, 31, 5);
     P.nProt = QStringLiteral("135260000012345");
     P.digVal = QStringLiteral("2jmj7l5rSw0yVb/vlWAYkK/YBwk=");
     P.cStat = 100;
     P.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
-}
-
-// The serialised element, or "-" when the operation returned none.
-QString Xml(TKitXmlElement Elemento) {
-    return Elemento.IsNull() ? QStringLiteral("-") : QString::fromUtf8(Elemento.Xml());
-}
-
-QString Xml(const TKitXmlElementos& Elementos) {
-    QString r;
-    for (const TKitXmlElement& e : Elementos) r += Xml(e);
-    return r;
-}
-
-QString Alerta(const char* ID, const char* Tag, const char* Descricao, const QString& Mensagem) {
-    return QStringLiteral("TAG:%TAGNIVEL% ID:%1/%2(%3) - %4.")
-        .arg(QString::fromUtf8(ID), QString::fromUtf8(Tag), QString::fromUtf8(Descricao), Mensagem);
 }
 
 QString LimiteExcedido(const char* Maximo) {

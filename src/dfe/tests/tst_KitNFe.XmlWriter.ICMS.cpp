@@ -5,17 +5,13 @@
 
 #include <QdTesting.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-
 #include <functional>
 
 namespace tst_KitNFe_XmlWriter_ICMS_impl {
 
 // One item's ICMS rendered alone by a writer over a minimal document (SP,
 // production, normal regime, not a final consumer).
-struct TEscritaICMS {
+struct TEscritaICMS : TEscritaNFe {
     explicit TEscritaICMS(double Versao = 4.00) {
         NFe.infNFe.versao = Versao;
         NFe.ide.cUF = 35;
@@ -24,10 +20,7 @@ struct TEscritaICMS {
     }
     TICMS& I() { return Item.imposto.ICMS; }
     QString Gerar() { return QString::fromUtf8(Writer.GerarICMS(Item).Xml()); }
-    QStringList Alertas() { return AlertasDe(Writer); }
 
-    TNFe NFe;
-    TNFeXmlWriter Writer{NFe};
     TDetCollectionItem Item;
 };
 
@@ -122,11 +115,6 @@ const QString XmlEFET = QStringLiteral(
 const QString XmlCRED = QStringLiteral("<pCredSN>6.0000</pCredSN><vCredICMSSN>119.00</vCredICMSSN>");
 const QString XmlMONO =
     QStringLiteral("<qBCMono>1.5000</qBCMono><adRemICMS>0.2500</adRemICMS><vICMSMono>125.00</vICMSMono>");
-
-QString AlertaICMS(const QString& ID, const QString& Tag, const QString& Descricao, const QString& Mensagem) {
-    return QStringLiteral("TAG:%TAGNIVEL% ID:") + ID + u'/' + Tag + u'(' + Descricao + QStringLiteral(") - ") +
-           Mensagem + u'.';
-}
 
 // The tests stay inside the namespace: in a unity build the helpers of the
 // other writer test files are visible here too.
@@ -261,9 +249,9 @@ TEST(TNFeXmlWriterICMS, SimplesRegimeWithEmptyCSOSNWritesEmptyCSOSN) {
     t.NFe.Emit.CRT = TCRT::c1;
     t.I().CST = TCSTIcms::c00;
     EXPECT_EQ(t.Gerar(), QStringLiteral("<ICMS><ICMSSN><orig>0</orig><CSOSN/></ICMSSN></ICMS>"));
-    EXPECT_EQ(t.Alertas(), QStringList{AlertaICMS(QStringLiteral("N12a"), QStringLiteral("CSOSN"),
-                                                  QStringLiteral("Código de Situação da Operação – Simples Nacional"),
-                                                  QStringLiteral("Nenhum valor informado"))});
+    EXPECT_EQ(t.Alertas(), QStringList{Alerta(QStringLiteral("N12a"), QStringLiteral("CSOSN"),
+                                              QStringLiteral("Código de Situação da Operação – Simples Nacional"),
+                                              QStringLiteral("Nenhum valor informado"))});
 }
 
 TEST(TNFeXmlWriterICMS, UnsetRequiredCodesAreWrittenEmptyWithAlert) {
@@ -309,15 +297,13 @@ TEST(TNFeXmlWriterICMS, UnsetRequiredCodesAreWrittenEmptyWithAlert) {
         t.I().CST = c.CST;
         c.Preparar(t.I());
         EXPECT_EQ(t.Gerar(), "<ICMS>" + c.Xml + "</ICMS>");
-        EXPECT_EQ(t.Alertas(),
-                  QStringList{AlertaICMS(c.ID, c.Tag, c.Descricao, QStringLiteral("Nenhum valor informado"))});
+        EXPECT_EQ(t.Alertas(), QStringList{Alerta(c.ID, c.Tag, c.Descricao, QStringLiteral("Nenhum valor informado"))});
     }
 }
 
 TEST(TNFeXmlWriterICMS, SimplesOriginIsOptionalOnlyIn102And900) {
-    const QString origVazia =
-        AlertaICMS(QStringLiteral("N11"), QStringLiteral("orig"), QStringLiteral("Origem da mercadoria"),
-                   QStringLiteral("Nenhum valor informado"));
+    const QString origVazia = Alerta(QStringLiteral("N11"), QStringLiteral("orig"),
+                                     QStringLiteral("Origem da mercadoria"), QStringLiteral("Nenhum valor informado"));
     struct {
         TCSOSNIcms CSOSN;
         QString Xml;
@@ -385,8 +371,8 @@ TEST(TNFeXmlWriterICMS, ICMS51RequiresTheOperationOnlyInRJAndPR) {
 
 TEST(TNFeXmlWriterICMS, ICMS90WritesOnlyTheBlocksWithPositiveValues) {
     const QString ufstVazia =
-        AlertaICMS(QStringLiteral("N24"), QStringLiteral("UFST"), QStringLiteral("UF para qual é devido o ICMS ST"),
-                   QStringLiteral("Nenhum valor informado"));
+        Alerta(QStringLiteral("N24"), QStringLiteral("UFST"), QStringLiteral("UF para qual é devido o ICMS ST"),
+               QStringLiteral("Nenhum valor informado"));
     struct {
         const char* Caso;
         TCSTIcms CST;
@@ -728,7 +714,7 @@ TEST(TNFeXmlWriterICMS, SizeAlertsCarryTheGroupIDAndDescription) {
         t.I().CSOSN = c.CSOSN;
         c.Preparar(t.I(), enorme);
         t.Gerar();
-        EXPECT_EQ(t.Alertas(), QStringList{AlertaICMS(c.ID, c.Tag, c.Descricao, c.Mensagem)});
+        EXPECT_EQ(t.Alertas(), QStringList{Alerta(c.ID, c.Tag, c.Descricao, c.Mensagem)});
     }
 }
 
@@ -739,9 +725,9 @@ TEST(TNFeXmlWriterICMS, ICMS40BeforeLayout310LimitsTheMotiveToOneCharacter) {
     t.I().motDesICMS = TmotDesICMS::c12;
     EXPECT_EQ(t.Gerar(), QStringLiteral("<ICMS><ICMS40><orig>0</orig><CST>40</CST><vICMS>5.00</vICMS>"
                                         "<motDesICMS>12</motDesICMS></ICMS40></ICMS>"));
-    EXPECT_EQ(t.Alertas(), QStringList{AlertaICMS(QStringLiteral("N28"), QStringLiteral("motDesICMS"),
-                                                  QStringLiteral("Motivo da desoneração do ICMS"),
-                                                  QStringLiteral("Tamanho maior que o máximo permitido [12]"))});
+    EXPECT_EQ(t.Alertas(), QStringList{Alerta(QStringLiteral("N28"), QStringLiteral("motDesICMS"),
+                                              QStringLiteral("Motivo da desoneração do ICMS"),
+                                              QStringLiteral("Tamanho maior que o máximo permitido [12]"))});
 }
 
 TEST(TNFeXmlWriterICMS, ICMS10WritesPRedBCOnlyForAPartition) {
@@ -836,41 +822,12 @@ TEST(TNFeXmlWriterICMS, RetainedFCPTagsAreOptionalOnlyInTheRepass) {
 
 // ---- The official schema
 
-// The layout's ICMS element (local to imposto) declared globally, so a group
-// can be validated alone.
-QString EsquemaICMS(const QString& Esquemas) {
-    QFile arquivo(Esquemas + QStringLiteral("leiauteNFe_v4.00.xsd"));
-    if (!arquivo.open(QIODevice::ReadOnly)) return QString();
-    const QString leiaute = QString::fromUtf8(arquivo.readAll());
-    const qsizetype inicio = leiaute.indexOf(QStringLiteral("<xs:element name=\"ICMS\">"));
-    if (inicio < 0) return QString();
-    static const QRegularExpression marca(QStringLiteral("<xs:element\\b[^>]*?(/?)>|</xs:element>"));
-    int nivel = 0;
-    for (auto it = marca.globalMatch(leiaute, inicio); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        nivel += m.captured().startsWith(QStringLiteral("</")) ? -1 : m.captured(1).isEmpty() ? 1 : 0;
-        if (nivel == 0)
-            return QStringLiteral(
-                       "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                       "xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
-                       "xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\" "
-                       "targetNamespace=\"http://www.portalfiscal.inf.br/nfe\" "
-                       "elementFormDefault=\"qualified\" attributeFormDefault=\"unqualified\">"
-                       "<xs:include schemaLocation=\"%1leiauteNFe_v4.00.xsd\"/>%2</xs:schema>")
-                .arg(Esquemas, leiaute.mid(inicio, m.capturedEnd() - inicio));
-    }
-    return QString();
-}
-
 // Every subgroup the layout 4.00 schema knows, filled with values that fit it:
 // the partition data only in ICMSPart, which has no FCP or ST relief.
 TEST(TNFeXmlWriterICMS, SubgroupsValidateAgainstTheLayoutSchema) {
-    const QString esquemas = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/");
-    const QString esquema = EsquemaICMS(esquemas);
-    ASSERT_FALSE(esquema.isEmpty()) << esquemas.toStdString();
     QdTeste::TPastaTemporaria pasta;
-    const QString xsd = pasta.Arquivo(QStringLiteral("icms.xsd"));
-    QdTeste::GravarArquivo(xsd, esquema.toUtf8());
+    const QString xsd = EsquemaDosGrupos(pasta, QStringList{QStringLiteral("ICMS")});
+    ASSERT_FALSE(xsd.isEmpty());
 
     using enum TCSTIcms;
     using S = TCSOSNIcms;
@@ -904,13 +861,10 @@ TEST(TNFeXmlWriterICMS, SubgroupsValidateAgainstTheLayoutSchema) {
         t.NFe.Emit.CRT = c.CRT;
         I.CST = c.CST;
         I.CSOSN = c.CSOSN;
-        QByteArray xml = t.Writer.GerarICMS(t.Item).Xml();
+        const QByteArray xml = t.Writer.GerarICMS(t.Item).Xml();
         SCOPED_TRACE(xml.toStdString());
         ASSERT_EQ(t.Alertas(), QStringList());
-        xml.insert(xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
-        const QString arquivo = pasta.Arquivo(QStringLiteral("icms%1.xml").arg(++n));
-        QdTeste::GravarArquivo(arquivo, xml);
-        EXPECT_EQ(ErrosDoXmllint(xsd, arquivo), QString());
+        EXPECT_EQ(ErrosDoGrupo(xsd, xml, pasta.Arquivo(QStringLiteral("icms%1.xml").arg(++n))), QString());
     }
 }
 

@@ -8,17 +8,14 @@
 #include <SysUtils.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <functional>
 
 // The item groups: det, prod with its repeated groups, the head of imposto and
 // the specific products (vehicles, medicines, arms, fuel).
-class TNFeXmlWriterItensTest : public testing::Test {
+class TNFeXmlWriterItensTest : public testing::Test, protected TEscritaNFe {
 protected:
     TNFeXmlWriterItensTest() {
-        NFe.infNFe.versao = 4.00;
         NFe.ide.mod = 55;
         NFe.ide.tpAmb = taProducao;
         NFe.ide.dhEmi = EncodeDate(2026, 12, 13);
@@ -51,33 +48,10 @@ protected:
     TDetCollectionItem& Item() { return NFe.det[0]; }
     TProd& Prod() { return NFe.det[0].prod; }
 
-    static QString Texto(TKitXmlElement Elemento) {
-        return Elemento.IsNull() ? QStringLiteral("-") : QString::fromUtf8(Elemento.Xml());
-    }
-    static QString Texto(const TKitXmlElementos& Elementos) {
-        QString r;
-        for (const TKitXmlElement& e : Elementos) r += Texto(e);
-        return r;
-    }
-    // The local names of the element's children, joined by "|".
-    static QString Nomes(TKitXmlElement Elemento) {
-        QStringList nomes;
-        for (TKitXmlElement e = Elemento.FirstChild(); !e.IsNull(); e = e.NextSibling()) nomes << e.LocalName();
-        return nomes.join(u'|');
-    }
-    static QString Filho(TKitXmlElement Elemento, const QString& Nome) { return Texto(Elemento.FirstChild(Nome)); }
-
-    QStringList Alertas() { return AlertasDe(Writer); }
-    static QString Alerta(const QString& ID, const QString& Tag, const QString& Descricao, const QString& Mensagem) {
-        return QStringLiteral("TAG:%TAGNIVEL% ID:") + ID + u'/' + Tag + u'(' + Descricao + QStringLiteral(") - ") +
-               Mensagem + u'.';
-    }
+    static QString Filho(TKitXmlElement Elemento, const QString& Nome) { return Xml(Elemento.FirstChild(Nome)); }
     static QString Limite(int Maximo) {
         return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo %1").arg(Maximo);
     }
-
-    TNFe NFe;
-    TNFeXmlWriter Writer{NFe};
 };
 
 // ---- det
@@ -90,11 +64,11 @@ TEST_F(TNFeXmlWriterItensTest, DetWritesOneElementPerItemWithNItemAndItsGroupsIn
     ASSERT_EQ(det.size(), 2);
     EXPECT_EQ(det[0].Attribute(QStringLiteral("nItem")), QStringLiteral("1"));
     EXPECT_EQ(det[1].Attribute(QStringLiteral("nItem")), QStringLiteral("2"));
-    EXPECT_EQ(Nomes(det[0]), QStringLiteral("prod|imposto|infAdProd|vItem"));
+    EXPECT_EQ(Filhos(det[0]), QStringLiteral("prod|imposto|infAdProd|vItem"));
     EXPECT_EQ(Filho(det[0], QStringLiteral("infAdProd")), QStringLiteral("<infAdProd>LOTE 7</infAdProd>"));
     EXPECT_EQ(Filho(det[0], QStringLiteral("vItem")), QStringLiteral("<vItem>3.00</vItem>"));
     // Empty and zero optional fields are left out.
-    EXPECT_EQ(Nomes(det[1]), QStringLiteral("prod|imposto"));
+    EXPECT_EQ(Filhos(det[1]), QStringLiteral("prod|imposto"));
 }
 
 TEST_F(TNFeXmlWriterItensTest, DetPlacesReturnedGoodsAndObservationsBetweenItsOwnFields) {
@@ -104,7 +78,7 @@ TEST_F(TNFeXmlWriterItensTest, DetPlacesReturnedGoodsAndObservationsBetweenItsOw
     Item().obsCont = {QStringLiteral("Garantia"), QStringLiteral("12 meses")};
     const TKitXmlElementos det = Writer.GerarDet();
     ASSERT_EQ(det.size(), 1);
-    EXPECT_EQ(Nomes(det[0]), QStringLiteral("prod|imposto|impostoDevol|infAdProd|obsItem|vItem"));
+    EXPECT_EQ(Filhos(det[0]), QStringLiteral("prod|imposto|impostoDevol|infAdProd|obsItem|vItem"));
 }
 
 TEST_F(TNFeXmlWriterItensTest, FirstItemOfNFCeInHomologationCarriesHomologationDescription) {
@@ -149,7 +123,7 @@ TEST_F(TNFeXmlWriterItensTest, ProdWritesFieldsInLayoutOrderWithTheirFormats) {
     Prod().vDesc = Currency(0.5);
     Prod().xPed = QStringLiteral("PED-1");
     Prod().nItemPed = QStringLiteral("0-0-2");
-    EXPECT_EQ(Texto(Writer.GerarProd(Item())),
+    EXPECT_EQ(Xml(Writer.GerarProd(Item())),
               QStringLiteral("<prod><cProd>0015</cProd><cEAN>7891000315507</cEAN><xProd>PARAFUSO SEXTAVADO</xProd>"
                              "<NCM>73181500</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>2.0000</qCom>"
                              "<vUnCom>1.5000000000</vUnCom><vProd>3.00</vProd><cEANTrib>7891000315507</cEANTrib>"
@@ -208,7 +182,7 @@ TEST_F(TNFeXmlWriterItensTest, ProdGroupsFollowLayoutVersion) {
         if (c.Preparar) c.Preparar(item.prod);
         TNFeXmlWriter writer(nfe);
         const TKitXmlElement prod = writer.GerarProd(item);
-        EXPECT_EQ(Nomes(prod), c.Nomes);
+        EXPECT_EQ(Filhos(prod), c.Nomes);
         if (!item.prod.CEST.isEmpty()) {
             EXPECT_EQ(Filho(prod, QStringLiteral("CEST")), QStringLiteral("<CEST>2803800</CEST>"));
         }
@@ -606,7 +580,7 @@ TEST_F(TNFeXmlWriterItensTest, ImpostoChoosesServiceOrGoodsGroups) {
         imposto.ISSQN.cSitTrib = c.cSitTrib;
         imposto.ISSQN.cListServ = QString::fromLatin1(c.cListServ);
         imposto.ISSQN.vISSQN = Currency(5);  // ISSQN has something to write whenever it is called
-        EXPECT_EQ(Nomes(Writer.GerarImposto(Item())), QString::fromLatin1(c.Grupos));
+        EXPECT_EQ(Filhos(Writer.GerarImposto(Item())), QString::fromLatin1(c.Grupos));
     }
 }
 
@@ -616,11 +590,11 @@ TEST_F(TNFeXmlWriterItensTest, ImpostoWritesSelectiveTaxOnlyWithItsSituationEven
     imposto.IBSCBS.cClassTrib = QStringLiteral("000001");
     imposto.IS.cClassTribIS = QStringLiteral("000001");
     NFe.ide.finNFe = TfinNFe::c5;
-    EXPECT_EQ(Nomes(Writer.GerarImposto(Item())), QStringLiteral("IBSCBS"));
+    EXPECT_EQ(Filhos(Writer.GerarImposto(Item())), QStringLiteral("IBSCBS"));
     imposto.IS.CSTIS = TCSTIS::c000;
-    EXPECT_EQ(Nomes(Writer.GerarImposto(Item())), QStringLiteral("IS|IBSCBS"));
+    EXPECT_EQ(Filhos(Writer.GerarImposto(Item())), QStringLiteral("IS|IBSCBS"));
     NFe.ide.finNFe = TfinNFe::c1;
-    EXPECT_TRUE(Nomes(Writer.GerarImposto(Item())).endsWith(QStringLiteral("|COFINS|IS|IBSCBS")));
+    EXPECT_TRUE(Filhos(Writer.GerarImposto(Item())).endsWith(QStringLiteral("|COFINS|IS|IBSCBS")));
 }
 
 TEST_F(TNFeXmlWriterItensTest, ImpostoWritesInterstateShareOnlyWithShareRate) {
@@ -628,11 +602,11 @@ TEST_F(TNFeXmlWriterItensTest, ImpostoWritesInterstateShareOnlyWithShareRate) {
     uf.vBCUFDest = Currency(100);
     uf.pICMSUFDest = Currency(18);
     uf.vICMSUFDest = Currency(6);
-    EXPECT_FALSE(Nomes(Writer.GerarImposto(Item())).contains(QStringLiteral("ICMSUFDest")));
+    EXPECT_FALSE(Filhos(Writer.GerarImposto(Item())).contains(QStringLiteral("ICMSUFDest")));
     uf.pICMSInterPart = Currency(100);
-    EXPECT_TRUE(Nomes(Writer.GerarImposto(Item())).contains(QStringLiteral("ICMSUFDest")));
+    EXPECT_TRUE(Filhos(Writer.GerarImposto(Item())).contains(QStringLiteral("ICMSUFDest")));
     NFe.ide.finNFe = TfinNFe::c5;
-    EXPECT_FALSE(Nomes(Writer.GerarImposto(Item())).contains(QStringLiteral("ICMSUFDest")));
+    EXPECT_FALSE(Filhos(Writer.GerarImposto(Item())).contains(QStringLiteral("ICMSUFDest")));
 }
 
 // ---- veicProd, med, arma
@@ -665,7 +639,7 @@ TEST_F(TNFeXmlWriterItensTest, VeicProdWrittenOnlyWithChassisInLayoutForm) {
     v.cMod = QStringLiteral("123456");
     v.cCorDENATRAN = QStringLiteral("01");
     v.lota = 5;
-    EXPECT_EQ(Texto(Writer.GerarVeicProd(Item())),
+    EXPECT_EQ(Xml(Writer.GerarVeicProd(Item())),
               QStringLiteral("<veicProd><tpOp>1</tpOp><chassi>9BWZZZ377VT004251</chassi><cCor>1</cCor>"
                              "<xCor>PRATA</xCor><pot>100</pot><cilin>1600</cilin><pesoL>1000</pesoL>"
                              "<pesoB>1200</pesoB><nSerie>123</nSerie><tpComb>16</tpComb><nMotor>AB123</nMotor>"
@@ -676,7 +650,7 @@ TEST_F(TNFeXmlWriterItensTest, VeicProdWrittenOnlyWithChassisInLayoutForm) {
     EXPECT_TRUE(Alertas().isEmpty()) << Alertas().join(u'\n').toStdString();
 
     NFe.infNFe.versao = 1.10;
-    EXPECT_EQ(Nomes(Writer.GerarVeicProd(Item())),
+    EXPECT_EQ(Filhos(Writer.GerarVeicProd(Item())),
               QStringLiteral("tpOp|chassi|cCor|xCor|pot|CM3|pesoL|pesoB|nSerie|tpComb|nMotor|CMKG|dist|anoMod|anoFab|"
                              "tpPint|tpVeic|espVeic|VIN|condVeic|cMod"));
 }
@@ -689,15 +663,15 @@ TEST_F(TNFeXmlWriterItensTest, MedWritesANVISACodeFrom400AndBatchBelow) {
     med.dFab = EncodeDate(2026, 1, 10);
     med.dVal = EncodeDate(2027, 1, 10);
     med.vPMC = Currency(25.9);
-    EXPECT_EQ(Texto(Writer.GerarMed(Item())),
+    EXPECT_EQ(Xml(Writer.GerarMed(Item())),
               QStringLiteral("<med><cProdANVISA>1234567890123</cProdANVISA><vPMC>25.90</vPMC></med>"));
     med.cProdANVISA.clear();
     med.xMotivoIsencao = QStringLiteral("RESOLUCAO 123");
-    EXPECT_EQ(Texto(Writer.GerarMed(Item())),
+    EXPECT_EQ(Xml(Writer.GerarMed(Item())),
               QStringLiteral("<med><cProdANVISA/><xMotivoIsencao>RESOLUCAO 123</xMotivoIsencao><vPMC>25.90</vPMC>"
                              "</med>"));
     NFe.infNFe.versao = 3.10;
-    EXPECT_EQ(Texto(Writer.GerarMed(Item())),
+    EXPECT_EQ(Xml(Writer.GerarMed(Item())),
               QStringLiteral("<med><nLote>L1</nLote><qLote>10.500</qLote><dFab>2026-01-10</dFab>"
                              "<dVal>2027-01-10</dVal><vPMC>25.90</vPMC></med>"));
 }
@@ -710,7 +684,7 @@ TEST_F(TNFeXmlWriterItensTest, ArmaWritesOneElementPerArm) {
         arma.nCano = QStringLiteral("C1");
         arma.descr = QStringLiteral("PISTOLA");
     }
-    EXPECT_EQ(Texto(Writer.GerarArma(Item())),
+    EXPECT_EQ(Xml(Writer.GerarArma(Item())),
               QStringLiteral("<arma><tpArma>0</tpArma><nSerie>S1</nSerie><nCano>C1</nCano><descr>PISTOLA</descr></arma>"
                              "<arma><tpArma>0</tpArma><nSerie>S2</nSerie><nCano>C1</nCano><descr>PISTOLA</descr>"
                              "</arma>"));
@@ -724,7 +698,7 @@ TEST_F(TNFeXmlWriterItensTest, SpecificProductsStandInProdAfterRastroBeforeRECOP
     Prod().arma.New();
     Prod().comb.cProdANP = 320102001;
     Prod().nRECOPI = QStringLiteral("12345678901234567837");
-    EXPECT_TRUE(Nomes(Writer.GerarProd(Item())).endsWith(QStringLiteral("|rastro|veicProd|med|arma|comb|nRECOPI")));
+    EXPECT_TRUE(Filhos(Writer.GerarProd(Item())).endsWith(QStringLiteral("|rastro|veicProd|med|arma|comb|nRECOPI")));
 }
 
 // ---- comb
@@ -751,7 +725,7 @@ TEST_F(TNFeXmlWriterCombTest, CombWritesFuelGroupsInCurrentForm) {
     orig.indImport = TindImport::c0;
     orig.cUFOrig = 35;
     orig.pOrig = Currency(100);
-    EXPECT_EQ(Texto(Gerar()),
+    EXPECT_EQ(Xml(Gerar()),
               QStringLiteral("<comb><cProdANP>320102001</cProdANP><descANP>GASOLINA C COMUM</descANP>"
                              "<CODIF>123</CODIF><qTemp>40.5000</qTemp><UFCons>SP</UFCons>"
                              "<CIDE><qBCProd>40.5000</qBCProd><vAliqProd>0.1000</vAliqProd><vCIDE>4.05</vCIDE></CIDE>"
@@ -765,7 +739,7 @@ TEST_F(TNFeXmlWriterCombTest, CombWritesFuelGroupsInCurrentForm) {
 TEST_F(TNFeXmlWriterCombTest, CombLeavesOutEmptyOptionalGroups) {
     Comb().CODIF = QStringLiteral("   ");
     Comb().encerrante.nTanque = 2;  // no nozzle: no encerrante
-    EXPECT_EQ(Nomes(Gerar()), QStringLiteral("cProdANP|descANP|UFCons"));
+    EXPECT_EQ(Filhos(Gerar()), QStringLiteral("cProdANP|descANP|UFCons"));
     Comb().cProdANP = 0;
     EXPECT_TRUE(Gerar().IsNull());
 }
@@ -774,12 +748,12 @@ TEST_F(TNFeXmlWriterCombTest, CombWritesGasSharesOnlyForLiquefiedPetroleumGas) {
     Comb().pGLP = Currency(100);
     Comb().pGNn = Currency(20);
     Comb().vPart = Currency(3.5);
-    EXPECT_EQ(Nomes(Gerar()), QStringLiteral("cProdANP|descANP|UFCons"));
+    EXPECT_EQ(Filhos(Gerar()), QStringLiteral("cProdANP|descANP|UFCons"));
     Comb().cProdANP = 210203001;
     Comb().pGNn = Currency(0);
     Comb().vPart = Currency(0);
     const TKitXmlElement comb = Gerar();
-    EXPECT_EQ(Nomes(comb), QStringLiteral("cProdANP|descANP|pGLP|pGNn|pGNi|UFCons"));
+    EXPECT_EQ(Filhos(comb), QStringLiteral("cProdANP|descANP|pGLP|pGNn|pGNi|UFCons"));
     EXPECT_EQ(Filho(comb, QStringLiteral("pGLP")), QStringLiteral("<pGLP>100.00</pGLP>"));
     EXPECT_EQ(Filho(comb, QStringLiteral("pGNn")), QStringLiteral("<pGNn>0.0000</pGNn>"));
     EXPECT_EQ(Filho(comb, QStringLiteral("pGNi")), QStringLiteral("<pGNi>0.0000</pGNi>"));
@@ -836,7 +810,7 @@ TEST_F(TNFeXmlWriterCombTest, CombBelow200KeepsOlderFormWhenICMSValuesAreSet) {
         Comb().cProdANP = 320102001;
         Comb().UFCons = QStringLiteral("SP");
         if (c.Preparar) c.Preparar(Comb());
-        EXPECT_EQ(Nomes(Gerar()), QString::fromLatin1(c.Nomes));
+        EXPECT_EQ(Filhos(Gerar()), QString::fromLatin1(c.Nomes));
     }
     NFe.infNFe.versao = 1.10;
     Comb() = TComb();
@@ -844,7 +818,7 @@ TEST_F(TNFeXmlWriterCombTest, CombBelow200KeepsOlderFormWhenICMSValuesAreSet) {
     Comb().ICMSComb.vICMS = Currency(18);
     Comb().ICMSInter = {Currency(100), Currency(5)};
     Comb().ICMSCons = {Currency(100), Currency(7), QStringLiteral("MG")};
-    EXPECT_EQ(Texto(Gerar()),
+    EXPECT_EQ(Xml(Gerar()),
               QStringLiteral("<comb><cProdANP>320102001</cProdANP><ICMSComb><vBCICMS>0.00</vBCICMS><vICMS>18.00</vICMS>"
                              "<vBCICMSST>0.00</vBCICMSST><vICMSST>0.00</vICMSST></ICMSComb>"
                              "<ICMSInter><vBCICMSSTDest>100.00</vBCICMSSTDest><vICMSSTDest>5.00</vICMSSTDest>"
@@ -959,12 +933,9 @@ TEST_F(TNFeXmlWriterItensTest, ProdOfFilledProductsValidatesAgainstLayoutSchema)
     NovoItem(5).prod.nRECOPI = QStringLiteral("12345678901234567837");
 
     for (int i = 0; i < NFe.det.Count(); ++i) {
-        QByteArray xml = Writer.GerarProd(NFe.det[i]).Xml();
+        const QByteArray xml = Writer.GerarProd(NFe.det[i]).Xml();
         SCOPED_TRACE(xml.toStdString());
-        xml.insert(xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
-        const QString documento = pasta.Arquivo(QStringLiteral("prod%1.xml").arg(i));
-        QdTeste::GravarArquivo(documento, xml);
-        EXPECT_EQ(ErrosDoXmllint(xsd, documento), QString());
+        EXPECT_EQ(ErrosDoGrupo(xsd, xml, pasta.Arquivo(QStringLiteral("prod%1.xml").arg(i))), QString());
     }
     EXPECT_EQ(Alertas(), QStringList());
 }

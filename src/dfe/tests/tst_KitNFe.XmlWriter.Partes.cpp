@@ -7,45 +7,20 @@
 
 #include <QdTesting.h>
 
-#include <QProcess>
-
 namespace tst_KitNFe_XmlWriter_Partes_impl {
 
-// A production NF-e of São Paulo with an issuer and a recipient in Rio.
+// A production NF-e of São Paulo with an issuer and a recipient in Rio, the
+// optional fields of both filled.
 void PreencherPartes(TNFe& NFe) {
-    NFe.infNFe.versao = 4.00;
     NFe.ide.cUF = 35;
     NFe.ide.mod = 55;
     NFe.ide.tpAmb = taProducao;
-
-    TEmit& emitente = NFe.Emit;
-    emitente.CNPJCPF = QStringLiteral("11.222.333/0001-81");
-    emitente.xNome = QStringLiteral("COMERCIO QUINDORA LTDA");
-    emitente.xFant = QStringLiteral("QUINDORA");
-    emitente.enderEmit.xLgr = QStringLiteral("RUA DAS FLORES");
-    emitente.enderEmit.nro = QStringLiteral("100");
-    emitente.enderEmit.xCpl = QStringLiteral("SALA 2");
-    emitente.enderEmit.xBairro = QStringLiteral("CENTRO");
-    emitente.enderEmit.cMun = 3550308;
-    emitente.enderEmit.xMun = QStringLiteral("SAO PAULO");
-    emitente.enderEmit.UF = QStringLiteral("SP");
-    emitente.enderEmit.CEP = 1001000;
-    emitente.enderEmit.fone = QStringLiteral("(11) 3333-4444");
-    emitente.IE = QStringLiteral("110.042.490.114");  // valid in SP
-
-    TDest& dest = NFe.dest;
-    dest.CNPJCPF = QStringLiteral("123.456.789-09");
-    dest.xNome = QStringLiteral("MARIA DA SILVA");
-    dest.enderDest.xLgr = QStringLiteral("AV BRASIL");
-    dest.enderDest.nro = QStringLiteral("5");
-    dest.enderDest.xBairro = QStringLiteral("JARDIM");
-    dest.enderDest.cMun = 3304557;
-    dest.enderDest.xMun = QStringLiteral("RIO DE JANEIRO");
-    dest.enderDest.UF = QStringLiteral("RJ");
-    dest.enderDest.CEP = 20040002;
-    dest.enderDest.fone = QStringLiteral("21 99999-8888");
-    dest.indIEDest = TindIEDest::c9;
-    dest.email = QStringLiteral("maria@exemplo.com.br");
+    PreencherEmitenteEDestinatario(NFe);
+    NFe.Emit.xFant = QStringLiteral("QUINDORA");
+    NFe.Emit.enderEmit.xCpl = QStringLiteral("SALA 2");
+    NFe.Emit.enderEmit.fone = QStringLiteral("(11) 3333-4444");
+    NFe.dest.enderDest.fone = QStringLiteral("21 99999-8888");
+    NFe.dest.email = QStringLiteral("maria@exemplo.com.br");
 }
 
 void PreencherLocal(TRetirada& Local) {
@@ -65,17 +40,9 @@ void PreencherLocal(TRetirada& Local) {
     Local.IE = QStringLiteral("12.34");
 }
 
-struct TPartes {
+struct TPartes : TEscritaNFe {
     TPartes() { PreencherPartes(NFe); }
-    QStringList Alertas() { return AlertasDe(Writer); }
-
-    TNFe NFe;
-    TNFeXmlWriter Writer{NFe};
 };
-
-QString Xml(TKitXmlElement Elemento) {
-    return Elemento.IsNull() ? QStringLiteral("-") : QString::fromUtf8(Elemento.Xml());
-}
 
 QStringList Xmls(const TKitXmlElementos& Elementos) {
     QStringList r;
@@ -85,19 +52,6 @@ QStringList Xmls(const TKitXmlElementos& Elementos) {
 
 // The first child named Nome, serialised, or "-".
 QString Filho(TKitXmlElement Elemento, const char* Nome) { return Xml(Elemento.FirstChild(QString::fromLatin1(Nome))); }
-
-// The local names of the element's children, joined by "|".
-QString Filhos(TKitXmlElement Elemento) {
-    QStringList nomes;
-    for (TKitXmlElement e = Elemento.FirstChild(); !e.IsNull(); e = e.NextSibling()) nomes << e.LocalName();
-    return nomes.join(u'|');
-}
-
-QString Alerta(const char* ID, const char* Tag, const char* Descricao, const char* Mensagem) {
-    return QStringLiteral("TAG:%TAGNIVEL% ID:%1/%2(%3) - %4.")
-        .arg(QString::fromLatin1(ID), QString::fromLatin1(Tag), QString::fromUtf8(Descricao),
-             QString::fromUtf8(Mensagem));
-}
 
 const char* const ConteudoInvalido = "Conteúdo inválido";
 
@@ -552,13 +506,10 @@ TEST(NFeRetiradaEntrega, AddressesValidateAgainstTheLayoutSchema) {
     grupos << t.Writer.GerarEnderDest(uf);
 
     for (int i = 0; i < grupos.size(); ++i) {
-        QByteArray xml = grupos[i].Xml();
+        const QByteArray xml = grupos[i].Xml();
         SCOPED_TRACE(xml.toStdString());
         ASSERT_FALSE(xml.isEmpty());
-        xml.insert(xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
-        const QString arquivo = pasta.Arquivo(QStringLiteral("grupo%1.xml").arg(i));
-        QdTeste::GravarArquivo(arquivo, xml);
-        EXPECT_EQ(ErrosDoXmllint(xsd, arquivo), QString());
+        EXPECT_EQ(ErrosDoGrupo(xsd, xml, pasta.Arquivo(QStringLiteral("grupo%1.xml").arg(i))), QString());
     }
     EXPECT_EQ(t.Alertas(), QStringList());
 }

@@ -5,8 +5,6 @@
 
 #include <QdTesting.h>
 
-#include <QProcess>
-
 #include <functional>
 
 namespace tst_KitNFe_XmlWriter_Reforma_impl {
@@ -19,11 +17,8 @@ const QString ChaveDigitoErrado = QStringLiteral("431905998887770001005500100000
 TDateTime Data(Word Ano, Word Mes, Word Dia) { return EncodeDate(Ano, Mes, Dia); }
 
 // One NF-e of layout 4.00 with one item, and its writer.
-struct TNotaReforma {
-    TNotaReforma() : Item(NFe.det.New()) {
-        NFe.infNFe.versao = 4.00;
-        NFe.ide.mod = 55;
-    }
+struct TNotaReforma : TEscritaNFe {
+    TNotaReforma() : Item(NFe.det.New()) { NFe.ide.mod = 55; }
     TIBSCBS& IBSCBS() { return Item.imposto.IBSCBS; }
     void ComCST(TCSTIBSCBS CST, const char* cClassTrib = "000001") {
         IBSCBS().CST = CST;
@@ -34,28 +29,9 @@ struct TNotaReforma {
         NFe.ide.gCompraGov.tpOperGov = TtpOperGov::c2;
         NFe.ide.gCompraGov.pRedutor = 10;
     }
-    QStringList Alertas() { return AlertasDe(Writer); }
 
-    TNFe NFe;
-    TNFeXmlWriter Writer{NFe};
     TDetCollectionItem& Item;
 };
-
-QString Xml(TKitXmlElement Elemento) {
-    return Elemento.IsNull() ? QStringLiteral("-") : QString::fromUtf8(Elemento.Xml());
-}
-
-// The local names of the element's children, joined by "|".
-QString Filhos(TKitXmlElement Elemento) {
-    QStringList nomes;
-    for (TKitXmlElement e = Elemento.FirstChild(); !e.IsNull(); e = e.NextSibling()) nomes << e.LocalName();
-    return nomes.join(u'|');
-}
-
-QString Alerta(const char* ID, const char* Tag, const char* Descricao, const char* Mensagem) {
-    return QStringLiteral("TAG:%TAGNIVEL% ID:") + QString::fromUtf8(ID) + u'/' + QString::fromUtf8(Tag) + u'(' +
-           QString::fromUtf8(Descricao) + QStringLiteral(") - ") + QString::fromUtf8(Mensagem) + u'.';
-}
 
 using TPreparo = std::function<void(TNotaReforma&)>;
 
@@ -649,13 +625,10 @@ TEST(TNFeXmlWriter, ReformGroupsValidateAgainstTheLayoutSchema) {
     grupos << n.Writer.GerarIBSCBSTot() << n.Writer.GerarISTot();
 
     for (int i = 0; i < grupos.size(); ++i) {
-        QByteArray xml = grupos[i].Xml();
+        const QByteArray xml = grupos[i].Xml();
         SCOPED_TRACE(xml.toStdString());
         ASSERT_FALSE(xml.isEmpty());
-        xml.insert(xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
-        const QString arquivo = pasta.Arquivo(QStringLiteral("grupo%1.xml").arg(i));
-        QdTeste::GravarArquivo(arquivo, xml);
-        EXPECT_EQ(ErrosDoXmllint(xsd, arquivo), QString());
+        EXPECT_EQ(ErrosDoGrupo(xsd, xml, pasta.Arquivo(QStringLiteral("grupo%1.xml").arg(i))), QString());
     }
     EXPECT_EQ(n.Alertas(), QStringList());
 }

@@ -5,44 +5,12 @@
 
 #include <QdTesting.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-
 // Tests stay inside the namespace: in a unity batch another test file's
 // using-directive could otherwise make these helper names ambiguous.
 namespace tst_KitNFe_XmlWriter_Totais_impl {
 
 // A model of layout 4.00 and its writer; the groups are called one by one.
-struct TTotais {
-    TTotais() { NFe.infNFe.versao = 4.00; }
-    QStringList Alertas() { return AlertasDe(Writer); }
-
-    TNFe NFe;
-    TNFeXmlWriter Writer{NFe};
-};
-
-QString Xml(TKitXmlElement Elemento) {
-    return Elemento.IsNull() ? QStringLiteral("-") : QString::fromUtf8(Elemento.Xml());
-}
-
-QString Xml(const TKitXmlElementos& Elementos) {
-    QString r;
-    for (const TKitXmlElement& e : Elementos) r += QString::fromUtf8(e.Xml());
-    return r;
-}
-
-// The local names of the element's children, joined by "|".
-QString Filhos(TKitXmlElement Elemento) {
-    QStringList nomes;
-    for (TKitXmlElement e = Elemento.FirstChild(); !e.IsNull(); e = e.NextSibling()) nomes << e.LocalName();
-    return nomes.join(u'|');
-}
-
-QString Alerta(const char* ID, const char* Tag, const char* Descricao, const char* Mensagem) {
-    return QStringLiteral("TAG:%TAGNIVEL% ID:%1/%2(%3) - %4.")
-        .arg(QString::fromUtf8(ID), QString::fromUtf8(Tag), QString::fromUtf8(Descricao), QString::fromUtf8(Mensagem));
-}
+using TTotais = TEscritaNFe;
 
 QStringList Linhas(std::initializer_list<QString> Alertas) { return QStringList(Alertas); }
 
@@ -861,12 +829,9 @@ TEST(TNFeXmlWriterTotais, GroupsValidateAgainstTheLayoutSchema) {
                                      w.GerarPag().value(0).Xml()};
     ASSERT_EQ(t.Alertas(), QStringList());
     int n = 0;
-    for (QByteArray xml : documentos) {
+    for (const QByteArray& xml : documentos) {
         SCOPED_TRACE(xml.toStdString());
-        xml.insert(xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
-        const QString arquivo = pasta.Arquivo(QStringLiteral("grupo%1.xml").arg(++n));
-        QdTeste::GravarArquivo(arquivo, xml);
-        EXPECT_EQ(ErrosDoXmllint(xsd, arquivo), QString());
+        EXPECT_EQ(ErrosDoGrupo(xsd, xml, pasta.Arquivo(QStringLiteral("grupo%1.xml").arg(++n))), QString());
     }
 }
 

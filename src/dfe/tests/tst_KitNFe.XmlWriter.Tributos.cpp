@@ -5,19 +5,14 @@
 
 #include <QdTesting.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-
 namespace tst_KitNFe_XmlWriter_Tributos_impl {
 
 Currency Reais(double Valor) { return Currency(Valor); }
 
 // One NF-e item of layout 4.00 with its writer, in the state the render entry
 // leaves it for that layout.
-struct TItemTributos {
+struct TItemTributos : TEscritaNFe {
     TItemTributos() {
-        NFe.infNFe.versao = 4.00;
         NFe.ide.mod = 55;
         Writer.FormatoPercentual = tcDecimal4;
     }
@@ -26,27 +21,9 @@ struct TItemTributos {
         NFe.infNFe.versao = Versao;
         Writer.FormatoPercentual = Percentual;
     }
-    QStringList Alertas() { return AlertasDe(Writer); }
 
-    TNFe NFe;
-    TNFeXmlWriter Writer{NFe};
     TDetCollectionItem& Item = NFe.det.New();
 };
-
-QString Xml(TKitXmlElement Elemento) {
-    return Elemento.IsNull() ? QStringLiteral("-") : QString::fromUtf8(Elemento.Xml());
-}
-
-QString Xml(const TKitXmlElementos& Elementos) {
-    QString r;
-    for (const TKitXmlElement& e : Elementos) r += Xml(e);
-    return r;
-}
-
-QString Alerta(const char* ID, const char* Tag, const char* Descricao, const char* Mensagem) {
-    return QStringLiteral("TAG:%TAGNIVEL% ID:") + QString::fromUtf8(ID) + u'/' + QString::fromUtf8(Tag) + u'(' +
-           QString::fromUtf8(Descricao) + QStringLiteral(") - ") + QString::fromUtf8(Mensagem) + u'.';
-}
 
 QStringList Alertas(std::initializer_list<QString> Linhas) { return QStringList(Linhas); }
 
@@ -54,14 +31,6 @@ const char* const MsgFormasPIS =
     "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>";
 const char* const MsgFormasCOFINS =
     "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>";
-
-// Runs xmllint over Xml (given without namespace) against Esquema; the error
-// text when it fails.
-QString ValidarComXmllint(const QString& Esquema, QByteArray Xml, const QString& Arquivo) {
-    Xml.insert(Xml.indexOf('>'), " xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
-    QdTeste::GravarArquivo(Arquivo, Xml);
-    return ErrosDoXmllint(Esquema, Arquivo);
-}
 
 // The tests stay inside the namespace: in a unity build the helpers of the
 // other writer test files (Xml, Alerta) are visible too.
@@ -687,8 +656,7 @@ TEST(TNFeXmlWriterTributos, ItemGroupsValidateAgainstTheLayoutSchema) {
     };
     for (int n = 0; n < int(std::size(documentos)); ++n) {
         SCOPED_TRACE(documentos[n].toStdString());
-        EXPECT_EQ(ValidarComXmllint(xsd, documentos[n], pasta.Arquivo(QStringLiteral("grupo%1.xml").arg(n))),
-                  QString());
+        EXPECT_EQ(ErrosDoGrupo(xsd, documentos[n], pasta.Arquivo(QStringLiteral("grupo%1.xml").arg(n))), QString());
     }
     EXPECT_EQ(t.Alertas(), QStringList());
 }

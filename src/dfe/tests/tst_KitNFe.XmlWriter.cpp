@@ -18,10 +18,6 @@ const QString ChaveBase = QStringLiteral("35261211222333000181550010000001231246
 // A valid NF-e key to reference (RS, May 2019, digit 6).
 const QString ChaveReferenciada = QStringLiteral("43190599888777000100550010000004561123456706");
 
-TDateTime Instante(Word Ano, Word Mes, Word Dia, Word Hora = 0, Word Minuto = 0, Word Segundo = 0) {
-    return EncodeDate(Ano, Mes, Dia) + EncodeTime(Hora, Minuto, Segundo, 0).Value();
-}
-
 void PreencherNFe(TNFe& NFe) {
     NFe.infNFe.versao = 4.00;
     NFe.ide.cUF = 35;
@@ -30,63 +26,22 @@ void PreencherNFe(TNFe& NFe) {
     NFe.ide.mod = 55;
     NFe.ide.serie = 1;
     NFe.ide.nNF = 123;
-    NFe.ide.dhEmi = Instante(2026, 12, 13, 10, 30);
+    NFe.ide.dhEmi = InstanteNota(2026, 12, 13, 10, 30);
     NFe.ide.cMunFG = 3550308;
     NFe.ide.verProc = QStringLiteral("Quindora 1.0");
-    // Issuer and recipient complete, so that their own groups add no alert.
-    TEmit& emitente = NFe.Emit;
-    emitente.CNPJCPF = QStringLiteral("11.222.333/0001-81");
-    emitente.xNome = QStringLiteral("COMERCIO QUINDORA LTDA");
-    emitente.enderEmit.xLgr = QStringLiteral("RUA DAS FLORES");
-    emitente.enderEmit.nro = QStringLiteral("100");
-    emitente.enderEmit.xBairro = QStringLiteral("CENTRO");
-    emitente.enderEmit.cMun = 3550308;
-    emitente.enderEmit.xMun = QStringLiteral("SAO PAULO");
-    emitente.enderEmit.UF = QStringLiteral("SP");
-    emitente.enderEmit.CEP = 1001000;
-    emitente.IE = QStringLiteral("110.042.490.114");
-    TDest& dest = NFe.dest;
-    dest.CNPJCPF = QStringLiteral("123.456.789-09");
-    dest.xNome = QStringLiteral("MARIA DA SILVA");
-    dest.enderDest.xLgr = QStringLiteral("AV BRASIL");
-    dest.enderDest.nro = QStringLiteral("5");
-    dest.enderDest.xBairro = QStringLiteral("JARDIM");
-    dest.enderDest.cMun = 3304557;
-    dest.enderDest.xMun = QStringLiteral("RIO DE JANEIRO");
-    dest.enderDest.UF = QStringLiteral("RJ");
-    dest.enderDest.CEP = 20040002;
-    dest.indIEDest = TindIEDest::c9;
+    PreencherEmitenteEDestinatario(NFe);
 }
 
 // A filled document with its writer; offsets fixed at "-03:00".
-struct TEscrita {
+struct TEscrita : TEscritaNFe {
     TEscrita() {
         PreencherNFe(NFe);
         Writer.TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
     }
     void Gerar() { Writer.GerarDocumentoXml(); }
     TKitXmlElement InfNFe() { return Writer.Documento().Root().FirstChild(QStringLiteral("infNFe")); }
-    QString Grupo(const QString& Nome) {
-        TKitXmlElement e = InfNFe().FirstChild(Nome);
-        return e.IsNull() ? QStringLiteral("-") : QString::fromUtf8(e.Xml());
-    }
-    QStringList Alertas() { return AlertasDe(Writer); }
-
-    TNFe NFe;
-    TNFeXmlWriter Writer{NFe};
+    QString Grupo(const QString& Nome) { return Xml(InfNFe().FirstChild(Nome)); }
 };
-
-// The local names of the element's children, joined by "|".
-QString Filhos(TKitXmlElement Elemento) {
-    QStringList nomes;
-    for (TKitXmlElement e = Elemento.FirstChild(); !e.IsNull(); e = e.NextSibling()) nomes << e.LocalName();
-    return nomes.join(u'|');
-}
-
-QString Alerta(const QString& ID, const QString& Tag, const QString& Descricao, const QString& Mensagem) {
-    return QStringLiteral("TAG:%TAGNIVEL% ID:") + ID + u'/' + Tag + u'(' + Descricao + QStringLiteral(") - ") +
-           Mensagem + u'.';
-}
 
 // The ide of PreencherNFe at 4.00, split where the rows below insert tags.
 const char* const IdeInicio400 =
@@ -393,8 +348,8 @@ TEST(TNFeXmlWriter, IdeTagsFollowVersionAndConditions) {
          "<indPres>0</indPres><procEmi>0</procEmi><verProc>Quindora 1.0</verProc></ide>"},
         {"Completo400",
          [](TNFe& n) {
-             n.ide.dhSaiEnt = Instante(2026, 12, 14, 8, 5, 9);
-             n.ide.dPrevEntrega = Instante(2026, 12, 20);
+             n.ide.dhSaiEnt = InstanteNota(2026, 12, 14, 8, 5, 9);
+             n.ide.dPrevEntrega = InstanteNota(2026, 12, 20);
              n.ide.cMunFGIBS = 3304557;
              n.ide.finNFe = TfinNFe::c5;
              n.ide.tpNFCredito = TtpNFCredito::c02;
@@ -420,7 +375,7 @@ TEST(TNFeXmlWriter, IdeTagsFollowVersionAndConditions) {
          "<verProc>Quindora 1.0</verProc></ide>"},
         {"Contingencia400",
          [](TNFe& n) {
-             n.ide.dhCont = Instante(2026, 12, 13, 9, 0);
+             n.ide.dhCont = InstanteNota(2026, 12, 13, 9, 0);
              n.ide.xJust = QStringLiteral("SEFAZ fora do ar desde as nove horas");
              n.ide.NFref.New().refNFe = ChaveReferenciada;
          },
@@ -466,13 +421,13 @@ TEST(TNFeXmlWriter, IdeOfOlderLayouts) {
         TEscrita t;
         t.NFe.infNFe.versao = c.Versao;
         t.NFe.ide.indPag = TdfeIndicadorPagamento::c1;
-        t.NFe.ide.dhSaiEnt = Instante(2026, 12, 14, 8, 5, 9);
+        t.NFe.ide.dhSaiEnt = InstanteNota(2026, 12, 14, 8, 5, 9);
         t.NFe.ide.hSaiEnt = EncodeTime(8, 5, 9, 0);
         // Debit notes, intermediaries and the IBS municipality exist from 4.00 on only.
         t.NFe.ide.finNFe = TfinNFe::c6;
         t.NFe.ide.tpNFDebito = TtpNFDebito::c03;
         t.NFe.ide.indIntermed = TindIntermed::c1;
-        t.NFe.ide.dhCont = Instante(2026, 12, 13, 9, 0);
+        t.NFe.ide.dhCont = InstanteNota(2026, 12, 13, 9, 0);
         t.NFe.ide.xJust = QStringLiteral("SEFAZ fora do ar");
         t.NFe.ide.NFref.New().refNFe = ChaveReferenciada;
         t.Gerar();
@@ -490,7 +445,7 @@ TEST(TNFeXmlWriter, IdeWritesDhSaiEntOnlyForModel55WithDate) {
         SCOPED_TRACE(testing::Message() << c.Modelo << (c.ComSaida ? " with" : " without") << " exit");
         TEscrita t;
         t.NFe.ide.mod = c.Modelo;
-        if (c.ComSaida) t.NFe.ide.dhSaiEnt = Instante(2026, 12, 14, 8, 0);
+        if (c.ComSaida) t.NFe.ide.dhSaiEnt = InstanteNota(2026, 12, 14, 8, 0);
         t.Gerar();
         EXPECT_EQ(t.Grupo(QStringLiteral("ide")).contains(QStringLiteral("<dhSaiEnt>")), c.Escreve);
     }
@@ -666,30 +621,34 @@ TEST(TNFeXmlWriter, DataHoraComFusoByDetectionMode) {
         {"Manual",
          {tzManual, QStringLiteral("-01:00")},
          35,
-         Instante(2026, 1, 2, 3, 4, 5),
+         InstanteNota(2026, 1, 2, 3, 4, 5),
          "2026-01-02T03:04:05-01:00"},
-        {"Acre", {tzPCN, {}}, 12, Instante(2026, 1, 2, 3, 4, 5), "2026-01-02T03:04:05-05:00"},
-        {"Amazonas", {tzPCN, {}}, 13, Instante(2017, 12, 1), "2017-12-01T00:00:00-04:00"},
-        {"BahiaNoVerao", {tzPCN, {}}, 29, Instante(2017, 12, 1), "2017-12-01T00:00:00-03:00"},
-        {"MatoGrossoNoVerao", {tzPCN, {}}, 51, Instante(2017, 12, 1), "2017-12-01T00:00:00-03:00"},
-        {"MatoGrossoForaDoVerao", {tzPCN, {}}, 51, Instante(2019, 12, 1), "2019-12-01T00:00:00-04:00"},
-        {"SaoPauloNoVerao", {tzPCN, {}}, 35, Instante(2017, 12, 1), "2017-12-01T00:00:00-02:00"},
-        {"SaoPauloDepoisDoUltimoVerao", {tzPCN, {}}, 35, Instante(2019, 12, 1), "2019-12-01T00:00:00-03:00"},
+        {"Acre", {tzPCN, {}}, 12, InstanteNota(2026, 1, 2, 3, 4, 5), "2026-01-02T03:04:05-05:00"},
+        {"Amazonas", {tzPCN, {}}, 13, InstanteNota(2017, 12, 1), "2017-12-01T00:00:00-04:00"},
+        {"BahiaNoVerao", {tzPCN, {}}, 29, InstanteNota(2017, 12, 1), "2017-12-01T00:00:00-03:00"},
+        {"MatoGrossoNoVerao", {tzPCN, {}}, 51, InstanteNota(2017, 12, 1), "2017-12-01T00:00:00-03:00"},
+        {"MatoGrossoForaDoVerao", {tzPCN, {}}, 51, InstanteNota(2019, 12, 1), "2019-12-01T00:00:00-04:00"},
+        {"SaoPauloNoVerao", {tzPCN, {}}, 35, InstanteNota(2017, 12, 1), "2017-12-01T00:00:00-02:00"},
+        {"SaoPauloDepoisDoUltimoVerao", {tzPCN, {}}, 35, InstanteNota(2019, 12, 1), "2019-12-01T00:00:00-03:00"},
         // 2018's summer began on the first Sunday of November (the 4th).
-        {"Verao2018AindaNao", {tzPCN, {}}, 35, Instante(2018, 11, 3, 23, 59), "2018-11-03T23:59:00-03:00"},
-        {"Verao2018Comecou", {tzPCN, {}}, 35, Instante(2018, 11, 4), "2018-11-04T00:00:00-02:00"},
-        {"Verao2018UltimoDia", {tzPCN, {}}, 35, Instante(2019, 2, 16, 23), "2019-02-16T23:00:00-02:00"},
-        {"Verao2018Acabou", {tzPCN, {}}, 35, Instante(2019, 2, 17), "2019-02-17T00:00:00-03:00"},
-        {"Verao2016ComecaNoTerceiroDomingo", {tzPCN, {}}, 43, Instante(2016, 10, 16), "2016-10-16T00:00:00-02:00"},
-        {"Verao2016AindaNao", {tzPCN, {}}, 43, Instante(2016, 10, 15), "2016-10-15T00:00:00-03:00"},
+        {"Verao2018AindaNao", {tzPCN, {}}, 35, InstanteNota(2018, 11, 3, 23, 59), "2018-11-03T23:59:00-03:00"},
+        {"Verao2018Comecou", {tzPCN, {}}, 35, InstanteNota(2018, 11, 4), "2018-11-04T00:00:00-02:00"},
+        {"Verao2018UltimoDia", {tzPCN, {}}, 35, InstanteNota(2019, 2, 16, 23), "2019-02-16T23:00:00-02:00"},
+        {"Verao2018Acabou", {tzPCN, {}}, 35, InstanteNota(2019, 2, 17), "2019-02-17T00:00:00-03:00"},
+        {"Verao2016ComecaNoTerceiroDomingo", {tzPCN, {}}, 43, InstanteNota(2016, 10, 16), "2016-10-16T00:00:00-02:00"},
+        {"Verao2016AindaNao", {tzPCN, {}}, 43, InstanteNota(2016, 10, 15), "2016-10-15T00:00:00-03:00"},
         // Carnival years end one Sunday later.
-        {"Carnaval2015", {tzPCN, {}}, 53, Instante(2015, 2, 21), "2015-02-21T00:00:00-02:00"},
-        {"DepoisDoCarnaval2015", {tzPCN, {}}, 53, Instante(2015, 2, 22), "2015-02-22T00:00:00-03:00"},
-        {"Codigo91ComoDF", {tzPCN, {}}, 91, Instante(2017, 1, 10), "2017-01-10T00:00:00-02:00"},
+        {"Carnaval2015", {tzPCN, {}}, 53, InstanteNota(2015, 2, 21), "2015-02-21T00:00:00-02:00"},
+        {"DepoisDoCarnaval2015", {tzPCN, {}}, 53, InstanteNota(2015, 2, 22), "2015-02-22T00:00:00-03:00"},
+        {"Codigo91ComoDF", {tzPCN, {}}, 91, InstanteNota(2017, 1, 10), "2017-01-10T00:00:00-02:00"},
         // The test main runs in America/Sao_Paulo.
-        {"Sistema", {tzSistema, {}}, 12, Instante(2026, 1, 2, 3, 4, 5), "2026-01-02T03:04:05-03:00"},
-        {"SistemaNoVerao2017", {tzSistema, {}}, 12, Instante(2017, 12, 1), "2017-12-01T00:00:00-02:00"},
-        {"SistemaNaHoraQueNaoExiste", {tzSistema, {}}, 12, Instante(2018, 11, 4, 0, 30), "2018-11-04T00:30:00-02:00"},
+        {"Sistema", {tzSistema, {}}, 12, InstanteNota(2026, 1, 2, 3, 4, 5), "2026-01-02T03:04:05-03:00"},
+        {"SistemaNoVerao2017", {tzSistema, {}}, 12, InstanteNota(2017, 12, 1), "2017-12-01T00:00:00-02:00"},
+        {"SistemaNaHoraQueNaoExiste",
+         {tzSistema, {}},
+         12,
+         InstanteNota(2018, 11, 4, 0, 30),
+         "2018-11-04T00:30:00-02:00"},
         {"DataZeroVazia", {tzManual, QStringLiteral("-03:00")}, 35, TDateTime(), ""},
     };
     for (const auto& c : casos) {

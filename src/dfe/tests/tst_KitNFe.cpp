@@ -1,6 +1,8 @@
 #include <KitDFeException.h>
 #include <KitNFe.h>
 
+#include "NotaExemplo.h"
+
 #include <IniFiles.h>
 #include <QdTesting.h>
 #include <ztFunc.h>
@@ -33,10 +35,6 @@ protected:
         return m.hasMatch() ? m.captured(1) : QStringLiteral("-");
     }
 
-    static TDateTime Instante(Word Ano, Word Mes, Word Dia, Word Hora = 0, Word Minuto = 0) {
-        return EncodeDate(Ano, Mes, Dia) + EncodeTime(Hora, Minuto, 0, 0).Value();
-    }
-
     // What the emission fills before rendering, enough for a whole document.
     static void PreencherNFe(TNFe& NFe) {
         NFe.ide.cUF = 35;
@@ -44,7 +42,7 @@ protected:
         NFe.ide.natOp = QStringLiteral("VENDA");
         NFe.ide.serie = 1;
         NFe.ide.nNF = 123;
-        NFe.ide.dhEmi = Instante(2026, 12, 13, 10, 30);
+        NFe.ide.dhEmi = InstanteNota(2026, 12, 13, 10, 30);
         NFe.ide.cMunFG = 3550308;
         NFe.Emit.CNPJCPF = QStringLiteral("11222333000181");
         NFe.Emit.xNome = QStringLiteral("AÇÃO COMÉRCIO LTDA");
@@ -85,7 +83,7 @@ protected:
         nfe.ide.cUF = cUF;
         nfe.ide.mod = 65;
         nfe.ide.tpAmb = taHomologacao;
-        nfe.ide.dhEmi = Instante(2026, 12, 13, 10, 30);
+        nfe.ide.dhEmi = InstanteNota(2026, 12, 13, 10, 30);
         nfe.dest.CNPJCPF = CNPJCPFDest;
         nfe.total.ICMSTot.vNF = Currency(123.45);
         nfe.total.ICMSTot.vICMS = Currency(10.0);
@@ -192,6 +190,32 @@ TEST(TConfiguracoesNFe, IniKeepsNFeOptionsUnderTheirKeys) {
     copia.Copiar(origem);
     EXPECT_EQ(copia.Geral().VersaoQRCode(), veqr300);
     EXPECT_EQ(copia.Arquivos().PathNFe(), QStringLiteral("/notas"));
+}
+
+// The CSC signs every NFC-e's QR code: it stays out of the INI, but an old
+// INI that holds it still loads it.
+TEST(TConfiguracoesNFe, IniLeavesTheCSCOutAndAnOldOneStillLoads) {
+    TConfiguracoesNFe origem;
+    origem.Geral().SetIdCSC(QStringLiteral("2"));
+    origem.Geral().SetCSC(QStringLiteral("CSC-SECRETO-123"));
+    TMemIniFile ini;
+    origem.GravarIni(ini);
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("NFe"), QStringLiteral("CSC")));
+    TStringList texto;
+    ini.GetStrings(texto);
+    EXPECT_FALSE(texto.Text().contains(QStringLiteral("CSC-SECRETO-123")));
+    TConfiguracoesNFe lida;
+    lida.LerIni(ini);
+    EXPECT_EQ(lida.Geral().IdCSC(), QStringLiteral("000002"));
+    EXPECT_EQ(lida.Geral().CSC(), QString());
+
+    TStringList linhas;
+    linhas.SetText(QStringLiteral("[NFe]\r\nIdCSC=2\r\nCSC=CSC-SECRETO-123\r\n"));
+    TMemIniFile antigo;
+    antigo.SetStrings(linhas);
+    TConfiguracoesNFe carregada;
+    carregada.LerIni(antigo);
+    EXPECT_EQ(carregada.Geral().CSC(), QStringLiteral("CSC-SECRETO-123"));
 }
 
 TEST_F(TKitNFeTest, StatusCodesClassifyTheOutcome) {
@@ -406,7 +430,7 @@ TEST_F(TKitNFeTest, PastaArquivoNotaSplitsByModelLiteralAndIssueDate) {
     Conf().Arquivos().SetSepararPorMes(true);
     NotaFiscal& nota = NovaNota();
     nota.NFe().ide.mod = 65;
-    nota.NFe().ide.dhEmi = Instante(2025, 3, 5);
+    nota.NFe().ide.dhEmi = InstanteNota(2025, 3, 5);
     // Today (the pinned clock's December 2026) unless EmissaoPathNFe.
     EXPECT_EQ(nota.PastaArquivoNota(), Programa.Caminho() + QStringLiteral("/NFe/202612/NFCe/"));
     Conf().Arquivos().SetEmissaoPathNFe(true);

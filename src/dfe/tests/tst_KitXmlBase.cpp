@@ -1,9 +1,10 @@
 // The document the writers build and the readers walk. Its text must be the
 // one libxml2 writes for the same tree: stored notes, digests and the
 // authorities' parsers see no difference whichever wrote it.
+#include <KitException.h>
 #include <KitXmlBase.h>
 
-#include <gtest/gtest.h>
+#include <QdTesting.h>
 
 #include <QString>
 
@@ -177,6 +178,38 @@ TEST(TKitXmlDocument, LoadXmlKeepsNamesNamespacesAttributesAndText) {
     // Comments and processing instructions are not kept.
     ASSERT_TRUE(doc.LoadXml("<a><!-- nota --><?pi x?><b>1</b></a>"));
     EXPECT_EQ(doc.Xml(), ComDeclaracao("<a><b>1</b></a>"));
+}
+
+// Entities are declared only in a DTD: refusing every DOCTYPE leaves none to
+// expand (the nested ones below grew a small text without bound) or to fetch.
+TEST(TKitXmlDocument, LoadXmlRefusesAnyDoctypeAndKeepsTheDocumentEmpty) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString segredo = pasta.Arquivo(QStringLiteral("segredo.txt"));
+    QdTeste::GravarArquivo(segredo, "SEGREDO");
+    const QString mensagem = QStringLiteral(
+        "Documento XML recusado: ele traz uma declaração DOCTYPE, que documentos fiscais "
+        "eletrônicos não usam. Confira a origem do arquivo.");
+    struct {
+        const char* Nome;
+        QByteArray Texto;
+    } const casos[] = {
+        {"nested entities",
+         "<!DOCTYPE r [<!ENTITY a \"ha\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><r>&c;&c;</r>"},
+        {"external entity", "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + segredo.toUtf8() + "\">]><r>&x;</r>"},
+        {"external DTD", "<?xml version=\"1.0\"?><!DOCTYPE NFe SYSTEM \"http://127.0.0.1:9/nfe.dtd\"><NFe/>"},
+        {"bare DOCTYPE", "<!DOCTYPE r><r>1</r>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TKitXmlDocument doc;
+        ASSERT_TRUE(doc.LoadXml("<anterior/>"));
+        EXPECT_TRUE(QdTeste::Lanca<EKitException>([&] { doc.LoadXml(c.Texto); }, mensagem));
+        EXPECT_TRUE(doc.Root().IsNull());
+    }
+    // Without a DTD an entity reference is not even well-formed.
+    TKitXmlDocument doc;
+    EXPECT_FALSE(doc.LoadXml("<r>&x;</r>"));
 }
 
 TEST(TKitXmlDocument, TextsLongerThanABlockAndReuseAfterClear) {

@@ -7,8 +7,6 @@
 
 #include <QdTesting.h>
 
-#include <QProcess>
-
 #include <functional>
 
 namespace tst_KitXmlWriter_impl {
@@ -19,25 +17,10 @@ public:
     void GerarDocumentoXml() override {}
 };
 
-// The serialised element, or "-" when the writer returned none.
-QString Xml(TKitXmlElement Elemento) {
-    return Elemento.IsNull() ? QStringLiteral("-") : QString::fromUtf8(Elemento.Xml());
-}
-
-QStringList Alertas(TKitXmlWriter& Writer) {
-    QStringList r;
-    for (int i = 0; i < Writer.ListaDeAlertas().Count(); ++i) r << Writer.ListaDeAlertas()[i];
-    return r;
-}
-
 // The alert line of the default pattern for field "x" with ID "X01" and
 // description "Campo".
 QString Alerta(const QString& Mensagem) {
     return QStringLiteral("TAG:%TAGNIVEL% ID:X01/x(Campo) - ") + Mensagem + u'.';
-}
-
-TDateTime Instante(Word Ano, Word Mes, Word Dia, Word Hora = 0, Word Minuto = 0, Word Segundo = 0, Word MSeg = 0) {
-    return EncodeDate(Ano, Mes, Dia) + EncodeTime(Hora, Minuto, Segundo, MSeg).Value();
 }
 
 struct TCasoCampo {
@@ -60,7 +43,7 @@ void ConferirCasos(std::initializer_list<TCasoCampo> Casos,
         EXPECT_EQ(Xml(e), QString::fromUtf8(c.Esperado));
         QStringList esperadas;
         for (const auto& m : c.Mensagens) esperadas << Alerta(m);
-        EXPECT_EQ(Alertas(w), esperadas);
+        EXPECT_EQ(AlertasDe(w), esperadas);
     }
 }
 
@@ -80,14 +63,49 @@ TEST(TKitXmlWriter, AdicionarCampoCleansTexts) {
          "<x>L1;L2;L3;L4</x>"},
         {"reserved characters escaped", tcTexto, 1, 60, 1, QStringLiteral("A&B <c> \"d\" 'e'"),
          "<x>A&amp;B &lt;c&gt; \"d\" 'e'</x>"},
-        {"characters XML cannot hold are dropped", tcTexto, 1, 60, 1,
+        {"control characters dropped with an alert, a tab made a blank",
+         tcTexto,
+         1,
+         60,
+         1,
          QStringLiteral("A\x01"
                         "B\x1F"
-                        "C\tD"),
-         "<x>AB"
-         "C\tD</x>"},
-        {"characters beyond the BMP kept", tcTexto, 1, 60, 1, QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x98\x80"),
-         "<x>cafe \xF0\x9F\x98\x80</x>"},
+                        "C\tD\x7F\u0085"),
+         "<x>ABC D</x>",
+         {QStringLiteral("Caracteres não aceitos pela SEFAZ foram removidos [A\x01"
+                         "B\x1F"
+                         "C\tD\x7F\u0085]")}},
+        {"characters beyond Latin-1 without a plain form dropped with an alert",
+         tcTexto,
+         1,
+         60,
+         1,
+         QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x98\x80 \xE2\x98\x95 \xE4\xB8\xAD"),
+         "<x>cafe</x>",
+         {QString::fromUtf8("Caracteres não aceitos pela SEFAZ foram removidos [caf\xC3\xA9 \xF0\x9F\x98\x80 "
+                            "\xE2\x98\x95 \xE4\xB8\xAD]")}},
+        // What a product name pasted from a word processor or a web page brings.
+        {"typographic characters folded to their plain form", tcTexto, 1, 120, 1,
+         QStringLiteral("\u201CCaneca\u201D \u2018azul\u2019 \u2013 300\u00A0ml\u2026 10\u20AC \u2014 "
+                        "\uFB01na\u2122 \u2022 \u2212\u2009\u0151 \u200B\u00BD"),
+         "<x>\"Caneca\" 'azul' - 300\xC2\xA0ml... 10EUR - finaTM - - o \xC2\xBD</x>"},
+        {"folded text counts in the lengths",
+         tcTexto,
+         1,
+         3,
+         1,
+         QStringLiteral("a\u2026"),
+         "<x>a...</x>",
+         {QStringLiteral("Tamanho maior que o máximo permitido [a\u2026]")}},
+        {"nothing left of a required text",
+         tcTexto,
+         1,
+         60,
+         1,
+         QString::fromUtf8("\xF0\x9F\x98\x80"),
+         "<x/>",
+         {QString::fromUtf8("Caracteres não aceitos pela SEFAZ foram removidos [\xF0\x9F\x98\x80]"),
+          QStringLiteral("Nenhum valor informado")}},
         {"raw text keeps its blanks until the clean-up", tcTextoBruto, 1, 60, 1, QStringLiteral("  A  "), "<x>A</x>"},
         {"CDATA content", tcTexto, 1, 60, 1, QStringLiteral("<![CDATA[http://x/?a=1&b=<2>]]>"),
          "<x><![CDATA[http://x/?a=1&b=<2>]]></x>"},
@@ -107,7 +125,10 @@ TEST(TKitXmlWriter, AdicionarCampoWithoutTratarConteudoWritesTheTrimmedTextAsItI
 }
 
 TEST(TKitXmlWriter, AdicionarCampoFollowsTheTextOptions) {
-    ConferirCasos({{"accents and blanks kept", tcTexto, 1, 60, 1, QStringLiteral("Ação  X"), "<x>Ação  X</x>"}},
+    ConferirCasos({{"accents and blanks kept", tcTexto, 1, 60, 1, QStringLiteral("Ação  X"), "<x>Ação  X</x>"},
+                   // Latin-1 letters stay; the others take their plain form
+                   {"letters beyond Latin-1 without accents", tcTexto, 1, 60, 1,
+                    QStringLiteral("\u0152uvre \u0160ol \u017D\u0151 \u0192"), "<x>OEuvre Sol Zo f</x>"}},
                   [](TKitXmlWriterOptions& o) {
                       o.RetirarAcentos = false;
                       o.RetirarEspacos = false;
@@ -302,8 +323,8 @@ TEST(TKitXmlWriter, AdicionarCampoUsesDecimalChar) {
 // ---- Dates, times, booleans ---------------------------------------------------------------
 
 TEST(TKitXmlWriter, AdicionarCampoFormatsDatesAndTimes) {
-    const QVariant momento = Data(Instante(2026, 12, 13, 9, 5, 7, 600));
-    const QVariant meiaNoite = Data(Instante(2026, 12, 13));
+    const QVariant momento = Data(InstanteNota(2026, 12, 13, 9, 5, 7, 600));
+    const QVariant meiaNoite = Data(InstanteNota(2026, 12, 13));
     const QVariant soHora = Data(EncodeTime(9, 5, 7, 0));
     ConferirCasos({
         {"date", tcData, 10, 10, 1, momento, "<x>2026-12-13</x>"},
@@ -469,9 +490,9 @@ TEST(TKitXmlWriter, RegistrarAlertaFillsThePattern) {
     w.RegistrarAlerta(QStringLiteral("B02"), QStringLiteral("cUF"), QStringLiteral("m"), QStringLiteral("d"));
     w.RegistrarAlerta(QStringLiteral("B02"), QStringLiteral("cUF"), QStringLiteral("  "), QStringLiteral("d"));
     w.RegistrarAlerta(QStringLiteral("B02"), QStringLiteral("cUF"), QString(), QStringLiteral("d"));
-    EXPECT_EQ(Alertas(w), (QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:B04/natOp(Descrição da Natureza da "
-                                                      "Operação) - Conteúdo inválido."),
-                                       QStringLiteral("B02|cUF|m|d|%TAGNIVEL%|B02")}));
+    EXPECT_EQ(AlertasDe(w), (QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:B04/natOp(Descrição da Natureza da "
+                                                        "Operação) - Conteúdo inválido."),
+                                         QStringLiteral("B02|cUF|m|d|%TAGNIVEL%|B02")}));
 }
 
 TEST(TKitXmlWriter, AdicionarCampoTrimsIdAndTagOfItsAlerts) {
@@ -479,7 +500,7 @@ TEST(TKitXmlWriter, AdicionarCampoTrimsIdAndTagOfItsAlerts) {
     const auto e = w.AdicionarCampo(tcTexto, QStringLiteral(" B04 "), QStringLiteral(" natOp "), 1, 60, 1, QString(),
                                     QStringLiteral("Natureza"));
     EXPECT_EQ(Xml(e), QStringLiteral("<natOp/>"));
-    EXPECT_EQ(Alertas(w),
+    EXPECT_EQ(AlertasDe(w),
               QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:B04/natOp(Natureza) - Nenhum valor informado.")});
 }
 
@@ -487,12 +508,12 @@ TEST(TKitXmlWriter, AlertarOcorrenciasAlertsOnlyAboveTheMaximum) {
     TWriterTeste w;
     w.AlertarOcorrencias(QStringLiteral("B12a"), QStringLiteral("NFref"), 999, 999,
                          QStringLiteral("Quantidade de Documento Fiscal"));
-    EXPECT_TRUE(Alertas(w).isEmpty());
+    EXPECT_TRUE(AlertasDe(w).isEmpty());
     w.AlertarOcorrencias(QStringLiteral("B12a"), QStringLiteral("NFref"), 1000, 999,
                          QStringLiteral("Quantidade de Documento Fiscal"));
-    EXPECT_EQ(Alertas(w), QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:B12a/NFref(Quantidade de Documento Fiscal) - "
-                                                     "Número de ocorrências maior que o máximo permitido - Máximo "
-                                                     "999.")});
+    EXPECT_EQ(AlertasDe(w), QStringList{QStringLiteral("TAG:%TAGNIVEL% ID:B12a/NFref(Quantidade de Documento Fiscal) - "
+                                                       "Número de ocorrências maior que o máximo permitido - Máximo "
+                                                       "999.")});
 }
 
 // ---- CNPJ and CPF ---------------------------------------------------------------------------
@@ -526,7 +547,7 @@ TEST(TKitXmlWriter, AdicionarCNPJCPFChoosesCleansFillsAndChecks) {
         const auto e = w.AdicionarCNPJCPF(QStringLiteral("C02"), QStringLiteral("C03"), c.PreencherZeros, c.Obrigatorio,
                                           QString::fromUtf8(c.Valor));
         EXPECT_EQ(Xml(e), QString::fromUtf8(c.Esperado));
-        EXPECT_EQ(Alertas(w), c.Alertas);
+        EXPECT_EQ(AlertasDe(w), c.Alertas);
     }
 }
 
@@ -553,7 +574,7 @@ TEST(TKitXmlWriter, AdicionarCNPJWritesBrazilianPartiesAndEmptiesForeignOnes) {
         TWriterTeste w;
         const auto e = w.AdicionarCNPJ(QStringLiteral("B17"), QString::fromUtf8(c.Valor), true, c.cPais);
         EXPECT_EQ(Xml(e), QString::fromUtf8(c.Esperado));
-        EXPECT_EQ(Alertas(w), c.Alertas);
+        EXPECT_EQ(AlertasDe(w), c.Alertas);
     }
 }
 
@@ -655,16 +676,16 @@ TEST(KitXmlBase, LerValorTagReadsEveryKind) {
         {"x", tcDecimal4, 0.0},
         {"1250", tcDecimal2, 12.5, true},
         {"5", tcDecimal3, 0.005, true},
-        {"2026-12-13", tcData, QVariant::fromValue(Instante(2026, 12, 13))},
-        {"2026-12-13T09:05:07-03:00", tcDataHora, QVariant::fromValue(Instante(2026, 12, 13, 9, 5, 7))},
-        {"20261213", tcDataDigitos, QVariant::fromValue(Instante(2026, 12, 13))},
-        {"20261213090507", tcDataHoraDigitos, QVariant::fromValue(Instante(2026, 12, 13, 9, 5, 7))},
+        {"2026-12-13", tcData, QVariant::fromValue(InstanteNota(2026, 12, 13))},
+        {"2026-12-13T09:05:07-03:00", tcDataHora, QVariant::fromValue(InstanteNota(2026, 12, 13, 9, 5, 7))},
+        {"20261213", tcDataDigitos, QVariant::fromValue(InstanteNota(2026, 12, 13))},
+        {"20261213090507", tcDataHoraDigitos, QVariant::fromValue(InstanteNota(2026, 12, 13, 9, 5, 7))},
         {"", tcData, QVariant::fromValue(TDateTime())},
         {"09:05", tcHora, QVariant::fromValue(EncodeTime(9, 5, 0, 0))},
         {"090507", tcHoraDigitos, QVariant::fromValue(EncodeTime(9, 5, 7, 0))},
-        {"13/12/2026", tcDataBR, QVariant::fromValue(Instante(2026, 12, 13))},
-        {"12/13/2026", tcDataMDA, QVariant::fromValue(Instante(2026, 12, 13))},
-        {"13122026", tcDataDDMMAAAA, QVariant::fromValue(Instante(2026, 12, 13))},
+        {"13/12/2026", tcDataBR, QVariant::fromValue(InstanteNota(2026, 12, 13))},
+        {"12/13/2026", tcDataMDA, QVariant::fromValue(InstanteNota(2026, 12, 13))},
+        {"13122026", tcDataDDMMAAAA, QVariant::fromValue(InstanteNota(2026, 12, 13))},
         {"TRUE", tcBooleano, true},
         {"1", tcBooleanoTexto, false},
     };

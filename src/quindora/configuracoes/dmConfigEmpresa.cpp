@@ -5,13 +5,14 @@
 
 #include "uQD_Proc.h"
 
-#include <Dialogs.h>
+#include <MessageHook.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreSistema.h>
+#include <uEmpresaAtual.h>
 #include <uVarConst.h>
 
 #include <QDir>
@@ -23,7 +24,6 @@
 
 #include <limits>
 
-std::function<QString()> UFEmpresaAtual;
 TCriarNFe_Controlador400 CriarNFe_Controlador400;
 TCriarNFCe_Controlador400 CriarNFCe_Controlador400;
 std::function<IProductImagesServicesFactoryPtr(const QString& EndPoint, const QString& ApiKey)>
@@ -54,7 +54,7 @@ void ChecarPastaXml(bool Gravar, const QString& Pasta, const QString& Mensagem) 
     if (Gravar && (Pasta.trimmed().isEmpty() || !DirectoryExists(Pasta))) throw uAppCore::EValidationError(Mensagem);
 }
 
-QString UFEmpresa() { return UFEmpresaAtual ? UFEmpresaAtual() : QString(); }
+QString UFEmpresa() { return DadosEmpresaAtual().UF; }
 
 // ---- Per-user store -------------------------------------------------------------
 
@@ -104,7 +104,9 @@ QString TextoNumero(double Valor) { return QString::number(Valor, 'g', 17); }
 
 TConfig::TConfig(QObject* Owner, TDBContext Ctx) : TBizObj(Owner, Ctx) {
     IBTransaction1.SetDefaultDatabase(Ctx.Database);
-    IBTransaction1.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait"));
+    // Its own writes end at once: kept open read-write it would hold back
+    // garbage collection as the shared transaction once did.
+    IBTransaction1.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait\nno_auto_undo"));
 
     // Modify and insert are written by Tab_ParamUpdateRecord, never by these.
     IBUpdateSQL1.RefreshSQL().SetText(QStringLiteral("Select *\nfrom TABPARAM \nwhere\n  ACODEMPRESA = :ACODEMPRESA"));
@@ -118,7 +120,7 @@ TConfig::TConfig(QObject* Owner, TDBContext Ctx) : TBizObj(Owner, Ctx) {
     Tab_Param.BeforeOpen = [this](TDataSet&) {
         TParam& empresa = Tab_Param.ParamByName(QStringLiteral("ACODEMPRESA"));
         empresa.SetDataType(ftString);
-        const QString codigo = CodigoEmpresaAtual ? CodigoEmpresaAtual() : QString();
+        const QString codigo = DadosEmpresaAtual().Codigo;
         if (codigo.isEmpty())
             empresa.Clear();
         else
@@ -166,7 +168,7 @@ void TConfig::PreencherDadosSMTP(Byte Tipo, TSMTPData& Smtp) {
 }
 
 QString TConfig::CodigoEmpresa() const {
-    const QString codigo = CodigoEmpresaAtual ? CodigoEmpresaAtual() : QString();
+    const QString codigo = DadosEmpresaAtual().Codigo;
     if (!codigo.isEmpty() || !Tab_Param.Active() || Tab_Param.IsEmpty()) return codigo;
     return LerString(QStringLiteral("ACODEMPRESA"));
 }
@@ -185,9 +187,9 @@ void TConfig::SetCodCliente(int Valor) {
         if (IBSQL2.RowsAffected() == 0)
             throw EOperationError(
                 QStringLiteral("Configurações da empresa %1 não encontradas (TABPARAM)").arg(empresa));
-        IBTransaction1.CommitRetaining();
+        IBTransaction1.Commit();
     } catch (...) {
-        IBTransaction1.RollbackRetaining();
+        IBTransaction1.Rollback();
         throw;
     }
     Tab_Param.Refresh();
@@ -211,11 +213,12 @@ void TConfig::SairContingencia() {
 // Both directions now roll back and raise.
 void TConfig::GravarContingencia(Byte Modo, const QVariant& Frase, const QVariant& DataHora,
                                  const QString& Observacao) {
-    TIBTransaction& transacao = *Ctx.Transaction;
+    // In IBTransaction1: the bound transaction may be the shared one, which only reads.
+    TIBTransaction& transacao = IBTransaction1;
     if (!transacao.InTransaction()) transacao.StartTransaction();
     try {
         GravarLogSistemaNaTransacao(Observacao, 2, transacao);
-        IConsultaPtr Q = dmConfigEmpresa_impl::NovaConsulta(Ctx);
+        IConsultaPtr Q = dmConfigEmpresa_impl::NovaConsulta({Ctx.Database, &transacao});
         Q->GetSQL().SetText(QString::fromLatin1(dmConfigEmpresa_impl::SqlContingencia));
         Q->ParamByName(QStringLiteral("modo_emissao_nfe")).SetAsInteger(Modo);
         TParam& frase = Q->ParamByName(QStringLiteral("frase_conting"));
@@ -225,9 +228,10 @@ void TConfig::GravarContingencia(Byte Modo, const QVariant& Frase, const QVarian
         dataHora.SetDataType(ftDateTime);
         dataHora.SetValue(DataHora);
         Q->Execute();
-        transacao.CommitRetaining();
+        Q.reset();
+        transacao.Commit();
     } catch (...) {
-        transacao.RollbackRetaining();
+        transacao.Rollback();
         throw;
     }
     Tab_Param.Refresh();
@@ -250,7 +254,9 @@ INFeControladorPtr TConfig::CriarControladorNFe() {
                        "Verifique nas configurações e tente novamente"));
     GetLayoutNFe();
     if (!CriarNFe_Controlador400)
-        throw EInvalidOperation(QStringLiteral("TConfig: the NF-e controller factory is not registered"));
+        throw EInvalidOperation(
+            QStringLiteral("O módulo de NF-e não está disponível nesta instalação do Quindora. "
+                           "Procure o suporte para habilitar a emissão de notas fiscais."));
     const TLocalConfig& local = GetLocalConfig();
     INFeControladorPtr controlador =
         CriarNFe_Controlador400(GetAmbiente(), local.GetPastaSchemasNFe(), dmConfigEmpresa_impl::UFEmpresa(),
@@ -271,7 +277,9 @@ INFeControladorPtr TConfig::CriarControladorNFCe() {
     const QString urlConsulta =
         NFCeConfig.GetAmbiente() == 1 ? NFCeConfig.GetUrlConsultaProducao() : NFCeConfig.GetUrlConsultaHomologacao();
     if (!CriarNFCe_Controlador400)
-        throw EInvalidOperation(QStringLiteral("TConfig: the NFC-e controller factory is not registered"));
+        throw EInvalidOperation(
+            QStringLiteral("O módulo de NFC-e não está disponível nesta instalação do Quindora. "
+                           "Procure o suporte para habilitar a emissão de notas fiscais."));
     const TLocalConfig& local = GetLocalConfig();
     INFeControladorPtr controlador = CriarNFCe_Controlador400(
         NFCeConfig.GetAmbiente(), local.GetPastaSchemasNFe(), dmConfigEmpresa_impl::UFEmpresa(),

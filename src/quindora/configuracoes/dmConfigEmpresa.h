@@ -25,14 +25,9 @@
 struct TSMTPData;
 class TConfig;
 
-// ---- The current company ----------------------------------------------------
-
-// The company in use, until the company business object exists: start-up sets
-// both sources, tests set their own. CodigoEmpresaAtual is dmUsuarios' source,
-// shared so that one setting serves both units.
-extern std::function<QString()> CodigoEmpresaAtual;
-// The company's address state ("SP"); handed to the NF-e controllers.
-extern std::function<QString()> UFEmpresaAtual;
+// The company in use and its state ("SP", handed to the NF-e controllers) come
+// from FonteEmpresaAtual (uEmpresaAtual), which start-up sets and tests set
+// their own.
 
 // ---- Services of other subsystems --------------------------------------------
 
@@ -186,16 +181,17 @@ public:
     void PreencherDadosSMTP(Byte Tipo, TSMTPData& Smtp);
 
     // Stores cod_cliente of the current company (the row's own key when no
-    // company is known) at once in IBTransaction1, committed retaining, then
-    // refreshes the row. On error, EOperationError for a company without a
-    // row among them, IBTransaction1 is rolled back retaining and the error
-    // raised again.
+    // company is known) at once in IBTransaction1, committed, then refreshes
+    // the row. On error, EOperationError for a company without a row among
+    // them, IBTransaction1 is rolled back and the error raised again.
+    // Tab_Param's own changes are saved by a TConfig built on a session: the
+    // shared transaction only reads.
     void SetCodCliente(int Valor);
     // Modo: 4 FS-DA, 5 SVC-AN, 6 SVC-RS. Sets mode, reason and time in every
-    // row with an audit entry, commits the bound transaction retaining,
-    // refreshes and fires OnModoEmissaoAlterado. On error the transaction is
-    // rolled back retaining (the audit entry with it), the mode stays as it
-    // was and the error is raised again.
+    // row with an audit entry in IBTransaction1, commits it, refreshes and
+    // fires OnModoEmissaoAlterado. On error IBTransaction1 is rolled back (the
+    // audit entry with it), the mode stays as it was and the error is raised
+    // again.
     void EntrarContingencia(Byte Modo, const QString& Motivo);
     // Back to mode 0 with Null reason and time; otherwise as EntrarContingencia.
     void SairContingencia();

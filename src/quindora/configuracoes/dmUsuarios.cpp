@@ -3,6 +3,7 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
+#include <uEmpresaAtual.h>
 #include <uEventos.h>
 #include <uVarConst.h>
 #include <ztFunc.h>
@@ -13,19 +14,26 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-std::function<QString()> CodigoEmpresaAtual;
 TUsuarios* UsuarioLogado = nullptr;
 
 namespace dmUsuarios_impl {
 
-constexpr int IteracoesHash = 100000;
+// OWASP's current figure for PBKDF2-HMAC-SHA256.
+constexpr int IteracoesHashPadrao = 600000;
+// A stored count above this is refused unread: a row altered to ask for
+// billions of rounds would hold the logon for hours.
+constexpr int MaxIteracoesHash = 10 * IteracoesHashPadrao;
 constexpr int TamanhoSal = 16;
 constexpr int TamanhoHash = 32;
 const char* const PrefixoHash = "pbkdf2$";
+
+std::atomic<int> IteracoesHash{IteracoesHashPadrao};
 
 QByteArray Derivar(const QString& Senha, const QByteArray& Sal, int Iteracoes) {
     const QByteArray Texto = Senha.toUtf8();
@@ -41,20 +49,28 @@ QString GerarHash(const QString& Senha) {
     QByteArray Sal(TamanhoSal, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(Sal.data()), TamanhoSal) != 1)
         throw EOperationError(QStringLiteral("TCustomUsuarios: no random bytes for the password salt"));
+    const int Iteracoes = IteracoesHash;
     return QStringLiteral("%1%2$%3$%4")
         .arg(QLatin1String(PrefixoHash))
-        .arg(IteracoesHash)
-        .arg(QString::fromLatin1(Sal.toBase64()), QString::fromLatin1(Derivar(Senha, Sal, IteracoesHash).toBase64()));
+        .arg(Iteracoes)
+        .arg(QString::fromLatin1(Sal.toBase64()), QString::fromLatin1(Derivar(Senha, Sal, Iteracoes).toBase64()));
 }
 
 bool EhHash(const QString& Armazenada) { return Armazenada.startsWith(QLatin1String(PrefixoHash)); }
 
-bool ConferirHash(const QString& Armazenada, const QString& Senha) {
+// The rounds of a stored hash; 0 when it is malformed or asks for too many.
+int IteracoesDe(const QString& Armazenada) {
     const QStringList Partes = Armazenada.split(QLatin1Char('$'));
-    if (Partes.size() != 4) return false;
+    if (Partes.size() != 4) return 0;
     bool Ok = false;
     const int Iteracoes = Partes[1].toInt(&Ok);
-    if (!Ok || Iteracoes <= 0) return false;
+    return Ok && Iteracoes > 0 && Iteracoes <= MaxIteracoesHash ? Iteracoes : 0;
+}
+
+bool ConferirHash(const QString& Armazenada, const QString& Senha) {
+    const int Iteracoes = IteracoesDe(Armazenada);
+    if (Iteracoes == 0) return false;
+    const QStringList Partes = Armazenada.split(QLatin1Char('$'));
     const QByteArray Sal = QByteArray::fromBase64(Partes[2].toLatin1());
     const QByteArray Esperado = QByteArray::fromBase64(Partes[3].toLatin1());
     if (Esperado.size() != TamanhoHash) return false;
@@ -62,7 +78,25 @@ bool ConferirHash(const QString& Armazenada, const QString& Senha) {
     return CRYPTO_memcmp(Obtido.constData(), Esperado.constData(), TamanhoHash) == 0;
 }
 
-QString Empresa() { return CodigoEmpresaAtual ? CodigoEmpresaAtual() : QString(); }
+// Stores the password hashed with today's cost, in a session of its own
+// committed at once: the logon that proved it is no edit of the row.
+void RegravarSenha(const QVariant& Codigo, const QString& Senha) {
+    auto Sessao = Connection->NovaSessao();
+    Sessao->StartTransaction();
+    try {
+        IConsultaPtr Q = Sessao->NovaConsulta();
+        Q->GetSQL().SetText(QStringLiteral("update usuarios set asenha = :asenha where acodusuario = :acodusuario"));
+        Q->ParamByName(QStringLiteral("asenha")).SetAsString(GerarHash(Senha));
+        Q->ParamByName(QStringLiteral("acodusuario")).SetValue(Codigo);
+        Q->Execute();
+        Sessao->Commit();
+    } catch (...) {
+        Sessao->Rollback();
+        throw;
+    }
+}
+
+QString Empresa() { return DadosEmpresaAtual().Codigo; }
 
 bool Logico(TDataSetBizObj& Obj, const QString& Campo) {
     return Obj.FieldByName(Campo).AsString() == QLatin1String("T");
@@ -184,24 +218,22 @@ bool TCustomUsuarios::ConferirSenha(const QString& Senha) {
     const QVariant Codigo = GetCodigo();
     if (Codigo.isNull()) return false;
     const QString Armazenada = FieldByName(QStringLiteral("ASenha")).AsString();
-    if (Armazenada.isEmpty()) return Senha.isEmpty();
-    if (EhHash(Armazenada)) return ConferirHash(Armazenada, Senha);
+    // A row without a password opens to nobody, not to an empty answer.
+    if (Senha.isEmpty() || Armazenada.isEmpty()) return false;
+    if (EhHash(Armazenada)) {
+        if (!ConferirHash(Armazenada, Senha)) return false;
+        // A hash of an older, cheaper cost is raised to today's.
+        if (IteracoesDe(Armazenada) < IteracoesHash) RegravarSenha(Codigo, Senha);
+        return true;
+    }
     if (Desembaralhar(Armazenada) != Senha) return false;
     // The old scrambled form is reversible: replace it at the first match.
-    auto Sessao = Connection->NovaSessao();
-    Sessao->StartTransaction();
-    try {
-        IConsultaPtr Q = Sessao->NovaConsulta();
-        Q->GetSQL().SetText(QStringLiteral("update usuarios set asenha = :asenha where acodusuario = :acodusuario"));
-        Q->ParamByName(QStringLiteral("asenha")).SetAsString(GerarHash(Senha));
-        Q->ParamByName(QStringLiteral("acodusuario")).SetValue(Codigo);
-        Q->Execute();
-        Sessao->Commit();
-    } catch (...) {
-        Sessao->Rollback();
-        throw;
-    }
+    RegravarSenha(Codigo, Senha);
     return true;
+}
+
+void TCustomUsuarios::DefinirIteracoesHash(int Iteracoes) {
+    dmUsuarios_impl::IteracoesHash = Iteracoes > 0 ? Iteracoes : dmUsuarios_impl::IteracoesHashPadrao;
 }
 
 bool TCustomUsuarios::GetSupervisor() { return dmUsuarios_impl::Logico(*this, QStringLiteral("LSupervisor")); }
@@ -381,8 +413,13 @@ void TCustomUsuarios::qryGruposAfterPost(TDataSet& DataSet) {
 }
 
 int TCustomUsuarios::ApplyUpdates() {
+    // A group row the database refuses takes the user's row back with it:
+    // written alone, it would go out with the next commit of the shared
+    // transaction while the save was reported as failed.
+    TIBSavepoint Gravacao(*qryDados.Transaction());
     const int Erros = TPessoas::ApplyUpdates();
     if (Erros == 0 && qryGrupos.Active() && qryGrupos.ChangeCount() > 0) qryGrupos.ApplyUpdates();
+    Gravacao.Release();
     return Erros;
 }
 

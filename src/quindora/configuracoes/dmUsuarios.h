@@ -14,13 +14,13 @@
 
 class TStrings;
 
-// The current company's code as text; set by start-up (tests set their own).
-// Unset, look-ups restricted to the company match no row.
-extern std::function<QString()> CodigoEmpresaAtual;
+// The current company's code comes from FonteEmpresaAtual (uEmpresaAtual);
+// unset, look-ups restricted to the company match no row.
 
-// Passwords are stored as "pbkdf2$iter$salt$hash" (salted PBKDF2-HMAC-SHA256),
-// never as clear or reversible text; rows still holding the old program's
-// scrambled form are accepted once by ConferirSenha and rewritten hashed.
+// Passwords are stored as "pbkdf2$iter$salt$hash" (salted PBKDF2-HMAC-SHA256,
+// 600 000 rounds; stored counts up to 6 000 000 are read), never as clear or
+// reversible text; rows still holding the old program's scrambled form are
+// accepted once by ConferirSenha and rewritten hashed.
 class TCustomUsuarios : public TPessoas {
     Q_OBJECT
 public:
@@ -38,8 +38,9 @@ public:
     // The password already stored keeps its hash, so it audits as unchanged.
     void SetSenha(const QString& Senha);
     // The stored form cannot give the clear password back: callers compare
-    // the typed text with this instead. An old scrambled row that matches is
-    // rewritten hashed in a session of its own, committed at once.
+    // the typed text with this instead. An empty password never matches. An
+    // old scrambled row, or a hash of fewer rounds than today's, that matches
+    // is rewritten hashed in a session of its own, committed at once.
     bool ConferirSenha(const QString& Senha);
     bool GetSupervisor();
     bool GetProtegido();
@@ -54,9 +55,13 @@ public:
 
     static bool ObterNomeUsuario(int Codigo, QString& Nome);
     static constexpr int MaxTamanhoSenha() { return 10; }
+    // PBKDF2 rounds of the hashes written from now on (600 000). Only tests
+    // lower it, to stay fast; 0 or less restores the default.
+    static void DefinirIteracoesHash(int Iteracoes);
 
     // Writes the row's pending change and then its pending group rows, in
-    // the object's transaction (the caller commits).
+    // the object's transaction (the caller commits); all or nothing: when a
+    // row is refused, every change stays pending and the error is raised.
     int ApplyUpdates() override;
 
     // The groups of the current row ("usuario_id", "grupo_id", "anomeusuario",

@@ -10,7 +10,10 @@
 #include <dmSequencias.h>
 #include <uAppCoreLogger.h>
 #include <uAppCorePermissoes.h>
+#include <uEmpresaAtual.h>
 #include <uVarConst.h>
+
+#include <qd_esquema.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,8 +27,10 @@
 
 namespace uDatabaseManager_impl {
 
-QString TransacaoWait() { return QStringLiteral("read_committed\nrec_version\nwait"); }
-QString TransacaoNowait() { return QStringLiteral("read_committed\nrec_version\nnowait"); }
+// Without an undo log, as every session: a rolled-back correction is marked
+// dead instead of backed out (and correction 26 takes a sequence number).
+QString TransacaoWait() { return QStringLiteral("read_committed\nrec_version\nwait\nno_auto_undo"); }
+QString TransacaoNowait() { return QStringLiteral("read_committed\nrec_version\nnowait\nno_auto_undo"); }
 // The word that ends the program list's log texts.
 QString Cadprog() { return QStringLiteral("\"cadprog\""); }
 constexpr int TamanhoLote = 20;
@@ -153,7 +158,7 @@ void ApagarArquivoDoPrograma(const QString& Nome) {
         throw EInOutError(QStringLiteral("Cannot delete %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
 }
 
-QString EmpresaAtual() { return CodigoEmpresaAtual ? CodigoEmpresaAtual() : QString(); }
+QString EmpresaAtual() { return DadosEmpresaAtual().Codigo; }
 
 // The customer-personalisation code of the process-wide company settings.
 int CodClienteEmpresa() {
@@ -171,7 +176,22 @@ QList<int> VersaoPrograma() {
 
 bool Conflito(const EIBError& E) { return E.IsUniqueViolation() || E.IsLockConflict(); }
 
+// Opens Colunas of tabparam's row for the current company, else of the
+// lowest key: the row every version check reads.
+void AbrirParametrosDaEmpresa(IConsulta& Q, const QString& Colunas) {
+    Q.GetSQL().SetText(QStringLiteral("select %1 from tabparam\n"
+                                      "order by case when acodempresa = :acodempresa then 0 else 1 end, "
+                                      "acodempresa")
+                           .arg(Colunas));
+    const QString empresa = EmpresaAtual();
+    Q.ParamByName(QStringLiteral("acodempresa")).SetValue(empresa.isEmpty() ? QVariant() : QVariant(empresa));
+    Q.Open();
+    Q.First();
+}
+
 }  // namespace uDatabaseManager_impl
+
+QString EsquemaPrograma() { return QStringLiteral(QD_ESQUEMA); }
 
 TQDDatabaseManager::TQDDatabaseManager(TConnection& Connection, TLocalConfig& Estacao)
     : Connection(&Connection), Estacao(&Estacao), Sessao(Connection.NovaSessao()) {}
@@ -195,15 +215,7 @@ void TQDDatabaseManager::LerVersaoBanco(int& Major, int& Minor, int& Release, in
     Sessao->StartTransaction();
     try {
         IConsultaPtr Q = Sessao->NovaConsulta();
-        // One row per company: the current company's first, else the lowest key.
-        Q->GetSQL().SetText(
-            QStringLiteral("select ver_major, ver_minor, ver_build from tabparam\n"
-                           "order by case when acodempresa = :acodempresa then 0 else 1 end, "
-                           "acodempresa"));
-        const QString empresa = uDatabaseManager_impl::EmpresaAtual();
-        Q->ParamByName(QStringLiteral("acodempresa")).SetValue(empresa.isEmpty() ? QVariant() : QVariant(empresa));
-        Q->Open();
-        Q->First();
+        uDatabaseManager_impl::AbrirParametrosDaEmpresa(*Q, QStringLiteral("ver_major, ver_minor, ver_build"));
         Major = Q->FieldByName(QStringLiteral("ver_major")).AsInteger();
         Minor = Q->FieldByName(QStringLiteral("ver_minor")).AsInteger();
         Release = 0;
@@ -226,24 +238,64 @@ void TQDDatabaseManager::VerificarVersao(bool PermiteVersaoDiferente) {
         log->DebugFmt(QStringLiteral("Inicialização: Versão do banco de dados: %d.%d.%d Versão do sistema: %d.%d.%d"),
                       numeros);
 
+    // (major, minor, build) in that order of weight: 8.2.11 runs on 8.3.10.
+    const auto doPrograma = std::make_tuple(pMajor, pMinor, pBuild);
+    const auto doBanco = std::make_tuple(major, minor, build);
     if (PermiteVersaoDiferente) {
-        // (major, minor, build) in that order of weight: 8.2.11 runs on 8.3.10.
-        const auto doPrograma = std::make_tuple(pMajor, pMinor, pBuild);
-        const auto doBanco = std::make_tuple(major, minor, build);
         if (doBanco < doPrograma)
             throw EDatabaseWrongVersion(Format(QStringLiteral("ATENÇÃO! A versão do seu Banco de Dados é: %d.%d.%d \r\n"
                                                               "A versão mínima requerida para executar esta versão é: "
                                                               "%d.%d.%d. "),
                                                numeros));
         if (auto log = GetLogger()) log->Warn(QStringLiteral("Sistema com versão diferente da do banco de dados"));
-        return;
-    }
-    if (major != pMajor || minor != pMinor || build != pBuild)
+        // A newer database has a newer schema: only the version decides.
+        if (doBanco != doPrograma) return;
+    } else if (doBanco != doPrograma) {
         throw EDatabaseWrongVersion(
             Format(QStringLiteral("ATENÇÃO! A versão do seu Banco de Dados é: %d.%d.%d \r\n"
                                   "A sua versão é: %d.%d.%d.\r\n"
                                   "Para executar o sistema as duas versões precisam ser iguais."),
                    numeros));
+    }
+    VerificarEsquema();
+}
+
+// The schema changes within a version while it is being written; its
+// checksum tells a database made from other scripts apart before a missing
+// column fails somewhere later. Nothing is changed in the database.
+void TQDDatabaseManager::VerificarEsquema() {
+    QString esquema;
+    Sessao->StartTransaction();
+    try {
+        IConsultaPtr Q = Sessao->NovaConsulta();
+        Q->GetSQL().SetText(
+            QStringLiteral("select count(*) from rdb$relation_fields "
+                           "where rdb$relation_name = 'TABPARAM' and rdb$field_name = 'VER_ESQUEMA'"));
+        Q->Open();
+        const bool temColuna = Q->Fields()[0].AsInteger() > 0;
+        Q->Close();
+        if (temColuna) {
+            uDatabaseManager_impl::AbrirParametrosDaEmpresa(*Q, QStringLiteral("ver_esquema"));
+            esquema = Q->Fields()[0].AsString().trimmed();
+            Q->Close();
+        }
+    } catch (...) {
+        Sessao->Commit();
+        throw;
+    }
+    Sessao->Commit();
+    if (esquema.isEmpty()) {
+        // Databases of the old program carry no checksum.
+        Debug(QStringLiteral("Inicialização: Banco de dados sem o código da estrutura; estrutura não conferida"));
+        return;
+    }
+    if (esquema == EsquemaPrograma()) return;
+    throw EDatabaseWrongVersion(
+        QStringLiteral("ATENÇÃO! O Banco de Dados %1 foi criado com outra estrutura (código %2) e esta versão do "
+                       "sistema usa a estrutura %3.\r\nO banco não foi alterado. Abra-o com a versão do sistema "
+                       "que o criou, ou crie um banco novo com o qd-dbtool e informe o caminho dele na chave "
+                       "quindora da seção [Data Location] de qd_config.ini.")
+            .arg(Connection->Database1.DatabaseName(), esquema.left(12), EsquemaPrograma().left(12)));
 }
 
 void TQDDatabaseManager::AtualizarProgramas() {
@@ -797,31 +849,37 @@ void CopiarDispositivo(const TImpressoraConfigLeitura& De, TImpressoraConfigComp
 
 // The old program logged in as the engine's administrator for this and the
 // next printer correction without touching the database; the application's
-// login records them just as well.
+// login records them just as well. The station file changes only after the
+// correction's commit: one that fails runs again at the next start-up and
+// must still find the [Impressoras] section it moves. (Corrigir passes over
+// lock conflicts, which come from inserting the row, never from its commit.)
 void TQDDatabaseManager::ConfigurarImpressorasService() {
     Debug(QStringLiteral("Inicialização: Configurando novas impressoras do Service (Orçamento e Ordem de serviços)"));
-    Corrigir(21, tcPrivada, [this](TDBContext, TIBSQL&) {
+    bool registrada = false;
+    Corrigir(21, tcPrivada, [this, &registrada](TDBContext, TIBSQL&) {
         ReportarProgresso(QStringLiteral("Configurando as impressoras do service (Orçamento e Ordem de serviço)..."));
-        TLocalConfig& e = *Estacao;
-        uDatabaseManager_impl::CopiarDispositivo(e.ImpressoraOrcamento(), e.ImpressoraServiceOrcamentos());
-        uDatabaseManager_impl::CopiarDispositivo(e.ImpressoraDAV(), e.ImpressoraServiceOS());
-        const std::pair<TImpressoraConfigSimples*, const char*> simples[] = {
-            {&e.ImpressoraRelatorios(), "Relatorios"},
-            {&e.ImpressoraBloquetos(), "Bloquetos"},
-            {&e.ImpressoraComandas(), "Comandas"},
-            {&e.ImpressoraNotaFiscal(), "NotaFiscal"},
-            {&e.ImpressoraEtiquetaCodBarra(), "EtiquetaCodBarra"},
-        };
-        for (const auto& [impressora, chave] : simples) {
-            impressora->SetNomeImpPadrao(
-                e.Arquivo().ReadString(QStringLiteral("Impressoras"), QLatin1String(chave), QString()));
-            impressora->SetPreVisualizar(true);
-        }
-        e.Arquivo().EraseSection(QStringLiteral("Impressoras"));
-        Debug(
-            QStringLiteral("Inicialização: Configuração das impressoras do service (Orçamento e Ordem de serviço) "
-                           "efetuadas com sucesso"));
+        registrada = true;
     });
+    if (!registrada) return;
+    TLocalConfig& e = *Estacao;
+    uDatabaseManager_impl::CopiarDispositivo(e.ImpressoraOrcamento(), e.ImpressoraServiceOrcamentos());
+    uDatabaseManager_impl::CopiarDispositivo(e.ImpressoraDAV(), e.ImpressoraServiceOS());
+    const std::pair<TImpressoraConfigSimples*, const char*> simples[] = {
+        {&e.ImpressoraRelatorios(), "Relatorios"},
+        {&e.ImpressoraBloquetos(), "Bloquetos"},
+        {&e.ImpressoraComandas(), "Comandas"},
+        {&e.ImpressoraNotaFiscal(), "NotaFiscal"},
+        {&e.ImpressoraEtiquetaCodBarra(), "EtiquetaCodBarra"},
+    };
+    for (const auto& [impressora, chave] : simples) {
+        impressora->SetNomeImpPadrao(
+            e.Arquivo().ReadString(QStringLiteral("Impressoras"), QLatin1String(chave), QString()));
+        impressora->SetPreVisualizar(true);
+    }
+    e.Arquivo().EraseSection(QStringLiteral("Impressoras"));
+    Debug(
+        QStringLiteral("Inicialização: Configuração das impressoras do service (Orçamento e Ordem de serviço) "
+                       "efetuadas com sucesso"));
 }
 
 void TQDDatabaseManager::ConfigurarImpressorasPdfEmail() {

@@ -16,6 +16,10 @@ class TLocalConfig;
 
 QD_DECLARE_EXCEPTION(EDatabaseWrongVersion, Exception)
 
+// SHA-256 of the db/schema scripts the program was built from, which
+// qd-dbtool stamps into TABPARAM.VER_ESQUEMA of the databases it makes.
+QString EsquemaPrograma();
+
 // Each correction runs at most once per database, also when two stations
 // start together: its row of correcoes_db is written before its work, in the
 // same transaction, so the second station conflicts there and skips it. A
@@ -41,7 +45,9 @@ public:
     void LerVersaoBanco(int& Major, int& Minor, int& Release, int& Build);
     // The program's version is the running application's version (major,
     // minor, release, build); release is not compared. Permissive: the
-    // program may run on a database of its own or a newer version.
+    // program may run on a database of its own or a newer version. A
+    // database of the program's own version must also carry its schema
+    // checksum, or none (made by the old program).
     void VerificarVersao(bool PermiteVersaoDiferente);
     // Clean-up of obsolete codes once (correction 5), then the permission
     // catalogue merged into CADPROG twenty entries per statement, each batch
@@ -69,6 +75,7 @@ private:
     void CorrigirProgramas(int Codigo, const std::function<void(TIBSQL& SQL)>& Trabalho);
     // Inserts row Codigo; false when another station holds it.
     bool RegistrarCorrecao(TIBSQL& SQL, int Codigo);
+    void VerificarEsquema();
     void Debug(const QString& Texto);
 
     void ApagarTriggerMovCaixa();          // 3

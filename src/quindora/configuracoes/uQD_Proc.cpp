@@ -203,30 +203,24 @@ QString NomePrioridade(const QString& Codigo) {
     return uQD_Proc_impl::NomeOu(uQD_Proc_impl::Prioridades, Codigo, uQD_Proc_impl::ErroCodigo());
 }
 
-void GravarLogSistema(const QString& Observacao, Byte Tipo, bool TransacaoPropria, const QString& ArqXml) {
+void GravarLogSistema(const QString& Observacao, Byte Tipo, bool /*TransacaoPropria*/, const QString& ArqXml) {
     const TDBContext compartilhado = TDBContext::Compartilhado();
-    std::unique_ptr<TIBTransaction> propria;  // declared first: outlives the statement
+    TIBTransaction propria;  // declared first: outlives the statement
+    propria.SetDefaultDatabase(compartilhado.Database);
+    propria.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait\nno_auto_undo"));
     TIBSQL sql;
     sql.SetDatabase(compartilhado.Database);
-    if (TransacaoPropria) {
-        propria = std::make_unique<TIBTransaction>();
-        propria->SetDefaultDatabase(compartilhado.Database);
-        sql.SetTransaction(propria.get());
-        propria->StartTransaction();
-    } else {
-        sql.SetTransaction(compartilhado.Transaction);
-    }
+    sql.SetTransaction(&propria);
+    propria.StartTransaction();
     try {
         uQD_Proc_impl::PrepararLogSistema(sql, Observacao, Tipo, ArqXml);
         sql.ExecQuery();
-        if (propria) propria->Commit();
+        propria.Commit();
     } catch (...) {
-        if (propria && propria->InTransaction()) {
-            try {
-                propria->Rollback();
-            } catch (...) {
-                // the first error is the one to report
-            }
+        try {
+            propria.Rollback();
+        } catch (...) {
+            // the first error is the one to report
         }
         throw;
     }

@@ -46,9 +46,11 @@ QString NomeTipoDocumento(const QString& Codigo);   // "*ERRO*" for an unknown c
 QString NomePrioridade(const QString& Codigo);      // "*ERRO*" for an unknown code
 
 // One row of log_sys for the logged-on user at this station: Tipo as two
-// digits, the first 200 characters of Observacao. TransacaoPropria commits
-// it at once in a transaction of its own (rolled back on error); otherwise it
-// lives or dies with the connection's default transaction. Errors, and a
+// digits, the first 200 characters of Observacao, committed at once in a
+// transaction of its own (rolled back on error). TransacaoPropria false once
+// left it to the connection's default transaction, which now only reads: it
+// is written the same way, and an entry that must live or die with the
+// caller's work goes through GravarLogSistemaNaTransacao. Errors, and a
 // missing logged-on user, reach the caller.
 void GravarLogSistema(const QString& Observacao, Byte Tipo, bool TransacaoPropria, const QString& ArqXml = QString());
 // The same row in the caller's transaction, which must be active (else

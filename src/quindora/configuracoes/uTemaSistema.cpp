@@ -6,6 +6,7 @@
 #include <IBDatabase.h>
 #include <IBSQL.h>
 #include <uAppCoreLogger.h>
+#include <uEmpresaAtual.h>
 
 #include <QString>
 
@@ -35,7 +36,7 @@ int TTemaSistema::LerTema() {
             QStringLiteral("select tema_sistema from tabparam\n"
                            "order by case when acodempresa = :acodempresa then 0 else 1 end, "
                            "acodempresa"));
-        const QString empresa = CodigoEmpresaAtual ? CodigoEmpresaAtual() : QString();
+        const QString empresa = DadosEmpresaAtual().Codigo;
         sql.ParamByName(QStringLiteral("acodempresa")).SetValue(empresa.isEmpty() ? QVariant() : QVariant(empresa));
         sql.ExecQuery();
         if (!sql.Eof()) resultado = sql.Fields()[0].AsInteger();

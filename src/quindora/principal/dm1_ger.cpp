@@ -7,7 +7,6 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmEstacoes.h>
-#include <dmSequencias.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uDatabaseManager.h>
@@ -39,6 +38,7 @@ Tdm1::Tdm1(TProgresso Progresso, std::function<void(const QString&)> OnErroCorre
         FConfig = std::make_unique<TConfig>();
         Config = FConfig.get();
         Config->RecarregarParametros();
+        CopiarEmpresaAtual();
         AtualizarBanco();
         FUsuarioLogado = std::make_unique<TUsuarios>();
         UsuarioLogado = FUsuarioLogado.get();
@@ -74,18 +74,17 @@ void Tdm1::DefinirFontes() {
     IConsultaPtr Q = Sessao->NovaConsulta();
     Q->GetSQL().SetText(QStringLiteral("select first 1 acodemp, auf from cademp order by acodemp"));
     Q->Open();
+    TDadosEmpresaAtual Dados;
     if (!Q->IsEmpty()) {
-        FEmpresa = Q->Fields()[0].AsString().trimmed();
-        FUFEmpresa = Q->Fields()[1].AsString().trimmed();
+        Dados.Codigo = Q->Fields()[0].AsString().trimmed();
+        Dados.UF = Q->Fields()[1].AsString().trimmed();
     }
     Q->Close();
     Sessao->Commit();
 
-    CodigoEmpresaAtual = [this] { return FEmpresa; };
-    UFEmpresaAtual = [this] { return FUFEmpresa; };
-    SequenciasFontes.EmpresaAtual = [this] { return FEmpresa; };
-    SequenciasFontes.AmbienteNFe = [] { return Config ? int(Config->GetAmbiente()) : 0; };
-    SequenciasFontes.AmbienteNFCe = [] { return Config ? int(Config->NFCeConfig.GetAmbiente()) : 0; };
+    // The environments follow once Config has loaded (CopiarEmpresaAtual).
+    FEmpresaAtual.Definir(Dados);
+    FonteEmpresaAtual = &FEmpresaAtual;
     GetLocalConfig().SetFonteCodCliente([] { return Config ? Config->GetCodCliente() : 0; });
     TSysEventLogger::IdEstacao = [] { return GetLocalConfig().GetIdEstacao(); };
     TSysEventLogger::CodigoUsuarioLogado = [] {
@@ -116,6 +115,13 @@ void Tdm1::AtualizarBanco() {
     }
 }
 
+void Tdm1::CopiarEmpresaAtual() {
+    TDadosEmpresaAtual Dados = FEmpresaAtual.Dados();
+    Dados.AmbienteNFe = Config ? int(Config->GetAmbiente()) : 0;
+    Dados.AmbienteNFCe = Config ? int(Config->NFCeConfig.GetAmbiente()) : 0;
+    FEmpresaAtual.Definir(Dados);
+}
+
 void Tdm1::VerificarEstacao() { TEstacoes::VerificarEstacao(GetLocalConfig().GetIdEstacao()); }
 
 void Tdm1::LimparFontes() {
@@ -130,13 +136,13 @@ void Tdm1::LimparFontes() {
     TSysEventLogger::IdEstacao = nullptr;
     TSysEventLogger::CodigoUsuarioLogado = nullptr;
     GetLocalConfig().SetFonteCodCliente(nullptr);
-    SequenciasFontes = {};
-    CodigoEmpresaAtual = nullptr;
-    UFEmpresaAtual = nullptr;
+    FonteEmpresaAtual = nullptr;
     LiberarSysEventLogger();
     if (FConexao) {
         Connection = nullptr;
-        FConexao->Desconectar();
+        // Not Desconectar(): this runs in the destructor and after a failed
+        // start-up, where nothing may throw. TConnection's destructor
+        // disconnects and logs a failure, and the rest is still undone.
         FConexao.reset();
     }
     FFabricaConexoes.reset();

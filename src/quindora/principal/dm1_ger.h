@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include <uEmpresaAtual.h>
 #include <uFirebirdConnectionFactory.h>
 
 class TConfig;
@@ -33,6 +34,11 @@ public:
     // ("Estacao.ID") has no row or no sector.
     void VerificarEstacao();
 
+    // Copies the company in use and the fiscal environments of Config for the
+    // layers below and the workers (FonteEmpresaAtual); again after the
+    // company settings have been saved.
+    void CopiarEmpresaAtual();
+
     TConnection& Conexao() { return *FConexao; }
     // The pool background queries borrow their attachments from.
     IConnectionFactoryPtr FabricaConexoes() const { return FFabricaConexoes; }
@@ -49,6 +55,5 @@ private:
     std::unique_ptr<TConnection> FConexao;
     std::unique_ptr<TConfig> FConfig;
     std::unique_ptr<TUsuarios> FUsuarioLogado;
-    QString FEmpresa;
-    QString FUFEmpresa;
+    TEmpresaAtualCopia FEmpresaAtual;
 };

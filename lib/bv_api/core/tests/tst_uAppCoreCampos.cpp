@@ -611,6 +611,51 @@ TEST_F(ConsultarCEPWebTest, HttpsPeerOutsideTheTrustedAuthoritiesIsRefused) {
     EXPECT_EQ(info->GetCidade(), QStringLiteral("São Paulo"));
 }
 
+// A redirect from HTTPS to plain HTTP would send the look-up, and take its
+// answer, in clear; HTTP may still move up to HTTPS.
+TEST_F(ConsultarCEPWebTest, RedirectIsFollowedOnlyToHttps) {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend for the test server";
+    const QString autoridade = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/cep_teste_certificado.pem");
+    struct {
+        const char* Caso;
+        bool OrigemTls;
+        bool DestinoTls;
+        bool Segue;
+    } const casos[] = {
+        {"https to http", true, false, false},
+        {"http to http", false, false, false},
+        {"http to https", false, true, true},
+        {"https to https", true, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TServidorTeste destino(Http("200 OK", AvenidaPaulista()), true, c.DestinoTls);
+        const QString novo = destino.Endereco(c.DestinoTls ? "https" : "http") + QStringLiteral("/ws/01310100/json");
+        TServidorTeste origem(
+            "HTTP/1.1 302 Found\r\nLocation: " + novo.toUtf8() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+            true, c.OrigemTls);
+        Usar(origem.Endereco(c.OrigemTls ? "https" : "http"), 5000, autoridade);
+        if (c.Segue) {
+            const ICepInfoPtr info = ConsultarCEPWeb(QStringLiteral("01310100"));
+            ASSERT_TRUE(info);
+            EXPECT_EQ(info->GetCidade(), QStringLiteral("São Paulo"));
+        } else {
+            EXPECT_THROW(ConsultarCEPWeb(QStringLiteral("01310100")), EInOutError);
+            EXPECT_EQ(destino.Conexoes(), 0);
+        }
+        EXPECT_EQ(origem.Conexoes(), 1);
+    }
+}
+
+// libcurl reads a time-out of 0 as none at all.
+TEST_F(ConsultarCEPWebTest, TimeOutOfZeroOrLessKeepsTheDefault) {
+    for (int TimeOut : {0, -1}) {
+        SCOPED_TRACE(TimeOut);
+        Usar(QStringLiteral("https://exemplo.com.br"), TimeOut);
+        EXPECT_EQ(ServicoCEPWeb().TimeOut, 30000);
+    }
+}
+
 TEST(TCST, BlankIsValidOnlyWhenNotRequiredAndCodesComeFromTheList) {
     EXPECT_TRUE(TCST_PIS_COFINS::Valido(QStringLiteral("  "), false));
     EXPECT_FALSE(TCST_PIS_COFINS::Valido(QString(), true));

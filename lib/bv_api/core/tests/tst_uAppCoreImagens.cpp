@@ -5,7 +5,7 @@
 #include "uAppCore.h"
 #include "uAppCoreImagens.h"
 
-#include <Dialogs.h>
+#include <MessageHook.h>
 
 #include <QByteArray>
 #include <QColor>

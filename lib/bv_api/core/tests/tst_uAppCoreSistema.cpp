@@ -5,6 +5,8 @@
 #include "uAppCoreSistema.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QList>
@@ -28,7 +30,9 @@ struct TConversaSmtp {
     QByteArray Dados;
 };
 
-enum class TModoServidor { Aceitar, RecusarLogin, CairAposMailFrom };
+// Gotejar: a greeting that never ends, one byte every 50 ms, until the
+// client leaves (or 5 s pass).
+enum class TModoServidor { Aceitar, RecusarLogin, CairAposMailFrom, Gotejar };
 
 // A plain SMTP server on 127.0.0.1 for one connection, on its own thread
 // because the client blocks the test's thread.
@@ -81,6 +85,15 @@ private:
     }
 
     void Dialogo(QTcpSocket& S) {
+        if (FModo == TModoServidor::Gotejar) {
+            Enviar(S, "220-");
+            for (int i = 0; i < 100; ++i) {
+                Enviar(S, "x");
+                if (S.waitForDisconnected(50)) return;
+            }
+            S.abort();
+            return;
+        }
         Enviar(S, "220 teste ESMTP\r\n");
         for (;;) {
             const QByteArray linha = Linha(S).trimmed();
@@ -328,6 +341,26 @@ TEST(GetFileVersion, FileWithoutVersionGivesZeros) {
     EXPECT_EQ(GetFileVersionFmt(QStringLiteral("/nao/existe"), QStringLiteral("v%d-%d")), QStringLiteral("v0-0"));
 }
 
+TEST(GetFileVersion, RunningProgramGivesTheBuildsVersion) {
+    // The test main sets the application version to the project's, as the program does.
+    const QString versao = QCoreApplication::applicationVersion();
+    const QStringList numeros = versao.split(u'.');
+    ASSERT_EQ(numeros.size(), 4);
+    const QString programa = QCoreApplication::applicationFilePath();
+    QdTeste::TPastaTemporaria pasta;
+    const QString atalho = pasta.Arquivo(QStringLiteral("atalho"));
+    ASSERT_TRUE(QFile::link(programa, atalho));
+    for (const QString& nome : {programa, atalho, QDir::current().relativeFilePath(programa)}) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_EQ(GetFileVersionString(nome), versao);
+    }
+    quint32 ms = 0;
+    quint32 ls = 0;
+    GetFileVersionMSLS(programa, ms, ls);
+    EXPECT_EQ(ms, numeros[0].toUInt() << 16 | numeros[1].toUInt());
+    EXPECT_EQ(ls, numeros[2].toUInt() << 16 | numeros[3].toUInt());
+}
+
 TEST(ExecutarEAguardar, ReturnsExitCodeWithoutAShell) {
     QdTeste::TPastaTemporaria pasta;
     const QString marca = pasta.Arquivo(QStringLiteral("marca"));
@@ -349,4 +382,39 @@ TEST(EnviarEmail, TlsAskedButNotOfferedNeverSendsThePassword) {
     EXPECT_TRUE(c.Senha.isEmpty());
     EXPECT_TRUE(c.MailFrom.isEmpty());
     EXPECT_EQ(c.Comandos.size(), 1) << c.Comandos.join(' ').data();  // EHLO only
+}
+
+// Only plain loopback names count as this machine. curl sends any
+// "*.localhost" name to 127.0.0.1 (RFC 6761), so this stands for a server
+// elsewhere; it offers no STARTTLS and the account has no login.
+TEST(EnviarEmail, HostElsewhereWithoutStartTlsGetsNothingEvenWithoutLogin) {
+    if (!ConectadoInternet()) GTEST_SKIP() << "a host elsewhere needs a default route";
+    TServidorSmtp servidor(TModoServidor::Aceitar);
+    TSMTPData conta = ContaLocal(servidor.Porta());
+    conta.Host = QStringLiteral("smtp.localhost");
+    conta.RequerAutenticacao = false;
+    try {
+        EnviarEmail(conta, QStringLiteral("a@cliente.com"), QStringLiteral("x"), false, nullptr, QStringLiteral("b"));
+        FAIL() << "nothing was raised";
+    } catch (const ESMTPError& e) {
+        EXPECT_EQ(e.Codigo, 64);  // CURLE_USE_SSL_FAILED
+    }
+    const TConversaSmtp c = servidor.Conversa();
+    ASSERT_FALSE(c.Comandos.isEmpty());  // it did reach the server
+    EXPECT_TRUE(c.MailFrom.isEmpty());
+    EXPECT_TRUE(c.Dados.isEmpty());
+}
+
+// A server that keeps the line alive a byte at a time passes the low-speed
+// check for ever; the total time-out ends the sending.
+TEST(EnviarEmail, ServerThatNeverFinishesAnAnswerTimesOut) {
+    TServidorSmtp servidor(TModoServidor::Gotejar);
+    TSMTPData conta = ContaLocal(servidor.Porta());
+    conta.TimeOut = 300;
+    try {
+        EnviarEmail(conta, QStringLiteral("a@cliente.com"), QStringLiteral("x"), false, nullptr, QStringLiteral("b"));
+        FAIL() << "nothing was raised";
+    } catch (const ESMTPError& e) {
+        EXPECT_EQ(e.Codigo, 28);  // CURLE_OPERATION_TIMEDOUT
+    }
 }

@@ -569,6 +569,54 @@ TEST(TVarSerialization, TruncatedTextRaisesStreamReadError) {
     }
 }
 
+namespace tst_uBundles_impl {
+
+// Variant arrays nested Niveis deep around the integer 5, as written.
+QByteArray Aninhado(int Niveis) {
+    return Hex("0c20" "01000000").repeated(Niveis) + Hex("0300" "05000000");
+}
+
+QVariant AninhadoEmMemoria(int Niveis) {
+    QVariant V(5);
+    for (int i = 0; i < Niveis; ++i) V = QVariantList{V};
+    return V;
+}
+
+}  // namespace tst_uBundles_impl
+
+// A bundle value or a criteria file is outside text: a text of nothing but
+// array headers used to recurse until the stack ran out.
+TEST(TVarSerialization, DeeplyNestedOrHugeTextRaisesReadError) {
+    using namespace tst_uBundles_impl;
+    ASSERT_EQ(TVarSerialization::Deserialize(Aninhado(32)), AninhadoEmMemoria(32));
+    struct {
+        const char* Caso;
+        QByteArray Texto;
+        const char* Mensagem;
+    } const casos[] = {
+        {"one level too deep", Aninhado(33), "EReadError: Streamed variant nests arrays deeper than 32 levels"},
+        {"1.2 MB of array headers", Aninhado(200000),
+         "EReadError: Streamed variant nests arrays deeper than 32 levels"},
+        {"a text over 4 MiB",
+         Hex("0001" "fbff3f00") + QByteArray(4 * 1024 * 1024 + 1 - 6, 'a'),
+         "EReadError: Streamed variant of 4194305 bytes is larger than the limit of 4194304 bytes"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_EQ(MensagemDe([&] { TVarSerialization::Deserialize(c.Texto); }), QString::fromUtf8(c.Mensagem));
+    }
+}
+
+// What could not be read back is not written either.
+TEST(TVarSerialization, SerializeRefusesWhatDeserializeWouldRefuse) {
+    using namespace tst_uBundles_impl;
+    EXPECT_EQ(TVarSerialization::Serialize(AninhadoEmMemoria(32)), Aninhado(32));
+    EXPECT_EQ(MensagemDe([] { TVarSerialization::Serialize(AninhadoEmMemoria(33)); }),
+              QStringLiteral("EWriteError: Streamed variant nests arrays deeper than 32 levels"));
+    EXPECT_EQ(MensagemDe([] { TVarSerialization::Serialize(QVariantList{QStringList{QString(4 * 1024 * 1024, u'a')}}); }),
+              QStringLiteral("EWriteError: Streamed variant of 4194320 bytes is larger than the limit of 4194304 bytes"));
+}
+
 // An error code has no variant payload of its own here: it reads as its number.
 TEST(TVarSerialization, ErrorCodeReadsAsInteger) {
     EXPECT_EQ(tst_uBundles_impl::LerGravado(tst_uBundles_impl::Hex("0a00" "05000000")), QVariant(5));

@@ -596,6 +596,61 @@ TEST_F(TFileImporterTest, ExecuteTurnsAValueThatFailsToLoadIntoAnErrorLine) {
     EXPECT_EQ(Importador.LineNumber(), 3);
 }
 
+// A file with no line ends (a binary, a dump) used to be read whole into
+// one line; the limit bounds what one line may take.
+TEST_F(TFileImporterTest, ExecuteRefusesALineOver64KiBNamingItsNumber) {
+    const QByteArray boa = "PRO|1|Parafuso|1.50|S|20240101\r\n";
+    struct {
+        const char* Caso;
+        qsizetype Tamanho;
+        bool Recusada;
+    } const casos[] = {
+        {"at the limit, CR LF not counted", 64 * 1024, false},
+        {"one byte over", 64 * 1024 + 1, true},
+        {"1 MiB", 1024 * 1024, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TImportadorTeste importador{Estrategia};
+        const QString arquivo =
+            Gravar(QStringLiteral("longa.txt"), boa + boa + "PRO|3|" + QByteArray(c.Tamanho - 6, 'x') + "\r\n" + boa);
+        if (!c.Recusada) {
+            EXPECT_FALSE(importador.Execute(arquivo, true));  // a long description, but a line all the same
+            EXPECT_EQ(importador.Processados, 4);
+            continue;
+        }
+        EXPECT_TRUE(QdTeste::Lanca<Exception>(
+            [&] { importador.Execute(arquivo, true); },
+            QStringLiteral("A linha 3 do arquivo \"%1\" é longa demais (mais de 64 KB). Verifique se este é o "
+                           "arquivo de importação correto.")
+                .arg(arquivo)));
+        EXPECT_EQ(importador.Processados, 2);
+    }
+}
+
+// The error file names a bad value, but not all of a huge one. The item
+// checks numbers with "." and the field loads them with ",", so the second
+// line passes the check and fails the load.
+TEST_F(TFileImporterTest, ErrFileQuotesAtMostAHundredCharactersOfABadValue) {
+    Importador.NovoItem = [] {
+        auto item = std::make_shared<TPipeDelimitedImportableItem>(u'.');
+        item->GetFields().Add(std::make_unique<TDataExchangeItemField>(QStringLiteral("peso"), QStringLiteral("Peso"),
+                                                                       tciFloat, 10000, false, QVariant(), u','));
+        return item;
+    };
+    const QString arquivo = Gravar(QStringLiteral("pesos.txt"), "PRO|" + QByteArray(99, '9') + "ab" +
+                                                                    QByteArray(5000, 'c') + "\r\nPRO|2." +
+                                                                    QByteArray(5000, '0') + "\r\n");
+    EXPECT_FALSE(Importador.Execute(arquivo, false));
+    EXPECT_EQ(LinhasErro(arquivo),
+              (QStringList{QStringLiteral("0000000001: O campo \"Peso\" (posição 1) contém um valor inválido (%1a…). "
+                                          "O campo suporta apenas números. Formato = N(10000)")
+                               .arg(QString(99, u'9')),
+                           QStringLiteral("0000000002: O valor do campo Peso é inválido: \"2.%1…\" ou não está no "
+                                          "formato esperado")
+                               .arg(QString(98, u'0'))}));
+}
+
 TEST_F(TFileImporterTest, DoProgressCallsOnProgressWithTheImporter) {
     IFileImporter* remetente = nullptr;
     int posicao = 0, total = 0;

@@ -645,8 +645,8 @@ TEST_F(TLoggerTest, ErrorReturnsOnceItAndTheLinesBeforeItAreWritten) {
         logger->Error(LinhaNumerada(antes));
         voltou = true;
     });
+    QdTeste::EsperarSemEventosAte([&] { return bool(enfileiradas); }, 30000);
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!enfileiradas && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
     QByteArray lido;
     for (bool fim = false; !fim;) {
         fim = voltou || std::chrono::steady_clock::now() > limite;
@@ -676,11 +676,7 @@ TEST_F(TLoggerTest, FullQueueMakesTheCallerWaitAndLosesNoLine) {
         terminou = true;
     });
     // The writer is stuck on the pipe, so the thread's queue fills up...
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    // Polled with a pause: the count takes the queue's lock, and a tight loop
-    // on it could keep the logging thread from ever taking it on a busy machine.
-    while (appender->BytesNaFila() + 100 <= TFileAppender::FilaMaxima && std::chrono::steady_clock::now() < limite)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QdTeste::EsperarSemEventosAte([&] { return appender->BytesNaFila() + 100 > TFileAppender::FilaMaxima; }, 30000);
     EXPECT_GT(appender->BytesNaFila() + 100, TFileAppender::FilaMaxima);
     // ... and there the thread waits: besides its queue, only the write under
     // way (one queue at most) and the pipe hold lines.
@@ -759,8 +755,7 @@ TEST_F(TLoggerTest, ProcessExitWritesWhatTheLoggerStillHolds) {
                    ArquivoLog().toUtf8() + "\r\n");
         qputenv(variavel, Pasta.Caminho().toUtf8());
         leitor = std::thread([&] {
-            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (!QFile::exists(registrado) && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+            QdTeste::EsperarSemEventosAte([&] { return QFile::exists(registrado); }, 30000);
             fechado = pipe.LerTudo(lido);  // until the child's end closes the pipe
             if (!fechado) pipe.Fechar();   // a child stuck on the pipe fails rather than hangs
         });

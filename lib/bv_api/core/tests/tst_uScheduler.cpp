@@ -7,14 +7,10 @@
 #include <SysUtils.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace tst_uScheduler_impl {
 
@@ -57,20 +53,10 @@ public:
     TRelogioMovel() : QdTeste::TRelogioMovel(NotifyClockChanged) {}
 };
 
-// Pumps the UI thread's events until Condicao holds or 10 s have gone by.
-bool Aguardar(const std::function<bool()>& Condicao) {
-    QDeadlineTimer prazo(10000);
-    while (!prazo.hasExpired()) {
-        QCoreApplication::processEvents();
-        if (Condicao()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return Condicao();
-}
-
 }  // namespace tst_uScheduler_impl
 
 using namespace tst_uScheduler_impl;
+using QdTeste::EsperarAte;
 
 TEST(ParseEntry, BuildsRangesListsAndRelativeEntries) {
     struct {
@@ -280,7 +266,7 @@ protected:
         return FThread;
     }
     bool AguardarDisparos(int Quantos) {
-        return Aguardar([&] { return Momentos().size() >= Quantos; });
+        return EsperarAte([&] { return Momentos().size() >= Quantos; });
     }
 
     TRelogioMovel Relogio;  // installed while the fixture lives
@@ -324,8 +310,14 @@ TEST_F(TScheduledEventTest, ClockJumpFiresEachMissedTimeOnce) {
     ASSERT_TRUE(evento->Start(false));
     Relogio.Definir(Instante(2025, 3, 17, 9, 0, 0));
     ASSERT_TRUE(AguardarDisparos(3));
+    // Just before the next time, the thread's check finds nothing due. Each
+    // firing waits for the UI thread, so by then every firing of the jump has
+    // run: a fourth would be counted.
+    Relogio.Definir(Instante(2025, 3, 18, 8, 29, 59));
+    ASSERT_TRUE(EsperarAte([&] { return evento->Schedule().State() == TSchedule::stWaiting; }));
     EXPECT_EQ(Texto(evento->Schedule().NextTime()), QStringLiteral("18/03/2025 08:30:00"));
     EXPECT_EQ(evento->ExecutionCount(), 3);
+    EXPECT_EQ(Momentos().size(), 3);
 }
 
 TEST_F(TScheduledEventTest, StartFirstFiresAtOnceThenFollowsTheSchedule) {
@@ -356,7 +348,7 @@ TEST_F(TScheduledEventTest, LastFiringCallsOnFinished) {
     };
     ASSERT_TRUE(evento->Start(false));
     Relogio.Definir(Instante(2025, 3, 15, 8, 30, 0));
-    ASSERT_TRUE(Aguardar([&] { return terminou; }));
+    ASSERT_TRUE(EsperarAte([&] { return terminou; }));
     EXPECT_EQ(Momentos(), QStringList{QStringLiteral("15/03/2025 08:30:00")});
 }
 
@@ -368,7 +360,7 @@ TEST_F(TScheduledEventTest, PassingValidToCallsOnExpiredWithoutFiring) {
     ASSERT_TRUE(evento->Start(false));
     // the thread sleeps through 08:30 and wakes only after ValidTo
     Relogio.Definir(Instante(2025, 3, 16, 0, 0, 0));
-    ASSERT_TRUE(Aguardar([&] { return expirou; }));
+    ASSERT_TRUE(EsperarAte([&] { return expirou; }));
     EXPECT_TRUE(Momentos().isEmpty());
 }
 
@@ -383,9 +375,11 @@ TEST_F(TScheduledEventTest, ExecutionLimitStopsTheEvent) {
     Relogio.Definir(Instante(2025, 3, 14, 10, 17, 45));
     ASSERT_TRUE(AguardarDisparos(1));
     Relogio.Definir(Instante(2025, 3, 14, 10, 18, 0));
-    ASSERT_TRUE(Aguardar([&] { return parou; }));
-    Relogio.Definir(Instante(2025, 3, 14, 10, 18, 15));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(EsperarAte([&] { return parou; }));
+    // Stop joined the schedule thread before OnStop: only what it queued
+    // before can still arrive, and a firing that does is refused.
+    QCoreApplication::sendPostedEvents();
+    evento->Fire();
     EXPECT_EQ(evento->ExecutionCount(), 2);
     EXPECT_EQ(limites, 1);
     EXPECT_EQ(Momentos().size(), 2);
@@ -398,15 +392,14 @@ TEST_F(TScheduledEventTest, StopWhileAFiringWaitsForTheUiThreadEndsCooperatively
     ASSERT_TRUE(evento->Start(false));
     Relogio.Definir(Instante(2025, 3, 15, 8, 30, 0));
     // no events pumped: the schedule thread is left waiting for the UI thread
-    QDeadlineTimer prazo(10000);
-    while (Texto(evento->Schedule().LastTime()) != QStringLiteral("15/03/2025 08:30:00") && !prazo.hasExpired())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(Texto(evento->Schedule().LastTime()), QStringLiteral("15/03/2025 08:30:00"));
+    ASSERT_TRUE(QdTeste::EsperarSemEventosAte(
+        [&] { return Texto(evento->Schedule().LastTime()) == QStringLiteral("15/03/2025 08:30:00"); }));
     bool parou = false;
     evento->OnStop = [&](TScheduledEvent&) { parou = true; };
     evento->Stop();
     EXPECT_TRUE(parou);
-    QCoreApplication::processEvents();
+    // The firing was queued before Stop joined the thread, so this delivers it.
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(Momentos().isEmpty());  // the queued firing of a stopped event does nothing
 }
 
@@ -417,11 +410,11 @@ TEST_F(TScheduledEventTest, StopDetachesTheEndHandlerOfAThreadThatAlreadyEnded) 
     ASSERT_TRUE(evento->Start(false));
     Relogio.Definir(Instante(2025, 3, 15, 8, 30, 0));
     // no events pumped: the thread's end is queued for the UI thread
-    QDeadlineTimer prazo(10000);
-    while (Momentos().isEmpty() && !prazo.hasExpired()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(QdTeste::EsperarSemEventosAte([&] { return !Momentos().isEmpty(); }));
     ASSERT_EQ(Momentos().size(), 1);
     evento->Stop();
-    QCoreApplication::processEvents();
+    // The end was queued before Stop joined the thread, so this delivers it.
+    QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(terminou);
 }
 
@@ -440,9 +433,9 @@ TEST_F(TScheduledEventTest, HandlerErrorReachesOnErrorAndTheScheduleGoesOn) {
     };
     ASSERT_TRUE(evento->Start(false));
     Relogio.Definir(Instante(2025, 3, 15, 8, 30, 0));
-    ASSERT_TRUE(Aguardar([&] { return erros.size() == 1; }));
+    ASSERT_TRUE(EsperarAte([&] { return erros.size() == 1; }));
     Relogio.Definir(Instante(2025, 3, 16, 8, 30, 0));
-    ASSERT_TRUE(Aguardar([&] { return erros.size() == 2; }));
+    ASSERT_TRUE(EsperarAte([&] { return erros.size() == 2; }));
     EXPECT_EQ(erros, QStringList({QStringLiteral("falhou"), QStringLiteral("falhou")}));
     EXPECT_EQ(threadDoErro, QCoreApplication::instance()->thread());
     EXPECT_EQ(evento->ExecutionCount(), 2);
@@ -461,7 +454,7 @@ TEST_F(TScheduledEventTest, FiringWithoutOnScheduleEndsTheThreadAndReportsIt) {
     };
     ASSERT_TRUE(evento->Start(false));
     Relogio.Definir(Instante(2025, 3, 15, 8, 30, 0));
-    ASSERT_TRUE(Aguardar([&] { return !erros.isEmpty(); }));
+    ASSERT_TRUE(EsperarAte([&] { return !erros.isEmpty(); }));
     EXPECT_EQ(erros, QStringList{QStringLiteral("OnSchedule is not defined")});
     EXPECT_EQ(evento->ExecutionCount(), 0);
 }

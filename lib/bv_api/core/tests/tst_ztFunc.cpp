@@ -8,11 +8,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QThread>
 
 namespace tst_ztFunc_impl {
 
@@ -20,9 +18,7 @@ QStringList Linhas(const TStrings& Lista) { return Lista.ToStringList(); }
 
 // Waits (bounded) for the file a detached process renames into place.
 QByteArray EsperarArquivo(const QString& Caminho) {
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!QFile::exists(Caminho) && relogio.elapsed() < 10000) QThread::msleep(20);
+    QdTeste::EsperarAte([&] { return QFile::exists(Caminho); });
     return QdTeste::LerArquivo(Caminho);
 }
 
@@ -376,6 +372,22 @@ TEST_F(AbrirURLTest, PassesTheAddressAsOneArgumentWithoutAShell) {
 TEST_F(AbrirURLTest, MailToPrefixesTheAddress) {
     ASSERT_TRUE(AbrirMailTo("fulano@exemplo.com.br"));
     EXPECT_EQ(tst_ztFunc_impl::EsperarArquivo(Argumentos()), "1\nmailto:fulano@exemplo.com.br\n");
+}
+
+// The desktop handler opens whatever it is given: files, .desktop
+// entries, any scheme some program claims.
+TEST_F(AbrirURLTest, RefusesEveryAddressButWebAndMail) {
+    for (const char* url : {"file:///etc/passwd", "/etc/passwd", "FILE:/etc/passwd", "javascript:alert(1)",
+                            "smb://servidor/pasta", "ftp://exemplo.com.br", "www.exemplo.com.br", " ../segredo"}) {
+        SCOPED_TRACE(url);
+        EXPECT_FALSE(AbrirURL(QString::fromLatin1(url)));
+    }
+    EXPECT_FALSE(QFile::exists(Argumentos()));
+}
+
+TEST_F(AbrirURLTest, SchemeIsMatchedWithoutCase) {
+    ASSERT_TRUE(AbrirURL(" HTTPS://exemplo.com.br/a "));
+    EXPECT_EQ(tst_ztFunc_impl::EsperarArquivo(Argumentos()), "1\nHTTPS://exemplo.com.br/a\n");
 }
 
 TEST_F(AbrirURLTest, RefusesAnAddressThatReadsAsAnOption) {

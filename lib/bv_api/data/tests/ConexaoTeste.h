@@ -11,7 +11,7 @@
 
 class ConexaoTeste : public QdFixtureBanco {
 protected:
-    ConexaoTeste() {
+    explicit ConexaoTeste(bool EscritaAssincrona = false) : QdFixtureBanco(EscritaAssincrona) {
         Executar(
             QStringLiteral("create table teste_pessoa (id integer not null primary key, "
                            "nome varchar(60) character set ISO8859_1, grupo integer)"));

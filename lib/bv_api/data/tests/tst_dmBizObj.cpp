@@ -92,7 +92,8 @@ protected:
             RegistrarClassesCriteria();
             FRegistrouCriteria = true;
         }
-        Pessoas = std::make_unique<TPessoasTeste>(Connection->Contexto());
+        FSessao->StartTransaction();
+        Pessoas = std::make_unique<TPessoasTeste>(FSessao->Contexto());
     }
     ~TDataSetBizObjTest() override {
         Pessoas.reset();
@@ -105,6 +106,8 @@ protected:
             r << Pessoas->FieldByName(QStringLiteral("nome")).AsString();
         return r.join(',');
     }
+    // Business objects write in a session: the shared transaction only reads.
+    IConnectionSessionPtr FSessao = FConexao->NovaSessao();
     std::unique_ptr<TPessoasTeste> Pessoas;
 
 private:
@@ -163,7 +166,7 @@ TEST_F(TDataSetBizObjTest, PostWritesAtOnceAndCallerCommits) {
     EXPECT_EQ(Pessoas->FieldByName(QStringLiteral("id")).AsInteger(), 100) << "id from the generator";
     EXPECT_FALSE(Pessoas->TemAlteracoesPendentes());
     EXPECT_EQ(ContarPessoas(), 0) << "nothing committed by the object";
-    Connection->IBTransaction1.CommitRetaining();
+    FSessao->CommitRetaining();
     EXPECT_EQ(ContarPessoas(QString::fromUtf8("id = 100 and nome = 'JOÃO'")), 1);
     EXPECT_EQ(Pessoas->GetDataSet().State(), dsBrowse) << "retaining keeps the dataset open";
 }
@@ -177,7 +180,7 @@ TEST_F(TDataSetBizObjTest, EditAndDeleteAreWrittenAtOnce) {
     ASSERT_TRUE(Pessoas->FindByKey(3));
     Pessoas->Delete();
     EXPECT_FALSE(Pessoas->TemAlteracoesPendentes());
-    Connection->IBTransaction1.CommitRetaining();
+    FSessao->CommitRetaining();
     EXPECT_EQ(ContarPessoas(QStringLiteral("nome = 'BRUNA'")), 1);
     EXPECT_EQ(ContarPessoas(QStringLiteral("id = 3")), 0);
     EXPECT_EQ(ContarPessoas(), 3);
@@ -191,7 +194,7 @@ TEST_F(TDataSetBizObjTest, DatasetPostIsWrittenAtOnce) {
     Pessoas->GetDataSet().FieldByName(QStringLiteral("nome")).SetAsString(QStringLiteral("ANA MARIA"));
     Pessoas->GetDataSet().Post();
     EXPECT_EQ(Pessoas->GetDataSet().ChangeCount(), 0);
-    Connection->IBTransaction1.CommitRetaining();
+    FSessao->CommitRetaining();
     EXPECT_EQ(ContarPessoas(QStringLiteral("nome = 'ANA MARIA'")), 1);
 }
 
@@ -205,7 +208,7 @@ TEST_F(TDataSetBizObjTest, RefusedRowRaisesAndStaysPending) {
     EXPECT_THROW(Pessoas->Post(), EDatabaseError);
     EXPECT_TRUE(Pessoas->TemAlteracoesPendentes());
     EXPECT_GT(Pessoas->GetDataSet().ChangeCount(), 0);
-    Connection->IBTransaction1.RollbackRetaining();
+    FSessao->RollbackRetaining();
     Pessoas->CancelarAtualizacoes();
     EXPECT_FALSE(Pessoas->TemAlteracoesPendentes());
     EXPECT_EQ(ContarPessoas(), 4);
@@ -275,7 +278,7 @@ TEST_F(TDataSetBizObjTest, CodDescReadsCodeAndDescription) {
         QStringLiteral("create table teste_categoria (acodcategoria integer not null primary key, "
                        "adescricao varchar(40) character set ISO8859_1)"));
     Executar(QStringLiteral("insert into teste_categoria values (5, 'PEÇAS')"));
-    TCategoriasTeste Categorias(Connection->Contexto());
+    TCategoriasTeste Categorias(FSessao->Contexto());
     ASSERT_TRUE(Categorias.FindByKey(5));
     QVariant Codigo;
     Categorias.GetCodigo(Codigo);
@@ -288,20 +291,20 @@ TEST_F(TDataSetBizObjTest, CodDescReadsCodeAndDescription) {
 
 TEST_F(TDataSetBizObjTest, ConsultaBizObjFindsByKeyAndResolvesById) {
     InserirPessoas();
-    TPessoasConsulta Consulta(nullptr, Connection->Contexto());
+    TPessoasConsulta Consulta(nullptr, FSessao->Contexto());
     EXPECT_FALSE(Consulta.FindByKey(QVariant()));
     ASSERT_TRUE(Consulta.FindByKey(4));
     Consulta.Edit();
     Consulta.SetFieldValue(QStringLiteral("nome"), QStringLiteral("DANI"));
     Consulta.Post();
     EXPECT_EQ(Consulta.ApplyUpdates(), 0);
-    Connection->IBTransaction1.CommitRetaining();
+    FSessao->CommitRetaining();
     EXPECT_EQ(ContarPessoas(QStringLiteral("id = 4 and nome = 'DANI'")), 1);
 }
 
 // The row is posted before its id is given (descendants assign it when applying).
 TEST_F(TDataSetBizObjTest, ConsultaBizObjPostsANewRowWithoutId) {
-    TPessoasConsulta Consulta(nullptr, Connection->Contexto());
+    TPessoasConsulta Consulta(nullptr, FSessao->Contexto());
     ASSERT_FALSE(Consulta.FindByKey(QVariant()));
     Consulta.Insert();
     Consulta.SetFieldValue(QStringLiteral("nome"), QStringLiteral("SEM ID"));
@@ -354,7 +357,7 @@ TEST_F(TDataSetBizObjTest, GetEnderecoCompletoAddsOnlyANonBlankNumero) {
         {2, "RUA DA LUA"},  // blank number: no trailing comma
         {3, "AV. BRASIL"},
     };
-    TEnderecosTeste Enderecos(Connection->Contexto());
+    TEnderecosTeste Enderecos(FSessao->Contexto());
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Id);
         ASSERT_TRUE(Enderecos.FindByKey(c.Id));
@@ -408,7 +411,7 @@ protected:
     }
     ~TPessoasTest() override { ImageLists = nullptr; }
     TImageLists FImagens;
-    TEmpresasTeste Empresas{Connection->Contexto()};
+    TEmpresasTeste Empresas{FSessao->Contexto()};
 };
 
 TEST_F(TPessoasTest, OpenedDatasetMasksTaxNumbers) {
@@ -506,14 +509,14 @@ TEST_F(TDataSetBizObjTest, BizObjDadosComoEdicaoEditsAndWrites) {
     Dados.SetFieldValue(QStringLiteral("nome"), QStringLiteral("CARLOTA"));
     Edicao.Post();
     EXPECT_FALSE(Pessoas->TemAlteracoesPendentes());
-    Connection->IBTransaction1.CommitRetaining();
+    FSessao->CommitRetaining();
     EXPECT_EQ(ContarPessoas(QStringLiteral("id = 3 and nome = 'CARLOTA'")), 1);
 }
 
 TEST_F(TDataSetBizObjTest, CountedObjectIsFreedWithItsLastReference) {
     InserirPessoas();
     bool Liberado = false;
-    IBizObjDadosPtr Dados = std::make_shared<TPessoasLiberadas>(Connection->Contexto(), Liberado);
+    IBizObjDadosPtr Dados = std::make_shared<TPessoasLiberadas>(FSessao->Contexto(), Liberado);
     IBizObjDadosPtr Outra = Dados;
     Dados->Open();
     Dados.reset();
@@ -526,7 +529,7 @@ TEST_F(TDataSetBizObjTest, CountedObjectIsFreedWithItsLastReference) {
 TEST_F(TDataSetBizObjTest, OwnedObjectLivesUntilItsOwner) {
     bool Liberado = false;
     auto Dono = std::make_unique<QObject>();
-    IBizObjDados& Dados = *new TPessoasLiberadas(Connection->Contexto(), Liberado, Dono.get());
+    IBizObjDados& Dados = *new TPessoasLiberadas(FSessao->Contexto(), Liberado, Dono.get());
     Dados.Open();
     EXPECT_TRUE(Dados.IsEmpty());
     EXPECT_FALSE(Liberado);

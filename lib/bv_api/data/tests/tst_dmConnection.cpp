@@ -1,5 +1,6 @@
 #include "ConexaoTeste.h"
 
+#include <IB.h>
 #include <uAppCore.h>
 
 #include <QdTesting.h>
@@ -67,7 +68,8 @@ TEST_F(DmConnection, MaiorValorIsZeroOnEmptyTableAndTheMaximumOtherwise) {
 
 TEST_F(DmConnection, NovaSessaoParametersAreTheDefaultOrExactlyTheGivenLines) {
     auto padrao = FConexao->NovaSessao();
-    EXPECT_EQ(Linhas(padrao->GetTransaction().Params()), (QStringList{"read_committed", "rec_version", "nowait"}));
+    EXPECT_EQ(Linhas(padrao->GetTransaction().Params()),
+              (QStringList{"read_committed", "rec_version", "nowait", "no_auto_undo"}));
     EXPECT_FALSE(padrao->GetTransaction().InTransaction());
     auto leitura = FConexao->NovaSessao(QStringLiteral("concurrency\nnowait\nread"));
     EXPECT_EQ(Linhas(leitura->GetTransaction().Params()), (QStringList{"concurrency", "nowait", "read"}));
@@ -102,41 +104,63 @@ TEST_F(DmConnection, SessionCommitKeepsAndRollbackOrReleaseUndoes) {
         }
         EXPECT_EQ(ContarPessoas(QStringLiteral("id = %1").arg(id)), c.esperado);
     }
-    // The rolled-back rows left no lock: the shared transaction writes them.
-    auto q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("insert into teste_pessoa (id, nome) values (13, 'Y')"));
+    // The rolled-back rows left no lock: another session writes them.
+    auto sessao = FConexao->NovaSessao();
+    sessao->StartTransaction();
+    auto q = sessao->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("insert into teste_pessoa (id, nome) values (12, 'Y')"));
     q->Execute();
     EXPECT_EQ(q->RowsAffected(), 1);
+    sessao->Commit();
 }
 
-TEST_F(DmConnection, RetainingFormsKeepTheSharedTransactionOpen) {
+// Open for the whole run, a read-write shared transaction held back garbage
+// collection on every row the program touched.
+TEST_F(DmConnection, SharedTransactionOnlyReadsWhateverItsParametersSay) {
+    const char* const estacoes[] = {"read_committed,no_rec_version,wait", "write,concurrency,nowait",
+                                    "isc_tpb_write,read_committed,rec_version,nowait"};
+    for (const char* texto : estacoes) {
+        SCOPED_TRACE(texto);
+        TConnection conexao;
+        TStrings& params = conexao.IBTransaction1.Params();
+        params.Delimiter = u',';
+        params.SetDelimitedText(QString::fromLatin1(texto));  // as the station settings set it
+        conexao.SetDatabaseName(CaminhoBanco());
+        conexao.SetLogin(Parametros().user, Parametros().password);
+        conexao.Conectar();
+        TConsulta leitura(nullptr, conexao.Contexto());
+        leitura.GetSQL().SetText(QStringLiteral(
+            "select mon$read_only from mon$transactions where mon$transaction_id = current_transaction"));
+        leitura.Open();
+        EXPECT_EQ(leitura.Fields()[0].AsInteger(), 1);
+        leitura.Close();
+        TConsulta escrita(nullptr, conexao.Contexto());
+        escrita.GetSQL().SetText(QStringLiteral("insert into teste_pessoa (id, nome) values (1, 'A')"));
+        EXPECT_THROW(escrita.Execute(), EIBError);
+    }
+}
+
+TEST_F(DmConnection, RetainingFormsKeepTheSharedTransactionOpenAndSeeCommittedWork) {
     auto sessao = FConexao->GetSessao();
     ASSERT_TRUE(sessao);
     EXPECT_EQ(&sessao->GetTransaction(), &FConexao->IBTransaction1);
     EXPECT_TRUE(FConexao->IBTransaction1.InTransaction());
-    auto q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("insert into teste_pessoa (id, nome) values (1, 'A')"));
-    q->Execute();
+    InserirPessoas();
     sessao->CommitRetaining();
     EXPECT_TRUE(FConexao->IBTransaction1.InTransaction());
-    EXPECT_EQ(ContarPessoas(), 1);
-    q->GetSQL().SetText(QStringLiteral("delete from teste_pessoa"));
-    q->Execute();
     sessao->RollbackRetaining();
     EXPECT_TRUE(FConexao->IBTransaction1.InTransaction());
-    EXPECT_EQ(ContarPessoas(), 1);
+    auto q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select count(*) from teste_pessoa"));
+    q->Open();
+    EXPECT_EQ(q->Fields()[0].AsInteger(), 4);
 }
 
-TEST_F(DmConnection, SetDatabaseNameOnOpenConnectionClosesAndRollsBack) {
-    auto q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("insert into teste_pessoa (id, nome) values (1, 'A')"));
-    q->Execute();
-    q.reset();
+TEST_F(DmConnection, SetDatabaseNameOnOpenConnectionClosesIt) {
     FConexao->SetDatabaseName(CaminhoBanco());
     EXPECT_FALSE(FConexao->Database1.Connected());
     EXPECT_FALSE(FConexao->IBTransaction1.InTransaction());
     EXPECT_FALSE(FConexao->GetSessao());
-    EXPECT_EQ(ContarPessoas(), 0);
 
     FConexao->Conectar();
     ASSERT_TRUE(FConexao->GetSessao());
@@ -146,13 +170,16 @@ TEST_F(DmConnection, SetDatabaseNameOnOpenConnectionClosesAndRollsBack) {
 TEST_F(DmConnection, NamesWithQuotesAndAccentsAreBoundAsParameters) {
     const QString nomes[] = {QString::fromUtf8("D'ÁVILA"), QString::fromUtf8("O'CONNOR; DELETE FROM teste_pessoa"),
                              QString::fromUtf8("JOÃO DA CONCEIÇÃO")};
-    auto ins = ConsultaFactory->NovaConsulta();
+    auto sessao = FConexao->NovaSessao();
+    sessao->StartTransaction();
+    auto ins = sessao->NovaConsulta();
     ins->GetSQL().SetText(QStringLiteral("insert into teste_pessoa (id, nome) values (:id, :nome)"));
     for (int i = 0; i < 3; ++i) {
         ins->ParamByName(QStringLiteral("id")).SetAsInteger(i + 1);
         ins->ParamByName(QStringLiteral("nome")).SetAsString(nomes[i]);
         ins->Execute();
     }
+    sessao->Commit();
     auto q = ConsultaFactory->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select id, nome from teste_pessoa where nome = :nome"));
     for (int i = 0; i < 3; ++i) {

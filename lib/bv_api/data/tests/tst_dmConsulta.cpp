@@ -45,7 +45,9 @@ TEST_F(DmConsulta, OpenEditApplyAndRefreshWriteInTheQueryTransaction) {
 
 TEST_F(DmConsulta, RowsAffectedCountsTheLastExecute) {
     InserirPessoas();
-    auto q = ConsultaFactory->NovaConsulta();
+    auto sessao = FConexao->NovaSessao();
+    sessao->StartTransaction();
+    auto q = sessao->NovaConsulta();
     EXPECT_EQ(q->RowsAffected(), 0);
     q->GetSQL().SetText(QStringLiteral("update teste_pessoa set nome = nome where grupo = :grupo"));
     struct Caso {

@@ -3,22 +3,35 @@
 #include <IB.h>
 #include <dmSequencias.h>
 #include <uAppCore.h>
+#include <uEmpresaAtual.h>
 
 #include <QdTesting.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace tst_dmSequencias_impl {
 
+// Company "1" in SP; NF-e environment 2 (MDF-e follows it), NFC-e 1.
+class TEmpresaAtualTeste {
+public:
+    TEmpresaAtualTeste() { FonteEmpresaAtual = &FCopia; }
+    ~TEmpresaAtualTeste() { FonteEmpresaAtual = nullptr; }
+    TEmpresaAtualCopia FCopia{{QStringLiteral("1"), QStringLiteral("SP"), 2, 1}};
+};
+
 // Counters as committed data shows them, read from the fixture's own attachment.
 struct TSequenciasFixture : ConexaoTeste {
     TSequenciasFixture() {
-        SequenciasFontes.EmpresaAtual = [] { return QStringLiteral("1"); };
-        SequenciasFontes.AmbienteNFe = [] { return 2; };
-        SequenciasFontes.AmbienteNFCe = [] { return 1; };
         FSessao = FConexao->NovaSessao();
         FSessao->StartTransaction();
         FSeq = TSequencias::CreateComTransacao(FSessao->GetDatabase(), FSessao->GetTransaction());
@@ -26,7 +39,6 @@ struct TSequenciasFixture : ConexaoTeste {
     ~TSequenciasFixture() override {
         FSeq.reset();
         FSessao.reset();
-        SequenciasFontes = {};
     }
     QVariant Valor(const QString& Sql) {
         const auto linhas = Consultar(Sql);
@@ -39,13 +51,59 @@ struct TSequenciasFixture : ConexaoTeste {
             Executar(QStringLiteral("create table estacoes (id integer not null primary key, ult_cupom_nf integer)"));
     }
 
+    TEmpresaAtualTeste FEmpresa;
     IConnectionSessionPtr FSessao;
     std::shared_ptr<TSequencias> FSeq;
 };
 
+// The default run takes a few seconds; QD_LONG=n runs ten times n as many.
+int Vezes(int Padrao) {
+    const int n = qEnvironmentVariableIntValue("QD_LONG");
+    return n > 0 ? Padrao * 10 * n : Padrao;
+}
+
+// One workstation taking Vezes order numbers on its own connection, whose
+// shared transaction stays open all along as in the program; every seventh
+// transaction is rolled back. No retry here: conflicts are the service's.
+// The numbers committed.
+QList<int> Estacao(const fb::ConnectParams& P, int Vezes) {
+    auto conexao = TConnection::CriarConexao(P.database, P.user, P.password);
+    QList<int> confirmados;
+    for (int i = 0; i < Vezes; ++i) {
+        auto sessao = conexao->NovaSessao();
+        sessao->StartTransaction();
+        auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
+        const int numero = seq->ProximoNumero(QStringLiteral("ult_pedido_venda"), 1);
+        if (i % 7 == 6) {
+            sessao->Rollback();
+        } else {
+            sessao->Commit();
+            confirmados << numero;
+        }
+    }
+    return confirmados;
+}
+
+// Committed numbers must be exactly 1..N, each once.
+::testing::AssertionResult UmAteN(QList<int> Numeros) {
+    std::sort(Numeros.begin(), Numeros.end());
+    QStringList erros;
+    for (int i = 0, esperado = 1; i < Numeros.size() && erros.size() < 20; ++i, ++esperado) {
+        if (Numeros[i] == esperado) continue;
+        erros << (Numeros[i] < esperado ? QStringLiteral("%1 twice").arg(Numeros[i])
+                                        : QStringLiteral("%1 to %2 missing").arg(esperado).arg(Numeros[i] - 1));
+        esperado = Numeros[i];
+    }
+    if (erros.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Numeros.size()
+                                         << " numbers committed: " << erros.join(QStringLiteral(", ")).toStdString();
+}
+
 }  // namespace tst_dmSequencias_impl
 
-using DmSequencias = tst_dmSequencias_impl::TSequenciasFixture;
+using namespace tst_dmSequencias_impl;
+
+using DmSequencias = TSequenciasFixture;
 
 TEST_F(DmSequencias, ProximoNumeroCreatesTheCompanyRowAndCountsUp) {
     EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_cliente"), 1), 1);
@@ -64,9 +122,12 @@ TEST_F(DmSequencias, ProximoNumeroCreatesTheCompanyRowAndCountsUp) {
     EXPECT_EQ(linha[0][3], QVariant(0));
 }
 
-TEST_F(DmSequencias, ProximoNumeroReadsNullCounterAsZero) {
+// A Null counter once stayed Null for good: every call handed out 0.
+TEST_F(DmSequencias, NullCounterReadsAsZeroAndCountsFromIt) {
     Executar(QStringLiteral("insert into ultimos_numeros (acodempresa, ult_nota) values ('1', null)"));
     EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_nota"), 0), 0);
+    EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_nota"), 1), 1);
+    EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_nota"), 1), 2);
 }
 
 TEST_F(DmSequencias, RollbackGivesTheNumberBack) {
@@ -90,8 +151,9 @@ TEST_F(DmSequencias, CounterNameMustBeAPlainIdentifier) {
 }
 
 TEST_F(DmSequencias, UnknownCompanyIsAnErrorNotAGuess) {
-    SequenciasFontes.EmpresaAtual = nullptr;
+    FonteEmpresaAtual = nullptr;
     EXPECT_THROW(FSeq->ProximoNumero(QStringLiteral("ult_nota"), 1), EOperacaoInvalida);
+    EXPECT_THROW(FSeq->ProximoNumeroNFeAmbienteAtual(1, 1), EOperacaoInvalida);
 }
 
 TEST_F(DmSequencias, DevolverNumeroOnlyWhenNobodyTookALaterOne) {
@@ -227,84 +289,188 @@ TEST_F(DmSequencias, LotesArePerCompanyAndNullMeansTheFirst) {
                                    QStringLiteral("2:ult_num_lote_nfce=1"), QStringLiteral("2:ult_num_lote_nfe=1")}));
 }
 
-TEST_F(DmSequencias, SecondTransactionIsRefusedUntilTheFirstEnds) {
+// The engine keeps a rolled-back change only through the undo log; a counter
+// changed in a transaction that has one is refused before anything is written.
+TEST_F(DmSequencias, CountersChangeOnlyInATransactionWithoutUndoLog) {
+    auto sessao = FConexao->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
+    sessao->StartTransaction();
+    auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
+    EXPECT_EQ(seq->ProximoNumero(QStringLiteral("ult_nota"), 0), 0) << "reading is allowed";
+    sessao->Commit();
+    sessao->StartTransaction();
+    const std::function<void()> operacoes[] = {
+        [&] { seq->ProximoNumero(QStringLiteral("ult_nota"), 1); },
+        [&] { seq->DefinirNumero(QStringLiteral("ult_nota"), 5); },
+        [&] { seq->DevolverNumero(QStringLiteral("ult_nota"), 0, 1); },
+        [&] { seq->ProximoNumeroNFe(1, 1, 1); },
+        [&] { seq->DefinirNumeroPorModelo(QStringLiteral("65"), 1, 3); },
+        [&] { seq->ProximoLoteNFe(QVariant(), 1); },
+        [&] { TSequencias::Create()->ProximoNumero(QStringLiteral("ult_nota"), 1); },
+    };
+    for (size_t i = 0; i < std::size(operacoes); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_THROW(operacoes[i](), EOperacaoInvalida);
+    }
+    sessao->Commit();
+    EXPECT_EQ(Valor(QStringLiteral("select ult_nota from ultimos_numeros where acodempresa = '1'")), QVariant(0));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from ultimos_numeros_nfe")), QVariant(0));
+}
+
+TEST_F(DmSequencias, DefinirNumeroCreatesAMissingCompanyRow) {
+    FSeq->DefinirNumero(QStringLiteral("ult_romaneio"), 40);
+    EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_romaneio"), 1), 41);
+}
+
+TEST_F(DmSequencias, LockedCounterIsWaitedForThenRaised) {
     EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_nota"), 1), 1);
     FSessao->CommitRetaining();
     EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_nota"), 1), 2);  // row locked by FSessao now
 
     auto outra = NovaConexao();
-    auto sessao = outra->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
+    auto sessao = outra->NovaSessao();
     sessao->StartTransaction();
     auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
+    seq->SetEsperaMaxima(0);
     try {
         seq->ProximoNumero(QStringLiteral("ult_nota"), 1);
         ADD_FAILURE() << "the locked counter was incremented";
     } catch (const EIBError& e) {
         EXPECT_TRUE(e.IsLockConflict()) << e.Message().toStdString();
     }
-    sessao->Rollback();
     FSessao->Commit();
-    sessao->StartTransaction();
-    EXPECT_EQ(seq->ProximoNumero(QStringLiteral("ult_nota"), 1), 3) << "retried after the first committed";
+    EXPECT_EQ(seq->ProximoNumero(QStringLiteral("ult_nota"), 1), 3) << "the same transaction goes on";
     sessao->Commit();
 }
 
-TEST_F(DmSequencias, ConcurrentWorkstationsNeverShareANumber) {
-    const fb::ConnectParams p = Parametros();
-    const QString parametros[] = {QStringLiteral("read_committed\nrec_version\nnowait"),
-                                  QStringLiteral("read_committed\nrec_version\nwait")};
-    std::mutex trava;
-    std::vector<int> confirmados;
-    QStringList erros;
-    // Firebird 3.0.11 can let a rolled-back increment survive when an older
-    // read-write transaction stays open: reproduced on the bare client API
-    // with four attachments, each holding an idle read-write transaction, one
-    // to three times in 20 000 transactions. The idle default transactions
-    // of these connections are ended so that the counter's own rules are what
-    // this checks.
-    FSessao->Commit();
-    if (FConexao->GetSessao()) FConexao->GetSessao()->Commit();
-    auto trabalho = [&](const QString& Params) {
-        try {
-            auto conexao = TConnection::CriarConexao(p.database, p.user, p.password);
-            conexao->GetSessao()->Commit();
-            for (int i = 0; i < 500; ++i) {
-                for (int tentativa = 0;; ++tentativa) {
-                    auto sessao = conexao->NovaSessao(Params);
-                    sessao->StartTransaction();
-                    try {
-                        auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
-                        const int n = seq->ProximoNumero(QStringLiteral("ult_pedido_venda"), 1);
-                        if (i % 7 == 6) {
-                            sessao->Rollback();
-                        } else {
-                            sessao->Commit();
-                            std::lock_guard<std::mutex> l(trava);
-                            confirmados.push_back(n);
-                        }
-                        break;
-                    } catch (const EIBError& e) {
-                        sessao->Rollback();
-                        // Refused by the row lock (or by the other's first insert of the company row): try again.
-                        if ((!e.IsLockConflict() && !e.IsUniqueViolation()) || tentativa > 100000) throw;
-                    }
-                }
-            }
-        } catch (const std::exception& e) {
-            std::lock_guard<std::mutex> l(trava);
-            erros << QString::fromUtf8(e.what());
-        }
+// NF-e gaps must be voided at SEFAZ: the check lists them as ranges.
+TEST_F(DmSequencias, ConferirSerieListsTheNumbersNoDocumentCarries) {
+    Executar(QStringLiteral("create table teste_notas (numero integer, serie integer, ambiente integer)"));
+    struct {
+        const char* nome;
+        int contador;
+        std::vector<int> notas;  // of series 1, environment 2
+        int maiorUsado;
+        QList<TFaixaNumeros> faltantes;
+    } const casos[] = {
+        {"nothing issued", 0, {}, 0, {}},
+        {"handed out, never issued", 3, {}, 0, {{1, 3}}},
+        {"gaps inside and after", 10, {1, 2, 4, 7, 8}, 8, {{3, 3}, {5, 6}, {9, 10}}},
+        {"counter behind the documents", 5, {2, 3, 8}, 8, {{1, 1}, {4, 7}}},
+        {"complete", 3, {3, 1, 2}, 3, {}},
     };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) threads.emplace_back(trabalho, parametros[t % 2]);
-    for (auto& t : threads) t.join();
+    const QString usados =
+        QStringLiteral("select numero from teste_notas where serie = :serie and ambiente = :ambiente");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executar(QStringLiteral("delete from teste_notas"));
+        Executar(QStringLiteral("insert into teste_notas values (5, 2, 2)"));  // another series
+        Executar(QStringLiteral("insert into teste_notas values (6, 1, 1)"));  // another environment
+        for (int n : c.notas) Executar(QStringLiteral("insert into teste_notas values (:n, 1, 2)"), {{"n", n}});
+        FSeq->DefinirNumeroNFe(1, 2, c.contador);
+        const TConferenciaSerie r = FSeq->ConferirSerie(QStringLiteral("55"), 1, 2, usados);
+        EXPECT_EQ(r.Contador, c.contador);
+        EXPECT_EQ(r.MaiorUsado, c.maiorUsado);
+        EXPECT_EQ(r.Faltantes, c.faltantes);
+    }
+}
+
+// Four workstations, one counter, every seventh transaction rolled back: the
+// pattern that lost numbers when a rollback went through the undo log (a
+// dozen gaps in these 2 000 transactions). Forced writes are off, as they
+// must be for the engine to show it within seconds.
+class DmSequenciasEstacoes : public ConexaoTeste {
+protected:
+    DmSequenciasEstacoes() : ConexaoTeste(true) {}
+    TEmpresaAtualTeste FEmpresa;
+};
+
+TEST_F(DmSequenciasEstacoes, FourWorkstationsWithRollbacksLeaveNoGap) {
+    const fb::ConnectParams p = Parametros();
+    const int vezes = Vezes(500);
+    std::mutex trava;
+    QList<int> confirmados;
+    QStringList erros;
+    std::vector<std::thread> estacoes;
+    for (int e = 0; e < 4; ++e)
+        estacoes.emplace_back([&] {
+            try {
+                const QList<int> meus = Estacao(p, vezes);
+                std::lock_guard l(trava);
+                confirmados << meus;
+            } catch (const std::exception& e) {
+                std::lock_guard l(trava);
+                erros << QString::fromUtf8(e.what());
+            }
+        });
+    for (auto& t : estacoes) t.join();
 
     ASSERT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    // 500 per thread, every 7th rolled back: 71 per thread, so 4 * 429 committed.
-    ASSERT_EQ(confirmados.size(), 1716u);
-    std::sort(confirmados.begin(), confirmados.end());
-    for (size_t i = 0; i < confirmados.size(); ++i)
-        ASSERT_EQ(confirmados[i], int(i) + 1) << "a number twice or a gap at position " << i;
-    EXPECT_EQ(Valor(QStringLiteral("select ult_pedido_venda from ultimos_numeros where acodempresa = '1'")),
-              QVariant(1716));
+    ASSERT_EQ(confirmados.size(), 4 * (vezes - vezes / 7));
+    EXPECT_TRUE(UmAteN(confirmados));
+    EXPECT_EQ(Consultar(QStringLiteral("select ult_pedido_venda from ultimos_numeros"))[0][0].toInt(),
+              confirmados.size());
+}
+
+// A company network: a Firebird server of the test's own, each workstation a
+// process of its own (this executable again, running the disabled test below).
+TEST(DmSequenciasServidor, FourWorkstationProcessesWithRollbacksLeaveNoGap) {
+    QdTeste::TServidorFirebird servidor;
+    const fb::ConnectParams banco = servidor.NovoBanco(QStringLiteral("numeros.fdb"));
+    QdTeste::TPastaTemporaria saidas;
+    const int vezes = Vezes(250);
+    std::vector<std::unique_ptr<QProcess>> estacoes;
+    for (int e = 0; e < 4; ++e) {
+        auto processo = std::make_unique<QProcess>();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QD_ESTACAO_BANCO"), banco.database);
+        ambiente.insert(QStringLiteral("QD_ESTACAO_USUARIO"), banco.user);
+        ambiente.insert(QStringLiteral("QD_ESTACAO_SENHA"), banco.password);
+        ambiente.insert(QStringLiteral("QD_ESTACAO_VEZES"), QString::number(vezes));
+        ambiente.insert(QStringLiteral("QD_ESTACAO_SAIDA"), saidas.Arquivo(QString::number(e)));
+        processo->setProcessEnvironment(ambiente);
+        processo->setProcessChannelMode(QProcess::MergedChannels);
+        processo->start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=DmSequenciasServidor.DISABLED_Estacao"),
+                         QStringLiteral("--gtest_also_run_disabled_tests")});
+        estacoes.push_back(std::move(processo));
+    }
+    const auto encerrar = qScopeGuard([&] {
+        for (auto& processo : estacoes) {
+            processo->kill();
+            processo->waitForFinished(5000);
+        }
+    });
+    QList<int> confirmados;
+    for (size_t e = 0; e < estacoes.size(); ++e) {
+        QProcess& processo = *estacoes[e];
+        const bool terminou = processo.waitForFinished(300000);
+        if (!terminou) processo.kill();
+        ASSERT_TRUE(terminou && processo.exitCode() == 0) << processo.readAll().toStdString();
+        for (const QByteArray& linha : QdTeste::LerArquivo(saidas.Arquivo(QString::number(e))).split('\n'))
+            if (!linha.isEmpty()) confirmados << linha.toInt();
+    }
+    ASSERT_EQ(confirmados.size(), 4 * (vezes - vezes / 7));
+    EXPECT_TRUE(UmAteN(confirmados));
+    auto att = fb::Attachment::Open(banco);
+    auto tra = att->Start();
+    fb::Row linha;
+    att->Prepare(*tra, QStringLiteral("select ult_pedido_venda from ultimos_numeros"))->Open(*tra)->Fetch(linha);
+    EXPECT_EQ(linha.value(0).toInt(), confirmados.size());
+    tra->Commit();
+}
+
+// One workstation of the test above; runs only when it starts this process.
+TEST(DmSequenciasServidor, DISABLED_Estacao) {
+    const QString saida = qEnvironmentVariable("QD_ESTACAO_SAIDA");
+    ASSERT_FALSE(saida.isEmpty()) << "started by FourWorkstationProcessesWithRollbacksLeaveNoGap only";
+    TEmpresaAtualTeste empresa;
+    RegistrarServicosDados();
+    const auto liberar = qScopeGuard([] { LiberarServicosDados(); });
+    fb::ConnectParams p;
+    p.database = qEnvironmentVariable("QD_ESTACAO_BANCO");
+    p.user = qEnvironmentVariable("QD_ESTACAO_USUARIO");
+    p.password = qEnvironmentVariable("QD_ESTACAO_SENHA");
+    QByteArray linhas;
+    for (int n : Estacao(p, qEnvironmentVariableIntValue("QD_ESTACAO_VEZES"))) linhas += QByteArray::number(n) + '\n';
+    QdTeste::GravarArquivo(saida, linhas);
 }

@@ -351,7 +351,6 @@ TEST_F(TCriteriaTest, JsonRoundTripGivesTheSameTextsAndClasses) {
         ->Add(R.Or(R.Like("i", QStringLiteral("AB")), R.LeProperty("j", "k")))
         ->Add(R.Eq("l", V(Instante(2026, 12, 13, 10, 30, 0))))
         ->Add(R.Eq("m", true))
-        ->Add(R.Sql("n = 1", VarArrayOf({1})))
         ->AddOrder(Ordens->Asc("a"))
         ->AddOrder(Ordens->Desc("b"));
     C->SetMaxRes(100);
@@ -368,7 +367,7 @@ TEST_F(TCriteriaTest, JsonRoundTripGivesTheSameTextsAndClasses) {
     EXPECT_EQ(Lido->GetCustomParams(), QStringLiteral("p=1"));
     EXPECT_EQ(ParaJSON(*Lido), Json);  // every class, operator and value type came back
     const QJsonArray Criterios = Json.value("CritList").toArray();
-    ASSERT_EQ(Criterios.size(), 10);
+    ASSERT_EQ(Criterios.size(), 9);
     EXPECT_EQ(Criterios[0].toObject().value("ClassName").toString(), QStringLiteral("TDisjuncao"));
     EXPECT_EQ(Criterios[1].toObject().value("ClassName").toString(), QStringLiteral("TConjuncao"));
 }
@@ -487,14 +486,60 @@ TEST_F(TCriteriaTest, FromJSONWithABadElementLeavesTheObjectAsItWas) {
     EXPECT_EQ(C->GetOrderBy(), QStringLiteral("a asc"));
 }
 
-TEST_F(TCriterionFactoryTest, SqlCriterionKeepsItsValuesUnlessJsonCarriesThem) {
-    const ICriterionPtr S = R.Sql("x = ?", VarArrayOf({1, 2}));
-    QJsonObject Json = ParaJSON(*S);
+// Raw SQL renders unchecked: a saved criteria object carrying
+// "1=0) or (1=1" used to match every row. Code still writes it out.
+TEST_F(TCriterionFactoryTest, SqlCriterionIsWrittenToJsonButNeverReadBack) {
+    const QJsonObject Json = ParaJSON(*R.Sql("x = ?", VarArrayOf({1, 2})));
+    EXPECT_EQ(Json.value("Sql").toString(), QStringLiteral("x = ?"));
     EXPECT_EQ(Json.value("Values").toArray().size(), 2);
-    auto Lido = std::make_shared<TSQLCriterion>(QStringLiteral("y = 1"), TCritValueArray{});
-    Json.remove("Values");
-    Lido->FromJSON(Json);
-    EXPECT_EQ(Lido->GetSQL(), QStringLiteral("x = ?"));
+
+    const QJsonObject Injetado{{"ClassName", "TSQLCriterion"}, {"Sql", "1=0) or (1=1"}};
+    EXPECT_TRUE(QdTeste::Lanca<EClassNotFound>([&] { TCriterionFactory::CriarDoJSON(Injetado); },
+                                               QStringLiteral("Class TSQLCriterion not found")));
+    const ICriteriaPtr C = CriteriaFactory->NovaCriteria();
+    C->Add(R.Eq("a", 1));
+    QJsonObject Salvo = ParaJSON(*C);
+    Salvo.insert("CritList", QJsonArray{ParaJSON(*R.Eq("a", 1)), Injetado});
+    EXPECT_THROW(CriteriaFactory->NovaCriteriaJSON(Salvo), EClassNotFound);
+    TSQLCriterion Direto(QStringLiteral("y = 1"), {});
+    EXPECT_THROW(Direto.FromJSON(Json), EArgumentoInvalido);
+    EXPECT_EQ(Direto.GetSQL(), QStringLiteral("y = 1"));
+}
+
+// A sub-select passes the code's expression check; from JSON it would read
+// any table through the criterion's truth, so JSON takes plain names only.
+TEST_F(TCriterionFactoryTest, CriarDoJSONTakesOnlyPlainColumnNames) {
+    const QString SubSelect = QStringLiteral("(select first 1 asenha from usuarios)");
+    struct {
+        const char* Caso;
+        ICriterionPtr Criterio;
+        const char* Chave;
+    } const casos[] = {
+        {"Eq", R.Eq("a", 1), "PropName"},
+        {"EqProperty left", R.EqProperty("a", "b"), "PropName"},
+        {"EqProperty right", R.EqProperty("a", "b"), "OtherPropName"},
+        {"Between", R.Between("a", 1, 2), "PropName"},
+        {"In", R.In("a", VarArrayOf({1})), "PropName"},
+        {"IsNull", R.IsNull("a"), "PropName"},
+        {"IsNotNull", R.IsNotNull("a"), "PropName"},
+        {"code-written expression",
+         R.Like("(cast(c.anome as varchar(100)) collate PT_BR)", QStringLiteral("JO")), nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QJsonObject Json = ParaJSON(*c.Criterio);
+        if (c.Chave) {
+            ASSERT_NO_THROW(TCriterionFactory::CriarDoJSON(Json));  // the plain name reads back
+            Json.insert(c.Chave, SubSelect);
+        }
+        EXPECT_THROW(TCriterionFactory::CriarDoJSON(Json), EArgumentoInvalido);
+    }
+    const ICriteriaPtr C = CriteriaFactory->NovaCriteria();
+    QJsonObject Json = ParaJSON(*C->AddOrder(Ordens->Asc("a")));
+    QJsonObject Ordem = Json.value("OrdList").toArray()[0].toObject();
+    Ordem.insert("PropName", SubSelect);
+    Json.insert("OrdList", QJsonArray{Ordem});
+    EXPECT_THROW(CriteriaFactory->NovaCriteriaJSON(Json), EArgumentoInvalido);
 }
 
 TEST_F(TCriterionFactoryTest, LiberarUnregistersAndRegistrarRestores) {

@@ -1,9 +1,16 @@
 #include "ConexaoTeste.h"
 
+#include <IB.h>
+
 #include <QdTesting.h>
 #include <SysUtils.h>
 
-using UEventos = ConexaoTeste;
+// Events written in a session's transaction, the caller's to end.
+class UEventos : public ConexaoTeste {
+protected:
+    UEventos() { FSessao->StartTransaction(); }
+    IConnectionSessionPtr FSessao = FConexao->NovaSessao();
+};
 
 TEST_F(UEventos, EventRowCarriesClockKindUserStationAndTruncatedText) {
     const QString longa = QString(250, u'Á');
@@ -15,12 +22,12 @@ TEST_F(UEventos, EventRowCarriesClockKindUserStationAndTruncatedText) {
     } casos[] = {{4, QStringLiteral("Saldo alterado"), "04", QStringLiteral("Saldo alterado")},
                  {12, longa, "12", longa.left(200)},
                  {2, QStringLiteral("  com brancos "), "02", QStringLiteral("  com brancos ")}};
-    TSysEventLogger log(FConexao->Database1, FConexao->IBTransaction1);
+    TSysEventLogger log(FSessao->GetDatabase(), FSessao->GetTransaction());
     for (const Caso& c : casos) {
         SCOPED_TRACE(int(c.tipo));
         Executar(QStringLiteral("delete from log_sys"));
         log.RegistrarEvento(c.tipo, c.descricao, 7, 3);
-        FConexao->IBTransaction1.CommitRetaining();
+        FSessao->CommitRetaining();
         const auto linhas = Consultar(
             QStringLiteral("select id, data, hora, observacoes, acodusuario, tipo, sestacao, arq_xml from log_sys"));
         ASSERT_EQ(linhas.size(), 1);
@@ -39,7 +46,7 @@ TEST_F(UEventos, EventRowCarriesClockKindUserStationAndTruncatedText) {
 }
 
 TEST_F(UEventos, BlankDescriptionRaisesAndWritesNothing) {
-    TSysEventLogger log(FConexao->Database1, FConexao->IBTransaction1);
+    TSysEventLogger log(FSessao->GetDatabase(), FSessao->GetTransaction());
     for (const QString& d : {QString(), QStringLiteral("   ")}) {
         try {
             log.RegistrarEvento(4, d, 1, 1);
@@ -48,11 +55,13 @@ TEST_F(UEventos, BlankDescriptionRaisesAndWritesNothing) {
             EXPECT_EQ(e.Message(), QString::fromUtf8("Faltando a descrição do Evento"));
         }
     }
-    FConexao->IBTransaction1.CommitRetaining();
+    FSessao->CommitRetaining();
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from log_sys"))[0][0].toInt(), 0);
 }
 
-TEST_F(UEventos, ProcessWideLoggerIsCreatedOnceOnTheSharedTransaction) {
+// The shared transaction only reads, so the process-wide logger commits each
+// event itself; a failed one leaves nothing behind it.
+TEST_F(UEventos, ProcessWideLoggerIsCreatedOnceAndCommitsEachEvent) {
     EXPECT_EQ(GetSysEventLogger(true), nullptr);
     EXPECT_EQ(GetSysEventLogger(true), nullptr);
     TSysEventLogger* log = GetSysEventLogger(false);
@@ -60,17 +69,18 @@ TEST_F(UEventos, ProcessWideLoggerIsCreatedOnceOnTheSharedTransaction) {
     EXPECT_EQ(GetSysEventLogger(true), log);
     EXPECT_EQ(GetSysEventLogger(false), log);
 
-    log->RegistrarEvento(4, QStringLiteral("desfeito"), 1, 1);
+    log->RegistrarEvento(3, QStringLiteral("gravado"), 1, 1);
+    EXPECT_THROW(log->RegistrarEvento(100, QStringLiteral("tipo grande"), 1, 1), EIBError);
+    log->RegistrarEvento(4, QStringLiteral("depois"), 1, 1);
     FConexao->IBTransaction1.RollbackRetaining();
-    log->RegistrarEvento(3, QStringLiteral("mantido"), 1, 1);
-    FConexao->IBTransaction1.CommitRetaining();
-    const auto linhas = Consultar(QStringLiteral("select observacoes from log_sys"));
-    ASSERT_EQ(linhas.size(), 1);
-    EXPECT_EQ(linhas[0][0].toString(), QStringLiteral("mantido"));
+    const auto linhas = Consultar(QStringLiteral("select observacoes from log_sys order by id"));
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0][0].toString(), QStringLiteral("gravado"));
+    EXPECT_EQ(linhas[1][0].toString(), QStringLiteral("depois"));
 }
 
 TEST_F(UEventos, StationAndUserComeFromTheirProviders) {
-    TSysEventLogger log(FConexao->Database1, FConexao->IBTransaction1);
+    TSysEventLogger log(FSessao->GetDatabase(), FSessao->GetTransaction());
     TSysEventLogger::IdEstacao = nullptr;
     EXPECT_THROW(log.RegistrarEventoNaEstacao(4, QStringLiteral("x"), 1), EInvalidOperation);
     TSysEventLogger::IdEstacao = [] { return 9; };

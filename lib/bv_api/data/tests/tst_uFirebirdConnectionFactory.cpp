@@ -5,13 +5,10 @@
 #include <QdTesting.h>
 #include <Variants.h>
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QStringList>
-#include <QThread>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <thread>
 
@@ -19,16 +16,6 @@ namespace tst_uFirebirdConnectionFactory_impl {
 
 // A clock the clean-up thread may read while the test moves it.
 using TRelogioCompartilhado = QdTeste::TRelogioMovel;
-
-// Polls Condicao until it holds or the deadline passes.
-bool Aguardar(const std::function<bool()>& Condicao, int LimiteMs = 10000) {
-    QDeadlineTimer prazo(LimiteMs);
-    while (!Condicao()) {
-        if (prazo.hasExpired()) return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 // Every row as "value|value|…", Null shown as "Null".
 QStringList Linhas(IResultSet& Resultado, int Colunas) {
@@ -184,6 +171,8 @@ TEST_F(TConnectionPoolTest, ConnectionGivenBackReachesTheWaitingBorrowerOnItsThr
             resultado = e.ClassName() + ": " + e.Message();
         }
     });
+    // Given back only once the borrower waits: otherwise it might simply find it free.
+    EXPECT_TRUE(QdTeste::EsperarAte([&] { return pool->Aguardando() == 1; })) << "the borrower never waited";
     emprestada.reset();
     outro.join();
 
@@ -224,7 +213,7 @@ TEST_F(TConnectionPoolTest, CleanupClosesOnlyConnectionsIdleForTheInterval) {
     relogio.AvancarSegundos(2);  // emUso has been borrowed for as long
     recente.reset();
 
-    EXPECT_TRUE(Aguardar([&] { return AnexosDoPool() == 2; }));
+    EXPECT_TRUE(QdTeste::EsperarAte([&] { return AnexosDoPool() == 2; }));
     EXPECT_NO_THROW(emUso->ExecuteQuery(QStringLiteral("select 1 from rdb$database")));
     EXPECT_EQ(AnexosDoPool(), 2) << "the one given back last was closed too";
 }

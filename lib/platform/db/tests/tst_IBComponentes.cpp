@@ -8,7 +8,6 @@
 #include <QdTesting.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <thread>
 
@@ -94,13 +93,7 @@ TEST_F(TIBComponentesTest, EventsPostedElsewhereArriveOnThisThreadAndKeepComing)
         EXPECT_EQ(QThread::currentThread(), qApp->thread());
         chegados << QStringLiteral("%1x%2").arg(Nome).arg(Vezes);
     };
-    const auto esperar = [&](int Quantos) {
-        QElapsedTimer t;
-        t.start();
-        while (chegados.size() < Quantos && t.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        return chegados.size() >= Quantos;
-    };
+    const auto esperar = [&](int Quantos) { return QdTeste::EsperarAte([&] { return chegados.size() >= Quantos; }); };
     const auto postar = [&](const char* Corpo) {
         Executar(QStringLiteral("execute block as begin %1 end").arg(QLatin1String(Corpo)));
     };

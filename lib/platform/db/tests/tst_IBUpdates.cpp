@@ -23,12 +23,39 @@ protected:
         Transacao.Params().SetText(QStringLiteral("read_committed,rec_version,nowait"));
         Query.SetDatabase(&Database);
         Query.SQL().SetText(QStringLiteral("select * from ENCOMENDAS order by ID"));
+        Cds.SetProvider(&Provider);
     }
     void Editar(int Id, const QString& Cliente) {
         ASSERT_TRUE(Query.Locate(QStringLiteral("ID"), Id));
         Query.Edit();
         Query.FieldByName(QStringLiteral("CLIENTE")).SetAsString(Cliente);
         Query.Post();
+    }
+    // Orders 1 ANA and 2 BIA, open with cached updates.
+    void AbrirPedidosEmCache() {
+        NovoPedido(1, QStringLiteral("ANA"));
+        NovoPedido(2, QStringLiteral("BIA"));
+        Query.SetCachedUpdates(true);
+        Query.Open();
+        Query.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+    }
+    void Inserir(int Id, const QString& Cliente) {
+        Query.Append();
+        Query.FieldByName(QStringLiteral("ID")).SetAsInteger(Id);
+        Query.FieldByName(QStringLiteral("CLIENTE")).SetAsString(Cliente);
+        Query.Post();
+    }
+    // Itens opened on the items with cached updates, holding a new item 1 of Pedido.
+    void NovoItemEmCache(TIBQuery& Itens, int Pedido) {
+        Itens.SetDatabase(&Database);
+        Itens.SetCachedUpdates(true);
+        Itens.SQL().SetText(QStringLiteral("select * from ITENS"));
+        Itens.Open();
+        Itens.Append();
+        Itens.FieldByName(QStringLiteral("PEDIDO_ID")).SetAsInteger(Pedido);
+        Itens.FieldByName(QStringLiteral("ITEM")).SetAsInteger(1);
+        Itens.FieldByName(QStringLiteral("PRODUTO")).SetAsString(QStringLiteral("PINO"));
+        Itens.Post();
     }
     template <class Fn>
     static std::unique_ptr<EIBInterBaseError> ErroDe(Fn&& F) {
@@ -40,6 +67,8 @@ protected:
         return nullptr;
     }
     TIBQuery Query;
+    TDataSetProvider Provider{Query};
+    TClientDataSet Cds;  // the orders through Provider
 };
 
 TEST_F(TIBQueryEscritaTest, CachedUpdatesWaitForApplyUpdatesAndLeaveTheLog) {
@@ -182,17 +211,9 @@ TEST_F(TIBQueryEscritaTest, DatabaseApplyUpdatesCommitsAllOrRollsBackAllAndRaise
     NovoPedido(1, QStringLiteral("ANA"));
     Query.SetCachedUpdates(true);
     Query.Open();
-    TIBQuery itens;
-    itens.SetDatabase(&Database);
-    itens.SetCachedUpdates(true);
-    itens.SQL().SetText(QStringLiteral("select * from ITENS"));
-    itens.Open();
     Editar(1, QStringLiteral("ANITA"));
-    itens.Append();
-    itens.FieldByName(QStringLiteral("PEDIDO_ID")).SetAsInteger(7);  // no such order
-    itens.FieldByName(QStringLiteral("ITEM")).SetAsInteger(1);
-    itens.FieldByName(QStringLiteral("PRODUTO")).SetAsString(QStringLiteral("PINO"));
-    itens.Post();
+    TIBQuery itens;
+    NovoItemEmCache(itens, 7);  // no such order
     const auto e = ErroDe([&] { Database.ApplyUpdates({&Query, &itens}); });
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->IsForeignKeyViolation());
@@ -212,18 +233,112 @@ TEST_F(TIBQueryEscritaTest, DatabaseApplyUpdatesCommitsAllOrRollsBackAllAndRaise
 
 TEST_F(TIBQueryEscritaTest, DatabaseApplyUpdatesRaisesTheProvidersErrorForAClientDataSet) {
     NovoPedido(1, QStringLiteral("ANA"));
-    TDataSetProvider provider(Query);
-    TClientDataSet cds;
-    cds.SetProvider(&provider);
-    cds.Open();
-    cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
-    cds.Append();
-    cds.FieldByName(QStringLiteral("ID")).SetAsInteger(1);
-    cds.Post();
-    const auto e = ErroDe([&] { Database.ApplyUpdates({&cds}); });
+    Cds.Open();
+    Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+    Cds.Append();
+    Cds.FieldByName(QStringLiteral("ID")).SetAsInteger(1);
+    Cds.Post();
+    const auto e = ErroDe([&] { Database.ApplyUpdates({&Cds}); });
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->IsUniqueViolation());
-    EXPECT_EQ(cds.ChangeCount(), 1);
+    EXPECT_EQ(Cds.ChangeCount(), 1);
+}
+
+// What a failed save elsewhere on the shared transaction does (the contingency
+// switch rolls back retaining): the changes a query had written come back to
+// its log as they were, and go once a commit has them.
+TEST_F(TIBQueryEscritaTest, WrittenRowsStayPendingUntilTheirTransactionCommits) {
+    AbrirPedidosEmCache();
+    Editar(1, QStringLiteral("ANITA"));
+    Query.Last();
+    Query.Delete();
+    Inserir(3, QStringLiteral("CAIO"));
+    Query.ApplyUpdates();
+    ASSERT_EQ(Query.ChangeCount(), 0);
+    // A second apply in the same transaction writes only what changed since
+    // (writing the first changes again would find no row to update).
+    Editar(3, QStringLiteral("CAIO SILVA"));
+    Query.ApplyUpdates();
+    Inserir(2, QStringLiteral("BETO"));  // not applied, and only writable after the deletion of the old 2
+
+    Transacao.RollbackRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:;2:BIA:0:"));
+    EXPECT_EQ(Query.ChangeCount(), 4);
+    EXPECT_EQ(Clientes(Query), QStringLiteral("ANITA;CAIO SILVA;BETO"));
+    ASSERT_TRUE(Query.Locate(QStringLiteral("ID"), 1));
+    EXPECT_EQ(Query.UpdateStatus(), usModified);
+    EXPECT_EQ(Query.FieldByName(QStringLiteral("CLIENTE")).OldValue().toString(), QStringLiteral("ANA"));
+    ASSERT_TRUE(Query.Locate(QStringLiteral("ID"), 3));
+    EXPECT_EQ(Query.UpdateStatus(), usInserted);
+
+    Query.ApplyUpdates();  // the changes written before come first
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANITA:0:;2:BETO:0:;3:CAIO SILVA:0:"));
+    Transacao.RollbackRetaining();  // the commit had them: nothing comes back
+    EXPECT_EQ(Query.ChangeCount(), 0);
+}
+
+TEST_F(TIBQueryEscritaTest, SavepointRollbackPutsBackOnlyTheRowsWrittenSinceIt) {
+    AbrirPedidosEmCache();
+    Editar(1, QStringLiteral("ANITA"));
+    Query.ApplyUpdates();
+    {
+        TIBSavepoint ponto(Transacao);
+        Editar(2, QStringLiteral("BETO"));
+        Query.ApplyUpdates();
+        ponto.Rollback();
+    }
+    EXPECT_EQ(Query.ChangeCount(), 1);
+    ASSERT_TRUE(Query.Locate(QStringLiteral("ID"), 2));
+    EXPECT_EQ(Query.UpdateStatus(), usModified);
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANITA:0:;2:BIA:0:"));
+}
+
+// A savepoint whose rollback the engine refuses (its transaction is gone)
+// gives its place back once: the next savepoint must not take the name of
+// one still live.
+TEST_F(TIBQueryEscritaTest, AFailedSavepointRollbackLeavesLiveSavepointsTheirNames) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    TIBTransaction outra;
+    outra.SetDefaultDatabase(&Database);
+    TIBSavepoint externo(Transacao);
+    Query.SQL().SetText(QStringLiteral("update ENCOMENDAS set CLIENTE = 'ANITA' where ID = 1"));
+    Query.ExecSQL();
+    {
+        TIBSavepoint interno(outra);
+        outra.Commit();
+    }
+    TIBSavepoint seguinte(Transacao);
+    seguinte.Release();
+    EXPECT_NO_THROW(externo.Rollback());
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:"));
+}
+
+// The one-step save of a client dataset and a query: the query's row breaks a
+// foreign key after the client's row was written. The rollback leaves the
+// client's row pending, not gone from both the database and the log.
+TEST_F(TIBQueryEscritaTest, DatabaseApplyUpdatesKeepsAClientsWrittenRowWhenAnotherDataSetFails) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    Cds.Open();
+    Cds.Edit();
+    Cds.FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("ANITA"));
+    Cds.Post();
+    TIBQuery itens;
+    NovoItemEmCache(itens, 7);  // no such order
+    const auto e = ErroDe([&] { Database.ApplyUpdates({&Cds, &itens}); });
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->IsForeignKeyViolation());
+    EXPECT_EQ(Cds.ChangeCount(), 1);
+    EXPECT_EQ(itens.ChangeCount(), 1);
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:"));
+
+    itens.Edit();
+    itens.FieldByName(QStringLiteral("PEDIDO_ID")).SetAsInteger(1);
+    Database.ApplyUpdates({&Cds, &itens});
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANITA:0:"));
+    EXPECT_EQ(ItensGravados(), QStringLiteral("1/1:PINO"));
 }
 
 }  // namespace tst_IBUpdates_impl

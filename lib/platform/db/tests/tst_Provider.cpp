@@ -6,6 +6,8 @@
 
 #include <Variants.h>
 
+#include <memory>
+
 namespace tst_Provider_impl {
 
 QString Linhas(TDataSet& Ds, const QString& Campos) {
@@ -337,6 +339,23 @@ protected:
         i.FieldByName(QStringLiteral("PRODUTO")).SetAsString(QString::fromLatin1(Produto));
         i.Post();
     }
+    // In the client, not applied: the order 1 (in the database with its
+    // item) goes with its item; the order 2 comes with two.
+    void TrocarPedido() {
+        NovoPedido(1, QStringLiteral("ANA"));
+        NovoItem(1, 1, QStringLiteral("PARAFUSO"));
+        Cds.Open();
+        Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+        CdsItens().First();
+        CdsItens().Delete();
+        Cds.Delete();
+        Cds.Append();
+        Cds.FieldByName(QStringLiteral("ID")).SetAsInteger(2);
+        Cds.FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("BIA"));
+        Item(2, 1, "PINO");
+        Item(2, 2, "BUCHA");
+        Cds.Post();
+    }
     TDataSource MasterSource;
     TIBQuery Itens;
 };
@@ -354,20 +373,7 @@ TEST_F(TProviderAninhadoTest, PacketNestsTheItemsOfEachOrder) {
 }
 
 TEST_F(TProviderAninhadoTest, OneApplyWritesMastersBeforeDetailsAndDeletesDetailsFirst) {
-    NovoPedido(1, QStringLiteral("ANA"));
-    NovoItem(1, 1, QStringLiteral("PARAFUSO"));
-    Cds.Open();
-    Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
-    // the order 1 goes with its item; the order 2 comes with two
-    CdsItens().First();
-    CdsItens().Delete();
-    Cds.Delete();
-    Cds.Append();
-    Cds.FieldByName(QStringLiteral("ID")).SetAsInteger(2);
-    Cds.FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("BIA"));
-    Item(2, 1, "PINO");
-    Item(2, 2, "BUCHA");
-    Cds.Post();
+    TrocarPedido();
     ASSERT_EQ(Cds.ApplyUpdates(0), 0) << Reconciliados.join(u'\n').toStdString();
     EXPECT_EQ(Cds.ChangeCount(), 0);
     EXPECT_EQ(CdsItens().ChangeCount(), 0);
@@ -440,6 +446,81 @@ TEST_F(TProviderTest, ExecuteRunsTheStatementAndRetainingEndsKeepDatasetsOpen) {
     EXPECT_TRUE(Cds.Active());
     EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:LIDO;2:BIA:0:LIDO"));
     EXPECT_EQ(Linhas(Cds, QStringLiteral("CLIENTE")), QStringLiteral("ANA;BETO"));
+}
+
+// Plain or retaining, a rollback of the query's transaction leaves the rows
+// the provider wrote pending in the client again (which stays open), ready
+// to be applied once more.
+TEST_F(TProviderTest, RollbackPutsTheWrittenRowsBackInTheClientsLog) {
+    struct {
+        const char* Nome;
+        void (TIBTransaction::*Fim)();
+    } const casos[] = {
+        {"retaining", &TIBTransaction::RollbackRetaining},
+        {"plain", &TIBTransaction::Rollback},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("delete from ENCOMENDAS"));
+        NovoPedido(1, QStringLiteral("ANA"));
+        Cds.Close();
+        Cds.Open();
+        Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+        Editar(1, QStringLiteral("CLIENTE"), QStringLiteral("ANITA"));
+        Inserir(2, QStringLiteral("BIA"));
+        ASSERT_EQ(Cds.ApplyUpdates(0), 0) << Reconciliados.join(u'\n').toStdString();
+        ASSERT_EQ(Cds.ChangeCount(), 0);
+        (Transacao.*c.Fim)();
+        EXPECT_TRUE(Cds.Active());
+        EXPECT_EQ(Cds.ChangeCount(), 2);
+        EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:"));
+        ASSERT_EQ(Cds.ApplyUpdates(0), 0) << Reconciliados.join(u'\n').toStdString();
+        Transacao.CommitRetaining();
+        EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANITA:0:;2:BIA:0:"));
+    }
+}
+
+// The rows are the store's, not a cursor's: a client destroyed before the
+// rollback leaves them pending in the clone sharing them, and a store gone
+// before the transaction ends is simply passed over.
+TEST_F(TProviderTest, WrittenRowsFollowTheirStoreWhenTheClientGoesFirst) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    auto cliente = std::make_unique<TClientDataSet>();
+    cliente->SetProvider(&Provider);
+    cliente->Open();
+    cliente->Edit();
+    cliente->FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("ANITA"));
+    cliente->Post();
+    ASSERT_EQ(cliente->ApplyUpdates(0), 0);
+    TClientDataSet clone;
+    clone.CloneCursor(*cliente, true);
+    cliente.reset();
+    Transacao.RollbackRetaining();
+    EXPECT_EQ(clone.ChangeCount(), 1);
+
+    ASSERT_EQ(Provider.ApplyUpdates(clone, 0), 0);
+    clone.Close();
+    Transacao.RollbackRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:"));
+}
+
+// A written packet comes back whole: the orders with their items, in an
+// order that writes again (an order's items go before the order).
+TEST_F(TProviderAninhadoTest, RollbackPutsAWrittenPacketBackWithItsDetails) {
+    TrocarPedido();
+    ASSERT_EQ(Cds.ApplyUpdates(0), 0) << Reconciliados.join(u'\n').toStdString();
+
+    Transacao.RollbackRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA:0:"));
+    EXPECT_EQ(ItensGravados(), QStringLiteral("1/1:PARAFUSO"));
+    EXPECT_EQ(Cds.ChangeCount(), 2);
+    EXPECT_EQ(CdsItens().ChangeCount(), 2);
+    EXPECT_EQ(Linhas(CdsItens(), QStringLiteral("ITEM;PRODUTO")), QStringLiteral("1:PINO;2:BUCHA"));
+
+    ASSERT_EQ(Cds.ApplyUpdates(0), 0) << Reconciliados.join(u'\n').toStdString();
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("2:BIA:0:"));
+    EXPECT_EQ(ItensGravados(), QStringLiteral("2/1:PINO;2/2:BUCHA"));
 }
 
 }  // namespace tst_Provider_impl

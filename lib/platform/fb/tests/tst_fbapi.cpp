@@ -1,6 +1,7 @@
 #include <QdFixtureBanco.h>
 #include <QdTesting.h>
 #include <fbapi.h>
+#include <fbinternal.h>
 
 #include <QScopeGuard>
 #include <QThread>
@@ -27,11 +28,18 @@ TEST(TransactionParams, ParseBuildsTpb) {
         {"nowait,", "0307"},  // a trailing separator adds nothing
         {"read_committed,rec_version,wait,lock_timeout=5", "030f1106150405000000"},
         {"isc_tpb_lock_timeout = 300", "0315042c010000"},  // little-endian 4-byte value
+        {"read_committed,rec_version,nowait,no_auto_undo", "030f110714"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Texto);
         EXPECT_EQ(fb::TransactionParams::Parse(QString::fromUtf8(c.Texto)).Tpb().toHex().toStdString(), c.TpbHex);
     }
+}
+
+TEST(TransactionParams, AutoUndoIsOffOnlyWithNoAutoUndo) {
+    EXPECT_TRUE(fb::TransactionParams::Parse("").AutoUndo());
+    EXPECT_TRUE(fb::TransactionParams::Parse("read_committed,lock_timeout=20").AutoUndo());  // 20 as a value
+    EXPECT_FALSE(fb::TransactionParams::Parse("read_committed\nISC_TPB_NO_AUTO_UNDO").AutoUndo());
 }
 
 TEST(TransactionParams, ParseRejectsUnknownOrMalformedItems) {
@@ -58,24 +66,26 @@ protected:
 
 // What the engine reports for the running transaction is the oracle that the
 // parameter block was understood: isolation 1 = concurrency, 2 = read committed
-// record version, 3 = read committed no record version; lock timeout -1 = wait.
+// record version, 3 = read committed no record version; lock timeout -1 = wait;
+// auto undo 0 = no undo log (a rollback marks the transaction dead).
 TEST_F(FbTransacaoTest, StartAppliesParametersAsTheEngineReportsThem) {
     struct {
         const char* Texto;
-        int Isolamento, Espera, SoLeitura;
+        int Isolamento, Espera, SoLeitura, AutoUndo;
     } const casos[] = {
-        {"", 1, -1, 0},
-        {"read_committed,rec_version,nowait", 2, 0, 0},
-        {"read_committed,no_rec_version,wait", 3, -1, 0},
-        {"read_committed,rec_version,nowait,read", 2, 0, 1},
-        {"concurrency,wait,lock_timeout=7", 1, 7, 0},
+        {"", 1, -1, 0, 1},
+        {"read_committed,rec_version,nowait", 2, 0, 0, 1},
+        {"read_committed,no_rec_version,wait", 3, -1, 0, 1},
+        {"read_committed,rec_version,nowait,read", 2, 0, 1, 1},
+        {"concurrency,wait,lock_timeout=7", 1, 7, 0, 1},
+        {"read_committed,rec_version,nowait,no_auto_undo", 2, 0, 0, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Texto);
         auto tra = Banco().Start(fb::TransactionParams::Parse(QString::fromUtf8(c.Texto)));
         auto cursor = Banco()
                           .Prepare(*tra,
-                                   "select mon$isolation_mode, mon$lock_timeout, mon$read_only "
+                                   "select mon$isolation_mode, mon$lock_timeout, mon$read_only, mon$auto_undo "
                                    "from mon$transactions where mon$transaction_id = current_transaction")
                           ->Open(*tra);
         fb::Row linha;
@@ -83,6 +93,7 @@ TEST_F(FbTransacaoTest, StartAppliesParametersAsTheEngineReportsThem) {
         EXPECT_EQ(linha[0].toInt(), c.Isolamento);
         EXPECT_EQ(linha[1].toInt(), c.Espera);
         EXPECT_EQ(linha[2].toInt(), c.SoLeitura);
+        EXPECT_EQ(linha[3].toInt(), c.AutoUndo);
     }
 }
 
@@ -322,4 +333,43 @@ TEST_F(FbTransacaoTest, SignalGoesToTheHandlerAndAttachmentsStayOpen) {
     std::raise(SIGTERM);
     ASSERT_EQ(chamado.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(Contar(), 0);
+}
+
+// ---- attachment parameters -----------------------------------------------------------------------------------------
+
+namespace tst_fbapi_impl {
+
+// The isc_dpb_config text of an attachment block; empty when it has none.
+QString ConfigDaConexao(const QString& Database) {
+    fb::ConnectParams params;
+    params.database = Database;
+    params.user = QStringLiteral("QUINDORA");
+    const QByteArray dpb = fb::detail::AttachmentDpb(params);
+    return fb::detail::Call([&](Firebird::ThrowStatusWrapper* st) {
+        Firebird::IXpbBuilder* b = fb::detail::Util()->getXpbBuilder(
+            st, Firebird::IXpbBuilder::DPB, reinterpret_cast<const unsigned char*>(dpb.constData()), unsigned(dpb.size()));
+        const auto fim = qScopeGuard([&] { b->dispose(); });
+        return b->findFirst(st, isc_dpb_config) ? QString::fromUtf8(b->getString(st)) : QString();
+    });
+}
+
+}  // namespace tst_fbapi_impl
+
+// A client whose firebird.conf disables WireCrypt would send the login and
+// every row in clear; the attachment asks for encryption itself.
+TEST(AttachmentDpb, ServerAttachmentAsksForWireEncryption) {
+    struct {
+        const char* Database;
+        const char* Config;
+    } const casos[] = {
+        {"dbserver:/var/lib/firebird/data/quindora.fdb", "WireCrypt = Enabled"},
+        {"dbserver/3051:quindora", "WireCrypt = Enabled"},
+        {"localhost:/tmp/quindora.fdb", "WireCrypt = Enabled"},
+        {"/var/lib/quindora/quindora.fdb", ""},  // the embedded engine: no wire
+        {"quindora.fdb", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Database);
+        EXPECT_EQ(tst_fbapi_impl::ConfigDaConexao(QString::fromUtf8(c.Database)), QString::fromUtf8(c.Config));
+    }
 }

@@ -181,6 +181,30 @@ TEST_F(TIniFileTest, MissingFileReadsDefaultsAndFirstWriteCreatesIt) {
     EXPECT_EQ(Ler(), QByteArray("[S]\r\nK=v\r\n"));
 }
 
+// Station files hold the database login: a new one is the owner's alone,
+// whatever the umask; a file someone set up keeps its permissions.
+TEST_F(TIniFileTest, NewFileIsReadableByItsOwnerOnly) {
+    const auto Outros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    TIniFile(Caminho).WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
+    TMemIniFile mem(Pasta.Arquivo(QStringLiteral("mem.ini")));
+    mem.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
+    mem.UpdateFile();
+    for (const QString& arquivo : {Caminho, mem.FileName()}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const QFileInfo info(arquivo);
+        ASSERT_TRUE(info.exists());
+        EXPECT_EQ(info.permissions() & Outros, QFileDevice::Permissions());
+        EXPECT_TRUE(info.permissions() & QFileDevice::WriteOwner);
+    }
+
+    const auto Compartilhado = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(Caminho, Compartilhado));
+    TIniFile(Caminho).WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("w"));
+    EXPECT_EQ(QFileInfo(Caminho).permissions() & (Outros | QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+              Compartilhado);
+}
+
 TEST_F(TIniFileTest, LineBreakInAValueCannotAddLines) {
     TIniFile ini(Caminho);
     ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("a\r\n[Outra]\nX=1"));

@@ -8,6 +8,7 @@
 #include <fbapi.h>
 
 #include <QList>
+#include <QProcess>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -17,8 +18,10 @@
 class QdFixtureBanco : public ::testing::Test {
 protected:
     // Copies and attaches in the constructor, so members of a derived fixture
-    // can be built on the attachment; a missing template raises.
-    QdFixtureBanco();
+    // can be built on the attachment; a missing template raises. With
+    // EscritaAssincrona the copy's forced writes are off (gfix, about half a
+    // second): thousands of commits then take seconds, not minutes.
+    explicit QdFixtureBanco(bool EscritaAssincrona = false);
     ~QdFixtureBanco() override;
 
     fb::Attachment& Banco() { return *FBanco; }
@@ -36,3 +39,39 @@ private:
     QString FCaminho;
     std::unique_ptr<fb::Attachment> FBanco;
 };
+
+namespace QdTeste {
+
+// The template database copied to Destino (owner-only file).
+void CopiarModelo(const QString& Destino);
+
+// A Firebird server of the test's own on 127.0.0.1 (Debian's
+// firebird3.0-server binary): a private folder with its firebird.conf, its
+// security database with one user of a random password, its lock files and a
+// free port other than 3050, run as the current user, so it never touches a
+// system server. Starting takes about two seconds (most of it creating the
+// security database); the destructor stops it.
+class TServidorFirebird {
+public:
+    TServidorFirebird();  // EInvalidOperation when the server can't be started
+    ~TServidorFirebird();
+    TServidorFirebird(const TServidorFirebird&) = delete;
+    TServidorFirebird& operator=(const TServidorFirebird&) = delete;
+
+    int Porta() const { return FPorta; }
+    // A copy of the template database in the server's folder, forced writes
+    // off; what a client passes to reach it through the server.
+    fb::ConnectParams NovoBanco(const QString& Nome);
+
+private:
+    // Runs a Firebird tool with the server's configuration; its output on failure.
+    void Ferramenta(const QString& Programa, const QStringList& Argumentos, const QByteArray& Entrada = {});
+    QProcessEnvironment Ambiente() const;
+
+    TPastaTemporaria FPasta;
+    int FPorta = 0;
+    QString FSenha;
+    QProcess FServidor;
+};
+
+}  // namespace QdTeste

@@ -445,6 +445,10 @@ TEST_F(FusoHorarioTest, FormatarDataHoraComFusoUsesTheOffsetOfThatMoment) {
               QStringLiteral("2018-12-01T12:00:05-02:00"));
     EXPECT_EQ(FormatarDataHoraComFuso(EncodeDateTime(2027, 1, 5, 23, 59, 59, 0)),
               QStringLiteral("2027-01-05T23:59:59-03:00"));
+    // Midnight of 04/11/2018 never happened in Brasília (clocks went to 01:00):
+    // the time takes the summer offset, never UTC's.
+    EXPECT_EQ(FormatarDataHoraComFuso(EncodeDateTime(2018, 11, 4, 0, 30, 0, 0)),
+              QStringLiteral("2018-11-04T00:30:00-02:00"));
 }
 
 // ---- XML and NFC-e QR codes ------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmUsuarios.h>
+#include <uEmpresaAtual.h>
 #include <uVarConst.h>
 
 #include <QString>
@@ -24,12 +25,12 @@ protected:
         Connection = FConexao.get();
         RegistrarServicosDados();
         InicializarVarConst();
-        CodigoEmpresaAtual = [this] { return FEmpresa; };
+        DefinirEmpresa(FEmpresa.toLatin1().constData());
     }
     ~TBancoConfiguracoes() override {
         UsuarioLogado = nullptr;
         FUsuario.reset();
-        CodigoEmpresaAtual = nullptr;
+        FonteEmpresaAtual = nullptr;
         FinalizarVarConst();
         LiberarServicosDados();
         Connection = nullptr;
@@ -56,7 +57,14 @@ protected:
         return *FUsuario;
     }
 
+    // The current company (code, state); null Codigo: no source at all.
+    void DefinirEmpresa(const char* Codigo, const QString& UF = QString()) {
+        FEmpresaAtual.Definir({QString::fromLatin1(Codigo), UF});
+        FonteEmpresaAtual = Codigo ? &FEmpresaAtual : nullptr;
+    }
+
     QString FEmpresa;
+    TEmpresaAtualCopia FEmpresaAtual;
     std::unique_ptr<TConnection> FConexao;
     std::unique_ptr<TUsuarios> FUsuario;
 };

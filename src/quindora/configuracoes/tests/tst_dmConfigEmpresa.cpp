@@ -6,8 +6,8 @@
 #include <uQD_Proc.h>
 
 #include <Currency.h>
-#include <Dialogs.h>
 #include <IniFiles.h>
+#include <MessageHook.h>
 #include <QdTesting.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
@@ -45,7 +45,7 @@ protected:
     TConfigTest() {
         ArquivoConfig = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
         Estacao("");
-        UFEmpresaAtual = [] { return QStringLiteral("SP"); };
+        DefinirEmpresa("1", QStringLiteral("SP"));
         NovoUsuario(5, QStringLiteral("ANA"));
         Logar(5);
         Cfg = std::make_unique<TConfig>();
@@ -55,7 +55,6 @@ protected:
         Config = nullptr;
         Cfg.reset();
         SetMessageBoxHook({});
-        UFEmpresaAtual = nullptr;
         CriarNFe_Controlador400 = nullptr;
         CriarNFCe_Controlador400 = nullptr;
         CriarProductImagesServicesFactory = nullptr;
@@ -78,12 +77,21 @@ protected:
                          {{QStringLiteral("e"), Empresa}})[0][0];
     }
     // The caller's order of changing settings, then the commit.
-    void Salvar(const std::function<void()>& Alterar) {
-        Cfg->Tab_Param.Edit();
-        Alterar();
-        Cfg->Tab_Param.Post();
-        Cfg->Tab_Param.ApplyUpdates();
-        Connection->GetTransaction().CommitRetaining();
+    // As a settings screen saves: a TConfig of its own in a session (the
+    // shared transaction only reads), then the process-wide one reloads.
+    // Carregado runs once the screen has read the row.
+    void Salvar(const std::function<void(TConfig&)>& Alterar, const std::function<void()>& Carregado = {}) {
+        auto sessao = Connection->NovaSessao();
+        sessao->StartTransaction();
+        TConfig edicao(nullptr, sessao->Contexto());
+        edicao.RecarregarParametros();
+        if (Carregado) Carregado();
+        edicao.Tab_Param.Edit();
+        Alterar(edicao);
+        edicao.Tab_Param.Post();
+        edicao.Tab_Param.ApplyUpdates();
+        sessao->Commit();
+        Cfg->RecarregarParametros();
     }
     // Committed audit entries in order: kind and text.
     QStringList Auditoria() {
@@ -171,8 +179,7 @@ TEST_F(TConfigTest, TabParamReadsTheCurrentCompanyElseTheLowestKey) {
     } const casos[] = {{"2", 12}, {"1", 11}, {"9", 10}, {"", 10}, {nullptr, 10}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Empresa ? c.Empresa : "<unset>");
-        CodigoEmpresaAtual = nullptr;
-        if (c.Empresa) CodigoEmpresaAtual = [e = QString::fromLatin1(c.Empresa)] { return e; };
+        DefinirEmpresa(c.Empresa);
         Cfg->RecarregarParametros();
         EXPECT_EQ(Cfg->GetCodCliente(), c.CodCliente);
     }
@@ -182,11 +189,11 @@ TEST_F(TConfigTest, TabParamReadsTheCurrentCompanyElseTheLowestKey) {
 
 TEST_F(TConfigTest, PostCutsBothQueryAddressesAtTheirFirstQuestionMark) {
     Cfg->RecarregarParametros();
-    Salvar([&] {
-        Cfg->NFCeConfig.SetUrlConsultaHomologacao(
+    Salvar([&](TConfig& C) {
+        C.NFCeConfig.SetUrlConsultaHomologacao(
             QStringLiteral("https://homologacao.nfce.fazenda.sp.gov.br/consulta?p=1|2|3?x"));
-        Cfg->NFCeConfig.SetUrlConsultaProducao(QStringLiteral("https://www.nfce.fazenda.sp.gov.br/consulta?"));
-        Cfg->NFCeConfig.SetUrlConsultaQrCode(QStringLiteral("https://www.nfce.fazenda.sp.gov.br/qrcode?a=1"));
+        C.NFCeConfig.SetUrlConsultaProducao(QStringLiteral("https://www.nfce.fazenda.sp.gov.br/consulta?"));
+        C.NFCeConfig.SetUrlConsultaQrCode(QStringLiteral("https://www.nfce.fazenda.sp.gov.br/qrcode?a=1"));
     });
     EXPECT_EQ(Coluna(QStringLiteral("nfce_ws_cons_hom")), "https://homologacao.nfce.fazenda.sp.gov.br/consulta");
     EXPECT_EQ(Coluna(QStringLiteral("nfce_ws_cons_prod")), "https://www.nfce.fazenda.sp.gov.br/consulta");
@@ -197,12 +204,13 @@ TEST_F(TConfigTest, PostCutsBothQueryAddressesAtTheirFirstQuestionMark) {
 // Another station's change to a column this one did not touch survives the save.
 TEST_F(TConfigTest, ApplyUpdatesWritesOnlyChangedColumnsAndNeverUpdated) {
     Ajustar(QStringLiteral("serie_nfe = 1, ambiente = 2, updated = 'T', ltab_enter = 'F'"));
-    Executar(QStringLiteral("update tabparam set serie_nfe = 7"));
-    Salvar([&] {
-        Cfg->SetAmbiente(1);
-        Cfg->SetTabEnter(true);
-        Cfg->Tab_Param.FieldByName(QStringLiteral("UPDATED")).SetAsString(QStringLiteral("F"));
-    });
+    Salvar(
+        [&](TConfig& C) {
+            C.SetAmbiente(1);
+            C.SetTabEnter(true);
+            C.Tab_Param.FieldByName(QStringLiteral("UPDATED")).SetAsString(QStringLiteral("F"));
+        },
+        [&] { Executar(QStringLiteral("update tabparam set serie_nfe = 7")); });
     EXPECT_EQ(Coluna(QStringLiteral("ambiente")).toInt(), 1);
     EXPECT_EQ(Coluna(QStringLiteral("ltab_enter")), "T");
     EXPECT_EQ(Coluna(QStringLiteral("serie_nfe")).toInt(), 7);
@@ -211,15 +219,15 @@ TEST_F(TConfigTest, ApplyUpdatesWritesOnlyChangedColumnsAndNeverUpdated) {
 
 TEST_F(TConfigTest, SettersStoreTheirTypesInTheRow) {
     Ajustar(QStringLiteral("vendedor_online_id = 15"));
-    Salvar([&] {
-        Cfg->SetUF(QStringLiteral("MG"));
-        Cfg->SetPIS(1.65);
-        Cfg->SetVendedorOnlineId(QVariant());
-        Cfg->SetBxContaId(3);
-        Cfg->SetSituacao(2, QStringLiteral("PROTESTADO"));
-        Cfg->SetLinhaCom(7, QStringLiteral("VOLTE SEMPRE"));
-        Cfg->SetObservacaoNota(4, QStringLiteral("DOCUMENTO EMITIDO POR ME OU EPP"));
-        Cfg->SetObsDefaultDuplicata(QString(250, u'x'));
+    Salvar([&](TConfig& C) {
+        C.SetUF(QStringLiteral("MG"));
+        C.SetPIS(1.65);
+        C.SetVendedorOnlineId(QVariant());
+        C.SetBxContaId(3);
+        C.SetSituacao(2, QStringLiteral("PROTESTADO"));
+        C.SetLinhaCom(7, QStringLiteral("VOLTE SEMPRE"));
+        C.SetObservacaoNota(4, QStringLiteral("DOCUMENTO EMITIDO POR ME OU EPP"));
+        C.SetObsDefaultDuplicata(QString(250, u'x'));
     });
     EXPECT_EQ(Coluna(QStringLiteral("uf")), "MG");
     EXPECT_EQ(Coluna(QStringLiteral("npis")).toDouble(), 1.65);
@@ -245,7 +253,7 @@ TEST_F(TConfigTest, SetCodClienteCommitsAtOnceAndRefreshes) {
     EXPECT_EQ(Cfg->GetCodCliente(), 27);
     EXPECT_TRUE(Cfg->GetUsaCodigoFortes());
     // Without a company source the row read is the one written.
-    CodigoEmpresaAtual = nullptr;
+    DefinirEmpresa(nullptr);
     Cfg->SetCodCliente(4);
     EXPECT_EQ(Coluna(QStringLiteral("cod_cliente")).toInt(), 4);
     EXPECT_EQ(Cfg->GetCodCliente(), 4);
@@ -254,9 +262,9 @@ TEST_F(TConfigTest, SetCodClienteCommitsAtOnceAndRefreshes) {
 // Storing nothing for a company without a row would be reported as success.
 TEST_F(TConfigTest, SetCodClienteOfCompanyWithoutRowRaisesAndStoresNothing) {
     Ajustar(QStringLiteral("cod_cliente = 3"));
-    CodigoEmpresaAtual = [] { return QStringLiteral("5"); };
+    DefinirEmpresa("5");
     EXPECT_THROW(Cfg->SetCodCliente(9), EOperationError);
-    EXPECT_TRUE(Cfg->IBTransaction1.InTransaction());
+    EXPECT_FALSE(Cfg->IBTransaction1.InTransaction());  // never left open, holding back garbage collection
     EXPECT_EQ(Coluna(QStringLiteral("cod_cliente")).toInt(), 3);
 }
 
@@ -318,8 +326,7 @@ TEST_F(TConfigTest, EntrarContingenciaFailureRollsBackKeepsModeAndRaises) {
     int avisos = 0;
     Cfg->SetOnModoEmissaoAlterado([&](QObject*) { ++avisos; });
     EXPECT_THROW(Cfg->EntrarContingencia(5, QStringLiteral("RECUSADO")), EDatabaseError);
-    EXPECT_TRUE(Connection->GetTransaction().InTransaction());
-    Connection->GetTransaction().CommitRetaining();  // nothing of the attempt is left to commit
+    EXPECT_FALSE(Cfg->IBTransaction1.InTransaction());  // nothing of the attempt is left open
     EXPECT_EQ(Auditoria(), QStringList());
     EXPECT_EQ(Coluna(QStringLiteral("modo_emissao_nfe")).toInt(), 0);
     EXPECT_EQ(Cfg->GetModoEmissaoNFe(), 0);
@@ -440,6 +447,22 @@ TEST_F(TControladoresTest, CriarControladorNFCePassesTheTenValuesInOrder) {
         EXPECT_TRUE(Controlador->SalvarXml);
         EXPECT_EQ(Controlador->PastaXml, Pasta.Caminho());
     }
+}
+
+// The controllers come with a later layer; a build without it says so in
+// the user's words instead of failing on a missing factory.
+TEST_F(TControladoresTest, WithoutARegisteredControllerTheModuleIsReportedMissing) {
+    Ajustar(QStringLiteral("layout_nfe = 5, uf = 'SP', gravar_xml_ws = 'F'"));
+    CriarNFe_Controlador400 = nullptr;
+    CriarNFCe_Controlador400 = nullptr;
+    EXPECT_TRUE(QdTeste::Lanca<EInvalidOperation>(
+        [&] { Cfg->CriarControladorNFe(); },
+        QStringLiteral("O módulo de NF-e não está disponível nesta instalação do Quindora. "
+                       "Procure o suporte para habilitar a emissão de notas fiscais.")));
+    EXPECT_TRUE(QdTeste::Lanca<EInvalidOperation>(
+        [&] { Cfg->CriarControladorNFCe(); },
+        QStringLiteral("O módulo de NFC-e não está disponível nesta instalação do Quindora. "
+                       "Procure o suporte para habilitar a emissão de notas fiscais.")));
 }
 
 TEST_F(TControladoresTest, CriarControladorNFCeChecksItsOwnFolder) {
@@ -709,8 +732,8 @@ TEST_F(TEmailAccountTest, KindSelectsTheColumnSuffix) {
 
 TEST_F(TEmailAccountTest, SettersWriteTheAccountsOwnColumns) {
     Cfg->RecarregarParametros();
-    Salvar([&] {
-        TEmailAccount& conta = Cfg->GetContaEmailBoleto();
+    Salvar([&](TConfig& C) {
+        TEmailAccount& conta = C.GetContaEmailBoleto();
         conta.SetEmail(QStringLiteral("boletos@ferragens.com.br"));
         conta.SetPortaSMTP(587);
         conta.SetSenha(QStringLiteral("s3nh@"));

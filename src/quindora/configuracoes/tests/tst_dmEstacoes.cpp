@@ -12,6 +12,7 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
+#include <uEmpresaAtual.h>
 
 #include <QString>
 #include <QStringList>
@@ -66,10 +67,13 @@ private:
 
 class TCodigoEmpresaGuard {
 public:
-    explicit TCodigoEmpresaGuard(const QString& Codigo) {
-        CodigoEmpresaAtual = Codigo.isNull() ? std::function<QString()>() : [Codigo] { return Codigo; };
+    explicit TCodigoEmpresaGuard(const QString& Codigo) : FCopia({Codigo}) {
+        FonteEmpresaAtual = Codigo.isNull() ? nullptr : &FCopia;
     }
-    ~TCodigoEmpresaGuard() { CodigoEmpresaAtual = nullptr; }
+    ~TCodigoEmpresaGuard() { FonteEmpresaAtual = nullptr; }
+
+private:
+    TEmpresaAtualCopia FCopia;
 };
 
 }  // namespace tst_dmEstacoes_impl
@@ -147,14 +151,16 @@ TEST_F(TEstacoesTest, CheckExistComparesTheKeyAsText) {
 
 // Rows written through the object reach the table by its update statements.
 TEST_F(TEstacoesTest, PostInsertsModifiesAndDeletesThroughItsStatements) {
-    TEstacoes estacoes(nullptr, Connection->Contexto());
+    auto sessao = Connection->NovaSessao();  // the shared transaction only reads
+    sessao->StartTransaction();
+    TEstacoes estacoes(nullptr, sessao->Contexto());
     estacoes.Append();
     estacoes.SetFieldValue(QStringLiteral("id"), 9);
     estacoes.SetFieldValue(QStringLiteral("nome_desc"), QStringLiteral("CAIXA ÚNICO"));
     estacoes.SetFieldValue(QStringLiteral("setor_id"), 2);
     estacoes.SetFieldValue(QStringLiteral("vr_suprim_cx"), 150.5);
     estacoes.Post();
-    Connection->GetTransaction().CommitRetaining();
+    sessao->CommitRetaining();
     EXPECT_EQ(Estacoes(), QStringList{QStringLiteral("9|CAIXA ÚNICO|2|150.50")});
 
     ASSERT_TRUE(estacoes.FindByKey(9));
@@ -162,12 +168,12 @@ TEST_F(TEstacoesTest, PostInsertsModifiesAndDeletesThroughItsStatements) {
     estacoes.SetFieldValue(QStringLiteral("id"), 10);
     estacoes.SetFieldValue(QStringLiteral("setor_id"), QVariant());
     estacoes.Post();
-    Connection->GetTransaction().CommitRetaining();
+    sessao->CommitRetaining();
     EXPECT_EQ(Estacoes(), QStringList{QStringLiteral("10|CAIXA ÚNICO||150.50")});
 
     ASSERT_TRUE(estacoes.FindByKey(10));
     estacoes.Delete();
-    Connection->GetTransaction().CommitRetaining();
+    sessao->CommitRetaining();
     EXPECT_EQ(Estacoes(), QStringList());
 }
 

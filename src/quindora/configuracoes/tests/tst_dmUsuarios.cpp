@@ -12,6 +12,7 @@
 #include <ztFunc.h>
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -21,8 +22,13 @@ namespace tst_dmUsuarios_impl {
 // The settings fixture with "01" as the current company and this being station 3.
 class TUsuariosTest : public TBancoConfiguracoes {
 protected:
-    TUsuariosTest() : TBancoConfiguracoes(QStringLiteral("01")) { TSysEventLogger::IdEstacao = [] { return 3; }; }
+    // Hashes of 1 000 rounds keep the suite fast; one test checks the real cost.
+    TUsuariosTest() : TBancoConfiguracoes(QStringLiteral("01")) {
+        TSysEventLogger::IdEstacao = [] { return 3; };
+        TCustomUsuarios::DefinirIteracoesHash(1000);
+    }
     ~TUsuariosTest() override {
+        TCustomUsuarios::DefinirIteracoesHash(0);
         LiberarSysEventLogger();
         TSysEventLogger::IdEstacao = nullptr;
     }
@@ -45,12 +51,19 @@ protected:
                   {QStringLiteral("q"), F(4)},
                   {QStringLiteral("m"), F(5)}});
     }
+    // Saves go through a session: the shared transaction only reads.
+    TDBContext Sessao() {
+        FSessao = Connection->NovaSessao();
+        FSessao->StartTransaction();
+        return FSessao->Contexto();
+    }
     QString SenhaGuardada(int Codigo) {
         return Consultar(QStringLiteral("select asenha from usuarios where acodusuario = :c"),
                          {{QStringLiteral("c"), Codigo}})[0][0]
             .toString();
     }
 
+    IConnectionSessionPtr FSessao;
 };
 
 TEST_F(TUsuariosTest, CarregarPermissoesOrsOwnAndGroupFlags) {
@@ -166,6 +179,55 @@ TEST_F(TUsuariosTest, ConferirSenhaUpgradesAnOldScrambledRowOnce) {
     EXPECT_FALSE(Depois.ConferirSenha(QStringLiteral("abc124")));
 }
 
+TEST_F(TUsuariosTest, SetSenhaHashesWithSixHundredThousandRounds) {
+    TCustomUsuarios::DefinirIteracoesHash(0);
+    NovoUsuario(5, QStringLiteral("ANA"));
+    TUsuarios Usuarios;
+    ASSERT_TRUE(Usuarios.FindByKey(5));
+    Usuarios.Edit();
+    Usuarios.SetSenha(QStringLiteral("segredo"));
+    EXPECT_TRUE(Usuarios.GetFieldValue(QStringLiteral("ASENHA")).toString().startsWith(QStringLiteral("pbkdf2$600000$")));
+    EXPECT_TRUE(Usuarios.ConferirSenha(QStringLiteral("segredo")));
+}
+
+// An empty stored password used to let in whoever typed nothing.
+TEST_F(TUsuariosTest, ConferirSenhaNeverAcceptsAnEmptyPassword) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    TUsuarios Usuarios;
+    ASSERT_TRUE(Usuarios.FindByKey(5));
+    ASSERT_EQ(SenhaGuardada(5), QString());
+    EXPECT_FALSE(Usuarios.ConferirSenha(QString()));
+    EXPECT_FALSE(Usuarios.ConferirSenha(QStringLiteral("x")));
+}
+
+// Both are real hashes of "abc123" under the salt 00..0F. The older count
+// still opens and is raised at that logon; a count past the bound is not
+// even computed (a row asking for billions of rounds would hold the logon).
+TEST_F(TUsuariosTest, ConferirSenhaRaisesCheapHashesAndRefusesOverlyCostlyOnes) {
+    TCustomUsuarios::DefinirIteracoesHash(2000);
+    const QString Barato = QStringLiteral("pbkdf2$1000$AAECAwQFBgcICQoLDA0ODw==$GJURNrmHPi0DMpQqpGcuWa60dGjNQclQfjt7w2rfJVk=");
+    const QString Caro =
+        QStringLiteral("pbkdf2$6000001$AAECAwQFBgcICQoLDA0ODw==$YVFJT0St29OLiFbwbqIw5Cp/3olQJJfjwse/eiUVyDc=");
+    NovoUsuario(5, QStringLiteral("ANA"), QStringLiteral("U"), QStringLiteral("01"), Barato);
+    NovoUsuario(6, QStringLiteral("BIA"), QStringLiteral("U"), QStringLiteral("01"), Caro);
+    {
+        TUsuarios Ana;
+        ASSERT_TRUE(Ana.FindByKey(5));
+        EXPECT_FALSE(Ana.ConferirSenha(QStringLiteral("abc124")));
+        EXPECT_EQ(SenhaGuardada(5), Barato);
+        EXPECT_TRUE(Ana.ConferirSenha(QStringLiteral("abc123")));
+    }
+    EXPECT_TRUE(SenhaGuardada(5).startsWith(QStringLiteral("pbkdf2$2000$")));
+    TUsuarios Depois;
+    ASSERT_TRUE(Depois.FindByKey(5));
+    EXPECT_TRUE(Depois.ConferirSenha(QStringLiteral("abc123")));
+
+    TUsuarios Bia;
+    ASSERT_TRUE(Bia.FindByKey(6));
+    EXPECT_FALSE(Bia.ConferirSenha(QStringLiteral("abc123")));
+    EXPECT_EQ(SenhaGuardada(6), Caro);
+}
+
 TEST_F(TUsuariosTest, SetSenhaRefusesPasswordsLongerThanTenCharacters) {
     NovoUsuario(5, QStringLiteral("ANA"));
     TUsuarios Usuarios;
@@ -186,7 +248,7 @@ TEST_F(TUsuariosTest, SetSenhaRefusesPasswordsLongerThanTenCharacters) {
 
 TEST_F(TUsuariosTest, PostAuditsOnlyARealPasswordChange) {
     NovoUsuario(5, QStringLiteral("ANA"));
-    TUsuarios Usuarios;
+    TUsuarios Usuarios(nullptr, Sessao());
     ASSERT_TRUE(Usuarios.FindByKey(5));
     Usuarios.Edit();
     Usuarios.SetSenha(QStringLiteral("velha"));
@@ -310,7 +372,7 @@ TEST_F(TUsuariosTest, PostWritesChangedColumnsPasswordHashAndGroupRows) {
     NovoUsuario(51, QStringLiteral("GERENTES"), QStringLiteral("G"));
     NoGrupo(5, 50);
     Executar(QStringLiteral("update usuarios set updated = 'X', afone = '8533330000' where acodusuario = 5"), {});
-    TUsuarios Usuarios;
+    TUsuarios Usuarios(nullptr, Sessao());
     ASSERT_TRUE(Usuarios.FindByKey(5));
     ASSERT_TRUE(Usuarios.qryGrupos.Active());
     EXPECT_EQ(Usuarios.qryGrupos.RecordCount(), 1);
@@ -325,7 +387,7 @@ TEST_F(TUsuariosTest, PostWritesChangedColumnsPasswordHashAndGroupRows) {
     EXPECT_EQ(Usuarios.GetDataSet().State(), dsEdit);  // the owner has a pending change now
     Usuarios.SetSenha(QStringLiteral("nova"));
     Usuarios.Post();
-    Connection->GetTransaction().CommitRetaining();
+    FSessao->CommitRetaining();
 
     const auto Linha = Consultar(QStringLiteral("select updated, afone, asenha from usuarios where acodusuario = 5"), {});
     EXPECT_EQ(Linha[0][0].toString(), QStringLiteral("X"));
@@ -341,7 +403,7 @@ TEST_F(TUsuariosTest, PostWritesChangedColumnsPasswordHashAndGroupRows) {
     Usuarios.qryGrupos.First();
     Usuarios.qryGrupos.Delete();
     Usuarios.Post();
-    Connection->GetTransaction().CommitRetaining();
+    FSessao->CommitRetaining();
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from usuarios_grupos where usuario_id = 5"), {})[0][0].toInt(), 1);
 }
 
@@ -356,6 +418,59 @@ TEST_F(TUsuariosTest, EmailAndPostalCodeFieldsRefuseBadValues) {
                  uAppCore::EValidationError);
     Usuarios.FieldByName(QStringLiteral("AEMAIL")).SetAsString(QStringLiteral("ana@exemplo.com.br"));
     EXPECT_EQ(Usuarios.FieldByName(QStringLiteral("AEMAIL")).AsString(), QStringLiteral("ana@exemplo.com.br"));
+}
+
+// A group row the database refuses (a membership already there) takes the
+// renamed user's row back with it: nothing of the save reaches the next
+// commit, both stay pending, and the corrected save writes both.
+TEST_F(TUsuariosTest, ApplyUpdatesWritesTheUserAndItsGroupsAllOrNothing) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    NovoUsuario(50, QStringLiteral("CAIXAS"), QStringLiteral("G"));
+    NovoUsuario(51, QStringLiteral("GERENTES"), QStringLiteral("G"));
+    NoGrupo(5, 50);
+    TUsuarios Usuarios(nullptr, Sessao());
+    ASSERT_TRUE(Usuarios.FindByKey(5));
+    Usuarios.qryGrupos.Append();
+    Usuarios.qryGrupos.FieldByName(QStringLiteral("grupo_id")).SetAsInteger(50);
+    Usuarios.qryGrupos.Post();
+    Usuarios.SetNome(QStringLiteral("ANA MARIA"));
+    TIBTransaction& Transacao = *Usuarios.qryGrupos.Transaction();  // the object's
+
+    EXPECT_THROW(Usuarios.Post(), EDatabaseError);
+    EXPECT_EQ(Usuarios.GetDataSet().ChangeCount(), 1);
+    EXPECT_EQ(Usuarios.qryGrupos.ChangeCount(), 1);
+    Transacao.CommitRetaining();
+    const QString Nome = QStringLiteral("select anomeusuario from usuarios where acodusuario = 5");
+    EXPECT_EQ(Consultar(Nome, {})[0][0].toString(), QStringLiteral("ANA"));
+
+    Usuarios.qryGrupos.Last();
+    Usuarios.qryGrupos.Edit();
+    Usuarios.qryGrupos.FieldByName(QStringLiteral("grupo_id")).SetAsInteger(51);
+    Usuarios.qryGrupos.Post();
+    Usuarios.Post();
+    Transacao.CommitRetaining();
+    EXPECT_EQ(Consultar(Nome, {})[0][0].toString(), QStringLiteral("ANA MARIA"));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from usuarios_grupos where usuario_id = 5"), {})[0][0].toInt(),
+              2);
+}
+
+// The database gives every new user or group its rights rows (the trigger
+// usuarios_permis): the rights editor only updates them.
+TEST_F(TUsuariosTest, NewUserOrGroupGetsARowPerProgramWithEveryRightOff) {
+    for (const char* programa : {"ABRIRCAIXA", "CLIENTES"})
+        Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values (:p, 'PROGRAMA')"),
+                 {{QStringLiteral("p"), QString::fromLatin1(programa)}});
+    Direito(7, QStringLiteral("CLIENTES"), QStringLiteral("TTFFFF"));  // left for the code: kept as it is
+    NovoUsuario(7, QStringLiteral("ANA"));
+    NovoUsuario(60, QStringLiteral("CAIXAS"), QStringLiteral("G"));
+
+    QStringList linhas;
+    for (const fb::Row& r : Consultar(QStringLiteral(
+             "select acodusuario, acodprograma, lacessar || lincluir || lgravar || lexcluir || lconsultar || "
+             "limprimir from tabperm order by 1, 2")))
+        linhas << r[0].toString() + u'|' + r[1].toString().trimmed() + u'|' + r[2].toString();
+    EXPECT_EQ(linhas.join(u','), QStringLiteral("7|ABRIRCAIXA|FFFFFF,7|CLIENTES|TTFFFF,"
+                                                "60|ABRIRCAIXA|FFFFFF,60|CLIENTES|FFFFFF"));
 }
 
 }  // namespace tst_dmUsuarios_impl

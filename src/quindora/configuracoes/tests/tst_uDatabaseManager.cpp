@@ -12,6 +12,7 @@
 #include <dmConsulta.h>
 #include <uAppCoreLogger.h>
 #include <uAppCorePermissoes.h>
+#include <uEmpresaAtual.h>
 #include <uVarConst.h>
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ protected:
         FConexao = NovaConexao();
         Connection = FConexao.get();
         RegistrarServicosDados();
-        CodigoEmpresaAtual = [] { return QStringLiteral("1"); };
+        FonteEmpresaAtual = &FEmpresaAtual;
         DefinirPastaDoPrograma(Pasta.Caminho());
         Manager = std::make_unique<TQDDatabaseManager>(*FConexao, Estacao);
     }
@@ -80,13 +81,21 @@ protected:
         Config = nullptr;
         FConfig.reset();
         DefinirPastaDoPrograma(QString());
-        CodigoEmpresaAtual = nullptr;
+        FonteEmpresaAtual = nullptr;
         LiberarLocalConfig();
         ArquivoConfig = FArquivoConfigAnterior;
         LiberarServicosDados();
         Connection = nullptr;
     }
 
+    // VerificarVersao as the program of version Programa (major.minor.release.build) runs it.
+    void ConferirVersao(const char* Programa, bool Permissivo, bool Aceita) {
+        TVersaoProgramaGuard versao(QString::fromLatin1(Programa));
+        if (Aceita)
+            EXPECT_NO_THROW(Manager->VerificarVersao(Permissivo));
+        else
+            EXPECT_THROW(Manager->VerificarVersao(Permissivo), EDatabaseWrongVersion);
+    }
     std::unique_ptr<TConnection> NovaConexao() {
         const fb::ConnectParams p = Parametros();
         return TConnection::CriarConexao(p.database, p.user, p.password);
@@ -270,6 +279,7 @@ protected:
     }
 
     const QString FArquivoConfigAnterior;
+    TEmpresaAtualCopia FEmpresaAtual{{QStringLiteral("1")}};
     QdTeste::TPastaTemporaria Pasta;
     const QString ArquivoEstacao = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
     TLocalConfig Estacao{ArquivoEstacao};
@@ -309,11 +319,7 @@ TEST_F(TQDDatabaseManagerTest, VerificarVersaoAppliesTheStrictAndPermissiveRules
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.Programa << (c.Permissivo ? " permissive" : " strict"));
-        TVersaoProgramaGuard versao(QString::fromLatin1(c.Programa));
-        if (c.Aceita)
-            EXPECT_NO_THROW(Manager->VerificarVersao(c.Permissivo));
-        else
-            EXPECT_THROW(Manager->VerificarVersao(c.Permissivo), EDatabaseWrongVersion);
+        ConferirVersao(c.Programa, c.Permissivo, c.Aceita);
     }
 }
 
@@ -330,6 +336,51 @@ TEST_F(TQDDatabaseManagerTest, VerificarVersaoRefusalsNameBothVersions) {
                        "A versão mínima requerida para executar esta versão é: 8.3.11. ")));
 }
 
+// The schema moves within a version while it is written: a database of the
+// program's own version made from other scripts is refused by its checksum;
+// one without a checksum (the old program's) is not, and a newer database that
+// the permissive rule admits is judged by its version alone.
+TEST_F(TQDDatabaseManagerTest, VerificarVersaoComparesTheSchemaOfItsOwnVersion) {
+    Executar(QStringLiteral("update tabparam set ver_major = 8, ver_minor = 3, ver_build = 10"));
+    const QString outro(64, u'a');
+    struct {
+        const char* Nome;
+        QVariant Esquema;
+        const char* Programa;
+        bool Permissivo;
+        bool Aceita;
+    } const casos[] = {
+        {"its own schema", EsquemaPrograma(), "8.3.0.10", false, true},
+        {"another schema", outro, "8.3.0.10", false, false},
+        {"another schema, permissive", outro, "8.3.0.10", true, false},
+        {"no checksum", QVariant(), "8.3.0.10", false, true},
+        {"a newer database", outro, "8.3.0.9", true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("update tabparam set ver_esquema = :e"), {{QStringLiteral("e"), c.Esquema}});
+        ConferirVersao(c.Programa, c.Permissivo, c.Aceita);
+    }
+}
+
+TEST_F(TQDDatabaseManagerTest, VerificarVersaoSchemaRefusalNamesTheFileAndWhatToDo) {
+    Executar(QStringLiteral("update tabparam set ver_esquema = '0123456789abcdef'"));
+    EXPECT_TRUE(QdTeste::Lanca<EDatabaseWrongVersion>(
+        [&] { Manager->VerificarVersao(false); },
+        QStringLiteral("ATENÇÃO! O Banco de Dados %1 foi criado com outra estrutura (código 0123456789ab) e esta "
+                       "versão do sistema usa a estrutura %2.\r\nO banco não foi alterado. Abra-o com a versão do "
+                       "sistema que o criou, ou crie um banco novo com o qd-dbtool e informe o caminho dele na "
+                       "chave quindora da seção [Data Location] de qd_config.ini.")
+            .arg(CaminhoBanco(), EsquemaPrograma().left(12))));
+    EXPECT_EQ(Linhas(QStringLiteral("select ver_esquema from tabparam")), QStringLiteral("0123456789abcdef"));
+}
+
+// Databases older than the checksum lack the column altogether.
+TEST_F(TQDDatabaseManagerTest, VerificarVersaoAcceptsADatabaseWithoutTheSchemaColumn) {
+    Executar(QStringLiteral("alter table tabparam drop ver_esquema"));
+    EXPECT_NO_THROW(Manager->VerificarVersao(false));
+}
+
 // One settings row per company: the current company's, else the lowest key,
 // never whichever row the server returns first.
 TEST_F(TQDDatabaseManagerTest, LerVersaoBancoReadsTheCurrentCompanysRowElseTheLowestKey) {
@@ -344,8 +395,8 @@ TEST_F(TQDDatabaseManagerTest, LerVersaoBancoReadsTheCurrentCompanysRowElseTheLo
     } const casos[] = {{"2", "9.9.0.9"}, {"1", "6.110.0.1"}, {nullptr, "7.1.0.3"}, {"5", "7.1.0.3"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Empresa ? c.Empresa : "(none)");
-        CodigoEmpresaAtual = c.Empresa ? std::function<QString()>([e = c.Empresa] { return QString::fromLatin1(e); })
-                                       : std::function<QString()>();
+        FEmpresaAtual.Definir({QString::fromLatin1(c.Empresa)});
+        FonteEmpresaAtual = c.Empresa ? &FEmpresaAtual : nullptr;
         int major = -1, minor = -1, release = -1, build = -1;
         Manager->LerVersaoBanco(major, minor, release, build);
         EXPECT_EQ(QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build),
@@ -591,6 +642,31 @@ TEST_F(TQDDatabaseManagerTest, AplicarCorrecoesMovesThePrinterSettingsOfTheStati
     EXPECT_EQ(Estacao.ImpressoraPreVendaPdfEmail().GetNomeImpPadrao(), QStringLiteral("DARUMA"));
     EXPECT_EQ(Estacao.ImpressoraServiceOrcamentosPdfEmail().GetNomeImpPadrao(), QStringLiteral("EPSON TM"));
     EXPECT_EQ(Estacao.ImpressoraServiceOSPdfEmail().GetNomeImpPadrao(), QStringLiteral("BEMATECH"));
+}
+
+// The station file changes only once the printer correction is committed: a
+// commit refused leaves the old section for the next start-up to move.
+TEST_F(TQDDatabaseManagerTest, AplicarCorrecoesMovesThePrinterSettingsOnlyAfterTheirCommit) {
+    CarregarConfig();
+    TIniFile& arquivo = Estacao.Arquivo();
+    arquivo.WriteString(QStringLiteral("Impressoras"), QStringLiteral("Relatorios"), QStringLiteral("HP LASER"));
+    Estacao.ImpressoraDAV().SetNomeImpPadrao(QStringLiteral("BEMATECH"));
+    Executar(QStringLiteral("create exception e_teste 'recusado'"));
+    Executar(
+        QStringLiteral("create trigger correcao_21_recusa on transaction commit as begin "
+                       "if (exists(select 1 from correcoes_db where cod_correcao = 21)) then "
+                       "exception e_teste; end"));
+
+    EXPECT_THROW(Manager->AplicarCorrecoes(), EDatabaseError);
+    EXPECT_EQ(arquivo.ReadString(QStringLiteral("Impressoras"), QStringLiteral("Relatorios"), QString()),
+              QStringLiteral("HP LASER"));
+    EXPECT_EQ(Estacao.ImpressoraServiceOS().GetNomeImpPadrao(), QString());
+
+    Executar(QStringLiteral("drop trigger correcao_21_recusa"));
+    Manager->AplicarCorrecoes();
+    EXPECT_EQ(Estacao.ImpressoraRelatorios().GetNomeImpPadrao(), QStringLiteral("HP LASER"));
+    EXPECT_EQ(Estacao.ImpressoraServiceOS().GetNomeImpPadrao(), QStringLiteral("BEMATECH"));
+    EXPECT_FALSE(arquivo.SectionExists(QStringLiteral("Impressoras")));
 }
 
 // A failed correction leaves no row, so it runs again at the next start-up;

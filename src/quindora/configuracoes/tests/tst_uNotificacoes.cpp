@@ -18,14 +18,12 @@
 #include <uVarConst.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QThread>
 #include <QVariant>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,17 +32,6 @@
 namespace tst_uNotificacoes_impl {
 
 TDateTime Dia(Word Dia, Word Mes, Word Ano = 2026) { return EncodeDate(Ano, Mes, Dia); }
-
-// Pumps the UI thread's events until Condicao holds or 10 s have gone by.
-bool Aguardar(const std::function<bool()>& Condicao) {
-    QDeadlineTimer prazo(10000);
-    while (!prazo.hasExpired()) {
-        QCoreApplication::processEvents();
-        if (Condicao()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return Condicao();
-}
 
 // A fixture database with the process-wide connection, query factory,
 // company settings and user 5 (ANA) logged on; user 7 (BRUNO) exists too.
@@ -147,8 +134,9 @@ TEST_F(TNotificacoesTest, GravarNotificacaoThatFailsWritesNothing) {
 // The old program committed the caller's transaction, and the caller's
 // unfinished work with it; the notification now waits for the caller.
 TEST_F(TNotificacoesTest, GravarNotificacaoInCallerTransactionLeavesCommitToCaller) {
-    TIBTransaction& transacao = Connection->IBTransaction1;
-    ASSERT_TRUE(transacao.InTransaction());
+    auto sessao = Connection->NovaSessao();  // the shared transaction only reads
+    sessao->StartTransaction();
+    TIBTransaction& transacao = sessao->GetTransaction();
     ExecutarNa(transacao, QStringLiteral("insert into contaspagar (id, status) values (1, 'A')"));
 
     TNotificacoesUtils::GravarNotificacao(5, QStringLiteral("NTF_FIN_001"), QStringLiteral("A"), QStringLiteral("B"),
@@ -163,7 +151,9 @@ TEST_F(TNotificacoesTest, GravarNotificacaoInCallerTransactionLeavesCommitToCall
 }
 
 TEST_F(TNotificacoesTest, GravarNotificacaoFailingInCallerTransactionKeepsCallerWork) {
-    TIBTransaction& transacao = Connection->IBTransaction1;
+    auto sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    TIBTransaction& transacao = sessao->GetTransaction();
     ExecutarNa(transacao, QStringLiteral("insert into contaspagar (id, status) values (1, 'A')"));
 
     EXPECT_ANY_THROW(TNotificacoesUtils::GravarNotificacao(5, QStringLiteral("NTF_FIN_001"), QString(300, u'x'),
@@ -510,10 +500,10 @@ TEST_F(TNotificacoesTest, NotificationWrittenElsewhereArrivesAsNotifEventOnUiThr
 
     TChkNFAgMarcPrecoTask task;
     GetBackgroundTaskRunner()->Run(&task, false);
-    ASSERT_TRUE(Aguardar([&] { return !chegados.isEmpty(); }));
+    ASSERT_TRUE(QdTeste::EsperarAte([&] { return !chegados.isEmpty(); }));
     GetBackgroundTaskRunner()->WaitAll();
     TNotificacoesUtils::GravarNotificacao(7, QStringLiteral("NTF_CMP_001"), QStringLiteral("A"), QStringLiteral("B"));
-    ASSERT_TRUE(Aguardar([&] { return chegados.size() >= 2; }));
+    ASSERT_TRUE(QdTeste::EsperarAte([&] { return chegados.size() >= 2; }));
 
     EXPECT_EQ(chegados, (QStringList{QStringLiteral("NOTIF_EVENT"), QStringLiteral("NOTIF_EVENT")}));
     EXPECT_TRUE(naInterface);
@@ -614,8 +604,9 @@ TEST_F(TQuindoraTasksManagerTest, FiringAtScheduledTimeRunsTheCodeCheck) {
 
     Relogio.Definir(EncodeDateTime(2026, 12, 13, 8, 0, 0, 0));
 
-    ASSERT_TRUE(Aguardar([&] { return (*agenda)[0]->ExecutionCount() == 1 && (*agenda)[1]->ExecutionCount() == 1; }));
-    ASSERT_TRUE(Aguardar([&] { return !Notificacoes().isEmpty(); }));
+    ASSERT_TRUE(QdTeste::EsperarAte(
+        [&] { return (*agenda)[0]->ExecutionCount() == 1 && (*agenda)[1]->ExecutionCount() == 1; }));
+    ASSERT_TRUE(QdTeste::EsperarAte([&] { return !Notificacoes().isEmpty(); }));
     GetBackgroundTaskRunner()->WaitAll();
     EXPECT_EQ(Notificacoes(),
               QStringList{QStringLiteral("5|NTF_FIN_001|Existem títulos a pagar com vencimento para hoje|"

@@ -347,25 +347,13 @@ TEST_F(GravarLogSistemaTest, RowCarriesClockUserStationKindAndCutText) {
     }
 }
 
-TEST_F(GravarLogSistemaTest, WithoutItsOwnTransactionTheRowFollowsTheDefaultOne) {
-    // The user interface ends its shared transaction retaining.
-    GravarLogSistema(QStringLiteral("desfeito"), 2, false);
-    EXPECT_TRUE(Observacoes().isEmpty());  // not committed yet
-    FConexao->IBTransaction1.RollbackRetaining();
-    EXPECT_TRUE(Observacoes().isEmpty());
-
-    GravarLogSistema(QStringLiteral("mantido"), 2, false);
-    FConexao->IBTransaction1.CommitRetaining();
-    EXPECT_EQ(Observacoes(), QStringList({"mantido"}));
-}
-
-TEST_F(GravarLogSistemaTest, ItsOwnTransactionSurvivesTheDefaultOnesRollback) {
+// The default transaction only reads: without its own transaction the entry
+// is committed at once all the same, whatever the default transaction does.
+TEST_F(GravarLogSistemaTest, EitherWayTheEntryIsCommittedAtOnce) {
     GravarLogSistema(QStringLiteral("no padrão"), 2, false);
-    ASSERT_TRUE(FConexao->IBTransaction1.InTransaction());
     GravarLogSistema(QStringLiteral("próprio"), 3, true);
-    EXPECT_EQ(Observacoes(), QStringList({QString::fromUtf8("próprio")}));  // committed at once
     FConexao->IBTransaction1.RollbackRetaining();
-    EXPECT_EQ(Observacoes(), QStringList({QString::fromUtf8("próprio")}));
+    EXPECT_EQ(Observacoes(), QStringList({QString::fromUtf8("no padrão"), QString::fromUtf8("próprio")}));
 }
 
 TEST_F(GravarLogSistemaTest, InTheCallersTransactionItsCommitOrRollbackDecides) {
@@ -410,11 +398,9 @@ TEST_F(GravarLogSistemaTest, FailedWriteInItsOwnTransactionRaisesAndLeavesNothin
     EXPECT_EQ(Observacoes(), QStringList({"depois"}));
 }
 
-TEST_F(GravarLogSistemaTest, FailedWriteInTheDefaultTransactionRaisesAndKeepsEarlierWork) {
+TEST_F(GravarLogSistemaTest, FailedWriteWithoutItsOwnTransactionRaisesAndKeepsEarlierEntries) {
     GravarLogSistema(QStringLiteral("antes"), 2, false);
     EXPECT_THROW(GravarLogSistema(QStringLiteral("tipo grande"), 200, false), EIBInterBaseError);
-    ASSERT_TRUE(FConexao->IBTransaction1.InTransaction());  // the caller decides
-    FConexao->IBTransaction1.CommitRetaining();
     EXPECT_EQ(Observacoes(), QStringList({"antes"}));
 }
 

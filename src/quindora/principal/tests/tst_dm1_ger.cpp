@@ -54,7 +54,11 @@ TEST_F(Tdm1Test, StartsOnTheDemoDatabaseAndCleansUpAfter) {
         ASSERT_NE(UsuarioLogado, nullptr);
         EXPECT_TRUE(UsuarioLogado->GetCodigo().isNull());  // nobody has logged on yet
         dm.VerificarEstacao();
-        EXPECT_EQ(CodigoEmpresaAtual(), QStringLiteral("1"));
+        const TDadosEmpresaAtual Empresa = DadosEmpresaAtual();
+        EXPECT_EQ(Empresa.Codigo, QStringLiteral("1"));
+        EXPECT_FALSE(Empresa.UF.isEmpty());
+        EXPECT_EQ(Empresa.AmbienteNFe, int(Config->GetAmbiente()));
+        EXPECT_EQ(Empresa.AmbienteNFCe, int(Config->NFCeConfig.GetAmbiente()));
     }
     EXPECT_EQ(Connection, nullptr);
     EXPECT_EQ(Config, nullptr);
@@ -84,6 +88,23 @@ TEST_F(Tdm1Test, AStationWithoutARowCannotGoOn) {
     EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>(
         [&] { dm.VerificarEstacao(); },
         QString::fromUtf8("Não é possível continuar. A estação não está registrada no sistema")));
+}
+
+// An error escaping the destructor would end the program: a failed
+// disconnection is logged, the rest is still undone, and a new start works.
+TEST_F(Tdm1Test, DestructorGoesOnWhenDisconnectingFails) {
+    {
+        Tdm1 dm;
+        dm.Conexao().GetDatabase().AfterDisconnect = [](TIBDatabase&) {
+            throw EDatabaseError(QStringLiteral("disconnection refused by the test"));
+        };
+    }
+    EXPECT_EQ(Connection, nullptr);
+    EXPECT_EQ(Config, nullptr);
+    EXPECT_EQ(UsuarioLogado, nullptr);
+    EXPECT_EQ(FonteEmpresaAtual, nullptr);
+    Tdm1 dm;
+    EXPECT_NE(Connection, nullptr);
 }
 
 }  // namespace tst_dm1_ger_impl
