@@ -1,0 +1,145 @@
+// The family interface of the bank layouts. One object per bank knows its
+// field lengths, own-number check digit, barcode free field and code tables;
+// a bank layout sets its constructor values and overrides what differs. The
+// base also computes what every bank shares: the due-date factor, the
+// 44-digit barcode and the 47-digit digitable line.
+#pragma once
+
+#include "KitBoletoTipos.h"
+#include "KitCalcDigito.h"
+
+#include <Currency.h>
+#include <System.h>
+
+#include <QString>
+#include <QStringList>
+
+class TKitBanco;
+class TKitCedente;
+class TKitTitulo;
+
+class TKitBancoClass {
+public:
+    explicit TKitBancoClass(TKitBanco* AOwner);
+    virtual ~TKitBancoClass() = default;
+    TKitBancoClass(const TKitBancoClass&) = delete;
+    TKitBancoClass& operator=(const TKitBancoClass&) = delete;
+
+    int Digito = 0;
+    QString Nome = QStringLiteral("Não definido");
+    int Numero = 0;
+    TKitCalcDigito CalcDigito;
+    int TamanhoAgencia = 4;
+    int TamanhoCarteira = 0;
+    int TamanhoConta = 10;
+    int TamanhoMaximoNossoNum = 10;
+    int TamanhoNumeroDocumento = 15;
+    QStringList OrientacoesBanco;
+    QString CodigosMoraAceitos = QStringLiteral("12");
+    QString CodigosGeracaoAceitos = QStringLiteral("0123456789");
+    int NumeroCorrespondente = 0;
+    int LayoutVersaoArquivo = 0;
+    int LayoutVersaoLote = 0;
+    int CasasDecimaisMoraJuros = 2;
+    int PesoInicialDV = 0;   // 0: the calculator's default weight
+    int PesoFinalDV = 0;
+    int PesoAtualDV = 0;
+    QString IdentificacaoSistema;
+    QString DensidadeGravacao;
+    int QtdRegistrosLote = 0;
+    int QtdTitulosLote = 0;
+    Currency ValorTotalLote;
+    int TamanhoSequenciaArquivo = 2;
+
+    TKitBanco* KitBanco() const { return FKitBanco; }
+
+    // The virtual operations, in the family's order.
+    virtual QString GetLocalPagamento();
+    // Modulo 11 over 43 digits; a result of 0, 10 or 11 becomes "1".
+    virtual QString CalcularDigitoCodigoBarras(const QString& CodigoBarras);
+    // Days since 03/07/2000 in cycles of 9000 from 1000; "0000" without a date.
+    virtual QString CalcularFatorVencimento(TDateTime DataVencimento);
+    virtual QString FormatarValorMoraJuros(int Tamanho, const TKitTitulo& Titulo);
+    virtual QString MontarDoctoNossoNumero(TKitTitulo& Titulo);
+    virtual QString FormatarDigitoNossoNumero();
+    // The bank's 25-digit free field of the barcode; empty in the base.
+    virtual QString MontarCampoLivre(TKitTitulo& Titulo);
+    virtual void DefinirNossoNumeroEDigito(TKitTitulo& Titulo, QString& NossoNumero, QString& Digito);
+    virtual QString EspecieDocToCodigo(const TKitTitulo& Titulo);
+    virtual QString TipoSacadoToCodigo(const TKitTitulo& Titulo);
+    virtual QString TipoAvalistaToCodigo(const TKitTitulo& Titulo);
+    virtual QString ResponEmissaoToCodigo400(const TKitTitulo& Titulo);
+    virtual QString InstrucaoProtesto400(const TKitTitulo& Titulo);
+    virtual QString CaracTituloToCodigo(const TKitTitulo& Titulo);
+    virtual QString CodigoProtestoNegativacao(const TKitTitulo& Titulo);
+    virtual QString TipoDiasProtestoToCodigo(const TKitTitulo& Titulo);
+    virtual QString AceiteToCodigo(const TKitTitulo& Titulo);
+    virtual QString CodigoMoraJuros(const TKitTitulo& Titulo);
+    virtual QString DataMoraJuros(const TKitTitulo& Titulo, const QString& Formato);
+    virtual QString CodigoDesconto(const TKitTitulo& Titulo);
+    virtual QString DataDesconto(const TKitTitulo& Titulo, const QString& Formato);
+    virtual QString CodigoMulta(const TKitTitulo& Titulo);
+    virtual QString DataMulta(const TKitTitulo& Titulo, const QString& Formato);
+    virtual QString ExtrairNossoNumeroRetorno(const QString& Linha);
+    virtual int TamanhoContaRemessa();
+    virtual int TamanhoAgenciaRemessa();
+    virtual int PosicaoNossoNumeroRetorno();
+    virtual int TamanhoNossoNumeroRetorno();
+    virtual int PosicaoCarteiraRetorno();
+    virtual QString ExtrairDataOcorrencia240(const QString& Linha);
+    virtual QString ExtrairSeuNumero240(const QString& Linha);
+    virtual QString ExtrairCNPJCPFHeader240(const QString& Linha);
+    virtual QString ExtrairNumeroDocumento240(const QString& Linha);
+    virtual void LerSegmentoUExtra240(const QString& Linha, TKitTitulo& Titulo);   // a hook for banks
+    virtual QString TipoInscricaoCedenteToCodigo();
+    virtual QString ResponEmissaoToCodigo240();
+    virtual QString ConvenioFormatado(int Tamanho);
+    virtual QString AgenciaDigitoFormatado();
+    virtual QString ContaDigitoFormatado();
+    virtual QString DigitoAgenciaContaFormatado();
+    virtual QString ReservadoHeaderArquivo240();
+    virtual QString CodigoHeaderArquivo240();
+    virtual QString TipoDocumentoCedenteToCodigo();
+    virtual QString AceiteToCodigoSN(const TKitTitulo& Titulo);
+    virtual void ValidarAgencia();
+    virtual void ValidarDigitoAgencia();
+    virtual void ValidarConta();
+    virtual void ValidarDigitoConta();
+    virtual void ValidarNomeCedente();
+    virtual QString CalcularDigitoVerificador(TKitTitulo& Titulo);
+    virtual int CalcularTamanhoMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero,
+                                                 const QString& Convenio);
+    virtual QString TipoDescontoToCodigo(TKitTipoDesconto TipoDesconto);
+    virtual QString TipoOcorrenciaToDescricao(TKitTipoOcorrencia TipoOcorrencia);
+    virtual TKitTipoOcorrencia CodigoOcorrenciaToTipo(int CodOcorrencia);
+    virtual QString TipoOcorrenciaToCodigo(TKitTipoOcorrencia TipoOcorrencia);
+    virtual QString CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorrencia, int CodMotivo);
+    virtual QString CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorrencia, const QString& CodMotivo);
+    virtual QString TipoAlteracaoToDescricao(TKitTipoAlteracao TipoAlteracao);
+    virtual QString TipoAlteracaoToCodigo(TKitTipoAlteracao TipoAlteracao);
+    virtual TKitTipoOcorrencia CodigoOcorrenciaToTipoRemessa(int CodOcorrencia);
+    virtual QString TipoOcorrenciaToCodigoRemessa(TKitTipoOcorrencia TipoOcorrencia);
+    virtual QString MontarCodigoBarras(TKitTitulo& Titulo);
+    virtual QString MontarCampoNossoNumero(TKitTitulo& Titulo);
+    // Leaves the calculator in its modulo-10 settings; other users call Limpar.
+    virtual QString MontarLinhaDigitavel(const QString& CodigoBarras, TKitTitulo& Titulo);
+    virtual QString MontarCampoCodigoCedente(TKitTitulo& Titulo);
+    virtual QString MontarCampoCarteira(TKitTitulo& Titulo);
+    // A title may be absent: a "4" line can come before any detail line.
+    virtual void LerRegistroComplementar400(TKitTitulo* Titulo, const QString& Linha);   // a hook for banks
+    virtual double CalcularValorMoraJuros(const TKitTitulo& Titulo);
+    virtual double PercentualMulta(const TKitTitulo& Titulo);
+    // A full path inside the component's DirArqRemessa: NomeArqRemessa, or the
+    // first free "cbddmmNN.rem" of today.
+    virtual QString NomeArquivoRemessaPadrao();
+    // Raises EKitBoleto when the return file belongs to another assignor.
+    virtual bool ValidarCedenteRetorno(const QString& Agencia, const QString& Conta, const QString& CNPJCPF,
+                                       bool UsaCodigoCedente);
+
+protected:
+    TKitCedente& Cedente() const;
+    TKitLayoutRemessa LayoutRemessa() const;
+
+private:
+    TKitBanco* FKitBanco;   // not owned; the selector owns its layout
+};
