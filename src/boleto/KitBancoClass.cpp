@@ -4,11 +4,14 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabTexto.h"
 
 #include <Math.h>
 #include <SysUtils.h>
+#include <uAppCore.h>
 #include <uAppCoreString.h>
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -431,3 +434,349 @@ bool TKitBancoClass::ValidarCedenteRetorno(const QString& Agencia, const QString
     }
     return true;
 }
+
+// ---- Generic CNAB remittance records ------------------------------------------
+
+namespace {
+
+QString CnabBrancos(int Tamanho) {
+    return QString(Tamanho, u' ');
+}
+
+QString CnabNumero(qint64 Valor, int Tamanho) {
+    return PadLeft(IntToStr(Valor), Tamanho);
+}
+
+// The 14 characters after the branch digit in both CNAB 240 headers: the
+// layout's code when it has one, else account, its digit and the
+// branch/account digit.
+QString ContaOuCodigo240(const QString& Codigo, const TKitCedente& Cedente, const QString& ContaDigito,
+                         const QString& DigitoAgenciaConta) {
+    if (!Codigo.isEmpty())
+        return PadLeft(Codigo, 14);
+    return PadLeft(Cedente.Conta(), 12) + ContaDigito + DigitoAgenciaConta;
+}
+
+} // namespace
+
+QString TKitBancoClass::MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequencia) {
+    if (Titulo.Mensagem.size() < 2)
+        return QString();
+    QString registro = QStringLiteral("2");
+    for (int i = 1; i <= 4; ++i)
+        registro += PadRight(KitCnabTexto::DobrarAcentos(Titulo.Mensagem.value(i)), 80);
+    const TKitCedente& cedente = Cedente();
+    QString nossoNumero, digito;
+    DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
+    registro += QStringLiteral("000000") + QString(13, u'0') + QStringLiteral("000000") + QString(13, u'0')
+              + CnabBrancos(7) + CnabNumero(StrToIntDef(Titulo.Carteira(), 0), 3)
+              + CnabNumero(StrToInt64Def(SoDigitos(cedente.Agencia()), 0), 5)
+              + CnabNumero(StrToInt64Def(SoDigitos(cedente.Conta()), 0), 7) + cedente.ContaDigito + nossoNumero + digito
+              + CnabNumero(Sequencia + 1, 6);
+    return registro;
+}
+
+void TKitBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
+    const TKitBoleto& boleto = *FKitBanco->KitBoleto();
+    const TKitCedente& cedente = Cedente();
+    const TDateTime data = boleto.DataArquivo != TDateTime() ? boleto.DataArquivo : Now();
+    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
+                           + PadLeft(cedente.CodigoCedente, 20) + PadRight(cedente.Nome, 30) + CnabNumero(Numero, 3)
+                           + PadRight(Nome, 15) + FormatDateTime(QStringLiteral("ddmmyy"), data) + CnabBrancos(7)
+                           + PadLeft(IdentificacaoSistema, 3, u' ') + CnabNumero(NumeroRemessa, 7) + CnabBrancos(277)
+                           + QStringLiteral("000001");
+    Linhas.append(UpperCase(registro));
+}
+
+QString TKitBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
+    TKitCedente& cedente = Cedente();
+    // Files already sent carry the account digit's last character here, and
+    // bank layouts read the field back: the change to the assignor stays.
+    if (cedente.ContaDigito.size() > 1 && Trim(cedente.DigitoVerificadorAgenciaConta).isEmpty())
+        cedente.DigitoVerificadorAgenciaConta = cedente.ContaDigito.right(1);
+    const QString banco = CnabNumero(Numero, 3);
+    const QString inscricao = TipoInscricaoCedenteToCodigo();
+    const QString convenio = ConvenioFormatado(20);
+    const QString agenciaDigito = AgenciaDigitoFormatado();
+    const QString contaOuCodigo =
+        ContaOuCodigo240(Trim(CodigoHeaderArquivo240()), cedente, ContaDigitoFormatado(), DigitoAgenciaContaFormatado());
+    const QString nome = PadRight(cedente.Nome, 30);
+    const TDateTime agora = Now();
+    const QString hoje = FormatDateTime(QStringLiteral("ddmmyyyy"), agora);
+    const QString arquivo = banco + QStringLiteral("00000") + CnabBrancos(9) + inscricao
+                          + PadLeft(SoDigitos(cedente.CNPJCPF()), 14) + convenio
+                          + PadLeft(SoDigitos(cedente.Agencia()), 5) + agenciaDigito + contaOuCodigo + nome
+                          + PadRight(Nome, 30) + CnabBrancos(10) + u'1' + hoje
+                          + FormatDateTime(QStringLiteral("hhnnss"), agora) + CnabNumero(NumeroRemessa, 6)
+                          + CnabNumero(LayoutVersaoArquivo, 3) + PadLeft(DensidadeGravacao, 5)
+                          + ReservadoHeaderArquivo240();
+    const QString lote = banco + QStringLiteral("00011R01") + CnabBrancos(2) + CnabNumero(LayoutVersaoLote, 3) + u' '
+                       + inscricao + PadLeft(SoDigitos(cedente.CNPJCPF()), 15) + convenio
+                       + PadLeft(cedente.Agencia(), 5) + agenciaDigito + contaOuCodigo + nome + CnabBrancos(80)
+                       + CnabNumero(NumeroRemessa, 8) + hoje + QStringLiteral("00000000") + CnabBrancos(33);
+    return arquivo + QStringLiteral("\r\n") + lote;
+}
+
+void TKitBancoClass::GerarRegistroTransacao400(TKitTitulo&, QStringList&) {}
+QString TKitBancoClass::GerarRegistroTransacao240(TKitTitulo&) { return QString(); }
+
+void TKitBancoClass::GerarRegistroTrailler400(QStringList& Linhas) {
+    Linhas.append(UpperCase(u'9' + CnabBrancos(393) + CnabNumero(Linhas.size() + 1, 6)));
+}
+
+QString TKitBancoClass::GerarRegistroTrailler240(const QStringList& Linhas) {
+    // The batch counters belong to one file: the next one starts from zero
+    // even when this one fails.
+    struct TZerarLote {
+        TKitBancoClass& Banco;
+        ~TZerarLote() {
+            Banco.QtdRegistrosLote = 0;
+            Banco.QtdTitulosLote = 0;
+            Banco.ValorTotalLote = Currency();
+        }
+    } zerar{*this};
+    if (QtdRegistrosLote == 0)
+        QtdRegistrosLote = 3 * (int(Linhas.size()) - 1);   // the header entry, then one entry of three segments per title
+    const QString banco = CnabNumero(Numero, 3);
+    const QString zerosQtdValor = QStringLiteral("000000") + QString(17, u'0');
+    const QString lote = banco + QStringLiteral("00015") + CnabBrancos(9) + CnabNumero(QtdRegistrosLote + 2, 6)
+                       + CnabNumero(QtdTitulosLote, 6) + CnabNumero(Centavos(ValorTotalLote), 17) + zerosQtdValor
+                       + zerosQtdValor + zerosQtdValor + CnabBrancos(125);
+    const QString arquivo = banco + QStringLiteral("99999") + CnabBrancos(9) + QStringLiteral("000001")
+                          + CnabNumero(QtdRegistrosLote + 4, 6) + QStringLiteral("000000") + CnabBrancos(205);
+    return lote + QStringLiteral("\r\n") + arquivo;
+}
+
+// ---- Generic CNAB return reading ------------------------------------------------
+
+namespace {
+
+// Digits that count cents; anything else counts as zero.
+qint64 CnabCentavos(const QString& Texto) {
+    return StrToInt64Def(Texto, 0);
+}
+
+Currency CnabValor(const QString& Linha, int Posicao, int Tamanho) {
+    return Currency::FromUnits(CnabCentavos(Copy(Linha, Posicao, Tamanho)) * 100);
+}
+
+double CnabValorReal(const QString& Linha, int Posicao, int Tamanho) {
+    return double(CnabCentavos(Copy(Linha, Posicao, Tamanho))) / 100;
+}
+
+// A date under Mascara (D, M, Y mark its digits); a text that is not a
+// valid date gives 0.
+TDateTime CnabData(const QString& Texto, const QString& Mascara) {
+    try {
+        return StrToDateTimeMask(Texto, Mascara);
+    } catch (const EConvertError&) {
+        return TDateTime();
+    }
+}
+
+// A date field that holds a date only when its digits read above zero.
+TDateTime CnabDataSePreenchida(const QString& Linha, int Posicao, const QString& Mascara) {
+    const QString texto = Copy(Linha, Posicao, int(Mascara.size()));
+    return StrToInt64Def(texto, 0) > 0 ? CnabData(texto, Mascara) : TDateTime();
+}
+
+QString CnabMotivo(const QString& Linha, int Posicao) {
+    const QString codigo = Copy(Linha, Posicao, 2);
+    return Trim(codigo).isEmpty() ? QStringLiteral("00") : codigo;
+}
+
+void CnabRegistrarMotivo(TKitTitulo& Titulo, const QString& Codigo, const QString& Descricao) {
+    Titulo.MotivoRejeicaoComando.append(Codigo);
+    Titulo.DescricaoMotivoRejeicaoComando.append(Descricao);
+}
+
+} // namespace
+
+void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
+    TKitBoleto& boleto = *FKitBanco->KitBoleto();
+    const QString header = Linhas.value(0);
+    if (StrToIntDef(Copy(header, 77, 3), -1) != Numero)
+        throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    const QString codigoEmpresa = Trim(Copy(header, 27, 20));
+    const QString nomeEmpresa = Trim(Copy(header, 47, 30));
+
+    const QString primeira = Linhas.value(1);
+    const QString agencia = Trim(Copy(primeira, 26, TamanhoAgencia));
+    const int tamanhoConta = TamanhoContaRemessa();
+    const QString conta = Trim(Copy(primeira, 30, tamanhoConta));
+    const QString contaDigito = Copy(primeira, 30 + tamanhoConta, 1);
+    const bool pessoaFisica = StrToIntDef(Copy(primeira, 2, 2), 0) == 11;
+    const QString cnpjcpf = pessoaFisica ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
+
+    ValidarCedenteRetorno(agencia, conta, QString(), false);
+    TKitCedente& cedente = Cedente();
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != PadLeft(cedente.CodigoCedente, 20))
+        throw EKitBoleto(QStringLiteral("Código da Empresa do arquivo inválido"));
+
+    // Accepted: from here on the file's data replaces the component's.
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    if (StrToIntDef(Copy(header, 95, 6), 0) > 0)
+        boleto.DataArquivo = CnabData(Copy(header, 95, 6), QStringLiteral("DDMMYY"));
+    if (StrToIntDef(Copy(header, 380, 6), 0) > 0)
+        boleto.DataCreditoLanc = CnabData(Copy(header, 380, 6), QStringLiteral("DDMMYY"));
+    cedente.SetTipoInscricao(pessoaFisica ? pFisica : pJuridica);
+    if (boleto.LeCedenteRetorno) {
+        try {
+            cedente.SetCNPJCPF(cnpjcpf);
+        } catch (const uAppCore::EValidationError&) {
+            // A file with a bad number still names its assignor; keep ours.
+        }
+        cedente.CodigoCedente = codigoEmpresa;
+        cedente.Nome = nomeEmpresa;
+        cedente.SetAgencia(agencia);
+        cedente.AgenciaDigito = QStringLiteral("0");
+        cedente.SetConta(conta);
+        cedente.ContaDigito = contaDigito;
+    }
+
+    boleto.ListadeBoletos().Clear();
+    TKitTitulo* titulo = nullptr;
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        if (linha.startsWith(u'4')) {
+            LerRegistroComplementar400(titulo, linha);
+            continue;
+        }
+        if (!linha.startsWith(u'1'))
+            continue;
+        titulo = &boleto.CriarTituloNaLista();
+        TKitTitulo& t = *titulo;
+        t.SeuNumero = Copy(linha, 38, 25);
+        t.NumeroDocumento = Copy(linha, 117, 10);
+        const QString codigoOcorrencia = Trim(Copy(linha, 109, 2)).isEmpty() ? QStringLiteral("00") : Copy(linha, 109, 2);
+        const int ocorrencia = StrToIntDef(codigoOcorrencia, 0);
+        t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(ocorrencia);
+        t.DataOcorrencia = CnabDataSePreenchida(linha, 111, QStringLiteral("DDMMYY"));
+        if (StrToInt64Def(Copy(linha, 147, 6), 0) > 0)
+            t.SetVencimento(CnabData(Copy(linha, 147, 6), QStringLiteral("DDMMYY")));
+        t.SetValorDocumento(CnabValor(linha, 153, 13));
+        t.Liquidacao.Banco = StrToIntDef(Copy(linha, 166, 3), -1);
+        t.Liquidacao.Agencia = Copy(linha, 169, 4);
+        t.ValorDespesaCobranca = CnabValor(linha, 176, 13);
+        t.ValorOutrasDespesas = CnabValor(linha, 189, 13);
+        t.ValorIOF = CnabValor(linha, 215, 13);
+        t.ValorAbatimento = CnabValor(linha, 228, 13);
+        t.ValorDesconto = CnabValor(linha, 241, 13);
+        t.ValorRecebido = CnabValor(linha, 254, 13);
+        t.ValorPago = t.ValorRecebido;
+        t.ValorMoraJuros = CnabValorReal(linha, 267, 13);
+        t.ValorOutrosCreditos = CnabValor(linha, 280, 13);
+        t.DataCredito = CnabDataSePreenchida(linha, 296, QStringLiteral("DDMMYY"));
+        t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
+        t.SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), 3));
+
+        const TKitTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
+        if (ocorrencia == 19) {
+            const QString aceite = Copy(linha, 295, 1);
+            CnabRegistrarMotivo(t, aceite, aceite == u"A" ? QStringLiteral("A - Aceito") : QStringLiteral("D - Desprezado"));
+            continue;
+        }
+        static constexpr int ComMotivoZero[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
+        const QString primeiro = CnabMotivo(linha, 319);
+        bool numerico = false;
+        const int valorPrimeiro = primeiro.toInt(&numerico);
+        if (std::ranges::find(ComMotivoZero, ocorrencia) != std::end(ComMotivoZero) || !numerico || valorPrimeiro != 0)
+            CnabRegistrarMotivo(t, primeiro, CodigoMotivoToDescricao(tipo, primeiro));
+        else
+            CnabRegistrarMotivo(t, QStringLiteral("00"), QStringLiteral("Sem Motivo"));
+        for (int posicao = 321; posicao <= 327; posicao += 2) {
+            const QString motivo = CnabMotivo(linha, posicao);
+            CnabRegistrarMotivo(t, motivo, CodigoMotivoToDescricao(tipo, motivo));
+        }
+    }
+}
+
+void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
+    TKitBoleto& boleto = *FKitBanco->KitBoleto();
+    const QString header = Linhas.value(0);
+    if (StrToIntDef(Copy(header, 1, 3), -1) != Numero)
+        throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    const QString cnpjcpf = ExtrairCNPJCPFHeader240(header);
+    ValidarCedenteRetorno(QString(), QString(), cnpjcpf, false);
+
+    boleto.DataArquivo = CnabData(Copy(header, 144, 8), QStringLiteral("DDMMYYYY"));
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
+    if (boleto.LeCedenteRetorno) {
+        TKitCedente& cedente = Cedente();
+        cedente.Nome = Trim(Copy(header, 73, 30));
+        // The setter reads the kind to tell a CPF from a CNPJ.
+        cedente.SetTipoInscricao(StrToIntDef(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
+        cedente.SetCNPJCPF(cnpjcpf);
+        cedente.Convenio = Trim(Copy(header, 33, 20));
+        cedente.SetAgencia(Trim(Copy(header, 53, 5)));
+        cedente.AgenciaDigito = Trim(Copy(header, 58, 1));
+        if (!Trim(CodigoHeaderArquivo240()).isEmpty()) {
+            cedente.CodigoCedente = Trim(Copy(header, 59, 14));
+        } else {
+            cedente.SetConta(Trim(Copy(header, 59, 12)));
+            cedente.ContaDigito = Trim(Copy(header, 71, 1));
+        }
+    }
+
+    boleto.ListadeBoletos().Clear();
+    TKitTitulo* titulo = nullptr;
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        if (Copy(linha, 8, 1) != u"3")
+            continue;
+        const bool segmentoT = Copy(linha, 14, 1) == u"T";
+        if (segmentoT)
+            titulo = &boleto.CriarTituloNaLista();
+        if (!titulo)
+            continue;   // a segment U before any T has no title to fill
+        TKitTitulo& t = *titulo;
+        if (segmentoT) {
+            t.SeuNumero = ExtrairSeuNumero240(linha);
+            t.NumeroDocumento = ExtrairNumeroDocumento240(linha);
+            t.SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), TamanhoCarteira));
+            switch (StrToInt(Copy(linha, 58, 1))) {
+            case 1: t.CaracTitulo = tcSimples; break;
+            case 2: t.CaracTitulo = tcVinculada; break;
+            case 3: t.CaracTitulo = tcCaucionada; break;
+            case 4: t.CaracTitulo = tcDescontada; break;
+            case 5: t.CaracTitulo = tcVendor; break;
+            default: break;
+            }
+            const QString vencimento = Copy(linha, 74, 8);
+            if (vencimento != u"00000000")
+                t.SetVencimento(CnabData(vencimento, QStringLiteral("DDMMYYYY")));
+            t.SetValorDocumento(CnabValor(linha, 82, 15));
+            t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
+            t.ValorDespesaCobranca = CnabValor(linha, 199, 15);
+            t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(StrToIntDef(Copy(linha, 16, 2), 0));
+            LerMotivosRejeicao240(linha, t);
+            continue;
+        }
+        t.ValorMoraJuros = CnabValorReal(linha, 18, 15);
+        t.ValorDesconto = CnabValor(linha, 33, 15);
+        t.ValorAbatimento = CnabValor(linha, 48, 15);
+        t.ValorIOF = CnabValor(linha, 63, 15);
+        t.ValorRecebido = CnabValor(linha, 78, 15);
+        t.ValorOutrasDespesas = CnabValor(linha, 108, 15);
+        t.ValorOutrosCreditos = CnabValor(linha, 123, 15);
+        const QString ocorrida = ExtrairDataOcorrencia240(linha);
+        if (ocorrida != u"00/00/0000")
+            t.DataOcorrencia = CnabData(ocorrida, QStringLiteral("DD/MM/YYYY"));
+        const QString credito = Copy(linha, 146, 8);
+        if (credito != u"00000000")
+            t.DataCredito = CnabData(credito, QStringLiteral("DDMMYYYY"));
+        LerSegmentoUExtra240(linha, t);
+    }
+}
+
+void TKitBancoClass::LerMotivosRejeicao240(const QString& Linha, TKitTitulo& Titulo) {
+    for (int posicao = 214; posicao <= 222; posicao += 2) {
+        const QString motivo = Copy(Linha, posicao, 2);
+        if (Trim(motivo).isEmpty() || motivo == u"00")
+            continue;
+        CnabRegistrarMotivo(Titulo, motivo,
+                            CodigoMotivoToDescricao(Titulo.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+    }
+}
+
+void TKitBancoClass::ValidarIndicadorSituacao() {}

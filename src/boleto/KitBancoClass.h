@@ -132,6 +132,20 @@ public:
     // A full path inside the component's DirArqRemessa: NomeArqRemessa, or the
     // first free "cbddmmNN.rem" of today.
     virtual QString NomeArquivoRemessaPadrao();
+    // CNAB records (generic versions with the generic remittance and return
+    // code; bank layouts override them). The 400 writers append to Linhas;
+    // the 240 writers return text of several CR LF-joined records.
+    virtual QString MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequencia);
+    virtual void GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas);
+    virtual QString GerarRegistroHeader240(int NumeroRemessa);
+    virtual void GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas);
+    virtual QString GerarRegistroTransacao240(TKitTitulo& Titulo);
+    virtual void GerarRegistroTrailler400(QStringList& Linhas);
+    virtual QString GerarRegistroTrailler240(const QStringList& Linhas);
+    virtual void LerRetorno400(const QStringList& Linhas);
+    virtual void LerRetorno240(const QStringList& Linhas);
+    virtual void LerMotivosRejeicao240(const QString& Linha, TKitTitulo& Titulo);
+    virtual void ValidarIndicadorSituacao();
     // Raises EKitBoleto when the return file belongs to another assignor.
     virtual bool ValidarCedenteRetorno(const QString& Agencia, const QString& Conta, const QString& CNPJCPF,
                                        bool UsaCodigoCedente);

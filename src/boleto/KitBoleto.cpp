@@ -1,10 +1,409 @@
 #include "KitBoleto.h"
 
+#include "KitBoletoException.h"
+#include "KitBoletoUtil.h"
+
+#include <Classes.h>
+#include <Cp1252.h>
+#include <Math.h>
+#include <SysUtils.h>
+#include <uAppCoreString.h>
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
+
+using namespace KitBoletoUtil;
+
+namespace KitBoleto_impl {
+
+QString SemImpressora() { return QStringLiteral("Nenhum componente \"KitBoletoFC\" associado"); }
+QString ListaVazia() { return QStringLiteral("Lista de Boletos está vazia"); }
+
+// The remittance's own folding of Windows-1252 accents; anything else outside
+// printable ASCII (bar backspace, CR and LF) becomes a blank.
+const std::array<char, 256>& TabelaSemAcentos() {
+    static const std::array<char, 256> tabela = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[size_t(c)] = (c >= 32 && c <= 126) || c == 8 || c == 10 || c == 13 ? char(c) : ' ';
+        const auto faixa = [&t](int De, int Ate, char Letra) {
+            for (int c = De; c <= Ate; ++c)
+                t[size_t(c)] = Letra;
+        };
+        faixa(192, 198, 'A'); faixa(199, 199, 'C'); faixa(200, 203, 'E'); faixa(204, 207, 'I');
+        faixa(208, 208, 'D'); faixa(209, 209, 'N'); faixa(210, 214, 'O'); faixa(215, 215, 'x');
+        faixa(216, 216, '0'); faixa(248, 248, '0'); faixa(217, 220, 'U'); faixa(221, 221, 'Y');
+        faixa(222, 222, 'b'); faixa(254, 254, 'b'); faixa(223, 223, 'B'); faixa(224, 230, 'a');
+        faixa(231, 231, 'c'); faixa(232, 235, 'e'); faixa(236, 239, 'i'); faixa(241, 241, 'n');
+        faixa(247, 247, '/'); faixa(249, 252, 'u'); faixa(253, 253, 'y'); faixa(255, 255, 'y');
+        faixa(240, 240, 'o'); faixa(242, 246, 'o');
+        return t;
+    }();
+    return tabela;
+}
+
+QString Dinheiro(double Valor) {
+    return FormatFloat(QStringLiteral("R$ #,##0.00"), Valor);
+}
+
+QString DataTexto(TDateTime Valor) {
+    return FormatDateTime(QStringLiteral("dd/mm/yyyy"), Valor);
+}
+
+int DiasDeDistancia(TDateTime De, TDateTime Ate) {
+    return qAbs(DiasEntre(De, Ate));
+}
+
+// "Protestar"/"Negativar" lines share one shape.
+QString LinhaInstrucao(const QString& Verbo, TDateTime Data, int Dias, TKitTipoDiasIntrucao Tipo,
+                       TDateTime Vencimento) {
+    if (Tipo == diUteis)
+        return QStringLiteral("%1 no %2º dia útil após o vencimento").arg(Verbo).arg(qMax(Dias, 1));
+    return QStringLiteral("%1 em %2 dias corridos após o vencimento").arg(Verbo).arg(DiasDeDistancia(Data, Vencimento));
+}
+
+QStringList DividirLinhas(const QString& Texto) {
+    TStringList lista;
+    lista.SetText(Texto);
+    return lista.ToStringList();
+}
+
+void GravarArquivo(const QString& Nome, const QByteArray& Dados) {
+    QSaveFile arquivo(Nome);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(Dados) != Dados.size() || !arquivo.commit())
+        throw EKitBoleto(QStringLiteral("Não foi possível gravar o arquivo de remessa:\r\n%1\r\n%2\r\n"
+                                        "Verifique se a pasta existe e se há permissão de escrita nela.")
+                             .arg(Nome, arquivo.errorString()));
+}
+
+QByteArray LerBytesRetorno(TStream* Stream, const QString& Nome, const QString& Pasta, QString& Caminho) {
+    if (Stream) {
+        Caminho = QStringLiteral("Stream de Retorno");
+        Stream->SetPosition(0);
+        return Stream->ReadAll();
+    }
+    if (Nome.isEmpty())
+        throw EKitBoleto(QStringLiteral("NomeArqRetorno deve ser informado."));
+    Caminho = FileExists(Nome) ? Nome : IncludeTrailingPathDelimiter(Pasta) + Nome;
+    if (!FileExists(Caminho))
+        throw EKitBoleto(QStringLiteral("Arquivo não encontrado:\r\n") + Caminho);
+    TMemoryStream arquivo;
+    arquivo.LoadFromFile(Caminho);
+    return arquivo.Bytes();
+}
+
+// The layout of a return file and its bank code, from its first line.
+TKitLayoutRemessa IdentificarRetorno(const QString& Primeira, const QString& Caminho, QString& CodigoBanco) {
+    if (Primeira.size() == 240) {
+        if (Primeira[142] != u'2')
+            throw EKitBoleto(Caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240 válido."));
+        CodigoBanco = Primeira.left(3);
+        return c240;
+    }
+    if (Primeira.size() != 400)
+        throw EKitBoleto(Caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança CNAB240 ou CNAB400. "
+                                                  "Tamanho da linha inesperado."));
+    if (!Primeira.startsWith(u"02RETORNO"))
+        throw EKitBoleto(Caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400 válido."));
+    CodigoBanco = Primeira.mid(76, 3);
+    return c400;
+}
+
+// Kinds 2, 5 and 6 hold a percentage of the document's value; kind 7 and
+// an undated kind 1 or 2 give an empty line.
+QString LinhaDesconto(Currency Valor, TKitTipoDesconto Tipo, TDateTime Data, Currency ValorDocumento) {
+    double valor = Valor.ToDouble();
+    if (Tipo == 2 || Tipo == 5 || Tipo == 6)
+        valor = TKitBoleto::CalcularValorPercentual(ValorDocumento.ToDouble(), valor);
+    const QString prefixo = QStringLiteral("Conceder desconto de ") + Dinheiro(valor);
+    const QString datado = Data != TDateTime() ? prefixo + QStringLiteral(" para pagamento até ") + DataTexto(Data)
+                                               : QString();
+    const QString corrido = prefixo + QStringLiteral(" por dia de antecipaçao corrido.");
+    switch (Tipo) {
+    case 0: return !datado.isEmpty() ? datado : valor > 0 ? corrido : QString();
+    case 1: case 2: return datado;
+    case 3: case 5: return corrido;
+    case 4: case 6: return prefixo + QStringLiteral(" por dia de antecipaçao útil.");
+    default: return QString();
+    }
+}
+
+// Names the interest kind from the mora code when the title left it open.
+QString LinhaJuros(TKitTitulo& Titulo) {
+    const QString codigoMora = Titulo.CodigoMora();
+    if (Titulo.CodigoMoraJuros == cjNaoInformado) {
+        if (codigoMora == u"2" || codigoMora == u"B")
+            Titulo.CodigoMoraJuros = cjTaxaMensal;
+        else if (codigoMora == u"1")
+            Titulo.CodigoMoraJuros = cjValorDia;
+    }
+    QString valor;
+    switch (Titulo.CodigoMoraJuros) {
+    case cjValorDia: valor = Dinheiro(Titulo.ValorMoraJuros) + QStringLiteral(" por dia"); break;
+    case cjTaxaMensal: valor = FloatToStr(Titulo.ValorMoraJuros) + QStringLiteral("% ao mês"); break;
+    case cjValorMensal: valor = Dinheiro(Titulo.ValorMoraJuros) + QStringLiteral(" por mês"); break;
+    case cjTaxaDiaria: valor = FloatToStr(Titulo.ValorMoraJuros) + QStringLiteral("% ao dia"); break;
+    case cjNaoInformado: break;
+    }
+    QString quando;
+    if (Titulo.DataMoraJuros != TDateTime())
+        quando = Titulo.DataMoraJuros != Titulo.Vencimento()
+                     ? QStringLiteral("a partir de ") + DataTexto(Titulo.DataMoraJuros)
+                     : QStringLiteral("após o vencimento");
+    return QStringLiteral("Cobrar juros de %1 de atraso para pagamento %2.").arg(valor, quando);
+}
+
+QString LinhaMulta(const TKitTitulo& Titulo) {
+    const QString quando = Titulo.DataMulta != TDateTime() && Titulo.DataMulta > Titulo.Vencimento()
+                               ? QStringLiteral("a partir de ") + DataTexto(Titulo.DataMulta)
+                               : QStringLiteral("após o vencimento");
+    const QString figura = FormatFloat(QStringLiteral(",0.00"), Titulo.PercentualMulta);
+    if (Titulo.MultaValorFixo)
+        return QStringLiteral("Cobrar multa de R$ %1 para pagamento %2.").arg(figura, quando);
+    return QStringLiteral("Cobrar multa de %1%2  para pagamento %3.").arg(figura, QStringLiteral("%"), quando);
+}
+
+} // namespace KitBoleto_impl
+
+using namespace KitBoleto_impl;
+
+// ---- TKitBoletoFCClass -------------------------------------------------------------
+
+TKitBoletoFCClass::~TKitBoletoFCClass() {
+    SetKitBoleto(nullptr);
+}
+
+void TKitBoletoFCClass::SetKitBoleto(TKitBoleto* Value) {
+    if (Value == FKitBoleto)
+        return;
+    TKitBoleto* anterior = FKitBoleto;
+    FKitBoleto = nullptr;
+    if (anterior && anterior->FKitBoletoFC == this)
+        anterior->FKitBoletoFC = nullptr;
+    if (Value)
+        Value->SetKitBoletoFC(this);
+}
+
+// ---- TKitBoleto --------------------------------------------------------------------
+
 TKitBoleto::TKitBoleto() = default;
 
-TKitBoleto::~TKitBoleto() = default;
+TKitBoleto::~TKitBoleto() {
+    SetKitBoletoFC(nullptr);
+}
+
+void TKitBoleto::SetKitBoletoFC(TKitBoletoFCClass* Value) {
+    if (Value == FKitBoletoFC)
+        return;
+    if (FKitBoletoFC)
+        FKitBoletoFC->FKitBoleto = nullptr;
+    FKitBoletoFC = Value;
+    if (Value) {
+        if (Value->FKitBoleto)
+            Value->FKitBoleto->FKitBoletoFC = nullptr;
+        Value->FKitBoleto = this;
+    }
+}
 
 TKitTitulo& TKitBoleto::CriarTituloNaLista() {
     const int indice = FListadeBoletos.Add(std::make_unique<TKitTitulo>(this));
     return FListadeBoletos.Items(indice);
+}
+
+TKitBoletoFCClass& TKitBoleto::Impressora() {
+    if (!FKitBoletoFC)
+        throw EKitBoleto(SemImpressora());
+    return *FKitBoletoFC;
+}
+
+void TKitBoleto::Imprimir() {
+    TKitBoletoFCClass& impressora = Impressora();
+    if (FBanco.Numero() == 0)
+        throw EKitBoleto(QStringLiteral("Banco não definido, impossivel listar boleto"));
+    ChecarDadosObrigatorios();
+    impressora.Imprimir();
+}
+
+QString TKitBoleto::GerarPDF() {
+    TKitBoletoFCClass& impressora = Impressora();
+    ChecarDadosObrigatorios();
+    return impressora.GerarPDF();
+}
+
+void TKitBoleto::GerarHTML() {
+    TKitBoletoFCClass& impressora = Impressora();
+    ChecarDadosObrigatorios();
+    impressora.GerarHTML();
+}
+
+void TKitBoleto::ChecarDadosObrigatorios() {
+    TKitBancoClass& layout = FBanco.BancoClass();
+    layout.ValidarNomeCedente();
+    layout.ValidarConta();
+    layout.ValidarDigitoConta();
+    layout.ValidarAgencia();
+    layout.ValidarDigitoAgencia();
+}
+
+double TKitBoleto::CalcularValorPercentual(double Base, double Percentual) {
+    return ArredondarABNT(2, Base * Percentual / 100);
+}
+
+TKitTipoCobranca TKitBoleto::TipoCobrancaPorCodigoBanco(int NumeroBanco) {
+    switch (NumeroBanco) {
+    case 1: return cobBancoDoBrasil;
+    case 4: return cobBancoDoNordeste;
+    case 8: case 33: case 353: return cobSantander;
+    case 21: return cobBanestes;
+    case 41: return cobBanrisul;
+    case 70: return cobBRB;
+    case 85: return cobBancoCECRED;
+    case 104: return cobCaixaEconomica;
+    case 237: return cobBradesco;
+    case 341: return cobItau;
+    case 389: return cobBancoMercantil;
+    case 399: return cobHSBC;
+    case 422: return cobBancoSafra;
+    case 748: return cobSicred;
+    case 756: return cobBancoob;
+    default:
+        throw EKitBoleto(QStringLiteral("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: %1")
+                             .arg(NumeroBanco));
+    }
+}
+
+QString TKitBoleto::GerarRemessa(int NumeroRemessa) {
+    if (FListadeBoletos.Count() == 0)
+        throw EKitBoleto(ListaVazia());
+    ChecarDadosObrigatorios();
+    if (!DirectoryExists(DirArqRemessa))
+        ForceDirectories(DirArqRemessa);
+    if (!DirectoryExists(DirArqRemessa))
+        throw EKitBoleto(QStringLiteral("Diretório inválido:\r\n") + DirArqRemessa);
+    TMemoryStream texto;
+    const QString nome = GerarRemessaStream(NumeroRemessa, texto);
+    if (!nome.isEmpty())
+        GravarArquivo(nome, texto.Bytes());
+    return nome;
+}
+
+QString TKitBoleto::GerarRemessaStream(int NumeroRemessa, TStream& Stream) {
+    if (FListadeBoletos.Count() == 0)
+        throw EKitBoleto(ListaVazia());
+    ChecarDadosObrigatorios();
+    QString nome;
+    if (!NomeArqRemessa.isEmpty()) {
+        // The name must stay inside the remittance folder.
+        if (NomeArqRemessa != QFileInfo(NomeArqRemessa).fileName() || NomeArqRemessa.contains(u'\\')
+            || NomeArqRemessa == u"." || NomeArqRemessa == u"..")
+            throw EKitBoleto(QStringLiteral("Nome do arquivo de remessa inválido: %1\r\n"
+                                            "Informe só o nome do arquivo, sem pastas.")
+                                 .arg(NomeArqRemessa));
+        nome = IncludeTrailingPathDelimiter(DirArqRemessa) + NomeArqRemessa;
+    } else {
+        nome = FBanco.NomeArquivoRemessaPadrao();
+    }
+
+    TKitBancoClass& layout = FBanco.BancoClass();
+    QStringList linhas;
+    if (LayoutRemessa == c240) {
+        linhas.append(layout.GerarRegistroHeader240(NumeroRemessa));
+        for (int i = 0; i < FListadeBoletos.Count(); ++i)
+            linhas.append(layout.GerarRegistroTransacao240(FListadeBoletos[i]));
+        linhas.append(layout.GerarRegistroTrailler240(linhas));
+    } else {
+        layout.GerarRegistroHeader400(NumeroRemessa, linhas);
+        for (int i = 0; i < FListadeBoletos.Count(); ++i)
+            layout.GerarRegistroTransacao400(FListadeBoletos[i], linhas);
+        layout.GerarRegistroTrailler400(linhas);
+    }
+
+    QString texto;
+    for (const QString& linha : linhas)
+        texto += linha + QStringLiteral("\r\n");
+    QByteArray bytes = Cp1252::Encode(texto);
+    if (RemoveAcentosArqRemessa) {
+        const auto& tabela = TabelaSemAcentos();
+        for (char& c : bytes)
+            c = tabela[uchar(c)];
+    }
+    Stream.WriteBuffer(bytes.constData(), bytes.size());
+    return nome;
+}
+
+void TKitBoleto::LerRetorno(TStream* Stream) {
+    QString caminho;
+    const QByteArray bytes = LerBytesRetorno(Stream, NomeArqRetorno, DirArqRetorno, caminho);
+    QStringList linhas = DividirLinhas(Cp1252::Decode(bytes));
+    if (linhas.isEmpty())
+        throw EKitBoleto(QStringLiteral("O Arquivo de Retorno (%1)\r\nestá vazio.\r\n Não há dados para processar")
+                             .arg(caminho));
+    if (linhas[0].size() != 240 && linhas[0].size() != 400) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString texto = utf8.decode(bytes);
+        if (!utf8.hasError())
+            linhas = DividirLinhas(texto);
+    }
+    QString codigoBanco;
+    const TKitLayoutRemessa layoutArquivo = IdentificarRetorno(linhas[0], caminho, codigoBanco);
+
+    // Checked before anything changes: a file of another bank leaves the
+    // titles and the layout as they were.
+    if (codigoBanco != PadLeft(IntToStr(FBanco.Numero()), 3)
+        && codigoBanco != PadLeft(IntToStr(FBanco.NumeroCorrespondente()), 3)) {
+        if (!LeCedenteRetorno)
+            throw EKitBoleto(QStringLiteral("Arquivo de retorno de banco diferente do Cedente"));
+        int numero = 0;
+        if (!TryStrToInt(codigoBanco, numero))
+            throw EKitBoleto(QStringLiteral("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: ")
+                             + codigoBanco);
+        FBanco.SetTipoCobranca(TipoCobrancaPorCodigoBanco(numero));
+    }
+
+    LayoutRemessa = layoutArquivo;
+    FListadeBoletos.Clear();
+    if (layoutArquivo == c240)
+        FBanco.BancoClass().LerRetorno240(linhas);
+    else
+        FBanco.BancoClass().LerRetorno400(linhas);
+}
+
+void TKitBoleto::AdicionarMensagensPadroes(TKitTitulo& Titulo, QStringList& Linhas) {
+    if (!ImprimirMensagemPadrao)
+        return;
+    const TDateTime vencimento = Titulo.Vencimento();
+    if (Titulo.DataProtesto() != TDateTime())
+        Linhas.append(LinhaInstrucao(QStringLiteral("Protestar"), Titulo.DataProtesto(), Titulo.DiasDeProtesto(),
+                                     Titulo.TipoDiasProtesto(), vencimento));
+    if (Titulo.DataNegativacao() != TDateTime())
+        Linhas.append(LinhaInstrucao(QStringLiteral("Negativar"), Titulo.DataNegativacao(),
+                                     Titulo.DiasDeNegativacao(), Titulo.TipoDiasNegativacao(), vencimento));
+    if (Titulo.ValorAbatimento != Currency()) {
+        QString linha = QStringLiteral("Conceder abatimento de ") + Dinheiro(Titulo.ValorAbatimento.ToDouble());
+        if (Titulo.DataAbatimento != TDateTime())
+            linha += QStringLiteral(" para pagamento ate ") + DataTexto(Titulo.DataAbatimento);
+        Linhas.append(linha);
+    }
+    const struct { Currency Valor; TKitTipoDesconto Tipo; TDateTime Data; } descontos[] = {
+        {Titulo.ValorDesconto, Titulo.TipoDesconto, Titulo.DataDesconto},
+        {Titulo.ValorDesconto2, Titulo.TipoDesconto2, Titulo.DataDesconto2},
+        {Titulo.ValorDesconto3, Titulo.TipoDesconto3, Titulo.DataDesconto3},
+    };
+    for (const auto& d : descontos)
+        if (d.Valor != Currency())
+            Linhas.append(LinhaDesconto(d.Valor, d.Tipo, d.Data, Titulo.ValorDocumento()));
+    if (Titulo.ValorMoraJuros != 0)
+        Linhas.append(LinhaJuros(Titulo));
+    if (Titulo.PercentualMulta != 0)
+        Linhas.append(LinhaMulta(Titulo));
+    if (Titulo.DataLimitePagto != TDateTime()) {
+        if (Titulo.DataLimitePagto > vencimento)
+            Linhas.append(QStringLiteral("Não Receber após %1 dias do vencimento.")
+                              .arg(DiasDeDistancia(vencimento, Titulo.DataLimitePagto)));
+        else
+            Linhas.append(QStringLiteral("Não Receber após o Vencimento."));
+    }
 }

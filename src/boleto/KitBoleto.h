@@ -1,13 +1,39 @@
-// The boleto component, so far only what titles and bank layouts read of it:
-// the titles list, the bank selector, the assignor and the remittance and
-// return settings. Remittance, return reading, printing and e-mail come with
-// the CNAB records and the layout printer.
+// The boleto component the rest of the system talks to: it owns the titles,
+// the bank selector, the assignor and the settings, writes the remittance file
+// of its titles through the current bank layout, reads a bank return file into
+// titles and builds the standard instruction lines of a slip. Printing goes to
+// a linked layout printer. E-mail is not here: it needs the mail component.
 #pragma once
 
 #include "KitBanco.h"
 #include "KitBoletoTitulo.h"
+#include "KitBoletoWS.h"
 
 #include <functional>
+
+class TKitBoleto;
+class TStream;
+
+// What the component asks of a layout printer. The link is two-way and weak:
+// whichever side goes first leaves the other with no reference.
+class TKitBoletoFCClass {
+public:
+    TKitBoletoFCClass() = default;
+    virtual ~TKitBoletoFCClass();
+    TKitBoletoFCClass(const TKitBoletoFCClass&) = delete;
+    TKitBoletoFCClass& operator=(const TKitBoletoFCClass&) = delete;
+
+    TKitBoleto* KitBoleto() const { return FKitBoleto; }
+    void SetKitBoleto(TKitBoleto* Value);
+
+    virtual void Imprimir() = 0;
+    virtual QString GerarPDF() = 0;   // the name of the file written
+    virtual void GerarHTML() = 0;
+
+private:
+    friend class TKitBoleto;
+    TKitBoleto* FKitBoleto = nullptr;
+};
 
 class TKitBoleto {
 public:
@@ -16,24 +42,63 @@ public:
     TKitBoleto(const TKitBoleto&) = delete;
     TKitBoleto& operator=(const TKitBoleto&) = delete;
 
-    QString NomeArqRemessa;   // inside DirArqRemessa; empty: the layout's default name
-    QString DirArqRemessa;
-    bool LeCedenteRetorno = false;
-    TKitLayoutRemessa LayoutRemessa = c400;
-    bool LerNossoNumeroCompleto = false;
-    std::function<void(TKitBanco* Sender)> OnQuandoAlterarBanco;
-
+    bool Homologacao = false;   // no reader here
     // The selector is built first and the titles freed first: titles and the
     // assignor read the layout while they live.
     TKitBanco& Banco() { return FBanco; }
     TKitCedente& Cedente() { return FCedente; }
+    QString PrefixArqRemessa;   // no reader here
+    QString NomeArqRemessa;     // a bare name inside DirArqRemessa; empty: the layout's default name
+    QString DirArqRemessa;
+    QString NomeArqRetorno;     // a full path, or a name inside DirArqRetorno
+    QString DirArqRetorno;
+    int NumeroArquivo = 0;
+    TDateTime DataArquivo;      // 0: today in the CNAB 400 header
+    TDateTime DataCreditoLanc;
+    bool LeCedenteRetorno = false;
+    TKitLayoutRemessa LayoutRemessa = c400;
+    bool ImprimirMensagemPadrao = true;
+    TKitBoletoFCClass* KitBoletoFC() const { return FKitBoletoFC; }
+    void SetKitBoletoFC(TKitBoletoFCClass* Value);
+    bool RemoveAcentosArqRemessa = false;
+    bool LerNossoNumeroCompleto = false;
+    KitBoletoWS::TConfiguracoes& Configuracoes() { return FConfiguracoes; }
+    QString KeySoftwareHouse;   // no reader here
+    // Web-service events: nothing here fires them.
+    std::function<void(TKitBoleto* Sender)> OnAntesAutenticar, OnDepoisAutenticar, OnPrecisaAutenticar;
+    std::function<void(TKitBanco* Sender)> OnQuandoAlterarBanco;
+
     TListadeBoletos& ListadeBoletos() { return FListadeBoletos; }
+    TListaKitBoletoRetornoWS& ListaRetornoWeb() { return FListaRetornoWeb; }
 
     // The title's defaults come from the assignor and the bank selector now.
     TKitTitulo& CriarTituloNaLista();
 
+    void Imprimir();
+    QString GerarPDF();
+    void GerarHTML();
+
+    // Writes the remittance of all titles (temporary file + rename, so a
+    // failure leaves no partial file) and returns its name.
+    QString GerarRemessa(int NumeroRemessa);
+    QString GerarRemessaStream(int NumeroRemessa, TStream& Stream);
+    // Without a stream, reads NomeArqRetorno. A refused file changes nothing;
+    // an accepted one replaces the titles list.
+    void LerRetorno(TStream* Stream = nullptr);
+    void AdicionarMensagensPadroes(TKitTitulo& Titulo, QStringList& Linhas);
+    void ChecarDadosObrigatorios();
+    // Base × Percentual ÷ 100, two places by ABNT NBR 5891.
+    static double CalcularValorPercentual(double Base, double Percentual);
+    static TKitTipoCobranca TipoCobrancaPorCodigoBanco(int NumeroBanco);
+
 private:
+    friend class TKitBoletoFCClass;
+    TKitBoletoFCClass& Impressora();
+
     TKitBanco FBanco{this};
     TKitCedente FCedente{this};
+    KitBoletoWS::TConfiguracoes FConfiguracoes;
+    TListaKitBoletoRetornoWS FListaRetornoWeb;
     TListadeBoletos FListadeBoletos;
+    TKitBoletoFCClass* FKitBoletoFC = nullptr;   // not owned
 };

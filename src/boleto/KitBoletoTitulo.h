@@ -10,6 +10,7 @@
 #pragma once
 
 #include "KitBoletoTipos.h"
+#include "KitBoletoWS.h"
 
 #include <Currency.h>
 #include <System.h>
@@ -67,23 +68,6 @@ public:
     // Dynamic BR Code for the title's assignor: merchant name, city, postal
     // code (8 digits) and the PIX location Url.
     void GerarQRCodeDinamico(const QString& AUrl, const QString& ATxId, const TKitTitulo& Titulo);
-};
-
-// Only what a title falls back to from a web-service registration; the rest
-// of the record belongs to the web-service records, not built yet.
-class TKitBoletoTituloRet {
-public:
-    QString NossoNumero;
-    QString EMV;
-    QString UrlPix;
-    QString TxId;
-};
-
-class TKitBoletoRetornoWS {
-public:
-    struct {
-        TKitBoletoTituloRet TituloRet;
-    } DadosRet;
 };
 
 class TKitSacadoAvalista {
