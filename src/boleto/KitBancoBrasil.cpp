@@ -99,6 +99,14 @@ QString TKitBancoBrasil::MontarCodigoBarras(TKitTitulo& Titulo) {
                         + PadLeft(IntToStr(StrToInt64Def(SoDigitos(cedente.Conta()), 0)), 8);
         campoLivre += Titulo.Carteira();
     }
+    // An agreement over 7 digits (or a wallet of another size) would give a
+    // barcode the bank refuses and a slip nobody can pay: say so instead.
+    if (campoLivre.size() != 25)
+        throw Exception(QStringLiteral("Não foi possível montar o código de barras do Banco do Brasil: o campo livre "
+                                       "ficou com %1 dígitos em vez de 25 (convênio \"%2\", carteira \"%3\"). "
+                                       "Confira o convênio e a carteira do cedente.")
+                            .arg(campoLivre.size())
+                            .arg(convenio, Titulo.Carteira()));
     const QString codigo = QStringLiteral("0019") + CalcularFatorVencimento(Titulo.Vencimento())
                          + PadLeft(IntToStr(Centavos(Titulo.ValorDocumento())), 10) + campoLivre;
     return codigo.left(4) + CalcularDigitoCodigoBarras(codigo) + codigo.mid(4);

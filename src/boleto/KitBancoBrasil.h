@@ -28,6 +28,21 @@ public:
     QString MontarCampoNossoNumero(TKitTitulo& Titulo) override;
     QString MontarCampoCodigoCedente(TKitTitulo& Titulo) override;
     QString MontarCampoCarteira(TKitTitulo& Titulo) override;
+    // CNAB 400: detail type "1" for agreements up to 6 characters, "7" above.
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) override;
+    void GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) override;
+    void GerarRegistroTrailler400(QStringList& Linhas) override;
+    // Picks the reader by the agreement's length; a refused file changes nothing.
+    void LerRetorno400(const QStringList& Linhas) override;
+    void LerRetorno400Convenio6(const QStringList& Linhas);
+    void LerRetorno400Convenio7(const QStringList& Linhas);
+
+    // CNAB 240: one batch, segments P, Q and R per title; the return reads
+    // segments T and U.
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    QString GerarRegistroTransacao240(TKitTitulo& Titulo) override;
+    QString GerarRegistroTrailler240(const QStringList& Linhas) override;
+    void LerRetorno240(const QStringList& Linhas) override;
 
     // The own number joined with the agreement, as the barcode and the check
     // digit use it.

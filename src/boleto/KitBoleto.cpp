@@ -363,12 +363,22 @@ void TKitBoleto::LerRetorno(TStream* Stream) {
         FBanco.SetTipoCobranca(TipoCobrancaPorCodigoBanco(numero));
     }
 
-    LayoutRemessa = layoutArquivo;
+    // A reader that stops on a malformed line must not leave half a file in
+    // place of the titles the user had: they come back with the layout.
+    const TKitLayoutRemessa layoutAnterior = LayoutRemessa;
+    TListadeBoletos anteriores = std::move(FListadeBoletos);
     FListadeBoletos.Clear();
-    if (layoutArquivo == c240)
-        FBanco.BancoClass().LerRetorno240(linhas);
-    else
-        FBanco.BancoClass().LerRetorno400(linhas);
+    LayoutRemessa = layoutArquivo;
+    try {
+        if (layoutArquivo == c240)
+            FBanco.BancoClass().LerRetorno240(linhas);
+        else
+            FBanco.BancoClass().LerRetorno400(linhas);
+    } catch (...) {
+        FListadeBoletos = std::move(anteriores);
+        LayoutRemessa = layoutAnterior;
+        throw;
+    }
 }
 
 void TKitBoleto::AdicionarMensagensPadroes(TKitTitulo& Titulo, QStringList& Linhas) {

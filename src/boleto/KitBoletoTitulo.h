@@ -82,6 +82,7 @@ public:
     TKitPessoa Pessoa = pNenhum;
     // CNPJCPF is kept as given (callers store it formatted).
     QString NomeSacado, CNPJCPF, Logradouro, Numero, Complemento, Bairro, Cidade, UF, CEP, Email, Fone;
+    QString MensagemCurta;   // Bradesco's short message to the payer
 
     QString GetNomeAvalista() const { return SacadoAvalista.NomeAvalista; }
 };
@@ -103,6 +104,7 @@ public:
     QString SeuNumero;
     bool ImpressaoTipoA = true;
     int TotalParcelas = 0;
+    Currency ValorAdicional;   // Bradesco's additional value
     TDateTime DataDocumento;
     QString NumeroDocumento;
     QString EspecieDoc = QStringLiteral("DM");
@@ -136,6 +138,7 @@ public:
     TKitCaracTitulo CaracTitulo = tcSimples;
     TKitListadeNFes ListaDadosNFe;
     TKitBoletoRetornoWS RetornoWeb;
+    QString CodigoRegistro508;   // Banco do Brasil's record 508
 
     TKitBoleto* KitBoleto() const { return FKitBoleto; }
 

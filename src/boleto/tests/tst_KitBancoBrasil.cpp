@@ -194,11 +194,20 @@ TEST_F(TKitBancoBrasilTest, CodigoBarrasAndLinhaDigitavelForEachFreeFieldShape) 
     }
 }
 
-TEST_F(TKitBancoBrasilTest, CodigoBarrasOfAgreementOver7HasNoFixedLength) {
+// The old rule joined own number and wallet with no fixed length, making a
+// 31-digit barcode: refused with what to check instead.
+TEST_F(TKitBancoBrasilTest, CodigoBarrasOfAgreementOver7IsRefused) {
     TKitTitulo& t = Titulo("123456789", "17", "123");
     t.SetVencimento(EncodeDate(2026, 12, 31));
     t.SetValorDocumento(Currency::FromUnits(123456 * 100));
-    EXPECT_EQ(Boleto.Banco().MontarCodigoBarras(t), u"00196167700001234560000000123" "17");
+    try {
+        Boleto.Banco().MontarCodigoBarras(t);
+        FAIL() << "a barcode of another length was built";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível montar o código de barras do Banco do Brasil: o campo "
+                                              "livre ficou com 12 dígitos em vez de 25 (convênio \"123456789\", "
+                                              "carteira \"17\"). Confira o convênio e a carteira do cedente."));
+    }
 }
 
 TEST_F(TKitBancoBrasilTest, CodigoBarrasReadsAccountAsNumber) {

@@ -52,9 +52,15 @@ public:
         EntradasNoTrailler = int(Linhas.size());
         return Linha(QStringLiteral("T"), 240) + QStringLiteral("\r\n") + Linha(QStringLiteral("Z"), 240);
     }
-    void LerRetorno400(const QStringList& Linhas) override { Lidas = Linhas; Leitor = 400; }
+    void LerRetorno400(const QStringList& Linhas) override {
+        Lidas = Linhas;
+        Leitor = 400;
+        if (LinhaMalFormada)
+            throw EKitBoleto(QStringLiteral("linha 2 mal formada"));
+    }
     void LerRetorno240(const QStringList& Linhas) override { Lidas = Linhas; Leitor = 240; }
 
+    bool LinhaMalFormada = false;
     int EntradasNoTrailler = -1;
     QStringList Lidas;
     int Leitor = 0;
@@ -341,6 +347,19 @@ TEST_F(TKitBoletoTest, LerRetornoHandsTheWholeFileToTheLayoutsReader) {
         EXPECT_EQ(Boleto.LayoutRemessa, c.Layout);
         EXPECT_EQ(Boleto.ListadeBoletos().Count(), 0);
     }
+}
+
+// A bank's reader refuses a malformed line only after the component has
+// made room for the file's titles: the user's titles must come back.
+TEST_F(TKitBoletoTest, LerRetornoStoppedByTheLayoutsReaderKeepsTheTitlesAndLayout) {
+    NovoTitulo(QStringLiteral("ANTES"));
+    Boleto.LayoutRemessa = c240;
+    Layout().LinhaMalFormada = true;
+    TMemoryStream s(Bytes({Retorno400(QStringLiteral("341")), Linha(QStringLiteral("1"), 400)}));
+    EXPECT_THROW(Boleto.LerRetorno(&s), EKitBoleto);
+    ASSERT_EQ(Boleto.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(Boleto.ListadeBoletos()[0].NumeroDocumento, QStringLiteral("ANTES"));
+    EXPECT_EQ(Boleto.LayoutRemessa, c240);
 }
 
 TEST_F(TKitBoletoTest, LerRetornoAcceptsTheCorrespondentBankCode) {

@@ -1,0 +1,271 @@
+// Bradesco's CNAB 400 detail group (records 1, 2 and 7) and its return
+// reading adjustments.
+#include "KitBancoBradesco.h"
+
+#include "KitBanco.h"
+#include "KitBoleto.h"
+#include "KitBoletoException.h"
+#include "KitBoletoTitulo.h"
+#include "KitBoletoUtil.h"
+#include "KitCnabTexto.h"
+
+#include <Math.h>
+#include <SysUtils.h>
+
+using namespace KitBoletoUtil;
+
+// Named, not anonymous: the library is built in unity batches.
+namespace BradescoCnab400 {
+
+QString Zerado(qint64 Valor, int Tamanho) {
+    return PadLeft(IntToStr(Valor), Tamanho);
+}
+
+QString Dinheiro(Currency Valor, int Tamanho) {
+    return Zerado(Centavos(Valor), Tamanho);
+}
+
+QString DataOuZeros(TDateTime Data) {
+    return Data != TDateTime() ? FormatDateTime(QStringLiteral("ddmmyy"), Data) : QStringLiteral("000000");
+}
+
+// The bank's account fields read as numbers: letters and dashes typed by
+// users must not shift the columns.
+QString NumeroDe(const QString& Texto, int Tamanho) {
+    return Zerado(StrToInt64Def(SoDigitos(Texto), 0), Tamanho);
+}
+
+// Bradesco's return lines are 400 characters; these fields must hold digits
+// (blanks allowed where the bank leaves a date or code empty).
+struct TCampoRetorno {
+    int Posicao;
+    int Tamanho;
+    bool AceitaBrancos;
+    const char* Nome;
+};
+
+constexpr TCampoRetorno CamposNumericos[] = {
+    {109, 2, true, "código de ocorrência"},  {111, 6, true, "data da ocorrência"},
+    {147, 6, true, "vencimento"},            {153, 13, false, "valor do título"},
+    {176, 13, false, "despesas de cobrança"}, {189, 13, false, "outras despesas"},
+    {215, 13, false, "IOF"},                 {228, 13, false, "abatimento"},
+    {241, 13, false, "desconto"},            {254, 13, false, "valor pago"},
+    {267, 13, false, "juros de mora"},       {280, 13, false, "outros créditos"},
+    {296, 6, true, "data do crédito"},
+};
+
+bool SoNumeros(const QString& Texto, bool AceitaBrancos) {
+    if (AceitaBrancos && Trim(Texto).isEmpty())
+        return true;
+    return !Texto.isEmpty() && SoDigitos(Texto) == Texto;
+}
+
+// Checked before anything is read, so a damaged file changes nothing.
+void ConferirLinhasRetorno400(const QStringList& Linhas) {
+    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        const int numeroLinha = int(i) + 1;
+        if (linha.size() != 400)
+            throw EKitBoleto(QStringLiteral("A linha %1 do arquivo de retorno tem %2 caracteres, mas o retorno CNAB 400 "
+                                            "do Bradesco tem linhas de 400.\r\nConfira se o arquivo está completo e "
+                                            "é o retorno do Bradesco.")
+                                 .arg(numeroLinha)
+                                 .arg(linha.size()));
+        if (i == 0 || !linha.startsWith(u'1'))
+            continue;
+        for (const TCampoRetorno& campo : CamposNumericos) {
+            const QString texto = Copy(linha, campo.Posicao, campo.Tamanho);
+            if (!SoNumeros(texto, campo.AceitaBrancos))
+                throw EKitBoleto(QStringLiteral("A linha %1 do arquivo de retorno traz \"%2\" no campo %3 (posições %4 "
+                                                "a %5), que deve ser numérico.\r\nO arquivo está danificado: peça "
+                                                "ao banco um novo arquivo de retorno.")
+                                     .arg(numeroLinha)
+                                     .arg(texto, QString::fromUtf8(campo.Nome))
+                                     .arg(campo.Posicao)
+                                     .arg(campo.Posicao + campo.Tamanho - 1));
+        }
+    }
+}
+
+} // namespace BradescoCnab400
+
+QString TKitBancoBradesco::MontarRegistroTransacao400(TKitTitulo& Titulo, int Sequencia) {
+    const TKitCedente& cedente = Cedente();
+    const TKitSacadoAvalista& avalista = Titulo.Sacado.SacadoAvalista;
+    QString nossoNumero, digito;
+    DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
+
+    QString mensagem;
+    if (!SoDigitos(avalista.CNPJCPF).isEmpty())
+        mensagem = PadLeft(SoDigitos(avalista.CNPJCPF), 15) + QStringLiteral("  ") + PadRight(avalista.NomeAvalista, 43);
+    else if (!Titulo.Mensagem.isEmpty())
+        mensagem = Titulo.Mensagem.first();
+
+    const TKitSacado& sacado = Titulo.Sacado;
+    const QString endereco = sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento + u' ' + sacado.Bairro;
+    // Before 2000 the bank reads "ddmmyy" in the wrong century: no date.
+    const QString dataDesconto = Titulo.DataDesconto < EncodeDate(2000, 1, 1)
+                                   ? QStringLiteral("000000")
+                                   : FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDesconto);
+
+    QString registro = QStringLiteral("1") + QString(19, u'0') + u'0'
+                     + BradescoCnab400::Zerado(StrToInt64Def(Trim(Titulo.Carteira()), 0), 3) + BradescoCnab400::NumeroDe(cedente.Agencia(), 5)
+                     + BradescoCnab400::NumeroDe(cedente.Conta(), 7) + PadLeft(Trim(cedente.ContaDigito), 1)
+                     + PadRight(Titulo.SeuNumero, 25) + QStringLiteral("000")
+                     + QChar(Titulo.PercentualMulta > 0 ? u'2' : u'0')
+                     + BradescoCnab400::Zerado(Round(CalcularPercentualMulta(Titulo) * 100), 4) + PadLeft(nossoNumero, 11)
+                     + PadRight(digito, 1)
+                     + BradescoCnab400::Dinheiro(Titulo.ValorAdicional, 10) + PadRight(ResponEmissaoToCodigo400(Titulo), 1) + QString(12, u' ') + u'2'
+                     + QString(2, u' ') + PadLeft(TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo), 2)
+                     + PadRight(Titulo.NumeroDocumento, 10)
+                     + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())
+                     + BradescoCnab400::Dinheiro(Titulo.ValorDocumento(), 13) + QStringLiteral("00000000")
+                     + PadRight(EspecieDocToCodigo(Titulo), 2) + u'N'
+                     + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDocumento)
+                     + PadLeft(InstrucaoProtesto400(Titulo), 4) + BradescoCnab400::Zerado(Round(CalcularJurosDiario(Titulo) * 100), 13)
+                     + dataDesconto + BradescoCnab400::Dinheiro(Titulo.ValorDesconto, 13) + BradescoCnab400::Dinheiro(Titulo.ValorIOF, 13)
+                     + BradescoCnab400::Dinheiro(Titulo.ValorAbatimento, 13) + PadLeft(TipoSacadoToCodigo(Titulo), 2)
+                     + PadLeft(SoDigitos(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
+                     + PadRight(endereco, 40)
+                     + PadRight(sacado.MensagemCurta, 12) + PadRight(SoDigitos(sacado.CEP), 8) + PadRight(mensagem, 60)
+                     + BradescoCnab400::Zerado(Sequencia, 6);
+    if (Titulo.ListaDadosNFe.Count() > 0)
+        registro += Titulo.ListaDadosNFe.Items(0).ChaveNFe;
+    return registro;
+}
+
+QString TKitBancoBradesco::MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequencia) {
+    for (QString& linha : Titulo.Mensagem)
+        linha = KitCnabTexto::DobrarAcentos(linha.toUpper());
+    if (Titulo.Mensagem.size() < 2)
+        return QString();
+    const TKitCedente& cedente = Cedente();
+    QString nossoNumero, digito;
+    DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
+    QString registro = QStringLiteral("2");
+    for (int i = 1; i <= 4; ++i)
+        registro += PadRight(Titulo.Mensagem.value(i), 80);
+    registro += BradescoCnab400::DataOuZeros(Titulo.DataDesconto2) + BradescoCnab400::Dinheiro(Titulo.ValorDesconto2, 13)
+              + BradescoCnab400::DataOuZeros(Titulo.DataDesconto3) + BradescoCnab400::Dinheiro(Titulo.ValorDesconto3, 13) + QString(7, u' ')
+              + BradescoCnab400::Zerado(StrToInt64Def(Trim(Titulo.Carteira()), 0), 3) + BradescoCnab400::NumeroDe(cedente.Agencia(), 5)
+              + BradescoCnab400::NumeroDe(cedente.Conta(), 7) + PadRight(cedente.ContaDigito, 1) + PadLeft(nossoNumero, 11)
+              + PadRight(digito, 1) + BradescoCnab400::Zerado(Sequencia, 6);
+    return registro;
+}
+
+QString TKitBancoBradesco::MontarRegistroAvalista400(TKitTitulo& Titulo, int Sequencia) {
+    const TKitCedente& cedente = Cedente();
+    const TKitSacadoAvalista& avalista = Titulo.Sacado.SacadoAvalista;
+    QString nossoNumero, digito;
+    DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
+    const QString endereco = Trim(avalista.Logradouro + u' ' + avalista.Numero + u' ' + avalista.Bairro);
+    return QStringLiteral("7") + PadRight(endereco, 45) + PadRight(SoDigitos(avalista.CEP), 8, u'0')
+         + PadRight(avalista.Cidade, 20) + PadRight(avalista.UF, 2) + QString(290, u' ') + PadLeft(Titulo.Carteira(), 3)
+         + PadLeft(SoDigitos(cedente.Agencia()), 5) + PadLeft(cedente.Conta(), 7) + PadLeft(cedente.ContaDigito, 1, u' ')
+         + PadLeft(nossoNumero, 11) + PadLeft(digito, 1, u' ') + BradescoCnab400::Zerado(Sequencia, 6);
+}
+
+void TKitBancoBradesco::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
+    Linhas.append(UpperCase(MontarRegistroTransacao400(Titulo, int(Linhas.size()) + 1)));
+    const QString mensagem = MontarRegistroMensagem400(Titulo, int(Linhas.size()) + 1);
+    if (!mensagem.isEmpty())
+        Linhas.append(UpperCase(mensagem));
+    if (!Titulo.Sacado.SacadoAvalista.NomeAvalista.isEmpty())
+        Linhas.append(UpperCase(MontarRegistroAvalista400(Titulo, int(Linhas.size()) + 1)));
+}
+
+void TKitBancoBradesco::LerRetorno400(const QStringList& Linhas) {
+    BradescoCnab400::ConferirLinhasRetorno400(Linhas);
+    if (!KitBanco()->KitBoleto()->LerNossoNumeroCompleto) {
+        TKitBancoClass::LerRetorno400(Linhas);
+        return;
+    }
+    // The full own number carries the check digit: one character more, for
+    // this reading only, even when it fails.
+    struct TRestaurar {
+        int& Tamanho;
+        int Anterior;
+        ~TRestaurar() { Tamanho = Anterior; }
+    } restaurar{TamanhoMaximoNossoNum, TamanhoMaximoNossoNum};
+    TamanhoMaximoNossoNum = restaurar.Anterior + 1;
+    TKitBancoClass::LerRetorno400(Linhas);
+}
+
+void TKitBancoBradesco::LerRegistroComplementar400(TKitTitulo* Titulo, const QString& Linha) {
+    TKitBancoClass::LerRegistroComplementar400(Titulo, Linha);
+    if (!Titulo)
+        return;
+    const QString url = Trim(Copy(Linha, 29, 77));
+    const QString txId = Trim(Copy(Linha, 106, 35));
+    if (!url.isEmpty() && !txId.isEmpty())
+        Titulo->QrCode().GerarQRCodeDinamico(url, txId, *Titulo);
+}
+
+// ---- CNAB 240 segments ----------------------------------------------------------
+
+QString TKitBancoBradesco::InicioSegmento240(QChar Segmento, const QString& Movimento) {
+    // The batch counter runs on across titles; the base trailer reads it.
+    ++QtdRegistrosLote;
+    return BradescoCnab400::Zerado(Numero, 3) + QStringLiteral("00013") + BradescoCnab400::Zerado(QtdRegistrosLote, 5)
+         + Segmento + u' ' + Movimento;
+}
+
+QString TKitBancoBradesco::GerarRegistroTransacao240(TKitTitulo& Titulo) {
+    using BradescoCnab400::Zerado;
+    using BradescoCnab400::Dinheiro;
+    const TKitCedente& cedente = Cedente();
+    const QString movimento = PadLeft(TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo), 2);
+    const QString dataLonga = QStringLiteral("ddmmyyyy");
+    const TDateTime vencimento = Titulo.Vencimento();
+
+    const bool protesto = Titulo.DataProtesto() != TDateTime() && Titulo.DiasDeProtesto() > 0;
+    const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > vencimento;
+    const QString responsavel = PadRight(ResponEmissaoToCodigo240(), 1);
+    const QString segmentoP =
+        InicioSegmento240(u'P', movimento) + PadLeft(SoDigitos(cedente.Agencia()), 5)
+        + PadRight(cedente.AgenciaDigito, 1, u'0') + PadLeft(cedente.Conta(), 12) + PadLeft(cedente.ContaDigito, 1)
+        + u' ' + PadLeft(Titulo.Carteira(), 3) + QStringLiteral("00000") + PadLeft(Titulo.NossoNumero(), 11)
+        + PadRight(CalcularDigitoVerificador(Titulo), 1) + PadRight(CaracTituloToCodigo(Titulo), 1)
+        + QStringLiteral("11") + responsavel + responsavel + PadRight(Titulo.NumeroDocumento, 15)
+        + FormatDateTime(dataLonga, vencimento) + Dinheiro(Titulo.ValorDocumento(), 15) + QStringLiteral("000000")
+        + PadRight(EspecieDocToCodigo(Titulo), 2) + PadRight(AceiteToCodigo(Titulo), 1)
+        + FormatDateTime(dataLonga, Titulo.DataDocumento) + PadRight(CodigoMoraJuros(Titulo), 1)
+        + PadRight(DataMoraJuros(Titulo, dataLonga), 8)
+        + Zerado(Titulo.ValorMoraJuros > 0 ? Round(Titulo.ValorMoraJuros * 100) : 0, 15)
+        + PadRight(CodigoDesconto(Titulo), 1) + PadRight(DataDesconto(Titulo, dataLonga), 8)
+        + Dinheiro(Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency(), 15)
+        + Dinheiro(Titulo.ValorIOF, 15) + Dinheiro(Titulo.ValorAbatimento, 15)
+        + PadRight(Titulo.SeuNumero.isEmpty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25)
+        + (protesto ? PadRight(TipoDiasProtestoToCodigo(Titulo), 1) + Zerado(Titulo.DiasDeProtesto(), 2)
+                    : QStringLiteral("300"))
+        + (baixa ? u'1' + Zerado(DiasEntre(vencimento, Titulo.DataBaixa), 3) : QStringLiteral("2000"))
+        + QStringLiteral("09") + QString(10, u'0') + u' ';
+
+    const TKitSacado& sacado = Titulo.Sacado;
+    const QString endereco = sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento + u' ' + sacado.Bairro;
+    const QString segmentoQ =
+        InicioSegmento240(u'Q', movimento) + QChar(sacado.Pessoa == pJuridica ? u'2' : u'1')
+        + PadLeft(SoDigitos(sacado.CNPJCPF), 15) + PadRight(sacado.NomeSacado, 40) + PadRight(endereco, 40)
+        + PadRight(sacado.Bairro, 15) + PadLeft(SoDigitos(sacado.CEP), 8) + PadRight(sacado.Cidade, 15)
+        + PadRight(sacado.UF, 2) + u'0' + PadRight(sacado.SacadoAvalista.CNPJCPF, 15, u'0')
+        + PadRight(sacado.SacadoAvalista.NomeAvalista, 40) + QStringLiteral("000") + QString(28, u' ');
+
+    QString segmentos = segmentoP + QStringLiteral("\r\n") + segmentoQ;
+    if (Titulo.TipoDesconto2 == 0 && Titulo.TipoDesconto3 == 0 && Titulo.PercentualMulta <= 0)
+        return segmentos;
+
+    const auto desconto = [&](TKitTipoDesconto Tipo, TDateTime Data, Currency Valor) {
+        const bool usa = Tipo != 0;
+        return PadRight(TipoDescontoToCodigo(Tipo), 1)
+             + (usa && Data != TDateTime() ? FormatDateTime(dataLonga, Data) : QStringLiteral("00000000"))
+             + Dinheiro(usa && Valor > Currency() ? Valor : Currency(), 15);
+    };
+    const QString segmentoR =
+        InicioSegmento240(u'R', movimento) + desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2)
+        + desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) + PadRight(CodigoMulta(Titulo), 1)
+        + PadRight(DataMulta(Titulo, dataLonga), 8)
+        + Zerado(Titulo.PercentualMulta > 0 ? Round(Titulo.PercentualMulta * 100) : 0, 15) + QString(38, u' ')
+        + QStringLiteral("00000000") + QString(64, u' ') + QStringLiteral("00000000") + QStringLiteral("000")
+        + QStringLiteral("00000") + u' ' + QString(12, u'0') + QStringLiteral("  3") + QString(9, u' ');
+    return segmentos + QStringLiteral("\r\n") + segmentoR;
+}

@@ -1,0 +1,492 @@
+// Banco do Brasil CNAB 240: one batch of segments P, Q and R per title on the
+// way out; segments T and U on the way back.
+#include "KitBancoBrasil.h"
+
+#include "KitBanco.h"
+#include "KitBoleto.h"
+#include "KitBoletoException.h"
+#include "KitBoletoUtil.h"
+#include "KitCnabTexto.h"
+
+#include <Math.h>
+#include <SysUtils.h>
+
+#include <algorithm>
+
+using namespace KitBoletoUtil;
+
+// Named: a unity build puts the bank's units in one translation unit.
+namespace KitBancoBrasilCnab240_impl {
+
+QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
+
+QString Num(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
+
+// A date of 0 means no date: zeros instead of 30/12/1899.
+QString Data8(TDateTime Data) {
+    return Data == TDateTime() ? QStringLiteral("00000000") : FormatDateTime(QStringLiteral("ddmmyyyy"), Data);
+}
+
+QString DataSe(bool Usar, TDateTime Data) { return Usar ? Data8(Data) : QStringLiteral("00000000"); }
+
+QString CentavosOuZeros(Currency Valor) { return Valor > Currency() ? Num(Centavos(Valor), 15) : QString(15, u'0'); }
+
+QString DigitoOuZero(const QString& Digito) { return PadRight(Digito, 1, u'0'); }
+
+int VersaoArquivo(int Layout) {
+    static constexpr int Aceitas[] = {30, 40, 80, 82, 83, 84, 87};
+    return std::ranges::find(Aceitas, Layout) != std::end(Aceitas) ? Layout : 30;
+}
+
+int VersaoLote(int VersaoArquivo) {
+    switch (VersaoArquivo) {
+        case 40:
+            return 30;
+        case 80:
+            return 40;
+        case 82:
+            return 41;
+        case 83:
+            return 42;
+        case 84:
+            return 43;
+        case 87:
+            return 45;
+        default:
+            return 20;
+    }
+}
+
+QString CodigoMovimento(TKitTipoOcorrencia Tipo) {
+    using enum TKitTipoOcorrencia;
+    switch (Tipo) {
+        case RemessaBaixar:
+            return QStringLiteral("02");
+        case RemessaConcederAbatimento:
+            return QStringLiteral("04");
+        case RemessaCancelarAbatimento:
+            return QStringLiteral("05");
+        case RemessaConcederDesconto:
+            return QStringLiteral("07");
+        case RemessaCancelarDesconto:
+            return QStringLiteral("08");
+        case RemessaAlterarVencimento:
+            return QStringLiteral("06");
+        case RemessaProtestar:
+            return QStringLiteral("09");
+        case RemessaCancelarInstrucaoProtesto:
+            return QStringLiteral("10");
+        case RemessaDispensarJuros:
+            return QStringLiteral("31");
+        case RemessaAlterarNomeEnderecoSacado:
+            return QStringLiteral("12");
+        default:
+            return QStringLiteral("01");
+    }
+}
+
+QString CodigoEspecie(const QString& Especie) {
+    static constexpr const char* Especies[][2] = {
+        {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
+        {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
+        {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
+        {"ND", "19"},  {"AP", "20"},  {"ME", "21"},  {"PC", "22"},
+    };
+    for (const auto& [sigla, codigo] : Especies)
+        if (Especie == QLatin1String(sigla)) return QString::fromLatin1(codigo);
+    return Especie;
+}
+
+QString CaracteristicaTitulo(TKitCaracTitulo Carac) {
+    switch (Carac) {
+        case tcVinculada:
+            return QStringLiteral("2");
+        case tcCaucionada:
+            return QStringLiteral("3");
+        case tcDescontada:
+            return QStringLiteral("4");
+        case tcVendor:
+            return QStringLiteral("5");
+        case tcDiretaEspecial:
+            return QStringLiteral("7");
+        default:
+            return QStringLiteral("1");
+    }
+}
+
+QString CodigoCarteira(int H, TKitCaracTitulo Carac) {
+    const QString r = CaracteristicaTitulo(Carac);
+    const bool h11ou17 = H == 11 || H == 17;
+    if ((H == 11 || H == 12) && r == u"1") return r;
+    if ((h11ou17 && (r == u"2" || r == u"3")) || H == 31) return r;
+    if ((h11ou17 && r == u"4") || H == 51) return r;
+    return QStringLiteral("7");
+}
+
+QString CodigoDescontoBB(const TKitTitulo& Titulo) {
+    if (Titulo.ValorDesconto > Currency() && Titulo.DataDesconto > TDateTime())
+        return Titulo.TipoDesconto == 2 ? QStringLiteral("2") : QStringLiteral("1");
+    return Titulo.ValorDesconto > Currency() ? QStringLiteral("3") : QStringLiteral("0");
+}
+
+QString DataCurta(TDateTime Data) {
+    return Data == TDateTime() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), Data);
+}
+
+// Protest code, date text and days of segment P.
+struct TProtesto {
+    QString Codigo;
+    QString Data;
+    int Dias = 0;
+};
+
+TProtesto Protesto(const TKitTitulo& Titulo) {
+    TProtesto p;
+    switch (Titulo.CodigoNegativacao) {
+        case 1:
+            p.Codigo = QStringLiteral("1");
+            break;
+        case 2:
+            p.Codigo = QStringLiteral("2");
+            break;
+        case 3:
+            p.Codigo = QStringLiteral("3");
+            break;
+        case 4:
+            p.Codigo = QStringLiteral("8");
+            break;
+        default:
+            p.Codigo = Titulo.TipoDiasProtesto() == diUteis ? QStringLiteral("2") : QStringLiteral("1");
+            break;
+    }
+    if (p.Codigo == u"8") {
+        p.Data = DataCurta(Titulo.DataNegativacao());
+        p.Dias = Titulo.DiasDeNegativacao();
+    } else if (p.Codigo != u"3") {
+        p.Data = DataCurta(Titulo.DataProtesto());
+        p.Dias = Titulo.DiasDeProtesto();
+    }
+    return p;
+}
+
+QString DiasBaixa(const QString& Movimento, const TKitTitulo& Titulo) {
+    if (Movimento != u"01" && Movimento != u"39") return Brancos(3);
+    const TDateTime limite = std::max(Titulo.DataLimitePagto, Titulo.DataBaixa);
+    if (limite > Titulo.Vencimento()) return Num(DiasEntre(Titulo.Vencimento(), limite), 3);
+    return QStringLiteral("000");
+}
+
+// ---- Return reading --------------------------------------------------------------
+
+bool SoNumeros(const QString& Texto) {
+    return !Texto.isEmpty() && std::ranges::all_of(Texto, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A number the bank must send: anything else means a damaged file, and no
+// title may be settled from it.
+void ExigirNumero(const QString& Linha, int NumeroLinha, int Posicao, int Tamanho) {
+    const QString campo = Copy(Linha, Posicao, Tamanho);
+    if (!SoNumeros(campo))
+        throw EKitBoleto(QStringLiteral("Arquivo de retorno CNAB 240 inválido: na linha %1, as posições %2 a %3 "
+                                        "(\"%4\") deveriam conter só números.\r\n"
+                                        "Peça ao banco um novo arquivo de retorno.")
+                             .arg(NumeroLinha)
+                             .arg(Posicao)
+                             .arg(Posicao + Tamanho - 1)
+                             .arg(campo));
+}
+
+// Every line before anything changes: a bad file leaves titles and assignor
+// as they were.
+void ConferirLinhas(const QStringList& Linhas) {
+    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        const int numero = int(i) + 1;
+        if (linha.size() != 240)
+            throw EKitBoleto(QStringLiteral("Arquivo de retorno CNAB 240 inválido: a linha %1 tem %2 caracteres, "
+                                            "mas deveria ter 240.\r\n"
+                                            "Confira se o arquivo é o retorno enviado pelo banco, sem alterações.")
+                                 .arg(numero)
+                                 .arg(linha.size()));
+        if (i == 0 || i + 1 == Linhas.size() || Copy(linha, 8, 1) != u"3") continue;
+        const QString segmento = Copy(linha, 14, 1);
+        if (segmento == u"T") {
+            for (const auto& [posicao, tamanho] : {std::pair{16, 2}, {74, 8}, {82, 15}, {199, 15}})
+                ExigirNumero(linha, numero, posicao, tamanho);
+        } else if (segmento == u"U") {
+            for (int posicao = 18; posicao <= 123; posicao += 15) ExigirNumero(linha, numero, posicao, 15);
+            ExigirNumero(linha, numero, 138, 8);
+            ExigirNumero(linha, numero, 146, 8);
+        }
+    }
+}
+
+TDateTime DataDDMMYYYY(const QString& Texto) {
+    TDateTime data;
+    if (Texto.size() != 8 || !SoNumeros(Texto) ||
+        !TryEncodeDate(Word(Texto.mid(4, 4).toInt()), Word(Texto.mid(2, 2).toInt()), Word(Texto.left(2).toInt()), data))
+        return TDateTime();
+    return data;
+}
+
+TDateTime DataSePreenchida(const QString& Linha, int Posicao) {
+    const QString texto = Copy(Linha, Posicao, 8);
+    return texto == u"00000000" ? TDateTime() : DataDDMMYYYY(texto);
+}
+
+Currency Valor(const QString& Linha, int Posicao) {
+    return Currency::FromUnits(StrToInt64Def(Copy(Linha, Posicao, 15), 0) * 100);
+}
+
+QString SemZerosEsquerda(const QString& Texto) {
+    qsizetype i = 0;
+    while (i + 1 < Texto.size() && Texto.at(i) == u'0') ++i;
+    return Texto.mid(i);
+}
+
+// Where the own number sits in a segment T depends on the agreement's size.
+QString ExtrairNossoNumeroSegmentoT(const QString& Convenio, const QString&, const QString& Linha) {
+    const qsizetype l = Convenio.size();
+    if (l == 6 && Trim(Copy(Linha, 38, 20)).size() == 17) return Copy(Linha, 38, 17);
+    if (l <= 4) return Copy(Linha, 42, 7);
+    if (l <= 6) return Copy(Linha, 44, 5);
+    if (l == 7) return Copy(Linha, 45, 10);
+    return Copy(Linha, 38, 20);
+}
+
+int CodigoMotivo(const QString& Grupo) {
+    if (Grupo.size() == 2 && Grupo.at(0) == u'A' && Grupo.at(1) >= u'1' && Grupo.at(1) <= u'9')
+        return 100 + Grupo.at(1).digitValue();
+    return StrToIntDef(Grupo, 0);
+}
+
+QString SegmentoQ(const QString& Inicio, const TKitTitulo& Titulo) {
+    const TKitSacado& sacado = Titulo.Sacado;
+    const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
+    QString tipoAvalista = QStringLiteral("0");
+    if (avalista.Pessoa == pJuridica)
+        tipoAvalista = QStringLiteral("2");
+    else if (!avalista.CNPJCPF.isEmpty())
+        tipoAvalista = QStringLiteral("1");
+    return Inicio + (sacado.Pessoa == pJuridica ? u'2' : u'1') + PadLeft(SoDigitos(sacado.CNPJCPF), 15) +
+           PadRight(sacado.NomeSacado, 40) +
+           PadRight(sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento, 40) +
+           PadRight(sacado.Bairro, 15) + PadLeft(SoDigitos(sacado.CEP), 8) + PadRight(sacado.Cidade, 15) +
+           PadRight(sacado.UF, 2) + tipoAvalista + PadLeft(SoDigitos(avalista.CNPJCPF), 15) +
+           PadRight(avalista.NomeAvalista, 40) + QStringLiteral("000") + Brancos(28);
+}
+
+QString SegmentoR(const QString& Inicio, const TKitTitulo& Titulo, const QString& Desconto) {
+    const bool multa = Titulo.PercentualMulta > 0;
+    const QString codigoMulta =
+        multa ? (Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2")) : QStringLiteral("0");
+    return Inicio + Desconto +
+           DataSe(Titulo.ValorDesconto2 > Currency() && Titulo.DataDesconto2 > Titulo.DataDesconto,
+                  Titulo.DataDesconto2) +
+           CentavosOuZeros(Titulo.ValorDesconto2) + Desconto +
+           DataSe(Titulo.ValorDesconto3 > Currency() && Titulo.DataDesconto3 > Titulo.DataDesconto2,
+                  Titulo.DataDesconto3) +
+           CentavosOuZeros(Titulo.ValorDesconto3) + codigoMulta + DataSe(multa, Titulo.DataMulta) +
+           (multa ? Num(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0')) + Brancos(10) +
+           PadRight(Titulo.Mensagem.value(0), 40) + Brancos(60) + QStringLiteral("00000000") + QString(24, u'0') +
+           Brancos(9);
+}
+
+QString CodigoEmissao(TKitResponEmissao Emissao) {
+    switch (Emissao) {
+        case tbBancoEmite:
+            return QStringLiteral("11");
+        case tbBancoReemite:
+            return QStringLiteral("41");
+        case tbBancoNaoReemite:
+            return QStringLiteral("52");
+        default:
+            return QStringLiteral("22");
+    }
+}
+
+void LerSegmentoT(TKitBancoBrasil& Banco, const QString& Convenio, const QString& Linha, TKitTitulo& Titulo) {
+    Titulo.SeuNumero = Copy(Linha, 106, 25);
+    Titulo.NumeroDocumento = Copy(Linha, 59, 15);
+    Titulo.SetCarteira(Copy(Linha, 58, 1));
+    if (Copy(Linha, 74, 8) != u"00000000") Titulo.SetVencimento(DataDDMMYYYY(Copy(Linha, 74, 8)));
+    Titulo.SetValorDocumento(Valor(Linha, 82));
+    Titulo.SetNossoNumero(ExtrairNossoNumeroSegmentoT(Convenio, Titulo.Carteira(), Linha));
+    Titulo.ValorDespesaCobranca = Valor(Linha, 199);
+    const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Copy(Linha, 16, 2), 0));
+    Titulo.OcorrenciaOriginal.Tipo = tipo;
+    for (int posicao = 214; posicao <= 222; posicao += 2) {
+        const QString grupo = Copy(Linha, posicao, 2);
+        if (Trim(grupo).isEmpty()) continue;
+        Titulo.MotivoRejeicaoComando.append(grupo);
+        Titulo.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(tipo, CodigoMotivo(grupo)));
+    }
+}
+
+void LerSegmentoU(const QString& Linha, TKitTitulo& Titulo) {
+    Titulo.CodigoLiquidacao = Copy(Linha, 16, 2);
+    Titulo.ValorMoraJuros = double(StrToInt64Def(Copy(Linha, 18, 15), 0)) / 100;
+    Titulo.ValorDesconto = Valor(Linha, 33);
+    Titulo.ValorAbatimento = Valor(Linha, 48);
+    Titulo.ValorIOF = Valor(Linha, 63);
+    Titulo.ValorPago = Valor(Linha, 78);
+    Titulo.ValorRecebido = Valor(Linha, 93);
+    Titulo.ValorOutrasDespesas = Valor(Linha, 108);
+    Titulo.ValorOutrosCreditos = Valor(Linha, 123);
+    Titulo.DataOcorrencia = DataSePreenchida(Linha, 138);
+    Titulo.DataCredito = DataSePreenchida(Linha, 146);
+}
+
+}  // namespace KitBancoBrasilCnab240_impl
+
+namespace bb240 = KitBancoBrasilCnab240_impl;
+
+QString TKitBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
+    TKitBoleto& boleto = *KitBanco()->KitBoleto();
+    const TKitCedente& cedente = Cedente();
+    const int versao = bb240::VersaoArquivo(LayoutVersaoArquivo);
+    const QString inscricao = cedente.TipoInscricao() == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
+    const QString convenio = PadLeft(cedente.Convenio, 9);
+    const QString carteira = PadRight(boleto.ListadeBoletos()[0].Carteira(), 2);
+    const QString modalidade = PadLeft(Trim(cedente.Modalidade), 3);
+    const QString agenciaDigito = bb240::DigitoOuZero(cedente.AgenciaDigito);
+    const QString contaDigito = bb240::DigitoOuZero(cedente.ContaDigito);
+    const QString agencia = PadLeft(SoDigitos(cedente.Agencia()), 5);
+    const QString conta = PadLeft(SoDigitos(cedente.Conta()), 12);
+    const TDateTime agora = Now();
+    const QString hoje = FormatDateTime(QStringLiteral("ddmmyyyy"), agora);
+    const bool v30 = versao == 30;
+    const QString arquivo = QStringLiteral("0010000") + u'0' + bb240::Brancos(9) + inscricao +
+                            PadLeft(SoDigitos(cedente.CNPJCPF()), 14) + convenio + QStringLiteral("0014") + carteira +
+                            modalidade + bb240::Brancos(2) + agencia + agenciaDigito + conta + contaDigito + u' ' +
+                            PadRight(UpperCase(KitCnabTexto::DobrarAcentos(cedente.Nome)), 30) +
+                            PadRight(UpperCase(Nome), 30) + bb240::Brancos(10) + u'1' + hoje +
+                            FormatDateTime(QStringLiteral("hhnnss"), agora) + bb240::Num(NumeroRemessa, 6) +
+                            bb240::Num(versao, 3) + QStringLiteral("00000") + bb240::Brancos(20) + QString(20, u'0') +
+                            bb240::Brancos(11) + (v30 ? QStringLiteral("CSP") : bb240::Brancos(3)) +
+                            (v30 ? QStringLiteral("000") : bb240::Brancos(3)) + bb240::Brancos(12);
+    const QString lote = QStringLiteral("0010001") + QStringLiteral("1R01") + bb240::Brancos(2) +
+                         bb240::Num(bb240::VersaoLote(versao), 3) + u' ' + inscricao +
+                         PadLeft(SoDigitos(cedente.CNPJCPF()), 15) + convenio + QStringLiteral("0014") + carteira +
+                         modalidade + (boleto.Homologacao ? QStringLiteral("TS") : bb240::Brancos(2)) + agencia +
+                         agenciaDigito + conta + contaDigito + u' ' + PadRight(cedente.Nome, 30) + bb240::Brancos(80) +
+                         bb240::Num(NumeroRemessa, 8) + hoje + QStringLiteral("00000000") + bb240::Brancos(33);
+    return arquivo + QStringLiteral("\r\n") + lote;
+}
+
+QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
+    TKitBoleto& boleto = *KitBanco()->KitBoleto();
+    const TKitCedente& cedente = Cedente();
+    int indice = 0;
+    while (indice < boleto.ListadeBoletos().Count() && &boleto.ListadeBoletos()[indice] != &Titulo) ++indice;
+    const QString movimento = bb240::CodigoMovimento(Titulo.OcorrenciaOriginal.Tipo);
+    auto inicio = [&](int Sequencia, char16_t Segmento) {
+        return QStringLiteral("00100013") + bb240::Num(3 * indice + Sequencia, 5) + QChar(Segmento) + u' ' + movimento;
+    };
+
+    const int h = StrToIntDef(Titulo.Carteira(), 0);
+    const QString nossoNumero = Titulo.NossoNumero();
+    QString campoNossoNumero;
+    static constexpr int SemNumero[] = {11, 31, 51, 12, 15, 17};
+    if (std::ranges::find(SemNumero, h) != std::end(SemNumero) && cedente.ResponEmissao != tbCliEmite &&
+        StrToInt64Def(nossoNumero, 0) == 0) {
+        // The bank numbers the title itself.
+        campoNossoNumero = QString(20, u'0');
+    } else {
+        const qsizetype l = cedente.Convenio.size();
+        const bool semDigito = l == 7 || (l == 6 && CalcularTamanhoMaximoNossoNumero(Titulo.Carteira(), nossoNumero,
+                                                                                     cedente.Convenio) == 17);
+        campoNossoNumero = ComporNossoNumero(Titulo) + (semDigito ? QString() : CalcularDigitoVerificador(Titulo));
+    }
+
+    Titulo.EspecieDoc = bb240::CodigoEspecie(Titulo.EspecieDoc);
+    if (Titulo.CodigoMora().isEmpty())
+        Titulo.SetCodigoMora(Titulo.ValorMoraJuros > 0 ? QStringLiteral("1") : QStringLiteral("3"));
+    const QString codigoMora = Trim(Titulo.CodigoMora()).left(1);
+    const QString desconto = bb240::CodigoDescontoBB(Titulo);
+    const bb240::TProtesto protesto = bb240::Protesto(Titulo);
+    const bool protestar = !protesto.Data.isEmpty() && protesto.Dias > 0;
+    const bool comMora = Titulo.ValorMoraJuros > 0;
+
+    const QString p =
+        inicio(1, u'P') + PadLeft(cedente.Agencia(), 5) + bb240::DigitoOuZero(cedente.AgenciaDigito) +
+        PadLeft(cedente.Conta(), 12) + bb240::DigitoOuZero(cedente.ContaDigito) + u' ' +
+        PadRight(campoNossoNumero, 20) + bb240::CodigoCarteira(h, Titulo.CaracTitulo) + u'1' +
+        TipoDocumentoCedenteToCodigo() + bb240::CodigoEmissao(cedente.ResponEmissao) +
+        PadRight(Titulo.NumeroDocumento, 15) + bb240::Data8(Titulo.Vencimento()) +
+        bb240::Num(Centavos(Titulo.ValorDocumento()), 15) + QStringLiteral("00000 ") + PadRight(Titulo.EspecieDoc, 2) +
+        (Titulo.Aceite == acSim ? u'A' : u'N') + bb240::Data8(Titulo.DataDocumento) +
+        (codigoMora.isEmpty() ? QStringLiteral(" ") : codigoMora) +
+        bb240::DataSe(comMora && Titulo.DataMoraJuros > TDateTime(), Titulo.DataMoraJuros) +
+        (comMora ? bb240::Num(Round(Titulo.ValorMoraJuros * 100), 15) : QString(15, u'0')) + desconto +
+        bb240::DataSe(Titulo.ValorDesconto > Currency() && Titulo.DataDesconto > TDateTime(), Titulo.DataDesconto) +
+        bb240::CentavosOuZeros(Titulo.ValorDesconto) + bb240::Num(Centavos(Titulo.ValorIOF), 15) +
+        bb240::Num(Centavos(Titulo.ValorAbatimento), 15) + PadRight(Titulo.SeuNumero, 25) +
+        (protestar ? protesto.Codigo : QStringLiteral("3")) +
+        (protestar ? PadLeft(IntToStr(protesto.Dias).left(2), 2) : QStringLiteral("00")) + u'0' +
+        bb240::DiasBaixa(movimento, Titulo) + QStringLiteral("09") + QString(10, u'0') + u' ';
+
+    const QString q = bb240::SegmentoQ(inicio(2, u'Q'), Titulo);
+    const QString r = bb240::SegmentoR(inicio(3, u'R'), Titulo, desconto);
+    return p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
+}
+
+QString TKitBancoBrasil::GerarRegistroTrailler240(const QStringList& Linhas) {
+    const int itens = int(Linhas.size());
+    const QString lote = QStringLiteral("00100015") + bb240::Brancos(9) + bb240::Num(3 * itens - 1, 6) +
+                         QString(92, u'0') + bb240::Brancos(125);
+    const QString arquivo = QStringLiteral("00199999") + bb240::Brancos(9) + QStringLiteral("000001") +
+                            bb240::Num(3 * itens + 1, 6) + bb240::Brancos(211);
+    return lote + QStringLiteral("\r\n") + arquivo;
+}
+
+void TKitBancoBrasil::LerRetorno240(const QStringList& Linhas) {
+    TKitBoleto& boleto = *KitBanco()->KitBoleto();
+    const QString header = Linhas.value(0);
+    if (StrToIntDef(Copy(header, 1, 3), -1) != 1)
+        throw Exception(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    bb240::ConferirLinhas(Linhas);
+
+    const bool pessoaFisica = Copy(header, 18, 1) == u"1";
+    const QString nome = Trim(Copy(header, 73, 30));
+    const QString cnpjcpf = pessoaFisica ? SoDigitos(Copy(header, 22, 11)) : SoDigitos(Copy(header, 19, 14));
+    const QString convenio = Trim(bb240::SemZerosEsquerda(Copy(header, 33, 9)));
+    ValidarCedenteRetorno(QString(), QString(), cnpjcpf, false);
+
+    boleto.DataArquivo = bb240::DataDDMMYYYY(Copy(header, 144, 8));
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
+    if (boleto.LeCedenteRetorno) {
+        TKitCedente& cedente = Cedente();
+        cedente.SetTipoInscricao(StrToIntDef(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
+        cedente.Nome = nome;
+        cedente.SetCNPJCPF(cnpjcpf);
+        cedente.Convenio = convenio;
+        cedente.SetAgencia(Trim(Copy(header, 53, 5)));
+        cedente.SetConta(Trim(Copy(header, 59, 12)));
+        cedente.AgenciaDigito = Trim(Copy(header, 58, 1));
+        cedente.ContaDigito = Trim(Copy(header, 71, 1));
+    }
+
+    boleto.ListadeBoletos().Clear();
+    // The longest own number of a return; the remittance size comes back
+    // even when a title fails.
+    struct TTamanhoRetorno {
+        TKitBancoBrasil& Banco;
+        ~TTamanhoRetorno() { Banco.TamanhoMaximoNossoNum = 10; }
+    } tamanho{*this};
+    TamanhoMaximoNossoNum = 20;
+
+    TKitTitulo* titulo = nullptr;
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        if (Copy(linha, 8, 1) != u"3") continue;
+        const QString segmento = Copy(linha, 14, 1);
+        if (segmento == u"T") titulo = &boleto.CriarTituloNaLista();
+        if (!titulo) continue;  // segments before the first T belong to no title
+        TKitTitulo& t = *titulo;
+        if (segmento == u"T")
+            bb240::LerSegmentoT(*this, Cedente().Convenio, linha, t);
+        else if (segmento == u"U")
+            bb240::LerSegmentoU(linha, t);
+    }
+}

@@ -1,0 +1,547 @@
+// Banco do Brasil CNAB 400: remittance records and the two return readers
+// (agreements of 6 and of 7 digits place the own number differently).
+#include "KitBancoBrasil.h"
+
+#include "KitBanco.h"
+#include "KitBoleto.h"
+#include "KitBoletoException.h"
+#include "KitBoletoUtil.h"
+
+#include <Math.h>
+#include <SysUtils.h>
+#include <uAppCoreString.h>
+
+#include <algorithm>
+
+using namespace KitBoletoUtil;
+
+namespace KitBancoBrasilCnab400_impl {
+
+QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
+
+QString NumeroCnab(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
+
+// Instruction codes are two digits; an empty one is "00".
+QString Par(const QString& Codigo) { return PadLeft(Codigo, 2); }
+
+QString DataCnab(TDateTime Data) { return FormatDateTime(QStringLiteral("ddmmyy"), Data); }
+
+// Last characters of a field, zero-filled when it is shorter.
+QString Final(const QString& Texto, int Tamanho) { return PadLeft(Texto.right(Tamanho), Tamanho); }
+
+QString CodigoMovimento(TKitTipoOcorrencia Tipo) {
+    using T = TKitTipoOcorrencia;
+    switch (Tipo) {
+        case T::RemessaBaixar:
+            return QStringLiteral("02");
+        case T::RemessaConcederAbatimento:
+            return QStringLiteral("04");
+        case T::RemessaCancelarAbatimento:
+            return QStringLiteral("05");
+        case T::RemessaConcederDesconto:
+            return QStringLiteral("31");
+        case T::RemessaCancelarDesconto:
+            return QStringLiteral("32");
+        case T::RemessaAlterarVencimento:
+            return QStringLiteral("06");
+        case T::RemessaProtestar:
+            return QStringLiteral("09");
+        case T::RemessaCancelarInstrucaoProtestoBaixa:
+        case T::RemessaCancelarInstrucaoProtesto:
+            return QStringLiteral("10");
+        case T::RemessaDispensarJuros:
+            return QStringLiteral("11");
+        case T::RemessaAlterarNomeEnderecoSacado:
+            return QStringLiteral("12");
+        case T::RemessaAlterarNumeroControle:
+            return QStringLiteral("08");
+        case T::RemessaAlterarControleParticipante:
+            return QStringLiteral("07");
+        case T::RemessaAlterarModalidade:
+            return QStringLiteral("40");
+        case T::RemessaDispensarCobrancaDeMulta:
+            return QStringLiteral("36");
+        case T::RemessaAlterarPrazoLimiteDeRecebimento:
+            return QStringLiteral("39");
+        case T::RemessaDispensarPrazoLimiteDeRecebimento:
+            return QStringLiteral("38");
+        default:
+            return QStringLiteral("01");
+    }
+}
+
+QString CodigoEspecie(const QString& Especie) {
+    static constexpr std::pair<const char*, const char*> especies[] = {
+        {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
+    };
+    for (const auto& [sigla, codigo] : especies)
+        if (Especie == QLatin1String(sigla)) return QString::fromLatin1(codigo);
+    return QStringLiteral("00");
+}
+
+QString VariacaoCarteira(int Carteira, TKitCaracTitulo Carac) {
+    if (Carteira != 11 && Carteira != 17) return Brancos(5);
+    switch (Carac) {
+        case tcVinculada:
+            return QStringLiteral("02VIN");
+        case tcDescontada:
+            return QStringLiteral("04DSC");
+        case tcVendor:
+            return QStringLiteral("08VDR");
+        default:
+            return Brancos(5);
+    }
+}
+
+bool FimDeSemana(TDateTime Data) {
+    const int dia = DayOfWeek(Data);
+    return dia == 1 || dia == 7;
+}
+
+// Mondays to Fridays after De up to and including Ate.
+int DiasUteis(TDateTime De, TDateTime Ate) {
+    int dias = 0;
+    for (qint64 d = Trunc(De) + 1; d <= Trunc(Ate); ++d)
+        if (!FimDeSemana(TDateTime(double(d)))) ++dias;
+    return dias;
+}
+
+// Limit-days text: days from the due date to the later of the payment limit
+// and the write-off date.
+QString DiasLimite(const TKitTitulo& Titulo, const QString& Movimento) {
+    const TDateTime limite = std::max(Titulo.DataLimitePagto, Titulo.DataBaixa);
+    if ((Movimento == u"01" || Movimento == u"39") && limite > Titulo.Vencimento())
+        return NumeroCnab(DiasEntre(Titulo.Vencimento(), limite), 3);
+    return Brancos(3);
+}
+
+QString TextoAvalista(const TKitTitulo& Titulo) {
+    const TKitSacadoAvalista& avalista = Titulo.Sacado.SacadoAvalista;
+    QString texto;
+    if (!Trim(avalista.CNPJCPF).isEmpty()) {
+        texto = avalista.Pessoa == pJuridica
+                    ? avalista.NomeAvalista.left(21) + QStringLiteral(" CNPJ") + avalista.CNPJCPF
+                    : avalista.NomeAvalista.left(25) + QStringLiteral(" CPF") + avalista.CNPJCPF;
+    }
+    if (!Titulo.Mensagem.isEmpty() && !Titulo.Mensagem.join(QString()).isEmpty()) texto = Titulo.Mensagem.first();
+    return texto;
+}
+
+struct TInstrucoes {
+    QString Campo;         // positions 157-160
+    QString Dias;          // positions 392-393 before zero-filling
+    QString DataDesconto;  // positions 174-179
+};
+
+// The protest instructions and days as the bank wants them; the title keeps
+// the instructions it ends with.
+TInstrucoes MontarInstrucoes(TKitTitulo& Titulo, const QString& Movimento) {
+    QString& i1 = Titulo.Instrucao1;
+    QString& i2 = Titulo.Instrucao2;
+    if (i1 == u"00") i1.clear();
+    if (i2 == u"00") i2.clear();
+    i1 = Trim(i1);
+    i2 = Trim(i2);
+    if ((!i1.isEmpty() || !i2.isEmpty()) && i1 == i2)
+        throw Exception(QStringLiteral("A Instrução1 não pode ser igual a Instrução2."));
+    const auto zerarProtesto = [&] {
+        if (i1 == u"06") i1 = QStringLiteral("00");
+        if (i2 == u"06") i2 = QStringLiteral("00");
+    };
+
+    TInstrucoes r{Par(i1) + Par(i2), QString(), QString()};
+    if (i1 == u"88" || i2 == u"88") {
+        zerarProtesto();
+        r.Dias = IntToStr(Titulo.DiasDeProtesto());
+        r.Campo = Par(i1) + Par(i2);
+    } else {
+        const TDateTime vencimento = Titulo.Vencimento();
+        const TDateTime protesto = Titulo.DataProtesto();
+        if (protesto != TDateTime() && protesto > vencimento) {
+            r.Dias = Brancos(2);
+            const int corridos = DiasEntre(vencimento, protesto);
+            const bool diasCorridos = Titulo.TipoDiasProtesto() == diCorridos;
+            const int prazo = diasCorridos ? corridos : DiasUteis(vencimento, protesto);
+            const QString protestar = QStringLiteral("06");
+            const auto livreOu = [](const QString& I, const QString& Codigo) { return I.isEmpty() || I == Codigo; };
+            if (prazo >= 3 && prazo <= 5) {
+                const QString q = Par(IntToStr(prazo));
+                if (livreOu(i1, q))
+                    r.Campo = q + (i2 == q ? QStringLiteral("00") : Par(i2));
+                else if (livreOu(i2, q))
+                    r.Campo = Par(i1) + q;
+            } else {
+                if (livreOu(i1, protestar))
+                    r.Campo = protestar + (i2 == protestar ? QStringLiteral("00") : Par(i2));
+                else if (livreOu(i2, protestar))
+                    r.Campo = Par(i1) + protestar;
+                r.Dias = IntToStr(corridos);
+            }
+            if (diasCorridos && corridos > 5 && (livreOu(i1, protestar) || livreOu(i2, protestar))) {
+                // Both checks run in turn: with no instructions the second wins.
+                if (livreOu(i1, protestar)) r.Campo = protestar + Par(i2);
+                if (livreOu(i2, protestar) && i1 != protestar) r.Campo = Par(i1) + QStringLiteral("06");
+                r.Dias = IntToStr(corridos);
+            }
+        } else if (Movimento != u"02") {
+            r.Dias = Brancos(2);
+        }
+        static constexpr int diasDeProtesto[] = {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45};
+        const auto emDias = [](const QString& I) {
+            return std::ranges::find(diasDeProtesto, StrToIntDef(I, 0)) != std::end(diasDeProtesto);
+        };
+        if (emDias(i1) || emDias(i2)) {
+            zerarProtesto();
+            r.Dias = Brancos(2);
+            r.Campo = Par(i1) + Par(i2);
+        }
+    }
+    r.DataDesconto = QStringLiteral("000000");
+    if (Titulo.ValorDesconto > Currency())
+        r.DataDesconto =
+            Titulo.DataDesconto <= EncodeDate(2000, 1, 1) ? QStringLiteral("777777") : DataCnab(Titulo.DataDesconto);
+    if (Movimento == u"39") {
+        i1 = QStringLiteral("00");
+        i2 = QStringLiteral("00");
+        r.Campo = QStringLiteral("0000");
+        r.DataDesconto = DiasLimite(Titulo, Movimento) + QStringLiteral("000");
+    }
+    return r;
+}
+
+// ---- Return reading --------------------------------------------------------------
+
+struct TLeitor400 {
+    int MaximoNossoNumero;
+    const char* TiposAceitos;
+    int PosicaoSeuNumero;
+    int PosicaoMotivo;
+    int PosicaoConvenio;
+    int TamanhoConvenio;
+    bool Convenio7;
+};
+
+constexpr TLeitor400 Leitor6{11, "1", 38, 81, 41, 6, false};
+constexpr TLeitor400 Leitor7{20, "71", 39, 87, 150, 7, true};
+
+// A numeric field: blanks count as 0, anything else that is not a digit
+// refuses the file.
+qint64 LerNumero(const QString& Linha, int Linha1, int Posicao, int Tamanho, const char* Campo) {
+    const QString texto = Copy(Linha, Posicao, Tamanho);
+    const QString aparado = Trim(texto);
+    if (aparado.isEmpty()) return 0;
+    qint64 valor = 0;
+    if (SoDigitos(aparado) != aparado || !TryStrToInt64(aparado, valor))
+        throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno: o campo %2 (posições %3 a %4) deveria ser "
+                                        "numérico e contém \"%5\".\r\nVerifique se o arquivo é um retorno CNAB 400 "
+                                        "do Banco do Brasil e se não foi alterado.")
+                             .arg(Linha1)
+                             .arg(QString::fromUtf8(Campo))
+                             .arg(Posicao)
+                             .arg(Posicao + Tamanho - 1)
+                             .arg(texto));
+    return valor;
+}
+
+Currency LerValor(const QString& Linha, int Linha1, int Posicao, int Tamanho, const char* Campo) {
+    return Currency::FromUnits(LerNumero(Linha, Linha1, Posicao, Tamanho, Campo) * 100);
+}
+
+TDateTime LerData(const QString& Linha, int Posicao) {
+    try {
+        return StrToDateTimeMask(Copy(Linha, Posicao, 6), QStringLiteral("DDMMYY"));
+    } catch (const EConvertError&) {
+        return TDateTime();
+    }
+}
+
+void ConferirTamanho(const QString& Linha, int Linha1) {
+    if (Linha.size() != 400)
+        throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno tem %2 caracteres; o layout CNAB 400 exige "
+                                        "400.\r\nVerifique se o arquivo é um retorno CNAB 400 e se não foi alterado.")
+                             .arg(Linha1)
+                             .arg(Linha.size()));
+}
+
+struct TCampoNumerico {
+    int Posicao;
+    int Tamanho;
+    const char* Nome;
+};
+
+constexpr TCampoNumerico CamposNumericos[] = {
+    {107, 2, "Carteira"},
+    {109, 2, "Código da Ocorrência"},
+    {153, 13, "Valor do Título"},
+    {182, 7, "Despesa de Cobrança"},
+    {189, 13, "Outras Despesas"},
+    {215, 13, "Valor do IOF"},
+    {228, 13, "Valor do Abatimento"},
+    {241, 13, "Valor do Desconto"},
+    {254, 13, "Valor Recebido"},
+    {267, 13, "Juros de Mora"},
+    {280, 13, "Outros Créditos"},
+};
+
+// Everything that could refuse the file is checked before anything changes.
+void ConferirRetorno(const TKitBancoBrasil& Banco, const QString& NomeArquivo, const QStringList& Linhas,
+                     const QString& TiposAceitos) {
+    const QString header = Linhas.value(0);
+    if (StrToIntDef(Copy(header, 77, 3), -1) != 1)
+        throw Exception(NomeArquivo + QStringLiteral("não é um arquivo de retorno do ") + Banco.Nome);
+    ConferirTamanho(header, 1);
+    LerNumero(header, 1, 101, 7, "Número do Arquivo");
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        if (linha.isEmpty() || !TiposAceitos.contains(linha.at(0))) continue;
+        const int numeroLinha = int(i) + 1;
+        ConferirTamanho(linha, numeroLinha);
+        for (const TCampoNumerico& campo : CamposNumericos)
+            LerNumero(linha, numeroLinha, campo.Posicao, campo.Tamanho, campo.Nome);
+        // The own number's size, and so its setter, needs the wallet.
+        if (Trim(Copy(linha, 107, 2)).isEmpty())
+            throw EKitBoleto(
+                QStringLiteral("Linha %1 do arquivo de retorno: a carteira (posições 107 a 108) "
+                               "não foi informada.\r\nVerifique se o arquivo é um retorno CNAB 400 do Banco do "
+                               "Brasil e se não foi alterado.")
+                    .arg(numeroLinha));
+        if (linha.startsWith(u'1'))
+            LerNumero(linha, numeroLinha, 63, 11, "Nosso Número");
+        else
+            LerNumero(linha, numeroLinha, 71, 10, "Nosso Número");
+    }
+}
+
+// The bank's own-number maximum is the reader's while it runs and 10 after,
+// however the reading ends.
+class TMaximoNossoNumero {
+public:
+    TMaximoNossoNumero(TKitBancoBrasil& Banco, int Maximo) : FBanco(Banco) { FBanco.TamanhoMaximoNossoNum = Maximo; }
+    ~TMaximoNossoNumero() { FBanco.TamanhoMaximoNossoNum = 10; }
+    TMaximoNossoNumero(const TMaximoNossoNumero&) = delete;
+    TMaximoNossoNumero& operator=(const TMaximoNossoNumero&) = delete;
+
+private:
+    TKitBancoBrasil& FBanco;
+};
+
+TKitCaracTitulo Caracteristica(QChar Codigo) {
+    switch (Codigo.unicode()) {
+        case u'2':
+            return tcVinculada;
+        case u'4':
+            return tcDescontada;
+        case u'7':
+            return tcDiretaEspecial;
+        case u'8':
+            return tcVendor;
+        default:
+            return tcSimples;
+    }
+}
+
+void LerTitulo(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QString& Linha, int NumeroLinha, TKitTitulo& T) {
+    T.SeuNumero = Copy(Linha, Leitor.PosicaoSeuNumero, 25);
+    T.NumeroDocumento = Copy(Linha, 117, 10);
+    const int ocorrencia = int(LerNumero(Linha, NumeroLinha, 109, 2, "Código da Ocorrência"));
+    const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(ocorrencia);
+    T.OcorrenciaOriginal.Tipo = tipo;
+    static constexpr int liquidacoes[] = {5, 6, 7, 8, 15, 46};
+    if (std::ranges::find(liquidacoes, ocorrencia) != std::end(liquidacoes)) {
+        T.CodigoLiquidacao = Leitor.Convenio7 ? Copy(Linha, 109, 2) : IntToStr(ocorrencia);
+        T.CodigoLiquidacaoDescricao = Banco.TipoOcorrenciaToDescricao(tipo);
+    }
+    const bool comMotivo = (ocorrencia >= 2 && ocorrencia <= 10) ||
+                           (Leitor.Convenio7 ? ocorrencia == 85 || ocorrencia == 86 : ocorrencia > 84);
+    if (comMotivo) {
+        const QString motivo = Copy(Linha, Leitor.PosicaoMotivo, 2);
+        T.MotivoRejeicaoComando.append(motivo);
+        T.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(tipo, StrToIntDef(motivo, 0)));
+    }
+    T.DataOcorrencia = LerData(Linha, 111);
+    T.SetVencimento(LerData(Linha, 147));
+    T.SetValorDocumento(LerValor(Linha, NumeroLinha, 153, 13, "Valor do Título"));
+    T.ValorIOF = LerValor(Linha, NumeroLinha, 215, 13, "Valor do IOF");
+    T.ValorAbatimento = LerValor(Linha, NumeroLinha, 228, 13, "Valor do Abatimento");
+    T.ValorDesconto = LerValor(Linha, NumeroLinha, 241, 13, "Valor do Desconto");
+    T.ValorRecebido = LerValor(Linha, NumeroLinha, 254, 13, "Valor Recebido");
+    T.ValorMoraJuros = double(LerNumero(Linha, NumeroLinha, 267, 13, "Juros de Mora")) / 100;
+    T.ValorOutrosCreditos = LerValor(Linha, NumeroLinha, 280, 13, "Outros Créditos");
+    T.SetCarteira(Copy(Linha, 107, 2));
+    if (Leitor.Convenio7) {
+        T.SetNossoNumero(Copy(Linha, 71, 10));
+        if (Linha.startsWith(u'7')) T.CaracTitulo = Caracteristica(Linha.at(80));
+    } else {
+        const bool onze = Banco.CalcularTamanhoMaximoNossoNumero(T.Carteira(), QString(), QString()) == 11;
+        T.SetNossoNumero(onze ? Copy(Linha, 63, 11) : Copy(Linha, 69, 5));
+    }
+    T.ValorDespesaCobranca = LerValor(Linha, NumeroLinha, 182, 7, "Despesa de Cobrança");
+    T.ValorOutrasDespesas = LerValor(Linha, NumeroLinha, 189, 13, "Outras Despesas");
+    if (StrToInt64Def(Copy(Linha, 176, 6), 0) != 0) T.DataCredito = LerData(Linha, 176);
+}
+
+void LerRetorno(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QStringList& Linhas) {
+    TMaximoNossoNumero maximo(Banco, Leitor.MaximoNossoNumero);
+    TKitBoleto& boleto = *Banco.KitBanco()->KitBoleto();
+    ConferirRetorno(Banco, boleto.NomeArqRetorno, Linhas, QString::fromLatin1(Leitor.TiposAceitos));
+
+    const QString header = Linhas.at(0);
+    const QString nome = Trim(Copy(header, 47, 30));
+    const QString agencia = Trim(Copy(header, 27, 4));
+    const QString agenciaDigito = Copy(header, 31, 1);
+    const QString conta = Trim(Copy(header, 32, 8));
+    const QString contaDigito = Copy(header, 40, 1);
+    const QString convenio = Copy(header, Leitor.PosicaoConvenio, Leitor.TamanhoConvenio);
+    Banco.ValidarCedenteRetorno(agencia, conta, QString(), false);
+
+    boleto.NumeroArquivo = int(LerNumero(header, 1, 101, 7, "Número do Arquivo"));
+    boleto.DataArquivo = LerData(header, 95);
+    if (boleto.LeCedenteRetorno) {
+        TKitCedente& cedente = boleto.Cedente();
+        cedente.Nome = nome;
+        cedente.SetAgencia(agencia);
+        cedente.SetConta(conta);
+        cedente.AgenciaDigito = agenciaDigito;
+        cedente.ContaDigito = contaDigito;
+        cedente.CodigoCedente = convenio;
+        cedente.Convenio = convenio;
+    }
+
+    TListadeBoletos& titulos = boleto.ListadeBoletos();
+    titulos.Clear();
+    Banco.TamanhoMaximoNossoNum = Leitor.MaximoNossoNumero;
+    try {
+        for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+            const QString& linha = Linhas.at(i);
+            if (!linha.isEmpty() && QString::fromLatin1(Leitor.TiposAceitos).contains(linha.at(0)))
+                LerTitulo(Banco, Leitor, linha, int(i) + 1, boleto.CriarTituloNaLista());
+        }
+    } catch (...) {
+        // No half-read list: the caller sees the error and no titles.
+        titulos.Clear();
+        throw;
+    }
+}
+
+}  // namespace KitBancoBrasilCnab400_impl
+
+namespace bb400 = KitBancoBrasilCnab400_impl;
+
+void TKitBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
+    const TKitCedente& cedente = Cedente();
+    const QString convenio = Trim(cedente.Convenio);
+    const bool curto = convenio.size() < 7;
+    QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15) +
+                       bb400::Final(cedente.Agencia(), 4) + PadRight(cedente.AgenciaDigito, 1) +
+                       bb400::Final(cedente.Conta(), 8) + PadRight(cedente.ContaDigito, 1) +
+                       (curto ? PadLeft(convenio, 6) : QStringLiteral("000000")) + PadRight(cedente.Nome, 30) +
+                       bb400::NumeroCnab(Numero, 3) + PadRight(UpperCase(QString(Nome).remove(u' ')), 15) +
+                       bb400::DataCnab(Now()) + bb400::NumeroCnab(NumeroRemessa, 7);
+    registro += curto ? bb400::Brancos(287) : bb400::Brancos(22) + PadLeft(convenio, 7) + bb400::Brancos(258);
+    Linhas.append(UpperCase(registro + QStringLiteral("000001")));
+}
+
+void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
+    const TKitCedente& cedente = Cedente();
+    const QString convenio = Trim(cedente.Convenio);
+    const int carteira = StrToInt(Titulo.Carteira());
+    const QString movimento = bb400::CodigoMovimento(Titulo.OcorrenciaOriginal.Tipo);
+
+    QString nossoNumero;
+    QString digito;
+    const bool bancoNumera =
+        carteira == 11 || carteira == 31 || carteira == 51 ||
+        ((carteira == 12 || carteira == 15 || carteira == 17) && cedente.ResponEmissao != tbCliEmite);
+    if (bancoNumera) {
+        nossoNumero = QString(20, u'0');
+        digito = QStringLiteral(" ");
+    } else {
+        nossoNumero = ComporNossoNumero(Titulo);
+        digito = CalcularDigitoVerificador(Titulo);
+    }
+    const QString aval =
+        Trim(Titulo.Sacado.SacadoAvalista.CNPJCPF).isEmpty() ? QStringLiteral(" ") : QStringLiteral("A");
+    const QString inscricao = cedente.TipoInscricao() == pFisica ? QStringLiteral("01") : QStringLiteral("02");
+    const QString contaCedente = PadLeft(SoDigitos(cedente.CNPJCPF()), 14) + PadLeft(cedente.Agencia(), 4) +
+                                 PadRight(cedente.AgenciaDigito, 1) + bb400::Final(cedente.Conta(), 8) +
+                                 PadRight(cedente.ContaDigito, 1);
+    const QString modalidade = PadLeft(Trim(cedente.Modalidade), 3);
+
+    QString registro;
+    if (convenio.size() <= 6) {
+        registro = u'1' + inscricao + contaCedente + PadLeft(convenio, 6, convenio.size() == 4 ? u'0' : u' ') +
+                   PadRight(Titulo.SeuNumero, 25) + PadLeft(nossoNumero, 11, u' ') + digito + QStringLiteral("0000") +
+                   bb400::Brancos(3) + aval + bb400::Brancos(3) + modalidade + QString(13, u'0');
+    } else {
+        registro = u'7' + inscricao + contaCedente + PadLeft(convenio, 7, u' ') + PadRight(Titulo.SeuNumero, 25) +
+                   PadLeft(nossoNumero, 17) + QStringLiteral("0000") + bb400::Brancos(3) + aval + bb400::Brancos(3) +
+                   modalidade + QString(7, u'0');
+    }
+
+    // Checks the instructions first: a refused title appends nothing.
+    const bb400::TInstrucoes instrucoes = bb400::MontarInstrucoes(Titulo, movimento);
+    const TKitSacado& sacado = Titulo.Sacado;
+    const QString tipoSacado = sacado.Pessoa == pFisica     ? QStringLiteral("01")
+                               : sacado.Pessoa == pJuridica ? QStringLiteral("02")
+                                                            : QStringLiteral("00");
+    const QString endereco = Trim(sacado.Logradouro) + QStringLiteral(", ") + Trim(sacado.Numero) +
+                             QStringLiteral(", ") + Trim(sacado.Complemento);
+    const QString dias =
+        Titulo.DiasDeNegativacao() > 0 ? bb400::NumeroCnab(Titulo.DiasDeNegativacao(), 2) : PadLeft(instrucoes.Dias, 2);
+    const qsizetype antes = Linhas.size();
+    registro += bb400::VariacaoCarteira(carteira, cedente.CaracTitulo) + PadRight(Titulo.Carteira(), 2) + movimento +
+                PadRight(Titulo.NumeroDocumento, 10) + bb400::DataCnab(Titulo.Vencimento()) +
+                bb400::NumeroCnab(Centavos(Titulo.ValorDocumento()), 13) + QStringLiteral("001") +
+                QStringLiteral("0000") + u' ' + PadLeft(bb400::CodigoEspecie(Titulo.EspecieDoc), 2) +
+                (Titulo.Aceite == acSim ? u'A' : u'N') + bb400::DataCnab(Titulo.DataDocumento) + instrucoes.Campo +
+                bb400::NumeroCnab(Round(Titulo.ValorMoraJuros * 100), 13) + instrucoes.DataDesconto +
+                bb400::NumeroCnab(Centavos(Titulo.ValorDesconto), 13) +
+                bb400::NumeroCnab(Centavos(Titulo.ValorIOF), 13) +
+                bb400::NumeroCnab(Centavos(Titulo.ValorAbatimento), 13) + tipoSacado +
+                PadLeft(SoDigitos(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 37) + bb400::Brancos(3) +
+                PadRight(endereco, 40) + PadRight(Trim(sacado.Bairro), 12) + PadLeft(SoDigitos(sacado.CEP), 8, u' ') +
+                PadRight(Trim(sacado.Cidade), 15) + PadRight(sacado.UF, 2) +
+                PadRight(bb400::TextoAvalista(Titulo), 40) + dias + u' ' + bb400::NumeroCnab(antes + 1, 6);
+    Linhas.append(UpperCase(registro));
+
+    if (movimento == u"01") {
+        const bool multa = Titulo.PercentualMulta > 0;
+        const QString codigoMulta =
+            multa ? (Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2")) : QStringLiteral("9");
+        Linhas.append(UpperCase(QStringLiteral("599") + codigoMulta + DataMulta(Titulo, QStringLiteral("ddmmyy")) +
+                                bb400::NumeroCnab(Round(Titulo.PercentualMulta * 100), 12) +
+                                bb400::DiasLimite(Titulo, movimento) + bb400::Brancos(369) +
+                                bb400::NumeroCnab(antes + 2, 6)));
+    }
+    const int codigoMovimento = StrToInt(movimento);
+    if ((codigoMovimento == 1 || codigoMovimento == 85 || codigoMovimento == 86) &&
+        (Titulo.Instrucao1 == u"88" || Titulo.Instrucao2 == u"88")) {
+        Linhas.append(UpperCase(QStringLiteral("508") + PadLeft(Titulo.CodigoRegistro508, 2) + bb400::Brancos(395)));
+    }
+}
+
+void TKitBancoBrasil::GerarRegistroTrailler400(QStringList& Linhas) {
+    Linhas.append(UpperCase(u'9' + bb400::Brancos(393) + bb400::NumeroCnab(Linhas.size() + 1, 6)));
+}
+
+void TKitBancoBrasil::LerRetorno400(const QStringList& Linhas) {
+    TKitBoleto& boleto = *KitBanco()->KitBoleto();
+    bb400::ConferirRetorno(*this, boleto.NomeArqRetorno, Linhas, QStringLiteral("17"));
+    const QString header = Linhas.at(0);
+    if (boleto.LeCedenteRetorno) {
+        const QString curto = Trim(Copy(header, 41, 6));
+        Cedente().Convenio = StrToInt64Def(curto, 0) != 0 ? curto : Copy(header, 150, 7);
+    }
+    if (Trim(Cedente().Convenio).size() < 7)
+        LerRetorno400Convenio6(Linhas);
+    else
+        LerRetorno400Convenio7(Linhas);
+}
+
+void TKitBancoBrasil::LerRetorno400Convenio6(const QStringList& Linhas) {
+    bb400::LerRetorno(*this, bb400::Leitor6, Linhas);
+}
+
+void TKitBancoBrasil::LerRetorno400Convenio7(const QStringList& Linhas) {
+    bb400::LerRetorno(*this, bb400::Leitor7, Linhas);
+}

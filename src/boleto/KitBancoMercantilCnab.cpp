@@ -1,0 +1,245 @@
+// Banco Mercantil's CNAB 400 remittance records, its occurrence tables and
+// the checks made on a return file before the generic reader takes it.
+#include "KitBancoMercantil.h"
+
+#include "KitBoletoException.h"
+#include "KitBoletoTitulo.h"
+#include "KitBoletoUtil.h"
+
+#include <SysUtils.h>
+
+#include <cmath>
+
+using namespace KitBoletoUtil;
+
+namespace KitBancoMercantilCnab_impl {
+
+using T = TKitTipoOcorrencia;
+
+struct TOcorrencia {
+    int Codigo;
+    T Tipo;
+    const char* Texto;   // UTF-8
+};
+
+constexpr TOcorrencia Ocorrencias[] = {
+    {2, T::RetornoRegistroConfirmado, "Entrada confirmada"},
+    {3, T::RetornoRegistroRecusado, "Entrada rejeitada"},
+    {4, T::RetornoBaixaTransferenciaParaDesconto, "Transferência de contrato"},
+    {6, T::RetornoLiquidado, "Liquidado"},
+    {9, T::RetornoBaixaAutomatica, "Baixa Automática"},
+    {10, T::RetornoBaixadoViaArquivo, "Baixa pedido do cedente"},
+    {12, T::RetornoAbatimentoConcedido, "Abatimento/Desconto concedido"},
+    {13, T::RetornoAbatimentoCancelado, "Abatimento/Desconto cancelado"},
+    {14, T::RetornoVencimentoAlterado, "Alteração de vencimento"},
+    {15, T::RetornoLiquidadoEmCartorio, "Liquidado em cartório"},
+    {16, T::RetornoChequePendenteCompensacao, "Liquidado com cheque a compensar"},
+    {19, T::RetornoProtestado, "Alteração de instrução protesto"},
+    {22, T::RetornoAlteracaoSeuNumero, "Alteração de seu número"},
+    {23, T::RetornoDebitoEmConta, "Liquidado por débito em conta"},
+    {24, T::RetornoLiquidadoPorConta, "Liquidado pelo Banco Correspondente"},
+    {31, T::RetornoBaixadoFrancoPagamento, "Baixa franco de pagamento"},
+    {55, T::RetornoAlteracaoInstrucao, "Instrução codificada"},
+    {56, T::RetornoSustacaoSolicitada, "Sustar protesto e manter em carteira"},
+    {65, T::RetornoSegundaViaInstrumentoProtesto, "Emissão de Segunda via de aviso"},
+    {83, T::RetornoTarifaInstrucao, "Cobrança automática de tarifas"},
+    {85, T::RetornoBaixaPorProtesto, "Baixa de título protestado"},
+};
+
+struct TRemessa {
+    int Codigo;
+    T Tipo;
+};
+
+// Remittance code to type; the detail writes only the first nine back.
+constexpr TRemessa Remessas[] = {
+    {2, T::RemessaBaixar},
+    {4, T::RemessaConcederAbatimento},
+    {5, T::RemessaCancelarAbatimento},
+    {6, T::RemessaAlterarVencimento},
+    {7, T::RemessaAlterarUsoEmpresa},
+    {9, T::RemessaProtestar},
+    {10, T::RemessaNaoProtestar},
+    {18, T::RemessaCancelarInstrucaoProtestoBaixa},
+    {19, T::RemessaCancelarInstrucaoProtesto},
+    {31, T::RemessaOutrasOcorrencias},
+    {34, T::RemessaBaixaPorPagtoDiretoCedente},
+    {90, T::RemessaOutrasAlteracoes},
+};
+
+constexpr TRemessa Movimentos[] = {
+    {2, T::RemessaBaixar},
+    {4, T::RemessaConcederAbatimento},
+    {5, T::RemessaCancelarAbatimento},
+    {6, T::RemessaAlterarVencimento},
+    {9, T::RemessaProtestar},
+    {18, T::RemessaCancelarInstrucaoProtestoBaixa},
+    {19, T::RemessaCancelarInstrucaoProtesto},
+    {8, T::RemessaAlterarNumeroControle},
+    {31, T::RemessaOutrasOcorrencias},
+};
+
+const TOcorrencia* OcorrenciaPorTipo(T Tipo) {
+    for (const TOcorrencia& o : Ocorrencias)
+        if (o.Tipo == Tipo)
+            return &o;
+    return nullptr;
+}
+
+QString Zerado(qint64 Valor, int Tamanho) {
+    return PadLeft(IntToStr(Valor), Tamanho);
+}
+
+// Value × 100 to the nearest integer, ties to even (the default rounding mode).
+qint64 VezesCem(double Valor) {
+    return qint64(std::nearbyint(Valor * 100));
+}
+
+QString Data(TDateTime Valor) {
+    return FormatDateTime(QStringLiteral("ddmmyy"), Valor);
+}
+
+QString Movimento(T Tipo) {
+    for (const TRemessa& m : Movimentos)
+        if (m.Tipo == Tipo)
+            return Zerado(m.Codigo, 2);
+    return QStringLiteral("01");
+}
+
+QString TipoSacado(TKitPessoa Pessoa) {
+    switch (Pessoa) {
+    case pFisica: return QStringLiteral("01");
+    case pJuridica: return QStringLiteral("02");
+    default: return QStringLiteral("99");
+    }
+}
+
+// Zero-filling a short postal code on the right would send the slip to
+// another street, so only a code of 8 digits (with or without its hyphen
+// and dot) is written.
+QString Cep(const TKitTitulo& Titulo) {
+    const QString cep = Titulo.Sacado.CEP;
+    const QString digitos = SoDigitos(cep);
+    QString resto = cep;
+    resto.remove(u'-').remove(u'.');
+    if (digitos.size() != 8 || Trim(resto) != digitos)
+        throw EKitBoleto(QStringLiteral("CEP do sacado inválido para o Banco Mercantil: \"%1\" (título %2, sacado %3). "
+                                        "Informe o CEP com os 8 dígitos.")
+                             .arg(cep, Trim(Titulo.NumeroDocumento), Trim(Titulo.Sacado.NomeSacado)));
+    return digitos;
+}
+
+// A blank field reads as zero or no date; anything else must be all digits.
+bool NumeroOuBrancos(const QString& Texto) {
+    return Trim(Texto).isEmpty() || SoDigitos(Texto) == Texto;
+}
+
+// The fields the generic reader takes as numbers, by position and length.
+struct TCampoNumerico {
+    int Posicao;
+    int Tamanho;
+    const char* Nome;
+};
+constexpr TCampoNumerico CamposNumericos[] = {
+    {111, 6, "data da ocorrência"},    {147, 6, "vencimento"},          {153, 13, "valor do título"},
+    {176, 13, "despesa de cobrança"},  {189, 13, "outras despesas"},    {215, 13, "IOF"},
+    {228, 13, "abatimento"},           {241, 13, "desconto"},           {254, 13, "valor recebido"},
+    {267, 13, "juros de mora"},        {280, 13, "outros créditos"},    {296, 6, "data do crédito"},
+};
+
+[[noreturn]] void LinhaInvalida(qsizetype Indice, const QString& Motivo) {
+    throw EKitBoleto(QStringLiteral("Arquivo de retorno do Banco Mercantil inválido: linha %1 %2.\r\n"
+                                    "Peça ao banco um novo arquivo de retorno.")
+                         .arg(Indice + 1)
+                         .arg(Motivo));
+}
+
+} // namespace KitBancoMercantilCnab_impl
+
+namespace M = KitBancoMercantilCnab_impl;
+
+QString TKitBancoMercantil::TipoOcorrenciaToDescricao(TKitTipoOcorrencia TipoOcorrencia) {
+    const int codigo = StrToIntDef(TipoOcorrenciaToCodigo(TipoOcorrencia), 0);
+    const M::TOcorrencia* o = M::OcorrenciaPorTipo(TipoOcorrencia);
+    return M::Zerado(codigo, 2) + u'-' + (o ? QString::fromUtf8(o->Texto) : QString());
+}
+
+TKitTipoOcorrencia TKitBancoMercantil::CodigoOcorrenciaToTipo(int CodOcorrencia) {
+    for (const M::TOcorrencia& o : M::Ocorrencias)
+        if (o.Codigo == CodOcorrencia)
+            return o.Tipo;
+    return M::T::TipoOcorrenciaNenhum;
+}
+
+QString TKitBancoMercantil::TipoOcorrenciaToCodigo(TKitTipoOcorrencia TipoOcorrencia) {
+    const M::TOcorrencia* o = M::OcorrenciaPorTipo(TipoOcorrencia);
+    return o ? M::Zerado(o->Codigo, 2) : QString();
+}
+
+TKitTipoOcorrencia TKitBancoMercantil::CodigoOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    for (const M::TRemessa& r : M::Remessas)
+        if (r.Codigo == CodOcorrencia)
+            return r.Tipo;
+    return M::T::RemessaRegistrar;
+}
+
+void TKitBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
+    const TKitCedente& cedente = Cedente();
+    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
+                           + PadRight(SoDigitos(cedente.Agencia()), 4) + PadLeft(SoDigitos(cedente.CNPJCPF()), 15)
+                           + u' ' + PadRight(cedente.Nome, 30) + QStringLiteral("389")
+                           + QStringLiteral("BANCO MERCANTIL") + M::Data(Now()) + QString(281, u' ')
+                           + QStringLiteral("01600   ") + M::Zerado(NumeroRemessa, 5) + QStringLiteral("000001");
+    Linhas.append(UpperCase(registro));
+}
+
+void TKitBancoMercantil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
+    const TKitCedente& cedente = Cedente();
+    const TKitSacado& sacado = Titulo.Sacado;
+    const QString cep = M::Cep(Titulo);
+    const QString nossoNumero = MontarNossoNumeroMercantil(Titulo);
+    const qint64 valor = Centavos(Titulo.ValorDocumento());
+    const QString registro =
+        u'1' + (Titulo.PercentualMulta > 0 ? QStringLiteral("092") : QStringLiteral("000")) + M::Zerado(M::VezesCem(Titulo.PercentualMulta), 13)
+        + M::Data(Titulo.Vencimento() + 1) + QString(5, u' ') + PadLeft(cedente.CodigoCedente, 9)
+        + PadLeft(Titulo.SeuNumero, 25) + nossoNumero + QString(5, u' ') + PadLeft(SoDigitos(cedente.CNPJCPF()), 15)
+        + M::Zerado(valor, 10) + u'1' + M::Movimento(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10)
+        + M::Data(Titulo.Vencimento()) + M::Zerado(valor, 13) + QStringLiteral("389") + QStringLiteral("00000")
+        + QStringLiteral("01") + (Titulo.Aceite == acSim ? u'S' : u'N') + M::Data(Titulo.DataDocumento)
+        + PadRight(Titulo.Instrucao1, 2, u'0') + PadRight(Titulo.Instrucao2, 2, u'0')
+        + M::Zerado(M::VezesCem(Titulo.ValorMoraJuros), 13)
+        + (Titulo.DataDesconto != TDateTime() ? M::Data(Titulo.DataDesconto) : QStringLiteral("000000"))
+        + M::Zerado(Centavos(Titulo.ValorDesconto), 13) + QString(26, u'0') + M::TipoSacado(sacado.Pessoa)
+        + PadLeft(SoDigitos(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
+        + PadRight(sacado.Logradouro + sacado.Numero, 40) + PadRight(sacado.Bairro, 12) + cep
+        + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) + PadRight(sacado.GetNomeAvalista(), 30)
+        + QString(12, u' ') + u'1' + M::Zerado(Linhas.size() + 1, 6);
+    Linhas.append(UpperCase(registro));
+}
+
+void TKitBancoMercantil::GerarRegistroTrailler400(QStringList& Linhas) {
+    Linhas.append(UpperCase(u'9' + QString(393, u' ') + M::Zerado(Linhas.size() + 1, 6)));
+}
+
+void TKitBancoMercantil::LerRetorno400(const QStringList& Linhas) {
+    // The generic reader takes a bad number as zero: a damaged file would
+    // settle titles with wrong values instead of being refused.
+    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        if (linha.size() != 400)
+            M::LinhaInvalida(i, QStringLiteral("tem %1 caracteres em vez de 400").arg(linha.size()));
+        if (!linha.startsWith(u'1'))
+            continue;
+        const QString ocorrencia = Copy(linha, 109, 2);
+        if (!M::NumeroOuBrancos(ocorrencia))
+            M::LinhaInvalida(i, QStringLiteral("tem o código de ocorrência \"%1\", que não é numérico").arg(ocorrencia));
+        for (const M::TCampoNumerico& campo : M::CamposNumericos) {
+            const QString valor = Copy(linha, campo.Posicao, campo.Tamanho);
+            if (!M::NumeroOuBrancos(valor))
+                M::LinhaInvalida(i, QStringLiteral("tem \"%1\" no campo %2 (posição %3), que não é numérico")
+                                     .arg(valor, QString::fromUtf8(campo.Nome))
+                                     .arg(campo.Posicao));
+        }
+    }
+    TKitBancoClass::LerRetorno400(Linhas);
+}
