@@ -1,9 +1,11 @@
 #include "KitBoleto.h"
 
 #include "KitBoletoException.h"
+#include "KitBoletoFCClass.h"
 #include "KitBoletoUtil.h"
 
 #include <Classes.h>
+#include <KitMail.h>
 #include <Cp1252.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -166,26 +168,49 @@ QString LinhaMulta(const TKitTitulo& Titulo) {
     return QStringLiteral("Cobrar multa de %1%2  para pagamento %3.").arg(figura, QStringLiteral("%"), quando);
 }
 
+// Double quotes keep a separator inside a display name.
+QStringList Destinatarios(const QString& Texto) {
+    const QChar separador = Texto.contains(u';') ? u';' : u',';
+    QStringList lista;
+    QString atual;
+    bool aspas = false;
+    const auto fechar = [&] {
+        if (!atual.trimmed().isEmpty())
+            lista << atual.trimmed();
+        atual.clear();
+    };
+    for (const QChar c : Texto) {
+        if (c == u'"')
+            aspas = !aspas;
+        if (c == separador && !aspas)
+            fechar();
+        else
+            atual += c;
+    }
+    fechar();
+    return lista;
+}
+
+// Every tag, "<" up to the next ">", goes; a "<" never closed stays.
+QString SemTags(const QString& Texto) {
+    QString r;
+    qsizetype i = 0;
+    while (i < Texto.size()) {
+        const qsizetype abre = Texto.indexOf(u'<', i);
+        const qsizetype fecha = abre < 0 ? -1 : Texto.indexOf(u'>', abre);
+        if (fecha < 0) {
+            r += Texto.mid(i);
+            break;
+        }
+        r += Texto.mid(i, abre - i);
+        i = fecha + 1;
+    }
+    return r;
+}
+
 } // namespace KitBoleto_impl
 
 using namespace KitBoleto_impl;
-
-// ---- TKitBoletoFCClass -------------------------------------------------------------
-
-TKitBoletoFCClass::~TKitBoletoFCClass() {
-    SetKitBoleto(nullptr);
-}
-
-void TKitBoletoFCClass::SetKitBoleto(TKitBoleto* Value) {
-    if (Value == FKitBoleto)
-        return;
-    TKitBoleto* anterior = FKitBoleto;
-    FKitBoleto = nullptr;
-    if (anterior && anterior->FKitBoletoFC == this)
-        anterior->FKitBoletoFC = nullptr;
-    if (Value)
-        Value->SetKitBoletoFC(this);
-}
 
 // ---- TKitBoleto --------------------------------------------------------------------
 
@@ -193,6 +218,17 @@ TKitBoleto::TKitBoleto() = default;
 
 TKitBoleto::~TKitBoleto() {
     SetKitBoletoFC(nullptr);
+    SetMAIL(nullptr);
+}
+
+void TKitBoleto::SetMAIL(TKitMail* Value) {
+    if (Value == FMAIL)
+        return;
+    if (FMAIL)
+        FMAIL->Desvincular(&FMAIL);
+    FMAIL = Value;
+    if (Value)
+        Value->Vincular(&FMAIL);
 }
 
 void TKitBoleto::SetKitBoletoFC(TKitBoletoFCClass* Value) {
@@ -237,6 +273,38 @@ void TKitBoleto::GerarHTML() {
     TKitBoletoFCClass& impressora = Impressora();
     ChecarDadosObrigatorios();
     impressora.GerarHTML();
+}
+
+void TKitBoleto::EnviarEmail(const QString& Para, const QString& Assunto, const QStringList* Mensagem, bool EnviaPDF,
+                             const QStringList* EnviaCC, const QStringList* Anexos,
+                             const QStringList* /*PedeConfirmaLeitura*/, const QStringList* CCO) {
+    if (!FMAIL)
+        throw EKitBoleto(QStringLiteral("Componente KitMail não associado"));
+    TKitMail& mail = *FMAIL;
+    mail.Clear();
+    for (const QString& d : Destinatarios(Para))
+        mail.AddAddress(d);
+    mail.SetSubject(Assunto);
+    if (Mensagem) {
+        const QString texto = Mensagem->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        mail.SetBody(mail.IsHTML ? texto : QString(), SemTags(texto));
+    }
+    if (EnviaPDF) {
+        mail.AddAttachmentFile(GerarPDF());
+    } else {
+        GerarHTML();
+        mail.AddAttachmentFile(Impressora().NomeArquivo());
+    }
+    if (EnviaCC)
+        for (const QString& c : *EnviaCC)
+            mail.AddCC(c);
+    if (Anexos)
+        for (const QString& a : *Anexos)
+            mail.AddAttachmentFile(a);
+    if (CCO)
+        for (const QString& c : *CCO)
+            mail.AddBCC(c);
+    mail.Send();
 }
 
 void TKitBoleto::ChecarDadosObrigatorios() {

@@ -2,7 +2,8 @@
 // the bank selector, the assignor and the settings, writes the remittance file
 // of its titles through the current bank layout, reads a bank return file into
 // titles and builds the standard instruction lines of a slip. Printing goes to
-// a linked layout printer. E-mail is not here: it needs the mail component.
+// a linked layout printer (KitBoletoFCClass.h); e-mail goes through a linked
+// mail component.
 #pragma once
 
 #include "KitBanco.h"
@@ -12,28 +13,9 @@
 #include <functional>
 
 class TKitBoleto;
+class TKitBoletoFCClass;   // KitBoletoFCClass.h
+class TKitMail;            // bv_core's KitMail.h
 class TStream;
-
-// What the component asks of a layout printer. The link is two-way and weak:
-// whichever side goes first leaves the other with no reference.
-class TKitBoletoFCClass {
-public:
-    TKitBoletoFCClass() = default;
-    virtual ~TKitBoletoFCClass();
-    TKitBoletoFCClass(const TKitBoletoFCClass&) = delete;
-    TKitBoletoFCClass& operator=(const TKitBoletoFCClass&) = delete;
-
-    TKitBoleto* KitBoleto() const { return FKitBoleto; }
-    void SetKitBoleto(TKitBoleto* Value);
-
-    virtual void Imprimir() = 0;
-    virtual QString GerarPDF() = 0;   // the name of the file written
-    virtual void GerarHTML() = 0;
-
-private:
-    friend class TKitBoleto;
-    TKitBoleto* FKitBoleto = nullptr;
-};
 
 class TKitBoleto {
 public:
@@ -60,6 +42,9 @@ public:
     bool ImprimirMensagemPadrao = true;
     TKitBoletoFCClass* KitBoletoFC() const { return FKitBoletoFC; }
     void SetKitBoletoFC(TKitBoletoFCClass* Value);
+    // Weak: a mail component destroyed first leaves this empty.
+    TKitMail* MAIL() const { return FMAIL; }
+    void SetMAIL(TKitMail* Value);
     bool RemoveAcentosArqRemessa = false;
     bool LerNossoNumeroCompleto = false;
     KitBoletoWS::TConfiguracoes& Configuracoes() { return FConfiguracoes; }
@@ -77,6 +62,11 @@ public:
     void Imprimir();
     QString GerarPDF();
     void GerarHTML();
+    // Recipients split at ";" (else ","), quotes kept together. The slips go
+    // as a PDF, or as the HTML file. PedeConfirmaLeitura is not read.
+    void EnviarEmail(const QString& Para, const QString& Assunto, const QStringList* Mensagem, bool EnviaPDF,
+                     const QStringList* EnviaCC = nullptr, const QStringList* Anexos = nullptr,
+                     const QStringList* PedeConfirmaLeitura = nullptr, const QStringList* CCO = nullptr);
 
     // Writes the remittance of all titles (temporary file + rename, so a
     // failure leaves no partial file) and returns its name.
@@ -101,4 +91,5 @@ private:
     TListaKitBoletoRetornoWS FListaRetornoWeb;
     TListadeBoletos FListadeBoletos;
     TKitBoletoFCClass* FKitBoletoFC = nullptr;   // not owned
+    TKitMail* FMAIL = nullptr;                   // not owned
 };

@@ -14,28 +14,13 @@
 
 #include <Classes.h>
 #include <IniFiles.h>
+#include <KitMail.h>
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
-
-// The e-mail component the base sends through (an outside service).
-class TKitMail {
-public:
-    virtual ~TKitMail() = default;
-    virtual void Clear() = 0;
-    virtual void AddAddress(const QString& Email) = 0;
-    virtual void AddCC(const QString& Email) = 0;
-    virtual void AddBCC(const QString& Email) = 0;
-    virtual void AddReplyTo(const QString& Email) = 0;
-    virtual void SetSubject(const QString& Assunto) = 0;
-    virtual void SetBody(const QString& Corpo, const QString& CorpoTexto) = 0;
-    virtual void AddAttachment(const QByteArray& Dados, const QString& NomeArquivo) = 0;
-    virtual void AddAttachmentFile(const QString& Arquivo) = 0;
-    virtual void Send() = 0;
-};
 
 class TKitDFe {
 public:

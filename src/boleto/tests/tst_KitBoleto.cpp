@@ -1,12 +1,15 @@
 #include "BancoTeste.h"
 
 #include <KitBoletoException.h>
+#include <KitBoletoFCClass.h>
 
 #include <Classes.h>
 #include <Cp1252.h>
 #include <DateUtils.h>
 #include <QdTesting.h>
 #include <SysUtils.h>
+#include <ztFunc.h>
+#include <KitMail.h>
 
 #include <QDir>
 #include <QFile>
@@ -69,13 +72,47 @@ public:
 std::unique_ptr<TKitBancoClass> CriarItau(TKitBanco* AOwner) { return std::make_unique<TLayoutTeste>(AOwner, 341); }
 std::unique_ptr<TKitBancoClass> CriarBradesco(TKitBanco* AOwner) { return std::make_unique<TLayoutTeste>(AOwner, 237); }
 
+} // namespace
+
+// Named, not anonymous: a fixture outside the anonymous namespace holds one.
+namespace KitBoletoFCTeste {
+
+// Records what the base handed to the drawing operations; the settings seen
+// at that moment are what a real renderer would use.
 class TImpressoraTeste : public TKitBoletoFCClass {
 public:
-    void Imprimir() override { ++Chamadas; }
-    QString GerarPDF() override { ++Chamadas; return QStringLiteral("boleto.pdf"); }
-    void GerarHTML() override { ++Chamadas; }
+    void Imprimir() override {
+        TKitBoletoFCClass::Imprimir();
+        Registrar();
+    }
+    void ImprimirStream(TStream* Stream) override {
+        TKitBoletoFCClass::ImprimirStream(Stream);
+        Registrar();
+    }
+    struct TVisto {
+        TKitBoletoFCFiltro Filtro;
+        bool Preview, Setup;
+        QString Impressora, Arquivo;
+        int Indice;
+    };
     int Chamadas = 0;
+    TVisto Visto{};
+    bool FalharAoDesenhar = false;
+
+private:
+    void Registrar() {
+        ++Chamadas;
+        Visto = {Filtro, MostrarPreview, MostrarSetup, PrinterName, NomeArquivo(), IndiceImprimirIndividual};
+        if (FalharAoDesenhar)
+            throw EKitBoleto(QStringLiteral("falha no desenho"));
+    }
 };
+
+} // namespace KitBoletoFCTeste
+
+using KitBoletoFCTeste::TImpressoraTeste;
+
+namespace {
 
 QByteArray Bytes(const QStringList& Linhas) {
     QByteArray r;
@@ -528,7 +565,9 @@ TEST_F(TKitBoletoTest, PrintingNeedsALinkedPrinter) {
     TImpressoraTeste impressora;
     Boleto.SetKitBoletoFC(&impressora);
     EXPECT_EQ(impressora.KitBoleto(), &Boleto);
-    EXPECT_EQ(Boleto.GerarPDF(), u"boleto.pdf");
+    NovoTitulo(QStringLiteral("1"));
+    impressora.SetNomeArquivo(Caminho(QStringLiteral("boleto")));
+    EXPECT_EQ(Boleto.GerarPDF(), Caminho(QStringLiteral("boleto.pdf")));
     Boleto.GerarHTML();
     Boleto.Imprimir();
     EXPECT_EQ(impressora.Chamadas, 3);
@@ -561,4 +600,294 @@ TEST_F(TKitBoletoTest, PrinterLinkIsTwoWayAndWeak) {
         EXPECT_EQ(outro.KitBoletoFC(), nullptr);
     }
     EXPECT_EQ(segunda.KitBoleto(), nullptr);   // the component went first
+}
+
+// The printer base: names, checks and the settings it lends to the renderer.
+class TKitBoletoFCTest : public TKitBoletoTest {
+protected:
+    void SetUp() override {
+        TKitBoletoTest::SetUp();
+        DefinirPastaDoPrograma(Pasta.path());
+        Boleto.SetKitBoletoFC(&Impressora);
+        Impressora.PrinterName = QStringLiteral("HP");
+    }
+    void TearDown() override { DefinirPastaDoPrograma(QString()); }
+    void EsperarAjustesOriginais() {
+        EXPECT_EQ(Impressora.Filtro, fiNenhum);
+        EXPECT_TRUE(Impressora.MostrarPreview);
+        EXPECT_TRUE(Impressora.MostrarSetup);
+        EXPECT_EQ(Impressora.PrinterName, u"HP");
+        EXPECT_EQ(Impressora.IndiceImprimirIndividual, -1);
+    }
+    QString NaPasta(const QString& Nome) const { return Caminho(QString()) + u'/' + Nome; }
+
+    TImpressoraTeste Impressora;
+};
+
+TEST_F(TKitBoletoFCTest, SingleTitlePdfGetsItsOwnNameAndTheSettingsComeBack) {
+    NovoTitulo(QStringLiteral("1"));
+    NovoTitulo(QStringLiteral("2"));
+    NovoTitulo(QStringLiteral("NF-123/1"));
+    Impressora.SetNomeArquivo(NaPasta(QStringLiteral("boletos.pdf")));
+
+    EXPECT_EQ(Impressora.GerarPDFIndice(2), NaPasta(QStringLiteral("boletos_1231.pdf")));
+    EXPECT_EQ(Impressora.Visto.Arquivo, NaPasta(QStringLiteral("boletos_1231.pdf")));
+    EXPECT_EQ(Impressora.Visto.Filtro, fiPDF);
+    EXPECT_FALSE(Impressora.Visto.Preview);
+    EXPECT_FALSE(Impressora.Visto.Setup);
+    EXPECT_EQ(Impressora.Visto.Impressora, QString());
+    EXPECT_EQ(Impressora.Visto.Indice, 2);
+    EXPECT_EQ(Impressora.NomeArquivo(), NaPasta(QStringLiteral("boletos.pdf")));
+    EsperarAjustesOriginais();
+
+    Impressora.CalcularNomeArquivoPDFIndividual = false;   // one title, the common name
+    EXPECT_EQ(Impressora.GerarPDFIndice(0), NaPasta(QStringLiteral("boletos.pdf")));
+    EXPECT_EQ(Impressora.Visto.Indice, 0);
+}
+
+TEST_F(TKitBoletoFCTest, OutputNamesTakeTheirExtensionAndKeepIt) {
+    NovoTitulo(QStringLiteral("1"));
+    EXPECT_EQ(Impressora.NomeArquivo(), NaPasta(QStringLiteral("boleto")));   // nothing stored: program folder
+    EXPECT_EQ(Impressora.GerarPDF(), NaPasta(QStringLiteral("boleto.pdf")));
+    EXPECT_EQ(Impressora.NomeArquivo(), NaPasta(QStringLiteral("boleto.pdf")));
+
+    struct Caso {
+        const char* Nome;
+        void (TKitBoletoFCClass::*Gerar)();
+        TKitBoletoFCFiltro Filtro;
+        const char* Esperado;
+    };
+    const Caso casos[] = {
+        {"GerarHTML", &TKitBoletoFCClass::GerarHTML, fiHTML, "rel.html"},
+        {"GerarJPG", &TKitBoletoFCClass::GerarJPG, fiJPG, "rel.jpg"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Impressora.SetNomeArquivo(QStringLiteral("  rel.pdf "));
+        (Impressora.*c.Gerar)();
+        EXPECT_EQ(Impressora.Visto.Arquivo, NaPasta(QString::fromLatin1(c.Esperado)));
+        EXPECT_EQ(Impressora.Visto.Filtro, c.Filtro);
+        EXPECT_FALSE(Impressora.Visto.Preview || Impressora.Visto.Setup);
+        EXPECT_EQ(Impressora.Visto.Impressora, QString());
+        EXPECT_EQ(Impressora.NomeArquivo(), NaPasta(QString::fromLatin1(c.Esperado)));
+        EsperarAjustesOriginais();
+    }
+}
+
+TEST_F(TKitBoletoFCTest, ARendererFailureLeavesTheSettingsRestored) {
+    NovoTitulo(QStringLiteral("A-7"));
+    Impressora.SetNomeArquivo(NaPasta(QStringLiteral("lote.pdf")));
+    Impressora.FalharAoDesenhar = true;
+    EXPECT_TRUE(Lanca<EKitBoleto>([&] { Impressora.GerarPDFIndice(0); }, QStringLiteral("falha no desenho")));
+    EXPECT_EQ(Impressora.Visto.Arquivo, NaPasta(QStringLiteral("lote_7.pdf")));
+    EXPECT_EQ(Impressora.NomeArquivo(), NaPasta(QStringLiteral("lote.pdf")));
+    EsperarAjustesOriginais();
+    EXPECT_TRUE(Lanca<EKitBoleto>([&] { Impressora.GerarHTML(); }, QStringLiteral("falha no desenho")));
+    EsperarAjustesOriginais();
+    TMemoryStream s;
+    EXPECT_TRUE(Lanca<EKitBoleto>([&] { Impressora.GerarPDFStreamIndice(0, &s); }, QStringLiteral("falha no desenho")));
+    EsperarAjustesOriginais();
+}
+
+TEST_F(TKitBoletoFCTest, PdfIntoAStreamKeepsThePrinterName) {
+    NovoTitulo(QStringLiteral("1"));
+    NovoTitulo(QStringLiteral("2"));
+    TMemoryStream s;
+    Impressora.GerarPDFStreamIndice(1, &s);
+    EXPECT_EQ(Impressora.Visto.Filtro, fiPDF);
+    EXPECT_FALSE(Impressora.Visto.Preview || Impressora.Visto.Setup);
+    EXPECT_EQ(Impressora.Visto.Impressora, u"HP");
+    EXPECT_EQ(Impressora.Visto.Indice, 1);
+    EsperarAjustesOriginais();
+}
+
+TEST_F(TKitBoletoFCTest, ChecksComeBeforeAnyOutput) {
+    const QString naoAssociado = QStringLiteral("Componente não está associado a KitBoleto");
+    const QString vazia = QStringLiteral("Lista de Boletos está vazia");
+    TMemoryStream s;
+    struct Caso {
+        const char* Nome;
+        bool Associado;
+        std::function<void(TKitBoletoFCClass&)> Chamar;
+        QString Mensagem;
+    };
+    const Caso casos[] = {
+        {"Imprimir solto", false, [](TKitBoletoFCClass& i) { i.Imprimir(); }, naoAssociado},
+        {"ImprimirStream solto", false, [&](TKitBoletoFCClass& i) { i.ImprimirStream(&s); }, naoAssociado},
+        {"GerarPDF solto", false, [](TKitBoletoFCClass& i) { i.GerarPDF(); }, naoAssociado},
+        {"GerarPDFStream solto", false, [&](TKitBoletoFCClass& i) { i.GerarPDFStream(&s); }, naoAssociado},
+        {"GerarHTML solto", false, [](TKitBoletoFCClass& i) { i.GerarHTML(); }, naoAssociado},
+        {"Imprimir vazio", true, [](TKitBoletoFCClass& i) { i.Imprimir(); }, vazia},
+        {"GerarPDF vazio", true, [](TKitBoletoFCClass& i) { i.GerarPDF(); }, vazia},
+        {"GerarJPG vazio", true, [](TKitBoletoFCClass& i) { i.GerarJPG(); }, vazia},
+        {"GerarPDFStream vazio", true, [&](TKitBoletoFCClass& i) { i.GerarPDFStream(&s); }, vazia},
+        {"stream nulo", true, [](TKitBoletoFCClass& i) { i.GerarPDFStream(nullptr); },
+         QStringLiteral("Stream não pode ser nulo")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TImpressoraTeste impressora;
+        impressora.PrinterName = QStringLiteral("HP");
+        if (c.Associado)
+            impressora.SetKitBoleto(&Boleto);
+        EXPECT_TRUE(Lanca<EKitBoleto>([&] { c.Chamar(impressora); }, c.Mensagem));
+        EXPECT_EQ(impressora.Chamadas, 0);
+        EXPECT_EQ(impressora.Filtro, fiNenhum);
+        EXPECT_EQ(impressora.PrinterName, u"HP");
+    }
+}
+
+TEST_F(TKitBoletoFCTest, SettingsFollowTheirReadRules) {
+    Impressora.SetNumCopias(-3);
+    EXPECT_EQ(Impressora.NumCopias(), 0);
+    EXPECT_EQ(Impressora.DirLogo(), NaPasta(QStringLiteral("Logos")));
+    Impressora.SetDirLogo(QStringLiteral(" /srv/logos/\\ "));
+    EXPECT_EQ(Impressora.DirLogo(), u"/srv/logos");
+    Impressora.SetNomeArquivo(QStringLiteral("/srv/saida/"));
+    EXPECT_EQ(Impressora.NomeArquivo(), u"/srv/saida/boleto");
+
+    NovoTitulo(QStringLiteral("DOC 45-6"));
+    EXPECT_EQ(Impressora.NomeArquivoPDFIndividual(QString(), 0), NaPasta(QStringLiteral("456.pdf")));
+    TKitTitulo& t = NovoTitulo(QStringLiteral("2"));
+    t.Aceite = acSim;
+    EXPECT_EQ(Impressora.FormatarAceite(t), u"S");
+}
+
+TEST_F(TKitBoletoFCTest, LogoComesFromTheEventOrThePngBeforeTheBmp) {
+    ASSERT_TRUE(QDir(Pasta.path()).mkpath(QStringLiteral("Logos")));
+    const auto gravar = [&](const QString& Nome, const QByteArray& Dados) {
+        QFile f(NaPasta(QStringLiteral("Logos/") + Nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Dados);
+    };
+    gravar(QStringLiteral("341.bmp"), "BMP");
+    EXPECT_EQ(Impressora.ArquivoLogo(), NaPasta(QStringLiteral("Logos/341.bmp")));
+    gravar(QStringLiteral("341.png"), "PNG");
+    EXPECT_EQ(Impressora.ArquivoLogo(), NaPasta(QStringLiteral("Logos/341.png")));
+
+    QByteArray logo("antigo");
+    Impressora.CarregarLogo(logo, 341);
+    EXPECT_EQ(logo, "PNG");
+    Impressora.CarregarLogo(logo, 1);   // no file: left empty
+    EXPECT_TRUE(logo.isEmpty());
+    int pedido = 0;
+    Impressora.OnObterLogo = [&](QByteArray& Logo, int NumeroBanco) {
+        pedido = NumeroBanco;
+        Logo = "EVENTO";
+    };
+    Impressora.CarregarLogo(logo, 341);
+    EXPECT_EQ(logo, "EVENTO");
+    EXPECT_EQ(pedido, 341);
+}
+
+// E-mail: what the component puts in the mail component; the SMTP sending
+// itself is bv_core's, tested there.
+class TKitBoletoEmailTest : public TKitBoletoFCTest {
+protected:
+    struct TEnviado {
+        QStringList Para, CC, CCO, Anexos;
+        QString Assunto, CorpoHtml, CorpoTexto;
+    };
+    // Keeps what it was given; Send files it as one sending.
+    class TMailTeste : public TKitMail {
+    public:
+        void Clear() override { Atual = {}; }
+        void AddAddress(const QString& Email) override { Atual.Para << Email; }
+        void AddCC(const QString& Email) override { Atual.CC << Email; }
+        void AddBCC(const QString& Email) override { Atual.CCO << Email; }
+        void AddReplyTo(const QString&) override {}
+        void SetSubject(const QString& Assunto) override { Atual.Assunto = Assunto; }
+        void SetBody(const QString& Corpo, const QString& CorpoTexto) override {
+            Atual.CorpoHtml = Corpo;
+            Atual.CorpoTexto = CorpoTexto;
+        }
+        void AddAttachment(const QByteArray&, const QString& NomeArquivo) override { Atual.Anexos << NomeArquivo; }
+        void AddAttachmentFile(const QString& Arquivo) override { Atual.Anexos << Arquivo; }
+        void Send() override { Enviados.push_back(Atual); }
+        TEnviado Atual;
+        std::vector<TEnviado> Enviados;
+    };
+    void SetUp() override {
+        TKitBoletoFCTest::SetUp();
+        Boleto.SetMAIL(&Mail);
+        NovoTitulo(QStringLiteral("NF-9"));
+    }
+    TMailTeste Mail;
+    std::vector<TEnviado>& Enviados = Mail.Enviados;
+};
+
+TEST_F(TKitBoletoEmailTest, FillsTheMailAndAttachesThePdf) {
+    Mail.AddAddress(QStringLiteral("antigo@x.com"));
+    Mail.AddAttachmentFile(QStringLiteral("/antigo.pdf"));
+    Mail.IsHTML = true;
+    Impressora.SetNomeArquivo(NaPasta(QStringLiteral("lote")));
+    const QStringList corpo{QStringLiteral("<b>Olá</b>, segue o boleto."), QStringLiteral("a < b")};
+    const QStringList cc{QStringLiteral("cc@x.com")}, extras{QStringLiteral("/srv/nota.xml")},
+        cco{QStringLiteral("oculto@x.com")};
+    Boleto.EnviarEmail(QStringLiteral("cliente@x.com"), QStringLiteral("Seu boleto"), &corpo, true, &cc, &extras,
+                       nullptr, &cco);
+
+    ASSERT_EQ(Enviados.size(), 1U);
+    const TEnviado& e = Enviados[0];
+    EXPECT_EQ(e.Para, QStringList{QStringLiteral("cliente@x.com")});
+    EXPECT_EQ(e.Assunto, u"Seu boleto");
+    EXPECT_EQ(e.CorpoHtml, u"<b>Olá</b>, segue o boleto.\r\na < b\r\n");
+    EXPECT_EQ(e.CorpoTexto, u"Olá, segue o boleto.\r\na < b\r\n");
+    EXPECT_EQ(e.CC, cc);
+    EXPECT_EQ(e.CCO, cco);
+    EXPECT_EQ(e.Anexos, (QStringList{NaPasta(QStringLiteral("lote.pdf")), QStringLiteral("/srv/nota.xml")}));
+    EXPECT_EQ(Impressora.Visto.Filtro, fiPDF);
+}
+
+TEST_F(TKitBoletoEmailTest, WithoutThePdfFlagTheHtmlGoesAndAPlainMailHasNoHtmlBody) {
+    Impressora.SetNomeArquivo(NaPasta(QStringLiteral("lote.pdf")));
+    const QStringList corpo{QStringLiteral("<p>Boleto</p>")};
+    Boleto.EnviarEmail(QStringLiteral("a@x.com"), QStringLiteral("Boleto"), &corpo, false);
+    ASSERT_EQ(Enviados.size(), 1U);
+    EXPECT_EQ(Enviados[0].Anexos, QStringList{NaPasta(QStringLiteral("lote.html"))});
+    EXPECT_EQ(Impressora.Visto.Filtro, fiHTML);
+    EXPECT_EQ(Enviados[0].CorpoHtml, QString());
+    EXPECT_EQ(Enviados[0].CorpoTexto, u"Boleto\r\n");
+
+    Boleto.EnviarEmail(QStringLiteral("a@x.com"), QStringLiteral("Boleto"), nullptr, false);
+    EXPECT_EQ(Enviados.back().CorpoTexto, QString());   // the earlier body was cleared
+}
+
+TEST_F(TKitBoletoEmailTest, RecipientsSplitAtSemicolonElseCommaKeepingQuotes) {
+    const struct {
+        const char* Para;
+        QStringList Esperado;
+    } casos[] = {
+        {"a@x.com, b@x.com", {QStringLiteral("a@x.com"), QStringLiteral("b@x.com")}},
+        {"\"Silva, Ana\" <a@x.com>; b@x.com;", {QStringLiteral("\"Silva, Ana\" <a@x.com>"), QStringLiteral("b@x.com")}},
+        {"\"Ana; Bia\" <a@x.com>", {QStringLiteral("\"Ana; Bia\" <a@x.com>")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Para);
+        Boleto.EnviarEmail(QString::fromUtf8(c.Para), QStringLiteral("Boleto"), nullptr, true);
+        ASSERT_FALSE(Enviados.empty());
+        EXPECT_EQ(Enviados.back().Para, c.Esperado);
+    }
+}
+
+TEST_F(TKitBoletoEmailTest, NothingIsSentWhenTheMailOrTheSlipsFail) {
+    Impressora.FalharAoDesenhar = true;
+    EXPECT_TRUE(Lanca<EKitBoleto>([&] { Boleto.EnviarEmail(QStringLiteral("a@x.com"), {}, nullptr, true); },
+                                  QStringLiteral("falha no desenho")));
+    EXPECT_TRUE(Enviados.empty());
+
+    TKitBoleto semMail;
+    EXPECT_TRUE(Lanca<EKitBoleto>([&] { semMail.EnviarEmail(QStringLiteral("a@x.com"), {}, nullptr, true); },
+                                  QStringLiteral("Componente KitMail não associado")));
+}
+
+TEST_F(TKitBoletoEmailTest, MailLinkIsWeakBothWays) {
+    auto mail = std::make_unique<TMailTeste>();
+    {
+        TKitBoleto outro;
+        outro.SetMAIL(mail.get());
+        Boleto.SetMAIL(mail.get());
+    }   // the component went first: the mail must not reach it
+    mail.reset();
+    EXPECT_EQ(Boleto.MAIL(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <QdTesting.h>
 
+#include "KitMail.h"
 #include "uAppCoreSistema.h"
 
 #include <QByteArray>
@@ -417,4 +418,24 @@ TEST(EnviarEmail, ServerThatNeverFinishesAnAnswerTimesOut) {
     } catch (const ESMTPError& e) {
         EXPECT_EQ(e.Codigo, 28);  // CURLE_OPERATION_TIMEDOUT
     }
+}
+
+TEST(KitMailSMTP, SendsRecipientsCopiesTextBodyAndInMemoryAttachment) {
+    TKitMailSMTP mail;
+    TServidorSmtp servidor(TModoServidor::Aceitar);
+    mail.SMTP = ContaLocal(servidor.Porta());
+    mail.AddAddress(QStringLiteral("a@cliente.com"));
+    mail.AddCC(QStringLiteral("c@cliente.com"));
+    mail.SetSubject(QStringLiteral("Boleto"));
+    mail.SetBody(QStringLiteral("<b>ignorado</b>"), QStringLiteral("1 < 2"));   // not HTML: the text goes
+    mail.AddAttachment("conteudo", QStringLiteral("../fora/boleto.pdf"));
+    mail.Send();
+    const TConversaSmtp c = servidor.Conversa();
+
+    EXPECT_EQ(c.RcptTo, (QList<QByteArray>{"<a@cliente.com>", "<c@cliente.com>"}));
+    const QList<TParte> partes = Partes(LerParte(c.Dados));
+    ASSERT_EQ(partes.size(), 2);
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(partes[0].Corpo)), QStringLiteral("<pre>1 &lt; 2</pre>"));
+    EXPECT_TRUE(partes[1].Cabecalhos.value("content-disposition").contains("filename=\"boleto.pdf\""));
+    EXPECT_EQ(QByteArray::fromBase64(partes[1].Corpo), "conteudo");
 }
