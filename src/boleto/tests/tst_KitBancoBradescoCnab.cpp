@@ -68,6 +68,15 @@ protected:
         t.Sacado.CEP = QStringLiteral("01310-100");
         return t;
     }
+    // A title told apart from the others by its own number, value and due day.
+    TKitTitulo& TituloDoDia(const char* NossoNumero, qint64 Unidades, int Dia) {
+        TKitTitulo& t = NovoTitulo(QString::fromLatin1(NossoNumero));
+        t.SetValorDocumento(Currency::FromUnits(Unidades));
+        t.SetVencimento(EncodeDate(2025, 3, Dia));
+        t.NumeroDocumento = QStringLiteral("DOC%1").arg(Dia);
+        t.SeuNumero = QStringLiteral("SEU%1").arg(Dia);
+        return t;
+    }
     QStringList Detalhes(TKitTitulo& Titulo, int LinhasAntes = 0) {
         QStringList linhas;
         for (int i = 0; i < LinhasAntes; ++i)
@@ -254,6 +263,19 @@ QStringList RetornoDaRemessa(const QStringList& Remessa) {
     return retorno;
 }
 
+// A title read back from the bank's payment of one made by TituloDoDia.
+void ConferirLiquidado(TKitTitulo& t, const char* NossoNumero, qint64 Unidades, int Dia) {
+    EXPECT_EQ(t.NossoNumero(), QString::fromLatin1(NossoNumero));
+    EXPECT_EQ(t.ValorDocumento(), Currency::FromUnits(Unidades));
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2025, 3, Dia));
+    EXPECT_EQ(Trim(t.NumeroDocumento), QStringLiteral("DOC%1").arg(Dia));
+    EXPECT_EQ(Trim(t.SeuNumero), QStringLiteral("SEU%1").arg(Dia));
+    EXPECT_EQ(t.DataOcorrencia, EncodeDate(2025, 3, 20));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2025, 3, 21));
+    EXPECT_EQ(t.Carteira(), u"09");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, TKitTipoOcorrencia::RetornoLiquidado);
+}
+
 TEST_F(TKitBancoBradescoCnabTest, ReturnBuiltFromTheRemittanceKeepsEveryTitle) {
     struct { const char* NossoNumero; const char* Digito; qint64 Unidades; int Dia; } const titulos[] = {
         {"00000012345", "8", 1234500, 15},
@@ -261,11 +283,7 @@ TEST_F(TKitBancoBradescoCnabTest, ReturnBuiltFromTheRemittanceKeepsEveryTitle) {
         {"00000000777", "6", 100, 28},
     };
     for (const auto& c : titulos) {
-        TKitTitulo& t = NovoTitulo(QString::fromLatin1(c.NossoNumero));
-        t.SetValorDocumento(Currency::FromUnits(c.Unidades));
-        t.SetVencimento(EncodeDate(2025, 3, c.Dia));
-        t.NumeroDocumento = QStringLiteral("DOC%1").arg(c.Dia);
-        t.SeuNumero = QStringLiteral("SEU%1").arg(c.Dia);
+        TKitTitulo& t = TituloDoDia(c.NossoNumero, c.Unidades, c.Dia);
         t.Mensagem = {QStringLiteral("Um"), QStringLiteral("Dois")};
     }
     Ler(RetornoDaRemessa(Remessa()));
@@ -274,15 +292,7 @@ TEST_F(TKitBancoBradescoCnabTest, ReturnBuiltFromTheRemittanceKeepsEveryTitle) {
         SCOPED_TRACE(i);
         const auto& c = titulos[i];
         TKitTitulo& t = Boleto.ListadeBoletos()[i];
-        EXPECT_EQ(t.NossoNumero(), QString::fromLatin1(c.NossoNumero));
-        EXPECT_EQ(t.ValorDocumento(), Currency::FromUnits(c.Unidades));
-        EXPECT_EQ(t.Vencimento(), EncodeDate(2025, 3, c.Dia));
-        EXPECT_EQ(Trim(t.NumeroDocumento), QStringLiteral("DOC%1").arg(c.Dia));
-        EXPECT_EQ(Trim(t.SeuNumero), QStringLiteral("SEU%1").arg(c.Dia));
-        EXPECT_EQ(t.DataOcorrencia, EncodeDate(2025, 3, 20));
-        EXPECT_EQ(t.DataCredito, EncodeDate(2025, 3, 21));
-        EXPECT_EQ(t.Carteira(), u"09");
-        EXPECT_EQ(t.OcorrenciaOriginal.Tipo, TKitTipoOcorrencia::RetornoLiquidado);
+        ConferirLiquidado(t, c.NossoNumero, c.Unidades, c.Dia);
         ASSERT_FALSE(t.DescricaoMotivoRejeicaoComando.isEmpty());
         EXPECT_EQ(t.DescricaoMotivoRejeicaoComando.first(), u"00-Titulo pago com dinheiro");
     }
@@ -426,6 +436,84 @@ TEST_F(TKitBancoBradescoCnabTest, Remessa240NumbersSegmentsAcrossTitlesAndCounts
     EXPECT_EQ(linhas[9].mid(17, 6), u"000009");    // batch: its header, 7 segments, its trailer
     EXPECT_EQ(linhas[10].mid(23, 6), u"000011");   // file: every line
     EXPECT_EQ(Bradesco().QtdRegistrosLote, 0);
+}
+
+// The bank's CNAB 240 answer to a remittance: a T and a U segment per P, the
+// T carrying what P sent in the places the return keeps for it, the U a
+// payment of the full value with its dates; counts rewritten in the trailers.
+QStringList Retorno240DaRemessa(const QStringList& Remessa) {
+    QString header = Remessa.at(0);
+    Gravar(header, 143, QStringLiteral("2"));   // a return file
+    QString lote = Remessa.at(1);
+    Gravar(lote, 9, QStringLiteral("T"));
+    QStringList retorno{header, lote};
+    for (const QString& p : Remessa) {
+        if (p.mid(7, 1) != u"3" || p.mid(13, 1) != u"P")
+            continue;
+        QString t = p.left(13) + QStringLiteral("T 06") + Brancos(223);
+        Gravar(t, 18, p.mid(17, 20));                  // agency, account and digits
+        Gravar(t, 38, p.mid(37, 20));                  // carteira, own number and digit
+        Gravar(t, 58, p.mid(57, 1));                   // title kind
+        Gravar(t, 59, p.mid(62, 15));                  // document
+        Gravar(t, 74, p.mid(77, 8));                   // due date
+        Gravar(t, 82, p.mid(85, 15));                  // value
+        Gravar(t, 97, QStringLiteral("2370123470"));   // collecting bank and agency
+        Gravar(t, 106, p.mid(195, 25));                // seu número
+        Gravar(t, 131, QStringLiteral("09"));
+        Gravar(t, 133, QStringLiteral("2012345678000195"));
+        Gravar(t, 199, QStringLiteral("000000000000250"));
+        Gravar(t, 214, QStringLiteral("0000000000"));
+        QString u = p.left(13) + QStringLiteral("U 06") + QString(223, u'0');
+        Gravar(u, 78, p.mid(85, 15));                  // paid
+        Gravar(u, 93, p.mid(85, 15));                  // credited
+        Gravar(u, 138, QStringLiteral("2003202521032025"));
+        Gravar(u, 154, Brancos(87));
+        const int sequencia = int(retorno.size()) - 1;
+        Gravar(t, 9, QString::number(sequencia).rightJustified(5, u'0'));
+        Gravar(u, 9, QString::number(sequencia + 1).rightJustified(5, u'0'));
+        retorno << t << u;
+    }
+    QString trailerLote = Remessa.at(Remessa.size() - 2);
+    Gravar(trailerLote, 18, QString::number(retorno.size()).rightJustified(6, u'0'));
+    QString trailerArquivo = Remessa.last();
+    Gravar(trailerArquivo, 24, QString::number(retorno.size() + 2).rightJustified(6, u'0'));
+    retorno << trailerLote << trailerArquivo;
+    return retorno;
+}
+
+TEST_F(TKitBancoBradescoCnabTest, Return240BuiltFromTheRemittanceKeepsEveryTitle) {
+    Boleto.LayoutRemessa = c240;
+    Boleto.Cedente().SetTipoInscricao(pJuridica);
+    Boleto.Cedente().SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    struct { const char* NossoNumero; qint64 Unidades; int Dia; double Multa; } const titulos[] = {
+        {"00000012345", 1234500, 15, 0},
+        {"00000012346", 99990000, 20, 2},   // a segment R in the remittance, none in the return
+        {"00000000777", 100, 28, 0},
+    };
+    for (const auto& c : titulos) {
+        TKitTitulo& t = TituloDoDia(c.NossoNumero, c.Unidades, c.Dia);
+        t.PercentualMulta = c.Multa;
+    }
+    const QStringList retorno = Retorno240DaRemessa(Remessa());
+    ASSERT_EQ(retorno.size(), 10);
+    for (const QString& l : retorno)
+        ASSERT_EQ(l.size(), 240);
+    Boleto.ListadeBoletos().Clear();
+    Boleto.DataArquivo = TDateTime();
+    Ler(retorno);
+
+    EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2026, 12, 13));
+    EXPECT_EQ(Boleto.NumeroArquivo, 7);
+    ASSERT_EQ(Boleto.ListadeBoletos().Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& c = titulos[i];
+        TKitTitulo& t = Boleto.ListadeBoletos()[i];
+        ConferirLiquidado(t, c.NossoNumero, c.Unidades, c.Dia);
+        EXPECT_EQ(t.ValorRecebido, Currency::FromUnits(c.Unidades));
+        EXPECT_EQ(t.ValorDespesaCobranca, Currency::FromUnits(25000));
+        EXPECT_TRUE(t.MotivoRejeicaoComando.isEmpty());
+    }
 }
 
 } // namespace BradescoCnabTeste

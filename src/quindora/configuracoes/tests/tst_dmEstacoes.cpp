@@ -67,7 +67,7 @@ private:
 
 class TCodigoEmpresaGuard {
 public:
-    explicit TCodigoEmpresaGuard(const QString& Codigo) : FCopia({Codigo}) {
+    explicit TCodigoEmpresaGuard(const QString& Codigo) : FCopia({Codigo, QString()}) {
         FonteEmpresaAtual = Codigo.isNull() ? nullptr : &FCopia;
     }
     ~TCodigoEmpresaGuard() { FonteEmpresaAtual = nullptr; }

@@ -279,7 +279,7 @@ protected:
     }
 
     const QString FArquivoConfigAnterior;
-    TEmpresaAtualCopia FEmpresaAtual{{QStringLiteral("1")}};
+    TEmpresaAtualCopia FEmpresaAtual{{QStringLiteral("1"), QString()}};
     QdTeste::TPastaTemporaria Pasta;
     const QString ArquivoEstacao = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
     TLocalConfig Estacao{ArquivoEstacao};
@@ -395,7 +395,7 @@ TEST_F(TQDDatabaseManagerTest, LerVersaoBancoReadsTheCurrentCompanysRowElseTheLo
     } const casos[] = {{"2", "9.9.0.9"}, {"1", "6.110.0.1"}, {nullptr, "7.1.0.3"}, {"5", "7.1.0.3"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Empresa ? c.Empresa : "(none)");
-        FEmpresaAtual.Definir({QString::fromLatin1(c.Empresa)});
+        FEmpresaAtual.Definir({QString::fromLatin1(c.Empresa), QString()});
         FonteEmpresaAtual = c.Empresa ? &FEmpresaAtual : nullptr;
         int major = -1, minor = -1, release = -1, build = -1;
         Manager->LerVersaoBanco(major, minor, release, build);
