@@ -30,7 +30,7 @@ FORBIDDEN_WORDS = [
     (re.compile(r'\bpiece-?\d+', re.IGNORECASE), 'names a piece file'),
 ]
 # Checked in comments only (code files) or whole lines (other files): the
-# capitalised noun, never "part of" or Portuguese "Partes".
+# capitalised English noun alone, never "part of" nor a Portuguese word that starts with it.
 FORBIDDEN_IN_COMMENTS = [
     (re.compile(r'\bParts?\b(?!\s+of\b)'), 'names the design documents ("Part")'),
 ]

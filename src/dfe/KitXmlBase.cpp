@@ -49,14 +49,14 @@ QVariant LerDecimal(const QString& Texto, int Casas, bool DecimaisComoDigitos) {
 
 // Numbers of the text in order, each with its count of digits; a number
 // stops after four digits, so "dd/mm/yyyyhh:nn" splits the year from the hour.
-struct TPartes {
+struct TNumerosTexto {
     int Valores[8] = {};
     int Digitos[8] = {};
     int Quantas = 0;
 };
 
-TPartes Numeros(const QString& Texto) {
-    TPartes p;
+TNumerosTexto Numeros(const QString& Texto) {
+    TNumerosTexto p;
     int i = 0;
     while (i < Texto.size() && p.Quantas < 8) {
         if (!Texto[i].isDigit()) {
@@ -92,7 +92,7 @@ TDateTime LerDataHoraAMD(const QString& Texto) {
         if (t.size() >= 14) return Montar(n(0, 4), n(4, 2), n(6, 2), n(8, 2), n(10, 2), n(12, 2));
         return Montar(n(0, 4), n(4, 2), n(6, 2));
     }
-    const TPartes p = Numeros(t);
+    const TNumerosTexto p = Numeros(t);
     if (p.Quantas < 3) return TDateTime();
     const bool diaPrimeiro = p.Digitos[0] <= 2 && p.Digitos[2] == 4;  // dd/mm/yyyy
     return Montar(p.Valores[diaPrimeiro ? 2 : 0], p.Valores[1], p.Valores[diaPrimeiro ? 0 : 2],
@@ -105,13 +105,13 @@ TDateTime LerHora(const QString& Texto, bool SoDigitos) {
         if (t.size() < 4) return TDateTime();
         return Montar(1899, 12, 30, t.mid(0, 2).toInt(), t.mid(2, 2).toInt(), t.mid(4, 2).toInt());
     }
-    const TPartes p = Numeros(Texto);
+    const TNumerosTexto p = Numeros(Texto);
     if (p.Quantas < 2) return TDateTime();
     return Montar(1899, 12, 30, p.Valores[0], p.Valores[1], p.Quantas > 2 ? p.Valores[2] : 0);
 }
 
 TDateTime LerDataDMA(const QString& Texto, bool MesPrimeiro) {
-    const TPartes p = Numeros(Texto);
+    const TNumerosTexto p = Numeros(Texto);
     if (p.Quantas < 3) return TDateTime();
     return MesPrimeiro ? Montar(p.Valores[2], p.Valores[0], p.Valores[1])
                        : Montar(p.Valores[2], p.Valores[1], p.Valores[0]);

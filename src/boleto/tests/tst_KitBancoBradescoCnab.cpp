@@ -16,10 +16,10 @@ using QdTeste::Lanca;
 // carteira and own number).
 namespace BradescoCnabTeste {
 
-QString Campos(std::initializer_list<const char*> Partes) {
+QString Campos(std::initializer_list<const char*> Trechos) {
     QString texto;
-    for (const char* parte : Partes)
-        texto += QString::fromUtf8(parte);
+    for (const char* trecho : Trechos)
+        texto += QString::fromUtf8(trecho);
     return texto;
 }
 

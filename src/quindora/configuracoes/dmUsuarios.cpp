@@ -60,19 +60,19 @@ bool EhHash(const QString& Armazenada) { return Armazenada.startsWith(QLatin1Str
 
 // The rounds of a stored hash; 0 when it is malformed or asks for too many.
 int IteracoesDe(const QString& Armazenada) {
-    const QStringList Partes = Armazenada.split(QLatin1Char('$'));
-    if (Partes.size() != 4) return 0;
+    const QStringList Campos = Armazenada.split(QLatin1Char('$'));
+    if (Campos.size() != 4) return 0;
     bool Ok = false;
-    const int Iteracoes = Partes[1].toInt(&Ok);
+    const int Iteracoes = Campos[1].toInt(&Ok);
     return Ok && Iteracoes > 0 && Iteracoes <= MaxIteracoesHash ? Iteracoes : 0;
 }
 
 bool ConferirHash(const QString& Armazenada, const QString& Senha) {
     const int Iteracoes = IteracoesDe(Armazenada);
     if (Iteracoes == 0) return false;
-    const QStringList Partes = Armazenada.split(QLatin1Char('$'));
-    const QByteArray Sal = QByteArray::fromBase64(Partes[2].toLatin1());
-    const QByteArray Esperado = QByteArray::fromBase64(Partes[3].toLatin1());
+    const QStringList Campos = Armazenada.split(QLatin1Char('$'));
+    const QByteArray Sal = QByteArray::fromBase64(Campos[2].toLatin1());
+    const QByteArray Esperado = QByteArray::fromBase64(Campos[3].toLatin1());
     if (Esperado.size() != TamanhoHash) return false;
     const QByteArray Obtido = Derivar(Senha, Sal, Iteracoes);
     return CRYPTO_memcmp(Obtido.constData(), Esperado.constData(), TamanhoHash) == 0;

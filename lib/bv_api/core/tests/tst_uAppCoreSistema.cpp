@@ -109,8 +109,8 @@ private:
                     Enviar(S, "334 \r\n");
                     b64 = Linha(S).trimmed();
                 }
-                const QList<QByteArray> partes = QByteArray::fromBase64(b64).split('\0');
-                const bool ok = partes.size() == 3 && Autenticado(partes[1], partes[2]);
+                const QList<QByteArray> campos = QByteArray::fromBase64(b64).split('\0');
+                const bool ok = campos.size() == 3 && Autenticado(campos[1], campos[2]);
                 Enviar(S, ok ? "235 2.7.0 OK\r\n" : "535 5.7.8 Authentication failed\r\n");
             } else if (cmd.startsWith("AUTH LOGIN")) {
                 Enviar(S, "334 VXNlcm5hbWU6\r\n");
@@ -167,13 +167,13 @@ TSMTPData ContaLocal(quint16 Porta) {
 }
 
 // Headers of a MIME entity, unfolded, keyed by lower-case name.
-struct TParte {
+struct TSecaoMime {
     QMap<QByteArray, QByteArray> Cabecalhos;
     QByteArray Corpo;
 };
 
-TParte LerParte(const QByteArray& Texto) {
-    TParte p;
+TSecaoMime LerSecaoMime(const QByteArray& Texto) {
+    TSecaoMime p;
     const qsizetype fim = Texto.indexOf("\r\n\r\n");
     for (const QByteArray& l : Texto.left(fim).split('\n')) {
         const qsizetype dp = l.indexOf(':');
@@ -183,25 +183,25 @@ TParte LerParte(const QByteArray& Texto) {
     return p;
 }
 
-QList<TParte> Partes(const TParte& Mensagem) {
+QList<TSecaoMime> SecoesMime(const TSecaoMime& Mensagem) {
     const QByteArray tipo = Mensagem.Cabecalhos.value("content-type");
     const qsizetype i = tipo.indexOf("boundary=\"");
     const QByteArray limite = "--" + tipo.mid(i + 10, tipo.indexOf('"', i + 10) - i - 10);
-    QList<TParte> partes;
+    QList<TSecaoMime> secoes;
     const QList<QByteArray> pedacos = Mensagem.Corpo.split('\n');
     QByteArray atual;
     bool dentro = false;
     for (const QByteArray& l : pedacos) {
         const QByteArray t = l.trimmed();
         if (t == limite || t == limite + "--") {
-            if (dentro) partes << LerParte(atual);
+            if (dentro) secoes << LerSecaoMime(atual);
             atual.clear();
             dentro = t == limite;
             continue;
         }
         if (dentro) atual += l + '\n';
     }
-    return partes;
+    return secoes;
 }
 
 }  // namespace tst_uAppCoreSistema_impl
@@ -225,7 +225,7 @@ TEST(EnviarEmail, SendsHtmlBodyAndAttachmentsToTheServer) {
     EXPECT_EQ(c.MailFrom, "<vendas@loja.com.br>");
     EXPECT_EQ(c.RcptTo, (QList<QByteArray>{"<a@cliente.com>", "<b@cliente.com>"}));
 
-    const TParte msg = LerParte(c.Dados);
+    const TSecaoMime msg = LerSecaoMime(c.Dados);
     EXPECT_EQ(msg.Cabecalhos.value("from"),
               "=?UTF-8?B?" + QStringLiteral("Loja São João").toUtf8().toBase64() + "?= <vendas@loja.com.br>");
     EXPECT_EQ(msg.Cabecalhos.value("subject"),
@@ -235,20 +235,20 @@ TEST(EnviarEmail, SendsHtmlBodyAndAttachmentsToTheServer) {
     EXPECT_FALSE(msg.Cabecalhos.contains("x-library"));
     EXPECT_FALSE(c.Dados.contains("s3nh@"));
 
-    const QList<TParte> partes = Partes(msg);
-    ASSERT_EQ(partes.size(), 3);
-    EXPECT_TRUE(partes[0].Cabecalhos.value("content-type").startsWith("text/html; charset=\"utf-8\""));
-    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(partes[0].Corpo)), QStringLiteral("<p>Olá, ação!</p>"));
+    const QList<TSecaoMime> secoes = SecoesMime(msg);
+    ASSERT_EQ(secoes.size(), 3);
+    EXPECT_TRUE(secoes[0].Cabecalhos.value("content-type").startsWith("text/html; charset=\"utf-8\""));
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(secoes[0].Corpo)), QStringLiteral("<p>Olá, ação!</p>"));
 
-    EXPECT_TRUE(partes[1].Cabecalhos.value("content-type").startsWith("application/pdf"));
-    EXPECT_EQ(partes[1].Cabecalhos.value("content-id"), "<AnexoNro0>");
-    EXPECT_TRUE(partes[1].Cabecalhos.value("content-disposition").contains("filename=\"nota.pdf\""));
-    EXPECT_EQ(QByteArray::fromBase64(partes[1].Corpo), pdf);
+    EXPECT_TRUE(secoes[1].Cabecalhos.value("content-type").startsWith("application/pdf"));
+    EXPECT_EQ(secoes[1].Cabecalhos.value("content-id"), "<AnexoNro0>");
+    EXPECT_TRUE(secoes[1].Cabecalhos.value("content-disposition").contains("filename=\"nota.pdf\""));
+    EXPECT_EQ(QByteArray::fromBase64(secoes[1].Corpo), pdf);
 
     // The extension test is case-sensitive: capitals get the default type.
-    EXPECT_TRUE(partes[2].Cabecalhos.value("content-type").startsWith("application/octet-stream"));
-    EXPECT_EQ(partes[2].Cabecalhos.value("content-id"), "<AnexoNro1>");
-    EXPECT_EQ(QByteArray::fromBase64(partes[2].Corpo), "jpeg?");
+    EXPECT_TRUE(secoes[2].Cabecalhos.value("content-type").startsWith("application/octet-stream"));
+    EXPECT_EQ(secoes[2].Cabecalhos.value("content-id"), "<AnexoNro1>");
+    EXPECT_EQ(QByteArray::fromBase64(secoes[2].Corpo), "jpeg?");
 }
 
 TEST(EnviarEmail, ShowsConfirmationOnlyWhenAsked) {
@@ -314,7 +314,7 @@ TEST(EnviarEmail, HeaderTextCannotAddHeaders) {
     TServidorSmtp servidor(TModoServidor::Aceitar);
     EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"),
                 QStringLiteral("Oi\r\nBcc: intruso@x.com"), false, nullptr, QStringLiteral("b"));
-    const TParte msg = LerParte(servidor.Conversa().Dados);
+    const TSecaoMime msg = LerSecaoMime(servidor.Conversa().Dados);
     EXPECT_FALSE(msg.Cabecalhos.contains("bcc"));
 }
 
@@ -433,9 +433,9 @@ TEST(KitMailSMTP, SendsRecipientsCopiesTextBodyAndInMemoryAttachment) {
     const TConversaSmtp c = servidor.Conversa();
 
     EXPECT_EQ(c.RcptTo, (QList<QByteArray>{"<a@cliente.com>", "<c@cliente.com>"}));
-    const QList<TParte> partes = Partes(LerParte(c.Dados));
-    ASSERT_EQ(partes.size(), 2);
-    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(partes[0].Corpo)), QStringLiteral("<pre>1 &lt; 2</pre>"));
-    EXPECT_TRUE(partes[1].Cabecalhos.value("content-disposition").contains("filename=\"boleto.pdf\""));
-    EXPECT_EQ(QByteArray::fromBase64(partes[1].Corpo), "conteudo");
+    const QList<TSecaoMime> secoes = SecoesMime(LerSecaoMime(c.Dados));
+    ASSERT_EQ(secoes.size(), 2);
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(secoes[0].Corpo)), QStringLiteral("<pre>1 &lt; 2</pre>"));
+    EXPECT_TRUE(secoes[1].Cabecalhos.value("content-disposition").contains("filename=\"boleto.pdf\""));
+    EXPECT_EQ(QByteArray::fromBase64(secoes[1].Corpo), "conteudo");
 }

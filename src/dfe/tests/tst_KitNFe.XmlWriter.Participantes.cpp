@@ -7,11 +7,11 @@
 
 #include <QdTesting.h>
 
-namespace tst_KitNFe_XmlWriter_Partes_impl {
+namespace tst_KitNFe_XmlWriter_Participantes_impl {
 
 // A production NF-e of São Paulo with an issuer and a recipient in Rio, the
 // optional fields of both filled.
-void PreencherPartes(TNFe& NFe) {
+void PreencherParticipantes(TNFe& NFe) {
     NFe.ide.cUF = 35;
     NFe.ide.mod = 55;
     NFe.ide.tpAmb = taProducao;
@@ -40,8 +40,8 @@ void PreencherLocal(TRetirada& Local) {
     Local.IE = QStringLiteral("12.34");
 }
 
-struct TPartes : TEscritaNFe {
-    TPartes() { PreencherPartes(NFe); }
+struct TParticipantes : TEscritaNFe {
+    TParticipantes() { PreencherParticipantes(NFe); }
 };
 
 QStringList Xmls(const TKitXmlElementos& Elementos) {
@@ -61,7 +61,7 @@ const char* const ConteudoInvalido = "Conteúdo inválido";
 // ---- emit
 
 TEST(NFeEmit, WritesIssuerInLayoutOrder) {
-    TPartes t;
+    TParticipantes t;
     t.NFe.Emit.enderEmit.cPais = 0;  // the issuer is always in Brazil
     t.NFe.Emit.enderEmit.xPais = QStringLiteral("BRASIL");
     EXPECT_EQ(Xml(t.Writer.GerarEmit()),
@@ -95,7 +95,7 @@ TEST(NFeEmit, IssuerRegistrationIsWrittenAndCheckedUnlessByTaxOffice) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.IE);
         SCOPED_TRACE(c.Conferir);
-        TPartes t;
+        TParticipantes t;
         t.NFe.Emit.IE = QString::fromLatin1(c.IE);
         t.NFe.ide.procEmi = c.procEmi;
         t.Writer.Opcoes().ConferirInscricaoEstadual = c.Conferir;
@@ -119,7 +119,7 @@ TEST(NFeEmit, CNAEFollowsMunicipalRegistrationAndCRTStartsAtLayout200) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Filhos);
-        TPartes t;
+        TParticipantes t;
         t.NFe.infNFe.versao = c.versao;
         t.NFe.Emit.IM = QString::fromLatin1(c.IM);
         t.NFe.Emit.CNAE = QStringLiteral("4711302");
@@ -138,7 +138,7 @@ TEST(NFeEnderEmit, StreetNumberGetsLeadingZerosOnlyWhenAsked) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nro);
-        TPartes t;
+        TParticipantes t;
         t.Writer.Opcoes().PreencherNumeroLogradouro = c.Preencher;
         t.NFe.Emit.enderEmit.nro = QString::fromLatin1(c.nro);
         EXPECT_EQ(Filho(t.Writer.GerarEnderEmit(), "nro"), QString::fromLatin1(c.Esperado));
@@ -149,7 +149,7 @@ TEST(NFeEnderEmit, StreetNumberGetsLeadingZerosOnlyWhenAsked) {
 }
 
 TEST(NFeEnderEmit, BadMunicipalityAndStateAreWrittenWithAlerts) {
-    TPartes t;
+    TParticipantes t;
     t.NFe.Emit.enderEmit.xLgr.clear();
     t.NFe.Emit.enderEmit.cMun = 3550309;
     t.NFe.Emit.enderEmit.UF = QStringLiteral("XX");
@@ -167,7 +167,7 @@ TEST(NFeEnderEmit, BadMunicipalityAndStateAreWrittenWithAlerts) {
 TEST(NFeAvulsa, LeftOutWithoutCNPJ) {
     for (const char* cnpj : {"", "   "}) {
         SCOPED_TRACE(cnpj);
-        TPartes t;
+        TParticipantes t;
         t.NFe.avulsa.CNPJ = QString::fromLatin1(cnpj);
         t.NFe.avulsa.xOrgao = QStringLiteral("SEFAZ SP");
         t.NFe.avulsa.repEmi = QStringLiteral("POSTO FISCAL");
@@ -177,7 +177,7 @@ TEST(NFeAvulsa, LeftOutWithoutCNPJ) {
 }
 
 TEST(NFeAvulsa, WritesTaxOfficeFieldsAndChecksState) {
-    TPartes t;
+    TParticipantes t;
     TAvulsa& avulsa = t.NFe.avulsa;
     avulsa.CNPJ = QStringLiteral("99888777000100");
     avulsa.xOrgao = QStringLiteral("SEFAZ SP");
@@ -213,7 +213,7 @@ TEST(NFeAvulsa, WritesTaxOfficeFieldsAndChecksState) {
 // ---- dest
 
 TEST(NFeDest, WritesDomesticRecipientInLayoutOrder) {
-    TPartes t;
+    TParticipantes t;
     t.NFe.dest.ISUF = QStringLiteral("100000002");
     t.NFe.dest.IM = QStringLiteral("998877");
     EXPECT_EQ(Xml(t.Writer.GerarDest()),
@@ -226,7 +226,7 @@ TEST(NFeDest, WritesDomesticRecipientInLayoutOrder) {
 }
 
 TEST(NFeDest, ForeignRecipientGetsIdEstrangeiroAndExteriorAddress) {
-    TPartes t;
+    TParticipantes t;
     TDest& dest = t.NFe.dest;
     dest.CNPJCPF.clear();
     dest.xNome = QStringLiteral("JOHN SMITH");
@@ -263,7 +263,7 @@ TEST(NFeDest, IdentificationFollowsForeignDocumentCountryAndVersion) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Esperado);
         SCOPED_TRACE(c.versao);
-        TPartes t;
+        TParticipantes t;
         t.NFe.infNFe.versao = c.versao;
         t.NFe.dest.enderDest.cPais = c.cPais;
         t.NFe.dest.idEstrangeiro = QString::fromLatin1(c.idEstrangeiro);
@@ -273,7 +273,7 @@ TEST(NFeDest, IdentificationFollowsForeignDocumentCountryAndVersion) {
 }
 
 TEST(NFeDest, NFCeRecipientNeedsNoDocumentNameOrAddress) {
-    TPartes t;
+    TParticipantes t;
     t.NFe.ide.mod = 65;
     t.NFe.dest = TDest();
     t.NFe.dest.CNPJCPF = QStringLiteral("12345678909");
@@ -285,7 +285,7 @@ TEST(NFeDest, NFCeRecipientNeedsNoDocumentNameOrAddress) {
     EXPECT_EQ(t.Alertas(), QStringList());
 
     // The same empty recipient on an NF-e: every required field, address included.
-    TPartes nfe;
+    TParticipantes nfe;
     nfe.NFe.dest = TDest();
     EXPECT_EQ(Filhos(nfe.Writer.GerarDest()), QStringLiteral("CNPJ|xNome|enderDest|indIEDest"));
     EXPECT_TRUE(nfe.Alertas().contains(Alerta("E04", "xNome", "Razão social ou Nome", "Nenhum valor informado")));
@@ -294,8 +294,8 @@ TEST(NFeDest, NFCeRecipientNeedsNoDocumentNameOrAddress) {
 
 // Only an empty street leaves the NFC-e recipient's address out: blanks are a
 // street not filled in, written and alerted.
-TEST(TNFeXmlWriterPartes, NFCeRecipientAddressWithBlankStreetIsWrittenAndAlerted) {
-    TPartes t;
+TEST(TNFeXmlWriterParticipantes, NFCeRecipientAddressWithBlankStreetIsWrittenAndAlerted) {
+    TParticipantes t;
     t.NFe.ide.mod = 65;
     t.NFe.dest.enderDest.xLgr = QStringLiteral("   ");
     const TKitXmlElement dest = t.Writer.GerarDest();
@@ -309,13 +309,13 @@ TEST(TNFeXmlWriterPartes, NFCeRecipientAddressWithBlankStreetIsWrittenAndAlerted
 
 TEST(NFeDest, HomologationNameIsWrittenAndKeptInModel) {
     const QString homologacao = QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
-    TPartes t;
+    TParticipantes t;
     t.NFe.ide.tpAmb = taHomologacao;
     EXPECT_EQ(Filho(t.Writer.GerarDest(), "xNome"),
               QStringLiteral("<xNome>") + homologacao + QStringLiteral("</xNome>"));
     EXPECT_EQ(t.NFe.dest.xNome, homologacao);
 
-    TPartes producao;
+    TParticipantes producao;
     EXPECT_EQ(Filho(producao.Writer.GerarDest(), "xNome"), QStringLiteral("<xNome>MARIA DA SILVA</xNome>"));
     EXPECT_EQ(producao.NFe.dest.xNome, QStringLiteral("MARIA DA SILVA"));
 }
@@ -341,7 +341,7 @@ TEST(NFeDest, RecipientRegistrationFollowsIndicatorModelAndVersion) {
         SCOPED_TRACE(c.IE);
         SCOPED_TRACE(c.versao);
         SCOPED_TRACE(c.mod);
-        TPartes t;
+        TParticipantes t;
         t.NFe.infNFe.versao = c.versao;
         t.NFe.ide.mod = c.mod;
         t.NFe.dest.indIEDest = c.indIEDest;
@@ -351,7 +351,7 @@ TEST(NFeDest, RecipientRegistrationFollowsIndicatorModelAndVersion) {
 }
 
 TEST(NFeDest, BelowLayout310IndicatorIsResetInModelAndNotWritten) {
-    TPartes t;
+    TParticipantes t;
     t.NFe.infNFe.versao = 3.00;
     t.NFe.dest.indIEDest = TindIEDest::c2;
     t.NFe.dest.IE = QStringLiteral("123456789");
@@ -376,7 +376,7 @@ TEST(NFeDest, RegistrationChecksUseAddressStateAndSuframaDigit) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.UF);
         SCOPED_TRACE(c.IE);
-        TPartes t;
+        TParticipantes t;
         t.Writer.Opcoes().ConferirInscricaoEstadual = true;
         t.NFe.dest.enderDest.UF = QString::fromLatin1(c.UF);
         t.NFe.dest.indIEDest = TindIEDest::c1;
@@ -387,7 +387,7 @@ TEST(NFeDest, RegistrationChecksUseAddressStateAndSuframaDigit) {
     }
 
     // Unchecked by default.
-    TPartes t;
+    TParticipantes t;
     t.NFe.dest.indIEDest = TindIEDest::c1;
     t.NFe.dest.IE = QStringLiteral("110.042.490.114");
     t.NFe.dest.ISUF = QStringLiteral("100000003");
@@ -396,7 +396,7 @@ TEST(NFeDest, RegistrationChecksUseAddressStateAndSuframaDigit) {
 }
 
 TEST(NFeDest, CountryCodeWithWrongCheckDigitIsAlerted) {
-    TPartes t;
+    TParticipantes t;
     t.NFe.dest.enderDest.cPais = 2398;  // 4·2 + 3·3 + 2·9 = 35, remainder 2: the digit is 9
     const TKitXmlElement dest = t.Writer.GerarDest();
     EXPECT_EQ(Filho(dest.FirstChild(QStringLiteral("enderDest")), "cPais"), QStringLiteral("<cPais>2398</cPais>"));
@@ -408,7 +408,7 @@ TEST(NFeDest, CountryCodeWithWrongCheckDigitIsAlerted) {
 TEST(NFeRetiradaEntrega, LeftOutWithoutStreet) {
     for (const char* xLgr : {"", "  "}) {
         SCOPED_TRACE(xLgr);
-        TPartes t;
+        TParticipantes t;
         PreencherLocal(t.NFe.retirada);
         PreencherLocal(t.NFe.entrega);
         t.NFe.retirada.xLgr = QString::fromLatin1(xLgr);
@@ -434,7 +434,7 @@ TEST(NFeRetiradaEntrega, TwinsWriteTheSameFieldsUnderTheirOwnIDs) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
-        TPartes t;
+        TParticipantes t;
         PreencherLocal(t.NFe.*c.Local);
         const QString nome = QString::fromLatin1(c.Nome);
         // The document is not zero-filled: "123" stays a short CPF.
@@ -455,7 +455,7 @@ TEST(NFeRetiradaEntrega, TwinsWriteTheSameFieldsUnderTheirOwnIDs) {
 }
 
 TEST(NFeRetiradaEntrega, PlacesFollowTheIssuerCountry) {
-    TPartes t;
+    TParticipantes t;
     PreencherLocal(t.NFe.retirada);
     t.NFe.retirada.cPais = 0;
     t.NFe.Emit.enderEmit.cPais = 2496;
@@ -485,7 +485,7 @@ TEST(NFeRetiradaEntrega, AddressesValidateAgainstTheLayoutSchema) {
             .arg(esquemas)
             .toUtf8());
 
-    TPartes t;
+    TParticipantes t;
     t.Writer.Opcoes().PreencherNumeroLogradouro = true;
     PreencherLocal(t.NFe.retirada);
     t.NFe.retirada.CNPJCPF = QStringLiteral("11.222.333/0001-81");
@@ -517,7 +517,7 @@ TEST(NFeRetiradaEntrega, AddressesValidateAgainstTheLayoutSchema) {
 // ---- autXML
 
 TEST(NFeAutXML, OneZeroFilledDocumentPerEntry) {
-    TPartes t;
+    TParticipantes t;
     EXPECT_EQ(Xmls(t.Writer.GerarAutXML()), QStringList());
     for (const char* doc : {"11.222.333/0001-81", "123.456.789-09", "191"})
         t.NFe.autXML.New().CNPJCPF = QString::fromLatin1(doc);
@@ -537,7 +537,7 @@ TEST(NFeAutXML, MoreThanTenAreAllWrittenWithOneAlert) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Quantidade);
-        TPartes t;
+        TParticipantes t;
         for (int i = 0; i < c.Quantidade; ++i) t.NFe.autXML.New().CNPJCPF = QStringLiteral("11222333000181");
         EXPECT_EQ(t.Writer.GerarAutXML().size(), c.Quantidade);
         EXPECT_EQ(t.Alertas(), c.Alertas);
@@ -547,14 +547,14 @@ TEST(NFeAutXML, MoreThanTenAreAllWrittenWithOneAlert) {
 // ---- agropecuario
 
 TEST(NFeAgropecuario, LeftOutWithoutPesticideOrGuide) {
-    TPartes t;
+    TParticipantes t;
     t.NFe.agropecuario.guiaTransito.UFGuia = QStringLiteral("SP");
     t.NFe.agropecuario.guiaTransito.nGuia = QStringLiteral("4567");
     EXPECT_EQ(Xml(t.Writer.GerarAgropecuario()), QStringLiteral("-"));
 }
 
 TEST(NFeAgropecuario, PesticidesTakePrecedenceOverGuide) {
-    TPartes t;
+    TParticipantes t;
     Tagropecuario& agro = t.NFe.agropecuario;
     agro.guiaTransito.tpGuia = TtpGuia::c1;
     agro.guiaTransito.nGuia = QStringLiteral("4567");
@@ -572,7 +572,7 @@ TEST(NFeAgropecuario, PesticidesTakePrecedenceOverGuide) {
 }
 
 TEST(NFeAgropecuario, WritesTransitGuide) {
-    TPartes t;
+    TParticipantes t;
     TguiaTransito& guia = t.NFe.agropecuario.guiaTransito;
     guia.tpGuia = TtpGuia::c3;
     guia.UFGuia = QStringLiteral("MT");
@@ -596,7 +596,7 @@ TEST(NFeAgropecuario, MoreThanTwentyPesticidesAreAllWrittenWithOneAlert) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Quantidade);
-        TPartes t;
+        TParticipantes t;
         for (int i = 0; i < c.Quantidade; ++i) {
             TdefensivoCollectionItem& d = t.NFe.agropecuario.defensivo.New();
             d.nReceituario = QStringLiteral("REC");
@@ -624,7 +624,7 @@ protected:
     ~NFeAjustarExterior() override { LiberarTabelaIBGE(); }
 
     QdTeste::TPastaTemporaria Pasta;
-    TPartes t;
+    TParticipantes t;
 };
 
 TEST_F(NFeAjustarExterior, AbroadAndTableCompleteMunicipalityAndState) {
@@ -684,4 +684,4 @@ TEST_F(NFeAjustarExterior, UnreadableTableRaisesOnLookUpByCode) {
                                                      vazia.Arquivo(QStringLiteral("KitIBGE.txt"))));
 }
 
-}  // namespace tst_KitNFe_XmlWriter_Partes_impl
+}  // namespace tst_KitNFe_XmlWriter_Participantes_impl

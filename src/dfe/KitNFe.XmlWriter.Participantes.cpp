@@ -12,7 +12,7 @@
 
 #include <utility>
 
-namespace KitNFe_XmlWriter_Partes_impl {
+namespace KitNFe_XmlWriter_Participantes_impl {
 
 using namespace KitNFe_XmlWriter_Comum;
 
@@ -136,10 +136,10 @@ TKitXmlElement GerarLocal(TNFeXmlWriter& Writer, const char* Nome, char Letra, c
     return g.Elemento;
 }
 
-}  // namespace KitNFe_XmlWriter_Partes_impl
+}  // namespace KitNFe_XmlWriter_Participantes_impl
 
 TKitXmlElement TNFeXmlWriter::GerarEmit() {
-    namespace impl = KitNFe_XmlWriter_Partes_impl;
+    namespace impl = KitNFe_XmlWriter_Participantes_impl;
     const TEmit& emitente = FNFe.Emit;
     impl::TGrupo g(*this, "emit");
     g.Anexar(AdicionarCNPJCPF(QStringLiteral("C02"), QStringLiteral("C02a"), true, true, emitente.CNPJCPF));
@@ -165,7 +165,7 @@ TKitXmlElement TNFeXmlWriter::GerarEmit() {
 }
 
 TKitXmlElement TNFeXmlWriter::GerarEnderEmit() {
-    namespace impl = KitNFe_XmlWriter_Partes_impl;
+    namespace impl = KitNFe_XmlWriter_Participantes_impl;
     impl::TGrupo g(*this, "enderEmit");
     QString uf;
     impl::EscreverEndereco(*this, g, 'C', 6, true, impl::EnderecoDe(FNFe.Emit.enderEmit), impl::CodigoPaisBrasil, uf);
@@ -173,7 +173,7 @@ TKitXmlElement TNFeXmlWriter::GerarEnderEmit() {
 }
 
 TKitXmlElement TNFeXmlWriter::GerarAvulsa() {
-    namespace impl = KitNFe_XmlWriter_Partes_impl;
+    namespace impl = KitNFe_XmlWriter_Participantes_impl;
     const TAvulsa& avulsa = FNFe.avulsa;
     if (Trim(avulsa.CNPJ).isEmpty()) return {};
     impl::TGrupo g(*this, "avulsa");
@@ -195,7 +195,7 @@ TKitXmlElement TNFeXmlWriter::GerarAvulsa() {
 }
 
 TKitXmlElement TNFeXmlWriter::GerarDest() {
-    namespace impl = KitNFe_XmlWriter_Partes_impl;
+    namespace impl = KitNFe_XmlWriter_Participantes_impl;
     TDest& dest = FNFe.dest;
     const double versao = FNFe.infNFe.versao;
     const int mod = FNFe.ide.mod;
@@ -244,7 +244,7 @@ TKitXmlElement TNFeXmlWriter::GerarDest() {
 }
 
 TKitXmlElement TNFeXmlWriter::GerarEnderDest(QString& UF) {
-    namespace impl = KitNFe_XmlWriter_Partes_impl;
+    namespace impl = KitNFe_XmlWriter_Participantes_impl;
     const TEnderDest& ender = FNFe.dest.enderDest;
     impl::TGrupo g(*this, "enderDest");
     impl::EscreverEndereco(*this, g, 'E', 6, false, impl::EnderecoDe(ender), ender.cPais, UF);
@@ -252,15 +252,15 @@ TKitXmlElement TNFeXmlWriter::GerarEnderDest(QString& UF) {
 }
 
 TKitXmlElement TNFeXmlWriter::GerarRetirada() {
-    return KitNFe_XmlWriter_Partes_impl::GerarLocal(*this, "retirada", 'F', FNFe.retirada);
+    return KitNFe_XmlWriter_Participantes_impl::GerarLocal(*this, "retirada", 'F', FNFe.retirada);
 }
 
 TKitXmlElement TNFeXmlWriter::GerarEntrega() {
-    return KitNFe_XmlWriter_Partes_impl::GerarLocal(*this, "entrega", 'G', FNFe.entrega);
+    return KitNFe_XmlWriter_Participantes_impl::GerarLocal(*this, "entrega", 'G', FNFe.entrega);
 }
 
 TKitXmlElementos TNFeXmlWriter::GerarAutXML() {
-    namespace impl = KitNFe_XmlWriter_Partes_impl;
+    namespace impl = KitNFe_XmlWriter_Participantes_impl;
     const TautXMLCollection& autorizados = FNFe.autXML;
     TKitXmlElementos r;
     r.reserve(autorizados.Count());
@@ -274,7 +274,7 @@ TKitXmlElementos TNFeXmlWriter::GerarAutXML() {
 }
 
 TKitXmlElement TNFeXmlWriter::GerarAgropecuario() {
-    namespace impl = KitNFe_XmlWriter_Partes_impl;
+    namespace impl = KitNFe_XmlWriter_Participantes_impl;
     const Tagropecuario& agro = FNFe.agropecuario;
     if (agro.defensivo.Count() > 0) {
         impl::TGrupo g(*this, "agropecuario");
@@ -294,7 +294,7 @@ TKitXmlElement TNFeXmlWriter::GerarAgropecuario() {
 }
 
 TKitXmlElementos TNFeXmlWriter::GerarDefensivo() {
-    namespace impl = KitNFe_XmlWriter_Partes_impl;
+    namespace impl = KitNFe_XmlWriter_Participantes_impl;
     const TdefensivoCollection& defensivos = FNFe.agropecuario.defensivo;
     TKitXmlElementos r;
     r.reserve(defensivos.Count());
@@ -309,7 +309,7 @@ TKitXmlElementos TNFeXmlWriter::GerarDefensivo() {
 }
 
 void TNFeXmlWriter::AjustarExterior(int cPais, int& cMun, QString& xMun, QString& UF) {
-    namespace impl = KitNFe_XmlWriter_Partes_impl;
+    namespace impl = KitNFe_XmlWriter_Participantes_impl;
     const QString exterior = QStringLiteral("EXTERIOR");
     if (cPais != impl::CodigoPaisBrasil) {
         cMun = impl::CodigoMunicipioExterior;
