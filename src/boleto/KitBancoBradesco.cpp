@@ -37,7 +37,7 @@ QString TKitBancoBradesco::FormatarDigitoNossoNumero() {
 
 QString TKitBancoBradesco::MontarCampoLivre(TKitTitulo& Titulo) {
     const TKitCedente& cedente = Cedente();
-    return PadLeft(SoDigitos(cedente.Agencia()), TamanhoAgencia) + Titulo.Carteira() + Titulo.NossoNumero()
+    return PadLeft(SomenteNumeros(cedente.Agencia()), TamanhoAgencia) + Titulo.Carteira() + Titulo.NossoNumero()
          + PadLeft(cedente.Conta().right(7), 7) + u'0';
 }
 

@@ -32,7 +32,7 @@ QString DataOuZeros(TDateTime Data) {
 // The bank's account fields read as numbers: letters and dashes typed by
 // users must not shift the columns.
 QString NumeroDe(const QString& Texto, int Tamanho) {
-    return Zerado(StrToInt64Def(SoDigitos(Texto), 0), Tamanho);
+    return Zerado(StrToInt64Def(SomenteNumeros(Texto), 0), Tamanho);
 }
 
 // Bradesco's return lines are 400 characters; these fields must hold digits
@@ -57,7 +57,7 @@ constexpr TCampoRetorno CamposNumericos[] = {
 bool SoNumeros(const QString& Texto, bool AceitaBrancos) {
     if (AceitaBrancos && Trim(Texto).isEmpty())
         return true;
-    return !Texto.isEmpty() && SoDigitos(Texto) == Texto;
+    return !Texto.isEmpty() && SomenteNumeros(Texto) == Texto;
 }
 
 // Checked before anything is read, so a damaged file changes nothing.
@@ -96,8 +96,8 @@ QString TKitBancoBradesco::MontarRegistroTransacao400(TKitTitulo& Titulo, int Se
     DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
 
     QString mensagem;
-    if (!SoDigitos(avalista.CNPJCPF).isEmpty())
-        mensagem = PadLeft(SoDigitos(avalista.CNPJCPF), 15) + QStringLiteral("  ") + PadRight(avalista.NomeAvalista, 43);
+    if (!SomenteNumeros(avalista.CNPJCPF).isEmpty())
+        mensagem = PadLeft(SomenteNumeros(avalista.CNPJCPF), 15) + QStringLiteral("  ") + PadRight(avalista.NomeAvalista, 43);
     else if (!Titulo.Mensagem.isEmpty())
         mensagem = Titulo.Mensagem.first();
 
@@ -125,9 +125,9 @@ QString TKitBancoBradesco::MontarRegistroTransacao400(TKitTitulo& Titulo, int Se
                      + PadLeft(InstrucaoProtesto400(Titulo), 4) + BradescoCnab400::Zerado(Round(CalcularJurosDiario(Titulo) * 100), 13)
                      + dataDesconto + BradescoCnab400::Dinheiro(Titulo.ValorDesconto, 13) + BradescoCnab400::Dinheiro(Titulo.ValorIOF, 13)
                      + BradescoCnab400::Dinheiro(Titulo.ValorAbatimento, 13) + PadLeft(TipoSacadoToCodigo(Titulo), 2)
-                     + PadLeft(SoDigitos(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
+                     + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
                      + PadRight(endereco, 40)
-                     + PadRight(sacado.MensagemCurta, 12) + PadRight(SoDigitos(sacado.CEP), 8) + PadRight(mensagem, 60)
+                     + PadRight(sacado.MensagemCurta, 12) + PadRight(SomenteNumeros(sacado.CEP), 8) + PadRight(mensagem, 60)
                      + BradescoCnab400::Zerado(Sequencia, 6);
     if (Titulo.ListaDadosNFe.Count() > 0)
         registro += Titulo.ListaDadosNFe.Items(0).ChaveNFe;
@@ -159,9 +159,9 @@ QString TKitBancoBradesco::MontarRegistroAvalista400(TKitTitulo& Titulo, int Seq
     QString nossoNumero, digito;
     DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
     const QString endereco = Trim(avalista.Logradouro + u' ' + avalista.Numero + u' ' + avalista.Bairro);
-    return QStringLiteral("7") + PadRight(endereco, 45) + PadRight(SoDigitos(avalista.CEP), 8, u'0')
+    return QStringLiteral("7") + PadRight(endereco, 45) + PadRight(SomenteNumeros(avalista.CEP), 8, u'0')
          + PadRight(avalista.Cidade, 20) + PadRight(avalista.UF, 2) + QString(290, u' ') + PadLeft(Titulo.Carteira(), 3)
-         + PadLeft(SoDigitos(cedente.Agencia()), 5) + PadLeft(cedente.Conta(), 7) + PadLeft(cedente.ContaDigito, 1, u' ')
+         + PadLeft(SomenteNumeros(cedente.Agencia()), 5) + PadLeft(cedente.Conta(), 7) + PadLeft(cedente.ContaDigito, 1, u' ')
          + PadLeft(nossoNumero, 11) + PadLeft(digito, 1, u' ') + BradescoCnab400::Zerado(Sequencia, 6);
 }
 
@@ -222,7 +222,7 @@ QString TKitBancoBradesco::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > vencimento;
     const QString responsavel = PadRight(ResponEmissaoToCodigo240(), 1);
     const QString segmentoP =
-        InicioSegmento240(u'P', movimento) + PadLeft(SoDigitos(cedente.Agencia()), 5)
+        InicioSegmento240(u'P', movimento) + PadLeft(SomenteNumeros(cedente.Agencia()), 5)
         + PadRight(cedente.AgenciaDigito, 1, u'0') + PadLeft(cedente.Conta(), 12) + PadLeft(cedente.ContaDigito, 1)
         + u' ' + PadLeft(Titulo.Carteira(), 3) + QStringLiteral("00000") + PadLeft(Titulo.NossoNumero(), 11)
         + PadRight(CalcularDigitoVerificador(Titulo), 1) + PadRight(CaracTituloToCodigo(Titulo), 1)
@@ -245,8 +245,8 @@ QString TKitBancoBradesco::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const QString endereco = sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento + u' ' + sacado.Bairro;
     const QString segmentoQ =
         InicioSegmento240(u'Q', movimento) + QChar(sacado.Pessoa == pJuridica ? u'2' : u'1')
-        + PadLeft(SoDigitos(sacado.CNPJCPF), 15) + PadRight(sacado.NomeSacado, 40) + PadRight(endereco, 40)
-        + PadRight(sacado.Bairro, 15) + PadLeft(SoDigitos(sacado.CEP), 8) + PadRight(sacado.Cidade, 15)
+        + PadLeft(SomenteNumeros(sacado.CNPJCPF), 15) + PadRight(sacado.NomeSacado, 40) + PadRight(endereco, 40)
+        + PadRight(sacado.Bairro, 15) + PadLeft(SomenteNumeros(sacado.CEP), 8) + PadRight(sacado.Cidade, 15)
         + PadRight(sacado.UF, 2) + u'0' + PadRight(sacado.SacadoAvalista.CNPJCPF, 15, u'0')
         + PadRight(sacado.SacadoAvalista.NomeAvalista, 40) + QStringLiteral("000") + QString(28, u' ');
 

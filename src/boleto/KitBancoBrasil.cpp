@@ -95,8 +95,8 @@ QString TKitBancoBrasil::MontarCodigoBarras(TKitTitulo& Titulo) {
             campoLivre = QStringLiteral("000000");
         campoLivre += composto;
         if (l < 7)
-            campoLivre += PadLeft(SoDigitos(cedente.Agencia()), 4)
-                        + PadLeft(IntToStr(StrToInt64Def(SoDigitos(cedente.Conta()), 0)), 8);
+            campoLivre += PadLeft(SomenteNumeros(cedente.Agencia()), 4)
+                        + PadLeft(IntToStr(StrToInt64Def(SomenteNumeros(cedente.Conta()), 0)), 8);
         campoLivre += Titulo.Carteira();
     }
     // An agreement over 7 digits (or a wallet of another size) would give a
@@ -114,7 +114,7 @@ QString TKitBancoBrasil::MontarCodigoBarras(TKitTitulo& Titulo) {
 
 QString TKitBancoBrasil::MontarCampoNossoNumero(TKitTitulo& Titulo) {
     const QString composto = ComporNossoNumero(Titulo);
-    if (Cedente().Convenio.size() == 7 || NossoNumeroLivre17(Titulo, SoDigitos(Titulo.NossoNumero())))
+    if (Cedente().Convenio.size() == 7 || NossoNumeroLivre17(Titulo, SomenteNumeros(Titulo.NossoNumero())))
         return composto;
     return composto + u'-' + CalcularDigitoVerificador(Titulo);
 }

@@ -268,11 +268,11 @@ QString SegmentoQ(const QString& Inicio, const TKitTitulo& Titulo) {
         tipoAvalista = QStringLiteral("2");
     else if (!avalista.CNPJCPF.isEmpty())
         tipoAvalista = QStringLiteral("1");
-    return Inicio + (sacado.Pessoa == pJuridica ? u'2' : u'1') + PadLeft(SoDigitos(sacado.CNPJCPF), 15) +
+    return Inicio + (sacado.Pessoa == pJuridica ? u'2' : u'1') + PadLeft(SomenteNumeros(sacado.CNPJCPF), 15) +
            PadRight(sacado.NomeSacado, 40) +
            PadRight(sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento, 40) +
-           PadRight(sacado.Bairro, 15) + PadLeft(SoDigitos(sacado.CEP), 8) + PadRight(sacado.Cidade, 15) +
-           PadRight(sacado.UF, 2) + tipoAvalista + PadLeft(SoDigitos(avalista.CNPJCPF), 15) +
+           PadRight(sacado.Bairro, 15) + PadLeft(SomenteNumeros(sacado.CEP), 8) + PadRight(sacado.Cidade, 15) +
+           PadRight(sacado.UF, 2) + tipoAvalista + PadLeft(SomenteNumeros(avalista.CNPJCPF), 15) +
            PadRight(avalista.NomeAvalista, 40) + QStringLiteral("000") + Brancos(28);
 }
 
@@ -351,13 +351,13 @@ QString TKitBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const QString modalidade = PadLeft(Trim(cedente.Modalidade), 3);
     const QString agenciaDigito = bb240::DigitoOuZero(cedente.AgenciaDigito);
     const QString contaDigito = bb240::DigitoOuZero(cedente.ContaDigito);
-    const QString agencia = PadLeft(SoDigitos(cedente.Agencia()), 5);
-    const QString conta = PadLeft(SoDigitos(cedente.Conta()), 12);
+    const QString agencia = PadLeft(SomenteNumeros(cedente.Agencia()), 5);
+    const QString conta = PadLeft(SomenteNumeros(cedente.Conta()), 12);
     const TDateTime agora = Now();
     const QString hoje = FormatDateTime(QStringLiteral("ddmmyyyy"), agora);
     const bool v30 = versao == 30;
     const QString arquivo = QStringLiteral("0010000") + u'0' + bb240::Brancos(9) + inscricao +
-                            PadLeft(SoDigitos(cedente.CNPJCPF()), 14) + convenio + QStringLiteral("0014") + carteira +
+                            PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14) + convenio + QStringLiteral("0014") + carteira +
                             modalidade + bb240::Brancos(2) + agencia + agenciaDigito + conta + contaDigito + u' ' +
                             PadRight(UpperCase(KitCnabTexto::DobrarAcentos(cedente.Nome)), 30) +
                             PadRight(UpperCase(Nome), 30) + bb240::Brancos(10) + u'1' + hoje +
@@ -367,7 +367,7 @@ QString TKitBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
                             (v30 ? QStringLiteral("000") : bb240::Brancos(3)) + bb240::Brancos(12);
     const QString lote = QStringLiteral("0010001") + QStringLiteral("1R01") + bb240::Brancos(2) +
                          bb240::Num(bb240::VersaoLote(versao), 3) + u' ' + inscricao +
-                         PadLeft(SoDigitos(cedente.CNPJCPF()), 15) + convenio + QStringLiteral("0014") + carteira +
+                         PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15) + convenio + QStringLiteral("0014") + carteira +
                          modalidade + (boleto.Homologacao ? QStringLiteral("TS") : bb240::Brancos(2)) + agencia +
                          agenciaDigito + conta + contaDigito + u' ' + PadRight(cedente.Nome, 30) + bb240::Brancos(80) +
                          bb240::Num(NumeroRemessa, 8) + hoje + QStringLiteral("00000000") + bb240::Brancos(33);
@@ -449,7 +449,7 @@ void TKitBancoBrasil::LerRetorno240(const QStringList& Linhas) {
 
     const bool pessoaFisica = Copy(header, 18, 1) == u"1";
     const QString nome = Trim(Copy(header, 73, 30));
-    const QString cnpjcpf = pessoaFisica ? SoDigitos(Copy(header, 22, 11)) : SoDigitos(Copy(header, 19, 14));
+    const QString cnpjcpf = pessoaFisica ? SomenteNumeros(Copy(header, 22, 11)) : SomenteNumeros(Copy(header, 19, 14));
     const QString convenio = Trim(bb240::SemZerosEsquerda(Copy(header, 33, 9)));
     ValidarCedenteRetorno(QString(), QString(), cnpjcpf, false);
 

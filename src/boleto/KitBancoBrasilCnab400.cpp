@@ -231,7 +231,7 @@ qint64 LerNumero(const QString& Linha, int Linha1, int Posicao, int Tamanho, con
     const QString aparado = Trim(texto);
     if (aparado.isEmpty()) return 0;
     qint64 valor = 0;
-    if (SoDigitos(aparado) != aparado || !TryStrToInt64(aparado, valor))
+    if (SomenteNumeros(aparado) != aparado || !TryStrToInt64(aparado, valor))
         throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno: o campo %2 (posições %3 a %4) deveria ser "
                                         "numérico e contém \"%5\".\r\nVerifique se o arquivo é um retorno CNAB 400 "
                                         "do Banco do Brasil e se não foi alterado.")
@@ -462,7 +462,7 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
     const QString aval =
         Trim(Titulo.Sacado.SacadoAvalista.CNPJCPF).isEmpty() ? QStringLiteral(" ") : QStringLiteral("A");
     const QString inscricao = cedente.TipoInscricao() == pFisica ? QStringLiteral("01") : QStringLiteral("02");
-    const QString contaCedente = PadLeft(SoDigitos(cedente.CNPJCPF()), 14) + PadLeft(cedente.Agencia(), 4) +
+    const QString contaCedente = PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14) + PadLeft(cedente.Agencia(), 4) +
                                  PadRight(cedente.AgenciaDigito, 1) + bb400::Final(cedente.Conta(), 8) +
                                  PadRight(cedente.ContaDigito, 1);
     const QString modalidade = PadLeft(Trim(cedente.Modalidade), 3);
@@ -498,8 +498,8 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
                 bb400::NumeroCnab(Centavos(Titulo.ValorDesconto), 13) +
                 bb400::NumeroCnab(Centavos(Titulo.ValorIOF), 13) +
                 bb400::NumeroCnab(Centavos(Titulo.ValorAbatimento), 13) + tipoSacado +
-                PadLeft(SoDigitos(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 37) + bb400::Brancos(3) +
-                PadRight(endereco, 40) + PadRight(Trim(sacado.Bairro), 12) + PadLeft(SoDigitos(sacado.CEP), 8, u' ') +
+                PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 37) + bb400::Brancos(3) +
+                PadRight(endereco, 40) + PadRight(Trim(sacado.Bairro), 12) + PadLeft(SomenteNumeros(sacado.CEP), 8, u' ') +
                 PadRight(Trim(sacado.Cidade), 15) + PadRight(sacado.UF, 2) +
                 PadRight(bb400::TextoAvalista(Titulo), 40) + dias + u' ' + bb400::NumeroCnab(antes + 1, 6);
     Linhas.append(UpperCase(registro));

@@ -237,7 +237,7 @@ QString TKitBancoClass::ExtrairSeuNumero240(const QString& Linha) {
 }
 
 QString TKitBancoClass::ExtrairCNPJCPFHeader240(const QString& Linha) {
-    return SoDigitos(Copy(Linha, 19, 14));
+    return SomenteNumeros(Copy(Linha, 19, 14));
 }
 
 QString TKitBancoClass::ExtrairNumeroDocumento240(const QString& Linha) {
@@ -418,15 +418,15 @@ bool TKitBancoClass::ValidarCedenteRetorno(const QString& Agencia, const QString
                                            bool UsaCodigoCedente) {
     const TKitCedente& cedente = Cedente();
     const bool conferir = !FKitBanco->KitBoleto()->LeCedenteRetorno;
-    if (conferir && !CNPJCPF.isEmpty() && CNPJCPF != SoDigitos(cedente.CNPJCPF()))
+    if (conferir && !CNPJCPF.isEmpty() && CNPJCPF != SomenteNumeros(cedente.CNPJCPF()))
         throw EKitBoleto(QStringLiteral("CNPJ\\CPF: %1 do arquivo não corresponde aos dados do Cedente!").arg(CNPJCPF));
     if (conferir && !Conta.isEmpty()) {
-        bool confere = StrToInt64Def(Agencia, 0) == StrToInt64Def(SoDigitos(cedente.Agencia()), 0);
+        bool confere = StrToInt64Def(Agencia, 0) == StrToInt64Def(SomenteNumeros(cedente.Agencia()), 0);
         if (confere) {
             if (UsaCodigoCedente)
-                confere = StrToInt64Def(Conta, 0) == StrToInt64Def(SoDigitos(cedente.CodigoCedente), 0);
+                confere = StrToInt64Def(Conta, 0) == StrToInt64Def(SomenteNumeros(cedente.CodigoCedente), 0);
             else
-                confere = Conta == SoDigitos(cedente.Conta()).right(Conta.size());
+                confere = Conta == SomenteNumeros(cedente.Conta()).right(Conta.size());
         }
         if (!confere)
             throw EKitBoleto(QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não correspondem aos dados do Cedente!")
@@ -470,8 +470,8 @@ QString TKitBancoClass::MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequen
     DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
     registro += QStringLiteral("000000") + QString(13, u'0') + QStringLiteral("000000") + QString(13, u'0')
               + CnabBrancos(7) + CnabNumero(StrToIntDef(Titulo.Carteira(), 0), 3)
-              + CnabNumero(StrToInt64Def(SoDigitos(cedente.Agencia()), 0), 5)
-              + CnabNumero(StrToInt64Def(SoDigitos(cedente.Conta()), 0), 7) + cedente.ContaDigito + nossoNumero + digito
+              + CnabNumero(StrToInt64Def(SomenteNumeros(cedente.Agencia()), 0), 5)
+              + CnabNumero(StrToInt64Def(SomenteNumeros(cedente.Conta()), 0), 7) + cedente.ContaDigito + nossoNumero + digito
               + CnabNumero(Sequencia + 1, 6);
     return registro;
 }
@@ -504,14 +504,14 @@ QString TKitBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
     const TDateTime agora = Now();
     const QString hoje = FormatDateTime(QStringLiteral("ddmmyyyy"), agora);
     const QString arquivo = banco + QStringLiteral("00000") + CnabBrancos(9) + inscricao
-                          + PadLeft(SoDigitos(cedente.CNPJCPF()), 14) + convenio
-                          + PadLeft(SoDigitos(cedente.Agencia()), 5) + agenciaDigito + contaOuCodigo + nome
+                          + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14) + convenio
+                          + PadLeft(SomenteNumeros(cedente.Agencia()), 5) + agenciaDigito + contaOuCodigo + nome
                           + PadRight(Nome, 30) + CnabBrancos(10) + u'1' + hoje
                           + FormatDateTime(QStringLiteral("hhnnss"), agora) + CnabNumero(NumeroRemessa, 6)
                           + CnabNumero(LayoutVersaoArquivo, 3) + PadLeft(DensidadeGravacao, 5)
                           + ReservadoHeaderArquivo240();
     const QString lote = banco + QStringLiteral("00011R01") + CnabBrancos(2) + CnabNumero(LayoutVersaoLote, 3) + u' '
-                       + inscricao + PadLeft(SoDigitos(cedente.CNPJCPF()), 15) + convenio
+                       + inscricao + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15) + convenio
                        + PadLeft(cedente.Agencia(), 5) + agenciaDigito + contaOuCodigo + nome + CnabBrancos(80)
                        + CnabNumero(NumeroRemessa, 8) + hoje + QStringLiteral("00000000") + CnabBrancos(33);
     return arquivo + QStringLiteral("\r\n") + lote;

@@ -31,7 +31,7 @@ QString TKitBancoMercantil::Agencia() const {
     // Filling a short branch would shift every later field of the combined
     // own number and the barcode, so only an exact branch is accepted.
     const QString agencia = Cedente().Agencia();
-    if (agencia.size() != TamanhoAgenciaMercantil || SoDigitos(agencia) != agencia)
+    if (agencia.size() != TamanhoAgenciaMercantil || SomenteNumeros(agencia) != agencia)
         throw EKitBoleto(QStringLiteral("Agência do cedente inválida para o Banco Mercantil: \"%1\". "
                                         "Informe a agência com exatamente %2 dígitos, sem o dígito verificador.")
                              .arg(agencia)

@@ -119,7 +119,7 @@ QString TipoSacado(TKitPessoa Pessoa) {
 // and dot) is written.
 QString Cep(const TKitTitulo& Titulo) {
     const QString cep = Titulo.Sacado.CEP;
-    const QString digitos = SoDigitos(cep);
+    const QString digitos = SomenteNumeros(cep);
     QString resto = cep;
     resto.remove(u'-').remove(u'.');
     if (digitos.size() != 8 || Trim(resto) != digitos)
@@ -131,7 +131,7 @@ QString Cep(const TKitTitulo& Titulo) {
 
 // A blank field reads as zero or no date; anything else must be all digits.
 bool NumeroOuBrancos(const QString& Texto) {
-    return Trim(Texto).isEmpty() || SoDigitos(Texto) == Texto;
+    return Trim(Texto).isEmpty() || SomenteNumeros(Texto) == Texto;
 }
 
 // The fields the generic reader takes as numbers, by position and length.
@@ -186,7 +186,7 @@ TKitTipoOcorrencia TKitBancoMercantil::CodigoOcorrenciaToTipoRemessa(int CodOcor
 void TKitBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
     const TKitCedente& cedente = Cedente();
     const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
-                           + PadRight(SoDigitos(cedente.Agencia()), 4) + PadLeft(SoDigitos(cedente.CNPJCPF()), 15)
+                           + PadRight(SomenteNumeros(cedente.Agencia()), 4) + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15)
                            + u' ' + PadRight(cedente.Nome, 30) + QStringLiteral("389")
                            + QStringLiteral("BANCO MERCANTIL") + M::Data(Now()) + QString(281, u' ')
                            + QStringLiteral("01600   ") + M::Zerado(NumeroRemessa, 5) + QStringLiteral("000001");
@@ -202,7 +202,7 @@ void TKitBancoMercantil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     const QString registro =
         u'1' + (Titulo.PercentualMulta > 0 ? QStringLiteral("092") : QStringLiteral("000")) + M::Zerado(M::VezesCem(Titulo.PercentualMulta), 13)
         + M::Data(Titulo.Vencimento() + 1) + QString(5, u' ') + PadLeft(cedente.CodigoCedente, 9)
-        + PadLeft(Titulo.SeuNumero, 25) + nossoNumero + QString(5, u' ') + PadLeft(SoDigitos(cedente.CNPJCPF()), 15)
+        + PadLeft(Titulo.SeuNumero, 25) + nossoNumero + QString(5, u' ') + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15)
         + M::Zerado(valor, 10) + u'1' + M::Movimento(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10)
         + M::Data(Titulo.Vencimento()) + M::Zerado(valor, 13) + QStringLiteral("389") + QStringLiteral("00000")
         + QStringLiteral("01") + (Titulo.Aceite == acSim ? u'S' : u'N') + M::Data(Titulo.DataDocumento)
@@ -210,7 +210,7 @@ void TKitBancoMercantil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
         + M::Zerado(M::VezesCem(Titulo.ValorMoraJuros), 13)
         + (Titulo.DataDesconto != TDateTime() ? M::Data(Titulo.DataDesconto) : QStringLiteral("000000"))
         + M::Zerado(Centavos(Titulo.ValorDesconto), 13) + QString(26, u'0') + M::TipoSacado(sacado.Pessoa)
-        + PadLeft(SoDigitos(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
+        + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
         + PadRight(sacado.Logradouro + sacado.Numero, 40) + PadRight(sacado.Bairro, 12) + cep
         + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) + PadRight(sacado.GetNomeAvalista(), 30)
         + QString(12, u' ') + u'1' + M::Zerado(Linhas.size() + 1, 6);

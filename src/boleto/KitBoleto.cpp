@@ -3,10 +3,11 @@
 #include "KitBoletoException.h"
 #include "KitBoletoFCClass.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabTexto.h"
 
 #include <Classes.h>
-#include <KitMail.h>
 #include <Cp1252.h>
+#include <KitMail.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <uAppCoreString.h>
@@ -15,7 +16,6 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include <array>
 
 using namespace KitBoletoUtil;
 
@@ -26,27 +26,6 @@ QString ListaVazia() { return QStringLiteral("Lista de Boletos está vazia"); }
 
 // The remittance's own folding of Windows-1252 accents; anything else outside
 // printable ASCII (bar backspace, CR and LF) becomes a blank.
-const std::array<char, 256>& TabelaSemAcentos() {
-    static const std::array<char, 256> tabela = [] {
-        std::array<char, 256> t{};
-        for (int c = 0; c < 256; ++c)
-            t[size_t(c)] = (c >= 32 && c <= 126) || c == 8 || c == 10 || c == 13 ? char(c) : ' ';
-        const auto faixa = [&t](int De, int Ate, char Letra) {
-            for (int c = De; c <= Ate; ++c)
-                t[size_t(c)] = Letra;
-        };
-        faixa(192, 198, 'A'); faixa(199, 199, 'C'); faixa(200, 203, 'E'); faixa(204, 207, 'I');
-        faixa(208, 208, 'D'); faixa(209, 209, 'N'); faixa(210, 214, 'O'); faixa(215, 215, 'x');
-        faixa(216, 216, '0'); faixa(248, 248, '0'); faixa(217, 220, 'U'); faixa(221, 221, 'Y');
-        faixa(222, 222, 'b'); faixa(254, 254, 'b'); faixa(223, 223, 'B'); faixa(224, 230, 'a');
-        faixa(231, 231, 'c'); faixa(232, 235, 'e'); faixa(236, 239, 'i'); faixa(241, 241, 'n');
-        faixa(247, 247, '/'); faixa(249, 252, 'u'); faixa(253, 253, 'y'); faixa(255, 255, 'y');
-        faixa(240, 240, 'o'); faixa(242, 246, 'o');
-        return t;
-    }();
-    return tabela;
-}
-
 QString Dinheiro(double Valor) {
     return FormatFloat(QStringLiteral("R$ #,##0.00"), Valor);
 }
@@ -392,12 +371,7 @@ QString TKitBoleto::GerarRemessaStream(int NumeroRemessa, TStream& Stream) {
     QString texto;
     for (const QString& linha : linhas)
         texto += linha + QStringLiteral("\r\n");
-    QByteArray bytes = Cp1252::Encode(texto);
-    if (RemoveAcentosArqRemessa) {
-        const auto& tabela = TabelaSemAcentos();
-        for (char& c : bytes)
-            c = tabela[uchar(c)];
-    }
+    const QByteArray bytes = Cp1252::Encode(RemoveAcentosArqRemessa ? KitCnabTexto::DobrarAcentos(texto) : texto);
     Stream.WriteBuffer(bytes.constData(), bytes.size());
     return nome;
 }

@@ -132,7 +132,7 @@ QString TKitTitulo::NossoNumero() {
 }
 
 void TKitTitulo::SetNossoNumero(const QString& Value) {
-    const QString digitos = SoDigitos(Value);
+    const QString digitos = SomenteNumeros(Value);
     const int maximo = TamanhoMaximoNossoNumero(digitos);
     if (digitos.size() > maximo)
         throw EKitBoleto(QStringLiteral("Tamanho Máximo do Nosso Número é: ") + IntToStr(maximo));
@@ -226,7 +226,7 @@ void TKitCedente::SetConta(const QString& Value) {
 void TKitCedente::SetCNPJCPF(const QString& Value) {
     if (Value == FCNPJCPF)
         return;
-    const QString digitos = SoDigitos(Value);
+    const QString digitos = SomenteNumeros(Value);
     if (digitos.isEmpty()) {
         FCNPJCPF.clear();
         return;

@@ -4,14 +4,6 @@
 
 namespace KitBoletoUtil {
 
-QString SoDigitos(const QString& Texto) {
-    QString r;
-    for (QChar c : Texto)
-        if (c >= u'0' && c <= u'9')
-            r += c;
-    return r;
-}
-
 QString PadLeft(const QString& Texto, int Tamanho, QChar Caractere) {
     if (Texto.size() >= Tamanho)
         return Texto.left(Tamanho);

@@ -5,12 +5,12 @@
 
 #include <Currency.h>
 #include <System.h>
+#include <ztFunc.h>   // SomenteNumeros: the digits of a value
 
 #include <QString>
 
 namespace KitBoletoUtil {
 
-QString SoDigitos(const QString& Texto);
 QString PadLeft(const QString& Texto, int Tamanho, QChar Caractere = u'0');
 QString PadRight(const QString& Texto, int Tamanho, QChar Caractere = u' ');
 // Value × 100 to the nearest integer, ties to even, without a double.

@@ -117,7 +117,7 @@ TDateTime LerData(const QString& Texto, const QString& Onde) {
 }
 
 TKitPessoa PessoaPorDocumento(const QString& CNPJCPF) {
-    const qsizetype digitos = KitBoletoUtil::SoDigitos(CNPJCPF).size();
+    const qsizetype digitos = SomenteNumeros(CNPJCPF).size();
     return digitos == 0 ? pNenhum : digitos == 11 ? pFisica : digitos == 14 ? pJuridica : pOutras;
 }
 
@@ -174,7 +174,7 @@ void LerCedente(TKitBoleto& Boleto, const QJsonObject& Dados, QString& Carteira)
               {{"Nome", Texto(c.Nome)},
                {"CNPJCPF",
                 [&c](const QString& v) {
-                    c.SetTipoInscricao(KitBoletoUtil::SoDigitos(v).size() == 11 ? pFisica : pJuridica);
+                    c.SetTipoInscricao(SomenteNumeros(v).size() == 11 ? pFisica : pJuridica);
                     c.SetCNPJCPF(v);
                 }},
                {"Agencia", [&c](const QString& v) { c.SetAgencia(v); }},

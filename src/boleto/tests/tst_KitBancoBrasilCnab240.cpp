@@ -479,7 +479,7 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnReadsAssignorWhenAsked) {
     BB().LerRetorno240(linhas);
     const TKitCedente& c = Boleto.Cedente();
     EXPECT_EQ(c.TipoInscricao(), pFisica);
-    EXPECT_EQ(KitBoletoUtil::SoDigitos(c.CNPJCPF()), QStringLiteral("12345678909"));
+    EXPECT_EQ(SomenteNumeros(c.CNPJCPF()), QStringLiteral("12345678909"));
     EXPECT_EQ(c.Convenio, QStringLiteral("123456"));
     EXPECT_EQ(c.Nome, QStringLiteral("JOSE DA SILVA"));
     EXPECT_EQ(c.Agencia(), QStringLiteral("9876"));  // the setter sizes the number to 4
