@@ -17,7 +17,7 @@ std::array<TKitBanco::TCriarLayout, cobBancoCECRED + 1>& Registro() {
 } // namespace
 
 void TKitBanco::RegistrarLayout(TKitTipoCobranca Tipo, TCriarLayout Criar) {
-    Registro()[size_t(Tipo)] = Criar;
+    Registro().at(size_t(Tipo)) = Criar;
 }
 
 TKitBanco::TKitBanco(TKitBoleto* AOwner) : FKitBoleto(AOwner) {
@@ -31,7 +31,9 @@ TKitBanco::~TKitBanco() = default;
 void TKitBanco::SetTipoCobranca(TKitTipoCobranca Value) {
     if (Value == FTipoCobranca)
         return;
-    TCriarLayout criar = Value == cobNenhum ? nullptr : Registro()[size_t(Value)];
+    // A type read from a settings column may be any number: only the table's own are looked up.
+    const bool conhecido = Value > cobNenhum && Value <= cobBancoCECRED;
+    TCriarLayout criar = conhecido ? Registro()[size_t(Value)] : nullptr;
     if (Value != cobNenhum && !criar)
         throw Exception(QStringLiteral("TKitBanco: no bank layout registered for collection type %1").arg(int(Value)));
     // Built before the old one goes, so a failing constructor leaves the

@@ -1,13 +1,21 @@
 #include "KitBoletoRegistro.h"
 
+#include "KitBancoBanestes.h"
 #include "KitBancoBradesco.h"
 #include "KitBancoBrasil.h"
+#include "KitBancoCaixa.h"
+#include "KitBancoItau.h"
 #include "KitBancoMercantil.h"
+#include "KitBancoSicredi.h"
 #include "KitBancosParte2.h"
 
 void RegistrarLayoutsBoleto() {
     RegistrarKitBancoBrasil();
+    RegistrarKitBancoBanestes();
     RegistrarKitBancoBradesco();
+    RegistrarKitBancoCaixa();
+    RegistrarKitBancoItau();
     RegistrarKitBancoMercantil();
+    RegistrarKitBancoSicredi();
     RegistrarKitBancosParte2();
 }

@@ -53,7 +53,8 @@ TEST_F(TKitBancoTest, OnQuandoAlterarBancoFiresOnlyOnChange) {
 
 TEST_F(TKitBancoTest, UnregisteredTypeKeepsCurrentLayout) {
     Banco.SetTipoCobranca(cobBradesco);
-    EXPECT_THROW(Banco.SetTipoCobranca(cobItau), Exception);
+    // Every bank of the enumeration has a layout now: a value past them has none.
+    EXPECT_THROW(Banco.SetTipoCobranca(static_cast<TKitTipoCobranca>(cobBancoCECRED + 1)), Exception);
     EXPECT_EQ(Banco.TipoCobranca(), cobBradesco);
     EXPECT_EQ(Banco.Numero(), 237);
 }

@@ -7,6 +7,8 @@ TEST(KitBoletoRegistroTest, RegistersEveryShippedLayout) {
     RegistrarLayoutsBoleto();
     struct { TKitTipoCobranca Tipo; int Numero; const char* Nome; } const casos[] = {
         {cobBancoDoBrasil, 1, nullptr}, {cobBradesco, 237, nullptr}, {cobBancoMercantil, 389, nullptr},
+        {cobItau, 341, nullptr}, {cobBanestes, 21, nullptr}, {cobCaixaEconomica, 104, nullptr},
+        {cobSicred, 748, nullptr},
         // The second group answers with its code and name until its layouts exist.
         {cobSantander, 33, "BANCO SANTANDER"}, {cobBanrisul, 41, "Banrisul"}, {cobBancoob, 756, "SICOOB"},
         {cobHSBC, 399, "HSBC"}, {cobBancoDoNordeste, 4, "Banco do Nordeste"}, {cobBRB, 70, "BRB"},

@@ -1,0 +1,236 @@
+// Banestes CNAB 400: remittance records and the return reader.
+#include "KitBancoBanestes.h"
+
+#include "KitBanco.h"
+#include "KitBoleto.h"
+#include "KitBoletoException.h"
+#include "KitBoletoUtil.h"
+
+#include <Math.h>
+#include <SysUtils.h>
+#include <uAppCoreString.h>
+
+using namespace KitBoletoUtil;
+
+namespace KitBancoBanestesCnab400_impl {
+
+constexpr int Cnab = 400;
+
+QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
+
+QString Num(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
+
+QString Data6(TDateTime Data) { return TKitBancoBanestes::DataRemessa(Data, QStringLiteral("ddmmyy")); }
+
+// The account without its first character, then its check digit.
+QString ContaBanestes(const TKitCedente& Cedente) {
+    return PadLeft(SomenteNumeros(Trim(Cedente.Conta()).mid(1, 11) + Trim(Cedente.ContaDigito)), 11);
+}
+
+// The bank prints the slip, and numbers it, unless the client does.
+bool ClienteEmite(TKitResponEmissao Respon) { return Respon == tbCliEmite || Respon == tbBancoNaoReemite; }
+
+QString CodigoPessoa(TKitPessoa Pessoa, const char* Fisica, const char* Juridica, const char* Outra) {
+    return QString::fromLatin1(Pessoa == pFisica ? Fisica : Pessoa == pJuridica ? Juridica : Outra);
+}
+
+QString Instrucoes(const TKitTitulo& Titulo) {
+    const TDateTime protesto = Titulo.DataProtesto();
+    if (protesto != TDateTime() && protesto > Titulo.Vencimento())
+        return QStringLiteral("P6") + Num(DiasEntre(Titulo.Vencimento(), protesto), 2);
+    return PadLeft(Trim(Titulo.Instrucao1), 2) + PadLeft(Trim(Titulo.Instrucao2), 2);
+}
+
+// ---- Return reading --------------------------------------------------------------
+
+struct TCampo {
+    int Posicao;
+    int Tamanho;
+};
+
+// The detail fields read as numbers.
+constexpr TCampo CamposNumericos[] = {
+    {63, 8}, {109, 2}, {156, 10}, {176, 13}, {215, 13}, {228, 13}, {241, 13}, {254, 13}, {267, 13}, {280, 13},
+};
+
+QString EspecieRetorno(const QString& Codigo) {
+    if (Trim(Codigo).isEmpty()) return QStringLiteral("99");
+    switch (StrToIntDef(Trim(Codigo), -1)) {
+        case 1:
+        case 21:
+            return QStringLiteral("DM");
+        case 2:
+        case 22:
+            return QStringLiteral("NP");
+        case 3:
+        case 23:
+            return QStringLiteral("NS");
+        case 4:
+        case 24:
+            return QStringLiteral("CS");
+        case 5:
+        case 25:
+            return QStringLiteral("RC");
+        case 10:
+        case 30:
+            return QStringLiteral("LC");
+        case 11:
+        case 31:
+            return QStringLiteral("DS");
+        default:
+            return QStringLiteral("DV");
+    }
+}
+
+TDateTime Data(const QString& Linha, int Posicao) {
+    try {
+        return StrToDateTimeMask(Copy(Linha, Posicao, 6), QStringLiteral("DDMMYY"));
+    } catch (const EConvertError&) {
+        return TDateTime();
+    }
+}
+
+struct TLeitor {
+    TKitBancoBanestes& Banco;
+    int Linha1;
+    const QString& Linha;
+
+    qint64 Numero(int Posicao, int Tamanho) const {
+        return TKitBancoBanestes::NumeroRetorno(Linha, Linha1, Posicao, Tamanho, Cnab);
+    }
+    Currency Valor(int Posicao, int Tamanho) const { return Currency::FromUnits(Numero(Posicao, Tamanho) * 100); }
+};
+
+void LerTitulo(TKitBancoBanestes& Banco, const QString& Linha, int Linha1, TKitTitulo& T) {
+    const TLeitor l{Banco, Linha1, Linha};
+    T.SeuNumero = Copy(Linha, 38, 25);
+    T.NumeroDocumento = Copy(Linha, 117, 10);
+    const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(int(l.Numero(109, 2)));
+    T.OcorrenciaOriginal.Tipo = tipo;
+    for (int posicao = 319; posicao <= 327; posicao += 2) {
+        QString motivo = Copy(Linha, posicao, 2);
+        if (motivo == u"  ") motivo = QStringLiteral("00");
+        T.MotivoRejeicaoComando.append(motivo);
+        if (motivo != u"00")
+            T.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(tipo, StrToIntDef(motivo, 0)));
+    }
+    T.DataOcorrencia = Data(Linha, 111);
+    T.EspecieDoc = EspecieRetorno(Copy(Linha, 174, 2));
+    T.SetVencimento(Data(Linha, 147));
+    T.SetValorDocumento(l.Valor(156, 10));
+    T.ValorIOF = l.Valor(215, 13);
+    T.ValorAbatimento = l.Valor(228, 13);
+    T.ValorDesconto = l.Valor(241, 13);
+    T.ValorPago = l.Valor(254, 13);
+    T.ValorMoraJuros = double(l.Numero(267, 13)) / 100;
+    T.ValorOutrosCreditos = l.Valor(280, 13);
+    T.ValorRecebido = l.Valor(254, 13) - l.Valor(176, 13);
+    T.SetNossoNumero(Copy(Linha, 63, 8));
+    T.SetCarteira(Copy(Linha, 108, 1));
+    T.ValorDespesaCobranca = l.Valor(176, 13);
+    if (StrToInt64Def(Copy(Linha, 111, 6), 0) != 0) {
+        T.DataCredito = Data(Linha, 111);
+        T.DataBaixa = T.DataCredito;
+    }
+    T.CodigoLiquidacao = Copy(Linha, 83, 2);
+}
+
+}  // namespace KitBancoBanestesCnab400_impl
+
+namespace bn400 = KitBancoBanestesCnab400_impl;
+
+void TKitBancoBanestes::GerarRegistroHeader400(int, QStringList& Linhas) {
+    const TKitCedente& cedente = Cedente();
+    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15) +
+                             bn400::ContaBanestes(cedente) + bn400::Brancos(9) + PadRight(cedente.Nome, 30) +
+                             QStringLiteral("021BANESTES") + bn400::Brancos(7) + bn400::Data6(Now()) +
+                             bn400::Brancos(294) + QStringLiteral("000001");
+    Linhas.append(UpperCase(registro));
+}
+
+void TKitBancoBanestes::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
+    const TKitCedente& cedente = Cedente();
+    const TKitSacado& sacado = Titulo.Sacado;
+    const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const bool clienteEmite = bn400::ClienteEmite(cedente.ResponEmissao);
+    const QString tipoAvalista =
+        avalista.CNPJCPF.isEmpty() ? QStringLiteral("0") : bn400::CodigoPessoa(avalista.Pessoa, "1", "2", "9");
+    const TDateTime dataDesconto = Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? TDateTime() : Titulo.DataDesconto;
+
+    const QString registro =
+        u'1' + QString::fromLatin1(cedente.TipoInscricao() == pFisica ? "01" : "02") +
+        PadRight(SomenteNumeros(cedente.CNPJCPF()), 14, u'0') + bn400::ContaBanestes(cedente) + bn400::Brancos(9) +
+        PadRight(Titulo.SeuNumero, 25) +
+        PadRight(Titulo.NossoNumero().left(8) + CalcularDigitoVerificador(Titulo), 10, u'0') +
+        (Titulo.PercentualMulta > 0 ? u'1' : u'0') + bn400::Num(Round(Titulo.PercentualMulta * 100), 9) +
+        bn400::Brancos(6) + QStringLiteral("0000") + tipoAvalista + PadLeft(SomenteNumeros(avalista.CNPJCPF), 14) +
+        IntToStr(StrToIntDef(Trim(Titulo.Carteira()), 0)).left(1) +
+        TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10) +
+        bn400::Data6(Titulo.Vencimento()) + QStringLiteral("000") + bn400::Num(Centavos(Titulo.ValorDocumento()), 10) +
+        QStringLiteral("021") + (clienteEmite ? QStringLiteral("0050101") : QStringLiteral("0000021")) +
+        (Titulo.Aceite == acSim ? u'A' : u'N') + bn400::Data6(Titulo.DataDocumento) + bn400::Instrucoes(Titulo) +
+        (Titulo.CodigoMoraJuros == cjValorDia ? u'0' : u'1') + bn400::Num(Round(Titulo.ValorMoraJuros * 100), 12) +
+        bn400::Data6(dataDesconto) + bn400::Num(Centavos(Titulo.ValorDesconto), 13) +
+        bn400::Num(Centavos(Titulo.ValorIOF), 13) + bn400::Num(Centavos(Titulo.ValorAbatimento), 13) +
+        bn400::CodigoPessoa(sacado.Pessoa, "01", "02", "99") + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) +
+        PadRight(sacado.NomeSacado, 40) + PadRight(sacado.Logradouro + sacado.Numero, 40) +
+        PadRight(sacado.Bairro, 12) + PadRight(sacado.CEP, 8) + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) +
+        PadRight(Titulo.Mensagem.value(0), 40) + QStringLiteral("000") + bn400::Num(Linhas.size() + 1, 6);
+    Linhas.append(UpperCase(registro));
+}
+
+void TKitBancoBanestes::GerarRegistroTrailler400(QStringList& Linhas) {
+    Linhas.append(u'9' + bn400::Brancos(393) + bn400::Num(Linhas.size() + 1, 6));
+}
+
+void TKitBancoBanestes::LerRetorno400(const QStringList& Linhas) {
+    TKitBoleto& boleto = *KitBanco()->KitBoleto();
+    const QString header = Linhas.value(0);
+    if (StrToIntDef(Copy(header, 77, 3), -1) != Numero)
+        throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+
+    // Everything that could refuse the file is checked before anything changes.
+    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        ConferirTamanhoRetorno(linha, int(i) + 1, bn400::Cnab);
+        if (i == 0 || i + 1 == Linhas.size() || !linha.startsWith(u'1')) continue;
+        for (const bn400::TCampo& campo : bn400::CamposNumericos)
+            NumeroRetorno(linha, int(i) + 1, campo.Posicao, campo.Tamanho, bn400::Cnab);
+    }
+    // The assignor's registration comes from the first detail; a return
+    // without titles has none to check or copy.
+    const QString segunda = Linhas.size() > 2 ? Linhas.at(1) : QString();
+    const bool comInscricao = segunda.startsWith(u'1');
+    const bool pessoaFisica = comInscricao && NumeroRetorno(segunda, 2, 2, 2, bn400::Cnab) == 1;
+    const QString cnpjcpf = pessoaFisica ? Copy(segunda, 7, 11) : Copy(segunda, 4, 14);
+    const QString nome = Trim(Copy(header, 47, 30));
+    const QString conta = Trim(Copy(header, 27, 11));
+    TKitCedente& cedente = Cedente();
+    if (!boleto.LeCedenteRetorno) {
+        if (comInscricao && cnpjcpf != SomenteNumeros(cedente.CNPJCPF()))
+            throw EKitBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
+        if (conta != SomenteNumeros(cedente.Conta()).right(conta.size()))
+            throw EKitBoleto(QStringLiteral("Agencia\\Conta do arquivo inválido"));
+    }
+
+    if (comInscricao) {
+        // The number's validator may refuse it: the assignor stays as it was.
+        const TKitPessoaCedente tipoAnterior = cedente.TipoInscricao();
+        cedente.SetTipoInscricao(pessoaFisica ? pFisica : pJuridica);
+        try {
+            cedente.SetCNPJCPF(cnpjcpf);
+        } catch (...) {
+            cedente.SetTipoInscricao(tipoAnterior);
+            throw;
+        }
+    }
+    cedente.Nome = nome;
+    cedente.SetConta(conta);
+    boleto.DataArquivo = bn400::Data(header, 95);
+
+    TListadeBoletos& titulos = boleto.ListadeBoletos();
+    titulos.Clear();
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
+        if (Linhas.at(i).startsWith(u'1'))
+            bn400::LerTitulo(*this, Linhas.at(i), int(i) + 1, boleto.CriarTituloNaLista());
+}

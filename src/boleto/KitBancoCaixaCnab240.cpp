@@ -1,0 +1,329 @@
+// Caixa CNAB 240: one batch of segments P, Q, R (and S for longer messages)
+// per title, and the return reader of segments T, U and W.
+#include "KitBancoCaixa.h"
+
+#include "KitBanco.h"
+#include "KitBoleto.h"
+#include "KitBoletoException.h"
+#include "KitBoletoUtil.h"
+
+#include <Math.h>
+#include <SysUtils.h>
+#include <uAppCoreString.h>
+
+using namespace KitBoletoUtil;
+
+namespace KitBancoCaixaCnab240_impl {
+
+QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
+
+QString Zeros(int Tamanho) { return QString(Tamanho, u'0'); }
+
+QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
+
+QString Dinheiro(Currency Valor, int Tamanho) { return Numero(Centavos(Valor), Tamanho); }
+
+QString Data(TDateTime Valor) { return FormatDateTime(QStringLiteral("ddmmyyyy"), Valor); }
+
+QString ZerosADireita(const QString& Texto, int Tamanho) { return PadRight(Texto, Tamanho, u'0'); }
+
+QString CodigoJuros(const TKitTitulo& Titulo) {
+    const QString codigo = Titulo.CodigoMora();
+    if (Titulo.ValorMoraJuros > 0 && codigo.isEmpty()) return QStringLiteral("1");
+    return codigo.isEmpty() ? QStringLiteral("3") : codigo.left(1);
+}
+
+QString Protesto(const TKitTitulo& Titulo) {
+    if (Titulo.DataProtesto() > TDateTime() && Titulo.DiasDeProtesto() > 0)
+        return u'1' + PadLeft(IntToStr(Titulo.DiasDeProtesto()), 2);
+    return QStringLiteral("300");
+}
+
+QString Baixa(const TKitTitulo& Titulo) {
+    const TDateTime vencimento = Titulo.Vencimento();
+    const bool baixa = Titulo.DataBaixa > TDateTime() && Titulo.DataBaixa > vencimento;
+    const bool semProtesto = Titulo.DataProtesto() == TDateTime() || Titulo.DataProtesto() <= vencimento;
+    return (semProtesto || baixa ? u'1' : u'2') +
+           (baixa ? Numero(DiasEntre(vencimento, Titulo.DataBaixa), 3) : QStringLiteral("000"));
+}
+
+QString Pessoa12(TKitPessoa Pessoa) { return Pessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1"); }
+
+using KitBancoCaixaCnab::TCampoNumerico;
+
+constexpr TCampoNumerico CamposHeader[] = {
+    {158, 6, "Número do Arquivo"},
+};
+
+constexpr TCampoNumerico CamposLote[] = {
+    {192, 8, "Data de Gravação"},
+    {200, 8, "Data do Crédito"},
+};
+
+constexpr TCampoNumerico CamposT[] = {
+    {16, 2, "Código do Movimento"}, {40, 2, "Modalidade"}, {42, 15, "Nosso Número"}, {74, 8, "Vencimento", "DDMM__YY"},
+    {82, 15, "Valor do Título"},    {199, 15, "Tarifa"},   {214, 2, "Motivo"},
+};
+
+constexpr TCampoNumerico CamposU[] = {
+    {18, 15, "Juros de Mora"},
+    {33, 15, "Valor do Desconto"},
+    {48, 15, "Valor do Abatimento"},
+    {63, 15, "Valor do IOF"},
+    {78, 15, "Valor Pago"},
+    {93, 15, "Valor Líquido"},
+    {108, 15, "Outras Despesas"},
+    {123, 15, "Outros Créditos"},
+    {138, 8, "Data da Ocorrência", "DDMMYYYY"},
+    {146, 8, "Data do Crédito", "DDMMYYYY"},
+};
+
+constexpr TCampoNumerico CamposW[] = {
+    {16, 2, "Código do Movimento"},
+    {29, 2, "Motivo"},
+};
+
+std::span<const TCampoNumerico> CamposSegmento(const QString& Segmento) {
+    if (Segmento == u"T") return CamposT;
+    if (Segmento == u"U") return CamposU;
+    if (Segmento == u"W") return CamposW;
+    return {};
+}
+
+// "00/00/00" keeps the component's date; a text that is no date gives 0.
+void LerDataLote(const QString& Linha, int Posicao, TDateTime& Data) {
+    const QString texto = Copy(Linha, Posicao, 4) + Copy(Linha, Posicao + 6, 2);
+    if (texto == u"000000") return;
+    try {
+        Data = StrToDateTimeMask(texto, QStringLiteral("DDMMYY"));
+    } catch (const EConvertError&) {
+        Data = TDateTime();
+    }
+}
+
+TDateTime DataSePreenchida(const QString& Linha, int Posicao) {
+    return StrToInt64Def(Copy(Linha, Posicao, 6), 0) != 0
+               ? KitBancoCaixaCnab::LerData(Linha, Posicao, QStringLiteral("DDMMYYYY"))
+               : TDateTime();
+}
+
+void LerSegmentoT(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T) {
+    using namespace KitBancoCaixaCnab;
+    const QString movimento = Copy(Linha, 16, 2);
+    T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(movimento), 0));
+    const int modalidade = StrToIntDef(Trim(Copy(Linha, 40, 2)), 0);
+    T.SetCarteira(modalidade != 0 ? TKitCaixaEconomica::ModalidadeToCarteira(modalidade) : QString());
+    T.SetNossoNumero(Copy(Linha, 42, 15));
+    T.NumeroDocumento = Copy(Linha, 59, 11);
+    if (const TDateTime vencimento = LerData(Linha, 74, QStringLiteral("DDMM__YY")); vencimento != TDateTime())
+        T.SetVencimento(vencimento);
+    T.SetValorDocumento(LerValor(Linha, 82, 15));
+    const int banco = StrToIntDef(Copy(Linha, 97, 3), -1);
+    T.Liquidacao.Banco = banco == 0 ? 104 : banco;
+    T.Liquidacao.Agencia = Copy(Linha, 100, 5);
+    T.SeuNumero = Trim(Copy(Linha, 106, 25));
+    switch (StrToIntDef(Copy(Linha, 133, 1), 0)) {
+        case 0:
+            T.Sacado.Pessoa = pOutras;
+            break;
+        case 1:
+            T.Sacado.Pessoa = pFisica;
+            break;
+        case 2:
+            T.Sacado.Pessoa = pJuridica;
+            break;
+        default:
+            break;  // other digits keep the payer's kind
+    }
+    T.Sacado.CNPJCPF = Copy(Linha, 134, 15);
+    T.Sacado.NomeSacado = Copy(Linha, 149, 40);
+    T.ValorDespesaCobranca = LerValor(Linha, 199, 15);
+    const int motivo = StrToIntDef(Trim(Copy(Linha, 214, 2)), 0);
+    if (movimento == u"06" || movimento == u"09" || movimento == u"17") {
+        T.CodigoLiquidacao = Copy(Linha, 214, 2);
+        T.CodigoLiquidacaoDescricao = TKitCaixaEconomica::CodigoLiquidacaoToDescricao(motivo);
+    } else if ((movimento == u"02" || movimento == u"03" || movimento == u"26" || movimento == u"30") && motivo != 0) {
+        T.MotivoRejeicaoComando.append(IntToStr(motivo));
+        T.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(T.OcorrenciaOriginal.Tipo, motivo));
+    }
+}
+
+void LerSegmentoU(const QString& Linha, TKitTitulo& T) {
+    using KitBancoCaixaCnab::LerValor;
+    T.ValorMoraJuros = LerValor(Linha, 18, 15).ToDouble();
+    T.ValorDesconto = LerValor(Linha, 33, 15);
+    T.ValorAbatimento = LerValor(Linha, 48, 15);
+    T.ValorIOF = LerValor(Linha, 63, 15);
+    T.ValorPago = LerValor(Linha, 78, 15);
+    T.ValorRecebido = LerValor(Linha, 93, 15);
+    T.ValorOutrasDespesas = LerValor(Linha, 108, 15);
+    T.ValorOutrosCreditos = LerValor(Linha, 123, 15);
+    if (const TDateTime data = DataSePreenchida(Linha, 138); data != TDateTime()) T.DataOcorrencia = data;
+    if (const TDateTime data = DataSePreenchida(Linha, 146); data != TDateTime()) T.DataCredito = data;
+}
+
+// The reason of a W line is added; the title's occurrence stays the T line's.
+void LerSegmentoW(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T) {
+    const QString motivo = Copy(Linha, 29, 2);
+    const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(Copy(Linha, 16, 2)), 0));
+    T.MotivoRejeicaoComando.append(motivo);
+    T.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(tipo, StrToIntDef(Trim(motivo), 0)));
+}
+
+}  // namespace KitBancoCaixaCnab240_impl
+
+namespace cx240 = KitBancoCaixaCnab240_impl;
+
+QString TKitCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
+    const TKitCedente& cedente = Cedente();
+    const QString inscricao = cedente.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
+    const QString codigo = FormatarCodigoCedente(cedente);
+    const QString agencia =
+        PadLeft(SomenteNumeros(cedente.Agencia()), 5) + cx240::ZerosADireita(cedente.AgenciaDigito, 1);
+    const QString cnpj = SomenteNumeros(cedente.CNPJCPF());
+    const TDateTime agora = Now();
+    const QString hoje = cx240::Data(agora);
+    const QString arquivo = QStringLiteral("10400000") + cx240::Brancos(9) + inscricao + PadLeft(cnpj, 14) +
+                            cx240::Zeros(20) + agencia + cx240::ZerosADireita(codigo, 7) + QStringLiteral("000000") +
+                            u'0' + PadRight(cedente.Nome, 30) +
+                            PadRight(QStringLiteral("CAIXA ECONOMICA FEDERAL"), 30) + cx240::Brancos(10) + u'1' + hoje +
+                            FormatDateTime(QStringLiteral("hhnnss"), agora) + cx240::Numero(NumeroRemessa, 6) +
+                            cx240::Numero(LayoutVersaoArquivo, 3) + QStringLiteral("00000") + cx240::Brancos(20) +
+                            PadRight(KitBanco()->KitBoleto()->Homologacao ? QStringLiteral("REMESSA-TESTE")
+                                                                          : QStringLiteral("REMESSA-PRODUCAO"),
+                                     20) +
+                            cx240::Brancos(29);
+    const QString lote = QStringLiteral("10400011R0100") + cx240::Numero(LayoutVersaoLote, 3) + u' ' + inscricao +
+                         PadLeft(cnpj, 15) + cx240::ZerosADireita(codigo, 7) + cx240::Zeros(13) + agencia +
+                         (codigo.size() == 6 ? codigo : QStringLiteral("000000")) + cx240::Zeros(7) + u'0' +
+                         PadRight(cedente.Nome, 30) + cx240::Brancos(80) + cx240::Numero(NumeroRemessa, 8) + hoje +
+                         cx240::Zeros(8) + cx240::Brancos(33);
+    return arquivo + QStringLiteral("\r\n") + lote;
+}
+
+QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
+    const QString modalidade = ModalidadeTitulo(Titulo);
+    const QString nossoNumero = Trim(Titulo.NossoNumero()).isEmpty() ? QString() : MontarNossoNumeroComposto(Titulo);
+    const QString movimento = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
+    const QString formatoData = QStringLiteral("ddmmyyyy");
+    ValorTotalRemessa += Titulo.ValorDocumento().ToDouble();
+
+    const auto inicio = [&](QChar Segmento) {
+        return QStringLiteral("10400013") + cx240::Numero(++QtdRegistrosRemessa, 5) + Segmento + u' ' + movimento;
+    };
+    const TKitCedente& cedente = Cedente();
+    const TKitSacado& sacado = Titulo.Sacado;
+    const QString p =
+        inicio(u'P') + PadLeft(SomenteNumeros(cedente.Agencia()), 5) + cx240::ZerosADireita(cedente.AgenciaDigito, 1) +
+        cx240::ZerosADireita(FormatarCodigoCedente(cedente), 7) + cx240::Zeros(10) +
+        cx240::ZerosADireita(modalidade, 2) + PadLeft(nossoNumero.mid(2), 15) + QStringLiteral("112") +
+        KitBancoCaixaCnab::CodigoEmissao(cedente.ResponEmissao, c240) + PadRight(Titulo.NumeroDocumento, 11) +
+        cx240::Brancos(4) + cx240::Data(Titulo.Vencimento()) + cx240::Dinheiro(Titulo.ValorDocumento(), 15) +
+        QStringLiteral("00000") + u'0' + PadRight(EspecieDocToCodigo(Titulo), 2) + AceiteToCodigo(Titulo) +
+        cx240::Data(Titulo.DataDocumento) + cx240::CodigoJuros(Titulo) + DataMoraJuros(Titulo, formatoData) +
+        (Titulo.ValorMoraJuros > 0 ? cx240::Numero(Round(Titulo.ValorMoraJuros * 100), 15) : cx240::Zeros(15)) +
+        CodigoDesconto(Titulo) + DataDesconto(Titulo, formatoData) + cx240::Dinheiro(Titulo.ValorDesconto, 15) +
+        cx240::Dinheiro(Titulo.ValorIOF, 15) + cx240::Dinheiro(Titulo.ValorAbatimento, 15) +
+        PadRight(Titulo.SeuNumero.isEmpty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25) + cx240::Protesto(Titulo) +
+        cx240::Baixa(Titulo) + QStringLiteral("09") + cx240::Zeros(10) + u' ';
+
+    const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const QString q = inicio(u'Q') + cx240::Pessoa12(sacado.Pessoa) + PadLeft(SomenteNumeros(sacado.CNPJCPF), 15) +
+                      PadRight(sacado.NomeSacado, 40) +
+                      PadRight(sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento, 40) +
+                      PadRight(sacado.Bairro, 15) + PadLeft(SomenteNumeros(sacado.CEP), 8) +
+                      PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) +
+                      (avalista.NomeAvalista.isEmpty() ? QStringLiteral("0") : cx240::Pessoa12(avalista.Pessoa)) +
+                      PadLeft(SomenteNumeros(avalista.CNPJCPF), 15) + PadRight(avalista.NomeAvalista, 40) +
+                      (LayoutVersaoArquivo == 50 ? cx240::Brancos(3) : QStringLiteral("000")) + cx240::Brancos(28);
+
+    const bool multa = Titulo.PercentualMulta > 0;
+    const QString r = inicio(u'R') + u'0' + cx240::Zeros(8) + cx240::Zeros(15) + u'0' + cx240::Zeros(8) +
+                      cx240::Zeros(15) + (multa ? (Titulo.MultaValorFixo ? u'1' : u'2') : u'0') +
+                      DataMulta(Titulo, formatoData) +
+                      (multa ? cx240::Numero(Round(Titulo.PercentualMulta * 100), 15) : cx240::Zeros(15)) +
+                      cx240::Brancos(10) + PadRight(Titulo.Mensagem.value(0), 40) +
+                      PadRight(Titulo.Mensagem.value(1), 40) + PadRight(sacado.Email, 50) + cx240::Brancos(11);
+
+    QString texto = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
+    if (!Titulo.Mensagem.isEmpty()) {
+        QString s = inicio(u'S') + u'3';
+        for (int i = 2; i < 7; ++i) s += PadRight(Titulo.Mensagem.value(i), 40);
+        texto += QStringLiteral("\r\n") + s + cx240::Brancos(22);
+    }
+    return texto;
+}
+
+QString TKitCaixaEconomica::GerarRegistroTrailler240(const QStringList& Linhas) {
+    const QString zerosQtdValor = QStringLiteral("000000") + cx240::Zeros(17);
+    const QString lote = QStringLiteral("10400015") + cx240::Brancos(9) + cx240::Numero(QtdRegistrosRemessa + 2, 6) +
+                         cx240::Numero(Linhas.size() - 1, 6) + cx240::Numero(Round(ValorTotalRemessa * 100), 17) +
+                         zerosQtdValor + zerosQtdValor + cx240::Brancos(148);
+    const QString arquivo = QStringLiteral("10499999") + cx240::Brancos(9) + QStringLiteral("000001") +
+                            cx240::Numero(QtdRegistrosRemessa + 4, 6) + cx240::Brancos(211);
+    QtdRegistrosRemessa = 0;
+    ValorTotalRemessa = 0;
+    return lote + QStringLiteral("\r\n") + arquivo;
+}
+
+void TKitCaixaEconomica::LerRetorno240(const QStringList& Linhas) {
+    using namespace KitBancoCaixaCnab;
+    TKitBoleto& boleto = *KitBanco()->KitBoleto();
+    const QString header = Linhas.value(0);
+    if (Copy(header, 1, 3) != u"104")
+        throw Exception(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    // Everything that could refuse the file is checked before anything changes.
+    const QString lote = Linhas.value(1);
+    ConferirLinha(header, 1, 240, cx240::CamposHeader);
+    ConferirLinha(lote, 2, 240, cx240::CamposLote);
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+        const QString segmento = Copy(Linhas.at(i), 14, 1);
+        const std::span<const TCampoNumerico> campos = cx240::CamposSegmento(segmento);
+        if (!campos.empty()) ConferirLinha(Linhas.at(i), int(i) + 1, 240, campos);
+        if (segmento == u"T")
+            if (const int modalidade = StrToIntDef(Trim(Copy(Linhas.at(i), 40, 2)), 0); modalidade != 0)
+                ModalidadeToCarteira(modalidade);
+    }
+
+    const QString nome = Trim(Copy(header, 73, 30));
+    const QString agencia = Trim(Copy(header, 53, 5));
+    const bool conta6 = Copy(header, 164, 3) == u"047";
+    const QString conta = Trim(Copy(header, 59, conta6 ? 6 : 5));
+    const QString contaDigito = Copy(header, conta6 ? 65 : 64, 1);
+    const TKitPessoa inscricao = Copy(header, 18, 1) == u"1" ? pFisica : pJuridica;
+    const QString cnpjcpf = inscricao == pJuridica ? Trim(Copy(lote, 19, 15).right(14)) : Trim(Copy(lote, 23, 11));
+    ValidarCedenteRetorno(agencia, conta + contaDigito, cnpjcpf, true);
+
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
+    cx240::LerDataLote(lote, 192, boleto.DataArquivo);
+    cx240::LerDataLote(lote, 200, boleto.DataCreditoLanc);
+    TKitCedente& cedente = Cedente();
+    cedente.SetTipoInscricao(inscricao);
+    if (boleto.LeCedenteRetorno) {
+        cedente.SetCNPJCPF(cnpjcpf);
+        cedente.Nome = nome;
+        cedente.SetAgencia(agencia);
+        cedente.SetConta(conta);
+        cedente.AgenciaDigito = QStringLiteral("0");
+        cedente.ContaDigito = contaDigito;
+        cedente.CodigoCedente = conta + contaDigito;
+        cedente.SetTipoInscricao(Copy(lote, 18, 1) == u"1" ? pFisica : pJuridica);
+    }
+
+    boleto.ListadeBoletos().Clear();
+    TKitTitulo* titulo = nullptr;
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        const QString segmento = Copy(linha, 14, 1);
+        if (segmento == u"T") {
+            titulo = &boleto.CriarTituloNaLista();
+            cx240::LerSegmentoT(*this, linha, *titulo);
+        } else if (!titulo) {
+            continue;  // nothing to fill before the first T
+        } else if (segmento == u"U") {
+            cx240::LerSegmentoU(linha, *titulo);
+        } else if (segmento == u"W") {
+            cx240::LerSegmentoW(*this, linha, *titulo);
+        }
+    }
+}

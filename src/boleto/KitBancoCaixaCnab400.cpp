@@ -1,0 +1,292 @@
+// Caixa CNAB 400: header, detail with its optional message record, trailer
+// and the return reader.
+#include "KitBancoCaixa.h"
+
+#include "KitBanco.h"
+#include "KitBoleto.h"
+#include "KitBoletoException.h"
+#include "KitBoletoUtil.h"
+
+#include <Math.h>
+#include <SysUtils.h>
+
+using namespace KitBoletoUtil;
+
+namespace KitBancoCaixaCnab400_impl {
+
+using T = TKitTipoOcorrencia;
+
+QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
+
+QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
+
+QString Dinheiro(Currency Valor, int Tamanho) { return Numero(Centavos(Valor), Tamanho); }
+
+QString Data(TDateTime Valor) { return FormatDateTime(QStringLiteral("ddmmyy"), Valor); }
+
+QString Inscricao(TKitPessoa Pessoa) { return Pessoa == pFisica ? QStringLiteral("01") : QStringLiteral("02"); }
+
+QString Agencia4(const TKitCedente& Cedente) { return PadLeft(SomenteNumeros(Cedente.Agencia()).right(4), 4); }
+
+QString CodigoMovimento(T Tipo) {
+    switch (Tipo) {
+        case T::RemessaBaixar:
+            return QStringLiteral("02");
+        case T::RemessaConcederAbatimento:
+            return QStringLiteral("03");
+        case T::RemessaCancelarAbatimento:
+            return QStringLiteral("04");
+        case T::RemessaAlterarVencimento:
+            return QStringLiteral("05");
+        case T::RemessaAlterarUsoEmpresa:
+            return QStringLiteral("06");
+        case T::RemessaAlterarPrazoProtesto:
+            return QStringLiteral("07");
+        case T::RemessaAlterarPrazoDevolucao:
+            return QStringLiteral("08");
+        case T::RemessaAlterarOutrosDados:
+            return QStringLiteral("09");
+        case T::RemessaAlterarDadosEmissaoBloqueto:
+            return QStringLiteral("10");
+        case T::RemessaAlterarProtestoDevolucao:
+            return QStringLiteral("11");
+        case T::RemessaAlterarDevolucaoProtesto:
+            return QStringLiteral("12");
+        case T::RemessaAlterarValorTitulo:
+            return QStringLiteral("13");
+        default:
+            return QStringLiteral("01");
+    }
+}
+
+// Compared case-sensitively, unlike the CNAB 240 species.
+QString CodigoEspecie(const QString& Especie) {
+    static constexpr std::pair<const char*, const char*> especies[] = {
+        {"DM", "01"}, {"NP", "02"}, {"DS", "03"}, {"NS", "05"}, {"LC", "06"}, {"OU", "09"},
+    };
+    for (const auto& [sigla, codigo] : especies)
+        if (Especie == QLatin1String(sigla)) return QString::fromLatin1(codigo);
+    return QStringLiteral("00");
+}
+
+QString CodigoJuros(const TKitTitulo& Titulo) {
+    if (Titulo.ValorMoraJuros <= 0) return QStringLiteral("5");
+    if (Titulo.CodigoMora().isEmpty()) return QStringLiteral(" ");
+    switch (Titulo.CodigoMoraJuros) {
+        case cjValorDia:
+            return QStringLiteral("1");
+        case cjTaxaMensal:
+            return QStringLiteral("3");
+        default:
+            return QStringLiteral("5");
+    }
+}
+
+QString DataJuros(const TKitTitulo& Titulo) {
+    // Below 0.00125 the date is only a stray fraction of a day, not a date.
+    if (Titulo.ValorMoraJuros > 0 && Titulo.DataMoraJuros > TDateTime() && double(Titulo.DataMoraJuros) >= 0.00125)
+        return Data(Titulo.DataMoraJuros);
+    return QStringLiteral("000000");
+}
+
+struct TDesconto {
+    QString Tipo;  // position 84
+    QString Data;  // positions 174 to 179
+};
+
+// An undated discount is "777777": the bank grants it up to the due date.
+TDesconto Desconto(const TKitTitulo& Titulo) {
+    if (Titulo.ValorDesconto <= Currency()) return {QStringLiteral("0"), QStringLiteral("000000")};
+    const int tipo = Titulo.TipoDesconto;
+    return {tipo >= 1 && tipo <= 6 ? IntToStr(tipo) : QStringLiteral("1"),
+            Titulo.DataDesconto <= EncodeDate(2000, 1, 1) ? QStringLiteral("777777") : Data(Titulo.DataDesconto)};
+}
+
+// Days to protest, else to write-off, else "99" (no instruction).
+QString DiasProtestoDevolucao(const TKitTitulo& Titulo) {
+    const TDateTime vencimento = Titulo.Vencimento();
+    if (Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento)
+        return PadLeft(IntToStr(DiasEntre(vencimento, Titulo.DataProtesto())), 2);
+    if (Titulo.DataBaixa > TDateTime() && Titulo.DataBaixa > vencimento)
+        return PadLeft(IntToStr(DiasEntre(vencimento, Titulo.DataBaixa)), 2);
+    return QStringLiteral("99");
+}
+
+// The max own-number length is the reader's 15 however the reading ends.
+class TMaximoNossoNumero {
+public:
+    explicit TMaximoNossoNumero(TKitBancoClass& Banco) : FBanco(Banco) { FBanco.TamanhoMaximoNossoNum = 15; }
+    ~TMaximoNossoNumero() { FBanco.TamanhoMaximoNossoNum = 15; }
+    TMaximoNossoNumero(const TMaximoNossoNumero&) = delete;
+    TMaximoNossoNumero& operator=(const TMaximoNossoNumero&) = delete;
+
+private:
+    TKitBancoClass& FBanco;
+};
+
+using KitBancoCaixaCnab::TCampoNumerico;
+
+constexpr TCampoNumerico CamposHeader[] = {
+    {95, 6, "Data de Gravação", "DDMMYY"},
+    {390, 5, "Número do Arquivo"},
+};
+
+constexpr TCampoNumerico CamposDetalhe[] = {
+    {57, 2, "Modalidade"},
+    {59, 15, "Nosso Número"},
+    {109, 2, "Código da Ocorrência"},
+    {111, 6, "Data da Ocorrência", "DDMMYY"},
+    {147, 6, "Vencimento", "DDMMYY"},
+    {153, 13, "Valor do Título"},
+    {176, 13, "Despesa de Cobrança"},
+    {215, 13, "Valor do IOF"},
+    {228, 13, "Valor do Abatimento"},
+    {241, 13, "Valor do Desconto"},
+    {254, 13, "Valor Recebido"},
+    {267, 13, "Juros de Mora"},
+    {280, 13, "Outros Créditos"},
+    {294, 6, "Data do Crédito", "DDMMYY"},
+};
+
+bool LinhaDeTitulo(const QString& Linha) { return Linha.startsWith(u'1') || Linha.startsWith(u'7'); }
+
+void LerTitulo(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T) {
+    using namespace KitBancoCaixaCnab;
+    T.SeuNumero = Copy(Linha, 32, 25);
+    const int modalidade = StrToIntDef(Trim(Copy(Linha, 57, 2)), 0);
+    T.SetCarteira(modalidade != 0 ? TKitCaixaEconomica::ModalidadeToCarteira(modalidade) : QString());
+    T.SetNossoNumero(Copy(Linha, 59, 15));
+    T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(Copy(Linha, 109, 2)), 0));
+    T.DataOcorrencia = LerData(Linha, 111, QStringLiteral("DDMMYY"));
+    T.NumeroDocumento = Copy(Linha, 117, 10);
+    if (const TDateTime vencimento = LerData(Linha, 147, QStringLiteral("DDMMYY")); vencimento != TDateTime())
+        T.SetVencimento(vencimento);
+    T.SetValorDocumento(LerValor(Linha, 153, 13));
+    T.ValorDespesaCobranca = LerValor(Linha, 176, 13);
+    T.ValorIOF = LerValor(Linha, 215, 13);
+    T.ValorAbatimento = LerValor(Linha, 228, 13);
+    T.ValorDesconto = LerValor(Linha, 241, 13);
+    T.ValorRecebido = LerValor(Linha, 254, 13);
+    T.ValorMoraJuros = LerValor(Linha, 267, 13).ToDouble();
+    T.ValorOutrosCreditos = LerValor(Linha, 280, 13);
+    T.DataCredito = LerData(Linha, 294, QStringLiteral("DDMMYY"));
+    if (T.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoRegistroRecusado) {
+        // A reason that is not a number counts as none.
+        if (const int motivo = StrToIntDef(Copy(Linha, 80, 2), 0); motivo != 0) {
+            T.MotivoRejeicaoComando.append(IntToStr(motivo));
+            T.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(T.OcorrenciaOriginal.Tipo, motivo));
+        }
+    }
+}
+
+}  // namespace KitBancoCaixaCnab400_impl
+
+namespace cx400 = KitBancoCaixaCnab400_impl;
+
+void TKitCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
+    const TKitCedente& cedente = Cedente();
+    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15) +
+                             PadLeft(cedente.Agencia().right(4), 4) + PadRight(FormatarCodigoCedente(cedente), 7) +
+                             cx400::Brancos(9) + PadRight(cedente.Nome, 30) + QStringLiteral("104") +
+                             PadRight(QStringLiteral("C ECON FEDERAL"), 15) + cx400::Data(Now()) +
+                             (CodigoCedente7() ? QStringLiteral("007") : cx400::Brancos(3)) + cx400::Brancos(286) +
+                             cx400::Numero(NumeroRemessa, 5) + QStringLiteral("000001");
+    Linhas.append(UpperCase(registro));
+}
+
+void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
+    const QString modalidade = ModalidadeTitulo(Titulo);
+    const int numeroModalidade = ModalidadeToNumero(Titulo.Carteira(), Titulo);
+    // The bank numbers its own registered slips.
+    const QString nossoNumero = numeroModalidade == 11 ? QString(15, u'0') : MontarNossoNumeroComposto(Titulo).mid(2);
+    const TDateTime vencimento = Titulo.Vencimento();
+    Titulo.Instrucao1 = Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento
+                            ? QStringLiteral("01")
+                            : QStringLiteral("02");
+    Titulo.Instrucao2 = QStringLiteral("00");
+
+    const TKitCedente& cedente = Cedente();
+    const TKitSacado& sacado = Titulo.Sacado;
+    const QString codigo = FormatarCodigoCedente(cedente);
+    const QString bloco =
+        codigo.size() > 6 ? QStringLiteral("000") + PadRight(codigo, 7, u'0') : cx400::Agencia4(cedente) + codigo;
+    const cx400::TDesconto desconto = cx400::Desconto(Titulo);
+    const QString dataJuros = cx400::DataJuros(Titulo);
+    const QString dataMulta = Titulo.PercentualMulta <= 0      ? QStringLiteral("000000")
+                              : Titulo.DataMulta > TDateTime() ? cx400::Data(Titulo.DataMulta)
+                                                               : dataJuros;
+    const QString endereco =
+        Trim(sacado.Logradouro) + QStringLiteral(", ") + Trim(sacado.Numero) + u' ' + Trim(sacado.Complemento);
+    const QString movimento = cx400::CodigoMovimento(Titulo.OcorrenciaOriginal.Tipo);
+    const QString inscricaoCedente = cx400::Inscricao(cedente.TipoInscricao());
+    const QString cnpjCedente = PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14);
+    const qsizetype antes = Linhas.size();
+
+    QString registro =
+        u'1' + inscricaoCedente + cnpjCedente + bloco + KitBancoCaixaCnab::CodigoEmissao(cedente.ResponEmissao, c400) +
+        QStringLiteral("00") + PadRight(Titulo.SeuNumero, 25) + modalidade + nossoNumero + cx400::Brancos(3) +
+        cx400::CodigoJuros(Titulo) + dataJuros + desconto.Tipo + cx400::Brancos(22) + QStringLiteral("01") + movimento +
+        PadRight(Titulo.NumeroDocumento, 10) + cx400::Data(vencimento) + cx400::Dinheiro(Titulo.ValorDocumento(), 13) +
+        QStringLiteral("104") + QStringLiteral("00000") + cx400::CodigoEspecie(Titulo.EspecieDoc) +
+        (Titulo.Aceite == acSim ? u'A' : u'N') + cx400::Data(Titulo.DataDocumento) + PadLeft(Titulo.Instrucao1, 2) +
+        PadLeft(Titulo.Instrucao2, 2) + cx400::Numero(Round(Titulo.ValorMoraJuros * 100), 13) + desconto.Data +
+        cx400::Dinheiro(Titulo.ValorDesconto, 13) + cx400::Dinheiro(Titulo.ValorIOF, 13) +
+        cx400::Dinheiro(Titulo.ValorAbatimento, 13) + cx400::Inscricao(sacado.Pessoa) +
+        PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40) + PadRight(endereco, 40) +
+        PadRight(sacado.Bairro, 12) + PadLeft(SomenteNumeros(sacado.CEP), 8) + PadRight(Trim(sacado.Cidade), 15) +
+        PadRight(sacado.UF, 2) + dataMulta +
+        cx400::Numero(Round(Titulo.PercentualMulta * Titulo.ValorDocumento().ToDouble()), 10) +
+        PadRight(sacado.GetNomeAvalista(), 22) + PadLeft(Titulo.Instrucao3, 2) + cx400::DiasProtestoDevolucao(Titulo) +
+        u'1' + cx400::Numero(antes + 1, 6);
+    Linhas.append(UpperCase(registro));
+    if (Titulo.Mensagem.isEmpty()) return;
+
+    QString mensagem = u'2' + inscricaoCedente + cnpjCedente + cx400::Agencia4(cedente) + PadRight(codigo, 7) +
+                       cx400::Brancos(28) + modalidade + nossoNumero + cx400::Brancos(33) + QStringLiteral("01") +
+                       movimento + cx400::Brancos(29) + QStringLiteral("104");
+    for (int i = 0; i < 6; ++i) mensagem += PadRight(Titulo.Mensagem.value(i), 40);
+    mensagem += cx400::Brancos(12) + cx400::Numero(antes + 2, 6);
+    Linhas.append(UpperCase(mensagem));
+}
+
+void TKitCaixaEconomica::GerarRegistroTrailler400(QStringList& Linhas) {
+    Linhas.append(u'9' + cx400::Brancos(393) + cx400::Numero(Linhas.size() + 1, 6));
+}
+
+void TKitCaixaEconomica::LerRetorno400(const QStringList& Linhas) {
+    cx400::TMaximoNossoNumero maximo(*this);
+    TKitBoleto& boleto = *KitBanco()->KitBoleto();
+    const QString header = Linhas.value(0);
+    if (StrToIntDef(Copy(header, 77, 3), -1) != 104)
+        throw Exception(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    // Everything that could refuse the file is checked before anything changes.
+    KitBancoCaixaCnab::ConferirLinha(header, 1, 400, cx400::CamposHeader);
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
+        if (cx400::LinhaDeTitulo(Linhas.at(i))) {
+            KitBancoCaixaCnab::ConferirLinha(Linhas.at(i), int(i) + 1, 400, cx400::CamposDetalhe);
+            if (const int modalidade = StrToIntDef(Trim(Copy(Linhas.at(i), 57, 2)), 0); modalidade != 0)
+                ModalidadeToCarteira(modalidade);
+        }
+
+    const QString nome = Trim(Copy(header, 47, 30));
+    const QString agencia = Copy(header, 27, 4);
+    const QString codigoCedente = Trim(Copy(header, 31, 7));
+    ValidarCedenteRetorno(agencia, codigoCedente, QString(), true);
+
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 390, 5), 0);
+    if (const TDateTime data = KitBancoCaixaCnab::LerData(header, 95, QStringLiteral("DDMMYY")); data != TDateTime())
+        boleto.DataArquivo = data;
+    if (boleto.LeCedenteRetorno) {
+        TKitCedente& cedente = Cedente();
+        cedente.Nome = nome;
+        cedente.SetAgencia(agencia);
+        cedente.CodigoCedente = codigoCedente;
+    }
+
+    boleto.ListadeBoletos().Clear();
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        if (!cx400::LinhaDeTitulo(linha)) continue;
+        cx400::LerTitulo(*this, linha, boleto.CriarTituloNaLista());
+    }
+}

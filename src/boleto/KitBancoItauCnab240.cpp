@@ -1,0 +1,170 @@
+// Itaú CNAB 240: the detail segments P, Q and R, and the checks in front of
+// the base return reader.
+#include "KitBancoItau.h"
+
+#include "KitBanco.h"
+#include "KitBoleto.h"
+#include "KitBoletoException.h"
+#include "KitBoletoUtil.h"
+
+#include <Math.h>
+#include <SysUtils.h>
+#include <uAppCoreString.h>
+
+using namespace KitBoletoUtil;
+
+// Named, not anonymous: the library is built in unity batches.
+namespace KitBancoItauCnab240_impl {
+
+QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
+
+QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
+
+QString Dinheiro(Currency Valor) { return Numero(Centavos(Valor), 15); }
+
+QString Data(TDateTime Valor) { return FormatDateTime(QStringLiteral("ddmmyyyy"), Valor); }
+
+QString DataSe(bool Usar, TDateTime Valor) { return Usar ? Data(Valor) : QStringLiteral("00000000"); }
+
+struct TCampoNumerico {
+    int Posicao;
+    int Tamanho;
+    const char* Nome;
+};
+
+constexpr TCampoNumerico CamposHeader[] = {
+    {144, 8, "Data de Geração"},
+    {158, 6, "Número do Arquivo"},
+};
+
+constexpr TCampoNumerico CamposT[] = {
+    {16, 2, "Código de Movimento"},
+    {74, 8, "Vencimento"},
+    {82, 15, "Valor do Título"},
+    {199, 15, "Tarifa/Custas"},
+};
+
+constexpr TCampoNumerico CamposU[] = {
+    {18, 15, "Juros/Multa/Encargos"},
+    {33, 15, "Valor do Desconto"},
+    {48, 15, "Valor do Abatimento"},
+    {63, 15, "Valor do IOF"},
+    {78, 15, "Valor Pago"},
+    {108, 15, "Outras Despesas"},
+    {123, 15, "Outros Créditos"},
+    {138, 8, "Data da Ocorrência"},
+    {146, 8, "Data do Crédito"},
+};
+
+} // namespace KitBancoItauCnab240_impl
+
+namespace itau240 = KitBancoItauCnab240_impl;
+
+QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
+    const TKitCedente& cedente = Cedente();
+    const TKitSacado& sacado = Titulo.Sacado;
+    const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
+
+    ++QtdTitulosLote;
+    ++QtdRegistrosLote;
+    OcorrenciaAtual = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
+    const QString especie = EspecieDocToCodigo(Titulo);
+    const QString aceite = AceiteToCodigo(Titulo);
+    const QString protesto = CodigoProtestoNegativacao(Titulo);
+    DefinirDadosProtesto(Titulo);
+    const QString dataMora = DataMoraJuros(Titulo, QStringLiteral("ddmmyyyy"));
+    const QString dataDesconto = DataDesconto(Titulo, QStringLiteral("ddmmyyyy"));
+    const QString tipoSacado = TipoSacadoToCodigo(Titulo);
+    const QString tipoAvalista = TipoAvalistaToCodigo(Titulo);
+    ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
+
+    const auto inicio = [this](QChar Segmento) {
+        return QStringLiteral("34100013") + itau240::Numero(QtdRegistrosLote, 5) + Segmento + u' ' + OcorrenciaAtual;
+    };
+    const TDateTime vencimento = Titulo.Vencimento();
+    const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > vencimento;
+
+    const QString p =
+        inicio(u'P') + u'0' + PadLeft(SomenteNumeros(cedente.Agencia()), 4) + u' ' + QStringLiteral("0000000")
+        + PadLeft(SomenteNumeros(cedente.Conta()), 5) + u' ' + PadLeft(cedente.ContaDigito, 1)
+        + PadLeft(Titulo.Carteira(), 3, u' ') + PadLeft(Titulo.NossoNumero(), 8) + CalcularDigitoVerificador(Titulo)
+        + itau240::Brancos(8) + QStringLiteral("00000") + PadRight(Titulo.NumeroDocumento, 10) + itau240::Brancos(5)
+        + itau240::Data(vencimento) + itau240::Dinheiro(Titulo.ValorDocumento()) + QStringLiteral("00000") + u'0'
+        + PadRight(especie, 2) + aceite + itau240::Data(Titulo.DataDocumento) + u'0' + dataMora
+        + (Titulo.ValorMoraJuros > 0 ? itau240::Numero(Round(Titulo.ValorMoraJuros * 100), 15) : QString(15, u'0'))
+        + u'0' + dataDesconto
+        + (Titulo.ValorDesconto > Currency() ? itau240::Dinheiro(Titulo.ValorDesconto) : QString(15, u'0'))
+        + itau240::Dinheiro(Titulo.ValorIOF) + itau240::Dinheiro(Titulo.ValorAbatimento)
+        + PadRight(Titulo.SeuNumero, 25) + PadLeft(protesto, 1) + DiasProtestoCampo(Titulo) + (baixa ? u'1' : u'0')
+        + (baixa ? itau240::Numero(DiasEntre(vencimento, Titulo.DataBaixa), 2) : QStringLiteral("00"))
+        + QStringLiteral("0000000000000 ");
+
+    ++QtdRegistrosLote;
+    const QString q =
+        inicio(u'Q') + PadLeft(tipoSacado, 1) + PadLeft(SomenteNumeros(sacado.CNPJCPF), 15)
+        + PadRight(sacado.NomeSacado, 30) + itau240::Brancos(10)
+        + PadRight(sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento, 40)
+        + PadRight(sacado.Bairro, 15) + PadLeft(sacado.CEP, 8) + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2)
+        + PadLeft(tipoAvalista, 1) + PadLeft(avalista.CNPJCPF, 15) + PadRight(avalista.NomeAvalista, 30)
+        + itau240::Brancos(10) + QStringLiteral("000") + itau240::Brancos(28);
+
+    const bool comMulta = Titulo.PercentualMulta > 0;
+    const bool comDesconto2 = Titulo.ValorDesconto2 > Currency();
+    const bool comDesconto3 = Titulo.ValorDesconto3 > Currency();
+    const bool movimentoComR = OcorrenciaAtual == u"01" || OcorrenciaAtual == u"49" || OcorrenciaAtual == u"31";
+    if (!movimentoComR || !(comMulta || comDesconto2 || comDesconto3))
+        return p + QStringLiteral("\r\n") + q;
+
+    ++QtdRegistrosLote;
+    const QString codigoMulta = comMulta ? (Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2"))
+                                         : QStringLiteral("0");
+    const QString r =
+        inicio(u'R') + u'0' + itau240::DataSe(comDesconto2, Titulo.DataDesconto2)
+        + itau240::Dinheiro(Titulo.ValorDesconto2) + u'0' + itau240::DataSe(comDesconto3, Titulo.DataDesconto3)
+        + itau240::Dinheiro(Titulo.ValorDesconto3) + codigoMulta
+        + itau240::DataSe(comMulta && Titulo.DataMulta != TDateTime(), Titulo.DataMulta)
+        + (comMulta ? itau240::Numero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0'))
+        + itau240::Brancos(10) + itau240::Brancos(40) + itau240::Brancos(60) + QStringLiteral("00000000")
+        + QStringLiteral("00000000") + u' ' + QStringLiteral("000000000000") + itau240::Brancos(2) + u'0'
+        + itau240::Brancos(9);
+    return p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
+}
+
+void TKitBancoItau::ConferirRetorno240(const QStringList& Linhas) {
+    const QString header = Linhas.value(0);
+    for (qsizetype i = 0; i < Linhas.size(); ++i)
+        ConferirTamanhoLinha(Linhas.at(i), int(i) + 1, 240);
+    for (const itau240::TCampoNumerico& campo : itau240::CamposHeader)
+        LerNumeroRetorno(header, 1, campo.Posicao, campo.Tamanho, campo.Nome);
+    const int tamanhoNossoNumero = KitBanco()->KitBoleto()->LerNossoNumeroCompleto ? 9 : 8;
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        if (Copy(linha, 8, 1) != u"3")
+            continue;
+        const int numeroLinha = int(i) + 1;
+        const QString segmento = Copy(linha, 14, 1);
+        if (segmento == u"T") {
+            for (const itau240::TCampoNumerico& campo : itau240::CamposT)
+                LerNumeroRetorno(linha, numeroLinha, campo.Posicao, campo.Tamanho, campo.Nome);
+            LerNumeroRetorno(linha, numeroLinha, 41, tamanhoNossoNumero, "Nosso Número");
+            // The base reader takes this one as a digit, blanks included.
+            if (!linha.at(57).isDigit())
+                throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno: o campo Característica da Cobrança "
+                                                "(posição 58) deveria ser numérico e contém \"%2\".\r\nVerifique se "
+                                                "o arquivo é um retorno do Itaú e se não foi alterado.")
+                                     .arg(numeroLinha)
+                                     .arg(linha.at(57)));
+        } else {
+            for (const itau240::TCampoNumerico& campo : itau240::CamposU)
+                LerNumeroRetorno(linha, numeroLinha, campo.Posicao, campo.Tamanho, campo.Nome);
+        }
+    }
+}
+
+void TKitBancoItau::LerRetorno240(const QStringList& Linhas) {
+    // Another bank's file is refused by the base reader with its own message.
+    if (StrToIntDef(Copy(Linhas.value(0), 1, 3), -1) == Numero)
+        ConferirRetorno240(Linhas);
+    const TGuardaTamanhoNossoNum guarda(*this);
+    TKitBancoClass::LerRetorno240(Linhas);
+}

@@ -1,0 +1,350 @@
+// Sicredi CNAB 240: file and batch headers, segments P, Q, R and Y of a
+// title, the trailers, and the return reader (segments T, U and Y).
+#include "KitBancoSicredi.h"
+
+#include "KitBanco.h"
+#include "KitBoleto.h"
+#include "KitBoletoUtil.h"
+#include "KitCnabTexto.h"
+
+#include <Math.h>
+#include <SysUtils.h>
+#include <uAppCore.h>
+#include <uAppCoreString.h>
+
+#include <utility>
+
+using namespace KitBoletoUtil;
+
+namespace KitBancoSicrediCnab240_impl {
+
+using T = TKitTipoOcorrencia;
+
+QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
+
+QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
+
+QString Data(TDateTime Valor) { return FormatDateTime(QStringLiteral("ddmmyyyy"), Valor); }
+
+QString DataOuZeros(bool Usar, TDateTime Valor) { return Usar ? Data(Valor) : QStringLiteral("00000000"); }
+
+QString SemAcentos(const QString& Texto) { return KitCnabTexto::DobrarAcentos(Texto); }
+
+// An empty number is left blank rather than zeros.
+QString Inscricao(const QString& CNPJCPF) {
+    const QString digitos = SomenteNumeros(CNPJCPF);
+    return digitos.isEmpty() ? Brancos(15) : PadLeft(digitos, 15);
+}
+
+QString TipoInscricao(TKitPessoa Pessoa) {
+    switch (Pessoa) {
+    case pFisica: return QStringLiteral("1");
+    case pJuridica: return QStringLiteral("2");
+    default: return QStringLiteral("9");
+    }
+}
+
+QString CodigoMovimento(T Tipo) {
+    static constexpr std::pair<T, const char*> movimentos[] = {
+        {T::RemessaBaixar, "02"},
+        {T::RemessaConcederAbatimento, "04"},
+        {T::RemessaCancelarAbatimento, "05"},
+        {T::RemessaConcederDesconto, "07"},
+        {T::RemessaCancelarDesconto, "08"},
+        {T::RemessaAlterarVencimento, "06"},
+        {T::RemessaProtestar, "09"},
+        {T::RemessaCancelarInstrucaoProtestoBaixa, "10"},
+        {T::RemessaCancelarInstrucaoProtesto, "11"},
+        {T::RemessaDispensarJuros, "13"},
+        {T::RemessaOutrasOcorrencias, "31"},
+        {T::RemessaNegativacaoSerasa, "45"},
+        {T::RemessaExcluirNegativacaoSerasa, "75"},
+        {T::RemessaAlterarJurosEMora, "12"},
+        {T::RemessaAlterarValorDataDeDesconto, "16"},
+        {T::RemessaNaoConcederDesconto, "17"},
+        {T::RemessaExcluirNegativacaoSerasaEBaixar, "76"},
+    };
+    for (const auto& [tipo, codigo] : movimentos)
+        if (tipo == Tipo)
+            return QString::fromLatin1(codigo);
+    return QStringLiteral("01");
+}
+
+QString CodigoEspecie(const QString& Especie) {
+    static constexpr std::pair<const char*, const char*> especies[] = {
+        {"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
+        {"NPR", "13"}, {"NS", "16"},  {"RC", "17"}, {"ND", "19"}, {"BP", "32"},
+    };
+    for (const auto& [sigla, codigo] : especies)
+        if (Especie == QLatin1String(sigla))
+            return QString::fromLatin1(codigo);
+    return QStringLiteral("99");
+}
+
+// Protest code and days: protest first, else negativation three or more
+// days past due; excluding a negativation always says "9".
+QString ProtestoEDias(const TKitTitulo& Titulo, const QString& Movimento) {
+    const TDateTime vencimento = Titulo.Vencimento();
+    QString codigo = QStringLiteral("3");
+    QString dias = QStringLiteral("00");
+    if (Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento) {
+        codigo = QStringLiteral("1");
+        dias = Numero(DiasEntre(vencimento, Titulo.DataProtesto()), 2);
+    } else if (Titulo.DataNegativacao() > TDateTime() && Titulo.DataNegativacao() >= vencimento + 3) {
+        codigo = QStringLiteral("8");
+        dias = Numero(DiasEntre(vencimento, Titulo.DataNegativacao()), 2);
+    }
+    if (Movimento == u"75" || Movimento == u"76")
+        codigo = QStringLiteral("9");
+    return codigo + dias;
+}
+
+QString CodigoEmissao(TKitResponEmissao Respon) {
+    switch (Respon) {
+    case tbBancoEmite: return QStringLiteral("11");
+    case tbBancoReemite: return QStringLiteral("41");
+    case tbBancoNaoReemite: return QStringLiteral("52");
+    // Pre-printed slips are filled in by the assignor.
+    default: return QStringLiteral("22");
+    }
+}
+
+QString Cabecalho(const QString& Segmento, int Registro, const QString& Movimento) {
+    return QStringLiteral("74800013") + Numero(Registro, 5) + Segmento + u' ' + Movimento;
+}
+
+// The title's place in the component's list; 0 for one outside it.
+int Posicao(TKitBoleto& Boleto, const TKitTitulo& Titulo) {
+    TListadeBoletos& lista = Boleto.ListadeBoletos();
+    for (int i = 0; i < lista.Count(); ++i)
+        if (&lista[i] == &Titulo)
+            return i;
+    return 0;
+}
+
+// ---- Return reading --------------------------------------------------------------
+
+namespace rt = KitBancoSicrediRetorno;
+
+void ConferirRetorno(const QStringList& Linhas) {
+    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        const int numero = int(i) + 1;
+        rt::ConferirTamanho(linha, numero, 240);
+        if (i == 0 || i + 1 == Linhas.size())
+            continue;
+        const QString segmento = Copy(linha, 14, 1);
+        if (segmento == u"T") {
+            for (const auto& [posicao, tamanho] : {std::pair{16, 2}, {82, 15}, {199, 15}})
+                rt::Numero(linha, numero, posicao, tamanho);
+        } else if (segmento == u"U") {
+            for (int posicao = 18; posicao <= 123; posicao += 15)
+                rt::Numero(linha, numero, posicao, 15);
+        }
+    }
+}
+
+Currency Valor(const QString& Linha, int Posicao) {
+    return Currency::FromUnits(StrToInt64Def(Trim(Copy(Linha, Posicao, 15)), 0) * 100);
+}
+
+void LerSegmentoT(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
+    const TKitBoleto& boleto = *Banco.KitBanco()->KitBoleto();
+    T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(Copy(Linha, 16, 2)), 0));
+    // The own number's size depends on the wallet.
+    T.SetCarteira(Copy(Linha, 58, 1));
+    T.SetNossoNumero(Trim(Copy(Linha, 38, boleto.LerNossoNumeroCompleto ? Banco.TamanhoMaximoNossoNum : 8)));
+    T.NumeroDocumento = Trim(Copy(Linha, 59, 15));
+    T.SetVencimento(rt::Data(Linha, 74, QStringLiteral("DDMMYYYY")));
+    T.SetValorDocumento(Valor(Linha, 82));
+    T.SeuNumero = Trim(Copy(Linha, 106, 25));
+    const QString pessoa = Copy(Linha, 133, 1);
+    TKitSacado& sacado = T.Sacado;
+    sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
+    sacado.CNPJCPF = sacado.Pessoa == pFisica     ? Copy(Linha, 138, 11)
+                   : sacado.Pessoa == pJuridica ? Copy(Linha, 135, 14)
+                                                : Copy(Linha, 134, 15);
+    sacado.NomeSacado = Trim(Copy(Linha, 149, 40));
+    T.ValorDespesaCobranca = Valor(Linha, 199);
+    for (int posicao = 214; posicao <= 222; posicao += 2) {
+        const QString motivo = Copy(Linha, posicao, 2);
+        if (Trim(motivo).isEmpty())
+            continue;
+        T.MotivoRejeicaoComando.append(motivo);
+        T.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(T.OcorrenciaOriginal.Tipo, motivo));
+    }
+}
+
+void LerSegmentoU(const QString& Linha, TKitTitulo& T) {
+    T.ValorMoraJuros = double(StrToInt64Def(Trim(Copy(Linha, 18, 15)), 0)) / 100;
+    T.ValorDesconto = Valor(Linha, 33);
+    T.ValorAbatimento = Valor(Linha, 48);
+    T.ValorIOF = Valor(Linha, 63);
+    T.ValorPago = Valor(Linha, 78);
+    T.ValorRecebido = Valor(Linha, 93);
+    T.ValorOutrasDespesas = Valor(Linha, 108);
+    T.ValorOutrosCreditos = Valor(Linha, 123);
+    T.DataOcorrencia = rt::Data(Linha, 138, QStringLiteral("DDMMYYYY"));
+    T.DataCredito = Trim(Copy(Linha, 146, 2)).isEmpty() ? T.DataOcorrencia
+                                                        : rt::Data(Linha, 146, QStringLiteral("DDMMYYYY"));
+}
+
+void LerSegmentoY(const QString& Linha, TKitTitulo& T) {
+    const QString localizacao = Trim(Copy(Linha, 82, 77));
+    const QString txId = Trim(Copy(Linha, 159, 35));
+    if (!localizacao.isEmpty() && !txId.isEmpty())
+        T.QrCode().GerarQRCodeDinamico(localizacao, txId, T);
+}
+
+} // namespace KitBancoSicrediCnab240_impl
+
+namespace sicredi240 = KitBancoSicrediCnab240_impl;
+
+QString TKitBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
+    const TKitCedente& cedente = Cedente();
+    const QString inscricao = sicredi240::TipoInscricao(cedente.TipoInscricao());
+    const QString cnpj = SomenteNumeros(cedente.CNPJCPF());
+    const QString agencia = PadLeft(SomenteNumeros(cedente.Agencia()), 5);
+    const QString conta = PadLeft(SomenteNumeros(cedente.Conta()), 12);
+    const QString digitoAgenciaConta = PadRight(cedente.DigitoVerificadorAgenciaConta, 1);
+    const QString nome = PadRight(cedente.Nome, 30);
+    const TDateTime agora = Now();
+    const QString arquivo = QStringLiteral("74800000") + sicredi240::Brancos(9) + inscricao + PadLeft(cnpj, 14)
+                          + sicredi240::Brancos(20) + agencia + u' ' + conta + PadRight(cedente.ContaDigito, 1, u'0')
+                          + digitoAgenciaConta + nome + PadRight(QStringLiteral("SICREDI"), 30) + sicredi240::Brancos(10)
+                          + u'1' + sicredi240::Data(agora) + FormatDateTime(QStringLiteral("hhnnss"), agora)
+                          + sicredi240::Numero(NumeroRemessa, 6) + sicredi240::Numero(LayoutVersaoArquivo, 3)
+                          + QStringLiteral("01600") + sicredi240::Brancos(69);
+    const QString lote = QStringLiteral("74800011R01") + sicredi240::Brancos(2) + sicredi240::Numero(LayoutVersaoLote, 3) + u' '
+                       + inscricao + PadLeft(cnpj, 15) + sicredi240::Brancos(20) + agencia + u' ' + conta
+                       + PadRight(cedente.ContaDigito, 1) + digitoAgenciaConta + nome + sicredi240::Brancos(80)
+                       + sicredi240::Numero(NumeroRemessa, 8) + sicredi240::Data(agora) + QStringLiteral("00000000")
+                       + sicredi240::Brancos(33);
+    return UpperCase(arquivo + QStringLiteral("\r\n") + lote);
+}
+
+QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
+    const TKitCedente& cedente = Cedente();
+    const bool comPix = !cedente.PIX.Chave.isEmpty();
+    const int segmentos = comPix ? 4 : 3;
+    QtdRegistrosLote = segmentos;
+    const int primeiro = sicredi240::Posicao(*KitBanco()->KitBoleto(), Titulo) * segmentos;
+
+    const QString aceite = Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N");
+    const QString movimento = sicredi240::CodigoMovimento(Titulo.OcorrenciaOriginal.Tipo);
+    const TKitSacado& sacado = Titulo.Sacado;
+    const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const QString tipoAvalista = avalista.Pessoa == pFisica     ? QStringLiteral("1")
+                               : avalista.Pessoa == pJuridica ? QStringLiteral("2")
+                                                              : QStringLiteral("0");
+    const QString endereco = PadRight(
+        Trim(sacado.Logradouro + (sacado.Numero.isEmpty() ? QString() : QStringLiteral(", ") + sacado.Numero)), 40);
+    const QString cep = PadLeft(SomenteNumeros(sacado.CEP), 8);
+
+    const QString p =
+        sicredi240::Cabecalho(QStringLiteral("P"), primeiro + 1, movimento) + PadLeft(SomenteNumeros(cedente.Agencia()), 5)
+        + u' ' + PadLeft(SomenteNumeros(cedente.Conta()), 12) + PadRight(cedente.ContaDigito, 1) + u' '
+        + PadRight(DigitosNossoNumero(Titulo), 20, u'0') + QStringLiteral("11") + PadRight(TipoDocumentoCedenteToCodigo(), 1)
+        + sicredi240::CodigoEmissao(cedente.ResponEmissao) + PadRight(Titulo.NumeroDocumento, 15)
+        + sicredi240::Data(Titulo.Vencimento()) + sicredi240::Numero(Centavos(Titulo.ValorDocumento()), 15)
+        + QStringLiteral("00000") + u' ' + sicredi240::CodigoEspecie(Titulo.EspecieDoc) + aceite
+        + sicredi240::Data(Titulo.DataDocumento) + PadRight(CodigoMoraJuros(Titulo), 1)
+        + sicredi240::DataOuZeros(Titulo.DataMoraJuros > TDateTime(), Titulo.DataMoraJuros)
+        + sicredi240::Numero(Round(Titulo.ValorMoraJuros * 100), 15) + PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto), 1)
+        + DataDesconto(Titulo, QStringLiteral("ddmmyyyy")) + sicredi240::Numero(Centavos(Titulo.ValorDesconto), 15)
+        + sicredi240::Numero(Centavos(Titulo.ValorIOF), 15) + sicredi240::Numero(Centavos(Titulo.ValorAbatimento), 15)
+        + PadRight(Titulo.SeuNumero, 25) + sicredi240::ProtestoEDias(Titulo, movimento) + QStringLiteral("1000")
+        + QStringLiteral("09") + QString(10, u'0') + u' ';
+    const QString q =
+        QStringLiteral("74800013") + sicredi240::Numero(primeiro + 2, 5) + QStringLiteral("Q ") + movimento
+        + sicredi240::TipoInscricao(sacado.Pessoa) + sicredi240::Inscricao(sacado.CNPJCPF)
+        + PadRight(sicredi240::SemAcentos(sacado.NomeSacado), 40) + endereco + PadRight(sicredi240::SemAcentos(sacado.Bairro), 15)
+        + cep.left(5) + cep.right(3) + PadRight(sicredi240::SemAcentos(sacado.Cidade), 15) + PadLeft(sacado.UF, 2, u' ')
+        + tipoAvalista + sicredi240::Inscricao(avalista.CNPJCPF) + PadRight(sicredi240::SemAcentos(avalista.NomeAvalista), 40)
+        + QStringLiteral("000") + sicredi240::Brancos(28);
+    const auto desconto = [this](TKitTipoDesconto Tipo, Currency Valor, TDateTime Data) {
+        return PadRight(TipoDescontoToCodigo(Tipo), 1) + sicredi240::DataOuZeros(Valor != Currency(), Data)
+             + sicredi240::Numero(Centavos(Valor), 15);
+    };
+    const QString r =
+        QStringLiteral("74800013") + sicredi240::Numero(primeiro + 3, 5) + QStringLiteral("R ") + movimento
+        + desconto(Titulo.TipoDesconto2, Titulo.ValorDesconto2, Titulo.DataDesconto2)
+        + desconto(Titulo.TipoDesconto3, Titulo.ValorDesconto3, Titulo.DataDesconto3) + u'2'
+        + sicredi240::DataOuZeros(Titulo.DataMulta > TDateTime(), Titulo.DataMulta)
+        + (Titulo.PercentualMulta > 0 ? sicredi240::Numero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0'))
+        + sicredi240::Brancos(110) + QStringLiteral("00000000") + QStringLiteral("000") + QStringLiteral("00000") + u'0'
+        + QString(12, u'0') + sicredi240::Brancos(2) + u'0' + sicredi240::Brancos(9);
+    QString texto = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
+    if (!comPix)
+        return UpperCase(texto);
+    // The key and the transaction id are case-sensitive.
+    return texto + QStringLiteral("\r\n") + QStringLiteral("74800013") + sicredi240::Numero(primeiro + 4, 5)
+         + QStringLiteral("Y 0104") + sicredi240::Brancos(62) + PadRight(cedente.PIX.Chave, 77)
+         + PadRight(Titulo.QrCode().TxId, 35) + sicredi240::Brancos(47);
+}
+
+QString TKitBancoSicredi::GerarRegistroTrailler240(const QStringList& Linhas) {
+    const int registros = (int(Linhas.size()) - 1) * QtdRegistrosLote;
+    const QString lote = sicredi240::Numero(Numero, 3) + QStringLiteral("00015") + sicredi240::Brancos(9)
+                       + sicredi240::Numero(registros + 2, 6) + QString(92, u'0') + sicredi240::Brancos(125);
+    const QString arquivo = QStringLiteral("74899999") + sicredi240::Brancos(9) + QStringLiteral("000001")
+                          + sicredi240::Numero(registros + 4, 6) + QStringLiteral("000000") + sicredi240::Brancos(205);
+    return lote + QStringLiteral("\r\n") + arquivo;
+}
+
+void TKitBancoSicredi::LerRetorno240(const QStringList& Linhas) {
+    TKitBoleto& boleto = *KitBanco()->KitBoleto();
+    const QString header = Linhas.value(0);
+    if (StrToIntDef(Copy(header, 1, 3), -1) != 748)
+        throw Exception(u'"' + boleto.NomeArqRetorno + QStringLiteral("\" não é um arquivo de retorno do(a) ")
+                        + UpperCase(Nome));
+    sicredi240::ConferirRetorno(Linhas);
+
+    TKitCedente& cedente = Cedente();
+    const QString nome = Trim(Copy(header, 73, 30));
+    if (boleto.LeCedenteRetorno)
+        cedente.SetTipoInscricao(Copy(header, 18, 1) == u"1" ? pFisica : pJuridica);
+    const QString cnpjcpf = cedente.TipoInscricao() == pJuridica ? Copy(header, 19, 14) : Copy(header, 22, 11);
+    const QString codigo = Copy(header, 33, 5);
+    const QString agencia = Copy(header, 54, 4);
+    const QString agenciaDigito = Copy(header, 58, 1);
+    const QString conta = Copy(header, 59, 12);
+    const QString contaDigito = Copy(header, 71, 1);
+    ValidarCedenteRetorno(agencia, codigo, QString(), true);
+
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
+    boleto.DataArquivo = sicredi240::rt::Data(header, 144, QStringLiteral("DDMMYYYY"));
+    const QString lote = Linhas.value(1);
+    const QString credito = Copy(lote, 200, 2);
+    if (credito != u"00" && !Trim(credito).isEmpty())
+        boleto.DataCreditoLanc = sicredi240::rt::Data(lote, 200, QStringLiteral("DDMMYYYY"));
+
+    cedente.Nome = nome;
+    if (cnpjcpf.left(10) != QString(10, u'0')) {
+        try {
+            cedente.SetCNPJCPF(cnpjcpf);
+        } catch (const uAppCore::EValidationError&) {
+            // A file with a bad number still names its assignor; keep ours.
+        }
+    }
+    cedente.CodigoCedente = codigo;
+    cedente.SetAgencia(agencia);
+    cedente.SetConta(conta);
+    cedente.AgenciaDigito = SomenteNumeros(agenciaDigito);
+    cedente.ContaDigito = contaDigito;
+    cedente.SetTipoInscricao(pJuridica);
+
+    boleto.ListadeBoletos().Clear();
+    sicredi240::rt::TMaximoNossoNumero maximo(*this, 9);
+    const qsizetype ultima = Linhas.size() - 1;
+    for (qsizetype i = 1; i < ultima; ++i) {
+        if (Copy(Linhas.at(i), 14, 1) != u"T")
+            continue;
+        TKitTitulo& titulo = boleto.CriarTituloNaLista();
+        sicredi240::LerSegmentoT(*this, Linhas.at(i), titulo);
+        if (i + 1 < ultima)
+            sicredi240::LerSegmentoU(Linhas.at(++i), titulo);
+        if (i + 1 < ultima && Copy(Linhas.at(i + 1), 14, 1) == u"Y")
+            sicredi240::LerSegmentoY(Linhas.at(++i), titulo);
+    }
+}

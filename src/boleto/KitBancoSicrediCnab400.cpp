@@ -1,0 +1,370 @@
+// Sicredi CNAB 400: the remittance records of a title (detail, message,
+// informative, guarantor, second discount, PIX) and the return reader.
+#include "KitBancoSicredi.h"
+
+#include "KitBanco.h"
+#include "KitBoleto.h"
+#include "KitBoletoUtil.h"
+#include "KitCnabTexto.h"
+
+#include <Math.h>
+#include <SysUtils.h>
+#include <uAppCore.h>
+#include <uAppCoreString.h>
+#include <uAppCoreValidadores.h>
+
+#include <utility>
+
+using namespace KitBoletoUtil;
+
+namespace KitBancoSicrediCnab400_impl {
+
+using T = TKitTipoOcorrencia;
+
+QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
+
+QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
+
+QString SemAcentos(const QString& Texto) { return KitCnabTexto::DobrarAcentos(Texto); }
+
+// Before 2000 the bank reads the field as "no date".
+QString DataOuZeros(TDateTime Data) {
+    return Data < EncodeDate(2000, 1, 1) ? QStringLiteral("000000") : FormatDateTime(QStringLiteral("ddmmyy"), Data);
+}
+
+QString CodigoMovimento(T Tipo) {
+    static constexpr std::pair<T, const char*> movimentos[] = {
+        {T::RemessaBaixar, "02"},
+        {T::RemessaConcederAbatimento, "04"},
+        {T::RemessaCancelarAbatimento, "05"},
+        {T::RemessaAlterarVencimento, "06"},
+        {T::RemessaProtestar, "09"},
+        {T::RemessaCancelarInstrucaoProtestoBaixa, "18"},
+        {T::RemessaCancelarInstrucaoProtesto, "19"},
+        {T::RemessaOutrasOcorrencias, "31"},
+        {T::RemessaNegativacaoSerasa, "45"},
+        {T::RemessaExcluirNegativacaoSerasa, "75"},
+        {T::RemessaExcluirNegativacaoSerasaEBaixar, "76"},
+    };
+    for (const auto& [tipo, codigo] : movimentos)
+        if (tipo == Tipo)
+            return QString::fromLatin1(codigo);
+    return QStringLiteral("01");
+}
+
+QString LetraEspecie(const QString& Especie) {
+    static constexpr std::pair<const char*, char> especies[] = {
+        {"DMI", 'A'}, {"DR", 'B'}, {"NP", 'C'}, {"NR", 'D'}, {"NS", 'E'}, {"RC", 'G'},
+        {"LC", 'H'},  {"ND", 'I'}, {"DSI", 'J'}, {"OS", 'K'},
+    };
+    for (const auto& [sigla, letra] : especies)
+        if (Especie == QLatin1String(sigla))
+            return QString(QChar::fromLatin1(letra));
+    return QStringLiteral("A");
+}
+
+// Instruction "06" and its days once the date is three or more days past due.
+QString InstrucaoEDias(TDateTime Data, TDateTime Vencimento) {
+    if (Data > TDateTime() && Data >= Vencimento + 3)
+        return QStringLiteral("06") + PadLeft(IntToStr(DiasEntre(Vencimento, Data)), 2);
+    return QStringLiteral("0000");
+}
+
+QString DefinirCodigoMora(TKitTitulo& Titulo) {
+    const QString atual = Titulo.CodigoMora();
+    QString candidato = atual;
+    if (!atual.isEmpty() && QStringLiteral("12").contains(atual))
+        candidato = QChar(64 + atual.toInt());
+    QString codigo = candidato;
+    if (candidato.isEmpty() || !QStringLiteral("AB").contains(candidato))
+        codigo = Titulo.CodigoMoraJuros == cjTaxaMensal || Titulo.CodigoMoraJuros == cjTaxaDiaria ? QStringLiteral("B")
+                                                                                                  : QStringLiteral("A");
+    Titulo.SetCodigoMora(codigo);
+    return Trim(Titulo.CodigoMora());
+}
+
+double ValorMoraJurosDia(const TKitTitulo& Titulo) {
+    switch (Titulo.CodigoMoraJuros) {
+    case cjValorDia:
+    case cjTaxaDiaria: return Titulo.ValorMoraJuros;
+    case cjTaxaMensal:
+    case cjValorMensal: return Titulo.ValorMoraJuros / 30;
+    default: return 0;
+    }
+}
+
+double PercentualMultaTitulo(const TKitTitulo& Titulo) {
+    if (!Titulo.MultaValorFixo)
+        return Titulo.PercentualMulta;
+    const double documento = Titulo.ValorDocumento().ToDouble();
+    return documento == 0 ? 0 : Titulo.PercentualMulta / documento * 100;
+}
+
+// Installments are printed only on the bank's own slip.
+QString Parcela(const TKitTitulo& Titulo, int Valor) {
+    return !Titulo.ImpressaoTipoA && Valor >= 1 ? Numero(Valor, 2) : Brancos(2);
+}
+
+// The values every record of one title shares.
+struct TTitulo400 {
+    QString NossoNumero;   // digits
+    QString Controle;      // 10 wide
+    bool TipoA;
+};
+
+// Appends one record with its sequence number.
+void Acrescentar(QStringList& Linhas, const QString& Registro) {
+    Linhas.append(UpperCase(Registro + Numero(Linhas.size() + 1, 6)));
+}
+
+QString Informativo(const TKitTitulo& Titulo, const TKitCedente& Cedente, const TTitulo400& D, int Primeira) {
+    QString registro = QStringLiteral("5E") + PadLeft(Cedente.CodigoCedente, 5)
+                     + (D.TipoA ? D.Controle : PadLeft(D.NossoNumero, 10)) + u' '
+                     + (Primeira == 0 && !D.TipoA ? u'C' : u'A');
+    for (int i = Primeira; i < Primeira + 4; ++i)
+        registro += Numero(i + 1, 2) + PadRight(Titulo.Informativo.value(i), 80);
+    return registro + Brancos(47);
+}
+
+bool AvalistaCompleto(const TKitSacadoAvalista& A) {
+    for (const QString* campo : {&A.NomeAvalista, &A.CNPJCPF, &A.Logradouro, &A.CEP, &A.UF, &A.Cidade})
+        if (Trim(*campo).isEmpty())
+            return false;
+    return true;
+}
+
+// ---- Return reading --------------------------------------------------------------
+
+namespace rt = KitBancoSicrediRetorno;
+
+constexpr int CamposValor[] = {153, 176, 189, 228, 241, 254, 267, 280};
+
+// Everything that could refuse the file, before anything changes.
+void ConferirRetorno(const QStringList& Linhas) {
+    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        const int numero = int(i) + 1;
+        rt::ConferirTamanho(linha, numero, 400);
+        if (i == 0 || i + 1 == Linhas.size() || !linha.startsWith(u'1'))
+            continue;
+        rt::Numero(linha, numero, 109, 2);
+        for (int posicao : CamposValor)
+            rt::Numero(linha, numero, posicao, 13);
+    }
+}
+
+Currency Valor(const QString& Linha, int Posicao) {
+    return Currency::FromUnits(StrToInt64Def(Trim(Copy(Linha, Posicao, 13)), 0) * 100);
+}
+
+// The bank's species letters back to the system's species.
+void LerEspecie(TKitTitulo& Titulo, const QString& Letra) {
+    static constexpr std::pair<const char*, const char*> especies[] = {
+        {"", "OS"},  {"K", "OS"},  {"A", "DMI"}, {"B", "DR"}, {"C", "NP"}, {"D", "NR"},
+        {"E", "NS"}, {"G", "RC"}, {"H", "LC"},  {"I", "ND"}, {"J", "DSI"},
+    };
+    for (const auto& [letra, especie] : especies)
+        if (Letra == QLatin1String(letra)) {
+            Titulo.EspecieDoc = QString::fromLatin1(especie);
+            return;
+        }
+}
+
+void AcrescentarMotivo(TKitTitulo& Titulo, const QString& Codigo, const QString& Descricao) {
+    Titulo.MotivoRejeicaoComando.append(Codigo);
+    Titulo.DescricaoMotivoRejeicaoComando.append(Descricao);
+}
+
+void LerTitulo(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
+    T.SetCarteira(Copy(Linha, 14, 1));
+    const bool carteiraSimples = T.Carteira() == u"1" || T.Carteira() == u"A";
+    T.SetNossoNumero(carteiraSimples ? Banco.ExtrairNossoNumeroRetorno(Linha) : Copy(Linha, 48, 9));
+    const int ocorrencia = StrToIntDef(Trim(Copy(Linha, 109, 2)), 0);
+    T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(ocorrencia);
+    T.DataOcorrencia = rt::Data(Linha, 111, QStringLiteral("DDMMYY"));
+    T.SeuNumero = Copy(Linha, 117, 10);
+    T.NumeroDocumento = T.SeuNumero;
+    if (carteiraSimples) {
+        T.SetVencimento(rt::Data(Linha, 147, QStringLiteral("DDMMYY")));
+        LerEspecie(T, Trim(Copy(Linha, 175, 1)));
+        T.ValorDespesaCobranca = Valor(Linha, 176);
+        T.ValorOutrasDespesas = Valor(Linha, 189);
+    }
+    T.SetValorDocumento(Valor(Linha, 153));
+    T.ValorAbatimento = Valor(Linha, 228);
+    T.ValorDesconto = Valor(Linha, 241);
+    T.ValorRecebido = Valor(Linha, 254);
+    T.ValorMoraJuros = double(StrToInt64Def(Trim(Copy(Linha, 267, 13)), 0)) / 100;
+    T.ValorOutrosCreditos = Valor(Linha, 280);
+
+    if (ocorrencia == 19) {
+        const QString aceite = Copy(Linha, 295, 1);
+        AcrescentarMotivo(T, aceite, aceite == u"A" ? QStringLiteral("A - Aceito") : QStringLiteral("D - Desprezado"));
+    } else {
+        const int motivos = carteiraSimples ? 5 : 1;
+        for (int i = 0; i < motivos; ++i) {
+            const QString motivo = Copy(Linha, 319 + 2 * i, 2);
+            if (i > 0 && (motivo == u"00" || Trim(motivo).isEmpty()))
+                continue;
+            AcrescentarMotivo(T, motivo, Banco.CodigoMotivoToDescricao(T.OcorrenciaOriginal.Tipo, motivo));
+        }
+    }
+    if (StrToInt64Def(Copy(Linha, 329, 8), 0) > 0)
+        T.DataCredito = rt::Data(Linha, 329, QStringLiteral("YYYYMMDD"));
+}
+
+} // namespace KitBancoSicrediCnab400_impl
+
+namespace sicredi400 = KitBancoSicrediCnab400_impl;
+
+void TKitBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
+    const TKitCedente& cedente = Cedente();
+    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
+                           + PadLeft(cedente.CodigoCedente, 5) + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14)
+                           + sicredi400::Brancos(31) + QStringLiteral("748") + PadRight(QStringLiteral("SICREDI"), 15)
+                           + FormatDateTime(QStringLiteral("yyyymmdd"), Now()) + sicredi400::Brancos(8)
+                           + sicredi400::Numero(NumeroRemessa, 7) + sicredi400::Brancos(273) + QStringLiteral("2.00");
+    Linhas.append(UpperCase(registro + QStringLiteral("000001")));
+}
+
+void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
+    using T = TKitTipoOcorrencia;
+    const TKitCedente& cedente = Cedente();
+    const T tipo = Titulo.OcorrenciaOriginal.Tipo;
+    const QString movimento = sicredi400::CodigoMovimento(tipo);
+    // Nothing on the title carries an alteration kind yet: the first kind,
+    // the one a new occurrence starts with.
+    const TKitTipoAlteracao alteracaoPadrao = 0;
+    const QString alteracao = tipo == T::RemessaOutrasOcorrencias ? TipoAlteracaoToCodigo(alteracaoPadrao)
+                                                                  : QStringLiteral(" ");
+    const QString emissao =
+        cedente.ResponEmissao != tbCliEmite || Titulo.EmitidoPeloBanco ? QStringLiteral("A") : QStringLiteral("B");
+    const QString protesto = sicredi400::InstrucaoEDias(Titulo.DataProtesto(), Titulo.Vencimento());
+    const QString negativacao = sicredi400::InstrucaoEDias(Titulo.DataNegativacao(), Titulo.Vencimento());
+    const QString cnpjSacado = SomenteNumeros(Titulo.Sacado.CNPJCPF);
+    const QString tipoSacado = cnpjSacado.size() > 11 ? QStringLiteral("2") : QStringLiteral("1");
+    Titulo.EspecieDoc = sicredi400::LetraEspecie(Titulo.EspecieDoc);
+    const QString aceite = Titulo.Aceite == acSim ? QStringLiteral("S") : QStringLiteral("N");
+    const QString codigoMora = sicredi400::DefinirCodigoMora(Titulo);
+    const QString codigoDesconto = TipoDescontoToCodigo(Titulo.TipoDesconto);
+    const QString emitido = Titulo.EmitidoPeloBanco ? QStringLiteral("S") : QStringLiteral("N");
+
+    const QString controle = Titulo.SeuNumero.isEmpty() ? Titulo.NumeroDocumento : Titulo.SeuNumero;
+    const sicredi400::TTitulo400 d{DigitosNossoNumero(Titulo), PadRight(controle, 10),
+                                   StrToIntDef(cedente.Modalidade, 1) == 1};
+    const bool tipoA = d.TipoA;
+    const QString parcelas = sicredi400::Parcela(Titulo, Titulo.Parcela()) + sicredi400::Parcela(Titulo, Titulo.TotalParcelas);
+    const TKitSacado& sacado = Titulo.Sacado;
+    const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const QString cnpjAvalista = SomenteNumeros(avalista.CNPJCPF);
+    const bool comPix = !cedente.PIX.Chave.isEmpty();
+
+    const QString endereco = tipoA ? QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}
+                                         .join(u',')
+                                   : QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro}.join(u',');
+    const QString final335 =
+        tipoA ? QStringLiteral("00000") + (cnpjAvalista.isEmpty() ? sicredi400::Brancos(14) : PadLeft(cnpjAvalista, 14))
+                    + PadRight(sicredi400::SemAcentos(avalista.NomeAvalista), 41)
+              : PadRight(sicredi400::SemAcentos(sacado.Cidade), 25) + PadRight(sacado.UF, 2) + QStringLiteral("00000")
+                    + sicredi400::Brancos(28);
+    const QString registro =
+        u'1' + QString(tipoA ? u'A' : u'C') + (tipoA ? u'A' : u' ') + (Titulo.ImpressaoTipoA ? u'A' : u'B') + u' '
+        + (comPix ? u'H' : u' ') + sicredi400::Brancos(10) + u'A' + PadRight(codigoDesconto, 1) + PadRight(codigoMora, 1)
+        + sicredi400::Brancos(28) + PadLeft(d.NossoNumero, 9)
+        + (tipoA ? sicredi400::Brancos(6) + FormatDateTime(QStringLiteral("yyyymmdd"), Now()) + alteracao + emitido + u' '
+                       + emissao + parcelas
+                 : QStringLiteral(" B") + sicredi400::Brancos(13) + emitido + sicredi400::Brancos(2) + parcelas)
+        + sicredi400::Brancos(4) + QStringLiteral("0000000000")
+        + sicredi400::Numero(Round(sicredi400::PercentualMultaTitulo(Titulo) * 100), 4) + sicredi400::Brancos(12) + movimento
+        + d.Controle + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())
+        + sicredi400::Numero(Centavos(Titulo.ValorDocumento()), 13) + sicredi400::Brancos(9) + PadRight(Titulo.EspecieDoc, 1)
+        + (tipoA ? aceite : QStringLiteral(" ")) + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDocumento)
+        + (tipoA ? protesto : sicredi400::Brancos(4)) + sicredi400::Numero(Round(sicredi400::ValorMoraJurosDia(Titulo) * 100), 13)
+        + sicredi400::DataOuZeros(Titulo.DataDesconto) + sicredi400::Numero(Centavos(Titulo.ValorDesconto), 13)
+        + (tipoA ? negativacao : sicredi400::Brancos(4))
+        + (tipoA ? QString(9, u'0') + sicredi400::Numero(Centavos(Titulo.ValorAbatimento), 13) : QString(22, u'0'))
+        + tipoSacado + (tipoA ? u'0' : u' ') + PadLeft(cnpjSacado, 14)
+        + PadRight(sicredi400::SemAcentos(sacado.NomeSacado), 40) + PadRight(sicredi400::SemAcentos(endereco), 40)
+        + QStringLiteral("00000") + QStringLiteral("000000") + u' ' + PadRight(SomenteNumeros(sacado.CEP), 8)
+        + final335;
+    sicredi400::Acrescentar(Linhas, registro);
+
+    if (!Titulo.Mensagem.isEmpty() && tipo != T::RemessaBaixar) {
+        QString mensagem = u'2' + sicredi400::Brancos(11) + PadLeft(d.NossoNumero, 9);
+        for (int i = 0; i < 4; ++i)
+            mensagem += PadRight(Titulo.Mensagem.value(i), 80);
+        sicredi400::Acrescentar(Linhas, mensagem + d.Controle + sicredi400::Brancos(43));
+    }
+    if (!Titulo.Informativo.isEmpty())
+        sicredi400::Acrescentar(Linhas, sicredi400::Informativo(Titulo, cedente, d, 0));
+    if (Titulo.Informativo.size() > 4)
+        sicredi400::Acrescentar(Linhas, sicredi400::Informativo(Titulo, cedente, d, 4));
+    if (sicredi400::AvalistaCompleto(avalista)) {
+        const QString enderecoAvalista =
+            QStringList{avalista.Logradouro, avalista.Numero, avalista.Bairro, avalista.Complemento}.join(u',');
+        sicredi400::Acrescentar(Linhas, u'6' + PadLeft(d.NossoNumero, 15, u' ') + d.Controle + QStringLiteral("00000")
+                                      + PadLeft(cnpjAvalista, 14) + PadRight(sicredi400::SemAcentos(avalista.NomeAvalista), 41)
+                                      + PadRight(sicredi400::SemAcentos(enderecoAvalista), 45)
+                                      + PadRight(sicredi400::SemAcentos(avalista.Cidade), 20) + PadRight(avalista.CEP, 8)
+                                      + PadRight(avalista.UF, 2) + sicredi400::Brancos(233));
+    }
+    if (Titulo.ValorDesconto2 > Currency() && Titulo.DataDesconto2 > TDateTime())
+        sicredi400::Acrescentar(Linhas, u'7' + PadLeft(d.NossoNumero, 15, u' ') + d.Controle + PadLeft(cnpjSacado, 14)
+                                      + PadLeft(cnpjAvalista, 14) + sicredi400::DataOuZeros(Titulo.DataDesconto2)
+                                      + sicredi400::Numero(Centavos(Titulo.ValorDesconto2), 13) + QStringLiteral("000000")
+                                      + QString(13, u'0') + sicredi400::Brancos(302));
+    if (comPix)
+        sicredi400::Acrescentar(Linhas, u'8' + PadRight(d.NossoNumero, 15) + QStringLiteral(" H") + sicredi400::Brancos(12)
+                                      + d.Controle + PadLeft(Titulo.QrCode().TxId, 35, u' ') + sicredi400::Brancos(319));
+}
+
+void TKitBancoSicredi::GerarRegistroTrailler400(QStringList& Linhas) {
+    sicredi400::Acrescentar(Linhas, QStringLiteral("91748") + PadLeft(Cedente().CodigoCedente, 5) + sicredi400::Brancos(384));
+}
+
+void TKitBancoSicredi::LerRetorno400(const QStringList& Linhas) {
+    TKitBoleto& boleto = *KitBanco()->KitBoleto();
+    const QString header = Linhas.value(0);
+    if (StrToIntDef(Copy(header, 77, 3), -1) != 748)
+        throw Exception(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    const QString cnpjcpf = Trim(Copy(header, 32, 14));
+    const QString codigo = Trim(Copy(header, 27, 5));
+    TKitCedente& cedente = Cedente();
+    if (!boleto.LeCedenteRetorno && codigo != SomenteNumeros(cedente.CodigoCedente))
+        throw Exception(QStringLiteral("Agencia\\Conta do arquivo inválido"));
+    sicredi400::ConferirRetorno(Linhas);
+
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 111, 7), 0);
+    boleto.DataArquivo = sicredi400::rt::Data(header, 95, QStringLiteral("YYYYMMDD"));
+    cedente.SetTipoInscricao(pJuridica);
+    if (cnpjcpf.left(10) != QString(10, u'0')) {
+        QString numero = cnpjcpf;
+        // A CPF comes zero-filled in the CNPJ's place.
+        if (!TCNPJ::EhValido(cnpjcpf, true)) {
+            numero = Copy(cnpjcpf, 4, 11);
+            cedente.SetTipoInscricao(pFisica);
+        }
+        try {
+            cedente.SetCNPJCPF(numero);
+        } catch (const uAppCore::EValidationError&) {
+            // A file with a bad number still names its assignor; keep ours.
+        }
+    }
+    cedente.CodigoCedente = codigo;
+
+    boleto.ListadeBoletos().Clear();
+    sicredi400::rt::TMaximoNossoNumero maximo(*this, 9);
+    TKitTitulo* titulo = nullptr;
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
+        const QString& linha = Linhas.at(i);
+        if (linha.startsWith(u'1')) {
+            titulo = &boleto.CriarTituloNaLista();
+            sicredi400::LerTitulo(*this, linha, *titulo);
+        } else if (linha.startsWith(u'8') && titulo) {
+            TKitBoletoPIXQRCode& pix = titulo->QrCode();
+            pix.EMV = Copy(linha, 135, 256);
+            pix.TxId = Copy(linha, 21, 35);
+            pix.Url = Copy(linha, 57, 77);
+        }
+    }
+}

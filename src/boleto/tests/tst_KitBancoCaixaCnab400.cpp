@@ -1,0 +1,455 @@
+// Caixa CNAB 400. The expected lines were written from the bank's layout
+// tables, field by field.
+#include "CnabLinhaTeste.h"
+
+#include <KitBancoCaixa.h>
+#include <KitBoleto.h>
+#include <KitBoletoException.h>
+#include <KitBoletoUtil.h>
+
+#include <Classes.h>
+#include <Cp1252.h>
+#include <QdTesting.h>
+#include <SysUtils.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+void EscreverCaixa400(QString& Linha, int Posicao, const QString& Texto) {
+    Linha.replace(Posicao - 1, Texto.size(), Texto);
+}
+
+// The return the bank would send for a remittance: identity echoed, each
+// title settled ("21") on 15/03/26 with credit on 16/03/26, the own number,
+// document, due date and value where the return layout keeps them.
+QStringList RetornoCaixa400(const QStringList& Remessa) {
+    QString header(400, u' ');
+    EscreverCaixa400(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
+    EscreverCaixa400(header, 27, Copy(Remessa[0], 27, 50));
+    EscreverCaixa400(header, 77, QStringLiteral("104C ECON FEDERAL"));
+    EscreverCaixa400(header, 95, QStringLiteral("150326"));
+    EscreverCaixa400(header, 390, QStringLiteral("00007000001"));
+    QStringList linhas{header};
+    for (const QString& r : Remessa) {
+        if (!r.startsWith(u'1')) continue;
+        QString d(400, u'0');
+        EscreverCaixa400(d, 1, QStringLiteral("1"));
+        EscreverCaixa400(d, 32, Copy(r, 32, 42));  // SeuNumero, modality and own number
+        EscreverCaixa400(d, 109, QStringLiteral("21150326"));
+        EscreverCaixa400(d, 117, Copy(r, 111, 10));
+        EscreverCaixa400(d, 147, Copy(r, 121, 19));
+        EscreverCaixa400(d, 254, Copy(r, 127, 13));
+        EscreverCaixa400(d, 294, QStringLiteral("160326"));
+        EscreverCaixa400(d, 395, KitBoletoUtil::PadLeft(IntToStr(linhas.size() + 1), 6));
+        linhas.append(d);
+    }
+    linhas.append(u'9' + QString(393, u' ') + KitBoletoUtil::PadLeft(IntToStr(linhas.size() + 1), 6));
+    return linhas;
+}
+
+QByteArray JuntarCaixa400(const QStringList& Linhas) {
+    return Cp1252::Encode(Linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+class TKitBancoCaixaCnab400Test : public testing::Test {
+protected:
+    TKitBancoCaixaCnab400Test() {
+        Boleto.Banco().SetTipoCobranca(cobCaixaEconomica);
+        TKitCedente& c = Boleto.Cedente();
+        c.Nome = QStringLiteral("Loja Exemplo");
+        c.SetTipoInscricao(pJuridica);
+        c.SetCNPJCPF(QStringLiteral("11222333000181"));
+        c.SetAgencia(QStringLiteral("1234"));
+        c.CodigoCedente = QStringLiteral("123456");
+        c.SetConta(QStringLiteral("12345"));  // the component asks for an account
+        c.ContaDigito = QStringLiteral("6");
+        Boleto.NomeArqRetorno = QStringLiteral("retorno.ret");
+    }
+
+    TKitCaixaEconomica& Caixa() { return dynamic_cast<TKitCaixaEconomica&>(Boleto.Banco().BancoClass()); }
+
+    // Due 02/03/2026, 150.75, issued by the assignor, a natural person as payer.
+    TKitTitulo& Titulo(const char* Carteira = "SR", const char* NossoNumero = "123") {
+        TKitTitulo& t = Boleto.CriarTituloNaLista();
+        t.SetCarteira(QString::fromLatin1(Carteira));
+        t.SetNossoNumero(QString::fromLatin1(NossoNumero));
+        t.SeuNumero = QStringLiteral("SEU1");
+        t.NumeroDocumento = QStringLiteral("DOC1");
+        t.SetVencimento(EncodeDate(2026, 3, 2));
+        t.DataDocumento = EncodeDate(2026, 2, 10);
+        t.SetValorDocumento(Currency(150.75));
+        t.Sacado.Pessoa = pFisica;
+        t.Sacado.CNPJCPF = QStringLiteral("123.456.789-09");
+        t.Sacado.NomeSacado = QStringLiteral("Maria Silva");
+        t.Sacado.Logradouro = QStringLiteral("Rua A");
+        t.Sacado.Numero = QStringLiteral("10");
+        t.Sacado.Complemento = QStringLiteral("Ap 2");
+        t.Sacado.Bairro = QStringLiteral("Centro");
+        t.Sacado.CEP = QStringLiteral("01310-100");
+        t.Sacado.Cidade = QStringLiteral("Sao Paulo");
+        t.Sacado.UF = QStringLiteral("SP");
+        return t;
+    }
+
+    // The records of one title, behind a header line.
+    QStringList Detalhe(TKitTitulo& T) {
+        QStringList linhas{QStringLiteral("HEADER")};
+        Caixa().GerarRegistroTransacao400(T, linhas);
+        linhas.removeFirst();
+        return linhas;
+    }
+
+    QStringList Remessa() {
+        TMemoryStream s;
+        Boleto.GerarRemessaStream(7, s);
+        QStringList linhas = Cp1252::Decode(s.Bytes()).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(linhas.takeLast(), QString());
+        return linhas;
+    }
+
+    void LerRetorno(const QStringList& Linhas) {
+        TMemoryStream arquivo(JuntarCaixa400(Linhas));
+        Boleto.LerRetorno(&arquivo);
+    }
+
+    struct TRegistro {
+        TRegistro() { RegistrarKitBancoCaixa(); }
+    } Registro;
+    TKitBoleto Boleto;
+};
+
+TEST_F(TKitBancoCaixaCnab400Test, HeaderByAssignorCodeLength) {
+    const struct {
+        int Versao;
+        QString Esperado;
+    } casos[] = {
+        {50, CnabLinhaTeste(400, {{1, "01REMESSA01COBRANCA"},
+                                  {27, "1234123456"},
+                                  {47, "LOJA EXEMPLO"},
+                                  {77, "104C ECON FEDERAL"},
+                                  {95, "131226"},
+                                  {390, "00007000001"}})},
+        {7, CnabLinhaTeste(400, {{1, "01REMESSA01COBRANCA"},
+                                 {27, "12340123456"},
+                                 {47, "LOJA EXEMPLO"},
+                                 {77, "104C ECON FEDERAL"},
+                                 {95, "131226007"},
+                                 {390, "00007000001"}})},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Versao);
+        Boleto.Banco().SetLayoutVersaoArquivo(c.Versao);
+        QStringList linhas;
+        Caixa().GerarRegistroHeader400(7, linhas);
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_EQ(linhas[0], c.Esperado);
+    }
+}
+
+TEST_F(TKitBancoCaixaCnab400Test, DetailOfAnAssignorIssuedUnregisteredTitle) {
+    const QStringList linhas = Detalhe(Titulo());
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0], CnabLinhaTeste(400, {{1,
+                                               "10211222333000181123412345620"
+                                               "00SEU1"},
+                                              {57, "24000000000000123"},
+                                              {77, "50000000"},
+                                              {107, "0101DOC1"},
+                                              {121,
+                                               "0203260000000015075104000000"
+                                               "1N1002260200"},
+                                              {161, "0000000000000000000"},
+                                              {180, "000000000000000000000000000000000000000"},
+                                              {219, "0100012345678909MARIA SILVA"},
+                                              {275, "RUA A, 10 AP 2"},
+                                              {315, "CENTRO"},
+                                              {327, "01310100SAO PAULO"},
+                                              {350, "SP0000000000000000"},
+                                              {390, "00991000002"}}));
+}
+
+TEST_F(TKitBancoCaixaCnab400Test, DetailFieldRules) {
+    const struct {
+        const char* Caso;
+        std::function<void(TKitTitulo&)> Preparar;
+        std::vector<std::pair<int, const char*>> Campos;
+    } casos[] = {
+        {"registered, bank issues", [&](TKitTitulo&) {}, {{28, "11"}, {57, "11000000000000000"}}},
+        {"interest without code",
+         [](TKitTitulo& t) { t.ValorMoraJuros = 0.5; },
+         {{77, " 000000"}, {161, "0000000000050"}}},
+        {"monthly interest rate",
+         [](TKitTitulo& t) {
+             t.ValorMoraJuros = 1.25;
+             t.SetCodigoMora(QStringLiteral("1"));
+             t.CodigoMoraJuros = cjTaxaMensal;
+             t.DataMoraJuros = EncodeDate(2026, 3, 3);
+         },
+         {{77, "3030326"}, {161, "0000000000125"}}},
+        {"daily interest value",
+         [](TKitTitulo& t) {
+             t.ValorMoraJuros = 0.1;
+             t.SetCodigoMora(QStringLiteral("2"));
+         },
+         {{77, "1000000"}}},
+        {"discount without date",
+         [](TKitTitulo& t) { t.ValorDesconto = Currency(5); },
+         {{84, "1"}, {174, "7777770000000000500"}}},
+        {"discount kind 3 with date",
+         [](TKitTitulo& t) {
+             t.ValorDesconto = Currency(5);
+             t.TipoDesconto = 3;
+             t.DataDesconto = EncodeDate(2026, 3, 1);
+         },
+         {{84, "3"}, {174, "010326"}}},
+        {"discount kind 7",
+         [](TKitTitulo& t) {
+             t.ValorDesconto = Currency(5);
+             t.TipoDesconto = 7;
+         },
+         {{84, "1"}}},
+        {"protest after 45 days",
+         [](TKitTitulo& t) { t.SetDataProtesto(EncodeDate(2026, 4, 16)); },
+         {{157, "0100"}, {392, "45"}}},
+        {"write-off after 120 days",
+         [](TKitTitulo& t) { t.DataBaixa = EncodeDate(2026, 6, 30); },
+         {{157, "0200"}, {392, "12"}}},
+        {"fine from the interest date",
+         [](TKitTitulo& t) {
+             t.PercentualMulta = 2;
+             t.ValorMoraJuros = 0.5;
+             t.DataMoraJuros = EncodeDate(2026, 3, 3);
+         },
+         {{352, "0303260000000302"}}},
+        {"fine of a fixed value uses the same rule",
+         [](TKitTitulo& t) {
+             t.PercentualMulta = 2;
+             t.MultaValorFixo = true;
+             t.DataMulta = EncodeDate(2026, 3, 5);
+         },
+         {{352, "0503260000000302"}}},
+        {"promissory note", [](TKitTitulo& t) { t.EspecieDoc = QStringLiteral("NP"); }, {{148, "02"}}},
+        {"species is case-sensitive", [](TKitTitulo& t) { t.EspecieDoc = QStringLiteral("dm"); }, {{148, "00"}}},
+        {"unknown species", [](TKitTitulo& t) { t.EspecieDoc = QStringLiteral("XX"); }, {{148, "00"}}},
+        {"accepted", [](TKitTitulo& t) { t.Aceite = acSim; }, {{150, "A"}}},
+        {"write-off",
+         [](TKitTitulo& t) { t.OcorrenciaOriginal.Tipo = TKitTipoOcorrencia::RemessaBaixar; },
+         {{109, "02"}}},
+        {"value change",
+         [](TKitTitulo& t) { t.OcorrenciaOriginal.Tipo = TKitTipoOcorrencia::RemessaAlterarValorTitulo; },
+         {{109, "13"}}},
+        {"protest is no movement here",
+         [](TKitTitulo& t) { t.OcorrenciaOriginal.Tipo = TKitTipoOcorrencia::RemessaProtestar; },
+         {{109, "01"}}},
+        {"company payer and guarantor",
+         [](TKitTitulo& t) {
+             t.Sacado.Pessoa = pJuridica;
+             t.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Avalista de Nome Comprido Ltda");
+             t.Instrucao3 = QStringLiteral("5");
+         },
+         {{219, "02"}, {368, "AVALISTA DE NOME COMPR05"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const bool bancoEmite = std::string_view(c.Caso) == "registered, bank issues";
+        Boleto.Cedente().ResponEmissao = bancoEmite ? tbBancoEmite : tbCliEmite;
+        TKitTitulo& t = Titulo(bancoEmite ? "RG" : "SR");
+        c.Preparar(t);
+        const QStringList linhas = Detalhe(t);
+        ASSERT_EQ(linhas.size(), 1);
+        ASSERT_EQ(linhas[0].size(), 400);
+        for (const auto& [posicao, esperado] : c.Campos)
+            EXPECT_EQ(Copy(linhas[0], posicao, int(strlen(esperado))), QString::fromLatin1(esperado))
+                << "at " << posicao;
+    }
+}
+
+TEST_F(TKitBancoCaixaCnab400Test, InstructionsStayInTheTitle) {
+    TKitTitulo& t = Titulo();
+    t.Instrucao1 = QStringLiteral("09");
+    t.Instrucao2 = QStringLiteral("07");
+    Detalhe(t);
+    EXPECT_EQ(t.Instrucao1, u"02");
+    EXPECT_EQ(t.Instrucao2, u"00");
+}
+
+TEST_F(TKitBancoCaixaCnab400Test, SevenDigitCodeBlock) {
+    Boleto.Banco().SetLayoutVersaoArquivo(7);
+    const QStringList linhas = Detalhe(Titulo());
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(Copy(linhas[0], 18, 10), u"0000123456");
+}
+
+TEST_F(TKitBancoCaixaCnab400Test, MessageRecordFollowsTheDetail) {
+    TKitTitulo& t = Titulo();
+    t.Mensagem = QStringList{QStringLiteral("Não receber após 30 dias"), QStringLiteral("Obrigado")};
+    QStringList linhas{QStringLiteral("HEADER")};
+    Caixa().GerarRegistroTransacao400(t, linhas);
+    Caixa().GerarRegistroTrailler400(linhas);
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_EQ(Copy(linhas[1], 395, 6), u"000002");
+    EXPECT_EQ(linhas[2], CnabLinhaTeste(400, {{1, "202112223330001811234123456"},
+                                              {57, "24000000000000123"},
+                                              {107, "0101"},
+                                              {140, "104NãO RECEBER APóS 30 DIAS"},
+                                              {183, "OBRIGADO"},
+                                              {395, "000003"}}));
+    EXPECT_EQ(linhas[3], CnabLinhaTeste(400, {{1, "9"}, {395, "000004"}}));
+}
+
+TEST_F(TKitBancoCaixaCnab400Test, WalletErrorAppendsNothing) {
+    TKitTitulo& t = Titulo("rg");
+    QStringList linhas{QStringLiteral("HEADER")};
+    EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { Caixa().GerarRegistroTransacao400(t, linhas); },
+                                          QStringLiteral("Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"")));
+    EXPECT_EQ(linhas, QStringList{QStringLiteral("HEADER")});
+    EXPECT_TRUE(t.Instrucao1.isEmpty());
+}
+
+// Three titles: registered by the assignor, unregistered by the assignor and
+// by the bank, one with a message.
+class TKitBancoCaixaCnab400ArquivoTest : public TKitBancoCaixaCnab400Test {
+protected:
+    TKitBancoCaixaCnab400ArquivoTest() {
+        Titulo("RG", "4567");
+        TKitTitulo& segundo = Titulo("SR", "89");
+        segundo.NumeroDocumento = QStringLiteral("DOC2");
+        segundo.SeuNumero = QStringLiteral("SEU2");
+        segundo.SetVencimento(EncodeDate(2026, 12, 31));
+        segundo.SetValorDocumento(Currency(1234.56));
+        segundo.Mensagem = QStringList{QStringLiteral("Pagável em qualquer lotérica")};
+        Boleto.Cedente().ResponEmissao = tbBancoEmite;
+        TKitTitulo& terceiro = Titulo("SR", "123456789012345");
+        terceiro.NumeroDocumento = QStringLiteral("DOC3");
+        terceiro.SetVencimento(EncodeDate(2027, 1, 15));
+        terceiro.SetValorDocumento(Currency(0.01));
+    }
+};
+
+TEST_F(TKitBancoCaixaCnab400ArquivoTest, RemittanceMatchesGolden) {
+    TMemoryStream s;
+    Boleto.GerarRemessaStream(7, s);
+    const QByteArray remessa = s.Bytes();
+    const QList<QByteArray> linhas = remessa.split('\n');
+    ASSERT_EQ(linhas.size(), 7);  // header, three details, a message, trailer and the empty end
+    for (qsizetype i = 0; i + 1 < linhas.size(); ++i) EXPECT_EQ(linhas[i].size(), 401) << i;  // 400 and the CR
+    EXPECT_TRUE(remessa.endsWith("\r\n"));
+    EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("caixa_remessa_400.rem"), remessa));
+}
+
+TEST_F(TKitBancoCaixaCnab400ArquivoTest, ReturnOfTheRemittanceKeepsTheTitles) {
+    LerRetorno(RetornoCaixa400(Remessa()));
+    const struct {
+        const char* Carteira;
+        const char* NossoNumero;
+        const char* Documento;
+        TDateTime Vencimento;
+        Currency Valor;
+    } esperados[] = {
+        {"RG", "000000000004567", "DOC1      ", EncodeDate(2026, 3, 2), Currency(150.75)},
+        {"SR", "000000000000089", "DOC2      ", EncodeDate(2026, 12, 31), Currency(1234.56)},
+        {"SR", "123456789012345", "DOC3      ", EncodeDate(2027, 1, 15), Currency(0.01)},
+    };
+    TListadeBoletos& lidos = Boleto.ListadeBoletos();
+    ASSERT_EQ(lidos.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TKitTitulo& t = lidos[i];
+        EXPECT_EQ(t.Carteira(), QString::fromLatin1(esperados[i].Carteira));
+        EXPECT_EQ(t.NossoNumero(), QString::fromLatin1(esperados[i].NossoNumero));
+        EXPECT_EQ(t.NumeroDocumento, QString::fromLatin1(esperados[i].Documento));
+        EXPECT_EQ(t.Vencimento(), esperados[i].Vencimento);
+        EXPECT_EQ(t.ValorDocumento(), esperados[i].Valor);
+        EXPECT_EQ(t.ValorRecebido, esperados[i].Valor);
+        EXPECT_EQ(t.OcorrenciaOriginal.Tipo, TKitTipoOcorrencia::RetornoLiquidado);
+        EXPECT_EQ(t.DataOcorrencia, EncodeDate(2026, 3, 15));
+        EXPECT_EQ(t.DataCredito, EncodeDate(2026, 3, 16));
+    }
+    EXPECT_EQ(Boleto.NumeroArquivo, 7);
+    EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2026, 3, 15));
+}
+
+TEST_F(TKitBancoCaixaCnab400ArquivoTest, RefusedReturnLeavesTheTitles) {
+    const QStringList bom = RetornoCaixa400(Remessa());
+    const auto alterado = [&](int Linha, int Posicao, const char* Texto) {
+        QStringList l = bom;
+        EscreverCaixa400(l[Linha], Posicao, QString::fromLatin1(Texto));
+        return l;
+    };
+    QStringList curta = bom;
+    curta[2].chop(1);
+    const struct {
+        const char* Caso;
+        QStringList Linhas;
+        QString Mensagem;
+    } casos[] = {
+        {"short line", curta,
+         QStringLiteral("A linha 3 do arquivo de retorno tem 399 caracteres; o retorno CNAB 400 da Caixa exige 400."
+                        "\r\nVerifique se o arquivo é esse retorno e se não foi alterado.")},
+        {"value with a letter", alterado(1, 160, "X"),
+         QStringLiteral(
+             "A linha 2 do arquivo de retorno traz \"0000000X15075\" no campo Valor do Título (posições 153 "
+             "a 165), que deveria ser numérico.\r\nVerifique se o arquivo é um retorno da Caixa e se não foi "
+             "alterado.")},
+        {"impossible due date", alterado(3, 147, "310226"),
+         QStringLiteral(
+             "A linha 4 do arquivo de retorno traz \"310226\" no campo Vencimento (posições 147 a 152), que "
+             "não é uma data válida.\r\nVerifique se o arquivo é um retorno da Caixa e se não foi alterado.")},
+        {"unknown modality", alterado(2, 57, "15"),
+         QStringLiteral("Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { LerRetorno(c.Linhas); }, c.Mensagem));
+        ASSERT_EQ(Boleto.ListadeBoletos().Count(), 3);
+        EXPECT_EQ(Boleto.ListadeBoletos()[0].SeuNumero, u"SEU1");
+        EXPECT_EQ(Boleto.NumeroArquivo, 0);
+    }
+}
+
+TEST_F(TKitBancoCaixaCnab400ArquivoTest, ReturnOfAnotherBankIsRefusedFirst) {
+    QStringList linhas = RetornoCaixa400(Remessa());
+    EscreverCaixa400(linhas[0], 77, QStringLiteral("237"));
+    linhas[1].chop(1);
+    EXPECT_TRUE(
+        QdTeste::Lanca<Exception>([&] { Caixa().LerRetorno400(linhas); },
+                                  QStringLiteral("retorno.retnão é um arquivo de retorno do Caixa Economica Federal")));
+    EXPECT_EQ(Boleto.ListadeBoletos().Count(), 3);
+}
+
+TEST_F(TKitBancoCaixaCnab400Test, ReturnReadsOnlyTitleLinesAndRejectionReasons) {
+    QString header(400, u' ');
+    EscreverCaixa400(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
+    EscreverCaixa400(header, 27, QStringLiteral("1234123456"));
+    EscreverCaixa400(header, 77, QStringLiteral("104"));
+    QString recusado(400, u'0');
+    EscreverCaixa400(recusado, 1, QStringLiteral("7"));
+    EscreverCaixa400(recusado, 57, QStringLiteral("14000000000000077"));
+    EscreverCaixa400(recusado, 80, QStringLiteral("03"));
+    EscreverCaixa400(recusado, 109, QStringLiteral("99"));
+    QString semCarteira = recusado;
+    EscreverCaixa400(semCarteira, 1, QStringLiteral("1"));
+    EscreverCaixa400(semCarteira, 57, QStringLiteral("00"));
+    EscreverCaixa400(semCarteira, 80, QStringLiteral("XY"));  // no number: no reason
+    QString outro(400, u'0');                                 // a "0" line is no title
+    const QString trailer = u'9' + QString(399, u' ');
+    Caixa().LerRetorno400({header, recusado, outro, semCarteira, trailer});
+
+    TListadeBoletos& lidos = Boleto.ListadeBoletos();
+    ASSERT_EQ(lidos.Count(), 2);
+    EXPECT_EQ(lidos[0].Carteira(), u"RG");
+    EXPECT_EQ(lidos[0].NossoNumero(), u"000000000000077");
+    EXPECT_EQ(lidos[0].OcorrenciaOriginal.Tipo, TKitTipoOcorrencia::RetornoRegistroRecusado);
+    EXPECT_EQ(lidos[0].MotivoRejeicaoComando, QStringList{QStringLiteral("3")});
+    EXPECT_EQ(lidos[0].DescricaoMotivoRejeicaoComando, QStringList{QStringLiteral("Número Inválido da Remessa")});
+    EXPECT_EQ(lidos[1].Carteira(), QString());
+    EXPECT_TRUE(lidos[1].MotivoRejeicaoComando.isEmpty());
+    EXPECT_EQ(lidos[1].Vencimento(), TDateTime());
+    EXPECT_EQ(Caixa().TamanhoMaximoNossoNum, 15);
+}
