@@ -12,7 +12,9 @@
 
 class TKitBoleto;
 
-enum TKitTipoCobranca {
+// Stored as a number in settings: every int is a value of the type, and the
+// selector refuses the ones past its table.
+enum TKitTipoCobranca : int {
     cobNenhum, cobBancoDoBrasil, cobSantander, cobCaixaEconomica, cobBradesco, cobItau, cobBancoMercantil,
     cobSicred, cobBancoob, cobBanrisul, cobBanestes, cobHSBC, cobBancoDoNordeste, cobBRB, cobBicBanco,
     cobBancoSafra, cobBancoCECRED
@@ -24,6 +26,11 @@ public:
     // The bank layouts live in libraries above this one, so each registers its
     // constructor by an explicit call at start-up; cobNenhum needs none.
     static void RegistrarLayout(TKitTipoCobranca Tipo, TCriarLayout Criar);
+    // The constructor most layouts register: TLayout made for AOwner.
+    template <class TLayout>
+    static std::unique_ptr<TKitBancoClass> CriarLayout(TKitBanco* AOwner) {
+        return std::make_unique<TLayout>(AOwner);
+    }
 
     explicit TKitBanco(TKitBoleto* AOwner);   // EKitBoleto without an owner
     ~TKitBanco();

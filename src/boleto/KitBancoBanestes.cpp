@@ -4,6 +4,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <SysUtils.h>
 
@@ -107,34 +108,23 @@ QString TKitBancoBanestes::DataRemessa(TDateTime Data, const QString& Formato) {
 }
 
 qint64 TKitBancoBanestes::NumeroRetorno(const QString& Linha, int NumeroLinha, int Posicao, int Tamanho, int Layout) {
-    const QString texto = Copy(Linha, Posicao, Tamanho);
-    const QString aparado = Trim(texto);
-    qint64 valor = 0;
-    if (aparado.isEmpty()) return 0;
-    if (SomenteNumeros(aparado) != aparado || !TryStrToInt64(aparado, valor))
-        throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno: as posições %2 a %3 deveriam conter um número "
-                                        "e contêm \"%4\".\r\nVerifique se o arquivo é um retorno CNAB %5 do Banestes "
-                                        "e se não foi alterado.")
-                             .arg(NumeroLinha)
-                             .arg(Posicao)
-                             .arg(Posicao + Tamanho - 1)
-                             .arg(texto)
-                             .arg(Layout));
-    return valor;
+    if (const std::optional<qint64> valor = KitCnabLeitura::Numero(Linha, Posicao, Tamanho))
+        return *valor;
+    throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno: as posições %2 a %3 deveriam conter um número "
+                                    "e contêm \"%4\".\r\nVerifique se o arquivo é um retorno CNAB %5 do Banestes "
+                                    "e se não foi alterado.")
+                         .arg(NumeroLinha)
+                         .arg(Posicao)
+                         .arg(Posicao + Tamanho - 1)
+                         .arg(Copy(Linha, Posicao, Tamanho))
+                         .arg(Layout));
 }
 
 void TKitBancoBanestes::ConferirTamanhoRetorno(const QString& Linha, int NumeroLinha, int Layout) {
-    if (Linha.size() != Layout)
-        throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno tem %2 caracteres; o layout CNAB %3 exige %3."
-                                        "\r\nVerifique se o arquivo é um retorno CNAB %3 do Banestes e se não foi "
-                                        "alterado.")
-                             .arg(NumeroLinha)
-                             .arg(Linha.size())
-                             .arg(Layout));
+    KitCnabLeitura::ConferirTamanho(Linha, NumeroLinha, Layout,
+                                    QStringLiteral("um retorno CNAB %1 do Banestes").arg(Layout));
 }
 
 void RegistrarKitBancoBanestes() {
-    TKitBanco::RegistrarLayout(cobBanestes, [](TKitBanco* AOwner) -> std::unique_ptr<TKitBancoClass> {
-        return std::make_unique<TKitBancoBanestes>(AOwner);
-    });
+    TKitBanco::RegistrarLayout(cobBanestes, &TKitBanco::CriarLayout<TKitBancoBanestes>);
 }

@@ -20,17 +20,9 @@ namespace KitBancoBanestesCnab240_impl {
 constexpr int Cnab = 240;
 const QString Quebra = QStringLiteral("\r\n");
 
-QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
-
-QString Zeros(int Tamanho) { return QString(Tamanho, u'0'); }
-
-QString Num(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
-
-QString Dinheiro(Currency Valor, int Tamanho = 15) { return Num(Centavos(Valor), Tamanho); }
+QString Dinheiro(Currency Valor, int Tamanho = 15) { return CnabDinheiro(Valor, Tamanho); }
 
 QString Data8(TDateTime Data) { return TKitBancoBanestes::DataRemessa(Data, QStringLiteral("ddmmyyyy")); }
-
-QString Digitos(const QString& Texto, int Tamanho) { return PadLeft(SomenteNumeros(Texto), Tamanho); }
 
 // The bank's species codes are their positions in this list, from 1.
 constexpr std::array Especies = {"CH",  "DM", "DMI", "DS", "DSI", "DR",  "LC", "NCC", "NCE", "NCI", "NCR", "NP",
@@ -39,7 +31,7 @@ constexpr std::array Especies = {"CH",  "DM", "DMI", "DS", "DSI", "DR",  "LC", "
 // Compared exactly, case included; "99" when missing.
 QString CodigoEspecie(const QString& Especie) {
     for (size_t i = 0; i < Especies.size(); ++i)
-        if (Especie == QLatin1String(Especies[i])) return Num(qint64(i) + 1, 2);
+        if (Especie == QLatin1String(Especies[i])) return CnabNumero(qint64(i) + 1, 2);
     return QStringLiteral("99");
 }
 
@@ -82,7 +74,9 @@ QString CodigoNegativacao(TKitCodigoNegativacao Codigo) {
 }
 
 // Kinds 0 and 7 carry no date.
-QString DataDesconto(TKitTipoDesconto Tipo, TDateTime Data) { return Tipo == 0 || Tipo == 7 ? Zeros(8) : Data8(Data); }
+QString DataDesconto(TKitTipoDesconto Tipo, TDateTime Data) {
+    return Tipo == 0 || Tipo == 7 ? CnabZeros(8) : Data8(Data);
+}
 
 QString Mensagens(const QStringList& Mensagem, int Primeira, int Quantas) {
     QString texto;
@@ -176,17 +170,17 @@ QString TKitBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
     const TDateTime agora = Now();
     const QString data = FormatDateTime(QStringLiteral("ddmmyyyy"), agora);
     const QString numero = SomenteNumeros(IntToStr(NumeroRemessa));
-    const QString arquivo = QStringLiteral("02100000") + bn240::Brancos(9) + bn240::CodigoInscricao(cedente) +
-                            bn240::Digitos(cedente.CNPJCPF(), 14) + bn240::Brancos(20) + QStringLiteral("00000 ") +
-                            bn240::Digitos(cedente.Conta(), 12) + QStringLiteral("00") + PadRight(cedente.Nome, 30) +
-                            PadRight(QStringLiteral("BANESTES"), 30) + bn240::Brancos(10) + u'1' + data +
+    const QString arquivo = QStringLiteral("02100000") + CnabBrancos(9) + bn240::CodigoInscricao(cedente) +
+                            CnabDigitos(cedente.CNPJCPF(), 14) + CnabBrancos(20) + QStringLiteral("00000 ") +
+                            CnabDigitos(cedente.Conta(), 12) + QStringLiteral("00") + PadRight(cedente.Nome, 30) +
+                            PadRight(QStringLiteral("BANESTES"), 30) + CnabBrancos(10) + u'1' + data +
                             FormatDateTime(QStringLiteral("hhnnss"), agora) + PadLeft(numero, 6) +
-                            bn240::Num(LayoutVersaoArquivo, 3) + QStringLiteral("00000REMESSA") + bn240::Brancos(62);
-    const QString lote = QStringLiteral("0210001") + QStringLiteral("1R01") + bn240::Brancos(2) +
-                         bn240::Num(LayoutVersaoLote, 3) + u' ' + bn240::CodigoInscricao(cedente) +
-                         bn240::Digitos(cedente.CNPJCPF(), 15) + bn240::Brancos(20) + QStringLiteral("00000 ") +
-                         bn240::Digitos(cedente.Conta(), 12) + QStringLiteral("0 ") + PadRight(cedente.Nome, 30) +
-                         bn240::Brancos(80) + PadLeft(numero, 8) + data + bn240::Zeros(8) + bn240::Brancos(33);
+                            CnabNumero(LayoutVersaoArquivo, 3) + QStringLiteral("00000REMESSA") + CnabBrancos(62);
+    const QString lote = QStringLiteral("0210001") + QStringLiteral("1R01") + CnabBrancos(2) +
+                         CnabNumero(LayoutVersaoLote, 3) + u' ' + bn240::CodigoInscricao(cedente) +
+                         CnabDigitos(cedente.CNPJCPF(), 15) + CnabBrancos(20) + QStringLiteral("00000 ") +
+                         CnabDigitos(cedente.Conta(), 12) + QStringLiteral("0 ") + PadRight(cedente.Nome, 30) +
+                         CnabBrancos(80) + PadLeft(numero, 8) + data + CnabZeros(8) + CnabBrancos(33);
     FRegistrosLote = 0;
     FCarteira01 = {};
     FCarteira13 = {};
@@ -206,59 +200,59 @@ QString TKitBancoBanestes::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const QString movimento = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
     const auto inicio = [&](QChar Segmento) {
         ++FRegistrosLote;
-        return QStringLiteral("02100013") + bn240::Num(FRegistrosLote, 5) + Segmento + u' ' + movimento;
+        return QStringLiteral("02100013") + CnabNumero(FRegistrosLote, 5) + Segmento + u' ' + movimento;
     };
     const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > Titulo.Vencimento();
 
     const QString p =
-        inicio(u'P') + QStringLiteral("00000 ") + bn240::Digitos(cedente.Conta(), 12) + QStringLiteral("0 ") +
-        PadLeft(Titulo.NossoNumero() + CalcularDigitoVerificador(Titulo), 10) + bn240::Brancos(10) +
+        inicio(u'P') + QStringLiteral("00000 ") + CnabDigitos(cedente.Conta(), 12) + QStringLiteral("0 ") +
+        PadLeft(Titulo.NossoNumero() + CalcularDigitoVerificador(Titulo), 10) + CnabBrancos(10) +
         bn240::CodigoCarteira(carteira) + QStringLiteral("1 ") + bn240::CodigoEmissao(cedente.ResponEmissao) +
         (Titulo.EmitidoPeloBanco ? u'1' : u'2') + PadRight(Titulo.NumeroDocumento, 15) +
         bn240::Data8(Titulo.Vencimento()) + bn240::Dinheiro(Titulo.ValorDocumento()) + QStringLiteral("000000") +
         bn240::CodigoEspecie(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? u'A' : u'N') +
         bn240::Data8(Titulo.DataDocumento) + PadRight(Titulo.CodigoMora(), 1) +
-        (Titulo.CodigoMora() == u"3" ? bn240::Zeros(8) : bn240::Data8(Titulo.DataMoraJuros)) +
-        bn240::Num(Round(Titulo.ValorMoraJuros * 100), 15) + PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto), 1) +
+        (Titulo.CodigoMora() == u"3" ? CnabZeros(8) : bn240::Data8(Titulo.DataMoraJuros)) +
+        CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) + PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto), 1) +
         bn240::DataDesconto(Titulo.TipoDesconto, Titulo.DataDesconto) + bn240::Dinheiro(Titulo.ValorDesconto) +
         bn240::Dinheiro(Titulo.ValorIOF) + bn240::Dinheiro(Titulo.ValorAbatimento) + PadRight(Titulo.SeuNumero, 25) +
-        bn240::CodigoNegativacao(Titulo.CodigoNegativacao) + bn240::Num(Titulo.DiasDeProtesto(), 2) +
+        bn240::CodigoNegativacao(Titulo.CodigoNegativacao) + CnabNumero(Titulo.DiasDeProtesto(), 2) +
         (baixa ? u'1' : u'2') +
-        (baixa ? bn240::Num(DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa), 3) : bn240::Zeros(3)) +
-        QStringLiteral("09") + bn240::Zeros(10) + u' ';
+        (baixa ? CnabNumero(DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa), 3) : CnabZeros(3)) +
+        QStringLiteral("09") + CnabZeros(10) + u' ';
 
     const TKitSacado& sacado = Titulo.Sacado;
     const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
-    const QString q = inicio(u'Q') + (sacado.Pessoa == pJuridica ? u'2' : u'1') + bn240::Digitos(sacado.CNPJCPF, 15) +
+    const QString q = inicio(u'Q') + (sacado.Pessoa == pJuridica ? u'2' : u'1') + CnabDigitos(sacado.CNPJCPF, 15) +
                       PadRight(sacado.NomeSacado, 40) + PadRight(sacado.Logradouro, 40) + PadRight(sacado.Bairro, 15) +
                       PadLeft(sacado.CEP, 8) + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) +
                       (avalista.Pessoa == pFisica     ? u'1'
                        : avalista.Pessoa == pJuridica ? u'2'
                                                       : u'0') +
-                      bn240::Digitos(avalista.CNPJCPF, 15) + PadRight(avalista.NomeAvalista, 40) +
-                      QStringLiteral("000") + bn240::Brancos(6) + QStringLiteral("0000") + bn240::Brancos(18);
+                      CnabDigitos(avalista.CNPJCPF, 15) + PadRight(avalista.NomeAvalista, 40) +
+                      QStringLiteral("000") + CnabBrancos(6) + QStringLiteral("0000") + CnabBrancos(18);
 
     // The title has no fine kind of its own: a fixed amount is the first.
     const QString r = inicio(u'R') + PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto2), 1) +
                       bn240::DataDesconto(Titulo.TipoDesconto2, Titulo.DataDesconto2) +
-                      bn240::Dinheiro(Titulo.ValorDesconto2) + u'0' + bn240::Zeros(8 + 15) +
+                      bn240::Dinheiro(Titulo.ValorDesconto2) + u'0' + CnabZeros(8 + 15) +
                       (Titulo.MultaValorFixo ? u'1' : u'2') + bn240::Data8(Titulo.DataMulta) +
-                      bn240::Num(Round(Titulo.PercentualMulta * 100), 15) + bn240::Brancos(10) +
-                      bn240::Mensagens(Titulo.Mensagem, 0, 2) + bn240::Brancos(20) + bn240::Zeros(8 + 3 + 5) + u' ' +
-                      bn240::Zeros(12 + 3) + bn240::Brancos(9);
+                      CnabNumero(Round(Titulo.PercentualMulta * 100), 15) + CnabBrancos(10) +
+                      bn240::Mensagens(Titulo.Mensagem, 0, 2) + CnabBrancos(20) + CnabZeros(8 + 3 + 5) + u' ' +
+                      CnabZeros(12 + 3) + CnabBrancos(9);
 
-    const QString s = inicio(u'S') + u'3' + bn240::Mensagens(Titulo.Mensagem, 0, 5) + bn240::Brancos(22);
+    const QString s = inicio(u'S') + u'3' + bn240::Mensagens(Titulo.Mensagem, 0, 5) + CnabBrancos(22);
     return p + bn240::Quebra + q + bn240::Quebra + r + bn240::Quebra + s;
 }
 
 QString TKitBancoBanestes::GerarRegistroTrailler240(const QStringList&) {
     const auto grupo = [](const TTotalCarteira& G) {
-        return bn240::Num(G.Titulos, 6) + bn240::Dinheiro(G.Valor, 17) + QStringLiteral("000");
+        return CnabNumero(G.Titulos, 6) + bn240::Dinheiro(G.Valor, 17) + QStringLiteral("000");
     };
-    const QString lote = QStringLiteral("02100015") + bn240::Brancos(9) + bn240::Num(FRegistrosLote + 2, 6) +
-                         grupo(FCarteiraSimples) + bn240::Zeros(6 + 17 + 3) + grupo(FCarteira13) + grupo(FCarteira01) +
-                         bn240::Brancos(113);
-    const QString arquivo = QStringLiteral("02199999") + bn240::Brancos(9) + bn240::Zeros(18) + bn240::Brancos(205);
+    const QString lote = QStringLiteral("02100015") + CnabBrancos(9) + CnabNumero(FRegistrosLote + 2, 6) +
+                         grupo(FCarteiraSimples) + CnabZeros(6 + 17 + 3) + grupo(FCarteira13) + grupo(FCarteira01) +
+                         CnabBrancos(113);
+    const QString arquivo = QStringLiteral("02199999") + CnabBrancos(9) + CnabZeros(18) + CnabBrancos(205);
     return lote + bn240::Quebra + arquivo;
 }
 

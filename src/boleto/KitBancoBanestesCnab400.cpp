@@ -5,6 +5,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -15,10 +16,6 @@ using namespace KitBoletoUtil;
 namespace KitBancoBanestesCnab400_impl {
 
 constexpr int Cnab = 400;
-
-QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
-
-QString Num(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
 
 QString Data6(TDateTime Data) { return TKitBancoBanestes::DataRemessa(Data, QStringLiteral("ddmmyy")); }
 
@@ -37,7 +34,7 @@ QString CodigoPessoa(TKitPessoa Pessoa, const char* Fisica, const char* Juridica
 QString Instrucoes(const TKitTitulo& Titulo) {
     const TDateTime protesto = Titulo.DataProtesto();
     if (protesto != TDateTime() && protesto > Titulo.Vencimento())
-        return QStringLiteral("P6") + Num(DiasEntre(Titulo.Vencimento(), protesto), 2);
+        return QStringLiteral("P6") + CnabNumero(DiasEntre(Titulo.Vencimento(), protesto), 2);
     return PadLeft(Trim(Titulo.Instrucao1), 2) + PadLeft(Trim(Titulo.Instrucao2), 2);
 }
 
@@ -83,11 +80,7 @@ QString EspecieRetorno(const QString& Codigo) {
 }
 
 TDateTime Data(const QString& Linha, int Posicao) {
-    try {
-        return StrToDateTimeMask(Copy(Linha, Posicao, 6), QStringLiteral("DDMMYY"));
-    } catch (const EConvertError&) {
-        return TDateTime();
-    }
+    return KitCnabLeitura::Data(Linha, Posicao, QStringLiteral("DDMMYY"));
 }
 
 struct TLeitor {
@@ -142,9 +135,9 @@ namespace bn400 = KitBancoBanestesCnab400_impl;
 void TKitBancoBanestes::GerarRegistroHeader400(int, QStringList& Linhas) {
     const TKitCedente& cedente = Cedente();
     const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15) +
-                             bn400::ContaBanestes(cedente) + bn400::Brancos(9) + PadRight(cedente.Nome, 30) +
-                             QStringLiteral("021BANESTES") + bn400::Brancos(7) + bn400::Data6(Now()) +
-                             bn400::Brancos(294) + QStringLiteral("000001");
+                             bn400::ContaBanestes(cedente) + CnabBrancos(9) + PadRight(cedente.Nome, 30) +
+                             QStringLiteral("021BANESTES") + CnabBrancos(7) + bn400::Data6(Now()) +
+                             CnabBrancos(294) + QStringLiteral("000001");
     Linhas.append(UpperCase(registro));
 }
 
@@ -159,28 +152,28 @@ void TKitBancoBanestes::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
 
     const QString registro =
         u'1' + QString::fromLatin1(cedente.TipoInscricao() == pFisica ? "01" : "02") +
-        PadRight(SomenteNumeros(cedente.CNPJCPF()), 14, u'0') + bn400::ContaBanestes(cedente) + bn400::Brancos(9) +
+        PadRight(SomenteNumeros(cedente.CNPJCPF()), 14, u'0') + bn400::ContaBanestes(cedente) + CnabBrancos(9) +
         PadRight(Titulo.SeuNumero, 25) +
         PadRight(Titulo.NossoNumero().left(8) + CalcularDigitoVerificador(Titulo), 10, u'0') +
-        (Titulo.PercentualMulta > 0 ? u'1' : u'0') + bn400::Num(Round(Titulo.PercentualMulta * 100), 9) +
-        bn400::Brancos(6) + QStringLiteral("0000") + tipoAvalista + PadLeft(SomenteNumeros(avalista.CNPJCPF), 14) +
+        (Titulo.PercentualMulta > 0 ? u'1' : u'0') + CnabNumero(Round(Titulo.PercentualMulta * 100), 9) +
+        CnabBrancos(6) + QStringLiteral("0000") + tipoAvalista + PadLeft(SomenteNumeros(avalista.CNPJCPF), 14) +
         IntToStr(StrToIntDef(Trim(Titulo.Carteira()), 0)).left(1) +
         TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10) +
-        bn400::Data6(Titulo.Vencimento()) + QStringLiteral("000") + bn400::Num(Centavos(Titulo.ValorDocumento()), 10) +
+        bn400::Data6(Titulo.Vencimento()) + QStringLiteral("000") + CnabNumero(Centavos(Titulo.ValorDocumento()), 10) +
         QStringLiteral("021") + (clienteEmite ? QStringLiteral("0050101") : QStringLiteral("0000021")) +
         (Titulo.Aceite == acSim ? u'A' : u'N') + bn400::Data6(Titulo.DataDocumento) + bn400::Instrucoes(Titulo) +
-        (Titulo.CodigoMoraJuros == cjValorDia ? u'0' : u'1') + bn400::Num(Round(Titulo.ValorMoraJuros * 100), 12) +
-        bn400::Data6(dataDesconto) + bn400::Num(Centavos(Titulo.ValorDesconto), 13) +
-        bn400::Num(Centavos(Titulo.ValorIOF), 13) + bn400::Num(Centavos(Titulo.ValorAbatimento), 13) +
+        (Titulo.CodigoMoraJuros == cjValorDia ? u'0' : u'1') + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 12) +
+        bn400::Data6(dataDesconto) + CnabNumero(Centavos(Titulo.ValorDesconto), 13) +
+        CnabNumero(Centavos(Titulo.ValorIOF), 13) + CnabNumero(Centavos(Titulo.ValorAbatimento), 13) +
         bn400::CodigoPessoa(sacado.Pessoa, "01", "02", "99") + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) +
         PadRight(sacado.NomeSacado, 40) + PadRight(sacado.Logradouro + sacado.Numero, 40) +
         PadRight(sacado.Bairro, 12) + PadRight(sacado.CEP, 8) + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) +
-        PadRight(Titulo.Mensagem.value(0), 40) + QStringLiteral("000") + bn400::Num(Linhas.size() + 1, 6);
+        PadRight(Titulo.Mensagem.value(0), 40) + QStringLiteral("000") + CnabNumero(Linhas.size() + 1, 6);
     Linhas.append(UpperCase(registro));
 }
 
 void TKitBancoBanestes::GerarRegistroTrailler400(QStringList& Linhas) {
-    Linhas.append(u'9' + bn400::Brancos(393) + bn400::Num(Linhas.size() + 1, 6));
+    Linhas.append(u'9' + CnabBrancos(393) + CnabNumero(Linhas.size() + 1, 6));
 }
 
 void TKitBancoBanestes::LerRetorno400(const QStringList& Linhas) {

@@ -2,6 +2,7 @@
 // occurrences with their texts, and the reason texts of a return line.
 #include "KitBancoBanestes.h"
 
+#include "KitBoletoOcorrencias.h"
 #include "KitBoletoUtil.h"
 
 #include <SysUtils.h>
@@ -272,18 +273,9 @@ constexpr TGrupoMotivos Grupos[] = {
     {TiposOutras, MotivosOutras, false},
 };
 
-const TRetorno* PorTipo(T Tipo) {
-    for (const TRetorno& linha : Retorno)
-        if (linha.Tipo == Tipo) return &linha;
-    return nullptr;
-}
+const TRetorno* PorTipo(T Tipo) { return KitBoletoOcorrencias::Procurar(Retorno, &TRetorno::Tipo, Tipo); }
 
-const TGrupoMotivos* GrupoDe(T Tipo) {
-    for (const TGrupoMotivos& grupo : Grupos)
-        for (T t : grupo.Tipos)
-            if (t == Tipo) return &grupo;
-    return nullptr;
-}
+const TGrupoMotivos* GrupoDe(T Tipo) { return KitBoletoOcorrencias::ProcurarGrupo(Grupos, Tipo); }
 
 }  // namespace KitBancoBanestesOcorrencias_impl
 
@@ -319,5 +311,5 @@ QString TKitBancoBanestes::CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorre
     for (const bnTab::TTexto& motivo : grupo->Motivos)
         if (motivo.Codigo == CodMotivo) return QString::fromUtf8(motivo.Texto);
     if (!grupo->OutrosMotivos) return QString();
-    return KitBoletoUtil::PadLeft(IntToStr(CodMotivo), 2) + QStringLiteral(" - Outros Motivos");
+    return KitBoletoOcorrencias::OutrosMotivos(CodMotivo);
 }

@@ -24,10 +24,6 @@ TKitBancoBradesco::TKitBancoBradesco(TKitBanco* AOwner) : TKitBancoClass(AOwner)
     CodigosMoraAceitos = QStringLiteral("123");
 }
 
-std::unique_ptr<TKitBancoClass> TKitBancoBradesco::Criar(TKitBanco* AOwner) {
-    return std::make_unique<TKitBancoBradesco>(AOwner);
-}
-
 QString TKitBancoBradesco::FormatarDigitoNossoNumero() {
     // Bradesco prints "P" where remainder 1 would give the two-digit 10.
     if (CalcDigito.ModuloFinal == 1)
@@ -78,5 +74,5 @@ double TKitBancoBradesco::CalcularPercentualMulta(const TKitTitulo& Titulo) {
 }
 
 void RegistrarKitBancoBradesco() {
-    TKitBanco::RegistrarLayout(cobBradesco, &TKitBancoBradesco::Criar);
+    TKitBanco::RegistrarLayout(cobBradesco, &TKitBanco::CriarLayout<TKitBancoBradesco>);
 }

@@ -43,8 +43,6 @@ public:
     using TKitBancoClass::CodigoMotivoToDescricao;
     QString CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorrencia, const QString& CodMotivo) override;
 
-    static std::unique_ptr<TKitBancoClass> Criar(TKitBanco* AOwner);
-
 private:
     QString InicioSegmento240(QChar Segmento, const QString& Movimento);
 };

@@ -17,14 +17,6 @@ using namespace KitBoletoUtil;
 // Named, not anonymous: the library is built in unity batches.
 namespace BradescoCnab400 {
 
-QString Zerado(qint64 Valor, int Tamanho) {
-    return PadLeft(IntToStr(Valor), Tamanho);
-}
-
-QString Dinheiro(Currency Valor, int Tamanho) {
-    return Zerado(Centavos(Valor), Tamanho);
-}
-
 QString DataOuZeros(TDateTime Data) {
     return Data != TDateTime() ? FormatDateTime(QStringLiteral("ddmmyy"), Data) : QStringLiteral("000000");
 }
@@ -32,7 +24,7 @@ QString DataOuZeros(TDateTime Data) {
 // The bank's account fields read as numbers: letters and dashes typed by
 // users must not shift the columns.
 QString NumeroDe(const QString& Texto, int Tamanho) {
-    return Zerado(StrToInt64Def(SomenteNumeros(Texto), 0), Tamanho);
+    return CnabNumero(StrToInt64Def(SomenteNumeros(Texto), 0), Tamanho);
 }
 
 // Bradesco's return lines are 400 characters; these fields must hold digits
@@ -109,26 +101,26 @@ QString TKitBancoBradesco::MontarRegistroTransacao400(TKitTitulo& Titulo, int Se
                                    : FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDesconto);
 
     QString registro = QStringLiteral("1") + QString(19, u'0') + u'0'
-                     + BradescoCnab400::Zerado(StrToInt64Def(Trim(Titulo.Carteira()), 0), 3) + BradescoCnab400::NumeroDe(cedente.Agencia(), 5)
+                     + CnabNumero(StrToInt64Def(Trim(Titulo.Carteira()), 0), 3) + BradescoCnab400::NumeroDe(cedente.Agencia(), 5)
                      + BradescoCnab400::NumeroDe(cedente.Conta(), 7) + PadLeft(Trim(cedente.ContaDigito), 1)
                      + PadRight(Titulo.SeuNumero, 25) + QStringLiteral("000")
                      + QChar(Titulo.PercentualMulta > 0 ? u'2' : u'0')
-                     + BradescoCnab400::Zerado(Round(CalcularPercentualMulta(Titulo) * 100), 4) + PadLeft(nossoNumero, 11)
+                     + CnabNumero(Round(CalcularPercentualMulta(Titulo) * 100), 4) + PadLeft(nossoNumero, 11)
                      + PadRight(digito, 1)
-                     + BradescoCnab400::Dinheiro(Titulo.ValorAdicional, 10) + PadRight(ResponEmissaoToCodigo400(Titulo), 1) + QString(12, u' ') + u'2'
+                     + CnabDinheiro(Titulo.ValorAdicional, 10) + PadRight(ResponEmissaoToCodigo400(Titulo), 1) + QString(12, u' ') + u'2'
                      + QString(2, u' ') + PadLeft(TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo), 2)
                      + PadRight(Titulo.NumeroDocumento, 10)
                      + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())
-                     + BradescoCnab400::Dinheiro(Titulo.ValorDocumento(), 13) + QStringLiteral("00000000")
+                     + CnabDinheiro(Titulo.ValorDocumento(), 13) + QStringLiteral("00000000")
                      + PadRight(EspecieDocToCodigo(Titulo), 2) + u'N'
                      + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDocumento)
-                     + PadLeft(InstrucaoProtesto400(Titulo), 4) + BradescoCnab400::Zerado(Round(CalcularJurosDiario(Titulo) * 100), 13)
-                     + dataDesconto + BradescoCnab400::Dinheiro(Titulo.ValorDesconto, 13) + BradescoCnab400::Dinheiro(Titulo.ValorIOF, 13)
-                     + BradescoCnab400::Dinheiro(Titulo.ValorAbatimento, 13) + PadLeft(TipoSacadoToCodigo(Titulo), 2)
+                     + PadLeft(InstrucaoProtesto400(Titulo), 4) + CnabNumero(Round(CalcularJurosDiario(Titulo) * 100), 13)
+                     + dataDesconto + CnabDinheiro(Titulo.ValorDesconto, 13) + CnabDinheiro(Titulo.ValorIOF, 13)
+                     + CnabDinheiro(Titulo.ValorAbatimento, 13) + PadLeft(TipoSacadoToCodigo(Titulo), 2)
                      + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
                      + PadRight(endereco, 40)
                      + PadRight(sacado.MensagemCurta, 12) + PadRight(SomenteNumeros(sacado.CEP), 8) + PadRight(mensagem, 60)
-                     + BradescoCnab400::Zerado(Sequencia, 6);
+                     + CnabNumero(Sequencia, 6);
     if (Titulo.ListaDadosNFe.Count() > 0)
         registro += Titulo.ListaDadosNFe.Items(0).ChaveNFe;
     return registro;
@@ -145,11 +137,11 @@ QString TKitBancoBradesco::MontarRegistroMensagem400(TKitTitulo& Titulo, int Seq
     QString registro = QStringLiteral("2");
     for (int i = 1; i <= 4; ++i)
         registro += PadRight(Titulo.Mensagem.value(i), 80);
-    registro += BradescoCnab400::DataOuZeros(Titulo.DataDesconto2) + BradescoCnab400::Dinheiro(Titulo.ValorDesconto2, 13)
-              + BradescoCnab400::DataOuZeros(Titulo.DataDesconto3) + BradescoCnab400::Dinheiro(Titulo.ValorDesconto3, 13) + QString(7, u' ')
-              + BradescoCnab400::Zerado(StrToInt64Def(Trim(Titulo.Carteira()), 0), 3) + BradescoCnab400::NumeroDe(cedente.Agencia(), 5)
+    registro += BradescoCnab400::DataOuZeros(Titulo.DataDesconto2) + CnabDinheiro(Titulo.ValorDesconto2, 13)
+              + BradescoCnab400::DataOuZeros(Titulo.DataDesconto3) + CnabDinheiro(Titulo.ValorDesconto3, 13) + QString(7, u' ')
+              + CnabNumero(StrToInt64Def(Trim(Titulo.Carteira()), 0), 3) + BradescoCnab400::NumeroDe(cedente.Agencia(), 5)
               + BradescoCnab400::NumeroDe(cedente.Conta(), 7) + PadRight(cedente.ContaDigito, 1) + PadLeft(nossoNumero, 11)
-              + PadRight(digito, 1) + BradescoCnab400::Zerado(Sequencia, 6);
+              + PadRight(digito, 1) + CnabNumero(Sequencia, 6);
     return registro;
 }
 
@@ -162,7 +154,7 @@ QString TKitBancoBradesco::MontarRegistroAvalista400(TKitTitulo& Titulo, int Seq
     return QStringLiteral("7") + PadRight(endereco, 45) + PadRight(SomenteNumeros(avalista.CEP), 8, u'0')
          + PadRight(avalista.Cidade, 20) + PadRight(avalista.UF, 2) + QString(290, u' ') + PadLeft(Titulo.Carteira(), 3)
          + PadLeft(SomenteNumeros(cedente.Agencia()), 5) + PadLeft(cedente.Conta(), 7) + PadLeft(cedente.ContaDigito, 1, u' ')
-         + PadLeft(nossoNumero, 11) + PadLeft(digito, 1, u' ') + BradescoCnab400::Zerado(Sequencia, 6);
+         + PadLeft(nossoNumero, 11) + PadLeft(digito, 1, u' ') + CnabNumero(Sequencia, 6);
 }
 
 void TKitBancoBradesco::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
@@ -206,13 +198,11 @@ void TKitBancoBradesco::LerRegistroComplementar400(TKitTitulo* Titulo, const QSt
 QString TKitBancoBradesco::InicioSegmento240(QChar Segmento, const QString& Movimento) {
     // The batch counter runs on across titles; the base trailer reads it.
     ++QtdRegistrosLote;
-    return BradescoCnab400::Zerado(Numero, 3) + QStringLiteral("00013") + BradescoCnab400::Zerado(QtdRegistrosLote, 5)
+    return CnabNumero(Numero, 3) + QStringLiteral("00013") + CnabNumero(QtdRegistrosLote, 5)
          + Segmento + u' ' + Movimento;
 }
 
 QString TKitBancoBradesco::GerarRegistroTransacao240(TKitTitulo& Titulo) {
-    using BradescoCnab400::Zerado;
-    using BradescoCnab400::Dinheiro;
     const TKitCedente& cedente = Cedente();
     const QString movimento = PadLeft(TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo), 2);
     const QString dataLonga = QStringLiteral("ddmmyyyy");
@@ -227,18 +217,18 @@ QString TKitBancoBradesco::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         + u' ' + PadLeft(Titulo.Carteira(), 3) + QStringLiteral("00000") + PadLeft(Titulo.NossoNumero(), 11)
         + PadRight(CalcularDigitoVerificador(Titulo), 1) + PadRight(CaracTituloToCodigo(Titulo), 1)
         + QStringLiteral("11") + responsavel + responsavel + PadRight(Titulo.NumeroDocumento, 15)
-        + FormatDateTime(dataLonga, vencimento) + Dinheiro(Titulo.ValorDocumento(), 15) + QStringLiteral("000000")
+        + FormatDateTime(dataLonga, vencimento) + CnabDinheiro(Titulo.ValorDocumento(), 15) + QStringLiteral("000000")
         + PadRight(EspecieDocToCodigo(Titulo), 2) + PadRight(AceiteToCodigo(Titulo), 1)
         + FormatDateTime(dataLonga, Titulo.DataDocumento) + PadRight(CodigoMoraJuros(Titulo), 1)
         + PadRight(DataMoraJuros(Titulo, dataLonga), 8)
-        + Zerado(Titulo.ValorMoraJuros > 0 ? Round(Titulo.ValorMoraJuros * 100) : 0, 15)
+        + CnabNumero(Titulo.ValorMoraJuros > 0 ? Round(Titulo.ValorMoraJuros * 100) : 0, 15)
         + PadRight(CodigoDesconto(Titulo), 1) + PadRight(DataDesconto(Titulo, dataLonga), 8)
-        + Dinheiro(Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency(), 15)
-        + Dinheiro(Titulo.ValorIOF, 15) + Dinheiro(Titulo.ValorAbatimento, 15)
+        + CnabDinheiro(Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency(), 15)
+        + CnabDinheiro(Titulo.ValorIOF, 15) + CnabDinheiro(Titulo.ValorAbatimento, 15)
         + PadRight(Titulo.SeuNumero.isEmpty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25)
-        + (protesto ? PadRight(TipoDiasProtestoToCodigo(Titulo), 1) + Zerado(Titulo.DiasDeProtesto(), 2)
+        + (protesto ? PadRight(TipoDiasProtestoToCodigo(Titulo), 1) + CnabNumero(Titulo.DiasDeProtesto(), 2)
                     : QStringLiteral("300"))
-        + (baixa ? u'1' + Zerado(DiasEntre(vencimento, Titulo.DataBaixa), 3) : QStringLiteral("2000"))
+        + (baixa ? u'1' + CnabNumero(DiasEntre(vencimento, Titulo.DataBaixa), 3) : QStringLiteral("2000"))
         + QStringLiteral("09") + QString(10, u'0') + u' ';
 
     const TKitSacado& sacado = Titulo.Sacado;
@@ -258,13 +248,13 @@ QString TKitBancoBradesco::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         const bool usa = Tipo != 0;
         return PadRight(TipoDescontoToCodigo(Tipo), 1)
              + (usa && Data != TDateTime() ? FormatDateTime(dataLonga, Data) : QStringLiteral("00000000"))
-             + Dinheiro(usa && Valor > Currency() ? Valor : Currency(), 15);
+             + CnabDinheiro(usa && Valor > Currency() ? Valor : Currency(), 15);
     };
     const QString segmentoR =
         InicioSegmento240(u'R', movimento) + desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2)
         + desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) + PadRight(CodigoMulta(Titulo), 1)
         + PadRight(DataMulta(Titulo, dataLonga), 8)
-        + Zerado(Titulo.PercentualMulta > 0 ? Round(Titulo.PercentualMulta * 100) : 0, 15) + QString(38, u' ')
+        + CnabNumero(Titulo.PercentualMulta > 0 ? Round(Titulo.PercentualMulta * 100) : 0, 15) + QString(38, u' ')
         + QStringLiteral("00000000") + QString(64, u' ') + QStringLiteral("00000000") + QStringLiteral("000")
         + QStringLiteral("00000") + u' ' + QString(12, u'0') + QStringLiteral("  3") + QString(9, u' ');
     return segmentos + QStringLiteral("\r\n") + segmentoR;

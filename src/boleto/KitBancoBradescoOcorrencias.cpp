@@ -2,6 +2,7 @@
 // movement codes and the reasons of a return line, by CNAB layout.
 #include "KitBancoBradesco.h"
 
+#include "KitBoletoOcorrencias.h"
 #include "KitBoletoUtil.h"
 
 #include <SysUtils.h>
@@ -485,10 +486,7 @@ constexpr TTabelaMotivos TabelasMotivos[] = {
 };
 
 const TLinhaOcorrencia* LinhaDoCodigo(int Codigo) {
-    for (const TLinhaOcorrencia& linha : Ocorrencias)
-        if (linha.Codigo == Codigo)
-            return &linha;
-    return nullptr;
+    return KitBoletoOcorrencias::Procurar(Ocorrencias, &TLinhaOcorrencia::Codigo, Codigo);
 }
 
 } // namespace KitBancoBradescoOcorrencias_impl
@@ -549,5 +547,5 @@ QString TKitBancoBradesco::CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorre
         }
         break;
     }
-    return CodMotivo + QStringLiteral(" - Outros Motivos");
+    return KitBoletoOcorrencias::OutrosMotivos(CodMotivo);
 }

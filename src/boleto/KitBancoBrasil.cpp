@@ -130,7 +130,5 @@ QString TKitBancoBrasil::MontarCampoCarteira(TKitTitulo& Titulo) {
 }
 
 void RegistrarKitBancoBrasil() {
-    TKitBanco::RegistrarLayout(cobBancoDoBrasil, [](TKitBanco* AOwner) -> std::unique_ptr<TKitBancoClass> {
-        return std::make_unique<TKitBancoBrasil>(AOwner);
-    });
+    TKitBanco::RegistrarLayout(cobBancoDoBrasil, &TKitBanco::CriarLayout<TKitBancoBrasil>);
 }

@@ -6,6 +6,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -18,10 +19,6 @@ using namespace KitBoletoUtil;
 // Named: a unity build puts the bank's units in one translation unit.
 namespace KitBancoBrasilCnab240_impl {
 
-QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
-
-QString Num(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
-
 // A date of 0 means no date: zeros instead of 30/12/1899.
 QString Data8(TDateTime Data) {
     return Data == TDateTime() ? QStringLiteral("00000000") : FormatDateTime(QStringLiteral("ddmmyyyy"), Data);
@@ -29,7 +26,7 @@ QString Data8(TDateTime Data) {
 
 QString DataSe(bool Usar, TDateTime Data) { return Usar ? Data8(Data) : QStringLiteral("00000000"); }
 
-QString CentavosOuZeros(Currency Valor) { return Valor > Currency() ? Num(Centavos(Valor), 15) : QString(15, u'0'); }
+QString CentavosOuZeros(Currency Valor) { return Valor > Currency() ? CnabDinheiro(Valor, 15) : CnabZeros(15); }
 
 QString DigitoOuZero(const QString& Digito) { return PadRight(Digito, 1, u'0'); }
 
@@ -170,9 +167,9 @@ TProtesto Protesto(const TKitTitulo& Titulo) {
 }
 
 QString DiasBaixa(const QString& Movimento, const TKitTitulo& Titulo) {
-    if (Movimento != u"01" && Movimento != u"39") return Brancos(3);
+    if (Movimento != u"01" && Movimento != u"39") return CnabBrancos(3);
     const TDateTime limite = std::max(Titulo.DataLimitePagto, Titulo.DataBaixa);
-    if (limite > Titulo.Vencimento()) return Num(DiasEntre(Titulo.Vencimento(), limite), 3);
+    if (limite > Titulo.Vencimento()) return CnabNumero(DiasEntre(Titulo.Vencimento(), limite), 3);
     return QStringLiteral("000");
 }
 
@@ -234,10 +231,6 @@ TDateTime DataSePreenchida(const QString& Linha, int Posicao) {
     return texto == u"00000000" ? TDateTime() : DataDDMMYYYY(texto);
 }
 
-Currency Valor(const QString& Linha, int Posicao) {
-    return Currency::FromUnits(StrToInt64Def(Copy(Linha, Posicao, 15), 0) * 100);
-}
-
 QString SemZerosEsquerda(const QString& Texto) {
     qsizetype i = 0;
     while (i + 1 < Texto.size() && Texto.at(i) == u'0') ++i;
@@ -273,7 +266,7 @@ QString SegmentoQ(const QString& Inicio, const TKitTitulo& Titulo) {
            PadRight(sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento, 40) +
            PadRight(sacado.Bairro, 15) + PadLeft(SomenteNumeros(sacado.CEP), 8) + PadRight(sacado.Cidade, 15) +
            PadRight(sacado.UF, 2) + tipoAvalista + PadLeft(SomenteNumeros(avalista.CNPJCPF), 15) +
-           PadRight(avalista.NomeAvalista, 40) + QStringLiteral("000") + Brancos(28);
+           PadRight(avalista.NomeAvalista, 40) + QStringLiteral("000") + CnabBrancos(28);
 }
 
 QString SegmentoR(const QString& Inicio, const TKitTitulo& Titulo, const QString& Desconto) {
@@ -287,9 +280,9 @@ QString SegmentoR(const QString& Inicio, const TKitTitulo& Titulo, const QString
            DataSe(Titulo.ValorDesconto3 > Currency() && Titulo.DataDesconto3 > Titulo.DataDesconto2,
                   Titulo.DataDesconto3) +
            CentavosOuZeros(Titulo.ValorDesconto3) + codigoMulta + DataSe(multa, Titulo.DataMulta) +
-           (multa ? Num(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0')) + Brancos(10) +
-           PadRight(Titulo.Mensagem.value(0), 40) + Brancos(60) + QStringLiteral("00000000") + QString(24, u'0') +
-           Brancos(9);
+           (multa ? CnabNumero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0')) + CnabBrancos(10) +
+           PadRight(Titulo.Mensagem.value(0), 40) + CnabBrancos(60) + QStringLiteral("00000000") + QString(24, u'0') +
+           CnabBrancos(9);
 }
 
 QString CodigoEmissao(TKitResponEmissao Emissao) {
@@ -310,9 +303,9 @@ void LerSegmentoT(TKitBancoBrasil& Banco, const QString& Convenio, const QString
     Titulo.NumeroDocumento = Copy(Linha, 59, 15);
     Titulo.SetCarteira(Copy(Linha, 58, 1));
     if (Copy(Linha, 74, 8) != u"00000000") Titulo.SetVencimento(DataDDMMYYYY(Copy(Linha, 74, 8)));
-    Titulo.SetValorDocumento(Valor(Linha, 82));
+    Titulo.SetValorDocumento(KitCnabLeitura::Valor(Linha, 82, 15));
     Titulo.SetNossoNumero(ExtrairNossoNumeroSegmentoT(Convenio, Titulo.Carteira(), Linha));
-    Titulo.ValorDespesaCobranca = Valor(Linha, 199);
+    Titulo.ValorDespesaCobranca = KitCnabLeitura::Valor(Linha, 199, 15);
     const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Copy(Linha, 16, 2), 0));
     Titulo.OcorrenciaOriginal.Tipo = tipo;
     for (int posicao = 214; posicao <= 222; posicao += 2) {
@@ -325,14 +318,8 @@ void LerSegmentoT(TKitBancoBrasil& Banco, const QString& Convenio, const QString
 
 void LerSegmentoU(const QString& Linha, TKitTitulo& Titulo) {
     Titulo.CodigoLiquidacao = Copy(Linha, 16, 2);
-    Titulo.ValorMoraJuros = double(StrToInt64Def(Copy(Linha, 18, 15), 0)) / 100;
-    Titulo.ValorDesconto = Valor(Linha, 33);
-    Titulo.ValorAbatimento = Valor(Linha, 48);
-    Titulo.ValorIOF = Valor(Linha, 63);
-    Titulo.ValorPago = Valor(Linha, 78);
-    Titulo.ValorRecebido = Valor(Linha, 93);
-    Titulo.ValorOutrasDespesas = Valor(Linha, 108);
-    Titulo.ValorOutrosCreditos = Valor(Linha, 123);
+    // ConferirLinhas has found only digits here.
+    KitCnabLeitura::LerValoresSegmentoU(Linha, Titulo);
     Titulo.DataOcorrencia = DataSePreenchida(Linha, 138);
     Titulo.DataCredito = DataSePreenchida(Linha, 146);
 }
@@ -356,21 +343,21 @@ QString TKitBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const TDateTime agora = Now();
     const QString hoje = FormatDateTime(QStringLiteral("ddmmyyyy"), agora);
     const bool v30 = versao == 30;
-    const QString arquivo = QStringLiteral("0010000") + u'0' + bb240::Brancos(9) + inscricao +
+    const QString arquivo = QStringLiteral("0010000") + u'0' + CnabBrancos(9) + inscricao +
                             PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14) + convenio + QStringLiteral("0014") + carteira +
-                            modalidade + bb240::Brancos(2) + agencia + agenciaDigito + conta + contaDigito + u' ' +
+                            modalidade + CnabBrancos(2) + agencia + agenciaDigito + conta + contaDigito + u' ' +
                             PadRight(UpperCase(KitCnabTexto::DobrarAcentos(cedente.Nome)), 30) +
-                            PadRight(UpperCase(Nome), 30) + bb240::Brancos(10) + u'1' + hoje +
-                            FormatDateTime(QStringLiteral("hhnnss"), agora) + bb240::Num(NumeroRemessa, 6) +
-                            bb240::Num(versao, 3) + QStringLiteral("00000") + bb240::Brancos(20) + QString(20, u'0') +
-                            bb240::Brancos(11) + (v30 ? QStringLiteral("CSP") : bb240::Brancos(3)) +
-                            (v30 ? QStringLiteral("000") : bb240::Brancos(3)) + bb240::Brancos(12);
-    const QString lote = QStringLiteral("0010001") + QStringLiteral("1R01") + bb240::Brancos(2) +
-                         bb240::Num(bb240::VersaoLote(versao), 3) + u' ' + inscricao +
+                            PadRight(UpperCase(Nome), 30) + CnabBrancos(10) + u'1' + hoje +
+                            FormatDateTime(QStringLiteral("hhnnss"), agora) + CnabNumero(NumeroRemessa, 6) +
+                            CnabNumero(versao, 3) + QStringLiteral("00000") + CnabBrancos(20) + QString(20, u'0') +
+                            CnabBrancos(11) + (v30 ? QStringLiteral("CSP") : CnabBrancos(3)) +
+                            (v30 ? QStringLiteral("000") : CnabBrancos(3)) + CnabBrancos(12);
+    const QString lote = QStringLiteral("0010001") + QStringLiteral("1R01") + CnabBrancos(2) +
+                         CnabNumero(bb240::VersaoLote(versao), 3) + u' ' + inscricao +
                          PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15) + convenio + QStringLiteral("0014") + carteira +
-                         modalidade + (boleto.Homologacao ? QStringLiteral("TS") : bb240::Brancos(2)) + agencia +
-                         agenciaDigito + conta + contaDigito + u' ' + PadRight(cedente.Nome, 30) + bb240::Brancos(80) +
-                         bb240::Num(NumeroRemessa, 8) + hoje + QStringLiteral("00000000") + bb240::Brancos(33);
+                         modalidade + (boleto.Homologacao ? QStringLiteral("TS") : CnabBrancos(2)) + agencia +
+                         agenciaDigito + conta + contaDigito + u' ' + PadRight(cedente.Nome, 30) + CnabBrancos(80) +
+                         CnabNumero(NumeroRemessa, 8) + hoje + QStringLiteral("00000000") + CnabBrancos(33);
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
@@ -381,7 +368,7 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     while (indice < boleto.ListadeBoletos().Count() && &boleto.ListadeBoletos()[indice] != &Titulo) ++indice;
     const QString movimento = bb240::CodigoMovimento(Titulo.OcorrenciaOriginal.Tipo);
     auto inicio = [&](int Sequencia, char16_t Segmento) {
-        return QStringLiteral("00100013") + bb240::Num(3 * indice + Sequencia, 5) + QChar(Segmento) + u' ' + movimento;
+        return QStringLiteral("00100013") + CnabNumero(3 * indice + Sequencia, 5) + QChar(Segmento) + u' ' + movimento;
     };
 
     const int h = StrToIntDef(Titulo.Carteira(), 0);
@@ -414,14 +401,14 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         PadRight(campoNossoNumero, 20) + bb240::CodigoCarteira(h, Titulo.CaracTitulo) + u'1' +
         TipoDocumentoCedenteToCodigo() + bb240::CodigoEmissao(cedente.ResponEmissao) +
         PadRight(Titulo.NumeroDocumento, 15) + bb240::Data8(Titulo.Vencimento()) +
-        bb240::Num(Centavos(Titulo.ValorDocumento()), 15) + QStringLiteral("00000 ") + PadRight(Titulo.EspecieDoc, 2) +
+        CnabNumero(Centavos(Titulo.ValorDocumento()), 15) + QStringLiteral("00000 ") + PadRight(Titulo.EspecieDoc, 2) +
         (Titulo.Aceite == acSim ? u'A' : u'N') + bb240::Data8(Titulo.DataDocumento) +
         (codigoMora.isEmpty() ? QStringLiteral(" ") : codigoMora) +
         bb240::DataSe(comMora && Titulo.DataMoraJuros > TDateTime(), Titulo.DataMoraJuros) +
-        (comMora ? bb240::Num(Round(Titulo.ValorMoraJuros * 100), 15) : QString(15, u'0')) + desconto +
+        (comMora ? CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) : QString(15, u'0')) + desconto +
         bb240::DataSe(Titulo.ValorDesconto > Currency() && Titulo.DataDesconto > TDateTime(), Titulo.DataDesconto) +
-        bb240::CentavosOuZeros(Titulo.ValorDesconto) + bb240::Num(Centavos(Titulo.ValorIOF), 15) +
-        bb240::Num(Centavos(Titulo.ValorAbatimento), 15) + PadRight(Titulo.SeuNumero, 25) +
+        bb240::CentavosOuZeros(Titulo.ValorDesconto) + CnabNumero(Centavos(Titulo.ValorIOF), 15) +
+        CnabNumero(Centavos(Titulo.ValorAbatimento), 15) + PadRight(Titulo.SeuNumero, 25) +
         (protestar ? protesto.Codigo : QStringLiteral("3")) +
         (protestar ? PadLeft(IntToStr(protesto.Dias).left(2), 2) : QStringLiteral("00")) + u'0' +
         bb240::DiasBaixa(movimento, Titulo) + QStringLiteral("09") + QString(10, u'0') + u' ';
@@ -433,10 +420,10 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
 
 QString TKitBancoBrasil::GerarRegistroTrailler240(const QStringList& Linhas) {
     const int itens = int(Linhas.size());
-    const QString lote = QStringLiteral("00100015") + bb240::Brancos(9) + bb240::Num(3 * itens - 1, 6) +
-                         QString(92, u'0') + bb240::Brancos(125);
-    const QString arquivo = QStringLiteral("00199999") + bb240::Brancos(9) + QStringLiteral("000001") +
-                            bb240::Num(3 * itens + 1, 6) + bb240::Brancos(211);
+    const QString lote = QStringLiteral("00100015") + CnabBrancos(9) + CnabNumero(3 * itens - 1, 6) +
+                         QString(92, u'0') + CnabBrancos(125);
+    const QString arquivo = QStringLiteral("00199999") + CnabBrancos(9) + QStringLiteral("000001") +
+                            CnabNumero(3 * itens + 1, 6) + CnabBrancos(211);
     return lote + QStringLiteral("\r\n") + arquivo;
 }
 
@@ -470,11 +457,7 @@ void TKitBancoBrasil::LerRetorno240(const QStringList& Linhas) {
     boleto.ListadeBoletos().Clear();
     // The longest own number of a return; the remittance size comes back
     // even when a title fails.
-    struct TTamanhoRetorno {
-        TKitBancoBrasil& Banco;
-        ~TTamanhoRetorno() { Banco.TamanhoMaximoNossoNum = 10; }
-    } tamanho{*this};
-    TamanhoMaximoNossoNum = 20;
+    const TKitTamanhoNossoNumLeitura tamanho(*this, 20, 10);
 
     TKitTitulo* titulo = nullptr;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {

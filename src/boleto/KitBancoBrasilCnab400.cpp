@@ -6,6 +6,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -17,14 +18,8 @@ using namespace KitBoletoUtil;
 
 namespace KitBancoBrasilCnab400_impl {
 
-QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
-
-QString NumeroCnab(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
-
 // Instruction codes are two digits; an empty one is "00".
 QString Par(const QString& Codigo) { return PadLeft(Codigo, 2); }
-
-QString DataCnab(TDateTime Data) { return FormatDateTime(QStringLiteral("ddmmyy"), Data); }
 
 // Last characters of a field, zero-filled when it is shorter.
 QString Final(const QString& Texto, int Tamanho) { return PadLeft(Texto.right(Tamanho), Tamanho); }
@@ -80,7 +75,7 @@ QString CodigoEspecie(const QString& Especie) {
 }
 
 QString VariacaoCarteira(int Carteira, TKitCaracTitulo Carac) {
-    if (Carteira != 11 && Carteira != 17) return Brancos(5);
+    if (Carteira != 11 && Carteira != 17) return CnabBrancos(5);
     switch (Carac) {
         case tcVinculada:
             return QStringLiteral("02VIN");
@@ -89,7 +84,7 @@ QString VariacaoCarteira(int Carteira, TKitCaracTitulo Carac) {
         case tcVendor:
             return QStringLiteral("08VDR");
         default:
-            return Brancos(5);
+            return CnabBrancos(5);
     }
 }
 
@@ -111,8 +106,8 @@ int DiasUteis(TDateTime De, TDateTime Ate) {
 QString DiasLimite(const TKitTitulo& Titulo, const QString& Movimento) {
     const TDateTime limite = std::max(Titulo.DataLimitePagto, Titulo.DataBaixa);
     if ((Movimento == u"01" || Movimento == u"39") && limite > Titulo.Vencimento())
-        return NumeroCnab(DiasEntre(Titulo.Vencimento(), limite), 3);
-    return Brancos(3);
+        return CnabNumero(DiasEntre(Titulo.Vencimento(), limite), 3);
+    return CnabBrancos(3);
 }
 
 QString TextoAvalista(const TKitTitulo& Titulo) {
@@ -158,7 +153,7 @@ TInstrucoes MontarInstrucoes(TKitTitulo& Titulo, const QString& Movimento) {
         const TDateTime vencimento = Titulo.Vencimento();
         const TDateTime protesto = Titulo.DataProtesto();
         if (protesto != TDateTime() && protesto > vencimento) {
-            r.Dias = Brancos(2);
+            r.Dias = CnabBrancos(2);
             const int corridos = DiasEntre(vencimento, protesto);
             const bool diasCorridos = Titulo.TipoDiasProtesto() == diCorridos;
             const int prazo = diasCorridos ? corridos : DiasUteis(vencimento, protesto);
@@ -184,7 +179,7 @@ TInstrucoes MontarInstrucoes(TKitTitulo& Titulo, const QString& Movimento) {
                 r.Dias = IntToStr(corridos);
             }
         } else if (Movimento != u"02") {
-            r.Dias = Brancos(2);
+            r.Dias = CnabBrancos(2);
         }
         static constexpr int diasDeProtesto[] = {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45};
         const auto emDias = [](const QString& I) {
@@ -192,14 +187,14 @@ TInstrucoes MontarInstrucoes(TKitTitulo& Titulo, const QString& Movimento) {
         };
         if (emDias(i1) || emDias(i2)) {
             zerarProtesto();
-            r.Dias = Brancos(2);
+            r.Dias = CnabBrancos(2);
             r.Campo = Par(i1) + Par(i2);
         }
     }
     r.DataDesconto = QStringLiteral("000000");
     if (Titulo.ValorDesconto > Currency())
         r.DataDesconto =
-            Titulo.DataDesconto <= EncodeDate(2000, 1, 1) ? QStringLiteral("777777") : DataCnab(Titulo.DataDesconto);
+            Titulo.DataDesconto <= EncodeDate(2000, 1, 1) ? QStringLiteral("777777") : CnabData6(Titulo.DataDesconto);
     if (Movimento == u"39") {
         i1 = QStringLiteral("00");
         i2 = QStringLiteral("00");
@@ -224,23 +219,13 @@ struct TLeitor400 {
 constexpr TLeitor400 Leitor6{11, "1", 38, 81, 41, 6, false};
 constexpr TLeitor400 Leitor7{20, "71", 39, 87, 150, 7, true};
 
+// The reader's own checks name the bank in their messages.
+const QString Arquivo = QStringLiteral("um retorno CNAB 400 do Banco do Brasil");
+
 // A numeric field: blanks count as 0, anything else that is not a digit
 // refuses the file.
 qint64 LerNumero(const QString& Linha, int Linha1, int Posicao, int Tamanho, const char* Campo) {
-    const QString texto = Copy(Linha, Posicao, Tamanho);
-    const QString aparado = Trim(texto);
-    if (aparado.isEmpty()) return 0;
-    qint64 valor = 0;
-    if (SomenteNumeros(aparado) != aparado || !TryStrToInt64(aparado, valor))
-        throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno: o campo %2 (posições %3 a %4) deveria ser "
-                                        "numérico e contém \"%5\".\r\nVerifique se o arquivo é um retorno CNAB 400 "
-                                        "do Banco do Brasil e se não foi alterado.")
-                             .arg(Linha1)
-                             .arg(QString::fromUtf8(Campo))
-                             .arg(Posicao)
-                             .arg(Posicao + Tamanho - 1)
-                             .arg(texto));
-    return valor;
+    return KitCnabLeitura::LerNumero(Linha, Linha1, Posicao, Tamanho, Campo, Arquivo);
 }
 
 Currency LerValor(const QString& Linha, int Linha1, int Posicao, int Tamanho, const char* Campo) {
@@ -248,26 +233,14 @@ Currency LerValor(const QString& Linha, int Linha1, int Posicao, int Tamanho, co
 }
 
 TDateTime LerData(const QString& Linha, int Posicao) {
-    try {
-        return StrToDateTimeMask(Copy(Linha, Posicao, 6), QStringLiteral("DDMMYY"));
-    } catch (const EConvertError&) {
-        return TDateTime();
-    }
+    return KitCnabLeitura::Data(Linha, Posicao, QStringLiteral("DDMMYY"));
 }
 
 void ConferirTamanho(const QString& Linha, int Linha1) {
-    if (Linha.size() != 400)
-        throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno tem %2 caracteres; o layout CNAB 400 exige "
-                                        "400.\r\nVerifique se o arquivo é um retorno CNAB 400 e se não foi alterado.")
-                             .arg(Linha1)
-                             .arg(Linha.size()));
+    KitCnabLeitura::ConferirTamanho(Linha, Linha1, 400, QStringLiteral("um retorno CNAB 400"));
 }
 
-struct TCampoNumerico {
-    int Posicao;
-    int Tamanho;
-    const char* Nome;
-};
+using KitCnabLeitura::TCampoNumerico;
 
 constexpr TCampoNumerico CamposNumericos[] = {
     {107, 2, "Carteira"},
@@ -296,8 +269,7 @@ void ConferirRetorno(const TKitBancoBrasil& Banco, const QString& NomeArquivo, c
         if (linha.isEmpty() || !TiposAceitos.contains(linha.at(0))) continue;
         const int numeroLinha = int(i) + 1;
         ConferirTamanho(linha, numeroLinha);
-        for (const TCampoNumerico& campo : CamposNumericos)
-            LerNumero(linha, numeroLinha, campo.Posicao, campo.Tamanho, campo.Nome);
+        KitCnabLeitura::ConferirCampos(linha, numeroLinha, CamposNumericos, Arquivo);
         // The own number's size, and so its setter, needs the wallet.
         if (Trim(Copy(linha, 107, 2)).isEmpty())
             throw EKitBoleto(
@@ -311,19 +283,6 @@ void ConferirRetorno(const TKitBancoBrasil& Banco, const QString& NomeArquivo, c
             LerNumero(linha, numeroLinha, 71, 10, "Nosso Número");
     }
 }
-
-// The bank's own-number maximum is the reader's while it runs and 10 after,
-// however the reading ends.
-class TMaximoNossoNumero {
-public:
-    TMaximoNossoNumero(TKitBancoBrasil& Banco, int Maximo) : FBanco(Banco) { FBanco.TamanhoMaximoNossoNum = Maximo; }
-    ~TMaximoNossoNumero() { FBanco.TamanhoMaximoNossoNum = 10; }
-    TMaximoNossoNumero(const TMaximoNossoNumero&) = delete;
-    TMaximoNossoNumero& operator=(const TMaximoNossoNumero&) = delete;
-
-private:
-    TKitBancoBrasil& FBanco;
-};
 
 TKitCaracTitulo Caracteristica(QChar Codigo) {
     switch (Codigo.unicode()) {
@@ -381,7 +340,8 @@ void LerTitulo(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QString& 
 }
 
 void LerRetorno(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QStringList& Linhas) {
-    TMaximoNossoNumero maximo(Banco, Leitor.MaximoNossoNumero);
+    // The bank's own-number maximum is the reader's while it runs and 10 after.
+    const TKitTamanhoNossoNumLeitura maximo(Banco, Leitor.MaximoNossoNumero, 10);
     TKitBoleto& boleto = *Banco.KitBanco()->KitBoleto();
     ConferirRetorno(Banco, boleto.NomeArqRetorno, Linhas, QString::fromLatin1(Leitor.TiposAceitos));
 
@@ -435,9 +395,9 @@ void TKitBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& Lin
                        bb400::Final(cedente.Agencia(), 4) + PadRight(cedente.AgenciaDigito, 1) +
                        bb400::Final(cedente.Conta(), 8) + PadRight(cedente.ContaDigito, 1) +
                        (curto ? PadLeft(convenio, 6) : QStringLiteral("000000")) + PadRight(cedente.Nome, 30) +
-                       bb400::NumeroCnab(Numero, 3) + PadRight(UpperCase(QString(Nome).remove(u' ')), 15) +
-                       bb400::DataCnab(Now()) + bb400::NumeroCnab(NumeroRemessa, 7);
-    registro += curto ? bb400::Brancos(287) : bb400::Brancos(22) + PadLeft(convenio, 7) + bb400::Brancos(258);
+                       CnabNumero(Numero, 3) + PadRight(UpperCase(QString(Nome).remove(u' ')), 15) +
+                       CnabData6(Now()) + CnabNumero(NumeroRemessa, 7);
+    registro += curto ? CnabBrancos(287) : CnabBrancos(22) + PadLeft(convenio, 7) + CnabBrancos(258);
     Linhas.append(UpperCase(registro + QStringLiteral("000001")));
 }
 
@@ -471,10 +431,10 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
     if (convenio.size() <= 6) {
         registro = u'1' + inscricao + contaCedente + PadLeft(convenio, 6, convenio.size() == 4 ? u'0' : u' ') +
                    PadRight(Titulo.SeuNumero, 25) + PadLeft(nossoNumero, 11, u' ') + digito + QStringLiteral("0000") +
-                   bb400::Brancos(3) + aval + bb400::Brancos(3) + modalidade + QString(13, u'0');
+                   CnabBrancos(3) + aval + CnabBrancos(3) + modalidade + QString(13, u'0');
     } else {
         registro = u'7' + inscricao + contaCedente + PadLeft(convenio, 7, u' ') + PadRight(Titulo.SeuNumero, 25) +
-                   PadLeft(nossoNumero, 17) + QStringLiteral("0000") + bb400::Brancos(3) + aval + bb400::Brancos(3) +
+                   PadLeft(nossoNumero, 17) + QStringLiteral("0000") + CnabBrancos(3) + aval + CnabBrancos(3) +
                    modalidade + QString(7, u'0');
     }
 
@@ -487,21 +447,21 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
     const QString endereco = Trim(sacado.Logradouro) + QStringLiteral(", ") + Trim(sacado.Numero) +
                              QStringLiteral(", ") + Trim(sacado.Complemento);
     const QString dias =
-        Titulo.DiasDeNegativacao() > 0 ? bb400::NumeroCnab(Titulo.DiasDeNegativacao(), 2) : PadLeft(instrucoes.Dias, 2);
+        Titulo.DiasDeNegativacao() > 0 ? CnabNumero(Titulo.DiasDeNegativacao(), 2) : PadLeft(instrucoes.Dias, 2);
     const qsizetype antes = Linhas.size();
     registro += bb400::VariacaoCarteira(carteira, cedente.CaracTitulo) + PadRight(Titulo.Carteira(), 2) + movimento +
-                PadRight(Titulo.NumeroDocumento, 10) + bb400::DataCnab(Titulo.Vencimento()) +
-                bb400::NumeroCnab(Centavos(Titulo.ValorDocumento()), 13) + QStringLiteral("001") +
+                PadRight(Titulo.NumeroDocumento, 10) + CnabData6(Titulo.Vencimento()) +
+                CnabNumero(Centavos(Titulo.ValorDocumento()), 13) + QStringLiteral("001") +
                 QStringLiteral("0000") + u' ' + PadLeft(bb400::CodigoEspecie(Titulo.EspecieDoc), 2) +
-                (Titulo.Aceite == acSim ? u'A' : u'N') + bb400::DataCnab(Titulo.DataDocumento) + instrucoes.Campo +
-                bb400::NumeroCnab(Round(Titulo.ValorMoraJuros * 100), 13) + instrucoes.DataDesconto +
-                bb400::NumeroCnab(Centavos(Titulo.ValorDesconto), 13) +
-                bb400::NumeroCnab(Centavos(Titulo.ValorIOF), 13) +
-                bb400::NumeroCnab(Centavos(Titulo.ValorAbatimento), 13) + tipoSacado +
-                PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 37) + bb400::Brancos(3) +
+                (Titulo.Aceite == acSim ? u'A' : u'N') + CnabData6(Titulo.DataDocumento) + instrucoes.Campo +
+                CnabNumero(Round(Titulo.ValorMoraJuros * 100), 13) + instrucoes.DataDesconto +
+                CnabNumero(Centavos(Titulo.ValorDesconto), 13) +
+                CnabNumero(Centavos(Titulo.ValorIOF), 13) +
+                CnabNumero(Centavos(Titulo.ValorAbatimento), 13) + tipoSacado +
+                PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 37) + CnabBrancos(3) +
                 PadRight(endereco, 40) + PadRight(Trim(sacado.Bairro), 12) + PadLeft(SomenteNumeros(sacado.CEP), 8, u' ') +
                 PadRight(Trim(sacado.Cidade), 15) + PadRight(sacado.UF, 2) +
-                PadRight(bb400::TextoAvalista(Titulo), 40) + dias + u' ' + bb400::NumeroCnab(antes + 1, 6);
+                PadRight(bb400::TextoAvalista(Titulo), 40) + dias + u' ' + CnabNumero(antes + 1, 6);
     Linhas.append(UpperCase(registro));
 
     if (movimento == u"01") {
@@ -509,19 +469,19 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
         const QString codigoMulta =
             multa ? (Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2")) : QStringLiteral("9");
         Linhas.append(UpperCase(QStringLiteral("599") + codigoMulta + DataMulta(Titulo, QStringLiteral("ddmmyy")) +
-                                bb400::NumeroCnab(Round(Titulo.PercentualMulta * 100), 12) +
-                                bb400::DiasLimite(Titulo, movimento) + bb400::Brancos(369) +
-                                bb400::NumeroCnab(antes + 2, 6)));
+                                CnabNumero(Round(Titulo.PercentualMulta * 100), 12) +
+                                bb400::DiasLimite(Titulo, movimento) + CnabBrancos(369) +
+                                CnabNumero(antes + 2, 6)));
     }
     const int codigoMovimento = StrToInt(movimento);
     if ((codigoMovimento == 1 || codigoMovimento == 85 || codigoMovimento == 86) &&
         (Titulo.Instrucao1 == u"88" || Titulo.Instrucao2 == u"88")) {
-        Linhas.append(UpperCase(QStringLiteral("508") + PadLeft(Titulo.CodigoRegistro508, 2) + bb400::Brancos(395)));
+        Linhas.append(UpperCase(QStringLiteral("508") + PadLeft(Titulo.CodigoRegistro508, 2) + CnabBrancos(395)));
     }
 }
 
 void TKitBancoBrasil::GerarRegistroTrailler400(QStringList& Linhas) {
-    Linhas.append(UpperCase(u'9' + bb400::Brancos(393) + bb400::NumeroCnab(Linhas.size() + 1, 6)));
+    Linhas.append(UpperCase(u'9' + CnabBrancos(393) + CnabNumero(Linhas.size() + 1, 6)));
 }
 
 void TKitBancoBrasil::LerRetorno400(const QStringList& Linhas) {

@@ -2,6 +2,7 @@
 // remittance codes and the reasons of a return line, by CNAB layout.
 #include "KitBancoBrasil.h"
 
+#include "KitBoletoOcorrencias.h"
 #include "KitBoletoUtil.h"
 
 #include <SysUtils.h>
@@ -534,32 +535,20 @@ std::span<const E> PorLayout(bool Cnab240, const E (&Tabela240)[A], const E (&Ta
 }
 
 const TTipoCodigo* PorTipo(std::span<const TTipoCodigo> Tabela, T Tipo) {
-    for (const TTipoCodigo& linha : Tabela)
-        if (linha.Tipo == Tipo)
-            return &linha;
-    return nullptr;
+    return KitBoletoOcorrencias::Procurar(Tabela, &TTipoCodigo::Tipo, Tipo);
 }
 
 const TTipoCodigo* PorCodigo(std::span<const TTipoCodigo> Tabela, int Codigo) {
-    for (const TTipoCodigo& linha : Tabela)
-        if (linha.Codigo == Codigo)
-            return &linha;
-    return nullptr;
+    return KitBoletoOcorrencias::Procurar(Tabela, &TTipoCodigo::Codigo, Codigo);
 }
 
 const char* Texto(std::span<const TTexto> Tabela, int Codigo) {
-    for (const TTexto& linha : Tabela)
-        if (linha.Codigo == Codigo)
-            return linha.Texto;
-    return nullptr;
+    const TTexto* linha = KitBoletoOcorrencias::Procurar(Tabela, &TTexto::Codigo, Codigo);
+    return linha ? linha->Texto : nullptr;
 }
 
 const TGrupoMotivos* Grupo(std::span<const TGrupoMotivos> Grupos, T Tipo) {
-    for (const TGrupoMotivos& grupo : Grupos)
-        for (T t : grupo.Tipos)
-            if (t == Tipo)
-                return &grupo;
-    return nullptr;
+    return KitBoletoOcorrencias::ProcurarGrupo(Grupos, Tipo);
 }
 
 // Empty text for a code missing from the type's table; the code and
@@ -567,7 +556,7 @@ const TGrupoMotivos* Grupo(std::span<const TGrupoMotivos> Grupos, T Tipo) {
 QString MotivoDoGrupo(std::span<const TGrupoMotivos> Grupos, T Tipo, int Codigo) {
     const TGrupoMotivos* grupo = Grupo(Grupos, Tipo);
     if (!grupo)
-        return KitBoletoUtil::PadLeft(IntToStr(Codigo), 2) + QStringLiteral(" - Outros Motivos");
+        return KitBoletoOcorrencias::OutrosMotivos(Codigo);
     const char* texto = Texto(grupo->Motivos, Codigo);
     return texto ? QString::fromUtf8(texto) : QString();
 }

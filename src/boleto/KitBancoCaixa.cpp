@@ -4,6 +4,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <SysUtils.h>
 #include <uAppCoreString.h>
@@ -195,14 +196,8 @@ TDateTime LerData(const QString& Linha, int Posicao, const QString& Mascara) {
     return vazia ? TDateTime() : StrToDateTimeMask(texto, Mascara);
 }
 
-Currency LerValor(const QString& Linha, int Posicao, int Tamanho) {
-    return Currency::FromUnits(StrToInt64Def(Trim(Copy(Linha, Posicao, Tamanho)), 0) * 100);
-}
-
 }  // namespace KitBancoCaixaCnab
 
 void RegistrarKitBancoCaixa() {
-    TKitBanco::RegistrarLayout(cobCaixaEconomica, [](TKitBanco* AOwner) -> std::unique_ptr<TKitBancoClass> {
-        return std::make_unique<TKitCaixaEconomica>(AOwner);
-    });
+    TKitBanco::RegistrarLayout(cobCaixaEconomica, &TKitBanco::CriarLayout<TKitCaixaEconomica>);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "KitBancoClass.h"
+#include "KitCnabLeitura.h"
 
 #include <span>
 
@@ -78,21 +79,12 @@ QString CodigoEmissao(TKitResponEmissao Respon, TKitLayoutRemessa Layout);
 
 // Return reader checks: every refusal names the line.
 
-// A numeric field; with a mask (StrToDateTimeMask's letters) also a date
-// when its digits are not all zero.
-struct TCampoNumerico {
-    int Posicao;
-    int Tamanho;
-    const char* Nome;
-    const char* Mascara = nullptr;
-};
+using KitCnabLeitura::TCampoNumerico;
 
 // The line's length, then each field: digits or all blanks.
 void ConferirLinha(const QString& Linha, int NumeroLinha, int Tamanho, std::span<const TCampoNumerico> Campos);
 // A checked date field; 0 when its digits are all zero.
 TDateTime LerData(const QString& Linha, int Posicao, const QString& Mascara);
-// A checked amount in cents.
-Currency LerValor(const QString& Linha, int Posicao, int Tamanho);
 
 }  // namespace KitBancoCaixaCnab
 

@@ -6,6 +6,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -14,16 +15,6 @@
 using namespace KitBoletoUtil;
 
 namespace KitBancoCaixaCnab240_impl {
-
-QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
-
-QString Zeros(int Tamanho) { return QString(Tamanho, u'0'); }
-
-QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
-
-QString Dinheiro(Currency Valor, int Tamanho) { return Numero(Centavos(Valor), Tamanho); }
-
-QString Data(TDateTime Valor) { return FormatDateTime(QStringLiteral("ddmmyyyy"), Valor); }
 
 QString ZerosADireita(const QString& Texto, int Tamanho) { return PadRight(Texto, Tamanho, u'0'); }
 
@@ -44,7 +35,7 @@ QString Baixa(const TKitTitulo& Titulo) {
     const bool baixa = Titulo.DataBaixa > TDateTime() && Titulo.DataBaixa > vencimento;
     const bool semProtesto = Titulo.DataProtesto() == TDateTime() || Titulo.DataProtesto() <= vencimento;
     return (semProtesto || baixa ? u'1' : u'2') +
-           (baixa ? Numero(DiasEntre(vencimento, Titulo.DataBaixa), 3) : QStringLiteral("000"));
+           (baixa ? CnabNumero(DiasEntre(vencimento, Titulo.DataBaixa), 3) : QStringLiteral("000"));
 }
 
 QString Pessoa12(TKitPessoa Pessoa) { return Pessoa == pJuridica ? QStringLiteral("2") : QStringLiteral("1"); }
@@ -117,7 +108,7 @@ void LerSegmentoT(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T
     T.NumeroDocumento = Copy(Linha, 59, 11);
     if (const TDateTime vencimento = LerData(Linha, 74, QStringLiteral("DDMM__YY")); vencimento != TDateTime())
         T.SetVencimento(vencimento);
-    T.SetValorDocumento(LerValor(Linha, 82, 15));
+    T.SetValorDocumento(KitCnabLeitura::Valor(Linha, 82, 15));
     const int banco = StrToIntDef(Copy(Linha, 97, 3), -1);
     T.Liquidacao.Banco = banco == 0 ? 104 : banco;
     T.Liquidacao.Agencia = Copy(Linha, 100, 5);
@@ -137,7 +128,7 @@ void LerSegmentoT(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T
     }
     T.Sacado.CNPJCPF = Copy(Linha, 134, 15);
     T.Sacado.NomeSacado = Copy(Linha, 149, 40);
-    T.ValorDespesaCobranca = LerValor(Linha, 199, 15);
+    T.ValorDespesaCobranca = KitCnabLeitura::Valor(Linha, 199, 15);
     const int motivo = StrToIntDef(Trim(Copy(Linha, 214, 2)), 0);
     if (movimento == u"06" || movimento == u"09" || movimento == u"17") {
         T.CodigoLiquidacao = Copy(Linha, 214, 2);
@@ -149,15 +140,7 @@ void LerSegmentoT(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T
 }
 
 void LerSegmentoU(const QString& Linha, TKitTitulo& T) {
-    using KitBancoCaixaCnab::LerValor;
-    T.ValorMoraJuros = LerValor(Linha, 18, 15).ToDouble();
-    T.ValorDesconto = LerValor(Linha, 33, 15);
-    T.ValorAbatimento = LerValor(Linha, 48, 15);
-    T.ValorIOF = LerValor(Linha, 63, 15);
-    T.ValorPago = LerValor(Linha, 78, 15);
-    T.ValorRecebido = LerValor(Linha, 93, 15);
-    T.ValorOutrasDespesas = LerValor(Linha, 108, 15);
-    T.ValorOutrosCreditos = LerValor(Linha, 123, 15);
+    KitCnabLeitura::LerValoresSegmentoU(Linha, T);
     if (const TDateTime data = DataSePreenchida(Linha, 138); data != TDateTime()) T.DataOcorrencia = data;
     if (const TDateTime data = DataSePreenchida(Linha, 146); data != TDateTime()) T.DataCredito = data;
 }
@@ -182,22 +165,22 @@ QString TKitCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
         PadLeft(SomenteNumeros(cedente.Agencia()), 5) + cx240::ZerosADireita(cedente.AgenciaDigito, 1);
     const QString cnpj = SomenteNumeros(cedente.CNPJCPF());
     const TDateTime agora = Now();
-    const QString hoje = cx240::Data(agora);
-    const QString arquivo = QStringLiteral("10400000") + cx240::Brancos(9) + inscricao + PadLeft(cnpj, 14) +
-                            cx240::Zeros(20) + agencia + cx240::ZerosADireita(codigo, 7) + QStringLiteral("000000") +
+    const QString hoje = CnabData8(agora);
+    const QString arquivo = QStringLiteral("10400000") + CnabBrancos(9) + inscricao + PadLeft(cnpj, 14) +
+                            CnabZeros(20) + agencia + cx240::ZerosADireita(codigo, 7) + QStringLiteral("000000") +
                             u'0' + PadRight(cedente.Nome, 30) +
-                            PadRight(QStringLiteral("CAIXA ECONOMICA FEDERAL"), 30) + cx240::Brancos(10) + u'1' + hoje +
-                            FormatDateTime(QStringLiteral("hhnnss"), agora) + cx240::Numero(NumeroRemessa, 6) +
-                            cx240::Numero(LayoutVersaoArquivo, 3) + QStringLiteral("00000") + cx240::Brancos(20) +
+                            PadRight(QStringLiteral("CAIXA ECONOMICA FEDERAL"), 30) + CnabBrancos(10) + u'1' + hoje +
+                            FormatDateTime(QStringLiteral("hhnnss"), agora) + CnabNumero(NumeroRemessa, 6) +
+                            CnabNumero(LayoutVersaoArquivo, 3) + QStringLiteral("00000") + CnabBrancos(20) +
                             PadRight(KitBanco()->KitBoleto()->Homologacao ? QStringLiteral("REMESSA-TESTE")
                                                                           : QStringLiteral("REMESSA-PRODUCAO"),
                                      20) +
-                            cx240::Brancos(29);
-    const QString lote = QStringLiteral("10400011R0100") + cx240::Numero(LayoutVersaoLote, 3) + u' ' + inscricao +
-                         PadLeft(cnpj, 15) + cx240::ZerosADireita(codigo, 7) + cx240::Zeros(13) + agencia +
-                         (codigo.size() == 6 ? codigo : QStringLiteral("000000")) + cx240::Zeros(7) + u'0' +
-                         PadRight(cedente.Nome, 30) + cx240::Brancos(80) + cx240::Numero(NumeroRemessa, 8) + hoje +
-                         cx240::Zeros(8) + cx240::Brancos(33);
+                            CnabBrancos(29);
+    const QString lote = QStringLiteral("10400011R0100") + CnabNumero(LayoutVersaoLote, 3) + u' ' + inscricao +
+                         PadLeft(cnpj, 15) + cx240::ZerosADireita(codigo, 7) + CnabZeros(13) + agencia +
+                         (codigo.size() == 6 ? codigo : QStringLiteral("000000")) + CnabZeros(7) + u'0' +
+                         PadRight(cedente.Nome, 30) + CnabBrancos(80) + CnabNumero(NumeroRemessa, 8) + hoje +
+                         CnabZeros(8) + CnabBrancos(33);
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
@@ -209,23 +192,23 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     ValorTotalRemessa += Titulo.ValorDocumento().ToDouble();
 
     const auto inicio = [&](QChar Segmento) {
-        return QStringLiteral("10400013") + cx240::Numero(++QtdRegistrosRemessa, 5) + Segmento + u' ' + movimento;
+        return QStringLiteral("10400013") + CnabNumero(++QtdRegistrosRemessa, 5) + Segmento + u' ' + movimento;
     };
     const TKitCedente& cedente = Cedente();
     const TKitSacado& sacado = Titulo.Sacado;
     const QString p =
         inicio(u'P') + PadLeft(SomenteNumeros(cedente.Agencia()), 5) + cx240::ZerosADireita(cedente.AgenciaDigito, 1) +
-        cx240::ZerosADireita(FormatarCodigoCedente(cedente), 7) + cx240::Zeros(10) +
+        cx240::ZerosADireita(FormatarCodigoCedente(cedente), 7) + CnabZeros(10) +
         cx240::ZerosADireita(modalidade, 2) + PadLeft(nossoNumero.mid(2), 15) + QStringLiteral("112") +
         KitBancoCaixaCnab::CodigoEmissao(cedente.ResponEmissao, c240) + PadRight(Titulo.NumeroDocumento, 11) +
-        cx240::Brancos(4) + cx240::Data(Titulo.Vencimento()) + cx240::Dinheiro(Titulo.ValorDocumento(), 15) +
+        CnabBrancos(4) + CnabData8(Titulo.Vencimento()) + CnabDinheiro(Titulo.ValorDocumento(), 15) +
         QStringLiteral("00000") + u'0' + PadRight(EspecieDocToCodigo(Titulo), 2) + AceiteToCodigo(Titulo) +
-        cx240::Data(Titulo.DataDocumento) + cx240::CodigoJuros(Titulo) + DataMoraJuros(Titulo, formatoData) +
-        (Titulo.ValorMoraJuros > 0 ? cx240::Numero(Round(Titulo.ValorMoraJuros * 100), 15) : cx240::Zeros(15)) +
-        CodigoDesconto(Titulo) + DataDesconto(Titulo, formatoData) + cx240::Dinheiro(Titulo.ValorDesconto, 15) +
-        cx240::Dinheiro(Titulo.ValorIOF, 15) + cx240::Dinheiro(Titulo.ValorAbatimento, 15) +
+        CnabData8(Titulo.DataDocumento) + cx240::CodigoJuros(Titulo) + DataMoraJuros(Titulo, formatoData) +
+        (Titulo.ValorMoraJuros > 0 ? CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) : CnabZeros(15)) +
+        CodigoDesconto(Titulo) + DataDesconto(Titulo, formatoData) + CnabDinheiro(Titulo.ValorDesconto, 15) +
+        CnabDinheiro(Titulo.ValorIOF, 15) + CnabDinheiro(Titulo.ValorAbatimento, 15) +
         PadRight(Titulo.SeuNumero.isEmpty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25) + cx240::Protesto(Titulo) +
-        cx240::Baixa(Titulo) + QStringLiteral("09") + cx240::Zeros(10) + u' ';
+        cx240::Baixa(Titulo) + QStringLiteral("09") + CnabZeros(10) + u' ';
 
     const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
     const QString q = inicio(u'Q') + cx240::Pessoa12(sacado.Pessoa) + PadLeft(SomenteNumeros(sacado.CNPJCPF), 15) +
@@ -235,32 +218,32 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
                       PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) +
                       (avalista.NomeAvalista.isEmpty() ? QStringLiteral("0") : cx240::Pessoa12(avalista.Pessoa)) +
                       PadLeft(SomenteNumeros(avalista.CNPJCPF), 15) + PadRight(avalista.NomeAvalista, 40) +
-                      (LayoutVersaoArquivo == 50 ? cx240::Brancos(3) : QStringLiteral("000")) + cx240::Brancos(28);
+                      (LayoutVersaoArquivo == 50 ? CnabBrancos(3) : QStringLiteral("000")) + CnabBrancos(28);
 
     const bool multa = Titulo.PercentualMulta > 0;
-    const QString r = inicio(u'R') + u'0' + cx240::Zeros(8) + cx240::Zeros(15) + u'0' + cx240::Zeros(8) +
-                      cx240::Zeros(15) + (multa ? (Titulo.MultaValorFixo ? u'1' : u'2') : u'0') +
+    const QString r = inicio(u'R') + u'0' + CnabZeros(8) + CnabZeros(15) + u'0' + CnabZeros(8) +
+                      CnabZeros(15) + (multa ? (Titulo.MultaValorFixo ? u'1' : u'2') : u'0') +
                       DataMulta(Titulo, formatoData) +
-                      (multa ? cx240::Numero(Round(Titulo.PercentualMulta * 100), 15) : cx240::Zeros(15)) +
-                      cx240::Brancos(10) + PadRight(Titulo.Mensagem.value(0), 40) +
-                      PadRight(Titulo.Mensagem.value(1), 40) + PadRight(sacado.Email, 50) + cx240::Brancos(11);
+                      (multa ? CnabNumero(Round(Titulo.PercentualMulta * 100), 15) : CnabZeros(15)) +
+                      CnabBrancos(10) + PadRight(Titulo.Mensagem.value(0), 40) +
+                      PadRight(Titulo.Mensagem.value(1), 40) + PadRight(sacado.Email, 50) + CnabBrancos(11);
 
     QString texto = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
     if (!Titulo.Mensagem.isEmpty()) {
         QString s = inicio(u'S') + u'3';
         for (int i = 2; i < 7; ++i) s += PadRight(Titulo.Mensagem.value(i), 40);
-        texto += QStringLiteral("\r\n") + s + cx240::Brancos(22);
+        texto += QStringLiteral("\r\n") + s + CnabBrancos(22);
     }
     return texto;
 }
 
 QString TKitCaixaEconomica::GerarRegistroTrailler240(const QStringList& Linhas) {
-    const QString zerosQtdValor = QStringLiteral("000000") + cx240::Zeros(17);
-    const QString lote = QStringLiteral("10400015") + cx240::Brancos(9) + cx240::Numero(QtdRegistrosRemessa + 2, 6) +
-                         cx240::Numero(Linhas.size() - 1, 6) + cx240::Numero(Round(ValorTotalRemessa * 100), 17) +
-                         zerosQtdValor + zerosQtdValor + cx240::Brancos(148);
-    const QString arquivo = QStringLiteral("10499999") + cx240::Brancos(9) + QStringLiteral("000001") +
-                            cx240::Numero(QtdRegistrosRemessa + 4, 6) + cx240::Brancos(211);
+    const QString zerosQtdValor = QStringLiteral("000000") + CnabZeros(17);
+    const QString lote = QStringLiteral("10400015") + CnabBrancos(9) + CnabNumero(QtdRegistrosRemessa + 2, 6) +
+                         CnabNumero(Linhas.size() - 1, 6) + CnabNumero(Round(ValorTotalRemessa * 100), 17) +
+                         zerosQtdValor + zerosQtdValor + CnabBrancos(148);
+    const QString arquivo = QStringLiteral("10499999") + CnabBrancos(9) + QStringLiteral("000001") +
+                            CnabNumero(QtdRegistrosRemessa + 4, 6) + CnabBrancos(211);
     QtdRegistrosRemessa = 0;
     ValorTotalRemessa = 0;
     return lote + QStringLiteral("\r\n") + arquivo;

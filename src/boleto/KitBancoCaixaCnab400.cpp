@@ -6,6 +6,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -15,14 +16,6 @@ using namespace KitBoletoUtil;
 namespace KitBancoCaixaCnab400_impl {
 
 using T = TKitTipoOcorrencia;
-
-QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
-
-QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
-
-QString Dinheiro(Currency Valor, int Tamanho) { return Numero(Centavos(Valor), Tamanho); }
-
-QString Data(TDateTime Valor) { return FormatDateTime(QStringLiteral("ddmmyy"), Valor); }
 
 QString Inscricao(TKitPessoa Pessoa) { return Pessoa == pFisica ? QStringLiteral("01") : QStringLiteral("02"); }
 
@@ -85,7 +78,7 @@ QString CodigoJuros(const TKitTitulo& Titulo) {
 QString DataJuros(const TKitTitulo& Titulo) {
     // Below 0.00125 the date is only a stray fraction of a day, not a date.
     if (Titulo.ValorMoraJuros > 0 && Titulo.DataMoraJuros > TDateTime() && double(Titulo.DataMoraJuros) >= 0.00125)
-        return Data(Titulo.DataMoraJuros);
+        return CnabData6(Titulo.DataMoraJuros);
     return QStringLiteral("000000");
 }
 
@@ -99,7 +92,7 @@ TDesconto Desconto(const TKitTitulo& Titulo) {
     if (Titulo.ValorDesconto <= Currency()) return {QStringLiteral("0"), QStringLiteral("000000")};
     const int tipo = Titulo.TipoDesconto;
     return {tipo >= 1 && tipo <= 6 ? IntToStr(tipo) : QStringLiteral("1"),
-            Titulo.DataDesconto <= EncodeDate(2000, 1, 1) ? QStringLiteral("777777") : Data(Titulo.DataDesconto)};
+            Titulo.DataDesconto <= EncodeDate(2000, 1, 1) ? QStringLiteral("777777") : CnabData6(Titulo.DataDesconto)};
 }
 
 // Days to protest, else to write-off, else "99" (no instruction).
@@ -112,17 +105,6 @@ QString DiasProtestoDevolucao(const TKitTitulo& Titulo) {
     return QStringLiteral("99");
 }
 
-// The max own-number length is the reader's 15 however the reading ends.
-class TMaximoNossoNumero {
-public:
-    explicit TMaximoNossoNumero(TKitBancoClass& Banco) : FBanco(Banco) { FBanco.TamanhoMaximoNossoNum = 15; }
-    ~TMaximoNossoNumero() { FBanco.TamanhoMaximoNossoNum = 15; }
-    TMaximoNossoNumero(const TMaximoNossoNumero&) = delete;
-    TMaximoNossoNumero& operator=(const TMaximoNossoNumero&) = delete;
-
-private:
-    TKitBancoClass& FBanco;
-};
 
 using KitBancoCaixaCnab::TCampoNumerico;
 
@@ -161,14 +143,14 @@ void LerTitulo(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T) {
     T.NumeroDocumento = Copy(Linha, 117, 10);
     if (const TDateTime vencimento = LerData(Linha, 147, QStringLiteral("DDMMYY")); vencimento != TDateTime())
         T.SetVencimento(vencimento);
-    T.SetValorDocumento(LerValor(Linha, 153, 13));
-    T.ValorDespesaCobranca = LerValor(Linha, 176, 13);
-    T.ValorIOF = LerValor(Linha, 215, 13);
-    T.ValorAbatimento = LerValor(Linha, 228, 13);
-    T.ValorDesconto = LerValor(Linha, 241, 13);
-    T.ValorRecebido = LerValor(Linha, 254, 13);
-    T.ValorMoraJuros = LerValor(Linha, 267, 13).ToDouble();
-    T.ValorOutrosCreditos = LerValor(Linha, 280, 13);
+    T.SetValorDocumento(KitCnabLeitura::Valor(Linha, 153, 13));
+    T.ValorDespesaCobranca = KitCnabLeitura::Valor(Linha, 176, 13);
+    T.ValorIOF = KitCnabLeitura::Valor(Linha, 215, 13);
+    T.ValorAbatimento = KitCnabLeitura::Valor(Linha, 228, 13);
+    T.ValorDesconto = KitCnabLeitura::Valor(Linha, 241, 13);
+    T.ValorRecebido = KitCnabLeitura::Valor(Linha, 254, 13);
+    T.ValorMoraJuros = KitCnabLeitura::Valor(Linha, 267, 13).ToDouble();
+    T.ValorOutrosCreditos = KitCnabLeitura::Valor(Linha, 280, 13);
     T.DataCredito = LerData(Linha, 294, QStringLiteral("DDMMYY"));
     if (T.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoRegistroRecusado) {
         // A reason that is not a number counts as none.
@@ -187,10 +169,10 @@ void TKitCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     const TKitCedente& cedente = Cedente();
     const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15) +
                              PadLeft(cedente.Agencia().right(4), 4) + PadRight(FormatarCodigoCedente(cedente), 7) +
-                             cx400::Brancos(9) + PadRight(cedente.Nome, 30) + QStringLiteral("104") +
-                             PadRight(QStringLiteral("C ECON FEDERAL"), 15) + cx400::Data(Now()) +
-                             (CodigoCedente7() ? QStringLiteral("007") : cx400::Brancos(3)) + cx400::Brancos(286) +
-                             cx400::Numero(NumeroRemessa, 5) + QStringLiteral("000001");
+                             CnabBrancos(9) + PadRight(cedente.Nome, 30) + QStringLiteral("104") +
+                             PadRight(QStringLiteral("C ECON FEDERAL"), 15) + CnabData6(Now()) +
+                             (CodigoCedente7() ? QStringLiteral("007") : CnabBrancos(3)) + CnabBrancos(286) +
+                             CnabNumero(NumeroRemessa, 5) + QStringLiteral("000001");
     Linhas.append(UpperCase(registro));
 }
 
@@ -213,7 +195,7 @@ void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     const cx400::TDesconto desconto = cx400::Desconto(Titulo);
     const QString dataJuros = cx400::DataJuros(Titulo);
     const QString dataMulta = Titulo.PercentualMulta <= 0      ? QStringLiteral("000000")
-                              : Titulo.DataMulta > TDateTime() ? cx400::Data(Titulo.DataMulta)
+                              : Titulo.DataMulta > TDateTime() ? CnabData6(Titulo.DataMulta)
                                                                : dataJuros;
     const QString endereco =
         Trim(sacado.Logradouro) + QStringLiteral(", ") + Trim(sacado.Numero) + u' ' + Trim(sacado.Complemento);
@@ -224,37 +206,38 @@ void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
 
     QString registro =
         u'1' + inscricaoCedente + cnpjCedente + bloco + KitBancoCaixaCnab::CodigoEmissao(cedente.ResponEmissao, c400) +
-        QStringLiteral("00") + PadRight(Titulo.SeuNumero, 25) + modalidade + nossoNumero + cx400::Brancos(3) +
-        cx400::CodigoJuros(Titulo) + dataJuros + desconto.Tipo + cx400::Brancos(22) + QStringLiteral("01") + movimento +
-        PadRight(Titulo.NumeroDocumento, 10) + cx400::Data(vencimento) + cx400::Dinheiro(Titulo.ValorDocumento(), 13) +
+        QStringLiteral("00") + PadRight(Titulo.SeuNumero, 25) + modalidade + nossoNumero + CnabBrancos(3) +
+        cx400::CodigoJuros(Titulo) + dataJuros + desconto.Tipo + CnabBrancos(22) + QStringLiteral("01") + movimento +
+        PadRight(Titulo.NumeroDocumento, 10) + CnabData6(vencimento) + CnabDinheiro(Titulo.ValorDocumento(), 13) +
         QStringLiteral("104") + QStringLiteral("00000") + cx400::CodigoEspecie(Titulo.EspecieDoc) +
-        (Titulo.Aceite == acSim ? u'A' : u'N') + cx400::Data(Titulo.DataDocumento) + PadLeft(Titulo.Instrucao1, 2) +
-        PadLeft(Titulo.Instrucao2, 2) + cx400::Numero(Round(Titulo.ValorMoraJuros * 100), 13) + desconto.Data +
-        cx400::Dinheiro(Titulo.ValorDesconto, 13) + cx400::Dinheiro(Titulo.ValorIOF, 13) +
-        cx400::Dinheiro(Titulo.ValorAbatimento, 13) + cx400::Inscricao(sacado.Pessoa) +
+        (Titulo.Aceite == acSim ? u'A' : u'N') + CnabData6(Titulo.DataDocumento) + PadLeft(Titulo.Instrucao1, 2) +
+        PadLeft(Titulo.Instrucao2, 2) + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 13) + desconto.Data +
+        CnabDinheiro(Titulo.ValorDesconto, 13) + CnabDinheiro(Titulo.ValorIOF, 13) +
+        CnabDinheiro(Titulo.ValorAbatimento, 13) + cx400::Inscricao(sacado.Pessoa) +
         PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40) + PadRight(endereco, 40) +
         PadRight(sacado.Bairro, 12) + PadLeft(SomenteNumeros(sacado.CEP), 8) + PadRight(Trim(sacado.Cidade), 15) +
         PadRight(sacado.UF, 2) + dataMulta +
-        cx400::Numero(Round(Titulo.PercentualMulta * Titulo.ValorDocumento().ToDouble()), 10) +
+        CnabNumero(Round(Titulo.PercentualMulta * Titulo.ValorDocumento().ToDouble()), 10) +
         PadRight(sacado.GetNomeAvalista(), 22) + PadLeft(Titulo.Instrucao3, 2) + cx400::DiasProtestoDevolucao(Titulo) +
-        u'1' + cx400::Numero(antes + 1, 6);
+        u'1' + CnabNumero(antes + 1, 6);
     Linhas.append(UpperCase(registro));
     if (Titulo.Mensagem.isEmpty()) return;
 
     QString mensagem = u'2' + inscricaoCedente + cnpjCedente + cx400::Agencia4(cedente) + PadRight(codigo, 7) +
-                       cx400::Brancos(28) + modalidade + nossoNumero + cx400::Brancos(33) + QStringLiteral("01") +
-                       movimento + cx400::Brancos(29) + QStringLiteral("104");
+                       CnabBrancos(28) + modalidade + nossoNumero + CnabBrancos(33) + QStringLiteral("01") +
+                       movimento + CnabBrancos(29) + QStringLiteral("104");
     for (int i = 0; i < 6; ++i) mensagem += PadRight(Titulo.Mensagem.value(i), 40);
-    mensagem += cx400::Brancos(12) + cx400::Numero(antes + 2, 6);
+    mensagem += CnabBrancos(12) + CnabNumero(antes + 2, 6);
     Linhas.append(UpperCase(mensagem));
 }
 
 void TKitCaixaEconomica::GerarRegistroTrailler400(QStringList& Linhas) {
-    Linhas.append(u'9' + cx400::Brancos(393) + cx400::Numero(Linhas.size() + 1, 6));
+    Linhas.append(u'9' + CnabBrancos(393) + CnabNumero(Linhas.size() + 1, 6));
 }
 
 void TKitCaixaEconomica::LerRetorno400(const QStringList& Linhas) {
-    cx400::TMaximoNossoNumero maximo(*this);
+    // The max own-number length is the reader's 15 however the reading ends.
+    const TKitTamanhoNossoNumLeitura maximo(*this, 15, 15);
     TKitBoleto& boleto = *KitBanco()->KitBoleto();
     const QString header = Linhas.value(0);
     if (StrToIntDef(Copy(header, 77, 3), -1) != 104)

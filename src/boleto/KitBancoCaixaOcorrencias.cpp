@@ -2,6 +2,7 @@
 // their texts, and the reason texts of a return line, by CNAB layout.
 #include "KitBancoCaixa.h"
 
+#include "KitBoletoOcorrencias.h"
 #include "KitBoletoUtil.h"
 
 #include <SysUtils.h>
@@ -403,9 +404,8 @@ std::span<const TOcorrencia> Ocorrencias(bool Cnab240) {
 }
 
 const char* Texto(std::span<const TTexto> Textos, int Codigo) {
-    for (const TTexto& t : Textos)
-        if (t.Codigo == Codigo) return t.Texto;
-    return nullptr;
+    const TTexto* t = KitBoletoOcorrencias::Procurar(Textos, &TTexto::Codigo, Codigo);
+    return t ? t->Texto : nullptr;
 }
 
 bool Entre(T Tipo, std::initializer_list<T> Tipos) {
@@ -484,7 +484,7 @@ QString TKitCaixaEconomica::CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorr
     if (const char* texto = oc::Texto(grupo.Textos, CodMotivo)) return QString::fromUtf8(texto);
     if (!grupo.Generico) return QString();
     // A number of three digits keeps its first two.
-    return KitBoletoUtil::PadLeft(IntToStr(CodMotivo), 2) + QStringLiteral(" - Outros Motivos");
+    return KitBoletoOcorrencias::OutrosMotivos(CodMotivo);
 }
 
 QString TKitCaixaEconomica::CodigoLiquidacaoToDescricao(int Codigo) {

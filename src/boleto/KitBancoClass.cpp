@@ -439,14 +439,6 @@ bool TKitBancoClass::ValidarCedenteRetorno(const QString& Agencia, const QString
 
 namespace {
 
-QString CnabBrancos(int Tamanho) {
-    return QString(Tamanho, u' ');
-}
-
-QString CnabNumero(qint64 Valor, int Tamanho) {
-    return PadLeft(IntToStr(Valor), Tamanho);
-}
-
 // The 14 characters after the branch digit in both CNAB 240 headers: the
 // layout's code when it has one, else account, its digit and the
 // branch/account digit.

@@ -157,3 +157,19 @@ protected:
 private:
     TKitBanco* FKitBanco;   // not owned; the selector owns its layout
 };
+
+// A return reader's own-number size: Durante while it reads, Depois however
+// the reading ends, so titles made later keep the layout's size.
+class TKitTamanhoNossoNumLeitura {
+public:
+    TKitTamanhoNossoNumLeitura(TKitBancoClass& Banco, int Durante, int Depois) : FBanco(Banco), FDepois(Depois) {
+        FBanco.TamanhoMaximoNossoNum = Durante;
+    }
+    ~TKitTamanhoNossoNumLeitura() { FBanco.TamanhoMaximoNossoNum = FDepois; }
+    TKitTamanhoNossoNumLeitura(const TKitTamanhoNossoNumLeitura&) = delete;
+    TKitTamanhoNossoNumLeitura& operator=(const TKitTamanhoNossoNumLeitura&) = delete;
+
+private:
+    TKitBancoClass& FBanco;
+    int FDepois;
+};

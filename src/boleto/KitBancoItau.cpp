@@ -58,10 +58,6 @@ TKitBancoItau::TKitBancoItau(TKitBanco* AOwner) : TKitBancoClass(AOwner) {
     PesoAtualDV = 2;
 }
 
-std::unique_ptr<TKitBancoClass> TKitBancoItau::Criar(TKitBanco* AOwner) {
-    return std::make_unique<TKitBancoItau>(AOwner);
-}
-
 QString TKitBancoItau::MontarDoctoNossoNumero(TKitTitulo& Titulo) {
     const QString nossoNumero = PadLeft(Titulo.NossoNumero(), TamanhoMaximoNossoNum);
     const QString carteira = Titulo.Carteira();
@@ -257,5 +253,5 @@ QString TKitBancoItau::TipoOcorrenciaToCodigoRemessa(TKitTipoOcorrencia TipoOcor
 }
 
 void RegistrarKitBancoItau() {
-    TKitBanco::RegistrarLayout(cobItau, &TKitBancoItau::Criar);
+    TKitBanco::RegistrarLayout(cobItau, &TKitBanco::CriarLayout<TKitBancoItau>);
 }

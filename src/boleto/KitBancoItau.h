@@ -4,6 +4,7 @@
 #pragma once
 
 #include "KitBancoClass.h"
+#include "KitCnabLeitura.h"
 
 #include <memory>
 
@@ -77,8 +78,6 @@ public:
     TDateTime DataProtestoAtual;
     QString DiasProtestoAtual;
 
-    static std::unique_ptr<TKitBancoClass> Criar(TKitBanco* AOwner);
-
 private:
     // Protest days for the detail: only when the protest date falls after the due date.
     QString DiasProtestoCampo(const TKitTitulo& Titulo) const;
@@ -88,21 +87,9 @@ private:
     static void ConferirTamanhoLinha(const QString& Linha, int NumeroLinha, int Tamanho);
     // Blanks read as 0; any other character that is not a digit refuses the file.
     static qint64 LerNumeroRetorno(const QString& Linha, int NumeroLinha, int Posicao, int Tamanho, const char* Campo);
+    static void ConferirCamposRetorno(const QString& Linha, int NumeroLinha,
+                                      std::span<const KitCnabLeitura::TCampoNumerico> Campos);
     void ConferirRetorno240(const QStringList& Linhas);
-
-    // Reading a return widens the own number to 9 with LerNossoNumeroCompleto;
-    // titles made after the reading must keep the bank's 8.
-    class TGuardaTamanhoNossoNum {
-    public:
-        explicit TGuardaTamanhoNossoNum(TKitBancoItau& Banco) : FBanco(Banco), FTamanho(Banco.TamanhoMaximoNossoNum) {}
-        ~TGuardaTamanhoNossoNum() { FBanco.TamanhoMaximoNossoNum = FTamanho; }
-        TGuardaTamanhoNossoNum(const TGuardaTamanhoNossoNum&) = delete;
-        TGuardaTamanhoNossoNum& operator=(const TGuardaTamanhoNossoNum&) = delete;
-
-    private:
-        TKitBancoItau& FBanco;
-        int FTamanho;
-    };
 };
 
 // Makes cobItau create this layout.

@@ -6,6 +6,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -16,21 +17,9 @@ using namespace KitBoletoUtil;
 // Named, not anonymous: the library is built in unity batches.
 namespace KitBancoItauCnab240_impl {
 
-QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
+QString Dinheiro(Currency Valor) { return CnabDinheiro(Valor, 15); }
 
-QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
-
-QString Dinheiro(Currency Valor) { return Numero(Centavos(Valor), 15); }
-
-QString Data(TDateTime Valor) { return FormatDateTime(QStringLiteral("ddmmyyyy"), Valor); }
-
-QString DataSe(bool Usar, TDateTime Valor) { return Usar ? Data(Valor) : QStringLiteral("00000000"); }
-
-struct TCampoNumerico {
-    int Posicao;
-    int Tamanho;
-    const char* Nome;
-};
+using KitCnabLeitura::TCampoNumerico;
 
 constexpr TCampoNumerico CamposHeader[] = {
     {144, 8, "Data de Geração"},
@@ -79,7 +68,7 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     ValorTotalLote = ValorTotalLote + Titulo.ValorDocumento();
 
     const auto inicio = [this](QChar Segmento) {
-        return QStringLiteral("34100013") + itau240::Numero(QtdRegistrosLote, 5) + Segmento + u' ' + OcorrenciaAtual;
+        return QStringLiteral("34100013") + CnabNumero(QtdRegistrosLote, 5) + Segmento + u' ' + OcorrenciaAtual;
     };
     const TDateTime vencimento = Titulo.Vencimento();
     const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > vencimento;
@@ -88,25 +77,25 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         inicio(u'P') + u'0' + PadLeft(SomenteNumeros(cedente.Agencia()), 4) + u' ' + QStringLiteral("0000000")
         + PadLeft(SomenteNumeros(cedente.Conta()), 5) + u' ' + PadLeft(cedente.ContaDigito, 1)
         + PadLeft(Titulo.Carteira(), 3, u' ') + PadLeft(Titulo.NossoNumero(), 8) + CalcularDigitoVerificador(Titulo)
-        + itau240::Brancos(8) + QStringLiteral("00000") + PadRight(Titulo.NumeroDocumento, 10) + itau240::Brancos(5)
-        + itau240::Data(vencimento) + itau240::Dinheiro(Titulo.ValorDocumento()) + QStringLiteral("00000") + u'0'
-        + PadRight(especie, 2) + aceite + itau240::Data(Titulo.DataDocumento) + u'0' + dataMora
-        + (Titulo.ValorMoraJuros > 0 ? itau240::Numero(Round(Titulo.ValorMoraJuros * 100), 15) : QString(15, u'0'))
+        + CnabBrancos(8) + QStringLiteral("00000") + PadRight(Titulo.NumeroDocumento, 10) + CnabBrancos(5)
+        + CnabData8(vencimento) + itau240::Dinheiro(Titulo.ValorDocumento()) + QStringLiteral("00000") + u'0'
+        + PadRight(especie, 2) + aceite + CnabData8(Titulo.DataDocumento) + u'0' + dataMora
+        + (Titulo.ValorMoraJuros > 0 ? CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) : QString(15, u'0'))
         + u'0' + dataDesconto
         + (Titulo.ValorDesconto > Currency() ? itau240::Dinheiro(Titulo.ValorDesconto) : QString(15, u'0'))
         + itau240::Dinheiro(Titulo.ValorIOF) + itau240::Dinheiro(Titulo.ValorAbatimento)
         + PadRight(Titulo.SeuNumero, 25) + PadLeft(protesto, 1) + DiasProtestoCampo(Titulo) + (baixa ? u'1' : u'0')
-        + (baixa ? itau240::Numero(DiasEntre(vencimento, Titulo.DataBaixa), 2) : QStringLiteral("00"))
+        + (baixa ? CnabNumero(DiasEntre(vencimento, Titulo.DataBaixa), 2) : QStringLiteral("00"))
         + QStringLiteral("0000000000000 ");
 
     ++QtdRegistrosLote;
     const QString q =
         inicio(u'Q') + PadLeft(tipoSacado, 1) + PadLeft(SomenteNumeros(sacado.CNPJCPF), 15)
-        + PadRight(sacado.NomeSacado, 30) + itau240::Brancos(10)
+        + PadRight(sacado.NomeSacado, 30) + CnabBrancos(10)
         + PadRight(sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento, 40)
         + PadRight(sacado.Bairro, 15) + PadLeft(sacado.CEP, 8) + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2)
         + PadLeft(tipoAvalista, 1) + PadLeft(avalista.CNPJCPF, 15) + PadRight(avalista.NomeAvalista, 30)
-        + itau240::Brancos(10) + QStringLiteral("000") + itau240::Brancos(28);
+        + CnabBrancos(10) + QStringLiteral("000") + CnabBrancos(28);
 
     const bool comMulta = Titulo.PercentualMulta > 0;
     const bool comDesconto2 = Titulo.ValorDesconto2 > Currency();
@@ -119,14 +108,14 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const QString codigoMulta = comMulta ? (Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2"))
                                          : QStringLiteral("0");
     const QString r =
-        inicio(u'R') + u'0' + itau240::DataSe(comDesconto2, Titulo.DataDesconto2)
-        + itau240::Dinheiro(Titulo.ValorDesconto2) + u'0' + itau240::DataSe(comDesconto3, Titulo.DataDesconto3)
+        inicio(u'R') + u'0' + CnabData8OuZeros(comDesconto2, Titulo.DataDesconto2)
+        + itau240::Dinheiro(Titulo.ValorDesconto2) + u'0' + CnabData8OuZeros(comDesconto3, Titulo.DataDesconto3)
         + itau240::Dinheiro(Titulo.ValorDesconto3) + codigoMulta
-        + itau240::DataSe(comMulta && Titulo.DataMulta != TDateTime(), Titulo.DataMulta)
-        + (comMulta ? itau240::Numero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0'))
-        + itau240::Brancos(10) + itau240::Brancos(40) + itau240::Brancos(60) + QStringLiteral("00000000")
-        + QStringLiteral("00000000") + u' ' + QStringLiteral("000000000000") + itau240::Brancos(2) + u'0'
-        + itau240::Brancos(9);
+        + CnabData8OuZeros(comMulta && Titulo.DataMulta != TDateTime(), Titulo.DataMulta)
+        + (comMulta ? CnabNumero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0'))
+        + CnabBrancos(10) + CnabBrancos(40) + CnabBrancos(60) + QStringLiteral("00000000")
+        + QStringLiteral("00000000") + u' ' + QStringLiteral("000000000000") + CnabBrancos(2) + u'0'
+        + CnabBrancos(9);
     return p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
 }
 
@@ -134,8 +123,7 @@ void TKitBancoItau::ConferirRetorno240(const QStringList& Linhas) {
     const QString header = Linhas.value(0);
     for (qsizetype i = 0; i < Linhas.size(); ++i)
         ConferirTamanhoLinha(Linhas.at(i), int(i) + 1, 240);
-    for (const itau240::TCampoNumerico& campo : itau240::CamposHeader)
-        LerNumeroRetorno(header, 1, campo.Posicao, campo.Tamanho, campo.Nome);
+    ConferirCamposRetorno(header, 1, itau240::CamposHeader);
     const int tamanhoNossoNumero = KitBanco()->KitBoleto()->LerNossoNumeroCompleto ? 9 : 8;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
@@ -144,8 +132,7 @@ void TKitBancoItau::ConferirRetorno240(const QStringList& Linhas) {
         const int numeroLinha = int(i) + 1;
         const QString segmento = Copy(linha, 14, 1);
         if (segmento == u"T") {
-            for (const itau240::TCampoNumerico& campo : itau240::CamposT)
-                LerNumeroRetorno(linha, numeroLinha, campo.Posicao, campo.Tamanho, campo.Nome);
+            ConferirCamposRetorno(linha, numeroLinha, itau240::CamposT);
             LerNumeroRetorno(linha, numeroLinha, 41, tamanhoNossoNumero, "Nosso Número");
             // The base reader takes this one as a digit, blanks included.
             if (!linha.at(57).isDigit())
@@ -155,8 +142,7 @@ void TKitBancoItau::ConferirRetorno240(const QStringList& Linhas) {
                                      .arg(numeroLinha)
                                      .arg(linha.at(57)));
         } else {
-            for (const itau240::TCampoNumerico& campo : itau240::CamposU)
-                LerNumeroRetorno(linha, numeroLinha, campo.Posicao, campo.Tamanho, campo.Nome);
+            ConferirCamposRetorno(linha, numeroLinha, itau240::CamposU);
         }
     }
 }
@@ -165,6 +151,8 @@ void TKitBancoItau::LerRetorno240(const QStringList& Linhas) {
     // Another bank's file is refused by the base reader with its own message.
     if (StrToIntDef(Copy(Linhas.value(0), 1, 3), -1) == Numero)
         ConferirRetorno240(Linhas);
-    const TGuardaTamanhoNossoNum guarda(*this);
+    // Reading a return widens the own number to 9 with LerNossoNumeroCompleto;
+    // titles made after the reading must keep the bank's 8.
+    const TKitTamanhoNossoNumLeitura guarda(*this, TamanhoMaximoNossoNum, TamanhoMaximoNossoNum);
     TKitBancoClass::LerRetorno240(Linhas);
 }

@@ -6,6 +6,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -18,15 +19,7 @@ using namespace KitBoletoUtil;
 // Named, not anonymous: the library is built in unity batches.
 namespace KitBancoItauCnab400_impl {
 
-QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
-
-QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
-
-QString Dinheiro(Currency Valor) { return Numero(Centavos(Valor), 13); }
-
-QString Data(TDateTime Valor) { return FormatDateTime(QStringLiteral("ddmmyy"), Valor); }
-
-QString Digitos(const QString& Texto, int Tamanho) { return PadLeft(SomenteNumeros(Texto), Tamanho); }
+QString Dinheiro(Currency Valor) { return CnabDinheiro(Valor, 13); }
 
 QString Endereco(const QString& Logradouro, const QString& Numero, const QString& Complemento) {
     return PadRight(Logradouro + u' ' + Numero + u' ' + Complemento, 40);
@@ -49,11 +42,7 @@ bool CarteiraDireta(const QString& Carteira) {
     return false;
 }
 
-struct TCampoNumerico {
-    int Posicao;
-    int Tamanho;
-    const char* Nome;
-};
+using KitCnabLeitura::TCampoNumerico;
 
 constexpr TCampoNumerico CamposHeader[] = {
     {95, 6, "Data de Geração"},
@@ -78,11 +67,7 @@ constexpr TCampoNumerico CamposDetalhe[] = {
 };
 
 TDateTime LerData(const QString& Linha, int Posicao) {
-    try {
-        return StrToDateTimeMask(Copy(Linha, Posicao, 6), QStringLiteral("DDMMYY"));
-    } catch (const EConvertError&) {
-        return TDateTime();
-    }
+    return KitCnabLeitura::Data(Linha, Posicao, QStringLiteral("DDMMYY"));
 }
 
 // A date that counts only when its six characters read above zero.
@@ -90,50 +75,33 @@ TDateTime LerDataPreenchida(const QString& Linha, int Posicao) {
     return StrToInt64Def(Copy(Linha, Posicao, 6), 0) > 0 ? LerData(Linha, Posicao) : TDateTime();
 }
 
-Currency LerValor(const QString& Linha, int Posicao, int Tamanho) {
-    return Currency::FromUnits(StrToInt64Def(Trim(Copy(Linha, Posicao, Tamanho)), 0) * 100);
-}
-
 } // namespace KitBancoItauCnab400_impl
 
 namespace itau400 = KitBancoItauCnab400_impl;
 
 void TKitBancoItau::ConferirTamanhoLinha(const QString& Linha, int NumeroLinha, int Tamanho) {
-    if (Linha.size() != Tamanho)
-        throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno tem %2 caracteres; o layout CNAB %3 exige "
-                                        "%3.\r\nVerifique se o arquivo é um retorno CNAB %3 do Itaú e se não foi "
-                                        "alterado.")
-                             .arg(NumeroLinha)
-                             .arg(Linha.size())
-                             .arg(Tamanho));
+    KitCnabLeitura::ConferirTamanho(Linha, NumeroLinha, Tamanho,
+                                    QStringLiteral("um retorno CNAB %1 do Itaú").arg(Tamanho));
 }
 
 qint64 TKitBancoItau::LerNumeroRetorno(const QString& Linha, int NumeroLinha, int Posicao, int Tamanho,
                                        const char* Campo) {
-    const QString texto = Copy(Linha, Posicao, Tamanho);
-    const QString aparado = Trim(texto);
-    if (aparado.isEmpty())
-        return 0;
-    qint64 valor = 0;
-    if (SomenteNumeros(aparado) != aparado || !TryStrToInt64(aparado, valor))
-        throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno: o campo %2 (posições %3 a %4) deveria ser "
-                                        "numérico e contém \"%5\".\r\nVerifique se o arquivo é um retorno do Itaú e "
-                                        "se não foi alterado.")
-                             .arg(NumeroLinha)
-                             .arg(QString::fromUtf8(Campo))
-                             .arg(Posicao)
-                             .arg(Posicao + Tamanho - 1)
-                             .arg(texto));
-    return valor;
+    return KitCnabLeitura::LerNumero(Linha, NumeroLinha, Posicao, Tamanho, Campo,
+                                     QStringLiteral("um retorno do Itaú"));
+}
+
+void TKitBancoItau::ConferirCamposRetorno(const QString& Linha, int NumeroLinha,
+                                          std::span<const KitCnabLeitura::TCampoNumerico> Campos) {
+    KitCnabLeitura::ConferirCampos(Linha, NumeroLinha, Campos, QStringLiteral("um retorno do Itaú"));
 }
 
 void TKitBancoItau::GerarRegistroHeader400(int, QStringList& Linhas) {
     const TKitCedente& cedente = Cedente();
     const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
-                           + itau400::Digitos(cedente.Agencia(), 4) + QStringLiteral("00")
-                           + PadLeft(cedente.Conta(), 5) + PadLeft(cedente.ContaDigito, 1) + itau400::Brancos(8)
-                           + PadRight(cedente.Nome, 30) + itau400::Numero(Numero, 3) + PadRight(Nome, 15)
-                           + itau400::Data(Now()) + itau400::Brancos(294) + QStringLiteral("000001");
+                           + CnabDigitos(cedente.Agencia(), 4) + QStringLiteral("00")
+                           + PadLeft(cedente.Conta(), 5) + PadLeft(cedente.ContaDigito, 1) + CnabBrancos(8)
+                           + PadRight(cedente.Nome, 30) + CnabNumero(Numero, 3) + PadRight(Nome, 15)
+                           + CnabData6(Now()) + CnabBrancos(294) + QStringLiteral("000001");
     Linhas.append(UpperCase(registro));
 }
 
@@ -143,7 +111,7 @@ QString TKitBancoItau::MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequenc
     QString registro = QStringLiteral("62");
     for (int i = 0; i < 5; ++i)
         registro += PadRight(Titulo.Mensagem.value(i), 69);
-    return registro + itau400::Brancos(47) + itau400::Numero(Sequencia + 1, 6);
+    return registro + CnabBrancos(47) + CnabNumero(Sequencia + 1, 6);
 }
 
 void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
@@ -164,8 +132,8 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
     DefinirDadosProtesto(Titulo);
 
     const QString mensagem = itau400::TextoMensagem(Titulo.Mensagem);
-    const QString agencia = itau400::Digitos(cedente.Agencia(), 4);
-    const QString conta = itau400::Digitos(cedente.Conta(), 5);
+    const QString agencia = CnabDigitos(cedente.Agencia(), 4);
+    const QString conta = CnabDigitos(cedente.Conta(), 5);
     const QString carteira = PadLeft(Titulo.Carteira(), 3, u' ');
     const QString nossoNumero = PadLeft(Titulo.NossoNumero(), 8);
     const QString enderecoSacado = itau400::Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento);
@@ -175,13 +143,13 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
             QStringLiteral("61") + agencia + QStringLiteral("00") + conta + PadRight(cedente.ContaDigito, 1) + carteira
             + nossoNumero + MontarCampoNossoNumero(Titulo).right(1) + u'0' + PadRight(QStringLiteral("R$"), 4)
             + itau400::Dinheiro(Titulo.ValorDocumento()) + PadRight(Titulo.SeuNumero, 10)
-            + itau400::Data(Titulo.Vencimento()) + PadLeft(especie, 2) + aceite + itau400::Data(Titulo.DataDocumento)
-            + PadLeft(tipoSacado, 2) + itau400::Digitos(sacado.CNPJCPF, 15) + PadRight(sacado.NomeSacado, 30)
-            + itau400::Brancos(9) + enderecoSacado + PadRight(sacado.Bairro, 12) + itau400::Digitos(sacado.CEP, 8)
+            + CnabData6(Titulo.Vencimento()) + PadLeft(especie, 2) + aceite + CnabData6(Titulo.DataDocumento)
+            + PadLeft(tipoSacado, 2) + CnabDigitos(sacado.CNPJCPF, 15) + PadRight(sacado.NomeSacado, 30)
+            + CnabBrancos(9) + enderecoSacado + PadRight(sacado.Bairro, 12) + CnabDigitos(sacado.CEP, 8)
             + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) + PadRight(avalista.NomeAvalista, 30)
-            + itau400::Brancos(4) + PadRight(KitCnabTexto::DobrarAcentos(Titulo.LocalPagamento), 55)
-            + itau400::Brancos(55) + QStringLiteral("01") + PadRight(avalista.CNPJCPF, 15, u'0') + itau400::Brancos(31)
-            + itau400::Numero(Linhas.size() + 1, 6);
+            + CnabBrancos(4) + PadRight(KitCnabTexto::DobrarAcentos(Titulo.LocalPagamento), 55)
+            + CnabBrancos(55) + QStringLiteral("01") + PadRight(avalista.CNPJCPF, 15, u'0') + CnabBrancos(31)
+            + CnabNumero(Linhas.size() + 1, 6);
         Linhas.append(UpperCase(registro));
         const QString mensagem62 = MontarRegistroMensagem400(Titulo, int(Linhas.size()));
         if (!mensagem62.isEmpty())
@@ -193,52 +161,52 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
     if (Titulo.Instrucao1 == u"94" || Titulo.Instrucao2 == u"94")
         avalistaOuMensagem = PadRight(mensagem.left(30), 40);
     else if (Titulo.Instrucao1 == u"93" || Titulo.Instrucao2 == u"93")
-        avalistaOuMensagem = PadRight(mensagem.left(30), 30) + itau400::Brancos(4) + dataMora;
+        avalistaOuMensagem = PadRight(mensagem.left(30), 30) + CnabBrancos(4) + dataMora;
     else
-        avalistaOuMensagem = PadRight(avalista.NomeAvalista, 30) + itau400::Brancos(4) + dataMora;
+        avalistaOuMensagem = PadRight(avalista.NomeAvalista, 30) + CnabBrancos(4) + dataMora;
 
     const QString registro =
-        u'1' + PadLeft(inscricao, 2) + itau400::Digitos(documento, 14) + agencia + QStringLiteral("00") + conta
-        + PadRight(cedente.ContaDigito, 1) + itau400::Brancos(4) + QStringLiteral("0000")
-        + PadRight(Titulo.SeuNumero, 25) + nossoNumero + QString(13, u'0') + carteira + itau400::Brancos(21) + u'I'
-        + ocorrencia + PadRight(Titulo.NumeroDocumento, 10) + itau400::Data(Titulo.Vencimento())
+        u'1' + PadLeft(inscricao, 2) + CnabDigitos(documento, 14) + agencia + QStringLiteral("00") + conta
+        + PadRight(cedente.ContaDigito, 1) + CnabBrancos(4) + QStringLiteral("0000")
+        + PadRight(Titulo.SeuNumero, 25) + nossoNumero + QString(13, u'0') + carteira + CnabBrancos(21) + u'I'
+        + ocorrencia + PadRight(Titulo.NumeroDocumento, 10) + CnabData6(Titulo.Vencimento())
         + itau400::Dinheiro(Titulo.ValorDocumento()) + QStringLiteral("341") + QStringLiteral("00000")
-        + PadLeft(especie, 2) + aceite + itau400::Data(Titulo.DataDocumento) + PadLeft(Trim(Titulo.Instrucao1), 2)
-        + PadLeft(Trim(Titulo.Instrucao2), 2) + itau400::Numero(Round(Titulo.ValorMoraJuros * 100), 13) + dataDesconto
+        + PadLeft(especie, 2) + aceite + CnabData6(Titulo.DataDocumento) + PadLeft(Trim(Titulo.Instrucao1), 2)
+        + PadLeft(Trim(Titulo.Instrucao2), 2) + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 13) + dataDesconto
         + (Titulo.ValorDesconto > Currency() ? itau400::Dinheiro(Titulo.ValorDesconto) : QString(13, u'0'))
         + itau400::Dinheiro(Titulo.ValorIOF) + itau400::Dinheiro(Titulo.ValorAbatimento) + PadLeft(tipoSacado, 2)
-        + itau400::Digitos(sacado.CNPJCPF, 14) + PadRight(sacado.NomeSacado, 30) + itau400::Brancos(10)
-        + enderecoSacado + PadRight(sacado.Bairro, 12) + itau400::Digitos(sacado.CEP, 8) + PadRight(sacado.Cidade, 15)
+        + CnabDigitos(sacado.CNPJCPF, 14) + PadRight(sacado.NomeSacado, 30) + CnabBrancos(10)
+        + enderecoSacado + PadRight(sacado.Bairro, 12) + CnabDigitos(sacado.CEP, 8) + PadRight(sacado.Cidade, 15)
         + PadRight(sacado.UF, 2) + avalistaOuMensagem + DiasProtestoCampo(Titulo) + u' '
-        + itau400::Numero(Linhas.size() + 1, 6);
+        + CnabNumero(Linhas.size() + 1, 6);
     Linhas.append(UpperCase(registro));
 
     if (Titulo.PercentualMulta > 0) {
         const QString multa = u'2' + QString(Titulo.MultaValorFixo ? u'1' : u'2')
                             + (Titulo.DataMulta != TDateTime() ? FormatDateTime(QStringLiteral("ddmmyyyy"), Titulo.DataMulta)
                                                               : QStringLiteral("00000000"))
-                            + itau400::Numero(Round(Titulo.PercentualMulta * 100), 13) + itau400::Brancos(371)
-                            + itau400::Numero(Linhas.size() + 1, 6);
+                            + CnabNumero(Round(Titulo.PercentualMulta * 100), 13) + CnabBrancos(371)
+                            + CnabNumero(Linhas.size() + 1, 6);
         Linhas.append(UpperCase(multa));
     }
     if (!cedente.PIX.Chave.isEmpty()) {
         const TKitBoletoPIXQRCode& qrCode = Titulo.QrCode();
         const QString pix = u'3' + PadRight(qrCode.TxId.isEmpty() ? cedente.PIX.Chave : QString(), 77)
-                          + PadRight(qrCode.TxId, 64) + itau400::Brancos(252) + itau400::Numero(Linhas.size() + 1, 6);
+                          + PadRight(qrCode.TxId, 64) + CnabBrancos(252) + CnabNumero(Linhas.size() + 1, 6);
         Linhas.append(UpperCase(pix));
     }
     if (!sacado.Email.isEmpty() || !avalista.CNPJCPF.isEmpty()) {
         const auto desconto = [](Currency Valor, TDateTime Data) {
-            return Valor > Currency() ? itau400::Data(Data) + itau400::Dinheiro(Valor) : itau400::Brancos(19);
+            return Valor > Currency() ? CnabData6(Data) + itau400::Dinheiro(Valor) : CnabBrancos(19);
         };
         const QString complemento = u'5' + PadRight(sacado.Email, 120) + PadLeft(tipoAvalista, 2)
-                                  + itau400::Digitos(avalista.CNPJCPF, 14)
+                                  + CnabDigitos(avalista.CNPJCPF, 14)
                                   + itau400::Endereco(avalista.Logradouro, avalista.Numero, avalista.Complemento)
-                                  + PadRight(avalista.Bairro, 12) + itau400::Digitos(avalista.CEP, 8)
-                                  + PadRight(avalista.Cidade, 15) + PadRight(avalista.UF, 2) + itau400::Brancos(139)
+                                  + PadRight(avalista.Bairro, 12) + CnabDigitos(avalista.CEP, 8)
+                                  + PadRight(avalista.Cidade, 15) + PadRight(avalista.UF, 2) + CnabBrancos(139)
                                   + desconto(Titulo.ValorDesconto2, Titulo.DataDesconto2)
-                                  + desconto(Titulo.ValorDesconto3, Titulo.DataDesconto3) + itau400::Brancos(3)
-                                  + itau400::Numero(Linhas.size() + 1, 6);
+                                  + desconto(Titulo.ValorDesconto3, Titulo.DataDesconto3) + CnabBrancos(3)
+                                  + CnabNumero(Linhas.size() + 1, 6);
         Linhas.append(UpperCase(complemento));
     }
 }
@@ -252,19 +220,19 @@ void TKitBancoItau::LerRetorno400(const QStringList& Linhas) {
     // Everything that could refuse the file is checked before anything changes.
     for (qsizetype i = 0; i < Linhas.size(); ++i)
         ConferirTamanhoLinha(Linhas.at(i), int(i) + 1, 400);
-    for (const itau400::TCampoNumerico& campo : itau400::CamposHeader)
-        LerNumeroRetorno(header, 1, campo.Posicao, campo.Tamanho, campo.Nome);
+    ConferirCamposRetorno(header, 1, itau400::CamposHeader);
     const int tamanhoNossoNumero = boleto.LerNossoNumeroCompleto ? 9 : 8;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         if (!linha.startsWith(u'1'))
             continue;
-        for (const itau400::TCampoNumerico& campo : itau400::CamposDetalhe)
-            LerNumeroRetorno(linha, int(i) + 1, campo.Posicao, campo.Tamanho, campo.Nome);
+        ConferirCamposRetorno(linha, int(i) + 1, itau400::CamposDetalhe);
         LerNumeroRetorno(linha, int(i) + 1, 86, tamanhoNossoNumero, "Nosso Número");
     }
 
-    const TGuardaTamanhoNossoNum guarda(*this);
+    // Reading a return widens the own number to 9 with LerNossoNumeroCompleto;
+    // titles made after the reading must keep the bank's 8.
+    const TKitTamanhoNossoNumLeitura guarda(*this, TamanhoMaximoNossoNum, TamanhoMaximoNossoNum);
     const QString nome = Trim(Copy(header, 47, 30));
     const QString agencia = Trim(Copy(header, 27, 4));
     const QString conta = Trim(Copy(header, 33, 5));
@@ -320,16 +288,16 @@ void TKitBancoItau::LerRetorno400(const QStringList& Linhas) {
         t.DataOcorrencia = itau400::LerData(linha, 111);
         t.EspecieDoc = CodigoToEspecie(StrToIntDef(Trim(Copy(linha, 174, 2)), 0));
         t.SetVencimento(itau400::LerData(linha, 147));
-        t.SetValorDocumento(itau400::LerValor(linha, 153, 13));
-        t.ValorIOF = itau400::LerValor(linha, 215, 13);
-        t.ValorAbatimento = itau400::LerValor(linha, 228, 13);
-        t.ValorDesconto = itau400::LerValor(linha, 241, 13);
+        t.SetValorDocumento(KitCnabLeitura::Valor(linha, 153, 13));
+        t.ValorIOF = KitCnabLeitura::Valor(linha, 215, 13);
+        t.ValorAbatimento = KitCnabLeitura::Valor(linha, 228, 13);
+        t.ValorDesconto = KitCnabLeitura::Valor(linha, 241, 13);
         t.ValorMoraJuros = double(StrToInt64Def(Trim(Copy(linha, 267, 13)), 0)) / 100;
-        t.ValorOutrosCreditos = itau400::LerValor(linha, 280, 13);
-        t.ValorRecebido = itau400::LerValor(linha, 254, 13);
+        t.ValorOutrosCreditos = KitCnabLeitura::Valor(linha, 280, 13);
+        t.ValorRecebido = KitCnabLeitura::Valor(linha, 254, 13);
         t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
         t.SetCarteira(Copy(linha, 83, 3));
-        t.ValorDespesaCobranca = itau400::LerValor(linha, 176, 13);
+        t.ValorDespesaCobranca = KitCnabLeitura::Valor(linha, 176, 13);
         t.CodigoLiquidacao = Copy(linha, 393, 2);
         t.CodigoLiquidacaoDescricao = MeioLiquidacaoToDescricao(t.CodigoLiquidacao);
         t.Liquidacao.Banco = StrToIntDef(Copy(linha, 166, 3), -1);

@@ -2,6 +2,7 @@
 // the reasons of each occurrence and the payment channels of a settlement.
 #include "KitBancoItau.h"
 
+#include "KitBoletoOcorrencias.h"
 #include "KitBoletoUtil.h"
 
 #include <SysUtils.h>
@@ -483,17 +484,12 @@ constexpr TMeioLiquidacao MeiosLiquidacao[] = {
 };
 
 const TOcorrencia* OcorrenciaDoCodigo(int Codigo) {
-    for (const TOcorrencia& o : Ocorrencias)
-        if (o.Codigo == Codigo)
-            return &o;
-    return nullptr;
+    return KitBoletoOcorrencias::Procurar(Ocorrencias, &TOcorrencia::Codigo, Codigo);
 }
 
 int CodigoDoTipo(std::span<const TTipoCodigo> Tabela, T Tipo) {
-    for (const TTipoCodigo& item : Tabela)
-        if (item.Tipo == Tipo)
-            return item.Codigo;
-    return 0;
+    const TTipoCodigo* item = KitBoletoOcorrencias::Procurar(Tabela, &TTipoCodigo::Tipo, Tipo);
+    return item ? item->Codigo : 0;
 }
 
 } // namespace KitBancoItauOcorrencias_impl
@@ -543,7 +539,7 @@ QString TKitBancoItau::CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorrencia
                 return QString::fromUtf16(motivo.Texto);
         break;
     }
-    return KitBoletoUtil::PadLeft(IntToStr(CodMotivo), 2) + QStringLiteral(" - Outros Motivos");
+    return KitBoletoOcorrencias::OutrosMotivos(CodMotivo);
 }
 
 QString TKitBancoItau::MeioLiquidacaoToDescricao(const QString& Codigo) {

@@ -23,10 +23,6 @@ TKitBancoMercantil::TKitBancoMercantil(TKitBanco* AOwner) : TKitBancoClass(AOwne
     TamanhoCarteira = 2;
 }
 
-std::unique_ptr<TKitBancoClass> TKitBancoMercantil::Criar(TKitBanco* AOwner) {
-    return std::make_unique<TKitBancoMercantil>(AOwner);
-}
-
 QString TKitBancoMercantil::Agencia() const {
     // Filling a short branch would shift every later field of the combined
     // own number and the barcode, so only an exact branch is accepted.
@@ -78,5 +74,5 @@ QString TKitBancoMercantil::MontarCampoCodigoCedente(TKitTitulo& Titulo) {
 }
 
 void RegistrarKitBancoMercantil() {
-    TKitBanco::RegistrarLayout(cobBancoMercantil, &TKitBancoMercantil::Criar);
+    TKitBanco::RegistrarLayout(cobBancoMercantil, &TKitBanco::CriarLayout<TKitBancoMercantil>);
 }

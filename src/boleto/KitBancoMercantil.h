@@ -32,8 +32,6 @@ public:
     // the assignor's branch is not 4 digits.
     QString MontarNossoNumeroMercantil(TKitTitulo& Titulo);
 
-    static std::unique_ptr<TKitBancoClass> Criar(TKitBanco* AOwner);
-
 private:
     QString Agencia() const;
     QString Modalidade() const;

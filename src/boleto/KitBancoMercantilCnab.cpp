@@ -3,8 +3,10 @@
 #include "KitBancoMercantil.h"
 
 #include "KitBoletoException.h"
+#include "KitBoletoOcorrencias.h"
 #include "KitBoletoTitulo.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <SysUtils.h>
 
@@ -80,14 +82,7 @@ constexpr TRemessa Movimentos[] = {
 };
 
 const TOcorrencia* OcorrenciaPorTipo(T Tipo) {
-    for (const TOcorrencia& o : Ocorrencias)
-        if (o.Tipo == Tipo)
-            return &o;
-    return nullptr;
-}
-
-QString Zerado(qint64 Valor, int Tamanho) {
-    return PadLeft(IntToStr(Valor), Tamanho);
+    return KitBoletoOcorrencias::Procurar(Ocorrencias, &TOcorrencia::Tipo, Tipo);
 }
 
 // Value × 100 to the nearest integer, ties to even (the default rounding mode).
@@ -95,14 +90,10 @@ qint64 VezesCem(double Valor) {
     return qint64(std::nearbyint(Valor * 100));
 }
 
-QString Data(TDateTime Valor) {
-    return FormatDateTime(QStringLiteral("ddmmyy"), Valor);
-}
-
 QString Movimento(T Tipo) {
     for (const TRemessa& m : Movimentos)
         if (m.Tipo == Tipo)
-            return Zerado(m.Codigo, 2);
+            return CnabNumero(m.Codigo, 2);
     return QStringLiteral("01");
 }
 
@@ -135,11 +126,7 @@ bool NumeroOuBrancos(const QString& Texto) {
 }
 
 // The fields the generic reader takes as numbers, by position and length.
-struct TCampoNumerico {
-    int Posicao;
-    int Tamanho;
-    const char* Nome;
-};
+using KitCnabLeitura::TCampoNumerico;
 constexpr TCampoNumerico CamposNumericos[] = {
     {111, 6, "data da ocorrência"},    {147, 6, "vencimento"},          {153, 13, "valor do título"},
     {176, 13, "despesa de cobrança"},  {189, 13, "outras despesas"},    {215, 13, "IOF"},
@@ -161,7 +148,7 @@ namespace M = KitBancoMercantilCnab_impl;
 QString TKitBancoMercantil::TipoOcorrenciaToDescricao(TKitTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCodigo(TipoOcorrencia), 0);
     const M::TOcorrencia* o = M::OcorrenciaPorTipo(TipoOcorrencia);
-    return M::Zerado(codigo, 2) + u'-' + (o ? QString::fromUtf8(o->Texto) : QString());
+    return CnabNumero(codigo, 2) + u'-' + (o ? QString::fromUtf8(o->Texto) : QString());
 }
 
 TKitTipoOcorrencia TKitBancoMercantil::CodigoOcorrenciaToTipo(int CodOcorrencia) {
@@ -173,7 +160,7 @@ TKitTipoOcorrencia TKitBancoMercantil::CodigoOcorrenciaToTipo(int CodOcorrencia)
 
 QString TKitBancoMercantil::TipoOcorrenciaToCodigo(TKitTipoOcorrencia TipoOcorrencia) {
     const M::TOcorrencia* o = M::OcorrenciaPorTipo(TipoOcorrencia);
-    return o ? M::Zerado(o->Codigo, 2) : QString();
+    return o ? CnabNumero(o->Codigo, 2) : QString();
 }
 
 TKitTipoOcorrencia TKitBancoMercantil::CodigoOcorrenciaToTipoRemessa(int CodOcorrencia) {
@@ -188,8 +175,8 @@ void TKitBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
                            + PadRight(SomenteNumeros(cedente.Agencia()), 4) + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15)
                            + u' ' + PadRight(cedente.Nome, 30) + QStringLiteral("389")
-                           + QStringLiteral("BANCO MERCANTIL") + M::Data(Now()) + QString(281, u' ')
-                           + QStringLiteral("01600   ") + M::Zerado(NumeroRemessa, 5) + QStringLiteral("000001");
+                           + QStringLiteral("BANCO MERCANTIL") + CnabData6(Now()) + QString(281, u' ')
+                           + QStringLiteral("01600   ") + CnabNumero(NumeroRemessa, 5) + QStringLiteral("000001");
     Linhas.append(UpperCase(registro));
 }
 
@@ -200,25 +187,25 @@ void TKitBancoMercantil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     const QString nossoNumero = MontarNossoNumeroMercantil(Titulo);
     const qint64 valor = Centavos(Titulo.ValorDocumento());
     const QString registro =
-        u'1' + (Titulo.PercentualMulta > 0 ? QStringLiteral("092") : QStringLiteral("000")) + M::Zerado(M::VezesCem(Titulo.PercentualMulta), 13)
-        + M::Data(Titulo.Vencimento() + 1) + QString(5, u' ') + PadLeft(cedente.CodigoCedente, 9)
+        u'1' + (Titulo.PercentualMulta > 0 ? QStringLiteral("092") : QStringLiteral("000")) + CnabNumero(M::VezesCem(Titulo.PercentualMulta), 13)
+        + CnabData6(Titulo.Vencimento() + 1) + QString(5, u' ') + PadLeft(cedente.CodigoCedente, 9)
         + PadLeft(Titulo.SeuNumero, 25) + nossoNumero + QString(5, u' ') + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15)
-        + M::Zerado(valor, 10) + u'1' + M::Movimento(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10)
-        + M::Data(Titulo.Vencimento()) + M::Zerado(valor, 13) + QStringLiteral("389") + QStringLiteral("00000")
-        + QStringLiteral("01") + (Titulo.Aceite == acSim ? u'S' : u'N') + M::Data(Titulo.DataDocumento)
+        + CnabNumero(valor, 10) + u'1' + M::Movimento(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10)
+        + CnabData6(Titulo.Vencimento()) + CnabNumero(valor, 13) + QStringLiteral("389") + QStringLiteral("00000")
+        + QStringLiteral("01") + (Titulo.Aceite == acSim ? u'S' : u'N') + CnabData6(Titulo.DataDocumento)
         + PadRight(Titulo.Instrucao1, 2, u'0') + PadRight(Titulo.Instrucao2, 2, u'0')
-        + M::Zerado(M::VezesCem(Titulo.ValorMoraJuros), 13)
-        + (Titulo.DataDesconto != TDateTime() ? M::Data(Titulo.DataDesconto) : QStringLiteral("000000"))
-        + M::Zerado(Centavos(Titulo.ValorDesconto), 13) + QString(26, u'0') + M::TipoSacado(sacado.Pessoa)
+        + CnabNumero(M::VezesCem(Titulo.ValorMoraJuros), 13)
+        + (Titulo.DataDesconto != TDateTime() ? CnabData6(Titulo.DataDesconto) : QStringLiteral("000000"))
+        + CnabNumero(Centavos(Titulo.ValorDesconto), 13) + QString(26, u'0') + M::TipoSacado(sacado.Pessoa)
         + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
         + PadRight(sacado.Logradouro + sacado.Numero, 40) + PadRight(sacado.Bairro, 12) + cep
         + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) + PadRight(sacado.GetNomeAvalista(), 30)
-        + QString(12, u' ') + u'1' + M::Zerado(Linhas.size() + 1, 6);
+        + QString(12, u' ') + u'1' + CnabNumero(Linhas.size() + 1, 6);
     Linhas.append(UpperCase(registro));
 }
 
 void TKitBancoMercantil::GerarRegistroTrailler400(QStringList& Linhas) {
-    Linhas.append(UpperCase(u'9' + QString(393, u' ') + M::Zerado(Linhas.size() + 1, 6)));
+    Linhas.append(UpperCase(u'9' + QString(393, u' ') + CnabNumero(Linhas.size() + 1, 6)));
 }
 
 void TKitBancoMercantil::LerRetorno400(const QStringList& Linhas) {

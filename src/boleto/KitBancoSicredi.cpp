@@ -4,6 +4,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <DateUtils.h>
 #include <SysUtils.h>
@@ -171,9 +172,7 @@ QString TKitBancoSicredi::NomeArquivoRemessaPadrao() {
 }
 
 void RegistrarKitBancoSicredi() {
-    TKitBanco::RegistrarLayout(cobSicred, [](TKitBanco* AOwner) -> std::unique_ptr<TKitBancoClass> {
-        return std::make_unique<TKitBancoSicredi>(AOwner);
-    });
+    TKitBanco::RegistrarLayout(cobSicred, &TKitBanco::CriarLayout<TKitBancoSicredi>);
 }
 
 namespace KitBancoSicrediRetorno {
@@ -189,28 +188,15 @@ void ConferirTamanho(const QString& Linha, int NumeroLinha, int Tamanho) {
 }
 
 qint64 Numero(const QString& Linha, int NumeroLinha, int Posicao, int Tamanho) {
-    const QString campo = Copy(Linha, Posicao, Tamanho);
-    const QString aparado = Trim(campo);
-    qint64 valor = 0;
-    if (aparado.isEmpty())
-        return 0;
-    if (SomenteNumeros(aparado) != aparado || !TryStrToInt64(aparado, valor))
-        throw EKitBoleto(QStringLiteral("A linha %1 do arquivo de retorno traz \"%2\" nas posições %3 a %4, onde "
-                                        "deveria haver só números.\r\nConfira se o arquivo é o retorno enviado pelo "
-                                        "Sicredi, sem alterações, ou peça um novo arquivo ao banco.")
-                             .arg(NumeroLinha)
-                             .arg(campo)
-                             .arg(Posicao)
-                             .arg(Posicao + Tamanho - 1));
-    return valor;
-}
-
-TDateTime Data(const QString& Linha, int Posicao, const QString& Mascara) {
-    try {
-        return StrToDateTimeMask(Copy(Linha, Posicao, int(Mascara.size())), Mascara);
-    } catch (const EConvertError&) {
-        return TDateTime();
-    }
+    if (const std::optional<qint64> valor = KitCnabLeitura::Numero(Linha, Posicao, Tamanho))
+        return *valor;
+    throw EKitBoleto(QStringLiteral("A linha %1 do arquivo de retorno traz \"%2\" nas posições %3 a %4, onde "
+                                    "deveria haver só números.\r\nConfira se o arquivo é o retorno enviado pelo "
+                                    "Sicredi, sem alterações, ou peça um novo arquivo ao banco.")
+                         .arg(NumeroLinha)
+                         .arg(Copy(Linha, Posicao, Tamanho))
+                         .arg(Posicao)
+                         .arg(Posicao + Tamanho - 1));
 }
 
 } // namespace KitBancoSicrediRetorno

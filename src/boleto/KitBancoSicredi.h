@@ -71,19 +71,5 @@ namespace KitBancoSicrediRetorno {
 void ConferirTamanho(const QString& Linha, int NumeroLinha, int Tamanho);
 // Blanks read as 0; any other character but a digit refuses the file.
 qint64 Numero(const QString& Linha, int NumeroLinha, int Posicao, int Tamanho);
-// A date under Mascara ("DDMMYY", "DDMMYYYY", "YYYYMMDD"); 0 when it is none.
-TDateTime Data(const QString& Linha, int Posicao, const QString& Mascara);
-
-// The readers' own-number maximum while they run, the bank's 5 after.
-class TMaximoNossoNumero {
-public:
-    TMaximoNossoNumero(TKitBancoSicredi& Banco, int Maximo) : FBanco(Banco) { FBanco.TamanhoMaximoNossoNum = Maximo; }
-    ~TMaximoNossoNumero() { FBanco.TamanhoMaximoNossoNum = 5; }
-    TMaximoNossoNumero(const TMaximoNossoNumero&) = delete;
-    TMaximoNossoNumero& operator=(const TMaximoNossoNumero&) = delete;
-
-private:
-    TKitBancoSicredi& FBanco;
-};
 
 } // namespace KitBancoSicrediRetorno

@@ -5,6 +5,7 @@
 #include "KitBanco.h"
 #include "KitBoleto.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -20,20 +21,12 @@ namespace KitBancoSicrediCnab240_impl {
 
 using T = TKitTipoOcorrencia;
 
-QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
-
-QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
-
-QString Data(TDateTime Valor) { return FormatDateTime(QStringLiteral("ddmmyyyy"), Valor); }
-
-QString DataOuZeros(bool Usar, TDateTime Valor) { return Usar ? Data(Valor) : QStringLiteral("00000000"); }
-
 QString SemAcentos(const QString& Texto) { return KitCnabTexto::DobrarAcentos(Texto); }
 
 // An empty number is left blank rather than zeros.
 QString Inscricao(const QString& CNPJCPF) {
     const QString digitos = SomenteNumeros(CNPJCPF);
-    return digitos.isEmpty() ? Brancos(15) : PadLeft(digitos, 15);
+    return digitos.isEmpty() ? CnabBrancos(15) : PadLeft(digitos, 15);
 }
 
 QString TipoInscricao(TKitPessoa Pessoa) {
@@ -89,10 +82,10 @@ QString ProtestoEDias(const TKitTitulo& Titulo, const QString& Movimento) {
     QString dias = QStringLiteral("00");
     if (Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento) {
         codigo = QStringLiteral("1");
-        dias = Numero(DiasEntre(vencimento, Titulo.DataProtesto()), 2);
+        dias = CnabNumero(DiasEntre(vencimento, Titulo.DataProtesto()), 2);
     } else if (Titulo.DataNegativacao() > TDateTime() && Titulo.DataNegativacao() >= vencimento + 3) {
         codigo = QStringLiteral("8");
-        dias = Numero(DiasEntre(vencimento, Titulo.DataNegativacao()), 2);
+        dias = CnabNumero(DiasEntre(vencimento, Titulo.DataNegativacao()), 2);
     }
     if (Movimento == u"75" || Movimento == u"76")
         codigo = QStringLiteral("9");
@@ -110,7 +103,7 @@ QString CodigoEmissao(TKitResponEmissao Respon) {
 }
 
 QString Cabecalho(const QString& Segmento, int Registro, const QString& Movimento) {
-    return QStringLiteral("74800013") + Numero(Registro, 5) + Segmento + u' ' + Movimento;
+    return QStringLiteral("74800013") + CnabNumero(Registro, 5) + Segmento + u' ' + Movimento;
 }
 
 // The title's place in the component's list; 0 for one outside it.
@@ -144,10 +137,6 @@ void ConferirRetorno(const QStringList& Linhas) {
     }
 }
 
-Currency Valor(const QString& Linha, int Posicao) {
-    return Currency::FromUnits(StrToInt64Def(Trim(Copy(Linha, Posicao, 15)), 0) * 100);
-}
-
 void LerSegmentoT(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
     const TKitBoleto& boleto = *Banco.KitBanco()->KitBoleto();
     T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(Copy(Linha, 16, 2)), 0));
@@ -155,8 +144,8 @@ void LerSegmentoT(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) 
     T.SetCarteira(Copy(Linha, 58, 1));
     T.SetNossoNumero(Trim(Copy(Linha, 38, boleto.LerNossoNumeroCompleto ? Banco.TamanhoMaximoNossoNum : 8)));
     T.NumeroDocumento = Trim(Copy(Linha, 59, 15));
-    T.SetVencimento(rt::Data(Linha, 74, QStringLiteral("DDMMYYYY")));
-    T.SetValorDocumento(Valor(Linha, 82));
+    T.SetVencimento(KitCnabLeitura::Data(Linha, 74, QStringLiteral("DDMMYYYY")));
+    T.SetValorDocumento(KitCnabLeitura::Valor(Linha, 82, 15));
     T.SeuNumero = Trim(Copy(Linha, 106, 25));
     const QString pessoa = Copy(Linha, 133, 1);
     TKitSacado& sacado = T.Sacado;
@@ -165,7 +154,7 @@ void LerSegmentoT(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) 
                    : sacado.Pessoa == pJuridica ? Copy(Linha, 135, 14)
                                                 : Copy(Linha, 134, 15);
     sacado.NomeSacado = Trim(Copy(Linha, 149, 40));
-    T.ValorDespesaCobranca = Valor(Linha, 199);
+    T.ValorDespesaCobranca = KitCnabLeitura::Valor(Linha, 199, 15);
     for (int posicao = 214; posicao <= 222; posicao += 2) {
         const QString motivo = Copy(Linha, posicao, 2);
         if (Trim(motivo).isEmpty())
@@ -176,17 +165,10 @@ void LerSegmentoT(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) 
 }
 
 void LerSegmentoU(const QString& Linha, TKitTitulo& T) {
-    T.ValorMoraJuros = double(StrToInt64Def(Trim(Copy(Linha, 18, 15)), 0)) / 100;
-    T.ValorDesconto = Valor(Linha, 33);
-    T.ValorAbatimento = Valor(Linha, 48);
-    T.ValorIOF = Valor(Linha, 63);
-    T.ValorPago = Valor(Linha, 78);
-    T.ValorRecebido = Valor(Linha, 93);
-    T.ValorOutrasDespesas = Valor(Linha, 108);
-    T.ValorOutrosCreditos = Valor(Linha, 123);
-    T.DataOcorrencia = rt::Data(Linha, 138, QStringLiteral("DDMMYYYY"));
+    KitCnabLeitura::LerValoresSegmentoU(Linha, T);
+    T.DataOcorrencia = KitCnabLeitura::Data(Linha, 138, QStringLiteral("DDMMYYYY"));
     T.DataCredito = Trim(Copy(Linha, 146, 2)).isEmpty() ? T.DataOcorrencia
-                                                        : rt::Data(Linha, 146, QStringLiteral("DDMMYYYY"));
+                                                        : KitCnabLeitura::Data(Linha, 146, QStringLiteral("DDMMYYYY"));
 }
 
 void LerSegmentoY(const QString& Linha, TKitTitulo& T) {
@@ -209,17 +191,17 @@ QString TKitBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
     const QString digitoAgenciaConta = PadRight(cedente.DigitoVerificadorAgenciaConta, 1);
     const QString nome = PadRight(cedente.Nome, 30);
     const TDateTime agora = Now();
-    const QString arquivo = QStringLiteral("74800000") + sicredi240::Brancos(9) + inscricao + PadLeft(cnpj, 14)
-                          + sicredi240::Brancos(20) + agencia + u' ' + conta + PadRight(cedente.ContaDigito, 1, u'0')
-                          + digitoAgenciaConta + nome + PadRight(QStringLiteral("SICREDI"), 30) + sicredi240::Brancos(10)
-                          + u'1' + sicredi240::Data(agora) + FormatDateTime(QStringLiteral("hhnnss"), agora)
-                          + sicredi240::Numero(NumeroRemessa, 6) + sicredi240::Numero(LayoutVersaoArquivo, 3)
-                          + QStringLiteral("01600") + sicredi240::Brancos(69);
-    const QString lote = QStringLiteral("74800011R01") + sicredi240::Brancos(2) + sicredi240::Numero(LayoutVersaoLote, 3) + u' '
-                       + inscricao + PadLeft(cnpj, 15) + sicredi240::Brancos(20) + agencia + u' ' + conta
-                       + PadRight(cedente.ContaDigito, 1) + digitoAgenciaConta + nome + sicredi240::Brancos(80)
-                       + sicredi240::Numero(NumeroRemessa, 8) + sicredi240::Data(agora) + QStringLiteral("00000000")
-                       + sicredi240::Brancos(33);
+    const QString arquivo = QStringLiteral("74800000") + CnabBrancos(9) + inscricao + PadLeft(cnpj, 14)
+                          + CnabBrancos(20) + agencia + u' ' + conta + PadRight(cedente.ContaDigito, 1, u'0')
+                          + digitoAgenciaConta + nome + PadRight(QStringLiteral("SICREDI"), 30) + CnabBrancos(10)
+                          + u'1' + CnabData8(agora) + FormatDateTime(QStringLiteral("hhnnss"), agora)
+                          + CnabNumero(NumeroRemessa, 6) + CnabNumero(LayoutVersaoArquivo, 3)
+                          + QStringLiteral("01600") + CnabBrancos(69);
+    const QString lote = QStringLiteral("74800011R01") + CnabBrancos(2) + CnabNumero(LayoutVersaoLote, 3) + u' '
+                       + inscricao + PadLeft(cnpj, 15) + CnabBrancos(20) + agencia + u' ' + conta
+                       + PadRight(cedente.ContaDigito, 1) + digitoAgenciaConta + nome + CnabBrancos(80)
+                       + CnabNumero(NumeroRemessa, 8) + CnabData8(agora) + QStringLiteral("00000000")
+                       + CnabBrancos(33);
     return UpperCase(arquivo + QStringLiteral("\r\n") + lote);
 }
 
@@ -246,49 +228,49 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         + u' ' + PadLeft(SomenteNumeros(cedente.Conta()), 12) + PadRight(cedente.ContaDigito, 1) + u' '
         + PadRight(DigitosNossoNumero(Titulo), 20, u'0') + QStringLiteral("11") + PadRight(TipoDocumentoCedenteToCodigo(), 1)
         + sicredi240::CodigoEmissao(cedente.ResponEmissao) + PadRight(Titulo.NumeroDocumento, 15)
-        + sicredi240::Data(Titulo.Vencimento()) + sicredi240::Numero(Centavos(Titulo.ValorDocumento()), 15)
+        + CnabData8(Titulo.Vencimento()) + CnabNumero(Centavos(Titulo.ValorDocumento()), 15)
         + QStringLiteral("00000") + u' ' + sicredi240::CodigoEspecie(Titulo.EspecieDoc) + aceite
-        + sicredi240::Data(Titulo.DataDocumento) + PadRight(CodigoMoraJuros(Titulo), 1)
-        + sicredi240::DataOuZeros(Titulo.DataMoraJuros > TDateTime(), Titulo.DataMoraJuros)
-        + sicredi240::Numero(Round(Titulo.ValorMoraJuros * 100), 15) + PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto), 1)
-        + DataDesconto(Titulo, QStringLiteral("ddmmyyyy")) + sicredi240::Numero(Centavos(Titulo.ValorDesconto), 15)
-        + sicredi240::Numero(Centavos(Titulo.ValorIOF), 15) + sicredi240::Numero(Centavos(Titulo.ValorAbatimento), 15)
+        + CnabData8(Titulo.DataDocumento) + PadRight(CodigoMoraJuros(Titulo), 1)
+        + CnabData8OuZeros(Titulo.DataMoraJuros > TDateTime(), Titulo.DataMoraJuros)
+        + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) + PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto), 1)
+        + DataDesconto(Titulo, QStringLiteral("ddmmyyyy")) + CnabNumero(Centavos(Titulo.ValorDesconto), 15)
+        + CnabNumero(Centavos(Titulo.ValorIOF), 15) + CnabNumero(Centavos(Titulo.ValorAbatimento), 15)
         + PadRight(Titulo.SeuNumero, 25) + sicredi240::ProtestoEDias(Titulo, movimento) + QStringLiteral("1000")
         + QStringLiteral("09") + QString(10, u'0') + u' ';
     const QString q =
-        QStringLiteral("74800013") + sicredi240::Numero(primeiro + 2, 5) + QStringLiteral("Q ") + movimento
+        QStringLiteral("74800013") + CnabNumero(primeiro + 2, 5) + QStringLiteral("Q ") + movimento
         + sicredi240::TipoInscricao(sacado.Pessoa) + sicredi240::Inscricao(sacado.CNPJCPF)
         + PadRight(sicredi240::SemAcentos(sacado.NomeSacado), 40) + endereco + PadRight(sicredi240::SemAcentos(sacado.Bairro), 15)
         + cep.left(5) + cep.right(3) + PadRight(sicredi240::SemAcentos(sacado.Cidade), 15) + PadLeft(sacado.UF, 2, u' ')
         + tipoAvalista + sicredi240::Inscricao(avalista.CNPJCPF) + PadRight(sicredi240::SemAcentos(avalista.NomeAvalista), 40)
-        + QStringLiteral("000") + sicredi240::Brancos(28);
+        + QStringLiteral("000") + CnabBrancos(28);
     const auto desconto = [this](TKitTipoDesconto Tipo, Currency Valor, TDateTime Data) {
-        return PadRight(TipoDescontoToCodigo(Tipo), 1) + sicredi240::DataOuZeros(Valor != Currency(), Data)
-             + sicredi240::Numero(Centavos(Valor), 15);
+        return PadRight(TipoDescontoToCodigo(Tipo), 1) + CnabData8OuZeros(Valor != Currency(), Data)
+             + CnabNumero(Centavos(Valor), 15);
     };
     const QString r =
-        QStringLiteral("74800013") + sicredi240::Numero(primeiro + 3, 5) + QStringLiteral("R ") + movimento
+        QStringLiteral("74800013") + CnabNumero(primeiro + 3, 5) + QStringLiteral("R ") + movimento
         + desconto(Titulo.TipoDesconto2, Titulo.ValorDesconto2, Titulo.DataDesconto2)
         + desconto(Titulo.TipoDesconto3, Titulo.ValorDesconto3, Titulo.DataDesconto3) + u'2'
-        + sicredi240::DataOuZeros(Titulo.DataMulta > TDateTime(), Titulo.DataMulta)
-        + (Titulo.PercentualMulta > 0 ? sicredi240::Numero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0'))
-        + sicredi240::Brancos(110) + QStringLiteral("00000000") + QStringLiteral("000") + QStringLiteral("00000") + u'0'
-        + QString(12, u'0') + sicredi240::Brancos(2) + u'0' + sicredi240::Brancos(9);
+        + CnabData8OuZeros(Titulo.DataMulta > TDateTime(), Titulo.DataMulta)
+        + (Titulo.PercentualMulta > 0 ? CnabNumero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0'))
+        + CnabBrancos(110) + QStringLiteral("00000000") + QStringLiteral("000") + QStringLiteral("00000") + u'0'
+        + QString(12, u'0') + CnabBrancos(2) + u'0' + CnabBrancos(9);
     QString texto = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
     if (!comPix)
         return UpperCase(texto);
     // The key and the transaction id are case-sensitive.
-    return texto + QStringLiteral("\r\n") + QStringLiteral("74800013") + sicredi240::Numero(primeiro + 4, 5)
-         + QStringLiteral("Y 0104") + sicredi240::Brancos(62) + PadRight(cedente.PIX.Chave, 77)
-         + PadRight(Titulo.QrCode().TxId, 35) + sicredi240::Brancos(47);
+    return texto + QStringLiteral("\r\n") + QStringLiteral("74800013") + CnabNumero(primeiro + 4, 5)
+         + QStringLiteral("Y 0104") + CnabBrancos(62) + PadRight(cedente.PIX.Chave, 77)
+         + PadRight(Titulo.QrCode().TxId, 35) + CnabBrancos(47);
 }
 
 QString TKitBancoSicredi::GerarRegistroTrailler240(const QStringList& Linhas) {
     const int registros = (int(Linhas.size()) - 1) * QtdRegistrosLote;
-    const QString lote = sicredi240::Numero(Numero, 3) + QStringLiteral("00015") + sicredi240::Brancos(9)
-                       + sicredi240::Numero(registros + 2, 6) + QString(92, u'0') + sicredi240::Brancos(125);
-    const QString arquivo = QStringLiteral("74899999") + sicredi240::Brancos(9) + QStringLiteral("000001")
-                          + sicredi240::Numero(registros + 4, 6) + QStringLiteral("000000") + sicredi240::Brancos(205);
+    const QString lote = CnabNumero(Numero, 3) + QStringLiteral("00015") + CnabBrancos(9)
+                       + CnabNumero(registros + 2, 6) + QString(92, u'0') + CnabBrancos(125);
+    const QString arquivo = QStringLiteral("74899999") + CnabBrancos(9) + QStringLiteral("000001")
+                          + CnabNumero(registros + 4, 6) + QStringLiteral("000000") + CnabBrancos(205);
     return lote + QStringLiteral("\r\n") + arquivo;
 }
 
@@ -313,11 +295,11 @@ void TKitBancoSicredi::LerRetorno240(const QStringList& Linhas) {
     ValidarCedenteRetorno(agencia, codigo, QString(), true);
 
     boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
-    boleto.DataArquivo = sicredi240::rt::Data(header, 144, QStringLiteral("DDMMYYYY"));
+    boleto.DataArquivo = KitCnabLeitura::Data(header, 144, QStringLiteral("DDMMYYYY"));
     const QString lote = Linhas.value(1);
     const QString credito = Copy(lote, 200, 2);
     if (credito != u"00" && !Trim(credito).isEmpty())
-        boleto.DataCreditoLanc = sicredi240::rt::Data(lote, 200, QStringLiteral("DDMMYYYY"));
+        boleto.DataCreditoLanc = KitCnabLeitura::Data(lote, 200, QStringLiteral("DDMMYYYY"));
 
     cedente.Nome = nome;
     if (cnpjcpf.left(10) != QString(10, u'0')) {
@@ -335,7 +317,8 @@ void TKitBancoSicredi::LerRetorno240(const QStringList& Linhas) {
     cedente.SetTipoInscricao(pJuridica);
 
     boleto.ListadeBoletos().Clear();
-    sicredi240::rt::TMaximoNossoNumero maximo(*this, 9);
+    // The readers' own-number maximum while they run, the bank's 5 after.
+    const TKitTamanhoNossoNumLeitura maximo(*this, 9, 5);
     const qsizetype ultima = Linhas.size() - 1;
     for (qsizetype i = 1; i < ultima; ++i) {
         if (Copy(Linhas.at(i), 14, 1) != u"T")

@@ -5,6 +5,7 @@
 #include "KitBanco.h"
 #include "KitBoleto.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -20,10 +21,6 @@ using namespace KitBoletoUtil;
 namespace KitBancoSicrediCnab400_impl {
 
 using T = TKitTipoOcorrencia;
-
-QString Brancos(int Tamanho) { return QString(Tamanho, u' '); }
-
-QString Numero(qint64 Valor, int Tamanho) { return PadLeft(IntToStr(Valor), Tamanho); }
 
 QString SemAcentos(const QString& Texto) { return KitCnabTexto::DobrarAcentos(Texto); }
 
@@ -102,7 +99,7 @@ double PercentualMultaTitulo(const TKitTitulo& Titulo) {
 
 // Installments are printed only on the bank's own slip.
 QString Parcela(const TKitTitulo& Titulo, int Valor) {
-    return !Titulo.ImpressaoTipoA && Valor >= 1 ? Numero(Valor, 2) : Brancos(2);
+    return !Titulo.ImpressaoTipoA && Valor >= 1 ? CnabNumero(Valor, 2) : CnabBrancos(2);
 }
 
 // The values every record of one title shares.
@@ -114,7 +111,7 @@ struct TTitulo400 {
 
 // Appends one record with its sequence number.
 void Acrescentar(QStringList& Linhas, const QString& Registro) {
-    Linhas.append(UpperCase(Registro + Numero(Linhas.size() + 1, 6)));
+    Linhas.append(UpperCase(Registro + CnabNumero(Linhas.size() + 1, 6)));
 }
 
 QString Informativo(const TKitTitulo& Titulo, const TKitCedente& Cedente, const TTitulo400& D, int Primeira) {
@@ -122,8 +119,8 @@ QString Informativo(const TKitTitulo& Titulo, const TKitCedente& Cedente, const 
                      + (D.TipoA ? D.Controle : PadLeft(D.NossoNumero, 10)) + u' '
                      + (Primeira == 0 && !D.TipoA ? u'C' : u'A');
     for (int i = Primeira; i < Primeira + 4; ++i)
-        registro += Numero(i + 1, 2) + PadRight(Titulo.Informativo.value(i), 80);
-    return registro + Brancos(47);
+        registro += CnabNumero(i + 1, 2) + PadRight(Titulo.Informativo.value(i), 80);
+    return registro + CnabBrancos(47);
 }
 
 bool AvalistaCompleto(const TKitSacadoAvalista& A) {
@@ -154,7 +151,7 @@ void ConferirRetorno(const QStringList& Linhas) {
 }
 
 Currency Valor(const QString& Linha, int Posicao) {
-    return Currency::FromUnits(StrToInt64Def(Trim(Copy(Linha, Posicao, 13)), 0) * 100);
+    return KitCnabLeitura::Valor(Linha, Posicao, 13);
 }
 
 // The bank's species letters back to the system's species.
@@ -181,11 +178,11 @@ void LerTitulo(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
     T.SetNossoNumero(carteiraSimples ? Banco.ExtrairNossoNumeroRetorno(Linha) : Copy(Linha, 48, 9));
     const int ocorrencia = StrToIntDef(Trim(Copy(Linha, 109, 2)), 0);
     T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(ocorrencia);
-    T.DataOcorrencia = rt::Data(Linha, 111, QStringLiteral("DDMMYY"));
+    T.DataOcorrencia = KitCnabLeitura::Data(Linha, 111, QStringLiteral("DDMMYY"));
     T.SeuNumero = Copy(Linha, 117, 10);
     T.NumeroDocumento = T.SeuNumero;
     if (carteiraSimples) {
-        T.SetVencimento(rt::Data(Linha, 147, QStringLiteral("DDMMYY")));
+        T.SetVencimento(KitCnabLeitura::Data(Linha, 147, QStringLiteral("DDMMYY")));
         LerEspecie(T, Trim(Copy(Linha, 175, 1)));
         T.ValorDespesaCobranca = Valor(Linha, 176);
         T.ValorOutrasDespesas = Valor(Linha, 189);
@@ -210,7 +207,7 @@ void LerTitulo(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
         }
     }
     if (StrToInt64Def(Copy(Linha, 329, 8), 0) > 0)
-        T.DataCredito = rt::Data(Linha, 329, QStringLiteral("YYYYMMDD"));
+        T.DataCredito = KitCnabLeitura::Data(Linha, 329, QStringLiteral("YYYYMMDD"));
 }
 
 } // namespace KitBancoSicrediCnab400_impl
@@ -221,9 +218,9 @@ void TKitBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& Li
     const TKitCedente& cedente = Cedente();
     const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
                            + PadLeft(cedente.CodigoCedente, 5) + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14)
-                           + sicredi400::Brancos(31) + QStringLiteral("748") + PadRight(QStringLiteral("SICREDI"), 15)
-                           + FormatDateTime(QStringLiteral("yyyymmdd"), Now()) + sicredi400::Brancos(8)
-                           + sicredi400::Numero(NumeroRemessa, 7) + sicredi400::Brancos(273) + QStringLiteral("2.00");
+                           + CnabBrancos(31) + QStringLiteral("748") + PadRight(QStringLiteral("SICREDI"), 15)
+                           + FormatDateTime(QStringLiteral("yyyymmdd"), Now()) + CnabBrancos(8)
+                           + CnabNumero(NumeroRemessa, 7) + CnabBrancos(273) + QStringLiteral("2.00");
     Linhas.append(UpperCase(registro + QStringLiteral("000001")));
 }
 
@@ -263,26 +260,26 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
                                          .join(u',')
                                    : QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro}.join(u',');
     const QString final335 =
-        tipoA ? QStringLiteral("00000") + (cnpjAvalista.isEmpty() ? sicredi400::Brancos(14) : PadLeft(cnpjAvalista, 14))
+        tipoA ? QStringLiteral("00000") + (cnpjAvalista.isEmpty() ? CnabBrancos(14) : PadLeft(cnpjAvalista, 14))
                     + PadRight(sicredi400::SemAcentos(avalista.NomeAvalista), 41)
               : PadRight(sicredi400::SemAcentos(sacado.Cidade), 25) + PadRight(sacado.UF, 2) + QStringLiteral("00000")
-                    + sicredi400::Brancos(28);
+                    + CnabBrancos(28);
     const QString registro =
         u'1' + QString(tipoA ? u'A' : u'C') + (tipoA ? u'A' : u' ') + (Titulo.ImpressaoTipoA ? u'A' : u'B') + u' '
-        + (comPix ? u'H' : u' ') + sicredi400::Brancos(10) + u'A' + PadRight(codigoDesconto, 1) + PadRight(codigoMora, 1)
-        + sicredi400::Brancos(28) + PadLeft(d.NossoNumero, 9)
-        + (tipoA ? sicredi400::Brancos(6) + FormatDateTime(QStringLiteral("yyyymmdd"), Now()) + alteracao + emitido + u' '
+        + (comPix ? u'H' : u' ') + CnabBrancos(10) + u'A' + PadRight(codigoDesconto, 1) + PadRight(codigoMora, 1)
+        + CnabBrancos(28) + PadLeft(d.NossoNumero, 9)
+        + (tipoA ? CnabBrancos(6) + FormatDateTime(QStringLiteral("yyyymmdd"), Now()) + alteracao + emitido + u' '
                        + emissao + parcelas
-                 : QStringLiteral(" B") + sicredi400::Brancos(13) + emitido + sicredi400::Brancos(2) + parcelas)
-        + sicredi400::Brancos(4) + QStringLiteral("0000000000")
-        + sicredi400::Numero(Round(sicredi400::PercentualMultaTitulo(Titulo) * 100), 4) + sicredi400::Brancos(12) + movimento
+                 : QStringLiteral(" B") + CnabBrancos(13) + emitido + CnabBrancos(2) + parcelas)
+        + CnabBrancos(4) + QStringLiteral("0000000000")
+        + CnabNumero(Round(sicredi400::PercentualMultaTitulo(Titulo) * 100), 4) + CnabBrancos(12) + movimento
         + d.Controle + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())
-        + sicredi400::Numero(Centavos(Titulo.ValorDocumento()), 13) + sicredi400::Brancos(9) + PadRight(Titulo.EspecieDoc, 1)
+        + CnabNumero(Centavos(Titulo.ValorDocumento()), 13) + CnabBrancos(9) + PadRight(Titulo.EspecieDoc, 1)
         + (tipoA ? aceite : QStringLiteral(" ")) + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDocumento)
-        + (tipoA ? protesto : sicredi400::Brancos(4)) + sicredi400::Numero(Round(sicredi400::ValorMoraJurosDia(Titulo) * 100), 13)
-        + sicredi400::DataOuZeros(Titulo.DataDesconto) + sicredi400::Numero(Centavos(Titulo.ValorDesconto), 13)
-        + (tipoA ? negativacao : sicredi400::Brancos(4))
-        + (tipoA ? QString(9, u'0') + sicredi400::Numero(Centavos(Titulo.ValorAbatimento), 13) : QString(22, u'0'))
+        + (tipoA ? protesto : CnabBrancos(4)) + CnabNumero(Round(sicredi400::ValorMoraJurosDia(Titulo) * 100), 13)
+        + sicredi400::DataOuZeros(Titulo.DataDesconto) + CnabNumero(Centavos(Titulo.ValorDesconto), 13)
+        + (tipoA ? negativacao : CnabBrancos(4))
+        + (tipoA ? QString(9, u'0') + CnabNumero(Centavos(Titulo.ValorAbatimento), 13) : QString(22, u'0'))
         + tipoSacado + (tipoA ? u'0' : u' ') + PadLeft(cnpjSacado, 14)
         + PadRight(sicredi400::SemAcentos(sacado.NomeSacado), 40) + PadRight(sicredi400::SemAcentos(endereco), 40)
         + QStringLiteral("00000") + QStringLiteral("000000") + u' ' + PadRight(SomenteNumeros(sacado.CEP), 8)
@@ -290,10 +287,10 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
     sicredi400::Acrescentar(Linhas, registro);
 
     if (!Titulo.Mensagem.isEmpty() && tipo != T::RemessaBaixar) {
-        QString mensagem = u'2' + sicredi400::Brancos(11) + PadLeft(d.NossoNumero, 9);
+        QString mensagem = u'2' + CnabBrancos(11) + PadLeft(d.NossoNumero, 9);
         for (int i = 0; i < 4; ++i)
             mensagem += PadRight(Titulo.Mensagem.value(i), 80);
-        sicredi400::Acrescentar(Linhas, mensagem + d.Controle + sicredi400::Brancos(43));
+        sicredi400::Acrescentar(Linhas, mensagem + d.Controle + CnabBrancos(43));
     }
     if (!Titulo.Informativo.isEmpty())
         sicredi400::Acrescentar(Linhas, sicredi400::Informativo(Titulo, cedente, d, 0));
@@ -306,20 +303,20 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
                                       + PadLeft(cnpjAvalista, 14) + PadRight(sicredi400::SemAcentos(avalista.NomeAvalista), 41)
                                       + PadRight(sicredi400::SemAcentos(enderecoAvalista), 45)
                                       + PadRight(sicredi400::SemAcentos(avalista.Cidade), 20) + PadRight(avalista.CEP, 8)
-                                      + PadRight(avalista.UF, 2) + sicredi400::Brancos(233));
+                                      + PadRight(avalista.UF, 2) + CnabBrancos(233));
     }
     if (Titulo.ValorDesconto2 > Currency() && Titulo.DataDesconto2 > TDateTime())
         sicredi400::Acrescentar(Linhas, u'7' + PadLeft(d.NossoNumero, 15, u' ') + d.Controle + PadLeft(cnpjSacado, 14)
                                       + PadLeft(cnpjAvalista, 14) + sicredi400::DataOuZeros(Titulo.DataDesconto2)
-                                      + sicredi400::Numero(Centavos(Titulo.ValorDesconto2), 13) + QStringLiteral("000000")
-                                      + QString(13, u'0') + sicredi400::Brancos(302));
+                                      + CnabNumero(Centavos(Titulo.ValorDesconto2), 13) + QStringLiteral("000000")
+                                      + QString(13, u'0') + CnabBrancos(302));
     if (comPix)
-        sicredi400::Acrescentar(Linhas, u'8' + PadRight(d.NossoNumero, 15) + QStringLiteral(" H") + sicredi400::Brancos(12)
-                                      + d.Controle + PadLeft(Titulo.QrCode().TxId, 35, u' ') + sicredi400::Brancos(319));
+        sicredi400::Acrescentar(Linhas, u'8' + PadRight(d.NossoNumero, 15) + QStringLiteral(" H") + CnabBrancos(12)
+                                      + d.Controle + PadLeft(Titulo.QrCode().TxId, 35, u' ') + CnabBrancos(319));
 }
 
 void TKitBancoSicredi::GerarRegistroTrailler400(QStringList& Linhas) {
-    sicredi400::Acrescentar(Linhas, QStringLiteral("91748") + PadLeft(Cedente().CodigoCedente, 5) + sicredi400::Brancos(384));
+    sicredi400::Acrescentar(Linhas, QStringLiteral("91748") + PadLeft(Cedente().CodigoCedente, 5) + CnabBrancos(384));
 }
 
 void TKitBancoSicredi::LerRetorno400(const QStringList& Linhas) {
@@ -335,7 +332,7 @@ void TKitBancoSicredi::LerRetorno400(const QStringList& Linhas) {
     sicredi400::ConferirRetorno(Linhas);
 
     boleto.NumeroArquivo = StrToIntDef(Copy(header, 111, 7), 0);
-    boleto.DataArquivo = sicredi400::rt::Data(header, 95, QStringLiteral("YYYYMMDD"));
+    boleto.DataArquivo = KitCnabLeitura::Data(header, 95, QStringLiteral("YYYYMMDD"));
     cedente.SetTipoInscricao(pJuridica);
     if (cnpjcpf.left(10) != QString(10, u'0')) {
         QString numero = cnpjcpf;
@@ -353,7 +350,8 @@ void TKitBancoSicredi::LerRetorno400(const QStringList& Linhas) {
     cedente.CodigoCedente = codigo;
 
     boleto.ListadeBoletos().Clear();
-    sicredi400::rt::TMaximoNossoNumero maximo(*this, 9);
+    // The readers' own-number maximum while they run, the bank's 5 after.
+    const TKitTamanhoNossoNumLeitura maximo(*this, 9, 5);
     TKitTitulo* titulo = nullptr;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);

@@ -22,24 +22,14 @@ QD_BANCO_PARTE2(TKitBancoAilos, 85, "AILOS")
 
 #undef QD_BANCO_PARTE2
 
-namespace KitBancosParte2_impl {
-
-template <class T>
-std::unique_ptr<TKitBancoClass> Criar(TKitBanco* AOwner) {
-    return std::make_unique<T>(AOwner);
-}
-
-}  // namespace KitBancosParte2_impl
-
 void RegistrarKitBancosParte2() {
-    using namespace KitBancosParte2_impl;
-    TKitBanco::RegistrarLayout(cobSantander, &Criar<TKitBancoSantander>);
-    TKitBanco::RegistrarLayout(cobBanrisul, &Criar<TKitBanrisul>);
-    TKitBanco::RegistrarLayout(cobBancoob, &Criar<TKitBancoSicoob>);
-    TKitBanco::RegistrarLayout(cobHSBC, &Criar<TKitBancoHSBC>);
-    TKitBanco::RegistrarLayout(cobBancoDoNordeste, &Criar<TKitBancoNordeste>);
-    TKitBanco::RegistrarLayout(cobBRB, &Criar<TKitBancoBRB>);
-    TKitBanco::RegistrarLayout(cobBicBanco, &Criar<TKitBancoBic>);
-    TKitBanco::RegistrarLayout(cobBancoSafra, &Criar<TKitBancoSafra>);
-    TKitBanco::RegistrarLayout(cobBancoCECRED, &Criar<TKitBancoAilos>);
+    TKitBanco::RegistrarLayout(cobSantander, &TKitBanco::CriarLayout<TKitBancoSantander>);
+    TKitBanco::RegistrarLayout(cobBanrisul, &TKitBanco::CriarLayout<TKitBanrisul>);
+    TKitBanco::RegistrarLayout(cobBancoob, &TKitBanco::CriarLayout<TKitBancoSicoob>);
+    TKitBanco::RegistrarLayout(cobHSBC, &TKitBanco::CriarLayout<TKitBancoHSBC>);
+    TKitBanco::RegistrarLayout(cobBancoDoNordeste, &TKitBanco::CriarLayout<TKitBancoNordeste>);
+    TKitBanco::RegistrarLayout(cobBRB, &TKitBanco::CriarLayout<TKitBancoBRB>);
+    TKitBanco::RegistrarLayout(cobBicBanco, &TKitBanco::CriarLayout<TKitBancoBic>);
+    TKitBanco::RegistrarLayout(cobBancoSafra, &TKitBanco::CriarLayout<TKitBancoSafra>);
+    TKitBanco::RegistrarLayout(cobBancoCECRED, &TKitBanco::CriarLayout<TKitBancoAilos>);
 }

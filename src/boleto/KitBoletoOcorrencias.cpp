@@ -1,5 +1,9 @@
 #include "KitBoletoOcorrencias.h"
 
+#include "KitBoletoUtil.h"
+
+#include <SysUtils.h>
+
 #include <iterator>
 
 namespace KitBoletoOcorrencias {
@@ -363,6 +367,14 @@ QString Descricao(TKitTipoOcorrencia Tipo) {
     if (ordinal < 0 || ordinal >= Quantidade)
         return QString();
     return QString::fromUtf16(Descricoes[ordinal]);
+}
+
+QString OutrosMotivos(int CodMotivo) {
+    return OutrosMotivos(KitBoletoUtil::PadLeft(IntToStr(CodMotivo), 2));
+}
+
+QString OutrosMotivos(const QString& CodMotivo) {
+    return CodMotivo + QStringLiteral(" - Outros Motivos");
 }
 
 } // namespace KitBoletoOcorrencias

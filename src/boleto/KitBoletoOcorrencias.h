@@ -6,10 +6,35 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <iterator>
+
 namespace KitBoletoOcorrencias {
 
 inline constexpr int Quantidade = int(TKitTipoOcorrencia::RetornoAlteracaoQuantidadeParcela) + 1;
 
 QString Descricao(TKitTipoOcorrencia Tipo);   // empty outside the catalogue
+
+// A reason code the bank's table does not list: "NN - Outros Motivos", the
+// number zero-filled to two digits (a longer one keeps its first two).
+QString OutrosMotivos(int CodMotivo);
+QString OutrosMotivos(const QString& CodMotivo);
+
+// The banks' code tables are arrays of small structs: the first line whose
+// Campo (a member pointer) equals Valor, or null.
+template <class TTabela, class TCampo, class TValor>
+auto Procurar(const TTabela& Tabela, TCampo Campo, const TValor& Valor) {
+    const auto achada = std::ranges::find(Tabela, Valor, Campo);
+    return achada == std::ranges::end(Tabela) ? nullptr : &*achada;
+}
+
+// The first reason group whose Tipos list Tipo, or null.
+template <class TGrupos>
+auto ProcurarGrupo(const TGrupos& Grupos, TKitTipoOcorrencia Tipo) {
+    const auto achado = std::ranges::find_if(Grupos, [Tipo](const auto& Grupo) {
+        return std::ranges::find(Grupo.Tipos, Tipo) != std::ranges::end(Grupo.Tipos);
+    });
+    return achado == std::ranges::end(Grupos) ? nullptr : &*achado;
+}
 
 } // namespace KitBoletoOcorrencias

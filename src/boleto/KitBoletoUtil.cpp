@@ -1,6 +1,7 @@
 #include "KitBoletoUtil.h"
 
 #include <Math.h>
+#include <SysUtils.h>
 
 namespace KitBoletoUtil {
 
@@ -28,6 +29,38 @@ qint64 Centavos(Currency Valor) {
 
 int DiasEntre(TDateTime De, TDateTime Ate) {
     return int(Trunc(Ate) - Trunc(De));
+}
+
+QString CnabBrancos(int Tamanho) {
+    return QString(Tamanho, u' ');
+}
+
+QString CnabZeros(int Tamanho) {
+    return QString(Tamanho, u'0');
+}
+
+QString CnabNumero(qint64 Valor, int Tamanho) {
+    return PadLeft(IntToStr(Valor), Tamanho);
+}
+
+QString CnabDigitos(const QString& Texto, int Tamanho) {
+    return PadLeft(SomenteNumeros(Texto), Tamanho);
+}
+
+QString CnabDinheiro(Currency Valor, int Tamanho) {
+    return CnabNumero(Centavos(Valor), Tamanho);
+}
+
+QString CnabData6(TDateTime Data) {
+    return FormatDateTime(QStringLiteral("ddmmyy"), Data);
+}
+
+QString CnabData8(TDateTime Data) {
+    return FormatDateTime(QStringLiteral("ddmmyyyy"), Data);
+}
+
+QString CnabData8OuZeros(bool Usar, TDateTime Data) {
+    return Usar ? CnabData8(Data) : CnabZeros(8);
 }
 
 } // namespace KitBoletoUtil

@@ -19,4 +19,16 @@ qint64 Centavos(Currency Valor);
 // Ate is earlier.
 int DiasEntre(TDateTime De, TDateTime Ate);
 
+// CNAB remittance fields: blanks, zeros, a number zero-filled on the left,
+// the digits of a text and money in cents the same way, and the dates as
+// ddmmyy and ddmmyyyy (zeros when Usar is false).
+QString CnabBrancos(int Tamanho);
+QString CnabZeros(int Tamanho);
+QString CnabNumero(qint64 Valor, int Tamanho);
+QString CnabDigitos(const QString& Texto, int Tamanho);
+QString CnabDinheiro(Currency Valor, int Tamanho);
+QString CnabData6(TDateTime Data);
+QString CnabData8(TDateTime Data);
+QString CnabData8OuZeros(bool Usar, TDateTime Data);
+
 } // namespace KitBoletoUtil

@@ -276,7 +276,12 @@ void MostrarLinhas(TKitBoleto& Boleto) {
         // Some layouts build no valid barcode for some agreements; a person
         // reading the output would not count the digits.
         static const QRegularExpression febraban(QStringLiteral(R"(^\d{44}$)"));
-        if (!febraban.match(barras).hasMatch())
+        const bool valido = febraban.match(barras).hasMatch();
+        // The banks known only by code and name build no free field yet.
+        if (!valido && banco.BancoClass().MontarCampoLivre(t).isEmpty())
+            throw Exception(QStringLiteral("O banco \"%1\" ainda não tem layout de boleto neste programa.")
+                                .arg(banco.Numero(), 3, 10, QLatin1Char('0')));
+        if (!valido)
             throw Exception(QStringLiteral("Titulos[%1]: o código de barras montado tem %2 dígitos, e não 44: %3. "
                                            "Confira o convênio, a carteira e o nosso número.")
                                 .arg(i + 1)

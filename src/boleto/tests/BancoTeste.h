@@ -15,13 +15,24 @@ public:
     }
     QString CampoLivre;
     QString MontarCampoLivre(TKitTitulo&) override { return CampoLivre; }
-
-    static std::unique_ptr<TKitBancoClass> Criar(TKitBanco* AOwner) { return std::make_unique<TBancoTeste>(AOwner); }
 };
 
 // Registers the test layout for cobBradesco while it lives.
 class TRegistroBancoTeste {
 public:
-    TRegistroBancoTeste() { TKitBanco::RegistrarLayout(cobBradesco, &TBancoTeste::Criar); }
+    TRegistroBancoTeste() { TKitBanco::RegistrarLayout(cobBradesco, &TKitBanco::CriarLayout<TBancoTeste>); }
     ~TRegistroBancoTeste() { TKitBanco::RegistrarLayout(cobBradesco, nullptr); }
+};
+
+// Registers a real bank's layout before the fixture's component picks its
+// bank; with Temporario, takes it away again when the fixture ends.
+template <void (*Registrar)(), TKitTipoCobranca Temporario = cobNenhum>
+class TRegistroLayoutTeste {
+public:
+    TRegistroLayoutTeste() { Registrar(); }
+    ~TRegistroLayoutTeste() {
+        if constexpr (Temporario != cobNenhum) TKitBanco::RegistrarLayout(Temporario, nullptr);
+    }
+    TRegistroLayoutTeste(const TRegistroLayoutTeste&) = delete;
+    TRegistroLayoutTeste& operator=(const TRegistroLayoutTeste&) = delete;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 class TKitBancoTest : public testing::Test {
 protected:
     TRegistroBancoTeste Registro;
@@ -51,10 +53,18 @@ TEST_F(TKitBancoTest, OnQuandoAlterarBancoFiresOnlyOnChange) {
     EXPECT_EQ(chamadas, 1);
 }
 
-TEST_F(TKitBancoTest, UnregisteredTypeKeepsCurrentLayout) {
+TEST_F(TKitBancoTest, TypeOutsideTheTableIsRefusedAndKeepsCurrentLayout) {
     Banco.SetTipoCobranca(cobBradesco);
-    // Every bank of the enumeration has a layout now: a value past them has none.
-    EXPECT_THROW(Banco.SetTipoCobranca(static_cast<TKitTipoCobranca>(cobBancoCECRED + 1)), Exception);
-    EXPECT_EQ(Banco.TipoCobranca(), cobBradesco);
-    EXPECT_EQ(Banco.Numero(), 237);
+    // Every bank of the enumeration has a layout now; a number read from a
+    // settings column may be any other.
+    for (const int tipo : {cobBancoCECRED + 1, 1000, -1}) {
+        SCOPED_TRACE(tipo);
+        EXPECT_TRUE(QdTeste::Lanca<Exception>(
+            [&] { Banco.SetTipoCobranca(static_cast<TKitTipoCobranca>(tipo)); },
+            QStringLiteral("TKitBanco: no bank layout registered for collection type %1").arg(tipo)));
+        EXPECT_EQ(Banco.TipoCobranca(), cobBradesco);
+        EXPECT_EQ(Banco.Numero(), 237);
+    }
+    EXPECT_THROW(TKitBanco::RegistrarLayout(static_cast<TKitTipoCobranca>(cobBancoCECRED + 1), nullptr),
+                 std::out_of_range);
 }

@@ -1,5 +1,7 @@
 // Expected digits, keys, barcodes and lines were computed by hand and by a
 // small script written from the bank's rules, never by this code.
+#include "BancoTeste.h"
+
 #include <KitBancoBanestes.h>
 #include <KitBoleto.h>
 #include <KitBoletoException.h>
@@ -28,9 +30,7 @@ protected:
     }
 
     // Registered before the component picks its bank.
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoBanestes(); }
-    } Registro;
+    TRegistroLayoutTeste<&RegistrarKitBancoBanestes> Registro;
     TKitBoleto Boleto;
 };
 

@@ -1,7 +1,9 @@
 // Banestes CNAB 400 and 240. Expected records and the golden remittances
 // were written by hand from the bank's record layouts, not produced by this
 // code; each return file is what the bank would send for the remittance.
+#include "BancoTeste.h"
 #include "CnabLinhaTeste.h"
+#include "TituloTeste.h"
 
 #include <KitBancoBanestes.h>
 #include <KitBoleto.h>
@@ -20,82 +22,70 @@
 
 namespace {
 
-void Escrever(QString& Linha, int Posicao, const QString& Texto) { Linha.replace(Posicao - 1, Texto.size(), Texto); }
-
-QStringList Linhas(const QByteArray& Arquivo) {
-    QStringList linhas = Cp1252::Decode(Arquivo).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(linhas.takeLast(), QString());  // CR LF after the last line too
-    return linhas;
-}
-
-TMemoryStream Arquivo(const QStringList& Linhas) {
-    return TMemoryStream(Cp1252::Encode(Linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-}
-
 // What the bank sends back for a CNAB 400 remittance: every title settled
 // (06) on 20/03/27 with R$ 2,50 of charges, the identity and the fields the
 // bank echoes copied to their return positions.
 QStringList Retorno400(const QStringList& Remessa, const QString& ContaBanco) {
     QString header(400, u' ');
-    Escrever(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
-    Escrever(header, 27, ContaBanco);
-    Escrever(header, 47, Copy(Remessa[0], 47, 30));
-    Escrever(header, 77, QStringLiteral("021BANESTES"));
-    Escrever(header, 95, QStringLiteral("200327"));
-    Escrever(header, 395, QStringLiteral("000001"));
+    EscreverCnab(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
+    EscreverCnab(header, 27, ContaBanco);
+    EscreverCnab(header, 47, Copy(Remessa[0], 47, 30));
+    EscreverCnab(header, 77, QStringLiteral("021BANESTES"));
+    EscreverCnab(header, 95, QStringLiteral("200327"));
+    EscreverCnab(header, 395, QStringLiteral("000001"));
     QStringList retorno{header};
     for (qsizetype i = 1; i + 1 < Remessa.size(); ++i) {
         const QString& r = Remessa[i];
         QString d(400, u'0');
-        Escrever(d, 1, Copy(r, 1, 17));         // registration of the assignor
-        Escrever(d, 38, Copy(r, 38, 25));       // SeuNumero
-        Escrever(d, 63, Copy(r, 63, 10));       // own number and its digits
-        Escrever(d, 83, QStringLiteral("03"));  // liquidation code
-        Escrever(d, 108, Copy(r, 108, 1));
-        Escrever(d, 109, QStringLiteral("06200327"));
-        Escrever(d, 117, Copy(r, 111, 10));  // NumeroDocumento
-        Escrever(d, 147, Copy(r, 121, 6));   // Vencimento
-        Escrever(d, 156, Copy(r, 130, 10));  // ValorDocumento
-        Escrever(d, 174, QStringLiteral("01"));
-        Escrever(d, 176, QStringLiteral("0000000000250"));
-        Escrever(d, 254, QStringLiteral("000") + Copy(r, 130, 10));
-        Escrever(d, 395, Copy(r, 395, 6));
+        EscreverCnab(d, 1, Copy(r, 1, 17));         // registration of the assignor
+        EscreverCnab(d, 38, Copy(r, 38, 25));       // SeuNumero
+        EscreverCnab(d, 63, Copy(r, 63, 10));       // own number and its digits
+        EscreverCnab(d, 83, QStringLiteral("03"));  // liquidation code
+        EscreverCnab(d, 108, Copy(r, 108, 1));
+        EscreverCnab(d, 109, QStringLiteral("06200327"));
+        EscreverCnab(d, 117, Copy(r, 111, 10));  // NumeroDocumento
+        EscreverCnab(d, 147, Copy(r, 121, 6));   // Vencimento
+        EscreverCnab(d, 156, Copy(r, 130, 10));  // ValorDocumento
+        EscreverCnab(d, 174, QStringLiteral("01"));
+        EscreverCnab(d, 176, QStringLiteral("0000000000250"));
+        EscreverCnab(d, 254, QStringLiteral("000") + Copy(r, 130, 10));
+        EscreverCnab(d, 395, Copy(r, 395, 6));
         retorno.append(d);
     }
-    retorno.append(u'9' + QString(393, u' ') + KitBoletoUtil::PadLeft(IntToStr(retorno.size() + 1), 6));
+    retorno.append(u'9' + QString(393, u' ') + SequenciaCnab(retorno.size() + 1));
     return retorno;
 }
 
 // The same for CNAB 240: segments T and U from each P and Q.
 QStringList Retorno240(const QStringList& Remessa) {
     QString arquivo = Remessa[0];
-    Escrever(arquivo, 143, QStringLiteral("2"));
-    Escrever(arquivo, 172, QStringLiteral("RETORNO"));
+    EscreverCnab(arquivo, 143, QStringLiteral("2"));
+    EscreverCnab(arquivo, 172, QStringLiteral("RETORNO"));
     QStringList retorno{arquivo, QStringLiteral("02100011T01").leftJustified(240)};
     int registro = 0;
     for (qsizetype i = 2; i + 2 < Remessa.size(); i += 4) {
         const QString& p = Remessa[i];
         const QString& q = Remessa[i + 1];
         QString t(240, u' ');
-        Escrever(t, 1,
+        EscreverCnab(t, 1,
                  QStringLiteral("0210001300000T 06").replace(8, 5, KitBoletoUtil::PadLeft(IntToStr(++registro), 5)));
-        Escrever(t, 38, Copy(p, 38, 10));
-        Escrever(t, 58, Copy(p, 58, 1));
-        Escrever(t, 59, Copy(p, 63, 15));    // NumeroDocumento
-        Escrever(t, 74, Copy(p, 78, 23));    // Vencimento and ValorDocumento
-        Escrever(t, 106, Copy(p, 196, 25));  // SeuNumero
-        Escrever(t, 133, Copy(q, 18, 1));
-        Escrever(t, 134, Copy(q, 19, 15));
-        Escrever(t, 149, Copy(q, 34, 40));
-        Escrever(t, 199, QStringLiteral("000000000000250"));
-        Escrever(t, 222, Copy(p, 107, 2));
+        EscreverCnab(t, 38, Copy(p, 38, 10));
+        EscreverCnab(t, 58, Copy(p, 58, 1));
+        EscreverCnab(t, 59, Copy(p, 63, 15));    // NumeroDocumento
+        EscreverCnab(t, 74, Copy(p, 78, 23));    // Vencimento and ValorDocumento
+        EscreverCnab(t, 106, Copy(p, 196, 25));  // SeuNumero
+        EscreverCnab(t, 133, Copy(q, 18, 1));
+        EscreverCnab(t, 134, Copy(q, 19, 15));
+        EscreverCnab(t, 149, Copy(q, 34, 40));
+        EscreverCnab(t, 199, QStringLiteral("000000000000250"));
+        EscreverCnab(t, 222, Copy(p, 107, 2));
         QString u(240, u'0');
-        Escrever(u, 1,
+        EscreverCnab(u, 1,
                  QStringLiteral("0210001300000U 06").replace(8, 5, KitBoletoUtil::PadLeft(IntToStr(++registro), 5)));
-        Escrever(u, 78, Copy(p, 86, 15));  // paid
-        Escrever(u, 93, Copy(p, 86, 15));  // received
-        Escrever(u, 138, QStringLiteral("2003202721032027"));
-        Escrever(u, 154, QString(87, u' '));
+        EscreverCnab(u, 78, Copy(p, 86, 15));  // paid
+        EscreverCnab(u, 93, Copy(p, 86, 15));  // received
+        EscreverCnab(u, 138, QStringLiteral("2003202721032027"));
+        EscreverCnab(u, 154, QString(87, u' '));
         retorno << t << u;
     }
     retorno << Remessa[Remessa.size() - 2] << Remessa.last();
@@ -193,16 +183,12 @@ protected:
 
     QByteArray Remessa(TKitLayoutRemessa Layout) {
         Boleto.LayoutRemessa = Layout;
-        TMemoryStream s;
-        Boleto.GerarRemessaStream(7, s);
-        return s.Bytes();
+        return RemessaCnab(Boleto, 7);
     }
 
     QString Detalhe400(TKitTitulo& T) {
         Boleto.LayoutRemessa = c400;
-        QStringList linhas{QStringLiteral("header")};
-        Banestes().GerarRegistroTransacao400(T, linhas);
-        return linhas.value(1);
+        return DetalheCnab400(Banestes(), T).value(0);
     }
 
     QStringList Segmentos240(TKitTitulo& T) {
@@ -230,7 +216,7 @@ protected:
             if (c.Posicao > linha.size())
                 linha += QString::fromLatin1(c.Texto);
             else if (*c.Texto)
-                Escrever(linha, c.Posicao, QString::fromLatin1(c.Texto));
+                EscreverCnab(linha, c.Posicao, QString::fromLatin1(c.Texto));
             else
                 linha.chop(1);  // an empty text: the line loses its last character
             try {
@@ -243,9 +229,7 @@ protected:
         }
     }
 
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoBanestes(); }
-    } Registro;
+    TRegistroLayoutTeste<&RegistrarKitBancoBanestes> Registro;
     TKitBoleto Boleto;
     TKitTitulo& A = Boleto.CriarTituloNaLista();
     TKitTitulo& B = Boleto.CriarTituloNaLista();
@@ -360,7 +344,7 @@ TEST_F(TKitBancoBanestesCnabTest, Detail400Codes) {
 
 TEST_F(TKitBancoBanestesCnabTest, Remessa400MatchesGolden) {
     const QByteArray remessa = Remessa(c400);
-    const QStringList linhas = Linhas(remessa);
+    const QStringList linhas = LinhasCnab(remessa);
     ASSERT_EQ(linhas.size(), 5);
     for (const QString& linha : linhas) EXPECT_EQ(linha.size(), 400);
     EXPECT_EQ(linhas.last(), u'9' + QString(393, u' ') + QStringLiteral("000005"));
@@ -368,8 +352,7 @@ TEST_F(TKitBancoBanestesCnabTest, Remessa400MatchesGolden) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, Return400OfTheRemittanceKeepsTheTitles) {
-    TMemoryStream arquivo = Arquivo(Retorno400(Linhas(Remessa(c400)), QStringLiteral("12345678901")));
-    Boleto.LerRetorno(&arquivo);
+    LerRetornoCnab(Boleto, Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901")));
 
     TListadeBoletos& lidos = Boleto.ListadeBoletos();
     ASSERT_EQ(lidos.Count(), 3);
@@ -410,16 +393,16 @@ TEST_F(TKitBancoBanestesCnabTest, Return400OfTheRemittanceKeepsTheTitles) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, Return400ReasonsAndSpecies) {
-    QStringList linhas = Retorno400(Linhas(Remessa(c400)), QStringLiteral("12345678901"));
-    Escrever(linhas[1], 109, QStringLiteral("03"));
-    Escrever(linhas[1], 319, QStringLiteral("  0300  05"));
+    QStringList linhas = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901"));
+    EscreverCnab(linhas[1], 109, QStringLiteral("03"));
+    EscreverCnab(linhas[1], 319, QStringLiteral("  0300  05"));
     const struct {
         const char* Codigo;
         const char* Especie;
     } especies[] = {
         {"  ", "99"}, {"22", "NP"}, {"25", "RC"}, {"30", "LC"}, {"11", "DS"}, {"07", "DV"},
     };
-    Escrever(linhas[2], 174, QString::fromLatin1(especies[0].Codigo));
+    EscreverCnab(linhas[2], 174, QString::fromLatin1(especies[0].Codigo));
     Banestes().LerRetorno400(linhas);
     const TKitTitulo& t = Boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.OcorrenciaOriginal.Tipo, TKitTipoOcorrencia::RetornoRegistroRecusado);
@@ -428,16 +411,16 @@ TEST_F(TKitBancoBanestesCnabTest, Return400ReasonsAndSpecies) {
                                                              QStringLiteral("CODIGO DE MOVIMENTO INVALIDO")}));
     for (const auto& c : especies) {
         SCOPED_TRACE(c.Codigo);
-        Escrever(linhas[2], 174, QString::fromLatin1(c.Codigo));
+        EscreverCnab(linhas[2], 174, QString::fromLatin1(c.Codigo));
         Banestes().LerRetorno400(linhas);
         EXPECT_EQ(Boleto.ListadeBoletos()[1].EspecieDoc, QString::fromLatin1(c.Especie));
     }
 }
 
 TEST_F(TKitBancoBanestesCnabTest, Return400ReadsAnotherAssignorWhenAsked) {
-    QStringList linhas = Retorno400(Linhas(Remessa(c400)), QStringLiteral("99999999999"));
-    Escrever(linhas[0], 47, QStringLiteral("OUTRA LOJA                    "));
-    Escrever(linhas[1], 2, QStringLiteral("0100012345678909"));  // a person: the CPF at 7 to 17
+    QStringList linhas = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("99999999999"));
+    EscreverCnab(linhas[0], 47, QStringLiteral("OUTRA LOJA                    "));
+    EscreverCnab(linhas[1], 2, QStringLiteral("0100012345678909"));  // a person: the CPF at 7 to 17
     Boleto.LeCedenteRetorno = true;
     Banestes().LerRetorno400(linhas);
     const TKitCedente& c = Boleto.Cedente();
@@ -449,7 +432,7 @@ TEST_F(TKitBancoBanestesCnabTest, Return400ReadsAnotherAssignorWhenAsked) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, Return400WithoutTitlesChecksOnlyTheAccount) {
-    QStringList linhas = Retorno400(Linhas(Remessa(c400)), QStringLiteral("12345678901"));
+    QStringList linhas = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901"));
     linhas = QStringList{linhas.first(), linhas.last()};
     Banestes().LerRetorno400(linhas);
     EXPECT_EQ(Boleto.ListadeBoletos().Count(), 0);
@@ -457,7 +440,7 @@ TEST_F(TKitBancoBanestesCnabTest, Return400WithoutTitlesChecksOnlyTheAccount) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, MalformedReturn400ChangesNothing) {
-    const QStringList bom = Retorno400(Linhas(Remessa(c400)), QStringLiteral("12345678901"));
+    const QStringList bom = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901"));
     const TRecusa casos[] = {
         {"curta", 3, 400, "", "Linha 3 do arquivo de retorno tem 399 caracteres; o layout CNAB 400 exige 400."},
         {"trailer longo", 5, 401, "0",
@@ -610,7 +593,7 @@ TEST_F(TKitBancoBanestesCnabTest, Segment240Codes) {
 
 TEST_F(TKitBancoBanestesCnabTest, Remessa240MatchesGolden) {
     const QByteArray remessa = Remessa(c240);
-    const QStringList linhas = Linhas(remessa);
+    const QStringList linhas = LinhasCnab(remessa);
     ASSERT_EQ(linhas.size(), 16);
     for (const QString& linha : linhas) EXPECT_EQ(linha.size(), 240);
     // Three titles, 12 segments: 14 records in the batch.
@@ -624,8 +607,7 @@ TEST_F(TKitBancoBanestesCnabTest, Remessa240MatchesGolden) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, Return240OfTheRemittanceKeepsTheTitles) {
-    TMemoryStream arquivo = Arquivo(Retorno240(Linhas(Remessa(c240))));
-    Boleto.LerRetorno(&arquivo);
+    LerRetornoCnab(Boleto, Retorno240(LinhasCnab(Remessa(c240))));
 
     TListadeBoletos& lidos = Boleto.ListadeBoletos();
     ASSERT_EQ(lidos.Count(), 3);
@@ -667,11 +649,11 @@ TEST_F(TKitBancoBanestesCnabTest, Return240OfTheRemittanceKeepsTheTitles) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, Return240ReasonsSpeciesAndStraySegmentU) {
-    QStringList linhas = Retorno240(Linhas(Remessa(c240)));
-    Escrever(linhas[2], 16, QStringLiteral("03"));
-    Escrever(linhas[2], 214, QStringLiteral("00  0851"));
-    Escrever(linhas[2], 222, QStringLiteral("32"));
-    Escrever(linhas[4], 222, QStringLiteral("25"));
+    QStringList linhas = Retorno240(LinhasCnab(Remessa(c240)));
+    EscreverCnab(linhas[2], 16, QStringLiteral("03"));
+    EscreverCnab(linhas[2], 214, QStringLiteral("00  0851"));
+    EscreverCnab(linhas[2], 222, QStringLiteral("32"));
+    EscreverCnab(linhas[4], 222, QStringLiteral("25"));
     // A segment U before any T belongs to no title.
     linhas.insert(2, linhas[3]);
     Banestes().LerRetorno240(linhas);
@@ -686,10 +668,10 @@ TEST_F(TKitBancoBanestesCnabTest, Return240ReasonsSpeciesAndStraySegmentU) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, Return240ReadsTheAssignorWhenAsked) {
-    QStringList linhas = Retorno240(Linhas(Remessa(c240)));
-    Escrever(linhas[0], 18, QStringLiteral("100012345678909"));
-    Escrever(linhas[0], 59, QStringLiteral("000000098765"));
-    Escrever(linhas[0], 73, QStringLiteral("Outra Loja").leftJustified(30));
+    QStringList linhas = Retorno240(LinhasCnab(Remessa(c240)));
+    EscreverCnab(linhas[0], 18, QStringLiteral("100012345678909"));
+    EscreverCnab(linhas[0], 59, QStringLiteral("000000098765"));
+    EscreverCnab(linhas[0], 73, QStringLiteral("Outra Loja").leftJustified(30));
     Boleto.LeCedenteRetorno = true;
     Banestes().LerRetorno240(linhas);
     const TKitCedente& c = Boleto.Cedente();
@@ -701,7 +683,7 @@ TEST_F(TKitBancoBanestesCnabTest, Return240ReadsTheAssignorWhenAsked) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, MalformedReturn240ChangesNothing) {
-    const QStringList bom = Retorno240(Linhas(Remessa(c240)));
+    const QStringList bom = Retorno240(LinhasCnab(Remessa(c240)));
     const TRecusa casos[] = {
         {"curta", 3, 240, "", "Linha 3 do arquivo de retorno tem 239 caracteres; o layout CNAB 240 exige 240."},
         {"longa", 4, 241, " ", "Linha 4 do arquivo de retorno tem 241 caracteres; o layout CNAB 240 exige 240."},

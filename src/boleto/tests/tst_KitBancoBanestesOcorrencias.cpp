@@ -1,4 +1,6 @@
 // The Banestes code tables, row by row from the bank's published tables.
+#include "BancoTeste.h"
+
 #include <KitBancoBanestes.h>
 #include <KitBoleto.h>
 
@@ -15,9 +17,7 @@ protected:
 
     TKitBancoClass& Banco() { return Boleto.Banco().BancoClass(); }
 
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoBanestes(); }
-    } Registro;
+    TRegistroLayoutTeste<&RegistrarKitBancoBanestes> Registro;
     TKitBoleto Boleto;
 };
 

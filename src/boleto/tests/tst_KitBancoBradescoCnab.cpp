@@ -1,3 +1,5 @@
+#include "CnabLinhaTeste.h"
+
 #include <KitBancoBradesco.h>
 #include <KitBoleto.h>
 #include <KitBoletoException.h>
@@ -25,11 +27,6 @@ QString Campos(std::initializer_list<const char*> Trechos) {
 
 QString Brancos(int Tamanho) {
     return QString(Tamanho, u' ');
-}
-
-// Replaces positions Posicao.. (1-based) of Linha with Texto.
-void Gravar(QString& Linha, int Posicao, const QString& Texto) {
-    Linha.replace(Posicao - 1, int(Texto.size()), Texto);
 }
 
 class TKitBancoBradescoCnabTest : public testing::Test {
@@ -93,8 +90,7 @@ protected:
         return texto.split(QStringLiteral("\r\n"));
     }
     void Ler(const QStringList& Linhas) {
-        TMemoryStream s(Cp1252::Encode(Linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-        Boleto.LerRetorno(&s);
+        LerRetornoCnab(Boleto, Linhas);
     }
 
     TKitBoleto Boleto;
@@ -237,20 +233,20 @@ TEST_F(TKitBancoBradescoCnabTest, RemessaNumbersEveryLineAndCountsThemInTheTrail
 // the document, due date and value moved to their return positions.
 QString RetornoDe(const QString& Remessa, const char* Ocorrencia, int Sequencia) {
     QString linha = u'1' + QString(399, u' ');
-    Gravar(linha, 2, QStringLiteral("02") + QString(14, u'0'));
-    Gravar(linha, 21, Remessa.mid(20, 17));              // zero, carteira, agency, account, digit
-    Gravar(linha, 38, Remessa.mid(37, 25));              // seu número
-    Gravar(linha, 71, Remessa.mid(70, 12));              // own number and digit
-    Gravar(linha, 109, QString::fromUtf8(Ocorrencia));
-    Gravar(linha, 111, QStringLiteral("200325"));
-    Gravar(linha, 117, Remessa.mid(110, 10));            // document
-    Gravar(linha, 147, Remessa.mid(120, 6));             // due date
-    Gravar(linha, 153, Remessa.mid(126, 13));            // value
-    Gravar(linha, 166, QStringLiteral("23701234  "));
-    Gravar(linha, 176, QString(117, u'0'));
-    Gravar(linha, 296, QStringLiteral("210325"));
-    Gravar(linha, 319, QStringLiteral("0000000000"));
-    Gravar(linha, 395, QString::number(Sequencia).rightJustified(6, u'0'));
+    EscreverCnab(linha, 2, QStringLiteral("02") + QString(14, u'0'));
+    EscreverCnab(linha, 21, Remessa.mid(20, 17));              // zero, carteira, agency, account, digit
+    EscreverCnab(linha, 38, Remessa.mid(37, 25));              // seu número
+    EscreverCnab(linha, 71, Remessa.mid(70, 12));              // own number and digit
+    EscreverCnab(linha, 109, QString::fromUtf8(Ocorrencia));
+    EscreverCnab(linha, 111, QStringLiteral("200325"));
+    EscreverCnab(linha, 117, Remessa.mid(110, 10));            // document
+    EscreverCnab(linha, 147, Remessa.mid(120, 6));             // due date
+    EscreverCnab(linha, 153, Remessa.mid(126, 13));            // value
+    EscreverCnab(linha, 166, QStringLiteral("23701234  "));
+    EscreverCnab(linha, 176, QString(117, u'0'));
+    EscreverCnab(linha, 296, QStringLiteral("210325"));
+    EscreverCnab(linha, 319, QStringLiteral("0000000000"));
+    EscreverCnab(linha, 395, QString::number(Sequencia).rightJustified(6, u'0'));
     return linha;
 }
 
@@ -331,7 +327,7 @@ TEST_F(TKitBancoBradescoCnabTest, MalformedReturnLinesAreRefusedLeavingTheTitles
         QStringList linhas = bom;
         QString& linha = linhas[c.Linha - 1];
         if (*c.Texto)
-            Gravar(linha, c.Posicao, QString::fromUtf8(c.Texto));
+            EscreverCnab(linha, c.Posicao, QString::fromUtf8(c.Texto));
         else
             linha.chop(1);
         TKitTitulo& antes = Boleto.ListadeBoletos()[0];
@@ -345,8 +341,8 @@ TEST_F(TKitBancoBradescoCnabTest, ComplementaryLineBuildsThePixCode) {
     NovoTitulo();
     QStringList linhas = RetornoDaRemessa(Remessa());
     QString complemento = u'4' + QString(399, u' ');
-    Gravar(complemento, 29, QStringLiteral("qrpix.bradesco.com.br/qr/v2/abc"));
-    Gravar(complemento, 106, QStringLiteral("TX0001"));
+    EscreverCnab(complemento, 29, QStringLiteral("qrpix.bradesco.com.br/qr/v2/abc"));
+    EscreverCnab(complemento, 106, QStringLiteral("TX0001"));
     linhas.insert(2, complemento);
     Ler(linhas);
     const TKitBoletoPIXQRCode& pix = Boleto.ListadeBoletos()[0].QrCode();
@@ -354,7 +350,7 @@ TEST_F(TKitBancoBradescoCnabTest, ComplementaryLineBuildsThePixCode) {
     EXPECT_EQ(pix.TxId, u"TX0001");
     EXPECT_TRUE(pix.EMV.contains(u"qrpix.bradesco.com.br/qr/v2/abc"));
 
-    Gravar(linhas[2], 106, Brancos(35));   // no transaction id: no code
+    EscreverCnab(linhas[2], 106, Brancos(35));   // no transaction id: no code
     Ler(linhas);
     EXPECT_TRUE(Boleto.ListadeBoletos()[0].QrCode().EMV.isEmpty());
 }
@@ -443,40 +439,40 @@ TEST_F(TKitBancoBradescoCnabTest, Remessa240NumbersSegmentsAcrossTitlesAndCounts
 // payment of the full value with its dates; counts rewritten in the trailers.
 QStringList Retorno240DaRemessa(const QStringList& Remessa) {
     QString header = Remessa.at(0);
-    Gravar(header, 143, QStringLiteral("2"));   // a return file
+    EscreverCnab(header, 143, QStringLiteral("2"));   // a return file
     QString lote = Remessa.at(1);
-    Gravar(lote, 9, QStringLiteral("T"));
+    EscreverCnab(lote, 9, QStringLiteral("T"));
     QStringList retorno{header, lote};
     for (const QString& p : Remessa) {
         if (p.mid(7, 1) != u"3" || p.mid(13, 1) != u"P")
             continue;
         QString t = p.left(13) + QStringLiteral("T 06") + Brancos(223);
-        Gravar(t, 18, p.mid(17, 20));                  // agency, account and digits
-        Gravar(t, 38, p.mid(37, 20));                  // carteira, own number and digit
-        Gravar(t, 58, p.mid(57, 1));                   // title kind
-        Gravar(t, 59, p.mid(62, 15));                  // document
-        Gravar(t, 74, p.mid(77, 8));                   // due date
-        Gravar(t, 82, p.mid(85, 15));                  // value
-        Gravar(t, 97, QStringLiteral("2370123470"));   // collecting bank and agency
-        Gravar(t, 106, p.mid(195, 25));                // seu número
-        Gravar(t, 131, QStringLiteral("09"));
-        Gravar(t, 133, QStringLiteral("2012345678000195"));
-        Gravar(t, 199, QStringLiteral("000000000000250"));
-        Gravar(t, 214, QStringLiteral("0000000000"));
+        EscreverCnab(t, 18, p.mid(17, 20));                  // agency, account and digits
+        EscreverCnab(t, 38, p.mid(37, 20));                  // carteira, own number and digit
+        EscreverCnab(t, 58, p.mid(57, 1));                   // title kind
+        EscreverCnab(t, 59, p.mid(62, 15));                  // document
+        EscreverCnab(t, 74, p.mid(77, 8));                   // due date
+        EscreverCnab(t, 82, p.mid(85, 15));                  // value
+        EscreverCnab(t, 97, QStringLiteral("2370123470"));   // collecting bank and agency
+        EscreverCnab(t, 106, p.mid(195, 25));                // seu número
+        EscreverCnab(t, 131, QStringLiteral("09"));
+        EscreverCnab(t, 133, QStringLiteral("2012345678000195"));
+        EscreverCnab(t, 199, QStringLiteral("000000000000250"));
+        EscreverCnab(t, 214, QStringLiteral("0000000000"));
         QString u = p.left(13) + QStringLiteral("U 06") + QString(223, u'0');
-        Gravar(u, 78, p.mid(85, 15));                  // paid
-        Gravar(u, 93, p.mid(85, 15));                  // credited
-        Gravar(u, 138, QStringLiteral("2003202521032025"));
-        Gravar(u, 154, Brancos(87));
+        EscreverCnab(u, 78, p.mid(85, 15));                  // paid
+        EscreverCnab(u, 93, p.mid(85, 15));                  // credited
+        EscreverCnab(u, 138, QStringLiteral("2003202521032025"));
+        EscreverCnab(u, 154, Brancos(87));
         const int sequencia = int(retorno.size()) - 1;
-        Gravar(t, 9, QString::number(sequencia).rightJustified(5, u'0'));
-        Gravar(u, 9, QString::number(sequencia + 1).rightJustified(5, u'0'));
+        EscreverCnab(t, 9, QString::number(sequencia).rightJustified(5, u'0'));
+        EscreverCnab(u, 9, QString::number(sequencia + 1).rightJustified(5, u'0'));
         retorno << t << u;
     }
     QString trailerLote = Remessa.at(Remessa.size() - 2);
-    Gravar(trailerLote, 18, QString::number(retorno.size()).rightJustified(6, u'0'));
+    EscreverCnab(trailerLote, 18, QString::number(retorno.size()).rightJustified(6, u'0'));
     QString trailerArquivo = Remessa.last();
-    Gravar(trailerArquivo, 24, QString::number(retorno.size() + 2).rightJustified(6, u'0'));
+    EscreverCnab(trailerArquivo, 24, QString::number(retorno.size() + 2).rightJustified(6, u'0'));
     retorno << trailerLote << trailerArquivo;
     return retorno;
 }

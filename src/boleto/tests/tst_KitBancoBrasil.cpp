@@ -1,3 +1,5 @@
+#include "BancoTeste.h"
+
 #include <KitBancoBrasil.h>
 #include <KitBoleto.h>
 #include <KitBoletoException.h>
@@ -69,9 +71,7 @@ protected:
     }
 
     // Registered before the component picks its bank.
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoBrasil(); }
-    } Registro;
+    TRegistroLayoutTeste<&RegistrarKitBancoBrasil> Registro;
     TKitBoleto Boleto;
 };
 

@@ -1,3 +1,6 @@
+#include "BancoTeste.h"
+#include "CnabLinhaTeste.h"
+
 #include <Classes.h>
 #include <Cp1252.h>
 #include <KitBancoBrasil.h>
@@ -18,17 +21,6 @@ using QdTeste::Lanca;
 
 // Names of its own: the unity build joins the test files.
 namespace {
-
-// A record of Tamanho blanks with each text written from its 1-based position,
-// so expected lines read like the bank's layout tables.
-QString Linha240(int Tamanho, std::initializer_list<std::pair<int, QString>> Campos) {
-    QString linha(Tamanho, u' ');
-    for (const auto& [posicao, texto] : Campos) {
-        EXPECT_LE(posicao - 1 + texto.size(), Tamanho) << texto.toStdString();
-        linha.replace(posicao - 1, texto.size(), texto);
-    }
-    return linha;
-}
 
 QString Trecho(const QString& Linha, int Posicao, int Tamanho) { return Linha.mid(Posicao - 1, Tamanho); }
 
@@ -112,12 +104,8 @@ protected:
 
     // The remittance as the component writes it.
     QStringList Remessa() {
-        TMemoryStream s;
         Boleto.NomeArqRemessa = QStringLiteral("remessa.rem");
-        Boleto.GerarRemessaStream(1, s);
-        QStringList linhas = Cp1252::Decode(s.Bytes()).split(QStringLiteral("\r\n"));
-        EXPECT_EQ(linhas.takeLast(), QString());  // CR LF after the last line too
-        return linhas;
+        return LinhasCnab(RemessaCnab(Boleto, 1));
     }
 
     // The bank's answer to a remittance: a T and a U segment per P, carrying
@@ -128,7 +116,7 @@ protected:
         QStringList r{header, Remessa.at(1)};
         for (const QString& p : Remessa) {
             if (Trecho(p, 14, 1) != u"P") continue;
-            r << Linha240(240, {{1, Trecho(p, 1, 8) + Trecho(p, 9, 5) + QStringLiteral("T 06")},
+            r << CnabLinhaTexto(240, {{1, Trecho(p, 1, 8) + Trecho(p, 9, 5) + QStringLiteral("T 06")},
                                 {38, Trecho(p, 38, 20)},
                                 {58, Trecho(p, 58, 1)},
                                 {59, Trecho(p, 63, 15)},
@@ -136,7 +124,7 @@ protected:
                                 {82, Trecho(p, 86, 15)},
                                 {106, Trecho(p, 196, 25)},
                                 {199, QStringLiteral("000000000000250")}});
-            r << Linha240(240, {{1, Trecho(p, 1, 8) + Trecho(p, 9, 5) + QStringLiteral("U 06")},
+            r << CnabLinhaTexto(240, {{1, Trecho(p, 1, 8) + Trecho(p, 9, 5) + QStringLiteral("U 06")},
                                 {18, QString(120, u'0')},
                                 {78, Trecho(p, 86, 15)},
                                 {93, Trecho(p, 86, 15)},
@@ -146,9 +134,7 @@ protected:
         return r;
     }
 
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoBrasil(); }
-    } Registro_;
+    TRegistroLayoutTeste<&RegistrarKitBancoBrasil> Registro_;
     TKitBoleto Boleto;
 };
 
@@ -158,7 +144,7 @@ TEST_F(TKitBancoBrasilCnab240Test, HeadersPlaceEveryField) {
     Titulo();
     const QStringList linhas = Registros(BB().GerarRegistroHeader240(12));
     ASSERT_EQ(linhas.size(), 2);
-    EXPECT_EQ(linhas[0], Linha240(240, {{1, "00100000"},
+    EXPECT_EQ(linhas[0], CnabLinhaTexto(240, {{1, "00100000"},
                                         {18, "211222333000181001234567001417019"},
                                         {53, "012345000000012345"},
                                         {71, "6"},
@@ -167,7 +153,7 @@ TEST_F(TKitBancoBrasilCnab240Test, HeadersPlaceEveryField) {
                                         {143, "11312202610300000001203000000"},
                                         {192, "00000000000000000000"},
                                         {223, "CSP000"}}));
-    EXPECT_EQ(linhas[1], Linha240(240, {{1, "00100011R01"},
+    EXPECT_EQ(linhas[1], CnabLinhaTexto(240, {{1, "00100011R01"},
                                         {14, "020"},
                                         {18, "2011222333000181001234567001417019"},
                                         {54, "012345000000012345"},
@@ -208,7 +194,7 @@ TEST_F(TKitBancoBrasilCnab240Test, SegmentsPQRPlaceEveryField) {
     TKitTitulo& t = TituloCompleto();
     const QStringList linhas = Registros(BB().GerarRegistroTransacao240(t));
     ASSERT_EQ(linhas.size(), 3);
-    EXPECT_EQ(linhas[0], Linha240(240, {{1, "0010001300001P 010123450000000123456"},
+    EXPECT_EQ(linhas[0], CnabLinhaTexto(240, {{1, "0010001300001P 010123450000000123456"},
                                         {38, "12345670000000123"},
                                         {58, "41122NF1001"},
                                         {78, "1001202700000000001502500000"},
@@ -216,13 +202,13 @@ TEST_F(TKitBancoBrasilCnab240Test, SegmentsPQRPlaceEveryField) {
                                         {142, "105012027000000000000500"},
                                         {166, "000000000000000000000000000100PED-77"},
                                         {221, "1120030090000000000"}}));
-    EXPECT_EQ(linhas[1], Linha240(240, {{1, "0010001300002Q 011000012345678909Maria da Silva"},
+    EXPECT_EQ(linhas[1], CnabLinhaTexto(240, {{1, "0010001300002Q 011000012345678909Maria da Silva"},
                                         {74, "Rua das Flores 100 Apto 2"},
                                         {114, "Centro"},
                                         {129, "01310100São Paulo"},
                                         {152, "SP2011222333000181Garantia Ltda"},
                                         {210, "000"}}));
-    EXPECT_EQ(linhas[2], Linha240(240, {{1, "0010001300003R 01107012027000000000000300"},
+    EXPECT_EQ(linhas[2], CnabLinhaTexto(240, {{1, "0010001300003R 01107012027000000000000300"},
                                         {42, "100000000000000000000000"},
                                         {66, "211012027000000000000200"},
                                         {100, "Não receber após 30 dias"},
@@ -374,8 +360,8 @@ TEST_F(TKitBancoBrasilCnab240Test, RemittanceOfTwoTitlesCountsRecords) {
     const char* sequencias[] = {"00001P", "00002Q", "00003R", "00004P", "00005Q", "00006R"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Trecho(linhas[2 + i], 9, 6), QString::fromLatin1(sequencias[i]));
     EXPECT_EQ(Trecho(linhas[5], 38, 17), QStringLiteral("12345670000000002"));
-    EXPECT_EQ(linhas[8], Linha240(240, {{1, "00100015"}, {18, "000008" + QString(92, u'0')}}));
-    EXPECT_EQ(linhas[9], Linha240(240, {{1, "00199999"}, {18, "000001000010"}}));
+    EXPECT_EQ(linhas[8], CnabLinhaTexto(240, {{1, "00100015"}, {18, "000008" + QString(92, u'0')}}));
+    EXPECT_EQ(linhas[9], CnabLinhaTexto(240, {{1, "00199999"}, {18, "000001000010"}}));
 }
 
 // ---- Return -----------------------------------------------------------------------
@@ -396,10 +382,7 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnMadeFromRemittanceKeepsTitles) {
         TKitBoleto lido;
         Preparar(lido);
         lido.Cedente().Convenio = QString::fromLatin1(c.Convenio);
-        QByteArray bytes;
-        for (const QString& l : retorno) bytes += Cp1252::Encode(l) + "\r\n";
-        TMemoryStream s(bytes);
-        lido.LerRetorno(&s);
+        LerRetornoCnab(lido, retorno);
 
         EXPECT_EQ(lido.DataArquivo, EncodeDate(2026, 12, 13));
         EXPECT_EQ(lido.NumeroArquivo, 1);
@@ -423,25 +406,25 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnMadeFromRemittanceKeepsTitles) {
 }
 
 TEST_F(TKitBancoBrasilCnab240Test, ReturnSegmentsAndReasons) {
-    const QString header = Linha240(240, {{1, "00100000"}, {18, "211222333000181001234567"}, {144, "05032024"}});
-    const QString u = Linha240(
+    const QString header = CnabLinhaTexto(240, {{1, "00100000"}, {18, "211222333000181001234567"}, {144, "05032024"}});
+    const QString u = CnabLinhaTexto(
         240, {{1, "0010001300002U 09"}, {18, "000000000000150" + QString(105, u'0')}, {138, "0000000006032024"}});
     const QStringList linhas{
         header,
         u,  // before any T: ignored
-        Linha240(240, {{1, "0010001300001T 03"},
+        CnabLinhaTexto(240, {{1, "0010001300001T 03"},
                        {45, "0000000123"},
                        {74, "00000000"},
                        {82, QString(15, u'0')},
                        {199, QString(15, u'0')},
                        {214, "A3  09"}}),
         u,
-        Linha240(240, {{1, "0010001300003T 02"},
+        CnabLinhaTexto(240, {{1, "0010001300003T 02"},
                        {45, "0000000124"},
                        {74, "31022024"},
                        {82, "000000000001000"},
                        {199, QString(15, u'0')}}),
-        Linha240(240, {{1, "0010001300004U 09"}, {18, "00000000000015x"}}),  // the last line: never read
+        CnabLinhaTexto(240, {{1, "0010001300004U 09"}, {18, "00000000000015x"}}),  // the last line: never read
     };
     BB().LerRetorno240(linhas);
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 2);
@@ -469,12 +452,12 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnSegmentsAndReasons) {
 TEST_F(TKitBancoBrasilCnab240Test, ReturnReadsAssignorWhenAsked) {
     Boleto.LeCedenteRetorno = true;
     const QStringList linhas{
-        Linha240(240, {{1, "00100000"},
+        CnabLinhaTexto(240, {{1, "00100000"},
                        {18, "1000123456789090001234560014"},
                        {53, "098765000000054321"},
                        {71, "X"},
                        {73, "JOSE DA SILVA"}}),
-        Linha240(240, {{1, "00199999"}}),
+        CnabLinhaTexto(240, {{1, "00199999"}}),
     };
     BB().LerRetorno240(linhas);
     const TKitCedente& c = Boleto.Cedente();
@@ -489,14 +472,14 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnReadsAssignorWhenAsked) {
 }
 
 TEST_F(TKitBancoBrasilCnab240Test, MalformedReturnIsRefusedAndChangesNothing) {
-    const QString header = Linha240(240, {{1, "00100000"}, {18, "211222333000181001234567"}, {144, "05032024"}});
-    const QString t = Linha240(240, {{1, "0010001300001T 06"},
+    const QString header = CnabLinhaTexto(240, {{1, "00100000"}, {18, "211222333000181001234567"}, {144, "05032024"}});
+    const QString t = CnabLinhaTexto(240, {{1, "0010001300001T 06"},
                                      {45, "0000000123"},
                                      {74, "10012027"},
                                      {82, "000000000001000"},
                                      {199, QString(15, u'0')}});
-    QString u = Linha240(240, {{1, "0010001300002U 06"}, {18, QString(136, u'0')}});
-    const QString trailer = Linha240(240, {{1, "00199999"}});
+    QString u = CnabLinhaTexto(240, {{1, "0010001300002U 06"}, {18, QString(136, u'0')}});
+    const QString trailer = CnabLinhaTexto(240, {{1, "00199999"}});
     QString tValor = t;
     tValor.replace(90, 1, u'x');
     QString uData = u;
@@ -537,7 +520,7 @@ TEST_F(TKitBancoBrasilCnab240Test, MalformedReturnIsRefusedAndChangesNothing) {
 
 TEST_F(TKitBancoBrasilCnab240Test, ReturnOfAnotherBankRaisesGeneralError) {
     Titulo();
-    const QStringList linhas{Linha240(240, {{1, "23700000"}}), Linha240(240, {{1, "23799999"}})};
+    const QStringList linhas{CnabLinhaTexto(240, {{1, "23700000"}}), CnabLinhaTexto(240, {{1, "23799999"}})};
     try {
         BB().LerRetorno240(linhas);
         FAIL() << "nothing raised";

@@ -1,4 +1,6 @@
+#include "BancoTeste.h"
 #include "CnabLinhaTeste.h"
+#include "TituloTeste.h"
 
 #include <KitBancoBrasil.h>
 #include <KitBoleto.h>
@@ -14,35 +16,31 @@
 
 namespace {
 
-void EscreverBB400(QString& Linha, int Posicao, const QString& Texto) {
-    Linha.replace(Posicao - 1, Texto.size(), Texto);
-}
-
 // The return the bank would send for a remittance: the detail's identity and
 // own-number positions as sent, occurrence "06" (settled) on 15/03/26, and
 // the title's number, due date and value where the return layout keeps them.
 QStringList RetornoBB400(const QStringList& Remessa) {
     QStringList linhas;
     QString header(400, u' ');
-    EscreverBB400(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
-    EscreverBB400(header, 27, Copy(Remessa[0], 27, 50));
-    EscreverBB400(header, 77, QStringLiteral("001BANCODOBRASIL"));
-    EscreverBB400(header, 95, QStringLiteral("1312260000007"));
-    EscreverBB400(header, 150, Copy(Remessa[0], 130, 7));
-    EscreverBB400(header, 395, QStringLiteral("000001"));
+    EscreverCnab(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
+    EscreverCnab(header, 27, Copy(Remessa[0], 27, 50));
+    EscreverCnab(header, 77, QStringLiteral("001BANCODOBRASIL"));
+    EscreverCnab(header, 95, QStringLiteral("1312260000007"));
+    EscreverCnab(header, 150, Copy(Remessa[0], 130, 7));
+    EscreverCnab(header, 395, QStringLiteral("000001"));
     linhas.append(header);
     for (const QString& r : Remessa) {
         if (!r.startsWith(u'1') && !r.startsWith(u'7')) continue;
         QString d(400, u'0');
-        EscreverBB400(d, 1, Copy(r, 1, 108));
-        EscreverBB400(d, 109, QStringLiteral("06150326"));
-        EscreverBB400(d, 117, Copy(r, 111, 10));
-        EscreverBB400(d, 147, Copy(r, 121, 19));
-        EscreverBB400(d, 254, Copy(r, 127, 13));
-        EscreverBB400(d, 395, KitBoletoUtil::PadLeft(IntToStr(linhas.size() + 1), 6, u'0'));
+        EscreverCnab(d, 1, Copy(r, 1, 108));
+        EscreverCnab(d, 109, QStringLiteral("06150326"));
+        EscreverCnab(d, 117, Copy(r, 111, 10));
+        EscreverCnab(d, 147, Copy(r, 121, 19));
+        EscreverCnab(d, 254, Copy(r, 127, 13));
+        EscreverCnab(d, 395, SequenciaCnab(linhas.size() + 1));
         linhas.append(d);
     }
-    linhas.append(u'9' + QString(393, u' ') + KitBoletoUtil::PadLeft(IntToStr(linhas.size() + 1), 6, u'0'));
+    linhas.append(u'9' + QString(393, u' ') + SequenciaCnab(linhas.size() + 1));
     return linhas;
 }
 
@@ -76,30 +74,14 @@ protected:
         t.SetVencimento(EncodeDate(2026, 3, 2));
         t.DataDocumento = EncodeDate(2026, 12, 13);
         t.SetValorDocumento(Currency(150.75));
-        t.Sacado.Pessoa = pFisica;
-        t.Sacado.CNPJCPF = QStringLiteral("123.456.789-09");
-        t.Sacado.NomeSacado = QStringLiteral("Maria Silva");
-        t.Sacado.Logradouro = QStringLiteral("Rua A");
-        t.Sacado.Numero = QStringLiteral("10");
-        t.Sacado.Complemento = QStringLiteral("Ap 2");
-        t.Sacado.Bairro = QStringLiteral("Centro");
-        t.Sacado.CEP = QStringLiteral("01310-100");
-        t.Sacado.Cidade = QStringLiteral("Sao Paulo");
-        t.Sacado.UF = QStringLiteral("SP");
+        PreencherSacadoTeste(t.Sacado);
         return t;
     }
 
     // The detail group of one title, behind a header line.
-    QStringList Detalhe(TKitTitulo& T) {
-        QStringList linhas{QStringLiteral("HEADER")};
-        BB().GerarRegistroTransacao400(T, linhas);
-        linhas.removeFirst();
-        return linhas;
-    }
+    QStringList Detalhe(TKitTitulo& T) { return DetalheCnab400(BB(), T); }
 
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoBrasil(); }
-    } Registrar;
+    TRegistroLayoutTeste<&RegistrarKitBancoBrasil> Registrar;
     TKitBoleto Boleto;
 };
 
@@ -262,7 +244,7 @@ TEST_F(TKitBancoBrasilCnab400Test, TrailerCountsEveryLine) {
     for (int i = 0; i < linhas.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(linhas[i].size(), 400);
-        EXPECT_EQ(linhas[i].right(6), KitBoletoUtil::PadLeft(IntToStr(i + 1), 6, u'0'));
+        EXPECT_EQ(linhas[i].right(6), SequenciaCnab(i + 1));
     }
     EXPECT_EQ(linhas[5], CnabLinhaTeste(400, {{1, "9"}, {395, "000006"}}));
 }
@@ -280,14 +262,7 @@ TEST_F(TKitBancoBrasilCnab400Test, ReturnOfTheRemittanceKeepsTheTitles) {
         segundo.SetValorDocumento(Currency(1234.56));
         const QStringList enviados[] = {{Boleto.ListadeBoletos()[0].NossoNumero(), segundo.NossoNumero()}};
 
-        TMemoryStream remessa;
-        Boleto.GerarRemessaStream(7, remessa);
-        QStringList linhas = QString::fromLatin1(remessa.Bytes()).split(QStringLiteral("\r\n"));
-        ASSERT_EQ(linhas.takeLast(), QString());
-        const QByteArray retorno = RetornoBB400(linhas).join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
-        TMemoryStream arquivo;
-        arquivo.WriteBuffer(retorno.constData(), retorno.size());
-        Boleto.LerRetorno(&arquivo);
+        LerRetornoCnab(Boleto, RetornoBB400(LinhasCnab(RemessaCnab(Boleto, 7))));
 
         TListadeBoletos& lidos = Boleto.ListadeBoletos();
         ASSERT_EQ(lidos.Count(), 2);
@@ -342,7 +317,7 @@ TEST_F(TKitBancoBrasilCnab400Test, MalformedReturnChangesNothing) {
         QStringList linhas = bom;
         QString& linha = linhas[c.Linha - 1];
         if (*c.Texto)
-            EscreverBB400(linha, c.Posicao, QString::fromLatin1(c.Texto));
+            EscreverCnab(linha, c.Posicao, QString::fromLatin1(c.Texto));
         else
             linha.chop(1);
         try {

@@ -1,6 +1,8 @@
 // Caixa identity and code tables. Expected digits, barcodes and digitable
 // lines were computed by hand from the bank's rules (a small script with the
 // weights 9 to 2 and the barcode's modulo 11), not by the code under test.
+#include "BancoTeste.h"
+
 #include <KitBancoCaixa.h>
 #include <KitBoleto.h>
 
@@ -52,9 +54,7 @@ protected:
         return t;
     }
 
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoCaixa(); }
-    } Registro;
+    TRegistroLayoutTeste<&RegistrarKitBancoCaixa> Registro;
     TKitBoleto Boleto;
 };
 

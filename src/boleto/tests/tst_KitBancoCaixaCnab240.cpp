@@ -1,6 +1,6 @@
 // Caixa CNAB 240. The expected records were written from the bank's layout
 // tables, field by field.
-#include "CnabLinhaTeste.h"
+#include "CaixaTeste.h"
 
 #include <KitBancoCaixa.h>
 #include <KitBoleto.h>
@@ -18,20 +18,16 @@
 
 namespace {
 
-void EscreverCaixa240(QString& Linha, int Posicao, const QString& Texto) {
-    Linha.replace(Posicao - 1, Texto.size(), Texto);
-}
-
 // The return the bank would send for a remittance: both headers echoed, and
 // for each P and Q pair a T and a U line of a title settled ("06") at a CAIXA
 // branch in cash, with the fields the return layout keeps where it keeps them.
 QStringList RetornoCaixa240(const QStringList& Remessa) {
     QStringList linhas{Remessa[0], Remessa[1]};
-    EscreverCaixa240(linhas[0], 143, QStringLiteral("2"));  // a return file
+    EscreverCnab(linhas[0], 143, QStringLiteral("2"));  // a return file
     int registro = 0;
     const auto inicio = [&](QChar Segmento) {
         QString l(240, u'0');
-        EscreverCaixa240(
+        EscreverCnab(
             l, 1, QStringLiteral("10400013%1").arg(++registro, 5, 10, QChar(u'0')) + Segmento + QStringLiteral(" 06"));
         return l;
     };
@@ -40,18 +36,18 @@ QStringList RetornoCaixa240(const QStringList& Remessa) {
         if (Copy(p, 14, 1) != u"P") continue;
         const QString& q = Remessa[i + 1];
         QString t = inicio(u'T');
-        EscreverCaixa240(t, 40, Copy(p, 41, 17));  // modality and own number
-        EscreverCaixa240(t, 59, Copy(p, 63, 11));  // NumeroDocumento
-        EscreverCaixa240(t, 74, Copy(p, 78, 23));  // due date and value
-        EscreverCaixa240(t, 97, QStringLiteral("00001234"));
-        EscreverCaixa240(t, 106, Copy(p, 196, 25));  // SeuNumero
-        EscreverCaixa240(t, 133, Copy(q, 18, 56));   // payer kind, number and name
-        EscreverCaixa240(t, 199, QStringLiteral("0000000000002500301"));
+        EscreverCnab(t, 40, Copy(p, 41, 17));  // modality and own number
+        EscreverCnab(t, 59, Copy(p, 63, 11));  // NumeroDocumento
+        EscreverCnab(t, 74, Copy(p, 78, 23));  // due date and value
+        EscreverCnab(t, 97, QStringLiteral("00001234"));
+        EscreverCnab(t, 106, Copy(p, 196, 25));  // SeuNumero
+        EscreverCnab(t, 133, Copy(q, 18, 56));   // payer kind, number and name
+        EscreverCnab(t, 199, QStringLiteral("0000000000002500301"));
         linhas.append(t);
         QString u = inicio(u'U');
-        EscreverCaixa240(u, 78, Copy(p, 86, 15));
-        EscreverCaixa240(u, 93, Copy(p, 86, 15));
-        EscreverCaixa240(u, 138, QStringLiteral("1503202616032026"));
+        EscreverCnab(u, 78, Copy(p, 86, 15));
+        EscreverCnab(u, 93, Copy(p, 86, 15));
+        EscreverCnab(u, 138, QStringLiteral("1503202616032026"));
         linhas.append(u);
     }
     linhas.append(Remessa[Remessa.size() - 2]);
@@ -61,68 +57,13 @@ QStringList RetornoCaixa240(const QStringList& Remessa) {
 
 }  // namespace
 
-class TKitBancoCaixaCnab240Test : public testing::Test {
+class TKitBancoCaixaCnab240Test : public TKitBancoCaixaCnabTeste {
 protected:
-    TKitBancoCaixaCnab240Test() {
-        Boleto.Banco().SetTipoCobranca(cobCaixaEconomica);
-        Boleto.LayoutRemessa = c240;
-        TKitCedente& c = Boleto.Cedente();
-        c.Nome = QStringLiteral("Loja Exemplo");
-        c.SetTipoInscricao(pJuridica);
-        c.SetCNPJCPF(QStringLiteral("11222333000181"));
-        c.SetAgencia(QStringLiteral("1234"));
-        c.AgenciaDigito = QStringLiteral("5");
-        c.CodigoCedente = QStringLiteral("123456");
-        c.SetConta(QStringLiteral("12345"));  // the component asks for an account
-        c.ContaDigito = QStringLiteral("6");
-        Boleto.NomeArqRetorno = QStringLiteral("retorno.ret");
-    }
-
-    TKitCaixaEconomica& Caixa() { return dynamic_cast<TKitCaixaEconomica&>(Boleto.Banco().BancoClass()); }
-
-    // Due 02/03/2026, 150.75, issued by the assignor, a natural person as payer.
-    TKitTitulo& Titulo(const char* Carteira = "SR", const char* NossoNumero = "123") {
-        TKitTitulo& t = Boleto.CriarTituloNaLista();
-        t.SetCarteira(QString::fromLatin1(Carteira));
-        if (NossoNumero) t.SetNossoNumero(QString::fromLatin1(NossoNumero));
-        t.SeuNumero = QStringLiteral("SEU1");
-        t.NumeroDocumento = QStringLiteral("DOC1");
-        t.SetVencimento(EncodeDate(2026, 3, 2));
-        t.DataDocumento = EncodeDate(2026, 2, 10);
-        t.SetValorDocumento(Currency(150.75));
-        t.Sacado.Pessoa = pFisica;
-        t.Sacado.CNPJCPF = QStringLiteral("123.456.789-09");
-        t.Sacado.NomeSacado = QStringLiteral("Maria Silva");
-        t.Sacado.Logradouro = QStringLiteral("Rua A");
-        t.Sacado.Numero = QStringLiteral("10");
-        t.Sacado.Complemento = QStringLiteral("Ap 2");
-        t.Sacado.Bairro = QStringLiteral("Centro");
-        t.Sacado.CEP = QStringLiteral("01310-100");
-        t.Sacado.Cidade = QStringLiteral("Sao Paulo");
-        t.Sacado.UF = QStringLiteral("SP");
-        t.Sacado.Email = QStringLiteral("maria@example.com");
-        return t;
+    TKitBancoCaixaCnab240Test() : TKitBancoCaixaCnabTeste(c240, "maria@example.com") {
+        Boleto.Cedente().AgenciaDigito = QStringLiteral("5");
     }
 
     QStringList Segmentos(TKitTitulo& T) { return Caixa().GerarRegistroTransacao240(T).split(QStringLiteral("\r\n")); }
-
-    QStringList Remessa() {
-        TMemoryStream s;
-        Boleto.GerarRemessaStream(7, s);
-        QStringList linhas = Cp1252::Decode(s.Bytes()).split(QStringLiteral("\r\n"));
-        EXPECT_EQ(linhas.takeLast(), QString());
-        return linhas;
-    }
-
-    void LerRetorno(const QStringList& Linhas) {
-        TMemoryStream arquivo(Cp1252::Encode(Linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-        Boleto.LerRetorno(&arquivo);
-    }
-
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoCaixa(); }
-    } Registro;
-    TKitBoleto Boleto;
 };
 
 TEST_F(TKitBancoCaixaCnab240Test, Headers) {
@@ -320,27 +261,11 @@ TEST_F(TKitBancoCaixaCnab240Test, WalletErrorWritesNoSegment) {
 // Three titles of different wallets and issuers, one with a message.
 class TKitBancoCaixaCnab240ArquivoTest : public TKitBancoCaixaCnab240Test {
 protected:
-    TKitBancoCaixaCnab240ArquivoTest() {
-        Titulo("RG", "4567");
-        TKitTitulo& segundo = Titulo("SR", "89");
-        segundo.NumeroDocumento = QStringLiteral("DOC2");
-        segundo.SeuNumero = QStringLiteral("SEU2");
-        segundo.SetVencimento(EncodeDate(2026, 12, 31));
-        segundo.SetValorDocumento(Currency(1234.56));
-        segundo.Mensagem = QStringList{QStringLiteral("Pagável em qualquer lotérica")};
-        Boleto.Cedente().ResponEmissao = tbBancoEmite;
-        TKitTitulo& terceiro = Titulo("RG", "123456789012345");
-        terceiro.NumeroDocumento = QStringLiteral("DOC3");
-        terceiro.SeuNumero = QStringLiteral("SEU3");
-        terceiro.SetVencimento(EncodeDate(2027, 1, 15));
-        terceiro.SetValorDocumento(Currency(0.01));
-    }
+    TKitBancoCaixaCnab240ArquivoTest() { TresTitulos("RG").SeuNumero = QStringLiteral("SEU3"); }
 };
 
 TEST_F(TKitBancoCaixaCnab240ArquivoTest, RemittanceMatchesGolden) {
-    TMemoryStream s;
-    Boleto.GerarRemessaStream(7, s);
-    const QByteArray remessa = s.Bytes();
+    const QByteArray remessa = RemessaCnab(Boleto, 7);
     const QList<QByteArray> linhas = remessa.split('\n');
     ASSERT_EQ(linhas.size(), 15);  // 2 headers, 10 segments, 2 trailers and the empty end
     for (qsizetype i = 0; i + 1 < linhas.size(); ++i) EXPECT_EQ(linhas[i].size(), 241) << i;  // 240 and the CR
@@ -392,11 +317,11 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, RejectionReasonsFromTAndW) {
     const QStringList remessa = Remessa();
     QStringList retorno = RetornoCaixa240(remessa);
     // First title refused (03) with reason 48, then a W line with reason 76.
-    EscreverCaixa240(retorno[2], 16, QStringLiteral("03"));
-    EscreverCaixa240(retorno[2], 214, QStringLiteral("48"));
+    EscreverCnab(retorno[2], 16, QStringLiteral("03"));
+    EscreverCnab(retorno[2], 214, QStringLiteral("48"));
     QString w(240, u' ');
-    EscreverCaixa240(w, 1, QStringLiteral("1040001300003W 03"));
-    EscreverCaixa240(w, 29, QStringLiteral("76"));
+    EscreverCnab(w, 1, QStringLiteral("1040001300003W 03"));
+    EscreverCnab(w, 29, QStringLiteral("76"));
     retorno.insert(4, w);
     LerRetorno(retorno);
     TKitTitulo& t = Boleto.ListadeBoletos()[0];
@@ -410,17 +335,11 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, RejectionReasonsFromTAndW) {
 TEST_F(TKitBancoCaixaCnab240ArquivoTest, RefusedReturnLeavesTheTitles) {
     const QStringList bom = RetornoCaixa240(Remessa());
     const auto alterado = [&](int Linha, int Posicao, const char* Texto) {
-        QStringList l = bom;
-        EscreverCaixa240(l[Linha], Posicao, QString::fromLatin1(Texto));
-        return l;
+        return Alterado(bom, Linha, Posicao, Texto);
     };
     QStringList longa = bom;
     longa[3] += u' ';
-    const struct {
-        const char* Caso;
-        QStringList Linhas;
-        QString Mensagem;
-    } casos[] = {
+    const TRetornoRecusado casos[] = {
         {"long line", longa,
          QStringLiteral("A linha 4 do arquivo de retorno tem 241 caracteres; o retorno CNAB 240 da Caixa exige 240."
                         "\r\nVerifique se o arquivo é esse retorno e se não foi alterado.")},
@@ -437,18 +356,12 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, RefusedReturnLeavesTheTitles) {
         {"unknown modality", alterado(6, 40, "12"),
          QStringLiteral("Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"")},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Caso);
-        EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { LerRetorno(c.Linhas); }, c.Mensagem));
-        ASSERT_EQ(Boleto.ListadeBoletos().Count(), 3);
-        EXPECT_EQ(Boleto.ListadeBoletos()[0].SeuNumero, u"SEU1");
-        EXPECT_EQ(Boleto.NumeroArquivo, 0);
-    }
+    ConferirRecusas(casos);
 }
 
 TEST_F(TKitBancoCaixaCnab240ArquivoTest, ReturnOfAnotherBankIsRefusedFirst) {
     QStringList linhas = RetornoCaixa240(Remessa());
-    EscreverCaixa240(linhas[0], 1, QStringLiteral("237"));
+    EscreverCnab(linhas[0], 1, QStringLiteral("237"));
     linhas[2].chop(1);
     EXPECT_TRUE(
         QdTeste::Lanca<Exception>([&] { Caixa().LerRetorno240(linhas); },
@@ -458,9 +371,9 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, ReturnOfAnotherBankIsRefusedFirst) {
 
 TEST_F(TKitBancoCaixaCnab240ArquivoTest, ReturnReadsTheAssignorWhenAsked) {
     QStringList retorno = RetornoCaixa240(Remessa());
-    EscreverCaixa240(retorno[0], 164, QStringLiteral("047"));  // a six-digit account
-    EscreverCaixa240(retorno[0], 59, QStringLiteral("1234567"));
-    EscreverCaixa240(retorno[0], 73, QStringLiteral("Outra Loja").leftJustified(30));
+    EscreverCnab(retorno[0], 164, QStringLiteral("047"));  // a six-digit account
+    EscreverCnab(retorno[0], 59, QStringLiteral("1234567"));
+    EscreverCnab(retorno[0], 73, QStringLiteral("Outra Loja").leftJustified(30));
     Boleto.LeCedenteRetorno = true;
     LerRetorno(retorno);
     const TKitCedente& c = Boleto.Cedente();

@@ -1,6 +1,6 @@
 // Caixa CNAB 400. The expected lines were written from the bank's layout
 // tables, field by field.
-#include "CnabLinhaTeste.h"
+#include "CaixaTeste.h"
 
 #include <KitBancoCaixa.h>
 #include <KitBoleto.h>
@@ -19,109 +19,41 @@
 
 namespace {
 
-void EscreverCaixa400(QString& Linha, int Posicao, const QString& Texto) {
-    Linha.replace(Posicao - 1, Texto.size(), Texto);
-}
-
 // The return the bank would send for a remittance: identity echoed, each
 // title settled ("21") on 15/03/26 with credit on 16/03/26, the own number,
 // document, due date and value where the return layout keeps them.
 QStringList RetornoCaixa400(const QStringList& Remessa) {
     QString header(400, u' ');
-    EscreverCaixa400(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
-    EscreverCaixa400(header, 27, Copy(Remessa[0], 27, 50));
-    EscreverCaixa400(header, 77, QStringLiteral("104C ECON FEDERAL"));
-    EscreverCaixa400(header, 95, QStringLiteral("150326"));
-    EscreverCaixa400(header, 390, QStringLiteral("00007000001"));
+    EscreverCnab(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
+    EscreverCnab(header, 27, Copy(Remessa[0], 27, 50));
+    EscreverCnab(header, 77, QStringLiteral("104C ECON FEDERAL"));
+    EscreverCnab(header, 95, QStringLiteral("150326"));
+    EscreverCnab(header, 390, QStringLiteral("00007000001"));
     QStringList linhas{header};
     for (const QString& r : Remessa) {
         if (!r.startsWith(u'1')) continue;
         QString d(400, u'0');
-        EscreverCaixa400(d, 1, QStringLiteral("1"));
-        EscreverCaixa400(d, 32, Copy(r, 32, 42));  // SeuNumero, modality and own number
-        EscreverCaixa400(d, 109, QStringLiteral("21150326"));
-        EscreverCaixa400(d, 117, Copy(r, 111, 10));
-        EscreverCaixa400(d, 147, Copy(r, 121, 19));
-        EscreverCaixa400(d, 254, Copy(r, 127, 13));
-        EscreverCaixa400(d, 294, QStringLiteral("160326"));
-        EscreverCaixa400(d, 395, KitBoletoUtil::PadLeft(IntToStr(linhas.size() + 1), 6));
+        EscreverCnab(d, 1, QStringLiteral("1"));
+        EscreverCnab(d, 32, Copy(r, 32, 42));  // SeuNumero, modality and own number
+        EscreverCnab(d, 109, QStringLiteral("21150326"));
+        EscreverCnab(d, 117, Copy(r, 111, 10));
+        EscreverCnab(d, 147, Copy(r, 121, 19));
+        EscreverCnab(d, 254, Copy(r, 127, 13));
+        EscreverCnab(d, 294, QStringLiteral("160326"));
+        EscreverCnab(d, 395, SequenciaCnab(linhas.size() + 1));
         linhas.append(d);
     }
-    linhas.append(u'9' + QString(393, u' ') + KitBoletoUtil::PadLeft(IntToStr(linhas.size() + 1), 6));
+    linhas.append(u'9' + QString(393, u' ') + SequenciaCnab(linhas.size() + 1));
     return linhas;
-}
-
-QByteArray JuntarCaixa400(const QStringList& Linhas) {
-    return Cp1252::Encode(Linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 }  // namespace
 
-class TKitBancoCaixaCnab400Test : public testing::Test {
+class TKitBancoCaixaCnab400Test : public TKitBancoCaixaCnabTeste {
 protected:
-    TKitBancoCaixaCnab400Test() {
-        Boleto.Banco().SetTipoCobranca(cobCaixaEconomica);
-        TKitCedente& c = Boleto.Cedente();
-        c.Nome = QStringLiteral("Loja Exemplo");
-        c.SetTipoInscricao(pJuridica);
-        c.SetCNPJCPF(QStringLiteral("11222333000181"));
-        c.SetAgencia(QStringLiteral("1234"));
-        c.CodigoCedente = QStringLiteral("123456");
-        c.SetConta(QStringLiteral("12345"));  // the component asks for an account
-        c.ContaDigito = QStringLiteral("6");
-        Boleto.NomeArqRetorno = QStringLiteral("retorno.ret");
-    }
+    TKitBancoCaixaCnab400Test() : TKitBancoCaixaCnabTeste(c400, "") {}
 
-    TKitCaixaEconomica& Caixa() { return dynamic_cast<TKitCaixaEconomica&>(Boleto.Banco().BancoClass()); }
-
-    // Due 02/03/2026, 150.75, issued by the assignor, a natural person as payer.
-    TKitTitulo& Titulo(const char* Carteira = "SR", const char* NossoNumero = "123") {
-        TKitTitulo& t = Boleto.CriarTituloNaLista();
-        t.SetCarteira(QString::fromLatin1(Carteira));
-        t.SetNossoNumero(QString::fromLatin1(NossoNumero));
-        t.SeuNumero = QStringLiteral("SEU1");
-        t.NumeroDocumento = QStringLiteral("DOC1");
-        t.SetVencimento(EncodeDate(2026, 3, 2));
-        t.DataDocumento = EncodeDate(2026, 2, 10);
-        t.SetValorDocumento(Currency(150.75));
-        t.Sacado.Pessoa = pFisica;
-        t.Sacado.CNPJCPF = QStringLiteral("123.456.789-09");
-        t.Sacado.NomeSacado = QStringLiteral("Maria Silva");
-        t.Sacado.Logradouro = QStringLiteral("Rua A");
-        t.Sacado.Numero = QStringLiteral("10");
-        t.Sacado.Complemento = QStringLiteral("Ap 2");
-        t.Sacado.Bairro = QStringLiteral("Centro");
-        t.Sacado.CEP = QStringLiteral("01310-100");
-        t.Sacado.Cidade = QStringLiteral("Sao Paulo");
-        t.Sacado.UF = QStringLiteral("SP");
-        return t;
-    }
-
-    // The records of one title, behind a header line.
-    QStringList Detalhe(TKitTitulo& T) {
-        QStringList linhas{QStringLiteral("HEADER")};
-        Caixa().GerarRegistroTransacao400(T, linhas);
-        linhas.removeFirst();
-        return linhas;
-    }
-
-    QStringList Remessa() {
-        TMemoryStream s;
-        Boleto.GerarRemessaStream(7, s);
-        QStringList linhas = Cp1252::Decode(s.Bytes()).split(QStringLiteral("\r\n"));
-        EXPECT_EQ(linhas.takeLast(), QString());
-        return linhas;
-    }
-
-    void LerRetorno(const QStringList& Linhas) {
-        TMemoryStream arquivo(JuntarCaixa400(Linhas));
-        Boleto.LerRetorno(&arquivo);
-    }
-
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoCaixa(); }
-    } Registro;
-    TKitBoleto Boleto;
+    QStringList Detalhe(TKitTitulo& T) { return DetalheCnab400(Caixa(), T); }
 };
 
 TEST_F(TKitBancoCaixaCnab400Test, HeaderByAssignorCodeLength) {
@@ -316,26 +248,11 @@ TEST_F(TKitBancoCaixaCnab400Test, WalletErrorAppendsNothing) {
 // by the bank, one with a message.
 class TKitBancoCaixaCnab400ArquivoTest : public TKitBancoCaixaCnab400Test {
 protected:
-    TKitBancoCaixaCnab400ArquivoTest() {
-        Titulo("RG", "4567");
-        TKitTitulo& segundo = Titulo("SR", "89");
-        segundo.NumeroDocumento = QStringLiteral("DOC2");
-        segundo.SeuNumero = QStringLiteral("SEU2");
-        segundo.SetVencimento(EncodeDate(2026, 12, 31));
-        segundo.SetValorDocumento(Currency(1234.56));
-        segundo.Mensagem = QStringList{QStringLiteral("Pagável em qualquer lotérica")};
-        Boleto.Cedente().ResponEmissao = tbBancoEmite;
-        TKitTitulo& terceiro = Titulo("SR", "123456789012345");
-        terceiro.NumeroDocumento = QStringLiteral("DOC3");
-        terceiro.SetVencimento(EncodeDate(2027, 1, 15));
-        terceiro.SetValorDocumento(Currency(0.01));
-    }
+    TKitBancoCaixaCnab400ArquivoTest() { TresTitulos("SR"); }
 };
 
 TEST_F(TKitBancoCaixaCnab400ArquivoTest, RemittanceMatchesGolden) {
-    TMemoryStream s;
-    Boleto.GerarRemessaStream(7, s);
-    const QByteArray remessa = s.Bytes();
+    const QByteArray remessa = RemessaCnab(Boleto, 7);
     const QList<QByteArray> linhas = remessa.split('\n');
     ASSERT_EQ(linhas.size(), 7);  // header, three details, a message, trailer and the empty end
     for (qsizetype i = 0; i + 1 < linhas.size(); ++i) EXPECT_EQ(linhas[i].size(), 401) << i;  // 400 and the CR
@@ -378,17 +295,11 @@ TEST_F(TKitBancoCaixaCnab400ArquivoTest, ReturnOfTheRemittanceKeepsTheTitles) {
 TEST_F(TKitBancoCaixaCnab400ArquivoTest, RefusedReturnLeavesTheTitles) {
     const QStringList bom = RetornoCaixa400(Remessa());
     const auto alterado = [&](int Linha, int Posicao, const char* Texto) {
-        QStringList l = bom;
-        EscreverCaixa400(l[Linha], Posicao, QString::fromLatin1(Texto));
-        return l;
+        return Alterado(bom, Linha, Posicao, Texto);
     };
     QStringList curta = bom;
     curta[2].chop(1);
-    const struct {
-        const char* Caso;
-        QStringList Linhas;
-        QString Mensagem;
-    } casos[] = {
+    const TRetornoRecusado casos[] = {
         {"short line", curta,
          QStringLiteral("A linha 3 do arquivo de retorno tem 399 caracteres; o retorno CNAB 400 da Caixa exige 400."
                         "\r\nVerifique se o arquivo é esse retorno e se não foi alterado.")},
@@ -404,18 +315,12 @@ TEST_F(TKitBancoCaixaCnab400ArquivoTest, RefusedReturnLeavesTheTitles) {
         {"unknown modality", alterado(2, 57, "15"),
          QStringLiteral("Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"")},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Caso);
-        EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { LerRetorno(c.Linhas); }, c.Mensagem));
-        ASSERT_EQ(Boleto.ListadeBoletos().Count(), 3);
-        EXPECT_EQ(Boleto.ListadeBoletos()[0].SeuNumero, u"SEU1");
-        EXPECT_EQ(Boleto.NumeroArquivo, 0);
-    }
+    ConferirRecusas(casos);
 }
 
 TEST_F(TKitBancoCaixaCnab400ArquivoTest, ReturnOfAnotherBankIsRefusedFirst) {
     QStringList linhas = RetornoCaixa400(Remessa());
-    EscreverCaixa400(linhas[0], 77, QStringLiteral("237"));
+    EscreverCnab(linhas[0], 77, QStringLiteral("237"));
     linhas[1].chop(1);
     EXPECT_TRUE(
         QdTeste::Lanca<Exception>([&] { Caixa().LerRetorno400(linhas); },
@@ -425,18 +330,18 @@ TEST_F(TKitBancoCaixaCnab400ArquivoTest, ReturnOfAnotherBankIsRefusedFirst) {
 
 TEST_F(TKitBancoCaixaCnab400Test, ReturnReadsOnlyTitleLinesAndRejectionReasons) {
     QString header(400, u' ');
-    EscreverCaixa400(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
-    EscreverCaixa400(header, 27, QStringLiteral("1234123456"));
-    EscreverCaixa400(header, 77, QStringLiteral("104"));
+    EscreverCnab(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
+    EscreverCnab(header, 27, QStringLiteral("1234123456"));
+    EscreverCnab(header, 77, QStringLiteral("104"));
     QString recusado(400, u'0');
-    EscreverCaixa400(recusado, 1, QStringLiteral("7"));
-    EscreverCaixa400(recusado, 57, QStringLiteral("14000000000000077"));
-    EscreverCaixa400(recusado, 80, QStringLiteral("03"));
-    EscreverCaixa400(recusado, 109, QStringLiteral("99"));
+    EscreverCnab(recusado, 1, QStringLiteral("7"));
+    EscreverCnab(recusado, 57, QStringLiteral("14000000000000077"));
+    EscreverCnab(recusado, 80, QStringLiteral("03"));
+    EscreverCnab(recusado, 109, QStringLiteral("99"));
     QString semCarteira = recusado;
-    EscreverCaixa400(semCarteira, 1, QStringLiteral("1"));
-    EscreverCaixa400(semCarteira, 57, QStringLiteral("00"));
-    EscreverCaixa400(semCarteira, 80, QStringLiteral("XY"));  // no number: no reason
+    EscreverCnab(semCarteira, 1, QStringLiteral("1"));
+    EscreverCnab(semCarteira, 57, QStringLiteral("00"));
+    EscreverCnab(semCarteira, 80, QStringLiteral("XY"));  // no number: no reason
     QString outro(400, u'0');                                 // a "0" line is no title
     const QString trailer = u'9' + QString(399, u' ');
     Caixa().LerRetorno400({header, recusado, outro, semCarteira, trailer});

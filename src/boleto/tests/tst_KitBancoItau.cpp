@@ -1,6 +1,8 @@
 // Itaú's identity: own-number check digit, barcode, printed fields and code
 // conversions. Expected digits and barcodes were worked out by hand and with
 // a small script written from the bank's rules, not by this code.
+#include "BancoTeste.h"
+
 #include <KitBancoItau.h>
 #include <KitBoleto.h>
 
@@ -30,10 +32,7 @@ protected:
     }
 
     // Registered before the component picks its bank, and only while it lives.
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoItau(); }
-        ~TRegistro() { TKitBanco::RegistrarLayout(cobItau, nullptr); }   // other tests take Itaú as unregistered
-    } Registro;
+    TRegistroLayoutTeste<&RegistrarKitBancoItau, cobItau> Registro;  // other tests take Itaú as unregistered
     TKitBoleto Boleto;
 };
 

@@ -1,7 +1,7 @@
 // Itaú CNAB 240: header pieces, segments P, Q and R, and the return reader.
 // The expected segments were written by hand from the bank's record layout;
 // the golden remittance was reviewed against it field by field.
-#include "CnabLinhaTeste.h"
+#include "ItauTeste.h"
 
 #include <Classes.h>
 #include <KitBancoItau.h>
@@ -17,10 +17,6 @@
 // Names of its own: the unity build joins the test files.
 namespace itau240teste {
 
-void Escrever(QString& Linha, int Posicao, const QString& Texto) {
-    Linha.replace(Posicao - 1, Texto.size(), Texto);
-}
-
 QStringList Registros(const QString& Texto) {
     return Texto.split(QStringLiteral("\r\n"));
 }
@@ -30,25 +26,25 @@ QStringList Registros(const QString& Texto) {
 // as sent, and a U segment paid in full on 20/12/2026, credited on 21/12.
 QStringList Retorno(const QStringList& Remessa) {
     QString header = Remessa[0];
-    Escrever(header, 143, QStringLiteral("2"));   // a return file
+    EscreverCnab(header, 143, QStringLiteral("2"));   // a return file
     QStringList linhas{header, Remessa[1]};
     int sequencia = 0;
     for (const QString& r : Remessa) {
         if (Copy(r, 14, 1) != u"P")
             continue;
         QString t(240, u' ');
-        Escrever(t, 1, QStringLiteral("34100013") + KitBoletoUtil::PadLeft(IntToStr(++sequencia), 5) + QStringLiteral("T 06"));
-        Escrever(t, 18, Copy(r, 18, 32));   // branch, account, wallet, own number and digit
-        Escrever(t, 58, QStringLiteral("0") + Copy(r, 63, 10));
-        Escrever(t, 74, Copy(r, 78, 23));   // due date and value
-        Escrever(t, 106, Copy(r, 196, 25));
-        Escrever(t, 199, QStringLiteral("000000000000250"));
+        EscreverCnab(t, 1, QStringLiteral("34100013") + KitBoletoUtil::PadLeft(IntToStr(++sequencia), 5) + QStringLiteral("T 06"));
+        EscreverCnab(t, 18, Copy(r, 18, 32));   // branch, account, wallet, own number and digit
+        EscreverCnab(t, 58, QStringLiteral("0") + Copy(r, 63, 10));
+        EscreverCnab(t, 74, Copy(r, 78, 23));   // due date and value
+        EscreverCnab(t, 106, Copy(r, 196, 25));
+        EscreverCnab(t, 199, QStringLiteral("000000000000250"));
         linhas.append(t);
         QString u(240, u' ');
-        Escrever(u, 1, QStringLiteral("34100013") + KitBoletoUtil::PadLeft(IntToStr(++sequencia), 5) + QStringLiteral("U 06"));
-        Escrever(u, 18, QString(120, u'0'));
-        Escrever(u, 78, Copy(r, 86, 15));
-        Escrever(u, 138, QStringLiteral("2012202621122026"));
+        EscreverCnab(u, 1, QStringLiteral("34100013") + KitBoletoUtil::PadLeft(IntToStr(++sequencia), 5) + QStringLiteral("U 06"));
+        EscreverCnab(u, 18, QString(120, u'0'));
+        EscreverCnab(u, 78, Copy(r, 86, 15));
+        EscreverCnab(u, 138, QStringLiteral("2012202621122026"));
         linhas.append(u);
     }
     linhas.append(Remessa[Remessa.size() - 2]);
@@ -58,60 +54,9 @@ QStringList Retorno(const QStringList& Remessa) {
 
 } // namespace itau240teste
 
-class TKitBancoItauCnab240Test : public testing::Test {
+class TKitBancoItauCnab240Test : public TKitBancoItauCnabTeste {
 protected:
-    TKitBancoItauCnab240Test() {
-        QdTeste::Relogio().Definir(QdTeste::InstanteFixo());   // 13/12/2026 10:30:00
-        Boleto.Banco().SetTipoCobranca(cobItau);
-        Boleto.LayoutRemessa = c240;
-        Boleto.NomeArqRetorno = QStringLiteral("retorno.ret");
-        TKitCedente& c = Boleto.Cedente();
-        c.Nome = QStringLiteral("Loja Exemplo Ltda");
-        c.SetTipoInscricao(pJuridica);
-        c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
-        c.SetAgencia(QStringLiteral("0057"));
-        c.SetConta(QStringLiteral("12345"));
-        c.ContaDigito = QStringLiteral("6");
-    }
-
-    TKitBancoItau& Itau() { return dynamic_cast<TKitBancoItau&>(Boleto.Banco().BancoClass()); }
-
-    // Due 15/01/2027, 150.75, a natural person as payer, nothing optional.
-    TKitTitulo& Titulo(const char* Carteira = "109", const char* NossoNumero = "1") {
-        TKitTitulo& t = Boleto.CriarTituloNaLista();
-        t.SetCarteira(QString::fromLatin1(Carteira));
-        t.SetNossoNumero(QString::fromLatin1(NossoNumero));
-        t.SeuNumero = QStringLiteral("SEU-1");
-        t.NumeroDocumento = QStringLiteral("NF-1001");
-        t.SetVencimento(EncodeDate(2027, 1, 15));
-        t.SetValorDocumento(Currency(150.75));
-        t.DataDocumento = EncodeDate(2026, 12, 13);
-        TKitSacado& s = t.Sacado;
-        s.Pessoa = pFisica;
-        s.CNPJCPF = QStringLiteral("123.456.789-09");
-        s.NomeSacado = QStringLiteral("Maria Silva");
-        s.Logradouro = QStringLiteral("Rua A");
-        s.Numero = QStringLiteral("10");
-        s.Complemento = QStringLiteral("Ap 2");
-        s.Bairro = QStringLiteral("Centro");
-        s.CEP = QStringLiteral("01310100");
-        s.Cidade = QStringLiteral("Sao Paulo");
-        s.UF = QStringLiteral("SP");
-        return t;
-    }
-
-    // Interest, discount, a fine and a second discount: segments P, Q and R.
-    TKitTitulo& TituloCompleto() {
-        TKitTitulo& t = Titulo();
-        t.ValorMoraJuros = 0.05;
-        t.DataMoraJuros = EncodeDate(2027, 1, 16);
-        t.ValorDesconto = Currency(1.5);
-        t.DataDesconto = EncodeDate(2027, 1, 10);
-        t.PercentualMulta = 2;
-        t.ValorDesconto2 = Currency(1);
-        t.DataDesconto2 = EncodeDate(2027, 1, 5);
-        return t;
-    }
+    TKitBancoItauCnab240Test() : TKitBancoItauCnabTeste(c240, "01310100") {}
 
     void TresTitulos() {
         TituloCompleto();
@@ -126,24 +71,7 @@ protected:
         baixa.PercentualMulta = 2;   // a write-off never carries segment R
     }
 
-    QString Remessa() {
-        TMemoryStream s;
-        Boleto.GerarRemessaStream(7, s);
-        return QString::fromLatin1(s.Bytes());
-    }
-
-    void Ler(const QStringList& Linhas) {
-        const QByteArray texto = Linhas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
-        TMemoryStream arquivo;
-        arquivo.WriteBuffer(texto.constData(), texto.size());
-        Boleto.LerRetorno(&arquivo);
-    }
-
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoItau(); }
-        ~TRegistro() { TKitBanco::RegistrarLayout(cobItau, nullptr); }   // other tests take Itaú as unregistered
-    } Registro;
-    TKitBoleto Boleto;
+    QString Remessa() { return QString::fromLatin1(RemessaCnab(Boleto, 7)); }
 };
 
 TEST_F(TKitBancoItauCnab240Test, GoldenRemittanceOfThreeTitles) {
@@ -275,12 +203,7 @@ TEST_F(TKitBancoItauCnab240Test, RefusedReturnChangesNothing) {
     QStringList remessa = itau240teste::Registros(Remessa());
     remessa.removeLast();
     const QStringList bom = itau240teste::Retorno(remessa);
-    struct {
-        int Linha;
-        int Posicao;
-        const char* Texto;
-        const char* Mensagem;
-    } const casos[] = {
+    const TRetornoRecusado casos[] = {
         {2, 82, "0000000000150X5",
          "Linha 3 do arquivo de retorno: o campo Valor do Título (posições 82 a 96) deveria ser numérico e contém "
          "\"0000000000150X5\".\r\nVerifique se o arquivo é um retorno do Itaú e se não foi alterado."},
@@ -294,14 +217,7 @@ TEST_F(TKitBancoItauCnab240Test, RefusedReturnChangesNothing) {
          "Linha 5 do arquivo de retorno tem 241 caracteres; o layout CNAB 240 exige 240.\r\nVerifique se o arquivo "
          "é um retorno CNAB 240 do Itaú e se não foi alterado."},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Linha);
-        QStringList linhas = bom;
-        linhas[c.Linha].replace(c.Posicao - 1, int(strlen(c.Texto)), QString::fromLatin1(c.Texto));
-        EXPECT_TRUE(QdTeste::Lanca<EKitBoleto>([&] { Itau().LerRetorno240(linhas); }, QString::fromUtf8(c.Mensagem)));
-        ASSERT_EQ(Boleto.ListadeBoletos().Count(), 1);
-        EXPECT_EQ(Boleto.ListadeBoletos()[0].SeuNumero, u"SEU-1");
-    }
+    ConferirRecusas(bom, casos, [&](const QStringList& Linhas) { Itau().LerRetorno240(Linhas); });
 }
 
 TEST_F(TKitBancoItauCnab240Test, FullOwnNumberReadKeepsLaterBarcodes) {

@@ -1,7 +1,7 @@
 // Itaú CNAB 400: remittance records and the return reader. The expected lines
 // were written by hand from the bank's record layout; the golden remittance
 // was reviewed against it field by field.
-#include "CnabLinhaTeste.h"
+#include "ItauTeste.h"
 
 #include <Classes.h>
 #include <KitBancoItau.h>
@@ -17,112 +17,53 @@
 // Names of its own: the unity build joins the test files.
 namespace itau400teste {
 
-void Escrever(QString& Linha, int Posicao, const QString& Texto) {
-    Linha.replace(Posicao - 1, Texto.size(), Texto);
-}
-
-QString Sequencia(qsizetype Numero) {
-    return KitBoletoUtil::PadLeft(IntToStr(Numero), 6);
-}
-
 // The return the bank would send for a remittance: each "1" detail settled
 // (06) on 20/12/26 through Bankline, with the identity, own number, wallet,
 // document, due date, value, species and payer as sent.
 QStringList Retorno(const QStringList& Remessa) {
     QStringList linhas;
     QString header(400, u' ');
-    Escrever(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
-    Escrever(header, 27, Copy(Remessa[0], 27, 50));
-    Escrever(header, 77, QStringLiteral("341BANCO ITAU SA"));
-    Escrever(header, 95, QStringLiteral("201226"));
-    Escrever(header, 109, QStringLiteral("00042211226"));
-    Escrever(header, 395, Sequencia(1));
+    EscreverCnab(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
+    EscreverCnab(header, 27, Copy(Remessa[0], 27, 50));
+    EscreverCnab(header, 77, QStringLiteral("341BANCO ITAU SA"));
+    EscreverCnab(header, 95, QStringLiteral("201226"));
+    EscreverCnab(header, 109, QStringLiteral("00042211226"));
+    EscreverCnab(header, 395, SequenciaCnab(1));
     linhas.append(header);
     for (const QString& r : Remessa) {
         if (!r.startsWith(u'1'))
             continue;
         QString d(400, u' ');
-        Escrever(d, 1, Copy(r, 1, 29));
-        Escrever(d, 38, Copy(r, 38, 33));            // SeuNumero and own number
-        Escrever(d, 83, Copy(r, 84, 3));             // wallet
-        Escrever(d, 86, Copy(r, 63, 8) + u'6');      // own number and its digit
-        Escrever(d, 109, QStringLiteral("06201226")); // settled on 20/12/26
-        Escrever(d, 117, Copy(r, 111, 10));
-        Escrever(d, 147, Copy(r, 121, 19));          // due date and value
-        Escrever(d, 166, QStringLiteral("3410057"));
-        Escrever(d, 174, Copy(r, 148, 2));
-        Escrever(d, 176, QStringLiteral("0000000000250"));
-        Escrever(d, 254, Copy(r, 127, 13));
-        Escrever(d, 296, QStringLiteral("211226"));
-        Escrever(d, 325, Copy(r, 235, 30));
-        Escrever(d, 393, QStringLiteral("BL") + Sequencia(linhas.size() + 1));
+        EscreverCnab(d, 1, Copy(r, 1, 29));
+        EscreverCnab(d, 38, Copy(r, 38, 33));            // SeuNumero and own number
+        EscreverCnab(d, 83, Copy(r, 84, 3));             // wallet
+        EscreverCnab(d, 86, Copy(r, 63, 8) + u'6');      // own number and its digit
+        EscreverCnab(d, 109, QStringLiteral("06201226")); // settled on 20/12/26
+        EscreverCnab(d, 117, Copy(r, 111, 10));
+        EscreverCnab(d, 147, Copy(r, 121, 19));          // due date and value
+        EscreverCnab(d, 166, QStringLiteral("3410057"));
+        EscreverCnab(d, 174, Copy(r, 148, 2));
+        EscreverCnab(d, 176, QStringLiteral("0000000000250"));
+        EscreverCnab(d, 254, Copy(r, 127, 13));
+        EscreverCnab(d, 296, QStringLiteral("211226"));
+        EscreverCnab(d, 325, Copy(r, 235, 30));
+        EscreverCnab(d, 393, QStringLiteral("BL") + SequenciaCnab(linhas.size() + 1));
         linhas.append(d);
     }
-    linhas.append(u'9' + QString(393, u' ') + Sequencia(linhas.size() + 1));
-    return linhas;
-}
-
-QStringList Linhas(const QByteArray& Texto) {
-    QStringList linhas = QString::fromLatin1(Texto).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(linhas.takeLast(), QString());   // CR LF after the last line too
+    linhas.append(u'9' + QString(393, u' ') + SequenciaCnab(linhas.size() + 1));
     return linhas;
 }
 
 } // namespace itau400teste
 
-class TKitBancoItauCnab400Test : public testing::Test {
+class TKitBancoItauCnab400Test : public TKitBancoItauCnabTeste {
 protected:
-    TKitBancoItauCnab400Test() {
-        QdTeste::Relogio().Definir(QdTeste::InstanteFixo());   // 13/12/2026 10:30:00
-        Boleto.Banco().SetTipoCobranca(cobItau);
-        Boleto.LayoutRemessa = c400;
-        Boleto.NomeArqRetorno = QStringLiteral("retorno.ret");
-        TKitCedente& c = Boleto.Cedente();
-        c.Nome = QStringLiteral("Loja Exemplo Ltda");
-        c.SetTipoInscricao(pJuridica);
-        c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
-        c.SetAgencia(QStringLiteral("0057"));
-        c.SetConta(QStringLiteral("12345"));
-        c.ContaDigito = QStringLiteral("6");
-    }
+    TKitBancoItauCnab400Test() : TKitBancoItauCnabTeste(c400, "01310-100") {}
 
-    TKitBancoItau& Itau() { return dynamic_cast<TKitBancoItau&>(Boleto.Banco().BancoClass()); }
-
-    // Due 15/01/2027, 150.75, a natural person as payer, nothing optional.
-    TKitTitulo& Titulo(const char* Carteira = "109", const char* NossoNumero = "1") {
-        TKitTitulo& t = Boleto.CriarTituloNaLista();
-        t.SetCarteira(QString::fromLatin1(Carteira));
-        t.SetNossoNumero(QString::fromLatin1(NossoNumero));
-        t.SeuNumero = QStringLiteral("SEU-1");
-        t.NumeroDocumento = QStringLiteral("NF-1001");
-        t.SetVencimento(EncodeDate(2027, 1, 15));
-        t.SetValorDocumento(Currency(150.75));
-        t.DataDocumento = EncodeDate(2026, 12, 13);
-        TKitSacado& s = t.Sacado;
-        s.Pessoa = pFisica;
-        s.CNPJCPF = QStringLiteral("123.456.789-09");
-        s.NomeSacado = QStringLiteral("Maria Silva");
-        s.Logradouro = QStringLiteral("Rua A");
-        s.Numero = QStringLiteral("10");
-        s.Complemento = QStringLiteral("Ap 2");
-        s.Bairro = QStringLiteral("Centro");
-        s.CEP = QStringLiteral("01310-100");
-        s.Cidade = QStringLiteral("Sao Paulo");
-        s.UF = QStringLiteral("SP");
-        return t;
-    }
-
-    // Interest, discount, a fine, an e-mail and a second discount: records 1, 2 and 5.
+    // With an e-mail too: records 1, 2 and 5.
     TKitTitulo& TituloCompleto() {
-        TKitTitulo& t = Titulo();
-        t.ValorMoraJuros = 0.05;
-        t.DataMoraJuros = EncodeDate(2027, 1, 16);
-        t.ValorDesconto = Currency(1.5);
-        t.DataDesconto = EncodeDate(2027, 1, 10);
-        t.PercentualMulta = 2;
+        TKitTitulo& t = TKitBancoItauCnabTeste::TituloCompleto();
         t.Sacado.Email = QStringLiteral("maria@exemplo.com");
-        t.ValorDesconto2 = Currency(1);
-        t.DataDesconto2 = EncodeDate(2027, 1, 5);
         return t;
     }
 
@@ -140,37 +81,15 @@ protected:
         direta.Mensagem = QStringList{QStringLiteral("Não receber após 30 dias"), QStringLiteral("Obrigado")};
     }
 
-    QStringList Detalhe(TKitTitulo& T) {
-        QStringList linhas{QStringLiteral("HEADER")};
-        Itau().GerarRegistroTransacao400(T, linhas);
-        linhas.removeFirst();
-        return linhas;
-    }
+    QStringList Detalhe(TKitTitulo& T) { return DetalheCnab400(Itau(), T); }
 
-    QByteArray Remessa() {
-        TMemoryStream s;
-        Boleto.GerarRemessaStream(7, s);
-        return s.Bytes();
-    }
-
-    void Ler(const QStringList& Linhas) {
-        const QByteArray texto = Linhas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
-        TMemoryStream arquivo;
-        arquivo.WriteBuffer(texto.constData(), texto.size());
-        Boleto.LerRetorno(&arquivo);
-    }
-
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoItau(); }
-        ~TRegistro() { TKitBanco::RegistrarLayout(cobItau, nullptr); }   // other tests take Itaú as unregistered
-    } Registro;
-    TKitBoleto Boleto;
+    QByteArray Remessa() { return RemessaCnab(Boleto, 7); }
 };
 
 TEST_F(TKitBancoItauCnab400Test, GoldenRemittanceOfThreeTitles) {
     TresTitulos();
     const QByteArray remessa = Remessa();
-    const QStringList linhas = itau400teste::Linhas(remessa);
+    const QStringList linhas = LinhasCnab(remessa);
     ASSERT_EQ(linhas.size(), 8);   // header, 1 2 5, 1, 61 62, trailer
     for (const QString& linha : linhas)
         EXPECT_EQ(linha.size(), 400) << linha.left(2).toStdString();
@@ -312,7 +231,7 @@ TEST_F(TKitBancoItauCnab400Test, PixKeyAddsRecord3) {
 
 TEST_F(TKitBancoItauCnab400Test, ReturnOfTheRemittanceKeepsTheTitles) {
     TresTitulos();
-    const QStringList remessa = itau400teste::Linhas(Remessa());
+    const QStringList remessa = LinhasCnab(Remessa());
     Ler(itau400teste::Retorno(remessa));
 
     EXPECT_EQ(Boleto.NumeroArquivo, 42);
@@ -349,16 +268,16 @@ TEST_F(TKitBancoItauCnab400Test, ReturnOfTheRemittanceKeepsTheTitles) {
 
 TEST_F(TKitBancoItauCnab400Test, ReturnReadsReasonsAndPixOfEachTitle) {
     Titulo();
-    QStringList retorno = itau400teste::Retorno(itau400teste::Linhas(Remessa()));
+    QStringList retorno = itau400teste::Retorno(LinhasCnab(Remessa()));
     QString& detalhe = retorno[1];
-    itau400teste::Escrever(detalhe, 109, QStringLiteral("03"));
-    itau400teste::Escrever(detalhe, 378, QStringLiteral("00050017"));
+    EscreverCnab(detalhe, 109, QStringLiteral("03"));
+    EscreverCnab(detalhe, 378, QStringLiteral("00050017"));
     QString pix = u'3' + QString(393, u' ') + QStringLiteral("000003");
-    itau400teste::Escrever(pix, 2, QStringLiteral("00020101021226"));
+    EscreverCnab(pix, 2, QStringLiteral("00020101021226"));
     retorno.insert(2, pix);
     QString cancelada = detalhe;
-    itau400teste::Escrever(cancelada, 109, QStringLiteral("57"));
-    itau400teste::Escrever(cancelada, 302, QStringLiteral("1156"));
+    EscreverCnab(cancelada, 109, QStringLiteral("57"));
+    EscreverCnab(cancelada, 302, QStringLiteral("1156"));
     retorno.insert(3, cancelada);
     Ler(retorno);
 
@@ -377,13 +296,8 @@ TEST_F(TKitBancoItauCnab400Test, ReturnReadsReasonsAndPixOfEachTitle) {
 // A malformed or foreign file changes nothing: the titles in the list stay.
 TEST_F(TKitBancoItauCnab400Test, RefusedReturnChangesNothing) {
     Titulo();
-    const QStringList bom = itau400teste::Retorno(itau400teste::Linhas(Remessa()));
-    struct {
-        int Linha;
-        int Posicao;
-        const char* Texto;
-        const char* Mensagem;
-    } const casos[] = {
+    const QStringList bom = itau400teste::Retorno(LinhasCnab(Remessa()));
+    const TRetornoRecusado casos[] = {
         {0, 77, "237", "retorno.retnão é um arquivo de retorno do BANCO ITAU SA"},
         {1, 153, "00000001507X5",
          "Linha 2 do arquivo de retorno: o campo Valor do Título (posições 153 a 165) deveria ser numérico e contém "
@@ -395,15 +309,7 @@ TEST_F(TKitBancoItauCnab400Test, RefusedReturnChangesNothing) {
          "Linha 3 do arquivo de retorno tem 401 caracteres; o layout CNAB 400 exige 400.\r\nVerifique se o arquivo "
          "é um retorno CNAB 400 do Itaú e se não foi alterado."},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Linha);
-        QStringList linhas = bom;
-        linhas[c.Linha].replace(c.Posicao - 1, int(strlen(c.Texto)), QString::fromLatin1(c.Texto));
-        EXPECT_TRUE(QdTeste::Lanca<EKitBoleto>([&] { Itau().LerRetorno400(linhas); }, QString::fromUtf8(c.Mensagem)));
-        ASSERT_EQ(Boleto.ListadeBoletos().Count(), 1);
-        EXPECT_EQ(Boleto.ListadeBoletos()[0].SeuNumero, u"SEU-1");
-        EXPECT_EQ(Boleto.NumeroArquivo, 0);
-    }
+    ConferirRecusas(bom, casos, [&](const QStringList& Linhas) { Itau().LerRetorno400(Linhas); });
 }
 
 // Reading the full own number (nine characters) must not leave the layout
@@ -411,7 +317,7 @@ TEST_F(TKitBancoItauCnab400Test, RefusedReturnChangesNothing) {
 TEST_F(TKitBancoItauCnab400Test, FullOwnNumberReadKeepsLaterBarcodes) {
     Titulo();
     Boleto.LerNossoNumeroCompleto = true;
-    Ler(itau400teste::Retorno(itau400teste::Linhas(Remessa())));
+    Ler(itau400teste::Retorno(LinhasCnab(Remessa())));
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 1);
     EXPECT_EQ(Boleto.ListadeBoletos()[0].NossoNumero(), u"000000016");   // own number and its digit
 

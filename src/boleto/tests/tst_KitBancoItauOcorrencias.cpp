@@ -1,5 +1,7 @@
 // Itaú's return occurrence, reason and payment-channel texts, as the bank's
 // CNAB manuals list them.
+#include "BancoTeste.h"
+
 #include <KitBancoItau.h>
 #include <KitBoleto.h>
 
@@ -11,10 +13,7 @@ protected:
 
     TKitBancoItau& Itau() { return dynamic_cast<TKitBancoItau&>(Boleto.Banco().BancoClass()); }
 
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoItau(); }
-        ~TRegistro() { TKitBanco::RegistrarLayout(cobItau, nullptr); }   // other tests take Itaú as unregistered
-    } Registro;
+    TRegistroLayoutTeste<&RegistrarKitBancoItau, cobItau> Registro;  // other tests take Itaú as unregistered
     TKitBoleto Boleto;
 };
 

@@ -1,3 +1,6 @@
+#include "CnabLinhaTeste.h"
+#include "TituloTeste.h"
+
 #include <KitBancoBradesco.h>
 #include <KitBancoMercantil.h>
 #include <KitBoleto.h>
@@ -183,15 +186,9 @@ protected:
     TKitTitulo& Segundo = Boleto.CriarTituloNaLista();
 
     QByteArray Remessa() {
-        TMemoryStream s;
-        Boleto.GerarRemessaStream(7, s);
-        return s.Bytes();
+        return RemessaCnab(Boleto, 7);
     }
-    QString Detalhe(TKitTitulo& T) {
-        QStringList linhas{QStringLiteral("header")};
-        Boleto.Banco().BancoClass().GerarRegistroTransacao400(T, linhas);
-        return linhas.value(1);
-    }
+    QString Detalhe(TKitTitulo& T) { return DetalheCnab400(Boleto.Banco().BancoClass(), T).value(0); }
     // The bank's return for this remittance: every title confirmed (02),
     // each field the bank echoes copied from the remittance line to its
     // place in the generic return layout.
@@ -336,11 +333,7 @@ TEST_F(TKitBancoMercantilCnabTest, RetornoOfTheRemessaKeepsNumbersValuesAndDates
     std::vector<TEsperado> esperados;
     for (TKitTitulo* t : {&Titulo, &Segundo})
         esperados.push_back({t->NossoNumero(), UpperCase(t->NumeroDocumento), t->ValorDocumento(), t->Vencimento()});
-    QByteArray bytes;
-    for (const QString& l : RetornoDaRemessa())
-        bytes += Cp1252::Encode(l) + "\r\n";
-    TMemoryStream arquivo(bytes);
-    Boleto.LerRetorno(&arquivo);
+    LerRetornoCnab(Boleto, RetornoDaRemessa());
 
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 2);
     for (int i = 0; i < 2; ++i) {

@@ -1,6 +1,8 @@
 // Sicredi identity. The expected own numbers, barcodes and lines were worked
 // out with a separate script from the bank's rules (modulo 11, weights 2 to 9),
 // not produced by this code.
+#include "BancoTeste.h"
+
 #include <KitBancoSicredi.h>
 #include <KitBoleto.h>
 
@@ -33,9 +35,7 @@ protected:
         return t;
     }
 
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoSicredi(); }
-    } Registro;
+    TRegistroLayoutTeste<&RegistrarKitBancoSicredi> Registro;
     TKitBoleto Boleto;
 };
 

@@ -2,7 +2,9 @@
 // the bank's record layouts (own number 24/200123-9 and 24/200124-7 worked
 // out separately), not produced by this code; the golden remittances were
 // reviewed field by field against the same layouts.
+#include "BancoTeste.h"
 #include "CnabLinhaTeste.h"
+#include "TituloTeste.h"
 
 #include <KitBancoSicredi.h>
 #include <KitBoleto.h>
@@ -20,50 +22,36 @@
 
 namespace {
 
-void Escrever(QString& Linha, int Posicao, const QString& Texto) {
-    Linha.replace(Posicao - 1, Texto.size(), Texto);
-}
-
-QString Sequencia(qsizetype Linha) {
-    return KitBoletoUtil::PadLeft(IntToStr(Linha), 6);
-}
-
-QStringList Linhas(const QByteArray& Bytes) {
-    QStringList linhas = Cp1252::Decode(Bytes).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(linhas.takeLast(), QString());   // CR LF after the last line too
-    return linhas;
-}
-
 // The CNAB 400 return the bank would send for a remittance: each detail
 // settled (06) on 15/03/26 in wallet 1, with the fields the bank echoes
 // copied to their return positions and the credit on 16/03/2026.
 QStringList Retorno400(const QStringList& Remessa) {
     QString header(400, u' ');
-    Escrever(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
-    Escrever(header, 27, Copy(Remessa[0], 27, 19));   // assignor code and CNPJ
-    Escrever(header, 77, QStringLiteral("748SICREDI"));
-    Escrever(header, 95, QStringLiteral("20261213"));
-    Escrever(header, 111, QStringLiteral("0000007"));
-    Escrever(header, 395, QStringLiteral("000001"));
+    EscreverCnab(header, 1, QStringLiteral("02RETORNO01COBRANCA"));
+    EscreverCnab(header, 27, Copy(Remessa[0], 27, 19));   // assignor code and CNPJ
+    EscreverCnab(header, 77, QStringLiteral("748SICREDI"));
+    EscreverCnab(header, 95, QStringLiteral("20261213"));
+    EscreverCnab(header, 111, QStringLiteral("0000007"));
+    EscreverCnab(header, 395, QStringLiteral("000001"));
     QStringList linhas{header};
     for (const QString& r : Remessa) {
         if (!r.startsWith(u'1'))
             continue;
         QString d(400, u' ');
-        Escrever(d, 1, QStringLiteral("1"));
-        Escrever(d, 14, QStringLiteral("1"));
-        Escrever(d, 48, Copy(r, 48, 9));
-        Escrever(d, 109, QStringLiteral("06150326"));
-        Escrever(d, 117, Copy(r, 111, 10));
-        Escrever(d, 147, Copy(r, 121, 19));   // due date and value
-        Escrever(d, 175, Copy(r, 149, 1));
-        Escrever(d, 254, Copy(r, 127, 13));
-        Escrever(d, 319, QStringLiteral("0000000000"));
-        Escrever(d, 329, QStringLiteral("20260316"));
-        Escrever(d, 395, Sequencia(linhas.size() + 1));
+        EscreverCnab(d, 1, QStringLiteral("1"));
+        EscreverCnab(d, 14, QStringLiteral("1"));
+        EscreverCnab(d, 48, Copy(r, 48, 9));
+        EscreverCnab(d, 109, QStringLiteral("06150326"));
+        EscreverCnab(d, 117, Copy(r, 111, 10));
+        EscreverCnab(d, 147, Copy(r, 121, 19));   // due date and value
+        EscreverCnab(d, 175, Copy(r, 149, 1));
+        EscreverCnab(d, 254, Copy(r, 127, 13));
+        EscreverCnab(d, 319, QStringLiteral("0000000000"));
+        EscreverCnab(d, 329, QStringLiteral("20260316"));
+        EscreverCnab(d, 395, SequenciaCnab(linhas.size() + 1));
         linhas.append(d);
     }
-    linhas.append(u'9' + QString(393, u' ') + Sequencia(linhas.size() + 1));
+    linhas.append(u'9' + QString(393, u' ') + SequenciaCnab(linhas.size() + 1));
     return linhas;
 }
 
@@ -72,8 +60,8 @@ QStringList Retorno400(const QStringList& Remessa) {
 // settled (06) on 15/03/2026.
 QStringList Retorno240(const QStringList& Remessa) {
     QString header = Remessa[0];
-    Escrever(header, 33, QStringLiteral("12345"));
-    Escrever(header, 143, QStringLiteral("2"));
+    EscreverCnab(header, 33, QStringLiteral("12345"));
+    EscreverCnab(header, 143, QStringLiteral("2"));
     QStringList linhas{header, Remessa[1]};
     int registro = 0;
     for (const QString& s : Remessa) {
@@ -81,21 +69,21 @@ QStringList Retorno240(const QStringList& Remessa) {
             continue;
         const QString& q = Remessa[Remessa.indexOf(s) + 1];
         QString t = CnabLinhaTeste(240, {{1, "74800013"}, {14, "T 06"}, {199, "000000000000000"}});
-        Escrever(t, 9, KitBoletoUtil::PadLeft(IntToStr(++registro), 5));
-        Escrever(t, 38, Copy(s, 38, 20));
-        Escrever(t, 58, QStringLiteral("1"));
-        Escrever(t, 59, Copy(s, 63, 15));
-        Escrever(t, 74, Copy(s, 78, 23));   // due date and value
-        Escrever(t, 106, Copy(s, 196, 25));
-        Escrever(t, 133, Copy(q, 18, 16));   // payer kind and number
-        Escrever(t, 149, Copy(q, 34, 40));
-        Escrever(t, 214, QStringLiteral("00"));
+        EscreverCnab(t, 9, KitBoletoUtil::PadLeft(IntToStr(++registro), 5));
+        EscreverCnab(t, 38, Copy(s, 38, 20));
+        EscreverCnab(t, 58, QStringLiteral("1"));
+        EscreverCnab(t, 59, Copy(s, 63, 15));
+        EscreverCnab(t, 74, Copy(s, 78, 23));   // due date and value
+        EscreverCnab(t, 106, Copy(s, 196, 25));
+        EscreverCnab(t, 133, Copy(q, 18, 16));   // payer kind and number
+        EscreverCnab(t, 149, Copy(q, 34, 40));
+        EscreverCnab(t, 214, QStringLiteral("00"));
         QString u = CnabLinhaTeste(240, {{1, "74800013"}, {14, "U 06"}, {138, "15032026"}});
-        Escrever(u, 9, KitBoletoUtil::PadLeft(IntToStr(++registro), 5));
+        EscreverCnab(u, 9, KitBoletoUtil::PadLeft(IntToStr(++registro), 5));
         for (int posicao = 18; posicao <= 123; posicao += 15)
-            Escrever(u, posicao, QString(15, u'0'));
-        Escrever(u, 78, Copy(s, 86, 15));
-        Escrever(u, 93, Copy(s, 86, 15));
+            EscreverCnab(u, posicao, QString(15, u'0'));
+        EscreverCnab(u, 78, Copy(s, 86, 15));
+        EscreverCnab(u, 93, Copy(s, 86, 15));
         linhas << t << u;
     }
     linhas << Remessa[Remessa.size() - 2] << Remessa.last();
@@ -189,25 +177,15 @@ protected:
     }
 
     // The records of one title, behind a header line.
-    QStringList Detalhe400(TKitTitulo& T) {
-        QStringList linhas{QStringLiteral("HEADER")};
-        Sicredi().GerarRegistroTransacao400(T, linhas);
-        linhas.removeFirst();
-        return linhas;
-    }
+    QStringList Detalhe400(TKitTitulo& T) { return DetalheCnab400(Sicredi(), T); }
 
     QByteArray Remessa(TKitLayoutRemessa Layout) {
         Boleto.LayoutRemessa = Layout;
-        TMemoryStream s;
-        Boleto.GerarRemessaStream(7, s);
-        return s.Bytes();
+        return RemessaCnab(Boleto, 7);
     }
 
     void Ler(const QStringList& Linhas) {
-        const QByteArray bytes = Cp1252::Encode(Linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-        TMemoryStream arquivo;
-        arquivo.WriteBuffer(bytes.constData(), bytes.size());
-        Boleto.LerRetorno(&arquivo);
+        LerRetornoCnab(Boleto, Linhas);
     }
 
     // Each damaged file is refused, and the one title the user had (its
@@ -218,7 +196,7 @@ protected:
             QStringList linhas = Bom;
             QString& linha = linhas[c.Linha - 1];
             if (*c.Texto)
-                Escrever(linha, c.Posicao, QString::fromUtf8(c.Texto));
+                EscreverCnab(linha, c.Posicao, QString::fromUtf8(c.Texto));
             else
                 linha.chop(1);
             try {
@@ -234,9 +212,7 @@ protected:
         }
     }
 
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoSicredi(); }
-    } Registro;
+    TRegistroLayoutTeste<&RegistrarKitBancoSicredi> Registro;
     TKitBoleto Boleto;
 };
 
@@ -385,11 +361,11 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab400GoldenRemittanceReadsBack) {
     SegundoTitulo();
     const QByteArray remessa = Remessa(c400);
     EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("sicredi_remessa_400.rem"), remessa));
-    const QStringList linhas = Linhas(remessa);
+    const QStringList linhas = LinhasCnab(remessa);
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(linhas[i].size(), 400);
-        EXPECT_EQ(linhas[i].right(6), Sequencia(i + 1));
+        EXPECT_EQ(linhas[i].right(6), SequenciaCnab(i + 1));
     }
 
     Boleto.LerNossoNumeroCompleto = true;
@@ -428,15 +404,15 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab400GoldenRemittanceReadsBack) {
 
 TEST_F(TKitBancoSicrediCnabTest, Cnab400ReturnLinesOfEveryKind) {
     Titulo();
-    QStringList linhas = Retorno400(Linhas(Remessa(c400)));
+    QStringList linhas = Retorno400(LinhasCnab(Remessa(c400)));
     // Without the full reading the check digit stays out.
     QString& detalhe = linhas[1];
-    Escrever(detalhe, 109, QStringLiteral("19"));
-    Escrever(detalhe, 295, QStringLiteral("A"));
+    EscreverCnab(detalhe, 109, QStringLiteral("19"));
+    EscreverCnab(detalhe, 295, QStringLiteral("A"));
     QString pix = CnabLinhaTeste(400, {{1, "8"}, {21, "TX-1"}, {57, "https://pix.exemplo/loc/1"}, {135, "000201EMV"}});
     linhas.insert(2, pix);
     // A CPF assignor: zeros, then the CPF.
-    Escrever(linhas[0], 32, QStringLiteral("00012345678909"));
+    EscreverCnab(linhas[0], 32, QStringLiteral("00012345678909"));
     Ler(linhas);
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 1);
     TKitTitulo& t = Boleto.ListadeBoletos()[0];
@@ -452,7 +428,7 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab400ReturnLinesOfEveryKind) {
 
 TEST_F(TKitBancoSicrediCnabTest, Cnab400DamagedReturnChangesNothing) {
     Titulo();
-    const QStringList bom = Retorno400(Linhas(Remessa(c400)));
+    const QStringList bom = Retorno400(LinhasCnab(Remessa(c400)));
     Boleto.ListadeBoletos().Clear();
     Titulo().SeuNumero = QStringLiteral("ANTIGO");
     const TRecusa casos[] = {
@@ -465,7 +441,7 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab400DamagedReturnChangesNothing) {
     ConferirRecusas(bom, casos);
     // Another bank's header, called directly: the general error.
     QStringList outro = bom;
-    Escrever(outro[0], 77, QStringLiteral("237"));
+    EscreverCnab(outro[0], 77, QStringLiteral("237"));
     EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { Sicredi().LerRetorno400(outro); },
                                           QStringLiteral("retorno.retnão é um arquivo de retorno do Sicredi")));
 }
@@ -564,7 +540,7 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240GoldenRemittanceReadsBack) {
     SegundoTitulo();
     const QByteArray remessa = Remessa(c240);
     EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("sicredi_remessa_240.rem"), remessa));
-    const QStringList linhas = Linhas(remessa);
+    const QStringList linhas = LinhasCnab(remessa);
     ASSERT_EQ(linhas.size(), 10);
     for (const QString& linha : linhas)
         EXPECT_EQ(linha.size(), 240);
@@ -619,8 +595,8 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240ReturnReadsSegmentYAndACpfAssignor) {
     Boleto.Cedente().Cidade = QStringLiteral("Porto Alegre");
     Boleto.Cedente().CEP = QStringLiteral("90000000");
     Titulo();
-    QStringList linhas = Retorno240(Linhas(Remessa(c240)));
-    Escrever(linhas[0], 18, QStringLiteral("100012345678909"));
+    QStringList linhas = Retorno240(LinhasCnab(Remessa(c240)));
+    EscreverCnab(linhas[0], 18, QStringLiteral("100012345678909"));
     linhas.insert(4, CnabLinhaTeste(240, {{1, "7480001300003Y 01"}, {82, "pix.exemplo/loc/1"}, {159, "tx1"}}));
     Boleto.LeCedenteRetorno = true;
     Ler(linhas);
@@ -635,7 +611,7 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240ReturnReadsSegmentYAndACpfAssignor) {
 
 TEST_F(TKitBancoSicrediCnabTest, Cnab240DamagedReturnChangesNothing) {
     Titulo();
-    const QStringList bom = Retorno240(Linhas(Remessa(c240)));
+    const QStringList bom = Retorno240(LinhasCnab(Remessa(c240)));
     Boleto.ListadeBoletos().Clear();
     Titulo().SeuNumero = QStringLiteral("ANTIGO");
     const TRecusa casos[] = {
@@ -646,7 +622,7 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240DamagedReturnChangesNothing) {
     };
     ConferirRecusas(bom, casos);
     QStringList outro = bom;
-    Escrever(outro[0], 1, QStringLiteral("237"));
+    EscreverCnab(outro[0], 1, QStringLiteral("237"));
     EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { Sicredi().LerRetorno240(outro); },
                                           QStringLiteral("\"retorno.ret\" não é um arquivo de retorno do(a) SICREDI")));
 }

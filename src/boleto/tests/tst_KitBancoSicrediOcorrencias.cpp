@@ -1,5 +1,7 @@
 // Sicredi code tables. The expected texts are copied from the bank's tables,
 // including their odd spacing and punctuation.
+#include "BancoTeste.h"
+
 #include <KitBancoSicredi.h>
 #include <KitBoleto.h>
 
@@ -15,9 +17,7 @@ protected:
 
     TKitBancoSicredi& Sicredi() { return dynamic_cast<TKitBancoSicredi&>(Boleto.Banco().BancoClass()); }
 
-    struct TRegistro {
-        TRegistro() { RegistrarKitBancoSicredi(); }
-    } Registro;
+    TRegistroLayoutTeste<&RegistrarKitBancoSicredi> Registro;
     TKitBoleto Boleto;
 };
 

@@ -1,3 +1,5 @@
+#include "CnabLinhaTeste.h"
+
 #include "BancoTeste.h"
 
 #include <KitBoletoException.h>
@@ -15,18 +17,6 @@
 #include <vector>
 
 namespace {
-
-// A record of Tamanho blanks with each text written from its 1-based position,
-// so expected lines read like the layout tables.
-QString Registro(int Tamanho, std::initializer_list<std::pair<int, const char*>> Campos) {
-    QString linha(Tamanho, u' ');
-    for (const auto& [posicao, texto] : Campos) {
-        const QString t = QString::fromUtf8(texto);
-        EXPECT_LE(posicao - 1 + t.size(), Tamanho) << texto;
-        linha.replace(posicao - 1, t.size(), t);
-    }
-    return linha;
-}
 
 // The generic records and readers with the code tables a bank would give,
 // so the tests see which code reached which operation.
@@ -51,8 +41,6 @@ public:
         return QStringLiteral("texto ") + CodMotivo;
     }
     void LerRegistroComplementar400(TKitTitulo* Titulo, const QString&) override { Complementares.push_back(Titulo); }
-
-    static std::unique_ptr<TKitBancoClass> Criar(TKitBanco* AOwner) { return std::make_unique<TBancoCnab>(AOwner); }
 };
 
 } // namespace
@@ -61,7 +49,7 @@ class TKitCnabGenericoTest : public testing::Test {
 protected:
     TKitCnabGenericoTest() {
         QdTeste::Relogio().Definir(QdTeste::InstanteFixo());
-        TKitBanco::RegistrarLayout(cobBradesco, &TBancoCnab::Criar);
+        TKitBanco::RegistrarLayout(cobBradesco, &TKitBanco::CriarLayout<TBancoCnab>);
         Boleto.Banco().SetTipoCobranca(cobBradesco);
         Cedente.Nome = QStringLiteral("Loja Exemplo");
         Cedente.CodigoCedente = QStringLiteral("4567");
@@ -79,32 +67,32 @@ protected:
 
     // Header, details and trailer of a CNAB 400 return of this assignor.
     static QStringList Retorno400(const QStringList& Detalhes) {
-        QStringList linhas{Registro(400, {{1, "02RETORNO01COBRANCA"},
+        QStringList linhas{CnabLinhaTeste(400, {{1, "02RETORNO01COBRANCA"},
                                           {27, "00000000000000004567LOJA EXEMPLO"},
                                           {77, "237BRADESCO"},
                                           {95, "050324"},
                                           {109, "00012"},
                                           {380, "060324"},
                                           {395, "000001"}})};
-        linhas << Detalhes << Registro(400, {{1, "9"}});
+        linhas << Detalhes << CnabLinhaTeste(400, {{1, "9"}});
         return linhas;
     }
     static QString Detalhe400(std::initializer_list<std::pair<int, const char*>> Campos) {
-        QString linha = Registro(400, Campos);
-        linha.replace(0, 40, Registro(40, {{1, "102"}, {4, "11222333000181"}, {22, "009"}, {26, "12340000012345"}, {40, "6"}}));
+        QString linha = CnabLinhaTeste(400, Campos);
+        linha.replace(0, 40, CnabLinhaTeste(40, {{1, "102"}, {4, "11222333000181"}, {22, "009"}, {26, "12340000012345"}, {40, "6"}}));
         return linha;
     }
     // The component switches the layout to the file's before it calls the reader.
     QStringList Retorno240(const QStringList& Detalhes) {
         Boleto.LayoutRemessa = c240;
-        QStringList linhas{Registro(240, {{1, "23700000"},
+        QStringList linhas{CnabLinhaTeste(240, {{1, "23700000"},
                                           {18, "211222333000181CONV123"},
                                           {53, "012345000000012345"},
                                           {71, "6"},
                                           {73, "LOJA EXEMPLO"},
                                           {143, "205032024"},
                                           {158, "000012"}})};
-        linhas << Detalhes << Registro(240, {{1, "23700015"}}) << Registro(240, {{1, "23799999"}});
+        linhas << Detalhes << CnabLinhaTeste(240, {{1, "23700015"}}) << CnabLinhaTeste(240, {{1, "23799999"}});
         return linhas;
     }
 
@@ -123,13 +111,13 @@ TEST_F(TKitCnabGenericoTest, Header400PlacesFieldsAndUpperCases) {
     Boleto.DataArquivo = TDateTime();   // today: the pinned clock
     Banco().GerarRegistroHeader400(1234567, linhas);
     ASSERT_EQ(linhas.size(), 2);
-    EXPECT_EQ(linhas[0], Registro(400, {{1, "01REMESSA01COBRANCA"},
+    EXPECT_EQ(linhas[0], CnabLinhaTeste(400, {{1, "01REMESSA01COBRANCA"},
                                         {27, "00000000000000004567LOJA EXEMPLO"},
                                         {77, "237BRADESCO"},
                                         {95, "050324"},
                                         {111, "0000012"},
                                         {395, "000001"}}));
-    EXPECT_EQ(linhas[1], Registro(400, {{1, "01REMESSA01COBRANCA"},
+    EXPECT_EQ(linhas[1], CnabLinhaTeste(400, {{1, "01REMESSA01COBRANCA"},
                                         {27, "00000000000000004567COMERCIO DE MATERIAIS DE CONST"},
                                         {77, "237BRADESCO"},
                                         {95, "131226"},
@@ -141,7 +129,7 @@ TEST_F(TKitCnabGenericoTest, Trailer400CountsItsOwnLine) {
     QStringList linhas{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     Banco().GerarRegistroTrailler400(linhas);
     ASSERT_EQ(linhas.size(), 4);
-    EXPECT_EQ(linhas[3], Registro(400, {{1, "9"}, {395, "000004"}}));
+    EXPECT_EQ(linhas[3], CnabLinhaTeste(400, {{1, "9"}, {395, "000004"}}));
 }
 
 TEST_F(TKitCnabGenericoTest, Mensagem400WritesLinesTwoToFive) {
@@ -153,7 +141,7 @@ TEST_F(TKitCnabGenericoTest, Mensagem400WritesLinesTwoToFive) {
     titulo.Mensagem << QStringLiteral("Atenção: não receber após o vencimento")
                     << QStringLiteral("Juros\tde mora ") + QString(90, u'x');
     EXPECT_EQ(Banco().MontarRegistroMensagem400(titulo, 7),
-              Registro(400, {{1, "2Atencao: nao receber apos o vencimento"},
+              CnabLinhaTeste(400, {{1, "2Atencao: nao receber apos o vencimento"},
                              {82, "Juros de mora xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
                              {322, "00000000000000000000000000000000000000"},
                              {367, "009012340012345600000000123P000008"}}));
@@ -171,14 +159,14 @@ TEST_F(TKitCnabGenericoTest, Header240WritesFileAndBatchHeaders) {
     const QString texto = Banco().GerarRegistroHeader240(12);
     const QStringList registros = texto.split(QStringLiteral("\r\n"));
     ASSERT_EQ(registros.size(), 2) << "two records, no line break after the second";
-    EXPECT_EQ(registros[0], Registro(240, {{1, "23700000"},
+    EXPECT_EQ(registros[0], CnabLinhaTeste(240, {{1, "23700000"},
                                            {18, "21122233300018100000000000000123456012345000000012345"},
                                            {71, "6 Loja Exemplo"},
                                            {103, "BRADESCO"},
                                            {143, "113122026103000000012040"},
                                            {167, "01600"},
                                            {192, "REMESSA-PRODUCAO"}}));
-    EXPECT_EQ(registros[1], Registro(240, {{1, "23700011R01"},
+    EXPECT_EQ(registros[1], CnabLinhaTeste(240, {{1, "23700011R01"},
                                            {14, "030 2011222333000181000000000000001234560123450000000123456 "},
                                            {74, "Loja Exemplo"},
                                            {184, "000000121312202600000000"}}));
@@ -229,8 +217,8 @@ TEST_F(TKitCnabGenericoTest, Trailer240CountsAndResetsBatch) {
         const QStringList registros = Banco().GerarRegistroTrailler240(linhas).split(QStringLiteral("\r\n"));
         ASSERT_EQ(registros.size(), 2);
         const QString lote = QString::fromLatin1(c.Lote) + QString::fromLatin1(valores[i]) + QString(69, u'0');
-        EXPECT_EQ(registros[0], Registro(240, {{1, "23700015"}, {18, lote.toLatin1().constData()}}));
-        EXPECT_EQ(registros[1], Registro(240, {{1, "23799999"}, {18, "000001"}, {24, c.Arquivo}, {30, "000000"}}));
+        EXPECT_EQ(registros[0], CnabLinhaTeste(240, {{1, "23700015"}, {18, lote.toLatin1().constData()}}));
+        EXPECT_EQ(registros[1], CnabLinhaTeste(240, {{1, "23799999"}, {18, "000001"}, {24, c.Arquivo}, {30, "000000"}}));
         EXPECT_EQ(Banco().QtdRegistrosLote, 0);
         EXPECT_EQ(Banco().QtdTitulosLote, 0);
         EXPECT_EQ(Banco().ValorTotalLote, Currency());
@@ -416,14 +404,14 @@ TEST_F(TKitCnabGenericoTest, LerRetorno400TakesAssignorFromFileWhenAsked) {
 
 TEST_F(TKitCnabGenericoTest, LerRetorno240ReadsSegmentsTAndU) {
     const QStringList arquivo = Retorno240({
-        Registro(240, {{1, "23700013"}, {14, "U"}, {18, "000000000000999"}}),   // no title yet: ignored
-        Registro(240, {{1, "23700013"}, {14, "T 06"}, {39, "009"}, {46, "00000000123"},
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "U"}, {18, "000000000000999"}}),   // no title yet: ignored
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 06"}, {39, "009"}, {46, "00000000123"},
                        {58, "2NF-123"}, {74, "15032024000000000012345"}, {106, "CTRL-1"},
                        {199, "00000000000025000  A10307"}}),
-        Registro(240, {{1, "23700013"}, {14, "U"},
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "U"},
                        {18, "000000000000045000000000000300000000000000500000000000000001000000000012000"},
                        {108, "000000000000100000000000000007"}, {138, "04032024"}, {146, "07032024"}}),
-        Registro(240, {{1, "23700013"}, {14, "T 02"}, {46, "00000000124"}, {58, "1"}, {74, "00000000"}}),
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 02"}, {46, "00000000124"}, {58, "1"}, {74, "00000000"}}),
     });
     Banco().LerRetorno240(arquivo);
 
@@ -492,8 +480,8 @@ TEST_F(TKitCnabGenericoTest, LerRetorno240AssignorAndRefusals) {
 
 TEST_F(TKitCnabGenericoTest, LerRetorno240StopsAtNonDigitCharacteristic) {
     const QStringList arquivo = Retorno240({
-        Registro(240, {{1, "23700013"}, {14, "T 06"}, {46, "00000000123"}, {58, "1"}}),
-        Registro(240, {{1, "23700013"}, {14, "T 06"}, {46, "00000000124"}, {58, "X"}}),
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 06"}, {46, "00000000123"}, {58, "1"}}),
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 06"}, {46, "00000000124"}, {58, "X"}}),
     });
     EXPECT_THROW(Banco().LerRetorno240(arquivo), EConvertError);
     EXPECT_EQ(Boleto.ListadeBoletos().Count(), 2) << "titles read so far stay";
