@@ -7,6 +7,7 @@
 #include "SinaisTermino.h"
 
 #include <Dialogs.h>
+#include <Forms.h>
 #include <SysUtils.h>
 #include <dm1_ger.h>
 #include <dmConfig.h>
@@ -78,7 +79,8 @@ void ConfigurarLog() {
 int main(int argc, char** argv) {
     using namespace main_impl;
     InstalarSinaisTermino();
-    QApplication app(argc, argv);
+    // Its notify is the last stop for an exception that escaped a guard.
+    TAplicacaoQt app(argc, argv);
     InstalarDialogos();
     QApplication::setApplicationName(QStringLiteral("Quindora"));
     QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));

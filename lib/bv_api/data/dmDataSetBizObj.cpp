@@ -17,6 +17,14 @@ const QString& Identificador(const QString& Nome) {
     return Nome;
 }
 
+// A text key is compared as text of its own length: bound straight, it would
+// take the column's type, and a key longer than the column would raise
+// "string right truncation" where it simply matches no row.
+QString ParametroChave(const QVariant& Key) {
+    if (Key.typeId() != QMetaType::QString) return QStringLiteral(":key");
+    return QStringLiteral("cast(:key as varchar(%1))").arg(qMax<qsizetype>(1, Key.toString().size()));
+}
+
 }  // namespace dmDataSetBizObj_impl
 
 TDataSetBizObj::TDataSetBizObj(QObject* Owner, TDBContext Ctx) : TBizObj(Owner, Ctx) {
@@ -66,13 +74,15 @@ void TDataSetBizObj::Prior() { GetDataSet().Prior(); }
 void TDataSetBizObj::Next() { GetDataSet().Next(); }
 void TDataSetBizObj::Last() { GetDataSet().Last(); }
 
+// The working dataset decides: an object that edits through its client
+// dataset has fetched everything and closed qryDados, and must keep its rows.
 void TDataSetBizObj::Append() {
-    if (!qryDados.Active()) FindByKey(QVariant());
+    if (!GetDataSet().Active()) FindByKey(QVariant());
     GetDataSet().Append();
 }
 
 void TDataSetBizObj::Insert() {
-    if (!qryDados.Active()) FindByKey(QVariant());
+    if (!GetDataSet().Active()) FindByKey(QVariant());
     GetDataSet().Insert();
 }
 
@@ -166,7 +176,7 @@ bool TDataSetBizObj::AbrirPorChave(const QString& CampoChave, const QVariant& Ke
     if (Key.isNull())
         qryDados.Condicoes.Add(Identificador(CampoChave) + QStringLiteral(" is null"));
     else
-        qryDados.Condicoes.Add(Identificador(CampoChave) + QStringLiteral(" = :key"));
+        qryDados.Condicoes.Add(Identificador(CampoChave) + QStringLiteral(" = ") + ParametroChave(Key));
     qryDados.MontarSQL();
     if (!Key.isNull()) qryDados.ParamByName(QStringLiteral("key")).SetValue(Key);
     ds.Open();
@@ -179,8 +189,8 @@ bool TDataSetBizObj::ExisteChave(const QString& Tabela, const QString& CampoChav
     IConsultaPtr Q = Fabrica && Ctx.Database && Ctx.Transaction
                          ? Fabrica->NovaConsultaNaTransacao(*Ctx.Database, *Ctx.Transaction)
                          : ConsultaFactory->NovaConsulta();
-    Q->GetSQL().SetText(QStringLiteral("select count(*) as qtd from %1 where %2 = :key")
-                            .arg(Identificador(Tabela), Identificador(CampoChave)));
+    Q->GetSQL().SetText(QStringLiteral("select count(*) as qtd from %1 where %2 = %3")
+                            .arg(Identificador(Tabela), Identificador(CampoChave), ParametroChave(Key)));
     Q->ParamByName(QStringLiteral("key")).SetValue(Key);
     Q->Open();
     return Q->GetFieldValue(QStringLiteral("qtd")).toLongLong() > 0;

@@ -1,19 +1,50 @@
 // Unit dmImageLists: the image lists shared by every screen, created once by
-// the start-up. Only what business objects read lives here.
+// the start-up. Screens ask for glyphs by the old program's indexes (24 is the
+// search glyph, 49 insert, 63 save …); an index nobody drew is a blank image
+// of the list's size, never an error.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QSize>
+
+// A list of same-sized images reached by index, as the old image lists.
+class TImageList {
+public:
+    explicit TImageList(QSize Tamanho = QSize(32, 32)) : FTamanho(Tamanho) {}
+    QSize Tamanho() const { return FTamanho; }
+    int Count() const { return FImagens.size(); }
+    // The image at Indice; a blank one of the list's size when there is none.
+    QPixmap Imagem(int Indice) const;
+    void Definir(int Indice, const QPixmap& Imagem);
+
+private:
+    QSize FTamanho;
+    QList<QPixmap> FImagens;
+};
 
 class TImageLists : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
-    // 150 x 150; image 0 is the picture of a person without photo. Filled by
-    // the start-up from the program's resources.
+    // Fills every list from the program's resources.
+    explicit TImageLists(QObject* Owner = nullptr);
+
+    TImageList NavigatorImages{QSize(30, 20)};
+    TImageList NavigatorHotImages{QSize(30, 20)};
+    TImageList ImagesDaBarra;           // the toolbar glyphs of every screen
+    TImageList imgMainMenu;
+    TImageList ImagesDaBarraDisabled;   // the same glyphs greyed
+    TImageList imgMainMenuDisabled;
+    TImageList ilProdutosComposicao{QSize(16, 16)};
+    // 150 x 150; image 0 is the picture of a person without photo.
     QList<QPixmap> imgSemFotoUsuario;
 };
 
 // The process-wide image lists; owned by the start-up (or a test), null before.
 extern TImageLists* ImageLists;
+
+// Copies image Indice of ImagesDaBarra of the global lists into Bitmap (a
+// blank image when the lists don't exist yet).
+void CarregarImagemDaBarra(int Indice, QPixmap& Bitmap);

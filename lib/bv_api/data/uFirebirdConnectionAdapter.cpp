@@ -72,8 +72,17 @@ fb::Transaction& TFirebirdConnectionAdapter::IniciarSeInativa() {
 IResultSetPtr TFirebirdConnectionAdapter::ExecuteQuery(const QString& SQL) {
     fb::Transaction& tra = IniciarSeInativa();
     return IBCall([&] {
-        auto cursor = Database->Prepare(tra, SQL)->Open(tra);
-        return std::make_shared<TVarArrayResultSet>(*cursor);
+        auto comando = Database->Prepare(tra, SQL);
+        const auto tipo = comando->StatementType();
+        if (tipo == fb::Statement::Select || tipo == fb::Statement::SelectForUpdate) {
+            auto cursor = comando->Open(tra);
+            return std::make_shared<TVarArrayResultSet>(*cursor);
+        }
+        // IBX's ExecQuery ran any statement: without a cursor the result is
+        // the output row (EXECUTE PROCEDURE, RETURNING) or nothing.
+        fb::Row saida;
+        comando->Execute(tra, {}, &saida);
+        return std::make_shared<TVarArrayResultSet>(comando->Columns(), saida);
     });
 }
 
@@ -113,6 +122,11 @@ TVarArrayResultSet::TVarArrayResultSet(fb::Cursor& Cursor) {
     fb::Row linha;
     while (Cursor.Fetch(linha)) Dados.append(linha);
     Cursor.Close();
+}
+
+TVarArrayResultSet::TVarArrayResultSet(const std::vector<fb::ColumnInfo>& Colunas, const QList<QVariant>& Saida) {
+    for (const fb::ColumnInfo& coluna : Colunas) this->Colunas.append(coluna.Name.toLower());
+    if (!Colunas.empty()) Dados.append(Saida);
 }
 
 QVariant TVarArrayResultSet::FieldValue(const QString& Nome) {

@@ -14,8 +14,10 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace fb {
+struct ColumnInfo;
 class Attachment;
 class Cursor;
 class Transaction;
@@ -107,6 +109,8 @@ class TVarArrayResultSet : public IResultSet {
 public:
     // Reads every row of a cursor just opened, then closes it.
     explicit TVarArrayResultSet(fb::Cursor& Cursor);
+    // The output row of a statement without a cursor; no row when it has no columns.
+    TVarArrayResultSet(const std::vector<fb::ColumnInfo>& Colunas, const QList<QVariant>& Saida);
 
     QVariant FieldValue(const QString& Nome) override;
     QVariant FieldValueByIndex(int Indice) override;

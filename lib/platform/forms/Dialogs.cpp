@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "Forms.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
@@ -17,7 +19,8 @@ bool TemTela() {
 
 void MostrarErroFatal(const QString& Texto) {
     if (!Dialogs_impl::TemTela()) return;
-    QMessageBox caixa(QMessageBox::Critical, QApplication::applicationDisplayName(), Texto, QMessageBox::NoButton);
+    const QString titulo = Application ? Application->Title() : QApplication::applicationDisplayName();
+    QMessageBox caixa(QMessageBox::Critical, titulo, Texto, QMessageBox::NoButton);
     caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);   // no translation file needed
     caixa.exec();
 }

@@ -7,6 +7,7 @@
 
 #include "dmConfig.h"
 
+#include <CustomEditTypes.h>
 #include <IBDatabase.h>
 #include <IBQuery.h>
 #include <IBSQL.h>
@@ -70,11 +71,6 @@ extern IProductImagesServicesFactoryPtr ProductImagesServicesFactory;
 
 // ---- Edits that receive a product code ------------------------------------------
 
-// Styles and key-filter options of the maker's edit control (unit CustomEdit).
-enum TEditType { esGeneral, esInteger, esFloat, esCurrency, esPercentage, esDateTime, esBarCode };
-enum TFilterEditOption { foAlpha = 0x1, foNumeric = 0x2, foChar = 0x4, foCaptalizeFirst = 0x8 };
-Q_DECLARE_FLAGS(TFilterEditOptions, TFilterEditOption)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TFilterEditOptions)
 
 // ---- Registry -----------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <dmEstacoes.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uCriteriaImpl.h>
 #include <uDatabaseManager.h>
 #include <uEventos.h>
 #include <uNotificacoes.h>
@@ -27,6 +28,8 @@ ILoggerPtr Log() { return GetLogger(); }
 Tdm1::Tdm1(TProgresso Progresso, std::function<void(const QString&)> OnErroCorrecao)
     : FProgresso(std::move(Progresso)), FOnErroCorrecao(std::move(OnErroCorrecao)) {
     RegistrarServicosDados();
+    // Business objects take their criteria from these factories.
+    RegistrarClassesCriteria();
     InicializarVarConst();
     // The per-family event types of the fiscal documents, read by their code books.
     RegistrarConversaoTipoEventoNFe();
@@ -148,5 +151,6 @@ void Tdm1::LimparFontes() {
     FFabricaConexoes.reset();
     LiberarStrTotpEventoDFe();
     FinalizarVarConst();
+    LiberarClassesCriteria();
     LiberarServicosDados();
 }

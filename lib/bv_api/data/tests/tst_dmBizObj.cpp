@@ -406,7 +406,7 @@ protected:
             "insert into teste_empresa (acodemp, arazaosocial, acgc) values (1, 'ALFA', '12345678000199')"));
         Executar(QStringLiteral(
             "insert into teste_empresa (acodemp, arazaosocial, acpf) values (2, 'BETA', '12345678901')"));
-        FImagens.imgSemFotoUsuario << Quadrado(150, Qt::gray);
+        FImagens.imgSemFotoUsuario = {Quadrado(150, Qt::gray)};
         ImageLists = &FImagens;
     }
     ~TPessoasTest() override { ImageLists = nullptr; }

@@ -99,6 +99,22 @@ TEST_F(TFirebirdConnectionFactoryTest, ResultSetWithoutRowsOrClosedIsEmpty) {
     conexao->Commit();
 }
 
+TEST_F(TFirebirdConnectionFactoryTest, ExecuteQueryRunsStatementsWithoutCursor) {
+    Executar(QStringLiteral("insert into teste_item (id, nome) values (1, 'ARRUELA')"));
+    const fb::ConnectParams p = Parametros();
+    TFirebirdConnectionFactory fabrica(QString(), p.database, p.user, p.password, QStringLiteral("ISO8859_1"));
+    auto conexao = fabrica.GetConnection();
+
+    auto alterado = conexao->ExecuteQuery(QStringLiteral("update teste_item set nome = 'PORCA' where id = 1"));
+    EXPECT_TRUE(alterado->IsEmpty());
+    auto devolvido =
+        conexao->ExecuteQuery(QStringLiteral("update teste_item set preco = 2.5 where id = 1 returning nome, preco"));
+    conexao->Commit();
+
+    EXPECT_EQ(Linhas(*devolvido, 2), QStringList{QStringLiteral("PORCA|2,5")});
+    EXPECT_EQ(Consultar(QStringLiteral("select nome from teste_item"))[0][0], QVariant(QStringLiteral("PORCA")));
+}
+
 TEST_F(TFirebirdConnectionFactoryTest, StartTransactionKeepsTheLastParametersWhenGivenBlank) {
     // 2: read committed record version (the default); 1: snapshot.
     struct {

@@ -6,6 +6,7 @@
 #include <dmConnection.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uCriteriaImpl.h>
 #include <uDatabaseManager.h>
 #include <uQD_Proc.h>
 #include <uVarConst.h>
@@ -52,6 +53,7 @@ TEST_F(Tdm1Test, StartsOnTheDemoDatabaseAndCleansUpAfter) {
         ASSERT_NE(Connection, nullptr);
         ASSERT_NE(Config, nullptr);
         ASSERT_NE(UsuarioLogado, nullptr);
+        EXPECT_NE(CriteriaFactory, nullptr) << "business objects build their criteria from it";
         EXPECT_TRUE(UsuarioLogado->GetCodigo().isNull());  // nobody has logged on yet
         dm.VerificarEstacao();
         const TDadosEmpresaAtual Empresa = DadosEmpresaAtual();
@@ -63,6 +65,7 @@ TEST_F(Tdm1Test, StartsOnTheDemoDatabaseAndCleansUpAfter) {
     EXPECT_EQ(Connection, nullptr);
     EXPECT_EQ(Config, nullptr);
     EXPECT_EQ(UsuarioLogado, nullptr);
+    EXPECT_EQ(CriteriaFactory, nullptr);
     EXPECT_TRUE(Erros.isEmpty()) << Erros.join(u'\n').toStdString();
     EXPECT_TRUE(Passos.contains(QStringLiteral("Atualizando todos os programas...")));
     EXPECT_GT(Contar(QStringLiteral("cadprog")), 600);  // the permission catalogue

@@ -1,0 +1,224 @@
+#include <ztDBEdits.h>
+
+#include <DBClient.h>
+#include <QdTelas.h>
+#include <QdTesting.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace tst_ztDBEdits_impl {
+
+// A customer form of data-aware controls over an in-memory dataset, and the
+// cities its lookup combo lists.
+class TDBEditsTest : public ::testing::Test {
+protected:
+    TDBEditsTest() {
+        Cidades.FieldDefs().Add(QStringLiteral("CODIGO"), ftInteger);
+        Cidades.FieldDefs().Add(QStringLiteral("NOME"), ftString, 40);
+        Cidades.CreateDataSet();
+        for (const auto& [codigo, nome] : {std::pair{10, "Curitiba"}, std::pair{20, "Maringá"}}) {
+            Cidades.Append();
+            Cidades.FieldByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
+            Cidades.FieldByName(QStringLiteral("NOME")).SetAsString(QString::fromUtf8(nome));
+            Cidades.Post();
+        }
+        FonteCidades.SetDataSet(&Cidades);
+
+        Clientes.FieldDefs().Add(QStringLiteral("NOME"), ftString, 30);
+        Clientes.FieldDefs().Add(QStringLiteral("ATIVO"), ftString, 1);
+        Clientes.FieldDefs().Add(QStringLiteral("OBS"), ftMemo);
+        Clientes.FieldDefs().Add(QStringLiteral("CODCIDADE"), ftInteger);
+        Clientes.FieldDefs().Add(QStringLiteral("UF"), ftString, 2);
+        Clientes.FieldDefs().Add(QStringLiteral("LIMITE"), ftBCD, 2);
+        Clientes.FieldDefs().Add(QStringLiteral("CPF"), ftString, 11);
+        Clientes.CreateDataSet();
+        Campo("CPF").SetEditMask(QStringLiteral("000.000.000-00;0;_"));
+        Campo("LIMITE").SetDisplayFormat(QStringLiteral("R$ ,0.00"));
+        Clientes.Append();
+        Campo("NOME").SetAsString(QStringLiteral("ANA"));
+        Campo("ATIVO").SetAsString(QStringLiteral("T"));
+        Campo("OBS").SetAsString(QStringLiteral("linha 1\r\nlinha 2"));
+        Campo("CODCIDADE").SetAsInteger(20);
+        Campo("UF").SetAsString(QStringLiteral("PR"));
+        Campo("LIMITE").SetAsString(QStringLiteral("1500"));
+        Campo("CPF").SetAsString(QStringLiteral("12345678901"));
+        Clientes.Post();
+        Fonte.SetDataSet(&Clientes);
+
+        auto* layout = new QVBoxLayout(&Janela);
+        edtNome = Ligado(new TDBEdit(&Janela, QStringLiteral("edtNome")), "NOME");
+        edtLimite = Ligado(new TDBEdit(&Janela, QStringLiteral("edtLimite")), "LIMITE");
+        edtCPF = Ligado(new TDBEdit(&Janela, QStringLiteral("edtCPF")), "CPF");
+        memObs = Ligado(new TDBMemo(&Janela, QStringLiteral("memObs")), "OBS");
+        chkAtivo = Ligado(new TDBCheckBox(&Janela, QStringLiteral("chkAtivo")), "ATIVO");
+        cboUF = Ligado(new TDBComboBox(&Janela, QStringLiteral("cboUF")), "UF");
+        cboCidade = new TDBLookupComboBox(&Janela, QStringLiteral("cboCidade"));
+        cboCidade->SetListSource(&FonteCidades);
+        cboCidade->SetKeyField(QStringLiteral("CODIGO"));
+        cboCidade->SetListField(QStringLiteral("NOME"));
+        Ligado(cboCidade, "CODCIDADE");
+        txtLimite = new TDBText(&Janela, QStringLiteral("txtLimite"));
+        txtLimite->SetDataSource(&Fonte);
+        txtLimite->SetDataField(QStringLiteral("LIMITE"));
+        for (QWidget* w : Janela.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) layout->addWidget(w);
+        cboUF->SetStyle(csDropDownList);
+        cboUF->SetItems({QStringLiteral("PR"), QStringLiteral("SC"), QStringLiteral("SP")});
+    }
+    template <class T>
+    T* Ligado(T* Controle, const char* Campo) {
+        Controle->SetDataSource(&Fonte);
+        Controle->SetDataField(QString::fromLatin1(Campo));
+        return Controle;
+    }
+    TField& Campo(const char* Nome) { return Clientes.FieldByName(QString::fromLatin1(Nome)); }
+    void Focar(QWidget* W) {
+        ASSERT_TRUE(QdTeste::Ativar(&Janela));
+        W->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), W);
+    }
+
+    QdTeste::TCaixasRoteirizadas Caixas;
+    TClientDataSet Cidades;
+    TDataSource FonteCidades;
+    TClientDataSet Clientes;
+    TDataSource Fonte;
+    QWidget Janela;
+    TDBEdit* edtNome{};
+    TDBEdit* edtLimite{};
+    TDBEdit* edtCPF{};
+    TDBMemo* memObs{};
+    TDBCheckBox* chkAtivo{};
+    TDBComboBox* cboUF{};
+    TDBLookupComboBox* cboCidade{};
+    TDBText* txtLimite{};
+};
+
+TEST_F(TDBEditsTest, ControlsShowTheRecord) {
+    EXPECT_EQ(edtNome->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(memObs->toPlainText(), QStringLiteral("linha 1\nlinha 2"));
+    EXPECT_TRUE(chkAtivo->isChecked());
+    EXPECT_EQ(cboUF->currentIndex(), 0);
+    EXPECT_EQ(cboCidade->currentText(), QStringLiteral("Maringá"));
+    EXPECT_EQ(txtLimite->text(), QStringLiteral("R$ 1.500,00"));
+    EXPECT_EQ(edtLimite->Alignment(), taRightJustify);  // the field's, while unfocused
+    Focar(edtLimite);
+    EXPECT_EQ(edtLimite->Alignment(), taLeftJustify);
+
+    Campo("CODCIDADE").DataSet()->Edit();
+    Campo("CODCIDADE").SetAsInteger(99);  // a key the list lacks
+    EXPECT_EQ(cboCidade->currentIndex(), -1);
+}
+
+TEST_F(TDBEditsTest, TypingInTDBEditEditsAndPostSeesItWithoutLeaving) {
+    Focar(edtNome);
+    edtNome->selectAll();
+    QTest::keyClicks(edtNome, "Maria");
+    EXPECT_EQ(Clientes.State(), dsEdit);
+    Clientes.Post();
+    EXPECT_EQ(Campo("NOME").AsString(), QStringLiteral("Maria"));
+    EXPECT_EQ(QApplication::focusWidget(), edtNome);
+}
+
+TEST_F(TDBEditsTest, TDBEditEscRevertsTheText) {
+    Focar(edtNome);
+    QTest::keyClicks(edtNome, "XX");
+    QTest::keyClick(edtNome, Qt::Key_Escape);
+    EXPECT_EQ(edtNome->text(), QStringLiteral("ANA"));
+    Clientes.Post();
+    EXPECT_EQ(Campo("NOME").AsString(), QStringLiteral("ANA"));
+}
+
+TEST_F(TDBEditsTest, TDBEditWritesBeforeItsExitHandlersAndKeepsTheFocusOnError) {
+    QString visto;
+    Ligar(edtNome, &TztCustomEdit::Exit, &Janela, [&] { visto = Campo("NOME").AsString(); });
+    Campo("NOME").OnValidate = [](TField& F) {
+        if (F.AsString().isEmpty()) throw Exception(QStringLiteral("Informe o nome."));
+    };
+    Focar(edtNome);
+    QTest::keyClick(edtNome, Qt::Key_End);  // entering selected the text
+    QTest::keyClick(edtNome, Qt::Key_Backspace);
+    QTest::keyClick(edtNome, Qt::Key_Tab);
+    EXPECT_EQ(visto, QStringLiteral("AN"));
+
+    edtNome->setFocus();
+    edtNome->selectAll();
+    QTest::keyClick(edtNome, Qt::Key_Delete);
+    QTest::keyClick(edtNome, Qt::Key_Tab);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Informe o nome."));
+    EXPECT_EQ(QApplication::focusWidget(), edtNome);
+    EXPECT_EQ(Campo("NOME").AsString(), QStringLiteral("AN"));
+    EXPECT_EQ(visto, QStringLiteral("AN"));  // no Exit while the write fails
+}
+
+TEST_F(TDBEditsTest, TDBEditTypesThroughTheFieldsMaskAndStoresWithoutLiterals) {
+    EXPECT_EQ(edtCPF->text(), QStringLiteral("123.456.789-01"));
+    Focar(edtCPF);
+    QTest::keyClicks(edtCPF, "98765432100");
+    EXPECT_EQ(edtCPF->text(), QStringLiteral("987.654.321-00"));
+    Clientes.Post();
+    EXPECT_EQ(Campo("CPF").AsString(), QStringLiteral("98765432100"));
+}
+
+TEST_F(TDBEditsTest, TDBEditOfAReadOnlyFieldRefusesKeys) {
+    Campo("NOME").SetReadOnly(true);
+    Focar(edtNome);
+    QTest::keyClicks(edtNome, "X");
+    QTest::keyClick(edtNome, Qt::Key_Delete);
+    EXPECT_EQ(edtNome->text(), QStringLiteral("ANA"));
+    EXPECT_TRUE(edtNome->isReadOnly());
+    EXPECT_EQ(Clientes.State(), dsBrowse);
+}
+
+TEST_F(TDBEditsTest, TDBCheckBoxReadsAndWritesItsValues) {
+    struct {
+        const char* Valor;
+        bool Marcado;
+    } const casos[] = {{"T", true}, {"t", true}, {"F", false}, {"", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Valor);
+        Clientes.Edit();
+        Campo("ATIVO").SetAsString(QString::fromLatin1(c.Valor));
+        EXPECT_EQ(chkAtivo->isChecked(), c.Marcado);
+        Clientes.Cancel();
+    }
+
+    Focar(chkAtivo);
+    const QPoint caixa(6, chkAtivo->height() / 2);  // on the box: the rest of the row takes no clicks
+    QTest::mouseClick(chkAtivo, Qt::LeftButton, {}, caixa);
+    EXPECT_EQ(Clientes.State(), dsEdit);
+    Clientes.Post();
+    EXPECT_EQ(Campo("ATIVO").AsString(), QStringLiteral("F"));
+    QTest::keyClick(chkAtivo, Qt::Key_Space);
+    Clientes.Post();
+    EXPECT_EQ(Campo("ATIVO").AsString(), QStringLiteral("T"));
+
+    chkAtivo->SetReadOnly(true);
+    QTest::mouseClick(chkAtivo, Qt::LeftButton, {}, caixa);
+    QTest::keyClick(chkAtivo, Qt::Key_Space);
+    EXPECT_TRUE(chkAtivo->isChecked());
+    EXPECT_EQ(Clientes.State(), dsBrowse);
+}
+
+TEST_F(TDBEditsTest, TDBMemoStoresLineBreaksAsCrLf) {
+    Focar(memObs);
+    memObs->moveCursor(QTextCursor::End);
+    QTest::keyClick(memObs, Qt::Key_Return);
+    QTest::keyClicks(memObs, "fim");
+    Clientes.Post();
+    EXPECT_EQ(Campo("OBS").AsString(), QStringLiteral("linha 1\r\nlinha 2\r\nfim"));
+}
+
+TEST_F(TDBEditsTest, CombosWriteTheChosenItem) {
+    Focar(cboUF);
+    QTest::keyClick(cboUF, Qt::Key_Down);
+    Focar(cboCidade);
+    QTest::keyClick(cboCidade, Qt::Key_Up);
+    Clientes.Post();
+    EXPECT_EQ(Campo("UF").AsString(), QStringLiteral("SC"));
+    EXPECT_EQ(Campo("CODCIDADE").AsInteger(), 10);
+    EXPECT_EQ(cboCidade->currentText(), QStringLiteral("Curitiba"));
+}
+
+}  // namespace tst_ztDBEdits_impl

@@ -1,0 +1,432 @@
+#include "DBGrids.h"
+
+#include "Guard.h"
+
+#include <IniFiles.h>
+#include <SysUtils.h>
+
+#include <QComboBox>
+#include <QFont>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyledItemDelegate>
+
+#include <optional>
+#include <vector>
+
+namespace DBGrids_impl {
+
+// Pick-list columns edit in a combo box; string fields limit the typed length.
+class TGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TGridDelegate(TDBGrid* Grid) : QStyledItemDelegate(Grid), FGrid(Grid) {}
+
+    QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
+                          const QModelIndex& Index) const override {
+        const TColumn* column = FGrid->Model().ColumnAt(Index.column());
+        if (column && !column->PickList().isEmpty()) {
+            auto* combo = new QComboBox(Parent);
+            combo->setEditable(true);
+            combo->addItems(column->PickList());
+            return combo;
+        }
+        QWidget* editor = QStyledItemDelegate::createEditor(Parent, Option, Index);
+        const TField* field = FGrid->Model().ColumnField(Index.column());
+        if (auto* edit = qobject_cast<QLineEdit*>(editor);
+            edit && field && field->DataType() == ftString && field->Size() > 0)
+            edit->setMaxLength(field->Size());
+        return editor;
+    }
+    void setEditorData(QWidget* Editor, const QModelIndex& Index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(Editor)) {
+            combo->setCurrentText(Index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(Editor, Index);
+    }
+    void setModelData(QWidget* Editor, QAbstractItemModel* Model, const QModelIndex& Index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(Editor)) {
+            Model->setData(Index, combo->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(Editor, Model, Index);
+    }
+
+private:
+    TDBGrid* FGrid;
+};
+
+// Delphi's TAlignment in the layout file: 0 left, 1 right, 2 centre.
+int AlinhamentoDelphi(Qt::Alignment Value) {
+    if (Value & Qt::AlignRight) return 1;
+    if (Value & Qt::AlignHCenter) return 2;
+    return 0;
+}
+
+Qt::Alignment AlinhamentoQt(int Value) {
+    switch (Value) {
+        case 1:
+            return Qt::AlignRight;
+        case 2:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+// What a column holds, to rebuild the list in another order.
+struct TColunaSalva {
+    QString FieldName, Caption;
+    Qt::Alignment TitleAlignment = Qt::AlignLeft;
+    std::optional<Qt::Alignment> Alignment;
+    int Width = -1;
+    bool Visible = true;
+    bool ReadOnly = false;
+    QStringList PickList;
+    QString ValueChecked, ValueUnchecked;
+};
+
+TColunaSalva Copiar(const TColumn& C) {
+    return {C.FieldName(), C.Title().Caption(), C.Title().Alignment(), C.Alignment(),    C.Width(),
+            C.Visible(),   C.ReadOnly(),        C.PickList(),          C.ValueChecked(), C.ValueUnchecked()};
+}
+
+void Restaurar(TColumn& C, const TColunaSalva& S) {
+    C.SetFieldName(S.FieldName);
+    C.Title().SetCaption(S.Caption);
+    C.Title().SetAlignment(S.TitleAlignment);
+    if (S.Alignment) C.SetAlignment(*S.Alignment);
+    C.SetWidth(S.Width);
+    C.SetVisible(S.Visible);
+    C.SetReadOnly(S.ReadOnly);
+    C.SetPickList(S.PickList);
+    C.SetValueChecked(S.ValueChecked);
+    C.SetValueUnchecked(S.ValueUnchecked);
+}
+
+QString Secao(int Index) { return QStringLiteral("Coluna%1").arg(Index + 1); }
+
+}  // namespace DBGrids_impl
+
+// ---------------------------------------------------------------------------------------------------------------
+TBookmark TBookmarkList::operator[](int Index) const {
+    if (Index < 0 || Index >= Count())
+        throw EListError(Format(QStringLiteral("List index out of bounds (%d)"), {Index}));
+    return FItems[Index];
+}
+
+bool TBookmarkList::CurrentRowSelected() const {
+    const TDataSet* ds = FGrid->DataSet();
+    if (!(FGrid->Options() & dgMultiSelect) || !ds) return false;
+    const TBookmark current = ds->GetBookmark();
+    return current && FItems.contains(current);
+}
+
+void TBookmarkList::SetCurrentRowSelected(bool Value) {
+    const TDataSet* ds = FGrid->DataSet();
+    if (!(FGrid->Options() & dgMultiSelect) || !ds) return;
+    const TBookmark current = ds->GetBookmark();
+    if (!current || FItems.contains(current) == Value) return;
+    if (Value)
+        FItems.append(current);
+    else
+        FItems.removeAll(current);
+    FGrid->SelectionFromBookmarks();
+    emit FGrid->SelectedRowsChanged();
+}
+
+void TBookmarkList::Clear() {
+    if (FItems.isEmpty()) return;
+    FItems.clear();
+    FGrid->SelectionFromBookmarks();
+    emit FGrid->SelectedRowsChanged();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+TDBGrid::TDBGrid(QWidget* Parent, const QString& Nome) : QTableView(Parent) {
+    setObjectName(Nome);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    FModel.OnError = [this](std::exception_ptr Error) { ShowError(Error); };
+    FModel.OnGetCellStyle = [this](int Row, int Column, TCellStyle& Style) {
+        if (!OnGetCellStyle) return;
+        if (TColumn* c = ColumnOf(Column)) OnGetCellStyle(Row, *c, Style);
+    };
+    setModel(&FModel);
+    setItemDelegate(new DBGrids_impl::TGridDelegate(this));
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    setWordWrap(false);
+    Ligar(&FModel, &TDataSetModel::currentRowChanged, this, &TDBGrid::DataSetMoved);
+    Ligar(&FModel, &QAbstractItemModel::modelReset, this, &TDBGrid::ModelReset);
+    Ligar(&FModel, &QAbstractItemModel::headerDataChanged, this, [this] {
+        if (!FSyncing) ApplyLayout();
+    });
+    Ligar(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDBGrid::TitleClicked);
+    Ligar(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int Section, int, int NewSize) { ColumnResized(Section, NewSize); });
+    Ligar(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& Index) {
+        if (TColumn* c = ColumnOf(Index.column()); c && OnCellClick) OnCellClick(*c);
+    });
+    ApplyLayout();
+}
+
+TDBGrid::~TDBGrid() {
+    FModel.OnError = nullptr;
+    FModel.OnGetCellStyle = nullptr;
+    setModel(nullptr);
+}
+
+void TDBGrid::SetDataSource(TDataSource* Value) { FModel.SetDataSource(Value); }
+
+TDataSet* TDBGrid::DataSet() const {
+    TDataSource* s = FModel.DataSource();
+    return s ? s->DataSet() : nullptr;
+}
+
+void TDBGrid::SetOptions(TDBGridOptions Value) {
+    const bool multi = (Value & dgMultiSelect) != 0;
+    FOptions = Value;
+    if (!multi) FSelectedRows.FItems.clear();
+    ApplyLayout();
+    SelectionFromBookmarks();
+}
+
+void TDBGrid::SetReadOnly(bool Value) {
+    FModel.SetReadOnly(Value);
+    ApplyLayout();
+}
+
+TColumn* TDBGrid::ColumnOf(int VisibleColumn) const {
+    // The model's default columns (no persistent ones) are real columns too,
+    // handed to handlers as VCL handed its default columns.
+    return const_cast<TColumn*>(FModel.ColumnAt(VisibleColumn));
+}
+
+TSortMarker TDBGrid::SortMarker(const TColumn& Column) const {
+    return Column.FieldName().compare(FSortField, Qt::CaseInsensitive) == 0 ? FSortMarker : smNone;
+}
+
+void TDBGrid::SetSortMarker(const TColumn& Column, TSortMarker Value) {
+    FSortField = Value == smNone ? QString() : Column.FieldName();
+    FSortMarker = Value;
+    ApplyLayout();
+}
+
+void TDBGrid::ClearSortMarkers() {
+    FSortField.clear();
+    FSortMarker = smNone;
+    ApplyLayout();
+}
+
+void TDBGrid::ApplyLayout() {
+    ++FSyncing;
+    const auto done = qScopeGuard([this] { --FSyncing; });
+    horizontalHeader()->setVisible(FOptions & dgTitles);
+    horizontalHeader()->setSectionResizeMode((FOptions & dgColumnResize) ? QHeaderView::Interactive
+                                                                         : QHeaderView::Fixed);
+    setShowGrid(FOptions & (dgColLines | dgRowLines));
+    const bool multi = FOptions & dgMultiSelect;
+    setSelectionBehavior(multi || (FOptions & dgRowSelect) ? SelectRows : SelectItems);
+    setSelectionMode(multi ? ExtendedSelection : SingleSelection);
+    setEditTriggers((FOptions & dgEditing) && !ReadOnly() && !(FOptions & dgRowSelect)
+                        ? EditTriggers(AnyKeyPressed | EditKeyPressed | DoubleClicked)
+                        : NoEditTriggers);
+    const QFontMetrics fm = fontMetrics();
+    int sorted = -1;
+    for (int i = 0; i < FModel.columnCount(); ++i) {
+        const TColumn* c = FModel.ColumnAt(i);
+        int width = c->Width();
+        if (width < 0) {
+            const TField* f = FModel.ColumnField(i);
+            const int chars = f ? f->DisplayWidth() : 10;
+            const QString title = FModel.headerData(i, Qt::Horizontal).toString();
+            width = qMax(chars * fm.horizontalAdvance(QLatin1Char('0')), fm.horizontalAdvance(title)) + 12;
+        }
+        setColumnWidth(i, width);
+        if (FSortMarker != smNone && c->FieldName().compare(FSortField, Qt::CaseInsensitive) == 0) sorted = i;
+    }
+    horizontalHeader()->setSortIndicatorShown(sorted >= 0);
+    if (sorted >= 0)
+        horizontalHeader()->setSortIndicator(sorted, FSortMarker == smUp ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TDBGrid::ColumnResized(int Section, int NewSize) {
+    if (FSyncing) return;
+    if (TColumn* c = ColumnOf(Section)) {
+        ++FSyncing;
+        const auto done = qScopeGuard([this] { --FSyncing; });
+        c->SetWidth(NewSize);
+    }
+}
+
+void TDBGrid::TitleClicked(int Section) {
+    TColumn* c = ColumnOf(Section);
+    if (c && OnTitleClick) OnTitleClick(*c);
+    ApplyLayout();  // the header flips its own arrow on a click: ours stands
+}
+
+void TDBGrid::ModelReset() {
+    ApplyLayout();
+    SelectionFromBookmarks();
+    DataSetMoved(FModel.CurrentRow());
+}
+
+void TDBGrid::DataSetMoved(int Row) {
+    if (Row < 0 || Row >= FModel.rowCount() || FModel.columnCount() == 0) return;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() == Row) return;
+    ++FSyncing;
+    const auto done = qScopeGuard([this] { --FSyncing; });
+    const QModelIndex target = FModel.index(Row, current.isValid() ? current.column() : 0);
+    QItemSelectionModel::SelectionFlags command = QItemSelectionModel::NoUpdate;
+    if (!(FOptions & dgMultiSelect))
+        command = QItemSelectionModel::ClearAndSelect |
+                  ((FOptions & dgRowSelect) ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(target, command);
+    scrollTo(target);
+}
+
+void TDBGrid::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
+    QTableView::currentChanged(Current, Previous);
+    if (FSyncing || !Current.isValid() || Current.row() == FModel.CurrentRow()) return;
+    // SetCurrentRow posts a pending edit; when that fails (already shown) the
+    // grid goes back to the dataset's row.
+    Guard([&] {
+        if (!FModel.SetCurrentRow(Current.row())) DataSetMoved(FModel.CurrentRow());
+    });
+}
+
+void TDBGrid::selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) {
+    QTableView::selectionChanged(Selected, Deselected);
+    if (FSyncing || !(FOptions & dgMultiSelect)) return;
+    Guard([&] {
+        bool changed = false;
+        for (const QModelIndex& i : Deselected.indexes())
+            if (!selectionModel()->isRowSelected(i.row(), QModelIndex()))
+                changed |= FSelectedRows.FItems.removeAll(BookmarkOf(i.row())) > 0;
+        for (const QModelIndex& i : Selected.indexes()) {
+            const TBookmark b = BookmarkOf(i.row());
+            if (b && !FSelectedRows.FItems.contains(b)) {
+                FSelectedRows.FItems.append(b);
+                changed = true;
+            }
+        }
+        if (changed) emit SelectedRowsChanged();
+    });
+}
+
+void TDBGrid::keyPressEvent(QKeyEvent* Event) {
+    TDataSet* ds = DataSet();
+    if (Event->key() == Qt::Key_Escape && state() != EditingState && ds &&
+        (ds->State() == dsEdit || ds->State() == dsInsert)) {
+        // VCL: Esc outside the cell editor cancels the row being edited.
+        Guard([ds] { ds->Cancel(); });
+        Event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(Event);
+}
+
+void TDBGrid::SelectionFromBookmarks() {
+    ++FSyncing;
+    const auto done = qScopeGuard([this] { --FSyncing; });
+    QItemSelection selection;
+    if ((FOptions & dgMultiSelect) && !FSelectedRows.FItems.isEmpty()) {
+        QHash<TBookmark, int> rows;
+        for (int r = 0; r < FModel.rowCount(); ++r)
+            if (const TBookmark b = BookmarkOf(r)) rows.insert(b, r);
+        // Rows that left the view (a filter, a delete) leave the selection.
+        const int before = int(FSelectedRows.FItems.size());
+        FSelectedRows.FItems.removeIf([&](TBookmark b) { return !rows.contains(b); });
+        for (TBookmark b : FSelectedRows.FItems) {
+            const int r = rows.value(b);
+            selection.select(FModel.index(r, 0), FModel.index(r, qMax(0, FModel.columnCount() - 1)));
+        }
+        if (before != FSelectedRows.FItems.size()) emit SelectedRowsChanged();
+    }
+    if (selectionModel()) {
+        if (FOptions & dgMultiSelect)
+            selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+TBookmark TDBGrid::BookmarkOf(int Row) const {
+    TDataSet* ds = DataSet();
+    TBookmark b;
+    if (ds && ds->Active()) ds->ReadGridRow(Row, [&] { b = ds->GetBookmark(); });
+    return b;
+}
+
+void TDBGrid::ShowError(std::exception_ptr Error) {
+    Guard([&] { std::rethrow_exception(Error); });
+}
+
+void TDBGrid::SaveColumnsToFile(const QString& FileName) {
+    TMemIniFile ini(FileName);
+    ini.Clear();
+    std::vector<DBGrids_impl::TColunaSalva> columns;
+    if (Columns().Count() > 0)
+        for (int i = 0; i < Columns().Count(); ++i) columns.push_back(DBGrids_impl::Copiar(Columns()[i]));
+    else
+        for (int i = 0; i < FModel.columnCount(); ++i) columns.push_back(DBGrids_impl::Copiar(*FModel.ColumnAt(i)));
+    ini.WriteInteger(QStringLiteral("Colunas"), QStringLiteral("Count"), int(columns.size()));
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const DBGrids_impl::TColunaSalva& c = columns[size_t(i)];
+        const QString s = DBGrids_impl::Secao(i);
+        int width = c.Width;
+        if (width < 0 && c.Visible) {
+            const int shown = FModel.columnCount();
+            for (int v = 0; v < shown; ++v)
+                if (FModel.ColumnAt(v)->FieldName() == c.FieldName) width = columnWidth(v);
+        }
+        ini.WriteString(s, QStringLiteral("FieldName"), c.FieldName);
+        ini.WriteString(s, QStringLiteral("Title"), c.Caption);
+        ini.WriteInteger(s, QStringLiteral("TitleAlignment"), DBGrids_impl::AlinhamentoDelphi(c.TitleAlignment));
+        if (c.Alignment)
+            ini.WriteInteger(s, QStringLiteral("Alignment"), DBGrids_impl::AlinhamentoDelphi(*c.Alignment));
+        ini.WriteInteger(s, QStringLiteral("Width"), width);
+        ini.WriteBool(s, QStringLiteral("Visible"), c.Visible);
+    }
+    ini.UpdateFile();
+}
+
+void TDBGrid::LoadColumnsFromFile(const QString& FileName) {
+    using DBGrids_impl::TColunaSalva;
+    const TMemIniFile ini(FileName);
+    const int count = ini.ReadInteger(QStringLiteral("Colunas"), QStringLiteral("Count"), 0);
+    if (count <= 0) return;
+    std::vector<TColunaSalva> current;
+    for (int i = 0; i < Columns().Count(); ++i) current.push_back(DBGrids_impl::Copiar(Columns()[i]));
+    std::vector<bool> used(current.size(), false);
+    const TDataSet* ds = DataSet();
+    std::vector<TColunaSalva> result;
+    for (int i = 0; i < count; ++i) {
+        const QString s = DBGrids_impl::Secao(i);
+        const QString field = ini.ReadString(s, QStringLiteral("FieldName"), QString());
+        if (field.isEmpty() || (ds && ds->Active() && !ds->FindField(field))) continue;
+        TColunaSalva c;
+        for (size_t k = 0; k < current.size(); ++k)
+            if (!used[k] && current[k].FieldName.compare(field, Qt::CaseInsensitive) == 0) {
+                c = current[k];
+                used[k] = true;
+                break;
+            }
+        c.FieldName = field;
+        c.Caption = ini.ReadString(s, QStringLiteral("Title"), c.Caption);
+        c.TitleAlignment = DBGrids_impl::AlinhamentoQt(ini.ReadInteger(s, QStringLiteral("TitleAlignment"), 0));
+        if (ini.ValueExists(s, QStringLiteral("Alignment")))
+            c.Alignment = DBGrids_impl::AlinhamentoQt(ini.ReadInteger(s, QStringLiteral("Alignment"), 0));
+        c.Width = ini.ReadInteger(s, QStringLiteral("Width"), c.Width);
+        c.Visible = ini.ReadBool(s, QStringLiteral("Visible"), c.Visible);
+        result.push_back(c);
+    }
+    for (size_t k = 0; k < current.size(); ++k)
+        if (!used[k]) result.push_back(current[k]);  // added to the screen after the file was saved
+    Columns().Clear();
+    for (const TColunaSalva& c : result) DBGrids_impl::Restaurar(Columns().Add(), c);
+}

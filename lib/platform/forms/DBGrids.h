@@ -1,0 +1,118 @@
+// Delphi's DBGrids on Qt: one grid with the union of what the screens used
+// from DBGrid, XDBGrid and DCDBGrid, over the dataset platform's
+// TDataSetModel. The grid's current row is the dataset's current record, both
+// ways: moving in the grid scrolls the dataset (posting a pending edit, as
+// DBGrid did; an error is shown and the grid stays on the row), and moving
+// the dataset moves the grid.
+#pragma once
+
+#include <DataSetModel.h>
+
+#include <QList>
+#include <QString>
+#include <QTableView>
+
+#include <functional>
+
+class TDBGrid;
+
+enum TDBGridOption {
+    dgEditing = 0x001,
+    dgTitles = 0x002,
+    dgColumnResize = 0x004,
+    dgColLines = 0x008,
+    dgRowLines = 0x010,
+    dgRowSelect = 0x020,
+    dgAlwaysShowSelection = 0x040,
+    dgMultiSelect = 0x080,
+};
+using TDBGridOptions = int;
+
+enum TSortMarker { smNone, smUp, smDown };
+
+// The rows the user selected in a multi-select grid, as bookmarks in the
+// order they were selected; they survive sorting (rows that leave the view
+// leave the selection).
+class TBookmarkList {
+public:
+    int Count() const { return int(FItems.size()); }
+    TBookmark operator[](int Index) const;  // EListError "List index out of bounds (%d)"
+    TBookmark Items(int Index) const { return (*this)[Index]; }
+    int IndexOf(TBookmark Item) const { return int(FItems.indexOf(Item)); }
+    // Whether the dataset's current row is selected; false outside multi-select.
+    bool CurrentRowSelected() const;
+    void SetCurrentRowSelected(bool Value);
+    void Clear();
+
+private:
+    friend class TDBGrid;
+    explicit TBookmarkList(TDBGrid* Grid) : FGrid(Grid) {}
+    TDBGrid* FGrid;
+    QList<TBookmark> FItems;
+};
+
+class TDBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TDBGrid(QWidget* Parent = nullptr, const QString& Nome = {});
+    ~TDBGrid() override;
+
+    TDataSource* DataSource() const { return FModel.DataSource(); }
+    void SetDataSource(TDataSource* Value);  // not owned
+    TDataSet* DataSet() const;
+    TColumns& Columns() { return FModel.Columns(); }
+    TDataSetModel& Model() { return FModel; }
+    TDBGridOptions Options() const { return FOptions; }
+    void SetOptions(TDBGridOptions Value);
+    bool ReadOnly() const { return FModel.ReadOnly(); }
+    void SetReadOnly(bool Value);
+    // The column shown at the grid's current cell (null without columns).
+    TColumn* SelectedField() const { return ColumnOf(currentIndex().column()); }
+    TColumn* ColumnOf(int VisibleColumn) const;
+    TBookmarkList& SelectedRows() { return FSelectedRows; }
+
+    // The title's sort arrow; one column shows it at a time.
+    TSortMarker SortMarker(const TColumn& Column) const;
+    void SetSortMarker(const TColumn& Column, TSortMarker Value);
+    void ClearSortMarkers();
+
+    // The column layout in a text file of our own (INI sections per column, in
+    // display order: field, title, alignments, width, visibility). Loading
+    // keeps what the code set on each column (check values, pick lists, read
+    // only), takes order, titles, widths and visibility from the file, drops
+    // fields the dataset no longer has and appends columns the file lacks.
+    void SaveColumnsToFile(const QString& FileName);
+    void LoadColumnsFromFile(const QString& FileName);
+
+    // Runs while the dataset's active record is the painted row (the old
+    // OnDrawColumnCell colouring rules).
+    std::function<void(int Row, TColumn& Column, TCellStyle& Style)> OnGetCellStyle;
+    std::function<void(TColumn& Column)> OnTitleClick;
+    std::function<void(TColumn& Column)> OnCellClick;
+
+signals:
+    void SelectedRowsChanged();
+
+protected:
+    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
+    void selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    friend class TBookmarkList;
+    void DataSetMoved(int Row);
+    void ModelReset();
+    void ApplyLayout();
+    void ColumnResized(int Section, int NewSize);
+    void TitleClicked(int Section);
+    void SelectionFromBookmarks();
+    TBookmark BookmarkOf(int Row) const;
+    void ShowError(std::exception_ptr Error);
+
+    TDataSetModel FModel;
+    TBookmarkList FSelectedRows{this};
+    TDBGridOptions FOptions = dgEditing | dgTitles | dgColumnResize | dgColLines | dgRowLines;
+    QString FSortField;
+    TSortMarker FSortMarker = smNone;
+    int FSyncing = 0;
+};

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QdTelas.h>
+#include <QdTesting.h>
+
+#include "DBGrids.h"
+
+#include <DBClient.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+namespace tst_DBGrids_impl {
+
+class TDBGridTest : public ::testing::Test {
+protected:
+    TDBGridTest() {
+        Produtos.FieldDefs().Add(QStringLiteral("CODIGO"), ftInteger);
+        Produtos.FieldDefs().Add(QStringLiteral("NOME"), ftString, 30);
+        Produtos.FieldDefs().Add(QStringLiteral("PRECO"), ftBCD, 2);
+        Produtos.FieldDefs().Add(QStringLiteral("ATIVO"), ftString, 1);
+        Produtos.CreateDataSet();
+        Inserir(15, "PARAFUSO", "12,50", "T");
+        Inserir(7, "ARRUELA", "0,35", "F");
+        Inserir(22, "PORCA", "1,10", "T");
+        Produtos.First();
+        Fonte.SetDataSet(&Produtos);
+        Grade.SetDataSource(&Fonte);
+        Grade.resize(500, 200);
+    }
+    void Inserir(int Codigo, const char* Nome, const char* Preco, const char* Ativo) {
+        Produtos.Append();
+        Produtos.FieldByName(QStringLiteral("CODIGO")).SetAsInteger(Codigo);
+        Produtos.FieldByName(QStringLiteral("NOME")).SetAsString(QString::fromLatin1(Nome));
+        Produtos.FieldByName(QStringLiteral("PRECO")).SetAsString(QString::fromLatin1(Preco));
+        Produtos.FieldByName(QStringLiteral("ATIVO")).SetAsString(QString::fromLatin1(Ativo));
+        Produtos.Post();
+    }
+    QString Nome() const { return Produtos.FieldByName(QStringLiteral("NOME")).AsString(); }
+    void Ativar() {
+        ASSERT_TRUE(QdTeste::Ativar(&Grade));
+        Grade.setFocus();
+    }
+    QPoint Celula(int Linha, int Coluna) { return Grade.visualRect(Grade.Model().index(Linha, Coluna)).center(); }
+    QString Colunas() {
+        QStringList r;
+        for (int i = 0; i < Grade.Columns().Count(); ++i) {
+            const TColumn& c = Grade.Columns()[i];
+            r << QStringLiteral("%1:%2:%3:%4%5%6")
+                     .arg(c.FieldName(), c.Title().Caption())
+                     .arg(c.Width())
+                     .arg(c.Visible() ? QStringLiteral("v") : QStringLiteral("-"),
+                          c.ReadOnly() ? QStringLiteral(":ro") : QString(),
+                          c.ValueChecked().isEmpty() ? QString() : QStringLiteral(":check"));
+        }
+        return r.join(u'|');
+    }
+
+    QdTeste::TCaixasRoteirizadas Caixas;
+    TClientDataSet Produtos;
+    TDataSource Fonte;
+    TDBGrid Grade{nullptr, QStringLiteral("dbgProdutos")};
+};
+
+TEST_F(TDBGridTest, CurrentRowFollowsRecNoBothWays) {
+    Ativar();
+    Produtos.SetRecNo(3);
+    EXPECT_EQ(Grade.currentIndex().row(), 2);
+
+    QTest::mouseClick(Grade.viewport(), Qt::LeftButton, {}, Celula(0, 1));
+    EXPECT_EQ(Produtos.RecNo(), 1);
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    EXPECT_EQ(Produtos.RecNo(), 2);
+    EXPECT_EQ(Nome(), QStringLiteral("ARRUELA"));
+}
+
+TEST_F(TDBGridTest, EditingACellThenMovingPostsTheRow) {
+    Ativar();
+    QTest::mouseClick(Grade.viewport(), Qt::LeftButton, {}, Celula(0, 1));
+    QTest::keyClicks(&Grade, "P");  // opens the cell editor with the key
+    QTest::keyClicks(QApplication::focusWidget(), "REGO");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // Enter commits later, from the event loop
+    EXPECT_EQ(Produtos.State(), dsEdit);
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    EXPECT_EQ(Produtos.State(), dsBrowse);
+    EXPECT_EQ(Produtos.RecNo(), 2);
+    Produtos.First();
+    EXPECT_EQ(Nome(), QStringLiteral("PREGO"));
+}
+
+TEST_F(TDBGridTest, PostErrorIsShownAndKeepsTheGridOnTheRow) {
+    Produtos.BeforePost = [](TDataSet&) { throw Exception(QStringLiteral("Preço inválido")); };
+    Ativar();
+    QTest::mouseClick(Grade.viewport(), Qt::LeftButton, {}, Celula(0, 1));
+    QTest::keyClicks(&Grade, "X");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(Produtos.State(), dsEdit);
+
+    QTest::keyClick(&Grade, Qt::Key_Down);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Preço inválido"));
+    EXPECT_EQ(Produtos.State(), dsEdit);
+    EXPECT_EQ(Produtos.RecNo(), 1);
+    EXPECT_EQ(Grade.currentIndex().row(), 0);
+
+    QTest::keyClick(&Grade, Qt::Key_Escape);  // cancels the row, as DBGrid did
+    EXPECT_EQ(Produtos.State(), dsBrowse);
+    EXPECT_EQ(Nome(), QStringLiteral("PARAFUSO"));
+}
+
+TEST_F(TDBGridTest, TitleClickHandsTheColumnAndTheMarkerStays) {
+    QString clicada;
+    Grade.OnTitleClick = [&](TColumn& Coluna) {
+        clicada = Coluna.FieldName();
+        Grade.SetSortMarker(Coluna, smDown);
+    };
+    Ativar();
+    QHeaderView* titulos = Grade.horizontalHeader();
+    const QPoint ponto(titulos->sectionViewportPosition(1) + titulos->sectionSize(1) / 2, titulos->height() / 2);
+    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, ponto);
+    EXPECT_EQ(clicada, QStringLiteral("NOME"));
+    EXPECT_EQ(titulos->sortIndicatorSection(), 1);
+    EXPECT_EQ(titulos->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(Grade.SortMarker(*Grade.ColumnOf(1)), smDown);
+    EXPECT_EQ(Grade.SortMarker(*Grade.ColumnOf(0)), smNone);
+}
+
+TEST_F(TDBGridTest, SelectedRowsKeepSelectionOrderAcrossSorting) {
+    Grade.SetOptions(Grade.Options() | dgMultiSelect);
+    Ativar();
+    QTest::mouseClick(Grade.viewport(), Qt::LeftButton, {}, Celula(2, 0));                   // PORCA
+    QTest::mouseClick(Grade.viewport(), Qt::LeftButton, Qt::ControlModifier, Celula(0, 0));  // PARAFUSO
+    ASSERT_EQ(Grade.SelectedRows().Count(), 2);
+    EXPECT_TRUE(Grade.SelectedRows().CurrentRowSelected());
+
+    Produtos.SetIndexFieldNames(QStringLiteral("NOME"));  // ARRUELA, PARAFUSO, PORCA
+    QStringList nomes;
+    for (int i = 0; i < Grade.SelectedRows().Count(); ++i) {
+        Produtos.GotoBookmark(Grade.SelectedRows()[i]);
+        nomes << Nome();
+    }
+    EXPECT_EQ(nomes, QStringList({QStringLiteral("PORCA"), QStringLiteral("PARAFUSO")}));
+    EXPECT_FALSE(Grade.selectionModel()->isRowSelected(0, QModelIndex()));
+    EXPECT_TRUE(Grade.selectionModel()->isRowSelected(1, QModelIndex()));
+    EXPECT_TRUE(Grade.selectionModel()->isRowSelected(2, QModelIndex()));
+
+    Produtos.First();  // ARRUELA
+    EXPECT_FALSE(Grade.SelectedRows().CurrentRowSelected());
+    Grade.SelectedRows().SetCurrentRowSelected(true);
+    EXPECT_EQ(Grade.SelectedRows().Count(), 3);
+    EXPECT_TRUE(Grade.selectionModel()->isRowSelected(0, QModelIndex()));
+    Grade.SelectedRows().Clear();
+    EXPECT_FALSE(Grade.selectionModel()->hasSelection());
+}
+
+TEST_F(TDBGridTest, CellStyleRunsOnThePaintedRowWithItsColumn) {
+    Grade.OnGetCellStyle = [&](int, TColumn& Coluna, TCellStyle& Estilo) {
+        if (Produtos.FieldByName(QStringLiteral("ATIVO")).AsString() == QStringLiteral("F") &&
+            Coluna.FieldName() == QStringLiteral("NOME"))
+            Estilo.Foreground = Qt::red;
+    };
+    const QModelIndex arruela = Grade.Model().index(1, 1), parafuso = Grade.Model().index(0, 1);
+    EXPECT_EQ(arruela.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(parafuso.data(Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(Grade.Model().index(1, 0).data(Qt::ForegroundRole).isValid());
+}
+
+TEST_F(TDBGridTest, SpaceTogglesACheckColumn) {
+    Grade.Columns().Add(QStringLiteral("NOME"));
+    TColumn& ativo = Grade.Columns().Add(QStringLiteral("ATIVO"), QStringLiteral("Ativo"));
+    ativo.SetValueChecked(QStringLiteral("T"));
+    ativo.SetValueUnchecked(QStringLiteral("F"));
+    Ativar();
+    QTest::mouseClick(Grade.viewport(), Qt::LeftButton, {}, Celula(1, 0));
+    Grade.setCurrentIndex(Grade.Model().index(1, 1));
+    QTest::keyClick(&Grade, Qt::Key_Space);
+    QTest::keyClick(&Grade, Qt::Key_Up);
+    EXPECT_EQ(Produtos.State(), dsBrowse);
+    Produtos.SetRecNo(2);
+    EXPECT_EQ(Produtos.FieldByName(QStringLiteral("ATIVO")).AsString(), QStringLiteral("T"));
+}
+
+TEST_F(TDBGridTest, ColumnLayoutComesBackFromItsFile) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(QStringLiteral("ConProdutos.col"));
+    Grade.Columns().Add(QStringLiteral("CODIGO"), QStringLiteral("Código")).SetWidth(50);
+    Grade.Columns().Add(QStringLiteral("NOME"), QStringLiteral("Descrição")).SetWidth(200);
+    Grade.Columns().Add(QStringLiteral("PRECO"), QStringLiteral("Preço")).SetVisible(false);
+    Grade.SaveColumnsToFile(arquivo);
+
+    // The screen of a later version: a check column added, the code's order and titles.
+    Grade.Columns().Clear();
+    Grade.Columns().Add(QStringLiteral("NOME"), QStringLiteral("Nome"));
+    Grade.Columns().Add(QStringLiteral("PRECO"), QStringLiteral("Preço")).SetReadOnly(true);
+    TColumn& ativo = Grade.Columns().Add(QStringLiteral("ATIVO"), QStringLiteral("Ativo"));
+    ativo.SetValueChecked(QStringLiteral("T"));
+    Grade.Columns().Add(QStringLiteral("CODIGO"), QStringLiteral("Cód."));
+    Grade.LoadColumnsFromFile(arquivo);
+
+    EXPECT_EQ(Colunas(), QStringLiteral("CODIGO:Código:50:v|NOME:Descrição:200:v|PRECO:Preço:-1:-:ro|"
+                                        "ATIVO:Ativo:-1:v:check"));
+    EXPECT_EQ(Grade.columnWidth(1), 200);
+    EXPECT_EQ(Grade.Model().columnCount(), 3);
+
+    Grade.LoadColumnsFromFile(pasta.Arquivo(QStringLiteral("Nenhum.col")));  // no file: nothing changes
+    EXPECT_EQ(Grade.Columns().Count(), 4);
+}
+
+}  // namespace tst_DBGrids_impl

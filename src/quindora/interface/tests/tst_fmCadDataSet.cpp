@@ -1,0 +1,262 @@
+#include "BancoTelas.h"
+
+#include <CustomEdit.h>
+#include <QdTelas.h>
+#include <StdCtrls.h>
+#include <fmCad2Flds.h>
+#include <fmCadDataSet.h>
+#include <dmCodDescBizObj.h>
+#include <ztDBEdits.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using QdTeste::TCaixa;
+
+// The registry of colours straight over its table.
+class TfrmCadCoresTabela : public TfrmCadDataSet {
+public:
+    TfrmCadCoresTabela() { tblDados.SetTableName(QStringLiteral("CORES")); }
+    TIBTable& Tabela() { return tblDados; }
+};
+
+// The business object of the colours, as the small registries have one.
+class TCores : public TCodDescBizObj {
+public:
+    TCores(TDBContext Ctx, QObject* Owner) : TCodDescBizObj(Owner, Ctx) {
+        CampoCodigo = QStringLiteral("ACODIGO");
+        qryDados.Campos = QStringLiteral("*");
+        qryDados.Tabelas = QStringLiteral("cores");
+        IBUpdateSQL1.SetSQL(ukInsert, QStringLiteral("insert into cores (acodigo, adescricao) values (:acodigo, :adescricao)"));
+        IBUpdateSQL1.SetSQL(ukModify, QStringLiteral("update cores set adescricao = :adescricao where acodigo = :old_acodigo"));
+        IBUpdateSQL1.SetSQL(ukDelete, QStringLiteral("delete from cores where acodigo = :old_acodigo"));
+    }
+    bool FindByKey(const QVariant& Key) override {
+        const QVariant chave = Key.toString().trimmed().isEmpty() ? QVariant() : QVariant(Key.toString().toInt());
+        return AbrirPorChave(QStringLiteral("ACODIGO"), chave);
+    }
+    bool FindAll(const QString&, int) override { return false; }
+    bool CheckExist(const QVariant& Key) override { return ExisteChave("cores", "ACODIGO", Key); }
+};
+
+class TfrmCadCores : public TfrmCad2Flds {
+public:
+    TfrmCadCores() {
+        FCores = new TCores(FSessao->Contexto(), this);
+        SetBizObj(FCores);
+        FCores->FindByKey(QVariant());
+        DSDados.SetDataSet(&FCores->GetDataSet());
+    }
+    TCores* FCores;
+};
+
+class CadDataSet : public TBancoTelas {
+protected:
+    ~CadDataSet() override { delete Form; }
+    QdTeste::TCaixasRoteirizadas Caixas;
+    TForm* Form = nullptr;
+};
+
+TEST_F(CadDataSet, ASavedRowIsCommittedAtOnce) {
+    auto* f = TForm::Create<TfrmCadCoresTabela>();
+    Form = f;
+    TIBTable& t = f->Tabela();
+    t.Insert();
+    t.FieldByName(QStringLiteral("ACODIGO")).SetAsInteger(3);
+    t.FieldByName(QStringLiteral("ADESCRICAO")).SetAsString(QStringLiteral("D'ÁVILA AÇÚCAR"));
+    t.Post();
+    EXPECT_EQ(Descricao(3), "D'ÁVILA AÇÚCAR") << "seen from another attachment";
+}
+
+TEST_F(CadDataSet, ADuplicateCodeShowsItsMessageAndKeepsTheInsert) {
+    auto* f = TForm::Create<TfrmCadCoresTabela>();
+    Form = f;
+    TIBTable& t = f->Tabela();
+    t.Insert();
+    t.FieldByName(QStringLiteral("ACODIGO")).SetAsInteger(1);
+    t.FieldByName(QStringLiteral("ADESCRICAO")).SetAsString(QStringLiteral("ROXO"));
+    EXPECT_THROW(t.Post(), EAbort);
+    ASSERT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(
+        QStringLiteral("Há um outro registro com o mesmo código\r\nMens. Orig.: ")))
+        << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Caixas.Ultima().Titulo, "Aviso");
+    EXPECT_EQ(t.State(), dsInsert);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ADESCRICAO")).AsString(), "ROXO");
+    EXPECT_EQ(Descricao(1), "AZUL");
+}
+
+TEST_F(CadDataSet, DeletingAColourInUseShowsWhyAndKeepsTheRow) {
+    auto* f = TForm::Create<TfrmCadCoresTabela>();
+    Form = f;
+    TIBTable& t = f->Tabela();
+    ASSERT_TRUE(t.Locate(QStringLiteral("ACODIGO"), 1));
+    Caixas.Responder(IDYES);
+    EXPECT_THROW(t.Delete(), EAbort);
+    ASSERT_EQ(Caixas.Caixas().size(), 2);
+    EXPECT_EQ(Caixas.Caixas()[0], (TCaixa{QStringLiteral("Quer realmente excluí-lo dos arquivos?"),
+                                          QStringLiteral("Confirme"), MB_YESNO | MB_ICONQUESTION}));
+    EXPECT_EQ(Caixas.Ultima().Texto, "Não é possível excluir este registro. Ele está sendo usado em outras tabelas");
+    EXPECT_EQ(Descricao(1), "AZUL");
+}
+
+TEST_F(CadDataSet, AnswerNoToTheDeleteQuestionKeepsTheRowSilently) {
+    auto* f = TForm::Create<TfrmCadCoresTabela>();
+    Form = f;
+    TIBTable& t = f->Tabela();
+    ASSERT_TRUE(t.Locate(QStringLiteral("ACODIGO"), 2));
+    Caixas.Responder(IDNO);
+    EXPECT_THROW(t.Delete(), EAbort);
+    EXPECT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_EQ(Descricao(2), "VERDE");
+    Caixas.Responder(IDYES);
+    t.Delete();
+    EXPECT_EQ(Descricao(2), "<nenhuma>") << "a delete is committed at once";
+}
+
+class Cad2Flds : public CadDataSet {
+protected:
+    TfrmCadCores* Abrir() {
+        auto* f = TForm::Create<TfrmCadCores>();
+        Form = f;
+        f->show();
+        EXPECT_TRUE(QdTeste::Ativar(f));
+        return f;
+    }
+    void SairDoCodigo(TfrmCadCores* f, const char* Codigo) {
+        f->edtCodigo->setFocus();
+        f->edtCodigo->selectAll();
+        QTest::keyClicks(f->edtCodigo, QString::fromLatin1(Codigo));
+        QTest::keyClick(f->edtCodigo, Qt::Key_Tab);
+    }
+};
+
+TEST_F(Cad2Flds, ACodeLoadsItsRecordAndAnUnknownOneKeepsTheFocus) {
+    TfrmCadCores* f = Abrir();
+    SairDoCodigo(f, "2");
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(f->FCores->FieldByName(QStringLiteral("ADESCRICAO")).AsString(), "VERDE");
+    SairDoCodigo(f, "999");
+    EXPECT_EQ(Caixas.Ultima(), (TCaixa{QStringLiteral("Registro não encontrado"), QStringLiteral("Aviso"),
+                                       MB_OK | MB_ICONWARNING}));
+    EXPECT_EQ(QApplication::focusWidget(), f->edtCodigo);
+}
+
+TEST_F(Cad2Flds, WhileIncludingTheCodeIsNotLookedUp) {
+    TfrmCadCores* f = Abrir();
+    f->actDataSetInsert->Execute();
+    EXPECT_EQ(f->edtCodigo->Text(), "(Auto)");
+    EXPECT_FALSE(f->edtCodigo->isEnabled());
+    EXPECT_FALSE(f->spdFind->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->edtDescricao);
+    f->edtCodigo->setEnabled(true);
+    SairDoCodigo(f, "999");
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+}
+
+TEST_F(Cad2Flds, SavingADuplicateCodeSaysSoAndKeepsWhatWasTyped) {
+    TfrmCadCores* f = Abrir();
+    f->actDataSetInsert->Execute();
+    f->FCores->FieldByName(QStringLiteral("ACODIGO")).SetAsInteger(1);
+    QTest::keyClicks(f->edtDescricao, QStringLiteral("roxo"));
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    EXPECT_EQ(Caixas.Ultima(), (TCaixa{QStringLiteral("Já existe outro registro com o mesmo código"),
+                                       QStringLiteral("Erro"), MB_OK | MB_ICONERROR}));
+    EXPECT_EQ(f->FCores->FieldByName(QStringLiteral("ADESCRICAO")).AsString(), "ROXO");
+    EXPECT_EQ(Descricao(1), "AZUL");
+}
+
+TEST_F(Cad2Flds, ANewColourIsSavedAndTheCodeFreedAgain) {
+    TfrmCadCores* f = Abrir();
+    f->actDataSetInsert->Execute();
+    f->FCores->FieldByName(QStringLiteral("ACODIGO")).SetAsInteger(7);
+    QTest::keyClicks(f->edtDescricao, QStringLiteral("lilas"));
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Descricao(7), "LILAS");
+    EXPECT_TRUE(f->edtCodigo->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->edtCodigo);
+}
+
+TEST_F(Cad2Flds, TheSearchButtonWaitsWhileARecordIsBeingTyped) {
+    TfrmCadCores* f = Abrir();
+    SairDoCodigo(f, "1");
+    EXPECT_TRUE(f->spdFind->isEnabled());
+    f->FCores->Edit();
+    EXPECT_FALSE(f->spdFind->isEnabled());
+    f->FCores->Cancel();
+    EXPECT_TRUE(f->spdFind->isEnabled());
+}
+
+TEST_F(Cad2Flds, F3InTheCodeRunsTheSearchAndItsCodeLoadsTheRecord) {
+    TfrmCadCores* f = Abrir();
+    int chamadas = 0;
+    f->SetPesquisa([&](IBundlePtr& Dados) {
+        ++chamadas;
+        Dados = std::make_shared<TBundle>();
+        Dados->SetString(QStringLiteral("codigo"), QStringLiteral("2"));
+        return true;
+    });
+    f->edtCodigo->setFocus();
+    QTest::keyClick(f->edtCodigo, Qt::Key_F3);
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(f->edtCodigo->Text(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), f->edtDescricao);
+    EXPECT_EQ(f->FCores->FieldByName(QStringLiteral("ADESCRICAO")).AsString(), "VERDE");
+    QTest::keyClick(f->edtDescricao, Qt::Key_F3);
+    EXPECT_EQ(chamadas, 1) << "F3 searches only from the code";
+}
+
+}  // namespace
+
+namespace {
+
+// A record form with two edits around a memo, for the Enter key.
+class TfrmEnter : public TfrmCadDataSet {
+public:
+    TfrmEnter() {
+        auto* painel = new QWidget(this);
+        auto* l = new QVBoxLayout(painel);
+        for (auto** w : {&edtA, &edtB}) *w = new QLineEdit(painel);
+        memo = new QPlainTextEdit(painel);
+        l->addWidget(edtA);
+        l->addWidget(memo);
+        l->addWidget(edtB);
+        AdicionarAoCorpo(painel);
+    }
+    QLineEdit* edtA{};
+    QLineEdit* edtB{};
+    QPlainTextEdit* memo{};
+};
+
+TEST_F(CadDataSet, EnterMovesToTheNextFieldWhenTheSettingAsksExceptInAMemo) {
+    struct Caso {
+        bool Ligado;
+        bool NoMemo;
+        bool Move;
+    } casos[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Ligado << c.NoMemo);
+        TabEnter(c.Ligado);
+        auto* f = TForm::Create<TfrmEnter>();
+        delete Form;
+        Form = f;
+        ASSERT_TRUE(QdTeste::Ativar(f));
+        QWidget* origem = c.NoMemo ? static_cast<QWidget*>(f->memo) : f->edtA;
+        origem->setFocus();
+        QTest::keyClick(origem, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget() != origem, c.Move);
+        if (c.NoMemo) EXPECT_EQ(f->memo->toPlainText(), "\n") << "Enter keeps its meaning in a memo";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,476 @@
+#include "dmContas.h"
+
+#include "dmEmpresas.h"
+#include "uCondicoesConsulta.h"
+
+#include <dmConsulta.h>
+#include <dmUsuarios.h>
+
+#include <Currency.h>
+#include <DateUtils.h>
+#include <IB.h>
+#include <MessageHook.h>
+#include <SysUtils.h>
+#include <Variants.h>
+
+#include <cmath>
+
+namespace dmContas_impl {
+
+constexpr double ToleranciaZero = 0.00001;
+constexpr double ToleranciaLimite = 0.0001;
+
+// Cents, halves to the even neighbour, on the decimal value the caller meant:
+// Currency holds it exactly, where a double cent count would turn 2,675 into 2,67.
+Currency Centavos(double Valor) { return Currency(Valor) / 100 * 100; }
+
+QString Flag(bool Valor) { return Valor ? QStringLiteral("T") : QStringLiteral("F"); }
+
+constexpr auto InsertHistorico =
+    "insert into historicocontas (acodempresa, conta_id, contrapartida, datahora, descricao, valor, operacao, "
+    "acodusuario, acodcategoria, formapgto) values (:acodempresa, :conta_id, :contrapartida, :datahora, :descricao, "
+    ":valor, :operacao, :acodusuario, :acodcategoria, :formapgto)";
+
+struct THistorico {
+    int ContaID;
+    QVariant Contrapartida;
+    TDateTime DataHora;
+    QString Descricao;
+    Currency Valor;
+    QString Operacao;
+    int Usuario;
+    QVariant Categoria;
+    QVariant FormaPgto;
+};
+
+void GravarHistorico(TIBSQL& Comando, const THistorico& H) {
+    Comando.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    Comando.ParamByName(QStringLiteral("conta_id")).SetAsInteger(H.ContaID);
+    Comando.ParamByName(QStringLiteral("contrapartida")).SetValue(H.Contrapartida);
+    Comando.ParamByName(QStringLiteral("datahora")).SetAsDateTime(H.DataHora);
+    Comando.ParamByName(QStringLiteral("descricao")).SetAsString(H.Descricao);
+    Comando.ParamByName(QStringLiteral("valor")).SetAsBCD(H.Valor);
+    Comando.ParamByName(QStringLiteral("operacao")).SetAsString(H.Operacao);
+    Comando.ParamByName(QStringLiteral("acodusuario")).SetAsInteger(H.Usuario);
+    Comando.ParamByName(QStringLiteral("acodcategoria")).SetValue(H.Categoria);
+    Comando.ParamByName(QStringLiteral("formapgto")).SetValue(H.FormaPgto);
+    Comando.ExecQuery();
+}
+
+// "tipo in (...)" of FindAll and FindByGrupo; empty for -1 and 7 or no type bit.
+QString CondicaoTipos(int Tipos) {
+    if (Tipos == -1 || Tipos == 7) return {};
+    QStringList Letras;
+    if (Tipos & 2) Letras << QStringLiteral("'D'");
+    if (Tipos & 4) Letras << QStringLiteral("'C'");
+    if (Tipos & 1) Letras << QStringLiteral("'G'");
+    if (Letras.isEmpty()) return {};
+    return QStringLiteral("tipo in (") + Letras.join(u',') + QStringLiteral(")");
+}
+
+}  // namespace dmContas_impl
+
+using namespace dmContas_impl;
+
+TContas::TContas(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
+    qryGetUlt_Mov.setObjectName(QStringLiteral("qryGetUlt_Mov"));
+    sqlGetSaldo_Ant.setObjectName(QStringLiteral("sqlGetSaldo_Ant"));
+    for (TIBQuery* q : {&qryGetUlt_Mov, &sqlGetSaldo_Ant}) {
+        q->SetDatabase(this->Ctx.Database);
+        q->SetTransaction(this->Ctx.Transaction);
+    }
+    qryGetUlt_Mov.SQL().SetText(QStringLiteral("SELECT MAX(DATAHORA) FROM HISTORICOCONTAS WHERE CONTA_ID = :Conta_ID"));
+    sqlGetSaldo_Ant.SQL().SetText(QStringLiteral("SELECT * FROM SP_GET_SALDO_ANT(:CONTA_ID, :DATA)"));
+
+    qryDados.SQL().SetText(QStringLiteral("select * from contas"));
+    // SALDO and SINAL stay out: posting the dataset never changes a balance.
+    IBUpdateSQL1.InsertSQL().SetText(QStringLiteral(
+        "insert into CONTAS\n  (ID, NOME, NUMERO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO, PERMITE_SALDO_NEGAT,\n"
+        "   CLIENTE_ID, LIMITE, CHECK_LIMITE, FORNECEDOR_ID, BLOQUEADA, MOTIVO, ACODEMPRESA, GRUPO_ID)\nvalues\n"
+        "  (:ID, :NOME, :NUMERO, :SALDOINICIAL, :DATACRIACAO, :DATA_ULT_MOV, :TIPO, :PERMITE_SALDO_NEGAT,\n"
+        "   :CLIENTE_ID, :LIMITE, :CHECK_LIMITE, :FORNECEDOR_ID, :BLOQUEADA, :MOTIVO, :ACODEMPRESA, :GRUPO_ID)"));
+    IBUpdateSQL1.ModifySQL().SetText(QStringLiteral(
+        "update CONTAS\nset\n  ID = :ID,\n  NOME = :NOME,\n  NUMERO = :NUMERO,\n  SALDOINICIAL = :SALDOINICIAL,\n"
+        "  DATACRIACAO = :DATACRIACAO,\n  DATA_ULT_MOV = :DATA_ULT_MOV,\n  TIPO = :TIPO,\n"
+        "  PERMITE_SALDO_NEGAT = :PERMITE_SALDO_NEGAT,\n  CLIENTE_ID = :CLIENTE_ID,\n  LIMITE = :LIMITE,\n"
+        "  CHECK_LIMITE = :CHECK_LIMITE,\n  FORNECEDOR_ID = :FORNECEDOR_ID,\n  BLOQUEADA = :BLOQUEADA,\n"
+        "  MOTIVO = :MOTIVO,\n  ACODEMPRESA = :ACODEMPRESA,\n  GRUPO_ID = :GRUPO_ID\nwhere\n  ID = :OLD_ID"));
+    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from CONTAS\nwhere\n  ID = :OLD_ID"));
+    IBUpdateSQL1.RefreshSQL().SetText(QStringLiteral("select * from CONTAS\nwhere\n  ID = :ID"));
+
+    DataModuleCreate();
+    FindByKey(-1);
+}
+
+TContas::~TContas() = default;
+
+bool TContas::FindByKey(const QVariant& Key) {
+    if (VarIsNull(Key)) return false;
+    return AbrirPorChave(QStringLiteral("id"), Key);
+}
+
+bool TContas::FindAll(const QString& Ordem, int Tipos) {
+    QStringList Condicoes;
+    if (Tipos != -1 && (Tipos & 8)) Condicoes << QStringLiteral("cliente_id is null and fornecedor_id is null");
+    const QString PorTipo = CondicaoTipos(Tipos);
+    if (!PorTipo.isEmpty()) Condicoes << PorTipo;
+    Condicoes << QStringLiteral("ACODEMPRESA = :acodempresa");
+    qryDados.Ordem = Ordem;
+    return AbrirComCondicoes(qryDados, Condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+}
+
+bool TContas::CheckExist(const QVariant& Key) { return ExisteChave(QStringLiteral("contas"), QStringLiteral("id"), Key); }
+
+bool TContas::FindByGrupo(const QVariant& GrupoID, int Tipos) {
+    QStringList Condicoes;
+    const QString PorTipo = CondicaoTipos(Tipos);
+    if (!PorTipo.isEmpty()) Condicoes << PorTipo;
+    if (VarIsNull(GrupoID)) {
+        Condicoes << QStringLiteral("grupo_id is null");
+        return AbrirComCondicoes(qryDados, Condicoes);
+    }
+    Condicoes << QStringLiteral("grupo_id = :grupo_id");
+    return AbrirComCondicoes(qryDados, Condicoes, {{QStringLiteral("grupo_id"), GrupoID}});
+}
+
+bool TContas::FindByCliente(const QVariant& ClienteID) {
+    Assert(!VarIsNull(ClienteID), QString::fromUtf8("O código do cliente não pode ser NULL"));
+    return AbrirPorChave(QStringLiteral("cliente_id"), ClienteID);
+}
+
+bool TContas::FindByFornecedor(const QVariant& FornecedorID) {
+    Assert(!VarIsNull(FornecedorID), QString::fromUtf8("O código do fornecedor não pode ser NULL"));
+    return AbrirPorChave(QStringLiteral("fornecedor_id"), FornecedorID);
+}
+
+void TContas::Debitar(const QString& Descricao, int Usuario, double Valor, TDateTime DataHora,
+                      const QVariant& FormaPgto, const QVariant& Categoria) {
+    Movimentar(true, Descricao, Usuario, Valor, DataHora, FormaPgto, Categoria);
+}
+
+void TContas::Creditar(const QString& Descricao, int Usuario, double Valor, TDateTime DataHora,
+                       const QVariant& FormaPgto, const QVariant& Categoria) {
+    Movimentar(false, Descricao, Usuario, Valor, DataHora, FormaPgto, Categoria);
+}
+
+void TContas::Transferir(TContas& Destino, const QString& Descricao, double Valor, TDateTime DataHora, int Usuario) {
+    const Currency Quantia = Centavos(std::fabs(Valor));
+    const bool OrigemDebito = GetTipo() == tcDebito;
+    const bool DestinoDebito = Destino.GetTipo() == tcDebito;
+    AjustarSaldosTransferencia(Destino, Quantia.ToDouble());
+    auto Comando = CriarComandoHistorico();
+    GravarHistorico(*Comando, {GetID(), Destino.GetID(), DataHora, Descricao, OrigemDebito ? -Quantia : Quantia,
+                               QStringLiteral("T"), Usuario, QVariant(), QVariant()});
+    GravarHistorico(*Comando, {Destino.GetID(), GetID(), DataHora, QStringLiteral("TRANSF. DA CTA ") + GetNome(),
+                               DestinoDebito ? Quantia : -Quantia, QStringLiteral("T"), Usuario, QVariant(),
+                               QVariant()});
+}
+
+bool TContas::MovimentoPermitido(double Valor) {
+    try {
+        ValidarSaldo(GetSaldo() + Valor);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TContas::ValidarSaldo(double NovoSaldo) {
+    if (NovoSaldo < -ToleranciaZero && !GetPermiteSaldoNegat())
+        throw EContaError(Format(QString::fromUtf8("A conta %s não permite um saldo negativo"), {GetNome()}));
+    bool Aplica = false;
+    if (GetVinculo() != 0)
+        Aplica = GetCheckLimite();
+    else if (GetCheckLimite())
+        Aplica = (GetTipo() == tcCredito && NovoSaldo > ToleranciaZero) ||
+                 (GetTipo() == tcDebito && NovoSaldo < -ToleranciaZero);
+    if (Aplica && std::fabs(NovoSaldo) - std::fabs(GetLimite()) > ToleranciaLimite)
+        throw EContaError(Format(QString::fromUtf8("Operação excede o limite da conta %s. Limite: %n. Saldo atual: %n"),
+                                 {GetNome(), GetLimite(), GetSaldo()}));
+}
+
+void TContas::ValidarValor(double Valor) {
+    if (Valor < -ToleranciaLimite) throw EContaError(QString::fromUtf8("Valor da Movimentação inválido"));
+}
+
+void TContas::SubtrairSaldo(double Valor) {
+    if (!IgnorarBloqueio && GetBloqueada() && GetTipo() == tcCredito)
+        throw EContaError(QString::fromUtf8("A conta está bloqueada. Motivo: ") + GetMotivo());
+    AlterarSaldo(QStringLiteral("update contas set saldo = saldo - :valor where id = :id returning saldo"), Valor);
+}
+
+void TContas::SomarSaldo(double Valor) {
+    if (!IgnorarBloqueio && GetBloqueada() && GetTipo() == tcDebito)
+        throw EContaError(QStringLiteral("A conta ") + GetNome() + QString::fromUtf8(" está bloqueada. Motivo: ") +
+                          GetMotivo());
+    AlterarSaldo(QStringLiteral("update contas set saldo = saldo + :valor where id = :id returning saldo"), Valor);
+}
+
+void TContas::AjustarSaldosTransferencia(TContas& Destino, double Valor) {
+    if (GetTipo() == tcDebito)
+        SubtrairSaldo(Valor);
+    else
+        SomarSaldo(Valor);
+    if (Destino.GetTipo() == tcDebito)
+        Destino.SomarSaldo(Valor);
+    else
+        Destino.SubtrairSaldo(Valor);
+}
+
+std::unique_ptr<TIBSQL> TContas::CriarComandoHistorico() { return Comando(QString::fromLatin1(InsertHistorico)); }
+
+void TContas::CriarConta(const QString& Nome, const QString& Numero, TDateTime DataCriacao, double SaldoInicial,
+                         bool PermiteSaldoNegativo, bool Debito, double Limite, bool CheckLimite,
+                         const QVariant& GrupoID) {
+    if (Nome.trimmed().isEmpty()) throw EContaError(QString::fromUtf8("Nome de Conta inválido"));
+    auto Q = Comando(QStringLiteral(
+        "insert into contas (id, nome, numero, saldoinicial, saldo, datacriacao, data_ult_mov, tipo, "
+        "permite_saldo_negat, limite, check_limite, bloqueada, acodempresa, grupo_id) values (gen_id(contasidgen,1), "
+        ":nome, :numero, :saldoinicial, :saldo, :datacriacao, :data_ult_mov, :tipo, :permite_saldo_negat, :limite, "
+        ":check_limite, :bloqueada, :acodempresa, :grupo_id) returning id"));
+    Q->ParamByName(QStringLiteral("nome")).SetAsString(Nome);
+    Q->ParamByName(QStringLiteral("numero")).SetAsString(Numero);
+    Q->ParamByName(QStringLiteral("saldoinicial")).SetAsFloat(SaldoInicial);
+    Q->ParamByName(QStringLiteral("saldo")).SetAsFloat(SaldoInicial);
+    Q->ParamByName(QStringLiteral("datacriacao")).SetAsDateTime(DataCriacao);
+    Q->ParamByName(QStringLiteral("data_ult_mov")).SetAsDateTime(DataCriacao);
+    Q->ParamByName(QStringLiteral("tipo")).SetAsString(Debito ? QStringLiteral("D") : QStringLiteral("C"));
+    Q->ParamByName(QStringLiteral("permite_saldo_negat")).SetAsString(Flag(PermiteSaldoNegativo));
+    Q->ParamByName(QStringLiteral("limite")).SetAsFloat(Limite);
+    Q->ParamByName(QStringLiteral("check_limite")).SetAsString(Flag(CheckLimite));
+    Q->ParamByName(QStringLiteral("bloqueada")).SetAsString(QStringLiteral("F"));
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    Q->ParamByName(QStringLiteral("grupo_id")).SetValue(GrupoID);
+    Q->ExecQuery();
+    FindByKey(Q->FieldByName(QStringLiteral("ID")).AsInteger());
+}
+
+void TContas::IncluirConta(const QString& Nome, const QVariant& GrupoID, TDateTime DataCriacao) {
+    if (Nome.trimmed().isEmpty()) throw EContaError(QString::fromUtf8("Nome de Conta inválido"));
+    auto Id = Comando(QStringLiteral("select gen_id(contasidgen, 1) from rdb$database"));
+    Id->ExecQuery();
+    try {
+        Append();
+        FieldByName(QStringLiteral("ID")).SetAsInteger(Id->Fields()[0].AsInteger());
+        FieldByName(QStringLiteral("NOME")).SetAsString(Nome);
+        FieldByName(QStringLiteral("NUMERO")).SetAsString(QString());
+        FieldByName(QStringLiteral("LIMITE")).SetAsFloat(0);
+        FieldByName(QStringLiteral("SALDOINICIAL")).SetAsFloat(0);
+        FieldByName(QStringLiteral("CHECK_LIMITE")).SetAsString(QStringLiteral("T"));
+        FieldByName(QStringLiteral("BLOQUEADA")).SetAsString(QStringLiteral("F"));
+        FieldByName(QStringLiteral("DATACRIACAO")).SetAsDateTime(DataCriacao);
+        FieldByName(QStringLiteral("DATA_ULT_MOV")).SetAsDateTime(DataCriacao);
+        FieldByName(QStringLiteral("PERMITE_SALDO_NEGAT")).SetAsString(QStringLiteral("F"));
+        FieldByName(QStringLiteral("TIPO")).SetAsString(QStringLiteral("G"));
+        FieldByName(QStringLiteral("GRUPO_ID")).SetValue(GrupoID);
+        FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
+        Post();
+    } catch (...) {
+        Cancel();
+        CancelarAtualizacoes();
+        throw;
+    }
+    if (VarIsNull(GrupoID) && UsuarioLogado) PermitirAcesso(VarToInt(UsuarioLogado->GetCodigo()));
+}
+
+void TContas::VincularCliente(int ClienteID) { Vincular(QStringLiteral("CLIENTE_ID"), ClienteID); }
+
+void TContas::VincularFornecedor(int FornecedorID) { Vincular(QStringLiteral("FORNECEDOR_ID"), FornecedorID); }
+
+int TContas::GetVinculo() {
+    if (!FieldByName(QStringLiteral("CLIENTE_ID")).IsNull()) return 1;
+    if (!FieldByName(QStringLiteral("FORNECEDOR_ID")).IsNull()) return 2;
+    return 0;
+}
+
+void TContas::SetNome(const QString& Nome) { FieldByName(QStringLiteral("NOME")).SetAsString(Nome); }
+
+void TContas::SetGrupoID(const QVariant& GrupoID) { FieldByName(QStringLiteral("GRUPO_ID")).SetValue(GrupoID); }
+
+void TContas::LigarVerificacaoLimite() { VerificarLimite = true; }
+
+void TContas::DesligarVerificacaoLimite() { VerificarLimite = false; }
+
+int TContas::GetID() { return FieldByName(QStringLiteral("ID")).AsInteger(); }
+QString TContas::GetNome() { return FieldByName(QStringLiteral("NOME")).AsString(); }
+QString TContas::GetNumero() { return FieldByName(QStringLiteral("NUMERO")).AsString(); }
+QString TContas::GetMotivo() { return FieldByName(QStringLiteral("MOTIVO")).AsString(); }
+double TContas::GetSaldo() { return FieldByName(QStringLiteral("SALDO")).AsFloat(); }
+double TContas::GetSaldoInicial() { return FieldByName(QStringLiteral("SALDOINICIAL")).AsFloat(); }
+double TContas::GetLimite() { return FieldByName(QStringLiteral("LIMITE")).AsFloat(); }
+TDateTime TContas::GetDataCriacao() { return FieldByName(QStringLiteral("DATACRIACAO")).AsDateTime(); }
+bool TContas::GetBloqueada() { return FieldByName(QStringLiteral("BLOQUEADA")).AsBoolean(); }
+bool TContas::GetPermiteSaldoNegat() { return FieldByName(QStringLiteral("PERMITE_SALDO_NEGAT")).AsBoolean(); }
+QVariant TContas::GetClienteID() { return FieldByName(QStringLiteral("CLIENTE_ID")).Value(); }
+
+TTipoConta TContas::GetTipo() {
+    const QString Tipo = FieldByName(QStringLiteral("TIPO")).AsString();
+    if (Tipo == u"C") return tcCredito;
+    if (Tipo == u"D") return tcDebito;
+    return tcGrupo;
+}
+
+bool TContas::GetCheckLimite() { return FieldByName(QStringLiteral("CHECK_LIMITE")).AsBoolean() && VerificarLimite; }
+
+double TContas::GetSaldoAnterior(TDateTime Data) {
+    sqlGetSaldo_Ant.Close();
+    sqlGetSaldo_Ant.ParamByName(QStringLiteral("CONTA_ID")).SetAsInteger(GetID());
+    sqlGetSaldo_Ant.ParamByName(QStringLiteral("DATA")).SetAsDateTime(DateOf(Data));
+    sqlGetSaldo_Ant.Open();
+    return sqlGetSaldo_Ant.Fields()[0].AsFloat();
+}
+
+QString TContas::GetNomeCompleto() {
+    auto Q = Comando(QStringLiteral("select nome from sp_get_nome_completo_conta(:conta_id)"));
+    Q->ParamByName(QStringLiteral("conta_id")).SetAsInteger(GetID());
+    Q->ExecQuery();
+    return Q->Fields()[0].AsString();
+}
+
+int TContas::GetNivel() {
+    auto Q = Comando(QStringLiteral("select max(nivel) from get_arvore_contas (:conta_id)"));
+    Q->ParamByName(QStringLiteral("conta_id")).SetAsInteger(GetID());
+    Q->ExecQuery();
+    return Q->Fields()[0].AsInteger();
+}
+
+TDateTime TContas::GetDataUltMov() {
+    qryGetUlt_Mov.Close();
+    qryGetUlt_Mov.ParamByName(QStringLiteral("Conta_ID")).SetAsInteger(GetID());
+    qryGetUlt_Mov.Open();
+    TField& Maximo = qryGetUlt_Mov.Fields()[0];
+    return Maximo.IsNull() ? GetDataCriacao() : Maximo.AsDateTime();
+}
+
+bool TContas::UsuarioTemAcesso(int Usuario) {
+    auto Q = Comando(QStringLiteral(
+        "select sum(case when lnega_acesso = 'T' then 1 else 0 end) qtd_nega, sum(case when lpermite_acesso = 'T' "
+        "then 1 else 0 end) qtd_permite from get_arvore_contas(:conta_id) a left join contas_permissoes p on "
+        "(a.conta_id = p.conta_id) where acodusuario = :acodusuario"));
+    Q->ParamByName(QStringLiteral("conta_id")).SetAsInteger(GetID());
+    Q->ParamByName(QStringLiteral("acodusuario")).SetAsInteger(Usuario);
+    Q->ExecQuery();
+    return Q->FieldByName(QStringLiteral("QTD_NEGA")).AsInteger() == 0 &&
+           Q->FieldByName(QStringLiteral("QTD_PERMITE")).AsInteger() > 0;
+}
+
+bool TContas::UsuarioTemAcessoNegado(int Usuario) {
+    auto Q = Comando(
+        QStringLiteral("select count(*) from get_arvore_contas(:conta_id) a left join contas_permissoes p on "
+                       "(a.conta_id = p.conta_id) where lnega_acesso = 'T' and acodusuario = :acodusuario"));
+    Q->ParamByName(QStringLiteral("conta_id")).SetAsInteger(GetID());
+    Q->ParamByName(QStringLiteral("acodusuario")).SetAsInteger(Usuario);
+    Q->ExecQuery();
+    return Q->Fields()[0].AsInteger() != 0;
+}
+
+void TContas::PermitirAcesso(int Usuario) {
+    GravarPermissao(QStringLiteral("update or insert into contas_permissoes (conta_id, acodusuario, lpermite_acesso, "
+                                   "lnega_acesso) values (:conta_id, :acodusuario, :lpermite_acesso, 'F')"),
+                    Usuario, QStringLiteral("lpermite_acesso"), QStringLiteral("T"));
+}
+
+void TContas::NegarAcesso(int Usuario) {
+    GravarPermissao(QStringLiteral("update or insert into contas_permissoes (conta_id, acodusuario, lnega_acesso) "
+                                   "values (:conta_id, :acodusuario, :lnega_acesso)"),
+                    Usuario, QStringLiteral("lnega_acesso"), QStringLiteral("T"));
+}
+
+void TContas::RemoverNegacaoAcesso(int Usuario) {
+    GravarPermissao(QStringLiteral("update or insert into contas_permissoes (conta_id, acodusuario, lnega_acesso) "
+                                   "values (:conta_id, :acodusuario, :lnega_acesso)"),
+                    Usuario, QStringLiteral("lnega_acesso"), QStringLiteral("F"));
+}
+
+double TContas::ObterCreditoUtilizado(int ClienteID, int FaturaID) {
+    IConsultaPtr Q = ConsultaFactory->NovaConsulta();
+    Q->GetSQL().SetText(
+        QStringLiteral("select sum(vr_credito_utilizado) from faturas where (status = 'A') and (tipofatura = 'R') "
+                       "and cliente_id = :cliente_id and id <> :id"));
+    Q->ParamByName(QStringLiteral("cliente_id")).SetAsInteger(ClienteID);
+    Q->ParamByName(QStringLiteral("id")).SetAsInteger(FaturaID);
+    Q->Open();
+    return Q->Fields()[0].AsFloat();
+}
+
+void TContas::DataModuleCreate() {
+    qryDados.Campos = QStringLiteral("*");
+    qryDados.Tabelas = QStringLiteral("CONTAS");
+    qryDados.Ordem = QStringLiteral("NOME");
+}
+
+void TContas::qryDadosDeleteError(TDataSet&, EDatabaseError& E, TDataAction& Action) {
+    const auto* Erro = dynamic_cast<const EIBError*>(&E);
+    const int Codigo = Erro ? Erro->SQLCode() : 0;
+    QString Mensagem = E.Message();
+    if (Codigo == -803)
+        Mensagem = QString::fromUtf8("Há um outro registro com o mesmo código");
+    else if (Codigo == -530)
+        Mensagem = QString::fromUtf8("Não é possível excluir este registro. Ele está sendo usado em outras tabelas");
+    MessageBox(Mensagem, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
+    Action = daAbort;
+}
+
+void TContas::qryDadosUpdateError(TDataSet& DataSet, EDatabaseError& E, TUpdateKind UpdateKind,
+                                  TIBUpdateAction& UpdateAction) {
+    if (UpdateKind != ukDelete) {
+        TDataSetBizObj::qryDadosUpdateError(DataSet, E, UpdateKind, UpdateAction);
+        return;
+    }
+    TDataAction Action = daFail;
+    qryDadosDeleteError(DataSet, E, Action);
+    UpdateAction = uaSkip;  // the row stays in the change log; AfterDelete puts it back
+}
+
+void TContas::qryDadosAfterDelete(TDataSet& DataSet) {
+    TDataSetBizObj::qryDadosAfterDelete(DataSet);
+    if (qryDados.ChangeCount() > 0) CancelarAtualizacoes();
+}
+
+std::unique_ptr<TIBSQL> TContas::Comando(const QString& Sql) {
+    auto Q = std::make_unique<TIBSQL>();
+    Q->SetDatabase(Ctx.Database);
+    Q->SetTransaction(Ctx.Transaction);
+    Q->SQL().SetText(Sql);
+    return Q;
+}
+
+double TContas::AlterarSaldo(const QString& Sql, double Valor) {
+    const Currency Quantia = Centavos(Valor);
+    ValidarValor(Quantia.ToDouble());
+    auto Q = Comando(Sql);
+    Q->ParamByName(QStringLiteral("valor")).SetAsBCD(Quantia);
+    Q->ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
+    Q->ExecQuery();
+    const double NovoSaldo = Q->FieldByName(QStringLiteral("SALDO")).AsFloat();
+    ValidarSaldo(NovoSaldo);
+    qryDados.Refresh();
+    return NovoSaldo;
+}
+
+void TContas::Movimentar(bool Debito, const QString& Descricao, int Usuario, double Valor, TDateTime DataHora,
+                         const QVariant& FormaPgto, const QVariant& Categoria) {
+    const Currency Quantia = Centavos(std::fabs(Valor));
+    if (Debito)
+        SubtrairSaldo(Quantia.ToDouble());
+    else
+        SomarSaldo(Quantia.ToDouble());
+    auto Comando = CriarComandoHistorico();
+    GravarHistorico(*Comando, {GetID(), QVariant(), DataHora, Descricao.left(80), Debito ? -Quantia : Quantia,
+                               Debito ? QStringLiteral("D") : QStringLiteral("R"), Usuario, Categoria, FormaPgto});
+}
+
+void TContas::Vincular(const QString& Coluna, int Codigo) {
+    if (GetVinculo() != 0) throw Exception(QString::fromUtf8("Esta conta já está vinculada"));
+    Edit();
+    FieldByName(Coluna).SetAsInteger(Codigo);
+    Post();
+}
+
+void TContas::GravarPermissao(const QString& Sql, int Usuario, const QString& Campo, const QString& Valor) {
+    auto Q = Comando(Sql);
+    Q->ParamByName(QStringLiteral("conta_id")).SetAsInteger(GetID());
+    Q->ParamByName(QStringLiteral("acodusuario")).SetAsInteger(Usuario);
+    Q->ParamByName(Campo).SetAsString(Valor);
+    Q->ExecQuery();
+}

@@ -1,0 +1,126 @@
+// Unit dmContas: the company's financial accounts (cash, bank, the credit
+// accounts of customers and suppliers) and the groups that arrange them in a
+// tree; debits, credits and transfers with their history rows.
+#pragma once
+
+#include <dmDataSetBizObj.h>
+
+#include <IBQuery.h>
+#include <IBSQL.h>
+#include <System.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+QD_DECLARE_EXCEPTION(EContaError, Exception)
+
+enum TTipoConta { tcCredito = 0, tcDebito = 1, tcGrupo = 2 };
+
+// Never commits or rolls back: the caller owns the transaction. A refused
+// movement leaves the balance statements already run in it, so the caller
+// rolls back. Amounts are in the company's currency; every movement takes
+// the absolute value rounded to cents (halves to even).
+class TContas : public TDataSetBizObj {
+    Q_OBJECT
+public:
+    // Opens empty (FindByKey(-1)); VerificarLimite on, IgnorarBloqueio off.
+    explicit TContas(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    ~TContas() override;
+
+    // A Null key answers false and leaves the dataset as it is.
+    bool FindByKey(const QVariant& Key) override;
+    // Tipos: bit 8 accounts linked to nobody; bits 2 'D', 4 'C', 1 'G'; -1 and 7 no type filter.
+    bool FindAll(const QString& Ordem, int Tipos) override;
+    bool CheckExist(const QVariant& Key) override;
+    bool FindByGrupo(const QVariant& GrupoID, int Tipos);
+    bool FindByCliente(const QVariant& ClienteID);        // EAssertionFailed for Null
+    bool FindByFornecedor(const QVariant& FornecedorID);  // EAssertionFailed for Null
+
+    void Debitar(const QString& Descricao, int Usuario, double Valor, TDateTime DataHora, const QVariant& FormaPgto,
+                 const QVariant& Categoria);
+    void Creditar(const QString& Descricao, int Usuario, double Valor, TDateTime DataHora, const QVariant& FormaPgto,
+                  const QVariant& Categoria);
+    // From the current account to Destino's current row.
+    void Transferir(TContas& Destino, const QString& Descricao, double Valor, TDateTime DataHora, int Usuario);
+    bool MovimentoPermitido(double Valor);  // never raises
+    void ValidarSaldo(double NovoSaldo);
+    void ValidarValor(double Valor);
+    void SubtrairSaldo(double Valor);
+    void SomarSaldo(double Valor);
+    void AjustarSaldosTransferencia(TContas& Destino, double Valor);
+    // The parameterised insert into historicocontas, in the object's transaction.
+    std::unique_ptr<TIBSQL> CriarComandoHistorico();
+
+    void CriarConta(const QString& Nome, const QString& Numero, TDateTime DataCriacao, double SaldoInicial,
+                    bool PermiteSaldoNegativo, bool Debito, double Limite, bool CheckLimite, const QVariant& GrupoID);
+    void IncluirConta(const QString& Nome, const QVariant& GrupoID, TDateTime DataCriacao);
+    void VincularCliente(int ClienteID);
+    void VincularFornecedor(int FornecedorID);
+    int GetVinculo();  // 1 customer, 2 supplier, 0 none
+    void SetNome(const QString& Nome);         // the caller posts
+    void SetGrupoID(const QVariant& GrupoID);  // the caller posts
+    void LigarVerificacaoLimite();
+    void DesligarVerificacaoLimite();
+
+    int GetID();
+    QString GetNome();
+    QString GetNumero();
+    QString GetMotivo();
+    double GetSaldo();
+    double GetSaldoInicial();
+    double GetLimite();
+    TDateTime GetDataCriacao();
+    bool GetBloqueada();
+    bool GetPermiteSaldoNegat();
+    QVariant GetClienteID();
+    TTipoConta GetTipo();
+    bool GetCheckLimite();  // CHECK_LIMITE and VerificarLimite
+
+    double GetSaldoAnterior(TDateTime Data);
+    QString GetNomeCompleto();
+    int GetNivel();
+    TDateTime GetDataUltMov();
+    bool UsuarioTemAcesso(int Usuario);
+    bool UsuarioTemAcessoNegado(int Usuario);
+    void PermitirAcesso(int Usuario);
+    void NegarAcesso(int Usuario);
+    void RemoverNegacaoAcesso(int Usuario);
+
+    // The credit other open receivable invoices of the customer already commit.
+    static double ObterCreditoUtilizado(int ClienteID, int FaturaID);
+
+    bool VerificarLimite = true;
+    bool IgnorarBloqueio = false;
+
+protected:
+    TIBQuery qryGetUlt_Mov;
+    TIBQuery sqlGetSaldo_Ant;
+
+    void DataModuleCreate();
+    // Shows why the database refused a deletion; the row stays and no
+    // exception reaches the caller.
+    void qryDadosDeleteError(TDataSet& DataSet, EDatabaseError& E, TDataAction& Action);
+    // Deletions are written when they happen (cached updates applied at once),
+    // so the refusal arrives here rather than at OnDeleteError.
+    void qryDadosUpdateError(TDataSet& DataSet, EDatabaseError& E, TUpdateKind UpdateKind,
+                             TIBUpdateAction& UpdateAction) override;
+    void qryDadosAfterDelete(TDataSet& DataSet) override;
+
+private:
+    // Runs one statement with its parameters in the object's transaction.
+    std::unique_ptr<TIBSQL> Comando(const QString& Sql);
+    double AlterarSaldo(const QString& Sql, double Valor);
+    void Movimentar(bool Debito, const QString& Descricao, int Usuario, double Valor, TDateTime DataHora,
+                    const QVariant& FormaPgto, const QVariant& Categoria);
+    void Vincular(const QString& Coluna, int Codigo);
+    void GravarPermissao(const QString& Sql, int Usuario, const QString& Campo, const QString& Valor);
+};
+
+// Lets the fiscal-note emission screens reach what TContas does not publish.
+class TContasHacker : public TContas {
+    Q_OBJECT
+public:
+    using TContas::TContas;
+};

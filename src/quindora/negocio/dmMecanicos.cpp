@@ -1,0 +1,87 @@
+#include "dmMecanicos.h"
+
+#include "dmEmpresas.h"
+#include "uCondicoesConsulta.h"
+
+#include <uAppCore.h>
+
+#include <Variants.h>
+
+TMecanicos::TMecanicos(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
+    qryDados.SQL().SetText(QStringLiteral("SELECT * FROM MECANICOS "));
+    IBUpdateSQL1.InsertSQL().SetText(QStringLiteral(
+        "insert into MECANICOS\n  (ACODMECANICO, ANOME, AAPELIDO, AENDERECO, ACIDADE, ABAIRRO, AUF, ACEP, AFONE, ATIPO,\n"
+        "   ACODEMPRESA, OBSERVACOES, NCOMISSAO, INATIVO, ACPF)\nvalues\n"
+        "  (:ACODMECANICO, :ANOME, :AAPELIDO, :AENDERECO, :ACIDADE, :ABAIRRO, :AUF, :ACEP, :AFONE, :ATIPO,\n"
+        "   :ACODEMPRESA, :OBSERVACOES, :NCOMISSAO, :INATIVO, :ACPF)"));
+    IBUpdateSQL1.ModifySQL().SetText(QStringLiteral(
+        "update MECANICOS\nset\n  ACODMECANICO = :ACODMECANICO,\n  ANOME = :ANOME,\n  AAPELIDO = :AAPELIDO,\n"
+        "  AENDERECO = :AENDERECO,\n  ACIDADE = :ACIDADE,\n  ABAIRRO = :ABAIRRO,\n  AUF = :AUF,\n  ACEP = :ACEP,\n"
+        "  AFONE = :AFONE,\n  ATIPO = :ATIPO,\n  ACODEMPRESA = :ACODEMPRESA,\n  OBSERVACOES = :OBSERVACOES,\n"
+        "  NCOMISSAO = :NCOMISSAO,\n  INATIVO = :INATIVO,\n  ACPF = :ACPF\nwhere\n  ACODMECANICO = :OLD_ACODMECANICO"));
+    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from MECANICOS\nwhere\n  ACODMECANICO = :OLD_ACODMECANICO"));
+    qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
+    qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
+    DataModuleCreate();
+}
+
+TMecanicos::~TMecanicos() {
+    qryDados.OnNewRecord = nullptr;
+    qryDados.BeforePost = nullptr;
+}
+
+bool TMecanicos::FindByKey(const QVariant& Key) {
+    qryDados.SetCachedUpdates(true);
+    if (VarIsNull(Key))
+        return AbrirComCondicoes(qryDados, {QStringLiteral("ACODEMPRESA = :acodempresa"),
+                                            QStringLiteral("acodmecanico is null")},
+                                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    return AbrirComCondicoes(qryDados,
+                             {QStringLiteral("ACODEMPRESA = :acodempresa"), QStringLiteral("acodmecanico = :key")},
+                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("key"), Key}});
+}
+
+bool TMecanicos::FindAll(const QString& Ordem, int Opcoes) {
+    QStringList Condicoes{QStringLiteral("ACODEMPRESA = :acodempresa")};
+    if (Opcoes != -1 && Opcoes != 3) {
+        QStringList Tipos;
+        if (Opcoes & 1) Tipos << QStringLiteral("'M'");
+        if (Opcoes & 2) Tipos << QStringLiteral("'A'");
+        if (!Tipos.isEmpty()) Condicoes << QStringLiteral("ATIPO IN (") + Tipos.join(u',') + QStringLiteral(")");
+    }
+    qryDados.Ordem = Ordem;
+    qryDados.Close();
+    qryDados.SetCachedUpdates(false);  // a read-only listing
+    return AbrirComCondicoes(qryDados, Condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+}
+
+bool TMecanicos::CheckExist(const QVariant& Key) {
+    return ExisteChave(QStringLiteral("mecanicos"), QStringLiteral("acodmecanico"), Key);
+}
+
+QVariant TMecanicos::GetCodigo() { return FieldByName(QStringLiteral("ACODMECANICO")).Value(); }
+QString TMecanicos::GetNome() { return FieldByName(QStringLiteral("ANOME")).AsString(); }
+void TMecanicos::SetCodigo(const QVariant& Value) { FieldByName(QStringLiteral("ACODMECANICO")).SetValue(Value); }
+void TMecanicos::SetNome(const QString& Value) { FieldByName(QStringLiteral("ANOME")).SetAsString(Value); }
+
+void TMecanicos::DataModuleCreate() {
+    qryDados.Campos = QStringLiteral("*");
+    qryDados.Tabelas = QStringLiteral("MECANICOS");
+}
+
+void TMecanicos::qryDadosNewRecord(TDataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
+    DataSet.FieldByName(QStringLiteral("ATIPO")).SetAsString(QStringLiteral("M"));
+    DataSet.FieldByName(QStringLiteral("NCOMISSAO")).SetAsFloat(0);
+    DataSet.FieldByName(QStringLiteral("INATIVO")).SetAsString(QStringLiteral("F"));
+}
+
+// The code is drawn from MECANICOS_IDGEN as a new row is posted, as the old
+// generator field did, so only an edit that cleared it is refused.
+void TMecanicos::qryDadosBeforePost(TDataSet& DataSet) {
+    TField& Codigo = DataSet.FieldByName(QStringLiteral("ACODMECANICO"));
+    if (DataSet.State() == dsInsert && Codigo.IsNull())
+        Codigo.SetAsInteger(Connection->ProximoValorGerador(QStringLiteral("MECANICOS_IDGEN"), 1));
+    if (Codigo.IsNull() || Codigo.AsString().trimmed().isEmpty())
+        throw uAppCore::EValidationError(QString::fromUtf8("Informe um mecânico válido e tente novamente"));
+}

@@ -1,0 +1,104 @@
+// The fixture of the customer and supplier tests: company "1" in "SP" with
+// its settings row as Config, a session the objects under test write in,
+// message boxes recorded instead of shown, and helpers that put rows in
+// place behind the objects' back.
+#pragma once
+
+#include "BancoNegocio.h"
+
+#include <dmConfigEmpresa.h>
+
+#include <MessageHook.h>
+#include <Variants.h>
+
+#include <QStringList>
+
+#include <memory>
+
+class TBancoPessoas : public TBancoNegocio {
+protected:
+    TBancoPessoas() {
+        DefinirEmpresa("1", QStringLiteral("SP"));
+        Cfg = std::make_unique<TConfig>();
+        Cfg->RecarregarParametros();
+        Config = Cfg.get();
+        SetMessageBoxHook([this](const QString& Texto, const QString& Titulo, int) {
+            Mensagens << Titulo + u'|' + Texto;
+            return IDOK;
+        });
+        Sessao = NovaSessaoIniciada();
+    }
+    ~TBancoPessoas() override {
+        Sessao.reset();
+        SetMessageBoxHook({});
+        Config = nullptr;
+    }
+
+    // Changes the company settings row, then reloads Config.
+    void Parametro(const QString& Atribuicao, const fb::ParamValues& Valores = {}) {
+        Executar(QStringLiteral("update tabparam set ") + Atribuicao, Valores);
+        Cfg->RecarregarParametros();
+    }
+    void NovoVendedor(int Codigo, const char* Tipo, const char* Inativo = "F") {
+        Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, atipo_vendedor, inativo, acodempresa) "
+                                "values (:c, 'VENDEDOR', :t, :i, '1')"),
+                 {{QStringLiteral("c"), Codigo},
+                  {QStringLiteral("t"), QString::fromLatin1(Tipo)},
+                  {QStringLiteral("i"), QString::fromLatin1(Inativo)}});
+    }
+    // A customer row written directly (no checks, no digest), numbers 0.
+    void NovoCliente(int Codigo, const QString& Nome, const QVariantMap& Outros = {}) {
+        QStringList colunas{QStringLiteral("acodcliente"), QStringLiteral("anome"), QStringLiteral("acodempresa"),
+                            QStringLiteral("nnumero"), QStringLiteral("nnumero2")};
+        fb::ParamValues valores{{QStringLiteral("acodcliente"), Codigo},
+                                {QStringLiteral("anome"), Nome},
+                                {QStringLiteral("acodempresa"), QStringLiteral("1")},
+                                {QStringLiteral("nnumero"), 0},
+                                {QStringLiteral("nnumero2"), 0}};
+        for (auto it = Outros.cbegin(); it != Outros.cend(); ++it) {
+            if (!colunas.contains(it.key())) colunas << it.key();
+            valores.Set(it.key(), *it);
+        }
+        Executar(QStringLiteral("insert into cliente (%1) values (:%2)")
+                     .arg(colunas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", :"))),
+                 valores);
+    }
+    // A supplier row written directly: a supplier (F) of the company, country 1058, number 0.
+    void NovoFornecedor(int Codigo, const QString& Nome, const QVariantMap& Outros = {}) {
+        QStringList colunas{QStringLiteral("acodfornecedor"), QStringLiteral("arazaosocial"),
+                            QStringLiteral("acodempresa"),    QStringLiteral("atipocadastro"),
+                            QStringLiteral("cod_pais"),       QStringLiteral("nnumero")};
+        fb::ParamValues valores{{QStringLiteral("acodfornecedor"), Codigo},
+                                {QStringLiteral("arazaosocial"), Nome},
+                                {QStringLiteral("acodempresa"), QStringLiteral("1")},
+                                {QStringLiteral("atipocadastro"), QStringLiteral("F")},
+                                {QStringLiteral("cod_pais"), QStringLiteral("1058")},
+                                {QStringLiteral("nnumero"), 0}};
+        for (auto it = Outros.cbegin(); it != Outros.cend(); ++it) {
+            if (!colunas.contains(it.key())) colunas << it.key();
+            valores.Set(it.key(), *it);
+        }
+        Executar(QStringLiteral("insert into fornecedor (%1) values (:%2)")
+                     .arg(colunas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", :"))),
+                 valores);
+    }
+    // The first column of the first committed row, as text ("<none>" without a row).
+    QString Valor(const QString& Sql, const fb::ParamValues& Params = {}) {
+        const QList<fb::Row> linhas = Consultar(Sql, Params);
+        return linhas.isEmpty() ? QStringLiteral("<none>") : VarToStr(linhas[0][0]);
+    }
+    // The rows of a query as "a:b;c:d", for one comparison.
+    QString Linhas(const QString& Sql, const fb::ParamValues& Params = {}) {
+        QStringList linhas;
+        for (const fb::Row& linha : Consultar(Sql, Params)) {
+            QStringList campos;
+            for (const QVariant& v : linha) campos << VarToStr(v).trimmed();
+            linhas << campos.join(u':');
+        }
+        return linhas.join(u';');
+    }
+
+    std::unique_ptr<TConfig> Cfg;
+    IConnectionSessionPtr Sessao;
+    QStringList Mensagens;
+};

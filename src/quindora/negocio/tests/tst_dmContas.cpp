@@ -1,0 +1,488 @@
+#include "BancoNegocio.h"
+
+#include <dmContas.h>
+
+#include <DateUtils.h>
+#include <IB.h>
+#include <Math.h>
+#include <MessageHook.h>
+#include <QdTesting.h>
+#include <SysUtils.h>
+#include <Variants.h>
+
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+namespace tst_dmContas_impl {
+
+struct TNovaConta {
+    QString Nome = QStringLiteral("CAIXA");
+    QString Tipo = QStringLiteral("D");
+    double Saldo = 0;
+    bool PermiteNegativo = true;
+    double Limite = 0;
+    bool CheckLimite = false;
+    bool Bloqueada = false;
+    QVariant ClienteID;
+    QVariant GrupoID;
+    QString Empresa = QStringLiteral("1");
+};
+
+class TContasSessaoTest : public TBancoNegocio {
+protected:
+    int NovaConta(const TNovaConta& C) {
+        const int Id = ++FUltimoId;
+        Executar(QStringLiteral(
+                     "insert into contas (id, nome, numero, saldo, saldoinicial, datacriacao, data_ult_mov, tipo, "
+                     "permite_saldo_negat, limite, check_limite, bloqueada, motivo, cliente_id, acodempresa, grupo_id) "
+                     "values (:id, :nome, '1', :saldo, :saldo, :data, :data, :tipo, :neg, :limite, :check, :bloq, "
+                     "'CHEQUE DEVOLVIDO', :cliente, :empresa, :grupo)"),
+                 {{QStringLiteral("id"), Id},
+                  {QStringLiteral("nome"), C.Nome},
+                  {QStringLiteral("saldo"), C.Saldo},
+                  {QStringLiteral("data"), QVariant::fromValue(EncodeDate(2026, 1, 2))},
+                  {QStringLiteral("tipo"), C.Tipo},
+                  {QStringLiteral("neg"), C.PermiteNegativo ? QStringLiteral("T") : QStringLiteral("F")},
+                  {QStringLiteral("limite"), C.Limite},
+                  {QStringLiteral("check"), C.CheckLimite ? QStringLiteral("T") : QStringLiteral("F")},
+                  {QStringLiteral("bloq"), C.Bloqueada ? QStringLiteral("T") : QStringLiteral("F")},
+                  {QStringLiteral("cliente"), C.ClienteID},
+                  {QStringLiteral("empresa"), C.Empresa},
+                  {QStringLiteral("grupo"), C.GrupoID}});
+        return Id;
+    }
+    int NovoGrupo(const QString& Nome, const QVariant& GrupoID = QVariant()) {
+        return NovaConta({.Nome = Nome, .Tipo = QStringLiteral("G"), .GrupoID = GrupoID});
+    }
+
+    // As committed, or as the session sees it while it is open.
+    Currency Saldo(int Id) {
+        Contas.FindByKey(Id);
+        return Currency(Contas.GetSaldo());
+    }
+    Currency SaldoGravado(int Id) {
+        return VarToCurr(Consultar(QStringLiteral("select saldo from contas where id = :id"), {{QStringLiteral("id"), Id}})[0][0]);
+    }
+    // "operacao|valor|contrapartida|descricao" of each history row of the account, as committed.
+    QStringList Historico(int Id) {
+        QStringList Linhas;
+        for (const fb::Row& r : Consultar(QStringLiteral("select operacao, valor, contrapartida, descricao from "
+                                                          "historicocontas where conta_id = :id order by id"),
+                                          {{QStringLiteral("id"), Id}}))
+            Linhas << QStringLiteral("%1|%2|%3|%4")
+                          .arg(VarToStr(r[0]), FormatFloat(QStringLiteral("0.00"), VarToFloat(r[1])), VarToStr(r[2]),
+                               VarToStr(r[3]));
+        return Linhas;
+    }
+    // Names of the rows Contas shows, in its order.
+    QStringList Nomes() {
+        QStringList Lista;
+        for (Contas.First(); !Contas.Eof(); Contas.Next()) Lista << Contas.GetNome();
+        return Lista;
+    }
+
+    IConnectionSessionPtr Sessao = NovaSessaoIniciada();
+    TContas Contas{nullptr, Sessao->Contexto()};
+    int FUltimoId = 100;
+};
+
+TEST_F(TContasSessaoTest, MovementsTakeAbsoluteAmountRoundedToCentsHalvesToEven) {
+    struct {
+        bool Debito;
+        double Valor;
+        Currency Mudanca;  // the signed change of the balance and of the history row
+    } const casos[] = {
+        {true, -50, Currency(-50)},               // the sign the caller gives is ignored
+        {false, -50, Currency(50)},
+        {false, 0.004, Currency(0)},              // still a movement, with a history row of 0
+        {false, 0.005, Currency(0)},              // a tie: 0 is even
+        {false, 0.015, Currency(0.02)},           // a tie: 2 is even
+        {false, 0.125, Currency(0.12)},
+        {true, 2.675, Currency(-2.68)},           // decimal tie; as a double cent count it would be 267.4999
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Valor);
+        const int Id = NovaConta({.Saldo = 100});
+        Contas.FindByKey(Id);
+        if (c.Debito)
+            Contas.Debitar(QStringLiteral("AJUSTE"), 0, c.Valor, Now(), QStringLiteral("01"), 5);
+        else
+            Contas.Creditar(QStringLiteral("AJUSTE"), 0, c.Valor, Now(), QStringLiteral("01"), 5);
+        EXPECT_EQ(Currency(Contas.GetSaldo()), Currency(100) + c.Mudanca);  // the current row shows it at once
+        Sessao->CommitRetaining();
+        EXPECT_EQ(SaldoGravado(Id), Currency(100) + c.Mudanca);
+        EXPECT_EQ(Historico(Id), QStringList{QStringLiteral("%1|%2||AJUSTE")
+                                                 .arg(QLatin1Char(c.Debito ? 'D' : 'R'))
+                                                 .arg(FormatFloat(QStringLiteral("0.00"), c.Mudanca.ToDouble()))});
+    }
+}
+
+TEST_F(TContasSessaoTest, DebitarKeepsTheFirstEightyCharactersOfTheDescription) {
+    const int Id = NovaConta({});
+    Contas.FindByKey(Id);
+    Contas.Debitar(QString(90, u'X'), 0, 1, Now(), QVariant(), QVariant());
+    Sessao->Commit();
+    EXPECT_EQ(Historico(Id), QStringList{QStringLiteral("D|-1,00||") + QString(80, u'X')});
+}
+
+TEST_F(TContasSessaoTest, BlockRefusesOnlyTheMovementItsTypeForbids) {
+    struct {
+        const char* Tipo;
+        bool Debito;
+        bool IgnorarBloqueio;
+        const char* Erro;  // null: accepted
+    } const casos[] = {
+        {"D", true, false, nullptr},
+        {"D", false, false, "A conta CAIXA está bloqueada. Motivo: CHEQUE DEVOLVIDO"},
+        {"C", true, false, "A conta está bloqueada. Motivo: CHEQUE DEVOLVIDO"},
+        {"C", false, false, nullptr},
+        {"G", true, false, nullptr},
+        {"G", false, false, nullptr},
+        {"D", false, true, nullptr},
+        {"C", true, true, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.Tipo)).arg(c.Debito).arg(c.IgnorarBloqueio).toStdString());
+        Contas.FindByKey(NovaConta({.Tipo = QLatin1String(c.Tipo), .Saldo = 100, .Bloqueada = true}));
+        Contas.IgnorarBloqueio = c.IgnorarBloqueio;
+        const auto Mover = [&] {
+            if (c.Debito)
+                Contas.Debitar(QStringLiteral("X"), 0, 10, Now(), QVariant(), QVariant());
+            else
+                Contas.Creditar(QStringLiteral("X"), 0, 10, Now(), QVariant(), QVariant());
+        };
+        if (c.Erro)
+            EXPECT_TRUE(QdTeste::Lanca<EContaError>(Mover, QString::fromUtf8(c.Erro)));
+        else
+            EXPECT_NO_THROW(Mover());
+    }
+}
+
+TEST_F(TContasSessaoTest, DebitBeyondTheLimitIsRefusedAndTheRollbackKeepsTheBalance) {
+    const int Id = NovaConta({.Saldo = 100, .Limite = 500, .CheckLimite = true});
+    Contas.FindByKey(Id);
+    Contas.Debitar(QStringLiteral("SAQUE"), 0, 600, Now(), QVariant(), QVariant());
+    EXPECT_EQ(Saldo(Id), Currency(-500));
+    Sessao->Rollback();
+
+    Sessao->StartTransaction();
+    Contas.FindByKey(Id);
+    EXPECT_TRUE(QdTeste::Lanca<EContaError>(
+        [&] { Contas.Debitar(QStringLiteral("SAQUE"), 0, 600.01, Now(), QVariant(), QVariant()); },
+        QString::fromUtf8("Operação excede o limite da conta CAIXA. Limite: 500,00. Saldo atual: 100,00")));
+    Sessao->Rollback();
+    EXPECT_EQ(SaldoGravado(Id), Currency(100));
+    EXPECT_TRUE(Historico(Id).isEmpty());
+}
+
+TEST_F(TContasSessaoTest, NegativeBalanceIsRefusedBeforeTheLimitIsLookedAt) {
+    Contas.FindByKey(NovaConta({.Saldo = 100, .PermiteNegativo = false, .Limite = 500, .CheckLimite = true}));
+    EXPECT_TRUE(QdTeste::Lanca<EContaError>(
+        [&] { Contas.Debitar(QStringLiteral("SAQUE"), 0, 100.01, Now(), QVariant(), QVariant()); },
+        QString::fromUtf8("A conta CAIXA não permite um saldo negativo")));
+    EXPECT_TRUE(QdTeste::Lanca<EContaError>(
+        [&] { Contas.Debitar(QStringLiteral("SAQUE"), 0, 700, Now(), QVariant(), QVariant()); },
+        QString::fromUtf8("A conta CAIXA não permite um saldo negativo")));
+}
+
+TEST_F(TContasSessaoTest, LimitBoundsTheSignTheTypeAllowsAndBothForLinkedAccounts) {
+    struct {
+        const char* Caso;
+        const char* Tipo;
+        double Saldo;
+        QVariant Cliente;
+        bool Debito;
+        bool Verificar;
+        bool Recusa;
+    } const casos[] = {
+        {"linked D rising past the limit", "D", 1000, 7, false, true, true},
+        {"linked D with the check off", "D", 1000, 7, false, false, false},
+        {"plain D rising: no bound above zero", "D", 1000, QVariant(), false, true, false},
+        {"plain C rising past the limit", "C", 1000, QVariant(), false, true, true},
+        {"plain C falling below minus the limit", "C", -1000, QVariant(), true, true, false},
+        {"plain G is never bound", "G", 1000, QVariant(), false, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Contas.FindByKey(NovaConta({.Tipo = QLatin1String(c.Tipo), .Saldo = c.Saldo, .Limite = 1000,
+                                    .CheckLimite = true, .ClienteID = c.Cliente}));
+        if (c.Verificar)
+            Contas.LigarVerificacaoLimite();
+        else
+            Contas.DesligarVerificacaoLimite();
+        EXPECT_EQ(Contas.MovimentoPermitido(c.Debito ? -0.01 : 0.01), !c.Recusa);
+        const auto Mover = [&] {
+            if (c.Debito)
+                Contas.Debitar(QStringLiteral("X"), 0, 0.01, Now(), QVariant(), QVariant());
+            else
+                Contas.Creditar(QStringLiteral("X"), 0, 0.01, Now(), QVariant(), QVariant());
+        };
+        if (c.Recusa)
+            EXPECT_THROW(Mover(), EContaError);
+        else
+            EXPECT_NO_THROW(Mover());
+    }
+}
+
+TEST_F(TContasSessaoTest, TransferMovesBothBalancesByTypeWithTwoHistoryRows) {
+    struct {
+        const char* Origem;
+        const char* Destino;
+        int MudancaOrigem;  // equal to the history row's value, as is MudancaDestino
+        int MudancaDestino;
+    } const casos[] = {{"D", "C", -100, -100}, {"C", "D", 100, 100}, {"D", "D", -100, 100}, {"C", "C", 100, -100}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(QLatin1String(c.Origem), QLatin1String(c.Destino)).toStdString());
+        const int IdOrigem = NovaConta({.Nome = QStringLiteral("BANCO"), .Tipo = QLatin1String(c.Origem), .Saldo = 500});
+        const int IdDestino = NovaConta({.Tipo = QLatin1String(c.Destino), .Saldo = 500});
+        TContas Destino(nullptr, Sessao->Contexto());
+        Destino.FindByKey(IdDestino);
+        Contas.FindByKey(IdOrigem);
+        Contas.Transferir(Destino, QStringLiteral("DEPOSITO"), -100, Now(), 3);
+        Sessao->CommitRetaining();
+        EXPECT_EQ(SaldoGravado(IdOrigem), Currency(500 + c.MudancaOrigem));
+        EXPECT_EQ(SaldoGravado(IdDestino), Currency(500 + c.MudancaDestino));
+        EXPECT_EQ(Historico(IdOrigem), QStringList{QStringLiteral("T|%1,00|%2|DEPOSITO").arg(c.MudancaOrigem).arg(IdDestino)});
+        EXPECT_EQ(Historico(IdDestino),
+                  QStringList{QStringLiteral("T|%1,00|%2|TRANSF. DA CTA BANCO").arg(c.MudancaDestino).arg(IdOrigem)});
+    }
+}
+
+// Both balances and both history rows live in the caller's transaction: a
+// failure after the first change leaves nothing once the caller rolls back.
+TEST_F(TContasSessaoTest, TransferFailingMidwayLeavesNothingAfterTheRollback) {
+    struct {
+        const char* Caso;
+        bool DestinoBloqueado;
+        QString Descricao;
+    } const casos[] = {
+        {"destination refuses its balance change", true, QStringLiteral("DEPOSITO")},
+        {"the history insert fails after both balances", false, QString(81, u'X')},  // not cut in transfers
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const int IdOrigem = NovaConta({.Saldo = 500});
+        const int IdDestino = NovaConta({.Tipo = QStringLiteral("D"), .Saldo = 500, .Bloqueada = c.DestinoBloqueado});
+        TContas Destino(nullptr, Sessao->Contexto());
+        Destino.FindByKey(IdDestino);
+        Contas.FindByKey(IdOrigem);
+        EXPECT_ANY_THROW(Contas.Transferir(Destino, c.Descricao, 100, Now(), 3));
+        Sessao->Rollback();
+        EXPECT_EQ(SaldoGravado(IdOrigem), Currency(500));
+        EXPECT_EQ(SaldoGravado(IdDestino), Currency(500));
+        EXPECT_TRUE(Historico(IdOrigem).isEmpty());
+        EXPECT_TRUE(Historico(IdDestino).isEmpty());
+        Sessao->StartTransaction();
+    }
+}
+
+TEST_F(TContasSessaoTest, FindByKeyNullKeepsTheRowsAndMinusOneOpensEmpty) {
+    const int Id = NovaConta({});
+    ASSERT_TRUE(Contas.FindByKey(Id));
+    EXPECT_FALSE(Contas.FindByKey(QVariant()));
+    EXPECT_EQ(Contas.GetID(), Id);
+    EXPECT_FALSE(Contas.FindByKey(-1));
+    EXPECT_TRUE(Contas.IsEmpty());
+}
+
+TEST_F(TContasSessaoTest, FindAllFiltersByLinkTypeAndCompany) {
+    const int Grupo = NovoGrupo(QStringLiteral("BANCOS"));
+    NovaConta({.Nome = QStringLiteral("CLIENTE ANA"), .Tipo = QStringLiteral("C"), .ClienteID = 9});
+    NovaConta({.Nome = QStringLiteral("BRADESCO"), .Tipo = QStringLiteral("D"), .GrupoID = Grupo});
+    NovaConta({.Nome = QStringLiteral("ADIANTAMENTOS"), .Tipo = QStringLiteral("C")});
+    NovaConta({.Nome = QStringLiteral("OUTRA EMPRESA"), .Tipo = QStringLiteral("D"), .Empresa = QStringLiteral("2")});
+    struct {
+        const char* Ordem;
+        int Tipos;
+        QStringList Nomes;
+    } const casos[] = {
+        {"NOME", 8, {"ADIANTAMENTOS", "BANCOS", "BRADESCO"}},
+        {"NOME", 6, {"ADIANTAMENTOS", "BRADESCO", "CLIENTE ANA"}},
+        {"NOME", 1, {"BANCOS"}},
+        {"NOME", -1, {"ADIANTAMENTOS", "BANCOS", "BRADESCO", "CLIENTE ANA"}},
+        {"NOME", 7, {"ADIANTAMENTOS", "BANCOS", "BRADESCO", "CLIENTE ANA"}},
+        {"NOME", 10, {"BRADESCO"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Tipos);
+        Contas.FindAll(QLatin1String(c.Ordem), c.Tipos);
+        EXPECT_EQ(Nomes(), c.Nomes);
+    }
+    // Without an order the rows come as the server sends them.
+    Contas.FindAll(QString(), 8);
+    EXPECT_EQ(Contas.RecordCount(), 3);
+}
+
+TEST_F(TContasSessaoTest, FindByGrupoListsTheGroupsChildrenOrTheRoot) {
+    const int Grupo = NovoGrupo(QStringLiteral("BANCOS"));
+    NovaConta({.Nome = QStringLiteral("BRADESCO"), .GrupoID = Grupo});
+    NovaConta({.Nome = QStringLiteral("ITAU"), .Tipo = QStringLiteral("C"), .GrupoID = Grupo});
+    NovaConta({.Nome = QStringLiteral("CAIXA")});
+    Contas.FindByGrupo(Grupo, -1);
+    EXPECT_EQ(Nomes(), (QStringList{"BRADESCO", "ITAU"}));
+    Contas.FindByGrupo(Grupo, 4);
+    EXPECT_EQ(Nomes(), QStringList{"ITAU"});
+    Contas.FindByGrupo(QVariant(), -1);
+    EXPECT_EQ(Nomes(), (QStringList{"BANCOS", "CAIXA"}));
+}
+
+// The key used to be pasted into the statement as a quoted literal.
+TEST_F(TContasSessaoTest, CheckExistBindsTheKey) {
+    const int Id = NovaConta({});
+    EXPECT_TRUE(Contas.CheckExist(Id));
+    EXPECT_FALSE(Contas.CheckExist(Id + 1));
+    bool Existe = false;
+    try {
+        Existe = Contas.CheckExist(QStringLiteral("0' or '1'='1"));
+    } catch (const EDatabaseError&) {  // not a number: the engine refuses the conversion
+    }
+    EXPECT_FALSE(Existe);
+}
+
+TEST_F(TContasSessaoTest, CriarContaRoundTripsAQuotedAccentedNameUnderItsGroup) {
+    const int Grupo = NovoGrupo(QStringLiteral("CLIENTES"));
+    const QString Nome = QString::fromUtf8("D'ÁVILA AÇÚCAR");
+    Contas.CriarConta(Nome, QStringLiteral("77"), EncodeDate(2026, 3, 1), 10, false, true, 200, true, Grupo);
+    const int Id = Contas.GetID();
+    Sessao->Commit();
+    TContas Outra;
+    ASSERT_TRUE(Outra.FindByKey(Id));
+    EXPECT_EQ(Outra.GetNome(), Nome);
+    EXPECT_EQ(Outra.GetNomeCompleto(), QString::fromUtf8("CLIENTES / D'ÁVILA AÇÚCAR"));
+    EXPECT_EQ(Outra.GetNivel(), 1);
+    EXPECT_EQ(Outra.GetTipo(), tcDebito);
+    EXPECT_EQ(Currency(Outra.GetSaldo()), Currency(10));
+    EXPECT_EQ(Currency(Outra.GetSaldoInicial()), Currency(10));
+    EXPECT_EQ(Currency(Outra.GetLimite()), Currency(200));
+    EXPECT_TRUE(Outra.GetCheckLimite());
+    EXPECT_FALSE(Outra.GetPermiteSaldoNegat());
+    EXPECT_FALSE(Outra.GetBloqueada());
+    EXPECT_EQ(Outra.GetNumero(), QStringLiteral("77"));
+    EXPECT_EQ(Outra.GetDataUltMov(), EncodeDate(2026, 3, 1));  // no history: the creation date
+}
+
+TEST_F(TContasSessaoTest, BlankNamesAreRefused) {
+    EXPECT_TRUE(QdTeste::Lanca<EContaError>(
+        [&] { Contas.CriarConta(QStringLiteral("  "), QString(), Now(), 0, false, true, 0, false, QVariant()); },
+        QString::fromUtf8("Nome de Conta inválido")));
+    EXPECT_TRUE(QdTeste::Lanca<EContaError>([&] { Contas.IncluirConta(QString(), QVariant(), Now()); },
+                                            QString::fromUtf8("Nome de Conta inválido")));
+}
+
+TEST_F(TContasSessaoTest, IncluirContaAtTheRootGrantsTheLoggedOnUser) {
+    NovoUsuario(5, QStringLiteral("ANA"));
+    Logar(5);
+    Contas.IncluirConta(QStringLiteral("DESPESAS"), QVariant(), Now());
+    const int Grupo = Contas.GetID();
+    EXPECT_EQ(Contas.GetTipo(), tcGrupo);
+    EXPECT_TRUE(Contas.UsuarioTemAcesso(5));
+    Contas.IncluirConta(QStringLiteral("ALUGUEL"), Grupo, Now());
+    EXPECT_NE(Contas.GetID(), Grupo);
+    EXPECT_TRUE(Contas.UsuarioTemAcesso(5));  // through its group
+    Sessao->Commit();
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contas_permissoes"))[0][0].toInt(), 1);
+    EXPECT_EQ(Consultar(QStringLiteral("select grupo_id from contas where nome = 'ALUGUEL'"))[0][0].toInt(), Grupo);
+}
+
+TEST_F(TContasSessaoTest, ADenialAnywhereAboveWinsOverAGrant) {
+    const int Raiz = NovoGrupo(QStringLiteral("FINANCEIRO"));
+    const int Grupo = NovoGrupo(QStringLiteral("BANCOS"), Raiz);
+    const int Conta = NovaConta({.GrupoID = Grupo});
+    Contas.FindByKey(Grupo);
+    Contas.PermitirAcesso(5);
+    Contas.FindByKey(Conta);
+    EXPECT_TRUE(Contas.UsuarioTemAcesso(5));
+    EXPECT_FALSE(Contas.UsuarioTemAcessoNegado(5));
+    Contas.FindByKey(Raiz);
+    Contas.NegarAcesso(5);
+    Contas.FindByKey(Conta);
+    EXPECT_FALSE(Contas.UsuarioTemAcesso(5));
+    EXPECT_TRUE(Contas.UsuarioTemAcessoNegado(5));
+    Contas.FindByKey(Raiz);
+    Contas.RemoverNegacaoAcesso(5);
+    Contas.FindByKey(Conta);
+    EXPECT_TRUE(Contas.UsuarioTemAcesso(5));
+    EXPECT_FALSE(Contas.UsuarioTemAcesso(6));  // nobody granted user 6 anything
+}
+
+TEST_F(TContasSessaoTest, LinkingTwiceIsRefusedAndTheLinkIsFound) {
+    Contas.FindByKey(NovaConta({}));
+    EXPECT_EQ(Contas.GetVinculo(), 0);
+    Contas.VincularCliente(42);
+    EXPECT_EQ(Contas.GetVinculo(), 1);
+    EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { Contas.VincularFornecedor(8); },
+                                          QString::fromUtf8("Esta conta já está vinculada")));
+    Contas.FindByKey(NovaConta({}));
+    Contas.VincularFornecedor(8);
+    EXPECT_EQ(Contas.GetVinculo(), 2);
+    ASSERT_TRUE(Contas.FindByCliente(42));
+    EXPECT_EQ(VarToInt(Contas.GetClienteID()), 42);
+    EXPECT_TRUE(Contas.FindByFornecedor(8));
+    EXPECT_FALSE(Contas.FindByCliente(8));
+    EXPECT_TRUE(QdTeste::Lanca<EAssertionFailed>([&] { Contas.FindByCliente(QVariant()); },
+                                                 QString::fromUtf8("O código do cliente não pode ser NULL")));
+    EXPECT_TRUE(QdTeste::Lanca<EAssertionFailed>([&] { Contas.FindByFornecedor(QVariant()); },
+                                                 QString::fromUtf8("O código do fornecedor não pode ser NULL")));
+}
+
+TEST_F(TContasSessaoTest, SetNomeAndSetGrupoIDArePostedByTheCaller) {
+    const int Grupo = NovoGrupo(QStringLiteral("BANCOS"));
+    const int Id = NovaConta({.Saldo = 70});
+    Contas.FindByKey(Id);
+    Contas.Edit();
+    Contas.SetNome(QString::fromUtf8("CAIXA D'ÁGUA"));
+    Contas.SetGrupoID(Grupo);
+    Contas.Post();
+    Sessao->Commit();
+    const fb::Row r =
+        Consultar(QStringLiteral("select nome, grupo_id, saldo from contas where id = :id"), {{QStringLiteral("id"), Id}})[0];
+    EXPECT_EQ(r[0].toString(), QString::fromUtf8("CAIXA D'ÁGUA"));
+    EXPECT_EQ(r[1].toInt(), Grupo);
+    EXPECT_EQ(VarToCurr(r[2]), Currency(70));  // posting never writes the balance
+}
+
+TEST_F(TContasSessaoTest, BalanceBeforeADateAndLastMovement) {
+    const int Id = NovaConta({.Saldo = 100});
+    Contas.FindByKey(Id);
+    Contas.Creditar(QStringLiteral("A"), 0, 50, EncodeDateTime(2026, 2, 1, 9, 0, 0, 0), QVariant(), QVariant());
+    Contas.Debitar(QStringLiteral("B"), 0, 20, EncodeDateTime(2026, 2, 3, 15, 0, 0, 0), QVariant(), QVariant());
+    EXPECT_EQ(Currency(Contas.GetSaldoAnterior(EncodeDateTime(2026, 2, 3, 18, 0, 0, 0))), Currency(150));
+    EXPECT_EQ(Currency(Contas.GetSaldoAnterior(EncodeDate(2026, 2, 1))), Currency(100));
+    EXPECT_EQ(Contas.GetDataUltMov(), EncodeDateTime(2026, 2, 3, 15, 0, 0, 0));
+}
+
+TEST_F(TContasSessaoTest, ObterCreditoUtilizadoSumsTheOtherOpenReceivableInvoices) {
+    for (const auto& [Id, Cliente, Status, Tipo, Valor] :
+         {std::tuple{1, 7, "A", "R", 100.0}, {2, 7, "A", "R", 30.5}, {3, 7, "F", "R", 1000.0}, {4, 7, "A", "P", 1000.0},
+          {5, 8, "A", "R", 1000.0}})
+        Executar(QStringLiteral("insert into faturas (id, cliente_id, status, tipofatura, vr_credito_utilizado) "
+                                "values (:i, :c, :s, :t, :v)"),
+                 {{QStringLiteral("i"), Id},
+                  {QStringLiteral("c"), Cliente},
+                  {QStringLiteral("s"), QLatin1String(Status)},
+                  {QStringLiteral("t"), QLatin1String(Tipo)},
+                  {QStringLiteral("v"), Valor}});
+    EXPECT_DOUBLE_EQ(TContas::ObterCreditoUtilizado(7, 0), 130.5);
+    EXPECT_DOUBLE_EQ(TContas::ObterCreditoUtilizado(7, 2), 100);
+    EXPECT_DOUBLE_EQ(TContas::ObterCreditoUtilizado(9, 0), 0);
+}
+
+TEST_F(TContasSessaoTest, RefusedDeletionShowsWhyAndKeepsTheRow) {
+    QStringList Avisos;
+    SetMessageBoxHook([&](const QString& Texto, const QString&, int) {
+        Avisos << Texto;
+        return IDOK;
+    });
+    const auto Restaura = qScopeGuard([] { SetMessageBoxHook({}); });
+    const int Grupo = NovoGrupo(QStringLiteral("BANCOS"));
+    NovaConta({.GrupoID = Grupo});
+    Contas.FindByKey(Grupo);
+    EXPECT_NO_THROW(Contas.Delete());
+    EXPECT_EQ(Avisos, QStringList{QString::fromUtf8("Não é possível excluir este registro. Ele está sendo usado em outras tabelas")});
+    EXPECT_EQ(Contas.GetID(), Grupo);
+    Sessao->Commit();
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contas where id = :id"), {{QStringLiteral("id"), Grupo}})[0][0].toInt(), 1);
+}
+
+}  // namespace tst_dmContas_impl

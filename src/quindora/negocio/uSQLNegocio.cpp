@@ -1,0 +1,21 @@
+#include "uSQLNegocio.h"
+
+QString ParametroTexto(const QString& Nome, const QString& Valor) {
+    return QStringLiteral("cast(:%1 as varchar(%2))").arg(Nome).arg(qMax<qsizetype>(1, Valor.size()));
+}
+
+void DefinirAtualizacao(TIBUpdateSQL& Atualizacao, const QString& Tabela, const QStringList& Colunas,
+                        const QString& Chave) {
+    QStringList Valores, Atribuicoes;
+    for (const QString& Nome : Colunas) {
+        Valores << u':' + Nome;
+        Atribuicoes << QStringLiteral("  %1 = :%1").arg(Nome);
+    }
+    Atualizacao.InsertSQL().SetText(
+        QStringLiteral("insert into %1\n  (%2)\nvalues\n  (%3)")
+            .arg(Tabela, Colunas.join(QStringLiteral(", ")), Valores.join(QStringLiteral(", "))));
+    Atualizacao.ModifySQL().SetText(QStringLiteral("update %1\nset\n%2\nwhere\n  %3 = :OLD_%3")
+                                        .arg(Tabela, Atribuicoes.join(QStringLiteral(",\n")), Chave));
+    Atualizacao.DeleteSQL().SetText(QStringLiteral("delete from %1\nwhere\n  %2 = :OLD_%2").arg(Tabela, Chave));
+    Atualizacao.RefreshSQL().SetText(QStringLiteral("select * from %1\nwhere\n  %2 = :%2").arg(Tabela, Chave));
+}
