@@ -1,0 +1,343 @@
+#include "NfeCoreXml.h"
+
+#include "NfeCoreCertificados.h"
+#include "NfeCoreException.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QStringList>
+
+#include <mutex>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+#include <libxml/xmlschemas.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <xmlsec/base64.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
+#include <xmlsec/openssl/evp.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
+
+namespace NfeCoreXml_impl {
+
+const xmlChar* Txt(const char* Texto) { return reinterpret_cast<const xmlChar*>(Texto); }
+
+QString Texto(const xmlChar* Valor) { return QString::fromUtf8(reinterpret_cast<const char*>(Valor)); }
+
+// The last xmlsec failure, for the message of a failed signing. xmlsec's
+// default callback would print to stderr instead.
+QString& UltimoErroXmlSec() {
+    thread_local QString erro;
+    return erro;
+}
+
+void GuardarErroXmlSec(const char*, int, const char* Funcao, const char* Objeto, const char* Assunto, int,
+                       const char* Mensagem) {
+    UltimoErroXmlSec() =
+        QStringLiteral("%1 (%2, %3): %4")
+            .arg(QString::fromUtf8(Funcao ? Funcao : ""), QString::fromUtf8(Objeto ? Objeto : ""),
+                 QString::fromUtf8(Assunto ? Assunto : ""), QString::fromUtf8(Mensagem ? Mensagem : ""));
+}
+
+// xmlsec is set up once per process and never shut down: documents may be
+// in use until the program ends.
+void IniciarXmlSec() {
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        IniciarOpenSslNfeCore();
+        xmlInitParser();
+        if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
+            throw ENfeCoreException(
+                QStringLiteral("Não foi possível iniciar a biblioteca de assinatura XML (xmlsec)."));
+        // SEFAZ refuses Base64 with line breaks.
+        xmlSecBase64SetDefaultLineSize(0);
+        xmlSecErrorsSetCallback(GuardarErroXmlSec);
+    });
+}
+
+bool ENomeado(xmlNodePtr No, const char* Nome, const xmlChar* Ns = nullptr) {
+    if (!No || No->type != XML_ELEMENT_NODE || !xmlStrEqual(No->name, Txt(Nome))) return false;
+    return !Ns || (No->ns && xmlStrEqual(No->ns->href, Ns));
+}
+
+void Coletar(xmlNodePtr No, const char* Nome, const xmlChar* Ns, QList<xmlNodePtr>& Achados) {
+    for (xmlNodePtr n = No; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (ENomeado(n, Nome, Ns)) Achados << n;
+        Coletar(n->children, Nome, Ns, Achados);
+    }
+}
+
+// The Id of the signed groups is no ID for a parser without their DTD, so
+// "#Id" references resolve only after this.
+void RegistrarIds(xmlDocPtr Doc) {
+    for (const char* nome : {"infNFe", "infEvento", "infInut"}) {
+        QList<xmlNodePtr> nos;
+        Coletar(xmlDocGetRootElement(Doc), nome, nullptr, nos);
+        for (xmlNodePtr no : nos) {
+            xmlAttrPtr atributo = xmlHasProp(no, Txt("Id"));
+            if (!atributo || xmlIsID(Doc, no, atributo)) continue;
+            xmlChar* valor = xmlNodeListGetString(Doc, atributo->children, 1);
+            if (valor && !xmlGetID(Doc, valor)) xmlAddID(nullptr, Doc, valor, atributo);
+            xmlFree(valor);
+        }
+    }
+}
+
+xmlNodePtr Filho(xmlNodePtr Pai, xmlNsPtr Ns, const char* Nome, const char* Algoritmo = nullptr) {
+    xmlNodePtr no = xmlNewChild(Pai, Ns, Txt(Nome), nullptr);
+    if (Algoritmo) xmlSetProp(no, Txt("Algorithm"), Txt(Algoritmo));
+    return no;
+}
+
+// The Signature template built node by node: xmlsec's template helpers put
+// line breaks between the tags, which SEFAZ refuses.
+xmlNodePtr NovaAssinatura(xmlNodePtr Elemento, const QByteArray& Id) {
+    xmlNodePtr assinatura = xmlNewDocNode(Elemento->doc, nullptr, Txt("Signature"), nullptr);
+    xmlNsPtr ns = xmlNewNs(assinatura, xmlSecDSigNs, nullptr);
+    xmlSetNs(assinatura, ns);
+    xmlAddNextSibling(Elemento, assinatura);
+    xmlNodePtr info = Filho(assinatura, ns, "SignedInfo");
+    Filho(info, ns, "CanonicalizationMethod", "http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
+    Filho(info, ns, "SignatureMethod", "http://www.w3.org/2000/09/xmldsig#rsa-sha1");
+    xmlNodePtr referencia = Filho(info, ns, "Reference");
+    xmlSetProp(referencia, Txt("URI"), Txt(QByteArray('#' + Id).constData()));
+    xmlNodePtr transformacoes = Filho(referencia, ns, "Transforms");
+    Filho(transformacoes, ns, "Transform", "http://www.w3.org/2000/09/xmldsig#enveloped-signature");
+    Filho(transformacoes, ns, "Transform", "http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
+    Filho(referencia, ns, "DigestMethod", "http://www.w3.org/2000/09/xmldsig#sha1");
+    Filho(referencia, ns, "DigestValue");
+    Filho(assinatura, ns, "SignatureValue");
+    return assinatura;
+}
+
+// Only the signer's leaf goes into KeyInfo, also when the PFX carries its
+// chain; KeyInfo is outside SignedInfo, so it is added after signing.
+void IncluirCertificado(xmlNodePtr Assinatura, const QByteArray& CertificadoDer) {
+    xmlNodePtr info = Filho(Assinatura, Assinatura->ns, "KeyInfo");
+    xmlNodePtr dados = Filho(info, Assinatura->ns, "X509Data");
+    xmlNodePtr certificado = Filho(dados, Assinatura->ns, "X509Certificate");
+    xmlNodeSetContent(certificado, Txt(CertificadoDer.toBase64().constData()));
+}
+
+void CompactarBase64(xmlNodePtr No) {
+    xmlChar* valor = xmlNodeGetContent(No);
+    QByteArray texto(reinterpret_cast<const char*>(valor));
+    xmlFree(valor);
+    texto.replace('\n', "").replace('\r', "").replace(' ', "");
+    xmlNodeSetContent(No, Txt(texto.constData()));
+}
+
+struct TDSigCtx {
+    xmlSecDSigCtxPtr Ctx = xmlSecDSigCtxCreate(nullptr);
+    ~TDSigCtx() { xmlSecDSigCtxDestroy(Ctx); }
+};
+
+// Hands an OpenSSL key to xmlsec, which takes its own reference.
+xmlSecKeyPtr ChaveXmlSec(EVP_PKEY* Chave) {
+    EVP_PKEY_up_ref(Chave);
+    xmlSecKeyDataPtr dados = xmlSecOpenSSLEvpKeyAdopt(Chave);
+    if (!dados) {
+        EVP_PKEY_free(Chave);
+        return nullptr;
+    }
+    xmlSecKeyPtr chave = xmlSecKeyCreate();
+    if (!chave || xmlSecKeySetValue(chave, dados) < 0) {
+        xmlSecKeyDataDestroy(dados);
+        if (chave) xmlSecKeyDestroy(chave);
+        return nullptr;
+    }
+    return chave;
+}
+
+bool VerificarAssinatura(xmlNodePtr Assinatura) {
+    QList<xmlNodePtr> certificados;
+    Coletar(Assinatura->children, "X509Certificate", xmlSecDSigNs, certificados);
+    if (certificados.size() != 1) return false;
+    xmlChar* base64 = xmlNodeGetContent(certificados.first());
+    const QByteArray der = QByteArray::fromBase64(QByteArray(reinterpret_cast<const char*>(base64)));
+    xmlFree(base64);
+    const auto* p = reinterpret_cast<const unsigned char*>(der.constData());
+    X509* x509 = d2i_X509(nullptr, &p, der.size());
+    if (!x509) return false;
+    EVP_PKEY* publica = X509_get_pubkey(x509);
+    X509_free(x509);
+    if (!publica) return false;
+    TDSigCtx dsig;
+    dsig.Ctx->signKey = ChaveXmlSec(publica);
+    EVP_PKEY_free(publica);
+    if (!dsig.Ctx->signKey) return false;
+    dsig.Ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+    return xmlSecDSigCtxVerify(dsig.Ctx, Assinatura) >= 0 && dsig.Ctx->status == xmlSecDSigStatusSucceeded;
+}
+
+void ColetarErro(void* Lista, xmlErrorPtr Erro) {
+    if (Erro && Erro->message) *static_cast<QStringList*>(Lista) << QString::fromUtf8(Erro->message).trimmed();
+}
+
+// Parsed schemas, one per file, for the whole process: parsing the NF-e
+// schemas takes far longer than validating a note.
+xmlSchemaPtr Esquema(const QString& Arquivo) {
+    static std::mutex trava;
+    static QMap<QString, xmlSchemaPtr> esquemas;
+    const std::lock_guard<std::mutex> guarda(trava);
+    if (xmlSchemaPtr achado = esquemas.value(Arquivo)) return achado;
+    QStringList erros;
+    xmlSchemaParserCtxtPtr ctx = xmlSchemaNewParserCtxt(QFile::encodeName(Arquivo).constData());
+    xmlSchemaSetParserStructuredErrors(ctx, ColetarErro, &erros);
+    xmlSchemaPtr esquema = xmlSchemaParse(ctx);
+    xmlSchemaFreeParserCtxt(ctx);
+    if (!esquema)
+        throw ENfeCoreException(QStringLiteral("Esquema XML %1 inválido: %2")
+                                    .arg(QDir::toNativeSeparators(Arquivo), erros.join(QLatin1Char('\n'))));
+    esquemas.insert(Arquivo, esquema);
+    return esquema;
+}
+
+QString VersaoLayout(int Codigo) {
+    switch (Codigo) {
+        case 1:
+            return QStringLiteral("1.10");
+        case 2:
+            return QStringLiteral("2.00");
+        case 3:
+            return QStringLiteral("2.01");
+        case 4:
+            return QStringLiteral("3.10");
+        default:
+            return QStringLiteral("4.00");
+    }
+}
+
+// The schema file of the root, matched without case ("NFe" → nfe_v4.00.xsd).
+QString ArquivoEsquema(const QString& Pasta, const QString& Raiz, const QString& Versao) {
+    const QString nome = QStringLiteral("%1_v%2.xsd").arg(Raiz, Versao);
+    const QStringList arquivos = QDir(Pasta).entryList({nome}, QDir::Files);
+    if (arquivos.isEmpty())
+        throw ENfeCoreException(
+            QStringLiteral("Esquema XML %1 não encontrado na pasta %2.").arg(nome, QDir::toNativeSeparators(Pasta)));
+    return QFileInfo(QDir(Pasta), arquivos.first()).canonicalFilePath();
+}
+
+}  // namespace NfeCoreXml_impl
+
+using namespace NfeCoreXml_impl;
+
+TArquivoXml::TArquivoXml() { IniciarXmlSec(); }
+
+TArquivoXml::~TArquivoXml() {
+    if (FDoc) xmlFreeDoc(FDoc);
+}
+
+void TArquivoXml::Carregar(const QString& Xml) {
+    const QByteArray texto = Xml.toUtf8();
+    // The text is already decoded, so a declaration naming another encoding is overridden.
+    xmlDocPtr doc = xmlReadMemory(texto.constData(), int(texto.size()), nullptr, "UTF-8",
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) {
+        const xmlError* erro = xmlGetLastError();
+        throw ENfeCoreException(QStringLiteral("Documento XML inválido: %1")
+                                    .arg(erro && erro->message ? QString::fromUtf8(erro->message).trimmed()
+                                                               : QStringLiteral("texto vazio")));
+    }
+    if (FDoc) xmlFreeDoc(FDoc);
+    FDoc = doc;
+}
+
+void TArquivoXml::DefinirVersaoLayout(int Codigo) { FVersaoLayout = Codigo; }
+
+void TArquivoXml::DefinirPastaSchemas(const QString& Pasta) { FPastaSchemas = Pasta; }
+
+void TArquivoXml::Assinar(const QString& Elemento, const QString& NumeroSerie, int Local) {
+    if (!FDoc) throw ENfeCoreException(QStringLiteral("Nenhum documento XML carregado para assinar."));
+    QList<xmlNodePtr> nos;
+    Coletar(xmlDocGetRootElement(FDoc), Elemento.toUtf8().constData(), nullptr, nos);
+    if (nos.isEmpty())
+        throw ENfeCoreException(QStringLiteral("Elemento %1 não encontrado no documento XML.").arg(Elemento));
+    xmlNodePtr elemento = nos.first();
+    xmlChar* id = xmlGetProp(elemento, Txt("Id"));
+    const QByteArray idTexto(reinterpret_cast<const char*>(id));
+    xmlFree(id);
+    if (idTexto.isEmpty())
+        throw ENfeCoreException(QStringLiteral("Elemento %1 sem o atributo Id: não pode ser assinado.").arg(Elemento));
+    const TCertificadoA1Ptr certificado = ObterCertificado(NumeroSerie, Local);
+
+    for (xmlNodePtr n = elemento->next; n;) {
+        xmlNodePtr proximo = n->next;
+        if (ENomeado(n, "Signature", xmlSecDSigNs)) {
+            xmlUnlinkNode(n);
+            xmlFreeNode(n);
+        }
+        n = proximo;
+    }
+    RegistrarIds(FDoc);
+    xmlNodePtr assinatura = NovaAssinatura(elemento, idTexto);
+    TDSigCtx dsig;
+    dsig.Ctx->signKey = ChaveXmlSec(certificado->Chave());
+    dsig.Ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+    UltimoErroXmlSec().clear();
+    if (!dsig.Ctx->signKey || xmlSecDSigCtxSign(dsig.Ctx, assinatura) < 0) {
+        xmlUnlinkNode(assinatura);
+        xmlFreeNode(assinatura);
+        throw ENfeCoreException(
+            QStringLiteral("Não foi possível assinar o elemento %1: %2").arg(Elemento, UltimoErroXmlSec()));
+    }
+    QList<xmlNodePtr> valores;
+    Coletar(assinatura->children, "SignatureValue", xmlSecDSigNs, valores);
+    for (xmlNodePtr valor : valores) CompactarBase64(valor);
+    IncluirCertificado(assinatura, certificado->CertificadoDer());
+}
+
+bool TArquivoXml::Validar(QString& Erro) {
+    Erro.clear();
+    if (!FDoc) throw ENfeCoreException(QStringLiteral("Nenhum documento XML carregado para validar."));
+    if (FPastaSchemas.isEmpty() || !QFileInfo(FPastaSchemas).isDir())
+        throw ENfeCoreException(
+            QStringLiteral("Pasta de esquemas XML inválida: %1.").arg(QDir::toNativeSeparators(FPastaSchemas)));
+    xmlNodePtr raiz = xmlDocGetRootElement(FDoc);
+    xmlChar* versao = xmlGetProp(raiz, Txt("versao"));
+    const QString versaoTexto = versao ? Texto(versao) : VersaoLayout(FVersaoLayout);
+    xmlFree(versao);
+    xmlSchemaPtr esquema = Esquema(ArquivoEsquema(FPastaSchemas, Texto(raiz->name), versaoTexto));
+
+    QStringList erros;
+    xmlSchemaValidCtxtPtr ctx = xmlSchemaNewValidCtxt(esquema);
+    xmlSchemaSetValidStructuredErrors(ctx, ColetarErro, &erros);
+    const int resultado = xmlSchemaValidateDoc(ctx, FDoc);
+    xmlSchemaFreeValidCtxt(ctx);
+    if (resultado < 0)
+        throw ENfeCoreException(
+            QStringLiteral("Falha interna ao validar o documento XML (libxml2 %1).").arg(resultado));
+    Erro = erros.join(QLatin1Char('\n'));
+    return resultado == 0;
+}
+
+QString TArquivoXml::ObterXml() const {
+    if (!FDoc) return {};
+    xmlChar* texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemoryEnc(FDoc, &texto, &tamanho, "UTF-8");
+    QString xml = QString::fromUtf8(reinterpret_cast<const char*>(texto), tamanho);
+    xmlFree(texto);
+    while (xml.endsWith(QLatin1Char('\n'))) xml.chop(1);
+    return xml;
+}
+
+bool TArquivoXml::Verificar() {
+    if (!FDoc) return false;
+    RegistrarIds(FDoc);
+    QList<xmlNodePtr> assinaturas;
+    Coletar(xmlDocGetRootElement(FDoc), "Signature", xmlSecDSigNs, assinaturas);
+    if (assinaturas.isEmpty()) return false;
+    for (xmlNodePtr assinatura : assinaturas)
+        if (!VerificarAssinatura(assinatura)) return false;
+    return true;
+}

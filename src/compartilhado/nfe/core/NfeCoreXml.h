@@ -1,0 +1,39 @@
+// The XML document of the NF-e core library: loaded from text, signed in
+// place with an A1 certificate (enveloped XML-DSig as SEFAZ takes it),
+// validated against the official schemas and checked for its signatures.
+#pragma once
+
+#include <QString>
+
+struct _xmlDoc;
+
+class TArquivoXml {
+public:
+    TArquivoXml();
+    ~TArquivoXml();
+    TArquivoXml(const TArquivoXml&) = delete;
+    TArquivoXml& operator=(const TArquivoXml&) = delete;
+
+    // Replaces the document with the text; raises ENfeCoreException when it is not well-formed.
+    void Carregar(const QString& Xml);
+    // The layout code (5 = "4.00") gives the schema version of a root without "versao".
+    void DefinirVersaoLayout(int Codigo);
+    void DefinirPastaSchemas(const QString& Pasta);
+    // Signs the first element of that name ("infNFe", "infEvento", "infInut")
+    // with the certificate of that serial in store Local (1 or 2); the
+    // Signature becomes the element's next sibling, replacing an older one.
+    void Assinar(const QString& Elemento, const QString& NumeroSerie, int Local);
+    // Validates against "<root>_v<versao>.xsd" of the schemas folder; Erro
+    // takes libxml2's messages, one a line.
+    bool Validar(QString& Erro);
+    // The current text, signatures included, with its XML declaration.
+    QString ObterXml() const;
+    // True when the document has signatures and every one verifies with the
+    // certificate it carries.
+    bool Verificar();
+
+private:
+    _xmlDoc* FDoc = nullptr;
+    int FVersaoLayout = 5;
+    QString FPastaSchemas;
+};

@@ -1,0 +1,232 @@
+#include <NfeCoreException.h>
+#include <NfeCoreXml.h>
+
+#include "CertificadosTeste.h"
+
+#include <QdTesting.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+
+using namespace CertificadosTeste;
+
+namespace tst_NfeCoreXml_impl {
+
+const QString IdNota = QStringLiteral("NFe35261211222333000181550010000012341246813578");
+
+// A short note: only the frame the signature depends on, with a non-ASCII
+// text so canonical UTF-8 is exercised.
+QString NotaMinima() {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+               "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"%1\">"
+               "<ide><cUF>35</cUF><natOp>VENDA DE MERCADORIA</natOp></ide>"
+               "<emit><xNome>COMERCIO QUINDORA LTDA</xNome><xMun>SÃO PAULO</xMun></emit>"
+               "</infNFe></NFe>")
+        .arg(IdNota);
+}
+
+QString Assinada(const QString& Serial = SerialCadeia) {
+    TArquivoXml xml;
+    xml.Carregar(NotaMinima());
+    xml.Assinar(QStringLiteral("infNFe"), Serial, 1);
+    return xml.ObterXml();
+}
+
+QString Entre(const QString& Texto, const QString& Inicio, const QString& Fim) {
+    const qsizetype i = Texto.indexOf(Inicio);
+    const qsizetype f = Texto.indexOf(Fim, i);
+    return i < 0 || f < 0 ? QString() : Texto.mid(i, f + Fim.size() - i);
+}
+
+class TArquivoXmlTest : public TFixtureCertificados {};
+
+}  // namespace tst_NfeCoreXml_impl
+
+using namespace tst_NfeCoreXml_impl;
+
+// xmlsec1 is the outside oracle: what it accepts, SEFAZ's verifier accepts.
+TEST_F(TArquivoXmlTest, SignedNoteVerifiesWithXmlsec1UntilOneCharacterChanges) {
+    const QString xmlsec1 = QStandardPaths::findExecutable(QStringLiteral("xmlsec1"));
+    if (xmlsec1.isEmpty()) GTEST_SKIP() << "xmlsec1 is not installed";
+    const QString assinada = Assinada();
+    struct {
+        const char* Caso;
+        QString Texto;
+        int Saida;
+    } const casos[] = {
+        {"as signed", assinada, 0},
+        {"one character changed", QString(assinada).replace(QStringLiteral("VENDA"), QStringLiteral("VENDO")), 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QString arquivo = Arquivos().Arquivo(QStringLiteral("nota.xml"));
+        QdTeste::GravarArquivo(arquivo, c.Texto.toUtf8());
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(xmlsec1, {"--verify", "--enabled-reference-uris", "same-doc", "--id-attr:Id", "infNFe", "--trusted-pem",
+                          Arquivos().Arquivo("ca.pem"), arquivo});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.Saida) << p.readAll().toStdString();
+    }
+}
+
+TEST_F(TArquivoXmlTest, VerificarTellsIntactFromChangedOrUnsigned) {
+    const QString assinada = Assinada();
+    struct {
+        const char* Caso;
+        QString Texto;
+        bool Valida;
+    } const casos[] = {
+        {"as signed", assinada, true},
+        {"signed text changed", QString(assinada).replace(QStringLiteral("VENDA"), QStringLiteral("VENDO")), false},
+        {"Id changed", QString(assinada).replace(QStringLiteral("Id=\"NFe35"), QStringLiteral("Id=\"NFe36")), false},
+        {"not signed", NotaMinima(), false},
+        {"legacy PFX signer", Assinada(SerialLegado), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TArquivoXml xml;
+        xml.Carregar(c.Texto);
+        EXPECT_EQ(xml.Verificar(), c.Valida);
+    }
+}
+
+// SEFAZ refuses whitespace between the Signature's tags, Base64 with line
+// breaks and namespace declarations it did not ask for.
+TEST_F(TArquivoXmlTest, SignatureIsCompactAndAddsNoNamespaceToTheNote) {
+    const QString assinada = Assinada();
+    const QString assinatura = Entre(assinada, QStringLiteral("<Signature"), QStringLiteral("</Signature>"));
+    ASSERT_FALSE(assinatura.isEmpty()) << assinada.toStdString();
+    EXPECT_TRUE(assinatura.startsWith(QStringLiteral(
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod Algorithm=")));
+    EXPECT_FALSE(assinatura.contains(QRegularExpression(QStringLiteral(">\\s+<"))));
+    EXPECT_FALSE(assinatura.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(assinatura.contains(QLatin1Char('\r')));
+    EXPECT_TRUE(assinatura.contains(QStringLiteral("<Reference URI=\"#%1\">").arg(IdNota)));
+    EXPECT_TRUE(assinada.contains(QStringLiteral("</infNFe><Signature")));
+    EXPECT_EQ(assinada.count(QStringLiteral("xmlns")), 2);
+}
+
+TEST_F(TArquivoXmlTest, ChainPfxGivesOnlyTheLeafCertificate) {
+    const QString assinada = Assinada();
+    EXPECT_EQ(assinada.count(QStringLiteral("<X509Certificate>")), 1);
+    const QByteArray folha = QdTeste::LerArquivo(Arquivos().Arquivo(QStringLiteral("folha.der"))).toBase64();
+    ASSERT_FALSE(folha.isEmpty());
+    EXPECT_EQ(Entre(assinada, QStringLiteral("<X509Certificate>"), QStringLiteral("</X509Certificate>")),
+              QStringLiteral("<X509Certificate>%1</X509Certificate>").arg(QString::fromLatin1(folha)));
+}
+
+TEST_F(TArquivoXmlTest, PasswordIsAskedOnceForTwoSignings) {
+    Assinada();
+    Assinada();
+    EXPECT_EQ(PedidosSenha, 1);
+}
+
+TEST_F(TArquivoXmlTest, SigningAgainReplacesTheSignature) {
+    TArquivoXml xml;
+    xml.Carregar(NotaMinima());
+    xml.Assinar(QStringLiteral("infNFe"), SerialCadeia, 1);
+    xml.Assinar(QStringLiteral("infNFe"), SerialLegado, 1);
+    EXPECT_EQ(xml.ObterXml().count(QStringLiteral("<Signature ")), 1);
+    EXPECT_TRUE(xml.Verificar());
+}
+
+TEST_F(TArquivoXmlTest, SigningWithoutElementOrIdRaises) {
+    struct {
+        const char* Texto;
+        const char* Mensagem;
+    } const casos[] = {
+        {"<inutNFe><infInut Id=\"ID1\"/></inutNFe>", "Elemento infNFe não encontrado no documento XML."},
+        {"<NFe><infNFe versao=\"4.00\"/></NFe>", "Elemento infNFe sem o atributo Id: não pode ser assinado."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        TArquivoXml xml;
+        xml.Carregar(QString::fromUtf8(c.Texto));
+        EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>([&] { xml.Assinar(QStringLiteral("infNFe"), SerialCadeia, 1); },
+                                                      QString::fromUtf8(c.Mensagem)));
+    }
+    EXPECT_EQ(PedidosSenha, 0);
+}
+
+TEST(TArquivoXml, CarregarRaisesOnTextThatIsNotXml) {
+    TArquivoXml xml;
+    try {
+        xml.Carregar(QStringLiteral("<NFe><infNFe></NFe>"));
+        FAIL() << "nothing was raised";
+    } catch (const ENfeCoreException& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Documento XML inválido: "))) << e.Message().toStdString();
+    }
+}
+
+// The schemas folder: the official files of this library's tests plus the
+// NF-e layout the document tests already carry.
+class TValidarTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const QString fonte = qEnvironmentVariable("QD_SOURCE_DIR");
+        for (const QString& origem : {fonte + QStringLiteral("/src/dfe/tests/esquemas/PL_009_V4"),
+                                      fonte + QStringLiteral("/src/compartilhado/nfe/core/tests/esquemas")}) {
+            for (const QString& nome : QDir(origem).entryList({QStringLiteral("*.xsd")}, QDir::Files))
+                QFile::copy(origem + QLatin1Char('/') + nome, Pasta.Arquivo(nome));
+        }
+        ASSERT_TRUE(QFile::exists(Pasta.Arquivo(QStringLiteral("enviNFe_v4.00.xsd"))));
+    }
+    QdTeste::TPastaTemporaria Pasta;
+};
+
+TEST_F(TValidarTest, ValidarReturnsLibxml2Messages) {
+    struct {
+        const char* Caso;
+        const char* Texto;
+        bool Valido;
+        const char* Trecho;
+    } const casos[] = {
+        {"broken enviNFe",
+         "<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>LOTE1</idLote>"
+         "<indSinc>1</indSinc></enviNFe>",
+         false, "Element '{http://www.portalfiscal.inf.br/nfe}idLote': [facet 'pattern'] The value 'LOTE1'"},
+        {"valid consStatServ",
+         "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF>"
+         "<xServ>STATUS</xServ></consStatServ>",
+         true, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TArquivoXml xml;
+        xml.Carregar(QString::fromUtf8(c.Texto));
+        xml.DefinirVersaoLayout(5);
+        xml.DefinirPastaSchemas(Pasta.Caminho());
+        QString erro = QStringLiteral("left over");
+        EXPECT_EQ(xml.Validar(erro), c.Valido);
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.Trecho))) << erro.toStdString();
+        EXPECT_EQ(erro.isEmpty(), c.Valido) << erro.toStdString();
+    }
+}
+
+TEST_F(TValidarTest, ValidarFindsTheNoteSchemaByLayoutVersion) {
+    TArquivoXml xml;
+    xml.Carregar(NotaMinima());
+    xml.DefinirVersaoLayout(5);
+    xml.DefinirPastaSchemas(Pasta.Caminho());
+    QString erro;
+    EXPECT_FALSE(xml.Validar(erro));
+    EXPECT_TRUE(
+        erro.contains(QStringLiteral("{http://www.portalfiscal.inf.br/nfe}natOp': This element is not expected")))
+        << erro.toStdString();
+}
+
+TEST_F(TValidarTest, ValidarRaisesWhenTheSchemaIsMissing) {
+    TArquivoXml xml;
+    xml.Carregar(QStringLiteral("<retEnviNFe versao=\"4.00\"/>"));
+    xml.DefinirPastaSchemas(Pasta.Caminho());
+    QString erro;
+    EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
+        [&] { xml.Validar(erro); },
+        QStringLiteral("Esquema XML retEnviNFe_v4.00.xsd não encontrado na pasta %1.").arg(Pasta.Caminho())));
+}

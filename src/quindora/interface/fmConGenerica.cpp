@@ -1,0 +1,330 @@
+#include "fmConGenerica.h"
+
+#include "fmDlgMarcarCampos.h"
+
+#include <CustomEdit.h>
+#include <Guard.h>
+#include <dmConfig.h>
+#include <dmConnection.h>
+#include <ztButton.h>
+#include <ztDBCtrls.h>
+#include <ztDBEdits.h>
+#include <ztDialogs.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace fmConGenerica_impl {
+
+const QString Secao = QStringLiteral("GridFontStyle.");
+
+// Delphi's TColor: red in the low byte.
+int ParaTColor(const QColor& Cor) { return Cor.red() | (Cor.green() << 8) | (Cor.blue() << 16); }
+
+// The style code the program stores: one style alone, or none; -1 for a mix.
+int CodigoEstilo(const TGridFontStyle& F) {
+    const int qtd = int(F.Negrito) + int(F.Italico) + int(F.Sublinhado) + int(F.Riscado);
+    if (qtd == 0) return 4;
+    if (qtd > 1) return -1;
+    return F.Negrito ? 0 : F.Italico ? 1 : F.Sublinhado ? 2 : 3;
+}
+
+}  // namespace fmConGenerica_impl
+
+using namespace fmConGenerica_impl;
+
+TGridFontStyle& GridFontStyle() {
+    static TGridFontStyle Fonte;
+    return Fonte;
+}
+
+TfrmConGenerica::TfrmConGenerica(QWidget* Owner) : TfrmToolBarForm(Owner) {
+    setObjectName(QStringLiteral("frmConGenerica"));
+    SetCaption(QStringLiteral("Consulta"));
+    CriarComponentes();
+}
+
+void TfrmConGenerica::CriarComponentes() {
+    // The toolbar's record buttons mean nothing on a query.
+    for (QAction* a : MainToolBar->actions()) {
+        QWidget* w = MainToolBar->widgetForAction(a);
+        if (w && (w == tbIncluir || w == tbSalvar || w == tbExcluir || w == tbCancelar)) a->setVisible(false);
+    }
+
+    // actImprimirUpdate: the print action keeps whatever state the screen gives it.
+    actImprimir->OnUpdate = [](TAction&) {};
+
+    qry_Pesquisa.setObjectName(QStringLiteral("qry_Pesquisa"));
+    qry_Count.setObjectName(QStringLiteral("qry_Count"));
+    if (Connection) {
+        qry_Pesquisa.SetDatabase(&Connection->GetDatabase());
+        qry_Pesquisa.SetTransaction(&Connection->GetTransaction());
+        qry_Count.SetDatabase(&Connection->GetDatabase());
+        qry_Count.SetTransaction(&Connection->GetTransaction());
+    }
+    qry_Count.SQL().SetText(QStringLiteral("SELECT COUNT(*) AS QTD\r\nFROM CLIENTE"));
+    DSCount.SetDataSet(&qry_Count);
+    dspDados.setObjectName(QStringLiteral("dspDados"));
+    dspDados.SetOptions(poIncFieldProps | poAllowCommandText);
+    cdsDados.setObjectName(QStringLiteral("cdsDados"));
+    cdsDados.SetProvider(&dspDados);
+    cdsDados.SetPacketRecords(100);
+    DataSource1.SetDataSet(&cdsDados);
+
+    auto* painel = new QWidget(this);
+    painel->setObjectName(QStringLiteral("pnlPesquisa"));
+    auto* caixa = new QVBoxLayout(painel);
+    caixa->setContentsMargins(4, 4, 4, 4);
+
+    PageControl1 = new QTabWidget(painel);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setDocumentMode(true);
+    tbsSimples = new QWidget;
+    tbsSimples->setObjectName(QStringLiteral("tbsSimples"));
+    tbsAvancada = new QWidget;
+    tbsAvancada->setObjectName(QStringLiteral("tbsAvancada"));
+    PageControl1->addTab(tbsSimples, QStringLiteral("Simples"));
+    PageControl1->addTab(tbsAvancada, QStringLiteral("Avançada"));
+    auto* simples = new QHBoxLayout(tbsSimples);
+    auto NovaCaixa = [](QWidget* Pai, const char* Nome, const QString& Texto) {
+        auto* c = new QCheckBox(Texto, Pai);
+        c->setObjectName(QString::fromLatin1(Nome));
+        return c;
+    };
+    chkLike = NovaCaixa(tbsSimples, "chkLike", QStringLiteral("Listar semelhantes*"));
+    chkLike->setChecked(true);
+    chkCaseSensitive = NovaCaixa(tbsSimples, "chkCaseSensitive", QStringLiteral("Coincidir Maiús./Minúsc.*"));
+    chkCaseSensitive->hide();
+    chkOnResults = NovaCaixa(tbsSimples, "chkOnResults", QStringLiteral("Procurar dentro do resultado"));
+    Label2 = new QLabel(QStringLiteral("* Desmarque para uma procura mais rápida"), tbsSimples);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    simples->addWidget(chkLike);
+    simples->addWidget(chkCaseSensitive);
+    simples->addWidget(chkOnResults);
+    simples->addWidget(Label2);
+    simples->addStretch();
+    caixa->addWidget(PageControl1);
+
+    auto* linha = new QHBoxLayout;
+    cboCampo = new QComboBox(painel);
+    cboCampo->setObjectName(QStringLiteral("cboCampo"));
+    cboCampo->addItems({QStringLiteral("Código"), QStringLiteral("Cód. Barras"), QStringLiteral("Referência"),
+                        QStringLiteral("Descricão")});
+    cboCampo->setCurrentIndex(3);
+    edtProcura = new TztEdit(painel, QStringLiteral("edtProcura"));
+    btnPesquisar = new TztButton(painel, QStringLiteral("btnPesquisar"));
+    btnPesquisar->SetCaption(QStringLiteral("Pesquisar"));
+    btnPesquisar->SetDefault(true);
+    chkContarRegistros = NovaCaixa(painel, "chkContarRegistros", QStringLiteral("Contar registros"));
+    auto* rotuloQtde = new QLabel(QStringLiteral("Quantidade:"), painel);
+    rotuloQtde->setObjectName(QStringLiteral("lblQtdeRegistros"));
+    edtQtdeRegistros = new TDBEdit(painel, QStringLiteral("edtQtdeRegistros"));
+    edtQtdeRegistros->SetDataSource(&DSCount);
+    edtQtdeRegistros->SetDataField(QStringLiteral("QTD"));
+    edtQtdeRegistros->SetReadOnly(true);
+    edtQtdeRegistros->setFixedWidth(80);
+    QPalette verde = edtQtdeRegistros->palette();
+    verde.setColor(QPalette::Base, QColor(0xC0, 0xDC, 0xC0));  // Delphi's clMoneyGreen
+    edtQtdeRegistros->setPalette(verde);
+    rotuloQtde->setBuddy(edtQtdeRegistros);
+    linha->addWidget(cboCampo);
+    linha->addWidget(edtProcura, 1);
+    linha->addWidget(btnPesquisar);
+    linha->addWidget(chkContarRegistros);
+    linha->addWidget(rotuloQtde);
+    linha->addWidget(edtQtdeRegistros);
+    caixa->addLayout(linha);
+
+    dbgResultados = new TztDBGrid(painel, QStringLiteral("dbgResultados"));
+    dbgResultados->SetDataSource(&DataSource1);
+    dbgResultados->SetOptions(dgTitles | dgColumnResize | dgColLines | dgRowLines | dgRowSelect |
+                              dgAlwaysShowSelection | dgMultiSelect);
+    dbgResultados->SetReadOnly(true);
+    dbgResultados->setToolTip(QStringLiteral("Dê um duplo-clique no produto para acessar o cadastro"));
+    caixa->addWidget(dbgResultados, 1);
+    // The clip button ends the search line; a right click on the grid opens the same menu.
+    btnClip = new QToolButton(painel);
+    btnClip->setObjectName(QStringLiteral("btnClip"));
+    btnClip->setText(QStringLiteral("…"));
+    btnClip->setToolTip(QStringLiteral("Opções da grade"));
+    linha->addWidget(btnClip);
+    Ligar(btnClip, &QToolButton::clicked, this, [this] {
+        dbgResultadosClipClick(dbgResultados->mapFromGlobal(btnClip->mapToGlobal(btnClip->rect().bottomLeft())));
+    });
+    dbgResultados->setContextMenuPolicy(Qt::CustomContextMenu);
+    Ligar(dbgResultados, &QWidget::customContextMenuRequested, this, &TfrmConGenerica::dbgResultadosClipClick);
+    AdicionarAoCorpo(painel);
+    // The result grid takes the free space below the toolbar.
+    auto* corpo = static_cast<QBoxLayout*>(layout());
+    corpo->setStretch(corpo->count() - 1, 0);
+    corpo->setStretchFactor(painel, 1);
+
+    popGridClip = new QMenu(this);
+    popGridClip->setObjectName(QStringLiteral("popGridClip"));
+    auto NovoItem = [this](QMenu* Menu, const char* Nome, const QString& Texto, void (TfrmConGenerica::*Acao)()) {
+        QAction* a = Menu->addAction(Texto);
+        a->setObjectName(QString::fromLatin1(Nome));
+        Ligar(a, &QAction::triggered, this, Acao);
+        return a;
+    };
+    mnuSelecionarTodos = NovoItem(popGridClip, "mnuSelecionarTodos", QStringLiteral("Selecionar Todos"),
+                                  &TfrmConGenerica::mnuSelecionarTodosClick);
+    mnuInverterSelecao = NovoItem(popGridClip, "mnuInverterSelecao", QStringLiteral("Inverter Seleção"),
+                                  &TfrmConGenerica::mnuInverterSelecaoClick);
+    popGridClip->addSeparator();
+    QMenu* acao = popGridClip->addMenu(QStringLiteral("Ação"));
+    acao->setObjectName(QStringLiteral("mnuAcao"));
+    mnuExportar = NovoItem(acao, "mnuExportar", QStringLiteral("Exportar..."), &TfrmConGenerica::mnuExportarClick);
+    popGridClip->addSeparator();
+    QMenu* config = popGridClip->addMenu(QStringLiteral("Configurações"));
+    config->setObjectName(QStringLiteral("mnuConfiguracoes"));
+    QMenu* fonte = config->addMenu(QStringLiteral("Fonte"));
+    fonte->setObjectName(QStringLiteral("mnuFonte"));
+    AlterarFonte1 = NovoItem(fonte, "AlterarFonte1", QStringLiteral("Alterar Fonte"), &TfrmConGenerica::AlterarFonte1Click);
+    Restaurar1 = NovoItem(fonte, "Restaurar1", QStringLiteral("Restaurar Padrão"), &TfrmConGenerica::Restaurar1Click);
+    mnuEscolherCampos = NovoItem(config, "mnuEscolherCampos", QStringLiteral("Escolher Campos"),
+                                 &TfrmConGenerica::mnuEscolherCamposClick);
+
+    mxDCDBGridExport1.setObjectName(QStringLiteral("mxDCDBGridExport1"));
+    mxDCDBGridExport1.SetDBGrid(dbgResultados);
+    mxDCDBGridExport1.ExportType = xtExcel;
+    mxDCDBGridExport1.Options = xoClipboardMessage | xoFooterLine | xoHeaderLine | xoRowNumbers | xoShowExportDate |
+                                xoShowHeader | xoShowProgress | xoUseAlignments;
+    mxDCDBGridExport1.OnBeginExport = [this] {
+        QCoreApplication::processEvents();
+        cdsDados.DisableControls();
+    };
+    mxDCDBGridExport1.OnEndExport = [this] { cdsDados.EnableControls(); };
+}
+
+void TfrmConGenerica::FormCreate() {
+    TfrmToolBarForm::FormCreate();
+    if (auto* principal = dynamic_cast<QWidget*>(Application->MainForm())) {
+        const QSize area = principal->contentsRect().size();
+        resize(area.width() - 150, area.height() - 100);
+    }
+}
+
+void TfrmConGenerica::ExecutarConsulta() {
+    qry_Pesquisa.Ordem = OrdemAtual;
+    qry_Pesquisa.MontarSQL();
+    cdsDados.DisableControls();
+    try {
+        cdsDados.Close();
+        cdsDados.Open();
+    } catch (...) {
+        cdsDados.EnableControls();
+        throw;
+    }
+    cdsDados.EnableControls();
+}
+
+void TfrmConGenerica::PercorrerSelecao(const std::function<bool(bool)>& Marcar) {
+    if (!cdsDados.Active()) return;
+    TBookmarkList& selecao = dbgResultados->SelectedRows();
+    cdsDados.DisableControls();
+    try {
+        for (cdsDados.First(); !cdsDados.Eof(); cdsDados.Next())
+            selecao.SetCurrentRowSelected(Marcar(selecao.CurrentRowSelected()));
+    } catch (...) {
+        cdsDados.EnableControls();
+        throw;
+    }
+    cdsDados.EnableControls();
+}
+
+void TfrmConGenerica::mnuSelecionarTodosClick() {
+    PercorrerSelecao([](bool) { return true; });
+}
+
+void TfrmConGenerica::mnuInverterSelecaoClick() {
+    PercorrerSelecao([](bool Selecionada) { return !Selecionada; });
+}
+
+void TfrmConGenerica::mnuExportarClick() {
+    mxDCDBGridExport1.FileName.clear();
+    mxDCDBGridExport1.Execute();
+}
+
+void TfrmConGenerica::dbgResultadosClipClick(const QPoint& Posicao) {
+    popGridClip->popup(dbgResultados->mapToGlobal(Posicao));
+}
+
+void TfrmConGenerica::EscolherCampos() {
+    std::unique_ptr<TfrmDlgMarcarCampos> dlg(TForm::Create<TfrmDlgMarcarCampos>());
+    TColumns& colunas = dbgResultados->Columns();
+    // A grid showing the dataset's own fields gets columns to hide.
+    if (colunas.Count() == 0 && cdsDados.Active())
+        for (int i = 0; i < cdsDados.FieldCount(); ++i) colunas.Add(cdsDados.Fields()[i].FieldName());
+    for (int i = 0; i < colunas.Count(); ++i) {
+        TColumn& c = colunas[i];
+        QString titulo = c.Title().Caption();
+        if (titulo.isEmpty())
+            if (TField* campo = cdsDados.FindField(c.FieldName())) titulo = campo->DisplayLabel();
+        dlg->AdicionarCampo(titulo.isEmpty() ? c.FieldName() : titulo, c.Visible());
+    }
+    if (dlg->ShowModal() != mrOk) return;
+    for (int i = 0; i < colunas.Count() && i < dlg->QtdCampos(); ++i) colunas[i].SetVisible(dlg->Marcado(i));
+}
+
+bool TfrmConGenerica::EscolherFonte(QFont& Fonte) {
+    bool ok = false;
+    const QFont escolhida = QFontDialog::getFont(&ok, Fonte, this, QStringLiteral("Fonte"));
+    if (ok) Fonte = escolhida;
+    return ok;
+}
+
+void TfrmConGenerica::AlterarFonte1Click() {
+    QFont fonte = dbgResultados->font();
+    if (!EscolherFonte(fonte)) return;
+    // The dialog offered sizes 6 to 14.
+    if (fonte.pointSize() > 0) fonte.setPointSize(std::clamp(fonte.pointSize(), 6, 14));
+    dbgResultados->setFont(fonte);
+    TGridFontStyle& g = GridFontStyle();
+    g.Cor = dbgResultados->palette().color(QPalette::Text);
+    g.Tamanho = fonte.pointSize();
+    g.Negrito = fonte.bold();
+    g.Italico = fonte.italic();
+    g.Sublinhado = fonte.underline();
+    g.Riscado = fonte.strikeOut();
+    g.Nome = fonte.family();
+    SalvarFonteGrade(*dbgResultados);
+}
+
+void TfrmConGenerica::Restaurar1Click() {
+    if (!Confirmar(QStringLiteral("Restaurar Padrões"), QStringLiteral("Estilo"))) return;
+    GridFontStyle() = TGridFontStyle();
+    SalvarFonteGrade(*dbgResultados);
+}
+
+void TfrmConGenerica::SalvarFonteGrade(TDBGrid& Grade) {
+    const TGridFontStyle& g = GridFontStyle();
+    TLocalConfig& cfg = GetLocalConfig();
+    cfg.GravarInteger(Secao + QStringLiteral("CorFonte"), ParaTColor(g.Cor));
+    cfg.GravarInteger(Secao + QStringLiteral("TamFonte"), g.Tamanho);
+    // A mix of styles has no code: the stored one stays.
+    if (const int estilo = CodigoEstilo(g); estilo >= 0) cfg.GravarInteger(Secao + QStringLiteral("EstiloFonte"), estilo);
+    cfg.GravarString(Secao + QStringLiteral("NomeFonte"), g.Nome);
+    AplicarFonteGrade(Grade);
+}
+
+void TfrmConGenerica::AplicarFonteGrade(TDBGrid&) {}
+
+void TfrmConGenerica::AtualizarFonteGrade(TDBGrid& Grade, bool Salvar) {
+    if (Salvar)
+        SalvarFonteGrade(Grade);
+    else
+        AplicarFonteGrade(Grade);
+}

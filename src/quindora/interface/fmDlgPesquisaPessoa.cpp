@@ -1,0 +1,85 @@
+#include "fmDlgPesquisaPessoa.h"
+
+#include <CustomEdit.h>
+#include <Guard.h>
+#include <System.h>
+#include <ztDBEdits.h>
+#include <ztDialogs.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+
+TfrmDlgPesquisaPessoa::TfrmDlgPesquisaPessoa(QWidget* Owner) : TfrmDlgPesquisa(Owner) {
+    setObjectName(QStringLiteral("frmDlgPesquisaPessoa"));
+    cboCampo->clear();
+    cboCampo->addItems({QStringLiteral("Codigo"), QStringLiteral("Nome")});
+    FGrade = new QGridLayout(AreaDetalhes());
+    FGrade->setContentsMargins(0, 0, 0, 0);
+    FGrade->setHorizontalSpacing(6);
+    FGrade->setVerticalSpacing(2);
+    edtCodigo = NovoDetalhe("edtCodigo", QString());
+    edtCodigo->setFixedWidth(70);
+    lblCodigo = new QLabel(QStringLiteral("Código:"), AreaDetalhes());
+    lblCodigo->setObjectName(QStringLiteral("lblCodigo"));
+    edtNome = NovoDetalhe("edtNome", QStringLiteral("ANOME"));
+    lblNome = new QLabel(QStringLiteral("Nome:"), AreaDetalhes());
+    lblNome->setObjectName(QStringLiteral("lblNome"));
+    FGrade->addWidget(lblCodigo, 0, 0);
+    FGrade->addWidget(lblNome, 0, 1);
+    FGrade->addWidget(edtCodigo, 1, 0);
+    FGrade->addWidget(edtNome, 1, 1);
+    FGrade->setColumnStretch(1, 1);
+}
+
+TDBEdit* TfrmDlgPesquisaPessoa::NovoDetalhe(const char* Nome, const QString& Campo) {
+    auto* edit = new TDBEdit(AreaDetalhes(), QString::fromLatin1(Nome));
+    edit->SetReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->SetColor(QColor(192, 192, 192));
+    edit->SetDataSource(&DataSource1);
+    if (!Campo.isEmpty()) edit->SetDataField(Campo);
+    return edit;
+}
+
+void TfrmDlgPesquisaPessoa::FormCreate() {
+    TfrmDlgPesquisa::FormCreate();
+    cboCampo->setCurrentIndex(CampoPorNome);
+}
+
+void TfrmDlgPesquisaPessoa::ValidarPesquisa() {
+    TfrmDlgPesquisa::ValidarPesquisa();
+    if (cboCampo->currentIndex() == CampoPorCodigo && edtWhat->Text().trimmed().isEmpty()) {
+        MostrarAviso(QStringLiteral("Digite o código a pesquisar"));
+        Abort();
+    }
+}
+
+void TfrmDlgPesquisaPessoa::edtWhatKeyPress(QChar& Key) {
+    if (cboCampo->currentIndex() != CampoPorCodigo) return;
+    const ushort c = Key.unicode();
+    if ((c >= '0' && c <= '9') || (c >= 1 && c <= 31)) return;
+    Key = QChar();
+}
+
+bool TfrmDlgPesquisaPessoa::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == edtWhat && Event->type() == QEvent::KeyPress) {
+        const QString texto = static_cast<QKeyEvent*>(Event)->text();
+        if (texto.size() == 1) {
+            QChar tecla = texto[0];
+            bool descartada = false;
+            Guard([&] {
+                edtWhatKeyPress(tecla);
+                descartada = tecla.isNull();
+            });
+            if (descartada) {
+                QApplication::beep();
+                return true;
+            }
+        }
+    }
+    return TfrmDlgPesquisa::eventFilter(Watched, Event);
+}

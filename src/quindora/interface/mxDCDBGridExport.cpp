@@ -1,0 +1,400 @@
+#include "mxDCDBGridExport.h"
+
+#include "fmDlgOkCancelHelp.h"
+
+#include <DBGrids.h>
+#include <Forms.h>
+#include <Servicos.h>
+#include <SysUtils.h>
+#include <ztButton.h>
+#include <ztDialogs.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <xlsxwriter.h>
+
+#include <memory>
+#include <optional>
+
+namespace mxDCDBGridExport_impl {
+
+const QString TextoBinario = QStringLiteral("** BINÁRIO **");
+const QString TextoDesconhecido = QStringLiteral("** DESCONHECIDO **");
+// Brazilian spreadsheets read ";" as the list separator: "," is the decimal one.
+constexpr QChar SeparadorCSV = u';';
+
+// The format chooser of the export.
+class TfrmDlgFormatoExportacao : public TfrmDlgOkCancelHelp {
+public:
+    TfrmDlgFormatoExportacao(const TmxMensagens& M, const QList<QPair<TmxExportType, QString>>& Formatos,
+                             TmxExportType Atual) {
+        setObjectName(QStringLiteral("frmDlgFormatoExportacao"));
+        SetCaption(M.Caption);
+        SetClientSize(300, 230);
+        btnOk->SetCaption(M.Exportar);
+        btnCancela->SetCaption(M.Cancelar);
+        btnAjuda->hide();
+        auto* layout = new QVBoxLayout(Corpo());
+        auto* rotulo = new QLabel(M.SelecionarFormato, Corpo());
+        rotulo->setObjectName(QStringLiteral("lblFormatos"));
+        lstFormatos = new QListWidget(Corpo());
+        lstFormatos->setObjectName(QStringLiteral("lstFormatos"));
+        rotulo->setBuddy(lstFormatos);
+        for (const auto& [tipo, nome] : Formatos) {
+            auto* item = new QListWidgetItem(nome, lstFormatos);
+            item->setData(Qt::UserRole, int(tipo));
+            if (tipo == Atual) lstFormatos->setCurrentItem(item);
+        }
+        layout->addWidget(rotulo);
+        layout->addWidget(lstFormatos);
+    }
+    TmxExportType Escolhido() const {
+        auto* item = lstFormatos->currentItem();
+        return item ? TmxExportType(item->data(Qt::UserRole).toInt()) : xtExcel;
+    }
+    QListWidget* lstFormatos;
+};
+
+QString Escapar(const QString& S) { return S.toHtmlEscaped(); }
+
+QString Aspear(const QString& S, QChar Separador) {
+    if (!S.contains(Separador) && !S.contains(u'"') && !S.contains(u'\r') && !S.contains(u'\n')) return S;
+    QString r = S;
+    r.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + r + u'"';
+}
+
+}  // namespace mxDCDBGridExport_impl
+
+using namespace mxDCDBGridExport_impl;
+
+TmxDCDBGridExport::TmxDCDBGridExport(QObject* Owner, const QString& Nome) : QObject(Owner) {
+    setObjectName(Nome);
+}
+
+bool TmxDCDBGridExport::Ready() const { return FDBGrid && FDBGrid->DataSet() && FDBGrid->DataSet()->Active(); }
+
+std::vector<TmxDCDBGridExport::TColunaExportada> TmxDCDBGridExport::Colunas() const {
+    std::vector<TColunaExportada> r;
+    TDataSet* ds = FDBGrid->DataSet();
+    TColumns& cols = FDBGrid->Columns();
+    // A grid without columns of its own shows every visible field.
+    const int n = cols.Count() ? cols.Count() : ds->FieldCount();
+    for (int i = 0; i < n; ++i) {
+        TColumn* col = cols.Count() ? &cols[i] : nullptr;
+        TField* campo = col ? ds->FindField(col->FieldName()) : &ds->Fields()[i];
+        if (!campo || (col ? !col->Visible() : !campo->Visible())) continue;
+        QString titulo = campo->DisplayName().isEmpty() ? campo->FieldName() : campo->DisplayName();
+        if (col && !col->Title().Caption().isEmpty()) titulo = col->Title().Caption();
+        const Qt::Alignment a = col ? col->Alignment().value_or(campo->Alignment()) : campo->Alignment();
+        const int alinhamento = (a & Qt::AlignRight) ? 2 : (a & Qt::AlignHCenter) ? 3 : 1;
+        r.push_back({campo, col, titulo, LarguraCampo(*campo), alinhamento});
+    }
+    return r;
+}
+
+int TmxDCDBGridExport::ColumnCount() const { return Ready() ? int(Colunas().size()) : 0; }
+
+int TmxDCDBGridExport::LarguraCampo(const TField& Campo) const {
+    static const TDateTime Exemplo = EncodeDate(1999, 12, 12) + EncodeTime(12, 12, 12, 12).Value();
+    switch (Campo.DataType()) {
+        case ftBlob: case ftGraphic: case ftParadoxOle: case ftDBaseOle: case ftTypedBinary: case ftADT:
+        case ftArray:
+            return int(TextoBinario.size());
+        case ftUnknown:
+            return int(TextoDesconhecido.size());
+        case ftDate:
+            return int(FormatDateTime(DateFormat, Exemplo).size());
+        case ftTime:
+            return int(FormatDateTime(TimeFormat, Exemplo).size());
+        case ftDateTime: case ftTimeStamp:
+            return int(FormatDateTime(DateTimeFormat, Exemplo).size());
+        case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd:
+        case ftBytes: case ftAutoInc: case ftCursor: case ftReference: case ftDataSet: case ftLargeint:
+            return 15;
+        case ftBoolean:
+            return int(std::max(Messages.Verdadeiro.size(), Messages.Falso.size()));
+        case ftString: case ftFixedChar: case ftWideString: case ftVarBytes: case ftMemo: case ftFmtMemo:
+            return Campo.Size();
+        default:
+            return 0;
+    }
+}
+
+QString TmxDCDBGridExport::Valor(TField& Campo, TColumn* Coluna) const {
+    switch (Campo.DataType()) {
+        case ftMemo: case ftFmtMemo:
+            // One row per line in every format: the CR goes, the LF stays.
+            return Campo.IsNull() ? QString() : Campo.AsString().replace(u'\r', QStringLiteral("  "));
+        case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd:
+            return Campo.DisplayText();
+        default:
+            if (Campo.IsNull()) return {};
+            if (Coluna) return FDBGrid->DataSet()->FieldByName(Coluna->FieldName()).DisplayText();
+            return Campo.DisplayText();
+    }
+}
+
+int TmxDCDBGridExport::RecordCount() const {
+    if (!Ready()) return 0;
+    TDataSet* ds = FDBGrid->DataSet();
+    TDataSource* fonte = FDBGrid->DataSource();
+    FDBGrid->SetDataSource(nullptr);
+    int n = 0;
+    try {
+        for (ds->First(); !ds->Eof(); ds->Next()) ++n;
+    } catch (...) {
+        FDBGrid->SetDataSource(fonte);
+        throw;
+    }
+    FDBGrid->SetDataSource(fonte);
+    return n;
+}
+
+void TmxDCDBGridExport::PercorrerLinhas(const std::function<void(int, const QStringList&)>& Linha,
+                                        const std::vector<TColunaExportada>& Cols) {
+    TDataSet* ds = FDBGrid->DataSet();
+    const TBookmark marca = ds->GetBookmark();
+    ds->DisableControls();
+    auto Voltar = [&] {
+        if (ds->BookmarkValid(marca)) ds->GotoBookmark(marca);
+        ds->EnableControls();
+    };
+    try {
+        int numero = 0;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            QStringList valores;
+            if (Options & xoRowNumbers) valores << Format(RowNumberFormat, {numero + 1});
+            for (const auto& c : Cols) valores << Valor(*c.Campo, c.Coluna);
+            Linha(++numero, valores);
+        }
+    } catch (...) {
+        Voltar();
+        throw;
+    }
+    Voltar();
+}
+
+QString TmxDCDBGridExport::DataExportacao() const {
+    return Messages.Criado + u' ' + FormatDateTime(DateTimeFormat, Now());
+}
+
+QString TmxDCDBGridExport::TextoDelimitado(QChar Separador, bool Aspas) {
+    const auto cols = Colunas();
+    QString r;
+    auto Escrever = [&](const QStringList& Campos) {
+        QStringList linha;
+        for (const QString& c : Campos) linha << (Aspas ? Aspear(c, Separador) : c);
+        r += linha.join(Separador) + sLineBreak;
+    };
+    if (Options & xoShowHeader) {
+        QStringList titulos;
+        if (Options & xoRowNumbers) titulos << QString();
+        for (const auto& c : cols) titulos << c.Titulo;
+        Escrever(titulos);
+    }
+    PercorrerLinhas([&](int, const QStringList& Valores) { Escrever(Valores); }, cols);
+    return r;
+}
+
+QString TmxDCDBGridExport::TextoFixo() {
+    auto cols = Colunas();
+    std::vector<int> larguras;
+    std::vector<int> alinhamentos;
+    if (Options & xoRowNumbers) {
+        larguras.push_back(int(Format(RowNumberFormat, {RecordCount()}).size()));
+        alinhamentos.push_back(2);
+    }
+    for (const auto& c : cols) {
+        larguras.push_back(std::max(int(c.Largura), (Options & xoShowHeader) ? int(c.Titulo.size()) : 1));
+        alinhamentos.push_back((Options & xoUseAlignments) ? c.Alinhamento : 1);
+    }
+    auto Celula = [&](QString Texto, size_t i) {
+        const int w = larguras[i];
+        if (Texto.size() > w) Texto = Texto.left(std::max(0, w - int(TruncSymbol.size()))) + TruncSymbol;
+        if (alinhamentos[i] == 2) return Texto.rightJustified(w);
+        if (alinhamentos[i] == 3) {
+            const int esquerda = (w - int(Texto.size())) / 2;
+            return QString(esquerda, u' ') + Texto.leftJustified(w - esquerda);
+        }
+        return Texto.leftJustified(w);
+    };
+    auto Linha = [&](const QStringList& Campos) {
+        QStringList partes;
+        for (qsizetype i = 0; i < Campos.size(); ++i) partes << Celula(Campos[i], size_t(i));
+        return partes.join(u' ') + sLineBreak;
+    };
+    int total = 0;
+    for (int w : larguras) total += w;
+    const QString regua = QString(total + std::max(0, int(larguras.size()) - 1), u'-') + sLineBreak;
+
+    QString r;
+    if (Options & xoShowExportDate) r += DataExportacao() + sLineBreak;
+    if (Options & xoShowHeader) {
+        QStringList titulos;
+        if (Options & xoRowNumbers) titulos << QString();
+        for (const auto& c : cols) titulos << c.Titulo;
+        r += Linha(titulos);
+        if (Options & xoHeaderLine) r += regua;
+    }
+    PercorrerLinhas([&](int, const QStringList& Valores) { r += Linha(Valores); }, cols);
+    if (Options & xoFooterLine) r += regua;
+    return r;
+}
+
+QString TmxDCDBGridExport::TextoHTML() {
+    const auto cols = Colunas();
+    static const char* const Alinhamentos[] = {"left", "left", "right", "center"};
+    QString r = QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>") +
+                Escapar(Messages.Caption) + QStringLiteral("</title>\r\n</head>\r\n<body>\r\n");
+    if (Options & xoShowExportDate) r += QStringLiteral("<p>") + Escapar(DataExportacao()) + QStringLiteral("</p>\r\n");
+    r += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n");
+    if (Options & xoShowHeader) {
+        r += QStringLiteral("<tr>");
+        if (Options & xoRowNumbers) r += QStringLiteral("<th></th>");
+        for (const auto& c : cols) r += QStringLiteral("<th>") + Escapar(c.Titulo) + QStringLiteral("</th>");
+        r += QStringLiteral("</tr>\r\n");
+    }
+    PercorrerLinhas(
+        [&](int, const QStringList& Valores) {
+            r += QStringLiteral("<tr>");
+            qsizetype i = 0;
+            if (Options & xoRowNumbers) r += QStringLiteral("<td align=\"right\">") + Valores[i++] + QStringLiteral("</td>");
+            for (const auto& c : cols) {
+                const char* alinhamento = Alinhamentos[(Options & xoUseAlignments) ? c.Alinhamento : 1];
+                r += QStringLiteral("<td align=\"%1\">").arg(QLatin1String(alinhamento)) + Escapar(Valores[i++]) +
+                     QStringLiteral("</td>");
+            }
+            r += QStringLiteral("</tr>\r\n");
+        },
+        cols);
+    r += QStringLiteral("</table>\r\n</body>\r\n</html>\r\n");
+    return r;
+}
+
+QString TmxDCDBGridExport::Texto(TmxExportType Tipo) {
+    if (!Ready()) return {};
+    switch (Tipo) {
+        case xtHTML: return TextoHTML();
+        case xtTXT: return TextoFixo();
+        case xtCSV: return TextoDelimitado(SeparadorCSV, true);
+        case xtTAB: case xtClipboard: return TextoDelimitado(u'\t', false);
+        case xtExcel: break;
+    }
+    throw EInvalidOperation(QStringLiteral("Export type %1 has no text form").arg(int(Tipo)));
+}
+
+void TmxDCDBGridExport::GravarExcel(const QString& Arquivo) {
+    const QByteArray nome = QFile::encodeName(Arquivo);
+    lxw_workbook* livro = workbook_new(nome.constData());
+    if (!livro) throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1.").arg(Arquivo));
+    lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
+    worksheet_set_margins(folha, XlsMargin, XlsMargin, XlsMargin, XlsMargin);
+    const QByteArray rodape = XlsFooter.toUtf8();
+    worksheet_set_footer(folha, rodape.constData());
+    const auto cols = Colunas();
+    const int extra = (Options & xoRowNumbers) ? 1 : 0;
+    worksheet_set_column(folha, 0, lxw_col_t(std::max<size_t>(cols.size() + extra, 1) - 1), XlsColumnWidth, nullptr);
+    lxw_row_t linha = 0;
+    auto Escrever = [&](const QStringList& Valores) {
+        for (qsizetype i = 0; i < Valores.size(); ++i) {
+            if (Valores[i].isEmpty()) continue;
+            const QByteArray v = Valores[i].toUtf8();
+            worksheet_write_string(folha, linha, lxw_col_t(i), v.constData(), nullptr);
+        }
+        ++linha;
+    };
+    try {
+        if (Options & xoShowHeader) {
+            QStringList titulos;
+            if (extra) titulos << QString();
+            for (const auto& c : cols) titulos << c.Titulo;
+            Escrever(titulos);
+        }
+        PercorrerLinhas([&](int, const QStringList& Valores) { Escrever(Valores); }, cols);
+    } catch (...) {
+        workbook_close(livro);
+        throw;
+    }
+    const lxw_error erro = workbook_close(livro);
+    if (erro != LXW_NO_ERROR)
+        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1 (%2).")
+                              .arg(Arquivo, QString::fromUtf8(lxw_strerror(erro))));
+}
+
+QString TmxDCDBGridExport::Filtro(TmxExportType Tipo) const {
+    switch (Tipo) {
+        case xtHTML: return Messages.DocumentoHTML.trimmed() + QStringLiteral(" (*.html *.htm)");
+        case xtExcel: return Messages.DocumentoExcel + QStringLiteral(" (*.xlsx)");
+        case xtTXT: return Messages.ArquivoTexto + QStringLiteral(" (*.txt)");
+        case xtCSV: return Messages.DocumentoCSV + QStringLiteral(" (*.csv)");
+        case xtTAB: return Messages.DocumentoTab + QStringLiteral(" (*.txt)");
+        case xtClipboard: break;
+    }
+    return {};
+}
+
+QString TmxDCDBGridExport::Extensao(TmxExportType Tipo) const {
+    switch (Tipo) {
+        case xtHTML: return QStringLiteral(".html");
+        case xtExcel: return QStringLiteral(".xlsx");
+        case xtCSV: return QStringLiteral(".csv");
+        default: return QStringLiteral(".txt");
+    }
+}
+
+bool TmxDCDBGridExport::Select() {
+    const QList<QPair<TmxExportType, QString>> formatos = {
+        {xtHTML, Messages.DocumentoHTML.trimmed()}, {xtExcel, Messages.DocumentoExcel},
+        {xtTXT, Messages.ArquivoTexto},             {xtCSV, Messages.DocumentoCSV},
+        {xtTAB, Messages.DocumentoTab},             {xtClipboard, Messages.AreaTransferencia}};
+    auto* dlg = TForm::Create<TfrmDlgFormatoExportacao>(Messages, formatos, ExportType);
+    std::unique_ptr<TfrmDlgFormatoExportacao> dono(dlg);
+    if (dlg->ShowModal() != mrOk) return false;
+    ExportType = dlg->Escolhido();
+    return true;
+}
+
+bool TmxDCDBGridExport::Execute() { return Select() && Export(); }
+
+bool TmxDCDBGridExport::Export() {
+    if (!Ready()) return false;
+    QString arquivo = FileName;
+    if (ExportType != xtClipboard && arquivo.isEmpty()) {
+        arquivo = TServicos::Arquivos().SalvarArquivo(Messages.DocumentoSalvo, QString(), Filtro(ExportType));
+        if (arquivo.isEmpty()) return false;
+        if (ExtractFileExt(arquivo).isEmpty()) arquivo += Extensao(ExportType);
+    }
+    if (OnBeginExport) OnBeginExport();
+    std::optional<TCursorGuard> ampulheta;
+    if (Options & xoShowProgress) ampulheta.emplace(crHourGlass);
+    auto Terminar = [&] {
+        ampulheta.reset();
+        if (OnEndExport) OnEndExport();
+    };
+    try {
+        if (ExportType == xtExcel) {
+            GravarExcel(arquivo);
+        } else {
+            const QString texto = Texto(ExportType);
+            if (ExportType == xtClipboard) {
+                QGuiApplication::clipboard()->setText(texto);
+            } else {
+                QFile f(arquivo);
+                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto.toUtf8()) < 0)
+                    throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
+            }
+        }
+    } catch (...) {
+        Terminar();
+        throw;
+    }
+    Terminar();
+    if (ExportType == xtClipboard && (Options & xoClipboardMessage)) MostrarInformacao(Messages.CopiadoClipboard);
+    return true;
+}

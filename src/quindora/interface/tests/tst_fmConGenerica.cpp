@@ -1,0 +1,165 @@
+#include "BancoTelas.h"
+
+#include <DBGrids.h>
+#include <QdTelas.h>
+#include <fmConGenerica.h>
+#include <fmDlgMarcarCampos.h>
+#include <ztDBCtrls.h>
+
+#include <QCheckBox>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tst_fmConGenerica_impl {
+
+// A query screen over the colours; the font chooser answers with Escolhida.
+class TfrmConCores : public TfrmConGenerica {
+public:
+    TfrmConCores() {
+        qry_Pesquisa.Campos = QStringLiteral("acodigo as codigo, adescricao as descricao");
+        qry_Pesquisa.Tabelas = QStringLiteral("cores");
+        dbgResultados->Columns().Add(QStringLiteral("CODIGO"), QStringLiteral("Código"));
+        dbgResultados->Columns().Add(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"));
+    }
+    std::optional<QFont> Escolhida;
+
+protected:
+    bool EscolherFonte(QFont& Fonte) override {
+        if (!Escolhida) return false;
+        Fonte = *Escolhida;
+        return true;
+    }
+};
+
+class ConGenerica : public TBancoTelas {
+protected:
+    ConGenerica() {
+        Executar(QStringLiteral("insert into cores values (3, 'AMARELO')"));
+        Form.reset(TForm::Create<TfrmConCores>());
+        Form->OrdemAtual = QStringLiteral("adescricao");
+        Form->ExecutarConsulta();
+    }
+    QList<bool> Visiveis() {
+        QList<bool> r;
+        TColumns& c = Form->dbgResultados->Columns();
+        for (int i = 0; i < c.Count(); ++i) r << c[i].Visible();
+        return r;
+    }
+    int Selecionadas() { return Form->dbgResultados->SelectedRows().Count(); }
+    QString Gravado(const char* Entrada) {
+        return GetLocalConfig().LerString(QStringLiteral("GridFontStyle.") + QLatin1String(Entrada), QStringLiteral("-"));
+    }
+
+    QdTeste::TModalRoteirizado Modal;
+    std::unique_ptr<TfrmConCores> Form;
+};
+
+}  // namespace tst_fmConGenerica_impl
+
+using namespace tst_fmConGenerica_impl;
+
+TEST_F(ConGenerica, ReopensTheResultInTheGivenOrder) {
+    ASSERT_EQ(Form->cdsDados.RecordCount(), 3);
+    EXPECT_EQ(Form->cdsDados.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("AMARELO"));
+    Form->OrdemAtual = QStringLiteral("adescricao desc");
+    Form->ExecutarConsulta();
+    EXPECT_EQ(Form->cdsDados.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("VERDE"));
+    EXPECT_FALSE(Form->cdsDados.ControlsDisabled());
+}
+
+TEST_F(ConGenerica, TheColumnPickerHidesAndShowsGridColumns) {
+    Modal.Esperar([](TForm& F) {
+        auto* lista = F.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        EXPECT_EQ(lista->topLevelItemCount(), 2);
+        EXPECT_EQ(lista->topLevelItem(1)->text(0), QStringLiteral("Descrição"));
+        EXPECT_EQ(lista->topLevelItem(0)->checkState(0), Qt::Checked);
+        lista->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        return int(mrOk);
+    });
+    Form->EscolherCampos();
+    EXPECT_EQ(Visiveis(), (QList<bool>{false, true}));
+    EXPECT_EQ(Form->dbgResultados->model()->columnCount(), 1);
+
+    Modal.Esperar([](TForm& F) {
+        auto* lista = F.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        EXPECT_EQ(lista->topLevelItem(0)->checkState(0), Qt::Unchecked) << "shows what the grid shows";
+        lista->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        return int(mrCancel);
+    });
+    Form->EscolherCampos();
+    EXPECT_EQ(Visiveis(), (QList<bool>{false, true})) << "Cancel changes nothing";
+
+    Modal.Esperar([](TForm& F) {
+        QTest::mouseClick(F.findChild<QCheckBox*>(QStringLiteral("chkMarcarTodos")), Qt::LeftButton);
+        return int(mrOk);
+    });
+    Form->EscolherCampos();
+    EXPECT_EQ(Visiveis(), (QList<bool>{true, true}));
+    EXPECT_EQ(Form->dbgResultados->model()->columnCount(), 2);
+}
+
+TEST_F(ConGenerica, SelectAllAndInvertingTwiceRestoresTheSelection) {
+    Form->cdsDados.First();
+    Form->dbgResultados->SelectedRows().SetCurrentRowSelected(true);
+    Form->mnuInverterSelecaoClick();
+    EXPECT_EQ(Selecionadas(), 2);
+    Form->mnuInverterSelecaoClick();
+    EXPECT_EQ(Selecionadas(), 1);
+    Form->mnuSelecionarTodosClick();
+    EXPECT_EQ(Selecionadas(), 3);
+    EXPECT_FALSE(Form->cdsDados.ControlsDisabled());
+}
+
+TEST_F(ConGenerica, TheChosenFontIsStoredAndAMixOfStylesKeepsTheStoredStyle) {
+    QFont negrito(QStringLiteral("Verdana"), 10);
+    negrito.setBold(true);
+    Form->Escolhida = negrito;
+    Form->AlterarFonte1Click();
+    EXPECT_EQ(Gravado("TamFonte"), QStringLiteral("10"));
+    EXPECT_EQ(Gravado("NomeFonte"), QStringLiteral("Verdana"));
+    EXPECT_EQ(Gravado("EstiloFonte"), QStringLiteral("0"));
+    EXPECT_EQ(Form->dbgResultados->font().family(), QStringLiteral("Verdana"));
+
+    QFont misto(QStringLiteral("Arial"), 20);
+    misto.setBold(true);
+    misto.setItalic(true);
+    Form->Escolhida = misto;
+    Form->AlterarFonte1Click();
+    EXPECT_EQ(Gravado("TamFonte"), QStringLiteral("14")) << "the chooser offers 6 to 14";
+    EXPECT_EQ(Gravado("NomeFonte"), QStringLiteral("Arial"));
+    EXPECT_EQ(Gravado("EstiloFonte"), QStringLiteral("0")) << "bold italic has no code";
+}
+
+TEST_F(ConGenerica, RestoringTheDefaultsAsksFirst) {
+    QdTeste::TCaixasRoteirizadas caixas;
+    GridFontStyle().Nome = QStringLiteral("Arial");
+    caixas.Responder(IDNO);
+    Form->Restaurar1Click();
+    EXPECT_EQ(caixas.Ultima().Texto, QStringLiteral("Restaurar Padrões"));
+    EXPECT_EQ(caixas.Ultima().Titulo, QStringLiteral("Estilo"));
+    EXPECT_EQ(Gravado("NomeFonte"), QStringLiteral("-"));
+
+    caixas.Responder(IDYES);
+    Form->Restaurar1Click();
+    EXPECT_EQ(Gravado("NomeFonte"), QStringLiteral("Tahoma"));
+    EXPECT_EQ(Gravado("TamFonte"), QStringLiteral("8"));
+    EXPECT_EQ(Gravado("CorFonte"), QStringLiteral("0"));
+    EXPECT_EQ(Gravado("EstiloFonte"), QStringLiteral("4"));
+}
+
+TEST_F(ConGenerica, AGridShowingTheDatasetsFieldsGetsColumnsToPickFrom) {
+    Form->dbgResultados->Columns().Clear();
+    Modal.Esperar([](TForm& F) {
+        auto* lista = F.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        EXPECT_EQ(lista->topLevelItemCount(), 2);
+        lista->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        return int(mrOk);
+    });
+    Form->EscolherCampos();
+    EXPECT_EQ(Visiveis(), (QList<bool>{true, false}));
+    EXPECT_EQ(Form->dbgResultados->model()->columnCount(), 1);
+}
