@@ -17,7 +17,7 @@ PACKAGES=(
   # fonts pinned by the report tests
   fonts-liberation2 fonts-dejavu-core
   # tests and benches
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openssl unzip
 )
 
 missing=()
