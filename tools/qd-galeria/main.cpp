@@ -8,6 +8,10 @@
 #include <SysUtils.h>
 #include <dmImageLists.h>
 #include <fmCad2Flds.h>
+#include <fmConGenerica.h>
+#include <fmDlgCustomPesquisaDataSet.h>
+#include <fmDlgMarcarCampos.h>
+#include <fmDlgPesquisaCodDesc.h>
 #include <fmDlgOkCancelHelpApp.h>
 #include <fmDlgStatus.h>
 #include <fmToolBarForm.h>
@@ -180,6 +184,21 @@ public:
     }
 };
 
+class TfrmPesquisaUnidadesGaleria : public TfrmDlgPesquisaCodDesc {
+public:
+    TfrmPesquisaUnidadesGaleria() { SetCaption(QStringLiteral("Pesquisa de Unidades de Medida")); }
+
+protected:
+    QString CampoCodigo() const override { return QStringLiteral("ACODUNIDADE"); }
+    QString CampoDescricao() const override { return QStringLiteral("ADESCRICAO"); }
+    QString NomeTabela() const override { return QStringLiteral("UNIDADES"); }
+};
+
+class TfrmConGenericaGaleria : public TfrmConGenerica {
+public:
+    TfrmConGenericaGaleria() { SetCaption(QStringLiteral("Consulta de Notas Fiscais")); }
+};
+
 }  // namespace qd_galeria_impl
 
 int main(int argc, char** argv) {
@@ -270,6 +289,21 @@ int main(int argc, char** argv) {
         std::unique_ptr<TForm> f(TForm::Create<TfrmMDIGaleria>());
         Salvar(f.get(), QStringLiteral("mdi-periodo"));
     }
+    // The search dialogs and the query form build their queries only when the
+    // user searches, so they can be drawn without a database.
+    auto Tentar = [&](const QString& Nome, auto Criar) {
+        try {
+            std::unique_ptr<TForm> f(Criar());
+            Salvar(f.get(), Nome);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "qd-galeria: %s: %s\n", qPrintable(Nome), e.what());
+            ++Falhas;
+        }
+    };
+    Tentar(QStringLiteral("pesquisa-cod-desc"), [] { return TForm::Create<TfrmPesquisaUnidadesGaleria>(); });
+    Tentar(QStringLiteral("pesquisa-em-memoria"), [] { return TForm::Create<TfrmDlgCustomPesquisaDataSet>(); });
+    Tentar(QStringLiteral("consulta-generica"), [] { return TForm::Create<TfrmConGenericaGaleria>(); });
+    Tentar(QStringLiteral("marcar-campos"), [] { return TForm::Create<TfrmDlgMarcarCampos>(); });
     TServicos::SetModal(anterior);
     ImageLists = nullptr;
     return Falhas == 0 ? 0 : 1;
