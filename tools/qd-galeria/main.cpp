@@ -213,11 +213,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: qd-galeria <pasta>\n");
         return 2;
     }
-    Pasta = QString::fromLocal8Bit(argv[1]);
+    Pasta = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     if (!QDir().mkpath(Pasta)) {
         std::fprintf(stderr, "qd-galeria: não foi possível criar a pasta %s\n", argv[1]);
         return 1;
     }
+    // Search dialogs keep their grid layout in the current folder: keep it in the gallery's.
+    QDir::setCurrent(Pasta);
     TImageLists imagens;
     ImageLists = &imagens;
     TFotografo fotografo;

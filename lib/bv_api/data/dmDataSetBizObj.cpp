@@ -151,14 +151,9 @@ bool TDataSetBizObj::PesquisarPorCriterios() {
     // The criteria factory is set by the service registration at start-up;
     // without it there is no criteria object to render.
     Assert(Criteria != nullptr, QStringLiteral("TDataSetBizObj: criteria services not registered"));
-    GetDataSet().Close();
-    qryDados.Condicoes.Clear();
     const QString Condicao = Criteria->GetWhere();
-    if (!Condicao.isEmpty()) qryDados.Condicoes.Add(Condicao);
     qryDados.Ordem = Criteria->GetOrderBy();
-    qryDados.MontarSQL();
-    GetDataSet().Open();
-    return !GetDataSet().Eof();
+    return AbrirComCondicoes(Condicao.isEmpty() ? QStringList() : QStringList{Condicao});
 }
 
 int TDataSetBizObj::CarregarTodos() {
@@ -169,31 +164,36 @@ int TDataSetBizObj::CarregarTodos() {
 
 bool TDataSetBizObj::AbrirPorChave(const QString& CampoChave, const QVariant& Key) {
     using namespace dmDataSetBizObj_impl;
-    TDataSet& ds = GetDataSet();
-    ds.Close();
-    qryDados.Condicoes.Clear();
     // Key columns are never null: a Null key opens no row, ready for insertion.
-    if (Key.isNull())
-        qryDados.Condicoes.Add(Identificador(CampoChave) + QStringLiteral(" is null"));
-    else
-        qryDados.Condicoes.Add(Identificador(CampoChave) + QStringLiteral(" = ") + ParametroChave(Key));
-    qryDados.MontarSQL();
-    if (!Key.isNull()) qryDados.ParamByName(QStringLiteral("key")).SetValue(Key);
-    ds.Open();
-    return !DataSetVazio(ds);
+    if (Key.isNull()) return AbrirComCondicoes({Identificador(CampoChave) + QStringLiteral(" is null")});
+    return AbrirComCondicoes({Identificador(CampoChave) + QStringLiteral(" = ") + ParametroChave(Key)},
+                             {{QStringLiteral("key"), Key}});
+}
+
+bool TDataSetBizObj::AbrirComCondicoes(const QStringList& Condicoes, const QVariantMap& Parametros) {
+    return AbrirConsultaComCondicoes(qryDados, GetDataSet(), Condicoes, Parametros);
+}
+
+bool TDataSetBizObj::AbrirTodos(const QString& Ordem) {
+    qryDados.Ordem = Ordem;
+    return AbrirComCondicoes({});
 }
 
 bool TDataSetBizObj::ExisteChave(const QString& Tabela, const QString& CampoChave, const QVariant& Key) {
     using namespace dmDataSetBizObj_impl;
-    auto* Fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
-    IConsultaPtr Q = Fabrica && Ctx.Database && Ctx.Transaction
-                         ? Fabrica->NovaConsultaNaTransacao(*Ctx.Database, *Ctx.Transaction)
-                         : ConsultaFactory->NovaConsulta();
+    IConsultaPtr Q = NovaConsultaNoContexto();
     Q->GetSQL().SetText(QStringLiteral("select count(*) as qtd from %1 where %2 = %3")
                             .arg(Identificador(Tabela), Identificador(CampoChave), ParametroChave(Key)));
     Q->ParamByName(QStringLiteral("key")).SetValue(Key);
     Q->Open();
     return Q->GetFieldValue(QStringLiteral("qtd")).toLongLong() > 0;
+}
+
+IConsultaPtr TDataSetBizObj::NovaConsultaNoContexto() {
+    auto* Fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
+    return Fabrica && Ctx.Database && Ctx.Transaction
+               ? Fabrica->NovaConsultaNaTransacao(*Ctx.Database, *Ctx.Transaction)
+               : ConsultaFactory->NovaConsulta();
 }
 
 void TDataSetBizObj::qryDadosAfterPost(TDataSet&) {

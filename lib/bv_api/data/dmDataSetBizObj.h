@@ -14,7 +14,9 @@
 #include <ztIBQuery.h>
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -140,8 +142,15 @@ protected:
     // Close, one condition "<CampoChave> = :key" (a Null key: "<CampoChave> is null",
     // no row), MontarSQL, open; true when a row is there.
     bool AbrirPorChave(const QString& CampoChave, const QVariant& Key);
+    // AbrirConsultaComCondicoes (ztDBUtils.h) on qryDados and the working dataset.
+    bool AbrirComCondicoes(const QStringList& Condicoes, const QVariantMap& Parametros = {});
+    // Every row, no condition, in the order list Ordem (empty: none).
+    bool AbrirTodos(const QString& Ordem);
     // Count of Tabela's rows whose CampoChave equals Key, in the object's transaction.
     bool ExisteChave(const QString& Tabela, const QString& CampoChave, const QVariant& Key);
+    // A statement in the object's transaction; on the shared connection when
+    // the query factory cannot bind one to it.
+    IConsultaPtr NovaConsultaNoContexto();
 
     // The module's components, in lifetime order.
     TIBTransaction trsConsulta;

@@ -39,13 +39,7 @@ bool TBancos::FindByKey(const QVariant& Key) {
 bool TBancos::FindAll(const QString& Ordem, int Opcao) {
     Q_UNUSED(Ordem);
     Q_UNUSED(Opcao);
-    TDataSet& ds = GetDataSet();
-    ds.Close();
-    qryDados.Condicoes.Clear();
-    qryDados.Ordem.clear();
-    qryDados.MontarSQL();
-    ds.Open();
-    return !IsEmpty();
+    return AbrirTodos(QString());
 }
 
 bool TBancos::CheckExist(const QVariant& Key) {

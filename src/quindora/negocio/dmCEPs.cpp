@@ -1,5 +1,7 @@
 #include "dmCEPs.h"
 
+#include "uSQLNegocio.h"
+
 #include <dmConfig.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
@@ -63,32 +65,22 @@ void Exigir(const QString& Valor, const char* Mensagem) {
 }  // namespace dmCEPs_impl
 
 TCEPS::TCEPS(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
-    qryDados.SQL().SetText(
-        QStringLiteral("select c.*, t.tipo, b.bairro_descricao, cd.cidade_descricao, cd.cidade_cod_ibge\n"
-                       "from ceps c\n"
-                       "left join bairro b on (c.bairro_id = b.bairro_id)\n"
-                       "left join tipos_lograd t on (c.tipo_id = t.id)\n"
-                       "left join cidade cd on (cd.cidade_cod_ibge = b.cidade_cod_ibge)\n"
-                       "WHERE (c.ACEP = :ACEP)"));
+    const QString Selecao = QStringLiteral(
+        "select c.*, t.tipo, b.bairro_descricao, cd.cidade_descricao, cd.cidade_cod_ibge\n"
+        "from ceps c\n"
+        "left join bairro b on (c.bairro_id = b.bairro_id)\n"
+        "left join tipos_lograd t on (c.tipo_id = t.id)\n"
+        "left join cidade cd on (cd.cidade_cod_ibge = b.cidade_cod_ibge)\n");
+    qryDados.SQL().SetText(Selecao + QStringLiteral("WHERE (c.ACEP = :ACEP)"));
     qryDados.Campos = QStringLiteral("c.*, t.tipo, b.bairro_descricao, cd.cidade_descricao, cd.cidade_cod_ibge");
     qryDados.Tabelas = QStringLiteral(
         "ceps c left join bairro b on (c.bairro_id = b.bairro_id)left join tipos_lograd t on (c.tipo_id = t.id)"
         "left join cidade cd on (cd.cidade_cod_ibge = b.cidade_cod_ibge)");
-    IBUpdateSQL1.RefreshSQL().SetText(
-        QStringLiteral("select c.*, t.tipo, b.bairro_descricao, cd.cidade_descricao, cd.cidade_cod_ibge\n"
-                       "from ceps c\n"
-                       "left join bairro b on (c.bairro_id = b.bairro_id)\n"
-                       "left join tipos_lograd t on (c.tipo_id = t.id)\n"
-                       "left join cidade cd on (cd.cidade_cod_ibge = b.cidade_cod_ibge)\n"
-                       "where\n  c.ACEP = :ACEP"));
-    IBUpdateSQL1.ModifySQL().SetText(
-        QStringLiteral("update ceps\nset\n  ACEP = :ACEP,\n  TIPO_ID = :TIPO_ID,\n  ALOGRADOURO = :ALOGRADOURO,\n"
-                       "  ANUMCEP = :ANUMCEP,\n  AUF = :AUF,\n  BAIRRO_ID = :BAIRRO_ID,\n  CIDADE_ID = :CIDADE_ID,\n"
-                       "  AVISO_DESATIVADO = :AVISO_DESATIVADO\nwhere\n  ACEP = :OLD_ACEP"));
-    IBUpdateSQL1.InsertSQL().SetText(QStringLiteral(
-        "insert into ceps\n  (ACEP, TIPO_ID, ALOGRADOURO, ANUMCEP, AUF, BAIRRO_ID, CIDADE_ID, AVISO_DESATIVADO)\n"
-        "values\n  (:ACEP, :TIPO_ID, :ALOGRADOURO, :ANUMCEP, :AUF, :BAIRRO_ID, :CIDADE_ID, :AVISO_DESATIVADO)"));
-    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from ceps\nwhere\n  ACEP = :OLD_ACEP"));
+    DefinirAtualizacao(
+        IBUpdateSQL1, QStringLiteral("ceps"),
+        QStringLiteral("ACEP TIPO_ID ALOGRADOURO ANUMCEP AUF BAIRRO_ID CIDADE_ID AVISO_DESATIVADO").split(u' '),
+        QStringLiteral("ACEP"));
+    IBUpdateSQL1.RefreshSQL().SetText(Selecao + QStringLiteral("where\n  c.ACEP = :ACEP"));
     qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
 }
@@ -116,13 +108,7 @@ bool TCEPS::AbrirCep(const QVariant& Key) {
 
 bool TCEPS::FindAll(const QString& Ordem, int Opcoes) {
     Q_UNUSED(Opcoes);
-    TDataSet& ds = GetDataSet();
-    ds.Close();
-    qryDados.Condicoes.Clear();
-    qryDados.Ordem = Ordem;
-    qryDados.MontarSQL();
-    ds.Open();
-    return !IsEmpty();
+    return AbrirTodos(Ordem);
 }
 
 bool TCEPS::CheckExist(const QVariant& Key) {

@@ -1,20 +1,16 @@
 #include "dmCFOPs.h"
 
+#include "uSQLNegocio.h"
+
 #include <Variants.h>
 
 TCFOPs::TCFOPs(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
     qryDados.SQL().SetText(QStringLiteral("SELECT * \nFROM OPERACOES"));
     qryDados.Campos = QStringLiteral("*");
     qryDados.Tabelas = QStringLiteral("OPERACOES");
-    IBUpdateSQL1.RefreshSQL().SetText(QStringLiteral("select * from operacoes\nwhere\n  ACODNATOPE = :ACODNATOPE"));
-    IBUpdateSQL1.ModifySQL().SetText(
-        QStringLiteral("update operacoes\nset\n  ACODNATOPE = :ACODNATOPE,\n  ADESCNATOPE = :ADESCNATOPE,\n"
-                       "  APLICACAO = :APLICACAO,\n  CALC_ICMS_INTER = :CALC_ICMS_INTER\nwhere\n"
-                       "  ACODNATOPE = :OLD_ACODNATOPE"));
-    IBUpdateSQL1.InsertSQL().SetText(
-        QStringLiteral("insert into operacoes\n  (ACODNATOPE, ADESCNATOPE, APLICACAO, CALC_ICMS_INTER)\nvalues\n"
-                       "  (:ACODNATOPE, :ADESCNATOPE, :APLICACAO, :CALC_ICMS_INTER)"));
-    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from operacoes\nwhere\n  ACODNATOPE = :OLD_ACODNATOPE"));
+    DefinirAtualizacao(IBUpdateSQL1, QStringLiteral("operacoes"),
+                       QStringLiteral("ACODNATOPE ADESCNATOPE APLICACAO CALC_ICMS_INTER").split(u' '),
+                       QStringLiteral("ACODNATOPE"));
 }
 
 bool TCFOPs::FindByKey(const QVariant& Key) {
@@ -22,17 +18,13 @@ bool TCFOPs::FindByKey(const QVariant& Key) {
 }
 
 bool TCFOPs::FindAll(const QString& Ordem, int Opcoes) {
-    TDataSet& ds = GetDataSet();
-    ds.Close();
-    qryDados.Condicoes.Clear();
+    QStringList Condicoes;
     if (Opcoes != -1 && Opcoes != 3) {
-        if (Opcoes & 1) qryDados.Condicoes.Add(QStringLiteral("CFOP < '4'"));
-        if (Opcoes & 2) qryDados.Condicoes.Add(QStringLiteral("CFOP > '4'"));
+        if (Opcoes & 1) Condicoes << QStringLiteral("CFOP < '4'");
+        if (Opcoes & 2) Condicoes << QStringLiteral("CFOP > '4'");
     }
     qryDados.Ordem = Ordem;
-    qryDados.MontarSQL();
-    ds.Open();
-    return !IsEmpty();
+    return AbrirComCondicoes(Condicoes);
 }
 
 bool TCFOPs::CheckExist(const QVariant& Key) {

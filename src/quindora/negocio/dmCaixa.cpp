@@ -1,13 +1,13 @@
 #include "dmCaixa.h"
 
 #include "dmEmpresas.h"
-#include "uCondicoesConsulta.h"
 
 #include <dmConfig.h>
 #include <dmConsulta.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uAppCoreValores.h>
+#include <ztDBUtils.h>
 
 #include <DateUtils.h>
 #include <SysUtils.h>
@@ -226,8 +226,9 @@ void TCaixa::Atualizar() {
 }
 
 void TCaixa::AbrirSessaoAtual() {
-    SessaoAberta = AbrirComCondicoes(
-        qryCaixa, {QStringLiteral("acodempresa = :acodempresa"), QStringLiteral("id = :id"), QStringLiteral("status = 1")},
+    SessaoAberta = AbrirConsultaComCondicoes(
+        qryCaixa, qryCaixa,
+        {QStringLiteral("acodempresa = :acodempresa"), QStringLiteral("id = :id"), QStringLiteral("status = 1")},
         {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("id"), CaixaID}});
     SessaoID = SessaoAberta ? qryCaixa.FieldByName(QStringLiteral("pk_id")).AsInteger() : 0;
 }

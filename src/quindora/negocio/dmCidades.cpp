@@ -1,34 +1,20 @@
 #include "dmCidades.h"
 
 #include "dmRegioes.h"
+#include "uSQLNegocio.h"
 
 #include <uAppCore.h>
 
 #include <Variants.h>
-
-namespace dmCidades_impl {
-
-// Text compared as text of its own length, so a value longer than the column
-// matches no row instead of raising "string right truncation".
-QString ParametroTexto(const QString& Nome, const QString& Valor) {
-    return QStringLiteral("cast(:%1 as varchar(%2))").arg(Nome).arg(qMax<qsizetype>(1, Valor.size()));
-}
-
-}  // namespace dmCidades_impl
 
 TCidades::TCidades(QObject* Owner, TDBContext Ctx) : TCodDescBizObj(Owner, Ctx) {
     CampoCodigo = QStringLiteral("id");
     qryDados.SQL().SetText(QStringLiteral("select * from cidade"));
     qryDados.Campos = QStringLiteral("*");
     qryDados.Tabelas = QStringLiteral("cidade");
-    IBUpdateSQL1.RefreshSQL().SetText(QStringLiteral("select * from cidade\nwhere\n  ID = :ID"));
-    IBUpdateSQL1.ModifySQL().SetText(
-        QStringLiteral("update cidade\nset\n  ID = :ID,\n  CIDADE_DESCRICAO = :CIDADE_DESCRICAO,\n"
-                       "  CIDADE_COD_IBGE = :CIDADE_COD_IBGE,\n  UF_COD_IBGE = :UF_COD_IBGE\nwhere\n  ID = :OLD_ID"));
-    IBUpdateSQL1.InsertSQL().SetText(
-        QStringLiteral("insert into cidade\n  (ID, CIDADE_DESCRICAO, CIDADE_COD_IBGE, UF_COD_IBGE)\nvalues\n"
-                       "  (:ID, :CIDADE_DESCRICAO, :CIDADE_COD_IBGE, :UF_COD_IBGE)"));
-    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from cidade\nwhere\n  ID = :OLD_ID"));
+    DefinirAtualizacao(IBUpdateSQL1, QStringLiteral("cidade"),
+                       QStringLiteral("ID CIDADE_DESCRICAO CIDADE_COD_IBGE UF_COD_IBGE").split(u' '),
+                       QStringLiteral("ID"));
     qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
 }
@@ -45,13 +31,7 @@ bool TCidades::FindByKey(const QVariant& Key) {
 
 bool TCidades::FindAll(const QString& Ordem, int Opcoes) {
     Q_UNUSED(Opcoes);
-    TDataSet& ds = GetDataSet();
-    ds.Close();
-    qryDados.Condicoes.Clear();
-    qryDados.Ordem = Ordem;
-    qryDados.MontarSQL();
-    ds.Open();
-    return !IsEmpty();
+    return AbrirTodos(Ordem);
 }
 
 bool TCidades::CheckExist(const QVariant& Key) {
@@ -59,31 +39,16 @@ bool TCidades::CheckExist(const QVariant& Key) {
 }
 
 bool TCidades::FindByNomeUF(const QVariant& Nome, int CodUF) {
-    TDataSet& ds = GetDataSet();
-    ds.Close();
-    qryDados.Condicoes.Clear();
     const QString Texto = VarToStr(Nome);
-    qryDados.Condicoes.Add(QStringLiteral("cidade_descricao = ") +
-                           dmCidades_impl::ParametroTexto(QStringLiteral("nome"), Texto));
-    qryDados.Condicoes.Add(QStringLiteral("uf_cod_ibge = :uf"));
-    qryDados.MontarSQL();
-    qryDados.ParamByName(QStringLiteral("nome")).SetAsString(Texto);
-    qryDados.ParamByName(QStringLiteral("uf")).SetAsInteger(CodUF);
-    ds.Open();
-    return !IsEmpty();
+    return AbrirComCondicoes({QStringLiteral("cidade_descricao = ") + ParametroTexto(QStringLiteral("nome"), Texto),
+                              QStringLiteral("uf_cod_ibge = :uf")},
+                             {{QStringLiteral("nome"), Texto}, {QStringLiteral("uf"), CodUF}});
 }
 
 bool TCidades::FindByCodIBGE(const QVariant& Codigo) {
-    TDataSet& ds = GetDataSet();
-    ds.Close();
-    qryDados.Condicoes.Clear();
     const QString Texto = VarToStr(Codigo);
-    qryDados.Condicoes.Add(QStringLiteral("cidade_cod_ibge = ") +
-                           dmCidades_impl::ParametroTexto(QStringLiteral("codigo"), Texto));
-    qryDados.MontarSQL();
-    qryDados.ParamByName(QStringLiteral("codigo")).SetAsString(Texto);
-    ds.Open();
-    return !IsEmpty();
+    return AbrirComCondicoes({QStringLiteral("cidade_cod_ibge = ") + ParametroTexto(QStringLiteral("codigo"), Texto)},
+                             {{QStringLiteral("codigo"), Texto}});
 }
 
 void TCidades::GetCidadeDescricao(QString& Texto) {

@@ -178,9 +178,7 @@ TClientes::TClientes(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
     cdsDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
     cdsDados.BeforePost = [this](TDataSet& D) { cdsDadosBeforePost(D); };
-    cdsDados.OnReconcileError = [this](TClientDataSet& D, EReconcileError& E, TUpdateKind K, TReconcileAction& A) {
-        cdsDadosReconcileError(D, E, K, A);
-    };
+    cdsDados.OnReconcileError = MostrarErroAplicacao;
     dspDados.AfterUpdateRecord = [this](QObject* S, TDataSet& Src, TDeltaDataSet& Delta, TUpdateKind K) {
         dspDadosAfterUpdateRecord(S, Src, Delta, K);
     };
@@ -208,10 +206,6 @@ TDataSet& TClientes::GetDataSet() { return cdsDados; }
 
 IConsultaPtr TClientes::NovaConsulta() { return ConsultaNoContexto(Ctx); }
 
-bool TClientes::Abrir(const QStringList& Condicoes, const QVariantMap& Parametros) {
-    return AbrirDadosComCondicoes(qryDados, cdsDados, Condicoes, Parametros);
-}
-
 namespace dmClientes_impl {
 constexpr char CondicaoEmpresa[] = "c.ACODEMPRESA= :acodempresa";
 }
@@ -219,18 +213,20 @@ constexpr char CondicaoEmpresa[] = "c.ACODEMPRESA= :acodempresa";
 bool TClientes::FindByKey(const QVariant& Key) {
     using namespace dmClientes_impl;
     if (VarIsClear(Key))
-        return Abrir({QLatin1String(CondicaoEmpresa), QStringLiteral("c.ACODCLIENTE IS NULL")},
-                     {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
-    return Abrir({QLatin1String(CondicaoEmpresa), QStringLiteral("c.ACODCLIENTE= :acodcliente")},
-                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("acodcliente"), Key}});
+        return AbrirComCondicoes({QLatin1String(CondicaoEmpresa), QStringLiteral("c.ACODCLIENTE IS NULL")},
+                                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    return AbrirComCondicoes(
+        {QLatin1String(CondicaoEmpresa), QStringLiteral("c.ACODCLIENTE= :acodcliente")},
+        {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("acodcliente"), Key}});
 }
 
 bool TClientes::FindAdministradora(const QVariant& Key) {
     using namespace dmClientes_impl;
     if (VarIsClear(Key)) return FindByKey(Key);
-    return Abrir({QLatin1String(CondicaoEmpresa), QStringLiteral("c.ACODCLIENTE= :acodcliente"),
-                  QStringLiteral("c.tipo_cadastro = 'A'")},
-                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("acodcliente"), Key}});
+    return AbrirComCondicoes(
+        {QLatin1String(CondicaoEmpresa), QStringLiteral("c.ACODCLIENTE= :acodcliente"),
+         QStringLiteral("c.tipo_cadastro = 'A'")},
+        {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("acodcliente"), Key}});
 }
 
 bool TClientes::FindAll(const QString& Ordem, int Opcoes) {
@@ -244,32 +240,34 @@ bool TClientes::FindAll(const QString& Ordem, int Opcoes) {
         if (!tipos.isEmpty()) condicoes << QStringLiteral("c.atipo in (") + tipos.join(u',') + u')';
     }
     qryDados.Ordem = Ordem;
-    return Abrir(condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    return AbrirComCondicoes(condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 bool TClientes::FindByCPF(const QString& CPF) {
-    return Abrir({QStringLiteral("c.acpf = ") + ParametroTexto(QStringLiteral("acpf"), CPF)},
-                 {{QStringLiteral("acpf"), CPF}});
+    return AbrirComCondicoes({QStringLiteral("c.acpf = ") + ParametroTexto(QStringLiteral("acpf"), CPF)},
+                             {{QStringLiteral("acpf"), CPF}});
 }
 
 bool TClientes::FindByCNPJ(const QString& CNPJ) {
-    return Abrir({QStringLiteral("c.acgc = ") + ParametroTexto(QStringLiteral("acgc"), CNPJ)},
-                 {{QStringLiteral("acgc"), CNPJ}});
+    return AbrirComCondicoes({QStringLiteral("c.acgc = ") + ParametroTexto(QStringLiteral("acgc"), CNPJ)},
+                             {{QStringLiteral("acgc"), CNPJ}});
 }
 
 bool TClientes::FindByCNPJCPFTexto(const QString& Texto) {
     using namespace dmClientes_impl;
     const QString valor = ParametroTexto(QStringLiteral("cnpj_cpf"), Texto);
-    return Abrir({QLatin1String(CondicaoEmpresa), QStringLiteral("(c.acgc = %1 or c.acpf = %1)").arg(valor)},
-                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("cnpj_cpf"), Texto}});
+    return AbrirComCondicoes(
+        {QLatin1String(CondicaoEmpresa), QStringLiteral("(c.acgc = %1 or c.acpf = %1)").arg(valor)},
+        {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("cnpj_cpf"), Texto}});
 }
 
 bool TClientes::FindByCNPJCPF(const QVariant& Key) {
     using namespace dmClientes_impl;
     const QString texto = VarToStr(Key);
     const QString valor = ParametroTexto(QStringLiteral("cnpj_cpf"), texto);
-    return Abrir({QLatin1String(CondicaoEmpresa), QStringLiteral("c.acgc = %1 or c.acpf = %1").arg(valor)},
-                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("cnpj_cpf"), texto}});
+    return AbrirComCondicoes(
+        {QLatin1String(CondicaoEmpresa), QStringLiteral("c.acgc = %1 or c.acpf = %1").arg(valor)},
+        {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("cnpj_cpf"), texto}});
 }
 
 bool TClientes::FindByApelido(const QString& Apelido, const QString& Tipos) {
@@ -279,8 +277,8 @@ bool TClientes::FindByApelido(const QString& Apelido, const QString& Tipos) {
     const QString tipos = TiposCadastro(Tipos);
     if (!Tipos.trimmed().isEmpty() && !tipos.isEmpty())
         condicoes << QStringLiteral("c.tipo_cadastro in (%1)").arg(tipos);
-    return Abrir(condicoes,
-                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("aapelido"), Apelido}});
+    return AbrirComCondicoes(
+        condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("aapelido"), Apelido}});
 }
 
 bool TClientes::FindByCodigoTipos(int Codigo, const QString& Tipos) {
@@ -289,16 +287,16 @@ bool TClientes::FindByCodigoTipos(int Codigo, const QString& Tipos) {
     const QString tipos = TiposCadastro(Tipos);
     if (!Tipos.trimmed().isEmpty() && !tipos.isEmpty())
         condicoes << QStringLiteral("c.tipo_cadastro in (%1)").arg(tipos);
-    return Abrir(condicoes,
-                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("acodcliente"), Codigo}});
+    return AbrirComCondicoes(
+        condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("acodcliente"), Codigo}});
 }
 
 bool TClientes::FindAdministradoraPorConta(const QString& CodigoConta) {
     using namespace dmClientes_impl;
-    return Abrir({QLatin1String(CondicaoEmpresa), QStringLiteral("c.tipo_cadastro = 'A'"),
-                  QStringLiteral("c.conta_adm_cartao_id = :conta_adm_cartao_id")},
-                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()},
-                  {QStringLiteral("conta_adm_cartao_id"), TContasContabeis::ObterRowID(CodigoConta)}});
+    return AbrirComCondicoes({QLatin1String(CondicaoEmpresa), QStringLiteral("c.tipo_cadastro = 'A'"),
+                              QStringLiteral("c.conta_adm_cartao_id = :conta_adm_cartao_id")},
+                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()},
+                              {QStringLiteral("conta_adm_cartao_id"), TContasContabeis::ObterRowID(CodigoConta)}});
 }
 
 bool TClientes::CheckExist(const QVariant& Key) {
@@ -632,11 +630,6 @@ void TClientes::cdsDadosBeforePost(TDataSet& DataSet) {
     for (const char* email : {"aemail", "email_nfe"})
         TValidadorCampos::ValidarEmail(DataSet.FieldByName(QLatin1String(email)));
     TValidadorCampos::ValidarURL(DataSet.FieldByName(QStringLiteral("asite")));
-}
-
-void TClientes::cdsDadosReconcileError(TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-    MessageBox(E.Message(), QString::fromUtf8("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
-    Action = raCancel;
 }
 
 void TClientes::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,

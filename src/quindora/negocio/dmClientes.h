@@ -101,8 +101,6 @@ protected:
     void qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction);
     void cdsDadosNewRecord(TDataSet& DataSet);
     void cdsDadosBeforePost(TDataSet& DataSet);
-    void cdsDadosReconcileError(TClientDataSet& DataSet, EReconcileError& E, TUpdateKind UpdateKind,
-                                TReconcileAction& Action);
     void dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind,
                                     bool& Applied) override;
     void dspDadosAfterUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
@@ -110,8 +108,6 @@ protected:
     void dspDadosUpdateData(QObject* Sender, TDeltaDataSet& DataSet);
 
 private:
-    // Close, the company condition plus Condicoes, rebuild, parameters, open.
-    bool Abrir(const QStringList& Condicoes, const QVariantMap& Parametros = {});
     IConsultaPtr NovaConsulta();
     void InserirAntes(TDeltaDataSet& DeltaDS);
     void ModificarAntes(TDeltaDataSet& DeltaDS);

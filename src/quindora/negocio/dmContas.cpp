@@ -1,7 +1,8 @@
 #include "dmContas.h"
 
+#include "uSQLNegocio.h"
+
 #include "dmEmpresas.h"
-#include "uCondicoesConsulta.h"
 
 #include <dmConsulta.h>
 #include <dmUsuarios.h>
@@ -84,19 +85,12 @@ TContas::TContas(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
 
     qryDados.SQL().SetText(QStringLiteral("select * from contas"));
     // SALDO and SINAL stay out: posting the dataset never changes a balance.
-    IBUpdateSQL1.InsertSQL().SetText(QStringLiteral(
-        "insert into CONTAS\n  (ID, NOME, NUMERO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO, PERMITE_SALDO_NEGAT,\n"
-        "   CLIENTE_ID, LIMITE, CHECK_LIMITE, FORNECEDOR_ID, BLOQUEADA, MOTIVO, ACODEMPRESA, GRUPO_ID)\nvalues\n"
-        "  (:ID, :NOME, :NUMERO, :SALDOINICIAL, :DATACRIACAO, :DATA_ULT_MOV, :TIPO, :PERMITE_SALDO_NEGAT,\n"
-        "   :CLIENTE_ID, :LIMITE, :CHECK_LIMITE, :FORNECEDOR_ID, :BLOQUEADA, :MOTIVO, :ACODEMPRESA, :GRUPO_ID)"));
-    IBUpdateSQL1.ModifySQL().SetText(QStringLiteral(
-        "update CONTAS\nset\n  ID = :ID,\n  NOME = :NOME,\n  NUMERO = :NUMERO,\n  SALDOINICIAL = :SALDOINICIAL,\n"
-        "  DATACRIACAO = :DATACRIACAO,\n  DATA_ULT_MOV = :DATA_ULT_MOV,\n  TIPO = :TIPO,\n"
-        "  PERMITE_SALDO_NEGAT = :PERMITE_SALDO_NEGAT,\n  CLIENTE_ID = :CLIENTE_ID,\n  LIMITE = :LIMITE,\n"
-        "  CHECK_LIMITE = :CHECK_LIMITE,\n  FORNECEDOR_ID = :FORNECEDOR_ID,\n  BLOQUEADA = :BLOQUEADA,\n"
-        "  MOTIVO = :MOTIVO,\n  ACODEMPRESA = :ACODEMPRESA,\n  GRUPO_ID = :GRUPO_ID\nwhere\n  ID = :OLD_ID"));
-    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from CONTAS\nwhere\n  ID = :OLD_ID"));
-    IBUpdateSQL1.RefreshSQL().SetText(QStringLiteral("select * from CONTAS\nwhere\n  ID = :ID"));
+    DefinirAtualizacao(
+        IBUpdateSQL1, QStringLiteral("CONTAS"),
+        QStringLiteral("ID NOME NUMERO SALDOINICIAL DATACRIACAO DATA_ULT_MOV TIPO PERMITE_SALDO_NEGAT "
+                       "CLIENTE_ID LIMITE CHECK_LIMITE FORNECEDOR_ID BLOQUEADA MOTIVO ACODEMPRESA GRUPO_ID")
+            .split(u' '),
+        QStringLiteral("ID"));
 
     DataModuleCreate();
     FindByKey(-1);
@@ -116,7 +110,7 @@ bool TContas::FindAll(const QString& Ordem, int Tipos) {
     if (!PorTipo.isEmpty()) Condicoes << PorTipo;
     Condicoes << QStringLiteral("ACODEMPRESA = :acodempresa");
     qryDados.Ordem = Ordem;
-    return AbrirComCondicoes(qryDados, Condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    return AbrirComCondicoes(Condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 bool TContas::CheckExist(const QVariant& Key) { return ExisteChave(QStringLiteral("contas"), QStringLiteral("id"), Key); }
@@ -127,10 +121,10 @@ bool TContas::FindByGrupo(const QVariant& GrupoID, int Tipos) {
     if (!PorTipo.isEmpty()) Condicoes << PorTipo;
     if (VarIsNull(GrupoID)) {
         Condicoes << QStringLiteral("grupo_id is null");
-        return AbrirComCondicoes(qryDados, Condicoes);
+        return AbrirComCondicoes(Condicoes);
     }
     Condicoes << QStringLiteral("grupo_id = :grupo_id");
-    return AbrirComCondicoes(qryDados, Condicoes, {{QStringLiteral("grupo_id"), GrupoID}});
+    return AbrirComCondicoes(Condicoes, {{QStringLiteral("grupo_id"), GrupoID}});
 }
 
 bool TContas::FindByCliente(const QVariant& ClienteID) {

@@ -160,13 +160,7 @@ bool TContasContabeis::FindByRowID(int RowID) { return AbrirPorChave(QStringLite
 bool TContasContabeis::FindAll(const QString& Ordem, int Opcao) {
     Q_UNUSED(Ordem);
     Q_UNUSED(Opcao);
-    TDataSet& ds = GetDataSet();
-    ds.Close();
-    qryDados.Condicoes.Clear();
-    qryDados.Ordem.clear();
-    qryDados.MontarSQL();
-    ds.Open();
-    return !IsEmpty();
+    return AbrirTodos(QString());
 }
 
 // The key is a row id, bound as an integer; text that is no number names no row.

@@ -73,9 +73,7 @@ TEmpresas::TEmpresas(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
     cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
     cdsDados.AfterScroll = [this](TDataSet& D) { cdsDadosAfterScroll(D); };
     cdsDados.BeforeDelete = [this](TDataSet& D) { cdsDadosBeforeDelete(D); };
-    cdsDados.OnReconcileError = [this](TClientDataSet& D, EReconcileError& E, TUpdateKind K, TReconcileAction& A) {
-        cdsDadosReconcileError(D, E, K, A);
-    };
+    cdsDados.OnReconcileError = MostrarErroAplicacao;
     DSCnae.OnDataChange = [this](QObject*, TField* F) { DSCnaeDataChange(F); };
     dspDados.AfterUpdateRecord = [this](QObject* S, TDataSet& Src, TDeltaDataSet& D, TUpdateKind K) {
         dspDadosAfterUpdateRecord(S, Src, D, K);
@@ -116,12 +114,7 @@ bool TEmpresas::FindByKey(const QVariant& Key) {
 bool TEmpresas::FindAll(const QString& Ordem, int Opcoes) {
     Q_UNUSED(Ordem);
     Q_UNUSED(Opcoes);
-    cdsDados.Close();
-    qryDados.Condicoes.Clear();
-    qryDados.Ordem.clear();
-    qryDados.MontarSQL();
-    cdsDados.Open();
-    return !IsEmpty();
+    return AbrirTodos(QString());
 }
 
 bool TEmpresas::CheckExist(const QVariant& Key) {
@@ -245,11 +238,6 @@ void TEmpresas::cdsDadosBeforeDelete(TDataSet&) {
     if (!cdsCnae || !cdsCnae->Active()) return;
     cdsCnae->First();
     while (!cdsCnae->IsEmpty()) cdsCnae->Delete();
-}
-
-void TEmpresas::cdsDadosReconcileError(TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-    MessageBox(E.Message(), QString::fromUtf8("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
-    Action = raCancel;
 }
 
 void TEmpresas::cdsCnaeAfterOpen(TDataSet& DataSet) {

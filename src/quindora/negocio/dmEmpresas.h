@@ -83,8 +83,6 @@ protected:
     void cdsDadosAfterOpen(TDataSet& DataSet);
     void cdsDadosAfterScroll(TDataSet& DataSet);
     void cdsDadosBeforeDelete(TDataSet& DataSet);
-    void cdsDadosReconcileError(TClientDataSet& DataSet, EReconcileError& E, TUpdateKind UpdateKind,
-                                TReconcileAction& Action);
     void cdsCnaeAfterOpen(TDataSet& DataSet);
     void cdsCnaeBeforeDelete(TDataSet& DataSet);
     void DSCnaeDataChange(TField* Field);

@@ -123,9 +123,7 @@ TFornecedores::TFornecedores(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, C
     cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
     cdsDados.BeforePost = [this](TDataSet& D) { cdsDadosBeforePost(D); };
     cdsDados.BeforeDelete = [this](TDataSet& D) { cdsDadosBeforeDelete(D); };
-    cdsDados.OnReconcileError = [this](TClientDataSet& D, EReconcileError& E, TUpdateKind K, TReconcileAction& A) {
-        cdsDadosReconcileError(D, E, K, A);
-    };
+    cdsDados.OnReconcileError = MostrarErroAplicacao;
     DSFornecimentos.OnDataChange = [this](QObject*, TField* F) { DSFornecimentosDataChange(F); };
     dspDados.AfterUpdateRecord = [this](QObject* S, TDataSet& Src, TDeltaDataSet& D, TUpdateKind K) {
         dspDadosAfterUpdateRecord(S, Src, D, K);
@@ -171,8 +169,7 @@ IConsultaPtr TFornecedores::NovaConsulta() { return ConsultaNoContexto(Ctx); }
 bool TFornecedores::Abrir(const QStringList& Condicoes, const QVariantMap& Parametros) {
     QVariantMap parametros = Parametros;
     parametros.insert(QStringLiteral("acodempresa"), CodigoEmpresaAtual());
-    return AbrirDadosComCondicoes(
-        qryDados, cdsDados, QStringList{QLatin1String(dmFornecedores_impl::CondicaoEmpresa)} + Condicoes, parametros);
+    return AbrirComCondicoes(QStringList{QLatin1String(dmFornecedores_impl::CondicaoEmpresa)} + Condicoes, parametros);
 }
 
 bool TFornecedores::FindByKey(const QVariant& Key) {
@@ -444,11 +441,6 @@ void TFornecedores::cdsDadosBeforeDelete(TDataSet&) {
         lista->First();
         while (!lista->IsEmpty()) lista->Delete();
     }
-}
-
-void TFornecedores::cdsDadosReconcileError(TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-    MessageBox(E.Message(), QString::fromUtf8("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
-    Action = raCancel;
 }
 
 void TFornecedores::cdsContatosAfterOpen(TDataSet& DataSet) {

@@ -92,8 +92,6 @@ protected:
     void cdsDadosNewRecord(TDataSet& DataSet);
     void cdsDadosBeforePost(TDataSet& DataSet);
     void cdsDadosBeforeDelete(TDataSet& DataSet);
-    void cdsDadosReconcileError(TClientDataSet& DataSet, EReconcileError& E, TUpdateKind UpdateKind,
-                                TReconcileAction& Action);
     void cdsContatosAfterOpen(TDataSet& DataSet);
     void cdsContatosBeforeEdit(TDataSet& DataSet);
     void cdsContatosBeforeDelete(TDataSet& DataSet);

@@ -1,7 +1,7 @@
 #include "dmMecanicos.h"
 
 #include "dmEmpresas.h"
-#include "uCondicoesConsulta.h"
+#include "uSQLNegocio.h"
 
 #include <uAppCore.h>
 
@@ -9,17 +9,11 @@
 
 TMecanicos::TMecanicos(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
     qryDados.SQL().SetText(QStringLiteral("SELECT * FROM MECANICOS "));
-    IBUpdateSQL1.InsertSQL().SetText(QStringLiteral(
-        "insert into MECANICOS\n  (ACODMECANICO, ANOME, AAPELIDO, AENDERECO, ACIDADE, ABAIRRO, AUF, ACEP, AFONE, ATIPO,\n"
-        "   ACODEMPRESA, OBSERVACOES, NCOMISSAO, INATIVO, ACPF)\nvalues\n"
-        "  (:ACODMECANICO, :ANOME, :AAPELIDO, :AENDERECO, :ACIDADE, :ABAIRRO, :AUF, :ACEP, :AFONE, :ATIPO,\n"
-        "   :ACODEMPRESA, :OBSERVACOES, :NCOMISSAO, :INATIVO, :ACPF)"));
-    IBUpdateSQL1.ModifySQL().SetText(QStringLiteral(
-        "update MECANICOS\nset\n  ACODMECANICO = :ACODMECANICO,\n  ANOME = :ANOME,\n  AAPELIDO = :AAPELIDO,\n"
-        "  AENDERECO = :AENDERECO,\n  ACIDADE = :ACIDADE,\n  ABAIRRO = :ABAIRRO,\n  AUF = :AUF,\n  ACEP = :ACEP,\n"
-        "  AFONE = :AFONE,\n  ATIPO = :ATIPO,\n  ACODEMPRESA = :ACODEMPRESA,\n  OBSERVACOES = :OBSERVACOES,\n"
-        "  NCOMISSAO = :NCOMISSAO,\n  INATIVO = :INATIVO,\n  ACPF = :ACPF\nwhere\n  ACODMECANICO = :OLD_ACODMECANICO"));
-    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from MECANICOS\nwhere\n  ACODMECANICO = :OLD_ACODMECANICO"));
+    DefinirAtualizacao(IBUpdateSQL1, QStringLiteral("MECANICOS"),
+                       QStringLiteral("ACODMECANICO ANOME AAPELIDO AENDERECO ACIDADE ABAIRRO AUF ACEP AFONE ATIPO "
+                                      "ACODEMPRESA OBSERVACOES NCOMISSAO INATIVO ACPF")
+                           .split(u' '),
+                       QStringLiteral("ACODMECANICO"));
     qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
     qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
     DataModuleCreate();
@@ -32,13 +26,8 @@ TMecanicos::~TMecanicos() {
 
 bool TMecanicos::FindByKey(const QVariant& Key) {
     qryDados.SetCachedUpdates(true);
-    if (VarIsNull(Key))
-        return AbrirComCondicoes(qryDados, {QStringLiteral("ACODEMPRESA = :acodempresa"),
-                                            QStringLiteral("acodmecanico is null")},
-                                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
-    return AbrirComCondicoes(qryDados,
-                             {QStringLiteral("ACODEMPRESA = :acodempresa"), QStringLiteral("acodmecanico = :key")},
-                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("key"), Key}});
+    const TCondicoesChave c = ChaveNaEmpresa(QStringLiteral("acodmecanico"), Key);
+    return AbrirComCondicoes(c.Condicoes, c.Parametros);
 }
 
 bool TMecanicos::FindAll(const QString& Ordem, int Opcoes) {
@@ -52,7 +41,7 @@ bool TMecanicos::FindAll(const QString& Ordem, int Opcoes) {
     qryDados.Ordem = Ordem;
     qryDados.Close();
     qryDados.SetCachedUpdates(false);  // a read-only listing
-    return AbrirComCondicoes(qryDados, Condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    return AbrirComCondicoes(Condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 bool TMecanicos::CheckExist(const QVariant& Key) {

@@ -1,5 +1,7 @@
 #include "dmRegioes.h"
 
+#include "uSQLNegocio.h"
+
 #include <dmConsulta.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
@@ -28,19 +30,11 @@ TRegioes::TRegioes(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) 
     qryDados.SQL().SetText(QStringLiteral("select * from regioes"));
     qryDados.Campos = QStringLiteral("*");
     qryDados.Tabelas = QStringLiteral("regioes");
-    IBUpdateSQL1.RefreshSQL().SetText(QStringLiteral("select * from regioes\nwhere\n  AUF = :AUF"));
-    IBUpdateSQL1.ModifySQL().SetText(QStringLiteral(
-        "update regioes\nset\n  AUF = :AUF,\n  ANOMEUF = :ANOMEUF,\n  ACODUF = :ACODUF,\n  NICMSVENDA = :NICMSVENDA,\n"
-        "  NICMSVENDA_NC = :NICMSVENDA_NC,\n  NICMSVENDA_IMP = :NICMSVENDA_IMP,\n"
-        "  NICMSVENDA_IMP_NC = :NICMSVENDA_IMP_NC,\n  NICMSCOMPRA = :NICMSCOMPRA,\n  NICMSLOCAL = :NICMSLOCAL,\n"
-        "  MVA = :MVA,\n  IE_ST = :IE_ST,\n  DESTACAIMPOSTOPRAFORA = :DESTACAIMPOSTOPRAFORA,\n"
-        "  CALC_DIFAL_POR_DENTRO = :CALC_DIFAL_POR_DENTRO\nwhere\n  AUF = :OLD_AUF"));
-    IBUpdateSQL1.InsertSQL().SetText(QStringLiteral(
-        "insert into regioes\n  (AUF, ANOMEUF, ACODUF, NICMSVENDA, NICMSVENDA_NC, NICMSVENDA_IMP, NICMSVENDA_IMP_NC,\n"
-        "   NICMSCOMPRA, NICMSLOCAL, MVA, IE_ST, DESTACAIMPOSTOPRAFORA, CALC_DIFAL_POR_DENTRO)\nvalues\n"
-        "  (:AUF, :ANOMEUF, :ACODUF, :NICMSVENDA, :NICMSVENDA_NC, :NICMSVENDA_IMP, :NICMSVENDA_IMP_NC,\n"
-        "   :NICMSCOMPRA, :NICMSLOCAL, :MVA, :IE_ST, :DESTACAIMPOSTOPRAFORA, :CALC_DIFAL_POR_DENTRO)"));
-    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from regioes\nwhere\n  AUF = :OLD_AUF"));
+    DefinirAtualizacao(IBUpdateSQL1, QStringLiteral("regioes"),
+                       QStringLiteral("AUF ANOMEUF ACODUF NICMSVENDA NICMSVENDA_NC NICMSVENDA_IMP NICMSVENDA_IMP_NC "
+                                      "NICMSCOMPRA NICMSLOCAL MVA IE_ST DESTACAIMPOSTOPRAFORA CALC_DIFAL_POR_DENTRO")
+                           .split(u' '),
+                       QStringLiteral("AUF"));
     qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
 }
@@ -57,13 +51,7 @@ bool TRegioes::FindByKey(const QVariant& Key) {
 bool TRegioes::FindAll(const QString& Ordem, int Opcoes) {
     Q_UNUSED(Ordem);
     Q_UNUSED(Opcoes);
-    TDataSet& ds = GetDataSet();
-    ds.Close();
-    qryDados.Condicoes.Clear();
-    qryDados.Ordem.clear();
-    qryDados.MontarSQL();
-    ds.Open();
-    return !IsEmpty();
+    return AbrirTodos(QString());
 }
 
 bool TRegioes::CheckExist(const QVariant& Key) {
@@ -97,13 +85,7 @@ void TRegioes::ObterIESTPorSigla(const QString& UF, QString& IE) {
     if (FindByKey(UF)) GetIEST(IE);
 }
 
-double TRegioes::GetMVA(const QString& UF) {
-    auto* Fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
-    IConsultaPtr Q = Fabrica && Ctx.Database && Ctx.Transaction
-                         ? Fabrica->NovaConsultaNaTransacao(*Ctx.Database, *Ctx.Transaction)
-                         : ConsultaFactory->NovaConsulta();
-    return dmRegioes_impl::MVA(*Q, UF);
-}
+double TRegioes::GetMVA(const QString& UF) { return dmRegioes_impl::MVA(*NovaConsultaNoContexto(), UF); }
 
 double TRegioes::ObterICMSVenda(const QString& UF) {
     return dmRegioes_impl::ValorDaUF(UF, QStringLiteral("nicmsvenda")).toDouble();

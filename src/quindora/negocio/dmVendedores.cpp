@@ -2,7 +2,7 @@
 
 #include "dmContas.h"
 #include "dmEmpresas.h"
-#include "uCondicoesConsulta.h"
+#include "uSQLNegocio.h"
 
 #include <dmConsulta.h>
 #include <uAppCoreCampos.h>
@@ -13,35 +13,14 @@
 namespace dmVendedores_impl {
 
 // Every column the update statements write, in table order.
-const QStringList Colunas{
-    QStringLiteral("ACODVENDEDOR"),   QStringLiteral("ANOME"),           QStringLiteral("AAPELIDO"),
-    QStringLiteral("ATIPO_VENDEDOR"), QStringLiteral("ACODCORRETOR"),    QStringLiteral("ATIPO"),
-    QStringLiteral("ACPF"),           QStringLiteral("ACGC"),            QStringLiteral("ACGF"),
-    QStringLiteral("ARG"),            QStringLiteral("AENDERECO"),       QStringLiteral("NNUMERO"),
-    QStringLiteral("ABAIRRO"),        QStringLiteral("ACIDADE"),         QStringLiteral("AUF"),
-    QStringLiteral("ACEP"),           QStringLiteral("COD_MUNICIPIO"),   QStringLiteral("APONTO_REFERENCIA"),
-    QStringLiteral("AFONE"),          QStringLiteral("WHATSAPP"),        QStringLiteral("AEMAIL"),
-    QStringLiteral("ASITE"),          QStringLiteral("INSTAGRAM"),       QStringLiteral("FACEBOOK"),
-    QStringLiteral("TWITTER"),        QStringLiteral("SEXO"),            QStringLiteral("DATA_NASC"),
-    QStringLiteral("DCADASTRO"),      QStringLiteral("NCOMISSAO"),       QStringLiteral("NCOMISSAO_PRAZO"),
-    QStringLiteral("FREQ_PGTO_FATURA"), QStringLiteral("CONTA_ID"),      QStringLiteral("ACODFORNECEDOR"),
-    QStringLiteral("ASENHA"),         QStringLiteral("ACONTATO"),        QStringLiteral("CARGO_ID"),
-    QStringLiteral("GFOTO"),          QStringLiteral("OBSERVACOES"),     QStringLiteral("INATIVO"),
-    QStringLiteral("ACODEMPRESA")};
-
-QString InsertSQL() {
-    QStringList Parametros;
-    for (const QString& c : Colunas) Parametros << u':' + c;
-    return QStringLiteral("insert into VENDEDORES\n  (") + Colunas.join(QStringLiteral(", ")) +
-           QStringLiteral(")\nvalues\n  (") + Parametros.join(QStringLiteral(", ")) + u')';
-}
-
-QString ModifySQL() {
-    QStringList Atribuicoes;
-    for (const QString& c : Colunas) Atribuicoes << QStringLiteral("  %1 = :%1").arg(c);
-    return QStringLiteral("update VENDEDORES\nset\n") + Atribuicoes.join(QStringLiteral(",\n")) +
-           QStringLiteral("\nwhere\n  ACODVENDEDOR = :OLD_ACODVENDEDOR");
-}
+const QStringList Colunas =
+    QStringLiteral(
+        "ACODVENDEDOR ANOME AAPELIDO ATIPO_VENDEDOR ACODCORRETOR ATIPO ACPF ACGC ACGF ARG AENDERECO "
+        "NNUMERO ABAIRRO ACIDADE AUF ACEP COD_MUNICIPIO APONTO_REFERENCIA AFONE WHATSAPP AEMAIL ASITE "
+        "INSTAGRAM FACEBOOK TWITTER SEXO DATA_NASC DCADASTRO NCOMISSAO NCOMISSAO_PRAZO "
+        "FREQ_PGTO_FATURA CONTA_ID ACODFORNECEDOR ASENHA ACONTATO CARGO_ID GFOTO OBSERVACOES INATIVO "
+        "ACODEMPRESA")
+        .split(u' ');
 
 QVariantMap Empresa() { return {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}}; }
 
@@ -51,9 +30,7 @@ using namespace dmVendedores_impl;
 
 TVendedores::TVendedores(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
     qryDados.SQL().SetText(QStringLiteral("SELECT * FROM VENDEDORES"));
-    IBUpdateSQL1.InsertSQL().SetText(InsertSQL());
-    IBUpdateSQL1.ModifySQL().SetText(ModifySQL());
-    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from VENDEDORES\nwhere\n  ACODVENDEDOR = :OLD_ACODVENDEDOR"));
+    DefinirAtualizacao(IBUpdateSQL1, QStringLiteral("VENDEDORES"), Colunas, QStringLiteral("ACODVENDEDOR"));
     qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
     qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
@@ -69,14 +46,8 @@ TVendedores::~TVendedores() {
 }
 
 bool TVendedores::FindByKey(const QVariant& Key) {
-    if (VarIsNull(Key))
-        return AbrirComCondicoes(qryDados,
-                                 {QStringLiteral("ACODEMPRESA = :acodempresa"), QStringLiteral("ACODVENDEDOR is null")},
-                                 Empresa());
-    QVariantMap Parametros = Empresa();
-    Parametros.insert(QStringLiteral("key"), Key);
-    return AbrirComCondicoes(
-        qryDados, {QStringLiteral("ACODEMPRESA = :acodempresa"), QStringLiteral("ACODVENDEDOR = :key")}, Parametros);
+    const TCondicoesChave c = ChaveNaEmpresa(QStringLiteral("ACODVENDEDOR"), Key);
+    return AbrirComCondicoes(c.Condicoes, c.Parametros);
 }
 
 bool TVendedores::FindAll(const QString& Ordem, int Opcoes) {
@@ -91,7 +62,7 @@ bool TVendedores::FindAll(const QString& Ordem, int Opcoes) {
         if (!Filtros.isEmpty()) Condicoes << Filtros.join(QStringLiteral(" AND "));
     }
     qryDados.Ordem = Ordem;
-    return AbrirComCondicoes(qryDados, Condicoes, Empresa());
+    return AbrirComCondicoes(Condicoes, Empresa());
 }
 
 bool TVendedores::CheckExist(const QVariant& Key) {
@@ -106,8 +77,7 @@ void TVendedores::SetNome(const QString& Value) { FieldByName(QStringLiteral("AN
 bool TVendedores::FindByCorretor(const QVariant& Corretor) {
     QVariantMap Parametros = Empresa();
     Parametros.insert(QStringLiteral("acodcorretor"), Corretor);
-    return AbrirComCondicoes(qryDados,
-                             {QStringLiteral("acodempresa = :acodempresa and acodcorretor = :acodcorretor")},
+    return AbrirComCondicoes({QStringLiteral("acodempresa = :acodempresa and acodcorretor = :acodcorretor")},
                              Parametros);
 }
 
@@ -125,13 +95,8 @@ TContas* TVendedores::GetConta(TIBTransaction* Transacao) {
 
 bool TVendedores::ObterNome(const QVariant& Codigo, QString& Nome) {
     Nome.clear();
-    IConsultaPtr Q = ConsultaFactory->NovaConsulta();
-    Q->GetSQL().SetText(QStringLiteral("select anome from vendedores where acodvendedor = :codigo"));
-    Q->ParamByName(QStringLiteral("codigo")).SetValue(Codigo);
-    Q->Open();
-    if (Q->IsEmpty()) return false;
-    Nome = Q->Fields()[0].AsString();
-    return true;
+    return LerPrimeiroTexto(QStringLiteral("select anome from vendedores where acodvendedor = :codigo"),
+                            {{QStringLiteral("codigo"), Codigo}}, Nome);
 }
 
 double TVendedores::GetComissao() { return FieldByName(QStringLiteral("NComissao")).AsFloat(); }

@@ -6,35 +6,12 @@
 #include <Resolver.h>
 #include <System.h>
 #include <Variants.h>
-#include <ztIBQuery.h>
 
 IConsultaPtr ConsultaNoContexto(const TDBContext& Ctx) {
     auto* fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
     Assert(fabrica && Ctx.Database && Ctx.Transaction,
            QStringLiteral("ConsultaNoContexto: no query factory for the object's transaction"));
     return fabrica->NovaConsultaNaTransacao(*Ctx.Database, *Ctx.Transaction);
-}
-
-bool AbrirDadosComCondicoes(TztIBQuery& Query, TClientDataSet& Dados, const QStringList& Condicoes,
-                            const QVariantMap& Parametros) {
-    Dados.Close();
-    Query.Close();
-    Query.Condicoes.Clear();
-    for (const QString& c : Condicoes) Query.Condicoes.Add(c);
-    Query.MontarSQL();
-    for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) Query.ParamByName(it.key()).SetValue(*it);
-    Dados.Open();
-    return !Dados.IsEmpty();
-}
-
-bool LerPrimeiroTexto(const QString& Sql, const QVariantMap& Parametros, QString& Texto) {
-    IConsultaPtr Q = ConsultaFactory->NovaConsulta();
-    Q->GetSQL().SetText(Sql);
-    for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) Q->ParamByName(it.key()).SetValue(*it);
-    Q->Open();
-    if (Q->IsEmpty()) return false;
-    Texto = Q->Fields()[0].AsString();
-    return true;
 }
 
 QVariant ValorResultante(TField& Campo) {

@@ -1,5 +1,12 @@
 #include "uSQLNegocio.h"
 
+#include "dmEmpresas.h"
+
+#include <dmConsulta.h>
+
+#include <MessageHook.h>
+#include <Variants.h>
+
 QString ParametroTexto(const QString& Nome, const QString& Valor) {
     return QStringLiteral("cast(:%1 as varchar(%2))").arg(Nome).arg(qMax<qsizetype>(1, Valor.size()));
 }
@@ -18,4 +25,31 @@ void DefinirAtualizacao(TIBUpdateSQL& Atualizacao, const QString& Tabela, const 
                                         .arg(Tabela, Atribuicoes.join(QStringLiteral(",\n")), Chave));
     Atualizacao.DeleteSQL().SetText(QStringLiteral("delete from %1\nwhere\n  %2 = :OLD_%2").arg(Tabela, Chave));
     Atualizacao.RefreshSQL().SetText(QStringLiteral("select * from %1\nwhere\n  %2 = :%2").arg(Tabela, Chave));
+}
+
+bool LerPrimeiroTexto(const QString& Sql, const QVariantMap& Parametros, QString& Texto) {
+    IConsultaPtr Q = ConsultaFactory->NovaConsulta();
+    Q->GetSQL().SetText(Sql);
+    for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) Q->ParamByName(it.key()).SetValue(*it);
+    Q->Open();
+    if (Q->IsEmpty()) return false;
+    Texto = Q->Fields()[0].AsString();
+    return true;
+}
+
+TCondicoesChave ChaveNaEmpresa(const QString& CampoChave, const QVariant& Key) {
+    TCondicoesChave c{{QStringLiteral("ACODEMPRESA = :acodempresa")},
+                      {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}}};
+    if (VarIsNull(Key)) {
+        c.Condicoes << CampoChave + QStringLiteral(" is null");
+    } else {
+        c.Condicoes << CampoChave + QStringLiteral(" = :key");
+        c.Parametros.insert(QStringLiteral("key"), Key);
+    }
+    return c;
+}
+
+void MostrarErroAplicacao(TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
+    MessageBox(E.Message(), QString::fromUtf8("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
+    Action = raCancel;
 }

@@ -1,10 +1,14 @@
-// Unit uSQLNegocio: statement pieces the business objects share.
+// Unit uSQLNegocio: statement pieces and small handlers the business objects
+// share.
 #pragma once
 
+#include <DBClient.h>
 #include <IBUpdateSQL.h>
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 
 // Text compared as text of its own length, so a value longer than the column
 // matches no row instead of raising "string right truncation":
@@ -16,3 +20,21 @@ QString ParametroTexto(const QString& Nome, const QString& Valor);
 // old key, refresh of the whole row by the key. Names come from code.
 void DefinirAtualizacao(TIBUpdateSQL& Atualizacao, const QString& Tabela, const QStringList& Colunas,
                         const QString& Chave);
+
+// The first column of the first row of Sql (through a new IConsulta on the
+// shared connection) into Texto; false, Texto untouched, when no row came.
+bool LerPrimeiroTexto(const QString& Sql, const QVariantMap& Parametros, QString& Texto);
+
+// One row of the current company by its code: "ACODEMPRESA = :acodempresa"
+// and "<CampoChave> = :key" ("is null" for a Null key: no row, ready for
+// insertion), and their parameters.
+struct TCondicoesChave {
+    QStringList Condicoes;
+    QVariantMap Parametros;
+};
+TCondicoesChave ChaveNaEmpresa(const QString& CampoChave, const QVariant& Key);
+
+// A client dataset's OnReconcileError: the database's message in a box, the
+// row's change cancelled.
+void MostrarErroAplicacao(TClientDataSet& DataSet, EReconcileError& E, TUpdateKind UpdateKind,
+                          TReconcileAction& Action);

@@ -43,13 +43,9 @@ public:
     }
     bool FindByKey(const QVariant& Key) override { return AbrirPorChave(QStringLiteral("id"), Key); }
     bool FindAll(const QString& Ordem, int Opcoes) override {
-        GetDataSet().Close();
-        qryDados.Condicoes.Clear();
-        if (Opcoes != -1 && (Opcoes & 1)) qryDados.Condicoes.Add(QStringLiteral("grupo = 2"));
+        if (Opcoes == -1 || !(Opcoes & 1)) return AbrirTodos(Ordem);
         qryDados.Ordem = Ordem;
-        qryDados.MontarSQL();
-        GetDataSet().Open();
-        return !IsEmpty();
+        return AbrirComCondicoes({QStringLiteral("grupo = 2")});
     }
     bool CheckExist(const QVariant& Key) override { return ExisteChave("teste_pessoa", "id", Key); }
     bool FindByNome(const QString& Nome) { return AbrirPorChave(QStringLiteral("nome"), Nome); }

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 class TBancoPessoas : public TBancoNegocio {
 protected:
@@ -46,41 +47,44 @@ protected:
                   {QStringLiteral("t"), QString::fromLatin1(Tipo)},
                   {QStringLiteral("i"), QString::fromLatin1(Inativo)}});
     }
-    // A customer row written directly (no checks, no digest), numbers 0.
-    void NovoCliente(int Codigo, const QString& Nome, const QVariantMap& Outros = {}) {
-        QStringList colunas{QStringLiteral("acodcliente"), QStringLiteral("anome"), QStringLiteral("acodempresa"),
-                            QStringLiteral("nnumero"), QStringLiteral("nnumero2")};
-        fb::ParamValues valores{{QStringLiteral("acodcliente"), Codigo},
-                                {QStringLiteral("anome"), Nome},
-                                {QStringLiteral("acodempresa"), QStringLiteral("1")},
-                                {QStringLiteral("nnumero"), 0},
-                                {QStringLiteral("nnumero2"), 0}};
+    // A row of Tabela written directly: Padrao's columns, each value replaced
+    // by Outros' where it names the column, and Outros' other columns.
+    void NovaLinha(const QString& Tabela, const QList<std::pair<QString, QVariant>>& Padrao,
+                   const QVariantMap& Outros) {
+        QStringList colunas;
+        fb::ParamValues valores;
+        for (const auto& [coluna, valor] : Padrao) {
+            colunas << coluna;
+            valores.Set(coluna, valor);
+        }
         for (auto it = Outros.cbegin(); it != Outros.cend(); ++it) {
             if (!colunas.contains(it.key())) colunas << it.key();
             valores.Set(it.key(), *it);
         }
-        Executar(QStringLiteral("insert into cliente (%1) values (:%2)")
-                     .arg(colunas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", :"))),
+        Executar(QStringLiteral("insert into %1 (%2) values (:%3)")
+                     .arg(Tabela, colunas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", :"))),
                  valores);
+    }
+    // A customer row written directly (no checks, no digest), numbers 0.
+    void NovoCliente(int Codigo, const QString& Nome, const QVariantMap& Outros = {}) {
+        NovaLinha(QStringLiteral("cliente"),
+                  {{QStringLiteral("acodcliente"), Codigo},
+                   {QStringLiteral("anome"), Nome},
+                   {QStringLiteral("acodempresa"), QStringLiteral("1")},
+                   {QStringLiteral("nnumero"), 0},
+                   {QStringLiteral("nnumero2"), 0}},
+                  Outros);
     }
     // A supplier row written directly: a supplier (F) of the company, country 1058, number 0.
     void NovoFornecedor(int Codigo, const QString& Nome, const QVariantMap& Outros = {}) {
-        QStringList colunas{QStringLiteral("acodfornecedor"), QStringLiteral("arazaosocial"),
-                            QStringLiteral("acodempresa"),    QStringLiteral("atipocadastro"),
-                            QStringLiteral("cod_pais"),       QStringLiteral("nnumero")};
-        fb::ParamValues valores{{QStringLiteral("acodfornecedor"), Codigo},
-                                {QStringLiteral("arazaosocial"), Nome},
-                                {QStringLiteral("acodempresa"), QStringLiteral("1")},
-                                {QStringLiteral("atipocadastro"), QStringLiteral("F")},
-                                {QStringLiteral("cod_pais"), QStringLiteral("1058")},
-                                {QStringLiteral("nnumero"), 0}};
-        for (auto it = Outros.cbegin(); it != Outros.cend(); ++it) {
-            if (!colunas.contains(it.key())) colunas << it.key();
-            valores.Set(it.key(), *it);
-        }
-        Executar(QStringLiteral("insert into fornecedor (%1) values (:%2)")
-                     .arg(colunas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", :"))),
-                 valores);
+        NovaLinha(QStringLiteral("fornecedor"),
+                  {{QStringLiteral("acodfornecedor"), Codigo},
+                   {QStringLiteral("arazaosocial"), Nome},
+                   {QStringLiteral("acodempresa"), QStringLiteral("1")},
+                   {QStringLiteral("atipocadastro"), QStringLiteral("F")},
+                   {QStringLiteral("cod_pais"), QStringLiteral("1058")},
+                   {QStringLiteral("nnumero"), 0}},
+                  Outros);
     }
     // The first column of the first committed row, as text ("<none>" without a row).
     QString Valor(const QString& Sql, const fb::ParamValues& Params = {}) {
