@@ -1,0 +1,245 @@
+#include "uXMLUtils.h"
+
+#include "uNFe_Util.h"
+
+#include <Classes.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <uAppCore.h>
+
+#include <QFile>
+#include <QLocale>
+
+#include <algorithm>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+namespace uXMLUtils_impl {
+
+const char* const NamespaceNFe = "http://www.portalfiscal.inf.br/nfe";
+
+// Characters Inicio..Inicio+Tamanho-1 (from 1) as a number; EConvertError
+// when they are not digits, as the old program's StrToInt.
+Word Numero(const QString& Texto, int Inicio, int Tamanho) {
+    return static_cast<Word>(StrToInt(Copy(Texto, Inicio, Tamanho)));
+}
+
+QVariant Data(Word Ano, Word Mes, Word Dia) { return QVariant::fromValue(EncodeDate(Ano, Mes, Dia)); }
+
+QVariant Hora(Word Horas, Word Minutos, Word Segundos) {
+    return QVariant::fromValue(EncodeTime(Horas, Minutos, Segundos, 0));
+}
+
+QString SomenteDigitos(const QString& Texto) {
+    QString digitos;
+    for (const QChar c : Texto)
+        if (c >= u'0' && c <= u'9') digitos += c;
+    return digitos;
+}
+
+struct TDocumentoLibxml {
+    xmlDocPtr Doc = nullptr;
+    ~TDocumentoLibxml() { xmlFreeDoc(Doc); }
+};
+
+xmlNodePtr PrimeiroFilho(xmlNodePtr Pai, const char* Nome, const char* Ns) {
+    for (xmlNodePtr n = Pai ? Pai->children : nullptr; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE || xmlStrcmp(n->name, BAD_CAST Nome) != 0) continue;
+        if (!Ns || (n->ns && xmlStrcmp(n->ns->href, BAD_CAST Ns) == 0)) return n;
+    }
+    return nullptr;
+}
+
+// The element alone: copied into a document of its own so that a namespace
+// declared on an ancestor (enviNFe) is declared on it.
+QString XmlDoElemento(xmlNodePtr Elemento) {
+    TDocumentoLibxml copia;
+    copia.Doc = xmlNewDoc(BAD_CAST "1.0");
+    xmlNodePtr raiz = xmlDocCopyNode(Elemento, copia.Doc, 1);
+    if (!raiz) throw EXMLDocError(QStringLiteral("Could not copy element \"NFe\""));
+    xmlDocSetRootElement(copia.Doc, raiz);
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlNodeDump(buffer, copia.Doc, raiz, 0, 0);
+    const QString xml = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)));
+    xmlBufferFree(buffer);
+    return xml;
+}
+
+}  // namespace uXMLUtils_impl
+
+using namespace uXMLUtils_impl;
+
+// ---- TTagNode ----------------------------------------------------------------------
+
+TTagNode::TTagNode(const QString& Nome) : FNome(Nome) {}
+
+void TTagNode::AdicionarAtributo(const QString& Nome, const QString& Valor) { FAtributos.append(Nome + u'=' + Valor); }
+
+TTagNode* TTagNode::AdicionarFilho(const QString& Nome) { return AdicionarNo(std::make_unique<TTagNode>(Nome)); }
+
+TTagNode* TTagNode::AdicionarNo(std::unique_ptr<TTagNode> No) {
+    No->FPai = this;
+    FFilhos.push_back(std::move(No));
+    return FFilhos.back().get();
+}
+
+void TTagNode::SetTexto(const QString& Valor, bool Escapar) {
+    if (!Escapar) {
+        FTexto = Valor;
+        return;
+    }
+    QString texto = Valor;
+    texto.replace(u'&', QStringLiteral("&amp;"));
+    texto.replace(u'<', QStringLiteral("&lt;"));
+    texto.replace(u'>', QStringLiteral("&gt;"));
+    texto.replace(u'"', QStringLiteral("&quot;"));
+    texto.replace(u'\'', QStringLiteral("&#39;"));
+    FTexto = texto;
+}
+
+QString TTagNode::GerarXml(bool AutoFechar) const {
+    const QString atributos = GerarAtributos();
+    if (!FTexto.isEmpty())
+        return u'<' + FNome + atributos + u'>' + FTexto + GerarXmlFilhos(AutoFechar) + QStringLiteral("</") + FNome +
+               u'>';
+    if (FFilhos.empty())
+        return AutoFechar ? u'<' + FNome + atributos + QStringLiteral("/>")
+                          : u'<' + FNome + atributos + QStringLiteral("></") + FNome + u'>';
+    return u'<' + FNome + atributos + u'>' + GerarXmlFilhos(AutoFechar) + QStringLiteral("</") + FNome + u'>';
+}
+
+QString TTagNode::GerarAtributos() const {
+    QString atributos;
+    for (const QString& linha : FAtributos) {
+        const qsizetype igual = linha.indexOf(u'=');
+        atributos += u' ' + linha.left(igual) + QStringLiteral("=\"") + linha.mid(igual + 1) + u'"';
+    }
+    return atributos;
+}
+
+QString TTagNode::GerarXmlFilhos(bool AutoFechar) const {
+    QString xml;
+    for (const auto& filho : FFilhos) xml += filho->GerarXml(AutoFechar);
+    return xml;
+}
+
+// ---- TXmlBuilder -------------------------------------------------------------------
+
+TXmlBuilder::TXmlBuilder(const QString& Versao, const QString& Encoding, const QString& NomeRaiz)
+    : FEncoding(Encoding), FRaiz(std::make_unique<TTagNode>(NomeRaiz)), FVersao(Versao) {}
+
+QString TXmlBuilder::GerarXml(bool AutoFechar) const {
+    return QStringLiteral("<?xml version=\"") + FVersao + QStringLiteral("\" encoding=\"") + FEncoding +
+           QStringLiteral("\"?>") + FRaiz->GerarXml(AutoFechar);
+}
+
+// ---- TXMLUtils ---------------------------------------------------------------------
+
+QVariant TXMLUtils::XmlParaVariant(const QVariant& Valor, quint8 Tipo) {
+    const QString texto = VarToStr(Valor);
+    switch (Tipo) {
+        case 0:
+            return DecodificarEntidades(texto);
+        case 1: {
+            const QString digitos = Trim(SomenteDigitos(texto));
+            return digitos.isEmpty() ? 0 : StrToInt(digitos);
+        }
+        case 2:
+            return Data(Numero(texto, 1, 4), Numero(texto, 6, 2), Numero(texto, 9, 2));
+        case 3:
+            return QVariant::fromValue(EncodeDateTime(Numero(texto, 1, 4), Numero(texto, 6, 2), Numero(texto, 9, 2),
+                                                      Numero(texto, 12, 2), Numero(texto, 15, 2), Numero(texto, 18, 2),
+                                                      0));
+        case 4:
+            return texto;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 10: {
+            bool ok = false;
+            const double numero = QLocale::c().toDouble(texto.trimmed(), &ok);
+            return ok ? numero : 0.0;
+        }
+        case 9:
+            return Hora(Numero(texto, 1, 2), Numero(texto, 4, 2), Numero(texto, 7, 2));
+        case 11:
+            return Data(Numero(texto, 1, 4), Numero(texto, 5, 2), Numero(texto, 7, 2));
+        case 12:
+            return Hora(Numero(texto, 1, 2), Numero(texto, 3, 2), Numero(texto, 5, 2));
+        case 13:
+            // No caller uses it; read as the day-first date "dd/mm/yyyy".
+            return Data(Numero(texto, 7, 4), Numero(texto, 4, 2), Numero(texto, 1, 2));
+        default:
+            throw Exception(Format(QStringLiteral("Conteúdo inválido: %s"), {texto}));
+    }
+}
+
+QString TXMLUtils::ExtrairNFe(const QString& Xml) {
+    if (Trim(Xml).isEmpty())
+        throw uAppCore::EValidationError(QStringLiteral("XML não informado. Verifique e tente novamente"));
+    const QByteArray utf8 = Xml.toUtf8();
+    TDocumentoLibxml documento;
+    documento.Doc = xmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!documento.Doc) {
+        const xmlError* erro = xmlGetLastError();
+        throw EXMLDocError(Format(
+            QStringLiteral("Invalid XML at line %d: %s"),
+            {erro ? erro->line : 0, erro && erro->message ? QString::fromUtf8(erro->message).trimmed() : QString()}));
+    }
+    const xmlNodePtr raiz = xmlDocGetRootElement(documento.Doc);
+    xmlNodePtr nfe = nullptr;
+    if (raiz && xmlStrcmp(raiz->name, BAD_CAST "enviNFe") == 0)
+        nfe = PrimeiroFilho(raiz, "NFe", NamespaceNFe);
+    else if (raiz && xmlStrcmp(raiz->name, BAD_CAST "NFe") == 0)
+        nfe = raiz;
+    if (!nfe) throw EXMLDocError(Format(QStringLiteral("Node \"%s\" not found"), {QStringLiteral("NFe")}));
+    return XmlDoElemento(nfe);
+}
+
+void TXMLUtils::SalvarTextoEmArquivo(const QString& Texto, const QString& Arquivo) {
+    QFile arquivo(Arquivo);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(Arquivo, arquivo.errorString()));
+    const QByteArray bytes = Texto.toUtf8();
+    if (arquivo.write(bytes) != bytes.size())
+        throw EWriteError(QStringLiteral("Cannot write file \"%1\". %2").arg(Arquivo, arquivo.errorString()));
+}
+
+int TXMLUtils::HexParaInteiro(const QString& Hex) {
+    // Only digits: toUInt alone would also take a "0x" prefix, blanks and a sign.
+    bool ok = !Hex.isEmpty() && std::all_of(Hex.cbegin(), Hex.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+    const uint valor = ok ? Hex.toUInt(&ok, 16) : 0;
+    if (!ok) throw EConvertError(QStringLiteral("'$%1' is not a valid integer value").arg(Hex));
+    return static_cast<int>(valor);
+}
+
+QString TXMLUtils::HexParaTexto(const QString& Hex) {
+    QString texto;
+    for (qsizetype i = 0; i < Hex.size(); i += 2) texto += QChar(HexParaInteiro(Hex.mid(i, 2)));
+    return texto;
+}
+
+QString TXMLUtils::DecodificarEntidades(const QVariant& Valor) {
+    QString texto = VarToStr(Valor);
+    texto.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    texto.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    texto.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    texto.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    texto.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    // Every reference is longer than what it decodes to, so the loop ends.
+    for (qsizetype inicio = texto.indexOf(QStringLiteral("&#x")); inicio >= 0;
+         inicio = texto.indexOf(QStringLiteral("&#x"))) {
+        const qsizetype fim = texto.indexOf(u';', inicio);
+        const QString referencia = fim < 0 ? texto.mid(inicio) : texto.mid(inicio, fim - inicio + 1);
+        QString hex = referencia.mid(3);
+        if (hex.endsWith(u';')) hex.chop(1);
+        texto.replace(referencia, HexParaTexto(hex));
+    }
+    return Trim(texto);
+}
