@@ -1,0 +1,169 @@
+#include "uDemoCalcPrVenda.h"
+
+#include <dmEmpresas.h>
+#include <uAppCoreString.h>
+
+#include <SysUtils.h>
+
+#include <cmath>
+
+namespace uDemoCalcPrVenda_impl {
+const QString Fim = QStringLiteral("\r\n");
+
+struct TLinhaPerc {
+    const char* Rotulo;
+    const QString& Chave;
+};
+
+// The ICMS percentage as given and as it counts, and the reduction line's
+// extra when the base is reduced (factor neither 0 nor 1).
+struct TIcms {
+    double Percentual = 0;
+    double Efetivo = 0;
+    bool Reduzido = false;
+    double Reducao = 0;   // percent of the base left out
+};
+
+TIcms LerIcms(IBundle& P) {
+    TIcms icms;
+    icms.Percentual = P.GetFloatDef(ChavesCalcPrecos::PercIcmsVenda, 0);
+    icms.Efetivo = icms.Percentual;
+    const double fator = P.GetFloatDef(ChavesCalcPrecos::FatorRed, 0);
+    if (std::abs(fator) > 0.0001 && std::abs(fator - 1) > 0.00001) {
+        icms.Reduzido = true;
+        icms.Efetivo = icms.Percentual * fator;
+        icms.Reducao = (1 - fator) * 100;
+    }
+    return icms;
+}
+
+bool SemTributosFederais(const QString& CRT) { return CRT == QLatin1String("1"); }
+
+// Casas: 4 in the formation, 2 in the analysis.
+QString LinhaValor(const QString& Rotulo, double Valor, int Casas) {
+    return Format(QStringLiteral("%-35.35s %7.7s  %15.*m"), {Rotulo, QString(), Casas, Valor}) + Fim;
+}
+QString LinhaPerc(const QString& Rotulo, double Percentual, double Valor, int Casas) {
+    return Format(QStringLiteral("%-35.35s %7.4n%% %15.*m"), {Rotulo, Percentual, Casas, Valor}) + Fim;
+}
+QString LinhaIcms(const QString& Rotulo, const TIcms& Icms, double Valor, int Casas) {
+    if (!Icms.Reduzido)
+        return LinhaPerc(Rotulo, Icms.Percentual, Valor, Casas);
+    return Format(QStringLiteral("%-35.35s %7.4n%% %15.*m (Redução na base de %.2n%%)"),
+                  {Rotulo, Icms.Percentual, Casas, Valor, Icms.Reducao}) +
+           Fim;
+}
+QString Separador() {
+    return Format(QStringLiteral("%-35.35s %7.7s  %15.15s"), {QString(), QString(), QStringLiteral("---------------")}) +
+           Fim;
+}
+QString LinhaTotal(const QString& Rotulo, double Total, double Preco) {
+    return Format(QStringLiteral("%-35.35s %7.7s  %15.4m -> (%.2m)"), {Rotulo, QString(), Total, Preco}) + Fim;
+}
+QString Titulo(const QString& Texto) { return TString::CenterWith(Texto, 75, u'-') + Fim; }
+
+const TLinhaPerc Federais[] = {{"PIS", ChavesCalcPrecos::PercPis},
+                               {"COFINS", ChavesCalcPrecos::PercCofins},
+                               {"IRPJ", ChavesCalcPrecos::PercIrpj},
+                               {"Contrb Social", ChavesCalcPrecos::PercCsll}};
+const TLinhaPerc Despesas[] = {{"Despesas Fixas", ChavesCalcPrecos::PercDespFixas},
+                               {"Perdas/Outros", ChavesCalcPrecos::PercPerdas},
+                               {"Comissão", ChavesCalcPrecos::PercComissoes}};
+
+QString CRTEmpresaAtual() {
+    if (!EmpresaAtual)
+        throw EOperacaoInvalida(QStringLiteral("TDemoCalcPrVenda: no current company (EmpresaAtual)"));
+    return EmpresaAtual->GetCRT();
+}
+}  // namespace uDemoCalcPrVenda_impl
+
+using namespace uDemoCalcPrVenda_impl;
+
+void TDemoCalcPrVenda::GerarDemonstrativo(ICalcPrecos& Calculadora, QString& Texto, double Custo, double PrecoVendaAV,
+                                          double PrecoVendaAP) {
+    GerarDemonstrativo(Calculadora, Texto, Custo, PrecoVendaAV, PrecoVendaAP, CRTEmpresaAtual());
+}
+
+void TDemoCalcPrVenda::GerarAnaliseLucratividade(ICalcPrecos& Calculadora, QString& Texto, double Custo, double Preco,
+                                                 double Desconto) {
+    GerarAnaliseLucratividade(Calculadora, Texto, Custo, Preco, Desconto, CRTEmpresaAtual());
+}
+
+void TDemoCalcPrVenda::GerarDemonstrativo(ICalcPrecos& Calculadora, QString& Texto, double Custo, double PrecoVendaAV,
+                                          double PrecoVendaAP, const QString& CRT) {
+    IBundle& p = Calculadora.GetParametros();
+    const TIcms icms = LerIcms(p);
+    const double desconto = p.GetFloatDef(ChavesCalcPrecos::PercDesc, 0);
+
+    Texto = LinhaValor(QStringLiteral("Preço Base"), Custo, 4);
+    Texto += LinhaIcms(QStringLiteral("(+) ICMS de Venda"), icms, PrecoVendaAV * icms.Efetivo / 100, 4);
+    double soma = icms.Efetivo;
+    auto somar = [&](const TLinhaPerc& Linha) {
+        const double perc = p.GetFloatDef(Linha.Chave, 0);
+        Texto += LinhaPerc(QStringLiteral("(+) ") + QString::fromUtf8(Linha.Rotulo), perc, PrecoVendaAV * perc / 100, 4);
+        soma += perc;
+    };
+    if (!SemTributosFederais(CRT))
+        for (const TLinhaPerc& l : Federais)
+            somar(l);
+    for (const TLinhaPerc& l : Despesas)
+        somar(l);
+    somar({"Margem", ChavesCalcPrecos::PercMargemLucro});
+
+    const double totalAV = Custo + PrecoVendaAV * soma / 100;
+    Texto += Separador();
+    Texto += LinhaTotal(QStringLiteral("(=) Pr Venda AV"), totalAV, PrecoVendaAV);
+    const bool comDesconto = std::abs(desconto) > 0.0001;
+    if (comDesconto) {
+        const double valorDesconto = PrecoVendaAP * desconto / 100;
+        Texto += LinhaPerc(QStringLiteral("(+) Desconto"), desconto, valorDesconto, 4);
+        Texto += Separador();
+        Texto += LinhaTotal(QStringLiteral("(=) Pr Venda AP"), totalAV + valorDesconto, PrecoVendaAP);
+    }
+
+    QString analise;
+    Texto += Fim + Titulo(QStringLiteral("ANALISE DA LUCRATIVIDADE (S/ DESCONTO)")) + Fim;
+    GerarAnaliseLucratividade(Calculadora, analise, Custo, PrecoVendaAP, 0, CRT);
+    Texto += analise;
+    if (comDesconto) {
+        Texto += Fim + Titulo(QStringLiteral("ANALISE DA LUCRATIVIDADE (C/ DESCONTO)")) + Fim;
+        GerarAnaliseLucratividade(Calculadora, analise, Custo, PrecoVendaAP, desconto, CRT);
+        Texto += analise;
+    }
+}
+
+void TDemoCalcPrVenda::GerarAnaliseLucratividade(ICalcPrecos& Calculadora, QString& Texto, double Custo, double Preco,
+                                                 double Desconto, const QString& CRT) {
+    IBundle& p = Calculadora.GetParametros();
+    const TIcms icms = LerIcms(p);
+    double liquido = Preco;
+    if (std::abs(Desconto) > 0.0001) {
+        const double desconto = p.GetFloatDef(ChavesCalcPrecos::PercDesc, 0);
+        liquido = Preco * (1 - desconto / 100);
+        Texto = LinhaValor(QStringLiteral("Preço de Venda Normal"), Preco, 2);
+        Texto += LinhaPerc(QStringLiteral("(-) Desconto"), desconto, Preco * desconto / 100, 2);
+        Texto += LinhaValor(QStringLiteral("Preço de Venda (c/ desconto)"), liquido, 2);
+    } else {
+        Texto = LinhaValor(QStringLiteral("Preço de Venda"), Preco, 2);
+    }
+
+    // Only the profit takes the amounts to cents; the lines show them whole.
+    double lucro = liquido - Custo;
+    const double valorIcms = liquido * icms.Efetivo / 100;
+    Texto += LinhaIcms(QStringLiteral("(-) ICMS de Venda"), icms, valorIcms, 2);
+    lucro -= ArredondarABNT(2, valorIcms);
+    auto deduzir = [&](const TLinhaPerc& Linha) {
+        const double perc = p.GetFloatDef(Linha.Chave, 0);
+        const double valor = liquido * perc / 100;
+        Texto += LinhaPerc(QStringLiteral("(-) ") + QString::fromUtf8(Linha.Rotulo), perc, valor, 2);
+        lucro -= ArredondarABNT(2, valor);
+    };
+    if (!SemTributosFederais(CRT))
+        for (const TLinhaPerc& l : Federais)
+            deduzir(l);
+    for (const TLinhaPerc& l : Despesas)
+        deduzir(l);
+    Texto += LinhaValor(QStringLiteral("(-) Custo da Merc Vendida(CMV)"), Custo, 2);
+    Texto += Separador();
+    Texto += LinhaPerc(QStringLiteral("(=) Lucro"), liquido == 0 ? 0.0 : lucro / liquido * 100, lucro, 2);
+}
