@@ -1,25 +1,17 @@
 #include "fmDlgCustomPesquisaDataSet.h"
 
-#include <Cp1252.h>
 #include <CustomEdit.h>
-#include <EncdDecd.h>
 #include <Guard.h>
 #include <SysUtils.h>
-#include <dmConfig.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QStatusBar>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -145,17 +137,9 @@ void TfrmDlgCustomPesquisaDataSet::CriarComponentes() {
     registro->setColumnStretch(1, 1);
     caixa->addLayout(registro);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    for (int largura : {130, 120, 50}) {
-        auto* painel = new QLabel(StatusBar1);
-        painel->setObjectName(QStringLiteral("Panel%1").arg(FPaineis.size()));
-        painel->setMinimumWidth(largura);
-        StatusBar1->addWidget(painel, largura == 50 ? 1 : 0);
-        FPaineis << painel;
-    }
-    static_cast<QBoxLayout*>(layout())->addWidget(StatusBar1);
+    StatusBar1 = FComum.Montar(
+        this, cboCampo, edtWhat, btnPesquisar, btnOk, dbgDados, [this] { CampoAlterado(); },
+        [this] { return TemLinhas(); });
 
     btnOk->SetModalResult(mrNone);
     Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgCustomPesquisaDataSet::btnOkClick);
@@ -165,41 +149,27 @@ void TfrmDlgCustomPesquisaDataSet::CriarComponentes() {
     Ligar(edtWhat, &TztCustomEdit::Enter, this, &TfrmDlgCustomPesquisaDataSet::edtWhatEnter);
     Ligar(dbgDados, &QAbstractItemView::doubleClicked, this, &TfrmDlgCustomPesquisaDataSet::dbgDadosDblClick);
     dbgDados->OnTitleClick = [this](TColumn& Coluna) { dbgDadosTitleClick(Coluna); };
-    edtWhat->installEventFilter(this);
-    dbgDados->installEventFilter(this);
 }
 
-QString TfrmDlgCustomPesquisaDataSet::ChaveUltimaPesquisa() const {
-    return Format(QStringLiteral("%s.%s"), {QStringLiteral("Pesquisas"), objectName().mid(3)});
-}
+QString TfrmDlgCustomPesquisaDataSet::ChaveUltimaPesquisa() const { return TPesquisaComum::ChaveUltimaPesquisa(*this); }
 
-QString TfrmDlgCustomPesquisaDataSet::ArquivoColunas() const { return objectName().mid(6) + QStringLiteral(".col"); }
+QString TfrmDlgCustomPesquisaDataSet::ArquivoColunas() const { return TPesquisaComum::ArquivoColunas(*this); }
 
 void TfrmDlgCustomPesquisaDataSet::SetTextoStatus(int Indice, const QString& Texto) {
-    for (int i = 0; i < FPaineis.size(); ++i)
-        if (Indice == -1 || Indice == i) FPaineis[i]->setText(Texto);
-    StatusBar1->repaint();
+    FComum.SetTextoStatus(Indice, Texto);
 }
 
-QString TfrmDlgCustomPesquisaDataSet::TextoStatus(int Indice) const { return FPaineis.value(Indice)->text(); }
+QString TfrmDlgCustomPesquisaDataSet::TextoStatus(int Indice) const { return FComum.TextoStatus(Indice); }
 
 void TfrmDlgCustomPesquisaDataSet::FormCreate() {
     TfrmDlgOkCancelHelpApp::FormCreate();
-    if (FileExists(ArquivoColunas())) dbgDados->LoadColumnsFromFile(ArquivoColunas());
-    SetTextoStatus(-1, QString());
+    FComum.AoCriar(*this);
 }
 
 void TfrmDlgCustomPesquisaDataSet::FormShow() {
     TfrmDlgOkCancelHelpApp::FormShow();
     CarregarUltimaPesquisa();
-    QString dica = QStringLiteral("Campo de Pesquisa. Use as teclas:");
-    for (int i = 0; i < cboCampo->count(); ++i)
-        dica += sLineBreak + QStringLiteral("<F%1> - ").arg(i + 2) + cboCampo->itemText(i);
-    cboCampo->setToolTip(dica);
-    QToolTip::showText(cboCampo->mapToGlobal(QPoint(2, 2)), dica, cboCampo);
-    edtWhat->setFocus();
-    CampoAlterado();
-    edtWhat->selectAll();
+    FComum.AoMostrar();
 }
 
 void TfrmDlgCustomPesquisaDataSet::FormClose(TCloseAction& Action) {
@@ -209,12 +179,7 @@ void TfrmDlgCustomPesquisaDataSet::FormClose(TCloseAction& Action) {
 
 void TfrmDlgCustomPesquisaDataSet::FormKeyDown(Word& Key, TShiftState Shift) {
     TfrmDlgOkCancelHelpApp::FormKeyDown(Key, Shift);
-    if (Shift != 0 || Key < VK_F2 || Key > VK_F8) return;
-    const int indice = Key - VK_F2;
-    if (indice >= cboCampo->count()) return;
-    cboCampo->setCurrentIndex(indice);
-    CampoAlterado();
-    btnPesquisar->SetDefault(true);
+    FComum.TeclaDeCampo(Key, Shift);
 }
 
 void TfrmDlgCustomPesquisaDataSet::cboCampoChange() {
@@ -222,12 +187,9 @@ void TfrmDlgCustomPesquisaDataSet::cboCampoChange() {
     edtWhat->setFocus();
 }
 
-void TfrmDlgCustomPesquisaDataSet::edtWhatChange() {
-    btnOk->SetDefault(false);
-    btnPesquisar->SetDefault(true);
-}
+void TfrmDlgCustomPesquisaDataSet::edtWhatChange() { FComum.TextoAlterado(); }
 
-void TfrmDlgCustomPesquisaDataSet::edtWhatEnter() { btnPesquisar->SetDefault(true); }
+void TfrmDlgCustomPesquisaDataSet::edtWhatEnter() { FComum.TextoEntrou(); }
 
 void TfrmDlgCustomPesquisaDataSet::btnPesquisarClick() {
     try {
@@ -259,29 +221,25 @@ void TfrmDlgCustomPesquisaDataSet::ExecutarPesquisa() {
     if (erro) std::rethrow_exception(erro);
     // This base has no step that clears the waiting text: it goes with the rows.
     SetTextoStatus(0, QString());
-    if (chkContarRegistros->isChecked())
-        SetTextoStatus(1, Format(QStringLiteral("Qtd registros: %d"), {cdsDados.RecordCount()}));
+    if (chkContarRegistros->isChecked()) FComum.MostrarQuantidade(IntToStr(cdsDados.RecordCount()));
 }
 
-void TfrmDlgCustomPesquisaDataSet::AposPesquisar() {
-    btnPesquisar->SetDefault(false);
-    btnOk->SetDefault(TemLinhas());
-}
+void TfrmDlgCustomPesquisaDataSet::AposPesquisar() { FComum.AposPesquisar(); }
 
 void TfrmDlgCustomPesquisaDataSet::cdsDadosBeforeOpen() {
     // The hourglass is the search's (btnPesquisarClick).
-    SetTextoStatus(0, QStringLiteral("Aguarde, processando..."));
+    FComum.MostrarAguarde();
 }
 
 void TfrmDlgCustomPesquisaDataSet::btnOkClick() {
-    if (TemLinhas()) SetModalResult(mrOk);
+    if (FComum.PodeConfirmar()) SetModalResult(mrOk);
 }
 
 void TfrmDlgCustomPesquisaDataSet::dbgDadosDblClick() { btnOkClick(); }
 
-void TfrmDlgCustomPesquisaDataSet::dbgDadosEnter() { btnOk->SetDefault(true); }
+void TfrmDlgCustomPesquisaDataSet::dbgDadosEnter() { FComum.GradeEntrou(); }
 
-void TfrmDlgCustomPesquisaDataSet::dbgDadosExit() { btnOk->SetDefault(false); }
+void TfrmDlgCustomPesquisaDataSet::dbgDadosExit() { FComum.GradeSaiu(); }
 
 void TfrmDlgCustomPesquisaDataSet::OrdenarPorColuna(TColumn& Column) {
     const QString campo = Column.FieldName();
@@ -312,62 +270,12 @@ void TfrmDlgCustomPesquisaDataSet::dbgDadosTitleClick(TColumn& Column) {
     SetTextoStatus(2, QStringLiteral("Ordernado por: ") + TituloDe(Column, cdsDados));
 }
 
-void TfrmDlgCustomPesquisaDataSet::CarregarUltimaPesquisa() {
-    const QString valor = GetLocalConfig().LerString(ChaveUltimaPesquisa(), QString());
-    // A value that cannot be decoded or applied is ignored.
-    try {
-        TStringList lista;
-        lista.SetText(Cp1252::Decode(DecodeBase64(valor.toLatin1())));
-        bool ok = false;
-        int campo = lista.Values(QStringLiteral("campo")).toInt(&ok);
-        if (!ok) campo = 1;
-        cboCampo->setCurrentIndex(campo < cboCampo->count() ? campo : -1);
-        edtWhat->SetText(lista.Values(QStringLiteral("valor")));
-    } catch (...) {
-    }
-    edtWhat->selectAll();
-}
+void TfrmDlgCustomPesquisaDataSet::CarregarUltimaPesquisa() { FComum.CarregarUltimaPesquisa(ChaveUltimaPesquisa()); }
 
-void TfrmDlgCustomPesquisaDataSet::SalvarUltimaPesquisa() {
-    QString texto = QStringLiteral("campo=%1").arg(cboCampo->currentIndex()) + sLineBreak;
-    if (!edtWhat->Text().isEmpty()) texto += QStringLiteral("valor=") + edtWhat->Text() + sLineBreak;
-    // One line, however long the text: the station file holds one line per
-    // entry. The text in the old program's code page, as it stored it.
-    const QByteArray codificado = EncodeBase64(Cp1252::Encode(texto), false);
-    GetLocalConfig().GravarString(ChaveUltimaPesquisa(), QString::fromLatin1(codificado));
-}
+void TfrmDlgCustomPesquisaDataSet::SalvarUltimaPesquisa() { FComum.SalvarUltimaPesquisa(ChaveUltimaPesquisa()); }
 
 bool TfrmDlgCustomPesquisaDataSet::eventFilter(QObject* Objeto, QEvent* Evento) {
     bool consumido = false;
-    Guard([&] {
-        if (Objeto == edtWhat && Evento->type() == QEvent::KeyPress) {
-            auto* tecla = static_cast<QKeyEvent*>(Evento);
-            switch (tecla->key()) {
-                case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown: {
-                    dbgDados->setFocus();
-                    QKeyEvent baixo(QEvent::KeyPress, tecla->key(), tecla->modifiers());
-                    QKeyEvent cima(QEvent::KeyRelease, tecla->key(), tecla->modifiers());
-                    QCoreApplication::sendEvent(dbgDados, &baixo);
-                    QCoreApplication::sendEvent(dbgDados, &cima);
-                    consumido = true;
-                    break;
-                }
-                default: break;
-            }
-        } else if (Objeto == dbgDados) {
-            if (Evento->type() == QEvent::FocusIn) dbgDadosEnter();
-            if (Evento->type() == QEvent::FocusOut) dbgDadosExit();
-            if (Evento->type() == QEvent::KeyPress) {
-                const QString texto = static_cast<QKeyEvent*>(Evento)->text();
-                if (texto.size() == 1 && texto[0].unicode() >= 32 && texto[0].unicode() != 127) {
-                    edtWhat->setFocus();
-                    edtWhat->SetText(texto.toUpper());
-                    edtWhat->setCursorPosition(int(edtWhat->Text().size()));
-                    edtWhatChange();
-                    consumido = true;
-                }
-            }
-        }
-    });
+    Guard([&] { consumido = FComum.FiltrarEvento(Objeto, Evento); });
     return consumido || TfrmDlgOkCancelHelpApp::eventFilter(Objeto, Evento);
 }

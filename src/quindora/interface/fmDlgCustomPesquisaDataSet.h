@@ -6,6 +6,7 @@
 #pragma once
 
 #include "fmDlgOkCancelHelpApp.h"
+#include "uPesquisaComum.h"
 
 #include <DBClient.h>
 #include <Provider.h>
@@ -94,5 +95,5 @@ protected:
 private:
     void CriarComponentes();
     bool TemLinhas() const { return cdsDados.Active() && !cdsDados.IsEmpty(); }
-    QList<QLabel*> FPaineis;
+    TPesquisaComum FComum;
 };

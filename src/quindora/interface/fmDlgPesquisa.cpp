@@ -1,33 +1,24 @@
 #include "fmDlgPesquisa.h"
 
 #include <Classes.h>
-#include <Cp1252.h>
 #include <CustomEdit.h>
-#include <EncdDecd.h>
 #include <Guard.h>
 #include <SysUtils.h>
-#include <dmConfig.h>
 #include <dmConnection.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QScopeGuard>
-#include <QStatusBar>
 #include <QToolButton>
-#include <QToolTip>
 
 namespace fmDlgPesquisa_impl {
-
-const QString crlf = QStringLiteral("\r\n");
 
 QLabel* NovoRotulo(QWidget* Pai, const char* Nome, const QString& Texto, QWidget* Amigo) {
     auto* rotulo = new QLabel(Texto, Pai);
@@ -153,17 +144,10 @@ void TfrmDlgPesquisa::CriarComponentes() {
     DBGrid1->setPalette(cores);
     vertical->addWidget(DBGrid1, 1);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    for (int largura : {130, 120, 50}) {
-        auto* painel = new QLabel(StatusBar1);
-        painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        painel->setMinimumWidth(largura);
-        FPaineis << painel;
-        StatusBar1->addWidget(painel, largura == 50 ? 1 : 0);
-    }
-    static_cast<QBoxLayout*>(layout())->addWidget(StatusBar1);
+    StatusBar1 = FComum.Montar(
+        this, cboCampo, edtWhat, btnPesquisar, btnOk, DBGrid1, [this] { CampoAlterado(); },
+        [this] { return TemLinhas(); });
+    for (QLabel* painel : FComum.Paineis()) painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     // Ok decides in its own handler: no rows, no result.
     btnOk->SetModalResult(mrNone);
@@ -176,8 +160,6 @@ void TfrmDlgPesquisa::CriarComponentes() {
     Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgPesquisa::btnOkClick);
     Ligar(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmDlgPesquisa::DBGrid1DblClick);
     DBGrid1->OnTitleClick = [this](TColumn& Column) { Guard([&] { DBGrid1TitleClick(Column); }); };
-    edtWhat->installEventFilter(this);
-    DBGrid1->installEventFilter(this);
 }
 
 TfrmDlgPesquisa::~TfrmDlgPesquisa() {
@@ -191,22 +173,13 @@ TfrmDlgPesquisa::~TfrmDlgPesquisa() {
 
 void TfrmDlgPesquisa::FormCreate() {
     TfrmDlgOkCancelHelpApp::FormCreate();
-    const QString arquivo = ArquivoColunas();
-    if (QFile::exists(arquivo)) DBGrid1->LoadColumnsFromFile(arquivo);
-    SetTextoStatus(-1, QString());
+    FComum.AoCriar(*this);
 }
 
 void TfrmDlgPesquisa::FormShow() {
     TfrmDlgOkCancelHelpApp::FormShow();
     CarregarUltimaPesquisa();
-    QString dica = QStringLiteral("Campo de Pesquisa. Use as teclas:");
-    for (int i = 0; i < cboCampo->count(); ++i)
-        dica += fmDlgPesquisa_impl::crlf + QStringLiteral("<F%1> - ").arg(i + 2) + cboCampo->itemText(i);
-    cboCampo->setToolTip(dica);
-    QToolTip::showText(cboCampo->mapToGlobal(QPoint(2, 2)), dica, cboCampo);
-    edtWhat->setFocus();
-    CampoAlterado();
-    edtWhat->selectAll();
+    FComum.AoMostrar();
 }
 
 void TfrmDlgPesquisa::FormClose(TCloseAction& Action) {
@@ -216,27 +189,16 @@ void TfrmDlgPesquisa::FormClose(TCloseAction& Action) {
 
 void TfrmDlgPesquisa::FormKeyDown(Word& Key, TShiftState Shift) {
     TForm::FormKeyDown(Key, Shift);
-    if (Shift != TShiftState() || Key < VK_F2 || Key > VK_F8) return;
-    const int indice = Key - VK_F2;
-    if (indice >= cboCampo->count()) return;
-    cboCampo->setCurrentIndex(indice);
-    CampoAlterado();
-    btnPesquisar->SetDefault(true);
+    FComum.TeclaDeCampo(Key, Shift);
 }
 
-void TfrmDlgPesquisa::SetTextoStatus(int Indice, const QString& Texto) {
-    for (int i = 0; i < FPaineis.size(); ++i)
-        if (Indice == -1 || Indice == i) FPaineis[i]->setText(Texto);
-    StatusBar1->repaint();
-}
+void TfrmDlgPesquisa::SetTextoStatus(int Indice, const QString& Texto) { FComum.SetTextoStatus(Indice, Texto); }
 
-QString TfrmDlgPesquisa::TextoStatus(int Indice) const {
-    return FPaineis.value(Indice) ? FPaineis[Indice]->text() : QString();
-}
+QString TfrmDlgPesquisa::TextoStatus(int Indice) const { return FComum.TextoStatus(Indice); }
 
-QString TfrmDlgPesquisa::ChaveUltimaPesquisa() const { return QStringLiteral("Pesquisas.") + objectName().mid(3); }
+QString TfrmDlgPesquisa::ChaveUltimaPesquisa() const { return TPesquisaComum::ChaveUltimaPesquisa(*this); }
 
-QString TfrmDlgPesquisa::ArquivoColunas() const { return objectName().mid(6) + QStringLiteral(".col"); }
+QString TfrmDlgPesquisa::ArquivoColunas() const { return TPesquisaComum::ArquivoColunas(*this); }
 
 // ---- Searching ------------------------------------------------------------------------------------------------
 
@@ -271,13 +233,10 @@ void TfrmDlgPesquisa::ExecutarPesquisa() {
     Query1.Open();
 }
 
-void TfrmDlgPesquisa::AposPesquisar() {
-    btnPesquisar->SetDefault(false);
-    btnOk->SetDefault(TemLinhas());
-}
+void TfrmDlgPesquisa::AposPesquisar() { FComum.AposPesquisar(); }
 
 void TfrmDlgPesquisa::Query1BeforeOpen() {
-    SetTextoStatus(0, QStringLiteral("Aguarde, processando..."));
+    FComum.MostrarAguarde();
     TCursorGuard ampulheta;
     if (!chkContarRegistros->isChecked()) return;
     Query2.Close();
@@ -288,7 +247,7 @@ void TfrmDlgPesquisa::Query1BeforeOpen() {
     Query2.MontarSQL();
     AplicarParametros(Query2);
     Query2.Open();
-    SetTextoStatus(1, QStringLiteral("Qtd registros: ") + Query2.Fields()[0].AsString());
+    FComum.MostrarQuantidade(Query2.Fields()[0].AsString());
     Query2.Close();
 }
 
@@ -344,97 +303,42 @@ void TfrmDlgPesquisa::edtWhatChange() {
         edtWhat->setCursorPosition(cursor);
         return;  // the change comes back here
     }
-    btnOk->SetDefault(false);
-    btnPesquisar->SetDefault(true);
+    FComum.TextoAlterado();
 }
 
-void TfrmDlgPesquisa::edtWhatEnter() { btnPesquisar->SetDefault(true); }
+void TfrmDlgPesquisa::edtWhatEnter() { FComum.TextoEntrou(); }
 
 bool TfrmDlgPesquisa::edtWhatKeyDown(Word Key) {
-    if (Key != VK_UP && Key != VK_DOWN && Key != VK_PRIOR && Key != VK_NEXT) return false;
-    DBGrid1->setFocus();
-    const Qt::Key tecla = Key == VK_UP      ? Qt::Key_Up
-                          : Key == VK_DOWN  ? Qt::Key_Down
-                          : Key == VK_PRIOR ? Qt::Key_PageUp
-                                            : Qt::Key_PageDown;
-    QKeyEvent baixo(QEvent::KeyPress, tecla, Qt::NoModifier);
-    QApplication::sendEvent(DBGrid1, &baixo);
-    QKeyEvent cima(QEvent::KeyRelease, tecla, Qt::NoModifier);
-    QApplication::sendEvent(DBGrid1, &cima);
-    return true;
+    const int tecla = Key == VK_UP      ? Qt::Key_Up
+                      : Key == VK_DOWN  ? Qt::Key_Down
+                      : Key == VK_PRIOR ? Qt::Key_PageUp
+                      : Key == VK_NEXT  ? Qt::Key_PageDown
+                                        : 0;
+    return FComum.LevarTeclaAGrade(tecla, Qt::NoModifier);
 }
 
-void TfrmDlgPesquisa::DBGrid1Enter() { btnOk->SetDefault(true); }
+void TfrmDlgPesquisa::DBGrid1Enter() { FComum.GradeEntrou(); }
 
-void TfrmDlgPesquisa::DBGrid1Exit() { btnOk->SetDefault(false); }
+void TfrmDlgPesquisa::DBGrid1Exit() { FComum.GradeSaiu(); }
 
 bool TfrmDlgPesquisa::DBGrid1KeyPress(QChar Key) {
-    if (Key.unicode() < 32) return false;
-    edtWhat->setFocus();
-    edtWhat->setText(QString(Key));
-    edtWhat->setCursorPosition(int(edtWhat->text().size()));
-    return true;
+    return FComum.DigitarNoTexto(QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, QString(Key)));
 }
 
 void TfrmDlgPesquisa::btnOkClick() {
-    if (TemLinhas()) SetModalResult(mrOk);
+    if (FComum.PodeConfirmar()) SetModalResult(mrOk);
 }
 
 void TfrmDlgPesquisa::DBGrid1DblClick() { btnOkClick(); }
 
 bool TfrmDlgPesquisa::eventFilter(QObject* Watched, QEvent* Event) {
     bool tomado = false;
-    Guard([&] {
-        if (Watched == edtWhat && Event->type() == QEvent::KeyPress) {
-            auto* tecla = static_cast<QKeyEvent*>(Event);
-            if (tecla->modifiers() == Qt::NoModifier || tecla->modifiers() == Qt::KeypadModifier) {
-                const int k = tecla->key();
-                const Word vk = k == Qt::Key_Up         ? VK_UP
-                                : k == Qt::Key_Down     ? VK_DOWN
-                                : k == Qt::Key_PageUp   ? VK_PRIOR
-                                : k == Qt::Key_PageDown ? VK_NEXT
-                                                        : 0;
-                tomado = vk && edtWhatKeyDown(vk);
-            }
-        } else if (Watched == DBGrid1) {
-            if (Event->type() == QEvent::FocusIn)
-                DBGrid1Enter();
-            else if (Event->type() == QEvent::FocusOut)
-                DBGrid1Exit();
-            else if (Event->type() == QEvent::KeyPress) {
-                auto* tecla = static_cast<QKeyEvent*>(Event);
-                const QString texto = tecla->text();
-                if (texto.size() == 1 && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                    tomado = DBGrid1KeyPress(texto[0]);
-            }
-        }
-    });
+    Guard([&] { tomado = FComum.FiltrarEvento(Watched, Event); });
     return tomado || TfrmDlgOkCancelHelpApp::eventFilter(Watched, Event);
 }
 
 // ---- The last search ------------------------------------------------------------------------------------------
 
-void TfrmDlgPesquisa::CarregarUltimaPesquisa() {
-    try {
-        const QString guardado = GetLocalConfig().LerString(ChaveUltimaPesquisa(), QString());
-        TStringList lista;
-        lista.SetText(Cp1252::Decode(DecodeBase64(guardado.toLatin1())));
-        const int campo = StrToIntDef(lista.Values(QStringLiteral("campo")), 1);
-        const QString valor = lista.Values(QStringLiteral("valor"));
-        cboCampo->setCurrentIndex(campo);
-        edtWhat->SetText(valor);
-    } catch (...) {
-        // A stored search that can't be read leaves the dialog as it was.
-    }
-    edtWhat->selectAll();
-}
+void TfrmDlgPesquisa::CarregarUltimaPesquisa() { FComum.CarregarUltimaPesquisa(ChaveUltimaPesquisa()); }
 
-void TfrmDlgPesquisa::SalvarUltimaPesquisa() {
-    using fmDlgPesquisa_impl::crlf;
-    QString lista = QStringLiteral("campo=") + IntToStr(cboCampo->currentIndex()) + crlf;
-    if (!edtWhat->Text().isEmpty()) lista += QStringLiteral("valor=") + edtWhat->Text() + crlf;
-    // Without line breaks: a station-settings entry is one line, and long
-    // texts must come back whole.
-    const QByteArray codificado = EncodeBase64(Cp1252::Encode(lista), false);
-    GetLocalConfig().GravarString(ChaveUltimaPesquisa(), QString::fromLatin1(codificado));
-}
+void TfrmDlgPesquisa::SalvarUltimaPesquisa() { FComum.SalvarUltimaPesquisa(ChaveUltimaPesquisa()); }

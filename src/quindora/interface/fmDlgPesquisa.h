@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fmDlgOkCancelHelpApp.h"
+#include "uPesquisaComum.h"
 
 #include <DB.h>
 #include <IBDatabase.h>
@@ -109,7 +110,7 @@ private:
     void CriarComponentes();
     void AplicarParametros(TztIBQuery& Query) const;
     bool TemLinhas() const;
-    QList<QLabel*> FPaineis;
+    TPesquisaComum FComum;
     QWidget* FDetalhes{};
     QMap<QString, QVariant> FParametros;
 };

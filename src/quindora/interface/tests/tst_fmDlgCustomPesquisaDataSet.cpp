@@ -1,4 +1,4 @@
-#include "BancoTelas.h"
+#include "PesquisaTelas.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 
@@ -47,19 +46,13 @@ protected:
     }
 };
 
-class DlgCustomPesquisaDataSet : public TBancoTelas {
+class DlgCustomPesquisaDataSet : public TBancoPesquisa {
 protected:
     DlgCustomPesquisaDataSet() {
-        // The grid's layout file goes to the current folder.
-        FPastaAnterior = QDir::currentPath();
-        QDir::setCurrent(FPastaCorrente.Caminho());
         Executar(QStringLiteral("insert into cores values (3, 'amarelo')"));
         Executar(QStringLiteral("insert into cores values (4, 'Branco')"));
     }
-    ~DlgCustomPesquisaDataSet() override {
-        Dlg.reset();
-        QDir::setCurrent(FPastaAnterior);
-    }
+    ~DlgCustomPesquisaDataSet() override { Dlg.reset(); }
     TfrmDlgPesquisaCores* Novo() {
         Dlg.reset(TForm::Create<TfrmDlgPesquisaCores>());
         return Dlg.get();
@@ -70,14 +63,8 @@ protected:
         for (cds.First(); !cds.Eof(); cds.Next()) r << cds.FieldByName(QStringLiteral("DESCRICAO")).AsString();
         return r;
     }
-    void ClicarTitulo(int Coluna) {
-        QHeaderView* h = Dlg->dbgDados->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                          QPoint(h->sectionViewportPosition(Coluna) + 5, h->height() / 2));
-    }
+    void ClicarTitulo(int Coluna) { TBancoPesquisa::ClicarTitulo(Dlg->dbgDados, Coluna); }
 
-    QdTeste::TPastaTemporaria FPastaCorrente;
-    QString FPastaAnterior;
     std::unique_ptr<TfrmDlgPesquisaCores> Dlg;
 };
 
@@ -139,13 +126,8 @@ TEST_F(DlgCustomPesquisaDataSet, WithNoRowsOkDoubleClickAndTitlesDoNothing) {
 TEST_F(DlgCustomPesquisaDataSet, FunctionKeysPickFieldsThatExistAndTheCountShows) {
     auto* d = Novo();
     ASSERT_TRUE(QdTeste::Ativar(d));
-    QTest::keyClick(d->edtWhat, Qt::Key_F2);
-    EXPECT_EQ(d->cboCampo->currentIndex(), 0);
-    QTest::keyClick(d->edtWhat, Qt::Key_F4);
-    EXPECT_EQ(d->cboCampo->currentIndex(), 0) << "no third field";
-    QTest::keyClick(d->edtWhat, Qt::Key_F3);
-    EXPECT_EQ(d->cboCampo->currentIndex(), 1);
-    EXPECT_TRUE(d->btnPesquisar->Default());
+    d->edtWhat->setFocus();
+    ConferirTeclasDeCampo(d->cboCampo, d->btnPesquisar);
     EXPECT_TRUE(d->cboCampo->toolTip().endsWith(QStringLiteral("\r\n<F2> - Código\r\n<F3> - Descrição")));
 
     QTest::keyClicks(d->edtWhat, QStringLiteral("v%"));
@@ -201,11 +183,7 @@ TEST_F(DlgCustomPesquisaDataSet, ArrowsGoToTheGridAndTypingInTheGridGoesBackToTh
     EXPECT_EQ(QApplication::focusWidget(), d->dbgDados);
     EXPECT_EQ(d->cdsDados.RecNo(), 2) << "the key reached the grid";
     EXPECT_TRUE(d->btnOk->Default());
-    QTest::keyClick(d->dbgDados, Qt::Key_B);
-    EXPECT_EQ(QApplication::focusWidget(), d->edtWhat);
-    EXPECT_EQ(d->edtWhat->Text(), QStringLiteral("B"));
-    EXPECT_EQ(d->edtWhat->cursorPosition(), 1);
-    EXPECT_TRUE(d->btnPesquisar->Default());
+    ConferirDigitacaoNaGrade(d->edtWhat, d->dbgDados, d->btnPesquisar);
 }
 
 TEST_F(DlgCustomPesquisaDataSet, TheGridLayoutFileKeepsHiddenColumns) {

@@ -1,4 +1,4 @@
-#include "BancoTelas.h"
+#include "PesquisaTelas.h"
 
 #include <CustomEdit.h>
 #include <IniFiles.h>
@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,19 +34,13 @@ protected:
     QString NomeTabela() const override { return QStringLiteral("cores"); }
 };
 
-class DlgPesquisa : public TBancoTelas {
+class DlgPesquisa : public TBancoPesquisa {
 protected:
     DlgPesquisa() {
-        // The grid's layout file goes to the current folder.
-        FPastaAnterior = QDir::currentPath();
-        QDir::setCurrent(FPastaTrabalho.Caminho());
         Executar(QStringLiteral("insert into cores values (3, 'PAU D''ÁGUA')"));
         Form = NovoForm();
     }
-    ~DlgPesquisa() override {
-        delete Form;
-        QDir::setCurrent(FPastaAnterior);
-    }
+    ~DlgPesquisa() override { delete Form; }
     static TfrmDlgPesquisaCores* NovoForm() { return TForm::Create<TfrmDlgPesquisaCores>(); }
 
     void Pesquisar(int Campo, const QString& Texto) {
@@ -63,14 +56,8 @@ protected:
         q.First();
         return codigos;
     }
-    void ClicarTitulo(int Coluna) {
-        QHeaderView* cabecalho = Form->DBGrid1->horizontalHeader();
-        const QPoint ponto(cabecalho->sectionViewportPosition(Coluna) + 5, cabecalho->height() / 2);
-        QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {}, ponto);
-    }
+    void ClicarTitulo(int Coluna) { TBancoPesquisa::ClicarTitulo(Form->DBGrid1, Coluna); }
 
-    QdTeste::TPastaTemporaria FPastaTrabalho;
-    QString FPastaAnterior;
     QdTeste::TCaixasRoteirizadas Caixas;
     TfrmDlgPesquisaCores* Form = nullptr;
 };
@@ -146,27 +133,7 @@ TEST_F(DlgPesquisa, OkEnterAndDoubleClickWithNoRowsLeaveTheDialogOpen) {
 TEST_F(DlgPesquisa, FunctionKeysPickTheFieldsTheListHas) {
     ASSERT_TRUE(QdTeste::Ativar(Form));
     Form->edtWhat->setFocus();
-    const struct {
-        Qt::Key Tecla;
-        int Antes, Depois;
-    } casos[] = {
-        {Qt::Key_F2, 1, 0},
-        {Qt::Key_F3, 0, 1},
-        {Qt::Key_F4, 0, 0},  // two fields: nothing at position 2
-        {Qt::Key_F8, 1, 1},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Tecla);
-        Form->cboCampo->setCurrentIndex(c.Antes);
-        Form->btnPesquisar->SetDefault(false);
-        QTest::keyClick(QApplication::focusWidget(), c.Tecla);
-        EXPECT_EQ(Form->cboCampo->currentIndex(), c.Depois);
-        EXPECT_EQ(Form->btnPesquisar->Default(), c.Antes != c.Depois);
-    }
-    // Shift+F2 is no field key.
-    Form->cboCampo->setCurrentIndex(1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2, Qt::ShiftModifier);
-    EXPECT_EQ(Form->cboCampo->currentIndex(), 1);
+    ConferirTeclasDeCampo(Form->cboCampo, Form->btnPesquisar);
 }
 
 TEST_F(DlgPesquisa, ClickingATitleOrdersAscendingThenDescending) {
@@ -220,10 +187,7 @@ TEST_F(DlgPesquisa, ArrowsInTheTextGoToTheGridAndCharactersInTheGridComeBack) {
     EXPECT_EQ(Form->Query1.FieldByName(QStringLiteral("ACODIGO")).AsInteger(), 3);
     EXPECT_TRUE(Form->btnOk->Default());
 
-    QTest::keyClick(Form->DBGrid1, Qt::Key_V);
-    EXPECT_EQ(QApplication::focusWidget(), Form->edtWhat);
-    EXPECT_EQ(Form->edtWhat->Text(), "V");
-    EXPECT_EQ(Form->edtWhat->cursorPosition(), 1);
+    ConferirDigitacaoNaGrade(Form->edtWhat, Form->DBGrid1, Form->btnPesquisar);
 }
 
 TEST_F(DlgPesquisa, TheLastSearchRoundTripsThroughTheStationFile) {
@@ -289,7 +253,7 @@ TEST_F(DlgPesquisa, TheGridLayoutIsSavedOnDestructionAndLoadedOnCreation) {
     Form->DBGrid1->Columns()[1].SetWidth(211);
     delete Form;
     Form = nullptr;
-    EXPECT_TRUE(QFile::exists(QDir(FPastaTrabalho.Caminho()).filePath(QStringLiteral("PesquisaCores.col"))));
+    EXPECT_TRUE(QFile::exists(QDir(FPastaCorrente.Caminho()).filePath(QStringLiteral("PesquisaCores.col"))));
     Form = NovoForm();
     EXPECT_EQ(Form->DBGrid1->Columns()[1].Width(), 211);
 }
