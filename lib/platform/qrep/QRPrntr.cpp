@@ -1,0 +1,221 @@
+#include "QRPrntr.h"
+
+#include <System.h>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+constexpr qreal PxPorPolegada = 96.0;
+constexpr qreal DpiReferencia = 1200.0;
+
+QString Num(qreal Valor) { return QString::number(Valor, 'f', 1); }
+
+QString Cor(const QColor& C) { return C.name(QColor::HexRgb); }
+
+QString DescreverFonte(const QFont& F) {
+    QString s = F.family() + QLatin1Char(' ') + QString::number(F.pointSizeF()) + QStringLiteral("pt");
+    if (F.bold()) s += QStringLiteral(" bold");
+    if (F.italic()) s += QStringLiteral(" italic");
+    if (F.underline()) s += QStringLiteral(" underline");
+    return s;
+}
+
+QString DescreverAlinhamento(Qt::Alignment A) {
+    if (A & Qt::AlignRight) return QStringLiteral("right");
+    if (A & Qt::AlignHCenter) return QStringLiteral("center");
+    return QStringLiteral("left");
+}
+
+QString DescreverCaneta(const QPen& P) {
+    if (P.style() == Qt::NoPen) return QStringLiteral("pen=none");
+    return QStringLiteral("pen=%1/%2").arg(Cor(P.color()), Num(P.widthF()));
+}
+
+QString DescreverPincel(const QBrush& B) {
+    if (B.style() == Qt::NoBrush) return QStringLiteral("brush=none");
+    return QStringLiteral("brush=") + Cor(B.color());
+}
+
+const char* NomeTipo(TQRPrimitiveKind K) {
+    switch (K) {
+    case TQRPrimitiveKind::Text: return "text ";
+    case TQRPrimitiveKind::Rect: return "rect ";
+    case TQRPrimitiveKind::Line: return "line ";
+    case TQRPrimitiveKind::Ellipse: return "ellipse";
+    }
+    return "?";
+}
+
+QPageLayout LayoutDaPagina(const TQRPage& Page) {
+    const QPageSize tamanho(Page.PaperSize == qrpLetter ? QPageSize::Letter : QPageSize::A4);
+    return QPageLayout(tamanho, Page.Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+// A device whose only job is to report 1200 dpi to the font metrics.
+const QImage& DispositivoReferencia() {
+    static const QImage imagem = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        const int pontosPorMetro = qRound(DpiReferencia / 0.0254);
+        i.setDotsPerMeterX(pontosPorMetro);
+        i.setDotsPerMeterY(pontosPorMetro);
+        return i;
+    }();
+    return imagem;
+}
+
+Exception ErroGravacao(const QString& Arquivo) {
+    return Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\". Verifique se a pasta existe e se "
+                                    "você tem permissão para gravar nela.")
+                         .arg(Arquivo));
+}
+
+}  // namespace
+
+QString QRBandTypeName(TQRBandType Type) {
+    switch (Type) {
+    case rbTitle: return QStringLiteral("Title");
+    case rbPageHeader: return QStringLiteral("PageHeader");
+    case rbColumnHeader: return QStringLiteral("ColumnHeader");
+    case rbDetail: return QStringLiteral("Detail");
+    case rbGroupHeader: return QStringLiteral("GroupHeader");
+    case rbGroupFooter: return QStringLiteral("GroupFooter");
+    case rbSummary: return QStringLiteral("Summary");
+    case rbPageFooter: return QStringLiteral("PageFooter");
+    case rbChild: return QStringLiteral("Child");
+    case rbSubDetail: return QStringLiteral("SubDetail");
+    }
+    return QStringLiteral("?");
+}
+
+qreal MmToPx(qreal Mm) { return Mm / 25.4 * PxPorPolegada; }
+
+QSizeF TQRPage::SizeMm() const {
+    const QSizeF retrato = PaperSize == qrpLetter ? QSizeF(215.9, 279.4) : QSizeF(210, 297);
+    return Orientation == poLandscape ? retrato.transposed() : retrato;
+}
+
+qreal TQRPage::WidthPx() const { return MmToPx(SizeMm().width() - LeftMargin - RightMargin); }
+
+qreal TQRPage::HeightPx() const { return MmToPx(SizeMm().height() - TopMargin - BottomMargin); }
+
+QFont QRDrawingFont(QFont Font) {
+    Font.setHintingPreference(QFont::PreferNoHinting);
+    Font.setKerning(false);
+    return Font;
+}
+
+QSizeF QRMeasureText(const QFont& Font, const QString& Text) {
+    const QFontMetricsF fm(QRDrawingFont(Font), &DispositivoReferencia());
+    const qreal fator = PxPorPolegada / DpiReferencia;
+    return QSizeF(fm.horizontalAdvance(Text) * fator, fm.height() * fator);
+}
+
+QString TQRPreparedReport::DumpText() const {
+    QString s;
+    const QSizeF mm = Page.SizeMm();
+    const QString papel = Page.PaperSize == qrpLetter ? QStringLiteral("Letter") : QStringLiteral("A4");
+    const QString orientacao = Page.Orientation == poLandscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+    for (int p = 0; p < PageCount(); ++p) {
+        s += QStringLiteral("page %1/%2  %3 %4 %5x%6 mm  margins l%7 t%8 r%9 b%10 mm\n")
+                 .arg(p + 1).arg(PageCount()).arg(papel, orientacao, Num(mm.width()), Num(mm.height()),
+                      Num(Page.LeftMargin), Num(Page.TopMargin), Num(Page.RightMargin))
+                 .arg(Num(Page.BottomMargin));
+        for (const TQRBandInstance& b : Pages[p].Bands) {
+            s += QStringLiteral("  band %1#%2 %3 y=%4 h=%5").arg(b.Name).arg(b.Instance)
+                     .arg(QRBandTypeName(b.BandType), Num(b.Top), Num(b.Height));
+            if (b.Color.isValid()) s += QStringLiteral(" fill=") + Cor(b.Color);
+            s += QLatin1Char('\n');
+            for (const TQRPrimitive& i : b.Items) {
+                s += QStringLiteral("    %1 x=%2 y=%3 w=%4 h=%5").arg(QLatin1String(NomeTipo(i.Kind)), Num(i.Rect.x()),
+                                                                   Num(i.Rect.y()), Num(i.Rect.width()),
+                                                                   Num(i.Rect.height()));
+                if (i.Kind == TQRPrimitiveKind::Text) {
+                    s += QStringLiteral(" \"%1\" {%2} %3 %4").arg(i.Text, DescreverFonte(i.Font),
+                                                                 DescreverAlinhamento(i.Alignment), Cor(i.Color));
+                    if (!i.Transparent) s += QStringLiteral(" bg=") + Cor(i.Brush.color());
+                } else {
+                    s += QLatin1Char(' ') + DescreverCaneta(i.Pen) + QLatin1Char(' ') + DescreverPincel(i.Brush);
+                }
+                s += QLatin1Char('\n');
+            }
+        }
+    }
+    return s;
+}
+
+void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
+    const qreal f = Dpi / PxPorPolegada;
+    const QPointF origem(MmToPx(Page.LeftMargin), MmToPx(Page.TopMargin));
+    auto paraDispositivo = [&](const QRectF& r, qreal BandTop) {
+        return QRectF((r.x() + origem.x()) * f, (r.y() + BandTop + origem.y()) * f, r.width() * f, r.height() * f);
+    };
+    Painter.save();
+    for (const TQRBandInstance& b : Pages.at(Index).Bands) {
+        if (b.Color.isValid())
+            Painter.fillRect(paraDispositivo(QRectF(0, 0, Page.WidthPx(), b.Height), b.Top), b.Color);
+        for (const TQRPrimitive& i : b.Items) {
+            const QRectF r = paraDispositivo(i.Rect, b.Top);
+            QPen caneta = i.Pen;
+            caneta.setWidthF(caneta.widthF() * f);
+            switch (i.Kind) {
+            case TQRPrimitiveKind::Text:
+                if (!i.Transparent) Painter.fillRect(r, i.Brush);
+                Painter.setFont(QRDrawingFont(i.Font));
+                Painter.setPen(i.Color);
+                Painter.drawText(r, static_cast<int>(i.Alignment | Qt::AlignTop | Qt::TextSingleLine), i.Text);
+                break;
+            case TQRPrimitiveKind::Rect:
+                Painter.setPen(caneta);
+                Painter.setBrush(i.Brush);
+                Painter.drawRect(r);
+                break;
+            case TQRPrimitiveKind::Ellipse:
+                Painter.setPen(caneta);
+                Painter.setBrush(i.Brush);
+                Painter.drawEllipse(r);
+                break;
+            case TQRPrimitiveKind::Line:
+                Painter.setPen(caneta);
+                Painter.drawLine(r.topLeft(), r.bottomRight());
+                break;
+            }
+        }
+    }
+    Painter.restore();
+}
+
+void TQRPreparedReport::ExportToPdf(const QString& FileName) const {
+    constexpr int Dpi = 1200;
+    QPdfWriter pdf(FileName);
+    pdf.setResolution(Dpi);
+    pdf.setPageLayout(LayoutDaPagina(Page));
+    QPainter painter;
+    if (!painter.begin(&pdf)) throw ErroGravacao(FileName);
+    for (int p = 0; p < PageCount(); ++p) {
+        if (p > 0) pdf.newPage();
+        Render(painter, p, Dpi);
+    }
+    if (!painter.end()) throw ErroGravacao(FileName);
+}
+
+void TQRPreparedReport::ExportToPng(const QString& FileName, int Index, int Dpi) const {
+    const QSizeF mm = Page.SizeMm();
+    QImage imagem(qRound(mm.width() / 25.4 * Dpi), qRound(mm.height() / 25.4 * Dpi), QImage::Format_RGB32);
+    const int pontosPorMetro = qRound(Dpi / 0.0254);
+    imagem.setDotsPerMeterX(pontosPorMetro);
+    imagem.setDotsPerMeterY(pontosPorMetro);
+    imagem.fill(Qt::white);
+    {
+        QPainter painter(&imagem);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Render(painter, Index, Dpi);
+    }
+    if (!imagem.save(FileName, "PNG")) throw ErroGravacao(FileName);
+}

@@ -1,0 +1,219 @@
+#include "QuickRpt.h"
+
+#include <DB.h>
+
+#include <QFont>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace {
+
+// The substitutions the reports rely on for the Windows font names; the test
+// main and the program both get them through the first report built.
+void SubstituirFontes() {
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    });
+}
+
+}  // namespace
+
+TQRBand::TQRBand(TQuickRep& Report, TQRBandType BandType, qreal Height, const QString& Name)
+    : BandType(BandType), Height(Height), FReport(Report), FName(Name) {}
+
+TQRBand* TQRBand::ChildBand() {
+    if (!FChild) FChild = std::make_unique<TQRBand>(FReport, rbChild, 0, FName + QStringLiteral("Child"));
+    return FChild.get();
+}
+
+template <class T>
+T* TQRBand::Adicionar(std::unique_ptr<T> Controle) {
+    T* p = Controle.get();
+    FControls.push_back(std::move(Controle));
+    return p;
+}
+
+TQRLabel* TQRBand::AddLabel(const QString& Caption, qreal Left, qreal Top, qreal Width) {
+    return Adicionar(std::make_unique<TQRLabel>(*this, Caption, Left, Top, Width));
+}
+
+TQRDBText* TQRBand::AddDBText(TDataSet& DataSet, const QString& Field, qreal Left, qreal Top, qreal Width) {
+    return Adicionar(std::make_unique<TQRDBText>(*this, DataSet, Field, Left, Top, Width));
+}
+
+TQRExpr* TQRBand::AddExpr(TQRExpression Expression, qreal Left, qreal Top, qreal Width) {
+    TQRExpr* e = Adicionar(std::make_unique<TQRExpr>(*this, std::move(Expression), Left, Top, Width));
+    if (e->Expression.Aggregate()) FReport.RegisterAggregate(e->Expression.Aggregate());
+    return e;
+}
+
+TQRSysData* TQRBand::AddSysData(TQRSysDataType Data, qreal Left, qreal Top, qreal Width, const QString& Text) {
+    TQRSysData* s = Adicionar(std::make_unique<TQRSysData>(*this, Data, Left, Top, Width));
+    s->Text = Text;
+    return s;
+}
+
+TQRShape* TQRBand::AddShape(TQRShapeType Shape, qreal Left, qreal Top, qreal Width, qreal Height) {
+    return Adicionar(std::make_unique<TQRShape>(*this, Shape, Left, Top, Width, Height));
+}
+
+TQuickRep::TQuickRep() { SubstituirFontes(); }
+
+TQuickRep::~TQuickRep() = default;
+
+TQRBand* TQuickRep::AddBand(TQRBandType BandType, qreal Height, const QString& Name) {
+    FBands.push_back(std::make_unique<TQRBand>(*this, BandType, Height, Name));
+    return FBands.back().get();
+}
+
+TQRGroup* TQuickRep::AddGroup(const QString& Name, std::function<QVariant()> Expression, TQRBand* FooterBand) {
+    TQRBand* cabecalho = AddBand(rbGroupHeader, 0, Name);
+    if (FooterBand) FooterBand->BandType = rbGroupFooter;
+    FGroups.push_back(std::make_unique<TQRGroup>(TQRGroup{cabecalho, std::move(Expression), FooterBand}));
+    return FGroups.back().get();
+}
+
+void TQuickRep::RegisterAggregate(TQRAggregate* Aggregate) {
+    if (std::find(FAggregates.begin(), FAggregates.end(), Aggregate) == FAggregates.end())
+        FAggregates.push_back(Aggregate);
+}
+
+TQRBand* TQuickRep::BandOfType(TQRBandType BandType) const {
+    for (const auto& b : FBands)
+        if (b->BandType == BandType && b->Enabled) return b.get();
+    return nullptr;
+}
+
+// The state of one run of Prepare.
+struct TQuickRep::TExecucao {
+    explicit TExecucao(TQuickRep& Relatorio) : R(Relatorio) {}
+    TQuickRep& R;
+    TQRPreparedReport Preparado;
+    TQRBand* Rodape = nullptr;
+    qreal Y = 0;                        // next free line on the page
+    qreal AlturaDosCabecalhos = 0;      // where this page's body starts
+    std::map<const TQRBand*, int> Impressoes;
+
+    qreal LimiteCorpo() const { return R.Page.HeightPx() - (Rodape ? Rodape->Height : 0); }
+
+    TQRPreparedPage& PaginaAtual() { return Preparado.Pages.back(); }
+
+    // Places the band at Top and draws its controls; false when its
+    // BeforePrint said no.
+    bool Colocar(TQRBand& Banda, qreal Top) {
+        bool imprimir = true;
+        if (Banda.BeforePrint) Banda.BeforePrint(Banda, imprimir);
+        if (imprimir) {
+            TQRBandInstance instancia;
+            instancia.Name = Banda.Name();
+            instancia.Instance = ++Impressoes[&Banda];
+            instancia.BandType = Banda.BandType;
+            instancia.Top = Top;
+            instancia.Height = Banda.Height;
+            instancia.Color = Banda.Color;
+            for (const auto& c : Banda.Controls())
+                if (c->Enabled) c->Print(instancia);
+            PaginaAtual().Bands.push_back(std::move(instancia));
+            for (const auto& c : Banda.Controls()) c->AfterPrint();
+        }
+        if (Banda.AfterPrint) Banda.AfterPrint(Banda, imprimir);
+        return imprimir;
+    }
+
+    void IniciarPagina() {
+        Preparado.Pages.emplace_back();
+        ++R.FPageNumber;
+        Y = 0;
+        if (TQRBand* b = R.BandOfType(rbPageHeader); b && (R.FPageNumber > 1 || R.Options.FirstPageHeader))
+            Imprimir(*b, false);
+        if (TQRBand* b = R.BandOfType(rbTitle); b && R.FPageNumber == 1) Imprimir(*b, false);
+        if (TQRBand* b = R.BandOfType(rbColumnHeader)) Imprimir(*b, false);
+        AlturaDosCabecalhos = Y;
+    }
+
+    void FecharPagina(bool Ultima) {
+        if (Rodape && (!Ultima || R.Options.LastPageFooter)) Colocar(*Rodape, R.Page.HeightPx() - Rodape->Height);
+    }
+
+    // The band and its children, each moving to a new page when it does not
+    // fit above the page footer. Headers never break: they start the page.
+    bool Imprimir(TQRBand& Banda, bool PodeQuebrar = true) {
+        if (!Banda.Enabled) return false;
+        if (PodeQuebrar) {
+            const bool paginaVazia = Y <= AlturaDosCabecalhos;
+            if ((Banda.ForceNewPage && !paginaVazia) || (Y + Banda.Height > LimiteCorpo() && !paginaVazia)) {
+                FecharPagina(false);
+                IniciarPagina();
+            }
+        }
+        const bool impressa = Colocar(Banda, Y);
+        if (impressa) Y += Banda.Height;
+        if (impressa && Banda.Child()) Imprimir(*Banda.Child(), PodeQuebrar);
+        return impressa;
+    }
+};
+
+TQRPreparedReport TQuickRep::Prepare() {
+    TExecucao e(*this);
+    e.Preparado.Page = Page;
+    FPageNumber = 0;
+    FRecordNumber = 0;
+    bool imprimir = true;
+    if (BeforePrint) BeforePrint(*this, imprimir);
+    if (!imprimir) return e.Preparado;
+    if (DataSet) {
+        if (!DataSet->Active()) DataSet->Open();
+        DataSet->First();
+    }
+    const bool vazio = !DataSet || DataSet->IsEmpty();
+    if (vazio && !PrintIfEmpty) return e.Preparado;
+    for (TQRAggregate* a : FAggregates) a->Reset();
+    e.Rodape = BandOfType(rbPageFooter);
+
+    e.IniciarPagina();
+    TQRBand* detalhe = BandOfType(rbDetail);
+    std::vector<QVariant> chaves(FGroups.size());
+    auto rodapesAte = [&](size_t Externo) {
+        for (size_t g = FGroups.size(); g-- > Externo;)
+            if (FGroups[g]->FooterBand) e.Imprimir(*FGroups[g]->FooterBand);
+    };
+    bool primeiro = true;
+    if (!vazio) {
+        for (; !DataSet->Eof(); DataSet->Next()) {
+            ++FRecordNumber;
+            size_t mudou = FGroups.size();
+            for (size_t g = 0; g < FGroups.size(); ++g) {
+                const QVariant chave = FGroups[g]->Expression();
+                if ((primeiro || chave != chaves[g]) && mudou == FGroups.size()) mudou = g;
+                chaves[g] = chave;
+            }
+            if (!primeiro) rodapesAte(mudou);
+            for (size_t g = mudou; g < FGroups.size(); ++g) e.Imprimir(*FGroups[g]->Header);
+            primeiro = false;
+            if (detalhe && e.Imprimir(*detalhe))
+                for (TQRAggregate* a : FAggregates) a->Accumulate();
+        }
+        rodapesAte(0);
+    }
+    if (TQRBand* b = BandOfType(rbSummary)) e.Imprimir(*b);
+    e.FecharPagina(true);
+
+    // "Page n of N": the count is known only now.
+    const QString total = QString::number(e.Preparado.PageCount());
+    for (TQRPreparedPage& p : e.Preparado.Pages)
+        for (TQRBandInstance& b : p.Bands)
+            for (TQRPrimitive& i : b.Items)
+                if (i.AwaitsPageCount) {
+                    i.Text.replace(QRPageCountMark, total);
+                    i.AwaitsPageCount = false;
+                }
+    return std::move(e.Preparado);
+}
+
+void TQuickRep::ExportToPdf(const QString& FileName) { Prepare().ExportToPdf(FileName); }

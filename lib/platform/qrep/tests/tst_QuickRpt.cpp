@@ -1,0 +1,215 @@
+#include <QuickRpt.h>
+
+#include <DBClient.h>
+#include <QdTesting.h>
+
+#include <QImage>
+#include <QRegularExpression>
+
+namespace {
+
+struct TItem {
+    const char* Grupo;
+    const char* Nome;
+    double Valor;
+};
+
+void CriarVendas(TClientDataSet& Cds, const std::vector<TItem>& Itens) {
+    Cds.FieldDefs().Add(QStringLiteral("GRUPO"), ftString, 20);
+    Cds.FieldDefs().Add(QStringLiteral("NOME"), ftString, 30);
+    Cds.FieldDefs().Add(QStringLiteral("VALOR"), ftBCD, 2);
+    Cds.CreateDataSet();
+    for (const TItem& i : Itens) {
+        Cds.Append();
+        Cds.FieldByName(QStringLiteral("GRUPO")).SetAsString(QString::fromUtf8(i.Grupo));
+        Cds.FieldByName(QStringLiteral("NOME")).SetAsString(QString::fromUtf8(i.Nome));
+        Cds.FieldByName(QStringLiteral("VALOR")).SetAsFloat(i.Valor);
+        Cds.Post();
+    }
+    Cds.MergeChangeLog();
+}
+
+// A listing by group: page header with the date and "Página n de N", a
+// column header, the detail, a group footer with its sum and count, a
+// summary with the grand total and a page footer.
+class TListagem : public TQuickRep {
+public:
+    explicit TListagem(TClientDataSet& Dados, qreal AlturaDetalhe = 18) {
+        DataSet = &Dados;
+        ReportTitle = QStringLiteral("VENDAS POR GRUPO");
+        TQRBand* cab = AddBand(rbPageHeader, 40, QStringLiteral("Cabecalho"));
+        cab->AddSysData(qrsReportTitle, 0, 4, 300)->Font.setBold(true);
+        cab->AddSysData(qrsDateTime, 400, 4, 150, QStringLiteral("Emitido em "));
+        TQRSysData* pagina = cab->AddSysData(qrsPageNumberOfCount, 560, 4, 120);
+        pagina->Alignment = Qt::AlignRight;
+        cab->AddShape(qrsHorLine, 0, 30, 680, 4);
+
+        TQRBand* colunas = AddBand(rbColumnHeader, 20, QStringLiteral("Colunas"));
+        colunas->AddLabel(QStringLiteral("Nome"), 0, 2);
+        colunas->AddLabel(QStringLiteral("Valor"), 500, 2, 100)->Alignment = Qt::AlignRight;
+
+        TQRBand* detalhe = AddBand(rbDetail, AlturaDetalhe, QStringLiteral("Detalhe"));
+        detalhe->AddExpr([] { return QVariant(QStringLiteral("item")); }, 0, 1, 40);
+        detalhe->AddDBText(Dados, QStringLiteral("NOME"), 50, 1, 300);
+        TQRDBText* valor = detalhe->AddDBText(Dados, QStringLiteral("VALOR"), 500, 1, 100);
+        valor->Alignment = Qt::AlignRight;
+        valor->Mask = QStringLiteral("#,##0.00");
+
+        TQRBand* rodapeGrupo = AddBand(rbGroupFooter, 24, QStringLiteral("RodapeGrupo"));
+        TQRExpr* soma = rodapeGrupo->AddExpr(TQRAggregate::Sum(Dados, QStringLiteral("VALOR")), 500, 2, 100);
+        soma->Alignment = Qt::AlignRight;
+        soma->Mask = QStringLiteral("#,##0.00");
+        soma->ResetAfterPrint = true;
+        TQRExpr* conta = rodapeGrupo->AddExpr(TQRAggregate::Count(), 300, 2, 100);
+        conta->ResetAfterPrint = true;
+        rodapeGrupo->AddShape(qrsRectangle, 0, 0, 680, 24)->Brush = QBrush(QColor(0xe2, 0xe2, 0xe2));
+
+        TQRGroup* grupo = AddGroup(QStringLiteral("Grupo"), [&Dados] {
+            return Dados.FieldByName(QStringLiteral("GRUPO")).AsVariant();
+        }, rodapeGrupo);
+        grupo->Header->Height = 22;
+        grupo->Header->AddDBText(Dados, QStringLiteral("GRUPO"), 0, 2, 200)->Font.setBold(true);
+
+        TQRBand* resumo = AddBand(rbSummary, 30, QStringLiteral("Resumo"));
+        resumo->AddLabel(QStringLiteral("Total geral"), 0, 6);
+        TQRExpr* total = resumo->AddExpr(TQRAggregate::Sum(Dados, QStringLiteral("VALOR")), 500, 6, 100);
+        total->Alignment = Qt::AlignRight;
+        total->Mask = QStringLiteral("#,##0.00");
+
+        AddBand(rbPageFooter, 20, QStringLiteral("Rodape"))->AddSysData(qrsPageNumber, 0, 2, 100,
+                                                                         QStringLiteral("Pág. "));
+    }
+};
+
+std::vector<TItem> Itens(int PorGrupo) {
+    std::vector<TItem> itens;
+    static const char* grupos[] = {"FERRAGENS", "TINTAS", "ELÉTRICA"};
+    static const char* nomes[] = {"PARAFUSO", "ARRUELA", "PORCA", "PREGO", "BUCHA"};
+    for (const char* g : grupos)
+        for (int i = 0; i < PorGrupo; ++i) itens.push_back({g, nomes[i % 5], 1.25 * (i + 1)});
+    return itens;
+}
+
+// The page count and each page's MediaBox as the PDF file states them.
+struct TPdfLido {
+    int Paginas = 0;
+    QList<QList<int>> MediaBoxes;   // in points, rounded
+};
+
+TPdfLido LerPdf(const QByteArray& Pdf) {
+    TPdfLido lido;
+    const QString texto = QString::fromLatin1(Pdf);
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    static const QRegularExpression caixa(QStringLiteral("/MediaBox\\s*\\[\\s*([^\\]]*?)\\s*\\]"));
+    for (auto it = pagina.globalMatch(texto); it.hasNext(); it.next()) ++lido.Paginas;
+    for (auto it = caixa.globalMatch(texto); it.hasNext();) {
+        QList<int> numeros;
+        for (const QString& n : it.next().captured(1).simplified().split(u' ')) numeros << qRound(n.toDouble());
+        lido.MediaBoxes << numeros;
+    }
+    return lido;
+}
+
+}  // namespace
+
+TEST(TQuickRep, GroupedListingAcrossPagesMatchesGolden) {
+    TClientDataSet dados;
+    CriarVendas(dados, Itens(5));
+    TListagem rel(dados, 150);   // tall rows keep the dump short
+    rel.Page.TopMargin = 15;
+    const TQRPreparedReport r = rel.Prepare();
+    ASSERT_GT(r.PageCount(), 2);
+    EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("listagem_grupos.txt"), r.DumpText().toUtf8()));
+}
+
+TEST(TQuickRep, BandThatDoesNotFitStartsTheNextPageAboveTheFooter) {
+    TClientDataSet dados;
+    CriarVendas(dados, {{"A", "UM", 1}, {"A", "DOIS", 2}});
+    TQuickRep rel;
+    rel.DataSet = &dados;
+    rel.Page.TopMargin = rel.Page.BottomMargin = 0;
+    const qreal altura = rel.Page.HeightPx();
+    rel.AddBand(rbPageFooter, 50, QStringLiteral("Rodape"));
+    // Two details fit the body only one at a time: the second moves on.
+    rel.AddBand(rbDetail, (altura - 50) * 0.6, QStringLiteral("Detalhe"))
+        ->AddDBText(dados, QStringLiteral("NOME"), 0, 0, 100);
+    const TQRPreparedReport r = rel.Prepare();
+    ASSERT_EQ(r.PageCount(), 2);
+    for (const TQRPreparedPage& p : r.Pages) {
+        ASSERT_EQ(p.Bands.size(), 2u);
+        EXPECT_EQ(p.Bands[0].Name, QStringLiteral("Detalhe"));
+        EXPECT_DOUBLE_EQ(p.Bands[0].Top, 0);
+        EXPECT_EQ(p.Bands[1].Name, QStringLiteral("Rodape"));
+        EXPECT_DOUBLE_EQ(p.Bands[1].Top, altura - 50);
+    }
+    EXPECT_EQ(r.Pages[1].Bands[0].Items.at(0).Text, QStringLiteral("DOIS"));
+}
+
+TEST(TQuickRep, EmptyDataSetWithoutPrintIfEmptyGivesNoPages) {
+    TClientDataSet dados;
+    CriarVendas(dados, {});
+    TListagem rel(dados);
+    rel.PrintIfEmpty = false;
+    EXPECT_EQ(rel.Prepare().PageCount(), 0);
+    rel.PrintIfEmpty = true;
+    const TQRPreparedReport r = rel.Prepare();
+    ASSERT_EQ(r.PageCount(), 1);
+    EXPECT_FALSE(r.DumpText().contains(QStringLiteral("Detalhe#")));
+    EXPECT_TRUE(r.DumpText().contains(QStringLiteral("Resumo#1")));
+}
+
+TEST(TQuickRep, PdfStatesPageCountAndA4MediaBoxOfTheOrientation) {
+    struct TCaso {
+        TQROrientation Orientacao;
+        QList<int> MediaBox;
+    };
+    const TCaso casos[] = {{poPortrait, {0, 0, 595, 842}}, {poLandscape, {0, 0, 842, 595}}};
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Orientacao == poPortrait ? "portrait" : "landscape");
+        TClientDataSet dados;
+        CriarVendas(dados, Itens(18));
+        TListagem rel(dados);
+        rel.Page.Orientation = c.Orientacao;
+        const TQRPreparedReport r = rel.Prepare();
+        ASSERT_GT(r.PageCount(), 1);
+        QdTeste::TPastaTemporaria pasta;
+        const QString arquivo = pasta.Arquivo(QStringLiteral("rel.pdf"));
+        r.ExportToPdf(arquivo);
+        const TPdfLido lido = LerPdf(QdTeste::LerArquivo(arquivo));
+        EXPECT_EQ(lido.Paginas, r.PageCount());
+        ASSERT_EQ(lido.MediaBoxes.size(), r.PageCount());
+        for (const QList<int>& m : lido.MediaBoxes) EXPECT_EQ(m, c.MediaBox);
+    }
+}
+
+TEST(TQuickRep, PngIsThePageAtTheRequestedResolutionWithInk) {
+    TClientDataSet dados;
+    CriarVendas(dados, Itens(2));
+    TListagem rel(dados);
+    rel.Page.Orientation = poLandscape;
+    QdTeste::TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(QStringLiteral("p1.png"));
+    rel.Prepare().ExportToPng(arquivo, 0, 96);
+    const QImage img(arquivo);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(1123, 794));
+    // The grey of the group footer's box is drawn somewhere on the page.
+    bool achouCinza = false;
+    for (int y = 0; y < img.height() && !achouCinza; ++y)
+        for (int x = 0; x < img.width() && !achouCinza; ++x) achouCinza = img.pixel(x, y) == qRgb(0xe2, 0xe2, 0xe2);
+    EXPECT_TRUE(achouCinza);
+}
+
+TEST(TQuickRep, ExportToAMissingFolderRaisesWithTheFileName) {
+    TClientDataSet dados;
+    CriarVendas(dados, Itens(1));
+    TListagem rel(dados);
+    const TQRPreparedReport r = rel.Prepare();
+    QdTeste::TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(QStringLiteral("nao-existe/rel.pdf"));
+    const QString mensagem = QStringLiteral("Não foi possível gravar o arquivo \"%1\". Verifique se a pasta existe e "
+                                            "se você tem permissão para gravar nela.")
+                                 .arg(arquivo);
+    EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { r.ExportToPdf(arquivo); }, mensagem));
+    EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { r.ExportToPng(arquivo, 0); }, mensagem));
+}

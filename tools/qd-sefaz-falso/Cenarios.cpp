@@ -1,0 +1,402 @@
+#include "Cenarios.h"
+
+#include <NfeCoreException.h>
+#include <NfeCoreXml.h>
+#include <uXMLUtils.h>
+
+#include <QDateTime>
+#include <QXmlStreamReader>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString NamespaceNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+const QString Wsdl = QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/");
+const QString VerAplic = QStringLiteral("QD-SEFAZ-FALSO");
+
+const QHash<int, QString>& Motivos() {
+    static const QHash<int, QString> m = {
+        {100, QStringLiteral("Autorizado o uso da NF-e")},
+        {102, QStringLiteral("Inutilização de número homologado")},
+        {104, QStringLiteral("Lote processado")},
+        {107, QStringLiteral("Serviço em Operação")},
+        {108, QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")},
+        {109, QStringLiteral("Serviço Paralisado sem Previsão")},
+        {110, QStringLiteral("Uso Denegado")},
+        {128, QStringLiteral("Lote de Evento Processado")},
+        {135, QStringLiteral("Evento registrado e vinculado a NF-e")},
+        {136, QStringLiteral("Evento registrado, mas não vinculado a NF-e")},
+        {150, QStringLiteral("Autorizado o uso da NF-e, autorização fora de prazo")},
+        {155, QStringLiteral("Cancelamento homologado fora de prazo")},
+        {204, QStringLiteral("Rejeição: Duplicidade de NF-e")},
+        {215, QStringLiteral("Rejeição: Falha no schema XML")},
+        {217, QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ")},
+        {225, QStringLiteral("Rejeição: Falha no Schema XML do lote de NFe")},
+        {297, QStringLiteral("Rejeição: Assinatura difere do calculado")},
+        {301, QStringLiteral("Uso Denegado: Irregularidade fiscal do emitente")},
+        {302, QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatário")},
+        {303, QStringLiteral("Uso Denegado: Destinatário não habilitado a operar na UF")},
+        {539, QStringLiteral("Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso")},
+        {573, QStringLiteral("Rejeição: Duplicidade de evento")},
+    };
+    return m;
+}
+
+// The service of each WSDL namespace and the root its request must have.
+struct TServico {
+    const char* Wsdl;
+    const char* Nome;
+};
+const TServico Servicos[] = {
+    {"NFeStatusServico4", "consStatServ"}, {"NFeAutorizacao4", "enviNFe"},  {"NFeConsultaProtocolo4", "consSitNFe"},
+    {"NFeRecepcaoEvento4", "envEvento"},   {"NFeInutilizacao4", "inutNFe"},
+};
+
+// The first element of that local name: its text, or an attribute of it.
+QString Valor(const QString& Xml, const QString& Nome, const QString& Atributo = QString()) {
+    QXmlStreamReader r(Xml);
+    while (!r.atEnd()) {
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == Nome)
+            return Atributo.isEmpty() ? r.readElementText(QXmlStreamReader::IncludeChildElements)
+                                      : r.attributes().value(Atributo).toString();
+    }
+    return {};
+}
+
+// The local name of the root element.
+QString NomeRaiz(const QString& Xml) {
+    QXmlStreamReader r(Xml);
+    return r.readNextStartElement() ? r.name().toString() : QString();
+}
+
+// The state code of the request, else that of its access key; SEFAZ
+// always answers with one.
+QString CodigoUF(const QString& Xml, const QString& Campo) {
+    QString c = Valor(Xml, Campo);
+    if (c.isEmpty()) c = Valor(Xml, QStringLiteral("chNFe")).left(2);
+    return c.size() == 2 ? c : QStringLiteral("35");
+}
+
+QString Agora() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate); }
+
+TTagNode* Filho(TTagNode* Pai, const QString& Nome, const QString& Texto) {
+    TTagNode* n = Pai->AdicionarFilho(Nome);
+    n->SetTexto(Texto, true);
+    return n;
+}
+
+// The root of an answer, in the NF-e namespace.
+std::unique_ptr<TXmlBuilder> Raiz(const QString& Nome, const QString& Versao) {
+    auto b = std::make_unique<TXmlBuilder>(QStringLiteral("1.0"), QStringLiteral("UTF-8"), Nome);
+    b->Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), NamespaceNFe);
+    b->Raiz()->AdicionarAtributo(QStringLiteral("versao"), Versao);
+    return b;
+}
+
+// tpAmb, verAplic, cStat, xMotivo: the opening of most answers.
+void Situacao(TTagNode* No, const QString& TpAmb, int CStat, const QString& Motivo = QString()) {
+    Filho(No, QStringLiteral("tpAmb"), TpAmb.isEmpty() ? QStringLiteral("2") : TpAmb);
+    Filho(No, QStringLiteral("verAplic"), VerAplic);
+    Filho(No, QStringLiteral("cStat"), QString::number(CStat));
+    Filho(No, QStringLiteral("xMotivo"), Motivo.isEmpty() ? Motivos().value(CStat) : Motivo);
+}
+
+QByteArray Envelope(const QString& NamespaceWsdl, const QString& Resultado) {
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+                           "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
+                           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><soap:Body><nfeResultMsg xmlns=\"") +
+            NamespaceWsdl + QStringLiteral("\">") + Resultado +
+            QStringLiteral("</nfeResultMsg></soap:Body></soap:Envelope>"))
+        .toUtf8();
+}
+
+TResposta Falha(const QString& Motivo) {
+    TResposta r;
+    r.Status = 500;
+    r.Corpo =
+        (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+                        "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><soap:Fault>"
+                        "<soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason>"
+                        "<soap:Text xml:lang=\"pt\">") +
+         Motivo.toHtmlEscaped() + QStringLiteral("</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>"))
+            .toUtf8();
+    return r;
+}
+
+}  // namespace
+
+struct TSefazFalsa::TPedido {
+    QString Servico;
+    QString Namespace;
+    QString Xml;  // the request inside nfeDadosMsg, bytes as sent
+};
+
+struct TSefazFalsa::TResultado {
+    QString Xml;  // the result element
+    QString Registro;
+    std::optional<TResposta> Especial;  // an answer that is not a result
+};
+
+TSefazFalsa::TSefazFalsa(QString PastaEsquemas, int CStatStatus, int AtrasoMs, TRegistro Registro,
+                         std::function<void()> Encerrar)
+    : FPastaEsquemas(std::move(PastaEsquemas)),
+      FCStatStatus(CStatStatus),
+      FAtrasoMs(AtrasoMs),
+      FRegistro(std::move(Registro)),
+      FEncerrar(std::move(Encerrar)) {}
+
+TResposta TSefazFalsa::Responder(const QByteArray& Cabecalho, const QByteArray& Corpo) {
+    const QList<QByteArray> linha = Cabecalho.left(Cabecalho.indexOf('\r')).split(' ');
+    if (linha.size() > 1 && linha[1] == "/quit") {
+        FRegistro(QStringLiteral("servico=quit"));
+        FEncerrar();
+        TResposta r;
+        r.Tipo = "text/plain; charset=utf-8";
+        r.Corpo = "encerrando\n";
+        return r;
+    }
+
+    // The request keeps its bytes: its signature covers them.
+    const QString texto = QString::fromUtf8(Corpo);
+    TPedido p;
+    QXmlStreamReader leitor(texto);
+    qint64 inicio = -1;
+    while (!leitor.atEnd()) {
+        leitor.readNext();
+        if (leitor.isStartElement() && leitor.name() == u"nfeDadosMsg") {
+            p.Namespace = leitor.namespaceUri().toString();
+            inicio = leitor.characterOffset();
+        } else if (leitor.isEndElement() && leitor.name() == u"nfeDadosMsg" && inicio >= 0) {
+            const qint64 fim = leitor.characterOffset() - leitor.qualifiedName().size() - 3;
+            p.Xml = texto.mid(inicio, fim - inicio).trimmed();
+            break;
+        }
+    }
+    if (leitor.hasError() || p.Xml.isEmpty()) {
+        FRegistro(QStringLiteral("servico=? cStat=Fault"));
+        return Falha(QStringLiteral("Mensagem SOAP inválida: nfeDadosMsg não encontrado."));
+    }
+    for (const TServico& s : Servicos)
+        if (p.Namespace == Wsdl + QLatin1String(s.Wsdl)) p.Servico = QLatin1String(s.Nome);
+    if (p.Servico.isEmpty()) {
+        FRegistro(QStringLiteral("servico=? cStat=Fault"));
+        return Falha(QStringLiteral("Serviço desconhecido: %1").arg(p.Namespace));
+    }
+
+    TResultado r;
+    // Schema first, then the signature, in SEFAZ's order of checks.
+    TArquivoXml xml;
+    QString erro;
+    bool valido = false;
+    try {
+        xml.Carregar(p.Xml);
+        xml.DefinirPastaSchemas(FPastaEsquemas);
+        // A root of another service would pick that service's schema.
+        valido = NomeRaiz(p.Xml) == p.Servico && xml.Validar(erro);
+    } catch (const ENfeCoreException& e) {
+        erro = e.Message();
+    }
+    const bool assinado = p.Servico == u"enviNFe" || p.Servico == u"envEvento" || p.Servico == u"inutNFe";
+    int cStatRecusa = 0;
+    if (!valido)
+        cStatRecusa = p.Servico == u"enviNFe" ? 225 : 215;
+    else if (assinado && !xml.Verificar())
+        cStatRecusa = 297;
+    if (cStatRecusa) {
+        static const QHash<QString, QString> respostas = {
+            {QStringLiteral("consStatServ"), QStringLiteral("retConsStatServ")},
+            {QStringLiteral("enviNFe"), QStringLiteral("retEnviNFe")},
+            {QStringLiteral("consSitNFe"), QStringLiteral("retConsSitNFe")},
+            {QStringLiteral("envEvento"), QStringLiteral("retEnvEvento")},
+            {QStringLiteral("inutNFe"), QStringLiteral("retInutNFe")}};
+        const QString versao = Valor(p.Xml, p.Servico, QStringLiteral("versao"));
+        auto b = Raiz(respostas.value(p.Servico), versao.isEmpty() ? QStringLiteral("4.00") : versao);
+        const QString tpAmb = Valor(p.Xml, QStringLiteral("tpAmb"));
+        TTagNode* no = b->Raiz();
+        if (p.Servico == u"envEvento") {
+            Filho(no, QStringLiteral("idLote"), Valor(p.Xml, QStringLiteral("idLote")));
+            Filho(no, QStringLiteral("tpAmb"), tpAmb.isEmpty() ? QStringLiteral("2") : tpAmb);
+            Filho(no, QStringLiteral("verAplic"), VerAplic);
+            Filho(no, QStringLiteral("cOrgao"), CodigoUF(p.Xml, QStringLiteral("cOrgao")));
+            Filho(no, QStringLiteral("cStat"), QString::number(cStatRecusa));
+            Filho(no, QStringLiteral("xMotivo"), Motivos().value(cStatRecusa));
+        } else {
+            if (p.Servico == u"inutNFe") no = no->AdicionarFilho(QStringLiteral("infInut"));
+            Situacao(no, tpAmb, cStatRecusa);
+            Filho(no, QStringLiteral("cUF"), CodigoUF(p.Xml, QStringLiteral("cUF")));
+            Filho(no, QStringLiteral("dhRecbto"), Agora());
+        }
+        r.Xml = b->Raiz()->GerarXml(true);
+        r.Registro = QStringLiteral("cStat=%1").arg(cStatRecusa);
+        if (!erro.isEmpty()) r.Registro += QStringLiteral(" erro=") + erro.section(u'\n', 0, 0);
+    } else if (p.Servico == u"consStatServ") {
+        r = Status(p);
+    } else if (p.Servico == u"enviNFe") {
+        r = Autorizacao(p);
+    } else if (p.Servico == u"consSitNFe") {
+        r = Consulta(p);
+    } else if (p.Servico == u"envEvento") {
+        r = Evento(p);
+    } else {
+        r = Inutilizacao(p);
+    }
+    FRegistro(QStringLiteral("servico=%1 %2").arg(p.Servico, r.Registro));
+    if (r.Especial) return *r.Especial;
+    TResposta resposta;
+    resposta.Corpo = Envelope(p.Namespace, r.Xml);
+    return resposta;
+}
+
+QString TSefazFalsa::NovoProtocolo(const QString& UF) {
+    return QStringLiteral("1%1%2%3")
+        .arg(UF.rightJustified(2, u'0').left(2), QDate::currentDate().toString(QStringLiteral("yy")))
+        .arg(++FSequencia, 10, 10, QLatin1Char('0'));
+}
+
+TSefazFalsa::TResultado TSefazFalsa::Status(const TPedido& P) {
+    auto b = Raiz(QStringLiteral("retConsStatServ"), QStringLiteral("4.00"));
+    Situacao(b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), FCStatStatus);
+    Filho(b->Raiz(), QStringLiteral("cUF"), Valor(P.Xml, QStringLiteral("cUF")));
+    Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+    if (FCStatStatus == 107) Filho(b->Raiz(), QStringLiteral("tMed"), QStringLiteral("1"));
+    return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=%1").arg(FCStatStatus), {}};
+}
+
+TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
+    const QString chave = Valor(P.Xml, QStringLiteral("infNFe"), QStringLiteral("Id")).mid(3);
+    const int nNF = Valor(P.Xml, QStringLiteral("nNF")).toInt();
+    const QString tpAmb = Valor(P.Xml, QStringLiteral("tpAmb"));
+    const QString cUF = Valor(P.Xml, QStringLiteral("cUF"));
+    const QString registro = QStringLiteral("nNF=%1 cStat=").arg(nNF);
+    TResposta especial;
+    switch (nNF) {
+        case 10:
+            especial.Status = 500;
+            especial.Tipo = "text/html; charset=utf-8";
+            especial.Corpo = "<html><body><h1>500 Internal Server Error</h1></body></html>";
+            return {{}, registro + QStringLiteral("HTTP500"), especial};
+        case 11:
+            return {{}, registro + QStringLiteral("Fault"), Falha(QStringLiteral("Erro interno no servidor"))};
+        case 12:
+            especial.Tipo = "text/plain; charset=utf-8";
+            especial.Corpo = "Servico temporariamente indisponivel";
+            return {{}, registro + QStringLiteral("naoXML"), especial};
+        default:
+            break;
+    }
+    static const QHash<int, int> cenarios = {{2, 150}, {3, 110}, {4, 301}, {5, 302}, {6, 303}, {7, 204}, {8, 539}};
+    int cStat = cenarios.value(nNF, 100);
+    QString motivo;
+    if (FProtocolos.contains(chave)) cStat = 204;
+    if (cStat == 204) {
+        motivo = Motivos().value(204) + QStringLiteral(" [nProt:%1][dhAut:%2]")
+                                            .arg(Valor(FProtocolos.value(chave), QStringLiteral("nProt")),
+                                                 Valor(FProtocolos.value(chave), QStringLiteral("dhRecbto")));
+    } else if (cStat == 539) {
+        motivo = Motivos().value(539) + QStringLiteral(" [chNFe: %1]").arg(chave);
+    }
+    const bool concedido = cStat == 100 || cStat == 150 || cStat == 110 || (cStat >= 301 && cStat <= 303);
+
+    auto b = Raiz(QStringLiteral("retEnviNFe"), QStringLiteral("4.00"));
+    Situacao(b->Raiz(), tpAmb, 104);
+    Filho(b->Raiz(), QStringLiteral("cUF"), cUF);
+    Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+    TTagNode* prot = b->Raiz()->AdicionarFilho(QStringLiteral("protNFe"));
+    prot->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
+    TTagNode* inf = prot->AdicionarFilho(QStringLiteral("infProt"));
+    Filho(inf, QStringLiteral("tpAmb"), tpAmb);
+    Filho(inf, QStringLiteral("verAplic"), VerAplic);
+    Filho(inf, QStringLiteral("chNFe"), chave);
+    Filho(inf, QStringLiteral("dhRecbto"), Agora());
+    if (concedido) {
+        Filho(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
+        Filho(inf, QStringLiteral("digVal"), Valor(P.Xml, QStringLiteral("DigestValue")));
+    }
+    Filho(inf, QStringLiteral("cStat"), QString::number(cStat));
+    Filho(inf, QStringLiteral("xMotivo"), motivo.isEmpty() ? Motivos().value(cStat) : motivo);
+    if (concedido) {
+        // Kept with the namespace it inherits, to stand alone in consSitNFe.
+        QString protocolo = prot->GerarXml(true);
+        FProtocolos.insert(chave, protocolo);
+        FAutorizacoes.insert(chave, QString::number(cStat));
+    }
+    TResultado r{b->Raiz()->GerarXml(true), registro + QString::number(cStat), {}};
+    if (nNF == 13) {
+        // Authorised, but the answer comes after the client has given up.
+        TResposta atrasada;
+        atrasada.Corpo = Envelope(P.Namespace, r.Xml);
+        atrasada.AtrasoMs = FAtrasoMs;
+        r.Registro += QStringLiteral(" atraso=%1ms").arg(FAtrasoMs);
+        r.Especial = atrasada;
+    }
+    return r;
+}
+
+TSefazFalsa::TResultado TSefazFalsa::Consulta(const TPedido& P) {
+    const QString chave = Valor(P.Xml, QStringLiteral("chNFe"));
+    const int cStat = FAutorizacoes.value(chave, QStringLiteral("217")).toInt();
+    auto b = Raiz(QStringLiteral("retConsSitNFe"), QStringLiteral("4.00"));
+    Situacao(b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), cStat);
+    Filho(b->Raiz(), QStringLiteral("cUF"), chave.left(2));
+    Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+    Filho(b->Raiz(), QStringLiteral("chNFe"), chave);
+    QString xml = b->Raiz()->GerarXml(true);
+    if (FProtocolos.contains(chave)) xml.insert(xml.lastIndexOf(u"</retConsSitNFe>"), FProtocolos.value(chave));
+    return {xml, QStringLiteral("chNFe=%1 cStat=%2").arg(chave).arg(cStat), {}};
+}
+
+TSefazFalsa::TResultado TSefazFalsa::Evento(const TPedido& P) {
+    const QString chave = Valor(P.Xml, QStringLiteral("chNFe"));
+    const QString tpEvento = Valor(P.Xml, QStringLiteral("tpEvento"));
+    const QString nSeq = Valor(P.Xml, QStringLiteral("nSeqEvento"));
+    const QString tpAmb = Valor(P.Xml, QStringLiteral("tpAmb"));
+    const QString cOrgao = Valor(P.Xml, QStringLiteral("cOrgao"));
+    int cStat = 135;
+    const QString evento = chave + u'|' + tpEvento + u'|' + nSeq;
+    if (FEventos.contains(evento))
+        cStat = 573;
+    else if (!FProtocolos.contains(chave))
+        cStat = 136;
+    else if (tpEvento == u"110111" && chave.mid(25, 9).toInt() == 9)
+        cStat = 155;
+    const bool registrado = cStat != 573;
+    if (registrado) FEventos.insert(evento);
+
+    auto b = Raiz(QStringLiteral("retEnvEvento"), QStringLiteral("1.00"));
+    Filho(b->Raiz(), QStringLiteral("idLote"), Valor(P.Xml, QStringLiteral("idLote")));
+    Filho(b->Raiz(), QStringLiteral("tpAmb"), tpAmb);
+    Filho(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
+    Filho(b->Raiz(), QStringLiteral("cOrgao"), cOrgao);
+    Filho(b->Raiz(), QStringLiteral("cStat"), QStringLiteral("128"));
+    Filho(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(128));
+    TTagNode* ret = b->Raiz()->AdicionarFilho(QStringLiteral("retEvento"));
+    ret->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("1.00"));
+    TTagNode* inf = ret->AdicionarFilho(QStringLiteral("infEvento"));
+    Filho(inf, QStringLiteral("tpAmb"), tpAmb);
+    Filho(inf, QStringLiteral("verAplic"), VerAplic);
+    Filho(inf, QStringLiteral("cOrgao"), cOrgao);
+    Filho(inf, QStringLiteral("cStat"), QString::number(cStat));
+    Filho(inf, QStringLiteral("xMotivo"), Motivos().value(cStat));
+    Filho(inf, QStringLiteral("chNFe"), chave);
+    Filho(inf, QStringLiteral("tpEvento"), tpEvento);
+    Filho(inf, QStringLiteral("nSeqEvento"), nSeq);
+    Filho(inf, QStringLiteral("dhRegEvento"), Agora());
+    if (registrado) Filho(inf, QStringLiteral("nProt"), NovoProtocolo(chave.left(2)));
+    return {b->Raiz()->GerarXml(true), QStringLiteral("tpEvento=%1 cStat=%2").arg(tpEvento).arg(cStat), {}};
+}
+
+TSefazFalsa::TResultado TSefazFalsa::Inutilizacao(const TPedido& P) {
+    auto b = Raiz(QStringLiteral("retInutNFe"), QStringLiteral("4.00"));
+    TTagNode* inf = b->Raiz()->AdicionarFilho(QStringLiteral("infInut"));
+    const QString cUF = Valor(P.Xml, QStringLiteral("cUF"));
+    Situacao(inf, Valor(P.Xml, QStringLiteral("tpAmb")), 102);
+    Filho(inf, QStringLiteral("cUF"), cUF);
+    for (const char* campo : {"ano", "CNPJ", "mod", "serie", "nNFIni", "nNFFin"})
+        Filho(inf, QLatin1String(campo), Valor(P.Xml, QLatin1String(campo)));
+    Filho(inf, QStringLiteral("dhRecbto"), Agora());
+    Filho(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
+    return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=102"), {}};
+}

@@ -1,0 +1,62 @@
+// The answers of the fake SEFAZ: the SOAP 1.2 envelope unwrapped, the
+// request's signature and schema checked, then the scenario of the request
+// answered as SEFAZ would, with what it authorised kept for the queries.
+//
+// enviNFe (synchronous) by the note number nNF:
+//   2 → 150, 3 → 110, 4 → 301, 5 → 302, 6 → 303, 7 → 204, 8 → 539,
+//   10 → HTTP 500, 11 → SOAP Fault, 12 → a body that is not XML,
+//   13 → authorised, but answered only after the delay (a lost answer);
+//   any other → 100 (204 when that key was already authorised).
+// A request that fails its schema gets 225 (enviNFe) or 215; a signed
+// request whose signature does not verify gets 297.
+// consStatServ → the cStat given at start-up (107, 108, 109).
+// consSitNFe → the protocol given to that key, or 217.
+// envEvento → 135; 136 for a key not authorised here; 155 for the
+//   cancellation of note nNF 9; 573 for the same event twice.
+// inutNFe → 102.
+// A request to the path "/quit" ends the program.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+struct TResposta {
+    int Status = 200;
+    QByteArray Tipo = "application/soap+xml; charset=utf-8";
+    QByteArray Corpo;
+    int AtrasoMs = 0;  // wait this long before answering
+};
+
+class TSefazFalsa {
+public:
+    using TRegistro = std::function<void(const QString& Linha)>;
+    TSefazFalsa(QString PastaEsquemas, int CStatStatus, int AtrasoMs, TRegistro Registro,
+                std::function<void()> Encerrar);
+
+    // Cabecalho: request line and headers; Corpo: the body.
+    TResposta Responder(const QByteArray& Cabecalho, const QByteArray& Corpo);
+
+private:
+    struct TPedido;
+    struct TResultado;
+    TResultado Status(const TPedido& P);
+    TResultado Autorizacao(const TPedido& P);
+    TResultado Consulta(const TPedido& P);
+    TResultado Evento(const TPedido& P);
+    TResultado Inutilizacao(const TPedido& P);
+    QString NovoProtocolo(const QString& UF);
+
+    QString FPastaEsquemas;
+    int FCStatStatus;
+    int FAtrasoMs;
+    TRegistro FRegistro;
+    std::function<void()> FEncerrar;
+    QHash<QString, QString> FProtocolos;    // chNFe → protNFe as answered
+    QHash<QString, QString> FAutorizacoes;  // chNFe → cStat of its protocol
+    QSet<QString> FEventos;                 // chNFe|tpEvento|nSeqEvento
+    int FSequencia = 0;
+};
