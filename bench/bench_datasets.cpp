@@ -1,27 +1,34 @@
-// The dataset layer against the engine's own speed, in one run on one
-// embedded database:
-// 1. opening a 100 000-row × 20-column query into a TClientDataSet (through
-//    TIBQuery and TDataSetProvider) against isql-fb printing the same query
-//    to /dev/null (target: no slower than isql-fb);
-// 2. posting 10 000 rows through TClientDataSet + provider (ApplyUpdates,
-//    commit) against the same rows as raw prepared inserts in one
-//    transaction (target: within 2×).
+// The dataset layer against the engine's own speed, each comparison run in
+// alternating rounds on one embedded database of N rows x 20 columns
+// (--rows, default 100 000; --rounds, default 5; --posts, default 10 000):
+// 1. in process, first open of each process: a fresh process opening the
+//    query into a TClientDataSet (through TIBQuery and TDataSetProvider)
+//    against a fresh process reading the same rows through the client
+//    library's cursor and keeping them (target: within 1.5x);
+// 2. whole process: a fresh process opening the query into a client dataset
+//    and writing it as isql-fb writes it in list mode, against isql-fb on the
+//    same query, both cold, timed from start to exit (target: no slower);
+// 3. posting rows through TClientDataSet + provider (ApplyUpdates, commit)
+//    against the same rows as raw prepared inserts in one transaction.
+// Every side's rows are written as isql-fb's list text and compared.
 #include <DBClient.h>
 #include <IBQuery.h>
 #include <Provider.h>
 
+#include "Comparacao.h"
+
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace bench_datasets_impl {
-
-constexpr int Linhas = 100000;
-constexpr int Postagens = 10000;
 
 const char* const Tabela = R"(create table BENCH (
   ID integer not null primary key,
@@ -88,116 +95,271 @@ fb::ParamValues Parametros(int I) {
 
 double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
 
+const QString Consulta = QStringLiteral("select * from BENCH order by ID");
+
+// A value as isql-fb prints it in list mode (dialect 3, ISO8859_1).
+QByteArray Valor(int Coluna, const QVariant& V) {
+    if (V.isNull()) return "<null>";
+    if (V.userType() == qMetaTypeId<Currency>()) {
+        const int casas = Coluna == 13 ? 4 : 2;  // DESCONTO numeric(18,4); PRECO, CUSTO numeric(15,2)
+        const qint64 u = V.value<Currency>().Units();
+        const qint64 a = u < 0 ? -u : u;
+        QByteArray t = QByteArray::number(a / 10000) + '.' + QByteArray::number(a % 10000).rightJustified(4, '0');
+        t.chop(4 - casas);
+        return u < 0 ? '-' + t : t;
+    }
+    if (V.userType() == qMetaTypeId<TDateTime>()) {
+        const double d = V.value<TDateTime>().Value();
+        const double dias = std::floor(d);
+        const QDate data = QDate(1899, 12, 30).addDays(qint64(dias));
+        if (Coluna == 15) return data.toString(Qt::ISODate).toLatin1();
+        const qint64 decimos = std::llround((d - dias) * 864000000.0);  // 1/10 000 s, as isql-fb prints them
+        return data.toString(Qt::ISODate).toLatin1() + ' ' +
+               QTime::fromMSecsSinceStartOfDay(int(decimos / 10)).toString(QStringLiteral("HH:mm:ss")).toLatin1() +
+               '.' + QByteArray::number(decimos % 10000).rightJustified(4, '0');
+    }
+    if (V.userType() == QMetaType::Double) {
+        char t[40];
+        std::snprintf(t, sizeof t, "%#.16g", V.toDouble());  // isql-fb keeps the trailing zeros
+        return t;
+    }
+    return V.toString().toLatin1();
+}
+
+// One row in isql-fb's list layout: a blank line, then each column's name
+// padded to 31 characters and its value.
+void AcrescentarLinha(QByteArray& Saida, const QList<QVariant>& Linha) {
+    Saida += '\n';
+    for (int c = 0; c < Linha.size(); ++c)
+        Saida += Colunas()[c].toLatin1().leftJustified(32, ' ') + Valor(c, Linha[c]) + '\n';
+}
+
+// The list text reduced to "NAME=value" lines: no blank lines, no padding.
+QByteArray Canonico(const QByteArray& Texto) {
+    QByteArray r;
+    for (const QByteArray& linha : Texto.split('\n')) {
+        const QByteArray t = linha.trimmed();
+        if (t.isEmpty()) continue;
+        const qsizetype espaco = t.indexOf(' ');
+        r += espaco < 0 ? t + "=\n" : t.left(espaco) + '=' + t.mid(espaco).trimmed() + '\n';
+    }
+    return r;
+}
+
+fb::ConnectParams Conexao(const QString& Banco) {
+    fb::ConnectParams cp;
+    cp.database = Banco;
+    cp.user = QStringLiteral("QUINDORA");
+    return cp;
+}
+
+struct TClienteDataset {
+    TIBDatabase Db;
+    TIBTransaction Tr;
+    TIBQuery Qry;
+    TDataSetProvider Dsp{Qry};
+    TClientDataSet Cds;
+    explicit TClienteDataset(const QString& Banco, const QString& Sql) {
+        Db.SetDatabaseName(Banco);
+        Db.Params().Add(QStringLiteral("user_name=QUINDORA"));
+        Tr.SetDefaultDatabase(&Db);
+        Tr.Params().SetText(QStringLiteral("read_committed,rec_version,nowait"));
+        Db.SetDefaultTransaction(&Tr);
+        Qry.SetDatabase(&Db);
+        Qry.SQL().SetText(Sql);
+        Cds.SetProvider(&Dsp);
+    }
+    QByteArray Texto() {
+        QByteArray saida;
+        QList<QVariant> linha;
+        for (Cds.First(); !Cds.Eof(); Cds.Next()) {
+            linha.clear();
+            for (int c = 0; c < Cds.FieldCount(); ++c) linha << Cds.Fields()[c].Value();
+            AcrescentarLinha(saida, linha);
+        }
+        return saida;
+    }
+};
+
+// The rows of a table as list text, read through the cursor.
+QByteArray TextoDaTabela(fb::Attachment& Att, const QString& Tabela) {
+    auto tra = Att.Start();
+    auto stmt = Att.Prepare(*tra, QStringLiteral("select * from %1 order by ID").arg(Tabela));
+    auto cur = stmt->Open(*tra);
+    QByteArray saida;
+    fb::Row linha;
+    while (cur->Fetch(linha)) AcrescentarLinha(saida, linha);
+    cur.reset();
+    tra->Commit();
+    return saida;
+}
+
+// The child processes. "dataset" and "cursor" print "<seconds> <digest>" of
+// their timed open; "lista" writes the rows as isql-fb does.
+int Filho(const QString& Modo, const QString& Banco) {
+    QElapsedTimer t;
+    t.start();
+    if (Modo == QLatin1String("cursor")) {
+        auto att = fb::Attachment::Open(Conexao(Banco));
+        auto tra = att->Start();
+        auto stmt = att->Prepare(*tra, Consulta);
+        auto cur = stmt->Open(*tra);
+        std::vector<fb::Row> linhas;
+        fb::Row linha;
+        while (cur->Fetch(linha)) linhas.push_back(linha);
+        const double s = Segundos(t);
+        QByteArray texto;
+        for (const fb::Row& l : linhas) AcrescentarLinha(texto, l);
+        std::printf("%.6f %s\n", s, Comparacao::Resumo(Canonico(texto)).constData());
+        return 0;
+    }
+    TClienteDataset cliente(Banco, Consulta);
+    cliente.Db.Open();
+    cliente.Cds.Open();
+    const double s = Segundos(t);
+    const QByteArray texto = cliente.Texto();
+    if (Modo == QLatin1String("lista"))
+        std::fwrite(texto.constData(), 1, size_t(texto.size()), stdout);
+    else
+        std::printf("%.6f %s\n", s, Comparacao::Resumo(Canonico(texto)).constData());
+    return 0;
+}
+
+// A child's own figure (in process) read from its output.
+Comparacao::TRodada RodarFilho(const QString& Modo, const QString& Banco) {
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), Modo, Banco});
+    p.waitForFinished(-1);
+    const QList<QByteArray> partes = p.readAllStandardOutput().trimmed().split(' ');
+    if (p.exitCode() != 0 || partes.size() != 2) {
+        std::fprintf(stderr, "child %s failed: %s\n", qPrintable(Modo), p.readAllStandardError().constData());
+        return {};
+    }
+    return {partes[0].toDouble(), partes[1]};
+}
+
+// A whole process timed from start to exit, its output kept in a file and
+// compared in canonical form.
+Comparacao::TRodada RodarProcesso(const QString& Programa, const QStringList& Args, const QString& Saida) {
+    QProcess p;
+    p.setStandardOutputFile(Saida);
+    QElapsedTimer t;
+    t.start();
+    p.start(Programa, Args);
+    p.waitForFinished(-1);
+    const double s = Segundos(t);
+    const QByteArray erros = p.readAllStandardError();
+    QFile f(Saida);
+    if (p.exitCode() != 0 || !erros.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(Programa), erros.constData());
+        return {s, {}};
+    }
+    return {s, Comparacao::Resumo(Canonico(f.readAll()))};
+}
+
 }  // namespace bench_datasets_impl
 
 int main(int argc, char** argv) {
     using namespace bench_datasets_impl;
     QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--child")) return Filho(args[2], args[3]);
+    const int linhas = int(Comparacao::Argumento(args, "--rows", 100000));
+    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
+    const int postagens = int(Comparacao::Argumento(args, "--posts", 10000));
+
     QTemporaryDir pasta;
-    fb::ConnectParams cp;
-    cp.database = pasta.filePath(QStringLiteral("bench.fdb"));
-    cp.user = QStringLiteral("QUINDORA");
+    const QString banco = pasta.filePath(QStringLiteral("bench.fdb"));
+    const fb::ConnectParams cp = Conexao(banco);
     {
         auto att = fb::Attachment::Create(cp);
         auto tra = att->Start();
-        att->ExecuteImmediate(*tra, QString::fromLatin1(Tabela));
-        att->ExecuteImmediate(*tra,
-                              QString::fromLatin1(Tabela).replace(QLatin1String("BENCH ("), QLatin1String("RAW (")));
-        att->ExecuteImmediate(*tra,
-                              QString::fromLatin1(Tabela).replace(QLatin1String("BENCH ("), QLatin1String("POSTS (")));
+        for (const char* nome : {"BENCH (", "RAW (", "POSTS ("})
+            att->ExecuteImmediate(*tra,
+                                  QString::fromLatin1(Tabela).replace(QLatin1String("BENCH ("), QLatin1String(nome)));
         tra->Commit();
         tra = att->Start();
         auto ins = att->Prepare(*tra, QString::fromLatin1(Insercao).arg(QLatin1String("BENCH")));
-        for (int i = 1; i <= Linhas; ++i) ins->Execute(*tra, Parametros(i));
+        for (int i = 1; i <= linhas; ++i) ins->Execute(*tra, Parametros(i));
         tra->Commit();
-    }
-    const QString consulta = QStringLiteral("select * from BENCH order by ID");
+    }  // the embedded engine lets one process at a time have the file
+    std::printf("rows: %d x 20 columns\n\n", linhas);
 
-    // 1. open into a client dataset
-    TIBDatabase db;
-    db.SetDatabaseName(cp.database);
-    db.Params().Add(QStringLiteral("user_name=QUINDORA"));
-    TIBTransaction tr;
-    tr.SetDefaultDatabase(&db);
-    tr.Params().SetText(QStringLiteral("read_committed,rec_version,nowait"));
-    db.SetDefaultTransaction(&tr);
-    db.Open();
-    TIBQuery qry;
-    qry.SetDatabase(&db);
-    qry.SQL().SetText(consulta);
-    TDataSetProvider dsp(qry);
-    TClientDataSet cds;
-    cds.SetProvider(&dsp);
-    qry.Open();  // warms the page cache and the metadata, as isql-fb's run below finds them
-    qry.Close();
-    QElapsedTimer t;
-    t.start();
-    cds.Open();
-    const double abrir = Segundos(t);
-    if (cds.RecordCount() != Linhas) {
-        std::fprintf(stderr, "opened %d rows\n", cds.RecordCount());
-        return 1;
-    }
-    cds.Close();
-    db.Close();  // the embedded engine lets one process at a time have the file
+    bool ok = Comparacao::Comparar(
+        "in process, first open: TClientDataSet open against the client library's cursor keeping the rows",
+        {"dataset", [&] { return RodarFilho(QStringLiteral("dataset"), banco); }},
+        {"cursor", [&] { return RodarFilho(QStringLiteral("cursor"), banco); }}, rodadas,
+        "target >= 0.67: the dataset within 1.5x of the cursor");
 
     QFile script(pasta.filePath(QStringLiteral("consulta.sql")));
     script.open(QIODevice::WriteOnly);
-    script.write("set heading off;\nset count off;\n" + consulta.toUtf8() + ";\n");
+    script.write("set list on;\nset count off;\n" + Consulta.toUtf8() + ";\n");
     script.close();
-    QProcess isql;
-    isql.setStandardOutputFile(QProcess::nullDevice());
-    t.restart();
-    isql.start(QStringLiteral("isql-fb"),
-               {QStringLiteral("-user"), QStringLiteral("QUINDORA"), QStringLiteral("-ch"), QStringLiteral("ISO8859_1"),
-                QStringLiteral("-i"), script.fileName(), cp.database});
-    isql.waitForFinished(-1);
-    const double isqlSeg = Segundos(t);
-    const QByteArray isqlErros = isql.readAllStandardError();
-    if (isql.exitCode() != 0 || !isqlErros.isEmpty()) {
-        std::fprintf(stderr, "isql-fb failed: %s\n", isqlErros.constData());
-        return 1;
-    }
-    std::printf("open %d rows x 20 columns into TClientDataSet: %.3f s, %.0f rows/s\n", Linhas, abrir, Linhas / abrir);
-    std::printf("isql-fb fetching the same query to /dev/null:   %.3f s, %.0f rows/s\n", isqlSeg, Linhas / isqlSeg);
-    std::printf("ratio (isql-fb time / ours): %.2f  (target >= 1)\n\n", isqlSeg / abrir);
+    const QString saida = pasta.filePath(QStringLiteral("saida.txt"));
+    ok = Comparacao::Comparar(
+             "whole process, cold: a client dataset written as isql-fb writes it, against isql-fb",
+             {"dataset",
+              [&] {
+                  return RodarProcesso(QCoreApplication::applicationFilePath(),
+                                       {QStringLiteral("--child"), QStringLiteral("lista"), banco}, saida);
+              }},
+             {"isql-fb",
+              [&] {
+                  return RodarProcesso(
+                      QStringLiteral("isql-fb"),
+                      {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("QUINDORA"), QStringLiteral("-ch"),
+                       QStringLiteral("ISO8859_1"), QStringLiteral("-i"), script.fileName(), banco},
+                      saida);
+              }},
+             rodadas, "target >= 1: the dataset no slower than isql-fb") &&
+         ok;
 
-    // 2. posting through the client dataset and the provider
-    TIBQuery qryPosts;
-    qryPosts.SetDatabase(&db);
-    qryPosts.SQL().SetText(QStringLiteral("select * from POSTS"));
-    TDataSetProvider dspPosts(qryPosts);
-    dspPosts.SetUpdateMode(upWhereKeyOnly);
-    TClientDataSet posts;
-    posts.SetProvider(&dspPosts);
-    posts.Open();
-    t.restart();
-    QList<TField*> campos;
-    for (const QString& c : Colunas()) campos << &posts.FieldByName(c);
-    for (int i = 1; i <= Postagens; ++i) {
-        posts.Append();
-        const QList<QVariant> v = Valores(i);
-        for (int c = 0; c < campos.size(); ++c) campos[c]->SetValue(v[c]);
-        posts.Post();
-    }
-    const int erros = posts.ApplyUpdates(0);
-    tr.Commit();
-    const double postar = Segundos(t);
-    if (erros) {
-        std::fprintf(stderr, "%d errors applying\n", erros);
-        return 1;
-    }
-
+    // Posting: each round starts from an empty table, and reads its rows back to compare.
+    TClienteDataset cliente(banco, QStringLiteral("select * from POSTS"));
+    cliente.Dsp.SetUpdateMode(upWhereKeyOnly);
+    cliente.Db.Open();
     auto att = fb::Attachment::Open(cp);
-    auto tra = att->Start();
-    t.restart();
-    auto ins = att->Prepare(*tra, QString::fromLatin1(Insercao).arg(QLatin1String("RAW")));
-    for (int i = 1; i <= Postagens; ++i) ins->Execute(*tra, Parametros(i));
-    tra->Commit();
-    const double cru = Segundos(t);
-    std::printf("post %d rows through TClientDataSet + provider: %.3f s, %.0f rows/s\n", Postagens, postar,
-                Postagens / postar);
-    std::printf("raw prepared inserts in one transaction:        %.3f s, %.0f rows/s\n", cru, Postagens / cru);
-    std::printf("ratio (ours / raw): %.2f  (target <= 2)\n", postar / cru);
-    return 0;
+    const auto esvaziar = [&](const char* Tabela) {
+        auto tra = att->Start();
+        att->ExecuteImmediate(*tra, QStringLiteral("delete from %1").arg(QLatin1String(Tabela)));
+        tra->Commit();
+    };
+    const Comparacao::TLado lDataset{
+        "dataset", [&] {
+            esvaziar("POSTS");
+            cliente.Cds.Open();
+            QElapsedTimer t;
+            t.start();
+            QList<TField*> campos;
+            for (const QString& c : Colunas()) campos << &cliente.Cds.FieldByName(c);
+            for (int i = 1; i <= postagens; ++i) {
+                cliente.Cds.Append();
+                const QList<QVariant> v = Valores(i);
+                for (int c = 0; c < campos.size(); ++c) campos[c]->SetValue(v[c]);
+                cliente.Cds.Post();
+            }
+            const int erros = cliente.Cds.ApplyUpdates(0);
+            cliente.Tr.Commit();
+            const double s = Segundos(t);
+            cliente.Cds.Close();
+            if (erros) return Comparacao::TRodada{s, {}};
+            return Comparacao::TRodada{s, Comparacao::Resumo(Canonico(TextoDaTabela(*att, QStringLiteral("POSTS"))))};
+        }};
+    const Comparacao::TLado lCru{
+        "raw", [&] {
+            esvaziar("RAW");
+            QElapsedTimer t;
+            t.start();
+            auto tra = att->Start();
+            auto ins = att->Prepare(*tra, QString::fromLatin1(Insercao).arg(QLatin1String("RAW")));
+            for (int i = 1; i <= postagens; ++i) ins->Execute(*tra, Parametros(i));
+            tra->Commit();
+            const double s = Segundos(t);
+            return Comparacao::TRodada{s, Comparacao::Resumo(Canonico(TextoDaTabela(*att, QStringLiteral("RAW"))))};
+        }};
+    std::printf("posts: %d rows\n", postagens);
+    ok = Comparacao::Comparar("posting through TClientDataSet + provider against raw prepared inserts", lDataset, lCru,
+                              rodadas, "target >= 0.50: the dataset within 2x of raw inserts") &&
+         ok;
+    return ok ? 0 : 1;
 }

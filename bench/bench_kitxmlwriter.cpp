@@ -1,17 +1,17 @@
-// The writer base under the load of real notes: 1 000 notes of 50 items, each
-// item with the product and tax fields an NF-e carries, every field through
-// AdicionarCampo (money as Currency, unit values as double, texts with
-// accents to clean). The reference is libxml2 serialising its own tree of the
-// same note (parsed from the writer's text beforehand); both serialisations
-// take the faster of two runs per note. Two ratios are printed: the
-// reference's rate against the writer's building alone, and against building
-// plus serialising (the text a caller gets). Freeing the previous note's tree
-// is shown apart.
+// The writer base under the load of real notes: N notes (--notes, default
+// 1 000) of 50 items, each item with the product and tax fields an NF-e
+// carries, every field through AdicionarCampo (money as Currency, unit values
+// as double, texts with accents to clean). The writer's side is building plus
+// the text a caller gets; freeing the previous tree is left out. The
+// reference is libxml2 serialising its own tree of the same note (parsed
+// beforehand, untimed). Each side runs once per round, no warm-up run on
+// either; the texts are compared after canonicalisation.
 #include <KitXmlWriter.h>
 
 #include <Currency.h>
 #include <Math.h>
 
+#include "Comparacao.h"
 #include "ReferenciaLibxml2.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,6 @@
 
 namespace bench_kitxmlwriter_impl {
 
-constexpr int Notas = 1000;
 constexpr int Itens = 50;
 
 class TWriterBench : public TKitXmlWriter {
@@ -140,47 +139,39 @@ private:
 int main(int argc, char** argv) {
     using namespace bench_kitxmlwriter_impl;
     QCoreApplication app(argc, argv);
+    const int notas = int(Comparacao::Argumento(app.arguments(), "--notes", 1000));
+    const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 5));
     TWriterBench writer;
-    QElapsedTimer relogio;
-    qint64 nsLiberacao = 0, nsMontagem = 0, nsSerializacao = 0, nsReferencia = 0, bytes = 0;
-    for (int n = 0; n < Notas; ++n) {
-        // Freeing the previous note's tree is timed apart: the reference frees nothing.
-        relogio.start();
-        writer.Documento().Clear();
-        nsLiberacao += relogio.nsecsElapsed();
-        relogio.start();
-        writer.GerarDocumentoXml();
-        nsMontagem += relogio.nsecsElapsed();
-        // Both serialisations take the faster of two runs: allocator noise
-        // between runs is not the writer's.
-        relogio.start();
-        const QByteArray xml = writer.Documento().Xml();
-        const qint64 primeira = relogio.nsecsElapsed();
-        relogio.start();
-        const QByteArray outra = writer.Documento().Xml();
-        const qint64 segunda = relogio.nsecsElapsed();
-        if (outra.size() != xml.size()) return 1;
-        nsSerializacao += std::min(primeira, segunda);
-        const ReferenciaLibxml2::TArvore arvore = ReferenciaLibxml2::Arvore(xml);
-        qint64 lixo = 0;
-        const qint64 r1 = arvore ? ReferenciaLibxml2::Serializar(arvore.get(), bytes) : -1;
-        const qint64 r2 = arvore ? ReferenciaLibxml2::Serializar(arvore.get(), lixo) : -1;
-        if (r1 < 0 || r2 < 0) {
-            std::fprintf(stderr, "note %d: libxml2 cannot read the text\n", n);
-            return 1;
-        }
-        nsReferencia += std::min(r1, r2);
+    // The reference's tree, from a separate writer so the measured one starts cold.
+    ReferenciaLibxml2::TArvore arvore;
+    {
+        TWriterBench modelo;
+        modelo.GerarDocumentoXml();
+        arvore = ReferenciaLibxml2::Arvore(modelo.Documento().Xml());
     }
-    const double montagem = double(nsMontagem) / 1e9, serializacao = double(nsSerializacao) / 1e9,
-                 referencia = double(nsReferencia) / 1e9;
-    std::printf("notes: %d x %d items, %.1f MB of XML, %d alerts in the last note\n", Notas, Itens, double(bytes) / 1e6,
-                writer.ListaDeAlertas().Count());
-    std::printf("writer, freeing last tree: %.3f s\n", double(nsLiberacao) / 1e9);
-    std::printf("writer, building:          %.3f s (%.0f notes/s)\n", montagem, Notas / montagem);
-    std::printf("writer, building + text:   %.3f s (%.0f notes/s)\n", montagem + serializacao,
-                Notas / (montagem + serializacao));
-    std::printf("libxml2 serialising alone: %.3f s (%.0f notes/s)\n", referencia, Notas / referencia);
-    std::printf("ratio to libxml2 serialising: building %.2f, building + text %.2f\n", referencia / montagem,
-                referencia / (montagem + serializacao));
-    return 0;
+    if (!arvore) {
+        std::fprintf(stderr, "libxml2 cannot read the writer's text\n");
+        return 1;
+    }
+    const Comparacao::TLado lWriter{"writer", [&] {
+                                        QElapsedTimer relogio;
+                                        qint64 ns = 0;
+                                        ReferenciaLibxml2::TTextos textos;
+                                        for (int n = 0; n < notas; ++n) {
+                                            writer.Documento().Clear();
+                                            relogio.start();
+                                            writer.GerarDocumentoXml();
+                                            const QByteArray xml = writer.Documento().Xml();
+                                            ns += relogio.nsecsElapsed();
+                                            textos.Acrescentar(xml);
+                                        }
+                                        return textos.Rodada(ns);
+                                    }};
+    const Comparacao::TLado lLibxml2{
+        "libxml2", [&] { return ReferenciaLibxml2::DespejarTodas(notas, [&](int) { return arvore.get(); }); }};
+    std::printf("notes: %d x %d items\n", notas, Itens);
+    return Comparacao::Comparar("writer building + text against libxml2 serialising", lWriter, lLibxml2, rodadas,
+                                "no fixed target; shows the base's share of the NF-e writer's figure")
+               ? 0
+               : 1;
 }

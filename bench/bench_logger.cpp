@@ -1,15 +1,16 @@
-// The file appender under load: 1 000 000 lines from 4 threads through the
-// default pattern, rolling over at 10 MB, against a plain buffered QFile
-// writing the same lines from one thread. The logger's time runs until the
-// last line is written (Flush), not only until the threads are done. Then
-// every line is looked for, exactly once, across the rolled files.
-//
-// Every event reads the clock, so the run is made twice: with the process
-// clock as it is, and with a clock that reads the time without converting it
-// to local time on every call, which shows what the logger itself costs.
+// The file appender under load: N lines (--lines, default 1 000 000) from 4
+// threads through the default pattern and the program's own clock, rolling
+// over at 10 MB, against one thread writing the same lines to a buffered
+// QFile. The logger's time runs until the last line is written (Flush), not
+// only until the threads are done. Both sides run alternating, the reference
+// writing the lines of the logger's latest round; each side's output is read
+// back and compared by the lines' messages (the time stamps differ between
+// rounds), and the logger's files are checked to hold every line exactly once.
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
 #include <uLoggerImpl.h>
+
+#include "Comparacao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,36 +18,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace bench_logger_impl {
 
 constexpr int Threads = 4;
-constexpr int LinhasPorThread = 250000;
+const QByteArray Marca = "Gravando item do pedido; ";
 
-// Local time as the UTC clock plus the offset found at start: enough for a
-// bench that never crosses a change of daylight saving time.
-class TRelogioSemFuso : public IClock {
-public:
-    TRelogioSemFuso() : FOffsetMs(qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000) {}
-    TDateTime Now() override {
-        return TDateTime(25569.0 + double(QDateTime::currentMSecsSinceEpoch() + FOffsetMs) / 86400000.0);
-    }
-
-private:
-    qint64 FOffsetMs;
-};
-
-struct TResultado {
-    qint64 Linhas = 0;
-    qint64 Bytes = 0;
-    double Segundos = 0;
-};
-
-TResultado GravarComLogger(const QString& Pasta) {
+double GravarComLogger(const QString& Pasta, int LinhasPorThread) {
     auto config = std::make_shared<TConfiguration>();
     config->SetString(QStringLiteral("level"), QStringLiteral("ALL"));
     config->SetString(QStringLiteral("appender.FileAppender.FileName"), Pasta + QStringLiteral("/bench.log"));
@@ -58,13 +40,26 @@ TResultado GravarComLogger(const QString& Pasta) {
     relogio.start();
     std::vector<std::thread> threads;
     for (int t = 0; t < Threads; ++t)
-        threads.emplace_back([&logger, t] {
-            const QString prefixo = QStringLiteral("Gravando item do pedido; thread %1, linha ").arg(t);
+        threads.emplace_back([&logger, t, LinhasPorThread] {
+            const QString prefixo = QString::fromLatin1(Marca) + QStringLiteral("thread %1, linha ").arg(t);
             for (int i = 0; i < LinhasPorThread; ++i) logger->Info(prefixo + QString::number(i));
         });
     for (auto& thread : threads) thread.join();
     logger->Flush();  // the lines still queued count too: the time runs until every line is written
-    return {qint64(Threads) * LinhasPorThread, 0, relogio.nsecsElapsed() / 1e9};
+    return relogio.nsecsElapsed() / 1e9;
+}
+
+// The lines' messages, sorted: what both sides must have written, whatever
+// the time stamps and the order the threads got.
+QByteArray Resumo(const QList<QByteArray>& Linhas) {
+    QList<QByteArray> mensagens;
+    mensagens.reserve(Linhas.size());
+    for (const QByteArray& linha : Linhas) {
+        const qsizetype m = linha.indexOf(Marca);
+        mensagens << (m < 0 ? linha : linha.mid(m));
+    }
+    std::sort(mensagens.begin(), mensagens.end());
+    return Comparacao::Resumo(mensagens.join());
 }
 
 // The log files in the order they were written: rolled ones by name (time
@@ -85,14 +80,13 @@ QStringList ArquivosEmOrdem(const QString& Pasta) {
 }
 
 // Every line of every file, checked: each (thread, line) once.
-bool Conferir(const QString& Pasta, const QStringList& Arquivos, QList<QByteArray>& Linhas, qint64& Bytes) {
+bool Conferir(const QString& Pasta, const QStringList& Arquivos, int LinhasPorThread, QList<QByteArray>& Linhas) {
     std::vector<std::vector<char>> vistas(Threads, std::vector<char>(LinhasPorThread, 0));
     bool ok = true;
     for (const QString& nome : Arquivos) {
         QFile f(Pasta + u'/' + nome);
         if (!f.open(QIODevice::ReadOnly)) return false;
         QByteArray conteudo = f.readAll();
-        Bytes += conteudo.size();
         if (!conteudo.startsWith("\xEF\xBB\xBF")) {
             std::printf("%s: no byte order mark\n", qPrintable(nome));
             ok = false;
@@ -117,70 +111,14 @@ bool Conferir(const QString& Pasta, const QStringList& Arquivos, QList<QByteArra
     return ok;
 }
 
-TResultado GravarComQFile(const QString& Arquivo, const QList<QByteArray>& Linhas) {
+double GravarComQFile(const QString& Arquivo, const QList<QByteArray>& Linhas) {
     QElapsedTimer relogio;
     relogio.start();
     QFile f(Arquivo);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    qint64 bytes = 0;
-    for (const QByteArray& linha : Linhas) bytes += f.write(linha);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
+    for (const QByteArray& linha : Linhas) f.write(linha);
     f.close();
-    return {Linhas.size(), bytes, relogio.nsecsElapsed() / 1e9};
-}
-
-// The same lines written by the same 4 threads through one buffered QFile
-// behind a mutex: what sharing a buffered file costs, with no formatting and
-// nothing written before the buffer fills.
-TResultado GravarComQFileCompartilhado(const QString& Arquivo, const QList<QByteArray>& Linhas) {
-    QElapsedTimer relogio;
-    relogio.start();
-    QFile f(Arquivo);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    std::mutex trava;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < Threads; ++t)
-        threads.emplace_back([&, t] {
-            for (qsizetype i = t; i < Linhas.size(); i += Threads) {
-                std::lock_guard guarda(trava);
-                f.write(Linhas[i]);
-            }
-        });
-    for (auto& thread : threads) thread.join();
-    f.close();
-    return {Linhas.size(), 0, relogio.nsecsElapsed() / 1e9};
-}
-
-// One run: log, check, write the same lines with QFile, print. False when
-// lines were lost or repeated.
-bool Rodar(const char* Titulo) {
-    QTemporaryDir pasta;
-    const QString logs = pasta.path() + QStringLiteral("/logs");
-    QDir().mkpath(logs);
-
-    const TResultado logger = GravarComLogger(logs);
-    const QStringList arquivos = ArquivosEmOrdem(logs);
-    QList<QByteArray> linhas;
-    qint64 bytes = 0;
-    const bool completo = Conferir(logs, arquivos, linhas, bytes);
-    const TResultado referencia = GravarComQFile(pasta.path() + QStringLiteral("/referencia.log"), linhas);
-    const TResultado compartilhado =
-        GravarComQFileCompartilhado(pasta.path() + QStringLiteral("/compartilhado.log"), linhas);
-
-    const double porSegundo = logger.Linhas / logger.Segundos;
-    const double referenciaPorSegundo = referencia.Linhas / referencia.Segundos;
-    std::printf("%s\n", Titulo);
-    std::printf("logger: %lld lines from %d threads in %.3f s: %.0f lines/s (%.1f MB/s), %lld files\n", logger.Linhas,
-                Threads, logger.Segundos, porSegundo, bytes / logger.Segundos / 1048576.0, qint64(arquivos.size()));
-    std::printf("QFile:  %lld lines from 1 thread in %.3f s: %.0f lines/s (%.1f MB/s)\n", referencia.Linhas,
-                referencia.Segundos, referenciaPorSegundo, referencia.Bytes / referencia.Segundos / 1048576.0);
-    std::printf("QFile:  the same lines from %d threads behind one mutex in %.3f s: %.0f lines/s\n", Threads,
-                compartilhado.Segundos, compartilhado.Linhas / compartilhado.Segundos);
-    std::printf("ratio:  %.1f %% of the 1-thread QFile (target 30 %%), %.1f %% of the shared one\n",
-                100.0 * porSegundo / referenciaPorSegundo,
-                100.0 * porSegundo / (compartilhado.Linhas / compartilhado.Segundos));
-    std::printf("lines:  %s (%lld read back)\n", completo ? "every line exactly once" : "LINES LOST OR REPEATED",
-                qint64(linhas.size()));
-    return completo && linhas.size() == logger.Linhas;
+    return relogio.nsecsElapsed() / 1e9;
 }
 
 }  // namespace bench_logger_impl
@@ -188,19 +126,43 @@ bool Rodar(const char* Titulo) {
 int main(int argc, char** argv) {
     using namespace bench_logger_impl;
     QCoreApplication app(argc, argv);
+    const int porThread = int(Comparacao::Argumento(app.arguments(), "--lines", 1000000) / Threads);
+    const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 5));
     // "--logger-only": the logger's part alone, for a profiler.
     if (app.arguments().contains(QStringLiteral("--logger-only"))) {
-        for (int vez = 0; vez < 3; ++vez) {
+        for (int vez = 0; vez < rodadas; ++vez) {
             QTemporaryDir pasta;
-            const TResultado r = GravarComLogger(pasta.path());
-            std::printf("logger: %.0f lines/s\n", r.Linhas / r.Segundos);
+            std::printf("logger: %.0f lines/s\n",
+                        qint64(Threads) * porThread / GravarComLogger(pasta.path(), porThread));
         }
         return 0;
     }
-    bool ok = Rodar("-- process clock (Now() as the program runs it)");
-    TRelogioSemFuso relogio;
-    SetClock(&relogio);
-    ok = Rodar("-- clock without a local-time conversion per call") && ok;
-    SetClock(nullptr);
+    QList<QByteArray> linhas;  // the logger's latest lines, the reference's input
+    int arquivos = 0;
+    const Comparacao::TLado lLogger{"logger", [&] {
+                                        QTemporaryDir pasta;
+                                        const double s = GravarComLogger(pasta.path(), porThread);
+                                        const QStringList nomes = ArquivosEmOrdem(pasta.path());
+                                        arquivos = int(nomes.size());
+                                        linhas.clear();
+                                        const bool completo = Conferir(pasta.path(), nomes, porThread, linhas);
+                                        if (!completo) std::printf("logger: LINES LOST OR REPEATED\n");
+                                        return Comparacao::TRodada{s, completo ? Resumo(linhas) : QByteArray()};
+                                    }};
+    const Comparacao::TLado lQFile{"QFile", [&] {
+                                       QTemporaryDir pasta;
+                                       const QString arquivo = pasta.filePath(QStringLiteral("referencia.log"));
+                                       const double s = GravarComQFile(arquivo, linhas);
+                                       QFile f(arquivo);
+                                       if (s < 0 || !f.open(QIODevice::ReadOnly)) return Comparacao::TRodada{s, {}};
+                                       QList<QByteArray> lidas = f.readAll().split('\n');
+                                       if (!lidas.isEmpty() && lidas.last().isEmpty()) lidas.removeLast();
+                                       for (QByteArray& l : lidas) l += '\n';
+                                       return Comparacao::TRodada{s, Resumo(lidas)};
+                                   }};
+    std::printf("lines: %lld from %d threads (logger), 1 thread (QFile)\n", qint64(Threads) * porThread, Threads);
+    const bool ok = Comparacao::Comparar("logger with the program's clock against a buffered QFile", lLogger, lQFile,
+                                         rodadas, "target >= 0.40: the logger at least 40 % of the QFile's speed");
+    std::printf("log files in the last round: %d\n", arquivos);
     return ok ? 0 : 1;
 }

@@ -1,20 +1,19 @@
-// The NF-e writer under the load of real notes: 1 000 normal-regime sales of
-// 50 items each (issuer, recipient, ICMS 00, PIS/COFINS 01, totals, carrier
-// and volumes, billing, payment), filled through the model and rendered by
-// TNFeXmlWriter, the text taken as a note takes it (the document's Xml(),
-// then UTF-8 to QString).
+// The NF-e writer under the load of real notes: N normal-regime sales
+// (--notes, default 1 000) of 50 items each (issuer, recipient, ICMS 00,
+// PIS/COFINS 01, totals, carrier and volumes, billing, payment), filled
+// through the model beforehand and rendered by TNFeXmlWriter, the text taken
+// as a note takes it (the document's Xml(), then UTF-8 to QString). Creating
+// and freeing the writer are not timed.
 //
-// The reference is libxml2 serialising a tree of the same note: each note's
-// text is parsed into a libxml2 tree beforehand (untimed) and that tree is
-// dumped with xmlDocDumpMemoryEnc, timed alone, so the reference is libxml2's
-// own work, without the QByteArray copy and the QString conversion a note
-// adds. The two serialisations of a note run in alternating order so neither
-// always gets the warmer cache. Filling the model and freeing the writer are
-// not timed as the writer's; freeing is shown apart.
+// The reference is libxml2 serialising a tree of the same note, parsed
+// beforehand (untimed), dumped with xmlDocDumpMemoryEnc. Each side runs once
+// per round, alternating, with no warm-up run on either; the texts are
+// compared after canonicalisation.
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 #include <NotaExemplo.h>
 
+#include "Comparacao.h"
 #include "ReferenciaLibxml2.h"
 
 #include <Currency.h>
@@ -27,10 +26,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace bench_nfewriter_impl {
 
-constexpr int Notas = 1000;
 constexpr int Itens = 50;
 
 Currency Centavos(Currency Valor) { return Currency(double(qRound64(Valor.ToDouble() * 100)) / 100); }
@@ -138,75 +137,59 @@ void Preencher(TNFe& N, int Numero) {
 int main(int argc, char** argv) {
     using namespace bench_nfewriter_impl;
     QCoreApplication app(argc, argv);
-    QElapsedTimer relogio;
-    qint64 nsRender = 0, nsTexto = 0, nsReferencia = 0, nsLiberacao = 0, bytes = 0;
+    const int notas = int(Comparacao::Argumento(app.arguments(), "--notes", 1000));
+    const int rodadas = int(Comparacao::Argumento(app.arguments(), "--rounds", 5));
+    std::vector<std::unique_ptr<TNFe>> modelos;
+    for (int n = 0; n < notas; ++n) {
+        modelos.push_back(std::make_unique<TNFe>());
+        Preencher(*modelos.back(), n);
+    }
+    // The reference's trees, from separate notes so the measured models start untouched.
+    std::vector<ReferenciaLibxml2::TArvore> arvores;
     int alertas = 0;
-    bool semTexto = false;
-    QString primeiroAlerta;
-    for (int n = 0; n < Notas; ++n) {
-        auto nfe = std::make_unique<TNFe>();
-        Preencher(*nfe, n);
-        auto writer = std::make_unique<TNFeXmlWriter>(*nfe);
-        writer->TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
-
-        relogio.start();
-        writer->GerarDocumentoXml();
-        nsRender += relogio.nsecsElapsed();
-
-        const auto textoDaNota = [&] {
-            relogio.start();
-            const QString xml = QString::fromUtf8(writer->Documento().Xml());
-            nsTexto += relogio.nsecsElapsed();
-            semTexto = semTexto || xml.isEmpty();
-        };
-        const ReferenciaLibxml2::TArvore arvore = ReferenciaLibxml2::Arvore(writer->Documento().Xml());
-        if (!arvore) {
-            std::fprintf(stderr, "note %d: libxml2 cannot read the text\n", n);
-            return 1;
-        }
-        qint64 ref;
-        if (n % 2 == 0) {
-            textoDaNota();
-            ref = ReferenciaLibxml2::Serializar(arvore.get(), bytes);
-        } else {
-            ref = ReferenciaLibxml2::Serializar(arvore.get(), bytes);
-            textoDaNota();
-        }
-        if (ref < 0 || semTexto) {
-            std::fprintf(stderr, "note %d: no text\n", n);
-            return 1;
-        }
-        nsReferencia += ref;
-
-        // With a path argument the first note is written there, to look at or
-        // to check against the schemas.
-        if (n == 0 && argc > 1) {
-            QFile arquivo(QString::fromLocal8Bit(argv[1]));
-            if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(writer->Documento().Xml()) < 0) {
-                std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    for (int n = 0; n < notas; ++n) {
+        TNFe nfe;
+        Preencher(nfe, n);
+        TNFeXmlWriter writer(nfe);
+        writer.TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
+        writer.GerarDocumentoXml();
+        alertas += writer.ListaDeAlertas().Count();
+        if (n == 0 && alertas > 0) std::printf("first alerts:\n%s\n", qPrintable(writer.ListaDeAlertas().Text()));
+        // With "--out path" the first note is written there, to look at or check against the schemas.
+        const qsizetype saida = app.arguments().indexOf(QStringLiteral("--out"));
+        if (n == 0 && saida > 0 && saida + 1 < app.arguments().size()) {
+            QFile arquivo(app.arguments()[saida + 1]);
+            if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(writer.Documento().Xml()) < 0) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(arquivo.fileName()));
                 return 1;
             }
         }
-        alertas += writer->ListaDeAlertas().Count();
-        if (primeiroAlerta.isEmpty() && writer->ListaDeAlertas().Count() > 0)
-            primeiroAlerta = writer->ListaDeAlertas().Text();
-
-        relogio.start();
-        writer.reset();
-        nsLiberacao += relogio.nsecsElapsed();
+        arvores.push_back(ReferenciaLibxml2::Arvore(writer.Documento().Xml()));
+        if (!arvores.back()) {
+            std::fprintf(stderr, "note %d: libxml2 cannot read the text\n", n);
+            return 1;
+        }
     }
-
-    const double render = double(nsRender) / 1e9, texto = double(nsTexto) / 1e9,
-                 referencia = double(nsReferencia) / 1e9;
-    const double taxaWriter = Notas / (render + texto), taxaRender = Notas / render, taxaRef = Notas / referencia;
-    std::printf("notes: %d x %d items, %.1f MB of XML, %d alerts\n", Notas, Itens, double(bytes) / 1e6, alertas);
-    if (alertas > 0) std::printf("first alerts:\n%s\n", qPrintable(primeiroAlerta));
-    std::printf("writer, render only:          %.3f s (%.0f notes/s)\n", render, taxaRender);
-    std::printf("writer, text of the note:     %.3f s\n", texto);
-    std::printf("writer, render + text:        %.3f s (%.0f notes/s)\n", render + texto, taxaWriter);
-    std::printf("libxml2 serialising alone:    %.3f s (%.0f notes/s)\n", referencia, taxaRef);
-    std::printf("freeing the trees (apart):    %.3f s\n", double(nsLiberacao) / 1e9);
-    std::printf("ratio to libxml2: render + text %.2f (target >= 0.50), render only %.2f\n", taxaWriter / taxaRef,
-                taxaRender / taxaRef);
-    return 0;
+    const Comparacao::TLado lWriter{"writer", [&] {
+                                        QElapsedTimer relogio;
+                                        qint64 ns = 0;
+                                        ReferenciaLibxml2::TTextos textos;
+                                        for (int n = 0; n < notas; ++n) {
+                                            auto writer = std::make_unique<TNFeXmlWriter>(*modelos[n]);
+                                            writer->TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
+                                            relogio.start();
+                                            writer->GerarDocumentoXml();
+                                            const QString xml = QString::fromUtf8(writer->Documento().Xml());
+                                            ns += relogio.nsecsElapsed();
+                                            textos.Acrescentar(xml.toUtf8());
+                                        }
+                                        return textos.Rodada(ns);
+                                    }};
+    const Comparacao::TLado lLibxml2{
+        "libxml2", [&] { return ReferenciaLibxml2::DespejarTodas(notas, [&](int n) { return arvores[n].get(); }); }};
+    std::printf("notes: %d x %d items, %d alerts\n", notas, Itens, alertas);
+    return Comparacao::Comparar("NF-e writer render + text against libxml2 serialising", lWriter, lLibxml2, rodadas,
+                                "target >= 0.50: the writer at least half libxml2's speed")
+               ? 0
+               : 1;
 }
