@@ -98,8 +98,12 @@ fb::Attachment& TIBDatabase::Attachment() {
 }
 
 void TIBDatabase::ApplyUpdates(std::initializer_list<TDataSet*> DataSets) {
-    TIBTransaction* tra = FDefaultTransaction;
-    if (!tra) throw EIBClientError(IBDatabase_impl::SNotInTransaction());
+    if (!FDefaultTransaction) throw EIBClientError(IBDatabase_impl::SNotInTransaction());
+    ApplyUpdates(DataSets, *FDefaultTransaction);
+}
+
+void TIBDatabase::ApplyUpdates(std::initializer_list<TDataSet*> DataSets, TIBTransaction& Transaction) {
+    TIBTransaction* tra = &Transaction;
     try {
         for (TDataSet* d : DataSets)
             if (d && d->Active()) d->CheckBrowseMode();

@@ -52,6 +52,8 @@ public:
     // provider), commits the default transaction retaining; on any error
     // rolls it back retaining and raises again, every change pending again.
     void ApplyUpdates(std::initializer_list<TDataSet*> DataSets);
+    // The same in Transaction (a session's own), for datasets that write there.
+    void ApplyUpdates(std::initializer_list<TDataSet*> DataSets, TIBTransaction& Transaction);
 
     std::function<void(TIBDatabase&Sender)> BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
 

@@ -3,6 +3,7 @@
 #include "ztDialogs.h"
 
 #include <Guard.h>
+#include <IBDatabase.h>
 #include <IB.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
@@ -77,12 +78,10 @@ void TfrmCadDataSet::tblDadosPostError(EDatabaseError& E, TDataAction& Action) {
 }
 
 void TfrmCadDataSet::AplicarAlteracoes(TDataSet& DataSet) {
-    try {
+    // A client dataset applies through its provider, a cached query writes
+    // its log; both in the form's transaction, committed retaining.
+    if (FSessao)
+        FSessao->GetDatabase().ApplyUpdates({&DataSet}, FSessao->GetTransaction());
+    else
         DataSet.CheckBrowseMode();
-        if (auto* q = qobject_cast<TIBQuery*>(&DataSet); q && q->CachedUpdates()) q->ApplyUpdates();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) Guard([this] { FSessao->RollbackRetaining(); });
-        throw;
-    }
 }

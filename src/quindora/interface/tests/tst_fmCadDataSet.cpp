@@ -1,6 +1,8 @@
 #include "BancoTelas.h"
 
 #include <CustomEdit.h>
+#include <DBClient.h>
+#include <Provider.h>
 #include <QdTelas.h>
 #include <StdCtrls.h>
 #include <fmCad2Flds.h>
@@ -257,6 +259,41 @@ TEST_F(CadDataSet, EnterMovesToTheNextFieldWhenTheSettingAsksExceptInAMemo) {
         EXPECT_EQ(QApplication::focusWidget() != origem, c.Move);
         if (c.NoMemo) EXPECT_EQ(f->memo->toPlainText(), "\n") << "Enter keeps its meaning in a memo";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The colours through a client dataset and its provider, as registries whose
+// business object edits in memory do.
+class TfrmCadCoresMemoria : public TfrmCad2Flds {
+public:
+    TfrmCadCoresMemoria() {
+        Consulta.SetDatabase(&FSessao->GetDatabase());
+        Consulta.SetTransaction(&FSessao->GetTransaction());
+        Consulta.SQL().SetText(QStringLiteral("select acodigo, adescricao from cores order by acodigo"));
+        Cores.SetProvider(&Provedor);
+        Cores.Open();
+        DSDados.SetDataSet(&Cores);
+    }
+    ~TfrmCadCoresMemoria() override { DSDados.SetDataSet(nullptr); }
+    TIBQuery Consulta;
+    TDataSetProvider Provedor{Consulta};
+    TClientDataSet Cores;
+};
+
+TEST_F(Cad2Flds, SavingThroughAClientDatasetWritesAndCommits) {
+    auto* f = TForm::Create<TfrmCadCoresMemoria>();
+    Form = f;
+    f->Cores.Append();
+    f->Cores.FieldByName(QStringLiteral("ACODIGO")).SetAsInteger(8);
+    f->Cores.FieldByName(QStringLiteral("ADESCRICAO")).SetAsString(QStringLiteral("CINZA"));
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Descricao(8), "CINZA") << "applied through the provider and committed";
+    EXPECT_EQ(f->Cores.ChangeCount(), 0);
 }
 
 }  // namespace
