@@ -1,0 +1,36 @@
+-- Company settings that only the configuration dump and older screens read:
+-- kept so a dump of an installation shows them as they are.
+alter table TABPARAM add DAV_POR_INF                      BOOL_STR;
+alter table TABPARAM add DAV_POR_ECF                      BOOL_STR;
+alter table TABPARAM add PERMITE_EXCLUIR_ITEM_PED         BOOL_STR;
+alter table TABPARAM add NALIQISS                         double precision;
+alter table TABPARAM add SLINHASAVANCAR                   varchar(10) character set ISO8859_1;
+alter table TABPARAM add LIMPRIMIRCOMANDAAUTO             BOOL_STR;
+alter table TABPARAM add LUSARCODBARRAS                   BOOL_STR;
+alter table TABPARAM add LGERACRPED                       BOOL_STR;
+alter table TABPARAM add ALT_PRC_PMENOS                   BOOL_STR;
+alter table TABPARAM add ULT_PRE_VENDA                    integer;
+alter table TABPARAM add SEQ_VALE_CREDITO                 integer;
+alter table TABPARAM add MODELO_ORDEM_SERVICO             integer;
+alter table TABPARAM add IMPRIMIRPEDIDOCOMSENHA           BOOL_STR;
+alter table TABPARAM add PERMITE_CHEQUES_ZERO             BOOL_STR;
+alter table TABPARAM add LFAZER_BCK_AOSAIR                BOOL_STR;
+alter table TABPARAM add PRODUTO_CORINGA                  varchar(20) character set ISO8859_1;
+alter table TABPARAM add VERIFICARPOLITICADEPRECOS        BOOL_STR;
+alter table TABPARAM add RECALCDESCUNITNODESCSUBTOTAL     BOOL_STR;
+alter table TABPARAM add CONSIDERARDESCTOTALNOTAENT       BOOL_STR;
+alter table TABPARAM add LIMPRIMEPRECOETIQUETA            BOOL_STR;
+alter table TABPARAM add USARCONTACREDITO                 BOOL_STR;
+alter table TABPARAM add OBS_OS_CLIENTE                   varchar(1000) character set ISO8859_1;
+alter table TABPARAM add CONTROLARCREDITOPORFATURA        BOOL_STR;
+alter table TABPARAM add EXIBIRRAZAOSOCIALCOMANDA         BOOL_STR;
+alter table TABPARAM add PASTA_SCHEMAS                    varchar(200) character set ISO8859_1;
+alter table TABPARAM add REQUER_SSL_NFE                   BOOL_STR;
+alter table TABPARAM add GERAR_CR_ADM_CARTAO              BOOL_STR;
+alter table TABPARAM add IMP_DADOS_CLI_COMANDA            BOOL_STR;
+alter table TABPARAM add ULT_ATLZ_ESTOQ_ID                integer;
+alter table TABPARAM add EXIGIR_CPF_CNPJ_NO_CF            BOOL_STR;
+alter table TABPARAM add CATEGORIA_ID_VENDAS              integer;
+alter table TABPARAM add TEM_EMISSAO_BOLETO               BOOL_STR;
+alter table TABPARAM add QTDE_DESCONTO_POR_PECAS          integer;
+alter table TABPARAM add COMPORTAMENTO_ITENS_PED          char(1) character set ISO8859_1;
