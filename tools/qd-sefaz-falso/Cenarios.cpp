@@ -20,7 +20,10 @@ const QHash<int, QString>& Motivos() {
     static const QHash<int, QString> m = {
         {100, QStringLiteral("Autorizado o uso da NF-e")},
         {102, QStringLiteral("Inutilização de número homologado")},
+        {103, QStringLiteral("Lote recebido com sucesso")},
         {104, QStringLiteral("Lote processado")},
+        {105, QStringLiteral("Lote em processamento")},
+        {106, QStringLiteral("Lote não localizado")},
         {107, QStringLiteral("Serviço em Operação")},
         {108, QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")},
         {109, QStringLiteral("Serviço Paralisado sem Previsão")},
@@ -51,7 +54,7 @@ struct TServico {
 };
 const TServico Servicos[] = {
     {"NFeStatusServico4", "consStatServ"}, {"NFeAutorizacao4", "enviNFe"},  {"NFeConsultaProtocolo4", "consSitNFe"},
-    {"NFeRecepcaoEvento4", "envEvento"},   {"NFeInutilizacao4", "inutNFe"},
+    {"NFeRecepcaoEvento4", "envEvento"},   {"NFeInutilizacao4", "inutNFe"}, {"NFeRetAutorizacao4", "consReciNFe"},
 };
 
 // The first element of that local name: its text, or an attribute of it.
@@ -211,7 +214,8 @@ TResposta TSefazFalsa::Responder(const QByteArray& Cabecalho, const QByteArray& 
             {QStringLiteral("enviNFe"), QStringLiteral("retEnviNFe")},
             {QStringLiteral("consSitNFe"), QStringLiteral("retConsSitNFe")},
             {QStringLiteral("envEvento"), QStringLiteral("retEnvEvento")},
-            {QStringLiteral("inutNFe"), QStringLiteral("retInutNFe")}};
+            {QStringLiteral("inutNFe"), QStringLiteral("retInutNFe")},
+            {QStringLiteral("consReciNFe"), QStringLiteral("retConsReciNFe")}};
         const QString versao = Valor(p.Xml, p.Servico, QStringLiteral("versao"));
         auto b = Raiz(respostas.value(p.Servico), versao.isEmpty() ? QStringLiteral("4.00") : versao);
         const QString tpAmb = Valor(p.Xml, QStringLiteral("tpAmb"));
@@ -223,6 +227,14 @@ TResposta TSefazFalsa::Responder(const QByteArray& Cabecalho, const QByteArray& 
             Filho(no, QStringLiteral("cOrgao"), CodigoUF(p.Xml, QStringLiteral("cOrgao")));
             Filho(no, QStringLiteral("cStat"), QString::number(cStatRecusa));
             Filho(no, QStringLiteral("xMotivo"), Motivos().value(cStatRecusa));
+        } else if (p.Servico == u"consReciNFe") {
+            Filho(no, QStringLiteral("tpAmb"), tpAmb.isEmpty() ? QStringLiteral("2") : tpAmb);
+            Filho(no, QStringLiteral("verAplic"), VerAplic);
+            Filho(no, QStringLiteral("nRec"), Valor(p.Xml, QStringLiteral("nRec")).left(15));
+            Filho(no, QStringLiteral("cStat"), QString::number(cStatRecusa));
+            Filho(no, QStringLiteral("xMotivo"), Motivos().value(cStatRecusa));
+            Filho(no, QStringLiteral("cUF"), QStringLiteral("35"));
+            Filho(no, QStringLiteral("dhRecbto"), Agora());
         } else {
             if (p.Servico == u"inutNFe") no = no->AdicionarFilho(QStringLiteral("infInut"));
             Situacao(no, tpAmb, cStatRecusa);
@@ -238,6 +250,8 @@ TResposta TSefazFalsa::Responder(const QByteArray& Cabecalho, const QByteArray& 
         r = Autorizacao(p);
     } else if (p.Servico == u"consSitNFe") {
         r = Consulta(p);
+    } else if (p.Servico == u"consReciNFe") {
+        r = Recibo(p);
     } else if (p.Servico == u"envEvento") {
         r = Evento(p);
     } else {
@@ -284,9 +298,29 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
             especial.Tipo = "text/plain; charset=utf-8";
             especial.Corpo = "Servico temporariamente indisponivel";
             return {{}, registro + QStringLiteral("naoXML"), especial};
+        case 16:
+            especial.Reiniciar = true;
+            return {{}, registro + QStringLiteral("reset"), especial};
         default:
             break;
     }
+
+    auto b = Raiz(QStringLiteral("retEnviNFe"), QStringLiteral("4.00"));
+    if (nNF == 14 || nNF == 15) {
+        const int cStatLote = nNF == 14 ? 225 : 103;
+        Situacao(b->Raiz(), tpAmb, cStatLote);
+        Filho(b->Raiz(), QStringLiteral("cUF"), cUF);
+        Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+        if (cStatLote == 103) {
+            const QString nRec = cUF + QStringLiteral("%1").arg(++FSequencia, 13, 10, QLatin1Char('0'));
+            FRecibos.insert(nRec, {chave, Protocolo(P, chave, 100), 0});
+            TTagNode* inf = b->Raiz()->AdicionarFilho(QStringLiteral("infRec"));
+            Filho(inf, QStringLiteral("nRec"), nRec);
+            Filho(inf, QStringLiteral("tMed"), QStringLiteral("1"));
+        }
+        return {b->Raiz()->GerarXml(true), registro + QString::number(cStatLote), {}};
+    }
+
     static const QHash<int, int> cenarios = {{2, 150}, {3, 110}, {4, 301}, {5, 302}, {6, 303}, {7, 204}, {8, 539}};
     int cStat = cenarios.value(nNF, 100);
     QString motivo;
@@ -298,32 +332,13 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
     } else if (cStat == 539) {
         motivo = Motivos().value(539) + QStringLiteral(" [chNFe: %1]").arg(chave);
     }
-    const bool concedido = cStat == 100 || cStat == 150 || cStat == 110 || (cStat >= 301 && cStat <= 303);
 
-    auto b = Raiz(QStringLiteral("retEnviNFe"), QStringLiteral("4.00"));
     Situacao(b->Raiz(), tpAmb, 104);
     Filho(b->Raiz(), QStringLiteral("cUF"), cUF);
     Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
-    TTagNode* prot = b->Raiz()->AdicionarFilho(QStringLiteral("protNFe"));
-    prot->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
-    TTagNode* inf = prot->AdicionarFilho(QStringLiteral("infProt"));
-    Filho(inf, QStringLiteral("tpAmb"), tpAmb);
-    Filho(inf, QStringLiteral("verAplic"), VerAplic);
-    Filho(inf, QStringLiteral("chNFe"), chave);
-    Filho(inf, QStringLiteral("dhRecbto"), Agora());
-    if (concedido) {
-        Filho(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
-        Filho(inf, QStringLiteral("digVal"), Valor(P.Xml, QStringLiteral("DigestValue")));
-    }
-    Filho(inf, QStringLiteral("cStat"), QString::number(cStat));
-    Filho(inf, QStringLiteral("xMotivo"), motivo.isEmpty() ? Motivos().value(cStat) : motivo);
-    if (concedido) {
-        // Kept with the namespace it inherits, to stand alone in consSitNFe.
-        QString protocolo = prot->GerarXml(true);
-        FProtocolos.insert(chave, protocolo);
-        FAutorizacoes.insert(chave, QString::number(cStat));
-    }
-    TResultado r{b->Raiz()->GerarXml(true), registro + QString::number(cStat), {}};
+    QString xml = b->Raiz()->GerarXml(true);
+    xml.insert(xml.lastIndexOf(u"</retEnviNFe>"), Protocolo(P, chave, cStat, motivo));
+    TResultado r{xml, registro + QString::number(cStat), {}};
     if (nNF == 13) {
         // Authorised, but the answer comes after the client has given up.
         TResposta atrasada;
@@ -333,6 +348,32 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
         r.Especial = atrasada;
     }
     return r;
+}
+
+QString TSefazFalsa::Protocolo(const TPedido& P, const QString& Chave, int CStat, const QString& Motivo) {
+    const QString tpAmb = Valor(P.Xml, QStringLiteral("tpAmb"));
+    const QString cUF = Valor(P.Xml, QStringLiteral("cUF"));
+    const bool concedido = CStat == 100 || CStat == 150 || CStat == 110 || (CStat >= 301 && CStat <= 303);
+    TTagNode prot(QStringLiteral("protNFe"));
+    prot.AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
+    TTagNode* inf = prot.AdicionarFilho(QStringLiteral("infProt"));
+    Filho(inf, QStringLiteral("tpAmb"), tpAmb);
+    Filho(inf, QStringLiteral("verAplic"), VerAplic);
+    Filho(inf, QStringLiteral("chNFe"), Chave);
+    Filho(inf, QStringLiteral("dhRecbto"), Agora());
+    if (concedido) {
+        Filho(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
+        Filho(inf, QStringLiteral("digVal"), Valor(P.Xml, QStringLiteral("DigestValue")));
+    }
+    Filho(inf, QStringLiteral("cStat"), QString::number(CStat));
+    Filho(inf, QStringLiteral("xMotivo"), Motivo.isEmpty() ? Motivos().value(CStat) : Motivo);
+    // Kept with the namespace it inherits, to stand in any answer.
+    const QString protocolo = prot.GerarXml(true);
+    if (concedido) {
+        FProtocolos.insert(Chave, protocolo);
+        FAutorizacoes.insert(Chave, QString::number(CStat));
+    }
+    return protocolo;
 }
 
 TSefazFalsa::TResultado TSefazFalsa::Consulta(const TPedido& P) {
@@ -346,6 +387,23 @@ TSefazFalsa::TResultado TSefazFalsa::Consulta(const TPedido& P) {
     QString xml = b->Raiz()->GerarXml(true);
     if (FProtocolos.contains(chave)) xml.insert(xml.lastIndexOf(u"</retConsSitNFe>"), FProtocolos.value(chave));
     return {xml, QStringLiteral("chNFe=%1 cStat=%2").arg(chave).arg(cStat), {}};
+}
+
+TSefazFalsa::TResultado TSefazFalsa::Recibo(const TPedido& P) {
+    const QString nRec = Valor(P.Xml, QStringLiteral("nRec"));
+    auto it = FRecibos.find(nRec);
+    const int cStat = it == FRecibos.end() ? 106 : it->Consultas++ == 0 ? 105 : 104;
+    auto b = Raiz(QStringLiteral("retConsReciNFe"), QStringLiteral("4.00"));
+    Filho(b->Raiz(), QStringLiteral("tpAmb"), Valor(P.Xml, QStringLiteral("tpAmb")));
+    Filho(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
+    Filho(b->Raiz(), QStringLiteral("nRec"), nRec);
+    Filho(b->Raiz(), QStringLiteral("cStat"), QString::number(cStat));
+    Filho(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(cStat));
+    Filho(b->Raiz(), QStringLiteral("cUF"), it == FRecibos.end() ? QStringLiteral("35") : it->Chave.left(2));
+    Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
+    QString xml = b->Raiz()->GerarXml(true);
+    if (cStat == 104) xml.insert(xml.lastIndexOf(u"</retConsReciNFe>"), it->Protocolo);
+    return {xml, QStringLiteral("nRec=%1 cStat=%2").arg(nRec).arg(cStat), {}};
 }
 
 TSefazFalsa::TResultado TSefazFalsa::Evento(const TPedido& P) {

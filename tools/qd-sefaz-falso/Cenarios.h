@@ -6,11 +6,16 @@
 //   2 → 150, 3 → 110, 4 → 301, 5 → 302, 6 → 303, 7 → 204, 8 → 539,
 //   10 → HTTP 500, 11 → SOAP Fault, 12 → a body that is not XML,
 //   13 → authorised, but answered only after the delay (a lost answer);
+//   14 → 225 for the whole batch (a schema SEFAZ holds and we do not);
+//   15 → 103 with a receipt: consReciNFe answers 105 once, then 104 with
+//        the note authorised; 16 → the connection reset, no answer;
 //   any other → 100 (204 when that key was already authorised).
 // A request that fails its schema gets 225 (enviNFe) or 215; a signed
 // request whose signature does not verify gets 297.
 // consStatServ → the cStat given at start-up (107, 108, 109).
 // consSitNFe → the protocol given to that key, or 217.
+// consReciNFe → 105 while the receipt is in processing, then 104 with its
+//   protocol; 106 for a receipt unknown here.
 // envEvento → 135; 136 for a key not authorised here; 155 for the
 //   cancellation of note nNF 9; 573 for the same event twice.
 // inutNFe → 102.
@@ -28,7 +33,8 @@ struct TResposta {
     int Status = 200;
     QByteArray Tipo = "application/soap+xml; charset=utf-8";
     QByteArray Corpo;
-    int AtrasoMs = 0;  // wait this long before answering
+    int AtrasoMs = 0;        // wait this long before answering
+    bool Reiniciar = false;  // drop the connection instead of answering
 };
 
 class TSefazFalsa {
@@ -46,9 +52,13 @@ private:
     TResultado Status(const TPedido& P);
     TResultado Autorizacao(const TPedido& P);
     TResultado Consulta(const TPedido& P);
+    TResultado Recibo(const TPedido& P);
     TResultado Evento(const TPedido& P);
     TResultado Inutilizacao(const TPedido& P);
     QString NovoProtocolo(const QString& UF);
+    // The protNFe of that status; a granted one (authorised or denied) is
+    // kept for the queries.
+    QString Protocolo(const TPedido& P, const QString& Chave, int CStat, const QString& Motivo = QString());
 
     QString FPastaEsquemas;
     int FCStatStatus;
@@ -58,5 +68,11 @@ private:
     QHash<QString, QString> FProtocolos;    // chNFe → protNFe as answered
     QHash<QString, QString> FAutorizacoes;  // chNFe → cStat of its protocol
     QSet<QString> FEventos;                 // chNFe|tpEvento|nSeqEvento
+    struct TRecibo {
+        QString Chave;
+        QString Protocolo;  // protNFe, given once the batch is processed
+        int Consultas = 0;
+    };
+    QHash<QString, TRecibo> FRecibos;  // nRec → its batch
     int FSequencia = 0;
 };

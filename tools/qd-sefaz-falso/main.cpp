@@ -53,7 +53,9 @@ void Atender(QSslSocket* S, TSefazFalsa& Sefaz) {
         if (dados->size() < fim + 4 + tamanho) return;
         QObject::disconnect(S, &QSslSocket::readyRead, nullptr, nullptr);
         const TResposta r = Sefaz.Responder(cabecalho, dados->mid(fim + 4, tamanho));
-        if (r.AtrasoMs > 0)
+        if (r.Reiniciar)
+            S->abort();
+        else if (r.AtrasoMs > 0)
             QTimer::singleShot(r.AtrasoMs, S, [S, r] { Escrever(S, r); });
         else
             Escrever(S, r);

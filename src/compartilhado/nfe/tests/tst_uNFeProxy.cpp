@@ -1,0 +1,240 @@
+// The send-and-poll proxy over the real controller and the fake SEFAZ: the
+// outcome of each answer, the situation queries after a failure or a
+// duplicate, and what the user is told when nothing came back.
+#include "ControladorTeste.h"
+
+#include <QdFixtureBanco.h>
+#include <QdTesting.h>
+#include <dmConnection.h>
+#include <dmConsulta.h>
+#include <uEmpresaAtual.h>
+#include <uNFeProxy.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+namespace sf = SefazFalsaTeste;
+
+class TProxyTest : public TFixtureControlador {
+protected:
+    void SetUp() override {
+        TFixtureControlador::SetUp();
+        DefinirParametrosConsultaNFe([this] { return Parametros; });
+        DefinirFonteLoteNFe([this] { return ++UltimoLote; });
+        DefinirAvisoEnvioNFe([this](const QString& Mensagem) { Avisos << Mensagem; });
+    }
+    void TearDown() override {
+        DefinirParametrosConsultaNFe({});
+        DefinirFonteLoteNFe({});
+        DefinirAvisoEnvioNFe({});
+        TFixtureControlador::TearDown();
+    }
+
+    int Enviar(int nNF, TnfeRetornoEnvio& Retorno) {
+        Xml = sf::Nota(nNF);
+        return TNfeProxy::EnviarNFe(Controlador, sf::Chave(nNF), Xml, NumeroLote, Retorno);
+    }
+
+    TParametrosConsultaNFe Parametros{3, 25};
+    int UltimoLote = 40;
+    int NumeroLote = 0;
+    QString Xml;
+    QStringList Avisos;
+};
+
+TEST_F(TProxyTest, OutcomeFollowsTheNoteStatus) {
+    Iniciar();
+    // No re-queries configured: a duplicate is still looked up once.
+    Parametros = {0, 25};
+    const struct {
+        int nNF;
+        int Resultado;
+        const char* CStat;
+        int Consultas;
+    } casos[] = {{1, 0, "100", 0},  {2, 1, "150", 0},  {3, -1, "110", 0}, {4, -1, "301", 0},
+                 {6, -1, "303", 0}, {7, -2, "204", 1}, {8, -2, "539", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nNF);
+        const int antes = Pedidos(QStringLiteral("consSitNFe"));
+        Avisos.clear();
+        TnfeRetornoEnvio retorno;
+        EXPECT_EQ(Enviar(c.nNF, retorno), c.Resultado);
+        EXPECT_EQ(retorno.cStat, QLatin1String(c.CStat));
+        EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")) - antes, c.Consultas) << Registro().toStdString();
+        EXPECT_EQ(NumeroLote, UltimoLote);
+        EXPECT_TRUE(Xml.contains(u"<Signature"));
+        EXPECT_EQ(Avisos, QStringList({QStringLiteral("Aguarde... Contatando WebService da SEFAZ"), QString()}));
+    }
+}
+
+// The answer to the first send was lost; the note sent again is a duplicate
+// of itself, and its authorisation is what the caller must store.
+TEST_F(TProxyTest, DuplicateOfAnAuthorisedNoteReturnsThatAuthorisation) {
+    Iniciar();
+    TnfeRetornoEnvio primeiro;
+    ASSERT_EQ(Enviar(1, primeiro), 0);
+    TnfeRetornoEnvio retorno;
+    EXPECT_EQ(Enviar(1, retorno), 0);
+    EXPECT_EQ(retorno.cStat, u"100");
+    EXPECT_EQ(retorno.nProt, primeiro.nProt);
+    EXPECT_EQ(sf::Campo(retorno.XmlProtocolo, QStringLiteral("nProt")), primeiro.nProt);
+    EXPECT_TRUE(Registro().contains(QStringLiteral("nNF=1 cStat=204"))) << Registro().toStdString();
+    EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")), 1);
+}
+
+TEST_F(TProxyTest, LostAnswerIsRecoveredByTheSituationQuery) {
+    Iniciar({"--atraso", "20000"});
+    Configuracao.TempoTotalMs = 1000;
+    TnfeRetornoEnvio retorno;
+    EXPECT_EQ(Enviar(13, retorno), 0);
+    EXPECT_EQ(retorno.cStat, u"100");
+    EXPECT_EQ(retorno.nProt.size(), 15);
+    EXPECT_EQ(sf::Campo(retorno.XmlProtocolo, QStringLiteral("chNFe")), sf::Chave(13));
+    EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")), 1);
+    EXPECT_TRUE(Esperas.isEmpty());
+}
+
+// Every try failed and SEFAZ never saw the note: the user is told why the
+// send failed, not only that no answer came.
+TEST_F(TProxyTest, FailedSendIsQueriedThenReportedWithItsOwnCause) {
+    Iniciar();
+    const struct {
+        int nNF;
+        const char* Causa;
+    } casos[] = {
+        {10, "O web service da SEFAZ respondeu com o código HTTP 500. Tente novamente mais tarde."},
+        {11, "O web service da SEFAZ recusou a mensagem: Erro interno no servidor"},
+        {12, "NF-E: O servidor retornou uma resposta inválida: Servico temporariamente indisponivel"},
+        {16, "Falha na comunicação com o web service da SEFAZ (127.0.0.1)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nNF);
+        const int antes = Pedidos(QStringLiteral("consSitNFe"));
+        Esperas.clear();
+        Avisos.clear();
+        TnfeRetornoEnvio retorno;
+        try {
+            Enviar(c.nNF, retorno);
+            ADD_FAILURE() << "no exception";
+        } catch (const ENfeRejeitadaException& e) {
+            EXPECT_TRUE(
+                e.Message().startsWith(QStringLiteral("Não foi possível obter uma resposta válida do servidor: ") +
+                                       QString::fromUtf8(c.Causa)))
+                << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().endsWith(u"Consulte a situação da NF-e na SEFAZ antes de enviá-la novamente."));
+            EXPECT_EQ(e.Codigo(), -1);
+            EXPECT_EQ(e.Xml(), Xml);
+        }
+        EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")) - antes, 3);
+        EXPECT_EQ(Esperas, QList<int>({25, 25, 25}));
+        EXPECT_TRUE(retorno.cStat.isEmpty());
+        EXPECT_EQ(Avisos.size(), 2);
+    }
+}
+
+TEST_F(TProxyTest, WithoutRequeriesTheFailureIsReportedAtOnce) {
+    Iniciar();
+    Parametros = {0, 25};
+    TnfeRetornoEnvio retorno;
+    EXPECT_THROW(Enviar(10, retorno), ENfeRejeitadaException);
+    EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")), 0);
+    EXPECT_TRUE(Esperas.isEmpty());
+}
+
+TEST_F(TProxyTest, NfeErrorsReachTheCallerWithoutQueries) {
+    Iniciar();
+    TnfeRetornoEnvio retorno;
+    try {
+        Enviar(14, retorno);
+        ADD_FAILURE() << "no exception";
+    } catch (const ENfeException& e) {
+        EXPECT_EQ(e.Codigo(), 225);
+        EXPECT_EQ(e.Xml(), Xml);
+    }
+    Xml = sf::Nota(1).remove(QStringLiteral("<natOp>VENDA</natOp>"));
+    EXPECT_THROW(TNfeProxy::EnviarNFe(Controlador, sf::Chave(1), Xml, NumeroLote, retorno), EnfeCoreError);
+    EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")), 0);
+    // Both numbers are used up.
+    EXPECT_EQ(UltimoLote, 42);
+    EXPECT_EQ(Avisos.size(), 4);
+}
+
+TEST_F(TProxyTest, CertificateFailureKeepsItsMessageAndNeverThePassword) {
+    Iniciar();
+    const QString errada = QStringLiteral("senha-errada-987");
+    EsquecerSenhaCertificado();
+    DefinirPedidoSenhaCertificado([&](const QString&, QString& Resposta) {
+        Resposta = errada;
+        return true;
+    });
+    QString causa;
+    try {
+        ObterCertificado(sf::Serial, 1);
+    } catch (const ENfeCoreException& e) {
+        causa = e.Message();
+    }
+    ASSERT_FALSE(causa.isEmpty());
+    Parametros = {2, 25};
+    TnfeRetornoEnvio retorno;
+    try {
+        Enviar(1, retorno);
+        ADD_FAILURE() << "no exception";
+    } catch (const ENfeRejeitadaException& e) {
+        EXPECT_TRUE(e.Message().contains(causa)) << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains(errada));
+        EXPECT_FALSE(e.Message().contains(sf::Senha));
+    }
+    EXPECT_EQ(Esperas, QList<int>({25, 25}));
+    // Nothing reached SEFAZ: the client could not open its certificate.
+    EXPECT_EQ(Pedidos(QStringLiteral("enviNFe")), 0);
+    EsquecerSenhaCertificado();
+    DefinirPedidoSenhaCertificado([](const QString&, QString& Resposta) {
+        Resposta = sf::Senha;
+        return true;
+    });
+}
+
+// A copy of the template database as the process-wide connection, for the
+// batch numbering.
+class TBancoLote : public QdFixtureBanco {
+public:
+    TBancoLote() {
+        const fb::ConnectParams p = Parametros();
+        FConexao = TConnection::CriarConexao(p.database, p.user, p.password);
+        Connection = FConexao.get();
+        RegistrarServicosDados();
+    }
+    ~TBancoLote() override {
+        LiberarServicosDados();
+        Connection = nullptr;
+        FConexao.reset();
+    }
+    void TestBody() override {}
+
+private:
+    std::unique_ptr<TConnection> FConexao;
+};
+
+TEST_F(TProxyTest, BatchNumbersAreConsecutiveEvenWhenASendFails) {
+    TBancoLote banco;
+    DefinirFonteLoteNFe({});
+    Iniciar();
+    Parametros = {0, 25};
+    TnfeRetornoEnvio retorno;
+    EXPECT_THROW(Enviar(10, retorno), ENfeRejeitadaException);
+    const int primeiro = NumeroLote;
+    EXPECT_GT(primeiro, 0);
+    EXPECT_EQ(Enviar(1, retorno), 0);
+    EXPECT_EQ(NumeroLote, primeiro + 1);
+    // Taken in a transaction of its own, committed before the send.
+    EXPECT_EQ(TNfeProxy::ProximoNumeroLote(), primeiro + 2);
+    EXPECT_FALSE(ArquivoXml(QStringLiteral("-%1-env-lot.xml").arg(primeiro + 1, 15, 10, QLatin1Char('0'))).isEmpty());
+}
+
+}  // namespace

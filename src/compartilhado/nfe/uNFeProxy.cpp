@@ -1,0 +1,157 @@
+#include "uNFeProxy.h"
+
+#include <SysUtils.h>
+#include <dmConnection.h>
+#include <dmSequencias.h>
+#include <uAppCoreLogger.h>
+#include <uEmpresaAtual.h>
+#include <uNFe_Controlador.h>
+#include <uNFe_Util.h>
+
+#include <QDomDocument>
+
+namespace uNFeProxy_impl {
+
+TFonteParametrosConsultaNFe& FonteParametros() {
+    static TFonteParametrosConsultaNFe f;
+    return f;
+}
+
+TAvisoEnvioNFe& Aviso() {
+    static TAvisoEnvioNFe a;
+    return a;
+}
+
+TFonteLoteNFe& FonteLote() {
+    static TFonteLoteNFe f;
+    return f;
+}
+
+TParametrosConsultaNFe Parametros() {
+    if (FonteParametros()) return FonteParametros()();
+    if (!Config) throw EInvalidOperation(QStringLiteral("NF-e send: the company settings (Config) are not loaded"));
+    return {Config->GetNumMaxTentativasWS(), Config->GetIntervaloEntreConsultasWS()};
+}
+
+// Closes the status window however the send ends.
+class TAvisoAberto {
+public:
+    explicit TAvisoAberto(const QString& Mensagem) {
+        if (Aviso()) Aviso()(Mensagem);
+    }
+    ~TAvisoAberto() {
+        try {
+            if (Aviso()) Aviso()(QString());
+        } catch (...) {
+        }
+    }
+    TAvisoAberto(const TAvisoAberto&) = delete;
+    TAvisoAberto& operator=(const TAvisoAberto&) = delete;
+};
+
+int Resultado(bool Autorizado, const QString& CStat) {
+    if (Autorizado) return CStat == u"150" ? 1 : 0;
+    const int codigo = CStat.toInt();
+    return codigo == 110 || (codigo >= 301 && codigo <= 303) ? -1 : -2;
+}
+
+// The situation of the key, up to Tentativas times; true with Resultado set
+// once an answer carries the note's protocol.
+bool Reconsultar(INFeControladorBase& Controlador, const QString& Chave, int Tentativas, int Intervalo,
+                 TnfeRetornoEnvio& Retorno, int& Saida) {
+    for (int i = 1; i <= Tentativas; ++i) {
+        GetLogger()->Debug(QStringLiteral("Tentando consultar NFe %1/%2...").arg(i).arg(Tentativas));
+        try {
+            const auto resposta = Controlador.ConsultarSituacao(Chave);
+            if (LerProtocoloNFe(resposta->documentElement(), Retorno)) {
+                Saida = Resultado(Retorno.cStat == u"100" || Retorno.cStat == u"150", Retorno.cStat);
+                return true;
+            }
+        } catch (const EnfeCoreError&) {
+            throw;
+        } catch (const Exception& e) {
+            GetLogger()->LogException(e);
+        }
+        EsperarNFe(Intervalo);
+    }
+    return false;
+}
+
+}  // namespace uNFeProxy_impl
+
+namespace prx = uNFeProxy_impl;
+
+void DefinirParametrosConsultaNFe(TFonteParametrosConsultaNFe Fonte) { prx::FonteParametros() = std::move(Fonte); }
+
+void DefinirAvisoEnvioNFe(TAvisoEnvioNFe A) { prx::Aviso() = std::move(A); }
+
+void DefinirFonteLoteNFe(TFonteLoteNFe Fonte) { prx::FonteLote() = std::move(Fonte); }
+
+int TNfeProxy::ProximoNumeroLote(int Incremento) {
+    if (!Connection) throw EInvalidOperation(QStringLiteral("NF-e batch number: no database connection"));
+    // read_committed, rec_version, nowait, no_auto_undo: the numbering
+    // service refuses a transaction with an undo log.
+    const IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    try {
+        const QString empresa = DadosEmpresaAtual().Codigo;
+        const int lote = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction())
+                             ->ProximoLoteNFe(empresa.isEmpty() ? QVariant() : QVariant(empresa), Incremento);
+        sessao->Commit();
+        return lote;
+    } catch (...) {
+        sessao->Rollback();
+        throw;
+    }
+}
+
+int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
+                         int& NumeroLote, TnfeRetornoEnvio& Retorno) {
+    const auto base = std::dynamic_pointer_cast<INFeControladorBase>(Controlador);
+    const auto sincrono = std::dynamic_pointer_cast<INFeControladorSincrono>(Controlador);
+    if (!base || !sincrono)
+        throw EInvalidOperation(QStringLiteral("NF-e send: the controller has no synchronous send"));
+    prx::TAvisoAberto aviso(QStringLiteral("Aguarde... Contatando WebService da SEFAZ"));
+    GetLogger()->Debug(QStringLiteral("Enviando NFe %1...").arg(ChaveAcesso));
+    NumeroLote = prx::FonteLote() ? prx::FonteLote()() : ProximoNumeroLote(1);
+
+    QString primeiraFalha;
+    try {
+        const bool autorizado = sincrono->EnviarNFeSincrono(ChaveAcesso, NumeroLote, Xml, Retorno);
+        GetLogger()->Debug(QStringLiteral("NFe enviada com sucesso"));
+        int resultado = prx::Resultado(autorizado, Retorno.cStat);
+        // A duplicate may be this very note, authorised by an earlier send
+        // whose answer was lost: its protocol is what the caller must store.
+        if (Retorno.cStat == u"204" || Retorno.cStat == u"539") {
+            const TParametrosConsultaNFe p = prx::Parametros();
+            TnfeRetornoEnvio situacao = Retorno;
+            int encontrado = -2;
+            if (prx::Reconsultar(*base, ChaveAcesso, qMax(1, p.NumMaxTentativasWS), p.IntervaloEntreConsultasWS,
+                                 situacao, encontrado) &&
+                encontrado >= 0) {
+                Retorno = situacao;
+                resultado = encontrado;
+            }
+        }
+        return resultado;
+    } catch (const EnfeCoreError&) {
+        throw;
+    } catch (const Exception& e) {
+        GetLogger()->LogException(e);
+        primeiraFalha = e.Message();
+    } catch (const std::exception& e) {
+        primeiraFalha = QString::fromUtf8(e.what());
+        GetLogger()->Error(primeiraFalha);
+    }
+
+    const TParametrosConsultaNFe p = prx::Parametros();
+    int resultado = -2;
+    if (prx::Reconsultar(*base, ChaveAcesso, p.NumMaxTentativasWS, p.IntervaloEntreConsultasWS, Retorno, resultado))
+        return resultado;
+    // Nothing came back from SEFAZ: the user must see why the send failed (a
+    // certificate, a connection), not only that no answer was obtained.
+    ENfeRejeitadaException e(TnfeRetornoEnvio(), Xml);
+    e.SetMessage(e.Message() + QStringLiteral(": ") + primeiraFalha +
+                 QStringLiteral("\r\nConsulte a situação da NF-e na SEFAZ antes de enviá-la novamente."));
+    throw e;
+}

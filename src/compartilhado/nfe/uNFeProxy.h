@@ -1,0 +1,50 @@
+// Where an NF-e of the fiscal-note object leaves the system: the next batch
+// number, the synchronous send through the controller, and the answer
+// reduced to an outcome. A send that fails for a reason that is not an NF-e
+// error may still have reached SEFAZ, so the key's situation is queried
+// before the note is given up; so is a duplicate answer (204, 539), whose
+// authorisation is what the caller must store.
+#pragma once
+
+#include <dmConfigEmpresa.h>
+#include <uNFeException.h>
+
+#include <QString>
+
+#include <functional>
+
+// The company settings the re-queries follow.
+struct TParametrosConsultaNFe {
+    int NumMaxTentativasWS = 0;         // 0 or less: none
+    int IntervaloEntreConsultasWS = 0;  // milliseconds after each query without protocol
+};
+// Reads Config unless set (tests set their own); empty restores it.
+using TFonteParametrosConsultaNFe = std::function<TParametrosConsultaNFe()>;
+void DefinirParametrosConsultaNFe(TFonteParametrosConsultaNFe Fonte);
+
+// The status window around the blocking send: called with the text to show,
+// then with an empty text to close it. The screens install it; unset,
+// nothing is shown.
+using TAvisoEnvioNFe = std::function<void(const QString& Mensagem)>;
+void DefinirAvisoEnvioNFe(TAvisoEnvioNFe Aviso);
+
+// Where the batch numbers come from: ProximoNumeroLote unless set; empty
+// restores it.
+using TFonteLoteNFe = std::function<int()>;
+void DefinirFonteLoteNFe(TFonteLoteNFe Fonte);
+
+class TNfeProxy {
+public:
+    // The next NF-e batch number of the current company, taken in a
+    // transaction of its own committed at once: a number is consumed whatever
+    // happens to the send. The counter row does not wait for another station.
+    static int ProximoNumeroLote(int Incremento = 1);
+
+    // 0 authorised, 1 authorised late (150), -1 denied (110, 301-303),
+    // -2 refused by SEFAZ (Retorno says why). Xml takes the signed text.
+    // NF-e errors (EnfeCoreError) pass unchanged. Any other failure leads to
+    // up to NumMaxTentativasWS situation queries; when none finds the note,
+    // ENfeRejeitadaException with the first failure's message.
+    static int EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
+                         int& NumeroLote, TnfeRetornoEnvio& Retorno);
+};
