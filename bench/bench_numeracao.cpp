@@ -1,0 +1,163 @@
+// Order numbers under contention: W workers (--workers, default "1,2,4,8"),
+// each on its own connection, take N numbers between them (--numbers, default
+// 2 000), one transaction per number as the screens do. The numbering service
+// (TSequencias, in a session transaction) against the plainest correct form:
+// one "update ... returning" per number in a waiting transaction, taken
+// again on an update conflict. Both sides
+// must hand out exactly 1..N, each once; their sorted numbers are compared.
+// Target: the service within 1.3x of the reference for every worker count.
+#include <dmConnection.h>
+#include <dmConsulta.h>
+#include <dmSequencias.h>
+#include <fbScript.h>
+#include <fbapi.h>
+#include <uEmpresaAtual.h>
+
+#include "Comparacao.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace bench_numeracao_impl {
+
+fb::ConnectParams Conexao(const QString& Banco) {
+    fb::ConnectParams cp;
+    cp.database = Banco;
+    cp.user = QStringLiteral("QUINDORA");
+    return cp;
+}
+
+void Zerar(const fb::ConnectParams& Cp) {
+    auto att = fb::Attachment::Open(Cp);
+    auto tra = att->Start();
+    att->ExecuteImmediate(*tra, QStringLiteral("update ultimos_numeros set ult_pedido_venda = 0"));
+    tra->Commit();
+}
+
+// The numbers each worker took, sorted, as text: what both sides must agree on.
+QByteArray Canonico(std::vector<int> Numeros) {
+    std::sort(Numeros.begin(), Numeros.end());
+    QByteArray texto;
+    for (int n : Numeros) texto += QByteArray::number(n) + '\n';
+    return texto;
+}
+
+// Splits Total numbers over Workers threads running Trabalho(quantos, saida).
+template <class F>
+Comparacao::TRodada Rodar(int Workers, int Total, F Trabalho) {
+    std::vector<std::vector<int>> porWorker(Workers);
+    std::vector<std::thread> threads;
+    std::mutex trava;
+    QStringList erros;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int w = 0; w < Workers; ++w)
+        threads.emplace_back([&, w] {
+            try {
+                Trabalho(Total / Workers + (w < Total % Workers ? 1 : 0), porWorker[w]);
+            } catch (const std::exception& e) {
+                std::lock_guard l(trava);
+                erros << QString::fromUtf8(e.what());
+            }
+        });
+    for (auto& t : threads) t.join();
+    const double segundos = relogio.nsecsElapsed() / 1e9;
+    if (!erros.isEmpty()) {
+        std::printf("error: %s\n", qPrintable(erros.first()));
+        return {segundos, {}};
+    }
+    std::vector<int> todos;
+    for (const auto& v : porWorker) todos.insert(todos.end(), v.begin(), v.end());
+    const QByteArray canonico = Canonico(todos);
+    QByteArray esperado;
+    for (int n = 1; n <= Total; ++n) esperado += QByteArray::number(n) + '\n';
+    if (canonico != esperado) std::printf("numbers are not exactly 1..%d\n", Total);
+    return {segundos, Comparacao::Resumo(canonico)};
+}
+
+}  // namespace bench_numeracao_impl
+
+int main(int argc, char** argv) {
+    using namespace bench_numeracao_impl;
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int total = static_cast<int>(Comparacao::Argumento(args, "--numbers", 2000));
+    const int rodadas = static_cast<int>(Comparacao::Argumento(args, "--rounds", 5));
+    QList<int> workers = {1, 2, 4, 8};
+    if (const qsizetype i = args.indexOf(QStringLiteral("--workers")); i >= 0 && i + 1 < args.size()) {
+        workers.clear();
+        for (const QString& w : args[i + 1].split(u',')) workers << std::max(1, w.toInt());
+    }
+
+    QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("numeros.fdb"));
+    const fb::ConnectParams cp = Conexao(banco);
+    {
+        auto att = fb::Attachment::Create(cp);
+        fb::RunScriptFile(*att, QStringLiteral(QD_SOURCE_DIR "/db/schema/020_numeracao.sql"));
+        auto tra = att->Start();
+        att->ExecuteImmediate(*tra, QStringLiteral("insert into ultimos_numeros (acodempresa) values ('1')"));
+        tra->Commit();
+    }
+    TEmpresaAtualCopia empresa({QStringLiteral("1"), QStringLiteral("SP"), 2, 1});
+    FonteEmpresaAtual = &empresa;
+    RegistrarServicosDados();
+
+    bool ok = true;
+    for (int w : workers) {
+        const Comparacao::TLado servico{"TSequencias", [&] {
+            Zerar(cp);
+            return Rodar(w, total, [&](int Quantos, std::vector<int>& Saida) {
+                auto conexao = TConnection::CriarConexao(cp.database, cp.user, cp.password);
+                for (int i = 0; i < Quantos; ++i) {
+                    auto sessao = conexao->NovaSessao();
+                    sessao->StartTransaction();
+                    auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
+                    Saida.push_back(seq->ProximoNumero(QStringLiteral("ult_pedido_venda"), 1));
+                    sessao->Commit();
+                }
+            });
+        }};
+        const Comparacao::TLado referencia{"update-returning", [&] {
+            Zerar(cp);
+            return Rodar(w, total, [&](int Quantos, std::vector<int>& Saida) {
+                auto att = fb::Attachment::Open(cp);
+                const auto tpb = fb::TransactionParams::Parse(
+                    QStringLiteral("read_committed,rec_version,wait,no_auto_undo"));
+                for (int i = 0; i < Quantos; ++i) {
+                    // Firebird 3 answers a waiting read-committed update whose row
+                    // changed meanwhile with an update conflict: take it again.
+                    for (;;) {
+                        auto tra = att->Start(tpb);
+                        fb::Row linha;
+                        try {
+                            att->Prepare(*tra, QStringLiteral("update ultimos_numeros set ult_pedido_venda = "
+                                                              "coalesce(ult_pedido_venda, 0) + 1 where acodempresa "
+                                                              "= '1' returning ult_pedido_venda"))
+                                ->Execute(*tra, {}, &linha);
+                        } catch (const fb::Error&) {
+                            tra->Rollback();
+                            continue;
+                        }
+                        tra->Commit();
+                        Saida.push_back(linha.value(0).toInt());
+                        break;
+                    }
+                }
+            });
+        }};
+        const QByteArray titulo = QStringLiteral("%1 numbers, %2 worker(s)").arg(total).arg(w).toUtf8();
+        ok = Comparacao::Comparar(titulo.constData(), servico, referencia, rodadas,
+                                  "target: at least 0.77, the service within 1.3x of the reference") && ok;
+    }
+    LiberarServicosDados();
+    FonteEmpresaAtual = nullptr;
+    return ok ? 0 : 1;
+}
