@@ -6,6 +6,8 @@
 #include <Math.h>
 #include <SysUtils.h>
 
+#include <QtMath>
+
 std::shared_ptr<TQRAggregate> TQRAggregate::Sum(TDataSet& DataSet, const QString& FieldName) {
     return std::shared_ptr<TQRAggregate>(new TQRAggregate(akSum, &DataSet, FieldName));
 }
@@ -19,18 +21,34 @@ TQRAggregate::TQRAggregate(TKind Kind, TDataSet* DataSet, const QString& FieldNa
 
 void TQRAggregate::Accumulate() {
     ++FCount;
-    if (FKind == akSum) {
-        const TField& campo = FDataSet->FieldByName(FFieldName);
-        if (!campo.IsNull()) FSum += campo.AsFloat();
-    }
+    if (FKind != akSum) return;
+    const TField& campo = FDataSet->FieldByName(FFieldName);
+    FMoney = campo.DataType() == ftCurrency || campo.DataType() == ftBCD || campo.DataType() == ftFMTBcd;
+    if (campo.IsNull()) return;
+    // Doubles would drift on long money columns: add cents exactly.
+    if (FMoney)
+        FSumCurrency += campo.AsCurrency();
+    else
+        FSum += campo.AsFloat();
 }
 
 void TQRAggregate::Reset() {
     FSum = 0;
+    FSumCurrency = Currency();
     FCount = 0;
 }
 
-QVariant TQRAggregate::Value() const { return FKind == akSum ? QVariant(FSum) : QVariant(FCount); }
+QVariant TQRAggregate::Value() const {
+    if (FKind == akCount) return FCount;
+    if (FMoney) return QVariant::fromValue(FSumCurrency);
+    if (FDataSet && FCount == 0) {
+        // Nothing added yet: still answer in the field's kind.
+        const TField* campo = FDataSet->FindField(FFieldName);
+        if (campo && (campo->DataType() == ftCurrency || campo->DataType() == ftBCD || campo->DataType() == ftFMTBcd))
+            return QVariant::fromValue(Currency());
+    }
+    return FSum;
+}
 
 TQRPrintable::TQRPrintable(TQRBand& Parent, qreal Left, qreal Top, qreal Width, qreal Height)
     : Left(Left), Top(Top), Width(Width), Height(Height), FParent(Parent) {}
@@ -40,47 +58,127 @@ TQuickRep& TQRPrintable::Report() const { return FParent.Report(); }
 QString TQRCustomLabel::Formatted(const QVariant& Value) const {
     if (Value.isNull()) return {};
     switch (Value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return Mask.isEmpty() ? FloatToStr(Value.toDouble()) : FormatFloat(Mask, Value.toDouble());
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return Mask.isEmpty() ? Value.toString() : FormatFloat(Mask, Value.toDouble());
-    default:
-        if (Value.userType() == qMetaTypeId<Currency>())
-            return Mask.isEmpty() ? CurrToStr(Value.value<Currency>()) : FormatCurr(Mask, Value.value<Currency>());
-        if (Value.userType() == qMetaTypeId<TDateTime>())
-            return FormatDateTime(Mask.isEmpty() ? QStringLiteral("dd/mm/yyyy") : Mask, Value.value<TDateTime>());
-        return Value.toString();
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return Mask.isEmpty() ? FloatToStr(Value.toDouble()) : FormatFloat(Mask, Value.toDouble());
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            return Mask.isEmpty() ? Value.toString() : FormatFloat(Mask, Value.toDouble());
+        default:
+            if (Value.userType() == qMetaTypeId<Currency>())
+                return Mask.isEmpty() ? CurrToStr(Value.value<Currency>()) : FormatCurr(Mask, Value.value<Currency>());
+            if (Value.userType() == qMetaTypeId<TDateTime>())
+                return FormatDateTime(Mask.isEmpty() ? QStringLiteral("dd/mm/yyyy") : Mask, Value.value<TDateTime>());
+            return Value.toString();
     }
 }
+
+namespace QRCtrls_impl {
+
+// Greedy breaking at spaces; a word wider than the whole line breaks where
+// it must, so nothing is ever lost past the right edge.
+QStringList Quebrar(const QFont& Fonte, const QString& Linha, qreal Largura) {
+    QStringList linhas;
+    QString atual;
+    auto cabe = [&](const QString& t) { return QRMeasureText(Fonte, t).width() <= Largura; };
+    for (const QString& palavra : Linha.split(QLatin1Char(' '))) {
+        const QString tentativa = atual.isEmpty() ? palavra : atual + QLatin1Char(' ') + palavra;
+        if (cabe(tentativa)) {
+            atual = tentativa;
+            continue;
+        }
+        if (!atual.isEmpty()) linhas << atual;
+        atual = palavra;
+        while (atual.size() > 1 && !cabe(atual)) {
+            int n = atual.size() - 1;
+            while (n > 1 && !cabe(atual.left(n))) --n;
+            linhas << atual.left(n);
+            atual = atual.mid(n);
+        }
+    }
+    linhas << atual;
+    return linhas;
+}
+
+}  // namespace QRCtrls_impl
 
 void TQRCustomLabel::Print(TQRBandInstance& Target) {
     QString texto = Value();
     if (OnPrint) OnPrint(*this, texto);
-    const QSizeF medida = QRMeasureText(Font, texto);
     TQRPrimitive p;
     p.Kind = TQRPrimitiveKind::Text;
-    p.Rect = QRectF(Left, Top, Width > 0 ? Width : medida.width(), Height > 0 ? Height : medida.height());
-    p.Text = texto;
     p.Font = Font;
     p.Alignment = Alignment;
     p.Color = Color;
     p.Transparent = Transparent;
     if (!Transparent) p.Brush = QBrush(BackColor);
-    p.AwaitsPageCount = texto.contains(QRPageCountMark);
+    if (!texto.contains(QLatin1Char('\n')) && !(WordWrap && Width > 0)) {
+        const QSizeF medida = QRMeasureText(Font, texto);
+        p.Rect = QRectF(Left, Top, Width > 0 ? Width : medida.width(), Height > 0 ? Height : medida.height());
+        p.Text = texto;
+        p.AwaitsPageCount = texto.contains(QRPageCountMark);
+        Target.Items.push_back(p);
+        return;
+    }
+    QStringList linhas;
+    for (const QString& l : texto.split(QLatin1Char('\n')))
+        linhas << (WordWrap && Width > 0 ? QRCtrls_impl::Quebrar(Font, l, Width) : QStringList{l});
+    const qreal alturaLinha = QRMeasureText(Font, QStringLiteral("X")).height();
+    for (int i = 0; i < linhas.size(); ++i) {
+        const qreal y = Top + i * alturaLinha;
+        // Without AutoStretch the control keeps its height: what falls below is cut.
+        if (!AutoStretch && Height > 0 && i > 0 && y + alturaLinha > Top + Height) break;
+        p.Rect = QRectF(Left, y, Width > 0 ? Width : QRMeasureText(Font, linhas[i]).width(), alturaLinha);
+        p.Text = linhas[i];
+        p.AwaitsPageCount = linhas[i].contains(QRPageCountMark);
+        Target.Items.push_back(p);
+    }
+}
+
+TQRMemo::TQRMemo(TQRBand& Parent, qreal Left, qreal Top, qreal Width, qreal Height)
+    : TQRCustomLabel(Parent, Left, Top, Width, Height) {
+    WordWrap = true;
+}
+
+TQRImage::TQRImage(TQRBand& Parent, qreal Left, qreal Top, qreal Width, qreal Height)
+    : TQRPrintable(Parent, Left, Top, Width, Height) {}
+
+void TQRImage::Print(TQRBandInstance& Target) { Desenhar(Target, Picture); }
+
+void TQRImage::Desenhar(TQRBandInstance& Target, const QImage& Imagem) const {
+    if (Imagem.isNull()) return;
+    TQRPrimitive p;
+    p.Kind = TQRPrimitiveKind::Image;
+    if (Stretch) {
+        p.Rect = QRectF(Left, Top, Width, Height);
+        p.Image = Imagem;
+    } else {
+        const int w = Width > 0 ? qMin(Imagem.width(), qFloor(Width)) : Imagem.width();
+        const int h = Height > 0 ? qMin(Imagem.height(), qFloor(Height)) : Imagem.height();
+        p.Image = Imagem.copy(0, 0, w, h);
+        p.Rect = QRectF(Left, Top, w, h);
+    }
     Target.Items.push_back(p);
+}
+
+TQRDBImage::TQRDBImage(TQRBand& Parent, TDataSet& DataSet, const QString& FieldName, qreal Left, qreal Top, qreal Width,
+                       qreal Height)
+    : TQRImage(Parent, Left, Top, Width, Height), DataField(FieldName), FDataSet(&DataSet) {}
+
+void TQRDBImage::Print(TQRBandInstance& Target) {
+    const TField& campo = FDataSet->FieldByName(DataField);
+    if (campo.IsNull()) return;
+    Desenhar(Target, QImage::fromData(campo.AsBytes()));
 }
 
 TQRLabel::TQRLabel(TQRBand& Parent, const QString& Caption, qreal Left, qreal Top, qreal Width)
     : TQRCustomLabel(Parent, Left, Top, Width, 0), Caption(Caption) {}
 
-TQRDBText::TQRDBText(TQRBand& Parent, TDataSet& DataSet, const QString& FieldName, qreal Left, qreal Top,
-                     qreal Width)
-    : TQRCustomLabel(Parent, Left, Top, Width, 0), DataField(FieldName), FDataSet(DataSet) {}
+TQRDBText::TQRDBText(TQRBand& Parent, TDataSet& DataSet, const QString& FieldName, qreal Left, qreal Top, qreal Width)
+    : TQRCustomLabel(Parent, Left, Top, Width, 0), DataField(FieldName), FDataSet(&DataSet) {}
 
 QString TQRDBText::Value() {
-    const TField& campo = FDataSet.FieldByName(DataField);
+    const TField& campo = FDataSet->FieldByName(DataField);
     if (Mask.isEmpty() || campo.IsNull()) return campo.DisplayText();
     return Formatted(campo.AsVariant());
 }
@@ -98,17 +196,24 @@ TQRSysData::TQRSysData(TQRBand& Parent, TQRSysDataType Data, qreal Left, qreal T
 QString TQRSysData::Value() {
     const TQuickRep& r = Report();
     switch (Data) {
-    case qrsPageNumber: return Text + QString::number(r.PageNumber());
-    case qrsPageCount: return Text + QRPageCountMark;
-    case qrsPageNumberOfCount: {
-        const QString formato = Text.isEmpty() ? QStringLiteral("Página %1 de %2") : Text;
-        return formato.arg(QString::number(r.PageNumber()), QString(QRPageCountMark));
-    }
-    case qrsDate: return Text + FormatDateTime(QStringLiteral("dd/mm/yyyy"), Now());
-    case qrsTime: return Text + FormatDateTime(QStringLiteral("hh:nn:ss"), Now());
-    case qrsDateTime: return Text + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Now());
-    case qrsReportTitle: return Text + r.ReportTitle;
-    case qrsDetailNo: return Text + QString::number(r.RecordNumber());
+        case qrsPageNumber:
+            return Text + QString::number(r.PageNumber());
+        case qrsPageCount:
+            return Text + QRPageCountMark;
+        case qrsPageNumberOfCount: {
+            const QString formato = Text.isEmpty() ? QStringLiteral("Página %1 de %2") : Text;
+            return formato.arg(QString::number(r.PageNumber()), QString(QRPageCountMark));
+        }
+        case qrsDate:
+            return Text + FormatDateTime(QStringLiteral("dd/mm/yyyy"), Now());
+        case qrsTime:
+            return Text + FormatDateTime(QStringLiteral("hh:nn:ss"), Now());
+        case qrsDateTime:
+            return Text + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Now());
+        case qrsReportTitle:
+            return Text + r.ReportTitle;
+        case qrsDetailNo:
+            return Text + QString::number(r.RecordNumber());
     }
     return Text;
 }
@@ -121,22 +226,22 @@ void TQRShape::Print(TQRBandInstance& Target) {
     p.Pen = Pen;
     p.Brush = Brush;
     switch (Shape) {
-    case qrsRectangle:
-        p.Kind = TQRPrimitiveKind::Rect;
-        p.Rect = QRectF(Left, Top, Width, Height);
-        break;
-    case qrsCircle:
-        p.Kind = TQRPrimitiveKind::Ellipse;
-        p.Rect = QRectF(Left, Top, Width, Height);
-        break;
-    case qrsHorLine:   // through the middle of the shape, as QuickReport draws it
-        p.Kind = TQRPrimitiveKind::Line;
-        p.Rect = QRectF(Left, Top + Height / 2, Width, 0);
-        break;
-    case qrsVertLine:
-        p.Kind = TQRPrimitiveKind::Line;
-        p.Rect = QRectF(Left + Width / 2, Top, 0, Height);
-        break;
+        case qrsRectangle:
+            p.Kind = TQRPrimitiveKind::Rect;
+            p.Rect = QRectF(Left, Top, Width, Height);
+            break;
+        case qrsCircle:
+            p.Kind = TQRPrimitiveKind::Ellipse;
+            p.Rect = QRectF(Left, Top, Width, Height);
+            break;
+        case qrsHorLine:  // through the middle of the shape, as QuickReport draws it
+            p.Kind = TQRPrimitiveKind::Line;
+            p.Rect = QRectF(Left, Top + Height / 2, Width, 0);
+            break;
+        case qrsVertLine:
+            p.Kind = TQRPrimitiveKind::Line;
+            p.Rect = QRectF(Left + Width / 2, Top, 0, Height);
+            break;
     }
     Target.Items.push_back(p);
 }

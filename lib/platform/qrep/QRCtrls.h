@@ -5,6 +5,10 @@
 
 #include "QRPrntr.h"
 
+#include <Currency.h>
+
+#include <QImage>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -15,7 +19,9 @@ class TDataSet;
 class TQRBand;
 class TQuickRep;
 
-// A running total over the printed detail records.
+// A running total over the printed detail records. A sum over a money field
+// (Currency, BCD) adds Currency, exactly, and answers a Currency; over any
+// other field it adds doubles.
 class TQRAggregate {
 public:
     enum TKind { akSum, akCount };
@@ -33,6 +39,8 @@ private:
     TDataSet* FDataSet;  // not owned
     QString FFieldName;
     double FSum = 0;
+    Currency FSumCurrency;
+    bool FMoney = false;  // known at the first record
     int FCount = 0;
 };
 
@@ -40,8 +48,8 @@ private:
 class TQRExpression {
 public:
     template <class F>
-        requires std::is_invocable_r_v<QVariant, F>
-    TQRExpression(F Function) : FFunction(std::move(Function)) {}  // NOLINT: either kind
+    requires std::is_invocable_r_v<QVariant, F> TQRExpression(F Function)
+        : FFunction(std::move(Function)) {}                                                       // NOLINT: either kind
     TQRExpression(std::shared_ptr<TQRAggregate> Aggregate) : FAggregate(std::move(Aggregate)) {}  // NOLINT
     QVariant Value() const { return FAggregate ? FAggregate->Value() : FFunction(); }
     TQRAggregate* Aggregate() const { return FAggregate.get(); }
@@ -59,12 +67,14 @@ public:
     TQRPrintable& operator=(const TQRPrintable&) = delete;
 
     TQRBand& Parent() const { return FParent; }
-    qreal Left, Top, Width, Height;   // 1/96 inch inside the band; 0 size: measured
+    qreal Left, Top, Width, Height;  // 1/96 inch inside the band; 0 size: measured
     bool Enabled = true;
 
     virtual void Print(TQRBandInstance& Target) = 0;
     // After the band printed: an aggregate's reset, say.
     virtual void AfterPrint() {}
+    // Whether the band grows to hold what this control printed.
+    virtual bool Stretches() const { return false; }
 
 protected:
     TQuickRep& Report() const;
@@ -81,10 +91,15 @@ public:
     QColor Color = Qt::black;
     bool Transparent = true;
     QColor BackColor = Qt::white;
-    QString Mask;   // Delphi display format for numbers and dates
+    QString Mask;  // Delphi display format for numbers and dates
+    // Lines longer than Width break at spaces (a word wider than Width at a
+    // character). Without AutoStretch only the lines inside Height print.
+    bool WordWrap = false;
+    bool AutoStretch = false;
     std::function<void(TQRCustomLabel& Sender, QString& Value)> OnPrint;
 
     void Print(TQRBandInstance& Target) override;
+    bool Stretches() const override { return AutoStretch; }
 
 protected:
     virtual QString Value() = 0;
@@ -104,19 +119,21 @@ class TQRDBText : public TQRCustomLabel {
 public:
     TQRDBText(TQRBand& Parent, TDataSet& DataSet, const QString& FieldName, qreal Left, qreal Top, qreal Width);
     QString DataField;
+    TDataSet* DataSet() const { return FDataSet; }
+    void SetDataSet(TDataSet& DataSet) { FDataSet = &DataSet; }
 
 protected:
     QString Value() override;
 
 private:
-    TDataSet& FDataSet;
+    TDataSet* FDataSet;  // not owned
 };
 
 class TQRExpr : public TQRCustomLabel {
 public:
     TQRExpr(TQRBand& Parent, TQRExpression Expression, qreal Left, qreal Top, qreal Width);
     TQRExpression Expression;
-    bool ResetAfterPrint = false;   // a group footer's total starts again
+    bool ResetAfterPrint = false;  // a group footer's total starts again
 
     void AfterPrint() override;
 
@@ -124,8 +141,16 @@ protected:
     QString Value() override { return Formatted(Expression.Value()); }
 };
 
-enum TQRSysDataType { qrsPageNumber, qrsPageCount, qrsPageNumberOfCount, qrsDate, qrsTime, qrsDateTime,
-                      qrsReportTitle, qrsDetailNo };
+enum TQRSysDataType {
+    qrsPageNumber,
+    qrsPageCount,
+    qrsPageNumberOfCount,
+    qrsDate,
+    qrsTime,
+    qrsDateTime,
+    qrsReportTitle,
+    qrsDetailNo
+};
 
 // Text is the prefix, except for qrsPageNumberOfCount where it is the
 // format, %1 the page and %2 the count.
@@ -137,6 +162,46 @@ public:
 
 protected:
     QString Value() override;
+};
+
+// Lines of text; WordWrap is on.
+class TQRMemo : public TQRCustomLabel {
+public:
+    TQRMemo(TQRBand& Parent, qreal Left, qreal Top, qreal Width, qreal Height);
+    QStringList Lines;
+
+protected:
+    QString Value() override { return Lines.join(QLatin1Char('\n')); }
+};
+
+// A picture; Stretch scales it into the control, otherwise it keeps its own
+// size (one image pixel a 1/96 inch), cut at the control's edges.
+class TQRImage : public TQRPrintable {
+public:
+    TQRImage(TQRBand& Parent, qreal Left, qreal Top, qreal Width, qreal Height);
+    QImage Picture;
+    bool Stretch = false;
+
+    void Print(TQRBandInstance& Target) override;
+
+protected:
+    void Desenhar(TQRBandInstance& Target, const QImage& Imagem) const;
+};
+
+// A picture read from a blob field (any format Qt reads); nothing prints
+// when the field is empty or holds no picture.
+class TQRDBImage : public TQRImage {
+public:
+    TQRDBImage(TQRBand& Parent, TDataSet& DataSet, const QString& FieldName, qreal Left, qreal Top, qreal Width,
+               qreal Height);
+    QString DataField;
+    TDataSet* DataSet() const { return FDataSet; }
+    void SetDataSet(TDataSet& DataSet) { FDataSet = &DataSet; }
+
+    void Print(TQRBandInstance& Target) override;
+
+private:
+    TDataSet* FDataSet;  // not owned
 };
 
 enum TQRShapeType { qrsRectangle, qrsCircle, qrsHorLine, qrsVertLine };

@@ -2,6 +2,7 @@
 
 #include <System.h>
 
+#include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -9,7 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace {
+namespace QRPrntr_impl {
 
 constexpr qreal PxPorPolegada = 96.0;
 constexpr qreal DpiReferencia = 1200.0;
@@ -32,6 +33,15 @@ QString DescreverAlinhamento(Qt::Alignment A) {
     return QStringLiteral("left");
 }
 
+// The pixels, not the encoded file, so a dump does not depend on the encoder.
+QString ResumoImagem(const QImage& Imagem) {
+    const QImage i = Imagem.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash h(QCryptographicHash::Md5);
+    for (int y = 0; y < i.height(); ++y)
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(i.constScanLine(y)), i.width() * 4));
+    return QString::fromLatin1(h.result().toHex().left(8));
+}
+
 QString DescreverCaneta(const QPen& P) {
     if (P.style() == Qt::NoPen) return QStringLiteral("pen=none");
     return QStringLiteral("pen=%1/%2").arg(Cor(P.color()), Num(P.widthF()));
@@ -44,10 +54,16 @@ QString DescreverPincel(const QBrush& B) {
 
 const char* NomeTipo(TQRPrimitiveKind K) {
     switch (K) {
-    case TQRPrimitiveKind::Text: return "text ";
-    case TQRPrimitiveKind::Rect: return "rect ";
-    case TQRPrimitiveKind::Line: return "line ";
-    case TQRPrimitiveKind::Ellipse: return "ellipse";
+        case TQRPrimitiveKind::Text:
+            return "text ";
+        case TQRPrimitiveKind::Rect:
+            return "rect ";
+        case TQRPrimitiveKind::Line:
+            return "line ";
+        case TQRPrimitiveKind::Ellipse:
+            return "ellipse";
+        case TQRPrimitiveKind::Image:
+            return "image";
     }
     return "?";
 }
@@ -76,25 +92,35 @@ Exception ErroGravacao(const QString& Arquivo) {
                          .arg(Arquivo));
 }
 
-}  // namespace
+}  // namespace QRPrntr_impl
 
 QString QRBandTypeName(TQRBandType Type) {
     switch (Type) {
-    case rbTitle: return QStringLiteral("Title");
-    case rbPageHeader: return QStringLiteral("PageHeader");
-    case rbColumnHeader: return QStringLiteral("ColumnHeader");
-    case rbDetail: return QStringLiteral("Detail");
-    case rbGroupHeader: return QStringLiteral("GroupHeader");
-    case rbGroupFooter: return QStringLiteral("GroupFooter");
-    case rbSummary: return QStringLiteral("Summary");
-    case rbPageFooter: return QStringLiteral("PageFooter");
-    case rbChild: return QStringLiteral("Child");
-    case rbSubDetail: return QStringLiteral("SubDetail");
+        case rbTitle:
+            return QStringLiteral("Title");
+        case rbPageHeader:
+            return QStringLiteral("PageHeader");
+        case rbColumnHeader:
+            return QStringLiteral("ColumnHeader");
+        case rbDetail:
+            return QStringLiteral("Detail");
+        case rbGroupHeader:
+            return QStringLiteral("GroupHeader");
+        case rbGroupFooter:
+            return QStringLiteral("GroupFooter");
+        case rbSummary:
+            return QStringLiteral("Summary");
+        case rbPageFooter:
+            return QStringLiteral("PageFooter");
+        case rbChild:
+            return QStringLiteral("Child");
+        case rbSubDetail:
+            return QStringLiteral("SubDetail");
     }
     return QStringLiteral("?");
 }
 
-qreal MmToPx(qreal Mm) { return Mm / 25.4 * PxPorPolegada; }
+qreal MmToPx(qreal Mm) { return Mm / 25.4 * QRPrntr_impl::PxPorPolegada; }
 
 QSizeF TQRPage::SizeMm() const {
     const QSizeF retrato = PaperSize == qrpLetter ? QSizeF(215.9, 279.4) : QSizeF(210, 297);
@@ -112,33 +138,45 @@ QFont QRDrawingFont(QFont Font) {
 }
 
 QSizeF QRMeasureText(const QFont& Font, const QString& Text) {
+    using namespace QRPrntr_impl;
     const QFontMetricsF fm(QRDrawingFont(Font), &DispositivoReferencia());
     const qreal fator = PxPorPolegada / DpiReferencia;
     return QSizeF(fm.horizontalAdvance(Text) * fator, fm.height() * fator);
 }
 
 QString TQRPreparedReport::DumpText() const {
+    using namespace QRPrntr_impl;
     QString s;
     const QSizeF mm = Page.SizeMm();
     const QString papel = Page.PaperSize == qrpLetter ? QStringLiteral("Letter") : QStringLiteral("A4");
-    const QString orientacao = Page.Orientation == poLandscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+    const QString orientacao =
+        Page.Orientation == poLandscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
     for (int p = 0; p < PageCount(); ++p) {
         s += QStringLiteral("page %1/%2  %3 %4 %5x%6 mm  margins l%7 t%8 r%9 b%10 mm\n")
-                 .arg(p + 1).arg(PageCount()).arg(papel, orientacao, Num(mm.width()), Num(mm.height()),
-                      Num(Page.LeftMargin), Num(Page.TopMargin), Num(Page.RightMargin))
+                 .arg(p + 1)
+                 .arg(PageCount())
+                 .arg(papel, orientacao, Num(mm.width()), Num(mm.height()), Num(Page.LeftMargin), Num(Page.TopMargin),
+                      Num(Page.RightMargin))
                  .arg(Num(Page.BottomMargin));
         for (const TQRBandInstance& b : Pages[p].Bands) {
-            s += QStringLiteral("  band %1#%2 %3 y=%4 h=%5").arg(b.Name).arg(b.Instance)
+            s += QStringLiteral("  band %1#%2 %3 y=%4 h=%5")
+                     .arg(b.Name)
+                     .arg(b.Instance)
                      .arg(QRBandTypeName(b.BandType), Num(b.Top), Num(b.Height));
             if (b.Color.isValid()) s += QStringLiteral(" fill=") + Cor(b.Color);
             s += QLatin1Char('\n');
             for (const TQRPrimitive& i : b.Items) {
-                s += QStringLiteral("    %1 x=%2 y=%3 w=%4 h=%5").arg(QLatin1String(NomeTipo(i.Kind)), Num(i.Rect.x()),
-                                                                   Num(i.Rect.y()), Num(i.Rect.width()),
-                                                                   Num(i.Rect.height()));
-                if (i.Kind == TQRPrimitiveKind::Text) {
-                    s += QStringLiteral(" \"%1\" {%2} %3 %4").arg(i.Text, DescreverFonte(i.Font),
-                                                                 DescreverAlinhamento(i.Alignment), Cor(i.Color));
+                s += QStringLiteral("    %1 x=%2 y=%3 w=%4 h=%5")
+                         .arg(QLatin1String(NomeTipo(i.Kind)), Num(i.Rect.x()), Num(i.Rect.y()), Num(i.Rect.width()),
+                              Num(i.Rect.height()));
+                if (i.Kind == TQRPrimitiveKind::Image) {
+                    s += QStringLiteral(" %1x%2 md5=%3")
+                             .arg(i.Image.width())
+                             .arg(i.Image.height())
+                             .arg(ResumoImagem(i.Image));
+                } else if (i.Kind == TQRPrimitiveKind::Text) {
+                    s += QStringLiteral(" \"%1\" {%2} %3 %4")
+                             .arg(i.Text, DescreverFonte(i.Font), DescreverAlinhamento(i.Alignment), Cor(i.Color));
                     if (!i.Transparent) s += QStringLiteral(" bg=") + Cor(i.Brush.color());
                 } else {
                     s += QLatin1Char(' ') + DescreverCaneta(i.Pen) + QLatin1Char(' ') + DescreverPincel(i.Brush);
@@ -151,6 +189,7 @@ QString TQRPreparedReport::DumpText() const {
 }
 
 void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
+    using namespace QRPrntr_impl;
     const qreal f = Dpi / PxPorPolegada;
     const QPointF origem(MmToPx(Page.LeftMargin), MmToPx(Page.TopMargin));
     auto paraDispositivo = [&](const QRectF& r, qreal BandTop) {
@@ -165,26 +204,29 @@ void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
             QPen caneta = i.Pen;
             caneta.setWidthF(caneta.widthF() * f);
             switch (i.Kind) {
-            case TQRPrimitiveKind::Text:
-                if (!i.Transparent) Painter.fillRect(r, i.Brush);
-                Painter.setFont(QRDrawingFont(i.Font));
-                Painter.setPen(i.Color);
-                Painter.drawText(r, static_cast<int>(i.Alignment | Qt::AlignTop | Qt::TextSingleLine), i.Text);
-                break;
-            case TQRPrimitiveKind::Rect:
-                Painter.setPen(caneta);
-                Painter.setBrush(i.Brush);
-                Painter.drawRect(r);
-                break;
-            case TQRPrimitiveKind::Ellipse:
-                Painter.setPen(caneta);
-                Painter.setBrush(i.Brush);
-                Painter.drawEllipse(r);
-                break;
-            case TQRPrimitiveKind::Line:
-                Painter.setPen(caneta);
-                Painter.drawLine(r.topLeft(), r.bottomRight());
-                break;
+                case TQRPrimitiveKind::Text:
+                    if (!i.Transparent) Painter.fillRect(r, i.Brush);
+                    Painter.setFont(QRDrawingFont(i.Font));
+                    Painter.setPen(i.Color);
+                    Painter.drawText(r, static_cast<int>(i.Alignment | Qt::AlignTop | Qt::TextSingleLine), i.Text);
+                    break;
+                case TQRPrimitiveKind::Rect:
+                    Painter.setPen(caneta);
+                    Painter.setBrush(i.Brush);
+                    Painter.drawRect(r);
+                    break;
+                case TQRPrimitiveKind::Ellipse:
+                    Painter.setPen(caneta);
+                    Painter.setBrush(i.Brush);
+                    Painter.drawEllipse(r);
+                    break;
+                case TQRPrimitiveKind::Line:
+                    Painter.setPen(caneta);
+                    Painter.drawLine(r.topLeft(), r.bottomRight());
+                    break;
+                case TQRPrimitiveKind::Image:
+                    Painter.drawImage(r, i.Image);
+                    break;
             }
         }
     }
@@ -192,6 +234,7 @@ void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
 }
 
 void TQRPreparedReport::ExportToPdf(const QString& FileName) const {
+    using namespace QRPrntr_impl;
     constexpr int Dpi = 1200;
     QPdfWriter pdf(FileName);
     pdf.setResolution(Dpi);
@@ -206,6 +249,7 @@ void TQRPreparedReport::ExportToPdf(const QString& FileName) const {
 }
 
 void TQRPreparedReport::ExportToPng(const QString& FileName, int Index, int Dpi) const {
+    using namespace QRPrntr_impl;
     const QSizeF mm = Page.SizeMm();
     QImage imagem(qRound(mm.width() / 25.4 * Dpi), qRound(mm.height() / 25.4 * Dpi), QImage::Format_RGB32);
     const int pontosPorMetro = qRound(Dpi / 0.0254);

@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPen>
 #include <QRectF>
 #include <QString>
@@ -13,8 +14,18 @@
 
 class QPainter;
 
-enum TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbGroupHeader, rbGroupFooter,
-                   rbSummary, rbPageFooter, rbChild, rbSubDetail };
+enum TQRBandType {
+    rbTitle,
+    rbPageHeader,
+    rbColumnHeader,
+    rbDetail,
+    rbGroupHeader,
+    rbGroupFooter,
+    rbSummary,
+    rbPageFooter,
+    rbChild,
+    rbSubDetail
+};
 QString QRBandTypeName(TQRBandType Type);
 
 enum TQRPaperSize { qrpA4, qrpLetter };
@@ -28,13 +39,13 @@ struct TQRPage {
     qreal LeftMargin = 10, TopMargin = 10, RightMargin = 10, BottomMargin = 10;
 
     QSizeF SizeMm() const;
-    qreal WidthPx() const;          // the printable area, 1/96 inch
+    qreal WidthPx() const;  // the printable area, 1/96 inch
     qreal HeightPx() const;
 };
 
 qreal MmToPx(qreal Mm);
 
-enum class TQRPrimitiveKind { Text, Rect, Line, Ellipse };
+enum class TQRPrimitiveKind { Text, Rect, Line, Ellipse, Image };
 
 // One item drawn on a page; Rect is relative to its band instance.
 struct TQRPrimitive {
@@ -47,6 +58,7 @@ struct TQRPrimitive {
     QPen Pen = QPen(Qt::black, 1);
     QBrush Brush;
     bool Transparent = true;
+    QImage Image;  // Image: drawn scaled into Rect
     // Text holds QRPageCountMark where the page count goes, known after the run.
     bool AwaitsPageCount = false;
 };
@@ -55,11 +67,11 @@ inline constexpr QChar QRPageCountMark(0xFFFC);
 
 struct TQRBandInstance {
     QString Name;
-    int Instance = 0;      // how many times this band had printed, this one included
+    int Instance = 0;  // how many times this band had printed, this one included
     TQRBandType BandType = rbDetail;
-    qreal Top = 0;         // from the top margin
+    qreal Top = 0;  // from the top margin
     qreal Height = 0;
-    QColor Color;          // invalid: no fill
+    QColor Color;  // invalid: no fill
     std::vector<TQRPrimitive> Items;
 };
 

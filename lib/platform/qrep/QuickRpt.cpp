@@ -1,6 +1,9 @@
 #include "QuickRpt.h"
 
+#include "QRPreview.h"
+
 #include <DB.h>
+#include <SysUtils.h>
 
 #include <QFont>
 
@@ -8,7 +11,7 @@
 #include <map>
 #include <mutex>
 
-namespace {
+namespace QuickRpt_impl {
 
 // The substitutions the reports rely on for the Windows font names; the test
 // main and the program both get them through the first report built.
@@ -22,10 +25,12 @@ void SubstituirFontes() {
     });
 }
 
-}  // namespace
+}  // namespace QuickRpt_impl
 
 TQRBand::TQRBand(TQuickRep& Report, TQRBandType BandType, qreal Height, const QString& Name)
     : BandType(BandType), Height(Height), FReport(Report), FName(Name) {}
+
+TQRBand::~TQRBand() = default;
 
 TQRBand* TQRBand::ChildBand() {
     if (!FChild) FChild = std::make_unique<TQRBand>(FReport, rbChild, 0, FName + QStringLiteral("Child"));
@@ -63,7 +68,30 @@ TQRShape* TQRBand::AddShape(TQRShapeType Shape, qreal Left, qreal Top, qreal Wid
     return Adicionar(std::make_unique<TQRShape>(*this, Shape, Left, Top, Width, Height));
 }
 
-TQuickRep::TQuickRep() { SubstituirFontes(); }
+TQRMemo* TQRBand::AddMemo(const QStringList& Lines, qreal Left, qreal Top, qreal Width, qreal Height) {
+    TQRMemo* m = Adicionar(std::make_unique<TQRMemo>(*this, Left, Top, Width, Height));
+    m->Lines = Lines;
+    return m;
+}
+
+TQRImage* TQRBand::AddImage(const QImage& Picture, qreal Left, qreal Top, qreal Width, qreal Height) {
+    TQRImage* i = Adicionar(std::make_unique<TQRImage>(*this, Left, Top, Width, Height));
+    i->Picture = Picture;
+    return i;
+}
+
+TQRDBImage* TQRBand::AddDBImage(TDataSet& DataSet, const QString& Field, qreal Left, qreal Top, qreal Width,
+                                qreal Height) {
+    return Adicionar(std::make_unique<TQRDBImage>(*this, DataSet, Field, Left, Top, Width, Height));
+}
+
+TQRSubDetail::TQRSubDetail(TQuickRep& Report, const QString& Name, TDataSet& DataSet)
+    : TQRBand(Report, rbSubDetail, 0, Name), DataSet(&DataSet) {}
+
+TQRStringsBand::TQRStringsBand(TQuickRep& Report, const QString& Name, qreal Height)
+    : TQRBand(Report, rbSubDetail, Height, Name) {}
+
+TQuickRep::TQuickRep() { QuickRpt_impl::SubstituirFontes(); }
 
 TQuickRep::~TQuickRep() = default;
 
@@ -77,6 +105,22 @@ TQRGroup* TQuickRep::AddGroup(const QString& Name, std::function<QVariant()> Exp
     if (FooterBand) FooterBand->BandType = rbGroupFooter;
     FGroups.push_back(std::make_unique<TQRGroup>(TQRGroup{cabecalho, std::move(Expression), FooterBand}));
     return FGroups.back().get();
+}
+
+TQRSubDetail* TQuickRep::AddSubDetail(const QString& Name, TDataSet& DataSet) {
+    auto b = std::make_unique<TQRSubDetail>(*this, Name, DataSet);
+    TQRSubDetail* p = b.get();
+    FBands.push_back(std::move(b));
+    FSubDetails.push_back(p);
+    return p;
+}
+
+TQRStringsBand* TQuickRep::AddStringsBand(const QString& Name, qreal Height) {
+    auto b = std::make_unique<TQRStringsBand>(*this, Name, Height);
+    TQRStringsBand* p = b.get();
+    FBands.push_back(std::move(b));
+    FSubDetails.push_back(p);
+    return p;
 }
 
 void TQuickRep::RegisterAggregate(TQRAggregate* Aggregate) {
@@ -96,34 +140,44 @@ struct TQuickRep::TExecucao {
     TQuickRep& R;
     TQRPreparedReport Preparado;
     TQRBand* Rodape = nullptr;
-    qreal Y = 0;                        // next free line on the page
-    qreal AlturaDosCabecalhos = 0;      // where this page's body starts
+    qreal Y = 0;                    // next free line on the page
+    qreal AlturaDosCabecalhos = 0;  // where this page's body starts
     std::map<const TQRBand*, int> Impressoes;
 
     qreal LimiteCorpo() const { return R.Page.HeightPx() - (Rodape ? Rodape->Height : 0); }
 
     TQRPreparedPage& PaginaAtual() { return Preparado.Pages.back(); }
 
-    // Places the band at Top and draws its controls; false when its
-    // BeforePrint said no.
-    bool Colocar(TQRBand& Banda, qreal Top) {
+    // BeforePrint, then the controls; a stretching control grows the
+    // instance. False when BeforePrint said no.
+    bool Montar(TQRBand& Banda, TQRBandInstance& Instancia) {
         bool imprimir = true;
         if (Banda.BeforePrint) Banda.BeforePrint(Banda, imprimir);
-        if (imprimir) {
-            TQRBandInstance instancia;
-            instancia.Name = Banda.Name();
-            instancia.Instance = ++Impressoes[&Banda];
-            instancia.BandType = Banda.BandType;
-            instancia.Top = Top;
-            instancia.Height = Banda.Height;
-            instancia.Color = Banda.Color;
-            for (const auto& c : Banda.Controls())
-                if (c->Enabled) c->Print(instancia);
-            PaginaAtual().Bands.push_back(std::move(instancia));
-            for (const auto& c : Banda.Controls()) c->AfterPrint();
+        if (!imprimir) {
+            if (Banda.AfterPrint) Banda.AfterPrint(Banda, false);
+            return false;
         }
-        if (Banda.AfterPrint) Banda.AfterPrint(Banda, imprimir);
-        return imprimir;
+        Instancia.Name = Banda.Name();
+        Instancia.Instance = ++Impressoes[&Banda];
+        Instancia.BandType = Banda.BandType;
+        Instancia.Height = Banda.Height;
+        Instancia.Color = Banda.Color;
+        for (const auto& c : Banda.Controls()) {
+            if (!c->Enabled) continue;
+            const size_t antes = Instancia.Items.size();
+            c->Print(Instancia);
+            if (c->Stretches())
+                for (size_t i = antes; i < Instancia.Items.size(); ++i)
+                    Instancia.Height = std::max(Instancia.Height, Instancia.Items[i].Rect.bottom());
+        }
+        return true;
+    }
+
+    void Assentar(TQRBand& Banda, TQRBandInstance&& Instancia, qreal Top) {
+        Instancia.Top = Top;
+        PaginaAtual().Bands.push_back(std::move(Instancia));
+        for (const auto& c : Banda.Controls()) c->AfterPrint();
+        if (Banda.AfterPrint) Banda.AfterPrint(Banda, true);
     }
 
     void IniciarPagina() {
@@ -138,24 +192,48 @@ struct TQuickRep::TExecucao {
     }
 
     void FecharPagina(bool Ultima) {
-        if (Rodape && (!Ultima || R.Options.LastPageFooter)) Colocar(*Rodape, R.Page.HeightPx() - Rodape->Height);
+        TQRBandInstance rodape;
+        if (Rodape && (!Ultima || R.Options.LastPageFooter) && Montar(*Rodape, rodape))
+            Assentar(*Rodape, std::move(rodape), R.Page.HeightPx() - rodape.Height);
+        if (R.OnPageReady) R.OnPageReady(Preparado, Preparado.PageCount() - 1);
     }
 
     // The band and its children, each moving to a new page when it does not
-    // fit above the page footer. Headers never break: they start the page.
+    // fit above the page footer (at its stretched height). Headers never
+    // break: they start the page.
     bool Imprimir(TQRBand& Banda, bool PodeQuebrar = true) {
         if (!Banda.Enabled) return false;
+        TQRBandInstance instancia;
+        if (!Montar(Banda, instancia)) return false;
+        const qreal altura = instancia.Height;
         if (PodeQuebrar) {
             const bool paginaVazia = Y <= AlturaDosCabecalhos;
-            if ((Banda.ForceNewPage && !paginaVazia) || (Y + Banda.Height > LimiteCorpo() && !paginaVazia)) {
+            if ((Banda.ForceNewPage && !paginaVazia) || (Y + altura > LimiteCorpo() && !paginaVazia)) {
                 FecharPagina(false);
                 IniciarPagina();
             }
         }
-        const bool impressa = Colocar(Banda, Y);
-        if (impressa) Y += Banda.Height;
-        if (impressa && Banda.Child()) Imprimir(*Banda.Child(), PodeQuebrar);
-        return impressa;
+        Assentar(Banda, std::move(instancia), Y);
+        Y += altura;
+        if (Banda.Child()) Imprimir(*Banda.Child(), PodeQuebrar);
+        return true;
+    }
+
+    void ImprimirSubDetalhe(TQRBand& Banda) {
+        if (!Banda.Enabled) return;
+        if (auto* s = dynamic_cast<TQRStringsBand*>(&Banda)) {
+            for (s->FIndex = 0; s->FIndex < s->Items.size(); ++s->FIndex) Imprimir(*s);
+            s->FIndex = -1;
+            return;
+        }
+        auto& sub = static_cast<TQRSubDetail&>(Banda);
+        TDataSet& ds = *sub.DataSet;
+        if (!ds.Active()) ds.Open();
+        ds.First();
+        if (ds.Eof()) return;
+        if (sub.HeaderBand) Imprimir(*sub.HeaderBand);
+        for (; !ds.Eof(); ds.Next()) Imprimir(sub);
+        if (sub.FooterBand) Imprimir(*sub.FooterBand);
     }
 };
 
@@ -198,6 +276,7 @@ TQRPreparedReport TQuickRep::Prepare() {
             primeiro = false;
             if (detalhe && e.Imprimir(*detalhe))
                 for (TQRAggregate* a : FAggregates) a->Accumulate();
+            for (TQRBand* s : FSubDetails) e.ImprimirSubDetalhe(*s);
         }
         rodapesAte(0);
     }
@@ -217,3 +296,27 @@ TQRPreparedReport TQuickRep::Prepare() {
 }
 
 void TQuickRep::ExportToPdf(const QString& FileName) { Prepare().ExportToPdf(FileName); }
+
+namespace QuickRpt_impl {
+TQRPreviewInterface& InterfacePreview() {
+    static TQRPreviewInterface i;
+    return i;
+}
+// Without a registered interface the engine's own preview window shows it.
+void Mostrar(TQuickRep& Relatorio, bool Modal) {
+    if (InterfacePreview())
+        InterfacePreview()(Relatorio, Modal);
+    else if (Modal)
+        QRPreviewModal(Relatorio);
+    else
+        QRPreview(Relatorio);
+}
+}  // namespace QuickRpt_impl
+
+void QRSetPreviewInterface(TQRPreviewInterface Interface) { QuickRpt_impl::InterfacePreview() = std::move(Interface); }
+
+void TQuickRep::Preview() { QuickRpt_impl::Mostrar(*this, false); }
+
+void TQuickRep::PreviewModal() { QuickRpt_impl::Mostrar(*this, true); }
+
+void TQuickRep::Print() { QRPrint(*this); }

@@ -3,8 +3,11 @@
 #include <DBClient.h>
 #include <QdTesting.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
+
+#include <numeric>
 
 namespace {
 
@@ -64,9 +67,9 @@ public:
         conta->ResetAfterPrint = true;
         rodapeGrupo->AddShape(qrsRectangle, 0, 0, 680, 24)->Brush = QBrush(QColor(0xe2, 0xe2, 0xe2));
 
-        TQRGroup* grupo = AddGroup(QStringLiteral("Grupo"), [&Dados] {
-            return Dados.FieldByName(QStringLiteral("GRUPO")).AsVariant();
-        }, rodapeGrupo);
+        TQRGroup* grupo = AddGroup(
+            QStringLiteral("Grupo"), [&Dados] { return Dados.FieldByName(QStringLiteral("GRUPO")).AsVariant(); },
+            rodapeGrupo);
         grupo->Header->Height = 22;
         grupo->Header->AddDBText(Dados, QStringLiteral("GRUPO"), 0, 2, 200)->Font.setBold(true);
 
@@ -76,8 +79,8 @@ public:
         total->Alignment = Qt::AlignRight;
         total->Mask = QStringLiteral("#,##0.00");
 
-        AddBand(rbPageFooter, 20, QStringLiteral("Rodape"))->AddSysData(qrsPageNumber, 0, 2, 100,
-                                                                         QStringLiteral("Pág. "));
+        AddBand(rbPageFooter, 20, QStringLiteral("Rodape"))
+            ->AddSysData(qrsPageNumber, 0, 2, 100, QStringLiteral("Pág. "));
     }
 };
 
@@ -93,7 +96,7 @@ std::vector<TItem> Itens(int PorGrupo) {
 // The page count and each page's MediaBox as the PDF file states them.
 struct TPdfLido {
     int Paginas = 0;
-    QList<QList<int>> MediaBoxes;   // in points, rounded
+    QList<QList<int>> MediaBoxes;  // in points, rounded
 };
 
 TPdfLido LerPdf(const QByteArray& Pdf) {
@@ -115,7 +118,7 @@ TPdfLido LerPdf(const QByteArray& Pdf) {
 TEST(TQuickRep, GroupedListingAcrossPagesMatchesGolden) {
     TClientDataSet dados;
     CriarVendas(dados, Itens(5));
-    TListagem rel(dados, 150);   // tall rows keep the dump short
+    TListagem rel(dados, 150);  // tall rows keep the dump short
     rel.Page.TopMargin = 15;
     const TQRPreparedReport r = rel.Prepare();
     ASSERT_GT(r.PageCount(), 2);
@@ -207,9 +210,196 @@ TEST(TQuickRep, ExportToAMissingFolderRaisesWithTheFileName) {
     const TQRPreparedReport r = rel.Prepare();
     QdTeste::TPastaTemporaria pasta;
     const QString arquivo = pasta.Arquivo(QStringLiteral("nao-existe/rel.pdf"));
-    const QString mensagem = QStringLiteral("Não foi possível gravar o arquivo \"%1\". Verifique se a pasta existe e "
-                                            "se você tem permissão para gravar nela.")
+    const QString mensagem = QStringLiteral(
+                                 "Não foi possível gravar o arquivo \"%1\". Verifique se a pasta existe e "
+                                 "se você tem permissão para gravar nela.")
                                  .arg(arquivo);
     EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { r.ExportToPdf(arquivo); }, mensagem));
     EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { r.ExportToPng(arquivo, 0); }, mensagem));
+}
+
+// The preview shows page 1 while the rest is laid out: each page is handed
+// over once, in order, already complete (footer included).
+TEST(TQuickRep, OnPageReadyHandsOverEachCompletedPageInOrder) {
+    TClientDataSet dados;
+    CriarVendas(dados, Itens(5));
+    TListagem rel(dados, 150);
+    std::vector<int> indices;
+    std::vector<QString> ultimaBanda;
+    rel.OnPageReady = [&](const TQRPreparedReport& Parcial, int Indice) {
+        ASSERT_EQ(Parcial.PageCount(), Indice + 1);
+        indices.push_back(Indice);
+        ultimaBanda.push_back(Parcial.Pages[Indice].Bands.back().Name);
+    };
+    const TQRPreparedReport r = rel.Prepare();
+    ASSERT_GT(r.PageCount(), 2);
+    std::vector<int> esperado(r.PageCount());
+    std::iota(esperado.begin(), esperado.end(), 0);
+    EXPECT_EQ(indices, esperado);
+    for (const QString& n : ultimaBanda) EXPECT_EQ(n, QStringLiteral("Rodape"));
+}
+
+// A memo breaks its text at the control's width; AutoStretch grows the band
+// (and the fit test uses the grown height), otherwise the lines past the
+// control's height are cut.
+TEST(TQuickRep, MemoWrapsAndStretchesItsBandBeforeTheFitTest) {
+    const QStringList texto{QStringLiteral("um dois tres quatro cinco seis sete oito nove dez onze doze"),
+                            QStringLiteral("SUPERCALIFRAGILISTICO")};
+    struct TCaso {
+        const char* Nome;
+        bool AutoStretch;
+        bool Cortado;
+    };
+    const TCaso casos[] = {{"stretch", true, false}, {"fixed", false, true}};
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TClientDataSet dados;
+        CriarVendas(dados, {{"A", "UM", 1}});
+        TQuickRep rel;
+        rel.DataSet = &dados;
+        rel.Page.TopMargin = rel.Page.BottomMargin = 0;
+        const qreal corpo = rel.Page.HeightPx();
+        // The detail leaves room for the memo's own height, not for its lines.
+        rel.AddBand(rbDetail, corpo - 40, QStringLiteral("Detalhe"));
+        TQRBand* b = rel.AddBand(rbSummary, 20, QStringLiteral("Resumo"));
+        TQRMemo* m = b->AddMemo(texto, 0, 0, 80, 20);
+        m->AutoStretch = c.AutoStretch;
+        const TQRPreparedReport r = rel.Prepare();
+        const TQRBandInstance& resumo = r.Pages.back().Bands.back();
+        ASSERT_EQ(resumo.Name, QStringLiteral("Resumo"));
+        QStringList linhas;
+        for (const TQRPrimitive& i : resumo.Items) {
+            linhas << i.Text;
+            EXPECT_LE(QRMeasureText(m->Font, i.Text).width(), 80.0) << i.Text.toStdString();
+        }
+        if (c.Cortado) {
+            EXPECT_EQ(r.PageCount(), 1);
+            EXPECT_DOUBLE_EQ(resumo.Height, 20);
+            EXPECT_EQ(linhas.size(), 1);
+        } else {
+            EXPECT_EQ(r.PageCount(), 2);  // grown, it no longer fits under the detail
+            EXPECT_GT(linhas.size(), 5);
+            EXPECT_EQ(linhas.join(QLatin1Char(' ')).remove(QLatin1Char(' ')),
+                      texto.join(QString()).remove(QLatin1Char(' ')));
+            EXPECT_DOUBLE_EQ(resumo.Height, resumo.Items.back().Rect.bottom());
+        }
+    }
+}
+
+// Money columns add up in Currency, with no binary drift, and print through
+// Brazilian display masks like the other kinds.
+TEST(TQuickRep, MoneySumsAreExactCurrencyAndMasksFormatTheBrazilianWay) {
+    TClientDataSet dados;
+    dados.FieldDefs().Add(QStringLiteral("VALOR"), ftBCD, 2);
+    dados.FieldDefs().Add(QStringLiteral("PESO"), ftFloat, 0);
+    dados.FieldDefs().Add(QStringLiteral("DATA"), ftDate, 0);
+    dados.CreateDataSet();
+    for (int i = 0; i < 10; ++i) {
+        dados.Append();
+        dados.FieldByName(QStringLiteral("VALOR")).SetAsCurrency(Currency::FromUnits(1000 + 1234567));  // 123,5567
+        dados.FieldByName(QStringLiteral("PESO")).SetAsFloat(0.1);
+        dados.FieldByName(QStringLiteral("DATA")).SetAsDateTime(EncodeDate(2026, 3, 7));
+        dados.Post();
+    }
+    auto soma = TQRAggregate::Sum(dados, QStringLiteral("VALOR"));
+    auto peso = TQRAggregate::Sum(dados, QStringLiteral("PESO"));
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        soma->Accumulate();
+        peso->Accumulate();
+    }
+    ASSERT_EQ(soma->Value().userType(), qMetaTypeId<Currency>());
+    EXPECT_EQ(soma->Value().value<Currency>(), Currency::FromUnits(12355670));
+    EXPECT_EQ(peso->Value().typeId(), QMetaType::Double);
+
+    struct TCaso {
+        const char* Campo;
+        const char* Mascara;
+        const char* Esperado;
+    };
+    const TCaso casos[] = {
+        {"VALOR", "R$ #,##0.00", "R$ 123,56"},
+        {"VALOR", "#,##0.00;-#,##0.00", "123,56"},
+        {"DATA", "dd/mm/yyyy", "07/03/2026"},
+        {"DATA", "", "07/03/2026"},
+        {"PESO", "0.000", "0,100"},
+    };
+    TQuickRep rel;
+    rel.DataSet = &dados;
+    TQRBand* d = rel.AddBand(rbDetail, 20, QStringLiteral("Detalhe"));
+    for (const TCaso& c : casos)
+        d->AddDBText(dados, QString::fromLatin1(c.Campo), 0, 0, 100)->Mask = QString::fromLatin1(c.Mascara);
+    TQRExpr* total = rel.AddBand(rbSummary, 20, QStringLiteral("Resumo"))
+                         ->AddExpr(TQRAggregate::Sum(dados, QStringLiteral("VALOR")), 0, 0, 100);
+    total->Mask = QStringLiteral("#,##0.00");
+    const TQRPreparedReport r = rel.Prepare();
+    const TQRBandInstance& linha = r.Pages[0].Bands[0];
+    ASSERT_EQ(linha.Items.size(), std::size(casos));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].Mascara);
+        EXPECT_EQ(linha.Items[i].Text, QString::fromUtf8(casos[i].Esperado));
+    }
+    EXPECT_EQ(r.Pages[0].Bands.back().Items.at(0).Text, QStringLiteral("1.235,57"));
+}
+
+// Strings bands and sub-details print all their lines after each detail
+// record; the strings band's current line is readable while it prints.
+TEST(TQuickRep, StringsBandAndSubDetailRepeatAfterEachDetailRecord) {
+    TClientDataSet mestre;
+    CriarVendas(mestre, {{"A", "UM", 1}, {"B", "DOIS", 2}});
+    TClientDataSet filhos;
+    CriarVendas(filhos, {{"X", "F1", 1}, {"X", "F2", 2}, {"X", "F3", 3}});
+    TQuickRep rel;
+    rel.DataSet = &mestre;
+    rel.AddBand(rbDetail, 10, QStringLiteral("D"))->AddDBText(mestre, QStringLiteral("NOME"), 0, 0, 100);
+    TQRStringsBand* linhas = rel.AddStringsBand(QStringLiteral("S"), 10);
+    linhas->Items = {QStringLiteral("l1"), QStringLiteral("l2")};
+    linhas->AddExpr([linhas] { return QVariant(linhas->Item()); }, 0, 0, 100);
+    TQRSubDetail* sub = rel.AddSubDetail(QStringLiteral("F"), filhos);
+    sub->Height = 10;
+    sub->AddDBText(filhos, QStringLiteral("NOME"), 0, 0, 100);
+    sub->FooterBand = rel.AddBand(rbGroupFooter, 5, QStringLiteral("FimF"));
+    const TQRPreparedReport r = rel.Prepare();
+    QStringList vistos;
+    for (const TQRBandInstance& b : r.Pages.at(0).Bands)
+        vistos << b.Name + QLatin1Char(':') + (b.Items.empty() ? QString() : b.Items[0].Text);
+    EXPECT_EQ(vistos.join(QLatin1Char(' ')),
+              QStringLiteral("D:UM S:l1 S:l2 F:F1 F:F2 F:F3 FimF: D:DOIS S:l1 S:l2 F:F1 F:F2 F:F3 FimF:"));
+}
+
+// A logo from a blob is drawn stretched into its control; an empty field
+// draws nothing.
+TEST(TQuickRep, DBImageDrawsThePictureOfTheFieldStretched) {
+    QImage logo(4, 2, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    struct TCaso {
+        const char* Nome;
+        QByteArray Blob;
+        size_t Itens;
+    };
+    const TCaso casos[] = {{"png", png, 1}, {"null", QByteArray(), 0}, {"not a picture", QByteArray("xyz"), 0}};
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TClientDataSet dados;
+        dados.FieldDefs().Add(QStringLiteral("GLOGOTIPO"), ftBlob, 0);
+        dados.CreateDataSet();
+        dados.Append();
+        if (!c.Blob.isNull()) dados.FieldByName(QStringLiteral("GLOGOTIPO")).SetAsBytes(c.Blob);
+        dados.Post();
+        TQuickRep rel;
+        rel.DataSet = &dados;
+        rel.AddBand(rbDetail, 80, QStringLiteral("D"))
+            ->AddDBImage(dados, QStringLiteral("GLOGOTIPO"), 2, 3, 77, 70)
+            ->Stretch = true;
+        const TQRPreparedReport r = rel.Prepare();
+        const auto& itens = r.Pages.at(0).Bands.at(0).Items;
+        ASSERT_EQ(itens.size(), c.Itens);
+        if (c.Itens == 0) continue;
+        EXPECT_EQ(itens[0].Kind, TQRPrimitiveKind::Image);
+        EXPECT_EQ(itens[0].Rect, QRectF(2, 3, 77, 70));
+        EXPECT_EQ(itens[0].Image.pixel(3, 1), qRgb(255, 0, 0));
+    }
 }
