@@ -5,6 +5,9 @@
 #include <IBSQL.h>
 
 #include <uAppCoreLogger.h>
+#include <uEventos.h>
+
+#include <Math.h>
 
 #include <DateUtils.h>
 #include <SysUtils.h>
@@ -659,6 +662,206 @@ void TEstrategiaEstoquePadrao::EncerrarBalanco(const QString& Empresa, int Usuar
                             "when matched then update set nestoqatual = e.nestoqatual, nestoqreserv = e.nestoqreserv, "
                             "nestoqbloq = e.nestoqbloq"));
     executar(QStringLiteral("update produtos set lbalanco = 'F' where acodempresa = :acodempresa and lbalanco = 'T'"));
+}
+
+void TEstrategiaEstoquePadrao::_ExigirProduto(const QString& Produto, const QString& Empresa) {
+    auto cmd = NovoComando(QStringLiteral("select count(*) from produtos where acodproduto = :acodproduto and "
+                                          "acodempresa = :acodempresa"));
+    LigarEstoque(*cmd, {{"acodproduto", ChaveEstoque(Produto)}, {"acodempresa", ChaveEstoque(Empresa)}});
+    cmd->ExecQuery();
+    if (cmd->Eof() || cmd->Fields()[0].AsInteger() == 0) throw uAppCore::ERecNotFoundError(QStringLiteral("Produto não localizado"));
+}
+
+void TEstrategiaEstoquePadrao::AlterarSaldoInicial(const QString& Produto, const QString& Empresa,
+                                                   double SaldoInicial, bool VerificarProduto, int Setor) {
+    const QString comentario = QStringLiteral("/* TEstrategiaEstoquePadrao.AlterarSaldoInicial() */\n");
+    if (SaldoInicial < -ToleranciaEstoque)
+        throw EArgumentoInvalido(
+            Format(QStringLiteral("Não é possível alterar o saldo inicial do produto \"%s\". Saldo inicial inválido: %f"),
+                   {Produto, SaldoInicial}));
+    if (VerificarProduto) _ExigirProduto(Produto, Empresa);
+    const TParametrosEstoque chave{{"acodproduto", ChaveEstoque(Produto)},
+                                   {"acodempresa", ChaveEstoque(Empresa)},
+                                   {"setor_id", Setor}};
+    auto inicial = NovoComando(comentario + QStringLiteral("select dimplantacao, nqtdemov\n"
+                                                           "from movestoq\n"
+                                                           "where acodproduto = :acodproduto and acodempresa = "
+                                                           ":acodempresa and atipomov = 'I' and setor_id = :setor_id"));
+    LigarEstoque(*inicial, chave);
+    inicial->ExecQuery();
+    if (inicial->Eof()) {
+        GetLogger()->Debug(QStringLiteral("AlterarSaldoInicial: no initial stock of product %1, sector %2")
+                               .arg(Produto)
+                               .arg(Setor));
+        throw EOperacaoInvalida(Format(QStringLiteral("O estoque do produto \"%s\" ainda não foi inicializado"), {Produto}));
+    }
+    const TDateTime data = inicial->Fields()[0].AsDateTime();
+    const double anterior = inicial->Fields()[1].AsFloat();
+    inicial->Close();
+    if (std::fabs(SaldoInicial - anterior) <= ToleranciaEstoque) return;
+
+    const double diferenca = SaldoInicial - anterior;
+    auto movimento = NovoComando(comentario + QStringLiteral("update movestoq set\n"
+                                                             "  nqtdemov = nqtdemov + :quant\n"
+                                                             "where acodproduto = :acodproduto and acodempresa = "
+                                                             ":acodempresa and atipomov = 'I' and setor_id = :setor_id"));
+    LigarEstoque(*movimento, chave);
+    LigarEstoque(*movimento, {{"quant", diferenca}});
+    movimento->ExecQuery();
+    BaixarDisponivel(Produto, Empresa, diferenca, Setor, false);
+    // The initial columns are posted directly: no strategy leaves them out.
+    _BaixaEstoqueProdutosEstoqueSetor(Produto, Empresa, diferenca, Setor, teInicial, false);
+    _BaixaEstoqueProdutosEstoque(Produto, Empresa, diferenca, teInicial, false);
+
+    auto inventarios = NovoComando(comentario + QStringLiteral("select * from inventarios where data > :data and "
+                                                               "acodempresa = :acodempresa"));
+    LigarEstoque(*inventarios, {{"data", ValorData(data)}, {"acodempresa", ChaveEstoque(Empresa)}});
+    inventarios->ExecQuery();
+    QList<int> contagens;
+    for (; !inventarios->Eof(); inventarios->Next())
+        contagens << inventarios->FieldByName(QStringLiteral("ID")).AsInteger();
+    inventarios->Close();
+    for (int inventario : contagens) {
+        auto item = NovoComando(comentario + QStringLiteral("update inventarios_items set\n"
+                                                            "  quant = quant + :quant\n"
+                                                            "where acodproduto = :acodproduto and inventario_id = "
+                                                            ":inventario_id"));
+        LigarEstoque(*item, {{"quant", diferenca}, {"acodproduto", ChaveEstoque(Produto)}, {"inventario_id", inventario}});
+        item->ExecQuery();
+    }
+    // Tests and tools run without the process-wide event log.
+    if (TSysEventLogger* log = GetSysEventLogger(true))
+        log->RegistrarEventoDoUsuario(
+            4, Format(QStringLiteral("Saldo inicial do produto %s alterado de %.4g para %.4g"), {Produto, anterior, SaldoInicial}));
+}
+
+void TEstrategiaEstoquePadrao::AlterarEstoqueAtual(const QString& Produto, const QString& Empresa, double Quant,
+                                                   int Setor) {
+    const QString comentario = QStringLiteral("/* TEstrategiaEstoquePadrao.AlterarEstoqueAtual() */\n");
+    if (Quant < -ToleranciaEstoque)
+        throw EArgumentoInvalido(
+            Format(QStringLiteral("Não é possível alterar o saldo inicial do produto \"%s\". Estoque atual inválido: %f"),
+                   {Produto, Quant}));
+    _ExigirProduto(Produto, Empresa);
+    const TParametrosEstoque chave{{"acodproduto", ChaveEstoque(Produto)},
+                                   {"acodempresa", ChaveEstoque(Empresa)},
+                                   {"setor_id", Setor}};
+    auto bloqueado = NovoComando(comentario + QStringLiteral("select\n"
+                                                             "  pe.nestoqbloq \n"
+                                                             "from produtos_estoque pe\n"
+                                                             "where\n"
+                                                             "(pe.acodproduto = :acodproduto) and \n"
+                                                             "(pe.setor_id = :setor_id) and \n"
+                                                             "(pe.acodempresa = :acodempresa) "));
+    LigarEstoque(*bloqueado, chave);
+    bloqueado->ExecQuery();
+    if (!bloqueado->Eof() && std::fabs(bloqueado->Fields()[0].AsFloat()) > 0.001)
+        throw uAppCore::EValidationError(QStringLiteral("Erro: Não é possível realizar operação quando há estoque "
+                                                        "bloqueado para o produto. Verifique e tente novamente"));
+    bloqueado->Close();
+    auto journal = NovoComando(
+        comentario + QStringLiteral("select\n"
+                                    "  sum(case when m.atipomov = 'E' then m.nqtdemov else 0 end) qtd_ent, sum(case "
+                                    "when m.atipomov = 'S' then -m.nqtdemov else 0 end) qtd_sai \n"
+                                    "from movestoq m\n"
+                                    "where\n"
+                                    "  (m.icontador > ( \n"
+                                    "    select\n"
+                                    "      coalesce(max(m.icontador), 0) \n"
+                                    "    from movestoq m\n"
+                                    "    where (m.acodempresa = :acodempresa) and (m.setor_id = :setor_id) and\n"
+                                    "      (m.acodproduto = :acodproduto) and (m.atipomov = 'I'))) and\n"
+                                    "  (m.nqtdemov <> 0) and \n"
+                                    "  (m.acodproduto = :acodproduto) and (m.setor_id = :setor_id) and (m.acodempresa = "
+                                    ":acodempresa)"));
+    LigarEstoque(*journal, chave);
+    journal->ExecQuery();
+    const double entradas = journal->Eof() ? 0 : journal->Fields()[0].AsFloat();
+    const double saidas = journal->Eof() ? 0 : journal->Fields()[1].AsFloat();
+    journal->Close();
+    AlterarSaldoInicial(Produto, Empresa, Quant + saidas - entradas, true, Setor);
+}
+
+void TEstrategiaEstoquePadrao::BaixarEstoqueDoPedido(int Pedido, bool Verificar, int Usuario) {
+    const QString comentario = QStringLiteral("/* TEstrategiaEstoquePadrao.BaixarEstoqueDoPedido() */\n");
+    auto pedido = NovoComando(comentario +
+                              QStringLiteral("select p.numero, p.acodempresa from pedidos p where p.id = :pedido_id"));
+    LigarEstoque(*pedido, {{"pedido_id", Pedido}});
+    pedido->ExecQuery();
+    if (pedido->Eof()) return;
+    const int numero = pedido->Fields()[0].AsInteger();
+    const QString empresa = pedido->Fields()[1].AsString();
+    pedido->Close();
+    // The product joined in the order's company too: a code kept by two
+    // companies would otherwise count every line twice.
+    auto linhas = NovoComando(comentario + QStringLiteral("select ip.produto_id, sum(ip.qtde) as soma \n"
+                                                          "from itemspedido ip\n"
+                                                          "inner join produtos p on (ip.produto_id = p.acodproduto and "
+                                                          "p.acodempresa = :acodempresa)\n"
+                                                          "where (ip.pedido_id = :pedido_id)") +
+                              SemServicos + QStringLiteral("\ngroup by ip.produto_id"));
+    LigarEstoque(*linhas, {{"pedido_id", Pedido}, {"acodempresa", ChaveEstoque(empresa)}});
+    linhas->ExecQuery();
+    QList<std::pair<QString, double>> produtos;
+    for (; !linhas->Eof(); linhas->Next())
+        produtos.append({linhas->Fields()[0].AsString(), linhas->Fields()[1].AsFloat()});
+    linhas->Close();
+    const QString obs = QStringLiteral("FINAL. OF. PED. Nº ") + FormatFloat(QStringLiteral("000000"), numero);
+    for (const auto& [produto, soma] : produtos)
+        MovimentarEstoque(produto, empresa, Now(), -soma, GetSetorPadrao(), Verificar, {}, {}, {}, {}, obs, Usuario,
+                          false, Pedido);
+}
+
+void TEstrategiaEstoquePadrao::ReservarPeloPedido(int Pedido, bool Verificar, bool LimitarAoDisponivel) {
+    Assert(Pedido != 0, QStringLiteral("pPedidoId não pode ser zero"));
+    const QString comentario = QStringLiteral("/* TEstrategiaEstoquePadrao.ReservarPeloPedido() */\n");
+    const QString situacoes = QStringLiteral(" and (p.status in ('A','P','S','O','F','R','U','B'))");
+    const QString servicos = QStringLiteral(" and (prd.tipoproduto not in ('2', '3'))");
+    QString sql;
+    // Products are joined in the order's company: a code kept by two
+    // companies would otherwise reserve every line twice.
+    if (LimitarAoDisponivel && Pedido > 0)
+        sql = QStringLiteral("select i.produto_id acodproduto, p.acodempresa, i.status, minvalue(i.qtde, pe.nestoqatual) quant\n"
+                             "from itemspedido i\n"
+                             "inner join pedidos p on (i.pedido_id = p.id)\n"
+                             "inner join produtos prd on (i.produto_id = prd.acodproduto and prd.acodempresa = p.acodempresa)\n"
+                             "inner join produtos_estoque pe on (i.produto_id = pe.acodproduto and pe.setor_id = :setor_id "
+                             "and pe.acodempresa = p.acodempresa)\n"
+                             "where (p.id = :pedido_id)\n"
+                             " and (p.lfaturado = 'F')") +
+              servicos + situacoes;
+    else if (Pedido < 0)
+        sql = QStringLiteral("select i.acodproduto, r.acodempresa, i.qtde_atendida quant, 'E' status\n"
+                             "from requisicoes_items i\n"
+                             "inner join requisicoes r on (i.requisicao_id = r.id)\n"
+                             "inner join produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = r.acodempresa)\n"
+                             "where (r.id = :pedido_id)") +
+              SemServicos;
+    else
+        sql = QStringLiteral("select i.produto_id acodproduto, p.acodempresa, i.qtde quant, i.status\n"
+                             "from itemspedido i \n"
+                             "inner join pedidos p on (i.pedido_id = p.id)\n"
+                             "inner join produtos prd on (i.produto_id = prd.acodproduto and prd.acodempresa = p.acodempresa)\n"
+                             "where (p.id = :pedido_id)\n"
+                             " and (p.lfaturado = 'F')") +
+              servicos + situacoes;
+    auto linhas = NovoComando(comentario + sql);
+    LigarEstoque(*linhas, {{"pedido_id", Pedido}});
+    if (LimitarAoDisponivel && Pedido > 0) LigarEstoque(*linhas, {{"setor_id", GetSetorPadrao()}});
+    linhas->ExecQuery();
+    struct TLinha {
+        QString Produto, Empresa;
+        double Quant;
+    };
+    QList<TLinha> reservar;
+    for (; !linhas->Eof(); linhas->Next()) {
+        const double quant = linhas->FieldByName(QStringLiteral("QUANT")).AsFloat();
+        if (std::fabs(quant) <= 0.00001 || linhas->FieldByName(QStringLiteral("STATUS")).AsString() != u"E") continue;
+        reservar.append({linhas->FieldByName(QStringLiteral("ACODPRODUTO")).AsString(),
+                         linhas->FieldByName(QStringLiteral("ACODEMPRESA")).AsString(), quant});
+    }
+    linhas->Close();
+    for (const TLinha& l : reservar) _Reservar(l.Produto, l.Empresa, l.Quant, GetSetorPadrao(), Pedido, Verificar);
 }
 
 // ---- TEstrategiaEstoqueFiscalEFisico -------------------------------------------

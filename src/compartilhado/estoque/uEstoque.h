@@ -23,6 +23,14 @@ enum : quint8 { teDisponivel = 0, teReservado = 1, teBloqueado = 2, teInicial = 
 class IEstoque {
 public:
     virtual ~IEstoque() = default;
+    // Changes the quantity of the sector's initial-stock movement and shifts
+    // the stock, and the counts taken after it, by the difference.
+    virtual void AlterarSaldoInicial(const QString& Produto, const QString& Empresa, double SaldoInicial,
+                                     bool VerificarProduto, int Setor) = 0;
+    // Sets the sector's available stock by recomputing its initial balance.
+    virtual void AlterarEstoqueAtual(const QString& Produto, const QString& Empresa, double Quant, int Setor) = 0;
+    // Writes off the goods of an order from the default sector.
+    virtual void BaixarEstoqueDoPedido(int Pedido, bool Verificar, int Usuario) = 0;
     virtual void BaixarDisponivel(const QString& Produto, const QString& Empresa, double Quant, int Setor,
                                   bool Verificar) = 0;
     virtual void BaixarReservado(const QString& Produto, const QString& Empresa, double Quant, int Setor,
@@ -62,6 +70,9 @@ public:
                                 int Setor, const QString& Obs, int Usuario) = 0;
     virtual void _Reservar(const QString& Produto, const QString& Empresa, double Quant, int Setor, int Pedido,
                            bool Verificar) = 0;
+    // Reserves the lines in effect of an order, or of a requisition for a
+    // negative id, in the default sector.
+    virtual void ReservarPeloPedido(int Pedido, bool Verificar, bool LimitarAoDisponivel) = 0;
     virtual void SetQuantContada(const QString& Produto, const QString& Empresa, int Setor, TDateTime Data,
                                  double Quant) = 0;
     virtual void TransferirEntreSetores(const QString& Produto, const QString& Empresa, int SetorOrigem,
@@ -111,6 +122,10 @@ class TEstrategiaEstoquePadrao : public TEstrategiaEstoque {
 public:
     using TEstrategiaEstoque::TEstrategiaEstoque;
 
+    void AlterarSaldoInicial(const QString& Produto, const QString& Empresa, double SaldoInicial,
+                             bool VerificarProduto, int Setor) override;
+    void AlterarEstoqueAtual(const QString& Produto, const QString& Empresa, double Quant, int Setor) override;
+    void BaixarEstoqueDoPedido(int Pedido, bool Verificar, int Usuario) override;
     void BaixarDisponivel(const QString& Produto, const QString& Empresa, double Quant, int Setor,
                           bool Verificar) override;
     void BaixarReservado(const QString& Produto, const QString& Empresa, double Quant, int Setor,
@@ -143,6 +158,7 @@ public:
                         const QString& Obs, int Usuario) override;
     void _Reservar(const QString& Produto, const QString& Empresa, double Quant, int Setor, int Pedido,
                    bool Verificar) override;
+    void ReservarPeloPedido(int Pedido, bool Verificar, bool LimitarAoDisponivel) override;
     void SetQuantContada(const QString& Produto, const QString& Empresa, int Setor, TDateTime Data,
                          double Quant) override;
     void TransferirEntreSetores(const QString& Produto, const QString& Empresa, int SetorOrigem, int SetorDestino,
@@ -163,6 +179,8 @@ protected:
     // The statements of _Reservar on Setor, without its guard.
     void _ReservarNoSetor(const QString& Produto, const QString& Empresa, double Quant, int Setor, int Pedido,
                           bool Verificar);
+    // ERecNotFoundError "Produto não localizado" when the company has no such product.
+    void _ExigirProduto(const QString& Produto, const QString& Empresa);
 };
 
 // Fiscal sectors (below 1000) and their physical twins (number + 1000):

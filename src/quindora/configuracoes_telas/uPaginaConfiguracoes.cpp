@@ -5,9 +5,14 @@
 #include <System.h>
 #include <uAppCore.h>
 
+#include <CustomEdit.h>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
-#include <QTabWidget>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 TPaginaConfiguracoes::TPaginaConfiguracoes(TfrmDlgConfiguracoes& Dialogo, const QString& Nome,
@@ -39,11 +44,9 @@ void TPaginaConfiguracoes::Mostrar(QWidget* Controle)
 {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
         if (auto* abas = qobject_cast<QTabWidget*>(w)) {
+            // A page the user may not see stays hidden: the message alone tells.
             const int i = abas->indexOf(this);
-            if (i >= 0) {
-                abas->setTabVisible(i, true);
-                abas->setCurrentIndex(i);
-            }
+            if (i >= 0 && abas->isTabVisible(i)) abas->setCurrentIndex(i);
             break;
         }
     }
@@ -62,4 +65,38 @@ void TPaginaConfiguracoes::Confirmar(const QString& Texto, const QString& Legend
     Mostrar();
     if (Application->MessageBox(Texto, Legenda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         Abort();
+}
+
+void TPaginaConfiguracoes::ExigirFaixa(TztCustomEdit* Edit, int Minimo, int Maximo)
+{
+    Ligar(Edit, &TztCustomEdit::Exit, Edit, [Edit, Minimo, Maximo] {
+        const qint64 valor = Edit->AsInteger();
+        if (valor < Minimo || valor > Maximo)
+            throw uAppCore::EValidationError(
+                QStringLiteral("Valor inválido. Deve ser informado um valor entre %1 e %2.").arg(Minimo).arg(Maximo));
+    });
+}
+
+void TPaginaConfiguracoes::MostrarIndice(QComboBox* Lista, int Valor)
+{
+    Lista->setCurrentIndex(Valor >= 0 && Valor < Lista->count() ? Valor : -1);
+}
+
+int TPaginaConfiguracoes::IndiceOu(const QComboBox* Lista, int Atual)
+{
+    return Lista->currentIndex() >= 0 ? Lista->currentIndex() : Atual;
+}
+
+QGridLayout* TPaginaConfiguracoes::NovoGrupo(const QString& Titulo, const QString& Nome)
+{
+    auto* conteudo = qobject_cast<QVBoxLayout*>(FConteudo->layout());
+    if (!conteudo) {
+        conteudo = new QVBoxLayout(FConteudo);
+        conteudo->addStretch(1);
+    }
+    auto* grupo = new QGroupBox(Titulo, FConteudo);
+    if (!Nome.isEmpty()) grupo->setObjectName(Nome);
+    auto* grade = new QGridLayout(grupo);
+    conteudo->insertWidget(conteudo->count() - 1, grupo);
+    return grade;
 }

@@ -1,7 +1,10 @@
-// Page "tbsReformaTributaria" of the system settings dialog.
+// Page "tbsReformaTributaria" of the system settings dialog: the base rates
+// of the new consumption taxes IBS (state and municipal) and CBS.
 #pragma once
 
 #include "uPaginaConfiguracoes.h"
+
+class TNumEdit;
 
 class TPaginaReformaTributaria : public TPaginaConfiguracoes {
     Q_OBJECT
@@ -9,4 +12,8 @@ public:
     explicit TPaginaReformaTributaria(TfrmDlgConfiguracoes& Dialogo);
     void Carregar() override;
     void GravarEmpresa() override;
+
+    TNumEdit* edtAliqBaseIBSUF{};
+    TNumEdit* edtAliqBaseIBSMun{};
+    TNumEdit* edtAliqBaseCBS{};
 };

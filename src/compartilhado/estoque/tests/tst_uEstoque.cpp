@@ -4,7 +4,9 @@
 #include <IBDatabase.h>
 #include <IBSQL.h>
 #include <QdFixtureBanco.h>
+#include <QdTesting.h>
 
+#include <DateUtils.h>
 #include <SysUtils.h>
 
 #include <gtest/gtest.h>
@@ -585,4 +587,124 @@ TEST_F(TEstoqueFiscalTest, PriceMarkingReleasesTheTwinWithoutCheckingIt) {
     Estoque->DisponibilizarEstoque(Produto, Empresa, 3, 5);
     EXPECT_EQ(Mudancas(QStringLiteral("nestoqbloq")), QStringLiteral("5:1 1005:1 total:1"));
     EXPECT_EQ(Mudancas(QStringLiteral("nestoqatual")), QStringLiteral("5:13 1005:13 total:43"));
+}
+
+TEST_F(TEstoqueTest, ChangingTheInitialBalanceShiftsTheStockAndTheLaterCounts) {
+    const TDateTime inicio = EncodeDate(2026, 3, 10);
+    Estoque->_InicializeEstoque(Produto, Empresa, 10, inicio, 1, 1);
+    Executar(QStringLiteral("insert into inventarios (id, data, acodempresa) values (1, '2026-03-09', '01')"));
+    Executar(QStringLiteral("insert into inventarios (id, data, acodempresa) values (2, '2026-03-11', '01')"));
+    for (int inventario : {1, 2})
+        Executar(QStringLiteral("insert into inventarios_items (id, inventario_id, acodproduto, quant) values (:i, :i, '7', 4)"),
+                 {{QStringLiteral("i"), inventario}});
+    Estoque->AlterarSaldoInicial(Produto, Empresa, 15, true, 1);
+    EXPECT_DOUBLE_EQ(Ler(QStringLiteral("select nqtdemov from movestoq where atipomov = 'I' and setor_id = 1")), 15);
+    EXPECT_DOUBLE_EQ(Setor(1), 15);
+    EXPECT_DOUBLE_EQ(Setor(1, QStringLiteral("nestoqinicial")), 15);
+    EXPECT_DOUBLE_EQ(Total(), 15);
+    EXPECT_DOUBLE_EQ(Total(QStringLiteral("nestoqinicial")), 15);
+    EXPECT_DOUBLE_EQ(Ler(QStringLiteral("select quant from inventarios_items where inventario_id = 1")), 4);
+    EXPECT_DOUBLE_EQ(Ler(QStringLiteral("select quant from inventarios_items where inventario_id = 2")), 9);
+    Estoque->AlterarSaldoInicial(Produto, Empresa, 15.00005, true, 1);  // the same balance: nothing moves
+    EXPECT_DOUBLE_EQ(Setor(1), 15);
+    EXPECT_DOUBLE_EQ(Ler(QStringLiteral("select quant from inventarios_items where inventario_id = 2")), 9);
+
+    EXPECT_TRUE(QdTeste::Lanca<EArgumentoInvalido>(
+        [&] { Estoque->AlterarSaldoInicial(Produto, Empresa, -1, true, 1); },
+        QStringLiteral("Não é possível alterar o saldo inicial do produto \"7\". Saldo inicial inválido: -1,00")));
+    EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>([&] { Estoque->AlterarSaldoInicial(Produto, Empresa, 3, true, 5); },
+                                                  QStringLiteral("O estoque do produto \"7\" ainda não foi inicializado")));
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::ERecNotFoundError>(
+        [&] { Estoque->AlterarSaldoInicial(QStringLiteral("99"), Empresa, 3, true, 1); },
+        QStringLiteral("Produto não localizado")));
+}
+
+TEST_F(TEstoqueTest, SettingTheCurrentStockRecomputesTheInitialBalanceFromTheJournal) {
+    Estoque->_InicializeEstoque(Produto, Empresa, 10, EncodeDate(2026, 3, 10), 1, 1);
+    Estoque->MovimentarEstoque(Produto, Empresa, Now(), 3, 1, false, {}, {}, {}, {}, QStringLiteral("E"), 1, false, 0);
+    Estoque->MovimentarEstoque(Produto, Empresa, Now(), -2, 1, false, {}, {}, {}, {}, QStringLiteral("S"), 1, false, 0);
+    Transacao.Commit();
+    Executar(QStringLiteral("update produtos_estoque set nestoqbloq = 0.0005 where acodproduto = 7 and setor_id = 1"));
+    Transacao.StartTransaction();
+    Estoque->AlterarEstoqueAtual(Produto, Empresa, 20, 1);
+    EXPECT_DOUBLE_EQ(Ler(QStringLiteral("select nqtdemov from movestoq where atipomov = 'I' and setor_id = 1")), 19);
+    EXPECT_DOUBLE_EQ(Setor(1), 20);
+    EXPECT_DOUBLE_EQ(Total(), 20);
+
+    Transacao.Commit();
+    Executar(QStringLiteral("update produtos_estoque set nestoqbloq = 0.01 where acodproduto = 7 and setor_id = 1"));
+    Transacao.StartTransaction();
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { Estoque->AlterarEstoqueAtual(Produto, Empresa, 5, 1); },
+        QStringLiteral("Erro: Não é possível realizar operação quando há estoque bloqueado para o produto. Verifique e "
+                       "tente novamente")));
+}
+
+TEST_F(TEstoqueTest, WritingOffAnOrderPostsEachGoodsProductOnceInTheOrdersCompany) {
+    NovoProduto(8, {1});
+    Executar(QStringLiteral("update produtos set tipoproduto = '2' where acodproduto = 8"));
+    // The same code in another company must not double the lines.
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, tipoproduto) values ('02', 7, '1')"));
+    NovoPedido(42);
+    int id = 0;
+    for (const auto& [produto, qtde] : {std::pair{7, 2}, {7, 3}, {8, 1}})
+        Executar(QStringLiteral("insert into itemspedido (id, item_id, pedido_id, produto_id, qtde, status) values (:i, :i, 42, :p, :q, 'E')"),
+                 {{QStringLiteral("i"), ++id}, {QStringLiteral("p"), produto}, {QStringLiteral("q"), qtde}});
+    Definir(1, 10);
+    Estoque->BaixarEstoqueDoPedido(42, true, 9);
+    EXPECT_DOUBLE_EQ(Setor(1), 5);
+    EXPECT_DOUBLE_EQ(Total(), 5);
+    const auto journal = Linhas(QStringLiteral("select atipomov, aobservacao, acodusuario from movestoq"));
+    ASSERT_EQ(journal.size(), 1);
+    EXPECT_EQ(journal[0][0].toString(), QStringLiteral("S"));
+    EXPECT_EQ(journal[0][1].toString(), QStringLiteral("FINAL. OF. PED. Nº 000042"));
+    EXPECT_EQ(journal[0][2].toInt(), 9);
+    EXPECT_DOUBLE_EQ(Ler(QStringLiteral("select nqtdemov from movestoq")), -5);
+}
+
+TEST_F(TEstoqueTest, ReservingAnOrderTakesOnlyItsOpenGoodsLines) {
+    NovoProduto(8, {1});
+    Executar(QStringLiteral("update produtos set tipoproduto = '3' where acodproduto = 8"));
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, tipoproduto) values ('02', 7, '1')"));
+    Definir(1, 10);
+    const struct {
+        const char* Caso;
+        const char* Status;
+        const char* Faturado;
+        bool Limitar;
+        double Reservado;
+    } casos[] = {
+        {"open order", "A", "F", false, 2},
+        {"open order, limited to 1 available", "A", "F", true, 1},
+        {"invoiced order", "A", "T", false, 0},
+        {"cancelled order", "C", "F", false, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Transacao.Rollback();
+        Executar(QStringLiteral("delete from itemspedido"));
+        Executar(QStringLiteral("delete from pedidos"));
+        Definir(1, c.Limitar ? 1 : 10);
+        Executar(QStringLiteral("insert into pedidos (id, numero, acodempresa, estacao_id, status, lfaturado) "
+                                "values (60, 60, '01', 3, :s, :f)"),
+                 {{QStringLiteral("s"), QString::fromLatin1(c.Status)}, {QStringLiteral("f"), QString::fromLatin1(c.Faturado)}});
+        const struct {
+            int Produto;
+            double Qtde;
+            const char* Status;
+        } linhas[] = {{7, 2, "E"}, {7, 5, "C"}, {8, 1, "E"}};
+        int id = 0;
+        for (const auto& l : linhas)
+            Executar(QStringLiteral("insert into itemspedido (id, item_id, pedido_id, produto_id, qtde, status) values (:i, :i, 60, :p, :q, :s)"),
+                     {{QStringLiteral("i"), ++id}, {QStringLiteral("p"), l.Produto}, {QStringLiteral("q"), l.Qtde},
+                      {QStringLiteral("s"), QString::fromLatin1(l.Status)}});
+        Transacao.StartTransaction();
+        Estoque->ReservarPeloPedido(60, true, c.Limitar);
+        EXPECT_DOUBLE_EQ(Setor(1, QStringLiteral("nestoqreserv")), c.Reservado);
+        EXPECT_DOUBLE_EQ(Ler(QStringLiteral("select coalesce(sum(quant), 0) from estoq_reserv where pedido_id = 60")),
+                         c.Reservado);
+        EXPECT_DOUBLE_EQ(Ler(QStringLiteral("select nestoqreserv from produtos_estoque where acodproduto = 8")), 0);
+    }
+    EXPECT_TRUE(QdTeste::Lanca<EAssertionFailed>([&] { Estoque->ReservarPeloPedido(0, true, false); },
+                                                 QStringLiteral("pPedidoId não pode ser zero")));
 }

@@ -630,7 +630,7 @@ TEST_F(TConfigTest, SetQtdeDigCodProdutoChecksTheExistingCodes) {
     EXPECT_EQ(Cfg->GetQtdeDigCodProduto(), 8);
 
     Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto) values ('1', 123456)"));
-    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto) values ('2', 99)"));
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto) values ('2', '000099')"));
     Cfg->SetQtdeDigCodProduto(7);
     EXPECT_EQ(Cfg->GetQtdeDigCodProduto(), 8);
     EXPECT_EQ(avisos, QStringList({"Aviso|Não é possível alterar a quantidade de dígitos do produto pois já existem "

@@ -397,4 +397,42 @@ TEST(EnderecoServico, BuiltInTableServesEveryKindOfAuthoriser) {
     ConferirEnderecos(TabelaEnderecos(TConfiguracaoWebService()), casos);
 }
 
+// Paraná's own NFC-e authoriser, as its SEFA publishes it
+// (sped.fazenda.pr.gov.br, Web Services NFC-e), in both environments.
+TEST(EnderecoServico, BuiltInTableHasParanasPublishedNfceAddresses) {
+    const CasoEndereco casos[] = {
+        {"NFCe", "PR", 1, "NfeAutorizacao", "4.00", "https://nfce.sefa.pr.gov.br/nfce/NFeAutorizacao4"},
+        {"NFCe", "PR", 1, "RecepcaoEvento", "1.00", "https://nfce.sefa.pr.gov.br/nfce/NFeRecepcaoEvento4"},
+        {"NFCe", "PR", 1, "NfeConsultaCadastro", "4.00", "https://nfce.sefa.pr.gov.br/nfce/CadConsultaCadastro4"},
+        {"NFCe", "PR", 2, "NfeStatusServico", "4.00", "https://homologacao.nfce.sefa.pr.gov.br/nfce/NFeStatusServico4"},
+        {"NFCe", "PR", 2, "NfeRetAutorizacao", "4.00",
+         "https://homologacao.nfce.sefa.pr.gov.br/nfce/NFeRetAutorizacao4"},
+    };
+    ConferirEnderecos(TabelaEnderecos(TConfiguracaoWebService()), casos);
+}
+
+// A state with an authoriser of its own that the table does not carry fails on
+// its missing section; it must never fall through to another authoriser, which
+// would reject (or worse, take) the state's notes.
+TEST(EnderecoServico, BuiltInTableLeavesUnpublishedOwnAuthorisersOut) {
+    struct {
+        const char* Modelo;
+        const char* Autorizador;
+        int Ambiente;
+        const char* Secao;
+    } const casos[] = {
+        {"NFe", "AM", 1, "NFe_AM_P"},
+        {"NFe", "PR", 2, "NFe_PR_H"},
+        {"NFCe", "BA", 1, "NFCe_BA_P"},
+    };
+    const QString tabela = TabelaEnderecos(TConfiguracaoWebService());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Secao);
+        EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
+            [&] { EnderecoServico(tabela, c.Modelo, c.Autorizador, c.Ambiente, "NfeAutorizacao", "4.00"); },
+            QStringLiteral("Sessão \"%1\", não encontrada no arquivo \"nfe_webservices\"")
+                .arg(QLatin1String(c.Secao))));
+    }
+}
+
 }  // namespace

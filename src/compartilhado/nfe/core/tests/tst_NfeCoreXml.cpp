@@ -222,6 +222,7 @@ TEST_F(TValidarTest, ValidarFindsTheNoteSchemaByLayoutVersion) {
 }
 
 TEST_F(TValidarTest, ValidarRaisesWhenTheSchemaIsMissing) {
+    QFile::remove(Pasta.Arquivo(QStringLiteral("retEnviNFe_v4.00.xsd")));
     TArquivoXml xml;
     xml.Carregar(QStringLiteral("<retEnviNFe versao=\"4.00\"/>"));
     xml.DefinirPastaSchemas(Pasta.Caminho());
