@@ -28,6 +28,10 @@ const QHash<int, QString>& Motivos() {
         {108, QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")},
         {109, QStringLiteral("Serviço Paralisado sem Previsão")},
         {110, QStringLiteral("Uso Denegado")},
+        {113, QStringLiteral("Serviço SVC em operação. Desativação prevista para a UF em 20/12/26, às 18:00 horas")},
+        {111, QStringLiteral("Consulta cadastro com uma ocorrência")},
+        {139, QStringLiteral("Pedido de Download processado")},
+        {140, QStringLiteral("Download disponibilizado")},
         {128, QStringLiteral("Lote de Evento Processado")},
         {135, QStringLiteral("Evento registrado e vinculado a NF-e")},
         {136, QStringLiteral("Evento registrado, mas não vinculado a NF-e")},
@@ -37,12 +41,15 @@ const QHash<int, QString>& Motivos() {
         {215, QStringLiteral("Rejeição: Falha no schema XML")},
         {217, QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ")},
         {225, QStringLiteral("Rejeição: Falha no Schema XML do lote de NFe")},
+        {259, QStringLiteral("Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF")},
         {297, QStringLiteral("Rejeição: Assinatura difere do calculado")},
         {301, QStringLiteral("Uso Denegado: Irregularidade fiscal do emitente")},
         {302, QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatário")},
         {303, QStringLiteral("Uso Denegado: Destinatário não habilitado a operar na UF")},
         {539, QStringLiteral("Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso")},
         {573, QStringLiteral("Rejeição: Duplicidade de evento")},
+        {632, QStringLiteral("Rejeição: Solicitação fora de prazo, a NF-e não está mais disponível para download")},
+        {9490, QStringLiteral("Consulta realizada com sucesso")},
     };
     return m;
 }
@@ -55,6 +62,7 @@ struct TServico {
 const TServico Servicos[] = {
     {"NFeStatusServico4", "consStatServ"}, {"NFeAutorizacao4", "enviNFe"},  {"NFeConsultaProtocolo4", "consSitNFe"},
     {"NFeRecepcaoEvento4", "envEvento"},   {"NFeInutilizacao4", "inutNFe"}, {"NFeRetAutorizacao4", "consReciNFe"},
+    {"CadConsultaCadastro4", "ConsCad"},   {"NfeDownloadNF", "downloadNFe"}, {"ccgConsGtin", "consGTIN"},
 };
 
 // The first element of that local name: its text, or an attribute of it.
@@ -215,7 +223,10 @@ TResposta TSefazFalsa::Responder(const QByteArray& Cabecalho, const QByteArray& 
             {QStringLiteral("consSitNFe"), QStringLiteral("retConsSitNFe")},
             {QStringLiteral("envEvento"), QStringLiteral("retEnvEvento")},
             {QStringLiteral("inutNFe"), QStringLiteral("retInutNFe")},
-            {QStringLiteral("consReciNFe"), QStringLiteral("retConsReciNFe")}};
+            {QStringLiteral("consReciNFe"), QStringLiteral("retConsReciNFe")},
+            {QStringLiteral("ConsCad"), QStringLiteral("retConsCad")},
+            {QStringLiteral("downloadNFe"), QStringLiteral("retDownloadNFe")},
+            {QStringLiteral("consGTIN"), QStringLiteral("retConsGTIN")}};
         const QString versao = Valor(p.Xml, p.Servico, QStringLiteral("versao"));
         auto b = Raiz(respostas.value(p.Servico), versao.isEmpty() ? QStringLiteral("4.00") : versao);
         const QString tpAmb = Valor(p.Xml, QStringLiteral("tpAmb"));
@@ -237,6 +248,7 @@ TResposta TSefazFalsa::Responder(const QByteArray& Cabecalho, const QByteArray& 
             Filho(no, QStringLiteral("dhRecbto"), Agora());
         } else {
             if (p.Servico == u"inutNFe") no = no->AdicionarFilho(QStringLiteral("infInut"));
+            if (p.Servico == u"ConsCad") no = no->AdicionarFilho(QStringLiteral("infCons"));
             Situacao(no, tpAmb, cStatRecusa);
             Filho(no, QStringLiteral("cUF"), CodigoUF(p.Xml, QStringLiteral("cUF")));
             Filho(no, QStringLiteral("dhRecbto"), Agora());
@@ -254,6 +266,12 @@ TResposta TSefazFalsa::Responder(const QByteArray& Cabecalho, const QByteArray& 
         r = Recibo(p);
     } else if (p.Servico == u"envEvento") {
         r = Evento(p);
+    } else if (p.Servico == u"ConsCad") {
+        r = Cadastro(p);
+    } else if (p.Servico == u"downloadNFe") {
+        r = Download(p);
+    } else if (p.Servico == u"consGTIN") {
+        r = Gtin(p);
     } else {
         r = Inutilizacao(p);
     }
@@ -275,7 +293,7 @@ TSefazFalsa::TResultado TSefazFalsa::Status(const TPedido& P) {
     Situacao(b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), FCStatStatus);
     Filho(b->Raiz(), QStringLiteral("cUF"), Valor(P.Xml, QStringLiteral("cUF")));
     Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
-    if (FCStatStatus == 107) Filho(b->Raiz(), QStringLiteral("tMed"), QStringLiteral("1"));
+    if (FCStatStatus == 107 || FCStatStatus == 113) Filho(b->Raiz(), QStringLiteral("tMed"), QStringLiteral("1"));
     return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=%1").arg(FCStatStatus), {}};
 }
 
@@ -370,6 +388,10 @@ QString TSefazFalsa::Protocolo(const TPedido& P, const QString& Chave, int CStat
     // Kept with the namespace it inherits, to stand in any answer.
     const QString protocolo = prot.GerarXml(true);
     if (concedido) {
+        // The note as it was sent, for the download.
+        const qsizetype inicio = P.Xml.indexOf(QStringLiteral("<NFe"));
+        const qsizetype fim = P.Xml.indexOf(QStringLiteral("</NFe>"), inicio);
+        if (inicio >= 0 && fim > inicio) FNotas.insert(Chave, P.Xml.mid(inicio, fim + 6 - inicio));
         FProtocolos.insert(Chave, protocolo);
         FAutorizacoes.insert(Chave, QString::number(CStat));
     }
@@ -457,4 +479,70 @@ TSefazFalsa::TResultado TSefazFalsa::Inutilizacao(const TPedido& P) {
     Filho(inf, QStringLiteral("dhRecbto"), Agora());
     Filho(inf, QStringLiteral("nProt"), NovoProtocolo(cUF));
     return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=102"), {}};
+}
+
+// The test issuer (CNPJ 11222333000181) is registered in SP; anyone else is
+// not (259).
+TSefazFalsa::TResultado TSefazFalsa::Cadastro(const TPedido& P) {
+    const QString cnpj = Valor(P.Xml, QStringLiteral("CNPJ"));
+    const QString cpf = Valor(P.Xml, QStringLiteral("CPF"));
+    const QString uf = Valor(P.Xml, QStringLiteral("UF"));
+    const int cStat = cnpj == u"11222333000181" ? 111 : 259;
+    auto b = Raiz(QStringLiteral("retConsCad"), QStringLiteral("2.00"));
+    TTagNode* inf = b->Raiz()->AdicionarFilho(QStringLiteral("infCons"));
+    Filho(inf, QStringLiteral("verAplic"), VerAplic);
+    Filho(inf, QStringLiteral("cStat"), QString::number(cStat));
+    Filho(inf, QStringLiteral("xMotivo"), Motivos().value(cStat));
+    Filho(inf, QStringLiteral("UF"), uf);
+    if (cpf.isEmpty())
+        Filho(inf, QStringLiteral("CNPJ"), cnpj);
+    else
+        Filho(inf, QStringLiteral("CPF"), cpf);
+    Filho(inf, QStringLiteral("dhCons"), Agora());
+    Filho(inf, QStringLiteral("cUF"), QStringLiteral("35"));
+    if (cStat == 111) {
+        TTagNode* cad = inf->AdicionarFilho(QStringLiteral("infCad"));
+        Filho(cad, QStringLiteral("IE"), QStringLiteral("110042490114"));
+        Filho(cad, QStringLiteral("CNPJ"), cnpj);
+        Filho(cad, QStringLiteral("UF"), uf);
+        Filho(cad, QStringLiteral("cSit"), QStringLiteral("1"));
+        Filho(cad, QStringLiteral("indCredNFe"), QStringLiteral("1"));
+        Filho(cad, QStringLiteral("indCredCTe"), QStringLiteral("4"));
+        Filho(cad, QStringLiteral("xNome"), QStringLiteral("COMERCIO QUINDORA LTDA"));
+    }
+    return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=%1").arg(cStat), {}};
+}
+
+// 139 with the note (140) when it was authorised here, else 632 for it.
+TSefazFalsa::TResultado TSefazFalsa::Download(const TPedido& P) {
+    const QString chave = Valor(P.Xml, QStringLiteral("chNFe"));
+    const bool temNota = FNotas.contains(chave) && FProtocolos.contains(chave);
+    auto b = Raiz(QStringLiteral("retDownloadNFe"), QStringLiteral("1.00"));
+    Situacao(b->Raiz(), Valor(P.Xml, QStringLiteral("tpAmb")), 139);
+    Filho(b->Raiz(), QStringLiteral("dhResp"), Agora());
+    TTagNode* ret = b->Raiz()->AdicionarFilho(QStringLiteral("retNFe"));
+    Filho(ret, QStringLiteral("chNFe"), chave);
+    const int cStat = temNota ? 140 : 632;
+    Filho(ret, QStringLiteral("cStat"), QString::number(cStat));
+    Filho(ret, QStringLiteral("xMotivo"), Motivos().value(cStat));
+    QString xml = b->Raiz()->GerarXml(true);
+    if (temNota)
+        xml.insert(xml.lastIndexOf(u"</retNFe>"),
+                   QStringLiteral("<procNFe schema=\"procNFe_v4.00.xsd\"><nfeProc xmlns=\"%1\" versao=\"4.00\">")
+                           .arg(NamespaceNFe) +
+                       FNotas.value(chave) + FProtocolos.value(chave) + QStringLiteral("</nfeProc></procNFe>"));
+    return {xml, QStringLiteral("chNFe=%1 cStat=%2").arg(chave).arg(cStat), {}};
+}
+
+TSefazFalsa::TResultado TSefazFalsa::Gtin(const TPedido& P) {
+    auto b = Raiz(QStringLiteral("retConsGTIN"), QStringLiteral("1.00"));
+    Filho(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
+    Filho(b->Raiz(), QStringLiteral("cStat"), QStringLiteral("9490"));
+    Filho(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(9490));
+    Filho(b->Raiz(), QStringLiteral("dhResp"), Agora());
+    Filho(b->Raiz(), QStringLiteral("GTIN"), Valor(P.Xml, QStringLiteral("GTIN")));
+    Filho(b->Raiz(), QStringLiteral("tpGTIN"), QStringLiteral("13"));
+    Filho(b->Raiz(), QStringLiteral("xProd"), QStringLiteral("CAMISETA BRANCA"));
+    Filho(b->Raiz(), QStringLiteral("NCM"), QStringLiteral("61091000"));
+    return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=9490"), {}};
 }

@@ -12,13 +12,17 @@
 //   any other → 100 (204 when that key was already authorised).
 // A request that fails its schema gets 225 (enviNFe) or 215; a signed
 // request whose signature does not verify gets 297.
-// consStatServ → the cStat given at start-up (107, 108, 109).
+// consStatServ → the cStat given at start-up (107, 108, 109, 113).
 // consSitNFe → the protocol given to that key, or 217.
 // consReciNFe → 105 while the receipt is in processing, then 104 with its
 //   protocol; 106 for a receipt unknown here.
 // envEvento → 135; 136 for a key not authorised here; 155 for the
 //   cancellation of note nNF 9; 573 for the same event twice.
 // inutNFe → 102.
+// ConsCad → 111 for the test issuer's CNPJ 11222333000181, else 259.
+// downloadNFe → 139 with retNFe 140 and the note for a key authorised
+//   here, 632 for any other.
+// consGTIN → 9490 with a product.
 // A request to the path "/quit" ends the program.
 #pragma once
 
@@ -55,6 +59,9 @@ private:
     TResultado Recibo(const TPedido& P);
     TResultado Evento(const TPedido& P);
     TResultado Inutilizacao(const TPedido& P);
+    TResultado Cadastro(const TPedido& P);
+    TResultado Download(const TPedido& P);
+    TResultado Gtin(const TPedido& P);
     QString NovoProtocolo(const QString& UF);
     // The protNFe of that status; a granted one (authorised or denied) is
     // kept for the queries.
@@ -68,6 +75,7 @@ private:
     QHash<QString, QString> FProtocolos;    // chNFe → protNFe as answered
     QHash<QString, QString> FAutorizacoes;  // chNFe → cStat of its protocol
     QSet<QString> FEventos;                 // chNFe|tpEvento|nSeqEvento
+    QHash<QString, QString> FNotas;         // chNFe → the NFe element as sent
     struct TRecibo {
         QString Chave;
         QString Protocolo;  // protNFe, given once the batch is processed

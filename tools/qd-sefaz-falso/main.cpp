@@ -100,8 +100,8 @@ int main(int argc, char* argv[]) {
         }
     }
     const int cStatStatus = p.value(status).toInt();
-    if (cStatStatus != 107 && cStatStatus != 108 && cStatStatus != 109) {
-        erro << "qd-sefaz-falso: --status aceita 107, 108 ou 109\n";
+    if (cStatStatus != 107 && cStatStatus != 108 && cStatStatus != 109 && cStatStatus != 113) {
+        erro << "qd-sefaz-falso: --status aceita 107, 108, 109 ou 113\n";
         return 2;
     }
 

@@ -1,7 +1,9 @@
 #include "uNFe_Controlador.h"
 
+#include <NfeCoreCertificados.h>
 #include <NfeCoreXml.h>
 #include <SysUtils.h>
+#include <uNFCe_Controlador.h>
 #include <uNFe_Util.h>
 #include <uXMLUtils.h>
 
@@ -91,6 +93,124 @@ bool Autorizado(const QString& CStat) { return CStat == u"100" || CStat == u"150
     throw e;
 }
 
+// A request sent to a service of the authoriser's client, version 4.00.
+std::function<void(const QString&, QString&)> Autorizador(
+    INfeWebServicePtr Cliente, void (INfeWebService::*Operacao)(const QString&, const QString&, QString&),
+    const QString& Versao = QStringLiteral("4.00")) {
+    return [Cliente, Operacao, Versao](const QString& Xml, QString& Resposta) {
+        (Cliente.get()->*Operacao)(Versao, Xml, Resposta);
+    };
+}
+
+TInformacaoNFe& Informacao() {
+    static TInformacaoNFe i;
+    return i;
+}
+
+void Informar(const QString& Mensagem) {
+    if (Informacao()) Informacao()(Mensagem);
+}
+
+// A text child, escaped once unless the text is already escaped.
+TTagNode* Tag(TTagNode* Pai, const QString& Nome, const QString& Texto, bool Escapar = true) {
+    TTagNode* n = Pai->AdicionarFilho(Nome);
+    n->SetTexto(Texto, Escapar);
+    return n;
+}
+
+// CNPJ for 14 characters, CPF for any other length.
+void CnpjOuCpf(TTagNode* Pai, const QString& Numero) {
+    Tag(Pai, Numero.size() == 14 ? QStringLiteral("CNPJ") : QStringLiteral("CPF"), Numero);
+}
+
+TXmlBuilder Pedido(const QString& Raiz, const QString& Versao, bool NamespaceAntes = false) {
+    TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), Raiz);
+    if (NamespaceAntes) b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), NamespaceNFe);
+    b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), Versao);
+    if (!NamespaceAntes) b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), NamespaceNFe);
+    return b;
+}
+
+// The evento request up to its detEvento, which is returned to be filled.
+TTagNode* Evento(TXmlBuilder& B, const QString& TpEvento, const QString& Chave, int NumSeq, const QString& COrgao,
+                 Byte Ambiente, const QString& CnpjCpf) {
+    TTagNode* inf = B.Raiz()->AdicionarFilho(QStringLiteral("infEvento"));
+    inf->AdicionarAtributo(QStringLiteral("Id"),
+                           QStringLiteral("ID") + TpEvento + Chave + QStringLiteral("%1").arg(NumSeq, 2, 10, QLatin1Char('0')));
+    Tag(inf, QStringLiteral("cOrgao"), COrgao);
+    Tag(inf, QStringLiteral("tpAmb"), QString::number(Ambiente));
+    CnpjOuCpf(inf, CnpjCpf);
+    Tag(inf, QStringLiteral("chNFe"), Chave);
+    Tag(inf, QStringLiteral("dhEvento"), DataHoraAtualComFuso());
+    Tag(inf, QStringLiteral("tpEvento"), TpEvento);
+    return inf;
+}
+
+TTagNode* Detalhe(TTagNode* InfEvento, const QString& NSeqEvento, const QString& Descricao) {
+    Tag(InfEvento, QStringLiteral("nSeqEvento"), NSeqEvento);
+    Tag(InfEvento, QStringLiteral("verEvento"), QStringLiteral("1.00"));
+    TTagNode* det = InfEvento->AdicionarFilho(QStringLiteral("detEvento"));
+    det->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("1.00"));
+    Tag(det, QStringLiteral("descEvento"), Descricao);
+    return det;
+}
+
+// The XML of the document's root element: the text without its declaration.
+QString SemDeclaracao(const QString& Xml) {
+    const QString t = Xml.trimmed();
+    return t.startsWith(QStringLiteral("<?xml")) ? t.mid(t.indexOf(QStringLiteral("?>")) + 2).trimmed() : t;
+}
+
+// The codes of an event batch refused as a whole whose reason the record keeps.
+bool RecusaDoLote(const QString& CStat) {
+    const int c = CStat.toInt();
+    return (c >= 489 && c <= 494) || c == 501 || (c >= 572 && c <= 580) || c == 587 || c == 588;
+}
+
+QString Valor2(double Valor) { return QString::number(Valor, 'f', 2); }
+
+// What an event refused with the whole batch leaves, and what a processed one
+// keeps, in the correction letter's record and in the EPEC's.
+void LimparEvento(TcceRetornoEnvio& Retorno, const QString&) { Retorno.XmlEvento.clear(); }
+void LimparEvento(TnfeRetornoEnvio& Retorno, const QString& Resposta) {
+    Retorno.XmlProtocolo.clear();
+    Retorno.Xml = Resposta;
+}
+void GuardarEvento(TcceRetornoEnvio& Retorno, const QString& RetEvento, const QString&) {
+    Retorno.XmlEvento = RetEvento;
+}
+void GuardarEvento(TnfeRetornoEnvio& Retorno, const QString& RetEvento, const QString& Resposta) {
+    Retorno.XmlProtocolo = RetEvento;
+    Retorno.Xml = Resposta;
+}
+
+// The answer of a correction letter or an EPEC into its record: the batch
+// must be processed (128) and the event registered (135, 136); the reason of
+// a registered one is shown.
+template <class TRetorno>
+void LerRetornoEvento(const QDomElement& Raiz, const QString& Resposta, TRetorno& Retorno) {
+    const QString cStat = Texto(Raiz, QStringLiteral("cStat"));
+    if (RecusaDoLote(cStat)) {
+        Retorno.cStat = cStat;
+        Retorno.xMotivo = Texto(Raiz, QStringLiteral("xMotivo"));
+        Retorno.tpAmb = Texto(Raiz, QStringLiteral("tpAmb")).toInt();
+        Retorno.verAplic = Texto(Raiz, QStringLiteral("verAplic"));
+        Retorno.nProt.clear();
+        LimparEvento(Retorno, Resposta);
+    }
+    if (cStat != u"128") throw ENfeException(Texto(Raiz, QStringLiteral("xMotivo")), Resposta);
+    const QDomElement retEvento = Filho(Raiz, QStringLiteral("retEvento"));
+    const QDomElement infEvento = Filho(retEvento, QStringLiteral("infEvento"));
+    Retorno.cStat = Texto(infEvento, QStringLiteral("cStat"));
+    Retorno.xMotivo = Texto(infEvento, QStringLiteral("xMotivo"));
+    Retorno.tpAmb = Texto(infEvento, QStringLiteral("tpAmb")).toInt();
+    Retorno.verAplic = Texto(infEvento, QStringLiteral("verAplic"));
+    Retorno.nProt = Texto(infEvento, QStringLiteral("nProt"));
+    GuardarEvento(Retorno, retEvento.isNull() ? QString() : XmlDoElemento(retEvento), Resposta);
+    if (Retorno.cStat != u"135" && Retorno.cStat != u"136") throw ENfeException(Retorno.xMotivo, Resposta);
+    Informar(Retorno.xMotivo);
+}
+
 }  // namespace uNFe_Controlador_impl
 
 namespace ctl = uNFe_Controlador_impl;
@@ -112,6 +232,8 @@ void DefinirFabricaWebServiceNFe(TFabricaWebServiceNFe F) { ctl::Fabrica() = std
 
 void DefinirEsperaNFe(TEsperaNFe E) { ctl::Espera() = std::move(E); }
 
+void DefinirInformacaoNFe(TInformacaoNFe I) { ctl::Informacao() = std::move(I); }
+
 void EsperarNFe(int Milissegundos) {
     if (Milissegundos <= 0) return;
     if (ctl::Espera())
@@ -120,9 +242,9 @@ void EsperarNFe(int Milissegundos) {
         QThread::msleep(ulong(Milissegundos));
 }
 
-TNFe_Controlador400::TNFe_Controlador400(Byte Ambiente, const QString& PastaSchemas, const QString& UFEmitente,
-                                         const QString& UFSefaz, const QString& NumSerieCertificado,
-                                         int LocalCertificado)
+TControladorDFe400::TControladorDFe400(Byte Ambiente, const QString& PastaSchemas, const QString& UFEmitente,
+                                       const QString& UFSefaz, const QString& NumSerieCertificado,
+                                       int LocalCertificado)
     : FAmbiente(Ambiente),
       FNumSerieCertificado(NumSerieCertificado),
       FPastaSchemas(PastaSchemas),
@@ -137,13 +259,15 @@ TNFe_Controlador400::TNFe_Controlador400(Byte Ambiente, const QString& PastaSche
     if (Trim(UFSefaz).isEmpty()) throw EnfeCoreError(QStringLiteral("UF da SEFAZ inválida"));
 }
 
-void TNFe_Controlador400::GravarArquivo(const QString& Sufixo, const QString& Texto) const {
+void TControladorDFe400::GravarArquivo(const QString& Sufixo, const QString& Texto) const {
     if (!FSalvarXml) return;
     const QString nome = FormatDateTime(QStringLiteral("yyyymmdd'T'hhnnsszzz"), Now()) + Sufixo;
-    TXMLUtils::SalvarTextoEmArquivo(Texto, QDir(FPastaXml).filePath(nome));
+    // The NFC-e exchange files have always begun with a byte-order mark; the
+    // tools that read them expect it.
+    TXMLUtils::SalvarTextoEmArquivo(FModeloNFCe ? QChar(0xFEFF) + Texto : Texto, QDir(FPastaXml).filePath(nome));
 }
 
-std::unique_ptr<TArquivoXml> TNFe_Controlador400::NovoDocumento(const QString& Xml) const {
+std::unique_ptr<TArquivoXml> TControladorDFe400::NovoDocumento(const QString& Xml) const {
     auto documento = std::make_unique<TArquivoXml>();
     documento->Carregar(Xml);
     documento->DefinirVersaoLayout(ctl::LayoutNFe400);
@@ -151,14 +275,23 @@ std::unique_ptr<TArquivoXml> TNFe_Controlador400::NovoDocumento(const QString& X
     return documento;
 }
 
-INfeWebServicePtr TNFe_Controlador400::Servico() const {
+INfeWebServicePtr TControladorDFe400::Servico() const {
     const INfeWebServiceFactory2Ptr fabrica =
         ctl::Fabrica() ? ctl::Fabrica()() : std::make_shared<TNfeWebServiceFactory>();
-    return fabrica->CriarServicoNFe(ctl::LayoutNFe400, FAmbiente, FUFSefaz, ObterCodigoUF(FUFEmitente),
-                                    FNumSerieCertificado, FLocalCertificado);
+    return FModeloNFCe ? fabrica->CriarServicoNFCe(ctl::LayoutNFe400, FAmbiente, FUFSefaz, ObterCodigoUF(FUFEmitente),
+                                                   FNumSerieCertificado, FLocalCertificado)
+                       : fabrica->CriarServicoNFe(ctl::LayoutNFe400, FAmbiente, FUFSefaz, ObterCodigoUF(FUFEmitente),
+                                                  FNumSerieCertificado, FLocalCertificado);
 }
 
-QString TNFe_Controlador400::GerarPreNFe(const QString& Xml) {
+INfeWebServiceNacionalPtr TControladorDFe400::ServicoNacional(int Layout) const {
+    const INfeWebServiceFactory2Ptr fabrica =
+        ctl::Fabrica() ? ctl::Fabrica()() : std::make_shared<TNfeWebServiceFactory>();
+    return fabrica->CriarServicoNacional(Layout, FAmbiente, ObterCodigoUF(FUFEmitente), FNumSerieCertificado,
+                                         FLocalCertificado);
+}
+
+QString TControladorDFe400::GerarPreNFe(const QString& Xml) {
     const auto documento = NovoDocumento(Xml);
     documento->Assinar(QStringLiteral("infNFe"), FNumSerieCertificado, FLocalCertificado);
     const QString assinado = documento->ObterXml();
@@ -166,15 +299,34 @@ QString TNFe_Controlador400::GerarPreNFe(const QString& Xml) {
     return assinado;
 }
 
-QString TNFe_Controlador400::AssinarNFe(const QString& Xml) { return GerarPreNFe(Xml); }
+QString TControladorDFe400::AssinarNFe(const QString& Xml) { return GerarPreNFe(Xml); }
 
-QString TNFe_Controlador400::AssinarESalvar(const QString& Chave, QString& Xml) {
-    Xml = AssinarNFe(Xml);
+QString TControladorDFe400::ComplementarNFe(const QString& XmlAssinado, bool) { return XmlAssinado; }
+
+void TControladorDFe400::ConferirModelo(const QString& Xml) const {
+    const QString modelo = FModeloNFCe ? QStringLiteral("65") : QStringLiteral("55");
+    QString lido;
+    try {
+        const QDomElement ide = ctl::Filho(ctl::Filho(CarregarXml(Xml)->documentElement(), QStringLiteral("infNFe")),
+                                           QStringLiteral("ide"));
+        lido = ctl::Texto(ide, QStringLiteral("mod"));
+    } catch (const EXMLDocError&) {
+        return;  // signing reports what is wrong with the text
+    }
+    if (!lido.isEmpty() && lido != modelo)
+        throw EnfeCoreError(lido == u"65"
+                                ? QStringLiteral("A NFC-e (modelo 65) deve ser enviada pelo controlador de NFC-e.")
+                                : QStringLiteral("O controlador de NFC-e envia apenas notas do modelo 65."));
+}
+
+QString TControladorDFe400::AssinarESalvar(const QString& Chave, QString& Xml, bool Sincrono) {
+    ConferirModelo(Xml);
+    Xml = ComplementarNFe(AssinarNFe(Xml), Sincrono);
     GravarArquivo(QStringLiteral("-%1-nfe.xml").arg(ctl::NomeSeguro(Chave)), Xml);
     return Xml;
 }
 
-QString TNFe_Controlador400::MontarEnviNFe(int NumLote, const QString& XmlAssinado) {
+QString TControladorDFe400::MontarEnviNFe(int NumLote, const QString& XmlAssinado) {
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"utf-8\"?><enviNFe xmlns=\"%1\" versao=\"4.00\">"
                "<idLote>%2</idLote><indSinc>1</indSinc>%3</enviNFe>")
@@ -183,7 +335,7 @@ QString TNFe_Controlador400::MontarEnviNFe(int NumLote, const QString& XmlAssina
         .arg(TXMLUtils::ExtrairNFe(XmlAssinado));
 }
 
-QString TNFe_Controlador400::EnviarLote(int NumLote, const QString& XmlLote) {
+QString TControladorDFe400::EnviarLote(int NumLote, const QString& XmlLote) {
     const QString lote = QStringLiteral("%1").arg(NumLote, 15, 10, QLatin1Char('0'));
     GravarArquivo(QStringLiteral("-%1-env-lot.xml").arg(lote), XmlLote);
     QString resposta;
@@ -193,18 +345,24 @@ QString TNFe_Controlador400::EnviarLote(int NumLote, const QString& XmlLote) {
     return resposta;
 }
 
-bool TNFe_Controlador400::EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml,
+bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml,
                                             TnfeRetornoEnvio& Retorno) {
-    AssinarESalvar(Chave, Xml);
+    AssinarESalvar(Chave, Xml, true);
     std::unique_ptr<TArquivoXml> lote;
-    try {
+    if (FModeloNFCe) {
+        // The NFC-e batch goes unvalidated: the authoriser judges it.
         lote = NovoDocumento(Xml);
         lote->Carregar(MontarEnviNFe(NumLote, Xml));
-    } catch (const Exception& e) {
-        throw EnfeCoreError(e.Message());
+    } else {
+        try {
+            lote = NovoDocumento(Xml);
+            lote->Carregar(MontarEnviNFe(NumLote, Xml));
+        } catch (const Exception& e) {
+            throw EnfeCoreError(e.Message());
+        }
+        QString erro;
+        if (!lote->Validar(erro)) throw EnfeCoreError(QStringLiteral("Erro de validação do Lote: %1").arg(erro));
     }
-    QString erro;
-    if (!lote->Validar(erro)) throw EnfeCoreError(QStringLiteral("Erro de validação do Lote: %1").arg(erro));
 
     const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXml()));
     const QDomElement raiz = resposta->documentElement();
@@ -219,8 +377,8 @@ bool TNFe_Controlador400::EnviarNFeSincrono(const QString& Chave, int NumLote, Q
     return ctl::Autorizado(Retorno.cStat);
 }
 
-QString TNFe_Controlador400::EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) {
-    AssinarESalvar(Chave, Xml);
+QString TControladorDFe400::EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) {
+    AssinarESalvar(Chave, Xml, false);
     std::unique_ptr<TArquivoXml> lote = NovoDocumento(Xml);
     lote->Carregar(MontarEnviNFe(NumLote, Xml));
     const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXml()));
@@ -231,19 +389,19 @@ QString TNFe_Controlador400::EnviarNFeAssincrono(const QString& Chave, int NumLo
     return ctl::Texto(ctl::Filho(raiz, QStringLiteral("infRec")), QStringLiteral("nRec"));
 }
 
-std::unique_ptr<QDomDocument> TNFe_Controlador400::Consultar(
+std::unique_ptr<QDomDocument> TControladorDFe400::Consultar(
     const QString& Pedido, const QString& ArquivoPedido, const QString& ArquivoResposta,
-    void (INfeWebService::*Operacao)(const QString&, const QString&, QString&)) {
+    const std::function<void(const QString& Xml, QString& Resposta)>& Enviar) {
     const auto documento = NovoDocumento(Pedido);
     const QString xml = documento->ObterXml();
     GravarArquivo(ArquivoPedido, xml);
     QString resposta;
-    (Servico().get()->*Operacao)(QStringLiteral("4.00"), xml, resposta);
+    Enviar(xml, resposta);
     GravarArquivo(ArquivoResposta, resposta);
     return CarregarXml(resposta);
 }
 
-std::unique_ptr<QDomDocument> TNFe_Controlador400::ConsultarRecibo(const QString& NumRecibo) {
+std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarRecibo(const QString& NumRecibo) {
     TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("consReciNFe"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), ctl::NamespaceNFe);
@@ -251,10 +409,10 @@ std::unique_ptr<QDomDocument> TNFe_Controlador400::ConsultarRecibo(const QString
     b.Raiz()->AdicionarFilho(QStringLiteral("nRec"))->SetTexto((QString(15, u'0') + NumRecibo).right(15), true);
     const QString recibo = ctl::NomeSeguro(NumRecibo);
     return Consultar(b.GerarXml(true), QStringLiteral("-%1-ped-rec.xml").arg(recibo),
-                     QStringLiteral("-%1-rec.xml").arg(recibo), &INfeWebService::RetAutorizacao);
+                     QStringLiteral("-%1-rec.xml").arg(recibo), ctl::Autorizador(Servico(), &INfeWebService::RetAutorizacao));
 }
 
-std::unique_ptr<QDomDocument> TNFe_Controlador400::ConsultarSituacao(const QString& Chave) {
+std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarSituacao(const QString& Chave) {
     TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("consSitNFe"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), ctl::NamespaceNFe);
@@ -263,10 +421,10 @@ std::unique_ptr<QDomDocument> TNFe_Controlador400::ConsultarSituacao(const QStri
     b.Raiz()->AdicionarFilho(QStringLiteral("chNFe"))->SetTexto(Chave, true);
     const QString chave = ctl::NomeSeguro(Chave);
     return Consultar(b.GerarXml(true), QStringLiteral("-%1-ped-sit.xml").arg(chave),
-                     QStringLiteral("-%1-sit.xml").arg(chave), &INfeWebService::ConsultaProtocolo);
+                     QStringLiteral("-%1-sit.xml").arg(chave), ctl::Autorizador(Servico(), &INfeWebService::ConsultaProtocolo));
 }
 
-std::unique_ptr<QDomDocument> TNFe_Controlador400::ConsultarStatusServico() {
+std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarStatusServico() {
     TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("consStatServ"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), ctl::NamespaceNFe);
@@ -274,10 +432,10 @@ std::unique_ptr<QDomDocument> TNFe_Controlador400::ConsultarStatusServico() {
     b.Raiz()->AdicionarFilho(QStringLiteral("cUF"))->SetTexto(ObterCodigoUF(FUFEmitente), true);
     b.Raiz()->AdicionarFilho(QStringLiteral("xServ"))->SetTexto(QStringLiteral("STATUS"), true);
     return Consultar(b.GerarXml(true), QStringLiteral("-ped-sta.xml"), QStringLiteral("-sta.xml"),
-                     &INfeWebService::StatusServico);
+                     ctl::Autorizador(Servico(), &INfeWebService::StatusServico));
 }
 
-bool TNFe_Controlador400::AguardarProcessamento(const QString& NumRecibo, int Intervalo, int Tentativas,
+bool TControladorDFe400::AguardarProcessamento(const QString& NumRecibo, int Intervalo, int Tentativas,
                                                 TnfeRetornoEnvio& Retorno) {
     EsperarNFe(500);
     for (int consultas = 0; consultas < Tentativas;) {
@@ -304,7 +462,7 @@ bool TNFe_Controlador400::AguardarProcessamento(const QString& NumRecibo, int In
     throw ENfeTimeOutException(QStringLiteral("Estouro do limite de tempo aguardando o resultado do processamento"));
 }
 
-bool TNFe_Controlador400::AguardarAutorizacao(const QString& NumRecibo, int Intervalo, int Tentativas, QString& CStat,
+bool TControladorDFe400::AguardarAutorizacao(const QString& NumRecibo, int Intervalo, int Tentativas, QString& CStat,
                                               QString& NumProtocolo, QString& XmlProtocolo) {
     TnfeRetornoEnvio retorno;
     const bool autorizado = AguardarProcessamento(NumRecibo, Intervalo, Tentativas, retorno);
@@ -314,11 +472,270 @@ bool TNFe_Controlador400::AguardarAutorizacao(const QString& NumRecibo, int Inte
     return autorizado;
 }
 
+// ---- Events and number voiding -----------------------------------------------------
+
+std::unique_ptr<QDomDocument> TControladorDFe400::EnviarEvento(const QString& Pedido, const QString& Chave,
+                                                               int NumLote, const QString& Tipo, bool LoteSemZeros,
+                                                               QString& XmlEvento, QString& Lote,
+                                                               QString& Resposta) const {
+    const auto documento = NovoDocumento(Pedido);
+    documento->Assinar(QStringLiteral("infEvento"), FNumSerieCertificado, FLocalCertificado);
+    XmlEvento = documento->ObterXml();
+    const QString inicio =
+        LoteSemZeros ? QStringLiteral("<envEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote>")
+                           .arg(ctl::NamespaceNFe)
+                           .arg(NumLote)
+                     : QStringLiteral("<envEvento versao=\"1.00\" xmlns=\"%1\"><idLote>%2</idLote>")
+                           .arg(ctl::NamespaceNFe)
+                           .arg(NumLote, 15, 10, QLatin1Char('0'));
+    Lote = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + inicio + ctl::SemDeclaracao(XmlEvento) +
+           QStringLiteral("</envEvento>");
+    const QString arquivo = QStringLiteral("-%1%2").arg(ctl::NomeSeguro(Chave)).arg(NumLote, 5, 10, QLatin1Char('0'));
+    GravarArquivo(arquivo + QStringLiteral("-env-") + Tipo + QStringLiteral(".xml"), Lote);
+    if (Tipo == u"epec")
+        ServicoNacional(ctl::LayoutNFe400)->RecepcaoEventoEPEC(QStringLiteral("1.00"), Lote, Resposta);
+    else
+        Servico()->RecepcaoEvento(QStringLiteral("1.00"), Lote, Resposta);
+    GravarArquivo(arquivo + QStringLiteral("-ret-") + Tipo + QStringLiteral(".xml"), Resposta);
+    return CarregarXml(Resposta);
+}
+
+std::unique_ptr<QDomDocument> TControladorDFe400::EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
+                                                                      const QString& NumSeqEvento,
+                                                                      const QString& Correcao, int NumLote,
+                                                                      TcceRetornoEnvio& Retorno, QString& XmlEnvio) {
+    TXmlBuilder b = ctl::Pedido(QStringLiteral("evento"), QStringLiteral("1.00"));
+    TTagNode* inf = ctl::Evento(b, QStringLiteral("110110"), Chave, NumSeqEvento.toInt(), ObterCodigoUF(FUFEmitente),
+                                FAmbiente, CnpjCpf);
+    TTagNode* det = ctl::Detalhe(inf, NumSeqEvento, QStringLiteral("Carta de Correcao"));
+    ctl::Tag(det, QStringLiteral("xCorrecao"), LimparTextoXml(Correcao, true), false);
+    ctl::Tag(det, QStringLiteral("xCondUso"),
+             QStringLiteral("A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 "
+                            "de dezembro de 1970 e pode ser utilizada para regularizacao de erro ocorrido na emissao "
+                            "de documento fiscal, desde que o erro nao esteja relacionado com: I - as variaveis que "
+                            "determinam o valor do imposto tais como: base de calculo, aliquota, diferenca de preco, "
+                            "quantidade, valor da operacao ou da prestacao; II - a correcao de dados cadastrais que "
+                            "implique mudanca do remetente ou do destinatario; III - a data de emissao ou de saida."));
+    QString evento, resposta;
+    auto documento =
+        EnviarEvento(b.GerarXml(true), Chave, NumLote, QStringLiteral("evt-cc"), false, evento, XmlEnvio, resposta);
+    ctl::LerRetornoEvento(documento->documentElement(), resposta, Retorno);
+    return documento;
+}
+
+std::unique_ptr<QDomDocument> TControladorDFe400::CancelarNFe(const QString& Chave, const QString& CnpjCpf,
+                                                              const QString& Justificativa,
+                                                              const QString& NumProtocolo, int NumLote,
+                                                              QString& NumProtocoloEvento, QString& XmlEvento,
+                                                              QString& XmlResposta, bool ExibirMensagem) {
+    TXmlBuilder b = ctl::Pedido(QStringLiteral("evento"), QStringLiteral("1.00"));
+    TTagNode* inf =
+        ctl::Evento(b, QStringLiteral("110111"), Chave, 1, ObterCodigoUF(FUFSefaz), FAmbiente, CnpjCpf);
+    TTagNode* det = ctl::Detalhe(inf, QStringLiteral("1"), QStringLiteral("Cancelamento"));
+    ctl::Tag(det, QStringLiteral("nProt"), NumProtocolo);
+    ctl::Tag(det, QStringLiteral("xJust"), LimparTextoXml(Justificativa, true), false);
+    QString lote;
+    auto documento = EnviarEvento(b.GerarXml(true), Chave, NumLote, QStringLiteral("evt-canc"), FModeloNFCe, XmlEvento,
+                                  lote, XmlResposta);
+
+    const QDomElement raiz = documento->documentElement();
+    if (ctl::Texto(raiz, QStringLiteral("cStat")) != u"128")
+        throw ENfeException(ctl::Texto(raiz, QStringLiteral("xMotivo")), XmlResposta);
+    const QDomElement infEvento = ctl::Filho(ctl::Filho(raiz, QStringLiteral("retEvento")), QStringLiteral("infEvento"));
+    const QString cStat = ctl::Texto(infEvento, QStringLiteral("cStat"));
+    const QString motivo = ctl::Texto(infEvento, QStringLiteral("xMotivo"));
+    if (cStat != u"135" && cStat != u"136" && cStat != u"155") throw ENfeException(motivo, XmlResposta);
+    if (ExibirMensagem) ctl::Informar(motivo);
+    NumProtocoloEvento = ctl::Texto(infEvento, QStringLiteral("nProt"));
+    return documento;
+}
+
+std::unique_ptr<QDomDocument> TControladorDFe400::EnviarEPEC(int NumLote, const IBundle& Dados,
+                                                             TnfeRetornoEnvio& Retorno) {
+    const QString chave = Dados.GetString(QStringLiteral("chave_acesso"));
+    TXmlBuilder b = ctl::Pedido(QStringLiteral("evento"), QStringLiteral("1.00"));
+    TTagNode* inf = ctl::Evento(b, QStringLiteral("110140"), chave, 1, QStringLiteral("91"), FAmbiente,
+                                Dados.GetString(QStringLiteral("cpf_cnpj_emitente")));
+    TTagNode* det = ctl::Detalhe(inf, QStringLiteral("1"), QStringLiteral("EPEC"));
+    ctl::Tag(det, QStringLiteral("cOrgaoAutor"), ObterCodigoUF(FUFEmitente));
+    ctl::Tag(det, QStringLiteral("tpAutor"), QStringLiteral("1"));
+    ctl::Tag(det, QStringLiteral("verAplic"), QStringLiteral("1.0"));
+    // The NF-e's emission moment is moved back 0.02 day, as it always was.
+    ctl::Tag(det, QStringLiteral("dhEmi"),
+             FModeloNFCe ? DataHoraAtualComFuso()
+                         : FormatarDataHoraComFuso(TDateTime(Dados.GetFloat(QStringLiteral("dt_emissao"))) - 0.02));
+    ctl::Tag(det, QStringLiteral("tpNF"), Dados.GetString(QStringLiteral("tp_nf")));
+    ctl::Tag(det, QStringLiteral("IE"), Dados.GetString(QStringLiteral("ie")));
+    const bool temDest = !FModeloNFCe || Dados.Contains(QStringLiteral("dest_uf")) ||
+                         Dados.Contains(QStringLiteral("dest_cpf_cnpj")) ||
+                         Dados.Contains(QStringLiteral("dest_id_estrangeiro")) ||
+                         Dados.Contains(QStringLiteral("dest_ie"));
+    TTagNode* dest = temDest ? det->AdicionarFilho(QStringLiteral("dest")) : nullptr;
+    if (dest) {
+        if (Dados.Contains(QStringLiteral("dest_uf")))
+            ctl::Tag(dest, QStringLiteral("UF"), Dados.GetString(QStringLiteral("dest_uf")));
+        if (Dados.Contains(QStringLiteral("dest_cpf_cnpj")))
+            ctl::CnpjOuCpf(dest, Dados.GetString(QStringLiteral("dest_cpf_cnpj")));
+        else if (Dados.Contains(QStringLiteral("dest_id_estrangeiro")))
+            ctl::Tag(dest, QStringLiteral("idEstrangeiro"), Dados.GetString(QStringLiteral("dest_id_estrangeiro")));
+        if (!FModeloNFCe && Dados.Contains(QStringLiteral("dest_ie")))
+            ctl::Tag(dest, QStringLiteral("IE"), Dados.GetString(QStringLiteral("dest_ie")));
+    }
+    // The NF-e keeps the values inside dest; the NFC-e's dest is optional.
+    TTagNode* valores = FModeloNFCe ? det : dest;
+    ctl::Tag(valores, QStringLiteral("vNF"), ctl::Valor2(Dados.GetFloat(QStringLiteral("vr_nf"))));
+    ctl::Tag(valores, QStringLiteral("vICMS"), ctl::Valor2(Dados.GetFloat(QStringLiteral("vr_icms"))));
+    if (!FModeloNFCe) ctl::Tag(valores, QStringLiteral("vST"), ctl::Valor2(Dados.GetFloat(QStringLiteral("vr_icms_st"))));
+
+    QString evento, lote, resposta;
+    auto documento =
+        EnviarEvento(b.GerarXml(true), chave, NumLote, QStringLiteral("epec"), false, evento, lote, resposta);
+    ctl::LerRetornoEvento(documento->documentElement(), resposta, Retorno);
+    return documento;
+}
+
+void TControladorDFe400::InutilizarNumeracao(int CUF, const QString& CNPJ, Word Ano, int Serie, int NumeroInicial,
+                                             int NumeroFinal, const QString& Justificativa, QString& XmlPedido,
+                                             QString& XmlResposta, const QString& Modelo) {
+    const QString ano = QStringLiteral("%1").arg(Ano % 100, 2, 10, QLatin1Char('0'));
+    TXmlBuilder b = ctl::Pedido(QStringLiteral("inutNFe"), QStringLiteral("4.00"), true);
+    TTagNode* inf = b.Raiz()->AdicionarFilho(QStringLiteral("infInut"));
+    inf->AdicionarAtributo(QStringLiteral("Id"),
+                           QString::asprintf("ID%.2d", CUF) + ano + CNPJ + Modelo +
+                               QString::asprintf("%.3d%.9d%.9d", Serie, NumeroInicial, NumeroFinal));
+    ctl::Tag(inf, QStringLiteral("tpAmb"), QString::number(FAmbiente));
+    ctl::Tag(inf, QStringLiteral("xServ"), QStringLiteral("INUTILIZAR"));
+    ctl::Tag(inf, QStringLiteral("cUF"), QString::number(CUF));
+    ctl::Tag(inf, QStringLiteral("ano"), ano);
+    ctl::Tag(inf, QStringLiteral("CNPJ"), CNPJ);
+    ctl::Tag(inf, QStringLiteral("mod"), Modelo);
+    ctl::Tag(inf, QStringLiteral("serie"), QString::number(Serie));
+    ctl::Tag(inf, QStringLiteral("nNFIni"), QString::number(NumeroInicial));
+    ctl::Tag(inf, QStringLiteral("nNFFin"), QString::number(NumeroFinal));
+    ctl::Tag(inf, QStringLiteral("xJust"), Justificativa);
+
+    const auto documento = NovoDocumento(b.GerarXml(true));
+    documento->Assinar(QStringLiteral("infInut"), FNumSerieCertificado, FLocalCertificado);
+    XmlPedido = documento->ObterXml();
+    const QString arquivo = QStringLiteral("-") + ctl::NomeSeguro(FUFEmitente) +
+                            QString::asprintf("%.4d", int(Ano)) + ctl::NomeSeguro(CNPJ) +
+                            QString::asprintf("%.2d%.3d%9.9d%9.9d", Modelo.toInt(), Serie, NumeroInicial, NumeroFinal);
+    GravarArquivo(arquivo + QStringLiteral("-ped-inu.xml"), XmlPedido);
+    Servico()->Inutilizacao(QStringLiteral("4.00"), XmlPedido, XmlResposta);
+    GravarArquivo(arquivo + QStringLiteral("-inu.xml"), XmlResposta);
+
+    const QDomElement infInut =
+        ctl::Filho(CarregarXml(XmlResposta)->documentElement(), QStringLiteral("infInut"));
+    const QString cStat = ctl::Texto(infInut, QStringLiteral("cStat"));
+    if (cStat != u"102") {
+        ENfeException e(cStat.toInt(), ctl::Texto(infInut, QStringLiteral("tpAmb")).toInt(), XmlPedido);
+        e.SetXml(XmlPedido);
+        // A code missing from the table still has to say something.
+        if (e.Message().isEmpty())
+            e.SetMessage(Format(QStringLiteral("Erro: %s-%s\r\nAmbiente: %s"),
+                                {cStat, ctl::Texto(infInut, QStringLiteral("xMotivo")),
+                                 ctl::Texto(infInut, QStringLiteral("tpAmb"))}));
+        throw e;
+    }
+}
+
+// ---- Queries, document check and download ---------------------------------------------
+
+std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarCadastro(const QString& CnpjCpf) {
+    // The official schema (consCad_v2.00.xsd) takes only versao "2.00".
+    TXmlBuilder b = ctl::Pedido(QStringLiteral("ConsCad"), QStringLiteral("2.00"));
+    TTagNode* inf = b.Raiz()->AdicionarFilho(QStringLiteral("infCons"));
+    ctl::Tag(inf, QStringLiteral("xServ"), QStringLiteral("CONS-CAD"));
+    ctl::Tag(inf, QStringLiteral("UF"), FUFEmitente);
+    ctl::CnpjOuCpf(inf, CnpjCpf);
+    const QString numero = ctl::NomeSeguro(CnpjCpf);
+    return Consultar(b.GerarXml(true), QStringLiteral("-%1-ped-cad.xml").arg(numero),
+                     QStringLiteral("-%1-cad.xml").arg(numero),
+                     ctl::Autorizador(Servico(), &INfeWebService::ConsultaCadastro,
+                                      FModeloNFCe ? QStringLiteral("4.00") : QStringLiteral("3.10")));
+}
+
+std::unique_ptr<QDomDocument> TNFe_Controlador400::ConsultarGTIN(const QString& GTIN) {
+    TXmlBuilder b = ctl::Pedido(QStringLiteral("consGTIN"), QStringLiteral("1.00"));
+    ctl::Tag(b.Raiz(), QStringLiteral("GTIN"), GTIN);
+    const QString gtin = ctl::NomeSeguro(GTIN);
+    const INfeWebServiceNacionalPtr cliente = ServicoNacional(ctl::LayoutNFe400);
+    return Consultar(b.GerarXml(true), QStringLiteral("-%1-env-cons-gtin.xml").arg(gtin),
+                     QStringLiteral("-%1-ret-cons-gtin.xml").arg(gtin),
+                     [cliente](const QString& Xml, QString& Resposta) {
+                         cliente->ConsultaGTIN(QStringLiteral("1.00"), Xml, Resposta);
+                     });
+}
+
+bool TNFe_Controlador400::SelecionarCertificado(QString& NumSerie, int LocalCertificado) {
+    return TCertificadosDigitais::Selecionar(NumSerie, LocalCertificado);
+}
+
+bool TControladorDFe400::VerificarXml(const QString& Xml) { return NovoDocumento(Xml)->Verificar(); }
+
+void TControladorDFe400::BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
+                                   std::unique_ptr<QDomDocument>& Resposta) {
+    TXmlBuilder b = ctl::Pedido(QStringLiteral("downloadNFe"), QStringLiteral("1.00"));
+    ctl::Tag(b.Raiz(), QStringLiteral("tpAmb"), QString::number(FAmbiente));
+    ctl::Tag(b.Raiz(), QStringLiteral("xServ"), QStringLiteral("DOWNLOAD NFE"));
+    ctl::Tag(b.Raiz(), QStringLiteral("CNPJ"), CNPJ);
+    ctl::Tag(b.Raiz(), QStringLiteral("chNFe"), Chave);
+    constexpr int LayoutDownload = 3;
+    const INfeWebServiceNacionalPtr cliente = ServicoNacional(LayoutDownload);
+    QString texto;
+    Resposta = Consultar(b.GerarXml(true), QStringLiteral("-ped-dl.xml"), QStringLiteral("-dl.xml"),
+                         [cliente, &texto](const QString& Xml, QString& R) {
+                             cliente->DistribuicaoDownload(QStringLiteral("1.00"), Xml, R);
+                             texto = R;
+                         });
+    if (FModeloNFCe) return;
+
+    const QDomElement raiz = Resposta->documentElement();
+    if (ctl::Texto(raiz, QStringLiteral("cStat")) != u"139")
+        throw ENfeException(ctl::Texto(raiz, QStringLiteral("xMotivo")), texto);
+    const QDomElement retNFe = ctl::Filho(raiz, QStringLiteral("retNFe"));
+    if (ctl::Texto(retNFe, QStringLiteral("cStat")) != u"140")
+        throw ENfeException(ctl::Texto(retNFe, QStringLiteral("xMotivo")), texto);
+    const QDomElement procNFe = ctl::Filho(retNFe, QStringLiteral("procNFe"));
+    Registro.Xml = procNFe.isNull() ? QString() : ctl::XmlDoElemento(procNFe);
+    GravarArquivo(QStringLiteral("-ProcNFe.xml"), Registro.Xml);
+
+    const QDomElement infNFe = ctl::Filho(
+        ctl::Filho(ctl::Filho(procNFe, QStringLiteral("nfeProc")), QStringLiteral("NFe")), QStringLiteral("infNFe"));
+    const QDomElement ide = ctl::Filho(infNFe, QStringLiteral("ide"));
+    const QDomElement emitente = ctl::Filho(infNFe, QStringLiteral("emit"));
+    const QDomElement dest = ctl::Filho(infNFe, QStringLiteral("dest"));
+    Registro.Numero = QStringLiteral("%1").arg(ctl::Texto(ide, QStringLiteral("nNF")).toInt(), 9, 10, QLatin1Char('0'));
+    Registro.Chave = infNFe.attribute(QStringLiteral("Id")).remove(QStringLiteral("NFe"));
+    Registro.EmitenteCNPJ = ctl::Texto(emitente, QStringLiteral("CNPJ"));
+    Registro.EmitenteNome = ctl::Texto(emitente, QStringLiteral("xNome"));
+    Registro.DestinatarioCNPJ = ctl::Texto(dest, QStringLiteral("CNPJ"));
+    Registro.DestinatarioNome = ctl::Texto(dest, QStringLiteral("xNome"));
+    Registro.Ambiente = ctl::Texto(ide, QStringLiteral("tpAmb"));
+    Registro.TipoNF = ctl::Texto(ide, QStringLiteral("tpNF"));
+    Registro.Modelo = ctl::Texto(ide, QStringLiteral("mod"));
+    // dhSaiEnt is optional in the layout: absent, the date stays Null.
+    const auto data = [&ide](const QString& Nome) {
+        const QDomElement e = ctl::Filho(ide, Nome);
+        return e.isNull() ? QVariant() : XmlDataHoraParaVariant(e.text());
+    };
+    Registro.DataEmissao = data(QStringLiteral("dhEmi"));
+    Registro.DataSaidaEntrada = data(QStringLiteral("dhSaiEnt"));
+}
+
 void RegistrarControladorNFe() {
     CriarNFe_Controlador400 = [](Byte Ambiente, const QString& PastaSchemas, const QString& UFEmitente,
                                  const QString& UFSefaz, const QString& NumSerieCertificado,
                                  int LocalCertificado) -> INFeControladorPtr {
-        return std::make_shared<TNFe_Controlador400>(Ambiente, PastaSchemas, UFEmitente, UFSefaz, NumSerieCertificado,
-                                                     LocalCertificado);
+        return std::static_pointer_cast<INFeControladorBase>(std::make_shared<TNFe_Controlador400>(
+            Ambiente, PastaSchemas, UFEmitente, UFSefaz, NumSerieCertificado, LocalCertificado));
+    };
+    CriarNFCe_Controlador400 = [](Byte Ambiente, const QString& PastaSchemas, const QString& UFEmitente,
+                                  const QString& UFSefaz, const QString& NumSerieCertificado, int LocalCertificado,
+                                  int IdToken, const QString& CSC, const QString& UrlConsulta,
+                                  const QString& UrlChave) -> INFeControladorPtr {
+        return std::static_pointer_cast<INFeControladorBase>(std::make_shared<TNFCe_Controlador400>(
+            Ambiente, PastaSchemas, UFEmitente, UFSefaz, NumSerieCertificado, LocalCertificado, IdToken, CSC,
+            UrlConsulta, UrlChave));
     };
 }

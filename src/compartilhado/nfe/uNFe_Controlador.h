@@ -5,16 +5,22 @@
 //
 // Identities: INFeControladorBase is what the company settings hand out
 // (their INFeControlador view of the save-XML switches included); a caller
-// that needs the synchronous send asks for INFeControladorSincrono with
-// std::dynamic_pointer_cast, and gets null from a controller without it.
+// that needs a later operation asks for its identity with
+// std::dynamic_pointer_cast and gets null from a controller without it:
+// INFeControladorSincrono (the synchronous send), INFeControlador2,
+// INFeControlador3, INFeControlador4 (the GTIN query) and INFeDownload. The
+// NFC-e controller (uNFCe_Controlador) has neither INFeControlador2 nor
+// INFeControlador4.
 #pragma once
 
 #include <NfeCoreWebService.h>
 #include <System.h>
+#include <uAppCore.h>
 #include <dmConfigEmpresa.h>
 #include <uNFeException.h>
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -22,6 +28,22 @@
 class QDomDocument;
 class QDomElement;
 class TArquivoXml;
+
+// What BaixarNFe reads of a downloaded note.
+struct TnfeRetornoDownload {
+    QString Numero;  // nNF in nine digits, nine zeros when absent
+    QString Chave;   // the Id of infNFe without "NFe"
+    QString EmitenteCNPJ;
+    QString EmitenteNome;
+    QString DestinatarioCNPJ;  // empty for a recipient with CPF
+    QString DestinatarioNome;
+    QString Ambiente;
+    QString TipoNF;
+    QString Modelo;
+    QString Xml;  // the procNFe element
+    QVariant DataEmissao;       // TDateTime, Null when absent
+    QVariant DataSaidaEntrada;  // TDateTime, Null when absent
+};
 
 class INFeControladorBase : public INFeControlador {
 public:
@@ -42,6 +64,43 @@ public:
     // Both sign infNFe; AssinarNFe is the older name.
     virtual QString AssinarNFe(const QString& Xml) = 0;
     virtual QString GerarPreNFe(const QString& Xml) = 0;
+
+    // Events. Each signs infEvento and sends the one-line envEvento batch;
+    // SEFAZ's refusals raise ENfeException with the answer as its XML, the
+    // record keeping what was read before. The reason of a registered event
+    // goes to the information hook (DefinirInformacaoNFe).
+    // Correction letter (110110): accepted when the event is 135 or 136.
+    // XmlEnvio takes the batch text.
+    virtual std::unique_ptr<QDomDocument> EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
+                                                              const QString& NumSeqEvento, const QString& Correcao,
+                                                              int NumLote, TcceRetornoEnvio& Retorno,
+                                                              QString& XmlEnvio) = 0;
+    // EPEC (110140) to the national environment. Dados: chave_acesso,
+    // cpf_cnpj_emitente, dt_emissao, tp_nf, ie, vr_nf, vr_icms, vr_icms_st and
+    // the optional dest_uf, dest_cpf_cnpj, dest_id_estrangeiro, dest_ie.
+    virtual std::unique_ptr<QDomDocument> EnviarEPEC(int NumLote, const IBundle& Dados,
+                                                     TnfeRetornoEnvio& Retorno) = 0;
+    // Cancellation (110111): accepted when the event is 135, 136 or 155 (out
+    // of time). XmlEvento takes the signed event, XmlResposta the answer.
+    virtual std::unique_ptr<QDomDocument> CancelarNFe(const QString& Chave, const QString& CnpjCpf,
+                                                      const QString& Justificativa, const QString& NumProtocolo,
+                                                      int NumLote, QString& NumProtocoloEvento, QString& XmlEvento,
+                                                      QString& XmlResposta, bool ExibirMensagem) = 0;
+    // Voids the numbers NumeroInicial..NumeroFinal of a series; anything but
+    // 102 raises ENfeException with that code and the signed request.
+    virtual void InutilizarNumeracao(int CUF, const QString& CNPJ, Word Ano, int Serie, int NumeroInicial,
+                                     int NumeroFinal, const QString& Justificativa, QString& XmlPedido,
+                                     QString& XmlResposta, const QString& Modelo) = 0;
+
+    // The taxpayer registry by CNPJ (14 characters) or CPF; not checked.
+    virtual std::unique_ptr<QDomDocument> ConsultarCadastro(const QString& CnpjCpf) = 0;
+    // True when the document carries signatures that all verify.
+    virtual bool VerificarXml(const QString& Xml) = 0;
+    // An authorised note addressed to CNPJ. Resposta is set before the
+    // answer is checked (139, then retNFe 140), so the caller has it also
+    // when ENfeException is raised.
+    virtual void BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
+                           std::unique_ptr<QDomDocument>& Resposta) = 0;
 };
 using INFeControladorBasePtr = std::shared_ptr<INFeControladorBase>;
 
@@ -51,6 +110,24 @@ public:
     // record filled for any other note status. A batch answered 103 is
     // followed through its receipt (EsperaRecibo) rather than refused.
     virtual bool EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml, TnfeRetornoEnvio& Retorno) = 0;
+};
+
+// Identities of later callers. 2 and 3 add no operation of their own (the
+// document check and the EPEC again); they stand apart rather than in one
+// chain so that a controller can have 3 without 2.
+class INFeControlador2 : public virtual INFeControladorSincrono {};
+class INFeControlador3 : public virtual INFeControladorSincrono {};
+class INFeControlador4 : public virtual INFeControlador2, public virtual INFeControlador3 {
+public:
+    // The national GTIN registry; the answer is not checked.
+    virtual std::unique_ptr<QDomDocument> ConsultarGTIN(const QString& GTIN) = 0;
+};
+
+class INFeDownload {
+public:
+    virtual ~INFeDownload() = default;
+    virtual void BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
+                           std::unique_ptr<QDomDocument>& Resposta) = 0;
 };
 
 // Where the controllers get their SEFAZ clients: the core library's factory
@@ -65,13 +142,22 @@ using TEsperaNFe = std::function<void(int Milissegundos)>;
 void DefinirEsperaNFe(TEsperaNFe Espera);
 void EsperarNFe(int Milissegundos);
 
-class TNFe_Controlador400 : public INFeControladorSincrono {
+// Where the controllers show the reason of a registered event (a modal
+// information box in the screens); unset, the text only reaches the caller
+// through the answer. Empty restores it.
+using TInformacaoNFe = std::function<void(const QString& Mensagem)>;
+void DefinirInformacaoNFe(TInformacaoNFe Informacao);
+
+// The controller's operations, shared by the NF-e controller below and the
+// NFC-e one (TNFCe_Controlador400 of uNFCe_Controlador, which differs where
+// FModeloNFCe says).
+class TControladorDFe400 : public virtual INFeControlador3, public INFeDownload {
 public:
     // Raises EnfeCoreError, checked in this order: "Pasta de Schemas
     // inválida", "Número de Série do certificado não definido", "UF do
     // Emitente inválida", "UF da SEFAZ inválida". Values are kept untrimmed.
-    TNFe_Controlador400(Byte Ambiente, const QString& PastaSchemas, const QString& UFEmitente, const QString& UFSefaz,
-                        const QString& NumSerieCertificado, int LocalCertificado);
+    TControladorDFe400(Byte Ambiente, const QString& PastaSchemas, const QString& UFEmitente, const QString& UFSefaz,
+                       const QString& NumSerieCertificado, int LocalCertificado);
 
     void SetSalvarXml(bool Valor) override { FSalvarXml = Valor; }
     bool GetSalvarXml() const override { return FSalvarXml; }
@@ -91,6 +177,23 @@ public:
     QString AssinarNFe(const QString& Xml) override;
     QString GerarPreNFe(const QString& Xml) override;
 
+    std::unique_ptr<QDomDocument> EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
+                                                      const QString& NumSeqEvento, const QString& Correcao,
+                                                      int NumLote, TcceRetornoEnvio& Retorno,
+                                                      QString& XmlEnvio) override;
+    std::unique_ptr<QDomDocument> EnviarEPEC(int NumLote, const IBundle& Dados, TnfeRetornoEnvio& Retorno) override;
+    std::unique_ptr<QDomDocument> CancelarNFe(const QString& Chave, const QString& CnpjCpf,
+                                              const QString& Justificativa, const QString& NumProtocolo, int NumLote,
+                                              QString& NumProtocoloEvento, QString& XmlEvento, QString& XmlResposta,
+                                              bool ExibirMensagem) override;
+    void InutilizarNumeracao(int CUF, const QString& CNPJ, Word Ano, int Serie, int NumeroInicial, int NumeroFinal,
+                             const QString& Justificativa, QString& XmlPedido, QString& XmlResposta,
+                             const QString& Modelo) override;
+    std::unique_ptr<QDomDocument> ConsultarCadastro(const QString& CnpjCpf) override;
+    bool VerificarXml(const QString& Xml) override;
+    void BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
+                   std::unique_ptr<QDomDocument>& Resposta) override;
+
     // The receipt wait of a synchronous send that SEFAZ turned asynchronous.
     void SetEsperaRecibo(int Intervalo, int Tentativas) {
         FIntervaloRecibo = Intervalo;
@@ -101,27 +204,53 @@ public:
     // inside), idLote in 15 digits, indSinc 1.
     static QString MontarEnviNFe(int NumLote, const QString& XmlAssinado);
 
-private:
+protected:
+    // The NFC-e controller's differences (see above).
+    bool FModeloNFCe = false;
+    // The signed note as it is sent: the NFC-e adds its QR code here.
+    virtual QString ComplementarNFe(const QString& XmlAssinado, bool Sincrono);
     // Saved as PastaXml/<time stamp><Sufixo> when SalvarXml is on.
     void GravarArquivo(const QString& Sufixo, const QString& Texto) const;
     std::unique_ptr<TArquivoXml> NovoDocumento(const QString& Xml) const;
     INfeWebServicePtr Servico() const;
-    // The unsigned request of a query, sent and its answer loaded.
-    std::unique_ptr<QDomDocument> Consultar(const QString& Pedido, const QString& ArquivoPedido,
-                                            const QString& ArquivoResposta,
-                                            void (INfeWebService::*Operacao)(const QString&, const QString&, QString&));
-    QString AssinarESalvar(const QString& Chave, QString& Xml);
-
+    INfeWebServiceNacionalPtr ServicoNacional(int Layout) const;
     Byte FAmbiente;
-    bool FSalvarXml = false;
     QString FNumSerieCertificado;
-    QString FPastaXml;
     QString FPastaSchemas;
     QString FUFEmitente;
     QString FUFSefaz;
     int FLocalCertificado;
+    // The unsigned request of a query, sent and its answer loaded.
+    std::unique_ptr<QDomDocument> Consultar(const QString& Pedido, const QString& ArquivoPedido,
+                                            const QString& ArquivoResposta,
+                                            const std::function<void(const QString& Xml, QString& Resposta)>& Enviar);
+
+private:
+    QString AssinarESalvar(const QString& Chave, QString& Xml, bool Sincrono);
+    // Refuses a note of the other model: an NFC-e has its own controller.
+    void ConferirModelo(const QString& Xml) const;
+    // Signs the evento request (XmlEvento), builds the envEvento batch around
+    // it (Lote), saves and sends it (Tipo names the files; "epec" goes to the
+    // national environment) and loads the answer (Resposta).
+    std::unique_ptr<QDomDocument> EnviarEvento(const QString& Pedido, const QString& Chave, int NumLote,
+                                               const QString& Tipo, bool LoteSemZeros, QString& XmlEvento,
+                                               QString& Lote, QString& Resposta) const;
+
+    bool FSalvarXml = false;
+    QString FPastaXml;
     int FIntervaloRecibo = 2000;
     int FTentativasRecibo = 15;
+};
+
+// The NF-e (model 55) controller of layout 4.00.
+class TNFe_Controlador400 : public TControladorDFe400, public virtual INFeControlador4 {
+public:
+    using TControladorDFe400::TControladorDFe400;
+    std::unique_ptr<QDomDocument> ConsultarGTIN(const QString& GTIN) override;
+
+    // Lets the user pick a certificate of that store (1 user, 2 machine);
+    // false when cancelled, NumSerie then left as the choice left it.
+    static bool SelecionarCertificado(QString& NumSerie, int LocalCertificado);
 };
 
 // The note's protocol in an answer (protNFe under the root of retEnviNFe,
@@ -129,6 +258,6 @@ private:
 // tpAmb, verAplic and the protNFe XML. False, the record untouched, without one.
 bool LerProtocoloNFe(const QDomElement& Raiz, TnfeRetornoEnvio& Retorno);
 
-// Registers the controller's constructor with the company settings
-// (CriarNFe_Controlador400); called once at start-up.
+// Registers the controllers' constructors with the company settings
+// (CriarNFe_Controlador400, CriarNFCe_Controlador400); called once at start-up.
 void RegistrarControladorNFe();

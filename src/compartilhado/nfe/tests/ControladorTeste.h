@@ -9,7 +9,37 @@
 #include <QList>
 #include <QString>
 
+#include <libxml/xmlschemas.h>
+
 #include <memory>
+
+// The text against one official schema of the tests' folder (the request
+// schemas of each event, which the generic envEvento one leaves open).
+inline testing::AssertionResult SegueEsquemaDe(const QString& Xml, const QString& Esquema) {
+    const QByteArray caminho = QDir(qEnvironmentVariable("QD_ESQUEMAS_NFE")).filePath(Esquema).toUtf8();
+    QByteArray texto = Xml.toUtf8();
+    if (texto.startsWith("\xEF\xBB\xBF")) texto.remove(0, 3);
+    QString erros;
+    xmlSetStructuredErrorFunc(&erros, [](void* Destino, xmlErrorPtr Erro) {
+        *static_cast<QString*>(Destino) += QString::fromUtf8(Erro->message);
+    });
+    xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(caminho.constData());
+    xmlSchemaPtr esquema = parser ? xmlSchemaParse(parser) : nullptr;
+    xmlDocPtr doc = xmlReadMemory(texto.constData(), int(texto.size()), "x.xml", nullptr, XML_PARSE_NONET);
+    int resultado = -1;
+    if (esquema && doc) {
+        xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(esquema);
+        resultado = xmlSchemaValidateDoc(validador, doc);
+        xmlSchemaFreeValidCtxt(validador);
+    }
+    if (doc) xmlFreeDoc(doc);
+    if (esquema) xmlSchemaFree(esquema);
+    if (parser) xmlSchemaFreeParserCtxt(parser);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    if (resultado == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << Esquema.toStdString() << ": " << erros.toStdString() << "\n"
+                                       << Xml.toStdString();
+}
 
 class TFixtureControlador : public SefazFalsaTeste::TFixtureSefazFalsa {
 protected:
@@ -30,6 +60,20 @@ protected:
         DefinirFabricaWebServiceNFe({});
         DefinirEsperaNFe({});
         TFixtureSefazFalsa::TearDown();
+    }
+
+    // The fake SEFAZ also as the registry, the national environment (EPEC,
+    // download, GTIN) and the NFC-e authoriser of SP.
+    void IniciarCompleto(const QStringList& Opcoes = {}) {
+        Iniciar(Opcoes);
+        QString t = QString::fromUtf8(QdTeste::LerArquivo(Configuracao.ArquivoEnderecos));
+        const QString url = QStringLiteral("https://127.0.0.1:%1/").arg(Porta);
+        t.replace(QStringLiteral("[NFe_SP_H]\n"),
+                  QStringLiteral("[NFe_SP_H]\nNfeConsultaCadastro=%1cad\n").arg(url));
+        t += QStringLiteral("[NFe_AN_H]\nRecepcaoEvento_1.00=%1epec\nNfeDownloadNF_1.00=%1dl\nConsultaGTIN_1.00=%1gtin\n"
+                            "[NFCe_SP_H]\nUsar=NFe_SP_H\n")
+                 .arg(url);
+        QdTeste::GravarArquivo(Configuracao.ArquivoEnderecos, t.toUtf8());
     }
 
     QString PastaXml() const { return Pasta.Arquivo(QStringLiteral("xml")); }

@@ -3,8 +3,10 @@
 // checked there).
 #include "ControladorTeste.h"
 
+#include <DateUtils.h>
 #include <QdTesting.h>
 #include <uNFe_Controlador.h>
+#include <uAppCore.h>
 #include <uNFe_Util.h>
 
 #include <QDir>
@@ -234,3 +236,324 @@ TEST_F(TControladorTest, QueriesReturnTheAnswerWithoutCheckingIt) {
 }
 
 }  // namespace
+
+// ---- Events, voiding, queries and download ------------------------------------------
+
+namespace {
+
+class TControladorEventosTest : public TFixtureControlador {
+protected:
+    void SetUp() override {
+        TFixtureControlador::SetUp();
+        DefinirInformacaoNFe([this](const QString& M) { Informacoes << M; });
+    }
+    void TearDown() override {
+        DefinirInformacaoNFe({});
+        TFixtureControlador::TearDown();
+    }
+    // A note authorised at the fake, so its events are linked (135).
+    void Autorizar(int nNF) {
+        QString xml = sf::Nota(nNF);
+        TnfeRetornoEnvio retorno;
+        ASSERT_TRUE(Controlador->EnviarNFeSincrono(sf::Chave(nNF), 1, xml, retorno));
+    }
+    QStringList Informacoes;
+};
+
+TEST_F(TControladorEventosTest, CorrectionLetterIsRegisteredOrRefusedWithTheEventsReason) {
+    IniciarCompleto();
+    Autorizar(1);
+    const QString correcao = QStringLiteral("Endereço de entrega: Rua São João & Cia,   nº 10");
+    const struct {
+        const char* Caso;
+        int nNF;
+        const char* Seq;
+        const char* CnpjCpf;
+        QString Correcao;
+        const char* CStat;  // of the event; empty when the whole batch is refused
+        const char* Motivo;
+    } casos[] = {
+        {"linked to the note", 1, "3", "11222333000181", correcao, "135", "Evento registrado e vinculado a NF-e"},
+        {"the same event again", 1, "3", "11222333000181", correcao, "573", "Rejeição: Duplicidade de evento"},
+        {"note unknown here", 2, "1", "11222333000181", correcao, "136",
+         "Evento registrado, mas não vinculado a NF-e"},
+        // Any length but 14 goes as a CPF, which must have 11 digits: SEFAZ
+        // refuses the whole batch.
+        {"batch refused", 1, "4", "123", correcao, "", "Rejeição: Falha no schema XML"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Informacoes.clear();
+        TcceRetornoEnvio retorno;
+        QString envio;
+        const bool aceito = QLatin1String(c.CStat) == u"135" || QLatin1String(c.CStat) == u"136";
+        try {
+            const auto resposta = Controlador->EnviarCartaCorrecao(sf::Chave(c.nNF), QLatin1String(c.CnpjCpf),
+                                                                   QLatin1String(c.Seq), c.Correcao, 1, retorno, envio);
+            EXPECT_TRUE(aceito);
+            EXPECT_EQ(resposta->documentElement().firstChildElement("cStat").text(), u"128");
+            EXPECT_EQ(Informacoes, QStringList{QString::fromUtf8(c.Motivo)});
+            EXPECT_EQ(retorno.nProt.size(), 15);
+            EXPECT_TRUE(retorno.XmlEvento.startsWith(u"<retEvento")) << retorno.XmlEvento.toStdString();
+        } catch (const ENfeException& e) {
+            EXPECT_FALSE(aceito);
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Motivo));
+            EXPECT_EQ(sf::Campo(e.Xml(), QStringLiteral("xMotivo")).isEmpty(), false);
+            EXPECT_TRUE(Informacoes.isEmpty());
+        }
+        EXPECT_EQ(retorno.cStat, QLatin1String(c.CStat));
+        EXPECT_EQ(sf::Campo(envio, QStringLiteral("nSeqEvento")), QLatin1String(c.Seq));
+        EXPECT_TRUE(envio.contains(QStringLiteral("Id=\"ID110110") + sf::Chave(c.nNF) + u'0' + QLatin1String(c.Seq) +
+                                   u'"'))
+            << envio.toStdString();
+        EXPECT_TRUE(envio.contains(u"<idLote>000000000000001</idLote>"));
+        EXPECT_TRUE(envio.contains(QLatin1String(QByteArray(strlen(c.CnpjCpf) == 14 ? "<CNPJ>" : "<CPF>") + c.CnpjCpf)));
+        if (aceito) {
+            EXPECT_TRUE(SegueEsquemaDe(envio, QStringLiteral("envCCe_v1.00.xsd")));
+        }
+    }
+    // Cleaned once: accents folded, blank runs collapsed, "&" escaped a single time.
+    const QString enviado = ArquivoXml(QStringLiteral("-") + sf::Chave(2) + QStringLiteral("00001-env-evt-cc.xml"));
+    EXPECT_EQ(sf::Campo(enviado, QStringLiteral("xCorrecao")),
+              u"Endereco de entrega: Rua Sao Joao &amp; Cia, no 10")
+        << enviado.toStdString();
+    EXPECT_EQ(sf::Campo(enviado, QStringLiteral("cOrgao")), u"35");
+}
+
+TEST_F(TControladorEventosTest, CancellationAcceptsLateCancellingAndRefusesADuplicate) {
+    IniciarCompleto();
+    Autorizar(1);
+    Autorizar(9);
+    const struct {
+        const char* Caso;
+        int nNF;
+        bool Exibir;
+        const char* Motivo;
+        bool Aceito;
+    } casos[] = {
+        {"registered", 1, true, "Evento registrado e vinculado a NF-e", true},
+        {"out of time (155)", 9, false, "Cancelamento homologado fora de prazo", true},
+        {"duplicate", 1, true, "Rejeição: Duplicidade de evento", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Informacoes.clear();
+        QString protocolo, evento, resposta;
+        try {
+            Controlador->CancelarNFe(sf::Chave(c.nNF), QStringLiteral("11222333000181"),
+                                     QStringLiteral("Erro de digitação & valor"), QStringLiteral("135260000000001"), 2,
+                                     protocolo, evento, resposta, c.Exibir);
+            EXPECT_TRUE(c.Aceito);
+            EXPECT_EQ(protocolo.size(), 15);
+            EXPECT_EQ(Informacoes, c.Exibir ? QStringList{QString::fromUtf8(c.Motivo)} : QStringList());
+        } catch (const ENfeException& e) {
+            EXPECT_FALSE(c.Aceito);
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Motivo));
+            EXPECT_EQ(e.Xml(), resposta);
+        }
+        EXPECT_EQ(sf::Campo(resposta, QStringLiteral("xMotivo")), u"Lote de Evento Processado");
+        EXPECT_EQ(sf::Campo(evento, QStringLiteral("xJust")), u"Erro de digitacao &amp; valor");
+        EXPECT_EQ(sf::Campo(evento, QStringLiteral("nSeqEvento")), u"1");
+        EXPECT_TRUE(evento.contains(QStringLiteral("Id=\"ID110111") + sf::Chave(c.nNF) + QStringLiteral("01\"")));
+    }
+    const QString lote = ArquivoXml(QStringLiteral("-") + sf::Chave(9) + QStringLiteral("00002-env-evt-canc.xml"));
+    EXPECT_TRUE(lote.contains(u"<envEvento versao=\"1.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+                              u"<idLote>000000000000002</idLote><evento"))
+        << lote.toStdString();
+    EXPECT_TRUE(SegueEsquemaDe(lote, QStringLiteral("envEventoCancNFe_v1.00.xsd")));
+}
+
+TEST_F(TControladorEventosTest, VoidingIsGrantedOrRaisesWithTheSignedRequest) {
+    IniciarCompleto();
+    const struct {
+        const char* Caso;
+        QString Justificativa;
+        int Codigo;  // 0 granted
+    } casos[] = {
+        {"granted", QStringLiteral("Numeração pulada & não usada"), 0},
+        // xJust takes at least 15 characters.
+        {"refused by the schema", QStringLiteral("curta"), 215},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QString pedido, resposta;
+        try {
+            Controlador->InutilizarNumeracao(35, QStringLiteral("11222333000181"), 2026, 1, 10, 20, c.Justificativa,
+                                             pedido, resposta, QStringLiteral("55"));
+            EXPECT_EQ(c.Codigo, 0);
+            EXPECT_EQ(sf::Campo(resposta, QStringLiteral("cStat")), u"102");
+            EXPECT_EQ(sf::Campo(ArquivoXml(QStringLiteral("-SP20261122233300018155001000000010000000020-ped-inu.xml")),
+                                QStringLiteral("xJust")),
+                      u"Numeração pulada &amp; não usada");
+        } catch (const ENfeException& e) {
+            EXPECT_EQ(e.Codigo(), c.Codigo);
+            EXPECT_EQ(e.Xml(), pedido);
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro: %1-").arg(c.Codigo))) << e.Message().toStdString();
+        }
+        EXPECT_TRUE(pedido.contains(u"<infInut Id=\"ID35261122233300018155001000000010000000020\">"))
+            << pedido.toStdString();
+        EXPECT_TRUE(pedido.contains(u"<tpAmb>2</tpAmb><xServ>INUTILIZAR</xServ><cUF>35</cUF><ano>26</ano>"
+                                    u"<CNPJ>11222333000181</CNPJ><mod>55</mod><serie>1</serie><nNFIni>10</nNFIni>"
+                                    u"<nNFFin>20</nNFFin>"))
+            << pedido.toStdString();
+        EXPECT_TRUE(pedido.contains(u"<Signature"));
+    }
+    EXPECT_EQ(Pedidos(QStringLiteral("inutNFe")), 2);
+}
+
+TEST_F(TControladorEventosTest, EpecWritesTheRecipientAsGivenAndGoesToTheNationalEnvironment) {
+    IniciarCompleto();
+    const struct {
+        const char* Caso;
+        const char* CpfCnpj;
+        const char* Estrangeiro;
+        const char* Esperado;
+    } casos[] = {
+        {"CNPJ", "44555666000172", nullptr, "<dest><UF>RJ</UF><CNPJ>44555666000172</CNPJ><IE>12345678</IE>"},
+        {"CPF", "12345678909", nullptr, "<dest><UF>RJ</UF><CPF>12345678909</CPF><IE>12345678</IE>"},
+        {"foreign only", nullptr, "AB12345", "<dest><UF>RJ</UF><idEstrangeiro>AB12345</idEstrangeiro><IE>12345678</IE>"},
+        {"both: the number wins", "12345678909", "AB12345", "<dest><UF>RJ</UF><CPF>12345678909</CPF><IE>"},
+    };
+    int lote = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TBundle dados;
+        dados.SetString(QStringLiteral("chave_acesso"), sf::Chave(30 + lote));
+        dados.SetString(QStringLiteral("cpf_cnpj_emitente"), QStringLiteral("11222333000181"));
+        dados.SetFloat(QStringLiteral("dt_emissao"), EncodeDateTime(2026, 12, 13, 10, 30, 0, 0).Value());
+        dados.SetString(QStringLiteral("tp_nf"), QStringLiteral("1"));
+        dados.SetString(QStringLiteral("ie"), QStringLiteral("110042490114"));
+        dados.SetString(QStringLiteral("dest_uf"), QStringLiteral("RJ"));
+        if (c.CpfCnpj) dados.SetString(QStringLiteral("dest_cpf_cnpj"), QLatin1String(c.CpfCnpj));
+        if (c.Estrangeiro) dados.SetString(QStringLiteral("dest_id_estrangeiro"), QLatin1String(c.Estrangeiro));
+        dados.SetString(QStringLiteral("dest_ie"), QStringLiteral("12345678"));
+        dados.SetFloat(QStringLiteral("vr_nf"), 10);
+        dados.SetFloat(QStringLiteral("vr_icms"), 1.8);
+        dados.SetFloat(QStringLiteral("vr_icms_st"), 0);
+        TnfeRetornoEnvio retorno;
+        Controlador->EnviarEPEC(++lote, dados, retorno);
+        EXPECT_EQ(retorno.cStat, u"136");
+        EXPECT_EQ(retorno.Xml.isEmpty(), false);
+        const QString envio = ArquivoXml(QStringLiteral("-%1%2-env-epec.xml").arg(sf::Chave(29 + lote)).arg(lote, 5, 10, QLatin1Char('0')));
+        EXPECT_TRUE(envio.contains(QLatin1String(c.Esperado))) << envio.toStdString();
+        EXPECT_TRUE(envio.contains(u"<vNF>10.00</vNF><vICMS>1.80</vICMS><vST>0.00</vST></dest>"));
+        EXPECT_TRUE(envio.contains(u"<cOrgao>91</cOrgao>"));
+        // The emission moment moved back 0.02 day (28 min 48 s).
+        EXPECT_TRUE(envio.contains(u"<dhEmi>2026-12-13T10:01:12")) << envio.toStdString();
+        EXPECT_TRUE(SegueEsquemaDe(envio, QStringLiteral("envEPEC_v1.00.xsd")));
+    }
+}
+
+TEST_F(TControladorEventosTest, RegistryAndGtinQueriesReturnTheAnswerAsItCame) {
+    IniciarCompleto();
+    const struct {
+        const char* Numero;
+        const char* Elemento;
+        const char* CStat;
+    } casos[] = {{"11222333000181", "CNPJ", "111"}, {"12345678909", "CPF", "259"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Numero);
+        const auto resposta = Controlador->ConsultarCadastro(QLatin1String(c.Numero));
+        EXPECT_EQ(resposta->documentElement().firstChildElement("infCons").firstChildElement("cStat").text(),
+                  QLatin1String(c.CStat));
+        const QString pedido = ArquivoXml(QStringLiteral("-%1-ped-cad.xml").arg(QLatin1String(c.Numero)));
+        // The schema takes only the registry layout 2.00.
+        EXPECT_TRUE(pedido.contains(QStringLiteral("<ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\">"
+                                                   "<infCons><xServ>CONS-CAD</xServ><UF>SP</UF><%1>%2</%1>")
+                                        .arg(QLatin1String(c.Elemento), QLatin1String(c.Numero))))
+            << pedido.toStdString();
+        EXPECT_TRUE(SegueEsquemaDe(pedido, QStringLiteral("consCad_v2.00.xsd")));
+        EXPECT_FALSE(ArquivoXml(QStringLiteral("-%1-cad.xml").arg(QLatin1String(c.Numero))).isEmpty());
+    }
+    const auto gtin = Controlador->ConsultarGTIN(QStringLiteral("7891234567895"));
+    EXPECT_EQ(gtin->documentElement().firstChildElement("cStat").text(), u"9490");
+    EXPECT_EQ(sf::Campo(ArquivoXml(QStringLiteral("-7891234567895-env-cons-gtin.xml")), QStringLiteral("GTIN")),
+              u"7891234567895");
+    EXPECT_FALSE(ArquivoXml(QStringLiteral("-7891234567895-ret-cons-gtin.xml")).isEmpty());
+    EXPECT_EQ(Pedidos(QStringLiteral("ConsCad")), 2);
+}
+
+TEST_F(TControladorEventosTest, DownloadFillsTheRecordOrRaisesKeepingTheAnswer) {
+    IniciarCompleto();
+    Autorizar(1);
+    TnfeRetornoDownload registro;
+    std::unique_ptr<QDomDocument> resposta;
+    Controlador->BaixarNFe(QStringLiteral("11222333000181"), sf::Chave(1), registro, resposta);
+    ASSERT_TRUE(resposta);
+    EXPECT_EQ(registro.Numero, u"000000001");
+    EXPECT_EQ(registro.Chave, sf::Chave(1));
+    EXPECT_EQ(registro.EmitenteCNPJ, u"11222333000181");
+    EXPECT_EQ(registro.EmitenteNome, u"COMERCIO QUINDORA LTDA");
+    EXPECT_TRUE(registro.DestinatarioCNPJ.isEmpty());
+    EXPECT_EQ(registro.Ambiente, u"2");
+    EXPECT_EQ(registro.TipoNF, u"1");
+    EXPECT_EQ(registro.Modelo, u"55");
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), registro.DataEmissao.value<TDateTime>()),
+              u"13/12/2026 10:30");
+    EXPECT_TRUE(registro.DataSaidaEntrada.isNull());
+    EXPECT_TRUE(registro.Xml.startsWith(u"<procNFe")) << registro.Xml.toStdString();
+    EXPECT_EQ(ArquivoXml(QStringLiteral("-ProcNFe.xml")), registro.Xml);
+
+    // A key the fake never authorised: 139 with retNFe 632.
+    resposta.reset();
+    TnfeRetornoDownload outro;
+    EXPECT_TRUE(QdTeste::Lanca<ENfeException>(
+        [&] { Controlador->BaixarNFe(QStringLiteral("11222333000181"), sf::Chave(2), outro, resposta); },
+        QStringLiteral("Rejeição: Solicitação fora de prazo, a NF-e não está mais disponível para download")));
+    ASSERT_TRUE(resposta);
+    EXPECT_EQ(resposta->documentElement().firstChildElement("cStat").text(), u"139");
+    EXPECT_TRUE(outro.Numero.isEmpty());
+}
+
+TEST_F(TControladorEventosTest, DocumentCheckAcceptsOnlySignaturesThatVerify) {
+    const QString assinada = sf::Assinar(sf::Nota(1));
+    const struct {
+        const char* Caso;
+        QString Xml;
+        bool Valido;
+    } casos[] = {
+        {"signed", assinada, true},
+        {"changed after signing", QString(assinada).replace(QStringLiteral("CAMISETA"), QStringLiteral("CAMISOLA")),
+         false},
+        {"unsigned", sf::Nota(1), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_EQ(Controlador->VerificarXml(c.Xml), c.Valido);
+    }
+}
+
+}  // namespace
+
+namespace tst_uNFe_Controlador_certificado {
+
+class TSelecaoCertificadoTest : public SefazFalsaTeste::TFixtureSefazFalsa {
+protected:
+    void TearDown() override {
+        TCertificadosDigitais::DefinirEscolha({});
+        TFixtureSefazFalsa::TearDown();
+    }
+};
+
+TEST_F(TSelecaoCertificadoTest, ChosenSerialComesBackAndCancellingKeepsTheOldOne) {
+    const struct {
+        const char* Caso;
+        bool Escolhe;
+        const char* Serial;
+    } casos[] = {{"chosen", true, "5EFA2F"}, {"cancelled", false, "ANTIGO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QStringList oferecidos;
+        TCertificadosDigitais::DefinirEscolha([&](const QList<TInfoCertificado>& Lista, QString& Serial) {
+            for (const auto& i : Lista) oferecidos << i.Serial;
+            if (c.Escolhe) Serial = Lista.value(0).Serial.toLower();
+            return c.Escolhe;
+        });
+        QString serial = QStringLiteral("ANTIGO");
+        EXPECT_EQ(TNFe_Controlador400::SelecionarCertificado(serial, 1), c.Escolhe);
+        EXPECT_EQ(serial, QLatin1String(c.Serial));
+        EXPECT_EQ(oferecidos, QStringList{SefazFalsaTeste::Serial});
+    }
+}
+
+}  // namespace tst_uNFe_Controlador_certificado
