@@ -1,0 +1,78 @@
+#include "dmPedidos_Pgtos.h"
+
+#include <dmEmpresas.h>
+#include <uAppCore.h>
+#include <uAppCoreCampos.h>
+#include <uSQLNegocio.h>
+#include <uUtilidades.h>
+
+namespace dmPedidos_Pgtos_impl {
+
+const QStringList ColunasAssinatura =
+    QStringLiteral(
+        "pedido_id pgto_id valor nsu num_aut rede_adq nome_cartao id_vinculacao_vfpe pos_id qtd_parc "
+        "num_aut_validador dono_cartao dig_ini_cartao data_expiracao dig_fin_cartao nsu_vfpe "
+        "credito_lanc_id")
+        .split(u' ');
+
+}  // namespace dmPedidos_Pgtos_impl
+
+TPedidos_Pgtos::TPedidos_Pgtos(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
+    qryDados.SQL().SetText(QStringLiteral("SELECT * FROM PEDIDOS_PGTOS"));
+    qryDados.Campos = QStringLiteral("*");
+    qryDados.Tabelas = QStringLiteral("PEDIDOS_PGTOS");
+    qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
+    qryDados.OnUpdateRecord = [this](TDataSet& D, TUpdateKind K, TIBUpdateAction& A) { qryDadosUpdateRecord(D, K, A); };
+}
+
+TPedidos_Pgtos::~TPedidos_Pgtos() {
+    qryDados.Close();
+    qryDados.AfterOpen = nullptr;
+    qryDados.OnUpdateRecord = nullptr;
+}
+
+bool TPedidos_Pgtos::FindByKey(const QVariant&) {
+    throw EOperacaoInvalida(QStringLiteral("TPedidos_Pgtos: FindByKey is not provided"));
+}
+
+bool TPedidos_Pgtos::CheckExist(const QVariant& Key) {
+    return ExisteChave(QStringLiteral("pedidos_pgtos"), QStringLiteral("id"), Key);
+}
+
+bool TPedidos_Pgtos::FindAll(const QString&, int) {
+    return AbrirComCondicoes({QStringLiteral("ACODEMPRESA = :ACODEMPRESA")},
+                             {{QStringLiteral("ACODEMPRESA"), CodigoEmpresaAtual()}});
+}
+
+// Both values are bound: a payment-form code is text and never pasted in.
+bool TPedidos_Pgtos::FindByPedido(int PedidoID, const QVariant& PgtoID) {
+    QStringList Condicoes{QStringLiteral("PEDIDO_ID = :PEDIDO_ID")};
+    QVariantMap Parametros{{QStringLiteral("PEDIDO_ID"), PedidoID}};
+    if (!PgtoID.isNull()) {
+        const QString Pgto = PgtoID.toString();
+        Condicoes << QStringLiteral("PGTO_ID = ") + ParametroTexto(QStringLiteral("PGTO_ID"), Pgto);
+        Parametros.insert(QStringLiteral("PGTO_ID"), Pgto);
+    }
+    return AbrirComCondicoes(Condicoes, Parametros);
+}
+
+QString TPedidos_Pgtos::GetPgtoID() { return FieldByName(QStringLiteral("Pgto_ID")).AsString(); }
+double TPedidos_Pgtos::GetValor() { return FieldByName(QStringLiteral("Valor")).AsFloat(); }
+QVariant TPedidos_Pgtos::GetCreditoLancID() { return FieldByName(QStringLiteral("credito_lanc_id")).Value(); }
+
+QString TPedidos_Pgtos::CalcularHash(TDataSet& DataSet) {
+    return AssinaturaRegistro(DataSet, dmPedidos_Pgtos_impl::ColunasAssinatura);
+}
+
+QString TPedidos_Pgtos::CalcularMD5() { return CalcularHash(qryDados); }
+
+// The update statements decide what is required; the id comes from the table.
+void TPedidos_Pgtos::qryDadosAfterOpen(TDataSet& DataSet) {
+    for (int i = 0; i < DataSet.FieldCount(); ++i) DataSet.Fields()[i].SetRequired(false);
+}
+
+void TPedidos_Pgtos::qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction) {
+    DataSet.FieldByName(QStringLiteral("md5")).SetNewValue(CalcularHash(DataSet));
+    TTableDataUpdater::UpdateRecord(QStringLiteral("PEDIDOS_PGTOS"), DataSet, UpdateKind, UpdateAction,
+                                    QStringLiteral("ID"), QStringLiteral("ID"));
+}
