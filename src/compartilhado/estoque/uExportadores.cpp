@@ -69,7 +69,16 @@ void TExportadorPrix5_Toledo::Exportar(TDataSet& Dataset) {
     auto linha = [&] {
         codBarras = impl::Campo(Dataset, "acodbarras");
         descricao = impl::Campo(Dataset, "adescricao");
-        const Currency centavos = Dataset.FieldByName(QStringLiteral("nprecovenda")).AsCurrency() * 100;
+        const Currency preco = Dataset.FieldByName(QStringLiteral("nprecovenda")).AsCurrency();
+        const Currency centavos = preco * 100;
+        // The item file has six digits for the price in cents: a larger price
+        // would reach the scale cut to its first six digits, a wrong price on
+        // the label.
+        if (centavos >= Currency(1000000))
+            throw uAppCore::EValidationError(
+                QStringLiteral("O preço do produto %1 - %2 (%3) é maior que o máximo que a balança aceita (R$ "
+                               "9.999,99). Corrija o preço ou retire o produto da exportação.")
+                    .arg(codBarras, descricao, FormatCurr(QStringLiteral("R$ #,##0.00"), preco)));
         return Cp1252::Encode(
             Format(QStringLiteral("%2.2s%2.2s%s%6.6s%6.6s%3.3s%s\r\n"),
                    {FDepartamento, QStringLiteral("12"), FTipoVenda, PadLChar(codBarras, 6, u'0'),

@@ -66,16 +66,31 @@ TExportadorPrix5_Toledo ExportadorBalanca(const QString& Arquivo) {
 
 using namespace tst_uExportadores_impl;
 
-// Prices of 10 000.00 and more have seven digits in cents: the first six are written.
 TEST(TExportadorPrix5_Toledo, ExportarWritesTheMgvItemFile) {
     QdTeste::TPastaTemporaria pasta;
     TProdutosTeste produtos({{"1", "123", "12,34", "QUEIJO MINAS FRESCAL"},
-                             {"2", "789123456789", "10000,00", "PICANHA BOVINA KG"},
+                             {"2", "789123456789", "9999,99", "PICANHA BOVINA KG"},
                              {"3", "45", "0,5", "AÇÚCAR MASCAVO"}});
     TExportadorPrix5_Toledo exportador = ExportadorBalanca(pasta.Arquivo(QStringLiteral("TxItens.txt")));
     exportador.Exportar(produtos);
     EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("prix5_toledo.txt"),
                                        QdTeste::LerArquivo(pasta.Arquivo(QStringLiteral("TxItens.txt")))));
+}
+
+// The price field holds six digits of cents: a price of 10 000,00 or more is
+// refused by name, and the file the scale last got stays as it was.
+TEST(TExportadorPrix5_Toledo, ExportarRefusesAPriceTheFieldCannotHold) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(QStringLiteral("TxItens.txt"));
+    QdTeste::GravarArquivo(arquivo, "arquivo anterior\r\n");
+    TProdutosTeste produtos({{"1", "123", "12,34", "QUEIJO MINAS FRESCAL"},
+                             {"2", "789123456789", "10000,00", "PICANHA BOVINA KG"}});
+    TExportadorPrix5_Toledo exportador = ExportadorBalanca(arquivo);
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { exportador.Exportar(produtos); },
+        QStringLiteral("O preço do produto 789123456789 - PICANHA BOVINA KG (R$ 10.000,00) é maior que o máximo que "
+                       "a balança aceita (R$ 9.999,99). Corrija o preço ou retire o produto da exportação.")));
+    EXPECT_EQ(QdTeste::LerArquivo(arquivo), QByteArray("arquivo anterior\r\n"));
 }
 
 // Long descriptions are cut at 60 bytes of UTF-8, never inside a character.
