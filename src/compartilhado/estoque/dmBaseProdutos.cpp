@@ -1,4 +1,5 @@
 #include "dmBaseProdutos.h"
+#include "dmBaseProdutosSessao.h"
 
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
@@ -405,25 +406,7 @@ void TBaseProdutos::ValidarFatorReducao(TField& Field) {
 // ---- Class operations on many products ------------------------------------------
 
 namespace dmBaseProdutos_impl {
-// Runs Acao in a session of its own, committed, or rolled back and raised.
-template <class F>
-auto NaSessaoPropria(F&& Acao) {
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
-        if constexpr (std::is_void_v<decltype(Acao(*sessao))>) {
-            Acao(*sessao);
-            sessao->Commit();
-        } else {
-            auto resultado = Acao(*sessao);
-            sessao->Commit();
-            return resultado;
-        }
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
-}
+using dmBaseProdutos_sessao::NaSessaoPropria;
 
 // Every row of Produtos from the first, with its controls disabled.
 int ParaCadaLinha(TDataSet& Produtos, const std::function<void(const QString& Codigo)>& Acao) {

@@ -12,6 +12,7 @@
 
 #include <QdTesting.h>
 
+#include <functional>
 #include <memory>
 
 class TBancoProdutos : public TBancoPessoas {
@@ -66,6 +67,17 @@ protected:
         q->GetSQL().SetText(Sql);
         q->Open();
         return q->IsEmpty() ? QStringLiteral("<none>") : q->Fields()[0].AsString().trimmed();
+    }
+
+    // The message of the E that Acao raises, or "<nada>".
+    template <class E>
+    QString Erro(const std::function<void()>& Acao) {
+        try {
+            Acao();
+        } catch (const E& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<nada>");
     }
 
     QdTeste::TPastaTemporaria Pasta;

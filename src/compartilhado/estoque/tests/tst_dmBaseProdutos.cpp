@@ -23,15 +23,6 @@ protected:
         Preencher(*Produtos);
         Produtos->Post();
     }
-    template <class E>
-    QString Erro(const std::function<void()>& Acao) {
-        try {
-            Acao();
-        } catch (const E& e) {
-            return e.Message();
-        }
-        return QStringLiteral("<nada>");
-    }
 };
 
 }  // namespace tst_dmBaseProdutos_impl

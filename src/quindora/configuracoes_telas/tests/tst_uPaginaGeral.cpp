@@ -183,8 +183,6 @@ TEST_F(TPaginaGeralTest, PercentageEditsAcceptOnlyZeroToOneHundredOnLeaving) {
 }
 
 TEST_F(TPaginaGeralTest, LeavingTheBaseInventoryCodeLooksItUp) {
-    // The schema's table has no description yet; the look-up reads one.
-    Executar(QStringLiteral("alter table inventarios add descricao varchar(60) character set ISO8859_1"));
     Executar(QStringLiteral("insert into inventarios (id, descricao) values (7, 'BALANCO ANUAL')"));
     QdTeste::TCaixasRoteirizadas caixas;
     Abrir();
