@@ -1,0 +1,301 @@
+#include "fmCadPermissoes.h"
+
+#include <CustomEdit.h>
+#include <DBGrids.h>
+#include <Guard.h>
+#include <MessageHook.h>
+#include <StdCtrls.h>
+#include <System.h>
+#include <dmDataSetBizObj.h>
+#include <dmUsuarios.h>
+#include <uAppCore.h>
+#include <ztButton.h>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+
+namespace fmCadPermissoes_impl {
+
+const QString ColunasDeAcesso = QStringLiteral("lacessar,lincluir,lexcluir,lgravar,limprimir,lconsultar");
+
+struct TTitulo {
+    const char* Campo;
+    const char* Titulo;
+};
+// The grid's columns; the lower-case copy of the description stays hidden.
+const TTitulo Titulos[] = {{"ACODPROGRAMA", "Opção"},   {"ADESCPROGRAMA", "Descrição"}, {"LACESSAR", "Acessar"},
+                           {"LINCLUIR", "Incluir"},     {"LGRAVAR", "Gravar"},        {"LEXCLUIR", "Excluir"},
+                           {"LCONSULTAR", "Consultar"}, {"LIMPRIMIR", "Imprimir"}};
+
+bool SoLeitura(const char* Campo) { return qstrcmp(Campo, "ACODPROGRAMA") == 0 || qstrcmp(Campo, "ADESCPROGRAMA") == 0; }
+
+}  // namespace fmCadPermissoes_impl
+
+using namespace fmCadPermissoes_impl;
+
+TfrmCadPermissoes::TfrmCadPermissoes(QWidget* Owner, int Codigo) : TfrmDlgOkCancelHelpApp(Owner), FCodigo(Codigo) {
+    if (Connection) {
+        FSessao = Connection->NovaSessao();
+        for (TIBQuery* q : {&qryUsuarios, &qryPermissoes}) {
+            q->SetDatabase(&FSessao->GetDatabase());
+            q->SetTransaction(&FSessao->GetTransaction());
+        }
+    }
+    qryUsuarios.SQL().SetText(
+        QStringLiteral("SELECT * \nFROM USUARIOS \nWHERE (ACODUSUARIO = :ACODUSUARIO)"));
+    qryPermissoes.SQL().SetText(QStringLiteral(
+        "select p.acodprograma, g.adescprograma, lower(adescprograma) adescprograma_minusculo, p.lacessar, "
+        "p.lincluir, p.lexcluir, p.lgravar, p.lconsultar, p.limprimir, p.acodusuario\n"
+        "from tabperm p\n"
+        "inner join cadprog g\n"
+        "on  (p.acodprograma = g.acodprograma)\n"
+        "where p.acodusuario = :acodusuario\n"
+        "order by g.acodprograma"));
+    qryPermissoes.AfterOpen = [this](TDataSet&) { qryPermissoesAfterOpen(); };
+    // Rights rows come with the user or group: the editor only changes them.
+    dspPermissoes.SetOptions(poDisableInserts | poDisableDeletes);
+    dspPermissoes.SetUpdateMode(upWhereKeyOnly);
+    dspPermissoes.SetUpdateTableName(QStringLiteral("TABPERM"));
+    cdsPermissoes.SetProvider(&dspPermissoes);
+    cdsPermissoes.SetIndexFieldNames(QStringLiteral("acodprograma"));
+    cdsPermissoes.OnFilterRecord = [this](TDataSet& DataSet, bool& Accept) {
+        Accept = DataSet.FieldByName(QStringLiteral("ADESCPROGRAMA_MINUSCULO")).AsString().contains(FFiltro);
+    };
+    dsPermissoes.SetDataSet(&cdsPermissoes);
+    CriarComponentes();
+}
+
+TfrmCadPermissoes::~TfrmCadPermissoes() {
+    // The grid outlives the members; it must not read a dataset that is gone.
+    grdPermissoes->SetDataSource(nullptr);
+}
+
+void TfrmCadPermissoes::CriarComponentes() {
+    setObjectName(QStringLiteral("frmCadPermissoes"));
+    SetCaption(QStringLiteral("Informe os Acessos para o Usuário..."));
+    SetClientSize(760, 520);
+    SetKeyPreview(true);
+
+    QWidget* corpo = Corpo();
+    lblPesquisa = new QLabel(
+        QStringLiteral("Digite parte da descrição para pesquisar. Obs.: deixe vazio para listar todos."), corpo);
+    lblPesquisa->setObjectName(QStringLiteral("lblPesquisa"));
+    edtPesquisa = new TztEdit(corpo, QStringLiteral("edtPesquisa"));
+    lblPesquisa->setBuddy(edtPesquisa);
+
+    const auto botao = [&](const char* Nome, const QString& Legenda, const QString& Dica) {
+        auto* b = new TSpeedButton(corpo, QString::fromLatin1(Nome));
+        b->SetCaption(Legenda);
+        b->setToolTip(Dica);
+        b->setMinimumHeight(24);
+        return b;
+    };
+    spdChkHoriz = botao("spdChkHoriz", QStringLiteral("Marcar linha"),
+                        QStringLiteral("Marca todos os acessos da opção selecionada (linha)"));
+    spdUnChkHoriz = botao("spdUnChkHoriz", QStringLiteral("Desmarcar linha"),
+                          QStringLiteral("Desmarca todos os acessos da opção selecionada (linha)"));
+    spdChkVert = botao("spdChkVert", QStringLiteral("Marcar coluna"),
+                       QStringLiteral("Marca o acesso da coluna selecionada em todas as opções"));
+    spdUnChkVert = botao("spdUnChkVert", QStringLiteral("Desmarcar coluna"),
+                         QStringLiteral("Desmarca o acesso da coluna selecionada em todas as opções"));
+    spdChkAll = botao("spdChkAll", QStringLiteral("Marcar todas"), QStringLiteral("Marca todos os acessos"));
+    spdUnChkAll =
+        botao("spdUnChkAll", QStringLiteral("Desmarcar todas"), QStringLiteral("Desmarca todos os acessos"));
+
+    grdPermissoes = new TDBGrid(corpo, QStringLiteral("grdPermissoes"));
+    grdPermissoes->SetDataSource(&dsPermissoes);
+    for (const TTitulo& t : Titulos) {
+        TColumn& c = grdPermissoes->Columns().Add(QString::fromLatin1(t.Campo), QString::fromUtf8(t.Titulo));
+        if (SoLeitura(t.Campo)) {
+            c.SetReadOnly(true);
+            c.SetWidth(qstrcmp(t.Campo, "ACODPROGRAMA") == 0 ? 110 : 230);
+        } else {
+            c.SetValueChecked(QStringLiteral("T"));
+            c.SetValueUnchecked(QStringLiteral("F"));
+            c.SetWidth(62);
+            c.SetAlignment(Qt::AlignCenter);
+        }
+    }
+    grdPermissoes->OnCellClick = [this](TColumn& Coluna) { FCampoSelecionado = Coluna.FieldName(); };
+    grdPermissoes->OnTitleClick = [this](TColumn& Coluna) { FCampoSelecionado = Coluna.FieldName(); };
+
+    popPermissoes = new QMenu(this);
+    popPermissoes->setObjectName(QStringLiteral("popPermissoes"));
+    QAction* marcar = popPermissoes->addAction(QStringLiteral("Marcar Todas"));
+    marcar->setObjectName(QStringLiteral("mnuMarcarTodas"));
+    QAction* desmarcar = popPermissoes->addAction(QStringLiteral("Desmarcar Todas"));
+    desmarcar->setObjectName(QStringLiteral("mnuDesmarcarTodas"));
+    grdPermissoes->setContextMenuPolicy(Qt::CustomContextMenu);
+    Ligar(grdPermissoes, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& Ponto) { popPermissoes->popup(grdPermissoes->viewport()->mapToGlobal(Ponto)); });
+
+    auto* botoes = new QHBoxLayout;
+    botoes->setSpacing(4);
+    for (TSpeedButton* b : {spdChkHoriz, spdUnChkHoriz, spdChkVert, spdUnChkVert, spdChkAll, spdUnChkAll})
+        botoes->addWidget(b);
+    botoes->addStretch(1);
+    auto* grade = new QGridLayout(corpo);
+    grade->setContentsMargins(10, 8, 10, 4);
+    grade->setVerticalSpacing(4);
+    grade->addWidget(lblPesquisa, 0, 0);
+    grade->addWidget(edtPesquisa, 1, 0);
+    grade->addLayout(botoes, 2, 0);
+    grade->addWidget(grdPermissoes, 3, 0);
+    grade->setRowStretch(3, 1);
+
+    btnOk->SetModalResult(mrNone);
+    Ligar(btnOk, &TButton::clicked, this, &TfrmCadPermissoes::btnOkClick);
+    Ligar(edtPesquisa, &QLineEdit::textChanged, this, &TfrmCadPermissoes::edtPesquisaChange);
+    Ligar(spdChkHoriz, &QToolButton::clicked, this, &TfrmCadPermissoes::spdChkHorizClick);
+    Ligar(spdUnChkHoriz, &QToolButton::clicked, this, &TfrmCadPermissoes::spdUnChkHorizClick);
+    Ligar(spdChkVert, &QToolButton::clicked, this, &TfrmCadPermissoes::spdChkVertClick);
+    Ligar(spdUnChkVert, &QToolButton::clicked, this, &TfrmCadPermissoes::spdUnChkVertClick);
+    Ligar(spdChkAll, &QToolButton::clicked, this, &TfrmCadPermissoes::spdChkAllClick);
+    Ligar(spdUnChkAll, &QToolButton::clicked, this, &TfrmCadPermissoes::spdUnChkAllClick);
+    Ligar(marcar, &QAction::triggered, this, &TfrmCadPermissoes::spdChkAllClick);
+    Ligar(desmarcar, &QAction::triggered, this, &TfrmCadPermissoes::spdUnChkAllClick);
+    setTabOrder(edtPesquisa, grdPermissoes);
+    setTabOrder(grdPermissoes, btnOk);
+}
+
+void ExigirDireito(const QString& Chave, bool (TPermissoes::*Teste)(const QString&) const) {
+    if (!UsuarioLogado || !(UsuarioLogado->Permissoes().*Teste)(Chave))
+        throw ESecurityError(QStringLiteral("Acesso negado"));
+}
+
+bool ExcluirConfirmado(IConnectionSession& Sessao, TDataSetBizObj& Objeto, const std::function<void()>& Antes) {
+    if (Application->MessageBox(QStringLiteral("Quer realmente excluir este registro?"), QStringLiteral("Exclusão"),
+                                MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    try {
+        Antes();
+        Objeto.Delete();
+        if (Objeto.UsaCachedUpdates() && Objeto.TemAlteracoesPendentes() && Objeto.ApplyUpdates() != 0) Abort();
+        Sessao.CommitRetaining();
+    } catch (...) {
+        Guard([&Sessao] { Sessao.RollbackRetaining(); });
+        throw;
+    }
+    return true;
+}
+
+bool TfrmCadPermissoes::PodeEditar() {
+    return UsuarioLogado && UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("PERMISSOES"));
+}
+
+void TfrmCadPermissoes::Editar(int Codigo) {
+    ExigirDireito(QStringLiteral("PERMISSOES"), &TPermissoes::PodeAcessar);
+    TFormPtr<TfrmCadPermissoes> editor(TForm::Create<TfrmCadPermissoes>(nullptr, Codigo));
+    editor->ShowModal();
+}
+
+void TfrmCadPermissoes::FormShow() {
+    TfrmDlgOkCancelHelpApp::FormShow();
+    qryUsuarios.Close();
+    qryUsuarios.ParamByName(QStringLiteral("ACODUSUARIO")).SetValue(FCodigo);
+    qryUsuarios.Open();
+    SetCaption(QStringLiteral("Informe os Acessos para o Usuário...") + u' ' +
+               qryUsuarios.FieldByName(QStringLiteral("anomeusuario")).AsString());
+    cdsPermissoes.Close();
+    qryPermissoes.ParamByName(QStringLiteral("acodusuario")).SetValue(FCodigo);
+    cdsPermissoes.Open();
+    for (const TTitulo& t : Titulos)
+        if (SoLeitura(t.Campo)) cdsPermissoes.FieldByName(QString::fromLatin1(t.Campo)).SetReadOnly(true);
+    edtPesquisa->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmCadPermissoes::qryPermissoesAfterOpen() {
+    for (const TTitulo& t : Titulos) {
+        TField& f = qryPermissoes.FieldByName(QString::fromLatin1(t.Campo));
+        f.SetDisplayLabel(QString::fromUtf8(t.Titulo));
+        if (SoLeitura(t.Campo)) f.SetReadOnly(true);
+    }
+    // The key alone identifies a row; the descriptions come from the catalogue
+    // and are never written back.
+    for (const char* chave : {"ACODPROGRAMA", "ACODUSUARIO"})
+        qryPermissoes.FieldByName(QLatin1String(chave)).SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
+    for (const char* descricao : {"ADESCPROGRAMA", "ADESCPROGRAMA_MINUSCULO"})
+        qryPermissoes.FieldByName(QLatin1String(descricao)).SetProviderFlags({});
+}
+
+void TfrmCadPermissoes::edtPesquisaChange() {
+    if (!cdsPermissoes.Active()) return;
+    cdsPermissoes.CheckBrowseMode();
+    FFiltro = edtPesquisa->Text().toLower();
+    cdsPermissoes.SetFiltered(false);
+    if (!FFiltro.trimmed().isEmpty()) cdsPermissoes.SetFiltered(true);
+}
+
+void TfrmCadPermissoes::Executar(std::unique_ptr<TChangePermissionsCommand> Comando) {
+    cdsPermissoes.CheckBrowseMode();
+    Comando->Executar();
+    // A new command keeps the redo stack: what was undone can still come back.
+    FDesfazer.push_back(std::move(Comando));
+}
+
+void TfrmCadPermissoes::spdChkHorizClick() { Executar(std::make_unique<TGrantRowCommand>(cdsPermissoes)); }
+void TfrmCadPermissoes::spdUnChkHorizClick() { Executar(std::make_unique<TRevokeRowCommand>(cdsPermissoes)); }
+void TfrmCadPermissoes::spdChkAllClick() { Executar(std::make_unique<TGrantAllToAllCommand>(cdsPermissoes)); }
+void TfrmCadPermissoes::spdUnChkAllClick() { Executar(std::make_unique<TRevokeAllToAllCommand>(cdsPermissoes)); }
+
+bool TfrmCadPermissoes::ColunaDeAcessoSelecionada() {
+    const QString campo = FCampoSelecionado.toLower();
+    if (!campo.isEmpty() && ColunasDeAcesso.split(u',').contains(campo)) return true;
+    Application->MessageBox(QStringLiteral("Selecione uma das colunas de acesso e tente novamente"),
+                            QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void TfrmCadPermissoes::spdChkVertClick() {
+    if (ColunaDeAcessoSelecionada())
+        Executar(std::make_unique<TGrantPrivilegeToAllCommand>(cdsPermissoes, FCampoSelecionado));
+}
+
+void TfrmCadPermissoes::spdUnChkVertClick() {
+    if (ColunaDeAcessoSelecionada())
+        Executar(std::make_unique<TRevokePrivilegeToAllCommand>(cdsPermissoes, FCampoSelecionado));
+}
+
+void TfrmCadPermissoes::Desfazer() {
+    if (FDesfazer.empty()) return;
+    cdsPermissoes.CheckBrowseMode();
+    auto comando = std::move(FDesfazer.back());
+    FDesfazer.pop_back();
+    comando->Desfazer();
+    FRefazer.push_back(std::move(comando));
+}
+
+void TfrmCadPermissoes::Refazer() {
+    if (FRefazer.empty()) return;
+    cdsPermissoes.CheckBrowseMode();
+    auto comando = std::move(FRefazer.back());
+    FRefazer.pop_back();
+    comando->Refazer();
+    FDesfazer.push_back(std::move(comando));
+}
+
+void TfrmCadPermissoes::FormKeyUp(Word& Key, TShiftState Shift) {
+    TfrmDlgOkCancelHelpApp::FormKeyUp(Key, Shift);
+    const TShiftState modificadores = Shift & (ssShift | ssAlt | ssCtrl);
+    if (Key == VK_F11 || (Key == 'Z' && modificadores == ssCtrl))
+        Desfazer();
+    else if (Key == VK_F3 || (Key == 'R' && modificadores == ssCtrl))
+        Refazer();
+}
+
+void TfrmCadPermissoes::btnOkClick() {
+    if (qryUsuarios.IsEmpty()) {
+        Application->MessageBox(QStringLiteral("Não há usuario a atualizar"), QStringLiteral("Aviso"),
+                                MB_OK | MB_ICONWARNING);
+        return;
+    }
+    cdsPermissoes.CheckBrowseMode();
+    // Writes every change or none, then commits keeping the transaction
+    // open; an error rolls back the same way and reaches the global handler.
+    FSessao->GetDatabase().ApplyUpdates({&cdsPermissoes}, FSessao->GetTransaction());
+    Application->MessageBox(QStringLiteral("Você precisa efetuar o LOGOFF para que as alterações tenham efeito."),
+                            QStringLiteral("Permissões"), MB_OK | MB_ICONINFORMATION);
+    SetModalResult(mrOk);
+}

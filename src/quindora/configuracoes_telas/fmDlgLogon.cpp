@@ -1,0 +1,459 @@
+#include "fmDlgLogon.h"
+
+#include "fmDlgAlterarSenha.h"
+#include "uCredenciais.h"
+
+#include <CustomEdit.h>
+#include <Guard.h>
+#include <IBSQL.h>
+#include <MessageHook.h>
+#include <StdCtrls.h>
+#include <dmConfigEmpresa.h>
+#include <dmConnection.h>
+#include <dmImageLists.h>
+#include <dmUsuarios.h>
+#include <uAppCore.h>
+#include <uAppCoreLogger.h>
+#include <ztButton.h>
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace fmDlgLogon_impl {
+
+int IdSessaoMonitor = 0;
+
+void Registrar(void (ILogger::*Nivel)(const QString&, IBundlePtr), const QString& Texto) {
+    if (auto log = GetLogger()) ((*log).*Nivel)(Texto, {});
+}
+
+QString Codigo3(const QVariant& Codigo) { return QStringLiteral("%1").arg(Codigo.toInt(), 3, 10, QChar(u'0')); }
+
+// Runs Trabalho in a database session of its own: committed when it returns,
+// rolled back when it raises.
+template <class F>
+void NaSessao(const QString& Parametros, F&& Trabalho) {
+    if (!Connection) throw EOperacaoInvalida(QStringLiteral("TfrmDlgLogon: no database connection"));
+    IConnectionSessionPtr sessao = Connection->NovaSessao(Parametros);
+    sessao->StartTransaction();
+    try {
+        Trabalho(*sessao);
+        sessao->Commit();
+    } catch (...) {
+        if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
+        throw;
+    }
+}
+
+void ExecutarNaSessao(IConnectionSession& Sessao, const QString& Sql,
+                      const QList<std::pair<QString, QVariant>>& Valores) {
+    TIBSQL sql;
+    sql.SetDatabase(&Sessao.GetDatabase());
+    sql.SetTransaction(&Sessao.GetTransaction());
+    sql.SQL().SetText(Sql);
+    for (const auto& [nome, valor] : Valores) sql.ParamByName(nome).SetValue(valor);
+    sql.ExecQuery();
+}
+
+// Stores the user's password (hashed by the user store) in Sessao.
+void ArmazenarSenha(IConnectionSession& Sessao, const QVariant& Codigo, const QString& Senha) {
+    TUsuarios usuario(nullptr, Sessao.Contexto());
+    usuario.SetCarregarPermissoes(false);
+    if (!usuario.FindByKey(Codigo)) throw EOperacaoInvalida(QStringLiteral("TfrmDlgLogon: user vanished"));
+    usuario.Edit();
+    usuario.SetSenha(Senha);
+    usuario.GetDataSet().Post();
+    usuario.ApplyUpdates();
+}
+
+bool TemSenhaProvisoria(int Codigo) {
+    bool tem = false;
+    NaSessao(QStringLiteral("read_committed\nrec_version\nnowait\nread"), [&](IConnectionSession& Sessao) {
+        TIBSQL sql;
+        sql.SetDatabase(&Sessao.GetDatabase());
+        sql.SetTransaction(&Sessao.GetTransaction());
+        sql.SQL().SetText(QStringLiteral("select 1 from usuarios_senha_provisoria where acodusuario = :acodusuario"));
+        sql.ParamByName(QStringLiteral("acodusuario")).SetAsInteger(Codigo);
+        sql.ExecQuery();
+        tem = !sql.Eof();
+    });
+    return tem;
+}
+
+// Letters and digits a person reads back without doubt (no 0/O, 1/l/I).
+QString NovaSenhaProvisoria() {
+    static const QString Simbolos = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789");
+    QString senha;
+    for (int i = 0; i < 8; ++i)
+        senha += Simbolos.at(int(QRandomGenerator::system()->bounded(quint32(Simbolos.size()))));
+    return senha;
+}
+
+}  // namespace fmDlgLogon_impl
+
+using namespace fmDlgLogon_impl;
+
+TfrmDlgLogon::TfrmDlgLogon(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner) {
+    Registrar(&ILogger::Debug, QStringLiteral("Inicializando tela de login..."));
+    FUsuarios = std::make_unique<TUsuarios>();
+    FUsuarios->SetCarregarPermissoes(false);
+    CriarComponentes();
+    Registrar(&ILogger::Debug, QStringLiteral("Tela de login inicializada com sucesso"));
+}
+
+TfrmDlgLogon::~TfrmDlgLogon() = default;
+
+void TfrmDlgLogon::CriarComponentes() {
+    setObjectName(QStringLiteral("frmDlgLogon"));
+    SetCaption(QStringLiteral("Acesso ao Sistema"));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    SetClientSize(470, 300);
+    setFixedSize(470, 300);
+    SetHelpContext(1120);
+    btnAjuda->setVisible(false);
+
+    QWidget* corpo = Corpo();
+    auto* coluna = new QVBoxLayout(corpo);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+
+    pnlTitulo = new QFrame(corpo);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    pnlTitulo->setFixedHeight(44);
+    pnlTitulo->setStyleSheet(QStringLiteral(
+        "#pnlTitulo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f4e79, stop:1 #5b9bd5); "
+        "border-bottom: 2px solid #17375e; }"));
+    lblTitulo = new QLabel(QStringLiteral("Seja Bem Vindo ao Quindora"), pnlTitulo);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setStyleSheet(QStringLiteral("color: white; font-size: 15pt; font-weight: bold;"));
+    auto* titulo = new QHBoxLayout(pnlTitulo);
+    titulo->setContentsMargins(14, 0, 14, 0);
+    titulo->addWidget(lblTitulo);
+    coluna->addWidget(pnlTitulo);
+
+    auto* meio = new QWidget(corpo);
+    auto* grade = new QGridLayout(meio);
+    grade->setContentsMargins(14, 12, 14, 6);
+    grade->setHorizontalSpacing(6);
+    grade->setVerticalSpacing(4);
+
+    pnlFoto = new QFrame(meio);
+    pnlFoto->setObjectName(QStringLiteral("pnlFoto"));
+    pnlFoto->setFixedSize(110, 120);
+    pnlFoto->setStyleSheet(QStringLiteral("#pnlFoto { border: 1px solid #a0a0a0; border-radius: 16px; }"));
+    imgFotoUsuario = new QLabel(pnlFoto);
+    imgFotoUsuario->setObjectName(QStringLiteral("imgFotoUsuario"));
+    imgFotoUsuario->setAlignment(Qt::AlignCenter);
+    imgFotoUsuario->setScaledContents(false);
+    auto* foto = new QVBoxLayout(pnlFoto);
+    foto->setContentsMargins(6, 6, 6, 6);
+    foto->addWidget(imgFotoUsuario);
+    grade->addWidget(pnlFoto, 0, 0, 6, 1, Qt::AlignTop);
+
+    edtCodigo = Credenciais::NovoCampoCodigo(meio);
+    edtCodigo->setFixedWidth(60);
+    lblCodigo = new QLabel(QStringLiteral("Operador:"), meio);
+    lblCodigo->setObjectName(QStringLiteral("lblCodigo"));
+    lblCodigo->setBuddy(edtCodigo);
+    edtNomeUsuario = new TztEdit(meio, QStringLiteral("edtNomeUsuario"));
+    edtNomeUsuario->SetReadOnly(true);
+    edtNomeUsuario->setFocusPolicy(Qt::NoFocus);
+    edtNomeUsuario->SetColor(QColor(240, 240, 240));
+    edtSenha = Credenciais::NovoCampoSenha(meio);
+    lblSenha = new QLabel(QStringLiteral("Senha:"), meio);
+    lblSenha->setObjectName(QStringLiteral("lblSenha"));
+    lblSenha->setBuddy(edtSenha);
+
+    auto novoLink = [meio](const char* Nome, const QString& Texto) {
+        auto* l = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(Texto), meio);
+        l->setObjectName(QLatin1String(Nome));
+        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        l->setEnabled(false);
+        return l;
+    };
+    lnkAlterarSenha = novoLink("lnkAlterarSenha", QStringLiteral("Alterar senha"));
+    lnkEsqueciSenha = novoLink("lnkEsqueciSenha", QStringLiteral("Esqueci minha senha"));
+
+    grade->addWidget(lblCodigo, 0, 1, 1, 2);
+    grade->addWidget(edtCodigo, 1, 1);
+    grade->addWidget(edtNomeUsuario, 1, 2);
+    grade->addWidget(lblSenha, 2, 1, 1, 2);
+    grade->addWidget(edtSenha, 3, 1, 1, 2);
+    auto* links = new QHBoxLayout;
+    links->addWidget(lnkAlterarSenha);
+    links->addStretch();
+    links->addWidget(lnkEsqueciSenha);
+    grade->addLayout(links, 4, 1, 1, 2);
+    grade->setColumnStretch(2, 1);
+    grade->setRowStretch(5, 1);
+    coluna->addWidget(meio, 1);
+
+    pnlSuporte = new QFrame(corpo);
+    pnlSuporte->setObjectName(QStringLiteral("pnlSuporte"));
+    pnlSuporte->setStyleSheet(QStringLiteral("#pnlSuporte { background: #eef3f8; border-top: 1px solid #c8d4e0; }"));
+    lblNomeAplicativo = new QLabel(pnlSuporte);
+    lblNomeAplicativo->setObjectName(QStringLiteral("lblNomeAplicativo"));
+    lblNomeAplicativo->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lblSuporte = new QLabel(QString::fromUtf8("Suporte: segunda a sexta, das 8h às 18h"), pnlSuporte);
+    lblSuporte->setObjectName(QStringLiteral("lblSuporte"));
+    auto* suporte = new QHBoxLayout(pnlSuporte);
+    suporte->setContentsMargins(14, 4, 14, 4);
+    suporte->addWidget(lblNomeAplicativo);
+    suporte->addStretch();
+    suporte->addWidget(lblSuporte);
+    coluna->addWidget(pnlSuporte);
+
+    // The links show for the program's later editions and one customer's layout.
+    quint16 major = 0, minor = 0, release = 0, build = 0;
+    GetFileVersion(QCoreApplication::applicationFilePath(), major, minor, release, build);
+    const bool links8 = major >= 8 || (Config && Config->GetCodCliente() == 4);
+    lnkAlterarSenha->setVisible(links8);
+    lnkEsqueciSenha->setVisible(links8);
+    lblNomeAplicativo->setText(QStringLiteral("Quindora %1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build));
+
+    edtNomeUsuario->clear();
+    MostrarFoto();
+
+    btnOk->SetModalResult(mrNone);
+    Ligar(btnOk, &TButton::clicked, this, &TfrmDlgLogon::btnOkClick);
+    Ligar(edtCodigo, &TztCustomEdit::Exit, this, &TfrmDlgLogon::edtCodigoExit);
+    Ligar(edtSenha, &TztCustomEdit::Enter, this, &TfrmDlgLogon::edtSenhaEnter);
+    Ligar(edtSenha, &TztCustomEdit::Exit, this, &TfrmDlgLogon::edtSenhaExit);
+    Ligar(lnkAlterarSenha, &QLabel::linkActivated, this, [this](const QString&) { lnkAlterarSenhaClick(); });
+    Ligar(lnkEsqueciSenha, &QLabel::linkActivated, this, [this](const QString&) { lnkEsqueciSenhaClick(); });
+    setTabOrder(edtCodigo, edtSenha);
+    setTabOrder(edtSenha, btnOk);
+    setTabOrder(btnOk, btnCancela);
+    SetActiveControl(edtCodigo);
+}
+
+void TfrmDlgLogon::FormShow() {
+    TfrmDlgOkCancelHelp::FormShow();
+    // The themed look drops the title band for the plain one.
+    const bool tema = Config && Config->GetTemaSistema() == 1;
+    pnlTitulo->setVisible(!tema);
+}
+
+void TfrmDlgLogon::DefinirSessaoMonitor(int Id) { IdSessaoMonitor = Id; }
+int TfrmDlgLogon::SessaoMonitor() { return IdSessaoMonitor; }
+
+QString TfrmDlgLogon::CodigoDigitado() const { return edtCodigo->Text().trimmed(); }
+
+bool TfrmDlgLogon::UsuarioEncontrado() const { return !FUsuarios->GetCodigo().isNull(); }
+
+void TfrmDlgLogon::MostrarFoto() {
+    QPixmap foto;
+    if (UsuarioEncontrado())
+        FUsuarios->CarregarFoto(foto);
+    else if (ImageLists && !ImageLists->imgSemFotoUsuario.isEmpty())
+        foto = ImageLists->imgSemFotoUsuario.first();
+    imgFotoUsuario->setPixmap(foto.isNull() ? QPixmap()
+                                            : foto.scaled(96, 106, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TfrmDlgLogon::edtCodigoExit() {
+    ILoggerPtr log = GetLogger();
+    if (log) log->Enter(QStringLiteral("TfrmDlgLogon.edtCodigoExit"));
+    const auto sair = qScopeGuard([&log] {
+        if (log) log->Leave();
+    });
+    if (focusWidget() == btnCancela) return;
+    bool encontrado = false;
+    try {
+        encontrado = Credenciais::LocalizarOperador(*FUsuarios, edtCodigo, edtNomeUsuario, edtSenha);
+    } catch (...) {
+        lnkAlterarSenha->setEnabled(true);
+        lnkEsqueciSenha->setEnabled(true);
+        MostrarFoto();
+        throw;
+    }
+    lnkAlterarSenha->setEnabled(encontrado);
+    lnkEsqueciSenha->setEnabled(encontrado);
+    MostrarFoto();
+}
+
+void TfrmDlgLogon::edtSenhaEnter() { Credenciais::EntrarSenha(edtSenha, btnOk); }
+void TfrmDlgLogon::edtSenhaExit() { Credenciais::SairSenha(edtSenha, btnOk); }
+
+bool TfrmDlgLogon::ConferirUsuario() {
+    // Ctrl+Enter presses Ok without leaving the code field: the typed code,
+    // not a user found earlier, is the one that logs on.
+    if (UsuarioEncontrado() && FUsuarios->GetCodigo().toString() == CodigoDigitado() && !FUsuarios->GetInativo())
+        return true;
+    edtCodigoExit();
+    return UsuarioEncontrado() && FUsuarios->GetCodigo().toString() == CodigoDigitado();
+}
+
+void TfrmDlgLogon::btnOkClick() {
+    if (!ConferirUsuario()) return;
+    if (!FUsuarios->ConferirSenha(Credenciais::SenhaDigitada(edtSenha))) {
+        Registrar(&ILogger::Warn, Credenciais::TextoSenhaInvalida());
+        Credenciais::AvisarSenhaInvalida(edtSenha);
+        if (++FTentativas > 3) {
+            Registrar(&ILogger::Warn, QString::fromUtf8("Falha de logon: Número de tentativas esgotadas"));
+            SetModalResult(mrCancel);
+        } else {
+            Registrar(&ILogger::Info, QString::fromUtf8("Falha de logon: Senha inválida"));
+        }
+        return;
+    }
+    if (!TrocarSenhaProvisoria()) return;
+    const QVariant codigo = FUsuarios->GetCodigo();
+    Registrar(&ILogger::Debug, QStringLiteral("Efetuando logon do usuario %1...").arg(codigo.toString()));
+    if (UsuarioLogado) UsuarioLogado->FindByKey(codigo);
+    Registrar(&ILogger::Info,
+              QString::fromUtf8("Sucesso de logon: usuário %1-%2").arg(Codigo3(codigo), FUsuarios->GetNome()));
+    AtualizarSessaoMonitor();
+    SetModalResult(mrOk);
+}
+
+bool TfrmDlgLogon::TrocarSenhaProvisoria() {
+    const int codigo = FUsuarios->GetCodigo().toInt();
+    if (!TemSenhaProvisoria(codigo)) return true;
+    Application->MessageBox(
+        QString::fromUtf8("Você entrou com uma senha provisória. Cadastre agora a sua nova senha para continuar."),
+        QStringLiteral("Aviso"), MB_OK | MB_ICONINFORMATION);
+    QString nova;
+    if (!SolicitarNovaSenha(false, nova)) {
+        edtSenha->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    GravarSenha(nova);
+    return true;
+}
+
+void TfrmDlgLogon::GravarSenha(const QString& Senha) {
+    const QVariant codigo = FUsuarios->GetCodigo();
+    NaSessao(QString(), [&](IConnectionSession& Sessao) {
+        ArmazenarSenha(Sessao, codigo, Senha);
+        ExecutarNaSessao(Sessao,
+                         QStringLiteral("delete from usuarios_senha_provisoria where acodusuario = :acodusuario"),
+                         {{QStringLiteral("acodusuario"), codigo}});
+    });
+    FUsuarios->FindByKey(codigo);
+}
+
+void TfrmDlgLogon::AtualizarSessaoMonitor() {
+    if (IdSessaoMonitor == 0) return;
+    try {
+        NaSessao(QStringLiteral("read_committed\nrec_version\nnowait"), [this](IConnectionSession& Sessao) {
+            ExecutarNaSessao(Sessao,
+                             QStringLiteral("update mon_attachments set\n"
+                                            " mon_username = :mon_username,\n"
+                                            " cod_empresa = :cod_empresa,\n"
+                                            " cod_usuario = :cod_usuario\n"
+                                            "where\n"
+                                            " mon_attachment_id = :mon_attachment_id"),
+                             {{QStringLiteral("mon_attachment_id"), IdSessaoMonitor},
+                              {QStringLiteral("mon_username"), FUsuarios->GetNome()},
+                              {QStringLiteral("cod_empresa"),
+                               FUsuarios->GetFieldValue(QStringLiteral("ACODEMPRESA")).toString().trimmed()},
+                              {QStringLiteral("cod_usuario"), FUsuarios->GetCodigo().toString()}});
+        });
+    } catch (const Exception& E) {
+        // The session row only informs the monitor: the logon goes on.
+        if (auto log = GetLogger()) log->LogException(E);
+    }
+}
+
+bool TfrmDlgLogon::SolicitarNovaSenha(bool ExigirSenhaAnterior, QString& NovaSenha) {
+    return TfrmDlgAlterarSenha::SolicitarNovaSenha(
+        ExigirSenhaAnterior, [this](const QString& Senha) { return FUsuarios->ConferirSenha(Senha); }, NovaSenha);
+}
+
+void TfrmDlgLogon::lnkAlterarSenhaClick() {
+    if (!UsuarioEncontrado()) return;
+    QString nova;
+    if (!SolicitarNovaSenha(true, nova)) return;
+    GravarSenha(nova);
+    Application->MessageBox(QStringLiteral("Senha alterada com sucesso."), QStringLiteral("Alterar senha"),
+                            MB_OK | MB_ICONINFORMATION);
+}
+
+void TfrmDlgLogon::lnkEsqueciSenhaClick() {
+    if (!UsuarioEncontrado()) return;
+    const QString titulo = QStringLiteral("Esqueci a minha senha");
+    const QString email = FUsuarios->GetFieldValue(QStringLiteral("AEMAIL")).toString().trimmed();
+    if (email.isEmpty()) {
+        Application->MessageBox(QString::fromUtf8("Desculpe, você não tem um email cadastrado. Dirija-se ao "
+                                                  "Administrador e solicite a alteração de senha"),
+                                titulo, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (Application->MessageBox(
+            QString::fromUtf8("Uma senha provisória será enviada para o email cadastrado e deverá ser trocada no "
+                              "próximo acesso. Caso continue tendo problemas, dirija-se ao Administrador e "
+                              "solicite a alteração de senha"),
+            titulo, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
+        return;
+    TSMTPData smtp;
+    if (Config) Config->PreencherDadosSMTP(0, smtp);
+    if (smtp.Host.trimmed().isEmpty()) {
+        Application->MessageBox(QString::fromUtf8("Não há uma conta de email da empresa configurada para enviar a "
+                                                  "senha. Dirija-se ao Administrador e solicite a alteração de senha"),
+                                titulo, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // The old password can't be read back from its hash: a new temporary one
+    // is stored, mailed, and must be replaced at the next logon. Nothing is
+    // committed unless the e-mail went out.
+    const QVariant codigo = FUsuarios->GetCodigo();
+    QString provisoria = NovaSenhaProvisoria();
+    NaSessao(QString(), [&](IConnectionSession& Sessao) {
+        ArmazenarSenha(Sessao, codigo, provisoria);
+        ExecutarNaSessao(Sessao,
+                         QStringLiteral("update or insert into usuarios_senha_provisoria (acodusuario) "
+                                        "values (:acodusuario) matching (acodusuario)"),
+                         {{QStringLiteral("acodusuario"), codigo}});
+        Enviar(smtp, email, QString::fromUtf8("Solicitação de lembrete de senha"),
+               QString::fromUtf8("<p>Sua senha provisória é: <b>%1</b></p><p>Ela deverá ser trocada no próximo "
+                                 "acesso ao sistema.</p>")
+                   .arg(provisoria));
+    });
+    provisoria.fill(QChar(u'\0'));
+    Registrar(&ILogger::Info,
+              QString::fromUtf8("Senha provisória enviada por email ao usuário %1").arg(Codigo3(codigo)));
+    FUsuarios->FindByKey(codigo);
+}
+
+void TfrmDlgLogon::Enviar(const TSMTPData& Smtp, const QString& Destinatario, const QString& Assunto,
+                          const QString& Corpo) {
+    EnviarEmail(Smtp, Destinatario, Assunto, true, nullptr, Corpo);
+}
+
+bool TfrmDlgLogon::ExibirLogon() {
+    int resultado = mrCancel;
+    QString codigo;
+    {
+        TFormPtr<TfrmDlgLogon> dialogo(TForm::Create<TfrmDlgLogon>());
+        resultado = dialogo->ShowModal();
+        codigo = dialogo->CodigoDigitado();
+    }
+    if (resultado != mrOk) return false;
+    Registrar(&ILogger::Debug, QString::fromUtf8("Carregando informações do usuário %1").arg(Codigo3(codigo.toInt())));
+    if (UsuarioLogado) {
+        UsuarioLogado->FindByKey(codigo.toInt());
+        Registrar(&ILogger::Debug, QString::fromUtf8("Informações do usuário carregadas com sucesso: %1-%2")
+                                       .arg(Codigo3(codigo.toInt()), UsuarioLogado->GetNome()));
+    }
+    return true;
+}
+
+void TfrmDlgLogon::mousePressEvent(QMouseEvent* Evento) {
+    // A borderless dialog: dragged by any point that is no button.
+    if (Evento->button() == Qt::LeftButton) FArrasto = Evento->globalPosition().toPoint() - frameGeometry().topLeft();
+    TfrmDlgOkCancelHelp::mousePressEvent(Evento);
+}
+
+void TfrmDlgLogon::mouseMoveEvent(QMouseEvent* Evento) {
+    if (Evento->buttons() & Qt::LeftButton) move(Evento->globalPosition().toPoint() - FArrasto);
+    TfrmDlgOkCancelHelp::mouseMoveEvent(Evento);
+}

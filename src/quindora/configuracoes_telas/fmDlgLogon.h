@@ -1,0 +1,84 @@
+// Unit fmDlgLogon: the way into the program. Asks for an operator code and
+// password, positions UsuarioLogado on success and records the operator in
+// this program's MON_ATTACHMENTS row. Three wrong passwords end it.
+#pragma once
+
+#include <fmDlgOkCancelHelp.h>
+#include <uAppCoreSistema.h>
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+class QFrame;
+class QLabel;
+class TSpeedButton;
+class TUsuarios;
+class TztEdit;
+
+class TfrmDlgLogon : public TfrmDlgOkCancelHelp {
+    Q_OBJECT
+public:
+    explicit TfrmDlgLogon(QWidget* Owner = nullptr);
+    ~TfrmDlgLogon() override;
+
+    // Shows the dialog modally; true when the operator got in, with
+    // UsuarioLogado positioned on that operator.
+    static bool ExibirLogon();
+    // The id of this program's MON_ATTACHMENTS row, which the start-up keeps;
+    // 0 (none) leaves the session row alone.
+    static void DefinirSessaoMonitor(int Id);
+    static int SessaoMonitor();
+
+    int Tentativas() const { return FTentativas; }
+    QString CodigoDigitado() const;
+
+    void edtCodigoExit();
+    void edtSenhaEnter();
+    void edtSenhaExit();
+    void btnOkClick();
+    void lnkAlterarSenhaClick();
+    void lnkEsqueciSenhaClick();
+    void FormShow() override;
+
+protected:
+    // The sending itself; tests replace it.
+    virtual void Enviar(const TSMTPData& Smtp, const QString& Destinatario, const QString& Assunto,
+                        const QString& Corpo);
+    // Asks for the new password; tests replace it.
+    virtual bool SolicitarNovaSenha(bool ExigirSenhaAnterior, QString& NovaSenha);
+
+    void mousePressEvent(QMouseEvent* Evento) override;
+    void mouseMoveEvent(QMouseEvent* Evento) override;
+
+    QFrame* pnlTitulo{};
+    QLabel* lblTitulo{};
+    QFrame* pnlFoto{};
+    QLabel* imgFotoUsuario{};
+    QLabel* lblCodigo{};
+    TztEdit* edtCodigo{};
+    TztEdit* edtNomeUsuario{};
+    QLabel* lblSenha{};
+    TztEdit* edtSenha{};
+    QLabel* lnkAlterarSenha{};
+    QLabel* lnkEsqueciSenha{};
+    QFrame* pnlSuporte{};
+    QLabel* lblNomeAplicativo{};
+    QLabel* lblSuporte{};
+
+private:
+    void CriarComponentes();
+    void MostrarFoto();
+    bool UsuarioEncontrado() const;
+    // The typed code looked up again unless the found user is already it.
+    bool ConferirUsuario();
+    // A temporary password from the reminder must be replaced before entering.
+    bool TrocarSenhaProvisoria();
+    void GravarSenha(const QString& Senha);
+    void AtualizarSessaoMonitor();
+
+    std::unique_ptr<TUsuarios> FUsuarios;
+    int FTentativas = 1;
+    QPoint FArrasto;
+};
