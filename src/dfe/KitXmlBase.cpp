@@ -365,6 +365,18 @@ void AnexarTextoDe(QByteArray& Destino, const TKitXmlNo* No) {
     }
 }
 
+// The length of a node's text with nothing escaped: a note's text (tens of
+// kilobytes) is reserved once instead of growing by doubling and copying.
+qsizetype TamanhoSemEscapes(const TKitXmlNo* No) {
+    if (No->Tipo != TKitXmlTipoNo::Elemento)
+        return qsizetype(No->Dados.size()) + (No->Tipo == TKitXmlTipoNo::CData ? 12 : 0);
+    qsizetype n = 2 * qsizetype(No->Dados.size()) + 5;  // <name></name>
+    for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo)
+        n += qsizetype(a->Nome.size() + a->Valor.size()) + 4;
+    for (const TKitXmlNo* f = No->Primeiro; f; f = f->Proximo) n += TamanhoSemEscapes(f);
+    return n;
+}
+
 // The text written as libxml2 writes it, so a document reads the same whichever
 // produced it: "<", ">", "&" and CR escaped in text; in attribute values also
 // the quote, tab and LF.
@@ -648,7 +660,7 @@ void TKitXmlElement::AddCData(const QString& Texto) {
 
 QByteArray TKitXmlElement::Xml() const {
     if (!FNo) return QByteArray();
-    KitXmlBase_impl::TSaida saida(1024);
+    KitXmlBase_impl::TSaida saida(KitXmlBase_impl::TamanhoSemEscapes(FNo) + 64);
     saida.AnexarNo(FNo, true);
     return std::move(saida).Texto();
 }
@@ -699,13 +711,13 @@ void TKitXmlDocument::SetRoot(TKitXmlElement Elemento) {
 QByteArray TKitXmlDocument::Xml() const {
     if (!FRaiz) return QByteArray();
     static constexpr std::string_view declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    KitXmlBase_impl::TSaida saida(FTamanhoTexto + FTamanhoTexto / 8);
+    // A few escapes fit in the margin; more make the text grow as it goes.
+    const qsizetype tamanho = KitXmlBase_impl::TamanhoSemEscapes(FRaiz);
+    KitXmlBase_impl::TSaida saida(qsizetype(declaracao.size()) + tamanho + tamanho / 32 + 64);
     saida.Anexar(declaracao);
     saida.AnexarNo(FRaiz, false);
     saida.Anexar('\n');
-    QByteArray texto = std::move(saida).Texto();
-    FTamanhoTexto = texto.size();
-    return texto;
+    return std::move(saida).Texto();
 }
 
 bool TKitXmlDocument::LoadXml(const QByteArray& Xml) {

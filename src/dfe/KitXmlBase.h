@@ -125,7 +125,6 @@ public:
 private:
     std::unique_ptr<TKitXmlArena> FArena;
     TKitXmlNo* FRaiz = nullptr;
-    mutable qsizetype FTamanhoTexto = 0;  // size of the last text, to reserve the next
 };
 
 // Typed reading of a tag value. Elemento may be null (reads as empty).

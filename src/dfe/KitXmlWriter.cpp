@@ -23,12 +23,6 @@ QString MsgConteudoInvalido() { return QStringLiteral("Conteúdo inválido"); }
 
 int TipoDe(const QVariant& V) { return V.metaType().id(); }
 
-constexpr quint64 IntPower10(int Expoente) {
-    quint64 r = 1;
-    while (Expoente-- > 0) r *= 10;
-    return r;
-}
-
 void AnexarNumero(std::string& S, quint64 Valor) {
     char buf[24];
     const auto fim = std::to_chars(buf, buf + sizeof buf, Valor).ptr;
@@ -114,29 +108,53 @@ void AnexarDecimal(std::string& S, const TFloatRec& Rec, int Casas, char Separad
     }
 }
 
+// Units over the constant 10^(4 - Casas), rounded half away from zero; each
+// divisor a constant the compiler turns into a multiplication.
+template <quint64 Divisor>
+quint64 ArredondarPor(quint64 Unidades, bool& Resto) {
+    Resto = Unidades % Divisor != 0;
+    return Unidades / Divisor + (Unidades % Divisor * 2 >= Divisor ? 1 : 0);
+}
+
+// Casas 0 to 3.
+quint64 ArredondarCasas(quint64 Unidades, int Casas, bool& Resto) {
+    switch (Casas) {
+        case 0:
+            return ArredondarPor<10000>(Unidades, Resto);
+        case 1:
+            return ArredondarPor<1000>(Unidades, Resto);
+        case 2:
+            return ArredondarPor<100>(Unidades, Resto);
+        default:
+            return ArredondarPor<10>(Unidades, Resto);
+    }
+}
+
 // Money is exact: its four places are rounded half away from zero to Casas
 // with integers alone (the most frequent value of a document).
 bool FormatarMoeda(std::string& S, qint64 Unidades, int Casas, char Separador, bool SuprimirDecimais, bool& Zero) {
-    constexpr quint64 escala = 10000;
     const bool negativo = Unidades < 0;
     quint64 u = negativo ? 0 - quint64(Unidades) : quint64(Unidades);
     Zero = u == 0;
-    const bool casasDemais = Casas < 4 && u % IntPower10(4 - Casas) != 0;
-    if (SuprimirDecimais && u % escala == 0) Casas = 0;
-    if (Casas < 4) {
-        const quint64 divisor = IntPower10(4 - Casas);
-        u = u / divisor + (u % divisor * 2 >= divisor ? 1 : 0);
-    }
-    const quint64 fator = Casas < 4 ? IntPower10(Casas) : escala;
+    // A whole value loses no place when written without its fraction.
+    if (SuprimirDecimais && u % 10000 == 0) Casas = 0;
+    bool casasDemais = false;
+    if (Casas < 4) u = ArredondarCasas(u, Casas, casasDemais);
+    // u now counts units of the last place it holds: its digits split before those places.
+    const int digitos = std::min(Casas, 4);
+    char buf[24];
+    const int n = int(std::to_chars(buf, buf + sizeof buf, u).ptr - buf);
+    const int inteiros = n - digitos;
     if (negativo && u != 0) S += '-';
-    AnexarNumero(S, u / fator);
+    if (inteiros > 0)
+        S.append(buf, size_t(inteiros));
+    else
+        S += '0';
     if (Casas > 0) {
         S += Separador;
-        char frac[24];
-        const int digitos = Casas < 4 ? Casas : 4;
-        quint64 resto = u % fator;
-        for (int i = digitos - 1; i >= 0; --i, resto /= 10) frac[i] = char('0' + resto % 10);
-        S.append(frac, size_t(digitos));
+        if (inteiros < 0) S.append(size_t(-inteiros), '0');
+        const int inicio = std::max(inteiros, 0);
+        S.append(buf + inicio, size_t(n - inicio));
         S.append(size_t(Casas - digitos), '0');
     }
     return casasDemais;
@@ -544,6 +562,7 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
                                                  const QString& Atributo) {
     namespace impl = KitXmlWriter_impl;
     if (Ocorrencias < 0) return TKitXmlElement();
+    const TKitXmlWriterOptions& opcoes = Opcoes();
     QString tagAparada;
     QAnyStringView tag = TAG;
     if (!TAG.isEmpty() && (TAG.front().unicode() <= ' ' || TAG.back().unicode() <= ' ')) {
@@ -555,7 +574,7 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
     const auto textoDoValor = [&] { return Valor ? VarToStr(*Valor) : *Texto; };
     const bool obrigatorio = Ocorrencias > 0;
     const int casas = CasasDecimais(Tipo);
-    if (casas > 0 && !Opcoes().SuprimirDecimais) {
+    if (casas > 0 && !opcoes.SuprimirDecimais) {
         ++Min;
         ++Max;
     }
@@ -565,17 +584,17 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
         FCampo.Vazio = true;
     } else {
         if (Valor)
-            FCampo.Formatar(Tipo, Min, *Valor, Opcoes().DecimalChar, Opcoes().SuprimirDecimais);
+            FCampo.Formatar(Tipo, Min, *Valor, opcoes.DecimalChar, opcoes.SuprimirDecimais);
         else
-            FCampo.Formatar(Tipo, Min, *Texto, Opcoes().DecimalChar, Opcoes().SuprimirDecimais);
+            FCampo.Formatar(Tipo, Min, *Texto, opcoes.DecimalChar, opcoes.SuprimirDecimais);
     }
     quint8 exame = 0;
     if (FCampo.UsaTexto && TratarConteudo)
-        exame = impl::Examinar(FCampo.Texto, Opcoes().RetirarEspacos, Opcoes().RetirarAcentos);
+        exame = impl::Examinar(FCampo.Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos);
     if (exame & impl::exDobrar) {
         // Folded before the lengths are checked, so they count what is written.
         bool removeu = false;
-        QString dobrado = impl::DobrarParaOLeiaute(FCampo.Texto, Opcoes().RetirarAcentos, removeu);
+        QString dobrado = impl::DobrarParaOLeiaute(FCampo.Texto, opcoes.RetirarAcentos, removeu);
         if (removeu)
             RegistrarAlerta(
                 id(), tag.toString(),
@@ -584,7 +603,7 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
         FCampo.Proprio = std::move(dobrado);
         FCampo.Texto = Tipo == tcTextoBruto ? QStringView(FCampo.Proprio) : impl::Aparar(FCampo.Proprio);
         FCampo.Vazio = FCampo.Texto.isEmpty();
-        exame = impl::Examinar(FCampo.Texto, Opcoes().RetirarEspacos, Opcoes().RetirarAcentos);
+        exame = impl::Examinar(FCampo.Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos);
     }
     bool vazio = FCampo.Vazio;
     const bool casasDemais = FCampo.CasasDemais;
@@ -613,7 +632,7 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
                             QStringLiteral(" [") + textoDoValor() + u']',
                         Descricao.toString());
 
-    if (Opcoes().SomenteValidar || (vazio && !obrigatorio)) return TKitXmlElement();
+    if (opcoes.SomenteValidar || (vazio && !obrigatorio)) return TKitXmlElement();
     return CriarCampo(tag, !vazio, exame & impl::exTratar, Atributo);
 }
 

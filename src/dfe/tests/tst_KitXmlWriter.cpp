@@ -195,6 +195,7 @@ TEST(TKitXmlWriter, AdicionarCampoFormatsDecimals) {
         {"money with two places", tcDecimal2, 1, 15, 1, Moeda(12.5), "<x>12.50</x>"},
         {"double with two places", tcDecimal2, 1, 15, 1, 12.5, "<x>12.50</x>"},
         {"four places of money", tcDecimal4, 1, 15, 1, Moeda(1.2345), "<x>1.2345</x>"},
+        {"money below one keeps its leading zeros", tcDecimal4, 1, 15, 1, Moeda(0.0123), "<x>0.0123</x>"},
         {"money with ten places", tcDecimal10, 1, 21, 1, Moeda(-1.2345), "<x>-1.2345000000</x>"},
         {"ten places", tcDecimal10, 1, 21, 1, 0.1, "<x>0.1000000000</x>"},
         {"integer value", tcDecimal3, 1, 15, 1, 7, "<x>7.000</x>"},
@@ -221,6 +222,14 @@ TEST(TKitXmlWriter, AdicionarCampoFormatsDecimals) {
 
 TEST(TKitXmlWriter, AdicionarCampoRoundsExtraPlacesHalfAwayFromZeroAndAlerts) {
     ConferirCasos({
+        {"money below one to three places",
+         tcDecimal3,
+         1,
+         15,
+         1,
+         Moeda(0.0005),
+         "<x>0.001</x>",
+         {QStringLiteral("Numero máximo de casas decimais permitidas 3 [0,0005]")}},
         {"money",
          tcDecimal2,
          1,
