@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -142,6 +143,22 @@ QByteArray LerArquivo(const QString& Caminho) {
     QFile f(Caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+TPdfLido LerPdf(const QByteArray& Pdf) {
+    TPdfLido lido;
+    const QString texto = QString::fromLatin1(Pdf);
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    static const QRegularExpression caixa(QStringLiteral("/MediaBox\\s*\\[\\s*([^\\]]*?)\\s*\\]"));
+    for (auto it = pagina.globalMatch(texto); it.hasNext(); it.next()) ++lido.Paginas;
+    for (auto it = caixa.globalMatch(texto); it.hasNext();) {
+        QList<int> numeros;
+        for (const QString& n : it.next().captured(1).simplified().split(u' ')) numeros << qRound(n.toDouble());
+        lido.MediaBoxes << numeros;
+    }
+    return lido;
+}
+
+TPdfLido LerPdfArquivo(const QString& Caminho) { return LerPdf(LerArquivo(Caminho)); }
 
 void GravarArquivo(const QString& Caminho, const QByteArray& Conteudo) {
     QFile f(Caminho);

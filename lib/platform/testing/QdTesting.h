@@ -5,6 +5,7 @@
 #include <Currency.h>
 #include <SysUtils.h>
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -98,5 +99,14 @@ private:
 // Reads the whole file as bytes (empty when it can't be read).
 QByteArray LerArquivo(const QString& Caminho);
 void GravarArquivo(const QString& Caminho, const QByteArray& Conteudo);
+
+// The page count and each page's MediaBox (in points, rounded) as a PDF file
+// written by Qt states them.
+struct TPdfLido {
+    int Paginas = 0;
+    QList<QList<int>> MediaBoxes;
+};
+TPdfLido LerPdf(const QByteArray& Pdf);
+TPdfLido LerPdfArquivo(const QString& Caminho);
 
 }  // namespace QdTeste

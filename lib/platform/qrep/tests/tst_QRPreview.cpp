@@ -39,18 +39,6 @@ public:
     TClientDataSet Dados;
 };
 
-// The MediaBox of every page the PDF file states, in points.
-QList<QList<int>> PaginasPdf(const QString& Arquivo) {
-    static const QRegularExpression caixa(QStringLiteral("/MediaBox\\s*\\[\\s*([^\\]]*?)\\s*\\]"));
-    QList<QList<int>> caixas;
-    const QString texto = QString::fromLatin1(QdTeste::LerArquivo(Arquivo));
-    for (auto it = caixa.globalMatch(texto); it.hasNext();) {
-        QList<int> numeros;
-        for (const QString& n : it.next().captured(1).simplified().split(u' ')) numeros << qRound(n.toDouble());
-        caixas << numeros;
-    }
-    return caixas;
-}
 
 // The file chooser answers Resposta and records the filters it was shown.
 class TArquivosRoteirizados : public IFileDialogs {
@@ -355,7 +343,7 @@ TEST_F(TfrmQRPreviewTest, SaveDispatchesOnTheChosenFilterAndReportsFailures) {
         EXPECT_EQ(arquivos.Pedidos,
                   QStringList{QStringLiteral("Salvar para Arquivo|Quick Report File (*.QRP);;Arquivo PDF (*.PDF);;"
                                              "Arquivo CSV (*.CSV)")});
-        EXPECT_EQ(PaginasPdf(pasta.Arquivo(QStringLiteral("rel.pdf"))).size(), 4);
+        EXPECT_EQ(QdTeste::LerPdfArquivo(pasta.Arquivo(QStringLiteral("rel.pdf"))).MediaBoxes.size(), 4);
     }
     {
         // No extension: the library's own format, with its extension added.
@@ -398,7 +386,7 @@ TEST_F(TfrmQRPreviewTest, PrintGoesThroughThePrintDialogAndPrintsEveryPage) {
     }
     TImpressaoRoteirizada aceita(arquivo, true);
     Filho("tbPrint")->click();
-    const QList<QList<int>> paginas = PaginasPdf(arquivo);
+    const QList<QList<int>> paginas = QdTeste::LerPdfArquivo(arquivo).MediaBoxes;
     EXPECT_EQ(paginas.size(), 4);
     for (const QList<int>& p : paginas) EXPECT_EQ(p, (QList<int>{0, 0, 595, 842}));
 }
@@ -414,7 +402,7 @@ TEST(TQRPrinter, PrintKeepsTheReportsOrientationAndPrinterSetupIsKept) {
     impressora.PrinterSetup();
     impressora.Print();
     EXPECT_EQ(dialogo.Orientacoes, (QList<QPageLayout::Orientation>{QPageLayout::Landscape, QPageLayout::Landscape}));
-    const QList<QList<int>> paginas = PaginasPdf(arquivo);
+    const QList<QList<int>> paginas = QdTeste::LerPdfArquivo(arquivo).MediaBoxes;
     EXPECT_EQ(paginas.size(), 2);
     for (const QList<int>& p : paginas) EXPECT_EQ(p, (QList<int>{0, 0, 842, 595}));
 }

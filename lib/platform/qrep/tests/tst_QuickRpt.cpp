@@ -93,25 +93,6 @@ std::vector<TItem> Itens(int PorGrupo) {
     return itens;
 }
 
-// The page count and each page's MediaBox as the PDF file states them.
-struct TPdfLido {
-    int Paginas = 0;
-    QList<QList<int>> MediaBoxes;  // in points, rounded
-};
-
-TPdfLido LerPdf(const QByteArray& Pdf) {
-    TPdfLido lido;
-    const QString texto = QString::fromLatin1(Pdf);
-    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    static const QRegularExpression caixa(QStringLiteral("/MediaBox\\s*\\[\\s*([^\\]]*?)\\s*\\]"));
-    for (auto it = pagina.globalMatch(texto); it.hasNext(); it.next()) ++lido.Paginas;
-    for (auto it = caixa.globalMatch(texto); it.hasNext();) {
-        QList<int> numeros;
-        for (const QString& n : it.next().captured(1).simplified().split(u' ')) numeros << qRound(n.toDouble());
-        lido.MediaBoxes << numeros;
-    }
-    return lido;
-}
 
 }  // namespace
 
@@ -178,7 +159,7 @@ TEST(TQuickRep, PdfStatesPageCountAndA4MediaBoxOfTheOrientation) {
         QdTeste::TPastaTemporaria pasta;
         const QString arquivo = pasta.Arquivo(QStringLiteral("rel.pdf"));
         r.ExportToPdf(arquivo);
-        const TPdfLido lido = LerPdf(QdTeste::LerArquivo(arquivo));
+        const QdTeste::TPdfLido lido = QdTeste::LerPdfArquivo(arquivo);
         EXPECT_EQ(lido.Paginas, r.PageCount());
         ASSERT_EQ(lido.MediaBoxes.size(), r.PageCount());
         for (const QList<int>& m : lido.MediaBoxes) EXPECT_EQ(m, c.MediaBox);

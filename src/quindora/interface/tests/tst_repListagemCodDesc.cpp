@@ -62,16 +62,13 @@ TEST_F(TqrListagemCodDescTest, LongListingPagesAndPdfMediaBox) {
         QdTeste::TPastaTemporaria pasta;
         const QString arquivo = pasta.Arquivo(QStringLiteral("cores.pdf"));
         r.ExportToPdf(arquivo);
-        const QString pdf = QString::fromLatin1(QdTeste::LerArquivo(arquivo));
-        EXPECT_EQ(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))), r.PageCount());
-        const QRegularExpression caixa(QStringLiteral("/MediaBox\\s*\\[\\s*([^\\]]*?)\\s*\\]"));
-        int caixas = 0;
-        for (auto it = caixa.globalMatch(pdf); it.hasNext(); ++caixas) {
+        const QdTeste::TPdfLido lido = QdTeste::LerPdfArquivo(arquivo);
+        EXPECT_EQ(lido.Paginas, r.PageCount());
+        for (const QList<int>& m : lido.MediaBoxes) {
             QStringList numeros;
-            for (const QString& n : it.next().captured(1).simplified().split(u' '))
-                numeros << QString::number(qRound(n.toDouble()));
+            for (int n : m) numeros << QString::number(n);
             EXPECT_EQ(numeros.join(u' '), QString::fromLatin1(c.MediaBox));
         }
-        EXPECT_EQ(caixas, r.PageCount());
+        EXPECT_EQ(lido.MediaBoxes.size(), r.PageCount());
     }
 }

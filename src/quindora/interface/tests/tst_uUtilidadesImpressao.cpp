@@ -61,18 +61,6 @@ public:
     TClientDataSet Dados;
 };
 
-// The MediaBox of every page the PDF file states, in points.
-QList<QList<int>> MediaBoxesPdf(const QString& Arquivo) {
-    static const QRegularExpression caixa(QStringLiteral("/MediaBox\\s*\\[\\s*([^\\]]*?)\\s*\\]"));
-    QList<QList<int>> caixas;
-    const QString texto = QString::fromLatin1(QdTeste::LerArquivo(Arquivo));
-    for (auto it = caixa.globalMatch(texto); it.hasNext();) {
-        QList<int> numeros;
-        for (const QString& n : it.next().captured(1).simplified().split(u' ')) numeros << qRound(n.toDouble());
-        caixas << numeros;
-    }
-    return caixas;
-}
 
 }  // namespace tst_uUtilidadesImpressao_impl
 
@@ -144,7 +132,7 @@ TEST(SalvarRelatorioPDF, WritesEveryPageOnA4OfTheReportsOrientation) {
         QdTeste::TPastaTemporaria pasta;
         const QString arquivo = pasta.Arquivo(QStringLiteral("relatorio.pdf"));
         SalvarRelatorioPDF(relatorio, arquivo);
-        const QList<QList<int>> lidas = MediaBoxesPdf(arquivo);
+        const QList<QList<int>> lidas = QdTeste::LerPdfArquivo(arquivo).MediaBoxes;
         EXPECT_EQ(lidas.size(), paginas);
         for (const QList<int>& m : lidas) EXPECT_EQ(m, c.MediaBox);
     }
