@@ -8,6 +8,7 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <uEmpresaAtual.h>
+#include <uPersonalizacao.h>
 #include <ztFunc.h>
 
 #include <QFile>
@@ -340,7 +341,7 @@ void Empresa(TTexto& T) {
     T.Coluna({"Código de personalização do cliente: ", "cod_cliente", TTipo::Texto});
     T.Linha(QStringLiteral("  0 = Padrao"));
     for (int codigo = 1; codigo <= 40; ++codigo)
-        T.Linha(QStringLiteral("  %1 = Personalização do cliente %1").arg(codigo));
+        T.Linha(QStringLiteral("  %1 = %2").arg(codigo).arg(NomePersonalizacao(codigo)));
     T.Coluna({"Aplica desconto automatico de acordo com qtde de peças (marvesta): ", "desconto_por_pecas",
               TTipo::SimNao});
     T.Coluna({"Quantidade de peças para aplicar o desconto (marvesta): ", "qtde_desconto_por_pecas", TTipo::Inteiro});

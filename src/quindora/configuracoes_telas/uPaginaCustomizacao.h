@@ -6,15 +6,14 @@
 
 #include "uPaginaConfiguracoes.h"
 
+#include <uPersonalizacao.h>
+
 #include <QString>
 
 class QComboBox;
 class TButton;
 class TztCheckBox;
 
-// The display name of the customer personalisation cod_cliente: "Padrão"
-// for 0, the customer's name for 1 to 41, empty for any other number.
-QString NomePersonalizacao(int CodCliente);
 
 class TPaginaCustomizacao : public TPaginaConfiguracoes {
     Q_OBJECT
