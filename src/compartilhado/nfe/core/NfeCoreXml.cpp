@@ -12,6 +12,7 @@
 
 #include <mutex>
 
+#include <libxml/c14n.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
@@ -128,12 +129,69 @@ void IncluirCertificado(xmlNodePtr Assinatura, const QByteArray& CertificadoDer)
     xmlNodeSetContent(certificado, Txt(CertificadoDer.toBase64().constData()));
 }
 
-void CompactarBase64(xmlNodePtr No) {
-    xmlChar* valor = xmlNodeGetContent(No);
-    QByteArray texto(reinterpret_cast<const char*>(valor));
-    xmlFree(valor);
-    texto.replace('\n', "").replace('\r', "").replace(' ', "");
-    xmlNodeSetContent(No, Txt(texto.constData()));
+// The subtree of Apice, attributes and namespace nodes judged by their element.
+int NaSubarvore(void* Apice, xmlNodePtr No, xmlNodePtr Pai) {
+    xmlNodePtr n = No && (No->type == XML_NAMESPACE_DECL || No->type == XML_ATTRIBUTE_NODE) ? Pai : No;
+    for (; n; n = n->parent)
+        if (n == Apice) return 1;
+    return 0;
+}
+
+// Inclusive C14N 1.0 of one subtree (the ancestors' namespaces rendered on
+// its apex, as for a same-document reference) streamed into a SHA-1.
+// xmlsec reaches the same octets through a node set that it searches
+// linearly for every node, which costs more than the RSA operation on a note.
+struct TResumoC14N {
+    xmlNodePtr Apice;
+    EVP_MD_CTX* Ctx = EVP_MD_CTX_new();
+    ~TResumoC14N() { EVP_MD_CTX_free(Ctx); }
+
+    static int Escrever(void* Dados, const char* Texto, int Tamanho) {
+        return EVP_DigestUpdate(static_cast<TResumoC14N*>(Dados)->Ctx, Texto, size_t(Tamanho)) == 1 ? Tamanho : -1;
+    }
+
+    // Empty on failure.
+    QByteArray Calcular() {
+        if (!Ctx || EVP_DigestInit_ex(Ctx, EVP_sha1(), nullptr) != 1) return {};
+        xmlOutputBufferPtr saida = xmlOutputBufferCreateIO(Escrever, nullptr, this, nullptr);
+        if (!saida) return {};
+        const int escrito = xmlC14NExecute(Apice->doc, NaSubarvore, Apice, XML_C14N_1_0, nullptr, 0, saida);
+        if (xmlOutputBufferClose(saida) < 0 || escrito < 0) return {};
+        unsigned char resumo[EVP_MAX_MD_SIZE];
+        unsigned int tamanho = 0;
+        if (EVP_DigestFinal_ex(Ctx, resumo, &tamanho) != 1) return {};
+        return QByteArray(reinterpret_cast<const char*>(resumo), int(tamanho));
+    }
+};
+
+QByteArray ResumoC14N(xmlNodePtr Apice) { return TResumoC14N{Apice}.Calcular(); }
+
+// RSA-SHA1 over the canonical SignedInfo, which is what SignatureValue holds.
+QByteArray AssinarSignedInfo(xmlNodePtr SignedInfo, EVP_PKEY* Chave) {
+    QByteArray canonico;
+    xmlOutputBufferPtr saida = xmlAllocOutputBuffer(nullptr);
+    if (!saida) return {};
+    if (xmlC14NExecute(SignedInfo->doc, NaSubarvore, SignedInfo, XML_C14N_1_0, nullptr, 0, saida) >= 0)
+        canonico = QByteArray(reinterpret_cast<const char*>(xmlOutputBufferGetContent(saida)),
+                              int(xmlOutputBufferGetSize(saida)));
+    xmlOutputBufferClose(saida);
+    if (canonico.isEmpty()) return {};
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    size_t tamanho = 0;
+    QByteArray assinatura;
+    if (ctx && EVP_DigestSignInit(ctx, nullptr, EVP_sha1(), nullptr, Chave) == 1 &&
+        EVP_DigestSign(ctx, nullptr, &tamanho, reinterpret_cast<const unsigned char*>(canonico.constData()),
+                       size_t(canonico.size())) == 1) {
+        assinatura.resize(qsizetype(tamanho));
+        if (EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(assinatura.data()), &tamanho,
+                           reinterpret_cast<const unsigned char*>(canonico.constData()),
+                           size_t(canonico.size())) == 1)
+            assinatura.resize(qsizetype(tamanho));
+        else
+            assinatura.clear();
+    }
+    EVP_MD_CTX_free(ctx);
+    return assinatura;
 }
 
 struct TDSigCtx {
@@ -280,19 +338,27 @@ void TArquivoXml::Assinar(const QString& Elemento, const QString& NumeroSerie, i
     }
     RegistrarIds(FDoc);
     xmlNodePtr assinatura = NovaAssinatura(elemento, idTexto);
-    TDSigCtx dsig;
-    dsig.Ctx->signKey = ChaveXmlSec(certificado->Chave());
-    dsig.Ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
-    UltimoErroXmlSec().clear();
-    if (!dsig.Ctx->signKey || xmlSecDSigCtxSign(dsig.Ctx, assinatura) < 0) {
+    // The Signature is the element's sibling, so the enveloped transform
+    // removes nothing from the element's canonical form: its digest is
+    // taken directly.
+    const QByteArray resumo = ResumoC14N(elemento);
+    QList<xmlNodePtr> campos;
+    Coletar(assinatura->children, "DigestValue", xmlSecDSigNs, campos);
+    QByteArray valor;
+    if (!resumo.isEmpty() && campos.size() == 1) {
+        xmlNodeSetContent(campos.first(), Txt(resumo.toBase64().constData()));
+        campos.clear();
+        Coletar(assinatura->children, "SignedInfo", xmlSecDSigNs, campos);
+        valor = AssinarSignedInfo(campos.first(), certificado->Chave());
+    }
+    if (valor.isEmpty()) {
         xmlUnlinkNode(assinatura);
         xmlFreeNode(assinatura);
-        throw ENfeCoreException(
-            QStringLiteral("Não foi possível assinar o elemento %1: %2").arg(Elemento, UltimoErroXmlSec()));
+        throw ENfeCoreException(QStringLiteral("Não foi possível assinar o elemento %1: falha da OpenSSL.").arg(Elemento));
     }
-    QList<xmlNodePtr> valores;
-    Coletar(assinatura->children, "SignatureValue", xmlSecDSigNs, valores);
-    for (xmlNodePtr valor : valores) CompactarBase64(valor);
+    campos.clear();
+    Coletar(assinatura->children, "SignatureValue", xmlSecDSigNs, campos);
+    xmlNodeSetContent(campos.first(), Txt(valor.toBase64().constData()));
     IncluirCertificado(assinatura, certificado->CertificadoDer());
 }
 
