@@ -70,6 +70,7 @@ TBaseProdutos::~TBaseProdutos() {
     qryDados.BeforePost = nullptr;
     qryDados.AfterOpen = nullptr;
     qryDados.OnUpdateRecord = nullptr;
+    dspDados.AfterUpdateRecord = nullptr;
 }
 
 void TBaseProdutos::Construir() {
@@ -85,6 +86,9 @@ void TBaseProdutos::Construir() {
     qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
     qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     qryDados.OnUpdateRecord = [this](TDataSet& D, TUpdateKind K, TIBUpdateAction& A) { qryDadosUpdateRecord(D, K, A); };
+    dspDados.AfterUpdateRecord = [this](QObject* S, TDataSet& Src, TDeltaDataSet& Delta, TUpdateKind K) {
+        dspDadosAfterUpdateRecord(S, Src, Delta, K);
+    };
     FVerificarEstoque = !Cfg().GetVenderSemEstoque();
     FEstoque = CriarEstrategiaEstoque();
 }

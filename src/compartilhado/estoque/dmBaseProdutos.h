@@ -287,6 +287,15 @@ public:
     // zero) when there is none.
     static bool UltimoCustoCompra(const QString& Codigo, double& PrecoCusto, double& PrecoTransf,
                                  double& PrecoCompraNF, double& PrecoCompraNFIPI, double& PrecoCustoReal);
+    // One line of an inbound note (Nota and Item positioned on it) into
+    // AtualizarCusto's bundle.
+    void AtualizarCustoPelaNota(TDataSet& Nota, TDataSet& Item, IBundle* Opcoes, TIBTransaction& Transaction);
+    // The current product's purchase price, costs (unit values to 4
+    // decimals, halves to even) and weighted average cost after one note
+    // line, written through a TProdutos on Transaction; the caller commits.
+    // Opcoes (may be null; each on by default): "atlz_pelo_custo_medio",
+    // "atlz_icms", "atlz_frete", "atlz_ipi".
+    void AtualizarCusto(IBundle* Dados, IBundle* Opcoes, TIBTransaction& Transaction);
 
     // ---- Similar products: the whole family of Codigo, followed both ways
     // for kind 'B', loaded into Destino (emptied first). Sessao null: a new
@@ -316,6 +325,8 @@ protected:
     void qryDadosAfterCancel(TDataSet& DataSet) override;
     void dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
                                     TUpdateKind UpdateKind, bool& Applied) override;
+    // A changed description, reference or barcode goes to the WMS service.
+    void dspDadosAfterUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
     void qryDadosNewRecord(TDataSet& DataSet);
     void qryDadosBeforePost(TDataSet& DataSet);
     void qryDadosAfterOpen(TDataSet& DataSet);

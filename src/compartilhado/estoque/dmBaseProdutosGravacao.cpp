@@ -1,7 +1,8 @@
 // TBaseProdutos: what happens when a row is created, posted, written or
-// deleted: defaults, fiscal validation, product codes, write guards and the
-// record digest.
+// deleted: defaults, fiscal validation, product codes, write guards, the
+// record digest and the product on the WMS service.
 #include "dmBaseProdutos.h"
+#include "uWmsConferenciaMercadorias.h"
 
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
@@ -19,6 +20,8 @@
 #include <Variants.h>
 
 #include <QStringList>
+
+#include <memory>
 
 namespace dmBaseProdutosGravacao_impl {
 
@@ -94,6 +97,19 @@ QString RegimeTributarioEmpresa() { return EmpresaAtual ? EmpresaAtual->GetCRT()
 // Profile 33 keys a barcode together with its reference.
 bool BarrasPorReferencia() {
     return Config->GetCodCliente() == 33 && Config->GetReferenciaOuCodigo() && Config->GetQtdeDigCodProduto() > 0;
+}
+
+// The WMS service on the company's address and key.
+std::unique_ptr<TWmsConferenciaMercadoriasServicos> NovoServicoWms() {
+    auto config = std::make_shared<TConfiguration>();
+    config->SetString(QStringLiteral("server.end_point"), Config->GetEndPointWMS());
+    config->SetString(QStringLiteral("server.api_key"), Config->GetApiKeyWMS());
+    return std::make_unique<TWmsConferenciaMercadoriasServicos>(*config);
+}
+
+// A delta field the client changed: unchanged ones carry no new value.
+bool Alterado(const TField& Campo) {
+    return !VarIsEmpty(Campo.NewValue()) && !VarSameValue(Campo.OldValue(), Campo.NewValue());
 }
 
 }  // namespace dmBaseProdutosGravacao_impl
@@ -383,4 +399,29 @@ void TBaseProdutos::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& Source
     }
     TField& barras = DeltaDS.FieldByName(QStringLiteral("ACODBARRAS"));
     if (VarToStr(barras.NewValue()).isEmpty()) barras.SetNewValue(codigo.NewValue());
+    if (Config->GetTemIntegracaoWMS() && Config->GetUsaFotosServidorWMS()) {
+        QString id;
+        NovoServicoWms()->ObterOuCriarProduto(VarToStr(codigo.NewValue()),
+                                              VarToStr(DeltaDS.FieldByName(QStringLiteral("ADESCRICAO")).NewValue()),
+                                              VarToStr(DeltaDS.FieldByName(QStringLiteral("AREFERENCIA")).NewValue()),
+                                              VarToStr(barras.NewValue()), id);
+        DeltaDS.FieldByName(QStringLiteral("PRODUCT_ID")).SetNewValue(id);
+    }
+}
+
+void TBaseProdutos::dspDadosAfterUpdateRecord(QObject*, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
+                                              TUpdateKind UpdateKind) {
+    if (UpdateKind != ukModify || &SourceDS != &qryDados || !Config->GetTemIntegracaoWMS()) return;
+    // A product never sent has no id there to update.
+    const QString id = VarToStr(DeltaDS.FieldByName(QStringLiteral("PRODUCT_ID")).OldValue()).trimmed();
+    if (id.isEmpty()) return;
+    // Only the first changed of the three is sent; the others go empty.
+    QString valores[3];
+    const char* const campos[] = {"ADESCRICAO", "AREFERENCIA", "ACODBARRAS"};
+    int i = 0;
+    while (i < 3 && !Alterado(DeltaDS.FieldByName(QLatin1String(campos[i])))) ++i;
+    if (i == 3) return;
+    valores[i] = VarToStr(DeltaDS.FieldByName(QLatin1String(campos[i])).NewValue());
+    NovoServicoWms()->AtualizarProduto(id, VarToStr(DeltaDS.FieldByName(QStringLiteral("ACODPRODUTO")).OldValue()),
+                                       valores[0], valores[1], valores[2]);
 }
