@@ -257,12 +257,14 @@ double TruncarValor(int Digito, double Valor) {
         return r == 0 ? 0.0 : -r;
     }
     // Scaling by an exact power of ten keeps 1.15 at 1.15 (0.01 is inexact).
-    if (Digito < 0) {
-        const double p = IntPower(10, -Digito);
-        return Int(Valor * p + 0.05) / p;
-    }
-    const double f = IntPower(10, Digito);
-    return Int(Valor / f + 0.05) * f;
+    const double p = IntPower(10, Digito < 0 ? -Digito : Digito);
+    const double escalado = Digito < 0 ? Valor * p : Valor / p;
+    // Counted in whole millionths of the last kept unit: in binary 10.2395 ×
+    // 100 is 1023.9499…, and cutting that directly would keep 10.23. Beyond a
+    // billion units the millionths would no longer be exact in a double.
+    const double unidades = escalado < 1e9 ? std::floor((std::round(escalado * 1e6) + 50000) / 1e6)
+                                           : Int(escalado + 0.05);
+    return Digito < 0 ? unidades / p : unidades * p;
 }
 
 double ArredondarABNT(int Casas, double Valor) {

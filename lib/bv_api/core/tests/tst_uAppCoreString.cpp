@@ -337,7 +337,8 @@ TEST(TruncarValor, CutsAfterAddingFiveHundredthsOfTheLastUnit) {
         {-2, 12.345, 12.34}, {-2, 12.3496, 12.35}, {-2, 10.125, 10.12}, {-2, 1.15, 1.15},
         {-2, 0.07, 0.07},    {-3, 1.23456, 1.234}, {0, 7.96, 8},        {0, 7.94, 7},
         {1, 1234, 1230},     {-2, -1.239, -1.23},  {-2, -1.15, -1.15},  // negative amounts mirror positive ones
-        {-2, -0.001, 0},
+        {-2, -0.001, 0},     {-2, 10.2395, 10.24}, {-2, 10.2394, 10.23}, {-2, -10.2395, -10.24},  // x.xx95 is ….9499… in binary
+        {-2, 1e12 + 0.5, 1e12 + 0.5},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Digito).arg(c.Valor, 0, 'g', 17).toStdString());

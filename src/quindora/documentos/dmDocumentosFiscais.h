@@ -1,0 +1,319 @@
+// Unit dmDocumentosFiscais: the header of a fiscal document (table notas):
+// issued and received notes of every model and consumer receipts, with the
+// lines, payments, cheques and referenced documents of the row it stands on,
+// the look-ups of the fiscal screens, the history log (notas_hist), the
+// record digest stamped on every write, and the document totals with the
+// spreading of discount and freight over the lines. Each posted row is
+// written at once in the object's transaction; the caller commits. Amount
+// setters marked "cut" store the value cut (not rounded) to two or three
+// decimals, as the fiscal documents keep it.
+#pragma once
+
+#include "dmNotas_Cheques.h"
+#include "dmNotas_Items.h"
+#include "dmNotas_Pgtos.h"
+#include "dmNotas_Ref.h"
+
+#include <DB.h>
+#include <dmDataSetBizObj.h>
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+
+class IPeriodo;
+class TIBTransaction;
+
+class TDocumentosFiscais : public TDataSetBizObj {
+    Q_OBJECT
+public:
+    // The four children are created on the same context and opened empty.
+    explicit TDocumentosFiscais(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    ~TDocumentosFiscais() override;
+
+    // A Null key finds nothing; the children follow the found row (or are
+    // opened empty).
+    bool FindByKey(const QVariant& Key) override;
+    // The current company's documents; both arguments are ignored.
+    bool FindAll(const QString& Filtro, int Opcao) override;
+    bool CheckExist(const QVariant& Key) override;
+    bool FindByIDSimples(int ID);  // the children follow the found row
+    // As FindByKey, the lines in the order of the column list Ordem.
+    bool FindByIDOrdenandoItens(const QVariant& ID, const QString& Ordem);
+    // The document issued on DataVenda's day; when nothing is found the
+    // children stay on their previous document.
+    bool FindBySerieModeloDocumento(const QString& Serie, const QString& Modelo, const QString& Documento,
+                                    TDateTime DataVenda, bool IncluirTroco);
+    bool FindBySerieModeloNumero(const QString& Serie, const QString& Modelo, const QString& Documento,
+                                 bool IncluirTroco);
+    // The current company's issued NF-e (model 55, status E, T, C or M) of
+    // the period, whose end day counts whole; a blank CFOP means every CFOP.
+    // Quantidade gets their count; true when the list is not empty.
+    virtual bool FindEmitidasPorPeriodo(const IPeriodo& Periodo, int& Quantidade, const QString& CFOP);
+    // The new-row defaults; an override that wants them calls this first.
+    virtual void InicializarNovoRegistro();
+
+    bool EstaCancelada();  // status C or M
+    // Appends an entry to the history of the document found by the four
+    // keys, in Transacao (none: a transaction of its own on the shared
+    // connection, committed at once). An empty Status records the document's
+    // current one; UsuarioID -1 the logged-on user. Raises
+    // uAppCore::EValidationError for a blank remark and when no document
+    // matches, writing nothing.
+    static void RegistrarHistorico(const QString& Tipo, const QString& Documento, const QString& Serie,
+                                   const QString& Modelo, const QString& Observacoes, const QString& Status,
+                                   int UsuarioID, TIBTransaction* Transacao = nullptr);
+    // The record digest of the notas row DataSet stands on (or is writing).
+    static QString CalcularHash(TDataSet& DataSet);
+    QString GerarHash();
+
+    // Totals of the header from its lines, with the 5 % service tax and the
+    // accounting total; the row is posted (and written).
+    void SumarizarDocumento();
+    // The document discount spread over the lines not cancelled, the
+    // rounding rest to the first line of the largest net value.
+    void RatearDesconto();
+    // The document freight spread the same way; each line's tax base is
+    // rebuilt by its taxation letter.
+    void RatearFrete();
+
+    TNotas_Items& Items() { return *FItems; }
+    TNotas_Pgtos& Pgtos() { return *FPgtos; }
+    TNotas_Cheques& Cheques() { return *FCheques; }
+    TNotas_Ref& Ref() { return *FRef; }
+    // Called with the payments dataset whenever a new payment row starts,
+    // before its nota_id is set.
+    TDataSetNotifyEvent OnNovoPgto() const { return FOnNovoPgto; }
+    void SetOnNovoPgto(TDataSetNotifyEvent Value) { FOnNovoPgto = std::move(Value); }
+
+    // Identity, classification and state.
+    int GetID();
+    void SetID(int Value);
+    void SetCodEmpresa(const QVariant& Value);
+    void SetEstacao(const QVariant& Value);
+    QVariant GetSetorID();
+    void SetSetorID(const QVariant& Value);
+    QString GetEspecie();
+    void SetEspecie(const QString& Value);
+    QString GetModelo();
+    void SetModelo(const QString& Value);
+    QString GetSerie();
+    void SetSerie(const QString& Value);
+    QString GetDocumento();
+    void SetDocumento(const QString& Value);
+    QString GetTipo();
+    void SetTipo(const QString& Value);
+    QVariant GetTipoNotaID();
+    void SetTipoNotaID(const QVariant& Value);
+    QString GetCFOP();
+    void SetCFOP(const QString& Value);
+    QString GetStatus();
+    void SetStatus(const QString& Value);
+    bool GetEmitida();
+    void SetEmitida(bool Value);
+    void SetCanCancel(bool Value);
+    void SetIsVenda(bool Value);
+    void SetImpresso(bool Value);
+    bool GetRomaneioImpresso();
+    void SetRomaneioImpresso(bool Value);
+    void SetIsNFServico(bool Value);
+    void SetTipoPrecoConfEntrada(bool Value);
+    void SetTotalizado(bool Value);
+    QString GetFinNFe();
+    void SetFinNFe(const QString& Value);
+    void SetFinCupom(const QString& Value);
+    QString GetIndPres();
+    void SetIndPres(const QString& Value);
+    QVariant GetIndIntermed();
+    QVariant GetCodIntermed();
+    QString GetFrete();
+    void SetFrete(const QString& Value);
+    void SetTipoFatura(const QString& Value);
+    void SetSeloFin(int Value);
+    QVariant GetPedidoID();
+    void SetPedidoID(const QVariant& Value);
+    QVariant GetTransportadorID();
+    void SetTransportadorID(const QVariant& Value);
+    int GetVolumes();
+    void SetVolumes(int Value);
+    QString GetVolumesEsp();
+    double GetPesoBruto();
+    void SetPesoBruto(double Value);  // cut 3
+    double GetPesoLiq();
+    void SetPesoLiq(double Value);  // cut 3
+    QVariant GetDataVenda();
+    void SetDataVenda(const QVariant& Value);
+    TDateTime GetDataVendaAsDateTime();
+    void SetDataVendaAsDateTime(TDateTime Value);
+    QVariant GetDataEntSaid();
+    void SetDataEntSaid(const QVariant& Value);
+    QVariant GetObservacao();
+    void SetObservacao(const QVariant& Value);
+    QVariant GetObsFisco();
+    void SetCodUsuario(const QVariant& Value);
+    QVariant GetCodVendedor();
+    void SetCodVendedor(const QVariant& Value);
+    void SetCodCorretor(const QVariant& Value);
+
+    // The counterpart as printed on the document.
+    QVariant GetCodCliente();
+    void SetCodCliente(const QVariant& Value);
+    QVariant GetCodFornecedor();
+    void SetCodFornecedor(const QVariant& Value);
+    QString GetNomeCliente();
+    void SetNomeCliente(const QString& Value);
+    QVariant GetEndereco();
+    void SetEndereco(const QVariant& Value);
+    int GetNumero();
+    void SetNumero(int Value);
+    QVariant GetBairro();
+    void SetBairro(const QVariant& Value);
+    QVariant GetCidade();
+    void SetCidade(const QVariant& Value);
+    QVariant GetUF();
+    void SetUF(const QVariant& Value);
+    QVariant GetCEP();
+    void SetCEP(const QVariant& Value);
+    QVariant GetFone();
+    void SetFone(const QVariant& Value);
+    QVariant GetCGC();
+    void SetCGC(const QVariant& Value);
+    void SetCGF(const QVariant& Value);
+    QVariant GetCodMunicipio();
+    void SetCodMunicipio(const QVariant& Value);
+
+    // Totals; the setters cut to two decimals unless marked "unchanged".
+    double GetTotal();
+    void SetTotal(double Value);
+    double GetValorDesc();
+    void SetValorDesc(double Value);
+    double GetTotDescIt();
+    void SetTotDescIt(double Value);
+    void SetVrDescSuframa(double Value);
+    double GetValorFrete();
+    void SetValorFrete(double Value);
+    double GetValorSeguro();
+    void SetValorSeguro(double Value);
+    double GetOutrasDespesas();
+    void SetOutrasDespesas(double Value);
+    double GetValorContabil();
+    void SetValorContabil(double Value);
+    void SetVrServicos(double Value);
+    double GetValorComissao();
+    void SetValorComissao(double Value);
+    void SetValorComissaoCorretor(double Value);
+    void SetPercICMSFrete(double Value);
+    double GetBaseICMSNormal();
+    void SetBaseICMSNormal(double Value);
+    double GetVrICMSNormal();
+    void SetVrICMSNormal(double Value);
+    void SetBaseCalc2(double Value);
+    void SetVrICMS2(double Value);
+    void SetBaseCalc3(double Value);
+    void SetVrICMS3(double Value);
+    double GetBaseICMSSubst();
+    void SetBaseICMSSubst(double Value);
+    double GetVrICMSSubst();
+    void SetVrICMSSubst(double Value);
+    void SetBaseIsentas(double Value);
+    void SetBaseOutras(double Value);
+    void SetBaseNaoTribICMS(double Value);  // unchanged
+    void SetBaseReducao(double Value);
+    void SetBaseAntecipado(double Value);
+    void SetICMSAntecipado(double Value);
+    void SetICMSRetido(double Value);
+    void SetBaseIPI(double Value);
+    double GetValorIPI();
+    void SetValorIPI(double Value);
+    void SetVrIsentasIPI(double Value);
+    void SetVrOutrasIPI(double Value);
+    double GetVrIPIDevolucao();
+    void SetVrIPIDevolucao(double Value);
+    double GetBaseISS();
+    void SetBaseISS(double Value);
+    double GetVrISS();
+    void SetVrISS(double Value);
+    void SetVrBasePIS(double Value);     // unchanged
+    void SetVrBaseCOFINS(double Value);  // unchanged
+    void SetVrBaseFCP(double Value);
+    double GetVrFCP();
+    void SetVrFCP(double Value);
+    void SetVrBaseFCPST(double Value);
+    double GetVrFCPST();
+    void SetVrFCPST(double Value);
+    void SetVrBaseFCPSTRet(double Value);
+    double GetVrFCPSTRet();
+    void SetVrFCPSTRet(double Value);
+    double GetVrICMSUFDest();
+    double GetVrFCPUFDest();
+    double GetVrII();
+    double GetVrTotImp();
+    void SetVrTotImp(double Value);  // unchanged
+    double GetVrTotImpFed();
+    void SetVrTotImpFed(double Value);  // unchanged
+    double GetVrTotImpEst();
+    void SetVrTotImpEst(double Value);  // unchanged
+    double GetVrTotImpMun();
+    void SetVrTotImpMun(double Value);  // unchanged
+    double GetVrBCIRRF();
+    double GetVrIRRF();
+    double GetVrRetPIS();
+    double GetVrRetCOFINS();
+    double GetVrRetCSLL();
+    void SetVrBaseIS(double Value);  // unchanged
+    void SetVrIS(double Value);      // unchanged
+    double GetVrBaseIBSCBS();
+    void SetVrBaseIBSCBS(double Value);  // unchanged
+    double GetVrIBSUF();
+    void SetVrIBSUF(double Value);  // unchanged
+    double GetVrIBSMun();
+    void SetVrIBSMun(double Value);  // unchanged
+    double GetVrCBS();
+    void SetVrCBS(double Value);  // unchanged
+    double GetVrNFTot();
+
+protected:
+    void qryDadosAfterOpen(TDataSet& DataSet);
+    void qryDadosNewRecord(TDataSet& DataSet);
+    void qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction);
+    // The children follow the header's current row.
+    void SeguirDocumento();
+    void AbrirFilhosVazios();
+    void AbrirFilhosDoDocumento(bool IncluirTroco);
+    // A look-up that opens the children itself.
+    bool AbrirSemSeguir(const QStringList& Condicoes, const QVariantMap& Parametros);
+    void pgtosNewRecord(TDataSet& DataSet);
+
+private:
+    int Inteiro(const char* Coluna);
+    QString Texto(const char* Coluna);
+    double Numero(const char* Coluna);
+    bool Logico(const char* Coluna);
+    QVariant Valor(const char* Coluna);
+    void DefinirInteiro(const char* Coluna, int Value);
+    void DefinirTexto(const char* Coluna, const QString& Value);
+    void DefinirNumero(const char* Coluna, double Value);
+    void DefinirLogico(const char* Coluna, bool Value);
+    void DefinirValor(const char* Coluna, const QVariant& Value);
+    // Value cut at Casas decimals (TruncarValor), the way fiscal amounts are stored.
+    void DefinirCortado(const char* Coluna, int Casas, double Value);
+
+    std::unique_ptr<TNotas_Items> FItems;
+    std::unique_ptr<TNotas_Pgtos> FPgtos;
+    TDataSetNotifyEvent FOnNovoPgto;
+    std::unique_ptr<TNotas_Cheques> FCheques;
+    std::unique_ptr<TNotas_Ref> FRef;
+    bool FSemSeguir = false;  // the running look-up opens the children itself
+};
+
+// The consumer-receipt header: kind "C", model "37", series "F", freight "9"
+// and direction "S" on new rows.
+class TCuponsFiscais : public TDocumentosFiscais {
+    Q_OBJECT
+public:
+    using TDocumentosFiscais::TDocumentosFiscais;
+    void InicializarNovoRegistro() override;
+};

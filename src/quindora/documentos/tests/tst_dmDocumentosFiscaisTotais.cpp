@@ -1,0 +1,279 @@
+#include "BancoDocumentos.h"
+
+#include <dmDocumentosFiscais.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tst_dmDocumentosFiscaisTotais_impl {
+
+class TDocumentosFiscaisTotaisTest : public TBancoDocumentos {
+protected:
+    // A header written directly; Outros sets its discount, freight and the like.
+    void NovaNota(int Id, const QVariantMap& Outros = {}) {
+        NovaLinha(QStringLiteral("notas"),
+                  {{QStringLiteral("id"), Id},
+                   {QStringLiteral("acodempresa"), QStringLiteral("1")},
+                   {QStringLiteral("documento"), Id},
+                   {QStringLiteral("serie"), QStringLiteral("1")},
+                   {QStringLiteral("modelo"), QStringLiteral("55")},
+                   {QStringLiteral("astatus"), QStringLiteral("E")},
+                   {QStringLiteral("nvalordesc"), 0},
+                   {QStringLiteral("valor_frete"), 0}},
+                  Outros);
+    }
+    // Line Item of note NotaID with net value Liquido (vr_liq too) and taxation T.
+    void Linha(int NotaID, int Item, double Liquido, const QVariantMap& Outros = {}) {
+        QVariantMap colunas{{QStringLiteral("nvalorliquido"), Liquido},
+                            {QStringLiteral("vr_liq"), Liquido},
+                            {QStringLiteral("tributacao"), QStringLiteral("T")}};
+        colunas.insert(Outros);
+        NovaLinhaNota(NotaID * 1000 + Item, NotaID, Item, QStringLiteral("0001"), colunas);
+    }
+    // A column of note NotaID's lines in item order, as "1.00;2.50".
+    QString Coluna(int NotaID, const char* Nome) {
+        IConsultaPtr q = Sessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select %1 from notas_items where nota_id = :n order by item_id")
+                                .arg(QLatin1String(Nome)));
+        q->ParamByName(QStringLiteral("n")).SetAsInteger(NotaID);
+        q->Open();
+        QStringList valores;
+        for (; !q->Eof(); q->Next()) valores << QString::number(q->Fields()[0].AsFloat(), 'f', 2);
+        return valores.join(u';');
+    }
+    // A header column of note NotaID as the object wrote it.
+    QString Cabecalho(int NotaID, const char* Nome) {
+        IConsultaPtr q = Sessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select %1 from notas where id = :n").arg(QLatin1String(Nome)));
+        q->ParamByName(QStringLiteral("n")).SetAsInteger(NotaID);
+        q->Open();
+        return QString::number(q->Fields()[0].AsFloat(), 'f', 2);
+    }
+    TDocumentosFiscais& Nota(int Id) {
+        EXPECT_TRUE(Notas.FindByKey(Id));
+        return Notas;
+    }
+
+    TDocumentosFiscais Notas{nullptr, Sessao->Contexto()};
+};
+
+}  // namespace tst_dmDocumentosFiscaisTotais_impl
+
+using tst_dmDocumentosFiscaisTotais_impl::TDocumentosFiscaisTotaisTest;
+
+TEST_F(TDocumentosFiscaisTotaisTest, RatearDescontoSharesByNetValueAndGivesTheRestToTheLargestLine) {
+    const struct {
+        std::vector<double> Liquidos;
+        double Desconto;
+        const char* Rateio;
+        const char* VrLiq;
+    } casos[] = {
+        {{100, 50}, 10, "6.67;3.33", "93.33;46.67"},
+        {{10, 10, 10}, 0.01, "0.01;0.00;0.00", "9.99;10.00;10.00"},  // all shares 0: the first takes it
+        {{12.5, 87.5}, 1, "0.12;0.88", "12.38;86.62"},               // 0.125 and 0.875 half to even
+        // Shares 0.01, 0.02 and 0.02 pass the discount: the first of the largest gives 0.01 back.
+        {{10, 30, 30}, 0.04, "0.01;0.01;0.02", "9.99;29.99;29.98"},
+    };
+    int nota = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Rateio);
+        NovaNota(++nota, {{QStringLiteral("nvalordesc"), c.Desconto}});
+        for (int i = 0; i < int(c.Liquidos.size()); ++i) Linha(nota, i + 1, c.Liquidos[i]);
+        Nota(nota).RatearDesconto();
+        EXPECT_EQ(Coluna(nota, "vr_rateio_desc"), QLatin1String(c.Rateio));
+        EXPECT_EQ(Coluna(nota, "vr_liq"), QLatin1String(c.VrLiq));
+        EXPECT_TRUE(Notas.Items().Eof());
+    }
+}
+
+TEST_F(TDocumentosFiscaisTotaisTest, RatearFreteRebuildsTheBaseByTheTaxationLetter) {
+    const struct {
+        const char* Tributacao;
+        double PercICMS;
+        double PercISS;
+        const char* Esperado;  // vr_frete|vr_base_icms|vr_icms|vr_base_iss|vr_iss|outras|isentas|nao_trib
+    } casos[] = {
+        {"T", 18, 0, "10.00|110.00|19.80|0.00|0.00|0.00|0.00|0.00"},
+        {"T", 5, 0, "10.00|110.00|5.50|0.00|0.00|0.00|0.00|0.00"},
+        {"S", 0, 5, "10.00|0.00|0.00|110.00|5.50|0.00|0.00|0.00"},  // both rates are percentages
+        {"F", 0, 0, "10.00|0.00|0.00|0.00|0.00|110.00|0.00|0.00"},
+        {"I", 0, 0, "10.00|0.00|0.00|0.00|0.00|0.00|110.00|0.00"},
+        {"N", 0, 0, "10.00|0.00|0.00|0.00|0.00|0.00|0.00|110.00"},
+        {"X", 0, 0, "10.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"},
+    };
+    int nota = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Tributacao) + " " + std::to_string(c.PercICMS + c.PercISS));
+        NovaNota(++nota, {{QStringLiteral("valor_frete"), 10}});
+        Linha(nota, 1, 100,
+              {{QStringLiteral("tributacao"), QLatin1String(c.Tributacao)},
+               {QStringLiteral("npercicms"), c.PercICMS},
+               {QStringLiteral("nperciss"), c.PercISS}});
+        Nota(nota).RatearFrete();
+        QStringList valores;
+        for (const char* coluna : {"vr_frete", "vr_base_icms", "vr_icms", "vr_base_iss", "vr_iss",
+                                   "vr_base_outras_icms", "vr_base_isentas_icms", "vr_base_nao_trib_icms"})
+            valores << Coluna(nota, coluna);
+        EXPECT_EQ(valores.join(u'|'), QLatin1String(c.Esperado));
+    }
+}
+
+TEST_F(TDocumentosFiscaisTotaisTest, RatearFreteGivesTheRestToTheLargestLineAndRebuildsItsBase) {
+    NovaNota(1, {{QStringLiteral("valor_frete"), 0.04}});
+    Linha(1, 1, 10);
+    Linha(1, 2, 30);
+    Linha(1, 3, 30);
+    Nota(1).RatearFrete();
+    EXPECT_EQ(Coluna(1, "vr_frete"), QStringLiteral("0.01;0.01;0.02"));
+    EXPECT_EQ(Coluna(1, "vr_base_icms"), QStringLiteral("10.01;30.01;30.02"));
+    EXPECT_TRUE(Notas.Items().Eof());
+}
+
+TEST_F(TDocumentosFiscaisTotaisTest, CancelledLinesTakeNoShareAndKeepTheirValues) {
+    NovaNota(1, {{QStringLiteral("nvalordesc"), 10}, {QStringLiteral("valor_frete"), 4}});
+    const QVariantMap cancelada{{QStringLiteral("astatus"), QStringLiteral("C")},
+                                {QStringLiteral("vr_liq"), 77},
+                                {QStringLiteral("vr_rateio_desc"), 5},
+                                {QStringLiteral("vr_frete"), 3},
+                                {QStringLiteral("vr_base_icms"), 80}};
+    Linha(1, 1, 100, cancelada);
+    Linha(1, 2, 50);
+    Linha(1, 3, 50);
+    Nota(1).RatearDesconto();
+    Notas.RatearFrete();
+    EXPECT_EQ(Coluna(1, "vr_rateio_desc"), QStringLiteral("5.00;5.00;5.00"));
+    EXPECT_EQ(Coluna(1, "vr_liq"), QStringLiteral("77.00;45.00;45.00"));
+    EXPECT_EQ(Coluna(1, "vr_frete"), QStringLiteral("3.00;2.00;2.00"));
+    EXPECT_EQ(Coluna(1, "vr_base_icms"), QStringLiteral("80.00;47.00;47.00"));
+}
+
+TEST_F(TDocumentosFiscaisTotaisTest, WithNoNetValueEveryLineLosesItsNetAndDiscountShare) {
+    const struct {
+        const char* Caso;
+        bool Frete;
+        QVariantMap Segunda;  // the second line; the first is a cancelled one of net 100
+    } casos[] = {
+        {"all cancelled, discount", false, {{QStringLiteral("astatus"), QStringLiteral("C")}}},
+        {"all cancelled, freight", true, {{QStringLiteral("astatus"), QStringLiteral("C")}}},
+        {"net values zero, discount", false, {{QStringLiteral("nvalorliquido"), 0}}},
+        {"net values zero, freight", true, {{QStringLiteral("nvalorliquido"), 0}}},
+    };
+    int nota = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        NovaNota(++nota, {{QStringLiteral("nvalordesc"), 1}, {QStringLiteral("valor_frete"), 1}});
+        const QVariantMap antigos{{QStringLiteral("vr_rateio_desc"), 2},
+                                  {QStringLiteral("vr_frete"), 4},
+                                  {QStringLiteral("vr_base_icms"), 9}};
+        QVariantMap primeira = antigos;
+        primeira.insert(QStringLiteral("astatus"), QStringLiteral("C"));
+        QVariantMap segunda = antigos;
+        segunda.insert(c.Segunda);
+        Linha(nota, 1, 100, primeira);
+        Linha(nota, 2, 50, segunda);
+        if (c.Frete)
+            Nota(nota).RatearFrete();
+        else
+            Nota(nota).RatearDesconto();
+        EXPECT_EQ(Coluna(nota, "vr_liq"), QStringLiteral("0.00;0.00"));
+        EXPECT_EQ(Coluna(nota, "vr_rateio_desc"), QStringLiteral("0.00;0.00"));
+        // No freight is spread: freight and bases keep what they had.
+        EXPECT_EQ(Coluna(nota, "vr_frete"), QStringLiteral("4.00;4.00"));
+        EXPECT_EQ(Coluna(nota, "vr_base_icms"), QStringLiteral("9.00;9.00"));
+    }
+}
+
+TEST_F(TDocumentosFiscaisTotaisTest, SumarizarDocumentoComputesTheAccountingTotal) {
+    const struct {
+        const char* Caso;
+        double BaseServico;
+        const char* Esperado;  // ntotal|base_iss|vr_iss|valor_contabil
+    } casos[] = {
+        // 100 − 5 − 2 + 10 + 3
+        {"goods only", 0, "100.00|0.00|0.00|106.00"},
+        // 100 − 5 − 2 + 10 + 20 + 3, and the line discounts added back: + 2
+        {"with services", 20, "100.00|20.00|1.00|128.00"},
+        // 5 % of 100.10 is 5.005: half to even, down
+        {"service tax rounding", 100.10, "100.00|100.10|5.00|208.10"},
+    };
+    int nota = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        NovaNota(++nota, {{QStringLiteral("nvalordesc"), 5}});
+        Linha(nota, 1, 98,
+              {{QStringLiteral("nsubtotal"), 100},
+               {QStringLiteral("nvalordesc"), 2},
+               {QStringLiteral("vr_ipi"), 10},
+               {QStringLiteral("vr_frete"), 3}});
+        if (c.BaseServico > 0)
+            Linha(nota, 2, c.BaseServico,
+                  {{QStringLiteral("tributacao"), QStringLiteral("S")},
+                   {QStringLiteral("nsubtotal"), c.BaseServico},
+                   {QStringLiteral("vr_base_iss"), c.BaseServico}});
+        Nota(nota).SumarizarDocumento();
+        QStringList valores;
+        for (const char* coluna : {"ntotal", "base_iss", "vr_iss", "valor_contabil"})
+            valores << Cabecalho(nota, coluna);
+        EXPECT_EQ(valores.join(u'|'), QLatin1String(c.Esperado));
+        EXPECT_EQ(NaSessao(QStringLiteral("select md5 from notas where id = :n"), {{QStringLiteral("n"), nota}}),
+                  Notas.GerarHash());
+        EXPECT_TRUE(Notas.Items().Eof());
+    }
+}
+
+// A cancelled line adds to no sum, the service base included: its tax is not due.
+TEST_F(TDocumentosFiscaisTotaisTest, SumarizarDocumentoLeavesCancelledLinesOut) {
+    NovaNota(1);
+    Linha(1, 1, 100, {{QStringLiteral("nsubtotal"), 100}, {QStringLiteral("vr_icms"), 18}});
+    Linha(1, 2, 40,
+          {{QStringLiteral("astatus"), QStringLiteral("C")},
+           {QStringLiteral("nsubtotal"), 40},
+           {QStringLiteral("vr_icms"), 7.2}});
+    Linha(1, 3, 60,
+          {{QStringLiteral("tributacao"), QStringLiteral("S")},
+           {QStringLiteral("nsubtotal"), 60},
+           {QStringLiteral("vr_base_iss"), 60}});
+    Linha(1, 4, 30,
+          {{QStringLiteral("tributacao"), QStringLiteral("S")},
+           {QStringLiteral("astatus"), QStringLiteral("C")},
+           {QStringLiteral("nsubtotal"), 30},
+           {QStringLiteral("vr_base_iss"), 30}});
+    Nota(1).SumarizarDocumento();
+    QStringList valores;
+    for (const char* coluna : {"ntotal", "vr_icms_normal", "base_iss", "vr_iss", "valor_contabil"})
+        valores << Cabecalho(1, coluna);
+    EXPECT_EQ(valores.join(u'|'), QStringLiteral("100.00|18.00|60.00|3.00|160.00"));
+}
+
+TEST_F(TDocumentosFiscaisTotaisTest, SumarizarDocumentoAddsEachLineColumnIntoItsHeaderColumn) {
+    // Line column → header column; each pair gets its own value, so a
+    // crossed pair shows.
+    const struct {
+        const char* Linha;
+        const char* Cabecalho;
+    } pares[] = {
+        {"vr_base_outras_icms", "base_outras"}, {"vr_base_isentas_icms", "base_isentas"},
+        {"vr_base_nao_trib_icms", "base_nao_trib_icms"}, {"vr_base_pis", "vr_base_pis"},
+        {"vr_base_cofins", "vr_base_cofins"}, {"vr_base_ipi", "base_ipi"}, {"vr_ipi", "valor_ipi"},
+        {"vr_ipi_devolucao", "vr_ipi_devolucao"}, {"vr_base_icms", "base_icms_normal"},
+        {"vr_icms", "vr_icms_normal"}, {"vr_base_icms_st", "base_icms_subst"}, {"vr_icms_st", "vr_icms_subst"},
+        {"vr_base_fcp", "vr_base_fcp"}, {"vr_fcp", "vr_fcp"}, {"vr_base_fcp_st", "vr_base_fcp_st"},
+        {"vr_fcp_st", "vr_fcp_st"}, {"vr_base_fcp_st_ret", "vr_base_fcp_st_ret"},
+        {"vr_fcp_st_ret", "vr_fcp_st_ret"}, {"vr_frete", "valor_frete"}, {"vr_seguro", "valor_seguro"},
+        {"vr_despesas", "outras_despesas"}, {"nvalordesc", "ntotdescit"}, {"vr_imp_fed", "vr_tot_imp_fed"},
+        {"vr_imp_est", "vr_tot_imp_est"}, {"vr_imp_mun", "vr_tot_imp_mun"}, {"vr_tot_imp", "vr_tot_imp"},
+        {"vr_base_is", "vr_base_is"}, {"vr_is", "vr_is"}, {"vr_base_ibs_cbs", "vr_base_ibs_cbs"},
+        {"vr_ibs_uf", "vr_ibs_uf"}, {"vr_ibs_mun", "vr_ibs_mun"}, {"vr_cbs", "vr_cbs"},
+    };
+    QVariantMap linha;
+    for (int i = 0; i < int(std::size(pares)); ++i) linha.insert(QLatin1String(pares[i].Linha), i + 1);
+    NovaNota(1);
+    Linha(1, 1, 0, linha);
+    Linha(1, 2, 0, linha);
+    Nota(1).SumarizarDocumento();
+    for (int i = 0; i < int(std::size(pares)); ++i) {
+        SCOPED_TRACE(pares[i].Cabecalho);
+        EXPECT_EQ(Cabecalho(1, pares[i].Cabecalho), QString::number(2.0 * (i + 1), 'f', 2));
+    }
+}
