@@ -6,6 +6,7 @@
 #include <Math.h>
 #include <Variants.h>
 #include <uAppCore.h>
+#include <ztFunc.h>
 
 #include <QCryptographicHash>
 #include <QDomDocument>
@@ -21,7 +22,6 @@ constexpr QStringView NsXmlDSig = u"http://www.w3.org/2000/09/xmldsig#";
 // The CSC stands in the logged parameters as the settings dump masks secrets.
 constexpr QStringView MascaraCSC = u"******";
 
-bool EhDigito(QChar C) { return C >= u'0' && C <= u'9'; }
 bool EhLetraMaiuscula(QChar C) { return C >= u'A' && C <= u'Z'; }
 
 QChar MaiusculaAscii(QChar C) { return C >= u'a' && C <= u'z' ? QChar(char16_t(C.unicode() - 32)) : C; }

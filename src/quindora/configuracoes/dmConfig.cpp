@@ -110,7 +110,12 @@ void TLocalConfig::RegistrarPadroes() {
     p.SetBoolean(QStringLiteral("Data Location.ModoStandAlone"), false);
     p.SetString(QStringLiteral("NFe.pasta_schemas"), QStringLiteral("C:\\schemas"));
     p.SetInteger(QStringLiteral("Compatibilidade.NF"), 3);
+#ifdef Q_OS_WIN
     p.SetString(QStringLiteral("NFe.PastaUNIDANFE"), QStringLiteral("c:\\unidanfe\\"));
+#else
+    // Our qd-danfe is installed beside the program where UniDANFE does not run.
+    p.SetString(QStringLiteral("NFe.PastaUNIDANFE"), PastaDoPrograma());
+#endif
     p.SetBoolean(QStringLiteral("Miscelaneas.AvisarItemRepetidoNoPedido"), false);
     p.SetInteger(QStringLiteral("Separacao.ImprimirRomaneioAoFinalizar"), -1);
     p.SetInteger(QStringLiteral("Separacao.ImprimirRomaneioAoFinalizarOS"), -1);

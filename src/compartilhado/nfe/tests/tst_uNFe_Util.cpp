@@ -1,3 +1,5 @@
+#include "LogMemoriaNFe.h"
+
 #include <uNFe_Util.h>
 
 #include <DateUtils.h>
@@ -26,19 +28,6 @@ const QString ChaveCPF = QStringLiteral("432612000111444777355500100000012318765
 const QString ChaveCFe = QStringLiteral("35261211222333000181599000012340043211234560");
 
 const QString NsNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
-
-// Keeps what the logger got, one "LEVEL message" line per event.
-class TAppenderMemoriaNFe : public TCustomAppender {
-public:
-    void Configure(IConfiguration&) override {}
-    QStringList Linhas;
-
-protected:
-    void DoAppend(const ILoggingEvent& Event) override {
-        std::lock_guard trava(FLock);
-        Linhas << NomeNivelLog(Event.GetLevel()) + QStringLiteral(" ") + Event.GetMessage();
-    }
-};
 
 // A signed NFC-e as the QR builders get it: the total's values carry fewer
 // decimals than the QR code's texts.
@@ -541,22 +530,9 @@ TEST(GerarQRCode, RefusesAnUnsignedXmlAndABlankQueryUrl) {
 
 class QRCodeLogTest : public ::testing::Test {
 protected:
-    QRCodeLogTest() {
-        SetLoggerConfFolder(Pasta.Caminho());
-        ReleaseLogger();
-        ILoggerPtr logger = GetLogger();
-        logger->GetAppenders().Clear();
-        logger->SetLevel(llAll);
-        Log->SetThreshold(llAll);
-        logger->GetAppenders().Add(Log);
-    }
-    ~QRCodeLogTest() override {
-        ReleaseLogger();
-        SetLoggerConfFolder({});
-    }
-
     QdTeste::TPastaTemporaria Pasta;
-    std::shared_ptr<TAppenderMemoriaNFe> Log = std::make_shared<TAppenderMemoriaNFe>();
+    TLogMemoriaNFe Captura{Pasta.Caminho()};
+    const std::shared_ptr<TAppenderMemoriaNFe> Log = Captura.Log;
 };
 
 // The CSC is the company's secret with SEFAZ: whoever reads the log must not

@@ -2,6 +2,7 @@
 #include <uNFe_Util.h>
 #include <uXMLUtils.h>
 
+#include <DateUtils.h>
 #include <NfeCoreXml.h>
 #include <SysUtils.h>
 

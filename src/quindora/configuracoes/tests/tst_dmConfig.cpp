@@ -9,6 +9,7 @@
 #include <SysUtils.h>
 #include <System.h>
 #include <uAppCore.h>
+#include <ztFunc.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -182,7 +183,11 @@ TEST_F(TLocalConfigTest, GettersOnAnEmptyFileGiveTheirDefaultsAndWriteNothing) {
     EXPECT_EQ(Config.GetCNFQtdFormat(), "##0.000");
     EXPECT_EQ(Config.GetTipoAtlzPrecoDefault(), "M");
     EXPECT_EQ(Config.GetPastaSchemasNFe(), "C:\\schemas");
+#ifdef Q_OS_WIN
     EXPECT_EQ(Config.GetPastaUniDANFE(), "c:\\unidanfe\\");
+#else
+    EXPECT_EQ(Config.GetPastaUniDANFE(), PastaDoPrograma());
+#endif
     EXPECT_EQ(Config.GetDiretorioBalanco(), pasta);
     EXPECT_EQ(Config.GetDiretorioBalancaPrix5(), pasta);
 

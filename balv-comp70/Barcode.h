@@ -1,0 +1,60 @@
+// The maker's bar-code component: a text in one of five linear symbologies
+// turned into bars and spaces, and painted on a canvas.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+enum TBarcodeType {
+    bcCodeEAN13,          // 12 digits (check digit added) or 13 (check digit checked)
+    bcCode39,             // 0-9, A-Z (lower case read as upper), - . space $ / + %; start/stop "*" added
+    bcCode128C,           // an even number of digits; start C, modulo-103 check and stop added
+    bcCode25Interleaved,  // an even number of digits
+    bcCode25Industrial,   // any number of digits
+};
+
+class TBarcode {
+public:
+    QString Text() const { return FText; }
+    void SetText(const QString& Valor) { FText = Valor; }
+    TBarcodeType Kind() const { return FKind; }
+    void SetKind(TBarcodeType Valor) { FKind = Valor; }
+    // Bar height in the canvas' units.
+    qreal Height() const { return FHeight; }
+    void SetHeight(qreal Valor) { FHeight = Valor; }
+    // Width of the narrow element in the canvas' units.
+    qreal Module() const { return FModule; }
+    void SetModule(qreal Valor) { FModule = Valor; }
+    // Wide elements of Code 39 and the 2-of-5 codes, in modules (2 or 3).
+    int Ratio() const { return FRatio; }
+    void SetRatio(int Valor) { FRatio = Valor; }
+
+    // The symbol without quiet zones, one character per module: '1' bar,
+    // '0' space. Empty when the symbology can't carry Text (a wrong length,
+    // a character outside its set, a wrong EAN-13 check digit).
+    QString Modules() const;
+    // Symbol width in the canvas' units (0 when nothing can be drawn).
+    qreal Width() const;
+    // Draws the bars from (Left, Top), Height tall, BarColor on a transparent
+    // background; nothing for a text the symbology can't carry.
+    void Paint(QPainter& Canvas, qreal Left, qreal Top) const;
+    // Each bar as a rectangle from (Left, Top), for engines that place their
+    // own shapes.
+    QList<QRectF> Bars(qreal Left, qreal Top) const;
+
+    QColor BarColor = Qt::black;
+
+    // The EAN-13 check digit of the first 12 digits of Digitos.
+    static int EAN13CheckDigit(const QString& Digitos);
+
+private:
+    QString FText;
+    TBarcodeType FKind = bcCodeEAN13;
+    qreal FHeight = 50;
+    qreal FModule = 1;
+    int FRatio = 3;
+};

@@ -1,0 +1,286 @@
+#include <Barcode.h>
+#include <DanfeDados.h>
+#include <DanfeRelatorios.h>
+
+#include <QdTesting.h>
+
+#include <QDir>
+#include <QProcess>
+
+namespace tst_qd_danfe_impl {
+
+const QString Chave = QStringLiteral("35261211222333000181550010000001231876543206");
+
+QByteArray NotaUmItem() { return QdTeste::LerArquivo(qEnvironmentVariable("QD_TEST_DATA") + "/nfe-1-item.xml"); }
+
+// The same note with Itens lines, item i coded "P<i>" (descriptions long
+// enough to wrap now and then).
+QByteArray NotaComItens(int Itens) {
+    QByteArray xml = NotaUmItem();
+    const qsizetype ini = xml.indexOf("<det nItem=\"1\">"), fim = xml.indexOf("</det>") + 6;
+    const QByteArray modelo = xml.mid(ini, fim - ini);
+    QByteArray dets;
+    for (int i = 1; i <= Itens; ++i) {
+        QByteArray det = modelo;
+        det.replace("nItem=\"1\"", "nItem=\"" + QByteArray::number(i) + '"');
+        det.replace("<cProd>000123</cProd>", "<cProd>P" + QByteArray::number(i) + "</cProd>");
+        if (i % 7 == 0)
+            det.replace("8MM</xProd>",
+                        "8MM COM ARRUELA DE PRESSAO E PORCA AUTOTRAVANTE EMBALAGEM COM CEM UNIDADES</xProd>");
+        dets += det;
+    }
+    return xml.replace(ini, fim - ini, dets);
+}
+
+QByteArray NFCe() {
+    QByteArray xml = NotaUmItem();
+    xml.replace("<mod>55</mod>", "<mod>65</mod>");
+    xml.replace("</infNFe>",
+                "</infNFe><infNFeSupl><qrCode><![CDATA[https://www.homologacao.nfce.fazenda.sp.gov.br/"
+                "qrcode?p=35261211222333000181550010000001231876543206|2|2|1|ABCDEF]]></qrCode>"
+                "<urlChave>www.nfce.fazenda.sp.gov.br/consulta</urlChave></infNFeSupl>");
+    return xml;
+}
+
+const QByteArray CartaCorrecao =
+    R"(<?xml version="1.0" encoding="UTF-8"?><procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.00">)"
+    R"(<evento versao="1.00"><infEvento Id="ID1101103526121122233300018155001000000123187654320601"><cOrgao>35</cOrgao>)"
+    R"(<tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chNFe>35261211222333000181550010000001231876543206</chNFe>)"
+    R"(<dhEvento>2026-12-15T09:00:00-03:00</dhEvento><tpEvento>110110</tpEvento><nSeqEvento>2</nSeqEvento>)"
+    R"(<verEvento>1.00</verEvento><detEvento versao="1.00"><descEvento>Carta de Correcao</descEvento>)"
+    R"(<xCorrecao>ONDE SE LE PESO BRUTO 1,500 LEIA-SE 1,800</xCorrecao><xCondUso>A Carta de Correcao e disciplinada)"
+    R"( pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de dezembro de 1970.</xCondUso></detEvento></infEvento></evento>)"
+    R"(<retEvento versao="1.00"><infEvento><tpAmb>2</tpAmb><cOrgao>35</cOrgao><cStat>135</cStat><tpEvento>110110</tpEvento>)"
+    R"(<nSeqEvento>2</nSeqEvento><dhRegEvento>2026-12-15T09:00:05-03:00</dhRegEvento><nProt>135260000099999</nProt>)"
+    R"(</infEvento></retEvento></procEventoNFe>)";
+
+// Every text of a page, and the filled rectangles (the barcode's bars) of its first band.
+QStringList Textos(const TQRPreparedPage& Pagina) {
+    QStringList t;
+    for (const auto& b : Pagina.Bands)
+        for (const auto& i : b.Items)
+            if (i.Kind == TQRPrimitiveKind::Text) t << i.Text;
+    return t;
+}
+
+// The bars of a page read back as modules, the narrowest bar one module.
+QString BarrasLidas(const TQRPreparedPage& Pagina) {
+    QList<QRectF> barras;
+    for (const auto& b : Pagina.Bands)
+        for (const auto& i : b.Items)
+            if (i.Kind == TQRPrimitiveKind::Rect && i.Brush.style() == Qt::SolidPattern) barras << i.Rect;
+    if (barras.isEmpty()) return {};
+    qreal modulo = barras[0].width();
+    for (const QRectF& r : barras) modulo = std::min(modulo, r.width());
+    QString m;
+    qreal x = barras[0].left();
+    for (const QRectF& r : barras) {
+        m += QString(qRound((r.left() - x) / modulo), QLatin1Char('0'));
+        m += QString(qRound(r.width() / modulo), QLatin1Char('1'));
+        x = r.right();
+    }
+    return m;
+}
+
+QString Code128C(const QString& Texto) {
+    TBarcode b;
+    b.SetKind(bcCode128C);
+    b.SetText(Texto);
+    return b.Modules();
+}
+
+struct TExecucao {
+    int Codigo = -1;
+    QString Erro;
+};
+
+TExecucao RodarPrograma(const QStringList& Argumentos) {
+    QProcess p;
+    p.start(qEnvironmentVariable("QD_DANFE"), Argumentos);
+    EXPECT_TRUE(p.waitForFinished(-1));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+void SalvarFoto(const TQRPreparedReport& Relatorio, const QString& Nome) {
+    const QString pasta = qEnvironmentVariable("QD_FOTOS");
+    if (!pasta.isEmpty()) Relatorio.ExportToPng(QDir(pasta).filePath(Nome), 0, 150);
+}
+
+}  // namespace tst_qd_danfe_impl
+
+using namespace tst_qd_danfe_impl;
+
+TEST(LerNotaDANFE, ReadsWhatTheDANFEPrints) {
+    const TDanfeNota n = LerNotaDANFE(NotaUmItem());
+    EXPECT_EQ(n.Chave, Chave);
+    EXPECT_EQ(n.Numero, "000.000.123");
+    EXPECT_EQ(n.Serie, "001");
+    EXPECT_EQ(n.Emissao, "14/12/2026 10:20:30");  // the note's own clock, not converted
+    EXPECT_EQ(n.Protocolo, "135260000012345 - 14/12/2026 10:21:05");
+    EXPECT_EQ(n.Emitente.CNPJCPF, "11.222.333/0001-81");
+    EXPECT_EQ(n.Emitente.Endereco.Logradouro, "RUA DAS FLORES, 100, SALA 2");
+    EXPECT_EQ(n.Destinatario.Endereco.CEP, "20040-002");
+    EXPECT_EQ(n.ModalidadeFrete, "0-EMITENTE");
+    EXPECT_EQ(n.PesoBruto, "1,500");
+    ASSERT_EQ(n.Itens.size(), 1);
+    const TDanfeItem& i = n.Itens[0];
+    EXPECT_EQ(QStringList({i.CST, i.Quantidade, i.ValorUnitario, i.ValorTotal, i.AliquotaICMS, i.ValorIPI}),
+              QStringList({"000", "10,0000", "1,5000", "15,00", "12,00", "0,75"}));
+    EXPECT_EQ(n.ValorTotal, "15,75");
+    EXPECT_TRUE(n.Homologacao);
+}
+
+TEST(LerNotaDANFE, RefusesWhatIsNotAnNFe) {
+    using QdTeste::Lanca;
+    EXPECT_TRUE(Lanca<Exception>([] { LerNotaDANFE("<nfeProc><NFe>"); },
+                                 QStringLiteral("O arquivo informado não é um XML válido.")));
+    EXPECT_TRUE(Lanca<Exception>([] { LerNotaDANFE("<cteProc/>"); },
+                                 QStringLiteral("O XML informado não contém uma NF-e (grupo infNFe).")));
+    EXPECT_TRUE(Lanca<Exception>([] { LerCartaCorrecao(NotaUmItem()); },
+                                 QStringLiteral("O XML informado não contém uma Carta de Correção (evento 110110).")));
+}
+
+TEST(TqrDANFE, HeaderCarriesTheKeyAsCode128COnEveryPage) {
+    const TDanfeNota nota = LerNotaDANFE(NotaComItens(120));
+    TqrDANFE danfe(nota);
+    const TQRPreparedReport r = danfe.Prepare();
+    ASSERT_GE(r.PageCount(), 3);
+    const QString total = QString::number(r.PageCount());
+    for (int p = 0; p < r.PageCount(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const QStringList t = Textos(r.Pages[p]);
+        EXPECT_TRUE(t.contains("3526 1211 2223 3300 0181 5500 1000 0001 2318 7654 3206"));
+        EXPECT_TRUE(t.contains(QStringLiteral("FOLHA %1/%2").arg(p + 1).arg(total)));
+        EXPECT_EQ(BarrasLidas(r.Pages[p]), Code128C(Chave));
+        // The receipt stub and the parties only on the first page.
+        EXPECT_EQ(t.contains("DATA DE RECEBIMENTO"), p == 0);
+        EXPECT_EQ(t.contains("CÁLCULO DO IMPOSTO"), p == 0);
+    }
+    SalvarFoto(r, QStringLiteral("danfe.png"));
+}
+
+TEST(TqrDANFE, EveryItemPrintsOnceAndTheAdditionalDataAtTheEnd) {
+    TqrDANFE danfe(LerNotaDANFE(NotaComItens(120)));
+    const TQRPreparedReport r = danfe.Prepare();
+    QStringList codigos;
+    for (int p = 0; p < r.PageCount(); ++p)
+        for (const QString& t : Textos(r.Pages[p]))
+            if (t.startsWith(QLatin1Char('P')) && t.mid(1).toInt() > 0) codigos << t;
+    ASSERT_EQ(codigos.size(), 120);
+    for (int i = 0; i < 120; ++i) EXPECT_EQ(codigos[i], QStringLiteral("P%1").arg(i + 1));
+    const QStringList ultima = Textos(r.Pages.back());
+    EXPECT_TRUE(ultima.contains("INFORMAÇÕES COMPLEMENTARES"));
+    EXPECT_TRUE(ultima.filter("SEM VALOR FISCAL").size() == 1);
+}
+
+TEST(TqrDANFCe, ReceiptHasTheQRCodeTheKeyAndThePayment) {
+    TqrDANFCe danfce(LerNotaDANFE(NFCe()));
+    const TQRPreparedReport r = danfce.Prepare();
+    ASSERT_EQ(r.PageCount(), 1);
+    const QStringList t = Textos(r.Pages[0]);
+    EXPECT_TRUE(t.contains("3526 1211 2223 3300 0181 5500 1000 0001 2318 7654 3206"));
+    EXPECT_TRUE(t.contains("Boleto Bancário"));
+    EXPECT_TRUE(t.contains("000123  PARAFUSO SEXTAVADO ACO INOX 8MM"));
+    int qrcodes = 0;
+    for (const auto& b : r.Pages[0].Bands)
+        for (const auto& i : b.Items)
+            if (i.Kind == TQRPrimitiveKind::Image) {
+                ++qrcodes;
+                EXPECT_EQ(i.Rect.width(), i.Rect.height());
+                EXPECT_LE(i.Rect.right(), MmToPx(72));  // inside the 80 mm roll's print width
+            }
+    EXPECT_EQ(qrcodes, 1);
+    SalvarFoto(r, QStringLiteral("danfce.png"));
+}
+
+TEST(TqrCartaCorrecao, ShowsTheCorrectionOfTheNote) {
+    TqrCartaCorrecao cce(LerCartaCorrecao(CartaCorrecao), LerNotaDANFE(NotaUmItem()));
+    const TQRPreparedReport r = cce.Prepare();
+    ASSERT_EQ(r.PageCount(), 1);
+    const QStringList t = Textos(r.Pages[0]);
+    EXPECT_TRUE(t.contains("ONDE SE LE PESO BRUTO 1,500 LEIA-SE 1,800"));
+    EXPECT_TRUE(t.contains("135260000099999"));
+    EXPECT_TRUE(t.contains("CLIENTE EXEMPLO S.A."));
+    EXPECT_EQ(BarrasLidas(r.Pages[0]), Code128C(Chave));
+    SalvarFoto(r, QStringLiteral("cce.png"));
+}
+
+// The program itself, as the station's DANFE road calls it.
+TEST(QdDanfe, WritesThePdfOfOneAndOfAHundredAndTwentyItems) {
+    QdTeste::TPastaTemporaria pasta;
+    struct {
+        int Itens;
+        int MinPaginas, MaxPaginas;
+    } const casos[] = {{1, 1, 1}, {120, 3, 6}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Itens);
+        const QString xml = pasta.Arquivo(QStringLiteral("%1-nfe.xml").arg(c.Itens));
+        const QString pdf = pasta.Arquivo(QStringLiteral("%1.pdf").arg(c.Itens));
+        QdTeste::GravarArquivo(xml, NotaComItens(c.Itens));
+        const TExecucao e = RodarPrograma({"a=" + xml, "p=1", "iex=0", "pdf=" + pdf});
+        ASSERT_EQ(e.Codigo, 0) << e.Erro.toStdString();
+        const QdTeste::TPdfLido lido = QdTeste::LerPdfArquivo(pdf);
+        TqrDANFE danfe(LerNotaDANFE(NotaComItens(c.Itens)));
+        EXPECT_EQ(lido.Paginas, danfe.Prepare().PageCount());
+        EXPECT_GE(lido.Paginas, c.MinPaginas);
+        EXPECT_LE(lido.Paginas, c.MaxPaginas);
+        EXPECT_EQ(lido.MediaBoxes.value(0), (QList<int>{0, 0, 595, 842}));  // A4 portrait
+    }
+}
+
+TEST(QdDanfe, CorrectionLetterAndBadInputs) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString nfe = pasta.Arquivo(QStringLiteral("nfe.xml")), evento = pasta.Arquivo(QStringLiteral("evento.xml"));
+    QdTeste::GravarArquivo(nfe, NotaUmItem());
+    QdTeste::GravarArquivo(evento, CartaCorrecao);
+    const QString pdf = pasta.Arquivo(QStringLiteral("cce.pdf"));
+    const TExecucao cce = RodarPrograma({"a=" + evento, "n=" + nfe, "p=1", "pdf=" + pdf});
+    ASSERT_EQ(cce.Codigo, 0) << cce.Erro.toStdString();
+    EXPECT_EQ(QdTeste::LerPdfArquivo(pdf).Paginas, 1);
+
+    struct {
+        QStringList Args;
+        int Codigo;
+        const char* Erro;
+    } const casos[] = {
+        {{"p=1"}, 2, "qd-danfe: informe o arquivo XML da nota com a=<arquivo>"},
+        {{"a=" + nfe, "x=1"}, 2, "qd-danfe: argumento desconhecido: x=1"},
+        {{"a=" + evento, "pdf=" + pdf}, 1, "qd-danfe: O XML informado não contém uma NF-e (grupo infNFe)."},
+        {{"a=" + pasta.Arquivo("nada.xml"), "pdf=" + pdf}, 1, "qd-danfe: Não foi possível abrir o arquivo "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Erro);
+        const TExecucao e = RodarPrograma(c.Args);
+        EXPECT_EQ(e.Codigo, c.Codigo);
+        EXPECT_TRUE(e.Erro.contains(QLatin1Char('\n') + QString::fromUtf8(c.Erro)) ||
+                    e.Erro.startsWith(QString::fromUtf8(c.Erro)))
+            << e.Erro.toStdString();
+    }
+}
+
+// A note sent in EPEC contingency has no protocol of its own yet: the DANFE
+// shows the EPEC event's, found beside the note's file as the DANFE road leaves it.
+TEST(TqrDANFE, EPECContingencyShowsTheEventsProtocol) {
+    QdTeste::TPastaTemporaria pasta;
+    QByteArray semProtocolo = NotaUmItem();
+    semProtocolo.truncate(semProtocolo.indexOf("<protNFe"));
+    semProtocolo += "</nfeProc>";
+    const QString arquivo = pasta.Arquivo(Chave + QStringLiteral("-nfe.xml"));
+    QdTeste::GravarArquivo(arquivo, semProtocolo);
+    const QString aviso =
+        QStringLiteral("DANFE impresso em contingência - EPEC regularmente recebido pela Receita Federal do Brasil");
+
+    const TDanfeNota semEPEC = LerArquivoNotaDANFE(arquivo);
+    EXPECT_EQ(semEPEC.ProtocoloEPEC, QString());
+    EXPECT_TRUE(Textos(TqrDANFE(semEPEC).Prepare().Pages[0]).filter(aviso).isEmpty());
+
+    QdTeste::GravarArquivo(pasta.Arquivo(Chave + QStringLiteral("-ret-DPEC.xml")),
+                           R"(<retEvento xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.00"><infEvento>)"
+                           R"(<cStat>136</cStat><tpEvento>110140</tpEvento><dhRegEvento>2026-12-14T10:25:00-03:00)"
+                           R"(</dhRegEvento><nProt>891260000000042</nProt></infEvento></retEvento>)");
+    const TDanfeNota comEPEC = LerArquivoNotaDANFE(arquivo);
+    const QStringList t = Textos(TqrDANFE(comEPEC).Prepare().Pages[0]);
+    EXPECT_TRUE(t.contains("PROTOCOLO DE AUTORIZAÇÃO DO EPEC"));
+    EXPECT_TRUE(t.contains("891260000000042 - 14/12/2026 10:25:00"));
+    EXPECT_EQ(t.filter(aviso).size(), 1);
+}
