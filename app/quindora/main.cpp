@@ -1,23 +1,30 @@
 // Program entry: Brazilian formats, the station settings file and the log
-// level it sets, the company's theme, the start-up module (database,
-// settings, version check, corrections, station check), then the main window.
-// SIGINT and SIGTERM end it in order at any point; a start-up that fails
-// ends with exit code 1 and its message in a box, on stderr and in the log.
+// level it sets, the company's theme and its splash, the start-up module
+// (database, the run's row, clock, settings, version check, corrections, the
+// action hub, station check), the main window, the logon and the message
+// loop. SIGINT and SIGTERM end it in order at any point; a start-up that
+// fails ends with exit code 1 and its message in a box, on stderr and in the
+// log.
 #include "MensagensInicio.h"
 #include "SinaisTermino.h"
 
 #include <Dialogs.h>
 #include <Forms.h>
+#include <IB.h>
 #include <SysUtils.h>
 #include <dm1_ger.h>
 #include <dmConfig.h>
+#include <dmMainFormController.h>
+#include <fmDlgLogon.h>
+#include <fmMainVeltrano.h>
+#include <fmSplash.h>
 #include <uAppCore.h>
 #include <uDatabaseManager.h>
 #include <uQD_Proc.h>
 #include <uTemaSistema.h>
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDialog>
 #include <QScopeGuard>
 #include <QString>
 
@@ -57,10 +64,28 @@ int FalharAoAbrirBanco(const Exception& E) {
 
 void RegistrarSinal() { Log(llInfo, QStringLiteral("Término pedido por sinal")); }
 
+// A signal while a modal window waits (the logon, a box): that window gives
+// up, as if cancelled, and the program ends behind it.
+void CancelarModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* form = qobject_cast<TForm*>(modal))
+        form->SetModalResult(mrCancel);
+    else if (auto* dialogo = qobject_cast<QDialog*>(modal))
+        dialogo->reject();
+}
+
 int Encerrar() {
     RegistrarSinal();
     Log(llInfo, QStringLiteral("Sistema finalizado"));
     return 0;
+}
+
+// The program ends without a logon (a step asked for it, or the logon was
+// given up); the start-up module still closes the run.
+int Terminar(int Codigo) {
+    Log(llDebug, QString::fromUtf8("Terminando a aplicação"));
+    Log(llInfo, QStringLiteral("Sistema finalizado"));
+    return Codigo;
 }
 
 // The station's "log.log_level" (a level name) and "log.stack_traces_enabled"
@@ -124,12 +149,22 @@ int main(int argc, char** argv) {
         return FalharAoAbrirBanco(e);
     }
     if (TerminoPedido()) return Encerrar();
+    CriarSplash(TemaSistemaAtual);
+    MostrarSplash();
+    Application->SetTitle(QStringLiteral("Quindora - Controle de Empresas Comerciais"));
+    Application->OnException = &Tdm1::ApplicationEvents1Exception;
+    // Whatever the start-up's outcome, the splash goes before anything else is shown.
+    const auto fecharSplash = [] {
+        OcultarSplash();
+        LiberarSplash();
+    };
+    const auto liberarSplash = qScopeGuard(fecharSplash);
 
     std::unique_ptr<Tdm1> dm;
     try {
         dm = std::make_unique<Tdm1>(
-            // Each step's text is for the splash screen; between steps a
-            // signal ends the start-up, undone by the module's own clean-up.
+            // Between steps a signal ends the start-up, undone by the
+            // module's own clean-up.
             [](const QString&) {
                 if (TerminoPedido()) throw EInicioInterrompido();
             },
@@ -140,31 +175,39 @@ int main(int argc, char** argv) {
     } catch (const EInicioInterrompido&) {
         return Encerrar();
     } catch (const EDatabaseWrongVersion& e) {
+        fecharSplash();
         Log(llError, e.Message());
         Avisar(e.Message());
         MessageBox(e.Message(), QString::fromUtf8("Atenção"), MB_OK | MB_ICONERROR);
         return 1;
-    } catch (const Exception& e) {
+    } catch (const EIBError& e) {
+        fecharSplash();
         return FalharAoAbrirBanco(e);
-    }
-    Log(llInfo, QStringLiteral("Banco de dados aberto: %1 (versão %2)")
-                    .arg(ServidorBanco + CaminhoBanco, QStringLiteral(QD_VERSION_BANCO)));
-
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("Quindora"));
-    janela.resize(1024, 700);
-    try {
-        dm->VerificarEstacao();
     } catch (const Exception& e) {
-        return Falhar(e.Message());
+        // A step's own message (the clock, the station), shown by the
+        // application's handler.
+        fecharSplash();
+        Avisar(e.Message());
+        Application->HandleException(e);
+        return 1;
     }
+    fecharSplash();
     if (TerminoPedido()) return Encerrar();
+    if (dm->TerminoSolicitado()) return Terminar(1);
+
+    // Freed before the start-up module: it holds on to the hub.
+    TFormPtr<TfrmMainVeltrano> principal(TForm::Create<TfrmMainVeltrano>(*MainFormController));
+    frmMainVeltrano = principal.get();
+    const auto esquecerPrincipal = qScopeGuard([] { frmMainVeltrano = nullptr; });
     AoPedirTermino(&app, [] {
         RegistrarSinal();
+        CancelarModal();
         QCoreApplication::quit();
     });
-    janela.show();
-    Log(llInfo, QStringLiteral("Inicialização concluída com sucesso"));
+    InicializacaoConcluida = TfrmDlgLogon::ExibirLogon();
+    if (!InicializacaoConcluida) return Terminar(0);
+    principal->AtualizarUsuarioLogado();
+    principal->Show();
     const int resultado = app.exec();
     Log(llInfo, QStringLiteral("Sistema finalizado"));
     return resultado;

@@ -170,6 +170,7 @@ public:
 TEST_P(TFalhaInicioTest, EndsWithCodeOneAndSaysWhatToDo) {
     GetParam().Preparar(*this);
     if (IsSkipped()) return;
+    const int correcoes = Contar(QStringLiteral("correcoes_db"));
     const TResultado r = Rodar();
     const QString esperada = QString::fromUtf8(GetParam().Mensagem).arg(Pasta.Caminho());
     EXPECT_EQ(r.Codigo, 1);
@@ -177,7 +178,7 @@ TEST_P(TFalhaInicioTest, EndsWithCodeOneAndSaysWhatToDo) {
     if (GetParam().NoLog) {
         EXPECT_TRUE(Log().contains(QStringLiteral("[ERROR] ")) && Log().contains(r.Mensagem)) << Log().toStdString();
     }
-    EXPECT_EQ(Contar(QStringLiteral("correcoes_db")), 0);  // no start-up step ran
+    EXPECT_EQ(Contar(QStringLiteral("correcoes_db")), correcoes);  // no start-up step ran
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,6 +238,42 @@ TEST_F(TQuindoraTest, ASecondInstanceIsToldTheDatabaseIsOpenElsewhere) {
     EXPECT_EQ(Aguardar(*primeira).Codigo, 0);
 }
 
+// The steps of the start-up, in their order, up to the logon; a run that
+// ends at the logon leaves its row with no user and the time it ended.
+TEST_F(TQuindoraTest, LogsTheStartUpStepsInOrderAndStampsTheRunAtExit) {
+    Configurar(QStringLiteral("quindora=%1\r\n[log]\r\nlog_level=DEBUG").arg(Banco()));
+    auto processo = Iniciar();
+    ASSERT_TRUE(EsperarNoLog(QStringLiteral("Tela de login inicializada com sucesso"))) << Log().toStdString();
+    processo->terminate();  // the logon gives up
+    EXPECT_EQ(Aguardar(*processo).Codigo, 0);
+    const QString passos[] = {
+        QStringLiteral("LogLevel = DEBUG"),
+        QStringLiteral("Inicialização do sistema iniciada"),
+        QStringLiteral("Inicialização: Conectando ao banco de dados \"%1\"").arg(Banco()),
+        QStringLiteral("Inicialização: Configurando os parametros do sistema"),
+        QStringLiteral("Inicialização: Criando objeto de acesso à Empresa"),
+        QStringLiteral("Inicialização: Verificando versão do banco de dados e atualizando CADPROG. "
+                       "PermiteVersaoDiferente = False"),
+        QStringLiteral("Inicialização: Criando Usuario"),
+        QStringLiteral("Inicialização: Configurando o setor..."),
+        Pronto,
+        QStringLiteral("Terminando a aplicação"),
+        QStringLiteral("Sistema finalizado"),
+        QStringLiteral("Destruindo objetos globais"),
+        QStringLiteral("Objetos globais destruidos com sucesso"),
+    };
+    const QString log = Log();
+    qsizetype depois = 0;
+    for (const QString& passo : passos) {
+        const qsizetype onde = log.indexOf(passo, depois);
+        EXPECT_GE(onde, depois) << passo.toStdString() << "\n" << log.toStdString();
+        if (onde >= 0) depois = onde + passo.size();
+    }
+    EXPECT_EQ(Contar(QStringLiteral("mon_attachments where mon_username is null and mon_detachment_timestamp is not "
+                                    "null")),
+              1);
+}
+
 // ---- Signals -------------------------------------------------------------------------------------------------------
 
 struct TCasoSinal {
@@ -259,7 +296,11 @@ TEST_P(TSinalTest, EndsInOrderAndTheNextStartSucceeds) {
     ASSERT_TRUE(EsperarNoLog(QString::fromUtf8(GetParam().Momento))) << Log().toStdString();
     ::kill(pid_t(processo->processId()), GetParam().Sinal);
     EXPECT_EQ(Aguardar(*processo).Codigo, 0);
-    EXPECT_TRUE(Log().trimmed().endsWith(QStringLiteral("Sistema finalizado"))) << Log().toStdString();
+    const QString log = Log();
+    EXPECT_GT(log.lastIndexOf(QStringLiteral("Sistema finalizado")),
+              log.lastIndexOf(QStringLiteral("Término pedido por sinal")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Objetos globais destruidos com sucesso"))) << log.toStdString();
     EXPECT_TRUE(BancoIntegro(Banco()));
 
     const int prontas = Log().count(Pronto);

@@ -55,6 +55,10 @@ public:
         if (!TemTela()) return {};
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), Titulo, Pasta, Filtro);
     }
+    QStringList AbrirArquivos(const QString& Titulo, const QString& Pasta, const QString& Filtro) override {
+        if (!TemTela()) return {};
+        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), Titulo, Pasta, Filtro);
+    }
     QString SalvarArquivo(const QString& Titulo, const QString& Nome, const QString& Filtro) override {
         if (!TemTela()) return {};
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), Titulo, Nome, Filtro);

@@ -23,6 +23,11 @@ public:
     virtual ~IFileDialogs() = default;
     // Empty when the user gave up. Filtro in Qt's form ("Planilhas (*.xlsx)").
     virtual QString AbrirArquivo(const QString& Titulo, const QString& Pasta, const QString& Filtro) = 0;
+    // Several files at once, in the order chosen; by default the single choice.
+    virtual QStringList AbrirArquivos(const QString& Titulo, const QString& Pasta, const QString& Filtro) {
+        const QString arquivo = AbrirArquivo(Titulo, Pasta, Filtro);
+        return arquivo.isEmpty() ? QStringList() : QStringList{arquivo};
+    }
     virtual QString SalvarArquivo(const QString& Titulo, const QString& Nome, const QString& Filtro) = 0;
     virtual QString EscolherPasta(const QString& Titulo, const QString& Pasta) = 0;
 };

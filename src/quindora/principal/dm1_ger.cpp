@@ -1,32 +1,176 @@
 #include "dm1_ger.h"
 
+#include "dmMainFormController.h"
+#include "fmSplash.h"
+
+#include <Dialogs.h>
+#include <Forms.h>
+#include <IBSQL.h>
 #include <KitNFe.Conversao.h>
+#include <NfeCoreWebService.h>
+#include <SysInfo.h>
 #include <dfeConversao.h>
 #include <dfeConversaoNFe.h>
+#include <dmBaseProdutos.h>
 #include <dmConfig.h>
+#include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <dmContasContabeis.h>
+#include <dmEmpresas.h>
 #include <dmEstacoes.h>
+#include <dmImageLists.h>
+#include <dmRegioes.h>
 #include <dmUsuarios.h>
+#include <dmUtilities.h>
+#include <fmDlgLogon.h>
+#include <fmDlgStatus.h>
 #include <uAppCore.h>
+#include <uAppCoreSistema.h>
 #include <uCriteriaImpl.h>
 #include <uDatabaseManager.h>
 #include <uEventos.h>
+#include <uNFeProxy.h>
+#include <uNFe_Controlador.h>
 #include <uNotificacoes.h>
-#include <uTasks.h>
 #include <uQD_Proc.h>
+#include <uQueryExecutor.h>
+#include <uTasks.h>
 #include <uVarConst.h>
+#include <ztFunc.h>
 
 #include <Classes.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <cmath>
+
+QString VersaoSistema;
+int IdSessaoSistema = 0;
+bool InicializacaoConcluida = false;
+QString UFEmpresa;
+
 namespace dm1_ger_impl {
 
+// The run's own transaction for the MON_ATTACHMENTS writes.
+const QString ParametrosSessao = QStringLiteral("read_committed\nrec_version\nnowait");
+constexpr int CorrecaoContasClientes = 6;
+
 ILoggerPtr Log() { return GetLogger(); }
+
+Tdm1::THoraServidor& HoraServidor() {
+    static Tdm1::THoraServidor fonte;
+    return fonte;
+}
+
+TDateTime HoraDoServidor(TConnection& Conexao) {
+    auto Sessao = Conexao.NovaSessao(ParametrosSessao);
+    Sessao->StartTransaction();
+    IConsultaPtr Q = Sessao->NovaConsulta();
+    Q->GetSQL().SetText(QStringLiteral("select current_timestamp from rdb$database"));
+    Q->Open();
+    const TDateTime Hora = Q->Fields()[0].AsDateTime();
+    Q->Close();
+    Sessao->Commit();
+    return Hora;
+}
+
+// Runs Sql with Valores in a session of its own, committed at once.
+void ExecutarNaSessao(TConnection& Conexao, const QString& Sql, const QList<std::pair<QString, QVariant>>& Valores) {
+    auto Sessao = Conexao.NovaSessao(ParametrosSessao);
+    Sessao->StartTransaction();
+    try {
+        TIBSQL sql;
+        sql.SetDatabase(&Sessao->GetDatabase());
+        sql.SetTransaction(&Sessao->GetTransaction());
+        sql.SQL().SetText(Sql);
+        for (const auto& [Nome, Valor] : Valores) sql.ParamByName(Nome).SetValue(Valor);
+        sql.ExecQuery();
+        Sessao->Commit();
+    } catch (...) {
+        Sessao->Rollback();
+        throw;
+    }
+}
+
+// The NF-e send's wait window: one at a time, closed by an empty text.
+QPointer<TfrmDlgStatus>& StatusEnvioNFe() {
+    static QPointer<TfrmDlgStatus> status;
+    return status;
+}
+
+void AvisarEnvioNFe(const QString& Mensagem) {
+    QPointer<TfrmDlgStatus>& status = StatusEnvioNFe();
+    if (Mensagem.isEmpty()) {
+        FecharStatus(status.data());
+        status = nullptr;
+    } else if (status) {
+        status->SetMensagem(Mensagem);
+    } else {
+        status = MostrarStatus(Mensagem);
+    }
+}
+
+// The SEFAZ transport of this station: extra trusted roots (the ICP-Brasil
+// chain is not in the system store) and the time-outs, in seconds.
+TConfiguracaoWebService TransporteNFe() {
+    const TLocalConfig& Estacao = GetLocalConfig();
+    TConfiguracaoWebService Configuracao;
+    Configuracao.ArquivoCA = Estacao.LerString(QStringLiteral("NFe.ArquivoCA"), QString()).trimmed();
+    if (Configuracao.ArquivoCA.isEmpty()) {
+        const QString Padrao = IncludeTrailingPathDelimiter(PastaDoPrograma()) + QStringLiteral("icp-brasil.pem");
+        if (QFileInfo::exists(Padrao)) Configuracao.ArquivoCA = Padrao;
+    }
+    Configuracao.TempoConexaoMs =
+        1000 * Estacao.LerInteger(QStringLiteral("NFe.TempoConexao"), Configuracao.TempoConexaoMs / 1000);
+    Configuracao.TempoTotalMs =
+        1000 * Estacao.LerInteger(QStringLiteral("NFe.TempoTotal"), Configuracao.TempoTotalMs / 1000);
+    return Configuracao;
+}
+
+// The screens' answers to the lower layers' hooks.
+void RegistrarGanchos(const IConnectionFactoryPtr& Fabrica) {
+    RegistrarControladorNFe();
+    DefinirAvisoEnvioNFe(&AvisarEnvioNFe);
+    const TConfiguracaoWebService Transporte = TransporteNFe();
+    DefinirFabricaWebServiceNFe([Transporte] {
+        return std::make_shared<TNfeWebServiceFactory>(&CertificadoClienteDosRepositorios, Transporte);
+    });
+    SetQueryConnectionFactory(Fabrica);
+    SetExibirExcecaoTarefa([](const Exception& E) { Application->HandleException(E); });
+    TfrmDlgLogon::DefinirSessaoMonitor(IdSessaoSistema);
+}
+
+void LimparGanchos() {
+    TfrmDlgLogon::DefinirSessaoMonitor(0);
+    SetExibirExcecaoTarefa(nullptr);
+    SetQueryConnectionFactory(nullptr);
+    DefinirFabricaWebServiceNFe(nullptr);
+    AvisarEnvioNFe(QString());
+    DefinirAvisoEnvioNFe(nullptr);
+    CriarNFe_Controlador400 = nullptr;
+    CriarNFCe_Controlador400 = nullptr;
+}
 
 }  // namespace dm1_ger_impl
 
 Tdm1::Tdm1(TProgresso Progresso, std::function<void(const QString&)> OnErroCorrecao)
     : FProgresso(std::move(Progresso)), FOnErroCorrecao(std::move(OnErroCorrecao)) {
+    using namespace dm1_ger_impl;
+    ztPwdDlg.setObjectName(QStringLiteral("ztPwdDlg"));
+    ztPwdDlg.OnValidate = [](QObject* Sender, const QString& Nome, const QString& Senha, bool& Valido, QString&) {
+        ztPwdDlgValidate(Sender, Nome, Senha, Valido);
+    };
+    InicializacaoConcluida = false;
+    const QString Executavel = QCoreApplication::applicationFilePath();
+    VersaoSistema = GetFileVersionString(Executavel);
+    auto Detalhes = std::make_shared<TBundle>();
+    Detalhes->SetString(QStringLiteral("VERSAO"), VersaoSistema);
+    Detalhes->SetString(QStringLiteral("LOCAL"), Executavel);
+    Log()->Info(QString::fromUtf8("Inicialização do sistema iniciada"), Detalhes);
+
     RegistrarServicosDados();
     // Business objects take their criteria from these factories.
     RegistrarClassesCriteria();
@@ -36,15 +180,45 @@ Tdm1::Tdm1(TProgresso Progresso, std::function<void(const QString&)> OnErroCorre
     RegistrarConverterTipoEvento();
     InicializarNotificacoes();
     try {
+        Passo(QStringLiteral("Conectando ao Banco de Dados... Aguarde."));
+        Log()->Debug(
+            QString::fromUtf8("Inicialização: Conectando ao banco de dados \"%1\"").arg(ServidorBanco + CaminhoBanco));
         Conectar();
+        RegistrarSessao();
+        VerificarRelogio();
         DefinirFontes();
+
+        Passo(QStringLiteral("Configurando os parametros do sistema..."));
+        Log()->Debug(QString::fromUtf8("Inicialização: Configurando os parametros do sistema"));
         FConfig = std::make_unique<TConfig>();
         Config = FConfig.get();
         Config->RecarregarParametros();
-        CopiarEmpresaAtual();
+
+        Passo(QString::fromUtf8("Checando versão do banco de dados e atualizando opções do sistema..."));
+        VersaoSplash(VersaoSistema);
+        CriarEmpresa();
         AtualizarBanco();
+
+        Passo(QString::fromUtf8("Configurando Usuário..."));
+        Log()->Debug(QString::fromUtf8("Inicialização: Criando Usuario"));
         FUsuarioLogado = std::make_unique<TUsuarios>();
         UsuarioLogado = FUsuarioLogado.get();
+        FUsuarioLogado->SetOnUsuarioChanged([this](QObject* Sender) { UsuarioChanged(Sender); });
+
+        CriarContasClientes();
+        LerAliquotaEmpresa();
+        CriarModulos();
+
+        Passo(QString::fromUtf8("Verificando demais parâmetros..."));
+        ConfigurarAplicacao();
+
+        Passo(QStringLiteral("Configurando o Setor..."));
+        Log()->Debug(QString::fromUtf8("Inicialização: Configurando o setor..."));
+        VerificarEstacao();
+        ConferirConfiguracoesEmpresa();
+
+        Log()->Info(QString::fromUtf8("Inicialização concluída com sucesso"));
+        InicializacaoConcluida = true;
     } catch (...) {
         LimparFontes();
         throw;
@@ -52,6 +226,13 @@ Tdm1::Tdm1(TProgresso Progresso, std::function<void(const QString&)> OnErroCorre
 }
 
 Tdm1::~Tdm1() { LimparFontes(); }
+
+void Tdm1::Passo(const QString& Mensagem) {
+    MensagemSplash(Mensagem);
+    if (FProgresso) FProgresso(Mensagem);
+}
+
+void Tdm1::DefinirHoraServidor(THoraServidor Fonte) { dm1_ger_impl::HoraServidor() = std::move(Fonte); }
 
 void Tdm1::Conectar() {
     const TLocalConfig& Estacao = GetLocalConfig();
@@ -67,6 +248,69 @@ void Tdm1::Conectar() {
     Params.Delimiter = u',';
     Params.SetDelimitedText(Estacao.GetTransactionParams());
     FConexao->Conectar();
+}
+
+// The run's row; without it the program must not go on, but the start-up
+// still runs its steps so the user sees every problem at once.
+void Tdm1::RegistrarSessao() {
+    using namespace dm1_ger_impl;
+    try {
+        auto Sessao = FConexao->NovaSessao(ParametrosSessao);
+        Sessao->StartTransaction();
+        try {
+            IConsultaPtr Q = Sessao->NovaConsulta();
+            Q->GetSQL().SetText(QStringLiteral("select gen_id(gen_mon_attachments_id, 1) from rdb$database"));
+            Q->Open();
+            const int Id = Q->Fields()[0].AsInteger();
+            Q->Close();
+            const QString Executavel = QCoreApplication::applicationFilePath();
+            QString Computador;
+            SysInfo::NomeComputador(Computador);
+            TIBSQL sql;
+            sql.SetDatabase(&Sessao->GetDatabase());
+            sql.SetTransaction(&Sessao->GetTransaction());
+            sql.SQL().SetText(
+                QStringLiteral("insert into mon_attachments\n"
+                               "(mon_attachment_id, mon_attachment_timestamp, mon_remote_address, mon_remote_process, "
+                               "mon_remote_process_version, mon_remote_pid, mon_username, cod_empresa, cod_usuario)\n"
+                               "values\n"
+                               "(:mon_attachment_id, current_timestamp, :mon_remote_address, :mon_remote_process, "
+                               ":mon_remote_process_version, :mon_remote_pid, :mon_username, NULL, NULL)"));
+            sql.ParamByName(QStringLiteral("mon_attachment_id")).SetAsInteger(Id);
+            sql.ParamByName(QStringLiteral("mon_remote_address")).SetAsString(Computador);
+            sql.ParamByName(QStringLiteral("mon_remote_process")).SetAsString(Executavel);
+            sql.ParamByName(QStringLiteral("mon_remote_process_version"))
+                .SetAsString(QFileInfo(Executavel).completeBaseName() + u'_' + VersaoSistema);
+            sql.ParamByName(QStringLiteral("mon_remote_pid")).SetAsInteger(int(QCoreApplication::applicationPid()));
+            TParam& Usuario = sql.ParamByName(QStringLiteral("mon_username"));  // Null until the logon
+            Usuario.SetDataType(ftString);
+            Usuario.Clear();
+            sql.ExecQuery();
+            Sessao->Commit();
+            IdSessaoSistema = Id;
+        } catch (...) {
+            Sessao->Rollback();
+            throw;
+        }
+    } catch (const Exception& E) {
+        Log()->LogException(E);
+        Application->HandleException(E);
+        FTerminoSolicitado = true;
+    }
+}
+
+// Dates written at a station whose clock is off would disagree with the
+// server's own stamps; whole minutes of difference stop the start-up.
+void Tdm1::VerificarRelogio() {
+    using namespace dm1_ger_impl;
+    const TDateTime Servidor = HoraServidor() ? HoraServidor()(*FConexao) : HoraDoServidor(*FConexao);
+    const TDateTime Local = Now();
+    const double Minutos = (double(Local) - double(Servidor)) * 24 * 60;
+    if (std::trunc(std::round(Minutos * 60 * 1000) / (60 * 1000)) != 0)
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("A data/hora da estação não coincide com a do servidor (Servidor: %1, Local: %2).\r\n"
+                              "Corrija a data/hora do sistema e tente novamente")
+                .arg(DateTimeToStr(Servidor), DateTimeToStr(Local)));
 }
 
 // Until the company business object exists, the company in use is the
@@ -95,20 +339,33 @@ void Tdm1::DefinirFontes() {
     };
 }
 
+void Tdm1::CriarEmpresa() {
+    using namespace dm1_ger_impl;
+    // A retaining rollback ends what the shared transaction saw before.
+    if (FConexao->IBTransaction1.InTransaction()) FConexao->IBTransaction1.RollbackRetaining();
+    Passo(QStringLiteral("Ajustando parametros da Empresa..."));
+    Log()->Debug(QString::fromUtf8("Inicialização: Criando objeto de acesso à Empresa"));
+    FEmpresas = std::make_unique<TEmpresas>();
+    EmpresaAtual = FEmpresas.get();
+    FEmpresas->FindAll(QString(), -1);
+    FEmpresas->SetOnMudarEmpresa([this](QObject* Sender) { EmpresaChanged(Sender); });
+    CopiarEmpresaAtual();
+}
+
 void Tdm1::AtualizarBanco() {
+    dm1_ger_impl::Log()->Debug(
+        QString::fromUtf8("Inicialização: Verificando versão do banco de dados e atualizando CADPROG. "
+                          "PermiteVersaoDiferente = %1")
+            .arg(GetLocalConfig().GetPermiteVersaoDiferente() ? QStringLiteral("True") : QStringLiteral("False")));
     TQDDatabaseManager Gerenciador(*FConexao);
-    Gerenciador.SetOnProgresso(
-        [this](void*, TQDDatabaseManager*, const QString& Mensagem) {
-            if (FProgresso) FProgresso(Mensagem);
-        },
-        nullptr);
+    Gerenciador.SetOnProgresso([this](void*, TQDDatabaseManager*, const QString& Mensagem) { Passo(Mensagem); },
+                               nullptr);
     Gerenciador.VerificarVersao(GetLocalConfig().GetPermiteVersaoDiferente());
     Gerenciador.AtualizarProgramas();
     try {
         Gerenciador.AplicarCorrecoes();
         if (Config->GetPermiteEmissaoRomaneio()) {
-            if (FProgresso)
-                FProgresso(QString::fromUtf8("Preparando o Banco de Dados. Isso pode demorar vários minutos..."));
+            Passo(QString::fromUtf8("Preparando o Banco de Dados. Isso pode demorar vários minutos..."));
             Gerenciador.PrepararControlePorSetor();
         }
     } catch (const Exception& E) {
@@ -118,7 +375,67 @@ void Tdm1::AtualizarBanco() {
     }
 }
 
+// One-time correction 6: a ledger account for every customer. Its row goes
+// in the same transaction as the work, so two stations never both run it.
+void Tdm1::CriarContasClientes() {
+    using namespace dm1_ger_impl;
+    Passo(QStringLiteral("Criando contas de clientes..."));
+    auto Sessao = FConexao->NovaSessao(ParametrosSessao);
+    Sessao->StartTransaction();
+    IConsultaPtr Q = Sessao->NovaConsulta();
+    Q->GetSQL().SetText(QStringLiteral("select count(*) from correcoes_db where cod_correcao = :cod_correcao"));
+    Q->ParamByName(QStringLiteral("cod_correcao")).SetAsInteger(CorrecaoContasClientes);
+    Q->Open();
+    const bool Feita = Q->Fields()[0].AsInteger() > 0;
+    Q->Close();
+    Sessao->Commit();
+    if (Feita) return;
+    TContasContabeis::CriarContasClientes();
+    ExecutarNaSessao(*FConexao, QStringLiteral("insert into correcoes_db (cod_correcao) values (:cod_correcao)"),
+                     {{QStringLiteral("cod_correcao"), CorrecaoContasClientes}});
+}
+
+void Tdm1::LerAliquotaEmpresa() {
+    Passo(QStringLiteral("Abrindo demais tabelas..."));
+    UFEmpresa = FEmpresaAtual.Dados().UF;
+    TRegioes Regioes;
+    if (Regioes.FindByKey(UFEmpresa)) AliquotaICMSVenda = Regioes.GetICMSVenda();
+}
+
+void Tdm1::CriarModulos() {
+    if (!ImageLists) ImageLists = new TImageLists(TApplication::Instancia());
+    FUtilities = std::make_unique<TUtilities>();
+    Utilities = FUtilities.get();
+    FMainFormController = std::make_unique<TMainFormController>();
+    MainFormController = FMainFormController.get();
+    dm1_ger_impl::RegistrarGanchos(FFabricaConexoes);
+}
+
+// Settings the program cannot work without; the remaining steps still run.
+void Tdm1::ConferirConfiguracoesEmpresa() {
+    struct {
+        bool Falta;
+        const char* Texto;
+    } const Configuracoes[] = {
+        {Config->GetQtdeDigCodProduto() == -1,
+         "Não é possível continuar até que a quant. dígitos do código do produto seja configurada"},
+        {Config->GetQtdePecasParaDesconto() == -1,
+         "Atenção! a partir da versão 8.1.45.11, as configurações de desconto por peças \r\nserão no banco ao "
+         "invés do config.ini, portanto essa configuração deve ser\r\nfeita manualmente por um técnico.\r\nEntre em "
+         "contato com a Balvenforge"},
+    };
+    for (const auto& c : Configuracoes) {
+        if (!c.Falta) continue;
+        const QString Texto = QString::fromUtf8(c.Texto);
+        dm1_ger_impl::Log()->Fatal(Texto);
+        MessageBox(Texto, QStringLiteral("Aviso"), MB_OK | MB_ICONERROR);
+        FTerminoSolicitado = true;
+    }
+}
+
 void Tdm1::CopiarEmpresaAtual() {
+    if (EmpresaAtual && EmpresaAtual == FEmpresas.get() && !EmpresaAtual->GetCodigo().isNull())
+        EmpresaAtual->CopiarPara(FEmpresaAtual);
     TDadosEmpresaAtual Dados = FEmpresaAtual.Dados();
     Dados.AmbienteNFe = Config ? int(Config->GetAmbiente()) : 0;
     Dados.AmbienteNFCe = Config ? int(Config->NFCeConfig.GetAmbiente()) : 0;
@@ -127,13 +444,37 @@ void Tdm1::CopiarEmpresaAtual() {
 
 void Tdm1::VerificarEstacao() { TEstacoes::VerificarEstacao(GetLocalConfig().GetIdEstacao()); }
 
+void Tdm1::EncerrarSessao() {
+    if (!FConexao || IdSessaoSistema == 0) return;
+    try {
+        dm1_ger_impl::ExecutarNaSessao(*FConexao,
+                                       QStringLiteral("update mon_attachments set\n"
+                                                      " mon_detachment_timestamp = current_timestamp\n"
+                                                      "where \n"
+                                                      " mon_attachment_id = :mon_attachment_id"),
+                                       {{QStringLiteral("mon_attachment_id"), IdSessaoSistema}});
+    } catch (const Exception& E) {
+        // Only the monitor reads it: the way out goes on.
+        dm1_ger_impl::Log()->LogException(E);
+    }
+}
+
 void Tdm1::LimparFontes() {
+    EncerrarSessao();
+    dm1_ger_impl::Log()->Debug(QStringLiteral("Destruindo objetos globais"));
     // Background work ends first: it may still be reading the database.
     FinalizarNotificacoes();
     FinalizarTasks();
+    dm1_ger_impl::LimparGanchos();
     // Process-wide pointers go before the objects they point to.
+    MainFormController = nullptr;
+    FMainFormController.reset();
+    Utilities = nullptr;
+    FUtilities.reset();
     UsuarioLogado = nullptr;
     FUsuarioLogado.reset();
+    EmpresaAtual = nullptr;
+    FEmpresas.reset();
     Config = nullptr;
     FConfig.reset();
     TSysEventLogger::IdEstacao = nullptr;
@@ -149,8 +490,10 @@ void Tdm1::LimparFontes() {
         FConexao.reset();
     }
     FFabricaConexoes.reset();
+    IdSessaoSistema = 0;
     LiberarStrTotpEventoDFe();
     FinalizarVarConst();
     LiberarClassesCriteria();
     LiberarServicosDados();
+    dm1_ger_impl::Log()->Debug(QStringLiteral("Objetos globais destruidos com sucesso"));
 }

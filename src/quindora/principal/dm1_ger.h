@@ -1,37 +1,68 @@
 // Unit dm1_ger: the start-up data module. It opens the shared database,
-// loads the company settings, checks the database version and applies the
-// pending corrections, creates the process-wide business objects, and checks
-// this station's row; freeing it undoes all of that in reverse order.
+// records this run in MON_ATTACHMENTS, checks the station's clock, loads the
+// company settings, checks the database version and applies the pending
+// corrections, creates the process-wide objects, the utilities module and the
+// action hub, and checks this station's row; freeing it stamps the run's end
+// and undoes all of that in reverse order. It also hosts the services every
+// screen relies on: the application's exception handler, the supervisor
+// password check and the reactions to a change of user or company.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
+#include <SysUtils.h>
 #include <uEmpresaAtual.h>
 #include <uFirebirdConnectionFactory.h>
+#include <ztDialogs.h>
 
+class ENfeException;
+class QObject;
+struct TSMTPData;
 class TConfig;
 class TConnection;
+class TEmpresas;
+class TMainFormController;
 class TUsuarios;
+class TUtilities;
+
+// The executable's version "%d.%d.%d.%d", set by the start-up's first step.
+extern QString VersaoSistema;
+// This run's MON_ATTACHMENTS row (0 while there is none).
+extern int IdSessaoSistema;
+// True once the start-up reached its end; the entry routine then keeps the
+// logon's result in it.
+extern bool InicializacaoConcluida;
+// The current company's state, read at start-up.
+extern QString UFEmpresa;
+
+// The INI text with the value of every key that names a password, secret or
+// token replaced by "******".
+QByteArray MascararSegredosIni(const QByteArray& Ini);
 
 class Tdm1 {
 public:
-    // Shows a step's text (the splash screen); an empty text clears it.
+    // Shows a step's text; the splash shows it too.
     using TProgresso = std::function<void(const QString& Mensagem)>;
+    // The server's current time as the clock check reads it.
+    using THoraServidor = std::function<TDateTime(TConnection& Conexao)>;
 
-    // Runs the start-up sequence up to the process-wide business objects.
-    // EDatabaseWrongVersion and any other error end it: what was created is
-    // freed again and the error passes on. Errors of the one-time corrections
-    // are handed to OnErroCorrecao (logged when unset) and start-up goes on.
+    // Runs the start-up sequence. EDatabaseWrongVersion and any other error
+    // end it: what was created is freed again and the error passes on. Errors
+    // of the one-time corrections are handed to OnErroCorrecao (logged when
+    // unset) and start-up goes on.
     explicit Tdm1(TProgresso Progresso = {}, std::function<void(const QString& Erro)> OnErroCorrecao = {});
     ~Tdm1();
     Tdm1(const Tdm1&) = delete;
     Tdm1& operator=(const Tdm1&) = delete;
 
-    // After the main window exists: EOperacaoInvalida when this station
-    // ("Estacao.ID") has no row or no sector.
+    // EOperacaoInvalida when this station ("Estacao.ID") has no row or no
+    // sector. The start-up runs it; again when the station changes.
     void VerificarEstacao();
 
     // Copies the company in use and the fiscal environments of Config for the
@@ -39,21 +70,68 @@ public:
     // company settings have been saved.
     void CopiarEmpresaAtual();
 
+    // A step asked the program to end once the start-up returns (the run's
+    // row could not be written, a company setting must be fixed first).
+    bool TerminoSolicitado() const { return FTerminoSolicitado; }
+
     TConnection& Conexao() { return *FConexao; }
     // The pool background queries borrow their attachments from.
     IConnectionFactoryPtr FabricaConexoes() const { return FFabricaConexoes; }
 
+    // Where the clock check reads the server's time; empty restores the query
+    // on the shared connection. Tests set their own.
+    static void DefinirHoraServidor(THoraServidor Fonte);
+
+    // Application.OnException: validation errors of the core family in the
+    // "Validação de dados" box, NF-e errors in the NF-e error dialog,
+    // anything else in the standard error box. Never raises.
+    static void ApplicationEvents1Exception(const std::exception& E);
+    // The supervisor password dialog's check: an active supervisor found by
+    // name (in upper case) whose password is Senha.
+    static void ztPwdDlgValidate(QObject* Sender, const QString& NomeUsuario, const QString& Senha, bool& Valido);
+    // After each logon: the option sets that follow the user's rights.
+    void UsuarioChanged(QObject* Sender);
+    // After a change of company: the workers' copy and the main form.
+    void EmpresaChanged(QObject* Sender);
+    // Hint colour of the application.
+    void ConfigurarAplicacao();
+
+    // Mails the error report of an NF-e failure to the station's support
+    // address ("Suporte.Email"); EValidationError when there is none. Errors
+    // of the sending pass on, after the attachments have been removed.
+    static void EnviarRelatorioErro(const ENfeException& E);
+    // How the report leaves: EnviarEmail unless set; empty restores it.
+    using TEnviarRelatorio =
+        std::function<void(const TSMTPData& Smtp, const QString& Destinatario, const QString& Assunto,
+                           const QStringList& Anexos, const QString& Corpo)>;
+    static void DefinirEnvioRelatorio(TEnviarRelatorio Envio);
+
+    TztPasswordDialog ztPwdDlg;
+
 private:
+    void Passo(const QString& Mensagem);
     void Conectar();
     void DefinirFontes();
+    void RegistrarSessao();
+    void VerificarRelogio();
+    void CriarEmpresa();
     void AtualizarBanco();
+    void CriarContasClientes();
+    void LerAliquotaEmpresa();
+    void CriarModulos();
+    void ConferirConfiguracoesEmpresa();
+    void EncerrarSessao();
     void LimparFontes();
 
     TProgresso FProgresso;
     std::function<void(const QString&)> FOnErroCorrecao;
+    bool FTerminoSolicitado = false;
     IConnectionFactoryPtr FFabricaConexoes;
     std::unique_ptr<TConnection> FConexao;
     std::unique_ptr<TConfig> FConfig;
+    std::unique_ptr<TEmpresas> FEmpresas;
     std::unique_ptr<TUsuarios> FUsuarioLogado;
+    std::unique_ptr<TUtilities> FUtilities;
+    std::unique_ptr<TMainFormController> FMainFormController;
     TEmpresaAtualCopia FEmpresaAtual;
 };

@@ -173,6 +173,9 @@ TMainFormController::TMainFormController(QObject* Owner) : QObject(Owner), Actio
     for (const char* n : MarcadasNoProjeto) Marcar(*FAcoes.value(QString::fromUtf8(n)), true);
     // Nothing can be run before the first logon.
     for (TAction* a : ActionList1.Actions()) a->SetEnabled(false);
+    RegistrarOperacoes();
+    RegistrarTransferencia();
+    RegistrarAvisos();
 }
 
 TMainFormController::~TMainFormController() {

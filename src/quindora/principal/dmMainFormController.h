@@ -5,13 +5,20 @@
 #pragma once
 
 #include <ActnList.h>
+#include <IBDatabase.h>
+#include <System.h>
+#include <uQueryExecutor.h>
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <span>
 
+class TfrmDlgStatus;
+class TIBQuery;
 class TPermissoes;
 class TUsuarios;
 
@@ -88,6 +95,14 @@ struct TContextoAcesso {
     QString Ambiente;  // the process's QUINDORA_ENV
 };
 
+// What the product query screen is opened with from the outdated-price alert.
+struct TFiltroPrecosDesatualizados {
+    // Customer 4: the products whose sale price was last updated before
+    // DataLimite; any other: the screen's own "outdated price" filter.
+    bool PorData = false;
+    TDateTime DataLimite = 0;
+};
+
 class TMainFormController : public QObject {
     Q_OBJECT
 public:
@@ -121,7 +136,78 @@ public:
     std::function<bool(const QString& Chave)> LerNovidade;
     std::function<void(const QString& Chave)> GravarNovidade;
 
+    // ---- The hub's own operations, wired to their actions at creation
+    // (dmMainFormControllerOperacoes.cpp). Errors reach the caller.
+    void actEncerrarBalancoExecute(TAction& Sender);
+    void actCancelarBalancoExecute(TAction& Sender);
+    void actEntrarEmContingenciaExecute(TAction& Sender);
+    void actSairDaContingenciaExecute(TAction& Sender);
+    void actAbrirConStatusWebServiceExecute(TAction& Sender);
+    void actSincronizarTabelasEstoqueExecute(TAction& Sender);
+    void actPrepararEnvioExecute(TAction& Sender);
+    void actVisualizarRelRecebidoExecute(TAction& Sender);
+    void actEnviarArquivoMovimentacaoExecute(TAction& Sender);
+
+    void actGerarRecebimentosFixosExecute(TAction& Sender);
+    void actGerarPagamentosFixosExecute(TAction& Sender);
+    // The generation of a month's fixed titles (receivables, payables), set by
+    // the fixed-titles unit: the titles of month Mes of year Ano for every
+    // active fixed entry, limited by DataInicial, committed. Unset, the
+    // action does nothing.
+    using TGerarFixos = std::function<void(int Mes, int Ano, TDateTime DataInicial)>;
+    TGerarFixos GerarRecebimentosFixos, GerarPagamentosFixos;
+
+    // The contingency-type dialog: false when cancelled; Tipo 0, 1 or 2.
+    std::function<bool(int& Tipo, QString& Justificativa)> EscolherTipoContingencia;
+    // The folder "reports.cab" is written to (the program's by default).
+    QString PastaPacoteRelatorios;
+
+    // ---- Product transfer to a second database (dmMainFormControllerTransferencia.cpp).
+    void actGerarArqTransfAltIncExecute(TAction& Sender);
+    void actGerarArqTransfTodosExecute(TAction& Sender);
+    void SincronizarProdutos(bool Todos);
+    // The progress box's cancel: asks, and stops after the current row on Yes.
+    void CancelarSincronizacao();
+    int ContarProdutosTransferencia(bool Todos);
+    // The destination: no login prompt; its database name is set per transfer.
+    TIBDatabase DataBase_SP;
+    TIBTransaction Transaction_SP;
+    // Pending window messages between rows (the progress box's button acts
+    // here). Default: the application's event processing.
+    std::function<void()> ProcessarMensagens;
+
+    // ---- Timers: outdated-price warning and receivables backup (uAvisoPrecos.cpp).
+    // Enabled by the main window while it is shown; 10 s to the first tick, 30 min after.
+    QTimer tmrProdutosDesatualizados;
+    // Running from creation when the station's Backup_CR.Intervalo is positive.
+    QTimer tmrExportar_CR;
+    void tmrProdutosDesatualizadosTimer();
+    void actPopupProdutosComPrecosDesatualizadosExecute(TAction& Sender);
+    void AvisarPrecosDesatualizados(IResultSetPtr Resultado, const Exception* Erro);
+    void AbrirConsultaPrecosDesatualizados();
+    void tmrExportar_CRTimer();
+    // The desktop alert: header, message, what a click on the message does.
+    std::function<void(const QString& Cabecalho, const QString& Mensagem, std::function<void()> AoClicar)>
+        MostrarAlerta;
+    // The product query screen preset by the alert; unset, the click does nothing.
+    std::function<void(const TFiltroPrecosDesatualizados& Filtro)> AbrirConsultaProdutos;
+    // The open receivables written to Pasta as spreadsheet NomeArquivo (the
+    // extension is added); the file's path. What each tick of tmrExportar_CR
+    // runs, with the station's folder and "BCK_CR_" and the time.
+    QString ExportarContasReceber(const QString& Pasta, const QString& NomeArquivo);
+
 private:
+    // The plain box of the old program: the application's title, OK only.
+    static void MostrarMensagem(const QString& Texto);
+    void RegistrarOperacoes();
+    void RegistrarTransferencia();
+    void RegistrarAvisos();
+    void MostrarAvisoPrecos(int Contagem);
+    // The transfer's two loops; false when a row failed (already reported).
+    bool CopiarProdutos(TIBQuery& Origem, int Total, TfrmDlgStatus* Status, int& Copiados);
+    bool CopiarFornecedores(TfrmDlgStatus* Status, int& Copiados);
+    bool FPararSincronizacao = false;
+
     void Executar(const TDefAcao& Def, TAction& Acao);
     bool LerMarca(const QString& Chave) const;
     // The new-entry mark; Checked follows only this.

@@ -1,19 +1,44 @@
 #include <dm1_ger.h>
 
+#include <DateUtils.h>
 #include <QdFixtureBanco.h>
+#include <QdTelas.h>
 #include <QdTesting.h>
+#include <dmBaseProdutos.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
+#include <dmMainFormController.h>
 #include <dmUsuarios.h>
+#include <fmDlgLogon.h>
 #include <uAppCore.h>
+#include <uAppCoreSistema.h>
 #include <uCriteriaImpl.h>
 #include <uDatabaseManager.h>
+#include <uNFeException.h>
 #include <uQD_Proc.h>
+#include <uTypes.h>
 #include <uVarConst.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
 
+#include <functional>
+#include <string>
+
 namespace tst_dm1_ger_impl {
+
+// Tests run on a pinned clock while the engine keeps real time: in this
+// executable the server's time is the pinned clock, so every start-up passes
+// its clock check unless a test says otherwise.
+class THoraServidorFixada : public ::testing::Environment {
+public:
+    void SetUp() override { Tdm1::DefinirHoraServidor(&HoraFixada); }
+    void TearDown() override { Tdm1::DefinirHoraServidor(nullptr); }
+    static TDateTime HoraFixada(TConnection&) { return Now(); }
+};
+const ::testing::Environment* const HoraServidor = ::testing::AddGlobalTestEnvironment(new THoraServidorFixada);
 
 // A copy of the demo database (this executable's template) and a station
 // settings file pointing at it, as the program's first run has them.
@@ -27,14 +52,15 @@ protected:
     }
 
     void Estacao(int Id) {
-        LiberarLocalConfig();
         const fb::ConnectParams p = Parametros();
-        QdTeste::GravarArquivo(Pasta.Arquivo(QStringLiteral("qd_config.ini")),
-                               QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=\r\ndb_user=%2\r\n"
-                                              "db_password=%3\r\n[Estacao]\r\nID=%4\r\n")
-                                   .arg(CaminhoBanco(), p.user, p.password)
-                                   .arg(Id)
-                                   .toUtf8());
+        GravarEstacao(QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=\r\ndb_user=%2\r\n"
+                                     "db_password=%3\r\n[Estacao]\r\nID=%4\r\n")
+                          .arg(CaminhoBanco(), p.user, p.password)
+                          .arg(Id));
+    }
+    void GravarEstacao(const QString& Texto) {
+        LiberarLocalConfig();
+        QdTeste::GravarArquivo(Pasta.Arquivo(QStringLiteral("qd_config.ini")), Texto.toUtf8());
         DefinirPastaDoPrograma(Pasta.Caminho());
         CarregarConfiguracaoLocal();
     }
@@ -61,7 +87,16 @@ TEST_F(Tdm1Test, StartsOnTheDemoDatabaseAndCleansUpAfter) {
         EXPECT_FALSE(Empresa.UF.isEmpty());
         EXPECT_EQ(Empresa.AmbienteNFe, int(Config->GetAmbiente()));
         EXPECT_EQ(Empresa.AmbienteNFCe, int(Config->NFCeConfig.GetAmbiente()));
+        EXPECT_TRUE(InicializacaoConcluida);
+        EXPECT_EQ(UFEmpresa, Empresa.UF);
+        EXPECT_DOUBLE_EQ(
+            AliquotaICMSVenda,
+            Consultar(QStringLiteral("select nicmsvenda from regioes where auf = '%1'").arg(UFEmpresa))[0][0]
+                .toDouble());
+        ASSERT_NE(MainFormController, nullptr);
+        EXPECT_NE(MainFormController->Acao(QStringLiteral("actAbrirCadClientes")), nullptr);
     }
+    EXPECT_EQ(MainFormController, nullptr);
     EXPECT_EQ(Connection, nullptr);
     EXPECT_EQ(Config, nullptr);
     EXPECT_EQ(UsuarioLogado, nullptr);
@@ -77,20 +112,251 @@ TEST_F(Tdm1Test, StartsOnTheDemoDatabaseAndCleansUpAfter) {
     EXPECT_EQ(Contar(QStringLiteral("correcoes_db")), Correcoes);
 }
 
+// The run's row: written before anything else can fail, completed by the
+// logon, stamped at exit; each run has its own.
+TEST_F(Tdm1Test, RecordsEachRunInMonAttachments) {
+    int Ids[2] = {};
+    for (int& Id : Ids) {
+        Tdm1 dm;
+        Id = IdSessaoSistema;
+        EXPECT_GT(Id, 0);
+        EXPECT_EQ(TfrmDlgLogon::SessaoMonitor(), Id) << "the logon completes this row";
+        EXPECT_FALSE(dm.TerminoSolicitado());
+    }
+    EXPECT_NE(Ids[0], Ids[1]);
+    EXPECT_EQ(IdSessaoSistema, 0);
+    EXPECT_EQ(TfrmDlgLogon::SessaoMonitor(), 0);
+    const QString Programa = QCoreApplication::applicationFilePath();
+    const auto Linhas = Consultar(
+        QStringLiteral("select mon_attachment_id, mon_remote_process, mon_remote_process_version, mon_remote_pid, "
+                       "mon_remote_address, mon_username, cod_usuario, "
+                       "mon_attachment_timestamp is not null and mon_detachment_timestamp >= mon_attachment_timestamp "
+                       "from mon_attachments order by mon_attachment_id"));
+    ASSERT_EQ(Linhas.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto& l = Linhas[i];
+        EXPECT_EQ(l[0].toInt(), Ids[i]);
+        EXPECT_EQ(l[1].toString(), Programa);
+        EXPECT_EQ(l[2].toString(), QFileInfo(Programa).completeBaseName() + u'_' + VersaoSistema);
+        EXPECT_EQ(l[3].toLongLong(), QCoreApplication::applicationPid());
+        EXPECT_FALSE(l[4].toString().isEmpty());
+        EXPECT_TRUE(l[5].isNull());
+        EXPECT_TRUE(l[6].isNull());
+        EXPECT_TRUE(l[7].toBool()) << "started and stamped at exit by the server's clock";
+    }
+}
+
+// Whole minutes of difference stop the start-up, either way; the run's row
+// was already written and is stamped all the same.
+TEST_F(Tdm1Test, ClockCheckStopsAtOneMinuteEitherWay) {
+    struct {
+        int Segundos;  // the server's clock minus the station's
+        bool Para;
+    } const casos[] = {{0, false}, {59, false}, {-59, false}, {60, true}, {-60, true}, {3600, true}};
+    const auto restaurar = qScopeGuard([] { Tdm1::DefinirHoraServidor(&THoraServidorFixada::HoraFixada); });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Segundos);
+        const TDateTime Servidor = IncSecond(Now(), c.Segundos);
+        Tdm1::DefinirHoraServidor([Servidor](TConnection&) { return Servidor; });
+        if (!c.Para) {
+            EXPECT_NO_THROW({ Tdm1 dm; });
+            continue;
+        }
+        EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+            [] { Tdm1 dm; },
+            QString::fromUtf8("A data/hora da estação não coincide com a do servidor (Servidor: %1, Local: "
+                              "13/12/2026 10:30:00).\r\nCorrija a data/hora do sistema e tente novamente")
+                .arg(DateTimeToStr(Servidor))));
+        EXPECT_EQ(Connection, nullptr);
+        EXPECT_EQ(Config, nullptr);
+    }
+    EXPECT_EQ(
+        Consultar(QStringLiteral("select count(*) from mon_attachments where mon_detachment_timestamp is null"))[0][0]
+            .toInt(),
+        0);
+}
+
+// Settings the program cannot work without: a box, and the program ends
+// after the start-up instead of offering the logon.
+TEST_F(Tdm1Test, MissingCompanySettingsAskToEndTheProgram) {
+    struct {
+        const char* Coluna;
+        const char* Inicio;  // how the box's text starts
+    } const casos[] = {
+        {"qtdedigcodproduto", "Não é possível continuar até que a quant. dígitos do código do produto"},
+        {"qtde_pecas_para_desconto", "Atenção! a partir da versão 8.1.45.11, as configurações de desconto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Coluna);
+        Executar(QStringLiteral("update tabparam set %1 = -1").arg(QLatin1String(c.Coluna)));
+        QdTeste::TCaixasRoteirizadas Caixas;
+        {
+            Tdm1 dm;
+            EXPECT_TRUE(dm.TerminoSolicitado());
+            EXPECT_TRUE(InicializacaoConcluida) << "the remaining steps still ran";
+        }
+        ASSERT_EQ(Caixas.Caixas().size(), 1);
+        EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8(c.Inicio)))
+            << Caixas.Ultima().Texto.toStdString();
+        EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Aviso"));
+        EXPECT_EQ(Caixas.Ultima().Flags, MB_OK | MB_ICONERROR);
+        Executar(QStringLiteral("update tabparam set %1 = 6").arg(QLatin1String(c.Coluna)));
+    }
+}
+
+// Only a supervisor's own password releases a supervisor's operation.
+TEST_F(Tdm1Test, SupervisorPasswordCheckWantsASupervisor) {
+    Tdm1 dm;
+    for (const auto& [Codigo, Senha] : {std::pair{0, "segredo"}, std::pair{12, "joao123"}}) {
+        auto Sessao = Connection->NovaSessao();
+        Sessao->StartTransaction();
+        TUsuarios Usuario(nullptr, Sessao->Contexto());
+        Usuario.SetCarregarPermissoes(false);
+        ASSERT_TRUE(Usuario.FindByKey(Codigo));
+        Usuario.Edit();
+        Usuario.SetSenha(QString::fromUtf8(Senha));
+        Usuario.GetDataSet().Post();
+        Usuario.ApplyUpdates();
+        Sessao->Commit();
+    }
+    struct {
+        const char* Nome;
+        const char* Senha;
+        bool Valido;
+    } const casos[] = {
+        {"ADMINISTRADOR", "segredo", true},  {"administrador", "segredo", true},  // the name is looked up in upper case
+        {"ADMINISTRADOR", "SEGREDO", false},                                      // the password is not
+        {"JOAO", "joao123", false},  // a plain user, with his own right password
+        {"NINGUEM", "segredo", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome + std::string(" / ") + c.Senha);
+        QdTeste::TCaixasRoteirizadas Caixas;
+        bool Valido = !c.Valido;
+        Tdm1::ztPwdDlgValidate(nullptr, QString::fromUtf8(c.Nome), QString::fromUtf8(c.Senha), Valido);
+        EXPECT_EQ(Valido, c.Valido);
+        EXPECT_EQ(Caixas.Caixas().size(), c.Valido ? 0 : 1);
+        if (!c.Valido) EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8("Senha inválida.")));
+    }
+}
+
+TEST(Tdm1, ExceptionHandlerShowsOnlyCoreValidationErrorsAsValidation) {
+    struct {
+        const char* Nome;
+        std::function<void()> Lancar;
+        const char* Titulo;
+        int Flags;
+    } const casos[] = {
+        {"core validation", [] { throw uAppCore::EValidationError(QStringLiteral("campo vazio")); },
+         "Validação de dados", MB_OK | MB_ICONINFORMATION},
+        {"invalid operation", [] { throw EOperacaoInvalida(QStringLiteral("campo vazio")); }, nullptr,
+         MB_OK | MB_ICONERROR},
+        {"uTypes validation", [] { throw uTypes::EValidationError(QStringLiteral("campo vazio")); }, nullptr,
+         MB_OK | MB_ICONERROR},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        QdTeste::TCaixasRoteirizadas Caixas;
+        try {
+            c.Lancar();
+        } catch (const std::exception& E) {
+            Tdm1::ApplicationEvents1Exception(E);
+        }
+        ASSERT_EQ(Caixas.Caixas().size(), 1);
+        EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("campo vazio"));
+        EXPECT_EQ(Caixas.Ultima().Titulo, c.Titulo ? QString::fromUtf8(c.Titulo) : Application->Title());
+        EXPECT_EQ(Caixas.Ultima().Flags, c.Flags);
+    }
+}
+
+TEST(Tdm1, MascararSegredosIniHidesOnlyFilledSecrets) {
+    struct {
+        const char* Linha;
+        const char* Esperada;
+    } const casos[] = {
+        {"db_password=abc", "db_password=******"},
+        {"DB_Password = a b ", "DB_Password =******"},
+        {"senhaemail_nfe=x", "senhaemail_nfe=******"},
+        {"api_token=xyz", "api_token=******"},
+        {"db_password=", "db_password="},  // nothing to hide: an empty value says so
+        {"quindora=/var/senha/banco.fdb", "quindora=/var/senha/banco.fdb"},
+        {"; password=velha", "; password=velha"},
+        {"[password]", "[password]"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Linha);
+        const QByteArray Ini = QByteArray("[Data Location]\r\n") + c.Linha + "\r\nservername=\r\n";
+        EXPECT_EQ(MascararSegredosIni(Ini), QByteArray("[Data Location]\r\n") + c.Esperada + "\r\nservername=\r\n");
+    }
+}
+
+// The report goes to the station's support address with the note's XML and
+// the settings file, its password masked, from a folder only this user
+// reads, which is gone afterwards whatever the sending did.
+TEST_F(Tdm1Test, ErrorReportGoesToTheSupportAddressWithMaskedSettings) {
+    GravarEstacao(QStringLiteral("[Data Location]\r\nquindora=%1\r\ndb_password=segredo-da-estacao\r\n"
+                                 "[Suporte]\r\nEmail=suporte@exemplo.com.br\r\n")
+                      .arg(CaminhoBanco()));
+    const ENfeException Erro(539, QStringLiteral("Duplicidade de NF-e"), 2, QStringLiteral("<NFe>nota</NFe>"));
+    struct TEnvio {
+        QString Destinatario;
+        QStringList Anexos;
+        QList<QByteArray> Conteudos;
+        QString Assunto;
+        QString Corpo;
+        bool Privada = false;
+    } envio;
+    const auto restaurar = qScopeGuard([] { Tdm1::DefinirEnvioRelatorio(nullptr); });
+    bool falhar = false;
+    Tdm1::DefinirEnvioRelatorio([&](const TSMTPData&, const QString& Destinatario, const QString& Assunto,
+                                    const QStringList& Anexos, const QString& Corpo) {
+        envio = {Destinatario, Anexos, {}, Assunto, Corpo, false};
+        for (const QString& a : Anexos) envio.Conteudos << QdTeste::LerArquivo(a);
+        if (!Anexos.isEmpty())
+            envio.Privada = QFileInfo(QFileInfo(Anexos.first()).path()).permissions() ==
+                            (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                             QFile::WriteUser | QFile::ExeUser);
+        if (falhar) throw ESMTPError(QStringLiteral("sem conexão"), 7);
+    });
+    for (bool Falha : {false, true}) {
+        SCOPED_TRACE(Falha ? "failed sending" : "sent");
+        falhar = Falha;
+        if (Falha)
+            EXPECT_THROW(Tdm1::EnviarRelatorioErro(Erro), ESMTPError);
+        else
+            Tdm1::EnviarRelatorioErro(Erro);
+        EXPECT_EQ(envio.Destinatario, QStringLiteral("suporte@exemplo.com.br"));
+        EXPECT_TRUE(envio.Assunto.startsWith(QStringLiteral("Relatorio de Erro Quindora ")));
+        EXPECT_TRUE(envio.Corpo.contains(QStringLiteral("Mensagem Erro: ") + Erro.Message()));
+        ASSERT_EQ(envio.Anexos.size(), 2);
+        EXPECT_TRUE(envio.Privada);
+        EXPECT_EQ(envio.Conteudos[0], QByteArray("<NFe>nota</NFe>"));
+        EXPECT_TRUE(envio.Conteudos[1].contains("db_password=******")) << envio.Conteudos[1].toStdString();
+        EXPECT_FALSE(envio.Conteudos[1].contains("segredo-da-estacao"));
+        for (const QString& a : envio.Anexos) EXPECT_FALSE(QFileInfo::exists(a)) << a.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(envio.Anexos.first()).path()));
+    }
+
+    Estacao(1);
+    envio = {};
+    EXPECT_THROW(Tdm1::EnviarRelatorioErro(Erro), uAppCore::EValidationError);
+    EXPECT_TRUE(envio.Destinatario.isEmpty()) << "nothing is sent without the support address";
+}
+
 TEST_F(Tdm1Test, RefusesADatabaseOfAnotherVersionAndLeavesNothingOpen) {
     Executar(QStringLiteral("update tabparam set ver_build = ver_build + 1"));
+    const int Correcoes = Contar(QStringLiteral("correcoes_db"));
     EXPECT_THROW({ Tdm1 dm; }, EDatabaseWrongVersion);
     EXPECT_EQ(Connection, nullptr);
     EXPECT_EQ(Config, nullptr);
-    EXPECT_EQ(Contar(QStringLiteral("correcoes_db")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("correcoes_db")), Correcoes);
 }
 
 TEST_F(Tdm1Test, AStationWithoutARowCannotGoOn) {
     Estacao(7);
-    Tdm1 dm;
     EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>(
-        [&] { dm.VerificarEstacao(); },
-        QString::fromUtf8("Não é possível continuar. A estação não está registrada no sistema")));
+        [&] { Tdm1 dm; }, QString::fromUtf8("Não é possível continuar. A estação não está registrada no sistema")));
 }
 
 // An error escaping the destructor would end the program: a failed

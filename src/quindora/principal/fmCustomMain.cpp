@@ -1,0 +1,666 @@
+#include "fmCustomMain.h"
+
+#include "dmMainFormController.h"
+#include "uBaixaAutomatica.h"
+
+#include <Guard.h>
+#include <IBDatabase.h>
+#include <IBSQL.h>
+#include <SysUtils.h>
+#include <dmConfig.h>
+#include <dmConfigEmpresa.h>
+#include <dmConnection.h>
+#include <dmEmpresas.h>
+#include <dmImageLists.h>
+#include <dmUsuarios.h>
+#include <fmDlgLogoff.h>
+#include <fmDlgLogon.h>
+#include <fmDlgNotificacoes.h>
+#include <fmPopUp.h>
+#include <uAppCore.h>
+#include <uNotificacoes.h>
+#include <uQD_Proc.h>
+#include <uTasks.h>
+#include <ztDialogs.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace fmCustomMain_impl {
+
+// Counts the user's unread notifications on an attachment of its own: the
+// worker never touches the shared connection.
+class TChkNotifTask : public TCustomTask {
+public:
+    TChkNotifTask() {
+        if (Connection) {
+            FBanco = Connection->GetDatabase().DatabaseName();
+            FParametros = Connection->GetDatabase().Params().Text();
+        }
+        if (UsuarioLogado) FUsuario = UsuarioLogado->GetCodigo();
+    }
+    void Execute() override {
+        if (FUsuario.isNull() || FBanco.isEmpty()) {
+            SetResult(-1);
+            return;
+        }
+        TIBDatabase banco;  // declared before the transaction, which must go first
+        banco.SetDatabaseName(FBanco);
+        banco.Params().SetText(FParametros);
+        banco.SetLoginPrompt(false);
+        banco.Open();
+        TIBTransaction transacao;
+        transacao.SetDefaultDatabase(&banco);
+        transacao.Params().SetText(QStringLiteral("concurrency\nnowait\nread"));
+        transacao.StartTransaction();
+        TIBSQL sql;
+        sql.SetDatabase(&banco);
+        sql.SetTransaction(&transacao);
+        sql.SQL().Add(QStringLiteral("select count(*)"));
+        sql.SQL().Add(QStringLiteral("from usuarios_notificacoes"));
+        sql.SQL().Add(QStringLiteral("where usuario_id = :usuario_id and lido = 'F'"));
+        sql.ParamByName(QStringLiteral("usuario_id")).SetAsInteger(FUsuario.toInt());
+        sql.ExecQuery();
+        const int n = sql.Fields()[0].AsInteger();
+        sql.Close();
+        transacao.Commit();
+        SetResult(n);
+    }
+
+private:
+    QString FBanco;
+    QString FParametros;
+    QVariant FUsuario;
+};
+
+const int LargurasPaineis[] = {350, 130, 250, 30, 70, 165, 50};
+
+QString TextoContingencia(int Modo) {
+    switch (Modo) {
+        case 1:
+            return QString::fromUtf8("NFe em modo Contingência");
+        case 5:
+            return QStringLiteral("NFe em modo SVC-AN");
+        case 6:
+            return QStringLiteral("NFe em modo SVC-RS");
+        case 4:
+            return QStringLiteral("NFe em modo FSDA");
+        default:
+            return {};
+    }
+}
+
+void Depurar(const QString& Texto) {
+    if (auto log = GetLogger()) log->Debug(Texto);
+}
+
+QIcon Icone(int Indice) {
+    if (!ImageLists || Indice < 0) return {};
+    QIcon icone(ImageLists->imgMainMenu.Imagem(Indice));
+    icone.addPixmap(ImageLists->imgMainMenuDisabled.Imagem(Indice), QIcon::Disabled);
+    return icone;
+}
+
+// Hidden or disabled by the frame, whatever the entry is.
+void Exibir(QAction* Item, bool Visivel) {
+    if (!Item) return;
+    if (auto* i = qobject_cast<TItemAcao*>(Item))
+        i->SetOculto(!Visivel);
+    else
+        Item->setVisible(Visivel);
+}
+void Habilitar(QAction* Item, bool Habilitado) {
+    if (!Item) return;
+    if (auto* i = qobject_cast<TItemAcao*>(Item))
+        i->SetDesligado(!Habilitado);
+    else
+        Item->setEnabled(Habilitado);
+}
+
+}  // namespace fmCustomMain_impl
+
+using namespace fmCustomMain_impl;
+
+// ---- TItemAcao -----------------------------------------------------------------
+
+TItemAcao::TItemAcao(TAction& Acao, QObject* Owner, const QString& Nome) : QAction(Owner), FAcao(&Acao) {
+    setObjectName(Nome);
+    setIcon(Icone(Acao.ImageIndex()));
+    Sincronizar();
+    Ligar(&Acao, &QAction::changed, this, &TItemAcao::Sincronizar);
+    Ligar(this, &QAction::triggered, this, [this] {
+        FAcao->Execute();
+        Sincronizar();  // a checkable entry toggled itself: the hub's mark decides
+    });
+}
+
+void TItemAcao::SetOculto(bool Valor) {
+    FOculto = Valor;
+    Sincronizar();
+}
+
+void TItemAcao::SetDesligado(bool Valor) {
+    FDesligado = Valor;
+    Sincronizar();
+}
+
+// The shortcut is the hub action's own (a window shortcut of the main
+// window); the entry only shows it.
+void TItemAcao::Sincronizar() {
+    const QKeySequence atalho = FAcao->shortcut();
+    setText(atalho.isEmpty() ? FAcao->Caption()
+                             : FAcao->Caption() + QLatin1Char('\t') + atalho.toString(QKeySequence::NativeText));
+    setToolTip(FAcao->Hint());
+    setStatusTip(FAcao->Hint());
+    setCheckable(FAcao->isCheckable());
+    setChecked(FAcao->isChecked());
+    setEnabled(FAcao->isEnabled() && !FDesligado);
+    setVisible(FAcao->isVisible() && !FOculto);
+}
+
+// ---- TfrmCustomMain ------------------------------------------------------------
+
+TfrmCustomMain::TfrmCustomMain(TMainFormController& Hub, QWidget* Owner) : TForm(Owner), FHub(Hub) {
+    setObjectName(QStringLiteral("frmCustomMain"));
+    // The one window whose closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setWindowState(Qt::WindowMaximized);
+    CriarComponentes();
+    Application->SetMainForm(this);
+}
+
+TfrmCustomMain::~TfrmCustomMain() {
+    // The MDI area outlives this class's members and announces its last
+    // activation change while dying.
+    QObject::disconnect(ClientArea, nullptr, this, nullptr);
+    if (Config) Config->SetOnModoEmissaoAlterado(nullptr);
+    if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
+}
+
+void TfrmCustomMain::CriarComponentes() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    layout->setMenuBar(MainMenu1);
+    tlbMainToolbar = new QToolBar(this);
+    tlbMainToolbar->setObjectName(QStringLiteral("tlbMainToolbar"));
+    tlbMainToolbar->setIconSize(QSize(32, 32));
+    tlbMainToolbar->setStyleSheet(QStringLiteral("QToolBar { border-bottom: 1px solid gray; }"));
+    layout->addWidget(tlbMainToolbar);
+
+    auto* meio = new QHBoxLayout;
+    meio->setSpacing(0);
+    layout->addLayout(meio, 1);
+    pnlFavoritos = new QWidget(this);
+    pnlFavoritos->setObjectName(QStringLiteral("pnlFavoritos"));
+    pnlFavoritos->setFixedWidth(90);
+    pnlFavoritos->setMinimumWidth(60);
+    pnlFavoritos->setMaximumWidth(300);
+    pnlFavoritos->setAutoFillBackground(true);
+    auto* favoritos = new QVBoxLayout(pnlFavoritos);
+    favoritos->setContentsMargins(0, 0, 0, 0);
+    pnlSiglaEmpresa = new QLabel(pnlFavoritos);
+    pnlSiglaEmpresa->setObjectName(QStringLiteral("pnlSiglaEmpresa"));
+    pnlSiglaEmpresa->setFixedHeight(25);
+    pnlSiglaEmpresa->setAlignment(Qt::AlignCenter);
+    pnlSiglaEmpresa->hide();
+    favoritos->addWidget(pnlSiglaEmpresa);
+    pnlBotoes = new QWidget(pnlFavoritos);
+    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
+    new QVBoxLayout(pnlBotoes);
+    favoritos->addWidget(pnlBotoes, 1);
+    meio->addWidget(pnlFavoritos);
+
+    ClientArea = new QMdiArea(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setBackground(QColor(117, 167, 221));
+    meio->addWidget(ClientArea, 1);
+    lblTestVersion = new QLabel(QString::fromUtf8("Esta é uma versão de testes, não pode ser usada em produção"));
+    lblTestVersion->setObjectName(QStringLiteral("lblTestVersion"));
+    lblTestVersion->setAlignment(Qt::AlignCenter);
+    lblTestVersion->setWordWrap(true);
+    lblTestVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblTestVersion->setStyleSheet(QStringLiteral("color: #684568; font-size: 60px;"));
+    (new QVBoxLayout(ClientArea->viewport()))->addWidget(lblTestVersion);
+    lblTestVersion->hide();
+    Ligar(ClientArea, &QMdiArea::subWindowActivated, this, &TfrmCustomMain::ScreenActiveFormChange);
+
+    CriarBarraDeStatus();
+    layout->addWidget(StatusBar1);
+    CriarAcoes();
+    CriarMenus();
+    CriarBarra();
+    installEventFilter(this);
+
+    tmrContingencia.setObjectName(QStringLiteral("tmrContingencia"));
+    tmrContingencia.setInterval(1000);
+    Ligar(&tmrContingencia, &QTimer::timeout, this, &TfrmCustomMain::tmrContingenciaTimer);
+    IBEvents1.setObjectName(QStringLiteral("IBEvents1"));
+    IBEvents1.Events().Add(QStringLiteral("NOTIF_EVENT"));
+    IBEvents1.OnEventAlert = [this](const QString&, int, bool&) { VerificarNotificacoes(); };
+    resize(1024, 700);
+}
+
+void TfrmCustomMain::CriarBarraDeStatus() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    // Panels keep their widths and are cut at the right edge, as the old
+    // status bar's were: a layout would squeeze them over each other.
+    FBarraPaineis = new QWidget(StatusBar1);
+    FBarraPaineis->setMinimumSize(0, QFontMetrics(font()).height() + 4);
+    FBarraPaineis->installEventFilter(this);
+    StatusBar1->addWidget(FBarraPaineis, 1);
+    for (int i = 0; i < 7; ++i) {
+        auto* painel = new QLabel(FBarraPaineis);
+        painel->setObjectName(QStringLiteral("Panel%1").arg(i));
+        painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (i == 3) {
+            painel->setAlignment(Qt::AlignCenter);
+            painel->installEventFilter(this);
+        }
+        FPaineis.append(painel);
+    }
+    SetHaNotificacoes(false);
+}
+
+// The last panel reaches the right edge.
+void TfrmCustomMain::PosicionarPaineis() {
+    int x = 0;
+    const int altura = FBarraPaineis->height();
+    for (int i = 0; i < FPaineis.size(); ++i) {
+        const int largura =
+            i + 1 < FPaineis.size() ? LargurasPaineis[i] : std::max(LargurasPaineis[i], FBarraPaineis->width() - x);
+        FPaineis[i]->setGeometry(x, 0, largura - 2, altura);
+        x += largura;
+    }
+}
+
+void TfrmCustomMain::CriarAcoes() {
+    const auto nova = [this](const char* Nome, const QString& Caption, const char* Tecla) {
+        auto* a = new TAction(&ActionList1, QString::fromLatin1(Nome));
+        a->SetCaption(Caption);
+        if (*Tecla) a->SetShortCut(QKeySequence(QString::fromLatin1(Tecla)));
+        // A window shortcut: it works wherever the focus is inside the frame.
+        addAction(a);
+        return a;
+    };
+    actFecharCortinas = nova("actFecharCortinas", QStringLiteral("Fechar cortinas"), "");
+    actFecharCortinas->OnExecute = [this](TAction&) { FecharCortinas(); };
+    actMenuEstoque = nova("actMenuEstoque", QStringLiteral("Estoque/Fiscal"), "F5");
+    actMenuVendas = nova("actMenuVendas", QStringLiteral("Vendas"), "F6");
+    actMenuRecebimentos = nova("actMenuRecebimentos", QStringLiteral("Recebimentos"), "F7");
+    actMenuPagamentos = nova("actMenuPagamentos", QStringLiteral("Pagamentos"), "F8");
+    TAction* const cortinas[] = {actMenuEstoque, actMenuVendas, actMenuRecebimentos, actMenuPagamentos};
+    for (int i = 0; i < 4; ++i) cortinas[i]->OnExecute = [this, i](TAction&) { AlternarCortina(Cortina(i)); };
+    // The hub's own shortcuts work in the frame and in its children.
+    for (TAction* a : FHub.ActionList1.Actions())
+        if (!a->shortcut().isEmpty()) addAction(a);
+}
+
+void TfrmCustomMain::CriarBarra() {
+    // The glyph shows what the button opens, its colour the group:
+    // registries, launches, queries, note history.
+    const QColor cadastro(0x1c, 0x71, 0xd8), lancamento(0x2e, 0x8b, 0x57), consulta(0xc2, 0x7c, 0x0e),
+        outros(0x3c, 0x44, 0x52);
+    struct TBotao {
+        const char* Nome;
+        const char* Acao;
+        bool Separador;  // a separator comes before the button
+        const char* Glifo;
+        QColor Cor;
+    };
+    const TBotao Botoes[] = {
+        {"tbCadClientes", "actAbrirCadClientes", false, "avatar-default", cadastro},
+        {"tbCadFornecedores", "actAbrirCadFornecedores", false, "call-start", cadastro},
+        {"tbCadProdutos", "actAbrirCadProdutos", false, "folder", cadastro},
+        {"tbLanContasReceber", "actAbrirLanContasReceber", true, "list-add", lancamento},
+        {"tbLanContasPagar", "actAbrirLanContasPagar", false, "list-remove", lancamento},
+        {"tbLanConhecimentosTransp", "actAbrirLanConhecimentosTransporte", false, "go-jump", lancamento},
+        {"tbLanNFeCompra", "actAbrirLanNFeEntCompra", false, "document-new", lancamento},
+        {"tbConClientes", "actAbrirConClientes", true, "avatar-default", consulta},
+        {"tbConFornecedores", "actAbrirConFornecedores", false, "call-start", consulta},
+        {"tbConProdutos", "actAbrirConProdutos", false, "folder", consulta},
+        {"tbConProdutosReferencia", "actAbrirConReferencia", false, "edit-find", consulta},
+        {"tbConContasReceber", "actAbrirConContasReceber", false, "list-add", consulta},
+        {"tbConContasPagar", "actAbrirConContasPagar", false, "list-remove", consulta},
+        {"tbConNotas", "actAbrirConNotasFiscaisSai", false, "document-open", consulta},
+        {"tbConConhecimentosTransp", "actAbrirConConhecimentosTransp", false, "go-jump", consulta},
+        {"tbLanHistNotas", "actAbrirLanHistoricoNotas", true, "document-edit", outros},
+        {"tbExtornarPgto", "actAbrirEstornarPgtoNFe", false, "edit-undo", QColor(0xc0, 0x39, 0x2b)},
+    };
+    for (const TBotao& b : Botoes) {
+        TAction* acao = FHub.Acao(QString::fromLatin1(b.Acao));
+        Assert(acao != nullptr, QStringLiteral("TfrmCustomMain: the hub has no action %1").arg(QLatin1String(b.Acao)));
+        if (b.Separador) tlbMainToolbar->addSeparator();
+        auto* botao = new TItemAcao(*acao, tlbMainToolbar, QString::fromLatin1(b.Nome));
+        if (acao->ImageIndex() < 0) botao->setIcon(GlifoPrincipal(b.Glifo, b.Cor));
+        tlbMainToolbar->addAction(botao);
+    }
+}
+
+QAction* TfrmCustomMain::ItemMenu(const QString& Nome) const { return findChild<QAction*>(Nome); }
+
+void TfrmCustomMain::MostrarMDI(TForm* Filho) {
+    QMdiSubWindow* sub = ClientArea->addSubWindow(Filho);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+}
+
+void TfrmCustomMain::FormCreate() {
+    CriarCortinas();
+    if (Connection) {
+        try {
+            IBEvents1.SetDatabase(&Connection->GetDatabase());
+            IBEvents1.RegisterEvents();
+        } catch (const Exception& E) {
+            // Without the listener the notifications are still checked at each showing.
+            if (auto log = GetLogger()) log->LogException(E);
+        }
+    }
+    if (Config) Config->SetOnModoEmissaoAlterado([this](QObject*) { ConfigChanged(); });
+}
+
+void TfrmCustomMain::FormShow() {
+    ILoggerPtr log = GetLogger();
+    if (log) log->Enter(QStringLiteral("TfrmCustomMain.FormShow"));
+    const auto sair = qScopeGuard([&] {
+        if (log) log->Leave();
+    });
+    SetCaption(Application->Title());
+    ConfigurarMenus();
+    ConfigChanged();
+    VerificarNotificacoes();
+    AtualizarPaineis();
+    if (UsuarioLogado) {
+        GetTasksManager()->StopTasks();
+        GetTasksManager()->StartTasks();
+    }
+    if (Config && Config->GetBaixaAuto()) {
+        TBaixaAutomatica baixa;
+        baixa.Executar();
+    }
+    if (QAction* dicas = ItemMenu(QStringLiteral("mnuExibirDicasAoEntrar")))
+        dicas->setChecked(GetLocalConfig().LerBool(QStringLiteral("baloes.ExibirDicasAoEntrar"), true));
+}
+
+void TfrmCustomMain::ConfigurarMenus() {
+    if (!Config) return;
+    const int cliente = Config->GetCodCliente();
+    const bool cliente4 = cliente == 4;
+    const QVariant codigo = UsuarioLogado ? UsuarioLogado->GetCodigo() : QVariant();
+    const bool usuario0 = !codigo.isNull() && codigo.toInt() == 0;
+    for (const char* n : {"mnuManutencoesFinanceiro", "mnuConsultasFinanceiro", "mnuAbrirRelResumoReceitas",
+                          "mnuAbrirRelFaturamentoAnalitico", "mnuAbrirRelConfLancFinanceiros", "mnuRequisicoes"})
+        Exibir(ItemMenu(QString::fromLatin1(n)), cliente4);
+    const bool faturamento =
+        QList<int>{4, 11, 21, 34, 36}.contains(cliente) || usuario0 || Config->GetTemFaturamentoNoQuindora();
+    Habilitar(ItemMenu(QStringLiteral("mnuNFe")), Config->GetEmiteNFe());
+    for (const char* n : {"mnuNFe", "mnuEmiNotasFiscais", "mnuEmiNotasFiscaisModelo1"})
+        Exibir(ItemMenu(QString::fromLatin1(n)), faturamento);
+    for (const char* n :
+         {"mnuLogistica", "mnuGraficos", "mnuGraficosFinanceiro", "mnuRelRequisicoes", "mnuCobranca",
+          "mnuCurvaABCVendas", "mnuSincProdutos", "mnuGerarArqTransfAltInc", "mnuGerarArqTransfTodos", "mnuN54"})
+        Exibir(ItemMenu(QString::fromLatin1(n)), true);
+    Exibir(ItemMenu(QStringLiteral("mnuPrevisaoConsumoPorPeriodo")), false);
+    Exibir(ItemMenu(QStringLiteral("mnuComissoes")), Config->GetUsarFaturaComissoes());
+    const bool producao = Config->TemModuloProducao();
+    for (const char* n : {"mnuProducao", "mnuRelProducao"}) Exibir(ItemMenu(QString::fromLatin1(n)), producao);
+    for (const char* n : {"mnuIniciarOP", "mnuPausarOP", "mnuFinalizarOP"})
+        Habilitar(ItemMenu(QString::fromLatin1(n)), producao);
+}
+
+void TfrmCustomMain::AtualizarUsuarioLogado() {
+    if (!UsuarioLogado) return;
+    const QString nome = UsuarioLogado->GetNome();
+    FPaineis[1]->setText(QStringLiteral("Op.: ") + nome);
+    if (QAction* logoff = ItemMenu(QStringLiteral("mnuArquivoEfetuarLogoff")))
+        logoff->setText(Format(QStringLiteral("Efetuar logoff de %s..."), {nome}));
+    FHub.AplicarPermissoes(*UsuarioLogado);
+}
+
+void TfrmCustomMain::AtualizarPaineis() {
+    const auto definir = [](QLabel* Painel, const QString& Texto) {
+        if (Painel->text() != Texto) Painel->setText(Texto);
+    };
+    if (UsuarioLogado) definir(FPaineis[1], QStringLiteral("Op.: ") + UsuarioLogado->GetNome());
+    QString sigla;
+    if (EmpresaAtual) {
+        sigla = EmpresaAtual->GetSigla().trimmed();
+        const QString razao = EmpresaAtual->GetNome();
+        definir(FPaineis[2], sigla.isEmpty() ? razao : Format(QStringLiteral("%s (%s)"), {razao, sigla}));
+    }
+    definir(FPaineis[4], Application->Version());
+    definir(FPaineis[5], QString::number(GetLocalConfig().GetIdEstacao()));
+    pnlSiglaEmpresa->setVisible(!sigla.isEmpty());
+    if (sigla.isEmpty()) return;
+    pnlSiglaEmpresa->setStyleSheet(
+        QStringLiteral("background-color: rgb(230, 239, 44); color: palette(window-text); font-weight: bold; "
+                       "font-size: 10pt;"));
+    definir(pnlSiglaEmpresa, sigla.toUpper());
+}
+
+void TfrmCustomMain::paintEvent(QPaintEvent* Evento) {
+    TForm::paintEvent(Evento);
+    Guard([this] { AtualizarPaineis(); });
+}
+
+bool TfrmCustomMain::eventFilter(QObject* Alvo, QEvent* Evento) {
+    // The hint of the control under the mouse goes to panel 0.
+    if (Alvo == this && Evento->type() == QEvent::StatusTip) {
+        FPaineis[0]->setText(static_cast<QStatusTipEvent*>(Evento)->tip());
+        return true;
+    }
+    if (Alvo == FBarraPaineis && Evento->type() == QEvent::Resize) PosicionarPaineis();
+    if (Alvo == FPaineis.value(3) && Evento->type() == QEvent::MouseButtonRelease) {
+        const auto* e = static_cast<QMouseEvent*>(Evento);
+        const Qt::KeyboardModifiers teclas =
+            e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (e->button() == Qt::LeftButton && teclas == Qt::NoModifier) Guard([this] { StatusBar1Click(3); });
+        return true;
+    }
+    return TForm::eventFilter(Alvo, Evento);
+}
+
+void TfrmCustomMain::StatusBar1Click(int Painel) {
+    if (Painel != 3) return;
+    SetHaNotificacoes(false);
+    TfrmDlgNotificacoes::Exibir();
+}
+
+void TfrmCustomMain::VerificarNotificacoes() {
+    if (!FHub.tmrProdutosDesatualizados.isActive()) FHub.tmrProdutosDesatualizados.start();
+    Depurar(QString::fromUtf8("Verificando se há notificações para o usuário..."));
+    if (!Connection || !UsuarioLogado) return;
+    auto* tarefa = new TChkNotifTask;
+    tarefa->SetOnDone(this, [this](TCustomTask& T) { NotificacoesVerificadas(T); });
+    GetBackgroundTaskRunner()->Run(tarefa, true);
+}
+
+void TfrmCustomMain::NotificacoesVerificadas(TCustomTask& Task) {
+    const bool ha = Task.Result().toInt() > 0;
+    SetHaNotificacoes(ha);
+    if (!ha) return;
+    TfrmDlgNotificacoes* caixa = TfrmDlgNotificacoes::Instancia();
+    if (caixa && caixa->isVisible())
+        caixa->Recarregar();
+    else
+        QApplication::beep();
+}
+
+void TfrmCustomMain::SetHaNotificacoes(bool Flag) {
+    FHaNotificacoes = Flag;
+    const QIcon icone = style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    FPaineis[3]->setPixmap(icone.pixmap(16, 16, Flag ? QIcon::Normal : QIcon::Disabled));
+    FPaineis[3]->setToolTip(Flag ? QString::fromUtf8("Há notificações não lidas") : QString());
+    StatusBar1->repaint();
+}
+
+void TfrmCustomMain::ConfigChanged() {
+    if (!Config) return;
+    Config->RecarregarParametros();
+    FContingencia = TextoContingencia(Config->GetModoEmissaoNFe());
+    if (FContingencia.isEmpty()) {
+        tmrContingencia.stop();
+        FPaineis[6]->clear();
+    } else if (!tmrContingencia.isActive()) {
+        tmrContingencia.start();
+    }
+}
+
+void TfrmCustomMain::tmrContingenciaTimer() {
+    QLabel* painel = FPaineis[6];
+    painel->setText(painel->text().isEmpty() ? FContingencia : QString());
+}
+
+void TfrmCustomMain::TiposDocBaixaAutomatica(QStringList& Lista) {
+    Lista = TBaixaAutomatica::TiposDoc(Config ? Config->GetTiposDoc() : QString());
+}
+
+void TfrmCustomMain::FecharJanelas() { ClientArea->closeAllSubWindows(); }
+
+void TfrmCustomMain::LiberarJanelas() {
+    for (QMdiSubWindow* sub : ClientArea->subWindowList()) delete sub;
+}
+
+void TfrmCustomMain::mnuJanelasFecharTodasClick() { FecharJanelas(); }
+
+void TfrmCustomMain::mnuExibirDicasAoEntrarClick() {
+    if (QAction* dicas = ItemMenu(QStringLiteral("mnuExibirDicasAoEntrar")))
+        GetLocalConfig().GravarBool(QStringLiteral("baloes.ExibirDicasAoEntrar"), dicas->isChecked());
+}
+
+void TfrmCustomMain::mnuArquivoEfetuarLogoffClick() { EfetuarLogoff(); }
+
+void TfrmCustomMain::EfetuarLogoff() {
+    if (!Confirmar(QStringLiteral("Efetuar logoff do Quindora"), QStringLiteral("Quer realmente efetuar logoff?")))
+        return;
+    FecharJanelas();
+    hide();
+    if (!TfrmDlgLogon::ExibirLogon()) {
+        Application->Terminate();
+        return;
+    }
+    LiberarJanelas();
+    AtualizarUsuarioLogado();
+    Show();
+}
+
+void TfrmCustomMain::FormCloseQuery(bool& CanClose) {
+    int resultado = mrCancel;
+    int opcao = TfrmDlgLogoff::opSair;
+    {
+        TFormPtr<TfrmDlgLogoff> dialogo(TForm::Create<TfrmDlgLogoff>());
+        resultado = dialogo->ShowModal();
+        opcao = dialogo->Opcao();
+    }
+    if (resultado != mrOk) {
+        CanClose = false;
+        return;
+    }
+    if (opcao == TfrmDlgLogoff::opLogoff) {
+        CanClose = false;
+        EfetuarLogoff();
+        return;
+    }
+    Sair(opcao);
+}
+
+// The backup wizard is not in this build yet: leaving with "backup and
+// leave" records that no backup was made, and the program still exits.
+void TfrmCustomMain::Sair(int Opcao) {
+    if (Opcao == TfrmDlgLogoff::opBackupESair)
+        GravarLogSistema(QStringLiteral("O backup não foi concluido ao sair do sistema"), 2, true);
+}
+
+void TfrmCustomMain::FormClose(TCloseAction& Action) {
+    FHub.tmrProdutosDesatualizados.stop();
+    tmrContingencia.stop();
+    FecharCortinas();
+    Action = caHide;
+}
+
+// ---- side menus --------------------------------------------------------------
+
+TfmeCortina* TfrmCustomMain::CriarCortina(const QString& Nome) {
+    auto* c = new TfmeCortina(this);
+    c->setObjectName(Nome);
+    c->move(pnlFavoritos->x() + pnlFavoritos->width() + 1, pnlFavoritos->y());
+    return c;
+}
+
+void TfrmCustomMain::AlternarCortina(TfmeCortina* Cortina) {
+    if (!Cortina) return;
+    if (Cortina->isVisible()) {
+        Cortina->hide();
+        return;
+    }
+    FecharCortinas();
+    // Placed again: the left panel's position is known only once laid out.
+    Cortina->move(pnlFavoritos->x() + pnlFavoritos->width() + 1, pnlFavoritos->y());
+    Cortina->show();
+    Cortina->raise();
+}
+
+void TfrmCustomMain::FecharCortinas() {
+    for (const QPointer<TfmeCortina>& c : FCortinas)
+        if (c) c->hide();
+}
+
+void TfrmCustomMain::ScreenActiveFormChange() { FecharCortinas(); }
+
+QIcon GlifoPrincipal(const char* Arquivo, const QColor& Cor, int Lado) {
+    QPixmap mascara(QStringLiteral(":/imagens/%1.png").arg(QLatin1String(Arquivo)));
+    if (mascara.isNull()) return {};
+    const auto pintar = [&](const QColor& C) {
+        QPixmap imagem = mascara.scaled(Lado, Lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter p(&imagem);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(imagem.rect(), C);
+        return imagem;
+    };
+    QIcon icone(pintar(Cor));
+    icone.addPixmap(pintar(QColor(0xa0, 0xa4, 0xaa)), QIcon::Disabled);
+    return icone;
+}
+
+// ---- pop-up notice -------------------------------------------------------------
+
+TfrmPopUp* ExibirPopupAviso(const QString& Texto) {
+    auto* popup = new TfrmPopUp;  // frees itself when closed
+    popup->SetTexto(Texto);
+    QScreen* tela = QGuiApplication::primaryScreen();
+    const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
+    int topo = area.bottom() - 45;
+    int altura = 44;
+    popup->setGeometry(area.right() - popup->width() - 5, topo, popup->width(), altura);
+    popup->Show();
+    for (int i = 0; i < 20; ++i) {
+        topo -= 4;
+        altura += 4;
+        popup->setGeometry(popup->x(), topo, popup->width(), altura);
+        popup->repaint();
+    }
+    return popup;
+}

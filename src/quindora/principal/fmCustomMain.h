@@ -1,0 +1,147 @@
+// Unit fmCustomMain: the MDI frame of the program. Every command of its menu,
+// toolbar and side menus is one of the action hub's actions; the frame only
+// arranges them, keeps the status bar, the notifications and the exit and
+// log-off path, and offers the automatic settlement of overdue receivables
+// each time it is shown.
+#pragma once
+
+#include "frCortina.h"
+
+#include <ActnList.h>
+#include <Forms.h>
+#include <IBEvents.h>
+
+#include <QColor>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QToolBar;
+class TCustomTask;
+class TfrmPopUp;
+class TMainFormController;
+
+// A menu entry or toolbar button bound to a hub action: it takes the action's
+// caption, picture, enabled and visible state, and runs it. Hidden or
+// disabled here, it stays so whatever the action's state.
+class TItemAcao : public QAction {
+    Q_OBJECT
+public:
+    TItemAcao(TAction& Acao, QObject* Owner, const QString& Nome = {});
+    TAction& Acao() const { return *FAcao; }
+    void SetOculto(bool Valor);
+    void SetDesligado(bool Valor);
+
+private:
+    void Sincronizar();
+    TAction* FAcao;  // not owned; the hub outlives the main window
+    bool FOculto = false;
+    bool FDesligado = false;
+};
+
+class TfrmCustomMain : public TForm, public IMDIHost {
+    Q_OBJECT
+public:
+    // Hub: the action hub, which outlives the window.
+    explicit TfrmCustomMain(TMainFormController& Hub, QWidget* Owner = nullptr);
+    ~TfrmCustomMain() override;
+
+    void MostrarMDI(TForm* Filho) override;
+    QMdiArea* MDIClient() override { return ClientArea; }
+
+    virtual void AlternarCortina(TfmeCortina* Cortina);
+    virtual TfmeCortina* CriarCortina(const QString& Nome);
+
+    // After every logon.
+    void AtualizarUsuarioLogado();
+    void ConfigurarMenus();
+    // Asks every child window to close; each may refuse.
+    void FecharJanelas();
+    void VerificarNotificacoes();
+    void SetHaNotificacoes(bool Flag);
+    bool HaNotificacoes() const { return FHaNotificacoes; }
+    void ConfigChanged();
+    void TiposDocBaixaAutomatica(QStringList& Lista);
+    void CriarCortinas();
+    void FecharCortinas();
+    // The status bar's texts and the company's short name (the old FormPaint).
+    void AtualizarPaineis();
+
+    // Handlers, public so tests drive them as the user and the timers do.
+    void tmrContingenciaTimer();
+    void mnuArquivoEfetuarLogoffClick();
+    void mnuJanelasFecharTodasClick();
+    void mnuExibirDicasAoEntrarClick();
+    void NotificacoesVerificadas(TCustomTask& Task);
+    void StatusBar1Click(int Painel);
+
+    // The menu entry, toolbar button or submenu named Nome, or null.
+    QAction* ItemMenu(const QString& Nome) const;
+    QLabel* Painel(int Indice) const { return FPaineis.value(Indice); }
+    TfmeCortina* Cortina(int Indice) const { return FCortinas.value(Indice); }
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormCloseQuery(bool& CanClose) override;
+    void FormClose(TCloseAction& Action) override;
+    void paintEvent(QPaintEvent* Evento) override;
+    bool eventFilter(QObject* Alvo, QEvent* Evento) override;
+
+    QMenuBar* MainMenu1{};
+    QMenu* mnuJanelas{};
+    QToolBar* tlbMainToolbar{};
+    QWidget* pnlFavoritos{};
+    QLabel* pnlSiglaEmpresa{};
+    QWidget* pnlBotoes{};
+    QMdiArea* ClientArea{};
+    QLabel* lblTestVersion{};
+    QStatusBar* StatusBar1{};
+    TActionList ActionList1{this};
+    TAction* actFecharCortinas{};
+    TAction* actMenuEstoque{};
+    TAction* actMenuVendas{};
+    TAction* actMenuRecebimentos{};
+    TAction* actMenuPagamentos{};
+    QTimer tmrContingencia{this};
+    TIBEvents IBEvents1;
+    TMainFormController& FHub;
+
+private:
+    void CriarComponentes();
+    void CriarMenus();
+    void CriarBarra();
+    void CriarBarraDeStatus();
+    void CriarAcoes();
+    void MontarListaJanelas();
+    void PosicionarPaineis();
+    // Exit dialog option 2 and the menu's log-off; true when someone logged on.
+    void EfetuarLogoff();
+    void Sair(int Opcao);
+    // Frees every remaining child window (after a new logon).
+    void LiberarJanelas();
+    void ScreenActiveFormChange();
+
+    QWidget* FBarraPaineis{};
+    QList<QLabel*> FPaineis;
+    QList<QPointer<TfmeCortina>> FCortinas;
+    bool FHaNotificacoes = false;
+    bool FSaindo = false;
+    QString FContingencia;  // the emission mode's text while the indicator blinks
+};
+
+// A glyph of the shared image resources (":/imagens/<Arquivo>.png", a
+// single-colour mask) painted in Cor: the pictures of the frame's buttons
+// whose actions carry none. Blank until the image lists exist.
+QIcon GlifoPrincipal(const char* Arquivo, const QColor& Cor, int Lado = 32);
+
+// A sliding notice at the bottom right of the screen; it closes itself.
+TfrmPopUp* ExibirPopupAviso(const QString& Texto);

@@ -1,0 +1,472 @@
+#include "../../configuracoes_telas/tests/BancoCredenciais.h"
+
+#include <dmMainFormController.h>
+#include <fmCustomMain.h>
+#include <fmMainVeltrano.h>
+
+#include <CustomEdit.h>
+#include <QdTelas.h>
+#include <QdTesting.h>
+#include <dmConfigEmpresa.h>
+#include <dmEmpresas.h>
+#include <dmUsuarios.h>
+#include <fmDlgLogoff.h>
+#include <fmDlgLogon.h>
+#include <fmDlgNotificacoes.h>
+#include <uTasks.h>
+#include <ztCtrls.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmCustomMain_impl {
+
+// An MDI child that may refuse to close.
+class TfrmFilho : public TForm {
+public:
+    TfrmFilho() { SetFormStyle(fsMDIChild); }
+    bool Recusar = false;
+
+protected:
+    void FormCloseQuery(bool& CanClose) override { CanClose = !Recusar; }
+    void FormClose(TCloseAction& Action) override { Action = caFree; }
+};
+
+class TfrmCustomMainTest : public TBancoCredenciais {
+protected:
+    TfrmCustomMainTest() { MainFormController = &Hub; }
+    ~TfrmCustomMainTest() override {
+        Janela.reset();
+        EmpresaAtual = nullptr;
+        // A notification check still running holds the database copy open.
+        GetBackgroundTaskRunner()->WaitAll();
+        MainFormController = nullptr;
+    }
+
+    void Parametro(const QString& Coluna, const QVariant& Valor) {
+        Executar(QStringLiteral("update tabparam set ") + Coluna + QStringLiteral(" = :v where acodempresa = '1'"),
+                 {{QStringLiteral("v"), Valor}});
+        FConfig->RecarregarParametros();
+    }
+    void Conceder(int Usuario, const QString& Chave) {
+        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar) "
+                                "values (:c, :k, 'T') matching (acodusuario, acodprograma)"),
+                 {{QStringLiteral("c"), Usuario}, {QStringLiteral("k"), Chave}});
+    }
+    TfrmMainVeltrano& Abrir() {
+        Janela.reset(TForm::Create<TfrmMainVeltrano>(Hub));
+        return *Janela;
+    }
+    void Entrar(int Codigo) {
+        Logar(Codigo);
+        Janela->AtualizarUsuarioLogado();
+    }
+    // The process-wide company on row '1', with that corporate and short name.
+    void Empresa(const QString& Razao, const QString& Sigla) {
+        Executar(QStringLiteral("update cademp set arazaosocial = :r, sigla = :s where acodemp = '1'"),
+                 {{QStringLiteral("r"), Razao}, {QStringLiteral("s"), Sigla}});
+        FEmpresas = std::make_unique<TEmpresas>();
+        FEmpresas->FindByKey(QStringLiteral("1"));
+        EmpresaAtual = FEmpresas.get();
+    }
+    QMenuBar& Barra() { return *Janela->findChild<QMenuBar*>(QStringLiteral("MainMenu1")); }
+
+    // The hub actions a user can give from the menu: entries shown (inside
+    // shown submenus) and enabled.
+    static void Coletar(const QList<QAction*>& Itens, QSet<QString>& Acoes) {
+        for (QAction* a : Itens) {
+            if (!a->isVisible()) continue;
+            if (a->menu()) Coletar(a->menu()->actions(), Acoes);
+            if (auto* i = qobject_cast<TItemAcao*>(a); i && i->isEnabled()) Acoes.insert(i->Acao().objectName());
+        }
+    }
+    QSet<QString> AcoesNoMenu() {
+        QSet<QString> r;
+        Coletar(Barra().actions(), r);
+        return r;
+    }
+    QSet<QString> LinksHabilitados() {
+        QSet<QString> r;
+        for (int i = 0; i < 4; ++i)
+            for (auto* l : Janela->Cortina(i)->findChildren<TztHyperLabel*>())
+                if (l->isEnabledTo(Janela->Cortina(i))) r.insert(l->objectName());
+        return r;
+    }
+    bool Visivel(const char* Nome) { return Janela->ItemMenu(QString::fromLatin1(Nome))->isVisible(); }
+
+    TMainFormController Hub;
+    std::unique_ptr<TEmpresas> FEmpresas;
+    QdTeste::TModalRoteirizado Modais;
+    TFormPtr<TfrmMainVeltrano> Janela;
+};
+
+TEST_F(TfrmCustomMainTest, MenuBarHasTheTopMenusInOrderAndBuildsWithoutErrors) {
+    Abrir();
+    QStringList titulos;
+    for (QAction* a : Barra().actions()) titulos << a->text();
+    EXPECT_EQ(titulos, (QStringList{"Arquivo", "Cadastros", "Consultas/Gráficos", "Compras", "Estoque", "Financeiro",
+                                    "Fiscal", "Logística", "Produção", "SAC", "Vendas", "Relatórios", "Ferramentas",
+                                    "Janelas", "Ajuda", "Sair"}));
+    // A name missing from the hub would have stopped the creation with an error box.
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Janela->findChild<QToolBar*>(QStringLiteral("tlbMainToolbar"))->findChildren<TItemAcao*>().size(), 17);
+}
+
+// The hub's gating shows in the frame: a user without rights can give from
+// the menus exactly the always-enabled commands, nothing from the toolbar or
+// the side menus.
+TEST_F(TfrmCustomMainTest, UserWithoutRightsSeesOnlyTheAlwaysEnabledCommands) {
+    Abrir();
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Entrar(5);
+    EXPECT_EQ(AcoesNoMenu(),
+              (QSet<QString>{"actConfigImpressoras", "actAbrirNotificacoes", "actAbrirConfigNotificacoes",
+                             "actAbrirCriarBackup", "actAbrirEnvioEmail", "actAbrirConteudo", "actAbrirAjudaProcurar",
+                             "actAbrirAjudaComoUsar", "actAbrirInformacoesSistema", "actAbrirAjudaSobre",
+                             "actAbrirImportadorNCM", "actAbrirInfoPedidoOS"}));
+    for (auto* b : Janela->findChild<QToolBar*>(QStringLiteral("tlbMainToolbar"))->findChildren<TItemAcao*>())
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(LinksHabilitados().isEmpty());
+}
+
+// One right enables the command everywhere it appears at once.
+TEST_F(TfrmCustomMainTest, ARightEnablesTheMenuEntryToolbarButtonAndSideMenuLink) {
+    Abrir();
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Conceder(5, QString::fromLatin1(Hub.Definicao(QStringLiteral("actAbrirCadClientes"))->Chave));
+    Entrar(5);
+    EXPECT_TRUE(AcoesNoMenu().contains(QStringLiteral("actAbrirCadClientes")));
+    EXPECT_TRUE(Janela->ItemMenu(QStringLiteral("tbCadClientes"))->isEnabled());
+    EXPECT_TRUE(LinksHabilitados().contains(QStringLiteral("actAbrirCadClientes")));
+    EXPECT_FALSE(Janela->ItemMenu(QStringLiteral("tbCadFornecedores"))->isEnabled());
+}
+
+TEST_F(TfrmCustomMainTest, ConfigurarMenusShowsEntriesByCustomerSettingsAndUser) {
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Operador(6, QStringLiteral("BIA"), QStringLiteral("bia6"));
+    Conceder(6, QStringLiteral("MENU_PRODUCAO"));
+    struct {
+        const char* Caso;
+        int CodCliente;
+        int Usuario;
+        bool EmiteNFe;
+        bool Faturamento;  // tem_faturamento_no_quindora
+        bool Comissoes;    // usar_fatura_comissoes
+        bool NFe, NFeHabilitado, Producao, ComissoesVisivel, Financeiro4;
+    } const casos[] = {
+        {"standard", 0, 5, true, false, false, false, true, false, false, false},
+        {"invoicing here", 0, 5, true, true, true, true, true, false, true, false},
+        {"user 0, no NF-e", 0, 0, false, false, false, true, false, false, false, false},
+        {"customer 4 without the production right", 4, 5, true, false, false, true, true, false, false, true},
+        {"customer 4 with the production right", 4, 6, true, false, false, true, true, true, false, true},
+        {"customer 11", 11, 5, false, false, false, true, false, false, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Parametro(QStringLiteral("cod_cliente"), c.CodCliente);
+        Parametro(QStringLiteral("emite_nfe"), c.EmiteNFe ? QStringLiteral("T") : QStringLiteral("F"));
+        Parametro(QStringLiteral("tem_faturamento_no_quindora"),
+                  c.Faturamento ? QStringLiteral("T") : QStringLiteral("F"));
+        Parametro(QStringLiteral("usar_fatura_comissoes"), c.Comissoes ? QStringLiteral("T") : QStringLiteral("F"));
+        Abrir();
+        Entrar(c.Usuario);
+        Janela->ConfigurarMenus();
+        EXPECT_EQ(Visivel("mnuNFe"), c.NFe);
+        EXPECT_EQ(Visivel("mnuEmiNotasFiscais"), c.NFe);
+        // A hidden entry is never enabled: only the shown one says whether NF-e is issued.
+        if (c.NFe) EXPECT_EQ(Janela->ItemMenu(QStringLiteral("mnuNFe"))->isEnabled(), c.NFeHabilitado);
+        EXPECT_EQ(Visivel("mnuProducao"), c.Producao);
+        EXPECT_EQ(Visivel("mnuRelProducao"), c.Producao);
+        EXPECT_EQ(Visivel("mnuComissoes"), c.ComissoesVisivel);
+        EXPECT_EQ(Visivel("mnuManutencoesFinanceiro"), c.Financeiro4);
+        // Hidden here whatever the action's own state (user 0 holds every right).
+        EXPECT_FALSE(Visivel("mnuPrevisaoConsumoPorPeriodo"));
+    }
+}
+
+// Each showing offers the settlement of overdue titles when the company asks
+// for it, and only then.
+TEST_F(TfrmCustomMainTest, ShowingOffersTheAutomaticSettlementOnlyWhenTheCompanyAsksForIt) {
+    Executar(QStringLiteral("delete from contasreceber"));
+    Executar(QStringLiteral("insert into contas (id, nome, tipo, acodempresa) values (9900, 'BAIXAS', 'C', '1')"));
+    Executar(
+        QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, data_vencto, status, "
+                       "valor_nominal, acodempresa) values (1, '10', '1', 'D', '2000-01-01', 'A', 10, '1')"));
+    Parametro(QStringLiteral("bx_conta_id"), 9900);
+    const QString pergunta =
+        QString::fromUtf8("Há titulos a receber para baixar hoje. Deseja baixá-los automaticamente?");
+    for (bool ligada : {false, true}) {
+        SCOPED_TRACE(ligada);
+        Parametro(QStringLiteral("lbaixaauto"), ligada ? QStringLiteral("T") : QStringLiteral("F"));
+        Abrir();
+        Entrar(0);
+        Caixas.Limpar();
+        if (ligada) Caixas.Responder(IDNO);
+        Janela->Show();
+        EXPECT_EQ(Caixas.Ultima().Texto == pergunta, ligada);
+        // The hub's outdated-price warning runs while the frame is shown.
+        EXPECT_TRUE(Hub.tmrProdutosDesatualizados.isActive());
+    }
+}
+
+TEST_F(TfrmCustomMainTest, SideMenuKeysToggleOneCurtainAtATime) {
+    Abrir();
+    ASSERT_TRUE(QdTeste::Ativar(Janela.get()));
+    TfmeCortina* estoque = Janela->Cortina(0);
+    TfmeCortina* vendas = Janela->Cortina(1);
+    EXPECT_EQ(estoque->objectName(), QStringLiteral("fmeMenuEstoque"));
+    EXPECT_FALSE(estoque->isVisible());
+    QTest::keyClick(Janela.get(), Qt::Key_F5);
+    EXPECT_TRUE(estoque->isVisible());
+    QTest::keyClick(Janela.get(), Qt::Key_F5);
+    EXPECT_FALSE(estoque->isVisible());
+    QTest::keyClick(Janela.get(), Qt::Key_F5);
+    QTest::keyClick(Janela.get(), Qt::Key_F6);
+    EXPECT_FALSE(estoque->isVisible());
+    EXPECT_TRUE(vendas->isVisible());
+
+    // Opening a screen (the active child changes) hides the open curtain.
+    auto* filho = TForm::Create<TfrmFilho>();
+    filho->Show();
+    EXPECT_FALSE(vendas->isVisible());
+}
+
+TEST_F(TfrmCustomMainTest, StockMovementLinkOnlyWhenTheCompanyAllowsManualStockChanges) {
+    Logar(0);
+    Hub.AplicarPermissoes(*UsuarioLogado);
+    for (bool permite : {false, true}) {
+        SCOPED_TRACE(permite);
+        Parametro(QStringLiteral("perm_manut_estoq"), permite ? QStringLiteral("T") : QStringLiteral("F"));
+        Hub.AplicarPermissoes(*UsuarioLogado);
+        Abrir();
+        EXPECT_EQ(Janela->Cortina(0)->findChild<TztHyperLabel*>(QStringLiteral("actAbrirMovEstoque")) != nullptr,
+                  permite);
+    }
+}
+
+// The tallest page sets the height of the whole curtain.
+TEST_F(TfrmCustomMainTest, CurtainTakesTheHeightOfItsTallestPage) {
+    Abrir();
+    TfmeCortina* c = Janela->Cortina(0);
+    ASSERT_EQ(c->AlturasPaginas.size(), 2);
+    EXPECT_NE(c->AlturasPaginas[0], c->AlturasPaginas[1]);
+    EXPECT_EQ(c->height(), std::max(c->AlturasPaginas[0], c->AlturasPaginas[1]));
+    EXPECT_EQ(c->PageControl->currentIndex(), 0);
+}
+
+TEST_F(TfrmCustomMainTest, CompanyPanelAddsTheShortNameOnlyWhenThereIsOne) {
+    struct {
+        const char* Sigla;
+        const char* Painel;
+        bool Caixa;
+    } const casos[] = {
+        {"mtz", "COMERCIAL ALFA LTDA (mtz)", true},
+        {"   ", "COMERCIAL ALFA LTDA", false},
+        {"", "COMERCIAL ALFA LTDA", false},
+    };
+    Abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Sigla);
+        Empresa(QStringLiteral("COMERCIAL ALFA LTDA"), QString::fromLatin1(c.Sigla));
+        Janela->AtualizarPaineis();
+        EXPECT_EQ(Janela->Painel(2)->text(), QString::fromLatin1(c.Painel));
+        auto* sigla = Janela->findChild<QLabel*>(QStringLiteral("pnlSiglaEmpresa"));
+        EXPECT_EQ(sigla->isVisibleTo(Janela.get()), c.Caixa);
+        if (c.Caixa) EXPECT_EQ(sigla->text(), QStringLiteral("MTZ"));
+    }
+}
+
+TEST_F(TfrmCustomMainTest, ContingencyIndicatorBlinksTheModeAndStopsBackAtNormal) {
+    Abrir();
+    QLabel* painel = Janela->Painel(6);
+    Parametro(QStringLiteral("modo_emissao_nfe"), 5);
+    Janela->ConfigChanged();
+    EXPECT_TRUE(Janela->findChild<QTimer*>(QStringLiteral("tmrContingencia"))->isActive());
+    QStringList vistos;
+    for (int i = 0; i < 3; ++i) {
+        Janela->tmrContingenciaTimer();
+        vistos << painel->text();
+    }
+    EXPECT_EQ(vistos, (QStringList{"NFe em modo SVC-AN", "", "NFe em modo SVC-AN"}));
+    Parametro(QStringLiteral("modo_emissao_nfe"), 0);
+    Janela->ConfigChanged();
+    EXPECT_FALSE(Janela->findChild<QTimer*>(QStringLiteral("tmrContingencia"))->isActive());
+    EXPECT_EQ(painel->text(), QString());
+}
+
+TEST_F(TfrmCustomMainTest, NotificationFlagFollowsTheCheckAndTheClickOnItsPanel) {
+    Abrir();
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Entrar(5);
+    struct TTarefa : TCustomTask {
+        void Execute() override {}
+    } tarefa;
+    tarefa.SetResult(3);
+    Janela->NotificacoesVerificadas(tarefa);
+    EXPECT_TRUE(Janela->HaNotificacoes());
+    tarefa.SetResult(0);
+    Janela->NotificacoesVerificadas(tarefa);
+    EXPECT_FALSE(Janela->HaNotificacoes());
+
+    tarefa.SetResult(1);
+    Janela->NotificacoesVerificadas(tarefa);
+    ASSERT_TRUE(QdTeste::Ativar(Janela.get()));
+    QTest::mouseClick(Janela->Painel(3), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(Janela->HaNotificacoes());  // only a plain left click opens the inbox
+    QTest::mouseClick(Janela->Painel(3), Qt::LeftButton);
+    EXPECT_FALSE(Janela->HaNotificacoes());
+    ASSERT_NE(TfrmDlgNotificacoes::Instancia(), nullptr);
+    EXPECT_TRUE(TfrmDlgNotificacoes::Instancia()->isVisible());
+    TfrmDlgNotificacoes::Instancia()->close();
+}
+
+// The exit dialog decides: cancel keeps the window, leave closes it, leave
+// after a backup (no wizard in this build yet) records that none was made.
+TEST_F(TfrmCustomMainTest, ExitDialogOptionsDecideWhetherTheWindowCloses) {
+    struct {
+        const char* Caso;
+        int Resultado;
+        int Opcao;
+        bool Fecha;
+        int LinhasAuditoria;
+        const char* Entrada;  // the "Sair" entry used; null: the window's own close
+    } const casos[] = {
+        {"cancelled", mrCancel, TfrmDlgLogoff::opSair, false, 0, nullptr},
+        {"leave", mrOk, TfrmDlgLogoff::opSair, true, 0, nullptr},
+        {"backup and leave", mrOk, TfrmDlgLogoff::opBackupESair, true, 1, nullptr},
+        {"Arquivo > Sair", mrOk, TfrmDlgLogoff::opSair, true, 0, "mnuArquivoSair"},
+        {"top-level Sair", mrOk, TfrmDlgLogoff::opSair, true, 0, "Sair1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("delete from log_sys"));
+        Abrir();
+        Entrar(0);
+        Janela->Show();
+        Modais.Esperar([&](TForm& F) {
+            auto& dialogo = dynamic_cast<TfrmDlgLogoff&>(F);
+            dialogo.cboOpcoes->setCurrentIndex(c.Opcao);
+            return c.Resultado;
+        });
+        const int antes = Modais.Executados();
+        if (c.Entrada)
+            Janela->ItemMenu(QString::fromLatin1(c.Entrada))->trigger();
+        else
+            Janela->Close();
+        EXPECT_EQ(Modais.Executados(), antes + 1);  // every way out asks the exit dialog
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_EQ(Janela->isVisible(), !c.Fecha);
+        EXPECT_EQ(
+            Consultar(QStringLiteral("select count(*) from log_sys where observacoes = :o"),
+                      {{QStringLiteral("o"), QStringLiteral("O backup não foi concluido ao sair do sistema")}})[0][0]
+                .toInt(),
+            c.LinhasAuditoria);
+    }
+}
+
+// Log-off from the exit dialog: the children close, another user logs on and
+// the frame comes back with that user's name and rights.
+TEST_F(TfrmCustomMainTest, LogoffFromTheExitDialogLetsAnotherUserIn) {
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Operador(6, QStringLiteral("BIA"), QStringLiteral("bia6"));
+    Conceder(6, QString::fromLatin1(Hub.Definicao(QStringLiteral("actAbrirCadClientes"))->Chave));
+    Abrir();
+    Entrar(5);
+    Janela->Show();
+    QPointer<TfrmFilho> filho = TForm::Create<TfrmFilho>();
+    filho->Show();
+    Modais.Esperar([](TForm& F) {
+        dynamic_cast<TfrmDlgLogoff&>(F).cboOpcoes->setCurrentIndex(TfrmDlgLogoff::opLogoff);
+        return int(mrOk);
+    });
+    Caixas.Responder(IDYES);
+    Modais.Esperar([](TForm& F) {
+        auto& logon = dynamic_cast<TfrmDlgLogon&>(F);
+        logon.findChild<TztEdit*>(QStringLiteral("edtCodigo"))->SetText(QStringLiteral("6"));
+        logon.edtCodigoExit();
+        logon.edtSenhaEnter();
+        logon.findChild<TztEdit*>(QStringLiteral("edtSenha"))->SetText(QStringLiteral("bia6"));
+        logon.btnOkClick();
+        return int(logon.ModalResult());
+    });
+    Janela->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Caixas.Caixas().value(0),
+              (QdTeste::TCaixa{QStringLiteral("Efetuar logoff do Quindora"),
+                               QStringLiteral("Quer realmente efetuar logoff?"), Caixas.Caixas().value(0).Flags}));
+    EXPECT_TRUE(Janela->isVisible());
+    EXPECT_TRUE(filho.isNull());
+    EXPECT_EQ(Janela->Painel(1)->text(), QStringLiteral("Op.: BIA"));
+    EXPECT_EQ(Janela->ItemMenu(QStringLiteral("mnuArquivoEfetuarLogoff"))->text(),
+              QStringLiteral("Efetuar logoff de BIA..."));
+    EXPECT_TRUE(Janela->ItemMenu(QStringLiteral("tbCadClientes"))->isEnabled());
+}
+
+TEST_F(TfrmCustomMainTest, LogoffAnsweredNoKeepsTheUserAndTheWindows) {
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Abrir();
+    Entrar(5);
+    Janela->Show();
+    QPointer<TfrmFilho> filho = TForm::Create<TfrmFilho>();
+    filho->Show();
+    Caixas.Responder(IDNO);
+    Janela->mnuArquivoEfetuarLogoffClick();
+    EXPECT_TRUE(Janela->isVisible());
+    EXPECT_FALSE(filho.isNull());
+    EXPECT_EQ(Janela->Painel(1)->text(), QStringLiteral("Op.: ANA"));
+}
+
+TEST_F(TfrmCustomMainTest, CloseAllAsksEveryChildAndKeepsTheOnesThatRefuse) {
+    Abrir();
+    Janela->Show();
+    QPointer<TfrmFilho> recusa = TForm::Create<TfrmFilho>();
+    recusa->Recusar = true;
+    recusa->Show();
+    QPointer<TfrmFilho> aceita = TForm::Create<TfrmFilho>();
+    aceita->Show();
+    Janela->mnuJanelasFecharTodasClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(recusa.isNull());
+    EXPECT_TRUE(aceita.isNull());
+    EXPECT_EQ(Janela->MDIClient()->subWindowList().size(), 1);
+}
+
+// Pictures for review when QD_FOTOS names a folder: the frame of a user with
+// some rights, and the same frame with the stock side menu open.
+TEST_F(TfrmCustomMainTest, PicturesOfTheMainWindowAndASideMenu) {
+    const QString pasta = qEnvironmentVariable("QD_FOTOS");
+    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    for (const char* acao : {"actAbrirCadClientes", "actAbrirCadProdutos", "actAbrirConProdutos",
+                             "actAbrirLanContasReceber", "actAbrirConContasReceber", "actAbrirCadFornecedores",
+                             "actRelVendasNoPeriodo", "actAbrirLanNFeEntCompra", "actAbrirConNotasFiscaisSai"})
+        Conceder(5, QString::fromLatin1(Hub.Definicao(QString::fromLatin1(acao))->Chave));
+    Parametro(QStringLiteral("modo_emissao_nfe"), 5);
+    Empresa(QString::fromUtf8("MATERIAIS DE CONSTRUÇÃO ALFA LTDA"), QStringLiteral("Matriz"));
+    Abrir();
+    Entrar(5);
+    Janela->Show();
+    Janela->tmrContingenciaTimer();
+    ASSERT_TRUE(QdTeste::Ativar(Janela.get()));
+    // The picture's size, not the (maximised) offscreen screen's.
+    Janela->showNormal();
+    Janela->resize(1280, 720);
+    QCoreApplication::processEvents();
+    Janela->grab().save(pasta + QStringLiteral("/principal.png"));
+    QTest::keyClick(Janela.get(), Qt::Key_F5);
+    Janela->grab().save(pasta + QStringLiteral("/principal_cortina.png"));
+    Janela->Cortina(0)->MostrarPagina(1);
+    Janela->Cortina(0)->grab().save(pasta + QStringLiteral("/cortina_estoque_relatorios.png"));
+}
+
+}  // namespace tst_fmCustomMain_impl

@@ -1,0 +1,118 @@
+#include <QdTelas.h>
+#include <QdTesting.h>
+#include <fmDlgEscolheDiretorio.h>
+#include <fmDlgGetMesAno.h>
+#include <fmDlgSelecTpCont.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmDlgSelecTpCont_impl {
+
+using QdTeste::TCaixasRoteirizadas;
+using QdTeste::TModalRoteirizado;
+
+// The close question the modal loop asks before an OK closes the dialog.
+class TDialogoTipo : public TfrmDlgSelecTpCont {
+public:
+    using TfrmDlgSelecTpCont::TfrmDlgSelecTpCont;
+    bool PodeFechar(int Resultado) {
+        SetModalResult(Resultado);
+        bool pode = true;
+        FormCloseQuery(pode);
+        return pode;
+    }
+};
+
+TEST(fmDlgSelecTpCont, TheJustificationMustFitWhatSefazAccepts) {
+    const struct {
+        const char* Caso;
+        int Tamanho;
+        int Resultado;
+        bool Fecha;
+    } Casos[] = {
+        {"14 characters", 14, mrOk, false},       {"15 characters", 15, mrOk, true},
+        {"256 characters", 256, mrOk, true},      {"257 characters", 257, mrOk, false},
+        {"blank, only spaces", 0, mrOk, false},   {"cancelled with nothing typed", 0, mrCancel, true},
+    };
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Caso);
+        TCaixasRoteirizadas caixas;
+        TFormPtr<TDialogoTipo> dialogo(TForm::Create<TDialogoTipo>());
+        dialogo->mmoJustificativa->setPlainText(QStringLiteral("   ") + QString(c.Tamanho, QLatin1Char('x')) +
+                                                QStringLiteral("  "));
+        EXPECT_EQ(dialogo->PodeFechar(c.Resultado), c.Fecha);
+        EXPECT_EQ(caixas.Caixas().size(), c.Fecha ? 0 : 1);
+    }
+}
+
+TEST(fmDlgSelecTpCont, TheChosenTypeAndTrimmedJustificationComeBack) {
+    const struct {
+        const char* Radio;
+        int Tipo;
+    } Casos[] = {{"rbFSDA", 0}, {"rbSVCAN", 1}, {"rbSVCRS", 2}};
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Radio);
+        TModalRoteirizado modal;
+        modal.Esperar([&](TForm& Form) {
+            Form.findChild<QRadioButton*>(QString::fromLatin1(c.Radio))->setChecked(true);
+            Form.findChild<QPlainTextEdit*>(QStringLiteral("mmoJustificativa"))
+                ->setPlainText(QStringLiteral("  Queda da internet na loja  "));
+            return int(mrOk);
+        });
+        int tipo = -1;
+        QString justificativa;
+        ASSERT_TRUE(TfrmDlgSelecTpCont::Escolher(tipo, justificativa));
+        EXPECT_EQ(tipo, c.Tipo);
+        EXPECT_EQ(justificativa, QStringLiteral("Queda da internet na loja"));
+    }
+    TModalRoteirizado modal;
+    modal.Esperar([](TForm&) { return int(mrCancel); });
+    int tipo = 7;
+    QString justificativa;
+    EXPECT_FALSE(TfrmDlgSelecTpCont::Escolher(tipo, justificativa));
+    EXPECT_EQ(tipo, 7);
+}
+
+TEST(fmDlgEscolheDiretorio, TheDatabaseNameJoinsServerAndFile) {
+    const struct {
+        const char* Servidor;
+        const char* Banco;
+        const char* Esperado;
+    } Casos[] = {
+        {"servidor", "/dados/destino.fdb", "servidor:/dados/destino.fdb"},
+        {" 10.0.0.5 ", "C:\\dados\\destino.fdb", "10.0.0.5:C:\\dados\\destino.fdb"},
+        {"", "/dados/destino.fdb", "/dados/destino.fdb"},  // this machine's engine
+        {"servidor", "  ", ""},                           // no file: nothing to open
+    };
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Esperado);
+        TFormPtr<TfrmDlgEscolheDiretorio> dialogo(TForm::Create<TfrmDlgEscolheDiretorio>());
+        dialogo->edtServerName->setText(QString::fromLatin1(c.Servidor));
+        dialogo->edtDiretorio->setText(QString::fromLatin1(c.Banco));
+        EXPECT_EQ(dialogo->NomeBanco(), QString::fromLatin1(c.Esperado));
+    }
+}
+
+TEST(fmDlgSelecTpCont, Pictures) {
+    const QByteArray pasta = qgetenv("QD_FOTOS");
+    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    TFormPtr<TfrmDlgSelecTpCont> tipo(TForm::Create<TfrmDlgSelecTpCont>());
+    tipo->mmoJustificativa->setPlainText(QString::fromUtf8("Falha de comunicação com a SEFAZ desde as 14h"));
+    tipo->show();
+    tipo->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmDlgSelecTpCont.png")));
+    TFormPtr<TfrmDlgEscolheDiretorio> destino(TForm::Create<TfrmDlgEscolheDiretorio>());
+    destino->edtServerName->setText(QStringLiteral("servidor-filial"));
+    destino->edtDiretorio->setText(QStringLiteral("/dados/quindora/filial.fdb"));
+    destino->show();
+    destino->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmDlgEscolheDiretorio.png")));
+    TFormPtr<TfrmDlgGetMesAno> mes(TForm::Create<TfrmDlgGetMesAno>());
+    mes->show();
+    mes->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmDlgGetMesAno.png")));
+}
+
+}  // namespace tst_fmDlgSelecTpCont_impl
