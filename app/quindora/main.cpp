@@ -199,10 +199,13 @@ int main(int argc, char** argv) {
     TFormPtr<TfrmMainVeltrano> principal(TForm::Create<TfrmMainVeltrano>(*MainFormController));
     frmMainVeltrano = principal.get();
     const auto esquecerPrincipal = qScopeGuard([] { frmMainVeltrano = nullptr; });
+    // exit, not quit: Qt 6's quit first asks every window to close, and the
+    // main window answers a close with the logoff dialog, so a signal after
+    // the logon would wait on a question nobody sees.
     AoPedirTermino(&app, [] {
         RegistrarSinal();
         CancelarModal();
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     });
     InicializacaoConcluida = TfrmDlgLogon::ExibirLogon();
     if (!InicializacaoConcluida) return Terminar(0);
