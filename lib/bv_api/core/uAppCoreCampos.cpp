@@ -1,6 +1,7 @@
 #include "uAppCoreCampos.h"
 
 #include "uAppCore.h"
+#include "uAppCoreCurl.h"
 #include "uAppCoreString.h"
 #include "uAppCoreValidadores.h"
 #include "uAppCoreValores.h"
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <mutex>
 #include <vector>
 
 #include <curl/curl.h>
@@ -150,19 +150,6 @@ struct TRespostaHttp {
     QByteArray Corpo;
 };
 
-size_t ReceberCorpo(char* Dados, size_t Tamanho, size_t Quantidade, void* Destino) {
-    auto* corpo = static_cast<QByteArray*>(Destino);
-    const size_t bytes = Tamanho * Quantidade;
-    if (corpo->size() + qsizetype(bytes) > TamanhoMaximoResposta) return 0;  // curl ends with a write error
-    corpo->append(Dados, qsizetype(bytes));
-    return bytes;
-}
-
-void IniciarCurl() {
-    static std::once_flag uma;
-    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 TRespostaHttp HttpGet(const QByteArray& Url, const TServicoCEPWeb& Servico) {
     IniciarCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
@@ -193,8 +180,9 @@ TRespostaHttp HttpGet(const QByteArray& Url, const TServicoCEPWeb& Servico) {
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(Servico.TimeOut));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(Servico.TimeOut));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // time-outs without SIGALRM: any thread may ask
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ReceberCorpo);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.Corpo);
+    TDestinoCurl destino{&resposta.Corpo, TamanhoMaximoResposta};
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ReceberCorpoCurl);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &destino);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
 
     const CURLcode rc = curl_easy_perform(c);

@@ -1,5 +1,7 @@
 #include "uAppCoreSistema.h"
 
+#include "uAppCoreCurl.h"
+
 #include <DateUtils.h>
 
 #include <QCoreApplication>
@@ -16,7 +18,6 @@
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 #include <curl/curl.h>
@@ -31,11 +32,6 @@ QMutex& TravaAviso() {
 TAvisoEmailEnviado& AvisoEmailEnviado() {
     static TAvisoEmailEnviado aviso;
     return aviso;
-}
-
-void IniciarCurlSmtp() {
-    static std::once_flag uma;
-    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // Header values come from users and settings: a line break would let them add headers.
@@ -171,7 +167,7 @@ using TCurl = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using TLista = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 void Enviar(const TSMTPData& Dados, const QStringList& Destinatarios, TLeitura& Leitura) {
-    IniciarCurlSmtp();
+    IniciarCurl();
     const TCurl curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) throw ESMTPError(QStringLiteral("EnviarEmail: curl_easy_init failed"), CURLE_FAILED_INIT);
     CURL* c = curl.get();

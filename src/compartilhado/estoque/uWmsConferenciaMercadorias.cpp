@@ -1,6 +1,7 @@
 #include "uWmsConferenciaMercadorias.h"
 
 #include <uAppCore.h>
+#include <uAppCoreCurl.h>
 #include <uAppCoreLogger.h>
 
 #include <SysUtils.h>
@@ -14,7 +15,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 #include <curl/curl.h>
@@ -31,19 +31,6 @@ struct TResposta {
     QByteArray Corpo;
     QByteArray Tipo;  // content type
 };
-
-size_t Receber(char* Dados, size_t Tamanho, size_t Quantidade, void* Destino) {
-    auto* corpo = static_cast<QByteArray*>(Destino);
-    const size_t bytes = Tamanho * Quantidade;
-    if (corpo->size() + qsizetype(bytes) > TamanhoMaximoResposta) return 0;  // curl ends with a write error
-    corpo->append(Dados, qsizetype(bytes));
-    return bytes;
-}
-
-void IniciarCurl() {
-    static std::once_flag uma;
-    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // A header value from the settings: a line break would let it add headers.
 QByteArray SemQuebras(const QString& Texto) {
@@ -82,8 +69,9 @@ TResposta Requisitar(const char* Metodo, const QByteArray& Url, const QString& A
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Receber);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.Corpo);
+    TDestinoCurl destino{&resposta.Corpo, TamanhoMaximoResposta};
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ReceberCorpoCurl);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &destino);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
     if (qstrcmp(Metodo, "GET") == 0) {
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);

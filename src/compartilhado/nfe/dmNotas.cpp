@@ -21,6 +21,8 @@
 #include <QDomElement>
 #include <QScopeGuard>
 
+#include <optional>
+
 namespace dmNotas_impl {
 
 const QString StatusRegular = QStringLiteral("E");
@@ -62,15 +64,22 @@ int AmbienteDaAutorizacao(const QString& XmlAutorizacao) {
 }
 
 // Everything needed to store an authorisation by hand, one log line each.
+// Envio: the send's columns, when they were undone with it and must be
+// stored by hand too.
 void RegistrarBackupAutorizacao(int NotaID, const QString& NumProtocolo, const QString& XmlAutorizacao, int Ambiente,
-                                const Exception& Erro) {
+                                const Exception& Erro, const TNotas::TEnvioAutorizado* Envio = nullptr) {
     const QString separador(56, u'-');
+    const QString colunasEnvio =
+        Envio ? QStringLiteral(",  chave_acesso = %1,  num_lote = %2,  num_recibo = %3,  nfe_xml = %4")
+                    .arg(QuotedStr(Envio->ChaveAcesso), QString::number(Envio->NumLote), QuotedStr(Envio->NumRecibo),
+                         QuotedStr(Envio->NfeXml))
+              : QString();
     const QString correcao = QStringLiteral(
                                  "UPDATE notas SET  astatus = '%1',  aut_xml = %2,  ambiente = %3,  "
-                                 "num_protocolo = %4 WHERE id = %5;")
+                                 "num_protocolo = %4%5 WHERE id = %6;")
                                  .arg(StatusRegular, QuotedStr(XmlAutorizacao), QString::number(Ambiente),
-                                      QuotedStr(NumProtocolo), QString::number(NotaID));
-    const QStringList linhas{
+                                      QuotedStr(NumProtocolo), colunasEnvio, QString::number(NotaID));
+    QStringList linhas{
         QStringLiteral("=== BACKUP AUTORIZAÇÃO NF-e - CORREÇÃO MANUAL ==="),
         QStringLiteral("Data/Hora: ") + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Now()),
         QString(),
@@ -94,6 +103,12 @@ void RegistrarBackupAutorizacao(int NotaID, const QString& NumProtocolo, const Q
         separador,
         Erro.ClassName() + QStringLiteral(": ") + Erro.Message(),
     };
+    if (Envio)
+        linhas << QString() << QStringLiteral("DADOS DO ENVIO:") << separador
+               << QStringLiteral("Chave de Acesso: ") + Envio->ChaveAcesso
+               << QStringLiteral("Número Lote: ") + QString::number(Envio->NumLote)
+               << QStringLiteral("Número Recibo: ") + Envio->NumRecibo << QString()
+               << QStringLiteral("XML COMPLETO DA NF-e:") << separador << Envio->NfeXml;
     const ILoggerPtr logger = GetLogger();
     for (const QString& linha : linhas) logger->Info(linha);
 }
@@ -180,30 +195,71 @@ void TNotas::GravarEnvio(const QString& Tabela, int NotaID, int NumLote, const Q
     Q->Execute();
 }
 
+namespace dmNotas_impl {
+
+// The authorisation's update; Ambiente keeps the tpAmb once read, for the
+// backup of a failure after it.
+void AtualizarAutorizacao(IConsultaPtr Q, int NotaID, const QString& NumProtocolo, const QString& XmlAutorizacao,
+                          int& Ambiente) {
+    Ambiente = AmbienteDaAutorizacao(XmlAutorizacao);
+    Consulta(Q, QStringLiteral("update notas set astatus = '") + StatusRegular +
+                    QStringLiteral("', aut_xml = :aut_xml, ambiente = :ambiente, "
+                                   "num_protocolo = :num_protocolo where id = :id"));
+    Q->ParamByName(QStringLiteral("aut_xml")).SetAsMemo(XmlAutorizacao);
+    Q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(NumProtocolo);
+    Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
+    Q->ParamByName(QStringLiteral("ambiente")).SetAsInteger(Ambiente);
+    Q->Execute();
+    if (Q->RowsAffected() == 0) throw Exception(QStringLiteral("Autorizar: Nota não encontrada."));
+}
+
+EPosAutorizacaoNfeError ErroPosAutorizacao(const Exception& Erro) {
+    return EPosAutorizacaoNfeError(
+        QStringLiteral("A NF-e foi autorizada na SEFAZ, mas ocorreu um erro técnico ao tentar gravar os dados "
+                       "da autorização localmente.\r\n\r\nO que aconteceu:\r\n? NF-e autorizada com sucesso na "
+                       "SEFAZ\r\n? Erro ao salvar dados no banco local\r\n\r\nPróximos passos:\r\n• Os dados "
+                       "foram salvos no log do sistema\r\n• Entre em contato com a Balvenforge e envie este "
+                       "arquivo\r\n\r\nErro técnico: ") +
+        Erro.Message());
+}
+
+}  // namespace dmNotas_impl
+
 void TNotas::GravarAutorizacao(int NotaID, const QString& NumProtocolo, const QString& XmlAutorizacao) {
     using namespace dmNotas_impl;
     int ambiente = 0;
     try {
-        ambiente = AmbienteDaAutorizacao(XmlAutorizacao);
-        IConsultaPtr Q =
-            Consulta(NovaConsultaNoContexto(), QStringLiteral("update notas set astatus = '") + StatusRegular +
-                                                   QStringLiteral("', aut_xml = :aut_xml, ambiente = :ambiente, "
-                                                                  "num_protocolo = :num_protocolo where id = :id"));
-        Q->ParamByName(QStringLiteral("aut_xml")).SetAsMemo(XmlAutorizacao);
-        Q->ParamByName(QStringLiteral("num_protocolo")).SetAsString(NumProtocolo);
-        Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
-        Q->ParamByName(QStringLiteral("ambiente")).SetAsInteger(ambiente);
-        Q->Execute();
-        if (Q->RowsAffected() == 0) throw Exception(QStringLiteral("Autorizar: Nota não encontrada."));
+        AtualizarAutorizacao(NovaConsultaNoContexto(), NotaID, NumProtocolo, XmlAutorizacao, ambiente);
     } catch (const Exception& e) {
         RegistrarBackupAutorizacao(NotaID, NumProtocolo, XmlAutorizacao, ambiente, e);
-        throw EPosAutorizacaoNfeError(
-            QStringLiteral("A NF-e foi autorizada na SEFAZ, mas ocorreu um erro técnico ao tentar gravar os dados "
-                           "da autorização localmente.\r\n\r\nO que aconteceu:\r\n? NF-e autorizada com sucesso na "
-                           "SEFAZ\r\n? Erro ao salvar dados no banco local\r\n\r\nPróximos passos:\r\n• Os dados "
-                           "foram salvos no log do sistema\r\n• Entre em contato com a Balvenforge e envie este "
-                           "arquivo\r\n\r\nErro técnico: ") +
-            e.Message());
+        throw ErroPosAutorizacao(e);
+    }
+}
+
+void TNotas::GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, const QString& NumProtocolo,
+                                     const QString& XmlAutorizacao) {
+    using namespace dmNotas_impl;
+    int ambiente = 0;
+    std::optional<TIBSavepoint> ponto;
+    try {
+        // First, so a backup after a failed send update still has it.
+        ambiente = AmbienteDaAutorizacao(XmlAutorizacao);
+        ponto.emplace(*Ctx.Transaction);
+        GravarEnvio(QStringLiteral("notas"), NotaID, Envio.NumLote, Envio.NumRecibo, Envio.ChaveAcesso, Envio.NfeXml,
+                    Envio.Status, QString());
+        AtualizarAutorizacao(NovaConsultaNoContexto(), NotaID, NumProtocolo, XmlAutorizacao, ambiente);
+        ponto->Release();
+    } catch (const Exception& e) {
+        // All or nothing: the screen commits what it has, and a note left
+        // with a key but no protocol would look authorised and be unusable.
+        try {
+            if (ponto) ponto->Rollback();
+        } catch (const std::exception& r) {
+            GetLogger()->Error(QStringLiteral("TNotas.GravarEmissaoAutorizada: rollback to savepoint failed: ") +
+                               QString::fromUtf8(r.what()));
+        }
+        RegistrarBackupAutorizacao(NotaID, NumProtocolo, XmlAutorizacao, ambiente, e, &Envio);
+        throw ErroPosAutorizacao(e);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 class IPeriodo;
+class QIODevice;
 
 // The electronic document as the fiscal-document tools see it, whatever
 // business object holds it.
@@ -107,6 +108,70 @@ public:
     // apply it by hand and raised as EPosAutorizacaoNfeError: the note is
     // already authorised at SEFAZ.
     void GravarAutorizacao(int NotaID, const QString& NumProtocolo, const QString& XmlAutorizacao);
+    // Sends stored note NotaID (model 55 or 65) to SEFAZ and stores the
+    // authorisation on it, everything in this object's transaction, which is
+    // left open: only the batch number is committed apart. Rejection and
+    // denial raise ENfeRejeitadaException / EnfeDenegadaException and write
+    // nothing; a failure to store an authorisation undoes the whole storage,
+    // logs it for manual correction and raises EPosAutorizacaoNfeError.
+    void EmitirNFe(int NotaID);
+    // The checks before a note is built (issuing company, parties, state and
+    // city, CPF/CNPJ, CFOP direction); the first failure raises.
+    static void ValidarNota(TNotas& Nota);
+
+    // ---- Stored documents, read on the shared connection. A read of no row
+    // gives an empty text.
+    static QString ObterChaveAcesso(int NotaID);
+    static QVariant ObterIDPorChave(const QString& ChaveAcesso);  // Null when no note has it
+    static QString LerXmlNFe(int NotaID);
+    static QString LerXmlNFePorChave(const QString& ChaveAcesso);
+    static QString LerXmlAutorizacao(int NotaID);
+    static QString LerXmlAutorizacaoPorChave(const QString& ChaveAcesso);
+    static QString LerXmlAuxPorChave(const QString& ChaveAcesso);
+    static QString LerXmlCancelamentoPorChave(const QString& ChaveAcesso);
+    static QString LerXmlPedidoCancelamentoPorChave(const QString& ChaveAcesso);
+    static QString LerXmlEPEC(int NotaID);  // the EPEC event's authorisation
+    static QString LerXmlEventoPorProtocolo(const QString& Protocolo);
+    static QString LerXmlAutEventoPorProtocolo(const QString& Protocolo);
+    // nfeProc with its XML declaration: the signed NF-e and its protocol.
+    static QString MontarProcNFePorChave(const QString& ChaveAcesso);
+    // What the DANFE program reads: nfeProc for models 55 and 65, the two
+    // texts one after the other for a CF-e (59), empty for anything else.
+    static QString MontarXmlDANFE(int NotaID);
+    static QString MontarXmlDANFEPorChave(const QString& ChaveAcesso);
+    static QString MontarProcEventoNFe(const QString& Protocolo);
+    static QString MontarProcCancNFe(const QString& ChaveAcesso);
+    // The processed NF-e / cancellation as UTF-8 into Destino, or into a
+    // new file (overwritten).
+    static void GravarProcNFe(const QString& ChaveAcesso, QIODevice& Destino);
+    static void SalvarProcNFe(const QString& ChaveAcesso, const QString& NomeArquivo);
+    static void GravarProcCancNFe(const QString& ChaveAcesso, QIODevice& Destino);
+    static void SalvarProcCancNFe(const QString& ChaveAcesso, const QString& NomeArquivo);
+    // The DANFE of an authorised note through the outside DANFE program of
+    // the station; Exception for a note sent and not authorised.
+    static void ImprimirDANFE(int NotaID, bool Iex, int Copias, quint8 Visualizar, const QString& Email,
+                              const QString& Impressora);
+    static void ImprimirDANFEPorChave(const QString& ChaveAcesso, bool Iex, int Copias, quint8 Visualizar,
+                                      const QString& Email, const QString& Impressora);
+    static void ImprimirCartaCorrecao(const QString& ChaveAcesso, const QString& Protocolo, int Copias,
+                                      quint8 Visualizar, const QString& Impressora);
+    // E-mails the processed NF-e to the recipient when the company setting
+    // asks for it. A missing or invalid address is told in a message box;
+    // a sending failure propagates. The attachment lives in a private
+    // temporary folder, removed whatever happens.
+    static void EnviarEmailNFe(int NotaID);
+
+    // What a send authorised by SEFAZ leaves to be stored on the note.
+    struct TEnvioAutorizado {
+        int NumLote = 0;
+        QString NumRecibo, ChaveAcesso, NfeXml;
+        QString Status;  // "E" NF-e, "P" NFC-e, "T" late; replaced by "E"
+    };
+    // GravarEnvio then the authorisation, all or nothing; on a failure the
+    // backup log carries both and EPosAutorizacaoNfeError is raised.
+    void GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, const QString& NumProtocolo,
+                                 const QString& XmlAutorizacao);
+
     // Status "D" with the send's data; Exception when the row is missing.
     void DenegarNota(int NotaID, int NumLote, const QString& NumRecibo, const QString& ChaveAcesso,
                      const QString& NfeXml, const QString& NumProtocolo, const QString& XmlAutorizacao);

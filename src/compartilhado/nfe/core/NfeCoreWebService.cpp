@@ -7,13 +7,12 @@
 #include <KitDFe.h>
 #include <KitDFeException.h>
 #include <SysUtils.h>
+#include <uAppCoreCurl.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
-
-#include <mutex>
 
 #include <curl/curl.h>
 #include <openssl/pem.h>
@@ -46,11 +45,6 @@ const TServicoSefaz RecepcaoEvento{"RecepcaoEvento", QD_WSDL "NFeRecepcaoEvento4
 const TServicoSefaz DistribuicaoDownload{"NfeDownloadNF", QD_WSDL "NfeDownloadNF", "nfeDownloadNF", true};
 const TServicoSefaz ConsultaGTIN{"ConsultaGTIN", QD_WSDL "ccgConsGtin", "ccgConsGTIN", false};
 #undef QD_WSDL
-
-void IniciarCurl() {
-    static std::once_flag uma;
-    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 size_t Receber(char* Dados, size_t Tamanho, size_t Quantidade, void* Destino) {
     static_cast<QByteArray*>(Destino)->append(Dados, qsizetype(Tamanho * Quantidade));

@@ -1,0 +1,153 @@
+// The emission of a stored note: guard, model, XML, send and stored outcome.
+#include "dmNotas.h"
+
+#include "uEmissaoNFe.h"
+#include "uNFeProxy.h"
+#include "uNFe_Controlador.h"
+#include "uNFe_Util.h"
+#include "uValidadorNFe.h"
+
+#include <KitNFe.h>
+#include <dmCidades.h>
+#include <dmConfig.h>
+#include <dmConfigEmpresa.h>
+#include <dmEmpresas.h>
+#include <dmRegioes.h>
+#include <uAppCore.h>
+#include <uAppCoreCampos.h>
+#include <uAppCoreLogger.h>
+#include <uAppCoreValidadores.h>
+#include <ztFunc.h>
+
+#include <QCoreApplication>
+
+namespace dmNotasEmissao_impl {
+
+// A test build must never reach the production environment.
+void ChecarVersaoDeTestes() {
+    bool especial = false, privada = false, depuracao = false, preliminar = false;
+    if (InfoVersaoArquivo(QCoreApplication::applicationFilePath(), especial, privada, depuracao, preliminar) &&
+        preliminar && Config->GetAmbiente() == 1)
+        throw EOperationError(
+            QStringLiteral("Não é possível emitir documento fiscal de produção em versão de testes. \r\nVerifique o "
+                           "tipo de ambiente nas configurações e tente novamente"));
+}
+
+// An empty station serial asks the user once; what is chosen is kept.
+void SelecionarCertificadoSeVazio() {
+    TLocalConfig& local = GetLocalConfig();
+    if (!local.GetNumSerieCertificado().trimmed().isEmpty()) return;
+    QString serie;
+    if (TNFe_Controlador400::SelecionarCertificado(serie, local.GetCertificadoCurrentUser()))
+        local.SetNumSerieCertificado(serie);
+    GetLogger()->Debug(QStringLiteral("Certificado Selecionado: ") + local.GetNumSerieCertificado());
+}
+
+bool Branco(const QString& Texto) { return Texto.trimmed().isEmpty(); }
+
+void Exigir(bool Condicao, const QString& Mensagem) {
+    if (!Condicao) throw Exception(Mensagem);
+}
+
+}  // namespace dmNotasEmissao_impl
+
+void TNotas::ValidarNota(TNotas& Nota) {
+    using namespace dmNotasEmissao_impl;
+    TEmpresas empresa(nullptr, Nota.Ctx);
+    empresa.FindByKey(CodigoEmpresaAtual());
+    const QString cnpj = empresa.GetCGC();
+    Exigir(!Branco(cnpj) && uValidadorNFe::TValidador::ValidarCNPJ(cnpj),
+           QStringLiteral("Erro: O CNPJ da empresa não foi informado ou é inválido."));
+    Exigir(!Branco(empresa.GetRazaoSocial()),
+           QStringLiteral("Erro: A razão social da empresa não foi informado ou é inválida."));
+    Exigir(!Branco(empresa.GetEndereco()),
+           QStringLiteral("Erro: O endereço da empresa não foi informado ou é inválido."));
+    Exigir(!Branco(empresa.GetBairro()),
+           QStringLiteral("Erro: O bairro do endereço da empresa não foi informado ou é inválido."));
+    Exigir(!Branco(empresa.GetCidade()),
+           QStringLiteral("Erro: O nome da cidade do endereço da empresa não foi informado ou é inválido."));
+    Exigir(!Branco(empresa.GetUF()),
+           QStringLiteral("Erro: A UF do endereço da empresa não foi informado ou é inválida."));
+
+    const bool normal = Nota.GetEspecie() == u"N";
+    const QString tipo = Nota.GetTipo();
+    const QString uf = Nota.GetUF().toString().trimmed();
+    if (normal) {
+        Exigir(tipo != u"S" || !Branco(Nota.GetCodCliente().toString()),
+               QStringLiteral("Erro: O cliente não foi informado."));
+        Exigir(tipo != u"E" || !Branco(Nota.GetCodFornecedor().toString()),
+               QStringLiteral("Erro: O Fornecedor não foi informado."));
+        QString codUF;
+        TRegioes(nullptr, Nota.Ctx).ObterCodUFPorSigla(uf, codUF);
+        bool ok = false;
+        const int numeroUF = codUF.trimmed().toInt(&ok);
+        if (!ok)
+            throw uAppCore::EValidationError(QStringLiteral("O código da UF no cadastro de regiões não foi informado"));
+        TCidades::ValidarMunicipio(Nota.GetCodMunicipio().toString(), quint8(numeroUF));
+    }
+    const QString documento = Nota.GetCGC().toString().trimmed();
+    if (documento.isEmpty()) {
+        Exigir(!normal || uf == u"EX", QStringLiteral("Erro: CPF/CNPJ é requerido para operações de venda"));
+    } else if ((documento.length() == 14 && !TCNPJ::EhValido(documento, true)) ||
+               (documento.length() == 11 && !TCPF::EhValido(documento, true))) {
+        throw uAppCore::EValidationError(QStringLiteral("Erro: CPF/CNPJ inválido"));
+    }
+    const QString cfop = Nota.GetCFOP().left(1);
+    Exigir(!(tipo == u"S" && !cfop.isEmpty() && QStringLiteral("123").contains(cfop)),
+           QStringLiteral("Erro: CFOP de entrada para nota de saída não é permitido"));
+    Exigir(!(tipo == u"E" && !cfop.isEmpty() && QStringLiteral("567").contains(cfop)),
+           QStringLiteral("Erro: CFOP de saida para nota de entrada não é permitido"));
+}
+
+void TNotas::EmitirNFe(int NotaID) {
+    using namespace dmNotasEmissao_impl;
+    const ILoggerPtr logger = GetLogger();
+    logger->Debug(QStringLiteral("Iniciando o envio do XML p/ SEFAZ. VersaoLayOut = ") +
+                  VersaoLayoutNFe(Config->GetLayoutNFe()));
+    SelecionarCertificadoSeVazio();
+    ChecarVersaoDeTestes();
+
+    TKitNFe componente;
+    TNotas nota(nullptr, Ctx);
+    nota.FindByKey(NotaID);
+    nota.Items().FindByNota(NotaID);
+    // The change row too: the payment group must show it.
+    nota.Pgtos().FindByNotaVariant(NotaID, true);
+    if (nota.IsEmpty()) throw Exception(QStringLiteral("Nota não encontrada"));
+    ValidarNota(nota);
+
+    TEmpresas empresa(nullptr, Ctx);
+    empresa.FindByKey(CodigoEmpresaAtual());
+    NotaFiscal& documento = componente.NotasFiscais().Add();
+    PreencherNFe(documento.NFe(), {nota, empresa, *Config, Ctx,
+                                   [&nota](const QVariant& PedidoID) { return nota.PedidoPossuiServico(PedidoID); }});
+
+    componente.NotasFiscais().MontarXmlNotas();
+    if (componente.NotasFiscais().Count() == 0)
+        throw Exception(QStringLiteral("Ocorreu um erro gerando o XML da nota fiscal"));
+    QString xml = componente.NotasFiscais().Items(0).XmlNota();
+    logger->Debug(QStringLiteral("XML gerado e pronto para enviar p/ SEFAZ"));
+
+    // The consumer note goes through its own controller, which adds the QR
+    // code SEFAZ requires of it.
+    const bool nfce = nota.GetModelo() == u"65";
+    const INFeControladorPtr controlador = nfce ? Config->CriarControladorNFCe() : Config->CriarControladorNFe();
+    const QString chave = SomenteNumeros(documento.NFe().infNFe.Id);
+    TnfeRetornoEnvio retorno;
+    int lote = 0;
+    const int resultado = TNfeProxy::EnviarNFe(controlador, chave, xml, lote, retorno);
+    logger->Debug(QStringLiteral("XML enviado. Resposta da SEFAZ = %1").arg(resultado));
+
+    switch (resultado) {
+        case 0:
+        case 1:
+            break;
+        case -1:
+            throw EnfeDenegadaException(retorno.cStat.toInt(), Config->GetAmbiente(), NotaID, lote, xml,
+                                        retorno.XmlProtocolo, retorno.nProt, retorno.nRec, chave);
+        default:
+            throw ENfeRejeitadaException(retorno, xml);
+    }
+    const QString status = resultado == 1 ? QStringLiteral("T") : nfce ? QStringLiteral("P") : QStringLiteral("E");
+    GravarEmissaoAutorizada(NotaID, {lote, retorno.nRec, chave, xml, status}, retorno.nProt, retorno.XmlProtocolo);
+}

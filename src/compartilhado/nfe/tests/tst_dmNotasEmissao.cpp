@@ -1,0 +1,425 @@
+// The emission of a stored note end to end: the model filled from the rows,
+// the XML signed and sent to the fake SEFAZ, and the outcome on the note;
+// and the storage of an authorisation, which is all or nothing.
+#include "ControladorTeste.h"
+#include "EmissaoNFeTeste.h"
+#include "LogMemoriaNFe.h"
+
+#include <dmConfig.h>
+#include <dmNotas.h>
+#include <uAppCore.h>
+#include <uNFCe_Controlador.h>
+#include <uNFeProxy.h>
+#include <uQD_Proc.h>
+#include <uVarConst.h>
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace tst_dmNotasEmissao_impl {
+
+namespace sf = SefazFalsaTeste;
+
+// The fake SEFAZ and the controller's clients pointed at it, run by a
+// database fixture.
+class TSefaz : public TFixtureControlador {
+public:
+    void Ligar() {
+        SetUp();
+        IniciarCompleto();
+    }
+    void Desligar() { TearDown(); }
+    QString Log() const { return Registro(); }
+    int Pedidos(const QString& Servico) const { return TFixtureControlador::Pedidos(Servico); }
+    void TestBody() override {}
+};
+
+// The fixture's note as the emission's guard wants it: its city registered
+// and the company on layout 4.00.
+class TNotaEmitivel : public TEmissaoNFeTeste {
+protected:
+    TNotaEmitivel() {
+        NovaCidade(3550308, QStringLiteral("SAO PAULO"), QStringLiteral("3550308"), 35);
+        Parametro(QStringLiteral("layout_nfe = 5"));
+    }
+};
+
+class TEmissaoTest : public TNotaEmitivel {
+protected:
+    void SetUp() override {
+        FArquivoConfig = ArquivoConfig;
+        ArquivoConfig = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
+        LiberarLocalConfig();
+        TLocalConfig& local = GetLocalConfig();
+        local.SetNumSerieCertificado(sf::Serial);
+        local.SetPastaSchemasNFe(qEnvironmentVariable("QD_ESQUEMAS_NFE"));
+        local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
+        Parametro(QStringLiteral(
+            "uf = 'SP', gravar_xml_ws = 'F', nfce_ambiente = 2, nfce_id_token = 1, nfce_csc = 'CSC-DO-TESTE-123', "
+            "nfce_uf_sefaz = 'SP', nfce_ws_cons_hom = 'https://www.homologacao.nfce.fazenda.sp.gov.br/consulta', "
+            "nfce_ws_cons_qrcode_chave = 'https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode'"));
+        CriarNFe_Controlador400 = [](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
+                                     const QString& UFSefaz, const QString& Serie, int Local) {
+            return std::make_shared<TNFe_Controlador400>(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
+        };
+        CriarNFCe_Controlador400 = [](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
+                                      const QString& UFSefaz, const QString& Serie, int Local, int IdToken,
+                                      const QString& CSC, const QString& UrlConsulta, const QString& UrlChave) {
+            return std::make_shared<TNFCe_Controlador400>(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local, IdToken,
+                                                          CSC, UrlConsulta, UrlChave);
+        };
+        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
+        Sefaz.Ligar();
+    }
+    void TearDown() override {
+        Sefaz.Desligar();
+        DefinirParametrosConsultaNFe({});
+        CriarNFe_Controlador400 = nullptr;
+        CriarNFCe_Controlador400 = nullptr;
+        LiberarLocalConfig();
+        ArquivoConfig = FArquivoConfig;
+    }
+
+    // The sale note of the fixture, numbered nNF (the fake SEFAZ answers by
+    // it), with one line and its payment.
+    void NotaDeVenda(int nNF, const QVariantMap& Outros = {}) {
+        QVariantMap colunas{{QStringLiteral("documento"), nNF},
+                            {QStringLiteral("acgc"), QStringLiteral("12345678909")},
+                            {QStringLiteral("valor_contabil"), 100}};
+        for (auto it = Outros.cbegin(); it != Outros.cend(); ++it) colunas.insert(it.key(), *it);
+        NovaNota(colunas);
+        NovoItem(1);
+        // Paid 105 with 5 change: the change row must reach the document.
+        NovoMeio(QStringLiteral("00"), QStringLiteral("DINHEIRO"), QStringLiteral("01"));
+        NovoMeio(QStringLiteral("80"), QStringLiteral("TROCO"), QStringLiteral("01"), 2);
+        NovoPgto(1, QStringLiteral("00"), 105);
+        NovoPgto(2, QStringLiteral("80"), 5);
+    }
+    // The previous case's work undone and its rows gone.
+    void Recomecar() {
+        Sessao->Rollback();
+        for (const char* tabela : {"notas_pgtos", "formas_pgto", "notas_items", "notas"})
+            Executar(QStringLiteral("delete from ") + QLatin1String(tabela));
+        Sessao->StartTransaction();
+    }
+    QString Coluna(const QString& Nome) {
+        return NaSessao(QStringLiteral("select %1 from notas where id = :id").arg(Nome),
+                        {{QStringLiteral("id"), NotaID}});
+    }
+    TLogMemoriaNFe& CapturarLog() {
+        FLog.reset();
+        return FLog.emplace(Pasta.Arquivo(QStringLiteral("log")));
+    }
+
+    TSefaz Sefaz;
+    TNotas Notas{nullptr, Sessao->Contexto()};
+
+private:
+    QString FArquivoConfig;
+    std::optional<TLogMemoriaNFe> FLog;
+};
+
+// The note authorised at SEFAZ: everything the later documents need is on
+// the row, and what was sent is the signed, schema-valid document.
+TEST_F(TEmissaoTest, AuthorisedSaleIsStoredWithKeyBatchProtocolAndSignedXml) {
+    NotaDeVenda(1234);
+    Notas.EmitirNFe(NotaID);
+
+    const QString chave = Coluna(QStringLiteral("chave_acesso"));
+    ASSERT_EQ(chave.size(), 44) << Sefaz.Log().toStdString();
+    EXPECT_TRUE(chave.startsWith(QStringLiteral("3526121122233300018155001000001234"))) << chave.toStdString();
+    EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
+    EXPECT_NE(Coluna(QStringLiteral("num_lote")).toInt(), 0);
+    EXPECT_EQ(Coluna(QStringLiteral("ambiente")), QStringLiteral("2"));
+    const QString autXml = Coluna(QStringLiteral("aut_xml"));
+    EXPECT_TRUE(autXml.contains(QStringLiteral("<chNFe>") + chave + QStringLiteral("</chNFe>")));
+    EXPECT_TRUE(autXml.contains(QStringLiteral("<cStat>100</cStat>")));
+    EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), sf::Campo(autXml, QStringLiteral("nProt")));
+    EXPECT_FALSE(Coluna(QStringLiteral("num_protocolo")).isEmpty());
+
+    const QString nfe = Coluna(QStringLiteral("nfe_xml"));
+    EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("nfe_v4.00.xsd")));
+    TArquivoXml assinado;
+    assinado.Carregar(nfe);
+    EXPECT_TRUE(assinado.Verificar());
+    EXPECT_EQ(sf::Campo(nfe, QStringLiteral("vNF")), QStringLiteral("100.00"));
+    EXPECT_EQ(sf::Campo(nfe, QStringLiteral("vTroco")), QStringLiteral("5.00"));
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
+}
+
+// Committed by the screen, the stored texts make the processed NF-e of the
+// standard.
+TEST_F(TEmissaoTest, EmittedNoteGivesASchemaValidProcNFe) {
+    NotaDeVenda(1234);
+    Notas.EmitirNFe(NotaID);
+    const QString chave = Coluna(QStringLiteral("chave_acesso"));
+    Sessao->Commit();
+    Sessao->StartTransaction();
+    const QString proc = TNotas::MontarProcNFePorChave(chave);
+    EXPECT_TRUE(proc.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><nfeProc")));
+    EXPECT_TRUE(SegueEsquemaDe(proc, QStringLiteral("procNFe_v4.00.xsd")));
+}
+
+// A note that is missing or fails the guard never reaches SEFAZ.
+TEST_F(TEmissaoTest, MissingOrInvalidNoteIsRefusedBeforeTheSend) {
+    NotaDeVenda(1234, {{QStringLiteral("acgc"), QVariant()}});
+    const struct {
+        int Id;
+        QString Mensagem;
+    } casos[] = {{NotaID + 1, QStringLiteral("Nota não encontrada")},
+                 {NotaID, QStringLiteral("Erro: CPF/CNPJ é requerido para operações de venda")}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Id);
+        try {
+            Notas.EmitirNFe(c.Id);
+            ADD_FAILURE() << "emitted";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.Mensagem);
+        }
+    }
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 0);
+    EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), QString());
+}
+
+// Denied or rejected, the note keeps what the screen stored; a denial
+// carries what the screen needs to store it.
+TEST_F(TEmissaoTest, DeniedOrRejectedNoteIsLeftAsTheScreenStoredIt) {
+    const struct {
+        int nNF;
+        bool Denegada;
+        int Codigo;
+    } casos[] = {{5, true, 302}, {3, true, 110}, {7, false, 204}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nNF);
+        Recomecar();
+        NotaDeVenda(c.nNF, {{QStringLiteral("astatus"), QStringLiteral("V")}});
+        try {
+            Notas.EmitirNFe(NotaID);
+            ADD_FAILURE() << "emitted";
+        } catch (const EnfeDenegadaException& e) {
+            EXPECT_TRUE(c.Denegada);
+            EXPECT_EQ(e.Codigo(), c.Codigo);
+            EXPECT_EQ(e.NotaId(), NotaID);
+            EXPECT_EQ(e.ChaveAcesso().size(), 44);
+            EXPECT_NE(e.NumeroLote(), 0);
+            EXPECT_FALSE(e.Protocolo().isEmpty());
+            EXPECT_TRUE(e.XmlProtocolo().contains(QStringLiteral("<cStat>%1</cStat>").arg(c.Codigo)));
+            EXPECT_TRUE(e.Xml().contains(u"<Signature"));
+            // What the screen then does with it.
+            Notas.DenegarNota(e.NotaId(), e.NumeroLote(), e.NumeroRecibo(), e.ChaveAcesso(), e.Xml(), e.Protocolo(),
+                              e.XmlProtocolo());
+            EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("D"));
+            EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), e.ChaveAcesso());
+            continue;
+        } catch (const ENfeRejeitadaException& e) {
+            EXPECT_FALSE(c.Denegada);
+            EXPECT_EQ(e.Codigo(), c.Codigo);
+        }
+        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("V"));
+        EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), QString());
+        EXPECT_EQ(Coluna(QStringLiteral("nfe_xml")), QString());
+        EXPECT_EQ(Coluna(QStringLiteral("num_lote")), QString());
+    }
+}
+
+// Authorised on time or late, NF-e or NFC-e, the row ends with "E" and the
+// protocol; the consumer note went with its QR code.
+TEST_F(TEmissaoTest, EveryAuthorisationEndsWithStatusEAndTheNfceCarriesItsQrCode) {
+    const struct {
+        const char* Modelo;
+        int nNF;
+        const char* CStat;
+    } casos[] = {{"55", 1234, "100"}, {"55", 2, "150"}, {"65", 1234, "100"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Modelo) + "/" + std::to_string(c.nNF));
+        Recomecar();
+        NotaDeVenda(c.nNF, {{QStringLiteral("modelo"), QLatin1String(c.Modelo)},
+                            {QStringLiteral("astatus"), QStringLiteral("V")}});
+        Notas.EmitirNFe(NotaID);
+        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
+        EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("aut_xml")), QStringLiteral("cStat")), QLatin1String(c.CStat));
+        const QString nfe = Coluna(QStringLiteral("nfe_xml"));
+        EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")).mid(20, 2), QLatin1String(c.Modelo));
+        const bool nfce = QLatin1String(c.Modelo) == u"65";
+        EXPECT_EQ(nfe.contains(QStringLiteral("<qrCode>https://www.homologacao.nfce.fazenda.sp.gov.br/consulta?p=")),
+                  nfce)
+            << nfe.toStdString();
+        if (nfce) {
+            EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("nfe_v4.00.xsd")));
+        }
+    }
+}
+
+// The note's checks before anything is built, each with its message; the
+// next check never runs.
+class TValidarNotaTest : public TNotaEmitivel {
+protected:
+    // The message ValidarNota raises on the stored note, "<ok>" when none;
+    // "V:" marks an EValidationError.
+    QString Validar() {
+        TNotas nota(nullptr, Sessao->Contexto());
+        nota.FindByKey(NotaID);
+        try {
+            TNotas::ValidarNota(nota);
+        } catch (const uAppCore::EValidationError& e) {
+            return QStringLiteral("V:") + e.Message();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<ok>");
+    }
+};
+
+TEST_F(TValidarNotaTest, EachFailedCheckRaisesItsMessage) {
+    const struct {
+        const char* Caso;
+        const char* Empresa;  // assignment to cademp, or nullptr
+        QVariantMap Nota;
+        QString Mensagem;
+    } casos[] = {
+        {"valid", nullptr, {}, QStringLiteral("<ok>")},
+        {"company CNPJ check digit",
+         "acgc = '11222333000180'",
+         {},
+         QStringLiteral("Erro: O CNPJ da empresa não foi informado ou é inválido.")},
+        {"company without name",
+         "arazaosocial = ' '",
+         {},
+         QStringLiteral("Erro: A razão social da empresa não foi informado ou é inválida.")},
+        {"company without neighbourhood",
+         "abairro = null",
+         {},
+         QStringLiteral("Erro: O bairro do endereço da empresa não foi informado ou é inválido.")},
+        {"sale without customer",
+         nullptr,
+         {{QStringLiteral("acodcliente"), QVariant()}},
+         QStringLiteral("Erro: O cliente não foi informado.")},
+        {"purchase without supplier",
+         nullptr,
+         {{QStringLiteral("tipo"), QStringLiteral("E")}, {QStringLiteral("cfop"), QStringLiteral("1102")}},
+         QStringLiteral("Erro: O Fornecedor não foi informado.")},
+        {"state without IBGE code",
+         nullptr,
+         {{QStringLiteral("auf"), QStringLiteral("XX")}},
+         QStringLiteral("V:O código da UF no cadastro de regiões não foi informado")},
+        {"sale without CPF/CNPJ",
+         nullptr,
+         {{QStringLiteral("acgc"), QVariant()}},
+         QStringLiteral("Erro: CPF/CNPJ é requerido para operações de venda")},
+        {"bad CPF",
+         nullptr,
+         {{QStringLiteral("acgc"), QStringLiteral("12345678900")}},
+         QStringLiteral("V:Erro: CPF/CNPJ inválido")},
+        {"bad CNPJ",
+         nullptr,
+         {{QStringLiteral("acgc"), QStringLiteral("11222333000180")}},
+         QStringLiteral("V:Erro: CPF/CNPJ inválido")},
+        {"odd length passes", nullptr, {{QStringLiteral("acgc"), QStringLiteral("123")}}, QStringLiteral("<ok>")},
+        {"incoming CFOP on a sale",
+         nullptr,
+         {{QStringLiteral("cfop"), QStringLiteral("2102")}},
+         QStringLiteral("Erro: CFOP de entrada para nota de saída não é permitido")},
+        {"outgoing CFOP on a purchase",
+         nullptr,
+         {{QStringLiteral("tipo"), QStringLiteral("E")}, {QStringLiteral("acodfornecedor"), 1}},
+         QStringLiteral("Erro: CFOP de saida para nota de entrada não é permitido")},
+        {"not a normal note: parties and state unchecked",
+         nullptr,
+         {{QStringLiteral("especie"), QStringLiteral("C")},
+          {QStringLiteral("acodcliente"), QVariant()},
+          {QStringLiteral("auf"), QStringLiteral("XX")},
+          {QStringLiteral("acgc"), QVariant()}},
+         QStringLiteral("<ok>")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("delete from notas"));
+        Executar(
+            QStringLiteral("update cademp set arazaosocial = 'COMERCIO QUINDORA LTDA', acgc = '11222333000181', "
+                           "abairro = 'CENTRO' where acodemp = '1'"));
+        if (c.Empresa) Executar(QStringLiteral("update cademp set ") + QLatin1String(c.Empresa));
+        QVariantMap colunas{{QStringLiteral("acgc"), QStringLiteral("12345678909")}};
+        for (auto it = c.Nota.cbegin(); it != c.Nota.cend(); ++it) colunas.insert(it.key(), *it);
+        NovaNota(colunas);
+        EXPECT_EQ(Validar(), c.Mensagem);
+    }
+}
+
+// Storing an authorisation is all or nothing: on a failure the note stays
+// as the screen stored it (which the screen then commits), and the log
+// holds one statement that stores the whole outcome by hand.
+class TGravacaoEmissaoTest : public TEmissaoNFeTeste {
+protected:
+    TNotas Notas{nullptr, Sessao->Contexto()};
+    QString Coluna(const QString& Nome) {
+        return NaSessao(QStringLiteral("select %1 from notas where id = :id").arg(Nome),
+                        {{QStringLiteral("id"), NotaID}});
+    }
+};
+
+TEST_F(TGravacaoEmissaoTest, FailedStorageUndoesTheSendAndLogsTheWholeCorrection) {
+    const QString chave = sf::Chave(1234);
+    const QString nfe = QStringLiteral(
+                            "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe%1\"/>"
+                            "</NFe>")
+                            .arg(chave);
+    const QString protocolo = QStringLiteral(
+                                  "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chNFe>%1</chNFe>"
+                                  "<nProt>135260000000077</nProt><cStat>100</cStat></infProt></protNFe>")
+                                  .arg(chave);
+    const struct {
+        const char* Caso;
+        QString Status;
+        QString Protocolo;
+        QString NumProtocolo;
+        bool Aplicavel;  // the logged statement stores a valid note
+    } casos[] = {
+        {"the send's update fails", QStringLiteral("EE"), protocolo, QStringLiteral("135260000000077"), true},
+        // After the send's update went through.
+        {"the authorisation's update fails", QStringLiteral("E"), protocolo, QStringLiteral("135260000000077-000001"),
+         false},
+        {"the protocol is not XML", QStringLiteral("E"), QStringLiteral("Rejeição"), QStringLiteral("135260000000077"),
+         false},
+    };
+    NovaNota({{QStringLiteral("astatus"), QStringLiteral("V")}});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TLogMemoriaNFe log(Pasta.Arquivo(QStringLiteral("log")));
+        try {
+            Notas.GravarEmissaoAutorizada(NotaID, {7, QStringLiteral("351000000077"), chave, nfe, c.Status},
+                                          c.NumProtocolo, c.Protocolo);
+            ADD_FAILURE() << "stored";
+        } catch (const EPosAutorizacaoNfeError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("A NF-e foi autorizada na SEFAZ")));
+        }
+        // Nothing half-written.
+        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("V"));
+        EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), QString());
+        EXPECT_EQ(Coluna(QStringLiteral("nfe_xml")), QString());
+
+        const QStringList l = log.Linhas();
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l[0], QStringLiteral("INFO === BACKUP AUTORIZAÇÃO NF-e - CORREÇÃO MANUAL ==="));
+        EXPECT_TRUE(l.contains(QStringLiteral("INFO Chave de Acesso: ") + chave));
+        EXPECT_TRUE(l.contains(QStringLiteral("INFO ") + nfe));
+        const QStringList comandos = l.filter(QRegularExpression(QStringLiteral("^INFO UPDATE notas SET")));
+        ASSERT_EQ(comandos.size(), 1) << l.join(u'\n').toStdString();
+        if (!c.Aplicavel) continue;
+        // Run as logged, it stores the whole authorised note.
+        ExecutarNaSessao(comandos[0].mid(5));
+        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
+        EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), chave);
+        EXPECT_EQ(Coluna(QStringLiteral("num_lote")), QStringLiteral("7"));
+        EXPECT_EQ(Coluna(QStringLiteral("num_recibo")), QStringLiteral("351000000077"));
+        EXPECT_EQ(Coluna(QStringLiteral("nfe_xml")), nfe);
+        EXPECT_EQ(Coluna(QStringLiteral("aut_xml")), protocolo);
+        EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), QStringLiteral("135260000000077"));
+        EXPECT_EQ(Coluna(QStringLiteral("ambiente")), QStringLiteral("2"));
+        ExecutarNaSessao(QStringLiteral("update notas set astatus = 'V', chave_acesso = null, nfe_xml = null"));
+    }
+}
+
+}  // namespace tst_dmNotasEmissao_impl
