@@ -1,6 +1,7 @@
 #include "fmCadGruposUsuarios.h"
 
 #include "fmCadPermissoes.h"
+#include "fmDlgPesquisaUsuario.h"
 
 #include <CustomEdit.h>
 #include <Guard.h>
@@ -90,8 +91,10 @@ void TfrmCadGruposUsuarios::Pesquisar() {
 }
 
 bool TfrmCadGruposUsuarios::EscolherGrupo(int& Codigo) {
-    (void)Codigo;
-    return false;
+    IBundlePtr escolhido;
+    if (!TfrmDlgPesquisaUsuario::PesquisarUsuario(escolhido, TfrmDlgPesquisaUsuario::fpSoGrupos)) return false;
+    Codigo = escolhido->GetInteger(QStringLiteral("codigo"));
+    return true;
 }
 
 void TfrmCadGruposUsuarios::EditarPermissoes(int Codigo) { TfrmCadPermissoes::Editar(Codigo); }

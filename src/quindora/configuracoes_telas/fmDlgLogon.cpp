@@ -1,6 +1,7 @@
 #include "fmDlgLogon.h"
 
 #include "fmDlgAlterarSenha.h"
+#include "fmDlgPesquisaUsuario.h"
 #include "uCredenciais.h"
 
 #include <CustomEdit.h>
@@ -185,6 +186,11 @@ void TfrmDlgLogon::CriarComponentes() {
     grade->addWidget(lblCodigo, 0, 1, 1, 2);
     grade->addWidget(edtCodigo, 1, 1);
     grade->addWidget(edtNomeUsuario, 1, 2);
+    spdFindUsuario = new TSpeedButton(meio, QStringLiteral("spdFindUsuario"));
+    spdFindUsuario->setToolTip(QStringLiteral("Clique aqui para pesquisar os Usuários."));
+    spdFindUsuario->setFocusPolicy(Qt::NoFocus);
+    if (ImageLists) spdFindUsuario->SetGlyph(ImageLists->ImagesDaBarra.Imagem(24));
+    grade->addWidget(spdFindUsuario, 1, 3);
     grade->addWidget(lblSenha, 2, 1, 1, 2);
     grade->addWidget(edtSenha, 3, 1, 1, 2);
     auto* links = new QHBoxLayout;
@@ -227,6 +233,7 @@ void TfrmDlgLogon::CriarComponentes() {
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, &TfrmDlgLogon::edtCodigoExit);
     Ligar(edtSenha, &TztCustomEdit::Enter, this, &TfrmDlgLogon::edtSenhaEnter);
     Ligar(edtSenha, &TztCustomEdit::Exit, this, &TfrmDlgLogon::edtSenhaExit);
+    Ligar(spdFindUsuario, &QToolButton::clicked, this, &TfrmDlgLogon::spdFindUsuarioClick);
     Ligar(lnkAlterarSenha, &QLabel::linkActivated, this, [this](const QString&) { lnkAlterarSenhaClick(); });
     Ligar(lnkEsqueciSenha, &QLabel::linkActivated, this, [this](const QString&) { lnkEsqueciSenhaClick(); });
     setTabOrder(edtCodigo, edtSenha);
@@ -240,6 +247,25 @@ void TfrmDlgLogon::FormShow() {
     // The themed look drops the title band for the plain one.
     const bool tema = Config && Config->GetTemaSistema() == 1;
     pnlTitulo->setVisible(!tema);
+}
+
+void TfrmDlgLogon::FormKeyPress(QChar& Key) {
+    TfrmDlgOkCancelHelp::FormKeyPress(Key);
+    if (FSequencia.Digitar(Key)) PersonalizarCliente();
+}
+
+void TfrmDlgLogon::FormKeyDown(Word& Key, TShiftState Shift) {
+    TfrmDlgOkCancelHelp::FormKeyDown(Key, Shift);
+    if (Key != VK_F3 || Shift != 0 || !edtCodigo->hasFocus()) return;
+    Key = 0;
+    spdFindUsuarioClick();
+}
+
+void TfrmDlgLogon::spdFindUsuarioClick() {
+    IBundlePtr escolhido;
+    if (!TfrmDlgPesquisaUsuario::PesquisarUsuario(escolhido, TfrmDlgPesquisaUsuario::fpSoUsuarios)) return;
+    edtCodigo->SetText(QString::number(escolhido->GetInteger(QStringLiteral("codigo"))));
+    edtCodigoExit();
 }
 
 void TfrmDlgLogon::DefinirSessaoMonitor(int Id) { IdSessaoMonitor = Id; }

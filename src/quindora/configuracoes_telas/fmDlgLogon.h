@@ -3,6 +3,8 @@
 // this program's MON_ATTACHMENTS row. Three wrong passwords end it.
 #pragma once
 
+#include "fmDlgEscolhaCliente.h"
+
 #include <fmDlgOkCancelHelp.h>
 #include <uAppCoreSistema.h>
 
@@ -40,7 +42,14 @@ public:
     void btnOkClick();
     void lnkAlterarSenhaClick();
     void lnkEsqueciSenhaClick();
+    // Picks an operator through the user search (users only).
+    void spdFindUsuarioClick();
     void FormShow() override;
+    // Every typed character, whichever field has focus: the hidden sequence
+    // that opens the personalisation chooser.
+    void FormKeyPress(QChar& Key) override;
+    // F3 alone in the code field: the user search.
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 protected:
     // The sending itself; tests replace it.
@@ -59,6 +68,7 @@ protected:
     QLabel* lblCodigo{};
     TztEdit* edtCodigo{};
     TztEdit* edtNomeUsuario{};
+    TSpeedButton* spdFindUsuario{};
     QLabel* lblSenha{};
     TztEdit* edtSenha{};
     QLabel* lnkAlterarSenha{};
@@ -80,5 +90,6 @@ private:
 
     std::unique_ptr<TUsuarios> FUsuarios;
     int FTentativas = 1;
+    TSequenciaPersonalizacao FSequencia;
     QPoint FArrasto;
 };

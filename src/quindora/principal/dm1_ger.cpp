@@ -2,6 +2,7 @@
 
 #include "dmMainFormController.h"
 #include "fmSplash.h"
+#include "uTelasRegistradas.h"
 
 #include <Dialogs.h>
 #include <Forms.h>
@@ -408,6 +409,7 @@ void Tdm1::CriarModulos() {
     Utilities = FUtilities.get();
     FMainFormController = std::make_unique<TMainFormController>();
     MainFormController = FMainFormController.get();
+    RegistrarTelas(*FMainFormController);
     dm1_ger_impl::RegistrarGanchos(FFabricaConexoes);
 }
 

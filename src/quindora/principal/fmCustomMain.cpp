@@ -13,6 +13,7 @@
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
+#include <fmDlgBRWizard.h>
 #include <fmDlgLogoff.h>
 #include <fmDlgLogon.h>
 #include <fmDlgNotificacoes.h>
@@ -587,10 +588,10 @@ void TfrmCustomMain::FormCloseQuery(bool& CanClose) {
     Sair(opcao);
 }
 
-// The backup wizard is not in this build yet: leaving with "backup and
-// leave" records that no backup was made, and the program still exits.
+// Leaving with "backup and leave" runs the backup wizard first; a backup
+// given up or failed is recorded, and the program still exits.
 void TfrmCustomMain::Sair(int Opcao) {
-    if (Opcao == TfrmDlgLogoff::opBackupESair)
+    if (Opcao == TfrmDlgLogoff::opBackupESair && !TfrmDlgBRWizard::Executar())
         GravarLogSistema(QStringLiteral("O backup não foi concluido ao sair do sistema"), 2, true);
 }
 

@@ -7,11 +7,14 @@
 #include <SysUtils.h>
 #include <dmUsuarios.h>
 #include <fmCadGruposUsuarios.h>
+#include <fmDlgPesquisaUsuario.h>
 #include <uAppCore.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,33 @@ QString Mensagem(const std::function<void()>& Acao) {
         return e.Message();
     }
     return QStringLiteral("<nenhuma>");
+}
+
+// The real search lists groups only and positions the registry on the choice.
+TEST_F(CadGruposUsuarios, TheSearchOffersGroupsOnlyAndPositionsOnTheChosenOne) {
+    QdTeste::TPastaTemporaria pasta;  // the search grid keeps its layout in the current folder
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(pasta.Caminho());
+    const auto voltar = qScopeGuard([&] { QDir::setCurrent(anterior); });
+    TFormPtr<TfrmCadGruposUsuarios> real(TForm::Create<TfrmCadGruposUsuarios>());
+    QdTeste::TModalRoteirizado modal;
+    QList<int> listados;
+    modal.Esperar([&](TForm& Form) {
+        auto& f = dynamic_cast<TfrmDlgPesquisaUsuario&>(Form);
+        f.cboCampo->setCurrentIndex(TfrmDlgPesquisaUsuario::CampoPorNome);
+        f.edtWhat->SetText(QStringLiteral("%"));
+        f.btnPesquisar->Click();
+        for (f.Query1.First(); !f.Query1.Eof(); f.Query1.Next())
+            listados << f.Query1.FieldByName(QStringLiteral("ACODUSUARIO")).AsInteger();
+        f.Query1.Locate(QStringLiteral("ACODUSUARIO"), 61);
+        f.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(f.ModalResult());
+    });
+    real->Pesquisar();
+    std::sort(listados.begin(), listados.end());
+    EXPECT_EQ(listados, (QList<int>{60, 61}));
+    EXPECT_EQ(real->edtCodigo->Text(), QStringLiteral("61"));
+    EXPECT_EQ(real->Grupos().GetNome(), QStringLiteral("TEMPORARIO"));
 }
 
 TEST_F(CadGruposUsuarios, EachActionNeedsItsRightOnTheGroups) {

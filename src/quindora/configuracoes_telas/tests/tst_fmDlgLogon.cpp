@@ -4,9 +4,15 @@
 #include <CustomEdit.h>
 #include <QdTelas.h>
 #include <fmDlgLogon.h>
+#include <fmDlgPesquisaUsuario.h>
 #include <uAppCore.h>
+#include <ztButton.h>
 
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +134,41 @@ TEST_F(TfrmDlgLogonTest, OnlyAnActiveUserOfTheCompanyIsFound) {
     Codigo(QStringLiteral("5"));
     EXPECT_EQ(Controle("edtNomeUsuario")->Text(), QStringLiteral("ANA"));
     EXPECT_TRUE(Controle<QLabel>("lnkAlterarSenha")->isEnabled());
+}
+
+// F3 alone in the code field lists users only and takes the chosen one.
+TEST_F(TfrmDlgLogonTest, F3InTheCodeFieldPicksAnOperatorThroughTheUserSearch) {
+    QdTeste::TPastaTemporaria pasta;  // the search grid keeps its layout in the current folder
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(pasta.Caminho());
+    const auto voltar = qScopeGuard([&] { QDir::setCurrent(anterior); });
+    NovoUsuario(7, QStringLiteral("ADMINISTRADORES"), QStringLiteral("G"));
+    QdTeste::TModalRoteirizado modal;
+    QStringList listados;
+    modal.Esperar([&](TForm& Form) {
+        auto& f = dynamic_cast<TfrmDlgPesquisaUsuario&>(Form);
+        f.cboCampo->setCurrentIndex(TfrmDlgPesquisaUsuario::CampoPorNome);
+        f.edtWhat->SetText(QStringLiteral("A"));
+        f.btnPesquisar->Click();
+        for (f.Query1.First(); !f.Query1.Eof(); f.Query1.Next())
+            listados << f.Query1.FieldByName(QStringLiteral("ANOMEUSUARIO")).AsString();
+        f.Query1.Locate(QStringLiteral("ACODUSUARIO"), 5);
+        f.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(f.ModalResult());
+    });
+    ASSERT_TRUE(QdTeste::Ativar(Dialogo.get()));
+    Controle("edtCodigo")->setFocus();
+    Controle("edtCodigo")->SetText(QString());
+    QTest::keyClick(Controle("edtCodigo"), Qt::Key_F3);
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_TRUE(listados.contains(QStringLiteral("ANA")));
+    EXPECT_FALSE(listados.contains(QStringLiteral("ADMINISTRADORES")));
+    EXPECT_EQ(Controle("edtCodigo")->Text(), QStringLiteral("5"));
+    EXPECT_EQ(Controle("edtNomeUsuario")->Text(), QStringLiteral("ANA"));
+    // Elsewhere, or with a modifier, F3 opens nothing (no search is queued).
+    QTest::keyClick(Controle("edtCodigo"), Qt::Key_F3, Qt::ShiftModifier);
+    Controle("edtSenha")->setFocus();
+    QTest::keyClick(Controle("edtSenha"), Qt::Key_F3);
 }
 
 // An inactive user never gets in, not even with the right password and Ok

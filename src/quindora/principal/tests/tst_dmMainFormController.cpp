@@ -6,6 +6,7 @@
 #include <dm1_ger.h>
 #include <dmConfig.h>
 #include <dmUsuarios.h>
+#include <uTelasRegistradas.h>
 #include <uAppCorePermissoes.h>
 #include <uQD_Proc.h>
 #include <uVarConst.h>
@@ -170,6 +171,24 @@ TEST_F(TMainFormControllerTest, EveryTableActionExistsOnceWithItsCategoryCaption
     for (TAction* a : Acoes) ComAtalho += a->shortcut().isEmpty() ? 0 : 1;
     EXPECT_EQ(ComAtalho, 9);
     for (const auto& c : Atalhos) EXPECT_EQ(A(c.Acao).shortcut(), QKeySequence(c.Tecla)) << c.Acao;
+}
+
+// The screens built in the libraries below open from their actions once the
+// start-up has registered them; the others still do nothing.
+TEST_F(TMainFormControllerTest, RegisteredScreensOpenFromTheirActions) {
+    RegistrarTelas(Hub);
+    DarTudo();
+    Aplicar(0);
+    QdTeste::TModalRoteirizado Modais;
+    QStringList Abertas;
+    Modais.Esperar([&](TForm& F) {
+        Abertas << F.objectName();
+        return int(mrOk);
+    });
+    EXPECT_TRUE(A("actAbrirAjudaSobre").Execute());
+    EXPECT_EQ(Abertas, QStringList{"frmDlgSobreSistema"});
+    A("actAbrirCadNCM").Execute();  // its registry is not built yet
+    EXPECT_EQ(Modais.Executados(), 1);
 }
 
 TEST_F(TMainFormControllerTest, NothingCanRunBeforeTheFirstLogon) {

@@ -10,6 +10,7 @@
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
 #include <dmUsuarios.h>
+#include <fmDlgBRWizard.h>
 #include <fmDlgLogoff.h>
 #include <fmDlgLogon.h>
 #include <fmDlgNotificacoes.h>
@@ -331,7 +332,7 @@ TEST_F(TfrmCustomMainTest, NotificationFlagFollowsTheCheckAndTheClickOnItsPanel)
 }
 
 // The exit dialog decides: cancel keeps the window, leave closes it, leave
-// after a backup (no wizard in this build yet) records that none was made.
+// after a backup runs the backup wizard, and one given up is recorded.
 TEST_F(TfrmCustomMainTest, ExitDialogOptionsDecideWhetherTheWindowCloses) {
     struct {
         const char* Caso;
@@ -358,12 +359,18 @@ TEST_F(TfrmCustomMainTest, ExitDialogOptionsDecideWhetherTheWindowCloses) {
             dialogo.cboOpcoes->setCurrentIndex(c.Opcao);
             return c.Resultado;
         });
+        const bool backup = c.Opcao == TfrmDlgLogoff::opBackupESair && c.Resultado == mrOk;
+        if (backup)
+            Modais.Esperar([](TForm& F) {
+                EXPECT_NE(dynamic_cast<TfrmDlgBRWizard*>(&F), nullptr);
+                return int(mrCancel);  // the user gives the backup up
+            });
         const int antes = Modais.Executados();
         if (c.Entrada)
             Janela->ItemMenu(QString::fromLatin1(c.Entrada))->trigger();
         else
             Janela->Close();
-        EXPECT_EQ(Modais.Executados(), antes + 1);  // every way out asks the exit dialog
+        EXPECT_EQ(Modais.Executados(), antes + (backup ? 2 : 1));  // every way out asks the exit dialog
         EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
         EXPECT_EQ(Janela->isVisible(), !c.Fecha);
         EXPECT_EQ(

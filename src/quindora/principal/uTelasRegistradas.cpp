@@ -1,0 +1,54 @@
+#include "uTelasRegistradas.h"
+
+#include "dmMainFormController.h"
+
+#include <fmCadGruposUsuarios.h>
+#include <fmCadUsuarios.h>
+#include <fmDlgAuditoriaExclusao.h>
+#include <fmDlgBRWizard.h>
+#include <fmDlgConfigImpressoras.h>
+#include <fmDlgConfiguracoes.h>
+#include <fmDlgNotificacoes.h>
+#include <fmDlgParamRelPermissoes.h>
+#include <fmDlgRegistro.h>
+#include <fmDlgSobreSistema.h>
+#include <fmWizardNotificacoes.h>
+#include <repListagemEstacoes.h>
+#include <repListagemUsuarios.h>
+
+namespace uTelasRegistradas_impl {
+
+// A registry is an MDI child: Show hands it to the main window, which frees
+// it when it closes.
+template <class T>
+void AbrirCadastro() {
+    TForm::Create<T>()->Show();
+}
+
+}  // namespace uTelasRegistradas_impl
+
+using namespace uTelasRegistradas_impl;
+
+void RegistrarTelas(TMainFormController& Hub) {
+    const struct {
+        const char* Tela;  // the class, or the action of an action-only opener
+        void (*Abrir)();
+    } telas[] = {
+        {"TfrmDlgConfiguracoes", [] { TfrmDlgConfiguracoes::Exibir(); }},
+        {"TfrmDlgConfigImpressoras", [] { TfrmDlgConfigImpressoras::Executar(); }},
+        // The about box picks its look itself, so its action has its own opener.
+        {"actAbrirAjudaSobre", [] { TfrmDlgSobreSistema::Exibir(); }},
+        {"TfrmCadUsuarios", &AbrirCadastro<TfrmCadUsuarios>},
+        {"TfrmCadGruposUsuarios", &AbrirCadastro<TfrmCadGruposUsuarios>},
+        {"TfrmWizardNotificacoes", [] { TfrmWizardNotificacoes::Exibir(); }},
+        {"TfrmDlgBRWizard", [] { TfrmDlgBRWizard::Executar(); }},
+        {"TfrmDlgRegistro", [] { TfrmDlgRegistro::Exibir(); }},
+        {"TfrmDlgNotificacoes", [] { TfrmDlgNotificacoes::Exibir(); }},
+        {"TfrmDlgAuditoriaExclusao", [] { TfrmDlgAuditoriaExclusao::Executar(); }},
+        {"TqrListagemEstacoes", [] { TqrListagemEstacoes::Visualizar(); }},
+        {"TqrListagemUsuarios", [] { TqrListagemUsuarios::Visualizar(); }},
+        {"TfrmDlgParamRelPermissoes", [] { TfrmDlgParamRelPermissoes::Executar(); }},
+    };
+    for (const auto& t : telas)
+        Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
+}
