@@ -17,6 +17,9 @@ class QDomDocument;
 class IGerenciadorNFe {
 public:
     virtual ~IGerenciadorNFe() = default;
+    // True when the host answers an echo (HostAcessivel); otherwise raises
+    // Exception naming the host.
+    virtual bool VerificarServidor(const QString& Host) = 0;
     // Raises uAppCore::EValidationError with advice when the company's
     // emission mode (0 normal, 4 FS-DA, 5 SVC-AN, 6 SVC-RS) does not fit the
     // service's state.
@@ -49,6 +52,7 @@ struct TServicosGerenciadorNFe {
 class TGerenciadorNFe : public IGerenciadorNFe {
 public:
     explicit TGerenciadorNFe(TServicosGerenciadorNFe Servicos = {});
+    bool VerificarServidor(const QString& Host) override;
     void VerificarContingencia() override;
     bool VerificarStatusServico(QString& Texto) override;
     bool VerificarStatusSefaz(std::unique_ptr<QDomDocument>& Resposta) override;
@@ -56,6 +60,15 @@ public:
 private:
     TServicosGerenciadorNFe FServicos;
 };
+
+// The IPv4 address of a host name, in network order; false (and 0) when the
+// name does not resolve.
+bool ResolverHost(const QString& Host, quint32& Endereco);
+
+// One ICMP echo, answered within 5 s. Unprivileged echo sockets are used
+// where the system allows them, raw ones otherwise; false when neither can be
+// opened or the name does not resolve.
+bool HostAcessivel(const QString& Host);
 
 // The process-wide manager, made on first use; the screens may replace it.
 IGerenciadorNFePtr& GerenciadorNFe();

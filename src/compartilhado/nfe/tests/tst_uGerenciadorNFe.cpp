@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 // Named: the test files may be built as one unit.
 namespace tst_uGerenciadorNFe_impl {
 
@@ -111,3 +115,41 @@ TEST_F(TGerenciadorNFeTest, StatusReportForTheUserWithOrWithoutAnAnswer) {
 }
 
 }  // namespace tst_uGerenciadorNFe_impl
+
+namespace tst_uGerenciadorNFe_rede {
+
+// An echo socket of either kind; without one this machine cannot ping at all.
+bool PodeEcoar() {
+    for (int tipo : {SOCK_DGRAM, SOCK_RAW}) {
+        const int s = ::socket(AF_INET, tipo, IPPROTO_ICMP);
+        if (s >= 0) {
+            ::close(s);
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(HostAcessivel, LoopbackAnswersAndUnknownNamesDoNot) {
+    if (!PodeEcoar()) GTEST_SKIP() << "no ICMP socket allowed here";
+    EXPECT_TRUE(HostAcessivel(QStringLiteral("127.0.0.1")));
+    EXPECT_TRUE(HostAcessivel(QStringLiteral("localhost")));
+    // .invalid never resolves (RFC 6761); address 0 would have answered.
+    EXPECT_FALSE(HostAcessivel(QStringLiteral("sefaz.invalid")));
+    quint32 endereco = 1;
+    EXPECT_FALSE(ResolverHost(QStringLiteral("sefaz.invalid"), endereco));
+    EXPECT_EQ(endereco, 0u);
+}
+
+TEST(HostAcessivel, VerificarServidorNamesTheHostItCannotReach) {
+    TGerenciadorNFe gerenciador;
+    try {
+        gerenciador.VerificarServidor(QStringLiteral("sefaz.invalid"));
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Não foi possível criar o Serviço de Autorização de Crédido porque o "
+                                                 "servidor sefaz.invalid está inacessível"));
+    }
+}
+
+}  // namespace tst_uGerenciadorNFe_rede

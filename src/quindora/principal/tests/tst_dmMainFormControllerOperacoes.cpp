@@ -24,6 +24,7 @@ using QdTeste::TModalRoteirizado;
 // A SEFAZ that answers as told and counts the questions.
 class TGerenciadorFalso : public IGerenciadorNFe {
 public:
+    bool VerificarServidor(const QString&) override { return true; }
     void VerificarContingencia() override {}
     bool VerificarStatusServico(QString& Texto) override {
         ++Consultas;
