@@ -27,6 +27,7 @@
 #include <QDialog>
 #include <QScopeGuard>
 #include <QString>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -207,6 +208,9 @@ int main(int argc, char** argv) {
         CancelarModal();
         QCoreApplication::exit(0);
     });
+    // Fires once the logon's modal loop runs, i.e. with the dialog on screen:
+    // the mark the start-up bench times to.
+    QTimer::singleShot(0, [] { Log(llDebug, QStringLiteral("Janela de logon exibida")); });
     InicializacaoConcluida = TfrmDlgLogon::ExibirLogon();
     if (!InicializacaoConcluida) return Terminar(0);
     principal->AtualizarUsuarioLogado();

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -98,10 +99,29 @@ void RenomearPrograma(TIBSQL& SQL, const QString& Texto, const QString& De, cons
         Executar(SQL, Format(Texto, {Para}));
 }
 
-QString MergeProgramas(const TPermissoes& Catalogo, int Inicio, int Fim) {
-    QStringList linhas;
-    for (int i = Inicio; i < Fim; ++i) {
+// The catalogue's entries that CADPROG lacks or describes otherwise: the
+// merge writes only those, so an unchanged list costs one read and no write.
+// Trailing blanks don't count, as in the engine's own comparison.
+QList<IPermissaoPtr> ProgramasAlterados(TIBSQL& SQL, const TPermissoes& Catalogo) {
+    QHash<QString, QString> gravados;
+    SQL.Close();
+    SQL.SQL().SetText(QStringLiteral("select acodprograma, adescprograma from cadprog"));
+    for (SQL.ExecQuery(); !SQL.Eof(); SQL.Next())
+        gravados.insert(TrimRight(SQL.Fields()[0].AsString()), TrimRight(SQL.Fields()[1].AsString()));
+    SQL.Close();
+    QList<IPermissaoPtr> alterados;
+    for (int i = 0; i < Catalogo.Count(); ++i) {
         const IPermissaoPtr p = Catalogo.GetItem(i);
+        const auto gravado = gravados.constFind(TrimRight(p->GetChave()));
+        if (gravado == gravados.cend() || *gravado != TrimRight(p->GetDescricao())) alterados << p;
+    }
+    return alterados;
+}
+
+QString MergeProgramas(const QList<IPermissaoPtr>& Programas, qsizetype Inicio, qsizetype Fim) {
+    QStringList linhas;
+    for (qsizetype i = Inicio; i < Fim; ++i) {
+        const IPermissaoPtr& p = Programas[i];
         if (!linhas.isEmpty()) linhas << QStringLiteral("union");
         // Descriptions hold apostrophes ("Cadastro de CFOP's").
         linhas << QStringLiteral(
@@ -329,10 +349,10 @@ void TQDDatabaseManager::AtualizarProgramas() {
         }
 
         Debug(QStringLiteral("Inicialização: Atualizando todos programas ") + Cadprog());
-        const TPermissoes& catalogo = *CatalogoPermissoes;
-        for (int inicio = 0; inicio < catalogo.Count(); inicio += TamanhoLote) {
+        const QList<IPermissaoPtr> alterados = ProgramasAlterados(sql, *CatalogoPermissoes);
+        for (qsizetype inicio = 0; inicio < alterados.size(); inicio += TamanhoLote) {
             try {
-                Executar(sql, MergeProgramas(catalogo, inicio, std::min(inicio + TamanhoLote, catalogo.Count())));
+                Executar(sql, MergeProgramas(alterados, inicio, std::min(inicio + TamanhoLote, alterados.size())));
             } catch (const EIBError& e) {
                 if (!Conflito(e)) throw;
                 // Another station is merging the same rows right now (its new

@@ -1,21 +1,34 @@
 #include "fmCadUsuarios.h"
 
+#include "dmUtilities.h"
 #include "fmCadPermissoes.h"
+#include "fmDlgAlterarSenha.h"
+#include "fmDlgPesquisaUsuario.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <Guard.h>
+#include <IBSQL.h>
 #include <MessageHook.h>
+#include <StdCtrls.h>
 #include <System.h>
+#include <dmConnection.h>
+#include <dmImageLists.h>
 #include <dmUsuarios.h>
+#include <dmVendedores.h>
 #include <uAppCore.h>
 #include <uQD_Proc.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace fmCadUsuarios_impl {
 
@@ -26,6 +39,18 @@ void Exigir(bool (TPermissoes::*Teste)(const QString&) const) { ExigirDireito(Ch
 int CodigoLogado() {
     const QVariant codigo = UsuarioLogado ? UsuarioLogado->GetCodigo() : QVariant();
     return codigo.isNull() ? -1 : codigo.toInt();
+}
+
+// Rows of a read-only look-up on the shared attachment.
+void Listar(const QString& Sql, const QList<std::pair<QString, QVariant>>& Parametros,
+            const std::function<void(const TIBSQL&)>& Linha) {
+    if (!Connection) return;
+    TIBSQL sql;
+    sql.SetDatabase(&Connection->GetDatabase());
+    sql.SQL().SetText(Sql);
+    for (const auto& [nome, valor] : Parametros) sql.ParamByName(nome).SetValue(valor);
+    for (sql.ExecQuery(); !sql.Eof(); sql.Next()) Linha(sql);
+    sql.Close();
 }
 
 void Avisar(const QString& Texto) { Application->MessageBox(Texto, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING); }
@@ -55,27 +80,59 @@ void TfrmCadUsuarios::CriarComponentes() {
     edtCodigo->setToolTip(QStringLiteral("Código dos usuários"));
     edtNome->setToolTip(QStringLiteral("Nome do usuário"));
 
+    // The search button sits between the code and the name.
+    if (auto* topo = qobject_cast<QGridLayout*>(edtCodigo->parentWidget()->layout())) {
+        spdPesquisa = new TSpeedButton(edtCodigo->parentWidget(), QStringLiteral("spdPesquisa"));
+        QPixmap lupa;
+        CarregarImagemDaBarra(24, lupa);
+        spdPesquisa->SetGlyph(lupa);
+        spdPesquisa->setToolTip(QStringLiteral("Pesquisar usuários (F3)"));
+        spdPesquisa->setFixedSize(26, 24);
+        topo->removeWidget(lblRazaoSocial);
+        topo->removeWidget(edtNome);
+        topo->addWidget(spdPesquisa, 1, 1);
+        topo->addWidget(lblRazaoSocial, 0, 2);
+        topo->addWidget(edtNome, 1, 2);
+        setTabOrder(edtCodigo, edtNome);
+        SetBotaoPesquisa(spdPesquisa);
+        Ligar(spdPesquisa, &QToolButton::clicked, this, &TfrmCadUsuarios::Pesquisar);
+    }
+    actPesquisa->OnExecute = [this](TAction&) { Pesquisar(); };
+
     auto* painel = new QWidget(this);
     auto* grade = new QGridLayout(painel);
     grade->setContentsMargins(16, 0, 16, 16);
     grade->setVerticalSpacing(2);
     int linha = 0;
+    // A control under its label, on the current pair of grid rows.
+    const auto rotular = [&](QWidget* Controle, const QString& Rotulo, int Coluna, int Largura) {
+        auto* l = new QLabel(Rotulo, painel);
+        l->setBuddy(Controle);
+        grade->addWidget(l, linha, Coluna, 1, Largura);
+        grade->addWidget(Controle, linha + 1, Coluna, 1, Largura);
+    };
     const auto campo = [&](const char* Nome, const char* Campo, const QString& Rotulo, int Coluna, int Largura = 1) {
         auto* e = new TDBEdit(painel, QString::fromLatin1(Nome));
         e->SetDataSource(&DSDados);
         e->SetDataField(QString::fromLatin1(Campo));
-        auto* l = new QLabel(Rotulo, painel);
-        l->setBuddy(e);
-        grade->addWidget(l, linha, Coluna, 1, Largura);
-        grade->addWidget(e, linha + 1, Coluna, 1, Largura);
+        rotular(e, Rotulo, Coluna, Largura);
         return e;
     };
     edtEndereco = campo("edtEndereco", "AENDERECO", QStringLiteral("Endereço"), 0, 2);
     edtBairro = campo("edtBairro", "ABAIRRO", QStringLiteral("Bairro"), 2);
     linha += 2;
     edtCEP = campo("edtCEP", "ACEP", QStringLiteral("CEP"), 0);
-    edtFone = campo("edtFone", "AFONE", QStringLiteral("Telefone"), 1);
-    edtEMail = campo("edtEMail", "AEMAIL", QStringLiteral("E-mail"), 2);
+    const auto lista = [&](const char* Nome, const QString& Rotulo, int Coluna, int Largura) {
+        auto* c = new QComboBox(painel);
+        c->setObjectName(QString::fromLatin1(Nome));
+        rotular(c, Rotulo, Coluna, Largura);
+        return c;
+    };
+    dlcbUF = lista("dlcbUF", QStringLiteral("UF"), 1, 1);
+    dlcbCidade = lista("dlcbCidade", QStringLiteral("Cidade"), 2, 2);
+    linha += 2;
+    edtFone = campo("edtFone", "AFONE", QStringLiteral("Telefone"), 0);
+    edtEMail = campo("edtEMail", "AEMAIL", QStringLiteral("E-mail"), 1, 2);
     InstalarFiltro(edtCEP, &TfrmToolBarForm::SomenteNumerosKeyPress);
     InstalarFiltro(edtFone, &TfrmToolBarForm::FoneKeyPress);
     InstalarFiltro(edtNome, &TfrmToolBarForm::NomesMaiusculosKeyPress);
@@ -102,6 +159,13 @@ void TfrmCadUsuarios::CriarComponentes() {
     dckVendedor = marca("dckVendedor", "LVENDEDOR", QStringLiteral("Vendedor/Corretor"), 2);
     DBCheckBox1 = marca("DBCheckBox1", "INATIVO", QStringLiteral("Inativo"), 3);
     ++linha;
+    edtCodVendedor = campo("edtCodVendedor", "COD_VENDEDOR", QStringLiteral("Vendedor"), 0);
+    edtNomeVendedor = new TztEdit(painel, QStringLiteral("edtNomeVendedor"));
+    edtNomeVendedor->setReadOnly(true);
+    edtNomeVendedor->setFocusPolicy(Qt::NoFocus);
+    grade->addWidget(edtNomeVendedor, linha + 1, 1, 1, 2);
+    InstalarFiltro(edtCodVendedor, &TfrmToolBarForm::SomenteNumerosKeyPress);
+    linha += 2;
 
     edtNovaSenha = new TztEdit(painel, QStringLiteral("edtNovaSenha"));
     edtConfirmeSenha = new TztEdit(painel, QStringLiteral("edtConfirmeSenha"));
@@ -115,7 +179,8 @@ void TfrmCadUsuarios::CriarComponentes() {
     }
     btnAlterarSenha = new TztButton(painel, QStringLiteral("btnAlterarSenha"));
     btnAlterarSenha->SetCaption(QStringLiteral("&Modificar Senha"));
-    btnAlterarSenha->setEnabled(false);  // the password dialog is not wired here
+    // Only a supervisor may set another user's password without the old one.
+    btnAlterarSenha->setEnabled(UsuarioLogado && UsuarioLogado->GetSupervisor());
     btnGerenciarAcessos = new TztButton(painel, QStringLiteral("btnGerenciarAcessos"));
     btnGerenciarAcessos->SetCaption(QStringLiteral("&Gerenciar Acessos"));
     grade->addWidget(lblNovaSenha, linha, 0);
@@ -142,6 +207,24 @@ void TfrmCadUsuarios::CriarComponentes() {
     lblObs->setBuddy(memObservacoes);
     grade->addWidget(lblObs, linha, 2, 1, 2);
     grade->addWidget(memObservacoes, linha + 1, 2, 1, 2);
+    // The photo, with its buttons, beside the address and flags.
+    imgFoto = new QLabel(painel);
+    imgFoto->setObjectName(QStringLiteral("imgFoto"));
+    imgFoto->setFixedSize(120, 140);
+    imgFoto->setFrameShape(QFrame::StyledPanel);
+    imgFoto->setAlignment(Qt::AlignCenter);
+    btnAbrirFoto = new TztButton(painel, QStringLiteral("btnAbrirFoto"));
+    btnAbrirFoto->SetCaption(QStringLiteral("Abrir foto"));
+    btnLimparFoto = new TztButton(painel, QStringLiteral("btnLimparFoto"));
+    btnLimparFoto->SetCaption(QStringLiteral("Limpar foto"));
+    for (auto [botao, imagem] : {std::pair{btnAbrirFoto, 7}, std::pair{btnLimparFoto, 6}}) {
+        QPixmap glifo;
+        CarregarImagemDaBarra(imagem, glifo);
+        botao->setIcon(glifo);
+    }
+    grade->addWidget(imgFoto, 0, 4, 6, 1, Qt::AlignTop | Qt::AlignHCenter);
+    grade->addWidget(btnAbrirFoto, 6, 4);
+    grade->addWidget(btnLimparFoto, 7, 4);
     grade->setColumnStretch(0, 2);
     grade->setColumnStretch(1, 2);
     grade->setColumnStretch(2, 2);
@@ -149,11 +232,163 @@ void TfrmCadUsuarios::CriarComponentes() {
     AdicionarAoCorpo(painel);
     MostrarSenhas(false);
 
+    CarregarEstados();
+    MostrarRegiao();
+    MostrarVendedor();
+    MostrarFoto();
+    const auto anterior = DSDados.OnDataChange;
+    DSDados.OnDataChange = [this, anterior](QObject* Sender, TField* Field) {
+        if (anterior) anterior(Sender, Field);
+        Guard([this, Field] {
+            MostrarRegiao();
+            if (!Field || Field->FieldName().compare(QLatin1String("COD_VENDEDOR"), Qt::CaseInsensitive) == 0)
+                MostrarVendedor();
+            if (!Field || Field->FieldName().compare(QLatin1String("GFOTO"), Qt::CaseInsensitive) == 0)
+                MostrarFoto();
+        });
+    };
+    Ligar(btnAbrirFoto, &TButton::clicked, this, &TfrmCadUsuarios::btnAbrirFotoClick);
+    Ligar(btnLimparFoto, &TButton::clicked, this, &TfrmCadUsuarios::btnLimparFotoClick);
+    Ligar(edtCodVendedor, &TztCustomEdit::Exit, this, &TfrmCadUsuarios::edtCodVendedorExit);
+    Ligar(dlcbUF, &QComboBox::activated, this, [this](int Indice) {
+        EscolherRegiao(QStringLiteral("AUF"), dlcbUF->itemData(Indice));
+    });
+    Ligar(dlcbCidade, &QComboBox::activated, this, [this](int Indice) {
+        EscolherRegiao(QStringLiteral("ACIDADE"), dlcbCidade->itemData(Indice));
+    });
+
     disconnect(edtCodigo, &TztCustomEdit::Exit, this, nullptr);
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, &TfrmCadUsuarios::edtCodigoExitUsuario);
     Ligar(btnGerenciarAcessos, &TButton::clicked, this, &TfrmCadUsuarios::btnGerenciarAcessosClick);
+    Ligar(btnAlterarSenha, &TButton::clicked, this, &TfrmCadUsuarios::btnAlterarSenhaClick);
     // A new password asks to be confirmed again.
     Ligar(edtNovaSenha, &QLineEdit::textEdited, this, [this] { edtConfirmeSenha->clear(); });
+}
+
+void TfrmCadUsuarios::CarregarEstados() {
+    dlcbUF->clear();
+    fmCadUsuarios_impl::Listar(QStringLiteral("select auf, anomeuf, acoduf from regioes order by anomeuf"), {},
+                               [this](const TIBSQL& Linha) {
+                                   const QString uf = Linha.FieldByName(QStringLiteral("auf")).AsString().trimmed();
+                                   dlcbUF->addItem(uf + QStringLiteral(" - ") +
+                                                       Linha.FieldByName(QStringLiteral("anomeuf")).AsString(),
+                                                   uf);
+                                   dlcbUF->setItemData(dlcbUF->count() - 1,
+                                                       Linha.FieldByName(QStringLiteral("acoduf")).AsString(),
+                                                       Qt::UserRole + 1);
+                               });
+}
+
+void TfrmCadUsuarios::CarregarCidades() {
+    dlcbCidade->clear();
+    bool numero = false;
+    const int codigoUF = dlcbUF->currentData(Qt::UserRole + 1).toString().toInt(&numero);
+    if (!numero) return;
+    fmCadUsuarios_impl::Listar(QStringLiteral("select cidade_cod_ibge, cidade_descricao "
+                                              "from cidade "
+                                              "where uf_cod_ibge = :acoduf "
+                                              "order by cidade_descricao"),
+                               {{QStringLiteral("acoduf"), codigoUF}}, [this](const TIBSQL& Linha) {
+                                   const QString nome = Linha.FieldByName(QStringLiteral("cidade_descricao")).AsString();
+                                   dlcbCidade->addItem(
+                                       Linha.FieldByName(QStringLiteral("cidade_cod_ibge")).AsString() +
+                                           QStringLiteral(" - ") + nome,
+                                       nome);
+                               });
+}
+
+void TfrmCadUsuarios::MostrarRegiao() {
+    if (FMostrandoRegiao) return;
+    FMostrandoRegiao = true;
+    const auto fim = qScopeGuard([this] { FMostrandoRegiao = false; });
+    TDataSet& ds = FUsuarios->GetDataSet();
+    const bool comLinha = ds.Active() && !ds.IsEmpty();
+    const QString uf = comLinha ? FUsuarios->GetFieldValue(QStringLiteral("AUF")).toString().trimmed() : QString();
+    const QString cidade = comLinha ? FUsuarios->GetFieldValue(QStringLiteral("ACIDADE")).toString() : QString();
+    const int indiceUF = uf.isEmpty() ? -1 : dlcbUF->findData(uf);
+    if (indiceUF != dlcbUF->currentIndex() || (indiceUF >= 0 && dlcbCidade->count() == 0)) {
+        dlcbUF->setCurrentIndex(indiceUF);
+        CarregarCidades();
+    }
+    dlcbCidade->setCurrentIndex(cidade.isEmpty() ? -1 : dlcbCidade->findData(cidade));
+}
+
+void TfrmCadUsuarios::EscolherRegiao(const QString& Campo, const QVariant& Valor) {
+    TDataSet& ds = FUsuarios->GetDataSet();
+    if (!ds.Active()) return;
+    if (!EmEdicao(ds)) FUsuarios->Edit();
+    FUsuarios->SetFieldValue(Campo, Valor);
+    // Another state: the city chosen before belongs to the old one.
+    if (Campo == QLatin1String("AUF")) FUsuarios->SetFieldValue(QStringLiteral("ACIDADE"), QVariant());
+    MostrarRegiao();
+}
+
+void TfrmCadUsuarios::MostrarVendedor() {
+    TDataSet& ds = FUsuarios->GetDataSet();
+    const QVariant codigo =
+        ds.Active() && !ds.IsEmpty() ? FUsuarios->GetFieldValue(QStringLiteral("COD_VENDEDOR")) : QVariant();
+    QString nome;
+    if (!codigo.isNull()) TVendedores::ObterNome(codigo, nome);
+    edtNomeVendedor->SetText(nome);
+}
+
+void TfrmCadUsuarios::edtCodVendedorExit() {
+    const QString texto = edtCodVendedor->Text().trimmed();
+    if (texto.isEmpty()) {
+        edtNomeVendedor->SetText(QString());
+        return;
+    }
+    bool numero = false;
+    const int codigo = texto.toInt(&numero);
+    QString nome;
+    if (numero && TVendedores::ObterNome(codigo, nome)) {
+        edtNomeVendedor->SetText(nome);
+        return;
+    }
+    edtNomeVendedor->SetText(QString());
+    if (edtCodVendedor->isVisible() && edtCodVendedor->isEnabled()) edtCodVendedor->setFocus(Qt::OtherFocusReason);
+    Application->MessageBox(QStringLiteral("Vendedor não cadastrado"), QStringLiteral("Vendedores"),
+                            MB_OK | MB_ICONERROR);
+}
+
+void TfrmCadUsuarios::MostrarFoto() {
+    TDataSet& ds = FUsuarios->GetDataSet();
+    QPixmap foto;
+    if (ds.Active() && !ds.IsEmpty()) foto.loadFromData(FUsuarios->FieldByName(QStringLiteral("GFOTO")).AsBytes());
+    if (foto.isNull())
+        imgFoto->clear();
+    else
+        imgFoto->setPixmap(foto.scaled(imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool TfrmCadUsuarios::EscolherFoto(QString& Arquivo) {
+    TOpenPictureDialog local;
+    TOpenPictureDialog& dialogo = Utilities ? Utilities->OpenPictureDialog1 : local;
+    if (!dialogo.Execute()) return false;
+    Arquivo = dialogo.FileName;
+    return true;
+}
+
+void TfrmCadUsuarios::btnAbrirFotoClick() {
+    QString arquivo;
+    if (!EscolherFoto(arquivo)) return;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw uAppCore::EValidationError(QStringLiteral("Não foi possível abrir o arquivo %1.").arg(arquivo));
+    const QByteArray dados = f.readAll();
+    if (!EmEdicao(FUsuarios->GetDataSet())) FUsuarios->Edit();
+    FUsuarios->FieldByName(QStringLiteral("GFOTO")).SetAsBytes(dados);
+    MostrarFoto();
+}
+
+void TfrmCadUsuarios::btnLimparFotoClick() {
+    // Cut, not deleted: the photo stays on the clipboard.
+    if (!EmEdicao(FUsuarios->GetDataSet())) FUsuarios->Edit();
+    TField& campo = FUsuarios->FieldByName(QStringLiteral("GFOTO"));
+    QPixmap foto;
+    if (foto.loadFromData(campo.AsBytes())) QGuiApplication::clipboard()->setPixmap(foto);
+    campo.Clear();
+    MostrarFoto();
 }
 
 void TfrmCadUsuarios::MostrarSenhas(bool Visiveis) {
@@ -205,13 +440,7 @@ void TfrmCadUsuarios::Gravar() {
             return;
         }
         if (incluindo) FUsuarios->SetSenha(senha);
-        try {
-            FUsuarios->Post();
-            FSessao->CommitRetaining();
-        } catch (...) {
-            Guard([this] { FSessao->RollbackRetaining(); });
-            throw;
-        }
+        AplicarUsuario();
         edtCodigo->SetText(FUsuarios->GetCodigo().toString());
         edtConfirmeSenha->clear();
     }
@@ -222,6 +451,60 @@ void TfrmCadUsuarios::Gravar() {
     // The logged-on user's own record: its data and rights are read again.
     const QVariant salvo = FUsuarios->GetCodigo();
     if (UsuarioLogado && !salvo.isNull() && salvo.toInt() == fmCadUsuarios_impl::CodigoLogado()) UsuarioLogado->FindByKey(salvo);
+}
+
+void TfrmCadUsuarios::AplicarUsuario() {
+    try {
+        FUsuarios->Post();
+        FSessao->CommitRetaining();
+    } catch (...) {
+        Guard([this] { FSessao->RollbackRetaining(); });
+        throw;
+    }
+}
+
+void TfrmCadUsuarios::Pesquisar() {
+    TDataSet* ds = DadosVinculados();
+    if (!ds || ds->State() != dsInsert) fmCadUsuarios_impl::Exigir(&TPermissoes::PodeConsultar);
+    int codigo = 0;
+    if (!EscolherUsuario(codigo)) return;
+    FUsuarios->FindByKey(codigo);
+    edtCodigo->SetText(QString::number(codigo));
+}
+
+bool TfrmCadUsuarios::EscolherUsuario(int& Codigo) {
+    IBundlePtr escolhido;
+    if (!TfrmDlgPesquisaUsuario::PesquisarUsuario(
+            escolhido, TfrmDlgPesquisaUsuario::fpSoUsuarios | TfrmDlgPesquisaUsuario::fpInativos))
+        return false;
+    Codigo = escolhido->GetInteger(QStringLiteral("codigo"));
+    return true;
+}
+
+void TfrmCadUsuarios::btnAlterarSenhaClick() {
+    const QVariant codigo = FUsuarios->GetCodigo();
+    if (codigo.isNull()) return;
+    if (codigo.toInt() == 0 && fmCadUsuarios_impl::CodigoLogado() != 0)
+        throw uAppCore::EValidationError(QStringLiteral("Acesso negado"));
+    const bool supervisor = UsuarioLogado && UsuarioLogado->GetSupervisor();
+    QString nova;
+    if (!SolicitarNovaSenha(!supervisor, nova)) return;
+    TDataSet& ds = FUsuarios->GetDataSet();
+    // A row already being edited keeps the password until it is saved.
+    const bool editando = EmEdicao(ds);
+    if (!editando) FUsuarios->Edit();
+    try {
+        FUsuarios->SetSenha(nova);
+    } catch (...) {
+        if (!editando) Guard([this] { FUsuarios->Cancel(); });
+        throw;
+    }
+    if (!editando) AplicarUsuario();
+}
+
+bool TfrmCadUsuarios::SolicitarNovaSenha(bool ExigirSenhaAnterior, QString& NovaSenha) {
+    return TfrmDlgAlterarSenha::SolicitarNovaSenha(
+        ExigirSenhaAnterior, [this](const QString& Senha) { return FUsuarios->ConferirSenha(Senha); }, NovaSenha);
 }
 
 void TfrmCadUsuarios::Cancelar() {

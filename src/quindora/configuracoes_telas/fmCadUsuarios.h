@@ -5,10 +5,12 @@
 
 #include <fmCadPessoa.h>
 
+class QComboBox;
 class QLabel;
 class TDBCheckBox;
 class TDBGrid;
 class TDBMemo;
+class TSpeedButton;
 class TUsuarios;
 class TztButton;
 
@@ -23,13 +25,21 @@ public:
     TDBEdit* edtEndereco{};
     TDBEdit* edtBairro{};
     TDBEdit* edtCEP{};
+    QComboBox* dlcbUF{};      // "AUF - name", the state's IBGE code kept aside
+    QComboBox* dlcbCidade{};  // "IBGE code - name"; the name is what is stored
     TDBEdit* edtFone{};
     TDBEdit* edtEMail{};
     TDBMemo* memObservacoes{};
+    QLabel* imgFoto{};  // shows GFOTO
+    TztButton* btnAbrirFoto{};
+    TztButton* btnLimparFoto{};
     TDBCheckBox* dckSupervisorGeral{};
     TDBCheckBox* dckSupervisorCx{};
     TDBCheckBox* DBCheckBox1{};
     TDBCheckBox* dckVendedor{};
+    TDBEdit* edtCodVendedor{};
+    TztEdit* edtNomeVendedor{};  // display only
+    TSpeedButton* spdPesquisa{};
     QLabel* lblGrupos{};
     TDBGrid* dbgGrupos{};
     QLabel* lblNovaSenha{};
@@ -41,10 +51,23 @@ public:
 
     void edtCodigoExitUsuario();
     void btnGerenciarAcessosClick();
+    void btnAlterarSenhaClick();
+    void edtCodVendedorExit();
+    void btnAbrirFotoClick();
+    void btnLimparFotoClick();
+    void Pesquisar();
 
 protected:
     // The rights editor for the user; tests replace it.
     virtual void EditarPermissoes(int Codigo);
+    // The user search (inactive users included); true with the chosen code.
+    // Tests replace it.
+    virtual bool EscolherUsuario(int& Codigo);
+    // The new-password dialog; ConferirAnterior checks the previous password
+    // against the row on screen. Tests replace it.
+    virtual bool SolicitarNovaSenha(bool ExigirSenhaAnterior, QString& NovaSenha);
+    // The picture-open dialog; true with the chosen file. Tests replace it.
+    virtual bool EscolherFoto(QString& Arquivo);
 
     void Incluir() override;
     void Gravar() override;
@@ -55,6 +78,20 @@ protected:
 private:
     void CriarComponentes();
     void MostrarSenhas(bool Visiveis);
+    // Writes the user row and its group rows and commits, keeping the
+    // transaction open; an error rolls back the same way and propagates.
+    void AplicarUsuario();
+    void CarregarEstados();
+    // The cities of the state selected in dlcbUF.
+    void CarregarCidades();
+    // Selects the row's state and city in the lists.
+    void MostrarRegiao();
+    void EscolherRegiao(const QString& Campo, const QVariant& Valor);
+    // The seller's name for the stored seller code; empty when unknown.
+    void MostrarVendedor();
+    void MostrarFoto();
+
+    bool FMostrandoRegiao = false;
 
     TUsuarios* FUsuarios{};
     TDataSource dsGrupos;

@@ -427,6 +427,29 @@ TEST_F(TQDDatabaseManagerTest, AtualizarProgramasMergesTheWholeCatalogueInBatche
     EXPECT_EQ(Programas(), esperado.join(u','));
 }
 
+// Start-up writes only what changed: rows already as the catalogue has them
+// keep their record version, a changed description and a new code are merged.
+TEST_F(TQDDatabaseManagerTest, AtualizarProgramasWritesOnlyTheRowsThatChanged) {
+    TPermissoes catalogo;
+    for (const char* codigo : {"PRG01", "PRG02", "PRG03"})
+        catalogo.Add(std::make_shared<TPermissao>(QLatin1String(codigo), 0, QString::fromUtf8("Emissão")));
+    TCatalogoGuard guard(catalogo);
+    Manager->AtualizarProgramas();
+    const auto versoes = [this] {
+        return Linhas(
+            QStringLiteral("select acodprograma, rdb$record_version from cadprog "
+                           "where acodprograma in ('PRG01', 'PRG02') order by 1"));
+    };
+    const QString antes = versoes();
+    Programa(QStringLiteral("PRG03"), QStringLiteral("Descrição antiga"));
+    catalogo.Add(std::make_shared<TPermissao>(QStringLiteral("PRG04"), 0, QStringLiteral("Novo")));
+
+    Manager->AtualizarProgramas();
+
+    EXPECT_EQ(versoes(), antes);
+    EXPECT_EQ(Programas(), QString::fromUtf8("PRG01:Emissão,PRG02:Emissão,PRG03:Emissão,PRG04:Novo"));
+}
+
 TEST_F(TQDDatabaseManagerTest, AtualizarProgramasKeepsCommittedBatchesWhenALaterOneFails) {
     TPermissoes catalogo;
     for (int i = 1; i <= 25; ++i)

@@ -3,18 +3,30 @@
 #include <CustomEdit.h>
 #include <MessageHook.h>
 #include <QdTelas.h>
+#include <StdCtrls.h>
 #include <SysUtils.h>
 #include <dmUsuarios.h>
 #include <fmCadUsuarios.h>
+#include <fmDlgPesquisaUsuario.h>
 #include <uAppCore.h>
 #include <uEventos.h>
 #include <ztButton.h>
+#include <ztDBEdits.h>
+#include <ztDBUtils.h>
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -26,9 +38,24 @@ public:
     using TfrmCadUsuarios::Gravar;
     using TfrmCadUsuarios::Incluir;
     QList<int> Editados;
+    // The new-password dialog: null answers Cancela; each call records
+    // whether the previous password was asked for.
+    std::optional<QString> NovaSenha;
+    QList<bool> PediuAnterior;
+    QString Foto;  // the file the picture-open dialog answers; empty: cancelled
 
 protected:
     void EditarPermissoes(int Codigo) override { Editados << Codigo; }
+    bool EscolherFoto(QString& Arquivo) override {
+        Arquivo = Foto;
+        return !Foto.isEmpty();
+    }
+    bool SolicitarNovaSenha(bool ExigirSenhaAnterior, QString& Nova) override {
+        PediuAnterior << ExigirSenhaAnterior;
+        if (!NovaSenha) return false;
+        Nova = *NovaSenha;
+        return true;
+    }
 };
 
 // BALVENFORGE (0); GERENTE (8) holds the rights each test gives him on the
@@ -122,6 +149,7 @@ TEST_F(CadUsuarios, EachActionNeedsItsRightOnTheUsers) {
              t.Form->edtCodigo->SetText(QStringLiteral("5"));
              t.Form->edtCodigoExitUsuario();
          }},
+        {"search", "TTTTFT", [](CadUsuarios& t) { t.Form->Pesquisar(); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -249,6 +277,217 @@ TEST_F(CadUsuarios, RightsOpenOnlyForASavedUser) {
     Usuario().Cancel();
     Form->btnGerenciarAcessos->Click();
     EXPECT_EQ(Form->Editados, QList<int>{5});
+}
+
+// The search lists users, inactive ones too, never groups, and positions the
+// registry on the choice.
+TEST_F(CadUsuarios, TheSearchOffersEveryUserAndPositionsOnTheChosenOne) {
+    Executar(QStringLiteral("update usuarios set inativo = 'T' where acodusuario = 5"));
+    QdTeste::TPastaTemporaria pasta;  // the search grid keeps its layout in the current folder
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(pasta.Caminho());
+    const auto voltar = qScopeGuard([&] { QDir::setCurrent(anterior); });
+    QdTeste::TModalRoteirizado modal;
+    QList<int> listados;
+    modal.Esperar([&](TForm& Dialogo) {
+        auto& f = dynamic_cast<TfrmDlgPesquisaUsuario&>(Dialogo);
+        f.cboCampo->setCurrentIndex(TfrmDlgPesquisaUsuario::CampoPorNome);
+        f.edtWhat->SetText(QStringLiteral("%"));
+        f.btnPesquisar->Click();
+        for (f.Query1.First(); !f.Query1.Eof(); f.Query1.Next())
+            listados << f.Query1.FieldByName(QStringLiteral("ACODUSUARIO")).AsInteger();
+        f.Query1.Locate(QStringLiteral("ACODUSUARIO"), 5);
+        f.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(f.ModalResult());
+    });
+    Form->Pesquisar();
+    EXPECT_EQ(modal.Executados(), 1);
+    std::sort(listados.begin(), listados.end());
+    EXPECT_EQ(listados, (QList<int>{0, 5, 7, 8}));
+    EXPECT_EQ(Form->edtCodigo->Text(), QStringLiteral("5"));
+    EXPECT_EQ(Usuario().GetNome(), QStringLiteral("MARIA"));
+}
+
+// The button is for supervisors, who set a password without the old one. A
+// row at rest is written at once; a row being edited keeps the password
+// until it is saved.
+TEST_F(CadUsuarios, ModifyingThePassword) {
+    Executar(QStringLiteral("update usuarios set lsupervisor = 'T' where acodusuario = 8"));
+    Logar(8);
+    Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
+    EXPECT_TRUE(Form->btnAlterarSenha->isEnabled());
+    const auto senhaGravada = [](const QString& Senha) {
+        TUsuarios u;
+        return u.FindByKey(5) && u.ConferirSenha(Senha);
+    };
+    struct {
+        const char* Nome;
+        bool Editando;
+        std::optional<QString> Resposta;
+        bool GravadaAntesDeSalvar;
+    } const casos[] = {
+        {"row at rest", false, QStringLiteral("NOVA1"), true},
+        {"row being edited", true, QStringLiteral("NOVA2"), false},
+        {"dialog cancelled", false, std::nullopt, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Posicionar(5);
+        if (c.Editando) {
+            Usuario().Edit();
+            Usuario().SetNome(QStringLiteral("MARIA JOSE"));
+        }
+        Form->NovaSenha = c.Resposta;
+        Form->PediuAnterior.clear();
+        Form->btnAlterarSenha->Click();
+        EXPECT_EQ(Form->PediuAnterior, QList<bool>{false});
+        EXPECT_EQ(EmEdicao(Usuario().GetDataSet()), c.Editando);
+        if (c.Resposta) {
+            EXPECT_EQ(senhaGravada(*c.Resposta), c.GravadaAntesDeSalvar);
+            Form->Gravar();
+            EXPECT_TRUE(senhaGravada(*c.Resposta));
+        }
+        EXPECT_TRUE(Caixas.Caixas().isEmpty());
+    }
+    EXPECT_EQ(Usuarios()[1], QStringLiteral("5:MARIA JOSE"));
+    EXPECT_TRUE(senhaGravada(QStringLiteral("NOVA2")));
+}
+
+TEST_F(CadUsuarios, ModifyingThePasswordRefusals) {
+    // Only BALVENFORGE changes its own password.
+    Executar(QStringLiteral("update usuarios set lsupervisor = 'T' where acodusuario = 8"));
+    Logar(8);
+    Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
+    Form->NovaSenha = QStringLiteral("X");
+    Posicionar(0);
+    EXPECT_EQ(Mensagem([&] { Form->btnAlterarSenhaClick(); }), QStringLiteral("Acesso negado"));
+    EXPECT_TRUE(Form->PediuAnterior.isEmpty());
+    EXPECT_FALSE(EmEdicao(Usuario().GetDataSet()));
+    // A user who is not a supervisor finds the button disabled and, reached
+    // anyway, is asked for the previous password.
+    Executar(QStringLiteral("update usuarios set lsupervisor = 'F' where acodusuario = 8"));
+    Logar(8);
+    Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
+    EXPECT_FALSE(Form->btnAlterarSenha->isEnabled());
+    Posicionar(5);
+    Form->btnAlterarSenhaClick();
+    EXPECT_EQ(Form->PediuAnterior, QList<bool>{true});
+    // Longer than the store accepts: refused, nothing left half-edited.
+    Form->NovaSenha = QString(TUsuarios::MaxTamanhoSenha() + 1, QLatin1Char('A'));
+    EXPECT_NE(Mensagem([&] { Form->btnAlterarSenhaClick(); }), QStringLiteral("<nenhuma>"));
+    EXPECT_FALSE(EmEdicao(Usuario().GetDataSet()));
+}
+
+// The state list shows every state by name; the city list, the cities of the
+// row's state. Choosing another state clears the city.
+TEST_F(CadUsuarios, StateAndCityLists) {
+    Executar(QStringLiteral("insert into regioes (auf, anomeuf, acoduf) values ('SP', 'SAO PAULO', '35')"));
+    Executar(QStringLiteral("insert into regioes (auf, anomeuf, acoduf) values ('RJ', 'RIO DE JANEIRO', '33')"));
+    Executar(QStringLiteral("insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) values "
+                            "(1, 'SAO PAULO', '3550308', 35)"));
+    Executar(QStringLiteral("insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) values "
+                            "(2, 'CAMPINAS', '3509502', 35)"));
+    Executar(QStringLiteral("insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) values "
+                            "(3, 'RIO DE JANEIRO', '3304557', 33)"));
+    Executar(QStringLiteral("update usuarios set auf = 'SP', acidade = 'CAMPINAS' where acodusuario = 5"));
+    Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
+    const auto itens = [](const QComboBox* Lista) {
+        QStringList r;
+        for (int i = 0; i < Lista->count(); ++i) r << Lista->itemText(i);
+        return r;
+    };
+    EXPECT_EQ(itens(Form->dlcbUF), (QStringList{QStringLiteral("RJ - RIO DE JANEIRO"), QStringLiteral("SP - SAO PAULO")}));
+
+    Posicionar(5);
+    EXPECT_EQ(Form->dlcbUF->currentText(), QStringLiteral("SP - SAO PAULO"));
+    EXPECT_EQ(itens(Form->dlcbCidade),
+              (QStringList{QStringLiteral("3509502 - CAMPINAS"), QStringLiteral("3550308 - SAO PAULO")}));
+    EXPECT_EQ(Form->dlcbCidade->currentText(), QStringLiteral("3509502 - CAMPINAS"));
+
+    emit Form->dlcbUF->activated(0);
+    EXPECT_TRUE(EmEdicao(Usuario().GetDataSet()));
+    EXPECT_EQ(itens(Form->dlcbCidade), QStringList{QStringLiteral("3304557 - RIO DE JANEIRO")});
+    EXPECT_EQ(Form->dlcbCidade->currentIndex(), -1);
+    emit Form->dlcbCidade->activated(0);
+    Form->Gravar();
+    const auto linha = Consultar(QStringLiteral("select auf, acidade from usuarios where acodusuario = 5"));
+    EXPECT_EQ(linha[0][0].toString(), QStringLiteral("RJ"));
+    EXPECT_EQ(linha[0][1].toString(), QStringLiteral("RIO DE JANEIRO"));
+
+    // A user without a state shows both lists empty.
+    Posicionar(7);
+    EXPECT_EQ(Form->dlcbUF->currentIndex(), -1);
+    EXPECT_EQ(Form->dlcbCidade->currentIndex(), -1);
+    EXPECT_EQ(Form->dlcbCidade->count(), 0);
+}
+
+// The seller's name follows the stored code; an unknown code typed in is
+// refused with a box.
+TEST_F(CadUsuarios, SellerLink) {
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome) values (3, 'JOAO')"));
+    Executar(QStringLiteral("update usuarios set cod_vendedor = 3 where acodusuario = 5"));
+    Posicionar(5);
+    EXPECT_EQ(Form->edtNomeVendedor->Text(), QStringLiteral("JOAO"));
+    Posicionar(7);
+    EXPECT_EQ(Form->edtNomeVendedor->Text(), QString());
+
+    const TCaixa naoCadastrado{QStringLiteral("Vendedor não cadastrado"), QStringLiteral("Vendedores"),
+                               MB_OK | MB_ICONERROR};
+    struct {
+        const char* Digitado;
+        QString Nome;
+        QList<TCaixa> Caixas;
+    } const casos[] = {
+        {"3", QStringLiteral("JOAO"), {}},
+        {"99", QString(), {naoCadastrado}},
+        {"", QString(), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Digitado);
+        Caixas.Limpar();
+        Form->edtNomeVendedor->SetText(QStringLiteral("ANTERIOR"));
+        Form->edtCodVendedor->SetText(QString::fromLatin1(c.Digitado));
+        Form->edtCodVendedorExit();
+        EXPECT_EQ(Form->edtNomeVendedor->Text(), c.Nome);
+        EXPECT_EQ(Caixas.Caixas(), c.Caixas);
+    }
+}
+
+// A chosen picture is stored with the row as the file was; clearing it
+// leaves the picture on the clipboard and the column empty.
+TEST_F(CadUsuarios, PhotoFromAFileAndCutToTheClipboard) {
+    QdTeste::TPastaTemporaria pasta;
+    QImage imagem(8, 6, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    const QString arquivo = QDir(pasta.Caminho()).filePath(QStringLiteral("foto.png"));
+    ASSERT_TRUE(imagem.save(arquivo));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const auto gravada = [this] {
+        return Consultar(QStringLiteral("select gfoto from usuarios where acodusuario = 5"))[0][0];
+    };
+
+    Posicionar(5);
+    Form->btnAbrirFoto->Click();  // cancelled
+    EXPECT_FALSE(EmEdicao(Usuario().GetDataSet()));
+    Form->Foto = arquivo;
+    Form->btnAbrirFoto->Click();
+    EXPECT_TRUE(EmEdicao(Usuario().GetDataSet()));
+    EXPECT_FALSE(Form->imgFoto->pixmap().isNull());
+    Form->Gravar();
+    EXPECT_EQ(gravada().toByteArray(), bytes);
+
+    Posicionar(7);
+    EXPECT_TRUE(Form->imgFoto->pixmap().isNull());
+    Posicionar(5);
+    EXPECT_FALSE(Form->imgFoto->pixmap().isNull());
+    QGuiApplication::clipboard()->clear();
+    Form->btnLimparFoto->Click();
+    EXPECT_TRUE(Form->imgFoto->pixmap().isNull());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(8, 6));
+    Form->Gravar();
+    EXPECT_TRUE(gravada().isNull());
 }
 
 TEST_F(CadUsuarios, Picture) {
