@@ -469,15 +469,14 @@ void PreencherProduto(TDetCollectionItem& Det, TBaseProdutos& Produto, TNotas_It
 }
 
 void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Somas, TBaseProdutos& Produto,
-                    bool Industria, bool Reforma) {
+                    bool Industria, bool Reforma, bool TributoAproximado) {
     TNotas_Items& L = F.Nota.Items();
     Produto.FindByKey(L.GetCodProduto());
     TDetCollectionItem& det = NFe.det.New();
     PreencherProduto(det, Produto, L, Industria);
     PreencherTextoItem(det, Produto, L, F, Somas);
     PreencherDI(det, L, F.Nota.GetID());
-    if (NFe.dest.IE.trimmed().isEmpty() && F.Config.GetMetodoLeiTransp() == QStringLiteral("C"))
-        det.imposto.vTotTrib = Currency(L.GetVrTotImp());
+    if (TributoAproximado) det.imposto.vTotTrib = Currency(L.GetVrTotImp());
     if (!L.GetLote().trimmed().isEmpty()) {
         TMedCollectionItem& med = det.prod.med.New();
         med.nLote = L.GetLote();
@@ -512,6 +511,10 @@ void PreencherItens(TNFe& NFe, const TFontesEmissaoNFe& Fontes, TSomasEmissaoNFe
     TBaseProdutos produto(nullptr, Fontes.Contexto, false, 0);
     const bool industria = Fontes.Empresa.GetEquiparadaIndustria();
     const bool reforma = EnviarReformaTributaria(NFe);
+    // Read once a note: each read of a company setting refreshes the settings row.
+    const bool aproximado =
+        NFe.dest.IE.trimmed().isEmpty() && Fontes.Config.GetMetodoLeiTransp() == QStringLiteral("C");
     TNotas_Items& linhas = Fontes.Nota.Items();
-    for (linhas.First(); !linhas.Eof(); linhas.Next()) PreencherLinha(NFe, Fontes, Somas, produto, industria, reforma);
+    for (linhas.First(); !linhas.Eof(); linhas.Next())
+        PreencherLinha(NFe, Fontes, Somas, produto, industria, reforma, aproximado);
 }

@@ -1,0 +1,277 @@
+// Emitting stored NF-e end to end: N stored sale notes (--notes, default 200)
+// of 30 lines each, each through TNotas::EmitirNFe against the fake SEFAZ
+// (tools/qd-sefaz-falso, HTTPS on 127.0.0.1 with the test PKI): the model
+// filled from the rows, rendered, signed, sent, and the authorisation stored.
+// The fill, render, sign and store steps run inside EmitirNFe and are not
+// separable from outside, so the whole call is timed, the web service calls
+// are timed apart through a timing client (send: TLS, the fake's schema and
+// signature checks, its answer), and the local share is the difference.
+// There is no reference side: the target is an absolute time. Each round is
+// new notes (new numbers: the fake answers 204 to a key twice) against a
+// fresh fake; every note must come back authorised, stored with its
+// protocol, and its stored XML must verify. Target: the local share under
+// 20 ms a note.
+#include "ControladorTeste.h"
+#include "EmissaoNFeTeste.h"
+
+#include "Comparacao.h"
+
+#include <SysUtils.h>
+#include <dmConfig.h>
+#include <dmNotas.h>
+#include <uNFeProxy.h>
+#include <uNFe_Controlador.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+
+#include <cstdio>
+#include <vector>
+
+namespace bench_emissao_impl {
+
+constexpr int LinhasNota = 30;
+
+// Each call of the wrapped client adds its wall time to Acumulado.
+class TServicoCronometrado : public INfeWebService {
+public:
+    TServicoCronometrado(INfeWebServicePtr Servico, qint64& Acumulado) : FServico(std::move(Servico)), FNs(Acumulado) {}
+    void StatusServico(const QString& V, const QString& X, QString& R) override {
+        Medir([&] { FServico->StatusServico(V, X, R); });
+    }
+    void Autorizacao(const QString& V, const QString& X, QString& R) override {
+        Medir([&] { FServico->Autorizacao(V, X, R); });
+    }
+    void RetAutorizacao(const QString& V, const QString& X, QString& R) override {
+        Medir([&] { FServico->RetAutorizacao(V, X, R); });
+    }
+    void ConsultaProtocolo(const QString& V, const QString& X, QString& R) override {
+        Medir([&] { FServico->ConsultaProtocolo(V, X, R); });
+    }
+    void Inutilizacao(const QString& V, const QString& X, QString& R) override {
+        Medir([&] { FServico->Inutilizacao(V, X, R); });
+    }
+    void ConsultaCadastro(const QString& V, const QString& X, QString& R) override {
+        Medir([&] { FServico->ConsultaCadastro(V, X, R); });
+    }
+    void RecepcaoEvento(const QString& V, const QString& X, QString& R) override {
+        Medir([&] { FServico->RecepcaoEvento(V, X, R); });
+    }
+
+private:
+    template <class F>
+    void Medir(F Chamada) {
+        QElapsedTimer t;
+        t.start();
+        // Counted even when it raises: the time was spent on the wire.
+        struct TSoma {
+            QElapsedTimer& T;
+            qint64& Ns;
+            ~TSoma() { Ns += T.nsecsElapsed(); }
+        } soma{t, FNs};
+        Chamada();
+    }
+    INfeWebServicePtr FServico;
+    qint64& FNs;
+};
+
+class TFabricaCronometrada : public INfeWebServiceFactory2 {
+public:
+    TFabricaCronometrada(INfeWebServiceFactory2Ptr Fabrica, qint64& Acumulado)
+        : FFabrica(std::move(Fabrica)), FNs(Acumulado) {}
+    INfeWebServicePtr CriarServicoNFe(int L, int A, const QString& Aut, const QString& UF, const QString& S,
+                                      int Local) override {
+        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFe(L, A, Aut, UF, S, Local), FNs);
+    }
+    INfeWebServicePtr CriarServicoNFCe(int L, int A, const QString& Aut, const QString& UF, const QString& S,
+                                       int Local) override {
+        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFCe(L, A, Aut, UF, S, Local), FNs);
+    }
+    INfeWebServiceNacionalPtr CriarServicoNacional(int L, int A, const QString& UF, const QString& S,
+                                                   int Local) override {
+        return FFabrica->CriarServicoNacional(L, A, UF, S, Local);
+    }
+
+private:
+    INfeWebServiceFactory2Ptr FFabrica;
+    qint64& FNs;
+};
+
+// The fake SEFAZ, run by the controller's fixture, its clients timed.
+class TSefaz : public TFixtureControlador {
+public:
+    bool Ligar(qint64& Acumulado) {
+        SetUp();
+        IniciarCompleto({QStringLiteral("--tempo"), QStringLiteral("86400")});
+        if (Porta == 0) return false;
+        DefinirFabricaWebServiceNFe([this, &Acumulado] {
+            return std::make_shared<TFabricaCronometrada>(
+                std::make_shared<TNfeWebServiceFactory>(&CertificadoClienteDosRepositorios, Configuracao), Acumulado);
+        });
+        return true;
+    }
+    void Desligar() { TearDown(); }
+    QString Log() const { return Registro(); }
+    void TestBody() override {}
+};
+
+struct TMedidas {
+    double Segundos = 0;  // the round's wall time of the emissions
+    double TotalMs = 0;   // per note
+    double EnvioMs = 0;   // per note, inside the web service clients
+    double LocalMs = 0;   // per note, the rest
+    QString Falha;        // the first note that did not come out right
+};
+
+// The emission tests' database and settings: the company, customer and
+// product of the fixture, the station's certificate and schemas, the
+// controllers registered and no waits between queries.
+class TBanco : public TEmissaoNFeTeste {
+public:
+    TBanco() {
+        NovaCidade(3550308, QStringLiteral("SAO PAULO"), QStringLiteral("3550308"), 35);
+        Parametro(QStringLiteral("layout_nfe = 5"));
+        LiberarLocalConfig();
+        TLocalConfig& local = GetLocalConfig();
+        local.SetNumSerieCertificado(SefazFalsaTeste::Serial);
+        local.SetPastaSchemasNFe(qEnvironmentVariable("QD_ESQUEMAS_NFE"));
+        local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
+        Parametro(QStringLiteral("uf = 'SP', gravar_xml_ws = 'F'"));
+        RegistrarControladorNFe();
+        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
+        NovoMeio(QStringLiteral("00"), QStringLiteral("DINHEIRO"), QStringLiteral("01"));
+    }
+    ~TBanco() override { DefinirParametrosConsultaNFe({}); }
+    void TestBody() override {}
+
+    // Note Id numbered nNF with LinhasNota lines of 100.00, paid in cash.
+    void NotaArmazenada(int Id, int nNF) {
+        NovaNota({{QStringLiteral("id"), Id},
+                  {QStringLiteral("documento"), nNF},
+                  {QStringLiteral("acgc"), QStringLiteral("12345678909")},
+                  {QStringLiteral("valor_contabil"), 100 * LinhasNota}});
+        for (int i = 1; i <= LinhasNota; ++i)
+            NovoItem(i, {{QStringLiteral("id"), Id * 100 + i}, {QStringLiteral("nota_id"), Id}});
+        NovoPgto(Id, QStringLiteral("00"), 100.0 * LinhasNota, {{QStringLiteral("nota_id"), Id}});
+    }
+
+    // Authorised, stored with key and protocol, and the stored XML verifies.
+    QString Conferir(int Id) {
+        const QVariantMap id{{QStringLiteral("id"), Id}};
+        auto coluna = [&](const char* Nome) {
+            return NaSessao(QStringLiteral("select %1 from notas where id = :id").arg(QLatin1String(Nome)), id);
+        };
+        if (coluna("astatus") != u"E") return QStringLiteral("status ") + coluna("astatus");
+        if (coluna("chave_acesso").size() != 44) return QStringLiteral("no access key");
+        const QString protocolo = coluna("num_protocolo");
+        if (protocolo.isEmpty() || protocolo == u"<none>" ||
+            SefazFalsaTeste::Campo(coluna("aut_xml"), QStringLiteral("nProt")) != protocolo ||
+            SefazFalsaTeste::Campo(coluna("aut_xml"), QStringLiteral("cStat")) != u"100")
+            return QStringLiteral("no authorisation protocol");
+        TArquivoXml assinado;
+        assinado.Carregar(coluna("nfe_xml"));
+        if (!assinado.Verificar()) return QStringLiteral("stored XML does not verify");
+        return {};
+    }
+
+    TMedidas Rodada(int Rodada, int Notas, qint64& EnvioNs) {
+        const int base = Rodada * 100000;
+        for (int n = 1; n <= Notas; ++n) NotaArmazenada(base + n, base + n);
+        TNotas emissao(nullptr, Sessao->Contexto());
+        TMedidas m;
+        qint64 totalNs = 0;
+        EnvioNs = 0;
+        for (int n = 1; n <= Notas; ++n) {
+            QElapsedTimer t;
+            t.start();
+            try {
+                emissao.EmitirNFe(base + n);
+            } catch (const Exception& e) {
+                if (m.Falha.isEmpty()) m.Falha = QStringLiteral("note %1: %2").arg(base + n).arg(e.Message());
+            }
+            totalNs += t.nsecsElapsed();
+        }
+        Sessao->Commit();
+        Sessao->StartTransaction();
+        for (int n = 1; n <= Notas && m.Falha.isEmpty(); ++n) {
+            const QString erro = Conferir(base + n);
+            if (!erro.isEmpty()) m.Falha = QStringLiteral("note %1: %2").arg(base + n).arg(erro);
+        }
+        m.Segundos = totalNs / 1e9;
+        m.TotalMs = totalNs / 1e6 / Notas;
+        m.EnvioMs = EnvioNs / 1e6 / Notas;
+        m.LocalMs = m.TotalMs - m.EnvioMs;
+        return m;
+    }
+};
+
+void Resumir(const char* Nome, const std::vector<double>& V, const char* Unidade) {
+    std::printf("%s: median %.2f %s, spread %.2f-%.2f %s\n", Nome, Comparacao::Mediana(V), Unidade,
+                *std::min_element(V.begin(), V.end()), *std::max_element(V.begin(), V.end()), Unidade);
+}
+
+int Executar(int Notas, int Rodadas) {
+    qint64 envioNs = 0;
+    TBanco banco;
+    std::printf("-- emission of %d stored notes of %d lines against the fake SEFAZ (%d rounds)\n", Notas, LinhasNota,
+                Rodadas);
+    std::vector<double> porSegundo, total, envio, local;
+    bool ok = true;
+    for (int r = 1; r <= Rodadas && ok; ++r) {
+        // A fresh fake each round, with a lifetime no round reaches: every
+        // round starts from the same server state.
+        TSefaz sefaz;
+        if (!sefaz.Ligar(envioNs)) {
+            std::printf("the fake SEFAZ did not start (QD_SEFAZ_FALSO=%s)\n",
+                        qPrintable(qEnvironmentVariable("QD_SEFAZ_FALSO")));
+            return 1;
+        }
+        const TMedidas m = banco.Rodada(r, Notas, envioNs);
+        ok = m.Falha.isEmpty();
+        porSegundo.push_back(Notas / m.Segundos);
+        total.push_back(m.TotalMs);
+        envio.push_back(m.EnvioMs);
+        local.push_back(m.LocalMs);
+        std::printf(
+            "round %d: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms; %s\n", r, m.Segundos,
+            porSegundo.back(), m.TotalMs, m.EnvioMs, m.LocalMs,
+            ok ? "every note authorised, stored and verified" : qPrintable(QStringLiteral("FAILED: ") + m.Falha));
+        if (!ok) std::printf("fake SEFAZ log:\n%s\n", qPrintable(sefaz.Log().right(4000)));
+        sefaz.Desligar();
+    }
+    if (!ok) return 1;
+    Resumir("rate", porSegundo, "notes/s");
+    Resumir("total a note", total, "ms");
+    Resumir("send a note", envio, "ms");
+    Resumir("local a note", local, "ms");
+    const double mediana = Comparacao::Mediana(local);
+    std::printf("target: local share under 20 ms a note: %s (median %.2f ms)\n", mediana < 20 ? "met" : "NOT met",
+                mediana);
+    return 0;
+}
+
+}  // namespace bench_emissao_impl
+
+int main(int argc, char** argv) {
+    // As the tests run: offscreen, São Paulo time, Brazilian formats, the
+    // pinned clock the fixture's dates are written against.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each round shows as it ends, also when the output goes to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    qputenv("TZ", "America/Sao_Paulo");
+    for (const auto& [nome, valor] :
+         {std::pair{"QD_TEMPLATE_DB", QD_TEMPLATE_DB}, std::pair{"QD_SEFAZ_FALSO", QD_SEFAZ_FALSO},
+          std::pair{"QD_ESQUEMAS_NFE", QD_ESQUEMAS_NFE}})
+        if (qEnvironmentVariableIsEmpty(nome)) qputenv(nome, valor);
+    QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    FormatSettings = TFormatSettings::Brasil();
+    SetClock(&QdTeste::Relogio());
+    const QStringList args = QCoreApplication::arguments();
+    const int rc = bench_emissao_impl::Executar(int(Comparacao::Argumento(args, "--notes", 200)),
+                                                int(Comparacao::Argumento(args, "--rounds", 5)));
+    SetClock(nullptr);
+    return rc;
+}

@@ -1,0 +1,334 @@
+// Start-up bench: the real program on a fresh copy of the demo database,
+// against a minimal program that attaches the same database, reads one row
+// and shows a QMainWindow (this same binary, run as the reference).
+//   (1) process start -> logon window shown: the quindora binary, timed by
+//       its log line "Janela de logon exibida"; the reference's mark is the same
+//       kind of line in the same kind of file, polled the same way.
+//   (2) the logon's OK -> main window shown: this binary runs the program's
+//       own start-up (station file, theme, Tdm1, main window) in process and
+//       logs on as the demo user 0 through the logon dialog's code; the
+//       reference is timed from its attach to its window shown. Both print
+//       the user's name, which must be the same.
+// Each round is a fresh process in a folder of its own (a link to the binary
+// beside its qd_config.ini, as the program looks for it), offscreen.
+#include "Comparacao.h"
+
+#include <CustomEdit.h>
+#include <Dialogs.h>
+#include <Forms.h>
+#include <Servicos.h>
+#include <SysUtils.h>
+#include <dm1_ger.h>
+#include <dmConfig.h>
+#include <dmMainFormController.h>
+#include <dmUsuarios.h>
+#include <fbapi.h>
+#include <fmDlgLogon.h>
+#include <fmMainVeltrano.h>
+#include <uAppCore.h>
+#include <uQD_Proc.h>
+#include <uTemaSistema.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+
+#include <unistd.h>
+
+namespace bench_inicio_impl {
+
+constexpr int LimiteMs = 120000;  // a guard against a hung process
+const QString Marca = QStringLiteral("Janela de logon exibida");
+const QString NomeLog = QStringLiteral("quindora.log");
+
+// ---- The children, each in its own round folder ------------------------------------------------------------------
+
+void Imprimir(double Segundos, const QString& Nome) {
+    std::printf("%.6f %s\n", Segundos, qPrintable(Nome));
+    std::fflush(stdout);
+}
+
+// The minimal program: attach, read user 0's name, show a window. Writes the
+// mark where the program writes its log and prints its own time from attach.
+int Referencia(int argc, char** argv, const QString& Banco) {
+    QApplication app(argc, argv);
+    QElapsedTimer relogio;
+    relogio.start();
+    fb::ConnectParams p;
+    p.database = Banco;
+    p.user = QStringLiteral("QUINDORA");
+    auto banco = fb::Attachment::Open(p);
+    auto tra = banco->Start();
+    auto cursor =
+        banco->Prepare(*tra, QStringLiteral("select anomeusuario from usuarios where acodusuario = 0"))->Open(*tra);
+    fb::Row linha;
+    if (!cursor->Fetch(linha)) return 1;
+    const QString nome = linha[0].toString().trimmed();
+    cursor.reset();
+    tra->Commit();
+    QMainWindow janela;
+    janela.setWindowTitle(nome);
+    janela.resize(800, 600);
+    janela.show();
+    QCoreApplication::processEvents();
+    const double segundos = relogio.nsecsElapsed() / 1e9;
+    QFile log(NomeLog);
+    if (!log.open(QIODevice::Append) || log.write((Marca + u'\n').toUtf8()) < 0) return 1;
+    log.close();
+    Imprimir(segundos, nome);
+    return 0;
+}
+
+// Plays the operator at the logon: code 0, password "admin", OK. The clock
+// starts at OK.
+class TLogonRoteirizado : public IModalRunner {
+public:
+    explicit TLogonRoteirizado(QElapsedTimer& Relogio) : FRelogio(Relogio) { FAnterior = TServicos::SetModal(this); }
+    ~TLogonRoteirizado() override { TServicos::SetModal(FAnterior); }
+    int Executar(TForm& Form) override {
+        auto* logon = qobject_cast<TfrmDlgLogon*>(&Form);
+        auto* codigo = logon ? logon->findChild<TztEdit*>(QStringLiteral("edtCodigo")) : nullptr;
+        auto* senha = logon ? logon->findChild<TztEdit*>(QStringLiteral("edtSenha")) : nullptr;
+        if (!codigo || !senha) return mrCancel;
+        Form.show();
+        QCoreApplication::processEvents();
+        codigo->SetText(QStringLiteral("0"));
+        logon->edtCodigoExit();
+        logon->edtSenhaEnter();
+        senha->SetText(QStringLiteral("admin"));
+        FRelogio.start();
+        logon->btnOkClick();
+        Form.hide();
+        return Form.ModalResult();
+    }
+
+private:
+    QElapsedTimer& FRelogio;
+    IModalRunner* FAnterior = nullptr;
+};
+
+// The program's start-up in process, as app/quindora/main.cpp runs it
+// (without the splash, which is not timed here), then the logon.
+int Programa(int argc, char** argv) {
+    TAplicacaoQt app(argc, argv);
+    InstalarDialogos();
+    QApplication::setApplicationName(QStringLiteral("Quindora"));
+    QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
+    FormatSettings = TFormatSettings::Brasil();
+    try {
+        GetLogger();
+        CarregarConfiguracaoLocal();
+        const auto liberarConfig = qScopeGuard([] { LiberarLocalConfig(); });
+        TTemaSistema tema;
+        TemaSistemaAtual = tema.LerTema();
+        Tdm1 dm;
+        if (dm.TerminoSolicitado()) return 1;
+        QElapsedTimer relogio;
+        bool entrou = false;
+        double segundos = 0;
+        QString nome;
+        {
+            TFormPtr<TfrmMainVeltrano> principal(TForm::Create<TfrmMainVeltrano>(*MainFormController));
+            frmMainVeltrano = principal.get();
+            {
+                TLogonRoteirizado logon(relogio);
+                entrou = TfrmDlgLogon::ExibirLogon();
+            }
+            if (entrou) {
+                principal->AtualizarUsuarioLogado();
+                principal->Show();
+                QCoreApplication::processEvents();
+                segundos = relogio.nsecsElapsed() / 1e9;
+                nome = UsuarioLogado ? UsuarioLogado->GetNome().trimmed() : QString();
+            }
+            frmMainVeltrano = nullptr;
+        }
+        if (!entrou) {
+            std::fputs("the logon did not succeed\n", stderr);
+            return 1;
+        }
+        Imprimir(segundos, nome);
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+        return 1;
+    }
+}
+
+// ---- The parent ----------------------------------------------------------------------------------------------------
+
+class TBancada {
+public:
+    bool Preparar() {
+        if (!FPasta.isValid()) return false;
+        FModelo = FPasta.filePath(QStringLiteral("demo.fdb"));
+        QProcess dbtool;
+        dbtool.setProcessChannelMode(QProcess::MergedChannels);
+        dbtool.start(QStringLiteral(QD_DBTOOL), {QStringLiteral("create"), FModelo, QStringLiteral("--schema"),
+                                                 QStringLiteral(QD_SOURCE_DIR "/db/schema"), QStringLiteral("--demo"),
+                                                 QStringLiteral(QD_SOURCE_DIR "/db/demo")});
+        if (!dbtool.waitForFinished(LimiteMs) || dbtool.exitCode() != 0) {
+            std::fprintf(stderr, "qd-dbtool: %s\n", dbtool.readAll().constData());
+            return false;
+        }
+        // The first start on a new database applies the one-time corrections;
+        // the rounds time the start-ups after it, as users meet them.
+        const QString primeiro = FPasta.filePath(QStringLiteral("primeiro.fdb"));
+        if (AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}, primeiro).Resumo.isEmpty())
+            return false;
+        QFile::remove(FModelo);
+        return QFile::rename(primeiro, FModelo);
+    }
+
+    // A fresh folder with a copy of the demo database, the station file and a
+    // link to Programa named Nome.
+    QString NovaRodada(const QString& Programa, const QString& Nome) {
+        const QString pasta = FPasta.filePath(QString::number(++FRodadas));
+        QDir().mkpath(pasta);
+        const QString banco = pasta + QStringLiteral("/banco.fdb");
+        QFile::copy(FModelo, banco);
+        QFile(banco).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QFile ini(pasta + QStringLiteral("/qd_config.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(QStringLiteral("[Data Location]\r\nservername=\r\nquindora=%1\r\n[log]\r\nlog_level=DEBUG\r\n")
+                          .arg(banco)
+                          .toUtf8());
+        const QString link = pasta + u'/' + Nome;
+        if (::link(QFile::encodeName(Programa).constData(), QFile::encodeName(link).constData()) != 0)
+            QFile::copy(Programa, link);
+        return pasta;
+    }
+
+    static std::unique_ptr<QProcess> Iniciar(const QString& Pasta, const QString& Nome, const QStringList& Args) {
+        auto processo = std::make_unique<QProcess>();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        processo->setProcessEnvironment(ambiente);
+        processo->setWorkingDirectory(Pasta);
+        processo->start(Pasta + u'/' + Nome, Args);
+        return processo;
+    }
+
+    static void Encerrar(QProcess& Processo) {
+        if (Processo.state() != QProcess::NotRunning) Processo.terminate();
+        if (!Processo.waitForFinished(LimiteMs)) {
+            Processo.kill();
+            Processo.waitForFinished();
+        }
+    }
+
+    // (1): from start to the mark in the folder's log.
+    // Guardar: where the round's database is kept once the process has ended.
+    Comparacao::TRodada AteAMarca(const QString& Programa, const QString& Nome, const QStringList& Args,
+                                  const QString& Guardar = QString()) {
+        const QString pasta = NovaRodada(Programa, Nome);
+        QFile log(pasta + u'/' + NomeLog);
+        QElapsedTimer relogio;
+        relogio.start();
+        auto processo = Iniciar(pasta, Nome, Args);
+        Comparacao::TRodada r;
+        while (relogio.elapsed() < LimiteMs) {
+            if (log.open(QIODevice::ReadOnly)) {
+                const bool achou = log.readAll().contains(Marca.toUtf8());
+                log.close();
+                if (achou) {
+                    r.Segundos = relogio.nsecsElapsed() / 1e9;
+                    r.Resumo = Comparacao::Resumo(Marca.toUtf8());
+                    break;
+                }
+            }
+            if (processo->state() == QProcess::NotRunning) break;
+            QThread::msleep(2);
+        }
+        Encerrar(*processo);
+        if (r.Resumo.isEmpty()) Falha(Nome, *processo);
+        if (!Guardar.isEmpty()) QFile::rename(pasta + QStringLiteral("/banco.fdb"), Guardar);
+        QDir(pasta).removeRecursively();
+        return r;
+    }
+
+    // (2): the child's own figure and the user's name it printed.
+    Comparacao::TRodada Impresso(const QString& Programa, const QString& Nome, const QStringList& Args) {
+        const QString pasta = NovaRodada(Programa, Nome);
+        auto processo = Iniciar(pasta, Nome, Args);
+        Comparacao::TRodada r;
+        if (processo->waitForFinished(LimiteMs) && processo->exitCode() == 0) {
+            const QString saida = QString::fromUtf8(processo->readAllStandardOutput()).trimmed();
+            const QString ultima = saida.section(u'\n', -1);
+            bool ok = false;
+            r.Segundos = ultima.section(u' ', 0, 0).toDouble(&ok);
+            if (ok) r.Resumo = Comparacao::Resumo(ultima.section(u' ', 1).toUtf8());
+        }
+        Encerrar(*processo);
+        if (r.Resumo.isEmpty()) Falha(Nome, *processo);
+        QDir(pasta).removeRecursively();
+        return r;
+    }
+
+    static void Falha(const QString& Nome, QProcess& Processo) {
+        std::fprintf(stderr, "%s failed (exit %d): %s\n", qPrintable(Nome), Processo.exitCode(),
+                     Processo.readAllStandardError().right(2000).constData());
+    }
+
+private:
+    QTemporaryDir FPasta;
+    QString FModelo;
+    int FRodadas = 0;
+};
+
+int Bancada(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
+    const QString eu = QCoreApplication::applicationFilePath();
+    const QString banco = QStringLiteral("banco.fdb");  // relative to each round's folder
+    const QString ref = QStringLiteral("referencia");
+    TBancada b;
+    if (!b.Preparar()) return 1;
+    bool ok = Comparacao::Comparar(
+        "start -> logon window shown: quindora against attach + one row + QMainWindow",
+        {"quindora", [&] { return b.AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}); }},
+        {"reference",
+         [&] {
+             return b.AteAMarca(eu, ref, {QStringLiteral("--referencia"), banco});
+         }},
+        rodadas, "target >= 0.80, within 1.25x");
+    ok = Comparacao::Comparar(
+             "logon OK -> main window shown (in process) against attach + one row + QMainWindow",
+             {"logon", [&] { return b.Impresso(eu, QStringLiteral("programa"), {QStringLiteral("--programa")}); }},
+             {"reference",
+              [&] {
+                  return b.Impresso(eu, ref, {QStringLiteral("--referencia"), banco});
+              }},
+             rodadas, "target >= 0.80, within 1.25x") &&
+         ok;
+    return ok ? 0 : 1;
+}
+
+}  // namespace bench_inicio_impl
+
+int main(int argc, char** argv) {
+    using namespace bench_inicio_impl;
+    const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (modo == QLatin1String("--referencia") && argc > 2) {
+        try {
+            return Referencia(argc, argv, QString::fromLocal8Bit(argv[2]));
+        } catch (const Exception& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
+            return 1;
+        }
+    }
+    if (modo == QLatin1String("--programa")) return Programa(argc, argv);
+    return Bancada(argc, argv);
+}
