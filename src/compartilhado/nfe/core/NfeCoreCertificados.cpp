@@ -78,6 +78,9 @@ TInfoCertificado Informacoes(X509* Certificado, const QString& Arquivo) {
     char nome[256] = {};
     if (X509_NAME_get_text_by_NID(X509_get_subject_name(Certificado), NID_commonName, nome, sizeof nome) > 0)
         info.Titular = QString::fromUtf8(nome);
+    char emissor[256] = {};
+    if (X509_NAME_get_text_by_NID(X509_get_issuer_name(Certificado), NID_commonName, emissor, sizeof emissor) > 0)
+        info.Emissor = QString::fromUtf8(emissor);
     struct tm fim = {};
     if (ASN1_TIME_to_tm(X509_get0_notAfter(Certificado), &fim) == 1)
         info.ValidoAte = QDateTime(QDate(fim.tm_year + 1900, fim.tm_mon + 1, fim.tm_mday),

@@ -23,6 +23,7 @@ struct TInfoCertificado {
     QString Titular;  // subject's common name
     QDateTime ValidoAte;
     QString Arquivo;
+    QString Emissor;  // issuer's common name
 };
 
 // The folders of store 1 and store 2.
