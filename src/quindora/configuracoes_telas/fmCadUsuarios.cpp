@@ -12,21 +12,26 @@
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <System.h>
+#include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
 #include <dmVendedores.h>
+#include <fmDlgPesquisaCEP.h>
+#include <fmDlgPesquisaVendedor.h>
 #include <uAppCore.h>
+#include <uAppCoreSistema.h>
 #include <uQD_Proc.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
 
@@ -55,6 +60,33 @@ void Listar(const QString& Sql, const QList<std::pair<QString, QVariant>>& Param
 
 void Avisar(const QString& Texto) { Application->MessageBox(Texto, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING); }
 
+// A search button with the shared magnifier glyph.
+TSpeedButton* NovaLupa(QWidget* Pai, const QString& Nome, const QString& Dica) {
+    auto* botao = new TSpeedButton(Pai, Nome);
+    QPixmap lupa;
+    CarregarImagemDaBarra(24, lupa);
+    botao->SetGlyph(lupa);
+    botao->setToolTip(Dica);
+    botao->setFixedSize(26, 24);
+    return botao;
+}
+
+// Puts Botao at the right of the edit, in the edit's cell of Grade.
+void AoLado(QGridLayout* Grade, QWidget* Edicao, QWidget* Botao) {
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    Grade->getItemPosition(Grade->indexOf(Edicao), &linha, &coluna, &linhas, &colunas);
+    Grade->removeWidget(Edicao);
+    auto* caixa = new QWidget(Edicao->parentWidget());
+    auto* fila = new QHBoxLayout(caixa);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(2);
+    Edicao->setParent(caixa);
+    Botao->setParent(caixa);
+    fila->addWidget(Edicao, 1);
+    fila->addWidget(Botao);
+    Grade->addWidget(caixa, linha, coluna, linhas, colunas);
+}
+
 }  // namespace fmCadUsuarios_impl
 
 TfrmCadUsuarios::TfrmCadUsuarios(QWidget* Owner) : TfrmCadPessoa(Owner) {
@@ -70,6 +102,8 @@ TfrmCadUsuarios::TfrmCadUsuarios(QWidget* Owner) : TfrmCadPessoa(Owner) {
 
 TfrmCadUsuarios::~TfrmCadUsuarios() {
     dbgGrupos->SetDataSource(nullptr);
+    dsGrupos.OnDataChange = nullptr;
+    dsGrupos.SetDataSet(nullptr);
     DSDados.SetDataSet(nullptr);
 }
 
@@ -82,12 +116,8 @@ void TfrmCadUsuarios::CriarComponentes() {
 
     // The search button sits between the code and the name.
     if (auto* topo = qobject_cast<QGridLayout*>(edtCodigo->parentWidget()->layout())) {
-        spdPesquisa = new TSpeedButton(edtCodigo->parentWidget(), QStringLiteral("spdPesquisa"));
-        QPixmap lupa;
-        CarregarImagemDaBarra(24, lupa);
-        spdPesquisa->SetGlyph(lupa);
-        spdPesquisa->setToolTip(QStringLiteral("Pesquisar usuários (F3)"));
-        spdPesquisa->setFixedSize(26, 24);
+        spdPesquisa = fmCadUsuarios_impl::NovaLupa(edtCodigo->parentWidget(), QStringLiteral("spdPesquisa"),
+                                                   QStringLiteral("Pesquisar usuários (F3)"));
         topo->removeWidget(lblRazaoSocial);
         topo->removeWidget(edtNome);
         topo->addWidget(spdPesquisa, 1, 1);
@@ -95,7 +125,7 @@ void TfrmCadUsuarios::CriarComponentes() {
         topo->addWidget(edtNome, 1, 2);
         setTabOrder(edtCodigo, edtNome);
         SetBotaoPesquisa(spdPesquisa);
-        Ligar(spdPesquisa, &QToolButton::clicked, this, &TfrmCadUsuarios::Pesquisar);
+        Ligar(spdPesquisa, &QToolButton::clicked, this, &TfrmCadUsuarios::PesquisarUsuario);
     }
     actPesquisa->OnExecute = [this](TAction&) { Pesquisar(); };
 
@@ -122,6 +152,9 @@ void TfrmCadUsuarios::CriarComponentes() {
     edtBairro = campo("edtBairro", "ABAIRRO", QStringLiteral("Bairro"), 2);
     linha += 2;
     edtCEP = campo("edtCEP", "ACEP", QStringLiteral("CEP"), 0);
+    spdPesquisaCEP = fmCadUsuarios_impl::NovaLupa(painel, QStringLiteral("spdPesquisaCEP"),
+                                                  QStringLiteral("Pesquisar CEP (F3)"));
+    fmCadUsuarios_impl::AoLado(grade, edtCEP, spdPesquisaCEP);
     const auto lista = [&](const char* Nome, const QString& Rotulo, int Coluna, int Largura) {
         auto* c = new QComboBox(painel);
         c->setObjectName(QString::fromLatin1(Nome));
@@ -160,6 +193,9 @@ void TfrmCadUsuarios::CriarComponentes() {
     DBCheckBox1 = marca("DBCheckBox1", "INATIVO", QStringLiteral("Inativo"), 3);
     ++linha;
     edtCodVendedor = campo("edtCodVendedor", "COD_VENDEDOR", QStringLiteral("Vendedor"), 0);
+    spdPesquisaVendedor = fmCadUsuarios_impl::NovaLupa(painel, QStringLiteral("spdPesquisaVendedor"),
+                                                       QStringLiteral("Pesquisar vendedores (F3)"));
+    fmCadUsuarios_impl::AoLado(grade, edtCodVendedor, spdPesquisaVendedor);
     edtNomeVendedor = new TztEdit(painel, QStringLiteral("edtNomeVendedor"));
     edtNomeVendedor->setReadOnly(true);
     edtNomeVendedor->setFocusPolicy(Qt::NoFocus);
@@ -250,6 +286,10 @@ void TfrmCadUsuarios::CriarComponentes() {
     Ligar(btnAbrirFoto, &TButton::clicked, this, &TfrmCadUsuarios::btnAbrirFotoClick);
     Ligar(btnLimparFoto, &TButton::clicked, this, &TfrmCadUsuarios::btnLimparFotoClick);
     Ligar(edtCodVendedor, &TztCustomEdit::Exit, this, &TfrmCadUsuarios::edtCodVendedorExit);
+    Ligar(spdPesquisaCEP, &QToolButton::clicked, this, &TfrmCadUsuarios::PesquisarCEP);
+    Ligar(spdPesquisaVendedor, &QToolButton::clicked, this, &TfrmCadUsuarios::PesquisarVendedor);
+    dsGrupos.OnDataChange = [this](QObject*, TField* Field) { Guard([&] { dsGruposDataChange(Field); }); };
+    Ligar(qApp, &QApplication::focusChanged, this, &TfrmCadUsuarios::memObservacoesFoco);
     Ligar(dlcbUF, &QComboBox::activated, this, [this](int Indice) {
         EscolherRegiao(QStringLiteral("AUF"), dlcbUF->itemData(Indice));
     });
@@ -263,6 +303,20 @@ void TfrmCadUsuarios::CriarComponentes() {
     Ligar(btnAlterarSenha, &TButton::clicked, this, &TfrmCadUsuarios::btnAlterarSenhaClick);
     // A new password asks to be confirmed again.
     Ligar(edtNovaSenha, &QLineEdit::textEdited, this, [this] { edtConfirmeSenha->clear(); });
+}
+
+void TfrmCadUsuarios::FormCreate() {
+    TfrmCadPessoa::FormCreate();
+    // Group membership came with version 8; personalisation 4 had it before.
+    const bool grupos = VersaoMaior() >= 8 || (Config && Config->GetCodCliente() == 4);
+    lblGrupos->setVisible(grupos);
+    dbgGrupos->setVisible(grupos);
+}
+
+int TfrmCadUsuarios::VersaoMaior() const {
+    quint16 maior = 0, menor = 0, release = 0, build = 0;
+    GetFileVersion(QCoreApplication::applicationFilePath(), maior, menor, release, build);
+    return maior;
 }
 
 void TfrmCadUsuarios::CarregarEstados() {
@@ -440,7 +494,15 @@ void TfrmCadUsuarios::Gravar() {
             return;
         }
         if (incluindo) FUsuarios->SetSenha(senha);
-        AplicarUsuario();
+        // A membership chosen while inserting waits for the user's code,
+        // which the user's row takes when it is posted.
+        QVariant grupoDoNovo;
+        TIBQuery& grupos = FUsuarios->qryGrupos;
+        if (incluindo && grupos.Active() && EmEdicao(grupos)) {
+            grupoDoNovo = grupos.FieldByName(QStringLiteral("GRUPO_ID")).Value();
+            grupos.Cancel();
+        }
+        AplicarUsuario(grupoDoNovo);
         edtCodigo->SetText(FUsuarios->GetCodigo().toString());
         edtConfirmeSenha->clear();
     }
@@ -453,9 +515,16 @@ void TfrmCadUsuarios::Gravar() {
     if (UsuarioLogado && !salvo.isNull() && salvo.toInt() == fmCadUsuarios_impl::CodigoLogado()) UsuarioLogado->FindByKey(salvo);
 }
 
-void TfrmCadUsuarios::AplicarUsuario() {
+void TfrmCadUsuarios::AplicarUsuario(const QVariant& GrupoDoNovo) {
     try {
         FUsuarios->Post();
+        if (!GrupoDoNovo.isNull()) {
+            TIBQuery& grupos = FUsuarios->qryGrupos;
+            grupos.Append();
+            grupos.FieldByName(QStringLiteral("GRUPO_ID")).SetValue(GrupoDoNovo);
+            grupos.Post();
+            FUsuarios->Post();
+        }
         FSessao->CommitRetaining();
     } catch (...) {
         Guard([this] { FSessao->RollbackRetaining(); });
@@ -464,12 +533,78 @@ void TfrmCadUsuarios::AplicarUsuario() {
 }
 
 void TfrmCadUsuarios::Pesquisar() {
+    QWidget* atual = ActiveControl();
+    if (atual == edtCEP) {
+        PesquisarCEP();
+    } else if (atual == edtCodVendedor) {
+        PesquisarVendedor();
+    } else if (atual && (atual == dbgGrupos || dbgGrupos->isAncestorOf(atual))) {
+        // An empty grid has no current cell; its first column counts, as in the old grid.
+        const QModelIndex celula = dbgGrupos->currentIndex();
+        const TColumn* coluna = dbgGrupos->ColumnOf(celula.isValid() ? celula.column() : 0);
+        if (coluna && coluna->FieldName().compare(QLatin1String("GRUPO_ID"), Qt::CaseInsensitive) == 0)
+            EscolherGrupo();
+    } else {
+        PesquisarUsuario();
+    }
+}
+
+void TfrmCadUsuarios::PesquisarUsuario() {
     TDataSet* ds = DadosVinculados();
     if (!ds || ds->State() != dsInsert) fmCadUsuarios_impl::Exigir(&TPermissoes::PodeConsultar);
     int codigo = 0;
     if (!EscolherUsuario(codigo)) return;
     FUsuarios->FindByKey(codigo);
     edtCodigo->SetText(QString::number(codigo));
+}
+
+void TfrmCadUsuarios::PesquisarCEP() {
+    IBundlePtr escolhido;
+    if (!TfrmDlgPesquisaCEP::Pesquisar(escolhido)) return;
+    if (!EmEdicao(FUsuarios->GetDataSet())) FUsuarios->Edit();
+    // The address, district, city and state follow the code (TfrmCadPessoa).
+    FUsuarios->SetCEP(escolhido->GetString(QStringLiteral("cep")));
+}
+
+void TfrmCadUsuarios::PesquisarVendedor() {
+    IBundlePtr escolhido;
+    if (!TfrmDlgPesquisaVendedor::Pesquisar(escolhido, TfrmDlgPesquisaVendedor::fvVendedores)) return;
+    if (!EmEdicao(FUsuarios->GetDataSet())) FUsuarios->Edit();
+    FUsuarios->FieldByName(QStringLiteral("COD_VENDEDOR"))
+        .SetAsInteger(escolhido->GetInteger(QStringLiteral("codigo")));
+    edtNomeVendedor->SetText(escolhido->GetString(QStringLiteral("nome")));
+}
+
+void TfrmCadUsuarios::EscolherGrupo() {
+    if (FUsuarios->GetDataSet().State() != dsInsert)
+        ExigirDireito(QStringLiteral("GRUPO_USUARIOS"), &TPermissoes::PodeConsultar);
+    IBundlePtr escolhido;
+    if (!TfrmDlgPesquisaUsuario::PesquisarUsuario(escolhido, TfrmDlgPesquisaUsuario::fpSoGrupos)) return;
+    if (!EmEdicao(FUsuarios->GetDataSet())) FUsuarios->Edit();
+    TIBQuery& grupos = FUsuarios->qryGrupos;
+    if (grupos.IsEmpty())
+        grupos.Append();
+    else if (!EmEdicao(grupos))
+        grupos.Edit();
+    grupos.FieldByName(QStringLiteral("GRUPO_ID")).SetAsInteger(escolhido->GetInteger(QStringLiteral("codigo")));
+}
+
+void TfrmCadUsuarios::dsGruposDataChange(TField* Field) {
+    if (!Field || Field->FieldName().compare(QLatin1String("GRUPO_ID"), Qt::CaseInsensitive) != 0) return;
+    TGruposUsuarios grupo(nullptr, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
+    grupo.SetCarregarPermissoes(false);
+    TField& nome = FUsuarios->qryGrupos.FieldByName(QStringLiteral("ANOMEUSUARIO"));
+    if (!Field->IsNull() && grupo.FindByKey(Field->Value()))
+        nome.SetAsString(grupo.GetNome());
+    else
+        nome.Clear();
+}
+
+void TfrmCadUsuarios::memObservacoesFoco(QWidget* Anterior, QWidget* Atual) {
+    if (Atual == memObservacoes)
+        SetKeyPreview(false);
+    else if (Anterior == memObservacoes)
+        SetKeyPreview(true);
 }
 
 bool TfrmCadUsuarios::EscolherUsuario(int& Codigo) {
@@ -509,6 +644,12 @@ bool TfrmCadUsuarios::SolicitarNovaSenha(bool ExigirSenhaAnterior, QString& Nova
 
 void TfrmCadUsuarios::Cancelar() {
     TfrmCadPessoa::Cancelar();
+    // Memberships chosen since the last save go too, or the next save would write them.
+    TIBQuery& grupos = FUsuarios->qryGrupos;
+    if (grupos.Active()) {
+        if (EmEdicao(grupos)) grupos.Cancel();
+        grupos.CancelUpdates();
+    }
     MostrarSenhas(false);
     edtNovaSenha->clear();
     edtConfirmeSenha->clear();

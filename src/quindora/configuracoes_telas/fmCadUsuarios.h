@@ -25,6 +25,7 @@ public:
     TDBEdit* edtEndereco{};
     TDBEdit* edtBairro{};
     TDBEdit* edtCEP{};
+    TSpeedButton* spdPesquisaCEP{};
     QComboBox* dlcbUF{};      // "AUF - name", the state's IBGE code kept aside
     QComboBox* dlcbCidade{};  // "IBGE code - name"; the name is what is stored
     TDBEdit* edtFone{};
@@ -38,6 +39,7 @@ public:
     TDBCheckBox* DBCheckBox1{};
     TDBCheckBox* dckVendedor{};
     TDBEdit* edtCodVendedor{};
+    TSpeedButton* spdPesquisaVendedor{};
     TztEdit* edtNomeVendedor{};  // display only
     TSpeedButton* spdPesquisa{};
     QLabel* lblGrupos{};
@@ -55,7 +57,14 @@ public:
     void edtCodVendedorExit();
     void btnAbrirFotoClick();
     void btnLimparFotoClick();
+    // F3 and the search action: the search of the field being typed in (the
+    // postal code, the seller, a membership's group), else the user search.
     void Pesquisar();
+    void PesquisarUsuario();
+    void PesquisarCEP();
+    void PesquisarVendedor();
+    // The group of the current membership row (a new row when there is none).
+    void EscolherGrupo();
 
 protected:
     // The rights editor for the user; tests replace it.
@@ -69,6 +78,10 @@ protected:
     // The picture-open dialog; true with the chosen file. Tests replace it.
     virtual bool EscolherFoto(QString& Arquivo);
 
+    // The program file's major version; tests replace it.
+    virtual int VersaoMaior() const;
+
+    void FormCreate() override;
     void Incluir() override;
     void Gravar() override;
     void Excluir() override;
@@ -80,7 +93,8 @@ private:
     void MostrarSenhas(bool Visiveis);
     // Writes the user row and its group rows and commits, keeping the
     // transaction open; an error rolls back the same way and propagates.
-    void AplicarUsuario();
+    // GrupoDoNovo: a group of a new user, added once the user has its code.
+    void AplicarUsuario(const QVariant& GrupoDoNovo = QVariant());
     void CarregarEstados();
     // The cities of the state selected in dlcbUF.
     void CarregarCidades();
@@ -90,6 +104,10 @@ private:
     // The seller's name for the stored seller code; empty when unknown.
     void MostrarVendedor();
     void MostrarFoto();
+    // A new grupo_id brings its group's name into the membership row.
+    void dsGruposDataChange(TField* Field);
+    // The memo keeps Enter for new lines: the screen sees no keys first meanwhile.
+    void memObservacoesFoco(QWidget* Anterior, QWidget* Atual);
 
     bool FMostrandoRegiao = false;
 

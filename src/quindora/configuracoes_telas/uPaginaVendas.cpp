@@ -14,6 +14,7 @@
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
 #include <fmDlgPesquisaForn.h>
+#include <fmDlgPesquisaVendedor.h>
 #include <uAppCore.h>
 #include <ztCheckBox.h>
 #include <ztDBCtrls.h>
@@ -31,6 +32,15 @@
 #include <utility>
 
 TPesquisarVendedorFunc PesquisarVendedor;
+
+void RegistrarPesquisasCadastro() {
+    PesquisarVendedor = [](int& Codigo) {
+        IBundlePtr escolhido;
+        if (!TfrmDlgPesquisaVendedor::Pesquisar(escolhido, TfrmDlgPesquisaVendedor::fvVendedores)) return false;
+        Codigo = escolhido->GetInteger(QStringLiteral("codigo"));
+        return true;
+    };
+}
 
 namespace uPaginaVendas_impl {
 

@@ -26,11 +26,12 @@ class TztCheckBox;
 class TztDBGrid;
 class TztEdit;
 
-// The seller search of the order screens, a library above this one;
-// registered at start-up (unset, the search button is disabled). True when
-// the user chose one, with its code.
+// The seller search, set at start-up by RegistrarPesquisasCadastro (unset,
+// the search button is disabled). True when the user chose one, with its code.
 using TPesquisarVendedorFunc = std::function<bool(int& Codigo)>;
 extern TPesquisarVendedorFunc PesquisarVendedor;
+// Points PesquisarVendedor at "Pesquisa Vendedor/Corretor", sellers only.
+void RegistrarPesquisasCadastro();
 
 class TPaginaVendas : public TPaginaConfiguracoes {
     Q_OBJECT

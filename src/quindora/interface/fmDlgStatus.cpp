@@ -7,10 +7,26 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+
+namespace fmDlgStatus_impl {
+
+struct TStatusAvisado {
+    QPointer<TfrmDlgStatus> Dialogo;
+    std::optional<TCursor> CursorAnterior;  // engaged while the hourglass is up
+};
+
+TStatusAvisado& StatusAvisado() {
+    static TStatusAvisado s;
+    return s;
+}
+
+}  // namespace fmDlgStatus_impl
 
 TfrmDlgStatus::TfrmDlgStatus(QWidget* Owner) : TfrmDlgGeneric(Owner) {
     SetClientSize(376, 147);
@@ -115,4 +131,23 @@ void FecharStatus(TfrmDlgStatus* Dialog) {
     if (!Dialog) return;
     Dialog->hide();
     delete Dialog;
+}
+
+void AvisarStatus(const QString& Mensagem) {
+    fmDlgStatus_impl::TStatusAvisado& s = fmDlgStatus_impl::StatusAvisado();
+    if (Mensagem.isEmpty()) {
+        FecharStatus(s.Dialogo.data());
+        s.Dialogo = nullptr;
+        if (s.CursorAnterior) Screen->SetCursor(*s.CursorAnterior);
+        s.CursorAnterior.reset();
+        return;
+    }
+    if (!s.CursorAnterior) {
+        s.CursorAnterior = Screen->Cursor();
+        Screen->SetCursor(crHourGlass);
+    }
+    if (s.Dialogo)
+        s.Dialogo->SetMensagem(Mensagem);
+    else
+        s.Dialogo = MostrarStatus(Mensagem);
 }

@@ -49,3 +49,7 @@ TfrmDlgStatus* MostrarStatus(const QString& Mensagem, bool ExibirProgresso = fal
                              TfrmDlgStatus::TInterromperEvent AoInterromper = {});
 // Hides and frees Dialog; null is accepted. The caller's pointer is not cleared.
 void FecharStatus(TfrmDlgStatus* Dialog);
+// The one status window of a blocking operation, with the hourglass: a text
+// opens it or changes its message, an empty text closes it and puts the
+// cursor back. The shape of the lower libraries' status hooks.
+void AvisarStatus(const QString& Mensagem);

@@ -1,19 +1,24 @@
 #include "../../interface/tests/BancoTelas.h"
+#include "../../interface/tests/PesquisaRoteirizada.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <MessageHook.h>
 #include <QdTelas.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
 #include <dmUsuarios.h>
 #include <fmCadUsuarios.h>
+#include <fmDlgPesquisaCEP.h>
 #include <fmDlgPesquisaUsuario.h>
+#include <fmDlgPesquisaVendedor.h>
 #include <uAppCore.h>
 #include <uEventos.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -21,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +42,9 @@ class TfrmCadUsuariosTeste : public TfrmCadUsuarios {
 public:
     using TfrmCadUsuarios::Excluir;
     using TfrmCadUsuarios::Gravar;
+    using TfrmCadUsuarios::Cancelar;
     using TfrmCadUsuarios::Incluir;
+    static inline int Versao = 0;  // the program file's major version the form sees
     QList<int> Editados;
     // The new-password dialog: null answers Cancela; each call records
     // whether the previous password was asked for.
@@ -45,6 +53,7 @@ public:
     QString Foto;  // the file the picture-open dialog answers; empty: cancelled
 
 protected:
+    int VersaoMaior() const override { return Versao; }
     void EditarPermissoes(int Codigo) override { Editados << Codigo; }
     bool EscolherFoto(QString& Arquivo) override {
         Arquivo = Foto;
@@ -68,6 +77,8 @@ public:
         TSysEventLogger::CodigoUsuarioLogado = [] { return 8; };
         Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) "
                                 "values ('USUARIOS', 'Cadastro de Usuários')"));
+        Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) "
+                                "values ('GRUPO_USUARIOS', 'Grupos de Usuários')"));
         NovoUsuario(0, QStringLiteral("BALVENFORGE"));
         NovoUsuario(5, QStringLiteral("MARIA"));
         NovoUsuario(7, QStringLiteral("SISTEMA"));
@@ -80,6 +91,7 @@ public:
     }
     ~CadUsuarios() override {
         Form.reset();
+        TfrmCadUsuariosTeste::Versao = 0;
         TCustomUsuarios::DefinirIteracoesHash(0);
         LiberarSysEventLogger();
         TSysEventLogger::IdEstacao = nullptr;
@@ -493,10 +505,224 @@ TEST_F(CadUsuarios, PhotoFromAFileAndCutToTheClipboard) {
 TEST_F(CadUsuarios, Picture) {
     const QByteArray pasta = qgetenv("QD_FOTOS");
     if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    TfrmCadUsuariosTeste::Versao = 8;  // with the membership grid
+    Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
     Posicionar(5);
-    Form->resize(760, 480);
+    Form->resize(760, 520);
     Form->show();
     Form->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmCadUsuarios.png")));
+}
+
+using PesquisaRoteirizada::Escolher;
+using PesquisaRoteirizada::TPastaCorrente;
+
+// A form on screen and active, so F3 goes through the key dispatcher.
+void MostrarAtivo(TfrmCadUsuarios& Form) {
+    Form.resize(760, 520);
+    ASSERT_TRUE(QdTeste::Ativar(&Form));
+}
+
+TEST_F(CadUsuarios, F3OnThePostalCodeFillsTheAddressFromTheChosenCode) {
+    for (const char* sql : {
+             "insert into tipos_lograd (id, tipo) values (1, 'RUA')",
+             "insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
+             "values (1, 'FORTALEZA', '2304400', 23)",
+             "insert into bairro (bairro_id, bairro_descricao, cidade_cod_ibge) values (10, 'CENTRO', '2304400')",
+             "insert into ceps (acep, tipo_id, alogradouro, auf, bairro_id) "
+             "values ('60010001', 1, 'DAS FLORES', 'CE', 10)",
+             "update usuarios set aendereco = 'RUA VELHA', abairro = 'ANTIGO', acidade = 'CRATO', auf = 'PE', "
+             "acep = '63100000', cod_municipio = '2303907' where acodusuario = 5",
+         })
+        Executar(QString::fromLatin1(sql));
+    TPastaCorrente pasta;
+    QdTeste::TModalRoteirizado modal;
+    const auto endereco = [this] {
+        return Consultar(QStringLiteral("select acep || '|' || aendereco || '|' || abairro || '|' || acidade || '|' "
+                                        "|| cod_municipio || '|' || auf from usuarios where acodusuario = 5"))[0][0]
+            .toString();
+    };
+    const QString antes = endereco();
+    MostrarAtivo(*Form);
+    Posicionar(5);
+    Form->edtCEP->setFocus();
+
+    // Cancelled: nothing changes.
+    modal.Esperar([](TForm&) { return int(mrCancel); });
+    QTest::keyClick(Form->edtCEP, Qt::Key_F3);
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_FALSE(EmEdicao(Usuario().GetDataSet()));
+    EXPECT_EQ(Form->edtEndereco->Text(), QStringLiteral("RUA VELHA"));
+
+    Escolher(modal, TfrmDlgPesquisaCEP::CampoPorCEP, QStringLiteral("60010001"), QStringLiteral("ACEP"),
+             QStringLiteral("60010001"));
+    QTest::keyClick(Form->edtCEP, Qt::Key_F3);
+    EXPECT_EQ(modal.Executados(), 2);
+    EXPECT_TRUE(EmEdicao(Usuario().GetDataSet()));
+    EXPECT_EQ(Form->edtEndereco->Text(), QStringLiteral("RUA DAS FLORES"));
+    EXPECT_EQ(endereco(), antes);  // nothing stored before the save
+    Form->Gravar();
+    EXPECT_EQ(endereco(), QStringLiteral("60010001|RUA DAS FLORES|CENTRO|FORTALEZA|2304400|CE"));
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+}
+
+// F3 in the seller code chooses among the sellers; a code typed before that
+// is replaced without the "not registered" box.
+TEST_F(CadUsuarios, F3OnTheSellerCodePutsTheChosenSeller) {
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, atipo_vendedor, acodempresa) "
+                            "values (3, 'JOAO', 'V', '1')"));
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, atipo_vendedor, acodempresa) "
+                            "values (4, 'JOSE CORRETOR', 'C', '1')"));
+    TPastaCorrente pasta;
+    QdTeste::TModalRoteirizado modal;
+    QList<int> listados;
+    Escolher(modal, TfrmDlgPesquisaVendedor::CampoPorNome, QStringLiteral("JO"), QStringLiteral("ACODVENDEDOR"), 3,
+             &listados);
+    MostrarAtivo(*Form);
+    Posicionar(5);
+    Form->edtCodVendedor->setFocus();
+    QTest::keyClicks(Form->edtCodVendedor, QStringLiteral("99"));
+    QTest::keyClick(Form->edtCodVendedor, Qt::Key_F3);
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(listados, QList<int>{3});
+    EXPECT_EQ(Form->edtCodVendedor->Text(), QStringLiteral("3"));
+    EXPECT_EQ(Form->edtNomeVendedor->Text(), QStringLiteral("JOAO"));
+    Form->Gravar();
+    EXPECT_EQ(Consultar(QStringLiteral("select cod_vendedor from usuarios where acodusuario = 5"))[0][0].toInt(), 3);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+}
+
+// F3 on the group column of the membership grid chooses among the groups;
+// the row's name follows its grupo_id, and Cancel drops the choice.
+TEST_F(CadUsuarios, ChoosingAGroupInTheMembershipGrid) {
+    NovoUsuario(61, QStringLiteral("GERENTES"), QStringLiteral("G"));
+    TfrmCadUsuariosTeste::Versao = 8;
+    Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
+    TPastaCorrente pasta;
+    QdTeste::TModalRoteirizado modal;
+    QList<int> listados;
+    const auto escolher = [&](int Grupo) {
+        Escolher(modal, TfrmDlgPesquisaUsuario::CampoPorNome, QStringLiteral("%"), QStringLiteral("ACODUSUARIO"), Grupo,
+                 &listados);
+    };
+    const auto membros = [this] {
+        QStringList r;
+        for (const fb::Row& l : Consultar(QStringLiteral("select usuario_id, grupo_id from usuarios_grupos "
+                                                         "order by 1, 2")))
+            r << l[0].toString() + u':' + l[1].toString();
+        return r;
+    };
+    TIBQuery& grupos = Usuario().qryGrupos;
+    MostrarAtivo(*Form);
+    Posicionar(8);
+    ASSERT_TRUE(grupos.IsEmpty());
+    Form->dbgGrupos->setFocus();  // an empty grid: its first column, the group's, is the current one
+
+    escolher(61);
+    QTest::keyClick(Form->dbgGrupos, Qt::Key_F3);
+    EXPECT_EQ(modal.Executados(), 1);
+    std::sort(listados.begin(), listados.end());
+    EXPECT_EQ(listados, (QList<int>{60, 61}));
+    EXPECT_TRUE(EmEdicao(Usuario().GetDataSet()));
+    EXPECT_EQ(grupos.State(), dsInsert);  // the list was empty: a new row
+    EXPECT_EQ(grupos.FieldByName(QStringLiteral("GRUPO_ID")).AsInteger(), 61);
+    EXPECT_EQ(grupos.FieldByName(QStringLiteral("ANOMEUSUARIO")).AsString(), QStringLiteral("GERENTES"));
+    Form->Cancelar();
+    EXPECT_TRUE(grupos.IsEmpty());
+    Form->Gravar();
+    EXPECT_EQ(membros(), QStringList{QStringLiteral("5:60")});
+
+    escolher(61);
+    Form->EscolherGrupo();
+    Form->Gravar();
+    EXPECT_EQ(membros(), (QStringList{QStringLiteral("5:60"), QStringLiteral("8:61")}));
+
+    // A code typed in the grid brings its group's name, or none.
+    const struct {
+        int Codigo;
+        QString Nome;
+    } casos[] = {{60, QStringLiteral("CAIXAS")}, {999, QString()}, {5, QString()}};  // 5 is a user
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Codigo);
+        grupos.Edit();
+        grupos.FieldByName(QStringLiteral("GRUPO_ID")).SetAsInteger(c.Codigo);
+        EXPECT_EQ(grupos.FieldByName(QStringLiteral("ANOMEUSUARIO")).AsString(), c.Nome);
+        grupos.Cancel();
+    }
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+}
+
+// Choosing a group needs the query right on the groups, except while
+// inserting; the new user is then saved with the group.
+TEST_F(CadUsuarios, ChoosingAGroupNeedsTheGroupsQueryRightExceptForANewUser) {
+    Executar(QStringLiteral("update tabperm set lconsultar = 'F' where acodusuario = 8 "
+                            "and acodprograma = 'GRUPO_USUARIOS'"));
+    Logar(8);
+    Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
+    Posicionar(5);
+    EXPECT_EQ(Mensagem([&] { Form->EscolherGrupo(); }), QStringLiteral("Acesso negado"));
+    EXPECT_FALSE(EmEdicao(Usuario().GetDataSet()));
+
+    // A new user is saved with the group chosen while inserting it.
+    TPastaCorrente pasta;
+    QdTeste::TModalRoteirizado modal;
+    Escolher(modal, TfrmDlgPesquisaUsuario::CampoPorCodigo, QStringLiteral("60"), QStringLiteral("ACODUSUARIO"), 60);
+    Form->Incluir();
+    EXPECT_EQ(Mensagem([&] { Form->EscolherGrupo(); }), QStringLiteral("<nenhuma>"));
+    EXPECT_EQ(modal.Executados(), 1);
+    Usuario().SetNome(QStringLiteral("PEDRO"));
+    Form->edtNovaSenha->SetText(QStringLiteral("X1"));
+    Form->edtConfirmeSenha->SetText(QStringLiteral("X1"));
+    Form->Gravar();
+    const int codigo = Form->edtCodigo->Text().toInt();
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(Consultar(QStringLiteral("select grupo_id from usuarios_grupos where usuario_id = :u"),
+                        {{QStringLiteral("u"), codigo}})
+                  .size(),
+              1);
+}
+
+// The membership label and grid show from version 8 of the program on, or
+// for personalisation 4.
+TEST_F(CadUsuarios, GroupMembershipShowsFromVersion8OrForPersonalisation4) {
+    const struct {
+        int Versao;
+        int CodCliente;
+        bool Visivel;
+    } casos[] = {
+        {7, 0, false}, {8, 0, true}, {9, 3, true}, {7, 4, true}, {0, 4, true}, {7, 3, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "version " << c.Versao << ", personalisation " << c.CodCliente);
+        Executar(QStringLiteral("update tabparam set cod_cliente = :c"), {{QStringLiteral("c"), c.CodCliente}});
+        Config->RecarregarParametros();
+        TfrmCadUsuariosTeste::Versao = c.Versao;
+        Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
+        EXPECT_EQ(!Form->lblGrupos->isHidden(), c.Visivel);
+        EXPECT_EQ(!Form->dbgGrupos->isHidden(), c.Visivel);
+    }
+}
+
+// Enter in the notes makes a new line even with Enter as Tab on: the screen
+// sees no keys first while the memo has the focus.
+TEST_F(CadUsuarios, EnterInTheNotesAddsALine) {
+    TabEnter(true);
+    Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
+    MostrarAtivo(*Form);
+    Posicionar(5);
+    ASSERT_TRUE(Form->KeyPreview());
+    Form->memObservacoes->setFocus();
+    EXPECT_FALSE(Form->KeyPreview());
+    QTest::keyClicks(Form->memObservacoes, QStringLiteral("A"));
+    QTest::keyClick(Form->memObservacoes, Qt::Key_Return);
+    QTest::keyClicks(Form->memObservacoes, QStringLiteral("B"));
+    EXPECT_EQ(Form->memObservacoes->toPlainText(), QStringLiteral("A\nB"));
+    EXPECT_EQ(QApplication::focusWidget(), Form->memObservacoes);
+
+    // Elsewhere Enter goes on to the next field again.
+    Form->edtFone->setFocus();
+    EXPECT_TRUE(Form->KeyPreview());
+    QTest::keyClick(Form->edtFone, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), Form->edtFone);
 }
 
 }  // namespace

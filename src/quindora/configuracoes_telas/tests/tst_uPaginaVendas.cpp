@@ -1,8 +1,10 @@
+#include "../../interface/tests/PesquisaRoteirizada.h"
 #include "AcoesUsuario.h"
 #include "FotoPagina.h"
 #include "PaginasDialogo.h"
 
 #include <QdTelas.h>
+#include <fmDlgPesquisaVendedor.h>
 #include <uAppCore.h>
 #include <uPaginaCustomizacao.h>
 #include <uPaginaVendas.h>
@@ -10,6 +12,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -366,4 +369,28 @@ TEST_F(TPaginaVendasTest, DependentControlsFollowTheirBoxesAndTheWmsIntegration)
     EXPECT_EQ(p.edtNomeVendedorVendasOnLine->Text(), "Vendedor não cadastrado");
     EXPECT_FALSE(p.grpOrvanti->isVisibleTo(&p));
     FotografarPagina(*FDialogo, p, QStringLiteral("vendas"));
+}
+
+// The start-up's registration gives the page the seller search, sellers only.
+TEST_F(TPaginaVendasTest, TheRegisteredSellerSearchFillsTheOnLineSeller) {
+    const auto semPesquisa = qScopeGuard([] { PesquisarVendedor = nullptr; });
+    Executar(QStringLiteral("update vendedores set acodempresa = '1' where acodvendedor = 7"));
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, atipo_vendedor, acodempresa) "
+                            "values (8, 'JOSE CORRETOR', 'C', '1')"));
+    Abrir();
+    EXPECT_FALSE(Pagina().spdFindVendedorVendasOnLine->isEnabled());
+
+    RegistrarPesquisasCadastro();
+    Abrir();
+    TPaginaVendas& p = Pagina();
+    EXPECT_TRUE(p.spdFindVendedorVendasOnLine->isEnabled());
+    PesquisaRoteirizada::TPastaCorrente pasta;
+    QdTeste::TModalRoteirizado modal;
+    QList<int> listados;
+    PesquisaRoteirizada::Escolher(modal, TfrmDlgPesquisaVendedor::CampoPorNome, QStringLiteral("J"),
+                                  QStringLiteral("ACODVENDEDOR"), 7, &listados);
+    EXPECT_TRUE(p.Pesquisar(p.edtCodVendedorVendasOnLine));
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(listados, QList<int>{7});
+    EXPECT_EQ(p.edtCodVendedorVendasOnLine->Text(), QStringLiteral("7"));
 }

@@ -3,6 +3,7 @@
 #include <QdTesting.h>
 #include <ztButton.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -58,4 +59,29 @@ TEST(FecharStatus, FreesTheDialogAndAcceptsNull) {
     QPointer<TfrmDlgStatus> dialogo = MostrarStatus(QStringLiteral("Aguarde"));
     FecharStatus(dialogo);
     EXPECT_TRUE(dialogo.isNull());
+}
+
+TEST(AvisarStatus, OneWindowWithTheHourglassUntilAnEmptyText) {
+    Screen->SetCursor(crDefault);
+    const auto contar = [] {
+        int abertos = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TfrmDlgStatus*>(w) && w->isVisible()) ++abertos;
+        return abertos;
+    };
+    AvisarStatus(QString());  // nothing open: nothing to do
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+
+    AvisarStatus(QStringLiteral("Aguarde, obtendo dados..."));
+    AvisarStatus(QStringLiteral("Aguarde, enviando..."));
+    const auto fechar = qScopeGuard([] { AvisarStatus(QString()); });
+    ASSERT_EQ(contar(), 1);
+    EXPECT_EQ(Screen->Cursor(), crHourGlass);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TfrmDlgStatus*>(w))
+            EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Aguarde, enviando..."));
+
+    AvisarStatus(QString());
+    EXPECT_EQ(contar(), 0);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
 }
