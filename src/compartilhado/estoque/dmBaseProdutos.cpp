@@ -142,6 +142,12 @@ bool TBaseProdutos::LocalizarPorCodBarras(const QString& CodBarras) {
                      {{QStringLiteral("codbarras"), codigo}}, false);
 }
 
+bool TBaseProdutos::LocalizarDaNota(int NotaID) {
+    return Localizar(
+        QStringLiteral("p.acodproduto in (select i.acodproduto from notas_items i where i.nota_id = :nota_id)"),
+        {{QStringLiteral("nota_id"), NotaID}}, true);
+}
+
 bool TBaseProdutos::LocalizarPorReferencia(const QString& Referencia) {
     return Localizar(QStringLiteral("p.areferencia = ") + ParametroTexto(QStringLiteral("referencia"), Referencia),
                      {{QStringLiteral("referencia"), Referencia}}, false);

@@ -39,6 +39,9 @@ public:
     bool LocalizarPorCodigo(const QString& Codigo);
     bool LocalizarPorCodBarras(const QString& CodBarras);
     bool LocalizarPorReferencia(const QString& Referencia);  // not trimmed
+    // Every product the stored lines of note NotaID carry, in one query, for
+    // a caller that reads them all (the NF-e emission positions with Locate).
+    bool LocalizarDaNota(int NotaID);
     // The stock dialogs' look-up: barcode (scale barcodes by their product
     // code), reference or code, as the station and company settings say.
     bool LocalizarProduto(const QString& Texto);

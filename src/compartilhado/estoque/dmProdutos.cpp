@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+TProdutos* Produtos = nullptr;
+
 namespace dmProdutos_impl {
 
 const struct {

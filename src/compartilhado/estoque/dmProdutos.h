@@ -86,3 +86,6 @@ private:
     std::unique_ptr<TProdutosUnidades> FUnidades;
     std::function<void(TDataSet&)> FAfterScrollAnterior;
 };
+
+// The process-wide products object, owned by the start-up module (Tdm1).
+extern TProdutos* Produtos;

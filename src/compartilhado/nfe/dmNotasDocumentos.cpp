@@ -1,8 +1,9 @@
 // The documents of stored notes: the processed XML put together from the
 // stored texts, the DANFE and correction letter through the outside
 // program, and the processed NF-e e-mailed to the recipient.
-#include "dmNotas.h"
+#include "dmNotasDocumentos.h"
 
+#include "dmNotas.h"
 #include "uUniDANFE.h"
 
 #include <MessageHook.h>
@@ -12,6 +13,7 @@
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <dmFornecedores.h>
+#include <uAppCoreLogger.h>
 #include <uAppCoreSistema.h>
 #include <uAppCoreValidadores.h>
 #include <ztFunc.h>
@@ -96,9 +98,35 @@ QString CorpoEmail(const QString& Documento, const QString& Chave, const QString
         .arg(Html(Documento), Html(Chave), Html(Remetente), Html(EmailEmpresa));
 }
 
+TStatusEmailNFe& StatusEmail() {
+    static TStatusEmailNFe s;
+    return s;
+}
+
+// The e-mail's status window, open from construction to destruction.
+class TStatusEmail {
+public:
+    explicit TStatusEmail(const QString& Mensagem) { Mostrar(Mensagem); }
+    ~TStatusEmail() {
+        try {
+            if (StatusEmail()) StatusEmail()(QString());
+        } catch (const std::exception& E) {
+            GetLogger()->Error(QStringLiteral("EnviarEmailNFe: closing the status window failed: %1")
+                                   .arg(QString::fromLocal8Bit(E.what())));
+        }
+    }
+    TStatusEmail(const TStatusEmail&) = delete;
+    TStatusEmail& operator=(const TStatusEmail&) = delete;
+    void Mostrar(const QString& Mensagem) {
+        if (StatusEmail()) StatusEmail()(Mensagem);
+    }
+};
+
 }  // namespace dmNotasDocumentos_impl
 
 using namespace dmNotasDocumentos_impl;
+
+void DefinirStatusEmailNFe(TStatusEmailNFe Status) { StatusEmail() = std::move(Status); }
 
 QString TNotas::ObterChaveAcesso(int NotaID) { return PorId("chave_acesso", NotaID); }
 QVariant TNotas::ObterIDPorChave(const QString& ChaveAcesso) {
@@ -199,6 +227,7 @@ void TNotas::ImprimirCartaCorrecao(const QString& ChaveAcesso, const QString& Pr
 
 void TNotas::EnviarEmailNFe(int NotaID) {
     if (!Config->GetEnviarXmlNFePorEmail()) return;
+    TStatusEmail status(QStringLiteral("Aguarde, obtendo dados para enviar e-mail..."));
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();
     Q->GetSQL().SetText(
         QStringLiteral("select n.documento, n.chave_acesso, n.tipo, n.acodcliente, n.acodfornecedor from notas n "
@@ -237,6 +266,7 @@ void TNotas::EnviarEmailNFe(int NotaID) {
         throw EInOutError(
             QStringLiteral("Não foi possível criar a pasta temporária do e-mail: %1").arg(pasta.errorString()));
     const QString anexo = pasta.filePath(chave + QStringLiteral("-procNFe.xml"));
+    status.Mostrar(QStringLiteral("Aguarde, gerando arquivo XML para enviar e-mail..."));
     SalvarProcNFe(chave, anexo);
 
     TEmpresas empresa;
@@ -252,6 +282,7 @@ void TNotas::EnviarEmailNFe(int NotaID) {
     dados.UsarTLS = conta.GetTipoCriptografia() == 1;
     dados.RequerAutenticacao = conta.GetRequerAutenticacao();
     const QStringList anexos{anexo};
+    status.Mostrar(QStringLiteral("Aguarde, enviando e-mail... <") + email + u'>');
     EnviarEmail(dados, email, QStringLiteral("XML NF-e No.: %1").arg(documento), true, &anexos,
                 CorpoEmail(documento, chave, dados.NomeRemetente, empresa.GetEmail()));
 }

@@ -101,6 +101,8 @@ void TNotas::ValidarNota(TNotas& Nota) {
 
 void TNotas::EmitirNFe(int NotaID) {
     using namespace dmNotasEmissao_impl;
+    // The settings row as another station left it when this note starts, read once.
+    const TConfig::TLeituraUnica configuracao(*Config);
     const ILoggerPtr logger = GetLogger();
     logger->Debug(QStringLiteral("Iniciando o envio do XML p/ SEFAZ. VersaoLayOut = ") +
                   VersaoLayoutNFe(Config->GetLayoutNFe()));
@@ -109,8 +111,8 @@ void TNotas::EmitirNFe(int NotaID) {
 
     TKitNFe componente;
     TNotas nota(nullptr, Ctx);
+    // Opens the lines too, by the same condition FindByNota would read them again.
     nota.FindByKey(NotaID);
-    nota.Items().FindByNota(NotaID);
     // The change row too: the payment group must show it.
     nota.Pgtos().FindByNotaVariant(NotaID, true);
     if (nota.IsEmpty()) throw Exception(QStringLiteral("Nota não encontrada"));

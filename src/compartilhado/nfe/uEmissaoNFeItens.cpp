@@ -11,10 +11,13 @@
 #include <dmConfigEmpresa.h>
 #include <dmDocumentosFiscais.h>
 #include <dmEmpresas.h>
+#include <dmNCM.h>
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace uEmissaoNFeItens_impl {
 
@@ -326,8 +329,26 @@ void PreencherPisCofins(TDetCollectionItem& Det, TNotas_Items& L, TSomasEmissaoN
     }
 }
 
+// The CEST an NCM gives the products registered without one; each NCM of
+// the note is read once.
+class TCESTPorNCM {
+public:
+    explicit TCESTPorNCM(TDBContext Ctx) : NCM(nullptr, std::move(Ctx)) {}
+    QString CEST(const QString& Codigo) {
+        const auto lido = Lidos.constFind(Codigo);
+        if (lido != Lidos.cend()) return *lido;
+        const QString cest = NCM.FindByKey(Codigo) ? NCM.GetCEST() : QString();
+        Lidos.insert(Codigo, cest);
+        return cest;
+    }
+
+private:
+    TNCM NCM;
+    QHash<QString, QString> Lidos;
+};
+
 void PreencherMercadoria(TDetCollectionItem& Det, TBaseProdutos& Produto, TNotas_Items& L, TNFe& NFe,
-                         const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Somas) {
+                         const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Somas, TCESTPorNCM& CESTs) {
     TProd& prod = Det.prod;
     Somas.vProdMercadorias += prod.vProd;
     const QString codigo = Produto.GetCodProduto(), barras = Produto.GetCodBarras();
@@ -338,7 +359,8 @@ void PreencherMercadoria(TDetCollectionItem& Det, TBaseProdutos& Produto, TNotas
     prod.cEANTrib = prod.cEAN;
     const QString ncm = L.GetCodNCM();
     if (!ncm.isEmpty()) prod.NCM = ncm.left(8);
-    const QString cest = Produto.GetCEST();
+    QString cest = Produto.GetCEST();
+    if (cest.isEmpty() && !prod.NCM.isEmpty()) cest = CESTs.CEST(prod.NCM);
     const QString cst = L.GetCST();
     Det.imposto.ICMS.orig = StrToorig(cst.left(1));
     const QString situacao = cst.mid(1, 2);
@@ -468,14 +490,33 @@ void PreencherProduto(TDetCollectionItem& Det, TBaseProdutos& Produto, TNotas_It
     }
 }
 
+// The line's product among those of the note, read at once; a code the set
+// does not hold letter for letter (blanks the database ignores, a line not yet
+// stored) is looked up alone, as every line once was.
+void PosicionarProduto(TBaseProdutos& Produto, const QString& Codigo) {
+    if (!Produto.GetDataSet().Locate(QStringLiteral("ACODPRODUTO"), Codigo.trimmed())) Produto.FindByKey(Codigo);
+}
+
+// item_id of the note's lines with import declarations: the others need no look-up.
+QSet<int> LinhasComDI(const TFontesEmissaoNFe& F) {
+    auto q = Consultar(F.Contexto,
+                       QStringLiteral("select distinct nota_item_id from notas_items_di\n"
+                                      "where nota_id = :nota_id and nota_item_id is not null"),
+                       {{QStringLiteral("nota_id"), F.Nota.GetID()}});
+    QSet<int> linhas;
+    for (; !q->Eof(); q->Next()) linhas.insert(q->Fields()[0].AsInteger());
+    return linhas;
+}
+
 void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Somas, TBaseProdutos& Produto,
-                    bool Industria, bool Reforma, bool TributoAproximado) {
+                    TCESTPorNCM& CESTs, const QSet<int>& ComDI, bool Industria, bool Reforma,
+                    bool TributoAproximado) {
     TNotas_Items& L = F.Nota.Items();
-    Produto.FindByKey(L.GetCodProduto());
+    PosicionarProduto(Produto, L.GetCodProduto());
     TDetCollectionItem& det = NFe.det.New();
     PreencherProduto(det, Produto, L, Industria);
     PreencherTextoItem(det, Produto, L, F, Somas);
-    PreencherDI(det, L, F.Nota.GetID());
+    if (ComDI.contains(L.GetItemID())) PreencherDI(det, L, F.Nota.GetID());
     if (TributoAproximado) det.imposto.vTotTrib = Currency(L.GetVrTotImp());
     if (!L.GetLote().trimmed().isEmpty()) {
         TMedCollectionItem& med = det.prod.med.New();
@@ -492,7 +533,7 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
         det.prod.comb.UFCons = VarToStr(L.GetUFConsumo());
     }
     if (Produto.GetTipoProduto() != QStringLiteral("3"))
-        PreencherMercadoria(det, Produto, L, NFe, F, Somas);
+        PreencherMercadoria(det, Produto, L, NFe, F, Somas, CESTs);
     else
         PreencherServico(det, Produto, Somas);
     PreencherIPIeII(det, L);
@@ -509,6 +550,9 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
 void PreencherItens(TNFe& NFe, const TFontesEmissaoNFe& Fontes, TSomasEmissaoNFe& Somas) {
     using namespace uEmissaoNFeItens_impl;
     TBaseProdutos produto(nullptr, Fontes.Contexto, false, 0);
+    produto.LocalizarDaNota(Fontes.Nota.GetID());
+    const QSet<int> comDI = LinhasComDI(Fontes);
+    TCESTPorNCM cests(Fontes.Contexto);
     const bool industria = Fontes.Empresa.GetEquiparadaIndustria();
     const bool reforma = EnviarReformaTributaria(NFe);
     // Read once a note: each read of a company setting refreshes the settings row.
@@ -516,5 +560,5 @@ void PreencherItens(TNFe& NFe, const TFontesEmissaoNFe& Fontes, TSomasEmissaoNFe
         NFe.dest.IE.trimmed().isEmpty() && Fontes.Config.GetMetodoLeiTransp() == QStringLiteral("C");
     TNotas_Items& linhas = Fontes.Nota.Items();
     for (linhas.First(); !linhas.Eof(); linhas.Next())
-        PreencherLinha(NFe, Fontes, Somas, produto, industria, reforma, aproximado);
+        PreencherLinha(NFe, Fontes, Somas, produto, cests, comDI, industria, reforma, aproximado);
 }

@@ -11,6 +11,9 @@
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QThread>
+#include <QXmlStreamReader>
+
+#include <iterator>
 
 namespace uNFe_Controlador_impl {
 
@@ -35,6 +38,42 @@ QDomElement Filho(const QDomElement& Pai, const QString& Nome) {
 }
 
 QString Texto(const QDomElement& Pai, const QString& Nome) { return Filho(Pai, Nome).text(); }
+
+// The text of infNFe/ide/mod, each the first child of its local name under
+// the one before, as Filho and Texto would find it in the DOM, read without
+// building the tree: a whole note costs more to load than to sign. False when
+// the text is not well-formed XML (the DOM parses with the same reader).
+bool ModeloDoDocumento(const QString& Xml, QString& Modelo) {
+    static const QString caminho[] = {QStringLiteral("infNFe"), QStringLiteral("ide"), QStringLiteral("mod")};
+    constexpr int niveis = int(std::size(caminho));
+    QXmlStreamReader leitor(Xml);
+    int profundidade = 0, casados = 0;
+    bool visto[niveis] = {};
+    while (!leitor.atEnd()) {
+        switch (leitor.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                const int nivel = profundidade++ - 1;  // the root's children are level 0
+                if (nivel >= 0 && nivel < niveis && casados == nivel && !visto[nivel] &&
+                    leitor.name() == caminho[nivel]) {
+                    visto[nivel] = true;
+                    casados = nivel + 1;
+                }
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                if (casados > 0 && casados == profundidade - 1) --casados;
+                --profundidade;
+                break;
+            case QXmlStreamReader::Characters:
+                // The DOM drops text nodes made only of blanks.
+                if (casados == niveis && !leitor.isWhitespace()) Modelo += leitor.text();
+                break;
+            default:
+                break;
+        }
+    }
+    return !leitor.hasError();
+}
 
 // QDom declares the namespace again on every element it saves; the protocol
 // is stored and later wrapped into the processed note, so it is written with
@@ -306,13 +345,7 @@ QString TControladorDFe400::ComplementarNFe(const QString& XmlAssinado, bool) { 
 void TControladorDFe400::ConferirModelo(const QString& Xml) const {
     const QString modelo = FModeloNFCe ? QStringLiteral("65") : QStringLiteral("55");
     QString lido;
-    try {
-        const QDomElement ide = ctl::Filho(ctl::Filho(CarregarXml(Xml)->documentElement(), QStringLiteral("infNFe")),
-                                           QStringLiteral("ide"));
-        lido = ctl::Texto(ide, QStringLiteral("mod"));
-    } catch (const EXMLDocError&) {
-        return;  // signing reports what is wrong with the text
-    }
+    if (!ctl::ModeloDoDocumento(Xml, lido)) return;  // signing reports what is wrong with the text
     if (!lido.isEmpty() && lido != modelo)
         throw EnfeCoreError(lido == u"65"
                                 ? QStringLiteral("A NFC-e (modelo 65) deve ser enviada pelo controlador de NFC-e.")
@@ -351,12 +384,10 @@ bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, QS
     std::unique_ptr<TArquivoXml> lote;
     if (FModeloNFCe) {
         // The NFC-e batch goes unvalidated: the authoriser judges it.
-        lote = NovoDocumento(Xml);
-        lote->Carregar(MontarEnviNFe(NumLote, Xml));
+        lote = NovoDocumento(MontarEnviNFe(NumLote, Xml));
     } else {
         try {
-            lote = NovoDocumento(Xml);
-            lote->Carregar(MontarEnviNFe(NumLote, Xml));
+            lote = NovoDocumento(MontarEnviNFe(NumLote, Xml));
         } catch (const Exception& e) {
             throw EnfeCoreError(e.Message());
         }
@@ -379,8 +410,7 @@ bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, QS
 
 QString TControladorDFe400::EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) {
     AssinarESalvar(Chave, Xml, false);
-    std::unique_ptr<TArquivoXml> lote = NovoDocumento(Xml);
-    lote->Carregar(MontarEnviNFe(NumLote, Xml));
+    const std::unique_ptr<TArquivoXml> lote = NovoDocumento(MontarEnviNFe(NumLote, Xml));
     const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXml()));
     const QDomElement raiz = resposta->documentElement();
     if (ctl::Texto(raiz, QStringLiteral("cStat")) != u"103")

@@ -74,9 +74,24 @@ void TConfig::GravarString(const QString& Coluna, const QString& Valor) { Campo(
 void TConfig::GravarVariant(const QString& Coluna, const QVariant& Valor) { Campo(Coluna).SetValue(Valor); }
 void TConfig::GravarDateTime(const QString& Coluna, TDateTime Valor) { Campo(Coluna).SetAsDateTime(Valor); }
 
-void TConfig::AtualizarSeNaoEditando() {
+bool TConfig::Editando() const {
     const TDataSetState estado = Tab_Param.State();
-    if (estado != dsEdit && estado != dsInsert && estado != dsSetKey) Tab_Param.Refresh();
+    return estado == dsEdit || estado == dsInsert || estado == dsSetKey;
+}
+
+void TConfig::AtualizarSeNaoEditando() {
+    if (FLeiturasUnicas == 0 && !Editando()) Tab_Param.Refresh();
+}
+
+TConfig::TLeituraUnica::TLeituraUnica(TConfig& Config) {
+    if (Config.Editando()) return;
+    if (Config.FLeiturasUnicas == 0) Config.Tab_Param.Refresh();
+    ++Config.FLeiturasUnicas;
+    FConfig = &Config;
+}
+
+TConfig::TLeituraUnica::~TLeituraUnica() {
+    if (FConfig) --FConfig->FLeiturasUnicas;
 }
 
 // ---- Accessors with rules of their own ------------------------------------------

@@ -243,7 +243,7 @@ void TConfig::DoModoEmissaoAlterado() {
 }
 
 INFeControladorPtr TConfig::CriarControladorNFe() {
-    Tab_Param.Refresh();
+    if (FLeiturasUnicas == 0) Tab_Param.Refresh();
     const Byte modo = GetModoEmissaoNFe();
     const QString autorizador = modo == 5 ? QStringLiteral("VN") : modo == 6 ? QStringLiteral("VR") : GetUF();
     const bool gravar = GetGravarXmlWS();
@@ -267,7 +267,7 @@ INFeControladorPtr TConfig::CriarControladorNFe() {
 }
 
 INFeControladorPtr TConfig::CriarControladorNFCe() {
-    Tab_Param.Refresh();
+    if (FLeiturasUnicas == 0) Tab_Param.Refresh();
     const bool gravar = GetGravarXmlWS();
     const QString pasta = NFCeConfig.GetPastaXmlWs();
     dmConfigEmpresa_impl::ChecarPastaXml(

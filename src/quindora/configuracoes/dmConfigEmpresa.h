@@ -160,6 +160,23 @@ class TConfig : public TBizObj {
 public:
     using TModoEmissaoAlteradoEvent = std::function<void(QObject* Sender)>;
 
+    // One operation that reads the row once (an NF-e emission): opening the
+    // outermost scope refreshes the row, and until it closes the accessors
+    // and controller factories that refresh read that row instead. Each
+    // refresh re-reads the whole row, and an emission used to do several. A
+    // row being edited is neither refreshed nor frozen: the scope then
+    // changes nothing.
+    class TLeituraUnica {
+    public:
+        explicit TLeituraUnica(TConfig& Config);
+        ~TLeituraUnica();
+        TLeituraUnica(const TLeituraUnica&) = delete;
+        TLeituraUnica& operator=(const TLeituraUnica&) = delete;
+
+    private:
+        TConfig* FConfig = nullptr;  // not owned; null when the scope changes nothing
+    };
+
     // Ctx binds every dataset and statement (CreateComTransacao); the default
     // is the shared connection and its default transaction.
     explicit TConfig(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
@@ -193,9 +210,10 @@ public:
     void SairContingencia();
     void SetOnModoEmissaoAlterado(TModoEmissaoAlteradoEvent Handler) { OnModoEmissaoAlterado = std::move(Handler); }
     void DoModoEmissaoAlterado();
-    // Both refresh the row first; uAppCore::EValidationError for a missing
-    // exchange folder (when gravar_xml_ws) or a layout other than 5; the
-    // controller's own errors pass on.
+    // Both refresh the row first (not inside a TLeituraUnica);
+    // uAppCore::EValidationError for a missing exchange folder (when
+    // gravar_xml_ws) or a layout other than 5; the controller's own errors
+    // pass on.
     INFeControladorPtr CriarControladorNFe();
     INFeControladorPtr CriarControladorNFCe();
     // setor_id of this station's row of ESTACOES; Null when none.
@@ -224,7 +242,8 @@ public:
     // suportada." for anything but 5.
     int GetLayoutNFe() const;
     void SetLayoutNFe(int Valor);
-    // These two refresh the row first unless it is being edited.
+    // These two refresh the row first unless it is being edited or a
+    // TLeituraUnica is open.
     bool GetControlarCredito();
     QString GetMetodoLeiTransp();
     QString GetCFOVendaDentroEstado() const;  // trimmed
@@ -645,11 +664,15 @@ private:
 
     int LerModelo(int Indice) const;
     void GravarModelo(int Indice, int Valor);
-    // Refresh unless the row is in edit, insert or set-key state.
+    // Refresh unless the row is in edit, insert or set-key state or a
+    // TLeituraUnica holds it.
     void AtualizarSeNaoEditando();
+    bool Editando() const;
     void GravarContingencia(Byte Modo, const QVariant& Frase, const QVariant& DataHora, const QString& Observacao);
     // The company whose row is read and whose code SetCodCliente stores.
     QString CodigoEmpresa() const;
+
+    int FLeiturasUnicas = 0;  // open TLeituraUnica scopes
 };
 
 template <class TEdit>

@@ -5,6 +5,8 @@
 
 #include <Variants.h>
 
+TBancos* Bancos = nullptr;
+
 TBancos::TBancos(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
     qryDados.SQL().SetText(QStringLiteral("select * from bancos"));
     qryDados.Campos = QStringLiteral("*");

@@ -62,3 +62,6 @@ protected:
 private:
     int Posicao(const char* Coluna);
 };
+
+// The process-wide banks, owned by the start-up module (Tdm1).
+extern TBancos* Bancos;

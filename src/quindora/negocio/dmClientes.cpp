@@ -24,6 +24,8 @@
 
 #include <QPixmap>
 
+TClientes* Clientes = nullptr;
+
 namespace dmClientes_impl {
 
 QStringList ColunasAssinatura() { return {QStringLiteral("anome"), QStringLiteral("acgc"), QStringLiteral("acgf")}; }

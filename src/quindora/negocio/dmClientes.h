@@ -120,3 +120,6 @@ class TAdmCartoes : public TClientes {
 public:
     using TClientes::TClientes;
 };
+
+// The process-wide customers, owned by the start-up module (Tdm1).
+extern TClientes* Clientes;

@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+TContas* Contas = nullptr;
+
 namespace dmContas_impl {
 
 constexpr double ToleranciaZero = 0.00001;

@@ -124,3 +124,6 @@ class TContasHacker : public TContas {
 public:
     using TContas::TContas;
 };
+
+// The process-wide financial accounts, owned by the start-up module (Tdm1).
+extern TContas* Contas;

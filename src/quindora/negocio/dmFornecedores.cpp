@@ -20,6 +20,8 @@
 #include <System.h>
 #include <Variants.h>
 
+TFornecedores* Fornecedores = nullptr;
+
 namespace dmFornecedores_impl {
 
 constexpr char CondicaoEmpresa[] = "f.acodempresa = :acodempresa";

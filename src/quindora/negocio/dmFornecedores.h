@@ -120,3 +120,6 @@ private:
     void VerificarDescricao(TField& Codigo, const char* Repetida, const char* Sql, const char* NaoCadastrada,
                             const char* Descricao);
 };
+
+// The process-wide suppliers, owned by the start-up module (Tdm1).
+extern TFornecedores* Fornecedores;

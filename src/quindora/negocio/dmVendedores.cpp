@@ -10,6 +10,8 @@
 #include <SysUtils.h>
 #include <Variants.h>
 
+TVendedores* Vendedores = nullptr;
+
 namespace dmVendedores_impl {
 
 // Every column the update statements write, in table order.

@@ -51,3 +51,6 @@ protected:
 private:
     QPointer<TContas> FConta;  // a child of this object
 };
+
+// The process-wide sellers, owned by the start-up module (Tdm1).
+extern TVendedores* Vendedores;

@@ -5,10 +5,12 @@
 
 #include <dmConfig.h>
 #include <dmNotas.h>
+#include <dmNotasDocumentos.h>
 #include <uAppCoreSistema.h>
 #include <ztFunc.h>
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,46 @@ TEST_F(TEmailNFeTest, FailedSendingLeavesNoAttachmentBehind) {
     NotaEnviada(Chave(QStringLiteral("55")), QStringLiteral("<NFe/>"), QStringLiteral("<protNFe/>"));
     EXPECT_THROW(TNotas::EnviarEmailNFe(NotaID), ESMTPError);
     EXPECT_EQ(Sobras(), QStringList());
+}
+
+// The window is closed on every way out: stops told in a box, and a failed
+// sending that propagates.
+TEST_F(TEmailNFeTest, StatusWindowFollowsTheStepsAndClosesOnEveryWayOut) {
+    QStringList status;
+    DefinirStatusEmailNFe([&status](const QString& Mensagem) { status << Mensagem; });
+    const auto retirar = qScopeGuard([] { DefinirStatusEmailNFe(nullptr); });
+    const QString obtendo = QStringLiteral("Aguarde, obtendo dados para enviar e-mail...");
+    const struct {
+        const char* Caso;
+        const char* Configuracao;
+        int Nota;
+        QVariant Email;
+        bool Falha;
+        QStringList Status;
+    } casos[] = {
+        {"setting off", "enviar_xml_nfe_por_email = 'F'", NotaID, QStringLiteral("maria@exemplo.com.br"), false, {}},
+        {"no note", nullptr, NotaID + 1, QStringLiteral("maria@exemplo.com.br"), false, {obtendo, QString()}},
+        {"no address", nullptr, NotaID, QVariant(), false, {obtendo, QString()}},
+        {"sending fails",
+         nullptr,
+         NotaID,
+         QStringLiteral("maria@exemplo.com.br"),
+         true,
+         {obtendo, QStringLiteral("Aguarde, gerando arquivo XML para enviar e-mail..."),
+          QStringLiteral("Aguarde, enviando e-mail... <maria@exemplo.com.br>"), QString()}},
+    };
+    NotaEnviada(Chave(QStringLiteral("55")), QStringLiteral("<NFe/>"), QStringLiteral("<protNFe/>"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Parametro(QLatin1String(c.Configuracao ? c.Configuracao : "enviar_xml_nfe_por_email = 'T'"));
+        Executar(QStringLiteral("update cliente set email_nfe = :e"), {{QStringLiteral("e"), c.Email}});
+        status.clear();
+        if (c.Falha)
+            EXPECT_THROW(TNotas::EnviarEmailNFe(c.Nota), ESMTPError);
+        else
+            TNotas::EnviarEmailNFe(c.Nota);
+        EXPECT_EQ(status, c.Status);
+    }
 }
 
 }  // namespace tst_dmNotasDocumentos_impl

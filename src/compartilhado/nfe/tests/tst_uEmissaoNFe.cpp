@@ -263,3 +263,121 @@ TEST_F(TEmissaoNFeIdentificacaoTest, BadStoredValuesStopWithTheirMessage) {
         EXPECT_EQ(Erro<Exception>([&] { PreencherIdentificacao(e->NFe, e->Fontes(*Cfg), e->Somas); }), c.Mensagem);
     }
 }
+
+namespace tst_uEmissaoNFe_impl {
+
+// Every field of the delivery place, in the layout's order.
+QString Entrega(const TEntrega& E) {
+    return QStringList{E.CNPJCPF,
+                       E.xNome,
+                       E.xLgr,
+                       E.nro,
+                       E.xCpl,
+                       E.xBairro,
+                       QString::number(E.cMun),
+                       E.xMun,
+                       E.UF,
+                       QString::number(E.CEP),
+                       E.fone,
+                       E.email,
+                       E.IE}
+        .join(u'|');
+}
+
+}  // namespace tst_uEmissaoNFe_impl
+
+using tst_uEmissaoNFe_impl::Entrega;
+
+// On the sale note of the validation, for the document test at the end.
+class TEmissaoNFeEntregaTest : public TEmissaoNFeValidacaoTest {
+protected:
+    // Customer 1's address Id in Campinas; Outros adds or overrides columns.
+    void NovoEndereco(int Id, const QVariantMap& Outros = {}) {
+        NovaLinha(QStringLiteral("clientes_enderecos"),
+                  {{QStringLiteral("id"), Id},
+                   {QStringLiteral("cliente_id"), 1},
+                   {QStringLiteral("tipo"), QStringLiteral("C")},
+                   {QStringLiteral("descricao"), QStringLiteral("DEPOSITO")},
+                   {QStringLiteral("aendereco"), QStringLiteral("RUA DA ENTREGA")},
+                   {QStringLiteral("nnumero"), 55},
+                   {QStringLiteral("aponto_referencia"), QStringLiteral("FUNDOS")},
+                   {QStringLiteral("abairro"), QStringLiteral("JARDIM")},
+                   {QStringLiteral("acidade"), QStringLiteral("CAMPINAS")},
+                   {QStringLiteral("auf"), QStringLiteral("SP")},
+                   {QStringLiteral("acep"), QStringLiteral("13010000")},
+                   {QStringLiteral("cod_municipio"), QStringLiteral("3509502")},
+                   {QStringLiteral("cod_pais"), QStringLiteral("1058")}},
+                  Outros);
+    }
+    std::unique_ptr<TEmissaoTeste> Identificar(const QVariant& EnderecoID) {
+        Executar(QStringLiteral("delete from notas"));
+        NovaNota({{QStringLiteral("end_entrega_id"), EnderecoID}});
+        auto e = Abrir();
+        PreencherIdentificacao(e->NFe, e->Fontes(*Cfg), e->Somas);
+        return e;
+    }
+};
+
+TEST_F(TEmissaoNFeEntregaTest, DeliveryPlaceIsTheStoredAddressWithTheRecipientsContacts) {
+    NovoEndereco(7);
+    NovoEndereco(8, {{QStringLiteral("cod_pais"), QStringLiteral("0249")}, {QStringLiteral("acep"), QString()}});
+    const struct {
+        const char* Caso;
+        QVariant EnderecoID;
+        QString Esperado;
+    } casos[] = {
+        {"no Brasil", 7,
+         QStringLiteral("12345678909|MARIA DA SILVA|RUA DA ENTREGA|55|FUNDOS|JARDIM|3509502|CAMPINAS|SP|13010000|"
+                        "11988887777|maria@exemplo.com.br|")},
+        {"no exterior", 8,
+         QStringLiteral("12345678909|MARIA DA SILVA|RUA DA ENTREGA|55|FUNDOS|JARDIM|9999999|EXTERIOR|EX|0|11988887777|"
+                        "maria@exemplo.com.br|")},
+        {"endereço apagado", 9, QStringLiteral("||||||0|||0|||")},
+        {"sem endereço", QVariant(), QStringLiteral("||||||0|||0|||")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_EQ(Entrega(Identificar(c.EnderecoID)->NFe.entrega), c.Esperado);
+    }
+}
+
+TEST_F(TEmissaoNFeEntregaTest, BadStoredAddressStopsTheEmission) {
+    // The message names the customer's registered municipality, as the old program did.
+    NovoEndereco(7, {{QStringLiteral("cod_municipio"), QStringLiteral("35X")}});
+    EXPECT_EQ(Erro<EConvertError>([&] { Identificar(7); }),
+              QStringLiteral("Código do município do cliente inválido '3550308'"));
+    NovoEndereco(8, {{QStringLiteral("acep"), QStringLiteral("13O10000")}});
+    EXPECT_THROW(Identificar(8), EConvertError);
+}
+
+TEST_F(TEmissaoNFeEntregaTest, DeliveryPlaceSerialsAndTheNCMsCESTRenderToAValidDocument) {
+    NotaDeVenda();
+    NovoEndereco(7);
+    Executar(QStringLiteral("update notas set end_entrega_id = 7 where id = :id"), {{QStringLiteral("id"), NotaID}});
+    Parametro(QStringLiteral("cod_cliente = 4"));
+    Executar(
+        QStringLiteral("update produtos set lpossui_serial_producao = 'T', cest = null where acodproduto = '0001'"));
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, cest) values ('73181500', '0300700')"));
+    Executar(QStringLiteral("insert into produtos_lotes (id, acodproduto, lote) values (1, '0001', '152')"));
+    for (const char* serial : {"2024030000152000007", "2024030000152000008"})
+        Executar(QStringLiteral("insert into produtos_lotes_seriais (lote_id, serial, utilizado, nota_id) "
+                                "values (1, :s, 'T', :n)"),
+                 {{QStringLiteral("s"), QString::fromLatin1(serial)}, {QStringLiteral("n"), NotaID}});
+    Executar(QStringLiteral("update notas_items set cst = '060', vr_base_icms = 0, npercicms = 0, vr_icms = 0 "
+                            "where nota_id = :id and item_id = 1"),
+             {{QStringLiteral("id"), NotaID}});
+
+    auto e = Emitir();
+    const QString xml = Renderizar(e->NFe);
+    EXPECT_TRUE(SegueEsquemaDe(xml, QStringLiteral("nfe_v4.00.xsd")));
+    EXPECT_TRUE(xml.contains(
+        QStringLiteral("<entrega><CPF>12345678909</CPF><xNome>MARIA DA SILVA</xNome><xLgr>RUA DA ENTREGA</xLgr>"
+                       "<nro>55</nro><xCpl>FUNDOS</xCpl><xBairro>JARDIM</xBairro><cMun>3509502</cMun>"
+                       "<xMun>CAMPINAS</xMun><UF>SP</UF><CEP>13010000</CEP><fone>11988887777</fone>"
+                       "<email>maria@exemplo.com.br</email></entrega>")))
+        << qPrintable(xml);
+    // Both lines sell product 0001: each lists the note's serials of it.
+    EXPECT_EQ(xml.count(QStringLiteral("<infAdProd>M6 ZINCADO Ns SERIAIS: [2024030000152000007][2024030000152000008]")),
+              2);
+    EXPECT_EQ(xml.count(QStringLiteral("<CEST>0300700</CEST>")), 1);  // line 2 is CST 00
+}

@@ -339,3 +339,135 @@ TEST_F(TEmissaoNFeItensTest, InterstateShareFollowsTheYearOfTheReturnedNote) {
               QStringLiteral("Erro: Não é permitido mais de uma NFe referenciada para o CFOP 6916. Verifique e tente "
                              "novamente"));
 }
+
+TEST_F(TEmissaoNFeItensTest, CESTIsTheProductsOrElseTheNCMRowsWhereTheSituationCarriesIt) {
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, cest) values ('73181500', '0300700')"));
+    Executar(QStringLiteral("insert into tabela_ncm (codigo) values ('73181600')"));
+    const struct {
+        const char* Caso;
+        QVariant CESTProduto;
+        const char* NCM;
+        const char* CST;
+        const char* Esperado;
+    } casos[] = {
+        {"produto prevalece", QStringLiteral("0100100"), "73181500", "010", "0100100"},
+        {"produto sem CEST", QVariant(), "73181500", "010", "0300700"},
+        {"produto com CEST vazio", QString(), "73181500", "060", "0300700"},
+        {"NCM sem CEST", QVariant(), "73181600", "030", ""},
+        {"NCM não cadastrado", QVariant(), "73189000", "010", ""},
+        {"situação sem CEST", QVariant(), "73181500", "000", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("update produtos set cest = :c where acodproduto = '0001'"),
+                 {{QStringLiteral("c"), c.CESTProduto}});
+        QVariantMap linha = LinhaCompleta(c.CST);
+        linha.insert(QStringLiteral("cod_ncm"), QString::fromLatin1(c.NCM));
+        auto e = ItemUnico(linha);
+        EXPECT_EQ(e->NFe.det[0].prod.CEST, QString::fromLatin1(c.Esperado));
+    }
+}
+
+TEST_F(TEmissaoNFeItensTest, EachLineGetsTheCESTOfItsOwnNCM) {
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, cest) values ('73181500', '0300700')"));
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, cest) values ('22021000', '0300800')"));
+    Executar(QStringLiteral("update produtos set cest = null where acodproduto = '0001'"));
+    NovaNota();
+    const char* ncms[] = {"73181500", "22021000", "73181500"};
+    for (int i = 0; i < 3; ++i) {
+        QVariantMap linha = LinhaCompleta("060");
+        linha.insert(QStringLiteral("cod_ncm"), QString::fromLatin1(ncms[i]));
+        NovoItem(i + 1, linha);
+    }
+    auto e = Abrir();
+    PreencherItens(e->NFe, e->Fontes(*Cfg), e->Somas);
+    ASSERT_EQ(e->NFe.det.Count(), 3);
+    EXPECT_EQ(e->NFe.det[0].prod.CEST, QStringLiteral("0300700"));
+    EXPECT_EQ(e->NFe.det[1].prod.CEST, QStringLiteral("0300800"));
+    EXPECT_EQ(e->NFe.det[2].prod.CEST, QStringLiteral("0300700"));
+}
+
+TEST_F(TEmissaoNFeItensTest, ProductionSerialsOfTheNoteFollowTheFiscalDescription) {
+    NovoProduto(QStringLiteral("0002"), {{QStringLiteral("adescricao"), QStringLiteral("MOTOR")},
+                                         {QStringLiteral("adescricao_fiscal"), QStringLiteral("MOTOR")}});
+    Executar(QStringLiteral("insert into produtos_lotes (id, acodproduto, lote) values (1, '0001', '152')"));
+    Executar(QStringLiteral("insert into produtos_lotes (id, acodproduto, lote) values (2, '0002', '153')"));
+    const struct {
+        int Lote;
+        const char* Serial;
+        QVariant Nota;
+    } seriais[] = {
+        {1, "2024030000152000007", NotaID},     {1, "2024030000152000008", NotaID},
+        {1, "2024030000152000009", NotaID + 1},  // sold by another note
+        {1, "2024030000152000010", QVariant()},  // not sold yet
+        {2, "2024030000153000001", NotaID},      // another product
+    };
+    for (const auto& s : seriais)
+        Executar(QStringLiteral("insert into produtos_lotes_seriais (lote_id, serial, utilizado, nota_id) "
+                                "values (:l, :s, 'T', :n)"),
+                 {{QStringLiteral("l"), s.Lote},
+                  {QStringLiteral("s"), QString::fromLatin1(s.Serial)},
+                  {QStringLiteral("n"), s.Nota}});
+    const struct {
+        const char* Caso;
+        int CodCliente;
+        const char* PossuiSerial;
+        double Qtde;
+        QString Texto;
+    } casos[] = {
+        {"duas unidades", 4, "T", 2,
+         QStringLiteral("M6 ZINCADO Ns SERIAIS: [2024030000152000007][2024030000152000008]")},
+        {"uma unidade", 4, "T", 1, QStringLiteral("M6 ZINCADO No SERIAL: [2024030000152000007][2024030000152000008]")},
+        {"produto sem serial", 4, "F", 2, QStringLiteral("M6 ZINCADO")},
+        {"outra personalização", 3, "T", 2, QStringLiteral("M6 ZINCADO")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Parametro(QStringLiteral("cod_cliente = :c"), {{QStringLiteral("c"), c.CodCliente}});
+        Executar(QStringLiteral("update produtos set lpossui_serial_producao = :p where acodproduto = '0001'"),
+                 {{QStringLiteral("p"), QString::fromLatin1(c.PossuiSerial)}});
+        auto e = ItemUnico({{QStringLiteral("nqtde"), c.Qtde}});
+        EXPECT_EQ(e->NFe.det[0].infAdProd, c.Texto);
+    }
+}
+
+// The note's products are read at once; each line must still carry its own,
+// also when the stored code differs from the line's only by blanks the
+// database ignores.
+TEST_F(TEmissaoNFeItensTest, EachLineCarriesItsOwnProduct) {
+    NovoProduto(QStringLiteral("0002"), {{QStringLiteral("adescricao"), QStringLiteral("MOTOR")},
+                                         {QStringLiteral("adescricao_fiscal"), QStringLiteral("MOTOR")}});
+    NovoProduto(QStringLiteral("P3 "), {{QStringLiteral("adescricao"), QStringLiteral("ARRUELA")},
+                                        {QStringLiteral("adescricao_fiscal"), QStringLiteral("ARRUELA")}});
+    NovaNota();
+    const char* codigos[] = {"0001", "0002", "0001", "P3", " 0002"};
+    for (int i = 0; i < 5; ++i)
+        NovoItem(i + 1, {{QStringLiteral("acodproduto"), QString::fromLatin1(codigos[i])}});
+    auto e = Abrir();
+    PreencherItens(e->NFe, e->Fontes(*Cfg), e->Somas);
+    QStringList produtos;
+    for (int i = 0; i < e->NFe.det.Count(); ++i)
+        produtos << e->NFe.det[i].prod.cProd.trimmed() + u' ' + e->NFe.det[i].prod.xProd;
+    EXPECT_EQ(produtos.join(u'|'), "0001 PARAFUSO|0002 MOTOR|0001 PARAFUSO|P3 ARRUELA|0002 MOTOR");
+}
+
+// Only the lines with import declarations carry them, each its own.
+TEST_F(TEmissaoNFeItensTest, ImportDeclarationsGoToTheirOwnLines) {
+    NovaNota();
+    for (int i = 1; i <= 3; ++i) NovoItem(i);
+    Executar(QStringLiteral("insert into notas_items_di (id, nota_id, nota_item_id, documento) "
+                            "values (1, :nota, 2, 'DI-2')"),
+             {{QStringLiteral("nota"), NotaID}});
+    Executar(QStringLiteral("insert into notas_items_di (id, nota_id, nota_item_id, documento) "
+                            "values (2, :outra, 3, 'DI-OUTRA')"),
+             {{QStringLiteral("outra"), NotaID + 1}});
+    Executar(QStringLiteral("insert into notas_items_di_adicoes (id, di_id, numero, num_seq) values (1, 1, 1, 1)"));
+    auto e = Abrir();
+    PreencherItens(e->NFe, e->Fontes(*Cfg), e->Somas);
+    ASSERT_EQ(e->NFe.det.Count(), 3);
+    EXPECT_EQ(e->NFe.det[0].prod.DI.Count(), 0);
+    ASSERT_EQ(e->NFe.det[1].prod.DI.Count(), 1);
+    EXPECT_EQ(e->NFe.det[1].prod.DI[0].nDI, QStringLiteral("DI-2"));
+    EXPECT_EQ(e->NFe.det[1].prod.DI[0].adi.Count(), 1);
+    EXPECT_EQ(e->NFe.det[2].prod.DI.Count(), 0);
+}

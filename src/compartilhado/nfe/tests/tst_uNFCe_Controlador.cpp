@@ -44,6 +44,14 @@ QString NotaNFCe(int nNF) {
         .replace(QStringLiteral("<tpImp>1</tpImp>"), QStringLiteral("<tpImp>4</tpImp>"));
 }
 
+// The same note with every element under the prefix "nfe:".
+QString ComPrefixo(const QString& Xml) {
+    static const QRegularExpression inicioDeNome(QStringLiteral("<(/?)([A-Za-z])"));
+    return QString(Xml)
+        .replace(inicioDeNome, QStringLiteral("<\\1nfe:\\2"))
+        .replace(QStringLiteral("xmlns=\""), QStringLiteral("xmlns:nfe=\""));
+}
+
 // Which of the factory's entries the controller asked for.
 class TFabricaGravada : public INfeWebServiceFactory2 {
 public:
@@ -156,6 +164,8 @@ TEST_F(TNFCeControladorTest, EachModelTakesItsOwnRoad) {
         {"NFC-e through the NF-e controller", false, NotaNFCe(1),
          "A NFC-e (modelo 65) deve ser enviada pelo controlador de NFC-e."},
         {"NF-e through the NFC-e controller", true, sf::Nota(1), "O controlador de NFC-e envia apenas notas do modelo 65."},
+        {"NFC-e with prefixed names through the NF-e controller", false, ComPrefixo(NotaNFCe(1)),
+         "A NFC-e (modelo 65) deve ser enviada pelo controlador de NFC-e."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);

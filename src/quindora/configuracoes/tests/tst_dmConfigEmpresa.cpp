@@ -387,6 +387,18 @@ TEST_F(TControladoresTest, CriarControladorNFeTakesTheAuthoriserFromTheEmissionM
     }
 }
 
+// Inside an emission the factories use the row read when the note started.
+TEST_F(TControladoresTest, CriarControladoresInsideLeituraUnicaKeepTheRowItRead) {
+    Ajustar(QStringLiteral("ambiente = 2, uf = 'RJ', layout_nfe = 5, gravar_xml_ws = 'F', modo_emissao_nfe = 0, "
+                           "nfce_ambiente = 2, nfce_uf_sefaz = 'RJ', nfce_id_token = 1"));
+    const TConfig::TLeituraUnica emissao(*Cfg);
+    Executar(QStringLiteral("update tabparam set modo_emissao_nfe = 5, nfce_uf_sefaz = 'MG'"));
+    Cfg->CriarControladorNFe();
+    EXPECT_EQ(Argumentos, "2|/opt/schemas|SP|RJ|5A3F09|1");
+    Cfg->CriarControladorNFCe();
+    EXPECT_EQ(Argumentos.section(u'|', 0, 3), "2|/opt/schemas|SP|RJ");
+}
+
 TEST_F(TControladoresTest, CriarControladorNFeChecksTheFolderOnlyWhenSaving) {
     const QString existente = Pasta.Caminho();
     struct {
@@ -587,6 +599,40 @@ TEST_F(TConfigTest, ControlarCreditoRefreshesUnlessEditing) {
     EXPECT_TRUE(Cfg->GetControlarCredito());
     EXPECT_EQ(Cfg->GetMetodoLeiTransp(), "B");
     EXPECT_EQ(Cfg->Tab_Param.State(), dsEdit);
+}
+
+// An emission reads the row as another station left it when the note
+// starts, once: the refreshing accessors inside it read that row, and the
+// next emission sees the change.
+TEST_F(TConfigTest, LeituraUnicaRefreshesOnceWhenItOpens) {
+    Ajustar(QStringLiteral("controlar_credito = 'F', metodo_lei_transp = 'A'"));
+    Executar(QStringLiteral("update tabparam set metodo_lei_transp = 'B'"));
+    {
+        const TConfig::TLeituraUnica emissao(*Cfg);
+        EXPECT_EQ(Cfg->Tab_Param.FieldByName(QStringLiteral("metodo_lei_transp")).AsString(), "B");
+        Executar(QStringLiteral("update tabparam set controlar_credito = 'T', metodo_lei_transp = 'C'"));
+        EXPECT_EQ(Cfg->GetMetodoLeiTransp(), "B");
+        {
+            const TConfig::TLeituraUnica aninhada(*Cfg);
+            EXPECT_FALSE(Cfg->GetControlarCredito());
+        }
+        EXPECT_EQ(Cfg->GetMetodoLeiTransp(), "B");
+    }
+    EXPECT_EQ(Cfg->GetMetodoLeiTransp(), "C");
+    const TConfig::TLeituraUnica proxima(*Cfg);
+    EXPECT_TRUE(Cfg->GetControlarCredito());
+}
+
+// A row in edit is the user's: the scope neither refreshes it nor holds it.
+TEST_F(TConfigTest, LeituraUnicaLeavesAnEditedRowAlone) {
+    Ajustar(QStringLiteral("metodo_lei_transp = 'A'"));
+    Cfg->Tab_Param.Edit();
+    Executar(QStringLiteral("update tabparam set metodo_lei_transp = 'B'"));
+    const TConfig::TLeituraUnica emissao(*Cfg);
+    EXPECT_EQ(Cfg->Tab_Param.State(), dsEdit);
+    EXPECT_EQ(Cfg->GetMetodoLeiTransp(), "A");
+    Cfg->Tab_Param.Cancel();
+    EXPECT_EQ(Cfg->GetMetodoLeiTransp(), "B");
 }
 
 // ---- Document models -------------------------------------------------------------------

@@ -1,0 +1,18 @@
+#include "dmContasPagar.h"
+
+TContasPagar* ContasPagar = nullptr;
+
+TContasPagar::TContasPagar(QObject* Owner, TDBContext Ctx) : TBaseTitulos(Owner, Ctx) {
+    DefinirTabela(QStringLiteral("CONTASPAGAR"), {QStringLiteral("NOTA_ID")});
+}
+
+bool TContasPagar::FindByKey(const QVariant& Key) { return AbrirPorChave(QStringLiteral("ID"), Key); }
+
+bool TContasPagar::FindAll(const QString& Ordem, int Opcao) {
+    Q_UNUSED(Opcao);
+    return AbrirTodos(Ordem);
+}
+
+bool TContasPagar::CheckExist(const QVariant& Key) {
+    return ExisteChave(QStringLiteral("CONTASPAGAR"), QStringLiteral("ID"), Key);
+}

@@ -1,0 +1,20 @@
+// Unit dmContasReceber: the receivable titles (table CONTASRECEBER) on the
+// title base, with the customer and the sale a title comes from.
+#pragma once
+
+#include "dmBaseTitutos.h"
+
+class TContasReceber : public TBaseTitulos {
+    Q_OBJECT
+public:
+    explicit TContasReceber(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+
+    // By ID; -1 or Null opens no row.
+    bool FindByKey(const QVariant& Key) override;
+    // Every title in the order list Ordem (empty: none); Opcao is ignored.
+    bool FindAll(const QString& Ordem, int Opcao) override;
+    bool CheckExist(const QVariant& Key) override;
+};
+
+// The process-wide receivables, owned by the start-up module (Tdm1).
+extern TContasReceber* ContasReceber;

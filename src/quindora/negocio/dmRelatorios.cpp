@@ -1,0 +1,3 @@
+#include "dmRelatorios.h"
+
+TRelatorios* Relatorios = nullptr;
