@@ -9,7 +9,10 @@
 //    and writing it as isql-fb writes it in list mode, against isql-fb on the
 //    same query, both cold, timed from start to exit (target: no slower);
 // 3. posting rows through TClientDataSet + provider (ApplyUpdates, commit)
-//    against the same rows as raw prepared inserts in one transaction.
+//    against the same rows as raw prepared inserts in one transaction;
+// 4. memory: a fresh process's RSS growth over the open, per row, against
+//    the rows' own data (8 bytes a number or date, a character a byte, a
+//    bit a column for null) (target: within 2x).
 // Every side's rows are written as isql-fb's list text and compared.
 #include <DBClient.h>
 #include <IBQuery.h>
@@ -194,8 +197,27 @@ QByteArray TextoDaTabela(fb::Attachment& Att, const QString& Tabela) {
     return saida;
 }
 
+// The resident size of this process, from /proc (Linux).
+qint64 Residente() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("VmRSS:")) return linha.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+// The bytes of a row's own data: 8 a number or date, a byte a character
+// (every text here is Latin-1), a bit a column for null.
+double DadosDaLinha(const QList<QVariant>& Linha) {
+    double bytes = double(Linha.size()) / 8;
+    for (const QVariant& v : Linha)
+        if (v.isValid()) bytes += v.userType() == QMetaType::QString ? double(v.toString().size()) : 8;
+    return bytes;
+}
+
 // The child processes. "dataset" and "cursor" print "<seconds> <digest>" of
-// their timed open; "lista" writes the rows as isql-fb does.
+// their timed open; "lista" writes the rows as isql-fb does; "memoria"
+// prints the RSS growth of a dataset's open and the rows' data, in bytes.
 int Filho(const QString& Modo, const QString& Banco) {
     QElapsedTimer t;
     t.start();
@@ -215,8 +237,32 @@ int Filho(const QString& Modo, const QString& Banco) {
     }
     TClienteDataset cliente(Banco, Consulta);
     cliente.Db.Open();
+    if (Modo == QLatin1String("memoria")) {
+        // The engine's page cache grows on the first read: the rows are read
+        // once through the cursor, kept nowhere, so the growth measured is the
+        // dataset's.
+        auto att = fb::Attachment::Open(Conexao(Banco));
+        auto tra = att->Start();
+        auto cur = att->Prepare(*tra, Consulta)->Open(*tra);
+        fb::Row linha;
+        while (cur->Fetch(linha)) {
+        }
+    }
+    const qint64 antes = Residente();
     cliente.Cds.Open();
     const double s = Segundos(t);
+    if (Modo == QLatin1String("memoria")) {
+        const qint64 depois = Residente();
+        double dados = 0;
+        QList<QVariant> linha;
+        for (cliente.Cds.First(); !cliente.Cds.Eof(); cliente.Cds.Next()) {
+            linha.clear();
+            for (int c = 0; c < cliente.Cds.FieldCount(); ++c) linha << cliente.Cds.Fields()[c].Value();
+            dados += DadosDaLinha(linha);
+        }
+        std::printf("%lld %.0f %d\n", depois - antes, dados, cliente.Cds.RecordCount());
+        return 0;
+    }
     const QByteArray texto = cliente.Texto();
     if (Modo == QLatin1String("lista"))
         std::fwrite(texto.constData(), 1, size_t(texto.size()), stdout);
@@ -313,6 +359,26 @@ int main(int argc, char** argv) {
               }},
              rodadas, "target >= 1: the dataset no slower than isql-fb") &&
          ok;
+
+    {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("memoria"), banco});
+        p.waitForFinished(-1);
+        const QList<QByteArray> m = p.readAllStandardOutput().trimmed().split(' ');
+        const double n = m.value(2).toDouble();
+        if (p.exitCode() != 0 || m.size() != 3 || n <= 0) {
+            std::fprintf(stderr, "child memoria failed: %s\n", p.readAllStandardError().constData());
+            ok = false;
+        } else {
+            const double rss = m[0].toDouble() / n, dados = m[1].toDouble() / n;
+            std::printf(
+                "-- memory of a TClientDataSet open (a fresh process)\n"
+                "RSS growth %.0f bytes/row; the rows' data %.1f bytes/row; ratio %.2f "
+                "(target <= 2: within 2x of the data)\n\n",
+                rss, dados, rss / dados);
+            ok = rss <= 2 * dados && ok;
+        }
+    }
 
     // Posting: each round starts from an empty table, and reads its rows back to compare.
     TClienteDataset cliente(banco, QStringLiteral("select * from POSTS"));

@@ -28,7 +28,7 @@ namespace bench_logger_impl {
 constexpr int Threads = 4;
 const QByteArray Marca = "Gravando item do pedido; ";
 
-double GravarComLogger(const QString& Pasta, int LinhasPorThread) {
+double GravarComLogger(const QString& Pasta, int LinhasPorThread, double* FimDasThreads = nullptr) {
     auto config = std::make_shared<TConfiguration>();
     config->SetString(QStringLiteral("level"), QStringLiteral("ALL"));
     config->SetString(QStringLiteral("appender.FileAppender.FileName"), Pasta + QStringLiteral("/bench.log"));
@@ -45,6 +45,7 @@ double GravarComLogger(const QString& Pasta, int LinhasPorThread) {
             for (int i = 0; i < LinhasPorThread; ++i) logger->Info(prefixo + QString::number(i));
         });
     for (auto& thread : threads) thread.join();
+    if (FimDasThreads) *FimDasThreads = relogio.nsecsElapsed() / 1e9;
     logger->Flush();  // the lines still queued count too: the time runs until every line is written
     return relogio.nsecsElapsed() / 1e9;
 }
@@ -132,8 +133,10 @@ int main(int argc, char** argv) {
     if (app.arguments().contains(QStringLiteral("--logger-only"))) {
         for (int vez = 0; vez < rodadas; ++vez) {
             QTemporaryDir pasta;
-            std::printf("logger: %.0f lines/s\n",
-                        qint64(Threads) * porThread / GravarComLogger(pasta.path(), porThread));
+            double threadsProntas = 0;
+            const double s = GravarComLogger(pasta.path(), porThread, &threadsProntas);
+            std::printf("logger: %.0f lines/s; threads done at %.4f s, on disk at %.4f s\n",
+                        qint64(Threads) * porThread / s, threadsProntas, s);
         }
         return 0;
     }

@@ -11,9 +11,12 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 #include <sys/stat.h>
@@ -90,6 +93,12 @@ void ReportarErro(std::exception_ptr Erro) {
         MostrarErro(Erro);
 }
 
+// What Trim would leave empty, without making the trimmed copy: every event
+// asks it twice.
+bool EmBranco(const QString& S) {
+    return std::all_of(S.cbegin(), S.cend(), [](QChar C) { return C.unicode() <= ' '; });
+}
+
 // "OFF" silences a logger from its configuration; everywhere else the level
 // names stop at FATAL.
 Byte NivelDaConfiguracao(const QString& Nome) {
@@ -137,6 +146,7 @@ bool LerNumero(const QString& S, int& I, int& Valor) {
 // its start.
 struct TTextoData {
     quint64 Dono = ~quint64(0);
+    quint64 Versao = 0;  // counts the texts this thread made
     double Valor = 0;
     QChar SeparadorData, SeparadorHora;
     QString Texto;
@@ -151,6 +161,7 @@ const TTextoData& TextoDaData(quint64 Dono, const QString& Formato, TDateTime In
         ultima.Texto = FormatDateTime(Formato, Instante);
         ultima.Utf8 = ultima.Texto.toUtf8();
         ultima.TemPorcento = ultima.Texto.contains(u'%');
+        ++ultima.Versao;
         ultima.Dono = Dono;
         ultima.Valor = Instante.Value();
         ultima.SeparadorData = FormatSettings.DateSeparator;
@@ -346,8 +357,8 @@ void TLogger::Leave() {
 }
 
 void TLogger::LogEvent(ILoggingEvent& Event) {
-    if (Trim(Event.GetApplication()).isEmpty()) Event.SetApplication(uLoggerImpl_impl::CaminhoExecutavel());
-    if (Trim(Event.GetHost()).isEmpty()) Event.SetHost(uLoggerImpl_impl::NomeComputador());
+    if (uLoggerImpl_impl::EmBranco(Event.GetApplication())) Event.SetApplication(uLoggerImpl_impl::CaminhoExecutavel());
+    if (uLoggerImpl_impl::EmBranco(Event.GetHost())) Event.SetHost(uLoggerImpl_impl::NomeComputador());
     if (Event.GetProcessId() == -1) Event.SetProcessId(uLoggerImpl_impl::IdProcesso());
     if (Event.GetLevel() > FLevel) return;
     const QList<IAppenderPtr> appenders = FAppenders.Lista();
@@ -532,30 +543,68 @@ void TPatternLayout::Compilar() {
             trechos.append(t);
         }
     }
-    for (TTrecho& t : trechos) Preparar(t);
+    // Runs of entries that depend on no value of the event but its time
+    // stamp, level and process id, each written as one block; between them,
+    // one entry for each of the other values.
+    FSegmentos.clear();
+    FUsados = 0;
+    for (int i = 0; i < trechos.size(); ++i) {
+        const TTrecho& t = trechos[i];
+        const bool fixo = t.Tipo != TTrecho::ttArgumento || t.Indice == 1 || t.Indice == 6;
+        if (t.Tipo == TTrecho::ttArgumento) FUsados |= 1 << t.Indice;
+        if (fixo && !FSegmentos.isEmpty() && FSegmentos.last().Fixo)
+            FSegmentos.last().Fim = i + 1;
+        else
+            FSegmentos.append({i, i + 1, fixo});
+    }
     FTrechos = trechos;
 }
 
-void TPatternLayout::Preparar(TTrecho& Trecho) {
-    if (Trecho.Tipo != TTrecho::ttArgumento) return;
-    FUsados |= 1 << Trecho.Indice;
-    const auto escrever = [&Trecho](qsizetype Espaco, const auto& Escrever) {
-        QByteArray texto;
-        uLoggerImpl_impl::Acrescentar(texto, Espaco, Escrever);
-        Trecho.Prontos.append(texto);
+// The fixed blocks of FSegmentos for one time stamp text, level and process
+// id, kept by each thread for its last line: a burst of lines then copies
+// them as they are.
+const QList<QByteArray>& TPatternLayout::BlocosFixos(const uLoggerImpl_impl::TTextoData& Data, Byte Nivel,
+                                                     qint32 Pid) const {
+    struct TBlocos {
+        quint64 Layout = ~quint64(0);
+        quint64 Data = 0;
+        Byte Nivel = 0;
+        qint32 Pid = 0;
+        QList<QByteArray> Itens;
     };
-    if (Trecho.Indice == 1)
-        for (int nivel = llOff; nivel <= llAll; ++nivel) {
-            const QString nome = NomeNivelLog(nivel);
-            escrever(uLoggerImpl_impl::EspacoDoCampo(0, nome, Trecho.Largura), [&](char* p) {
-                return uLoggerImpl_impl::EscreverCampo(p, 0, nome, Trecho.Largura, Trecho.Esquerda, Trecho.Precisao);
-            });
+    thread_local TBlocos ultimos;
+    if (ultimos.Layout == FId && ultimos.Data == Data.Versao && ultimos.Nivel == Nivel && ultimos.Pid == Pid)
+        return ultimos.Itens;
+    const QString nomeNivel = NomeNivelLog(Nivel);
+    ultimos.Itens.clear();
+    for (const TSegmento& segmento : FSegmentos) {
+        QByteArray bloco;
+        for (int i = segmento.Inicio; segmento.Fixo && i < segmento.Fim; ++i) {
+            const TTrecho& t = FTrechos[i];
+            if (t.Tipo == TTrecho::ttTexto)
+                bloco += t.Utf8;
+            else if (t.Tipo == TTrecho::ttData)
+                bloco += Data.Utf8;
+            else if (t.Indice == 1)
+                uLoggerImpl_impl::Acrescentar(bloco, uLoggerImpl_impl::EspacoDoCampo(0, nomeNivel, t.Largura),
+                                              [&](char* p) {
+                                                  return uLoggerImpl_impl::EscreverCampo(p, 0, nomeNivel, t.Largura,
+                                                                                         t.Esquerda, t.Precisao);
+                                              });
+            else
+                uLoggerImpl_impl::Acrescentar(bloco, uLoggerImpl_impl::EspacoDoInteiro(t.Largura, t.Precisao),
+                                              [&](char* p) {
+                                                  return uLoggerImpl_impl::EscreverInteiro(p, Pid, t.Largura,
+                                                                                           t.Esquerda, t.Precisao);
+                                              });
         }
-    if (Trecho.Indice == 6)
-        escrever(uLoggerImpl_impl::EspacoDoInteiro(Trecho.Largura, Trecho.Precisao), [&](char* p) {
-            return uLoggerImpl_impl::EscreverInteiro(p, uLoggerImpl_impl::IdProcesso(), Trecho.Largura, Trecho.Esquerda,
-                                                     Trecho.Precisao);
-        });
+        ultimos.Itens.append(bloco);
+    }
+    ultimos.Layout = FId;
+    ultimos.Data = Data.Versao;
+    ultimos.Nivel = Nivel;
+    ultimos.Pid = Pid;
+    return ultimos.Itens;
 }
 
 QString TPatternLayout::Format(const ILoggingEvent& Event) {
@@ -632,8 +681,9 @@ void TPatternLayout::FormatUtf8(const ILoggingEvent& Event, QByteArray& Saida) {
         TCustomLayout::FormatUtf8(Event, Saida);
         return;
     }
-    // Each value the pattern uses, fetched once: 0 message, 1 level name,
-    // 2 exception, 3 host, 4 application, 5 details.
+    // Each value the pattern uses, fetched once: 0 message, 2 exception,
+    // 3 host, 4 application, 5 details (the level and the process id are in
+    // the fixed blocks).
     QString valores[6];
     qsizetype recuo = 0;
     if (FUsados & (1 << 0)) {
@@ -641,8 +691,6 @@ void TPatternLayout::FormatUtf8(const ILoggingEvent& Event, QByteArray& Saida) {
         const ILogger* logger = Event.GetOwnerLogger();
         recuo = logger ? 2 * std::max(0, logger->GetDepth()) : 0;
     }
-    const Byte nivel = Event.GetLevel();
-    if (FUsados & (1 << 1)) valores[1] = NomeNivelLog(nivel);
     if (FUsados & (1 << 2))
         if (const Exception* e = Event.GetException())
             valores[2] = e->ClassName() + QStringLiteral(": ") + e->Message();
@@ -650,36 +698,27 @@ void TPatternLayout::FormatUtf8(const ILoggingEvent& Event, QByteArray& Saida) {
     if (FUsados & (1 << 4)) valores[4] = Event.GetApplication();
     if (FUsados & (1 << 5))
         if (const IBundlePtr detalhes = Event.GetDetails()) valores[5] = detalhes->GetText();
-    const qint32 pid = Event.GetProcessId();
-    const bool pidPronto = pid == uLoggerImpl_impl::IdProcesso();
+    const QList<QByteArray>& blocos = BlocosFixos(data, Event.GetLevel(), Event.GetProcessId());
 
-    const auto pronto = [&](const TTrecho& t) -> const QByteArray* {
-        if (t.Tipo == TTrecho::ttTexto) return &t.Utf8;
-        if (t.Tipo == TTrecho::ttData) return &data.Utf8;
-        if (t.Indice == 1 && nivel <= llAll) return &t.Prontos[nivel];
-        if (t.Indice == 6 && pidPronto) return &t.Prontos.front();
-        return nullptr;
-    };
     qsizetype espaco = 0;
-    for (const TTrecho& t : std::as_const(FTrechos)) {
-        if (const QByteArray* texto = pronto(t))
-            espaco += texto->size();
-        else if (t.Indice == 6)
-            espaco += uLoggerImpl_impl::EspacoDoInteiro(t.Largura, t.Precisao);
-        else
-            espaco += uLoggerImpl_impl::EspacoDoCampo(t.Indice == 0 ? recuo : 0, valores[t.Indice], t.Largura);
+    for (qsizetype k = 0; k < FSegmentos.size(); ++k) {
+        const TSegmento& segmento = FSegmentos[k];
+        const TTrecho& t = FTrechos[segmento.Inicio];
+        espaco += segmento.Fixo ? blocos[k].size()
+                                : uLoggerImpl_impl::EspacoDoCampo(t.Indice == 0 ? recuo : 0, valores[t.Indice],
+                                                                  t.Largura);
     }
     uLoggerImpl_impl::Acrescentar(Saida, espaco, [&](char* p) {
-        for (const TTrecho& t : std::as_const(FTrechos)) {
-            if (const QByteArray* texto = pronto(t)) {
-                std::memcpy(p, texto->constData(), std::size_t(texto->size()));
-                p += texto->size();
-            } else if (t.Indice == 6) {
-                p = uLoggerImpl_impl::EscreverInteiro(p, pid, t.Largura, t.Esquerda, t.Precisao);
-            } else {
-                p = uLoggerImpl_impl::EscreverCampo(p, t.Indice == 0 ? recuo : 0, valores[t.Indice], t.Largura,
-                                                    t.Esquerda, t.Precisao);
+        for (qsizetype k = 0; k < FSegmentos.size(); ++k) {
+            const TSegmento& segmento = FSegmentos[k];
+            if (segmento.Fixo) {
+                std::memcpy(p, blocos[k].constData(), std::size_t(blocos[k].size()));
+                p += blocos[k].size();
+                continue;
             }
+            const TTrecho& t = FTrechos[segmento.Inicio];
+            p = uLoggerImpl_impl::EscreverCampo(p, t.Indice == 0 ? recuo : 0, valores[t.Indice], t.Largura,
+                                                t.Esquerda, t.Precisao);
         }
         return p;
     });
@@ -803,7 +842,9 @@ void TFileAppender::DoAppend(const ILoggingEvent& Event) {
             break;
         }
         trava.unlock();
-        EsperarVarredura();  // the next sweep takes the whole queue
+        // The next sweep takes the whole queue; the thread goes on while
+        // the writer writes it.
+        EsperarVarredura(false);
     }
     if (dormindo) AcordarEscritor();
     if (doEscritor || (Event.GetLevel() > llError && !FSaindo.load(std::memory_order_relaxed))) return;
@@ -854,16 +895,17 @@ void TFileAppender::AcordarEscritor() {
 
 // Returns once a sweep that began after the call is written, with the error
 // of the write that held the caller's lines (that sweep, or the one under way
-// when they were queued).
-std::exception_ptr TFileAppender::EsperarVarredura() {
+// when they were queued); with Escrita false, once that sweep has taken the
+// queues, with no error.
+std::exception_ptr TFileAppender::EsperarVarredura(bool Escrita) {
     std::unique_lock trava(FEstado);
     const quint64 alvo = FIniciadas + 1;
     ++FEsperando;
     FPedida = std::max(FPedida, alvo);
     if (FDormindo.exchange(false)) FTrabalho.notify_one();
-    FProgresso.wait(trava, [&] { return FConcluidas >= alvo || !FEscritorVivo; });
+    FProgresso.wait(trava, [&] { return (Escrita ? FConcluidas : FTomadas) >= alvo || !FEscritorVivo; });
     --FEsperando;
-    return FErro && FVarreduraComErro + 1 >= alvo ? FErro : std::exception_ptr();
+    return Escrita && FErro && FVarreduraComErro + 1 >= alvo ? FErro : std::exception_ptr();
 }
 
 void TFileAppender::Escritor() {
@@ -876,6 +918,11 @@ void TFileAppender::Escritor() {
             numero = ++FIniciadas;
         }
         const bool algo = Varrer(tomados);
+        {
+            std::lock_guard trava(FEstado);
+            FTomadas = numero;
+            if (FEsperando > 0) FProgresso.notify_all();
+        }
         std::exception_ptr erro;
         if (algo) {
             try {
@@ -947,40 +994,46 @@ bool TFileAppender::HaLinhas() {
 }
 
 // The lines of several threads go out in time stamp order (a thread's own
-// lines keep theirs); one thread's lines go out as they are.
+// lines keep theirs, and on equal stamps the earlier queue goes first); one
+// thread's lines go out as they are. The lines stay where their threads
+// queued them: the merge only lists runs of them, which are written gathered.
 void TFileAppender::EscreverTomados(const std::vector<TProdutor*>& Tomados) {
     double ultimo = 0;
     for (const TProdutor* produtor : Tomados)
         for (const TLinha& linha : produtor->Tomada.Linhas) ultimo = std::max(ultimo, linha.Instante);
+    FTrechos.clear();
     if (Tomados.size() == 1) {
-        EscreverLote(Tomados.front()->Tomada, TDateTime(ultimo));
+        FTrechos.push_back({&Tomados.front()->Tomada, 0, Tomados.front()->Tomada.Linhas.size()});
+        EscreverLote(TDateTime(ultimo));
         return;
     }
-    FMescla.Limpar();
-    std::size_t bytes = 0, linhas = 0;
-    for (const TProdutor* produtor : Tomados) {
-        bytes += produtor->Tomada.Bytes.size();
-        linhas += produtor->Tomada.Linhas.size();
-    }
-    FMescla.Bytes.reserve(bytes);
-    FMescla.Linhas.reserve(linhas);
-    std::vector<std::size_t> proxima(Tomados.size(), 0);
+    std::vector<std::size_t>& proxima = FProximas;
+    proxima.assign(Tomados.size(), 0);
+    const auto cabeca = [&](std::size_t i) { return Tomados[i]->Tomada.Linhas[proxima[i]].Instante; };
     for (;;) {
         std::size_t escolhida = Tomados.size();
-        for (std::size_t i = 0; i < Tomados.size(); ++i) {
-            const TFila& fila = Tomados[i]->Tomada;
-            if (proxima[i] == fila.Linhas.size()) continue;
-            if (escolhida == Tomados.size() ||
-                fila.Linhas[proxima[i]].Instante < Tomados[escolhida]->Tomada.Linhas[proxima[escolhida]].Instante)
+        for (std::size_t i = 0; i < Tomados.size(); ++i)
+            if (proxima[i] < Tomados[i]->Tomada.Linhas.size() &&
+                (escolhida == Tomados.size() || cabeca(i) < cabeca(escolhida)))
                 escolhida = i;
-        }
         if (escolhida == Tomados.size()) break;
-        const TFila& fila = Tomados[escolhida]->Tomada;
-        const std::size_t n = proxima[escolhida]++;
-        const qsizetype inicio = n == 0 ? 0 : fila.Linhas[n - 1].Fim;
-        FMescla.Acrescentar(fila.Bytes.data() + inicio, fila.Linhas[n].Fim - inicio, fila.Linhas[n].Instante);
+        // The chosen queue keeps the turn while its lines come before every
+        // other queue's next line: strictly before an earlier queue's, not
+        // after a later one's.
+        double antes = std::numeric_limits<double>::infinity(), depois = antes;
+        for (std::size_t i = 0; i < Tomados.size(); ++i) {
+            if (i == escolhida || proxima[i] == Tomados[i]->Tomada.Linhas.size()) continue;
+            double& limite = i < escolhida ? antes : depois;
+            limite = std::min(limite, cabeca(i));
+        }
+        const std::vector<TLinha>& linhas = Tomados[escolhida]->Tomada.Linhas;
+        const std::size_t primeira = proxima[escolhida];
+        std::size_t n = primeira + 1;
+        while (n < linhas.size() && linhas[n].Instante < antes && linhas[n].Instante <= depois) ++n;
+        FTrechos.push_back({&Tomados[escolhida]->Tomada, primeira, n});
+        proxima[escolhida] = n;
     }
-    EscreverLote(FMescla, TDateTime(ultimo));
+    EscreverLote(TDateTime(ultimo));
 }
 
 // Writes what is queued and ends the writer thread; the next event starts
@@ -1000,23 +1053,35 @@ void TFileAppender::Parar() {
     FProgresso.notify_all();
 }
 
-// Line by line for the roll-over, in as few writes as the roll-overs allow.
-void TFileAppender::EscreverLote(const TFila& Lote, TDateTime Instante) {
+// Writes the runs of FTrechos. Line by line for the roll-over, in as few
+// writes as the roll-overs allow.
+void TFileAppender::EscreverLote(TDateTime Instante) {
     ConferirArquivo(Instante);
-    qsizetype inicioBloco = 0, inicio = 0;
-    for (const TLinha& linha : Lote.Linhas) {
-        const qsizetype fim = linha.Fim;
-        if (!FArquivo.isOpen()) Abrir(Instante);
-        if (FMaxFileSize > 0 && FTamanho > FMaxFileSize) {
-            Gravar(Lote.Bytes.data() + inicioBloco, inicio - inicioBloco);
-            inicioBloco = inicio;
-            Rolar();
-            Abrir(Instante);
+    FPendentes.clear();
+    for (const TTrechoLote& trecho : FTrechos) {
+        const TFila& fila = *trecho.Fila;
+        qsizetype inicio = trecho.Primeira == 0 ? 0 : fila.Linhas[trecho.Primeira - 1].Fim;
+        qsizetype inicioBloco = inicio;
+        for (std::size_t n = trecho.Primeira; n < trecho.Ultima; ++n) {
+            const qsizetype fim = fila.Linhas[n].Fim;
+            if (!FArquivo.isOpen()) Abrir(Instante);
+            if (FMaxFileSize > 0 && FTamanho > FMaxFileSize) {
+                Pender(fila.Bytes.data() + inicioBloco, inicio - inicioBloco);
+                GravarPendentes();
+                inicioBloco = inicio;
+                Rolar();
+                Abrir(Instante);
+            }
+            FTamanho += fim - inicio;
+            inicio = fim;
         }
-        FTamanho += fim - inicio;
-        inicio = fim;
+        Pender(fila.Bytes.data() + inicioBloco, inicio - inicioBloco);
     }
-    Gravar(Lote.Bytes.data() + inicioBloco, inicio - inicioBloco);
+    GravarPendentes();
+}
+
+void TFileAppender::Pender(const char* Dados, qsizetype Tamanho) {
+    if (Tamanho > 0) FPendentes.push_back({const_cast<char*>(Dados), std::size_t(Tamanho)});
 }
 
 // A new file starts with the byte order mark; an existing one, even empty,
@@ -1035,12 +1100,35 @@ void TFileAppender::Abrir(TDateTime Instante) {
 }
 
 void TFileAppender::Gravar(const char* Dados, qint64 Tamanho) {
-    if (Tamanho == 0) return;
-    if (FArquivo.write(Dados, Tamanho) != Tamanho) {
-        const QString erro = FArquivo.errorString();
-        FArquivo.close();  // reopened, and measured again, by the next write
-        throw EWriteError(QStringLiteral("Cannot write file \"%1\". %2").arg(FFileName, erro));
+    FPendentes.clear();
+    Pender(Dados, Tamanho);
+    GravarPendentes();
+}
+
+// Writes FPendentes to the file at once (IOV_MAX buffers a call), taking up
+// again after a partial write or a signal.
+void TFileAppender::GravarPendentes() {
+    std::size_t feito = 0;
+    while (feito < FPendentes.size()) {
+        const int quantos = int(std::min<std::size_t>(FPendentes.size() - feito, IOV_MAX));
+        const ssize_t escritos = ::writev(FArquivo.handle(), FPendentes.data() + feito, quantos);
+        if (escritos < 0 && errno == EINTR) continue;
+        if (escritos <= 0) {
+            const QString erro = escritos < 0 ? qt_error_string(errno) : QStringLiteral("Nothing written");
+            FPendentes.clear();
+            FArquivo.close();  // reopened, and measured again, by the next write
+            throw EWriteError(QStringLiteral("Cannot write file \"%1\". %2").arg(FFileName, erro));
+        }
+        for (std::size_t resto = std::size_t(escritos); resto > 0;) {
+            iovec& buffer = FPendentes[feito];
+            const std::size_t escrito = std::min(resto, buffer.iov_len);
+            buffer.iov_base = static_cast<char*>(buffer.iov_base) + escrito;
+            buffer.iov_len -= escrito;
+            resto -= escrito;
+            if (buffer.iov_len == 0) ++feito;
+        }
     }
+    FPendentes.clear();
 }
 
 // A failed rename is ignored: the events go on to the big file, and the next

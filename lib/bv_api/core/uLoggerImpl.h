@@ -18,6 +18,12 @@
 #include <thread>
 #include <vector>
 
+#include <sys/uio.h>
+
+namespace uLoggerImpl_impl {
+struct TTextoData;
+}
+
 class TLoggingEvent : public ILoggingEvent {
 public:
     // The time stamp is Now(); application and host start empty, the process
@@ -164,12 +170,15 @@ private:
         bool Esquerda = false;
         int Largura = 0;
         int Precisao = -1;
-        // Written once: the level names 0 to 7 of a %p, the process's own id
-        // of a %P, each in the width and precision of this conversion.
-        QList<QByteArray> Prontos;
+    };
+    // Entries [Inicio, Fim) of FTrechos: a fixed block, or one value.
+    struct TSegmento {
+        int Inicio = 0;
+        int Fim = 0;
+        bool Fixo = false;
     };
     void Compilar();
-    void Preparar(TTrecho& Trecho);
+    const QList<QByteArray>& BlocosFixos(const uLoggerImpl_impl::TTextoData& Data, Byte Nivel, qint32 Pid) const;
 
     QString FFormatText;
     QString FDateFormat;
@@ -181,6 +190,7 @@ private:
     // The format text taken apart once; empty when it holds something only
     // Format itself handles (then every event goes through Format).
     QList<TTrecho> FTrechos;
+    QList<TSegmento> FSegmentos;
     int FUsados = 0;  // bit i: FTrechos holds argument i
 };
 
@@ -194,14 +204,16 @@ private:
 // A caller formats its line and queues it in a queue of its thread's own, so
 // logging threads never wait on each other. A writer thread of the appender
 // sweeps every queue at once (every few milliseconds while lines come),
-// merges the lines by time stamp and writes them with one write (two around
-// a roll-over, which it decides line by line), so callers never wait for the
-// disk. Except:
+// merges the lines by time stamp (on equal stamps, the queue that came first
+// first) and writes them gathered from the queues, with one write (two
+// around a roll-over, which it decides line by line), so callers never wait
+// for the disk. Except:
 // - an ERROR or FATAL event returns once it and every line queued before it
 //   are written, so that the last lines before a crash are on disk; a failed
 //   write around it reaches LogEvent, as it did when callers wrote;
-// - a thread that has FilaMaxima bytes queued waits for the writer, so a
-//   stalled disk neither fills the memory nor loses lines;
+// - a thread that has FilaMaxima bytes queued waits until the writer takes
+//   its queue (not until it is written), so a stalled disk neither fills the
+//   memory nor loses lines;
 // - once the process is exiting, every event waits as an ERROR does.
 // The destructor, Configure, Flush and process exit write what is queued.
 //
@@ -269,13 +281,15 @@ private:
     TProdutor& ProdutorDaThread();
     void IniciarEscritor();
     void AcordarEscritor();
-    std::exception_ptr EsperarVarredura();
+    std::exception_ptr EsperarVarredura(bool Escrita = true);
     void Escritor();
     bool Varrer(std::vector<TProdutor*>& Tomados);
     bool HaLinhas();
     void EscreverTomados(const std::vector<TProdutor*>& Tomados);
     void Parar();
-    void EscreverLote(const TFila& Lote, TDateTime Instante);
+    void EscreverLote(TDateTime Instante);
+    void Pender(const char* Dados, qsizetype Tamanho);
+    void GravarPendentes();
     void Abrir(TDateTime Instante);
     void Gravar(const char* Dados, qint64 Tamanho);
     void Rolar();
@@ -301,8 +315,9 @@ private:
     std::mutex FEstado;
     std::condition_variable FTrabalho;   // the writer waits for lines
     std::condition_variable FProgresso;  // callers wait for a sweep
-    quint64 FIniciadas = 0;              // under FEstado, as the six below
-    quint64 FConcluidas = 0;
+    quint64 FIniciadas = 0;              // under FEstado, as the seven below
+    quint64 FTomadas = 0;                // its queues taken
+    quint64 FConcluidas = 0;             // written
     quint64 FPedida = 0;  // the sweep the callers wait for
     quint64 FVarreduraComErro = 0;
     std::exception_ptr FErro;  // of the sweep FVarreduraComErro
@@ -310,7 +325,14 @@ private:
     bool FParar = false;
     std::thread FEscritor;
     // Only the writer thread touches these:
-    TFila FMescla;
+    // Lines [Primeira, Ultima) of a taken queue, in the order they go out.
+    struct TTrechoLote {
+        const TFila* Fila;
+        std::size_t Primeira, Ultima;
+    };
+    std::vector<TTrechoLote> FTrechos;
+    std::vector<std::size_t> FProximas;  // the merge's next line of each queue
+    std::vector<iovec> FPendentes;       // what the next write takes
     QFile FArquivo;
     qint64 FTamanho = 0;  // the file's size once the lines counted so far are written
     TDateTime FConferido;

@@ -45,8 +45,6 @@ QString SInvalidAggregate() { return QStringLiteral("Invalid aggregate expressio
 
 [[noreturn]] void ListIndexError(int Index) { throw EListError(Format(SListIndexError(), {Index})); }
 
-enum TPayload { plString, plInt, plInt64, plFloat, plCurrency, plDateTime, plBool, plBytes, plDataSet, plVariant };
-
 TPayload PayloadOf(TFieldType DataType) {
     switch (DataType) {
         case ftString:
@@ -417,8 +415,16 @@ TFieldDef& TFieldDefs::Find(const QString& Name) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-TDataPacket::TDataPacket(TFieldDefs FieldDefs, std::vector<TPacketRow> Rows)
-    : d(std::make_shared<const TData>(TData{std::move(FieldDefs), std::move(Rows)})) {}
+TDataPacket::TDataPacket(TFieldDefs FieldDefs, const std::vector<TPacketRow>& Rows) {
+    auto data = std::make_shared<TData>();
+    data->Layout = TRowLayout(FieldDefs);
+    data->FieldDefs = std::move(FieldDefs);
+    data->Rows.reserve(Rows.size());
+    for (const TPacketRow& r : Rows)
+        data->Rows.push_back({TRowData::Pack(data->Layout, r.Values),
+                              r.Original.isEmpty() ? TRowData() : TRowData::Pack(data->Layout, r.Original), r.Status});
+    d = std::move(data);
+}
 
 const TFieldDefs& TDataPacket::FieldDefs() const {
     static const TFieldDefs Empty;
@@ -427,9 +433,10 @@ const TFieldDefs& TDataPacket::FieldDefs() const {
 
 int TDataPacket::RecordCount() const { return d ? int(d->Rows.size()) : 0; }
 
-const TPacketRow& TDataPacket::Row(int Index) const {
+TPacketRow TDataPacket::Row(int Index) const {
     if (Index < 0 || Index >= RecordCount()) DB_impl::ListIndexError(Index);
-    return d->Rows[size_t(Index)];
+    const TData::TRow& r = d->Rows[size_t(Index)];
+    return {r.Values.Values(d->Layout), r.Original.Values(d->Layout), r.Status};
 }
 
 TDataPacket TDataPacket::FromVariant(const QVariant& Value) {
@@ -437,16 +444,41 @@ TDataPacket TDataPacket::FromVariant(const QVariant& Value) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-TRowStore::TRowStore(const TFieldDefs& Defs_) : Defs(Defs_) {
+TRowStore::TRowStore(const TFieldDefs& Defs_) { SetDefs(Defs_); }
+
+void TRowStore::SetDefs(const TFieldDefs& Value) {
+    Defs = Value;
+    Layout = TRowLayout(Defs);
+    NestedSlots.clear();
     for (int i = 0; i < Defs.Count(); ++i)
         if (Defs[i].DataType() == ftDataSet) NestedSlots.push_back(i);
 }
 
-TRow* TRowStore::NewRow(QList<QVariant> Values) {
+TRow* TRowStore::NewRow(const QList<QVariant>& Values) { return NewRow(Pack(Values)); }
+
+TRow* TRowStore::NewRow(TRowData Values) {
     TRow& r = Rows.emplace_back();
     r.Values = std::move(Values);
     r.Id = IdBase + qint64(Rows.size());
     return &r;
+}
+
+void TRowStore::SetValue(TRow* Row, int Slot, const QVariant& Value) {
+    QList<QVariant> values = Values(Row);
+    if (Slot < 0 || Slot >= values.size()) return;
+    values[Slot] = Value;
+    Row->Values = Pack(values);
+}
+
+TDataPacket TRowStore::PacketOf(TFieldDefs Defs_, const std::vector<TRow*>& Rows_) const {
+    auto data = std::make_shared<TDataPacket::TData>();
+    data->Layout = TRowLayout(Defs_);
+    data->FieldDefs = std::move(Defs_);
+    const bool same = data->Layout == Layout;
+    data->Rows.reserve(Rows_.size());
+    for (const TRow* r : Rows_)
+        data->Rows.push_back({same ? r->Values : TRowData::Pack(data->Layout, Values(r)), {}, usUnmodified});
+    return TDataPacket(std::move(data));
 }
 
 TRow* TRowStore::RowById(qint64 Id) {
@@ -542,7 +574,7 @@ std::shared_ptr<TRowStore> TRowStore::NestedOf(TRow* Row, int NestedIndex) {
     auto& store = Row->Nested[size_t(NestedIndex)];
     if (!store) {
         store = std::make_shared<TRowStore>(Defs[slot].ChildDefs());
-        const TDataPacket packet = TDataPacket::FromVariant(Row->Values[slot]);
+        const TDataPacket packet = TDataPacket::FromVariant(Value(Row, slot));
         if (!packet.IsNull()) store->LoadPacket(packet);
     }
     return store;
@@ -555,7 +587,7 @@ void TRowStore::Written(TRow* Row) {
     Row->Status = usUnmodified;
 }
 
-void TRowStore::Unwritten(TRow* Row, TUpdateStatus Status, const QList<QVariant>& Original) {
+void TRowStore::Unwritten(TRow* Row, TUpdateStatus Status, const TRowData& Original) {
     if (Row->Status == usDeleted) {
         if (Status == usInserted) {
             Remove(Row);
@@ -585,7 +617,7 @@ void TRowStore::RevertRow(TRow* Row) {
         Remove(Row);
         return;
     }
-    if (!Row->Original.isEmpty()) Row->Values = Row->Original;
+    if (!Row->Original.IsNull()) Row->Values = std::move(Row->Original);
     Row->Original = {};
     Row->Status = usUnmodified;
     Unlog(Row);
@@ -595,36 +627,45 @@ void TRowStore::RevertRow(TRow* Row) {
 
 void TRowStore::LoadPacket(const TDataPacket& Packet) {
     Clear();
-    Defs = Packet.FieldDefs();
-    NestedSlots.clear();
-    for (int i = 0; i < Defs.Count(); ++i)
-        if (Defs[i].DataType() == ftDataSet) NestedSlots.push_back(i);
-    for (int i = 0; i < Packet.RecordCount(); ++i) {
-        const TPacketRow& p = Packet.Row(i);
+    SetDefs(Packet.FieldDefs());
+    if (!Packet.d) return;
+    // A packet packs its rows as its FieldDefs say, so as this store now
+    // does: the rows share their blocks.
+    const TDataPacket::TData& data = *Packet.d;
+    Order.reserve(data.Rows.size());
+    for (size_t i = 0; i < data.Rows.size(); ++i) {
+        const TDataPacket::TData::TRow& p = data.Rows[i];
         TRow* r = NewRow(p.Values);
         r->Original = p.Original;
         r->Status = p.Status;
-        r->Rank = i;
+        r->Rank = qint64(i);
         Order.push_back(r);
         if (p.Status != usUnmodified) LogRow(r);
     }
 }
 
 TDataPacket TRowStore::SavePacket() const {
-    std::vector<TPacketRow> rows;
-    rows.reserve(Order.size());
+    auto data = std::make_shared<TDataPacket::TData>();
+    data->FieldDefs = Defs;
+    data->Layout = Layout;
+    data->Rows.reserve(Order.size());
     for (const TRow* r : Order) {
         if (r->Removed || (r->Status == usDeleted && !r->InLog)) continue;
-        TPacketRow p{r->Values, r->Original, r->Status};
-        for (size_t k = 0; k < r->Nested.size(); ++k)
-            if (r->Nested[k]) p.Values[NestedSlots[k]] = r->Nested[k]->SavePacket().ToVariant();
-        rows.push_back(std::move(p));
+        TDataPacket::TData::TRow p{r->Values, r->Original, r->Status};
+        if (std::any_of(r->Nested.begin(), r->Nested.end(), [](const auto& n) { return bool(n); })) {
+            QList<QVariant> values = Values(r);
+            for (size_t k = 0; k < r->Nested.size(); ++k)
+                if (r->Nested[k]) values[NestedSlots[k]] = r->Nested[k]->SavePacket().ToVariant();
+            p.Values = Pack(values);
+        }
+        data->Rows.push_back(std::move(p));
     }
-    return TDataPacket(Defs, std::move(rows));
+    return TDataPacket(std::move(data));
 }
 
 void TRowStore::AssignFrom(const TRowStore& Other) {
     Defs = Other.Defs;
+    Layout = Other.Layout;
     NestedSlots = Other.NestedSlots;
     Rows.clear();
     Order.clear();
@@ -654,7 +695,7 @@ void TRowStore::CancelAll() {
             Remove(r);
             continue;
         }
-        if (!r->Original.isEmpty()) r->Values = r->Original;
+        if (!r->Original.IsNull()) r->Values = std::move(r->Original);
         r->Original = {};
         r->Status = usUnmodified;
         r->InLog = false;
@@ -683,9 +724,7 @@ void TRowStore::MergeAll() {
 }
 
 void TAppliedChanges::Remember(TRowStore& Store, const TRow& Row) {
-    QList<QVariant> original = Row.Status == usInserted ? QList<QVariant>()
-                               : Row.Original.isEmpty() ? Row.Values
-                                                        : Row.Original;
+    TRowData original = Row.Status == usInserted ? TRowData() : Row.Original.IsNull() ? Row.Values : Row.Original;
     FEntries.push_back({Store.weak_from_this(), Row.Id, Row.Status, std::move(original)});
 }
 
@@ -1905,32 +1944,30 @@ TRow* TDataSet::CurrentRow() const {
     return FView[size_t(FCurIndex)];
 }
 
-const QList<QVariant>* TDataSet::ActiveValues() const {
-    if (FOverride) return FOverride->Values;
-    if (FState == dsEdit || FState == dsInsert) return &FBuffer;
+QVariant TDataSet::ActiveValue(int Slot) const {
+    if (FOverride) {
+        if (FOverride->Values) return FOverride->Values->value(Slot);
+        return FOverride->Row ? FStore->Value(FOverride->Row, Slot) : QVariant();
+    }
+    if (FState == dsEdit || FState == dsInsert) return FBuffer.value(Slot);
     const TRow* r = CurrentRow();
-    return r ? &r->Values : nullptr;
+    return r ? FStore->Value(r, Slot) : QVariant();
 }
 
-const QVariant& TDataSet::FieldData(const TField& Field) const {
-    static const QVariant Null;
-    if (Field.FSlot >= 0) {
-        const QList<QVariant>* v = ActiveValues();
-        return v && Field.FSlot < v->size() ? (*v)[Field.FSlot] : Null;
-    }
-    if (Field.FCalcSlot < 0) return Null;
+QVariant TDataSet::FieldData(const TField& Field) const {
+    if (Field.FSlot >= 0) return ActiveValue(Field.FSlot);
+    if (Field.FCalcSlot < 0) return {};
     auto* self = const_cast<TDataSet*>(this);
     if (FOverride) {
         if (!FOverride->CalcReady) {
             TRecordRef ref = *FOverride;
-            self->CalculateFields(*ref.Values, ref.Row, *ref.Calc);
+            self->CalculateFields(ref.Values, ref.Row, *ref.Calc);
             self->FOverride->CalcReady = true;
         }
-        const QList<QVariant>& calc = *FOverride->Calc;
-        return Field.FCalcSlot < calc.size() ? calc[Field.FCalcSlot] : Null;
+        return FOverride->Calc->value(Field.FCalcSlot);
     }
     if (!FCurCalcValid && Active()) self->RefreshCurrentCalc();
-    return Field.FCalcSlot < FCurCalc.size() ? FCurCalc[Field.FCalcSlot] : Null;
+    return FCurCalc.value(Field.FCalcSlot);
 }
 
 void TDataSet::CheckFieldWritable(const TField& Field) const {
@@ -1976,17 +2013,17 @@ QVariant TDataSet::ComputeLookup(const TField& Field) const {
     if (i < 0) return {};
     TRow* r = lds->FView[size_t(i)];
     TField& result = lds->FieldByName(Field.FLookupResultField);
-    if (result.FSlot >= 0) return r->Values[result.FSlot];
+    if (result.FSlot >= 0) return lds->FStore->Value(r, result.FSlot);
     QVariant out;
     QList<QVariant> calc;
-    lds->WithRecord(TRecordRef{&r->Values, &calc, r, false}, lds->FState, [&] { out = result.Value(); });
+    lds->WithRecord(TRecordRef{nullptr, &calc, r, false}, lds->FState, [&] { out = result.Value(); });
     return out;
 }
 
-void TDataSet::CalculateFields(const QList<QVariant>& Values, TRow* Row, QList<QVariant>& Calc) {
+void TDataSet::CalculateFields(const QList<QVariant>* Values, TRow* Row, QList<QVariant>& Calc) {
     Calc = QList<QVariant>(FCalcCount);
     if (FCalcCount == 0) return;
-    WithRecord(TRecordRef{&Values, &Calc, Row, true}, dsCalcFields, [&] {
+    WithRecord(TRecordRef{Values, &Calc, Row, true}, dsCalcFields, [&] {
         for (const auto& f : FFields.FList)
             if (f->FFieldKind == fkLookup) Calc[f->FCalcSlot] = ComputeLookup(*f);
         DoEvent(OnCalcFields);
@@ -2001,13 +2038,12 @@ void TDataSet::RefreshCurrentCalc() {
     }
     const bool editing = FState == dsEdit || FState == dsInsert;
     TRow* row = CurrentRow();
-    const QList<QVariant>* values = editing ? &FBuffer : row ? &row->Values : nullptr;
-    if (!values) {
+    if (!editing && !row) {
         FCurCalc = QList<QVariant>(FCalcCount);
         return;
     }
     FCurCalcValid = false;
-    CalculateFields(*values, row, FCurCalc);
+    CalculateFields(editing ? &FBuffer : nullptr, row, FCurCalc);
     FCurCalcValid = true;
 }
 
@@ -2034,11 +2070,11 @@ void TDataSet::ResolveIndex() {
     }
 }
 
-bool TDataSet::PassesRange(const QList<QVariant>& Values) const {
+bool TDataSet::PassesRange(const TRow* Row) const {
     if (!FRangeApplied || FDetailSlots.empty()) return true;
     for (size_t i = 0; i < FDetailSlots.size(); ++i) {
         const QVariant m = FLastMasterValues.value(qsizetype(i));
-        if (!m.isValid() || !DB_impl::SameData(Values[FDetailSlots[i]], m)) return false;
+        if (!m.isValid() || !DB_impl::SameData(FStore->Value(Row, FDetailSlots[i]), m)) return false;
     }
     return true;
 }
@@ -2047,12 +2083,12 @@ bool TDataSet::PassesFilter(TRow* Row) {
     if (!FFiltered || !OnFilterRecord) return true;
     bool accept = true;
     QList<QVariant> calc;
-    WithRecord(TRecordRef{&Row->Values, &calc, Row, false}, dsFilter, [&] { OnFilterRecord(*this, accept); });
+    WithRecord(TRecordRef{nullptr, &calc, Row, false}, dsFilter, [&] { OnFilterRecord(*this, accept); });
     return accept;
 }
 
 bool TDataSet::RowInView(TRow* Row) {
-    return !Row->Removed && Row->Status != usDeleted && PassesRange(Row->Values) && PassesFilter(Row);
+    return !Row->Removed && Row->Status != usDeleted && PassesRange(Row) && PassesFilter(Row);
 }
 
 void TDataSet::RebuildView() {
@@ -2084,7 +2120,7 @@ void TDataSet::BuildIndex() {
             QCollator& c = DB_impl::Collator(FIndex[f].CaseInsensitive);
             k.Text.reserve(n);
             for (const TRow* r : FView) {
-                const QVariant& v = r->Values[slot];
+                const QVariant v = FStore->Value(r, slot);
                 k.Text.push_back(v.isValid() ? std::optional<QCollatorSortKey>(c.sortKey(v.toString())) : std::nullopt);
             }
             continue;
@@ -2092,7 +2128,7 @@ void TDataSet::BuildIndex() {
         k.Number.reserve(n);
         k.Null.reserve(n);
         for (const TRow* r : FView) {
-            const QVariant& v = r->Values[slot];
+            const QVariant v = FStore->Value(r, slot);
             k.Number.push_back(DB_impl::NumOf(v));
             k.Null.push_back(!v.isValid());
             k.Numeric = k.Numeric && (!v.isValid() || k.Number.back().Kind != DB_impl::nkNone);
@@ -2114,8 +2150,8 @@ void TDataSet::BuildIndex() {
             } else if (k.Numeric) {
                 c = DB_impl::CompareNum(k.Number[size_t(a)], k.Number[size_t(b)]);
             } else {
-                c = DB_impl::CompareValues(FView[size_t(a)]->Values[x.Slot], FView[size_t(b)]->Values[x.Slot],
-                                           x.CaseInsensitive);
+                c = DB_impl::CompareValues(FStore->Value(FView[size_t(a)], x.Slot),
+                                           FStore->Value(FView[size_t(b)], x.Slot), x.CaseInsensitive);
             }
             if (c) return x.Descending ? c > 0 : c < 0;
         }
@@ -2128,8 +2164,8 @@ void TDataSet::BuildIndex() {
 
 int TDataSet::CompareRows(TRow* A, TRow* B) const {
     for (const TIndexField& x : FIndex) {
-        const QVariant& va = A->Values[x.Slot];
-        const QVariant& vb = B->Values[x.Slot];
+        const QVariant va = FStore->Value(A, x.Slot);
+        const QVariant vb = FStore->Value(B, x.Slot);
         const int c = !va.isValid()   ? (vb.isValid() ? -1 : 0)
                       : !vb.isValid() ? 1
                                       : DB_impl::CompareValues(va, vb, x.CaseInsensitive);
@@ -2539,7 +2575,7 @@ void TDataSet::Edit() {
     CheckCanModify();
     CheckParentState();
     DoEvent(BeforeEdit);
-    CheckOperation([this] { FBuffer = CurrentRow()->Values; }, OnEditError);
+    CheckOperation([this] { FBuffer = FStore->Values(CurrentRow()); }, OnEditError);
     SnapshotNested();
     SetState(dsEdit);
     FModified = false;
@@ -2578,7 +2614,7 @@ void TDataSet::InternalPost() {
     if (FState == dsEdit) {
         TRow* row = CurrentRow();
         if (!row || row->Removed) DatabaseError(DB_impl::SRecordNotFound(), this);
-        const bool changed = FNestedDirty || !DB_impl::SameValues(FBuffer, row->Values);
+        const bool changed = FNestedDirty || !DB_impl::SameValues(FBuffer, s.Values(row));
         if (changed) WriteRecord(ukModify);
         if (changed) {
             if (FLogChanges && row->Status == usUnmodified) {
@@ -2586,7 +2622,7 @@ void TDataSet::InternalPost() {
                 row->Status = usModified;
                 s.LogRow(row);
             }
-            row->Values = FBuffer;
+            row->Values = s.Pack(FBuffer);
         }
         FNestedSnapshot.clear();
         FNestedSnapshotTaken = false;
@@ -2602,7 +2638,7 @@ void TDataSet::InternalPost() {
     }
     WriteRecord(ukInsert);
     TRow* before = !FInsertAppend && FInsertIndex < int(FView.size()) ? FView[size_t(FInsertIndex)] : nullptr;
-    TRow* row = s.NewRow(std::move(FBuffer));
+    TRow* row = s.NewRow(FBuffer);
     FBuffer = {};
     row->Nested = std::move(FInsertNested);
     FInsertNested.clear();
@@ -2757,10 +2793,10 @@ int TDataSet::FindRecord(const QStringList& KeyFields, const QVariantList& Value
         TRow* row = FView[r];
         bool ok = true;
         if (!calc) {
-            for (size_t i = 0; i < fields.size() && ok; ++i) ok = matches(row->Values[fields[i]->FSlot], i);
+            for (size_t i = 0; i < fields.size() && ok; ++i) ok = matches(FStore->Value(row, fields[i]->FSlot), i);
         } else {
             QList<QVariant> c;
-            WithRecord(TRecordRef{&row->Values, &c, row, false}, dsFilter, [&] {
+            WithRecord(TRecordRef{nullptr, &c, row, false}, dsFilter, [&] {
                 for (size_t i = 0; i < fields.size() && ok; ++i) ok = matches(fields[i]->Value(), i);
             });
         }
@@ -2798,7 +2834,7 @@ QVariant TDataSet::Lookup(const QString& KeyFields, const QVariant& KeyValues, c
     TRow* r = FView[size_t(i)];
     QVariant out;
     QList<QVariant> calc;
-    WithRecord(TRecordRef{&r->Values, &calc, r, false}, FState, [&] { out = FieldValues(ResultFields); });
+    WithRecord(TRecordRef{nullptr, &calc, r, false}, FState, [&] { out = FieldValues(ResultFields); });
     return out;
 }
 
@@ -2917,10 +2953,10 @@ void TDataSet::ComputeAggregate(const TAggregate& Aggregate) const {
         if (countAll) {
             v = true;
         } else if (field && field->FSlot >= 0) {
-            v = r->Values[field->FSlot];
+            v = FStore->Value(r, field->FSlot);
         } else {
             QList<QVariant> calc;
-            self->WithRecord(TRecordRef{&r->Values, &calc, r, false}, FState,
+            self->WithRecord(TRecordRef{nullptr, &calc, r, false}, FState,
                              [&] { v = Aggregate.RowValue ? Aggregate.RowValue(*self) : field->Value(); });
         }
         if (!v.isValid()) continue;
@@ -3078,14 +3114,14 @@ QVariant TDataSet::GetFieldOldValue(const TField& Field) const {
     if (FState == dsInsert && !FOverride) return {};
     const TRow* r = FOverride ? FOverride->Row : CurrentRow();
     if (!r || r->Status == usInserted) return {};
-    return r->Original.isEmpty() ? r->Values[Field.FSlot] : r->Original[Field.FSlot];
+    return (r->Original.IsNull() ? r->Values : r->Original).Value(FStore->Layout, Field.FSlot);
 }
 
 QVariant TDataSet::GetFieldNewValue(const TField& Field) const { return Field.Value(); }
 
 void TDataSet::SetFieldNewValue(TField& Field, const QVariant& Value) {
     if (FOverride && FOverrideWritable && FOverride->Row && Field.FSlot >= 0) {
-        FOverride->Row->Values[Field.FSlot] = Field.ConvertValue(Value);
+        FStore->SetValue(FOverride->Row, Field.FSlot, Field.ConvertValue(Value));
         FOverrideWritten = true;
         return;
     }
@@ -3115,7 +3151,7 @@ void TDataSet::ReadRow(TBookmark Row, const std::function<void()>& Reader) {
         const std::vector<TDataSet*> cursors = FStore->Cursors;
         for (TDataSet* c : cursors) c->StoreRowChanged(r);
     });
-    WithRecord(TRecordRef{&r->Values, &calc, r, false}, dsBrowse, Reader);
+    WithRecord(TRecordRef{nullptr, &calc, r, false}, dsBrowse, Reader);
 }
 
 void TDataSet::RowsWritten(const std::vector<TBookmark>& Rows, TAppliedChanges& Changes) {
@@ -3211,7 +3247,7 @@ void TDataSet::RestoreNested() {
         const std::shared_ptr<TRowStore> live = row->Nested[k];
         if (!live) continue;
         const std::shared_ptr<TRowStore> snapshot = k < FNestedSnapshot.size() ? FNestedSnapshot[k] : nullptr;
-        const TDataPacket packet = TDataPacket::FromVariant(row->Values[FStore->NestedSlots[k]]);
+        const TDataPacket packet = TDataPacket::FromVariant(FStore->Value(row, FStore->NestedSlots[k]));
         ResetCursors(*live, [&] {
             if (snapshot)
                 live->AssignFrom(*snapshot);
@@ -3262,17 +3298,17 @@ void TDataSet::ReadGridRow(int Row, const std::function<void()>& Reader) {
         const int v = FInsertIndex >= 0 && Row > FInsertIndex ? Row - 1 : Row;
         TRow* r = FView[size_t(v)];
         if (v == FCurIndex && FState != dsInsert) {
-            ref = TRecordRef{editing ? &FBuffer : &r->Values, &FCurCalc, r, true};
+            ref = TRecordRef{editing ? &FBuffer : nullptr, &FCurCalc, r, true};
         } else if (FCalcCount == 0) {
-            ref = TRecordRef{&r->Values, &noCalc, r, true};
+            ref = TRecordRef{nullptr, &noCalc, r, true};
         } else {
             auto it = FCalcCache.find(r);
             if (it == FCalcCache.end()) {
                 QList<QVariant> calc;
-                CalculateFields(r->Values, r, calc);
+                CalculateFields(nullptr, r, calc);
                 it = FCalcCache.emplace(r, std::move(calc)).first;
             }
-            ref = TRecordRef{&r->Values, &it->second, r, true};
+            ref = TRecordRef{nullptr, &it->second, r, true};
         }
     }
     if (ref.Calc == &FCurCalc && !FCurCalcValid) RefreshCurrentCalc();

@@ -170,19 +170,20 @@ struct TPacketRow {
 class TDataPacket {
 public:
     TDataPacket() = default;
-    TDataPacket(TFieldDefs FieldDefs, std::vector<TPacketRow> Rows);
+    TDataPacket(TFieldDefs FieldDefs, const std::vector<TPacketRow>& Rows);
     bool IsNull() const { return !d; }
     const TFieldDefs& FieldDefs() const;
     int RecordCount() const;
-    const TPacketRow& Row(int Index) const;
+    TPacketRow Row(int Index) const;
     QVariant ToVariant() const { return QVariant::fromValue(*this); }
     static TDataPacket FromVariant(const QVariant& Value);  // Null/other payloads give a null packet
 
+    struct TData;  // rows packed as the row store packs them (DBStore.h)
+
 private:
-    struct TData {
-        TFieldDefs FieldDefs;
-        std::vector<TPacketRow> Rows;
-    };
+    friend class TRowStore;
+    friend class TPacketWriter;
+    explicit TDataPacket(std::shared_ptr<const TData> Data) : d(std::move(Data)) {}
     std::shared_ptr<const TData> d;
 };
 Q_DECLARE_METATYPE(TDataPacket)
@@ -720,7 +721,7 @@ private:
     friend class TAppliedChanges;   // settles the rows of a transaction that ended
 
     struct TRecordRef {
-        const QList<QVariant>* Values = nullptr;
+        const QList<QVariant>* Values = nullptr;  // null: Row's
         QList<QVariant>* Calc = nullptr;
         TRow* Row = nullptr;
         bool CalcReady = false;
@@ -754,19 +755,19 @@ private:
     void FieldDestroyed(TField* Field);
     void DetachStore();
     // field access
-    const QVariant& FieldData(const TField& Field) const;
+    QVariant FieldData(const TField& Field) const;
     void CheckFieldWritable(const TField& Field) const;
     void SetFieldData(TField& Field, QVariant Value);
     QVariant ComputeLookup(const TField& Field) const;
-    void CalculateFields(const QList<QVariant>& Values, TRow* Row, QList<QVariant>& Calc);
+    void CalculateFields(const QList<QVariant>* Values, TRow* Row, QList<QVariant>& Calc);  // Values null: Row's
     void RefreshCurrentCalc();
-    const QList<QVariant>* ActiveValues() const;
+    QVariant ActiveValue(int Slot) const;
     TRow* CurrentRow() const;
     // view
     void RebuildView();
     void ResolveIndex();
     bool RowInView(TRow* Row);
-    bool PassesRange(const QList<QVariant>& Values) const;
+    bool PassesRange(const TRow* Row) const;
     bool PassesFilter(TRow* Row);
     void BuildIndex();
     int CompareRows(TRow* A, TRow* B) const;

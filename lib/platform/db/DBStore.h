@@ -6,7 +6,101 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
+
+namespace DB_impl {
+// The form of a column's values (see TField).
+enum TPayload { plString, plInt, plInt64, plFloat, plCurrency, plDateTime, plBool, plBytes, plDataSet, plVariant };
+TPayload PayloadOf(TFieldType DataType);
+}  // namespace DB_impl
+
+// How a store packs its rows: each column's values take the form of the
+// column's payload (see TField), so a row needs no per-value heap objects.
+// A value of another form (a nested packet, a QDate in a date column) is kept
+// as it is beside the packed values, so every value comes back unchanged.
+class TRowLayout {
+public:
+    enum TKind : quint8 { kText, kBytes, kInt, kInt64, kFloat, kCurrency, kDateTime, kBool, kOther };
+    TRowLayout() = default;
+    explicit TRowLayout(const TFieldDefs& Defs);
+    int Count() const { return int(FColumns.size()); }
+    bool operator==(const TRowLayout& Other) const;
+
+private:
+    friend class TRowData;
+    struct TColumn {
+        TKind Kind;
+        int MetaType;      // the payload's type
+        quint32 Offset;    // of the fixed slot, from the start of the fixed area
+        int PrevVar = -1;  // the fixed slot of the previous text/bytes column; -1: the first
+    };
+    std::vector<TColumn> FColumns;
+    quint32 FNullBytes = 0;
+    quint32 FFixedSize = 0;  // null bits and fixed slots
+};
+
+// One row's values packed in one immutable block shared by copies: the null
+// bits, then a fixed slot per column (4 bytes for int, 1 for bool, 8 for the
+// other numbers and dates, 4 for the end offset of a text or bytes value),
+// then the texts and bytes in column order. Texts are Latin-1 when every
+// character allows it, else UTF-16 (the top bit of the end offset). A null
+// TRowData has no values at all (a row without a change has no original).
+class TRowData {
+public:
+    TRowData() = default;
+    TRowData(const TRowData& Other) noexcept;
+    TRowData(TRowData&& Other) noexcept : d(std::exchange(Other.d, nullptr)) {}
+    TRowData& operator=(const TRowData& Other) noexcept;
+    TRowData& operator=(TRowData&& Other) noexcept;
+    ~TRowData();
+
+    // Values beyond Layout's columns are dropped; missing ones are Null.
+    static TRowData Pack(const TRowLayout& Layout, const QList<QVariant>& Values);
+    bool IsNull() const { return !d; }
+    QVariant Value(const TRowLayout& Layout, int Slot) const;  // Null out of range
+    QList<QVariant> Values(const TRowLayout& Layout) const;    // empty when null
+    void Unpack(const TRowLayout& Layout, QList<QVariant>& Out) const;
+    bool SameBlock(const TRowData& Other) const { return d == Other.d; }
+
+private:
+    struct TBlock;
+    explicit TRowData(TBlock* Block) : d(Block) {}
+    void Release() noexcept;
+    TBlock* d = nullptr;
+};
+
+// A row's materialised detail stores, by nested column. Most rows have none:
+// then the list costs one pointer.
+class TNestedStores {
+public:
+    using TList = std::vector<std::shared_ptr<TRowStore>>;
+    TNestedStores() = default;
+    TNestedStores(const TNestedStores& Other) : d(Other.d ? std::make_unique<TList>(*Other.d) : nullptr) {}
+    TNestedStores(TNestedStores&&) noexcept = default;
+    TNestedStores& operator=(const TNestedStores& Other) {
+        d = Other.d ? std::make_unique<TList>(*Other.d) : nullptr;
+        return *this;
+    }
+    TNestedStores& operator=(TNestedStores&&) noexcept = default;
+    TNestedStores& operator=(TList&& List) {
+        d = List.empty() ? nullptr : std::make_unique<TList>(std::move(List));
+        return *this;
+    }
+    size_t size() const { return d ? d->size() : 0; }
+    void resize(size_t Size) {
+        if (!d) d = std::make_unique<TList>();
+        d->resize(Size);
+    }
+    void clear() { d.reset(); }
+    std::shared_ptr<TRowStore>& operator[](size_t Index) { return (*d)[Index]; }
+    const std::shared_ptr<TRowStore>& operator[](size_t Index) const { return (*d)[Index]; }
+    std::shared_ptr<TRowStore>* begin() const { return d ? d->data() : nullptr; }
+    std::shared_ptr<TRowStore>* end() const { return d ? d->data() + d->size() : nullptr; }
+
+private:
+    std::unique_ptr<TList> d;
+};
 
 // The row store shared by a dataset and its clones. Rows live in a deque
 // (stable addresses); a row's id is its bookmark and never comes back after
@@ -15,9 +109,9 @@
 // deletion is written but not committed is out of the log and of every view
 // (Status usDeleted, InLog false) until its transaction ends.
 struct TRow {
-    QList<QVariant> Values;
-    QList<QVariant> Original;
-    std::vector<std::shared_ptr<TRowStore>> Nested;  // materialised details, by nested column
+    TRowData Values;
+    TRowData Original;     // before the logged change; null when unchanged
+    TNestedStores Nested;  // materialised details, by nested column
     qint64 Id = 0;
     qint64 Rank = 0;  // physical position (ties of an index)
     TUpdateStatus Status = usUnmodified;
@@ -30,6 +124,7 @@ public:
     explicit TRowStore(const TFieldDefs& Defs);
 
     TFieldDefs Defs;
+    TRowLayout Layout;             // from Defs
     std::vector<int> NestedSlots;  // slots of the ftDataSet columns
     std::deque<TRow> Rows;
     qint64 IdBase = 0;
@@ -40,7 +135,17 @@ public:
     int ChangeCount = 0;
     std::vector<TDataSet*> Cursors;
 
-    TRow* NewRow(QList<QVariant> Values);
+    void SetDefs(const TFieldDefs& Value);  // Defs, Layout and NestedSlots
+    TRow* NewRow(const QList<QVariant>& Values);
+    TRow* NewRow(TRowData Values);
+    QVariant Value(const TRow* Row, int Slot) const { return Row->Values.Value(Layout, Slot); }
+    QList<QVariant> Values(const TRow* Row) const { return Row->Values.Values(Layout); }
+    QList<QVariant> Original(const TRow* Row) const { return Row->Original.Values(Layout); }
+    TRowData Pack(const QList<QVariant>& Values) const { return TRowData::Pack(Layout, Values); }
+    void SetValue(TRow* Row, int Slot, const QVariant& Value);
+    // A packet of Rows (of this store) under Defs, sharing their packed values
+    // when Defs packs them the same way.
+    TDataPacket PacketOf(TFieldDefs Defs, const std::vector<TRow*>& Rows) const;
     TRow* RowById(qint64 Id);
     void EnsureRanks();
     void InsertOrder(TRow* Row, TRow* Before);  // Before nullptr: at the end
@@ -66,7 +171,7 @@ public:
     // Status and Original are what the row had before that write; the row
     // takes them back, keeping the values edited since, or goes when it was
     // inserted by the write and deleted since. Not logged: see Relog.
-    void Unwritten(TRow* Row, TUpdateStatus Status, const QList<QVariant>& Original);
+    void Unwritten(TRow* Row, TUpdateStatus Status, const TRowData& Original);
     // Rows go back to the log ahead of the changes made since they were
     // written, in the order given (the order they were first written).
     void Relog(const std::vector<TRow*>& Rows);
@@ -93,7 +198,33 @@ private:
         std::weak_ptr<TRowStore> Store;
         qint64 RowId;
         TUpdateStatus Status;
-        QList<QVariant> Original;
+        TRowData Original;
     };
     std::vector<TEntry> FEntries;
+};
+
+// What a packet holds: its rows packed as a store packs them, shared with the
+// stores it was made from or loaded into.
+struct TDataPacket::TData {
+    struct TRow {
+        TRowData Values;
+        TRowData Original;
+        TUpdateStatus Status = usUnmodified;
+    };
+    TFieldDefs FieldDefs;
+    TRowLayout Layout;
+    std::vector<TRow> Rows;
+};
+
+// Builds a packet as rows come (a fetch loop's one scratch list), packing
+// each at once.
+class TPacketWriter {
+public:
+    explicit TPacketWriter(const TFieldDefs& Defs);
+    void Add(const QList<QVariant>& Values);
+    // Defs may differ from the writer's in anything but the data types.
+    TDataPacket Finish(TFieldDefs Defs);
+
+private:
+    std::shared_ptr<TDataPacket::TData> FData;
 };

@@ -1,5 +1,6 @@
 #include "IBQuery.h"
 
+#include "DBStore.h"
 #include "IBUpdateSQL.h"
 #include "Resolver.h"
 
@@ -111,8 +112,7 @@ QString GetTableNameFromSQL(const QString& SQL) {
 }
 
 struct TIBQuery::TResult {
-    TFieldDefs Defs;
-    std::vector<QList<QVariant>> Rows;
+    TDataPacket Packet;
 };
 
 TIBQuery::TIBQuery(QObject* Owner) : TDataSet(Owner) {
@@ -216,20 +216,21 @@ TIBQuery::TResult TIBQuery::Run() {
     IBCall([&] {
         auto stmt = FDatabase->Attachment().Prepare(tra, FSQL.Text());
         auto cursor = stmt->Open(tra, values);
-        result.Defs = DefsOf(cursor->Columns());
+        TFieldDefs defs = DefsOf(cursor->Columns());
+        // One scratch row for the whole fetch: each row is packed as it comes.
+        TPacketWriter writer(defs);
         fb::Row row;
-        while (cursor->Fetch(row)) result.Rows.push_back(row);
+        while (cursor->Fetch(row)) writer.Add(row);
         cursor.reset();
-        ProviderFlagsFromMetadata(result.Defs, tra);
+        ProviderFlagsFromMetadata(defs, tra);
+        result.Packet = writer.Finish(std::move(defs));
     });
     return result;
 }
 
 void TIBQuery::InternalOpen() {
     AssignMasterParams();
-    TResult result = Run();
-    BeginLoad(result.Defs);
-    for (QList<QVariant>& r : result.Rows) LoadRow(std::move(r));
+    LoadFromPacket(Run().Packet);
     FTransaction->DataSetOpened(this);
 }
 
@@ -237,13 +238,7 @@ void TIBQuery::InternalClose() {
     if (FTransaction) FTransaction->DataSetClosed(this);
 }
 
-void TIBQuery::InternalRefresh() {
-    TResult result = Run();
-    std::vector<TPacketRow> rows;
-    rows.reserve(result.Rows.size());
-    for (QList<QVariant>& r : result.Rows) rows.push_back({std::move(r), {}, usUnmodified});
-    ReloadFromPacket(TDataPacket(std::move(result.Defs), std::move(rows)));
-}
+void TIBQuery::InternalRefresh() { ReloadFromPacket(Run().Packet); }
 
 void TIBQuery::ExecSQL() {
     if (FSQL.Text().trimmed().isEmpty()) throw EIBClientError(IBQuery_impl::SEmptyQuery());

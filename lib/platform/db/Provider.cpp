@@ -158,16 +158,13 @@ TDataPacket TDataSetProvider::Pack(TIBQuery& Query, bool Top) {
             nested.SetProviderFlags({});
             nested.ChildDefs() = DefsOf(*d.Query, false);
         }
+    if (details.empty()) return Query.FStore->PacketOf(std::move(defs), Query.FView);
     std::vector<TPacketRow> rows;
     rows.reserve(Query.FView.size());
-    if (details.empty()) {
-        for (const TRow* r : Query.FView) rows.push_back({r->Values, {}, usUnmodified});
-        return TDataPacket(std::move(defs), std::move(rows));
-    }
     // Details follow the master's current row, so the master moves as in a
     // browse (its scroll events run).
     for (Query.First(); !Query.Eof(); Query.Next()) {
-        QList<QVariant> values = Query.CurrentRow()->Values;
+        QList<QVariant> values = Query.FStore->Values(Query.CurrentRow());
         for (TIBQuery* d : details) {
             if (Provider_impl::AssignDetailParams(*d, Query) || !d->Active()) {
                 d->Close();
@@ -177,7 +174,7 @@ TDataPacket TDataSetProvider::Pack(TIBQuery& Query, bool Top) {
         }
         rows.push_back({std::move(values), {}, usUnmodified});
     }
-    return TDataPacket(std::move(defs), std::move(rows));
+    return TDataPacket(std::move(defs), rows);
 }
 
 TDataPacket TDataSetProvider::GetData(const TParams& Params, const QString& CommandText) {
@@ -342,12 +339,13 @@ bool TDataSetProvider::ApplyRow(TApply& A, TLevel& Level, TRowStore& Store, TRow
         }
         return A.Failed.size() == failed;
     };
-    delta.Position(kind, Row->Values, Row->Original);
+    const QList<QVariant> original = Store.Original(Row);
+    delta.Position(kind, Store.Values(Row), original);
     // A master row logged only because its details changed writes nothing itself.
-    const bool holder = kind == ukModify && !Provider_impl::DataColumnsChanged(Store.Defs, Row->Values, Row->Original);
+    const bool holder = kind == ukModify && !Provider_impl::DataColumnsChanged(Store.Defs, Store.Values(Row), original);
     if (kind == ukDelete) {
         if (!details() || A.Aborted) return false;  // the master stays while a detail could not go
-        delta.Position(kind, Row->Values, Row->Original);
+        delta.Position(kind, Store.Values(Row), original);
     }
     if (!holder && !WriteRow(A, Level, Store, Row, kind)) return false;
     QList<std::pair<int, QVariant>> propagate;
@@ -368,7 +366,7 @@ void TDataSetProvider::Settle(TApply& A, TClientDataSet& Source) {
     const auto settle = [](TRowStore& Store, const std::vector<const TApply::TWritten*>& Rows) {
         for (const TApply::TWritten* w : Rows) {
             w->Applied->Remember(Store, *w->Row);
-            for (const auto& [slot, value] : w->Propagate) w->Row->Values[slot] = value;
+            for (const auto& [slot, value] : w->Propagate) Store.SetValue(w->Row, slot, value);
             if (!w->KeepPending) {
                 Store.Written(w->Row);
                 continue;

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -216,6 +217,17 @@ protected:
         QdTeste::GravarArquivo(Pasta.Arquivo(QStringLiteral("logger.conf")), Texto);
     }
     QString ArquivoLog() const { return Pasta.Arquivo(QStringLiteral("app.log")); }
+    // A "%m%n" logger whose writer is stuck on Bloqueio, a line far bigger
+    // than the pipe at ArquivoLog() holds: the lines logged next wait in
+    // their queues. Logged from another thread, as every line of the tests
+    // that end the logger: this one then keeps no copy of its appenders.
+    std::shared_ptr<TLogger> LoggerComEscritorParado(const QByteArray& Bloqueio, TFileAppender*& Appender) {
+        auto logger = LoggerEmArquivo({{"Layout.Pattern", QStringLiteral("%m%n")}});
+        Appender = dynamic_cast<TFileAppender*>(logger->GetAppenders().Items(0).get());  // the logger keeps it
+        std::thread([&] { logger->Info(QString::fromLatin1(Bloqueio)); }).join();
+        EXPECT_TRUE(Appender && QdTeste::EsperarSemEventosAte([&] { return Appender->BytesNaFila() == 0; }, 30000));
+        return logger;
+    }
 
     QdTeste::TPastaTemporaria Pasta;
 };
@@ -447,6 +459,42 @@ TEST(TPatternLayout, LevelNamesTakeTheWidthWithoutBeingCut) {
         QByteArray utf8;
         layout.FormatUtf8(evento, utf8);
         EXPECT_EQ(utf8, QByteArray(c.Esperado));
+    }
+}
+
+// One thread's lines through one layout, one after the other, then with
+// another layout's in between: each line has its own time stamp, level and
+// process id, whatever the line before it had.
+TEST(TPatternLayout, FormatUtf8GivesEachLineItsOwnTimeLevelAndProcess) {
+    TPatternLayout layout(QStringLiteral("%d{hh:nn:ss,zzz} [%p] [%P] %m"));
+    TPatternLayout outro(QStringLiteral("%m|%p|%P"));
+    const TDateTime inicio = EncodeDate(2026, 12, 13) + EncodeTime(10, 30, 0, 0).Value();
+    struct {
+        int Ms;
+        Byte Nivel;
+        qint32 Pid;
+        const char* Esperado;
+    } const casos[] = {
+        {0, llInfo, 10, "10:30:00,000 [INFO] [10] x"},    {0, llError, 10, "10:30:00,000 [ERROR] [10] x"},
+        {0, llError, 11, "10:30:00,000 [ERROR] [11] x"},  {7, llError, 11, "10:30:00,007 [ERROR] [11] x"},
+        {7, llInfo, 10, "10:30:00,007 [INFO] [10] x"},    {7, llInfo, 10, "10:30:00,007 [INFO] [10] x"},
+        {1000, llInfo, 10, "10:30:01,000 [INFO] [10] x"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Esperado);
+        TLoggingEvent evento(nullptr, nullptr, nullptr, QStringLiteral("x"), c.Nivel);
+        evento.SetTimeStamp(inicio + c.Ms / 86400000.0);
+        evento.SetProcessId(c.Pid);
+        for (const bool alternando : {false, true}) {
+            SCOPED_TRACE(alternando ? "after the other layout's line" : "after this layout's line");
+            QByteArray doOutro;
+            if (alternando) outro.FormatUtf8(evento, doOutro);
+            QByteArray utf8;
+            layout.FormatUtf8(evento, utf8);
+            EXPECT_EQ(utf8, QByteArray(c.Esperado));
+            const QByteArray outroEsperado = "x|" + NomeNivelLog(c.Nivel).toUtf8() + '|' + QByteArray::number(c.Pid);
+            EXPECT_EQ(doOutro, alternando ? outroEsperado : QByteArray());
+        }
     }
 }
 
@@ -689,6 +737,72 @@ TEST_F(TLoggerTest, FullQueueMakesTheCallerWaitAndLosesNoLine) {
     EXPECT_TRUE(pipe.LerTudo(lido));
     fim.join();
     EXPECT_EQ(NumerosDasLinhas(lido), DeZeroA(total));
+}
+
+// A full queue waits for the writer to take it, not to write it: the thread
+// goes on filling its queue while the write is still stuck on the pipe.
+TEST_F(TLoggerTest, FullQueueWaitsOnlyUntilTheWriterTakesIt) {
+    TPipe pipe(ArquivoLog());
+    ASSERT_TRUE(pipe.Aberto());
+    const QByteArray bloqueio(200000, '-');
+    TFileAppender* appender = nullptr;
+    auto logger = LoggerComEscritorParado(bloqueio, appender);
+    ASSERT_TRUE(appender);
+    const int porFila = int(TFileAppender::FilaMaxima / 100);  // 100-byte lines
+    const int total = 3 * porFila;
+    std::atomic<int> registradas{0};
+    std::thread registro([&] {
+        for (int i = 0; i < total; ++i) {
+            logger->Info(LinhaNumerada(i));
+            ++registradas;
+        }
+    });
+    // The queue fills up behind the stuck write, and the thread waits...
+    ASSERT_TRUE(QdTeste::EsperarSemEventosAte(
+        [&] { return appender->BytesNaFila() + 100 > TFileAppender::FilaMaxima; }, 30000));
+    EXPECT_LE(registradas, porFila);
+    // ... until that write ends and the next sweep takes the queue; the
+    // queue's own write then sticks on the pipe, and the thread goes on.
+    QByteArray lido;
+    while (lido.size() < bloqueio.size() + 2 && pipe.LerDisponivel(lido)) pipe.Aguardar(10);
+    EXPECT_TRUE(QdTeste::EsperarSemEventosAte([&] { return registradas > porFila + 1; }, 30000));
+    std::thread fim([&] {
+        registro.join();
+        logger.reset();  // writes the rest and closes the pipe
+    });
+    EXPECT_TRUE(pipe.LerTudo(lido));
+    fim.join();
+    ASSERT_TRUE(lido.startsWith(bloqueio + "\r\n"));
+    EXPECT_EQ(NumerosDasLinhas(lido.mid(bloqueio.size() + 2)), DeZeroA(total));
+}
+
+// Lines that several threads queued while the writer was busy go out in
+// time stamp order, the earlier queue first on equal stamps, and each
+// thread's lines in their own order even where their stamps go back.
+TEST_F(TLoggerTest, QueuedLinesOfSeveralThreadsGoOutInTimeStampOrder) {
+    TPipe pipe(ArquivoLog());
+    ASSERT_TRUE(pipe.Aberto());
+    const QByteArray bloqueio(100000, '-');
+    TFileAppender* appender = nullptr;
+    auto logger = LoggerComEscritorParado(bloqueio, appender);
+    ASSERT_TRUE(appender);
+    const TDateTime inicio = Now();
+    const auto registrar = [&](const std::vector<std::pair<const char*, int>>& Linhas) {  // text, milliseconds
+        std::thread([&] {
+            for (const auto& [texto, ms] : Linhas) {
+                QdTeste::Relogio().Definir(inicio + ms / 86400000.0);
+                logger->Info(QString::fromLatin1(texto));
+            }
+        }).join();
+    };
+    registrar({{"a1", 1}, {"a2", 3}, {"a3", 3}, {"a4", 5}});
+    registrar({{"b1", 2}, {"b2", 3}, {"b3", 4}, {"b4", 5}, {"b5", 1}});
+    std::thread fim([&] { logger.reset(); });  // writes the rest and closes the pipe
+    QByteArray lido;
+    EXPECT_TRUE(pipe.LerTudo(lido));
+    fim.join();
+    ASSERT_TRUE(lido.startsWith(bloqueio));
+    EXPECT_EQ(lido.mid(bloqueio.size()), "\r\na1\r\nb1\r\na2\r\na3\r\nb2\r\nb3\r\na4\r\nb4\r\nb5\r\n");
 }
 
 TEST_F(TLoggerTest, DestroyingTheLoggerWritesEveryQueuedLine) {

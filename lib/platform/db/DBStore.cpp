@@ -1,0 +1,314 @@
+#include "DBStore.h"
+
+#include <QStringView>
+
+#include <atomic>
+#include <cstring>
+#include <new>
+
+namespace DBStore_impl {
+
+constexpr quint32 Utf16Bit = 0x80000000u;  // in a text's end offset
+constexpr quint32 OffsetMask = ~Utf16Bit;
+
+template <class T>
+T Read(const unsigned char* P) {
+    T v;
+    std::memcpy(&v, P, sizeof v);
+    return v;
+}
+
+template <class T>
+void Write(unsigned char* P, T V) {
+    std::memcpy(P, &V, sizeof V);
+}
+
+quint32 FixedWidth(TRowLayout::TKind Kind) {
+    switch (Kind) {
+        case TRowLayout::kInt:
+        case TRowLayout::kText:
+        case TRowLayout::kBytes:
+            return 4;
+        case TRowLayout::kBool:
+            return 1;
+        case TRowLayout::kOther:
+            return 0;
+        default:
+            return 8;
+    }
+}
+
+}  // namespace DBStore_impl
+
+// ---------------------------------------------------------------------------------------------------------------
+TRowLayout::TRowLayout(const TFieldDefs& Defs) {
+    using namespace DB_impl;
+    FColumns.reserve(size_t(Defs.Count()));
+    FNullBytes = quint32(Defs.Count() + 7) / 8;
+    quint32 offset = FNullBytes;
+    int prevVar = -1;
+    for (int i = 0; i < Defs.Count(); ++i) {
+        TColumn c{kOther, QMetaType::UnknownType, offset};
+        switch (PayloadOf(Defs[i].DataType())) {
+            case plString:
+                c.Kind = kText, c.MetaType = QMetaType::QString;
+                break;
+            case plBytes:
+                c.Kind = kBytes, c.MetaType = QMetaType::QByteArray;
+                break;
+            case plInt:
+                c.Kind = kInt, c.MetaType = QMetaType::Int;
+                break;
+            case plInt64:
+                c.Kind = kInt64, c.MetaType = QMetaType::LongLong;
+                break;
+            case plFloat:
+                c.Kind = kFloat, c.MetaType = QMetaType::Double;
+                break;
+            case plCurrency:
+                c.Kind = kCurrency, c.MetaType = qMetaTypeId<Currency>();
+                break;
+            case plDateTime:
+                c.Kind = kDateTime, c.MetaType = qMetaTypeId<TDateTime>();
+                break;
+            case plBool:
+                c.Kind = kBool, c.MetaType = QMetaType::Bool;
+                break;
+            default:
+                break;
+        }
+        if (c.Kind == kText || c.Kind == kBytes) {
+            c.PrevVar = prevVar;
+            prevVar = int(offset);
+        }
+        offset += DBStore_impl::FixedWidth(c.Kind);
+        FColumns.push_back(c);
+    }
+    FFixedSize = offset;
+}
+
+bool TRowLayout::operator==(const TRowLayout& Other) const {
+    if (FColumns.size() != Other.FColumns.size()) return false;
+    for (size_t i = 0; i < FColumns.size(); ++i)
+        if (FColumns[i].Kind != Other.FColumns[i].Kind) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The values that do not take their column's form live in Extras (a full
+// row, Null where the packed value stands), only in blocks that need it.
+struct TRowData::TBlock {
+    std::atomic<int> Ref{1};
+    bool HasExtras = false;
+    QList<QVariant>* Extras() const {
+        QList<QVariant>* e;
+        std::memcpy(&e, reinterpret_cast<const unsigned char*>(this + 1), sizeof e);
+        return e;
+    }
+    const unsigned char* Bytes() const {
+        return reinterpret_cast<const unsigned char*>(this + 1) + (HasExtras ? sizeof(void*) : 0);
+    }
+    unsigned char* Bytes() { return const_cast<unsigned char*>(std::as_const(*this).Bytes()); }
+};
+
+TRowData::TRowData(const TRowData& Other) noexcept : d(Other.d) {
+    if (d) d->Ref.fetch_add(1, std::memory_order_relaxed);
+}
+
+TRowData& TRowData::operator=(const TRowData& Other) noexcept {
+    if (Other.d) Other.d->Ref.fetch_add(1, std::memory_order_relaxed);
+    Release();
+    d = Other.d;
+    return *this;
+}
+
+TRowData& TRowData::operator=(TRowData&& Other) noexcept {
+    if (this != &Other) {
+        Release();
+        d = std::exchange(Other.d, nullptr);
+    }
+    return *this;
+}
+
+TRowData::~TRowData() { Release(); }
+
+void TRowData::Release() noexcept {
+    if (!d || d->Ref.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    if (d->HasExtras) delete d->Extras();
+    d->~TBlock();
+    ::operator delete(static_cast<void*>(d));
+    d = nullptr;
+}
+
+TRowData TRowData::Pack(const TRowLayout& Layout, const QList<QVariant>& Values) {
+    using namespace DBStore_impl;
+    const size_t n = Layout.FColumns.size();
+    const qsizetype given = std::min(Values.size(), qsizetype(n));
+    // First the size: the variable part and whether anything goes to Extras.
+    size_t varSize = 0;
+    bool extras = false;
+    for (qsizetype i = 0; i < given; ++i) {
+        const QVariant& v = Values[i];
+        if (!v.isValid()) continue;
+        const TRowLayout::TColumn& c = Layout.FColumns[size_t(i)];
+        if (v.userType() != c.MetaType || c.Kind == TRowLayout::kOther) {
+            extras = true;
+            continue;
+        }
+        if (c.Kind == TRowLayout::kText) {
+            const QString& t = *static_cast<const QString*>(v.constData());
+            varSize += size_t(t.size()) * (QtPrivate::isLatin1(t) ? 1 : 2);
+        } else if (c.Kind == TRowLayout::kBytes) {
+            varSize += size_t(static_cast<const QByteArray*>(v.constData())->size());
+        }
+    }
+    if (varSize > OffsetMask) throw EInvalidArgument(QStringLiteral("vcldb: a row's texts and bytes exceed 2 GB"));
+    const size_t head = sizeof(TBlock) + (extras ? sizeof(void*) : 0);
+    void* raw = ::operator new(head + Layout.FFixedSize + varSize);
+    auto* block = new (raw) TBlock;
+    block->HasExtras = extras;
+    TRowData out(block);
+    if (extras) {
+        auto* list = new QList<QVariant>(qsizetype(n));
+        std::memcpy(static_cast<unsigned char*>(raw) + sizeof(TBlock), &list, sizeof list);
+    }
+    unsigned char* bytes = block->Bytes();
+    std::memset(bytes, 0, Layout.FFixedSize);
+    unsigned char* var = bytes + Layout.FFixedSize;
+    quint32 end = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const TRowLayout::TColumn& c = Layout.FColumns[i];
+        unsigned char* slot = bytes + c.Offset;
+        const QVariant* v = qsizetype(i) < given ? &Values[qsizetype(i)] : nullptr;
+        const bool packed = v && v->isValid() && v->userType() == c.MetaType && c.Kind != TRowLayout::kOther;
+        if (!packed) {
+            if (v && v->isValid()) (*block->Extras())[qsizetype(i)] = *v;
+            bytes[i / 8] |= quint8(1u << (i % 8));
+            if (c.Kind == TRowLayout::kText || c.Kind == TRowLayout::kBytes) Write<quint32>(slot, end);
+            continue;
+        }
+        const void* p = v->constData();
+        switch (c.Kind) {
+            case TRowLayout::kText: {
+                const QString& t = *static_cast<const QString*>(p);
+                const ushort* u = t.utf16();
+                const qsizetype len = t.size();
+                if (QtPrivate::isLatin1(t)) {
+                    for (qsizetype k = 0; k < len; ++k) var[end + quint32(k)] = static_cast<unsigned char>(u[k]);
+                    end += quint32(len);
+                    Write<quint32>(slot, end);
+                } else {
+                    std::memcpy(var + end, u, size_t(len) * 2);
+                    end += quint32(len) * 2;
+                    Write<quint32>(slot, end | Utf16Bit);
+                }
+                break;
+            }
+            case TRowLayout::kBytes: {
+                const QByteArray& b = *static_cast<const QByteArray*>(p);
+                if (!b.isEmpty()) std::memcpy(var + end, b.constData(), size_t(b.size()));
+                end += quint32(b.size());
+                Write<quint32>(slot, end);
+                break;
+            }
+            case TRowLayout::kInt:
+                Write(slot, *static_cast<const int*>(p));
+                break;
+            case TRowLayout::kInt64:
+                Write(slot, *static_cast<const qint64*>(p));
+                break;
+            case TRowLayout::kFloat:
+                Write(slot, *static_cast<const double*>(p));
+                break;
+            case TRowLayout::kCurrency:
+                Write(slot, static_cast<const Currency*>(p)->Units());
+                break;
+            case TRowLayout::kDateTime:
+                Write(slot, static_cast<const TDateTime*>(p)->Value());
+                break;
+            case TRowLayout::kBool:
+                *slot = *static_cast<const bool*>(p) ? 1 : 0;
+                break;
+            case TRowLayout::kOther:
+                break;
+        }
+    }
+    return out;
+}
+
+QVariant TRowData::Value(const TRowLayout& Layout, int Slot) const {
+    using namespace DBStore_impl;
+    if (!d || Slot < 0 || size_t(Slot) >= Layout.FColumns.size()) return {};
+    if (d->HasExtras) {
+        const QVariant& e = (*d->Extras())[Slot];
+        if (e.isValid()) return e;
+    }
+    const unsigned char* bytes = d->Bytes();
+    if (bytes[Slot / 8] & (1u << (Slot % 8))) return {};
+    const TRowLayout::TColumn& c = Layout.FColumns[size_t(Slot)];
+    const unsigned char* slot = bytes + c.Offset;
+    switch (c.Kind) {
+        case TRowLayout::kText:
+        case TRowLayout::kBytes: {
+            const quint32 start = c.PrevVar < 0 ? 0 : Read<quint32>(bytes + c.PrevVar) & OffsetMask;
+            const quint32 raw = Read<quint32>(slot);
+            const quint32 end = raw & OffsetMask;
+            const char* p = reinterpret_cast<const char*>(bytes + Layout.FFixedSize + start);
+            const qsizetype size = qsizetype(end - start);
+            if (c.Kind == TRowLayout::kBytes) return QByteArray(p, size);
+            if (!(raw & Utf16Bit)) return QString::fromLatin1(p, size);
+            QString t(size / 2, Qt::Uninitialized);
+            std::memcpy(t.data(), p, size_t(size));
+            return t;
+        }
+        case TRowLayout::kInt:
+            return Read<int>(slot);
+        case TRowLayout::kInt64:
+            return Read<qint64>(slot);
+        case TRowLayout::kFloat:
+            return Read<double>(slot);
+        case TRowLayout::kCurrency:
+            return QVariant::fromValue(Currency::FromUnits(Read<qint64>(slot)));
+        case TRowLayout::kDateTime:
+            return QVariant::fromValue(TDateTime(Read<double>(slot)));
+        case TRowLayout::kBool:
+            return *slot != 0;
+        case TRowLayout::kOther:
+            break;
+    }
+    return {};
+}
+
+void TRowData::Unpack(const TRowLayout& Layout, QList<QVariant>& Out) const {
+    if (!d) {
+        Out.clear();
+        return;
+    }
+    Out.resize(Layout.Count());
+    for (int i = 0; i < Layout.Count(); ++i) Out[i] = Value(Layout, i);
+}
+
+QList<QVariant> TRowData::Values(const TRowLayout& Layout) const {
+    QList<QVariant> out;
+    Unpack(Layout, out);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+TPacketWriter::TPacketWriter(const TFieldDefs& Defs) : FData(std::make_shared<TDataPacket::TData>()) {
+    FData->Layout = TRowLayout(Defs);
+}
+
+void TPacketWriter::Add(const QList<QVariant>& Values) {
+    FData->Rows.push_back({TRowData::Pack(FData->Layout, Values), {}, usUnmodified});
+}
+
+TDataPacket TPacketWriter::Finish(TFieldDefs Defs) {
+    std::shared_ptr<TDataPacket::TData> data = std::exchange(FData, {});
+    TRowLayout layout(Defs);
+    if (!(layout == data->Layout))
+        for (auto& r : data->Rows) r.Values = TRowData::Pack(layout, r.Values.Values(data->Layout));
+    data->Layout = std::move(layout);
+    data->FieldDefs = std::move(Defs);
+    return TDataPacket(std::move(data));
+}
