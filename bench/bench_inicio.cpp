@@ -20,6 +20,7 @@
 #include <SysUtils.h>
 #include <dm1_ger.h>
 #include <dmConfig.h>
+#include <dmConnection.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fbapi.h>
@@ -130,9 +131,10 @@ int Programa(int argc, char** argv) {
         GetLogger();
         CarregarConfiguracaoLocal();
         const auto liberarConfig = qScopeGuard([] { LiberarLocalConfig(); });
+        auto conexao = Tdm1::AbrirConexao();
         TTemaSistema tema;
-        TemaSistemaAtual = tema.LerTema();
-        Tdm1 dm;
+        TemaSistemaAtual = tema.LerTema(*conexao);
+        Tdm1 dm(std::move(conexao), {}, {});
         if (dm.TerminoSolicitado()) return 1;
         QElapsedTimer relogio;
         bool entrou = false;

@@ -14,6 +14,7 @@
 #include <SysUtils.h>
 #include <dm1_ger.h>
 #include <dmConfig.h>
+#include <dmConnection.h>
 #include <dmMainFormController.h>
 #include <fmDlgLogon.h>
 #include <fmMainVeltrano.h>
@@ -137,18 +138,22 @@ int main(int argc, char** argv) {
     if (CaminhoBanco.trimmed().isEmpty()) return Falhar(MensagemBancoNaoInformado(ArquivoConfig));
     if (TerminoPedido()) return Encerrar();
 
+    // The theme is read on the shared connection, which the start-up module
+    // then takes over: one attachment for the whole start-up.
+    std::unique_ptr<TConnection> conexao;
     try {
-        bool temaFalhou = false;
-        TTemaSistema tema;
-        tema.OnErro = [&temaFalhou](const Exception& e) {
-            temaFalhou = true;
-            Falhar(e.Message());
-        };
-        TemaSistemaAtual = tema.LerTema();
-        if (temaFalhou) return 1;
+        conexao = Tdm1::AbrirConexao();
     } catch (const Exception& e) {
         return FalharAoAbrirBanco(e);
     }
+    bool temaFalhou = false;
+    TTemaSistema tema;
+    tema.OnErro = [&temaFalhou](const Exception& e) {
+        temaFalhou = true;
+        Falhar(e.Message());
+    };
+    TemaSistemaAtual = tema.LerTema(*conexao);
+    if (temaFalhou) return 1;
     if (TerminoPedido()) return Encerrar();
     CriarSplash(TemaSistemaAtual);
     MostrarSplash();
@@ -164,6 +169,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<Tdm1> dm;
     try {
         dm = std::make_unique<Tdm1>(
+            std::move(conexao),
             // Between steps a signal ends the start-up, undone by the
             // module's own clean-up.
             [](const QString&) {

@@ -6,6 +6,8 @@
 
 #include <fbapi.h>
 
+#include <QSet>
+
 #include <Variants.h>
 
 namespace IBQuery_impl {
@@ -18,9 +20,14 @@ QString SRecordChanged() { return QStringLiteral("Record not found or changed by
 // Repeated names get "_1", "_2"… so every field can be found by name.
 TFieldDefs DefsOf(const std::vector<fb::ColumnInfo>& Columns) {
     TFieldDefs defs;
+    // Names compare without case; a set keeps wide rows (hundreds of settings
+    // columns) from a quadratic scan on every open.
+    QSet<QString> taken;
+    taken.reserve(int(Columns.size()));
     for (const fb::ColumnInfo& c : Columns) {
         QString name = c.Name;
-        for (int n = 1; defs.IndexOf(name) >= 0; ++n) name = c.Name + u'_' + QString::number(n);
+        for (int n = 1; taken.contains(name.toCaseFolded()); ++n) name = c.Name + u'_' + QString::number(n);
+        taken.insert(name.toCaseFolded());
         TFieldDef& d = defs.Add(name, c.FieldType, 0, !c.Nullable);
         if (c.FieldType == ftString || c.FieldType == ftBytes) d.SetSize(c.Size);
         if (c.FieldType == ftBCD) {

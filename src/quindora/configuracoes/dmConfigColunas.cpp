@@ -279,6 +279,7 @@ void TNFCeConfig::SetUfSefaz(const QString& Valor) { Owner->GravarString(QString
 // ---- Identity, personalisation and screens ----
 
 int TConfig::GetCodCliente() const { return LerInteger(QStringLiteral("cod_cliente")); }
+bool TConfig::TemCodCliente() const { return !LerVariant(QStringLiteral("cod_cliente")).isNull(); }
 int TConfig::GetTemaSistema() const { return LerInteger(QStringLiteral("tema_sistema")); }
 void TConfig::SetTemaSistema(int Valor) { GravarInteger(QStringLiteral("tema_sistema"), Valor); }
 bool TConfig::GetTabEnter() const { return LerBool(QStringLiteral("ltab_enter")); }

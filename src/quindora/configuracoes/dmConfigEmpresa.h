@@ -299,6 +299,7 @@ public:
 
     // Identity, personalisation and screens
     int GetCodCliente() const;  // 0 standard; SetCodCliente above
+    bool TemCodCliente() const;  // false while the company never chose one (null)
     int GetTemaSistema() const;
     void SetTemaSistema(int Valor);
     bool GetTabEnter() const;

@@ -1,10 +1,7 @@
 #include "uTemaSistema.h"
 
-#include "dmConfig.h"
-#include "uQD_Proc.h"
-
-#include <IBDatabase.h>
 #include <IBSQL.h>
+#include <dmConnection.h>
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
 
@@ -12,25 +9,14 @@
 
 int TemaSistemaAtual = 0;
 
-int TTemaSistema::LerTema() {
-    int resultado = 0;
-    const TLocalConfig& estacao = GetLocalConfig();
-    TIBDatabase banco;
-    TIBTransaction transacao;
-    banco.Params().SetText(QStringLiteral("user_name=%1\npassword=%2\nlc_ctype=ISO8859_1")
-                               .arg(estacao.GetDbUser(), estacao.GetDbPassword()));
-    banco.SetLoginPrompt(false);
-    banco.SetDefaultTransaction(&transacao);
-    transacao.SetDefaultDatabase(&banco);
-    transacao.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait"));
-    banco.SetDatabaseName(ServidorBanco + CaminhoBanco);
-    banco.Open();
-    transacao.StartTransaction();
-
+int TTemaSistema::LerTema(TConnection& Conexao) {
+    // The shared transaction only reads, and the start-up goes on in it.
+    TIBTransaction& transacao = Conexao.IBTransaction1;
     TIBSQL sql;
-    sql.SetDatabase(&banco);
+    sql.SetDatabase(&Conexao.Database1);
     sql.SetTransaction(&transacao);
     try {
+        if (!transacao.InTransaction()) transacao.StartTransaction();
         // One row per company: the current company's row first, else the lowest key.
         sql.SQL().SetText(
             QStringLiteral("select tema_sistema from tabparam\n"
@@ -39,18 +25,12 @@ int TTemaSistema::LerTema() {
         const QString empresa = DadosEmpresaAtual().Codigo;
         sql.ParamByName(QStringLiteral("acodempresa")).SetValue(empresa.isEmpty() ? QVariant() : QVariant(empresa));
         sql.ExecQuery();
-        if (!sql.Eof()) resultado = sql.Fields()[0].AsInteger();
+        const int resultado = sql.Eof() ? 0 : sql.Fields()[0].AsInteger();
         sql.Close();
-        transacao.Commit();
+        return resultado;
     } catch (const Exception& e) {
-        resultado = 0;
-        try {
-            if (transacao.InTransaction()) transacao.Rollback();
-        } catch (const Exception&) {
-            // the attachment is going away with it
-        }
         if (auto log = GetLogger()) log->LogException(e);
         if (OnErro) OnErro(e);
+        return 0;
     }
-    return resultado;
 }

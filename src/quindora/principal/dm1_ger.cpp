@@ -6,37 +6,60 @@
 
 #include <Dialogs.h>
 #include <Forms.h>
+#include <IB.h>
 #include <IBSQL.h>
 #include <KitNFe.Conversao.h>
 #include <NfeCoreWebService.h>
 #include <SysInfo.h>
 #include <dfeConversao.h>
 #include <dfeConversaoNFe.h>
+#include <dmAgentesCobranca.h>
+#include <dmBancos.h>
 #include <dmBaseProdutos.h>
+#include <dmCEPs.h>
+#include <dmClientes.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <dmContas.h>
 #include <dmContasContabeis.h>
+#include <dmContasPagar.h>
+#include <dmContasReceber.h>
+#include <dmNotasDocumentos.h>
 #include <dmEmpresas.h>
 #include <dmEstacoes.h>
+#include <dmFeriados.h>
+#include <dmFormasPgto.h>
+#include <dmFornecedores.h>
 #include <dmImageLists.h>
+#include <dmProdutos.h>
 #include <dmRegioes.h>
+#include <dmRelatorios.h>
+#include <dmTiposNota.h>
 #include <dmUsuarios.h>
 #include <dmUtilities.h>
+#include <dmVendedores.h>
+#include <fmDlgEscolhaCliente.h>
 #include <fmDlgLogon.h>
 #include <fmDlgStatus.h>
 #include <uAppCore.h>
 #include <uAppCoreSistema.h>
+#include <uAtualizarMediaVendas.h>
+#include <uCriptor.h>
 #include <uCriteriaImpl.h>
 #include <uDatabaseManager.h>
 #include <uEventos.h>
+#include <uGeracaoInventario.h>
 #include <uNFeProxy.h>
 #include <uNFe_Controlador.h>
 #include <uNotificacoes.h>
 #include <uQD_Proc.h>
 #include <uQueryExecutor.h>
+#include <uPaginaVendas.h>
 #include <uTasks.h>
+#include <uTelasNFe.h>
+#include <uUniDANFE.h>
 #include <uVarConst.h>
 #include <ztFunc.h>
 
@@ -96,6 +119,20 @@ void ExecutarNaSessao(TConnection& Conexao, const QString& Sql, const QList<std:
     }
 }
 
+// A process-wide object: its owner here, its global for everyone else.
+template <class T>
+void CriarGlobal(std::unique_ptr<T>& Dono, T*& Global) {
+    Dono = std::make_unique<T>();
+    Global = Dono.get();
+}
+
+// The global goes before the object it points to.
+template <class T>
+void LiberarGlobal(std::unique_ptr<T>& Dono, T*& Global) {
+    Global = nullptr;
+    Dono.reset();
+}
+
 // The NF-e send's wait window: one at a time, closed by an empty text.
 QPointer<TfrmDlgStatus>& StatusEnvioNFe() {
     static QPointer<TfrmDlgStatus> status;
@@ -142,9 +179,16 @@ void RegistrarGanchos(const IConnectionFactoryPtr& Fabrica) {
     SetQueryConnectionFactory(Fabrica);
     SetExibirExcecaoTarefa([](const Exception& E) { Application->HandleException(E); });
     TfrmDlgLogon::DefinirSessaoMonitor(IdSessaoSistema);
+    RegistrarTelasNFe();
+    RegistrarPesquisasCadastro();
+    DefinirStatusEmailNFe(&AvisarStatus);
 }
 
 void LimparGanchos() {
+    AvisarStatus(QString());
+    DefinirStatusEmailNFe(nullptr);
+    PesquisarVendedor = nullptr;
+    RemoverTelasNFe();
     TfrmDlgLogon::DefinirSessaoMonitor(0);
     SetExibirExcecaoTarefa(nullptr);
     SetQueryConnectionFactory(nullptr);
@@ -158,7 +202,11 @@ void LimparGanchos() {
 }  // namespace dm1_ger_impl
 
 Tdm1::Tdm1(TProgresso Progresso, std::function<void(const QString&)> OnErroCorrecao)
-    : FProgresso(std::move(Progresso)), FOnErroCorrecao(std::move(OnErroCorrecao)) {
+    : Tdm1(nullptr, std::move(Progresso), std::move(OnErroCorrecao)) {}
+
+Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
+           std::function<void(const QString&)> OnErroCorrecao)
+    : FProgresso(std::move(Progresso)), FOnErroCorrecao(std::move(OnErroCorrecao)), FConexao(std::move(Conexao)) {
     using namespace dm1_ger_impl;
     ztPwdDlg.setObjectName(QStringLiteral("ztPwdDlg"));
     ztPwdDlg.OnValidate = [](QObject* Sender, const QString& Nome, const QString& Senha, bool& Valido, QString&) {
@@ -206,6 +254,14 @@ Tdm1::Tdm1(TProgresso Progresso, std::function<void(const QString&)> OnErroCorre
         UsuarioLogado = FUsuarioLogado.get();
         FUsuarioLogado->SetOnUsuarioChanged([this](QObject* Sender) { UsuarioChanged(Sender); });
 
+        Log()->Debug(QString::fromUtf8("Inicialização: Criando objeto de criptografia de dados"));
+        FCriptor = std::make_unique<TCriptor>();
+        Criptor = FCriptor.get();
+
+        Passo(QString::fromUtf8("Verificando Configuração Personalizada..."));
+        VerificarPersonalizacao();
+
+        CriarObjetosGlobais();
         CriarContasClientes();
         LerAliquotaEmpresa();
         CriarModulos();
@@ -216,11 +272,22 @@ Tdm1::Tdm1(TProgresso Progresso, std::function<void(const QString&)> OnErroCorre
         Passo(QStringLiteral("Configurando o Setor..."));
         Log()->Debug(QString::fromUtf8("Inicialização: Configurando o setor..."));
         VerificarEstacao();
+        FProdutos->SetSetor(1);
         ConferirConfiguracoesEmpresa();
+
+        Passo(QString::fromUtf8("Verificando inventário automático..."));
+        AgendarInventarioAutomatico();
+        TAtualizarMediaVendas::Executar();
+        ReportServerFactory = std::make_shared<TQdReportServerFactory>();
 
         Log()->Info(QString::fromUtf8("Inicialização concluída com sucesso"));
         InicializacaoConcluida = true;
+        TAgentesCobranca::VerificarConfiguracoesBoleto();
+        Log()->Debug(QStringLiteral("Chamada de função: TFeriados.InicializarCache"));
+        TFeriados::InicializarCache();
     } catch (...) {
+        // What was created is freed again: nothing is left to log on to.
+        InicializacaoConcluida = false;
         LimparFontes();
         throw;
     }
@@ -233,6 +300,27 @@ void Tdm1::Passo(const QString& Mensagem) {
     if (FProgresso) FProgresso(Mensagem);
 }
 
+namespace {
+Tdm1::TEscolhaPersonalizacao& EscolhaPersonalizacao() {
+    static Tdm1::TEscolhaPersonalizacao Escolha;
+    return Escolha;
+}
+}  // namespace
+
+void Tdm1::DefinirEscolhaPersonalizacao(TEscolhaPersonalizacao Escolha) {
+    EscolhaPersonalizacao() = std::move(Escolha);
+}
+
+// A company that never chose its personalisation is asked once; a cancelled
+// choice leaves it unset, so the next start-up asks again.
+void Tdm1::VerificarPersonalizacao() {
+    if (Config->TemCodCliente()) return;
+    int Indice = 0;
+    const bool Escolhido = EscolhaPersonalizacao() ? EscolhaPersonalizacao()(Indice)
+                                                    : TfrmDlgEscolhaCliente::EscolherCliente(Indice);
+    if (Escolhido) Config->SetCodCliente(Indice);
+}
+
 void Tdm1::DefinirHoraServidor(THoraServidor Fonte) { dm1_ger_impl::HoraServidor() = std::move(Fonte); }
 
 void Tdm1::Conectar() {
@@ -241,14 +329,22 @@ void Tdm1::Conectar() {
     if (Servidor.endsWith(u':')) Servidor.chop(1);
     FFabricaConexoes = std::make_shared<TFirebirdConnectionFactory>(
         Servidor, CaminhoBanco, Estacao.GetDbUser(), Estacao.GetDbPassword(), QStringLiteral("ISO8859_1"));
-    FConexao = std::make_unique<TConnection>();
+    // The entry's attachment, when it hands one over: a second attach and the
+    // first one's detach would cost the embedded engine its page cache.
+    if (!FConexao) FConexao = AbrirConexao();
     Connection = FConexao.get();
-    FConexao->SetDatabaseName(ServidorBanco + CaminhoBanco);  // an empty server: the embedded engine
-    FConexao->SetLogin(Estacao.GetDbUser(), Estacao.GetDbPassword());
-    TStrings& Params = FConexao->IBTransaction1.Params();
+}
+
+std::unique_ptr<TConnection> Tdm1::AbrirConexao() {
+    const TLocalConfig& Estacao = GetLocalConfig();
+    auto Conexao = std::make_unique<TConnection>();
+    Conexao->SetDatabaseName(ServidorBanco + CaminhoBanco);  // an empty server: the embedded engine
+    Conexao->SetLogin(Estacao.GetDbUser(), Estacao.GetDbPassword());
+    TStrings& Params = Conexao->IBTransaction1.Params();
     Params.Delimiter = u',';
     Params.SetDelimitedText(Estacao.GetTransactionParams());
-    FConexao->Conectar();
+    Conexao->Conectar();
+    return Conexao;
 }
 
 // The run's row; without it the program must not go on, but the start-up
@@ -376,35 +472,118 @@ void Tdm1::AtualizarBanco() {
     }
 }
 
-// One-time correction 6: a ledger account for every customer. Its row goes
-// in the same transaction as the work, so two stations never both run it.
+// One-time correction 6: a ledger account for every customer. Its row is
+// inserted first and kept uncommitted while the work commits in a session of
+// its own: a second station starting at that moment conflicts on the row and
+// skips the correction, and a failed work takes the row back with it, so the
+// next start tries again. The work only touches customers without an account.
 void Tdm1::CriarContasClientes() {
     using namespace dm1_ger_impl;
     Passo(QStringLiteral("Criando contas de clientes..."));
     auto Sessao = FConexao->NovaSessao(ParametrosSessao);
     Sessao->StartTransaction();
-    IConsultaPtr Q = Sessao->NovaConsulta();
-    Q->GetSQL().SetText(QStringLiteral("select count(*) from correcoes_db where cod_correcao = :cod_correcao"));
-    Q->ParamByName(QStringLiteral("cod_correcao")).SetAsInteger(CorrecaoContasClientes);
-    Q->Open();
-    const bool Feita = Q->Fields()[0].AsInteger() > 0;
-    Q->Close();
-    Sessao->Commit();
-    if (Feita) return;
-    TContasContabeis::CriarContasClientes();
-    ExecutarNaSessao(*FConexao, QStringLiteral("insert into correcoes_db (cod_correcao) values (:cod_correcao)"),
-                     {{QStringLiteral("cod_correcao"), CorrecaoContasClientes}});
+    try {
+        IConsultaPtr Q = Sessao->NovaConsulta();
+        Q->GetSQL().SetText(QStringLiteral("select count(*) from correcoes_db where cod_correcao = :cod_correcao"));
+        Q->ParamByName(QStringLiteral("cod_correcao")).SetAsInteger(CorrecaoContasClientes);
+        Q->Open();
+        const bool Feita = Q->Fields()[0].AsInteger() > 0;
+        Q->Close();
+        if (Feita) {
+            Sessao->Commit();
+            return;
+        }
+        TIBSQL sql;
+        sql.SetDatabase(&Sessao->GetDatabase());
+        sql.SetTransaction(&Sessao->GetTransaction());
+        sql.SQL().SetText(QStringLiteral("insert into correcoes_db (cod_correcao) values (:cod_correcao)"));
+        sql.ParamByName(QStringLiteral("cod_correcao")).SetAsInteger(CorrecaoContasClientes);
+        try {
+            sql.ExecQuery();
+        } catch (const EIBError& E) {
+            if (!E.IsUniqueViolation() && !E.IsLockConflict()) throw;
+            Log()->Debug(QStringLiteral("Correction 6 is being applied by another station"));
+            Sessao->Rollback();
+            return;
+        }
+        TContasContabeis::CriarContasClientes();
+        Sessao->Commit();
+    } catch (...) {
+        if (Sessao->GetTransaction().InTransaction()) Sessao->Rollback();
+        throw;
+    }
+}
+
+void Tdm1::CriarObjetosGlobais() {
+    using namespace dm1_ger_impl;
+    Log()->Debug(QString::fromUtf8("Inicialização: inicializando outros objetos globais"));
+    CriarGlobal(FFormasPgto, FormasPgto);
+    Passo(QStringLiteral("Configurando outros aspectos do sistema...Aguarde."));
+    CriarGlobal(FContas, Contas);
+    CriarGlobal(FProdutos, Produtos);
+    CriarGlobal(FCEPS, CEPS);
+    CriarGlobal(FRelatorios, Relatorios);
+    CriarGlobal(FVendedores, Vendedores);
+    CriarGlobal(FFornecedores, Fornecedores);
+    CriarGlobal(FClientes, Clientes);
+    CriarGlobal(FBancos, Bancos);
+    CriarGlobal(FContasReceber, ContasReceber);
+    CriarGlobal(FContasPagar, ContasPagar);
+    FContasPagar->FindByKey(-1);
+    FContasReceber->FindByKey(-1);
+}
+
+// Freed in the reverse order of creation; those never created are skipped.
+void Tdm1::LiberarObjetosGlobais() {
+    using namespace dm1_ger_impl;
+    LiberarGlobal(FContasPagar, ContasPagar);
+    LiberarGlobal(FContasReceber, ContasReceber);
+    LiberarGlobal(FBancos, Bancos);
+    LiberarGlobal(FClientes, Clientes);
+    LiberarGlobal(FFornecedores, Fornecedores);
+    LiberarGlobal(FVendedores, Vendedores);
+    LiberarGlobal(FRelatorios, Relatorios);
+    LiberarGlobal(FCEPS, CEPS);
+    LiberarGlobal(FProdutos, Produtos);
+    LiberarGlobal(FContas, Contas);
+    LiberarGlobal(FFormasPgto, FormasPgto);
 }
 
 void Tdm1::LerAliquotaEmpresa() {
     Passo(QStringLiteral("Abrindo demais tabelas..."));
     UFEmpresa = FEmpresaAtual.Dados().UF;
+    dm1_ger_impl::Log()->Debug(
+        QString::fromUtf8("Inicialização: Verificando e corrigindo inconsistências nos tipos de nota..."));
+    Passo(QString::fromUtf8("Verificando inconsistências nos tipos de nota..."));
+    TTiposNota::CorrigirInconsistenciasCFOP();
     TRegioes Regioes;
     if (Regioes.FindByKey(UFEmpresa)) AliquotaICMSVenda = Regioes.GetICMSVenda();
 }
 
+// Only a warning: the notes can still be issued, just not printed.
+void Tdm1::VerificarImpressorNFe() {
+    if (!Config->GetEmiteNFe() || !Config->GetTemFaturamentoNoQuindora()) return;
+    Passo(QString::fromUtf8("Verificando existência do aplicativo impressor de NF-e"));
+    const TLocalConfig& Estacao = GetLocalConfig();
+    if (Estacao.GetNumSerieCertificado().isEmpty()) return;
+    const QString Pasta = Estacao.GetPastaUniDANFE().trimmed();
+    if (Pasta.isEmpty()) {
+        dm1_ger_impl::Log()->Warn(QString::fromUtf8("Pasta do UniDANFE não foi informada"));
+        MessageBox(QString::fromUtf8("O diretorio da localização do aplicativo de impressão de NF-e não foi informado"),
+                   QStringLiteral("Impressor NF-e"), MB_OK | MB_ICONQUESTION);
+    } else if (!FileExists(IncludeTrailingPathDelimiter(Pasta) + NomeProgramaDANFE())) {
+        dm1_ger_impl::Log()->Warn(
+            QString::fromUtf8("%1 não localizado na pasta \"%2\"").arg(NomeProgramaDANFE(), Pasta));
+        MessageBox(QString::fromUtf8("O aplicativo de impressão de NF-e \r\nnão foi localizado no diretório "
+                                     "especificado (%1).")
+                       .arg(Pasta),
+                   QStringLiteral("Impressor NF-e"), MB_OK | MB_ICONWARNING);
+    }
+}
+
 void Tdm1::CriarModulos() {
     if (!ImageLists) ImageLists = new TImageLists(TApplication::Instancia());
+    VerificarImpressorNFe();
     FUtilities = std::make_unique<TUtilities>();
     Utilities = FUtilities.get();
     FMainFormController = std::make_unique<TMainFormController>();
@@ -444,6 +623,12 @@ void Tdm1::CopiarEmpresaAtual() {
     FEmpresaAtual.Definir(Dados);
 }
 
+void Tdm1::AgendarInventarioAutomatico() {
+    std::unique_ptr<TCustomTask> Tarefa = CriarTarefaInventario();
+    GetBackgroundTaskRunner()->Run(Tarefa.get(), true);
+    Tarefa.release();  // the runner's now
+}
+
 void Tdm1::VerificarEstacao() { TEstacoes::VerificarEstacao(GetLocalConfig().GetIdEstacao()); }
 
 void Tdm1::EncerrarSessao() {
@@ -468,17 +653,21 @@ void Tdm1::LimparFontes() {
     FinalizarNotificacoes();
     FinalizarTasks();
     dm1_ger_impl::LimparGanchos();
+    ReportServerFactory.reset();
     // Process-wide pointers go before the objects they point to.
     MainFormController = nullptr;
     FMainFormController.reset();
     Utilities = nullptr;
     FUtilities.reset();
-    UsuarioLogado = nullptr;
-    FUsuarioLogado.reset();
-    EmpresaAtual = nullptr;
-    FEmpresas.reset();
+    LiberarObjetosGlobais();
     Config = nullptr;
     FConfig.reset();
+    UsuarioLogado = nullptr;
+    FUsuarioLogado.reset();
+    Criptor = nullptr;
+    FCriptor.reset();
+    EmpresaAtual = nullptr;
+    FEmpresas.reset();
     TSysEventLogger::IdEstacao = nullptr;
     TSysEventLogger::CodigoUsuarioLogado = nullptr;
     GetLocalConfig().SetFonteCodCliente(nullptr);

@@ -19,17 +19,30 @@
 #include <SysUtils.h>
 #include <uEmpresaAtual.h>
 #include <uFirebirdConnectionFactory.h>
+#include <uQdReportServer.h>
 #include <ztDialogs.h>
 
 class ENfeException;
 class QObject;
 struct TSMTPData;
+class TBancos;
+class TCEPS;
+class TClientes;
 class TConfig;
 class TConnection;
+class TContas;
+class TContasPagar;
+class TContasReceber;
+class TCriptor;
 class TEmpresas;
+class TFormasPgto;
+class TFornecedores;
 class TMainFormController;
+class TProdutos;
+class TRelatorios;
 class TUsuarios;
 class TUtilities;
+class TVendedores;
 
 // The executable's version "%d.%d.%d.%d", set by the start-up's first step.
 extern QString VersaoSistema;
@@ -57,6 +70,10 @@ public:
     // of the one-time corrections are handed to OnErroCorrecao (logged when
     // unset) and start-up goes on.
     explicit Tdm1(TProgresso Progresso = {}, std::function<void(const QString& Erro)> OnErroCorrecao = {});
+    // The same on Conexao, already open (AbrirConexao), which it adopts
+    // instead of attaching again; null: it opens its own.
+    Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
+         std::function<void(const QString& Erro)> OnErroCorrecao);
     ~Tdm1();
     Tdm1(const Tdm1&) = delete;
     Tdm1& operator=(const Tdm1&) = delete;
@@ -75,12 +92,19 @@ public:
     bool TerminoSolicitado() const { return FTerminoSolicitado; }
 
     TConnection& Conexao() { return *FConexao; }
+    // The shared connection as this station's settings describe it, open:
+    // the program's entry opens it first to read the theme on it.
+    static std::unique_ptr<TConnection> AbrirConexao();
     // The pool background queries borrow their attachments from.
     IConnectionFactoryPtr FabricaConexoes() const { return FFabricaConexoes; }
 
     // Where the clock check reads the server's time; empty restores the query
     // on the shared connection. Tests set their own.
     static void DefinirHoraServidor(THoraServidor Fonte);
+    // The choice of the customer personalisation offered when the company has
+    // none; empty restores the chooser dialog. Tests set their own.
+    using TEscolhaPersonalizacao = std::function<bool(int& Indice)>;
+    static void DefinirEscolhaPersonalizacao(TEscolhaPersonalizacao Escolha);
 
     // Application.OnException: validation errors of the core family in the
     // "Validação de dados" box, NF-e errors in the NF-e error dialog,
@@ -95,6 +119,9 @@ public:
     void EmpresaChanged(QObject* Sender);
     // Hint colour of the application.
     void ConfigurarAplicacao();
+    // Queues the automatic-inventory task on the background task runner,
+    // which frees it when it ends.
+    void AgendarInventarioAutomatico();
 
     // Mails the error report of an NF-e failure to the station's support
     // address ("Suporte.Email"); EValidationError when there is none. Errors
@@ -111,16 +138,20 @@ public:
 private:
     void Passo(const QString& Mensagem);
     void Conectar();
+    void VerificarPersonalizacao();
     void DefinirFontes();
     void RegistrarSessao();
     void VerificarRelogio();
     void CriarEmpresa();
     void AtualizarBanco();
+    void CriarObjetosGlobais();
     void CriarContasClientes();
     void LerAliquotaEmpresa();
+    void VerificarImpressorNFe();
     void CriarModulos();
     void ConferirConfiguracoesEmpresa();
     void EncerrarSessao();
+    void LiberarObjetosGlobais();
     void LimparFontes();
 
     TProgresso FProgresso;
@@ -131,7 +162,27 @@ private:
     std::unique_ptr<TConfig> FConfig;
     std::unique_ptr<TEmpresas> FEmpresas;
     std::unique_ptr<TUsuarios> FUsuarioLogado;
+    std::unique_ptr<TCriptor> FCriptor;
+    // The process-wide business objects, in their order of creation.
+    std::unique_ptr<TFormasPgto> FFormasPgto;
+    std::unique_ptr<TContas> FContas;
+    std::unique_ptr<TProdutos> FProdutos;
+    std::unique_ptr<TCEPS> FCEPS;
+    std::unique_ptr<TRelatorios> FRelatorios;
+    std::unique_ptr<TVendedores> FVendedores;
+    std::unique_ptr<TFornecedores> FFornecedores;
+    std::unique_ptr<TClientes> FClientes;
+    std::unique_ptr<TBancos> FBancos;
+    std::unique_ptr<TContasReceber> FContasReceber;
+    std::unique_ptr<TContasPagar> FContasPagar;
     std::unique_ptr<TUtilities> FUtilities;
     std::unique_ptr<TMainFormController> FMainFormController;
     TEmpresaAtualCopia FEmpresaAtual;
+};
+
+// The process-wide report-server factory (ReportServerFactory): each client
+// it hands out talks to the report server on this machine.
+class TQdReportServerFactory : public IReportServerFactory {
+public:
+    std::unique_ptr<TQdReportServerClient> CriarCliente() override;
 };

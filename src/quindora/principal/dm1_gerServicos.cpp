@@ -85,3 +85,9 @@ void Tdm1::ConfigurarAplicacao() {
     dicas.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(dicas);
 }
+
+std::unique_ptr<TQdReportServerClient> TQdReportServerFactory::CriarCliente() {
+    auto Configuracao = std::make_shared<TConfiguration>();
+    Configuracao->SetString(QStringLiteral("server.endpoint"), QStringLiteral("http://localhost:8080/api/v1"));
+    return std::make_unique<TQdReportServerClient>(Configuracao);
+}

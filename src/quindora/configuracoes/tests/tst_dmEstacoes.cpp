@@ -7,6 +7,7 @@
 #include <dmUsuarios.h>
 #include <uQD_Proc.h>
 
+#include <IBSQL.h>
 #include <QdTesting.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
@@ -183,17 +184,22 @@ namespace tst_dmEstacoes_impl {
 
 class TTemaSistemaTest : public QdFixtureBanco {
 protected:
-    TTemaSistemaTest() { QdTeste::GravarArquivo(Arquivo, "[Data Location]\r\nquindora=x\r\n"); }
-
     void DefinirTema(const QString& Empresa, const QVariant& Tema) {
         Executar(QStringLiteral("update or insert into tabparam (acodempresa, tema_sistema) values (:e, :t) "
                                 "matching (acodempresa)"),
                  {{QStringLiteral("e"), Empresa}, {QStringLiteral("t"), Tema}});
     }
+    // Attached on first use, so a test's changes to the schema come first.
+    TConnection& Conexao(const QString& Usuario = QString()) {
+        if (!FConexao) {
+            const fb::ConnectParams p = Parametros();
+            FConexao = TConnection::CriarConexao(p.database, Usuario.isEmpty() ? p.user : Usuario, p.password);
+        }
+        return *FConexao;
+    }
 
-    QdTeste::TPastaTemporaria Pasta;
-    const QString Arquivo = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
-    TArquivoEstacaoGuard Guard{Arquivo, CaminhoBanco()};
+private:
+    std::unique_ptr<TConnection> FConexao;
 };
 
 }  // namespace tst_dmEstacoes_impl
@@ -206,7 +212,7 @@ TEST_F(TTemaSistemaTest, LerTemaReadsTheColumnAndNullAsZero) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Esperado);
         DefinirTema(QStringLiteral("1"), c.Tema);
-        EXPECT_EQ(TTemaSistema().LerTema(), c.Esperado);
+        EXPECT_EQ(TTemaSistema().LerTema(Conexao()), c.Esperado);
     }
 }
 
@@ -223,37 +229,36 @@ TEST_F(TTemaSistemaTest, LerTemaReadsTheCurrentCompanysRowElseTheLowestKey) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Empresa ? c.Empresa : "(none)");
         TCodigoEmpresaGuard empresa(c.Empresa ? QString::fromLatin1(c.Empresa) : QString());
-        EXPECT_EQ(TTemaSistema().LerTema(), c.Esperado);
+        EXPECT_EQ(TTemaSistema().LerTema(Conexao()), c.Esperado);
     }
 }
 
 // The embedded engine takes the login's user name as it is and applies its
-// rights: a user without any shows which login the attachment used.
-TEST_F(TTemaSistemaTest, LerTemaUsesTheStationsDatabaseLogin) {
+// rights: a user without any shows the read went through the given
+// attachment, not one of the theme's own.
+TEST_F(TTemaSistemaTest, LerTemaReadsThroughTheGivenConnection) {
     DefinirTema(QStringLiteral("1"), 1);
-    QdTeste::GravarArquivo(Arquivo, "[Data Location]\r\nquindora=x\r\ndb_user=VENDAS\r\n");
     TTemaSistema tema;
     QString erro;
     tema.OnErro = [&](const Exception& e) { erro = e.Message(); };
-    EXPECT_EQ(tema.LerTema(), 0);
+    EXPECT_EQ(tema.LerTema(Conexao(QStringLiteral("VENDAS"))), 0);
     EXPECT_TRUE(erro.contains(QStringLiteral("TABPARAM"), Qt::CaseInsensitive)) << erro.toStdString();
 }
 
+// The start-up goes on in the same connection after the theme.
 TEST_F(TTemaSistemaTest, LerTemaAnswersZeroAndReportsAFailedRead) {
     DefinirTema(QStringLiteral("1"), 1);
     Executar(QStringLiteral("alter table tabparam drop tema_sistema"));
     TTemaSistema tema;
     QString erro;
     tema.OnErro = [&](const Exception& e) { erro = e.Message(); };
-    EXPECT_EQ(tema.LerTema(), 0);
+    EXPECT_EQ(tema.LerTema(Conexao()), 0);
     EXPECT_TRUE(erro.contains(QStringLiteral("TEMA_SISTEMA"), Qt::CaseInsensitive)) << erro.toStdString();
-}
-
-TEST_F(TTemaSistemaTest, LerTemaLetsAFailedConnectionThrough) {
-    ::CaminhoBanco = Pasta.Arquivo(QStringLiteral("nao_existe.fdb"));
-    TTemaSistema tema;
-    bool avisado = false;
-    tema.OnErro = [&](const Exception&) { avisado = true; };
-    EXPECT_THROW(tema.LerTema(), EDatabaseError);
-    EXPECT_FALSE(avisado);
+    ASSERT_TRUE(Conexao().IBTransaction1.InTransaction());
+    TIBSQL sql;
+    sql.SetDatabase(&Conexao().Database1);
+    sql.SetTransaction(&Conexao().IBTransaction1);
+    sql.SQL().SetText(QStringLiteral("select count(*) from rdb$database"));
+    sql.ExecQuery();
+    EXPECT_EQ(sql.Fields()[0].AsInteger(), 1);
 }

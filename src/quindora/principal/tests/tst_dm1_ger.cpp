@@ -1,26 +1,48 @@
 #include <dm1_ger.h>
+#include "AppenderMemoria.h"
 
 #include <DateUtils.h>
+#include <IBSQL.h>
 #include <QdFixtureBanco.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
+#include <dmBancos.h>
 #include <dmBaseProdutos.h>
+#include <dmCEPs.h>
+#include <dmClientes.h>
 #include <dmConfig.h>
+#include <dmConfigEmpresa.h>
 #include <dmConnection.h>
+#include <dmContas.h>
+#include <dmContasPagar.h>
+#include <dmContasReceber.h>
+#include <dmEmpresas.h>
+#include <dmFeriados.h>
+#include <dmFormasPgto.h>
+#include <dmFornecedores.h>
 #include <dmMainFormController.h>
+#include <dmProdutos.h>
+#include <dmRelatorios.h>
 #include <dmUsuarios.h>
+#include <dmVendedores.h>
 #include <fmDlgLogon.h>
 #include <uAppCore.h>
 #include <uAppCoreSistema.h>
 #include <uCriteriaImpl.h>
 #include <uDatabaseManager.h>
+#include <uLoggerImpl.h>
 #include <uNFeException.h>
 #include <uQD_Proc.h>
+#include <uQdReportServer.h>
+#include <uTasks.h>
 #include <uTypes.h>
+#include <uUniDANFE.h>
 #include <uVarConst.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QObject>
 #include <QScopeGuard>
 #include <QStringList>
 
@@ -205,6 +227,42 @@ TEST_F(Tdm1Test, MissingCompanySettingsAskToEndTheProgram) {
     }
 }
 
+// A company without a personalisation is asked for one at start-up; a
+// cancelled choice leaves it unset, a company that has one is not asked.
+TEST_F(Tdm1Test, CompanyWithoutPersonalisationIsAskedOnce) {
+    struct {
+        const char* Caso;
+        const char* Antes;  // cod_cliente before the start-up
+        bool Escolhe;
+        int Perguntas;
+        QVariant Depois;
+    } const casos[] = {
+        {"never chosen, chooses 4", "null", true, 1, 4},
+        {"never chosen, cancels", "null", false, 1, QVariant()},
+        {"already 0", "0", true, 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("update tabparam set cod_cliente = %1").arg(QLatin1String(c.Antes)));
+        int Perguntas = 0;
+        Tdm1::DefinirEscolhaPersonalizacao([&](int& Indice) {
+            ++Perguntas;
+            Indice = 4;
+            return c.Escolhe;
+        });
+        {
+            Tdm1 dm;
+            EXPECT_TRUE(InicializacaoConcluida);
+        }
+        Tdm1::DefinirEscolhaPersonalizacao(nullptr);
+        EXPECT_EQ(Perguntas, c.Perguntas);
+        const QVariant Depois = Consultar(QStringLiteral("select cod_cliente from tabparam"))[0][0];
+        EXPECT_EQ(Depois.isNull(), c.Depois.isNull());
+        if (!c.Depois.isNull()) EXPECT_EQ(Depois.toInt(), c.Depois.toInt());
+    }
+    Executar(QStringLiteral("update tabparam set cod_cliente = 0"));
+}
+
 // Only a supervisor's own password releases a supervisor's operation.
 TEST_F(Tdm1Test, SupervisorPasswordCheckWantsASupervisor) {
     Tdm1 dm;
@@ -374,6 +432,274 @@ TEST_F(Tdm1Test, DestructorGoesOnWhenDisconnectingFails) {
     EXPECT_EQ(FonteEmpresaAtual, nullptr);
     Tdm1 dm;
     EXPECT_NE(Connection, nullptr);
+}
+
+// "user|database|attachment id" of Conexao, read in its shared transaction.
+QString Anexo(TConnection& Conexao) {
+    TIBSQL sql;
+    sql.SetDatabase(&Conexao.Database1);
+    sql.SetTransaction(&Conexao.IBTransaction1);
+    sql.SQL().SetText(
+        QStringLiteral("select current_user, rdb$get_context('SYSTEM', 'DB_NAME'), current_connection "
+                       "from rdb$database"));
+    sql.ExecQuery();
+    return QStringLiteral("%1|%2|%3")
+        .arg(sql.Fields()[0].AsString().trimmed(), sql.Fields()[1].AsString(), sql.Fields()[2].AsString());
+}
+
+// The program's entry reads the theme on this connection before the
+// start-up module exists: the station's login and database, ready to read.
+TEST_F(Tdm1Test, AbrirConexaoAttachesAsTheStationSays) {
+    GravarEstacao(
+        QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=\r\ndb_user=VENDAS\r\n").arg(CaminhoBanco()));
+    const auto Conexao = Tdm1::AbrirConexao();
+    EXPECT_TRUE(Anexo(*Conexao).startsWith(QStringLiteral("VENDAS|%1|").arg(CaminhoBanco())))
+        << Anexo(*Conexao).toStdString();
+    EXPECT_EQ(Connection, nullptr) << "the start-up module makes it the process-wide one";
+
+    GravarEstacao(QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=\r\n")
+                      .arg(Pasta.Arquivo(QStringLiteral("nao_existe.fdb"))));
+    EXPECT_THROW(Tdm1::AbrirConexao(), EDatabaseError);
+}
+
+// One attachment for the whole start-up: the entry's is taken over, not
+// closed and opened again.
+TEST_F(Tdm1Test, AdoptsTheOpenConnectionItIsGiven) {
+    auto Aberta = Tdm1::AbrirConexao();
+    TConnection* const Dada = Aberta.get();
+    const QString Antes = Anexo(*Dada);
+    {
+        Tdm1 dm(std::move(Aberta), {}, {});
+        ASSERT_EQ(Connection, Dada);
+        EXPECT_EQ(&dm.Conexao(), Dada);
+        EXPECT_EQ(Anexo(*Dada), Antes);
+        EXPECT_TRUE(InicializacaoConcluida);
+    }
+    EXPECT_EQ(Connection, nullptr);
+}
+
+// The start-up with every log line kept.
+class Tdm1LogTest : public Tdm1Test {
+protected:
+    TLogEmMemoria FLog;
+};
+
+// Each of Esperadas found in Linhas after the one before it.
+void EsperarNaOrdem(const QStringList& Linhas, const QStringList& Esperadas) {
+    qsizetype Desde = 0;
+    for (const QString& e : Esperadas) {
+        const qsizetype i = Linhas.indexOf(e, Desde);
+        EXPECT_GE(i, 0) << "missing or out of order: " << e.toStdString();
+        if (i >= 0) Desde = i + 1;
+    }
+}
+
+// The process-wide business objects, in their order of creation.
+QList<std::pair<const char*, const void*>> ObjetosGlobais() {
+    return {{"FormasPgto", FormasPgto},
+            {"Contas", Contas},
+            {"Produtos", Produtos},
+            {"CEPS", CEPS},
+            {"Relatorios", Relatorios},
+            {"Vendedores", Vendedores},
+            {"Fornecedores", Fornecedores},
+            {"Clientes", Clientes},
+            {"Bancos", Bancos},
+            {"ContasReceber", ContasReceber},
+            {"ContasPagar", ContasPagar}};
+}
+
+TEST_F(Tdm1LogTest, LateStepsRunInOrderAndLeaveTheProcessWideObjects) {
+    QStringList Passos;
+    {
+        Tdm1 dm([&](const QString& M) { Passos << M; });
+        for (const auto& [Nome, Objeto] : ObjetosGlobais()) EXPECT_NE(Objeto, nullptr) << Nome;
+        for (TBaseTitulos* Titulos :
+             {static_cast<TBaseTitulos*>(ContasReceber), static_cast<TBaseTitulos*>(ContasPagar)}) {
+            ASSERT_NE(Titulos, nullptr);
+            EXPECT_TRUE(Titulos->GetDataSet().Active()) << "opened empty";
+            EXPECT_TRUE(Titulos->IsEmpty());
+        }
+        ASSERT_NE(Produtos, nullptr);
+        EXPECT_EQ(Produtos->GetSetor(), QVariant(1));
+        ASSERT_NE(ReportServerFactory, nullptr);
+        EXPECT_EQ(ReportServerFactory->CriarCliente()->GetEndpoint(), QStringLiteral("http://localhost:8080/api/v1"));
+        EXPECT_TRUE(TFeriados::CacheCarregado());
+        GetBackgroundTaskRunner()->WaitAll();
+    }
+    for (const auto& [Nome, Objeto] : ObjetosGlobais()) EXPECT_EQ(Objeto, nullptr) << Nome;
+    EXPECT_EQ(ReportServerFactory, nullptr);
+
+    EsperarNaOrdem(Passos,
+                   {QString::fromUtf8("Configurando Usuário..."),
+                    QStringLiteral("Configurando outros aspectos do sistema...Aguarde."),
+                    QStringLiteral("Criando contas de clientes..."), QStringLiteral("Abrindo demais tabelas..."),
+                    QString::fromUtf8("Verificando inconsistências nos tipos de nota..."),
+                    QString::fromUtf8("Verificando demais parâmetros..."), QStringLiteral("Configurando o Setor..."),
+                    QString::fromUtf8("Verificando inventário automático...")});
+    const QStringList Linhas = FLog.Linhas();
+    EsperarNaOrdem(Linhas, {QString::fromUtf8("DEBUG Inicialização: inicializando outros objetos globais"),
+                            QString::fromUtf8("DEBUG Inicialização: Verificando e corrigindo inconsistências nos "
+                                              "tipos de nota..."),
+                            QString::fromUtf8("DEBUG Inicialização: Configurando o setor..."),
+                            QString::fromUtf8("INFO Inicialização concluída com sucesso"),
+                            QString::fromUtf8("DEBUG Chamada de função: TFeriados.InicializarCache"),
+                            QStringLiteral("DEBUG Destruindo objetos globais"),
+                            QStringLiteral("DEBUG Objetos globais destruidos com sucesso")});
+    EXPECT_TRUE(Linhas.contains(QStringLiteral("DEBUG No automatic inventory is configured")))
+        << "the inventory task ran on the runner";
+    EXPECT_EQ(Consultar(QStringLiteral("select dult_atlz_med_vda from tabparam where acodempresa = '1'"))[0][0]
+                  .value<TDateTime>(),
+              Date())
+        << "the sales averages of this month were computed";
+}
+
+// Freed in the reverse order of creation, the settings, user and company
+// last; a start-up that stopped before creating them frees what it has.
+TEST_F(Tdm1Test, ShutdownFreesInOrderWhereverTheStartUpStopped) {
+    struct {
+        const char* Nome;
+        std::function<void()> Preparar, Desfazer;
+        bool Objetos;  // the process-wide business objects were created
+    } const casos[] = {
+        {"database of another version",
+         [this] { Executar(QStringLiteral("update tabparam set ver_build = ver_build + 1")); },
+         [this] { Executar(QStringLiteral("update tabparam set ver_build = ver_build - 1")); }, false},
+        {"station without a row", [this] { Estacao(7); }, [this] { Estacao(1); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        c.Preparar();
+        QStringList Liberados;
+        const auto Vigiar = [&](const QString& Passo) {
+            if (Passo != QStringLiteral("Criando contas de clientes...")) return;
+            const std::pair<const char*, QObject*> Objetos[] = {
+                {"ContasPagar", ContasPagar},
+                {"ContasReceber", ContasReceber},
+                {"Bancos", Bancos},
+                {"Clientes", Clientes},
+                {"Fornecedores", Fornecedores},
+                {"Vendedores", Vendedores},
+                {"CEPS", CEPS},
+                {"Produtos", Produtos},
+                {"Contas", Contas},
+                {"FormasPgto", FormasPgto},
+                {"Config", Config},
+                {"UsuarioLogado", UsuarioLogado},
+                {"EmpresaAtual", EmpresaAtual},
+            };
+            for (const auto& [Nome, Objeto] : Objetos) {
+                ASSERT_NE(Objeto, nullptr) << Nome;
+                QObject::connect(Objeto, &QObject::destroyed,
+                                 [&Liberados, Nome = QString::fromLatin1(Nome)] { Liberados << Nome; });
+            }
+        };
+        EXPECT_ANY_THROW({ Tdm1 dm(Vigiar); });
+        const QStringList Ordem = QStringLiteral(
+                                      "ContasPagar ContasReceber Bancos Clientes Fornecedores Vendedores CEPS "
+                                      "Produtos Contas FormasPgto Config UsuarioLogado EmpresaAtual")
+                                      .split(u' ');
+        EXPECT_EQ(Liberados, c.Objetos ? Ordem : QStringList());
+        EXPECT_FALSE(InicializacaoConcluida);
+        EXPECT_EQ(Contas, nullptr);
+        EXPECT_EQ(ContasPagar, nullptr);
+        EXPECT_EQ(Relatorios, nullptr);
+        EXPECT_EQ(Connection, nullptr);
+        c.Desfazer();
+    }
+}
+
+// Correction 6 gives every customer a ledger account once: later starts skip
+// it, and a station that finds another one applying it right now skips it
+// too instead of failing, leaving the work to that one.
+TEST_F(Tdm1Test, CorrectionSixRunsOnceAndYieldsToAStationApplyingIt) {
+    const auto SemConta = [this] {
+        return Consultar(QStringLiteral("select count(*) from cliente where conta_cliente_id is null"))[0][0].toInt();
+    };
+    ASSERT_GT(SemConta(), 0);
+    { Tdm1 dm; }
+    EXPECT_EQ(SemConta(), 0);
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from correcoes_db where cod_correcao = 6"))[0][0].toInt(), 1);
+
+    Executar(QStringLiteral("update cliente set conta_cliente_id = null"));
+    { Tdm1 dm; }
+    EXPECT_GT(SemConta(), 0) << "applied once only";
+
+    Executar(QStringLiteral("delete from correcoes_db where cod_correcao = 6"));
+    auto Outra = Banco().Start();
+    Banco().Prepare(*Outra, QStringLiteral("insert into correcoes_db (cod_correcao) values (6)"))->Execute(*Outra);
+    EXPECT_NO_THROW({ Tdm1 dm; });
+    EXPECT_GT(SemConta(), 0) << "left to the other station";
+    Outra->Rollback();
+    { Tdm1 dm; }
+    EXPECT_EQ(SemConta(), 0) << "the other station gave up: the next start applies it";
+}
+
+// The NF-e print program is only looked for where notes are issued and
+// printed with a certificate; a missing one is a warning, never a stop.
+TEST_F(Tdm1Test, WarnsOfAMissingNFePrintProgram) {
+    const QString ComPrograma = Pasta.Arquivo(QStringLiteral("danfe"));
+    QDir().mkpath(ComPrograma);
+    QdTeste::GravarArquivo(ComPrograma + u'/' + NomeProgramaDANFE(), QByteArray("#!/bin/sh\n"));
+    const QString SemPrograma = Pasta.Arquivo(QStringLiteral("vazia"));
+    QDir().mkpath(SemPrograma);
+    struct {
+        const char* Nome;
+        const char* EmiteNFe;
+        const char* Certificado;
+        QString PastaDANFE;
+        QString Texto;  // empty: no box
+        int Flags;
+    } const casos[] = {
+        {"no NF-e", "F", "1234", SemPrograma, {}, 0},
+        {"no certificate", "T", "", SemPrograma, {}, 0},
+        {"program there", "T", "1234", ComPrograma, {}, 0},
+        {"no folder", "T", "1234", QStringLiteral("  "),
+         QString::fromUtf8("O diretorio da localização do aplicativo de impressão de NF-e não foi informado"),
+         MB_OK | MB_ICONQUESTION},
+        {"program missing", "T", "1234", SemPrograma,
+         QString::fromUtf8("O aplicativo de impressão de NF-e \r\nnão foi localizado no diretório especificado (%1).")
+             .arg(SemPrograma),
+         MB_OK | MB_ICONWARNING},
+    };
+    Executar(QStringLiteral("update tabparam set tem_faturamento_no_quindora = 'T'"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("update tabparam set emite_nfe = :e"),
+                 {{QStringLiteral("e"), QString::fromLatin1(c.EmiteNFe)}});
+        const fb::ConnectParams p = Parametros();
+        GravarEstacao(QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=\r\ndb_user=%2\r\ndb_password=%3\r\n"
+                                     "[Estacao]\r\nID=1\r\n[NFe]\r\nnum_serie_cert=%4\r\nPastaUNIDANFE=%5\r\n")
+                          .arg(CaminhoBanco(), p.user, p.password, QString::fromLatin1(c.Certificado), c.PastaDANFE));
+        QdTeste::TCaixasRoteirizadas Caixas;
+        {
+            Tdm1 dm;
+            EXPECT_TRUE(InicializacaoConcluida);
+            EXPECT_FALSE(dm.TerminoSolicitado());
+        }
+        if (c.Texto.isEmpty()) {
+            EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+            continue;
+        }
+        ASSERT_EQ(Caixas.Caixas().size(), 1);
+        EXPECT_EQ(Caixas.Ultima().Texto, c.Texto);
+        EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Impressor NF-e"));
+        EXPECT_EQ(Caixas.Ultima().Flags, c.Flags);
+    }
+}
+
+// The boleto check warns and the start-up goes on to its last step.
+TEST_F(Tdm1Test, AMissingBankLogoFolderOnlyWarns) {
+    Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco) values (1, 'BANCO', '001')"));
+    Executar(QStringLiteral("update tabparam set tem_emissao_boleto = 'T', agente_cobranca_emissao_boleto = 1"));
+    QdTeste::TCaixasRoteirizadas Caixas;
+    Tdm1 dm;
+    ASSERT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_TRUE(
+        Caixas.Ultima().Texto.startsWith(QString::fromUtf8("A pasta dos logotipos dos bancos não foi encontrada")));
+    EXPECT_TRUE(InicializacaoConcluida);
+    EXPECT_FALSE(dm.TerminoSolicitado());
+    EXPECT_TRUE(TFeriados::CacheCarregado()) << "the holidays still loaded after it";
 }
 
 }  // namespace tst_dm1_ger_impl

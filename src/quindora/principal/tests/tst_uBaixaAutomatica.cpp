@@ -1,4 +1,5 @@
 #include "../../configuracoes_telas/tests/BancoCredenciais.h"
+#include "AppenderMemoria.h"
 
 #include <uBaixaAutomatica.h>
 
@@ -14,28 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 namespace tst_uBaixaAutomatica_impl {
-
-// Keeps "LEVEL message" of every event.
-class TAppenderMemoria : public TCustomAppender {
-public:
-    void Configure(IConfiguration&) override {}
-    QStringList Copia() {
-        std::lock_guard trava(FLock);
-        return Linhas;
-    }
-
-protected:
-    void DoAppend(const ILoggingEvent& Event) override {
-        std::lock_guard trava(FLock);
-        Linhas << NomeNivelLog(Event.GetLevel()) + QStringLiteral(" ") + Event.GetMessage();
-    }
-
-private:
-    QStringList Linhas;
-};
 
 const QdTeste::TCaixa Pergunta{
     QString::fromUtf8("Há titulos a receber para baixar hoje. Deseja baixá-los automaticamente?"),
@@ -48,14 +28,6 @@ constexpr int ContaBaixa = 9900;
 class TBaixaAutomaticaTest : public TBancoCredenciais {
 protected:
     TBaixaAutomaticaTest() {
-        SetLoggerConfFolder(FPastaLog.Caminho());
-        ReleaseLogger();
-        ILoggerPtr logger = GetLogger();
-        logger->GetAppenders().Clear();
-        logger->SetLevel(llAll);
-        FLog->SetThreshold(llAll);
-        logger->GetAppenders().Add(FLog);
-
         // The demo rows would join the batch.
         Executar(QStringLiteral("delete from historicocontas"));
         Executar(QStringLiteral("delete from contasreceber"));
@@ -64,11 +36,6 @@ protected:
         NovaConta(ContaBaixa, QStringLiteral("CAIXA BAIXAS"), QVariant());
         Configurar(0, QString(), ContaBaixa);
     }
-    ~TBaixaAutomaticaTest() override {
-        ReleaseLogger();
-        SetLoggerConfFolder({});
-    }
-
     void Configurar(int Dias, const QString& Tipos, const QVariant& Conta) {
         Executar(QStringLiteral("update tabparam set lbaixaauto = 'T', ndiasbxauto = :d, atiposdoc = :t, "
                                 "bx_conta_id = :c where acodempresa = '1'"),
@@ -142,13 +109,9 @@ protected:
                          {{QStringLiteral("i"), Conta}})[0][0]
             .toDouble();
     }
-    bool Registrado(const QString& Linha) {
-        GetLogger()->Flush();
-        return FLog->Copia().contains(Linha);
-    }
+    bool Registrado(const QString& Linha) { return FLog.Linhas().contains(Linha); }
 
-    QdTeste::TPastaTemporaria FPastaLog;
-    std::shared_ptr<TAppenderMemoria> FLog = std::make_shared<TAppenderMemoria>();
+    TLogEmMemoria FLog;
 };
 
 TEST(TBaixaAutomatica, TiposDocQuotesEachLetterOfTheTrimmedSetting) {

@@ -1,0 +1,3 @@
+#include "uCriptor.h"
+
+TCriptor* Criptor = nullptr;
