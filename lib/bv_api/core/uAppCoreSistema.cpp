@@ -337,6 +337,17 @@ QString GetFileVersionString(const QString& NomeArquivo) {
     return GetFileVersionFmt(NomeArquivo, QStringLiteral("%d.%d.%d.%d"));
 }
 
+bool GetFileVersionFlags(const QString& NomeArquivo, bool& SpecialBuild, bool& PrivateBuild, bool& Debug,
+                         bool& PreRelease) {
+    SpecialBuild = PrivateBuild = Debug = PreRelease = false;
+    if (!uAppCoreSistema_impl::EhOPrograma(NomeArquivo)) return false;
+#ifndef NDEBUG
+    Debug = true;
+#endif
+    PreRelease = QD_VER_PRERELEASE != 0;
+    return true;
+}
+
 qint64 TamanhoArquivo(const QString& NomeArquivo) {
     if (NomeArquivo.isEmpty()) return -1;
     const QFileInfo info(NomeArquivo);

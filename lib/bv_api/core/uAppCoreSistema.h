@@ -61,6 +61,12 @@ void GetFileVersionMSLS(const QString& NomeArquivo, quint32& MS, quint32& LS);
 void GetFileVersion(const QString& NomeArquivo, quint16& Major, quint16& Minor, quint16& Release, quint16& Build);
 QString GetFileVersionFmt(const QString& NomeArquivo, const QString& Formato);
 QString GetFileVersionString(const QString& NomeArquivo);
+// The flags of the file's version information: only the running program has
+// one. PreRelease is the build's QD_PRE_RELEASE option, Debug a build without
+// NDEBUG; this build system marks no special or private builds. False, with
+// every flag false, for any other file.
+bool GetFileVersionFlags(const QString& NomeArquivo, bool& SpecialBuild, bool& PrivateBuild, bool& Debug,
+                         bool& PreRelease);
 
 // Size of the first entry matching the name (wildcards * and ? allowed in the
 // file name); -1 when nothing matches.

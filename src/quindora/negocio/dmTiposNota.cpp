@@ -32,26 +32,53 @@ bool TTiposNota::CFOPIncompativel(const QString& Tipo, const QString& CFOP) {
     return false;
 }
 
+namespace dmTiposNota_impl {
+
+// The (type, CFOP) associations that do not fit their type's operation.
+QList<std::pair<int, QString>> Incompativeis(IConnectionSession& Sessao) {
+    IConsultaPtr Q = Sessao.NovaConsulta();
+    Q->GetSQL().SetText(
+        QStringLiteral("/* TTiposNota.CorrigirInconsistenciasCFOP */ select tn.id, tn.atipo, tnc.cfop "
+                       "from tipos_nota tn inner join tipos_nota_cfops tnc on (tn.id = tnc.tipo_id)"));
+    Q->Open();
+    QList<std::pair<int, QString>> Lista;
+    for (Q->First(); !Q->Eof(); Q->Next()) {
+        const QString CFOP = Q->Fields()[2].AsString();
+        if (TTiposNota::CFOPIncompativel(Q->Fields()[1].AsString(), CFOP))
+            Lista.append({Q->Fields()[0].AsInteger(), CFOP});
+    }
+    Q->Close();
+    return Lista;
+}
+
+}  // namespace dmTiposNota_impl
+
 void TTiposNota::CorrigirInconsistenciasCFOP() {
+    using dmTiposNota_impl::Incompativeis;
+    // Almost every start finds nothing to fix: a read-only look (no commit to
+    // wait on the disk for) decides whether the write transaction is needed.
+    {
+        IConnectionSessionPtr Leitura =
+            Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait\nread"));
+        Leitura->StartTransaction();
+        bool Nenhuma = false;
+        try {
+            Nenhuma = Incompativeis(*Leitura).isEmpty();
+            Leitura->Commit();
+        } catch (...) {
+            Leitura->Rollback();
+            throw;
+        }
+        if (Nenhuma) return;
+    }
     IConnectionSessionPtr Sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
     Sessao->StartTransaction();
     try {
-        IConsultaPtr Q = Sessao->NovaConsulta();
-        Q->GetSQL().SetText(
-            QStringLiteral("/* TTiposNota.CorrigirInconsistenciasCFOP */ select tn.id, tn.atipo, tnc.cfop "
-                           "from tipos_nota tn inner join tipos_nota_cfops tnc on (tn.id = tnc.tipo_id)"));
-        Q->Open();
-        QList<std::pair<int, QString>> Incompativeis;
-        for (Q->First(); !Q->Eof(); Q->Next()) {
-            const QString CFOP = Q->Fields()[2].AsString();
-            if (CFOPIncompativel(Q->Fields()[1].AsString(), CFOP))
-                Incompativeis.append({Q->Fields()[0].AsInteger(), CFOP});
-        }
-        Q->Close();
+        const QList<std::pair<int, QString>> Lista = Incompativeis(*Sessao);
         IConsultaPtr Excluir = Sessao->NovaConsulta();
         Excluir->GetSQL().SetText(
             QStringLiteral("delete from tipos_nota_cfops tnc where tnc.cfop = :cfop and tnc.tipo_id = :tipo_id"));
-        for (const auto& [TipoID, CFOP] : Incompativeis) {
+        for (const auto& [TipoID, CFOP] : Lista) {
             Excluir->ParamByName(QStringLiteral("cfop")).SetAsString(CFOP);
             Excluir->ParamByName(QStringLiteral("tipo_id")).SetAsInteger(TipoID);
             Excluir->Execute();

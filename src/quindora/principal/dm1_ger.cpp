@@ -30,6 +30,7 @@
 #include <dmEmpresas.h>
 #include <dmEstacoes.h>
 #include <dmFeriados.h>
+#include <dmFixos.h>
 #include <dmFormasPgto.h>
 #include <dmFornecedores.h>
 #include <dmImageLists.h>
@@ -589,6 +590,8 @@ void Tdm1::CriarModulos() {
     FMainFormController = std::make_unique<TMainFormController>();
     MainFormController = FMainFormController.get();
     RegistrarTelas(*FMainFormController);
+    FMainFormController->GerarRecebimentosFixos = &::GerarRecebimentosFixos;
+    FMainFormController->GerarPagamentosFixos = &::GerarPagamentosFixos;
     dm1_ger_impl::RegistrarGanchos(FFabricaConexoes);
 }
 

@@ -19,6 +19,7 @@
 #include <fmDlgNotificacoes.h>
 #include <fmPopUp.h>
 #include <uAppCore.h>
+#include <uAppCoreSistema.h>
 #include <uNotificacoes.h>
 #include <uQD_Proc.h>
 #include <uTasks.h>
@@ -28,7 +29,9 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFileInfo>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,6 +39,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
@@ -177,6 +181,96 @@ void TItemAcao::Sincronizar() {
     setVisible(FAcao->isVisible() && !FOculto);
 }
 
+// ---- TAssistenteDicas ----------------------------------------------------------
+
+TAssistenteDicas::TAssistenteDicas(QWidget* Owner) : QFrame(Owner) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+    QPalette cores = palette();
+    cores.setColor(QPalette::Window, QColor(217, 235, 255));  // the old balloon colour 16772313
+    cores.setColor(QPalette::WindowText, Qt::black);
+    setPalette(cores);
+    setFixedWidth(340);
+    auto* layout = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    auto* titulo = new QLabel(QStringLiteral("Novidades"), this);
+    titulo->setObjectName(QStringLiteral("lblTitulo"));
+    titulo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 11pt;"));
+    topo->addWidget(titulo, 1);
+    auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
+    fechar->setObjectName(QStringLiteral("btnFechar"));
+    Ligar(fechar, &QPushButton::clicked, this, &QWidget::hide);
+    topo->addWidget(fechar);
+    layout->addLayout(topo);
+    lblTexto = new QLabel(this);
+    lblTexto->setObjectName(QStringLiteral("lblTexto"));
+    lblTexto->setWordWrap(true);
+    lblTexto->setMinimumHeight(60);
+    lblTexto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(lblTexto, 1);
+    auto* base = new QHBoxLayout;
+    lblPosicao = new QLabel(this);
+    base->addWidget(lblPosicao, 1);
+    btnAnterior = new QPushButton(QStringLiteral("< Anterior"), this);
+    btnAnterior->setObjectName(QStringLiteral("btnAnterior"));
+    Ligar(btnAnterior, &QPushButton::clicked, this, &TAssistenteDicas::Anterior);
+    base->addWidget(btnAnterior);
+    btnProxima = new QPushButton(QString::fromUtf8("Próxima >"), this);
+    btnProxima->setObjectName(QStringLiteral("btnProxima"));
+    Ligar(btnProxima, &QPushButton::clicked, this, &TAssistenteDicas::Proxima);
+    base->addWidget(btnProxima);
+    layout->addLayout(base);
+    chkNaoMostrar = new QCheckBox(QString::fromUtf8("Não mostrar novamente"), this);
+    chkNaoMostrar->setObjectName(QStringLiteral("chkNaoMostrar"));
+    Ligar(chkNaoMostrar, &QCheckBox::toggled, this, [this](bool Marcado) {
+        if (OnNaoMostrar) OnNaoMostrar(Marcado);
+    });
+    layout->addWidget(chkNaoMostrar);
+    hide();
+}
+
+void TAssistenteDicas::Limpar() {
+    FDicas.clear();
+    FIndice = -1;
+    hide();
+}
+
+void TAssistenteDicas::Adicionar(const QString& Texto, int Id) { FDicas.append({Texto, Id}); }
+
+QString TAssistenteDicas::Texto() const { return FIndice < 0 ? QString() : FDicas[FIndice].Texto; }
+
+void TAssistenteDicas::ExibirDicas() {
+    if (FDicas.isEmpty()) return;
+    {
+        const QSignalBlocker semAviso(chkNaoMostrar);
+        chkNaoMostrar->setChecked(false);
+    }
+    show();
+    raise();
+    Mover(0);
+}
+
+void TAssistenteDicas::Proxima() { Mover(FIndice + 1); }
+void TAssistenteDicas::Anterior() { Mover(FIndice - 1); }
+
+void TAssistenteDicas::Mover(int Indice) {
+    if (Indice < 0 || Indice >= FDicas.size()) return;
+    FIndice = Indice;
+    lblTexto->setText(FDicas[Indice].Texto);
+    lblPosicao->setText(QStringLiteral("%1/%2").arg(Indice + 1).arg(FDicas.size()));
+    btnAnterior->setEnabled(Indice > 0);
+    btnProxima->setEnabled(Indice + 1 < FDicas.size());
+    adjustSize();
+    Posicionar();
+    if (OnMover) OnMover(FDicas[Indice].Id);
+}
+
+void TAssistenteDicas::Posicionar() {
+    if (!parentWidget()) return;
+    const QRect area = parentWidget()->rect();
+    move(area.right() - width() - 12, area.bottom() - height() - 12);
+}
+
 // ---- TfrmCustomMain ------------------------------------------------------------
 
 TfrmCustomMain::TfrmCustomMain(TMainFormController& Hub, QWidget* Owner) : TForm(Owner), FHub(Hub) {
@@ -245,7 +339,12 @@ void TfrmCustomMain::CriarComponentes() {
     lblTestVersion->setStyleSheet(QStringLiteral("color: #684568; font-size: 60px;"));
     (new QVBoxLayout(ClientArea->viewport()))->addWidget(lblTestVersion);
     lblTestVersion->hide();
+    FAssistant1 = new TAssistenteDicas(ClientArea->viewport());
+    FAssistant1->setObjectName(QStringLiteral("Assistant1"));
+    FAssistant1->OnMover = [this](int Id) { MarcarDicaLida(Id); };
+    FAssistant1->OnNaoMostrar = [this](bool Marcado) { AlterarExibirDicas(!Marcado); };
     Ligar(ClientArea, &QMdiArea::subWindowActivated, this, &TfrmCustomMain::ScreenActiveFormChange);
+    ClientArea->viewport()->installEventFilter(this);
 
     CriarBarraDeStatus();
     layout->addWidget(StatusBar1);
@@ -383,7 +482,13 @@ void TfrmCustomMain::FormCreate() {
     if (Config) Config->SetOnModoEmissaoAlterado([this](QObject*) { ConfigChanged(); });
 }
 
+bool TfrmCustomMain::FlagsVersao(bool& SpecialBuild, bool& PrivateBuild, bool& Debug, bool& PreRelease) {
+    return GetFileVersionFlags(QCoreApplication::applicationFilePath(), SpecialBuild, PrivateBuild, Debug, PreRelease);
+}
+
 void TfrmCustomMain::FormShow() {
+    bool especial = false, privada = false, depuracao = false, preliminar = false;
+    if (FlagsVersao(especial, privada, depuracao, preliminar) && preliminar) lblTestVersion->show();
     ILoggerPtr log = GetLogger();
     if (log) log->Enter(QStringLiteral("TfrmCustomMain.FormShow"));
     const auto sair = qScopeGuard([&] {
@@ -402,8 +507,9 @@ void TfrmCustomMain::FormShow() {
         TBaixaAutomatica baixa;
         baixa.Executar();
     }
-    if (QAction* dicas = ItemMenu(QStringLiteral("mnuExibirDicasAoEntrar")))
-        dicas->setChecked(GetLocalConfig().LerBool(QStringLiteral("baloes.ExibirDicasAoEntrar"), true));
+    QAction* dicas = ItemMenu(QStringLiteral("mnuExibirDicasAoEntrar"));
+    dicas->setChecked(GetLocalConfig().LerBool(QStringLiteral("baloes.ExibirDicasAoEntrar"), true));
+    if (dicas->isChecked()) ExibirDicas();
 }
 
 void TfrmCustomMain::ConfigurarMenus() {
@@ -474,6 +580,7 @@ bool TfrmCustomMain::eventFilter(QObject* Alvo, QEvent* Evento) {
         return true;
     }
     if (Alvo == FBarraPaineis && Evento->type() == QEvent::Resize) PosicionarPaineis();
+    if (Alvo == ClientArea->viewport() && Evento->type() == QEvent::Resize) FAssistant1->Posicionar();
     if (Alvo == FPaineis.value(3) && Evento->type() == QEvent::MouseButtonRelease) {
         const auto* e = static_cast<QMouseEvent*>(Evento);
         const Qt::KeyboardModifiers teclas =
@@ -547,9 +654,57 @@ void TfrmCustomMain::LiberarJanelas() {
 
 void TfrmCustomMain::mnuJanelasFecharTodasClick() { FecharJanelas(); }
 
+// The entry is checkable: the menu has already toggled the mark.
 void TfrmCustomMain::mnuExibirDicasAoEntrarClick() {
-    if (QAction* dicas = ItemMenu(QStringLiteral("mnuExibirDicasAoEntrar")))
-        GetLocalConfig().GravarBool(QStringLiteral("baloes.ExibirDicasAoEntrar"), dicas->isChecked());
+    AlterarExibirDicas(ItemMenu(QStringLiteral("mnuExibirDicasAoEntrar"))->isChecked());
+}
+
+void TfrmCustomMain::AlterarExibirDicas(bool Exibir) {
+    ItemMenu(QStringLiteral("mnuExibirDicasAoEntrar"))->setChecked(Exibir);
+    GetLocalConfig().GravarBool(QStringLiteral("baloes.ExibirDicasAoEntrar"), Exibir);
+}
+
+// ---- tips ------------------------------------------------------------------------
+
+// The unread tips of this edition's modules and those the user never saw.
+void TfrmCustomMain::ExibirDicas() {
+    FAssistant1->Limpar();
+    if (!Connection || !UsuarioLogado) return;
+    TIBSQL sql;
+    sql.SetDatabase(&Connection->GetDatabase());
+    sql.SetTransaction(&Connection->GetTransaction());
+    for (const char* linha : {"select d.*", "from dicas d", "  full outer join (", "    select du.*",
+                              "    from dicas_usuarios du inner join usuarios u on (du.usuario_id = u.acodusuario)",
+                              "    where du.usuario_id = :usuario_id) du on (d.id = du.dica_id)",
+                              "where du.lido is null or du.lido = 'F' and d.modulo in ('00','01')"})
+        sql.SQL().Add(QString::fromLatin1(linha));
+    sql.ParamByName(QStringLiteral("usuario_id")).SetAsInteger(UsuarioLogado->GetCodigo().toInt());
+    sql.ExecQuery();
+    for (; !sql.Eof(); sql.Next()) {
+        const int id = sql.FieldByName(QStringLiteral("ID")).AsInteger();
+        FAssistant1->Adicionar(
+            Format(QStringLiteral("%d: %s"), {id, sql.FieldByName(QStringLiteral("TEXTO")).AsString()}), id);
+    }
+    sql.Close();
+    if (FAssistant1->Quantidade() > 0) FAssistant1->ExibirDicas();
+}
+
+// On a write session of its own: the shared transaction only reads.
+void TfrmCustomMain::MarcarDicaLida(int Id) {
+    if (!Connection || !UsuarioLogado) return;
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    TIBSQL sql;
+    sql.SetDatabase(sessao->Contexto().Database);
+    sql.SetTransaction(sessao->Contexto().Transaction);
+    sql.SQL().Add(
+        QStringLiteral("update or insert into dicas_usuarios (dica_id, usuario_id, lido) values (:dica_id, "
+                       ":usuario_id, 'T') matching (dica_id, usuario_id)"));
+    sql.ParamByName(QStringLiteral("dica_id")).SetAsInteger(Id);
+    sql.ParamByName(QStringLiteral("usuario_id")).SetAsInteger(UsuarioLogado->GetCodigo().toInt());
+    sql.ExecQuery();
+    sql.Close();
+    sessao->Commit();
 }
 
 void TfrmCustomMain::mnuArquivoEfetuarLogoffClick() { EfetuarLogoff(); }
@@ -644,6 +799,27 @@ QIcon GlifoPrincipal(const char* Arquivo, const QColor& Cor, int Lado) {
     QIcon icone(pintar(Cor));
     icone.addPixmap(pintar(QColor(0xa0, 0xa4, 0xaa)), QIcon::Disabled);
     return icone;
+}
+
+// ---- icons ---------------------------------------------------------------------
+
+bool ExtrairIcone(const QString& Arquivo, int Tamanho, QIcon& Icone) {
+    if (Arquivo.isEmpty() || Tamanho <= 0) return false;
+    const QFileInfo info(Arquivo);
+    const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    if (!programa.isEmpty() && info.canonicalFilePath() == programa) {
+        const QIcon proprio = QApplication::windowIcon();
+        if (proprio.isNull()) return false;
+        Icone = QIcon(proprio.pixmap(Tamanho, Tamanho));
+        return true;
+    }
+    QImageReader leitor(Arquivo);
+    // An .ico holds several sizes: the first is the one asked for.
+    const QImage imagem = leitor.read();
+    if (imagem.isNull()) return false;
+    Icone = QIcon(QPixmap::fromImage(
+        imagem.scaled(Tamanho, Tamanho, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return true;
 }
 
 // ---- pop-up notice -------------------------------------------------------------

@@ -11,7 +11,9 @@
 #include <Forms.h>
 #include <IBEvents.h>
 
+#include <QCheckBox>
 #include <QColor>
+#include <QFrame>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -19,6 +21,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
+class QAbstractButton;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -45,6 +50,45 @@ private:
     TAction* FAcao;  // not owned; the hub outlives the main window
     bool FOculto = false;
     bool FDesligado = false;
+};
+
+// The tips assistant: a non-modal balloon over the bottom right of the
+// client area showing one tip at a time. OnMover runs with the tip's id each
+// time a tip comes into view; OnNaoMostrar when the user ticks "Não mostrar
+// novamente" (or clears it).
+class TAssistenteDicas : public QFrame {
+    Q_OBJECT
+public:
+    explicit TAssistenteDicas(QWidget* Owner);
+    void Limpar();
+    void Adicionar(const QString& Texto, int Id);
+    int Quantidade() const { return FDicas.size(); }
+    // Shows the balloon at the first tip.
+    void ExibirDicas();
+    void Proxima();
+    void Anterior();
+    int Indice() const { return FIndice; }
+    QString Texto() const;
+    QCheckBox* NaoMostrar() const { return chkNaoMostrar; }
+    // Keeps the balloon in the bottom right corner of its parent.
+    void Posicionar();
+
+    std::function<void(int Id)> OnMover;
+    std::function<void(bool Marcado)> OnNaoMostrar;
+
+private:
+    void Mover(int Indice);
+    struct TDica {
+        QString Texto;
+        int Id;
+    };
+    QList<TDica> FDicas;
+    int FIndice = -1;
+    QLabel* lblTexto{};
+    QLabel* lblPosicao{};
+    QCheckBox* chkNaoMostrar{};
+    QAbstractButton* btnAnterior{};
+    QAbstractButton* btnProxima{};
 };
 
 class TfrmCustomMain : public TForm, public IMDIHost {
@@ -74,6 +118,9 @@ public:
     void FecharCortinas();
     // The status bar's texts and the company's short name (the old FormPaint).
     void AtualizarPaineis();
+    // Loads the user's unread tips into the assistant and shows it when there is one.
+    void ExibirDicas();
+    TAssistenteDicas* Assistant1() const { return FAssistant1; }
 
     // Handlers, public so tests drive them as the user and the timers do.
     void tmrContingenciaTimer();
@@ -95,6 +142,8 @@ protected:
     void FormClose(TCloseAction& Action) override;
     void paintEvent(QPaintEvent* Evento) override;
     bool eventFilter(QObject* Alvo, QEvent* Evento) override;
+    // The running program's version flags (GetFileVersionFlags); false when it has none.
+    virtual bool FlagsVersao(bool& SpecialBuild, bool& PrivateBuild, bool& Debug, bool& PreRelease);
 
     QMenuBar* MainMenu1{};
     QMenu* mnuJanelas{};
@@ -129,9 +178,12 @@ private:
     // Frees every remaining child window (after a new logon).
     void LiberarJanelas();
     void ScreenActiveFormChange();
+    void MarcarDicaLida(int Id);
+    void AlterarExibirDicas(bool Exibir);
 
     QWidget* FBarraPaineis{};
     QList<QLabel*> FPaineis;
+    TAssistenteDicas* FAssistant1{};
     QList<QPointer<TfmeCortina>> FCortinas;
     bool FHaNotificacoes = false;
     bool FSaindo = false;
@@ -142,6 +194,11 @@ private:
 // single-colour mask) painted in Cor: the pictures of the frame's buttons
 // whose actions carry none. Blank until the image lists exist.
 QIcon GlifoPrincipal(const char* Arquivo, const QColor& Cor, int Lado = 32);
+
+// The first icon of Arquivo at Tamanho pixels: the program's own icon for the
+// running executable, else the first image of an icon or picture file. True
+// when exactly one icon was loaded; Icone is untouched otherwise.
+bool ExtrairIcone(const QString& Arquivo, int Tamanho, QIcon& Icone);
 
 // A sliding notice at the bottom right of the screen; it closes itself.
 TfrmPopUp* ExibirPopupAviso(const QString& Texto);

@@ -342,6 +342,25 @@ TEST(GetFileVersion, FileWithoutVersionGivesZeros) {
     EXPECT_EQ(GetFileVersionFmt(QStringLiteral("/nao/existe"), QStringLiteral("v%d-%d")), QStringLiteral("v0-0"));
 }
 
+TEST(GetFileVersionFlags, OnlyTheRunningProgramHasFlags) {
+    struct {
+        QString Nome;
+        bool Tem;
+    } const casos[] = {
+        {QStringLiteral("/bin/sh"), false},
+        {QStringLiteral("/nao/existe"), false},
+        {QString(), false},
+        {QCoreApplication::applicationFilePath(), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome.toStdString());
+        bool especial = true, privada = true, depuracao = true, preliminar = true;
+        EXPECT_EQ(GetFileVersionFlags(c.Nome, especial, privada, depuracao, preliminar), c.Tem);
+        if (c.Tem) continue;
+        EXPECT_FALSE(especial || privada || depuracao || preliminar);
+    }
+}
+
 TEST(GetFileVersion, RunningProgramGivesTheBuildsVersion) {
     // The test main sets the application version to the project's, as the program does.
     const QString versao = QCoreApplication::applicationVersion();

@@ -17,7 +17,9 @@
 #include <uTasks.h>
 #include <ztCtrls.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -101,6 +103,25 @@ protected:
         for (int i = 0; i < 4; ++i)
             for (auto* l : Janela->Cortina(i)->findChildren<TztHyperLabel*>())
                 if (l->isEnabledTo(Janela->Cortina(i))) r.insert(l->objectName());
+        return r;
+    }
+    // Tip Id of module Modulo; Lidos: users who already read it.
+    void Dica(int Id, const char* Modulo, const QString& Texto, std::initializer_list<int> Lidos = {}) {
+        Executar(QStringLiteral("insert into dicas (id, modulo, texto) values (:i, :m, :t)"),
+                 {{QStringLiteral("i"), Id}, {QStringLiteral("m"), QString::fromLatin1(Modulo)},
+                  {QStringLiteral("t"), Texto}});
+        for (int u : Lidos)
+            Executar(QStringLiteral("insert into dicas_usuarios (dica_id, usuario_id, lido) values (:i, :u, 'T')"),
+                     {{QStringLiteral("i"), Id}, {QStringLiteral("u"), u}});
+    }
+    // The tips user Codigo has read, as other stations see them.
+    QList<int> DicasLidas(int Codigo) {
+        QList<int> r;
+        for (const auto& linha :
+             Consultar(QStringLiteral("select dica_id from dicas_usuarios where usuario_id = :u and lido = 'T' "
+                                      "order by dica_id"),
+                       {{QStringLiteral("u"), Codigo}}))
+            r.append(linha[0].toInt());
         return r;
     }
     bool Visivel(const char* Nome) { return Janela->ItemMenu(QString::fromLatin1(Nome))->isVisible(); }
@@ -448,6 +469,155 @@ TEST_F(TfrmCustomMainTest, CloseAllAsksEveryChildAndKeepsTheOnesThatRefuse) {
     EXPECT_EQ(Janela->MDIClient()->subWindowList().size(), 1);
 }
 
+TEST_F(TfrmCustomMainTest, TipsAssistantShowsTheUnreadTipsAndMarksEachShownOneRead) {
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Operador(6, QStringLiteral("BIA"), QStringLiteral("bia6"));
+    Dica(1, "00", QStringLiteral("Primeira"));
+    Dica(2, "01", QString::fromUtf8("Relatório novo"));
+    Dica(3, "00", QStringLiteral("Lida"), {5});
+    Dica(4, "01", QStringLiteral("Lida por outro"), {6});
+    Abrir();
+    Entrar(5);
+    Janela->Show();
+    TAssistenteDicas* assistente = Janela->Assistant1();
+    ASSERT_TRUE(assistente->isVisible());
+    EXPECT_EQ(assistente->Quantidade(), 3);
+    EXPECT_EQ(assistente->Texto(), QStringLiteral("1: Primeira"));
+    EXPECT_EQ(DicasLidas(5), (QList<int>{1, 3}));
+    assistente->Proxima();
+    EXPECT_EQ(assistente->Texto(), QString::fromUtf8("2: Relatório novo"));
+    EXPECT_EQ(DicasLidas(5), (QList<int>{1, 2, 3}));
+    assistente->Anterior();
+    EXPECT_EQ(assistente->Texto(), QStringLiteral("1: Primeira"));
+    EXPECT_EQ(DicasLidas(6), (QList<int>{4}));
+
+    // The next showing offers only what is still unread; then nothing.
+    Janela->hide();
+    Janela->Show();
+    EXPECT_EQ(assistente->Quantidade(), 1);
+    EXPECT_EQ(assistente->Texto(), QStringLiteral("4: Lida por outro"));
+    Janela->hide();
+    Janela->Show();
+    EXPECT_EQ(assistente->Quantidade(), 0);
+    EXPECT_FALSE(assistente->isVisible());
+}
+
+// The menu entry and the balloon's check box both write the station setting,
+// and the next showing follows it.
+TEST_F(TfrmCustomMainTest, ShowTipsAtStartFollowsTheMenuEntryAndTheCheckBox) {
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Dica(1, "00", QStringLiteral("Primeira"));
+    Abrir();
+    Entrar(5);
+    QAction* menu = Janela->ItemMenu(QStringLiteral("mnuExibirDicasAoEntrar"));
+    TAssistenteDicas* assistente = Janela->Assistant1();
+    const QString chave = QStringLiteral("baloes.ExibirDicasAoEntrar");
+    // Each showing closes the balloon first and adds a new tip: only a showing
+    // that offers tips reads it.
+    const auto mostrar = [&](int NovaDica) {
+        assistente->hide();
+        Dica(NovaDica, "00", QStringLiteral("Nova %1").arg(NovaDica));
+        Janela->hide();
+        Janela->Show();
+    };
+    Janela->Show();  // the setting is absent: tips are shown
+    EXPECT_TRUE(menu->isChecked());
+    EXPECT_TRUE(assistente->isVisible());
+
+    menu->trigger();
+    EXPECT_FALSE(GetLocalConfig().LerBool(chave, true));
+    mostrar(2);
+    EXPECT_FALSE(menu->isChecked());
+    EXPECT_FALSE(assistente->isVisible());
+    EXPECT_EQ(DicasLidas(5), QList<int>{1});
+
+    menu->trigger();
+    EXPECT_TRUE(GetLocalConfig().LerBool(chave, false));
+    mostrar(3);
+    EXPECT_TRUE(menu->isChecked());
+    ASSERT_TRUE(assistente->isVisible());
+    EXPECT_EQ(assistente->Texto(), QStringLiteral("2: Nova 2"));
+
+    assistente->NaoMostrar()->setChecked(true);
+    EXPECT_FALSE(GetLocalConfig().LerBool(chave, true));
+    EXPECT_FALSE(menu->isChecked());
+    mostrar(4);
+    EXPECT_FALSE(assistente->isVisible());
+    EXPECT_EQ(DicasLidas(5), (QList<int>{1, 2}));
+}
+
+// A main window whose executable reports the given version flags.
+class TJanelaVersao : public TfrmMainVeltrano {
+public:
+    using TfrmMainVeltrano::TfrmMainVeltrano;
+    bool Tem = false;
+    bool Flags[4] = {};
+
+protected:
+    bool FlagsVersao(bool& SpecialBuild, bool& PrivateBuild, bool& Debug, bool& PreRelease) override {
+        SpecialBuild = Flags[0];
+        PrivateBuild = Flags[1];
+        Debug = Flags[2];
+        PreRelease = Flags[3];
+        return Tem;
+    }
+};
+
+TEST_F(TfrmCustomMainTest, TestVersionLabelShownOnlyForAPreReleaseBuild) {
+    struct {
+        const char* Caso;
+        bool Tem;
+        bool Flags[4];  // special, private, debug, pre-release
+        bool Visivel;
+    } const casos[] = {
+        {"no version information", false, {false, false, false, false}, false},
+        {"release", true, {false, false, false, false}, false},
+        {"special, private and debug", true, {true, true, true, false}, false},
+        {"pre-release", true, {false, false, false, true}, true},
+        {"every flag", true, {true, true, true, true}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        auto* janela = TForm::Create<TJanelaVersao>(Hub);
+        Janela.reset(janela);
+        janela->Tem = c.Tem;
+        std::copy(std::begin(c.Flags), std::end(c.Flags), janela->Flags);
+        janela->Show();
+        auto* rotulo = janela->findChild<QLabel*>(QStringLiteral("lblTestVersion"));
+        EXPECT_EQ(!rotulo->isHidden(), c.Visivel);
+        // A later showing without the flag does not hide it again.
+        std::fill(std::begin(janela->Flags), std::end(janela->Flags), false);
+        janela->hide();
+        janela->Show();
+        EXPECT_EQ(!rotulo->isHidden(), c.Visivel);
+    }
+}
+
+TEST(ExtrairIcone, LoadsTheFirstIconOfAnImageFileOnly) {
+    QdTeste::TPastaTemporaria pasta;
+    QImage imagem(48, 48, QImage::Format_ARGB32);
+    imagem.fill(Qt::red);
+    ASSERT_TRUE(imagem.save(pasta.Arquivo(QStringLiteral("um.ico")), "ICO"));
+    ASSERT_TRUE(imagem.save(pasta.Arquivo(QStringLiteral("um.png")), "PNG"));
+    QdTeste::GravarArquivo(pasta.Arquivo(QStringLiteral("texto.ico")), "isto nao e um icone");
+    struct {
+        const char* Arquivo;
+        bool Carregou;
+    } const casos[] = {
+        {"um.ico", true}, {"um.png", true}, {"texto.ico", false}, {"nao_existe.ico", false}, {"", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Arquivo);
+        const QString nome = *c.Arquivo ? pasta.Arquivo(QString::fromLatin1(c.Arquivo)) : QString();
+        QIcon icone;
+        EXPECT_EQ(ExtrairIcone(nome, 32, icone), c.Carregou);
+        EXPECT_EQ(icone.isNull(), !c.Carregou);
+        if (c.Carregou) {
+            EXPECT_EQ(icone.pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::red));
+        }
+    }
+}
+
 // Pictures for review when QD_FOTOS names a folder: the frame of a user with
 // some rights, and the same frame with the stock side menu open.
 TEST_F(TfrmCustomMainTest, PicturesOfTheMainWindowAndASideMenu) {
@@ -474,6 +644,23 @@ TEST_F(TfrmCustomMainTest, PicturesOfTheMainWindowAndASideMenu) {
     Janela->grab().save(pasta + QStringLiteral("/principal_cortina.png"));
     Janela->Cortina(0)->MostrarPagina(1);
     Janela->Cortina(0)->grab().save(pasta + QStringLiteral("/cortina_estoque_relatorios.png"));
+}
+
+TEST_F(TfrmCustomMainTest, PictureOfTheTipsAssistant) {
+    const QString pasta = qEnvironmentVariable("QD_FOTOS");
+    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Dica(1, "00",
+         QString::fromUtf8("Agora você pode consultar as notas fiscais emitidas pela tecla F6, no menu de vendas."));
+    Dica(2, "01", QString::fromUtf8("O backup pode ser feito ao sair do sistema."));
+    Abrir();
+    Entrar(5);
+    Janela->Show();
+    ASSERT_TRUE(QdTeste::Ativar(Janela.get()));
+    Janela->showNormal();
+    Janela->resize(1280, 720);
+    QCoreApplication::processEvents();
+    Janela->grab().save(pasta + QStringLiteral("/principal_dicas.png"));
 }
 
 }  // namespace tst_fmCustomMain_impl
