@@ -68,7 +68,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 
 #include <cmath>
 
@@ -134,24 +133,6 @@ void LiberarGlobal(std::unique_ptr<T>& Dono, T*& Global) {
     Dono.reset();
 }
 
-// The NF-e send's wait window: one at a time, closed by an empty text.
-QPointer<TfrmDlgStatus>& StatusEnvioNFe() {
-    static QPointer<TfrmDlgStatus> status;
-    return status;
-}
-
-void AvisarEnvioNFe(const QString& Mensagem) {
-    QPointer<TfrmDlgStatus>& status = StatusEnvioNFe();
-    if (Mensagem.isEmpty()) {
-        FecharStatus(status.data());
-        status = nullptr;
-    } else if (status) {
-        status->SetMensagem(Mensagem);
-    } else {
-        status = MostrarStatus(Mensagem);
-    }
-}
-
 // The SEFAZ transport of this station: extra trusted roots (the ICP-Brasil
 // chain is not in the system store) and the time-outs, in seconds.
 TConfiguracaoWebService TransporteNFe() {
@@ -172,7 +153,8 @@ TConfiguracaoWebService TransporteNFe() {
 // The screens' answers to the lower layers' hooks.
 void RegistrarGanchos(const IConnectionFactoryPtr& Fabrica) {
     RegistrarControladorNFe();
-    DefinirAvisoEnvioNFe(&AvisarEnvioNFe);
+    // The send's wait window and the e-mail's are the one status window with the hourglass.
+    DefinirAvisoEnvioNFe(&AvisarStatus);
     const TConfiguracaoWebService Transporte = TransporteNFe();
     DefinirFabricaWebServiceNFe([Transporte] {
         return std::make_shared<TNfeWebServiceFactory>(&CertificadoClienteDosRepositorios, Transporte);
@@ -194,7 +176,6 @@ void LimparGanchos() {
     SetExibirExcecaoTarefa(nullptr);
     SetQueryConnectionFactory(nullptr);
     DefinirFabricaWebServiceNFe(nullptr);
-    AvisarEnvioNFe(QString());
     DefinirAvisoEnvioNFe(nullptr);
     CriarNFe_Controlador400 = nullptr;
     CriarNFCe_Controlador400 = nullptr;
