@@ -10,7 +10,8 @@
 // new notes (new numbers: the fake answers 204 to a key twice) against a
 // fresh fake; every note must come back authorised, stored with its
 // protocol, and its stored XML must verify. Target: the local share under
-// 20 ms a note.
+// 20 ms a note. The local share's thread CPU is shown beside it: on a shared
+// machine it tells the program's cost apart from the waits for a core.
 #include "ControladorTeste.h"
 #include "EmissaoNFeTeste.h"
 
@@ -27,16 +28,33 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace bench_emissao_impl {
 
 constexpr int LinhasNota = 30;
 
-// Each call of the wrapped client adds its wall time to Acumulado.
+// The calling thread's CPU time: the emission runs on one thread (libcurl's
+// calls included), so its CPU less the clients' is the local share's, which a
+// loaded machine does not inflate the way it inflates wall time.
+qint64 CpuDaThreadNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Time spent inside the web service clients.
+struct TTempoEnvio {
+    qint64 ParedeNs = 0;
+    qint64 CpuNs = 0;
+};
+
+// Each call of the wrapped client adds its wall and CPU time to Acumulado.
 class TServicoCronometrado : public INfeWebService {
 public:
-    TServicoCronometrado(INfeWebServicePtr Servico, qint64& Acumulado) : FServico(std::move(Servico)), FNs(Acumulado) {}
+    TServicoCronometrado(INfeWebServicePtr Servico, TTempoEnvio& Acumulado)
+        : FServico(std::move(Servico)), FTempo(Acumulado) {}
     void StatusServico(const QString& V, const QString& X, QString& R) override {
         Medir([&] { FServico->StatusServico(V, X, R); });
     }
@@ -67,26 +85,30 @@ private:
         // Counted even when it raises: the time was spent on the wire.
         struct TSoma {
             QElapsedTimer& T;
-            qint64& Ns;
-            ~TSoma() { Ns += T.nsecsElapsed(); }
-        } soma{t, FNs};
+            qint64 Cpu;
+            TTempoEnvio& Tempo;
+            ~TSoma() {
+                Tempo.ParedeNs += T.nsecsElapsed();
+                Tempo.CpuNs += CpuDaThreadNs() - Cpu;
+            }
+        } soma{t, CpuDaThreadNs(), FTempo};
         Chamada();
     }
     INfeWebServicePtr FServico;
-    qint64& FNs;
+    TTempoEnvio& FTempo;
 };
 
 class TFabricaCronometrada : public INfeWebServiceFactory2 {
 public:
-    TFabricaCronometrada(INfeWebServiceFactory2Ptr Fabrica, qint64& Acumulado)
-        : FFabrica(std::move(Fabrica)), FNs(Acumulado) {}
+    TFabricaCronometrada(INfeWebServiceFactory2Ptr Fabrica, TTempoEnvio& Acumulado)
+        : FFabrica(std::move(Fabrica)), FTempo(Acumulado) {}
     INfeWebServicePtr CriarServicoNFe(int L, int A, const QString& Aut, const QString& UF, const QString& S,
                                       int Local) override {
-        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFe(L, A, Aut, UF, S, Local), FNs);
+        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFe(L, A, Aut, UF, S, Local), FTempo);
     }
     INfeWebServicePtr CriarServicoNFCe(int L, int A, const QString& Aut, const QString& UF, const QString& S,
                                        int Local) override {
-        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFCe(L, A, Aut, UF, S, Local), FNs);
+        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFCe(L, A, Aut, UF, S, Local), FTempo);
     }
     INfeWebServiceNacionalPtr CriarServicoNacional(int L, int A, const QString& UF, const QString& S,
                                                    int Local) override {
@@ -95,13 +117,13 @@ public:
 
 private:
     INfeWebServiceFactory2Ptr FFabrica;
-    qint64& FNs;
+    TTempoEnvio& FTempo;
 };
 
 // The fake SEFAZ, run by the controller's fixture, its clients timed.
 class TSefaz : public TFixtureControlador {
 public:
-    bool Ligar(qint64& Acumulado) {
+    bool Ligar(TTempoEnvio& Acumulado) {
         SetUp();
         IniciarCompleto({QStringLiteral("--tempo"), QStringLiteral("86400")});
         if (Porta == 0) return false;
@@ -121,6 +143,7 @@ struct TMedidas {
     double TotalMs = 0;   // per note
     double EnvioMs = 0;   // per note, inside the web service clients
     double LocalMs = 0;   // per note, the rest
+    double LocalCpuMs = 0;  // per note, the thread's CPU outside the clients
     QString Falha;        // the first note that did not come out right
 };
 
@@ -175,22 +198,24 @@ public:
         return {};
     }
 
-    TMedidas Rodada(int Rodada, int Notas, qint64& EnvioNs) {
+    TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio) {
         const int base = Rodada * 100000;
         for (int n = 1; n <= Notas; ++n) NotaArmazenada(base + n, base + n);
         TNotas emissao(nullptr, Sessao->Contexto());
         TMedidas m;
-        qint64 totalNs = 0;
-        EnvioNs = 0;
+        qint64 totalNs = 0, cpuNs = 0;
+        Envio = {};
         for (int n = 1; n <= Notas; ++n) {
             QElapsedTimer t;
             t.start();
+            const qint64 cpu = CpuDaThreadNs();
             try {
                 emissao.EmitirNFe(base + n);
             } catch (const Exception& e) {
                 if (m.Falha.isEmpty()) m.Falha = QStringLiteral("note %1: %2").arg(base + n).arg(e.Message());
             }
             totalNs += t.nsecsElapsed();
+            cpuNs += CpuDaThreadNs() - cpu;
         }
         Sessao->Commit();
         Sessao->StartTransaction();
@@ -200,8 +225,9 @@ public:
         }
         m.Segundos = totalNs / 1e9;
         m.TotalMs = totalNs / 1e6 / Notas;
-        m.EnvioMs = EnvioNs / 1e6 / Notas;
+        m.EnvioMs = Envio.ParedeNs / 1e6 / Notas;
         m.LocalMs = m.TotalMs - m.EnvioMs;
+        m.LocalCpuMs = (cpuNs - Envio.CpuNs) / 1e6 / Notas;
         return m;
     }
 };
@@ -212,30 +238,31 @@ void Resumir(const char* Nome, const std::vector<double>& V, const char* Unidade
 }
 
 int Executar(int Notas, int Rodadas) {
-    qint64 envioNs = 0;
+    TTempoEnvio envioTempo;
     TBanco banco;
     std::printf("-- emission of %d stored notes of %d lines against the fake SEFAZ (%d rounds)\n", Notas, LinhasNota,
                 Rodadas);
-    std::vector<double> porSegundo, total, envio, local;
+    std::vector<double> porSegundo, total, envio, local, localCpu;
     bool ok = true;
     for (int r = 1; r <= Rodadas && ok; ++r) {
         // A fresh fake each round, with a lifetime no round reaches: every
         // round starts from the same server state.
         TSefaz sefaz;
-        if (!sefaz.Ligar(envioNs)) {
+        if (!sefaz.Ligar(envioTempo)) {
             std::printf("the fake SEFAZ did not start (QD_SEFAZ_FALSO=%s)\n",
                         qPrintable(qEnvironmentVariable("QD_SEFAZ_FALSO")));
             return 1;
         }
-        const TMedidas m = banco.Rodada(r, Notas, envioNs);
+        const TMedidas m = banco.Rodada(r, Notas, envioTempo);
         ok = m.Falha.isEmpty();
         porSegundo.push_back(Notas / m.Segundos);
         total.push_back(m.TotalMs);
         envio.push_back(m.EnvioMs);
         local.push_back(m.LocalMs);
+        localCpu.push_back(m.LocalCpuMs);
         std::printf(
-            "round %d: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms; %s\n", r, m.Segundos,
-            porSegundo.back(), m.TotalMs, m.EnvioMs, m.LocalMs,
+            "round %d: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms (CPU %.2f ms); %s\n", r,
+            m.Segundos, porSegundo.back(), m.TotalMs, m.EnvioMs, m.LocalMs, m.LocalCpuMs,
             ok ? "every note authorised, stored and verified" : qPrintable(QStringLiteral("FAILED: ") + m.Falha));
         if (!ok) std::printf("fake SEFAZ log:\n%s\n", qPrintable(sefaz.Log().right(4000)));
         sefaz.Desligar();
@@ -245,6 +272,7 @@ int Executar(int Notas, int Rodadas) {
     Resumir("total a note", total, "ms");
     Resumir("send a note", envio, "ms");
     Resumir("local a note", local, "ms");
+    Resumir("local CPU a note", localCpu, "ms");
     const double mediana = Comparacao::Mediana(local);
     std::printf("target: local share under 20 ms a note: %s (median %.2f ms)\n", mediana < 20 ? "met" : "NOT met",
                 mediana);

@@ -44,6 +44,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -153,6 +154,12 @@ int Programa(int argc, char** argv) {
                 QCoreApplication::processEvents();
                 segundos = relogio.nsecsElapsed() / 1e9;
                 nome = UsuarioLogado ? UsuarioLogado->GetNome().trimmed() : QString();
+                // The password check alone, as the logon ran it: its cost is
+                // the hash's work factor, chosen for safety, not for speed.
+                QElapsedTimer senha;
+                senha.start();
+                const bool confere = UsuarioLogado && UsuarioLogado->ConferirSenha(QStringLiteral("admin"));
+                std::printf("senha %.6f %d\n", senha.nsecsElapsed() / 1e9, confere ? 1 : 0);
             }
             frmMainVeltrano = nullptr;
         }
@@ -190,7 +197,18 @@ public:
         if (AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}, primeiro).Resumo.isEmpty())
             return false;
         QFile::remove(FModelo);
-        return QFile::rename(primeiro, FModelo);
+        if (!QFile::rename(primeiro, FModelo)) return false;
+        // The demo user's password comes in the old scrambled form, which the
+        // first logon re-stores hashed: one logon beforehand, so the rounds
+        // time the logon every later day meets.
+        const QString logado = FPasta.filePath(QStringLiteral("logado.fdb"));
+        if (Impresso(QCoreApplication::applicationFilePath(), QStringLiteral("programa"),
+                     {QStringLiteral("--programa")}, logado)
+                .Resumo.isEmpty())
+            return false;
+        FSenhas.clear();
+        QFile::remove(FModelo);
+        return QFile::rename(logado, FModelo);
     }
 
     // A fresh folder with a copy of the demo database, the station file and a
@@ -261,12 +279,16 @@ public:
     }
 
     // (2): the child's own figure and the user's name it printed.
-    Comparacao::TRodada Impresso(const QString& Programa, const QString& Nome, const QStringList& Args) {
+    Comparacao::TRodada Impresso(const QString& Programa, const QString& Nome, const QStringList& Args,
+                                 const QString& Guardar = QString()) {
         const QString pasta = NovaRodada(Programa, Nome);
         auto processo = Iniciar(pasta, Nome, Args);
         Comparacao::TRodada r;
         if (processo->waitForFinished(LimiteMs) && processo->exitCode() == 0) {
             const QString saida = QString::fromUtf8(processo->readAllStandardOutput()).trimmed();
+            for (const QString& linha : saida.split(u'\n'))
+                if (linha.startsWith(QLatin1String("senha ")) && linha.section(u' ', 2, 2) == QLatin1String("1"))
+                    FSenhas.push_back(linha.section(u' ', 1, 1).toDouble());
             const QString ultima = saida.section(u'\n', -1);
             bool ok = false;
             r.Segundos = ultima.section(u' ', 0, 0).toDouble(&ok);
@@ -274,6 +296,7 @@ public:
         }
         Encerrar(*processo);
         if (r.Resumo.isEmpty()) Falha(Nome, *processo);
+        if (!Guardar.isEmpty()) QFile::rename(pasta + QStringLiteral("/banco.fdb"), Guardar);
         QDir(pasta).removeRecursively();
         return r;
     }
@@ -283,7 +306,11 @@ public:
                      Processo.readAllStandardError().right(2000).constData());
     }
 
+    // The password checks the logon rounds timed apart, in seconds.
+    const std::vector<double>& Senhas() const { return FSenhas; }
+
 private:
+    std::vector<double> FSenhas;
     QTemporaryDir FPasta;
     QString FModelo;
     int FRodadas = 0;
@@ -306,15 +333,35 @@ int Bancada(int argc, char** argv) {
              return b.AteAMarca(eu, ref, {QStringLiteral("--referencia"), banco});
          }},
         rodadas, "target >= 0.80, within 1.25x");
+    std::vector<double> logons, referencias;
+    const auto guardar = [](std::vector<double>& Tempos, Comparacao::TRodada R) {
+        if (!R.Resumo.isEmpty()) Tempos.push_back(R.Segundos);
+        return R;
+    };
     ok = Comparacao::Comparar(
              "logon OK -> main window shown (in process) against attach + one row + QMainWindow",
-             {"logon", [&] { return b.Impresso(eu, QStringLiteral("programa"), {QStringLiteral("--programa")}); }},
+             {"logon",
+              [&] {
+                  return guardar(logons,
+                                 b.Impresso(eu, QStringLiteral("programa"), {QStringLiteral("--programa")}));
+              }},
              {"reference",
               [&] {
-                  return b.Impresso(eu, ref, {QStringLiteral("--referencia"), banco});
+                  return guardar(referencias, b.Impresso(eu, ref, {QStringLiteral("--referencia"), banco}));
               }},
              rodadas, "target >= 0.80, within 1.25x") &&
          ok;
+    // The logon verifies the password against its PBKDF2 hash, whose work
+    // factor is there to make guessing slow; the same check is timed apart in
+    // each round and shown, with the rest of the logon against the reference.
+    if (b.Senhas().size() == logons.size() && !logons.empty() && !referencias.empty()) {
+        std::vector<double> semSenha;
+        for (size_t i = 0; i < logons.size(); ++i) semSenha.push_back(logons[i] - b.Senhas()[i]);
+        const double senha = Comparacao::Mediana(b.Senhas()), resto = Comparacao::Mediana(semSenha);
+        std::printf("of which the password check (PBKDF2-HMAC-SHA256): median %.4f s\n"
+                    "logon OK -> main window without it: median %.4f s; ratio reference/that: %.2f\n",
+                    senha, resto, Comparacao::Mediana(referencias) / resto);
+    }
     return ok ? 0 : 1;
 }
 

@@ -10,6 +10,7 @@
 
 #include <Dialogs.h>
 #include <Forms.h>
+#include <Guard.h>
 #include <IB.h>
 #include <SysUtils.h>
 #include <dm1_ger.h>
@@ -31,6 +32,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace main_impl {
@@ -203,8 +205,7 @@ int main(int argc, char** argv) {
     if (dm->TerminoSolicitado()) return Terminar(1);
 
     // Freed before the start-up module: it holds on to the hub.
-    TFormPtr<TfrmMainVeltrano> principal(TForm::Create<TfrmMainVeltrano>(*MainFormController));
-    frmMainVeltrano = principal.get();
+    TFormPtr<TfrmMainVeltrano> principal;
     const auto esquecerPrincipal = qScopeGuard([] { frmMainVeltrano = nullptr; });
     // exit, not quit: Qt 6's quit first asks every window to close, and the
     // main window answers a close with the logoff dialog, so a signal after
@@ -214,10 +215,42 @@ int main(int argc, char** argv) {
         CancelarModal();
         QCoreApplication::exit(0);
     });
-    // Fires once the logon's modal loop runs, i.e. with the dialog on screen:
-    // the mark the start-up bench times to.
-    QTimer::singleShot(0, [] { Log(llDebug, QStringLiteral("Janela de logon exibida")); });
+    // The main window is built while the logon waits for the user, so the
+    // logon shows without waiting for it: the timer fires once the logon's
+    // modal loop runs, i.e. with the dialog on screen (the mark the start-up
+    // bench times to), and its work is done before any key or click queued
+    // behind it, so OK always finds the window built. A failure gives the
+    // logon up and is reported below.
+    std::exception_ptr falhaPrincipal;
+    const auto criarPrincipal = [&principal, &falhaPrincipal] {
+        if (principal || falhaPrincipal) return;
+        try {
+            principal.reset(TForm::Create<TfrmMainVeltrano>(*MainFormController));
+            frmMainVeltrano = principal.get();
+        } catch (...) {
+            falhaPrincipal = std::current_exception();
+            CancelarModal();
+        }
+    };
+    QTimer logonExibido;
+    logonExibido.setSingleShot(true);
+    Ligar(&logonExibido, &QTimer::timeout, &logonExibido, [&criarPrincipal] {
+        Log(llDebug, QStringLiteral("Janela de logon exibida"));
+        criarPrincipal();
+    });
+    logonExibido.start(0);
     InicializacaoConcluida = TfrmDlgLogon::ExibirLogon();
+    if (InicializacaoConcluida) criarPrincipal();
+    if (falhaPrincipal) {
+        try {
+            std::rethrow_exception(falhaPrincipal);
+        } catch (const Exception& e) {
+            if (auto log = Logger()) log->LogException(e);
+            Avisar(e.Message());
+            Application->HandleException(e);
+        }
+        return 1;
+    }
     if (!InicializacaoConcluida) return Terminar(0);
     principal->AtualizarUsuarioLogado();
     principal->Show();

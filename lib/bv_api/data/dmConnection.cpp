@@ -221,6 +221,18 @@ IConnectionSessionPtr TConnection::NovaSessao(const QString& Params) {
 
 IConnectionSessionPtr TConnection::GetSessao() { return Sessao; }
 
+void TConnection::Ler(const std::function<void(IConnectionSession& Sessao)>& Leitura) {
+    IConnectionSessionPtr sessao = NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait\nread"));
+    sessao->StartTransaction();
+    try {
+        Leitura(*sessao);
+    } catch (...) {
+        sessao->Rollback();
+        throw;
+    }
+    sessao->Commit();
+}
+
 std::unique_ptr<TConnection> TConnection::CriarConexao(const QString& Database, const QString& Usuario,
                                                        const QString& Senha) {
     auto conexao = std::make_unique<TConnection>();

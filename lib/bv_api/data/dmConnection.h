@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class IConsulta;
@@ -92,6 +93,11 @@ public:
     int ProximoValorGerador(const QString& Gerador, int Incremento);
     int MaiorValor(const QString& Campo, const QString& Tabela);  // 0 for an empty table
     IConnectionSessionPtr NovaSessao(const QString& Params = {});
+    // Runs Leitura in a read-only session of its own, then commits it: a look
+    // that changes nothing makes the engine force no write of the database's
+    // header, which a read-write transaction's start does. Rolled back when
+    // Leitura raises.
+    void Ler(const std::function<void(IConnectionSession& Sessao)>& Leitura);
     IConnectionSessionPtr GetSessao();  // null while disconnected
     // A second attachment to Database with the form's transaction parameters,
     // connected; the login is the caller's (station settings).

@@ -6,6 +6,7 @@
 
 #include <fbapi.h>
 
+#include <QHash>
 #include <QSet>
 
 #include <Variants.h>
@@ -39,10 +40,43 @@ TFieldDefs DefsOf(const std::vector<fb::ColumnInfo>& Columns) {
     return defs;
 }
 
+// A prepared statement's columns never change, and the business objects open
+// the same statements over and over (each emission builds its objects anew):
+// the definitions are built once per statement and copied. Attachments and
+// their statements belong to one thread, so each thread keeps its own; an
+// entry whose statement is gone is never used again, whatever takes its address.
+TFieldDefs DefsOfStatement(const std::shared_ptr<fb::Statement>& Stmt) {
+    struct TEntry {
+        std::weak_ptr<fb::Statement> Stmt;
+        TFieldDefs Defs;
+    };
+    thread_local QHash<const fb::Statement*, TEntry> cache;
+    if (auto it = cache.constFind(Stmt.get()); it != cache.cend() && it->Stmt.lock() == Stmt) return it->Defs;
+    if (cache.size() >= 256) cache.removeIf([](const auto& e) { return e.value().Stmt.expired(); });
+    TFieldDefs defs = DefsOf(Stmt->Columns());
+    cache.insert(Stmt.get(), {Stmt, defs});
+    return defs;
+}
+
 fb::ParamValues ValuesOf(const TParams& Params) {
     fb::ParamValues values;
     for (int i = 0; i < Params.Count(); ++i) values.Set(Params[i].Name(), Params[i].Value(), Params[i].DataType());
     return values;
+}
+
+// Select lists mostly follow the table's column order, so each search starts
+// after the previous match: a wide "select *" costs one pass instead of a scan
+// of the table's columns per field.
+const fb::RelationMetadata::Column* ColumnFrom(const fb::RelationMetadata& Meta, QStringView Name, size_t& Next) {
+    const size_t n = Meta.Columns.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (Next + k) % n;
+        if (Meta.Columns[i].Name == Name) {
+            Next = i + 1;
+            return &Meta.Columns[i];
+        }
+    }
+    return nullptr;
 }
 
 TUpdateKind KindOf(TUpdateStatus Status) {
@@ -196,19 +230,22 @@ void TIBQuery::ProviderFlagsFromMetadata(TFieldDefs& Defs, fb::Transaction& Tra)
     const QString table = PSGetTableName();
     const fb::RelationMetadata* meta =
         table.isEmpty() ? nullptr : &FDatabase->Attachment().Metadata().Relation(Tra, table);
+    size_t next = 0;
     for (int i = 0; i < Defs.Count(); ++i) {
         TFieldDef& d = Defs[i];
-        const qsizetype dot = d.Origin().indexOf(u'.');
+        const QString origin = d.Origin();
+        const qsizetype dot = origin.indexOf(u'.');
         if (dot < 0) {
             d.SetProviderFlags({});
             continue;
         }
         TProviderFlags flags = pfInWhere;
-        const QString relation = d.Origin().left(dot), column = d.Origin().mid(dot + 1);
-        if (meta && relation == table) {
-            const fb::RelationMetadata::Column* c = meta->FindColumn(column);
+        if (meta && QStringView(origin).left(dot) == table) {
+            // A column the table lacks is in no key either.
+            const fb::RelationMetadata::Column* c =
+                IBQuery_impl::ColumnFrom(*meta, QStringView(origin).mid(dot + 1), next);
             if (c && !c->Computed) flags |= pfInUpdate;
-            if (meta->InPrimaryKey(column)) flags |= pfInKey;
+            if (c && meta->InPrimaryKey(c->Name)) flags |= pfInKey;
         }
         d.SetProviderFlags(flags);
     }
@@ -223,7 +260,7 @@ TIBQuery::TResult TIBQuery::Run() {
     IBCall([&] {
         auto stmt = FDatabase->Attachment().Prepare(tra, FSQL.Text());
         auto cursor = stmt->Open(tra, values);
-        TFieldDefs defs = DefsOf(cursor->Columns());
+        TFieldDefs defs = DefsOfStatement(stmt);
         // One scratch row for the whole fetch: each row is packed as it comes.
         TPacketWriter writer(defs);
         fb::Row row;

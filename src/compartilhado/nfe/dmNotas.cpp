@@ -175,7 +175,8 @@ void TNotas::GravarEnvio(const QString& Tabela, int NotaID, int NumLote, const Q
                                                                        "num_lote = :num_lote,\n"
                                                                        "num_recibo = :num_recibo,\n"
                                                                        "nfe_xml = :nfe_xml,\n"
-                                                                       "astatus = :astatus\n"
+                                                                       "astatus = :astatus,\n"
+                                                                       "xml_aux = :xml_aux\n"
                                                                        "where id = :id")
                                                             .arg(Tabela));
     Q->ParamByName(QStringLiteral("chave_acesso")).SetAsString(ChaveAcesso);
@@ -183,13 +184,8 @@ void TNotas::GravarEnvio(const QString& Tabela, int NotaID, int NumLote, const Q
     Q->ParamByName(QStringLiteral("num_recibo")).SetAsString(NumRecibo);
     Q->ParamByName(QStringLiteral("nfe_xml")).SetAsMemo(NfeXml);
     Q->ParamByName(QStringLiteral("astatus")).SetAsString(Status);
-    Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
-    Q->Execute();
-
-    Q = Consulta(NovaConsultaNoContexto(), QStringLiteral("update %1 set\n"
-                                                          "xml_aux = :xml_aux\n"
-                                                          "where id = :id")
-                                               .arg(Tabela));
+    // One update of the row, not one per group of columns: the note's row
+    // holds blobs, and each update writes a new record version.
     Q->ParamByName(QStringLiteral("xml_aux")).SetAsMemo(XmlAux);
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
     Q->Execute();

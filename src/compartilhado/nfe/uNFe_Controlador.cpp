@@ -43,7 +43,10 @@ QString Texto(const QDomElement& Pai, const QString& Nome) { return Filho(Pai, N
 // the one before, as Filho and Texto would find it in the DOM, read without
 // building the tree: a whole note costs more to load than to sign. False when
 // the text is not well-formed XML (the DOM parses with the same reader).
-bool ModeloDoDocumento(const QString& Xml, QString& Modelo) {
+// Reading stops at the end of mod when it holds Aceito or nothing: then the
+// caller raises nothing either way, and only a refused model needs the rest
+// of the text checked.
+bool ModeloDoDocumento(const QString& Xml, const QString& Aceito, QString& Modelo) {
     static const QString caminho[] = {QStringLiteral("infNFe"), QStringLiteral("ide"), QStringLiteral("mod")};
     constexpr int niveis = int(std::size(caminho));
     QXmlStreamReader leitor(Xml);
@@ -61,6 +64,8 @@ bool ModeloDoDocumento(const QString& Xml, QString& Modelo) {
                 break;
             }
             case QXmlStreamReader::EndElement:
+                if (casados == niveis && casados == profundidade - 1 && (Modelo.isEmpty() || Modelo == Aceito))
+                    return true;
                 if (casados > 0 && casados == profundidade - 1) --casados;
                 --profundidade;
                 break;
@@ -345,7 +350,7 @@ QString TControladorDFe400::ComplementarNFe(const QString& XmlAssinado, bool) { 
 void TControladorDFe400::ConferirModelo(const QString& Xml) const {
     const QString modelo = FModeloNFCe ? QStringLiteral("65") : QStringLiteral("55");
     QString lido;
-    if (!ctl::ModeloDoDocumento(Xml, lido)) return;  // signing reports what is wrong with the text
+    if (!ctl::ModeloDoDocumento(Xml, modelo, lido)) return;  // signing reports what is wrong with the text
     if (!lido.isEmpty() && lido != modelo)
         throw EnfeCoreError(lido == u"65"
                                 ? QStringLiteral("A NFC-e (modelo 65) deve ser enviada pelo controlador de NFC-e.")

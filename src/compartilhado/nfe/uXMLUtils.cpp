@@ -52,16 +52,22 @@ xmlNodePtr PrimeiroFilho(xmlNodePtr Pai, const char* Nome, const char* Ns) {
     return nullptr;
 }
 
-// The element alone: copied into a document of its own so that a namespace
-// declared on an ancestor (enviNFe) is declared on it.
-QString XmlDoElemento(xmlNodePtr Elemento) {
+// The element alone: one inside another is copied into a document of its own
+// so that a namespace declared on an ancestor (enviNFe) is declared on it; the
+// root has no ancestor and is written as it stands, without a copy of the
+// whole note.
+QString XmlDoElemento(xmlDocPtr Doc, xmlNodePtr Elemento) {
     TDocumentoLibxml copia;
-    copia.Doc = xmlNewDoc(BAD_CAST "1.0");
-    xmlNodePtr raiz = xmlDocCopyNode(Elemento, copia.Doc, 1);
-    if (!raiz) throw EXMLDocError(QStringLiteral("Could not copy element \"NFe\""));
-    xmlDocSetRootElement(copia.Doc, raiz);
+    xmlNodePtr raiz = Elemento;
+    if (Elemento != xmlDocGetRootElement(Doc)) {
+        copia.Doc = xmlNewDoc(BAD_CAST "1.0");
+        raiz = xmlDocCopyNode(Elemento, copia.Doc, 1);
+        if (!raiz) throw EXMLDocError(QStringLiteral("Could not copy element \"NFe\""));
+        xmlDocSetRootElement(copia.Doc, raiz);
+        Doc = copia.Doc;
+    }
     xmlBufferPtr buffer = xmlBufferCreate();
-    xmlNodeDump(buffer, copia.Doc, raiz, 0, 0);
+    xmlNodeDump(buffer, Doc, raiz, 0, 0);
     const QString xml = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)));
     xmlBufferFree(buffer);
     return xml;
@@ -197,7 +203,7 @@ QString TXMLUtils::ExtrairNFe(const QString& Xml) {
     else if (raiz && xmlStrcmp(raiz->name, BAD_CAST "NFe") == 0)
         nfe = raiz;
     if (!nfe) throw EXMLDocError(Format(QStringLiteral("Node \"%s\" not found"), {QStringLiteral("NFe")}));
-    return XmlDoElemento(nfe);
+    return XmlDoElemento(documento.Doc, nfe);
 }
 
 void TXMLUtils::SalvarTextoEmArquivo(const QString& Texto, const QString& Arquivo) {

@@ -22,7 +22,8 @@ struct TEndereco {
 };
 
 TEndereco Enderecar(const QString& Chave) {
-    const TStringArray partes = TString::Split(QStringLiteral("\\."), Chave);
+    // A plain split: a regular expression compiled per read cost more than the read itself.
+    const QStringList partes = Chave.split(u'.', Qt::KeepEmptyParts);
     Assert(partes.size() >= 2 && !partes[0].isEmpty() && !partes[1].isEmpty(),
            QStringLiteral("Nome da propriedade inválido"));
     return {partes[0], partes.mid(1).join(u'.')};

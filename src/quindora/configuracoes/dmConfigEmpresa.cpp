@@ -114,7 +114,7 @@ TConfig::TConfig(QObject* Owner, TDBContext Ctx) : TBizObj(Owner, Ctx) {
 
     Tab_Param.SetDatabase(Ctx.Database);
     Tab_Param.SetTransaction(Ctx.Transaction);
-    Tab_Param.SQL().SetText(QString::fromLatin1(dmConfigEmpresa_impl::SqlTabParam));
+    Tab_Param.SQL().SetText(SqlParametrosEmpresa());
     Tab_Param.SetCachedUpdates(true);
     Tab_Param.SetUpdateObject(&IBUpdateSQL1);
     Tab_Param.BeforeOpen = [this](TDataSet&) {
@@ -136,6 +136,8 @@ TConfig::TConfig(QObject* Owner, TDBContext Ctx) : TBizObj(Owner, Ctx) {
 }
 
 TConfig::~TConfig() = default;
+
+QString SqlParametrosEmpresa() { return QString::fromLatin1(dmConfigEmpresa_impl::SqlTabParam); }
 
 void TConfig::RecarregarParametros() {
     Tab_Param.Close();

@@ -147,6 +147,11 @@ public:
 // opens (tests create their own and point this at it). Not owned here.
 extern TConfig* Config;
 
+// The statement the settings row is read with (parameter ACODEMPRESA). What
+// reads that row earlier in the start-up uses the very same text, so the
+// attachment prepares the wide row once.
+QString SqlParametrosEmpresa();
+
 // The company settings row of TABPARAM. Values are read from the row the
 // last open or refresh loaded: the current company's row, or the row of the
 // lowest key when the company is unknown or has none. Changing settings:

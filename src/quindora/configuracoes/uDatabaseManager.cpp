@@ -232,20 +232,15 @@ void TQDDatabaseManager::Debug(const QString& Texto) {
 }
 
 void TQDDatabaseManager::LerVersaoBanco(int& Major, int& Minor, int& Release, int& Build) {
-    Sessao->StartTransaction();
-    try {
-        IConsultaPtr Q = Sessao->NovaConsulta();
+    Connection->Ler([&](IConnectionSession& Leitura) {
+        IConsultaPtr Q = Leitura.NovaConsulta();
         uDatabaseManager_impl::AbrirParametrosDaEmpresa(*Q, QStringLiteral("ver_major, ver_minor, ver_build"));
         Major = Q->FieldByName(QStringLiteral("ver_major")).AsInteger();
         Minor = Q->FieldByName(QStringLiteral("ver_minor")).AsInteger();
         Release = 0;
         Build = Q->FieldByName(QStringLiteral("ver_build")).AsInteger();
         Q->Close();
-    } catch (...) {
-        Sessao->Commit();
-        throw;
-    }
-    Sessao->Commit();
+    });
 }
 
 void TQDDatabaseManager::VerificarVersao(bool PermiteVersaoDiferente) {
@@ -285,9 +280,8 @@ void TQDDatabaseManager::VerificarVersao(bool PermiteVersaoDiferente) {
 // column fails somewhere later. Nothing is changed in the database.
 void TQDDatabaseManager::VerificarEsquema() {
     QString esquema;
-    Sessao->StartTransaction();
-    try {
-        IConsultaPtr Q = Sessao->NovaConsulta();
+    Connection->Ler([&esquema](IConnectionSession& Leitura) {
+        IConsultaPtr Q = Leitura.NovaConsulta();
         Q->GetSQL().SetText(
             QStringLiteral("select count(*) from rdb$relation_fields "
                            "where rdb$relation_name = 'TABPARAM' and rdb$field_name = 'VER_ESQUEMA'"));
@@ -299,11 +293,7 @@ void TQDDatabaseManager::VerificarEsquema() {
             esquema = Q->Fields()[0].AsString().trimmed();
             Q->Close();
         }
-    } catch (...) {
-        Sessao->Commit();
-        throw;
-    }
-    Sessao->Commit();
+    });
     if (esquema.isEmpty()) {
         // Databases of the old program carry no checksum.
         Debug(QStringLiteral("Inicialização: Banco de dados sem o código da estrutura; estrutura não conferida"));
@@ -377,6 +367,25 @@ void TQDDatabaseManager::AtualizarProgramas() {
     ReportarProgresso(QString());
 }
 
+// Nearly every start-up finds every correction done: the markers are read
+// once, and a correction found among them costs neither an attachment nor a
+// transaction. One not found is still checked again in its own transaction,
+// where another station may have recorded it meanwhile.
+bool TQDDatabaseManager::CorrecaoJaRegistrada(int Codigo) {
+    if (!FCorrecoesRegistradas) {
+        QSet<int> registradas;
+        Connection->Ler([&registradas](IConnectionSession& Leitura) {
+            IConsultaPtr Q = Leitura.NovaConsulta();
+            Q->GetSQL().SetText(QStringLiteral("select cod_correcao from correcoes_db"));
+            Q->Open();
+            for (Q->First(); !Q->Eof(); Q->Next()) registradas.insert(Q->Fields()[0].AsInteger());
+            Q->Close();
+        });
+        FCorrecoesRegistradas = std::move(registradas);
+    }
+    return FCorrecoesRegistradas->contains(Codigo);
+}
+
 bool TQDDatabaseManager::RegistrarCorrecao(TIBSQL& SQL, int Codigo) {
     SQL.Close();
     SQL.SQL().SetText(QStringLiteral("insert into correcoes_db (cod_correcao) values (:cod_correcao)"));
@@ -396,6 +405,11 @@ bool TQDDatabaseManager::RegistrarCorrecao(TIBSQL& SQL, int Codigo) {
 void TQDDatabaseManager::Corrigir(int Codigo, TTransacaoCorrecao Transacao, const TTrabalhoCorrecao& Trabalho,
                                   const std::function<void()>& JaAplicada) {
     using namespace uDatabaseManager_impl;
+    if (CorrecaoJaRegistrada(Codigo)) {
+        if (JaAplicada) JaAplicada();
+        ReportarProgresso(QString());
+        return;
+    }
     std::unique_ptr<TAnexoPrivado> privado;
     TDBContext ctx;
     if (Transacao == tcPrivada) {

@@ -7,9 +7,11 @@
 
 #include <System.h>
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class TIBSQL;
 class TLocalConfig;
@@ -75,6 +77,8 @@ private:
     void CorrigirProgramas(int Codigo, const std::function<void(TIBSQL& SQL)>& Trabalho);
     // Inserts row Codigo; false when another station holds it.
     bool RegistrarCorrecao(TIBSQL& SQL, int Codigo);
+    // Whether row Codigo was there when the markers were first read.
+    bool CorrecaoJaRegistrada(int Codigo);
     void VerificarEsquema();
     void Debug(const QString& Texto);
 
@@ -106,4 +110,5 @@ private:
     IConnectionSessionPtr Sessao;
     TProgressoEvent OnProgresso;
     void* FDadosProgresso = nullptr;
+    std::optional<QSet<int>> FCorrecoesRegistradas;
 };

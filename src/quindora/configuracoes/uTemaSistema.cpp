@@ -1,5 +1,7 @@
 #include "uTemaSistema.h"
 
+#include "dmConfig.h"
+
 #include <IBSQL.h>
 #include <dmConnection.h>
 #include <uAppCoreLogger.h>
@@ -17,15 +19,14 @@ int TTemaSistema::LerTema(TConnection& Conexao) {
     sql.SetTransaction(&transacao);
     try {
         if (!transacao.InTransaction()) transacao.StartTransaction();
-        // One row per company: the current company's row first, else the lowest key.
-        sql.SQL().SetText(
-            QStringLiteral("select tema_sistema from tabparam\n"
-                           "order by case when acodempresa = :acodempresa then 0 else 1 end, "
-                           "acodempresa"));
+        // One row per company: the current company's row first, else the
+        // lowest key. The whole row, as the settings read it next: the
+        // attachment prepares that wide statement once for both.
+        sql.SQL().SetText(SqlParametrosEmpresa());
         const QString empresa = DadosEmpresaAtual().Codigo;
-        sql.ParamByName(QStringLiteral("acodempresa")).SetValue(empresa.isEmpty() ? QVariant() : QVariant(empresa));
+        sql.ParamByName(QStringLiteral("ACODEMPRESA")).SetValue(empresa.isEmpty() ? QVariant() : QVariant(empresa));
         sql.ExecQuery();
-        const int resultado = sql.Eof() ? 0 : sql.Fields()[0].AsInteger();
+        const int resultado = sql.Eof() ? 0 : sql.FieldByName(QStringLiteral("TEMA_SISTEMA")).AsInteger();
         sql.Close();
         return resultado;
     } catch (const Exception& e) {

@@ -57,20 +57,9 @@ void TTiposNota::CorrigirInconsistenciasCFOP() {
     using dmTiposNota_impl::Incompativeis;
     // Almost every start finds nothing to fix: a read-only look (no commit to
     // wait on the disk for) decides whether the write transaction is needed.
-    {
-        IConnectionSessionPtr Leitura =
-            Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait\nread"));
-        Leitura->StartTransaction();
-        bool Nenhuma = false;
-        try {
-            Nenhuma = Incompativeis(*Leitura).isEmpty();
-            Leitura->Commit();
-        } catch (...) {
-            Leitura->Rollback();
-            throw;
-        }
-        if (Nenhuma) return;
-    }
+    bool Nenhuma = false;
+    Connection->Ler([&Nenhuma](IConnectionSession& Leitura) { Nenhuma = Incompativeis(Leitura).isEmpty(); });
+    if (Nenhuma) return;
     IConnectionSessionPtr Sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
     Sessao->StartTransaction();
     try {

@@ -30,6 +30,25 @@ bool CarimbarMes(IConnectionSession& Sessao, TDateTime InicioMes) {
     return Q->RowsAffected() > 0;
 }
 
+// Whether the stamp is already in the month: a read-only look, so the start
+// that finds the averages current writes nothing.
+bool MesCarimbado(TDateTime InicioMes) {
+    bool Carimbado = false;
+    Connection->Ler([&](IConnectionSession& Leitura) {
+        IConsultaPtr Q = Leitura.NovaConsulta();
+        Q->GetSQL().SetText(
+            QStringLiteral("select count(*) from tabparam where acodempresa = :acodempresa "
+                           "and dult_atlz_med_vda >= :inicio and dult_atlz_med_vda < :fim"));
+        Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+        Q->ParamByName(QStringLiteral("inicio")).SetAsDate(InicioMes);
+        Q->ParamByName(QStringLiteral("fim")).SetAsDate(IncMonth(InicioMes, 1));
+        Q->Open();
+        Carimbado = Q->Fields()[0].AsInteger() > 0;
+        Q->Close();
+    });
+    return Carimbado;
+}
+
 void CalcularMedias(IConnectionSession& Sessao, TDateTime InicioMes) {
     IConsultaPtr Zerar = Sessao.NovaConsulta();
     Zerar->GetSQL().SetText(QStringLiteral("update tbl_media_vendas_prod set media = 0"));
@@ -59,6 +78,7 @@ void CalcularMedias(IConnectionSession& Sessao, TDateTime InicioMes) {
 void TAtualizarMediaVendas::Executar() {
     using namespace uAtualizarMediaVendas_impl;
     const TDateTime InicioMes = StartOfTheMonth(Date());
+    if (MesCarimbado(InicioMes)) return;
     IConnectionSessionPtr Sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
     Sessao->StartTransaction();
     try {

@@ -90,14 +90,14 @@ Tdm1::THoraServidor& HoraServidor() {
 }
 
 TDateTime HoraDoServidor(TConnection& Conexao) {
-    auto Sessao = Conexao.NovaSessao(ParametrosSessao);
-    Sessao->StartTransaction();
-    IConsultaPtr Q = Sessao->NovaConsulta();
-    Q->GetSQL().SetText(QStringLiteral("select current_timestamp from rdb$database"));
-    Q->Open();
-    const TDateTime Hora = Q->Fields()[0].AsDateTime();
-    Q->Close();
-    Sessao->Commit();
+    TDateTime Hora;
+    Conexao.Ler([&Hora](IConnectionSession& Leitura) {
+        IConsultaPtr Q = Leitura.NovaConsulta();
+        Q->GetSQL().SetText(QStringLiteral("select current_timestamp from rdb$database"));
+        Q->Open();
+        Hora = Q->Fields()[0].AsDateTime();
+        Q->Close();
+    });
     return Hora;
 }
 
@@ -337,25 +337,22 @@ void Tdm1::RegistrarSessao() {
         auto Sessao = FConexao->NovaSessao(ParametrosSessao);
         Sessao->StartTransaction();
         try {
-            IConsultaPtr Q = Sessao->NovaConsulta();
-            Q->GetSQL().SetText(QStringLiteral("select gen_id(gen_mon_attachments_id, 1) from rdb$database"));
-            Q->Open();
-            const int Id = Q->Fields()[0].AsInteger();
-            Q->Close();
             const QString Executavel = QCoreApplication::applicationFilePath();
             QString Computador;
             SysInfo::NomeComputador(Computador);
             TIBSQL sql;
             sql.SetDatabase(&Sessao->GetDatabase());
             sql.SetTransaction(&Sessao->GetTransaction());
+            // The generator's next value is taken by the insert itself: one statement.
             sql.SQL().SetText(
                 QStringLiteral("insert into mon_attachments\n"
                                "(mon_attachment_id, mon_attachment_timestamp, mon_remote_address, mon_remote_process, "
                                "mon_remote_process_version, mon_remote_pid, mon_username, cod_empresa, cod_usuario)\n"
                                "values\n"
-                               "(:mon_attachment_id, current_timestamp, :mon_remote_address, :mon_remote_process, "
-                               ":mon_remote_process_version, :mon_remote_pid, :mon_username, NULL, NULL)"));
-            sql.ParamByName(QStringLiteral("mon_attachment_id")).SetAsInteger(Id);
+                               "(gen_id(gen_mon_attachments_id, 1), current_timestamp, :mon_remote_address, "
+                               ":mon_remote_process, :mon_remote_process_version, :mon_remote_pid, :mon_username, NULL, "
+                               "NULL)\n"
+                               "returning mon_attachment_id"));
             sql.ParamByName(QStringLiteral("mon_remote_address")).SetAsString(Computador);
             sql.ParamByName(QStringLiteral("mon_remote_process")).SetAsString(Executavel);
             sql.ParamByName(QStringLiteral("mon_remote_process_version"))
@@ -365,6 +362,7 @@ void Tdm1::RegistrarSessao() {
             Usuario.SetDataType(ftString);
             Usuario.Clear();
             sql.ExecQuery();
+            const int Id = sql.Fields()[0].AsInteger();
             Sessao->Commit();
             IdSessaoSistema = Id;
         } catch (...) {
@@ -395,18 +393,17 @@ void Tdm1::VerificarRelogio() {
 // Until the company business object exists, the company in use is the
 // first one registered.
 void Tdm1::DefinirFontes() {
-    auto Sessao = FConexao->NovaSessao();
-    Sessao->StartTransaction();
-    IConsultaPtr Q = Sessao->NovaConsulta();
-    Q->GetSQL().SetText(QStringLiteral("select first 1 acodemp, auf from cademp order by acodemp"));
-    Q->Open();
     TDadosEmpresaAtual Dados;
-    if (!Q->IsEmpty()) {
-        Dados.Codigo = Q->Fields()[0].AsString().trimmed();
-        Dados.UF = Q->Fields()[1].AsString().trimmed();
-    }
-    Q->Close();
-    Sessao->Commit();
+    FConexao->Ler([&Dados](IConnectionSession& Leitura) {
+        IConsultaPtr Q = Leitura.NovaConsulta();
+        Q->GetSQL().SetText(QStringLiteral("select first 1 acodemp, auf from cademp order by acodemp"));
+        Q->Open();
+        if (!Q->IsEmpty()) {
+            Dados.Codigo = Q->Fields()[0].AsString().trimmed();
+            Dados.UF = Q->Fields()[1].AsString().trimmed();
+        }
+        Q->Close();
+    });
 
     // The environments follow once Config has loaded (CopiarEmpresaAtual).
     FEmpresaAtual.Definir(Dados);
@@ -462,16 +459,23 @@ void Tdm1::AtualizarBanco() {
 void Tdm1::CriarContasClientes() {
     using namespace dm1_ger_impl;
     Passo(QStringLiteral("Criando contas de clientes..."));
-    auto Sessao = FConexao->NovaSessao(ParametrosSessao);
-    Sessao->StartTransaction();
-    try {
-        IConsultaPtr Q = Sessao->NovaConsulta();
+    const auto Feita = [](IConnectionSession& Sessao) {
+        IConsultaPtr Q = Sessao.NovaConsulta();
         Q->GetSQL().SetText(QStringLiteral("select count(*) from correcoes_db where cod_correcao = :cod_correcao"));
         Q->ParamByName(QStringLiteral("cod_correcao")).SetAsInteger(CorrecaoContasClientes);
         Q->Open();
-        const bool Feita = Q->Fields()[0].AsInteger() > 0;
+        const bool Resultado = Q->Fields()[0].AsInteger() > 0;
         Q->Close();
-        if (Feita) {
+        return Resultado;
+    };
+    // Nearly every start finds it done: a read-only look first.
+    bool JaFeita = false;
+    FConexao->Ler([&](IConnectionSession& Leitura) { JaFeita = Feita(Leitura); });
+    if (JaFeita) return;
+    auto Sessao = FConexao->NovaSessao(ParametrosSessao);
+    Sessao->StartTransaction();
+    try {
+        if (Feita(*Sessao)) {
             Sessao->Commit();
             return;
         }

@@ -286,6 +286,13 @@ TfrmCustomMain::~TfrmCustomMain() {
     // The MDI area outlives this class's members and announces its last
     // activation change while dying.
     QObject::disconnect(ClientArea, nullptr, this, nullptr);
+    // The filtered widgets die with the base class, after this class's
+    // members: their last events (a child leaving) must not reach eventFilter,
+    // which reads the panels' list.
+    removeEventFilter(this);
+    if (ClientArea) ClientArea->viewport()->removeEventFilter(this);
+    if (FBarraPaineis) FBarraPaineis->removeEventFilter(this);
+    for (QLabel* painel : std::as_const(FPaineis)) painel->removeEventFilter(this);
     if (Config) Config->SetOnModoEmissaoAlterado(nullptr);
     if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
 }

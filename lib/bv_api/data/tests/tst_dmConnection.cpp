@@ -114,6 +114,36 @@ TEST_F(DmConnection, SessionCommitKeepsAndRollbackOrReleaseUndoes) {
     sessao->Commit();
 }
 
+// A look that writes nothing starts no read-write transaction: the engine
+// would force its header to disk for it. What is read is the committed state;
+// a write is refused; a failing look is rolled back and raised.
+TEST_F(DmConnection, LerRunsInAReadOnlySessionOfItsOwn) {
+    Executar(QStringLiteral("insert into teste_pessoa (id, nome) values (40, 'Lida')"));
+    int somenteLeitura = -1;
+    QString nome;
+    FConexao->Ler([&](IConnectionSession& Leitura) {
+        auto q = Leitura.NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral(
+            "select mon$read_only from mon$transactions where mon$transaction_id = current_transaction"));
+        q->Open();
+        somenteLeitura = q->Fields()[0].AsInteger();
+        q->Close();
+        q->GetSQL().SetText(QStringLiteral("select nome from teste_pessoa where id = 40"));
+        q->Open();
+        nome = q->Fields()[0].AsString();
+        q->Close();
+    });
+    EXPECT_EQ(somenteLeitura, 1);
+    EXPECT_EQ(nome, QStringLiteral("Lida"));
+    EXPECT_THROW(FConexao->Ler([](IConnectionSession& Leitura) {
+        auto q = Leitura.NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("insert into teste_pessoa (id, nome) values (41, 'B')"));
+        q->Execute();
+    }),
+                 EIBError);
+    EXPECT_EQ(ContarPessoas(QStringLiteral("id = 41")), 0);
+}
+
 // Open for the whole run, a read-write shared transaction held back garbage
 // collection on every row the program touched.
 TEST_F(DmConnection, SharedTransactionOnlyReadsWhateverItsParametersSay) {

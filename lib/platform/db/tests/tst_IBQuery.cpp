@@ -205,6 +205,43 @@ TEST_F(TIBQueryTest, RepeatedColumnNamesGetASuffix) {
     EXPECT_EQ(Query.FieldByName(QStringLiteral("ID_1")).AsInteger(), 2);
 }
 
+// Field definitions are kept per prepared statement: they must follow the
+// text, and a table changed and prepared again must show its new columns.
+TEST_F(TIBQueryTest, FieldsFollowTheStatementPreparedForEachOpen) {
+    TIBQuery outra;
+    outra.SetDatabase(&Database);
+    auto campos = [](TIBQuery& Q) {
+        QStringList nomes;
+        for (int i = 0; i < Q.FieldCount(); ++i) nomes << Q.Fields()[i].FieldName();
+        return nomes.join(u'|');
+    };
+    const struct {
+        const char* Caso;
+        TIBQuery* Consulta;
+        const char* Sql;
+        bool TabelaAlterada;  // a column added and the statements prepared again before the open
+        const char* Campos;
+    } passos[] = {
+        {"whole table", &Query, "select * from pecas", false, "ID|NOME|PRECO|CADASTRO|OBS"},
+        {"other text", &Query, "select nome, id, id from pecas", false, "NOME|ID|ID_1"},
+        {"first text, another query", &outra, "select * from pecas", false, "ID|NOME|PRECO|CADASTRO|OBS"},
+        {"first text after a column is added", &Query, "select * from pecas", true, "ID|NOME|PRECO|CADASTRO|OBS|EXTRA"},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.Caso);
+        if (p.TabelaAlterada) {
+            Transacao.Commit();
+            Executar(QStringLiteral("alter table PECAS add EXTRA integer"));
+            Database.Attachment().ClearStatementCache();
+        }
+        p.Consulta->Close();
+        p.Consulta->SQL().SetText(QString::fromLatin1(p.Sql));
+        p.Consulta->Open();
+        EXPECT_EQ(campos(*p.Consulta), QString::fromLatin1(p.Campos));
+        EXPECT_EQ(p.Consulta->RecordCount(), 3);
+    }
+}
+
 TEST_F(TIBQueryTest, RefreshReadsTheRowsAgainAndKeepsThePosition) {
     Transacao.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait"));
     Query.SQL().SetText(QStringLiteral("select nome from pecas order by id"));

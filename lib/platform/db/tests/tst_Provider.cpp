@@ -84,6 +84,30 @@ TEST_F(TProviderTest, GetDataFlagsOnlyColumnsOfTheUpdateTableAndKeysFromThePrima
     }
 }
 
+// Columns are matched to the table's in one pass when the list follows the
+// table's order; a list in another order must find them all the same.
+TEST_F(TProviderTest, GetDataFlagsColumnsListedOutOfTheTablesOrder) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    NovoItem(1, 1, QStringLiteral("PARAFUSO"));
+    Query.SQL().SetText(
+        QStringLiteral("select i.QTDE, p.CLIENTE, i.PRODUTO, i.ITEM, i.PEDIDO_ID from ITENS i join ENCOMENDAS p on "
+                       "p.ID = i.PEDIDO_ID"));
+    Cds.Open();
+    ASSERT_EQ(Cds.RecordCount(), 1);
+    const int todas = pfInUpdate | pfInWhere;
+    const struct {
+        const char* Campo;
+        int Flags;
+    } casos[] = {
+        {"QTDE", todas},           {"CLIENTE", pfInWhere},         {"PRODUTO", todas},
+        {"ITEM", todas | pfInKey}, {"PEDIDO_ID", todas | pfInKey},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Campo);
+        EXPECT_EQ(int(Cds.FieldByName(QString::fromLatin1(c.Campo)).ProviderFlags()), c.Flags);
+    }
+}
+
 TEST_F(TProviderTest, FieldPropertiesOfTheQueryReachTheClientWithIncFieldProps) {
     NovoPedido(1, QStringLiteral("ANA"));
     Query.AfterOpen = [](TDataSet& D) {

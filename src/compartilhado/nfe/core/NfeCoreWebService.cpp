@@ -12,12 +12,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QUrl>
+
+#include <mutex>
 
 #include <curl/curl.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <sys/stat.h>
 
 namespace NfeCoreWebService_impl {
 
@@ -51,35 +55,6 @@ size_t Receber(char* Dados, size_t Tamanho, size_t Quantidade, void* Destino) {
     return Tamanho * Quantidade;
 }
 
-// libcurl has already loaded the system store into the context; the
-// configured bundle is added to it, so both are trusted.
-CURLcode AcrescentarCA(CURL*, void* Contexto, void* Bundle) {
-    const auto* pem = static_cast<const QByteArray*>(Bundle);
-    BIO* bio = BIO_new_mem_buf(pem->constData(), int(pem->size()));
-    if (!bio) return CURLE_OUT_OF_MEMORY;
-    STACK_OF(X509_INFO)* itens = PEM_X509_INFO_read_bio(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    if (!itens) return CURLE_SSL_CACERT_BADFILE;
-    X509_STORE* loja = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(Contexto));
-    int acrescentados = 0;
-    for (int i = 0; i < sk_X509_INFO_num(itens); ++i) {
-        X509_INFO* item = sk_X509_INFO_value(itens, i);
-        if (item->x509 && X509_STORE_add_cert(loja, item->x509) == 1) ++acrescentados;
-    }
-    sk_X509_INFO_pop_free(itens, X509_INFO_free);
-    return acrescentados > 0 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
-}
-
-QByteArray LerBundleCA(const QString& Arquivo) {
-    if (Arquivo.isEmpty()) return {};
-    QFile f(Arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ENfeCoreException(QStringLiteral("Não foi possível ler o arquivo de autoridades certificadoras \"%1\". "
-                                               "Verifique a configuração do arquivo de certificados raiz (CA).")
-                                    .arg(Arquivo));
-    return f.readAll();
-}
-
 QString MensagemCurl(CURLcode Codigo, const char* Detalhe, const QString& Url) {
     const QString host = QUrl(Url).host();
     const QString motivo = QString::fromUtf8(Detalhe && *Detalhe ? Detalhe : curl_easy_strerror(Codigo));
@@ -97,6 +72,80 @@ QString MensagemCurl(CURLcode Codigo, const char* Detalhe, const QString& Url) {
         default:
             return QStringLiteral("Falha na comunicação com o web service da SEFAZ (%1): %2").arg(host, motivo);
     }
+}
+
+QByteArray LerBundleCA(const QString& Arquivo) {
+    if (Arquivo.isEmpty()) return {};
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ENfeCoreException(QStringLiteral("Não foi possível ler o arquivo de autoridades certificadoras \"%1\". "
+                                               "Verifique a configuração do arquivo de certificados raiz (CA).")
+                                    .arg(Arquivo));
+    return f.readAll();
+}
+
+// The trusted roots: the system store libcurl would load, plus the configured
+// bundle. Reading the system store costs more CPU than the whole exchange, so
+// a store is built once and shared by the calls until the system file changes
+// (size, time or inode: it is replaced, not rewritten) or the bundle's text
+// does (it is read at each call, as before, and is small), when the next call
+// builds it again.
+struct TLojaCA {
+    X509_STORE* Loja = nullptr;
+    bool BundleVazio = false;  // the bundle holds no certificate: refused as libcurl refused it
+    ~TLojaCA() { X509_STORE_free(Loja); }
+};
+using TLojaCAPtr = std::shared_ptr<const TLojaCA>;
+
+QByteArray MarcaArquivo(const QByteArray& Caminho) {
+    struct stat st {};
+    if (Caminho.isEmpty() || ::stat(Caminho.constData(), &st) != 0) return Caminho + "|-";
+    return Caminho + '|' + QByteArray::number(qint64(st.st_size)) + '|' + QByteArray::number(qint64(st.st_ino)) + '|' +
+           QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
+void AcrescentarBundle(X509_STORE* Loja, const QByteArray& Pem, bool& Vazio) {
+    BIO* bio = BIO_new_mem_buf(Pem.constData(), int(Pem.size()));
+    STACK_OF(X509_INFO)* itens = bio ? PEM_X509_INFO_read_bio(bio, nullptr, nullptr, nullptr) : nullptr;
+    BIO_free(bio);
+    int acrescentados = 0;
+    for (int i = 0; itens && i < sk_X509_INFO_num(itens); ++i) {
+        X509_INFO* item = sk_X509_INFO_value(itens, i);
+        if (item->x509 && X509_STORE_add_cert(Loja, item->x509) == 1) ++acrescentados;
+    }
+    sk_X509_INFO_pop_free(itens, X509_INFO_free);
+    Vazio = acrescentados == 0;
+}
+
+// SistemaArquivo and SistemaPasta are libcurl's built-in defaults; an unreadable
+// system file raises what libcurl reported for it.
+TLojaCAPtr LojaCA(const QByteArray& SistemaArquivo, const QByteArray& SistemaPasta, const QString& ArquivoCA,
+                  const QString& Url) {
+    static std::mutex trava;
+    static QHash<QString, std::pair<QByteArray, TLojaCAPtr>> lojas;  // by bundle path: what it was built from, store
+    const QByteArray bundle = LerBundleCA(ArquivoCA);
+    const QByteArray marca = MarcaArquivo(SistemaArquivo) + '\n' + bundle;
+    const std::lock_guard<std::mutex> guarda(trava);
+    if (auto it = lojas.constFind(ArquivoCA); it != lojas.cend() && it->first == marca) return it->second;
+    auto loja = std::make_shared<TLojaCA>();
+    loja->Loja = X509_STORE_new();
+    if (!loja->Loja) throw ENfeCoreException(QStringLiteral("Falha ao iniciar a comunicação com a SEFAZ."));
+    if (!SistemaArquivo.isEmpty() && X509_STORE_load_file(loja->Loja, SistemaArquivo.constData()) != 1)
+        throw ENfeCoreException(MensagemCurl(CURLE_SSL_CACERT_BADFILE,
+                                             ("error setting certificate file: " + SistemaArquivo).constData(), Url));
+    if (!SistemaPasta.isEmpty()) X509_STORE_load_path(loja->Loja, SistemaPasta.constData());
+    // The flags libcurl gives the store it builds itself.
+    X509_STORE_set_flags(loja->Loja, X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_PARTIAL_CHAIN);
+    if (!bundle.isEmpty()) AcrescentarBundle(loja->Loja, bundle, loja->BundleVazio);
+    lojas.insert(ArquivoCA, {marca, loja});
+    return loja;
+}
+
+CURLcode UsarLojaCA(CURL*, void* Contexto, void* Loja) {
+    const auto* loja = static_cast<const TLojaCA*>(Loja);
+    if (loja->BundleVazio) return CURLE_SSL_CACERT_BADFILE;
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(Contexto), loja->Loja);
+    return CURLE_OK;
 }
 
 using TCurl = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -182,10 +231,14 @@ TRespostaHttp EnviarHttps(const QString& Url, const QByteArray& ContentType, con
                           const TCertificadoCliente& Certificado, const TConfiguracaoWebService& Configuracao) {
     using namespace NfeCoreWebService_impl;
     IniciarCurl();
-    const QByteArray bundle = LerBundleCA(Configuracao.ArquivoCA);
     const TCurl curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) throw ENfeCoreException(QStringLiteral("Falha ao iniciar a comunicação com a SEFAZ."));
     CURL* c = curl.get();
+    const char* sistemaArquivo = nullptr;
+    const char* sistemaPasta = nullptr;
+    curl_easy_getinfo(c, CURLINFO_CAINFO, &sistemaArquivo);
+    curl_easy_getinfo(c, CURLINFO_CAPATH, &sistemaPasta);
+    const TLojaCAPtr loja = LojaCA(sistemaArquivo, sistemaPasta, Configuracao.ArquivoCA, Url);
     const QByteArray url = Url.toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
@@ -199,10 +252,10 @@ TRespostaHttp EnviarHttps(const QString& Url, const QByteArray& ContentType, con
     curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!bundle.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &AcrescentarCA);
-        curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &bundle);
-    }
+    curl_easy_setopt(c, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &UsarLojaCA);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, const_cast<TLojaCA*>(loja.get()));
     curl_blob cert = Blob(Certificado.CadeiaPem);
     curl_blob chave = Blob(Certificado.ChavePem);
     if (!Certificado.CadeiaPem.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QStringList>
 
@@ -19,6 +20,7 @@
 #include <libxml/xmlschemas.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
+#include <sys/stat.h>
 #include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/errors.h>
@@ -276,13 +278,45 @@ QString VersaoLayout(int Codigo) {
 }
 
 // The schema file of the root, matched without case ("NFe" → nfe_v4.00.xsd).
+// Identity and last change of a file or folder; empty when it is not there.
+// Adding, removing or renaming a file in a folder changes the folder's time.
+QByteArray Marca(const QString& Caminho) {
+    struct stat st {};
+    if (Caminho.isEmpty() || ::stat(QFile::encodeName(Caminho).constData(), &st) != 0) return {};
+    return QByteArray::number(qint64(st.st_ino)) + '|' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
+// The name is matched without case, so the folder is listed; a validation per
+// note would list it every time, so what was found is kept while neither the
+// folder nor the file changes (the file is checked too: a change within one
+// tick of the file clock keeps the folder's time).
 QString ArquivoEsquema(const QString& Pasta, const QString& Raiz, const QString& Versao) {
+    static std::mutex trava;
+    struct TAchado {
+        QByteArray MarcaPasta, MarcaArquivo;
+        QString Arquivo;
+    };
+    static QHash<QString, TAchado> achados;  // by folder and name
     const QString nome = QStringLiteral("%1_v%2.xsd").arg(Raiz, Versao);
+    const QString chave = Pasta + QLatin1Char('\n') + nome;
+    const QByteArray marcaPasta = Marca(Pasta.isEmpty() ? QStringLiteral(".") : Pasta);  // QDir("") is "."
+    {
+        const std::lock_guard<std::mutex> guarda(trava);
+        const auto it = achados.constFind(chave);
+        if (it != achados.cend() && !marcaPasta.isEmpty() && it->MarcaPasta == marcaPasta &&
+            it->MarcaArquivo == Marca(it->Arquivo))
+            return it->Arquivo;
+    }
     const QStringList arquivos = QDir(Pasta).entryList({nome}, QDir::Files);
     if (arquivos.isEmpty())
         throw ENfeCoreException(
             QStringLiteral("Esquema XML %1 não encontrado na pasta %2.").arg(nome, QDir::toNativeSeparators(Pasta)));
-    return QFileInfo(QDir(Pasta), arquivos.first()).canonicalFilePath();
+    const QString arquivo = QFileInfo(QDir(Pasta), arquivos.first()).canonicalFilePath();
+    const QByteArray marcaArquivo = Marca(arquivo);
+    const std::lock_guard<std::mutex> guarda(trava);
+    if (!marcaPasta.isEmpty() && !marcaArquivo.isEmpty()) achados.insert(chave, {marcaPasta, marcaArquivo, arquivo});
+    return arquivo;
 }
 
 }  // namespace NfeCoreXml_impl

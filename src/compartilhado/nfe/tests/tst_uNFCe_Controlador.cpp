@@ -182,6 +182,32 @@ TEST_F(TNFCeControladorTest, EachModelTakesItsOwnRoad) {
     EXPECT_EQ(Pedidos(QStringLiteral("enviNFe")), 0);
 }
 
+// The model check may stop reading at ide/mod; a text broken after it must
+// still get the signing's complaint, whatever model it carries.
+TEST_F(TNFCeControladorTest, TextBrokenAfterTheModelIsRefusedAsInvalidXml) {
+    IniciarCompleto();
+    const struct {
+        const char* Caso;
+        QString Xml;
+    } casos[] = {
+        {"accepted model", sf::Nota(1)},
+        {"refused model", NotaNFCe(1)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QString xml = c.Xml.left(c.Xml.indexOf(QStringLiteral("</ide>")) + 40);
+        TnfeRetornoEnvio retorno;
+        QString mensagem;
+        try {
+            Controlador->EnviarNFeSincrono(QStringLiteral("x"), 1, xml, retorno);
+        } catch (const Exception& e) {
+            mensagem = e.Message();
+        }
+        EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Documento XML inválido: "))) << mensagem.toStdString();
+    }
+    EXPECT_EQ(Pedidos(QStringLiteral("enviNFe")), 0);
+}
+
 TEST_F(TNFCeControladorTest, IdentitiesStopAtTheThirdInterface) {
     const INFeControladorPtr nfe = std::static_pointer_cast<INFeControladorBase>(Controlador);
     const INFeControladorPtr nfce = std::static_pointer_cast<INFeControladorBase>(NFCe);

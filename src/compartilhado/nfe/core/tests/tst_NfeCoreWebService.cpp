@@ -291,6 +291,40 @@ TEST_F(TNfeWebServiceTest, ServerOutsideConfiguredCaIsRefused) {
     }
 }
 
+// The trusted store is built once and reused: a bundle rewritten between
+// calls must be what the next call trusts.
+TEST_F(TNfeWebServiceTest, RewrittenCaBundleIsTrustedFromTheNextCall) {
+    Servidor->Responder(200, Envelope("<nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/"
+                                      "NFeStatusServico4\"><retConsStatServ/></nfeResultMsg>"));
+    Configuracao.ArquivoCA = Pasta.Arquivo("bundle.pem");
+    const struct {
+        const char* Caso;
+        QByteArray Bundle;
+        const char* Recusa;  // nullptr: the call goes through
+    } passos[] = {
+        {"the server's CA", Ler(Pki().Arquivo("ca.pem")), nullptr},
+        {"another CA only", Ler(Pki().Arquivo("outra.pem")),
+         "O certificado do servidor da SEFAZ (127.0.0.1) não foi reconhecido"},
+        {"the server's CA again", Ler(Pki().Arquivo("ca.pem")), nullptr},
+        {"no certificate in the bundle", "nada", "Falha na comunicação com o web service da SEFAZ (127.0.0.1): "},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.Caso);
+        QdTeste::GravarArquivo(Configuracao.ArquivoCA, p.Bundle);
+        QString recusa;
+        try {
+            Status();
+        } catch (const ENfeCoreException& e) {
+            recusa = e.Message();
+        }
+        if (p.Recusa)
+            EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(p.Recusa))) << recusa.toStdString();
+        else
+            EXPECT_EQ(recusa, QString());
+    }
+    EXPECT_EQ(Servidor->Pedidos(), 2);
+}
+
 // The factory's own certificate source: a PFX of the user's store, its
 // password asked once, is the client certificate the server accepts.
 class TNfeWebServiceRepositorioTest : public CertificadosTeste::TFixtureCertificados {};

@@ -231,3 +231,19 @@ TEST_F(TValidarTest, ValidarRaisesWhenTheSchemaIsMissing) {
         [&] { xml.Validar(erro); },
         QStringLiteral("Esquema XML retEnviNFe_v4.00.xsd não encontrado na pasta %1.").arg(Pasta.Caminho())));
 }
+
+// Where a schema was found is kept between validations; a file taken out of
+// the folder afterwards must not be found any more.
+TEST_F(TValidarTest, ValidarSeesTheSchemaFolderAsItIsNow) {
+    TArquivoXml xml;
+    xml.Carregar(
+        QStringLiteral("<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+                       "<tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServ>"));
+    xml.DefinirPastaSchemas(Pasta.Caminho());
+    QString erro;
+    ASSERT_TRUE(xml.Validar(erro)) << erro.toStdString();
+    ASSERT_TRUE(QFile::remove(Pasta.Arquivo(QStringLiteral("consStatServ_v4.00.xsd"))));
+    EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
+        [&] { xml.Validar(erro); },
+        QStringLiteral("Esquema XML consStatServ_v4.00.xsd não encontrado na pasta %1.").arg(Pasta.Caminho())));
+}
