@@ -1,5 +1,6 @@
 #include "dmImageLists.h"
 
+#include <QHash>
 #include <QPainter>
 
 TImageLists* ImageLists = nullptr;
@@ -40,11 +41,21 @@ constexpr int TamanhoDaBarra = 72;
 constexpr const char* GlifosNavegador[] = {"go-first",     "go-previous", "go-next",       "go-last",   "list-add",
                                            "list-remove", "document-edit", "emblem-ok", "edit-undo", "view-refresh"};
 
+// Each glyph file is decoded once: the lists paint it in several colours and sizes.
+QPixmap Mascara(const char* Arquivo) {
+    static QHash<QByteArray, QPixmap> decodificadas;
+    const QByteArray chave(Arquivo);
+    auto it = decodificadas.constFind(chave);
+    if (it == decodificadas.cend())
+        it = decodificadas.insert(chave, QPixmap(QStringLiteral(":/imagens/%1.png").arg(QLatin1String(Arquivo))));
+    return *it;
+}
+
 // The glyph file painted in Cor, centred in a transparent image of Tamanho.
 QPixmap Pintar(const char* Arquivo, QRgb Cor, QSize Tamanho) {
     QPixmap resultado(Tamanho);
     resultado.fill(Qt::transparent);
-    QPixmap mascara(QStringLiteral(":/imagens/%1.png").arg(QLatin1String(Arquivo)));
+    QPixmap mascara = Mascara(Arquivo);
     if (mascara.isNull()) return resultado;
     const int lado = qMin(Tamanho.width(), Tamanho.height());
     mascara = mascara.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -64,9 +75,17 @@ QPixmap SemFoto() {
     return foto;
 }
 
+// A painting for the list's size, done when the image is first asked for.
+TImageList::TPintura Pintura(const char* Arquivo, QRgb Cor) {
+    return [Arquivo, Cor](QSize Tamanho) { return Pintar(Arquivo, Cor, Tamanho); };
+}
+
 }  // namespace dmImageLists_impl
 
 QPixmap TImageList::Imagem(int Indice) const {
+    if (Indice >= 0 && Indice < FImagens.size() && FImagens.at(Indice).isNull() && Indice < FPinturas.size() &&
+        FPinturas.at(Indice))
+        FImagens[Indice] = FPinturas.at(Indice)(FTamanho);
     if (Indice >= 0 && Indice < FImagens.size() && !FImagens.at(Indice).isNull()) return FImagens.at(Indice);
     QPixmap vazia(FTamanho);
     vazia.fill(Qt::transparent);
@@ -77,6 +96,15 @@ void TImageList::Definir(int Indice, const QPixmap& Imagem) {
     if (Indice < 0) return;
     while (FImagens.size() <= Indice) FImagens.append(QPixmap());
     FImagens[Indice] = Imagem;
+    if (Indice < FPinturas.size()) FPinturas[Indice] = nullptr;
+}
+
+void TImageList::DefinirPintura(int Indice, TPintura Pintura) {
+    if (Indice < 0) return;
+    while (FImagens.size() <= Indice) FImagens.append(QPixmap());
+    while (FPinturas.size() <= Indice) FPinturas.append(nullptr);
+    FImagens[Indice] = QPixmap();
+    FPinturas[Indice] = std::move(Pintura);
 }
 
 TImageLists::TImageLists(QObject* Owner) : QObject(Owner) {
@@ -87,20 +115,20 @@ TImageLists::TImageLists(QObject* Owner) : QObject(Owner) {
         ImagesDaBarraDisabled.Definir(i, QPixmap());
     }
     for (const TGlifo& g : GlifosDaBarra) {
-        ImagesDaBarra.Definir(g.Indice, Pintar(g.Arquivo, g.Cor, ImagesDaBarra.Tamanho()));
-        ImagesDaBarraDisabled.Definir(g.Indice, Pintar(g.Arquivo, Cinza, ImagesDaBarra.Tamanho()));
-        imgMainMenu.Definir(g.Indice, Pintar(g.Arquivo, g.Cor, imgMainMenu.Tamanho()));
-        imgMainMenuDisabled.Definir(g.Indice, Pintar(g.Arquivo, Cinza, imgMainMenu.Tamanho()));
+        ImagesDaBarra.DefinirPintura(g.Indice, Pintura(g.Arquivo, g.Cor));
+        ImagesDaBarraDisabled.DefinirPintura(g.Indice, Pintura(g.Arquivo, Cinza));
+        imgMainMenu.DefinirPintura(g.Indice, Pintura(g.Arquivo, g.Cor));
+        imgMainMenuDisabled.DefinirPintura(g.Indice, Pintura(g.Arquivo, Cinza));
     }
     int i = 0;
     for (const char* arquivo : GlifosNavegador) {
-        NavigatorImages.Definir(i, Pintar(arquivo, Grafite, NavigatorImages.Tamanho()));
-        NavigatorHotImages.Definir(i, Pintar(arquivo, Azul, NavigatorHotImages.Tamanho()));
+        NavigatorImages.DefinirPintura(i, Pintura(arquivo, Grafite));
+        NavigatorHotImages.DefinirPintura(i, Pintura(arquivo, Azul));
         ++i;
     }
     // A composition tree shows groups and the products in them.
-    ilProdutosComposicao.Definir(0, Pintar("folder", Ambar, ilProdutosComposicao.Tamanho()));
-    ilProdutosComposicao.Definir(1, Pintar("document-new", Grafite, ilProdutosComposicao.Tamanho()));
+    ilProdutosComposicao.DefinirPintura(0, Pintura("folder", Ambar));
+    ilProdutosComposicao.DefinirPintura(1, Pintura("document-new", Grafite));
     imgSemFotoUsuario = {SemFoto()};
 }
 

@@ -10,19 +10,28 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <functional>
+
 // A list of same-sized images reached by index, as the old image lists.
 class TImageList {
 public:
+    // Paints the image for the list's size.
+    using TPintura = std::function<QPixmap(QSize Tamanho)>;
+
     explicit TImageList(QSize Tamanho = QSize(32, 32)) : FTamanho(Tamanho) {}
     QSize Tamanho() const { return FTamanho; }
     int Count() const { return FImagens.size(); }
     // The image at Indice; a blank one of the list's size when there is none.
     QPixmap Imagem(int Indice) const;
     void Definir(int Indice, const QPixmap& Imagem);
+    // The image at Indice is painted the first time it is asked for: a
+    // screen uses a few of the glyphs, and the start-up painted them all.
+    void DefinirPintura(int Indice, TPintura Pintura);
 
 private:
     QSize FTamanho;
-    QList<QPixmap> FImagens;
+    mutable QList<QPixmap> FImagens;
+    QList<TPintura> FPinturas;
 };
 
 class TImageLists : public QObject {

@@ -16,6 +16,7 @@
 #include <qd_esquema.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QList>
@@ -116,6 +117,16 @@ QList<IPermissaoPtr> ProgramasAlterados(TIBSQL& SQL, const TPermissoes& Catalogo
         if (gravado == gravados.cend() || *gravado != TrimRight(p->GetDescricao())) alterados << p;
     }
     return alterados;
+}
+
+// SHA-256 of the catalogue's codes and descriptions, as CADPROG keeps them.
+QString SomaCatalogo(const TPermissoes& Catalogo) {
+    QCryptographicHash soma(QCryptographicHash::Sha256);
+    for (int i = 0; i < Catalogo.Count(); ++i) {
+        const IPermissaoPtr p = Catalogo.GetItem(i);
+        soma.addData((TrimRight(p->GetChave()) + u'\t' + TrimRight(p->GetDescricao()) + u'\n').toUtf8());
+    }
+    return QString::fromLatin1(soma.result().toHex());
 }
 
 QString MergeProgramas(const QList<IPermissaoPtr>& Programas, qsizetype Inicio, qsizetype Fim) {
@@ -313,6 +324,24 @@ void TQDDatabaseManager::AtualizarProgramas() {
     Assert(CatalogoPermissoes != nullptr, QStringLiteral("TQDDatabaseManager: the permission catalogue is not built"));
     ReportarProgresso(QStringLiteral("Atualizando todos os programas..."));
     Debug(QStringLiteral("Inicialização: Verificando a necessidade de corrigir os programas ") + Cadprog());
+    // The catalogue changes with the program, not between its starts: once
+    // merged, the next starts find its digest and stop there.
+    const QString soma = SomaCatalogo(*CatalogoPermissoes);
+    if (CorrecaoJaRegistrada(5)) {
+        QString gravada;
+        Connection->Ler([&gravada](IConnectionSession& Leitura) {
+            IConsultaPtr Q = Leitura.NovaConsulta();
+            Q->GetSQL().SetText(QStringLiteral("select soma from catalogo_programas where id = 1"));
+            Q->Open();
+            if (!Q->IsEmpty()) gravada = Q->Fields()[0].AsString();
+            Q->Close();
+        });
+        if (gravada == soma) {
+            Debug(QStringLiteral("Inicialização: Programas sem alteração ") + Cadprog());
+            ReportarProgresso(QString());
+            return;
+        }
+    }
     Sessao->StartTransactionComParametros(TransacaoWait());
     TIBSQL sql;
     sql.SetDatabase(&Sessao->GetDatabase());
@@ -357,6 +386,11 @@ void TQDDatabaseManager::AtualizarProgramas() {
             }
             Sessao->CommitRetaining();
         }
+        sql.Close();
+        sql.SQL().SetText(
+            QStringLiteral("update or insert into catalogo_programas (id, soma) values (1, :soma) matching (id)"));
+        sql.ParamByName(QStringLiteral("soma")).SetAsString(soma);
+        sql.ExecQuery();
         ReportarProgresso(QStringLiteral("Comitando alterações..."));
         Debug(QStringLiteral("Inicialização: Comitando as alterações nos programas ") + Cadprog());
         Sessao->Commit();

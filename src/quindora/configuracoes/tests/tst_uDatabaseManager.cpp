@@ -450,6 +450,25 @@ TEST_F(TQDDatabaseManagerTest, AtualizarProgramasWritesOnlyTheRowsThatChanged) {
     EXPECT_EQ(Programas(), QString::fromUtf8("PRG01:Emissão,PRG02:Emissão,PRG03:Emissão,PRG04:Novo"));
 }
 
+// Once a catalogue is merged, the next start-ups with the same catalogue read
+// its digest and leave CADPROG alone (a row removed by hand stays removed);
+// a program with another catalogue merges it again.
+TEST_F(TQDDatabaseManagerTest, AtualizarProgramasLeavesCadprogAloneWhileTheCatalogueIsTheSame) {
+    TPermissoes catalogo;
+    for (const char* codigo : {"PRG01", "PRG02"})
+        catalogo.Add(std::make_shared<TPermissao>(QLatin1String(codigo), 0, QStringLiteral("Programa")));
+    TCatalogoGuard guard(catalogo);
+    Manager->AtualizarProgramas();
+    Executar(QStringLiteral("delete from cadprog where acodprograma = 'PRG02'"));
+
+    TQDDatabaseManager(*FConexao, Estacao).AtualizarProgramas();  // the next start
+    EXPECT_EQ(Programas(), QStringLiteral("PRG01:Programa"));
+
+    catalogo.Add(std::make_shared<TPermissao>(QStringLiteral("PRG03"), 0, QStringLiteral("Novo")));
+    TQDDatabaseManager(*FConexao, Estacao).AtualizarProgramas();
+    EXPECT_EQ(Programas(), QStringLiteral("PRG01:Programa,PRG02:Programa,PRG03:Novo"));
+}
+
 TEST_F(TQDDatabaseManagerTest, AtualizarProgramasKeepsCommittedBatchesWhenALaterOneFails) {
     TPermissoes catalogo;
     for (int i = 1; i <= 25; ++i)
