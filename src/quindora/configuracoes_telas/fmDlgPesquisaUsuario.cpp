@@ -27,13 +27,7 @@ void TfrmDlgPesquisaUsuario::CriarComponentes() {
 
 void TfrmDlgPesquisaUsuario::CampoAlterado() {
     TfrmDlgPesquisaPessoa::CampoAlterado();
-    edtWhat->SetOptions(foAlpha | foNumeric | foChar);
-    edtWhat->SetAcceptChars(QString());
-    edtWhat->SetMaxLength(30);
-    if (cboCampo->currentIndex() == CampoPorCodigo) {
-        edtWhat->SetOptions(foNumeric);
-        edtWhat->SetMaxLength(10);
-    }
+    LimitarTexto(30);
 }
 
 void TfrmDlgPesquisaUsuario::MontarSQL() {

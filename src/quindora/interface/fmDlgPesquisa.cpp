@@ -206,6 +206,15 @@ void TfrmDlgPesquisa::DefinirParametro(const QString& Nome, const QVariant& Valo
 
 QString TfrmDlgPesquisa::TextoLike(const QString& Texto) { return Texto.contains(u'%') ? Texto : Texto + u'%'; }
 
+void TfrmDlgPesquisa::DefinirColunas(std::initializer_list<TColunaGrade> Colunas) {
+    TColumns& colunas = DBGrid1->Columns();
+    colunas.Clear();
+    for (const TColunaGrade& c : Colunas) {
+        TColumn& coluna = colunas.Add(QString::fromLatin1(c.Campo), QString::fromUtf8(c.Titulo));
+        if (c.Largura > 0) coluna.SetWidth(c.Largura);
+    }
+}
+
 void TfrmDlgPesquisa::AplicarParametros(TztIBQuery& Query) const {
     for (auto it = FParametros.cbegin(); it != FParametros.cend(); ++it)
         if (TParam* p = Query.Params().FindParam(it.key())) p->SetValue(it.value());

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -81,6 +83,14 @@ protected:
     void DefinirParametro(const QString& Nome, const QVariant& Valor);
     // Like's rule: a text without "%" gets one appended (a prefix match).
     static QString TextoLike(const QString& Texto);
+    // One grid column: the field, its title and width (0 or less: the grid's).
+    struct TColunaGrade {
+        const char* Campo;
+        const char* Titulo;  // UTF-8
+        int Largura;
+    };
+    // The grid's columns, in this order, instead of whatever it had.
+    void DefinirColunas(std::initializer_list<TColunaGrade> Colunas);
     // Where descendants put controls of their own, between the search line
     // and the grid; it has no layout until one is given.
     QWidget* AreaDetalhes() const { return FDetalhes; }

@@ -28,13 +28,7 @@ void TfrmDlgPesquisaCEP::CriarComponentes() {
     SetClientSize(700, 420);
     cboCampo->clear();
     cboCampo->addItems({QStringLiteral("CEP"), QStringLiteral("Logradouro")});
-    TColumns& colunas = DBGrid1->Columns();
-    colunas.Clear();
-    const struct {
-        const char* Campo;
-        const char* Titulo;
-        int Largura;
-    } grade[] = {
+    DefinirColunas({
         {"CEP_FORMATADO", "CEP", 70},
         {"TIPO", "Tipo", 60},
         {"ALOGRADOURO", "Logradouro", 170},
@@ -42,9 +36,7 @@ void TfrmDlgPesquisaCEP::CriarComponentes() {
         {"BAIRRO_DESCRICAO", "Bairro", 110},
         {"CIDADE_DESCRICAO", "Cidade", 120},
         {"AUF", "UF", 30},
-    };
-    for (const auto& c : grade)
-        colunas.Add(QString::fromLatin1(c.Campo), QString::fromUtf8(c.Titulo)).SetWidth(c.Largura);
+    });
 }
 
 void TfrmDlgPesquisaCEP::ValidarPesquisa() {

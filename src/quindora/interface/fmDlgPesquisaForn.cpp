@@ -93,13 +93,7 @@ void TfrmDlgPesquisaForn::CriarComponentes() {
     Colocar(edtCelular, QStringLiteral("Celular:"), "lblCelular", 4, 3, 1);
     for (int c = 0; c < 5; ++c) grade->setColumnStretch(c, c == 0 ? 0 : 1);
 
-    TColumns& colunas = DBGrid1->Columns();
-    colunas.Clear();
-    const struct {
-        const char* Campo;
-        const char* Titulo;
-        int Largura;
-    } grade_[] = {
+    DefinirColunas({
         {"ACODFORNECEDOR", "Cód.", 42},
         {"ARAZAOSOCIAL", "Raz. Social", 228},
         {"AFANTASIA", "Nome Fantasia", 150},
@@ -111,11 +105,8 @@ void TfrmDlgPesquisaForn::CriarComponentes() {
         {"ACELULAR", "Celular", -1},
         {"DESCR_INATIVO", "Inativo", -1},
         {"DESCR_TIPO_CADASTRO", "Tipo de Cadastro", 140},
-    };
-    for (const auto& c : grade_) {
-        TColumn& coluna = colunas.Add(QString::fromLatin1(c.Campo), QString::fromUtf8(c.Titulo));
-        if (c.Largura > 0) coluna.SetWidth(c.Largura);
-    }
+    });
+    TColumns& colunas = DBGrid1->Columns();
     colunas[colunas.IndexOf(QStringLiteral("ACGC"))].SetVisible(false);
 
     DBGrid1->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {

@@ -35,6 +35,13 @@ TfrmDlgPesquisaPessoa::TfrmDlgPesquisaPessoa(QWidget* Owner) : TfrmDlgPesquisa(O
     FGrade->setColumnStretch(1, 1);
 }
 
+void TfrmDlgPesquisaPessoa::LimitarTexto(int MaxNome) {
+    const bool porCodigo = cboCampo->currentIndex() == CampoPorCodigo;
+    edtWhat->SetOptions(porCodigo ? TFilterEditOptions(foNumeric) : (foAlpha | foNumeric | foChar));
+    edtWhat->SetAcceptChars(QString());
+    edtWhat->SetMaxLength(porCodigo ? 10 : MaxNome);
+}
+
 TDBEdit* TfrmDlgPesquisaPessoa::NovoDetalhe(const char* Nome, const QString& Campo) {
     auto* edit = new TDBEdit(AreaDetalhes(), QString::fromLatin1(Nome));
     edit->SetReadOnly(true);

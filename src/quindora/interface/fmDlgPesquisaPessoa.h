@@ -29,6 +29,9 @@ protected:
     virtual void edtWhatKeyPress(QChar& Key);
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
+    // The search text for the field chosen: by code, up to ten digits; by
+    // name, any text of up to MaxNome characters.
+    void LimitarTexto(int MaxNome);
     // A read-only data edit on the current row, not in the tab order.
     TDBEdit* NovoDetalhe(const char* Nome, const QString& Campo);
     // The grid of the detail area, for descendants that add to it.

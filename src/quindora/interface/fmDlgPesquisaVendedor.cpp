@@ -25,13 +25,7 @@ void TfrmDlgPesquisaVendedor::CriarComponentes() {
 
 void TfrmDlgPesquisaVendedor::CampoAlterado() {
     TfrmDlgPesquisaPessoa::CampoAlterado();
-    edtWhat->SetOptions(foAlpha | foNumeric | foChar);
-    edtWhat->SetAcceptChars(QString());
-    edtWhat->SetMaxLength(50);
-    if (cboCampo->currentIndex() == CampoPorCodigo) {
-        edtWhat->SetOptions(foNumeric);
-        edtWhat->SetMaxLength(10);
-    }
+    LimitarTexto(50);
 }
 
 void TfrmDlgPesquisaVendedor::MontarSQL() {

@@ -1,4 +1,4 @@
-// The process logger caught in memory for the library's tests: every level,
+// The process logger caught in memory for the tests that check log lines: every level,
 // one "LEVEL message" line per event, from construction to destruction.
 #pragma once
 

@@ -1,5 +1,5 @@
 #include <dm1_ger.h>
-#include "AppenderMemoria.h"
+#include "../../../compartilhado/nfe/tests/LogMemoriaNFe.h"
 
 #include <DateUtils.h>
 #include <IBSQL.h>
@@ -481,7 +481,8 @@ TEST_F(Tdm1Test, AdoptsTheOpenConnectionItIsGiven) {
 // The start-up with every log line kept.
 class Tdm1LogTest : public Tdm1Test {
 protected:
-    TLogEmMemoria FLog;
+    QdTeste::TPastaTemporaria FPastaLog;  // without logger.conf: only the memory appender
+    TLogMemoriaNFe FLog{FPastaLog.Caminho()};
 };
 
 // Each of Esperadas found in Linhas after the one before it.

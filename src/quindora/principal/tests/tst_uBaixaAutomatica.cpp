@@ -1,5 +1,5 @@
 #include "../../configuracoes_telas/tests/BancoCredenciais.h"
-#include "AppenderMemoria.h"
+#include "../../../compartilhado/nfe/tests/LogMemoriaNFe.h"
 
 #include <uBaixaAutomatica.h>
 
@@ -111,7 +111,8 @@ protected:
     }
     bool Registrado(const QString& Linha) { return FLog.Linhas().contains(Linha); }
 
-    TLogEmMemoria FLog;
+    QdTeste::TPastaTemporaria FPastaLog;  // without logger.conf: only the memory appender
+    TLogMemoriaNFe FLog{FPastaLog.Caminho()};
 };
 
 TEST(TBaixaAutomatica, TiposDocQuotesEachLetterOfTheTrimmedSetting) {
