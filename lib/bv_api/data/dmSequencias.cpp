@@ -6,6 +6,7 @@
 
 #include <IB.h>
 #include <IBDatabase.h>
+#include <IBSQL.h>
 #include <fbapi.h>
 #include <uAppCore.h>
 
@@ -83,21 +84,28 @@ int Repetindo(int EsperaMaxima, const char* Falha, const std::function<std::opti
     }
 }
 
-// One counter: a column of the row that the condition Onde finds. Chave binds
-// Onde's parameters; Criar, when the counter's row may be created here,
-// inserts it with every counter at 0 (the texts of the old program).
+using TChave = QList<std::pair<QString, QVariant>>;
+
+// One counter: a column of the row that the condition Onde finds. Chave holds
+// Onde's parameters by name; Criar, when the counter's row may be created
+// here, inserts it with every counter at 0 (the texts of the old program).
 struct TContador {
     QString Tabela;
     QString Coluna;
     QString Onde;
-    std::function<void(IConsulta&)> Chave;
+    TChave Chave;
     std::function<void(IConsulta&)> Criar;
 };
+
+template <class Comando>
+void Vincular(Comando& Q, const TChave& Chave) {
+    for (const auto& [nome, valor] : Chave) Q.ParamByName(nome).SetValue(valor);
+}
 
 // The counter's value (Null reads 0); false when its row is not there.
 bool Ler(IConsulta& Q, const TContador& C, int& Valor) {
     Q.GetSQL().SetText(QStringLiteral("select %1 from %2 where %3").arg(C.Coluna, C.Tabela, C.Onde));
-    C.Chave(Q);
+    Vincular(Q, C.Chave);
     Q.Open();
     const QVariant valor = Q.IsEmpty() ? QVariant() : Q.Fields()[0].Value();
     const bool existe = !Q.IsEmpty();
@@ -111,7 +119,7 @@ bool Ler(IConsulta& Q, const TContador& C, int& Valor) {
 int Atualizar(IConsulta& Q, const TContador& C, const QString& Expressao, int Valor) {
     Q.GetSQL().SetText(QStringLiteral("update %1 set %2 = %3 where %4").arg(C.Tabela, C.Coluna, Expressao, C.Onde));
     Q.ParamByName(QStringLiteral("valor")).SetAsInteger(Valor);
-    C.Chave(Q);
+    Vincular(Q, C.Chave);
     Q.Execute();
     return Q.RowsAffected();
 }
@@ -133,18 +141,29 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
         });
     }
     ExigirSemUndo(Tr);
-    auto q = NovaConsulta(Db, Tr);
-    const QString soma = QStringLiteral("coalesce(%1, 0) + :valor").arg(C.Coluna);
-    // The increment comes first: it locks the row until the caller's transaction ends.
+    // The increment and its result in one statement: it locks the row until
+    // the caller's transaction ends, and no second look at the row is needed
+    // (a look that, under contention, also made the engine rewrite its page).
+    TIBSQL soma;
+    soma.SetDatabase(&Db);
+    soma.SetTransaction(&Tr);
+    soma.SQL().SetText(QStringLiteral("update %1 set %2 = coalesce(%2, 0) + :valor where %3 returning %2")
+                           .arg(C.Tabela, C.Coluna, C.Onde));
+    const auto somar = [&]() -> std::optional<int> {
+        soma.ParamByName(QStringLiteral("valor")).SetAsInteger(Incremento);
+        Vincular(soma, C.Chave);
+        soma.ExecQuery();
+        if (soma.RowsAffected() != 1) return std::nullopt;
+        return soma.Fields()[0].AsInteger();
+    };
+    IConsultaPtr q;
     return Repetindo(Espera, kFalhaGerar, [&]() -> std::optional<int> {
+        if (const std::optional<int> valor = somar()) return valor;
+        if (!q) q = NovaConsulta(Db, Tr);
         int valor = 0;
-        if (Atualizar(*q, C, soma, Incremento) == 0) {
-            if (Ler(*q, C, valor)) return std::nullopt;
-            Criar(*q, C, kFalhaGerar);
-            if (Atualizar(*q, C, soma, Incremento) == 0) return std::nullopt;
-        }
-        Ler(*q, C, valor);
-        return valor;
+        if (Ler(*q, C, valor)) return std::nullopt;
+        Criar(*q, C, kFalhaGerar);
+        return somar();
     });
 }
 
@@ -164,7 +183,7 @@ TContador ContadorEmpresa(const QString& Campo, const QString& Empresa) {
     TContador c{QStringLiteral("ultimos_numeros"),
                 Identificador(Campo),
                 QStringLiteral("acodempresa = :acodempresa"),
-                [Empresa](IConsulta& Q) { Q.ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa); },
+                {{QStringLiteral("acodempresa"), Empresa}},
                 {}};
     c.Criar = [Empresa](IConsulta& Q) {
         Q.GetSQL().SetText(QStringLiteral(
@@ -191,21 +210,22 @@ const TTabelaDoc kNFCe{"ultimos_numeros_nfce", "num_nota", "Falha ao atualizar o
 const TTabelaDoc kMDFe{"ultimos_numeros_mdfe", "num_doc", "Falha ao atualizar o número do MDF-e"};
 
 TContador ContadorDoc(const TTabelaDoc& T, int Serie, int Ambiente) {
-    const auto chave = [Serie, Ambiente](IConsulta& Q) {
-        Q.ParamByName(QStringLiteral("ambiente")).SetAsInteger(Ambiente);
-        Q.ParamByName(QStringLiteral("num_serie")).SetAsInteger(Serie);
-    };
     const QString tabela = QLatin1String(T.Tabela);
     const QString coluna = QLatin1String(T.Coluna);
-    return {tabela, coluna, QStringLiteral("ambiente = :ambiente and num_serie = :num_serie"), chave,
-            [tabela, coluna, chave](IConsulta& Q) {
-                Q.GetSQL().SetText(QStringLiteral("insert into %1 \r\n(ambiente, num_serie, %2)\r\nvalues \r\n"
-                                                  "(:ambiente, :num_serie, :%2)")
-                                       .arg(tabela, coluna));
-                chave(Q);
-                Q.ParamByName(coluna).SetAsInteger(0);
-                Q.Execute();
-            }};
+    TContador c{tabela,
+                coluna,
+                QStringLiteral("ambiente = :ambiente and num_serie = :num_serie"),
+                {{QStringLiteral("ambiente"), Ambiente}, {QStringLiteral("num_serie"), Serie}},
+                {}};
+    c.Criar = [tabela, coluna, chave = c.Chave](IConsulta& Q) {
+        Q.GetSQL().SetText(
+            QStringLiteral("insert into %1 \r\n(ambiente, num_serie, %2)\r\nvalues \r\n(:ambiente, :num_serie, :%2)")
+                .arg(tabela, coluna));
+        Vincular(Q, chave);
+        Q.ParamByName(coluna).SetAsInteger(0);
+        Q.Execute();
+    };
+    return c;
 }
 
 // Where each document model keeps its counter: a column of the company's row,
@@ -263,7 +283,7 @@ TContador ContadorLote(const TLote& L, const QString& Empresa) {
     return {QStringLiteral("tbl_sequencias"),
             QStringLiteral("valor"),
             QStringLiteral("nome = '%1' and acodempresa = :acodempresa").arg(QLatin1String(L.Nome)),
-            [Empresa](IConsulta& Q) { Q.ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa); },
+            {{QStringLiteral("acodempresa"), Empresa}},
             {}};
 }
 
@@ -391,7 +411,7 @@ int TSequencias::ProximoCupomEstacao(int Estacao, int Incremento) {
     const TContador c{QStringLiteral("estacoes"),
                       QStringLiteral("ult_cupom_nf"),
                       QStringLiteral("id = :id"),
-                      [Estacao](IConsulta& Q) { Q.ParamByName(QStringLiteral("id")).SetAsInteger(Estacao); },
+                      {{QStringLiteral("id"), Estacao}},
                       {}};
     return Tomar(*FDatabase, *FTransaction, FEsperaMaxima, c, Incremento);
 }
