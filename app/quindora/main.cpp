@@ -27,6 +27,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QScopeGuard>
 #include <QString>
 #include <QTimer>
@@ -103,6 +105,13 @@ void ConfigurarLog() {
     log->Info(QStringLiteral("LogLevel = ") + NomeNivelLog(nivel));
 }
 
+// The font database the splash and the logon need takes a good while to
+// build; the start-up builds it while the engine attaches on its own thread.
+void PrepararFontes() {
+    QFontDatabase::families();
+    QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Quindora"));
+}
+
 }  // namespace main_impl
 
 int main(int argc, char** argv) {
@@ -144,7 +153,9 @@ int main(int argc, char** argv) {
     // then takes over: one attachment for the whole start-up.
     std::unique_ptr<TConnection> conexao;
     try {
-        conexao = Tdm1::AbrirConexao();
+        conexao = Tdm1::IniciarConexao();
+        PrepararFontes();
+        conexao->Conectar();
     } catch (const Exception& e) {
         return FalharAoAbrirBanco(e);
     }

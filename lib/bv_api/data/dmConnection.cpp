@@ -184,6 +184,11 @@ void TConnection::Conectar() {
     Database1.Open();
 }
 
+void TConnection::IniciarConexao() {
+    CheckThread();
+    Database1.IniciarAbertura();
+}
+
 void TConnection::Desconectar() {
     CheckThread();
     Database1.Close();

@@ -83,6 +83,8 @@ public:
     TIBTransaction IBTransaction1;
 
     void Conectar();
+    // Attaching starts now, on a thread of its own; Conectar finishes it.
+    void IniciarConexao();
     void Desconectar();
     TIBDatabase& GetDatabase();
     TIBTransaction& GetTransaction();

@@ -22,6 +22,11 @@ auto Engine(Fn&& F) {
     return IBCall(std::forward<Fn>(F));
 }
 
+bool MesmaConexao(const fb::ConnectParams& A, const fb::ConnectParams& B) {
+    return A.database == B.database && A.user == B.user && A.password == B.password && A.role == B.role &&
+           A.charset == B.charset && A.dialect == B.dialect;
+}
+
 // Savepoints nest (an apply inside an update handler): one name per depth.
 thread_local int SavepointDepth = 0;
 
@@ -64,10 +69,33 @@ void TIBDatabase::SetConnected(bool Value) {
 void TIBDatabase::Open() {
     if (Connected()) return;
     if (FDatabaseName.trimmed().isEmpty()) throw EIBClientError(IBDatabase_impl::SDatabaseNameMissing());
+    if (FAbertura.valid()) {
+        auto abertura = std::move(FAbertura);
+        if (IBDatabase_impl::MesmaConexao(FParamsAbertura, ConnectParams())) {
+            FAttachment = IBDatabase_impl::Engine([&] { return abertura.get(); });
+            FAttachment->Adopt();
+            if (AfterConnect) AfterConnect(*this);
+            return;
+        }
+        // Attached with what no longer holds: that attachment goes, and its
+        // error with it.
+        try {
+            abertura.get();
+        } catch (...) {
+        }
+    }
     if (BeforeConnect) BeforeConnect(*this);
     const fb::ConnectParams p = ConnectParams();
     FAttachment = IBDatabase_impl::Engine([&] { return fb::Attachment::Open(p); });
     if (AfterConnect) AfterConnect(*this);
+}
+
+void TIBDatabase::IniciarAbertura() {
+    if (Connected() || FAbertura.valid()) return;
+    if (FDatabaseName.trimmed().isEmpty()) throw EIBClientError(IBDatabase_impl::SDatabaseNameMissing());
+    if (BeforeConnect) BeforeConnect(*this);
+    FParamsAbertura = ConnectParams();
+    FAbertura = std::async(std::launch::async, [p = FParamsAbertura] { return fb::Attachment::Open(p); });
 }
 
 fb::ConnectParams TIBDatabase::ConnectParams() const {
@@ -82,6 +110,12 @@ fb::ConnectParams TIBDatabase::ConnectParams() const {
 }
 
 void TIBDatabase::Close() {
+    if (FAbertura.valid()) {
+        try {
+            FAbertura.get();  // waited for and detached
+        } catch (...) {
+        }
+    }
     if (!Connected()) return;
     if (BeforeDisconnect) BeforeDisconnect(*this);
     for (TIBTransaction* t : std::vector<TIBTransaction*>(FTransactions))

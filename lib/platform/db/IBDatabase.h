@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     bool Connected() const { return bool(FAttachment); }
     void SetConnected(bool Value);
     void Open();
+    // Starts attaching on a thread of its own, so the engine loads while the
+    // caller does other work; Open then takes that attachment (or its error),
+    // unless the name or parameters changed meanwhile. Connected stays false
+    // until Open.
+    void IniciarAbertura();
     // Ends each active transaction with its DefaultAction (closing its
     // queries) and detaches.
     void Close();
@@ -67,6 +73,8 @@ private:
     TIBTransaction* FDefaultTransaction = nullptr;
     std::vector<TIBTransaction*> FTransactions;  // not owned; they detach themselves
     std::unique_ptr<fb::Attachment> FAttachment;
+    std::future<std::unique_ptr<fb::Attachment>> FAbertura;  // IniciarAbertura's, until Open or Close
+    fb::ConnectParams FParamsAbertura;
 };
 
 // Datasets opened on a transaction register with it: a non-retaining Commit

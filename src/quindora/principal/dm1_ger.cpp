@@ -318,6 +318,12 @@ void Tdm1::Conectar() {
 }
 
 std::unique_ptr<TConnection> Tdm1::AbrirConexao() {
+    auto Conexao = IniciarConexao();
+    Conexao->Conectar();
+    return Conexao;
+}
+
+std::unique_ptr<TConnection> Tdm1::IniciarConexao() {
     const TLocalConfig& Estacao = GetLocalConfig();
     auto Conexao = std::make_unique<TConnection>();
     Conexao->SetDatabaseName(ServidorBanco + CaminhoBanco);  // an empty server: the embedded engine
@@ -325,7 +331,7 @@ std::unique_ptr<TConnection> Tdm1::AbrirConexao() {
     TStrings& Params = Conexao->IBTransaction1.Params();
     Params.Delimiter = u',';
     Params.SetDelimitedText(Estacao.GetTransactionParams());
-    Conexao->Conectar();
+    Conexao->IniciarConexao();
     return Conexao;
 }
 

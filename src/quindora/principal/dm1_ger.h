@@ -95,6 +95,9 @@ public:
     // The shared connection as this station's settings describe it, open:
     // the program's entry opens it first to read the theme on it.
     static std::unique_ptr<TConnection> AbrirConexao();
+    // The same, still attaching on a thread of its own: Conectar on it ends
+    // the wait (and raises what attaching raised).
+    static std::unique_ptr<TConnection> IniciarConexao();
     // The pool background queries borrow their attachments from.
     IConnectionFactoryPtr FabricaConexoes() const { return FFabricaConexoes; }
 

@@ -8,6 +8,7 @@
 #include <QdTesting.h>
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <thread>
 
@@ -37,6 +38,60 @@ TEST_F(TIBComponentesTest, TableWritesEachPostAndDeleteByItsPrimaryKey) {
     Transacao.Commit();
     EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANITA:0:;3::4:"));
     EXPECT_THROW(tabela.SetTableName(QStringLiteral("ENCOMENDAS; drop table ITENS")), EDatabaseError);
+}
+
+// The attachment begun on another thread is the one Open hands over, usable
+// here; its error waits for Open; one begun with another name or user is
+// dropped for a fresh one; Close drops one still on its way.
+TEST_F(TIBComponentesTest, EarlyAttachIsTakenByOpenOrDroppedWhenItNoLongerFits) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    int antes = 0, depois = 0;
+    Database.BeforeConnect = [&antes](TIBDatabase&) { ++antes; };
+    Database.AfterConnect = [&depois](TIBDatabase&) { ++depois; };
+    const auto lerCliente = [this] {
+        TIBSQL sql;
+        sql.SetDatabase(&Database);
+        sql.SQL().SetText(QStringLiteral("select CLIENTE from ENCOMENDAS"));
+        sql.ExecQuery();
+        const QString cliente = sql.Fields()[0].AsString();
+        Transacao.Commit();
+        return cliente;
+    };
+
+    Database.IniciarAbertura();
+    EXPECT_FALSE(Database.Connected());
+    Database.Open();
+    EXPECT_TRUE(Database.Connected());
+    EXPECT_EQ(lerCliente(), QStringLiteral("ANA"));
+    EXPECT_EQ(Database.Attachment().OwnerThread(), QThread::currentThread());
+    EXPECT_EQ(antes, 1);
+    EXPECT_EQ(depois, 1);
+    Database.Close();
+
+    const QString caminho = CaminhoBanco();
+    Database.SetDatabaseName(caminho + QStringLiteral(".nao-existe"));
+    Database.IniciarAbertura();  // fails on its thread, quietly
+    EXPECT_THROW(Database.Open(), EIBError);
+    EXPECT_FALSE(Database.Connected());
+
+    Database.IniciarAbertura();
+    Database.SetDatabaseName(caminho);
+    Database.Open();
+    EXPECT_EQ(lerCliente(), QStringLiteral("ANA"));
+    Database.Close();
+
+    Database.IniciarAbertura();
+    Database.Params().SetValues(QStringLiteral("user_name"), QStringLiteral("OUTRO"));
+    Database.Open();
+    EXPECT_EQ(Database.Attachment().Params().user, QStringLiteral("OUTRO"));
+    Database.Close();
+    Database.Params().SetValues(QStringLiteral("user_name"), QStringLiteral("QUINDORA"));
+
+    Database.IniciarAbertura();
+    Database.Close();
+    EXPECT_FALSE(Database.Connected());
+    Database.Open();
+    EXPECT_EQ(lerCliente(), QStringLiteral("ANA"));
 }
 
 TEST_F(TIBComponentesTest, SqlWalksASelectAndCountsTheRowsOfAnUpdate) {
