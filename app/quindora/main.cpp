@@ -5,6 +5,7 @@
 // loop. SIGINT and SIGTERM end it in order at any point; a start-up that
 // fails ends with exit code 1 and its message in a box, on stderr and in the
 // log.
+#include "MemoriaInicial.h"
 #include "MensagensInicio.h"
 #include "SinaisTermino.h"
 
@@ -155,6 +156,9 @@ int main(int argc, char** argv) {
     try {
         conexao = Tdm1::IniciarConexao();
         PrepararFontes();
+        // What the start-up allocates up to the logon window, a little less
+        // than this.
+        PrepararMemoria(4 << 20);
         conexao->Conectar();
     } catch (const Exception& e) {
         return FalharAoAbrirBanco(e);
