@@ -17,6 +17,7 @@
 #include <dm1_ger.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
+#include <dmImageLists.h>
 #include <dmMainFormController.h>
 #include <fmDlgLogon.h>
 #include <fmMainVeltrano.h>
@@ -159,6 +160,9 @@ int main(int argc, char** argv) {
         // What the start-up allocates up to the logon window, a little less
         // than this.
         PrepararMemoria(4 << 20);
+        // The image lists need no database (the start-up module builds them
+        // when nobody did).
+        ImageLists = new TImageLists(TApplication::Instancia());
         conexao->Conectar();
     } catch (const Exception& e) {
         return FalharAoAbrirBanco(e);
