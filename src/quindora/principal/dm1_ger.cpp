@@ -8,6 +8,7 @@
 #include <Forms.h>
 #include <IB.h>
 #include <IBSQL.h>
+#include <fbapi.h>
 #include <KitNFe.Conversao.h>
 #include <NfeCoreWebService.h>
 #include <SysInfo.h>
@@ -215,7 +216,7 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
         Log()->Debug(
             QString::fromUtf8("Inicialização: Conectando ao banco de dados \"%1\"").arg(ServidorBanco + CaminhoBanco));
         Conectar();
-        RegistrarSessao();
+        IniciarRegistroSessao();
         VerificarRelogio();
         DefinirFontes();
 
@@ -246,6 +247,7 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
         CriarObjetosGlobais();
         CriarContasClientes();
         LerAliquotaEmpresa();
+        ConcluirRegistroSessao();
         CriarModulos();
 
         Passo(QString::fromUtf8("Verificando demais parâmetros..."));
@@ -268,7 +270,9 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
         Log()->Debug(QStringLiteral("Chamada de função: TFeriados.InicializarCache"));
         TFeriados::InicializarCache();
     } catch (...) {
-        // What was created is freed again: nothing is left to log on to.
+        // What was created is freed again: nothing is left to log on to. The
+        // run's row is still waited for, and stamped at exit like any other.
+        ConcluirRegistroSessao();
         InicializacaoConcluida = false;
         LimparFontes();
         throw;
@@ -336,45 +340,50 @@ std::unique_ptr<TConnection> Tdm1::IniciarConexao() {
 }
 
 // The run's row; without it the program must not go on, but the start-up
-// still runs its steps so the user sees every problem at once.
-void Tdm1::RegistrarSessao() {
+// still runs its steps so the user sees every problem at once. Its two
+// synchronous writes (the transaction's start and its commit) go on an
+// attachment of its own on a helper thread while the steps that only read
+// go on; the row is waited for before the logon needs its number.
+void Tdm1::IniciarRegistroSessao() {
     using namespace dm1_ger_impl;
+    const QString Executavel = QCoreApplication::applicationFilePath();
+    QString Computador;
+    SysInfo::NomeComputador(Computador);
+    fb::ParamValues Valores;
+    Valores.Set(QStringLiteral("mon_remote_address"), Computador, ftString);
+    Valores.Set(QStringLiteral("mon_remote_process"), Executavel, ftString);
+    Valores.Set(QStringLiteral("mon_remote_process_version"),
+                QFileInfo(Executavel).completeBaseName() + u'_' + VersaoSistema, ftString);
+    Valores.Set(QStringLiteral("mon_remote_pid"), int(QCoreApplication::applicationPid()), ftInteger);
+    Valores.Set(QStringLiteral("mon_username"), QVariant(), ftString);  // Null until the logon
+    const fb::ConnectParams Banco = FConexao->GetDatabase().ConnectParams();
+    FRegistroSessao = std::async(std::launch::async, [Banco, Valores] {
+        auto Anexo = fb::Attachment::Open(Banco);
+        auto Transacao = Anexo->Start(fb::TransactionParams::Parse(ParametrosSessao));
+        fb::Row Linha;
+        // The generator's next value is taken by the insert itself: one statement.
+        Anexo
+            ->Prepare(*Transacao,
+                      QStringLiteral(
+                          "insert into mon_attachments\n"
+                          "(mon_attachment_id, mon_attachment_timestamp, mon_remote_address, mon_remote_process, "
+                          "mon_remote_process_version, mon_remote_pid, mon_username, cod_empresa, cod_usuario)\n"
+                          "values\n"
+                          "(gen_id(gen_mon_attachments_id, 1), current_timestamp, :mon_remote_address, "
+                          ":mon_remote_process, :mon_remote_process_version, :mon_remote_pid, :mon_username, NULL, "
+                          "NULL)\n"
+                          "returning mon_attachment_id"))
+            ->Execute(*Transacao, Valores, &Linha);
+        Transacao->Commit();
+        return Linha.value(0).toInt();
+    });
+}
+
+void Tdm1::ConcluirRegistroSessao() {
+    using namespace dm1_ger_impl;
+    if (!FRegistroSessao.valid()) return;
     try {
-        auto Sessao = FConexao->NovaSessao(ParametrosSessao);
-        Sessao->StartTransaction();
-        try {
-            const QString Executavel = QCoreApplication::applicationFilePath();
-            QString Computador;
-            SysInfo::NomeComputador(Computador);
-            TIBSQL sql;
-            sql.SetDatabase(&Sessao->GetDatabase());
-            sql.SetTransaction(&Sessao->GetTransaction());
-            // The generator's next value is taken by the insert itself: one statement.
-            sql.SQL().SetText(
-                QStringLiteral("insert into mon_attachments\n"
-                               "(mon_attachment_id, mon_attachment_timestamp, mon_remote_address, mon_remote_process, "
-                               "mon_remote_process_version, mon_remote_pid, mon_username, cod_empresa, cod_usuario)\n"
-                               "values\n"
-                               "(gen_id(gen_mon_attachments_id, 1), current_timestamp, :mon_remote_address, "
-                               ":mon_remote_process, :mon_remote_process_version, :mon_remote_pid, :mon_username, NULL, "
-                               "NULL)\n"
-                               "returning mon_attachment_id"));
-            sql.ParamByName(QStringLiteral("mon_remote_address")).SetAsString(Computador);
-            sql.ParamByName(QStringLiteral("mon_remote_process")).SetAsString(Executavel);
-            sql.ParamByName(QStringLiteral("mon_remote_process_version"))
-                .SetAsString(QFileInfo(Executavel).completeBaseName() + u'_' + VersaoSistema);
-            sql.ParamByName(QStringLiteral("mon_remote_pid")).SetAsInteger(int(QCoreApplication::applicationPid()));
-            TParam& Usuario = sql.ParamByName(QStringLiteral("mon_username"));  // Null until the logon
-            Usuario.SetDataType(ftString);
-            Usuario.Clear();
-            sql.ExecQuery();
-            const int Id = sql.Fields()[0].AsInteger();
-            Sessao->Commit();
-            IdSessaoSistema = Id;
-        } catch (...) {
-            Sessao->Rollback();
-            throw;
-        }
+        IdSessaoSistema = IBCall([this] { return FRegistroSessao.get(); });
     } catch (const Exception& E) {
         Log()->LogException(E);
         Application->HandleException(E);

@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include <SysUtils.h>
@@ -143,7 +144,8 @@ private:
     void Conectar();
     void VerificarPersonalizacao();
     void DefinirFontes();
-    void RegistrarSessao();
+    void IniciarRegistroSessao();
+    void ConcluirRegistroSessao();
     void VerificarRelogio();
     void CriarEmpresa();
     void AtualizarBanco();
@@ -160,6 +162,7 @@ private:
     TProgresso FProgresso;
     std::function<void(const QString&)> FOnErroCorrecao;
     bool FTerminoSolicitado = false;
+    std::future<int> FRegistroSessao;  // the run's row, being written
     IConnectionFactoryPtr FFabricaConexoes;
     std::unique_ptr<TConnection> FConexao;
     std::unique_ptr<TConfig> FConfig;

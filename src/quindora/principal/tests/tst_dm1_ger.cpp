@@ -199,6 +199,25 @@ TEST_F(Tdm1Test, ClockCheckStopsAtOneMinuteEitherWay) {
         0);
 }
 
+// A run's row that cannot be written: its error in a box, every other step
+// still run, and the program ends after the start-up.
+TEST_F(Tdm1Test, RunsRowThatCannotBeWrittenAsksToEndTheProgram) {
+    Executar(QStringLiteral("create exception E_SEM_REGISTRO 'registro recusado'"));
+    Executar(QStringLiteral("create trigger MON_ATTACHMENTS_RECUSA for mon_attachments before insert as "
+                            "begin exception E_SEM_REGISTRO; end"));
+    QdTeste::TCaixasRoteirizadas Caixas;
+    {
+        Tdm1 dm;
+        EXPECT_TRUE(dm.TerminoSolicitado());
+        EXPECT_TRUE(InicializacaoConcluida) << "the remaining steps still ran";
+        EXPECT_EQ(IdSessaoSistema, 0);
+        EXPECT_EQ(TfrmDlgLogon::SessaoMonitor(), 0);
+    }
+    ASSERT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("registro recusado"))) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from mon_attachments"))[0][0].toInt(), 0);
+}
+
 // Settings the program cannot work without: a box, and the program ends
 // after the start-up instead of offering the logon.
 TEST_F(Tdm1Test, MissingCompanySettingsAskToEndTheProgram) {
