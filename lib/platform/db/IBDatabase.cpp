@@ -22,11 +22,6 @@ auto Engine(Fn&& F) {
     return IBCall(std::forward<Fn>(F));
 }
 
-bool MesmaConexao(const fb::ConnectParams& A, const fb::ConnectParams& B) {
-    return A.database == B.database && A.user == B.user && A.password == B.password && A.role == B.role &&
-           A.charset == B.charset && A.dialect == B.dialect;
-}
-
 // Savepoints nest (an apply inside an update handler): one name per depth.
 thread_local int SavepointDepth = 0;
 
@@ -69,24 +64,22 @@ void TIBDatabase::SetConnected(bool Value) {
 void TIBDatabase::Open() {
     if (Connected()) return;
     if (FDatabaseName.trimmed().isEmpty()) throw EIBClientError(IBDatabase_impl::SDatabaseNameMissing());
-    if (FAbertura.valid()) {
-        auto abertura = std::move(FAbertura);
-        if (IBDatabase_impl::MesmaConexao(FParamsAbertura, ConnectParams())) {
-            FAttachment = IBDatabase_impl::Engine([&] { return abertura.get(); });
-            FAttachment->Adopt();
-            if (AfterConnect) AfterConnect(*this);
-            return;
+    auto abertura = std::move(FAbertura);
+    if (abertura.valid() && FParamsAbertura == ConnectParams()) {
+        FAttachment = IBDatabase_impl::Engine([&] { return abertura.get(); });
+        FAttachment->Adopt();
+    } else {
+        // One begun with what no longer holds goes, and its error with it.
+        if (abertura.valid()) {
+            try {
+                abertura.get();
+            } catch (...) {
+            }
         }
-        // Attached with what no longer holds: that attachment goes, and its
-        // error with it.
-        try {
-            abertura.get();
-        } catch (...) {
-        }
+        if (BeforeConnect) BeforeConnect(*this);
+        const fb::ConnectParams p = ConnectParams();
+        FAttachment = IBDatabase_impl::Engine([&] { return fb::Attachment::Open(p); });
     }
-    if (BeforeConnect) BeforeConnect(*this);
-    const fb::ConnectParams p = ConnectParams();
-    FAttachment = IBDatabase_impl::Engine([&] { return fb::Attachment::Open(p); });
     if (AfterConnect) AfterConnect(*this);
 }
 

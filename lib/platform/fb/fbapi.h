@@ -51,6 +51,7 @@ struct ConnectParams {
     QString database;  // "server:path", "server/port:path" or a local path (embedded engine)
     QString user, password, role, charset = QStringLiteral("ISO8859_1");
     int dialect = 3;
+    bool operator==(const ConnectParams&) const = default;
 };
 
 // An engine error: the status vector (strings owned by the error), the SQL
