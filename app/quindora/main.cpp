@@ -29,12 +29,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScopeGuard>
 #include <QString>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -107,6 +109,12 @@ void ConfigurarLog() {
     log->Info(QStringLiteral("LogLevel = ") + NomeNivelLog(nivel));
 }
 
+// What QCoreApplication::applicationDirPath gives, read before the
+// application object exists.
+QString PastaDoExecutavel() {
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+}
+
 // The font database the splash and the logon need takes a good while to
 // build; the start-up builds it while the engine attaches on its own thread.
 void PrepararFontes() {
@@ -119,6 +127,14 @@ void PrepararFontes() {
 int main(int argc, char** argv) {
     using namespace main_impl;
     InstalarSinaisTermino();
+    // The application object sets the locale from the environment while the
+    // engine loads on the attach's thread: it finds it set already.
+    std::setlocale(LC_ALL, "");
+    // The engine's loading and the attach are the longest step of the
+    // start-up: they begin first and go on while everything that needs no
+    // database is made. The steps below read the station file again, report
+    // what is wrong with it, and attach again when it changed meanwhile.
+    std::unique_ptr<TConnection> antecipada = Tdm1::AnteciparConexao(PastaDoExecutavel());
     // Its notify is the last stop for an exception that escaped a guard.
     TAplicacaoQt app(argc, argv);
     InstalarDialogos();
@@ -151,11 +167,19 @@ int main(int argc, char** argv) {
     if (CaminhoBanco.trimmed().isEmpty()) return Falhar(MensagemBancoNaoInformado(ArquivoConfig));
     if (TerminoPedido()) return Encerrar();
 
+    // Whatever the start-up's outcome, the splash goes before anything else
+    // is shown (and the prepared ones with it).
+    const auto fecharSplash = [] {
+        OcultarSplash();
+        LiberarSplash();
+    };
+    const auto liberarSplash = qScopeGuard(fecharSplash);
     // The theme is read on the shared connection, which the start-up module
     // then takes over: one attachment for the whole start-up.
     std::unique_ptr<TConnection> conexao;
+    std::unique_ptr<TMainFormController> central;
     try {
-        conexao = Tdm1::IniciarConexao();
+        conexao = Tdm1::IniciarConexao(std::move(antecipada));
         PrepararFontes();
         // What the start-up allocates up to the logon window, a little less
         // than this.
@@ -163,6 +187,10 @@ int main(int argc, char** argv) {
         // The image lists need no database (the start-up module builds them
         // when nobody did).
         ImageLists = new TImageLists(TApplication::Instancia());
+        // The theme, read next, chooses one of them.
+        PrepararSplash();
+        // The action hub needs no database either; the start-up module takes it.
+        central = std::make_unique<TMainFormController>();
         conexao->Conectar();
     } catch (const Exception& e) {
         return FalharAoAbrirBanco(e);
@@ -180,12 +208,6 @@ int main(int argc, char** argv) {
     MostrarSplash();
     Application->SetTitle(QStringLiteral("Quindora - Controle de Empresas Comerciais"));
     Application->OnException = &Tdm1::ApplicationEvents1Exception;
-    // Whatever the start-up's outcome, the splash goes before anything else is shown.
-    const auto fecharSplash = [] {
-        OcultarSplash();
-        LiberarSplash();
-    };
-    const auto liberarSplash = qScopeGuard(fecharSplash);
 
     std::unique_ptr<Tdm1> dm;
     try {
@@ -199,7 +221,8 @@ int main(int argc, char** argv) {
             [](const QString& erro) {
                 Log(llError, erro);
                 MessageBox(erro, QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
-            });
+            },
+            std::move(central));
     } catch (const EInicioInterrompido&) {
         return Encerrar();
     } catch (const EDatabaseWrongVersion& e) {
@@ -254,6 +277,7 @@ int main(int argc, char** argv) {
     QTimer logonExibido;
     logonExibido.setSingleShot(true);
     Ligar(&logonExibido, &QTimer::timeout, &logonExibido, [&criarPrincipal] {
+
         Log(llDebug, QStringLiteral("Janela de logon exibida"));
         criarPrincipal();
     });

@@ -189,6 +189,11 @@ void TConnection::IniciarConexao() {
     Database1.IniciarAbertura();
 }
 
+void TConnection::IniciarConexao(std::function<std::optional<fb::ConnectParams>()> Parametros) {
+    CheckThread();
+    Database1.IniciarAbertura(std::move(Parametros));
+}
+
 void TConnection::Desconectar() {
     CheckThread();
     Database1.Close();

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IConsulta;
 using IConsultaPtr = std::shared_ptr<IConsulta>;
@@ -85,6 +86,9 @@ public:
     void Conectar();
     // Attaching starts now, on a thread of its own; Conectar finishes it.
     void IniciarConexao();
+    // The same with the parameters worked out on the attach's thread
+    // (TIBDatabase::IniciarAbertura).
+    void IniciarConexao(std::function<std::optional<fb::ConnectParams>()> Parametros);
     void Desconectar();
     TIBDatabase& GetDatabase();
     TIBTransaction& GetTransaction();

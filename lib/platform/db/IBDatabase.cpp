@@ -64,18 +64,16 @@ void TIBDatabase::SetConnected(bool Value) {
 void TIBDatabase::Open() {
     if (Connected()) return;
     if (FDatabaseName.trimmed().isEmpty()) throw EIBClientError(IBDatabase_impl::SDatabaseNameMissing());
-    auto abertura = std::move(FAbertura);
-    if (abertura.valid() && FParamsAbertura == ConnectParams()) {
-        FAttachment = IBDatabase_impl::Engine([&] { return abertura.get(); });
+    // One begun with what no longer holds goes, and its error with it.
+    TAbertura abertura = FAbertura.valid() ? FAbertura.get() : TAbertura();
+    if (abertura.Params && *abertura.Params == ConnectParams()) {
+        FAttachment = IBDatabase_impl::Engine([&] {
+            if (abertura.Erro) std::rethrow_exception(abertura.Erro);
+            return std::move(abertura.Anexo);
+        });
         FAttachment->Adopt();
     } else {
-        // One begun with what no longer holds goes, and its error with it.
-        if (abertura.valid()) {
-            try {
-                abertura.get();
-            } catch (...) {
-            }
-        }
+        abertura = TAbertura();
         if (BeforeConnect) BeforeConnect(*this);
         const fb::ConnectParams p = ConnectParams();
         FAttachment = IBDatabase_impl::Engine([&] { return fb::Attachment::Open(p); });
@@ -86,9 +84,27 @@ void TIBDatabase::Open() {
 void TIBDatabase::IniciarAbertura() {
     if (Connected() || FAbertura.valid()) return;
     if (FDatabaseName.trimmed().isEmpty()) throw EIBClientError(IBDatabase_impl::SDatabaseNameMissing());
+    IniciarAbertura([p = ConnectParams()] { return std::optional<fb::ConnectParams>(p); });
+}
+
+void TIBDatabase::IniciarAbertura(std::function<std::optional<fb::ConnectParams>()> Parametros) {
+    if (Connected() || FAbertura.valid()) return;
     if (BeforeConnect) BeforeConnect(*this);
-    FParamsAbertura = ConnectParams();
-    FAbertura = std::async(std::launch::async, [p = FParamsAbertura] { return fb::Attachment::Open(p); });
+    FAbertura = std::async(std::launch::async, [Parametros = std::move(Parametros)] {
+        TAbertura a;
+        try {
+            a.Params = Parametros();
+        } catch (...) {
+            return a;
+        }
+        if (!a.Params) return a;
+        try {
+            a.Anexo = fb::Attachment::Open(*a.Params);
+        } catch (...) {
+            a.Erro = std::current_exception();
+        }
+        return a;
+    });
 }
 
 fb::ConnectParams TIBDatabase::ConnectParams() const {
@@ -103,12 +119,7 @@ fb::ConnectParams TIBDatabase::ConnectParams() const {
 }
 
 void TIBDatabase::Close() {
-    if (FAbertura.valid()) {
-        try {
-            FAbertura.get();  // waited for and detached
-        } catch (...) {
-        }
-    }
+    if (FAbertura.valid()) FAbertura.get();  // waited for and detached
     if (!Connected()) return;
     if (BeforeDisconnect) BeforeDisconnect(*this);
     for (TIBTransaction* t : std::vector<TIBTransaction*>(FTransactions))

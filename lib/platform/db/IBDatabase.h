@@ -13,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TAppliedChanges;
@@ -46,6 +47,11 @@ public:
     // unless the name or parameters changed meanwhile. Connected stays false
     // until Open.
     void IniciarAbertura();
+    // The same before the name and parameters are set: Parametros works them
+    // out on the attach's thread as well (nothing attaches when it gives
+    // none or raises), and Open keeps that attachment only when they are the
+    // ones the component has by then.
+    void IniciarAbertura(std::function<std::optional<fb::ConnectParams>()> Parametros);
     // Ends each active transaction with its DefaultAction (closing its
     // queries) and detaches.
     void Close();
@@ -73,8 +79,13 @@ private:
     TIBTransaction* FDefaultTransaction = nullptr;
     std::vector<TIBTransaction*> FTransactions;  // not owned; they detach themselves
     std::unique_ptr<fb::Attachment> FAttachment;
-    std::future<std::unique_ptr<fb::Attachment>> FAbertura;  // IniciarAbertura's, until Open or Close
-    fb::ConnectParams FParamsAbertura;
+    // IniciarAbertura's, until Open or Close.
+    struct TAbertura {
+        std::optional<fb::ConnectParams> Params;  // none: nothing was attached
+        std::unique_ptr<fb::Attachment> Anexo;
+        std::exception_ptr Erro;  // attaching with Params failed
+    };
+    std::future<TAbertura> FAbertura;
 };
 
 // Datasets opened on a transaction register with it: a non-retaining Commit

@@ -36,35 +36,59 @@ QString PrefixoServidor(const QString& Servidor) { return Servidor.isEmpty() ? Q
 
 }  // namespace uQD_Proc_impl
 
+namespace uQD_Proc_impl {
+
+// Section "Data Location" as the loader takes it.
+struct TLocalizacao {
+    QString Banco, Servidor, ServidorCEP, BancoCEP;
+    bool TemBanco = false, TemServidor = false;
+};
+
+const QString SecaoLocalizacao = QStringLiteral("Data Location");
+
 // The old loader wrote "localhost" over an empty servername as well. Here an
 // empty one stays: it is how a station says the database is a local file for
 // the embedded engine (the demo set-up writes it so). Only a missing key gets
 // the default.
+TLocalizacao LerLocalizacao(TIniFile& Arquivo) {
+    TStringList valores;
+    Arquivo.ReadSectionValues(SecaoLocalizacao, valores);
+    TLocalizacao l;
+    l.Banco = valores.Values(QStringLiteral("quindora"));
+    l.Servidor = valores.Values(QStringLiteral("servername"));
+    l.ServidorCEP = valores.Values(QStringLiteral("servernameceps"));
+    l.BancoCEP = valores.Values(QStringLiteral("quindora_ceps"));
+    l.TemBanco = valores.IndexOfName(QStringLiteral("quindora")) >= 0;
+    l.TemServidor = valores.IndexOfName(QStringLiteral("servername")) >= 0;
+    if (!l.TemServidor) l.Servidor = QStringLiteral("localhost");
+    return l;
+}
+
+}  // namespace uQD_Proc_impl
+
 bool CarregarConfiguracaoLocal() {
+    using namespace uQD_Proc_impl;
     ArquivoConfig = PastaDoPrograma() + QStringLiteral("qd_config.ini");
     if (!FileExists(ArquivoConfig))
         throw Exception(QStringLiteral("Arquivo de configurações (qd_config.ini) não encontrado"));
 
-    const QString secao = QStringLiteral("Data Location");
     TIniFile arquivo(ArquivoConfig);
-    TStringList valores;
-    arquivo.ReadSectionValues(secao, valores);
-    const QString banco = valores.Values(QStringLiteral("quindora"));
-    QString servidor = valores.Values(QStringLiteral("servername"));
-    const QString servidorCEP = valores.Values(QStringLiteral("servernameceps"));
-    CaminhoBancoCEP = valores.Values(QStringLiteral("quindora_ceps"));
+    const TLocalizacao l = LerLocalizacao(arquivo);
+    if (!l.TemBanco) arquivo.WriteString(SecaoLocalizacao, QStringLiteral("quindora"), QString());
+    if (!l.TemServidor) arquivo.WriteString(SecaoLocalizacao, QStringLiteral("servername"), l.Servidor);
 
-    if (valores.IndexOfName(QStringLiteral("quindora")) < 0)
-        arquivo.WriteString(secao, QStringLiteral("quindora"), QString());
-    if (valores.IndexOfName(QStringLiteral("servername")) < 0) {
-        servidor = QStringLiteral("localhost");
-        arquivo.WriteString(secao, QStringLiteral("servername"), servidor);
-    }
-
-    ServidorBancoCEP = uQD_Proc_impl::PrefixoServidor(servidorCEP.trimmed().isEmpty() ? servidor : servidorCEP);
-    ServidorBanco = uQD_Proc_impl::PrefixoServidor(servidor);
-    CaminhoBanco = banco;
+    ServidorBancoCEP = PrefixoServidor(l.ServidorCEP.trimmed().isEmpty() ? l.Servidor : l.ServidorCEP);
+    ServidorBanco = PrefixoServidor(l.Servidor);
+    CaminhoBanco = l.Banco;
+    CaminhoBancoCEP = l.BancoCEP;
     return true;
+}
+
+QString BancoDoArquivoConfig(const QString& Arquivo) {
+    using namespace uQD_Proc_impl;
+    TIniFile arquivo(Arquivo);
+    const TLocalizacao l = LerLocalizacao(arquivo);
+    return l.Banco.trimmed().isEmpty() ? QString() : PrefixoServidor(l.Servidor) + l.Banco;
 }
 
 // ---- Preset periods, code names, audit entries and number texts -------------

@@ -24,6 +24,9 @@ extern QString ServidorBancoCEP;
 // that are missing. Raises Exception when the file does not exist; otherwise
 // returns true.
 bool CarregarConfiguracaoLocal();
+// The database the station file Arquivo names, as ServidorBanco + CaminhoBanco
+// would be after loading it, or empty when it names none. Only reads.
+QString BancoDoArquivoConfig(const QString& Arquivo);
 
 // ---- Preset periods, code names, audit entries and number texts -------------
 

@@ -69,6 +69,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cmath>
 
@@ -188,8 +189,11 @@ Tdm1::Tdm1(TProgresso Progresso, std::function<void(const QString&)> OnErroCorre
     : Tdm1(nullptr, std::move(Progresso), std::move(OnErroCorrecao)) {}
 
 Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
-           std::function<void(const QString&)> OnErroCorrecao)
-    : FProgresso(std::move(Progresso)), FOnErroCorrecao(std::move(OnErroCorrecao)), FConexao(std::move(Conexao)) {
+           std::function<void(const QString&)> OnErroCorrecao, std::unique_ptr<TMainFormController> Central)
+    : FProgresso(std::move(Progresso)),
+      FOnErroCorrecao(std::move(OnErroCorrecao)),
+      FConexao(std::move(Conexao)),
+      FMainFormController(std::move(Central)) {
     using namespace dm1_ger_impl;
     ztPwdDlg.setObjectName(QStringLiteral("ztPwdDlg"));
     ztPwdDlg.OnValidate = [](QObject* Sender, const QString& Nome, const QString& Senha, bool& Valido, QString&) {
@@ -327,15 +331,42 @@ std::unique_ptr<TConnection> Tdm1::AbrirConexao() {
     return Conexao;
 }
 
-std::unique_ptr<TConnection> Tdm1::IniciarConexao() {
-    const TLocalConfig& Estacao = GetLocalConfig();
-    auto Conexao = std::make_unique<TConnection>();
-    Conexao->SetDatabaseName(ServidorBanco + CaminhoBanco);  // an empty server: the embedded engine
-    Conexao->SetLogin(Estacao.GetDbUser(), Estacao.GetDbPassword());
-    TStrings& Params = Conexao->IBTransaction1.Params();
+namespace dm1_ger_impl {
+
+void Configurar(TConnection& Conexao, const QString& Banco, const TLocalConfig& Estacao) {
+    Conexao.SetDatabaseName(Banco);  // an empty server: the embedded engine
+    Conexao.SetLogin(Estacao.GetDbUser(), Estacao.GetDbPassword());
+    TStrings& Params = Conexao.IBTransaction1.Params();
     Params.Delimiter = u',';
     Params.SetDelimitedText(Estacao.GetTransactionParams());
+}
+
+}  // namespace dm1_ger_impl
+
+std::unique_ptr<TConnection> Tdm1::IniciarConexao(std::unique_ptr<TConnection> Antecipada) {
+    auto Conexao = Antecipada ? std::move(Antecipada) : std::make_unique<TConnection>();
+    dm1_ger_impl::Configurar(*Conexao, ServidorBanco + CaminhoBanco, GetLocalConfig());
     Conexao->IniciarConexao();
+    return Conexao;
+}
+
+std::unique_ptr<TConnection> Tdm1::AnteciparConexao(const QString& PastaPrograma) {
+    // The first thread to reach Qt's thread data becomes its main thread:
+    // this one, before the attach's thread starts.
+    QThread::currentThread();
+    auto Conexao = std::make_unique<TConnection>();
+    const QString Arquivo = IncludeTrailingPathDelimiter(PastaPrograma) + QStringLiteral("qd_config.ini");
+    // Even reading the file is left to the attach's thread: all of it runs
+    // while this one makes the application object.
+    Conexao->IniciarConexao([Arquivo]() -> std::optional<fb::ConnectParams> {
+        if (!FileExists(Arquivo)) return std::nullopt;
+        const QString Banco = BancoDoArquivoConfig(Arquivo);
+        if (Banco.isEmpty()) return std::nullopt;
+        // The parameters exactly as the start-up's connection will have them.
+        TConnection Modelo;
+        dm1_ger_impl::Configurar(Modelo, Banco, TLocalConfig(Arquivo));
+        return Modelo.Database1.ConnectParams();
+    });
     return Conexao;
 }
 
@@ -587,7 +618,7 @@ void Tdm1::CriarModulos() {
     VerificarImpressorNFe();
     FUtilities = std::make_unique<TUtilities>();
     Utilities = FUtilities.get();
-    FMainFormController = std::make_unique<TMainFormController>();
+    if (!FMainFormController) FMainFormController = std::make_unique<TMainFormController>();
     MainFormController = FMainFormController.get();
     RegistrarTelas(*FMainFormController);
     FMainFormController->GerarRecebimentosFixos = &::GerarRecebimentosFixos;

@@ -72,9 +72,13 @@ public:
     // unset) and start-up goes on.
     explicit Tdm1(TProgresso Progresso = {}, std::function<void(const QString& Erro)> OnErroCorrecao = {});
     // The same on Conexao, already open (AbrirConexao), which it adopts
-    // instead of attaching again; null: it opens its own.
+    // instead of attaching again; null: it opens its own. Central, when
+    // given, is the action hub it takes instead of building one (the hub
+    // needs no database: the program's entry builds it while the engine
+    // attaches).
     Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
-         std::function<void(const QString& Erro)> OnErroCorrecao);
+         std::function<void(const QString& Erro)> OnErroCorrecao,
+         std::unique_ptr<TMainFormController> Central = nullptr);
     ~Tdm1();
     Tdm1(const Tdm1&) = delete;
     Tdm1& operator=(const Tdm1&) = delete;
@@ -97,8 +101,16 @@ public:
     // the program's entry opens it first to read the theme on it.
     static std::unique_ptr<TConnection> AbrirConexao();
     // The same, still attaching on a thread of its own: Conectar on it ends
-    // the wait (and raises what attaching raised).
-    static std::unique_ptr<TConnection> IniciarConexao();
+    // the wait (and raises what attaching raised). Antecipada, when given,
+    // is taken over and given these settings: its attach is kept when they
+    // are the ones it began with, else Conectar attaches again.
+    static std::unique_ptr<TConnection> IniciarConexao(std::unique_ptr<TConnection> Antecipada = nullptr);
+    // Begins the attach from the station file in PastaPrograma before the
+    // application object, the logger or the settings exist: the engine's
+    // loading is the longest step of the start-up. Sets no global and
+    // reports nothing: when the file names no database or cannot be read,
+    // nothing attaches, and the start-up's own reading says why.
+    static std::unique_ptr<TConnection> AnteciparConexao(const QString& PastaPrograma);
     // The pool background queries borrow their attachments from.
     IConnectionFactoryPtr FabricaConexoes() const { return FFabricaConexoes; }
 

@@ -19,6 +19,21 @@ QPointer<TSplashForm>& Splash() {
     return splash;
 }
 
+// PrepararSplash's, by theme: [0] any theme but 1, [1] theme 1.
+QPointer<TSplashForm>& Preparado(int Tema) {
+    static QPointer<TSplashForm> preparados[2];
+    return preparados[Tema == 1 ? 1 : 0];
+}
+
+TSplashForm* Criar(int Tema) {
+    if (Tema == 1) return TForm::Create<TfrmSplashVeltrano>();
+    return TForm::Create<TSplashForm>();
+}
+
+void LiberarPreparados() {
+    for (int tema : {0, 1}) delete Preparado(tema).data();
+}
+
 }  // namespace fmSplash_impl
 
 QPixmap TSplashForm::Figura(const QColor& Topo, const QColor& Base) {
@@ -73,12 +88,19 @@ TSplashForm::TSplashForm(QWidget* Owner) : TForm(Owner) {
 
 void TSplashForm::DefinirFundo(const QPixmap& Figura) { Image1->setPixmap(Figura); }
 
+void PrepararSplash() {
+    using namespace fmSplash_impl;
+    for (int tema : {0, 1})
+        if (!Preparado(tema)) Preparado(tema) = Criar(tema);
+}
+
 void CriarSplash(int Tema) {
-    LiberarSplash();
-    if (Tema == 1)
-        fmSplash_impl::Splash() = TForm::Create<TfrmSplashVeltrano>();
-    else
-        fmSplash_impl::Splash() = TForm::Create<TSplashForm>();
+    using namespace fmSplash_impl;
+    delete Splash().data();
+    QPointer<TSplashForm>& preparado = Preparado(Tema);
+    Splash() = preparado ? preparado.data() : Criar(Tema);
+    preparado = nullptr;
+    LiberarPreparados();
 }
 
 void MostrarSplash() {
@@ -91,6 +113,9 @@ void MostrarSplash() {
 // The start-up holds the event loop: only a repaint shows the text now.
 void MensagemSplash(const QString& Texto) {
     if (TSplashForm* splash = fmSplash_impl::Splash()) {
+        // The steps often repeat their text (mostly an empty one): it is on
+        // screen already.
+        if (splash->lblMensagens->Caption() == Texto) return;
         splash->lblMensagens->SetCaption(Texto);
         splash->lblMensagens->repaint();
     }
@@ -104,6 +129,9 @@ void OcultarSplash() {
     if (TSplashForm* splash = fmSplash_impl::Splash()) splash->hide();
 }
 
-void LiberarSplash() { delete fmSplash_impl::Splash().data(); }
+void LiberarSplash() {
+    delete fmSplash_impl::Splash().data();
+    fmSplash_impl::LiberarPreparados();
+}
 
 TSplashForm* SplashAtual() { return fmSplash_impl::Splash(); }

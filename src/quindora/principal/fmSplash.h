@@ -27,10 +27,15 @@ protected:
     void DefinirFundo(const QPixmap& Figura);
 };
 
+// Builds, hidden, the splash of each theme before the theme is known (while
+// the engine attaches); CriarSplash then takes the theme's and frees the
+// other.
+void PrepararSplash();
 // Tema 1 (the edition's theme): TfrmSplashVeltrano; any other: TSplashForm.
 // A previous splash is freed first.
 void CriarSplash(int Tema);
-// Each of these does nothing while no splash exists.
+// Each of these does nothing while no splash exists; LiberarSplash also frees
+// the prepared ones.
 void MostrarSplash();
 void MensagemSplash(const QString& Texto);
 void VersaoSplash(const QString& Texto);

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <atomic>
+#include <optional>
 #include <thread>
 
 namespace tst_IBComponentes_impl {
@@ -92,6 +94,67 @@ TEST_F(TIBComponentesTest, EarlyAttachIsTakenByOpenOrDroppedWhenItNoLongerFits) 
     EXPECT_FALSE(Database.Connected());
     Database.Open();
     EXPECT_EQ(lerCliente(), QStringLiteral("ANA"));
+}
+
+// Parameters worked out on the attach's thread, before the component has
+// its own: the attachment is kept only when they turn out the same (the
+// connect hook then ran once); otherwise, or when they give none or raise,
+// Open attaches with the component's.
+TEST_F(TIBComponentesTest, EarlyAttachWithParametersOfItsOwnIsKeptOnlyWhenTheyMatch) {
+    NovoPedido(1, QStringLiteral("ANA"));
+    const fb::ConnectParams iguais = Database.ConnectParams();
+    fb::ConnectParams outroUsuario = iguais;
+    outroUsuario.user = QStringLiteral("OUTRO");
+    fb::ConnectParams semBanco = iguais;
+    semBanco.database += QStringLiteral(".nao-existe");
+    enum TParametros { Iguais, OutroUsuario, SemBanco, Nenhum, Lanca };
+    struct {
+        const char* Caso;
+        TParametros Parametros;
+        int Conexoes;  // connect hooks run by the start and Open together
+    } const casos[] = {
+        {"the same", Iguais, 1},
+        {"another user", OutroUsuario, 2},
+        {"another database, which does not open", SemBanco, 2},
+        {"none", Nenhum, 2},
+        {"raised", Lanca, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TIBDatabase banco;
+        int conexoes = 0;
+        banco.BeforeConnect = [&conexoes](TIBDatabase&) { ++conexoes; };
+        std::atomic<bool> emOutraThread = false;
+        banco.IniciarAbertura([&]() -> std::optional<fb::ConnectParams> {
+            emOutraThread = QThread::currentThread() != qApp->thread();
+            switch (c.Parametros) {
+            case Iguais: return iguais;
+            case OutroUsuario: return outroUsuario;
+            case SemBanco: return semBanco;
+            case Nenhum: return std::nullopt;
+            case Lanca: throw EIBClientError(QStringLiteral("station file unreadable"));
+            }
+            return std::nullopt;
+        });
+        EXPECT_FALSE(banco.Connected());
+        banco.SetDatabaseName(iguais.database);
+        banco.Params().Add(QStringLiteral("user_name=QUINDORA"));
+        ASSERT_EQ(banco.ConnectParams(), iguais);
+        banco.Open();
+        EXPECT_TRUE(emOutraThread);
+        EXPECT_EQ(conexoes, c.Conexoes);
+        EXPECT_EQ(banco.Attachment().Params(), iguais);
+        EXPECT_EQ(banco.Attachment().OwnerThread(), QThread::currentThread());
+        TIBTransaction transacao;
+        transacao.SetDefaultDatabase(&banco);
+        TIBSQL sql;
+        sql.SetDatabase(&banco);
+        sql.SetTransaction(&transacao);
+        sql.SQL().SetText(QStringLiteral("select CLIENTE from ENCOMENDAS"));
+        sql.ExecQuery();
+        EXPECT_EQ(sql.Fields()[0].AsString(), QStringLiteral("ANA"));
+        transacao.Commit();
+    }
 }
 
 TEST_F(TIBComponentesTest, SqlWalksASelectAndCountsTheRowsOfAnUpdate) {

@@ -77,11 +77,15 @@ TEST_F(CarregarConfiguracaoLocalTest, WritesBackOnlyAbsentKeys) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         Escrever(c.Antes);
+        const QString lido = BancoDoArquivoConfig(Arquivo());
+        EXPECT_EQ(Conteudo(), c.Antes) << "reading it alone writes nothing";
         ASSERT_TRUE(CarregarConfiguracaoLocal());
         EXPECT_EQ(Conteudo(), c.Depois);
         EXPECT_EQ(CaminhoBanco, c.Caminho);
         EXPECT_EQ(ServidorBanco, c.Servidor);
         EXPECT_EQ(ServidorBancoCEP, c.ServidorCEP);
+        // What the program attaches to before loading the file is what loading it gives.
+        EXPECT_EQ(lido, CaminhoBanco.isEmpty() ? QString() : ServidorBanco + CaminhoBanco);
     }
 }
 

@@ -43,6 +43,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QStringList>
 
@@ -481,20 +482,59 @@ TEST_F(Tdm1Test, AbrirConexaoAttachesAsTheStationSays) {
     EXPECT_THROW(Tdm1::AbrirConexao(), EDatabaseError);
 }
 
+// The attach the program begins from the station file before anything else
+// is kept when the start-up's own reading of the file agrees with it, and
+// made again when it does not (the file said otherwise, or named no database
+// then, or was not there).
+TEST_F(Tdm1Test, EarlyAttachFromTheStationFileIsKeptWhileTheFileAgrees) {
+    const QString Modelo = QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=\r\ndb_user=%2\r\n");
+    const struct {
+        const char* Caso;
+        QString Antes;  // null: no file
+        const char* Usuario;
+        int Reconexoes;
+    } Casos[] = {
+        {"the same file", Modelo.arg(CaminhoBanco(), QStringLiteral("VENDAS")), "VENDAS", 0},
+        {"another user", Modelo.arg(CaminhoBanco(), QStringLiteral("VENDAS")), "COMPRAS", 1},
+        {"no database named", QStringLiteral("[Data Location]\r\nquindora=\r\n"), "VENDAS", 1},
+        {"no file", QString(), "VENDAS", 1},
+    };
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Caso);
+        QdTeste::TPastaTemporaria Antes;
+        if (!c.Antes.isNull()) QdTeste::GravarArquivo(Antes.Arquivo(QStringLiteral("qd_config.ini")), c.Antes.toUtf8());
+        auto Antecipada = Tdm1::AnteciparConexao(Antes.Caminho());
+        ASSERT_NE(Antecipada, nullptr);
+        EXPECT_FALSE(Antecipada->GetDatabase().Connected());
+        int Reconexoes = 0;
+        Antecipada->GetDatabase().BeforeConnect = [&Reconexoes](TIBDatabase&) { ++Reconexoes; };
+        GravarEstacao(Modelo.arg(CaminhoBanco(), QString::fromLatin1(c.Usuario)));
+        const auto Conexao = Tdm1::IniciarConexao(std::move(Antecipada));
+        Conexao->Conectar();
+        EXPECT_TRUE(Anexo(*Conexao).startsWith(QStringLiteral("%1|%2|").arg(c.Usuario, CaminhoBanco())))
+            << Anexo(*Conexao).toStdString();
+        EXPECT_EQ(Reconexoes, c.Reconexoes);
+    }
+}
+
 // One attachment for the whole start-up: the entry's is taken over, not
-// closed and opened again.
-TEST_F(Tdm1Test, AdoptsTheOpenConnectionItIsGiven) {
+// closed and opened again; so is the action hub it built meanwhile.
+TEST_F(Tdm1Test, AdoptsTheOpenConnectionAndTheHubItIsGiven) {
     auto Aberta = Tdm1::AbrirConexao();
     TConnection* const Dada = Aberta.get();
     const QString Antes = Anexo(*Dada);
+    auto Central = std::make_unique<TMainFormController>();
+    const QPointer<TMainFormController> DadaCentral = Central.get();
     {
-        Tdm1 dm(std::move(Aberta), {}, {});
+        Tdm1 dm(std::move(Aberta), {}, {}, std::move(Central));
         ASSERT_EQ(Connection, Dada);
+        EXPECT_EQ(MainFormController, DadaCentral.data());
         EXPECT_EQ(&dm.Conexao(), Dada);
         EXPECT_EQ(Anexo(*Dada), Antes);
         EXPECT_TRUE(InicializacaoConcluida);
     }
     EXPECT_EQ(Connection, nullptr);
+    EXPECT_TRUE(DadaCentral.isNull());
 }
 
 // The start-up with every log line kept.

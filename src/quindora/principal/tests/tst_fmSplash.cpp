@@ -5,13 +5,17 @@
 #include <SysUtils.h>
 #include <ztCtrls.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tst_fmSplash_impl {
 
@@ -79,6 +83,13 @@ TEST(TSplashForm, EachMessageIsPaintedWithoutTheEventLoop) {
         EXPECT_EQ(contador.Pinturas, ++pinturas) << passo.toStdString();
         EXPECT_EQ(splash->lblMensagens->text(), passo);
     }
+    // A step that repeats the text on screen draws nothing again.
+    MensagemSplash(passos[2]);
+    EXPECT_EQ(contador.Pinturas, pinturas);
+    MensagemSplash(QString());
+    MensagemSplash(QString());
+    EXPECT_EQ(contador.Pinturas, pinturas + 1);
+    EXPECT_EQ(splash->lblMensagens->text(), QString());
     VersaoSplash(QStringLiteral("1.0.0.0"));
     EXPECT_EQ(splash->lblVersion->text(), QStringLiteral("1.0.0.0"));
 
@@ -89,6 +100,37 @@ TEST(TSplashForm, EachMessageIsPaintedWithoutTheEventLoop) {
     LiberarSplash();
     EXPECT_EQ(SplashAtual(), nullptr);
     MensagemSplash(QStringLiteral("sem splash"));  // nothing to write on: no effect
+}
+
+std::vector<QPointer<TSplashForm>> SplashesExistentes() {
+    std::vector<QPointer<TSplashForm>> lista;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* splash = qobject_cast<TSplashForm*>(w)) lista.emplace_back(splash);
+    return lista;
+}
+
+// Both are built, hidden, before the theme is known; the theme's is the one
+// shown and the other goes, as do both when the start-up ends before.
+TEST(TSplashForm, PreparedSplashesGiveTheThemesOneAndFreeTheOther) {
+    const auto liberar = qScopeGuard([] { LiberarSplash(); });
+    for (int tema : {0, 1, 2}) {
+        SCOPED_TRACE(tema);
+        PrepararSplash();
+        const auto preparados = SplashesExistentes();
+        ASSERT_EQ(preparados.size(), 2u);
+        for (const auto& p : preparados) EXPECT_FALSE(p->isVisible());
+        EXPECT_EQ(SplashAtual(), nullptr);
+        CriarSplash(tema);
+        TSplashForm* atual = SplashAtual();
+        ASSERT_NE(atual, nullptr);
+        EXPECT_EQ(qobject_cast<TfrmSplashVeltrano*>(atual) != nullptr, tema == 1);
+        for (const auto& p : preparados) EXPECT_EQ(p.isNull(), p != atual);
+        LiberarSplash();
+        EXPECT_TRUE(SplashesExistentes().empty());
+    }
+    PrepararSplash();
+    LiberarSplash();
+    EXPECT_TRUE(SplashesExistentes().empty());
 }
 
 TEST(TSplashForm, HasNoFrameOrCaption) {
