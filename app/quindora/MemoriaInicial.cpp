@@ -19,6 +19,12 @@ void PrepararMemoria(std::size_t Bytes) {
     // twice that free at its top instead of giving it back.
     mallopt(M_TOP_PAD, int(Bytes));
     mallopt(M_TRIM_THRESHOLD, int(2 * Bytes));
+    // Setting those stops glibc raising its mmap threshold as big blocks come
+    // and go, which would leave every block of 128 KiB or more (an image, a
+    // font cache) a mapping of its own: faults on each first touch, and on
+    // each free a TLB flush that stops the engine's thread too. Blocks up to
+    // Bytes come from the heap.
+    mallopt(M_MMAP_THRESHOLD, int(Bytes));
     // Blocks below the mmap threshold come from the heap's top; the first one
     // that does not fit grows it, by Bytes more. Freed, they are the top again.
     char* const antes = static_cast<char*>(sbrk(0));

@@ -40,4 +40,21 @@ TEST(MemoriaInicial, LaterSmallBlocksFindTheirPagesAlreadyMapped) {
     for (void* b : blocos) std::free(b);
 }
 
+// A splash picture's size, made and freed over and over: from the heap's
+// mapped pages each time, not from a fresh mapping (some 150 faults each).
+TEST(MemoriaInicial, BigBlocksAreTakenAgainFromTheHeap) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "another allocator: the heap is not grown here";
+#endif
+    PrepararMemoria(4 << 20);
+    constexpr std::size_t Figura = 480 * 300 * 4;
+    const long antes = Faltas();
+    for (int i = 0; i < 8; ++i) {
+        void* bloco = std::malloc(Figura);
+        std::memset(bloco, i, Figura);
+        std::free(bloco);
+    }
+    EXPECT_LT(Faltas() - antes, 50);
+}
+
 }  // namespace tst_MemoriaInicial_impl

@@ -228,8 +228,9 @@ fb::Transaction& TIBQuery::Begin() {
 // the update table, keyed by its primary key; expressions get no flags.
 void TIBQuery::ProviderFlagsFromMetadata(TFieldDefs& Defs, fb::Transaction& Tra) {
     const QString table = PSGetTableName();
-    const fb::RelationMetadata* meta =
-        table.isEmpty() ? nullptr : &FDatabase->Attachment().Metadata().Relation(Tra, table);
+    // Looked up at the first column of the table: a statement of expressions
+    // alone (a count, the server's time) needs none.
+    const fb::RelationMetadata* meta = nullptr;
     size_t next = 0;
     for (int i = 0; i < Defs.Count(); ++i) {
         TFieldDef& d = Defs[i];
@@ -240,7 +241,8 @@ void TIBQuery::ProviderFlagsFromMetadata(TFieldDefs& Defs, fb::Transaction& Tra)
             continue;
         }
         TProviderFlags flags = pfInWhere;
-        if (meta && QStringView(origin).left(dot) == table) {
+        if (!table.isEmpty() && QStringView(origin).left(dot) == table) {
+            if (!meta) meta = &FDatabase->Attachment().Metadata().Relation(Tra, table);
             // A column the table lacks is in no key either.
             const fb::RelationMetadata::Column* c =
                 IBQuery_impl::ColumnFrom(*meta, QStringView(origin).mid(dot + 1), next);
