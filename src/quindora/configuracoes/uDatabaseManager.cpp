@@ -390,7 +390,17 @@ void TQDDatabaseManager::AtualizarProgramas() {
         sql.SQL().SetText(
             QStringLiteral("update or insert into catalogo_programas (id, soma) values (1, :soma) matching (id)"));
         sql.ParamByName(QStringLiteral("soma")).SetAsString(soma);
-        sql.ExecQuery();
+        try {
+            sql.ExecQuery();
+        } catch (const EIBError& e) {
+            if (!Conflito(e)) throw;
+            // A station merging at the same time wrote the digest first: the
+            // merge above stands, and a start-up that finds another digest
+            // merges again.
+            if (auto log = GetLogger())
+                log->Warn(QStringLiteral("Inicialização: Soma dos programas gravada por outra estação: %1")
+                              .arg(e.Message()));
+        }
         ReportarProgresso(QStringLiteral("Comitando alterações..."));
         Debug(QStringLiteral("Inicialização: Comitando as alterações nos programas ") + Cadprog());
         Sessao->Commit();

@@ -22,6 +22,7 @@
 #include <QVariant>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <latch>
 #include <memory>
@@ -467,6 +468,34 @@ TEST_F(TQDDatabaseManagerTest, AtualizarProgramasLeavesCadprogAloneWhileTheCatal
     catalogo.Add(std::make_shared<TPermissao>(QStringLiteral("PRG03"), 0, QStringLiteral("Novo")));
     TQDDatabaseManager(*FConexao, Estacao).AtualizarProgramas();
     EXPECT_EQ(Programas(), QStringLiteral("PRG01:Programa,PRG02:Programa,PRG03:Novo"));
+}
+
+// Another station merging at the same moment writes the digest first: this
+// start-up's own write of it meets that row once the other commits, and the
+// start-up goes on with its merge kept.
+TEST_F(TQDDatabaseManagerTest, AtualizarProgramasLeavesTheDigestToAStationThatWroteItFirst) {
+    TPermissoes catalogo;
+    for (const char* codigo : {"PRG01", "PRG02"})
+        catalogo.Add(std::make_shared<TPermissao>(QLatin1String(codigo), 0, QStringLiteral("Programa")));
+    TCatalogoGuard guard(catalogo);
+    GetLogger();  // built once, before the other station's thread
+    const fb::ConnectParams p = Parametros();
+    std::latch inserida(1);
+    std::thread outra([&] {
+        auto banco = fb::Attachment::Open(p);
+        auto tra = banco->Start();
+        banco->Prepare(*tra, QStringLiteral("insert into catalogo_programas (id, soma) values (1, 'outra')"))
+            ->Execute(*tra, {});
+        inserida.count_down();
+        // This start-up waits on the row meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        tra->Commit();
+    });
+    inserida.wait();
+    EXPECT_NO_THROW(Manager->AtualizarProgramas());
+    outra.join();
+    EXPECT_EQ(Programas(), QStringLiteral("PRG01:Programa,PRG02:Programa"));
+    EXPECT_EQ(Linhas(QStringLiteral("select soma from catalogo_programas")), QStringLiteral("outra"));
 }
 
 TEST_F(TQDDatabaseManagerTest, AtualizarProgramasKeepsCommittedBatchesWhenALaterOneFails) {
