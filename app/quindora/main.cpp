@@ -277,7 +277,6 @@ int main(int argc, char** argv) {
     QTimer logonExibido;
     logonExibido.setSingleShot(true);
     Ligar(&logonExibido, &QTimer::timeout, &logonExibido, [&criarPrincipal] {
-
         Log(llDebug, QStringLiteral("Janela de logon exibida"));
         criarPrincipal();
     });
