@@ -398,8 +398,8 @@ void TQDDatabaseManager::AtualizarProgramas() {
             // merge above stands, and a start-up that finds another digest
             // merges again.
             if (auto log = GetLogger())
-                log->Warn(QStringLiteral("Inicialização: Soma dos programas gravada por outra estação: %1")
-                              .arg(e.Message()));
+                log->Warn(
+                    QStringLiteral("Inicialização: Soma dos programas gravada por outra estação: %1").arg(e.Message()));
         }
         ReportarProgresso(QStringLiteral("Comitando alterações..."));
         Debug(QStringLiteral("Inicialização: Comitando as alterações nos programas ") + Cadprog());

@@ -8,7 +8,6 @@
 #include <Forms.h>
 #include <IB.h>
 #include <IBSQL.h>
-#include <fbapi.h>
 #include <KitNFe.Conversao.h>
 #include <NfeCoreWebService.h>
 #include <SysInfo.h>
@@ -42,6 +41,7 @@
 #include <dmUsuarios.h>
 #include <dmUtilities.h>
 #include <dmVendedores.h>
+#include <fbapi.h>
 #include <fmDlgEscolhaCliente.h>
 #include <fmDlgLogon.h>
 #include <fmDlgStatus.h>

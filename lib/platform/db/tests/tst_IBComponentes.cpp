@@ -128,11 +128,16 @@ TEST_F(TIBComponentesTest, EarlyAttachWithParametersOfItsOwnIsKeptOnlyWhenTheyMa
         banco.IniciarAbertura([&]() -> std::optional<fb::ConnectParams> {
             emOutraThread = QThread::currentThread() != qApp->thread();
             switch (c.Parametros) {
-            case Iguais: return iguais;
-            case OutroUsuario: return outroUsuario;
-            case SemBanco: return semBanco;
-            case Nenhum: return std::nullopt;
-            case Lanca: throw EIBClientError(QStringLiteral("station file unreadable"));
+                case Iguais:
+                    return iguais;
+                case OutroUsuario:
+                    return outroUsuario;
+                case SemBanco:
+                    return semBanco;
+                case Nenhum:
+                    return std::nullopt;
+                case Lanca:
+                    throw EIBClientError(QStringLiteral("station file unreadable"));
             }
             return std::nullopt;
         });

@@ -204,8 +204,9 @@ TEST_F(Tdm1Test, ClockCheckStopsAtOneMinuteEitherWay) {
 // still run, and the program ends after the start-up.
 TEST_F(Tdm1Test, RunsRowThatCannotBeWrittenAsksToEndTheProgram) {
     Executar(QStringLiteral("create exception E_SEM_REGISTRO 'registro recusado'"));
-    Executar(QStringLiteral("create trigger MON_ATTACHMENTS_RECUSA for mon_attachments before insert as "
-                            "begin exception E_SEM_REGISTRO; end"));
+    Executar(
+        QStringLiteral("create trigger MON_ATTACHMENTS_RECUSA for mon_attachments before insert as "
+                       "begin exception E_SEM_REGISTRO; end"));
     QdTeste::TCaixasRoteirizadas Caixas;
     {
         Tdm1 dm;
@@ -215,7 +216,8 @@ TEST_F(Tdm1Test, RunsRowThatCannotBeWrittenAsksToEndTheProgram) {
         EXPECT_EQ(TfrmDlgLogon::SessaoMonitor(), 0);
     }
     ASSERT_EQ(Caixas.Caixas().size(), 1);
-    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("registro recusado"))) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("registro recusado")))
+        << Caixas.Ultima().Texto.toStdString();
     EXPECT_EQ(Consultar(QStringLiteral("select count(*) from mon_attachments"))[0][0].toInt(), 0);
 }
 

@@ -7,10 +7,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPointer>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
