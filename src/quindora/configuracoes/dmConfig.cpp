@@ -191,13 +191,21 @@ QString TLocalConfig::GetBancoDados() const { return LerString(QStringLiteral("D
 QString TLocalConfig::GetServerName() const { return LerString(QStringLiteral("Data Location.ServerName"), QString()); }
 
 // The login the old program had built in is now the default of a setting.
-QString TLocalConfig::GetDbUser() const {
-    return LerString(QStringLiteral("Data Location.db_user"), QStringLiteral("QUINDORA"));
+namespace dmConfig_impl {
+
+TLocalConfig::TLogin Login(const TIniFile& Arquivo) {
+    const QString secao = QStringLiteral("Data Location");
+    return {Arquivo.ReadString(secao, QStringLiteral("db_user"), QStringLiteral("QUINDORA")),
+            Arquivo.ReadString(secao, QStringLiteral("db_password"), QStringLiteral("Vrk7#pQe2"))};
 }
 
-QString TLocalConfig::GetDbPassword() const {
-    return LerString(QStringLiteral("Data Location.db_password"), QStringLiteral("Vrk7#pQe2"));
-}
+}  // namespace dmConfig_impl
+
+QString TLocalConfig::GetDbUser() const { return dmConfig_impl::Login(FArquivo).Usuario; }
+
+QString TLocalConfig::GetDbPassword() const { return dmConfig_impl::Login(FArquivo).Senha; }
+
+TLocalConfig::TLogin TLocalConfig::LerLogin(const QString& Arquivo) { return dmConfig_impl::Login(TIniFile(Arquivo)); }
 
 QString TLocalConfig::GetPastaBackup() const {
     return LerString(QStringLiteral("Data Location.quindora_bck"), QString());

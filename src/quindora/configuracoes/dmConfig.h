@@ -109,6 +109,13 @@ public:
     // The database login; never to be logged.
     QString GetDbUser() const;
     QString GetDbPassword() const;
+    // The same login read from station file Arquivo without building the
+    // settings (whose defaults need the application object): the program
+    // reads it before that object exists.
+    struct TLogin {
+        QString Usuario, Senha;
+    };
+    static TLogin LerLogin(const QString& Arquivo);
     QString GetPastaBackup() const;
     void SetPastaBackup(const QString& Valor);
     bool GetFazerBackupAoSair() const;

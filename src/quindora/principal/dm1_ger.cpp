@@ -333,9 +333,13 @@ std::unique_ptr<TConnection> Tdm1::AbrirConexao() {
 
 namespace dm1_ger_impl {
 
-void Configurar(TConnection& Conexao, const QString& Banco, const TLocalConfig& Estacao) {
+void Identificar(TConnection& Conexao, const QString& Banco, const TLocalConfig::TLogin& Login) {
     Conexao.SetDatabaseName(Banco);  // an empty server: the embedded engine
-    Conexao.SetLogin(Estacao.GetDbUser(), Estacao.GetDbPassword());
+    Conexao.SetLogin(Login.Usuario, Login.Senha);
+}
+
+void Configurar(TConnection& Conexao, const QString& Banco, const TLocalConfig& Estacao) {
+    Identificar(Conexao, Banco, {Estacao.GetDbUser(), Estacao.GetDbPassword()});
     TStrings& Params = Conexao.IBTransaction1.Params();
     Params.Delimiter = u',';
     Params.SetDelimitedText(Estacao.GetTransactionParams());
@@ -362,9 +366,10 @@ std::unique_ptr<TConnection> Tdm1::AnteciparConexao(const QString& PastaPrograma
         if (!FileExists(Arquivo)) return std::nullopt;
         const QString Banco = BancoDoArquivoConfig(Arquivo);
         if (Banco.isEmpty()) return std::nullopt;
-        // The parameters exactly as the start-up's connection will have them.
+        // The parameters exactly as the start-up's connection will have them
+        // (the transaction's play no part in attaching).
         TConnection Modelo;
-        dm1_ger_impl::Configurar(Modelo, Banco, TLocalConfig(Arquivo));
+        dm1_ger_impl::Identificar(Modelo, Banco, TLocalConfig::LerLogin(Arquivo));
         return Modelo.Database1.ConnectParams();
     });
     return Conexao;

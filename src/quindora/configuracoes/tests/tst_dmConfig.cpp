@@ -288,12 +288,17 @@ TEST_F(TLocalConfigTest, FolderSettersRejectAMissingFolder) {
     EXPECT_EQ(Config.GetDiretorioBalanco(), existente);
 }
 
+// Read through the settings or read ahead from the file alone, the same login.
 TEST_F(TLocalConfigTest, DatabaseLoginDefaultsToTheOldBuiltInOne) {
     EXPECT_EQ(Config.GetDbUser(), "QUINDORA");
     EXPECT_EQ(Config.GetDbPassword(), "Vrk7#pQe2");
+    EXPECT_EQ(TLocalConfig::LerLogin(Arquivo()).Usuario, "QUINDORA");
+    EXPECT_EQ(TLocalConfig::LerLogin(Arquivo()).Senha, "Vrk7#pQe2");
     Escrever("[Data Location]\r\ndb_user=SYSDBA\r\nDB_PASSWORD=outra#senha\r\n");
     EXPECT_EQ(Config.GetDbUser(), "SYSDBA");
     EXPECT_EQ(Config.GetDbPassword(), "outra#senha");
+    EXPECT_EQ(TLocalConfig::LerLogin(Arquivo()).Usuario, "SYSDBA");
+    EXPECT_EQ(TLocalConfig::LerLogin(Arquivo()).Senha, "outra#senha");
 }
 
 TEST_F(TLocalConfigTest, WritesAreSeenAtOnceByOtherObjectsOnTheFile) {
