@@ -356,8 +356,10 @@ QString ConfigDaConexao(const QString& Database) {
 }  // namespace tst_fbapi_impl
 
 // A client whose firebird.conf disables WireCrypt would send the login and
-// every row in clear; the attachment asks for encryption itself.
-TEST(AttachmentDpb, ServerAttachmentAsksForWireEncryption) {
+// every row in clear; the attachment asks for encryption itself. The
+// embedded engine has no wire, and its attachments collect old row versions
+// themselves instead of racing a background collector.
+TEST(AttachmentDpb, ServerAttachmentAsksForWireEncryptionEmbeddedOneCollectsAsItGoes) {
     struct {
         const char* Database;
         const char* Config;
@@ -365,8 +367,8 @@ TEST(AttachmentDpb, ServerAttachmentAsksForWireEncryption) {
         {"dbserver:/var/lib/firebird/data/quindora.fdb", "WireCrypt = Enabled"},
         {"dbserver/3051:quindora", "WireCrypt = Enabled"},
         {"localhost:/tmp/quindora.fdb", "WireCrypt = Enabled"},
-        {"/var/lib/quindora/quindora.fdb", ""},  // the embedded engine: no wire
-        {"quindora.fdb", ""},
+        {"/var/lib/quindora/quindora.fdb", "GCPolicy = cooperative"},
+        {"quindora.fdb", "GCPolicy = cooperative"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Database);
