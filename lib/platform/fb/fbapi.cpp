@@ -54,14 +54,16 @@ IXpbBuilder* NewDpb(ThrowStatusWrapper* st, const fb::ConnectParams& Params) {
     // Over the network the login and every row travel the wire: ask for
     // encryption whatever the client's firebird.conf says. The server's
     // WireCrypt decides whether it is required; the embedded engine has no wire.
-    if (!IsLocalPath(Params.database)) dpb->insertString(st, isc_dpb_config, "WireCrypt = Enabled");
     // The embedded engine is this process's own. Its default, a background
     // collector beside the attachments' own, races the next update of a row
     // that is changed over and over (a counter): when the collector cleans
     // the old version first, the update waits for two synchronous page
-    // writes (ten times its own work). The attachments collect as they go.
-    else
+    // writes (ten times its own work). Its attachments collect as they go.
+    if (!IsLocalPath(Params.database)) {
+        dpb->insertString(st, isc_dpb_config, "WireCrypt = Enabled");
+    } else {
         dpb->insertString(st, isc_dpb_config, "GCPolicy = cooperative");
+    }
     return dpb;
 }
 
