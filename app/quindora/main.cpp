@@ -26,10 +26,10 @@
 #include <uDatabaseManager.h>
 #include <uQD_Proc.h>
 #include <uTemaSistema.h>
+#include <ztFunc.h>
 
 #include <QApplication>
 #include <QDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScopeGuard>
@@ -109,12 +109,6 @@ void ConfigurarLog() {
     log->Info(QStringLiteral("LogLevel = ") + NomeNivelLog(nivel));
 }
 
-// What QCoreApplication::applicationDirPath gives, read before the
-// application object exists.
-QString PastaDoExecutavel() {
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
-}
-
 // The font database the splash and the logon need takes a good while to
 // build; the start-up builds it while the engine attaches on its own thread.
 void PrepararFontes() {
@@ -134,7 +128,7 @@ int main(int argc, char** argv) {
     // start-up: they begin first and go on while everything that needs no
     // database is made. The steps below read the station file again, report
     // what is wrong with it, and attach again when it changed meanwhile.
-    std::unique_ptr<TConnection> antecipada = Tdm1::AnteciparConexao(PastaDoExecutavel());
+    std::unique_ptr<TConnection> antecipada = Tdm1::AnteciparConexao(PastaDoPrograma());
     // Its notify is the last stop for an exception that escaped a guard.
     TAplicacaoQt app(argc, argv);
     InstalarDialogos();

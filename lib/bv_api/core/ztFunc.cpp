@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -259,7 +260,13 @@ QString PastaDefinida;  // set by tests; empty means the program's own folder
 
 QString PastaDoPrograma() {
     const QString& definida = ztFunc_impl::PastaDefinida;
-    return IncludeTrailingPathDelimiter(definida.isEmpty() ? QCoreApplication::applicationDirPath() : definida);
+    if (!definida.isEmpty()) return IncludeTrailingPathDelimiter(definida);
+    // The start-up asks before the application object exists (Qt would only
+    // warn then): the same folder, from the executable's own path.
+    if (!QCoreApplication::instance())
+        return IncludeTrailingPathDelimiter(
+            QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path());
+    return IncludeTrailingPathDelimiter(QCoreApplication::applicationDirPath());
 }
 
 void DefinirPastaDoPrograma(const QString& Pasta) { ztFunc_impl::PastaDefinida = Pasta; }

@@ -34,10 +34,6 @@ namespace uQD_Proc_impl {
 // path alone, since "servidor:" with no server would not open.
 QString PrefixoServidor(const QString& Servidor) { return Servidor.isEmpty() ? QString() : Servidor + u':'; }
 
-}  // namespace uQD_Proc_impl
-
-namespace uQD_Proc_impl {
-
 // Section "Data Location" as the loader takes it.
 struct TLocalizacao {
     QString Banco, Servidor, ServidorCEP, BancoCEP;
@@ -50,7 +46,7 @@ const QString SecaoLocalizacao = QStringLiteral("Data Location");
 // empty one stays: it is how a station says the database is a local file for
 // the embedded engine (the demo set-up writes it so). Only a missing key gets
 // the default.
-TLocalizacao LerLocalizacao(TIniFile& Arquivo) {
+TLocalizacao LerLocalizacao(const TIniFile& Arquivo) {
     TStringList valores;
     Arquivo.ReadSectionValues(SecaoLocalizacao, valores);
     TLocalizacao l;
@@ -86,8 +82,7 @@ bool CarregarConfiguracaoLocal() {
 
 QString BancoDoArquivoConfig(const QString& Arquivo) {
     using namespace uQD_Proc_impl;
-    TIniFile arquivo(Arquivo);
-    const TLocalizacao l = LerLocalizacao(arquivo);
+    const TLocalizacao l = LerLocalizacao(TIniFile(Arquivo));
     return l.Banco.trimmed().isEmpty() ? QString() : PrefixoServidor(l.Servidor) + l.Banco;
 }
 
