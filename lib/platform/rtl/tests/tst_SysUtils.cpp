@@ -267,7 +267,8 @@ TEST(SysUtils, FloatToStrGivesFifteenDigitsShortestForm) {
 // The decimal reading from the exact binary expansion, rounded half away from
 // zero at 15 significant digits, at Precision, then at Decimals places.
 TFloatRec DecimalExato(double Valor, int Precision, int Decimals) {
-    char buf[64];
+    // to_chars writes no terminator, and atoi below reads up to one.
+    char buf[64] = {};
     const auto fim = std::to_chars(buf, buf + sizeof buf, std::fabs(Valor), std::chars_format::scientific, 40).ptr;
     const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(fim), 'e');
     std::string d = std::string(1, buf[0]) + std::string(static_cast<const char*>(buf + 2), e);
