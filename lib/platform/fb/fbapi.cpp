@@ -10,9 +10,17 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 using namespace Firebird;
 
@@ -67,21 +75,64 @@ IXpbBuilder* NewDpb(ThrowStatusWrapper* st, const fb::ConnectParams& Params) {
     return dpb;
 }
 
+// SIGINT and SIGTERM reach the handler through a signal action of our own
+// and a thread that waits on a pipe, not through the client's signal thread:
+// the client starts that thread before it sets what the thread waits on, and
+// a thread that runs first ends at once, taking the client's signals with it
+// for the life of the process.
 struct TSignal {
     std::mutex Mutex;
     std::function<void()> Handler;  // guarded by Mutex
+    std::atomic<bool> HasHandler{false};
+    int Pipe[2] = {-1, -1};
+    struct sigaction Previous[2] = {};  // SIGINT's and SIGTERM's before ours
 };
 TSignal& Signal() {
     static TSignal signal;
     return signal;
 }
 
+int Slot(int Sig) { return Sig == SIGINT ? 0 : 1; }
+
+// Async-signal-safe. Without a handler the signal goes where it went before
+// ours: a function is called, a default action taken again.
+void OnSignal(int Sig, siginfo_t* Info, void* Context) {
+    TSignal& s = Signal();
+    const int erro = errno;
+    if (s.HasHandler.load()) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(s.Pipe[1], &byte, 1);
+    } else {
+        const struct sigaction& p = s.Previous[Slot(Sig)];
+        if (p.sa_flags & SA_SIGINFO) {
+            if (p.sa_sigaction) p.sa_sigaction(Sig, Info, Context);
+        } else if (p.sa_handler == SIG_DFL) {
+            ::signal(Sig, SIG_DFL);
+            ::raise(Sig);
+        } else if (p.sa_handler != SIG_IGN) {
+            p.sa_handler(Sig);
+        }
+    }
+    errno = erro;
+}
+
+void Dispatch() {
+    TSignal& s = Signal();
+    for (;;) {
+        char bytes[16];
+        const ssize_t got = ::read(s.Pipe[0], bytes, sizeof bytes);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return;
+        std::lock_guard lock(s.Mutex);
+        if (s.Handler) s.Handler();
+    }
+}
+
+// Where the client's own signal thread does run, the shutdown it would
+// begin is cancelled while a handler is set.
 int OnShutdown(const int Reason, const int Mask, void*) {
     if (Reason != fb_shutrsn_signal || Mask != fb_shut_confirmation) return 0;
-    std::lock_guard lock(Signal().Mutex);
-    if (!Signal().Handler) return 0;
-    Signal().Handler();
-    return 1;  // non-zero cancels Firebird's own shutdown
+    return Signal().HasHandler.load() ? 1 : 0;  // non-zero cancels Firebird's own shutdown
 }
 
 QByteArray DatabaseName(const QString& Database) {
@@ -483,13 +534,23 @@ void Transaction::RollbackRetaining() {
 // ---- signals -------------------------------------------------------------------------------------------------------
 
 void SetSignalHandler(std::function<void()> Handler) {
+    using namespace fbapi_impl;
+    TSignal& s = Signal();
     static std::once_flag registered;
-    std::call_once(registered, [] {
+    std::call_once(registered, [&s] {
         ISC_STATUS_ARRAY status{};
-        fb_shutdown_callback(status, &fbapi_impl::OnShutdown, fb_shut_confirmation, nullptr);
+        fb_shutdown_callback(status, &OnShutdown, fb_shut_confirmation, nullptr);
+        if (::pipe2(s.Pipe, O_CLOEXEC) != 0) throw EInvalidOperation(QStringLiteral("fb: no pipe for signals"));
+        std::thread(&Dispatch).detach();
+        struct sigaction ours = {};
+        ours.sa_sigaction = &OnSignal;
+        sigemptyset(&ours.sa_mask);
+        ours.sa_flags = SA_SIGINFO | SA_RESTART;
+        for (const int sig : {SIGINT, SIGTERM}) ::sigaction(sig, &ours, &s.Previous[Slot(sig)]);
     });
-    std::lock_guard lock(fbapi_impl::Signal().Mutex);
-    fbapi_impl::Signal().Handler = std::move(Handler);
+    std::lock_guard lock(s.Mutex);
+    s.HasHandler.store(bool(Handler));
+    s.Handler = std::move(Handler);
 }
 
 // ---- Blob ----------------------------------------------------------------------------------------------------------

@@ -314,8 +314,9 @@ private:
 // Once an attachment exists, Firebird's client takes SIGINT and SIGTERM for
 // itself: it closes every attachment and leaves the process running. With a
 // handler set, Firebird's shutdown is cancelled and Handler runs instead (on
-// Firebird's signal thread: post to the UI thread, do nothing more), so the
-// program can end in order. An empty handler gives the signals back to Firebird.
+// a thread of this layer: post to the UI thread, do nothing more), so the
+// program can end in order. An empty handler gives the signals back to
+// whatever took them before the first call (Firebird's client among them).
 void SetSignalHandler(std::function<void()> Handler);
 
 class Blob {
