@@ -87,9 +87,11 @@ struct TSignal {
     int Pipe[2] = {-1, -1};
     struct sigaction Previous[2] = {};  // SIGINT's and SIGTERM's before ours
 };
+// Never destroyed: the pipe's thread may still wait on it while the process
+// ends.
 TSignal& Signal() {
-    static TSignal signal;
-    return signal;
+    static TSignal* signal = new TSignal;
+    return *signal;
 }
 
 int Slot(int Sig) { return Sig == SIGINT ? 0 : 1; }
