@@ -6,11 +6,9 @@
 #include <QSocketNotifier>
 
 #include <atomic>
-#include <cerrno>
 #include <utility>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 namespace SinaisTermino_impl {
@@ -18,13 +16,11 @@ namespace SinaisTermino_impl {
 std::atomic<bool> Pedido{false};
 int Canal[2] = {-1, -1};  // a byte per request wakes the main loop
 
-// Async-signal-safe: an atomic store and a write.
-void Pedir(int) {
-    const int erro = errno;
+// On the database layer's signal thread: an atomic store and a write.
+void Pedir() {
     Pedido.store(true);
     const char byte = 1;
     [[maybe_unused]] const ssize_t escrito = ::write(Canal[1], &byte, 1);
-    errno = erro;
 }
 
 class TAvisoTermino : public QSocketNotifier {
@@ -51,15 +47,10 @@ private:
 void InstalarSinaisTermino() {
     using namespace SinaisTermino_impl;
     if (::pipe2(Canal, O_CLOEXEC | O_NONBLOCK) != 0) Canal[0] = Canal[1] = -1;
-    struct sigaction acao = {};
-    acao.sa_handler = &Pedir;
-    sigemptyset(&acao.sa_mask);
-    acao.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &acao, nullptr);
-    ::sigaction(SIGTERM, &acao, nullptr);
-    // Firebird's client, once attached, would otherwise close every
-    // attachment on these signals and leave the program running on them.
-    fb::SetSignalHandler([] { Pedir(0); });
+    // The database layer takes both signals (Firebird's client, once
+    // attached, would otherwise close every attachment on them and leave the
+    // program running) and hands each to Pedir.
+    fb::SetSignalHandler(&Pedir);
 }
 
 bool TerminoPedido() { return SinaisTermino_impl::Pedido.load(); }

@@ -1,8 +1,8 @@
 // SIGINT and SIGTERM end the program in order: the database detached, the
-// log written. The handler is installed first thing, before Firebird's client
-// installs its own on the first attachment (it then calls ours too), and it
-// only records the request, so a signal is never lost to a moment when
-// nobody listens: start-up steps ask TerminoPedido, the main loop is woken.
+// log written. The handler is installed first thing, before the first
+// attachment, and it only records the request, so a signal is never lost to
+// a moment when nobody listens: start-up steps ask TerminoPedido, the main
+// loop is woken.
 #pragma once
 
 #include <functional>

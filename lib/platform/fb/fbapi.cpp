@@ -13,7 +13,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <mutex>
 #include <thread>
