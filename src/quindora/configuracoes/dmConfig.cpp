@@ -193,19 +193,25 @@ QString TLocalConfig::GetServerName() const { return LerString(QStringLiteral("D
 // The login the old program had built in is now the default of a setting.
 namespace dmConfig_impl {
 
-TLocalConfig::TLogin Login(const TIniFile& Arquivo) {
-    const QString secao = QStringLiteral("Data Location");
-    return {Arquivo.ReadString(secao, QStringLiteral("db_user"), QStringLiteral("QUINDORA")),
-            Arquivo.ReadString(secao, QStringLiteral("db_password"), QStringLiteral("Vrk7#pQe2"))};
+QString Usuario(const TIniFile& Arquivo) {
+    return Arquivo.ReadString(QStringLiteral("Data Location"), QStringLiteral("db_user"), QStringLiteral("QUINDORA"));
+}
+
+QString Senha(const TIniFile& Arquivo) {
+    return Arquivo.ReadString(QStringLiteral("Data Location"), QStringLiteral("db_password"),
+                              QStringLiteral("Vrk7#pQe2"));
 }
 
 }  // namespace dmConfig_impl
 
-QString TLocalConfig::GetDbUser() const { return dmConfig_impl::Login(FArquivo).Usuario; }
+QString TLocalConfig::GetDbUser() const { return dmConfig_impl::Usuario(FArquivo); }
 
-QString TLocalConfig::GetDbPassword() const { return dmConfig_impl::Login(FArquivo).Senha; }
+QString TLocalConfig::GetDbPassword() const { return dmConfig_impl::Senha(FArquivo); }
 
-TLocalConfig::TLogin TLocalConfig::LerLogin(const QString& Arquivo) { return dmConfig_impl::Login(TIniFile(Arquivo)); }
+TLocalConfig::TLogin TLocalConfig::LerLogin(const QString& Arquivo) {
+    const TIniFile arquivo(Arquivo);
+    return {dmConfig_impl::Usuario(arquivo), dmConfig_impl::Senha(arquivo)};
+}
 
 QString TLocalConfig::GetPastaBackup() const {
     return LerString(QStringLiteral("Data Location.quindora_bck"), QString());
