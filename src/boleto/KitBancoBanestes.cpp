@@ -120,11 +120,6 @@ qint64 TKitBancoBanestes::NumeroRetorno(const QString& Linha, int NumeroLinha, i
                          .arg(Layout));
 }
 
-void TKitBancoBanestes::ConferirTamanhoRetorno(const QString& Linha, int NumeroLinha, int Layout) {
-    KitCnabLeitura::ConferirTamanho(Linha, NumeroLinha, Layout,
-                                    QStringLiteral("um retorno CNAB %1 do Banestes").arg(Layout));
-}
-
 void RegistrarKitBancoBanestes() {
     TKitBanco::RegistrarLayout(cobBanestes, &TKitBanco::CriarLayout<TKitBancoBanestes>);
 }

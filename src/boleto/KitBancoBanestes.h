@@ -56,7 +56,6 @@ public:
     // Return reading: the field as a number, blanks counting as 0; anything
     // else that is not a digit refuses the file, naming line and positions.
     static qint64 NumeroRetorno(const QString& Linha, int NumeroLinha, int Posicao, int Tamanho, int Layout);
-    static void ConferirTamanhoRetorno(const QString& Linha, int NumeroLinha, int Layout);
 
 private:
     // Title count and value total of one wallet group of the CNAB 240 batch.

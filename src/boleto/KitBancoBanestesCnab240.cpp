@@ -6,6 +6,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -95,8 +96,8 @@ struct TCampo {
     int Tamanho;
 };
 
-constexpr TCampo NumericosT[] = {{16, 2}, {38, 8}, {82, 15}, {199, 15}};
-constexpr TCampo NumericosU[] = {{18, 15}, {33, 15}, {48, 15}, {63, 15}, {78, 15}, {93, 15}, {108, 15}, {123, 15}};
+// The amounts of T and U are every reader's checks.
+constexpr TCampo NumericosT[] = {{16, 2}, {38, 8}};
 
 TDateTime Data(const QString& Linha, int Posicao, TDateTime SeInvalida) {
     try {
@@ -261,11 +262,12 @@ void TKitBancoBanestes::LerRetorno240(const QStringList& Linhas) {
     if (Linhas.isEmpty()) throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral(" está vazio."));
     TKitCedente& cedente = Cedente();
 
-    // Every line is checked first: a refused file changes nothing.
+    // Every line is checked first: a refused file changes nothing. The batch
+    // trailer keeps its totals in groups of its own: only its count is checked.
+    KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do Banestes"), nullptr);
     for (qsizetype i = 0; i < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         const bn240::TLeitor leitor{linha, int(i) + 1};
-        ConferirTamanhoRetorno(linha, leitor.Linha1, bn240::Cnab);
         if (bn240::Tipo(linha, u'0')) {
             if (StrToIntDef(Copy(linha, 1, 3), -1) != Numero)
                 throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral(" não é um arquivo do ") + Nome);
@@ -282,8 +284,6 @@ void TKitBancoBanestes::LerRetorno240(const QStringList& Linhas) {
                 throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral(" não é um arquivo de retorno."));
         } else if (bn240::Segmento(linha, u'T')) {
             for (const bn240::TCampo& campo : bn240::NumericosT) leitor.Numero(campo.Posicao, campo.Tamanho);
-        } else if (bn240::Segmento(linha, u'U')) {
-            for (const bn240::TCampo& campo : bn240::NumericosU) leitor.Numero(campo.Posicao, campo.Tamanho);
         }
     }
 

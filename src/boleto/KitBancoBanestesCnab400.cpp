@@ -45,9 +45,13 @@ struct TCampo {
     int Tamanho;
 };
 
-// The detail fields read as numbers.
-constexpr TCampo CamposNumericos[] = {
-    {63, 8}, {109, 2}, {156, 10}, {176, 13}, {215, 13}, {228, 13}, {241, 13}, {254, 13}, {267, 13}, {280, 13},
+// The detail fields read as numbers; the amounts must be all digits.
+constexpr TCampo CamposNumericos[] = {{63, 8}, {109, 2}};
+
+constexpr KitCnabLeitura::TCampoNumerico Valores[] = {
+    {156, 10, "Valor do Título"}, {176, 13, "Despesas de Cobrança"}, {215, 13, "Valor do IOF"},
+    {228, 13, "Valor do Abatimento"}, {241, 13, "Valor do Desconto"}, {254, 13, "Valor Pago"},
+    {267, 13, "Juros de Mora"}, {280, 13, "Outros Créditos"},
 };
 
 QString EspecieRetorno(const QString& Codigo) {
@@ -183,9 +187,9 @@ void TKitBancoBanestes::LerRetorno400(const QStringList& Linhas) {
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
 
     // Everything that could refuse the file is checked before anything changes.
+    KitCnabLeitura::ConferirRetorno400(Linhas, bn400::Valores, QStringLiteral("um retorno CNAB 400 do Banestes"));
     for (qsizetype i = 0; i < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
-        ConferirTamanhoRetorno(linha, int(i) + 1, bn400::Cnab);
         if (i == 0 || i + 1 == Linhas.size() || !linha.startsWith(u'1')) continue;
         for (const bn400::TCampo& campo : bn400::CamposNumericos)
             NumeroRetorno(linha, int(i) + 1, campo.Posicao, campo.Tamanho, bn400::Cnab);

@@ -28,7 +28,8 @@ QString NumeroDe(const QString& Texto, int Tamanho) {
 }
 
 // Bradesco's return lines are 400 characters; these fields must hold digits
-// (blanks allowed where the bank leaves a date or code empty).
+// (blanks allowed where the bank leaves a date or code empty). The amounts,
+// the trailer and the sequence are the generic reader's checks.
 struct TCampoRetorno {
     int Posicao;
     int Tamanho;
@@ -38,12 +39,7 @@ struct TCampoRetorno {
 
 constexpr TCampoRetorno CamposNumericos[] = {
     {109, 2, true, "código de ocorrência"},  {111, 6, true, "data da ocorrência"},
-    {147, 6, true, "vencimento"},            {153, 13, false, "valor do título"},
-    {176, 13, false, "despesas de cobrança"}, {189, 13, false, "outras despesas"},
-    {215, 13, false, "IOF"},                 {228, 13, false, "abatimento"},
-    {241, 13, false, "desconto"},            {254, 13, false, "valor pago"},
-    {267, 13, false, "juros de mora"},       {280, 13, false, "outros créditos"},
-    {296, 6, true, "data do crédito"},
+    {147, 6, true, "vencimento"},            {296, 6, true, "data do crédito"},
 };
 
 bool SoNumeros(const QString& Texto, bool AceitaBrancos) {

@@ -194,24 +194,19 @@ void ExigirNumero(const QString& Linha, int NumeroLinha, int Posicao, int Tamanh
 }
 
 // Every line before anything changes: a bad file leaves titles and assignor
-// as they were.
+// as they were. The lengths, trailers, sequence and amounts first, as every
+// reader checks them; then the codes and dates of this bank.
 void ConferirLinhas(const QStringList& Linhas) {
+    KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do Banco do Brasil"));
     for (qsizetype i = 0; i < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         const int numero = int(i) + 1;
-        if (linha.size() != 240)
-            throw EKitBoleto(QStringLiteral("Arquivo de retorno CNAB 240 inválido: a linha %1 tem %2 caracteres, "
-                                            "mas deveria ter 240.\r\n"
-                                            "Confira se o arquivo é o retorno enviado pelo banco, sem alterações.")
-                                 .arg(numero)
-                                 .arg(linha.size()));
         if (i == 0 || i + 1 == Linhas.size() || Copy(linha, 8, 1) != u"3") continue;
         const QString segmento = Copy(linha, 14, 1);
         if (segmento == u"T") {
-            for (const auto& [posicao, tamanho] : {std::pair{16, 2}, {74, 8}, {82, 15}, {199, 15}})
+            for (const auto& [posicao, tamanho] : {std::pair{16, 2}, {74, 8}})
                 ExigirNumero(linha, numero, posicao, tamanho);
         } else if (segmento == u"U") {
-            for (int posicao = 18; posicao <= 123; posicao += 15) ExigirNumero(linha, numero, posicao, 15);
             ExigirNumero(linha, numero, 138, 8);
             ExigirNumero(linha, numero, 146, 8);
         }

@@ -245,6 +245,9 @@ using KitCnabLeitura::TCampoNumerico;
 constexpr TCampoNumerico CamposNumericos[] = {
     {107, 2, "Carteira"},
     {109, 2, "Código da Ocorrência"},
+};
+
+constexpr TCampoNumerico Valores[] = {
     {153, 13, "Valor do Título"},
     {182, 7, "Despesa de Cobrança"},
     {189, 13, "Outras Despesas"},
@@ -262,6 +265,7 @@ void ConferirRetorno(const TKitBancoBrasil& Banco, const QString& NomeArquivo, c
     const QString header = Linhas.value(0);
     if (StrToIntDef(Copy(header, 77, 3), -1) != 1)
         throw Exception(NomeArquivo + QStringLiteral("não é um arquivo de retorno do ") + Banco.Nome);
+    KitCnabLeitura::ConferirRetorno400(Linhas, Valores, Arquivo, TiposAceitos);
     ConferirTamanho(header, 1);
     LerNumero(header, 1, 101, 7, "Número do Arquivo");
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {

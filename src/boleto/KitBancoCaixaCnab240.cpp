@@ -53,18 +53,11 @@ constexpr TCampoNumerico CamposLote[] = {
 
 constexpr TCampoNumerico CamposT[] = {
     {16, 2, "Código do Movimento"}, {40, 2, "Modalidade"}, {42, 15, "Nosso Número"}, {74, 8, "Vencimento", "DDMM__YY"},
-    {82, 15, "Valor do Título"},    {199, 15, "Tarifa"},   {214, 2, "Motivo"},
+    {214, 2, "Motivo"},
 };
 
+// The amounts of T and U are every reader's checks.
 constexpr TCampoNumerico CamposU[] = {
-    {18, 15, "Juros de Mora"},
-    {33, 15, "Valor do Desconto"},
-    {48, 15, "Valor do Abatimento"},
-    {63, 15, "Valor do IOF"},
-    {78, 15, "Valor Pago"},
-    {93, 15, "Valor Líquido"},
-    {108, 15, "Outras Despesas"},
-    {123, 15, "Outros Créditos"},
     {138, 8, "Data da Ocorrência", "DDMMYYYY"},
     {146, 8, "Data do Crédito", "DDMMYYYY"},
 };
@@ -256,6 +249,7 @@ void TKitCaixaEconomica::LerRetorno240(const QStringList& Linhas) {
     if (Copy(header, 1, 3) != u"104")
         throw Exception(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
     // Everything that could refuse the file is checked before anything changes.
+    KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 da Caixa"));
     const QString lote = Linhas.value(1);
     ConferirLinha(header, 1, 240, cx240::CamposHeader);
     ConferirLinha(lote, 2, 240, cx240::CamposLote);

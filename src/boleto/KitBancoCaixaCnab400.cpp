@@ -119,15 +119,14 @@ constexpr TCampoNumerico CamposDetalhe[] = {
     {109, 2, "Código da Ocorrência"},
     {111, 6, "Data da Ocorrência", "DDMMYY"},
     {147, 6, "Vencimento", "DDMMYY"},
-    {153, 13, "Valor do Título"},
-    {176, 13, "Despesa de Cobrança"},
-    {215, 13, "Valor do IOF"},
-    {228, 13, "Valor do Abatimento"},
-    {241, 13, "Valor do Desconto"},
-    {254, 13, "Valor Recebido"},
-    {267, 13, "Juros de Mora"},
-    {280, 13, "Outros Créditos"},
     {294, 6, "Data do Crédito", "DDMMYY"},
+};
+
+// Refused when not all digits, as every reader's amounts.
+constexpr TCampoNumerico Valores[] = {
+    {153, 13, "Valor do Título"}, {176, 13, "Despesa de Cobrança"}, {215, 13, "Valor do IOF"},
+    {228, 13, "Valor do Abatimento"}, {241, 13, "Valor do Desconto"}, {254, 13, "Valor Recebido"},
+    {267, 13, "Juros de Mora"}, {280, 13, "Outros Créditos"},
 };
 
 bool LinhaDeTitulo(const QString& Linha) { return Linha.startsWith(u'1') || Linha.startsWith(u'7'); }
@@ -243,6 +242,8 @@ void TKitCaixaEconomica::LerRetorno400(const QStringList& Linhas) {
     if (StrToIntDef(Copy(header, 77, 3), -1) != 104)
         throw Exception(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
     // Everything that could refuse the file is checked before anything changes.
+    KitCnabLeitura::ConferirRetorno400(Linhas, cx400::Valores, QStringLiteral("um retorno CNAB 400 da Caixa"),
+                                       QStringLiteral("17"));
     KitBancoCaixaCnab::ConferirLinha(header, 1, 400, cx400::CamposHeader);
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
         if (cx400::LinhaDeTitulo(Linhas.at(i))) {

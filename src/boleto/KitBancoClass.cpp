@@ -4,6 +4,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -589,6 +590,8 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
     const QString header = Linhas.value(0);
     if (StrToIntDef(Copy(header, 77, 3), -1) != Numero)
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400,
+                                       QStringLiteral("um retorno CNAB 400 do %1").arg(Nome));
     const QString codigoEmpresa = Trim(Copy(header, 27, 20));
     const QString nomeEmpresa = Trim(Copy(header, 47, 30));
 
@@ -688,6 +691,7 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
     const QString header = Linhas.value(0);
     if (StrToIntDef(Copy(header, 1, 3), -1) != Numero)
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
+    KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do %1").arg(Nome));
     const QString cnpjcpf = ExtrairCNPJCPFHeader240(header);
     ValidarCedenteRetorno(QString(), QString(), cnpjcpf, false);
 

@@ -29,18 +29,10 @@ constexpr TCampoNumerico CamposHeader[] = {
 constexpr TCampoNumerico CamposT[] = {
     {16, 2, "Código de Movimento"},
     {74, 8, "Vencimento"},
-    {82, 15, "Valor do Título"},
-    {199, 15, "Tarifa/Custas"},
 };
 
+// The amounts, the trailers and the sequence are the generic reader's checks.
 constexpr TCampoNumerico CamposU[] = {
-    {18, 15, "Juros/Multa/Encargos"},
-    {33, 15, "Valor do Desconto"},
-    {48, 15, "Valor do Abatimento"},
-    {63, 15, "Valor do IOF"},
-    {78, 15, "Valor Pago"},
-    {108, 15, "Outras Despesas"},
-    {123, 15, "Outros Créditos"},
     {138, 8, "Data da Ocorrência"},
     {146, 8, "Data do Crédito"},
 };

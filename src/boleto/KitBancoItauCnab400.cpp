@@ -54,17 +54,18 @@ constexpr TCampoNumerico CamposDetalhe[] = {
     {109, 2, "Código da Ocorrência"},
     {111, 6, "Data da Ocorrência"},
     {147, 6, "Vencimento"},
-    {153, 13, "Valor do Título"},
     {174, 2, "Espécie"},
     {176, 13, "Despesa de Cobrança"},
     {215, 13, "Valor do IOF"},
     {228, 13, "Valor do Abatimento"},
     {241, 13, "Valor do Desconto"},
-    {254, 13, "Valor Recebido"},
     {267, 13, "Juros de Mora"},
     {280, 13, "Outros Créditos"},
     {296, 6, "Data de Crédito"},
 };
+
+// Always sent, so never blank; the bank may leave the other amounts blank.
+constexpr TCampoNumerico ValoresDetalhe[] = {{153, 13, "Valor do Título"}, {254, 13, "Valor Recebido"}};
 
 TDateTime LerData(const QString& Linha, int Posicao) {
     return KitCnabLeitura::Data(Linha, Posicao, QStringLiteral("DDMMYY"));
@@ -218,8 +219,8 @@ void TKitBancoItau::LerRetorno400(const QStringList& Linhas) {
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
 
     // Everything that could refuse the file is checked before anything changes.
-    for (qsizetype i = 0; i < Linhas.size(); ++i)
-        ConferirTamanhoLinha(Linhas.at(i), int(i) + 1, 400);
+    KitCnabLeitura::ConferirRetorno400(Linhas, itau400::ValoresDetalhe,
+                                       QStringLiteral("um retorno CNAB 400 do Itaú"));
     ConferirCamposRetorno(header, 1, itau400::CamposHeader);
     const int tamanhoNossoNumero = boleto.LerNossoNumeroCompleto ? 9 : 8;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {

@@ -125,14 +125,11 @@ bool NumeroOuBrancos(const QString& Texto) {
     return Trim(Texto).isEmpty() || SomenteNumeros(Texto) == Texto;
 }
 
-// The fields the generic reader takes as numbers, by position and length.
+// The dates the generic reader takes as numbers, by position and length; it
+// checks the amounts, the trailer and the sequence itself.
 using KitCnabLeitura::TCampoNumerico;
 constexpr TCampoNumerico CamposNumericos[] = {
-    {111, 6, "data da ocorrência"},    {147, 6, "vencimento"},          {153, 13, "valor do título"},
-    {176, 13, "despesa de cobrança"},  {189, 13, "outras despesas"},    {215, 13, "IOF"},
-    {228, 13, "abatimento"},           {241, 13, "desconto"},           {254, 13, "valor recebido"},
-    {267, 13, "juros de mora"},        {280, 13, "outros créditos"},    {296, 6, "data do crédito"},
-};
+    {111, 6, "data da ocorrência"}, {147, 6, "vencimento"}, {296, 6, "data do crédito"}};
 
 [[noreturn]] void LinhaInvalida(qsizetype Indice, const QString& Motivo) {
     throw EKitBoleto(QStringLiteral("Arquivo de retorno do Banco Mercantil inválido: linha %1 %2.\r\n"

@@ -177,16 +177,6 @@ void RegistrarKitBancoSicredi() {
 
 namespace KitBancoSicrediRetorno {
 
-void ConferirTamanho(const QString& Linha, int NumeroLinha, int Tamanho) {
-    if (Linha.size() != Tamanho)
-        throw EKitBoleto(QStringLiteral("A linha %1 do arquivo de retorno tem %2 caracteres, mas o retorno CNAB %3 "
-                                        "do Sicredi exige %3.\r\nConfira se o arquivo é o retorno enviado pelo banco, "
-                                        "sem alterações.")
-                             .arg(NumeroLinha)
-                             .arg(Linha.size())
-                             .arg(Tamanho));
-}
-
 qint64 Numero(const QString& Linha, int NumeroLinha, int Posicao, int Tamanho) {
     if (const std::optional<qint64> valor = KitCnabLeitura::Numero(Linha, Posicao, Tamanho))
         return *valor;

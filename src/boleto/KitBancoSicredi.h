@@ -68,7 +68,6 @@ void RegistrarKitBancoSicredi();
 // refused by line before anything changes.
 namespace KitBancoSicrediRetorno {
 
-void ConferirTamanho(const QString& Linha, int NumeroLinha, int Tamanho);
 // Blanks read as 0; any other character but a digit refuses the file.
 qint64 Numero(const QString& Linha, int NumeroLinha, int Posicao, int Tamanho);
 

@@ -119,22 +119,12 @@ int Posicao(TKitBoleto& Boleto, const TKitTitulo& Titulo) {
 
 namespace rt = KitBancoSicrediRetorno;
 
+// The lengths, trailers, sequence and amounts as every reader checks them,
+// then the movement code of this bank.
 void ConferirRetorno(const QStringList& Linhas) {
-    for (qsizetype i = 0; i < Linhas.size(); ++i) {
-        const QString& linha = Linhas.at(i);
-        const int numero = int(i) + 1;
-        rt::ConferirTamanho(linha, numero, 240);
-        if (i == 0 || i + 1 == Linhas.size())
-            continue;
-        const QString segmento = Copy(linha, 14, 1);
-        if (segmento == u"T") {
-            for (const auto& [posicao, tamanho] : {std::pair{16, 2}, {82, 15}, {199, 15}})
-                rt::Numero(linha, numero, posicao, tamanho);
-        } else if (segmento == u"U") {
-            for (int posicao = 18; posicao <= 123; posicao += 15)
-                rt::Numero(linha, numero, posicao, 15);
-        }
-    }
+    KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do Sicredi"));
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
+        if (Copy(Linhas.at(i), 14, 1) == u"T") rt::Numero(Linhas.at(i), int(i) + 1, 16, 2);
 }
 
 void LerSegmentoT(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {

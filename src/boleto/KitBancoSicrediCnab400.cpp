@@ -134,19 +134,19 @@ bool AvalistaCompleto(const TKitSacadoAvalista& A) {
 
 namespace rt = KitBancoSicrediRetorno;
 
-constexpr int CamposValor[] = {153, 176, 189, 228, 241, 254, 267, 280};
+// The title's value and the amount paid are always sent; the bank may leave
+// the other amounts blank (read as 0), never signed or with letters.
+constexpr KitCnabLeitura::TCampoNumerico Valores[] = {{153, 13, "Valor do Título"}, {254, 13, "Valor Pago"}};
+constexpr int OutrosValores[] = {176, 189, 228, 241, 267, 280};
 
 // Everything that could refuse the file, before anything changes.
 void ConferirRetorno(const QStringList& Linhas) {
-    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+    KitCnabLeitura::ConferirRetorno400(Linhas, Valores, QStringLiteral("um retorno CNAB 400 do Sicredi"));
+    for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
-        const int numero = int(i) + 1;
-        rt::ConferirTamanho(linha, numero, 400);
-        if (i == 0 || i + 1 == Linhas.size() || !linha.startsWith(u'1'))
-            continue;
-        rt::Numero(linha, numero, 109, 2);
-        for (int posicao : CamposValor)
-            rt::Numero(linha, numero, posicao, 13);
+        if (!linha.startsWith(u'1')) continue;
+        rt::Numero(linha, int(i) + 1, 109, 2);
+        for (int posicao : OutrosValores) rt::Numero(linha, int(i) + 1, posicao, 13);
     }
 }
 

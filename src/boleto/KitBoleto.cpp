@@ -80,15 +80,29 @@ QByteArray LerBytesRetorno(TStream* Stream, const QString& Nome, const QString& 
 TKitLayoutRemessa IdentificarRetorno(const QString& Primeira, const QString& Caminho, QString& CodigoBanco) {
     if (Primeira.size() == 240) {
         if (Primeira[142] != u'2')
-            throw EKitBoleto(Caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240 válido."));
+            throw EKitBoleto(Caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240 "
+                                                      "válido: a linha 1, coluna 143, traz \"%1\" em vez de \"2\".")
+                                           .arg(Primeira[142]));
         CodigoBanco = Primeira.left(3);
         return c240;
     }
-    if (Primeira.size() != 400)
+    if (Primeira.size() != 400) {
+        // The first column no layout's line reaches.
+        const qsizetype coluna = Primeira.size() < 240 ? Primeira.size() + 1 : Primeira.size() < 400 ? 241 : 401;
         throw EKitBoleto(Caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança CNAB240 ou CNAB400. "
-                                                  "Tamanho da linha inesperado."));
-    if (!Primeira.startsWith(u"02RETORNO"))
-        throw EKitBoleto(Caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400 válido."));
+                                                  "Tamanho da linha inesperado: a linha 1 tem %1 caracteres "
+                                                  "(coluna %2).")
+                                       .arg(Primeira.size())
+                                       .arg(coluna));
+    }
+    if (!Primeira.startsWith(u"02RETORNO")) {
+        const QString esperado = QStringLiteral("02RETORNO");
+        qsizetype coluna = 0;
+        while (Primeira[coluna] == esperado[coluna]) ++coluna;
+        throw EKitBoleto(Caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400 "
+                                                  "válido: a linha 1 deveria começar com \"02RETORNO\" (coluna %1).")
+                                       .arg(coluna + 1));
+    }
     CodigoBanco = Primeira.mid(76, 3);
     return c400;
 }
@@ -380,15 +394,17 @@ void TKitBoleto::LerRetorno(TStream* Stream) {
     QString caminho;
     const QByteArray bytes = LerBytesRetorno(Stream, NomeArqRetorno, DirArqRetorno, caminho);
     QStringList linhas = DividirLinhas(Cp1252::Decode(bytes));
-    if (linhas.isEmpty())
-        throw EKitBoleto(QStringLiteral("O Arquivo de Retorno (%1)\r\nestá vazio.\r\n Não há dados para processar")
-                             .arg(caminho));
-    if (linhas[0].size() != 240 && linhas[0].size() != 400) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
+    if (!linhas.isEmpty() && linhas[0].size() != 240 && linhas[0].size() != 400) {
+        // Stateless: a sequence cut at the end is an error, not a character
+        // held back (which left a lone lead byte as no line at all).
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         const QString texto = utf8.decode(bytes);
         if (!utf8.hasError())
             linhas = DividirLinhas(texto);
     }
+    if (linhas.isEmpty())
+        throw EKitBoleto(QStringLiteral("O Arquivo de Retorno (%1)\r\nestá vazio.\r\n Não há dados para processar")
+                             .arg(caminho));
     QString codigoBanco;
     const TKitLayoutRemessa layoutArquivo = IdentificarRetorno(linhas[0], caminho, codigoBanco);
 

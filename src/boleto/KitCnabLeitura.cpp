@@ -3,10 +3,122 @@
 #include "KitBoletoException.h"
 #include "KitBoletoTitulo.h"
 
+#include <Math.h>
 #include <SysUtils.h>
 #include <ztFunc.h>
 
+
+namespace KitCnabLeitura_impl {
+
+using namespace KitCnabLeitura;
+
+[[noreturn]] void Recusar(int NumeroLinha, int Coluna, const QString& Problema, const QString& Arquivo) {
+    throw EKitBoleto(QStringLiteral("Linha %1, coluna %2 do arquivo de retorno: %3.\r\nVerifique se o arquivo é %4 e se "
+                                    "não foi alterado; nada foi lido dele.")
+                         .arg(NumeroLinha)
+                         .arg(Coluna)
+                         .arg(Problema, Arquivo));
+}
+
+// A count or sequence number of the layout: digits only, or the file is refused.
+qint64 Contagem(const QString& Linha, int NumeroLinha, const TCampoNumerico& Campo, const QString& Arquivo) {
+    ConferirValor(Linha, NumeroLinha, Campo, Arquivo);
+    return Copy(Linha, Campo.Posicao, Campo.Tamanho).toLongLong();
+}
+
+// A count a trailer declares against the one counted; Problema takes both.
+void ConferirContagem(const QString& Linha, int NumeroLinha, const TCampoNumerico& Campo, qint64 Contado,
+                      const QString& Problema, const QString& Arquivo) {
+    const qint64 declarado = Contagem(Linha, NumeroLinha, Campo, Arquivo);
+    if (declarado != Contado) Recusar(NumeroLinha, Campo.Posicao, Problema.arg(declarado).arg(Contado), Arquivo);
+}
+
+// The file's trailer (9, at Coluna) is its last record and only there: a
+// file without it was cut short.
+void ConferirLugarDoTrailer(int NumeroLinha, int Total, QChar Tipo, int Coluna, const QString& Arquivo) {
+    if (Tipo == u'9' && NumeroLinha < Total)
+        Recusar(NumeroLinha + 1, Coluna, QStringLiteral("há registros depois do trailer do arquivo (tipo 9)"), Arquivo);
+    if (NumeroLinha == Total && Tipo != u'9')
+        Recusar(NumeroLinha, Coluna,
+                QStringLiteral("o último registro deveria ser o trailer do arquivo (tipo 9) e é do tipo \"%1\": o "
+                               "arquivo está incompleto")
+                    .arg(QString(Tipo)),
+                Arquivo);
+}
+
+// The FEBRABAN amounts of a segment T (nominal value, charges) and U.
+constexpr TCampoNumerico ValoresT[] = {{82, 15, "Valor Nominal do Título"}, {199, 15, "Valor da Tarifa/Custas"}};
+constexpr TCampoNumerico ValoresU[] = {
+    {18, 15, "Juros/Multa/Encargos"}, {33, 15, "Valor do Desconto"},       {48, 15, "Valor do Abatimento"},
+    {63, 15, "Valor do IOF"},         {78, 15, "Valor Pago"},              {93, 15, "Valor Líquido"},
+    {108, 15, "Outras Despesas"},     {123, 15, "Outros Créditos"},
+};
+
+// One batch of a CNAB 240 return as it is read.
+struct TLote240 {
+    int Inicio = 0;   // the line of its header
+    int Sequencia = 0;
+    qint64 Titulos = 0;
+    qint64 Valor = 0;
+};
+
+void ConferirDetalhe240(const QString& Linha, int NumeroLinha, TLote240& Lote, const QString& Arquivo) {
+    const qint64 sequencia = Contagem(Linha, NumeroLinha, {9, 5, "Nº Sequencial do Registro no Lote"}, Arquivo);
+    if (sequencia != Lote.Sequencia + 1)
+        Recusar(NumeroLinha, 9,
+                QStringLiteral("o número sequencial do registro no lote é %1, mas deveria ser %2: há um registro "
+                               "repetido ou faltando")
+                    .arg(sequencia)
+                    .arg(Lote.Sequencia + 1),
+                Arquivo);
+    Lote.Sequencia = int(sequencia);
+    const QChar segmento = Linha.at(13);
+    if (segmento == u'T') {
+        for (const TCampoNumerico& campo : ValoresT) ConferirValor(Linha, NumeroLinha, campo, Arquivo);
+        ++Lote.Titulos;
+        Lote.Valor += Copy(Linha, 82, 15).toLongLong();
+    } else if (segmento == u'U') {
+        for (const TCampoNumerico& campo : ValoresU) ConferirValor(Linha, NumeroLinha, campo, Arquivo);
+    }
+}
+
+// The titles and value a batch trailer declares, where the bank fills them;
+// blanks or zeros there say the bank keeps no totals.
+void ConferirTotaisLote240(const QString& Linha, int NumeroLinha, const TLote240& Lote,
+                           const TTotaisLote240& Totais, const QString& Arquivo) {
+    qint64 titulos = 0;
+    qint64 valor = 0;
+    for (int k = 0; k < 4; ++k) {
+        const std::optional<qint64> quantidade = Numero(Linha, Totais.Quantidade[k], 6);
+        const std::optional<qint64> soma = Numero(Linha, Totais.Valor[k], 17);
+        if (!quantidade || !soma) return;
+        titulos += *quantidade;
+        valor += *soma;
+    }
+    if (titulos == 0) return;
+    if (titulos != Lote.Titulos)
+        Recusar(NumeroLinha, Totais.Quantidade[0],
+                QStringLiteral("o trailer do lote informa %1 títulos, mas o lote tem %2").arg(titulos).arg(Lote.Titulos),
+                Arquivo);
+    if (valor != Lote.Valor)
+        Recusar(NumeroLinha, Totais.Valor[0],
+                QStringLiteral("o trailer do lote informa R$ %1 em títulos, mas os títulos do lote somam R$ %2")
+                    .arg(FormatCurr(QStringLiteral(",0.00"), Currency::FromUnits(valor * 100)),
+                         FormatCurr(QStringLiteral(",0.00"), Currency::FromUnits(Lote.Valor * 100))),
+                Arquivo);
+}
+
+}  // namespace KitCnabLeitura_impl
+
 namespace KitCnabLeitura {
+
+using namespace KitCnabLeitura_impl;
+
+const TCampoNumerico Valores400[9] = {
+    {153, 13, "Valor do Título"}, {176, 13, "Despesas de Cobrança"}, {189, 13, "Outras Despesas"},
+    {215, 13, "Valor do IOF"},    {228, 13, "Valor do Abatimento"},  {241, 13, "Valor do Desconto"},
+    {254, 13, "Valor Pago"},      {267, 13, "Juros de Mora"},        {280, 13, "Outros Créditos"},
+};
 
 std::optional<qint64> Numero(const QString& Linha, int Posicao, int Tamanho) {
     const QString aparado = Trim(Copy(Linha, Posicao, Tamanho));
@@ -65,6 +177,101 @@ void ConferirCampos(const QString& Linha, int NumeroLinha, std::span<const TCamp
                     const QString& Arquivo) {
     for (const TCampoNumerico& campo : Campos)
         LerNumero(Linha, NumeroLinha, campo.Posicao, campo.Tamanho, campo.Nome, Arquivo);
+}
+
+void ConferirValor(const QString& Linha, int NumeroLinha, const TCampoNumerico& Campo, const QString& Arquivo) {
+    const QString texto = Copy(Linha, Campo.Posicao, Campo.Tamanho);
+    for (qsizetype k = 0; k < Campo.Tamanho; ++k)
+        if (k >= texto.size() || texto.at(k) < u'0' || texto.at(k) > u'9')
+            Recusar(NumeroLinha, Campo.Posicao + int(k),
+                    QStringLiteral("o campo %1 (posições %2 a %3) deveria ter só algarismos e tem \"%4\"")
+                        .arg(QString::fromUtf8(Campo.Nome))
+                        .arg(Campo.Posicao)
+                        .arg(Campo.Posicao + Campo.Tamanho - 1)
+                        .arg(texto),
+                    Arquivo);
+}
+
+void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumerico> Valores, const QString& Arquivo,
+                        const QString& TiposDetalhe) {
+    const int total = int(Linhas.size());
+    if (total == 0) Recusar(1, 1, QStringLiteral("o arquivo está vazio"), Arquivo);
+    for (int numero = 1; numero <= total; ++numero) {
+        const QString& linha = Linhas.at(numero - 1);
+        ConferirTamanho(linha, numero, 400, Arquivo);
+        const QChar tipo = linha.at(0);
+        if (numero == 1 && tipo != u'0')
+            Recusar(1, 1, QStringLiteral("o primeiro registro deveria ser o header (tipo 0) e é do tipo \"%1\"")
+                              .arg(QString(tipo)),
+                    Arquivo);
+        const qint64 sequencia = Contagem(linha, numero, {395, 6, "Número Sequencial do Registro"}, Arquivo);
+        if (sequencia != numero)
+            Recusar(numero, 395,
+                    QStringLiteral("o número sequencial do registro é %1, mas deveria ser %2: há um registro repetido "
+                                   "ou faltando")
+                        .arg(sequencia)
+                        .arg(numero),
+                    Arquivo);
+        ConferirLugarDoTrailer(numero, total, tipo, 1, Arquivo);
+        if (numero > 1 && numero < total && TiposDetalhe.contains(tipo))
+            for (const TCampoNumerico& campo : Valores) ConferirValor(linha, numero, campo, Arquivo);
+    }
+}
+
+void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const TTotaisLote240* Totais) {
+    const int total = int(Linhas.size());
+    if (total == 0) Recusar(1, 1, QStringLiteral("o arquivo está vazio"), Arquivo);
+    std::optional<TLote240> lote;
+    int lotes = 0;
+    for (int numero = 1; numero <= total; ++numero) {
+        const QString& linha = Linhas.at(numero - 1);
+        ConferirTamanho(linha, numero, 240, Arquivo);
+        const QChar tipo = linha.at(7);
+        if (numero == 1) {
+            if (tipo != u'0')
+                Recusar(1, 8,
+                        QStringLiteral("o primeiro registro deveria ser o header do arquivo (tipo 0) e é do tipo "
+                                       "\"%1\"")
+                            .arg(QString(tipo)),
+                        Arquivo);
+            continue;
+        }
+        ConferirLugarDoTrailer(numero, total, tipo, 8, Arquivo);
+        switch (tipo.unicode()) {
+        case u'1':
+            if (lote)
+                Recusar(numero, 8, QStringLiteral("um header de lote (tipo 1) antes do trailer do lote anterior"),
+                        Arquivo);
+            lote = TLote240{numero};
+            ++lotes;
+            break;
+        case u'3':
+            if (!lote) Recusar(numero, 8, QStringLiteral("um registro de detalhe (tipo 3) fora de um lote"), Arquivo);
+            ConferirDetalhe240(linha, numero, *lote, Arquivo);
+            break;
+        case u'5': {
+            if (!lote) Recusar(numero, 8, QStringLiteral("um trailer de lote (tipo 5) sem o header do lote"), Arquivo);
+            ConferirContagem(linha, numero, {18, 6, "Quantidade de Registros do Lote"}, numero - lote->Inicio + 1,
+                             QStringLiteral("o trailer do lote informa %1 registros, mas o lote tem %2"), Arquivo);
+            if (Totais) ConferirTotaisLote240(linha, numero, *lote, *Totais, Arquivo);
+            lote.reset();
+            break;
+        }
+        case u'9': {
+            if (lote)
+                Recusar(numero, 8, QStringLiteral("o trailer do arquivo veio antes do trailer do lote (tipo 5)"),
+                        Arquivo);
+            ConferirContagem(linha, numero, {18, 6, "Quantidade de Lotes do Arquivo"}, lotes,
+                             QStringLiteral("o trailer do arquivo informa %1 lotes, mas o arquivo tem %2"), Arquivo);
+            ConferirContagem(linha, numero, {24, 6, "Quantidade de Registros do Arquivo"}, total,
+                             QStringLiteral("o trailer do arquivo informa %1 registros, mas o arquivo tem %2"), Arquivo);
+            break;
+        }
+        default:
+            Recusar(numero, 8, QStringLiteral("o tipo de registro \"%1\" não existe no layout").arg(QString(tipo)),
+                    Arquivo);
+        }
+    }
 }
 
 }  // namespace KitCnabLeitura

@@ -70,3 +70,50 @@ inline void LerRetornoCnab(TKitBoleto& Boleto, const QStringList& Linhas) {
     TMemoryStream arquivo(ArquivoCnab(Linhas));
     Boleto.LerRetorno(&arquivo);
 }
+
+// A CNAB 400 return numbered as the bank numbers it: each record's sequence
+// (395 to 400) is its line.
+inline QStringList NumerarRetorno400(QStringList Linhas) {
+    for (qsizetype i = 0; i < Linhas.size(); ++i)
+        if (Linhas[i].size() >= 400) EscreverCnab(Linhas[i], 395, SequenciaCnab(i + 1));
+    return Linhas;
+}
+
+// A CNAB 240 return filled as the bank fills it: each detail numbered in its
+// batch (9 to 13), blank amounts of segments T and U zeros, and counted.
+inline QStringList ContarRetorno240(QStringList Linhas);
+inline QStringList PreencherRetorno240(QStringList Linhas) {
+    int sequencia = 0;
+    for (QString& linha : Linhas) {
+        if (linha.size() != 240) continue;
+        if (linha.at(7) == u'1') sequencia = 0;
+        if (linha.at(7) != u'3') continue;
+        EscreverCnab(linha, 9, SequenciaCnab(++sequencia).right(5));
+        std::initializer_list<int> valores = linha.at(13) == u'T' ? std::initializer_list<int>{82, 199}
+                                           : linha.at(13) == u'U' ? std::initializer_list<int>{18, 33, 48, 63, 78, 93, 108, 123}
+                                                                  : std::initializer_list<int>{};
+        for (int posicao : valores)
+            if (linha.mid(posicao - 1, 15).trimmed().isEmpty()) EscreverCnab(linha, posicao, QString(15, u'0'));
+    }
+    return ContarRetorno240(Linhas);
+}
+
+// A CNAB 240 return counted as the bank counts it: each batch trailer's
+// records (18 to 23), the file trailer's batches and records (18 to 29).
+inline QStringList ContarRetorno240(QStringList Linhas) {
+    qsizetype inicioLote = 0;
+    int lotes = 0;
+    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+        QString& linha = Linhas[i];
+        if (linha.size() < 29) continue;
+        if (linha.at(7) == u'1') {
+            inicioLote = i;
+            ++lotes;
+        } else if (linha.at(7) == u'5') {
+            EscreverCnab(linha, 18, SequenciaCnab(i - inicioLote + 1));
+        } else if (linha.at(7) == u'9') {
+            EscreverCnab(linha, 18, SequenciaCnab(lotes) + SequenciaCnab(Linhas.size()));
+        }
+    }
+    return Linhas;
+}

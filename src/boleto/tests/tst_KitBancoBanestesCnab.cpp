@@ -3,6 +3,7 @@
 // code; each return file is what the bank would send for the remittance.
 #include "BancoTeste.h"
 #include "CnabLinhaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 #include "TituloTeste.h"
 
 #include <KitBancoBanestes.h>
@@ -53,7 +54,7 @@ QStringList Retorno400(const QStringList& Remessa, const QString& ContaBanco) {
         retorno.append(d);
     }
     retorno.append(u'9' + QString(393, u' ') + SequenciaCnab(retorno.size() + 1));
-    return retorno;
+    return NumerarRetorno400(retorno);
 }
 
 // The same for CNAB 240: segments T and U from each P and Q.
@@ -89,7 +90,7 @@ QStringList Retorno240(const QStringList& Remessa) {
         retorno << t << u;
     }
     retorno << Remessa[Remessa.size() - 2] << Remessa.last();
-    return retorno;
+    return PreencherRetorno240(retorno);
 }
 
 struct TRecusa {
@@ -433,7 +434,7 @@ TEST_F(TKitBancoBanestesCnabTest, Return400ReadsAnotherAssignorWhenAsked) {
 
 TEST_F(TKitBancoBanestesCnabTest, Return400WithoutTitlesChecksOnlyTheAccount) {
     QStringList linhas = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901"));
-    linhas = QStringList{linhas.first(), linhas.last()};
+    linhas = NumerarRetorno400({linhas.first(), linhas.last()});
     Banestes().LerRetorno400(linhas);
     EXPECT_EQ(Boleto.ListadeBoletos().Count(), 0);
     EXPECT_EQ(Boleto.Cedente().CNPJCPF(), u"11.222.333/0001-81");
@@ -446,8 +447,8 @@ TEST_F(TKitBancoBanestesCnabTest, MalformedReturn400ChangesNothing) {
         {"trailer longo", 5, 401, "0",
          "Linha 5 do arquivo de retorno tem 401 caracteres; o layout CNAB 400 exige 400."},
         {"valor", 4, 160, "X",
-         "Linha 4 do arquivo de retorno: as posições 156 a 165 deveriam conter um número e "
-         "contêm \"0000X00789\"."},
+         "Linha 4, coluna 160 do arquivo de retorno: o campo Valor do Título (posições 156 a 165) deveria ter só "
+         "algarismos e tem \"0000X00789\"."},
         {"ocorrencia", 2, 109, "A1",
          "Linha 2 do arquivo de retorno: as posições 109 a 110 deveriam conter um "
          "número e contêm \"A1\"."},
@@ -656,7 +657,7 @@ TEST_F(TKitBancoBanestesCnabTest, Return240ReasonsSpeciesAndStraySegmentU) {
     EscreverCnab(linhas[4], 222, QStringLiteral("25"));
     // A segment U before any T belongs to no title.
     linhas.insert(2, linhas[3]);
-    Banestes().LerRetorno240(linhas);
+    Banestes().LerRetorno240(PreencherRetorno240(linhas));
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 3);
     const TKitTitulo& t = Boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.MotivoRejeicaoComando, (QStringList{"00", "08", "51"}));
@@ -688,9 +689,9 @@ TEST_F(TKitBancoBanestesCnabTest, MalformedReturn240ChangesNothing) {
         {"curta", 3, 240, "", "Linha 3 do arquivo de retorno tem 239 caracteres; o layout CNAB 240 exige 240."},
         {"longa", 4, 241, " ", "Linha 4 do arquivo de retorno tem 241 caracteres; o layout CNAB 240 exige 240."},
         {"valor T", 5, 90, "X",
-         "Linha 5 do arquivo de retorno: as posições 82 a 96 deveriam conter um número e "
-         "contêm \"00000000X005000\"."},
-        {"valor U", 4, 80, "-", "Linha 4 do arquivo de retorno: as posições 78 a 92 deveriam conter um número"},
+         "Linha 5, coluna 90 do arquivo de retorno: o campo Valor Nominal do Título (posições 82 a 96) deveria ter "
+         "só algarismos e tem \"00000000X005000\"."},
+        {"valor U", 4, 80, "-", "Linha 4, coluna 80 do arquivo de retorno: o campo Valor Pago (posições 78 a 92)"},
         {"banco", 1, 1, "237", "retorno.ret não é um arquivo do Banestes"},
         {"lote", 2, 9, "R", "retorno.ret não é um arquivo de retorno."},
         {"cnpj", 1, 19, "11444777000161", "CNPJ\\CPF do arquivo inválido."},
@@ -699,4 +700,13 @@ TEST_F(TKitBancoBanestesCnabTest, MalformedReturn240ChangesNothing) {
     ConferirRecusas(casos, bom, &TKitBancoBanestes::LerRetorno240);
     EXPECT_TRUE(
         QdTeste::Lanca<EKitBoleto>([&] { Banestes().LerRetorno240({}); }, QStringLiteral("retorno.ret está vazio.")));
+}
+
+TEST_F(TKitBancoBanestesCnabTest, DamagedReturnsAreRefusedWhole) {
+    const QStringList r400 = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901"));
+    ConferirRetornosAdulterados(Boleto, {r400, 400, 2, 156, 10},
+                                [&](const QStringList& Linhas) { Banestes().LerRetorno400(Linhas); });
+    const QStringList r240 = Retorno240(LinhasCnab(Remessa(c240)));
+    ConferirRetornosAdulterados(Boleto, {r240, 240, 3, 82, 15},
+                                [&](const QStringList& Linhas) { Banestes().LerRetorno240(Linhas); });
 }

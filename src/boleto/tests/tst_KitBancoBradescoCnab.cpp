@@ -1,4 +1,5 @@
 #include "CnabLinhaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 
 #include <KitBancoBradesco.h>
 #include <KitBoleto.h>
@@ -316,8 +317,9 @@ TEST_F(TKitBancoBradescoCnabTest, MalformedReturnLinesAreRefusedLeavingTheTitles
              "A linha 2 do arquivo de retorno tem 399 caracteres, mas o retorno CNAB 400 do Bradesco tem linhas de "
              "400.\r\nConfira se o arquivo está completo e é o retorno do Bradesco.")},
         {"letter in the value", 2, 160, "X", QStringLiteral(
-             "A linha 2 do arquivo de retorno traz \"0000000X12345\" no campo valor do título (posições 153 a 165), "
-             "que deve ser numérico.\r\nO arquivo está danificado: peça ao banco um novo arquivo de retorno.")},
+             "Linha 2, coluna 160 do arquivo de retorno: o campo Valor do Título (posições 153 a 165) deveria ter só "
+             "algarismos e tem \"0000000X12345\".\r\nVerifique se o arquivo é um retorno CNAB 400 do BRADESCO e se "
+             "não foi alterado; nada foi lido dele.")},
         {"letter in the due date", 2, 147, "A", QStringLiteral(
              "A linha 2 do arquivo de retorno traz \"A50325\" no campo vencimento (posições 147 a 152), "
              "que deve ser numérico.\r\nO arquivo está danificado: peça ao banco um novo arquivo de retorno.")},
@@ -344,6 +346,7 @@ TEST_F(TKitBancoBradescoCnabTest, ComplementaryLineBuildsThePixCode) {
     EscreverCnab(complemento, 29, QStringLiteral("qrpix.bradesco.com.br/qr/v2/abc"));
     EscreverCnab(complemento, 106, QStringLiteral("TX0001"));
     linhas.insert(2, complemento);
+    linhas = NumerarRetorno400(linhas);
     Ler(linhas);
     const TKitBoletoPIXQRCode& pix = Boleto.ListadeBoletos()[0].QrCode();
     EXPECT_EQ(pix.Url, u"qrpix.bradesco.com.br/qr/v2/abc");
@@ -512,4 +515,17 @@ TEST_F(TKitBancoBradescoCnabTest, Return240BuiltFromTheRemittanceKeepsEveryTitle
     }
 }
 
+TEST_F(TKitBancoBradescoCnabTest, DamagedReturnsAreRefusedWhole) {
+    NovoTitulo();
+    NovoTitulo(QStringLiteral("12346"));
+    ConferirRetornosAdulterados(Boleto, {RetornoDaRemessa(Remessa()), 400, 2, 153, 13},
+                                [&](const QStringList& Linhas) { Bradesco().LerRetorno400(Linhas); });
+    Boleto.LayoutRemessa = c240;
+    Boleto.Cedente().SetTipoInscricao(pJuridica);
+    Boleto.Cedente().SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    ConferirRetornosAdulterados(Boleto, {Retorno240DaRemessa(Remessa()), 240, 3, 82, 15},
+                                [&](const QStringList& Linhas) { Bradesco().LerRetorno240(Linhas); });
+}
+
 } // namespace BradescoCnabTeste
+

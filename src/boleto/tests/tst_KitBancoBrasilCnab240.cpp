@@ -1,5 +1,6 @@
 #include "BancoTeste.h"
 #include "CnabLinhaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 
 #include <Classes.h>
 #include <Cp1252.h>
@@ -131,7 +132,7 @@ protected:
                                 {138, QStringLiteral("1501202716012027")}});
         }
         r << Remessa.mid(Remessa.size() - 2);
-        return r;
+        return PreencherRetorno240(r);
     }
 
     TRegistroLayoutTeste<&RegistrarKitBancoBrasil> Registro_;
@@ -409,8 +410,9 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnSegmentsAndReasons) {
     const QString header = CnabLinhaTexto(240, {{1, "00100000"}, {18, "211222333000181001234567"}, {144, "05032024"}});
     const QString u = CnabLinhaTexto(
         240, {{1, "0010001300002U 09"}, {18, "000000000000150" + QString(105, u'0')}, {138, "0000000006032024"}});
-    const QStringList linhas{
+    const QStringList linhas = PreencherRetorno240({
         header,
+        CnabLinhaTexto(240, {{1, "00100011"}}),
         u,  // before any T: ignored
         CnabLinhaTexto(240, {{1, "0010001300001T 03"},
                        {45, "0000000123"},
@@ -424,8 +426,9 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnSegmentsAndReasons) {
                        {74, "31022024"},
                        {82, "000000000001000"},
                        {199, QString(15, u'0')}}),
-        CnabLinhaTexto(240, {{1, "0010001300004U 09"}, {18, "00000000000015x"}}),  // the last line: never read
-    };
+        CnabLinhaTexto(240, {{1, "00100015"}}),
+        CnabLinhaTexto(240, {{1, "00199999"}}),
+    });
     BB().LerRetorno240(linhas);
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 2);
     TKitTitulo& a = Boleto.ListadeBoletos()[0];
@@ -444,21 +447,21 @@ TEST_F(TKitBancoBrasilCnab240Test, ReturnSegmentsAndReasons) {
     EXPECT_EQ(b.NossoNumero(), QStringLiteral("0000000124"));
     EXPECT_EQ(b.Vencimento(), TDateTime());  // 31/02 is no date
     EXPECT_EQ(b.ValorDocumento(), Currency::FromUnits(100000));
-    EXPECT_DOUBLE_EQ(b.ValorMoraJuros, 0);  // its U is the trailer's place
+    EXPECT_DOUBLE_EQ(b.ValorMoraJuros, 0);  // no U of its own
     EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2024, 3, 5));
     EXPECT_EQ(BB().TamanhoMaximoNossoNum, 10);
 }
 
 TEST_F(TKitBancoBrasilCnab240Test, ReturnReadsAssignorWhenAsked) {
     Boleto.LeCedenteRetorno = true;
-    const QStringList linhas{
+    const QStringList linhas = PreencherRetorno240({
         CnabLinhaTexto(240, {{1, "00100000"},
                        {18, "1000123456789090001234560014"},
                        {53, "098765000000054321"},
                        {71, "X"},
                        {73, "JOSE DA SILVA"}}),
         CnabLinhaTexto(240, {{1, "00199999"}}),
-    };
+    });
     BB().LerRetorno240(linhas);
     const TKitCedente& c = Boleto.Cedente();
     EXPECT_EQ(c.TipoInscricao(), pFisica);
@@ -480,6 +483,10 @@ TEST_F(TKitBancoBrasilCnab240Test, MalformedReturnIsRefusedAndChangesNothing) {
                                      {199, QString(15, u'0')}});
     QString u = CnabLinhaTexto(240, {{1, "0010001300002U 06"}, {18, QString(136, u'0')}});
     const QString trailer = CnabLinhaTexto(240, {{1, "00199999"}});
+    const auto arquivo = [&](const QString& T, const QString& U, const QString& Trailer) {
+        return PreencherRetorno240({header, CnabLinhaTexto(240, {{1, "00100011"}}), T, U,
+                                    CnabLinhaTexto(240, {{1, "00100015"}}), Trailer});
+    };
     QString tValor = t;
     tValor.replace(90, 1, u'x');
     QString uData = u;
@@ -490,20 +497,21 @@ TEST_F(TKitBancoBrasilCnab240Test, MalformedReturnIsRefusedAndChangesNothing) {
         QString Mensagem;
     } casos[] = {
         {"linha curta",
-         {header, t, u.left(239), trailer},
-         QStringLiteral("Arquivo de retorno CNAB 240 inválido: a linha 3 tem 239 caracteres, mas deveria ter 240.\r\n"
-                        "Confira se o arquivo é o retorno enviado pelo banco, sem alterações.")},
+         arquivo(t, u.left(239), trailer),
+         QStringLiteral("Linha 4 do arquivo de retorno tem 239 caracteres; o layout CNAB 240 exige 240.\r\n"
+                        "Verifique se o arquivo é um retorno CNAB 240 do Banco do Brasil e se não foi alterado.")},
         {"trailer longo",
-         {header, t, u, trailer + u' '},
-         QStringLiteral("Arquivo de retorno CNAB 240 inválido: a linha 4 tem 241 caracteres, mas deveria ter 240.\r\n"
-                        "Confira se o arquivo é o retorno enviado pelo banco, sem alterações.")},
+         arquivo(t, u, trailer + u' '),
+         QStringLiteral("Linha 6 do arquivo de retorno tem 241 caracteres; o layout CNAB 240 exige 240.\r\n"
+                        "Verifique se o arquivo é um retorno CNAB 240 do Banco do Brasil e se não foi alterado.")},
         {"valor com letra",
-         {header, tValor, u, trailer},
-         QStringLiteral("Arquivo de retorno CNAB 240 inválido: na linha 2, as posições 82 a 96 (\"000000000x01000\") "
-                        "deveriam conter só números.\r\nPeça ao banco um novo arquivo de retorno.")},
+         arquivo(tValor, u, trailer),
+         QStringLiteral("Linha 3, coluna 91 do arquivo de retorno: o campo Valor Nominal do Título (posições 82 a 96) "
+                        "deveria ter só algarismos e tem \"000000000x01000\".\r\nVerifique se o arquivo é um retorno "
+                        "CNAB 240 do Banco do Brasil e se não foi alterado; nada foi lido dele.")},
         {"data em branco",
-         {header, t, uData, trailer},
-         QStringLiteral("Arquivo de retorno CNAB 240 inválido: na linha 3, as posições 146 a 153 (\"00 00000\") "
+         arquivo(t, uData, trailer),
+         QStringLiteral("Arquivo de retorno CNAB 240 inválido: na linha 4, as posições 146 a 153 (\"00 00000\") "
                         "deveriam conter só números.\r\nPeça ao banco um novo arquivo de retorno.")},
     };
     for (const auto& c : casos) {
@@ -516,6 +524,14 @@ TEST_F(TKitBancoBrasilCnab240Test, MalformedReturnIsRefusedAndChangesNothing) {
         EXPECT_EQ(Boleto.ListadeBoletos()[0].NumeroDocumento, QStringLiteral("ANTES"));
         EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2020, 1, 1));
     }
+}
+
+TEST_F(TKitBancoBrasilCnab240Test, DamagedReturnsAreRefusedWhole) {
+    Titulo("12345").SetValorDocumento(Currency::FromUnits(1234500));
+    Titulo("77");
+    // Line 3 is the first segment T; 82 its nominal value.
+    ConferirRetornosAdulterados(Boleto, {RetornoDe(Remessa()), 240, 3, 82, 15},
+                                [&](const QStringList& Linhas) { BB().LerRetorno240(Linhas); });
 }
 
 TEST_F(TKitBancoBrasilCnab240Test, ReturnOfAnotherBankRaisesGeneralError) {

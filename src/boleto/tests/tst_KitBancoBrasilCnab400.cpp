@@ -1,5 +1,6 @@
 #include "BancoTeste.h"
 #include "CnabLinhaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 #include "TituloTeste.h"
 
 #include <KitBancoBrasil.h>
@@ -308,7 +309,7 @@ TEST_F(TKitBancoBrasilCnab400Test, MalformedReturnChangesNothing) {
         const char* Mensagem;
     } casos[] = {
         {"curta", 2, 400, "", "Linha 2 do arquivo de retorno tem 399 caracteres"},
-        {"valor", 2, 160, "X", "Linha 2 do arquivo de retorno: o campo Valor do Título (posições 153 a 165)"},
+        {"valor", 2, 160, "X", "Linha 2, coluna 160 do arquivo de retorno: o campo Valor do Título (posições 153 a 165)"},
         {"ocorrencia", 2, 109, "A1", "Linha 2 do arquivo de retorno: o campo Código da Ocorrência"},
         {"banco", 1, 77, "237", "retorno.retnão é um arquivo de retorno do Banco do Brasil"},
     };
@@ -332,6 +333,19 @@ TEST_F(TKitBancoBrasilCnab400Test, MalformedReturnChangesNothing) {
     }
 }
 
+TEST_F(TKitBancoBrasilCnab400Test, DamagedReturnsAreRefusedWhole) {
+    for (const char* convenio : {"123456", "1234567"}) {
+        SCOPED_TRACE(convenio);
+        Boleto.ListadeBoletos().Clear();
+        Boleto.Cedente().Convenio = QString::fromLatin1(convenio);
+        Titulo();
+        Titulo("34");
+        const QStringList bom = RetornoBB400(LinhasCnab(RemessaCnab(Boleto, 7)));
+        ConferirRetornosAdulterados(Boleto, {bom, 400, 2, 153, 13},
+                                    [&](const QStringList& Linhas) { BB().LerRetorno400(Linhas); });
+    }
+}
+
 TEST_F(TKitBancoBrasilCnab400Test, SixDigitReaderSkipsTypeSevenLines) {
     Boleto.Cedente().Convenio = QStringLiteral("123456");
     QStringList remessa;
@@ -340,6 +354,6 @@ TEST_F(TKitBancoBrasilCnab400Test, SixDigitReaderSkipsTypeSevenLines) {
     BB().GerarRegistroTrailler400(remessa);
     QStringList linhas = RetornoBB400(remessa);
     linhas.insert(2, u'7' + linhas[1].mid(1));
-    BB().LerRetorno400Convenio6(linhas);
+    BB().LerRetorno400Convenio6(NumerarRetorno400(linhas));
     EXPECT_EQ(Boleto.ListadeBoletos().Count(), 1);
 }

@@ -1,6 +1,7 @@
 // Caixa CNAB 240. The expected records were written from the bank's layout
 // tables, field by field.
 #include "CaixaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 
 #include <KitBancoCaixa.h>
 #include <KitBoleto.h>
@@ -52,7 +53,7 @@ QStringList RetornoCaixa240(const QStringList& Remessa) {
     }
     linhas.append(Remessa[Remessa.size() - 2]);
     linhas.append(Remessa.last());
-    return linhas;
+    return PreencherRetorno240(linhas);
 }
 
 }  // namespace
@@ -323,7 +324,7 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, RejectionReasonsFromTAndW) {
     EscreverCnab(w, 1, QStringLiteral("1040001300003W 03"));
     EscreverCnab(w, 29, QStringLiteral("76"));
     retorno.insert(4, w);
-    LerRetorno(retorno);
+    LerRetorno(PreencherRetorno240(retorno));
     TKitTitulo& t = Boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.OcorrenciaOriginal.Tipo, TKitTipoOcorrencia::RetornoRegistroRecusado);
     EXPECT_EQ(t.MotivoRejeicaoComando, (QStringList{QStringLiteral("48"), QStringLiteral("76")}));
@@ -341,13 +342,12 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, RefusedReturnLeavesTheTitles) {
     longa[3] += u' ';
     const TRetornoRecusado casos[] = {
         {"long line", longa,
-         QStringLiteral("A linha 4 do arquivo de retorno tem 241 caracteres; o retorno CNAB 240 da Caixa exige 240."
-                        "\r\nVerifique se o arquivo é esse retorno e se não foi alterado.")},
+         QStringLiteral("Linha 4 do arquivo de retorno tem 241 caracteres; o layout CNAB 240 exige 240.\r\n"
+                        "Verifique se o arquivo é um retorno CNAB 240 da Caixa e se não foi alterado.")},
         {"paid value with a letter", alterado(5, 80, "O"),
-         QStringLiteral(
-             "A linha 6 do arquivo de retorno traz \"00O000000123456\" no campo Valor Pago (posições 78 a 92), "
-             "que deveria ser numérico.\r\nVerifique se o arquivo é um retorno da Caixa e se não foi "
-             "alterado.")},
+         QStringLiteral("Linha 6, coluna 80 do arquivo de retorno: o campo Valor Pago (posições 78 a 92) deveria ter só "
+                        "algarismos e tem \"00O000000123456\".\r\nVerifique se o arquivo é um retorno CNAB 240 da "
+                        "Caixa e se não foi alterado; nada foi lido dele.")},
         {"impossible credit date", alterado(3, 146, "30022026"),
          QStringLiteral(
              "A linha 4 do arquivo de retorno traz \"30022026\" no campo Data do Crédito (posições 146 a 153), "
@@ -383,4 +383,36 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, ReturnReadsTheAssignorWhenAsked) {
     EXPECT_EQ(c.AgenciaDigito, u"0");
     EXPECT_EQ(c.Agencia(), u"01234");
     EXPECT_EQ(c.TipoInscricao(), pJuridica);
+}
+
+TEST_F(TKitBancoCaixaCnab240ArquivoTest, DamagedReturnsAreRefusedWhole) {
+    ConferirRetornosAdulterados(Boleto, {RetornoCaixa240(Remessa()), 240, 3, 82, 15},
+                                [&](const QStringList& Linhas) { Caixa().LerRetorno240(Linhas); });
+}
+
+// The batch trailer's titles and their value, as Caixa fills them, must be
+// those of its segments T.
+TEST_F(TKitBancoCaixaCnab240ArquivoTest, BatchTotalsMustMatchTheTitles) {
+    const QStringList bom = RetornoCaixa240(Remessa());
+    const qsizetype lote = bom.size() - 2;
+    ASSERT_EQ(Copy(bom[lote], 24, 6), u"000003");
+    const struct {
+        int Posicao;
+        const char* Texto;
+        const char* Onde;
+    } casos[] = {{24, "000004", "coluna 24 "}, {30, "00000000000000001", "coluna 30 "}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Onde);
+        QStringList linhas = bom;
+        EscreverCnab(linhas[lote], c.Posicao, QString::fromLatin1(c.Texto));
+        try {
+            Caixa().LerRetorno240(linhas);
+            ADD_FAILURE() << "read";
+        } catch (const EKitBoleto& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("Linha %1, ").arg(lote + 1) + QString::fromLatin1(c.Onde)))
+                << e.Message().toStdString();
+        }
+        ASSERT_EQ(Boleto.ListadeBoletos().Count(), 3);
+        EXPECT_EQ(Boleto.ListadeBoletos()[0].SeuNumero, u"SEU1");
+    }
 }

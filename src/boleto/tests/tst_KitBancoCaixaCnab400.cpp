@@ -1,6 +1,7 @@
 // Caixa CNAB 400. The expected lines were written from the bank's layout
 // tables, field by field.
 #include "CaixaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 
 #include <KitBancoCaixa.h>
 #include <KitBoleto.h>
@@ -44,7 +45,7 @@ QStringList RetornoCaixa400(const QStringList& Remessa) {
         linhas.append(d);
     }
     linhas.append(u'9' + QString(393, u' ') + SequenciaCnab(linhas.size() + 1));
-    return linhas;
+    return NumerarRetorno400(linhas);
 }
 
 }  // namespace
@@ -301,13 +302,12 @@ TEST_F(TKitBancoCaixaCnab400ArquivoTest, RefusedReturnLeavesTheTitles) {
     curta[2].chop(1);
     const TRetornoRecusado casos[] = {
         {"short line", curta,
-         QStringLiteral("A linha 3 do arquivo de retorno tem 399 caracteres; o retorno CNAB 400 da Caixa exige 400."
-                        "\r\nVerifique se o arquivo é esse retorno e se não foi alterado.")},
+         QStringLiteral("Linha 3 do arquivo de retorno tem 399 caracteres; o layout CNAB 400 exige 400.\r\n"
+                        "Verifique se o arquivo é um retorno CNAB 400 da Caixa e se não foi alterado.")},
         {"value with a letter", alterado(1, 160, "X"),
-         QStringLiteral(
-             "A linha 2 do arquivo de retorno traz \"0000000X15075\" no campo Valor do Título (posições 153 "
-             "a 165), que deveria ser numérico.\r\nVerifique se o arquivo é um retorno da Caixa e se não foi "
-             "alterado.")},
+         QStringLiteral("Linha 2, coluna 160 do arquivo de retorno: o campo Valor do Título (posições 153 a 165) deveria "
+                        "ter só algarismos e tem \"0000000X15075\".\r\nVerifique se o arquivo é um retorno CNAB 400 "
+                        "da Caixa e se não foi alterado; nada foi lido dele.")},
         {"impossible due date", alterado(3, 147, "310226"),
          QStringLiteral(
              "A linha 4 do arquivo de retorno traz \"310226\" no campo Vencimento (posições 147 a 152), que "
@@ -344,7 +344,7 @@ TEST_F(TKitBancoCaixaCnab400Test, ReturnReadsOnlyTitleLinesAndRejectionReasons) 
     EscreverCnab(semCarteira, 80, QStringLiteral("XY"));  // no number: no reason
     QString outro(400, u'0');                                 // a "0" line is no title
     const QString trailer = u'9' + QString(399, u' ');
-    Caixa().LerRetorno400({header, recusado, outro, semCarteira, trailer});
+    Caixa().LerRetorno400(NumerarRetorno400({header, recusado, outro, semCarteira, trailer}));
 
     TListadeBoletos& lidos = Boleto.ListadeBoletos();
     ASSERT_EQ(lidos.Count(), 2);
@@ -357,4 +357,9 @@ TEST_F(TKitBancoCaixaCnab400Test, ReturnReadsOnlyTitleLinesAndRejectionReasons) 
     EXPECT_TRUE(lidos[1].MotivoRejeicaoComando.isEmpty());
     EXPECT_EQ(lidos[1].Vencimento(), TDateTime());
     EXPECT_EQ(Caixa().TamanhoMaximoNossoNum, 15);
+}
+
+TEST_F(TKitBancoCaixaCnab400ArquivoTest, DamagedReturnsAreRefusedWhole) {
+    ConferirRetornosAdulterados(Boleto, {RetornoCaixa400(Remessa()), 400, 2, 153, 13},
+                                [&](const QStringList& Linhas) { Caixa().LerRetorno400(Linhas); });
 }

@@ -2,6 +2,7 @@
 // The expected segments were written by hand from the bank's record layout;
 // the golden remittance was reviewed against it field by field.
 #include "ItauTeste.h"
+#include "RetornoAdulteradoTeste.h"
 
 #include <Classes.h>
 #include <KitBancoItau.h>
@@ -49,7 +50,7 @@ QStringList Retorno(const QStringList& Remessa) {
     }
     linhas.append(Remessa[Remessa.size() - 2]);
     linhas.append(Remessa.last());
-    return linhas;
+    return PreencherRetorno240(linhas);
 }
 
 } // namespace itau240teste
@@ -205,8 +206,9 @@ TEST_F(TKitBancoItauCnab240Test, RefusedReturnChangesNothing) {
     const QStringList bom = itau240teste::Retorno(remessa);
     const TRetornoRecusado casos[] = {
         {2, 82, "0000000000150X5",
-         "Linha 3 do arquivo de retorno: o campo Valor do Título (posições 82 a 96) deveria ser numérico e contém "
-         "\"0000000000150X5\".\r\nVerifique se o arquivo é um retorno do Itaú e se não foi alterado."},
+         "Linha 3, coluna 95 do arquivo de retorno: o campo Valor Nominal do Título (posições 82 a 96) deveria ter só "
+         "algarismos e tem \"0000000000150X5\".\r\nVerifique se o arquivo é um retorno CNAB 240 do BANCO ITAU SA e "
+         "se não foi alterado; nada foi lido dele."},
         {3, 146, "2112202X",
          "Linha 4 do arquivo de retorno: o campo Data do Crédito (posições 146 a 153) deveria ser numérico e contém "
          "\"2112202X\".\r\nVerifique se o arquivo é um retorno do Itaú e se não foi alterado."},
@@ -234,4 +236,12 @@ TEST_F(TKitBancoItauCnab240Test, FullOwnNumberReadKeepsLaterBarcodes) {
     novo.SetVencimento(EncodeDate(2025, 3, 15));
     novo.SetValorDocumento(Currency(150));
     EXPECT_EQ(Boleto.Banco().MontarCodigoBarras(novo), u"34197102100000150001090000000160057123456000");
+}
+
+TEST_F(TKitBancoItauCnab240Test, DamagedReturnsAreRefusedWhole) {
+    TresTitulos();
+    QStringList remessa = itau240teste::Registros(Remessa());
+    remessa.removeLast();
+    ConferirRetornosAdulterados(Boleto, {itau240teste::Retorno(remessa), 240, 3, 82, 15},
+                                [&](const QStringList& Linhas) { Itau().LerRetorno240(Linhas); });
 }

@@ -2,6 +2,7 @@
 // were written by hand from the bank's record layout; the golden remittance
 // was reviewed against it field by field.
 #include "ItauTeste.h"
+#include "RetornoAdulteradoTeste.h"
 
 #include <Classes.h>
 #include <KitBancoItau.h>
@@ -279,7 +280,7 @@ TEST_F(TKitBancoItauCnab400Test, ReturnReadsReasonsAndPixOfEachTitle) {
     EscreverCnab(cancelada, 109, QStringLiteral("57"));
     EscreverCnab(cancelada, 302, QStringLiteral("1156"));
     retorno.insert(3, cancelada);
-    Ler(retorno);
+    Ler(NumerarRetorno400(retorno));
 
     TListadeBoletos& lidos = Boleto.ListadeBoletos();
     ASSERT_EQ(lidos.Count(), 2);
@@ -300,8 +301,9 @@ TEST_F(TKitBancoItauCnab400Test, RefusedReturnChangesNothing) {
     const TRetornoRecusado casos[] = {
         {0, 77, "237", "retorno.retnão é um arquivo de retorno do BANCO ITAU SA"},
         {1, 153, "00000001507X5",
-         "Linha 2 do arquivo de retorno: o campo Valor do Título (posições 153 a 165) deveria ser numérico e contém "
-         "\"00000001507X5\".\r\nVerifique se o arquivo é um retorno do Itaú e se não foi alterado."},
+         "Linha 2, coluna 164 do arquivo de retorno: o campo Valor do Título (posições 153 a 165) deveria ter só "
+         "algarismos e tem \"00000001507X5\".\r\nVerifique se o arquivo é um retorno CNAB 400 do Itaú e se não foi "
+         "alterado; nada foi lido dele."},
         {1, 86, "0000A001",
          "Linha 2 do arquivo de retorno: o campo Nosso Número (posições 86 a 93) deveria ser numérico e contém "
          "\"0000A001\".\r\nVerifique se o arquivo é um retorno do Itaú e se não foi alterado."},
@@ -328,4 +330,10 @@ TEST_F(TKitBancoItauCnab400Test, FullOwnNumberReadKeepsLaterBarcodes) {
     EXPECT_EQ(novo.NossoNumero(), u"00000001");
     EXPECT_EQ(Boleto.Banco().MontarCodigoBarras(novo), u"34197102100000150001090000000160057123456000");
     EXPECT_EQ(Boleto.Banco().MontarCampoNossoNumero(novo), u"109/00000001-6");
+}
+
+TEST_F(TKitBancoItauCnab400Test, DamagedReturnsAreRefusedWhole) {
+    TresTitulos();
+    ConferirRetornosAdulterados(Boleto, {itau400teste::Retorno(LinhasCnab(Remessa())), 400, 2, 153, 13},
+                                [&](const QStringList& Linhas) { Itau().LerRetorno400(Linhas); });
 }

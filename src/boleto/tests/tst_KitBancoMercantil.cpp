@@ -1,4 +1,5 @@
 #include "CnabLinhaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 #include "TituloTeste.h"
 
 #include <KitBancoBradesco.h>
@@ -216,7 +217,7 @@ protected:
             retorno.append(l);
         }
         retorno.append(QStringLiteral("9").leftJustified(394) + QStringLiteral("%1").arg(retorno.size() + 1, 6, 10, QChar(u'0')));
-        return retorno;
+        return NumerarRetorno400(retorno);
     }
 };
 
@@ -353,11 +354,15 @@ TEST_F(TKitBancoMercantilCnabTest, RetornoOfTheRemessaKeepsNumbersValuesAndDates
 TEST_F(TKitBancoMercantilCnabTest, RetornoWithMalformedLineIsRefusedBeforeAnythingChanges) {
     struct {
         int Linha; int Posicao; const char* Texto; const char* Motivo;
+        const char* Mensagem = nullptr;   // the whole message, when every reader's check refuses it
     } const casos[] = {
         {2, 400, "", "tem 399 caracteres em vez de 400"},
         {4, 401, "0", "tem 401 caracteres em vez de 400"},
         {2, 109, "0X", "tem o código de ocorrência \"0X\", que não é numérico"},
-        {3, 153, "00000001500A0", "tem \"00000001500A0\" no campo valor do título (posição 153), que não é numérico"},
+        {3, 153, "00000001500A0", "valor do título",
+         "Linha 3, coluna 164 do arquivo de retorno: o campo Valor do Título (posições 153 a 165) deveria ter só "
+         "algarismos e tem \"00000001500A0\".\r\nVerifique se o arquivo é um retorno CNAB 400 do Banco Mercantil e se "
+         "não foi alterado; nada foi lido dele."},
         {3, 147, "31 225", "tem \"31 225\" no campo vencimento (posição 147), que não é numérico"},
         {2, 296, "-10126", "tem \"-10126\" no campo data do crédito (posição 296), que não é numérico"},
     };
@@ -374,10 +379,11 @@ TEST_F(TKitBancoMercantilCnabTest, RetornoWithMalformedLineIsRefusedBeforeAnythi
             linha.chop(1);
         else
             linha.replace(c.Posicao - 1, texto.size(), texto);
-        const QString mensagem = QStringLiteral("Arquivo de retorno do Banco Mercantil inválido: linha %1 %2.\r\n"
-                                                "Peça ao banco um novo arquivo de retorno.")
-                                     .arg(c.Linha)
-                                     .arg(QString::fromUtf8(c.Motivo));
+        const QString mensagem = c.Mensagem ? QString::fromUtf8(c.Mensagem)
+                                            : QStringLiteral("Arquivo de retorno do Banco Mercantil inválido: linha %1 "
+                                                             "%2.\r\nPeça ao banco um novo arquivo de retorno.")
+                                                  .arg(c.Linha)
+                                                  .arg(QString::fromUtf8(c.Motivo));
         EXPECT_TRUE(QdTeste::Lanca<EKitBoleto>([&] { banco.LerRetorno400(retorno); }, mensagem));
         ASSERT_EQ(Boleto.ListadeBoletos().Count(), 2);
         EXPECT_EQ(Boleto.ListadeBoletos()[0].NumeroDocumento, u"nf-1001");
@@ -387,4 +393,9 @@ TEST_F(TKitBancoMercantilCnabTest, RetornoWithMalformedLineIsRefusedBeforeAnythi
     brancos[1].replace(295, 6, QStringLiteral("      "));
     banco.LerRetorno400(brancos);
     EXPECT_EQ(Boleto.ListadeBoletos()[0].DataCredito, TDateTime());
+}
+
+TEST_F(TKitBancoMercantilCnabTest, DamagedReturnsAreRefusedWhole) {
+    ConferirRetornosAdulterados(Boleto, {RetornoDaRemessa(), 400, 2, 153, 13},
+                                [&](const QStringList& Linhas) { Boleto.Banco().BancoClass().LerRetorno400(Linhas); });
 }

@@ -4,6 +4,7 @@
 // reviewed field by field against the same layouts.
 #include "BancoTeste.h"
 #include "CnabLinhaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 #include "TituloTeste.h"
 
 #include <KitBancoSicredi.h>
@@ -52,7 +53,7 @@ QStringList Retorno400(const QStringList& Remessa) {
         linhas.append(d);
     }
     linhas.append(u'9' + QString(393, u' ') + SequenciaCnab(linhas.size() + 1));
-    return linhas;
+    return NumerarRetorno400(linhas);
 }
 
 // The CNAB 240 return for a remittance: headers as sent with the return
@@ -87,7 +88,7 @@ QStringList Retorno240(const QStringList& Remessa) {
         linhas << t << u;
     }
     linhas << Remessa[Remessa.size() - 2] << Remessa.last();
-    return linhas;
+    return PreencherRetorno240(linhas);
 }
 
 // A damaged copy of a good return file and the error it must raise.
@@ -413,7 +414,7 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab400ReturnLinesOfEveryKind) {
     linhas.insert(2, pix);
     // A CPF assignor: zeros, then the CPF.
     EscreverCnab(linhas[0], 32, QStringLiteral("00012345678909"));
-    Ler(linhas);
+    Ler(NumerarRetorno400(linhas));
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 1);
     TKitTitulo& t = Boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.NossoNumero(), QStringLiteral("024200123"));
@@ -432,10 +433,12 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab400DamagedReturnChangesNothing) {
     Boleto.ListadeBoletos().Clear();
     Titulo().SeuNumero = QStringLiteral("ANTIGO");
     const TRecusa casos[] = {
-        {"curta", 2, 400, "", "A linha 2 do arquivo de retorno tem 399 caracteres, mas o retorno CNAB 400 do Sicredi"},
-        {"valor", 2, 160, "X", "A linha 2 do arquivo de retorno traz \"0000000X15075\" nas posições 153 a 165"},
+        {"curta", 2, 400, "", "Linha 2 do arquivo de retorno tem 399 caracteres; o layout CNAB 400 exige 400."},
+        {"valor", 2, 160, "X",
+         "Linha 2, coluna 160 do arquivo de retorno: o campo Valor do Título (posições 153 a 165) deveria ter só "
+         "algarismos e tem \"0000000X15075\"."},
         {"ocorrência", 2, 109, "0A", "A linha 2 do arquivo de retorno traz \"0A\" nas posições 109 a 110"},
-        {"trailer", 3, 400, "", "A linha 3 do arquivo de retorno tem 399 caracteres"},
+        {"trailer", 3, 400, "", "Linha 3 do arquivo de retorno tem 399 caracteres"},
         {"cedente", 1, 27, "99999", "Agencia\\Conta do arquivo inválido"},
     };
     ConferirRecusas(bom, casos);
@@ -598,6 +601,7 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240ReturnReadsSegmentYAndACpfAssignor) {
     QStringList linhas = Retorno240(LinhasCnab(Remessa(c240)));
     EscreverCnab(linhas[0], 18, QStringLiteral("100012345678909"));
     linhas.insert(4, CnabLinhaTeste(240, {{1, "7480001300003Y 01"}, {82, "pix.exemplo/loc/1"}, {159, "tx1"}}));
+    linhas = PreencherRetorno240(linhas);
     Boleto.LeCedenteRetorno = true;
     Ler(linhas);
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 1);
@@ -615,9 +619,9 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240DamagedReturnChangesNothing) {
     Boleto.ListadeBoletos().Clear();
     Titulo().SeuNumero = QStringLiteral("ANTIGO");
     const TRecusa casos[] = {
-        {"curta", 3, 240, "", "A linha 3 do arquivo de retorno tem 239 caracteres, mas o retorno CNAB 240 do Sicredi"},
-        {"valor T", 3, 90, "?", "A linha 3 do arquivo de retorno traz \"00000000?015075\" nas posições 82 a 96"},
-        {"valor U", 4, 93, "x", "A linha 4 do arquivo de retorno traz \"x00000000015075\" nas posições 93 a 107"},
+        {"curta", 3, 240, "", "Linha 3 do arquivo de retorno tem 239 caracteres; o layout CNAB 240 exige 240."},
+        {"valor T", 3, 90, "?", "Linha 3, coluna 90 do arquivo de retorno: o campo Valor Nominal do Título (posições 82"},
+        {"valor U", 4, 93, "x", "Linha 4, coluna 93 do arquivo de retorno: o campo Valor Líquido (posições 93 a 107)"},
         {"cedente", 1, 33, "54321", "Agencia: 0710 \\ Conta: 54321 do arquivo não correspondem aos dados do Cedente!"},
     };
     ConferirRecusas(bom, casos);
@@ -625,4 +629,18 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240DamagedReturnChangesNothing) {
     EscreverCnab(outro[0], 1, QStringLiteral("237"));
     EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { Sicredi().LerRetorno240(outro); },
                                           QStringLiteral("\"retorno.ret\" não é um arquivo de retorno do(a) SICREDI")));
+}
+
+TEST_F(TKitBancoSicrediCnabTest, DamagedReturnsAreRefusedWhole) {
+    Titulo();
+    Titulo();
+    const QStringList r400 = Retorno400(LinhasCnab(Remessa(c400)));
+    ConferirRetornosAdulterados(Boleto, {r400, 400, 2, 153, 13},
+                                [&](const QStringList& Linhas) { Sicredi().LerRetorno400(Linhas); });
+    Boleto.ListadeBoletos().Clear();
+    Titulo();
+    Titulo();
+    const QStringList r240 = Retorno240(LinhasCnab(Remessa(c240)));
+    ConferirRetornosAdulterados(Boleto, {r240, 240, 3, 82, 15},
+                                [&](const QStringList& Linhas) { Sicredi().LerRetorno240(Linhas); });
 }

@@ -1,4 +1,5 @@
 #include "BancoTeste.h"
+#include "CnabLinhaTeste.h"
 
 #include <KitBoletoException.h>
 #include <KitBoletoFCClass.h>
@@ -344,11 +345,19 @@ TEST_F(TKitBoletoTest, LerRetornoRefusesBadFilesLeavingEverythingAsItWas) {
         {"empty", QByteArray(),
          QStringLiteral("O Arquivo de Retorno (Stream de Retorno)\r\nestá vazio.\r\n Não há dados para processar")},
         {"240 not a return", Bytes({Retorno240(QStringLiteral("341"), u'1')}),
-         caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240 válido.")},
+         caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240 válido: a linha 1, "
+                                  "coluna 143, traz \"1\" em vez de \"2\".")},
         {"399 characters", Bytes({Retorno400(QStringLiteral("341")).left(399)}),
-         caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança CNAB240 ou CNAB400. Tamanho da linha inesperado.")},
+         caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança CNAB240 ou CNAB400. Tamanho da linha "
+                                  "inesperado: a linha 1 tem 399 caracteres (coluna 241).")},
         {"400 remittance", Bytes({Linha(QStringLiteral("01REMESSA") + QString(67, u'0') + QStringLiteral("341"), 400)}),
-         caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400 válido.")},
+         caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400 válido: a linha 1 "
+                                  "deveria começar com \"02RETORNO\" (coluna 2).")},
+        // A lone UTF-8 lead byte once read as no line at all, and the first
+        // line of an empty list was taken.
+        {"lone lead byte", QByteArray("\xC3", 1),
+         caminho + QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança CNAB240 ou CNAB400. Tamanho da linha "
+                                  "inesperado: a linha 1 tem 1 caracteres (coluna 2).")},
         {"400 other bank", Bytes({Retorno400(QStringLiteral("237"))}),
          QStringLiteral("Arquivo de retorno de banco diferente do Cedente")},
         {"240 other bank", Bytes({Retorno240(QStringLiteral("237"), u'2')}),
@@ -424,7 +433,7 @@ TEST_F(TKitBoletoTest, ComponentWithoutBankAcceptsOnlyBank000) {
     TMemoryStream outro(Bytes({Retorno400(QStringLiteral("237"))}));
     EXPECT_TRUE(Lanca<EKitBoleto>([&] { semBanco.LerRetorno(&outro); },
                                   QStringLiteral("Arquivo de retorno de banco diferente do Cedente")));
-    TMemoryStream zero(Bytes({Retorno400(QStringLiteral("000"))}));
+    TMemoryStream zero(Bytes(NumerarRetorno400({Retorno400(QStringLiteral("000")), Linha(QStringLiteral("9"), 400)})));
     semBanco.LerRetorno(&zero);
     EXPECT_EQ(semBanco.LayoutRemessa, c400);
 }
@@ -443,7 +452,8 @@ TEST_F(TKitBoletoTest, LerRetornoFallsBackToUtf8) {
     TMemoryStream ruim(cortado);
     EXPECT_TRUE(Lanca<EKitBoleto>([&] { Boleto.LerRetorno(&ruim); },
                                   QStringLiteral("Stream de Retorno\r\nNão é um arquivo de Retorno de cobrança "
-                                                 "CNAB240 ou CNAB400. Tamanho da linha inesperado.")));
+                                                 "CNAB240 ou CNAB400. Tamanho da linha inesperado: a linha 1 "
+                                                 "tem 401 caracteres (coluna 401).")));
 }
 
 TEST_F(TKitBoletoTest, LerRetornoFindsTheFileByNameOrInsideItsFolder) {

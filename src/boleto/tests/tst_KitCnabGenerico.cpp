@@ -1,4 +1,5 @@
 #include "CnabLinhaTeste.h"
+#include "RetornoAdulteradoTeste.h"
 
 #include "BancoTeste.h"
 
@@ -75,10 +76,13 @@ protected:
                                           {380, "060324"},
                                           {395, "000001"}})};
         linhas << Detalhes << CnabLinhaTeste(400, {{1, "9"}});
-        return linhas;
+        return NumerarRetorno400(linhas);
     }
+    // The amounts the bank always fills are zeros unless Campos says otherwise.
     static QString Detalhe400(std::initializer_list<std::pair<int, const char*>> Campos) {
-        QString linha = CnabLinhaTeste(400, Campos);
+        QString linha(400, u' ');
+        for (int posicao : {153, 176, 189, 215, 228, 241, 254, 267, 280}) EscreverCnab(linha, posicao, QString(13, u'0'));
+        for (const auto& [posicao, texto] : Campos) EscreverCnab(linha, posicao, QString::fromUtf8(texto));
         linha.replace(0, 40, CnabLinhaTeste(40, {{1, "102"}, {4, "11222333000181"}, {22, "009"}, {26, "12340000012345"}, {40, "6"}}));
         return linha;
     }
@@ -92,8 +96,9 @@ protected:
                                           {73, "LOJA EXEMPLO"},
                                           {143, "205032024"},
                                           {158, "000012"}})};
-        linhas << Detalhes << CnabLinhaTeste(240, {{1, "23700015"}}) << CnabLinhaTeste(240, {{1, "23799999"}});
-        return linhas;
+        linhas << CnabLinhaTeste(240, {{1, "23700011"}}) << Detalhes << CnabLinhaTeste(240, {{1, "23700015"}})
+               << CnabLinhaTeste(240, {{1, "23799999"}});
+        return PreencherRetorno240(linhas);
     }
 
     TKitBoleto Boleto;
@@ -485,4 +490,19 @@ TEST_F(TKitCnabGenericoTest, LerRetorno240StopsAtNonDigitCharacteristic) {
     });
     EXPECT_THROW(Banco().LerRetorno240(arquivo), EConvertError);
     EXPECT_EQ(Boleto.ListadeBoletos().Count(), 2) << "titles read so far stay";
+}
+
+TEST_F(TKitCnabGenericoTest, DamagedReturnsAreRefusedWhole) {
+    const QStringList r400 = Retorno400({Detalhe400({{71, "00000000123"}, {109, "06"}, {153, "0000000012345"}}),
+                                         Detalhe400({{71, "00000000124"}, {109, "06"}})});
+    ConferirRetornosAdulterados(Boleto, {r400, 400, 2, 153, 13},
+                                [&](const QStringList& Linhas) { Banco().LerRetorno400(Linhas); });
+    const QStringList r240 = Retorno240({
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 06"}, {46, "00000000123"}, {58, "1"}, {82, "000000000012345"}}),
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "U 06"}}),
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 06"}, {46, "00000000124"}, {58, "1"}}),
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "U 06"}}),
+    });
+    ConferirRetornosAdulterados(Boleto, {r240, 240, 3, 82, 15},
+                                [&](const QStringList& Linhas) { Banco().LerRetorno240(Linhas); });
 }
