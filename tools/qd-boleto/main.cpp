@@ -12,6 +12,7 @@
 #include <KitBoletoUtil.h>
 
 #include <SysUtils.h>
+#include <uAppCoreValidadores.h>
 
 #include <QDate>
 #include <QFile>
@@ -116,6 +117,21 @@ TDateTime LerData(const QString& Texto, const QString& Onde) {
     return EncodeDate(Word(data.year()), Word(data.month()), Word(data.day()));
 }
 
+// The number's check digits, here so that the message says whose number is
+// wrong (Quem: "do cedente", "do sacado do título 2"), where it is in the
+// file and what was typed; the layout's own "CNPJ inválido" says neither.
+void ConferirDocumento(const QString& Numero, const QString& Quem, const QString& Onde) {
+    if (Numero.trimmed().isEmpty()) return;
+    const QString digitos = SomenteNumeros(Numero);
+    const bool cpf = digitos.size() == 11;
+    const bool cnpj = digitos.size() == 14;
+    if ((cpf && TCPF::EhValido(digitos, true)) || (cnpj && TCNPJ::EhValido(digitos, true))) return;
+    const QString tipo = cpf ? QStringLiteral("CPF") : cnpj ? QStringLiteral("CNPJ") : QStringLiteral("CPF/CNPJ");
+    throw Exception(QStringLiteral("%1 inválido %2 (%3): \"%4\". Confira os dígitos: um CPF tem 11 e um CNPJ 14, "
+                                   "com os verificadores no fim.")
+                        .arg(tipo, Quem, Onde, Numero));
+}
+
 TKitPessoa PessoaPorDocumento(const QString& CNPJCPF) {
     const qsizetype digitos = SomenteNumeros(CNPJCPF).size();
     return digitos == 0 ? pNenhum : digitos == 11 ? pFisica : digitos == 14 ? pJuridica : pOutras;
@@ -174,6 +190,7 @@ void LerCedente(TKitBoleto& Boleto, const QJsonObject& Dados, QString& Carteira)
               {{"Nome", Texto(c.Nome)},
                {"CNPJCPF",
                 [&c](const QString& v) {
+                    ConferirDocumento(v, QStringLiteral("do cedente"), QStringLiteral("Cedente.CNPJCPF"));
                     c.SetTipoInscricao(SomenteNumeros(v).size() == 11 ? pFisica : pJuridica);
                     c.SetCNPJCPF(v);
                 }},
@@ -195,7 +212,8 @@ void LerCedente(TKitBoleto& Boleto, const QJsonObject& Dados, QString& Carteira)
                {"CEP", Texto(c.CEP)}});
 }
 
-void LerTitulo(TKitBoleto& Boleto, const QJsonObject& Dados, const QString& Onde, const QString& Carteira) {
+void LerTitulo(TKitBoleto& Boleto, const QJsonObject& Dados, int Numero, const QString& Onde,
+               const QString& Carteira) {
     TKitTitulo& t = Boleto.CriarTituloNaLista();
     if (!Dados.contains(QLatin1String("Carteira")) && !Carteira.isEmpty()) t.SetCarteira(Carteira);
     LerCampos(
@@ -216,7 +234,9 @@ void LerTitulo(TKitBoleto& Boleto, const QJsonObject& Dados, const QString& Onde
     LerCampos(Objeto(Dados.value(QLatin1String("Sacado")), onde), onde,
               {{"NomeSacado", Texto(s.NomeSacado)},
                {"CNPJCPF",
-                [&s](const QString& v) {
+                [&](const QString& v) {
+                    ConferirDocumento(v, QStringLiteral("do sacado do título %1").arg(Numero),
+                                      onde + QStringLiteral(".CNPJCPF"));
                     s.CNPJCPF = v;
                     s.Pessoa = PessoaPorDocumento(v);
                 }},
@@ -259,7 +279,7 @@ void LerArquivo(TKitBoleto& Boleto, const QString& Nome) {
     for (qsizetype i = 0; i < titulos.size(); ++i) {
         const QString onde = QStringLiteral("Titulos[%1]").arg(i + 1);
         try {
-            LerTitulo(Boleto, Objeto(titulos[i], onde), onde, carteira);
+            LerTitulo(Boleto, Objeto(titulos[i], onde), int(i) + 1, onde, carteira);
         } catch (const Exception& e) {
             // The layout's own messages do not say which title they are about.
             if (e.Message().contains(onde)) throw;
