@@ -27,25 +27,22 @@ QString NumeroDe(const QString& Texto, int Tamanho) {
     return CnabNumero(StrToInt64Def(SomenteNumeros(Texto), 0), Tamanho);
 }
 
-// Bradesco's return lines are 400 characters; these fields must hold digits
-// (blanks allowed where the bank leaves a date or code empty). The amounts,
-// the trailer and the sequence are the generic reader's checks.
+// Bradesco's return lines are 400 characters; these codes and dates must
+// hold digits, or blanks where the bank leaves them empty. The amounts, the
+// trailer and the sequence are the generic reader's checks.
 struct TCampoRetorno {
     int Posicao;
     int Tamanho;
-    bool AceitaBrancos;
     const char* Nome;
 };
 
 constexpr TCampoRetorno CamposNumericos[] = {
-    {109, 2, true, "código de ocorrência"},  {111, 6, true, "data da ocorrência"},
-    {147, 6, true, "vencimento"},            {296, 6, true, "data do crédito"},
+    {109, 2, "código de ocorrência"}, {111, 6, "data da ocorrência"},
+    {147, 6, "vencimento"},           {296, 6, "data do crédito"},
 };
 
-bool SoNumeros(const QString& Texto, bool AceitaBrancos) {
-    if (AceitaBrancos && Trim(Texto).isEmpty())
-        return true;
-    return !Texto.isEmpty() && SomenteNumeros(Texto) == Texto;
+bool SoNumerosOuBrancos(const QString& Texto) {
+    return Trim(Texto).isEmpty() || SomenteNumeros(Texto) == Texto;
 }
 
 // Checked before anything is read, so a damaged file changes nothing.
@@ -63,7 +60,7 @@ void ConferirLinhasRetorno400(const QStringList& Linhas) {
             continue;
         for (const TCampoRetorno& campo : CamposNumericos) {
             const QString texto = Copy(linha, campo.Posicao, campo.Tamanho);
-            if (!SoNumeros(texto, campo.AceitaBrancos))
+            if (!SoNumerosOuBrancos(texto))
                 throw EKitBoleto(QStringLiteral("A linha %1 do arquivo de retorno traz \"%2\" no campo %3 (posições %4 "
                                                 "a %5), que deve ser numérico.\r\nO arquivo está danificado: peça "
                                                 "ao banco um novo arquivo de retorno.")
