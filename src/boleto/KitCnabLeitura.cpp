@@ -3,10 +3,10 @@
 #include "KitBoletoException.h"
 #include "KitBoletoTitulo.h"
 
-#include <Math.h>
 #include <SysUtils.h>
 #include <ztFunc.h>
 
+#include <QLocale>
 
 namespace KitCnabLeitura_impl {
 
@@ -76,10 +76,20 @@ void ConferirDetalhe240(const QString& Linha, int NumeroLinha, TLote240& Lote, c
     if (segmento == u'T') {
         for (const TCampoNumerico& campo : ValoresT) ConferirValor(Linha, NumeroLinha, campo, Arquivo);
         ++Lote.Titulos;
-        Lote.Valor += Copy(Linha, 82, 15).toLongLong();
+        // A hostile file's sum may pass any bound: it then matches no trailer.
+        if (__builtin_add_overflow(Lote.Valor, Copy(Linha, 82, 15).toLongLong(), &Lote.Valor))
+            Lote.Valor = -1;
     } else if (segmento == u'U') {
         for (const TCampoNumerico& campo : ValoresU) ConferirValor(Linha, NumeroLinha, campo, Arquivo);
     }
+}
+
+// Cents as Brazilians write money; the sums of a file may pass what a
+// Currency holds.
+QString Reais(qint64 Centavos) {
+    if (Centavos < 0) return QStringLiteral("mais do que um valor CNAB comporta");
+    return QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Centavos / 100) + u','
+           + QStringLiteral("%1").arg(Centavos % 100, 2, 10, QLatin1Char('0'));
 }
 
 // The titles and value a batch trailer declares, where the bank fills them;
@@ -102,9 +112,8 @@ void ConferirTotaisLote240(const QString& Linha, int NumeroLinha, const TLote240
                 Arquivo);
     if (valor != Lote.Valor)
         Recusar(NumeroLinha, Totais.Valor[0],
-                QStringLiteral("o trailer do lote informa R$ %1 em títulos, mas os títulos do lote somam R$ %2")
-                    .arg(FormatCurr(QStringLiteral(",0.00"), Currency::FromUnits(valor * 100)),
-                         FormatCurr(QStringLiteral(",0.00"), Currency::FromUnits(Lote.Valor * 100))),
+                QStringLiteral("o trailer do lote informa %1 em títulos, mas os títulos do lote somam %2")
+                    .arg(Reais(valor), Reais(Lote.Valor)),
                 Arquivo);
 }
 

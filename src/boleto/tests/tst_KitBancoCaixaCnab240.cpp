@@ -400,7 +400,10 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, BatchTotalsMustMatchTheTitles) {
         int Posicao;
         const char* Texto;
         const char* Onde;
-    } casos[] = {{24, "000004", "coluna 24 "}, {30, "00000000000000001", "coluna 30 "}};
+    } casos[] = {{24, "000004", "coluna 24 do arquivo de retorno: o trailer do lote informa 4 títulos, mas o lote tem 3"},
+                 {30, "00000000000000001",
+                  "coluna 30 do arquivo de retorno: o trailer do lote informa R$ 0,01 em títulos, mas os títulos do "
+                  "lote somam R$ 1.385,32."}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Onde);
         QStringList linhas = bom;
@@ -409,7 +412,7 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, BatchTotalsMustMatchTheTitles) {
             Caixa().LerRetorno240(linhas);
             ADD_FAILURE() << "read";
         } catch (const EKitBoleto& e) {
-            EXPECT_TRUE(e.Message().contains(QStringLiteral("Linha %1, ").arg(lote + 1) + QString::fromLatin1(c.Onde)))
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("Linha %1, ").arg(lote + 1) + QString::fromUtf8(c.Onde)))
                 << e.Message().toStdString();
         }
         ASSERT_EQ(Boleto.ListadeBoletos().Count(), 3);
