@@ -410,6 +410,7 @@ void TKitBoleto::LerRetorno(TStream* Stream) {
 
     // Checked before anything changes: a file of another bank leaves the
     // titles and the layout as they were.
+    const TKitTipoCobranca bancoAnterior = FBanco.TipoCobranca();
     if (codigoBanco != PadLeft(IntToStr(FBanco.Numero()), 3)
         && codigoBanco != PadLeft(IntToStr(FBanco.NumeroCorrespondente()), 3)) {
         if (!LeCedenteRetorno)
@@ -435,6 +436,8 @@ void TKitBoleto::LerRetorno(TStream* Stream) {
     } catch (...) {
         FListadeBoletos = std::move(anteriores);
         LayoutRemessa = layoutAnterior;
+        // The file's bank, taken for LeCedenteRetorno, goes with the file.
+        FBanco.SetTipoCobranca(bancoAnterior);
         throw;
     }
 }

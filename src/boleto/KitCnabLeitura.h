@@ -64,13 +64,6 @@ extern const TCampoNumerico Valores400[9];
 void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumerico> Valores, const QString& Arquivo,
                         const QString& TiposDetalhe = QStringLiteral("1"));
 
-// The whole of a CNAB 240 return: every line 240 long, the file header (0)
-// first, then batches (1, details 3 numbered 1, 2, 3... at 9 to 13, 5) and
-// the file trailer (9) last; the batch trailer's record count (18 to 23),
-// its titles and their value where the bank fills them (24 to 115, by
-// collection kind) against its segments T; the file trailer's batch and
-// record counts (18 to 23, 24 to 29); the amounts of segments T and U.
-// Totais null: the bank's trailer keeps no totals this check knows.
 // Where a batch trailer keeps its titles and their value by collection kind
 // (simple, bound, pledged, discounted): the FEBRABAN positions by default.
 struct TTotaisLote240 {
@@ -79,6 +72,13 @@ struct TTotaisLote240 {
 };
 inline constexpr TTotaisLote240 TotaisLoteFebraban{{24, 47, 70, 93}, {30, 53, 76, 99}};
 
+// The whole of a CNAB 240 return: every line 240 long, the file header (0)
+// first, then batches (1, details 3 numbered 1, 2, 3... at 9 to 13, 5) and
+// the file trailer (9) last; the batch trailer's record count (18 to 23),
+// its titles and their value where the bank fills them (24 to 115, by
+// collection kind) against its segments T; the file trailer's batch and
+// record counts (18 to 23, 24 to 29); the amounts of segments T and U.
+// Totais null: the bank's trailer keeps no totals this check knows.
 void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo,
                         const TTotaisLote240* Totais = &TotaisLoteFebraban);
 

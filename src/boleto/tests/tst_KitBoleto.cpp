@@ -59,7 +59,7 @@ public:
     void LerRetorno400(const QStringList& Linhas) override {
         Lidas = Linhas;
         Leitor = 400;
-        if (LinhaMalFormada)
+        if (LinhaMalFormada || Linhas.value(0).contains(u"FALHA"))
             throw EKitBoleto(QStringLiteral("linha 2 mal formada"));
     }
     void LerRetorno240(const QStringList& Linhas) override { Lidas = Linhas; Leitor = 240; }
@@ -422,6 +422,12 @@ TEST_F(TKitBoletoTest, LeCedenteRetornoSwitchesToTheFilesBank) {
     EXPECT_EQ(Boleto.Banco().TipoCobranca(), cobBradesco);
     EXPECT_EQ(Layout().Numero, 237);
     EXPECT_EQ(Layout().Leitor, 400);
+
+    // A refused file of another bank leaves the component's bank as it was.
+    Boleto.Banco().SetTipoCobranca(cobItau);
+    TMemoryStream recusado(Bytes({Retorno400(QStringLiteral("237")).replace(200, 5, QStringLiteral("FALHA"))}));
+    EXPECT_THROW(Boleto.LerRetorno(&recusado), EKitBoleto);
+    EXPECT_EQ(Boleto.Banco().TipoCobranca(), cobItau);
 
     TMemoryStream desconhecido(Bytes({Retorno400(QStringLiteral("999"))}));
     EXPECT_TRUE(Lanca<EKitBoleto>([&] { Boleto.LerRetorno(&desconhecido); },
