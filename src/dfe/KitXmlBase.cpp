@@ -722,26 +722,38 @@ QByteArray TKitXmlDocument::Xml() const {
 
 bool TKitXmlDocument::LoadXml(const QByteArray& Xml) {
     Clear();
-    // Fiscal documents have no DTD; refusing one leaves no entity to expand
-    // (a few hundred bytes of nested entities grew to gigabytes) or to fetch.
-    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> contexto(
-        xmlCreateMemoryParserCtxt(Xml.constData(), int(Xml.size())), xmlFreeParserCtxt);
-    if (!contexto) return false;
-    xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     bool comDoctype = false;
-    contexto->_private = &comDoctype;
-    contexto->sax->internalSubset = KitXmlBase_impl::RecusarDoctype;
-    xmlParseDocument(contexto.get());
-    xmlDoc* lido = std::exchange(contexto->myDoc, nullptr);
-    const bool bemFormado = contexto->wellFormed && !comDoctype;
-    if (lido && bemFormado)
+    xmlDoc* lido = LerXmlSemDoctype(Xml, nullptr, comDoctype);
+    if (lido)
         if (const xmlNode* raiz = xmlDocGetRootElement(lido)) FRaiz = KitXmlBase_impl::Converter(*FArena, raiz);
     xmlFreeDoc(lido);
-    if (comDoctype)
-        throw EKitException(
-            QStringLiteral("Documento XML recusado: ele traz uma declaração DOCTYPE, que documentos fiscais "
-                           "eletrônicos não usam. Confira a origem do arquivo."));
+    if (comDoctype) throw EKitException(MensagemXmlComDoctype());
     return FRaiz != nullptr;
+}
+
+// ---- Parsing outside texts --------------------------------------------------------
+
+xmlDoc* LerXmlSemDoctype(const QByteArray& Xml, const char* Codificacao, bool& ComDoctype) {
+    ComDoctype = false;
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> contexto(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (!contexto) return nullptr;
+    contexto->_private = &ComDoctype;
+    contexto->sax->internalSubset = KitXmlBase_impl::RecusarDoctype;
+    // The context's read keeps its handlers; only a document that ended
+    // well-formed is returned.
+    xmlDoc* lido = xmlCtxtReadMemory(contexto.get(), Xml.constData(), int(Xml.size()), nullptr, Codificacao,
+                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (lido && ComDoctype) {
+        xmlFreeDoc(lido);
+        lido = nullptr;
+    }
+    return lido;
+}
+
+QString MensagemXmlComDoctype() {
+    return QStringLiteral(
+        "Documento XML recusado: ele traz uma declaração DOCTYPE, que documentos fiscais eletrônicos não usam. "
+        "Confira a origem do arquivo.");
 }
 
 // ---- Typed reading ----------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string_view>
 
+struct _xmlDoc;
+
 class TSignature;
 
 // The ordinal of each member is the kind number the documents' field tables use.
@@ -126,6 +128,17 @@ private:
     std::unique_ptr<TKitXmlArena> FArena;
     TKitXmlNo* FRaiz = nullptr;
 };
+
+// How every text from outside reaches libxml2 (LoadXml's parse too): no
+// network, no DTD loaded, no entity substituted, and a DOCTYPE stops the
+// parse before its internal subset can declare one entity (a few hundred
+// bytes of nested entities grow to gigabytes when a node's content is read).
+// Null when the text is not well-formed (xmlGetLastError tells why) or has a
+// DOCTYPE (ComDoctype then true). Codificacao, when given, overrides what the
+// declaration says. The caller frees the document with xmlFreeDoc.
+_xmlDoc* LerXmlSemDoctype(const QByteArray& Xml, const char* Codificacao, bool& ComDoctype);
+// "Documento XML recusado: ..." naming the DOCTYPE, for the readers that refuse one.
+QString MensagemXmlComDoctype();
 
 // Typed reading of a tag value. Elemento may be null (reads as empty).
 // DecimaisComoDigitos: the decimal kinds hold digits without separator, the

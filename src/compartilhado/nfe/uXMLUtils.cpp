@@ -3,6 +3,7 @@
 #include "uNFe_Util.h"
 
 #include <Classes.h>
+#include <KitXmlBase.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <uAppCore.h>
@@ -188,8 +189,9 @@ QString TXMLUtils::ExtrairNFe(const QString& Xml) {
         throw uAppCore::EValidationError(QStringLiteral("XML não informado. Verifique e tente novamente"));
     const QByteArray utf8 = Xml.toUtf8();
     TDocumentoLibxml documento;
-    documento.Doc = xmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    bool comDoctype = false;
+    documento.Doc = LerXmlSemDoctype(utf8, "UTF-8", comDoctype);
+    if (comDoctype) throw EXMLDocError(MensagemXmlComDoctype());
     if (!documento.Doc) {
         const xmlError* erro = xmlGetLastError();
         throw EXMLDocError(Format(

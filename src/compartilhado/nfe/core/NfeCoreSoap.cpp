@@ -2,6 +2,8 @@
 
 #include "NfeCoreException.h"
 
+#include <KitXmlBase.h>
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -87,13 +89,18 @@ QString MontarEnvelopeSoap(const QString& NamespaceWsdl, const QString& Dados, c
 
 QString ExtrairRespostaSoap(long StatusHttp, const QByteArray& Corpo) {
     using namespace NfeCoreSoap_impl;
-    // No network, no entity expansion: the answer comes from outside.
-    TDocumento doc(xmlReadMemory(Corpo.constData(), int(Corpo.size()), nullptr, nullptr,
-                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-                   &xmlFreeDoc);
+    // The answer comes from outside: SOAP has no DTD, and a DOCTYPE's
+    // entities would grow a fault's few kilobytes into gigabytes of message.
+    bool comDoctype = false;
+    TDocumento doc(LerXmlSemDoctype(Corpo, nullptr, comDoctype), &xmlFreeDoc);
     xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!raiz) {
+        // An error page of a proxy on the way may well begin with a DOCTYPE.
         if (StatusHttp != 200) throw ENfeCoreException(ErroHttp(StatusHttp));
+        if (comDoctype)
+            throw ENfeCoreException(
+                QStringLiteral("A resposta do web service da SEFAZ foi recusada: ela traz uma declaração DOCTYPE, "
+                               "que as mensagens da SEFAZ não usam."));
         return QString::fromUtf8(Corpo);
     }
     // A fault usually comes with HTTP 500; its reason says more than the code.

@@ -3,6 +3,8 @@
 #include "NfeCoreCertificados.h"
 #include "NfeCoreException.h"
 
+#include <KitXmlBase.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -332,8 +334,9 @@ TArquivoXml::~TArquivoXml() {
 void TArquivoXml::Carregar(const QString& Xml) {
     const QByteArray texto = Xml.toUtf8();
     // The text is already decoded, so a declaration naming another encoding is overridden.
-    xmlDocPtr doc = xmlReadMemory(texto.constData(), int(texto.size()), nullptr, "UTF-8",
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    bool comDoctype = false;
+    xmlDocPtr doc = LerXmlSemDoctype(texto, "UTF-8", comDoctype);
+    if (comDoctype) throw ENfeCoreException(MensagemXmlComDoctype());
     if (!doc) {
         const xmlError* erro = xmlGetLastError();
         throw ENfeCoreException(QStringLiteral("Documento XML inválido: %1")

@@ -306,6 +306,17 @@ TEST(TXMLUtils, ExtrairNFeRaisesOnBlankTextNonXmlOrNoNote) {
                  EXMLDocError);
 }
 
+TEST(TXMLUtils, ExtrairNFeRefusesADoctype) {
+    const QString nota = QStringLiteral(
+        "<!DOCTYPE NFe [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+        "<NFe xmlns=\"%1\"><infNFe Id=\"NFe%2\" versao=\"4.00\"><ide>&b;</ide></infNFe></NFe>")
+                             .arg(NamespaceNFe, Chave);
+    EXPECT_TRUE(QdTeste::Lanca<EXMLDocError>(
+        [&] { TXMLUtils::ExtrairNFe(nota); },
+        QStringLiteral("Documento XML recusado: ele traz uma declaração DOCTYPE, que documentos fiscais eletrônicos "
+                       "não usam. Confira a origem do arquivo.")));
+}
+
 TEST(TXMLUtils, SalvarTextoEmArquivoWritesUtf8WithoutBomAndOverwrites) {
     QdTeste::TPastaTemporaria pasta;
     const QString arquivo = pasta.Arquivo(QStringLiteral("nfe.xml"));

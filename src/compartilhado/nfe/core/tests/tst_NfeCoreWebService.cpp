@@ -120,6 +120,7 @@ protected:
 
 TEST_F(TNfeWebServiceTest, AnswerGivesResultElementStandaloneOrFailsInPortuguese) {
     const QByteArray wsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4";
+    const QByteArray bomba = Ler(qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/bomba-entidades.xml"));
     struct {
         const char* Caso;
         int Status;
@@ -153,6 +154,13 @@ TEST_F(TNfeWebServiceTest, AnswerGivesResultElementStandaloneOrFailsInPortuguese
          "O web service da SEFAZ respondeu com o código HTTP 503. Tente novamente mais tarde."},
         {"no nfeResultMsg", 200, Envelope("<outraCoisa/>"), "",
          "A resposta do web service da SEFAZ não trouxe o resultado (nfeResultMsg). Tente novamente mais tarde."},
+        // Entities in a fault's reason, sized to pass libxml2's own loop
+        // check: expanded, 7 KB became a 3 MB message shown, logged and mailed.
+        {"entity bomb", 200, bomba, "",
+         "A resposta do web service da SEFAZ foi recusada: ela traz uma declaração DOCTYPE, que as mensagens da "
+         "SEFAZ não usam."},
+        {"entity bomb with HTTP 500", 500, bomba, "",
+         "O web service da SEFAZ respondeu com o código HTTP 500. Tente novamente mais tarde."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);

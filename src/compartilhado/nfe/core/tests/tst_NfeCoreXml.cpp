@@ -164,6 +164,19 @@ TEST(TArquivoXml, CarregarRaisesOnTextThatIsNotXml) {
     }
 }
 
+// A DOCTYPE's entities are never expanded: the text is refused before its
+// internal subset is read.
+TEST(TArquivoXml, CarregarRefusesADoctype) {
+    TArquivoXml xml;
+    const QString bomba = QString::fromUtf8(QdTeste::LerArquivo(qEnvironmentVariable("QD_TEST_DATA") +
+                                                                QStringLiteral("/bomba-entidades.xml")));
+    EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
+        [&] { xml.Carregar(bomba); },
+        QStringLiteral("Documento XML recusado: ele traz uma declaração DOCTYPE, que documentos fiscais eletrônicos "
+                       "não usam. Confira a origem do arquivo.")));
+    EXPECT_EQ(xml.ObterXml(), QString());
+}
+
 // The schemas folder: the official files of this library's tests plus the
 // NF-e layout the document tests already carry.
 class TValidarTest : public testing::Test {
