@@ -50,10 +50,9 @@ const TServicoSefaz DistribuicaoDownload{"NfeDownloadNF", QD_WSDL "NfeDownloadNF
 const TServicoSefaz ConsultaGTIN{"ConsultaGTIN", QD_WSDL "ccgConsGtin", "ccgConsGTIN", false};
 #undef QD_WSDL
 
-size_t Receber(char* Dados, size_t Tamanho, size_t Quantidade, void* Destino) {
-    static_cast<QByteArray*>(Destino)->append(Dados, qsizetype(Tamanho * Quantidade));
-    return Tamanho * Quantidade;
-}
+// SEFAZ answers one note or one query: far below this. A peer that sends
+// more is not SEFAZ, and must not fill the memory.
+constexpr qsizetype TamanhoMaximoResposta = 1024 * 1024;
 
 QString MensagemCurl(CURLcode Codigo, const char* Detalhe, const QString& Url) {
     const QString host = QUrl(Url).host();
@@ -64,6 +63,12 @@ QString MensagemCurl(CURLcode Codigo, const char* Detalhe, const QString& Url) {
                        "Tempo esgotado aguardando a resposta do web service da SEFAZ (%1). "
                        "Verifique a conexão com a internet e tente novamente.")
                 .arg(host);
+        case CURLE_WRITE_ERROR:
+            return QStringLiteral(
+                       "A resposta do web service da SEFAZ (%1) passou de %2 MiB e foi recusada. "
+                       "Tente novamente mais tarde.")
+                .arg(host)
+                .arg(TamanhoMaximoResposta / (1024 * 1024));
         case CURLE_PEER_FAILED_VERIFICATION:
             return QStringLiteral(
                        "O certificado do servidor da SEFAZ (%1) não foi reconhecido: %2. Verifique o "
@@ -268,8 +273,9 @@ TRespostaHttp EnviarHttps(const QString& Url, const QByteArray& ContentType, con
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(Configuracao.TempoTotalMs));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     TRespostaHttp resposta;
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Receber);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta.Corpo);
+    TDestinoCurl destino{&resposta.Corpo, TamanhoMaximoResposta};
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ReceberCorpoCurl);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &destino);
     char erro[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
     const CURLcode rc = curl_easy_perform(c);

@@ -161,6 +161,10 @@ TEST_F(TNfeWebServiceTest, AnswerGivesResultElementStandaloneOrFailsInPortuguese
          "SEFAZ não usam."},
         {"entity bomb with HTTP 500", 500, bomba, "",
          "O web service da SEFAZ respondeu com o código HTTP 500. Tente novamente mais tarde."},
+        {"body past 1 MiB", 200,
+         Envelope("<nfeResultMsg xmlns=\"" + wsdl + "\"><retConsStatServ>" + QByteArray(1024 * 1024, 'x') +
+                  "</retConsStatServ></nfeResultMsg>"),
+         "", "A resposta do web service da SEFAZ (127.0.0.1) passou de 1 MiB e foi recusada. Tente novamente mais tarde."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
