@@ -545,3 +545,25 @@ QString TextoFuso(int Minutos) {
     const int m = qAbs(Minutos);
     return QString::asprintf("%c%02d:%02d", Minutos < 0 ? '-' : '+', m / 60, m % 60);
 }
+
+QString DiferencaProtocoloNFe(const QString& Chave, int Ambiente, const QString& ChNFe, const QString& TpAmb) {
+    const QString chave = ChNFe.trimmed();
+    if (chave != Chave.trimmed())
+        return QStringLiteral("A chave do protocolo (%1) não é a desta nota (%2).")
+            .arg(chave.isEmpty() ? QStringLiteral("vazia") : chave, Chave.trimmed());
+    auto nome = [](const QString& Codigo) {
+        return Codigo == u"1"     ? QStringLiteral("1 - produção")
+               : Codigo == u"2"   ? QStringLiteral("2 - homologação")
+               : Codigo.isEmpty() ? QStringLiteral("vazio")
+                                  : Codigo;
+    };
+    if (TpAmb.trimmed() != QString::number(Ambiente))
+        return QStringLiteral("O ambiente do protocolo (%1) não é o desta nota (%2).")
+            .arg(nome(TpAmb.trimmed()), nome(QString::number(Ambiente)));
+    return QString();
+}
+
+bool ProtocoloAutorizaUso(const QString& CStat) {
+    const QString c = CStat.trimmed();
+    return c == u"100" || c == u"150";
+}

@@ -61,6 +61,16 @@ int TipoEmissaoDaChave(const QString& Chave);
 int DigitoDaChave(const QString& Chave);
 QString DocumentoDaChave(const QString& Chave);
 
+// ---- Authorisation protocol of a note -------------------------------------------
+
+// What makes a protocol (infProt) not this note's: its chNFe is another key
+// or its tpAmb another environment (1 produção, 2 homologação), as a
+// Portuguese sentence naming both values; empty when it is the note's.
+QString DiferencaProtocoloNFe(const QString& Chave, int Ambiente, const QString& ChNFe, const QString& TpAmb);
+// The protocol statuses that authorise the note's use: 100, and 150 when
+// authorised late. Any other (a denial 110, 301-303, or a rejection) does not.
+bool ProtocoloAutorizaUso(const QString& CStat);
+
 // ---- Local time of the states ----------------------------------------------------
 
 // Offset from UTC, in minutes, of the local time of state cUF on the day of

@@ -355,7 +355,10 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
     Filho(b->Raiz(), QStringLiteral("cUF"), cUF);
     Filho(b->Raiz(), QStringLiteral("dhRecbto"), Agora());
     QString xml = b->Raiz()->GerarXml(true);
-    xml.insert(xml.lastIndexOf(u"</retEnviNFe>"), Protocolo(P, chave, cStat, motivo));
+    QString protocolo = Protocolo(P, chave, cStat, motivo);
+    // Another note's key in the answer (the query then gives the right one).
+    if (nNF == 17) protocolo.replace(chave, chave.left(25) + QStringLiteral("999999999") + chave.mid(34));
+    xml.insert(xml.lastIndexOf(u"</retEnviNFe>"), protocolo);
     TResultado r{xml, registro + QString::number(cStat), {}};
     if (nNF == 13) {
         // Authorised, but the answer comes after the client has given up.

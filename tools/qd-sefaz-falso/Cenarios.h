@@ -9,6 +9,8 @@
 //   14 → 225 for the whole batch (a schema SEFAZ holds and we do not);
 //   15 → 103 with a receipt: consReciNFe answers 105 once, then 104 with
 //        the note authorised; 16 → the connection reset, no answer;
+//   17 → authorised, but the answer's protocol names another key (the
+//        situation query gives the note's own);
 //   any other → 100 (204 when that key was already authorised).
 // A request that fails its schema gets 225 (enviNFe) or 215; a signed
 // request whose signature does not verify gets 297.

@@ -1,5 +1,6 @@
 #include "uNFeProxy.h"
 
+#include <KitDFeUtil.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
 #include <dmSequencias.h>
@@ -9,6 +10,7 @@
 #include <uNFe_Util.h>
 
 #include <QDomDocument>
+#include <QXmlStreamReader>
 
 namespace uNFeProxy_impl {
 
@@ -55,16 +57,26 @@ int Resultado(bool Autorizado, const QString& CStat) {
     return codigo == 110 || (codigo >= 301 && codigo <= 303) ? -1 : -2;
 }
 
+// The environment the note was made for (its ide/tpAmb): a protocol of the
+// other one is not its outcome. 0 when the text can't be read.
+int AmbienteDaNota(const QString& Xml) {
+    QXmlStreamReader leitor(Xml);
+    while (!leitor.atEnd())
+        if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == u"tpAmb")
+            return leitor.readElementText().trimmed().toInt();
+    return 0;
+}
+
 // The situation of the key, up to Tentativas times; true with Resultado set
 // once an answer carries the note's protocol.
-bool Reconsultar(INFeControladorBase& Controlador, const QString& Chave, int Tentativas, int Intervalo,
+bool Reconsultar(INFeControladorBase& Controlador, const QString& Chave, int Ambiente, int Tentativas, int Intervalo,
                  TnfeRetornoEnvio& Retorno, int& Saida) {
     for (int i = 1; i <= Tentativas; ++i) {
         GetLogger()->Debug(QStringLiteral("Tentando consultar NFe %1/%2...").arg(i).arg(Tentativas));
         try {
             const auto resposta = Controlador.ConsultarSituacao(Chave);
-            if (LerProtocoloNFe(resposta->documentElement(), Retorno)) {
-                Saida = Resultado(Retorno.cStat == u"100" || Retorno.cStat == u"150", Retorno.cStat);
+            if (LerProtocoloNFe(resposta->documentElement(), Chave, Ambiente, Retorno)) {
+                Saida = Resultado(ProtocoloAutorizaUso(Retorno.cStat), Retorno.cStat);
                 return true;
             }
         } catch (const EnfeCoreError&) {
@@ -126,8 +138,8 @@ int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& C
             const TParametrosConsultaNFe p = prx::Parametros();
             TnfeRetornoEnvio situacao = Retorno;
             int encontrado = -2;
-            if (prx::Reconsultar(*base, ChaveAcesso, qMax(1, p.NumMaxTentativasWS), p.IntervaloEntreConsultasWS,
-                                 situacao, encontrado) &&
+            if (prx::Reconsultar(*base, ChaveAcesso, prx::AmbienteDaNota(Xml), qMax(1, p.NumMaxTentativasWS),
+                                 p.IntervaloEntreConsultasWS, situacao, encontrado) &&
                 encontrado >= 0) {
                 Retorno = situacao;
                 resultado = encontrado;
@@ -146,7 +158,8 @@ int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& C
 
     const TParametrosConsultaNFe p = prx::Parametros();
     int resultado = -2;
-    if (prx::Reconsultar(*base, ChaveAcesso, p.NumMaxTentativasWS, p.IntervaloEntreConsultasWS, Retorno, resultado))
+    if (prx::Reconsultar(*base, ChaveAcesso, prx::AmbienteDaNota(Xml), p.NumMaxTentativasWS,
+                         p.IntervaloEntreConsultasWS, Retorno, resultado))
         return resultado;
     // Nothing came back from SEFAZ: the user must see why the send failed (a
     // certificate, a connection), not only that no answer was obtained.

@@ -1,6 +1,7 @@
 #include "uNFe_Controlador.h"
 
 #include <NfeCoreCertificados.h>
+#include <KitDFeUtil.h>
 #include <NfeCoreXml.h>
 #include <SysUtils.h>
 #include <uNFCe_Controlador.h>
@@ -122,8 +123,6 @@ QString NomeSeguro(const QString& Parte) {
         if (c.isLetterOrNumber() || c == u'-' || c == u'_') nome += c;
     return nome;
 }
-
-bool Autorizado(const QString& CStat) { return CStat == u"100" || CStat == u"150"; }
 
 // A batch status the caller did not expect: the code and the authoriser's own
 // reason (it often says more than the table), with the signed note attached.
@@ -259,10 +258,16 @@ void LerRetornoEvento(const QDomElement& Raiz, const QString& Resposta, TRetorno
 
 namespace ctl = uNFe_Controlador_impl;
 
-bool LerProtocoloNFe(const QDomElement& Raiz, TnfeRetornoEnvio& Retorno) {
+bool LerProtocoloNFe(const QDomElement& Raiz, const QString& Chave, int Ambiente, TnfeRetornoEnvio& Retorno) {
     const QDomElement protNFe = ctl::Filho(Raiz, QStringLiteral("protNFe"));
     if (protNFe.isNull()) return false;
     const QDomElement inf = ctl::Filho(protNFe, QStringLiteral("infProt"));
+    const QString chNFe = ctl::Texto(inf, QStringLiteral("chNFe"));
+    // Whatever its status, another note's protocol (or another environment's)
+    // is not this note's outcome: stored, it would print as its authorisation.
+    const QString diferenca = DiferencaProtocoloNFe(Chave.isEmpty() ? chNFe : Chave, Ambiente, chNFe,
+                                                    ctl::Texto(inf, QStringLiteral("tpAmb")));
+    if (!diferenca.isEmpty()) throw ENfeRespostaInvalida(diferenca);
     Retorno.cStat = ctl::Texto(inf, QStringLiteral("cStat"));
     Retorno.xMotivo = ctl::Texto(inf, QStringLiteral("xMotivo"));
     Retorno.nProt = ctl::Texto(inf, QStringLiteral("nProt"));
@@ -406,11 +411,11 @@ bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, QS
     // Some authorisers queue a synchronous batch: its receipt tells the
     // outcome, and a note authorised there must not be called refused.
     if (cStat == u"103")
-        return AguardarProcessamento(ctl::Texto(ctl::Filho(raiz, QStringLiteral("infRec")), QStringLiteral("nRec")),
-                                     FIntervaloRecibo, FTentativasRecibo, Retorno);
+        return AguardarProtocolo(Chave, ctl::Texto(ctl::Filho(raiz, QStringLiteral("infRec")), QStringLiteral("nRec")),
+                                 FIntervaloRecibo, FTentativasRecibo, Retorno);
     if (cStat != u"104") ctl::LancarStatusLote(raiz, Xml);
-    LerProtocoloNFe(raiz, Retorno);
-    return ctl::Autorizado(Retorno.cStat);
+    LerProtocoloNFe(raiz, Chave, FAmbiente, Retorno);
+    return ProtocoloAutorizaUso(Retorno.cStat);
 }
 
 QString TControladorDFe400::EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) {
@@ -472,6 +477,11 @@ std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarStatusServico() {
 
 bool TControladorDFe400::AguardarProcessamento(const QString& NumRecibo, int Intervalo, int Tentativas,
                                                 TnfeRetornoEnvio& Retorno) {
+    return AguardarProtocolo(QString(), NumRecibo, Intervalo, Tentativas, Retorno);
+}
+
+bool TControladorDFe400::AguardarProtocolo(const QString& Chave, const QString& NumRecibo, int Intervalo,
+                                            int Tentativas, TnfeRetornoEnvio& Retorno) {
     EsperarNFe(500);
     for (int consultas = 0; consultas < Tentativas;) {
         const auto resposta = ConsultarRecibo(NumRecibo);
@@ -488,8 +498,8 @@ bool TControladorDFe400::AguardarProcessamento(const QString& NumRecibo, int Int
             return false;
         }
         if (cStat == u"104") {
-            LerProtocoloNFe(raiz, Retorno);
-            return ctl::Autorizado(Retorno.cStat);
+            LerProtocoloNFe(raiz, Chave, FAmbiente, Retorno);
+            return ProtocoloAutorizaUso(Retorno.cStat);
         }
         EsperarNFe(Intervalo);
         ++consultas;

@@ -226,6 +226,9 @@ protected:
                                             const std::function<void(const QString& Xml, QString& Resposta)>& Enviar);
 
 private:
+    // The receipt wait of the note with that key (empty: not known here).
+    bool AguardarProtocolo(const QString& Chave, const QString& NumRecibo, int Intervalo, int Tentativas,
+                           TnfeRetornoEnvio& Retorno);
     QString AssinarESalvar(const QString& Chave, QString& Xml, bool Sincrono);
     // Refuses a note of the other model: an NFC-e has its own controller.
     void ConferirModelo(const QString& Xml) const;
@@ -256,7 +259,12 @@ public:
 // The note's protocol in an answer (protNFe under the root of retEnviNFe,
 // retConsReciNFe or retConsSitNFe) into the record: cStat, xMotivo, nProt,
 // tpAmb, verAplic and the protNFe XML. False, the record untouched, without one.
-bool LerProtocoloNFe(const QDomElement& Raiz, TnfeRetornoEnvio& Retorno);
+// A protocol of another key than Chave or of another environment than
+// Ambiente raises ENfeRespostaInvalida naming what differs, the record
+// untouched; an empty Chave (a receipt's wait that was not given the note)
+// checks the environment alone. Whether its status authorises the note is
+// ProtocoloAutorizaUso's (KitDFeUtil).
+bool LerProtocoloNFe(const QDomElement& Raiz, const QString& Chave, int Ambiente, TnfeRetornoEnvio& Retorno);
 
 // Registers the controllers' constructors with the company settings
 // (CriarNFe_Controlador400, CriarNFCe_Controlador400); called once at start-up.

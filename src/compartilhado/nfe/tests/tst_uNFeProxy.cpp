@@ -88,6 +88,17 @@ TEST_F(TProxyTest, DuplicateOfAnAuthorisedNoteReturnsThatAuthorisation) {
     EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")), 1);
 }
 
+// The answer carried another note's protocol: that is not this note's
+// outcome, and the situation query finds the note's own.
+TEST_F(TProxyTest, AnotherNotesProtocolIsSetAsideForTheNotesOwn) {
+    Iniciar();
+    TnfeRetornoEnvio retorno;
+    EXPECT_EQ(Enviar(17, retorno), 0);
+    EXPECT_EQ(retorno.cStat, u"100");
+    EXPECT_EQ(sf::Campo(retorno.XmlProtocolo, QStringLiteral("chNFe")), sf::Chave(17));
+    EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")), 1) << Registro().toStdString();
+}
+
 TEST_F(TProxyTest, LostAnswerIsRecoveredByTheSituationQuery) {
     Iniciar({"--atraso", "20000"});
     Configuracao.TempoTotalMs = 1000;

@@ -4,6 +4,7 @@
 #include "ControladorTeste.h"
 
 #include <DateUtils.h>
+#include <KitDFeUtil.h>
 #include <QdTesting.h>
 #include <uNFe_Controlador.h>
 #include <uAppCore.h>
@@ -45,6 +46,57 @@ TEST(TNFe_Controlador400Construcao, ChecksComeInOrderAndBlanksCountAsMissing) {
     TNFe_Controlador400 c(2, esquemas, QStringLiteral("SP"), QStringLiteral("VN"), QStringLiteral("AB"), 2);
     EXPECT_FALSE(c.GetSalvarXml());
     EXPECT_TRUE(c.GetPastaXml().isEmpty());
+}
+
+// A protocol in an answer is the note's outcome only when it names this
+// note's key and environment; only 100 and 150 authorise it.
+TEST(LerProtocoloNFe, TakesOnlyThisNotesProtocolAndOnly100And150Authorise) {
+    const QString chave = QStringLiteral("35261211222333000181550010000001231876543206");
+    const QString outra = QStringLiteral("35261211222333000181550010000001241876543201");
+    struct {
+        const char* Caso;
+        QString ChNFe;
+        const char* TpAmb;
+        const char* CStat;
+        bool Autoriza;
+        QString Erro;  // the whole message when the protocol is refused
+    } const casos[] = {
+        {"another note's key", outra, "2", "100", false,
+         "NF-E: O servidor retornou uma resposta inválida: A chave do protocolo (" + outra +
+             ") não é a desta nota (" + chave + ")."},
+        {"production protocol for a homologation note", chave, "1", "100", false,
+         "NF-E: O servidor retornou uma resposta inválida: O ambiente do protocolo (1 - produção) não é o desta "
+         "nota (2 - homologação)."},
+        {"no environment", chave, "", "100", false,
+         "NF-E: O servidor retornou uma resposta inválida: O ambiente do protocolo (vazio) não é o desta nota "
+         "(2 - homologação)."},
+        {"denied 110", chave, "2", "110", false},
+        {"denied 301", chave, "2", "301", false},
+        {"rejected 539", chave, "2", "539", false},
+        {"authorised", chave, "2", "100", true},
+        {"authorised late", chave, "2", "150", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(QStringLiteral(
+            "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+            "<cStat>%3</cStat><protNFe versao=\"4.00\"><infProt><tpAmb>%2</tpAmb><verAplic>SP</verAplic>"
+            "<chNFe>%1</chNFe><nProt>135260000012345</nProt><cStat>%3</cStat><xMotivo>M</xMotivo></infProt>"
+            "</protNFe></retConsSitNFe>")
+                                       .arg(c.ChNFe, QLatin1String(c.TpAmb), QLatin1String(c.CStat))));
+        TnfeRetornoEnvio retorno;
+        if (c.Erro.isEmpty()) {
+            EXPECT_TRUE(LerProtocoloNFe(doc.documentElement(), chave, 2, retorno));
+            EXPECT_EQ(retorno.cStat, QLatin1String(c.CStat));
+            EXPECT_EQ(ProtocoloAutorizaUso(retorno.cStat), c.Autoriza);
+        } else {
+            EXPECT_TRUE(QdTeste::Lanca<ENfeRespostaInvalida>(
+                [&] { LerProtocoloNFe(doc.documentElement(), chave, 2, retorno); }, c.Erro));
+            EXPECT_EQ(retorno.cStat, QString());
+            EXPECT_EQ(retorno.XmlProtocolo, QString());
+        }
+    }
 }
 
 class TControladorTest : public TFixtureControlador {};
