@@ -1,5 +1,6 @@
 #include "DanfeDados.h"
 
+#include <KitDFeUtil.h>
 #include <KitXmlBase.h>
 
 #include <System.h>
@@ -158,6 +159,23 @@ void LerTransporte(TKitXmlElement Transp, TDanfeNota& N) {
     N.PesoLiquido = pesoL.isEmpty() ? QString() : FormatarNumeroBR(pesoL, 3);
 }
 
+// "number - date" of the note's own authorisation. A protocol of another
+// note or environment, or one that does not authorise (a denial, a
+// rejection), would print as if it did: refused.
+QString ProtocoloAutorizacao(TKitXmlElement Prot, const QString& Chave, const QString& Ambiente) {
+    bool ok = false;
+    const int ambiente = Ambiente.toInt(&ok);
+    const QString diferenca = DiferencaProtocoloNFe(Chave, ok ? ambiente : -1, Texto(Prot, QStringLiteral("chNFe")),
+                                                    Texto(Prot, QStringLiteral("tpAmb")));
+    if (!diferenca.isEmpty()) throw Exception(QStringLiteral("DANFE não impresso: %1").arg(diferenca));
+    const QString cStat = Texto(Prot, QStringLiteral("cStat"));
+    if (!ProtocoloAutorizaUso(cStat))
+        throw Exception(QStringLiteral("DANFE não impresso: o protocolo não autoriza o uso da NF-e (%1 - %2).")
+                            .arg(cStat, Texto(Prot, QStringLiteral("xMotivo"))));
+    return Texto(Prot, QStringLiteral("nProt")) + QStringLiteral(" - ") +
+           FormatarDataHora(Texto(Prot, QStringLiteral("dhRecbto")));
+}
+
 void Carregar(TKitXmlDocument& Doc, const QByteArray& Xml) {
     if (Xml.trimmed().isEmpty() || !Doc.LoadXml(Xml))
         throw Exception(QStringLiteral("O arquivo informado não é um XML válido."));
@@ -238,9 +256,8 @@ TDanfeNota LerNotaDANFE(const QByteArray& Xml) {
     const TKitXmlElement supl = Procurar(doc.Root(), QStringLiteral("infNFeSupl"));
     n.QRCode = Texto(supl, QStringLiteral("qrCode"));
     n.UrlChave = Texto(supl, QStringLiteral("urlChave"));
-    const TKitXmlElement prot = Procurar(doc.Root(), QStringLiteral("infProt"));
-    if (const QString nProt = Texto(prot, QStringLiteral("nProt")); !nProt.isEmpty())
-        n.Protocolo = nProt + QStringLiteral(" - ") + FormatarDataHora(Texto(prot, QStringLiteral("dhRecbto")));
+    if (const TKitXmlElement prot = Procurar(doc.Root(), QStringLiteral("infProt")))
+        n.Protocolo = ProtocoloAutorizacao(prot, n.Chave, Texto(ide, QStringLiteral("tpAmb")));
     return n;
 }
 

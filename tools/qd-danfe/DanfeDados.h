@@ -61,7 +61,9 @@ struct TDanfeCartaCorrecao {
 };
 
 // Raise Exception with a Portuguese message naming what is wrong: not XML,
-// or no NF-e / correction-letter event inside.
+// or no NF-e / correction-letter event inside. A note's protocol must be its
+// own (chNFe, tpAmb) and authorise it (100, 150); a note without one (sent in
+// contingency) prints without.
 TDanfeNota LerNotaDANFE(const QByteArray& Xml);
 TDanfeCartaCorrecao LerCartaCorrecao(const QByteArray& Xml);
 // The EPEC authorisation (retEvento); an answer without protocol changes nothing.

@@ -140,6 +140,49 @@ TEST(LerNotaDANFE, RefusesWhatIsNotAnNFe) {
                                  QStringLiteral("O XML informado não contém uma Carta de Correção (evento 110110).")));
 }
 
+// The protocol printed as the note's authorisation must be its own and
+// authorise it; a note without one (contingency) still prints.
+TEST(LerNotaDANFE, PrintsOnlyTheNotesOwnAuthorisingProtocol) {
+    const QByteArray protocolo = "<chNFe>" + Chave.toLatin1() + "</chNFe>";
+    const QString outra = QStringLiteral("35261211222333000181550010000001241876543201");
+    struct {
+        const char* Caso;
+        QByteArray De, Para;  // the change to the protocol of the note
+        QString Erro;         // empty: printed with its protocol
+    } const casos[] = {
+        {"another note's key", protocolo, "<chNFe>" + outra.toLatin1() + "</chNFe>",
+         "DANFE não impresso: A chave do protocolo (" + outra + ") não é a desta nota (" + Chave + ")."},
+        {"production protocol", "<infProt><tpAmb>2</tpAmb>", "<infProt><tpAmb>1</tpAmb>",
+         "DANFE não impresso: O ambiente do protocolo (1 - produção) não é o desta nota (2 - homologação)."},
+        {"denied 110", "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e",
+         "<cStat>110</cStat><xMotivo>Uso Denegado",
+         "DANFE não impresso: o protocolo não autoriza o uso da NF-e (110 - Uso Denegado)."},
+        {"denied 301", "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e",
+         "<cStat>301</cStat><xMotivo>Uso Denegado: Irregularidade fiscal do emitente",
+         "DANFE não impresso: o protocolo não autoriza o uso da NF-e (301 - Uso Denegado: Irregularidade fiscal do "
+         "emitente)."},
+        {"rejected 539", "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e",
+         "<cStat>539</cStat><xMotivo>Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso",
+         "DANFE não impresso: o protocolo não autoriza o uso da NF-e (539 - Rejeição: Duplicidade de NF-e com "
+         "diferença na Chave de Acesso)."},
+        {"authorised", "", "", ""},
+        {"authorised late", "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e",
+         "<cStat>150</cStat><xMotivo>Autorizado o uso da NF-e, autorização concedida fora de prazo", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QByteArray xml = NotaUmItem();
+        if (!c.De.isEmpty()) {
+            ASSERT_TRUE(xml.contains(c.De));
+            xml.replace(c.De, c.Para);
+        }
+        if (c.Erro.isEmpty())
+            EXPECT_EQ(LerNotaDANFE(xml).Protocolo, "135260000012345 - 14/12/2026 10:21:05");
+        else
+            EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { LerNotaDANFE(xml); }, c.Erro));
+    }
+}
+
 TEST(TqrDANFE, HeaderCarriesTheKeyAsCode128COnEveryPage) {
     const TDanfeNota nota = LerNotaDANFE(NotaComItens(120));
     TqrDANFE danfe(nota);
