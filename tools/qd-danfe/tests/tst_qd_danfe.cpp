@@ -92,13 +92,22 @@ QString Code128C(const QString& Texto) {
 struct TExecucao {
     int Codigo = -1;
     QString Erro;
+    QString Saida;
 };
 
-TExecucao RodarPrograma(const QStringList& Argumentos) {
+// SemTela: as from a terminal or a service with no display at all, and no
+// platform chosen (the tests' own offscreen choice removed).
+TExecucao RodarPrograma(const QStringList& Argumentos, bool SemTela = false) {
     QProcess p;
+    if (SemTela) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* nome : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) ambiente.remove(nome);
+        p.setProcessEnvironment(ambiente);
+    }
     p.start(qEnvironmentVariable("QD_DANFE"), Argumentos);
     EXPECT_TRUE(p.waitForFinished(-1));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
+            QString::fromUtf8(p.readAllStandardOutput())};
 }
 
 void SalvarFoto(const TQRPreparedReport& Relatorio, const QString& Nome) {
@@ -269,6 +278,29 @@ TEST(QdDanfe, WritesThePdfOfOneAndOfAHundredAndTwentyItems) {
         EXPECT_LE(lido.Paginas, c.MaxPaginas);
         EXPECT_EQ(lido.MediaBoxes.value(0), (QList<int>{0, 0, 595, 842}));  // A4 portrait
     }
+}
+
+// The station's road and a shell without a display ask only for the PDF.
+TEST(QdDanfe, WritesThePdfWithoutADisplay) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString xml = pasta.Arquivo(QStringLiteral("nfe.xml")), pdf = pasta.Arquivo(QStringLiteral("nfe.pdf"));
+    QdTeste::GravarArquivo(xml, NotaUmItem());
+    const TExecucao e = RodarPrograma({"a=" + xml, "pdf=" + pdf}, true);
+    ASSERT_EQ(e.Codigo, 0) << e.Erro.toStdString();
+    EXPECT_EQ(QdTeste::LerPdfArquivo(pdf).Paginas, 1);
+
+    // A preview nobody could see is refused rather than waited for.
+    const TExecucao v = RodarPrograma({"a=" + xml, "v=1"}, true);
+    EXPECT_EQ(v.Codigo, 2);
+    EXPECT_TRUE(v.Erro.startsWith(u"qd-danfe: não há tela para a visualização")) << v.Erro.toStdString();
+}
+
+TEST(QdDanfe, HelpShowsTheUsageInPortuguese) {
+    const TExecucao e = RodarPrograma({"--help"}, true);
+    EXPECT_EQ(e.Codigo, 0);
+    EXPECT_TRUE(e.Saida.startsWith(u"Uso: qd-danfe a=<arquivo> [opções]\n")) << e.Saida.toStdString();
+    EXPECT_TRUE(e.Saida.contains(u"pdf=<arquivo>"));
+    EXPECT_EQ(e.Erro, QString());
 }
 
 TEST(QdDanfe, CorrectionLetterAndBadInputs) {
