@@ -77,6 +77,7 @@ QString VersaoSistema;
 int IdSessaoSistema = 0;
 bool InicializacaoConcluida = false;
 QString UFEmpresa;
+QString ArquivoAjuda;
 
 namespace dm1_ger_impl {
 

@@ -24,6 +24,7 @@
 #include <ztDialogs.h>
 
 class ENfeException;
+class IConfiguration;
 class QObject;
 struct TSMTPData;
 class TBancos;
@@ -54,6 +55,9 @@ extern int IdSessaoSistema;
 extern bool InicializacaoConcluida;
 // The current company's state, read at start-up.
 extern QString UFEmpresa;
+// The application's help file (the old Application.HelpFile): the program's
+// folder + "quindora.hlp", set by Tdm1::ConfigurarAplicacao.
+extern QString ArquivoAjuda;
 
 // The INI text with the value of every key that names a password, secret or
 // token replaced by "******".
@@ -129,11 +133,13 @@ public:
     // The supervisor password dialog's check: an active supervisor found by
     // name (in upper case) whose password is Senha.
     static void ztPwdDlgValidate(QObject* Sender, const QString& NomeUsuario, const QString& Senha, bool& Valido);
-    // After each logon: the option sets that follow the user's rights.
+    // After each logon: the option sets that follow the user's rights, and
+    // the settings pages the user may see (OpcoesAbasConfiguracoes: every
+    // page for a supervisor, the customisation page for user 0 only).
     void UsuarioChanged(QObject* Sender);
     // After a change of company: the workers' copy and the main form.
     void EmpresaChanged(QObject* Sender);
-    // Hint colour of the application.
+    // The application's hints (light yellow, shown 8 s) and help file.
     void ConfigurarAplicacao();
     // Queues the automatic-inventory task on the background task runner,
     // which frees it when it ends.
@@ -196,6 +202,10 @@ private:
     std::unique_ptr<TUtilities> FUtilities;
     std::unique_ptr<TMainFormController> FMainFormController;
     TEmpresaAtualCopia FEmpresaAtual;
+    // OpcoesAbasConfiguracoes as it was before the first logon: each logon
+    // starts from it, so a supervisor's pages never stay for the next user.
+    std::shared_ptr<IConfiguration> FAbasPadrao;
+    std::unique_ptr<QObject> FPausaDicas;  // the event filter that keeps hints up 8 s
 };
 
 // The process-wide report-server factory (ReportServerFactory): each client

@@ -8,8 +8,10 @@
 #include <uNFeException.h>
 #include <uVarConst.h>
 #include <ztDialogs.h>
+#include <ztFunc.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPalette>
 #include <QToolTip>
 #include <QWidget>
@@ -25,6 +27,31 @@ void Registrar(TLogLevel Nivel, const QString& Texto) {
         // The handler never raises: a broken logger loses the line only.
     }
 }
+
+// The settings pages a supervisor may open besides the ones everybody sees.
+constexpr const char* AbasSupervisor[] = {"ExibirAbaGeral",       "ExibirAbaPreferencias", "ExibirAbaVendas",
+                                          "ExibirAbaFaturamento", "ExibirAbaFinanceiro",   "ExibirAbaEmail"};
+
+// How long a hint stays up (the old Application.HintHidePause); Qt's own
+// time grows with the text's length.
+constexpr int PausaDicasMs = 8000;
+
+// Shows each widget's hint for PausaDicasMs. Menus show their entries' hints
+// themselves, so only widgets with a hint of their own are taken.
+class TPausaDicas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Alvo, QEvent* Evento) override {
+        if (Evento->type() != QEvent::ToolTip || !Alvo->isWidgetType()) return false;
+        auto* controle = static_cast<QWidget*>(Alvo);
+        if (controle->toolTip().isEmpty()) return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(Evento)->globalPos(), controle->toolTip(), controle, QRect(),
+                           PausaDicasMs);
+        return true;
+    }
+};
 
 void RepintarFormPrincipal() {
     if (auto* principal = Application ? dynamic_cast<QWidget*>(Application->MainForm()) : nullptr) principal->update();
@@ -69,6 +96,21 @@ void Tdm1::UsuarioChanged(QObject*) {
     if (OpcoesPesquisaCliente && UsuarioLogado)
         OpcoesPesquisaCliente->SetBoolean(QStringLiteral("ExibirFone"),
                                           UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("VER_FONECEL_CLI")));
+    if (OpcoesAbasConfiguracoes && UsuarioLogado) {
+        // Every logon starts again from the pages everybody sees: after a log-off
+        // a plain user must not keep the previous supervisor's.
+        if (!FAbasPadrao) {
+            FAbasPadrao = std::make_shared<TConfiguration>();
+            FAbasPadrao->Assign(*OpcoesAbasConfiguracoes);
+        }
+        OpcoesAbasConfiguracoes->Assign(*FAbasPadrao);
+        if (UsuarioLogado->GetSupervisor())
+            for (const char* chave : dm1_gerServicos_impl::AbasSupervisor)
+                OpcoesAbasConfiguracoes->SetBoolean(QString::fromLatin1(chave), true);
+        const QVariant codigo = UsuarioLogado->GetCodigo();
+        OpcoesAbasConfiguracoes->SetBoolean(QStringLiteral("ExibirAbaCustomizacao"),
+                                            !codigo.isNull() && codigo.toInt() == 0);
+    }
     dm1_gerServicos_impl::RepintarFormPrincipal();
     log->Leave();
 }
@@ -79,11 +121,16 @@ void Tdm1::EmpresaChanged(QObject*) {
 }
 
 void Tdm1::ConfigurarAplicacao() {
+    ArquivoAjuda = IncludeTrailingPathDelimiter(PastaDoPrograma()) + QStringLiteral("quindora.hlp");
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     QPalette dicas = QToolTip::palette();
     dicas.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xDF));  // the old $DFFFFF, a light yellow
     dicas.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(dicas);
+    if (!FPausaDicas) {
+        FPausaDicas = std::make_unique<dm1_gerServicos_impl::TPausaDicas>();
+        QCoreApplication::instance()->installEventFilter(FPausaDicas.get());
+    }
 }
 
 std::unique_ptr<TQdReportServerClient> TQdReportServerFactory::CriarCliente() {

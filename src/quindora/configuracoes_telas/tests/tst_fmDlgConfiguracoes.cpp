@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -73,15 +74,30 @@ TEST_F(DlgConfiguracoes, PagesShownFollowTheUsersPageSet) {
     }
 }
 
+// Exibir shows what the logon left in OpcoesAbasConfiguracoes: the pages
+// everybody sees as the set starts, every page once a supervisor logged on.
 TEST_F(DlgConfiguracoes, ExibirUsesTheProcessWidePageSet) {
-    QStringList vistas;
-    QdTeste::TModalRoteirizado modal;
-    modal.Esperar([&](TForm& Form) {
-        vistas = AbasVisiveis(static_cast<TfrmDlgConfiguracoes&>(Form));
-        return static_cast<int>(mrCancel);
-    });
-    TfrmDlgConfiguracoes::Exibir();
-    EXPECT_EQ(vistas, (QStringList{"Compras", "Preferências", "Reforma Tributária"}));
+    ASSERT_NE(OpcoesAbasConfiguracoes, nullptr);
+    auto Inicial = std::make_shared<TConfiguration>();
+    Inicial->Assign(*OpcoesAbasConfiguracoes);
+    const auto Restaurar = qScopeGuard([&] { OpcoesAbasConfiguracoes->Assign(*Inicial); });
+    const auto Vistas = [&] {
+        QStringList vistas;
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& Form) {
+            vistas = AbasVisiveis(static_cast<TfrmDlgConfiguracoes&>(Form));
+            return static_cast<int>(mrCancel);
+        });
+        TfrmDlgConfiguracoes::Exibir();
+        return vistas;
+    };
+    EXPECT_EQ(Vistas(), (QStringList{"Compras", "Preferências", "Reforma Tributária"}));
+
+    for (const char* chave : {"ExibirAbaGeral", "ExibirAbaPreferencias", "ExibirAbaVendas", "ExibirAbaFaturamento",
+                              "ExibirAbaFinanceiro", "ExibirAbaEmail", "ExibirAbaCustomizacao"})
+        OpcoesAbasConfiguracoes->SetBoolean(QString::fromLatin1(chave), true);
+    EXPECT_EQ(Vistas(), (QStringList{"Compras", "Email", "Financeiro", "Faturamento", "Preferências", "Customização",
+                                     "Vendas", "Geral", "Reforma Tributária"}));
 }
 
 TEST_F(DlgConfiguracoes, TheHiddenCodeShowsCustomisation) {

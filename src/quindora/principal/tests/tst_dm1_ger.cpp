@@ -25,6 +25,7 @@
 #include <dmRelatorios.h>
 #include <dmUsuarios.h>
 #include <dmVendedores.h>
+#include <fmDlgConfiguracoes.h>
 #include <fmDlgLogon.h>
 #include <uAppCore.h>
 #include <uAppCoreSistema.h>
@@ -46,6 +47,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStringList>
+#include <QTabWidget>
+#include <QToolTip>
 
 #include <functional>
 #include <string>
@@ -319,6 +322,52 @@ TEST_F(Tdm1Test, SupervisorPasswordCheckWantsASupervisor) {
         EXPECT_EQ(Caixas.Caixas().size(), c.Valido ? 0 : 1);
         if (!c.Valido) EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8("Senha inválida.")));
     }
+}
+
+// The settings pages follow whoever logged on last: a supervisor sees them
+// all, user 0 the customisation page too, and a plain user logging on after
+// a supervisor gets only the pages everybody sees.
+TEST_F(Tdm1Test, EachLogonShowsTheSettingsPagesOfItsUser) {
+    Executar(QStringLiteral(
+        "insert into USUARIOS (ACODUSUARIO, ANOMEUSUARIO, TIPO, ACODEMPRESA, LSUPERVISOR, LSUPERVISORDECX, "
+        "LVENDEDOR, INATIVO, PROTEGIDO, UPDATED) values (20, 'GERENTE', 'U', '1', 'T', 'F', 'F', 'F', 'F', 'T')"));
+    Tdm1 dm;
+    const QStringList Todas = {"Compras",     "Email",        "Financeiro", "Faturamento",       "Preferências",
+                               "Customização", "Vendas",      "Geral",      "Reforma Tributária"};
+    const QStringList Supervisor = {"Compras",     "Email",  "Financeiro", "Faturamento",
+                                    "Preferências", "Vendas", "Geral",      "Reforma Tributária"};
+    const QStringList Comum = {"Compras", "Preferências", "Reforma Tributária"};
+    const struct {
+        const char* Usuario;
+        int Codigo;
+        QStringList Abas;
+    } Logons[] = {
+        {"plain user before anybody else", 12, Comum},
+        {"ADMINISTRADOR, the demo supervisor and user 0", 0, Todas},
+        {"plain user after user 0", 12, Comum},
+        {"a supervisor other than user 0", 20, Supervisor},
+        {"plain user after that supervisor", 11, Comum},
+    };
+    for (const auto& l : Logons) {
+        SCOPED_TRACE(l.Usuario);
+        ASSERT_TRUE(UsuarioLogado->FindByKey(l.Codigo));
+        QStringList Vistas;
+        QdTeste::TModalRoteirizado Modal;
+        Modal.Esperar([&](TForm& Form) {
+            const QTabWidget* Paginas = static_cast<TfrmDlgConfiguracoes&>(Form).pgcConfiguracoes;
+            for (int i = 0; i < Paginas->count(); ++i)
+                if (Paginas->isTabVisible(i)) Vistas << Paginas->tabText(i);
+            return int(mrCancel);
+        });
+        TfrmDlgConfiguracoes::Exibir();
+        EXPECT_EQ(Vistas, l.Abas);
+    }
+}
+
+TEST_F(Tdm1Test, ConfigurarAplicacaoSetsTheHintColourAndTheHelpFile) {
+    Tdm1 dm;
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xDF));
+    EXPECT_EQ(ArquivoAjuda, Pasta.Caminho() + QStringLiteral("/quindora.hlp"));
 }
 
 TEST(Tdm1, ExceptionHandlerShowsOnlyCoreValidationErrorsAsValidation) {
