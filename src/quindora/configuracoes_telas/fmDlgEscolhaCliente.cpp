@@ -5,6 +5,7 @@
 #include <Guard.h>
 #include <dmConfigEmpresa.h>
 #include <dmUsuarios.h>
+#include <uPersonalizacao.h>
 #include <uQD_Proc.h>
 
 #include <QComboBox>
@@ -32,8 +33,7 @@ void TfrmDlgEscolhaCliente::CriarComponentes() {
     cboCliente = new QComboBox(Corpo());
     cboCliente->setObjectName(QStringLiteral("cboCliente"));
     cboCliente->addItem(QStringLiteral("Padrao"));
-    for (int i = 1; i < Personalizacoes; ++i)
-        cboCliente->addItem(QString::fromUtf8("Personalização %1").arg(i, 2, 10, QChar(u'0')));
+    for (int i = 1; i < Personalizacoes; ++i) cboCliente->addItem(NomePersonalizacao(i));
     auto* l = new QFormLayout(Corpo());
     l->setContentsMargins(16, 16, 16, 8);
     l->addRow(QStringLiteral("Cliente:"), cboCliente);

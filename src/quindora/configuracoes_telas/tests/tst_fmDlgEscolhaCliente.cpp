@@ -85,6 +85,9 @@ TEST_F(TfrmDlgEscolhaClienteTest, TheSequenceOnTheLogonAsksASupervisorThenStores
         EXPECT_EQ(e.Caption(), QString::fromUtf8("Personalização de Clientes"));
         EXPECT_EQ(e.cboCliente->count(), TfrmDlgEscolhaCliente::Personalizacoes);
         EXPECT_EQ(e.cboCliente->itemText(0), "Padrao");
+        // The customers by name, as the customisation page's title names them.
+        EXPECT_EQ(e.cboCliente->itemText(4), QString::fromUtf8("Metalúrgica Serra Azul"));
+        EXPECT_EQ(e.cboCliente->itemText(41), QStringLiteral("Distribuidora Sul Mineira"));
         EXPECT_EQ(e.cboCliente->currentIndex(), 3);  // opens on the stored value
         AcoesUsuario::Foto(&e, QStringLiteral("fmDlgEscolhaCliente"));
         e.cboCliente->setCurrentIndex(21);
