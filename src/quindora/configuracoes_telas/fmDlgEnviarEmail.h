@@ -21,6 +21,8 @@ public:
                        const QString& Mensagem);
     // Shows the dialog modally for the account and frees it.
     static void Exibir(const TSMTPData& Smtp);
+    // The account the dialog sends through.
+    const TSMTPData& Smtp() const { return FSmtp; }
 
     void btnOkClick();
     void spdSelecionarArquivoClick();

@@ -2,12 +2,14 @@
 
 #include "dmMainFormController.h"
 
+#include <dmConfigEmpresa.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadUsuarios.h>
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgBRWizard.h>
 #include <fmDlgConfigImpressoras.h>
 #include <fmDlgConfiguracoes.h>
+#include <fmDlgEnviarEmail.h>
 #include <fmDlgNotificacoes.h>
 #include <fmDlgParamRelPermissoes.h>
 #include <fmDlgRegistro.h>
@@ -23,6 +25,13 @@ namespace uTelasRegistradas_impl {
 template <class T>
 void AbrirCadastro() {
     TForm::Create<T>()->Show();
+}
+
+// "Enviar email..." sends through the company's general account.
+void AbrirEnvioEmail() {
+    TSMTPData Smtp;
+    if (Config) Config->PreencherDadosSMTP(0, Smtp);
+    TfrmDlgEnviarEmail::Exibir(Smtp);
 }
 
 }  // namespace uTelasRegistradas_impl
@@ -48,6 +57,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TqrListagemEstacoes", [] { TqrListagemEstacoes::Visualizar(); }},
         {"TqrListagemUsuarios", [] { TqrListagemUsuarios::Visualizar(); }},
         {"TfrmDlgParamRelPermissoes", [] { TfrmDlgParamRelPermissoes::Executar(); }},
+        {"TfrmDlgEnviarEmail", &AbrirEnvioEmail},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });

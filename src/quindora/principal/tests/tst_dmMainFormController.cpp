@@ -5,7 +5,9 @@
 #include <QdTesting.h>
 #include <dm1_ger.h>
 #include <dmConfig.h>
+#include <dmConfigEmpresa.h>
 #include <dmUsuarios.h>
+#include <fmDlgEnviarEmail.h>
 #include <uTelasRegistradas.h>
 #include <uAppCorePermissoes.h>
 #include <uQD_Proc.h>
@@ -492,6 +494,38 @@ TEST_F(THubNoBancoTest, LoggedOnUsersGetTheirLoadedRights) {
     EXPECT_TRUE(Admin.contains(SoUsuario0));
     EXPECT_TRUE(Admin.contains(QStringLiteral("actAbrirCadBancos")));
     EXPECT_TRUE(Admin.contains(QStringLiteral("actAbrirMovOPPausarProducao")));
+}
+
+// "Enviar email..." opens the send dialog on the company's general account,
+// not on the NF-e or boleto one.
+TEST_F(THubNoBancoTest, EnviarEmailOpensTheDialogOnTheGeneralAccount) {
+    Executar(QStringLiteral(
+        "update tabparam set email_geral = 'loja@exemplo.com.br', smtpserver_geral = 'smtp.exemplo.com.br', "
+        "smtpserverport_geral = 587, usuarioemail_geral = 'loja', senhaemail_geral = 'g3ral', "
+        "requer_autenticacao_geral = 'T', tipocriptografia_geral = 1, nome_amigavel_email_geral = 'Loja', "
+        "email_nfe = 'nfe@exemplo.com.br', smtpserver_nfe = 'smtp.nfe.exemplo.com.br'"));
+    Tdm1 dm;
+    ASSERT_TRUE(UsuarioLogado->FindByKey(12));  // a plain user: the entry is open to everybody
+    MainFormController->LerNovidade = [](const QString&) { return false; };
+    MainFormController->AplicarPermissoes(*UsuarioLogado);
+    TSMTPData Conta;
+    QdTeste::TModalRoteirizado Modal;
+    Modal.Esperar([&](TForm& F) {
+        EXPECT_EQ(F.Caption(), QStringLiteral("Enviar Email"));
+        Conta = static_cast<TfrmDlgEnviarEmail&>(F).Smtp();
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(MainFormController->Acao("actAbrirEnvioEmail")->Enabled());
+    EXPECT_TRUE(MainFormController->Acao("actAbrirEnvioEmail")->Execute());
+    EXPECT_EQ(Modal.Executados(), 1);
+    EXPECT_EQ(Conta.Host, QStringLiteral("smtp.exemplo.com.br"));
+    EXPECT_EQ(Conta.Porta, 587);
+    EXPECT_EQ(Conta.EmailRemetente, QStringLiteral("loja@exemplo.com.br"));
+    EXPECT_EQ(Conta.NomeRemetente, QStringLiteral("Loja"));
+    EXPECT_EQ(Conta.Usuario, QStringLiteral("loja"));
+    EXPECT_EQ(Conta.Senha, QStringLiteral("g3ral"));
+    EXPECT_TRUE(Conta.UsarTLS);
+    EXPECT_TRUE(Conta.RequerAutenticacao);
 }
 
 }  // namespace tst_dmMainFormController_impl
