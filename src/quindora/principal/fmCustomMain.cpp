@@ -1,5 +1,6 @@
 #include "fmCustomMain.h"
 
+#include "dm1_ger.h"
 #include "dmMainFormController.h"
 #include "uBaixaAutomatica.h"
 
@@ -12,6 +13,7 @@
 #include <dmConnection.h>
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
+#include <dmProdutos.h>
 #include <dmUsuarios.h>
 #include <fmDlgBRWizard.h>
 #include <fmDlgLogoff.h>
@@ -31,7 +33,9 @@
 #include <QFontMetrics>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
 #include <QImageReader>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -45,9 +49,11 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace fmCustomMain_impl {
 
@@ -98,6 +104,65 @@ private:
 
 const int LargurasPaineis[] = {350, 130, 250, 30, 70, 165, 50};
 
+// The background checks' alert: white, the program's icon, moved by
+// dragging, closed by its button or after TempoAlertaMs.
+constexpr int TempoAlertaMs = 5000;
+class TAlertaTarefa : public QFrame {
+public:
+    TAlertaTarefa(const QString& Cabecalho, const QString& Mensagem)
+        : QFrame(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                              Qt::WindowDoesNotAcceptFocus) {
+        setObjectName(QStringLiteral("AlertaTarefa"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setFrameShape(QFrame::Box);
+        setAutoFillBackground(true);
+        QPalette cores = palette();
+        cores.setColor(QPalette::Window, Qt::white);
+        cores.setColor(QPalette::WindowText, Qt::black);
+        setPalette(cores);
+        setFixedSize(350, 100);
+        auto* icone = new QLabel(this);
+        QIcon programa;
+        if (ExtrairIcone(QCoreApplication::applicationFilePath(), 32, programa)) icone->setPixmap(programa.pixmap(32));
+        auto* cabecalho = new QLabel(Cabecalho, this);
+        cabecalho->setObjectName(QStringLiteral("lblCabecalho"));
+        cabecalho->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        auto* fechar = new QPushButton(QStringLiteral("×"), this);
+        fechar->setObjectName(QStringLiteral("btnFechar"));
+        fechar->setFlat(true);
+        fechar->setFixedSize(20, 20);
+        fechar->setToolTip(QStringLiteral("Fechar"));
+        Ligar(fechar, &QPushButton::clicked, this, [this] { close(); });
+        auto* mensagem = new QLabel(Mensagem, this);
+        mensagem->setObjectName(QStringLiteral("lblMensagem"));
+        mensagem->setWordWrap(true);
+        auto* grade = new QGridLayout(this);
+        grade->addWidget(icone, 0, 0, 2, 1, Qt::AlignTop);
+        grade->addWidget(cabecalho, 0, 1);
+        grade->addWidget(fechar, 0, 2, Qt::AlignTop);
+        grade->addWidget(mensagem, 1, 1, 1, 2, Qt::AlignTop);
+        grade->setColumnStretch(1, 1);
+        grade->setRowStretch(1, 1);
+        if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+            const QRect area = tela->availableGeometry();
+            move(area.right() - width() - 8, area.bottom() - height() - 8);
+        }
+        QTimer::singleShot(TempoAlertaMs, this, &QWidget::close);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* Evento) override {
+        FArraste = Evento->globalPosition().toPoint() - pos();
+    }
+    void mouseMoveEvent(QMouseEvent* Evento) override {
+        if (Evento->buttons() & Qt::LeftButton) move(Evento->globalPosition().toPoint() - FArraste);
+    }
+
+private:
+    QPoint FArraste;
+};
+
 QString TextoContingencia(int Modo) {
     switch (Modo) {
         case 1:
@@ -111,6 +176,15 @@ QString TextoContingencia(int Modo) {
         default:
             return {};
     }
+}
+
+// The company's state as its row holds it now: it may have changed while
+// nobody was logged on.
+void AtualizarUFEmpresa() {
+    if (!EmpresaAtual) return;
+    const QVariant codigo = EmpresaAtual->GetCodigo();
+    if (codigo.isNull() || !EmpresaAtual->FindByKey(codigo)) return;
+    UFEmpresa = EmpresaAtual->GetUF().trimmed();
 }
 
 void Depurar(const QString& Texto) {
@@ -514,6 +588,7 @@ void TfrmCustomMain::FormShow() {
         TBaixaAutomatica baixa;
         baixa.Executar();
     }
+    VerificarBanco();
     QAction* dicas = ItemMenu(QStringLiteral("mnuExibirDicasAoEntrar"));
     dicas->setChecked(GetLocalConfig().LerBool(QStringLiteral("baloes.ExibirDicasAoEntrar"), true));
     if (dicas->isChecked()) ExibirDicas();
@@ -624,6 +699,24 @@ void TfrmCustomMain::NotificacoesVerificadas(TCustomTask& Task) {
         QApplication::beep();
 }
 
+void TfrmCustomMain::VerificarBanco() {
+    if (!Connection || !UsuarioLogado) return;
+    std::unique_ptr<TCustomTask> tarefas[] = {std::make_unique<TChkTabelasEstoqueTask>(),
+                                              std::make_unique<TChkReplicacaoTask>()};
+    for (auto& tarefa : tarefas) {
+        tarefa->SetOnDone(this, [this](TCustomTask& T) { TarefaConcluida(T); });
+        GetBackgroundTaskRunner()->Run(tarefa.get(), true);
+        tarefa.release();  // the runner's now
+    }
+}
+
+void TfrmCustomMain::TarefaConcluida(TCustomTask& Task) {
+    if (Task.Result().toInt() == 0) return;
+    const QJsonObject resultado = Task.ResultJson();
+    ExibirAlertaDesktop(resultado.value(QStringLiteral("tit_ntf")).toString(),
+                        resultado.value(QStringLiteral("msg_ope")).toString());
+}
+
 void TfrmCustomMain::SetHaNotificacoes(bool Flag) {
     FHaNotificacoes = Flag;
     const QIcon icone = style()->standardIcon(QStyle::SP_MessageBoxInformation);
@@ -714,9 +807,9 @@ void TfrmCustomMain::MarcarDicaLida(int Id) {
     sessao->Commit();
 }
 
-void TfrmCustomMain::mnuArquivoEfetuarLogoffClick() { EfetuarLogoff(); }
+void TfrmCustomMain::mnuArquivoEfetuarLogoffClick() { EfetuarLogoff(false); }
 
-void TfrmCustomMain::EfetuarLogoff() {
+void TfrmCustomMain::EfetuarLogoff(bool SetorPadrao) {
     if (!Confirmar(QStringLiteral("Efetuar logoff do Quindora"), QStringLiteral("Quer realmente efetuar logoff?")))
         return;
     FecharJanelas();
@@ -728,6 +821,8 @@ void TfrmCustomMain::EfetuarLogoff() {
     LiberarJanelas();
     AtualizarUsuarioLogado();
     Show();
+    if (SetorPadrao && Produtos) Produtos->SetSetor(1);
+    AtualizarUFEmpresa();
 }
 
 void TfrmCustomMain::FormCloseQuery(bool& CanClose) {
@@ -744,7 +839,7 @@ void TfrmCustomMain::FormCloseQuery(bool& CanClose) {
     }
     if (opcao == TfrmDlgLogoff::opLogoff) {
         CanClose = false;
-        EfetuarLogoff();
+        EfetuarLogoff(true);
         return;
     }
     Sair(opcao);
@@ -830,6 +925,13 @@ bool ExtrairIcone(const QString& Arquivo, int Tamanho, QIcon& Icone) {
 }
 
 // ---- pop-up notice -------------------------------------------------------------
+
+QWidget* ExibirAlertaDesktop(const QString& Cabecalho, const QString& Mensagem) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    auto* alerta = new TAlertaTarefa(Cabecalho, Mensagem);  // frees itself when closed
+    alerta->show();
+    return alerta;
+}
 
 TfrmPopUp* ExibirPopupAviso(const QString& Texto) {
     auto* popup = new TfrmPopUp;  // frees itself when closed

@@ -128,6 +128,9 @@ public:
     void mnuJanelasFecharTodasClick();
     void mnuExibirDicasAoEntrarClick();
     void NotificacoesVerificadas(TCustomTask& Task);
+    // The database checks' completion: a problem found (a result other than
+    // 0) shows its title and message in a desktop alert.
+    void TarefaConcluida(TCustomTask& Task);
     void StatusBar1Click(int Painel);
 
     // The menu entry, toolbar button or submenu named Nome, or null.
@@ -172,8 +175,11 @@ private:
     void CriarAcoes();
     void MontarListaJanelas();
     void PosicionarPaineis();
-    // Exit dialog option 2 and the menu's log-off; true when someone logged on.
-    void EfetuarLogoff();
+    // Exit dialog option 2 (which also puts the products back on sector 1)
+    // and the menu's log-off.
+    void EfetuarLogoff(bool SetorPadrao);
+    // The stock and replication checks of each showing, on the task runner.
+    void VerificarBanco();
     void Sair(int Opcao);
     // Frees every remaining child window (after a new logon).
     void LiberarJanelas();
@@ -202,3 +208,9 @@ bool ExtrairIcone(const QString& Arquivo, int Tamanho, QIcon& Icone);
 
 // A sliding notice at the bottom right of the screen; it closes itself.
 TfrmPopUp* ExibirPopupAviso(const QString& Texto);
+
+// The desktop alert of the background checks: a small white window at the
+// bottom right of the screen with the program's icon, Cabecalho and
+// Mensagem; it can be moved and closed, never takes the focus and closes
+// itself after 5 s. Null without a screen to show it on.
+QWidget* ExibirAlertaDesktop(const QString& Cabecalho, const QString& Mensagem);

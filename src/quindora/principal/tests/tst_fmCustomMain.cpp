@@ -7,8 +7,10 @@
 #include <CustomEdit.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
+#include <dm1_ger.h>
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
+#include <dmProdutos.h>
 #include <dmUsuarios.h>
 #include <fmDlgBRWizard.h>
 #include <fmDlgLogoff.h>
@@ -17,6 +19,7 @@
 #include <uTasks.h>
 #include <ztCtrls.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -25,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -241,6 +245,32 @@ TEST_F(TfrmCustomMainTest, ShowingOffersTheAutomaticSettlementOnlyWhenTheCompany
     }
 }
 
+// Each showing runs the stock and replication checks in the background; a
+// check that found something says so in a desktop alert, one that found
+// nothing stays silent.
+TEST_F(TfrmCustomMainTest, ShowingRunsTheDatabaseChecksAndAlertsWhatTheyFound) {
+    Executar(QStringLiteral("insert into usuarios_notificacoes (id, usuario_id, nome_notif, lido) "
+                            "values (9001, 0, 'NTF_RPL_002', 'F')"));
+    Abrir();
+    Entrar(0);
+    const auto Alertas = [] {
+        QStringList r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("AlertaTarefa") && w->isVisible())
+                r << w->findChild<QLabel*>(QStringLiteral("lblCabecalho"))->text() + u'|' +
+                         w->findChild<QLabel*>(QStringLiteral("lblMensagem"))->text();
+        return r;
+    };
+    Janela->Show();
+    GetBackgroundTaskRunner()->WaitAll();
+    const QStringList Vistos = Alertas();
+    EXPECT_EQ(Vistos, QStringList{QString::fromUtf8("Replicação de dados|Existe(m) 1 Notificação(ões) não lida(s) "
+                                                    "sobre erro(s) ao tentar replicar os dados")});
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("AlertaTarefa")) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(TfrmCustomMainTest, SideMenuKeysToggleOneCurtainAtATime) {
     Abrir();
     ASSERT_TRUE(QdTeste::Ativar(Janela.get()));
@@ -403,11 +433,23 @@ TEST_F(TfrmCustomMainTest, ExitDialogOptionsDecideWhetherTheWindowCloses) {
 }
 
 // Log-off from the exit dialog: the children close, another user logs on and
-// the frame comes back with that user's name and rights.
+// the frame comes back with that user's name and rights, the products on the
+// first stock sector and the company's state read again.
 TEST_F(TfrmCustomMainTest, LogoffFromTheExitDialogLetsAnotherUserIn) {
     Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
     Operador(6, QStringLiteral("BIA"), QStringLiteral("bia6"));
     Conceder(6, QString::fromLatin1(Hub.Definicao(QStringLiteral("actAbrirCadClientes"))->Chave));
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadClientes"), [](TAction&) {});
+    Empresa(QStringLiteral("LOJA"), QString());
+    TProdutos produtos;
+    Produtos = &produtos;
+    const auto semProdutos = qScopeGuard([] {
+        Produtos = nullptr;
+        UFEmpresa.clear();
+    });
+    produtos.SetSetor(7);
+    UFEmpresa = QStringLiteral("SP");
+    Executar(QStringLiteral("update cademp set auf = 'PR' where acodemp = '1'"));
     Abrir();
     Entrar(5);
     Janela->Show();
@@ -438,6 +480,8 @@ TEST_F(TfrmCustomMainTest, LogoffFromTheExitDialogLetsAnotherUserIn) {
     EXPECT_EQ(Janela->ItemMenu(QStringLiteral("mnuArquivoEfetuarLogoff"))->text(),
               QStringLiteral("Efetuar logoff de BIA..."));
     EXPECT_TRUE(Janela->ItemMenu(QStringLiteral("tbCadClientes"))->isEnabled());
+    EXPECT_EQ(produtos.GetSetor(), QVariant(1));
+    EXPECT_EQ(UFEmpresa, QStringLiteral("PR"));
 }
 
 TEST_F(TfrmCustomMainTest, LogoffAnsweredNoKeepsTheUserAndTheWindows) {
