@@ -196,7 +196,10 @@ void TfrmToolBarForm::CriarComponentes() {
     tbImprimir = NovoBotao("tbImprimir", {}, QStringLiteral("Clique aqui para imprimir"), 68);
     ComAcao(tbImprimir, actImprimir);
     tbFechar = NovoBotao("tbFechar", QStringLiteral("Fechar"), QStringLiteral("Fecha esta tela"), 60);
-    tbAjuda = NovoBotao("tbAjuda", QStringLiteral("Ajuda"), QStringLiteral("Abre a ajuda do sistema"), 57);
+    // The help is not part of this build yet: the button says so instead of
+    // doing nothing when pressed.
+    tbAjuda = NovoBotao("tbAjuda", QStringLiteral("Ajuda"), QString::fromUtf8("Disponível em uma próxima versão"), 57);
+    tbAjuda->setEnabled(false);
 
     Ligar(tbVoltar, &QToolButton::clicked, this, [this] { Navegar(false); });
     Ligar(tbAvancar, &QToolButton::clicked, this, [this] { Navegar(true); });

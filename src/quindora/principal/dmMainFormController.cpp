@@ -190,6 +190,26 @@ void TMainFormController::RegistrarAbertura(const QString& ClasseOuAcao, TAbrir 
     FAberturas.insert(ClasseOuAcao, std::move(Abrir));
 }
 
+TMainFormController::TAbrir TMainFormController::Abridor(const TDefAcao& Def) const {
+    // An empty handler and a missing one do nothing whatever is registered.
+    if (Def.Abertura == TAbertura::Vazio || Def.Abertura == TAbertura::SemManipulador) return {};
+    TAbrir Abrir = FAberturas.value(QString::fromUtf8(Def.Nome));
+    if (!Abrir && AbreSoATela(Def)) Abrir = FAberturas.value(QString::fromUtf8(Def.Tela));
+    return Abrir;
+}
+
+bool TMainFormController::TemAbridor(const QString& Acao) const {
+    const TDefAcao* Def = FDefinicoes.value(Acao);
+    return Def && Abridor(*Def);
+}
+
+QStringList TMainFormController::AcoesSemAbridor() const {
+    QStringList r;
+    for (const TAction* a : ActionList1.Actions())
+        if (!TemAbridor(a->objectName())) r << a->objectName();
+    return r;
+}
+
 bool TMainFormController::LerMarca(const QString& Chave) const {
     return LerNovidade ? LerNovidade(Chave) : GetLocalConfig().LerBool(Chave, false);
 }
@@ -214,8 +234,11 @@ void TMainFormController::AplicarPermissoes(const TContextoAcesso& Contexto) {
     FPermissoes = Contexto.Permissoes;
     for (TAction* a : ActionList1.Actions()) {
         const TDefAcao* Def = FDefinicoes.value(a->objectName());
+        // An entry that would do nothing says so instead of staying silent.
+        const bool pronta = bool(Abridor(*Def));
+        a->SetHint(QString::fromUtf8(pronta ? Def->Hint : HintSemAbridor));
         // A never-enabled action is left alone: disabled since creation.
-        if (Def->Habilitacao != THabilitacao::Bloqueada) a->SetEnabled(EstaHabilitada(*Def, Contexto));
+        if (Def->Habilitacao != THabilitacao::Bloqueada) a->SetEnabled(pronta && EstaHabilitada(*Def, Contexto));
         a->SetVisible(EstaVisivel(*Def, Contexto));
         if (const TNovidade* n = Novidade(a->objectName()); n && n->Lida)
             Marcar(*a, !LerMarca(QString::fromUtf8(n->Chave)));
@@ -225,13 +248,11 @@ void TMainFormController::AplicarPermissoes(const TContextoAcesso& Contexto) {
 void TMainFormController::Executar(const TDefAcao& Def, TAction& Acao) {
     const QString Nome = Acao.objectName();
     const TNovidade* n = Novidade(Nome);
-    if (Def.Abertura == TAbertura::Vazio) return;
+    const TAbrir Abrir = Abridor(Def);
+    // The screen is not part of this build yet: the gating keeps it disabled.
+    if (!Abrir) return;
     if (Protegida(Nome) && !(FPermissoes && FPermissoes->PodeImprimir(QString::fromUtf8(Def.Chave))))
         throw ESecurityError(QStringLiteral("Acesso negado"));
-    TAbrir Abrir = FAberturas.value(Nome);
-    if (!Abrir && AbreSoATela(Def)) Abrir = FAberturas.value(QString::fromUtf8(Def.Tela));
-    // The screen is not part of this build yet: the entry does nothing.
-    if (!Abrir) return;
     Abrir(Acao);
     if (!n) return;
     if (n->Gravada) {

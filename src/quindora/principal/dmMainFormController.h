@@ -61,6 +61,9 @@ enum class TAbertura {
     SemManipulador
 };
 
+// The hint of a menu entry whose screen is not part of this build yet.
+inline constexpr const char* HintSemAbridor = "Disponível em uma próxima versão";
+
 // One row of the action tables.
 struct TDefAcao {
     const char* Nome;
@@ -129,6 +132,15 @@ public:
     // action's name, which wins).
     using TAbrir = std::function<void(TAction& Acao)>;
     void RegistrarAbertura(const QString& ClasseOuAcao, TAbrir Abrir);
+    // Whether running the action does something: an opener registered under
+    // its name (the hub's own operations are), or under its screen's class
+    // where the row opens a screen. Until it has one the gating shows the
+    // action disabled with the hint "Disponível em uma próxima versão",
+    // whatever the user's rights; openers are registered before the first
+    // logon. The same rule as the one Execute follows.
+    bool TemAbridor(const QString& Acao) const;
+    // The actions without an opener, in the tables' order.
+    QStringList AcoesSemAbridor() const;
 
     // The station settings of section "novidades" (default false): read by
     // the gating, written once the marked entry has been opened. Unset, they
@@ -209,6 +221,7 @@ private:
     bool FPararSincronizacao = false;
 
     void Executar(const TDefAcao& Def, TAction& Acao);
+    TAbrir Abridor(const TDefAcao& Def) const;
     bool LerMarca(const QString& Chave) const;
     // The new-entry mark; Checked follows only this.
     void Marcar(TAction& Acao, bool Marca);

@@ -60,6 +60,8 @@ public:
             }
             QMenu* menu = Barra.addMenu(caption);
             menu->setObjectName(nome);
+            // A disabled entry tells why through its hint.
+            menu->setToolTipsVisible(true);
             menu->menuAction()->setObjectName(nome);
             Itens(*menu, QChar());
         }
@@ -102,6 +104,7 @@ private:
             ++FPos;
             QMenu* sub = Menu.addMenu(caption);
             sub->setObjectName(nome);
+            sub->setToolTipsVisible(true);
             sub->menuAction()->setObjectName(nome);
             Itens(*sub, QLatin1Char('}'));
             return;
@@ -109,6 +112,12 @@ private:
         QAction* item = Menu.addAction(caption);
         item->setObjectName(nome);
         item->setVisible(!oculto);
+        // Unnamed, nothing handles it: shown disabled like an action without
+        // its screen, not inert and silent.
+        if (nome.isEmpty()) {
+            item->setEnabled(false);
+            item->setToolTip(QString::fromUtf8(HintSemAbridor));
+        }
     }
 
     void Acao(QMenu& Menu) {

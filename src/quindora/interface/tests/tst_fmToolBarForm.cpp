@@ -80,6 +80,8 @@ TEST_F(ToolBarForm, WithoutADatasetOnlyCopyIsOfferedAndClosingAsksNothing) {
     Criar(nullptr);
     EXPECT_EQ(Habilitadas(), "------");
     EXPECT_TRUE(Form->actCopiar->Enabled());
+    EXPECT_FALSE(Form->tbAjuda->isEnabled()) << "no help yet";
+    EXPECT_EQ(Form->tbAjuda->toolTip(), QString::fromUtf8("Disponível em uma próxima versão"));
     QPointer<TfrmTeste> vivo = Form;
     Form->Close();
     EXPECT_TRUE(Caixas.Caixas().isEmpty());

@@ -59,6 +59,33 @@ const QSet<QString> SoUsuario0 = {
     "actAbrirCadSetores",           "actAbrirLanSolicitacaoTroca", "actRelListagemSolicitacaoTroca",
 };
 
+// The thirteen actions without a handler of the old program.
+const QSet<QString> SemManipulador = {
+    "actAbrirLanNotasEnt",      "actAbrirLanNotasSai",
+    "actAbrirCalculadora",      "actAbrirAjudaTutorial",
+    "actAbrirLanNFConsumidor",  "actRelComisVarejoAtacado",
+    "actAbrirOPConHistogramaProducao", "actAbrirOPConIndicadoresProducao",
+    "actAbrirOPHistorico",      "actAbrirOPMovimento",
+    "actVisualizarMenuProducao", "actAbrirRelHistRequisicaoProducao",
+    "actGerarRemessaCobranca",
+};
+
+// Those and the fourteen whose handler does nothing: no screen will ever
+// make them do something.
+QSet<QString> NadaFazem(const TMainFormController& Hub) {
+    QSet<QString> r;
+    for (TAction* a : Hub.ActionList1.Actions()) {
+        const TAbertura Abertura = Hub.Definicao(a->objectName())->Abertura;
+        if (Abertura == TAbertura::Vazio || Abertura == TAbertura::SemManipulador) r.insert(a->objectName());
+    }
+    return r;
+}
+
+// As if every screen were built: only the rights and settings decide.
+void AbrirTudo(TMainFormController& Hub) {
+    for (TAction* a : Hub.ActionList1.Actions()) Hub.RegistrarAbertura(a->objectName(), [](TAction&) {});
+}
+
 QSet<QString> Habilitadas(const TMainFormController& Hub) {
     QSet<QString> r;
     for (TAction* a : Hub.ActionList1.Actions())
@@ -108,6 +135,7 @@ protected:
         for (TAction* a : Hub.ActionList1.Actions()) r.insert(a->objectName());
         return r;
     }
+    void AbrirTudo() { tst_dmMainFormController_impl::AbrirTudo(Hub); }
     TAction& A(const char* Nome) {
         TAction* a = Hub.Acao(QString::fromUtf8(Nome));
         EXPECT_NE(a, nullptr) << Nome;
@@ -239,6 +267,7 @@ TEST_F(TMainFormControllerTest, RightsEnableExactlyTheirActions) {
         {"image editor with the shared photo server", {{"PROD_IMG_EDIT", Acesso}}, false, true, {}},
         {"image editor without it", {{"PROD_IMG_EDIT", Acesso}}, false, false, {"actAbrirProductImageEditor"}},
     };
+    AbrirTudo();
     for (const Caso& c : Casos) {
         SCOPED_TRACE(c.Nome);
         Permissoes.Clear();
@@ -246,16 +275,18 @@ TEST_F(TMainFormControllerTest, RightsEnableExactlyTheirActions) {
         Ctx.EquiparadaIndustria = c.Industria;
         Ctx.UsaServidorFotosCompart = c.ServidorFotos;
         Aplicar();
-        EXPECT_EQ(Habilitadas(), (SempreHabilitadas - SoUsuario0) + c.Extras);
+        EXPECT_EQ(Habilitadas(), (SempreHabilitadas - SoUsuario0 - SemManipulador) + c.Extras);
     }
 }
 
 TEST_F(TMainFormControllerTest, User0HoldsEveryRightAndSeesTheUser0Entries) {
+    AbrirTudo();
     DarTudo();
     Ctx.EquiparadaIndustria = true;
     Aplicar(0);
-    // Of what this customer sees, only the never-enabled entries stay off.
-    EXPECT_EQ(Habilitadas(), Visiveis() - NuncaHabilitadas);
+    // Of what this customer sees, only the never-enabled entries and those
+    // that do nothing stay off.
+    EXPECT_EQ(Habilitadas(), Visiveis() - NuncaHabilitadas - NadaFazem(Hub));
     EXPECT_TRUE(Habilitadas().contains(SoUsuario0));
     // Also for the entries this customer does not see, every key is one of the catalogue.
     for (TAction* a : Hub.ActionList1.Actions()) {
@@ -272,7 +303,7 @@ TEST_F(TMainFormControllerTest, User0HoldsEveryRightAndSeesTheUser0Entries) {
     // A later logon with fewer rights takes them away again.
     Permissoes.Clear();
     Aplicar(7);
-    EXPECT_EQ(Habilitadas(), SempreHabilitadas - SoUsuario0);
+    EXPECT_EQ(Habilitadas(), SempreHabilitadas - SoUsuario0 - SemManipulador);
 }
 
 TEST_F(TMainFormControllerTest, VisibilityFollowsCustomerSettingsAndEnvironmentNeverRights) {
@@ -364,28 +395,61 @@ TEST_F(TMainFormControllerTest, GuardedListingsRefuseWithoutThePrintRight) {
     }
 }
 
-TEST_F(TMainFormControllerTest, AnActionWhoseScreenIsMissingDoesNothingAndSaysNothing) {
-    Dar({{"CLIENTES", TPermissao::BitAcessar()}, {"CON_RECBT_ELETR", TPermissao::BitAcessar()}});
-    Aplicar();
+// An entry whose screen is not built yet is disabled and says why, whatever
+// the rights; once its screen registers, the rights decide again.
+TEST_F(TMainFormControllerTest, AnActionWithoutItsScreenIsDisabledAndSaysWhy) {
+    const QString Proxima = QString::fromUtf8("Disponível em uma próxima versão");
+    DarTudo();
+    Aplicar(0);
     TCaixasRoteirizadas Caixas;
-    for (const char* n : {"actAbrirCadClientes", "actAbrirConfiguracoesSistema", "actAbrirAjudaTutorial",
-                          "actAbrirCalculadora", "actAbrirConAvanRecbtosEletr"}) {
+    for (const char* n : {"actAbrirCadClientes", "actAbrirConAvanRecbtosEletr", "actAbrirConteudo",
+                          "actAbrirAjudaTutorial", "actAbrirCalculadora", "actRelResumoComprasPorUF"}) {
         SCOPED_TRACE(n);
+        EXPECT_FALSE(A(n).Enabled());
+        EXPECT_EQ(A(n).Hint(), Proxima);
         A(n).trigger();
     }
     EXPECT_TRUE(Caixas.Caixas().isEmpty());
     // The new-entry mark stays until the screen really opened.
     EXPECT_TRUE(A("actAbrirConAvanRecbtosEletr").Checked());
     EXPECT_TRUE(Gravadas.isEmpty());
-    // No handler at all: enabled, yet running it does nothing.
-    EXPECT_FALSE(A("actAbrirAjudaTutorial").Execute());
+    // The hub's own operations have theirs from the start.
+    EXPECT_TRUE(A("actEncerrarBalanco").Enabled());
+    EXPECT_EQ(A("actEncerrarBalanco").Hint(), QStringLiteral("Abre o encerramento do Balanço"));
+
+    int Abertas = 0;
+    Hub.RegistrarAbertura("TfrmCadClientes", [&](TAction&) { ++Abertas; });
+    // Registered under its action's name, an empty handler still does nothing.
+    Hub.RegistrarAbertura("actAbrirCalculadora", [&](TAction&) { ++Abertas; });
+    Permissoes.Clear();
+    Aplicar(5);
+    EXPECT_FALSE(A("actAbrirCadClientes").Enabled()) << "no right";
+    EXPECT_EQ(A("actAbrirCadClientes").Hint(), QStringLiteral("Abre o cadastro de Clientes"));
+    Dar({{"CLIENTES", TPermissao::BitAcessar()}});
+    Aplicar(5);
+    EXPECT_TRUE(A("actAbrirCadClientes").Execute());
+    EXPECT_EQ(Abertas, 1);
+    EXPECT_FALSE(A("actAbrirCalculadora").Enabled());
+    EXPECT_FALSE(Hub.TemAbridor(QStringLiteral("actAbrirCalculadora")));
+}
+
+// The entries still waiting for their screens: the list shrinks as the
+// screens land (regenerate with QD_UPDATE_GOLDEN=1 and review the diff).
+TEST_F(TMainFormControllerTest, ActionsWithoutAnOpenerAreTheListedOnes) {
+    RegistrarTelas(Hub);
+    const QStringList Sem = Hub.AcoesSemAbridor();
+    EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("AcoesSemAbridor.txt"), (Sem.join(u'\n') + u'\n').toUtf8()));
+    // What does nothing by design is in the list for good.
+    EXPECT_EQ(NadaFazem(Hub).size(), 27);
+    EXPECT_TRUE(QSet<QString>(Sem.begin(), Sem.end()).contains(NadaFazem(Hub)));
+    EXPECT_TRUE(SemManipulador.size() == 13 && NadaFazem(Hub).contains(SemManipulador));
 }
 
 TEST_F(TMainFormControllerTest, OpenersAreFoundByScreenClassAndAnActionsOwnWins) {
     Dar({{"EMI_NF_TRSF_ENT", TPermissao::BitAcessar()}, {"EMI_NF_OUTR_ENT", TPermissao::BitAcessar()}});
-    Aplicar();
     QStringList Abertas;
     Hub.RegistrarAbertura("TfrmEmiNFeEntOutras", [&](TAction& a) { Abertas << a.objectName(); });
+    Aplicar();
     A("actEmiNFeTransfEnt").Execute();
     A("actEmiNFeEntOutras").Execute();
     EXPECT_EQ(Abertas, QStringList({"actEmiNFeTransfEnt", "actEmiNFeEntOutras"}));
@@ -396,11 +460,12 @@ TEST_F(TMainFormControllerTest, OpenersAreFoundByScreenClassAndAnActionsOwnWins)
 
     // A report dialog serves many reports: only the action's own opener runs it.
     Dar({{"RES_COMP_P_UF", TPermissao::BitAcessar()}});
-    Aplicar();
     Hub.RegistrarAbertura("TfrmDlgParamRelPeriodo", [&](TAction& a) { Abertas << a.objectName(); });
+    Aplicar();
     A("actRelResumoComprasPorUF").Execute();
     EXPECT_EQ(Abertas.size(), 3);
     Hub.RegistrarAbertura("actRelResumoComprasPorUF", [&](TAction& a) { Abertas << a.objectName(); });
+    Aplicar();
     A("actRelResumoComprasPorUF").Execute();
     EXPECT_EQ(Abertas.last(), "actRelResumoComprasPorUF");
 }
@@ -411,14 +476,15 @@ TEST_F(TMainFormControllerTest, NewEntryMarksShowUntilOpenedOnThisStation) {
          {"CON_DOC_ENT_PRD", TPermissao::BitAcessar()}});
     Lidas = {"novidades.CARTOES_ANTECIP"};
     Ctx.CodCliente = 30;  // shows the document queries
+    for (const char* Tela : {"TfrmCadCartoesBandeiras", "TfrmConAvanPedidosCompra"})
+        Hub.RegistrarAbertura(Tela, [](TAction&) {});
+    Hub.RegistrarAbertura("actAbrirConAvanDocEntradaPorProdutos", [](TAction&) {});
     Aplicar();
     EXPECT_TRUE(A("actAbrirCadCartoesBandeiras").Checked());
     EXPECT_FALSE(A("actAbrirCadCartoesAntecipacao").Checked()) << "already opened here";
     EXPECT_FALSE(A("actAbrirConAvanPedidosCompra").Checked()) << "the gating never marks it";
     EXPECT_TRUE(A("actAbrirConAvanDocEntradaPorProdutos").Checked()) << "marked from creation";
 
-    for (const char* Tela : {"TfrmCadCartoesBandeiras", "TfrmConAvanPedidosCompra"})
-        Hub.RegistrarAbertura(Tela, [](TAction&) {});
     A("actAbrirCadCartoesBandeiras").trigger();
     A("actAbrirConAvanPedidosCompra").trigger();
     EXPECT_FALSE(A("actAbrirCadCartoesBandeiras").Checked());
@@ -426,7 +492,6 @@ TEST_F(TMainFormControllerTest, NewEntryMarksShowUntilOpenedOnThisStation) {
     EXPECT_EQ(Gravadas, QStringList({"novidades.CARTOES_BAND", "novidades.CON_PEDIDOS_CPR"}));
 
     // Cleared without a setting: nothing written.
-    Hub.RegistrarAbertura("actAbrirConAvanDocEntradaPorProdutos", [](TAction&) {});
     A("actAbrirConAvanDocEntradaPorProdutos").Execute();
     EXPECT_FALSE(A("actAbrirConAvanDocEntradaPorProdutos").Checked());
     EXPECT_EQ(Gravadas.size(), 2);
@@ -462,7 +527,8 @@ TEST_F(THubNoBancoTest, LoggedOnUsersGetTheirLoadedRights) {
     Tdm1 dm;
     TMainFormController Hub;
     Hub.LerNovidade = [](const QString&) { return false; };
-    const QSet<QString> Base = SempreHabilitadas - SoUsuario0;
+    AbrirTudo(Hub);
+    const QSet<QString> Base = SempreHabilitadas - SoUsuario0 - SemManipulador;
 
     ASSERT_TRUE(UsuarioLogado->FindByKey(20));
     ASSERT_TRUE(UsuarioLogado->GetSupervisor());

@@ -3,6 +3,7 @@
 #include <dmMainFormController.h>
 #include <fmCustomMain.h>
 #include <fmMainVeltrano.h>
+#include <uTelasRegistradas.h>
 
 #include <CustomEdit.h>
 #include <QdTelas.h>
@@ -51,7 +52,10 @@ protected:
 
 class TfrmCustomMainTest : public TBancoCredenciais {
 protected:
-    TfrmCustomMainTest() { MainFormController = &Hub; }
+    TfrmCustomMainTest() {
+        MainFormController = &Hub;
+        RegistrarTelas(Hub);  // the screens built so far, as the start-up registers them
+    }
     ~TfrmCustomMainTest() override {
         Janela.reset();
         EmpresaAtual = nullptr;
@@ -155,11 +159,11 @@ TEST_F(TfrmCustomMainTest, UserWithoutRightsSeesOnlyTheAlwaysEnabledCommands) {
     Abrir();
     Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
     Entrar(5);
+    // The help, the NCM importer and the order information are not built yet.
     EXPECT_EQ(AcoesNoMenu(),
               (QSet<QString>{"actConfigImpressoras", "actAbrirNotificacoes", "actAbrirConfigNotificacoes",
-                             "actAbrirCriarBackup", "actAbrirEnvioEmail", "actAbrirConteudo", "actAbrirAjudaProcurar",
-                             "actAbrirAjudaComoUsar", "actAbrirInformacoesSistema", "actAbrirAjudaSobre",
-                             "actAbrirImportadorNCM", "actAbrirInfoPedidoOS"}));
+                             "actAbrirCriarBackup", "actAbrirEnvioEmail", "actAbrirInformacoesSistema",
+                             "actAbrirAjudaSobre"}));
     for (auto* b : Janela->findChild<QToolBar*>(QStringLiteral("tlbMainToolbar"))->findChildren<TItemAcao*>())
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(LinksHabilitados().isEmpty());
@@ -170,11 +174,43 @@ TEST_F(TfrmCustomMainTest, ARightEnablesTheMenuEntryToolbarButtonAndSideMenuLink
     Abrir();
     Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
     Conceder(5, QString::fromLatin1(Hub.Definicao(QStringLiteral("actAbrirCadClientes"))->Chave));
+    Hub.RegistrarAbertura(QStringLiteral("TfrmCadClientes"), [](TAction&) {});
     Entrar(5);
     EXPECT_TRUE(AcoesNoMenu().contains(QStringLiteral("actAbrirCadClientes")));
     EXPECT_TRUE(Janela->ItemMenu(QStringLiteral("tbCadClientes"))->isEnabled());
     EXPECT_TRUE(LinksHabilitados().contains(QStringLiteral("actAbrirCadClientes")));
     EXPECT_FALSE(Janela->ItemMenu(QStringLiteral("tbCadFornecedores"))->isEnabled());
+}
+
+// An entry that would do nothing is shown disabled and says why, even to
+// user 0, who holds every right: the help, a screen not built yet, and the
+// captions without a command.
+TEST_F(TfrmCustomMainTest, EntriesThatWouldDoNothingAreDisabledWithTheirReason) {
+    Abrir();
+    Entrar(0);
+    const QString Proxima = QString::fromUtf8("Disponível em uma próxima versão");
+    QStringList Desligadas;
+    for (const char* n : {"actAbrirConteudo", "actAbrirAjudaProcurar", "actAbrirAjudaComoUsar", "actAbrirCadNCM"}) {
+        for (auto* i : Janela->findChildren<TItemAcao*>())
+            if (i->Acao().objectName() == QLatin1String(n) && !i->isEnabled() && i->toolTip() == Proxima)
+                Desligadas << QString::fromLatin1(n);
+    }
+    EXPECT_EQ(Desligadas, (QStringList{"actAbrirConteudo", "actAbrirAjudaProcurar", "actAbrirAjudaComoUsar",
+                                       "actAbrirCadNCM"}));
+    QStringList SemComando;
+    for (QMenu* m : Barra().findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (!a->menu() && !a->isSeparator() && !qobject_cast<TItemAcao*>(a) && a->objectName().isEmpty() &&
+                a->isVisible()) {
+                EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+                EXPECT_EQ(a->toolTip(), Proxima);
+                SemComando << a->text();
+            }
+    SemComando.sort();
+    EXPECT_EQ(SemComando, (QStringList{"Baixar arquivo de Movimentação...", "Enviar arquivo de movimentação..."}));
+    // What is built stays as the rights say.
+    EXPECT_TRUE(Hub.Acao(QStringLiteral("actAbrirEnvioEmail"))->isEnabled());
+    EXPECT_TRUE(Hub.Acao(QStringLiteral("actAbrirCadUsuarios"))->isEnabled());
 }
 
 TEST_F(TfrmCustomMainTest, ConfigurarMenusShowsEntriesByCustomerSettingsAndUser) {
