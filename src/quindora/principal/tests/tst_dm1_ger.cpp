@@ -364,6 +364,23 @@ TEST_F(Tdm1Test, EachLogonShowsTheSettingsPagesOfItsUser) {
     }
 }
 
+// The settings dialog as the demo supervisor sees it: every page.
+TEST_F(Tdm1Test, PictureOfTheSettingsDialogForTheSupervisor) {
+    const QString pasta = qEnvironmentVariable("QD_FOTOS");
+    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    Tdm1 dm;
+    ASSERT_TRUE(UsuarioLogado->FindByKey(0));
+    QdTeste::TModalRoteirizado Modal;
+    Modal.Esperar([&](TForm& Form) {
+        Form.show();
+        QCoreApplication::processEvents();
+        Form.grab().save(pasta + QStringLiteral("/configuracoes-supervisor.png"));
+        return int(mrCancel);
+    });
+    TfrmDlgConfiguracoes::Exibir();
+    EXPECT_EQ(Modal.Executados(), 1);
+}
+
 TEST_F(Tdm1Test, ConfigurarAplicacaoSetsTheHintColourAndTheHelpFile) {
     Tdm1 dm;
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xDF));

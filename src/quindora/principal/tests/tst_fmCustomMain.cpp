@@ -29,11 +29,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -724,6 +727,44 @@ TEST_F(TfrmCustomMainTest, PicturesOfTheMainWindowAndASideMenu) {
     Janela->grab().save(pasta + QStringLiteral("/principal_cortina.png"));
     Janela->Cortina(0)->MostrarPagina(1);
     Janela->Cortina(0)->grab().save(pasta + QStringLiteral("/cortina_estoque_relatorios.png"));
+}
+
+// The "Ferramentas" menu of user 0: what is built enabled, the rest greyed,
+// with the hint a disabled entry shows under the mouse.
+TEST_F(TfrmCustomMainTest, PictureOfAMenuWithEntriesNotBuiltYet) {
+    const QString pasta = qEnvironmentVariable("QD_FOTOS");
+    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    Abrir();
+    Entrar(0);
+    Janela->Show();
+    ASSERT_TRUE(QdTeste::Ativar(Janela.get()));
+    auto* menu = Barra().findChild<QMenu*>(QStringLiteral("mnuFerramentas"));
+    ASSERT_NE(menu, nullptr);
+    menu->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    QAction* desligada = nullptr;
+    for (QAction* a : menu->actions())
+        if (auto* i = qobject_cast<TItemAcao*>(a); i && i->Acao().objectName() == QLatin1String("actFazerMigracaoBD"))
+            desligada = a;
+    ASSERT_NE(desligada, nullptr);
+    ASSERT_FALSE(desligada->isEnabled());
+    const QRect linha = menu->actionGeometry(desligada);
+    QToolTip::showText(menu->mapToGlobal(linha.center()), desligada->toolTip(), menu);
+    QCoreApplication::processEvents();
+    const QPixmap imagemMenu = menu->grab();
+    QPixmap dica;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) dica = w->grab();
+    QPixmap foto(std::max(imagemMenu.width(), linha.center().x() + dica.width()),
+                 std::max(imagemMenu.height(), linha.bottom() + dica.height() + 4));
+    foto.fill(Qt::white);
+    QPainter p(&foto);
+    p.drawPixmap(0, 0, imagemMenu);
+    p.drawPixmap(linha.center().x(), linha.bottom() + 4, dica);
+    p.end();
+    foto.save(pasta + QStringLiteral("/menu-proxima-versao.png"));
+    QToolTip::hideText();
+    menu->hide();
 }
 
 TEST_F(TfrmCustomMainTest, PictureOfTheTipsAssistant) {
