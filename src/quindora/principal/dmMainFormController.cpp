@@ -235,7 +235,7 @@ void TMainFormController::AplicarPermissoes(const TContextoAcesso& Contexto) {
     for (TAction* a : ActionList1.Actions()) {
         const TDefAcao* Def = FDefinicoes.value(a->objectName());
         // An entry that would do nothing says so instead of staying silent.
-        const bool pronta = bool(Abridor(*Def));
+        const bool pronta = TemAbridor(a->objectName());
         a->SetHint(QString::fromUtf8(pronta ? Def->Hint : HintSemAbridor));
         // A never-enabled action is left alone: disabled since creation.
         if (Def->Habilitacao != THabilitacao::Bloqueada) a->SetEnabled(pronta && EstaHabilitada(*Def, Contexto));
