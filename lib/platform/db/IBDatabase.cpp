@@ -222,29 +222,32 @@ void TIBTransaction::StartTransaction() {
 
 void TIBTransaction::EndTransaction(TTransactionAction Action) {
     CheckInTransaction();
-    switch (Action) {
-        case TACommit:
-        case TARollback: {
-            // A non-retaining end closes the queries on it, as IBX did.
-            FEnding = true;
-            const auto ended = qScopeGuard([this] { FEnding = false; });
-            CloseDataSets();
-            IBDatabase_impl::Engine([&] {
-                if (Action == TACommit)
+    // A non-retaining end closes the queries on it, as IBX did.
+    FEnding = Action == TACommit || Action == TARollback;
+    const auto ended = qScopeGuard([this] { FEnding = false; });
+    if (FEnding) CloseDataSets();
+    try {
+        IBDatabase_impl::Engine([&] {
+            switch (Action) {
+                case TACommit:
                     FTransaction->Commit();
-                else
+                    break;
+                case TARollback:
                     FTransaction->Rollback();
-            });
-            FTransaction.reset();
-            break;
-        }
-        case TACommitRetaining:
-            IBDatabase_impl::Engine([&] { FTransaction->CommitRetaining(); });
-            break;
-        case TARollbackRetaining:
-            IBDatabase_impl::Engine([&] { FTransaction->RollbackRetaining(); });
-            break;
+                    break;
+                case TACommitRetaining:
+                    FTransaction->CommitRetaining();
+                    break;
+                case TARollbackRetaining:
+                    FTransaction->RollbackRetaining();
+                    break;
+            }
+        });
+    } catch (...) {
+        Abandon();
+        throw;
     }
+    if (FEnding) FTransaction.reset();
     if (Action == TACommit || Action == TACommitRetaining)
         FApplied->Commit();
     else
@@ -252,6 +255,15 @@ void TIBTransaction::EndTransaction(TTransactionAction Action) {
 }
 
 void TIBTransaction::RolledBack() noexcept { FApplied->Rollback(); }
+
+// An end that raised (the server restarted, the network dropped, the engine
+// refused) committed nothing the caller can count on: the transaction is let
+// go, rolled back where the engine still answers, and what it had written is
+// pending again in its datasets' change logs, to be saved once more.
+void TIBTransaction::Abandon() noexcept {
+    FTransaction.reset();
+    RolledBack();
+}
 
 void TIBTransaction::Commit() { EndTransaction(TACommit); }
 void TIBTransaction::CommitRetaining() { EndTransaction(TACommitRetaining); }
@@ -344,6 +356,13 @@ void TIBSavepoint::Rollback() {
     if (FDone) return;
     FDone = true;
     --IBDatabase_impl::SavepointDepth;
-    Run(QStringLiteral("rollback to savepoint ") + FName);
+    try {
+        Run(QStringLiteral("rollback to savepoint ") + FName);
+    } catch (...) {
+        // What was written since the savepoint may still be in the
+        // transaction: only undoing all of it keeps the logs true.
+        FTransaction.Abandon();
+        throw;
+    }
     FTransaction.AppliedChanges().Rollback(FMark);
 }

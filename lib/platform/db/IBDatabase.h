@@ -132,11 +132,13 @@ public:
 
 private:
     friend class TIBDatabase;
+    friend class TIBSavepoint;
     void EndTransaction(TTransactionAction Action);
     void CheckInTransaction() const;
     void CloseDataSets();
     void CloseDataSetsQuietly() noexcept;
     void RolledBack() noexcept;  // the engine transaction is gone without a commit
+    void Abandon() noexcept;     // its end raised: dropped as rolled back
     TIBDatabase* FDefaultDatabase = nullptr;
     TStringList FParams;
     TTransactionAction FDefaultAction = TACommit;

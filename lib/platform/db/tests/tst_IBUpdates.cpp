@@ -5,6 +5,9 @@
 #include <Provider.h>
 #include <QdTesting.h>
 
+#include <QScopeGuard>
+
+#include <functional>
 #include <memory>
 
 namespace tst_IBUpdates_impl {
@@ -204,6 +207,84 @@ TEST_F(TIBQueryEscritaTest, LostConnectionReachesTheCallerAsAnEngineError) {
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->Message().contains(QLatin1String("shutdown"))) << e->Message().toStdString();
     EXPECT_EQ(Clientes(Query), QStringLiteral("ANA"));  // the rows fetched stay readable
+}
+
+// A transaction whose end raised committed nothing: whatever ends it (a
+// commit or rollback, plain or retaining, a savepoint's rollback, the one-step
+// save), the rows it had written are pending again, the error reaches the
+// caller, and the save tried again after reconnecting writes them.
+TEST_F(TIBQueryEscritaTest, AnEndCutByAnotherAttachmentPutsTheWrittenRowsBack) {
+    const auto gravar = [&] { ASSERT_EQ(Cds.ApplyUpdates(0), 0); };
+    const auto cortar = [&] {
+        Executar(QStringLiteral("delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> current_connection"));
+    };
+    const struct {
+        const char* Nome;
+        std::function<void()> Terminar;  // writes Cds's change, cuts the attachment and ends
+    } casos[] = {
+        {"Commit",
+         [&] {
+             gravar();
+             cortar();
+             Transacao.Commit();
+         }},
+        {"CommitRetaining",
+         [&] {
+             gravar();
+             cortar();
+             Transacao.CommitRetaining();
+         }},
+        {"Rollback",
+         [&] {
+             gravar();
+             cortar();
+             Transacao.Rollback();
+         }},
+        {"RollbackRetaining",
+         [&] {
+             gravar();
+             cortar();
+             Transacao.RollbackRetaining();
+         }},
+        {"TIBSavepoint::Rollback",
+         [&] {
+             TIBSavepoint ponto(Transacao);
+             gravar();
+             cortar();
+             ponto.Rollback();
+         }},
+        {"TIBDatabase::ApplyUpdates",
+         [&] {
+             Provider.AfterApplyUpdates = [&](QObject*, QVariant&) { cortar(); };
+             const auto limpar = qScopeGuard([&] { Provider.AfterApplyUpdates = nullptr; });
+             Database.ApplyUpdates({&Cds});
+         }},
+    };
+    int id = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        NovoPedido(++id, QStringLiteral("ANA"));
+        Cds.Open();
+        ASSERT_TRUE(Cds.Locate(QStringLiteral("ID"), id));
+        Cds.Edit();
+        Cds.FieldByName(QStringLiteral("CLIENTE")).SetAsString(QStringLiteral("ANITA"));
+        Cds.Post();
+
+        const auto e = ErroDe(caso.Terminar);
+        ASSERT_TRUE(e);
+        EXPECT_TRUE(e->Message().contains(QLatin1String("shutdown"))) << e->Message().toStdString();
+        EXPECT_FALSE(Transacao.InTransaction());
+        EXPECT_EQ(Cds.ChangeCount(), 1);
+        EXPECT_EQ(Cds.FieldByName(QStringLiteral("CLIENTE")).AsString(), QStringLiteral("ANITA"));
+        EXPECT_TRUE(PedidosGravados().endsWith(QStringLiteral("%1:ANA:0:").arg(id)));
+
+        Database.Close();
+        Database.Open();
+        EXPECT_EQ(Cds.ApplyUpdates(0), 0);
+        Transacao.Commit();
+        EXPECT_TRUE(PedidosGravados().endsWith(QStringLiteral("%1:ANITA:0:").arg(id)));
+        Cds.Close();
+    }
 }
 
 // The one-step save of the registration screens.
