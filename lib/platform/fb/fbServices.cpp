@@ -23,10 +23,28 @@ QByteArray PathFor(const fb::ServiceParams& Params, const QString& Path) {
 
 namespace fb {
 
+namespace detail {
+
+QByteArray ServiceAttachSpb(const ServiceParams& Params) {
+    return Call([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* spb = Util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
+        auto cleanup = qScopeGuard([&] { spb->dispose(); });
+        if (!Params.user.isEmpty()) spb->insertString(st, isc_spb_user_name, Params.user.toUtf8().constData());
+        if (!Params.password.isEmpty()) spb->insertString(st, isc_spb_password, Params.password.toUtf8().constData());
+        // A server is reached over the wire, where the login and the whole
+        // backup travel: ask for encryption whatever the client's
+        // firebird.conf says, as database attachments do.
+        if (!Params.server.trimmed().isEmpty()) spb->insertString(st, isc_spb_config, "WireCrypt = Enabled");
+        return QByteArray(reinterpret_cast<const char*>(spb->getBuffer(st)), qsizetype(spb->getBufferLength(st)));
+    });
+}
+
+}  // namespace detail
+
 void Services::Backup(const ServiceParams& Params, const QString& Database, const QString& File,
                       std::function<void(const QString& Line)> Verbose) {
+    const QByteArray attach = detail::ServiceAttachSpb(Params);
     detail::Call([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* attach = detail::Util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
         IXpbBuilder* start = nullptr;
         IProvider* provider = detail::Master()->getDispatcher();
         IService* svc = nullptr;
@@ -34,13 +52,10 @@ void Services::Backup(const ServiceParams& Params, const QString& Database, cons
             if (svc) svc->release();
             provider->release();
             if (start) start->dispose();
-            attach->dispose();
         });
-        if (!Params.user.isEmpty()) attach->insertString(st, isc_spb_user_name, Params.user.toUtf8().constData());
-        if (!Params.password.isEmpty())
-            attach->insertString(st, isc_spb_password, Params.password.toUtf8().constData());
         svc = provider->attachServiceManager(st, fbServices_impl::ServiceName(Params.server).constData(),
-                                             attach->getBufferLength(st), attach->getBuffer(st));
+                                             unsigned(attach.size()),
+                                             reinterpret_cast<const unsigned char*>(attach.constData()));
 
         start = detail::Util()->getXpbBuilder(st, IXpbBuilder::SPB_START, nullptr, 0);
         start->insertTag(st, isc_action_svc_backup);

@@ -16,6 +16,8 @@ Firebird::IUtil* Util();
 // The attachment parameter block Attachment::Open sends (Create adds its own
 // items to it).
 QByteArray AttachmentDpb(const ConnectParams& Params);
+// The service manager's attachment block Services sends.
+QByteArray ServiceAttachSpb(const ServiceParams& Params);
 
 // This thread's status object, cleared before each call.
 Firebird::ThrowStatusWrapper* ThreadStatus();

@@ -339,39 +339,54 @@ TEST_F(FbTransacaoTest, SignalGoesToTheHandlerAndAttachmentsStayOpen) {
 
 namespace tst_fbapi_impl {
 
-// The isc_dpb_config text of an attachment block; empty when it has none.
+// The isc_dpb_config text of an attachment block, or the isc_spb_config
+// text of a service manager's; empty when it has none.
+QString ConfigDoBloco(const QByteArray& Bloco, unsigned Tipo, unsigned char Item) {
+    return fb::detail::Call([&](Firebird::ThrowStatusWrapper* st) {
+        Firebird::IXpbBuilder* b = fb::detail::Util()->getXpbBuilder(
+            st, Tipo, reinterpret_cast<const unsigned char*>(Bloco.constData()), unsigned(Bloco.size()));
+        const auto fim = qScopeGuard([&] { b->dispose(); });
+        return b->findFirst(st, Item) ? QString::fromUtf8(b->getString(st)) : QString();
+    });
+}
+
 QString ConfigDaConexao(const QString& Database) {
     fb::ConnectParams params;
     params.database = Database;
     params.user = QStringLiteral("QUINDORA");
-    const QByteArray dpb = fb::detail::AttachmentDpb(params);
-    return fb::detail::Call([&](Firebird::ThrowStatusWrapper* st) {
-        Firebird::IXpbBuilder* b = fb::detail::Util()->getXpbBuilder(
-            st, Firebird::IXpbBuilder::DPB, reinterpret_cast<const unsigned char*>(dpb.constData()), unsigned(dpb.size()));
-        const auto fim = qScopeGuard([&] { b->dispose(); });
-        return b->findFirst(st, isc_dpb_config) ? QString::fromUtf8(b->getString(st)) : QString();
-    });
+    return ConfigDoBloco(fb::detail::AttachmentDpb(params), Firebird::IXpbBuilder::DPB, isc_dpb_config);
+}
+
+QString ConfigDoServico(const QString& Servidor) {
+    fb::ServiceParams params;
+    params.server = Servidor;
+    params.user = QStringLiteral("QUINDORA");
+    return ConfigDoBloco(fb::detail::ServiceAttachSpb(params), Firebird::IXpbBuilder::SPB_ATTACH, isc_spb_config);
 }
 
 }  // namespace tst_fbapi_impl
 
 // A client whose firebird.conf disables WireCrypt would send the login and
-// every row in clear; the attachment asks for encryption itself. The
-// embedded engine has no wire, and its attachments collect old row versions
-// themselves instead of racing a background collector.
+// every row (or a whole backup) in clear; attachments and the service manager
+// ask for encryption themselves. The embedded engine has no wire, and its
+// attachments collect old row versions themselves instead of racing a
+// background collector.
 TEST(AttachmentDpb, ServerAttachmentAsksForWireEncryptionEmbeddedOneCollectsAsItGoes) {
     struct {
         const char* Database;
         const char* Config;
+        const char* Servidor;  // the same station's service manager
+        const char* ConfigServico;
     } const casos[] = {
-        {"dbserver:/var/lib/firebird/data/quindora.fdb", "WireCrypt = Enabled"},
-        {"dbserver/3051:quindora", "WireCrypt = Enabled"},
-        {"localhost:/tmp/quindora.fdb", "WireCrypt = Enabled"},
-        {"/var/lib/quindora/quindora.fdb", "GCPolicy = cooperative"},
-        {"quindora.fdb", "GCPolicy = cooperative"},
+        {"dbserver:/var/lib/firebird/data/quindora.fdb", "WireCrypt = Enabled", "dbserver", "WireCrypt = Enabled"},
+        {"dbserver/3051:quindora", "WireCrypt = Enabled", "dbserver/3051", "WireCrypt = Enabled"},
+        {"localhost:/tmp/quindora.fdb", "WireCrypt = Enabled", "localhost", "WireCrypt = Enabled"},
+        {"/var/lib/quindora/quindora.fdb", "GCPolicy = cooperative", "", ""},
+        {"quindora.fdb", "GCPolicy = cooperative", " ", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Database);
         EXPECT_EQ(tst_fbapi_impl::ConfigDaConexao(QString::fromUtf8(c.Database)), QString::fromUtf8(c.Config));
+        EXPECT_EQ(tst_fbapi_impl::ConfigDoServico(QString::fromUtf8(c.Servidor)), QString::fromUtf8(c.ConfigServico));
     }
 }
