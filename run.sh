@@ -37,7 +37,8 @@ if [[ ! -f "$DB" ]]; then
   "$DBTOOL" create "$DB" --schema "$ROOT/db/schema" --demo "$ROOT/db/demo"
 fi
 if [[ ! -f "$BIN/qd_config.ini" ]]; then
-  # Empty server: the embedded engine opens the file directly.
-  printf '[Data Location]\r\nservername=\r\nquindora=%s\r\n' "$DB" > "$BIN/qd_config.ini"
+  # Empty server: the embedded engine opens the file directly. Readable by its
+  # owner only, as the program creates it: it may hold the database login.
+  (umask 077 && printf '[Data Location]\r\nservername=\r\nquindora=%s\r\n' "$DB" > "$BIN/qd_config.ini")
 fi
 exec "$BIN/quindora" "$@"

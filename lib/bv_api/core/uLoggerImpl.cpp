@@ -1085,10 +1085,13 @@ void TFileAppender::Pender(const char* Dados, qsizetype Tamanho) {
 }
 
 // A new file starts with the byte order mark; an existing one, even empty,
-// gets none.
+// gets none. A new one (the first, or the next after a roll-over) is its
+// owner's only, as the settings files: the log holds what users did and the
+// program's errors. An existing one keeps the mode it was given.
 void TFileAppender::Abrir(TDateTime Instante) {
     FArquivo.setFileName(FFileName);
-    if (FArquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+    if (FArquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         Gravar("\xEF\xBB\xBF", 3);
         FTamanho = 3;
     } else if (FArquivo.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {

@@ -603,6 +603,30 @@ TEST_F(TLoggerTest, RollOverRenamesWithTheTimeStampAndNeverOverwrites) {
     EXPECT_EQ(QdTeste::LerArquivo(ArquivoLog()), Bom + "segunda\r\nterceira\r\n");
 }
 
+// The log holds the program's errors and what its users did: the file it
+// creates, and the one each roll-over starts, is its owner's only, whatever
+// the umask would let others read.
+TEST_F(TLoggerTest, NewLogFilesAreReadableByTheirOwnerOnly) {
+    const mode_t anterior = ::umask(022);
+    const auto restaurar = qScopeGuard([&] { ::umask(anterior); });
+    const auto modo = [](const QString& Arquivo) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(Arquivo).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+    };
+    auto logger = LoggerEmArquivo({{"MaxFileSize", QStringLiteral("1")}, {"Layout.Pattern", QStringLiteral("%m%n")}});
+    logger->Info(QStringLiteral("primeira"));
+    logger->Flush();
+    EXPECT_EQ(modo(ArquivoLog()), 0600u);
+
+    ASSERT_TRUE(QFile::resize(ArquivoLog(), 1048577));
+    QdTeste::Relogio().Avancar(1.0 / 86400);
+    logger->Info(QStringLiteral("segunda"));
+    logger->Flush();
+    ASSERT_EQ(ArquivosDaPasta(Pasta.Caminho()),
+              (QStringList{QStringLiteral("app.2026-12-13T10-30-01.log"), QStringLiteral("app.log")}));
+    EXPECT_EQ(modo(ArquivoLog()), 0600u);
+}
+
 TEST_F(TLoggerTest, RollOverKeepsEveryLineExactlyOnceAcrossFiles) {
     auto logger = LoggerEmArquivo({{"MaxFileSize", QStringLiteral("1")}, {"Layout.Pattern", QStringLiteral("%m%n")}});
     const QString enchimento(90, u'x');
