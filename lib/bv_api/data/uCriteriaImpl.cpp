@@ -12,6 +12,7 @@
 #include <QJsonValue>
 #include <QStringList>
 
+#include <cmath>
 #include <functional>
 
 IRestricoes* Restricoes = nullptr;
@@ -262,6 +263,18 @@ QString LerColuna(const QJsonObject& Json, const QString& Chave) {
     return Nome;
 }
 
+// The type becomes a TFieldType: a number the enumeration lacks would be cast
+// into it unchecked.
+Byte LerTipo(const QJsonObject& Json) {
+    const QJsonValue Valor = Json.value(u"DataType");
+    const double Tipo = Valor.toDouble(-1);
+    if (!Valor.isDouble() || Tipo != std::trunc(Tipo) || Tipo < ftUnknown || Tipo > ftFMTBcd)
+        throw EArgumentoInvalido(
+            QStringLiteral("Critério lido do JSON: tipo de dado inválido no campo \"DataType\": \"%1\"")
+                .arg(Valor.toVariant().toString()));
+    return Byte(Tipo);
+}
+
 // ---- Registry --------------------------------------------------------------
 
 using TCriarDoJSON = std::function<IJSONSerializablePtr(const QJsonObject&)>;
@@ -338,7 +351,7 @@ void TCritValue::ToJSON(QJsonObject& Json) const {
 }
 
 void TCritValue::FromJSON(const QJsonObject& Json) {
-    FDataType = Byte(Json.value(u"DataType").toInt());
+    FDataType = uCriteriaImpl_impl::LerTipo(Json);
     FValue = TVarSerialization::Deserialize(DecodeBase64(Json.value(u"Value").toString().toLatin1()));
 }
 

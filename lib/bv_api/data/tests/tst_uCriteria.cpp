@@ -457,6 +457,23 @@ TEST_F(TCriterionFactoryTest, CriarDoJSONRefusesWhatWouldLeaveItsCondition) {
     const QJsonObject O = ParaJSON(*R.EqProperty("a", "b"));
     EXPECT_THROW(TCriterionFactory::CriarDoJSON(Com(O, "OtherPropName", "b; drop table t")), EArgumentoInvalido);
     EXPECT_THROW(TCriterionFactory::CriarDoJSON(Com(O, "Oper", "like")), EArgumentoInvalido);
+    // The value's type becomes a TFieldType: one the enumeration lacks is refused, never cast.
+    const QJsonObject Valor = Eq.value("Value").toObject();
+    EXPECT_NO_THROW(TCriterionFactory::CriarDoJSON(Com(Eq, "Value", Com(Valor, "DataType", int(ftFMTBcd)))));
+    const struct {
+        QJsonValue Tipo;
+        const char* Lido;
+    } tipos[] = {{int(ftFMTBcd) + 1, "38"}, {-1, "-1"}, {300, "300"}, {1.5, "1.5"}, {"3", "3"}, {QJsonValue(), ""}};
+    for (const auto& t : tipos) {
+        SCOPED_TRACE(t.Lido);
+        QJsonObject SemTipo = Valor;
+        SemTipo.remove("DataType");
+        const QJsonObject Lido = t.Tipo.isNull() ? SemTipo : Com(Valor, "DataType", t.Tipo);
+        EXPECT_TRUE(QdTeste::Lanca<EArgumentoInvalido>(
+            [&] { TCriterionFactory::CriarDoJSON(Com(Eq, "Value", Lido)); },
+            QStringLiteral("Critério lido do JSON: tipo de dado inválido no campo \"DataType\": \"%1\"")
+                .arg(QString::fromUtf8(t.Lido))));
+    }
 }
 
 TEST_F(TCriterionFactoryTest, CriarDoJSONRefusesUnknownAndNonCriterionClasses) {
