@@ -31,6 +31,7 @@ const QString Legenda = QStringLiteral("Grupo de usuários");
 TfrmCadGruposUsuarios::TfrmCadGruposUsuarios(QWidget* Owner) : TfrmCadPessoa(Owner) {
     // Bound before the object opens: the base binds the name to another column.
     edtNome->SetDataField(QStringLiteral("ANOMEUSUARIO"));
+    SetChavePrograma(fmCadGruposUsuarios_impl::Chave);
     FGrupos = new TGruposUsuarios(this, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
     SetBizObj(FGrupos);
     FGrupos->FindByKey(-1);
@@ -99,14 +100,8 @@ bool TfrmCadGruposUsuarios::EscolherGrupo(int& Codigo) {
 
 void TfrmCadGruposUsuarios::EditarPermissoes(int Codigo) { TfrmCadPermissoes::Editar(Codigo); }
 
-void TfrmCadGruposUsuarios::Incluir() {
-    fmCadGruposUsuarios_impl::Exigir(&TPermissoes::PodeIncluir);
-    TfrmCadPessoa::Incluir();
-}
-
 void TfrmCadGruposUsuarios::Gravar() {
     TDataSet& ds = FGrupos->GetDataSet();
-    if (ds.State() != dsInsert) fmCadGruposUsuarios_impl::Exigir(&TPermissoes::PodeAlterar);
     // Leaving the name posts what was typed into it.
     if (edtNome->hasFocus()) focusNextChild();
     if (EmEdicao(ds)) ds.UpdateRecord();
@@ -130,7 +125,6 @@ void TfrmCadGruposUsuarios::Gravar() {
 }
 
 void TfrmCadGruposUsuarios::Excluir() {
-    fmCadGruposUsuarios_impl::Exigir(&TPermissoes::PodeExcluir);
     if (FGrupos->GetProtegido()) {
         Application->MessageBox(QStringLiteral("Atenção! Não é permitido excluir um grupo de usuário do sistema."),
                                 fmCadGruposUsuarios_impl::Legenda, MB_OK | MB_ICONWARNING);

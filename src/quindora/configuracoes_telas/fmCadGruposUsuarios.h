@@ -28,7 +28,6 @@ protected:
     // The rights editor for the group; tests replace it.
     virtual void EditarPermissoes(int Codigo);
 
-    void Incluir() override;
     void Gravar() override;
     void Excluir() override;
     void AntesExcluir() override;

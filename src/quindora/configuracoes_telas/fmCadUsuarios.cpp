@@ -92,6 +92,7 @@ void AoLado(QGridLayout* Grade, QWidget* Edicao, QWidget* Botao) {
 TfrmCadUsuarios::TfrmCadUsuarios(QWidget* Owner) : TfrmCadPessoa(Owner) {
     // Bound before the object opens: the base binds the name to another column.
     edtNome->SetDataField(QStringLiteral("ANOMEUSUARIO"));
+    SetChavePrograma(fmCadUsuarios_impl::Chave);
     FUsuarios = new TUsuarios(this, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
     SetBizObj(FUsuarios);
     FUsuarios->FindByKey(-1);
@@ -459,7 +460,6 @@ void TfrmCadUsuarios::edtCodigoExitUsuario() {
 }
 
 void TfrmCadUsuarios::Incluir() {
-    fmCadUsuarios_impl::Exigir(&TPermissoes::PodeIncluir);
     TfrmCadPessoa::Incluir();
     edtNovaSenha->clear();
     edtConfirmeSenha->clear();
@@ -473,7 +473,6 @@ void TfrmCadUsuarios::Gravar() {
         throw uAppCore::EValidationError(
             QStringLiteral("Acesso negado! Somente o usuário BALVENFORGE pode realizar esta operação."));
     const bool incluindo = ds.State() == dsInsert;
-    if (!incluindo) fmCadUsuarios_impl::Exigir(&TPermissoes::PodeAlterar);
     if (EmEdicao(ds)) ds.UpdateRecord();
     if (FUsuarios->GetNome().trimmed().isEmpty()) {
         fmCadUsuarios_impl::Avisar(QStringLiteral("Informe o nome do usuario"));
@@ -656,7 +655,6 @@ void TfrmCadUsuarios::Cancelar() {
 }
 
 void TfrmCadUsuarios::Excluir() {
-    fmCadUsuarios_impl::Exigir(&TPermissoes::PodeExcluir);
     if (FUsuarios->GetProtegido()) {
         fmCadUsuarios_impl::Avisar(QStringLiteral("Atenção! Não é permitido excluir este usuário"));
         return;

@@ -131,8 +131,10 @@ void TfrmCadPessoa::FormCloseQuery(bool& CanClose) {
     TDataSet* ds = DadosVinculados();
     if (CanClose || !ds || !EmEdicao(*ds)) return;
     // The user answered Cancel: the record may still be saved or dropped here.
-    if (Confirmar(QStringLiteral("Há dados ainda não gravados. Quer gravá-los agora?"), QStringLiteral("Confirme")))
+    if (Confirmar(QStringLiteral("Há dados ainda não gravados. Quer gravá-los agora?"), QStringLiteral("Confirme"))) {
+        ExigirDireitoDeGravar();
         ds->Post();
-    else
+    } else {
         ds->Cancel();
+    }
 }

@@ -9,6 +9,8 @@
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <dmImageLists.h>
+#include <dmUsuarios.h>
+#include <uAppCore.h>
 #include <ztDBUtils.h>
 
 #include <QApplication>
@@ -151,9 +153,20 @@ void TfrmToolBarForm::CriarComponentes() {
     NovaAcao(actColar, "actColar", QStringLiteral("Colar"), QStringLiteral("Cola os dados copiados"), {});
     NovaAcao(actImprimir, "actImprimir", QStringLiteral("Im&primir"), QStringLiteral("Clique aqui para imprimir"), {});
 
-    actDataSetInsert->OnExecute = [this](TAction&) { Incluir(); };
-    actDataSetPost->OnExecute = [this](TAction&) { Gravar(); };
-    actDataSetDelete->OnExecute = [this](TAction&) { Excluir(); };
+    // The user's rights may have changed since the hub enabled the screen:
+    // each write asks again, whatever the concrete form does in it.
+    actDataSetInsert->OnExecute = [this](TAction&) {
+        ExigirDireitoDoPrograma(&TPermissoes::PodeIncluir);
+        Incluir();
+    };
+    actDataSetPost->OnExecute = [this](TAction&) {
+        ExigirDireitoDeGravar();
+        Gravar();
+    };
+    actDataSetDelete->OnExecute = [this](TAction&) {
+        ExigirDireitoDoPrograma(&TPermissoes::PodeExcluir);
+        Excluir();
+    };
     actDataSetCancel->OnExecute = [this](TAction&) { Cancelar(); };
     actCopiar->OnExecute = [this](TAction&) { CopiarRegistro(); };
     actColar->OnExecute = [this](TAction&) { ColarClick(); };
@@ -232,6 +245,17 @@ bool TfrmToolBarForm::ExistemAlteracoes() const {
     return false;
 }
 
+void TfrmToolBarForm::ExigirDireitoDoPrograma(bool (TPermissoes::*Teste)(const QString&) const) const {
+    if (FChavePrograma.isEmpty()) return;
+    if (!UsuarioLogado || !(UsuarioLogado->Permissoes().*Teste)(FChavePrograma))
+        throw ESecurityError(QStringLiteral("Acesso negado"));
+}
+
+void TfrmToolBarForm::ExigirDireitoDeGravar() const {
+    const TDataSet* ds = DadosVinculados();
+    ExigirDireitoDoPrograma(ds && ds->State() == dsInsert ? &TPermissoes::PodeIncluir : &TPermissoes::PodeAlterar);
+}
+
 void TfrmToolBarForm::Incluir() { DadosVinculados()->Insert(); }
 
 void TfrmToolBarForm::Gravar() {
@@ -296,6 +320,7 @@ void TfrmToolBarForm::FormCloseQuery(bool& CanClose) {
     switch (MessageBox(QStringLiteral("Há dados ainda não gravados. Quer gravá-los agora?"), QStringLiteral("Fechar"),
                        MB_YESNOCANCEL | MB_ICONWARNING)) {
         case IDYES:
+            ExigirDireitoDeGravar();
             ds->Post();   // an error here stops the close
             break;
         case IDNO:

@@ -2,7 +2,8 @@
 // caption, the toolbar of dataset actions with their enabling rules, a
 // one-record copy buffer, the question about unsaved changes on close, the
 // shortcuts and the key filters the concrete forms attach to their edits.
-// Rights are not tested here: the action hub decides whether a screen opens.
+// The action hub decides whether a screen opens at all; the rights to include,
+// save and delete are tested again here, when the write is asked for.
 #pragma once
 
 #include <ActnList.h>
@@ -15,6 +16,7 @@
 class QLabel;
 class QToolBar;
 class QToolButton;
+class TPermissoes;
 
 class TfrmToolBarForm : public TForm {
     Q_OBJECT
@@ -93,6 +95,18 @@ protected:
     virtual void Cancelar();
 
     TDataSet* DadosVinculados() const { return DSDados.DataSet(); }
+
+    // The program code (the rights table's key) whose rights the include,
+    // save and delete actions need; the concrete form sets it. A form without
+    // one has no right of its own to test.
+    void SetChavePrograma(const QString& Chave) { FChavePrograma = Chave; }
+    const QString& ChavePrograma() const { return FChavePrograma; }
+    // ESecurityError "Acesso negado" unless the logged-on user holds the right
+    // Teste on ChavePrograma().
+    void ExigirDireitoDoPrograma(bool (TPermissoes::*Teste)(const QString&) const) const;
+    // What a save of the bound dataset needs: the include right while a new
+    // record is typed, the change right otherwise.
+    void ExigirDireitoDeGravar() const;
     // Puts a panel of the concrete form under the toolbar, above the free space.
     void AdicionarAoCorpo(QWidget* Painel);
 
@@ -101,6 +115,7 @@ private:
     QToolButton* NovoBotao(const char* Nome, const QString& Legenda, const QString& Dica, int Imagem);
     void ColarClick();
     void Navegar(bool Avancar);
+    QString FChavePrograma;
     QList<QVariant> FBuffer;
     bool FBufferVazio = true;
     bool FColando = false;

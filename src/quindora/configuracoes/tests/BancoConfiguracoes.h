@@ -48,6 +48,21 @@ protected:
                   {QStringLiteral("e"), Empresa.isEmpty() ? FEmpresa : Empresa},
                   {QStringLiteral("s"), Senha.isEmpty() ? QVariant() : QVariant(Senha)}});
     }
+    // Usuario's flags (access, insert, change, delete, query, print: "T" or
+    // "F" each) on every program he has a row for, as his next logon reads
+    // them; logs him on.
+    TUsuarios& Direitos(const char* Flags, int Usuario) {
+        Executar(QStringLiteral("update tabperm set lacessar = :a, lincluir = :i, lgravar = :g, lexcluir = :e, "
+                                "lconsultar = :c, limprimir = :m where acodusuario = :u"),
+                 {{QStringLiteral("a"), QString(QLatin1Char(Flags[0]))},
+                  {QStringLiteral("i"), QString(QLatin1Char(Flags[1]))},
+                  {QStringLiteral("g"), QString(QLatin1Char(Flags[2]))},
+                  {QStringLiteral("e"), QString(QLatin1Char(Flags[3]))},
+                  {QStringLiteral("c"), QString(QLatin1Char(Flags[4]))},
+                  {QStringLiteral("m"), QString(QLatin1Char(Flags[5]))},
+                  {QStringLiteral("u"), Usuario}});
+        return Logar(Usuario);
+    }
     // UsuarioLogado positioned on user Codigo, as a logon leaves it.
     TUsuarios& Logar(int Codigo) {
         UsuarioLogado = nullptr;

@@ -62,17 +62,7 @@ public:
 
     // GERENTE's flags on the groups (access, insert, change, delete, query,
     // print), as his next logon reads them.
-    void Direitos(const char* Flags) {
-        Executar(QStringLiteral("update tabperm set lacessar = :a, lincluir = :i, lgravar = :g, lexcluir = :e, "
-                                "lconsultar = :c, limprimir = :m where acodusuario = 8"),
-                 {{QStringLiteral("a"), QString(QLatin1Char(Flags[0]))},
-                  {QStringLiteral("i"), QString(QLatin1Char(Flags[1]))},
-                  {QStringLiteral("g"), QString(QLatin1Char(Flags[2]))},
-                  {QStringLiteral("e"), QString(QLatin1Char(Flags[3]))},
-                  {QStringLiteral("c"), QString(QLatin1Char(Flags[4]))},
-                  {QStringLiteral("m"), QString(QLatin1Char(Flags[5]))}});
-        Logar(8);
-    }
+    void Direitos(const char* Flags) { TBancoTelas::Direitos(Flags, 8); }
     QStringList Grupos() {
         QStringList r;
         for (const fb::Row& l : Consultar(QStringLiteral("select acodusuario, anomeusuario, protegido from usuarios "
@@ -132,18 +122,18 @@ TEST_F(CadGruposUsuarios, EachActionNeedsItsRightOnTheGroups) {
         const char* SemODireito;  // every flag but the one the action needs
         std::function<void(CadGruposUsuarios&)> Acao;
     } const casos[] = {
-        {"insert", "TFTTTT", [](CadGruposUsuarios& t) { t.Form->Incluir(); }},
+        {"insert", "TFTTTT", [](CadGruposUsuarios& t) { t.Form->actDataSetInsert->Execute(); }},
         {"save a change", "TTFTTT",
          [](CadGruposUsuarios& t) {
              t.Posicionar(61);
              t.Grupo().Edit();
              t.Grupo().SetNome(QStringLiteral("OUTRO"));
-             t.Form->Gravar();
+             t.Form->actDataSetPost->Execute();
          }},
         {"delete", "TTTFTT",
          [](CadGruposUsuarios& t) {
              t.Posicionar(61);
-             t.Form->Excluir();
+             t.Form->actDataSetDelete->Execute();
          }},
         {"search", "TTTTFT", [](CadGruposUsuarios& t) { t.Form->Pesquisar(); }},
         {"leave the code", "TTTTFT",
@@ -157,9 +147,8 @@ TEST_F(CadGruposUsuarios, EachActionNeedsItsRightOnTheGroups) {
         Direitos(c.SemODireito);
         Form.reset(TForm::Create<TfrmCadGruposUsuariosTeste>());
         Form->Escolha = 60;
-        EXPECT_EQ(Mensagem([&] { c.Acao(*this); }), QStringLiteral("Acesso negado"));
+        EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { c.Acao(*this); }), QStringLiteral("Acesso negado"));
         EXPECT_NE(Grupo().GetDataSet().State(), dsInsert);
-        EXPECT_TRUE(Caixas.Caixas().isEmpty());
         Form.reset();
         EXPECT_EQ(Grupos(), Antes);
     }

@@ -97,18 +97,7 @@ public:
         TSysEventLogger::IdEstacao = nullptr;
         TSysEventLogger::CodigoUsuarioLogado = nullptr;
     }
-    void Direitos(const char* Flags, int Usuario = 8) {
-        Executar(QStringLiteral("update tabperm set lacessar = :a, lincluir = :i, lgravar = :g, lexcluir = :e, "
-                                "lconsultar = :c, limprimir = :m where acodusuario = :u"),
-                 {{QStringLiteral("a"), QString(QLatin1Char(Flags[0]))},
-                  {QStringLiteral("i"), QString(QLatin1Char(Flags[1]))},
-                  {QStringLiteral("g"), QString(QLatin1Char(Flags[2]))},
-                  {QStringLiteral("e"), QString(QLatin1Char(Flags[3]))},
-                  {QStringLiteral("c"), QString(QLatin1Char(Flags[4]))},
-                  {QStringLiteral("m"), QString(QLatin1Char(Flags[5]))},
-                  {QStringLiteral("u"), Usuario}});
-        Logar(Usuario);
-    }
+    void Direitos(const char* Flags, int Usuario = 8) { TBancoTelas::Direitos(Flags, Usuario); }
     QStringList Usuarios() {
         QStringList r;
         for (const fb::Row& l : Consultar(QStringLiteral("select acodusuario, anomeusuario from usuarios "
@@ -143,18 +132,18 @@ TEST_F(CadUsuarios, EachActionNeedsItsRightOnTheUsers) {
         const char* SemODireito;
         std::function<void(CadUsuarios&)> Acao;
     } const casos[] = {
-        {"insert", "TFTTTT", [](CadUsuarios& t) { t.Form->Incluir(); }},
+        {"insert", "TFTTTT", [](CadUsuarios& t) { t.Form->actDataSetInsert->Execute(); }},
         {"save a change", "TTFTTT",
          [](CadUsuarios& t) {
              t.Posicionar(5);
              t.Usuario().Edit();
              t.Usuario().SetNome(QStringLiteral("MARIA JOSE"));
-             t.Form->Gravar();
+             t.Form->actDataSetPost->Execute();
          }},
         {"delete", "TTTFTT",
          [](CadUsuarios& t) {
              t.Posicionar(5);
-             t.Form->Excluir();
+             t.Form->actDataSetDelete->Execute();
          }},
         {"leave the code", "TTTTFT",
          [](CadUsuarios& t) {
@@ -167,8 +156,7 @@ TEST_F(CadUsuarios, EachActionNeedsItsRightOnTheUsers) {
         SCOPED_TRACE(c.Nome);
         Direitos(c.SemODireito);
         Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
-        EXPECT_EQ(Mensagem([&] { c.Acao(*this); }), QStringLiteral("Acesso negado"));
-        EXPECT_TRUE(Caixas.Caixas().isEmpty());
+        EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { c.Acao(*this); }), QStringLiteral("Acesso negado"));
         Form.reset();
         EXPECT_EQ(Usuarios(), Antes);
     }

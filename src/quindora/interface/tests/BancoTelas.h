@@ -6,11 +6,13 @@
 
 #include "../../configuracoes/tests/BancoConfiguracoes.h"
 
+#include <QdTelas.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmImageLists.h>
 #include <uQD_Proc.h>
 
+#include <functional>
 #include <memory>
 
 class TBancoTelas : public TBancoConfiguracoes {
@@ -56,3 +58,20 @@ protected:
     std::unique_ptr<TConfig> FConfig;
     std::unique_ptr<TImageLists> FImagens;
 };
+
+namespace QdTeste {
+
+// Why Acao was refused: the message it raised, or the text of the one box it
+// showed (a toolbar action shows its error there); "<0 caixas>" when neither.
+inline QString Recusa(TCaixasRoteirizadas& Caixas, const std::function<void()>& Acao) {
+    Caixas.Limpar();
+    try {
+        Acao();
+    } catch (const Exception& e) {
+        return Caixas.Caixas().isEmpty() ? e.Message() : QStringLiteral("<caixa e exceção>");
+    }
+    return Caixas.Caixas().size() == 1 ? Caixas.Ultima().Texto
+                                       : QStringLiteral("<%1 caixas>").arg(Caixas.Caixas().size());
+}
+
+}  // namespace QdTeste

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -216,6 +217,85 @@ TEST_F(Cad2Flds, F3InTheCodeRunsTheSearchAndItsCodeLoadsTheRecord) {
     EXPECT_EQ(f->FCores->FieldByName(QStringLiteral("ADESCRICAO")).AsString(), "VERDE");
     QTest::keyClick(f->edtDescricao, Qt::Key_F3);
     EXPECT_EQ(chamadas, 1) << "F3 searches only from the code";
+}
+
+// The colours' registry under a program code of the catalogue (the brands',
+// a registry of the same shape).
+class TfrmCadCoresProtegido : public TfrmCadCores {
+public:
+    TfrmCadCoresProtegido() { SetChavePrograma(QStringLiteral("MARCAS")); }
+};
+
+// The hub enabled the screen at logon; the rights may have been taken away
+// since. Each write asks for its own right at that moment and, refused, writes
+// nothing.
+TEST_F(Cad2Flds, EachWriteAsksForItsRightWhenItHappens) {
+    Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values ('MARCAS', 'Marcas')"));
+    NovoUsuario(8, QStringLiteral("GERENTE"));
+    const auto editar = [](TfrmCadCores& f) {
+        ASSERT_TRUE(f.FCores->FindByKey(1));
+        f.FCores->Edit();
+        f.FCores->FieldByName(QStringLiteral("ADESCRICAO")).SetAsString(QStringLiteral("ANIL"));
+    };
+    struct {
+        const char* Nome;
+        const char* SemODireito;  // access, insert, change, delete, query, print
+        std::function<void(TfrmCadCores&)> Acao;
+        qsizetype Caixas = 1;  // the refusal's, after the close question when there is one
+    } const casos[] = {
+        {"insert", "TFTTTT", [](TfrmCadCores& f) { f.actDataSetInsert->Execute(); }},
+        {"save a new record", "TFTTTT",
+         [](TfrmCadCores& f) {
+             f.FCores->Insert();  // begun while the right was there
+             f.FCores->FieldByName(QStringLiteral("ACODIGO")).SetAsInteger(7);
+             f.FCores->FieldByName(QStringLiteral("ADESCRICAO")).SetAsString(QStringLiteral("LILAS"));
+             f.actDataSetPost->Execute();
+         }},
+        {"save a change", "TTFTTT",
+         [&](TfrmCadCores& f) {
+             editar(f);
+             f.actDataSetPost->Execute();
+         }},
+        {"save on closing", "TTFTTT",
+         [&](TfrmCadCores& f) {
+             editar(f);
+             Caixas.Responder(IDYES);
+             f.Close();
+         },
+         2},
+        {"delete", "TTTFTT",
+         [](TfrmCadCores& f) {
+             ASSERT_TRUE(f.FCores->FindByKey(2));
+             f.actDataSetDelete->Execute();  // refused before its question
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Direitos(c.SemODireito, 8);
+        auto* f = TForm::Create<TfrmCadCoresProtegido>();
+        delete Form;
+        Form = f;
+        QPointer<TForm> vivo = f;
+        Caixas.Limpar();
+        c.Acao(*f);
+        EXPECT_EQ(Caixas.Caixas().size(), c.Caixas);
+        EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(vivo.isNull()) << "a refused save keeps the form open";
+        EXPECT_EQ(Consultar(QStringLiteral("select count(*) from cores")).value(0).value(0).toInt(), 2);
+        EXPECT_EQ(Descricao(1), "AZUL");
+        EXPECT_EQ(Descricao(2), "VERDE");
+    }
+
+    Direitos("TTTTTT", 8);  // with the right the same save goes through
+    auto* f = TForm::Create<TfrmCadCoresProtegido>();
+    delete Form;
+    Form = f;
+    editar(*f);
+    Caixas.Limpar();
+    f->actDataSetPost->Execute();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Descricao(1), "ANIL");
 }
 
 }  // namespace
