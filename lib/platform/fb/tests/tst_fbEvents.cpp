@@ -100,3 +100,21 @@ TEST_F(FbBackupTest, BackupOfAMissingDatabaseRaisesWithTheEnginesMessage) {
         EXPECT_TRUE(e.Message().contains("nao_existe.fdb")) << e.Message().toStdString();
     }
 }
+
+// Through a server the service block carries the wire-encryption request too;
+// the server takes it and writes the backup.
+TEST_F(FbBackupTest, BackupThroughAServerWritesTheFile) {
+    QdTeste::TServidorFirebird servidor;
+    const fb::ConnectParams banco = servidor.NovoBanco(QStringLiteral("servidor.fdb"));
+    const qsizetype separador = banco.database.indexOf(u':');
+    fb::ServiceParams servico;
+    servico.server = banco.database.left(separador);
+    servico.user = banco.user;
+    servico.password = banco.password;
+    const QString caminho = banco.database.mid(separador + 1);
+    const QString copia = QFileInfo(caminho).path() + QStringLiteral("/servidor.fbk");
+    QStringList linhas;
+    fb::Services::Backup(servico, caminho, copia, [&](const QString& l) { linhas << l; });
+    EXPECT_TRUE(linhas.filter("CADEMP").size() > 0) << linhas.join('\n').toStdString();
+    EXPECT_GT(QFileInfo(copia).size(), 0);
+}
