@@ -3,6 +3,8 @@
 #include "Forms.h"
 #include "Guard.h"
 
+#include <MessageHook.h>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -62,6 +64,13 @@ public:
     QString SalvarArquivo(const QString& Titulo, const QString& Nome, const QString& Filtro) override {
         if (!TemTela()) return {};
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), Titulo, Nome, Filtro);
+    }
+    QString SalvarArquivoComFiltro(const QString& Titulo, const QString& Nome, const QString& Filtro,
+                                   QString& FiltroEscolhido) override {
+        FiltroEscolhido.clear();
+        if (!TemTela()) return {};
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), Titulo, Nome, Filtro, &FiltroEscolhido,
+                                            QFileDialog::DontConfirmOverwrite);
     }
     QString EscolherPasta(const QString& Titulo, const QString& Pasta) override {
         if (!TemTela()) return {};
@@ -201,3 +210,34 @@ IPrintDialogs* TServicos::SetImpressao(IPrintDialogs* Servico) {
 }
 
 IShell* TServicos::SetShell(IShell* Servico) { return Servicos_impl::Trocar(Servicos_impl::Shell, Servico); }
+
+QString TFormatoArquivo::Filtro() const {
+    QStringList padroes;
+    for (const QString& e : Extensoes) padroes << QStringLiteral("*.") + e;
+    return QStringLiteral("%1 (%2)").arg(Descricao, padroes.join(u' '));
+}
+
+QString SalvarArquivoFormato(const QString& Titulo, const QString& Nome, const QList<TFormatoArquivo>& Formatos,
+                             int& Indice) {
+    QStringList filtros;
+    for (const TFormatoArquivo& f : Formatos) filtros << f.Filtro();
+    QString escolhido;
+    QString arquivo =
+        TServicos::Arquivos().SalvarArquivoComFiltro(Titulo, Nome, filtros.join(QStringLiteral(";;")), escolhido);
+    if (arquivo.isEmpty()) return {};
+    const QString extensao = QFileInfo(arquivo).suffix();
+    auto temExtensao = [&](int I) { return Formatos[I].Extensoes.contains(extensao, Qt::CaseInsensitive); };
+    int indice = int(filtros.indexOf(escolhido));
+    if (indice < 0)
+        for (int i = 0; i < Formatos.size() && indice < 0; ++i)
+            if (temExtensao(i)) indice = i;
+    if (indice < 0) indice = Indice;
+    if (indice >= 0 && indice < Formatos.size() && !Formatos[indice].Extensoes.isEmpty() && !temExtensao(indice))
+        arquivo += u'.' + Formatos[indice].Extensoes.first();
+    if (QFileInfo::exists(arquivo) &&
+        MessageBox(QStringLiteral("O arquivo \"%1\" já existe. Deseja substituí-lo?").arg(arquivo),
+                   QStringLiteral("Confirmação"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return {};
+    Indice = indice;
+    return arquivo;
+}

@@ -29,6 +29,15 @@ public:
         return arquivo.isEmpty() ? QStringList() : QStringList{arquivo};
     }
     virtual QString SalvarArquivo(const QString& Titulo, const QString& Nome, const QString& Filtro) = 0;
+    // The chooser of a program that writes several formats: FiltroEscolhido
+    // gets the entry of Filtro the user chose (empty when it cannot tell),
+    // and an existing name is not questioned, as the caller may still add an
+    // extension (SalvarArquivoFormato asks). By default the plain chooser.
+    virtual QString SalvarArquivoComFiltro(const QString& Titulo, const QString& Nome, const QString& Filtro,
+                                           QString& FiltroEscolhido) {
+        FiltroEscolhido.clear();
+        return SalvarArquivo(Titulo, Nome, Filtro);
+    }
     virtual QString EscolherPasta(const QString& Titulo, const QString& Pasta) = 0;
 };
 
@@ -48,6 +57,23 @@ public:
     virtual ~IShell() = default;
     virtual bool Abrir(const QString& ArquivoOuEndereco) = 0;
 };
+
+// A format a file can be saved in: "Arquivo PDF" with the extensions
+// {"pdf"}; the first extension is the one added to a name without it.
+struct TFormatoArquivo {
+    QString Descricao;
+    QStringList Extensoes;
+    QString Filtro() const;  // "Arquivo PDF (*.pdf)"
+};
+
+// The save chooser through TServicos::Arquivos() for Formatos: the entry the
+// user chose decides the format (Indice, 0-based; when the chooser cannot
+// tell, the entry the name's extension names, else Indice as it came), and
+// its extension is added when the name lacks it. A file that exists is
+// replaced only when the user answers "Sim" to the question. Empty when the
+// user gave up, then Indice is left as it came.
+QString SalvarArquivoFormato(const QString& Titulo, const QString& Nome, const QList<TFormatoArquivo>& Formatos,
+                             int& Indice);
 
 // The services in use. A setter returns the one it replaces so a test can put
 // it back; nullptr restores the real one. Set on the UI thread only.
