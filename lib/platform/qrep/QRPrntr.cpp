@@ -92,6 +92,14 @@ Exception ErroGravacao(const QString& Arquivo) {
                          .arg(Arquivo));
 }
 
+// A text is cut at its box only when the layout found it longer than the box
+// (a control that does not grow). One the layout fitted may still come out a
+// little wider on a device of few dots, as glyphs snap to whole pixels there:
+// cutting it would lose the last letters at the preview's smaller zooms.
+int Recorte(const TQRPrimitive& Texto) {
+    return QRMeasureText(Texto.Font, Texto.Text).width() <= Texto.Rect.width() + 0.01 ? int(Qt::TextDontClip) : 0;
+}
+
 }  // namespace QRPrntr_impl
 
 QString QRBandTypeName(TQRBandType Type) {
@@ -208,7 +216,8 @@ void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
                     if (!i.Transparent) Painter.fillRect(r, i.Brush);
                     Painter.setFont(QRDrawingFont(i.Font));
                     Painter.setPen(i.Color);
-                    Painter.drawText(r, static_cast<int>(i.Alignment | Qt::AlignTop | Qt::TextSingleLine), i.Text);
+                    Painter.drawText(r, static_cast<int>(i.Alignment | Qt::AlignTop | Qt::TextSingleLine) | Recorte(i),
+                                     i.Text);
                     break;
                 case TQRPrimitiveKind::Rect:
                     Painter.setPen(caneta);
