@@ -1,5 +1,6 @@
 #include "QRPreview.h"
 
+#include "QRExport.h"
 #include "QuickRpt.h"
 
 #include <DB.h>
@@ -140,24 +141,6 @@ QByteArray ParaQrp(const TQRPreparedReport& R, const QString& Titulo) {
 void GravarArquivo(const QString& Arquivo, const QByteArray& Dados) {
     QSaveFile f(Arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(Dados) != Dados.size() || !f.commit()) throw ErroGravacao(Arquivo);
-}
-
-// One line per band instance: its name, then its texts, separated by ";".
-QByteArray ParaCsv(const TQRPreparedReport& R) {
-    auto campo = [](QString s) {
-        if (s.contains(u';') || s.contains(u'"') || s.contains(u'\n'))
-            s = u'"' + s.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-        return s;
-    };
-    QString s;
-    for (const TQRPreparedPage& p : R.Pages)
-        for (const TQRBandInstance& b : p.Bands) {
-            QStringList campos{campo(b.Name)};
-            for (const TQRPrimitive& i : b.Items)
-                if (i.Kind == TQRPrimitiveKind::Text) campos << campo(i.Text);
-            s += campos.join(u';') + QStringLiteral("\r\n");
-        }
-    return s.toUtf8();
 }
 
 QPageLayout LayoutDe(const TQRPage& Page) {
@@ -309,18 +292,27 @@ void TQRPrinter::ImprimirEm(QPrinter& Impressora) const {
 
 const QList<TQRExportFilter>& QRExportFilters() {
     static const QList<TQRExportFilter> filtros{{QStringLiteral("Quick Report File"), QStringLiteral("QRP")},
-                                                {QStringLiteral("Arquivo PDF"), QStringLiteral("PDF")},
-                                                {QStringLiteral("Arquivo CSV"), QStringLiteral("CSV")}};
+                                                {QStringLiteral("Arquivo PDF"), QStringLiteral("pdf")},
+                                                {QStringLiteral("Arquivo CSV"), QStringLiteral("csv")},
+                                                {QStringLiteral("Arquivo texto"), QStringLiteral("txt")},
+                                                {QStringLiteral("Página HTML"), QStringLiteral("html")}};
     return filtros;
 }
 
-void QRExportar(const TQRPreparedReport& Report, int Indice, const QString& FileName) {
+void QRExportar(const TQRPreparedReport& Report, int Indice, const QString& FileName, const QString& Titulo) {
+    using namespace QRPreview_impl;
     switch (Indice) {
         case 1:
             Report.ExportToPdf(FileName);
             return;
         case 2:
-            QRPreview_impl::GravarArquivo(FileName, QRPreview_impl::ParaCsv(Report));
+            GravarArquivo(FileName, QRCsvExportado(Report).toUtf8());
+            return;
+        case 3:
+            GravarArquivo(FileName, QRTextoExportado(Report).toUtf8());
+            return;
+        case 4:
+            GravarArquivo(FileName, QRHtmlExportado(Report, Titulo).toUtf8());
             return;
     }
     throw EInvalidArgument(QStringLiteral("QRExportar: no export filter %1").arg(Indice));
@@ -369,6 +361,7 @@ void TQRPreviewWidget::AplicarZoom(int Valor) {
     if (zoom == FZoom) return;
     FZoom = zoom;
     Atualizar();
+    emit ZoomMudou();
 }
 
 QSize TQRPreviewWidget::TamanhoPagina(int Percentual) const {
@@ -515,7 +508,9 @@ TfrmQRPreview::TfrmQRPreview(TQRPrinter* QRPrinter, QWidget* Owner) : TForm(Owne
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    for (int i = 0; i < 3; ++i) {
+    // The zoom panel after the three of the progress, the page and the
+    // state: at the width or the whole page the zoom is no round number.
+    for (int i = 0; i < 4; ++i) {
         auto* painel = new QLabel(StatusBar1);
         painel->setObjectName(QStringLiteral("Panel%1").arg(i));
         painel->setMinimumWidth(50);
@@ -528,6 +523,8 @@ TfrmQRPreview::TfrmQRPreview(TQRPrinter* QRPrinter, QWidget* Owner) : TForm(Owne
     Paineis[2]->setText(QStringLiteral("Gerando o relatório"));
     Ligar(FQRPrinter, &TQRPrinter::Mudou, this, &TfrmQRPreview::QRPreviewProgressUpdate);
     Ligar(QRPreview, &TQRPreviewWidget::PaginaMudou, this, &TfrmQRPreview::AtualizarInfoPagina);
+    Ligar(QRPreview, &TQRPreviewWidget::ZoomMudou, this, &TfrmQRPreview::AtualizarInfoZoom);
+    AtualizarInfoZoom();
     SetActiveControl(QRPreview);
 }
 
@@ -590,6 +587,10 @@ void TfrmQRPreview::AtualizarInfoPagina() {
     for (QToolButton* b : {tbPrint, tbSaveToFile, tbLoadFromFile}) b->setEnabled(true);
 }
 
+void TfrmQRPreview::AtualizarInfoZoom() {
+    Paineis[3]->setText(QStringLiteral("Zoom: %1%").arg(QRPreview->Zoom()));
+}
+
 void TfrmQRPreview::ZoomClick(QToolButton* Botao) {
     Application->ProcessMessages();
     if (Botao == tbZoomIn || Botao == tbZoomOut) {
@@ -628,26 +629,17 @@ void TfrmQRPreview::ToolButtonClick(QToolButton* Botao) {
     }
 }
 
-// The file dialog service answers a name only: the filter is the one its
-// extension names, the library's own format when it names none.
 void TfrmQRPreview::Salvar() {
-    const QList<TQRExportFilter>& filtros = QRExportFilters();
-    QStringList lista;
-    for (const TQRExportFilter& f : filtros) lista << QStringLiteral("%1 (*.%2)").arg(f.Descricao, f.Extensao);
-    QString arquivo = TServicos::Arquivos().SalvarArquivo(QStringLiteral("Salvar para Arquivo"), FQRPrinter->Title(),
-                                                          lista.join(QStringLiteral(";;")));
-    if (arquivo.isEmpty()) return;
-    const QString extensao = QFileInfo(arquivo).suffix();
+    QList<TFormatoArquivo> formatos;
+    for (const TQRExportFilter& f : QRExportFilters()) formatos << TFormatoArquivo{f.Descricao, {f.Extensao}};
     int indice = 0;
-    for (int i = 0; i < filtros.size(); ++i)
-        if (extensao.compare(filtros[i].Extensao, Qt::CaseInsensitive) == 0) indice = i;
-    if (indice == 0 && extensao.compare(filtros[0].Extensao, Qt::CaseInsensitive) != 0)
-        arquivo += u'.' + filtros[0].Extensao;
+    const QString arquivo = SalvarArquivoFormato(QStringLiteral("Salvar para Arquivo"), FQRPrinter->Title(), formatos, indice);
+    if (arquivo.isEmpty()) return;
     try {
         if (indice == 0)
             FQRPrinter->Save(arquivo);
         else
-            QRExportar(FQRPrinter->Report(), indice, arquivo);
+            QRExportar(FQRPrinter->Report(), indice, arquivo, FQRPrinter->Title());
     } catch (const std::exception& E) {
         const auto* excecao = dynamic_cast<const Exception*>(&E);
         throw Exception(QStringLiteral("Ocorreu um erro inesperado tentando executar operação. Erro: %1")
@@ -664,7 +656,7 @@ void TfrmQRPreview::Carregar() {
     if (FQRPrinter->Title().isEmpty()) FQRPrinter->SetTitle(arquivo);
     const int paginas = FQRPrinter->PageCount();
     SetCaption(FQRPrinter->Title() + QStringLiteral(" - ") + QString::number(paginas) +
-               (paginas == 1 ? QStringLiteral(" page") : QStringLiteral(" pages")));
+               (paginas == 1 ? QStringLiteral(" página") : QStringLiteral(" páginas")));
     QRPreview->ZoomToWidth();
     AtualizarInfoPagina();
 }

@@ -91,8 +91,9 @@ struct TQRExportFilter {
 };
 const QList<TQRExportFilter>& QRExportFilters();
 // Writes Report through filter Indice of QRExportFilters() (1 and on: the
-// exports; 0 is the saved report, see TQRPrinter::Save).
-void QRExportar(const TQRPreparedReport& Report, int Indice, const QString& FileName);
+// exports; 0 is the saved report, see TQRPrinter::Save); Titulo heads the
+// formats that carry one.
+void QRExportar(const TQRPreparedReport& Report, int Indice, const QString& FileName, const QString& Titulo = {});
 
 // Shows one page of a printer at a zoom, as images cached per page and zoom.
 class TQRPreviewWidget : public QScrollArea {
@@ -120,6 +121,7 @@ public:
 
 signals:
     void PaginaMudou();
+    void ZoomMudou();
 
 protected:
     void wheelEvent(QWheelEvent* Evento) override;
@@ -158,6 +160,7 @@ protected:
     void FormClose(TCloseAction& Action) override;
     void QRPreviewProgressUpdate();
     void AtualizarInfoPagina();
+    void AtualizarInfoZoom();
     void ZoomClick(QToolButton* Botao);
     void NavegarClick(int Pagina);
     void ToolButtonClick(QToolButton* Botao);
@@ -181,7 +184,7 @@ protected:
     QToolButton* tbLoadFromFile{};
     QToolButton* tbClose{};
     QStatusBar* StatusBar1{};
-    QList<QLabel*> Paineis;  // progress, page, state
+    QList<QLabel*> Paineis;  // progress, page, state, zoom
 
 private:
     QToolButton* NovoBotao(const char* Nome, int Tag, const QString& Dica, const QString& Texto = {});

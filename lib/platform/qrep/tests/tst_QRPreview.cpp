@@ -1,3 +1,4 @@
+#include <QRExport.h>
 #include <QRPreview.h>
 #include <QuickRpt.h>
 
@@ -13,6 +14,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QAbstractItemView>
+#include <QPainter>
 
 namespace tst_QRPreview_impl {
 
@@ -40,10 +47,12 @@ public:
 };
 
 
-// The file chooser answers Resposta and records the filters it was shown.
+// The file chooser answers Resposta and records the filters it was shown;
+// given a Filtro, the save chooser says that entry was chosen.
 class TArquivosRoteirizados : public IFileDialogs {
 public:
-    explicit TArquivosRoteirizados(QString Resposta) : FResposta(std::move(Resposta)) {
+    explicit TArquivosRoteirizados(QString Resposta, QString Filtro = {})
+        : FResposta(std::move(Resposta)), FFiltro(std::move(Filtro)) {
         FAnterior = TServicos::SetArquivos(this);
     }
     ~TArquivosRoteirizados() override { TServicos::SetArquivos(FAnterior); }
@@ -55,11 +64,17 @@ public:
         Pedidos << Titulo + u'|' + Filtro;
         return FResposta;
     }
+    QString SalvarArquivoComFiltro(const QString& Titulo, const QString& Nome, const QString& Filtro,
+                                   QString& Escolhido) override {
+        Escolhido = FFiltro;
+        return SalvarArquivo(Titulo, Nome, Filtro);
+    }
     QString EscolherPasta(const QString&, const QString&) override { return {}; }
     QStringList Pedidos;
 
 private:
     QString FResposta;
+    QString FFiltro;
     IFileDialogs* FAnterior;
 };
 
@@ -329,7 +344,7 @@ TEST_F(TfrmQRPreviewUmaPagina, LoadingAOnePageReportShowsCountInCaptionAndPanel)
     TArquivosRoteirizados arquivos(arquivo);
     Filho("tbLoadFromFile")->click();
     EXPECT_EQ(arquivos.Pedidos, QStringList{QStringLiteral("Abrir|Quick Report File (*.QRP)")});
-    EXPECT_EQ(Janela->Caption(), QStringLiteral("LISTAGEM DE ITENS - 1 page"));
+    EXPECT_EQ(Janela->Caption(), QStringLiteral("LISTAGEM DE ITENS - 1 página"));
     EXPECT_EQ(Painel(1), QStringLiteral("1/1"));
     EXPECT_TRUE(Filho("tbZoomToWidth")->isChecked());
 }
@@ -341,8 +356,8 @@ TEST_F(TfrmQRPreviewTest, SaveDispatchesOnTheChosenFilterAndReportsFailures) {
         TArquivosRoteirizados arquivos(pasta.Arquivo(QStringLiteral("rel.pdf")));
         Filho("tbSaveToFile")->click();
         EXPECT_EQ(arquivos.Pedidos,
-                  QStringList{QStringLiteral("Salvar para Arquivo|Quick Report File (*.QRP);;Arquivo PDF (*.PDF);;"
-                                             "Arquivo CSV (*.CSV)")});
+                  QStringList{QStringLiteral("Salvar para Arquivo|Quick Report File (*.QRP);;Arquivo PDF (*.pdf);;"
+                                             "Arquivo CSV (*.csv);;Arquivo texto (*.txt);;Página HTML (*.html)")});
         EXPECT_EQ(QdTeste::LerPdfArquivo(pasta.Arquivo(QStringLiteral("rel.pdf"))).MediaBoxes.size(), 4);
     }
     {
@@ -405,4 +420,141 @@ TEST(TQRPrinter, PrintKeepsTheReportsOrientationAndPrinterSetupIsKept) {
     const QList<QList<int>> paginas = QdTeste::LerPdfArquivo(arquivo).MediaBoxes;
     EXPECT_EQ(paginas.size(), 2);
     for (const QList<int>& p : paginas) EXPECT_EQ(p, (QList<int>{0, 0, 842, 595}));
+}
+
+
+// The filter the user picks decides the format; its extension is added to a
+// name typed without it; a file that exists is replaced only on "Sim".
+TEST_F(TfrmQRPreviewTest, TheChosenFilterDecidesTheFormatAndOverwritingAsks) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString pdf = QStringLiteral("Arquivo PDF (*.pdf)");
+    {
+        TArquivosRoteirizados arquivos(pasta.Arquivo(QStringLiteral("relatorio")), pdf);
+        Filho("tbSaveToFile")->click();
+        EXPECT_TRUE(QdTeste::LerArquivo(pasta.Arquivo(QStringLiteral("relatorio.pdf"))).startsWith("%PDF"));
+        EXPECT_FALSE(QFile::exists(pasta.Arquivo(QStringLiteral("relatorio.QRP"))));
+        EXPECT_FALSE(QFile::exists(pasta.Arquivo(QStringLiteral("relatorio"))));
+    }
+    const QString existente = pasta.Arquivo(QStringLiteral("antigo.pdf"));
+    QdTeste::GravarArquivo(existente, "conteúdo anterior");
+    const struct {
+        int Resposta;
+        bool Substitui;
+    } casos[] = {{IDNO, false}, {IDYES, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Resposta);
+        QdTeste::TCaixasRoteirizadas caixas;
+        caixas.Responder(c.Resposta);
+        TArquivosRoteirizados arquivos(pasta.Arquivo(QStringLiteral("antigo")), pdf);
+        Filho("tbSaveToFile")->click();
+        ASSERT_EQ(caixas.Caixas().size(), 1);
+        EXPECT_EQ(caixas.Ultima().Texto,
+                  QStringLiteral("O arquivo \"%1\" já existe. Deseja substituí-lo?").arg(existente));
+        EXPECT_EQ(caixas.Ultima().Flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+        EXPECT_EQ(QdTeste::LerArquivo(existente).startsWith("%PDF"), c.Substitui);
+    }
+    {
+        // A name with another filter's extension still gets the chosen format.
+        TArquivosRoteirizados arquivos(pasta.Arquivo(QStringLiteral("rel.csv")), QStringLiteral("Arquivo texto (*.txt)"));
+        Filho("tbSaveToFile")->click();
+        EXPECT_EQ(QdTeste::LerArquivo(pasta.Arquivo(QStringLiteral("rel.csv.txt"))),
+                  QRTextoExportado(Janela->QRPrinterObj()->Report()).toUtf8());
+    }
+}
+
+// At the page's width the whole page is in sight, and the status bar says
+// the zoom it took, not the 100 % of the finished progress.
+TEST_F(TfrmQRPreviewTest, FitWidthShowsTheWholePageWidthAndItsZoom) {
+    for (const QSize tamanho : {QSize(800, 600), QSize(1366, 768), QSize(640, 900)}) {
+        SCOPED_TRACE(tamanho.width());
+        Janela->resize(tamanho);
+        Filho("tbZoomToWidth")->click();
+        QApplication::processEvents();
+        TQRPreviewWidget* p = Preview();
+        EXPECT_LE(p->PaginaAtual().width() + 20, p->viewport()->width());
+        EXPECT_EQ(p->horizontalScrollBar()->maximum(), 0) << "nothing of the page hides to the right";
+        EXPECT_NE(p->Zoom(), 100);
+        EXPECT_EQ(Painel(3), QStringLiteral("Zoom: %1%").arg(p->Zoom()));
+    }
+    Filho("tbZoom100")->click();
+    EXPECT_EQ(Painel(3), QStringLiteral("Zoom: 100%"));
+}
+
+// Glyphs snap to whole pixels on a screen, so a text the layout fitted in
+// its box may come out a little wider there: it must show whole.
+TEST(TQRPreparedReport, ATextTheLayoutFittedIsNotCutWhereItDrawsWider) {
+    TQRPreparedReport r;
+    r.Page.LeftMargin = r.Page.TopMargin = 0;
+    TQRPrimitive t;
+    t.Font = QFont(QStringLiteral("Arial"), 8);
+    t.Text = QStringLiteral("Data/Hora: 13/12/2026 10:30  Página 1 de 4");
+    t.Rect = QRectF(QPointF(10, 10), QRMeasureText(t.Font, t.Text));
+    TQRPrimitive longo = t;  // longer than a box that does not grow: cut
+    longo.Rect.moveTop(40);
+    longo.Rect.setWidth(t.Rect.width() / 2);
+    r.Pages.resize(1);
+    r.Pages[0].Bands.push_back({QStringLiteral("Banda"), 1, rbDetail, 0, 80, {}, {t, longo}});
+    // A resolution where this text draws wider than its box.
+    qreal dpi = 0;
+    for (int z = 50; z <= 200 && dpi == 0; ++z) {
+        QImage medida(1, 1, QImage::Format_RGB32);
+        const qreal d = 96.0 * z / 100;
+        medida.setDotsPerMeterX(qRound(d / 0.0254));
+        medida.setDotsPerMeterY(qRound(d / 0.0254));
+        if (QFontMetricsF(QRDrawingFont(t.Font), &medida).horizontalAdvance(t.Text) > t.Rect.width() * d / 96 + 2)
+            dpi = d;
+    }
+    ASSERT_GT(dpi, 0) << "no resolution draws the text wider";
+    QImage imagem(qRound(400 * dpi / 96), qRound(80 * dpi / 96), QImage::Format_RGB32);
+    imagem.setDotsPerMeterX(qRound(dpi / 0.0254));
+    imagem.setDotsPerMeterY(qRound(dpi / 0.0254));
+    imagem.fill(Qt::white);
+    {
+        QPainter pintor(&imagem);
+        r.Render(pintor, 0, dpi);
+    }
+    auto tintaAlemDe = [&](const QRectF& Caixa) {
+        const int x0 = int(std::ceil(Caixa.right() * dpi / 96)) + 1;
+        for (int y = int(Caixa.top() * dpi / 96); y < int(Caixa.bottom() * dpi / 96); ++y)
+            for (int x = x0; x < imagem.width(); ++x)
+                if (qGray(imagem.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    EXPECT_TRUE(tintaAlemDe(t.Rect)) << "the last letters show";
+    EXPECT_FALSE(tintaAlemDe(longo.Rect)) << "a text longer than its fixed box is cut";
+}
+
+// A picture for the documentation: the preview at the page's width and the
+// save dialog (Qt's own, as the program shows it) with its filter list open.
+TEST_F(TfrmQRPreviewTest, PictureOfTheSaveDialogsFilters) {
+    const QByteArray pasta = qgetenv("QD_FOTOS");
+    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    Janela->resize(1000, 640);
+    Filho("tbZoomToWidth")->click();
+    QApplication::processEvents();
+    QImage foto = Janela->grab().toImage();
+    QStringList filtros;
+    for (const TQRExportFilter& f : QRExportFilters())
+        filtros << TFormatoArquivo{f.Descricao, {f.Extensao}}.Filtro();
+    QdTeste::TPastaTemporaria vazia;
+    QFileDialog dialogo(Janela.get(), QStringLiteral("Salvar para Arquivo"), vazia.Arquivo(QString()));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setNameFilters(filtros);
+    dialogo.selectNameFilter(filtros[1]);
+    dialogo.resize(620, 380);
+    dialogo.show();
+    QApplication::processEvents();
+    auto* tipos = dialogo.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(tipos, nullptr);
+    tipos->showPopup();
+    QApplication::processEvents();
+    QPainter p(&foto);
+    const QPoint origem(190, 140);
+    p.drawImage(origem, dialogo.grab().toImage());
+    const QPoint lista = origem + tipos->mapTo(&dialogo, QPoint(0, tipos->height()));
+    p.drawImage(lista, tipos->view()->window()->grab().toImage());
+    p.end();
+    tipos->hidePopup();
+    foto.save(QString::fromLocal8Bit(pasta) + QStringLiteral("/frmQRPreview-salvar.png"));
 }
