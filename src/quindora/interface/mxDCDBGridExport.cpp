@@ -4,6 +4,7 @@
 
 #include <DBGrids.h>
 #include <Forms.h>
+#include <Cp1252.h>
 #include <Servicos.h>
 #include <SysUtils.h>
 #include <ztButton.h>
@@ -13,7 +14,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QDir>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <xlsxwriter.h>
@@ -32,10 +37,10 @@ constexpr QChar SeparadorCSV = u';';
 class TfrmDlgFormatoExportacao : public TfrmDlgOkCancelHelp {
 public:
     TfrmDlgFormatoExportacao(const TmxMensagens& M, const QList<QPair<TmxExportType, QString>>& Formatos,
-                             TmxExportType Atual) {
+                             TmxExportType Atual, bool ApenasVer) {
         setObjectName(QStringLiteral("frmDlgFormatoExportacao"));
         SetCaption(M.Caption);
-        SetClientSize(300, 230);
+        SetClientSize(300, 320);
         btnOk->SetCaption(M.Exportar);
         btnCancela->SetCaption(M.Cancelar);
         btnAjuda->hide();
@@ -52,12 +57,21 @@ public:
         }
         layout->addWidget(rotulo);
         layout->addWidget(lstFormatos);
+        rbExportarArquivo = new QRadioButton(M.ExportarArquivo, Corpo());
+        rbExportarArquivo->setObjectName(QStringLiteral("rbExportarArquivo"));
+        rbApenasVer = new QRadioButton(M.ApenasVer, Corpo());
+        rbApenasVer->setObjectName(QStringLiteral("rbApenasVer"));
+        (ApenasVer ? rbApenasVer : rbExportarArquivo)->setChecked(true);
+        layout->addWidget(rbExportarArquivo);
+        layout->addWidget(rbApenasVer);
     }
     TmxExportType Escolhido() const {
         auto* item = lstFormatos->currentItem();
         return item ? TmxExportType(item->data(Qt::UserRole).toInt()) : xtExcel;
     }
     QListWidget* lstFormatos;
+    QRadioButton* rbExportarArquivo;
+    QRadioButton* rbApenasVer;
 };
 
 QString Escapar(const QString& S) { return S.toHtmlEscaped(); }
@@ -67,6 +81,40 @@ QString Aspear(const QString& S, QChar Separador) {
     QString r = S;
     r.replace(u'"', QStringLiteral("\"\""));
     return u'"' + r + u'"';
+}
+
+// One line per record in DIF and SYLK: a line break of a memo is a blank.
+QString NumaLinha(QString S) {
+    for (QChar& c : S)
+        if (c < u' ') c = u' ';
+    return S;
+}
+
+// RTF is 7-bit: the rest goes as \uN with "?" for readers without Unicode.
+QString EscaparRTF(const QString& S) {
+    QString r;
+    for (const QChar c : S) {
+        switch (c.unicode()) {
+            case u'\\': case u'{': case u'}':
+                r += u'\\';
+                r += c;
+                break;
+            case u'\n':
+                r += QStringLiteral("\\line ");
+                break;
+            case u'\t':
+                r += QStringLiteral("\\tab ");
+                break;
+            default:
+                if (c < u' ')
+                    r += u' ';
+                else if (c.unicode() < 0x80)
+                    r += c;
+                else
+                    r += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
+        }
+    }
+    return r;
 }
 
 }  // namespace mxDCDBGridExport_impl
@@ -277,6 +325,100 @@ QString TmxDCDBGridExport::TextoHTML() {
     return r;
 }
 
+TmxDCDBGridExport::TTabela TmxDCDBGridExport::Tabela() {
+    TTabela t;
+    t.Colunas = Colunas();
+    if (Options & xoShowHeader) {
+        QStringList titulos;
+        if (Options & xoRowNumbers) titulos << QString();
+        for (const auto& c : t.Colunas) titulos << c.Titulo;
+        t.Linhas << titulos;
+        t.ComTitulos = true;
+    }
+    PercorrerLinhas([&](int, const QStringList& Valores) { t.Linhas << Valores; }, t.Colunas);
+    return t;
+}
+
+// A table of RTF 1.x: one row per record, thin borders, the title row bold
+// and repeated on every page; the widths follow the columns' characters.
+QString TmxDCDBGridExport::TextoRTF() {
+    const TTabela t = Tabela();
+    const bool numeros = Options & xoRowNumbers;
+    QList<int> larguras;  // twips
+    if (numeros) larguras << 600;
+    for (const auto& c : t.Colunas) larguras << 140 + 110 * std::clamp(std::max(c.Largura, int(c.Titulo.size())), 4, 40);
+    int total = 0;
+    for (int l : larguras) total += l;
+    const bool paisagem = total > 11906 - 2 * 850;
+    const QString fim = QStringLiteral("\r\n");
+    QString r = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}") + fim +
+                (paisagem ? QStringLiteral("\\paperw16838\\paperh11906\\landscape")
+                          : QStringLiteral("\\paperw11906\\paperh16838")) +
+                QStringLiteral("\\margl850\\margr850\\margt850\\margb850\\f0\\fs18") + fim;
+    if (Options & xoShowExportDate) r += QStringLiteral("\\pard ") + EscaparRTF(DataExportacao()) + QStringLiteral("\\par") + fim;
+    QString definicao = QStringLiteral("\\trowd\\trgaph70\\trleft0");
+    int direita = 0;
+    for (int l : larguras) {
+        direita += l;
+        definicao += QStringLiteral("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+                                    "\\clbrdrr\\brdrs\\brdrw10\\cellx%1")
+                         .arg(direita);
+    }
+    for (qsizetype l = 0; l < t.Linhas.size(); ++l) {
+        const bool titulo = t.ComTitulos && l == 0;
+        r += definicao + (titulo ? QStringLiteral("\\trhdr") : QString()) + fim;
+        const QStringList& valores = t.Linhas[l];
+        for (qsizetype i = 0; i < valores.size(); ++i) {
+            const int coluna = int(i) - (numeros ? 1 : 0);
+            const int alinhamento = coluna < 0 ? 2 : (Options & xoUseAlignments) ? t.Colunas[size_t(coluna)].Alinhamento : 1;
+            const QString paragrafo = titulo ? QStringLiteral("\\qc\\b ")
+                                      : alinhamento == 2 ? QStringLiteral("\\qr ")
+                                      : alinhamento == 3 ? QStringLiteral("\\qc ")
+                                                         : QStringLiteral("\\ql ");
+            r += QStringLiteral("\\pard\\intbl") + paragrafo + EscaparRTF(valores[i]) +
+                 (titulo ? QStringLiteral("\\b0") : QString()) + QStringLiteral("\\cell") + fim;
+        }
+        r += QStringLiteral("\\row") + fim;
+    }
+    return r + QStringLiteral("\\pard\\par") + fim + u'}' + fim;
+}
+
+// Data Interchange Format: the header (TABLE, VECTORS = columns, TUPLES =
+// rows, DATA), then each row from BOT, each cell a string value (1,0 and
+// the text in quotes, quotes doubled), and EOD.
+QString TmxDCDBGridExport::TextoDIF() {
+    const TTabela t = Tabela();
+    const qsizetype colunas = t.Linhas.isEmpty() ? t.Colunas.size() + ((Options & xoRowNumbers) ? 1 : 0)
+                                                 : t.Linhas.first().size();
+    const QString fim = QStringLiteral("\r\n");
+    auto cabecalho = [&](const char* Topico, qsizetype Valor, const QString& Texto) {
+        return QLatin1String(Topico) + fim + QStringLiteral("0,%1").arg(Valor) + fim + u'"' + Texto + u'"' + fim;
+    };
+    QString r = cabecalho("TABLE", 1, QStringLiteral("EXCEL")) + cabecalho("VECTORS", colunas, {}) +
+                cabecalho("TUPLES", t.Linhas.size(), {}) + cabecalho("DATA", 0, {});
+    for (const QStringList& linha : t.Linhas) {
+        r += QStringLiteral("-1,0") + fim + QStringLiteral("BOT") + fim;
+        for (const QString& v : linha)
+            r += QStringLiteral("1,0") + fim + u'"' + NumaLinha(v).replace(u'"', QStringLiteral("\"\"")) + u'"' + fim;
+    }
+    return r + QStringLiteral("-1,0") + fim + QStringLiteral("EOD") + fim;
+}
+
+// SYLK: the ID record, one C record per cell that has text (Y the row, X the
+// column, from 1; K the value in quotes, each ";" doubled), and E.
+QString TmxDCDBGridExport::TextoSYLK() {
+    const TTabela t = Tabela();
+    const QString fim = QStringLiteral("\r\n");
+    QString r = QStringLiteral("ID;PQUINDORA;N;E") + fim;
+    for (qsizetype y = 0; y < t.Linhas.size(); ++y)
+        for (qsizetype x = 0; x < t.Linhas[y].size(); ++x) {
+            if (t.Linhas[y][x].isEmpty()) continue;
+            r += QStringLiteral("C;Y%1;X%2;K\"").arg(y + 1).arg(x + 1) +
+                 NumaLinha(t.Linhas[y][x]).replace(u';', QStringLiteral(";;")) + u'"' + fim;
+        }
+    return r + u'E' + fim;
+}
+
 QString TmxDCDBGridExport::Texto(TmxExportType Tipo) {
     if (!Ready()) return {};
     switch (Tipo) {
@@ -284,9 +426,17 @@ QString TmxDCDBGridExport::Texto(TmxExportType Tipo) {
         case xtTXT: return TextoFixo();
         case xtCSV: return TextoDelimitado(SeparadorCSV, true);
         case xtTAB: case xtClipboard: return TextoDelimitado(u'\t', false);
+        case xtWord: case xtRTF: return TextoRTF();
+        case xtDIF: return TextoDIF();
+        case xtSYLK: return TextoSYLK();
         case xtExcel: break;
     }
     throw EInvalidOperation(QStringLiteral("Export type %1 has no text form").arg(int(Tipo)));
+}
+
+QByteArray TmxDCDBGridExport::Conteudo(TmxExportType Tipo) {
+    const QString texto = Texto(Tipo);
+    return Tipo == xtDIF ? Cp1252::Encode(texto) : texto.toUtf8();
 }
 
 void TmxDCDBGridExport::GravarExcel(const QString& Arquivo) {
@@ -327,49 +477,66 @@ void TmxDCDBGridExport::GravarExcel(const QString& Arquivo) {
                               .arg(Arquivo, QString::fromUtf8(lxw_strerror(erro))));
 }
 
-QString TmxDCDBGridExport::Filtro(TmxExportType Tipo) const {
+TmxDCDBGridExport::TFormato TmxDCDBGridExport::Formato(TmxExportType Tipo) const {
     switch (Tipo) {
-        case xtHTML: return Messages.DocumentoHTML.trimmed() + QStringLiteral(" (*.html *.htm)");
-        case xtExcel: return Messages.DocumentoExcel + QStringLiteral(" (*.xlsx)");
-        case xtTXT: return Messages.ArquivoTexto + QStringLiteral(" (*.txt)");
-        case xtCSV: return Messages.DocumentoCSV + QStringLiteral(" (*.csv)");
-        case xtTAB: return Messages.DocumentoTab + QStringLiteral(" (*.txt)");
+        case xtHTML: return {Messages.DocumentoHTML.trimmed(), {QStringLiteral("html"), QStringLiteral("htm")}};
+        case xtExcel: return {Messages.DocumentoExcel, {QStringLiteral("xlsx")}};
+        case xtWord: return {Messages.DocumentoWord, {QStringLiteral("doc")}};
+        case xtTXT: return {Messages.ArquivoTexto, {QStringLiteral("txt")}};
+        case xtCSV: return {Messages.DocumentoCSV, {QStringLiteral("csv")}};
+        case xtTAB: return {Messages.DocumentoTab, {QStringLiteral("txt")}};
+        case xtRTF: return {Messages.DocumentoRTF.trimmed(), {QStringLiteral("rtf")}};
+        case xtDIF: return {Messages.DocumentoDIF, {QStringLiteral("dif")}};
+        case xtSYLK: return {Messages.DocumentoSYLK.trimmed(), {QStringLiteral("slk")}};
         case xtClipboard: break;
     }
-    return {};
-}
-
-QString TmxDCDBGridExport::Extensao(TmxExportType Tipo) const {
-    switch (Tipo) {
-        case xtHTML: return QStringLiteral(".html");
-        case xtExcel: return QStringLiteral(".xlsx");
-        case xtCSV: return QStringLiteral(".csv");
-        default: return QStringLiteral(".txt");
-    }
+    return {Messages.AreaTransferencia, {}};
 }
 
 bool TmxDCDBGridExport::Select() {
-    const QList<QPair<TmxExportType, QString>> formatos = {
-        {xtHTML, Messages.DocumentoHTML.trimmed()}, {xtExcel, Messages.DocumentoExcel},
-        {xtTXT, Messages.ArquivoTexto},             {xtCSV, Messages.DocumentoCSV},
-        {xtTAB, Messages.DocumentoTab},             {xtClipboard, Messages.AreaTransferencia}};
-    auto* dlg = TForm::Create<TfrmDlgFormatoExportacao>(Messages, formatos, ExportType);
+    QList<QPair<TmxExportType, QString>> formatos;
+    for (TmxExportType t : {xtHTML, xtExcel, xtWord, xtTXT, xtCSV, xtTAB, xtRTF, xtDIF, xtSYLK, xtClipboard})
+        formatos << qMakePair(t, Formato(t).Descricao);
+    auto* dlg = TForm::Create<TfrmDlgFormatoExportacao>(Messages, formatos, ExportType, ViewOnly);
     std::unique_ptr<TfrmDlgFormatoExportacao> dono(dlg);
     if (dlg->ShowModal() != mrOk) return false;
     ExportType = dlg->Escolhido();
+    ViewOnly = dlg->rbApenasVer->isChecked();
     return true;
 }
 
 bool TmxDCDBGridExport::Execute() { return Select() && Export(); }
 
+// Kept after the export: the desktop's program reads it after we return.
+QString TmxDCDBGridExport::ArquivoTemporario(TmxExportType Tipo) {
+    QTemporaryFile f(QDir::temp().filePath(QStringLiteral("quindora-consulta-XXXXXX.") + Formato(Tipo).Extensoes.first()));
+    f.setAutoRemove(false);
+    if (!f.open()) throw EInOutError(QStringLiteral("Não foi possível criar um arquivo na pasta temporária %1.").arg(QDir::tempPath()));
+    return f.fileName();
+}
+
+void TmxDCDBGridExport::Gravar(const QString& Arquivo) {
+    if (ExportType == xtExcel) {
+        GravarExcel(Arquivo);
+        return;
+    }
+    const QByteArray dados = Conteudo(ExportType);
+    QSaveFile f(Arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
+        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(Arquivo));
+}
+
 bool TmxDCDBGridExport::Export() {
     if (!Ready()) return false;
+    const bool apenasVer = ViewOnly && ExportType != xtClipboard;
     QString arquivo = FileName;
-    if (ExportType != xtClipboard && arquivo.isEmpty()) {
-        arquivo = TServicos::Arquivos().SalvarArquivo(Messages.DocumentoSalvo, QString(), Filtro(ExportType));
+    if (ExportType != xtClipboard && arquivo.isEmpty() && !apenasVer) {
+        const TFormato f = Formato(ExportType);
+        int indice = 0;
+        arquivo = SalvarArquivoFormato(Messages.DocumentoSalvo, QString(), {TFormatoArquivo{f.Descricao, f.Extensoes}}, indice);
         if (arquivo.isEmpty()) return false;
-        if (ExtractFileExt(arquivo).isEmpty()) arquivo += Extensao(ExportType);
     }
+    if (apenasVer) arquivo = ArquivoTemporario(ExportType);
     if (OnBeginExport) OnBeginExport();
     std::optional<TCursorGuard> ampulheta;
     if (Options & xoShowProgress) ampulheta.emplace(crHourGlass);
@@ -378,23 +545,22 @@ bool TmxDCDBGridExport::Export() {
         if (OnEndExport) OnEndExport();
     };
     try {
-        if (ExportType == xtExcel) {
-            GravarExcel(arquivo);
-        } else {
-            const QString texto = Texto(ExportType);
-            if (ExportType == xtClipboard) {
-                QGuiApplication::clipboard()->setText(texto);
-            } else {
-                QFile f(arquivo);
-                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto.toUtf8()) < 0)
-                    throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
-            }
-        }
+        if (ExportType == xtClipboard)
+            QGuiApplication::clipboard()->setText(Texto(xtClipboard));
+        else
+            Gravar(arquivo);
     } catch (...) {
         Terminar();
         throw;
     }
     Terminar();
     if (ExportType == xtClipboard && (Options & xoClipboardMessage)) MostrarInformacao(Messages.CopiadoClipboard);
+    if (apenasVer) {
+        FArquivoVisualizado = arquivo;
+        if (!TServicos::Shell().Abrir(arquivo))
+            MostrarAviso(QStringLiteral("Não há programa para abrir o arquivo %1. Ele foi gravado e pode ser aberto "
+                                        "por outro caminho.")
+                             .arg(arquivo));
+    }
     return true;
 }

@@ -3,10 +3,15 @@
 // user picks the format in a small dialog and the file name through
 // TServicos::Arquivos().
 //
-// Formats written: HTML, Excel (XLSX), plain text in fixed columns, CSV
+// Formats written: HTML, Excel (XLSX), Word, plain text in fixed columns, CSV
 // (";"-separated, as the Brazilian spreadsheets read it, quoted when needed),
-// tab-separated text and the clipboard (tab-separated). The word-processor,
-// RTF, DIF and SYLK formats of the old export pack are not offered.
+// tab-separated text, RTF (a table), DIF, SYLK and the clipboard
+// (tab-separated). Word gets the RTF table in a .doc file, which Word and
+// LibreOffice open as a document. Every cell goes as the grid shows it
+// (R$ 1.234,50, 13/12/2026), as text, as the Excel export does. DIF is
+// written in Windows-1252, the code page Excel and LibreOffice read it in;
+// SYLK in UTF-8, which LibreOffice reads; the others in UTF-8 too (RTF
+// escapes every accent, so it is plain ASCII).
 #pragma once
 
 #include <DBGrids.h>
@@ -20,7 +25,7 @@
 #include <vector>
 
 
-enum TmxExportType { xtHTML, xtExcel, xtTXT, xtCSV, xtTAB, xtClipboard };
+enum TmxExportType { xtHTML, xtExcel, xtWord, xtTXT, xtCSV, xtTAB, xtRTF, xtDIF, xtSYLK, xtClipboard };
 
 enum TmxExportOption {
     xoClipboardMessage = 0x01,  // a box confirms the copy to the clipboard
@@ -49,9 +54,14 @@ struct TmxMensagens {
     QString DocumentoSalvo = QStringLiteral("Documento Salvo");
     QString DocumentoHTML = QStringLiteral("Documento HTML ");
     QString DocumentoExcel = QStringLiteral("Documento Excel");
+    QString DocumentoWord = QStringLiteral("Documento Word");
     QString ArquivoTexto = QStringLiteral("Arquivo de texto");
     QString DocumentoCSV = QStringLiteral("CSV (Comma delimited)");
     QString DocumentoTab = QStringLiteral("Texto (Tab delimitador)");
+    QString DocumentoRTF = QStringLiteral("Rich Formato de Texto ");
+    QString DocumentoDIF = QStringLiteral("Data Interchange Format");
+    QString DocumentoSYLK = QStringLiteral("Arquivos SYLK ");
+    QString ApenasVer = QStringLiteral("&Apenas Ver");
     QString AreaTransferencia = QStringLiteral("Área de transferência");
 };
 
@@ -65,6 +75,9 @@ public:
     void SetDBGrid(TDBGrid* Value) { FDBGrid = Value; }
 
     QString FileName;  // empty: asked when exporting to a file
+    // "Apenas Ver": the export goes to a file of the temporary folder that
+    // the desktop opens with its program, and no name is asked.
+    bool ViewOnly = false;
     TmxExportType ExportType = xtExcel;
     TmxExportOptions Options = xoShowHeader | xoUseAlignments;
     QString DateFormat = QStringLiteral("dd/MM/yyyy");
@@ -89,9 +102,13 @@ public:
     // Writes ExportType; false when the user gave up the file name or the
     // grid has nothing to export. Errors raise.
     bool Export();
-    // The text of a text format (HTML, TXT, CSV, TAB, clipboard): what the
-    // file or clipboard gets.
+    // The text of a text format (every one but Excel): what the file or the
+    // clipboard gets, before the format's encoding.
     QString Texto(TmxExportType Tipo);
+    // The bytes of the file of Tipo (not Excel, not the clipboard).
+    QByteArray Conteudo(TmxExportType Tipo);
+    // The file name ViewOnly writes to (ends with the format's extension).
+    QString ArquivoVisualizado() const { return FArquivoVisualizado; }
 
     // What the pack read from the grid, public for the query screens.
     bool Ready() const;
@@ -119,10 +136,26 @@ private:
     QString TextoDelimitado(QChar Separador, bool Aspas);
     QString TextoFixo();
     QString TextoHTML();
+    // Titles (when shown) and rows, as the table formats write them.
+    struct TTabela {
+        std::vector<TColunaExportada> Colunas;
+        QList<QStringList> Linhas;  // the titles first when xoShowHeader
+        bool ComTitulos = false;
+    };
+    TTabela Tabela();
+    QString TextoRTF();
+    QString TextoDIF();
+    QString TextoSYLK();
     void GravarExcel(const QString& Arquivo);
-    QString Filtro(TmxExportType Tipo) const;
-    QString Extensao(TmxExportType Tipo) const;
+    struct TFormato {
+        QString Descricao;
+        QStringList Extensoes;
+    };
+    TFormato Formato(TmxExportType Tipo) const;
+    QString ArquivoTemporario(TmxExportType Tipo);
+    void Gravar(const QString& Arquivo);
     QString DataExportacao() const;
 
     QPointer<TDBGrid> FDBGrid;
+    QString FArquivoVisualizado;
 };

@@ -74,6 +74,25 @@ private:
     int FExecutados = 0;
 };
 
+// Installed as the desktop's opener while it lives: records every file or
+// address it is asked to open and answers Abre (whether a program took it).
+class TShellRoteirizado : public IShell {
+public:
+    explicit TShellRoteirizado(bool Abre = true) : FAbre(Abre) { FAnterior = TServicos::SetShell(this); }
+    ~TShellRoteirizado() override { TServicos::SetShell(FAnterior); }
+    TShellRoteirizado(const TShellRoteirizado&) = delete;
+    TShellRoteirizado& operator=(const TShellRoteirizado&) = delete;
+    bool Abrir(const QString& ArquivoOuEndereco) override {
+        Abertos << ArquivoOuEndereco;
+        return FAbre;
+    }
+    QStringList Abertos;
+
+private:
+    bool FAbre;
+    IShell* FAnterior = nullptr;
+};
+
 // Shows W and makes it the active window (keys go to its focus widget).
 bool Ativar(QWidget* W);
 

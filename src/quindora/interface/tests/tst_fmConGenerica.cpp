@@ -6,7 +6,13 @@
 #include <fmDlgMarcarCampos.h>
 #include <ztDBCtrls.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -162,4 +168,51 @@ TEST_F(ConGenerica, AGridShowingTheDatasetsFieldsGetsColumnsToPickFrom) {
     Form->EscolherCampos();
     EXPECT_EQ(Visiveis(), (QList<bool>{true, false}));
     EXPECT_EQ(Form->dbgResultados->model()->columnCount(), 1);
+}
+
+// "Ação > Exportar..." offers every format of the exporter and "Apenas Ver",
+// which opens the result without asking a name.
+TEST_F(ConGenerica, ExportOffersEveryFormatAndViewOnlyOpensTheResult) {
+    QdTeste::TShellRoteirizado shell;
+    const QByteArray fotos = qgetenv("QD_FOTOS");
+    Form->resize(760, 420);
+    ASSERT_TRUE(QdTeste::Ativar(Form.get()));
+    QImage foto;
+    if (!fotos.isEmpty()) {
+        // The menu as the clip button opens it, with "Ação" unfolded.
+        foto = Form->grab().toImage();
+        auto* acao = Form->popGridClip->findChild<QMenu*>(QStringLiteral("mnuAcao"));
+        const QPoint canto = Form->dbgResultados->mapTo(Form.get(), QPoint(8, 24));
+        Form->popGridClip->popup(Form->mapToGlobal(canto));
+        Form->popGridClip->setActiveAction(acao->menuAction());
+        acao->popup(Form->mapToGlobal(canto + QPoint(Form->popGridClip->width() - 4, 50)));
+        QApplication::processEvents();
+        QPainter p(&foto);
+        p.drawImage(canto, Form->popGridClip->grab().toImage());
+        p.drawImage(canto + QPoint(Form->popGridClip->width() - 4, 50), acao->grab().toImage());
+        acao->hide();
+        Form->popGridClip->hide();
+    }
+    int formatos = 0;
+    Modal.Esperar([&](TForm& F) {
+        auto* lista = F.findChild<QListWidget*>(QStringLiteral("lstFormatos"));
+        formatos = lista->count();
+        lista->setCurrentItem(lista->findItems(QStringLiteral("Arquivos SYLK"), Qt::MatchExactly).value(0));
+        F.findChild<QRadioButton*>(QStringLiteral("rbApenasVer"))->setChecked(true);
+        if (!fotos.isEmpty()) {
+            QPainter p(&foto);
+            const QImage dialogo = F.grab().toImage();
+            p.drawImage(foto.width() - dialogo.width() - 10, 10, dialogo);
+            p.end();
+            foto.save(QString::fromLocal8Bit(fotos) + QStringLiteral("/frmConGenerica-exportar.png"));
+        }
+        return int(mrOk);
+    });
+    Form->mnuExportar->trigger();
+    EXPECT_EQ(formatos, 10);
+    ASSERT_EQ(shell.Abertos.size(), 1);
+    const QByteArray sylk = QdTeste::LerArquivo(shell.Abertos[0]);
+    EXPECT_TRUE(sylk.startsWith("ID;")) << sylk.toStdString();
+    EXPECT_TRUE(sylk.contains("K\"AMARELO\"")) << sylk.toStdString();
+    QFile::remove(shell.Abertos[0]);
 }

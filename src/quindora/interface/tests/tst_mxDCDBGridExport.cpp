@@ -10,9 +10,17 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QDir>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
+
+#include <Cp1252.h>
+
+#include <cctype>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -192,4 +200,357 @@ TEST_F(GridExport, TenThousandRowsMakeAValidWorkbook) {
     ASSERT_TRUE(lista.waitForFinished());
     EXPECT_EQ(lista.exitCode(), 0);
     EXPECT_TRUE(lista.readAllStandardOutput().contains("xl/worksheets/sheet1.xml"));
+}
+
+namespace tst_mxDCDBGridExport_impl {
+
+using TCelulas = QList<QStringList>;
+
+// The cells as the grid shows them; Quebra stands for the memo's line break
+// where the format has one, a blank where it has none.
+TCelulas CelulasEsperadas(const QString& Quebra) {
+    return {{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Preço"), QStringLiteral("Emissão"),
+             QStringLiteral("OBS")},
+            {QStringLiteral("1"), QStringLiteral("AÇÚCAR \"CRISTAL\""), QStringLiteral("R$ 1.234,50"),
+             QStringLiteral("13/12/2026"), QStringLiteral("1ª linha  ") + Quebra + QStringLiteral("2ª")},
+            {QStringLiteral("2"), QStringLiteral("CAFÉ; MOÍDO"), QStringLiteral("R$ 0,99"), QStringLiteral("01/02/2026"),
+             QString()}};
+}
+
+// The readers below take what the formats' descriptions allow and throw on
+// anything else, so a writer that strays from them fails here.
+struct EFormato : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+QString Desaspear(const QString& S) {
+    if (S.size() < 2 || !S.startsWith(u'"') || !S.endsWith(u'"')) throw EFormato("string without quotes");
+    return S.mid(1, S.size() - 2);
+}
+
+// DIF: header items (topic, "0,n", string) up to DATA, then "-1,0" BOT rows
+// of "1,0" string cells (quotes doubled) or "0,n" numbers, then "-1,0" EOD.
+TCelulas LerDIF(const QByteArray& Bytes) {
+    QStringList l = Cp1252::Decode(Bytes).split(QStringLiteral("\r\n"));
+    qsizetype i = 0;
+    auto proxima = [&] {
+        if (i >= l.size()) throw EFormato("DIF ends early");
+        return l[i++];
+    };
+    QHash<QString, int> cabecalho;
+    for (;;) {
+        const QString topico = proxima();
+        const QStringList numeros = proxima().split(u',');
+        Desaspear(proxima());
+        if (numeros.size() != 2) throw EFormato("header numbers");
+        cabecalho[topico] = numeros[1].toInt();
+        if (topico == QLatin1String("DATA")) break;
+    }
+    if (!cabecalho.contains(QStringLiteral("TABLE"))) throw EFormato("no TABLE");
+    TCelulas r;
+    for (;;) {
+        if (proxima() != QLatin1String("-1,0")) throw EFormato("no special item");
+        const QString marca = proxima();
+        if (marca == QLatin1String("EOD")) break;
+        if (marca != QLatin1String("BOT")) throw EFormato("neither BOT nor EOD");
+        r << QStringList();
+        while (i < l.size() && l[i] != QLatin1String("-1,0")) {
+            const QString tipo = proxima();
+            const QString valor = proxima();
+            if (tipo == QLatin1String("1,0"))
+                r.last() << Desaspear(valor).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            else if (tipo.startsWith(QLatin1String("0,")) && valor == QLatin1String("V"))
+                r.last() << tipo.mid(2);
+            else
+                throw EFormato("unknown data item");
+        }
+    }
+    if (cabecalho.value(QStringLiteral("TUPLES")) != r.size()) throw EFormato("TUPLES is not the row count");
+    for (const QStringList& linha : r)
+        if (linha.size() != cabecalho.value(QStringLiteral("VECTORS"))) throw EFormato("VECTORS is not the column count");
+    return r;
+}
+
+// SYLK: ID first, E last; C records with Y and X (from 1) and K, fields
+// split at single ";" (";;" is a semicolon of the text).
+TCelulas LerSYLK(const QByteArray& Bytes) {
+    QStringList registros = QString::fromUtf8(Bytes).split(QStringLiteral("\r\n"));
+    if (registros.value(0).left(3) != QLatin1String("ID;")) throw EFormato("no ID record");
+    if (registros.size() < 3 || registros.last() != QString() || registros[registros.size() - 2] != QLatin1String("E"))
+        throw EFormato("no E record at the end");
+    TCelulas r;
+    for (qsizetype n = 1; n < registros.size() - 2; ++n) {
+        QStringList campos;
+        QString atual;
+        const QString& reg = registros[n];
+        for (qsizetype i = 0; i < reg.size(); ++i) {
+            if (reg[i] != u';') {
+                atual += reg[i];
+            } else if (i + 1 < reg.size() && reg[i + 1] == u';') {
+                atual += u';';
+                ++i;
+            } else {
+                campos << atual;
+                atual.clear();
+            }
+        }
+        campos << atual;
+        if (campos.value(0) != QLatin1String("C")) throw EFormato("not a C record");
+        int y = 0, x = 0;
+        QString valor;
+        for (const QString& c : campos.mid(1)) {
+            if (c.startsWith(u'Y')) y = c.mid(1).toInt();
+            else if (c.startsWith(u'X')) x = c.mid(1).toInt();
+            else if (c.startsWith(u'K')) valor = Desaspear(c.mid(1));
+        }
+        if (y < 1 || x < 1) throw EFormato("C record without Y or X");
+        while (r.size() < y) r << QStringList();
+        while (r[y - 1].size() < x) r[y - 1] << QString();
+        r[y - 1][x - 1] = valor;
+    }
+    // A cell without a record is empty: every row as wide as the widest.
+    qsizetype largura = 0;
+    for (const QStringList& l : r) largura = std::max(largura, l.size());
+    for (QStringList& l : r)
+        while (l.size() < largura) l << QString();
+    return r;
+}
+
+// RTF: the cells of the table rows (\trowd … \cell … \row); \uN with its
+// one fallback character, \'hh of cp1252, \line, \tab and the escaped
+// characters; the font table and unknown control words skipped.
+TCelulas LerRTF(const QByteArray& Bytes) {
+    if (!Bytes.startsWith("{\\rtf1")) throw EFormato("not RTF 1");
+    TCelulas r;
+    QString celula;
+    bool naTabela = false;
+    int profundidade = 0, ignorar = 0;  // depth where a skipped group started
+    for (qsizetype i = 0; i < Bytes.size(); ++i) {
+        const char c = Bytes[i];
+        if (c == '{') {
+            ++profundidade;
+            continue;
+        }
+        if (c == '}') {
+            if (ignorar == profundidade) ignorar = 0;
+            --profundidade;
+            continue;
+        }
+        if (c == '\r' || c == '\n') continue;
+        if (c != '\\') {
+            if (!ignorar && naTabela) celula += QLatin1Char(c);
+            continue;
+        }
+        const char s = i + 1 < Bytes.size() ? Bytes[i + 1] : '\0';
+        if (s == '\\' || s == '{' || s == '}') {
+            if (!ignorar && naTabela) celula += QLatin1Char(s);
+            ++i;
+            continue;
+        }
+        if (s == '\'') {
+            if (!ignorar && naTabela) celula += Cp1252::Decode(QByteArray::fromHex(Bytes.mid(i + 2, 2)));
+            i += 3;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < Bytes.size() && std::isalpha(uchar(Bytes[j]))) ++j;
+        const QByteArray palavra = Bytes.mid(i + 1, j - i - 1);
+        qsizetype k = j;
+        if (k < Bytes.size() && (Bytes[k] == '-' || std::isdigit(uchar(Bytes[k])))) ++k;
+        while (k < Bytes.size() && std::isdigit(uchar(Bytes[k]))) ++k;
+        const int parametro = Bytes.mid(j, k - j).toInt();
+        i = (k < Bytes.size() && Bytes[k] == ' ') ? k : k - 1;
+        if (palavra.isEmpty()) throw EFormato("bad control word");
+        if (ignorar) continue;
+        if (palavra == "fonttbl" || palavra == "colortbl" || palavra == "stylesheet") ignorar = profundidade;
+        else if (palavra == "trowd") naTabela = true, r << QStringList();
+        else if (palavra == "cell") r.last() << celula, celula.clear();
+        else if (palavra == "row") naTabela = false;
+        else if (palavra == "line") celula += u'\n';
+        else if (palavra == "tab") celula += u'\t';
+        else if (palavra == "u") {
+            if (naTabela) celula += QChar(char16_t(parametro < 0 ? parametro + 65536 : parametro));
+            ++i;  // the fallback character
+        }
+    }
+    if (profundidade != 0) throw EFormato("unbalanced groups");
+    return r;
+}
+
+// CSV as LibreOffice writes it: ";" between cells, quotes around some.
+TCelulas LerCSV(const QString& Texto) {
+    TCelulas r{QStringList()};
+    QString atual;
+    bool aspas = false;
+    for (qsizetype i = 0; i < Texto.size(); ++i) {
+        const QChar c = Texto[i];
+        if (aspas) {
+            if (c == u'"' && i + 1 < Texto.size() && Texto[i + 1] == u'"') atual += u'"', ++i;
+            else if (c == u'"') aspas = false;
+            else atual += c;
+        } else if (c == u'"') {
+            aspas = true;
+        } else if (c == u';') {
+            r.last() << atual, atual.clear();
+        } else if (c == u'\n') {
+            r.last() << atual, atual.clear();
+            r << QStringList();
+        } else if (c != u'\r') {
+            atual += c;
+        }
+    }
+    if (!atual.isEmpty() || !r.last().isEmpty()) r.last() << atual;
+    if (r.last().isEmpty()) r.removeLast();
+    return r;
+}
+
+struct TFormatoLido {
+    TmxExportType Tipo;
+    const char* Extensao;
+    TCelulas (*Ler)(const QByteArray&);
+    const char* Quebra;  // the memo's line break as the format keeps it
+};
+const TFormatoLido FormatosLidos[] = {{xtRTF, "rtf", LerRTF, "\n"},
+                                      {xtWord, "doc", LerRTF, "\n"},
+                                      {xtDIF, "dif", LerDIF, " "},
+                                      {xtSYLK, "slk", LerSYLK, " "}};
+
+// Writes the grid in Tipo through the file chooser, which gets a name
+// without extension ("consulta-" and the extension); returns the file written.
+QString Exportar(TmxDCDBGridExport& Exportador, TmxExportType Tipo, const QdTeste::TPastaTemporaria& Pasta,
+                 const char* Extensao) {
+    const QString nome = Pasta.Arquivo(QStringLiteral("consulta-") + QLatin1String(Extensao));
+    TArquivosRoteirizados arquivos(nome);
+    Exportador.ExportType = Tipo;
+    EXPECT_TRUE(Exportador.Export());
+    return nome + u'.' + QLatin1String(Extensao);
+}
+
+}  // namespace tst_mxDCDBGridExport_impl
+
+TEST_F(GridExport, RtfWordDifAndSylkReadBackAsTheGridShowsIt) {
+    QdTeste::TPastaTemporaria pasta;
+    for (const TFormatoLido& f : FormatosLidos) {
+        SCOPED_TRACE(f.Extensao);
+        const QString arquivo = Exportar(Exportador, f.Tipo, pasta, f.Extensao);
+        try {
+            EXPECT_EQ(f.Ler(QdTeste::LerArquivo(arquivo)), CelulasEsperadas(QString::fromLatin1(f.Quebra)));
+        } catch (const EFormato& E) {
+            ADD_FAILURE() << E.what();
+        }
+    }
+    EXPECT_EQ(Dados.FieldByName(QStringLiteral("CODIGO")).AsInteger(), 2) << "back on the user's row";
+}
+
+TEST_F(GridExport, RowNumbersAndTheExportDateInTheTableFormats) {
+    Exportador.Options |= xoRowNumbers | xoShowExportDate;
+    QdTeste::TPastaTemporaria pasta;
+    const TCelulas dif = LerDIF(QdTeste::LerArquivo(Exportar(Exportador, xtDIF, pasta, "dif")));
+    ASSERT_EQ(dif.size(), 3);
+    EXPECT_EQ(dif[0].value(0), QString());
+    EXPECT_EQ(dif[2].mid(0, 2), (QStringList{QStringLiteral("2"), QStringLiteral("2")}));
+    const QByteArray rtf = QdTeste::LerArquivo(Exportar(Exportador, xtRTF, pasta, "rtf"));
+    EXPECT_TRUE(rtf.contains("Criado: 10:30 13/12/2026\\par")) << rtf.left(400).toStdString();
+    EXPECT_EQ(LerRTF(rtf).value(1).value(0), QStringLiteral("1"));
+}
+
+// LibreOffice, where it is installed, opens each file: the spreadsheet
+// formats are saved as CSV and must give the grid's cells; the documents
+// (RTF and Word) are saved as plain text, one line per cell (and per line
+// of a cell), and must give the grid's texts in order.
+TEST_F(GridExport, LibreOfficeReadsRtfWordDifAndSylkBack) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    QdTeste::TPastaTemporaria pasta;
+    QStringList documentos, planilhas;
+    for (const TFormatoLido& f : FormatosLidos)
+        (f.Tipo == xtRTF || f.Tipo == xtWord ? documentos : planilhas) << Exportar(Exportador, f.Tipo, pasta, f.Extensao);
+    const QString perfil = QUrl::fromLocalFile(pasta.Arquivo(QStringLiteral("perfil"))).toString();
+    auto converter = [&](const QStringList& Arquivos, const QString& Formato) {
+        QProcess p;
+        p.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=") + perfil, QStringLiteral("--headless"),
+                                     QStringLiteral("--convert-to"), Formato, QStringLiteral("--outdir"),
+                                     pasta.Arquivo(QStringLiteral("lido"))} +
+                             Arquivos);
+        ASSERT_TRUE(p.waitForFinished(300000)) << "LibreOffice did not finish";
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    converter(planilhas, QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1"));
+    converter(documentos, QStringLiteral("txt:Text (encoded):UTF8"));
+    for (const TFormatoLido& f : FormatosLidos) {
+        SCOPED_TRACE(f.Extensao);
+        const bool documento = f.Tipo == xtRTF || f.Tipo == xtWord;
+        const QString lido = QString::fromUtf8(QdTeste::LerArquivo(
+            pasta.Arquivo(QStringLiteral("lido/consulta-%1.%2")
+                              .arg(QLatin1String(f.Extensao), documento ? QStringLiteral("txt") : QStringLiteral("csv")))));
+        const TCelulas esperadas = CelulasEsperadas(QString::fromLatin1(f.Quebra));
+        if (!documento) {
+            EXPECT_EQ(LerCSV(lido), esperadas);
+            continue;
+        }
+        QStringList textos;
+        for (const QStringList& linha : esperadas)
+            for (const QString& celula : linha) textos << celula.split(u'\n');
+        QStringList linhas = lido.split(u'\n');
+        for (QString& l : linhas) {
+            if (l.startsWith(QChar(0xFEFF))) l.remove(0, 1);
+            if (l.endsWith(u'\r')) l.chop(1);
+            l.remove(QChar(0x2006));  // LibreOffice's text keeps a run of blanks with six-per-em spaces between
+        }
+        while (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+        while (!textos.isEmpty() && textos.last().isEmpty()) textos.removeLast();
+        EXPECT_EQ(linhas, textos);
+    }
+}
+
+// "Apenas Ver" asks no name: the file goes to the temporary folder and the
+// desktop opens it; when nothing can open it, the user is told where it is.
+TEST_F(GridExport, ViewOnlyOpensATemporaryFileWithoutAskingAName) {
+    TArquivosRoteirizados arquivos(QStringLiteral("/nao/deve/ser/usado"));
+    for (const bool abre : {true, false}) {
+        SCOPED_TRACE(abre);
+        QdTeste::TCaixasRoteirizadas caixas;
+        QdTeste::TShellRoteirizado shell(abre);
+        QdTeste::TModalRoteirizado modal;
+        QStringList formatos;
+        modal.Esperar([&](TForm& F) {
+            auto* lista = F.findChild<QListWidget*>(QStringLiteral("lstFormatos"));
+            for (int i = 0; i < lista->count(); ++i) formatos << lista->item(i)->text();
+            lista->setCurrentRow(int(formatos.indexOf(QStringLiteral("Data Interchange Format"))));
+            F.findChild<QRadioButton*>(QStringLiteral("rbApenasVer"))->setChecked(true);
+            return int(mrOk);
+        });
+        ASSERT_TRUE(Exportador.Execute());
+        EXPECT_EQ(formatos, (QStringList{QStringLiteral("Documento HTML"), QStringLiteral("Documento Excel"),
+                                         QStringLiteral("Documento Word"), QStringLiteral("Arquivo de texto"),
+                                         QStringLiteral("CSV (Comma delimited)"), QStringLiteral("Texto (Tab delimitador)"),
+                                         QStringLiteral("Rich Formato de Texto"), QStringLiteral("Data Interchange Format"),
+                                         QStringLiteral("Arquivos SYLK"), QStringLiteral("Área de transferência")}));
+        const QString arquivo = Exportador.ArquivoVisualizado();
+        EXPECT_EQ(shell.Abertos, QStringList{arquivo});
+        EXPECT_TRUE(arquivo.startsWith(QDir::tempPath()) && arquivo.endsWith(QStringLiteral(".dif"))) << arquivo.toStdString();
+        EXPECT_EQ(LerDIF(QdTeste::LerArquivo(arquivo)), CelulasEsperadas(QStringLiteral(" ")));
+        EXPECT_EQ(caixas.Caixas().size(), abre ? 0 : 1);
+        if (!abre) EXPECT_TRUE(caixas.Ultima().Texto.contains(arquivo));
+        QFile::remove(arquivo);
+    }
+    EXPECT_TRUE(arquivos.Pedidos.isEmpty());
+}
+
+// The name without extension gets the format's; a file that exists is
+// replaced only on "Sim".
+TEST_F(GridExport, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+    QdTeste::TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(QStringLiteral("consulta.slk"));
+    QdTeste::GravarArquivo(arquivo, "anterior");
+    Exportador.ExportType = xtSYLK;
+    for (const int resposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(resposta);
+        QdTeste::TCaixasRoteirizadas caixas;
+        caixas.Responder(resposta);
+        TArquivosRoteirizados arquivos(pasta.Arquivo(QStringLiteral("consulta")));
+        EXPECT_EQ(Exportador.Export(), resposta == IDYES);
+        EXPECT_EQ(caixas.Ultima().Texto, QStringLiteral("O arquivo \"%1\" já existe. Deseja substituí-lo?").arg(arquivo));
+        EXPECT_EQ(QdTeste::LerArquivo(arquivo) == "anterior", resposta == IDNO);
+    }
 }
