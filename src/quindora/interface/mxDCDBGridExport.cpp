@@ -477,7 +477,7 @@ void TmxDCDBGridExport::GravarExcel(const QString& Arquivo) {
                               .arg(Arquivo, QString::fromUtf8(lxw_strerror(erro))));
 }
 
-TmxDCDBGridExport::TFormato TmxDCDBGridExport::Formato(TmxExportType Tipo) const {
+TFormatoArquivo TmxDCDBGridExport::Formato(TmxExportType Tipo) const {
     switch (Tipo) {
         case xtHTML: return {Messages.DocumentoHTML.trimmed(), {QStringLiteral("html"), QStringLiteral("htm")}};
         case xtExcel: return {Messages.DocumentoExcel, {QStringLiteral("xlsx")}};
@@ -531,9 +531,8 @@ bool TmxDCDBGridExport::Export() {
     const bool apenasVer = ViewOnly && ExportType != xtClipboard;
     QString arquivo = FileName;
     if (ExportType != xtClipboard && arquivo.isEmpty() && !apenasVer) {
-        const TFormato f = Formato(ExportType);
         int indice = 0;
-        arquivo = SalvarArquivoFormato(Messages.DocumentoSalvo, QString(), {TFormatoArquivo{f.Descricao, f.Extensoes}}, indice);
+        arquivo = SalvarArquivoFormato(Messages.DocumentoSalvo, QString(), {Formato(ExportType)}, indice);
         if (arquivo.isEmpty()) return false;
     }
     if (apenasVer) arquivo = ArquivoTemporario(ExportType);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <DBGrids.h>
+#include <Servicos.h>
 
 #include <QObject>
 #include <QPointer>
@@ -147,11 +148,7 @@ private:
     QString TextoDIF();
     QString TextoSYLK();
     void GravarExcel(const QString& Arquivo);
-    struct TFormato {
-        QString Descricao;
-        QStringList Extensoes;
-    };
-    TFormato Formato(TmxExportType Tipo) const;
+    TFormatoArquivo Formato(TmxExportType Tipo) const;
     QString ArquivoTemporario(TmxExportType Tipo);
     void Gravar(const QString& Arquivo);
     QString DataExportacao() const;
