@@ -42,7 +42,7 @@ public:
             return botao;
         };
         NovoBotao("btnOk", "Ok", 8, mrOk)->SetDefault(true);
-        NovoBotao("btnCancel", "Cancel", 40, mrCancel)->SetCancel(true);
+        NovoBotao("btnCancel", "Cancelar", 40, mrCancel)->SetCancel(true);
         SetBorderStyle(bsDialog);
         SetClientSize(189 + largura, 74);
     }

@@ -8,6 +8,8 @@ PACKAGES=(
   cmake ninja-build g++ ccache mold pkg-config python3 git
   # GUI, printing, charts
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
+  # Qt's own dialogs in Portuguese (qtbase_pt_BR)
+  qt6-translations-l10n
   # database: client API, embedded engine, tools used by tests
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   # XML, signatures, network

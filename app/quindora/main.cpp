@@ -8,6 +8,7 @@
 #include "MemoriaInicial.h"
 #include "MensagensInicio.h"
 #include "SinaisTermino.h"
+#include "TraducoesQt.h"
 
 #include <Dialogs.h>
 #include <Forms.h>
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<TConnection> antecipada = Tdm1::AnteciparConexao(PastaDoPrograma());
     // Its notify is the last stop for an exception that escaped a guard.
     TAplicacaoQt app(argc, argv);
+    InstalarTraducoesQt(app);
     InstalarDialogos();
     QApplication::setApplicationName(QStringLiteral("Quindora"));
     QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));

@@ -81,6 +81,7 @@ TEST(PedirInteiro, OkStoresTheTypedIntegerAndCancelKeepsTheValue) {
         QString mostrado;
         modal.Esperar([&](TForm& Form) {
             EXPECT_EQ(Form.Caption(), QStringLiteral("Quantidade"));
+            EXPECT_EQ(Form.findChild<TButton*>(QStringLiteral("btnCancel"))->Caption(), QStringLiteral("Cancelar"));
             auto* edit = Form.findChild<TztEdit*>(QStringLiteral("edtValor"));
             mostrado = edit->Text();
             edit->SetText(QStringLiteral("42"));
