@@ -46,7 +46,7 @@ int CaixaDeMensagem(const QString& Texto, const QString& Titulo, int Flags) {
     const int botoes = Flags & 0x000F;
     if (!TemTela()) return RespostaSemEscolha(Flags);
 
-    QMessageBox caixa(Icone(Flags), Titulo, Texto, QMessageBox::NoButton);
+    QMessageBox caixa(Icone(Flags), Titulo, Texto, QMessageBox::NoButton, DonoDaCaixaDeMensagem());
     QList<std::pair<QAbstractButton*, int>> respostas;
     auto Botao = [&](const char* Rotulo, QMessageBox::ButtonRole Papel, int Resposta) {
         respostas.append({caixa.addButton(QString::fromUtf8(Rotulo), Papel), Resposta});
@@ -78,5 +78,10 @@ int CaixaDeMensagem(const QString& Texto, const QString& Titulo, int Flags) {
 }
 
 }  // namespace Dialogs_impl
+
+QWidget* DonoDaCaixaDeMensagem() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
 
 void InstalarDialogos() { SetMessageBoxHook(&Dialogs_impl::CaixaDeMensagem); }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // The standard error box (error icon, one OK button) with the application's
 // title. Headless runs (offscreen, minimal) have nobody to close it: there the
 // call returns at once.
@@ -16,3 +18,8 @@ void MostrarErroFatal(const QString& Texto);
 // after creating its QApplication. Headless runs still get
 // RespostaSemEscolha's answer.
 void InstalarDialogos();
+
+// The window a message box belongs to and centres on: the modal form that
+// waits, else the active window; null (the screen's centre) when the program
+// shows none.
+QWidget* DonoDaCaixaDeMensagem();

@@ -4,6 +4,11 @@
 
 #include "Dialogs.h"
 
+#include <QdTelas.h>
+
+#include <QApplication>
+#include <QWidget>
+
 #include <QScopeGuard>
 #include <QString>
 
@@ -20,6 +25,17 @@ TEST(InstalarDialogos, PutsTheRealBoxBehindMessageBox) {
     // and answers as its last one, Cancel.
     EXPECT_EQ(MessageBox(QStringLiteral("Continuar?"), QStringLiteral("Aviso"), MB_YESNOCANCEL | MB_ICONQUESTION),
               IDCANCEL);
+}
+
+// A box without an owner centres on the screen, far from the form that asked.
+TEST(DonoDaCaixaDeMensagem, IsTheActiveWindow) {
+    QWidget formulario;
+    formulario.resize(300, 200);
+    ASSERT_TRUE(QdTeste::Ativar(&formulario));
+    EXPECT_EQ(DonoDaCaixaDeMensagem(), &formulario);
+    formulario.hide();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(DonoDaCaixaDeMensagem(), nullptr);
 }
 
 }  // namespace tst_Dialogs_impl
