@@ -25,6 +25,7 @@
 #include <uNotificacoes.h>
 #include <uQD_Proc.h>
 #include <uTasks.h>
+#include <MessageHook.h>
 #include <ztDialogs.h>
 
 #include <QApplication>
@@ -814,6 +815,14 @@ void TfrmCustomMain::EfetuarLogoff(bool SetorPadrao) {
         return;
     FecharJanelas();
     hide();
+    // With this window hidden the logon, a form, is all that shows, and forms
+    // never keep the program alive: the first message box the logon closed was
+    // the last window to Qt, whose automatic quit cancelled the logon. The
+    // logon's answer decides instead.
+    const bool encerrarSozinho = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const auto restaurar =
+        qScopeGuard([encerrarSozinho] { QGuiApplication::setQuitOnLastWindowClosed(encerrarSozinho); });
     if (!TfrmDlgLogon::ExibirLogon()) {
         Application->Terminate();
         return;
@@ -842,14 +851,19 @@ void TfrmCustomMain::FormCloseQuery(bool& CanClose) {
         EfetuarLogoff(true);
         return;
     }
-    Sair(opcao);
+    CanClose = Sair(opcao);
 }
 
-// Leaving with "backup and leave" runs the backup wizard first; a backup
-// given up or failed is recorded, and the program still exits.
-void TfrmCustomMain::Sair(int Opcao) {
-    if (Opcao == TfrmDlgLogoff::opBackupESair && !TfrmDlgBRWizard::Executar())
-        GravarLogSistema(QStringLiteral("O backup não foi concluido ao sair do sistema"), 2, true);
+// Leaving with "backup and leave" runs the backup wizard first. A backup not
+// made (the wizard has said why) leaves only when the user agrees to leave
+// without it, and is then recorded.
+bool TfrmCustomMain::Sair(int Opcao) {
+    if (Opcao != TfrmDlgLogoff::opBackupESair || TfrmDlgBRWizard::Executar()) return true;
+    if (MessageBox(QString::fromUtf8("O backup não foi concluído. Deseja sair do sistema sem o backup?"),
+                   QStringLiteral("Sair do sistema"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return false;
+    GravarLogSistema(QStringLiteral("O backup não foi concluido ao sair do sistema"), 2, true);
+    return true;
 }
 
 void TfrmCustomMain::FormClose(TCloseAction& Action) {

@@ -180,7 +180,8 @@ private:
     void EfetuarLogoff(bool SetorPadrao);
     // The stock and replication checks of each showing, on the task runner.
     void VerificarBanco();
-    void Sair(int Opcao);
+    // False when the user stays.
+    bool Sair(int Opcao);
     // Frees every remaining child window (after a new logon).
     void LiberarJanelas();
     void ScreenActiveFormChange();

@@ -29,12 +29,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -422,25 +424,30 @@ TEST_F(TfrmCustomMainTest, NotificationFlagFollowsTheCheckAndTheClickOnItsPanel)
 }
 
 // The exit dialog decides: cancel keeps the window, leave closes it, leave
-// after a backup runs the backup wizard, and one given up is recorded.
+// after a backup runs the backup wizard; without a backup the program leaves
+// only when the user says so, and that is recorded.
 TEST_F(TfrmCustomMainTest, ExitDialogOptionsDecideWhetherTheWindowCloses) {
     struct {
         const char* Caso;
         int Resultado;
         int Opcao;
+        int Resposta;  // to "leave without the backup?"; 0: not asked
         bool Fecha;
         int LinhasAuditoria;
         const char* Entrada;  // the "Sair" entry used; null: the window's own close
     } const casos[] = {
-        {"cancelled", mrCancel, TfrmDlgLogoff::opSair, false, 0, nullptr},
-        {"leave", mrOk, TfrmDlgLogoff::opSair, true, 0, nullptr},
-        {"backup and leave", mrOk, TfrmDlgLogoff::opBackupESair, true, 1, nullptr},
-        {"Arquivo > Sair", mrOk, TfrmDlgLogoff::opSair, true, 0, "mnuArquivoSair"},
-        {"top-level Sair", mrOk, TfrmDlgLogoff::opSair, true, 0, "Sair1"},
+        {"cancelled", mrCancel, TfrmDlgLogoff::opSair, 0, false, 0, nullptr},
+        {"leave", mrOk, TfrmDlgLogoff::opSair, 0, true, 0, nullptr},
+        {"backup not made, leave anyway", mrOk, TfrmDlgLogoff::opBackupESair, IDYES, true, 1, nullptr},
+        {"backup not made, stay", mrOk, TfrmDlgLogoff::opBackupESair, IDNO, false, 0, nullptr},
+        {"Arquivo > Sair", mrOk, TfrmDlgLogoff::opSair, 0, true, 0, "mnuArquivoSair"},
+        {"top-level Sair", mrOk, TfrmDlgLogoff::opSair, 0, true, 0, "Sair1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         Executar(QStringLiteral("delete from log_sys"));
+        Caixas.Limpar();
+        if (c.Resposta) Caixas.Responder(c.Resposta);
         Abrir();
         Entrar(0);
         Janela->Show();
@@ -461,7 +468,14 @@ TEST_F(TfrmCustomMainTest, ExitDialogOptionsDecideWhetherTheWindowCloses) {
         else
             Janela->Close();
         EXPECT_EQ(Modais.Executados(), antes + (backup ? 2 : 1));  // every way out asks the exit dialog
-        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        if (c.Resposta)
+            EXPECT_EQ(Caixas.Caixas(),
+                      QList<QdTeste::TCaixa>({{QString::fromUtf8("O backup não foi concluído. Deseja sair do sistema "
+                                                                 "sem o backup?"),
+                                               QStringLiteral("Sair do sistema"),
+                                               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2}}));
+        else
+            EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
         EXPECT_EQ(Janela->isVisible(), !c.Fecha);
         EXPECT_EQ(
             Consultar(QStringLiteral("select count(*) from log_sys where observacoes = :o"),
@@ -521,6 +535,46 @@ TEST_F(TfrmCustomMainTest, LogoffFromTheExitDialogLetsAnotherUserIn) {
     EXPECT_TRUE(Janela->ItemMenu(QStringLiteral("tbCadClientes"))->isEnabled());
     EXPECT_EQ(produtos.GetSetor(), QVariant(1));
     EXPECT_EQ(UFEmpresa, QStringLiteral("PR"));
+}
+
+// After a log-off this window hides and the logon, a form (forms never keep
+// the program alive), is all there is: a box closing over it was the last
+// window to Qt, whose automatic quit then cancelled the logon and ended the
+// program. It takes the running event loop, as in the program.
+TEST_F(TfrmCustomMainTest, AMistakeAtTheLogonAfterALogoffKeepsTheProgramRunning) {
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    Abrir();
+    Entrar(5);
+    Janela->Show();
+    // Boxes as the user meets them: windows of their own, closed by a button.
+    const TMessageBoxHook roteiro = SetMessageBoxHook([](const QString& Texto, const QString& Titulo, int Flags) {
+        QMessageBox caixa(QMessageBox::Warning, Titulo, Texto);
+        QTimer::singleShot(0, &caixa, &QDialog::accept);
+        caixa.exec();
+        return (Flags & 0x000F) == MB_YESNO ? IDYES : IDOK;
+    });
+    const auto restaurar = qScopeGuard([roteiro] { SetMessageBoxHook(roteiro); });
+    bool logonAberto = false;
+    Modais.Esperar([&](TForm& F) {
+        auto& logon = dynamic_cast<TfrmDlgLogon&>(F);
+        logon.findChild<TztEdit*>(QStringLiteral("edtCodigo"))->SetText(QStringLiteral("5"));
+        logon.edtCodigoExit();
+        logon.edtSenhaEnter();
+        logon.findChild<TztEdit*>(QStringLiteral("edtSenha"))->SetText(QStringLiteral("errada"));
+        logon.btnOkClick();
+        QCoreApplication::processEvents();  // a quit Qt posted meanwhile is handled here
+        logonAberto = logon.isVisible() && logon.ModalResult() == mrNone;
+        logon.findChild<TztEdit*>(QStringLiteral("edtSenha"))->SetText(QStringLiteral("ana5"));
+        logon.btnOkClick();
+        return int(logon.ModalResult());
+    });
+    QTimer::singleShot(0, Janela.get(), [this] {
+        Janela->mnuArquivoEfetuarLogoffClick();
+        QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 7) << "the program ended on its own";
+    EXPECT_TRUE(logonAberto);
+    EXPECT_TRUE(Janela->isVisible());
 }
 
 TEST_F(TfrmCustomMainTest, LogoffAnsweredNoKeepsTheUserAndTheWindows) {
