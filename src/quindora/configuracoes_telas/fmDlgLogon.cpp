@@ -9,12 +9,14 @@
 #include <IBSQL.h>
 #include <MessageHook.h>
 #include <StdCtrls.h>
+#include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
+#include <uQD_Proc.h>
 #include <ztButton.h>
 
 #include <QCoreApplication>
@@ -89,6 +91,27 @@ bool TemSenhaProvisoria(int Codigo) {
     return tem;
 }
 
+// The operator who last got in at this station, kept in its station file.
+const QString ChaveUltimoOperador = QStringLiteral("logon.UltimoOperador");
+
+// Operator 0 (the administrator) is a code like any other.
+QString UltimoOperador() {
+    if (ArquivoConfig.isEmpty()) return {};
+    bool ok = false;
+    const int codigo = GetLocalConfig().LerString(ChaveUltimoOperador, QString()).trimmed().toInt(&ok);
+    return ok && codigo >= 0 ? QString::number(codigo) : QString();
+}
+
+void GuardarUltimoOperador(int Codigo) {
+    if (ArquivoConfig.isEmpty()) return;
+    try {
+        GetLocalConfig().GravarString(ChaveUltimoOperador, QString::number(Codigo));
+    } catch (const Exception& E) {
+        // Only a convenience for the next logon: this one goes on.
+        if (auto log = GetLogger()) log->LogException(E);
+    }
+}
+
 // Letters and digits a person reads back without doubt (no 0/O, 1/l/I).
 QString NovaSenhaProvisoria() {
     static const QString Simbolos = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789");
@@ -160,6 +183,8 @@ void TfrmDlgLogon::CriarComponentes() {
     grade->addWidget(pnlFoto, 0, 0, 6, 1, Qt::AlignTop);
 
     edtCodigo = Credenciais::NovoCampoCodigo(meio);
+    // Operator 1 is often not registered: the station's last one, or nothing.
+    edtCodigo->SetText(UltimoOperador());
     edtCodigo->setFixedWidth(60);
     lblCodigo = new QLabel(QStringLiteral("Operador:"), meio);
     lblCodigo->setObjectName(QStringLiteral("lblCodigo"));
@@ -338,6 +363,7 @@ void TfrmDlgLogon::btnOkClick() {
     Registrar(&ILogger::Info,
               QString::fromUtf8("Sucesso de logon: usuário %1-%2").arg(Codigo3(codigo), FUsuarios->GetNome()));
     AtualizarSessaoMonitor();
+    GuardarUltimoOperador(codigo.toInt());
     SetModalResult(mrOk);
 }
 

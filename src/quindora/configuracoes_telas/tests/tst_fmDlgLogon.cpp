@@ -119,6 +119,29 @@ TEST_F(TfrmDlgLogonTest, ThreeWrongPasswordsEndTheDialogAndARightOneBeforeGetsIn
     }
 }
 
+// The old default, operator 1, is a user the demo database does not have.
+TEST_F(TfrmDlgLogonTest, OpensWithTheStationsLastOperatorOrEmpty) {
+    Operador(6, QStringLiteral("BIA"), QStringLiteral("Xyz789"));
+    Operador(0, QStringLiteral("ADMIN"), QStringLiteral("Adm1n"));
+    EXPECT_EQ(Controle("edtCodigo")->Text(), QString());
+    Codigo(QStringLiteral("5"));
+    Entrar(QStringLiteral("Abc123"));
+    ASSERT_EQ(Dialogo->ModalResult(), mrOk);
+    Dialogo.reset(TForm::Create<TfrmDlgLogonTeste>());
+    EXPECT_EQ(Controle("edtCodigo")->Text(), QStringLiteral("5"));
+    // A wrong password remembers nobody.
+    Codigo(QStringLiteral("6"));
+    Entrar(QStringLiteral("errada"));
+    Dialogo.reset(TForm::Create<TfrmDlgLogonTeste>());
+    EXPECT_EQ(Controle("edtCodigo")->Text(), QStringLiteral("5"));
+    // The administrator's code 0 is remembered too.
+    Codigo(QStringLiteral("0"));
+    Entrar(QStringLiteral("Adm1n"));
+    ASSERT_EQ(Dialogo->ModalResult(), mrOk);
+    Dialogo.reset(TForm::Create<TfrmDlgLogonTeste>());
+    EXPECT_EQ(Controle("edtCodigo")->Text(), QStringLiteral("0"));
+}
+
 TEST_F(TfrmDlgLogonTest, OnlyAnActiveUserOfTheCompanyIsFound) {
     NovoUsuario(6, QStringLiteral("OUTRA EMPRESA"), QStringLiteral("U"), QStringLiteral("2"));
     NovoUsuario(7, QStringLiteral("GERENTES"), QStringLiteral("G"));
