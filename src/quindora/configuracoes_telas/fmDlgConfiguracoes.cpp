@@ -1,5 +1,6 @@
 #include "fmDlgConfiguracoes.h"
 
+#include "fmCadPermissoes.h"
 #include "uPaginaCompras.h"
 #include "uPaginaCustomizacao.h"
 #include "uPaginaEmail.h"
@@ -16,6 +17,7 @@
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConsulta.h>
+#include <dmUsuarios.h>
 #include <uAppCoreSistema.h>
 #include <uQD_Proc.h>
 #include <uVarConst.h>
@@ -232,14 +234,24 @@ TConfig& TfrmDlgConfiguracoes::ConfigEdicao() const {
     return *FConfigEdicao;
 }
 
+bool TfrmDlgConfiguracoes::PaginaVisivel(TPaginaConfiguracoes* Pagina) const {
+    return pgcConfiguracoes->isTabVisible(pgcConfiguracoes->indexOf(Pagina));
+}
+
 void TfrmDlgConfiguracoes::GravarConfiguracoes() {
+    // The right is tested where the write happens, not only when the
+    // dialog opened.
+    ExigirDireito(QStringLiteral("OPCOES"), &TPermissoes::PodeAcessar);
     // Every check first, in the order the user meets them, the station
-    // values as typed included: a refusal leaves both stores untouched.
+    // values as typed included: a refusal leaves both stores untouched. A
+    // page the user may not see holds nothing the user could have changed
+    // or could correct: its checks would refuse every save.
     for (TPaginaConfiguracoes* p :
          QList<TPaginaConfiguracoes*>{tbsGeral, tbsFaturamento, tbsCompras, tbsVendas, tbsPreferencias, tbsCustomizacao,
                                       tbsReformaTributaria, tbsEmail, tbsFinanceiro})
-        p->Validar();
-    for (TPaginaConfiguracoes* p : FPaginas) p->ValidarEstacao();
+        if (PaginaVisivel(p)) p->Validar();
+    for (TPaginaConfiguracoes* p : FPaginas)
+        if (PaginaVisivel(p)) p->ValidarEstacao();
 
     FSessao = Connection->NovaSessao();
     try {

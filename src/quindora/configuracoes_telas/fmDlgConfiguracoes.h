@@ -124,6 +124,8 @@ private:
     void AbrirConsultas();
     void ReabrirEstacoes();
     void GravarAuditoria();
+    // The page's tab is shown to this user.
+    bool PaginaVisivel(TPaginaConfiguracoes* Pagina) const;
 
     IConnectionSessionPtr FSessao;
     std::unique_ptr<TConfig> FConfigEdicao;

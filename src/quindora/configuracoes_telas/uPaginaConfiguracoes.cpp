@@ -40,15 +40,21 @@ TPaginaConfiguracoes::TPaginaConfiguracoes(TfrmDlgConfiguracoes& Dialogo, const 
     }
 }
 
+namespace uPaginaConfiguracoes_impl {
+QTabWidget* Abas(const QWidget* Pagina)
+{
+    for (QWidget* w = Pagina->parentWidget(); w; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w)) return abas;
+    return nullptr;
+}
+}  // namespace uPaginaConfiguracoes_impl
+
 void TPaginaConfiguracoes::Mostrar(QWidget* Controle)
 {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto* abas = qobject_cast<QTabWidget*>(w)) {
-            // A page the user may not see stays hidden: the message alone tells.
-            const int i = abas->indexOf(this);
-            if (i >= 0 && abas->isTabVisible(i)) abas->setCurrentIndex(i);
-            break;
-        }
+    // A page the user may not see stays hidden: the message names it.
+    if (QTabWidget* abas = uPaginaConfiguracoes_impl::Abas(this)) {
+        const int i = abas->indexOf(this);
+        if (i >= 0 && abas->isTabVisible(i)) abas->setCurrentIndex(i);
     }
     if (Controle && Controle->isEnabled() && Controle->focusPolicy() != Qt::NoFocus)
         Controle->setFocus();
@@ -57,13 +63,21 @@ void TPaginaConfiguracoes::Mostrar(QWidget* Controle)
 void TPaginaConfiguracoes::Erro(QWidget* Controle, const QString& Texto)
 {
     Mostrar(Controle);
-    throw uAppCore::EValidationError(Texto);
+    throw uAppCore::EValidationError(NaPagina(Texto));
+}
+
+QString TPaginaConfiguracoes::NaPagina(const QString& Texto) const
+{
+    QTabWidget* abas = uPaginaConfiguracoes_impl::Abas(this);
+    const int i = abas ? abas->indexOf(const_cast<TPaginaConfiguracoes*>(this)) : -1;
+    if (i < 0 || abas->isTabVisible(i)) return Texto;
+    return QStringLiteral("Página \"%1\": %2").arg(abas->tabText(i), Texto);
 }
 
 void TPaginaConfiguracoes::Confirmar(const QString& Texto, const QString& Legenda)
 {
     Mostrar();
-    if (Application->MessageBox(Texto, Legenda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    if (Application->MessageBox(NaPagina(Texto), Legenda, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         Abort();
 }
 

@@ -60,7 +60,9 @@ public:
     // Brings this page to the front (unless the user may not see it) and
     // gives Controle the focus when it can take it.
     void Mostrar(QWidget* Controle = nullptr);
-    // Mostrar, then raises uAppCore::EValidationError with Texto.
+    // Texto, led by the page's name when the user may not see the page.
+    QString NaPagina(const QString& Texto) const;
+    // Mostrar, then raises uAppCore::EValidationError with Texto (NaPagina).
     [[noreturn]] void Erro(QWidget* Controle, const QString& Texto);
     // Mostrar, then a Yes/No question with "Não" as the default; "Não"
     // stops the save silently (Abort).

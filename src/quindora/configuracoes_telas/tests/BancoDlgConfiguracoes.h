@@ -59,6 +59,17 @@ protected:
                 ArquivoBoleto.toUtf8() + "\r\n");
         LiberarLocalConfig();
         Config->RecarregarParametros();
+        // The save tests the right to the settings again.
+        NovoUsuario(90, QStringLiteral("GERENTE"));
+        Logar(90);
+    }
+
+    // A logon of a user holding the right to the settings ("OPCOES").
+    TUsuarios& Logar(int Codigo) {
+        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar) "
+                                "values (:c, 'OPCOES', 'T') matching (acodusuario, acodprograma)"),
+                 {{QStringLiteral("c"), Codigo}});
+        return TBancoConfiguracoes::Logar(Codigo);
     }
 
     bool Existe(const QString& Tabela) {

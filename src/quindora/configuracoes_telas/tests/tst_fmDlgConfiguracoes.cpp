@@ -255,8 +255,12 @@ TEST_F(DlgConfiguracoes, AFailedSaveLeavesTheRowAndTheStationFileUnchanged) {
     }
 }
 
-// The message still comes, but a page the user may not see stays hidden.
-TEST_F(DlgConfiguracoes, ACheckOnAHiddenPageDoesNotShowIt) {
+// A stored backup-on-exit without a folder: the user who sees the "Geral"
+// page is sent there to correct it; one who doesn't could never save
+// anything, though nothing was changed.
+TEST_F(DlgConfiguracoes, OnlyAPageTheUserSeesCanRefuseTheSave) {
+    QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[Data Location]\r\nfazer_bck_aosair=1\r\n");
+    LiberarLocalConfig();
     struct {
         const char* Caso;
         bool Supervisor;
@@ -269,15 +273,41 @@ TEST_F(DlgConfiguracoes, ACheckOnAHiddenPageDoesNotShowIt) {
             ComoSupervisor(*form);
         else
             form->FormShow();
-        form->tbsFinanceiro->edtArquivoBoletoFastResport->SetText(QStringLiteral("/nao/existe.fr3"));
-        Caixas.Responder(IDNO);
         Clicar(*form, "btnOk");
-        EXPECT_EQ(Caixas.Caixas().size(), 1);
-        EXPECT_EQ(form->ModalResult(), mrNone);
-        const int aba = form->pgcConfiguracoes->indexOf(form->tbsFinanceiro);
-        EXPECT_EQ(form->pgcConfiguracoes->isTabVisible(aba), c.Supervisor);
-        EXPECT_EQ(form->pgcConfiguracoes->currentIndex() == aba, c.Supervisor);
+        EXPECT_EQ(form->ModalResult(), c.Supervisor ? mrNone : mrOk);
+        if (c.Supervisor) {
+            EXPECT_EQ(Caixas.Ultima().Texto,
+                      QStringLiteral("A opção \"Realizar backup ao sair do sistema\" requer um diretório válido. "
+                                     "Verifique e tente novamente."));
+            EXPECT_EQ(form->pgcConfiguracoes->currentWidget(), form->tbsGeral);
+        } else {
+            EXPECT_EQ(Caixas.Caixas(), QList<QdTeste::TCaixa>{});
+        }
     }
+}
+
+// A check made while writing, on a page the user may not see, says which.
+TEST_F(DlgConfiguracoes, ACheckOnAHiddenPageNamesIt) {
+    auto form = Criar();
+    form->FormShow();
+    ASSERT_FALSE(form->pgcConfiguracoes->isTabVisible(form->pgcConfiguracoes->indexOf(form->tbsGeral)));
+    EXPECT_EQ(form->tbsGeral->NaPagina(QStringLiteral("Valor inválido.")),
+              QStringLiteral("Página \"Geral\": Valor inválido."));
+    EXPECT_EQ(form->tbsCompras->NaPagina(QStringLiteral("Valor inválido.")), QStringLiteral("Valor inválido."));
+}
+
+// The right is tested again when the save writes: a user who lost it since
+// (or reached the dialog another way) writes nothing.
+TEST_F(DlgConfiguracoes, TheSaveTestsTheUsersRightAgain) {
+    const QStringList linha = DumpTabParam();
+    auto form = Criar();
+    form->tbsCompras->edtDiasValidadeCotacao->SetAsInteger(9);
+    NovoUsuario(4, QStringLiteral("BIA"));
+    TBancoConfiguracoes::Logar(4);
+    Clicar(*form, "btnOk");
+    EXPECT_EQ(form->ModalResult(), mrNone);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
+    EXPECT_EQ(DumpTabParam(), linha);
 }
 
 TEST_F(DlgConfiguracoes, TheVersionLabelAndTheHelpText) {

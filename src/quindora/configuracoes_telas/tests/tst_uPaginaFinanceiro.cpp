@@ -236,6 +236,7 @@ TEST_F(PaginaFinanceiro, LookUpsShowTheStoredKeysAndDeleteClearsThem) {
 TEST_F(PaginaFinanceiro, TheBoletoFileIsChosenByButtonOrF3AndCheckedBeforeAnyWrite) {
     TArquivosFalsos arquivos;
     auto form = Criar();
+    ComoSupervisor(*form);  // a user who sees the page, so its check can refuse
     form->pgcConfiguracoes->setCurrentWidget(form->tbsFinanceiro);
     ASSERT_TRUE(QdTeste::Ativar(form.get()));
     TPaginaFinanceiro& p = *form->tbsFinanceiro;
