@@ -7,14 +7,20 @@
 #include <StdCtrls.h>
 #include <System.h>
 #include <dmDataSetBizObj.h>
+#include <IBSQL.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <ztButton.h>
+#include <ztFunc.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QMenu>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 namespace fmCadPermissoes_impl {
 
@@ -24,12 +30,57 @@ struct TTitulo {
     const char* Campo;
     const char* Titulo;
 };
-// The grid's columns; the lower-case copy of the description stays hidden.
+// The grid's columns.
 const TTitulo Titulos[] = {{"ACODPROGRAMA", "Opção"},   {"ADESCPROGRAMA", "Descrição"}, {"LACESSAR", "Acessar"},
                            {"LINCLUIR", "Incluir"},     {"LGRAVAR", "Gravar"},        {"LEXCLUIR", "Excluir"},
                            {"LCONSULTAR", "Consultar"}, {"LIMPRIMIR", "Imprimir"}};
 
 bool SoLeitura(const char* Campo) { return qstrcmp(Campo, "ACODPROGRAMA") == 0 || qstrcmp(Campo, "ADESCPROGRAMA") == 0; }
+
+// What the search compares: "usuario" finds "Usuários".
+QString ParaPesquisa(const QString& Texto) { return RemoverAcentos(Texto).toLower(); }
+
+// The rights of a row in the order of CamposDireitos.
+QString Direitos(TDataSet& Dados) {
+    QString r;
+    for (const char* campo : TChangePermissionsCommand::CamposDireitos())
+        r += Dados.FieldByName(QLatin1String(campo)).AsString();
+    return r;
+}
+
+// "usuário" or "grupo", and for a user the groups whose rights it also has.
+struct TOrigem {
+    bool Grupo = false;
+    QStringList Grupos;
+};
+
+TOrigem LerOrigem(IConnectionSession& Sessao, int Codigo) {
+    TOrigem r;
+    TIBSQL sql;
+    sql.SetDatabase(&Sessao.GetDatabase());
+    sql.SetTransaction(&Sessao.GetTransaction());
+    sql.SQL().SetText(QStringLiteral("select tipo from usuarios where acodusuario = :c"));
+    sql.ParamByName(QStringLiteral("c")).SetAsInteger(Codigo);
+    sql.ExecQuery();
+    r.Grupo = !sql.Eof() && sql.Fields()[0].AsString().trimmed() == QLatin1String("G");
+    sql.Close();
+    sql.SQL().SetText(QStringLiteral("select u.anomeusuario from usuarios_grupos g inner join usuarios u on "
+                                     "(g.grupo_id = u.acodusuario) where g.usuario_id = :c order by 1"));
+    sql.ParamByName(QStringLiteral("c")).SetAsInteger(Codigo);
+    for (sql.ExecQuery(); !sql.Eof(); sql.Next()) r.Grupos << sql.Fields()[0].AsString().trimmed();
+    return r;
+}
+
+QString TextoOrigem(const TOrigem& Origem) {
+    if (Origem.Grupo)
+        return QString::fromUtf8("Permissões do grupo: valem para todos os usuários que fazem parte dele.");
+    if (Origem.Grupos.isEmpty())
+        return QString::fromUtf8("Permissões próprias do usuário; ele não faz parte de nenhum grupo.");
+    return QString::fromUtf8("Permissões próprias do usuário. Ele também tem as permissões %1 %2, que se alteram "
+                             "no próprio grupo.")
+        .arg(Origem.Grupos.size() == 1 ? QStringLiteral("do grupo") : QStringLiteral("dos grupos"),
+             Origem.Grupos.join(QStringLiteral(", ")));
+}
 
 }  // namespace fmCadPermissoes_impl
 
@@ -45,23 +96,25 @@ TfrmCadPermissoes::TfrmCadPermissoes(QWidget* Owner, int Codigo) : TfrmDlgOkCanc
     }
     qryUsuarios.SQL().SetText(
         QStringLiteral("SELECT * \nFROM USUARIOS \nWHERE (ACODUSUARIO = :ACODUSUARIO)"));
+    // Every program of the catalogue, with the rights the code has on it: a
+    // program added after the user or group was created has no row yet and
+    // is granted like any other (the row is written on Ok).
     qryPermissoes.SQL().SetText(QStringLiteral(
-        "select p.acodprograma, g.adescprograma, lower(adescprograma) adescprograma_minusculo, p.lacessar, "
-        "p.lincluir, p.lexcluir, p.lgravar, p.lconsultar, p.limprimir, p.acodusuario\n"
-        "from tabperm p\n"
-        "inner join cadprog g\n"
-        "on  (p.acodprograma = g.acodprograma)\n"
-        "where p.acodusuario = :acodusuario\n"
+        "select g.acodprograma, g.adescprograma, "
+        "coalesce(p.lacessar, 'F') lacessar, coalesce(p.lincluir, 'F') lincluir, coalesce(p.lexcluir, 'F') lexcluir, "
+        "coalesce(p.lgravar, 'F') lgravar, coalesce(p.lconsultar, 'F') lconsultar, "
+        "coalesce(p.limprimir, 'F') limprimir\n"
+        "from cadprog g\n"
+        "left join tabperm p\n"
+        "on  (p.acodprograma = g.acodprograma and p.acodusuario = :acodusuario)\n"
         "order by g.acodprograma"));
     qryPermissoes.AfterOpen = [this](TDataSet&) { qryPermissoesAfterOpen(); };
-    // Rights rows come with the user or group: the editor only changes them.
+    // The provider only reads: Ok writes the changed rows itself.
     dspPermissoes.SetOptions(poDisableInserts | poDisableDeletes);
-    dspPermissoes.SetUpdateMode(upWhereKeyOnly);
-    dspPermissoes.SetUpdateTableName(QStringLiteral("TABPERM"));
     cdsPermissoes.SetProvider(&dspPermissoes);
     cdsPermissoes.SetIndexFieldNames(QStringLiteral("acodprograma"));
     cdsPermissoes.OnFilterRecord = [this](TDataSet& DataSet, bool& Accept) {
-        Accept = DataSet.FieldByName(QStringLiteral("ADESCPROGRAMA_MINUSCULO")).AsString().contains(FFiltro);
+        Accept = ParaPesquisa(DataSet.FieldByName(QStringLiteral("ADESCPROGRAMA")).AsString()).contains(FFiltro);
     };
     dsPermissoes.SetDataSet(&cdsPermissoes);
     CriarComponentes();
@@ -82,6 +135,9 @@ void TfrmCadPermissoes::CriarComponentes() {
     lblPesquisa = new QLabel(
         QStringLiteral("Digite parte da descrição para pesquisar. Obs.: deixe vazio para listar todos."), corpo);
     lblPesquisa->setObjectName(QStringLiteral("lblPesquisa"));
+    lblOrigem = new QLabel(corpo);
+    lblOrigem->setObjectName(QStringLiteral("lblOrigem"));
+    lblOrigem->setWordWrap(true);
     edtPesquisa = new TztEdit(corpo, QStringLiteral("edtPesquisa"));
     lblPesquisa->setBuddy(edtPesquisa);
 
@@ -139,11 +195,12 @@ void TfrmCadPermissoes::CriarComponentes() {
     auto* grade = new QGridLayout(corpo);
     grade->setContentsMargins(10, 8, 10, 4);
     grade->setVerticalSpacing(4);
-    grade->addWidget(lblPesquisa, 0, 0);
-    grade->addWidget(edtPesquisa, 1, 0);
-    grade->addLayout(botoes, 2, 0);
-    grade->addWidget(grdPermissoes, 3, 0);
-    grade->setRowStretch(3, 1);
+    grade->addWidget(lblOrigem, 0, 0);
+    grade->addWidget(lblPesquisa, 1, 0);
+    grade->addWidget(edtPesquisa, 2, 0);
+    grade->addLayout(botoes, 3, 0);
+    grade->addWidget(grdPermissoes, 4, 0);
+    grade->setRowStretch(4, 1);
 
     btnOk->SetModalResult(mrNone);
     Ligar(btnOk, &TButton::clicked, this, &TfrmCadPermissoes::btnOkClick);
@@ -198,11 +255,26 @@ void TfrmCadPermissoes::FormShow() {
     qryUsuarios.Open();
     SetCaption(QStringLiteral("Informe os Acessos para o Usuário...") + u' ' +
                qryUsuarios.FieldByName(QStringLiteral("anomeusuario")).AsString());
+    lblOrigem->setText(qryUsuarios.IsEmpty() ? QString() : TextoOrigem(LerOrigem(*FSessao, FCodigo)));
     cdsPermissoes.Close();
     qryPermissoes.ParamByName(QStringLiteral("acodusuario")).SetValue(FCodigo);
     cdsPermissoes.Open();
     for (const TTitulo& t : Titulos)
         if (SoLeitura(t.Campo)) cdsPermissoes.FieldByName(QString::fromLatin1(t.Campo)).SetReadOnly(true);
+    FOriginais.clear();
+    QString maisLonga;
+    for (cdsPermissoes.First(); !cdsPermissoes.Eof(); cdsPermissoes.Next()) {
+        FOriginais.insert(cdsPermissoes.FieldByName(QStringLiteral("ACODPROGRAMA")).AsString(),
+                          Direitos(cdsPermissoes));
+        const QString descricao = cdsPermissoes.FieldByName(QStringLiteral("ADESCPROGRAMA")).AsString();
+        if (descricao.size() > maisLonga.size()) maisLonga = descricao;
+    }
+    cdsPermissoes.First();
+    // The whole description shows, however long.
+    TColumns& colunas = grdPermissoes->Columns();
+    for (int i = 0; i < colunas.Count(); ++i)
+        if (colunas[i].FieldName().compare(QLatin1String("ADESCPROGRAMA"), Qt::CaseInsensitive) == 0)
+            colunas[i].SetWidth(std::max(230, grdPermissoes->fontMetrics().horizontalAdvance(maisLonga) + 24));
     edtPesquisa->setFocus(Qt::OtherFocusReason);
 }
 
@@ -212,18 +284,12 @@ void TfrmCadPermissoes::qryPermissoesAfterOpen() {
         f.SetDisplayLabel(QString::fromUtf8(t.Titulo));
         if (SoLeitura(t.Campo)) f.SetReadOnly(true);
     }
-    // The key alone identifies a row; the descriptions come from the catalogue
-    // and are never written back.
-    for (const char* chave : {"ACODPROGRAMA", "ACODUSUARIO"})
-        qryPermissoes.FieldByName(QLatin1String(chave)).SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
-    for (const char* descricao : {"ADESCPROGRAMA", "ADESCPROGRAMA_MINUSCULO"})
-        qryPermissoes.FieldByName(QLatin1String(descricao)).SetProviderFlags({});
 }
 
 void TfrmCadPermissoes::edtPesquisaChange() {
     if (!cdsPermissoes.Active()) return;
     cdsPermissoes.CheckBrowseMode();
-    FFiltro = edtPesquisa->Text().toLower();
+    FFiltro = ParaPesquisa(edtPesquisa->Text());
     cdsPermissoes.SetFiltered(false);
     if (!FFiltro.trimmed().isEmpty()) cdsPermissoes.SetFiltered(true);
 }
@@ -291,11 +357,45 @@ void TfrmCadPermissoes::btnOkClick() {
                                 MB_OK | MB_ICONWARNING);
         return;
     }
+    // The right is tested again where the write happens.
+    ExigirDireito(QStringLiteral("PERMISSOES"), &TPermissoes::PodeAcessar);
     cdsPermissoes.CheckBrowseMode();
-    // Writes every change or none, then commits keeping the transaction
-    // open; an error rolls back the same way and reaches the global handler.
-    FSessao->GetDatabase().ApplyUpdates({&cdsPermissoes}, FSessao->GetTransaction());
+    GravarAlteracoes();
     Application->MessageBox(QStringLiteral("Você precisa efetuar o LOGOFF para que as alterações tenham efeito."),
                             QStringLiteral("Permissões"), MB_OK | MB_ICONINFORMATION);
     SetModalResult(mrOk);
+}
+
+// Writes every changed row or none (a program without a row gets one), then
+// commits keeping the transaction open; an error rolls back the same way and
+// reaches the global handler.
+void TfrmCadPermissoes::GravarAlteracoes() {
+    const bool filtrado = cdsPermissoes.Filtered();
+    cdsPermissoes.SetFiltered(false);
+    const auto refiltrar = qScopeGuard([this, filtrado] { cdsPermissoes.SetFiltered(filtrado); });
+    TIBSQL sql;
+    sql.SetDatabase(&FSessao->GetDatabase());
+    sql.SetTransaction(&FSessao->GetTransaction());
+    sql.SQL().SetText(QStringLiteral(
+        "update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, lexcluir, "
+        "lconsultar, limprimir) values (:acodusuario, :acodprograma, :lacessar, :lincluir, :lgravar, :lexcluir, "
+        ":lconsultar, :limprimir) matching (acodusuario, acodprograma)"));
+    try {
+        if (!FSessao->GetTransaction().InTransaction()) FSessao->StartTransaction();
+        for (cdsPermissoes.First(); !cdsPermissoes.Eof(); cdsPermissoes.Next()) {
+            const QString programa = cdsPermissoes.FieldByName(QStringLiteral("ACODPROGRAMA")).AsString();
+            if (FOriginais.value(programa) == Direitos(cdsPermissoes)) continue;
+            sql.ParamByName(QStringLiteral("acodusuario")).SetAsInteger(FCodigo);
+            sql.ParamByName(QStringLiteral("acodprograma")).SetAsString(programa);
+            for (const char* campo : TChangePermissionsCommand::CamposDireitos())
+                sql.ParamByName(QString::fromLatin1(campo).toLower())
+                    .SetAsString(cdsPermissoes.FieldByName(QLatin1String(campo)).AsString());
+            sql.ExecQuery();
+            sql.Close();
+        }
+        FSessao->CommitRetaining();
+    } catch (...) {
+        Guard([this] { FSessao->RollbackRetaining(); });
+        throw;
+    }
 }

@@ -12,6 +12,7 @@
 #include <dmConnection.h>
 #include <fmDlgOkCancelHelpApp.h>
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -71,6 +72,8 @@ protected:
     TClientDataSet cdsPermissoes;
     TDataSource dsPermissoes;
 
+    // Where the rights of the code come from (its own, a group's).
+    QLabel* lblOrigem{};
     QLabel* lblPesquisa{};
     TztEdit* edtPesquisa{};
     TDBGrid* grdPermissoes{};
@@ -87,10 +90,13 @@ private:
     void qryPermissoesAfterOpen();
     void Executar(std::unique_ptr<TChangePermissionsCommand> Comando);
     bool ColunaDeAcessoSelecionada();
+    void GravarAlteracoes();
 
     int FCodigo;
     QString FCampoSelecionado;
     QString FFiltro;
+    // Each program's rights as opened (CamposDireitos order): Ok writes the rows that differ.
+    QHash<QString, QString> FOriginais;
     using TPilha = std::vector<std::unique_ptr<TChangePermissionsCommand>>;
     TPilha FDesfazer;
     TPilha FRefazer;

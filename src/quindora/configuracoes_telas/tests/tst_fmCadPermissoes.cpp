@@ -1,6 +1,7 @@
 #include "../../interface/tests/BancoTelas.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <DBClient.h>
 #include <MessageHook.h>
 #include <QdTelas.h>
@@ -10,6 +11,8 @@
 #include <ztButton.h>
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +246,69 @@ TEST_F(CadPermissoes, TheSearchNarrowsTheRowsAndTheBulkActions) {
     Tecla(VK_F11, 0);
     Tecla(VK_F11, 0);
     EXPECT_EQ(NaTela(), Maria);
+}
+
+// A program added to the catalogue after the group was created has no row
+// for it; the group still gets it like any other.
+TEST_F(CadPermissoes, AGroupIsGivenAProgramItHadNoRowFor) {
+    NovoUsuario(7, QStringLiteral("VENDAS"), QStringLiteral("G"));
+    Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values ('ESTOQUE', 'Estoque')"));
+    ASSERT_EQ(Gravados(7).filter(QStringLiteral("ESTOQUE")), QStringList{});
+    Abrir(7);
+    EXPECT_EQ(Controle<QLabel>("lblOrigem")->text(),
+              QString::fromUtf8("Permissões do grupo: valem para todos os usuários que fazem parte dele."));
+    Controle<TztEdit>("edtPesquisa")->SetText(QStringLiteral("estoque"));
+    ASSERT_EQ(NaTela(), QStringList{QStringLiteral("ESTOQUE:FFFFFF")});
+    Clicar("spdChkHoriz");
+    Ok();
+    EXPECT_EQ(Gravados(7).filter(QStringLiteral("ESTOQUE")), QStringList{QStringLiteral("ESTOQUE:TTTTTT")});
+    EXPECT_EQ(Gravados(7).filter(QStringLiteral(":T")).size(), 1) << "only the changed row is written";
+}
+
+// A user whose rights all come from a group had an empty grid and no word.
+TEST_F(CadPermissoes, AUsersRightsSayWhichGroupsAlsoGiveThem) {
+    NovoUsuario(7, QStringLiteral("VENDAS"), QStringLiteral("G"));
+    NovoUsuario(10, QStringLiteral("PEDRO"));
+    Executar(QStringLiteral("delete from tabperm where acodusuario = 10"));
+    Executar(QStringLiteral("insert into usuarios_grupos (grupo_id, usuario_id) values (7, 10)"));
+    Abrir(10);
+    EXPECT_EQ(Controle<QLabel>("lblOrigem")->text(),
+              QString::fromUtf8("Permissões próprias do usuário. Ele também tem as permissões do grupo VENDAS, que se "
+                                "alteram no próprio grupo."));
+    EXPECT_EQ(NaTela().size(), 4);
+    Abrir(5);
+    EXPECT_EQ(Controle<QLabel>("lblOrigem")->text(),
+              QString::fromUtf8("Permissões próprias do usuário; ele não faz parte de nenhum grupo."));
+}
+
+TEST_F(CadPermissoes, TheSearchIgnoresAccentsAndCase) {
+    Abrir(5);
+    for (const char* texto : {"usuario", "USUÁRIOS", "permissoes"}) {
+        SCOPED_TRACE(texto);
+        Controle<TztEdit>("edtPesquisa")->SetText(QString::fromUtf8(texto));
+        EXPECT_EQ(NaTela(), QStringList{QStringLiteral("PERMISSOES:FFFFFF")});
+    }
+}
+
+TEST_F(CadPermissoes, TheWholeDescriptionShows) {
+    const QString longa = QString::fromUtf8("Relatório de contas a receber por vendedor, com os títulos em atraso e as "
+                                            "comissões");
+    Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values ('REL_CR', :d)"),
+             {{QStringLiteral("d"), longa}});
+    Abrir(5);
+    auto* grade = Controle<TDBGrid>("grdPermissoes");
+    EXPECT_GT(grade->Columns()[1].Width(), grade->fontMetrics().horizontalAdvance(longa));
+}
+
+// The right is tested again when Ok writes.
+TEST_F(CadPermissoes, OkTestsTheUsersRightAgain) {
+    Abrir(5);
+    Clicar("spdChkAll");
+    Logar(9);
+    Ok();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
+    EXPECT_EQ(Editor->ModalResult(), mrNone);
+    EXPECT_EQ(Gravados(5), Maria);
 }
 
 TEST_F(CadPermissoes, OkWithoutTheUserOnlyWarns) {
