@@ -96,7 +96,7 @@ using namespace dmFixos_impl;
 
 TFixos::TFixos(QObject* Owner, TTabelasFixos Tabelas) : QObject(Owner), FTabelas(std::move(Tabelas)) {}
 
-void TFixos::Gerar(int Mes, int Ano, TDateTime DataInicial) {
+int TFixos::Gerar(int Mes, int Ano, TDateTime DataInicial) {
     if (Mes < 1 || Mes > 12 || Ano < 1900 || Ano > 9999)
         throw uAppCore::EValidationError(
             QString::fromUtf8("Mês ou ano inválido: informe um mês de 1 a 12 e um ano com quatro dígitos."));
@@ -106,6 +106,7 @@ void TFixos::Gerar(int Mes, int Ano, TDateTime DataInicial) {
     const TDateTime Limite = DateOf(DataInicial);
     IConnectionSessionPtr sessao = Connection->NovaSessao();
     sessao->StartTransaction();
+    int gerados = 0;
     try {
         for (const TLinhaFixo& L : LerAtivos(*sessao, FTabelas)) {
             const TDateTime Vencto = EncodeDate(Word(Ano), Word(Mes), Word(std::clamp(L.Dia, 1, UltimoDia)));
@@ -120,12 +121,14 @@ void TFixos::Gerar(int Mes, int Ano, TDateTime DataInicial) {
                         .arg(L.ID)
                         .arg(L.Descricao, FTabelas.NomePessoa, L.Pessoa.toString()));
             InserirTitulo(*sessao, FTabelas, L, Vencto, Mes, Ano);
+            ++gerados;
         }
         sessao->Commit();
     } catch (...) {
         sessao->Rollback();
         throw;
     }
+    return gerados;
 }
 
 TRecbtosFixos::TRecbtosFixos(QObject* Owner)
@@ -138,10 +141,10 @@ TPgtosFixos::TPgtosFixos(QObject* Owner)
                      QStringLiteral("FORNECEDOR"), QStringLiteral("ACODFORNECEDOR"), QStringLiteral("pagamento fixo"),
                      QStringLiteral("fornecedor")}) {}
 
-void GerarRecebimentosFixos(int Mes, int Ano, TDateTime DataInicial) {
-    TRecbtosFixos(nullptr).Gerar(Mes, Ano, DataInicial);
+int GerarRecebimentosFixos(int Mes, int Ano, TDateTime DataInicial) {
+    return TRecbtosFixos(nullptr).Gerar(Mes, Ano, DataInicial);
 }
 
-void GerarPagamentosFixos(int Mes, int Ano, TDateTime DataInicial) {
-    TPgtosFixos(nullptr).Gerar(Mes, Ano, DataInicial);
+int GerarPagamentosFixos(int Mes, int Ano, TDateTime DataInicial) {
+    return TPgtosFixos(nullptr).Gerar(Mes, Ano, DataInicial);
 }

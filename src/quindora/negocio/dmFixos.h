@@ -27,8 +27,8 @@ public:
     // last day). Titles due before DataInicial are left out, as is a row
     // whose title of that month already exists. All or nothing: a session of
     // its own is committed at the end, rolled back and the error re-raised on
-    // any failure.
-    void Gerar(int Mes, int Ano, TDateTime DataInicial);
+    // any failure. Returns how many titles were made.
+    int Gerar(int Mes, int Ano, TDateTime DataInicial);
 
 protected:
     TFixos(QObject* Owner, TTabelasFixos Tabelas);
@@ -49,6 +49,6 @@ public:
     explicit TPgtosFixos(QObject* Owner = nullptr);
 };
 
-// The hub's hooks: one generation each, on a fresh object.
-void GerarRecebimentosFixos(int Mes, int Ano, TDateTime DataInicial);
-void GerarPagamentosFixos(int Mes, int Ano, TDateTime DataInicial);
+// The hub's hooks: one generation each, on a fresh object; the titles made.
+int GerarRecebimentosFixos(int Mes, int Ano, TDateTime DataInicial);
+int GerarPagamentosFixos(int Mes, int Ano, TDateTime DataInicial);

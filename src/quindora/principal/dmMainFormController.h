@@ -164,9 +164,9 @@ public:
     void actGerarPagamentosFixosExecute(TAction& Sender);
     // The generation of a month's fixed titles (receivables, payables), set by
     // the fixed-titles unit: the titles of month Mes of year Ano for every
-    // active fixed entry, limited by DataInicial, committed. Unset, the
-    // action does nothing.
-    using TGerarFixos = std::function<void(int Mes, int Ano, TDateTime DataInicial)>;
+    // active fixed entry, limited by DataInicial, committed; returns the
+    // titles made. Unset, the action does nothing.
+    using TGerarFixos = std::function<int(int Mes, int Ano, TDateTime DataInicial)>;
     TGerarFixos GerarRecebimentosFixos, GerarPagamentosFixos;
 
     // The contingency-type dialog: false when cancelled; Tipo 0, 1 or 2.

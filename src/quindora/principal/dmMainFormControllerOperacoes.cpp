@@ -12,6 +12,7 @@
 #include <Servicos.h>
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
+#include <dmEmpresas.h>
 #include <dmProdutos.h>
 #include <fmDlgStatus.h>
 #include <uAppCore.h>
@@ -57,14 +58,36 @@ void OperarBalanco(const std::function<void(TProdutos&)>& Operacao) {
     }
 }
 
-// Asks the month and generates its fixed titles; false when cancelled.
-bool GerarFixos(const TMainFormController::TGerarFixos& Gerar, const QString& Aviso) {
+// Asks the month and generates its fixed titles; false when cancelled. A
+// month with nothing to generate is said so, never reported as generated.
+bool GerarFixos(const TMainFormController::TGerarFixos& Gerar, const QString& Aviso, const QString& Nome) {
     TFormPtr<TfrmDlgGetMesAno> dialogo(TForm::Create<TfrmDlgGetMesAno>());
     if (dialogo->ShowModal() != mrOk) return false;
-    TCursorGuard ampulheta;
-    TStatus status(Aviso);
-    Gerar(dialogo->Mes(), dialogo->Ano(), dialogo->DataInicial());
-    return true;
+    int gerados = 0;
+    {
+        TCursorGuard ampulheta;
+        TStatus status(Aviso);
+        gerados = Gerar(dialogo->Mes(), dialogo->Ano(), dialogo->DataInicial());
+    }
+    if (gerados > 0) return true;
+    MostrarInformacao(QString::fromUtf8("Não há %1 a gerar em %2/%3: os do mês já foram gerados, vencem antes da data "
+                                        "inicial ou não há nenhum ativo.")
+                          .arg(Nome)
+                          .arg(dialogo->Mes(), 2, 10, QChar(u'0'))
+                          .arg(dialogo->Ano()));
+    return false;
+}
+
+// The goods of the current company in a stock count, as closing it takes them.
+bool HaProdutosEmBalanco() {
+    TIBSQL sql;
+    sql.SetDatabase(&Connection->GetDatabase());
+    sql.SetTransaction(&Connection->GetTransaction());
+    sql.SQL().SetText(QStringLiteral("select first 1 1 from produtos p where (p.acodempresa = :acodempresa) and "
+                                     "(p.lbalanco = 'T') and (p.tipoproduto not in ('2', '3'))"));
+    sql.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    sql.ExecQuery();
+    return !sql.Eof();
 }
 
 // OpenDialog1: report files, several at once.
@@ -117,6 +140,9 @@ void TMainFormController::RegistrarOperacoes() {
 }
 
 void TMainFormController::actEncerrarBalancoExecute(TAction&) {
+    // Nothing to close is said before asking to confirm the closing.
+    if (!HaProdutosEmBalanco())
+        throw EOperacaoInvalida(QStringLiteral("Operação não pode ser realizada: Não há produtos em balanço"));
     if (!Confirmar(QString::fromUtf8("ATENÇÃO! Esta opção inicializará o estoque dos produtos em balanço com as "
                                      "quantidades lançadas.\r\nConfirma o encerramento do balanço?"),
                    QString::fromUtf8("Encerrar Balanço")))
@@ -133,14 +159,15 @@ void TMainFormController::actCancelarBalancoExecute(TAction&) {
 
 void TMainFormController::actGerarRecebimentosFixosExecute(TAction&) {
     if (!GerarRecebimentosFixos) return;
-    if (GerarFixos(GerarRecebimentosFixos,
-                   QStringLiteral("Aguarde enquanto o sistema gera os recebimentos fixos...")))
+    if (GerarFixos(GerarRecebimentosFixos, QStringLiteral("Aguarde enquanto o sistema gera os recebimentos fixos..."),
+                   QStringLiteral("recebimentos fixos")))
         MostrarInformacao(QStringLiteral("Os Recebimentos Fixos foram gerados com sucesso"));
 }
 
 void TMainFormController::actGerarPagamentosFixosExecute(TAction&) {
     if (!GerarPagamentosFixos) return;
-    GerarFixos(GerarPagamentosFixos, QStringLiteral("Aguarde enquanto o sistema gera os pagamentos fixos..."));
+    GerarFixos(GerarPagamentosFixos, QStringLiteral("Aguarde enquanto o sistema gera os pagamentos fixos..."),
+               QStringLiteral("pagamentos fixos"));
 }
 
 void TMainFormController::actEntrarEmContingenciaExecute(TAction&) {

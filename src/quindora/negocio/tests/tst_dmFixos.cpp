@@ -18,7 +18,7 @@ struct TTipoFixo {
     const char* Titulos;
     const char* Pessoa;    // column in both tables
     const char* Cadastro;  // insert of a person with code :c
-    void (*Gerar)(int, int, TDateTime);
+    int (*Gerar)(int, int, TDateTime);
 };
 
 const TTipoFixo Tipos[] = {
@@ -80,13 +80,14 @@ TEST_F(TFixosTest, GeneratesTheMonthsTitlesOfActiveRowsFromTheStartDate) {
         NovaPessoa(T, 10);
         NovaPessoa(T, 11);
         for (const Caso& c : Casos) NovoFixo(T, c.Id, c.Pessoa, c.Valor, c.Dia, c.Ativo, c.Empresa);
-        T.Gerar(2, 2027, EncodeDateTime(2027, 2, 5, 14, 30, 0, 0));
+        const int gerados = T.Gerar(2, 2027, EncodeDateTime(2027, 2, 5, 14, 30, 0, 0));
 
         QList<fb::Row> Esperadas;
         for (const Caso& c : Casos)
             if (c.DiaEsperado) Esperadas.append({c.Id, QDate(2027, 2, c.DiaEsperado), c.Valor, c.Pessoa});
         const auto Linhas = Titulos(T);
         ASSERT_EQ(Linhas.size(), Esperadas.size());
+        EXPECT_EQ(gerados, Esperadas.size());
         for (qsizetype i = 0; i < Linhas.size(); ++i) {
             SCOPED_TRACE(Esperadas[i][0].toInt());
             const auto& L = Linhas[i];
@@ -110,9 +111,9 @@ TEST_F(TFixosTest, ASecondRunOfTheSameMonthAddsNothing) {
         NovaPessoa(T, 10);
         NovoFixo(T, 1, 10, 100, 10);
         NovoFixo(T, 2, 10, 200, 31);
-        T.Gerar(1, 2027, EncodeDate(2027, 1, 1));
-        T.Gerar(2, 2027, EncodeDate(2027, 2, 1));
-        T.Gerar(2, 2027, EncodeDate(2027, 2, 1));
+        EXPECT_EQ(T.Gerar(1, 2027, EncodeDate(2027, 1, 1)), 2);
+        EXPECT_EQ(T.Gerar(2, 2027, EncodeDate(2027, 2, 1)), 2);
+        EXPECT_EQ(T.Gerar(2, 2027, EncodeDate(2027, 2, 1)), 0);
         const auto Linhas = Titulos(T);
         ASSERT_EQ(Linhas.size(), 4);
         const QDate Vencimentos[] = {QDate(2027, 1, 10), QDate(2027, 2, 10), QDate(2027, 1, 31), QDate(2027, 2, 28)};

@@ -237,6 +237,16 @@ TEST_F(TOperacoesHubTest, AnsweringNoToTheStockCountQuestionsChangesNothing) {
     EXPECT_EQ(Caixas.Caixas()[1].Titulo, QString::fromUtf8("Encerrar Balanço"));
 }
 
+// Asking to confirm a closing that cannot happen misled the user.
+TEST_F(TOperacoesHubTest, ClosingAStockCountWithNothingInItSaysSoBeforeAsking) {
+    // A service in a count is no stock to close.
+    NovoProduto(QStringLiteral("0001"),
+                {{QStringLiteral("lbalanco"), QStringLiteral("T")}, {QStringLiteral("tipoproduto"), QStringLiteral("2")}});
+    EXPECT_EQ(Erro<EOperacaoInvalida>([&] { Hub.actEncerrarBalancoExecute(A("actEncerrarBalanco")); }),
+              QString::fromUtf8("Operação não pode ser realizada: Não há produtos em balanço"));
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+}
+
 struct TGeracao {
     int Mes, Ano;
     TDateTime DataInicial;
@@ -247,12 +257,19 @@ TEST_F(TOperacoesHubTest, FixedTitlesAreGeneratedForTheChosenMonthAndOnlyReceiva
         const char* Caso;
         bool Receber;
         int Resultado;
+        int Gerados;  // titles the generation made
         int Geracoes;
-        int Caixas;
+        const char* Caixa;  // the message at the end, if any
     } Casos[] = {
-        {"receivables", true, mrOk, 1, 1},
-        {"payables: no message", false, mrOk, 1, 0},
-        {"receivables, dialog cancelled", true, mrCancel, 0, 0},
+        {"receivables", true, mrOk, 2, 1, "Os Recebimentos Fixos foram gerados com sucesso"},
+        {"payables: no message", false, mrOk, 2, 1, nullptr},
+        {"receivables, dialog cancelled", true, mrCancel, 2, 0, nullptr},
+        {"receivables, nothing to generate", true, mrOk, 0, 1,
+         "Não há recebimentos fixos a gerar em 03/2026: os do mês já foram gerados, vencem antes da data inicial ou "
+         "não há nenhum ativo."},
+        {"payables, nothing to generate", false, mrOk, 0, 1,
+         "Não há pagamentos fixos a gerar em 03/2026: os do mês já foram gerados, vencem antes da data inicial ou "
+         "não há nenhum ativo."},
     };
     for (const auto& c : Casos) {
         SCOPED_TRACE(c.Caso);
@@ -264,6 +281,7 @@ TEST_F(TOperacoesHubTest, FixedTitlesAreGeneratedForTheChosenMonthAndOnlyReceiva
                                     [](QWidget* w) { return qobject_cast<TfrmDlgStatus*>(w) && w->isVisible(); }))
                 << "the status box is up while titles are generated";
             geracoes.append({Mes, Ano, Data});
+            return c.Gerados;
         };
         (c.Receber ? Hub.GerarRecebimentosFixos : Hub.GerarPagamentosFixos) = gerar;
         TModalRoteirizado modal;
@@ -286,15 +304,15 @@ TEST_F(TOperacoesHubTest, FixedTitlesAreGeneratedForTheChosenMonthAndOnlyReceiva
             EXPECT_EQ(geracoes[0].Ano, 2026);
             EXPECT_EQ(geracoes[0].DataInicial, EncodeDate(2026, 3, 10));
         }
-        ASSERT_EQ(Caixas.Caixas().size(), c.Caixas);
-        if (c.Caixas)
-            EXPECT_EQ(Caixas.Ultima(), (TCaixa{QStringLiteral("Os Recebimentos Fixos foram gerados com sucesso"),
-                                               QString::fromUtf8("Informação"), MB_OK | MB_ICONINFORMATION}));
+        ASSERT_EQ(Caixas.Caixas().size(), c.Caixa ? 1 : 0);
+        if (c.Caixa)
+            EXPECT_EQ(Caixas.Ultima(), (TCaixa{QString::fromUtf8(c.Caixa), QString::fromUtf8("Informação"),
+                                               MB_OK | MB_ICONINFORMATION}));
     }
 }
 
 TEST_F(TOperacoesHubTest, AFailedGenerationReachesTheCallerWithTheStatusBoxClosed) {
-    Hub.GerarRecebimentosFixos = [](int, int, TDateTime) { throw EDatabaseError(QStringLiteral("deadlock")); };
+    Hub.GerarRecebimentosFixos = [](int, int, TDateTime) -> int { throw EDatabaseError(QStringLiteral("deadlock")); };
     TModalRoteirizado modal;
     modal.Esperar([](TForm&) { return int(mrOk); });
     EXPECT_EQ(Erro<EDatabaseError>([&] { Hub.actGerarRecebimentosFixosExecute(A("actGerarRecebimentosFixos")); }),
