@@ -2,6 +2,9 @@
 # GoogleTest executable per library, one shared precompiled header per kind.
 
 set(QD_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+# The official XML schemas the program validates against: one folder in the
+# tree, copied beside the program (qd_esquemas_ao_lado); tests read it in place.
+get_filename_component(QD_ESQUEMAS ${QD_SOURCE_ROOT}/esquemas ABSOLUTE)
 
 if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(QD_CCACHE ccache)
@@ -63,4 +66,22 @@ function(qd_add_tests name)
           "QD_TEMPLATE_DB=${QD_TEMPLATE_DB}"
           ${A_ENV})
   set_tests_properties(tst_${name} PROPERTIES LABELS ${name} ENVIRONMENT "${env}" TIMEOUT 900)
+endfunction()
+
+# Copies the schema folder beside a program, where the settings look for it
+# when the station names no other; made again whenever a schema changes.
+function(qd_esquemas_ao_lado target)
+  file(GLOB_RECURSE arquivos CONFIGURE_DEPENDS ${QD_ESQUEMAS}/*.xsd)
+  get_target_property(pasta ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT pasta)
+    get_target_property(pasta ${target} BINARY_DIR)
+  endif()
+  add_custom_command(OUTPUT ${pasta}/esquemas/.copiados
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${pasta}/esquemas
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${QD_ESQUEMAS} ${pasta}/esquemas
+    COMMAND ${CMAKE_COMMAND} -E touch ${pasta}/esquemas/.copiados
+    DEPENDS ${arquivos}
+    COMMENT "Esquemas XML ao lado de ${target}")
+  add_custom_target(${target}_esquemas DEPENDS ${pasta}/esquemas/.copiados)
+  add_dependencies(${target} ${target}_esquemas)
 endfunction()

@@ -139,6 +139,8 @@ TPastaTemporaria::~TPastaTemporaria() {
 
 QString TPastaTemporaria::Arquivo(const QString& Nome) const { return FCaminho + u'/' + Nome; }
 
+QString PastaEsquemas() { return QStringLiteral(QD_ESQUEMAS); }
+
 QByteArray LerArquivo(const QString& Caminho) {
     QFile f(Caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

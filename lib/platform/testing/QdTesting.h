@@ -100,6 +100,10 @@ private:
 QByteArray LerArquivo(const QString& Caminho);
 void GravarArquivo(const QString& Caminho, const QByteArray& Conteudo);
 
+// The tree's folder of official XML schemas (the package in force; the next
+// one in its subfolder PL_010_V1.30), the one the build copies beside the program.
+QString PastaEsquemas();
+
 // The page count and each page's MediaBox (in points, rounded) as a PDF file
 // written by Qt states them.
 struct TPdfLido {

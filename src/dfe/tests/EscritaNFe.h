@@ -1,7 +1,7 @@
 // What the writer tests share: a document with its writer, the serialised
 // groups and alert lines they compare, the issuer and recipient of the
 // writer's sample note, and the check of groups against the official layout
-// schema (tests/esquemas, found through QD_TEST_DATA) with xmllint.
+// schema (the tree's schema folder, the PL_010 package) with xmllint.
 #pragma once
 
 #include "NotaExemplo.h"
@@ -134,7 +134,7 @@ inline QString ErrosDoGrupo(const QString& Esquema, QByteArray Grupo, const QStr
 // layout's local elements Nomes as global ones, so that each group validates
 // on its own; empty when the layout can't be read or lacks one of them.
 inline QString EsquemaDosGrupos(const QdTeste::TPastaTemporaria& Pasta, const QStringList& Nomes) {
-    const QString esquemas = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/");
+    const QString esquemas = QdTeste::PastaEsquemas() + QStringLiteral("/PL_010_V1.30/");
     QFile arquivoLeiaute(esquemas + QStringLiteral("leiauteNFe_v4.00.xsd"));
     if (!arquivoLeiaute.open(QIODevice::ReadOnly)) return QString();
     const QString leiaute = QString::fromUtf8(arquivoLeiaute.readAll());

@@ -1,6 +1,7 @@
 // Whole notes, as a taxpayer would fill them, rendered by the writer and
 // checked with libxml2 against the official schemas of both layout packages
-// (tests/esquemas/PL_009_V4 and PL_010_V1.30, found through QD_TEST_DATA).
+// (the package in force, PL_009_V4, in the tree's schema folder and the next
+// one, PL_010_V1.30, in its subfolder).
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 
@@ -668,8 +669,8 @@ QByteArray Renderizar(TNFe& NFe, TNFeXmlWriter& Writer) {
 }
 
 QString EsquemaDoPacote(const QString& Pacote) {
-    return qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/") + Pacote +
-           QStringLiteral("/nfe_v4.00.xsd");
+    const QString pasta = QdTeste::PastaEsquemas();
+    return (Pacote == u"PL_009_V4" ? pasta : pasta + u'/' + Pacote) + QStringLiteral("/nfe_v4.00.xsd");
 }
 
 const TNotaDeTeste Notas[] = {

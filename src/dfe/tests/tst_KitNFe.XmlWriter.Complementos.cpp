@@ -601,7 +601,7 @@ TEST(TNFeXmlWriter, InfRespTecAndProtNFePassTheLayoutSchema) {
     const QByteArray xml = t.Writer.Documento().Xml();
 
     QdTeste::TPastaTemporaria pasta;
-    const QString leiaute = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/leiauteNFe_v4.00.xsd");
+    const QString leiaute = QdTeste::PastaEsquemas() + QStringLiteral("/PL_010_V1.30/leiauteNFe_v4.00.xsd");
     const QString esquema = pasta.Arquivo(QStringLiteral("grupos.xsd"));
     QdTeste::GravarArquivo(esquema, QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <xs:schema xmlns="http://www.portalfiscal.inf.br/nfe" xmlns:xs="http://www.w3.org/2001/XMLSchema"

@@ -831,7 +831,7 @@ TEST_F(TNFeXmlWriterCombTest, CombBelow200KeepsOlderFormWhenICMSValuesAreSet) {
 // prod of products that use every group written here, each checked with
 // xmllint against the published layout.
 TEST_F(TNFeXmlWriterItensTest, ProdOfFilledProductsValidatesAgainstLayoutSchema) {
-    const QString esquemas = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/");
+    const QString esquemas = QdTeste::PastaEsquemas() + QStringLiteral("/PL_010_V1.30/");
     QFile arquivo(esquemas + QStringLiteral("leiauteNFe_v4.00.xsd"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << esquemas.toStdString();
     const QString declaracao = ElementoDoLeiaute(QString::fromUtf8(arquivo.readAll()), QStringLiteral("prod"));

@@ -469,7 +469,7 @@ TEST(NFeRetiradaEntrega, PlacesFollowTheIssuerCountry) {
 // The addresses, filled as a taxpayer would, against the named types of the
 // published schema (xmllint): order, patterns and lengths of every field.
 TEST(NFeRetiradaEntrega, AddressesValidateAgainstTheLayoutSchema) {
-    const QString esquemas = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/");
+    const QString esquemas = QdTeste::PastaEsquemas() + QStringLiteral("/PL_010_V1.30/");
     QdTeste::TPastaTemporaria pasta;
     const QString xsd = pasta.Arquivo(QStringLiteral("enderecos.xsd"));
     QdTeste::GravarArquivo(

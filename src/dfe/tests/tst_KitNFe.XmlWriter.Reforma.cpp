@@ -559,7 +559,7 @@ TEST(TNFeXmlWriter, GerarIBSCBSTotWritesEveryFieldOfItsSubgroups) {
 // schema (xmllint). Quantities are set: the schema wants them where the
 // writer leaves out a zero quantity.
 TEST(TNFeXmlWriter, ReformGroupsValidateAgainstTheLayoutSchema) {
-    const QString esquemas = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/");
+    const QString esquemas = QdTeste::PastaEsquemas() + QStringLiteral("/PL_010_V1.30/");
     QdTeste::TPastaTemporaria pasta;
     const QString xsd = pasta.Arquivo(QStringLiteral("reforma.xsd"));
     QdTeste::GravarArquivo(

@@ -607,8 +607,7 @@ TEST(TKitXmlWriter, GerarSignatureBuildsTheGroupTheSchemaWants) {
         QdTeste::TPastaTemporaria pasta;
         const QString arquivo = pasta.Arquivo(QStringLiteral("assinatura.xml"));
         QdTeste::GravarArquivo(arquivo, xml);
-        EXPECT_EQ(ErrosDoXmllint(qEnvironmentVariable("QD_TEST_DATA") +
-                                     QStringLiteral("/esquemas/xmldsig-core-schema_v1.01.xsd"),
+        EXPECT_EQ(ErrosDoXmllint(QdTeste::PastaEsquemas() + QStringLiteral("/xmldsig-core-schema_v1.01.xsd"),
                                  arquivo),
                   QString())
             << xml.toStdString();

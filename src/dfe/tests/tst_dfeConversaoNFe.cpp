@@ -103,7 +103,7 @@ const QString XS = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 class EsquemasNFe {
 public:
     EsquemasNFe() {
-        const QString pasta = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/");
+        const QString pasta = QdTeste::PastaEsquemas() + QStringLiteral("/PL_010_V1.30/");
         for (const char* nome : {"leiauteNFe_v4.00.xsd", "tiposBasico_v4.00.xsd", "DFeTiposBasicos_v1.00.xsd"}) {
             QDomDocument doc;
             QString erro;

@@ -109,7 +109,8 @@ void TLocalConfig::RegistrarPadroes() {
     p.SetInteger(QStringLiteral("log.log_level"), 0);
     p.SetString(QStringLiteral("Miscelaneas.CNF_Qtd_Format"), QStringLiteral("##0.000"));
     p.SetBoolean(QStringLiteral("Data Location.ModoStandAlone"), false);
-    p.SetString(QStringLiteral("NFe.pasta_schemas"), QStringLiteral("C:\\schemas"));
+    // The official schemas are installed with the program (its folder esquemas).
+    p.SetString(QStringLiteral("NFe.pasta_schemas"), pastaPrograma + QStringLiteral("esquemas"));
     p.SetInteger(QStringLiteral("Compatibilidade.NF"), 3);
 #ifdef Q_OS_WIN
     p.SetString(QStringLiteral("NFe.PastaUNIDANFE"), QStringLiteral("c:\\unidanfe\\"));
@@ -333,7 +334,14 @@ QString TLocalConfig::GetArquivoAuxiliarPAF() const {
 
 // ---- Electronic documents and boletos
 
-QString TLocalConfig::GetPastaSchemasNFe() const { return LerStringPadrao(QStringLiteral("NFe.pasta_schemas")); }
+// The station's folder while it exists; a folder that is gone, or one copied
+// from a Windows station (the old program's C:\schemas), would only stop every
+// exchange with SEFAZ, so the schemas installed with the program take its place.
+QString TLocalConfig::GetPastaSchemasNFe() const {
+    const QString pasta = LerString(QStringLiteral("NFe.pasta_schemas"), QString());
+    if (!pasta.trimmed().isEmpty() && DirectoryExists(pasta)) return pasta;
+    return FPadroes->GetString(QStringLiteral("NFe.pasta_schemas"));
+}
 void TLocalConfig::SetPastaSchemasNFe(const QString& Valor) {
     GravarString(QStringLiteral("NFe.pasta_schemas"), Valor);
 }

@@ -142,7 +142,7 @@ inline testing::AssertionResult SegueEsquema(const QString& Resposta) {
     QString erro;
     try {
         xml.Carregar(Resposta);
-        xml.DefinirPastaSchemas(qEnvironmentVariable("QD_ESQUEMAS_NFE"));
+        xml.DefinirPastaSchemas(QdTeste::PastaEsquemas());
         if (xml.Validar(erro)) return testing::AssertionSuccess();
     } catch (const ENfeCoreException& e) {
         erro = e.Message();
@@ -176,7 +176,7 @@ protected:
         Processo.setProgram(qEnvironmentVariable("QD_SEFAZ_FALSO"));
         Processo.setArguments(QStringList{"--certificado", Pki().Arquivo("servidor.pem"), "--chave",
                                           Pki().Arquivo("servidor.key"), "--ca", Pki().Arquivo("ca.pem"), "--esquemas",
-                                          qEnvironmentVariable("QD_ESQUEMAS_NFE"), "--log", Pasta.Arquivo("sefaz.log"),
+                                          QdTeste::PastaEsquemas(), "--log", Pasta.Arquivo("sefaz.log"),
                                           "--tempo", "300"} +
                               Opcoes);
         Processo.start();

@@ -16,7 +16,7 @@
 // The text against one official schema of the tests' folder (the request
 // schemas of each event, which the generic envEvento one leaves open).
 inline testing::AssertionResult SegueEsquemaDe(const QString& Xml, const QString& Esquema) {
-    const QByteArray caminho = QDir(qEnvironmentVariable("QD_ESQUEMAS_NFE")).filePath(Esquema).toUtf8();
+    const QByteArray caminho = QDir(QdTeste::PastaEsquemas()).filePath(Esquema).toUtf8();
     QByteArray texto = Xml.toUtf8();
     if (texto.startsWith("\xEF\xBB\xBF")) texto.remove(0, 3);
     QString erros;
@@ -51,7 +51,7 @@ protected:
         DefinirEsperaNFe([this](int Ms) { Esperas << Ms; });
         QDir().mkpath(PastaXml());
         Controlador =
-            std::make_shared<TNFe_Controlador400>(2, qEnvironmentVariable("QD_ESQUEMAS_NFE"), QStringLiteral("SP"),
+            std::make_shared<TNFe_Controlador400>(2, QdTeste::PastaEsquemas(), QStringLiteral("SP"),
                                                   QStringLiteral("SP"), SefazFalsaTeste::Serial, 1);
         Controlador->SetSalvarXml(true);
         Controlador->SetPastaXml(PastaXml());

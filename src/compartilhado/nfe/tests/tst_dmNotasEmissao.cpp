@@ -8,11 +8,13 @@
 #include <dmConfig.h>
 #include <dmNotas.h>
 #include <uAppCore.h>
+#include <uGerenciadorNFe.h>
 #include <uNFCe_Controlador.h>
 #include <uNFeProxy.h>
 #include <uQD_Proc.h>
 #include <uVarConst.h>
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -55,7 +57,8 @@ protected:
         LiberarLocalConfig();
         TLocalConfig& local = GetLocalConfig();
         local.SetNumSerieCertificado(sf::Serial);
-        local.SetPastaSchemasNFe(qEnvironmentVariable("QD_ESQUEMAS_NFE"));
+        // No schema folder: the station takes the one the build copies beside
+        // the test program, as a fresh installation does beside quindora.
         local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
         Parametro(QStringLiteral(
             "uf = 'SP', gravar_xml_ws = 'F', nfce_ambiente = 2, nfce_id_token = 1, nfce_csc = 'CSC-DO-TESTE-123', "
@@ -148,6 +151,23 @@ TEST_F(TEmissaoTest, AuthorisedSaleIsStoredWithKeyBatchProtocolAndSignedXml) {
     EXPECT_EQ(sf::Campo(nfe, QStringLiteral("vNF")), QStringLiteral("100.00"));
     EXPECT_EQ(sf::Campo(nfe, QStringLiteral("vTroco")), QStringLiteral("5.00"));
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
+}
+
+// "Consulta do Status do WebService" on a station that never chose a schema
+// folder, or still names the old program's C:\schemas: the schemas beside
+// the program are taken and SEFAZ answers.
+TEST_F(TEmissaoTest, StatusQueryOfAFreshStationUsesTheSchemasBesideTheProgram) {
+    for (const char* pasta : {"", "C:\\schemas"}) {
+        SCOPED_TRACE(pasta);
+        if (*pasta) GetLocalConfig().SetPastaSchemasNFe(QString::fromLatin1(pasta));
+        EXPECT_EQ(GetLocalConfig().GetPastaSchemasNFe(), PastaDoPrograma() + QStringLiteral("esquemas"));
+        EXPECT_TRUE(QFile::exists(PastaDoPrograma() + QStringLiteral("esquemas/consStatServ_v4.00.xsd")));
+        TGerenciadorNFe gerenciador{TServicosGerenciadorNFe{}};
+        QString texto;
+        EXPECT_TRUE(gerenciador.VerificarStatusServico(texto)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Descrição: "))) << texto.toStdString();
+    }
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consStatServ")), 2) << Sefaz.Log().toStdString();
 }
 
 // Committed by the screen, the stored texts make the processed NF-e of the

@@ -85,7 +85,7 @@ protected:
             return std::make_shared<TFabricaGravada>(
                 std::make_shared<TNfeWebServiceFactory>(&CertificadoClienteDosRepositorios, Configuracao), Clientes);
         });
-        NFCe = std::make_shared<TNFCe_Controlador400>(2, qEnvironmentVariable("QD_ESQUEMAS_NFE"), QStringLiteral("SP"),
+        NFCe = std::make_shared<TNFCe_Controlador400>(2, QdTeste::PastaEsquemas(), QStringLiteral("SP"),
                                                       QStringLiteral("SP"), sf::Serial, 1, 1, CSC, UrlConsulta,
                                                       UrlChave);
         NFCe->SetSalvarXml(true);

@@ -35,7 +35,7 @@ QString Requisicao(const QString& Raiz, const QString& Versao,
 
 // libxml2's messages for the text against one official schema; empty when it is valid.
 QString ErrosEsquema(const QString& Xml, const QString& Esquema) {
-    const QByteArray caminho = (qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/esquemas/") + Esquema).toUtf8();
+    const QByteArray caminho = (QdTeste::PastaEsquemas() + u'/' + Esquema).toUtf8();
     QString erros;
     xmlSchemaParserCtxtPtr contexto = xmlSchemaNewParserCtxt(caminho.constData());
     xmlSchemaPtr esquema = xmlSchemaParse(contexto);

@@ -155,7 +155,36 @@ TEST_F(TLocalConfigTest, WritersStoreTheDocumentedText) {
     EXPECT_EQ(Bruto("Miscelaneas", "SituacaoPadrao"), "-3");
     Config.SetPastaSchemasNFe(QStringLiteral("D:\\Esquemas NF-e"));
     EXPECT_EQ(Bruto("NFe", "pasta_schemas"), "D:\\Esquemas NF-e");
-    EXPECT_EQ(Config.GetPastaSchemasNFe(), "D:\\Esquemas NF-e");
+    // Read back while the folder exists.
+    const QString esquemas = Pasta.Arquivo(QStringLiteral("Esquemas NF-e"));
+    ASSERT_TRUE(QDir().mkpath(esquemas));
+    Config.SetPastaSchemasNFe(esquemas);
+    EXPECT_EQ(Bruto("NFe", "pasta_schemas"), esquemas);
+    EXPECT_EQ(Config.GetPastaSchemasNFe(), esquemas);
+}
+
+// The station's schema folder wins only while it is there: the old program's
+// C:\schemas, a folder since removed or a blank line fall back to the schemas
+// installed beside the program.
+TEST_F(TLocalConfigTest, SchemaFolderOfTheStationWinsOnlyWhileItExists) {
+    const QString propria = Pasta.Arquivo(QStringLiteral("meus esquemas"));
+    ASSERT_TRUE(QDir().mkpath(propria));
+    const QString aoLado = Pasta.Caminho() + QStringLiteral("/esquemas");
+    const struct {
+        const char* Linha;
+        QString Esperada;
+    } casos[] = {
+        {"", aoLado},
+        {"pasta_schemas=C:\\schemas", aoLado},
+        {"pasta_schemas=   ", aoLado},
+        {"pasta_schemas=/nao/existe", aoLado},
+        {"pasta_schemas=<propria>", propria},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Linha);
+        Escrever(("[NFe]\r\n" + QString::fromLatin1(c.Linha).replace(QStringLiteral("<propria>"), propria)).toUtf8());
+        EXPECT_EQ(Config.GetPastaSchemasNFe(), c.Esperada);
+    }
 }
 
 TEST_F(TLocalConfigTest, TextReaderTellsAbsentFromEmpty) {
@@ -182,7 +211,7 @@ TEST_F(TLocalConfigTest, GettersOnAnEmptyFileGiveTheirDefaultsAndWriteNothing) {
     EXPECT_EQ(Config.GetObservacaoPadraoRecibo(), "PAGAMENTO");
     EXPECT_EQ(Config.GetCNFQtdFormat(), "##0.000");
     EXPECT_EQ(Config.GetTipoAtlzPrecoDefault(), "M");
-    EXPECT_EQ(Config.GetPastaSchemasNFe(), "C:\\schemas");
+    EXPECT_EQ(Config.GetPastaSchemasNFe(), pasta + "esquemas");
 #ifdef Q_OS_WIN
     EXPECT_EQ(Config.GetPastaUniDANFE(), "c:\\unidanfe\\");
 #else

@@ -346,7 +346,8 @@ TEST_F(TConfigTest, ContingencySwitchWithoutLoggedUserRaisesAndKeepsMode) {
 class TControladoresTest : public TConfigTest {
 protected:
     TControladoresTest() {
-        Estacao("[NFe]\r\npasta_schemas=/opt/schemas\r\nnum_serie_cert=5A3F09\r\nCertificadoCurrentUser=1\r\n");
+        // The station's schema folder must exist to be taken (/tmp always does).
+        Estacao("[NFe]\r\npasta_schemas=/tmp\r\nnum_serie_cert=5A3F09\r\nCertificadoCurrentUser=1\r\n");
         CriarNFe_Controlador400 = [this](Byte Ambiente, const QString& PastaSchemas, const QString& UFEmitente,
                                          const QString& UFSefaz, const QString& NumSerie, int Local) {
             Argumentos = QStringList{QString::number(Ambiente), PastaSchemas, UFEmitente, UFSefaz, NumSerie,
@@ -373,10 +374,10 @@ TEST_F(TControladoresTest, CriarControladorNFeTakesTheAuthoriserFromTheEmissionM
     struct {
         int Modo;
         const char* Argumentos;
-    } const casos[] = {{0, "2|/opt/schemas|SP|RJ|5A3F09|1"},
-                       {4, "2|/opt/schemas|SP|RJ|5A3F09|1"},
-                       {5, "2|/opt/schemas|SP|VN|5A3F09|1"},
-                       {6, "2|/opt/schemas|SP|VR|5A3F09|1"}};
+    } const casos[] = {{0, "2|/tmp|SP|RJ|5A3F09|1"},
+                       {4, "2|/tmp|SP|RJ|5A3F09|1"},
+                       {5, "2|/tmp|SP|VN|5A3F09|1"},
+                       {6, "2|/tmp|SP|VR|5A3F09|1"}};
     Ajustar(QStringLiteral("ambiente = 2, uf = 'RJ', layout_nfe = 5, gravar_xml_ws = 'F'"));
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Modo);
@@ -394,9 +395,9 @@ TEST_F(TControladoresTest, CriarControladoresInsideLeituraUnicaKeepTheRowItRead)
     const TConfig::TLeituraUnica emissao(*Cfg);
     Executar(QStringLiteral("update tabparam set modo_emissao_nfe = 5, nfce_uf_sefaz = 'MG'"));
     Cfg->CriarControladorNFe();
-    EXPECT_EQ(Argumentos, "2|/opt/schemas|SP|RJ|5A3F09|1");
+    EXPECT_EQ(Argumentos, "2|/tmp|SP|RJ|5A3F09|1");
     Cfg->CriarControladorNFCe();
-    EXPECT_EQ(Argumentos.section(u'|', 0, 3), "2|/opt/schemas|SP|RJ");
+    EXPECT_EQ(Argumentos.section(u'|', 0, 3), "2|/tmp|SP|RJ");
 }
 
 TEST_F(TControladoresTest, CriarControladorNFeChecksTheFolderOnlyWhenSaving) {
@@ -440,12 +441,12 @@ TEST_F(TControladoresTest, CriarControladorNFeAcceptsLayoutFiveOnly) {
 }
 
 TEST_F(TControladoresTest, CriarControladorNFCePassesTheTenValuesInOrder) {
-    Estacao("[NFe]\r\npasta_schemas=/opt/schemas\r\nnum_serie_cert=5A3F09\r\nCertificadoCurrentUser=0\r\n");
+    Estacao("[NFe]\r\npasta_schemas=/tmp\r\nnum_serie_cert=5A3F09\r\nCertificadoCurrentUser=0\r\n");
     struct {
         int Ambiente;
         const char* Argumentos;
-    } const casos[] = {{1, "1|/opt/schemas|SP|SP|5A3F09|2|2|CSC-SECRETO|https://prod/consulta|https://qr"},
-                       {2, "2|/opt/schemas|SP|SP|5A3F09|2|2|CSC-SECRETO|https://hom/consulta|https://qr"}};
+    } const casos[] = {{1, "1|/tmp|SP|SP|5A3F09|2|2|CSC-SECRETO|https://prod/consulta|https://qr"},
+                       {2, "2|/tmp|SP|SP|5A3F09|2|2|CSC-SECRETO|https://hom/consulta|https://qr"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Ambiente);
         Ajustar(

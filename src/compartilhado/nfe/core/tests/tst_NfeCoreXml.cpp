@@ -177,17 +177,13 @@ TEST(TArquivoXml, CarregarRefusesADoctype) {
     EXPECT_EQ(xml.ObterXml(), QString());
 }
 
-// The schemas folder: the official files of this library's tests plus the
-// NF-e layout the document tests already carry.
+// A copy of the official schemas in a folder of the test's own.
 class TValidarTest : public testing::Test {
 protected:
     void SetUp() override {
-        const QString fonte = qEnvironmentVariable("QD_SOURCE_DIR");
-        for (const QString& origem : {fonte + QStringLiteral("/src/dfe/tests/esquemas/PL_009_V4"),
-                                      fonte + QStringLiteral("/src/compartilhado/nfe/core/tests/esquemas")}) {
-            for (const QString& nome : QDir(origem).entryList({QStringLiteral("*.xsd")}, QDir::Files))
-                QFile::copy(origem + QLatin1Char('/') + nome, Pasta.Arquivo(nome));
-        }
+        const QString origem = QdTeste::PastaEsquemas();
+        for (const QString& nome : QDir(origem).entryList({QStringLiteral("*.xsd")}, QDir::Files))
+            QFile::copy(origem + QLatin1Char('/') + nome, Pasta.Arquivo(nome));
         ASSERT_TRUE(QFile::exists(Pasta.Arquivo(QStringLiteral("enviNFe_v4.00.xsd"))));
     }
     QdTeste::TPastaTemporaria Pasta;
