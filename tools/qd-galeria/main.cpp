@@ -30,6 +30,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -218,8 +219,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qd-galeria: não foi possível criar a pasta %s\n", argv[1]);
         return 1;
     }
-    // Search dialogs keep their grid layout in the current folder: keep it in the gallery's.
-    QDir::setCurrent(Pasta);
+    // Search dialogs keep their columns in a file of the current folder when
+    // they close: a private folder, gone at the end, takes them.
+    QTemporaryDir rascunho;
+    if (!rascunho.isValid() || !QDir::setCurrent(rascunho.path())) {
+        std::fprintf(stderr, "qd-galeria: não foi possível criar uma pasta temporária\n");
+        return 1;
+    }
     TImageLists imagens;
     ImageLists = &imagens;
     TFotografo fotografo;
