@@ -33,7 +33,9 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QScopeGuard>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 
@@ -136,6 +138,12 @@ int main(int argc, char** argv) {
     InstalarDialogos();
     QApplication::setApplicationName(QStringLiteral("Quindora"));
     QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
+    // Every window without an icon of its own (the splash, the logon, the
+    // main window, each registry and dialog) shows the program's.
+    QIcon icone;
+    for (const int lado : {16, 32, 48, 128})
+        icone.addFile(QStringLiteral(":/quindora/quindora-%1.png").arg(lado), QSize(lado, lado));
+    QApplication::setWindowIcon(icone);
     FormatSettings = TFormatSettings::Brasil();
     SetLoggerErrorHandler([](const Exception& e) {
         Avisar(e.Message());
