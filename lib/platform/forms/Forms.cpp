@@ -400,6 +400,11 @@ void TForm::AplicarBorda() {
         base = size();
     }
     setFixedSize(base.expandedTo(minimumSizeHint()));
+    // An MDI sub-window sizes itself from the form's size hint, which counts
+    // the controls' preferred sizes: taller than the fixed form, it would
+    // centre the form between two empty bands.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized() && !sub->isMinimized())
+        sub->resize(size().grownBy(sub->contentsMargins()));
 }
 
 void TForm::Posicionar() {

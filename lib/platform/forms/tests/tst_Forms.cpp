@@ -422,6 +422,32 @@ TEST_F(Forms, MDIChildrenLiveInTheMainWindowAndAreFreedOnClose) {
     EXPECT_TRUE(host.Area.subWindowList().isEmpty());
 }
 
+// A fixed-size child whose screen outgrew its design size after the base set
+// it (a registry adding its fields): the sub-window fits the form at show,
+// with no band above or below it.
+TEST_F(Forms, FixedMDIChildFillsItsSubWindowExactly) {
+    THostMDI host;
+    Application->SetMainForm(&host);
+    const auto restaurar = qScopeGuard([] { Application->SetMainForm(nullptr); });
+    host.Area.resize(1200, 900);
+    ASSERT_TRUE(QdTeste::Ativar(&host.Area));
+    QPointer<TfrmTeste> f = TForm::Create<TfrmTeste>();
+    f->SetBorderStyle(bsSingle);
+    f->SetClientSize(300, 200);
+    auto* alto = new QWidget(f);
+    alto->setMinimumHeight(420);
+    f->layout()->addWidget(alto);
+    f->SetFormStyle(fsMDIChild);
+    f->Show();
+    QCoreApplication::processEvents();
+    QMdiSubWindow* sub = host.Area.subWindowList().value(0);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_GE(f->height(), 420);
+    EXPECT_EQ(f->geometry(), sub->contentsRect());
+    f->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(Forms, SetCaptionAnnouncesTheNewCaption) {
     auto f = NovoForm();
     QStringList anunciados;
