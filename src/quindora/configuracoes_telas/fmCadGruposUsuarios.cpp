@@ -49,23 +49,23 @@ void TfrmCadGruposUsuarios::CriarComponentes() {
     edtCodigo->setToolTip(QStringLiteral("Código do grupo de usuários"));
     edtNome->setToolTip(QStringLiteral("Nome do grupo de usuários"));
 
-    auto* painel = new QWidget(this);
-    auto* linha = new QHBoxLayout(painel);
-    linha->setContentsMargins(16, 0, 16, 16);
-    spdPesquisa = new TSpeedButton(painel, QStringLiteral("spdPesquisa"));
+    // The magnifier beside the code it searches, as in the users' registry.
+    spdPesquisa = new TSpeedButton(this, QStringLiteral("spdPesquisa"));
     QPixmap lupa;
     CarregarImagemDaBarra(24, lupa);
     spdPesquisa->SetGlyph(lupa);
     spdPesquisa->setToolTip(QStringLiteral("Pesquisar grupos de usuários (F3)"));
     spdPesquisa->setFixedSize(26, 24);
+    ColocarBotaoPesquisa(spdPesquisa);
+    auto* painel = new QWidget(this);
+    auto* linha = new QHBoxLayout(painel);
+    linha->setContentsMargins(16, 0, 16, 16);
     btnPermissoes = new TztButton(painel, QStringLiteral("btnPermissoes"));
     btnPermissoes->SetCaption(QStringLiteral("Permissões"));
     btnPermissoes->setToolTip(QStringLiteral("Configurar as permissões do grupo"));
-    linha->addWidget(spdPesquisa);
     linha->addWidget(btnPermissoes);
     linha->addStretch(1);
     AdicionarAoCorpo(painel);
-    SetBotaoPesquisa(spdPesquisa);
 
     // The code's look-up needs the query right first.
     disconnect(edtCodigo, &TztCustomEdit::Exit, this, nullptr);

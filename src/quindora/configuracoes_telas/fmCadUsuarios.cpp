@@ -115,19 +115,10 @@ void TfrmCadUsuarios::CriarComponentes() {
     edtCodigo->setToolTip(QStringLiteral("Código dos usuários"));
     edtNome->setToolTip(QStringLiteral("Nome do usuário"));
 
-    // The search button sits between the code and the name.
-    if (auto* topo = qobject_cast<QGridLayout*>(edtCodigo->parentWidget()->layout())) {
-        spdPesquisa = fmCadUsuarios_impl::NovaLupa(edtCodigo->parentWidget(), QStringLiteral("spdPesquisa"),
-                                                   QStringLiteral("Pesquisar usuários (F3)"));
-        topo->removeWidget(lblRazaoSocial);
-        topo->removeWidget(edtNome);
-        topo->addWidget(spdPesquisa, 1, 1);
-        topo->addWidget(lblRazaoSocial, 0, 2);
-        topo->addWidget(edtNome, 1, 2);
-        setTabOrder(edtCodigo, edtNome);
-        SetBotaoPesquisa(spdPesquisa);
-        Ligar(spdPesquisa, &QToolButton::clicked, this, &TfrmCadUsuarios::PesquisarUsuario);
-    }
+    spdPesquisa = fmCadUsuarios_impl::NovaLupa(this, QStringLiteral("spdPesquisa"),
+                                               QStringLiteral("Pesquisar usuários (F3)"));
+    ColocarBotaoPesquisa(spdPesquisa);
+    Ligar(spdPesquisa, &QToolButton::clicked, this, &TfrmCadUsuarios::PesquisarUsuario);
     actPesquisa->OnExecute = [this](TAction&) { Pesquisar(); };
 
     auto* painel = new QWidget(this);

@@ -5,6 +5,7 @@
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <MessageHook.h>
+#include <StdCtrls.h>
 #include <dmAddrBizObj.h>
 #include <dmCEPs.h>
 #include <ztDBEdits.h>
@@ -37,17 +38,28 @@ void TfrmCadPessoa::CriarComponentes() {
     edtNome->setToolTip(QStringLiteral("Nome ou Razão Social do cliente"));
     edtNome->SetDataSource(&DSDados);
     edtNome->SetDataField(QStringLiteral("ANOME"));
+    // Room for a whole name or corporate name, as the description of the
+    // two-field registries has.
+    edtNome->setMinimumWidth(330);
     lblRazaoSocial->setBuddy(edtNome);
     InstalarFiltro(edtNome, &TfrmToolBarForm::NomesMaiusculosKeyPress);
     grade->addWidget(Label1, 0, 0);
-    grade->addWidget(lblRazaoSocial, 0, 1);
+    grade->addWidget(lblRazaoSocial, 0, 2);
     grade->addWidget(edtCodigo, 1, 0);
-    grade->addWidget(edtNome, 1, 1);
-    grade->setColumnStretch(2, 1);
+    grade->addWidget(edtNome, 1, 2);
+    grade->setColumnStretch(3, 1);
     AdicionarAoCorpo(painel);
 
     DSDados.OnDataChange = [this](QObject*, TField* Field) { Guard([&] { DSDadosDataChange(Field); }); };
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, &TfrmCadPessoa::edtCodigoExit);
+}
+
+void TfrmCadPessoa::ColocarBotaoPesquisa(TSpeedButton* Botao) {
+    auto* grade = qobject_cast<QGridLayout*>(edtCodigo->parentWidget()->layout());
+    Botao->setParent(edtCodigo->parentWidget());
+    grade->addWidget(Botao, 1, 1);
+    setTabOrder(edtCodigo, edtNome);
+    SetBotaoPesquisa(Botao);
 }
 
 TAddrBizObj* TfrmCadPessoa::Pessoa() const { return dynamic_cast<TAddrBizObj*>(BizObj()); }

@@ -8,6 +8,7 @@
 class QLabel;
 class TAddrBizObj;
 class TDBEdit;
+class TSpeedButton;
 class TztEdit;
 
 class TfrmCadPessoa : public TfrmCadDataSet {
@@ -26,6 +27,9 @@ protected:
     virtual void ValidarEndereco() {}
 
     TAddrBizObj* Pessoa() const;
+    // Puts the registry's search button between the code and the name, on
+    // the edits' row, and registers it as the search button.
+    void ColocarBotaoPesquisa(TSpeedButton* Botao);
     void DSDadosDataChange(TField* Field);
     void DSDadosStateChange() override;
     void FormCloseQuery(bool& CanClose) override;

@@ -14,10 +14,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QRect>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -228,6 +230,22 @@ TEST_F(CadGruposUsuarios, PermissionsOpenOnlyForASavedGroup) {
     Grupo().Cancel();
     Form->btnPermissoes->Click();
     EXPECT_EQ(Form->Editados, QList<int>{60});
+}
+
+// The magnifier sits on the edits' row between the code it searches and the
+// name, and the name has room for a whole group name.
+TEST_F(CadGruposUsuarios, TheMagnifierIsBesideTheCodeAndTheNameIsWide) {
+    Form->resize(520, 200);
+    Form->show();
+    QCoreApplication::processEvents();
+    const auto lugar = [this](const QWidget* W) { return QRect(W->mapTo(Form.get(), QPoint()), W->size()); };
+    const QRect codigo = lugar(Form->edtCodigo), lupa = lugar(Form->spdPesquisa), nome = lugar(Form->edtNome);
+    EXPECT_GT(lupa.left(), codigo.right());
+    EXPECT_LT(lupa.right(), nome.left());
+    EXPECT_LT(std::abs(lupa.center().y() - codigo.center().y()), codigo.height());
+    EXPECT_GE(nome.width(), 330);
+    EXPECT_LT(lugar(Form->btnPermissoes).top(), Form->height());
+    EXPECT_GT(lugar(Form->btnPermissoes).top(), nome.bottom());
 }
 
 TEST_F(CadGruposUsuarios, Picture) {
