@@ -467,13 +467,26 @@ void TfrmCustomMain::CriarBarraDeStatus() {
     SetHaNotificacoes(false);
 }
 
-// The last panel reaches the right edge.
+// The last panel reaches the right edge. A panel other than the hints' is at
+// least as wide as its text: the operator, the company and the version are
+// never cut, whatever the font; the hints give way to them on a narrow screen.
 void TfrmCustomMain::PosicionarPaineis() {
+    QList<int> larguras;
+    int outros = 0;
+    for (int i = 0; i < FPaineis.size(); ++i) {
+        const QLabel* painel = FPaineis[i];
+        int largura = LargurasPaineis[i];
+        if (i > 0 && !painel->text().isEmpty())
+            largura = std::max(largura, painel->fontMetrics().horizontalAdvance(painel->text()) +
+                                            2 * painel->frameWidth() + 2 * painel->margin() + 10);
+        larguras << largura;
+        if (i > 0) outros += largura;
+    }
+    larguras[0] = std::clamp(FBarraPaineis->width() - outros, std::min(120, larguras[0]), larguras[0]);
     int x = 0;
     const int altura = FBarraPaineis->height();
     for (int i = 0; i < FPaineis.size(); ++i) {
-        const int largura =
-            i + 1 < FPaineis.size() ? LargurasPaineis[i] : std::max(LargurasPaineis[i], FBarraPaineis->width() - x);
+        const int largura = i + 1 < FPaineis.size() ? larguras[i] : std::max(larguras[i], FBarraPaineis->width() - x);
         FPaineis[i]->setGeometry(x, 0, largura - 2, altura);
         x += largura;
     }
@@ -625,15 +638,22 @@ void TfrmCustomMain::AtualizarUsuarioLogado() {
     if (!UsuarioLogado) return;
     const QString nome = UsuarioLogado->GetNome();
     FPaineis[1]->setText(QStringLiteral("Op.: ") + nome);
+    PosicionarPaineis();
     if (QAction* logoff = ItemMenu(QStringLiteral("mnuArquivoEfetuarLogoff")))
         logoff->setText(Format(QStringLiteral("Efetuar logoff de %s..."), {nome}));
     FHub.AplicarPermissoes(*UsuarioLogado);
 }
 
 void TfrmCustomMain::AtualizarPaineis() {
-    const auto definir = [](QLabel* Painel, const QString& Texto) {
-        if (Painel->text() != Texto) Painel->setText(Texto);
+    bool mudou = false;
+    const auto definir = [&mudou](QLabel* Painel, const QString& Texto) {
+        if (Painel->text() == Texto) return;
+        Painel->setText(Texto);
+        mudou = true;
     };
+    const auto reposicionar = qScopeGuard([this, &mudou] {
+        if (mudou) PosicionarPaineis();
+    });
     if (UsuarioLogado) definir(FPaineis[1], QStringLiteral("Op.: ") + UsuarioLogado->GetNome());
     QString sigla;
     if (EmpresaAtual) {

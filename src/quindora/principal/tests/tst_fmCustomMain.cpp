@@ -379,6 +379,34 @@ TEST_F(TfrmCustomMainTest, CompanyPanelAddsTheShortNameOnlyWhenThereIsOne) {
     }
 }
 
+// The operator, the company and the version show whole at the widths of a
+// laptop's and an office screen, also with long names; the panels do not
+// overlap and the last one reaches the right edge. (The offscreen screen is
+// 800 pixels wide: the bar itself takes each width.)
+TEST_F(TfrmCustomMainTest, StatusPanelsFitTheirTextsAtCommonScreenWidths) {
+    Operador(5, QStringLiteral("ADMINISTRADOR DO SISTEMA"), QStringLiteral("ana5"));
+    Abrir();
+    Entrar(5);
+    Janela->Show();
+    QCoreApplication::processEvents();
+    Janela->Painel(2)->setText(QStringLiteral("DISTRIBUIDORA DE ALIMENTOS ALFA LTDA (MATRIZ)"));
+    QWidget* barra = Janela->Painel(0)->parentWidget();
+    for (const int largura : {1366, 1600, 1920}) {
+        SCOPED_TRACE(largura);
+        barra->resize(largura, barra->height());
+        int direita = 0;
+        for (const int i : {1, 2, 4, 5}) {
+            QLabel* painel = Janela->Painel(i);
+            SCOPED_TRACE(painel->text().toStdString());
+            EXPECT_GE(painel->contentsRect().width(), painel->fontMetrics().horizontalAdvance(painel->text()));
+            EXPECT_GE(painel->x(), direita);
+            direita = painel->geometry().right();
+        }
+        const QLabel* ultimo = Janela->Painel(6);
+        EXPECT_EQ(ultimo->x() + ultimo->width() + 2, largura);
+    }
+}
+
 TEST_F(TfrmCustomMainTest, ContingencyIndicatorBlinksTheModeAndStopsBackAtNormal) {
     Abrir();
     QLabel* painel = Janela->Painel(6);
