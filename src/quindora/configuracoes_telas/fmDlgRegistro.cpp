@@ -16,8 +16,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace fmDlgRegistro_impl {
 
@@ -153,6 +157,18 @@ void TfrmDlgRegistro::Preencher(const TLinhasInfo& Linhas) {
     ListView1->setUpdatesEnabled(false);
     ListView1->clear();
     for (const auto& l : Linhas) new QTreeWidgetItem(ListView1, QStringList{l.first, l.second});
+    // Each column as wide as its longest text (at least the design widths), and
+    // the list, with the dialog, as wide as both, as far as the screen allows;
+    // it never narrows again, so the memory page's refresh does not make it jump.
+    for (const int coluna : {0, 1}) {
+        ListView1->resizeColumnToContents(coluna);
+        ListView1->setColumnWidth(coluna, std::max(coluna == 0 ? 170 : 350, ListView1->columnWidth(coluna)));
+    }
+    const int conteudo = ListView1->columnWidth(0) + ListView1->columnWidth(1) + 2 * ListView1->frameWidth() +
+                         ListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const QScreen* tela = screen();
+    const int limite = tela ? tela->availableGeometry().width() - TreeView1->width() - pnlRAM->width() - 64 : conteudo;
+    ListView1->setMinimumWidth(std::max(ListView1->minimumWidth(), std::min(conteudo, limite)));
     ListView1->setUpdatesEnabled(true);
 }
 
@@ -204,15 +220,22 @@ TLinhasInfo TfrmDlgRegistro::LinhasGerais() {
     linhas << qMakePair(QStringLiteral("DB:ForcedWrites"),
                         q->FieldByName(QStringLiteral("mon$forced_writes")).AsInteger() == 1 ? QStringLiteral("Sim")
                                                                                                : QStringLiteral("Não"));
-    q = consulta(QStringLiteral("select mon$remote_address, mon$remote_process, mon$attachment_id "
+    q = consulta(QStringLiteral("select mon$remote_address, mon$remote_process, mon$attachment_id, "
+                                "iif(mon$attachment_id = current_connection, 1, 0) as propria "
                                 "from mon$attachments"));
     q->Open();
     QString rotulo = QStringLiteral("Conexões ao Banco de Dados");
     for (; !q->Eof(); q->Next()) {
-        linhas << qMakePair(rotulo, QStringLiteral("%1:%2:%3")
-                                        .arg(q->FieldByName(QStringLiteral("mon$attachment_id")).AsString(),
-                                             q->FieldByName(QStringLiteral("mon$remote_address")).AsString(),
-                                             q->FieldByName(QStringLiteral("mon$remote_process")).AsString()));
+        // The embedded engine's attachments have no address or process of
+        // their own: they are this program's, on this computer.
+        const QString endereco = q->FieldByName(QStringLiteral("mon$remote_address")).AsString().trimmed();
+        QString processo = q->FieldByName(QStringLiteral("mon$remote_process")).AsString().trimmed();
+        if (processo.isEmpty() && endereco.isEmpty()) processo = QStringLiteral("este programa");
+        QString valor = QStringLiteral("%1: %2: %3")
+                            .arg(q->FieldByName(QStringLiteral("mon$attachment_id")).AsString(),
+                                 endereco.isEmpty() ? QStringLiteral("local") : endereco, processo);
+        if (q->FieldByName(QStringLiteral("propria")).AsInteger() == 1) valor += QStringLiteral(" (esta conexão)");
+        linhas << qMakePair(rotulo, valor);
         rotulo.clear();
     }
     return linhas;

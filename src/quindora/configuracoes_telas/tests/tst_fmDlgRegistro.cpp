@@ -89,7 +89,15 @@ TEST_F(TfrmDlgRegistroTest, GeneralPageListsCompanyStationAndDatabase) {
     EXPECT_TRUE(QStringList({QStringLiteral("Sim"), QStringLiteral("Não")})
                     .contains(Valor(linhas, QStringLiteral("DB:ForcedWrites"))));
     for (int i = 13; i < itens.size(); ++i) EXPECT_EQ(itens[i], QString()) << i;
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+:.*:.*$")).match(linhas[12].second).hasMatch());
+    // The fixture's attachments are the embedded engine's: no address, no process.
+    QStringList conexoes;
+    for (int i = 12; i < linhas.size(); ++i) conexoes << linhas[i].second;
+    EXPECT_EQ(conexoes.filter(QRegularExpression(QStringLiteral("^\\d+: local: este programa$"))).size() +
+                  conexoes.filter(QRegularExpression(QStringLiteral("^\\d+: local: este programa \\(esta conexão\\)$")))
+                      .size(),
+              conexoes.size())
+        << conexoes.join(u'|').toStdString();
+    EXPECT_EQ(conexoes.filter(QStringLiteral("(esta conexão)")).size(), 1) << conexoes.join(u'|').toStdString();
 }
 
 // Two more attachments give two more rows, uncaptioned; a station number
