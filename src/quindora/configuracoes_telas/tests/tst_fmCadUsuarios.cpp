@@ -510,25 +510,36 @@ void MostrarAtivo(TfrmCadUsuarios& Form) {
     ASSERT_TRUE(QdTeste::Ativar(&Form));
 }
 
-TEST_F(CadUsuarios, F3OnThePostalCodeFillsTheAddressFromTheChosenCode) {
-    for (const char* sql : {
-             "insert into tipos_lograd (id, tipo) values (1, 'RUA')",
-             "insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
-             "values (1, 'FORTALEZA', '2304400', 23)",
-             "insert into bairro (bairro_id, bairro_descricao, cidade_cod_ibge) values (10, 'CENTRO', '2304400')",
-             "insert into ceps (acep, tipo_id, alogradouro, auf, bairro_id) "
-             "values ('60010001', 1, 'DAS FLORES', 'CE', 10)",
-             "update usuarios set aendereco = 'RUA VELHA', abairro = 'ANTIGO', acidade = 'CRATO', auf = 'PE', "
-             "acep = '63100000', cod_municipio = '2303907' where acodusuario = 5",
-         })
-        Executar(QString::fromLatin1(sql));
-    TPastaCorrente pasta;
-    QdTeste::TModalRoteirizado modal;
-    const auto endereco = [this] {
+// The postal code 60010001 in the table; MARIA (5) living elsewhere.
+class CadUsuariosCEP : public CadUsuarios {
+public:
+    CadUsuariosCEP() {
+        for (const char* sql : {
+                 "insert into tipos_lograd (id, tipo) values (1, 'RUA')",
+                 "insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
+                 "values (1, 'FORTALEZA', '2304400', 23)",
+                 "insert into bairro (bairro_id, bairro_descricao, cidade_cod_ibge) values (10, 'CENTRO', '2304400')",
+                 "insert into ceps (acep, tipo_id, alogradouro, auf, bairro_id) "
+                 "values ('60010001', 1, 'DAS FLORES', 'CE', 10)",
+                 "update usuarios set aendereco = 'RUA VELHA', abairro = 'ANTIGO', acidade = 'CRATO', auf = 'PE', "
+                 "acep = '63100000', cod_municipio = '2303907' where acodusuario = 5",
+             })
+            Executar(QString::fromLatin1(sql));
+        // Codes the table lacks must not go to the web in a test.
+        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[miscelaneas]\r\nconsultar_cep_auto=0\r\n");
+        LiberarLocalConfig();
+    }
+    QString Endereco() {
         return Consultar(QStringLiteral("select acep || '|' || aendereco || '|' || abairro || '|' || acidade || '|' "
                                         "|| cod_municipio || '|' || auf from usuarios where acodusuario = 5"))[0][0]
             .toString();
-    };
+    }
+};
+
+TEST_F(CadUsuariosCEP, F3OnThePostalCodeFillsTheAddressFromTheChosenCode) {
+    TPastaCorrente pasta;
+    QdTeste::TModalRoteirizado modal;
+    const auto endereco = [this] { return Endereco(); };
     const QString antes = endereco();
     MostrarAtivo(*Form);
     Posicionar(5);
@@ -550,6 +561,33 @@ TEST_F(CadUsuarios, F3OnThePostalCodeFillsTheAddressFromTheChosenCode) {
     EXPECT_EQ(endereco(), antes);  // nothing stored before the save
     Form->Gravar();
     EXPECT_EQ(endereco(), QStringLiteral("60010001|RUA DAS FLORES|CENTRO|FORTALEZA|2304400|CE"));
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+}
+
+// Typing the postal code and leaving the field fills the address as the
+// search does; a code the table does not have clears it.
+TEST_F(CadUsuariosCEP, ATypedPostalCodeFillsTheAddressWhenTheFieldIsLeft) {
+    const QString antes = Endereco();
+    MostrarAtivo(*Form);
+    Posicionar(5);
+    const auto digitar = [this](const QString& Cep) {
+        Form->edtCEP->setFocus();
+        Form->edtCEP->selectAll();
+        QTest::keyClicks(Form->edtCEP, Cep);
+        Form->edtFone->setFocus();
+        QCoreApplication::processEvents();
+    };
+    digitar(QStringLiteral("60010001"));
+    EXPECT_TRUE(EmEdicao(Usuario().GetDataSet()));
+    EXPECT_EQ(Form->edtEndereco->Text(), QStringLiteral("RUA DAS FLORES"));
+    EXPECT_EQ(Form->edtBairro->Text(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(Endereco(), antes);  // nothing stored before the save
+    Form->Gravar();
+    EXPECT_EQ(Endereco(), QStringLiteral("60010001|RUA DAS FLORES|CENTRO|FORTALEZA|2304400|CE"));
+
+    digitar(QStringLiteral("99999999"));
+    EXPECT_TRUE(Form->edtEndereco->Text().isEmpty());
+    EXPECT_TRUE(Form->edtBairro->Text().isEmpty());
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
 }
 
