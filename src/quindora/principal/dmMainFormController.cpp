@@ -176,6 +176,7 @@ TMainFormController::TMainFormController(QObject* Owner) : QObject(Owner), Actio
     RegistrarOperacoes();
     RegistrarTransferencia();
     RegistrarAvisos();
+    RegistrarRelatorios();
 }
 
 TMainFormController::~TMainFormController() {

@@ -7,16 +7,19 @@
 #include <ActnList.h>
 #include <IBDatabase.h>
 #include <System.h>
+#include <uAppCoreValores.h>
 #include <uQueryExecutor.h>
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariant>
 
 #include <functional>
 #include <span>
 
+class TfrmDlgParamRelPeriodo;
 class TfrmDlgStatus;
 class TIBQuery;
 class TPermissoes;
@@ -78,6 +81,9 @@ struct TDefAcao {
     const char* Tela;         // class opened (a report dialog's, or the first a special handler picks)
     const char* Atalho = "";  // QKeySequence text
     int Imagem = -1;          // index into ImageLists->imgMainMenu
+    // What a report dialog's Ok runs: a report class, or one of the hub's
+    // executors (ExecutarRel…).
+    const char* Relatorio = "";
 };
 
 std::span<const TDefAcao> AcoesCadastros();    // registries, file, help
@@ -174,6 +180,26 @@ public:
     // The folder "reports.cab" is written to (the program's by default).
     QString PastaPacoteRelatorios;
 
+    // ---- Reports (dmMainFormControllerRelatorios.cpp). A report unit registers
+    // its class's class-level print routine under the class name, and a report
+    // dialog's unit its dialog; an action runs only what is registered and
+    // otherwise does nothing. The reports of a dialog and of the executors get
+    // the dialog's period and parameter array unchanged.
+    using TImprimirRelatorio = std::function<void(IPeriodoPtr Periodo, const QVariant& Parametros)>;
+    void RegistrarRelatorio(const QString& Classe, TImprimirRelatorio Imprimir);
+    bool RelatorioRegistrado(const QString& Classe) const;
+    // A report parameter dialog (the period dialog is the hub's own): a new
+    // one with no owner, given the action's creation argument (Null for most);
+    // the hub captions it, hands it its executor, shows it modally and frees it.
+    using TCriarDialogoRelatorio = std::function<TfrmDlgParamRelPeriodo*(const QVariant& Argumento)>;
+    void RegistrarDialogoRelatorio(const QString& Classe, TCriarDialogoRelatorio Criar);
+    // Whether the action runs a report through the hub: a dialog with its
+    // report or executor.
+    bool RodaRelatorio(const QString& Acao) const;
+    // Whether such an action can run now: its dialog and every report it may
+    // pick are registered. False for any other action.
+    bool RelatorioPronto(const QString& Acao) const;
+
     // ---- Product transfer to a second database (dmMainFormControllerTransferencia.cpp).
     void actGerarArqTransfAltIncExecute(TAction& Sender);
     void actGerarArqTransfTodosExecute(TAction& Sender);
@@ -214,6 +240,7 @@ private:
     void RegistrarOperacoes();
     void RegistrarTransferencia();
     void RegistrarAvisos();
+    void RegistrarRelatorios();
     void MostrarAvisoPrecos(int Contagem);
     // The transfer's two loops; false when a row failed (already reported).
     bool CopiarProdutos(TIBQuery& Origem, int Total, TfrmDlgStatus* Status, int& Copiados);
@@ -230,6 +257,14 @@ private:
     QHash<QString, const TDefAcao*> FDefinicoes;
     QHash<QString, TAbrir> FAberturas;
     const TPermissoes* FPermissoes = nullptr;
+
+    // Reports (dmMainFormControllerRelatorios.cpp).
+    void AbrirDialogoRelatorio(const TDefAcao& Def, TAction& Acao);
+    TImprimirRelatorio ExecutorRelatorio(const QString& RelatorioOuExecutor) const;
+    bool ExecutorPronto(const QString& RelatorioOuExecutor) const;
+    bool DialogoPronto(const TDefAcao& Def) const;
+    QHash<QString, TImprimirRelatorio> FRelatorios;
+    QHash<QString, TCriarDialogoRelatorio> FDialogosRelatorio;
 };
 
 // The one hub, from start-up to exit; null before.

@@ -1,6 +1,14 @@
-// The hub's actions of the menus of reports, one row per action;
-// the main window builds its menus from these rows.
+// The hub's actions of the menus of reports, one row per action (the main
+// window builds its menus from these rows), and what runs them: a report
+// dialog with the report or executor its row names, and the hub's executors.
 #include "dmMainFormController.h"
+
+#include <Forms.h>
+#include <fmDlgParamRelPeriodo.h>
+
+#include <QVariantList>
+
+#include <initializer_list>
 
 namespace dmMainFormControllerRelatorios_impl {
 using enum THabilitacao;
@@ -18,7 +26,7 @@ constexpr TDefAcao Tabela[] = {
     {"actRelAQuemEstouDevendo", "Relatorios", "A Quem Estou Devendo?", "A Quem Estou Devendo?", Acesso, "QUEMDEVENDO",
      Visivel, "", Modal, "TfrmDlgParamRelAQuemEstouDevendo"},
     {"actRelVendasPorVendedor", "Relatorios", "Vendas por Vendedor", "Vendas por Vendedor", Acesso, "RVENDPVEND",
-     Visivel, "", DialogoRelatorio, "TfrmDlgParamRelVendasPorVendedor"},
+     Visivel, "", DialogoRelatorio, "TfrmDlgParamRelVendasPorVendedor", "", -1, "ExecutarRelVendasPorVendedor"},
     {"actRelNotasFiscaisEntNoPeriodo", "Relatorios", "NF's de Entrada no Período", "NF's de Entrada no Período", Acesso,
      "REL_NF_ENT_PER", Visivel, "", Modal, "TfrmDlgParamRelNotasFiscaisEntNoPeriodo"},
     {"actRelNotasFiscaisSaiNoPeriodo", "Relatorios", "NF's de Saída no Período", "NF's de Saída no Período", Acesso,
@@ -97,7 +105,7 @@ constexpr TDefAcao Tabela[] = {
      "Contas a Receber por Localidade", Acesso, "REL_REC_LOCAL", Visivel, "", Modal, "TfrmDlgParamRelCRLocalidade"},
     {"actRelContasReceberPorCategoria", "Relatorios", "Contas a Receber por Categoria",
      "Contas a Receber por Categoria", Acesso, "REL_REC_POR_CAT", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelTitulosPorCategoria"},
+     "TfrmDlgParamRelTitulosPorCategoria", "", -1, "TqrContasAReceberPorCategoriaAnalitico"},
     {"actRelContasReceberPorVendedor", "Relatorios", "Contas a Receber por Vendedor", "Contas a Receber por Vendedor",
      Acesso, "REL_REC_POR_VDR", Visivel, "", Modal, "TfrmDlgParamRelCRVendedor"},
     {"actRelContasReceberCobranca", "Relatorios", "Contas a Receber Para Cobrança", "Contas a Receber Para Cobrança",
@@ -106,7 +114,8 @@ constexpr TDefAcao Tabela[] = {
      "Para Onde Está Indo o Meu Dinheiro?", Acesso, "RPAGAS", Visivel, "", Modal,
      "TfrmDlgParamRelPraOndeEstaIndoDinheiro"},
     {"actRelContasPagarCategoria", "Relatorios", "Contas a Pagar por Categoria", "Contas a Pagar por Categoria", Acesso,
-     "REL_PAG_POR_CAT", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelTitulosPorCategoria"},
+     "REL_PAG_POR_CAT", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelTitulosPorCategoria", "", -1,
+     "TqrContasAPagarPorCategoriaAnalitico"},
     {"actRelContasPagarXPagasFornecedor", "Relatorios", "Contas à Pagar x Pagas por Fornecedor",
      "Contas à Pagar x Pagas por Fornecedor", Bloqueada, "", Visivel, "", Vazio, ""},
     {"actRelListaOcorrencias", "Relatorios", "Lista de Ocorrências", "Abre a lista de Ocorrências", Acesso,
@@ -135,29 +144,30 @@ constexpr TDefAcao Tabela[] = {
      Visivel, "", Modal, "TfrmDlgParamRelPedidos_Status"},
     {"actRelListagemPedidosEmitidosPeriodo", "Relatorios", "Listagem de Pedidos Emitidos no Período",
      "Abre a listagem de Pedidos Emitidos no Período", Acesso, "REL_DAV_EMIT", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPedidosPeriodo"},
+     "TfrmDlgParamRelPedidosPeriodo", "", -1, "ExecutarRelPedidosEmitidos"},
     {"actRelListagemPedidosFaturadosPeriodo", "Relatorios", "Listagem de Pedidos Faturados no Período",
      "Abre a listagem de Pedidos Faturados no Período", Acesso, "REL_DAV_FAT", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPedidosPeriodo"},
+     "TfrmDlgParamRelPedidosPeriodo", "", -1, "ExecutarRelPedidosFaturados"},
     {"actRelVendasNoPeriodoPorEstacao", "Relatorios", "Vendas no Período por Estação", "Vendas no Período por Estação",
      Acesso, "REL_VD_PER_EST", Visivel, "", Modal, "TfrmDlgParamRelVendasNoPeriodoPorEstacao"},
     {"actRelResumoVendasPorClasse", "Relatorios", "Resumo de Vendas por Grupo de Produto",
      "Abre o resumo de Vendas por Grupo de Produto", Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelResumoVendas"},
+     "TfrmDlgParamRelResumoVendas", "", -1, "TqrResumoVendasPorClasse"},
     {"actRelResumoVendasPorSubclasse", "Relatorios", "Resumo de Vendas por Subgrupo de Produto",
      "Abre o resumo de Vendas por Subgrupo de Produto", Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelResumoVendas"},
+     "TfrmDlgParamRelResumoVendas", "", -1, "TqrResumoVendasPorSubclasse"},
     {"actRelResumoVendasFabricante", "Relatorios", "Resumo de Vendas por Fabricante",
      "Abre o resumo de Vendas por Fabricante", Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelResumoVendas"},
+     "TfrmDlgParamRelResumoVendas", "", -1, "TqrResumoVendasPorFabricante"},
     {"actRelResumoVendasPorVendedor", "Relatorios", "Resumo de Vendas por Vendedor",
      "Abre o resumo de Vendas por Vendedor", Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelResumoVendas"},
+     "TfrmDlgParamRelResumoVendas", "", -1, "TqrResumoVendasPorVendedor"},
     {"actRelResumoVendasPorMunicipio", "Relatorios", "Resumo de Vendas por Municipio",
      "Abre o resumo de Vendas por Municipio", Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelResumoVendas"},
+     "TfrmDlgParamRelResumoVendas", "", -1, "TqrResumoVendasPorMunicipio"},
     {"actRelResumoVendasRegiao", "Relatorios", "Resumo de Vendas por Região", "Abre o resumo de Vendas por Região",
-     Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelResumoVendas"},
+     Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelResumoVendas", "", -1,
+     "TqrResumoVendasPorRegiao"},
     {"actRelReservasPorPedido", "Relatorios", "Relação de Reservas por Pedidos de Vendas e Ordens de Serviços",
      "Abre a relação de Reservas por Pedidos de Vendas e Ordens de Serviços", Acesso, "REL_RESERV_PED", Visivel, "",
      Modal, "TfrmDlgParamRelReserPorPedidoVenda"},
@@ -168,7 +178,7 @@ constexpr TDefAcao Tabela[] = {
      "TfrmDlgParamRelInventarioQuantitativo"},
     {"actRelAjustesEstoque", "Relatorios", "Levantamento dos Ajustes de Estoque",
      "Abre o levantamento dos Ajustes de Estoque", Acesso, "REL_AJS_ESTOQUE", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelDemonstEstoquePorSetor"},
+     "TfrmDlgParamRelDemonstEstoquePorSetor", "", -1, "TqrListagemAjustesEstoque"},
     {"actRelPosicaoAtualDoEstoque", "Relatorios", "Posição Atual do Estoque", "Abre a posição Atual do Estoque", Acesso,
      "REL_INV_EST", Visivel, "", Especial, ""},
     {"actRelQuantitativaProdutos", "Relatorios", "Relação Quantitativa dos Produtos",
@@ -182,28 +192,28 @@ constexpr TDefAcao Tabela[] = {
      "Abre a listagem de Subgrupos de Produtos", Impressao, "SUBCLASSES", Visivel, "", Relatorio, "TqrSubClasses"},
     {"actRelDocFiscEmitNoPeriodo", "Relatorios", "Documentos Fiscais Emitidos no período",
      "Documentos Fiscais Emitidos no período", Acesso, "REL_DF_EMI_PERI", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelDocFiscEmitPeriodo"},
+     "TfrmDlgParamRelDocFiscEmitPeriodo", "", -1, "TqrDocFiscEmitNoPeriodo"},
     {"actRelCuponsEmitPeriodo", "Relatorios", "Cupons Fiscais emitidos no período",
      "Cupons Fiscais emitidos no período", Acesso, "REL_CF_EMI_PERI", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrCFEmitNoPeriodo"},
     {"actRelAuditoriaExclusao", "Relatorios", "Auditoria de Exclusões e Movim. de Usuários (Log do Sistema)",
      "Abre a auditoria de Exclusões e Movim. de Usuários (Log do Sistema)", Acesso, "AUDITORIA_MOVIM", Visivel, "",
      Modal, "TfrmDlgAuditoriaExclusao"},
     {"actRelDocFiscSaidaPorCSTCFOP", "Relatorios", "Documentos Fiscais de Saída por CST/CFOP",
      "Documentos Fiscais de Saída por CST/CFOP", Acesso, "REL_DF_CST", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelDocFiscPorCSTCFOP"},
+     "TfrmDlgParamRelDocFiscPorCSTCFOP", "", -1, "TqrDocFiscPorCSTCFOP"},
     {"actRelResumoDocFiscPorUF", "Relatorios", "Resumo de Documentos Fiscais por UF",
      "Abre o resumo de Documentos Fiscais por UF", Acesso, "REL_DF_UF", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoDocFiscPorUF"},
     {"actRelResumoDocFiscPorCFOPUF", "Relatorios", "Resumo de Documentos Fiscais por CFOP e UF",
      "Abre o resumo de Documentos Fiscais por CFOP e UF", Acesso, "REL_DF_CFOP_UF", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoDocFiscPorCFOPUF"},
     {"actRelResumoDocFiscPorCFOP", "Relatorios", "Resumo de Documentos Fiscais por CFOP",
      "Abre o resumo de Documentos Fiscais por CFOP", Acesso, "REL_DF_CFOP", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoDocFiscPorCFOP"},
     {"actRelResumoPisCofinsPorCST", "Relatorios", "Resumo por Alíquota e CST (PIS/COFINS)",
      "Abre o resumo por Alíquota e CST (PIS/COFINS)", Acesso, "REL_PIS_COF_CST", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoPisCofinsPorCST"},
     {"actRelComparativoComprasXVendas", "Relatorios", "Comparativo Vendas x Compras ",
      "Abre o comparativo Vendas x Compras", Acesso, "REL_COMP_X_VEND", Visivel, "", Modal,
      "TfrmDlgParamRelCompVendasXCompras"},
@@ -232,18 +242,20 @@ constexpr TDefAcao Tabela[] = {
     {"actRelMovimentoPorECF", "Relatorios", "Movimento por ECF", "Abre o movimento por ECF", Acesso, "REL_MOV_ECF",
      Visivel, "", Modal, "TfrmDlgParamRelMovimentoEcf"},
     {"actRelContasAReceberAnalitico", "Relatorios", "Contas a Receber - Analítico", "Contas a Receber - Analítico",
-     Acesso, "REL_REC_ANA", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelContasAReceberAnalitico"},
+     Acesso, "REL_REC_ANA", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelContasAReceberAnalitico", "", -1,
+     "TqrContasAReceberAnalitico"},
     {"actRelContasAPagarAnalitico", "Relatorios", "Contas a Pagar - Analítico", "Contas a Pagar - Analítico", Acesso,
-     "REL_PAG_ANALIT", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelContasAPagarAnalitico"},
+     "REL_PAG_ANALIT", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelContasAPagarAnalitico", "", -1,
+     "TqrContasAPagarAnalitico"},
     {"actRelVendasNoPeriodoPorFP", "Relatorios", "Vendas no Período por Forma de Pagamento",
      "Vendas no Período por Forma de Pagamento", Acesso, "RVENDFP", Visivel, "", Modal,
      "TfrmDlgParamRelVendasNoPeriodoPorFP"},
     {"actRelContasAReceberLancEfetuados", "Relatorios", "Contas à Receber - Lançamentos Efetuados no Período",
      "Contas à Receber - Lançamentos Efetuados no Período", Acesso, "REL_REC_LAN_EFE", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrContasAReceberLancEfetuados"},
     {"actRelContasAPagarLancEfetuados", "Relatorios", "Contas à Pagar - Lançamentos Efetuados no Período",
      "Contas à Pagar - Lançamentos Efetuados no Período", Acesso, "REL_PAG_LAN_EFE", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrContasAPagarLancEfetuados"},
     {"actRelComisVarejoAtacado", "Relatorios", "actRelComisVarejoAtacado", "", Bloqueada, "", Visivel, "",
      SemManipulador, ""},
     {"actRelHistoricoRequisicoes", "Relatorios", "Histórico da Requisição", "Abre o histórico da Requisição", Acesso,
@@ -254,10 +266,11 @@ constexpr TDefAcao Tabela[] = {
     {"actRelLucratividadePedidos", "Relatorios", "Lucratividade dos Pedidos", "Abre a lucratividade dos Pedidos",
      Acesso, "REL_LUCRA_PED", Visivel, "", Modal, "TfrmDlgParamRelLucratividadePedidos"},
     {"actRelLucratividadeVendas", "Relatorios", "Lucratividade das Vendas", "Abre a lucratividade das Vendas", Acesso,
-     "RLUCRAT", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelLucratividadeVendas"},
+     "RLUCRAT", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelLucratividadeVendas", "", -1,
+     "ExecutarRelLucratividadeVendas"},
     {"actRelResumoComprasPorFornecedor", "Relatorios", "Resumo de Compras por Fornecedor",
      "Abre o resumo de Compras por Fornecedor", Acesso, "RES_COMP_P_FORN", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoComprasPorFornecedor"},
     {"actRelComissaoVendedorCorretorGerente", "Relatorios", "Comissão (vendedor/corretor/gerente)",
      "Abre a comissão (vendedor/corretor/gerente)", Impressao, "REL_COMIS_VCG", Clientes, "4", Modal,
      "TfrmDlgParamRelComissaoVendedorCorretorGerente"},
@@ -268,77 +281,79 @@ constexpr TDefAcao Tabela[] = {
      "TfrmDlgParamRelPermissoes"},
     {"actRelApuracaoResultadoVendas", "Relatorios", "Apuração do Resultado das Vendas",
      "Abre a apuração do Resultado das Vendas", Acesso, "REL_AP_RES_VEND", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelApuracaoResultadoVendasPeriodo"},
+     "TfrmDlgParamRelApuracaoResultadoVendasPeriodo", "", -1, "TqrApuracaoResultadoVendas"},
     {"actRelResumoComprasPorClasse", "Relatorios", "Resumo de Compras por Grupo de Produto",
      "Abre o resumo de Compras por Grupo de Produto", Acesso, "RES_COMP_P_CLAS", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoComprasPorClasse"},
     {"actRelResumoComprasPorUF", "Relatorios", "Resumo de Compras por UF", "Abre o resumo de Compras por UF", Acesso,
-     "RES_COMP_P_UF", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo"},
+     "RES_COMP_P_UF", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoComprasPorUF"},
     {"actRelResumoComprasPorRegiao", "Relatorios", "Resumo de Compras por Região",
      "Abre o resumo de Compras por Região", Acesso, "RES_COMP_P_REGI", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoComprasPorRegiao"},
     {"actRelResumoComprasPorFabricante", "Relatorios", "Resumo de Compras por Fabricante",
      "Abre o resumo de Compras por Fabricante", Acesso, "RES_COMP_P_FABR", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoComprasPorFabricante"},
     {"actRelListagemConsumoEstoque", "Relatorios", "Listagem de Consumo do Estoque de Mercadorias/Produtos",
      "Abre a listagem de Consumo do Estoque de Mercadorias/Produtos", Acesso, "REL_LIS_CONS_ES", Visivel, "",
-     DialogoRelatorio, "TfrmDlgParamRelPeriodo"},
+     DialogoRelatorio, "TfrmDlgParamRelPeriodo", "", -1, "TqrListagemConsumoEstoque"},
     {"actRelResumoVendasPorModeloDocFiscal", "Relatorios", "Resumo de Vendas por Modelo de Documento Fiscal",
      "Abre o resumo de Vendas por Modelo de Documento Fiscal", Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelResumoVendas"},
+     "TfrmDlgParamRelResumoVendas", "", -1, "TqrResumoVendasPorModeloDocFiscal"},
     {"actRelResumoVendasPorUF", "Relatorios", "Resumo de Vendas por UF", "Abre o resumo de Vendas por UF", Acesso,
-     "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelResumoVendas"},
+     "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelResumoVendas", "", -1, "TqrResumoVendasPorUF"},
     {"actRelResumoVendasPorFormaPgto", "Relatorios", "Resumo de Vendas por Forma de Pagamento",
      "Abre o resumo de Vendas por Forma de Pagamento", Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelResumoVendas"},
+     "TfrmDlgParamRelResumoVendas", "", -1, "TqrResumoVendasPorFormaPgto"},
     {"actRelResumoContasReceberPorSituacao", "Relatorios", "Resumo de Contas a Receber por Situação",
      "Abre o resumo de Contas a Receber por Situação", Acesso, "REL_RES_CR", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoContasReceberPorSituacao"},
     {"actRelResumoContasReceberPorTipoDoc", "Relatorios", "Resumo de Contas a Receber Por Tipo de Documento",
      "Abre o resumo de Contas a Receber Por Tipo de Documento", Acesso, "REL_RES_CR", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoContasReceberPorTipoDoc"},
     {"actRelResumoContasReceberPorCategoria", "Relatorios", "Resumo de Contas a Receber por Categoria",
      "Abre o resumo de Contas a Receber por Categoria", Acesso, "REL_RES_CR", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoContasReceberPorCategoria"},
     {"actRelResumoAnaliticoVendas", "Relatorios", "Resumo Analítico de Vendas", "Abre o resumo Analítico de Vendas",
-     Acesso, "RES_ANALI_VENDA", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelApuracaoResultadoVendasPeriodo"},
+     Acesso, "RES_ANALI_VENDA", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelApuracaoResultadoVendasPeriodo", "", -1,
+     "TqrResumoAnaliticoVendas"},
     {"actRelListagemVendasCanceladas", "Relatorios", "Vendas Canceladas no Período", "Vendas Canceladas no Período",
-     Acesso, "LIST_VENDA_CANC", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo"},
+     Acesso, "LIST_VENDA_CANC", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo", "", -1,
+     "TqrListagemVendasCanceladas"},
     {"actRelResumoPedidosPorVendedor", "Relatorios", "Resumo de Pedidos por Vendedor",
      "Abre o resumo de Pedidos por Vendedor", Acesso, "REL_RES_PED_VEN", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelResumoPedidos"},
+     "TfrmDlgParamRelResumoPedidos", "", -1, "TqrResumoPedidosPorVendedor"},
     {"actRelResumoPedidosPorStatus", "Relatorios", "Resumo de Pedidos por Status",
      "Abre o resumo de Pedidos por Status", Acesso, "REL_RES_PED_STA", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoPedidosPorStatus"},
     {"actRelDemonstrativoFiscalEstoque", "Relatorios", "Demonstrativo Fiscal do Estoque",
      "Abre o demonstrativo Fiscal do Estoque", Acesso, "DEMO_FISC_ESTOQ", Oculta, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrDemonstFiscalEstoque"},
     {"actRelListagemSolicitacaoTroca", "Relatorios", "Listagem de Solicitação de Troca/Devolução",
      "Abre a listagem de Solicitação de Troca/Devolução", Impressao, "REL_LST_SLC_TRC", Usuario0, "", DialogoRelatorio,
-     "TfrmDlgParamRelSolicitacaoTroca"},
+     "TfrmDlgParamRelSolicitacaoTroca", "", -1, "ExecutarRelSolicitacaoTroca"},
     {"actRelResumoContasPagarPorCategoria", "Relatorios", "Resumo de Contas a Pagar por Categoria",
      "Abre o resumo de Contas a Pagar por Categoria", Acesso, "REL_RES_CP", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoContasPagarPorCategoria"},
     {"actRelResumoContasPagarPorSituacao", "Relatorios", "Resumo de Contas a Pagar por Situação",
      "Abre o resumo de Contas a Pagar por Situação", Acesso, "REL_RES_CP", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoContasPagarPorSituacao"},
     {"actRelResumoContasPagarPorTipoDoc", "Relatorios", "Resumo de Contas a Pagar por Tipo de Documento",
      "Abre o resumo de Contas a Pagar por Tipo de Documento", Acesso, "REL_RES_CP", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoContasPagarPorTipoDoc"},
     {"actRelListagemFeriados", "Relatorios", "Listagem de Feriados", "Abre a listagem de Feriados", Acesso,
-     "REL_LST_FERIADO", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo"},
+     "REL_LST_FERIADO", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo", "", -1, "TqrListagemFeriados"},
     {"actRelEvolucaoReceitaLiqVendas", "Relatorios", "Evolução da Receita Líquida de Vendas",
      "Abre a evolução da Receita Líquida de Vendas", Acesso, "REL_EVO_REC_LIQ", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelEvolRecLiqVendas"},
+     "TfrmDlgParamRelEvolRecLiqVendas", "", -1, "TqrEvolucaoReceitaLiqVendas"},
     {"actRelResumoDocFiscaisPorTipo", "Relatorios", "Resumo de Documentos Fiscais por Tipo",
      "Abre o resumo de Documentos Fiscais por Tipo", Acesso, "REL_DF_EMI_PERI", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoDocFiscaisPorTipo"},
     {"actRelInadimplencia", "Relatorios", "Relatório de Inadimplência", "Abre o relatório de Inadimplência", Acesso,
      "REL_INADIMPLEC", Visivel, "", Modal, "TfrmDlgParamRelInadimplencia"},
     {"actRelApuracaoIPI", "Relatorios", "Relatório de Apuração de IPI", "Abre o relatório de Apuração de IPI", Consulta,
-     "REL_APUR_IPI", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo"},
+     "REL_APUR_IPI", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo", "", -1, "TqrApuracaoIPI"},
     {"actRelApuracaoICMS", "Relatorios", "Relatório de Apuração de ICMS", "Abre o relatório de Apuração de ICMS",
-     Consulta, "REL_APUR_ICMS", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo"},
+     Consulta, "REL_APUR_ICMS", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo", "", -1, "TqrApuracaoICMS"},
     {"actRelVendasProdutosPorCliente", "Relatorios", "Vendas de Produtos no Período Por Cliente",
      "Vendas de Produtos no Período Por Cliente", Acesso, "REL_VDA_PRD_CLI", Visivel, "", Modal,
      "TfrmDlgParamRelVendasProdutosPorCliente"},
@@ -348,7 +363,7 @@ constexpr TDefAcao Tabela[] = {
      "TfrmDlgParamRelResumoEstoqueVendido"},
     {"actRelDocFiscEntradaPorCSTCFOP", "Relatorios", "Documentos Fiscais de Entrada por CST/CFOP",
      "Documentos Fiscais de Entrada por CST/CFOP", Acesso, "REL_DF_CST", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelDocFiscPorCSTCFOP"},
+     "TfrmDlgParamRelDocFiscPorCSTCFOP", "", -1, "TqrDocFiscPorCSTCFOP"},
     {"actRelComissoesVendCorrPedServicosPecasSeparado", "Relatorios", "Comissões - Serviços/Produtos Separados",
      "Comissões - Serviços/Produtos Separados", Consulta, "P_COMSERVPRDSEP", Visivel, "", Modal,
      "TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado"},
@@ -357,10 +372,10 @@ constexpr TDefAcao Tabela[] = {
      "TfrmDlgParamRelComissoesServicosPecasSintetico"},
     {"actRelDemonstrativoEstoquePorSetor", "Relatorios", "Demonstrativo do Estoque por Setor",
      "Abre o demonstrativo do Estoque por Setor", Acesso, "REL_DEM_SET", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelDemonstEstoquePorSetor"},
+     "TfrmDlgParamRelDemonstEstoquePorSetor", "", -1, "TqrDemonstEstoquePorSetor"},
     {"actRelInadimplenciaAnual", "Relatorios", "Relatório de Inadimplência Anual",
      "Abre o relatório de Inadimplência Anual", Acesso, "REL_INADI_ANUAL", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrInadimplenciaAnual"},
     {"actRelEtiquetasPrecoPimacoA4251", "Relatorios", "Etiquetas de preços (Modelo: Pimaco A4251)",
      "Etiquetas de preços (Modelo: Pimaco A4251)", Acesso, "RCODBAR", Visivel, "", Modal, "TfrmDlgEscolheEtiquetas"},
     {"actRelEtiquetasPrecoArgox214", "Relatorios", "Etiquetas de preços (Modelo: Argox 214)",
@@ -368,19 +383,19 @@ constexpr TDefAcao Tabela[] = {
     {"actAbrirRelFaturaComissoes", "Relatorios", "Fatura de comissões", "Abre a fatura de comissões", Acesso,
      "REL_FAT_COMISS", Visivel, "", Modal, "TfrmDlgParamRelFaturaComissoes"},
     {"actRelListagemEntregas", "Relatorios", "Listagem de Entregas", "Abre a listagem de Entregas", Acesso,
-     "REL_ENTREGAS", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelEntregas"},
+     "REL_ENTREGAS", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelEntregas", "", -1, "ExecutarRelEntregas"},
     {"actRelResumoDespesasPorCentrosCusto", "Relatorios", "Resumo das Despesas Por Centros de Custo",
      "Abre o resumo das Despesas Por Centros de Custo", Acesso, "REL_DSP_RES_CC", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoDespesasPorCentrosCusto"},
     {"actRelResumoDespesasPorCategorias", "Relatorios", "Resumo das Despesas Por Categorias",
      "Abre o resumo das Despesas Por Categorias", Acesso, "REL_DSP_RES_CAT", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoDespesasPorCategorias"},
     {"actRelDespesasPorCentrosCustoAnalitico", "Relatorios", "Relatório de Despesas Por Centros de Custo (Analítico)",
      "Abre o relatório de Despesas Por Centros de Custo (Analítico)", Acesso, "REL_DSP_CC", Visivel, "",
-     DialogoRelatorio, "TfrmDlgParamRelDespesas"},
+     DialogoRelatorio, "TfrmDlgParamRelDespesas", "", -1, "ExecutarRelDespesasPorCentrosCusto"},
     {"actRelDespesasPorCategoriasAnalitico", "Relatorios", "Relatório de Despesas Por Categorias (Analítico)",
      "Abre o relatório de Despesas Por Categorias (Analítico)", Acesso, "REL_DSP_CAT", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelDespesas"},
+     "TfrmDlgParamRelDespesas", "", -1, "ExecutarRelDespesasPorCategorias"},
     {"actRelDespesasAnualXMetasPorCentrosCusto", "Relatorios",
      "Relatório de Despesas X Metas Por Centros de Custo (Anual)",
      "Abre o relatório de Despesas X Metas Por Centros de Custo (Anual)", Acesso, "REL_DSP_MT_CC", Visivel, "", Modal,
@@ -406,16 +421,16 @@ constexpr TDefAcao Tabela[] = {
      "TfrmDlgParamRelDespesasAnualXMetasPorCentrosCusto"},
     {"actRelResumoDevolucoesPorMotivo", "Relatorios", "Resumo de Devoluções de Venda no Período por Motivo",
      "Abre o resumo de Devoluções de Venda no Período por Motivo", Acesso, "REL_DEV_MOT", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoDevolucoesPorMotivo"},
     {"actRelMovCaixaPDVs", "Relatorios", "Movimentação dos Caixas por Sessão",
      "Abre a movimentação dos Caixas por Sessão", Acesso, "REL_MOV_CX_PDVS", Visivel, "", Modal,
      "TfrmDlgParamRelMovCaixaPDVs"},
     {"actRelResumoPedidosPorCorretor", "Relatorios", "Resumo de Pedidos por Corretor",
      "Abre o resumo de Pedidos por Corretor", Acesso, "REL_RES_PED_CRT", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelResumoPedidos"},
+     "TfrmDlgParamRelResumoPedidos", "", -1, "TqrResumoPedidosPorCorretor"},
     {"actRelResumoVendasPorProduto", "Relatorios", "Resumo de Vendas Por Produto",
      "Abre o resumo de Vendas Por Produto", Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelResumoVendasPorProduto"},
+     "TfrmDlgParamRelResumoVendasPorProduto", "", -1, "TqrResumoVendasPorProduto"},
     {"actAbrirReimpressaoCredito", "Relatorios", "Reimpressão do Comprovante de Crédito",
      "Abre a reimpressão do Comprovante de Crédito", Acesso, "REIMP_COMP_CRED", Visivel, "", Modal,
      "TfrmDlgReimpressaoComprovanteCredito"},
@@ -431,20 +446,22 @@ constexpr TDefAcao Tabela[] = {
      "TfrmDlgParamRelListagemCreditos"},
     {"actRelDevolucoesPorVendedor", "Relatorios", "Devoluções de Venda no Período por Vendedor",
      "Devoluções de Venda no Período por Vendedor", Acesso, "REL_DEVOL_VEND", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelDevolucoesPorVendedorPeriodo"},
+     "TfrmDlgParamRelDevolucoesPorVendedorPeriodo", "", -1, "ExecutarRelDevolucoesPorVendedor"},
     {"actRelResumoPisCofinsPorNCM", "Relatorios", "Resumo por NCM, Alíquota e CST (PIS/COFINS)",
      "Abre o resumo por NCM, Alíquota e CST (PIS/COFINS)", Acesso, "REL_PIS_COF_NCM", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoPisCofinsPorNCM"},
     {"actRelGiroECoberturaEstoque", "Relatorios", "Giro e cobertura do Estoque", "Abre o giro e cobertura do Estoque",
-     Acesso, "REL_GIRO_COBERT", Oculta, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo"},
+     Acesso, "REL_GIRO_COBERT", Oculta, "", DialogoRelatorio, "TfrmDlgParamRelPeriodo", "", -1,
+     "TqrGiroECoberturaEstoque"},
     {"actRelListagemDiferencasEstoque", "Relatorios", "Listagem das diferenças de Estoque",
      "Abre a listagem das diferenças de Estoque", Acesso, "REL_DIF_ESTOQUE", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelDemonstEstoquePorSetor"},
+     "TfrmDlgParamRelDemonstEstoquePorSetor", "", -1, "TqrListagemDiferencasEstoque"},
     {"actRelEstoqueParadoReservas", "Relatorios", "Levantamento do Estoque Parado em Reservas",
      "Abre o levantamento do Estoque Parado em Reservas", Acesso, "REL_EST_PAR_RES", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrEstoqueParadoReservas"},
     {"actRelResumoVendasPorMarca", "Relatorios", "Resumo de Vendas por Marca", "Abre o resumo de Vendas por Marca",
-     Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelResumoVendas"},
+     Acesso, "RELS_RESUMO_VEN", Visivel, "", DialogoRelatorio, "TfrmDlgParamRelResumoVendas", "", -1,
+     "TqrResumoVendasPorMarca"},
     {"actRelAcompProdutoEmRMA", "Relatorios", "Relatorio de Acompanhamento de Produtos Em RMA",
      "Abre o relatorio de Acompanhamento de Produtos Em RMA", Acesso, "REL_ACMP_PD_RMA", Visivel, "", Modal,
      "TfrmDlgParamRelAcompProdutoEmRMA"},
@@ -455,14 +472,146 @@ constexpr TDefAcao Tabela[] = {
      "Abre a comissão Por Pedidos No Período - Analítico", Acesso, "REL_COMIS_PED_A", Visivel, "", Modal,
      "TfrmDlgParamRelComissoesPorPedidosAnalitico"},
     {"actRelEntregasPorPedidos", "Relatorios", "Entregas Por Pedidos", "Entregas Por Pedidos", Acesso, "REL_ENTREG_PED",
-     Oculta, "", DialogoRelatorio, "TfrmDlgParamRelEntregasPorPedidos"},
+     Oculta, "", DialogoRelatorio, "TfrmDlgParamRelEntregasPorPedidos", "", -1, "ExecutarRelEntregasPorPedidos"},
     {"actRelResumoComprasPorSubclasse", "Relatorios", "Resumo de Compras por Subgrupo de Produto",
      "Abre o resumo de Compras por Subgrupo de Produto", Acesso, "RES_COMP_P_SUBC", Visivel, "", DialogoRelatorio,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrResumoComprasPorSubClasse"},
     {"actRelResumoPedidosPorCorretorAnual", "Relatorios", "Resumo de Pedidos por Corretor - Anual",
      "Abre o resumo de Pedidos por Corretor - Anual", Acesso, "REL_RES_P_CRT_A", Clientes, "30,39", Modal,
      "TfrmDlgParamRelResumoPedidosPorCorretorAnual"},
 };
+
+// The hub's executors: each reads at most one element of the dialog's
+// parameter array and picks the report it hands the period and the whole
+// array to.
+struct TExecutorRel {
+    const char* Nome;
+    int Elemento;  // -1: reads none, and Se is the report
+    int Valor;
+    bool Igual;  // the test: the element equals Valor (or differs from it)
+    const char* Se;
+    const char* Senao;
+};
+constexpr TExecutorRel Executores[] = {
+    {"ExecutarRelPedidosEmitidos", 5, 0, false, "TqrListagemPedidosEmitidosPeriodo",
+     "TqrListagemPedidosEmitidosPeriodoSintetico"},
+    {"ExecutarRelPedidosFaturados", 5, 0, false, "TqrListagemPedidosFaturadosPeriodo",
+     "TqrListagemPedidosFaturadosPeriodoSintetico"},
+    {"ExecutarRelVendasPorVendedor", 1, 1, true, "TqrVendasPorVendedorAnalitico", "TqrVendasPorVendedorSintetico"},
+    {"ExecutarRelDevolucoesPorVendedor", 0, 1, true, "TqrDevolucoesPorVendedorAnalitico",
+     "TqrDevolucoesPorVendedorSintetico"},
+    {"ExecutarRelEntregas", 0, 0, true, "TqrListagemEntregasPorData", "TqrListagemEntregasPorEntregador"},
+    {"ExecutarRelLucratividadeVendas", 0, 0, false, "TqrLucratividadeVendasAnalitico",
+     "TqrLucratividadeVendasSintetico"},
+    {"ExecutarRelSolicitacaoTroca", -1, 0, false, "TqrListagemSolicitacaoTroca", ""},
+    {"ExecutarRelDespesasPorCentrosCusto", -1, 0, false, "TqrDespesasPorCentrosCustosAnalitico", ""},
+    {"ExecutarRelDespesasPorCategorias", -1, 0, false, "TqrDespesasPorCategoriasAnalitico", ""},
+    {"ExecutarRelEntregasPorPedidos", -1, 0, false, "TqrEntregasPorPedidos", ""},
+};
+
+const TExecutorRel* Executor(const QString& Nome) {
+    for (const TExecutorRel& e : Executores)
+        if (Nome == QLatin1String(e.Nome)) return &e;
+    return nullptr;
+}
+
+// How some actions create their dialog: the argument its class takes (the
+// fixed invoicing status, the direction, the mode) and the caption.
+struct TCriacaoDialogo {
+    const char* Acao;
+    const char* Caption;  // nullptr: the dialog's own; "": the action's
+    const char* Texto = nullptr;
+    int Numero = -1;
+    QVariant Argumento() const {
+        if (Texto) return QString::fromUtf8(Texto);
+        return Numero >= 0 ? QVariant(Numero) : QVariant();
+    }
+};
+const TCriacaoDialogo Criacoes[] = {
+    {"actRelListagemPedidosFaturadosPeriodo", nullptr, nullptr, 2},  // "Faturado", locked
+    {"actRelResumoAnaliticoVendas", ""},
+    {"actRelDemonstrativoFiscalEstoque", ""},
+    {"actRelDocFiscEntradaPorCSTCFOP", nullptr, "E"},
+    {"actRelDocFiscSaidaPorCSTCFOP", nullptr, "S"},
+    {"actRelDemonstrativoEstoquePorSetor", "Desmonstrativo do estoque por setor", nullptr, 0},
+    {"actRelListagemDiferencasEstoque", "Listagem das diferenças de Estoque", nullptr, 1},
+    {"actRelAjustesEstoque", "Levantamento dos Ajustes de Estoque", nullptr, 2},
+    {"actRelDespesasPorCentrosCustoAnalitico", "Despesas por centros de custo (Analítico)"},
+    {"actRelDespesasPorCategoriasAnalitico", "Despesas por categorias (Analítico)"},
+};
+
+const TCriacaoDialogo* Criacao(const QString& Acao) {
+    for (const TCriacaoDialogo& c : Criacoes)
+        if (Acao == QLatin1String(c.Acao)) return &c;
+    return nullptr;
+}
+
 }  // namespace dmMainFormControllerRelatorios_impl
 
-std::span<const TDefAcao> AcoesRelatorios() { return dmMainFormControllerRelatorios_impl::Tabela; }
+using namespace dmMainFormControllerRelatorios_impl;
+
+std::span<const TDefAcao> AcoesRelatorios() { return Tabela; }
+
+void TMainFormController::RegistrarRelatorios() {
+    RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelPeriodo"),
+                              [](const QVariant&) { return TForm::Create<TfrmDlgParamRelPeriodo>(); });
+    for (const TDefAcao& Def : Tabela)
+        if (Def.Abertura == TAbertura::DialogoRelatorio)
+            RegistrarAbertura(QString::fromUtf8(Def.Nome), [this, &Def](TAction& a) { AbrirDialogoRelatorio(Def, a); });
+}
+
+void TMainFormController::RegistrarRelatorio(const QString& Classe, TImprimirRelatorio Imprimir) {
+    FRelatorios.insert(Classe, std::move(Imprimir));
+}
+
+bool TMainFormController::RelatorioRegistrado(const QString& Classe) const { return FRelatorios.contains(Classe); }
+
+void TMainFormController::RegistrarDialogoRelatorio(const QString& Classe, TCriarDialogoRelatorio Criar) {
+    FDialogosRelatorio.insert(Classe, std::move(Criar));
+}
+
+bool TMainFormController::RodaRelatorio(const QString& Acao) const {
+    const TDefAcao* Def = Definicao(Acao);
+    return Def && *Def->Relatorio;
+}
+
+bool TMainFormController::RelatorioPronto(const QString& Acao) const {
+    const TDefAcao* Def = Definicao(Acao);
+    return Def && *Def->Relatorio && DialogoPronto(*Def);
+}
+
+bool TMainFormController::DialogoPronto(const TDefAcao& Def) const {
+    return FDialogosRelatorio.contains(QString::fromUtf8(Def.Tela)) && ExecutorPronto(QString::fromUtf8(Def.Relatorio));
+}
+
+bool TMainFormController::ExecutorPronto(const QString& RelatorioOuExecutor) const {
+    const TExecutorRel* e = Executor(RelatorioOuExecutor);
+    if (!e) return RelatorioRegistrado(RelatorioOuExecutor);
+    return RelatorioRegistrado(QString::fromUtf8(e->Se)) &&
+           (e->Elemento < 0 || RelatorioRegistrado(QString::fromUtf8(e->Senao)));
+}
+
+TMainFormController::TImprimirRelatorio TMainFormController::ExecutorRelatorio(
+    const QString& RelatorioOuExecutor) const {
+    const TExecutorRel* e = Executor(RelatorioOuExecutor);
+    if (!e) return FRelatorios.value(RelatorioOuExecutor);
+    TImprimirRelatorio se = FRelatorios.value(QString::fromUtf8(e->Se));
+    if (e->Elemento < 0) return se;
+    return [se, senao = FRelatorios.value(QString::fromUtf8(e->Senao)), e](IPeriodoPtr Periodo,
+                                                                           const QVariant& Parametros) {
+        const bool vale = (Parametros.toList().value(e->Elemento).toInt() == e->Valor) == e->Igual;
+        (vale ? se : senao)(std::move(Periodo), Parametros);
+    };
+}
+
+void TMainFormController::AbrirDialogoRelatorio(const TDefAcao& Def, TAction& Acao) {
+    // Not built yet: the action does nothing, as any action without its screen.
+    if (!DialogoPronto(Def)) return;
+    const TCriacaoDialogo* criacao = Criacao(Acao.objectName());
+    TFormPtr<TfrmDlgParamRelPeriodo> dialogo(
+        FDialogosRelatorio.value(QString::fromUtf8(Def.Tela))(criacao ? criacao->Argumento() : QVariant()));
+    if (criacao && criacao->Caption)
+        dialogo->SetCaption(*criacao->Caption ? QString::fromUtf8(criacao->Caption) : Acao.Caption());
+    dialogo->DefinirExecutor(ExecutorRelatorio(QString::fromUtf8(Def.Relatorio)));
+    dialogo->ShowModal();
+}
