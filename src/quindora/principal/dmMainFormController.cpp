@@ -233,6 +233,7 @@ void TMainFormController::AplicarPermissoes(TUsuarios& Usuario) {
 
 void TMainFormController::AplicarPermissoes(const TContextoAcesso& Contexto) {
     FPermissoes = Contexto.Permissoes;
+    FCodCliente = Contexto.CodCliente;
     for (TAction* a : ActionList1.Actions()) {
         const TDefAcao* Def = FDefinicoes.value(a->objectName());
         // An entry that would do nothing says so instead of staying silent.

@@ -82,7 +82,8 @@ struct TDefAcao {
     const char* Atalho = "";  // QKeySequence text
     int Imagem = -1;          // index into ImageLists->imgMainMenu
     // What a report dialog's Ok runs: a report class, or one of the hub's
-    // executors (ExecutarRel…).
+    // executors (ExecutarRel…); for a special report handler, the first
+    // report it may run.
     const char* Relatorio = "";
 };
 
@@ -184,7 +185,12 @@ public:
     // its class's class-level print routine under the class name, and a report
     // dialog's unit its dialog; an action runs only what is registered and
     // otherwise does nothing. The reports of a dialog and of the executors get
-    // the dialog's period and parameter array unchanged.
+    // the dialog's period and parameter array unchanged; those of the special
+    // handlers get:
+    //   TqrPedidosHist: no period; [Numero, Tipo (the kind letter)]
+    //   TqrRequisicoesHist: no period; [Numero]
+    //   TqrFluxoCxSintetico, TqrFluxoCxAnalitico: the period; the initial balance (Currency)
+    //   TqrInventario: no period; [TipoPreco, Alfabetica, DoInventario (false), FornecedorId, TipoProduto, SetorId]
     using TImprimirRelatorio = std::function<void(IPeriodoPtr Periodo, const QVariant& Parametros)>;
     void RegistrarRelatorio(const QString& Classe, TImprimirRelatorio Imprimir);
     bool RelatorioRegistrado(const QString& Classe) const;
@@ -194,11 +200,41 @@ public:
     using TCriarDialogoRelatorio = std::function<TfrmDlgParamRelPeriodo*(const QVariant& Argumento)>;
     void RegistrarDialogoRelatorio(const QString& Classe, TCriarDialogoRelatorio Criar);
     // Whether the action runs a report through the hub: a dialog with its
-    // report or executor.
+    // report or executor, or a special report handler.
     bool RodaRelatorio(const QString& Acao) const;
     // Whether such an action can run now: its dialog and every report it may
-    // pick are registered. False for any other action.
+    // pick are registered (for the last gating's customer). False for any other action.
     bool RelatorioPronto(const QString& Acao) const;
+
+    // The routines of the special handlers' dialogs, set by their units.
+    // The number prompts are created with no owner and captioned; their Ok
+    // runs AoConfirmar with what was typed and leaves them open; they are shown
+    // modally and freed. TfrmDlgGetNumPedido takes its set of order kinds.
+    using TConfirmarPedido = std::function<void(int Numero, const QString& Tipo)>;
+    std::function<void(int Tipos, const QString& Caption, TConfirmarPedido AoConfirmar)> DlgGetNumPedido;
+    std::function<void(const QString& Caption, std::function<void(int Numero)> AoConfirmar)> DlgGetNumRequisicao;
+    // TfrmDlgInfoPedidoOS's routine by order number and kind letter.
+    std::function<void(int Numero, const QString& Tipo)> DlgInfoPedidoOS;
+    // TfrmDlgParamRelFluxoCaixa's routine: false when cancelled.
+    struct TParamFluxoCaixa {
+        IPeriodoPtr Periodo;
+        int Tipo = 0;  // 0 "Analítico", 1 "Sintético"
+        Currency SaldoInicial;
+    };
+    std::function<bool(TParamFluxoCaixa& Escolha)> DlgParamRelFluxoCaixa;
+    // TfrmDlgInventario's routine: false when cancelled.
+    struct TParamInventario {
+        int TipoPreco = 0;
+        int Ordem = 0;  // 1: alphabetical
+        int FornecedorId = -1;
+        QVariant TipoProduto;
+        int SetorId = -1;
+    };
+    std::function<bool(bool ExibirSetor, TParamInventario& Escolha)> DlgInventario;
+    // The number prompts' confirmations.
+    void ImprimirHistoricoPedido(int Numero, const QString& Tipo);
+    void ExibirInfoPedidoOS(int Numero, const QString& Tipo);
+    void ImprimirHistoricoRequisicao(int Numero);
 
     // ---- Product transfer to a second database (dmMainFormControllerTransferencia.cpp).
     void actGerarArqTransfAltIncExecute(TAction& Sender);
@@ -263,8 +299,18 @@ private:
     TImprimirRelatorio ExecutorRelatorio(const QString& RelatorioOuExecutor) const;
     bool ExecutorPronto(const QString& RelatorioOuExecutor) const;
     bool DialogoPronto(const TDefAcao& Def) const;
+    void Imprimir(const QString& Classe, IPeriodoPtr Periodo, const QVariant& Parametros);
+    void AbrirTela(const QString& Classe, TAction& Acao);
+    void actRelHistoricoPedidoExecute(TAction& Sender);
+    void actAbrirInfoPedidoOSExecute(TAction& Sender);
+    void actRelHistoricoRequisicoesExecute(TAction& Sender);
+    void actRelFluxoCaixaExecute(TAction& Sender);
+    void actAbrirRelFluxoCaixaExecute(TAction& Sender);
+    void actRelPosicaoAtualDoEstoqueExecute(TAction& Sender);
+    void actRelComissaoDosVendedoresNoPeriodoExecute(TAction& Sender);
     QHash<QString, TImprimirRelatorio> FRelatorios;
     QHash<QString, TCriarDialogoRelatorio> FDialogosRelatorio;
+    int FCodCliente = 0;  // of the last gating: two report handlers choose by it
 };
 
 // The one hub, from start-up to exit; null before.

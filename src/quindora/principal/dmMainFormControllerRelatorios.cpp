@@ -1,6 +1,7 @@
 // The hub's actions of the menus of reports, one row per action (the main
 // window builds its menus from these rows), and what runs them: a report
-// dialog with the report or executor its row names, and the hub's executors.
+// dialog with the report or executor its row names, the hub's executors and
+// the special report handlers.
 #include "dmMainFormController.h"
 
 #include <Forms.h>
@@ -86,7 +87,7 @@ constexpr TDefAcao Tabela[] = {
      "Abre a curva ABC das Vendas no Período por Classe", Acesso, "RCURVAABC", Visivel, "", Vazio, ""},
     {"actRelComissaoDosVendedoresNoPeriodo", "Relatorios", "Comissão dos Vendedores no Período",
      "Abre a comissão dos Vendedores no Período", Acesso, "RCOMISVEN", Clientes, "4", Especial,
-     "TfrmDlgParamRelPeriodo"},
+     "TfrmDlgParamRelPeriodo", "", -1, "TqrComissoesTremol"},
     {"actRelComissaoDosVendedoresNoPeriodoFP", "Relatorios", "Comissão dos Vendedores no Período por Forma Pgto",
      "Abre a comissão dos Vendedores no Período por Forma Pgto", Acesso, "RCOMISVENFP", ClienteNao4, "", Modal,
      "TfrmDlgParamRelComissaoPorFormasPgto"},
@@ -94,7 +95,7 @@ constexpr TDefAcao Tabela[] = {
      "Clientes que não Compram a Mais de \"N\" Dias", Acesso, "REL_CL_N_CP_NDI", Visivel, "", Modal,
      "TfrmDlgParamRelClienteNaoCompraNDias"},
     {"actRelFluxoCaixa", "Relatorios", "Fluxo de Caixa", "Abre o fluxo de Caixa", Acesso, "FLUXOCAIXA", Visivel, "",
-     Especial, ""},
+     Especial, "TfrmDlgParamRelFluxoCaixa", "", -1, "TqrFluxoCxSintetico"},
     {"actRelRecebimentosConvenio", "Relatorios", "Recebimentos dos Convênio", "Recebimentos dos Convênio", Acesso,
      "RCRCONV", Visivel, "", Vazio, ""},
     {"actRelQuemEstaComDinheiro", "Relatorios", "Quem Está Com Meu Dinheiro?", "Quem Está Com Meu Dinheiro?", Acesso,
@@ -135,7 +136,8 @@ constexpr TDefAcao Tabela[] = {
     {"actRelListagemEstacoes", "Relatorios", "Listagem de Estações", "Abre a listagem de Estações", Impressao,
      "ESTACOES", Visivel, "", Relatorio, "TqrListagemEstacoes"},
     {"actRelHistoricoPedido", "Relatorios", "Relatório de Histórico do Pedido / OS",
-     "Abre o relatório de Histórico do Pedido / OS", Acesso, "REL_HIST_PED", Visivel, "", Especial, ""},
+     "Abre o relatório de Histórico do Pedido / OS", Acesso, "REL_HIST_PED", Visivel, "", Especial,
+     "TfrmDlgGetNumPedido", "", -1, "TqrPedidosHist"},
     {"actRelPedidosListagem", "Relatorios", "Listagem de Pedidos", "Abre a listagem de Pedidos", Acesso, "P_RESU_PED1",
      Visivel, "", Modal, "TfrmDlgParamRelResumoPedidos1"},
     {"actRelPedidosPorProduto", "Relatorios", "Pedidos por Produto", "Pedidos por Produto", Acesso, "P_RESU_PED3",
@@ -180,7 +182,7 @@ constexpr TDefAcao Tabela[] = {
      "Abre o levantamento dos Ajustes de Estoque", Acesso, "REL_AJS_ESTOQUE", Visivel, "", DialogoRelatorio,
      "TfrmDlgParamRelDemonstEstoquePorSetor", "", -1, "TqrListagemAjustesEstoque"},
     {"actRelPosicaoAtualDoEstoque", "Relatorios", "Posição Atual do Estoque", "Abre a posição Atual do Estoque", Acesso,
-     "REL_INV_EST", Visivel, "", Especial, ""},
+     "REL_INV_EST", Visivel, "", Especial, "TfrmDlgInventario", "", -1, "TqrInventario"},
     {"actRelQuantitativaProdutos", "Relatorios", "Relação Quantitativa dos Produtos",
      "Abre a relação Quantitativa dos Produtos", Acesso, "RELQUANTPROD", Visivel, "", Modal,
      "TfrmDlgParamRelQuantProd"},
@@ -259,7 +261,7 @@ constexpr TDefAcao Tabela[] = {
     {"actRelComisVarejoAtacado", "Relatorios", "actRelComisVarejoAtacado", "", Bloqueada, "", Visivel, "",
      SemManipulador, ""},
     {"actRelHistoricoRequisicoes", "Relatorios", "Histórico da Requisição", "Abre o histórico da Requisição", Acesso,
-     "REL_HIST_REQ", Visivel, "", Especial, ""},
+     "REL_HIST_REQ", Visivel, "", Especial, "TfrmDlgGetNumRequisicao", "", -1, "TqrRequisicoesHist"},
     {"actRelListagemProdParamTrib", "Relatorios", "Listagem de Produtos e Parâmetros Tributários",
      "Abre a listagem de Produtos e Parâmetros Tributários", Impressao, "REL_LST_PRD_TRB", Visivel, "", Modal,
      "TfrmDlgParamRelListagemProdParamTrib"},
@@ -546,6 +548,14 @@ const TCriacaoDialogo* Criacao(const QString& Acao) {
     return nullptr;
 }
 
+// Actions of other menus that the special report handlers run.
+constexpr const char* EspeciaisDeOutrosMenus[] = {"actAbrirInfoPedidoOS", "actAbrirRelFluxoCaixa"};
+
+// The order kinds of the history and information prompts: PV, DAV,
+// DAV-ORC, service order and service quote.
+constexpr int TiposPedidoHistorico = 211;
+constexpr int ClienteTremol = 4;
+
 }  // namespace dmMainFormControllerRelatorios_impl
 
 using namespace dmMainFormControllerRelatorios_impl;
@@ -558,6 +568,20 @@ void TMainFormController::RegistrarRelatorios() {
     for (const TDefAcao& Def : Tabela)
         if (Def.Abertura == TAbertura::DialogoRelatorio)
             RegistrarAbertura(QString::fromUtf8(Def.Nome), [this, &Def](TAction& a) { AbrirDialogoRelatorio(Def, a); });
+    const struct {
+        const char* Acao;
+        void (TMainFormController::*Executar)(TAction&);
+    } especiais[] = {
+        {"actRelHistoricoPedido", &TMainFormController::actRelHistoricoPedidoExecute},
+        {"actAbrirInfoPedidoOS", &TMainFormController::actAbrirInfoPedidoOSExecute},
+        {"actRelHistoricoRequisicoes", &TMainFormController::actRelHistoricoRequisicoesExecute},
+        {"actRelFluxoCaixa", &TMainFormController::actRelFluxoCaixaExecute},
+        {"actAbrirRelFluxoCaixa", &TMainFormController::actAbrirRelFluxoCaixaExecute},
+        {"actRelPosicaoAtualDoEstoque", &TMainFormController::actRelPosicaoAtualDoEstoqueExecute},
+        {"actRelComissaoDosVendedoresNoPeriodo", &TMainFormController::actRelComissaoDosVendedoresNoPeriodoExecute},
+    };
+    for (const auto& e : especiais)
+        RegistrarAbertura(QString::fromUtf8(e.Acao), [this, f = e.Executar](TAction& a) { (this->*f)(a); });
 }
 
 void TMainFormController::RegistrarRelatorio(const QString& Classe, TImprimirRelatorio Imprimir) {
@@ -571,11 +595,30 @@ void TMainFormController::RegistrarDialogoRelatorio(const QString& Classe, TCria
 }
 
 bool TMainFormController::RodaRelatorio(const QString& Acao) const {
+    for (const char* n : EspeciaisDeOutrosMenus)
+        if (Acao == QLatin1String(n)) return true;
     const TDefAcao* Def = Definicao(Acao);
     return Def && *Def->Relatorio;
 }
 
 bool TMainFormController::RelatorioPronto(const QString& Acao) const {
+    const auto registrados = [this](std::initializer_list<const char*> Classes) {
+        for (const char* c : Classes)
+            if (!RelatorioRegistrado(QString::fromUtf8(c))) return false;
+        return true;
+    };
+    const bool fluxoCaixa = DlgParamRelFluxoCaixa && registrados({"TqrFluxoCxSintetico", "TqrFluxoCxAnalitico"});
+    if (Acao == QLatin1String("actRelHistoricoPedido")) return DlgGetNumPedido && registrados({"TqrPedidosHist"});
+    if (Acao == QLatin1String("actAbrirInfoPedidoOS")) return DlgGetNumPedido && DlgInfoPedidoOS;
+    if (Acao == QLatin1String("actRelHistoricoRequisicoes"))
+        return DlgGetNumRequisicao && registrados({"TqrRequisicoesHist"});
+    if (Acao == QLatin1String("actRelPosicaoAtualDoEstoque")) return DlgInventario && registrados({"TqrInventario"});
+    if (Acao == QLatin1String("actRelFluxoCaixa")) return fluxoCaixa;
+    if (Acao == QLatin1String("actAbrirRelFluxoCaixa"))
+        return FCodCliente == ClienteTremol ? FAberturas.contains(QStringLiteral("TfrmDlgParamRelFluxoCaixaTremol"))
+                                            : fluxoCaixa;
+    if (Acao == QLatin1String("actRelComissaoDosVendedoresNoPeriodo") && FCodCliente != ClienteTremol)
+        return FAberturas.contains(QStringLiteral("TfrmDlgParamRelComissoes"));
     const TDefAcao* Def = Definicao(Acao);
     return Def && *Def->Relatorio && DialogoPronto(*Def);
 }
@@ -614,4 +657,73 @@ void TMainFormController::AbrirDialogoRelatorio(const TDefAcao& Def, TAction& Ac
         dialogo->SetCaption(*criacao->Caption ? QString::fromUtf8(criacao->Caption) : Acao.Caption());
     dialogo->DefinirExecutor(ExecutorRelatorio(QString::fromUtf8(Def.Relatorio)));
     dialogo->ShowModal();
+}
+
+void TMainFormController::Imprimir(const QString& Classe, IPeriodoPtr Periodo, const QVariant& Parametros) {
+    if (TImprimirRelatorio imprimir = FRelatorios.value(Classe)) imprimir(std::move(Periodo), Parametros);
+}
+
+void TMainFormController::AbrirTela(const QString& Classe, TAction& Acao) {
+    if (TAbrir abrir = FAberturas.value(Classe)) abrir(Acao);
+}
+
+void TMainFormController::ImprimirHistoricoPedido(int Numero, const QString& Tipo) {
+    Imprimir(QStringLiteral("TqrPedidosHist"), nullptr, QVariantList{Numero, Tipo});
+}
+
+void TMainFormController::ExibirInfoPedidoOS(int Numero, const QString& Tipo) {
+    if (DlgInfoPedidoOS) DlgInfoPedidoOS(Numero, Tipo);
+}
+
+void TMainFormController::ImprimirHistoricoRequisicao(int Numero) {
+    Imprimir(QStringLiteral("TqrRequisicoesHist"), nullptr, QVariantList{Numero});
+}
+
+void TMainFormController::actRelHistoricoPedidoExecute(TAction&) {
+    if (!RelatorioPronto(QStringLiteral("actRelHistoricoPedido"))) return;
+    DlgGetNumPedido(TiposPedidoHistorico, QString::fromUtf8("Histórico do Pedido"),
+                    [this](int Numero, const QString& Tipo) { ImprimirHistoricoPedido(Numero, Tipo); });
+}
+
+void TMainFormController::actAbrirInfoPedidoOSExecute(TAction&) {
+    if (!RelatorioPronto(QStringLiteral("actAbrirInfoPedidoOS"))) return;
+    DlgGetNumPedido(TiposPedidoHistorico, QString::fromUtf8("Informações do Pedido/OS"),
+                    [this](int Numero, const QString& Tipo) { ExibirInfoPedidoOS(Numero, Tipo); });
+}
+
+void TMainFormController::actRelHistoricoRequisicoesExecute(TAction&) {
+    if (!RelatorioPronto(QStringLiteral("actRelHistoricoRequisicoes"))) return;
+    DlgGetNumRequisicao(QStringLiteral("Histórico da Requisicao"),
+                        [this](int Numero) { ImprimirHistoricoRequisicao(Numero); });
+}
+
+void TMainFormController::actRelFluxoCaixaExecute(TAction&) {
+    if (!RelatorioPronto(QStringLiteral("actRelFluxoCaixa"))) return;
+    TParamFluxoCaixa escolha;
+    if (!DlgParamRelFluxoCaixa(escolha)) return;
+    Imprimir(QString::fromUtf8(escolha.Tipo == 1 ? "TqrFluxoCxSintetico" : "TqrFluxoCxAnalitico"), escolha.Periodo,
+             QVariant::fromValue(escolha.SaldoInicial));
+}
+
+void TMainFormController::actAbrirRelFluxoCaixaExecute(TAction& Sender) {
+    if (FCodCliente == ClienteTremol)
+        AbrirTela(QStringLiteral("TfrmDlgParamRelFluxoCaixaTremol"), Sender);
+    else
+        actRelFluxoCaixaExecute(Sender);
+}
+
+void TMainFormController::actRelPosicaoAtualDoEstoqueExecute(TAction&) {
+    if (!RelatorioPronto(QStringLiteral("actRelPosicaoAtualDoEstoque"))) return;
+    TParamInventario escolha;
+    if (!DlgInventario(true, escolha)) return;
+    Imprimir(QStringLiteral("TqrInventario"), nullptr,
+             QVariantList{escolha.TipoPreco, escolha.Ordem == 1, false, escolha.FornecedorId, escolha.TipoProduto,
+                          escolha.SetorId});
+}
+
+void TMainFormController::actRelComissaoDosVendedoresNoPeriodoExecute(TAction& Sender) {
+    if (FCodCliente == ClienteTremol)
+        AbrirDialogoRelatorio(*Definicao(Sender.objectName()), Sender);
+    else
+        AbrirTela(QStringLiteral("TfrmDlgParamRelComissoes"), Sender);
 }

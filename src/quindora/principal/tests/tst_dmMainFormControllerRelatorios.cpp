@@ -203,7 +203,10 @@ TEST_F(TRelatoriosHubTest, EveryReportDialogRowNamesItsReportOrExecutor) {
         EXPECT_FALSE(Hub.RodaRelatorio(QString::fromUtf8(n))) << n;
         EXPECT_FALSE(Hub.RelatorioPronto(QString::fromUtf8(n))) << n;
     }
-    EXPECT_TRUE(Hub.RodaRelatorio(QStringLiteral("actRelListagemEntregas")));
+    for (const char* n : {"actRelHistoricoPedido", "actAbrirInfoPedidoOS", "actRelHistoricoRequisicoes",
+                          "actRelFluxoCaixa", "actAbrirRelFluxoCaixa", "actRelPosicaoAtualDoEstoque",
+                          "actRelComissaoDosVendedoresNoPeriodo", "actRelListagemEntregas"})
+        EXPECT_TRUE(Hub.RodaRelatorio(QString::fromUtf8(n))) << n;
 }
 
 // Each executor reads its element of the dialog's array and picks the
@@ -336,4 +339,132 @@ TEST_F(TRelatoriosHubTest, ActionsCreateTheirDialogWithTheirArgumentAndCaption) 
             EXPECT_EQ(Argumentos, QVariantList{c.Argumento});
         }
     }
+}
+
+// The number prompts' Ok hands what was typed to the history report or the
+// order information; the prompt stays open for another number.
+TEST_F(TRelatoriosHubTest, NumberPromptsRunTheHistoriesAndTheOrderInformation) {
+    struct Pergunta {
+        int Tipos;
+        QString Caption;
+    };
+    QList<Pergunta> Perguntas;
+    Hub.DlgGetNumPedido = [&](int Tipos, const QString& Caption, const TMainFormController::TConfirmarPedido& Ok) {
+        Perguntas.append({Tipos, Caption});
+        Ok(1234, QStringLiteral("V"));
+        Ok(56, QStringLiteral("R"));
+    };
+    Hub.DlgGetNumRequisicao = [&](const QString& Caption, const std::function<void(int)>& Ok) {
+        Perguntas.append({0, Caption});
+        Ok(77);
+    };
+    QStringList Informacoes;
+    Hub.DlgInfoPedidoOS = [&](int Numero, const QString& Tipo) { Informacoes << QString::number(Numero) + Tipo; };
+
+    // The reports are not built: the history actions do nothing, the information opens.
+    for (const char* n : {"actRelHistoricoPedido", "actRelHistoricoRequisicoes"}) {
+        EXPECT_FALSE(Hub.RelatorioPronto(QString::fromUtf8(n))) << n;
+        EXPECT_TRUE(Executar(QString::fromUtf8(n)));
+    }
+    EXPECT_TRUE(Perguntas.isEmpty());
+    EXPECT_TRUE(Hub.RelatorioPronto(QStringLiteral("actAbrirInfoPedidoOS")));
+    EXPECT_TRUE(Executar(QStringLiteral("actAbrirInfoPedidoOS")));
+    EXPECT_EQ(Informacoes, QStringList({"1234V", "56R"}));
+
+    Registrar(QStringLiteral("TqrPedidosHist"));
+    Registrar(QStringLiteral("TqrRequisicoesHist"));
+    EXPECT_TRUE(Executar(QStringLiteral("actRelHistoricoPedido")));
+    EXPECT_TRUE(Executar(QStringLiteral("actRelHistoricoRequisicoes")));
+    ASSERT_EQ(Perguntas.size(), 3);
+    EXPECT_EQ(Perguntas[0].Tipos, 211);
+    EXPECT_EQ(Perguntas[0].Caption, QStringLiteral("Informações do Pedido/OS"));
+    EXPECT_EQ(Perguntas[1].Tipos, 211);
+    EXPECT_EQ(Perguntas[1].Caption, QStringLiteral("Histórico do Pedido"));
+    EXPECT_EQ(Perguntas[2].Caption, QStringLiteral("Histórico da Requisicao"));
+    ASSERT_EQ(Execucoes.size(), 3);
+    EXPECT_EQ(Classes(), QStringList({"TqrPedidosHist", "TqrPedidosHist", "TqrRequisicoesHist"}));
+    EXPECT_EQ(Execucoes[0].Parametros, QVariant(QVariantList{1234, QStringLiteral("V")}));
+    EXPECT_EQ(Execucoes[1].Parametros, QVariant(QVariantList{56, QStringLiteral("R")}));
+    EXPECT_EQ(Execucoes[2].Parametros, QVariant(QVariantList{77}));
+    EXPECT_EQ(Execucoes[0].Periodo, QString());
+}
+
+// Cash flow: the dialog's type picks the report, which gets the period and
+// the initial balance; the planning entry does the same except for customer 4.
+TEST_F(TRelatoriosHubTest, CashFlowPicksItsReportByTheChosenType) {
+    int Tipo = 0;
+    bool Confirma = true;
+    Hub.DlgParamRelFluxoCaixa = [&](TMainFormController::TParamFluxoCaixa& Escolha) {
+        Escolha.Periodo = std::make_shared<TPeriodo>(QVariant::fromValue(EncodeDate(2026, 11, 1)),
+                                                     QVariant::fromValue(EncodeDate(2026, 11, 30) + 0.5));
+        Escolha.Tipo = Tipo;
+        Escolha.SaldoInicial = Currency(1234.56);
+        return Confirma;
+    };
+    Registrar(QStringLiteral("TqrFluxoCxSintetico"));
+    EXPECT_FALSE(Hub.RelatorioPronto(QStringLiteral("actRelFluxoCaixa"))) << "the analytic report is missing";
+    Registrar(QStringLiteral("TqrFluxoCxAnalitico"));
+    ASSERT_TRUE(Hub.RelatorioPronto(QStringLiteral("actRelFluxoCaixa")));
+
+    EXPECT_TRUE(Executar(QStringLiteral("actRelFluxoCaixa")));
+    Tipo = 1;
+    EXPECT_TRUE(Executar(QStringLiteral("actRelFluxoCaixa")));
+    EXPECT_TRUE(Executar(QStringLiteral("actAbrirRelFluxoCaixa")));
+    Confirma = false;
+    EXPECT_TRUE(Executar(QStringLiteral("actRelFluxoCaixa")));
+    EXPECT_EQ(Classes(), QStringList({"TqrFluxoCxAnalitico", "TqrFluxoCxSintetico", "TqrFluxoCxSintetico"}));
+    EXPECT_EQ(Execucoes[0].Periodo, QStringLiteral("01/11/2026 00:00:00.000 - 30/11/2026 12:00:00.000"));
+    EXPECT_EQ(Execucoes[0].Parametros.value<Currency>(), Currency(1234.56));
+
+    // Customer 4 plans with a dialog of its own.
+    Aplicar(4);
+    EXPECT_FALSE(Hub.RelatorioPronto(QStringLiteral("actAbrirRelFluxoCaixa")));
+    int Tremol = 0;
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelFluxoCaixaTremol"), [&](TAction&) { ++Tremol; });
+    EXPECT_TRUE(Hub.RelatorioPronto(QStringLiteral("actAbrirRelFluxoCaixa")));
+    Confirma = true;
+    EXPECT_TRUE(Executar(QStringLiteral("actAbrirRelFluxoCaixa")));
+    EXPECT_EQ(Tremol, 1);
+    EXPECT_EQ(Execucoes.size(), 3);
+}
+
+TEST_F(TRelatoriosHubTest, StockPositionAsksWithTheSectorAndPrintsTheStockNotAnInventory) {
+    QList<bool> ComSetor;
+    Hub.DlgInventario = [&](bool ExibirSetor, TMainFormController::TParamInventario& Escolha) {
+        ComSetor << ExibirSetor;
+        Escolha.TipoPreco = 2;
+        Escolha.Ordem = ComSetor.size() == 1 ? 1 : 0;
+        Escolha.FornecedorId = 15;
+        Escolha.TipoProduto = QStringLiteral("0");
+        Escolha.SetorId = -1;
+        return true;
+    };
+    Registrar(QStringLiteral("TqrInventario"));
+    EXPECT_TRUE(Executar(QStringLiteral("actRelPosicaoAtualDoEstoque")));
+    EXPECT_TRUE(Executar(QStringLiteral("actRelPosicaoAtualDoEstoque")));
+    EXPECT_EQ(ComSetor, QList<bool>({true, true}));
+    ASSERT_EQ(Execucoes.size(), 2);
+    EXPECT_EQ(Execucoes[0].Parametros, QVariant(QVariantList{2, true, false, 15, QStringLiteral("0"), -1}));
+    EXPECT_EQ(Execucoes[1].Parametros, QVariant(QVariantList{2, false, false, 15, QStringLiteral("0"), -1}));
+}
+
+// Customer 4 runs its commission report through the period dialog; any
+// other customer opens the general commission dialog.
+TEST_F(TRelatoriosHubTest, CommissionsFollowTheCustomer) {
+    const QString Acao = QStringLiteral("actRelComissaoDosVendedoresNoPeriodo");
+    int Geral = 0;
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelComissoes"), [&](TAction&) { ++Geral; });
+    Registrar(QStringLiteral("TqrComissoesTremol"));
+    Aplicar(4);
+    TModalRoteirizado Modais;
+    Modais.Esperar(&EscolherMesAnteriorEConfirmar);
+    EXPECT_TRUE(Executar(Acao));
+    EXPECT_EQ(Classes(), QStringList{"TqrComissoesTremol"});
+    EXPECT_EQ(Execucoes[0].Periodo, NovembroInteiro);
+    EXPECT_EQ(Geral, 0);
+
+    Aplicar(0);
+    EXPECT_TRUE(Executar(Acao));
+    EXPECT_EQ(Geral, 1);
+    EXPECT_EQ(Execucoes.size(), 1);
 }
