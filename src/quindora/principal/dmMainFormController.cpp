@@ -200,6 +200,9 @@ TMainFormController::TAbrir TMainFormController::Abridor(const TDefAcao& Def) co
 }
 
 bool TMainFormController::TemAbridor(const QString& Acao) const {
+    // A report action always has the hub's own opener; it can do something
+    // only once the reports (and dialog) it runs are registered.
+    if (RodaRelatorio(Acao)) return RelatorioPronto(Acao);
     const TDefAcao* Def = FDefinicoes.value(Acao);
     return Def && Abridor(*Def);
 }

@@ -97,8 +97,10 @@ protected:
         });
     }
     // Runs the action's handler, also of an entry this customer does not see
-    // (a hidden action cannot run).
+    // (a hidden action cannot run). The gating is applied again first, as the
+    // program's reports are registered before the logon applies it.
     bool Executar(const QString& Acao) {
+        Hub.AplicarPermissoes(Ctx);
         TAction* a = Hub.Acao(Acao);
         EXPECT_NE(a, nullptr) << Acao.toStdString();
         if (!a) return false;
@@ -127,10 +129,11 @@ using namespace tst_dmMainFormControllerRelatorios_impl;
 // runs the report with the period chosen.
 TEST_F(TRelatoriosHubTest, APeriodDialogRowRunsItsRegisteredReportWithTheChosenPeriod) {
     const QString Acao = QStringLiteral("actRelResumoComprasPorUF");
-    ASSERT_TRUE(Hub.Acao(Acao)->Enabled());
     {
+        // Until its report is registered the entry is disabled and runs nothing.
         TModalRoteirizado Modais;  // fails the test if a dialog opens
-        EXPECT_TRUE(Executar(Acao));
+        EXPECT_FALSE(Executar(Acao));
+        EXPECT_FALSE(Hub.Acao(Acao)->Enabled());
         EXPECT_TRUE(Hub.RodaRelatorio(Acao));
         EXPECT_FALSE(Hub.RelatorioPronto(Acao)) << "its report is not built";
     }
@@ -280,7 +283,7 @@ TEST_F(TRelatoriosHubTest, AnExecutorIsReadyOnlyWithBothOfItsReports) {
     Registrar(QStringLiteral("TqrListagemEntregasPorData"));
     EXPECT_FALSE(Hub.RelatorioPronto(QStringLiteral("actRelListagemEntregas")));
     TModalRoteirizado Modais;  // nothing opens
-    EXPECT_TRUE(Executar(QStringLiteral("actRelListagemEntregas")));
+    EXPECT_FALSE(Executar(QStringLiteral("actRelListagemEntregas")));
     Registrar(QStringLiteral("TqrListagemEntregasPorEntregador"));
     EXPECT_TRUE(Hub.RelatorioPronto(QStringLiteral("actRelListagemEntregas")));
 }
@@ -364,7 +367,7 @@ TEST_F(TRelatoriosHubTest, NumberPromptsRunTheHistoriesAndTheOrderInformation) {
     // The reports are not built: the history actions do nothing, the information opens.
     for (const char* n : {"actRelHistoricoPedido", "actRelHistoricoRequisicoes"}) {
         EXPECT_FALSE(Hub.RelatorioPronto(QString::fromUtf8(n))) << n;
-        EXPECT_TRUE(Executar(QString::fromUtf8(n)));
+        EXPECT_FALSE(Executar(QString::fromUtf8(n)));
     }
     EXPECT_TRUE(Perguntas.isEmpty());
     EXPECT_TRUE(Hub.RelatorioPronto(QStringLiteral("actAbrirInfoPedidoOS")));

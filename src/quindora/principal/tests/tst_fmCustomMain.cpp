@@ -188,11 +188,13 @@ TEST_F(TfrmCustomMainTest, ARightEnablesTheMenuEntryToolbarButtonAndSideMenuLink
 }
 
 // An entry that would do nothing is shown disabled and says why, even to
-// user 0, who holds every right: the help, a screen not built yet, and the
+// a user who holds its right: the help, a screen not built yet, and the
 // captions without a command.
 TEST_F(TfrmCustomMainTest, EntriesThatWouldDoNothingAreDisabledWithTheirReason) {
+    Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
+    for (const char* k : {"USUARIOS", "TABELA_NCM"}) Conceder(5, QString::fromLatin1(k));
     Abrir();
-    Entrar(0);
+    Entrar(5);
     const QString Proxima = QString::fromUtf8("Disponível em uma próxima versão");
     QStringList Desligadas;
     for (const char* n : {"actAbrirConteudo", "actAbrirAjudaProcurar", "actAbrirAjudaComoUsar", "actAbrirCadNCM"}) {
