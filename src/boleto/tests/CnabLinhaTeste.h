@@ -9,6 +9,9 @@
 #include <SysUtils.h>
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -66,8 +69,16 @@ inline QByteArray RemessaCnab(TKitBoleto& Boleto, int NumeroRemessa) {
     return s.Bytes();
 }
 
+// With QD_SEMENTES_RETORNO naming a folder, every file the tests read is also
+// written there, named by its SHA-1: how fuzz/corpus/retorno_cnab is made.
 inline void LerRetornoCnab(TKitBoleto& Boleto, const QStringList& Linhas) {
-    TMemoryStream arquivo(ArquivoCnab(Linhas));
+    const QByteArray bytes = ArquivoCnab(Linhas);
+    if (const QString pasta = qEnvironmentVariable("QD_SEMENTES_RETORNO"); !pasta.isEmpty()) {
+        QFile semente(QDir(pasta).filePath(QString::fromLatin1(
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex())));
+        if (semente.open(QIODevice::WriteOnly)) semente.write(bytes);
+    }
+    TMemoryStream arquivo(bytes);
     Boleto.LerRetorno(&arquivo);
 }
 
