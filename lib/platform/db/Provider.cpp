@@ -376,7 +376,10 @@ void TDataSetProvider::Settle(TApply& A, TClientDataSet& Source) {
         }
     };
     // Details first: their cursors rebind when the master's cursors reset.
-    for (auto& [store, rows] : byStore) {
+    for (auto& entrada : byStore) {
+        // Named, not bound: clang before 16 can't capture a structured binding.
+        TRowStore* store = entrada.first;
+        auto& rows = entrada.second;
         if (store == &top) continue;
         TDataSet::ResetCursors(*store, [&] { settle(*store, rows); });
         for (TDataSet* c : store->Cursors) c->StoreChanged();
