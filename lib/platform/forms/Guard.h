@@ -31,23 +31,30 @@ bool Guard(F&& Acao) noexcept {
     }
 }
 
+namespace Guard_impl {
+// Outside the lambdas of Ligar: clang before 15 instantiates the discarded
+// branch of an "if constexpr" nested in a lambda inside a generic lambda.
+template <class R, class M, class... A>
+void Chamar(R* Receptor, const M& Manipulador, A&&... Args) {
+    if constexpr (std::is_member_function_pointer_v<M>) {
+        if constexpr (std::is_invocable_v<M, R*, A...>)
+            std::invoke(Manipulador, Receptor, std::forward<A>(Args)...);
+        else
+            std::invoke(Manipulador, Receptor);
+    } else {
+        if constexpr (std::is_invocable_v<M, A...>)
+            std::invoke(Manipulador, std::forward<A>(Args)...);
+        else
+            std::invoke(Manipulador);
+    }
+}
+}  // namespace Guard_impl
+
 // Connects Sinal of Emissor to Manipulador (a member of Receptor, or any
 // callable) through Guard. The handler may take the signal's arguments or none.
 template <class S, class Sinal, class R, class M>
 QMetaObject::Connection Ligar(S* Emissor, Sinal Sinal_, R* Receptor, M Manipulador) {
     return QObject::connect(Emissor, Sinal_, Receptor, [Receptor, Manipulador](auto&&... Args) {
-        Guard([&] {
-            if constexpr (std::is_member_function_pointer_v<M>) {
-                if constexpr (std::is_invocable_v<M, R*, decltype(Args)...>)
-                    std::invoke(Manipulador, Receptor, std::forward<decltype(Args)>(Args)...);
-                else
-                    std::invoke(Manipulador, Receptor);
-            } else {
-                if constexpr (std::is_invocable_v<M, decltype(Args)...>)
-                    std::invoke(Manipulador, std::forward<decltype(Args)>(Args)...);
-                else
-                    std::invoke(Manipulador);
-            }
-        });
+        Guard([&] { Guard_impl::Chamar(Receptor, Manipulador, std::forward<decltype(Args)>(Args)...); });
     });
 }
