@@ -188,6 +188,7 @@ TAction* TMainFormController::Acao(const QString& Nome) const { return FAcoes.va
 const TDefAcao* TMainFormController::Definicao(const QString& Nome) const { return FDefinicoes.value(Nome); }
 
 void TMainFormController::RegistrarAbertura(const QString& ClasseOuAcao, TAbrir Abrir) {
+    FAberturasDeRelatorio.remove(ClasseOuAcao);
     FAberturas.insert(ClasseOuAcao, std::move(Abrir));
 }
 
@@ -200,9 +201,9 @@ TMainFormController::TAbrir TMainFormController::Abridor(const TDefAcao& Def) co
 }
 
 bool TMainFormController::TemAbridor(const QString& Acao) const {
-    // A report action always has the hub's own opener; it can do something
-    // only once the reports (and dialog) it runs are registered.
-    if (RodaRelatorio(Acao)) return RelatorioPronto(Acao);
+    // A report action has the hub's own opener from the start; it can do
+    // something only once the reports (and dialog) it runs are registered.
+    if (FAberturasDeRelatorio.contains(Acao)) return RelatorioPronto(Acao);
     const TDefAcao* Def = FDefinicoes.value(Acao);
     return Def && Abridor(*Def);
 }

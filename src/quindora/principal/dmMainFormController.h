@@ -11,6 +11,7 @@
 #include <uQueryExecutor.h>
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -292,6 +293,9 @@ private:
     QHash<QString, TAction*> FAcoes;
     QHash<QString, const TDefAcao*> FDefinicoes;
     QHash<QString, TAbrir> FAberturas;
+    // Report actions whose opener is still the hub's own (not replaced by a
+    // screen's): they can run only what is registered.
+    QSet<QString> FAberturasDeRelatorio;
     const TPermissoes* FPermissoes = nullptr;
 
     // Reports (dmMainFormControllerRelatorios.cpp).

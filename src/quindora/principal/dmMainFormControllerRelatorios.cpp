@@ -566,8 +566,10 @@ void TMainFormController::RegistrarRelatorios() {
     RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelPeriodo"),
                               [](const QVariant&) { return TForm::Create<TfrmDlgParamRelPeriodo>(); });
     for (const TDefAcao& Def : Tabela)
-        if (Def.Abertura == TAbertura::DialogoRelatorio)
+        if (Def.Abertura == TAbertura::DialogoRelatorio) {
             RegistrarAbertura(QString::fromUtf8(Def.Nome), [this, &Def](TAction& a) { AbrirDialogoRelatorio(Def, a); });
+            FAberturasDeRelatorio.insert(QString::fromUtf8(Def.Nome));
+        }
     const struct {
         const char* Acao;
         void (TMainFormController::*Executar)(TAction&);
@@ -580,8 +582,10 @@ void TMainFormController::RegistrarRelatorios() {
         {"actRelPosicaoAtualDoEstoque", &TMainFormController::actRelPosicaoAtualDoEstoqueExecute},
         {"actRelComissaoDosVendedoresNoPeriodo", &TMainFormController::actRelComissaoDosVendedoresNoPeriodoExecute},
     };
-    for (const auto& e : especiais)
+    for (const auto& e : especiais) {
         RegistrarAbertura(QString::fromUtf8(e.Acao), [this, f = e.Executar](TAction& a) { (this->*f)(a); });
+        FAberturasDeRelatorio.insert(QString::fromUtf8(e.Acao));
+    }
 }
 
 void TMainFormController::RegistrarRelatorio(const QString& Classe, TImprimirRelatorio Imprimir) {
