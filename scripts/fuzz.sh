@@ -24,6 +24,7 @@ cmake --build --preset fuzz -j "${QD_JOBS:-$(nproc)}" --target "${ALVOS[@]/#/fuz
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/fuzz/lsan.supp}"
 status=0
 for alvo in "${ALVOS[@]}"; do
   trabalho="$ROOT/build/fuzz/trabalho/$alvo"

@@ -385,6 +385,8 @@ public:
     explicit TSaida(qsizetype Reserva) { FTexto.resize(std::max<qsizetype>(Reserva, 256)); }
 
     void Anexar(const char* Dados, size_t Tamanho) {
+        // An empty text's data may be null, which memcpy must never get.
+        if (Tamanho == 0) return;
         Garantir(Tamanho);
         std::memcpy(FTexto.data() + FUsado, Dados, Tamanho);
         FUsado += qsizetype(Tamanho);
