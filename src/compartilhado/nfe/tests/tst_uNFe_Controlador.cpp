@@ -70,11 +70,11 @@ TEST(LerProtocoloNFe, TakesOnlyThisNotesProtocolAndOnly100And150Authorise) {
         {"no environment", chave, "", "100", false,
          "NF-E: O servidor retornou uma resposta inválida: O ambiente do protocolo (vazio) não é o desta nota "
          "(2 - homologação)."},
-        {"denied 110", chave, "2", "110", false},
-        {"denied 301", chave, "2", "301", false},
-        {"rejected 539", chave, "2", "539", false},
-        {"authorised", chave, "2", "100", true},
-        {"authorised late", chave, "2", "150", true},
+        {"denied 110", chave, "2", "110", false, {}},
+        {"denied 301", chave, "2", "301", false, {}},
+        {"rejected 539", chave, "2", "539", false, {}},
+        {"authorised", chave, "2", "100", true, {}},
+        {"authorised late", chave, "2", "150", true, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
