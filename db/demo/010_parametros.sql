@@ -1,6 +1,7 @@
 -- The demo company's settings: Simples Nacional in São Paulo, NF-e and NFC-e
 -- in the homologation environment, six-digit product codes. The schema tool
 -- stamps the version into this row afterwards. No SMTP password is shipped.
+-- A quotation stays valid 7 days: the settings dialog refuses an empty count.
 update or insert into TABPARAM (
   ACODEMPRESA, COD_CLIENTE, TEMA_SISTEMA, LTAB_ENTER, LAYOUT_ETIQUETA,
   LREFERENCIAOUCODIGO, LDIGITO_VERIFICADOR, QTDEDIGCODPRODUTO,
@@ -19,7 +20,7 @@ update or insert into TABPARAM (
   MODELO_CARNE, MODELO_SERVICE_ORCAMENTO, MODELO_SERVICE_OS,
   NFCE_AMBIENTE, NFCE_SERIE, NFCE_UF_SEFAZ, NFCE_WS_CONS_PROD, NFCE_WS_CONS_HOM, NFCE_WS_CONS_QRCODE_CHAVE,
   EMAIL_GERAL, SMTPSERVER_GERAL, SMTPSERVERPORT_GERAL, USUARIOEMAIL_GERAL,
-  REQUER_AUTENTICACAO_GERAL, TIPOCRIPTOGRAFIA_GERAL, NOME_AMIGAVEL_EMAIL_GERAL)
+  REQUER_AUTENTICACAO_GERAL, TIPOCRIPTOGRAFIA_GERAL, NOME_AMIGAVEL_EMAIL_GERAL, DIAS_VALIDADE_COTACAO)
 values (
   '1', 0, 0, 'T', 0,
   'F', 'F', 6,
@@ -39,5 +40,5 @@ values (
   2, 1, 'SP', 'https://www.nfce.fazenda.sp.gov.br/consulta', 'https://www.homologacao.nfce.fazenda.sp.gov.br/consulta',
   'https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode',
   'contato@ferragenssaojoao.com.br', 'smtp.ferragenssaojoao.com.br', 587, 'contato@ferragenssaojoao.com.br',
-  'T', 2, 'Ferragens São João')
+  'T', 2, 'Ferragens São João', 7)
 matching (ACODEMPRESA);
