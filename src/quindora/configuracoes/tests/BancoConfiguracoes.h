@@ -49,18 +49,26 @@ protected:
                   {QStringLiteral("s"), Senha.isEmpty() ? QVariant() : QVariant(Senha)}});
     }
     // Usuario's flags (access, insert, change, delete, query, print: "T" or
-    // "F" each) on every program he has a row for, as his next logon reads
-    // them; logs him on.
+    // "F" each) on Programa's row, or on every program he has a row for.
+    void GravarDireitos(int Usuario, const char* Flags, const QString& Programa = QString()) {
+        QString sql = QStringLiteral("update tabperm set lacessar = :a, lincluir = :i, lgravar = :g, lexcluir = :e, "
+                                     "lconsultar = :c, limprimir = :m where acodusuario = :u");
+        fb::ParamValues parametros = {{QStringLiteral("a"), QString(QLatin1Char(Flags[0]))},
+                                     {QStringLiteral("i"), QString(QLatin1Char(Flags[1]))},
+                                     {QStringLiteral("g"), QString(QLatin1Char(Flags[2]))},
+                                     {QStringLiteral("e"), QString(QLatin1Char(Flags[3]))},
+                                     {QStringLiteral("c"), QString(QLatin1Char(Flags[4]))},
+                                     {QStringLiteral("m"), QString(QLatin1Char(Flags[5]))},
+                                     {QStringLiteral("u"), Usuario}};
+        if (!Programa.isEmpty()) {
+            sql += QStringLiteral(" and acodprograma = :p");
+            parametros.Set(QStringLiteral("p"), Programa);
+        }
+        Executar(sql, parametros);
+    }
+    // The same on every program, as his next logon reads them; logs him on.
     TUsuarios& Direitos(const char* Flags, int Usuario) {
-        Executar(QStringLiteral("update tabperm set lacessar = :a, lincluir = :i, lgravar = :g, lexcluir = :e, "
-                                "lconsultar = :c, limprimir = :m where acodusuario = :u"),
-                 {{QStringLiteral("a"), QString(QLatin1Char(Flags[0]))},
-                  {QStringLiteral("i"), QString(QLatin1Char(Flags[1]))},
-                  {QStringLiteral("g"), QString(QLatin1Char(Flags[2]))},
-                  {QStringLiteral("e"), QString(QLatin1Char(Flags[3]))},
-                  {QStringLiteral("c"), QString(QLatin1Char(Flags[4]))},
-                  {QStringLiteral("m"), QString(QLatin1Char(Flags[5]))},
-                  {QStringLiteral("u"), Usuario}});
+        GravarDireitos(Usuario, Flags);
         return Logar(Usuario);
     }
     // UsuarioLogado positioned on user Codigo, as a logon leaves it.

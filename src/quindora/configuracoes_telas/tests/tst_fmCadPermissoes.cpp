@@ -50,16 +50,7 @@ protected:
 
     // Flags in the order access, insert, change, delete, query, print.
     void Direito(int Codigo, const char* Programa, const char* Flags) {
-        Executar(QStringLiteral("update tabperm set lacessar = :a, lincluir = :i, lgravar = :g, lexcluir = :e, "
-                                "lconsultar = :c, limprimir = :m where acodusuario = :u and acodprograma = :p"),
-                 {{QStringLiteral("a"), QString(QLatin1Char(Flags[0]))},
-                  {QStringLiteral("i"), QString(QLatin1Char(Flags[1]))},
-                  {QStringLiteral("g"), QString(QLatin1Char(Flags[2]))},
-                  {QStringLiteral("e"), QString(QLatin1Char(Flags[3]))},
-                  {QStringLiteral("c"), QString(QLatin1Char(Flags[4]))},
-                  {QStringLiteral("m"), QString(QLatin1Char(Flags[5]))},
-                  {QStringLiteral("u"), Codigo},
-                  {QStringLiteral("p"), QString::fromLatin1(Programa)}});
+        GravarDireitos(Codigo, Flags, QString::fromLatin1(Programa));
     }
     // The stored rows of a code as "PROGRAM:FLAGS".
     QStringList Gravados(int Codigo) {
