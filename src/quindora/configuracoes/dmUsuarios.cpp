@@ -22,6 +22,11 @@
 
 TUsuarios* UsuarioLogado = nullptr;
 
+void ExigirDireito(const QString& Chave, bool (TPermissoes::*Teste)(const QString&) const) {
+    if (!UsuarioLogado || !(UsuarioLogado->Permissoes().*Teste)(Chave))
+        throw ESecurityError(QStringLiteral("Acesso negado"));
+}
+
 namespace dmUsuarios_impl {
 
 // OWASP's current figure for PBKDF2-HMAC-SHA256.

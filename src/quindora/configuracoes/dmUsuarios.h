@@ -129,3 +129,7 @@ protected:
 
 // The logged-on user; owned by the start-up module, null before it runs.
 extern TUsuarios* UsuarioLogado;
+
+// The logged-on user's right Teste on Chave, tested where the write
+// happens, or ESecurityError "Acesso negado" (also with nobody logged on).
+void ExigirDireito(const QString& Chave, bool (TPermissoes::*Teste)(const QString&) const);

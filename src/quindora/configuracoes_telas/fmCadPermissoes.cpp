@@ -217,11 +217,6 @@ void TfrmCadPermissoes::CriarComponentes() {
     setTabOrder(grdPermissoes, btnOk);
 }
 
-void ExigirDireito(const QString& Chave, bool (TPermissoes::*Teste)(const QString&) const) {
-    if (!UsuarioLogado || !(UsuarioLogado->Permissoes().*Teste)(Chave))
-        throw ESecurityError(QStringLiteral("Acesso negado"));
-}
-
 bool ExcluirConfirmado(IConnectionSession& Sessao, TDataSetBizObj& Objeto, const std::function<void()>& Antes) {
     if (Application->MessageBox(QStringLiteral("Quer realmente excluir este registro?"), QStringLiteral("Exclusão"),
                                 MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -25,8 +25,6 @@ class QMenu;
 class TDataSetBizObj;
 class TPermissoes;
 
-// The logged-on user's right Teste on Chave, or ESecurityError "Acesso negado".
-void ExigirDireito(const QString& Chave, bool (TPermissoes::*Teste)(const QString&) const);
 // The user and group registries' delete: once "Quer realmente excluir este
 // registro?" is confirmed, Antes runs and the object's row goes, written and
 // committed (retaining) in Sessao; any error rolls back the same way and

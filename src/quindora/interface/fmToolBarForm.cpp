@@ -246,9 +246,7 @@ bool TfrmToolBarForm::ExistemAlteracoes() const {
 }
 
 void TfrmToolBarForm::ExigirDireitoDoPrograma(bool (TPermissoes::*Teste)(const QString&) const) const {
-    if (FChavePrograma.isEmpty()) return;
-    if (!UsuarioLogado || !(UsuarioLogado->Permissoes().*Teste)(FChavePrograma))
-        throw ESecurityError(QStringLiteral("Acesso negado"));
+    if (!FChavePrograma.isEmpty()) ExigirDireito(FChavePrograma, Teste);
 }
 
 void TfrmToolBarForm::ExigirDireitoDeGravar() const {
