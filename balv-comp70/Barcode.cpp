@@ -94,20 +94,115 @@ constexpr const char* Code128[107] = {
     "421211", "212141", "214121", "412121", "111143", "111341", "131141", "114113",  "114311", "411113", "411311",
     "113141", "114131", "311141", "411131", "211412", "211214", "211232", "2331112",
 };
-constexpr int Code128StartC = 105;
-constexpr int Code128Stop = 106;
+constexpr int Code128CodeC = 99, Code128Shift = 98, Code128CodeB = 100, Code128CodeA = 101;
+constexpr int Code128StartA = 103, Code128StartB = 104, Code128StartC = 105, Code128Stop = 106;
+
+// Start and data, then the check value (start + the sum of position ×
+// value, modulo 103) and the stop.
+QList<int> Fechar128(QList<int> Valores) {
+    int soma = Valores[0];
+    for (qsizetype i = 1; i < Valores.size(); ++i) soma += static_cast<int>(i) * Valores[i];
+    return Valores << soma % 103 << Code128Stop;
+}
+
+QString Desenhar128(const QList<int>& Valores) {
+    QList<int> elementos;
+    for (int v : Valores)
+        for (const char* p = Code128[v]; *p; ++p) elementos << (*p - '0');
+    return Desenhar(elementos);
+}
 
 QString Code128C(const QString& Texto) {
     if (!SoDigitos(Texto) || Texto.size() % 2 != 0) return {};
     QList<int> valores{Code128StartC};
     for (qsizetype i = 0; i < Texto.size(); i += 2) valores << Texto.mid(i, 2).toInt();
-    int soma = Code128StartC;
-    for (qsizetype i = 1; i < valores.size(); ++i) soma += static_cast<int>(i) * valores[i];
-    valores << soma % 103 << Code128Stop;
-    QList<int> elementos;
-    for (int v : valores)
-        for (const char* p = Code128[v]; *p; ++p) elementos << (*p - '0');
-    return Desenhar(elementos);
+    return Desenhar128(Fechar128(valores));
+}
+
+// Code set A holds ASCII 0-95, B 32-127: a control character (below 32)
+// only A, a lower-case one (96 up) only B.
+enum class TConjunto128 { A, B, C };
+
+bool Controle(char16_t C) { return C < 32; }
+bool Minuscula(char16_t C) { return C >= 96; }
+
+int Valor128(char16_t C, TConjunto128 Conjunto) {
+    if (Conjunto == TConjunto128::A && Controle(C)) return C + 64;
+    return C - 32;
+}
+
+qsizetype Digitos128(const QString& T, qsizetype Ini) {
+    qsizetype fim = Ini;
+    while (fim < T.size() && T[fim].unicode() >= u'0' && T[fim].unicode() <= u'9') ++fim;
+    return fim - Ini;
+}
+
+// A or B from Ini on: A when a control character comes before any lower-case
+// one, B otherwise.
+TConjunto128 AouB(const QString& T, qsizetype Ini) {
+    for (qsizetype i = Ini; i < T.size(); ++i) {
+        if (Controle(T[i].unicode())) return TConjunto128::A;
+        if (Minuscula(T[i].unicode())) return TConjunto128::B;
+    }
+    return TConjunto128::B;
+}
+
+// Whether, after the character at I, the next character only A holds comes
+// before the next only B holds (or the other way round when Outro is B): a
+// lone character of the other set is shifted, a run of them switches.
+bool OutroVoltaAntes(const QString& T, qsizetype I, TConjunto128 Outro) {
+    for (qsizetype i = I + 1; i < T.size(); ++i) {
+        const char16_t c = T[i].unicode();
+        if (Controle(c)) return Outro == TConjunto128::B;
+        if (Minuscula(c)) return Outro == TConjunto128::A;
+    }
+    return false;
+}
+
+QList<int> Code128Conjuntos(const QString& T) {
+    if (T.isEmpty()) return {};
+    for (QChar c : T)
+        if (c.unicode() > 127) return {};
+    const qsizetype inicio = Digitos128(T, 0);
+    TConjunto128 conjunto = (inicio >= 4 || (inicio == 2 && T.size() == 2)) ? TConjunto128::C : AouB(T, 0);
+    QList<int> valores{conjunto == TConjunto128::A   ? Code128StartA
+                       : conjunto == TConjunto128::B ? Code128StartB
+                                                     : Code128StartC};
+    for (qsizetype i = 0; i < T.size();) {
+        const char16_t c = T[i].unicode();
+        const qsizetype digitos = Digitos128(T, i);
+        if (conjunto == TConjunto128::C) {
+            if (digitos >= 2) {
+                valores << T.mid(i, 2).toInt();
+                i += 2;
+                continue;
+            }
+            // A lone digit or another character leaves C.
+            conjunto = AouB(T, i);
+            valores << (conjunto == TConjunto128::A ? Code128CodeA : Code128CodeB);
+            continue;
+        }
+        // An odd run keeps its first digit here and goes to C after it.
+        if (digitos >= 4 && digitos % 2 == 0) {
+            conjunto = TConjunto128::C;
+            valores << Code128CodeC;
+            continue;
+        }
+        const TConjunto128 outro = conjunto == TConjunto128::A ? TConjunto128::B : TConjunto128::A;
+        const bool deOutro = conjunto == TConjunto128::A ? Minuscula(c) : Controle(c);
+        if (deOutro) {
+            if (OutroVoltaAntes(T, i, outro)) {
+                valores << Code128Shift << Valor128(c, outro);
+                ++i;
+                continue;
+            }
+            conjunto = outro;
+            valores << (outro == TConjunto128::A ? Code128CodeA : Code128CodeB);
+        }
+        valores << Valor128(c, conjunto);
+        ++i;
+    }
+    return Fechar128(valores);
 }
 
 // The 2-of-5 digits: five elements, a set bit wide, bit 4 the first.
@@ -143,6 +238,8 @@ QString Industrial(const QString& Texto, int Largo) {
 
 using namespace Barcode_impl;
 
+QList<int> TBarcode::Code128Values(const QString& Texto) { return Code128Conjuntos(Texto); }
+
 int TBarcode::EAN13CheckDigit(const QString& Digitos) {
     int soma = 0;
     for (int i = 0; i < 12 && i < Digitos.size(); ++i) soma += Digitos[i].digitValue() * (i % 2 == 0 ? 1 : 3);
@@ -162,6 +259,10 @@ QString TBarcode::Modules() const {
             return Intercalado(FText, largo);
         case bcCode25Industrial:
             return Industrial(FText, largo);
+        case bcCode128: {
+            const QList<int> valores = Code128Conjuntos(FText);
+            return valores.isEmpty() ? QString() : Desenhar128(valores);
+        }
     }
     return {};
 }

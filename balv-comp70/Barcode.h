@@ -1,4 +1,4 @@
-// The maker's bar-code component: a text in one of five linear symbologies
+// The maker's bar-code component: a text in one of six linear symbologies
 // turned into bars and spaces, and painted on a canvas.
 #pragma once
 
@@ -15,6 +15,7 @@ enum TBarcodeType {
     bcCode128C,           // an even number of digits; start C, modulo-103 check and stop added
     bcCode25Interleaved,  // an even number of digits
     bcCode25Industrial,   // any number of digits
+    bcCode128,            // ASCII 0-127; code sets A, B and C chosen for the shortest symbol
 };
 
 class TBarcode {
@@ -50,6 +51,15 @@ public:
 
     // The EAN-13 check digit of the first 12 digits of Digitos.
     static int EAN13CheckDigit(const QString& Digitos);
+    // The Code 128 symbol values of Texto, start to stop with the check
+    // value, code sets chosen by the rules of ISO/IEC 15417's annex on
+    // minimising the symbol length: set C for digit pairs (a text opening with
+    // four or more digits, or exactly two, starts in C; a run of four or more
+    // digits elsewhere switches to C, after its first digit when the run is
+    // odd), A for control characters, B for lower case, a shift for a single
+    // character of the other set. Empty for an empty text or one with a
+    // character beyond ASCII.
+    static QList<int> Code128Values(const QString& Texto);
 
 private:
     QString FText;

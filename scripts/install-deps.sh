@@ -20,6 +20,8 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   # tests and benches
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openssl unzip
+  # reads the DANFE's barcode and the NFC-e's QR code back from the drawn pages
+  zbar-tools
 )
 
 missing=()

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -30,7 +32,79 @@ QString Larguras(const char* Elementos) {
     return m;
 }
 
+// Code 128 with its code sets chosen: the text, and the symbol values from
+// the start to the stop, worked out by hand from ISO/IEC 15417's rules
+// (A: ASCII 32-95 as 0-63 and 0-31 as 64-95; B: ASCII 32-127 as 0-95;
+// C: a digit pair; 98 shift, 99 code C, 100 code B, 101 code A, 103-105
+// start A-C, 106 stop), the check value second to last.
+struct TCaso128 {
+    const char* Caso;
+    QString Texto;
+    QList<int> Valores;
+};
+const TCaso128 Casos128[] = {
+    // Digits only: set C from the start, the same symbol as bcCode128C.
+    {"key of digits only",
+     "35261211222333000181550010000001231876543206",
+     {105, 35, 26, 12, 11, 22, 23, 33, 0, 1, 81, 55, 0, 10, 0, 0, 1, 23, 18, 76, 54, 32, 6, 81, 106}},
+    // Alphanumeric CNPJ 12ABC34501DE35 in the key: C for the first eight
+    // digits, B for ABC, the odd run 34501 keeps 3 in B, C again, B for DE,
+    // then C for the last 26 digits.
+    {"key with an alphanumeric CNPJ",
+     "35261212ABC34501DE35550010000001231876543207",
+     {105, 35, 26, 12, 12, 100, 33, 34, 35, 19, 99, 45, 1,  100, 36, 37,
+      99,  35, 55, 0,  10, 0,   0,  1,  23, 18, 76, 54, 32, 7,   26, 106}},
+    {"letters first, an even run at the end", "AB1234", {104, 33, 34, 99, 12, 34, 102, 106}},
+    {"all digits, odd: the last one in B", "12345", {105, 12, 34, 100, 21, 54, 106}},
+    {"odd run inside: C after its first digit", "X12345Y", {104, 56, 17, 99, 23, 45, 100, 57, 56, 106}},
+    {"a run of three stays in B", "A123B", {104, 33, 17, 18, 19, 34, 59, 106}},
+    {"three digits first start in B", "123AB", {104, 17, 18, 19, 33, 34, 1, 106}},
+    {"exactly two digits start in C", "12", {105, 12, 14, 106}},
+    {"one digit", "1", {104, 17, 18, 106}},
+    {"control first starts in A, lower case switches to B", "\tab", {103, 73, 100, 65, 66, 11, 106}},
+    {"lone control character in B is shifted", "a\tb", {104, 65, 98, 73, 66, 24, 106}},
+    {"lone lower-case character in A is shifted", "\ta\t", {103, 73, 98, 65, 73, 35, 106}},
+};
+
 }  // namespace
+
+TEST(TBarcode, Code128ChoosesCodeSetsForTheShortestSymbol) {
+    for (const auto& c : Casos128) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_EQ(TBarcode::Code128Values(c.Texto), c.Valores);
+        EXPECT_EQ(Modulos(bcCode128, c.Texto).size(), (c.Valores.size() - 1) * 11 + 13);
+    }
+    // A numeric key keeps the bars it always had.
+    EXPECT_EQ(Modulos(bcCode128, Casos128[0].Texto), Modulos(bcCode128C, Casos128[0].Texto));
+}
+
+// zbarimg, an outside reader, decodes each drawn symbol back to its text.
+TEST(TBarcode, Code128DecodesBackToItsText) {
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
+    QdTeste::TPastaTemporaria pasta;
+    for (const auto& c : Casos128) {
+        SCOPED_TRACE(c.Caso);
+        TBarcode b;
+        b.SetKind(bcCode128);
+        b.SetText(c.Texto);
+        b.SetModule(3);
+        b.SetHeight(80);
+        const int margem = 30;  // the quiet zones, ten modules
+        QImage img(static_cast<int>(b.Width()) + 2 * margem, 80 + 2 * margem, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            b.Paint(p, margem, margem);
+        }
+        const QString png = pasta.Arquivo(QStringLiteral("simbolo.png"));
+        ASSERT_TRUE(img.save(png));
+        QProcess p;
+        p.start(zbarimg, {"-q", "--raw", png});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(QString::fromLatin1(p.readAllStandardOutput()), c.Texto + QLatin1Char('\n'));
+    }
+}
 
 TEST(TBarcode, EAN13CheckDigitOfPublishedNumbers) {
     struct {
@@ -103,6 +177,8 @@ TEST(TBarcode, TextTheSymbologyCantCarryGivesNoBars) {
         {bcCode39, "AB*C"},  // "*" only frames the symbol
         {bcCode39, "Ç"},
         {bcCode39, ""},
+        {bcCode128, ""},
+        {bcCode128, "AÇÃO"},  // beyond ASCII
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Texto);
