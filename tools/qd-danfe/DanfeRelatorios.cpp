@@ -129,8 +129,10 @@ using namespace DanfeRelatorios_impl;
 
 void AdicionarCodigoBarrasChave(TQRBand& Banda, const QString& Chave, qreal Left, qreal Top, qreal Largura,
                                 qreal Altura) {
+    // Set C alone carries only digits; an issuer's alphanumeric CNPJ puts
+    // letters in the key, which then go in set B.
     TBarcode b;
-    b.SetKind(bcCode128C);
+    b.SetKind(bcCode128);
     b.SetText(Chave);
     const qsizetype modulos = b.Modules().size();
     if (modulos == 0) return;

@@ -34,8 +34,8 @@ public:
     TqrCartaCorrecao(const TDanfeCartaCorrecao& Carta, const TDanfeNota& Nota);
 };
 
-// The note's access key as the DANFE's Code 128C, each bar a filled
-// rectangle of the band, Largura wide at most.
+// The note's access key as the DANFE's Code 128 (set C throughout for a
+// key of digits), each bar a filled rectangle of the band, Largura wide at most.
 void AdicionarCodigoBarrasChave(TQRBand& Banda, const QString& Chave, qreal Left, qreal Top, qreal Largura,
                                 qreal Altura);
 // The QR code of Texto as a picture of the band, Lado × Lado.

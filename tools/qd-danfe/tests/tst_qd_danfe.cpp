@@ -5,7 +5,11 @@
 #include <QdTesting.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <functional>
 
 namespace tst_qd_danfe_impl {
 
@@ -30,6 +34,17 @@ QByteArray NotaComItens(int Itens) {
         dets += det;
     }
     return xml.replace(ini, fim - ini, dets);
+}
+
+// The issuer with an alphanumeric CNPJ (Receita Federal's format: twelve
+// letters or digits and two check digits), which the key then carries.
+const QString ChaveAlfanumerica = QStringLiteral("35261212ABC34501DE35550010000001231876543207");
+
+QByteArray NotaCnpjAlfanumerico() {
+    QByteArray xml = NotaUmItem();
+    xml.replace(Chave.toLatin1(), ChaveAlfanumerica.toLatin1());
+    xml.replace("<CNPJ>11222333000181</CNPJ>", "<CNPJ>12ABC34501DE35</CNPJ>");
+    return xml;
 }
 
 QByteArray NFCe() {
@@ -113,6 +128,14 @@ TExecucao RodarPrograma(const QStringList& Argumentos, bool SemTela = false) {
 void SalvarFoto(const TQRPreparedReport& Relatorio, const QString& Nome) {
     const QString pasta = qEnvironmentVariable("QD_FOTOS");
     if (!pasta.isEmpty()) Relatorio.ExportToPng(QDir(pasta).filePath(Nome), 0, 150);
+}
+
+// What zbarimg reads in a picture, one "TYPE:data" line per symbol.
+QStringList LidoPeloZbar(const QString& Zbarimg, const QString& Png) {
+    QProcess p;
+    p.start(Zbarimg, {"-q", Png});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 }  // namespace tst_qd_danfe_impl
@@ -358,4 +381,39 @@ TEST(TqrDANFE, EPECContingencyShowsTheEventsProtocol) {
     EXPECT_TRUE(t.contains("PROTOCOLO DE AUTORIZAÇÃO DO EPEC"));
     EXPECT_TRUE(t.contains("891260000000042 - 14/12/2026 10:25:00"));
     EXPECT_EQ(t.filter(aviso).size(), 1);
+}
+
+// zbarimg is the outside reader: what it decodes from the page drawn at a
+// printer's 300 dpi, a reader at the counter decodes from the paper.
+TEST(DanfeImpresso, BarcodeAndQRCodeDecodeToTheNotesKeyAndQRText) {
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
+    const TDanfeNota numerica = LerNotaDANFE(NotaUmItem()), alfanumerica = LerNotaDANFE(NotaCnpjAlfanumerico());
+    const TDanfeNota nfce = LerNotaDANFE(NFCe());
+    ASSERT_EQ(alfanumerica.Chave, ChaveAlfanumerica);
+    ASSERT_EQ(alfanumerica.Emitente.CNPJCPF, "12.ABC.345/01DE-35");
+    TDanfeCartaCorrecao carta = LerCartaCorrecao(CartaCorrecao);
+    carta.Chave = ChaveAlfanumerica;
+    struct {
+        const char* Caso;
+        std::function<TQRPreparedReport()> Preparar;
+        QString Lido;
+        const char* Foto;  // the picture kept with the documentation
+    } const casos[] = {
+        {"numeric CNPJ", [&] { return TqrDANFE(numerica).Prepare(); }, "CODE-128:" + Chave, "danfe-cnpj-numerico.png"},
+        {"alphanumeric CNPJ", [&] { return TqrDANFE(alfanumerica).Prepare(); }, "CODE-128:" + ChaveAlfanumerica,
+         "danfe-cnpj-alfanumerico.png"},
+        {"correction letter, alphanumeric CNPJ", [&] { return TqrCartaCorrecao(carta, alfanumerica).Prepare(); },
+         "CODE-128:" + ChaveAlfanumerica, nullptr},
+        {"NFC-e", [&] { return TqrDANFCe(nfce).Prepare(); }, "QR-Code:" + nfce.QRCode, nullptr},
+    };
+    QdTeste::TPastaTemporaria pasta;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QString png = pasta.Arquivo(QStringLiteral("pagina.png"));
+        const TQRPreparedReport r = c.Preparar();
+        r.ExportToPng(png, 0, 300);
+        EXPECT_EQ(LidoPeloZbar(zbarimg, png), QStringList{c.Lido});
+        if (c.Foto) SalvarFoto(r, QString::fromLatin1(c.Foto));
+    }
 }
