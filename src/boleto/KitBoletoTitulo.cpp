@@ -2,6 +2,7 @@
 
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
+#include "KitBoletoFCClass.h"
 #include "KitBoletoUtil.h"
 #include "KitPIXQRCode.h"
 
@@ -53,6 +54,10 @@ TKitTitulo::TKitTitulo(TKitBoleto* KitBoleto) : FKitBoleto(KitBoleto) {
 }
 
 void TKitTitulo::SetParcela(int Value) {
+    // Only a booklet prints "parcel n of total" on each slip.
+    const TKitBoletoFCClass* impressora = FKitBoleto->KitBoletoFC();
+    if (impressora && impressora->LayOut == lCarne && TotalParcelas < Value)
+        throw EKitBoleto(QStringLiteral("Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê"));
     FParcela = Value;
 }
 

@@ -1,6 +1,7 @@
 #include "BancoTeste.h"
 
 #include <KitBoletoException.h>
+#include <KitBoletoFCClass.h>
 
 #include <DateUtils.h>
 #include <QdTesting.h>
@@ -187,4 +188,45 @@ TEST(TKitCedente, SetCNPJCPFStoresFormattedValidNumber) {
     EXPECT_THROW(c.SetCNPJCPF(QStringLiteral("0011222333000181")), uAppCore::EValidationError);   // last 11 as CPF
     c.SetCNPJCPF(QStringLiteral("-"));
     EXPECT_EQ(c.CNPJCPF(), QString());
+}
+
+namespace {
+
+// A printer whose layout is all that counts.
+class TImpressoraLayout : public TKitBoletoFCClass {
+public:
+    void Imprimir() override {}
+    void ImprimirStream(TStream*) override {}
+};
+
+} // namespace
+
+// Only a booklet numbers its slips "n of total": elsewhere the parcel is free.
+TEST(TKitTituloParcelaTest, BookletParcelCannotPassTheTotal) {
+    TKitBoleto boleto;
+    TImpressoraLayout impressora;
+    boleto.SetKitBoletoFC(&impressora);
+    const struct {
+        TKitBolLayOut LayOut;
+        int Parcela;
+        bool Recusa;
+    } casos[] = {{lCarne, 3, true}, {lCarne, 2, false}, {lPadrao, 3, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.LayOut) << " / " << c.Parcela);
+        impressora.LayOut = c.LayOut;
+        TKitTitulo& t = boleto.CriarTituloNaLista();
+        t.TotalParcelas = 2;
+        if (!c.Recusa) {
+            t.SetParcela(c.Parcela);
+            EXPECT_EQ(t.Parcela(), c.Parcela);
+            continue;
+        }
+        try {
+            t.SetParcela(c.Parcela);
+            ADD_FAILURE() << "parcel accepted";
+        } catch (const EKitBoleto& e) {
+            EXPECT_EQ(e.Message(), u"Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê");
+            EXPECT_EQ(t.Parcela(), 0);
+        }
+    }
 }
