@@ -353,6 +353,31 @@ QString TKitBancoClass::MontarCodigoBarras(TKitTitulo& Titulo) {
     return codigo.left(4) + CalcularDigitoCodigoBarras(codigo) + codigo.mid(4);
 }
 
+void TKitBancoClass::ConferirTitulo(TKitTitulo& Titulo) {
+    // The barcode's value field has 10 digits; the CNAB files have room for
+    // more, so only here would a larger value be cut.
+    if (Centavos(Titulo.ValorDocumento()) > qint64(9999999999))
+        throw EKitBoleto(QStringLiteral("O valor do documento, R$ %1, não cabe no código de barras: o campo do valor "
+                                        "tem 10 dígitos (até R$ 99.999.999,99).")
+                             .arg(FormatCurr(QStringLiteral("#,##0.00"), Titulo.ValorDocumento())));
+    const TKitCedente& cedente = Cedente();
+    ConferirTamanhoCedente(cedente.Agencia(), TamanhoAgencia, QStringLiteral("agência"));
+    ConferirTamanhoCedente(cedente.Conta(), TamanhoConta, QStringLiteral("conta"));
+}
+
+void TKitBancoClass::ConferirTamanhoCedente(const QString& Valor, int Tamanho, const QString& Campo) const {
+    QString digitos = SomenteNumeros(Valor);
+    while (digitos.startsWith(u'0'))
+        digitos.remove(0, 1);
+    if (digitos.size() > Tamanho)
+        throw EKitBoleto(QStringLiteral("A %1 do cedente tem %2 dígitos e o código de barras do %3 tem lugar para %4. "
+                                        "Informe a %1 sem o dígito verificador, que vai em campo próprio.")
+                             .arg(Campo)
+                             .arg(digitos.size())
+                             .arg(Nome)
+                             .arg(Tamanho));
+}
+
 QString TKitBancoClass::MontarLinhaDigitavel(const QString& CodigoBarras, TKitTitulo& Titulo) {
     CalcDigito.FormulaDigito = 2;
     CalcDigito.MultIni = 1;

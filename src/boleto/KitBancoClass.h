@@ -120,6 +120,11 @@ public:
     virtual TKitTipoOcorrencia CodigoOcorrenciaToTipoRemessa(int CodOcorrencia);
     virtual QString TipoOcorrenciaToCodigoRemessa(TKitTipoOcorrencia TipoOcorrencia);
     virtual QString MontarCodigoBarras(TKitTitulo& Titulo);
+    // Refuses, with a message naming the field and its size, a title whose
+    // value, branch or account the barcode's fields cannot hold; bank layouts
+    // add their own limits (wallets, codes). Nothing is cut to fit: a slip
+    // and a file that disagree with the bank are worse than no slip.
+    virtual void ConferirTitulo(TKitTitulo& Titulo);
     virtual QString MontarCampoNossoNumero(TKitTitulo& Titulo);
     // Leaves the calculator in its modulo-10 settings; other users call Limpar.
     virtual QString MontarLinhaDigitavel(const QString& CodigoBarras, TKitTitulo& Titulo);
@@ -152,6 +157,9 @@ public:
 
 protected:
     TKitCedente& Cedente() const;
+    // Campo ("agência", "conta") of the assignor refused when its digits,
+    // leading zeros aside, pass Tamanho.
+    void ConferirTamanhoCedente(const QString& Valor, int Tamanho, const QString& Campo) const;
     TKitLayoutRemessa LayoutRemessa() const;
 
 private:

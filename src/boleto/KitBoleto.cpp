@@ -369,6 +369,10 @@ QString TKitBoleto::GerarRemessaStream(int NumeroRemessa, TStream& Stream) {
     }
 
     TKitBancoClass& layout = FBanco.BancoClass();
+    // The file carries what the slip carries: a title the slip refuses is
+    // refused here too, before a line is written.
+    for (int i = 0; i < FListadeBoletos.Count(); ++i)
+        layout.ConferirTitulo(FListadeBoletos[i]);
     QStringList linhas;
     if (LayoutRemessa == c240) {
         linhas.append(layout.GerarRegistroHeader240(NumeroRemessa));

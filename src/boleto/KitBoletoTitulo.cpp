@@ -206,11 +206,13 @@ TKitTitulo& TListadeBoletos::Items(int Index) const {
 
 namespace {
 
-// An integer is padded to the layout's length; anything else is kept as given.
+// An integer is padded to the layout's length, never cut: a longer one is
+// kept whole for the barcode and the remittance to refuse by name. Anything
+// else is kept as given.
 QString AjustarNumero(const QString& Value, int Tamanho) {
     qint64 n = 0;
     if (TryStrToInt64(Trim(Value), n) && n != 0)
-        return PadLeft(IntToStr(n), Tamanho);
+        return IntToStr(n).rightJustified(Tamanho, u'0');
     return Value;
 }
 

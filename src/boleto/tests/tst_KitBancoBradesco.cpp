@@ -80,7 +80,7 @@ TEST_F(TKitBancoBradescoTest, CampoLivreTakesBranchDigitsAndLastSevenOfAccount) 
     // Stored under a layout with a 10-digit account, and a branch with a dash.
     Boleto.Banco().SetTipoCobranca(cobNenhum);
     Boleto.Cedente().SetAgencia(QStringLiteral("12-3"));
-    Boleto.Cedente().SetConta(QStringLiteral("123456789"));
+    Boleto.Cedente().SetConta(QStringLiteral("3456789"));
     Boleto.Banco().SetTipoCobranca(cobBradesco);
     TKitTitulo& titulo = Boleto.CriarTituloNaLista();
     titulo.SetCarteira(QStringLiteral("6"));
@@ -91,6 +91,9 @@ TEST_F(TKitBancoBradescoTest, CampoLivreTakesBranchDigitsAndLastSevenOfAccount) 
     const QString codigo = Boleto.Banco().MontarCodigoBarras(titulo);
     EXPECT_EQ(codigo, u"23794100000000000010123060000000000134567890");
     EXPECT_EQ(Boleto.Banco().MontarLinhaDigitavel(codigo, titulo), u"23790.12301 60000.000004 01345.678906 4 10000000000001");
+    // More than seven digits are not cut to fit.
+    Boleto.Cedente().SetConta(QStringLiteral("123456789"));
+    EXPECT_THROW(Boleto.Banco().MontarCodigoBarras(titulo), EKitBoleto);
 }
 
 TEST_F(TKitBancoBradescoTest, JurosDiarioByInterestCode) {

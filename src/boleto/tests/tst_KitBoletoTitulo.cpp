@@ -162,7 +162,7 @@ TEST(TKitCedente, AgenciaAndContaPadIntegersToLayoutLength) {
     TKitCedente& c = boleto.Cedente();
     struct { const char* Valor; const char* Agencia; const char* Conta; } const casos[] = {
         {"123", "0123", "0000000123"},
-        {"12345678901", "1234", "1234567890"},   // too long: the first digits stay
+        {"12345678901", "12345678901", "12345678901"},   // too long: kept whole, for the barcode to refuse
         {"12A", "12A", "12A"},
         {"0000", "0000", "0000"},                // zero is kept as typed
     };
