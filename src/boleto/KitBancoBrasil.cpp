@@ -2,9 +2,12 @@
 
 #include "KitBanco.h"
 #include "KitBoleto.h"
+#include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 
 #include <SysUtils.h>
+
+#include <algorithm>
 
 using namespace KitBoletoUtil;
 
@@ -13,6 +16,12 @@ namespace KitBancoBrasil_impl {
 bool Carteira16Ou18(const QString& Carteira) {
     return Carteira == u"16" || Carteira == u"18";
 }
+
+// The wallets of the bank's manual, in the order its refusal lists them.
+constexpr const char* Carteiras[] = {"11", "12", "15", "16", "17", "18", "31", "51"};
+
+// The free field's account, with agreements of up to 6 positions.
+constexpr int TamanhoContaCampoLivre = 8;
 
 } // namespace KitBancoBrasil_impl
 
@@ -48,17 +57,18 @@ int TKitBancoBrasil::CalcularTamanhoMaximoNossoNumero(const QString& Carteira, c
         throw Exception(Nome + QStringLiteral(" requer que a carteira seja informada antes do Nosso Número."));
     const qsizetype l = Trim(convenio).size();
     const QString w = Trim(Carteira);
-    const bool longo = Trim(NossoNumero).size() > 10;
-    if (longo && l == 6 && KitBancoBrasil_impl::Carteira16Ou18(w))
-        return 17;
-    if (longo && l == 7 && (w == u"17" || w == u"18"))
+    const qsizetype digitos = Trim(NossoNumero).size();
+    // A 6-position agreement leaves 5 digits to the sequence (CCCCCCNNNNN-X),
+    // whatever the wallet; in wallets 16 and 18 a longer number is the
+    // bank's "nosso número livre" of 17 positions, marked by service 21.
+    if (l == 6)
+        return digitos > 5 && KitBancoBrasil_impl::Carteira16Ou18(w) ? 17 : 5;
+    if (digitos > 10 && l == 7 && (w == u"17" || w == u"18"))
         return 17;
     if (l <= 4)
         return 7;
     if (l == 5)
         return 5;
-    if (l == 6)
-        return w == u"12" || w == u"15" || w == u"17" || w == u"18" ? 5 : 11;
     return 10;
 }
 
@@ -112,11 +122,29 @@ QString TKitBancoBrasil::MontarCodigoBarras(TKitTitulo& Titulo) {
     return codigo.left(4) + CalcularDigitoCodigoBarras(codigo) + codigo.mid(4);
 }
 
+bool TKitBancoBrasil::NossoNumeroSemDigito(TKitTitulo& Titulo) {
+    return Cedente().Convenio.size() == 7 || NossoNumeroLivre17(Titulo, SomenteNumeros(Titulo.NossoNumero()));
+}
+
+QString TKitBancoBrasil::NossoNumeroComDigito(TKitTitulo& Titulo) {
+    const QString composto = ComporNossoNumero(Titulo);
+    return NossoNumeroSemDigito(Titulo) ? composto : composto + CalcularDigitoVerificador(Titulo);
+}
+
 QString TKitBancoBrasil::MontarCampoNossoNumero(TKitTitulo& Titulo) {
     const QString composto = ComporNossoNumero(Titulo);
-    if (Cedente().Convenio.size() == 7 || NossoNumeroLivre17(Titulo, SomenteNumeros(Titulo.NossoNumero())))
-        return composto;
-    return composto + u'-' + CalcularDigitoVerificador(Titulo);
+    return NossoNumeroSemDigito(Titulo) ? composto : composto + u'-' + CalcularDigitoVerificador(Titulo);
+}
+
+void TKitBancoBrasil::ConferirTitulo(TKitTitulo& Titulo) {
+    TKitBancoClass::ConferirTitulo(Titulo);
+    const QString carteira = Trim(Titulo.Carteira());
+    if (std::ranges::none_of(KitBancoBrasil_impl::Carteiras, [&](const char* c) { return carteira == QLatin1String(c); }))
+        throw EKitBoleto(QStringLiteral("Carteira \"%1\" desconhecida para o Banco do Brasil. Use uma destas: 11, 12, "
+                                        "15, 16, 17, 18, 31 ou 51.")
+                             .arg(Titulo.Carteira()));
+    if (Trim(Cedente().Convenio).size() < 7)
+        ConferirTamanhoCedente(Cedente().Conta(), KitBancoBrasil_impl::TamanhoContaCampoLivre, QStringLiteral("conta"));
 }
 
 QString TKitBancoBrasil::MontarCampoCodigoCedente(TKitTitulo&) {

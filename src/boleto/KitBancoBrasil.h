@@ -26,6 +26,9 @@ public:
     TKitTipoOcorrencia CodigoOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TKitTitulo& Titulo) override;
     QString MontarCampoNossoNumero(TKitTitulo& Titulo) override;
+    // Also refuses a wallet the bank's manual does not name and, below 7
+    // agreement positions, an account of more than the free field's 8 digits.
+    void ConferirTitulo(TKitTitulo& Titulo) override;
     QString MontarCampoCodigoCedente(TKitTitulo& Titulo) override;
     QString MontarCampoCarteira(TKitTitulo& Titulo) override;
     // CNAB 400: detail type "1" for agreements up to 6 characters, "7" above.
@@ -47,6 +50,11 @@ public:
     // The own number joined with the agreement, as the barcode and the check
     // digit use it.
     QString ComporNossoNumero(TKitTitulo& Titulo);
+    // The own number as the slip and the remittances carry it: joined with
+    // the agreement and followed by its check digit, except for 7-position
+    // agreements and the 17 free positions, which have none.
+    QString NossoNumeroComDigito(TKitTitulo& Titulo);
+    bool NossoNumeroSemDigito(TKitTitulo& Titulo);
 
 private:
     // Agreement of 6, wallet 16 or 18, and an own number sized 17.

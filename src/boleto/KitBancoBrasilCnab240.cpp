@@ -375,10 +375,7 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         // The bank numbers the title itself.
         campoNossoNumero = QString(20, u'0');
     } else {
-        const qsizetype l = cedente.Convenio.size();
-        const bool semDigito = l == 7 || (l == 6 && CalcularTamanhoMaximoNossoNumero(Titulo.Carteira(), nossoNumero,
-                                                                                     cedente.Convenio) == 17);
-        campoNossoNumero = ComporNossoNumero(Titulo) + (semDigito ? QString() : CalcularDigitoVerificador(Titulo));
+        campoNossoNumero = NossoNumeroComDigito(Titulo);
     }
 
     Titulo.EspecieDoc = bb240::CodigoEspecie(Titulo.EspecieDoc);
