@@ -31,9 +31,7 @@ int PrimeiroDigitoAsbace(const QString& Chave23) {
     return soma % 10 == 0 ? 0 : 10 - soma % 10;
 }
 
-// 0 for a remainder of 0, 11 minus it above 1; a remainder of 1 stays 1,
-// which the caller answers by raising the first digit.
-int MapearRestoAsbace(int Resto) { return Resto > 1 ? 11 - Resto : Resto; }
+constexpr char PesosSegundoDigito[] = "765432765432765432765432";
 
 }  // namespace KitBancoBanestes_impl
 
@@ -78,12 +76,15 @@ QString TKitBancoBanestes::CalcularChaveAsbace(TKitTitulo& Titulo) {
                                         "Confira o nosso número, a conta e a modalidade do cedente.")
                              .arg(chave));
     int primeiro = bn::PrimeiroDigitoAsbace(chave);
-    int segundo = 0;
-    do {
-        const QString com1 = chave + QChar(u'0' + primeiro);
-        segundo = bn::MapearRestoAsbace(bn::SomaPonderada(com1, "765432765432765432765432") % 11);
-        if (segundo == 1) primeiro = (primeiro + 1) % 10;
-    } while (segundo == 1);
+    // The ASBACE rule: a remainder of 1 is no digit, so the first digit goes
+    // up by one (9 to 0) and the second is computed again. A remainder of 10
+    // is an ordinary one and gives the digit 1.
+    int resto = bn::SomaPonderada(chave + QChar(u'0' + primeiro), bn::PesosSegundoDigito) % 11;
+    while (resto == 1) {
+        primeiro = (primeiro + 1) % 10;
+        resto = bn::SomaPonderada(chave + QChar(u'0' + primeiro), bn::PesosSegundoDigito) % 11;
+    }
+    const int segundo = resto == 0 ? 0 : 11 - resto;
     return chave + QChar(u'0' + primeiro) + QChar(u'0' + segundo);
 }
 

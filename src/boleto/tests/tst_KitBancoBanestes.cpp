@@ -78,7 +78,7 @@ TEST_F(TKitBancoBanestesTest, ChaveAsbaceJoinsOwnNumberAccountModalityAndBank) {
         {"12345678", "12345678901", "2", "1234567812345678901202159"},
         {"00000001", "123456", "", "0000000100000123456402177"},       // no modality: "4" at 20
         {"00000016", "12345678901", "", "0000001612345678901402106"},  // first digit 9, remainder 1: 0 and again
-        {"00000003", "12345678901", "", "0000000312345678901402168"},  // remainder 1 twice: 4 becomes 6
+        {"00000003", "12345678901", "", "0000000312345678901402141"},  // remainder 10: the digit 1, the first kept
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.NossoNumero << " / " << c.Conta << " / '" << c.Modalidade << "'");
