@@ -2,11 +2,14 @@
 
 #include "KitBanco.h"
 #include "KitBoleto.h"
+#include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 
 #include <SysUtils.h>
 #include <uAppCoreString.h>
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 using namespace KitBoletoUtil;
@@ -14,14 +17,38 @@ using namespace KitBoletoUtil;
 // Named, not anonymous: the library is built in unity batches.
 namespace KitBancoItau_impl {
 
-// Wallets whose own-number document leaves out branch and account.
+bool Entre(const QString& Carteira, std::span<const char* const> Carteiras) {
+    return std::ranges::any_of(Carteiras, [&](const char* c) { return Carteira == QLatin1String(c); });
+}
+
+// Wallets whose own-number DAC leaves out branch and account. The manual
+// names 126, 131, 146, 150 and 168; 112 is not among them.
 bool CarteiraSemAgenciaConta(const QString& Carteira) {
     static constexpr const char* carteiras[] = {"116", "117", "119", "134", "135", "136", "104", "147", "105",
-                                                "112", "212", "166", "113", "126", "131", "145", "150", "168"};
-    for (const char* c : carteiras)
-        if (Carteira == QLatin1String(c))
-            return true;
-    return false;
+                                                "146", "212", "166", "113", "126", "131", "145", "150", "168"};
+    return Entre(Carteira, carteiras);
+}
+
+// Wallets whose barcode carries "seu número" and the client code instead of
+// branch and account.
+bool CarteiraComCodigoCliente(const QString& Carteira) {
+    static constexpr const char* carteiras[] = {"106", "107", "122", "142", "143", "195", "196", "198"};
+    return Entre(Carteira, carteiras);
+}
+
+constexpr int TamanhoSeuNumero = 7;
+constexpr int TamanhoCodigoCliente = 5;
+
+// Digits only, at most Tamanho of them, or a message naming the field.
+QString CampoCodigoCliente(const QString& Valor, int Tamanho, const QString& Campo, const QString& Carteira) {
+    const QString texto = Trim(Valor);
+    if (texto.isEmpty() || texto.size() > Tamanho || SomenteNumeros(texto) != texto)
+        throw EKitBoleto(QStringLiteral("Na carteira %1 do Itaú o %2 vai no código de barras com até %3 dígitos, e "
+                                        "\"%4\" não cabe. Informe só números, até %3 dígitos.")
+                             .arg(Carteira, Campo)
+                             .arg(Tamanho)
+                             .arg(Valor));
+    return PadLeft(texto, Tamanho);
 }
 
 using TEspecie = std::pair<const char*, const char*>;
@@ -70,9 +97,46 @@ QString TKitBancoItau::MontarDoctoNossoNumero(TKitTitulo& Titulo) {
 
 QString TKitBancoItau::MontarCampoLivre(TKitTitulo& Titulo) {
     const TKitCedente& cedente = Cedente();
+    const QString carteira = Titulo.Carteira();
+    const QString nossoNumero = PadLeft(Titulo.NossoNumero(), 8);
+    if (itau::CarteiraComCodigoCliente(carteira)) {
+        // Wallet, own number, seu número and client code, with their DAC
+        // (modulo 10) and a final 0.
+        const QString campo = carteira + nossoNumero + SeuNumeroCodigoBarras(Titulo) + CodigoClienteCodigoBarras(Titulo);
+        CalcDigito.Limpar();
+        CalcDigito.FormulaDigito = 2;
+        CalcDigito.MultIni = 1;
+        CalcDigito.MultFim = 2;
+        CalcDigito.MultAtu = 2;
+        CalcDigito.Documento = campo;
+        CalcDigito.Calcular();
+        return campo + IntToStr(CalcDigito.DigitoFinal) + u'0';
+    }
     const QString digito = CalcularDigitoVerificador(Titulo);
-    return Titulo.Carteira() + PadLeft(Titulo.NossoNumero(), 8) + digito
-         + SomenteNumeros(cedente.Agencia() + cedente.Conta() + cedente.ContaDigito) + QStringLiteral("000");
+    return carteira + nossoNumero + digito + PadLeft(SomenteNumeros(cedente.Agencia()), TamanhoAgencia)
+         + PadLeft(SomenteNumeros(cedente.Conta()), TamanhoConta) + SomenteNumeros(cedente.ContaDigito).right(1)
+         + QStringLiteral("000");
+}
+
+QString TKitBancoItau::SeuNumeroCodigoBarras(const TKitTitulo& Titulo) {
+    return itau::CampoCodigoCliente(Titulo.NumeroDocumento, itau::TamanhoSeuNumero,
+                                    QStringLiteral("número do documento (seu número)"), Titulo.Carteira());
+}
+
+QString TKitBancoItau::CodigoClienteCodigoBarras(const TKitTitulo& Titulo) {
+    return itau::CampoCodigoCliente(Cedente().CodigoCedente, itau::TamanhoCodigoCliente,
+                                    QStringLiteral("código do cliente (código do cedente)"), Titulo.Carteira());
+}
+
+void TKitBancoItau::ConferirTitulo(TKitTitulo& Titulo) {
+    TKitBancoClass::ConferirTitulo(Titulo);
+    if (itau::CarteiraComCodigoCliente(Titulo.Carteira())) {
+        SeuNumeroCodigoBarras(Titulo);
+        CodigoClienteCodigoBarras(Titulo);
+    } else if (SomenteNumeros(Cedente().ContaDigito).size() != 1) {
+        throw EKitBoleto(QStringLiteral("O dígito da conta do cedente deve ter 1 algarismo: o código de barras do "
+                                        "Itaú o leva logo após a conta."));
+    }
 }
 
 QString TKitBancoItau::MontarCampoNossoNumero(TKitTitulo& Titulo) {

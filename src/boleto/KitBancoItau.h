@@ -16,7 +16,13 @@ public:
     // branch and account for most wallets); switches the calculator to
     // modulo 10.
     QString MontarDoctoNossoNumero(TKitTitulo& Titulo) override;
+    // Wallets 106, 107, 122, 142, 143, 195, 196 and 198 carry "seu número"
+    // (NumeroDocumento, 7 digits) and the client code (the assignor's
+    // CodigoCedente, 5 digits) instead of branch and account.
     QString MontarCampoLivre(TKitTitulo& Titulo) override;
+    // Also refuses what those wallets' fields cannot hold, and an account
+    // check digit that is not one digit.
+    void ConferirTitulo(TKitTitulo& Titulo) override;
     QString MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequencia) override;
     QString EspecieDocToCodigo(const TKitTitulo& Titulo) override;
     QString TipoSacadoToCodigo(const TKitTitulo& Titulo) override;
@@ -79,6 +85,8 @@ public:
     QString DiasProtestoAtual;
 
 private:
+    QString SeuNumeroCodigoBarras(const TKitTitulo& Titulo);
+    QString CodigoClienteCodigoBarras(const TKitTitulo& Titulo);
     // Protest days for the detail: only when the protest date falls after the due date.
     QString DiasProtestoCampo(const TKitTitulo& Titulo) const;
 

@@ -61,7 +61,7 @@ TEST_F(TKitBancoItauTest, OwnNumberCheckDigitIsModulo10OverTheWalletsDocument) {
         {"126", "6", "0"},          // a sum that is a multiple of 10
         {"175", "9", "0"},
         {"175", "99", "1"},
-        {"112", "12345678", "5"},
+        {"112", "12345678", "4"},   // not in the manual's list: branch and account count
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.Carteira << "/" << c.NossoNumero);
