@@ -137,9 +137,11 @@ QString TKitBancoSicredi::MontarCampoLivre(TKitTitulo& Titulo) {
     const TKitCedente& cedente = Cedente();
     const QString modalidade = Trim(cedente.Modalidade);
     // A title the bank has not numbered yet keeps the field's width with zeros.
+    // Position 42 of the barcode says whether the value field holds a value.
+    const QChar comValor = Titulo.ValorDocumento() > Currency() ? u'1' : u'0';
     QString campo = (modalidade.isEmpty() ? QStringLiteral("1") : modalidade.left(1)) + u'1'
                   + PadLeft(DigitosNossoNumero(Titulo), 9) + PadLeft(SomenteNumeros(cedente.Agencia()), 4) + Posto()
-                  + PadLeft(SomenteNumeros(cedente.CodigoCedente), 5) + QStringLiteral("10");
+                  + PadLeft(SomenteNumeros(cedente.CodigoCedente), 5) + comValor + u'0';
     CalcDigito.Limpar();
     CalcDigito.Documento = campo;
     CalcDigito.Calcular();
