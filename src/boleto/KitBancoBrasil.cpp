@@ -143,8 +143,18 @@ void TKitBancoBrasil::ConferirTitulo(TKitTitulo& Titulo) {
         throw EKitBoleto(QStringLiteral("Carteira \"%1\" desconhecida para o Banco do Brasil. Use uma destas: 11, 12, "
                                         "15, 16, 17, 18, 31 ou 51.")
                              .arg(Titulo.Carteira()));
-    if (Trim(Cedente().Convenio).size() < 7)
+    const QString convenio = Trim(Cedente().Convenio);
+    if (convenio.size() < 7)
         ConferirTamanhoCedente(Cedente().Conta(), KitBancoBrasil_impl::TamanhoContaCampoLivre, QStringLiteral("conta"));
+    // The 17 digits of a 7-position agreement are the agreement and the
+    // sequence: a longer number that does not start with the agreement
+    // would lose its first digits in the barcode.
+    const QString nossoNumero = Titulo.NossoNumero();
+    if (convenio.size() == 7 && nossoNumero.size() > 10 && !nossoNumero.startsWith(convenio))
+        throw EKitBoleto(QStringLiteral("Com convênio de 7 posições o nosso número é o convênio seguido de 10 dígitos "
+                                        "de sequência, e \"%1\" não começa pelo convênio %2. Informe só a sequência "
+                                        "ou o nosso número inteiro.")
+                             .arg(nossoNumero, convenio));
 }
 
 QString TKitBancoBrasil::MontarCampoCodigoCedente(TKitTitulo&) {

@@ -181,8 +181,8 @@ TEST_F(TKitBancoBrasilTest, CodigoBarrasAndLinhaDigitavelForEachFreeFieldShape) 
          "00191.23454 60001.212343 00012.345179 4 16770000123456"},
         {"123456", "18", "123456789012", 2026, 12, 31, 123456, "00199167700001234561234560000012345678901221",
          "00191.23454 60000.012348 56789.012210 9 16770000123456"},
-        {"1234567", "17", "123456789012", 2026, 12, 31, 123456, "00198167700001234560000001234567345678901217",
-         "00190.00009 01234.567343 56789.012178 8 16770000123456"},
+        {"1234567", "17", "12345670123456789", 2026, 12, 31, 123456, "00196167700001234560000001234567012345678917",
+         "00190.00009 01234.567012 23456.789173 6 16770000123456"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.Convenio << " / " << c.Carteira << " / " << c.NossoNumero);
@@ -208,6 +208,20 @@ TEST_F(TKitBancoBrasilTest, CodigoBarrasOfAgreementOver7IsRefused) {
         EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível montar o código de barras do Banco do Brasil: o campo "
                                               "livre ficou com 12 dígitos em vez de 25 (convênio \"123456789\", "
                                               "carteira \"17\"). Confira o convênio e a carteira do cedente."));
+    }
+}
+
+// A 17-digit own number of a 7-position agreement is the agreement and the
+// sequence; one that does not start with the agreement is refused, not cut.
+TEST_F(TKitBancoBrasilTest, CodigoBarrasOfLongOwnNumberOutsideTheAgreementIsRefused) {
+    TKitTitulo& t = Titulo("1234567", "17", "123456789012");
+    try {
+        Boleto.Banco().MontarCodigoBarras(t);
+        FAIL() << "a barcode was built";
+    } catch (const EKitBoleto& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Com convênio de 7 posições o nosso número é o convênio seguido de 10 "
+                                              "dígitos de sequência, e \"00000123456789012\" não começa pelo convênio "
+                                              "1234567. Informe só a sequência ou o nosso número inteiro."));
     }
 }
 
