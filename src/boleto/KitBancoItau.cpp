@@ -130,7 +130,13 @@ QString TKitBancoItau::CodigoClienteCodigoBarras(const TKitTitulo& Titulo) {
 
 void TKitBancoItau::ConferirTitulo(TKitTitulo& Titulo) {
     TKitBancoClass::ConferirTitulo(Titulo);
-    if (itau::CarteiraComCodigoCliente(Titulo.Carteira())) {
+    const QString carteira = Titulo.Carteira();
+    if (carteira.size() != TamanhoCarteira || SomenteNumeros(carteira) != carteira)
+        throw EKitBoleto(QStringLiteral("Carteira \"%1\" inválida para o Itaú: a carteira tem %2 algarismos, como "
+                                        "109 ou 112.")
+                             .arg(carteira)
+                             .arg(TamanhoCarteira));
+    if (itau::CarteiraComCodigoCliente(carteira)) {
         SeuNumeroCodigoBarras(Titulo);
         CodigoClienteCodigoBarras(Titulo);
     } else if (SomenteNumeros(Cedente().ContaDigito).size() != 1) {

@@ -242,6 +242,8 @@ TEST_F(TKitBoletoExemplosBancosTest, InputTheBarcodeCannotHoldIsRefused) {
          "conta sem o dígito verificador, que vai em campo próprio."},
         {"carteira desconhecida", cobBancoDoBrasil, "1021", "87408966", "99", 100,
          "Carteira \"99\" desconhecida para o Banco do Brasil. Use uma destas: 11, 12, 15, 16, 17, 18, 31 ou 51."},
+        {"carteira que não é número", cobItau, "0057", "12345", "1X9", 100,
+         "Carteira \"1X9\" inválida para o Itaú: a carteira tem 3 algarismos, como 109 ou 112."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
