@@ -433,8 +433,9 @@ TEST(EnderecoServico, BuiltInTableServesEveryKindOfAuthoriser) {
         {"NFe", "MA", 2, "NfeStatusServico", "4.00",
          "https://hom.sefazvirtual.fazenda.gov.br/NFeStatusServico4/NFeStatusServico4.asmx"},
         {"NFe", "SP", 1, "NfeConsultaCadastro", "3.10", "https://nfe.fazenda.sp.gov.br/ws/cadconsultacadastro4.asmx"},
+        // SVC-AN answers at SVAN's addresses since the two were joined.
         {"NFe", "VN", 1, "NfeAutorizacao", "4.00",
-         "https://www.svc.fazenda.gov.br/NFeAutorizacao4/NFeAutorizacao4.asmx"},
+         "https://www.sefazvirtual.fazenda.gov.br/NFeAutorizacao4/NFeAutorizacao4.asmx"},
         {"NFe", "AN", 1, "ConsultaGTIN", "1.00", "https://dfe-servico.svrs.rs.gov.br/ws/ccgConsGTIN/ccgConsGTIN.asmx"},
         {"NFCe", "RJ", 1, "NfeAutorizacao", "4.00",
          "https://nfce.svrs.rs.gov.br/ws/NfeAutorizacao/NFeAutorizacao4.asmx"},
