@@ -321,6 +321,14 @@ QString EnderecoServico(const QString& Tabela, const QString& Modelo, const QStr
     return url;
 }
 
+QString ServidorContingencia(const QString& Tabela, const QString& UF, int Ambiente) {
+    TKitDFe kit;
+    kit.Configuracoes().WebServices().Params().SetText(Tabela);
+    kit.LerParamsIni();
+    const QString secao = QStringLiteral("NFe_") + UF.trimmed().toUpper() + (Ambiente == 1 ? QStringLiteral("_P") : QStringLiteral("_H"));
+    return kit.IniParams().ReadString(secao, QStringLiteral("SVC"), QString()).trimmed().toUpper();
+}
+
 TCertificadoCliente CertificadoClienteDosRepositorios(const QString& NumeroSerie, int Local) {
     const TCertificadoA1Ptr certificado = ObterCertificado(NumeroSerie, Local);
     return {certificado->CertificadoPem(), certificado->ChavePem()};

@@ -5,7 +5,8 @@
 // The endpoint table is an INI text with sections "<NFe|NFCe>_<authoriser>_<P|H>"
 // ("AN" the national environment, "VN"/"VR" the contingency authorisers),
 // keys "<service>_<version>" (or the bare service) and "Usar" redirecting to
-// another section. It is built in (resource ":/nfecore/nfe_webservices.ini");
+// another section; a state's NF-e section names its contingency server in
+// "SVC". It is built in (resource ":/nfecore/nfe_webservices.ini");
 // a file "nfe_webservices.ini" beside the program replaces it, and so does
 // TConfiguracaoWebService::ArquivoEnderecos when set.
 #pragma once
@@ -52,6 +53,10 @@ QString TabelaEnderecos(const TConfiguracaoWebService& Configuracao);
 // redirections; Versao picks the highest versioned key not above it.
 QString EnderecoServico(const QString& Tabela, const QString& Modelo, const QString& Autorizador, int Ambiente,
                         const QString& Servico, const QString& Versao);
+
+// The contingency server ("VN" SVC-AN, "VR" SVC-RS) that covers the state's
+// NF-e in that environment, as the table names it; empty when it names none.
+QString ServidorContingencia(const QString& Tabela, const QString& UF, int Ambiente);
 
 // Each operation: (service version; request text; out answer text). The
 // answer is the service's result element; a transport failure, a SOAP Fault,

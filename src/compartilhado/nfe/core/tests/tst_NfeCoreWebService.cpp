@@ -6,6 +6,8 @@
 #include <QdTesting.h>
 
 #include <QFile>
+#include <QHash>
+#include <QUrl>
 #include <QString>
 
 #include <functional>
@@ -458,27 +460,140 @@ TEST(EnderecoServico, BuiltInTableHasParanasPublishedNfceAddresses) {
     ConferirEnderecos(TabelaEnderecos(TConfiguracaoWebService()), casos);
 }
 
-// A state with an authoriser of its own that the table does not carry fails on
-// its missing section; it must never fall through to another authoriser, which
-// would reject (or worse, take) the state's notes.
-TEST(EnderecoServico, BuiltInTableLeavesUnpublishedOwnAuthorisersOut) {
-    struct {
-        const char* Modelo;
-        const char* Autorizador;
-        int Ambiente;
-        const char* Secao;
-    } const casos[] = {
-        {"NFe", "AM", 1, "NFe_AM_P"},
-        {"NFe", "PR", 2, "NFe_PR_H"},
-        {"NFCe", "BA", 1, "NFCe_BA_P"},
-    };
+const QStringList Modelos = {QStringLiteral("NFe"), QStringLiteral("NFCe")};
+
+// An authoriser the table does not carry fails on its missing section; it
+// must never fall through to another authoriser, which would reject (or
+// worse, take) the notes.
+TEST(EnderecoServico, BuiltInTableNeverFallsThroughToAnotherAuthoriser) {
     const QString tabela = TabelaEnderecos(TConfiguracaoWebService());
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Secao);
+    for (const QString& modelo : Modelos) {
+        SCOPED_TRACE(modelo.toStdString());
         EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
-            [&] { EnderecoServico(tabela, c.Modelo, c.Autorizador, c.Ambiente, "NfeAutorizacao", "4.00"); },
-            QStringLiteral("Sessão \"%1\", não encontrada no arquivo \"nfe_webservices\"")
-                .arg(QLatin1String(c.Secao))));
+            [&] { EnderecoServico(tabela, modelo, "EX", 1, "NfeAutorizacao", "4.00"); },
+            QStringLiteral("Sessão \"%1_EX_P\", não encontrada no arquivo \"nfe_webservices\"").arg(modelo)));
+    }
+}
+
+// The national portal's division of the states, written here from the
+// portal's lists (see the table's sources), not from the table.
+namespace Portal {
+const QStringList Estados = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                             "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+// NF-e: the states with authorisers of their own, SVRS's and SVAN's.
+const QStringList NFeProprios = {"AM", "BA", "GO", "MG", "MS", "MT", "PE", "PR", "RS", "SP"};
+const QStringList NFeSVAN = {"MA"};
+// NFC-e: SVRS authorises every state but these.
+const QStringList NFCeProprios = {"AM", "GO", "MG", "MS", "MT", "PR", "RS", "SP"};
+// The states with a cadastro query: their own authoriser's, or SVRS's for five.
+const QStringList ComCadastro = NFeProprios + QStringList{"AC", "ES", "PB", "RN", "SC"};
+const QStringList SVCRS = {"AM", "BA", "GO", "MA", "MS", "MT", "PE", "PR"};  // SVC-AN covers the others
+
+QString Autorizador(const QString& Modelo, const QString& UF) {
+    if (Modelo == u"NFe")
+        return NFeProprios.contains(UF) ? UF : NFeSVAN.contains(UF) ? QStringLiteral("SVAN") : QStringLiteral("SVRS");
+    return NFCeProprios.contains(UF) ? UF : QStringLiteral("SVRS");
+}
+}  // namespace Portal
+
+struct TServicoChamado {
+    const char* Servico;
+    const char* Versao;
+};
+// What the program calls on an authoriser; ConsultaCadastro aside.
+const TServicoChamado ServicosAutorizador[] = {
+    {"NfeStatusServico", "4.00"},  {"NfeAutorizacao", "4.00"},  {"NfeRetAutorizacao", "4.00"},
+    {"NfeConsultaProtocolo", "4.00"}, {"NfeInutilizacao", "4.00"}, {"RecepcaoEvento", "1.00"},
+};
+
+// The address, or why there is none: "" when it resolves to an https URL.
+QString Conferir(const QString& Tabela, const QString& Modelo, const QString& Autorizador, int Ambiente,
+                 const QString& Servico, const QString& Versao, QString* Url = nullptr) {
+    QString url;
+    try {
+        url = EnderecoServico(Tabela, Modelo, Autorizador, Ambiente, Servico, Versao);
+    } catch (const ENfeCoreException& e) {
+        return e.Message();
+    }
+    if (Url) *Url = url;
+    const QUrl u(url, QUrl::StrictMode);
+    if (!u.isValid() || u.scheme() != u"https" || u.host().isEmpty() || u.hasQuery() || url.contains(u' '))
+        return QStringLiteral("endereço fora do padrão: \"%1\"").arg(url);
+    return QString();
+}
+
+// Every state, both models and both environments reach every service the
+// program calls, at an https address; the cadastro query where the state has one.
+TEST(EnderecoServico, BuiltInTableServesEveryStateModelEnvironmentAndService) {
+    const QString tabela = TabelaEnderecos(TConfiguracaoWebService());
+    QStringList faltas;
+    for (const QString& uf : Portal::Estados)
+        for (const QString& modelo : Modelos)
+            for (int ambiente : {1, 2}) {
+                const auto conferir = [&](const QString& Servico, const QString& Versao) {
+                    const QString falta = Conferir(tabela, modelo, uf, ambiente, Servico, Versao);
+                    if (!falta.isEmpty())
+                        faltas << QStringLiteral("%1 %2 %3 %4: %5")
+                                      .arg(modelo, uf, QString::number(ambiente), Servico, falta);
+                };
+                for (const auto& s : ServicosAutorizador) conferir(s.Servico, s.Versao);
+                if (Portal::ComCadastro.contains(uf))
+                    conferir(QStringLiteral("NfeConsultaCadastro"),
+                             modelo == u"NFe" ? QStringLiteral("3.10") : QStringLiteral("4.00"));
+            }
+    EXPECT_EQ(faltas, QStringList());
+}
+
+// Each state reaches the authoriser the portal names for it: the states of a
+// virtual authoriser its addresses, every other state addresses of its own.
+TEST(EnderecoServico, BuiltInTableSendsEachStateToItsAuthoriser) {
+    const QString tabela = TabelaEnderecos(TConfiguracaoWebService());
+    for (const QString& modelo : Modelos)
+        for (int ambiente : {1, 2}) {
+            SCOPED_TRACE(modelo.toStdString() + ' ' + std::to_string(ambiente));
+            const auto endereco = [&](const QString& Autorizador) {
+                QString url;
+                Conferir(tabela, modelo, Autorizador, ambiente, QStringLiteral("NfeAutorizacao"), "4.00", &url);
+                return url;
+            };
+            const QStringList virtuais = {endereco(QStringLiteral("SVRS")), endereco(QStringLiteral("SVAN"))};
+            QHash<QString, QString> proprios;  // host -> state
+            for (const QString& uf : Portal::Estados) {
+                SCOPED_TRACE(uf.toStdString());
+                const QString autorizador = Portal::Autorizador(modelo, uf);
+                const QString url = endereco(uf);
+                ASSERT_FALSE(url.isEmpty());
+                if (autorizador != uf) {
+                    EXPECT_EQ(url, endereco(autorizador));
+                    continue;
+                }
+                EXPECT_FALSE(virtuais.contains(url));
+                const QString host = QUrl(url).host();
+                EXPECT_FALSE(proprios.contains(host)) << "same host as " << proprios.value(host).toStdString();
+                proprios.insert(host, uf);
+            }
+        }
+}
+
+// Each state's NF-e is covered by the contingency server the portal names,
+// and both servers take every service the program sends in contingency
+// (SVC offers no number voiding).
+TEST(EnderecoServico, BuiltInTableNamesEachStatesContingencyServer) {
+    const QString tabela = TabelaEnderecos(TConfiguracaoWebService());
+    for (int ambiente : {1, 2}) {
+        SCOPED_TRACE(ambiente);
+        for (const QString& uf : Portal::Estados) {
+            const QString esperado = Portal::SVCRS.contains(uf) ? QStringLiteral("VR") : QStringLiteral("VN");
+            EXPECT_EQ(ServidorContingencia(tabela, uf, ambiente), esperado) << uf.toStdString();
+        }
+        for (const char* servidor : {"VN", "VR"})
+            for (const auto& s : ServicosAutorizador) {
+                if (qstrcmp(s.Servico, "NfeInutilizacao") == 0) continue;
+                EXPECT_EQ(Conferir(tabela, "NFe", servidor, ambiente, s.Servico, s.Versao), QString())
+                    << servidor << ' ' << s.Servico;
+            }
+        for (const char* servico : {"RecepcaoEvento", "NfeDownloadNF", "ConsultaGTIN"})
+            EXPECT_EQ(Conferir(tabela, "NFe", "AN", ambiente, servico, "1.00"), QString()) << servico;
     }
 }
 
