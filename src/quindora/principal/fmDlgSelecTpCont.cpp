@@ -1,5 +1,7 @@
 #include "fmDlgSelecTpCont.h"
 
+#include <DateUtils.h>
+#include <SysUtils.h>
 #include <ztButton.h>
 #include <ztDialogs.h>
 
@@ -12,6 +14,22 @@
 namespace fmDlgSelecTpCont_impl {
 constexpr int MinJustificativa = 15;
 constexpr int MaxJustificativa = 256;
+
+// A company must enter the contingency server that covers its state, so each
+// server lists the states as the portal divided them when the dialog opens:
+// CE went from SVC-RS to SVC-AN on 10/01/2022 at 09:00.
+bool CearaNoSvcAn() { return Now() >= EncodeDateTime(2022, 1, 10, 9, 0, 0, 0); }
+
+QString TextoSvcAn() {
+    return CearaNoSvcAn()
+               ? QStringLiteral("SVC-AN (p/ os estados AC, AL, AP, CE, DF, ES, MG, PB, RJ, RN, RO, RR, RS, SC, SE, SP e TO)")
+               : QStringLiteral("SVC-AN (p/ os estados AC, AL, AP, DF, ES, MG, PB, RJ, RN, RO, RR, RS, SC, SE, SP e TO)");
+}
+
+QString TextoSvcRs() {
+    return CearaNoSvcAn() ? QStringLiteral("SVC-RS (p/ os estados AM, BA, GO, MA, MS, MT, PA, PE, PI e PR)")
+                          : QStringLiteral("SVC-RS (p/ os estados AM, BA, CE, GO, MA, MS, MT, PA, PE, PI e PR)");
+}
 }  // namespace fmDlgSelecTpCont_impl
 
 using namespace fmDlgSelecTpCont_impl;
@@ -28,9 +46,9 @@ TfrmDlgSelecTpCont::TfrmDlgSelecTpCont(QWidget* Owner) : TfrmDlgOkCancelHelp(Own
     auto* tipos = new QVBoxLayout(grupo);
     rbFSDA = new QRadioButton(QString::fromUtf8("FS-DA (Formulário de Segurança)"), grupo);
     rbFSDA->setObjectName(QStringLiteral("rbFSDA"));
-    rbSVCAN = new QRadioButton(QString::fromUtf8("SVC-AN (SEFAZ Virtual do Ambiente Nacional)"), grupo);
+    rbSVCAN = new QRadioButton(TextoSvcAn(), grupo);
     rbSVCAN->setObjectName(QStringLiteral("rbSVCAN"));
-    rbSVCRS = new QRadioButton(QString::fromUtf8("SVC-RS (SEFAZ Virtual do Rio Grande do Sul)"), grupo);
+    rbSVCRS = new QRadioButton(TextoSvcRs(), grupo);
     rbSVCRS->setObjectName(QStringLiteral("rbSVCRS"));
     rbFSDA->setChecked(true);
     tipos->addWidget(rbFSDA);

@@ -1,3 +1,4 @@
+#include <DateUtils.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <fmDlgEscolheDiretorio.h>
@@ -76,6 +77,35 @@ TEST(fmDlgSelecTpCont, TheChosenTypeAndTrimmedJustificationComeBack) {
     QString justificativa;
     EXPECT_FALSE(TfrmDlgSelecTpCont::Escolher(tipo, justificativa));
     EXPECT_EQ(tipo, 7);
+}
+
+// Each contingency server lists the states it covers, as the portal divided
+// them when the dialog opens: CE went from SVC-RS to SVC-AN on 10/01/2022 at
+// 09:00.
+TEST(fmDlgSelecTpCont, EachServerListsTheStatesItCoversAtThatMoment) {
+    const QString anAntes =
+        QStringLiteral("SVC-AN (p/ os estados AC, AL, AP, DF, ES, MG, PB, RJ, RN, RO, RR, RS, SC, SE, SP e TO)");
+    const QString rsAntes = QStringLiteral("SVC-RS (p/ os estados AM, BA, CE, GO, MA, MS, MT, PA, PE, PI e PR)");
+    const QString anDepois =
+        QStringLiteral("SVC-AN (p/ os estados AC, AL, AP, CE, DF, ES, MG, PB, RJ, RN, RO, RR, RS, SC, SE, SP e TO)");
+    const QString rsDepois = QStringLiteral("SVC-RS (p/ os estados AM, BA, GO, MA, MS, MT, PA, PE, PI e PR)");
+    const struct {
+        const char* Caso;
+        TDateTime Agora;
+        QString SVCAN;
+        QString SVCRS;
+    } Casos[] = {
+        {"a second before the change", EncodeDateTime(2022, 1, 10, 8, 59, 59, 0), anAntes, rsAntes},
+        {"the moment of the change", EncodeDateTime(2022, 1, 10, 9, 0, 0, 0), anDepois, rsDepois},
+        {"today", QdTeste::InstanteFixo(), anDepois, rsDepois},
+    };
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(c.Caso);
+        QdTeste::Relogio().Definir(c.Agora);
+        TFormPtr<TfrmDlgSelecTpCont> dialogo(TForm::Create<TfrmDlgSelecTpCont>());
+        EXPECT_EQ(dialogo->rbSVCAN->text(), c.SVCAN);
+        EXPECT_EQ(dialogo->rbSVCRS->text(), c.SVCRS);
+    }
 }
 
 TEST(fmDlgEscolheDiretorio, TheDatabaseNameJoinsServerAndFile) {
