@@ -1,5 +1,7 @@
 #include "fmDlgSelecTpCont.h"
 
+#include <NfeCoreWebService.h>
+
 #include <DateUtils.h>
 #include <SysUtils.h>
 #include <ztButton.h>
@@ -16,18 +18,33 @@ constexpr int MinJustificativa = 15;
 constexpr int MaxJustificativa = 256;
 
 // A company must enter the contingency server that covers its state, so each
-// server lists the states as the portal divided them when the dialog opens:
-// CE went from SVC-RS to SVC-AN on 10/01/2022 at 09:00.
+// server lists the states as they were divided when the dialog opens: before
+// CE moved from SVC-RS to SVC-AN (10/01/2022, 09:00) the old division; from
+// then on the one the address table follows, which is the national portal's
+// (PA and PI are covered by SVC-AN there).
 bool CearaNoSvcAn() { return Now() >= EncodeDateTime(2022, 1, 10, 9, 0, 0, 0); }
+
+QString ListaDeEstados(const QString& Servidor) {
+    static const char* const Estados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
+                                          "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
+                                          "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+    const QString tabela = TabelaEnderecos(TConfiguracaoWebService{});
+    QStringList lista;
+    for (const char* uf : Estados)
+        if (ServidorContingencia(tabela, QLatin1String(uf), 1) == Servidor)
+            lista << QLatin1String(uf);
+    const QString ultimo = lista.isEmpty() ? QString() : lista.takeLast();
+    return lista.isEmpty() ? ultimo : lista.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo;
+}
 
 QString TextoSvcAn() {
     return CearaNoSvcAn()
-               ? QStringLiteral("SVC-AN (p/ os estados AC, AL, AP, CE, DF, ES, MG, PB, RJ, RN, RO, RR, RS, SC, SE, SP e TO)")
+               ? QStringLiteral("SVC-AN (p/ os estados %1)").arg(ListaDeEstados(QStringLiteral("VN")))
                : QStringLiteral("SVC-AN (p/ os estados AC, AL, AP, DF, ES, MG, PB, RJ, RN, RO, RR, RS, SC, SE, SP e TO)");
 }
 
 QString TextoSvcRs() {
-    return CearaNoSvcAn() ? QStringLiteral("SVC-RS (p/ os estados AM, BA, GO, MA, MS, MT, PA, PE, PI e PR)")
+    return CearaNoSvcAn() ? QStringLiteral("SVC-RS (p/ os estados %1)").arg(ListaDeEstados(QStringLiteral("VR")))
                           : QStringLiteral("SVC-RS (p/ os estados AM, BA, CE, GO, MA, MS, MT, PA, PE, PI e PR)");
 }
 }  // namespace fmDlgSelecTpCont_impl

@@ -87,8 +87,8 @@ TEST(fmDlgSelecTpCont, EachServerListsTheStatesItCoversAtThatMoment) {
         QStringLiteral("SVC-AN (p/ os estados AC, AL, AP, DF, ES, MG, PB, RJ, RN, RO, RR, RS, SC, SE, SP e TO)");
     const QString rsAntes = QStringLiteral("SVC-RS (p/ os estados AM, BA, CE, GO, MA, MS, MT, PA, PE, PI e PR)");
     const QString anDepois =
-        QStringLiteral("SVC-AN (p/ os estados AC, AL, AP, CE, DF, ES, MG, PB, RJ, RN, RO, RR, RS, SC, SE, SP e TO)");
-    const QString rsDepois = QStringLiteral("SVC-RS (p/ os estados AM, BA, GO, MA, MS, MT, PA, PE, PI e PR)");
+        QStringLiteral("SVC-AN (p/ os estados AC, AL, AP, CE, DF, ES, MG, PA, PB, PI, RJ, RN, RO, RR, RS, SC, SE, SP e TO)");
+    const QString rsDepois = QStringLiteral("SVC-RS (p/ os estados AM, BA, GO, MA, MS, MT, PE e PR)");
     const struct {
         const char* Caso;
         TDateTime Agora;
