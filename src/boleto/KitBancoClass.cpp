@@ -535,8 +535,17 @@ QString TKitBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
-void TKitBancoClass::GerarRegistroTransacao400(TKitTitulo&, QStringList&) {}
-QString TKitBancoClass::GerarRegistroTransacao240(TKitTitulo&) { return QString(); }
+// A bank known by code and name only has no detail record: its remittance
+// would hold a header and a trailer, or empty lines, that the bank refuses.
+void TKitBancoClass::GerarRegistroTransacao400(TKitTitulo&, QStringList&) { RecusarRemessaSemLeiaute(400); }
+QString TKitBancoClass::GerarRegistroTransacao240(TKitTitulo&) { RecusarRemessaSemLeiaute(240); }
+
+void TKitBancoClass::RecusarRemessaSemLeiaute(int Cnab) const {
+    throw EKitBoleto(QStringLiteral("O banco %1 (%2) ainda não tem leiaute de remessa CNAB %3 neste programa; "
+                                    "nenhum arquivo de remessa foi gravado.")
+                         .arg(Nome, CnabNumero(Numero, 3))
+                         .arg(Cnab));
+}
 
 void TKitBancoClass::GerarRegistroTrailler400(QStringList& Linhas) {
     Linhas.append(UpperCase(u'9' + CnabBrancos(393) + CnabNumero(Linhas.size() + 1, 6)));

@@ -145,6 +145,8 @@ public:
     virtual QString GerarRegistroHeader240(int NumeroRemessa);
     virtual void GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas);
     virtual QString GerarRegistroTransacao240(TKitTitulo& Titulo);
+    // EKitBoleto naming the bank and the CNAB kind it has no records for.
+    [[noreturn]] void RecusarRemessaSemLeiaute(int Cnab) const;
     virtual void GerarRegistroTrailler400(QStringList& Linhas);
     virtual QString GerarRegistroTrailler240(const QStringList& Linhas);
     virtual void LerRetorno400(const QStringList& Linhas);

@@ -19,7 +19,9 @@ public:
     QString MontarCodigoBarras(TKitTitulo& Titulo) override;
     QString MontarCampoNossoNumero(TKitTitulo& Titulo) override;
     QString MontarCampoCodigoCedente(TKitTitulo& Titulo) override;
-    // CNAB 400 only: a CNAB 240 remittance keeps the base records.
+    // CNAB 400 only: no manual of the bank's CNAB 240 was found, so a
+    // CNAB 240 remittance is refused (EKitBoleto) and writes no file.
+    QString GerarRegistroTransacao240(TKitTitulo& Titulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) override;
     // EKitBoleto when the payer's postal code does not hold 8 digits.
     void GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) override;

@@ -3,6 +3,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoFCClass.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
 #include <Classes.h>
@@ -386,9 +387,15 @@ QString TKitBoleto::GerarRemessaStream(int NumeroRemessa, TStream& Stream) {
         layout.GerarRegistroTrailler400(linhas);
     }
 
+    // The 240 writers return several records in one text: each record is
+    // checked alone, so an empty detail or a short trailer writes no file.
+    const QStringList registros = linhas.join(QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
+    const int tamanho = LayoutRemessa == c240 ? 240 : 400;
     QString texto;
-    for (const QString& linha : linhas)
-        texto += linha + QStringLiteral("\r\n");
+    for (qsizetype i = 0; i < registros.size(); ++i) {
+        KitCnabRegistro::ConferirLinhaRemessa(registros.at(i), int(i) + 1, tamanho, layout.Nome);
+        texto += registros.at(i) + QStringLiteral("\r\n");
+    }
     const QByteArray bytes = Cp1252::Encode(RemoveAcentosArqRemessa ? KitCnabTexto::DobrarAcentos(texto) : texto);
     Stream.WriteBuffer(bytes.constData(), bytes.size());
     return nome;

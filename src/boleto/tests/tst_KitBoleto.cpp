@@ -274,12 +274,23 @@ TEST_F(TKitBoletoTest, GerarRemessaWithoutNameUsesTheLayoutDefault) {
 
 TEST_F(TKitBoletoTest, GerarRemessaStreamJoinsCnab240Entries) {
     NovoTitulo(QStringLiteral("A"));
-    NovoTitulo(QString());   // an empty detail text still gives a line
     Boleto.LayoutRemessa = c240;
     EXPECT_EQ(Remessa(), Bytes({Linha(QStringLiteral("H1"), 240), Linha(QStringLiteral("L"), 240),
-                                Linha(QStringLiteral("PA"), 240), Linha(QStringLiteral("QA"), 240), QString(),
+                                Linha(QStringLiteral("PA"), 240), Linha(QStringLiteral("QA"), 240),
                                 Linha(QStringLiteral("T"), 240), Linha(QStringLiteral("Z"), 240)}));
-    EXPECT_EQ(Layout().EntradasNoTrailler, 3);   // header entry and one per title
+    EXPECT_EQ(Layout().EntradasNoTrailler, 2);   // header entry and one per title
+
+    // An empty detail text would be an empty line the bank refuses: the
+    // component names it and writes nothing.
+    NovoTitulo(QString());
+    TMemoryStream s;
+    try {
+        Boleto.GerarRemessaStream(1, s);
+        ADD_FAILURE() << "remessa com linha vazia";
+    } catch (const EKitBoleto& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("linha 5 vazia"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(s.Size(), 0);
 }
 
 TEST_F(TKitBoletoTest, RemoveAcentosArqRemessaFoldsByItsOwnTable) {

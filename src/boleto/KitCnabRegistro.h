@@ -1,0 +1,61 @@
+// A CNAB record written as the bank's layout table prints it: each field
+// with its position, size, kind and value, so the record is checked as it
+// is built instead of by counting characters in a long concatenation.
+#pragma once
+
+#include <Currency.h>
+#include <System.h>
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace KitCnabRegistro {
+
+enum TTipoCampoCnab : quint8 {
+    tcnNumero,   // digits, zeros on the left; a value with more digits is refused
+    tcnTexto,    // blanks on the right; a longer text keeps what fits (names, addresses)
+    tcnCodigo,   // an identifier (document number, the assignor's number): blanks on
+                 // the right, refused when longer, as a cut one names another title
+    tcnData,     // ddmmyy or ddmmyyyy by size; zeros without a date
+    tcnValor,    // an amount in cents, zeros on the left; refused when negative or too long
+    tcnFixo,     // a constant of the layout, exactly the field's size
+};
+
+struct TCampoCnab {
+    int Posicao;   // 1-based, as the tables print it
+    int Tamanho;
+    const char* Nome;
+    TTipoCampoCnab Tipo;
+    QString Texto;        // numbers as their digits, dates as written
+    Currency Valor = {};  // tcnValor
+};
+
+// The field makers, in the order the tables read: position, size, name, value.
+TCampoCnab Numero(int Posicao, int Tamanho, const char* Nome, qint64 Valor);
+// The digits of Texto (a CNPJ typed with its dots, an account with its dash).
+TCampoCnab Digitos(int Posicao, int Tamanho, const char* Nome, const QString& Texto);
+TCampoCnab Zeros(int Posicao, int Tamanho, const char* Nome);
+TCampoCnab Texto(int Posicao, int Tamanho, const char* Nome, const QString& Valor);
+TCampoCnab Codigo(int Posicao, int Tamanho, const char* Nome, const QString& Valor);
+TCampoCnab Brancos(int Posicao, int Tamanho, const char* Nome = "Uso Exclusivo FEBRABAN/CNAB");
+TCampoCnab Data(int Posicao, int Tamanho, const char* Nome, TDateTime Valor);
+TCampoCnab Valor(int Posicao, int Tamanho, const char* Nome, Currency Valor);
+TCampoCnab Fixo(int Posicao, int Tamanho, const char* Nome, const QString& Valor);
+
+// The one way an amount is written in a CNAB field: cents, zeros on the
+// left. EKitBoleto naming Onde when it is negative or has more digits.
+QString Dinheiro(Currency Valor, int Tamanho, const QString& Onde = QString());
+
+// The record Registro (e.g. "Segmento P") of Tamanho characters: the fields
+// must follow each other from position 1 to the end, with no gap, overlap
+// or field left out, or the table itself is wrong. EKitBoleto naming the
+// record, the field and its size when a value does not fit or holds what
+// its kind refuses.
+QString MontarRegistro(const QString& Registro, int Tamanho, std::initializer_list<TCampoCnab> Campos);
+
+// A record with nothing in it but blanks, or of another size, is no record:
+// EKitBoleto naming the bank (Banco), the line and the record's size.
+void ConferirLinhaRemessa(const QString& Linha, int NumeroLinha, int Tamanho, const QString& Banco);
+
+}  // namespace KitCnabRegistro
