@@ -7,7 +7,7 @@
 #include "KitBancoItau.h"
 #include "KitBancoMercantil.h"
 #include "KitBancoSicredi.h"
-#include "KitBancosParte2.h"
+#include "KitBancosSemLeiaute.h"
 
 void RegistrarLayoutsBoleto() {
     RegistrarKitBancoBrasil();
@@ -17,5 +17,5 @@ void RegistrarLayoutsBoleto() {
     RegistrarKitBancoItau();
     RegistrarKitBancoMercantil();
     RegistrarKitBancoSicredi();
-    RegistrarKitBancosParte2();
+    RegistrarKitBancosSemLeiaute();
 }

@@ -1,28 +1,28 @@
-#include "KitBancosParte2.h"
+#include "KitBancosSemLeiaute.h"
 
 #include "KitBanco.h"
 
 #include <memory>
 
-#define QD_BANCO_PARTE2(Classe, CodigoBanco, NomeBanco)                                                                \
+#define QD_BANCO_SEM_LEIAUTE(Classe, CodigoBanco, NomeBanco)                                                           \
     Classe::Classe(TKitBanco* AOwner) : TKitBancoClass(AOwner) {                                                       \
         Numero = CodigoBanco;                                                                                          \
         Nome = QStringLiteral(NomeBanco);                                                                              \
     }
 
-QD_BANCO_PARTE2(TKitBancoSantander, 33, "BANCO SANTANDER")
-QD_BANCO_PARTE2(TKitBanrisul, 41, "Banrisul")
-QD_BANCO_PARTE2(TKitBancoSicoob, 756, "SICOOB")
-QD_BANCO_PARTE2(TKitBancoHSBC, 399, "HSBC")
-QD_BANCO_PARTE2(TKitBancoNordeste, 4, "Banco do Nordeste")
-QD_BANCO_PARTE2(TKitBancoBRB, 70, "BRB")
-QD_BANCO_PARTE2(TKitBancoBic, 237, "Bradesco")
-QD_BANCO_PARTE2(TKitBancoSafra, 422, "Banco Safra")
-QD_BANCO_PARTE2(TKitBancoAilos, 85, "AILOS")
+QD_BANCO_SEM_LEIAUTE(TKitBancoSantander, 33, "BANCO SANTANDER")
+QD_BANCO_SEM_LEIAUTE(TKitBanrisul, 41, "Banrisul")
+QD_BANCO_SEM_LEIAUTE(TKitBancoSicoob, 756, "SICOOB")
+QD_BANCO_SEM_LEIAUTE(TKitBancoHSBC, 399, "HSBC")
+QD_BANCO_SEM_LEIAUTE(TKitBancoNordeste, 4, "Banco do Nordeste")
+QD_BANCO_SEM_LEIAUTE(TKitBancoBRB, 70, "BRB")
+QD_BANCO_SEM_LEIAUTE(TKitBancoBic, 237, "Bradesco")
+QD_BANCO_SEM_LEIAUTE(TKitBancoSafra, 422, "Banco Safra")
+QD_BANCO_SEM_LEIAUTE(TKitBancoAilos, 85, "AILOS")
 
-#undef QD_BANCO_PARTE2
+#undef QD_BANCO_SEM_LEIAUTE
 
-void RegistrarKitBancosParte2() {
+void RegistrarKitBancosSemLeiaute() {
     TKitBanco::RegistrarLayout(cobSantander, &TKitBanco::CriarLayout<TKitBancoSantander>);
     TKitBanco::RegistrarLayout(cobBanrisul, &TKitBanco::CriarLayout<TKitBanrisul>);
     TKitBanco::RegistrarLayout(cobBancoob, &TKitBanco::CriarLayout<TKitBancoSicoob>);

@@ -1,0 +1,30 @@
+// The banks known by code and name only: each answers with its bank's code
+// and name and the base behaviour for the rest, so a company collecting
+// through one of them can pick it; they build no free field and refuse a
+// remittance, having no record layout. A bank's own layout replaces its
+// class here when it is built.
+#pragma once
+
+#include "KitBancoClass.h"
+
+// One class per bank, named as the rest of the system names them.
+#define QD_BANCO_SEM_LEIAUTE(Classe)                                                                                   \
+    class Classe : public TKitBancoClass {                                                                             \
+    public:                                                                                                            \
+        explicit Classe(TKitBanco* AOwner);                                                                            \
+    };
+
+QD_BANCO_SEM_LEIAUTE(TKitBancoSantander)
+QD_BANCO_SEM_LEIAUTE(TKitBanrisul)
+QD_BANCO_SEM_LEIAUTE(TKitBancoSicoob)
+QD_BANCO_SEM_LEIAUTE(TKitBancoHSBC)
+QD_BANCO_SEM_LEIAUTE(TKitBancoNordeste)
+QD_BANCO_SEM_LEIAUTE(TKitBancoBRB)
+QD_BANCO_SEM_LEIAUTE(TKitBancoBic)
+QD_BANCO_SEM_LEIAUTE(TKitBancoSafra)
+QD_BANCO_SEM_LEIAUTE(TKitBancoAilos)
+
+#undef QD_BANCO_SEM_LEIAUTE
+
+// Makes these nine collection types available to the bank selector.
+void RegistrarKitBancosSemLeiaute();
