@@ -7,12 +7,14 @@
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 
 #include <Math.h>
 #include <SysUtils.h>
 #include <uAppCoreString.h>
 
 #include <array>
+#include <vector>
 
 using namespace KitBoletoUtil;
 
@@ -20,10 +22,6 @@ namespace KitBancoBanestesCnab240_impl {
 
 constexpr int Cnab = 240;
 const QString Quebra = QStringLiteral("\r\n");
-
-QString Dinheiro(Currency Valor, int Tamanho = 15) { return CnabDinheiro(Valor, Tamanho); }
-
-QString Data8(TDateTime Data) { return TKitBancoBanestes::DataRemessa(Data, QStringLiteral("ddmmyyyy")); }
 
 // The bank's species codes are their positions in this list, from 1.
 constexpr std::array Especies = {"CH",  "DM", "DMI", "DS", "DSI", "DR",  "LC", "NCC", "NCE", "NCI", "NCR", "NP",
@@ -72,11 +70,6 @@ QString CodigoNegativacao(TKitCodigoNegativacao Codigo) {
         default:
             return QStringLiteral("0");
     }
-}
-
-// Kinds 0 and 7 carry no date.
-QString DataDesconto(TKitTipoDesconto Tipo, TDateTime Data) {
-    return Tipo == 0 || Tipo == 7 ? CnabZeros(8) : Data8(Data);
 }
 
 QString Mensagens(const QStringList& Mensagem, int Primeira, int Quantas) {
@@ -167,21 +160,34 @@ void LerSegmentoU(const TLeitor& L, TDateTime DataArquivo, TKitTitulo& T) {
 namespace bn240 = KitBancoBanestesCnab240_impl;
 
 QString TKitBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
+    using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();
     const TDateTime agora = Now();
-    const QString data = FormatDateTime(QStringLiteral("ddmmyyyy"), agora);
-    const QString numero = SomenteNumeros(IntToStr(NumeroRemessa));
-    const QString arquivo = QStringLiteral("02100000") + CnabBrancos(9) + bn240::CodigoInscricao(cedente) +
-                            CnabDigitos(cedente.CNPJCPF(), 14) + CnabBrancos(20) + QStringLiteral("00000 ") +
-                            CnabDigitos(cedente.Conta(), 12) + QStringLiteral("00") + PadRight(cedente.Nome, 30) +
-                            PadRight(QStringLiteral("BANESTES"), 30) + CnabBrancos(10) + u'1' + data +
-                            FormatDateTime(QStringLiteral("hhnnss"), agora) + PadLeft(numero, 6) +
-                            CnabNumero(LayoutVersaoArquivo, 3) + QStringLiteral("00000REMESSA") + CnabBrancos(62);
-    const QString lote = QStringLiteral("0210001") + QStringLiteral("1R01") + CnabBrancos(2) +
-                         CnabNumero(LayoutVersaoLote, 3) + u' ' + bn240::CodigoInscricao(cedente) +
-                         CnabDigitos(cedente.CNPJCPF(), 15) + CnabBrancos(20) + QStringLiteral("00000 ") +
-                         CnabDigitos(cedente.Conta(), 12) + QStringLiteral("0 ") + PadRight(cedente.Nome, 30) +
-                         CnabBrancos(80) + PadLeft(numero, 8) + data + CnabZeros(8) + CnabBrancos(33);
+    const QString inscricao = bn240::CodigoInscricao(cedente);
+    const QString arquivo = MontarRegistro(
+        QStringLiteral("Header de Arquivo"), bn240::Cnab,
+        {Inteiro(1, 3, "Banco", 21), Zeros(4, 4, "Lote"), Inteiro(8, 1, "Registro", 0), Brancos(9, 9),
+         Fixo(18, 1, "Tipo de Inscrição", inscricao), Digitos(19, 14, "Inscrição", cedente.CNPJCPF()),
+         Brancos(33, 20, "Convênio"), Zeros(53, 5, "Agência"), Brancos(58, 1, "Dígito da Agência"),
+         Digitos(59, 12, "Conta", cedente.Conta()), Fixo(71, 1, "Dígito da Conta", QStringLiteral("0")),
+         Fixo(72, 1, "Dígito da Agência/Conta", QStringLiteral("0")), Texto(73, 30, "Nome da Empresa", cedente.Nome),
+         Texto(103, 30, "Nome do Banco", QStringLiteral("BANESTES")), Brancos(133, 10),
+         Inteiro(143, 1, "Código Remessa", 1), Data(144, 8, "Data de Geração", agora),
+         Fixo(152, 6, "Hora de Geração", FormatDateTime(QStringLiteral("hhnnss"), agora)),
+         Inteiro(158, 6, "Seqüência (NSA)", NumeroRemessa), Inteiro(164, 3, "Versão do Layout", LayoutVersaoArquivo),
+         Zeros(167, 5, "Densidade"), Texto(172, 20, "Para Uso Reservado do Banco", QStringLiteral("REMESSA")),
+         Brancos(192, 20, "Para Uso Reservado da Empresa"), Brancos(212, 29)});
+    const QString lote = MontarRegistro(
+        QStringLiteral("Header de Lote"), bn240::Cnab,
+        {Inteiro(1, 3, "Banco", 21), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 1),
+         Fixo(9, 1, "Operação", QStringLiteral("R")), Inteiro(10, 2, "Serviço", 1), Brancos(12, 2),
+         Inteiro(14, 3, "Versão do Layout do Lote", LayoutVersaoLote), Brancos(17, 1),
+         Fixo(18, 1, "Tipo de Inscrição", inscricao), Digitos(19, 15, "Inscrição", cedente.CNPJCPF()),
+         Brancos(34, 20, "Convênio"), Zeros(54, 5, "Agência"), Brancos(59, 1, "Dígito da Agência"),
+         Digitos(60, 12, "Conta", cedente.Conta()), Fixo(72, 1, "Dígito da Conta", QStringLiteral("0")),
+         Brancos(73, 1, "Dígito da Agência/Conta"), Texto(74, 30, "Nome da Empresa", cedente.Nome),
+         Brancos(104, 80, "Mensagens"), Inteiro(184, 8, "Número Remessa", NumeroRemessa),
+         Data(192, 8, "Data de Gravação", agora), Zeros(200, 8, "Data do Crédito"), Brancos(208, 33)});
     FRegistrosLote = 0;
     FCarteira01 = {};
     FCarteira13 = {};
@@ -190,6 +196,7 @@ QString TKitBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 QString TKitBancoBanestes::GerarRegistroTransacao240(TKitTitulo& Titulo) {
+    using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();
     const QString carteira = Titulo.Carteira();
     TTotalCarteira& grupo = carteira == u"01"                                     ? FCarteira01
@@ -199,61 +206,106 @@ QString TKitBancoBanestes::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     grupo.Valor += Titulo.ValorDocumento();
 
     const QString movimento = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
-    const auto inicio = [&](QChar Segmento) {
+    // Every segment starts with the same control fields, numbered in the batch.
+    const auto segmento = [&](const char* Nome, QChar Letra, std::initializer_list<TCampoCnab> Campos) {
         ++FRegistrosLote;
-        return QStringLiteral("02100013") + CnabNumero(FRegistrosLote, 5) + Segmento + u' ' + movimento;
+        std::vector<TCampoCnab> campos{Inteiro(1, 3, "Banco", 21),
+                                       Inteiro(4, 4, "Lote", 1),
+                                       Inteiro(8, 1, "Registro", 3),
+                                       Inteiro(9, 5, "Nº do Registro", FRegistrosLote),
+                                       Fixo(14, 1, "Segmento", QString(Letra)),
+                                       Brancos(15, 1),
+                                       Digitos(16, 2, "Código de Movimento", movimento)};
+        campos.insert(campos.end(), Campos);
+        return MontarRegistro(QString::fromUtf8(Nome), bn240::Cnab, campos);
     };
     const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > Titulo.Vencimento();
+    const QString codigoMora = Titulo.CodigoMora().left(1);
 
-    const QString p =
-        inicio(u'P') + QStringLiteral("00000 ") + CnabDigitos(cedente.Conta(), 12) + QStringLiteral("0 ") +
-        PadLeft(Titulo.NossoNumero() + CalcularDigitoVerificador(Titulo), 10) + CnabBrancos(10) +
-        bn240::CodigoCarteira(carteira) + QStringLiteral("1 ") + bn240::CodigoEmissao(cedente.ResponEmissao) +
-        (Titulo.EmitidoPeloBanco ? u'1' : u'2') + PadRight(Titulo.NumeroDocumento, 15) +
-        bn240::Data8(Titulo.Vencimento()) + bn240::Dinheiro(Titulo.ValorDocumento()) + QStringLiteral("000000") +
-        bn240::CodigoEspecie(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? u'A' : u'N') +
-        bn240::Data8(Titulo.DataDocumento) + PadRight(Titulo.CodigoMora(), 1) +
-        (Titulo.CodigoMora() == u"3" ? CnabZeros(8) : bn240::Data8(Titulo.DataMoraJuros)) +
-        CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) + PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto), 1) +
-        bn240::DataDesconto(Titulo.TipoDesconto, Titulo.DataDesconto) + bn240::Dinheiro(Titulo.ValorDesconto) +
-        bn240::Dinheiro(Titulo.ValorIOF) + bn240::Dinheiro(Titulo.ValorAbatimento) + PadRight(Titulo.SeuNumero, 25) +
-        bn240::CodigoNegativacao(Titulo.CodigoNegativacao) + CnabNumero(Titulo.DiasDeProtesto(), 2) +
-        (baixa ? u'1' : u'2') +
-        (baixa ? CnabNumero(DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa), 3) : CnabZeros(3)) +
-        QStringLiteral("09") + CnabZeros(10) + u' ';
+    const QString p = segmento(
+        "Segmento P", u'P',
+        {Zeros(18, 5, "Agência"), Brancos(23, 1, "Dígito da Agência"), Digitos(24, 12, "Conta", cedente.Conta()),
+         Fixo(36, 1, "Dígito da Conta", QStringLiteral("0")), Brancos(37, 1, "Dígito da Agência/Conta"),
+         Digitos(38, 10, "Nosso Número", Titulo.NossoNumero() + CalcularDigitoVerificador(Titulo)), Brancos(48, 10),
+         Codigo(58, 1, "Carteira", bn240::CodigoCarteira(carteira)), Inteiro(59, 1, "Cadastramento", 1),
+         Brancos(60, 1, "Tipo de Documento"), Fixo(61, 1, "Emissão do Boleto", bn240::CodigoEmissao(cedente.ResponEmissao)),
+         Fixo(62, 1, "Distribuição do Boleto", Titulo.EmitidoPeloBanco ? QStringLiteral("1") : QStringLiteral("2")),
+         Codigo(63, 15, "Número do Documento", Titulo.NumeroDocumento), Data(78, 8, "Vencimento", Titulo.Vencimento()),
+         Valor(86, 15, "Valor do Título", Titulo.ValorDocumento()), Zeros(101, 5, "Agência Cobradora"),
+         Fixo(106, 1, "Dígito da Agência Cobradora", QStringLiteral("0")),
+         Digitos(107, 2, "Espécie", bn240::CodigoEspecie(Titulo.EspecieDoc)),
+         Fixo(109, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
+         Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Digitos(118, 1, "Código do Juros", codigoMora),
+         Data(119, 8, "Data do Juros", codigoMora == u"3" ? TDateTime() : Titulo.DataMoraJuros),
+         Inteiro(127, 15, "Juros", Round(Titulo.ValorMoraJuros * 100)),
+         Digitos(142, 1, "Código do Desconto", TipoDescontoToCodigo(Titulo.TipoDesconto)),
+         Data(143, 8, "Data do Desconto",
+              Titulo.TipoDesconto == 0 || Titulo.TipoDesconto == 7 ? TDateTime() : Titulo.DataDesconto),
+         Valor(151, 15, "Desconto", Titulo.ValorDesconto), Valor(166, 15, "IOF", Titulo.ValorIOF),
+         Valor(181, 15, "Abatimento", Titulo.ValorAbatimento), Codigo(196, 25, "Uso da Empresa", Titulo.SeuNumero),
+         Fixo(221, 1, "Código para Protesto", bn240::CodigoNegativacao(Titulo.CodigoNegativacao)),
+         Inteiro(222, 2, "Prazo para Protesto", Titulo.DiasDeProtesto()), Inteiro(224, 1, "Código para Baixa", baixa ? 1 : 2),
+         Inteiro(225, 3, "Prazo para Baixa", baixa ? DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa) : 0),
+         Inteiro(228, 2, "Código da Moeda", 9), Zeros(230, 10, "Contrato"), Brancos(240, 1)});
 
     const TKitSacado& sacado = Titulo.Sacado;
     const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
-    const QString q = inicio(u'Q') + (sacado.Pessoa == pJuridica ? u'2' : u'1') + CnabDigitos(sacado.CNPJCPF, 15) +
-                      PadRight(sacado.NomeSacado, 40) + PadRight(sacado.Logradouro, 40) + PadRight(sacado.Bairro, 15) +
-                      PadLeft(sacado.CEP, 8) + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) +
-                      (avalista.Pessoa == pFisica     ? u'1'
-                       : avalista.Pessoa == pJuridica ? u'2'
-                                                      : u'0') +
-                      CnabDigitos(avalista.CNPJCPF, 15) + PadRight(avalista.NomeAvalista, 40) +
-                      QStringLiteral("000") + CnabBrancos(6) + QStringLiteral("0000") + CnabBrancos(18);
+    const QString q = segmento(
+        "Segmento Q", u'Q',
+        {Inteiro(18, 1, "Tipo de Inscrição", sacado.Pessoa == pJuridica ? 2 : 1),
+         Digitos(19, 15, "Inscrição", sacado.CNPJCPF), Texto(34, 40, "Nome", sacado.NomeSacado),
+         Texto(74, 40, "Endereço", sacado.Logradouro), Texto(114, 15, "Bairro", sacado.Bairro),
+         Digitos(129, 8, "CEP", sacado.CEP), Texto(137, 15, "Cidade", sacado.Cidade), Texto(152, 2, "UF", sacado.UF),
+         Inteiro(154, 1, "Tipo de Inscrição do Avalista",
+                avalista.Pessoa == pFisica ? 1 : avalista.Pessoa == pJuridica ? 2 : 0),
+         Digitos(155, 15, "Inscrição do Avalista", avalista.CNPJCPF),
+         Texto(170, 40, "Nome do Avalista", avalista.NomeAvalista), Zeros(210, 3, "Banco Correspondente"),
+         Brancos(213, 6), Zeros(219, 4, "Nosso Nº no Banco Correspondente"), Brancos(223, 18)});
 
     // The title has no fine kind of its own: a fixed amount is the first.
-    const QString r = inicio(u'R') + PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto2), 1) +
-                      bn240::DataDesconto(Titulo.TipoDesconto2, Titulo.DataDesconto2) +
-                      bn240::Dinheiro(Titulo.ValorDesconto2) + u'0' + CnabZeros(8 + 15) +
-                      (Titulo.MultaValorFixo ? u'1' : u'2') + bn240::Data8(Titulo.DataMulta) +
-                      CnabNumero(Round(Titulo.PercentualMulta * 100), 15) + CnabBrancos(10) +
-                      bn240::Mensagens(Titulo.Mensagem, 0, 2) + CnabBrancos(20) + CnabZeros(8 + 3 + 5) + u' ' +
-                      CnabZeros(12 + 3) + CnabBrancos(9);
+    const QString r = segmento(
+        "Segmento R", u'R',
+        {Digitos(18, 1, "Código do Desconto 2", TipoDescontoToCodigo(Titulo.TipoDesconto2)),
+         Data(19, 8, "Data do Desconto 2",
+              Titulo.TipoDesconto2 == 0 || Titulo.TipoDesconto2 == 7 ? TDateTime() : Titulo.DataDesconto2),
+         Valor(27, 15, "Desconto 2", Titulo.ValorDesconto2), Zeros(42, 1, "Código do Desconto 3"),
+         Zeros(43, 8, "Data do Desconto 3"), Zeros(51, 15, "Desconto 3"),
+         Inteiro(66, 1, "Código da Multa", Titulo.MultaValorFixo ? 1 : 2), Data(67, 8, "Data da Multa", Titulo.DataMulta),
+         Inteiro(75, 15, "Multa", Round(Titulo.PercentualMulta * 100)), Brancos(90, 10, "Informação ao Pagador"),
+         Texto(100, 40, "Mensagem 3", Titulo.Mensagem.value(0)), Texto(140, 40, "Mensagem 4", Titulo.Mensagem.value(1)),
+         Brancos(180, 20), Zeros(200, 8, "Código de Ocorrência do Pagador"), Zeros(208, 3, "Banco do Débito"),
+         Zeros(211, 5, "Agência do Débito"), Brancos(216, 1, "Dígito da Agência do Débito"),
+         Zeros(217, 12, "Conta do Débito"), Fixo(229, 2, "Dígitos da Conta do Débito", QStringLiteral("00")),
+         Zeros(231, 1, "Aviso para Débito Automático"), Brancos(232, 9)});
 
-    const QString s = inicio(u'S') + u'3' + bn240::Mensagens(Titulo.Mensagem, 0, 5) + CnabBrancos(22);
+    const QString s = segmento("Segmento S", u'S',
+                               {Inteiro(18, 1, "Tipo de Impressão", 3),
+                                Texto(19, 200, "Mensagens", bn240::Mensagens(Titulo.Mensagem, 0, 5)),
+                                Brancos(219, 22)});
     return p + bn240::Quebra + q + bn240::Quebra + r + bn240::Quebra + s;
 }
 
 QString TKitBancoBanestes::GerarRegistroTrailler240(const QStringList&) {
-    const auto grupo = [](const TTotalCarteira& G) {
-        return CnabNumero(G.Titulos, 6) + bn240::Dinheiro(G.Valor, 17) + QStringLiteral("000");
-    };
-    const QString lote = QStringLiteral("02100015") + CnabBrancos(9) + CnabNumero(FRegistrosLote + 2, 6) +
-                         grupo(FCarteiraSimples) + CnabZeros(6 + 17 + 3) + grupo(FCarteira13) + grupo(FCarteira01) +
-                         CnabBrancos(113);
-    const QString arquivo = QStringLiteral("02199999") + CnabBrancos(9) + CnabZeros(18) + CnabBrancos(205);
+    using namespace KitCnabRegistro;
+    // The bank keeps its totals by wallet group, each followed by three zeros.
+    const QString lote = MontarRegistro(
+        QStringLiteral("Trailer de Lote"), bn240::Cnab,
+        {Inteiro(1, 3, "Banco", 21), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 5), Brancos(9, 9),
+         Inteiro(18, 6, "Quantidade de Registros", FRegistrosLote + 2),
+         Inteiro(24, 6, "Títulos em Cobrança Simples", FCarteiraSimples.Titulos),
+         Valor(30, 17, "Valor em Cobrança Simples", FCarteiraSimples.Valor), Zeros(47, 3, "Complemento"),
+         Zeros(50, 6, "Títulos em Cobrança Vinculada"), Zeros(56, 17, "Valor em Cobrança Vinculada"),
+         Zeros(73, 3, "Complemento"), Inteiro(76, 6, "Títulos das Carteiras 13 e 3", FCarteira13.Titulos),
+         Valor(82, 17, "Valor das Carteiras 13 e 3", FCarteira13.Valor), Zeros(99, 3, "Complemento"),
+         Inteiro(102, 6, "Títulos da Carteira 01", FCarteira01.Titulos),
+         Valor(108, 17, "Valor da Carteira 01", FCarteira01.Valor), Zeros(125, 3, "Complemento"), Brancos(128, 113)});
+    // One batch: the file header and trailer around the batch's header,
+    // details and trailer (FEBRABAN 240, the file trailer's counts).
+    const QString arquivo = MontarRegistro(
+        QStringLiteral("Trailer de Arquivo"), bn240::Cnab,
+        {Inteiro(1, 3, "Banco", 21), Inteiro(4, 4, "Lote", 9999), Inteiro(8, 1, "Registro", 9), Brancos(9, 9),
+         Inteiro(18, 6, "Quantidade de Lotes", 1), Inteiro(24, 6, "Quantidade de Registros", FRegistrosLote + 4),
+         Zeros(30, 6, "Quantidade de Contas para Conciliação"), Brancos(36, 205)});
     return lote + bn240::Quebra + arquivo;
 }
 

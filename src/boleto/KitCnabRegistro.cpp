@@ -62,7 +62,7 @@ namespace KitCnabRegistro {
 
 using namespace KitCnabRegistro_impl;
 
-TCampoCnab Numero(int Posicao, int Tamanho, const char* Nome, qint64 Valor) {
+TCampoCnab Inteiro(int Posicao, int Tamanho, const char* Nome, qint64 Valor) {
     // A negative one keeps its sign, which the numeric kind refuses.
     return {Posicao, Tamanho, Nome, tcnNumero, QString::number(Valor)};
 }
@@ -107,7 +107,7 @@ QString Dinheiro(Currency Valor, int Tamanho, const QString& Onde) {
     return KitBoletoUtil::PadLeft(digitos, Tamanho);
 }
 
-QString MontarRegistro(const QString& Registro, int Tamanho, std::initializer_list<TCampoCnab> Campos) {
+QString MontarRegistro(const QString& Registro, int Tamanho, std::span<const TCampoCnab> Campos) {
     QString linha;
     linha.reserve(Tamanho);
     for (const TCampoCnab& campo : Campos) {

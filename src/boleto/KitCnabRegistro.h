@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <span>
 
 namespace KitCnabRegistro {
 
@@ -32,7 +33,7 @@ struct TCampoCnab {
 };
 
 // The field makers, in the order the tables read: position, size, name, value.
-TCampoCnab Numero(int Posicao, int Tamanho, const char* Nome, qint64 Valor);
+TCampoCnab Inteiro(int Posicao, int Tamanho, const char* Nome, qint64 Valor);
 // The digits of Texto (a CNPJ typed with its dots, an account with its dash).
 TCampoCnab Digitos(int Posicao, int Tamanho, const char* Nome, const QString& Texto);
 TCampoCnab Zeros(int Posicao, int Tamanho, const char* Nome);
@@ -52,7 +53,10 @@ QString Dinheiro(Currency Valor, int Tamanho, const QString& Onde = QString());
 // or field left out, or the table itself is wrong. EKitBoleto naming the
 // record, the field and its size when a value does not fit or holds what
 // its kind refuses.
-QString MontarRegistro(const QString& Registro, int Tamanho, std::initializer_list<TCampoCnab> Campos);
+QString MontarRegistro(const QString& Registro, int Tamanho, std::span<const TCampoCnab> Campos);
+inline QString MontarRegistro(const QString& Registro, int Tamanho, std::initializer_list<TCampoCnab> Campos) {
+    return MontarRegistro(Registro, Tamanho, std::span<const TCampoCnab>(Campos.begin(), Campos.size()));
+}
 
 // A record with nothing in it but blanks, or of another size, is no record:
 // EKitBoleto naming the bank (Banco), the line and the record's size.

@@ -603,7 +603,8 @@ TEST_F(TKitBancoBanestesCnabTest, Remessa240MatchesGolden) {
                                                {50, "00000000000000000000000000"},
                                                {76, "00000100000000000005000000"},
                                                {102, "00000100000000000123456000"}}));
-    EXPECT_EQ(linhas[15], CnabLinhaTeste(240, {{1, "02199999"}, {18, "000000000000000000"}}));
+    // FEBRABAN 240, file trailer: one batch, 16 records in the file.
+    EXPECT_EQ(linhas[15], CnabLinhaTeste(240, {{1, "02199999"}, {18, "000001000016000000"}}));
     EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("banestes_remessa_240.rem"), remessa));
 }
 
