@@ -7,6 +7,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoTitulo.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -226,12 +227,19 @@ QString TKitBancoBradesco::GerarRegistroTransacao240(TKitTitulo& Titulo) {
 
     const TKitSacado& sacado = Titulo.Sacado;
     const QString endereco = sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento + u' ' + sacado.Bairro;
-    const QString segmentoQ =
-        InicioSegmento240(u'Q', movimento) + QChar(sacado.Pessoa == pJuridica ? u'2' : u'1')
-        + PadLeft(SomenteNumeros(sacado.CNPJCPF), 15) + PadRight(sacado.NomeSacado, 40) + PadRight(endereco, 40)
-        + PadRight(sacado.Bairro, 15) + PadLeft(SomenteNumeros(sacado.CEP), 8) + PadRight(sacado.Cidade, 15)
-        + PadRight(sacado.UF, 2) + u'0' + PadRight(sacado.SacadoAvalista.CNPJCPF, 15, u'0')
-        + PadRight(sacado.SacadoAvalista.NomeAvalista, 40) + QStringLiteral("000") + QString(28, u' ');
+    using namespace KitCnabRegistro;
+    const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
+    const bool comAvalista = !SomenteNumeros(avalista.CNPJCPF).isEmpty();
+    const QString segmentoQ = MontarSegmento240(
+        QStringLiteral("Segmento Q"), InicioSegmento240(u'Q', movimento),
+        {Inteiro(18, 1, "Tipo de Inscrição", sacado.Pessoa == pJuridica ? 2 : 1),
+         Digitos(19, 15, "Inscrição", sacado.CNPJCPF), Texto(34, 40, "Nome", sacado.NomeSacado),
+         Texto(74, 40, "Endereço", endereco), Texto(114, 15, "Bairro", sacado.Bairro),
+         Digitos(129, 8, "CEP", sacado.CEP), Texto(137, 15, "Cidade", sacado.Cidade), Texto(152, 2, "UF", sacado.UF),
+         Inteiro(154, 1, "Tipo de Inscrição do Avalista", !comAvalista ? 0 : avalista.Pessoa == pJuridica ? 2 : 1),
+         Digitos(155, 15, "Inscrição do Avalista", avalista.CNPJCPF),
+         Texto(170, 40, "Nome do Avalista", avalista.NomeAvalista), Zeros(210, 3, "Banco Correspondente"),
+         Brancos(213, 28)});
 
     QString segmentos = segmentoP + QStringLiteral("\r\n") + segmentoQ;
     if (Titulo.TipoDesconto2 == 0 && Titulo.TipoDesconto3 == 0 && Titulo.PercentualMulta <= 0)

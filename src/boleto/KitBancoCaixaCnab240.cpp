@@ -7,6 +7,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -204,14 +205,21 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         cx240::Baixa(Titulo) + QStringLiteral("09") + CnabZeros(10) + u' ';
 
     const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
-    const QString q = inicio(u'Q') + cx240::Pessoa12(sacado.Pessoa) + PadLeft(SomenteNumeros(sacado.CNPJCPF), 15) +
-                      PadRight(sacado.NomeSacado, 40) +
-                      PadRight(sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento, 40) +
-                      PadRight(sacado.Bairro, 15) + PadLeft(SomenteNumeros(sacado.CEP), 8) +
-                      PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) +
-                      (avalista.NomeAvalista.isEmpty() ? QStringLiteral("0") : cx240::Pessoa12(avalista.Pessoa)) +
-                      PadLeft(SomenteNumeros(avalista.CNPJCPF), 15) + PadRight(avalista.NomeAvalista, 40) +
-                      (LayoutVersaoArquivo == 50 ? CnabBrancos(3) : QStringLiteral("000")) + CnabBrancos(28);
+    using namespace KitCnabRegistro;
+    // CAIXA SIGCB CNAB 240, segment Q: the correspondent bank is numeric,
+    // zeros when there is none.
+    const QString q = MontarSegmento240(
+        QStringLiteral("Segmento Q"), inicio(u'Q'),
+        {Digitos(18, 1, "Tipo de Inscrição", cx240::Pessoa12(sacado.Pessoa)),
+         Digitos(19, 15, "Inscrição", sacado.CNPJCPF), Texto(34, 40, "Nome", sacado.NomeSacado),
+         Texto(74, 40, "Endereço", sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento),
+         Texto(114, 15, "Bairro", sacado.Bairro), Digitos(129, 8, "CEP", sacado.CEP),
+         Texto(137, 15, "Cidade", sacado.Cidade), Texto(152, 2, "UF", sacado.UF),
+         Digitos(154, 1, "Tipo de Inscrição do Avalista",
+                 avalista.NomeAvalista.isEmpty() ? QStringLiteral("0") : cx240::Pessoa12(avalista.Pessoa)),
+         Digitos(155, 15, "Inscrição do Avalista", avalista.CNPJCPF),
+         Texto(170, 40, "Nome do Avalista", avalista.NomeAvalista), Zeros(210, 3, "Banco Correspondente"),
+         Brancos(213, 28)});
 
     const bool multa = Titulo.PercentualMulta > 0;
     const QString r = inicio(u'R') + u'0' + CnabZeros(8) + CnabZeros(15) + u'0' + CnabZeros(8) +

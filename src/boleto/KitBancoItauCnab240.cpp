@@ -7,6 +7,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -81,13 +82,18 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         + QStringLiteral("0000000000000 ");
 
     ++QtdRegistrosLote;
-    const QString q =
-        inicio(u'Q') + PadLeft(tipoSacado, 1) + PadLeft(SomenteNumeros(sacado.CNPJCPF), 15)
-        + PadRight(sacado.NomeSacado, 30) + CnabBrancos(10)
-        + PadRight(sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento, 40)
-        + PadRight(sacado.Bairro, 15) + PadLeft(sacado.CEP, 8) + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2)
-        + PadLeft(tipoAvalista, 1) + PadLeft(avalista.CNPJCPF, 15) + PadRight(avalista.NomeAvalista, 30)
-        + CnabBrancos(10) + QStringLiteral("000") + CnabBrancos(28);
+    using namespace KitCnabRegistro;
+    const QString q = MontarSegmento240(
+        QStringLiteral("Segmento Q"), inicio(u'Q'),
+        {Digitos(18, 1, "Tipo de Inscrição", tipoSacado), Digitos(19, 15, "Inscrição", sacado.CNPJCPF),
+         Texto(34, 30, "Nome", sacado.NomeSacado), Brancos(64, 10),
+         Texto(74, 40, "Endereço", sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento),
+         Texto(114, 15, "Bairro", sacado.Bairro), Digitos(129, 8, "CEP", sacado.CEP),
+         Texto(137, 15, "Cidade", sacado.Cidade), Texto(152, 2, "UF", sacado.UF),
+         Digitos(154, 1, "Tipo de Inscrição do Avalista", tipoAvalista),
+         Digitos(155, 15, "Inscrição do Avalista", avalista.CNPJCPF),
+         Texto(170, 30, "Nome do Avalista", avalista.NomeAvalista), Brancos(200, 10),
+         Zeros(210, 3, "Banco Correspondente"), Brancos(213, 28)});
 
     const bool comMulta = Titulo.PercentualMulta > 0;
     const bool comDesconto2 = Titulo.ValorDesconto2 > Currency();

@@ -6,6 +6,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -211,7 +212,6 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
                                                               : QStringLiteral("0");
     const QString endereco = PadRight(
         Trim(sacado.Logradouro + (sacado.Numero.isEmpty() ? QString() : QStringLiteral(", ") + sacado.Numero)), 40);
-    const QString cep = PadLeft(SomenteNumeros(sacado.CEP), 8);
 
     const QString p =
         sicredi240::Cabecalho(QStringLiteral("P"), primeiro + 1, movimento) + PadLeft(SomenteNumeros(cedente.Agencia()), 5)
@@ -227,13 +227,18 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         + CnabNumero(Centavos(Titulo.ValorIOF), 15) + CnabNumero(Centavos(Titulo.ValorAbatimento), 15)
         + PadRight(Titulo.SeuNumero, 25) + sicredi240::ProtestoEDias(Titulo, movimento) + QStringLiteral("1000")
         + QStringLiteral("09") + QString(10, u'0') + u' ';
-    const QString q =
-        QStringLiteral("74800013") + CnabNumero(primeiro + 2, 5) + QStringLiteral("Q ") + movimento
-        + sicredi240::TipoInscricao(sacado.Pessoa) + sicredi240::Inscricao(sacado.CNPJCPF)
-        + PadRight(sicredi240::SemAcentos(sacado.NomeSacado), 40) + endereco + PadRight(sicredi240::SemAcentos(sacado.Bairro), 15)
-        + cep.left(5) + cep.right(3) + PadRight(sicredi240::SemAcentos(sacado.Cidade), 15) + PadLeft(sacado.UF, 2, u' ')
-        + tipoAvalista + sicredi240::Inscricao(avalista.CNPJCPF) + PadRight(sicredi240::SemAcentos(avalista.NomeAvalista), 40)
-        + QStringLiteral("000") + CnabBrancos(28);
+    // Sicredi CNAB 240 (FEBRABAN), segment Q: an absent inscription is zeros.
+    using namespace KitCnabRegistro;
+    const QString q = MontarSegmento240(
+        QStringLiteral("Segmento Q"), sicredi240::Cabecalho(QStringLiteral("Q"), primeiro + 2, movimento),
+        {Digitos(18, 1, "Tipo de Inscrição", sicredi240::TipoInscricao(sacado.Pessoa)),
+         Digitos(19, 15, "Inscrição", sacado.CNPJCPF), Texto(34, 40, "Nome", sicredi240::SemAcentos(sacado.NomeSacado)),
+         Texto(74, 40, "Endereço", endereco), Texto(114, 15, "Bairro", sicredi240::SemAcentos(sacado.Bairro)),
+         Digitos(129, 8, "CEP", sacado.CEP), Texto(137, 15, "Cidade", sicredi240::SemAcentos(sacado.Cidade)),
+         Texto(152, 2, "UF", PadLeft(sacado.UF, 2, u' ')), Digitos(154, 1, "Tipo de Inscrição do Avalista", tipoAvalista),
+         Digitos(155, 15, "Inscrição do Avalista", avalista.CNPJCPF),
+         Texto(170, 40, "Nome do Avalista", sicredi240::SemAcentos(avalista.NomeAvalista)),
+         Zeros(210, 3, "Banco Correspondente"), Brancos(213, 28)});
     const auto desconto = [this](TKitTipoDesconto Tipo, Currency Valor, TDateTime Data) {
         return PadRight(TipoDescontoToCodigo(Tipo), 1) + CnabData8OuZeros(Valor != Currency(), Data)
              + CnabNumero(Centavos(Valor), 15);

@@ -6,6 +6,8 @@
 #include <SysUtils.h>
 #include <ztFunc.h>
 
+#include <vector>
+
 namespace KitCnabRegistro_impl {
 
 using namespace KitCnabRegistro;
@@ -125,6 +127,12 @@ QString MontarRegistro(const QString& Registro, int Tamanho, std::span<const TCa
                              .arg(linha.size())
                              .arg(Tamanho));
     return linha;
+}
+
+QString MontarSegmento240(const QString& Segmento, const QString& Inicio, std::initializer_list<TCampoCnab> Campos) {
+    std::vector<TCampoCnab> campos{Fixo(1, 17, "Controle e Código de Movimento", Inicio)};
+    campos.insert(campos.end(), Campos);
+    return MontarRegistro(Segmento, 240, campos);
 }
 
 void ConferirLinhaRemessa(const QString& Linha, int NumeroLinha, int Tamanho, const QString& Banco) {

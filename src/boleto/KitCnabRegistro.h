@@ -58,6 +58,11 @@ inline QString MontarRegistro(const QString& Registro, int Tamanho, std::initial
     return MontarRegistro(Registro, Tamanho, std::span<const TCampoCnab>(Campos.begin(), Campos.size()));
 }
 
+// A detail segment of a CNAB 240 batch: Inicio holds its 17 control
+// characters (bank, batch, record type, number in the batch, segment,
+// movement), which the bank's writer numbers; Campos go on from 18.
+QString MontarSegmento240(const QString& Segmento, const QString& Inicio, std::initializer_list<TCampoCnab> Campos);
+
 // A record with nothing in it but blanks, or of another size, is no record:
 // EKitBoleto naming the bank (Banco), the line and the record's size.
 void ConferirLinhaRemessa(const QString& Linha, int NumeroLinha, int Tamanho, const QString& Banco);

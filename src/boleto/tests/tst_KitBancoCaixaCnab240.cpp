@@ -139,7 +139,8 @@ TEST_F(TKitBancoCaixaCnab240Test, SegmentsOfATitleWithAMessage) {
                                          {74, "Rua A 10 Ap 2"},
                                          {114, "Centro"},
                                          {129, "01310100Sao Paulo"},
-                                         {152, "SP0000000000000000"}}));
+                                         {152, "SP0000000000000000"},
+                                         {210, "000"}}));   // no correspondent bank: zeros
     EXPECT_EQ(s[2], CnabLinhaTeste(240, {{1,
                                           "1040001300003R 01000000000000000000000000000000000000000000000000"
                                           "000000000000000000000000"},

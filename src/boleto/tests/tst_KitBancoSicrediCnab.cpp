@@ -478,7 +478,7 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240HeadersAndSegments) {
                                                  {74, "RUA A, 10"},
                                                  {114, "CENTRO"},
                                                  {129, "01310100SAO PAULO"},
-                                                 {152, "SP0"},
+                                                 {152, "SP0000000000000000"},   // no guarantor: zeros
                                                  {210, "000"}}));
     EXPECT_EQ(segmentos[2], CnabLinhaTeste(240, {{1, "7480001300003R 01000000000000000000000000"},
                                                  {42, "0000000000000000000000002"},

@@ -37,11 +37,227 @@
 
 namespace {
 
+using KitBoletoUtil::Centavos;
+using KitBoletoUtil::CnabNumero;
+
+// A FEBRABAN field of kind N: position and size.
+struct TNumerico {
+    int Posicao;
+    int Tamanho;
+    const char* Nome;
+};
+
+// The numeric fields every record of a kind carries, per the FEBRABAN table.
+constexpr TNumerico Controle[] = {{1, 3, "Banco"}, {4, 4, "Lote"}, {8, 1, "Registro"}};
+constexpr TNumerico HeaderArquivo[] = {{18, 1, "Tipo de Inscrição"}, {19, 14, "Inscrição"},
+                                       {53, 5, "Agência"},           {59, 12, "Conta"},
+                                       {143, 1, "Remessa/Retorno"},  {144, 8, "Data de Geração"},
+                                       {152, 6, "Hora de Geração"},  {158, 6, "Seqüência (NSA)"},
+                                       {164, 3, "Versão do Layout"}};
+constexpr TNumerico HeaderLote[] = {{10, 2, "Serviço"},        {14, 3, "Versão do Layout"},
+                                    {18, 1, "Tipo de Inscrição"}, {19, 15, "Inscrição"},
+                                    {184, 8, "Número Remessa"},   {192, 8, "Data de Gravação"},
+                                    {200, 8, "Data do Crédito"}};
+constexpr TNumerico Detalhe[] = {{9, 5, "Nº do Registro"}, {16, 2, "Código de Movimento"}};
+constexpr TNumerico SegmentoP[] = {
+    {78, 8, "Vencimento"},       {86, 15, "Valor do Título"},  {101, 5, "Agência Cobradora"},
+    {107, 2, "Espécie"},          {110, 8, "Data de Emissão"},  {118, 1, "Código do Juros"},
+    {119, 8, "Data do Juros"},    {127, 15, "Juros"},           {142, 1, "Código do Desconto"},
+    {143, 8, "Data do Desconto"}, {151, 15, "Desconto"},        {166, 15, "IOF"},
+    {181, 15, "Abatimento"},      {221, 1, "Código p/ Protesto"}, {222, 2, "Prazo p/ Protesto"},
+    {224, 1, "Código p/ Baixa"},  {228, 2, "Código da Moeda"}};
+constexpr TNumerico SegmentoQ[] = {{18, 1, "Tipo de Inscrição"}, {19, 15, "Inscrição"},
+                                   {129, 5, "CEP"},               {134, 3, "Sufixo do CEP"},
+                                   {154, 1, "Tipo de Inscrição do Avalista"},
+                                   {155, 15, "Inscrição do Avalista"},
+                                   {210, 3, "Banco Correspondente"}};
+constexpr TNumerico SegmentoR[] = {{18, 1, "Código do Desconto 2"}, {19, 8, "Data do Desconto 2"},
+                                   {27, 15, "Desconto 2"},           {42, 1, "Código do Desconto 3"},
+                                   {43, 8, "Data do Desconto 3"},    {51, 15, "Desconto 3"},
+                                   {67, 8, "Data da Multa"},         {75, 15, "Multa"}};
+constexpr TNumerico TrailerLote[] = {{18, 6, "Quantidade de Registros"}};
+constexpr TNumerico TrailerArquivo[] = {{18, 6, "Quantidade de Lotes"}, {24, 6, "Quantidade de Registros"}};
+
+bool Digitos(const QString& Texto) {
+    for (QChar c : Texto)
+        if (!c.isDigit()) return false;
+    return !Texto.isEmpty();
+}
+
+void ConferirNumericos(const QString& Linha, int NumeroLinha, std::span<const TNumerico> Campos) {
+    for (const TNumerico& c : Campos) {
+        const QString valor = Linha.mid(c.Posicao - 1, c.Tamanho);
+        EXPECT_TRUE(Digitos(valor)) << "linha " << NumeroLinha << ", " << c.Nome << " (" << c.Posicao << ", "
+                                    << c.Tamanho << "): \"" << valor.toStdString() << "\"";
+    }
+}
+
+int Numero(const QString& Linha, int Posicao, int Tamanho) { return Linha.mid(Posicao - 1, Tamanho).toInt(); }
+
+// A CNAB 240 remittance as the FEBRABAN table describes it.
+void ConferirRemessa240(const QStringList& Linhas) {
+    ASSERT_GE(Linhas.size(), 5);
+    int lotes = 0, inicioLote = -1, sequencia = 0;
+    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+        const QString& l = Linhas[i];
+        const int n = int(i) + 1;
+        SCOPED_TRACE(n);
+        ASSERT_EQ(l.size(), 240) << "linha " << n;
+        ASSERT_FALSE(l.trimmed().isEmpty()) << "linha " << n;
+        ConferirNumericos(l, n, Controle);
+        const QChar tipo = l.at(7);
+        if (i == 0) {
+            ASSERT_EQ(tipo, u'0');
+        }
+        if (i + 1 == Linhas.size()) {
+            ASSERT_EQ(tipo, u'9');
+        }
+        switch (tipo.unicode()) {
+            case u'0': ConferirNumericos(l, n, HeaderArquivo); break;
+            case u'1':
+                ConferirNumericos(l, n, HeaderLote);
+                ++lotes;
+                inicioLote = int(i);
+                sequencia = 0;
+                EXPECT_EQ(Numero(l, 4, 4), lotes);
+                break;
+            case u'3': {
+                ConferirNumericos(l, n, Detalhe);
+                EXPECT_EQ(Numero(l, 9, 5), ++sequencia) << "Nº do Registro no lote";
+                EXPECT_EQ(Numero(l, 4, 4), lotes);
+                const QChar segmento = l.at(13);
+                if (segmento == u'P') ConferirNumericos(l, n, SegmentoP);
+                else if (segmento == u'Q') ConferirNumericos(l, n, SegmentoQ);
+                else if (segmento == u'R') ConferirNumericos(l, n, SegmentoR);
+                else EXPECT_EQ(segmento, u'S') << "segmento";
+                break;
+            }
+            case u'5':
+                ConferirNumericos(l, n, TrailerLote);
+                EXPECT_EQ(Numero(l, 18, 6), int(i) - inicioLote + 1) << "registros do lote";
+                EXPECT_EQ(Numero(l, 4, 4), lotes);
+                break;
+            case u'9':
+                ConferirNumericos(l, n, TrailerArquivo);
+                EXPECT_EQ(Numero(l, 4, 4), 9999);
+                EXPECT_EQ(Numero(l, 18, 6), lotes) << "lotes do arquivo";
+                EXPECT_EQ(Numero(l, 24, 6), int(Linhas.size())) << "registros do arquivo";
+                break;
+            default: ADD_FAILURE() << "linha " << n << ": registro de tipo " << QString(tipo).toStdString();
+        }
+    }
+}
+
+// A CNAB 400 remittance as the bank's manual describes it; Titulos the
+// titles in file order, PosicaoValor where the detail's value starts,
+// TipoDetalhe the record type of the title's detail.
+void ConferirRemessa400(const QStringList& Linhas, TListadeBoletos& Titulos, int PosicaoValor, QChar TipoDetalhe) {
+    ASSERT_GE(Linhas.size(), 3);
+    int detalhe = 0;
+    for (qsizetype i = 0; i < Linhas.size(); ++i) {
+        const QString& l = Linhas[i];
+        const int n = int(i) + 1;
+        SCOPED_TRACE(n);
+        ASSERT_EQ(l.size(), 400);
+        EXPECT_EQ(Numero(l, 395, 6), n) << "Nº Seqüencial do Registro";
+        EXPECT_TRUE(Digitos(l.mid(394, 6)));
+        if (i == 0) {
+            EXPECT_EQ(l.at(0), u'0');
+            continue;
+        }
+        if (i + 1 == Linhas.size()) {
+            EXPECT_EQ(l.at(0), u'9');
+            continue;
+        }
+        EXPECT_NE(l.at(0), u'9');
+        if (l.at(0) != TipoDetalhe) continue;   // message, guarantor and other extra records
+        ASSERT_LT(detalhe, Titulos.Count());
+        TKitTitulo& t = Titulos[detalhe++];
+        EXPECT_EQ(l.mid(120, 6), FormatDateTime(QStringLiteral("ddmmyy"), t.Vencimento())) << "Vencimento";
+        const int tamanho = 140 - PosicaoValor;
+        EXPECT_EQ(l.mid(PosicaoValor - 1, tamanho), CnabNumero(Centavos(t.ValorDocumento()), tamanho)) << "Valor";
+    }
+    EXPECT_EQ(detalhe, Titulos.Count()) << "um detalhe por título";
+}
+
+struct TBancoConferido {
+    TKitTipoCobranca Tipo;
+    const char* Nome;
+    bool Cnab240;
+    int PosicaoValor400;
+    char16_t Detalhe400;
+    std::function<void(TKitCedente&)> Cedente;
+    const char* Carteira;
+    const char* NossoNumero[2];
+};
+
 void CedenteBase(TKitCedente& c) {
     c.Nome = QStringLiteral("Loja Exemplo Ltda");
     c.SetTipoInscricao(pJuridica);
     c.SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
 }
+
+const TBancoConferido Bancos[] = {
+    {cobBancoDoBrasil, "Banco do Brasil", true, 127, u'7',
+     [](TKitCedente& c) {
+         c.SetAgencia(QStringLiteral("1234"));
+         c.AgenciaDigito = QStringLiteral("5");
+         c.SetConta(QStringLiteral("12345"));
+         c.ContaDigito = QStringLiteral("6");
+         c.Convenio = QStringLiteral("1234567");
+         c.Modalidade = QStringLiteral("19");
+     },
+     "17", {"123", "124"}},
+    {cobBradesco, "Bradesco", true, 127, u'1',
+     [](TKitCedente& c) {
+         c.CodigoCedente = QStringLiteral("4567890");
+         c.SetAgencia(QStringLiteral("1234"));
+         c.AgenciaDigito = QStringLiteral("7");
+         c.SetConta(QStringLiteral("54321"));
+         c.ContaDigito = QStringLiteral("0");
+     },
+     "09", {"12345", "12346"}},
+    {cobCaixaEconomica, "Caixa", true, 127, u'1',
+     [](TKitCedente& c) {
+         c.SetAgencia(QStringLiteral("1234"));
+         c.CodigoCedente = QStringLiteral("123456");
+         c.SetConta(QStringLiteral("12345"));
+         c.ContaDigito = QStringLiteral("6");
+     },
+     "RG", {"4567", "4568"}},
+    {cobItau, "Itaú", true, 127, u'1',
+     [](TKitCedente& c) {
+         c.SetAgencia(QStringLiteral("0057"));
+         c.SetConta(QStringLiteral("12345"));
+         c.ContaDigito = QStringLiteral("6");
+     },
+     "109", {"1", "2"}},
+    {cobBanestes, "Banestes", true, 130, u'1',
+     [](TKitCedente& c) {
+         c.SetAgencia(QStringLiteral("123"));
+         c.SetConta(QStringLiteral("12345678901"));
+         c.ContaDigito = QStringLiteral("7");
+     },
+     "11", {"345", "346"}},
+    {cobSicred, "Sicredi", true, 127, u'1',
+     [](TKitCedente& c) {
+         c.SetAgencia(QStringLiteral("0710"));
+         c.AgenciaDigito = QStringLiteral("02");
+         c.CodigoCedente = QStringLiteral("12345");
+         c.SetConta(QStringLiteral("12345"));
+         c.ContaDigito = QStringLiteral("6");
+     },
+     "1", {"123", "124"}},
+    {cobBancoMercantil, "Mercantil", false, 127, u'1',
+     [](TKitCedente& c) {
+         c.SetAgencia(QStringLiteral("0123"));
+         c.AgenciaDigito = QStringLiteral("5");
+         c.CodigoCedente = QStringLiteral("12345");
+         c.SetConta(QStringLiteral("12345"));
+         c.ContaDigito = QStringLiteral("6");
+     },
+     "01", {"12", "13"}},
+};
 
 class TKitCnabConferenciaTest : public testing::Test {
 protected:
@@ -50,7 +266,67 @@ protected:
         RegistrarLayoutsBoleto();
     }
 
+    // A plain title and one with every optional field the segments carry.
+    static void Titulos(TKitBoleto& Boleto, const TBancoConferido& Banco) {
+        TKitTitulo& a = Boleto.CriarTituloNaLista();
+        a.SetCarteira(QString::fromLatin1(Banco.Carteira));
+        a.SetNossoNumero(QString::fromLatin1(Banco.NossoNumero[0]));
+        a.NumeroDocumento = QStringLiteral("NF-1001");
+        a.SeuNumero = QStringLiteral("SEU-1");
+        a.DataDocumento = EncodeDate(2026, 12, 13);
+        a.SetVencimento(EncodeDate(2027, 1, 15));
+        a.SetValorDocumento(Currency(150.75));
+        PreencherSacadoTeste(a.Sacado);
+
+        TKitTitulo& b = Boleto.CriarTituloNaLista();
+        b.SetCarteira(QString::fromLatin1(Banco.Carteira));
+        b.SetNossoNumero(QString::fromLatin1(Banco.NossoNumero[1]));
+        b.NumeroDocumento = QStringLiteral("NF-1002");
+        b.DataDocumento = EncodeDate(2026, 12, 13);
+        b.SetVencimento(EncodeDate(2027, 2, 20));
+        b.SetValorDocumento(Currency(1234.56));
+        b.ValorMoraJuros = 0.5;
+        b.DataMoraJuros = EncodeDate(2027, 2, 21);
+        b.ValorDesconto = Currency(10);
+        b.DataDesconto = EncodeDate(2027, 2, 10);
+        b.PercentualMulta = 2;
+        b.DataMulta = EncodeDate(2027, 2, 21);
+        b.Mensagem = QStringList{QStringLiteral("Pedido 77"), QStringLiteral("Não receber após 30 dias")};
+        PreencherSacadoTeste(b.Sacado);
+        b.Sacado.Pessoa = pJuridica;
+        b.Sacado.CNPJCPF = QStringLiteral("11.444.777/0001-61");
+        b.Sacado.SacadoAvalista.Pessoa = pFisica;
+        b.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("987.654.321-00");
+        b.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Ana Avalista");
+    }
 };
+
+TEST_F(TKitCnabConferenciaTest, EveryRemittanceFollowsItsLayoutFieldByField) {
+    for (const TBancoConferido& banco : Bancos) {
+        for (const TKitLayoutRemessa layout : {c240, c400}) {
+            if (layout == c240 && !banco.Cnab240) continue;
+            SCOPED_TRACE(std::string(banco.Nome) + (layout == c240 ? " CNAB 240" : " CNAB 400"));
+            TKitBoleto boleto;
+            boleto.Banco().SetTipoCobranca(banco.Tipo);
+            boleto.LayoutRemessa = layout;
+            CedenteBase(boleto.Cedente());
+            banco.Cedente(boleto.Cedente());
+            Titulos(boleto, banco);
+            QByteArray bytes;
+            try {
+                bytes = RemessaCnab(boleto, 7);
+            } catch (const Exception& e) {
+                ADD_FAILURE() << e.Message().toStdString();
+                continue;
+            }
+            const QStringList linhas = LinhasCnab(bytes);
+            if (layout == c240)
+                ConferirRemessa240(linhas);
+            else
+                ConferirRemessa400(linhas, boleto.ListadeBoletos(), banco.PosicaoValor400, banco.Detalhe400);
+        }
+    }
+}
 
 // A remittance the bank would refuse is never written: the component raises
 // a message naming the bank and the folder stays empty.
@@ -78,6 +354,7 @@ TEST_F(TKitCnabConferenciaTest, BankOrKindWithoutLayoutWritesNoFile) {
         boleto.Cedente().SetAgencia(QStringLiteral("0123"));
         boleto.Cedente().SetConta(QStringLiteral("12345"));
         boleto.Cedente().ContaDigito = QStringLiteral("6");
+        boleto.Cedente().AgenciaDigito = QStringLiteral("1");
         boleto.Cedente().AgenciaDigito = QStringLiteral("1");
         boleto.Cedente().CodigoCedente = QStringLiteral("12345");
         for (int i = 0; i < 3; ++i) {
