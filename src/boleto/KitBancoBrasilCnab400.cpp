@@ -413,9 +413,12 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
 
     QString nossoNumero;
     QString digito;
+    // As in CNAB 240: the bank numbers the title only when it comes without
+    // an own number; one the slip carries is written (wallets 11, 31, 51 too).
     const bool bancoNumera =
-        carteira == 11 || carteira == 31 || carteira == 51 ||
-        ((carteira == 12 || carteira == 15 || carteira == 17) && cedente.ResponEmissao != tbCliEmite);
+        (carteira == 11 || carteira == 31 || carteira == 51 ||
+         ((carteira == 12 || carteira == 15 || carteira == 17) && cedente.ResponEmissao != tbCliEmite)) &&
+        StrToInt64Def(Titulo.NossoNumero(), 0) == 0;
     if (bancoNumera) {
         nossoNumero = QString(20, u'0');
         digito = QStringLiteral(" ");

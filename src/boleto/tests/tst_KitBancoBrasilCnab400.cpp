@@ -161,8 +161,24 @@ TEST_F(TKitBancoBrasilCnab400Test, DetailShapeFollowsTheAgreement) {
 
 TEST_F(TKitBancoBrasilCnab400Test, BankNumberedWalletWritesZerosAndNoDigit) {
     Boleto.Cedente().Convenio = QStringLiteral("123456");
-    const QString linha = Detalhe(Titulo("99", "11"))[0];
+    const QString linha = Detalhe(Titulo("0", "11"))[0];
     EXPECT_EQ(Copy(linha, 63, 12), QStringLiteral("00000000000 "));
+}
+
+// Wallets 11, 31 and 51 with an own number: the CNAB 400 detail carries the
+// one the slip prints (BB "Leiaute de Arquivo CNAB 400", convênio de 6
+// posições: Nosso-Número at 63 to 73, its digit at 74), not zeros.
+TEST_F(TKitBancoBrasilCnab400Test, OwnNumberOfTheSlipInBankNumberedWallets) {
+    Boleto.Cedente().Convenio = QStringLiteral("909481");
+    for (const char* carteira : {"11", "31", "51"}) {
+        SCOPED_TRACE(carteira);
+        TKitTitulo& t = Titulo("74523", carteira);
+        const QString linha = Detalhe(t)[0];
+        const QString slip = Boleto.Banco().MontarCampoNossoNumero(t);   // "nnnnnnnnnnn-d"
+        EXPECT_EQ(Copy(linha, 63, 11), slip.left(11));
+        EXPECT_EQ(Copy(linha, 74, 1), slip.right(1));
+        EXPECT_NE(Copy(linha, 63, 11), QStringLiteral("00000000000"));
+    }
 }
 
 TEST_F(TKitBancoBrasilCnab400Test, InstructionsAndProtestDays) {
