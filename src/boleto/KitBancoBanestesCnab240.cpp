@@ -122,10 +122,10 @@ void LerSegmentoT(TKitBancoBanestes& Banco, const TLeitor& L, TDateTime DataArqu
     T.OcorrenciaOriginal.Tipo = tipo;
     T.SetNossoNumero(Copy(linha, 38, 8));
     T.SetCarteira(Copy(linha, 58, 1));
-    T.NumeroDocumento = Copy(linha, 59, 15);
+    T.NumeroDocumento = Trim(Copy(linha, 59, 15));
     T.SetVencimento(Data(linha, 74, DataArquivo));
     T.SetValorDocumento(L.Valor(82));
-    T.SeuNumero = Copy(linha, 106, 25);
+    T.SeuNumero = Trim(Copy(linha, 106, 25));
     T.ValorDespesaCobranca = L.Valor(199);
     TKitSacado& sacado = T.Sacado;
     const QString pessoa = Copy(linha, 133, 1);

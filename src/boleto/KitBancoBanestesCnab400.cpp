@@ -100,8 +100,8 @@ struct TLeitor {
 
 void LerTitulo(TKitBancoBanestes& Banco, const QString& Linha, int Linha1, TKitTitulo& T) {
     const TLeitor l{Banco, Linha1, Linha};
-    T.SeuNumero = Copy(Linha, 38, 25);
-    T.NumeroDocumento = Copy(Linha, 117, 10);
+    T.SeuNumero = Trim(Copy(Linha, 38, 25));
+    T.NumeroDocumento = Trim(Copy(Linha, 117, 10));
     const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(int(l.Numero(109, 2)));
     T.OcorrenciaOriginal.Tipo = tipo;
     for (int posicao = 319; posicao <= 327; posicao += 2) {

@@ -294,8 +294,8 @@ QString CodigoEmissao(TKitResponEmissao Emissao) {
 }
 
 void LerSegmentoT(TKitBancoBrasil& Banco, const QString& Convenio, const QString& Linha, TKitTitulo& Titulo) {
-    Titulo.SeuNumero = Copy(Linha, 106, 25);
-    Titulo.NumeroDocumento = Copy(Linha, 59, 15);
+    Titulo.SeuNumero = Trim(Copy(Linha, 106, 25));
+    Titulo.NumeroDocumento = Trim(Copy(Linha, 59, 15));
     Titulo.SetCarteira(Copy(Linha, 58, 1));
     if (Copy(Linha, 74, 8) != u"00000000") Titulo.SetVencimento(DataDDMMYYYY(Copy(Linha, 74, 8)));
     Titulo.SetValorDocumento(KitCnabLeitura::Valor(Linha, 82, 15));

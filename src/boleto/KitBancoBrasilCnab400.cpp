@@ -304,8 +304,8 @@ TKitCaracTitulo Caracteristica(QChar Codigo) {
 }
 
 void LerTitulo(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QString& Linha, int NumeroLinha, TKitTitulo& T) {
-    T.SeuNumero = Copy(Linha, Leitor.PosicaoSeuNumero, 25);
-    T.NumeroDocumento = Copy(Linha, 117, 10);
+    T.SeuNumero = Trim(Copy(Linha, Leitor.PosicaoSeuNumero, 25));
+    T.NumeroDocumento = Trim(Copy(Linha, 117, 10));
     const int ocorrencia = int(LerNumero(Linha, NumeroLinha, 109, 2, "Código da Ocorrência"));
     const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(ocorrencia);
     T.OcorrenciaOriginal.Tipo = tipo;

@@ -99,7 +99,7 @@ void LerSegmentoT(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T
     const int modalidade = StrToIntDef(Trim(Copy(Linha, 40, 2)), 0);
     T.SetCarteira(modalidade != 0 ? TKitCaixaEconomica::ModalidadeToCarteira(modalidade) : QString());
     T.SetNossoNumero(Copy(Linha, 42, 15));
-    T.NumeroDocumento = Copy(Linha, 59, 11);
+    T.NumeroDocumento = Trim(Copy(Linha, 59, 11));
     if (const TDateTime vencimento = LerData(Linha, 74, QStringLiteral("DDMM__YY")); vencimento != TDateTime())
         T.SetVencimento(vencimento);
     T.SetValorDocumento(KitCnabLeitura::Valor(Linha, 82, 15));

@@ -133,13 +133,13 @@ bool LinhaDeTitulo(const QString& Linha) { return Linha.startsWith(u'1') || Linh
 
 void LerTitulo(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T) {
     using namespace KitBancoCaixaCnab;
-    T.SeuNumero = Copy(Linha, 32, 25);
+    T.SeuNumero = Trim(Copy(Linha, 32, 25));
     const int modalidade = StrToIntDef(Trim(Copy(Linha, 57, 2)), 0);
     T.SetCarteira(modalidade != 0 ? TKitCaixaEconomica::ModalidadeToCarteira(modalidade) : QString());
     T.SetNossoNumero(Copy(Linha, 59, 15));
     T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(Copy(Linha, 109, 2)), 0));
     T.DataOcorrencia = LerData(Linha, 111, QStringLiteral("DDMMYY"));
-    T.NumeroDocumento = Copy(Linha, 117, 10);
+    T.NumeroDocumento = Trim(Copy(Linha, 117, 10));
     if (const TDateTime vencimento = LerData(Linha, 147, QStringLiteral("DDMMYY")); vencimento != TDateTime())
         T.SetVencimento(vencimento);
     T.SetValorDocumento(KitCnabLeitura::Valor(Linha, 153, 13));

@@ -675,8 +675,8 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
             continue;
         titulo = &boleto.CriarTituloNaLista();
         TKitTitulo& t = *titulo;
-        t.SeuNumero = Copy(linha, 38, 25);
-        t.NumeroDocumento = Copy(linha, 117, 10);
+        t.SeuNumero = Trim(Copy(linha, 38, 25));
+        t.NumeroDocumento = Trim(Copy(linha, 117, 10));
         const QString codigoOcorrencia = Trim(Copy(linha, 109, 2)).isEmpty() ? QStringLiteral("00") : Copy(linha, 109, 2);
         const int ocorrencia = StrToIntDef(codigoOcorrencia, 0);
         t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(ocorrencia);
@@ -761,8 +761,8 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
             continue;   // a segment U before any T has no title to fill
         TKitTitulo& t = *titulo;
         if (segmentoT) {
-            t.SeuNumero = ExtrairSeuNumero240(linha);
-            t.NumeroDocumento = ExtrairNumeroDocumento240(linha);
+            t.SeuNumero = Trim(ExtrairSeuNumero240(linha));
+            t.NumeroDocumento = Trim(ExtrairNumeroDocumento240(linha));
             t.SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), TamanhoCarteira));
             switch (StrToInt(Copy(linha, 58, 1))) {
             case 1: t.CaracTitulo = tcSimples; break;

@@ -280,8 +280,8 @@ void TKitBancoItau::LerRetorno400(const QStringList& Linhas) {
             continue;
         titulo = &boleto.CriarTituloNaLista();
         TKitTitulo& t = *titulo;
-        t.SeuNumero = Copy(linha, 38, 25);
-        t.NumeroDocumento = Copy(linha, 117, 10);
+        t.SeuNumero = Trim(Copy(linha, 38, 25));
+        t.NumeroDocumento = Trim(Copy(linha, 117, 10));
         t.SetCarteira(Copy(linha, 83, 3));
         const TKitTipoOcorrencia tipo = CodigoOcorrenciaToTipo(StrToIntDef(Copy(linha, 109, 2), 0));
         t.OcorrenciaOriginal.Tipo = tipo;

@@ -179,7 +179,7 @@ void LerTitulo(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
     const int ocorrencia = StrToIntDef(Trim(Copy(Linha, 109, 2)), 0);
     T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(ocorrencia);
     T.DataOcorrencia = KitCnabLeitura::Data(Linha, 111, QStringLiteral("DDMMYY"));
-    T.SeuNumero = Copy(Linha, 117, 10);
+    T.SeuNumero = Trim(Copy(Linha, 117, 10));
     T.NumeroDocumento = T.SeuNumero;
     if (carteiraSimples) {
         T.SetVencimento(KitCnabLeitura::Data(Linha, 147, QStringLiteral("DDMMYY")));

@@ -270,9 +270,9 @@ TEST_F(TKitBancoCaixaCnab400ArquivoTest, ReturnOfTheRemittanceKeepsTheTitles) {
         TDateTime Vencimento;
         Currency Valor;
     } esperados[] = {
-        {"RG", "000000000004567", "DOC1      ", EncodeDate(2026, 3, 2), Currency(150.75)},
-        {"SR", "000000000000089", "DOC2      ", EncodeDate(2026, 12, 31), Currency(1234.56)},
-        {"SR", "123456789012345", "DOC3      ", EncodeDate(2027, 1, 15), Currency(0.01)},
+        {"RG", "000000000004567", "DOC1", EncodeDate(2026, 3, 2), Currency(150.75)},
+        {"SR", "000000000000089", "DOC2", EncodeDate(2026, 12, 31), Currency(1234.56)},
+        {"SR", "123456789012345", "DOC3", EncodeDate(2027, 1, 15), Currency(0.01)},
     };
     TListadeBoletos& lidos = Boleto.ListadeBoletos();
     ASSERT_EQ(lidos.Count(), 3);

@@ -379,8 +379,8 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab400GoldenRemittanceReadsBack) {
         TDateTime Vencimento;
         Currency Valor;
         const char* Especie;
-    } esperados[] = {{"242001239", "SEU1      ", EncodeDate(2026, 3, 2), Currency(150.75), "DMI"},
-                     {"242001247", "DOC2      ", EncodeDate(2026, 12, 31), Currency(1234.56), "NP"}};
+    } esperados[] = {{"242001239", "SEU1", EncodeDate(2026, 3, 2), Currency(150.75), "DMI"},
+                     {"242001247", "DOC2", EncodeDate(2026, 12, 31), Currency(1234.56), "NP"}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const TKitTitulo& t = lidos[i];

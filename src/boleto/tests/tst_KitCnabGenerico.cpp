@@ -289,8 +289,9 @@ TEST_F(TKitCnabGenericoTest, LerRetorno400ReadsHeaderAndDetails) {
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 2);
 
     TKitTitulo& t = Boleto.ListadeBoletos()[0];
-    EXPECT_EQ(t.SeuNumero, QStringLiteral("456CTRL-1") + QString(16, u' '));
-    EXPECT_EQ(t.NumeroDocumento, u"NF-123    ");
+    // The padding blanks of the fields are not part of the numbers.
+    EXPECT_EQ(t.SeuNumero, u"456CTRL-1");
+    EXPECT_EQ(t.NumeroDocumento, u"NF-123");
     EXPECT_EQ(t.NossoNumero(), u"00000000123");
     EXPECT_EQ(t.Carteira(), u"009");
     EXPECT_EQ(int(t.OcorrenciaOriginal.Tipo), 91 + 6);
@@ -424,8 +425,8 @@ TEST_F(TKitCnabGenericoTest, LerRetorno240ReadsSegmentsTAndU) {
     EXPECT_EQ(Boleto.NumeroArquivo, 12);
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 2);
     TKitTitulo& t = Boleto.ListadeBoletos()[0];
-    EXPECT_EQ(t.SeuNumero, QStringLiteral("CTRL-1") + QString(19, u' '));
-    EXPECT_EQ(t.NumeroDocumento, QStringLiteral("NF-123") + QString(9, u' '));
+    EXPECT_EQ(t.SeuNumero, u"CTRL-1");
+    EXPECT_EQ(t.NumeroDocumento, u"NF-123");
     EXPECT_EQ(t.Carteira(), u"009");
     EXPECT_EQ(t.CaracTitulo, tcVinculada);
     EXPECT_EQ(t.Vencimento(), EncodeDate(2024, 3, 15));
