@@ -163,12 +163,12 @@ void TKitBancoBanestes::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
         CnabBrancos(6) + QStringLiteral("0000") + tipoAvalista + PadLeft(SomenteNumeros(avalista.CNPJCPF), 14) +
         IntToStr(StrToIntDef(Trim(Titulo.Carteira()), 0)).left(1) +
         TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10) +
-        bn400::Data6(Titulo.Vencimento()) + QStringLiteral("000") + CnabNumero(Centavos(Titulo.ValorDocumento()), 10) +
+        bn400::Data6(Titulo.Vencimento()) + QStringLiteral("000") + CnabDinheiro(Titulo.ValorDocumento(), 10) +
         QStringLiteral("021") + (clienteEmite ? QStringLiteral("0050101") : QStringLiteral("0000021")) +
         (Titulo.Aceite == acSim ? u'A' : u'N') + bn400::Data6(Titulo.DataDocumento) + bn400::Instrucoes(Titulo) +
         (Titulo.CodigoMoraJuros == cjValorDia ? u'0' : u'1') + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 12) +
-        bn400::Data6(dataDesconto) + CnabNumero(Centavos(Titulo.ValorDesconto), 13) +
-        CnabNumero(Centavos(Titulo.ValorIOF), 13) + CnabNumero(Centavos(Titulo.ValorAbatimento), 13) +
+        bn400::Data6(dataDesconto) + CnabDinheiro(Titulo.ValorDesconto, 13) +
+        CnabDinheiro(Titulo.ValorIOF, 13) + CnabDinheiro(Titulo.ValorAbatimento, 13) +
         bn400::CodigoPessoa(sacado.Pessoa, "01", "02", "99") + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) +
         PadRight(sacado.NomeSacado, 40) + PadRight(sacado.Logradouro + sacado.Numero, 40) +
         PadRight(sacado.Bairro, 12) + PadRight(sacado.CEP, 8) + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) +

@@ -393,14 +393,14 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         PadRight(campoNossoNumero, 20) + bb240::CodigoCarteira(h, Titulo.CaracTitulo) + u'1' +
         TipoDocumentoCedenteToCodigo() + bb240::CodigoEmissao(cedente.ResponEmissao) +
         PadRight(Titulo.NumeroDocumento, 15) + bb240::Data8(Titulo.Vencimento()) +
-        CnabNumero(Centavos(Titulo.ValorDocumento()), 15) + QStringLiteral("00000 ") + PadRight(Titulo.EspecieDoc, 2) +
+        CnabDinheiro(Titulo.ValorDocumento(), 15) + QStringLiteral("00000 ") + PadRight(Titulo.EspecieDoc, 2) +
         (Titulo.Aceite == acSim ? u'A' : u'N') + bb240::Data8(Titulo.DataDocumento) +
         (codigoMora.isEmpty() ? QStringLiteral(" ") : codigoMora) +
         bb240::DataSe(comMora && Titulo.DataMoraJuros > TDateTime(), Titulo.DataMoraJuros) +
         (comMora ? CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) : QString(15, u'0')) + desconto +
         bb240::DataSe(Titulo.ValorDesconto > Currency() && Titulo.DataDesconto > TDateTime(), Titulo.DataDesconto) +
-        bb240::CentavosOuZeros(Titulo.ValorDesconto) + CnabNumero(Centavos(Titulo.ValorIOF), 15) +
-        CnabNumero(Centavos(Titulo.ValorAbatimento), 15) + PadRight(Titulo.SeuNumero, 25) +
+        bb240::CentavosOuZeros(Titulo.ValorDesconto) + CnabDinheiro(Titulo.ValorIOF, 15) +
+        CnabDinheiro(Titulo.ValorAbatimento, 15) + PadRight(Titulo.SeuNumero, 25) +
         (protestar ? protesto.Codigo : QStringLiteral("3")) +
         (protestar ? PadLeft(IntToStr(protesto.Dias).left(2), 2) : QStringLiteral("00")) + u'0' +
         bb240::DiasBaixa(movimento, Titulo) + QStringLiteral("09") + QString(10, u'0') + u' ';

@@ -458,13 +458,13 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
     const qsizetype antes = Linhas.size();
     registro += bb400::VariacaoCarteira(carteira, cedente.CaracTitulo) + PadRight(Titulo.Carteira(), 2) + movimento +
                 PadRight(Titulo.NumeroDocumento, 10) + CnabData6(Titulo.Vencimento()) +
-                CnabNumero(Centavos(Titulo.ValorDocumento()), 13) + QStringLiteral("001") +
+                CnabDinheiro(Titulo.ValorDocumento(), 13) + QStringLiteral("001") +
                 QStringLiteral("0000") + u' ' + PadLeft(bb400::CodigoEspecie(Titulo.EspecieDoc), 2) +
                 (Titulo.Aceite == acSim ? u'A' : u'N') + CnabData6(Titulo.DataDocumento) + instrucoes.Campo +
                 CnabNumero(Round(Titulo.ValorMoraJuros * 100), 13) + instrucoes.DataDesconto +
-                CnabNumero(Centavos(Titulo.ValorDesconto), 13) +
-                CnabNumero(Centavos(Titulo.ValorIOF), 13) +
-                CnabNumero(Centavos(Titulo.ValorAbatimento), 13) + tipoSacado +
+                CnabDinheiro(Titulo.ValorDesconto, 13) +
+                CnabDinheiro(Titulo.ValorIOF, 13) +
+                CnabDinheiro(Titulo.ValorAbatimento, 13) + tipoSacado +
                 PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 37) + CnabBrancos(3) +
                 PadRight(endereco, 40) + PadRight(Trim(sacado.Bairro), 12) + PadLeft(SomenteNumeros(sacado.CEP), 8, u' ') +
                 PadRight(Trim(sacado.Cidade), 15) + PadRight(sacado.UF, 2) +

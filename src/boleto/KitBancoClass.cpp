@@ -567,7 +567,7 @@ QString TKitBancoClass::GerarRegistroTrailler240(const QStringList& Linhas) {
     const QString banco = CnabNumero(Numero, 3);
     const QString zerosQtdValor = QStringLiteral("000000") + QString(17, u'0');
     const QString lote = banco + QStringLiteral("00015") + CnabBrancos(9) + CnabNumero(QtdRegistrosLote + 2, 6)
-                       + CnabNumero(QtdTitulosLote, 6) + CnabNumero(Centavos(ValorTotalLote), 17) + zerosQtdValor
+                       + CnabNumero(QtdTitulosLote, 6) + CnabDinheiro(ValorTotalLote, 17) + zerosQtdValor
                        + zerosQtdValor + zerosQtdValor + CnabBrancos(125);
     const QString arquivo = banco + QStringLiteral("99999") + CnabBrancos(9) + QStringLiteral("000001")
                           + CnabNumero(QtdRegistrosLote + 4, 6) + QStringLiteral("000000") + CnabBrancos(205);

@@ -18,8 +18,6 @@ using namespace KitBoletoUtil;
 // Named, not anonymous: the library is built in unity batches.
 namespace KitBancoItauCnab240_impl {
 
-QString Dinheiro(Currency Valor) { return CnabDinheiro(Valor, 15); }
-
 using KitCnabLeitura::TCampoNumerico;
 
 constexpr TCampoNumerico CamposHeader[] = {
@@ -71,12 +69,12 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         + PadLeft(SomenteNumeros(cedente.Conta()), 5) + u' ' + PadLeft(cedente.ContaDigito, 1)
         + PadLeft(Titulo.Carteira(), 3, u' ') + PadLeft(Titulo.NossoNumero(), 8) + CalcularDigitoVerificador(Titulo)
         + CnabBrancos(8) + QStringLiteral("00000") + PadRight(Titulo.NumeroDocumento, 10) + CnabBrancos(5)
-        + CnabData8(vencimento) + itau240::Dinheiro(Titulo.ValorDocumento()) + QStringLiteral("00000") + u'0'
+        + CnabData8(vencimento) + CnabDinheiro(Titulo.ValorDocumento(), 15) + QStringLiteral("00000") + u'0'
         + PadRight(especie, 2) + aceite + CnabData8(Titulo.DataDocumento) + u'0' + dataMora
         + (Titulo.ValorMoraJuros > 0 ? CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) : QString(15, u'0'))
         + u'0' + dataDesconto
-        + (Titulo.ValorDesconto > Currency() ? itau240::Dinheiro(Titulo.ValorDesconto) : QString(15, u'0'))
-        + itau240::Dinheiro(Titulo.ValorIOF) + itau240::Dinheiro(Titulo.ValorAbatimento)
+        + (Titulo.ValorDesconto > Currency() ? CnabDinheiro(Titulo.ValorDesconto, 15) : QString(15, u'0'))
+        + CnabDinheiro(Titulo.ValorIOF, 15) + CnabDinheiro(Titulo.ValorAbatimento, 15)
         + PadRight(Titulo.SeuNumero, 25) + PadLeft(protesto, 1) + DiasProtestoCampo(Titulo) + (baixa ? u'1' : u'0')
         + (baixa ? CnabNumero(DiasEntre(vencimento, Titulo.DataBaixa), 2) : QStringLiteral("00"))
         + QStringLiteral("0000000000000 ");
@@ -107,8 +105,8 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
                                          : QStringLiteral("0");
     const QString r =
         inicio(u'R') + u'0' + CnabData8OuZeros(comDesconto2, Titulo.DataDesconto2)
-        + itau240::Dinheiro(Titulo.ValorDesconto2) + u'0' + CnabData8OuZeros(comDesconto3, Titulo.DataDesconto3)
-        + itau240::Dinheiro(Titulo.ValorDesconto3) + codigoMulta
+        + CnabDinheiro(Titulo.ValorDesconto2, 15) + u'0' + CnabData8OuZeros(comDesconto3, Titulo.DataDesconto3)
+        + CnabDinheiro(Titulo.ValorDesconto3, 15) + codigoMulta
         + CnabData8OuZeros(comMulta && Titulo.DataMulta != TDateTime(), Titulo.DataMulta)
         + (comMulta ? CnabNumero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0'))
         + CnabBrancos(10) + CnabBrancos(40) + CnabBrancos(60) + QStringLiteral("00000000")

@@ -19,8 +19,6 @@ using namespace KitBoletoUtil;
 // Named, not anonymous: the library is built in unity batches.
 namespace KitBancoItauCnab400_impl {
 
-QString Dinheiro(Currency Valor) { return CnabDinheiro(Valor, 13); }
-
 QString Endereco(const QString& Logradouro, const QString& Numero, const QString& Complemento) {
     return PadRight(Logradouro + u' ' + Numero + u' ' + Complemento, 40);
 }
@@ -143,7 +141,7 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
         const QString registro =
             QStringLiteral("61") + agencia + QStringLiteral("00") + conta + PadRight(cedente.ContaDigito, 1) + carteira
             + nossoNumero + MontarCampoNossoNumero(Titulo).right(1) + u'0' + PadRight(QStringLiteral("R$"), 4)
-            + itau400::Dinheiro(Titulo.ValorDocumento()) + PadRight(Titulo.SeuNumero, 10)
+            + CnabDinheiro(Titulo.ValorDocumento(), 13) + PadRight(Titulo.SeuNumero, 10)
             + CnabData6(Titulo.Vencimento()) + PadLeft(especie, 2) + aceite + CnabData6(Titulo.DataDocumento)
             + PadLeft(tipoSacado, 2) + CnabDigitos(sacado.CNPJCPF, 15) + PadRight(sacado.NomeSacado, 30)
             + CnabBrancos(9) + enderecoSacado + PadRight(sacado.Bairro, 12) + CnabDigitos(sacado.CEP, 8)
@@ -171,11 +169,11 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
         + PadRight(cedente.ContaDigito, 1) + CnabBrancos(4) + QStringLiteral("0000")
         + PadRight(Titulo.SeuNumero, 25) + nossoNumero + QString(13, u'0') + carteira + CnabBrancos(21) + u'I'
         + ocorrencia + PadRight(Titulo.NumeroDocumento, 10) + CnabData6(Titulo.Vencimento())
-        + itau400::Dinheiro(Titulo.ValorDocumento()) + QStringLiteral("341") + QStringLiteral("00000")
+        + CnabDinheiro(Titulo.ValorDocumento(), 13) + QStringLiteral("341") + QStringLiteral("00000")
         + PadLeft(especie, 2) + aceite + CnabData6(Titulo.DataDocumento) + PadLeft(Trim(Titulo.Instrucao1), 2)
         + PadLeft(Trim(Titulo.Instrucao2), 2) + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 13) + dataDesconto
-        + (Titulo.ValorDesconto > Currency() ? itau400::Dinheiro(Titulo.ValorDesconto) : QString(13, u'0'))
-        + itau400::Dinheiro(Titulo.ValorIOF) + itau400::Dinheiro(Titulo.ValorAbatimento) + PadLeft(tipoSacado, 2)
+        + (Titulo.ValorDesconto > Currency() ? CnabDinheiro(Titulo.ValorDesconto, 13) : QString(13, u'0'))
+        + CnabDinheiro(Titulo.ValorIOF, 13) + CnabDinheiro(Titulo.ValorAbatimento, 13) + PadLeft(tipoSacado, 2)
         + CnabDigitos(sacado.CNPJCPF, 14) + PadRight(sacado.NomeSacado, 30) + CnabBrancos(10)
         + enderecoSacado + PadRight(sacado.Bairro, 12) + CnabDigitos(sacado.CEP, 8) + PadRight(sacado.Cidade, 15)
         + PadRight(sacado.UF, 2) + avalistaOuMensagem + DiasProtestoCampo(Titulo) + u' '
@@ -198,7 +196,7 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
     }
     if (!sacado.Email.isEmpty() || !avalista.CNPJCPF.isEmpty()) {
         const auto desconto = [](Currency Valor, TDateTime Data) {
-            return Valor > Currency() ? CnabData6(Data) + itau400::Dinheiro(Valor) : CnabBrancos(19);
+            return Valor > Currency() ? CnabData6(Data) + CnabDinheiro(Valor, 13) : CnabBrancos(19);
         };
         const QString complemento = u'5' + PadRight(sacado.Email, 120) + PadLeft(tipoAvalista, 2)
                                   + CnabDigitos(avalista.CNPJCPF, 14)

@@ -188,18 +188,17 @@ void TKitBancoMercantil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     const TKitSacado& sacado = Titulo.Sacado;
     const QString cep = M::Cep(Titulo);
     const QString nossoNumero = MontarNossoNumeroMercantil(Titulo);
-    const qint64 valor = Centavos(Titulo.ValorDocumento());
     const QString registro =
         u'1' + (Titulo.PercentualMulta > 0 ? QStringLiteral("092") : QStringLiteral("000")) + CnabNumero(M::VezesCem(Titulo.PercentualMulta), 13)
         + CnabData6(Titulo.Vencimento() + 1) + QString(5, u' ') + PadLeft(cedente.CodigoCedente, 9)
         + PadLeft(Titulo.SeuNumero, 25) + nossoNumero + QString(5, u' ') + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15)
-        + CnabNumero(valor, 10) + u'1' + M::Movimento(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10)
-        + CnabData6(Titulo.Vencimento()) + CnabNumero(valor, 13) + QStringLiteral("389") + QStringLiteral("00000")
+        + CnabDinheiro(Titulo.ValorDocumento(), 10) + u'1' + M::Movimento(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10)
+        + CnabData6(Titulo.Vencimento()) + CnabDinheiro(Titulo.ValorDocumento(), 13) + QStringLiteral("389") + QStringLiteral("00000")
         + QStringLiteral("01") + (Titulo.Aceite == acSim ? u'S' : u'N') + CnabData6(Titulo.DataDocumento)
         + PadRight(Titulo.Instrucao1, 2, u'0') + PadRight(Titulo.Instrucao2, 2, u'0')
         + CnabNumero(M::VezesCem(Titulo.ValorMoraJuros), 13)
         + (Titulo.DataDesconto != TDateTime() ? CnabData6(Titulo.DataDesconto) : QStringLiteral("000000"))
-        + CnabNumero(Centavos(Titulo.ValorDesconto), 13) + QString(26, u'0') + M::TipoSacado(sacado.Pessoa)
+        + CnabDinheiro(Titulo.ValorDesconto, 13) + QString(26, u'0') + M::TipoSacado(sacado.Pessoa)
         + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
         + PadRight(sacado.Logradouro + sacado.Numero, 40) + PadRight(sacado.Bairro, 12) + cep
         + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) + PadRight(sacado.GetNomeAvalista(), 30)

@@ -218,13 +218,13 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         + u' ' + PadLeft(SomenteNumeros(cedente.Conta()), 12) + PadRight(cedente.ContaDigito, 1) + u' '
         + PadRight(DigitosNossoNumero(Titulo), 20, u'0') + QStringLiteral("11") + PadRight(TipoDocumentoCedenteToCodigo(), 1)
         + sicredi240::CodigoEmissao(cedente.ResponEmissao) + PadRight(Titulo.NumeroDocumento, 15)
-        + CnabData8(Titulo.Vencimento()) + CnabNumero(Centavos(Titulo.ValorDocumento()), 15)
+        + CnabData8(Titulo.Vencimento()) + CnabDinheiro(Titulo.ValorDocumento(), 15)
         + QStringLiteral("00000") + u' ' + sicredi240::CodigoEspecie(Titulo.EspecieDoc) + aceite
         + CnabData8(Titulo.DataDocumento) + PadRight(CodigoMoraJuros(Titulo), 1)
         + CnabData8OuZeros(Titulo.DataMoraJuros > TDateTime(), Titulo.DataMoraJuros)
         + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) + PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto), 1)
-        + DataDesconto(Titulo, QStringLiteral("ddmmyyyy")) + CnabNumero(Centavos(Titulo.ValorDesconto), 15)
-        + CnabNumero(Centavos(Titulo.ValorIOF), 15) + CnabNumero(Centavos(Titulo.ValorAbatimento), 15)
+        + DataDesconto(Titulo, QStringLiteral("ddmmyyyy")) + CnabDinheiro(Titulo.ValorDesconto, 15)
+        + CnabDinheiro(Titulo.ValorIOF, 15) + CnabDinheiro(Titulo.ValorAbatimento, 15)
         + PadRight(Titulo.SeuNumero, 25) + sicredi240::ProtestoEDias(Titulo, movimento) + QStringLiteral("1000")
         + QStringLiteral("09") + QString(10, u'0') + u' ';
     // Sicredi CNAB 240 (FEBRABAN), segment Q: an absent inscription is zeros.
@@ -241,7 +241,7 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Zeros(210, 3, "Banco Correspondente"), Brancos(213, 28)});
     const auto desconto = [this](TKitTipoDesconto Tipo, Currency Valor, TDateTime Data) {
         return PadRight(TipoDescontoToCodigo(Tipo), 1) + CnabData8OuZeros(Valor != Currency(), Data)
-             + CnabNumero(Centavos(Valor), 15);
+             + CnabDinheiro(Valor, 15);
     };
     const QString r =
         QStringLiteral("74800013") + CnabNumero(primeiro + 3, 5) + QStringLiteral("R ") + movimento

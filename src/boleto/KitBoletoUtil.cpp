@@ -1,5 +1,7 @@
 #include "KitBoletoUtil.h"
 
+#include "KitCnabRegistro.h"
+
 #include <Math.h>
 #include <SysUtils.h>
 
@@ -48,7 +50,7 @@ QString CnabDigitos(const QString& Texto, int Tamanho) {
 }
 
 QString CnabDinheiro(Currency Valor, int Tamanho) {
-    return CnabNumero(Centavos(Valor), Tamanho);
+    return KitCnabRegistro::Dinheiro(Valor, Tamanho);
 }
 
 QString CnabData6(TDateTime Data) {

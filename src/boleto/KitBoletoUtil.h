@@ -20,8 +20,9 @@ qint64 Centavos(Currency Valor);
 int DiasEntre(TDateTime De, TDateTime Ate);
 
 // CNAB remittance fields: blanks, zeros, a number zero-filled on the left,
-// the digits of a text and money in cents the same way, and the dates as
-// ddmmyy and ddmmyyyy (zeros when Usar is false).
+// the digits of a text, money in cents the same way (KitCnabRegistro's one
+// amount format: a negative or too long amount raises EKitBoleto), and the
+// dates as ddmmyy and ddmmyyyy (zeros when Usar is false).
 QString CnabBrancos(int Tamanho);
 QString CnabZeros(int Tamanho);
 QString CnabNumero(qint64 Valor, int Tamanho);

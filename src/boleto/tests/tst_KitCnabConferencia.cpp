@@ -78,7 +78,7 @@ constexpr TNumerico SegmentoR[] = {{18, 1, "Código do Desconto 2"}, {19, 8, "Da
 constexpr TNumerico TrailerLote[] = {{18, 6, "Quantidade de Registros"}};
 constexpr TNumerico TrailerArquivo[] = {{18, 6, "Quantidade de Lotes"}, {24, 6, "Quantidade de Registros"}};
 
-bool Digitos(const QString& Texto) {
+bool SoDigitos(const QString& Texto) {
     for (QChar c : Texto)
         if (!c.isDigit()) return false;
     return !Texto.isEmpty();
@@ -87,7 +87,7 @@ bool Digitos(const QString& Texto) {
 void ConferirNumericos(const QString& Linha, int NumeroLinha, std::span<const TNumerico> Campos) {
     for (const TNumerico& c : Campos) {
         const QString valor = Linha.mid(c.Posicao - 1, c.Tamanho);
-        EXPECT_TRUE(Digitos(valor)) << "linha " << NumeroLinha << ", " << c.Nome << " (" << c.Posicao << ", "
+        EXPECT_TRUE(SoDigitos(valor)) << "linha " << NumeroLinha << ", " << c.Nome << " (" << c.Posicao << ", "
                                     << c.Tamanho << "): \"" << valor.toStdString() << "\"";
     }
 }
@@ -160,7 +160,7 @@ void ConferirRemessa400(const QStringList& Linhas, TListadeBoletos& Titulos, int
         SCOPED_TRACE(n);
         ASSERT_EQ(l.size(), 400);
         EXPECT_EQ(Numero(l, 395, 6), n) << "Nº Seqüencial do Registro";
-        EXPECT_TRUE(Digitos(l.mid(394, 6)));
+        EXPECT_TRUE(SoDigitos(l.mid(394, 6)));
         if (i == 0) {
             EXPECT_EQ(l.at(0), u'0');
             continue;
