@@ -61,7 +61,7 @@ public:
 
     // The CNAB 240 batch so far: segments written and the sum of their titles.
     int QtdRegistrosRemessa = 0;
-    double ValorTotalRemessa = 0;
+    Currency ValorTotalRemessa;
 
 private:
     bool CodigoCedente7() const;

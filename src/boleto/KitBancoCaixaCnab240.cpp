@@ -183,7 +183,7 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const QString nossoNumero = Trim(Titulo.NossoNumero()).isEmpty() ? QString() : MontarNossoNumeroComposto(Titulo);
     const QString movimento = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
     const QString formatoData = QStringLiteral("ddmmyyyy");
-    ValorTotalRemessa += Titulo.ValorDocumento().ToDouble();
+    ValorTotalRemessa += Titulo.ValorDocumento();
 
     const auto inicio = [&](QChar Segmento) {
         return QStringLiteral("10400013") + CnabNumero(++QtdRegistrosRemessa, 5) + Segmento + u' ' + movimento;
@@ -239,14 +239,28 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
 }
 
 QString TKitCaixaEconomica::GerarRegistroTrailler240(const QStringList& Linhas) {
-    const QString zerosQtdValor = QStringLiteral("000000") + CnabZeros(17);
-    const QString lote = QStringLiteral("10400015") + CnabBrancos(9) + CnabNumero(QtdRegistrosRemessa + 2, 6) +
-                         CnabNumero(Linhas.size() - 1, 6) + CnabNumero(Round(ValorTotalRemessa * 100), 17) +
-                         zerosQtdValor + zerosQtdValor + CnabBrancos(148);
-    const QString arquivo = QStringLiteral("10499999") + CnabBrancos(9) + QStringLiteral("000001") +
-                            CnabNumero(QtdRegistrosRemessa + 4, 6) + CnabBrancos(211);
-    QtdRegistrosRemessa = 0;
-    ValorTotalRemessa = 0;
+    using namespace KitCnabRegistro;
+    // The batch counters belong to one file, however this one ends.
+    struct TZerar {
+        TKitCaixaEconomica& Banco;
+        ~TZerar() {
+            Banco.QtdRegistrosRemessa = 0;
+            Banco.ValorTotalRemessa = Currency();
+        }
+    } zerar{*this};
+    const QString lote = MontarRegistro(
+        QStringLiteral("Trailer de Lote"), 240,
+        {Inteiro(1, 3, "Banco", 104), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 5), Brancos(9, 9),
+         Inteiro(18, 6, "Quantidade de Registros", QtdRegistrosRemessa + 2),
+         Inteiro(24, 6, "Títulos em Cobrança Simples", Linhas.size() - 1),   // the header entry, then one per title
+         Valor(30, 17, "Valor em Cobrança Simples", ValorTotalRemessa), Zeros(47, 6, "Títulos em Cobrança Caucionada"),
+         Zeros(53, 17, "Valor em Cobrança Caucionada"), Zeros(70, 6, "Títulos em Cobrança Descontada"),
+         Zeros(76, 17, "Valor em Cobrança Descontada"), Brancos(93, 148)});
+    const QString arquivo = MontarRegistro(
+        QStringLiteral("Trailer de Arquivo"), 240,
+        {Inteiro(1, 3, "Banco", 104), Inteiro(4, 4, "Lote", 9999), Inteiro(8, 1, "Registro", 9), Brancos(9, 9),
+         Inteiro(18, 6, "Quantidade de Lotes", 1), Inteiro(24, 6, "Quantidade de Registros", QtdRegistrosRemessa + 4),
+         Brancos(30, 211)});
     return lote + QStringLiteral("\r\n") + arquivo;
 }
 

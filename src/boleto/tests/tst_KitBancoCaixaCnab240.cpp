@@ -156,7 +156,7 @@ TEST_F(TKitBancoCaixaCnab240Test, SegmentsOfATitleWithAMessage) {
                             QStringLiteral("\r\n") + CnabLinhaTeste(240, {{1, "10499999"}, {18, "000001000008"}}));
     // The next file starts its batch from zero.
     EXPECT_EQ(Caixa().QtdRegistrosRemessa, 0);
-    EXPECT_EQ(Caixa().ValorTotalRemessa, 0);
+    EXPECT_EQ(Caixa().ValorTotalRemessa, Currency());
 }
 
 TEST_F(TKitBancoCaixaCnab240Test, DetailFieldRules) {
@@ -233,7 +233,7 @@ TEST_F(TKitBancoCaixaCnab240Test, DetailFieldRules) {
         for (const auto& [segmento, posicao, esperado] : c.Campos)
             EXPECT_EQ(Copy(s[segmento], posicao, int(strlen(esperado))), QString::fromLatin1(esperado))
                 << "segment " << segmento << " at " << posicao;
-        Caixa().GerarRegistroTrailler240({});
+        Caixa().GerarRegistroTrailler240({QStringLiteral("headers")});
     }
 }
 
