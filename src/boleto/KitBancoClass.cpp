@@ -5,6 +5,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -495,43 +496,60 @@ QString TKitBancoClass::MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequen
 }
 
 void TKitBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
+    using namespace KitCnabRegistro;
     const TKitBoleto& boleto = *FKitBanco->KitBoleto();
     const TKitCedente& cedente = Cedente();
     const TDateTime data = boleto.DataArquivo != TDateTime() ? boleto.DataArquivo : Now();
-    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
-                           + PadLeft(cedente.CodigoCedente, 20) + PadRight(cedente.Nome, 30) + CnabNumero(Numero, 3)
-                           + PadRight(Nome, 15) + FormatDateTime(QStringLiteral("ddmmyy"), data) + CnabBrancos(7)
-                           + PadLeft(IdentificacaoSistema, 3, u' ') + CnabNumero(NumeroRemessa, 7) + CnabBrancos(277)
-                           + QStringLiteral("000001");
+    const QString registro = MontarRegistro(
+        QStringLiteral("Header"), 400,
+        {Inteiro(1, 1, "Registro", 0), Inteiro(2, 1, "Operação", 1), Fixo(3, 7, "Literal Remessa", QStringLiteral("REMESSA")),
+         Inteiro(10, 2, "Serviço", 1), Texto(12, 15, "Literal Serviço", QStringLiteral("COBRANCA")),
+         Fixo(27, 20, "Código da Empresa", PadLeft(cedente.CodigoCedente, 20)), Texto(47, 30, "Nome da Empresa", cedente.Nome),
+         Inteiro(77, 3, "Banco", Numero), Texto(80, 15, "Nome do Banco", Nome), Data(95, 6, "Data de Gravação", data),
+         Brancos(101, 7), Fixo(108, 3, "Identificação do Sistema", PadLeft(IdentificacaoSistema, 3, u' ')),
+         Inteiro(111, 7, "Número Seqüencial da Remessa", NumeroRemessa), Brancos(118, 277),
+         Inteiro(395, 6, "Número Seqüencial do Registro", 1)});
     Linhas.append(UpperCase(registro));
 }
 
 QString TKitBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
+    using namespace KitCnabRegistro;
     TKitCedente& cedente = Cedente();
     // Files already sent carry the account digit's last character here, and
     // bank layouts read the field back: the change to the assignor stays.
     if (cedente.ContaDigito.size() > 1 && Trim(cedente.DigitoVerificadorAgenciaConta).isEmpty())
         cedente.DigitoVerificadorAgenciaConta = cedente.ContaDigito.right(1);
-    const QString banco = CnabNumero(Numero, 3);
     const QString inscricao = TipoInscricaoCedenteToCodigo();
     const QString convenio = ConvenioFormatado(20);
     const QString agenciaDigito = AgenciaDigitoFormatado();
     const QString contaOuCodigo =
         ContaOuCodigo240(Trim(CodigoHeaderArquivo240()), cedente, ContaDigitoFormatado(), DigitoAgenciaContaFormatado());
-    const QString nome = PadRight(cedente.Nome, 30);
     const TDateTime agora = Now();
-    const QString hoje = FormatDateTime(QStringLiteral("ddmmyyyy"), agora);
-    const QString arquivo = banco + QStringLiteral("00000") + CnabBrancos(9) + inscricao
-                          + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14) + convenio
-                          + PadLeft(SomenteNumeros(cedente.Agencia()), 5) + agenciaDigito + contaOuCodigo + nome
-                          + PadRight(Nome, 30) + CnabBrancos(10) + u'1' + hoje
-                          + FormatDateTime(QStringLiteral("hhnnss"), agora) + CnabNumero(NumeroRemessa, 6)
-                          + CnabNumero(LayoutVersaoArquivo, 3) + PadLeft(DensidadeGravacao, 5)
-                          + ReservadoHeaderArquivo240();
-    const QString lote = banco + QStringLiteral("00011R01") + CnabBrancos(2) + CnabNumero(LayoutVersaoLote, 3) + u' '
-                       + inscricao + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15) + convenio
-                       + PadLeft(cedente.Agencia(), 5) + agenciaDigito + contaOuCodigo + nome + CnabBrancos(80)
-                       + CnabNumero(NumeroRemessa, 8) + hoje + QStringLiteral("00000000") + CnabBrancos(33);
+    const QString arquivo = MontarRegistro(
+        QStringLiteral("Header de Arquivo"), 240,
+        {Inteiro(1, 3, "Banco", Numero), Zeros(4, 4, "Lote"), Inteiro(8, 1, "Registro", 0), Brancos(9, 9),
+         Fixo(18, 1, "Tipo de Inscrição", inscricao), Digitos(19, 14, "Inscrição", cedente.CNPJCPF()),
+         Fixo(33, 20, "Convênio", convenio), Digitos(53, 5, "Agência", cedente.Agencia()),
+         Fixo(58, 1, "Dígito da Agência", agenciaDigito), Fixo(59, 14, "Conta e Dígitos ou Código", contaOuCodigo),
+         Texto(73, 30, "Nome da Empresa", cedente.Nome), Texto(103, 30, "Nome do Banco", Nome), Brancos(133, 10),
+         Inteiro(143, 1, "Código Remessa", 1), Data(144, 8, "Data de Geração", agora),
+         Fixo(152, 6, "Hora de Geração", FormatDateTime(QStringLiteral("hhnnss"), agora)),
+         Inteiro(158, 6, "Seqüência (NSA)", NumeroRemessa), Inteiro(164, 3, "Versão do Layout", LayoutVersaoArquivo),
+         Fixo(167, 5, "Densidade", PadLeft(DensidadeGravacao, 5)),
+         Fixo(172, 69, "Reservado do Banco, da Empresa e CNAB", ReservadoHeaderArquivo240())});
+    // The batch header writes the branch as typed, dash included, as the
+    // files already sent do.
+    const QString lote = MontarRegistro(
+        QStringLiteral("Header de Lote"), 240,
+        {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 1),
+         Fixo(9, 1, "Operação", QStringLiteral("R")), Inteiro(10, 2, "Serviço", 1), Brancos(12, 2),
+         Inteiro(14, 3, "Versão do Layout do Lote", LayoutVersaoLote), Brancos(17, 1),
+         Fixo(18, 1, "Tipo de Inscrição", inscricao), Digitos(19, 15, "Inscrição", cedente.CNPJCPF()),
+         Fixo(34, 20, "Convênio", convenio), Fixo(54, 5, "Agência", PadLeft(cedente.Agencia(), 5)),
+         Fixo(59, 1, "Dígito da Agência", agenciaDigito), Fixo(60, 14, "Conta e Dígitos ou Código", contaOuCodigo),
+         Texto(74, 30, "Nome da Empresa", cedente.Nome), Brancos(104, 80, "Mensagens"),
+         Inteiro(184, 8, "Número Remessa", NumeroRemessa), Data(192, 8, "Data de Gravação", agora),
+         Zeros(200, 8, "Data do Crédito"), Brancos(208, 33)});
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
@@ -548,10 +566,14 @@ void TKitBancoClass::RecusarRemessaSemLeiaute(int Cnab) const {
 }
 
 void TKitBancoClass::GerarRegistroTrailler400(QStringList& Linhas) {
-    Linhas.append(UpperCase(u'9' + CnabBrancos(393) + CnabNumero(Linhas.size() + 1, 6)));
+    using namespace KitCnabRegistro;
+    Linhas.append(MontarRegistro(QStringLiteral("Trailer"), 400,
+                                 {Inteiro(1, 1, "Registro", 9), Brancos(2, 393),
+                                  Inteiro(395, 6, "Número Seqüencial do Registro", Linhas.size() + 1)}));
 }
 
 QString TKitBancoClass::GerarRegistroTrailler240(const QStringList& Linhas) {
+    using namespace KitCnabRegistro;
     // The batch counters belong to one file: the next one starts from zero
     // even when this one fails.
     struct TZerarLote {
@@ -564,13 +586,20 @@ QString TKitBancoClass::GerarRegistroTrailler240(const QStringList& Linhas) {
     } zerar{*this};
     if (QtdRegistrosLote == 0)
         QtdRegistrosLote = 3 * (int(Linhas.size()) - 1);   // the header entry, then one entry of three segments per title
-    const QString banco = CnabNumero(Numero, 3);
-    const QString zerosQtdValor = QStringLiteral("000000") + QString(17, u'0');
-    const QString lote = banco + QStringLiteral("00015") + CnabBrancos(9) + CnabNumero(QtdRegistrosLote + 2, 6)
-                       + CnabNumero(QtdTitulosLote, 6) + CnabDinheiro(ValorTotalLote, 17) + zerosQtdValor
-                       + zerosQtdValor + zerosQtdValor + CnabBrancos(125);
-    const QString arquivo = banco + QStringLiteral("99999") + CnabBrancos(9) + QStringLiteral("000001")
-                          + CnabNumero(QtdRegistrosLote + 4, 6) + QStringLiteral("000000") + CnabBrancos(205);
+    const QString lote = MontarRegistro(
+        QStringLiteral("Trailer de Lote"), 240,
+        {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 5), Brancos(9, 9),
+         Inteiro(18, 6, "Quantidade de Registros", QtdRegistrosLote + 2),
+         Inteiro(24, 6, "Títulos em Cobrança Simples", QtdTitulosLote),
+         Valor(30, 17, "Valor em Cobrança Simples", ValorTotalLote), Zeros(47, 6, "Títulos em Cobrança Vinculada"),
+         Zeros(53, 17, "Valor em Cobrança Vinculada"), Zeros(70, 6, "Títulos em Cobrança Caucionada"),
+         Zeros(76, 17, "Valor em Cobrança Caucionada"), Zeros(93, 6, "Títulos em Cobrança Descontada"),
+         Zeros(99, 17, "Valor em Cobrança Descontada"), Brancos(116, 125)});
+    const QString arquivo = MontarRegistro(
+        QStringLiteral("Trailer de Arquivo"), 240,
+        {Inteiro(1, 3, "Banco", Numero), Inteiro(4, 4, "Lote", 9999), Inteiro(8, 1, "Registro", 9), Brancos(9, 9),
+         Inteiro(18, 6, "Quantidade de Lotes", 1), Inteiro(24, 6, "Quantidade de Registros", QtdRegistrosLote + 4),
+         Zeros(30, 6, "Quantidade de Contas para Conciliação"), Brancos(36, 205)});
     return lote + QStringLiteral("\r\n") + arquivo;
 }
 
