@@ -25,7 +25,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) override;
     // EKitBoleto when the payer's postal code does not hold 8 digits.
     void GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) override;
-    void GerarRegistroTrailler400(QStringList& Linhas) override;
     // The generic reader, after every line is checked: EKitBoleto naming the
     // first line of the wrong length or with a non-numeric field.
     void LerRetorno400(const QStringList& Linhas) override;

@@ -7,6 +7,7 @@
 #include "KitBoletoTitulo.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 
 #include <SysUtils.h>
 
@@ -174,40 +175,53 @@ QString TKitBancoMercantil::GerarRegistroTransacao240(TKitTitulo&) {
 }
 
 void TKitBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
+    using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();
-    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
-                           + PadRight(SomenteNumeros(cedente.Agencia()), 4) + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15)
-                           + u' ' + PadRight(cedente.Nome, 30) + QStringLiteral("389")
-                           + QStringLiteral("BANCO MERCANTIL") + CnabData6(Now()) + QString(281, u' ')
-                           + QStringLiteral("01600   ") + CnabNumero(NumeroRemessa, 5) + QStringLiteral("000001");
+    const QString registro = MontarRegistro(
+        QStringLiteral("Header"), 400,
+        {Inteiro(1, 1, "Registro", 0), Inteiro(2, 1, "Operação", 1), Fixo(3, 7, "Literal Remessa", QStringLiteral("REMESSA")),
+         Inteiro(10, 2, "Serviço", 1), Texto(12, 15, "Literal Serviço", QStringLiteral("COBRANCA")),
+         Codigo(27, 4, "Agência", SomenteNumeros(cedente.Agencia())), Digitos(31, 15, "CNPJ/CPF", cedente.CNPJCPF()),
+         Brancos(46, 1), Texto(47, 30, "Nome da Empresa", cedente.Nome), Inteiro(77, 3, "Banco", 389),
+         Texto(80, 15, "Nome do Banco", QStringLiteral("BANCO MERCANTIL")), Data(95, 6, "Data de Gravação", Now()),
+         Brancos(101, 281), Fixo(382, 8, "Versão", QStringLiteral("01600   ")),
+         Inteiro(390, 5, "Número Seqüencial da Remessa", NumeroRemessa),
+         Inteiro(395, 6, "Número Seqüencial do Registro", 1)});
     Linhas.append(UpperCase(registro));
 }
 
 void TKitBancoMercantil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
+    using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();
     const TKitSacado& sacado = Titulo.Sacado;
-    const QString cep = M::Cep(Titulo);
-    const QString nossoNumero = MontarNossoNumeroMercantil(Titulo);
-    const QString registro =
-        u'1' + (Titulo.PercentualMulta > 0 ? QStringLiteral("092") : QStringLiteral("000")) + CnabNumero(M::VezesCem(Titulo.PercentualMulta), 13)
-        + CnabData6(Titulo.Vencimento() + 1) + QString(5, u' ') + PadLeft(cedente.CodigoCedente, 9)
-        + PadLeft(Titulo.SeuNumero, 25) + nossoNumero + QString(5, u' ') + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15)
-        + CnabDinheiro(Titulo.ValorDocumento(), 10) + u'1' + M::Movimento(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10)
-        + CnabData6(Titulo.Vencimento()) + CnabDinheiro(Titulo.ValorDocumento(), 13) + QStringLiteral("389") + QStringLiteral("00000")
-        + QStringLiteral("01") + (Titulo.Aceite == acSim ? u'S' : u'N') + CnabData6(Titulo.DataDocumento)
-        + PadRight(Titulo.Instrucao1, 2, u'0') + PadRight(Titulo.Instrucao2, 2, u'0')
-        + CnabNumero(M::VezesCem(Titulo.ValorMoraJuros), 13)
-        + (Titulo.DataDesconto != TDateTime() ? CnabData6(Titulo.DataDesconto) : QStringLiteral("000000"))
-        + CnabDinheiro(Titulo.ValorDesconto, 13) + QString(26, u'0') + M::TipoSacado(sacado.Pessoa)
-        + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
-        + PadRight(sacado.Logradouro + sacado.Numero, 40) + PadRight(sacado.Bairro, 12) + cep
-        + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) + PadRight(sacado.GetNomeAvalista(), 30)
-        + QString(12, u' ') + u'1' + CnabNumero(Linhas.size() + 1, 6);
+    const bool multa = Titulo.PercentualMulta > 0;
+    const QString registro = MontarRegistro(
+        QStringLiteral("Detalhe"), 400,
+        {Inteiro(1, 1, "Registro", 1), Inteiro(2, 3, "Código da Multa", multa ? 92 : 0),
+         Inteiro(5, 13, "Multa", M::VezesCem(Titulo.PercentualMulta)),
+         Data(18, 6, "Data da Multa", Titulo.Vencimento() + 1), Brancos(24, 5),
+         Fixo(29, 9, "Código do Cliente", PadLeft(cedente.CodigoCedente, 9)),
+         Fixo(38, 25, "Uso da Empresa", PadLeft(Titulo.SeuNumero, 25)),
+         Fixo(63, 15, "Nosso Número", MontarNossoNumeroMercantil(Titulo)), Brancos(78, 5),
+         Digitos(83, 15, "CNPJ/CPF", cedente.CNPJCPF()), Valor(98, 10, "Valor do Título", Titulo.ValorDocumento()),
+         Inteiro(108, 1, "Carteira", 1), Digitos(109, 2, "Código de Movimento", M::Movimento(Titulo.OcorrenciaOriginal.Tipo)),
+         Codigo(111, 10, "Número do Documento", Titulo.NumeroDocumento),
+         Data(121, 6, "Vencimento", Titulo.Vencimento()), Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()),
+         Inteiro(140, 3, "Banco Cobrador", 389), Zeros(143, 5, "Agência Cobradora"), Inteiro(148, 2, "Espécie", 1),
+         Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("S") : QStringLiteral("N")),
+         Data(151, 6, "Data de Emissão", Titulo.DataDocumento),
+         Fixo(157, 2, "Instrução 1", PadRight(Titulo.Instrucao1, 2, u'0')),
+         Fixo(159, 2, "Instrução 2", PadRight(Titulo.Instrucao2, 2, u'0')),
+         Inteiro(161, 13, "Juros por Dia", M::VezesCem(Titulo.ValorMoraJuros)),
+         Data(174, 6, "Data do Desconto", Titulo.DataDesconto), Valor(180, 13, "Desconto", Titulo.ValorDesconto),
+         Zeros(193, 13, "IOF"), Zeros(206, 13, "Abatimento"),
+         Digitos(219, 2, "Tipo de Inscrição do Pagador", M::TipoSacado(sacado.Pessoa)),
+         Digitos(221, 14, "Inscrição do Pagador", sacado.CNPJCPF), Texto(235, 40, "Nome do Pagador", sacado.NomeSacado),
+         Texto(275, 40, "Endereço", sacado.Logradouro + sacado.Numero), Texto(315, 12, "Bairro", sacado.Bairro),
+         Fixo(327, 8, "CEP", M::Cep(Titulo)), Texto(335, 15, "Cidade", sacado.Cidade), Texto(350, 2, "UF", sacado.UF),
+         Texto(352, 30, "Sacador/Avalista", sacado.GetNomeAvalista()), Brancos(382, 12),
+         Inteiro(394, 1, "Moeda", 1), Inteiro(395, 6, "Número Seqüencial do Registro", Linhas.size() + 1)});
     Linhas.append(UpperCase(registro));
-}
-
-void TKitBancoMercantil::GerarRegistroTrailler400(QStringList& Linhas) {
-    Linhas.append(UpperCase(u'9' + QString(393, u' ') + CnabNumero(Linhas.size() + 1, 6)));
 }
 
 void TKitBancoMercantil::LerRetorno400(const QStringList& Linhas) {
