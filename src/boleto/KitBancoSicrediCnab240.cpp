@@ -213,22 +213,30 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const QString endereco = PadRight(
         Trim(sacado.Logradouro + (sacado.Numero.isEmpty() ? QString() : QStringLiteral(", ") + sacado.Numero)), 40);
 
-    const QString p =
-        sicredi240::Cabecalho(QStringLiteral("P"), primeiro + 1, movimento) + PadLeft(SomenteNumeros(cedente.Agencia()), 5)
-        + u' ' + PadLeft(SomenteNumeros(cedente.Conta()), 12) + PadRight(cedente.ContaDigito, 1) + u' '
-        + PadRight(DigitosNossoNumero(Titulo), 20, u'0') + QStringLiteral("11") + PadRight(TipoDocumentoCedenteToCodigo(), 1)
-        + sicredi240::CodigoEmissao(cedente.ResponEmissao) + PadRight(Titulo.NumeroDocumento, 15)
-        + CnabData8(Titulo.Vencimento()) + CnabDinheiro(Titulo.ValorDocumento(), 15)
-        + QStringLiteral("00000") + u' ' + sicredi240::CodigoEspecie(Titulo.EspecieDoc) + aceite
-        + CnabData8(Titulo.DataDocumento) + PadRight(CodigoMoraJuros(Titulo), 1)
-        + CnabData8OuZeros(Titulo.DataMoraJuros > TDateTime(), Titulo.DataMoraJuros)
-        + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) + PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto), 1)
-        + DataDesconto(Titulo, QStringLiteral("ddmmyyyy")) + CnabDinheiro(Titulo.ValorDesconto, 15)
-        + CnabDinheiro(Titulo.ValorIOF, 15) + CnabDinheiro(Titulo.ValorAbatimento, 15)
-        + PadRight(Titulo.SeuNumero, 25) + sicredi240::ProtestoEDias(Titulo, movimento) + QStringLiteral("1000")
-        + QStringLiteral("09") + QString(10, u'0') + u' ';
-    // Sicredi CNAB 240 (FEBRABAN), segment Q: an absent inscription is zeros.
     using namespace KitCnabRegistro;
+    const QString p = MontarSegmento240(
+        QStringLiteral("Segmento P"), sicredi240::Cabecalho(QStringLiteral("P"), primeiro + 1, movimento),
+        {Digitos(18, 5, "Agência", cedente.Agencia()), Brancos(23, 1, "Dígito da Agência"),
+         Digitos(24, 12, "Conta", cedente.Conta()), Fixo(36, 1, "Dígito da Conta", PadRight(cedente.ContaDigito, 1)),
+         Brancos(37, 1, "Dígito da Agência/Conta"),
+         Fixo(38, 20, "Nosso Número", PadRight(DigitosNossoNumero(Titulo), 20, u'0')), Inteiro(58, 1, "Carteira", 1),
+         Inteiro(59, 1, "Cadastramento", 1), Fixo(60, 1, "Tipo de Documento", PadRight(TipoDocumentoCedenteToCodigo(), 1)),
+         Fixo(61, 2, "Emissão e Distribuição", sicredi240::CodigoEmissao(cedente.ResponEmissao)),
+         Codigo(63, 15, "Número do Documento", Titulo.NumeroDocumento), Data(78, 8, "Vencimento", Titulo.Vencimento()),
+         Valor(86, 15, "Valor do Título", Titulo.ValorDocumento()), Zeros(101, 5, "Agência Cobradora"),
+         Brancos(106, 1, "Dígito da Agência Cobradora"), Fixo(107, 2, "Espécie", sicredi240::CodigoEspecie(Titulo.EspecieDoc)),
+         Fixo(109, 1, "Aceite", aceite), Data(110, 8, "Data de Emissão", Titulo.DataDocumento),
+         Fixo(118, 1, "Código do Juros", PadRight(CodigoMoraJuros(Titulo), 1)),
+         Data(119, 8, "Data do Juros", Titulo.DataMoraJuros > TDateTime() ? Titulo.DataMoraJuros : TDateTime()),
+         Inteiro(127, 15, "Juros", Round(Titulo.ValorMoraJuros * 100)),
+         Fixo(142, 1, "Código do Desconto", PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto), 1)),
+         Fixo(143, 8, "Data do Desconto", DataDesconto(Titulo, QStringLiteral("ddmmyyyy"))),
+         Valor(151, 15, "Desconto", Titulo.ValorDesconto), Valor(166, 15, "IOF", Titulo.ValorIOF),
+         Valor(181, 15, "Abatimento", Titulo.ValorAbatimento), Codigo(196, 25, "Uso da Empresa", Titulo.SeuNumero),
+         Fixo(221, 3, "Código e Prazo para Protesto", sicredi240::ProtestoEDias(Titulo, movimento)),
+         Inteiro(224, 1, "Código para Baixa", 1), Zeros(225, 3, "Prazo para Baixa"), Inteiro(228, 2, "Código da Moeda", 9),
+         Zeros(230, 10, "Contrato"), Brancos(240, 1)});
+    // Sicredi CNAB 240 (FEBRABAN), segment Q: an absent inscription is zeros.
     const QString q = MontarSegmento240(
         QStringLiteral("Segmento Q"), sicredi240::Cabecalho(QStringLiteral("Q"), primeiro + 2, movimento),
         {Digitos(18, 1, "Tipo de Inscrição", sicredi240::TipoInscricao(sacado.Pessoa)),
@@ -239,18 +247,22 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Digitos(155, 15, "Inscrição do Avalista", avalista.CNPJCPF),
          Texto(170, 40, "Nome do Avalista", sicredi240::SemAcentos(avalista.NomeAvalista)),
          Zeros(210, 3, "Banco Correspondente"), Brancos(213, 28)});
-    const auto desconto = [this](TKitTipoDesconto Tipo, Currency Valor, TDateTime Data) {
-        return PadRight(TipoDescontoToCodigo(Tipo), 1) + CnabData8OuZeros(Valor != Currency(), Data)
-             + CnabDinheiro(Valor, 15);
-    };
-    const QString r =
-        QStringLiteral("74800013") + CnabNumero(primeiro + 3, 5) + QStringLiteral("R ") + movimento
-        + desconto(Titulo.TipoDesconto2, Titulo.ValorDesconto2, Titulo.DataDesconto2)
-        + desconto(Titulo.TipoDesconto3, Titulo.ValorDesconto3, Titulo.DataDesconto3) + u'2'
-        + CnabData8OuZeros(Titulo.DataMulta > TDateTime(), Titulo.DataMulta)
-        + (Titulo.PercentualMulta > 0 ? CnabNumero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0'))
-        + CnabBrancos(110) + QStringLiteral("00000000") + QStringLiteral("000") + QStringLiteral("00000") + u'0'
-        + QString(12, u'0') + CnabBrancos(2) + u'0' + CnabBrancos(9);
+    // The second and third discounts carry their date only with a value.
+    const auto dataDesconto = [](Currency Valor, TDateTime Data) { return Valor != Currency() ? Data : TDateTime(); };
+    const QString r = MontarSegmento240(
+        QStringLiteral("Segmento R"), sicredi240::Cabecalho(QStringLiteral("R"), primeiro + 3, movimento),
+        {Fixo(18, 1, "Código do Desconto 2", PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto2), 1)),
+         Data(19, 8, "Data do Desconto 2", dataDesconto(Titulo.ValorDesconto2, Titulo.DataDesconto2)),
+         Valor(27, 15, "Desconto 2", Titulo.ValorDesconto2),
+         Fixo(42, 1, "Código do Desconto 3", PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto3), 1)),
+         Data(43, 8, "Data do Desconto 3", dataDesconto(Titulo.ValorDesconto3, Titulo.DataDesconto3)),
+         Valor(51, 15, "Desconto 3", Titulo.ValorDesconto3), Inteiro(66, 1, "Código da Multa", 2),
+         Data(67, 8, "Data da Multa", Titulo.DataMulta > TDateTime() ? Titulo.DataMulta : TDateTime()),
+         Inteiro(75, 15, "Multa", Titulo.PercentualMulta > 0 ? Round(Titulo.PercentualMulta * 100) : 0),
+         Brancos(90, 110, "Informação e Mensagens"), Zeros(200, 8, "Código de Ocorrência do Pagador"),
+         Zeros(208, 3, "Banco do Débito"), Zeros(211, 5, "Agência do Débito"), Zeros(216, 1, "Dígito da Agência do Débito"),
+         Zeros(217, 12, "Conta do Débito"), Brancos(229, 2, "Dígitos da Conta do Débito"),
+         Zeros(231, 1, "Aviso para Débito Automático"), Brancos(232, 9)});
     QString texto = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
     if (!comPix)
         return UpperCase(texto);
