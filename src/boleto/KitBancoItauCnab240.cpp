@@ -64,23 +64,29 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const TDateTime vencimento = Titulo.Vencimento();
     const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > vencimento;
 
-    const QString p =
-        inicio(u'P') + u'0' + PadLeft(SomenteNumeros(cedente.Agencia()), 4) + u' ' + QStringLiteral("0000000")
-        + PadLeft(SomenteNumeros(cedente.Conta()), 5) + u' ' + PadLeft(cedente.ContaDigito, 1)
-        + PadLeft(Titulo.Carteira(), 3, u' ') + PadLeft(Titulo.NossoNumero(), 8) + CalcularDigitoVerificador(Titulo)
-        + CnabBrancos(8) + QStringLiteral("00000") + PadRight(Titulo.NumeroDocumento, 10) + CnabBrancos(5)
-        + CnabData8(vencimento) + CnabDinheiro(Titulo.ValorDocumento(), 15) + QStringLiteral("00000") + u'0'
-        + PadRight(especie, 2) + aceite + CnabData8(Titulo.DataDocumento) + u'0' + dataMora
-        + (Titulo.ValorMoraJuros > 0 ? CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) : QString(15, u'0'))
-        + u'0' + dataDesconto
-        + (Titulo.ValorDesconto > Currency() ? CnabDinheiro(Titulo.ValorDesconto, 15) : QString(15, u'0'))
-        + CnabDinheiro(Titulo.ValorIOF, 15) + CnabDinheiro(Titulo.ValorAbatimento, 15)
-        + PadRight(Titulo.SeuNumero, 25) + PadLeft(protesto, 1) + DiasProtestoCampo(Titulo) + (baixa ? u'1' : u'0')
-        + (baixa ? CnabNumero(DiasEntre(vencimento, Titulo.DataBaixa), 2) : QStringLiteral("00"))
-        + QStringLiteral("0000000000000 ");
+    using namespace KitCnabRegistro;
+    const QString p = MontarSegmento240(
+        QStringLiteral("Segmento P"), inicio(u'P'),
+        {Zeros(18, 1, "Complemento"), Digitos(19, 4, "Agência", cedente.Agencia()), Brancos(23, 1),
+         Zeros(24, 7, "Complemento"), Digitos(31, 5, "Conta", cedente.Conta()), Brancos(36, 1),
+         Fixo(37, 1, "DAC", PadLeft(cedente.ContaDigito, 1)), Fixo(38, 3, "Carteira", PadLeft(Titulo.Carteira(), 3, u' ')),
+         Digitos(41, 8, "Nosso Número", Titulo.NossoNumero()), Fixo(49, 1, "DAC do Nosso Número", CalcularDigitoVerificador(Titulo)),
+         Brancos(50, 8), Zeros(58, 5, "Complemento"), Codigo(63, 10, "Número do Documento", Titulo.NumeroDocumento),
+         Brancos(73, 5), Data(78, 8, "Vencimento", vencimento), Valor(86, 15, "Valor do Título", Titulo.ValorDocumento()),
+         Zeros(101, 5, "Agência Cobradora"), Zeros(106, 1, "DAC da Agência Cobradora"),
+         Fixo(107, 2, "Espécie", PadRight(especie, 2)), Fixo(109, 1, "Aceite", aceite),
+         Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Zeros(118, 1, "Complemento"),
+         Fixo(119, 8, "Data do Juros", dataMora),
+         Inteiro(127, 15, "Juros de 1 Dia", Titulo.ValorMoraJuros > 0 ? Round(Titulo.ValorMoraJuros * 100) : 0),
+         Zeros(142, 1, "Complemento"), Fixo(143, 8, "Data do Desconto", dataDesconto),
+         Valor(151, 15, "Desconto", Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency()),
+         Valor(166, 15, "IOF", Titulo.ValorIOF), Valor(181, 15, "Abatimento", Titulo.ValorAbatimento),
+         Codigo(196, 25, "Uso da Empresa", Titulo.SeuNumero), Fixo(221, 1, "Código de Protesto", PadLeft(protesto, 1)),
+         Fixo(222, 2, "Prazo de Protesto", DiasProtestoCampo(Titulo)), Inteiro(224, 1, "Código de Baixa", baixa ? 1 : 0),
+         Inteiro(225, 2, "Prazo de Baixa", baixa ? DiasEntre(vencimento, Titulo.DataBaixa) : 0),
+         Zeros(227, 13, "Complemento"), Brancos(240, 1)});
 
     ++QtdRegistrosLote;
-    using namespace KitCnabRegistro;
     const QString q = MontarSegmento240(
         QStringLiteral("Segmento Q"), inicio(u'Q'),
         {Digitos(18, 1, "Tipo de Inscrição", tipoSacado), Digitos(19, 15, "Inscrição", sacado.CNPJCPF),
@@ -103,15 +109,16 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     ++QtdRegistrosLote;
     const QString codigoMulta = comMulta ? (Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2"))
                                          : QStringLiteral("0");
-    const QString r =
-        inicio(u'R') + u'0' + CnabData8OuZeros(comDesconto2, Titulo.DataDesconto2)
-        + CnabDinheiro(Titulo.ValorDesconto2, 15) + u'0' + CnabData8OuZeros(comDesconto3, Titulo.DataDesconto3)
-        + CnabDinheiro(Titulo.ValorDesconto3, 15) + codigoMulta
-        + CnabData8OuZeros(comMulta && Titulo.DataMulta != TDateTime(), Titulo.DataMulta)
-        + (comMulta ? CnabNumero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0'))
-        + CnabBrancos(10) + CnabBrancos(40) + CnabBrancos(60) + QStringLiteral("00000000")
-        + QStringLiteral("00000000") + u' ' + QStringLiteral("000000000000") + CnabBrancos(2) + u'0'
-        + CnabBrancos(9);
+    const QString r = MontarSegmento240(
+        QStringLiteral("Segmento R"), inicio(u'R'),
+        {Zeros(18, 1, "Complemento"), Data(19, 8, "Data do Desconto 2", comDesconto2 ? Titulo.DataDesconto2 : TDateTime()),
+         Valor(27, 15, "Desconto 2", Titulo.ValorDesconto2), Zeros(42, 1, "Complemento"),
+         Data(43, 8, "Data do Desconto 3", comDesconto3 ? Titulo.DataDesconto3 : TDateTime()),
+         Valor(51, 15, "Desconto 3", Titulo.ValorDesconto3), Fixo(66, 1, "Código da Multa", codigoMulta),
+         Data(67, 8, "Data da Multa", comMulta ? Titulo.DataMulta : TDateTime()),
+         Inteiro(75, 15, "Multa", comMulta ? Round(Titulo.PercentualMulta * 100) : 0), Brancos(90, 110),
+         Zeros(200, 16, "Complemento"), Brancos(216, 1), Zeros(217, 12, "Complemento"), Brancos(229, 2),
+         Zeros(231, 1, "Complemento"), Brancos(232, 9)});
     return p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
 }
 
