@@ -205,29 +205,39 @@ QString TKitBancoBradesco::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const bool protesto = Titulo.DataProtesto() != TDateTime() && Titulo.DiasDeProtesto() > 0;
     const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > vencimento;
     const QString responsavel = PadRight(ResponEmissaoToCodigo240(), 1);
-    const QString segmentoP =
-        InicioSegmento240(u'P', movimento) + PadLeft(SomenteNumeros(cedente.Agencia()), 5)
-        + PadRight(cedente.AgenciaDigito, 1, u'0') + PadLeft(cedente.Conta(), 12) + PadLeft(cedente.ContaDigito, 1)
-        + u' ' + PadLeft(Titulo.Carteira(), 3) + QStringLiteral("00000") + PadLeft(Titulo.NossoNumero(), 11)
-        + PadRight(CalcularDigitoVerificador(Titulo), 1) + PadRight(CaracTituloToCodigo(Titulo), 1)
-        + QStringLiteral("11") + responsavel + responsavel + PadRight(Titulo.NumeroDocumento, 15)
-        + FormatDateTime(dataLonga, vencimento) + CnabDinheiro(Titulo.ValorDocumento(), 15) + QStringLiteral("000000")
-        + PadRight(EspecieDocToCodigo(Titulo), 2) + PadRight(AceiteToCodigo(Titulo), 1)
-        + FormatDateTime(dataLonga, Titulo.DataDocumento) + PadRight(CodigoMoraJuros(Titulo), 1)
-        + PadRight(DataMoraJuros(Titulo, dataLonga), 8)
-        + CnabNumero(Titulo.ValorMoraJuros > 0 ? Round(Titulo.ValorMoraJuros * 100) : 0, 15)
-        + PadRight(CodigoDesconto(Titulo), 1) + PadRight(DataDesconto(Titulo, dataLonga), 8)
-        + CnabDinheiro(Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency(), 15)
-        + CnabDinheiro(Titulo.ValorIOF, 15) + CnabDinheiro(Titulo.ValorAbatimento, 15)
-        + PadRight(Titulo.SeuNumero.isEmpty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25)
-        + (protesto ? PadRight(TipoDiasProtestoToCodigo(Titulo), 1) + CnabNumero(Titulo.DiasDeProtesto(), 2)
-                    : QStringLiteral("300"))
-        + (baixa ? u'1' + CnabNumero(DiasEntre(vencimento, Titulo.DataBaixa), 3) : QStringLiteral("2000"))
-        + QStringLiteral("09") + QString(10, u'0') + u' ';
+    using namespace KitCnabRegistro;
+    const QString segmentoP = MontarSegmento240(
+        QStringLiteral("Segmento P"), InicioSegmento240(u'P', movimento),
+        {Digitos(18, 5, "Agência", cedente.Agencia()),
+         Fixo(23, 1, "Dígito da Agência", PadRight(cedente.AgenciaDigito, 1, u'0')),
+         Fixo(24, 12, "Conta", PadLeft(cedente.Conta(), 12)), Fixo(36, 1, "Dígito da Conta", PadLeft(cedente.ContaDigito, 1)),
+         Brancos(37, 1, "Dígito da Agência/Conta"), Fixo(38, 3, "Carteira", PadLeft(Titulo.Carteira(), 3)),
+         Zeros(41, 5, "Complemento"), Digitos(46, 11, "Nosso Número", Titulo.NossoNumero()),
+         Fixo(57, 1, "Dígito do Nosso Número", PadRight(CalcularDigitoVerificador(Titulo), 1)),
+         Fixo(58, 1, "Carteira (Característica)", PadRight(CaracTituloToCodigo(Titulo), 1)),
+         Inteiro(59, 1, "Cadastramento", 1), Inteiro(60, 1, "Tipo de Documento", 1),
+         Fixo(61, 1, "Emissão do Boleto", responsavel), Fixo(62, 1, "Distribuição do Boleto", responsavel),
+         Codigo(63, 15, "Número do Documento", Titulo.NumeroDocumento), Data(78, 8, "Vencimento", vencimento),
+         Valor(86, 15, "Valor do Título", Titulo.ValorDocumento()), Zeros(101, 5, "Agência Cobradora"),
+         Zeros(106, 1, "Dígito da Agência Cobradora"), Fixo(107, 2, "Espécie", PadRight(EspecieDocToCodigo(Titulo), 2)),
+         Fixo(109, 1, "Aceite", PadRight(AceiteToCodigo(Titulo), 1)), Data(110, 8, "Data de Emissão", Titulo.DataDocumento),
+         Fixo(118, 1, "Código do Juros", PadRight(CodigoMoraJuros(Titulo), 1)),
+         Fixo(119, 8, "Data do Juros", PadRight(DataMoraJuros(Titulo, dataLonga), 8)),
+         Inteiro(127, 15, "Juros", Titulo.ValorMoraJuros > 0 ? Round(Titulo.ValorMoraJuros * 100) : 0),
+         Fixo(142, 1, "Código do Desconto", PadRight(CodigoDesconto(Titulo), 1)),
+         Fixo(143, 8, "Data do Desconto", PadRight(DataDesconto(Titulo, dataLonga), 8)),
+         Valor(151, 15, "Desconto", Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency()),
+         Valor(166, 15, "IOF", Titulo.ValorIOF), Valor(181, 15, "Abatimento", Titulo.ValorAbatimento),
+         Codigo(196, 25, "Uso da Empresa", Titulo.SeuNumero.isEmpty() ? Titulo.NumeroDocumento : Titulo.SeuNumero),
+         Fixo(221, 1, "Código para Protesto",
+              protesto ? PadRight(TipoDiasProtestoToCodigo(Titulo), 1) : QStringLiteral("3")),
+         Inteiro(222, 2, "Prazo para Protesto", protesto ? Titulo.DiasDeProtesto() : 0),
+         Inteiro(224, 1, "Código para Baixa", baixa ? 1 : 2),
+         Inteiro(225, 3, "Prazo para Baixa", baixa ? DiasEntre(vencimento, Titulo.DataBaixa) : 0),
+         Inteiro(228, 2, "Código da Moeda", 9), Zeros(230, 10, "Contrato"), Brancos(240, 1)});
 
     const TKitSacado& sacado = Titulo.Sacado;
     const QString endereco = sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento + u' ' + sacado.Bairro;
-    using namespace KitCnabRegistro;
     const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
     const bool comAvalista = !SomenteNumeros(avalista.CNPJCPF).isEmpty();
     const QString segmentoQ = MontarSegmento240(
