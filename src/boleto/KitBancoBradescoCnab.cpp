@@ -255,18 +255,25 @@ QString TKitBancoBradesco::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     if (Titulo.TipoDesconto2 == 0 && Titulo.TipoDesconto3 == 0 && Titulo.PercentualMulta <= 0)
         return segmentos;
 
-    const auto desconto = [&](TKitTipoDesconto Tipo, TDateTime Data, Currency Valor) {
-        const bool usa = Tipo != 0;
-        return PadRight(TipoDescontoToCodigo(Tipo), 1)
-             + (usa && Data != TDateTime() ? FormatDateTime(dataLonga, Data) : QStringLiteral("00000000"))
-             + CnabDinheiro(usa && Valor > Currency() ? Valor : Currency(), 15);
+    // A discount kind 0 carries neither date nor value.
+    const auto data = [](TKitTipoDesconto Tipo, TDateTime Data) { return Tipo != 0 ? Data : TDateTime(); };
+    const auto valor = [](TKitTipoDesconto Tipo, Currency Valor) {
+        return Tipo != 0 && Valor > Currency() ? Valor : Currency();
     };
-    const QString segmentoR =
-        InicioSegmento240(u'R', movimento) + desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2)
-        + desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) + PadRight(CodigoMulta(Titulo), 1)
-        + PadRight(DataMulta(Titulo, dataLonga), 8)
-        + CnabNumero(Titulo.PercentualMulta > 0 ? Round(Titulo.PercentualMulta * 100) : 0, 15) + QString(38, u' ')
-        + QStringLiteral("00000000") + QString(64, u' ') + QStringLiteral("00000000") + QStringLiteral("000")
-        + QStringLiteral("00000") + u' ' + QString(12, u'0') + QStringLiteral("  3") + QString(9, u' ');
+    const QString segmentoR = MontarSegmento240(
+        QStringLiteral("Segmento R"), InicioSegmento240(u'R', movimento),
+        {Fixo(18, 1, "Código do Desconto 2", PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto2), 1)),
+         Data(19, 8, "Data do Desconto 2", data(Titulo.TipoDesconto2, Titulo.DataDesconto2)),
+         Valor(27, 15, "Desconto 2", valor(Titulo.TipoDesconto2, Titulo.ValorDesconto2)),
+         Fixo(42, 1, "Código do Desconto 3", PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto3), 1)),
+         Data(43, 8, "Data do Desconto 3", data(Titulo.TipoDesconto3, Titulo.DataDesconto3)),
+         Valor(51, 15, "Desconto 3", valor(Titulo.TipoDesconto3, Titulo.ValorDesconto3)),
+         Fixo(66, 1, "Código da Multa", PadRight(CodigoMulta(Titulo), 1)),
+         Fixo(67, 8, "Data da Multa", PadRight(DataMulta(Titulo, dataLonga), 8)),
+         Inteiro(75, 15, "Multa", Titulo.PercentualMulta > 0 ? Round(Titulo.PercentualMulta * 100) : 0),
+         Brancos(90, 38), Zeros(128, 8, "Complemento"), Brancos(136, 64), Zeros(200, 8, "Código de Ocorrência do Pagador"),
+         Zeros(208, 3, "Banco do Débito"), Zeros(211, 5, "Agência do Débito"), Brancos(216, 1),
+         Zeros(217, 12, "Conta do Débito"), Brancos(229, 2), Inteiro(231, 1, "Aviso para Débito Automático", 3),
+         Brancos(232, 9)});
     return segmentos + QStringLiteral("\r\n") + segmentoR;
 }
