@@ -190,22 +190,33 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     };
     const TKitCedente& cedente = Cedente();
     const TKitSacado& sacado = Titulo.Sacado;
-    const QString p =
-        inicio(u'P') + PadLeft(SomenteNumeros(cedente.Agencia()), 5) + cx240::ZerosADireita(cedente.AgenciaDigito, 1) +
-        cx240::ZerosADireita(FormatarCodigoCedente(cedente), 7) + CnabZeros(10) +
-        cx240::ZerosADireita(modalidade, 2) + PadLeft(nossoNumero.mid(2), 15) + QStringLiteral("112") +
-        KitBancoCaixaCnab::CodigoEmissao(cedente.ResponEmissao, c240) + PadRight(Titulo.NumeroDocumento, 11) +
-        CnabBrancos(4) + CnabData8(Titulo.Vencimento()) + CnabDinheiro(Titulo.ValorDocumento(), 15) +
-        QStringLiteral("00000") + u'0' + PadRight(EspecieDocToCodigo(Titulo), 2) + AceiteToCodigo(Titulo) +
-        CnabData8(Titulo.DataDocumento) + cx240::CodigoJuros(Titulo) + DataMoraJuros(Titulo, formatoData) +
-        (Titulo.ValorMoraJuros > 0 ? CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) : CnabZeros(15)) +
-        CodigoDesconto(Titulo) + DataDesconto(Titulo, formatoData) + CnabDinheiro(Titulo.ValorDesconto, 15) +
-        CnabDinheiro(Titulo.ValorIOF, 15) + CnabDinheiro(Titulo.ValorAbatimento, 15) +
-        PadRight(Titulo.SeuNumero.isEmpty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25) + cx240::Protesto(Titulo) +
-        cx240::Baixa(Titulo) + QStringLiteral("09") + CnabZeros(10) + u' ';
+    using namespace KitCnabRegistro;
+    const QString p = MontarSegmento240(
+        QStringLiteral("Segmento P"), inicio(u'P'),
+        {Digitos(18, 5, "Agência", cedente.Agencia()),
+         Fixo(23, 1, "Dígito da Agência", cx240::ZerosADireita(cedente.AgenciaDigito, 1)),
+         Fixo(24, 7, "Código do Beneficiário", cx240::ZerosADireita(FormatarCodigoCedente(cedente), 7)),
+         Zeros(31, 10, "Uso Exclusivo CAIXA"), Fixo(41, 2, "Modalidade", cx240::ZerosADireita(modalidade, 2)),
+         Fixo(43, 15, "Nosso Número", PadLeft(nossoNumero.mid(2), 15)), Inteiro(58, 1, "Carteira", 1),
+         Inteiro(59, 1, "Cadastramento", 1), Inteiro(60, 1, "Tipo de Documento", 2),
+         Fixo(61, 2, "Emissão e Distribuição", KitBancoCaixaCnab::CodigoEmissao(cedente.ResponEmissao, c240)),
+         Codigo(63, 11, "Número do Documento", Titulo.NumeroDocumento), Brancos(74, 4),
+         Data(78, 8, "Vencimento", Titulo.Vencimento()), Valor(86, 15, "Valor do Título", Titulo.ValorDocumento()),
+         Zeros(101, 5, "Agência Cobradora"), Zeros(106, 1, "Dígito da Agência Cobradora"),
+         Fixo(107, 2, "Espécie", PadRight(EspecieDocToCodigo(Titulo), 2)), Fixo(109, 1, "Aceite", AceiteToCodigo(Titulo)),
+         Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Fixo(118, 1, "Código do Juros", cx240::CodigoJuros(Titulo)),
+         Fixo(119, 8, "Data do Juros", DataMoraJuros(Titulo, formatoData)),
+         Inteiro(127, 15, "Juros", Titulo.ValorMoraJuros > 0 ? Round(Titulo.ValorMoraJuros * 100) : 0),
+         Fixo(142, 1, "Código do Desconto", CodigoDesconto(Titulo)),
+         Fixo(143, 8, "Data do Desconto", DataDesconto(Titulo, formatoData)),
+         Valor(151, 15, "Desconto", Titulo.ValorDesconto), Valor(166, 15, "IOF", Titulo.ValorIOF),
+         Valor(181, 15, "Abatimento", Titulo.ValorAbatimento),
+         Codigo(196, 25, "Uso da Empresa", Titulo.SeuNumero.isEmpty() ? Titulo.NumeroDocumento : Titulo.SeuNumero),
+         Fixo(221, 3, "Código e Prazo para Protesto", cx240::Protesto(Titulo)),
+         Fixo(224, 4, "Código e Prazo para Baixa", cx240::Baixa(Titulo)), Inteiro(228, 2, "Código da Moeda", 9),
+         Zeros(230, 10, "Uso Exclusivo CAIXA"), Brancos(240, 1)});
 
     const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
-    using namespace KitCnabRegistro;
     // CAIXA SIGCB CNAB 240, segment Q: the correspondent bank is numeric,
     // zeros when there is none.
     const QString q = MontarSegmento240(
@@ -222,18 +233,24 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Brancos(213, 28)});
 
     const bool multa = Titulo.PercentualMulta > 0;
-    const QString r = inicio(u'R') + u'0' + CnabZeros(8) + CnabZeros(15) + u'0' + CnabZeros(8) +
-                      CnabZeros(15) + (multa ? (Titulo.MultaValorFixo ? u'1' : u'2') : u'0') +
-                      DataMulta(Titulo, formatoData) +
-                      (multa ? CnabNumero(Round(Titulo.PercentualMulta * 100), 15) : CnabZeros(15)) +
-                      CnabBrancos(10) + PadRight(Titulo.Mensagem.value(0), 40) +
-                      PadRight(Titulo.Mensagem.value(1), 40) + PadRight(sacado.Email, 50) + CnabBrancos(11);
+    const QString r = MontarSegmento240(
+        QStringLiteral("Segmento R"), inicio(u'R'),
+        {Zeros(18, 1, "Código do Desconto 2"), Zeros(19, 8, "Data do Desconto 2"), Zeros(27, 15, "Desconto 2"),
+         Zeros(42, 1, "Código do Desconto 3"), Zeros(43, 8, "Data do Desconto 3"), Zeros(51, 15, "Desconto 3"),
+         Inteiro(66, 1, "Código da Multa", multa ? (Titulo.MultaValorFixo ? 1 : 2) : 0),
+         Fixo(67, 8, "Data da Multa", DataMulta(Titulo, formatoData)),
+         Inteiro(75, 15, "Multa", multa ? Round(Titulo.PercentualMulta * 100) : 0), Brancos(90, 10),
+         Texto(100, 40, "Mensagem 3", Titulo.Mensagem.value(0)), Texto(140, 40, "Mensagem 4", Titulo.Mensagem.value(1)),
+         Texto(180, 50, "E-mail do Pagador", sacado.Email), Brancos(230, 11)});
 
     QString texto = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
     if (!Titulo.Mensagem.isEmpty()) {
-        QString s = inicio(u'S') + u'3';
-        for (int i = 2; i < 7; ++i) s += PadRight(Titulo.Mensagem.value(i), 40);
-        texto += QStringLiteral("\r\n") + s + CnabBrancos(22);
+        QString mensagens;
+        for (int i = 2; i < 7; ++i) mensagens += PadRight(Titulo.Mensagem.value(i), 40);
+        texto += QStringLiteral("\r\n")
+               + MontarSegmento240(QStringLiteral("Segmento S"), inicio(u'S'),
+                                   {Inteiro(18, 1, "Tipo de Impressão", 3), Texto(19, 200, "Mensagens", mensagens),
+                                    Brancos(219, 22)});
     }
     return texto;
 }
