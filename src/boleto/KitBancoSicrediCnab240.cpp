@@ -174,25 +174,34 @@ void LerSegmentoY(const QString& Linha, TKitTitulo& T) {
 namespace sicredi240 = KitBancoSicrediCnab240_impl;
 
 QString TKitBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
+    using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();
     const QString inscricao = sicredi240::TipoInscricao(cedente.TipoInscricao());
-    const QString cnpj = SomenteNumeros(cedente.CNPJCPF());
-    const QString agencia = PadLeft(SomenteNumeros(cedente.Agencia()), 5);
-    const QString conta = PadLeft(SomenteNumeros(cedente.Conta()), 12);
     const QString digitoAgenciaConta = PadRight(cedente.DigitoVerificadorAgenciaConta, 1);
-    const QString nome = PadRight(cedente.Nome, 30);
     const TDateTime agora = Now();
-    const QString arquivo = QStringLiteral("74800000") + CnabBrancos(9) + inscricao + PadLeft(cnpj, 14)
-                          + CnabBrancos(20) + agencia + u' ' + conta + PadRight(cedente.ContaDigito, 1, u'0')
-                          + digitoAgenciaConta + nome + PadRight(QStringLiteral("SICREDI"), 30) + CnabBrancos(10)
-                          + u'1' + CnabData8(agora) + FormatDateTime(QStringLiteral("hhnnss"), agora)
-                          + CnabNumero(NumeroRemessa, 6) + CnabNumero(LayoutVersaoArquivo, 3)
-                          + QStringLiteral("01600") + CnabBrancos(69);
-    const QString lote = QStringLiteral("74800011R01") + CnabBrancos(2) + CnabNumero(LayoutVersaoLote, 3) + u' '
-                       + inscricao + PadLeft(cnpj, 15) + CnabBrancos(20) + agencia + u' ' + conta
-                       + PadRight(cedente.ContaDigito, 1) + digitoAgenciaConta + nome + CnabBrancos(80)
-                       + CnabNumero(NumeroRemessa, 8) + CnabData8(agora) + QStringLiteral("00000000")
-                       + CnabBrancos(33);
+    const QString arquivo = MontarRegistro(
+        QStringLiteral("Header de Arquivo"), 240,
+        {Inteiro(1, 3, "Banco", 748), Zeros(4, 4, "Lote"), Inteiro(8, 1, "Registro", 0), Brancos(9, 9),
+         Fixo(18, 1, "Tipo de Inscrição", inscricao), Digitos(19, 14, "Inscrição", cedente.CNPJCPF()),
+         Brancos(33, 20, "Convênio"), Digitos(53, 5, "Agência", cedente.Agencia()), Brancos(58, 1, "Dígito da Agência"),
+         Digitos(59, 12, "Conta", cedente.Conta()), Fixo(71, 1, "Dígito da Conta", PadRight(cedente.ContaDigito, 1, u'0')),
+         Fixo(72, 1, "Dígito da Agência/Conta", digitoAgenciaConta), Texto(73, 30, "Nome da Empresa", cedente.Nome),
+         Texto(103, 30, "Nome do Banco", QStringLiteral("SICREDI")), Brancos(133, 10),
+         Inteiro(143, 1, "Código Remessa", 1), Data(144, 8, "Data de Geração", agora),
+         Fixo(152, 6, "Hora de Geração", FormatDateTime(QStringLiteral("hhnnss"), agora)),
+         Inteiro(158, 6, "Seqüência (NSA)", NumeroRemessa), Inteiro(164, 3, "Versão do Layout", LayoutVersaoArquivo),
+         Inteiro(167, 5, "Densidade", 1600), Brancos(172, 69)});
+    const QString lote = MontarRegistro(
+        QStringLiteral("Header de Lote"), 240,
+        {Inteiro(1, 3, "Banco", 748), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 1),
+         Fixo(9, 1, "Operação", QStringLiteral("R")), Inteiro(10, 2, "Serviço", 1), Brancos(12, 2),
+         Inteiro(14, 3, "Versão do Layout do Lote", LayoutVersaoLote), Brancos(17, 1),
+         Fixo(18, 1, "Tipo de Inscrição", inscricao), Digitos(19, 15, "Inscrição", cedente.CNPJCPF()),
+         Brancos(34, 20, "Convênio"), Digitos(54, 5, "Agência", cedente.Agencia()), Brancos(59, 1, "Dígito da Agência"),
+         Digitos(60, 12, "Conta", cedente.Conta()), Fixo(72, 1, "Dígito da Conta", PadRight(cedente.ContaDigito, 1)),
+         Fixo(73, 1, "Dígito da Agência/Conta", digitoAgenciaConta), Texto(74, 30, "Nome da Empresa", cedente.Nome),
+         Brancos(104, 80, "Mensagens"), Inteiro(184, 8, "Número Remessa", NumeroRemessa),
+         Data(192, 8, "Data de Gravação", agora), Zeros(200, 8, "Data do Crédito"), Brancos(208, 33)});
     return UpperCase(arquivo + QStringLiteral("\r\n") + lote);
 }
 
@@ -273,11 +282,18 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
 }
 
 QString TKitBancoSicredi::GerarRegistroTrailler240(const QStringList& Linhas) {
+    using namespace KitCnabRegistro;
     const int registros = (int(Linhas.size()) - 1) * QtdRegistrosLote;
-    const QString lote = CnabNumero(Numero, 3) + QStringLiteral("00015") + CnabBrancos(9)
-                       + CnabNumero(registros + 2, 6) + QString(92, u'0') + CnabBrancos(125);
-    const QString arquivo = QStringLiteral("74899999") + CnabBrancos(9) + QStringLiteral("000001")
-                          + CnabNumero(registros + 4, 6) + QStringLiteral("000000") + CnabBrancos(205);
+    const QString lote = MontarRegistro(
+        QStringLiteral("Trailer de Lote"), 240,
+        {Inteiro(1, 3, "Banco", 748), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 5), Brancos(9, 9),
+         Inteiro(18, 6, "Quantidade de Registros", registros + 2), Zeros(24, 92, "Totais por Carteira"),
+         Brancos(116, 125)});
+    const QString arquivo = MontarRegistro(
+        QStringLiteral("Trailer de Arquivo"), 240,
+        {Inteiro(1, 3, "Banco", 748), Inteiro(4, 4, "Lote", 9999), Inteiro(8, 1, "Registro", 9), Brancos(9, 9),
+         Inteiro(18, 6, "Quantidade de Lotes", 1), Inteiro(24, 6, "Quantidade de Registros", registros + 4),
+         Zeros(30, 6, "Quantidade de Contas para Conciliação"), Brancos(36, 205)});
     return lote + QStringLiteral("\r\n") + arquivo;
 }
 
