@@ -6,6 +6,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -154,25 +155,38 @@ void TKitBancoBanestes::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
         avalista.CNPJCPF.isEmpty() ? QStringLiteral("0") : bn400::CodigoPessoa(avalista.Pessoa, "1", "2", "9");
     const TDateTime dataDesconto = Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? TDateTime() : Titulo.DataDesconto;
 
-    const QString registro =
-        u'1' + QString::fromLatin1(cedente.TipoInscricao() == pFisica ? "01" : "02") +
-        PadRight(SomenteNumeros(cedente.CNPJCPF()), 14, u'0') + bn400::ContaBanestes(cedente) + CnabBrancos(9) +
-        PadRight(Titulo.SeuNumero, 25) +
-        PadRight(Titulo.NossoNumero().left(8) + CalcularDigitoVerificador(Titulo), 10, u'0') +
-        (Titulo.PercentualMulta > 0 ? u'1' : u'0') + CnabNumero(Round(Titulo.PercentualMulta * 100), 9) +
-        CnabBrancos(6) + QStringLiteral("0000") + tipoAvalista + PadLeft(SomenteNumeros(avalista.CNPJCPF), 14) +
-        IntToStr(StrToIntDef(Trim(Titulo.Carteira()), 0)).left(1) +
-        TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo) + PadRight(Titulo.NumeroDocumento, 10) +
-        bn400::Data6(Titulo.Vencimento()) + QStringLiteral("000") + CnabDinheiro(Titulo.ValorDocumento(), 10) +
-        QStringLiteral("021") + (clienteEmite ? QStringLiteral("0050101") : QStringLiteral("0000021")) +
-        (Titulo.Aceite == acSim ? u'A' : u'N') + bn400::Data6(Titulo.DataDocumento) + bn400::Instrucoes(Titulo) +
-        (Titulo.CodigoMoraJuros == cjValorDia ? u'0' : u'1') + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 12) +
-        bn400::Data6(dataDesconto) + CnabDinheiro(Titulo.ValorDesconto, 13) +
-        CnabDinheiro(Titulo.ValorIOF, 13) + CnabDinheiro(Titulo.ValorAbatimento, 13) +
-        bn400::CodigoPessoa(sacado.Pessoa, "01", "02", "99") + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) +
-        PadRight(sacado.NomeSacado, 40) + PadRight(sacado.Logradouro + sacado.Numero, 40) +
-        PadRight(sacado.Bairro, 12) + PadRight(sacado.CEP, 8) + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) +
-        PadRight(Titulo.Mensagem.value(0), 40) + QStringLiteral("000") + CnabNumero(Linhas.size() + 1, 6);
+    // Banestes CNAB 400 detail. The inscriptions and the CEP are numeric
+    // fields: digits, zeros on the left (the assignor's CPF went out with
+    // its zeros on the right, a CEP typed with its dash was cut).
+    using namespace KitCnabRegistro;
+    const QString registro = MontarRegistro(
+        QStringLiteral("Detalhe"), 400,
+        {Inteiro(1, 1, "Registro", 1), Inteiro(2, 2, "Tipo de Inscrição", cedente.TipoInscricao() == pFisica ? 1 : 2),
+         Digitos(4, 14, "Inscrição", cedente.CNPJCPF()), Fixo(18, 11, "Conta", bn400::ContaBanestes(cedente)),
+         Brancos(29, 9), Codigo(38, 25, "Uso da Empresa", Titulo.SeuNumero),
+         Fixo(63, 10, "Nosso Número", PadRight(Titulo.NossoNumero().left(8) + CalcularDigitoVerificador(Titulo), 10, u'0')),
+         Inteiro(73, 1, "Código da Multa", Titulo.PercentualMulta > 0 ? 1 : 0),
+         Inteiro(74, 9, "Multa", Round(Titulo.PercentualMulta * 100)), Brancos(83, 6), Zeros(89, 4, "Complemento"),
+         Fixo(93, 1, "Tipo de Inscrição do Avalista", tipoAvalista),
+         Digitos(94, 14, "Inscrição do Avalista", avalista.CNPJCPF),
+         Fixo(108, 1, "Carteira", IntToStr(StrToIntDef(Trim(Titulo.Carteira()), 0)).left(1)),
+         Fixo(109, 2, "Código de Movimento", TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo)),
+         Codigo(111, 10, "Número do Documento", Titulo.NumeroDocumento), Data(121, 6, "Vencimento", Titulo.Vencimento()),
+         Zeros(127, 3, "Complemento"), Valor(130, 10, "Valor do Título", Titulo.ValorDocumento()),
+         Inteiro(140, 3, "Banco", 21),
+         Fixo(143, 7, "Agência e Espécie", clienteEmite ? QStringLiteral("0050101") : QStringLiteral("0000021")),
+         Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
+         Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 4, "Instruções", bn400::Instrucoes(Titulo)),
+         Inteiro(161, 1, "Tipo de Mora", Titulo.CodigoMoraJuros == cjValorDia ? 0 : 1),
+         Inteiro(162, 12, "Mora", Round(Titulo.ValorMoraJuros * 100)), Data(174, 6, "Data do Desconto", dataDesconto),
+         Valor(180, 13, "Desconto", Titulo.ValorDesconto), Valor(193, 13, "IOF", Titulo.ValorIOF),
+         Valor(206, 13, "Abatimento", Titulo.ValorAbatimento),
+         Fixo(219, 2, "Tipo de Inscrição do Pagador", bn400::CodigoPessoa(sacado.Pessoa, "01", "02", "99")),
+         Digitos(221, 14, "Inscrição do Pagador", sacado.CNPJCPF), Texto(235, 40, "Nome do Pagador", sacado.NomeSacado),
+         Texto(275, 40, "Endereço", sacado.Logradouro + sacado.Numero), Texto(315, 12, "Bairro", sacado.Bairro),
+         Digitos(327, 8, "CEP", sacado.CEP), Texto(335, 15, "Cidade", sacado.Cidade), Texto(350, 2, "UF", sacado.UF),
+         Texto(352, 40, "Mensagem", Titulo.Mensagem.value(0)), Zeros(392, 3, "Complemento"),
+         Inteiro(395, 6, "Número Seqüencial do Registro", Linhas.size() + 1)});
     Linhas.append(UpperCase(registro));
 }
 

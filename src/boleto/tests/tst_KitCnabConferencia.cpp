@@ -11,7 +11,8 @@
 //   CAIXA - SIGCB", Sicredi "Manual CNAB 400", Banestes and Mercantil CNAB
 //   400): header (0) first, trailer (9) last, each record numbered at 395 to
 //   400, the detail's due date at 121 to 126 and value at 127 to 139 (the
-//   Banestes detail: 121 and 130 to 139).
+//   Banestes detail: 121 and 130 to 139), the payer's CPF/CNPJ at 221 to 234
+//   and CEP at 327 to 334, digits only.
 // Banks known by code and name only, and kinds a bank has no layout for,
 // are refused with no file written.
 #include "CnabLinhaTeste.h"
@@ -176,6 +177,8 @@ void ConferirRemessa400(const QStringList& Linhas, TListadeBoletos& Titulos, int
         EXPECT_EQ(l.mid(120, 6), FormatDateTime(QStringLiteral("ddmmyy"), t.Vencimento())) << "Vencimento";
         const int tamanho = 140 - PosicaoValor;
         EXPECT_EQ(l.mid(PosicaoValor - 1, tamanho), CnabNumero(Centavos(t.ValorDocumento()), tamanho)) << "Valor";
+        EXPECT_EQ(l.mid(220, 14), KitBoletoUtil::CnabDigitos(t.Sacado.CNPJCPF, 14)) << "Inscrição do Pagador";
+        EXPECT_EQ(l.mid(326, 8), KitBoletoUtil::CnabDigitos(t.Sacado.CEP, 8)) << "CEP do Pagador";
     }
     EXPECT_EQ(detalhe, Titulos.Count()) << "um detalhe por título";
 }
