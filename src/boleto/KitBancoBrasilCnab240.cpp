@@ -7,6 +7,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -249,19 +250,21 @@ int CodigoMotivo(const QString& Grupo) {
 }
 
 QString SegmentoQ(const QString& Inicio, const TKitTitulo& Titulo) {
+    using namespace KitCnabRegistro;
     const TKitSacado& sacado = Titulo.Sacado;
     const TKitSacadoAvalista& avalista = sacado.SacadoAvalista;
-    QString tipoAvalista = QStringLiteral("0");
-    if (avalista.Pessoa == pJuridica)
-        tipoAvalista = QStringLiteral("2");
-    else if (!avalista.CNPJCPF.isEmpty())
-        tipoAvalista = QStringLiteral("1");
-    return Inicio + (sacado.Pessoa == pJuridica ? u'2' : u'1') + PadLeft(SomenteNumeros(sacado.CNPJCPF), 15) +
-           PadRight(sacado.NomeSacado, 40) +
-           PadRight(sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento, 40) +
-           PadRight(sacado.Bairro, 15) + PadLeft(SomenteNumeros(sacado.CEP), 8) + PadRight(sacado.Cidade, 15) +
-           PadRight(sacado.UF, 2) + tipoAvalista + PadLeft(SomenteNumeros(avalista.CNPJCPF), 15) +
-           PadRight(avalista.NomeAvalista, 40) + QStringLiteral("000") + CnabBrancos(28);
+    const int tipoAvalista = avalista.Pessoa == pJuridica ? 2 : !avalista.CNPJCPF.isEmpty() ? 1 : 0;
+    return MontarSegmento240(
+        QStringLiteral("Segmento Q"), Inicio,
+        {Inteiro(18, 1, "Tipo de Inscrição", sacado.Pessoa == pJuridica ? 2 : 1),
+         Digitos(19, 15, "Inscrição", sacado.CNPJCPF), Texto(34, 40, "Nome", sacado.NomeSacado),
+         Texto(74, 40, "Endereço", sacado.Logradouro + u' ' + sacado.Numero + u' ' + sacado.Complemento),
+         Texto(114, 15, "Bairro", sacado.Bairro), Digitos(129, 8, "CEP", sacado.CEP),
+         Texto(137, 15, "Cidade", sacado.Cidade), Texto(152, 2, "UF", sacado.UF),
+         Inteiro(154, 1, "Tipo de Inscrição do Avalista", tipoAvalista),
+         Digitos(155, 15, "Inscrição do Avalista", avalista.CNPJCPF),
+         Texto(170, 40, "Nome do Avalista", avalista.NomeAvalista), Zeros(210, 3, "Banco Correspondente"),
+         Brancos(213, 28)});
 }
 
 QString SegmentoR(const QString& Inicio, const TKitTitulo& Titulo, const QString& Desconto) {
@@ -387,23 +390,34 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     const bool protestar = !protesto.Data.isEmpty() && protesto.Dias > 0;
     const bool comMora = Titulo.ValorMoraJuros > 0;
 
-    const QString p =
-        inicio(1, u'P') + PadLeft(cedente.Agencia(), 5) + bb240::DigitoOuZero(cedente.AgenciaDigito) +
-        PadLeft(cedente.Conta(), 12) + bb240::DigitoOuZero(cedente.ContaDigito) + u' ' +
-        PadRight(campoNossoNumero, 20) + bb240::CodigoCarteira(h, Titulo.CaracTitulo) + u'1' +
-        TipoDocumentoCedenteToCodigo() + bb240::CodigoEmissao(cedente.ResponEmissao) +
-        PadRight(Titulo.NumeroDocumento, 15) + bb240::Data8(Titulo.Vencimento()) +
-        CnabDinheiro(Titulo.ValorDocumento(), 15) + QStringLiteral("00000 ") + PadRight(Titulo.EspecieDoc, 2) +
-        (Titulo.Aceite == acSim ? u'A' : u'N') + bb240::Data8(Titulo.DataDocumento) +
-        (codigoMora.isEmpty() ? QStringLiteral(" ") : codigoMora) +
-        bb240::DataSe(comMora && Titulo.DataMoraJuros > TDateTime(), Titulo.DataMoraJuros) +
-        (comMora ? CnabNumero(Round(Titulo.ValorMoraJuros * 100), 15) : QString(15, u'0')) + desconto +
-        bb240::DataSe(Titulo.ValorDesconto > Currency() && Titulo.DataDesconto > TDateTime(), Titulo.DataDesconto) +
-        bb240::CentavosOuZeros(Titulo.ValorDesconto) + CnabDinheiro(Titulo.ValorIOF, 15) +
-        CnabDinheiro(Titulo.ValorAbatimento, 15) + PadRight(Titulo.SeuNumero, 25) +
-        (protestar ? protesto.Codigo : QStringLiteral("3")) +
-        (protestar ? PadLeft(IntToStr(protesto.Dias).left(2), 2) : QStringLiteral("00")) + u'0' +
-        bb240::DiasBaixa(movimento, Titulo) + QStringLiteral("09") + QString(10, u'0') + u' ';
+    using namespace KitCnabRegistro;
+    const QString p = MontarSegmento240(
+        QStringLiteral("Segmento P"), inicio(1, u'P'),
+        {Fixo(18, 5, "Agência", PadLeft(cedente.Agencia(), 5)),
+         Fixo(23, 1, "Dígito da Agência", bb240::DigitoOuZero(cedente.AgenciaDigito)),
+         Fixo(24, 12, "Conta", PadLeft(cedente.Conta(), 12)),
+         Fixo(36, 1, "Dígito da Conta", bb240::DigitoOuZero(cedente.ContaDigito)), Brancos(37, 1, "Dígito da Agência/Conta"),
+         Codigo(38, 20, "Nosso Número", campoNossoNumero),
+         Fixo(58, 1, "Carteira", bb240::CodigoCarteira(h, Titulo.CaracTitulo)), Inteiro(59, 1, "Cadastramento", 1),
+         Fixo(60, 1, "Tipo de Documento", TipoDocumentoCedenteToCodigo()),
+         Fixo(61, 2, "Emissão e Distribuição", bb240::CodigoEmissao(cedente.ResponEmissao)),
+         Codigo(63, 15, "Número do Documento", Titulo.NumeroDocumento), Data(78, 8, "Vencimento", Titulo.Vencimento()),
+         Valor(86, 15, "Valor do Título", Titulo.ValorDocumento()), Zeros(101, 5, "Agência Cobradora"),
+         Brancos(106, 1, "Dígito da Agência Cobradora"), Fixo(107, 2, "Espécie", PadRight(Titulo.EspecieDoc, 2)),
+         Fixo(109, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
+         Data(110, 8, "Data de Emissão", Titulo.DataDocumento),
+         Fixo(118, 1, "Código do Juros", codigoMora.isEmpty() ? QStringLiteral(" ") : codigoMora),
+         Data(119, 8, "Data do Juros", comMora ? Titulo.DataMoraJuros : TDateTime()),
+         Inteiro(127, 15, "Juros", comMora ? Round(Titulo.ValorMoraJuros * 100) : 0),
+         Fixo(142, 1, "Código do Desconto", desconto),
+         Data(143, 8, "Data do Desconto", Titulo.ValorDesconto > Currency() ? Titulo.DataDesconto : TDateTime()),
+         Valor(151, 15, "Desconto", Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency()),
+         Valor(166, 15, "IOF", Titulo.ValorIOF), Valor(181, 15, "Abatimento", Titulo.ValorAbatimento),
+         Codigo(196, 25, "Uso da Empresa", Titulo.SeuNumero),
+         Fixo(221, 1, "Código para Protesto", protestar ? protesto.Codigo : QStringLiteral("3")),
+         Fixo(222, 2, "Prazo para Protesto", protestar ? PadLeft(IntToStr(protesto.Dias).left(2), 2) : QStringLiteral("00")),
+         Zeros(224, 1, "Código para Baixa"), Fixo(225, 3, "Prazo para Baixa", bb240::DiasBaixa(movimento, Titulo)),
+         Inteiro(228, 2, "Código da Moeda", 9), Zeros(230, 10, "Contrato"), Brancos(240, 1)});
 
     const QString q = bb240::SegmentoQ(inicio(2, u'Q'), Titulo);
     const QString r = bb240::SegmentoR(inicio(3, u'R'), Titulo, desconto);
