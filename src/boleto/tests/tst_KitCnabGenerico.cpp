@@ -289,7 +289,7 @@ TEST_F(TKitCnabGenericoTest, LerRetorno400ReadsHeaderAndDetails) {
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 2);
 
     TKitTitulo& t = Boleto.ListadeBoletos()[0];
-    // The padding blanks of the fields are not part of the numbers.
+    // The padding blanks of the fields do not belong to the numbers.
     EXPECT_EQ(t.SeuNumero, u"456CTRL-1");
     EXPECT_EQ(t.NumeroDocumento, u"NF-123");
     EXPECT_EQ(t.NossoNumero(), u"00000000123");
