@@ -20,15 +20,6 @@ using namespace KitBoletoUtil;
 // Named: a unity build puts the bank's units in one translation unit.
 namespace KitBancoBrasilCnab240_impl {
 
-// A date of 0 means no date: zeros instead of 30/12/1899.
-QString Data8(TDateTime Data) {
-    return Data == TDateTime() ? QStringLiteral("00000000") : FormatDateTime(QStringLiteral("ddmmyyyy"), Data);
-}
-
-QString DataSe(bool Usar, TDateTime Data) { return Usar ? Data8(Data) : QStringLiteral("00000000"); }
-
-QString CentavosOuZeros(Currency Valor) { return Valor > Currency() ? CnabDinheiro(Valor, 15) : CnabZeros(15); }
-
 QString DigitoOuZero(const QString& Digito) { return PadRight(Digito, 1, u'0'); }
 
 int VersaoArquivo(int Layout) {
@@ -268,19 +259,25 @@ QString SegmentoQ(const QString& Inicio, const TKitTitulo& Titulo) {
 }
 
 QString SegmentoR(const QString& Inicio, const TKitTitulo& Titulo, const QString& Desconto) {
+    using namespace KitCnabRegistro;
     const bool multa = Titulo.PercentualMulta > 0;
-    const QString codigoMulta =
-        multa ? (Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2")) : QStringLiteral("0");
-    return Inicio + Desconto +
-           DataSe(Titulo.ValorDesconto2 > Currency() && Titulo.DataDesconto2 > Titulo.DataDesconto,
-                  Titulo.DataDesconto2) +
-           CentavosOuZeros(Titulo.ValorDesconto2) + Desconto +
-           DataSe(Titulo.ValorDesconto3 > Currency() && Titulo.DataDesconto3 > Titulo.DataDesconto2,
-                  Titulo.DataDesconto3) +
-           CentavosOuZeros(Titulo.ValorDesconto3) + codigoMulta + DataSe(multa, Titulo.DataMulta) +
-           (multa ? CnabNumero(Round(Titulo.PercentualMulta * 100), 15) : QString(15, u'0')) + CnabBrancos(10) +
-           PadRight(Titulo.Mensagem.value(0), 40) + CnabBrancos(60) + QStringLiteral("00000000") + QString(24, u'0') +
-           CnabBrancos(9);
+    // Each further discount carries its date only when it comes after the one before.
+    const auto data = [](Currency Valor, TDateTime Data, TDateTime Anterior) {
+        return Valor > Currency() && Data > Anterior ? Data : TDateTime();
+    };
+    const auto valor = [](Currency Valor) { return Valor > Currency() ? Valor : Currency(); };
+    return MontarSegmento240(
+        QStringLiteral("Segmento R"), Inicio,
+        {Fixo(18, 1, "Código do Desconto 2", Desconto),
+         Data(19, 8, "Data do Desconto 2", data(Titulo.ValorDesconto2, Titulo.DataDesconto2, Titulo.DataDesconto)),
+         Valor(27, 15, "Desconto 2", valor(Titulo.ValorDesconto2)), Fixo(42, 1, "Código do Desconto 3", Desconto),
+         Data(43, 8, "Data do Desconto 3", data(Titulo.ValorDesconto3, Titulo.DataDesconto3, Titulo.DataDesconto2)),
+         Valor(51, 15, "Desconto 3", valor(Titulo.ValorDesconto3)),
+         Inteiro(66, 1, "Código da Multa", multa ? (Titulo.MultaValorFixo ? 1 : 2) : 0),
+         Data(67, 8, "Data da Multa", multa ? Titulo.DataMulta : TDateTime()),
+         Inteiro(75, 15, "Multa", multa ? Round(Titulo.PercentualMulta * 100) : 0), Brancos(90, 10),
+         Texto(100, 40, "Mensagem 3", Titulo.Mensagem.value(0)), Brancos(140, 60),
+         Zeros(200, 8, "Código de Ocorrência do Pagador"), Zeros(208, 24, "Débito Automático"), Brancos(232, 9)});
 }
 
 QString CodigoEmissao(TKitResponEmissao Emissao) {
@@ -425,11 +422,18 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
 }
 
 QString TKitBancoBrasil::GerarRegistroTrailler240(const QStringList& Linhas) {
-    const int itens = int(Linhas.size());
-    const QString lote = QStringLiteral("00100015") + CnabBrancos(9) + CnabNumero(3 * itens - 1, 6) +
-                         QString(92, u'0') + CnabBrancos(125);
-    const QString arquivo = QStringLiteral("00199999") + CnabBrancos(9) + QStringLiteral("000001") +
-                            CnabNumero(3 * itens + 1, 6) + CnabBrancos(211);
+    using namespace KitCnabRegistro;
+    const int itens = int(Linhas.size());   // the header entry, then one entry of three segments per title
+    const QString lote = MontarRegistro(
+        QStringLiteral("Trailer de Lote"), 240,
+        {Inteiro(1, 3, "Banco", 1), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 5), Brancos(9, 9),
+         Inteiro(18, 6, "Quantidade de Registros", 3 * itens - 1), Zeros(24, 92, "Totais por Carteira"),
+         Brancos(116, 125)});
+    const QString arquivo = MontarRegistro(
+        QStringLiteral("Trailer de Arquivo"), 240,
+        {Inteiro(1, 3, "Banco", 1), Inteiro(4, 4, "Lote", 9999), Inteiro(8, 1, "Registro", 9), Brancos(9, 9),
+         Inteiro(18, 6, "Quantidade de Lotes", 1), Inteiro(24, 6, "Quantidade de Registros", 3 * itens + 1),
+         Brancos(30, 211)});
     return lote + QStringLiteral("\r\n") + arquivo;
 }
 
