@@ -7,6 +7,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -147,7 +148,7 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
             + CnabBrancos(9) + enderecoSacado + PadRight(sacado.Bairro, 12) + CnabDigitos(sacado.CEP, 8)
             + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) + PadRight(avalista.NomeAvalista, 30)
             + CnabBrancos(4) + PadRight(KitCnabTexto::DobrarAcentos(Titulo.LocalPagamento), 55)
-            + CnabBrancos(55) + QStringLiteral("01") + PadRight(avalista.CNPJCPF, 15, u'0') + CnabBrancos(31)
+            + CnabBrancos(55) + QStringLiteral("01") + CnabDigitos(avalista.CNPJCPF, 15) + CnabBrancos(31)
             + CnabNumero(Linhas.size() + 1, 6);
         Linhas.append(UpperCase(registro));
         const QString mensagem62 = MontarRegistroMensagem400(Titulo, int(Linhas.size()));
@@ -164,20 +165,33 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
     else
         avalistaOuMensagem = PadRight(avalista.NomeAvalista, 30) + CnabBrancos(4) + dataMora;
 
-    const QString registro =
-        u'1' + PadLeft(inscricao, 2) + CnabDigitos(documento, 14) + agencia + QStringLiteral("00") + conta
-        + PadRight(cedente.ContaDigito, 1) + CnabBrancos(4) + QStringLiteral("0000")
-        + PadRight(Titulo.SeuNumero, 25) + nossoNumero + QString(13, u'0') + carteira + CnabBrancos(21) + u'I'
-        + ocorrencia + PadRight(Titulo.NumeroDocumento, 10) + CnabData6(Titulo.Vencimento())
-        + CnabDinheiro(Titulo.ValorDocumento(), 13) + QStringLiteral("341") + QStringLiteral("00000")
-        + PadLeft(especie, 2) + aceite + CnabData6(Titulo.DataDocumento) + PadLeft(Trim(Titulo.Instrucao1), 2)
-        + PadLeft(Trim(Titulo.Instrucao2), 2) + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 13) + dataDesconto
-        + (Titulo.ValorDesconto > Currency() ? CnabDinheiro(Titulo.ValorDesconto, 13) : QString(13, u'0'))
-        + CnabDinheiro(Titulo.ValorIOF, 13) + CnabDinheiro(Titulo.ValorAbatimento, 13) + PadLeft(tipoSacado, 2)
-        + CnabDigitos(sacado.CNPJCPF, 14) + PadRight(sacado.NomeSacado, 30) + CnabBrancos(10)
-        + enderecoSacado + PadRight(sacado.Bairro, 12) + CnabDigitos(sacado.CEP, 8) + PadRight(sacado.Cidade, 15)
-        + PadRight(sacado.UF, 2) + avalistaOuMensagem + DiasProtestoCampo(Titulo) + u' '
-        + CnabNumero(Linhas.size() + 1, 6);
+    using namespace KitCnabRegistro;
+    const QString registro = MontarRegistro(
+        QStringLiteral("Detalhe"), 400,
+        {Inteiro(1, 1, "Registro", 1), Fixo(2, 2, "Tipo de Inscrição", PadLeft(inscricao, 2)),
+         Digitos(4, 14, "Inscrição", documento), Fixo(18, 4, "Agência", agencia), Zeros(22, 2, "Zeros"),
+         Fixo(24, 5, "Conta", conta), Fixo(29, 1, "DAC", PadRight(cedente.ContaDigito, 1)), Brancos(30, 4),
+         Zeros(34, 4, "Instrução/Alegação"), Codigo(38, 25, "Uso da Empresa", Titulo.SeuNumero),
+         Digitos(63, 8, "Nosso Número", Titulo.NossoNumero()), Zeros(71, 13, "Quantidade de Moeda"),
+         Fixo(84, 3, "Carteira", carteira), Brancos(87, 21, "Uso do Banco"), Fixo(108, 1, "Carteira", QStringLiteral("I")),
+         Fixo(109, 2, "Código de Ocorrência", ocorrencia), Codigo(111, 10, "Nº do Documento", Titulo.NumeroDocumento),
+         Data(121, 6, "Vencimento", Titulo.Vencimento()), Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()),
+         Inteiro(140, 3, "Código do Banco", 341), Zeros(143, 5, "Agência Cobradora"),
+         Fixo(148, 2, "Espécie", PadLeft(especie, 2)), Fixo(150, 1, "Aceite", aceite),
+         Data(151, 6, "Data de Emissão", Titulo.DataDocumento),
+         Fixo(157, 2, "Instrução 1", PadLeft(Trim(Titulo.Instrucao1), 2)),
+         Fixo(159, 2, "Instrução 2", PadLeft(Trim(Titulo.Instrucao2), 2)),
+         Inteiro(161, 13, "Juros de 1 Dia", Round(Titulo.ValorMoraJuros * 100)),
+         Fixo(174, 6, "Desconto Até", dataDesconto),
+         Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto > Currency() ? Titulo.ValorDesconto : Currency()),
+         Valor(193, 13, "Valor do IOF", Titulo.ValorIOF), Valor(206, 13, "Abatimento", Titulo.ValorAbatimento),
+         Fixo(219, 2, "Código de Inscrição do Pagador", PadLeft(tipoSacado, 2)),
+         Digitos(221, 14, "Número de Inscrição do Pagador", sacado.CNPJCPF), Texto(235, 30, "Nome", sacado.NomeSacado),
+         Brancos(265, 10), Texto(275, 40, "Logradouro", enderecoSacado), Texto(315, 12, "Bairro", sacado.Bairro),
+         Digitos(327, 8, "CEP", sacado.CEP), Texto(335, 15, "Cidade", sacado.Cidade), Texto(350, 2, "Estado", sacado.UF),
+         Fixo(352, 40, "Sacador/Avalista ou Mensagem", avalistaOuMensagem),
+         Fixo(392, 2, "Prazo", DiasProtestoCampo(Titulo)), Brancos(394, 1),
+         Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)});
     Linhas.append(UpperCase(registro));
 
     if (Titulo.PercentualMulta > 0) {

@@ -145,7 +145,8 @@ TEST_F(TKitBancoItauCnab400Test, DirectCollectionWalletsWriteRecords61And62) {
                                              {178, "01310100SAO PAULO"},
                                              {201, "SPJOSE AVALISTA"},
                                              {237, "PAGAR PREFERENCIALMENTE NAS AGENCIAS DO BANCO ITAU SA"},
-                                             {347, "01123456789090000"},
+                                             // the guarantor's CPF is a number: zeros on the left
+                                             {347, "01000012345678909"},
                                              {395, "000002"}}));
     EXPECT_EQ(linhas[1], CnabLinhaTeste(400, {{1, "62LINHA 1"},
                                              {72, "LINHA 2"},
