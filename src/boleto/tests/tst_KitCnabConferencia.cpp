@@ -331,6 +331,25 @@ TEST_F(TKitCnabConferenciaTest, EveryRemittanceFollowsItsLayoutFieldByField) {
     }
 }
 
+// Bradesco's CNAB 400 detail of a title with an NF-e carries the invoice's
+// 44-digit access key after position 400: the file is still written.
+TEST_F(TKitCnabConferenciaTest, BradescoDetailWithTheNFeKeyIsWritten) {
+    const TBancoConferido& bradesco = Bancos[1];
+    ASSERT_EQ(bradesco.Tipo, cobBradesco);
+    TKitBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBradesco);
+    boleto.LayoutRemessa = c400;
+    CedenteBase(boleto.Cedente());
+    bradesco.Cedente(boleto.Cedente());
+    Titulos(boleto, bradesco);
+    const QString chave = QStringLiteral("35250111222333000181550010000012341000012345");
+    boleto.ListadeBoletos()[0].ListaDadosNFe.New().ChaveNFe = chave;
+    const QStringList linhas = LinhasCnab(RemessaCnab(boleto, 7));
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_EQ(linhas[1].size(), 444);
+    EXPECT_EQ(linhas[1].mid(400), chave);
+}
+
 // A remittance the bank would refuse is never written: the component raises
 // a message naming the bank and the folder stays empty.
 TEST_F(TKitCnabConferenciaTest, BankOrKindWithoutLayoutWritesNoFile) {
