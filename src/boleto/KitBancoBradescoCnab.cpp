@@ -94,27 +94,34 @@ QString TKitBancoBradesco::MontarRegistroTransacao400(TKitTitulo& Titulo, int Se
                                    ? QStringLiteral("000000")
                                    : FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDesconto);
 
-    QString registro = QStringLiteral("1") + QString(19, u'0') + u'0'
-                     + CnabNumero(StrToInt64Def(Trim(Titulo.Carteira()), 0), 3) + BradescoCnab400::NumeroDe(cedente.Agencia(), 5)
-                     + BradescoCnab400::NumeroDe(cedente.Conta(), 7) + PadLeft(Trim(cedente.ContaDigito), 1)
-                     + PadRight(Titulo.SeuNumero, 25) + QStringLiteral("000")
-                     + QChar(Titulo.PercentualMulta > 0 ? u'2' : u'0')
-                     + CnabNumero(Round(CalcularPercentualMulta(Titulo) * 100), 4) + PadLeft(nossoNumero, 11)
-                     + PadRight(digito, 1)
-                     + CnabDinheiro(Titulo.ValorAdicional, 10) + PadRight(ResponEmissaoToCodigo400(Titulo), 1) + QString(12, u' ') + u'2'
-                     + QString(2, u' ') + PadLeft(TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo), 2)
-                     + PadRight(Titulo.NumeroDocumento, 10)
-                     + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())
-                     + CnabDinheiro(Titulo.ValorDocumento(), 13) + QStringLiteral("00000000")
-                     + PadRight(EspecieDocToCodigo(Titulo), 2) + u'N'
-                     + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDocumento)
-                     + PadLeft(InstrucaoProtesto400(Titulo), 4) + CnabNumero(Round(CalcularJurosDiario(Titulo) * 100), 13)
-                     + dataDesconto + CnabDinheiro(Titulo.ValorDesconto, 13) + CnabDinheiro(Titulo.ValorIOF, 13)
-                     + CnabDinheiro(Titulo.ValorAbatimento, 13) + PadLeft(TipoSacadoToCodigo(Titulo), 2)
-                     + PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40)
-                     + PadRight(endereco, 40)
-                     + PadRight(sacado.MensagemCurta, 12) + PadRight(SomenteNumeros(sacado.CEP), 8) + PadRight(mensagem, 60)
-                     + CnabNumero(Sequencia, 6);
+    using namespace KitCnabRegistro;
+    QString registro = MontarRegistro(
+        QStringLiteral("Detalhe"), 400,
+        {Inteiro(1, 1, "Registro", 1), Zeros(2, 19, "Débito Automático"), Zeros(21, 1, "Zero"),
+         Inteiro(22, 3, "Carteira", StrToInt64Def(Trim(Titulo.Carteira()), 0)),
+         Fixo(25, 5, "Agência", BradescoCnab400::NumeroDe(cedente.Agencia(), 5)),
+         Fixo(30, 7, "Conta", BradescoCnab400::NumeroDe(cedente.Conta(), 7)),
+         Fixo(37, 1, "Dígito da Conta", PadLeft(Trim(cedente.ContaDigito), 1)),
+         Codigo(38, 25, "Nº de Controle do Participante", Titulo.SeuNumero), Zeros(63, 3, "Código do Banco"),
+         Inteiro(66, 1, "Campo de Multa", Titulo.PercentualMulta > 0 ? 2 : 0),
+         Inteiro(67, 4, "Percentual de Multa", Round(CalcularPercentualMulta(Titulo) * 100)),
+         Fixo(71, 11, "Nosso Número", PadLeft(nossoNumero, 11)), Fixo(82, 1, "Dígito do Nosso Número", PadRight(digito, 1)),
+         Valor(83, 10, "Desconto Bonificação por Dia", Titulo.ValorAdicional),
+         Fixo(93, 1, "Condição para Emissão", PadRight(ResponEmissaoToCodigo400(Titulo), 1)), Brancos(94, 12),
+         Inteiro(106, 1, "Aviso para Débito Automático", 2), Brancos(107, 2),
+         Fixo(109, 2, "Identificação da Ocorrência", PadLeft(TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo), 2)),
+         Codigo(111, 10, "Nº do Documento", Titulo.NumeroDocumento), Data(121, 6, "Vencimento", Titulo.Vencimento()),
+         Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()), Zeros(140, 8, "Banco e Agência Depositária"),
+         Fixo(148, 2, "Espécie", PadRight(EspecieDocToCodigo(Titulo), 2)), Fixo(150, 1, "Identificação", QStringLiteral("N")),
+         Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 4, "Instruções", PadLeft(InstrucaoProtesto400(Titulo), 4)),
+         Inteiro(161, 13, "Mora por Dia", Round(CalcularJurosDiario(Titulo) * 100)),
+         Fixo(174, 6, "Data Limite do Desconto", dataDesconto), Valor(180, 13, "Desconto", Titulo.ValorDesconto),
+         Valor(193, 13, "IOF", Titulo.ValorIOF), Valor(206, 13, "Abatimento", Titulo.ValorAbatimento),
+         Fixo(219, 2, "Tipo de Inscrição do Pagador", PadLeft(TipoSacadoToCodigo(Titulo), 2)),
+         Digitos(221, 14, "Inscrição do Pagador", sacado.CNPJCPF), Texto(235, 40, "Nome do Pagador", sacado.NomeSacado),
+         Texto(275, 40, "Endereço", endereco), Texto(315, 12, "1ª Mensagem", sacado.MensagemCurta),
+         Fixo(327, 8, "CEP", PadRight(SomenteNumeros(sacado.CEP), 8)), Texto(335, 60, "Sacador/Avalista ou 2ª Mensagem", mensagem),
+         Inteiro(395, 6, "Nº Seqüencial do Registro", Sequencia)});
     if (Titulo.ListaDadosNFe.Count() > 0)
         registro += Titulo.ListaDadosNFe.Items(0).ChaveNFe;
     return registro;
