@@ -7,6 +7,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -203,22 +204,35 @@ void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     const QString cnpjCedente = PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14);
     const qsizetype antes = Linhas.size();
 
-    QString registro =
-        u'1' + inscricaoCedente + cnpjCedente + bloco + KitBancoCaixaCnab::CodigoEmissao(cedente.ResponEmissao, c400) +
-        QStringLiteral("00") + PadRight(Titulo.SeuNumero, 25) + modalidade + nossoNumero + CnabBrancos(3) +
-        cx400::CodigoJuros(Titulo) + dataJuros + desconto.Tipo + CnabBrancos(22) + QStringLiteral("01") + movimento +
-        PadRight(Titulo.NumeroDocumento, 10) + CnabData6(vencimento) + CnabDinheiro(Titulo.ValorDocumento(), 13) +
-        QStringLiteral("104") + QStringLiteral("00000") + cx400::CodigoEspecie(Titulo.EspecieDoc) +
-        (Titulo.Aceite == acSim ? u'A' : u'N') + CnabData6(Titulo.DataDocumento) + PadLeft(Titulo.Instrucao1, 2) +
-        PadLeft(Titulo.Instrucao2, 2) + CnabNumero(Round(Titulo.ValorMoraJuros * 100), 13) + desconto.Data +
-        CnabDinheiro(Titulo.ValorDesconto, 13) + CnabDinheiro(Titulo.ValorIOF, 13) +
-        CnabDinheiro(Titulo.ValorAbatimento, 13) + cx400::Inscricao(sacado.Pessoa) +
-        PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 40) + PadRight(endereco, 40) +
-        PadRight(sacado.Bairro, 12) + PadLeft(SomenteNumeros(sacado.CEP), 8) + PadRight(Trim(sacado.Cidade), 15) +
-        PadRight(sacado.UF, 2) + dataMulta +
-        CnabNumero(Round(Titulo.PercentualMulta * Titulo.ValorDocumento().ToDouble()), 10) +
-        PadRight(sacado.GetNomeAvalista(), 22) + PadLeft(Titulo.Instrucao3, 2) + cx400::DiasProtestoDevolucao(Titulo) +
-        u'1' + CnabNumero(antes + 1, 6);
+    // The fine in reais: the value times its percentage, in Currency.
+    const Currency multa = Titulo.ValorDocumento() * Currency(Titulo.PercentualMulta) / 100;
+    using namespace KitCnabRegistro;
+    const QString registro = MontarRegistro(
+        QStringLiteral("Detalhe"), 400,
+        {Inteiro(1, 1, "Registro", 1), Fixo(2, 2, "Tipo de Inscrição", inscricaoCedente),
+         Fixo(4, 14, "Inscrição", cnpjCedente), Fixo(18, 10, "Código do Beneficiário", bloco),
+         Fixo(28, 2, "Emissão", KitBancoCaixaCnab::CodigoEmissao(cedente.ResponEmissao, c400)),
+         Zeros(30, 2, "Taxa de Permanência"), Codigo(32, 25, "Uso da Empresa", Titulo.SeuNumero),
+         Fixo(57, 2, "Modalidade", modalidade), Fixo(59, 15, "Nosso Número", nossoNumero), Brancos(74, 3),
+         Fixo(77, 1, "Código do Juros", cx400::CodigoJuros(Titulo)), Fixo(78, 6, "Data do Juros", dataJuros),
+         Fixo(84, 1, "Código do Desconto", desconto.Tipo), Brancos(85, 22), Inteiro(107, 2, "Carteira", 1),
+         Fixo(109, 2, "Código de Ocorrência", movimento), Codigo(111, 10, "Seu Número", Titulo.NumeroDocumento),
+         Data(121, 6, "Vencimento", vencimento), Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()),
+         Inteiro(140, 3, "Banco", 104), Zeros(143, 5, "Agência Cobradora"),
+         Fixo(148, 2, "Espécie", cx400::CodigoEspecie(Titulo.EspecieDoc)),
+         Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
+         Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 2, "Instrução 1", PadLeft(Titulo.Instrucao1, 2)),
+         Fixo(159, 2, "Instrução 2", PadLeft(Titulo.Instrucao2, 2)),
+         Inteiro(161, 13, "Juros de Mora", Round(Titulo.ValorMoraJuros * 100)), Fixo(174, 6, "Data do Desconto", desconto.Data),
+         Valor(180, 13, "Desconto", Titulo.ValorDesconto), Valor(193, 13, "IOF", Titulo.ValorIOF),
+         Valor(206, 13, "Abatimento", Titulo.ValorAbatimento), Fixo(219, 2, "Tipo de Inscrição do Pagador", cx400::Inscricao(sacado.Pessoa)),
+         Digitos(221, 14, "Inscrição do Pagador", sacado.CNPJCPF), Texto(235, 40, "Nome do Pagador", sacado.NomeSacado),
+         Texto(275, 40, "Endereço", endereco), Texto(315, 12, "Bairro", sacado.Bairro), Digitos(327, 8, "CEP", sacado.CEP),
+         Texto(335, 15, "Cidade", Trim(sacado.Cidade)), Texto(350, 2, "UF", sacado.UF), Fixo(352, 6, "Data da Multa", dataMulta),
+         Valor(358, 10, "Multa", multa), Texto(368, 22, "Sacador/Avalista", sacado.GetNomeAvalista()),
+         Fixo(390, 2, "Instrução 3", PadLeft(Titulo.Instrucao3, 2)),
+         Fixo(392, 2, "Prazo de Protesto/Devolução", cx400::DiasProtestoDevolucao(Titulo)), Inteiro(394, 1, "Moeda", 1),
+         Inteiro(395, 6, "Nº Seqüencial", antes + 1)});
     Linhas.append(UpperCase(registro));
     if (Titulo.Mensagem.isEmpty()) return;
 
