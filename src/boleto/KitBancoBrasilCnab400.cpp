@@ -7,6 +7,7 @@
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -456,19 +457,29 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
     const QString dias =
         Titulo.DiasDeNegativacao() > 0 ? CnabNumero(Titulo.DiasDeNegativacao(), 2) : PadLeft(instrucoes.Dias, 2);
     const qsizetype antes = Linhas.size();
-    registro += bb400::VariacaoCarteira(carteira, cedente.CaracTitulo) + PadRight(Titulo.Carteira(), 2) + movimento +
-                PadRight(Titulo.NumeroDocumento, 10) + CnabData6(Titulo.Vencimento()) +
-                CnabDinheiro(Titulo.ValorDocumento(), 13) + QStringLiteral("001") +
-                QStringLiteral("0000") + u' ' + PadLeft(bb400::CodigoEspecie(Titulo.EspecieDoc), 2) +
-                (Titulo.Aceite == acSim ? u'A' : u'N') + CnabData6(Titulo.DataDocumento) + instrucoes.Campo +
-                CnabNumero(Round(Titulo.ValorMoraJuros * 100), 13) + instrucoes.DataDesconto +
-                CnabDinheiro(Titulo.ValorDesconto, 13) +
-                CnabDinheiro(Titulo.ValorIOF, 13) +
-                CnabDinheiro(Titulo.ValorAbatimento, 13) + tipoSacado +
-                PadLeft(SomenteNumeros(sacado.CNPJCPF), 14) + PadRight(sacado.NomeSacado, 37) + CnabBrancos(3) +
-                PadRight(endereco, 40) + PadRight(Trim(sacado.Bairro), 12) + PadLeft(SomenteNumeros(sacado.CEP), 8, u' ') +
-                PadRight(Trim(sacado.Cidade), 15) + PadRight(sacado.UF, 2) +
-                PadRight(bb400::TextoAvalista(Titulo), 40) + dias + u' ' + CnabNumero(antes + 1, 6);
+    // Positions 1 to 101 differ by the agreement's size; the rest is one table.
+    using namespace KitCnabRegistro;
+    registro = MontarRegistro(
+        QStringLiteral("Detalhe"), 400,
+        {Fixo(1, 101, "Beneficiário e Nosso Número", registro),
+         Fixo(102, 5, "Variação da Carteira", bb400::VariacaoCarteira(carteira, cedente.CaracTitulo)),
+         Fixo(107, 2, "Carteira", PadRight(Titulo.Carteira(), 2)), Fixo(109, 2, "Comando", movimento),
+         Codigo(111, 10, "Seu Número", Titulo.NumeroDocumento), Data(121, 6, "Vencimento", Titulo.Vencimento()),
+         Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()), Inteiro(140, 3, "Banco", 1),
+         Zeros(143, 4, "Agência Cobradora"), Brancos(147, 1, "Dígito da Agência Cobradora"),
+         Fixo(148, 2, "Espécie", PadLeft(bb400::CodigoEspecie(Titulo.EspecieDoc), 2)),
+         Fixo(150, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
+         Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 4, "Instruções", instrucoes.Campo),
+         Inteiro(161, 13, "Juros de Mora por Dia", Round(Titulo.ValorMoraJuros * 100)),
+         Fixo(174, 6, "Data Limite do Desconto", instrucoes.DataDesconto), Valor(180, 13, "Desconto", Titulo.ValorDesconto),
+         Valor(193, 13, "IOF", Titulo.ValorIOF), Valor(206, 13, "Abatimento", Titulo.ValorAbatimento),
+         Fixo(219, 2, "Tipo de Inscrição do Pagador", tipoSacado), Digitos(221, 14, "Inscrição do Pagador", sacado.CNPJCPF),
+         Texto(235, 37, "Nome do Pagador", sacado.NomeSacado), Brancos(272, 3), Texto(275, 40, "Endereço", endereco),
+         Texto(315, 12, "Bairro", Trim(sacado.Bairro)),
+         Fixo(327, 8, "CEP", PadLeft(SomenteNumeros(sacado.CEP), 8, u' ')), Texto(335, 15, "Cidade", Trim(sacado.Cidade)),
+         Texto(350, 2, "UF", sacado.UF), Texto(352, 40, "Sacador/Avalista", bb400::TextoAvalista(Titulo)),
+         Fixo(392, 2, "Dias para Protesto", dias), Brancos(394, 1),
+         Inteiro(395, 6, "Seqüencial de Registro", antes + 1)});
     Linhas.append(UpperCase(registro));
 
     if (movimento == u"01") {
