@@ -16,6 +16,7 @@
 #include <fmDlgSobreSistema.h>
 #include <fmWizardNotificacoes.h>
 #include <repListagemEstacoes.h>
+#include <repListagemFeriados.h>
 #include <repListagemUsuarios.h>
 
 namespace uTelasRegistradas_impl {
@@ -61,4 +62,6 @@ void RegistrarTelas(TMainFormController& Hub) {
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
+    // Reports run from the hub's report dialogs: the row names the class.
+    Hub.RegistrarRelatorio(QStringLiteral("TqrListagemFeriados"), &TqrListagemFeriados::Executar);
 }

@@ -1,6 +1,6 @@
-// Unit uTelasRegistradas: the screens of the lower libraries that the hub's
-// actions open. The hub names each screen by its class; a screen not built
-// yet has no opener here, and its action does nothing.
+// Unit uTelasRegistradas: the screens and reports of the lower libraries that
+// the hub's actions open. The hub names each by its class; one not built yet
+// has no opener here, and its action does nothing.
 #pragma once
 
 class TMainFormController;
