@@ -192,7 +192,8 @@ void TfmePeriodo::CriarComponentes() {
     auto NovaData = [&](const char* Nome) {
         auto* edit = new TztEdit(this, QString::fromLatin1(Nome));
         edit->SetEditStyle(esDateTime);
-        edit->SetDateFormat(QStringLiteral("d/M/yyyy"));
+        // The system's short date (dd/mm/yyyy), as every other date on screen:
+        // a typed "01/09/2026" must not come back as "1/9/2026" on leaving.
         // 65 pixels fit the widest date in Tahoma; a substituted font may need more.
         edit->setFixedWidth(std::max(65, edit->fontMetrics().horizontalAdvance(QStringLiteral("30/12/2026")) + 12));
         edit->setToolTip(QString::fromUtf8(DicaData));

@@ -197,7 +197,7 @@ TEST_F(TfmePeriodoTest, CalendarSelectionIsAtMost365Days) {
 
 TEST_F(TfmePeriodoTest, AsStringAndGetPeriodoShowTheDatesAndAnEmptyEditAsOpen) {
     Datas(2027, 2, 1, 2027, 2, 28);
-    EXPECT_EQ(Edit("edtDataIni")->Text(), QStringLiteral("1/2/2027"));
+    EXPECT_EQ(Edit("edtDataIni")->Text(), QStringLiteral("01/02/2027"));
     EXPECT_EQ(Frame.AsString(), QStringLiteral("Período de 01/02/2027 a 28/02/2027"));
     IPeriodoPtr copia = Frame.GetPeriodo();
 
