@@ -36,9 +36,13 @@ fi
 if [[ ! -f "$DB" ]]; then
   "$DBTOOL" create "$DB" --schema "$ROOT/db/schema" --demo "$ROOT/db/demo"
 fi
+mkdir -p "$ROOT/var/backup"
 if [[ ! -f "$BIN/qd_config.ini" ]]; then
   # Empty server: the embedded engine opens the file directly. Readable by its
   # owner only, as the program creates it: it may hold the database login.
-  (umask 077 && printf '[Data Location]\r\nservername=\r\nquindora=%s\r\n' "$DB" > "$BIN/qd_config.ini")
+  # The backup on leaving is on by default and needs a folder, or the settings
+  # dialog refuses to save until someone picks one.
+  (umask 077 && printf '[Data Location]\r\nservername=\r\nquindora=%s\r\nquindora_bck=%s\r\n' \
+     "$DB" "$ROOT/var/backup" > "$BIN/qd_config.ini")
 fi
 exec "$BIN/quindora" "$@"
