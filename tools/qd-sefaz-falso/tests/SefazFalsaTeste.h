@@ -48,9 +48,7 @@ struct TPki {
         auto folha = [this](const QString& Nome, const QString& Titular, const QString& Numero, const QString& Ext) {
             return Rodar({"req", "-new", "-newkey", "rsa:2048", "-nodes", "-keyout", Nome + ".key", "-out",
                           Nome + ".csr", "-subj", "/CN=" + Titular}) &&
-                   Rodar({"x509", "-req", "-in", Nome + ".csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-days", "2",
-                          "-set_serial", "0x" + Numero, "-extfile", "ext.cnf", "-extensions", Ext, "-out",
-                          Nome + ".pem"});
+                   CertificadosTeste::EmitirFolha(Pasta.path(), Nome + ".csr", Numero, Nome + ".pem", Ext, Saida);
         };
         return Rodar({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days",
                       "2", "-subj", "/CN=AC SEFAZ TESTE", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
