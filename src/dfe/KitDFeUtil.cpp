@@ -429,6 +429,23 @@ bool ValidarCPFDFe(const QString& CPF) { return TCPF::EhValido(CPF, true); }
 
 bool ValidarIEDFe(const QString& IE, const QString& UF) { return TValidador::ValidarIE(IE, UF); }
 
+QString DivergenciaCNPJCertificado(const QString& CNPJCPF, const QString& CNPJCertificado) {
+    const auto limpo = [](const QString& Texto) {
+        QString s;
+        for (const QChar c : Texto)
+            if (c.unicode() < 128 && c.isLetterOrNumber()) s += c.toUpper();
+        return s;
+    };
+    const QString documento = limpo(CNPJCPF);
+    if (documento.size() != 14) return {};
+    if (!ValidarCNPJDFe(documento))
+        return QStringLiteral("Erro CNPJ Documento: CNPJ %1 inválido (dígitos verificadores não conferem)")
+            .arg(documento);
+    const QString certificado = limpo(CNPJCertificado);
+    if (certificado.isEmpty() || documento.left(8) == certificado.left(8)) return {};
+    return QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
+}
+
 QString CalcularHashCSRT(const QString& CSRT, const QString& Chave) {
     return QString::fromLatin1(QCryptographicHash::hash((CSRT + Chave).toUtf8(), QCryptographicHash::Sha1).toBase64());
 }

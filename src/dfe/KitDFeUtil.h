@@ -108,6 +108,12 @@ bool ValidarSUFRAMA(const QString& Inscricao);
 bool ValidarCNPJDFe(const QString& CNPJ);
 bool ValidarCPFDFe(const QString& CPF);
 bool ValidarIEDFe(const QString& IE, const QString& UF);
+// Why a document of the issuer CNPJCPF may not be signed with a certificate
+// of CNPJCertificado, empty when it may: an issuer CNPJ (14 characters,
+// alphanumeric too) that fails its check, or whose root (first 8 characters)
+// is not the certificate's. A CPF issuer, or a certificate without a CNPJ,
+// is left to SEFAZ.
+QString DivergenciaCNPJCertificado(const QString& CNPJCPF, const QString& CNPJCertificado);
 
 // ---- Other helpers -------------------------------------------------------------------
 

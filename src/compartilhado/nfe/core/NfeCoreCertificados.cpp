@@ -2,6 +2,9 @@
 
 #include "NfeCoreException.h"
 
+#include <DateUtils.h>
+#include <SysUtils.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +21,7 @@
 #include <openssl/pkcs12.h>
 #include <openssl/provider.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 namespace NfeCoreCertificados_impl {
 
@@ -66,6 +70,52 @@ QByteArray Der(X509* Certificado) {
     return der;
 }
 
+QDateTime Momento(const ASN1_TIME* Tempo) {
+    struct tm t = {};
+    if (ASN1_TIME_to_tm(Tempo, &t) != 1) return {};
+    return QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), QTime(t.tm_hour, t.tm_min, t.tm_sec), Qt::UTC);
+}
+
+// Letters and digits of a CNPJ, upper case; empty unless there are 14.
+QString SoCNPJ(const QString& Texto) {
+    QString cnpj;
+    for (const QChar c : Texto)
+        if (c.unicode() < 128 && c.isLetterOrNumber()) cnpj += c.toUpper();
+    return cnpj.size() == 14 ? cnpj : QString();
+}
+
+// ICP-Brasil puts the company's CNPJ in the otherName 2.16.76.1.3.3 of the
+// subject's alternative names; the common name "NAME:CNPJ" is the fallback
+// for certificates that lack it.
+QString CNPJDoCertificado(X509* Certificado, const QString& Titular) {
+    QString cnpj;
+    auto* nomes = static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(Certificado, NID_subject_alt_name, nullptr, nullptr));
+    for (int i = 0; nomes && cnpj.isEmpty() && i < sk_GENERAL_NAME_num(nomes); ++i) {
+        const GENERAL_NAME* nome = sk_GENERAL_NAME_value(nomes, i);
+        if (nome->type != GEN_OTHERNAME) continue;
+        char oid[64] = {};
+        OBJ_obj2txt(oid, sizeof oid, nome->d.otherName->type_id, 1);
+        const ASN1_TYPE* valor = nome->d.otherName->value;
+        if (qstrcmp(oid, "2.16.76.1.3.3") != 0 || !valor) continue;
+        switch (valor->type) {
+            case V_ASN1_OCTET_STRING:
+            case V_ASN1_UTF8STRING:
+            case V_ASN1_PRINTABLESTRING:
+            case V_ASN1_IA5STRING: {
+                const ASN1_STRING* texto = valor->value.asn1_string;
+                cnpj = SoCNPJ(QString::fromLatin1(reinterpret_cast<const char*>(ASN1_STRING_get0_data(texto)),
+                                                  ASN1_STRING_length(texto)));
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    GENERAL_NAMES_free(nomes);
+    if (cnpj.isEmpty() && Titular.contains(u':')) cnpj = SoCNPJ(Titular.mid(Titular.lastIndexOf(u':') + 1));
+    return cnpj;
+}
+
 TInfoCertificado Informacoes(X509* Certificado, const QString& Arquivo) {
     TInfoCertificado info;
     info.Arquivo = Arquivo;
@@ -81,10 +131,9 @@ TInfoCertificado Informacoes(X509* Certificado, const QString& Arquivo) {
     char emissor[256] = {};
     if (X509_NAME_get_text_by_NID(X509_get_issuer_name(Certificado), NID_commonName, emissor, sizeof emissor) > 0)
         info.Emissor = QString::fromUtf8(emissor);
-    struct tm fim = {};
-    if (ASN1_TIME_to_tm(X509_get0_notAfter(Certificado), &fim) == 1)
-        info.ValidoAte = QDateTime(QDate(fim.tm_year + 1900, fim.tm_mon + 1, fim.tm_mday),
-                                   QTime(fim.tm_hour, fim.tm_min, fim.tm_sec), Qt::UTC);
+    info.ValidoDe = Momento(X509_get0_notBefore(Certificado));
+    info.ValidoAte = Momento(X509_get0_notAfter(Certificado));
+    info.CNPJ = CNPJDoCertificado(Certificado, info.Titular);
     return info;
 }
 
@@ -266,14 +315,31 @@ QByteArray TCertificadoA1::ChavePem() const {
     return pem;
 }
 
+void ConferirValidadeCertificado(const TInfoCertificado& Info) {
+    const QDateTime agora = ToQDateTime(Now());
+    const auto data = [](const QDateTime& Momento) { return Momento.toLocalTime().toString(QStringLiteral("dd/MM/yyyy")); };
+    if (Info.ValidoAte.isValid() && agora > Info.ValidoAte)
+        throw ENfeCoreException(QStringLiteral("O certificado digital venceu em %1. Instale um certificado válido.")
+                                    .arg(data(Info.ValidoAte)));
+    if (Info.ValidoDe.isValid() && agora < Info.ValidoDe)
+        throw ENfeCoreException(QStringLiteral("O certificado digital só vale a partir de %1. Confira a data e a hora "
+                                               "deste computador ou instale um certificado válido.")
+                                    .arg(data(Info.ValidoDe)));
+}
+
 TCertificadoA1Ptr ObterCertificado(const QString& Serial, int Local) {
     IniciarOpenSslNfeCore();
     if (NormalizarSerial(Serial).isEmpty())
         throw ENfeCoreException(QStringLiteral("Número de série do certificado digital não informado."));
     const QString chave = ChaveSerial(Local, Serial);
-    if (auto achado = Sessao().Abertos.value(chave)) return achado;
+    // Checked at every use: the certificate stays open for the whole session.
+    const auto valido = [](TCertificadoA1Ptr Certificado) {
+        ConferirValidadeCertificado(Certificado->Info());
+        return Certificado;
+    };
+    if (auto achado = Sessao().Abertos.value(chave)) return valido(achado);
     LerLocal(Local, NormalizarSerial(Serial), [&](const TLeituraPasta&) { return Sessao().Abertos.contains(chave); });
-    if (auto achado = Sessao().Abertos.value(chave)) return achado;
+    if (auto achado = Sessao().Abertos.value(chave)) return valido(achado);
     throw ENfeCoreException(QStringLiteral("Certificado digital de número de série %1 não encontrado na pasta %2.")
                                 .arg(NormalizarSerial(Serial), QDir::toNativeSeparators(PastaDoLocal(Local))));
 }

@@ -24,7 +24,17 @@ struct TInfoCertificado {
     QDateTime ValidoAte;
     QString Arquivo;
     QString Emissor;  // issuer's common name
+    QDateTime ValidoDe;
+    // The holder's CNPJ (14 characters, letters upper case), empty for a
+    // certificate of a person: the ICP-Brasil field of the subject's
+    // alternative names, else what follows the last ":" of the common name.
+    QString CNPJ;
 };
+
+// Refuses, with ENfeCoreException, a certificate outside its validity at the
+// program's clock (Now): SEFAZ would refuse the signature or the connection,
+// with a message that does not tell the user what to do.
+void ConferirValidadeCertificado(const TInfoCertificado& Info);
 
 // The folders of store 1 and store 2.
 struct TPastasCertificados {
@@ -71,8 +81,9 @@ private:
 };
 using TCertificadoA1Ptr = std::shared_ptr<const TCertificadoA1>;
 
-// The certificate of that serial in that store (1 or 2); raises
-// ENfeCoreException when missing, unreadable or the password is refused.
+// The certificate of that serial in that store (1 or 2), for signing or for
+// TLS; raises ENfeCoreException when missing, unreadable, the password is
+// refused or the certificate is outside its validity (ConferirValidadeCertificado).
 TCertificadoA1Ptr ObterCertificado(const QString& Serial, int Local);
 // The certificates of a store that open with the session's password.
 QList<TInfoCertificado> ListarCertificados(int Local);

@@ -3,6 +3,7 @@
 #include "NfeCoreCertificados.h"
 #include "NfeCoreException.h"
 
+#include <KitDFeUtil.h>
 #include <KitXmlBase.h>
 
 #include <QByteArray>
@@ -79,6 +80,22 @@ void Coletar(xmlNodePtr No, const char* Nome, const xmlChar* Ns, QList<xmlNodePt
         if (ENomeado(n, Nome, Ns)) Achados << n;
         Coletar(n->children, Nome, Ns, Achados);
     }
+}
+
+// The text of emit/CNPJ of a note's infNFe; empty for an issuer with CPF.
+QString CNPJEmitente(xmlNodePtr InfNFe) {
+    for (xmlNodePtr emitente = InfNFe->children; emitente; emitente = emitente->next) {
+        if (!ENomeado(emitente, "emit")) continue;
+        for (xmlNodePtr n = emitente->children; n; n = n->next)
+            if (ENomeado(n, "CNPJ")) {
+                xmlChar* texto = xmlNodeGetContent(n);
+                const QString cnpj = Texto(texto).trimmed();
+                xmlFree(texto);
+                return cnpj;
+            }
+        return {};
+    }
+    return {};
 }
 
 // The Id of the signed groups is no ID for a parser without their DTD, so
@@ -364,6 +381,15 @@ void TArquivoXml::Assinar(const QString& Elemento, const QString& NumeroSerie, i
     if (idTexto.isEmpty())
         throw ENfeCoreException(QStringLiteral("Elemento %1 sem o atributo Id: não pode ser assinado.").arg(Elemento));
     const TCertificadoA1Ptr certificado = ObterCertificado(NumeroSerie, Local);
+    if (Elemento == u"infNFe") {
+        // SEFAZ refuses a note signed by another company's certificate with
+        // a code; the user needs to hear which certificate to pick instead.
+        const QString divergencia = DivergenciaCNPJCertificado(CNPJEmitente(elemento), certificado->Info().CNPJ);
+        if (!divergencia.isEmpty())
+            throw ENfeCoreException(divergencia + QStringLiteral(" (documento %1, certificado %2 de %3).")
+                                                      .arg(CNPJEmitente(elemento), certificado->Info().CNPJ,
+                                                           certificado->Info().Titular));
+    }
 
     for (xmlNodePtr n = elemento->next; n;) {
         xmlNodePtr proximo = n->next;

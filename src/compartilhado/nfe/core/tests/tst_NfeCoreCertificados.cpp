@@ -31,6 +31,27 @@ TEST_F(TCertificadosA1Test, LegacyEncryptedPfxOpens) {
     EXPECT_EQ(certificado->Info().Titular, QStringLiteral("COMERCIO QUINDORA LTDA:11222333000181"));
 }
 
+// The CNPJ the issuer's is compared with: ICP-Brasil's field of the
+// alternative names, else the end of the common name, else none.
+TEST_F(TCertificadosA1Test, HolderCnpjComesFromTheAlternativeNameOrTheCommonName) {
+    DefinirPastasCertificados({Arquivos().Usuario(), Arquivos().Outros()});
+    struct {
+        const char* Caso;
+        QString Serial;
+        int Local;
+        QString CNPJ;
+    } const casos[] = {
+        {"common name NAME:CNPJ", SerialCadeia, 1, QStringLiteral("11222333000181")},
+        {"alphanumeric CNPJ in the alternative name", SerialAlfanumerico, 2, CNPJAlfanumerico},
+        {"another company", SerialOutraEmpresa, 2, CNPJOutraEmpresa},
+        {"a person's certificate", SerialPessoa, 2, QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_EQ(ObterCertificado(c.Serial, c.Local)->Info().CNPJ, c.CNPJ);
+    }
+}
+
 TEST_F(TCertificadosA1Test, SerialIsFoundWhateverItsSpellingOrLeadingZeros) {
     for (const char* serial : {"1a 2b 3c 4d 5e", "001A2B3C4D5E", "1A:2B:3C:4D:5E"}) {
         SCOPED_TRACE(serial);

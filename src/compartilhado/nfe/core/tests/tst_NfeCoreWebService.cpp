@@ -1,10 +1,12 @@
 #include "CertificadosTeste.h"
 #include "ServidorSoapTeste.h"
 
+#include <DateUtils.h>
 #include <NfeCoreException.h>
 #include <NfeCoreWebService.h>
 #include <QdTesting.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QUrl>
@@ -363,6 +365,42 @@ TEST_F(TNfeWebServiceRepositorioTest, DefaultFactoryPresentsTheStoresCertificate
     EXPECT_EQ(servidor.Pedidos(), 2);
     EXPECT_EQ(servidor.HandshakesRecusados(), 0);
     EXPECT_EQ(PedidosSenha, 1);
+}
+
+// TLS with an expired certificate (or one not yet valid) is not even
+// opened: the user hears why, not that SEFAZ dropped the connection.
+TEST_F(TNfeWebServiceRepositorioTest, CertificateOutsideItsValidityOpensNoConnection) {
+    ASSERT_TRUE(Pki().Ok) << Pki().Saida.toStdString();
+    TServidorSoap servidor(Pki().Arquivo("servidor.pem"), Pki().Arquivo("servidor.key"),
+                           CertificadosTeste::Arquivos().Arquivo("ca.pem"));
+    servidor.Responder(200, "x");
+    QdTeste::TPastaTemporaria pasta;
+    QdTeste::GravarArquivo(pasta.Arquivo("enderecos.ini"), TabelaTeste(servidor).toUtf8());
+    TConfiguracaoWebService configuracao;
+    configuracao.ArquivoCA = Pki().Arquivo("ca.pem");
+    configuracao.ArquivoEnderecos = pasta.Arquivo("enderecos.ini");
+    auto ws = TNfeWebServiceFactory(&CertificadoClienteDosRepositorios, configuracao)
+                  .CriarServicoNFe(5, 2, "SP", "35", CertificadosTeste::SerialCadeia, 1);
+    struct {
+        const char* Caso;
+        TDateTime Agora;
+        const char* Recusa;
+    } const casos[] = {
+        {"expired", FromQDateTime(QDateTime(QDate(2050, 1, 10), QTime(8, 0))),
+         "O certificado digital venceu em 31/12/2049. Instale um certificado válido."},
+        {"not yet valid", FromQDateTime(QDateTime(QDate(2019, 6, 1), QTime(8, 0))),
+         "O certificado digital só vale a partir de 31/12/2019. Confira a data e a hora deste computador ou "
+         "instale um certificado válido."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QdTeste::Relogio().Definir(c.Agora);
+        QString resposta;
+        EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>([&] { ws->StatusServico("4.00", PedidoStatus, resposta); },
+                                                      QString::fromUtf8(c.Recusa)));
+    }
+    EXPECT_EQ(servidor.Pedidos(), 0);
+    EXPECT_EQ(servidor.HandshakesRecusados(), 0);
 }
 
 const QString TabelaRedirecionada = QStringLiteral(

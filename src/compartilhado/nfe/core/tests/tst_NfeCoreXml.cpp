@@ -3,8 +3,10 @@
 
 #include "CertificadosTeste.h"
 
+#include <DateUtils.h>
 #include <QdTesting.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -152,6 +154,97 @@ TEST_F(TArquivoXmlTest, SigningWithoutElementOrIdRaises) {
                                                       QString::fromUtf8(c.Mensagem)));
     }
     EXPECT_EQ(PedidosSenha, 0);
+}
+
+// A certificate outside its validity is refused at the program's clock,
+// before anything is signed: SEFAZ would refuse the note with a code.
+// The leaves run from 01/01/2020 00:00:00 to 31/12/2049 23:59:59 UTC, 21:00
+// and 20:59:59 of the day before in Sao Paulo.
+TEST_F(TArquivoXmlTest, CertificateOutsideItsValidityAtTheClockSignsNothing) {
+    const auto em = [](int Ano, int Mes, int Dia, int Hora, int Minuto, int Segundo) {
+        return FromQDateTime(QDateTime(QDate(Ano, Mes, Dia), QTime(Hora, Minuto, Segundo)));
+    };
+    const QString antes = QStringLiteral(
+        "O certificado digital só vale a partir de 31/12/2019. Confira a data e a hora deste computador ou instale "
+        "um certificado válido.");
+    const QString vencido = QStringLiteral("O certificado digital venceu em 31/12/2049. Instale um certificado válido.");
+    struct {
+        const char* Caso;
+        TDateTime Agora;
+        QString Recusa;
+    } const casos[] = {
+        {"the pinned instant", QdTeste::InstanteFixo(), QString()},
+        {"a second before the start", em(2019, 12, 31, 20, 59, 59), antes},
+        {"the first second", em(2019, 12, 31, 21, 0, 0), QString()},
+        {"the last second", em(2049, 12, 31, 20, 59, 59), QString()},
+        {"a second after the end", em(2049, 12, 31, 21, 0, 0), vencido},
+        {"years later", em(2051, 3, 1, 9, 0, 0), vencido},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QdTeste::Relogio().Definir(c.Agora);
+        TArquivoXml xml;
+        xml.Carregar(NotaMinima());
+        const QString original = xml.ObterXml();
+        if (c.Recusa.isEmpty()) {
+            xml.Assinar(QStringLiteral("infNFe"), SerialCadeia, 1);
+            EXPECT_TRUE(xml.Verificar());
+        } else {
+            EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
+                [&] { xml.Assinar(QStringLiteral("infNFe"), SerialCadeia, 1); }, c.Recusa));
+            EXPECT_EQ(xml.ObterXml(), original);
+        }
+    }
+}
+
+// The issuer's CNPJ root (8 characters, letters of an alphanumeric CNPJ
+// too) must be the certificate's: SEFAZ refuses any other signer.
+TEST_F(TArquivoXmlTest, NoteOfAnotherCompanyIsNotSigned) {
+    DefinirPastasCertificados({Arquivos().Usuario(), Arquivos().Outros()});
+    const QString diferente = QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
+    struct {
+        const char* Caso;
+        const char* Emitente;  // 11 characters: a CPF
+        QString Serial;
+        int Local;
+        QString Recusa;  // the start of the message
+    } const casos[] = {
+        {"the certificate's own CNPJ", "11222333000181", SerialCadeia, 1, QString()},
+        {"a branch of the same root", "11222333000262", SerialCadeia, 1, QString()},
+        {"another company", "11444777000161", SerialCadeia, 1, diferente},
+        {"certificate of another company", "11222333000181", SerialOutraEmpresa, 2, diferente},
+        {"alphanumeric CNPJ of the certificate", "12ABC34501DE35", SerialAlfanumerico, 2, QString()},
+        {"alphanumeric branch", "12ABC34502DE06", SerialAlfanumerico, 2, QString()},
+        {"numeric issuer, alphanumeric certificate", "11222333000181", SerialAlfanumerico, 2, diferente},
+        {"issuer CNPJ failing its check", "11222333000199", SerialCadeia, 1,
+         QStringLiteral("Erro CNPJ Documento: CNPJ 11222333000199 inválido")},
+        {"issuer with CPF", "12345678909", SerialCadeia, 1, QString()},
+        {"certificate of a person", "11444777000161", SerialPessoa, 2, QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QString emitente = QString::fromLatin1(c.Emitente);
+        const QString tag = emitente.size() == 11 ? QStringLiteral("CPF") : QStringLiteral("CNPJ");
+        TArquivoXml xml;
+        xml.Carregar(QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
+                                    "Id=\"%1\"><ide><cUF>35</cUF></ide><emit><%2>%3</%2><xNome>LOJA</xNome></emit>"
+                                    "</infNFe></NFe>")
+                         .arg(IdNota, tag, emitente));
+        const QString original = xml.ObterXml();
+        QString recusa;
+        try {
+            xml.Assinar(QStringLiteral("infNFe"), c.Serial, c.Local);
+        } catch (const ENfeCoreException& e) {
+            recusa = e.Message();
+        }
+        if (c.Recusa.isEmpty()) {
+            EXPECT_EQ(recusa, QString());
+            EXPECT_TRUE(xml.Verificar());
+        } else {
+            EXPECT_TRUE(recusa.startsWith(c.Recusa)) << recusa.toStdString();
+            EXPECT_EQ(xml.ObterXml(), original);
+        }
+    }
 }
 
 TEST(TArquivoXml, CarregarRaisesOnTextThatIsNotXml) {
