@@ -90,8 +90,9 @@ TEndereco EnderecoDe(const T& E) {
 
 // The address fields from xLgr to fone, numbered in sequence from Primeiro
 // (C06 enderEmit, E06 enderDest, F03 retirada, G03 entrega). The issuer's
-// address differs from the others: xBairro of two characters or more, CEP
-// required, cPais always 1058 and unchecked, xPais of one or more.
+// address differs from the others: CEP required, cPais always 1058 and
+// unchecked, xPais of one or more. Every xBairro has two characters or more,
+// as the schema's TEndereco, TEnderEmi and TLocal say.
 // cPaisAjuste picks the normalisation; UF receives the normalised state.
 void EscreverEndereco(TNFeXmlWriter& Writer, TGrupo& G, char Letra, int Primeiro, bool DoEmitente, const TEndereco& E,
                       int cPaisAjuste, QString& UF) {
@@ -105,7 +106,7 @@ void EscreverEndereco(TNFeXmlWriter& Writer, TGrupo& G, char Letra, int Primeiro
     G.Campo(tcTexto, id(1), "nro", 1, 60, true,
             FormatarNumeroEndereco(Writer.Opcoes().PreencherNumeroLogradouro, E.nro), "Número do Logradouro");
     G.Campo(tcTexto, id(2), "xCpl", 1, 60, false, E.xCpl, "Complemento");
-    G.Campo(tcTexto, id(3), "xBairro", DoEmitente ? 2 : 1, 60, true, E.xBairro, "Bairro");
+    G.Campo(tcTexto, id(3), "xBairro", 2, 60, true, E.xBairro, "Bairro");
     G.Campo(tcInteiro, id(4), "cMun", 1, 7, true, cMun, "Código IBGE do município");
     if (!ValidarCodigoMunicipio(cMun)) G.Alerta(id(4), "cMun", "Código IBGE do município");
     G.Campo(tcTexto, id(5), "xMun", 2, 60, true, xMun, "Nome do município");

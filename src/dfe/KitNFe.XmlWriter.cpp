@@ -71,6 +71,7 @@ void TNFeXmlWriter::GerarDocumentoXml() {
     namespace impl = KitNFe_XmlWriter_impl;
     GerouIBSCBS = false;
     ListaDeAlertas().Clear();
+    ListaDeErros().Clear();
 
     const double versao = FNFe.infNFe.versao;
     FormatoPercentual = impl::DesdeVersao(versao, 3.10) ? tcDecimal4 : tcDecimal2;

@@ -604,6 +604,16 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
         FCampo.Texto = Tipo == tcTextoBruto ? QStringView(FCampo.Proprio) : impl::Aparar(FCampo.Proprio);
         FCampo.Vazio = FCampo.Texto.isEmpty();
         exame = impl::Examinar(FCampo.Texto, opcoes.RetirarEspacos, opcoes.RetirarAcentos);
+        // The user typed something, so the field would be written short (or
+        // empty) with nothing that says why SEFAZ refuses it.
+        if (FCampo.Texto.size() < Min && (obrigatorio || !FCampo.Vazio))
+            FListaDeErros.Add(QStringLiteral("O campo %1 (%2) fica com %3 caractere(s), menos que o mínimo de %4, "
+                                             "depois de retirados os caracteres não aceitos pela SEFAZ do texto \"%5\". "
+                                             "Corrija o texto.")
+                                  .arg(tag.toString(), Descricao.toString())
+                                  .arg(FCampo.Texto.size())
+                                  .arg(Min)
+                                  .arg(textoDoValor()));
     }
     bool vazio = FCampo.Vazio;
     const bool casasDemais = FCampo.CasasDemais;

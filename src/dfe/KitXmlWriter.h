@@ -81,6 +81,11 @@ public:
     TKitXmlWriter& operator=(const TKitXmlWriter&) = delete;
 
     TStringList& ListaDeAlertas() { return FListaDeAlertas; }
+    // The faults that make the document unusable, one a line, each also an
+    // alert: a text that the folding of refused characters left shorter than
+    // its field's minimum (an emoji for a product's name). Nobody may sign,
+    // save or send a document that has one. Cleared with the alerts.
+    TStringList& ListaDeErros() { return FListaDeErros; }
     TKitXmlDocument& Documento() { return FDocumento; }
     // Made by CriarOpcoes on first use, so a derived writer's constructor body
     // already gets its own options class.
@@ -142,6 +147,7 @@ private:
     QStringView TratarTextoVista(QStringView Texto);
 
     TStringList FListaDeAlertas;
+    TStringList FListaDeErros;
     TKitXmlDocument FDocumento;
     std::unique_ptr<TKitXmlWriterOptions> FOpcoes;
     QString FPrefixo;

@@ -764,5 +764,62 @@ TEST(NotaValida, PastedTextsAreFoldedAndTheNoteStillValidates) {
     }
 }
 
+// A required text made only of characters the writer drops (an emoji, "ẞ"),
+// or left shorter than the schema's minimum by them, would be written empty
+// or short and refused by SEFAZ: the writer lists it as an error naming the
+// field and the text typed. The schema is the oracle of every case: the note
+// with an error fails it, the note without one passes.
+TEST(NotaValida, TextFoldedBelowTheSchemasMinimumIsAnError) {
+    struct {
+        const char* Caso;
+        void (*Alterar)(TNFe&, const QString&);
+        QString Texto;
+        const char* Campo;  // the field named by the error; empty: none
+        const char* Descricao;
+    } const casos[] = {
+        {"product name of an emoji", [](TNFe& N, const QString& T) { N.det[0].prod.xProd = T; },
+         QStringLiteral("\U0001F600"), "xProd", "Descrição do Produto ou Serviço"},
+        {"product name of a capital sharp s", [](TNFe& N, const QString& T) { N.det[0].prod.xProd = T; },
+         QStringLiteral("\u1E9E"), "xProd", "Descrição do Produto ou Serviço"},
+        {"recipient's district left with one letter", [](TNFe& N, const QString& T) { N.dest.enderDest.xBairro = T; },
+         QStringLiteral("A\u1E9E"), "xBairro", "Bairro"},
+        {"issuer's district left with one letter", [](TNFe& N, const QString& T) { N.Emit.enderEmit.xBairro = T; },
+         QStringLiteral("\U0001F3E0 B"), "xBairro", "Bairro"},
+        {"issuer's name of emoji", [](TNFe& N, const QString& T) { N.Emit.xNome = T; },
+         QStringLiteral("\U0001F6D2\U0001F6D2"), "xNome", "Razão social ou Nome"},
+        {"product name with an emoji among letters", [](TNFe& N, const QString& T) { N.det[0].prod.xProd = T; },
+         QStringLiteral("CANECA \U0001F600"), "", ""},
+        {"district of two letters and an emoji", [](TNFe& N, const QString& T) { N.dest.enderDest.xBairro = T; },
+         QStringLiteral("JD\U0001F600"), "", ""},
+        {"optional note text of an emoji is left out", [](TNFe& N, const QString& T) { N.infAdic.infCpl = T; },
+         QStringLiteral("\U0001F600"), "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TNFe nfe;
+        TNFeXmlWriter writer{nfe};
+        tst_KitNFe_Validacao_impl::VendaRegimeNormal(nfe);
+        c.Alterar(nfe, c.Texto);
+        QdTeste::TPastaTemporaria pasta;
+        const QString arquivo = pasta.Arquivo(QStringLiteral("nota.xml"));
+        QdTeste::GravarArquivo(arquivo, tst_KitNFe_Validacao_impl::Renderizar(nfe, writer));
+        const QString validacao =
+            ErrosDoXmllint(tst_KitNFe_Validacao_impl::EsquemaDoPacote(QStringLiteral("PL_010_V1.30")), arquivo);
+        const QStringList erros = writer.ListaDeErros().Text().split(u'\n', Qt::SkipEmptyParts);
+        if (QByteArray(c.Campo).isEmpty()) {
+            EXPECT_EQ(erros, QStringList());
+            EXPECT_EQ(validacao, QString());
+        } else {
+            ASSERT_EQ(erros.size(), 1) << erros.join(u'|').toStdString();
+            const QString erro = erros.first().trimmed();
+            EXPECT_TRUE(erro.startsWith(QStringLiteral("O campo %1 (%2) fica com ")
+                                            .arg(QLatin1StringView(c.Campo), QString::fromUtf8(c.Descricao))))
+                << erro.toStdString();
+            EXPECT_TRUE(erro.contains(u'"' + c.Texto + u'"')) << erro.toStdString();
+            EXPECT_TRUE(validacao.contains(QLatin1StringView(c.Campo))) << validacao.toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Notas, NotaValidaTest, testing::ValuesIn(tst_KitNFe_Validacao_impl::Notas),
                          [](const auto& info) { return std::string(info.param.Nome); });
