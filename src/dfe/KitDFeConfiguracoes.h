@@ -22,6 +22,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TKitDFe;
@@ -61,6 +62,9 @@ struct TDFeSSL {
     TSSLType SSLType = LT_TLSv1_2;
     QString NameSpaceURI;
     QString CertCNPJ;  // the loaded certificate's CNPJ, set by whoever loads it
+    // Signs the first element Elemento of the XML text with the loaded
+    // certificate and returns the signed text; set by whoever loads it.
+    std::function<QString(const QString& Xml, const QString& Elemento)> Assinar;
 };
 
 class TGeralConf {

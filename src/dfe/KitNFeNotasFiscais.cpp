@@ -1,6 +1,8 @@
 #include "KitNFeNotasFiscais.h"
 
+#include "KitDFeUtil.h"
 #include "KitNFe.h"
+#include "dfeLeitor.h"
 
 #include <SysUtils.h>
 
@@ -65,7 +67,51 @@ QString NotaFiscal::MontarXmlNota() {
     if (!FArquivoNota.isEmpty() && FNFe.infNFe.Id != idAnterior)
         FArquivoNota = CaminhoArquivoNota(QString(), ExtractFilePath(FArquivoNota));
     FAlertasXml = FEscritorXml.ListaDeAlertas().Text();
+    FErrosXml = FEscritorXml.ListaDeErros().Text();
     return FXmlNota;
+}
+
+void NotaFiscal::RecusarComErros() const {
+    if (!FErrosXml.trimmed().isEmpty()) throw EKitNFeException(FErrosXml.trimmed());
+}
+
+void NotaFiscal::AssinarNota() {
+    TDFeSSL& ssl = FColecao.Componente().SSL();
+    const QString divergencia = DivergenciaCNPJCertificado(FNFe.Emit.CNPJCPF, ssl.CertCNPJ);
+    if (!divergencia.isEmpty()) throw EKitDFeException(divergencia);
+    MontarXmlNota();
+    RecusarComErros();
+    if (!ssl.Assinar) throw EKitDFeException(QStringLiteral("Nenhum certificado digital carregado para assinar a nota."));
+    DefinirXmlNota(ssl.Assinar(FXmlNota, QStringLiteral("infNFe")));
+    FXmlNotaAssinado = FXmlNota;
+
+    TLeitor leitor;
+    leitor.Arquivo = FXmlNota;
+    if (!leitor.rExtrai(1, QStringLiteral("Signature")).isEmpty()) {
+        FNFe.Signature.URI = leitor.rAtributo(QStringLiteral("URI"), QStringLiteral("Reference"));
+        FNFe.Signature.DigestValue = leitor.rCampo(tcTexto, QStringLiteral("DigestValue")).toString();
+        FNFe.Signature.SignatureValue = leitor.rCampo(tcTexto, QStringLiteral("SignatureValue")).toString();
+        FNFe.Signature.X509Certificate = leitor.rCampo(tcTexto, QStringLiteral("X509Certificate")).toString();
+    }
+
+    if (FNFe.ide.mod == 65) {
+        TKitNFe& componente = FColecao.Componente();
+        FNFe.infNFeSupl.qrCode = componente.MontarQRCode(FNFe);
+        if (FNFe.infNFe.versao >= 4.00)
+            FNFe.infNFeSupl.urlChave =
+                componente.ObterUrlConsultaNFCe(FNFe.ide.cUF, FNFe.ide.tpAmb, FNFe.infNFe.versao);
+        MontarXmlNota();
+    }
+
+    const TConfiguracoesNFe& conf = *FConfiguracoes;
+    if (conf.Arquivos().Salvar() && !conf.Arquivos().SalvarApenasNFeProcessadas())
+        FColecao.Componente().Gravar(FArquivoNota.isEmpty() ? CaminhoArquivoNota(QString()) : FArquivoNota,
+                                     FXmlNotaAssinado);
+}
+
+QString NotaFiscal::ObterXmlAssinado() {
+    if (FXmlNotaAssinado.isEmpty()) AssinarNota();
+    return FXmlNotaAssinado;
 }
 
 // The text is already Unicode here, so the old conversion from Windows-1252
@@ -81,6 +127,7 @@ void NotaFiscal::DefinirXmlNota(const QString& Texto) {
 
 bool NotaFiscal::GravarXmlNota(const QString& NomeArquivo, const QString& Pasta) {
     if (FXmlNota.isEmpty()) MontarXmlNota();
+    RecusarComErros();
     FArquivoNota = CaminhoArquivoNota(NomeArquivo, Pasta);
     return FColecao.Componente().Gravar(FArquivoNota, FXmlNota);
 }

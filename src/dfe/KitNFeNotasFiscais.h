@@ -29,6 +29,9 @@ public:
     QString XmlNotaAssinado() const { return FXmlNotaAssinado; }
     QString XmlNota() const { return FXmlNota; }
     QString AlertasXml() const { return FAlertasXml; }
+    // The faults of the last rendering that forbid signing, saving or
+    // sending the document (TKitXmlWriter::ListaDeErros), one a line.
+    QString ErrosXml() const { return FErrosXml; }
     QString ArquivoNota() const { return FArquivoNota; }
     void SetArquivoNota(const QString& Value) { FArquivoNota = Value; }
 
@@ -38,6 +41,16 @@ public:
     // Keeps a text that declares UTF-8 as it is; any other loses its
     // declaration and gets the UTF-8 one.
     void DefinirXmlNota(const QString& Texto);
+    // Checks the issuer's CNPJ against the loaded certificate's
+    // (EKitDFeException), renders, has the component's SSL().Assinar sign
+    // infNFe and reads the signature back into NFe.Signature; an NFC-e then
+    // gets its QR code and is rendered again. Saved when Arquivos.Salvar is on
+    // and SalvarApenasNFeProcessadas off. A rendering with ErrosXml raises
+    // EKitNFeException with them, nothing signed.
+    void AssinarNota();
+    // Signs first when there is no signed text yet.
+    QString ObterXmlAssinado();
+    // EKitNFeException with ErrosXml when the rendering has any.
     bool GravarXmlNota(const QString& NomeArquivo = QString(), const QString& Pasta = QString());
     QString NomeArquivoNota() const;
     QString PastaArquivoNota() const;
@@ -50,6 +63,7 @@ public:
 
 private:
     void CopiarConfiguracoes();
+    void RecusarComErros() const;
 
     TNotasFiscais& FColecao;  // owns this document
     TNFe FNFe;
@@ -58,6 +72,7 @@ private:
     QString FXmlNotaAssinado;
     QString FXmlNota;
     QString FAlertasXml;
+    QString FErrosXml;
     QString FArquivoNota;
 };
 

@@ -127,6 +127,10 @@ void TNotas::EmitirNFe(int NotaID) {
     componente.NotasFiscais().MontarXmlNotas();
     if (componente.NotasFiscais().Count() == 0)
         throw Exception(QStringLiteral("Ocorreu um erro gerando o XML da nota fiscal"));
+    // A text the writer emptied or cut below its minimum (an emoji for a
+    // product's name) would only come back as SEFAZ's rejection.
+    const QString erros = componente.NotasFiscais().Items(0).ErrosXml().trimmed();
+    if (!erros.isEmpty()) throw uAppCore::EValidationError(erros);
     QString xml = componente.NotasFiscais().Items(0).XmlNota();
     logger->Debug(QStringLiteral("XML gerado e pronto para enviar p/ SEFAZ"));
 

@@ -456,6 +456,120 @@ TEST_F(TKitNFeTest, GravarXmlNotaRendersAndWritesUtf8) {
     EXPECT_EQ(nota.ArquivoNota(), Programa.Caminho() + u'/' + nota.ChaveNota() + QStringLiteral("-nfe.xml"));
 }
 
+// ---- Signing through the document
+
+namespace tst_KitNFe_impl {
+
+// The certificate object's signer as the NF-e core library sets it, doing
+// what matters here: the Signature after infNFe, counted.
+struct TAssinadorFalso {
+    int Chamadas = 0;
+    QString Elemento;
+    std::function<QString(const QString&, const QString&)> Funcao() {
+        return [this](const QString& Xml, const QString& Nome) {
+            ++Chamadas;
+            Elemento = Nome;
+            const qsizetype id = Xml.indexOf(QStringLiteral("Id=\"")) + 4;
+            const QString uri = u'#' + Xml.mid(id, Xml.indexOf(u'"', id) - id);
+            return QString(Xml).replace(
+                QStringLiteral("</infNFe>"),
+                QStringLiteral("</infNFe><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+                               "<Reference URI=\"%1\"><DigestValue>RESUMO=</DigestValue></Reference></SignedInfo>"
+                               "<SignatureValue>VALOR=</SignatureValue><KeyInfo><X509Data>"
+                               "<X509Certificate>CERTIFICADO=</X509Certificate></X509Data></KeyInfo></Signature>")
+                    .arg(uri));
+        };
+    }
+};
+
+}  // namespace tst_KitNFe_impl
+
+// A certificate of another company gets a local message, not SEFAZ's
+// rejection, and nothing is signed.
+TEST_F(TKitNFeTest, AssinarNotaComparesTheIssuersCnpjRootWithTheCertificates) {
+    tst_KitNFe_impl::TAssinadorFalso assinador;
+    Kit.SSL().Assinar = assinador.Funcao();
+    const QString diferente = QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
+    struct {
+        const char* Caso;
+        const char* Emitente;
+        const char* Certificado;
+        QString Recusa;
+    } const casos[] = {
+        {"same CNPJ", "11.222.333/0001-81", "11222333000181", QString()},
+        {"another branch", "11222333000262", "11222333000181", QString()},
+        {"another company", "11444777000161", "11222333000181", diferente},
+        {"alphanumeric, same root", "12.ABC.345/02DE-06", "12ABC34501DE35", QString()},
+        {"alphanumeric root differs", "12ABC34501DE35", "12ABD34501DE00", diferente},
+        {"issuer CNPJ fails its check", "11222333000182", "11222333000181",
+         QStringLiteral("Erro CNPJ Documento: CNPJ 11222333000182 inválido (dígitos verificadores não conferem)")},
+        {"issuer with CPF", "123.456.789-09", "11222333000181", QString()},
+        {"certificate without CNPJ", "11444777000161", "", QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        NotaFiscal& nota = NovaNota();
+        nota.NFe().Emit.CNPJCPF = QString::fromLatin1(c.Emitente);
+        nota.NFe().Emit.enderEmit.xBairro = QStringLiteral("CENTRO");
+        Kit.SSL().CertCNPJ = QString::fromLatin1(c.Certificado);
+        const int antes = assinador.Chamadas;
+        if (c.Recusa.isEmpty()) {
+            nota.AssinarNota();
+            EXPECT_EQ(assinador.Chamadas, antes + 1);
+            EXPECT_TRUE(nota.XmlNotaAssinado().contains(QStringLiteral("</infNFe><Signature")));
+        } else {
+            EXPECT_TRUE(QdTeste::Lanca<EKitDFeException>([&] { nota.AssinarNota(); }, c.Recusa));
+            EXPECT_EQ(assinador.Chamadas, antes);
+            EXPECT_EQ(nota.XmlNotaAssinado(), QString());
+        }
+    }
+}
+
+TEST_F(TKitNFeTest, AssinarNotaKeepsTheSignedTextAndReadsTheSignatureBack) {
+    tst_KitNFe_impl::TAssinadorFalso assinador;
+    Kit.SSL().Assinar = assinador.Funcao();
+    Kit.SSL().CertCNPJ = QStringLiteral("11222333000181");
+    Conf().Arquivos().SetSalvar(true);
+    Conf().Arquivos().SetPathNFe(Programa.Caminho());
+    NotaFiscal& nota = NovaNota();
+    nota.NFe().Emit.enderEmit.xBairro = QStringLiteral("CENTRO");
+
+    const QString assinado = nota.ObterXmlAssinado();
+    EXPECT_EQ(assinador.Elemento, QStringLiteral("infNFe"));
+    EXPECT_TRUE(assinado.startsWith(DeclaracaoUtf8));
+    EXPECT_EQ(nota.XmlNota(), assinado);
+    EXPECT_EQ(nota.XmlNotaAssinado(), assinado);
+    EXPECT_EQ(nota.NFe().Signature.URI, QStringLiteral("#NFe") + nota.ChaveNota());
+    EXPECT_EQ(nota.NFe().Signature.DigestValue, QStringLiteral("RESUMO="));
+    EXPECT_EQ(nota.NFe().Signature.SignatureValue, QStringLiteral("VALOR="));
+    EXPECT_EQ(nota.NFe().Signature.X509Certificate, QStringLiteral("CERTIFICADO="));
+    // Saved where the document's files go; asked again, not signed again.
+    EXPECT_EQ(QString::fromUtf8(QdTeste::LerArquivo(nota.CaminhoArquivoNota(QString()))), assinado);
+    EXPECT_EQ(nota.ObterXmlAssinado(), assinado);
+    EXPECT_EQ(assinador.Chamadas, 1);
+}
+
+// A required text that folding empties is an error of the rendering: the
+// document is neither signed nor saved, and the message names the field.
+TEST_F(TKitNFeTest, RenderingWithAnErrorIsNeitherSignedNorSaved) {
+    tst_KitNFe_impl::TAssinadorFalso assinador;
+    Kit.SSL().Assinar = assinador.Funcao();
+    NotaFiscal& nota = NovaNota();
+    nota.NFe().Emit.enderEmit.xBairro = QStringLiteral("\U0001F3E0");
+    nota.MontarXmlNota();
+    EXPECT_TRUE(nota.ErrosXml().contains(QStringLiteral("O campo xBairro (Bairro) fica com 0 caractere(s)")))
+        << nota.ErrosXml().toStdString();
+    const QString erro = nota.ErrosXml().trimmed();
+    EXPECT_TRUE(QdTeste::Lanca<EKitNFeException>([&] { nota.AssinarNota(); }, erro));
+    EXPECT_TRUE(QdTeste::Lanca<EKitNFeException>([&] { nota.GravarXmlNota(QString(), Programa.Caminho()); }, erro));
+    EXPECT_EQ(assinador.Chamadas, 0);
+    EXPECT_EQ(QDir(Programa.Caminho()).entryList(QDir::Files), QStringList());
+
+    nota.NFe().Emit.enderEmit.xBairro = QStringLiteral("CENTRO \U0001F3E0");
+    nota.MontarXmlNota();
+    EXPECT_EQ(nota.ErrosXml(), QString());
+}
+
 // ---- NFC-e QR code
 
 TEST_F(TKitNFeTest, VersaoQRCodeEfetivaFollowsLayoutAndConfiguration) {

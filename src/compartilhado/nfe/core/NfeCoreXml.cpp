@@ -3,6 +3,7 @@
 #include "NfeCoreCertificados.h"
 #include "NfeCoreException.h"
 
+#include <KitDFeConfiguracoes.h>
 #include <KitDFeUtil.h>
 #include <KitXmlBase.h>
 
@@ -423,6 +424,18 @@ void TArquivoXml::Assinar(const QString& Elemento, const QString& NumeroSerie, i
     Coletar(assinatura->children, "SignatureValue", xmlSecDSigNs, campos);
     xmlNodeSetContent(campos.first(), Txt(valor.toBase64().constData()));
     IncluirCertificado(assinatura, certificado->CertificadoDer());
+}
+
+void CarregarCertificadoDFe(TDFeSSL& SSL, const QString& NumeroSerie, int Local) {
+    const TCertificadoA1Ptr certificado = ObterCertificado(NumeroSerie, Local);
+    SSL.NumeroSerie = NormalizarSerial(NumeroSerie);
+    SSL.CertCNPJ = certificado->Info().CNPJ;
+    SSL.Assinar = [NumeroSerie, Local](const QString& Xml, const QString& Elemento) {
+        TArquivoXml documento;
+        documento.Carregar(Xml);
+        documento.Assinar(Elemento, NumeroSerie, Local);
+        return documento.ObterXml();
+    };
 }
 
 bool TArquivoXml::Validar(QString& Erro) {

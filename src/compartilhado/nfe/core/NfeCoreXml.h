@@ -6,6 +6,13 @@
 #include <QString>
 
 struct _xmlDoc;
+struct TDFeSSL;
+
+// Loads the certificate of that serial and store (ObterCertificado: its
+// validity checked) into the DF-e component's certificate object: the
+// holder's CNPJ and the signer NotaFiscal.AssinarNota uses, which signs with
+// TArquivoXml.
+void CarregarCertificadoDFe(TDFeSSL& SSL, const QString& NumeroSerie, int Local);
 
 class TArquivoXml {
 public:

@@ -204,6 +204,30 @@ TEST_F(TEmissaoTest, MissingOrInvalidNoteIsRefusedBeforeTheSend) {
     EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), QString());
 }
 
+// A required text that loses its characters to the layout's folding (a
+// control character pasted into the district, which the layout refuses) is
+// refused before anything is signed or sent, naming the field and what was
+// typed. The NFC-e batch is not validated here, so SEFAZ would have it.
+TEST_F(TEmissaoTest, TextFoldedBelowItsMinimumIsRefusedBeforeTheSend) {
+    const QString bairro = QStringLiteral("B\u007F");
+    for (const char* modelo : {"55", "65"}) {
+        SCOPED_TRACE(modelo);
+        Recomecar();
+        NotaDeVenda(1236, {{QStringLiteral("abairro"), bairro}, {QStringLiteral("modelo"), QLatin1String(modelo)}});
+        try {
+            Notas.EmitirNFe(NotaID);
+            ADD_FAILURE() << "emitted";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("O campo xBairro (Bairro) fica com 1 caractere(s), "
+                                                              "menos que o mínimo de 2")))
+                << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(u'"' + bairro + u'"')) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 0);
+        EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), QString());
+    }
+}
+
 // Denied or rejected, the note keeps what the screen stored; a denial
 // carries what the screen needs to store it.
 TEST_F(TEmissaoTest, DeniedOrRejectedNoteIsLeftAsTheScreenStoredIt) {

@@ -1,7 +1,11 @@
 #include <NfeCoreException.h>
 #include <NfeCoreXml.h>
 
+#include <KitDFeException.h>
+#include <KitNFe.h>
+
 #include "CertificadosTeste.h"
+#include "../../../../dfe/tests/NotaExemplo.h"
 
 #include <DateUtils.h>
 #include <QdTesting.h>
@@ -245,6 +249,27 @@ TEST_F(TArquivoXmlTest, NoteOfAnotherCompanyIsNotSigned) {
             EXPECT_EQ(xml.ObterXml(), original);
         }
     }
+}
+
+// The document's own road: the certificate loaded into the component signs
+// through NotaFiscal, and the signature verifies.
+TEST_F(TArquivoXmlTest, NotaFiscalSignsWithTheLoadedCertificate) {
+    TKitNFe componente;
+    CarregarCertificadoDFe(componente.SSL(), SerialCadeia, 1);
+    EXPECT_EQ(componente.SSL().CertCNPJ, QStringLiteral("11222333000181"));
+    NotaFiscal& nota = componente.NotasFiscais().Add();
+    PreencherVendaSP(nota.NFe(), 24681357, 1234);
+    nota.AssinarNota();
+    TArquivoXml xml;
+    xml.Carregar(nota.XmlNotaAssinado());
+    EXPECT_TRUE(xml.Verificar());
+    EXPECT_FALSE(nota.NFe().Signature.SignatureValue.isEmpty());
+    EXPECT_TRUE(nota.XmlNotaAssinado().contains(nota.NFe().Signature.DigestValue));
+
+    // The same document under another company's name is not signed.
+    nota.NFe().Emit.CNPJCPF = CNPJOutraEmpresa;
+    EXPECT_TRUE(QdTeste::Lanca<EKitDFeException>(
+        [&] { nota.AssinarNota(); }, QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital")));
 }
 
 TEST(TArquivoXml, CarregarRaisesOnTextThatIsNotXml) {
