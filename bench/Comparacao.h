@@ -1,8 +1,11 @@
-// The shared frame of every bench comparison: both sides run several rounds
-// alternating (A B A B ...), so neither always gets the warmer machine; each
-// round is printed, then each side's median and spread (min-max) and the
-// ratio of the medians. Each side returns a digest of what it produced; when
-// the digests differ no ratio is printed, so a faster wrong answer can't pass.
+// The shared frame of every bench comparison: both sides run several rounds,
+// the side that goes first changing every round (A B, B A, A B ...), so
+// neither always gets the warmer caches or the quieter machine. Each round is
+// printed with its own ratio; the figure is the median of those per-round
+// ratios with their min-max, since a round's two sides ran side by side under
+// the same load while two medians may come from different moments. Each side
+// returns a digest of what it produced; when the digests differ no ratio is
+// printed, so a faster wrong answer can't pass.
 #pragma once
 
 #include <QByteArray>
@@ -44,34 +47,44 @@ inline double Mediana(std::vector<double> V) {
     return n == 0 ? 0 : n % 2 ? V[n / 2] : (V[n / 2 - 1] + V[n / 2]) / 2;
 }
 
-// Runs A and B alternating for Rodadas rounds and prints the figures. The
-// ratio is B's median time over A's (above 1: A is faster). Alvo describes the
-// target for the reader. False when any round's outputs differ.
+// Runs A and B for Rodadas rounds, the first side alternating, and prints
+// the figures. The ratio is B's time over A's in each round (above 1: A is
+// faster). Alvo describes the target for the reader. False when any round's
+// outputs differ.
 inline bool Comparar(const char* Titulo, const TLado& A, const TLado& B, int Rodadas, const char* Alvo) {
-    std::printf("-- %s (%d rounds, alternating)\n", Titulo, Rodadas);
-    std::vector<double> ta, tb;
+    std::printf("-- %s (%d rounds, first side alternating)\n", Titulo, Rodadas);
+    std::vector<double> ta, tb, razoes;
     QByteArray referencia;
     bool iguais = true;
     for (int r = 1; r <= Rodadas; ++r) {
-        const TRodada a = A.Rodar();
-        const TRodada b = B.Rodar();
+        TRodada a, b;
+        if (r % 2) {
+            a = A.Rodar();
+            b = B.Rodar();
+        } else {
+            b = B.Rodar();
+            a = A.Rodar();
+        }
         ta.push_back(a.Segundos);
         tb.push_back(b.Segundos);
+        if (a.Segundos > 0) razoes.push_back(b.Segundos / a.Segundos);
         if (referencia.isEmpty()) referencia = a.Resumo;
         const bool igual = !a.Resumo.isEmpty() && a.Resumo == b.Resumo && a.Resumo == referencia;
         iguais = iguais && igual;
-        std::printf("round %d: %s %.4f s, %s %.4f s, output %s\n", r, A.Nome, a.Segundos, B.Nome, b.Segundos,
+        std::printf("round %d (%s first): %s %.4f s, %s %.4f s, ratio %.2f, output %s\n", r, r % 2 ? A.Nome : B.Nome,
+                    A.Nome, a.Segundos, B.Nome, b.Segundos, a.Segundos > 0 ? b.Segundos / a.Segundos : 0.0,
                     igual ? "equal"
                           : qPrintable(QStringLiteral("DIFFERS (%1 vs %2)")
                                            .arg(QString::fromLatin1(a.Resumo), QString::fromLatin1(b.Resumo))));
     }
-    const double ma = Mediana(ta), mb = Mediana(tb);
-    std::printf("%s: median %.4f s, spread %.4f-%.4f s\n", A.Nome, ma, *std::min_element(ta.begin(), ta.end()),
+    std::printf("%s: median %.4f s, spread %.4f-%.4f s\n", A.Nome, Mediana(ta), *std::min_element(ta.begin(), ta.end()),
                 *std::max_element(ta.begin(), ta.end()));
-    std::printf("%s: median %.4f s, spread %.4f-%.4f s\n", B.Nome, mb, *std::min_element(tb.begin(), tb.end()),
+    std::printf("%s: median %.4f s, spread %.4f-%.4f s\n", B.Nome, Mediana(tb), *std::min_element(tb.begin(), tb.end()),
                 *std::max_element(tb.begin(), tb.end()));
-    if (iguais && ma > 0)
-        std::printf("ratio %s/%s of the medians: %.2f  (%s)\n\n", B.Nome, A.Nome, mb / ma, Alvo);
+    if (iguais && !razoes.empty())
+        std::printf("ratio %s/%s, median of the rounds: %.2f, spread %.2f-%.2f  (%s)\n\n", B.Nome, A.Nome,
+                    Mediana(razoes), *std::min_element(razoes.begin(), razoes.end()),
+                    *std::max_element(razoes.begin(), razoes.end()), Alvo);
     else
         std::printf("no ratio: the outputs differ\n\n");
     return iguais;

@@ -4,20 +4,26 @@
 // 1. in process, first open of each process: a fresh process opening the
 //    query into a TClientDataSet (through TIBQuery and TDataSetProvider)
 //    against a fresh process reading the same rows through the client
-//    library's cursor and keeping them (target: within 1.5x);
+//    library's own cursor (IResultSet::fetchNext into one message buffer)
+//    and keeping each row's message (target: within 1.5x); both clocks
+//    start once the database is attached, which is the same work for both;
 // 2. whole process: a fresh process opening the query into a client dataset
 //    and writing it as isql-fb writes it in list mode, against isql-fb on the
 //    same query, both cold, timed from start to exit (target: no slower);
 // 3. posting rows through TClientDataSet + provider (ApplyUpdates, commit)
-//    against the same rows as raw prepared inserts in one transaction;
+//    against the same rows through the client library's own insert,
+//    prepared once, one message buffer filled for each row, in one
+//    transaction (target: within 1.5x); both start from the same values;
 // 4. memory: a fresh process's RSS growth over the open, per row, against
 //    the rows' own data (8 bytes a number or date, a character a byte, a
 //    bit a column for null) (target: within 2x).
-// Every side's rows are written as isql-fb's list text and compared.
+// Every side's rows are written as isql-fb's list text and compared. The
+// database runs with forced writes off.
 #include <DBClient.h>
 #include <IBQuery.h>
 #include <Provider.h>
 
+#include "ClienteFirebird.h"
 #include "Comparacao.h"
 
 #include <QCoreApplication>
@@ -29,6 +35,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace bench_datasets_impl {
@@ -54,6 +61,10 @@ const char* const Tabela = R"(create table BENCH (
   ATIVO char(1) character set ISO8859_1,
   OBS varchar(80) character set ISO8859_1,
   CODBARRAS varchar(14) character set ISO8859_1))";
+
+// The client library's own insert takes its parameters by position.
+const char* const InsercaoPorPosicao =
+    "insert into RAW values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 const char* const Insercao =
     "insert into %1 values (:ID, :NOME, :FANTASIA, :ENDERECO, :CIDADE, :UF, :NUMERO, :GRUPO, :ESTOQUE, :MINIMO, "
@@ -98,7 +109,96 @@ fb::ParamValues Parametros(int I) {
 
 double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
 
+// This process's CPU time, every thread (the embedded engine's too): on a
+// busy machine it shows the work done where the wall clock shows the waits.
+double Cpu() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 const QString Consulta = QStringLiteral("select * from BENCH order by ID");
+
+namespace fbc = ClienteFirebird;
+
+constexpr ISC_DATE EpocaDelphi = 15018;  // 1899-12-30 counted from the engine's 1858-11-17
+constexpr double TicksPorDia = 86400.0 * ISC_TIME_SECONDS_PRECISION;
+
+// A column of a fetched message as the dataset's field would give it.
+QVariant LerValor(const unsigned char* Msg, const fbc::TColuna& C) {
+    if (fbc::Nulo(Msg, C)) return {};
+    switch (C.Tipo) {
+        case SQL_LONG:
+            return fbc::Ler<ISC_LONG>(Msg, C);
+        case SQL_INT64: {
+            const qint64 v = fbc::Ler<ISC_INT64>(Msg, C);
+            if (C.Escala == 0) return v;
+            qint64 fator = 1;
+            for (int e = 4 + C.Escala; e > 0; --e) fator *= 10;
+            return QVariant::fromValue(Currency::FromUnits(v * fator));
+        }
+        case SQL_DOUBLE:
+            return fbc::Ler<double>(Msg, C);
+        case SQL_VARYING: {
+            const auto n = fbc::Ler<unsigned short>(Msg, C);
+            return QString::fromLatin1(reinterpret_cast<const char*>(Msg + C.Deslocamento + 2), n);
+        }
+        case SQL_TEXT:
+            return QString::fromLatin1(reinterpret_cast<const char*>(Msg + C.Deslocamento), C.Tamanho);
+        case SQL_TYPE_DATE:
+            return QVariant::fromValue(TDateTime(double(fbc::Ler<ISC_DATE>(Msg, C) - EpocaDelphi)));
+        case SQL_TIMESTAMP: {
+            const auto ts = fbc::Ler<ISC_TIMESTAMP>(Msg, C);
+            return QVariant::fromValue(
+                TDateTime(double(ts.timestamp_date - EpocaDelphi) + double(ts.timestamp_time) / TicksPorDia));
+        }
+    }
+    return {};
+}
+
+// A value written into an insert's message as the wrapper would bind it.
+void GravarValor(unsigned char* Msg, const fbc::TColuna& C, const QVariant& V) {
+    fbc::DefinirNulo(Msg, C, V.isNull());
+    if (V.isNull()) return;
+    switch (C.Tipo) {
+        case SQL_LONG:
+            fbc::Gravar<ISC_LONG>(Msg, C, V.toInt());
+            break;
+        case SQL_INT64: {
+            if (C.Escala == 0) {
+                fbc::Gravar<ISC_INT64>(Msg, C, V.toLongLong());
+                break;
+            }
+            qint64 fator = 1;
+            for (int e = 4 + C.Escala; e > 0; --e) fator *= 10;
+            fbc::Gravar<ISC_INT64>(Msg, C, V.value<Currency>().Units() / fator);
+            break;
+        }
+        case SQL_DOUBLE:
+            fbc::Gravar<double>(Msg, C, V.toDouble());
+            break;
+        case SQL_VARYING: {
+            const QByteArray t = V.toString().toLatin1();
+            fbc::Gravar<unsigned short>(Msg, C, static_cast<unsigned short>(t.size()));
+            std::memcpy(Msg + C.Deslocamento + 2, t.constData(), size_t(t.size()));
+            break;
+        }
+        case SQL_TEXT: {
+            const QByteArray t = V.toString().toLatin1().leftJustified(C.Tamanho, ' ', true);
+            std::memcpy(Msg + C.Deslocamento, t.constData(), C.Tamanho);
+            break;
+        }
+        case SQL_TYPE_DATE:
+            fbc::Gravar<ISC_DATE>(Msg, C, ISC_DATE(std::floor(V.value<TDateTime>().Value())) + EpocaDelphi);
+            break;
+        case SQL_TIMESTAMP: {
+            const double d = V.value<TDateTime>().Value(), dias = std::floor(d);
+            fbc::Gravar<ISC_TIMESTAMP>(
+                Msg, C, {ISC_DATE(dias) + EpocaDelphi, ISC_TIME(std::llround((d - dias) * TicksPorDia))});
+            break;
+        }
+    }
+}
 
 // A value as isql-fb prints it in list mode (dialect 3, ISO8859_1).
 QByteArray Valor(int Coluna, const QVariant& V) {
@@ -220,23 +320,39 @@ double DadosDaLinha(const QList<QVariant>& Linha) {
 // prints the RSS growth of a dataset's open and the rows' data, in bytes.
 int Filho(const QString& Modo, const QString& Banco) {
     QElapsedTimer t;
-    t.start();
     if (Modo == QLatin1String("cursor")) {
-        auto att = fb::Attachment::Open(Conexao(Banco));
-        auto tra = att->Start();
-        auto stmt = att->Prepare(*tra, Consulta);
-        auto cur = stmt->Open(*tra);
-        std::vector<fb::Row> linhas;
-        fb::Row linha;
-        while (cur->Fetch(linha)) linhas.push_back(linha);
+        fbc::TStatus status;
+        auto* att = fbc::Anexar(&status, Banco);
+        t.start();
+        auto* tra = fbc::Iniciar(&status, att, false);
+        auto* stmt = att->prepare(&status, tra, 0, Consulta.toLatin1().constData(), 3,
+                                  Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        auto* meta = stmt->getOutputMetadata(&status);
+        std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
+        std::vector<unsigned char> linhas;
+        auto* rs = stmt->openCursor(&status, tra, nullptr, nullptr, meta, 0);
+        while (rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK)
+            linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
+        rs->close(&status);
+        tra->commit(&status);
         const double s = Segundos(t);
+        const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
         QByteArray texto;
-        for (const fb::Row& l : linhas) AcrescentarLinha(texto, l);
+        QList<QVariant> linha;
+        for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
+            linha.clear();
+            for (const fbc::TColuna& c : colunas) linha << LerValor(linhas.data() + l, c);
+            AcrescentarLinha(texto, linha);
+        }
+        meta->release();
+        stmt->free(&status);
+        att->detach(&status);
         std::printf("%.6f %s\n", s, Comparacao::Resumo(Canonico(texto)).constData());
         return 0;
     }
     TClienteDataset cliente(Banco, Consulta);
     cliente.Db.Open();
+    t.start();
     if (Modo == QLatin1String("memoria")) {
         // The engine's page cache grows on the first read: the rows are read
         // once through the cursor, kept nowhere, so the growth measured is the
@@ -329,54 +445,66 @@ int main(int argc, char** argv) {
         for (int i = 1; i <= linhas; ++i) ins->Execute(*tra, Parametros(i));
         tra->Commit();
     }  // the embedded engine lets one process at a time have the file
+    {
+        // Forced writes off: with them on, the commit's synchronous page
+        // writes vary by tens of milliseconds from run to run and hide the
+        // layers' own work, which is what is compared here.
+        fbc::TStatus status;
+        fbc::Anexar(&status, banco, 0)->detach(&status);
+    }
     std::printf("rows: %d x 20 columns\n\n", linhas);
 
-    bool ok = Comparacao::Comparar(
-        "in process, first open: TClientDataSet open against the client library's cursor keeping the rows",
-        {"dataset", [&] { return RodarFilho(QStringLiteral("dataset"), banco); }},
-        {"cursor", [&] { return RodarFilho(QStringLiteral("cursor"), banco); }}, rodadas,
-        "target >= 0.67: the dataset within 1.5x of the cursor");
+    // "--posts-only": the posting comparison alone, for a profiler.
+    bool ok = true;
+    if (!args.contains(QStringLiteral("--posts-only"))) {
+        ok = Comparacao::Comparar(
+            "in process, first open: TClientDataSet open against the client library's cursor keeping the rows",
+            {"dataset", [&] { return RodarFilho(QStringLiteral("dataset"), banco); }},
+            {"cursor", [&] { return RodarFilho(QStringLiteral("cursor"), banco); }}, rodadas,
+            "target >= 0.67: the dataset within 1.5x of the cursor");
 
-    QFile script(pasta.filePath(QStringLiteral("consulta.sql")));
-    script.open(QIODevice::WriteOnly);
-    script.write("set list on;\nset count off;\n" + Consulta.toUtf8() + ";\n");
-    script.close();
-    const QString saida = pasta.filePath(QStringLiteral("saida.txt"));
-    ok = Comparacao::Comparar(
-             "whole process, cold: a client dataset written as isql-fb writes it, against isql-fb",
-             {"dataset",
-              [&] {
-                  return RodarProcesso(QCoreApplication::applicationFilePath(),
-                                       {QStringLiteral("--child"), QStringLiteral("lista"), banco}, saida);
-              }},
-             {"isql-fb",
-              [&] {
-                  return RodarProcesso(
-                      QStringLiteral("isql-fb"),
-                      {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("QUINDORA"), QStringLiteral("-ch"),
-                       QStringLiteral("ISO8859_1"), QStringLiteral("-i"), script.fileName(), banco},
-                      saida);
-              }},
-             rodadas, "target >= 1: the dataset no slower than isql-fb") &&
-         ok;
+        QFile script(pasta.filePath(QStringLiteral("consulta.sql")));
+        script.open(QIODevice::WriteOnly);
+        script.write("set list on;\nset count off;\n" + Consulta.toUtf8() + ";\n");
+        script.close();
+        const QString saida = pasta.filePath(QStringLiteral("saida.txt"));
+        ok = Comparacao::Comparar(
+                 "whole process, cold: a client dataset written as isql-fb writes it, against isql-fb",
+                 {"dataset",
+                  [&] {
+                      return RodarProcesso(QCoreApplication::applicationFilePath(),
+                                           {QStringLiteral("--child"), QStringLiteral("lista"), banco}, saida);
+                  }},
+                 {"isql-fb",
+                  [&] {
+                      return RodarProcesso(QStringLiteral("isql-fb"),
+                                           {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("QUINDORA"),
+                                            QStringLiteral("-ch"), QStringLiteral("ISO8859_1"), QStringLiteral("-i"),
+                                            script.fileName(), banco},
+                                           saida);
+                  }},
+                 rodadas, "target >= 1: the dataset no slower than isql-fb") &&
+             ok;
 
-    {
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("memoria"), banco});
-        p.waitForFinished(-1);
-        const QList<QByteArray> m = p.readAllStandardOutput().trimmed().split(' ');
-        const double n = m.value(2).toDouble();
-        if (p.exitCode() != 0 || m.size() != 3 || n <= 0) {
-            std::fprintf(stderr, "child memoria failed: %s\n", p.readAllStandardError().constData());
-            ok = false;
-        } else {
-            const double rss = m[0].toDouble() / n, dados = m[1].toDouble() / n;
-            std::printf(
-                "-- memory of a TClientDataSet open (a fresh process)\n"
-                "RSS growth %.0f bytes/row; the rows' data %.1f bytes/row; ratio %.2f "
-                "(target <= 2: within 2x of the data)\n\n",
-                rss, dados, rss / dados);
-            ok = rss <= 2 * dados && ok;
+        {
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child"), QStringLiteral("memoria"), banco});
+            p.waitForFinished(-1);
+            const QList<QByteArray> m = p.readAllStandardOutput().trimmed().split(' ');
+            const double n = m.value(2).toDouble();
+            if (p.exitCode() != 0 || m.size() != 3 || n <= 0) {
+                std::fprintf(stderr, "child memoria failed: %s\n", p.readAllStandardError().constData());
+                ok = false;
+            } else {
+                const double rss = m[0].toDouble() / n, dados = m[1].toDouble() / n;
+                std::printf(
+                    "-- memory of a TClientDataSet open (a fresh process)\n"
+                    "RSS growth %.0f bytes/row; the rows' data %.1f bytes/row; ratio %.2f "
+                    "(target <= 2: within 2x of the data)\n\n",
+                    rss, dados, rss / dados);
+                ok = rss <= 2 * dados && ok;
+            }
         }
     }
 
@@ -390,42 +518,65 @@ int main(int argc, char** argv) {
         att->ExecuteImmediate(*tra, QStringLiteral("delete from %1").arg(QLatin1String(Tabela)));
         tra->Commit();
     };
+    // Both sides post the same values, made before the rounds.
+    std::vector<QList<QVariant>> valores;
+    valores.reserve(size_t(postagens));
+    for (int i = 1; i <= postagens; ++i) valores.push_back(Valores(i));
     const Comparacao::TLado lDataset{
         "dataset", [&] {
             esvaziar("POSTS");
             cliente.Cds.Open();
             QElapsedTimer t;
             t.start();
+            const double cpu = Cpu();
             QList<TField*> campos;
             for (const QString& c : Colunas()) campos << &cliente.Cds.FieldByName(c);
-            for (int i = 1; i <= postagens; ++i) {
+            for (const QList<QVariant>& v : valores) {
                 cliente.Cds.Append();
-                const QList<QVariant> v = Valores(i);
                 for (int c = 0; c < campos.size(); ++c) campos[c]->SetValue(v[c]);
                 cliente.Cds.Post();
             }
+            const double postados = Segundos(t);
             const int erros = cliente.Cds.ApplyUpdates(0);
+            const double aplicados = Segundos(t);
             cliente.Tr.Commit();
             const double s = Segundos(t);
+            std::printf("   dataset: Append/Post %.4f s, ApplyUpdates %.4f s, commit %.4f s; CPU %.4f s\n", postados,
+                        aplicados - postados, s - aplicados, Cpu() - cpu);
             cliente.Cds.Close();
             if (erros) return Comparacao::TRodada{s, {}};
             return Comparacao::TRodada{s, Comparacao::Resumo(Canonico(TextoDaTabela(*att, QStringLiteral("POSTS"))))};
         }};
-    const Comparacao::TLado lCru{
-        "raw", [&] {
+    fbc::TStatus status;
+    Firebird::IAttachment* attCliente = fbc::Anexar(&status, banco);
+    const Comparacao::TLado lCliente{
+        "client library", [&] {
             esvaziar("RAW");
             QElapsedTimer t;
             t.start();
-            auto tra = att->Start();
-            auto ins = att->Prepare(*tra, QString::fromLatin1(Insercao).arg(QLatin1String("RAW")));
-            for (int i = 1; i <= postagens; ++i) ins->Execute(*tra, Parametros(i));
-            tra->Commit();
+            const double cpu = Cpu();
+            auto* tra = fbc::Iniciar(&status, attCliente, false);
+            auto* ins = attCliente->prepare(&status, tra, 0, InsercaoPorPosicao, 3, 0);
+            auto* meta = ins->getInputMetadata(&status);
+            const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
+            std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
+            for (const QList<QVariant>& v : valores) {
+                for (size_t c = 0; c < colunas.size(); ++c) GravarValor(mensagem.data(), colunas[c], v[qsizetype(c)]);
+                ins->execute(&status, tra, meta, mensagem.data(), nullptr, nullptr);
+            }
+            const double executados = Segundos(t);
+            tra->commit(&status);
+            meta->release();
+            ins->free(&status);
             const double s = Segundos(t);
+            std::printf("   client library: prepare and execute %.4f s, commit %.4f s; CPU %.4f s\n", executados,
+                        s - executados, Cpu() - cpu);
             return Comparacao::TRodada{s, Comparacao::Resumo(Canonico(TextoDaTabela(*att, QStringLiteral("RAW"))))};
         }};
     std::printf("posts: %d rows\n", postagens);
-    ok = Comparacao::Comparar("posting through TClientDataSet + provider against raw prepared inserts", lDataset, lCru,
-                              rodadas, "target >= 0.50: the dataset within 2x of raw inserts") &&
+    ok = Comparacao::Comparar("posting through TClientDataSet + provider against the client library's prepared insert",
+                              lDataset, lCliente, rodadas, "target >= 0.67: the dataset within 1.5x of the library") &&
          ok;
+    attCliente->detach(&status);
     return ok ? 0 : 1;
 }

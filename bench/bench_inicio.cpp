@@ -1,14 +1,16 @@
-// Start-up bench: the real program on a fresh copy of the demo database,
-// against a minimal program that attaches the same database, reads one row
-// and shows a QMainWindow (this same binary, run as the reference).
+// Start-up bench: the real program on a fresh copy of the demo database.
 //   (1) process start -> logon window shown: the quindora binary, timed by
-//       its log line "Janela de logon exibida"; the reference's mark is the same
-//       kind of line in the same kind of file, polled the same way.
+//       its log line "Janela de logon exibida", against a minimal program of
+//       its own (bench_inicio_minimo, linked to Qt Widgets and the client
+//       library only) that attaches the same database, reads one row and
+//       shows a QMainWindow; its mark is the same kind of line in the same
+//       kind of file, polled the same way.
 //   (2) the logon's OK -> main window shown: this binary runs the program's
 //       own start-up (station file, theme, Tdm1, main window) in process and
-//       logs on as the demo user 0 through the logon dialog's code; the
-//       reference is timed from its attach to its window shown. Both print
-//       the user's name, which must be the same.
+//       logs on as the demo user 0 through the logon dialog's code. Nothing
+//       minimal does the same work, so only absolute times are printed: the
+//       whole, the password check in it, and the rest; every round must name
+//       the same user, the one the minimal program reads.
 // Each round is a fresh process in a folder of its own (a link to the binary
 // beside its qd_config.ini, as the program looks for it), offscreen.
 #include "Comparacao.h"
@@ -23,7 +25,6 @@
 #include <dmConnection.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
-#include <fbapi.h>
 #include <fmDlgLogon.h>
 #include <fmMainVeltrano.h>
 #include <uAppCore.h>
@@ -35,13 +36,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMainWindow>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -59,37 +60,6 @@ const QString NomeLog = QStringLiteral("quindora.log");
 void Imprimir(double Segundos, const QString& Nome) {
     std::printf("%.6f %s\n", Segundos, qPrintable(Nome));
     std::fflush(stdout);
-}
-
-// The minimal program: attach, read user 0's name, show a window. Writes the
-// mark where the program writes its log and prints its own time from attach.
-int Referencia(int argc, char** argv, const QString& Banco) {
-    QApplication app(argc, argv);
-    QElapsedTimer relogio;
-    relogio.start();
-    fb::ConnectParams p;
-    p.database = Banco;
-    p.user = QStringLiteral("QUINDORA");
-    auto banco = fb::Attachment::Open(p);
-    auto tra = banco->Start();
-    auto cursor =
-        banco->Prepare(*tra, QStringLiteral("select anomeusuario from usuarios where acodusuario = 0"))->Open(*tra);
-    fb::Row linha;
-    if (!cursor->Fetch(linha)) return 1;
-    const QString nome = linha[0].toString().trimmed();
-    cursor.reset();
-    tra->Commit();
-    QMainWindow janela;
-    janela.setWindowTitle(nome);
-    janela.resize(800, 600);
-    janela.show();
-    QCoreApplication::processEvents();
-    const double segundos = relogio.nsecsElapsed() / 1e9;
-    QFile log(NomeLog);
-    if (!log.open(QIODevice::Append) || log.write((Marca + u'\n').toUtf8()) < 0) return 1;
-    log.close();
-    Imprimir(segundos, nome);
-    return 0;
 }
 
 // Plays the operator at the logon: code 0, password "admin", OK. The clock
@@ -322,45 +292,38 @@ int Bancada(int argc, char** argv) {
     const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
     const QString eu = QCoreApplication::applicationFilePath();
     const QString banco = QStringLiteral("banco.fdb");  // relative to each round's folder
+    const QString minimo = QStringLiteral(QD_MINIMO);
     const QString ref = QStringLiteral("referencia");
     TBancada b;
     if (!b.Preparar()) return 1;
     bool ok = Comparacao::Comparar(
-        "start -> logon window shown: quindora against attach + one row + QMainWindow",
+        "start -> logon window shown: quindora against a minimal Qt Widgets + client library program",
         {"quindora", [&] { return b.AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}); }},
-        {"reference",
-         [&] {
-             return b.AteAMarca(eu, ref, {QStringLiteral("--referencia"), banco});
-         }},
-        rodadas, "target >= 0.80, within 1.25x");
-    std::vector<double> logons, referencias;
-    const auto guardar = [](std::vector<double>& Tempos, Comparacao::TRodada R) {
-        if (!R.Resumo.isEmpty()) Tempos.push_back(R.Segundos);
-        return R;
-    };
-    ok = Comparacao::Comparar(
-             "logon OK -> main window shown (in process) against attach + one row + QMainWindow",
-             {"logon",
-              [&] {
-                  return guardar(logons,
-                                 b.Impresso(eu, QStringLiteral("programa"), {QStringLiteral("--programa")}));
-              }},
-             {"reference",
-              [&] {
-                  return guardar(referencias, b.Impresso(eu, ref, {QStringLiteral("--referencia"), banco}));
-              }},
-             rodadas, "target >= 0.80, within 1.25x") &&
-         ok;
-    // The logon verifies the password against its PBKDF2 hash, whose work
-    // factor is there to make guessing slow; the same check is timed apart in
-    // each round and shown, with the rest of the logon against the reference.
-    if (b.Senhas().size() == logons.size() && !logons.empty() && !referencias.empty()) {
+        {"minimal", [&] { return b.AteAMarca(minimo, ref, {banco}); }}, rodadas, "target >= 0.80, within 1.25x");
+
+    // (2), absolute times only. The logon verifies the password against its
+    // PBKDF2 hash, whose work factor is there to make guessing slow; the same
+    // check is timed apart in each round.
+    const Comparacao::TRodada esperado = b.Impresso(minimo, ref, {banco});
+    std::vector<double> logons;
+    std::printf("-- logon OK -> main window shown (in process), %d rounds, absolute times\n", rodadas);
+    for (int r = 1; r <= rodadas; ++r) {
+        const Comparacao::TRodada l = b.Impresso(eu, QStringLiteral("programa"), {QStringLiteral("--programa")});
+        const bool igual = !l.Resumo.isEmpty() && l.Resumo == esperado.Resumo;
+        ok = ok && igual;
+        if (igual) logons.push_back(l.Segundos);
+        std::printf("round %d: %.4f s, user %s\n", r, l.Segundos, igual ? "as the minimal program read" : "DIFFERS");
+    }
+    if (!logons.empty() && b.Senhas().size() == logons.size()) {
         std::vector<double> semSenha;
         for (size_t i = 0; i < logons.size(); ++i) semSenha.push_back(logons[i] - b.Senhas()[i]);
-        const double senha = Comparacao::Mediana(b.Senhas()), resto = Comparacao::Mediana(semSenha);
-        std::printf("of which the password check (PBKDF2-HMAC-SHA256): median %.4f s\n"
-                    "logon OK -> main window without it: median %.4f s; ratio reference/that: %.2f\n",
-                    senha, resto, Comparacao::Mediana(referencias) / resto);
+        std::printf(
+            "logon OK -> main window: median %.4f s, spread %.4f-%.4f s\n"
+            "of which the password check (PBKDF2-HMAC-SHA256): median %.4f s\n"
+            "the rest: median %.4f s\n\n",
+            Comparacao::Mediana(logons), *std::min_element(logons.begin(), logons.end()),
+            *std::max_element(logons.begin(), logons.end()), Comparacao::Mediana(b.Senhas()),
+            Comparacao::Mediana(semSenha));
     }
     return ok ? 0 : 1;
 }
@@ -370,14 +333,6 @@ int Bancada(int argc, char** argv) {
 int main(int argc, char** argv) {
     using namespace bench_inicio_impl;
     const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (modo == QLatin1String("--referencia") && argc > 2) {
-        try {
-            return Referencia(argc, argv, QString::fromLocal8Bit(argv[2]));
-        } catch (const Exception& e) {
-            std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
-            return 1;
-        }
-    }
     if (modo == QLatin1String("--programa")) return Programa(argc, argv);
     return Bancada(argc, argv);
 }

@@ -1,11 +1,14 @@
 // The file appender under load: N lines (--lines, default 1 000 000) from 4
 // threads through the default pattern and the program's own clock, rolling
-// over at 10 MB, against one thread writing the same lines to a buffered
-// QFile. The logger's time runs until the last line is written (Flush), not
-// only until the threads are done. Both sides run alternating, the reference
-// writing the lines of the logger's latest round; each side's output is read
-// back and compared by the lines' messages (the time stamps differ between
-// rounds), and the logger's files are checked to hold every line exactly once.
+// over at 10 MB, against the plain way a program without a logger does the
+// same work: the same 4 threads each format their line from the system clock
+// (the date text made again only when the second changes), encode it as
+// UTF-8 and write it, under one lock, to a buffered file that rolls at 10 MB.
+// Each side's time runs until the last line is in the file (the logger's
+// Flush, the reference's close), not only until the threads are done. Each
+// side's files are read back, checked to hold every line exactly once after
+// a byte order mark, and compared by the lines' messages (the time stamps
+// differ between the sides).
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
 #include <uLoggerImpl.h>
@@ -19,9 +22,15 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace bench_logger_impl {
 
@@ -112,14 +121,100 @@ bool Conferir(const QString& Pasta, const QStringList& Arquivos, int LinhasPorTh
     return ok;
 }
 
-double GravarComQFile(const QString& Arquivo, const QList<QByteArray>& Linhas) {
+// The reference's file: one buffered stdio stream shared by the threads,
+// rolled over to "bench.NNNN.log" once it holds more than 10 MB.
+class TArquivoSimples {
+public:
+    explicit TArquivoSimples(const QString& Pasta) : FPasta(Pasta) { Abrir(); }
+    ~TArquivoSimples() {
+        if (FArquivo) std::fclose(FArquivo);
+    }
+    bool Escrever(const QByteArray& Linha) {
+        std::lock_guard trava(FTrava);
+        if (FTamanho > 10 * 1024 * 1024) {
+            std::fclose(FArquivo);
+            const QString atual = FPasta + QStringLiteral("/bench.log");
+            QFile::rename(atual, FPasta + QStringLiteral("/bench.%1.log").arg(++FRolados, 4, 10, QLatin1Char('0')));
+            Abrir();
+        }
+        if (!FArquivo) return false;
+        FTamanho += qint64(Linha.size());
+        return std::fwrite(Linha.constData(), 1, size_t(Linha.size()), FArquivo) == size_t(Linha.size());
+    }
+    bool Fechar() {
+        const bool ok = FArquivo && std::fclose(FArquivo) == 0;
+        FArquivo = nullptr;
+        return ok;
+    }
+
+private:
+    void Abrir() {
+        FArquivo = std::fopen(QFile::encodeName(FPasta + QStringLiteral("/bench.log")).constData(), "wb");
+        FTamanho = 0;
+        if (FArquivo) {
+            std::setvbuf(FArquivo, nullptr, _IOFBF, 64 * 1024);
+            FTamanho = qint64(std::fwrite("\xEF\xBB\xBF", 1, 3, FArquivo));
+        }
+    }
+    QString FPasta;
+    std::FILE* FArquivo = nullptr;
+    qint64 FTamanho = 0;
+    int FRolados = 0;
+    std::mutex FTrava;
+};
+
+// The default pattern's line, "dd/mm/yyyy hh:nn:ss,zzz [ INFO] [  pid] message"
+// and CR LF, from the system clock.
+class TLinhaSimples {
+public:
+    QByteArray Formatar(const QString& Mensagem) {
+        timespec agora;
+        clock_gettime(CLOCK_REALTIME, &agora);
+        if (agora.tv_sec != FSegundo) {
+            FSegundo = agora.tv_sec;
+            tm local;
+            localtime_r(&agora.tv_sec, &local);
+            char texto[32];
+            std::strftime(texto, sizeof texto, "%d/%m/%Y %H:%M:%S", &local);
+            FData = texto;
+        }
+        char resto[48];
+        std::snprintf(resto, sizeof resto, ",%03ld [ INFO] [%5d] ", long(agora.tv_nsec / 1000000), int(getpid()));
+        return FData + resto + Mensagem.toUtf8() + "\r\n";
+    }
+
+private:
+    time_t FSegundo = -1;
+    QByteArray FData;
+};
+
+double GravarSimples(const QString& Pasta, int LinhasPorThread) {
     QElapsedTimer relogio;
     relogio.start();
-    QFile f(Arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
-    for (const QByteArray& linha : Linhas) f.write(linha);
-    f.close();
-    return relogio.nsecsElapsed() / 1e9;
+    TArquivoSimples arquivo(Pasta);
+    std::atomic<bool> ok{true};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t)
+        threads.emplace_back([&arquivo, &ok, t, LinhasPorThread] {
+            TLinhaSimples linha;
+            const QString prefixo = QString::fromLatin1(Marca) + QStringLiteral("thread %1, linha ").arg(t);
+            for (int i = 0; i < LinhasPorThread; ++i)
+                if (!arquivo.Escrever(linha.Formatar(prefixo + QString::number(i)))) ok = false;
+        });
+    for (auto& thread : threads) thread.join();
+    const bool fechou = arquivo.Fechar();
+    return ok && fechou ? relogio.nsecsElapsed() / 1e9 : -1;
+}
+
+// A side's files, checked and digested.
+Comparacao::TRodada Conferida(const char* Lado, const QString& Pasta, double Segundos, int LinhasPorThread,
+                              int* Arquivos = nullptr) {
+    const QStringList nomes = ArquivosEmOrdem(Pasta);
+    if (Arquivos) *Arquivos = int(nomes.size());
+    QList<QByteArray> linhas;
+    const bool completo = Segundos >= 0 && Conferir(Pasta, nomes, LinhasPorThread, linhas);
+    if (!completo) std::printf("%s: LINES LOST OR REPEATED\n", Lado);
+    return {Segundos, completo ? Resumo(linhas) : QByteArray()};
 }
 
 }  // namespace bench_logger_impl
@@ -140,32 +235,21 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    QList<QByteArray> linhas;  // the logger's latest lines, the reference's input
     int arquivos = 0;
     const Comparacao::TLado lLogger{"logger", [&] {
                                         QTemporaryDir pasta;
                                         const double s = GravarComLogger(pasta.path(), porThread);
-                                        const QStringList nomes = ArquivosEmOrdem(pasta.path());
-                                        arquivos = int(nomes.size());
-                                        linhas.clear();
-                                        const bool completo = Conferir(pasta.path(), nomes, porThread, linhas);
-                                        if (!completo) std::printf("logger: LINES LOST OR REPEATED\n");
-                                        return Comparacao::TRodada{s, completo ? Resumo(linhas) : QByteArray()};
+                                        return Conferida("logger", pasta.path(), s, porThread, &arquivos);
                                     }};
-    const Comparacao::TLado lQFile{"QFile", [&] {
-                                       QTemporaryDir pasta;
-                                       const QString arquivo = pasta.filePath(QStringLiteral("referencia.log"));
-                                       const double s = GravarComQFile(arquivo, linhas);
-                                       QFile f(arquivo);
-                                       if (s < 0 || !f.open(QIODevice::ReadOnly)) return Comparacao::TRodada{s, {}};
-                                       QList<QByteArray> lidas = f.readAll().split('\n');
-                                       if (!lidas.isEmpty() && lidas.last().isEmpty()) lidas.removeLast();
-                                       for (QByteArray& l : lidas) l += '\n';
-                                       return Comparacao::TRodada{s, Resumo(lidas)};
-                                   }};
-    std::printf("lines: %lld from %d threads (logger), 1 thread (QFile)\n", qint64(Threads) * porThread, Threads);
-    const bool ok = Comparacao::Comparar("logger with the program's clock against a buffered QFile", lLogger, lQFile,
-                                         rodadas, "target >= 0.40: the logger at least 40 % of the QFile's speed");
+    const Comparacao::TLado lSimples{"plain", [&] {
+                                         QTemporaryDir pasta;
+                                         const double s = GravarSimples(pasta.path(), porThread);
+                                         return Conferida("plain", pasta.path(), s, porThread);
+                                     }};
+    std::printf("lines: %lld from %d threads on both sides\n", qint64(Threads) * porThread, Threads);
+    const bool ok =
+        Comparacao::Comparar("logger with the program's clock against plain formatting and a buffered file", lLogger,
+                             lSimples, rodadas, "target >= 0.40: the logger at least 40 % of the plain way's speed");
     std::printf("log files in the last round: %d\n", arquivos);
     return ok ? 0 : 1;
 }

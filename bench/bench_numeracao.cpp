@@ -1,11 +1,15 @@
 // Order numbers under contention: W workers (--workers, default "1,2,4,8"),
 // each on its own connection, take N numbers between them (--numbers, default
 // 2 000), one transaction per number as the screens do. The numbering service
-// (TSequencias, in a session transaction) against the plainest correct form:
-// one "update ... returning" per number in a waiting transaction, taken
-// again on an update conflict. Both sides
-// must hand out exactly 1..N, each once; their sorted numbers are compared.
-// Target: the service within 1.3x of the reference for every worker count.
+// (TSequencias, in a session transaction) against the plainest correct form
+// through the client library itself: one "update ... returning", prepared
+// once per connection, executed per number in a waiting transaction and taken
+// again on an update conflict. Run with the database's forced writes off and
+// then on (--forced-writes off,on): off shows the work of our own layers, on
+// what a shop's disk adds to both. Both sides must hand out exactly 1..N, each
+// once; their sorted numbers are compared.
+// Target: the service within 1.3x of the reference for every worker count,
+// forced writes off.
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmSequencias.h>
@@ -13,6 +17,7 @@
 #include <fbapi.h>
 #include <uEmpresaAtual.h>
 
+#include "ClienteFirebird.h"
 #include "Comparacao.h"
 
 #include <QCoreApplication>
@@ -110,52 +115,79 @@ int main(int argc, char** argv) {
     FonteEmpresaAtual = &empresa;
     RegistrarServicosDados();
 
+    QStringList escritas = {QStringLiteral("off"), QStringLiteral("on")};
+    if (const qsizetype i = args.indexOf(QStringLiteral("--forced-writes")); i >= 0 && i + 1 < args.size())
+        escritas = args[i + 1].split(u',');
     bool ok = true;
-    for (int w : workers) {
-        const Comparacao::TLado servico{"TSequencias", [&] {
-            Zerar(cp);
-            return Rodar(w, total, [&](int Quantos, std::vector<int>& Saida) {
-                auto conexao = TConnection::CriarConexao(cp.database, cp.user, cp.password);
-                for (int i = 0; i < Quantos; ++i) {
-                    auto sessao = conexao->NovaSessao();
-                    sessao->StartTransaction();
-                    auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
-                    Saida.push_back(seq->ProximoNumero(QStringLiteral("ult_pedido_venda"), 1));
-                    sessao->Commit();
-                }
-            });
-        }};
-        const Comparacao::TLado referencia{"update-returning", [&] {
-            Zerar(cp);
-            return Rodar(w, total, [&](int Quantos, std::vector<int>& Saida) {
-                auto att = fb::Attachment::Open(cp);
-                const auto tpb = fb::TransactionParams::Parse(
-                    QStringLiteral("read_committed,rec_version,wait,no_auto_undo"));
-                for (int i = 0; i < Quantos; ++i) {
-                    // Firebird 3 answers a waiting read-committed update whose row
-                    // changed meanwhile with an update conflict: take it again.
-                    for (;;) {
-                        auto tra = att->Start(tpb);
-                        fb::Row linha;
-                        try {
-                            att->Prepare(*tra, QStringLiteral("update ultimos_numeros set ult_pedido_venda = "
-                                                              "coalesce(ult_pedido_venda, 0) + 1 where acodempresa "
-                                                              "= '1' returning ult_pedido_venda"))
-                                ->Execute(*tra, {}, &linha);
-                        } catch (const fb::Error&) {
-                            tra->Rollback();
-                            continue;
+    for (const QString& escrita : escritas) {
+        try {
+            ClienteFirebird::TStatus status;
+            Firebird::IAttachment* att =
+                ClienteFirebird::Anexar(&status, cp.database, escrita == QLatin1String("on") ? 1 : 0);
+            att->detach(&status);
+        } catch (const Firebird::FbException& e) {
+            std::printf("forced writes %s: %s\n", qPrintable(escrita), ClienteFirebird::Mensagem(e).c_str());
+            return 1;
+        }
+        for (int w : workers) {
+            const Comparacao::TLado servico{
+                "TSequencias", [&] {
+                    Zerar(cp);
+                    return Rodar(w, total, [&](int Quantos, std::vector<int>& Saida) {
+                        auto conexao = TConnection::CriarConexao(cp.database, cp.user, cp.password);
+                        for (int i = 0; i < Quantos; ++i) {
+                            auto sessao = conexao->NovaSessao();
+                            sessao->StartTransaction();
+                            auto seq = TSequencias::CreateComTransacao(sessao->GetDatabase(), sessao->GetTransaction());
+                            Saida.push_back(seq->ProximoNumero(QStringLiteral("ult_pedido_venda"), 1));
+                            sessao->Commit();
                         }
-                        tra->Commit();
-                        Saida.push_back(linha.value(0).toInt());
-                        break;
-                    }
-                }
-            });
-        }};
-        const QByteArray titulo = QStringLiteral("%1 numbers, %2 worker(s)").arg(total).arg(w).toUtf8();
-        ok = Comparacao::Comparar(titulo.constData(), servico, referencia, rodadas,
-                                  "target: at least 0.77, the service within 1.3x of the reference") && ok;
+                    });
+                }};
+            const Comparacao::TLado referencia{
+                "update-returning", [&] {
+                    Zerar(cp);
+                    return Rodar(w, total, [&](int Quantos, std::vector<int>& Saida) {
+                        namespace fbc = ClienteFirebird;
+                        fbc::TStatus status;
+                        Firebird::IAttachment* att = fbc::Anexar(&status, cp.database);
+                        Firebird::ITransaction* tra = fbc::Iniciar(&status, att, true, true);
+                        Firebird::IStatement* stmt = att->prepare(
+                            &status, tra, 0,
+                            "update ultimos_numeros set ult_pedido_venda = coalesce(ult_pedido_venda, 0) + 1 "
+                            "where acodempresa = '1' returning ult_pedido_venda",
+                            3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+                        tra->commit(&status);
+                        Firebird::IMessageMetadata* saida = stmt->getOutputMetadata(&status);
+                        const fbc::TColuna numero = fbc::Colunas(&status, saida).at(0);
+                        std::vector<unsigned char> mensagem(saida->getMessageLength(&status));
+                        for (int i = 0; i < Quantos; ++i) {
+                            // Firebird 3 answers a waiting read-committed update whose row
+                            // changed meanwhile with an update conflict: take it again.
+                            for (;;) {
+                                tra = fbc::Iniciar(&status, att, true, true);
+                                try {
+                                    stmt->execute(&status, tra, nullptr, nullptr, saida, mensagem.data());
+                                } catch (const Firebird::FbException&) {
+                                    tra->rollback(&status);
+                                    continue;
+                                }
+                                tra->commit(&status);
+                                Saida.push_back(fbc::Ler<ISC_LONG>(mensagem.data(), numero));
+                                break;
+                            }
+                        }
+                        saida->release();
+                        stmt->free(&status);
+                        att->detach(&status);
+                    });
+                }};
+            const QByteArray titulo =
+                QStringLiteral("%1 numbers, %2 worker(s), forced writes %3").arg(total).arg(w).arg(escrita).toUtf8();
+            ok = Comparacao::Comparar(titulo.constData(), servico, referencia, rodadas,
+                                      "target: at least 0.77, the service within 1.3x of the reference") &&
+                 ok;
+        }
     }
     LiberarServicosDados();
     FonteEmpresaAtual = nullptr;

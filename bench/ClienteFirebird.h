@@ -1,0 +1,135 @@
+// The references' side of the database benches: the client library's own
+// object API called directly, as a program without our wrapper would, so a
+// bench measures the wrapper and the datasets against the library itself and
+// not against another layer of ours. Attaches as Attachment::Open does
+// (ISO8859_1, dialect 3, the embedded engine collecting as it goes), so both
+// sides meet the same engine settings.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <firebird/Interface.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ClienteFirebird {
+
+using Firebird::ThrowStatusWrapper;
+
+inline Firebird::IMaster* Mestre() {
+    static Firebird::IMaster* const m = Firebird::fb_get_master_interface();
+    return m;
+}
+
+// A status object of one thread; each call through it throws
+// Firebird::FbException on an engine error.
+class TStatus {
+public:
+    TStatus() : FStatus(Mestre()->getStatus()), FWrapper(FStatus) {}
+    ~TStatus() { FStatus->dispose(); }
+    TStatus(const TStatus&) = delete;
+    TStatus& operator=(const TStatus&) = delete;
+    // Cleared on each use, so a call after a caught error starts clean.
+    ThrowStatusWrapper* operator&() {
+        FWrapper.init();
+        return &FWrapper;
+    }
+
+private:
+    Firebird::IStatus* FStatus;
+    ThrowStatusWrapper FWrapper;
+};
+
+// The engine's message of an error, for the bench's output.
+inline std::string Mensagem(const Firebird::FbException& E) {
+    char texto[1024];
+    Mestre()->getUtilInterface()->formatStatus(texto, sizeof texto, E.getStatus());
+    return texto;
+}
+
+// ForcedWrites: -1 leaves the database's setting alone, 0 or 1 sets it (the
+// owner's attachment may).
+inline Firebird::IAttachment* Anexar(ThrowStatusWrapper* St, const QString& Banco, int ForcedWrites = -1) {
+    Firebird::IXpbBuilder* dpb =
+        Mestre()->getUtilInterface()->getXpbBuilder(St, Firebird::IXpbBuilder::DPB, nullptr, 0);
+    Firebird::IProvider* provedor = Mestre()->getDispatcher();
+    try {
+        dpb->insertString(St, isc_dpb_user_name, "QUINDORA");
+        dpb->insertString(St, isc_dpb_lc_ctype, "ISO8859_1");
+        dpb->insertInt(St, isc_dpb_sql_dialect, 3);
+        dpb->insertString(St, isc_dpb_config, "GCPolicy = cooperative");
+        if (ForcedWrites >= 0) dpb->insertInt(St, isc_dpb_force_write, ForcedWrites);
+        Firebird::IAttachment* att = provedor->attachDatabase(St, QFile::encodeName(Banco).constData(),
+                                                              dpb->getBufferLength(St), dpb->getBuffer(St));
+        provedor->release();
+        dpb->dispose();
+        return att;
+    } catch (...) {
+        provedor->release();
+        dpb->dispose();
+        throw;
+    }
+}
+
+// A read-committed (record versions) transaction, waiting on a locked row or not.
+inline Firebird::ITransaction* Iniciar(ThrowStatusWrapper* St, Firebird::IAttachment* Att, bool Esperar,
+                                       bool SemAutoUndo = false) {
+    Firebird::IXpbBuilder* tpb =
+        Mestre()->getUtilInterface()->getXpbBuilder(St, Firebird::IXpbBuilder::TPB, nullptr, 0);
+    try {
+        tpb->insertTag(St, isc_tpb_read_committed);
+        tpb->insertTag(St, isc_tpb_rec_version);
+        tpb->insertTag(St, Esperar ? isc_tpb_wait : isc_tpb_nowait);
+        if (SemAutoUndo) tpb->insertTag(St, isc_tpb_no_auto_undo);
+        Firebird::ITransaction* tra = Att->startTransaction(St, tpb->getBufferLength(St), tpb->getBuffer(St));
+        tpb->dispose();
+        return tra;
+    } catch (...) {
+        tpb->dispose();
+        throw;
+    }
+}
+
+// One column of a message: where its value and its null flag lie.
+struct TColuna {
+    unsigned Tipo = 0, Deslocamento = 0, Nulo = 0, Tamanho = 0;
+    int Escala = 0;
+};
+
+inline std::vector<TColuna> Colunas(ThrowStatusWrapper* St, Firebird::IMessageMetadata* Meta) {
+    std::vector<TColuna> c(Meta->getCount(St));
+    for (unsigned i = 0; i < c.size(); ++i)
+        c[i] = {Meta->getType(St, i) & ~1u, Meta->getOffset(St, i), Meta->getNullOffset(St, i), Meta->getLength(St, i),
+                Meta->getScale(St, i)};
+    return c;
+}
+
+template <class T>
+T Ler(const unsigned char* Buffer, const TColuna& C) {
+    T v;
+    std::memcpy(&v, Buffer + C.Deslocamento, sizeof v);
+    return v;
+}
+
+template <class T>
+void Gravar(unsigned char* Buffer, const TColuna& C, T V) {
+    std::memcpy(Buffer + C.Deslocamento, &V, sizeof V);
+}
+
+inline bool Nulo(const unsigned char* Buffer, const TColuna& C) {
+    short n;
+    std::memcpy(&n, Buffer + C.Nulo, sizeof n);
+    return n != 0;
+}
+
+inline void DefinirNulo(unsigned char* Buffer, const TColuna& C, bool Nulo) {
+    const short n = Nulo ? -1 : 0;
+    std::memcpy(Buffer + C.Nulo, &n, sizeof n);
+}
+
+}  // namespace ClienteFirebird
