@@ -12,7 +12,23 @@ QString SNoNestedDetail() { return QStringLiteral("No detail dataset for nested 
 
 bool Same(const QVariant& A, const QVariant& B) { return A.isValid() == B.isValid() && (!A.isValid() || A == B); }
 
-QString Quote(const QString& Name) { return u'"' + QString(Name).replace(u'"', QLatin1String("\"\"")) + u'"'; }
+// Runs for every column of every row applied: written straight into the
+// statement's text, and only a name with a quote in it pays for the doubling.
+void AppendQuoted(QString& Out, const QString& Name) {
+    Out += u'"';
+    if (Name.contains(u'"'))
+        Out += QString(Name).replace(u'"', QLatin1String("\"\""));
+    else
+        Out += Name;
+    Out += u'"';
+}
+
+QString Quote(const QString& Name) {
+    QString r;
+    r.reserve(Name.size() + 2);
+    AppendQuoted(r, Name);
+    return r;
+}
 
 bool Changed(const TField& F) {
     const QVariant v = F.NewValue();
@@ -97,6 +113,7 @@ TResolvedStatement GenerateUpdateSQL(TDataSet& DataSet, const fb::RelationMetada
         bool Computed;
     };
     std::vector<TColumn> columns;
+    columns.reserve(size_t(DataSet.FieldCount()));
     for (const auto& field : DataSet.Fields()) {
         TField* f = field.get();
         if (f->FieldKind() != fkData || f->DataType() == ftDataSet) continue;
@@ -111,18 +128,21 @@ TResolvedStatement GenerateUpdateSQL(TDataSet& DataSet, const fb::RelationMetada
     const QString table = Quote(Table.Name);
     if (UpdateKind == ukInsert) {
         QString names, marks;
+        names.reserve(qsizetype(columns.size()) * 24);
+        marks.reserve(qsizetype(columns.size()) * 3);
         for (const TColumn& c : columns) {
             if (!(c.Field->ProviderFlags() & pfInUpdate) || c.Computed || c.Field->IsNull()) continue;
             if (!names.isEmpty()) {
                 names += QLatin1String(", ");
                 marks += QLatin1String(", ");
             }
-            names += Quote(c.Name);
+            AppendQuoted(names, c.Name);
             marks += u'?';
             AddParam(r.Params, *c.Field, c.Field->Value());
         }
-        r.SQL = names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
-                                : QStringLiteral("insert into %1 (%2) values (%3)").arg(table, names, marks);
+        r.SQL = names.isEmpty() ? QLatin1String("insert into ") + table + QLatin1String(" default values")
+                                : QLatin1String("insert into ") + table + QLatin1String(" (") + names +
+                                      QLatin1String(") values (") + marks + u')';
         return r;
     }
     QString sql;

@@ -336,8 +336,11 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
         for (int i = 0; i < n; ++i) {
             const QString& name = FParamNames[i];
             const ParamValue* p = name.isEmpty() ? Params.Positional(positional++) : Params.Find(name);
-            const QString label = name.isEmpty() ? QStringLiteral("?%1").arg(positional) : name;
-            if (!p) throw EInvalidArgument(QStringLiteral("No value for parameter %1").arg(label));
+            // Named only when a message needs it: made for every value, the
+            // name's text cost more than the value's conversion.
+            const int position = positional;
+            const auto label = [&] { return name.isEmpty() ? QStringLiteral("?%1").arg(position) : name; };
+            if (!p) throw EInvalidArgument(QStringLiteral("No value for parameter %1").arg(label()));
             const unsigned described = FInMeta->getType(st, unsigned(i)) & ~1u;
             TBound& b = bound[size_t(i)];
             const QVariant& v = p->Value;
@@ -357,8 +360,14 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
                 }
             } else if (id == QMetaType::QString || id == QMetaType::QByteArray) {
                 const bool text = id == QMetaType::QString;
-                b.Bytes = text ? detail::EncodeText(v.toString(), QStringLiteral("parameter %1").arg(label))
-                               : v.toByteArray();
+                if (text) {
+                    const QString t = v.toString();
+                    int lost = 0;
+                    b.Bytes = Cp1252::Encode(t, '?', &lost);
+                    if (lost > 0) b.Bytes = detail::EncodeText(t, QStringLiteral("parameter %1").arg(label()));
+                } else {
+                    b.Bytes = v.toByteArray();
+                }
                 if (described == SQL_BLOB) {
                     b.Type = SQL_BLOB;
                     b.Length = sizeof(ISC_QUAD);
@@ -367,7 +376,7 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
                 } else {
                     if (b.Bytes.size() > qsizetype(MaxVarcharBytes))
                         throw EInvalidArgument(QStringLiteral("Value of parameter %1 is too long (%2 bytes)")
-                                                   .arg(label)
+                                                   .arg(label())
                                                    .arg(b.Bytes.size()));
                     b.Type = SQL_VARYING;
                     b.Length = VarcharLength(b.Bytes.size());
@@ -382,7 +391,7 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
                        id == QMetaType::SChar || id == QMetaType::UChar || id == QMetaType::Long ||
                        id == QMetaType::ULong || id == QMetaType::ULongLong) {
                 if (id == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
-                    throw EInvalidArgument(QStringLiteral("Value of parameter %1 exceeds 64 bits").arg(label));
+                    throw EInvalidArgument(QStringLiteral("Value of parameter %1 exceeds 64 bits").arg(label()));
                 b.Type = SQL_INT64;
                 b.Length = 8;
                 b.Int = v.toLongLong();
@@ -418,7 +427,7 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
                 b.Length = b.Type == SQL_TIMESTAMP ? sizeof(ISC_TIMESTAMP) : 4;
             } else {
                 throw EInvalidArgument(
-                    QStringLiteral("Unsupported value type %1 for parameter %2").arg(v.typeName()).arg(label));
+                    QStringLiteral("Unsupported value type %1 for parameter %2").arg(v.typeName()).arg(label()));
             }
         }
     });
