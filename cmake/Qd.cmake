@@ -35,10 +35,11 @@ function(qd_add_pch_targets)
   set_target_properties(qd_pch_core PROPERTIES UNITY_BUILD OFF)
 endfunction()
 
-# qd_add_library(<name> [PCH qd_pch_core] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...])
-# Globs the folder's sources; tests/*.cpp become tst_<name>, one ctest entry.
+# qd_add_library(<name> [PCH qd_pch_core] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...] [TEST_SHARDS n])
+# Globs the folder's sources; tests/*.cpp become tst_<name>, one ctest entry,
+# or n entries (tst_<name>_0 ... _n-1) when TEST_SHARDS is given.
 function(qd_add_library name)
-  cmake_parse_arguments(A "" "PCH" "DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
+  cmake_parse_arguments(A "" "PCH;TEST_SHARDS" "DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
   if(NOT A_PCH)
     set(A_PCH qd_pch_core)
   endif()
@@ -47,11 +48,14 @@ function(qd_add_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   target_precompile_headers(${name} REUSE_FROM ${A_PCH})
-  qd_add_tests(${name} PCH ${A_PCH} DEPS ${name} ${A_TEST_DEPS} ENV ${A_TEST_ENV})
+  qd_add_tests(${name} PCH ${A_PCH} DEPS ${name} ${A_TEST_DEPS} ENV ${A_TEST_ENV} SHARDS ${A_TEST_SHARDS})
 endfunction()
 
+# A long test executable runs as SHARDS ctest entries, each given a share of
+# its cases through GoogleTest's own sharding, so that "ctest -j" runs them
+# side by side instead of leaving one core on them to the end.
 function(qd_add_tests name)
-  cmake_parse_arguments(A "" "PCH" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "PCH;SHARDS" "DEPS;ENV" ${ARGN})
   file(GLOB tsrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT tsrc)
     return()
@@ -59,13 +63,22 @@ function(qd_add_tests name)
   add_executable(tst_${name} ${tsrc})
   target_link_libraries(tst_${name} PRIVATE ${A_DEPS} qdtesting)
   target_precompile_headers(tst_${name} REUSE_FROM ${A_PCH})
-  add_test(NAME tst_${name} COMMAND tst_${name})
   set(env "QT_QPA_PLATFORM=offscreen"
           "QD_SOURCE_DIR=${QD_SOURCE_ROOT}"
           "QD_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests"
           "QD_TEMPLATE_DB=${QD_TEMPLATE_DB}"
           ${A_ENV})
-  set_tests_properties(tst_${name} PROPERTIES LABELS ${name} ENVIRONMENT "${env}" TIMEOUT 900)
+  if(NOT A_SHARDS OR A_SHARDS LESS 2)
+    add_test(NAME tst_${name} COMMAND tst_${name})
+    set_tests_properties(tst_${name} PROPERTIES LABELS ${name} ENVIRONMENT "${env}" TIMEOUT 900)
+    return()
+  endif()
+  math(EXPR ultimo "${A_SHARDS} - 1")
+  foreach(i RANGE ${ultimo})
+    add_test(NAME tst_${name}_${i} COMMAND tst_${name})
+    set_tests_properties(tst_${name}_${i} PROPERTIES LABELS ${name} TIMEOUT 900
+                         ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()
 
 # Copies the schema folder beside a program, where the settings look for it
