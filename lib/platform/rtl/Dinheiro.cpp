@@ -1,0 +1,129 @@
+#include "Dinheiro.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Dinheiro_impl {
+
+using U128 = unsigned __int128;
+
+[[noreturn]] void Overflow() { throw EOverflow(QStringLiteral("Floating point overflow")); }
+
+// 10^n, or false when it does not fit.
+bool PotenciaDeDez(int n, U128& Resultado) {
+    Resultado = 1;
+    for (int i = 0; i < n; ++i)
+        if (__builtin_mul_overflow(Resultado, U128(10), &Resultado)) return false;
+    return true;
+}
+
+// The exact amount Num / Den units of 1/10 000, cut to a multiple of 10^Passo
+// units by Regra; the sign is Negativo's.
+Currency Cortar(bool Negativo, U128 Num, U128 Den, int Passo, TRegraDinheiro Regra) {
+    U128 escala;
+    U128 divisor;
+    // A divisor beyond 128 bits makes the amount less than half a step: 0 by every rule.
+    if (!PotenciaDeDez(Passo, escala) || __builtin_mul_overflow(Den, escala, &divisor)) return Currency();
+    U128 q = Num / divisor;
+    const U128 r = Num % divisor;
+    const U128 falta = divisor - r;  // what the dropped part lacks to a whole step
+    bool sobe = false;
+    if (r != 0) switch (Regra) {
+            case TRegraDinheiro::Truncar: break;
+            case TRegraDinheiro::TruncarComFolga: sobe = falta <= divisor / 20; break;
+            case TRegraDinheiro::ABNT: sobe = r > falta || (r == falta && (q & 1) != 0); break;
+            case TRegraDinheiro::MeioAcima: sobe = r >= falta; break;
+        }
+    if (sobe) ++q;
+    U128 unidades;
+    if (__builtin_mul_overflow(q, escala, &unidades)) Overflow();
+    constexpr U128 Limite = U128(std::numeric_limits<qint64>::max());
+    if (unidades > Limite + (Negativo ? 1 : 0)) Overflow();
+    // Through the unsigned magnitude: −2^63 has no positive counterpart.
+    return Currency::FromUnits(Negativo ? qint64(0 - quint64(unidades)) : qint64(unidades));
+}
+
+U128 Magnitude(qint64 Units) { return Units < 0 ? U128(0 - quint64(Units)) : U128(Units); }
+
+int Passo(int Casas) {
+    if (Casas < -4) throw EConvertError(QStringLiteral("Casas decimais fora da faixa: %1").arg(Casas));
+    return Casas >= 4 ? 0 : 4 - Casas;
+}
+
+// Taxa as Mantissa × 10^Expoente from its 15 significant digits.
+void Decimal(double Taxa, bool& Negativo, U128& Mantissa, int& Expoente) {
+    if (!std::isfinite(Taxa)) Overflow();
+    char texto[32];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, Taxa, std::chars_format::scientific, 14).ptr;
+    const char* p = texto;
+    Negativo = *p == '-';
+    if (Negativo) ++p;
+    quint64 m = 0;
+    int digitos = 0;
+    for (; p < fim && *p != 'e'; ++p)
+        if (*p != '.') {
+            m = m * 10 + quint64(*p - '0');
+            ++digitos;
+        }
+    const char* inicioExpoente = p + 1;  // the text has no terminator: from_chars stops at fim
+    if (inicioExpoente < fim && *inicioExpoente == '+') ++inicioExpoente;
+    int expoenteTexto = 0;
+    std::from_chars(inicioExpoente, fim, expoenteTexto);
+    Expoente = expoenteTexto - (digitos - 1);
+    while (m != 0 && m % 10 == 0) {
+        m /= 10;
+        ++Expoente;
+    }
+    Mantissa = m;
+}
+
+// Valor × Taxa × Taxa2 × 10^ExpoenteExtra, exact, cut once.
+Currency Multiplicar(Currency Valor, double Taxa, double Taxa2, int ExpoenteExtra, TRegraDinheiro Regra,
+                     int Casas) {
+    const int passo = Passo(Casas);
+    bool negativo, negativo2;
+    U128 mantissa, mantissa2;
+    int expoente, expoente2;
+    Decimal(Taxa, negativo, mantissa, expoente);
+    Decimal(Taxa2, negativo2, mantissa2, expoente2);
+    expoente += expoente2 + ExpoenteExtra;
+    if (mantissa == 0 || mantissa2 == 0 || Valor.Units() == 0) return Currency();
+    U128 num = Magnitude(Valor.Units()) * mantissa;  // < 2^63 × 10^15: fits
+    if (__builtin_mul_overflow(num, mantissa2, &num)) Overflow();
+    U128 den = 1;
+    if (expoente > 0) {
+        U128 escala;
+        if (!PotenciaDeDez(expoente, escala) || __builtin_mul_overflow(num, escala, &num)) Overflow();
+    } else if (expoente < 0 && !PotenciaDeDez(-expoente, den)) {
+        return Currency();  // below 10^-38 of the amount: nothing survives any rule
+    }
+    return Cortar((negativo != negativo2) != (Valor.Units() < 0), num, den, passo, Regra);
+}
+
+}  // namespace Dinheiro_impl
+
+Currency AjustarDinheiro(Currency Valor, int Casas, TRegraDinheiro Regra) {
+    using namespace Dinheiro_impl;
+    return Cortar(Valor.Units() < 0, Magnitude(Valor.Units()), 1, Passo(Casas), Regra);
+}
+
+Currency AplicarTaxa(Currency Valor, double Taxa, TRegraDinheiro Regra, int Casas) {
+    return Dinheiro_impl::Multiplicar(Valor, Taxa, 1, 0, Regra, Casas);
+}
+
+Currency AplicarPercentual(Currency Valor, double Percentual, TRegraDinheiro Regra, int Casas) {
+    return Dinheiro_impl::Multiplicar(Valor, Percentual, 1, -2, Regra, Casas);
+}
+
+Currency AplicarPercentual(Currency Preco, double Quantidade, double Percentual, TRegraDinheiro Regra, int Casas) {
+    return Dinheiro_impl::Multiplicar(Preco, Quantidade, Percentual, -2, Regra, Casas);
+}
+
+Currency Proporcao(Currency Valor, Currency Parte, Currency Todo, TRegraDinheiro Regra, int Casas) {
+    using namespace Dinheiro_impl;
+    if (Todo.Units() == 0) throw EZeroDivide(QStringLiteral("Floating point division by zero"));
+    const bool negativo = ((Valor.Units() < 0) != (Parte.Units() < 0)) != (Todo.Units() < 0);
+    return Cortar(negativo, Magnitude(Valor.Units()) * Magnitude(Parte.Units()), Magnitude(Todo.Units()),
+                  Passo(Casas), Regra);
+}

@@ -1,0 +1,50 @@
+// The one place where money loses decimals. Amounts are Currency (exact to
+// 1/10 000); only rates and quantities are doubles, and a money × rate or
+// money × quantity product goes through AplicarTaxa, which works on the exact
+// decimal product and cuts it once, by one of the rules below:
+//   Truncar         toward zero: what the fiscal lines and headers store;
+//   TruncarComFolga toward zero after adding 5 hundredths of the last kept
+//                   unit, so a dropped part of 0.95 of a cent or more goes up
+//                   (10.2395 → 10.24, 10.2394 → 10.23 at two decimals);
+//   ABNT            ABNT NBR 5891: half to even (2.345 → 2.34, 2.355 → 2.36);
+//   MeioAcima       half away from zero (2.345 → 2.35).
+// Negative amounts mirror positive ones under every rule. A result outside
+// Currency's range raises EOverflow.
+#pragma once
+
+#include "Currency.h"
+
+enum class TRegraDinheiro { Truncar, TruncarComFolga, ABNT, MeioAcima };
+
+// Casas from -4 to 4 (negative: tens, hundreds…); beyond 4 Currency already holds
+// the value exactly and it comes back unchanged.
+Currency AjustarDinheiro(Currency Valor, int Casas, TRegraDinheiro Regra);
+
+inline Currency TruncarDinheiro(Currency Valor, int Casas) {
+    return AjustarDinheiro(Valor, Casas, TRegraDinheiro::Truncar);
+}
+inline Currency TruncarDinheiroComFolga(Currency Valor, int Casas) {
+    return AjustarDinheiro(Valor, Casas, TRegraDinheiro::TruncarComFolga);
+}
+inline Currency ArredondarDinheiroABNT(Currency Valor, int Casas) {
+    return AjustarDinheiro(Valor, Casas, TRegraDinheiro::ABNT);
+}
+inline Currency ArredondarDinheiroMeioAcima(Currency Valor, int Casas) {
+    return AjustarDinheiro(Valor, Casas, TRegraDinheiro::MeioAcima);
+}
+
+// Valor × Taxa cut to Casas decimals by Regra. Taxa is read as the decimal
+// number it was typed as (its 15 significant digits, the way it is shown), so
+// 2.675 × 1 is 2.675 and not the binary 2.67499999…; the product itself is
+// exact. A non-finite Taxa raises EOverflow.
+Currency AplicarTaxa(Currency Valor, double Taxa, TRegraDinheiro Regra, int Casas = 2);
+// The same with Percentual / 100 as the rate (18 for 18 %), without the
+// binary error of that division.
+Currency AplicarPercentual(Currency Valor, double Percentual, TRegraDinheiro Regra, int Casas = 2);
+// Preco × Quantidade × Percentual / 100 with a single cut: a discount or an
+// addition on a line.
+Currency AplicarPercentual(Currency Preco, double Quantidade, double Percentual, TRegraDinheiro Regra,
+                           int Casas = 2);
+// Valor × Parte / Todo, exact before the cut: the share of a total spread in
+// proportion to Parte. A zero Todo raises EZeroDivide.
+Currency Proporcao(Currency Valor, Currency Parte, Currency Todo, TRegraDinheiro Regra, int Casas = 2);

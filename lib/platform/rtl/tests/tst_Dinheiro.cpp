@@ -1,0 +1,133 @@
+#include <Dinheiro.h>
+
+#include <QdTesting.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tst_Dinheiro_impl {
+
+using R = TRegraDinheiro;
+
+Currency U(qint64 Units) { return Currency::FromUnits(Units); }
+
+const char* Nome(R Regra) {
+    switch (Regra) {
+        case R::Truncar: return "Truncar";
+        case R::TruncarComFolga: return "TruncarComFolga";
+        case R::ABNT: return "ABNT";
+        case R::MeioAcima: return "MeioAcima";
+    }
+    return "?";
+}
+
+TEST(Dinheiro, EachRuleCutsTheStoredAmountAsStated) {
+    // Amounts and results in units of 1/10 000.
+    struct {
+        qint64 Valor;
+        int Casas;
+        R Regra;
+        qint64 Esperado;
+    } const casos[] = {
+        {29999, 2, R::Truncar, 29900},           {-29999, 2, R::Truncar, -29900},
+        {11500, 2, R::Truncar, 11500},           {12345, 3, R::Truncar, 12340},
+        {102395, 2, R::TruncarComFolga, 102400},  // 0.95 of a cent goes up
+        {102394, 2, R::TruncarComFolga, 102300},  {-102395, 2, R::TruncarComFolga, -102400},
+        {12396, 2, R::TruncarComFolga, 12400},    {12390, 2, R::TruncarComFolga, 12300},
+        {79600, 0, R::TruncarComFolga, 80000},    {79400, 0, R::TruncarComFolga, 70000},
+        {23450, 2, R::ABNT, 23400},               {23550, 2, R::ABNT, 23600},
+        {1250, 2, R::ABNT, 1200},                 {1350, 2, R::ABNT, 1400},
+        {23451, 2, R::ABNT, 23500},               {23449, 2, R::ABNT, 23400},
+        {25000, 0, R::ABNT, 20000},               {35000, 0, R::ABNT, 40000},
+        {-23450, 2, R::ABNT, -23400},             {-23550, 2, R::ABNT, -23600},
+        {23450, 2, R::MeioAcima, 23500},          {-23450, 2, R::MeioAcima, -23500},
+        {23449, 2, R::MeioAcima, 23400},          {12340000, -1, R::Truncar, 12300000},
+        {12350000, -1, R::ABNT, 12400000},        {12345, 4, R::Truncar, 12345},
+        {12345, 6, R::ABNT, 12345},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Valor << " " << c.Casas << " " << Nome(c.Regra));
+        EXPECT_EQ(AjustarDinheiro(U(c.Valor), c.Casas, c.Regra).Units(), c.Esperado);
+    }
+}
+
+TEST(Dinheiro, TheExtremesOfCurrencyStayExactOrOverflow) {
+    constexpr qint64 Max = std::numeric_limits<qint64>::max();
+    constexpr qint64 Min = std::numeric_limits<qint64>::min();
+    EXPECT_EQ(TruncarDinheiro(U(Max), 2).Units(), Max - Max % 100);
+    EXPECT_EQ(TruncarDinheiro(U(Min), 2).Units(), Min - Min % 100);
+    EXPECT_EQ(ArredondarDinheiroABNT(U(Min), 4).Units(), Min);
+    EXPECT_THROW(ArredondarDinheiroMeioAcima(U(Max), 3), EOverflow);  // …807 → …810
+    EXPECT_THROW(AplicarTaxa(U(Max), 2, R::Truncar), EOverflow);
+    EXPECT_THROW(AplicarTaxa(Currency(1), 1e30, R::Truncar), EOverflow);
+    EXPECT_THROW(AplicarTaxa(Currency(1), std::nan(""), R::Truncar), EOverflow);
+    EXPECT_THROW(TruncarDinheiro(Currency(1), -5), EConvertError);
+}
+
+TEST(Dinheiro, ARateIsTheDecimalNumberItWasTypedAs) {
+    // Each of these goes wrong through a double product: 2.675, 1.005 and
+    // 0.285 are below their decimal value in binary, 0.1 + 0.2 above 0.3.
+    struct {
+        qint64 Valor;
+        double Taxa;
+        bool Percentual;
+        R Regra;
+        int Casas;
+        qint64 Esperado;
+    } const casos[] = {
+        {26750, 1, false, R::MeioAcima, 2, 26800},
+        {10000, 2.675, false, R::MeioAcima, 2, 26800},
+        {10000, 2.675, false, R::ABNT, 2, 26800},
+        {10000, 2.675, false, R::Truncar, 2, 26700},
+        {10000, 1.005, false, R::MeioAcima, 2, 10100},
+        {10000, 0.005, false, R::MeioAcima, 2, 100},
+        {10000, 0.005, false, R::ABNT, 2, 0},
+        {10000, 0.285, false, R::ABNT, 2, 2800},
+        {1000000, 0.1 + 0.2, true, R::Truncar, 2, 3000},  // 0.3 % of 100
+        {102375, 18, true, R::TruncarComFolga, 2, 18400},  // 1.84275
+        {102375, 18, true, R::ABNT, 2, 18400},
+        {100, 123456.789, false, R::Truncar, 2, 12345600},   // 0.01 × 123 456.789 = 1 234.56789
+        {1, 123456789.123, false, R::ABNT, 2, 123456800},     // 0.0001 × … = 12 345.6789123
+        {-100000, 0.5, false, R::Truncar, 2, -50000},
+        {100000, -0.125, false, R::ABNT, 1, -12000},       // -1.25 → -1.2
+        {100000, 1e-30, false, R::MeioAcima, 2, 0},
+        {123456, 0, false, R::MeioAcima, 2, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Valor << " x " << c.Taxa << (c.Percentual ? "%" : "") << " "
+                                        << Nome(c.Regra));
+        const Currency r = c.Percentual ? AplicarPercentual(U(c.Valor), c.Taxa, c.Regra, c.Casas)
+                                        : AplicarTaxa(U(c.Valor), c.Taxa, c.Regra, c.Casas);
+        EXPECT_EQ(r.Units(), c.Esperado);
+    }
+}
+
+TEST(Dinheiro, ALineDiscountIsCutOnceOnTheExactProduct) {
+    // 3 × 3.35 × 15 % is 1.5075 exactly; 0.1 × 0.7 × 10 % is 0.007.
+    EXPECT_EQ(AplicarPercentual(Currency(3.35), 3, 15, R::TruncarComFolga).Units(), 15000);
+    EXPECT_EQ(AplicarPercentual(Currency(3.35), 3, 15, R::MeioAcima).Units(), 15100);
+    EXPECT_EQ(AplicarPercentual(Currency(3.35), 3, 15, R::ABNT, 3).Units(), 15080);  // 1.5075 → 1.508
+    EXPECT_EQ(AplicarPercentual(Currency(0.7), 0.1, 10, R::MeioAcima, 3).Units(), 70);
+    EXPECT_EQ(AplicarPercentual(Currency(10), -2, 5, R::Truncar).Units(), -10000);
+}
+
+TEST(Dinheiro, AProportionIsExactBeforeItsCut) {
+    struct {
+        qint64 Valor, Parte, Todo;
+        R Regra;
+        qint64 Esperado;
+    } const casos[] = {
+        {1000000, 1, 3, R::ABNT, 333300},   {1000000, 2, 3, R::ABNT, 666700},
+        {1000000, 2, 3, R::Truncar, 666600}, {100, 1, 2, R::ABNT, 0},
+        {100, 1, 2, R::MeioAcima, 100},     {300, 1, 2, R::ABNT, 200},
+        {-1000000, 2, 3, R::ABNT, -666700}, {1000000, 2, -3, R::MeioAcima, -666700},
+        {std::numeric_limits<qint64>::max(), 3, 7, R::Truncar, 3952873730080618200},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Valor << " x " << c.Parte << "/" << c.Todo << " " << Nome(c.Regra));
+        EXPECT_EQ(Proporcao(U(c.Valor), U(c.Parte), U(c.Todo), c.Regra).Units(), c.Esperado);
+    }
+    EXPECT_THROW(Proporcao(Currency(1), Currency(1), Currency(), R::ABNT), EZeroDivide);
+}
+
+}  // namespace tst_Dinheiro_impl
