@@ -136,6 +136,10 @@ bool TDataSetBizObj::Bof() { return GetDataSet().Bof(); }
 bool TDataSetBizObj::Eof() { return GetDataSet().Eof(); }
 int TDataSetBizObj::RecordCount() { return GetDataSet().RecordCount(); }
 TField& TDataSetBizObj::FieldByName(const QString& Name) { return GetDataSet().FieldByName(Name); }
+::Currency TDataSetBizObj::Dinheiro(const char* Coluna) { return FieldByName(QLatin1String(Coluna)).AsCurrency(); }
+void TDataSetBizObj::DefinirDinheiro(const char* Coluna, ::Currency Valor) {
+    FieldByName(QLatin1String(Coluna)).SetAsCurrency(Valor);
+}
 TField* TDataSetBizObj::FindField(const QString& Name) { return GetDataSet().FindField(Name); }
 TFields& TDataSetBizObj::Fields() { return GetDataSet().Fields(); }
 QVariant TDataSetBizObj::GetFieldValue(const QString& Name) { return FieldByName(Name).Value(); }

@@ -151,6 +151,10 @@ protected:
     // A statement in the object's transaction; on the shared connection when
     // the query factory cannot bind one to it.
     IConsultaPtr NovaConsultaNoContexto();
+    // Money columns of the current row, read and written as Currency (Null reads
+    // as 0) so that no amount passes through a double on its way.
+    ::Currency Dinheiro(const char* Coluna);
+    void DefinirDinheiro(const char* Coluna, ::Currency Valor);
 
     // The module's components, in lifetime order.
     TIBTransaction trsConsulta;

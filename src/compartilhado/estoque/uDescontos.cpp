@@ -2,42 +2,43 @@
 
 #include <dmConfigEmpresa.h>
 #include <uAppCore.h>
-#include <uAppCoreString.h>
+
+#include <Dinheiro.h>
 
 namespace uDescontos_impl {
 std::unique_ptr<TDescontoFactory> FabricaDesconto;
 std::unique_ptr<TAcrescimoFactory> FabricaAcrescimo;
-
-double Cortar(double Valor) { return TruncarValor(-2, Valor); }
-double ABNT(double Valor) { return ArredondarABNT(2, Valor); }
 }  // namespace uDescontos_impl
 
 using namespace uDescontos_impl;
 
-double TDescontoPadrao::CalcularTotal(double Quantidade, double Preco, double Percentual) {
-    return Cortar(Quantidade * Preco - CalcularDesconto(Quantidade, Preco, Percentual));
+// A cut by whole cents moves with the cents added or taken before it, so the
+// total is the cut gross amount less (or plus) the already cut part.
+Currency TDescontoPadrao::CalcularTotal(double Quantidade, Currency Preco, double Percentual) {
+    return AplicarTaxa(Preco, Quantidade, TRegraDinheiro::TruncarComFolga) -
+           CalcularDesconto(Quantidade, Preco, Percentual);
 }
 
-double TDescontoPadrao::CalcularDesconto(double Quantidade, double Preco, double Percentual) {
-    return Cortar(Quantidade * Preco * Percentual * 0.01);
+Currency TDescontoPadrao::CalcularDesconto(double Quantidade, Currency Preco, double Percentual) {
+    return AplicarPercentual(Preco, Quantidade, Percentual, TRegraDinheiro::TruncarComFolga);
 }
 
-double TDescontoABNT::CalcularTotal(double Quantidade, double Preco, double Percentual) {
-    const double bruto = ABNT(Quantidade * Preco);
-    return bruto - ABNT(bruto * Percentual * 0.01);
+Currency TDescontoABNT::CalcularTotal(double Quantidade, Currency Preco, double Percentual) {
+    const Currency bruto = AplicarTaxa(Preco, Quantidade, TRegraDinheiro::ABNT);
+    return bruto - AplicarPercentual(bruto, Percentual, TRegraDinheiro::ABNT);
 }
 
-double TDescontoABNT::CalcularDesconto(double Quantidade, double Preco, double Percentual) {
-    return ABNT(ABNT(Quantidade * Preco) * Percentual * 0.01);
+Currency TDescontoABNT::CalcularDesconto(double Quantidade, Currency Preco, double Percentual) {
+    return AplicarPercentual(AplicarTaxa(Preco, Quantidade, TRegraDinheiro::ABNT), Percentual, TRegraDinheiro::ABNT);
 }
 
-double TAcrescimoPadrao::CalcularTotal(double Quantidade, double Preco, double Percentual) {
-    const double bruto = Quantidade * Preco;
-    return Cortar(bruto + Cortar(bruto * Percentual * 0.01));
+Currency TAcrescimoPadrao::CalcularTotal(double Quantidade, Currency Preco, double Percentual) {
+    return AplicarTaxa(Preco, Quantidade, TRegraDinheiro::TruncarComFolga) +
+           CalcularAcrescimo(Quantidade, Preco, Percentual);
 }
 
-double TAcrescimoPadrao::CalcularAcrescimo(double Quantidade, double Preco, double Percentual) {
-    return Cortar(Quantidade * Preco * Percentual * 0.01);
+Currency TAcrescimoPadrao::CalcularAcrescimo(double Quantidade, Currency Preco, double Percentual) {
+    return AplicarPercentual(Preco, Quantidade, Percentual, TRegraDinheiro::TruncarComFolga);
 }
 
 TDescontoFactory& TDescontoFactory::GetInstance() {

@@ -3,49 +3,52 @@
 // applies to every line of orders, notes, returns and price tables.
 #pragma once
 
+#include <Currency.h>
+
 #include <QString>
 
 #include <memory>
 
-// Percentual 10 means 10 %.
+// Percentual 10 means 10 %. Each amount is the exact product, cut once
+// (Dinheiro.h).
 class TDesconto {
 public:
     virtual ~TDesconto() = default;
     // The line total after the discount.
-    virtual double CalcularTotal(double Quantidade, double Preco, double Percentual) = 0;
-    virtual double CalcularDesconto(double Quantidade, double Preco, double Percentual) = 0;
+    virtual Currency CalcularTotal(double Quantidade, Currency Preco, double Percentual) = 0;
+    virtual Currency CalcularDesconto(double Quantidade, Currency Preco, double Percentual) = 0;
 };
 using TDescontoPtr = std::unique_ptr<TDesconto>;
 
-// Truncation to cents (after adding 0.05 of a cent, which absorbs binary error).
+// Truncation to cents after adding 0.05 of a cent (TruncarDinheiroComFolga).
 class TDescontoPadrao : public TDesconto {
 public:
     // The gross amount minus CalcularDesconto (this object's), truncated.
-    double CalcularTotal(double Quantidade, double Preco, double Percentual) override;
-    double CalcularDesconto(double Quantidade, double Preco, double Percentual) override;
+    Currency CalcularTotal(double Quantidade, Currency Preco, double Percentual) override;
+    Currency CalcularDesconto(double Quantidade, Currency Preco, double Percentual) override;
 };
 
 // ABNT rounding (half to even) of the gross amount and of the discount; the
 // total is their difference, not rounded again.
 class TDescontoABNT : public TDesconto {
 public:
-    double CalcularTotal(double Quantidade, double Preco, double Percentual) override;
-    double CalcularDesconto(double Quantidade, double Preco, double Percentual) override;
+    Currency CalcularTotal(double Quantidade, Currency Preco, double Percentual) override;
+    Currency CalcularDesconto(double Quantidade, Currency Preco, double Percentual) override;
 };
 
 class TAcrescimo {
 public:
     virtual ~TAcrescimo() = default;
     // The line total with the surcharge.
-    virtual double CalcularTotal(double Quantidade, double Preco, double Percentual) = 0;
-    virtual double CalcularAcrescimo(double Quantidade, double Preco, double Percentual) = 0;
+    virtual Currency CalcularTotal(double Quantidade, Currency Preco, double Percentual) = 0;
+    virtual Currency CalcularAcrescimo(double Quantidade, Currency Preco, double Percentual) = 0;
 };
 using TAcrescimoPtr = std::unique_ptr<TAcrescimo>;
 
 class TAcrescimoPadrao : public TAcrescimo {
 public:
-    double CalcularTotal(double Quantidade, double Preco, double Percentual) override;
-    double CalcularAcrescimo(double Quantidade, double Preco, double Percentual) override;
+    Currency CalcularTotal(double Quantidade, Currency Preco, double Percentual) override;
+    Currency CalcularAcrescimo(double Quantidade, Currency Preco, double Percentual) override;
 };
 
 // Process-wide, created on the first GetInstance; Liberar drops it, so a

@@ -15,6 +15,7 @@
 #include <ztFunc.h>
 
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <Variants.h>
 
 #include <QDomDocument>
@@ -124,7 +125,15 @@ QString ColunaFCP(const QString& UF) {
     return QStringLiteral("n.perc_fcp_") + sigla.toLower();
 }
 
-double Centavos(double Valor) { return Truncar(-2, Valor); }
+// A line tax: its rate over its base, cut to cents.
+Currency Centavos(double Percentual, Currency Base) {
+    return AplicarPercentual(Base, Percentual, TRegraDinheiro::Truncar);
+}
+// The approximate burden is stored as computed: only Currency's fourth
+// decimal rounds it (half to even), as the field does.
+Currency Aproximado(double Percentual, Currency Base) {
+    return AplicarPercentual(Base, Percentual, TRegraDinheiro::ABNT, 4);
+}
 
 }  // namespace dmNotas_impl
 
@@ -471,15 +480,15 @@ void TCuponsFiscaisEletronicos::CalcularImpostos() {
         itens.Edit();
         logger->Debug(Format(QStringLiteral("Calculando impostos do item %.3d"), {item}));
 
-        const double vrLiq = itens.GetVrLiq();
+        const Currency vrLiq = itens.GetVrLiq();
         const QString tributacao = itens.GetTributacao();
         if (tributacao == u"T") {
             itens.SetVrBaseICMS(vrLiq);
-            itens.SetVrICMS(Centavos(itens.GetPercICMS() * itens.GetVrBaseICMS() / 100));
+            itens.SetVrICMS(Centavos(itens.GetPercICMS(), itens.GetVrBaseICMS()));
             const double percFCP = Q->IsEmpty() ? 0 : Q->FieldByName(QStringLiteral("perc_fcp")).AsFloat();
             if (percFCP > 0) {
                 itens.SetPercFCP(percFCP);
-                itens.SetVrFCP(Centavos(percFCP * itens.GetVrBaseICMS() / 100));
+                itens.SetVrFCP(Centavos(percFCP, itens.GetVrBaseICMS()));
             }
         } else if (tributacao == u"F") {
             itens.SetVrBaseOutrasICMS(vrLiq);
@@ -501,16 +510,16 @@ void TCuponsFiscaisEletronicos::CalcularImpostos() {
             aliqEst = Q->FieldByName(QStringLiteral("aliq_est")).AsFloat();
             aliqMun = Q->FieldByName(QStringLiteral("aliq_mun")).AsFloat();
 
-            itens.SetVrBasePIS(SemPISCOFINS.contains(itens.GetCSTPIS()) ? 0 : vrLiq);
+            itens.SetVrBasePIS(SemPISCOFINS.contains(itens.GetCSTPIS()) ? Currency() : vrLiq);
             itens.SetPercPIS(Q->FieldByName(QStringLiteral("perc_pis")).AsFloat());
-            itens.SetVrPIS(Centavos(itens.GetPercPIS() * itens.GetVrBasePIS() / 100));
-            itens.SetVrBaseCOFINS(SemPISCOFINS.contains(itens.GetCSTCOFINS()) ? 0 : vrLiq);
+            itens.SetVrPIS(Centavos(itens.GetPercPIS(), itens.GetVrBasePIS()));
+            itens.SetVrBaseCOFINS(SemPISCOFINS.contains(itens.GetCSTCOFINS()) ? Currency() : vrLiq);
             itens.SetPercCOFINS(Q->FieldByName(QStringLiteral("perc_cofins")).AsFloat());
-            itens.SetVrCOFINS(Centavos(itens.GetPercCOFINS() * itens.GetVrBaseCOFINS() / 100));
+            itens.SetVrCOFINS(Centavos(itens.GetPercCOFINS(), itens.GetVrBaseCOFINS()));
         }
-        itens.SetVrImpFed(vrLiq * aliqFed / 100);
-        itens.SetVrImpEst(vrLiq * aliqEst / 100);
-        itens.SetVrImpMun(vrLiq * aliqMun / 100);
+        itens.SetVrImpFed(Aproximado(aliqFed, vrLiq));
+        itens.SetVrImpEst(Aproximado(aliqEst, vrLiq));
+        itens.SetVrImpMun(Aproximado(aliqMun, vrLiq));
         itens.SetVrTotImp(itens.GetVrImpFed() + itens.GetVrImpEst() + itens.GetVrImpMun());
         logger->Debug(Format(QStringLiteral("Impostos do item %.3d calculados com sucesso"), {item}));
         itens.Post();

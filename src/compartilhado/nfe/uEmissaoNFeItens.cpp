@@ -2,6 +2,7 @@
 #include "uEmissaoNFeComum.h"
 
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <KitNFe.Classes.h>
 #include <Math.h>
 #include <MessageHook.h>
@@ -79,40 +80,40 @@ void AplicarGrupos(unsigned Grupos, TNotas_Items& L, TDetCollectionItem& Det, co
     if (Grupos & ModBC) icms.modBC = TmodBC::c3;
     if (Grupos & RedBC) icms.pRedBC = Currency((1 - L.GetFatorRed()) * 100);
     if (Grupos & Proprio) {
-        icms.vBC = Currency(L.GetVrBaseICMS());
+        icms.vBC = L.GetVrBaseICMS();
         icms.pICMS = Currency(L.GetPercICMS());
-        icms.vICMS = Currency(L.GetVrICMS());
+        icms.vICMS = L.GetVrICMS();
     }
     if (Grupos & FCP) {
-        icms.vBCFCP = Currency(L.GetVrBaseFCP());
+        icms.vBCFCP = L.GetVrBaseFCP();
         icms.pFCP = Currency(L.GetPercFCP());
-        icms.vFCP = Currency(L.GetVrFCP());
+        icms.vFCP = L.GetVrFCP();
     }
     if (Grupos & ModBCST) icms.modBCST = TmodBCST::c4;
     if (Grupos & MVA) icms.pMVAST = Currency(L.GetMVA());
     if (Grupos & RedBCSTZero) icms.pRedBCST = 0;
     if (Grupos & ST) {
-        icms.vBCST = Currency(L.GetVrBaseICMSST());
+        icms.vBCST = L.GetVrBaseICMSST();
         icms.pICMSST = Currency(L.GetPercICMSST());
-        icms.vICMSST = Currency(L.GetVrICMSST());
+        icms.vICMSST = L.GetVrICMSST();
     }
     if (Grupos & FCPST) {
-        icms.vBCFCPST = Currency(L.GetVrBaseFCPST());
+        icms.vBCFCPST = L.GetVrBaseFCPST();
         icms.pFCPST = Currency(L.GetPercFCP());  // the line keeps one FCP rate for both
-        icms.vFCPST = Currency(L.GetVrFCPST());
+        icms.vFCPST = L.GetVrFCPST();
     }
     if (Grupos & STZerado) icms.vICMSST = icms.vBCST = icms.vBCFCPST = icms.vFCPST = 0;
     if (Grupos & Retido) {
         icms.vBCST = 0;
         icms.pST = Currency(L.GetPercST());
-        icms.vICMSSubstituto = Currency(L.GetVrICMSSubstituto());
-        icms.vBCFCPSTRet = Currency(L.GetVrBaseFCPSTRet());
+        icms.vICMSSubstituto = L.GetVrICMSSubstituto();
+        icms.vBCFCPSTRet = L.GetVrBaseFCPSTRet();
         icms.pFCPSTRet = Currency(L.GetPercFCPSTRet());
-        icms.vFCPSTRet = Currency(L.GetVrFCPSTRet());
+        icms.vFCPSTRet = L.GetVrFCPSTRet();
         icms.pRedBCEfet = Currency(L.GetPercBaseRedEfet());
-        icms.vBCEfet = Currency(L.GetVrBaseEfet());
+        icms.vBCEfet = L.GetVrBaseEfet();
         icms.pICMSEfet = Currency(L.GetPercICMSEfet());
-        icms.vICMSEfet = Currency(L.GetVrICMSEfet());
+        icms.vICMSEfet = L.GetVrICMSEfet();
         icms.vICMSST = 0;
     }
     if ((Grupos & CEST) || ((Grupos & CESTComST) && icms.vICMSST != 0)) Det.prod.CEST = Cest;
@@ -148,7 +149,7 @@ void PreencherICMSSimples(TNotas_Items& L, TDetCollectionItem& Det, const QStrin
             icms.CSOSN = TCSOSNIcms::c101;
             const double aliquota = Cfg.GetAliqCredSN();
             icms.pCredSN = Currency(aliquota);
-            icms.vCredICMSSN = Currency(aliquota * (Det.prod.vProd - Det.prod.vDesc).ToDouble() / 100);
+            icms.vCredICMSSN = AplicarPercentual(Det.prod.vProd - Det.prod.vDesc, aliquota, TRegraDinheiro::ABNT, 4);
             Somas.vCredSN += icms.vCredICMSSN;
         }
         return;
@@ -257,7 +258,7 @@ void PreencherDI(TDetCollectionItem& Det, TNotas_Items& L, int NotaID) {
         di.cExportador = dis.GetCodigoExportador();
         bool ok = false;
         di.tpViaTransp = StrTotpViaTransp(ok, QString::number(dis.GetViaTransporte()));
-        di.vAFRMM = Currency(dis.GetVrAFRMM());
+        di.vAFRMM = dis.GetVrAFRMM();
         switch (dis.GetFormaImportacao()) {
             case 1:
                 di.tpIntermedio = TtpIntermedio::c1;
@@ -280,7 +281,7 @@ void PreencherDI(TDetCollectionItem& Det, TNotas_Items& L, int NotaID) {
             adi.nAdicao = adicoes.GetNumero();
             adi.nSeqAdic = adicoes.GetNumSeq();
             adi.cFabricante = adicoes.GetCodFabrEstrang();
-            adi.vDescDI = Currency(adicoes.GetVrDesconto());
+            adi.vDescDI = adicoes.GetVrDesconto();
             adi.nDraw = adicoes.GetNumDrawback();
         }
     }
@@ -304,9 +305,9 @@ void PreencherPisCofins(TDetCollectionItem& Det, TNotas_Items& L, TSomasEmissaoN
             throw Exception(
                 Format(QStringLiteral("Erro: Código CST PIS do item %d inválido ou não informado."), {L.GetItemID()}));
         case TClassePisCofins::ComValores:
-            pis.vBC = Currency(L.GetVrBasePIS());
+            pis.vBC = L.GetVrBasePIS();
             pis.pPIS = Currency(L.GetPercPIS());
-            pis.vPIS = Currency(L.GetVrPIS());
+            pis.vPIS = L.GetVrPIS();
             Somas.vPIS += pis.vPIS;
             break;
         case TClassePisCofins::SoCST:
@@ -319,9 +320,9 @@ void PreencherPisCofins(TDetCollectionItem& Det, TNotas_Items& L, TSomasEmissaoN
             throw Exception(Format(QStringLiteral("Erro: Código CST COFINS do item %s não informado."),
                                    {QString::number(L.GetItemID())}));
         case TClassePisCofins::ComValores:
-            cofins.vBC = Currency(L.GetVrBaseCOFINS());
+            cofins.vBC = L.GetVrBaseCOFINS();
             cofins.pCOFINS = Currency(L.GetPercCOFINS());
-            cofins.vCOFINS = Currency(L.GetVrCOFINS());
+            cofins.vCOFINS = L.GetVrCOFINS();
             Somas.vCOFINS += cofins.vCOFINS;
             break;
         case TClassePisCofins::SoCST:
@@ -387,7 +388,7 @@ void PreencherServico(TDetCollectionItem& Det, TBaseProdutos& Produto, TSomasEmi
         throw uAppCore::EValidationError(Format(QStringLiteral("Erro: Percentual de ISS inválido: %s-%s"),
                                                 {Produto.GetCodProduto(), Produto.GetDescricao()}));
     iss.vAliq = Currency(aliquota);
-    iss.vISSQN = Currency(aliquota * iss.vBC.ToDouble() * 0.01);
+    iss.vISSQN = AplicarPercentual(iss.vBC, aliquota, TRegraDinheiro::ABNT, 4);
     const QString classificacao = VarToStr(Produto.GetFieldValue(QStringLiteral("class_fiscal_servico"))).trimmed();
     if (classificacao.isEmpty())
         throw uAppCore::EValidationError(Format(QStringLiteral("Erro: Classificação do serviço inválido: %s-%s"),
@@ -403,15 +404,15 @@ void PreencherIPIeII(TDetCollectionItem& Det, TNotas_Items& L) {
     bool ok = false;
     ipi.CST = StrToCSTIPI(ok, cst);
     if (!cst.isEmpty() && QStringLiteral("00,49,50,99").contains(cst)) {
-        ipi.vBC = Currency(L.GetVrBaseIPI());
+        ipi.vBC = L.GetVrBaseIPI();
         ipi.pIPI = Currency(L.GetPercIPI());
-        ipi.vIPI = Currency(L.GetValorIPI());
+        ipi.vIPI = L.GetValorIPI();
     }
     TII& ii = Det.imposto.II;
-    ii.vBC = Currency(L.GetVrBaseII());
-    ii.vDespAdu = Currency(L.GetVrDespAdu());
-    ii.vII = Currency(L.GetVrII());
-    ii.vIOF = Currency(L.GetVrIOF());
+    ii.vBC = L.GetVrBaseII();
+    ii.vDespAdu = L.GetVrDespAdu();
+    ii.vII = L.GetVrII();
+    ii.vIOF = L.GetVrIOF();
 }
 
 void PreencherReforma(TDetCollectionItem& Det, TNotas_Items& L) {
@@ -419,14 +420,14 @@ void PreencherReforma(TDetCollectionItem& Det, TNotas_Items& L) {
     ibscbs.CST = StrToCSTIBSCBS(L.GetCSTIBSCBS());
     ibscbs.cClassTrib = L.GetClassTribIBSCBS();
     TgIBSCBS& g = ibscbs.gIBSCBS;
-    g.vBC = L.GetVrBaseIBSCBS();
+    g.vBC = L.GetVrBaseIBSCBS().ToDouble();
     g.gIBSUF.pIBSUF = L.GetPercIBSUF();
-    g.gIBSUF.vIBSUF = L.GetVrIBSUF();
+    g.gIBSUF.vIBSUF = L.GetVrIBSUF().ToDouble();
     g.gIBSMun.pIBSMun = L.GetPercIBSMun();
-    g.gIBSMun.vIBSMun = L.GetVrIBSMun();
+    g.gIBSMun.vIBSMun = L.GetVrIBSMun().ToDouble();
     g.vIBS = g.gIBSUF.vIBSUF + g.gIBSMun.vIBSMun;
     g.gCBS.pCBS = L.GetPercCBS();
-    g.gCBS.vCBS = L.GetVrCBS();
+    g.gCBS.vCBS = L.GetVrCBS().ToDouble();
     const TProd& p = Det.prod;
     const TImposto& i = Det.imposto;
     Det.vItem =
@@ -458,14 +459,14 @@ void PreencherDifal(TDetCollectionItem& Det, TNotas_Items& L, int AnoBase) {
     if (L.GetVrICMSUFDest() <= 0) return;
     TICMSUFDest& d = Det.imposto.ICMSUFDest;
     d.pICMSInterPart = AnoBase == 2016 ? 40 : AnoBase == 2017 ? 60 : AnoBase == 2018 ? 80 : 100;
-    d.vBCUFDest = Currency(L.GetVrBaseICMSUFDest());
+    d.vBCUFDest = L.GetVrBaseICMSUFDest();
     d.pICMSInter = Currency(L.GetPercICMSInter());
     d.pICMSUFDest = Currency(L.GetPercICMSUFDest());
-    d.vICMSUFDest = Currency(L.GetVrICMSUFDest());
+    d.vICMSUFDest = L.GetVrICMSUFDest();
     d.vICMSUFRemet = 0;
-    d.vBCFCPUFDest = Currency(L.GetVrBaseFCPUFDest());
+    d.vBCFCPUFDest = L.GetVrBaseFCPUFDest();
     d.pFCPUFDest = Currency(L.GetPercFCPUFDest());
-    d.vFCPUFDest = Currency(L.GetVrFCPUFDest());
+    d.vFCPUFDest = L.GetVrFCPUFDest();
 }
 
 void PreencherProduto(TDetCollectionItem& Det, TBaseProdutos& Produto, TNotas_Items& L, bool Industria) {
@@ -476,12 +477,12 @@ void PreencherProduto(TDetCollectionItem& Det, TBaseProdutos& Produto, TNotas_It
     p.CFOP = L.GetCFOP();
     p.uCom = p.uTrib = L.GetUnidade();
     p.qCom = p.qTrib = Currency(L.GetQtde());
-    p.vUnCom = p.vUnTrib = L.GetPreco();
-    p.vProd = Currency(L.GetSubtotal());
-    p.vDesc = Currency(L.GetValorDesc());
-    p.vOutro = Currency(Industria ? L.GetVrDespesas() : L.GetVrDespesas() + L.GetValorIPI());
-    p.vFrete = Currency(L.GetVrFrete());
-    p.vSeg = Currency(L.GetVrSeguro());
+    p.vUnCom = p.vUnTrib = L.GetPreco().ToDouble();  // the model keeps ten decimals
+    p.vProd = L.GetSubtotal();
+    p.vDesc = L.GetValorDesc();
+    p.vOutro = Industria ? L.GetVrDespesas() : L.GetVrDespesas() + L.GetValorIPI();
+    p.vFrete = L.GetVrFrete();
+    p.vSeg = L.GetVrSeguro();
     p.indTot = TindTot::c1;
     p.nFCI = L.GetNumFCI();
     if (!VarIsClear(L.GetNumPedCpr())) {
@@ -517,14 +518,14 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
     PreencherProduto(det, Produto, L, Industria);
     PreencherTextoItem(det, Produto, L, F, Somas);
     if (ComDI.contains(L.GetItemID())) PreencherDI(det, L, F.Nota.GetID());
-    if (TributoAproximado) det.imposto.vTotTrib = Currency(L.GetVrTotImp());
+    if (TributoAproximado) det.imposto.vTotTrib = L.GetVrTotImp();
     if (!L.GetLote().trimmed().isEmpty()) {
         TMedCollectionItem& med = det.prod.med.New();
         med.nLote = L.GetLote();
         med.qLote = Currency(L.GetQtde());
         med.dFab = L.GetDataFabricacao();
         med.dVal = L.GetDataVencimento();
-        med.vPMC = Currency(L.GetValorLiquido());
+        med.vPMC = L.GetValorLiquido();
     }
     const QString anp = VarToStr(L.GetCodANP());
     if (!anp.trimmed().isEmpty()) {
@@ -540,7 +541,7 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
     if (Reforma) PreencherReforma(det, L);
     if (NFe.ide.finNFe == TfinNFe::c4) {
         det.pDevol = Currency(L.GetPercIPIDevolucao());
-        det.vIPIDevol = Currency(L.GetVrIPIDevolucao());
+        det.vIPIDevol = L.GetVrIPIDevolucao();
     }
     PreencherDifal(det, L, AnoBaseDifal(NFe, F));
 }

@@ -23,59 +23,59 @@ using namespace uEmissaoNFe_impl;
 
 void PreencherRetencoes(TNFe& NFe, TDocumentosFiscais& Nota) {
     TretTrib& r = NFe.total.retTrib;
-    r.vRetPIS = Currency(Nota.GetVrRetPIS());
-    r.vRetCOFINS = Currency(Nota.GetVrRetCOFINS());
-    r.vRetCSLL = Currency(Nota.GetVrRetCSLL());
-    r.vBCIRRF = Currency(Nota.GetVrBCIRRF());
-    r.vIRRF = Currency(Nota.GetVrIRRF());
+    r.vRetPIS = Nota.GetVrRetPIS();
+    r.vRetCOFINS = Nota.GetVrRetCOFINS();
+    r.vRetCSLL = Nota.GetVrRetCSLL();
+    r.vBCIRRF = Nota.GetVrBCIRRF();
+    r.vIRRF = Nota.GetVrIRRF();
 }
 
 void PreencherICMSTot(TNFe& NFe, const TFontesEmissaoNFe& F, const TSomasEmissaoNFe& S) {
     TDocumentosFiscais& nota = F.Nota;
     const bool industria = F.Empresa.GetEquiparadaIndustria();
     TICMSTot& t = NFe.total.ICMSTot;
-    t.vBC = Currency(nota.GetBaseICMSNormal());
-    t.vICMS = Currency(nota.GetVrICMSNormal());
-    t.vBCST = Currency(nota.GetBaseICMSSubst());
-    t.vST = Currency(nota.GetVrICMSSubst());
+    t.vBC = nota.GetBaseICMSNormal();
+    t.vICMS = nota.GetVrICMSNormal();
+    t.vBCST = nota.GetBaseICMSSubst();
+    t.vST = nota.GetVrICMSSubst();
     t.vProd = S.vProdMercadorias;
-    t.vFrete = Currency(nota.GetValorFrete());
-    t.vSeg = Currency(nota.GetValorSeguro());
-    t.vDesc = Currency(nota.GetValorDesc() + nota.GetTotDescIt());
-    t.vII = Currency(nota.GetVrII());
-    t.vFCPUFDest = Currency(nota.GetVrFCPUFDest());
-    t.vICMSUFDest = Currency(nota.GetVrICMSUFDest());
+    t.vFrete = nota.GetValorFrete();
+    t.vSeg = nota.GetValorSeguro();
+    t.vDesc = nota.GetValorDesc() + nota.GetTotDescIt();
+    t.vII = nota.GetVrII();
+    t.vFCPUFDest = nota.GetVrFCPUFDest();
+    t.vICMSUFDest = nota.GetVrICMSUFDest();
     t.vICMSUFRemet = 0;
-    t.vFCP = Currency(nota.GetVrFCP());
-    t.vFCPST = Currency(nota.GetVrFCPST());
-    t.vFCPSTRet = Currency(nota.GetVrFCPSTRet());
-    if (industria) t.vIPI = Currency(nota.GetValorIPI());
-    if (NFe.ide.finNFe == TfinNFe::c4) t.vIPIDevol = Currency(nota.GetVrIPIDevolucao());
+    t.vFCP = nota.GetVrFCP();
+    t.vFCPST = nota.GetVrFCPST();
+    t.vFCPSTRet = nota.GetVrFCPSTRet();
+    if (industria) t.vIPI = nota.GetValorIPI();
+    if (NFe.ide.finNFe == TfinNFe::c4) t.vIPIDevol = nota.GetVrIPIDevolucao();
     const bool simples = NFe.Emit.CRT == TCRT::c1;
     t.vPIS = simples ? Currency() : S.vPIS;
     t.vCOFINS = simples ? Currency() : S.vCOFINS;
-    t.vOutro = Currency(nota.GetOutrasDespesas() + (industria ? 0 : nota.GetValorIPI()));
-    t.vNF = Currency(nota.GetValorContabil());
+    t.vOutro = nota.GetOutrasDespesas() + (industria ? Currency() : nota.GetValorIPI());
+    t.vNF = nota.GetValorContabil();
     if (NFe.dest.IE.trimmed().isEmpty() && F.Config.GetMetodoLeiTransp() == QStringLiteral("C"))
-        t.vTotTrib = Currency(nota.GetVrTotImp());
+        t.vTotTrib = nota.GetVrTotImp();
 
     if (S.vBCServicos.ToDouble() > 0.00001) {
         TISSQNtot& iss = NFe.total.ISSQNtot;
         iss.vServ = S.vBCServicos;
-        iss.vBC = Currency(nota.GetBaseISS());
-        iss.vISS = Currency(nota.GetVrISS());
+        iss.vBC = nota.GetBaseISS();
+        iss.vISS = nota.GetVrISS();
         iss.vPIS = 0;
         iss.vCOFINS = 0;
     }
 
     if (EnviarReformaTributaria(NFe)) {
         TIBSCBSTot& r = NFe.total.IBSCBSTot;
-        r.vBCIBSCBS = nota.GetVrBaseIBSCBS();
-        r.gIBS.gIBSUF.vIBSUF = nota.GetVrIBSUF();
-        r.gIBS.gIBSMun.vIBSMun = nota.GetVrIBSMun();
-        r.gIBS.vIBS = nota.GetVrIBSUF() + nota.GetVrIBSMun();
-        r.gCBS.vCBS = nota.GetVrCBS();
-        NFe.total.vNFTot = nota.GetVrNFTot();
+        r.vBCIBSCBS = nota.GetVrBaseIBSCBS().ToDouble();
+        r.gIBS.gIBSUF.vIBSUF = nota.GetVrIBSUF().ToDouble();
+        r.gIBS.gIBSMun.vIBSMun = nota.GetVrIBSMun().ToDouble();
+        r.gIBS.vIBS = (nota.GetVrIBSUF() + nota.GetVrIBSMun()).ToDouble();
+        r.gCBS.vCBS = nota.GetVrCBS().ToDouble();
+        NFe.total.vNFTot = nota.GetVrNFTot().ToDouble();
     }
 }
 
@@ -121,7 +121,7 @@ TpagCollectionItem& PagamentoOutros(TNFe& NFe, TDocumentosFiscais& Nota) {
     p.indPag = TdfeIndicadorPagamento::c0;
     p.tPag = TtPag::c99;
     p.xPag = QStringLiteral("Outros");
-    p.vPag = Currency(Nota.GetValorContabil());
+    p.vPag = Nota.GetValorContabil();
     NFe.pag.vTroco = 0;
     return p;
 }
@@ -193,8 +193,8 @@ bool PreencherCobranca(TNFe& NFe, const TFontesEmissaoNFe& F) {
     if (saida && titulos.Quantidade == 0) {
         TNotas_Cheques& cheques = nota.Cheques();
         for (cheques.First(); !cheques.Eof(); cheques.Next())
-            if (cheques.GetValorNominal() > 0.001)
-                NovaDuplicata(NFe, titulos, cheques.GetDataVencimento(), Currency(cheques.GetValorNominal()));
+            if (cheques.GetValorNominal() > Currency::FromUnits(10))  // 0,001
+                NovaDuplicata(NFe, titulos, cheques.GetDataVencimento(), cheques.GetValorNominal());
     }
     if (titulos.Total.ToDouble() > 0.001) {
         TFat& fat = NFe.cobr.fat;
@@ -298,7 +298,7 @@ void PreencherPagamentos(TNFe& NFe, const TFontesEmissaoNFe& F, bool TituloUnico
         pag.indPag = !aVista && !TituloUnico ? TdfeIndicadorPagamento::c1 : TdfeIndicadorPagamento::c0;
         bool ok = false;
         pag.tPag = StrTotPag(ok, meio.CodNFCe);
-        pag.vPag = Currency(pgtos.GetValor());
+        pag.vPag = pgtos.GetValor();
         if (pag.tPag == TtPag::c99) pag.xPag = meio.Descricao;
         if (Troco != 0 && meio.Codigo == QStringLiteral("00")) NFe.pag.vTroco = Troco;
         PreencherCartao(NFe, pag, meio, pgtos, F);
@@ -317,7 +317,7 @@ void PreencherCobrancaEPagamentos(TNFe& NFe, const TFontesEmissaoNFe& F) {
     Currency troco;
     for (pgtos.First(); !pgtos.Eof(); pgtos.Next())
         if (pgtos.GetPgtoID() == QLatin1String(PgtoTroco)) {
-            troco = Currency(pgtos.GetValor());
+            troco = pgtos.GetValor();
             break;
         }
     auto tipo = Consultar(F.Contexto, QStringLiteral("select atipo from tipos_nota where id = :tipo_nota_id"),

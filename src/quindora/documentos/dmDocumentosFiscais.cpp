@@ -15,6 +15,7 @@
 #include <uVarConst.h>
 
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <IBDatabase.h>
 #include <Variants.h>
 
@@ -360,96 +361,96 @@ void TDocumentosFiscais::SetCGF(const QVariant& Value) { DefinirValor("acgf", Va
 QVariant TDocumentosFiscais::GetCodMunicipio() { return Valor("cod_municipio"); }
 void TDocumentosFiscais::SetCodMunicipio(const QVariant& Value) { DefinirValor("cod_municipio", Value); }
 
-double TDocumentosFiscais::GetTotal() { return Numero("ntotal"); }
-void TDocumentosFiscais::SetTotal(double Value) { DefinirCortado("ntotal", 2, Value); }
-double TDocumentosFiscais::GetValorDesc() { return Numero("nvalordesc"); }
-void TDocumentosFiscais::SetValorDesc(double Value) { DefinirCortado("nvalordesc", 2, Value); }
-double TDocumentosFiscais::GetTotDescIt() { return Numero("ntotdescit"); }
-void TDocumentosFiscais::SetTotDescIt(double Value) { DefinirCortado("ntotdescit", 2, Value); }
-void TDocumentosFiscais::SetVrDescSuframa(double Value) { DefinirCortado("nvrdescsuframa", 2, Value); }
-double TDocumentosFiscais::GetValorFrete() { return Numero("valor_frete"); }
-void TDocumentosFiscais::SetValorFrete(double Value) { DefinirCortado("valor_frete", 2, Value); }
-double TDocumentosFiscais::GetValorSeguro() { return Numero("valor_seguro"); }
-void TDocumentosFiscais::SetValorSeguro(double Value) { DefinirCortado("valor_seguro", 2, Value); }
-double TDocumentosFiscais::GetOutrasDespesas() { return Numero("outras_despesas"); }
-void TDocumentosFiscais::SetOutrasDespesas(double Value) { DefinirCortado("outras_despesas", 2, Value); }
-double TDocumentosFiscais::GetValorContabil() { return Numero("valor_contabil"); }
-void TDocumentosFiscais::SetValorContabil(double Value) { DefinirCortado("valor_contabil", 2, Value); }
-void TDocumentosFiscais::SetVrServicos(double Value) { DefinirCortado("vr_servicos", 2, Value); }
-double TDocumentosFiscais::GetValorComissao() { return Numero("nvalorcomissao"); }
-void TDocumentosFiscais::SetValorComissao(double Value) { DefinirCortado("nvalorcomissao", 2, Value); }
-void TDocumentosFiscais::SetValorComissaoCorretor(double Value) {
-    DefinirCortado("nvalorcomissao_corretor", 2, Value);
+Currency TDocumentosFiscais::GetTotal() { return Dinheiro("ntotal"); }
+void TDocumentosFiscais::SetTotal(Currency Value) { DefinirDinheiro("ntotal", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetValorDesc() { return Dinheiro("nvalordesc"); }
+void TDocumentosFiscais::SetValorDesc(Currency Value) { DefinirDinheiro("nvalordesc", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetTotDescIt() { return Dinheiro("ntotdescit"); }
+void TDocumentosFiscais::SetTotDescIt(Currency Value) { DefinirDinheiro("ntotdescit", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetVrDescSuframa(Currency Value) { DefinirDinheiro("nvrdescsuframa", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetValorFrete() { return Dinheiro("valor_frete"); }
+void TDocumentosFiscais::SetValorFrete(Currency Value) { DefinirDinheiro("valor_frete", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetValorSeguro() { return Dinheiro("valor_seguro"); }
+void TDocumentosFiscais::SetValorSeguro(Currency Value) { DefinirDinheiro("valor_seguro", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetOutrasDespesas() { return Dinheiro("outras_despesas"); }
+void TDocumentosFiscais::SetOutrasDespesas(Currency Value) { DefinirDinheiro("outras_despesas", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetValorContabil() { return Dinheiro("valor_contabil"); }
+void TDocumentosFiscais::SetValorContabil(Currency Value) { DefinirDinheiro("valor_contabil", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetVrServicos(Currency Value) { DefinirDinheiro("vr_servicos", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetValorComissao() { return Dinheiro("nvalorcomissao"); }
+void TDocumentosFiscais::SetValorComissao(Currency Value) { DefinirDinheiro("nvalorcomissao", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetValorComissaoCorretor(Currency Value) {
+    DefinirDinheiro("nvalorcomissao_corretor", TruncarDinheiroComFolga(Value, 2));
 }
 void TDocumentosFiscais::SetPercICMSFrete(double Value) { DefinirCortado("npercicmsfrete", 2, Value); }
-double TDocumentosFiscais::GetBaseICMSNormal() { return Numero("base_icms_normal"); }
-void TDocumentosFiscais::SetBaseICMSNormal(double Value) { DefinirCortado("base_icms_normal", 2, Value); }
-double TDocumentosFiscais::GetVrICMSNormal() { return Numero("vr_icms_normal"); }
-void TDocumentosFiscais::SetVrICMSNormal(double Value) { DefinirCortado("vr_icms_normal", 2, Value); }
-void TDocumentosFiscais::SetBaseCalc2(double Value) { DefinirCortado("base_calc_2", 2, Value); }
-void TDocumentosFiscais::SetVrICMS2(double Value) { DefinirCortado("vr_icms_2", 2, Value); }
-void TDocumentosFiscais::SetBaseCalc3(double Value) { DefinirCortado("base_calc_3", 2, Value); }
-void TDocumentosFiscais::SetVrICMS3(double Value) { DefinirCortado("vr_icms_3", 2, Value); }
-double TDocumentosFiscais::GetBaseICMSSubst() { return Numero("base_icms_subst"); }
-void TDocumentosFiscais::SetBaseICMSSubst(double Value) { DefinirCortado("base_icms_subst", 2, Value); }
-double TDocumentosFiscais::GetVrICMSSubst() { return Numero("vr_icms_subst"); }
-void TDocumentosFiscais::SetVrICMSSubst(double Value) { DefinirCortado("vr_icms_subst", 2, Value); }
-void TDocumentosFiscais::SetBaseIsentas(double Value) { DefinirCortado("base_isentas", 2, Value); }
-void TDocumentosFiscais::SetBaseOutras(double Value) { DefinirCortado("base_outras", 2, Value); }
-void TDocumentosFiscais::SetBaseNaoTribICMS(double Value) { DefinirNumero("base_nao_trib_icms", Value); }
-void TDocumentosFiscais::SetBaseReducao(double Value) { DefinirCortado("base_reducao", 2, Value); }
-void TDocumentosFiscais::SetBaseAntecipado(double Value) { DefinirCortado("base_antecipado", 2, Value); }
-void TDocumentosFiscais::SetICMSAntecipado(double Value) { DefinirCortado("icms_antecipado", 2, Value); }
-void TDocumentosFiscais::SetICMSRetido(double Value) { DefinirCortado("icms_retido", 2, Value); }
-void TDocumentosFiscais::SetBaseIPI(double Value) { DefinirCortado("base_ipi", 2, Value); }
-double TDocumentosFiscais::GetValorIPI() { return Numero("valor_ipi"); }
-void TDocumentosFiscais::SetValorIPI(double Value) { DefinirCortado("valor_ipi", 2, Value); }
-void TDocumentosFiscais::SetVrIsentasIPI(double Value) { DefinirCortado("vr_isentas_ipi", 2, Value); }
-void TDocumentosFiscais::SetVrOutrasIPI(double Value) { DefinirCortado("vr_outras_ipi", 2, Value); }
-double TDocumentosFiscais::GetVrIPIDevolucao() { return Numero("vr_ipi_devolucao"); }
-void TDocumentosFiscais::SetVrIPIDevolucao(double Value) { DefinirCortado("vr_ipi_devolucao", 2, Value); }
-double TDocumentosFiscais::GetBaseISS() { return Numero("base_iss"); }
-void TDocumentosFiscais::SetBaseISS(double Value) { DefinirCortado("base_iss", 2, Value); }
-double TDocumentosFiscais::GetVrISS() { return Numero("vr_iss"); }
-void TDocumentosFiscais::SetVrISS(double Value) { DefinirCortado("vr_iss", 2, Value); }
-void TDocumentosFiscais::SetVrBasePIS(double Value) { DefinirNumero("vr_base_pis", Value); }
-void TDocumentosFiscais::SetVrBaseCOFINS(double Value) { DefinirNumero("vr_base_cofins", Value); }
-void TDocumentosFiscais::SetVrBaseFCP(double Value) { DefinirCortado("vr_base_fcp", 2, Value); }
-double TDocumentosFiscais::GetVrFCP() { return Numero("vr_fcp"); }
-void TDocumentosFiscais::SetVrFCP(double Value) { DefinirCortado("vr_fcp", 2, Value); }
-void TDocumentosFiscais::SetVrBaseFCPST(double Value) { DefinirCortado("vr_base_fcp_st", 2, Value); }
-double TDocumentosFiscais::GetVrFCPST() { return Numero("vr_fcp_st"); }
-void TDocumentosFiscais::SetVrFCPST(double Value) { DefinirCortado("vr_fcp_st", 2, Value); }
-void TDocumentosFiscais::SetVrBaseFCPSTRet(double Value) { DefinirCortado("vr_base_fcp_st_ret", 2, Value); }
-double TDocumentosFiscais::GetVrFCPSTRet() { return Numero("vr_fcp_st_ret"); }
-void TDocumentosFiscais::SetVrFCPSTRet(double Value) { DefinirCortado("vr_fcp_st_ret", 2, Value); }
-double TDocumentosFiscais::GetVrICMSUFDest() { return Numero("vr_icms_uf_dest"); }
-double TDocumentosFiscais::GetVrFCPUFDest() { return Numero("vr_fcp_uf_dest"); }
-double TDocumentosFiscais::GetVrII() { return Numero("vr_ii"); }
-double TDocumentosFiscais::GetVrTotImp() { return Numero("vr_tot_imp"); }
-void TDocumentosFiscais::SetVrTotImp(double Value) { DefinirNumero("vr_tot_imp", Value); }
-double TDocumentosFiscais::GetVrTotImpFed() { return Numero("vr_tot_imp_fed"); }
-void TDocumentosFiscais::SetVrTotImpFed(double Value) { DefinirNumero("vr_tot_imp_fed", Value); }
-double TDocumentosFiscais::GetVrTotImpEst() { return Numero("vr_tot_imp_est"); }
-void TDocumentosFiscais::SetVrTotImpEst(double Value) { DefinirNumero("vr_tot_imp_est", Value); }
-double TDocumentosFiscais::GetVrTotImpMun() { return Numero("vr_tot_imp_mun"); }
-void TDocumentosFiscais::SetVrTotImpMun(double Value) { DefinirNumero("vr_tot_imp_mun", Value); }
-double TDocumentosFiscais::GetVrBCIRRF() { return Numero("vr_bc_irrf"); }
-double TDocumentosFiscais::GetVrIRRF() { return Numero("vr_irrf"); }
-double TDocumentosFiscais::GetVrRetPIS() { return Numero("vr_ret_pis"); }
-double TDocumentosFiscais::GetVrRetCOFINS() { return Numero("vr_ret_cofins"); }
-double TDocumentosFiscais::GetVrRetCSLL() { return Numero("vr_ret_csll"); }
-void TDocumentosFiscais::SetVrBaseIS(double Value) { DefinirNumero("vr_base_is", Value); }
-void TDocumentosFiscais::SetVrIS(double Value) { DefinirNumero("vr_is", Value); }
-double TDocumentosFiscais::GetVrBaseIBSCBS() { return Numero("vr_base_ibs_cbs"); }
-void TDocumentosFiscais::SetVrBaseIBSCBS(double Value) { DefinirNumero("vr_base_ibs_cbs", Value); }
-double TDocumentosFiscais::GetVrIBSUF() { return Numero("vr_ibs_uf"); }
-void TDocumentosFiscais::SetVrIBSUF(double Value) { DefinirNumero("vr_ibs_uf", Value); }
-double TDocumentosFiscais::GetVrIBSMun() { return Numero("vr_ibs_mun"); }
-void TDocumentosFiscais::SetVrIBSMun(double Value) { DefinirNumero("vr_ibs_mun", Value); }
-double TDocumentosFiscais::GetVrCBS() { return Numero("vr_cbs"); }
-void TDocumentosFiscais::SetVrCBS(double Value) { DefinirNumero("vr_cbs", Value); }
-double TDocumentosFiscais::GetVrNFTot() { return Numero("vr_nf_tot"); }
+Currency TDocumentosFiscais::GetBaseICMSNormal() { return Dinheiro("base_icms_normal"); }
+void TDocumentosFiscais::SetBaseICMSNormal(Currency Value) { DefinirDinheiro("base_icms_normal", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetVrICMSNormal() { return Dinheiro("vr_icms_normal"); }
+void TDocumentosFiscais::SetVrICMSNormal(Currency Value) { DefinirDinheiro("vr_icms_normal", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetBaseCalc2(Currency Value) { DefinirDinheiro("base_calc_2", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetVrICMS2(Currency Value) { DefinirDinheiro("vr_icms_2", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetBaseCalc3(Currency Value) { DefinirDinheiro("base_calc_3", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetVrICMS3(Currency Value) { DefinirDinheiro("vr_icms_3", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetBaseICMSSubst() { return Dinheiro("base_icms_subst"); }
+void TDocumentosFiscais::SetBaseICMSSubst(Currency Value) { DefinirDinheiro("base_icms_subst", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetVrICMSSubst() { return Dinheiro("vr_icms_subst"); }
+void TDocumentosFiscais::SetVrICMSSubst(Currency Value) { DefinirDinheiro("vr_icms_subst", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetBaseIsentas(Currency Value) { DefinirDinheiro("base_isentas", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetBaseOutras(Currency Value) { DefinirDinheiro("base_outras", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetBaseNaoTribICMS(Currency Value) { DefinirDinheiro("base_nao_trib_icms", Value); }
+void TDocumentosFiscais::SetBaseReducao(Currency Value) { DefinirDinheiro("base_reducao", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetBaseAntecipado(Currency Value) { DefinirDinheiro("base_antecipado", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetICMSAntecipado(Currency Value) { DefinirDinheiro("icms_antecipado", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetICMSRetido(Currency Value) { DefinirDinheiro("icms_retido", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetBaseIPI(Currency Value) { DefinirDinheiro("base_ipi", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetValorIPI() { return Dinheiro("valor_ipi"); }
+void TDocumentosFiscais::SetValorIPI(Currency Value) { DefinirDinheiro("valor_ipi", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetVrIsentasIPI(Currency Value) { DefinirDinheiro("vr_isentas_ipi", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetVrOutrasIPI(Currency Value) { DefinirDinheiro("vr_outras_ipi", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetVrIPIDevolucao() { return Dinheiro("vr_ipi_devolucao"); }
+void TDocumentosFiscais::SetVrIPIDevolucao(Currency Value) { DefinirDinheiro("vr_ipi_devolucao", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetBaseISS() { return Dinheiro("base_iss"); }
+void TDocumentosFiscais::SetBaseISS(Currency Value) { DefinirDinheiro("base_iss", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetVrISS() { return Dinheiro("vr_iss"); }
+void TDocumentosFiscais::SetVrISS(Currency Value) { DefinirDinheiro("vr_iss", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetVrBasePIS(Currency Value) { DefinirDinheiro("vr_base_pis", Value); }
+void TDocumentosFiscais::SetVrBaseCOFINS(Currency Value) { DefinirDinheiro("vr_base_cofins", Value); }
+void TDocumentosFiscais::SetVrBaseFCP(Currency Value) { DefinirDinheiro("vr_base_fcp", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetVrFCP() { return Dinheiro("vr_fcp"); }
+void TDocumentosFiscais::SetVrFCP(Currency Value) { DefinirDinheiro("vr_fcp", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetVrBaseFCPST(Currency Value) { DefinirDinheiro("vr_base_fcp_st", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetVrFCPST() { return Dinheiro("vr_fcp_st"); }
+void TDocumentosFiscais::SetVrFCPST(Currency Value) { DefinirDinheiro("vr_fcp_st", TruncarDinheiroComFolga(Value, 2)); }
+void TDocumentosFiscais::SetVrBaseFCPSTRet(Currency Value) { DefinirDinheiro("vr_base_fcp_st_ret", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetVrFCPSTRet() { return Dinheiro("vr_fcp_st_ret"); }
+void TDocumentosFiscais::SetVrFCPSTRet(Currency Value) { DefinirDinheiro("vr_fcp_st_ret", TruncarDinheiroComFolga(Value, 2)); }
+Currency TDocumentosFiscais::GetVrICMSUFDest() { return Dinheiro("vr_icms_uf_dest"); }
+Currency TDocumentosFiscais::GetVrFCPUFDest() { return Dinheiro("vr_fcp_uf_dest"); }
+Currency TDocumentosFiscais::GetVrII() { return Dinheiro("vr_ii"); }
+Currency TDocumentosFiscais::GetVrTotImp() { return Dinheiro("vr_tot_imp"); }
+void TDocumentosFiscais::SetVrTotImp(Currency Value) { DefinirDinheiro("vr_tot_imp", Value); }
+Currency TDocumentosFiscais::GetVrTotImpFed() { return Dinheiro("vr_tot_imp_fed"); }
+void TDocumentosFiscais::SetVrTotImpFed(Currency Value) { DefinirDinheiro("vr_tot_imp_fed", Value); }
+Currency TDocumentosFiscais::GetVrTotImpEst() { return Dinheiro("vr_tot_imp_est"); }
+void TDocumentosFiscais::SetVrTotImpEst(Currency Value) { DefinirDinheiro("vr_tot_imp_est", Value); }
+Currency TDocumentosFiscais::GetVrTotImpMun() { return Dinheiro("vr_tot_imp_mun"); }
+void TDocumentosFiscais::SetVrTotImpMun(Currency Value) { DefinirDinheiro("vr_tot_imp_mun", Value); }
+Currency TDocumentosFiscais::GetVrBCIRRF() { return Dinheiro("vr_bc_irrf"); }
+Currency TDocumentosFiscais::GetVrIRRF() { return Dinheiro("vr_irrf"); }
+Currency TDocumentosFiscais::GetVrRetPIS() { return Dinheiro("vr_ret_pis"); }
+Currency TDocumentosFiscais::GetVrRetCOFINS() { return Dinheiro("vr_ret_cofins"); }
+Currency TDocumentosFiscais::GetVrRetCSLL() { return Dinheiro("vr_ret_csll"); }
+void TDocumentosFiscais::SetVrBaseIS(Currency Value) { DefinirDinheiro("vr_base_is", Value); }
+void TDocumentosFiscais::SetVrIS(Currency Value) { DefinirDinheiro("vr_is", Value); }
+Currency TDocumentosFiscais::GetVrBaseIBSCBS() { return Dinheiro("vr_base_ibs_cbs"); }
+void TDocumentosFiscais::SetVrBaseIBSCBS(Currency Value) { DefinirDinheiro("vr_base_ibs_cbs", Value); }
+Currency TDocumentosFiscais::GetVrIBSUF() { return Dinheiro("vr_ibs_uf"); }
+void TDocumentosFiscais::SetVrIBSUF(Currency Value) { DefinirDinheiro("vr_ibs_uf", Value); }
+Currency TDocumentosFiscais::GetVrIBSMun() { return Dinheiro("vr_ibs_mun"); }
+void TDocumentosFiscais::SetVrIBSMun(Currency Value) { DefinirDinheiro("vr_ibs_mun", Value); }
+Currency TDocumentosFiscais::GetVrCBS() { return Dinheiro("vr_cbs"); }
+void TDocumentosFiscais::SetVrCBS(Currency Value) { DefinirDinheiro("vr_cbs", Value); }
+Currency TDocumentosFiscais::GetVrNFTot() { return Dinheiro("vr_nf_tot"); }
 
 void TDocumentosFiscais::qryDadosAfterOpen(TDataSet& DataSet) {
     for (const char* coluna : {"is_nf_servico", "id", "acodusuario"})
@@ -537,6 +538,7 @@ void TDocumentosFiscais::DefinirLogico(const char* Coluna, bool Value) {
 void TDocumentosFiscais::DefinirValor(const char* Coluna, const QVariant& Value) {
     FieldByName(QLatin1String(Coluna)).SetValue(Value);
 }
+// Weights and rates only: money is cut by TruncarDinheiroComFolga.
 void TDocumentosFiscais::DefinirCortado(const char* Coluna, int Casas, double Value) {
     DefinirNumero(Coluna, TruncarValor(-Casas, Value));
 }

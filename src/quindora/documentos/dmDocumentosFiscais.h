@@ -186,94 +186,94 @@ public:
     void SetCodMunicipio(const QVariant& Value);
 
     // Totals; the setters cut to two decimals unless marked "unchanged".
-    double GetTotal();
-    void SetTotal(double Value);
-    double GetValorDesc();
-    void SetValorDesc(double Value);
-    double GetTotDescIt();
-    void SetTotDescIt(double Value);
-    void SetVrDescSuframa(double Value);
-    double GetValorFrete();
-    void SetValorFrete(double Value);
-    double GetValorSeguro();
-    void SetValorSeguro(double Value);
-    double GetOutrasDespesas();
-    void SetOutrasDespesas(double Value);
-    double GetValorContabil();
-    void SetValorContabil(double Value);
-    void SetVrServicos(double Value);
-    double GetValorComissao();
-    void SetValorComissao(double Value);
-    void SetValorComissaoCorretor(double Value);
+    Currency GetTotal();
+    void SetTotal(Currency Value);
+    Currency GetValorDesc();
+    void SetValorDesc(Currency Value);
+    Currency GetTotDescIt();
+    void SetTotDescIt(Currency Value);
+    void SetVrDescSuframa(Currency Value);
+    Currency GetValorFrete();
+    void SetValorFrete(Currency Value);
+    Currency GetValorSeguro();
+    void SetValorSeguro(Currency Value);
+    Currency GetOutrasDespesas();
+    void SetOutrasDespesas(Currency Value);
+    Currency GetValorContabil();
+    void SetValorContabil(Currency Value);
+    void SetVrServicos(Currency Value);
+    Currency GetValorComissao();
+    void SetValorComissao(Currency Value);
+    void SetValorComissaoCorretor(Currency Value);
     void SetPercICMSFrete(double Value);
-    double GetBaseICMSNormal();
-    void SetBaseICMSNormal(double Value);
-    double GetVrICMSNormal();
-    void SetVrICMSNormal(double Value);
-    void SetBaseCalc2(double Value);
-    void SetVrICMS2(double Value);
-    void SetBaseCalc3(double Value);
-    void SetVrICMS3(double Value);
-    double GetBaseICMSSubst();
-    void SetBaseICMSSubst(double Value);
-    double GetVrICMSSubst();
-    void SetVrICMSSubst(double Value);
-    void SetBaseIsentas(double Value);
-    void SetBaseOutras(double Value);
-    void SetBaseNaoTribICMS(double Value);  // unchanged
-    void SetBaseReducao(double Value);
-    void SetBaseAntecipado(double Value);
-    void SetICMSAntecipado(double Value);
-    void SetICMSRetido(double Value);
-    void SetBaseIPI(double Value);
-    double GetValorIPI();
-    void SetValorIPI(double Value);
-    void SetVrIsentasIPI(double Value);
-    void SetVrOutrasIPI(double Value);
-    double GetVrIPIDevolucao();
-    void SetVrIPIDevolucao(double Value);
-    double GetBaseISS();
-    void SetBaseISS(double Value);
-    double GetVrISS();
-    void SetVrISS(double Value);
-    void SetVrBasePIS(double Value);     // unchanged
-    void SetVrBaseCOFINS(double Value);  // unchanged
-    void SetVrBaseFCP(double Value);
-    double GetVrFCP();
-    void SetVrFCP(double Value);
-    void SetVrBaseFCPST(double Value);
-    double GetVrFCPST();
-    void SetVrFCPST(double Value);
-    void SetVrBaseFCPSTRet(double Value);
-    double GetVrFCPSTRet();
-    void SetVrFCPSTRet(double Value);
-    double GetVrICMSUFDest();
-    double GetVrFCPUFDest();
-    double GetVrII();
-    double GetVrTotImp();
-    void SetVrTotImp(double Value);  // unchanged
-    double GetVrTotImpFed();
-    void SetVrTotImpFed(double Value);  // unchanged
-    double GetVrTotImpEst();
-    void SetVrTotImpEst(double Value);  // unchanged
-    double GetVrTotImpMun();
-    void SetVrTotImpMun(double Value);  // unchanged
-    double GetVrBCIRRF();
-    double GetVrIRRF();
-    double GetVrRetPIS();
-    double GetVrRetCOFINS();
-    double GetVrRetCSLL();
-    void SetVrBaseIS(double Value);  // unchanged
-    void SetVrIS(double Value);      // unchanged
-    double GetVrBaseIBSCBS();
-    void SetVrBaseIBSCBS(double Value);  // unchanged
-    double GetVrIBSUF();
-    void SetVrIBSUF(double Value);  // unchanged
-    double GetVrIBSMun();
-    void SetVrIBSMun(double Value);  // unchanged
-    double GetVrCBS();
-    void SetVrCBS(double Value);  // unchanged
-    double GetVrNFTot();
+    Currency GetBaseICMSNormal();
+    void SetBaseICMSNormal(Currency Value);
+    Currency GetVrICMSNormal();
+    void SetVrICMSNormal(Currency Value);
+    void SetBaseCalc2(Currency Value);
+    void SetVrICMS2(Currency Value);
+    void SetBaseCalc3(Currency Value);
+    void SetVrICMS3(Currency Value);
+    Currency GetBaseICMSSubst();
+    void SetBaseICMSSubst(Currency Value);
+    Currency GetVrICMSSubst();
+    void SetVrICMSSubst(Currency Value);
+    void SetBaseIsentas(Currency Value);
+    void SetBaseOutras(Currency Value);
+    void SetBaseNaoTribICMS(Currency Value);  // unchanged
+    void SetBaseReducao(Currency Value);
+    void SetBaseAntecipado(Currency Value);
+    void SetICMSAntecipado(Currency Value);
+    void SetICMSRetido(Currency Value);
+    void SetBaseIPI(Currency Value);
+    Currency GetValorIPI();
+    void SetValorIPI(Currency Value);
+    void SetVrIsentasIPI(Currency Value);
+    void SetVrOutrasIPI(Currency Value);
+    Currency GetVrIPIDevolucao();
+    void SetVrIPIDevolucao(Currency Value);
+    Currency GetBaseISS();
+    void SetBaseISS(Currency Value);
+    Currency GetVrISS();
+    void SetVrISS(Currency Value);
+    void SetVrBasePIS(Currency Value);     // unchanged
+    void SetVrBaseCOFINS(Currency Value);  // unchanged
+    void SetVrBaseFCP(Currency Value);
+    Currency GetVrFCP();
+    void SetVrFCP(Currency Value);
+    void SetVrBaseFCPST(Currency Value);
+    Currency GetVrFCPST();
+    void SetVrFCPST(Currency Value);
+    void SetVrBaseFCPSTRet(Currency Value);
+    Currency GetVrFCPSTRet();
+    void SetVrFCPSTRet(Currency Value);
+    Currency GetVrICMSUFDest();
+    Currency GetVrFCPUFDest();
+    Currency GetVrII();
+    Currency GetVrTotImp();
+    void SetVrTotImp(Currency Value);  // unchanged
+    Currency GetVrTotImpFed();
+    void SetVrTotImpFed(Currency Value);  // unchanged
+    Currency GetVrTotImpEst();
+    void SetVrTotImpEst(Currency Value);  // unchanged
+    Currency GetVrTotImpMun();
+    void SetVrTotImpMun(Currency Value);  // unchanged
+    Currency GetVrBCIRRF();
+    Currency GetVrIRRF();
+    Currency GetVrRetPIS();
+    Currency GetVrRetCOFINS();
+    Currency GetVrRetCSLL();
+    void SetVrBaseIS(Currency Value);  // unchanged
+    void SetVrIS(Currency Value);      // unchanged
+    Currency GetVrBaseIBSCBS();
+    void SetVrBaseIBSCBS(Currency Value);  // unchanged
+    Currency GetVrIBSUF();
+    void SetVrIBSUF(Currency Value);  // unchanged
+    Currency GetVrIBSMun();
+    void SetVrIBSMun(Currency Value);  // unchanged
+    Currency GetVrCBS();
+    void SetVrCBS(Currency Value);  // unchanged
+    Currency GetVrNFTot();
 
 protected:
     void qryDadosAfterOpen(TDataSet& DataSet);
@@ -298,7 +298,8 @@ private:
     void DefinirNumero(const char* Coluna, double Value);
     void DefinirLogico(const char* Coluna, bool Value);
     void DefinirValor(const char* Coluna, const QVariant& Value);
-    // Value cut at Casas decimals (TruncarValor), the way fiscal amounts are stored.
+    // A weight or rate cut at Casas decimals (TruncarValor); money setters cut
+    // with TruncarDinheiroComFolga, its exact form.
     void DefinirCortado(const char* Coluna, int Casas, double Value);
 
     std::unique_ptr<TNotas_Items> FItems;

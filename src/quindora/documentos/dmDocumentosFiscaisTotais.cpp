@@ -4,8 +4,9 @@
 
 #include <uAppCore.h>
 
+#include <Dinheiro.h>
+
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace dmDocumentosFiscaisTotais_impl {
@@ -52,22 +53,21 @@ constexpr TSoma Somas[] = {
 
 // The service tax of a document is 5 % of its service base, whatever the
 // lines' rates.
-constexpr double AliquotaISSDocumento = 0.05;
-constexpr double Tolerancia = 0.0001;
+constexpr double PercentualISSDocumento = 5;
 
 bool Cancelada(TNotas_Items& Items) { return Items.GetStatus() == QLatin1String("C"); }
 
 // The line's tax base rebuilt from its net value and freight share.
 void ReconstruirBase(TNotas_Items& Items) {
-    const double base = Items.GetVrLiq() + Items.GetVrFrete();
+    const Currency base = Items.GetVrLiq() + Items.GetVrFrete();
     const QString tributacao = Items.GetTributacao();
     if (tributacao == QLatin1String("T")) {
         Items.SetVrBaseICMS(base);
-        Items.SetVrICMS(TruncarValor(-2, Items.GetPercICMS() * Items.GetVrBaseICMS() / 100));
+        Items.SetVrICMS(AplicarPercentual(Items.GetVrBaseICMS(), Items.GetPercICMS(), TRegraDinheiro::TruncarComFolga));
     } else if (tributacao == QLatin1String("S")) {
         Items.SetVrBaseISS(base);
         // nperciss is a percentage, like npercicms.
-        Items.SetVrISS(ArredondarABNT(2, Items.GetPercISS() * Items.GetVrBaseISS() / 100));
+        Items.SetVrISS(AplicarPercentual(Items.GetVrBaseISS(), Items.GetPercISS(), TRegraDinheiro::ABNT));
     } else if (tributacao == QLatin1String("F")) {
         Items.SetVrBaseOutrasICMS(base);
     } else if (tributacao == QLatin1String("I")) {
@@ -78,40 +78,39 @@ void ReconstruirBase(TNotas_Items& Items) {
 }
 
 // Spreads Total over the lines not cancelled in proportion to their net
-// values (ArredondarABNT shares), then gives the rounding rest to the first
+// values (exact shares rounded half to even), then gives the rounding rest to the first
 // line of the largest net value. Aplicar writes a share (or the rest) into
 // the line in edit. With no net value to weigh the shares by, every line
 // (cancelled ones too) is left with no net value and no discount share
 // instead. The lines stand past the last one afterwards.
-void Ratear(TNotas_Items& Items, double Total, const std::function<void(double Parte, bool Resto)>& Aplicar) {
-    double soma = 0;
+void Ratear(TNotas_Items& Items, Currency Total, const std::function<void(Currency Parte, bool Resto)>& Aplicar) {
+    Currency soma;
     for (Items.First(); !Items.Eof(); Items.Next())
         if (!Cancelada(Items)) soma += Items.GetValorLiquido();
-    if (std::abs(soma) < Tolerancia) {
+    if (soma == Currency()) {
         for (Items.First(); !Items.Eof(); Items.Next()) {
             Items.Edit();
-            Items.SetVrLiq(0);
-            Items.SetVrRateioDesc(0);
+            Items.SetVrLiq(Currency());
+            Items.SetVrRateioDesc(Currency());
             Items.Post();
         }
         return;
     }
-    const double razao = Total / soma;
-    double maior = 0;
-    double distribuido = 0;
+    Currency maior;
+    Currency distribuido;
     for (Items.First(); !Items.Eof(); Items.Next()) {
         if (Cancelada(Items)) continue;
-        const double liquido = Items.GetValorLiquido();
-        const double parte = ArredondarABNT(2, liquido * razao);
+        const Currency liquido = Items.GetValorLiquido();
+        const Currency parte = Proporcao(Total, liquido, soma, TRegraDinheiro::ABNT);
         maior = std::max(maior, liquido);
         Items.Edit();
         Aplicar(parte, false);
         Items.Post();
         distribuido += parte;
     }
-    const double resto = Total - distribuido;
+    const Currency resto = Total - distribuido;
     for (Items.First(); !Items.Eof(); Items.Next()) {
-        if (Cancelada(Items) || std::abs(Items.GetValorLiquido() - maior) >= Tolerancia) continue;
+        if (Cancelada(Items) || Items.GetValorLiquido() != maior) continue;
         Items.Edit();
         Aplicar(resto, true);
         Items.Post();
@@ -126,9 +125,9 @@ void Ratear(TNotas_Items& Items, double Total, const std::function<void(double P
 void TDocumentosFiscais::SumarizarDocumento() {
     using namespace dmDocumentosFiscaisTotais_impl;
     GetLogger()->Debug(QStringLiteral("Sumarizando nota/cupom..."));
-    double somas[std::size(Somas)] = {};
-    double mercadorias = 0;
-    double baseServicos = 0;
+    Currency somas[std::size(Somas)] = {};
+    Currency mercadorias;
+    Currency baseServicos;
     TNotas_Items& itens = Items();
     for (itens.First(); !itens.Eof(); itens.Next()) {
         // A cancelled line counts in no sum, its service base included: the
@@ -139,25 +138,25 @@ void TDocumentosFiscais::SumarizarDocumento() {
         else
             baseServicos += itens.GetVrBaseISS();
         for (std::size_t i = 0; i < std::size(Somas); ++i)
-            somas[i] += itens.FieldByName(QLatin1String(Somas[i].Linha)).AsFloat();
+            somas[i] += itens.FieldByName(QLatin1String(Somas[i].Linha)).AsCurrency();
     }
     GetLogger()->Debug(QStringLiteral("Valores calculados. Atualizando registro no banco de dados..."));
 
     // Written straight into the fields: the totals are kept as summed, not cut.
     Edit();
-    DefinirNumero("ntotal", mercadorias);
-    DefinirNumero("base_iss", baseServicos);
-    DefinirNumero("vr_iss", ArredondarABNT(2, AliquotaISSDocumento * baseServicos));
-    for (std::size_t i = 0; i < std::size(Somas); ++i) DefinirNumero(Somas[i].Cabecalho, somas[i]);
+    DefinirDinheiro("ntotal", mercadorias);
+    DefinirDinheiro("base_iss", baseServicos);
+    DefinirDinheiro("vr_iss", AplicarPercentual(baseServicos, PercentualISSDocumento, TRegraDinheiro::ABNT));
+    for (std::size_t i = 0; i < std::size(Somas); ++i) DefinirDinheiro(Somas[i].Cabecalho, somas[i]);
 
-    double contabil = Numero("ntotal") - Numero("nvalordesc") - Numero("ntotdescit") + Numero("valor_ipi") +
-                      Numero("vr_ipi_devolucao") + Numero("base_iss") + Numero("vr_icms_subst") +
-                      Numero("valor_frete") + Numero("valor_seguro") + Numero("outras_despesas") +
-                      Numero("vr_fcp_st");
+    Currency contabil = Dinheiro("ntotal") - Dinheiro("nvalordesc") - Dinheiro("ntotdescit") + Dinheiro("valor_ipi") +
+                        Dinheiro("vr_ipi_devolucao") + Dinheiro("base_iss") + Dinheiro("vr_icms_subst") +
+                        Dinheiro("valor_frete") + Dinheiro("valor_seguro") + Dinheiro("outras_despesas") +
+                        Dinheiro("vr_fcp_st");
     // Kept from the old program: with a service base the line discounts are
     // not taken off the accounting total.
-    if (Numero("base_iss") > 0) contabil += Numero("ntotdescit");
-    DefinirNumero("valor_contabil", contabil);
+    if (Dinheiro("base_iss") > Currency()) contabil += Dinheiro("ntotdescit");
+    DefinirDinheiro("valor_contabil", contabil);
     Post();
     GetLogger()->Debug(QStringLiteral("Nota/cupom sumarizado com sucesso"));
 }
@@ -165,7 +164,7 @@ void TDocumentosFiscais::SumarizarDocumento() {
 void TDocumentosFiscais::RatearDesconto() {
     using namespace dmDocumentosFiscaisTotais_impl;
     TNotas_Items& itens = Items();
-    Ratear(itens, GetValorDesc(), [&itens](double Parte, bool Resto) {
+    Ratear(itens, GetValorDesc(), [&itens](Currency Parte, bool Resto) {
         if (Resto) {
             itens.SetVrLiq(itens.GetVrLiq() - Parte);
             itens.SetVrRateioDesc(itens.GetVrRateioDesc() + Parte);
@@ -181,7 +180,7 @@ void TDocumentosFiscais::RatearDesconto() {
 void TDocumentosFiscais::RatearFrete() {
     using namespace dmDocumentosFiscaisTotais_impl;
     TNotas_Items& itens = Items();
-    Ratear(itens, GetValorFrete(), [&itens](double Parte, bool Resto) {
+    Ratear(itens, GetValorFrete(), [&itens](Currency Parte, bool Resto) {
         itens.SetVrFrete(Resto ? itens.GetVrFrete() + Parte : Parte);
         ReconstruirBase(itens);
     });

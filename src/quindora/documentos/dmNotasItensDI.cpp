@@ -53,7 +53,7 @@ QString TNotas_Itens_DI::GetCNPJ() { return FieldByName(QStringLiteral("cnpj")).
 int TNotas_Itens_DI::GetFormaImportacao() { return FieldByName(QStringLiteral("forma_importacao")).AsInteger(); }
 QString TNotas_Itens_DI::GetUFTerceiro() { return FieldByName(QStringLiteral("uf_terceiro")).AsString(); }
 int TNotas_Itens_DI::GetViaTransporte() { return FieldByName(QStringLiteral("via_transporte")).AsInteger(); }
-double TNotas_Itens_DI::GetVrAFRMM() { return FieldByName(QStringLiteral("vr_afrmm")).AsFloat(); }
+Currency TNotas_Itens_DI::GetVrAFRMM() { return Dinheiro("vr_afrmm"); }
 
 void TNotas_Itens_DI::qryDadosNewRecord(TDataSet& DataSet) {
     const TDateTime hoje = Date();

@@ -37,7 +37,7 @@ public:
     int GetFormaImportacao();
     QString GetUFTerceiro();
     int GetViaTransporte();
-    double GetVrAFRMM();
+    Currency GetVrAFRMM();
 
     TNotas_Itens_DI_Adicoes& Adicoes() { return *FAdicoes; }
 

@@ -34,7 +34,7 @@ int TNotas_Itens_DI_Adicoes::GetNumSeq() { return FieldByName(QStringLiteral("nu
 QString TNotas_Itens_DI_Adicoes::GetCodFabrEstrang() {
     return FieldByName(QStringLiteral("cod_fabr_estrang")).AsString();
 }
-double TNotas_Itens_DI_Adicoes::GetVrDesconto() { return FieldByName(QStringLiteral("vr_desconto")).AsFloat(); }
+Currency TNotas_Itens_DI_Adicoes::GetVrDesconto() { return Dinheiro("vr_desconto"); }
 QString TNotas_Itens_DI_Adicoes::GetNumDrawback() { return FieldByName(QStringLiteral("num_drawback")).AsString(); }
 
 void TNotas_Itens_DI_Adicoes::qryDadosNewRecord(TDataSet& DataSet) {

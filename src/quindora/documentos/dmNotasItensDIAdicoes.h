@@ -23,7 +23,7 @@ public:
     int GetNumero();
     int GetNumSeq();
     QString GetCodFabrEstrang();
-    double GetVrDesconto();
+    Currency GetVrDesconto();
     QString GetNumDrawback();
 
 protected:

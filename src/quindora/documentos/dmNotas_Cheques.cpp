@@ -31,4 +31,4 @@ bool TNotas_Cheques::FindByNota(const QVariant& NotaID) {
 }
 
 TDateTime TNotas_Cheques::GetDataVencimento() { return FieldByName(QStringLiteral("datavencimento")).AsDateTime(); }
-double TNotas_Cheques::GetValorNominal() { return FieldByName(QStringLiteral("valornominal")).AsFloat(); }
+Currency TNotas_Cheques::GetValorNominal() { return Dinheiro("valornominal"); }

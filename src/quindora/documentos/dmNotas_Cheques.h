@@ -21,5 +21,5 @@ public:
     bool FindByNota(const QVariant& NotaID);  // Null opens none
 
     TDateTime GetDataVencimento();
-    double GetValorNominal();
+    Currency GetValorNominal();
 };

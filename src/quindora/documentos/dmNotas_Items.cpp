@@ -10,6 +10,7 @@
 #include <uUtilidades.h>
 #include <ztFunc.h>
 
+#include <Dinheiro.h>
 #include <Variants.h>
 
 namespace dmNotas_Items_impl {
@@ -185,7 +186,7 @@ void TNotas_Items::SetPercDesc(double Value) {
     if (FDentroDoDesconto) return;
     FDentroDoDesconto = true;
     try {
-        SetValorDesc(TDescontoPadrao().CalcularDesconto(Numero("nqtde"), Numero("npreco"), Value));
+        SetValorDesc(TDescontoPadrao().CalcularDesconto(Numero("nqtde"), Dinheiro("npreco"), Value));
     } catch (...) {
         FDentroDoDesconto = false;
         throw;
@@ -193,17 +194,17 @@ void TNotas_Items::SetPercDesc(double Value) {
     FDentroDoDesconto = false;
 }
 
-double TNotas_Items::GetValorDesc() { return Numero("nvalordesc"); }
+Currency TNotas_Items::GetValorDesc() { return Dinheiro("nvalordesc"); }
 
-void TNotas_Items::SetValorDesc(double Value) {
-    DefinirNumero("nvalordesc", Value);
+void TNotas_Items::SetValorDesc(Currency Value) {
+    DefinirDinheiro("nvalordesc", Value);
     if (FDentroDoDesconto) return;
     FDentroDoDesconto = true;
     try {
         // A line without price or quantity has no share to express the
         // discount in: its percentage is 0 rather than a division by zero.
-        const double bruto = Numero("npreco") * Numero("nqtde");
-        SetPercDesc(bruto == 0 ? 0.0 : Value / bruto * 100);
+        const double bruto = Dinheiro("npreco").ToDouble() * Numero("nqtde");
+        SetPercDesc(bruto == 0 ? 0.0 : Value.ToDouble() / bruto * 100);
     } catch (...) {
         FDentroDoDesconto = false;
         throw;
@@ -261,160 +262,160 @@ void TNotas_Items::SetItemRefID(const QVariant& Value) { DefinirValor("item_ref_
 
 double TNotas_Items::GetQtde() { return Numero("nqtde"); }
 void TNotas_Items::SetQtde(double Value) { DefinirCortado("nqtde", 3, Value); }
-double TNotas_Items::GetPreco() { return Numero("npreco"); }
-void TNotas_Items::SetPreco(double Value) { DefinirCortado("npreco", 2, Value); }
-double TNotas_Items::GetSubtotal() { return Numero("nsubtotal"); }
-void TNotas_Items::SetSubtotal(double Value) { DefinirNumero("nsubtotal", Value); }
-double TNotas_Items::GetValorLiquido() { return Numero("nvalorliquido"); }
-void TNotas_Items::SetValorLiquido(double Value) { DefinirNumero("nvalorliquido", Value); }
-double TNotas_Items::GetVrLiq() { return Numero("vr_liq"); }
-void TNotas_Items::SetVrLiq(double Value) { DefinirNumero("vr_liq", Value); }
-double TNotas_Items::GetVrRateioDesc() { return Numero("vr_rateio_desc"); }
-void TNotas_Items::SetVrRateioDesc(double Value) { DefinirNumero("vr_rateio_desc", Value); }
-double TNotas_Items::GetVrFrete() { return Numero("vr_frete"); }
-void TNotas_Items::SetVrFrete(double Value) { DefinirCortado("vr_frete", 2, Value); }
+Currency TNotas_Items::GetPreco() { return Dinheiro("npreco"); }
+void TNotas_Items::SetPreco(Currency Value) { DefinirDinheiro("npreco", TruncarDinheiro(Value, 2)); }
+Currency TNotas_Items::GetSubtotal() { return Dinheiro("nsubtotal"); }
+void TNotas_Items::SetSubtotal(Currency Value) { DefinirDinheiro("nsubtotal", Value); }
+Currency TNotas_Items::GetValorLiquido() { return Dinheiro("nvalorliquido"); }
+void TNotas_Items::SetValorLiquido(Currency Value) { DefinirDinheiro("nvalorliquido", Value); }
+Currency TNotas_Items::GetVrLiq() { return Dinheiro("vr_liq"); }
+void TNotas_Items::SetVrLiq(Currency Value) { DefinirDinheiro("vr_liq", Value); }
+Currency TNotas_Items::GetVrRateioDesc() { return Dinheiro("vr_rateio_desc"); }
+void TNotas_Items::SetVrRateioDesc(Currency Value) { DefinirDinheiro("vr_rateio_desc", Value); }
+Currency TNotas_Items::GetVrFrete() { return Dinheiro("vr_frete"); }
+void TNotas_Items::SetVrFrete(Currency Value) { DefinirDinheiro("vr_frete", TruncarDinheiro(Value, 2)); }
 double TNotas_Items::GetPercFrete() { return Numero("npercfrete"); }
 void TNotas_Items::SetPercFrete(double Value) { DefinirNumero("npercfrete", Value); }
-double TNotas_Items::GetVrSeguro() { return Numero("vr_seguro"); }
-void TNotas_Items::SetVrSeguro(double Value) { DefinirCortado("vr_seguro", 2, Value); }
+Currency TNotas_Items::GetVrSeguro() { return Dinheiro("vr_seguro"); }
+void TNotas_Items::SetVrSeguro(Currency Value) { DefinirDinheiro("vr_seguro", TruncarDinheiro(Value, 2)); }
 double TNotas_Items::GetPercSeguro() { return Numero("npercseguro"); }
 void TNotas_Items::SetPercSeguro(double Value) { DefinirNumero("npercseguro", Value); }
-double TNotas_Items::GetVrDespesas() { return Numero("vr_despesas"); }
-void TNotas_Items::SetVrDespesas(double Value) { DefinirCortado("vr_despesas", 2, Value); }
+Currency TNotas_Items::GetVrDespesas() { return Dinheiro("vr_despesas"); }
+void TNotas_Items::SetVrDespesas(Currency Value) { DefinirDinheiro("vr_despesas", TruncarDinheiro(Value, 2)); }
 double TNotas_Items::GetPercDespesas() { return Numero("npercdespesas"); }
 void TNotas_Items::SetPercDespesas(double Value) { DefinirNumero("npercdespesas", Value); }
-double TNotas_Items::GetVrFreteCT() { return Numero("vr_frete_ct"); }
-void TNotas_Items::SetVrFreteCT(double Value) { DefinirNumero("vr_frete_ct", Value); }
-double TNotas_Items::GetPrecoCompra() { return Numero("nprecocompra"); }
-void TNotas_Items::SetPrecoCompra(double Value) { DefinirCortado("nprecocompra", 2, Value); }
-double TNotas_Items::GetPrecoCusto() { return Numero("nprecocusto"); }
-void TNotas_Items::SetPrecoCusto(double Value) { DefinirCortado("nprecocusto", 2, Value); }
-double TNotas_Items::GetVrComissaoVend() { return Numero("nvr_comissao_vend"); }
-void TNotas_Items::SetVrComissaoVend(double Value) { DefinirCortado("nvr_comissao_vend", 2, Value); }
+Currency TNotas_Items::GetVrFreteCT() { return Dinheiro("vr_frete_ct"); }
+void TNotas_Items::SetVrFreteCT(Currency Value) { DefinirDinheiro("vr_frete_ct", Value); }
+Currency TNotas_Items::GetPrecoCompra() { return Dinheiro("nprecocompra"); }
+void TNotas_Items::SetPrecoCompra(Currency Value) { DefinirDinheiro("nprecocompra", TruncarDinheiro(Value, 2)); }
+Currency TNotas_Items::GetPrecoCusto() { return Dinheiro("nprecocusto"); }
+void TNotas_Items::SetPrecoCusto(Currency Value) { DefinirDinheiro("nprecocusto", TruncarDinheiro(Value, 2)); }
+Currency TNotas_Items::GetVrComissaoVend() { return Dinheiro("nvr_comissao_vend"); }
+void TNotas_Items::SetVrComissaoVend(Currency Value) { DefinirDinheiro("nvr_comissao_vend", TruncarDinheiro(Value, 2)); }
 double TNotas_Items::GetPercCustoAdic() { return Numero("nperccustoadic"); }
 void TNotas_Items::SetPercCustoAdic(double Value) { DefinirNumero("nperccustoadic", Value); }
-double TNotas_Items::GetVrCustoAdic() { return Numero("vr_custo_adic"); }
-void TNotas_Items::SetVrCustoAdic(double Value) { DefinirNumero("vr_custo_adic", Value); }
+Currency TNotas_Items::GetVrCustoAdic() { return Dinheiro("vr_custo_adic"); }
+void TNotas_Items::SetVrCustoAdic(Currency Value) { DefinirDinheiro("vr_custo_adic", Value); }
 double TNotas_Items::GetPercCustoAdicFrete() { return Numero("nperccustoadicfrete"); }
 void TNotas_Items::SetPercCustoAdicFrete(double Value) { DefinirNumero("nperccustoadicfrete", Value); }
-double TNotas_Items::GetVrCustoAdicFrete() { return Numero("vr_custo_adic_frete"); }
-void TNotas_Items::SetVrCustoAdicFrete(double Value) { DefinirNumero("vr_custo_adic_frete", Value); }
+Currency TNotas_Items::GetVrCustoAdicFrete() { return Dinheiro("vr_custo_adic_frete"); }
+void TNotas_Items::SetVrCustoAdicFrete(Currency Value) { DefinirDinheiro("vr_custo_adic_frete", Value); }
 
 double TNotas_Items::GetPercICMS() { return Numero("npercicms"); }
 void TNotas_Items::SetPercICMS(double Value) { DefinirNumero("npercicms", Value); }
 double TNotas_Items::GetFatorRed() { return Numero("nfator_red"); }
 void TNotas_Items::SetFatorRed(double Value) { DefinirNumero("nfator_red", Value); }
-double TNotas_Items::GetVrBaseICMS() { return Numero("vr_base_icms"); }
-void TNotas_Items::SetVrBaseICMS(double Value) { DefinirCortado("vr_base_icms", 2, Value); }
-double TNotas_Items::GetVrICMS() { return Numero("vr_icms"); }
-void TNotas_Items::SetVrICMS(double Value) { DefinirCortado("vr_icms", 2, Value); }
-double TNotas_Items::GetVrBaseOutrasICMS() { return Numero("vr_base_outras_icms"); }
-void TNotas_Items::SetVrBaseOutrasICMS(double Value) { DefinirCortado("vr_base_outras_icms", 2, Value); }
-double TNotas_Items::GetVrBaseIsentasICMS() { return Numero("vr_base_isentas_icms"); }
-void TNotas_Items::SetVrBaseIsentasICMS(double Value) { DefinirCortado("vr_base_isentas_icms", 2, Value); }
-double TNotas_Items::GetVrBaseNaoTribICMS() { return Numero("vr_base_nao_trib_icms"); }
-void TNotas_Items::SetVrBaseNaoTribICMS(double Value) { DefinirCortado("vr_base_nao_trib_icms", 2, Value); }
+Currency TNotas_Items::GetVrBaseICMS() { return Dinheiro("vr_base_icms"); }
+void TNotas_Items::SetVrBaseICMS(Currency Value) { DefinirDinheiro("vr_base_icms", TruncarDinheiro(Value, 2)); }
+Currency TNotas_Items::GetVrICMS() { return Dinheiro("vr_icms"); }
+void TNotas_Items::SetVrICMS(Currency Value) { DefinirDinheiro("vr_icms", TruncarDinheiro(Value, 2)); }
+Currency TNotas_Items::GetVrBaseOutrasICMS() { return Dinheiro("vr_base_outras_icms"); }
+void TNotas_Items::SetVrBaseOutrasICMS(Currency Value) { DefinirDinheiro("vr_base_outras_icms", TruncarDinheiro(Value, 2)); }
+Currency TNotas_Items::GetVrBaseIsentasICMS() { return Dinheiro("vr_base_isentas_icms"); }
+void TNotas_Items::SetVrBaseIsentasICMS(Currency Value) { DefinirDinheiro("vr_base_isentas_icms", TruncarDinheiro(Value, 2)); }
+Currency TNotas_Items::GetVrBaseNaoTribICMS() { return Dinheiro("vr_base_nao_trib_icms"); }
+void TNotas_Items::SetVrBaseNaoTribICMS(Currency Value) { DefinirDinheiro("vr_base_nao_trib_icms", TruncarDinheiro(Value, 2)); }
 double TNotas_Items::GetMVA() { return Numero("mva"); }
 void TNotas_Items::SetMVA(double Value) { DefinirCortado("mva", 2, Value); }
 double TNotas_Items::GetPercICMSST() { return Numero("perc_icms_st"); }
 void TNotas_Items::SetPercICMSST(double Value) { DefinirNumero("perc_icms_st", Value); }
 double TNotas_Items::GetPercST() { return Numero("perc_st"); }
 void TNotas_Items::SetPercST(double Value) { DefinirNumero("perc_st", Value); }
-double TNotas_Items::GetVrBaseICMSST() { return Numero("vr_base_icms_st"); }
-void TNotas_Items::SetVrBaseICMSST(double Value) { DefinirCortado("vr_base_icms_st", 2, Value); }
-double TNotas_Items::GetVrICMSST() { return Numero("vr_icms_st"); }
-void TNotas_Items::SetVrICMSST(double Value) { DefinirCortado("vr_icms_st", 2, Value); }
-double TNotas_Items::GetVrICMSSubstituto() { return Numero("vr_icms_substituto"); }
-void TNotas_Items::SetVrICMSSubstituto(double Value) { DefinirNumero("vr_icms_substituto", Value); }
+Currency TNotas_Items::GetVrBaseICMSST() { return Dinheiro("vr_base_icms_st"); }
+void TNotas_Items::SetVrBaseICMSST(Currency Value) { DefinirDinheiro("vr_base_icms_st", TruncarDinheiro(Value, 2)); }
+Currency TNotas_Items::GetVrICMSST() { return Dinheiro("vr_icms_st"); }
+void TNotas_Items::SetVrICMSST(Currency Value) { DefinirDinheiro("vr_icms_st", TruncarDinheiro(Value, 2)); }
+Currency TNotas_Items::GetVrICMSSubstituto() { return Dinheiro("vr_icms_substituto"); }
+void TNotas_Items::SetVrICMSSubstituto(Currency Value) { DefinirDinheiro("vr_icms_substituto", Value); }
 double TNotas_Items::GetPercBaseRedEfet() { return Numero("perc_base_red_efet"); }
 void TNotas_Items::SetPercBaseRedEfet(double Value) { DefinirNumero("perc_base_red_efet", Value); }
-double TNotas_Items::GetVrBaseEfet() { return Numero("vr_base_efet"); }
-void TNotas_Items::SetVrBaseEfet(double Value) { DefinirNumero("vr_base_efet", Value); }
+Currency TNotas_Items::GetVrBaseEfet() { return Dinheiro("vr_base_efet"); }
+void TNotas_Items::SetVrBaseEfet(Currency Value) { DefinirDinheiro("vr_base_efet", Value); }
 double TNotas_Items::GetPercICMSEfet() { return Numero("perc_icms_efet"); }
 void TNotas_Items::SetPercICMSEfet(double Value) { DefinirNumero("perc_icms_efet", Value); }
-double TNotas_Items::GetVrICMSEfet() { return Numero("vr_icms_efet"); }
-void TNotas_Items::SetVrICMSEfet(double Value) { DefinirNumero("vr_icms_efet", Value); }
+Currency TNotas_Items::GetVrICMSEfet() { return Dinheiro("vr_icms_efet"); }
+void TNotas_Items::SetVrICMSEfet(Currency Value) { DefinirDinheiro("vr_icms_efet", Value); }
 double TNotas_Items::GetPercFCP() { return Numero("perc_fcp"); }
 void TNotas_Items::SetPercFCP(double Value) { DefinirNumero("perc_fcp", Value); }
-double TNotas_Items::GetVrBaseFCP() { return Numero("vr_base_fcp"); }
-void TNotas_Items::SetVrBaseFCP(double Value) { DefinirNumero("vr_base_fcp", Value); }
-double TNotas_Items::GetVrFCP() { return Numero("vr_fcp"); }
-void TNotas_Items::SetVrFCP(double Value) { DefinirNumero("vr_fcp", Value); }
-double TNotas_Items::GetVrBaseFCPST() { return Numero("vr_base_fcp_st"); }
-void TNotas_Items::SetVrBaseFCPST(double Value) { DefinirNumero("vr_base_fcp_st", Value); }
-double TNotas_Items::GetVrFCPST() { return Numero("vr_fcp_st"); }
-void TNotas_Items::SetVrFCPST(double Value) { DefinirNumero("vr_fcp_st", Value); }
+Currency TNotas_Items::GetVrBaseFCP() { return Dinheiro("vr_base_fcp"); }
+void TNotas_Items::SetVrBaseFCP(Currency Value) { DefinirDinheiro("vr_base_fcp", Value); }
+Currency TNotas_Items::GetVrFCP() { return Dinheiro("vr_fcp"); }
+void TNotas_Items::SetVrFCP(Currency Value) { DefinirDinheiro("vr_fcp", Value); }
+Currency TNotas_Items::GetVrBaseFCPST() { return Dinheiro("vr_base_fcp_st"); }
+void TNotas_Items::SetVrBaseFCPST(Currency Value) { DefinirDinheiro("vr_base_fcp_st", Value); }
+Currency TNotas_Items::GetVrFCPST() { return Dinheiro("vr_fcp_st"); }
+void TNotas_Items::SetVrFCPST(Currency Value) { DefinirDinheiro("vr_fcp_st", Value); }
 double TNotas_Items::GetPercFCPSTRet() { return Numero("perc_fcp_st_ret"); }
 void TNotas_Items::SetPercFCPSTRet(double Value) { DefinirNumero("perc_fcp_st_ret", Value); }
-double TNotas_Items::GetVrBaseFCPSTRet() { return Numero("vr_base_fcp_st_ret"); }
-void TNotas_Items::SetVrBaseFCPSTRet(double Value) { DefinirNumero("vr_base_fcp_st_ret", Value); }
-double TNotas_Items::GetVrFCPSTRet() { return Numero("vr_fcp_st_ret"); }
-void TNotas_Items::SetVrFCPSTRet(double Value) { DefinirNumero("vr_fcp_st_ret", Value); }
-double TNotas_Items::GetVrBaseICMSUFDest() { return Numero("vr_base_icms_uf_dest"); }
-void TNotas_Items::SetVrBaseICMSUFDest(double Value) { DefinirNumero("vr_base_icms_uf_dest", Value); }
+Currency TNotas_Items::GetVrBaseFCPSTRet() { return Dinheiro("vr_base_fcp_st_ret"); }
+void TNotas_Items::SetVrBaseFCPSTRet(Currency Value) { DefinirDinheiro("vr_base_fcp_st_ret", Value); }
+Currency TNotas_Items::GetVrFCPSTRet() { return Dinheiro("vr_fcp_st_ret"); }
+void TNotas_Items::SetVrFCPSTRet(Currency Value) { DefinirDinheiro("vr_fcp_st_ret", Value); }
+Currency TNotas_Items::GetVrBaseICMSUFDest() { return Dinheiro("vr_base_icms_uf_dest"); }
+void TNotas_Items::SetVrBaseICMSUFDest(Currency Value) { DefinirDinheiro("vr_base_icms_uf_dest", Value); }
 double TNotas_Items::GetPercICMSUFDest() { return Numero("perc_icms_uf_dest"); }
 void TNotas_Items::SetPercICMSUFDest(double Value) { DefinirNumero("perc_icms_uf_dest", Value); }
 double TNotas_Items::GetPercICMSInter() { return Numero("perc_icms_inter"); }
 void TNotas_Items::SetPercICMSInter(double Value) { DefinirNumero("perc_icms_inter", Value); }
-double TNotas_Items::GetVrICMSUFDest() { return Numero("vr_icms_uf_dest"); }
-void TNotas_Items::SetVrICMSUFDest(double Value) { DefinirNumero("vr_icms_uf_dest", Value); }
-double TNotas_Items::GetVrBaseFCPUFDest() { return Numero("vr_base_fcp_uf_dest"); }
-void TNotas_Items::SetVrBaseFCPUFDest(double Value) { DefinirNumero("vr_base_fcp_uf_dest", Value); }
+Currency TNotas_Items::GetVrICMSUFDest() { return Dinheiro("vr_icms_uf_dest"); }
+void TNotas_Items::SetVrICMSUFDest(Currency Value) { DefinirDinheiro("vr_icms_uf_dest", Value); }
+Currency TNotas_Items::GetVrBaseFCPUFDest() { return Dinheiro("vr_base_fcp_uf_dest"); }
+void TNotas_Items::SetVrBaseFCPUFDest(Currency Value) { DefinirDinheiro("vr_base_fcp_uf_dest", Value); }
 double TNotas_Items::GetPercFCPUFDest() { return Numero("perc_fcp_uf_dest"); }
 void TNotas_Items::SetPercFCPUFDest(double Value) { DefinirNumero("perc_fcp_uf_dest", Value); }
-double TNotas_Items::GetVrFCPUFDest() { return Numero("vr_fcp_uf_dest"); }
-void TNotas_Items::SetVrFCPUFDest(double Value) { DefinirNumero("vr_fcp_uf_dest", Value); }
+Currency TNotas_Items::GetVrFCPUFDest() { return Dinheiro("vr_fcp_uf_dest"); }
+void TNotas_Items::SetVrFCPUFDest(Currency Value) { DefinirDinheiro("vr_fcp_uf_dest", Value); }
 double TNotas_Items::GetPercIPI() { return Numero("npercipi"); }
 void TNotas_Items::SetPercIPI(double Value) { DefinirNumero("npercipi", Value); }
-double TNotas_Items::GetVrBaseIPI() { return Numero("vr_base_ipi"); }
-void TNotas_Items::SetVrBaseIPI(double Value) { DefinirNumero("vr_base_ipi", Value); }
-double TNotas_Items::GetValorIPI() { return Numero("nvaloripi"); }
-void TNotas_Items::SetValorIPI(double Value) { DefinirNumero("nvaloripi", Value); }
+Currency TNotas_Items::GetVrBaseIPI() { return Dinheiro("vr_base_ipi"); }
+void TNotas_Items::SetVrBaseIPI(Currency Value) { DefinirDinheiro("vr_base_ipi", Value); }
+Currency TNotas_Items::GetValorIPI() { return Dinheiro("nvaloripi"); }
+void TNotas_Items::SetValorIPI(Currency Value) { DefinirDinheiro("nvaloripi", Value); }
 double TNotas_Items::GetPercIPIDevolucao() { return Numero("perc_ipi_devolucao"); }
 void TNotas_Items::SetPercIPIDevolucao(double Value) { DefinirNumero("perc_ipi_devolucao", Value); }
-double TNotas_Items::GetVrIPIDevolucao() { return Numero("vr_ipi_devolucao"); }
-void TNotas_Items::SetVrIPIDevolucao(double Value) { DefinirNumero("vr_ipi_devolucao", Value); }
+Currency TNotas_Items::GetVrIPIDevolucao() { return Dinheiro("vr_ipi_devolucao"); }
+void TNotas_Items::SetVrIPIDevolucao(Currency Value) { DefinirDinheiro("vr_ipi_devolucao", Value); }
 double TNotas_Items::GetPercISS() { return Numero("nperciss"); }
 void TNotas_Items::SetPercISS(double Value) { DefinirNumero("nperciss", Value); }
-double TNotas_Items::GetVrBaseISS() { return Numero("vr_base_iss"); }
-void TNotas_Items::SetVrBaseISS(double Value) { DefinirNumero("vr_base_iss", Value); }
-double TNotas_Items::GetVrISS() { return Numero("vr_iss"); }
-void TNotas_Items::SetVrISS(double Value) { DefinirNumero("vr_iss", Value); }
+Currency TNotas_Items::GetVrBaseISS() { return Dinheiro("vr_base_iss"); }
+void TNotas_Items::SetVrBaseISS(Currency Value) { DefinirDinheiro("vr_base_iss", Value); }
+Currency TNotas_Items::GetVrISS() { return Dinheiro("vr_iss"); }
+void TNotas_Items::SetVrISS(Currency Value) { DefinirDinheiro("vr_iss", Value); }
 double TNotas_Items::GetPercPIS() { return Numero("perc_pis"); }
 void TNotas_Items::SetPercPIS(double Value) { DefinirNumero("perc_pis", Value); }
-double TNotas_Items::GetVrBasePIS() { return Numero("vr_base_pis"); }
-void TNotas_Items::SetVrBasePIS(double Value) { DefinirNumero("vr_base_pis", Value); }
-double TNotas_Items::GetVrPIS() { return Numero("vr_pis"); }
-void TNotas_Items::SetVrPIS(double Value) { DefinirNumero("vr_pis", Value); }
+Currency TNotas_Items::GetVrBasePIS() { return Dinheiro("vr_base_pis"); }
+void TNotas_Items::SetVrBasePIS(Currency Value) { DefinirDinheiro("vr_base_pis", Value); }
+Currency TNotas_Items::GetVrPIS() { return Dinheiro("vr_pis"); }
+void TNotas_Items::SetVrPIS(Currency Value) { DefinirDinheiro("vr_pis", Value); }
 double TNotas_Items::GetPercCOFINS() { return Numero("perc_cofins"); }
 void TNotas_Items::SetPercCOFINS(double Value) { DefinirNumero("perc_cofins", Value); }
-double TNotas_Items::GetVrBaseCOFINS() { return Numero("vr_base_cofins"); }
-void TNotas_Items::SetVrBaseCOFINS(double Value) { DefinirNumero("vr_base_cofins", Value); }
-double TNotas_Items::GetVrCOFINS() { return Numero("vr_cofins"); }
-void TNotas_Items::SetVrCOFINS(double Value) { DefinirNumero("vr_cofins", Value); }
-double TNotas_Items::GetVrBaseII() { return Numero("vr_base_ii"); }
-void TNotas_Items::SetVrBaseII(double Value) { DefinirNumero("vr_base_ii", Value); }
-double TNotas_Items::GetVrII() { return Numero("vr_ii"); }
-void TNotas_Items::SetVrII(double Value) { DefinirNumero("vr_ii", Value); }
-double TNotas_Items::GetVrIOF() { return Numero("vr_iof"); }
-void TNotas_Items::SetVrIOF(double Value) { DefinirNumero("vr_iof", Value); }
-double TNotas_Items::GetVrDespAdu() { return Numero("vr_desp_adu"); }
-void TNotas_Items::SetVrDespAdu(double Value) { DefinirNumero("vr_desp_adu", Value); }
-double TNotas_Items::GetVrImpFed() { return Numero("vr_imp_fed"); }
-void TNotas_Items::SetVrImpFed(double Value) { DefinirNumero("vr_imp_fed", Value); }
-double TNotas_Items::GetVrImpEst() { return Numero("vr_imp_est"); }
-void TNotas_Items::SetVrImpEst(double Value) { DefinirNumero("vr_imp_est", Value); }
-double TNotas_Items::GetVrImpMun() { return Numero("vr_imp_mun"); }
-void TNotas_Items::SetVrImpMun(double Value) { DefinirNumero("vr_imp_mun", Value); }
-double TNotas_Items::GetVrTotImp() { return Numero("vr_tot_imp"); }
-void TNotas_Items::SetVrTotImp(double Value) { DefinirNumero("vr_tot_imp", Value); }
-double TNotas_Items::GetVrBaseIBSCBS() { return Numero("vr_base_ibs_cbs"); }
+Currency TNotas_Items::GetVrBaseCOFINS() { return Dinheiro("vr_base_cofins"); }
+void TNotas_Items::SetVrBaseCOFINS(Currency Value) { DefinirDinheiro("vr_base_cofins", Value); }
+Currency TNotas_Items::GetVrCOFINS() { return Dinheiro("vr_cofins"); }
+void TNotas_Items::SetVrCOFINS(Currency Value) { DefinirDinheiro("vr_cofins", Value); }
+Currency TNotas_Items::GetVrBaseII() { return Dinheiro("vr_base_ii"); }
+void TNotas_Items::SetVrBaseII(Currency Value) { DefinirDinheiro("vr_base_ii", Value); }
+Currency TNotas_Items::GetVrII() { return Dinheiro("vr_ii"); }
+void TNotas_Items::SetVrII(Currency Value) { DefinirDinheiro("vr_ii", Value); }
+Currency TNotas_Items::GetVrIOF() { return Dinheiro("vr_iof"); }
+void TNotas_Items::SetVrIOF(Currency Value) { DefinirDinheiro("vr_iof", Value); }
+Currency TNotas_Items::GetVrDespAdu() { return Dinheiro("vr_desp_adu"); }
+void TNotas_Items::SetVrDespAdu(Currency Value) { DefinirDinheiro("vr_desp_adu", Value); }
+Currency TNotas_Items::GetVrImpFed() { return Dinheiro("vr_imp_fed"); }
+void TNotas_Items::SetVrImpFed(Currency Value) { DefinirDinheiro("vr_imp_fed", Value); }
+Currency TNotas_Items::GetVrImpEst() { return Dinheiro("vr_imp_est"); }
+void TNotas_Items::SetVrImpEst(Currency Value) { DefinirDinheiro("vr_imp_est", Value); }
+Currency TNotas_Items::GetVrImpMun() { return Dinheiro("vr_imp_mun"); }
+void TNotas_Items::SetVrImpMun(Currency Value) { DefinirDinheiro("vr_imp_mun", Value); }
+Currency TNotas_Items::GetVrTotImp() { return Dinheiro("vr_tot_imp"); }
+void TNotas_Items::SetVrTotImp(Currency Value) { DefinirDinheiro("vr_tot_imp", Value); }
+Currency TNotas_Items::GetVrBaseIBSCBS() { return Dinheiro("vr_base_ibs_cbs"); }
 double TNotas_Items::GetPercIBSUF() { return Numero("perc_ibs_uf"); }
-double TNotas_Items::GetVrIBSUF() { return Numero("vr_ibs_uf"); }
+Currency TNotas_Items::GetVrIBSUF() { return Dinheiro("vr_ibs_uf"); }
 double TNotas_Items::GetPercIBSMun() { return Numero("perc_ibs_mun"); }
-double TNotas_Items::GetVrIBSMun() { return Numero("vr_ibs_mun"); }
+Currency TNotas_Items::GetVrIBSMun() { return Dinheiro("vr_ibs_mun"); }
 double TNotas_Items::GetPercCBS() { return Numero("perc_cbs"); }
-double TNotas_Items::GetVrCBS() { return Numero("vr_cbs"); }
+Currency TNotas_Items::GetVrCBS() { return Dinheiro("vr_cbs"); }
 
 int TNotas_Items::Inteiro(const char* Coluna) { return FieldByName(QLatin1String(Coluna)).AsInteger(); }
 QString TNotas_Items::Texto(const char* Coluna) { return FieldByName(QLatin1String(Coluna)).AsString(); }
@@ -434,6 +435,7 @@ void TNotas_Items::DefinirNumero(const char* Coluna, double Value) {
 void TNotas_Items::DefinirValor(const char* Coluna, const QVariant& Value) {
     FieldByName(QLatin1String(Coluna)).SetValue(Value);
 }
+// Quantities and rates only: money is cut by TruncarDinheiro.
 void TNotas_Items::DefinirCortado(const char* Coluna, int Casas, double Value) {
     DefinirNumero(Coluna, Truncar(-Casas, Value));
 }

@@ -55,8 +55,8 @@ public:
     // when price × quantity is 0.
     double GetPercDesc();
     void SetPercDesc(double Value);
-    double GetValorDesc();
-    void SetValorDesc(double Value);
+    Currency GetValorDesc();
+    void SetValorDesc(Currency Value);
 
     int GetID();
     void SetID(int Value);
@@ -108,160 +108,160 @@ public:
 
     double GetQtde();
     void SetQtde(double Value);  // cut 3
-    double GetPreco();
-    void SetPreco(double Value);  // cut 2
-    double GetSubtotal();
-    void SetSubtotal(double Value);
-    double GetValorLiquido();
-    void SetValorLiquido(double Value);
-    double GetVrLiq();
-    void SetVrLiq(double Value);
-    double GetVrRateioDesc();
-    void SetVrRateioDesc(double Value);
-    double GetVrFrete();
-    void SetVrFrete(double Value);  // cut 2
+    Currency GetPreco();
+    void SetPreco(Currency Value);  // cut 2
+    Currency GetSubtotal();
+    void SetSubtotal(Currency Value);
+    Currency GetValorLiquido();
+    void SetValorLiquido(Currency Value);
+    Currency GetVrLiq();
+    void SetVrLiq(Currency Value);
+    Currency GetVrRateioDesc();
+    void SetVrRateioDesc(Currency Value);
+    Currency GetVrFrete();
+    void SetVrFrete(Currency Value);  // cut 2
     double GetPercFrete();
     void SetPercFrete(double Value);
-    double GetVrSeguro();
-    void SetVrSeguro(double Value);  // cut 2
+    Currency GetVrSeguro();
+    void SetVrSeguro(Currency Value);  // cut 2
     double GetPercSeguro();
     void SetPercSeguro(double Value);
-    double GetVrDespesas();
-    void SetVrDespesas(double Value);  // cut 2
+    Currency GetVrDespesas();
+    void SetVrDespesas(Currency Value);  // cut 2
     double GetPercDespesas();
     void SetPercDespesas(double Value);
-    double GetVrFreteCT();
-    void SetVrFreteCT(double Value);
-    double GetPrecoCompra();
-    void SetPrecoCompra(double Value);  // cut 2
-    double GetPrecoCusto();
-    void SetPrecoCusto(double Value);  // cut 2
-    double GetVrComissaoVend();
-    void SetVrComissaoVend(double Value);  // cut 2
+    Currency GetVrFreteCT();
+    void SetVrFreteCT(Currency Value);
+    Currency GetPrecoCompra();
+    void SetPrecoCompra(Currency Value);  // cut 2
+    Currency GetPrecoCusto();
+    void SetPrecoCusto(Currency Value);  // cut 2
+    Currency GetVrComissaoVend();
+    void SetVrComissaoVend(Currency Value);  // cut 2
     double GetPercCustoAdic();
     void SetPercCustoAdic(double Value);
-    double GetVrCustoAdic();
-    void SetVrCustoAdic(double Value);
+    Currency GetVrCustoAdic();
+    void SetVrCustoAdic(Currency Value);
     double GetPercCustoAdicFrete();
     void SetPercCustoAdicFrete(double Value);
-    double GetVrCustoAdicFrete();
-    void SetVrCustoAdicFrete(double Value);
+    Currency GetVrCustoAdicFrete();
+    void SetVrCustoAdicFrete(Currency Value);
 
     double GetPercICMS();
     void SetPercICMS(double Value);
     double GetFatorRed();
     void SetFatorRed(double Value);
-    double GetVrBaseICMS();
-    void SetVrBaseICMS(double Value);  // cut 2
-    double GetVrICMS();
-    void SetVrICMS(double Value);  // cut 2
-    double GetVrBaseOutrasICMS();
-    void SetVrBaseOutrasICMS(double Value);  // cut 2
-    double GetVrBaseIsentasICMS();
-    void SetVrBaseIsentasICMS(double Value);  // cut 2
-    double GetVrBaseNaoTribICMS();
-    void SetVrBaseNaoTribICMS(double Value);  // cut 2
+    Currency GetVrBaseICMS();
+    void SetVrBaseICMS(Currency Value);  // cut 2
+    Currency GetVrICMS();
+    void SetVrICMS(Currency Value);  // cut 2
+    Currency GetVrBaseOutrasICMS();
+    void SetVrBaseOutrasICMS(Currency Value);  // cut 2
+    Currency GetVrBaseIsentasICMS();
+    void SetVrBaseIsentasICMS(Currency Value);  // cut 2
+    Currency GetVrBaseNaoTribICMS();
+    void SetVrBaseNaoTribICMS(Currency Value);  // cut 2
     double GetMVA();
     void SetMVA(double Value);  // cut 2
     double GetPercICMSST();
     void SetPercICMSST(double Value);
     double GetPercST();
     void SetPercST(double Value);
-    double GetVrBaseICMSST();
-    void SetVrBaseICMSST(double Value);  // cut 2
-    double GetVrICMSST();
-    void SetVrICMSST(double Value);  // cut 2
-    double GetVrICMSSubstituto();
-    void SetVrICMSSubstituto(double Value);
+    Currency GetVrBaseICMSST();
+    void SetVrBaseICMSST(Currency Value);  // cut 2
+    Currency GetVrICMSST();
+    void SetVrICMSST(Currency Value);  // cut 2
+    Currency GetVrICMSSubstituto();
+    void SetVrICMSSubstituto(Currency Value);
     double GetPercBaseRedEfet();
     void SetPercBaseRedEfet(double Value);
-    double GetVrBaseEfet();
-    void SetVrBaseEfet(double Value);
+    Currency GetVrBaseEfet();
+    void SetVrBaseEfet(Currency Value);
     double GetPercICMSEfet();
     void SetPercICMSEfet(double Value);
-    double GetVrICMSEfet();
-    void SetVrICMSEfet(double Value);
+    Currency GetVrICMSEfet();
+    void SetVrICMSEfet(Currency Value);
     double GetPercFCP();
     void SetPercFCP(double Value);
-    double GetVrBaseFCP();
-    void SetVrBaseFCP(double Value);
-    double GetVrFCP();
-    void SetVrFCP(double Value);
-    double GetVrBaseFCPST();
-    void SetVrBaseFCPST(double Value);
-    double GetVrFCPST();
-    void SetVrFCPST(double Value);
+    Currency GetVrBaseFCP();
+    void SetVrBaseFCP(Currency Value);
+    Currency GetVrFCP();
+    void SetVrFCP(Currency Value);
+    Currency GetVrBaseFCPST();
+    void SetVrBaseFCPST(Currency Value);
+    Currency GetVrFCPST();
+    void SetVrFCPST(Currency Value);
     double GetPercFCPSTRet();
     void SetPercFCPSTRet(double Value);
-    double GetVrBaseFCPSTRet();
-    void SetVrBaseFCPSTRet(double Value);
-    double GetVrFCPSTRet();
-    void SetVrFCPSTRet(double Value);
-    double GetVrBaseICMSUFDest();
-    void SetVrBaseICMSUFDest(double Value);
+    Currency GetVrBaseFCPSTRet();
+    void SetVrBaseFCPSTRet(Currency Value);
+    Currency GetVrFCPSTRet();
+    void SetVrFCPSTRet(Currency Value);
+    Currency GetVrBaseICMSUFDest();
+    void SetVrBaseICMSUFDest(Currency Value);
     double GetPercICMSUFDest();
     void SetPercICMSUFDest(double Value);
     double GetPercICMSInter();
     void SetPercICMSInter(double Value);
-    double GetVrICMSUFDest();
-    void SetVrICMSUFDest(double Value);
-    double GetVrBaseFCPUFDest();
-    void SetVrBaseFCPUFDest(double Value);
+    Currency GetVrICMSUFDest();
+    void SetVrICMSUFDest(Currency Value);
+    Currency GetVrBaseFCPUFDest();
+    void SetVrBaseFCPUFDest(Currency Value);
     double GetPercFCPUFDest();
     void SetPercFCPUFDest(double Value);
-    double GetVrFCPUFDest();
-    void SetVrFCPUFDest(double Value);
+    Currency GetVrFCPUFDest();
+    void SetVrFCPUFDest(Currency Value);
     double GetPercIPI();
     void SetPercIPI(double Value);
-    double GetVrBaseIPI();
-    void SetVrBaseIPI(double Value);
-    double GetValorIPI();
-    void SetValorIPI(double Value);
+    Currency GetVrBaseIPI();
+    void SetVrBaseIPI(Currency Value);
+    Currency GetValorIPI();
+    void SetValorIPI(Currency Value);
     double GetPercIPIDevolucao();
     void SetPercIPIDevolucao(double Value);
-    double GetVrIPIDevolucao();
-    void SetVrIPIDevolucao(double Value);
+    Currency GetVrIPIDevolucao();
+    void SetVrIPIDevolucao(Currency Value);
     double GetPercISS();
     void SetPercISS(double Value);
-    double GetVrBaseISS();
-    void SetVrBaseISS(double Value);
-    double GetVrISS();
-    void SetVrISS(double Value);
+    Currency GetVrBaseISS();
+    void SetVrBaseISS(Currency Value);
+    Currency GetVrISS();
+    void SetVrISS(Currency Value);
     double GetPercPIS();
     void SetPercPIS(double Value);
-    double GetVrBasePIS();
-    void SetVrBasePIS(double Value);
-    double GetVrPIS();
-    void SetVrPIS(double Value);
+    Currency GetVrBasePIS();
+    void SetVrBasePIS(Currency Value);
+    Currency GetVrPIS();
+    void SetVrPIS(Currency Value);
     double GetPercCOFINS();
     void SetPercCOFINS(double Value);
-    double GetVrBaseCOFINS();
-    void SetVrBaseCOFINS(double Value);
-    double GetVrCOFINS();
-    void SetVrCOFINS(double Value);
-    double GetVrBaseII();
-    void SetVrBaseII(double Value);
-    double GetVrII();
-    void SetVrII(double Value);
-    double GetVrIOF();
-    void SetVrIOF(double Value);
-    double GetVrDespAdu();
-    void SetVrDespAdu(double Value);
-    double GetVrImpFed();
-    void SetVrImpFed(double Value);
-    double GetVrImpEst();
-    void SetVrImpEst(double Value);
-    double GetVrImpMun();
-    void SetVrImpMun(double Value);
-    double GetVrTotImp();
-    void SetVrTotImp(double Value);
-    double GetVrBaseIBSCBS();
+    Currency GetVrBaseCOFINS();
+    void SetVrBaseCOFINS(Currency Value);
+    Currency GetVrCOFINS();
+    void SetVrCOFINS(Currency Value);
+    Currency GetVrBaseII();
+    void SetVrBaseII(Currency Value);
+    Currency GetVrII();
+    void SetVrII(Currency Value);
+    Currency GetVrIOF();
+    void SetVrIOF(Currency Value);
+    Currency GetVrDespAdu();
+    void SetVrDespAdu(Currency Value);
+    Currency GetVrImpFed();
+    void SetVrImpFed(Currency Value);
+    Currency GetVrImpEst();
+    void SetVrImpEst(Currency Value);
+    Currency GetVrImpMun();
+    void SetVrImpMun(Currency Value);
+    Currency GetVrTotImp();
+    void SetVrTotImp(Currency Value);
+    Currency GetVrBaseIBSCBS();
     double GetPercIBSUF();
-    double GetVrIBSUF();
+    Currency GetVrIBSUF();
     double GetPercIBSMun();
-    double GetVrIBSMun();
+    Currency GetVrIBSMun();
     double GetPercCBS();
-    double GetVrCBS();
+    Currency GetVrCBS();
 
 protected:
     void qryDadosAfterOpen(TDataSet& DataSet);
@@ -279,7 +279,8 @@ private:
     void DefinirTexto(const char* Coluna, const QString& Value);
     void DefinirNumero(const char* Coluna, double Value);
     void DefinirValor(const char* Coluna, const QVariant& Value);
-    // Value cut at Casas decimals (Truncar), the way fiscal amounts are stored.
+    // A quantity or rate cut at Casas decimals (Truncar); money setters cut
+    // with TruncarDinheiro, exactly.
     void DefinirCortado(const char* Coluna, int Casas, double Value);
 
     bool FDentroDoDesconto = false;  // guards the percentage/amount pair against its own recursion

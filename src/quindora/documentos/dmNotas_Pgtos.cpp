@@ -66,8 +66,8 @@ QString TNotas_Pgtos::GerarHash() { return CalcularHash(qryDados); }
 void TNotas_Pgtos::SetNotaID(int Value) { FieldByName(QStringLiteral("nota_id")).SetAsInteger(Value); }
 QString TNotas_Pgtos::GetPgtoID() { return FieldByName(QStringLiteral("pgto_id")).AsString(); }
 void TNotas_Pgtos::SetPgtoID(const QString& Value) { FieldByName(QStringLiteral("pgto_id")).SetAsString(Value); }
-double TNotas_Pgtos::GetValor() { return FieldByName(QStringLiteral("valor")).AsFloat(); }
-void TNotas_Pgtos::SetValor(double Value) { FieldByName(QStringLiteral("valor")).SetAsFloat(Value); }
+Currency TNotas_Pgtos::GetValor() { return Dinheiro("valor"); }
+void TNotas_Pgtos::SetValor(Currency Value) { DefinirDinheiro("valor", Value); }
 void TNotas_Pgtos::SetNSU(const QString& Value) { FieldByName(QStringLiteral("nsu")).SetAsString(Value); }
 QString TNotas_Pgtos::GetNumAut() { return FieldByName(QStringLiteral("num_aut")).AsString(); }
 void TNotas_Pgtos::SetNumAut(const QString& Value) { FieldByName(QStringLiteral("num_aut")).SetAsString(Value); }

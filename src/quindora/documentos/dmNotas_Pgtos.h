@@ -35,8 +35,8 @@ public:
     void SetNotaID(int Value);
     QString GetPgtoID();
     void SetPgtoID(const QString& Value);
-    double GetValor();
-    void SetValor(double Value);
+    Currency GetValor();
+    void SetValor(Currency Value);
     void SetNSU(const QString& Value);
     QString GetNumAut();
     void SetNumAut(const QString& Value);

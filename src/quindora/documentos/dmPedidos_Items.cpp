@@ -77,7 +77,7 @@ int TPedidos_Items::GetNumItPedCpr() { return FieldByName(QStringLiteral("num_it
 double TPedidos_Items::GetQtde() { return FieldByName(QStringLiteral("Qtde")).AsFloat(); }
 double TPedidos_Items::GetQuantAtend() { return FieldByName(QStringLiteral("quant_atend")).AsFloat(); }
 void TPedidos_Items::SetQuantAtend(double Value) { FieldByName(QStringLiteral("quant_atend")).SetAsFloat(Value); }
-double TPedidos_Items::GetValorUnit() { return FieldByName(QStringLiteral("ValorUnit")).AsFloat(); }
+Currency TPedidos_Items::GetValorUnit() { return Dinheiro("ValorUnit"); }
 double TPedidos_Items::GetDesconto() { return FieldByName(QStringLiteral("Desconto")).AsFloat(); }
 double TPedidos_Items::GetPercIPI() { return FieldByName(QStringLiteral("npercipi")).AsFloat(); }
 QVariant TPedidos_Items::GetMecanicoID() { return FieldByName(QStringLiteral("mecanico_id")).Value(); }

@@ -41,7 +41,7 @@ public:
     double GetQtde();
     double GetQuantAtend();
     void SetQuantAtend(double Value);  // the caller posts
-    double GetValorUnit();
+    Currency GetValorUnit();
     double GetDesconto();
     double GetPercIPI();
     QVariant GetMecanicoID();

@@ -57,7 +57,7 @@ bool TPedidos_Pgtos::FindByPedido(int PedidoID, const QVariant& PgtoID) {
 }
 
 QString TPedidos_Pgtos::GetPgtoID() { return FieldByName(QStringLiteral("Pgto_ID")).AsString(); }
-double TPedidos_Pgtos::GetValor() { return FieldByName(QStringLiteral("Valor")).AsFloat(); }
+Currency TPedidos_Pgtos::GetValor() { return Dinheiro("Valor"); }
 QVariant TPedidos_Pgtos::GetCreditoLancID() { return FieldByName(QStringLiteral("credito_lanc_id")).Value(); }
 
 QString TPedidos_Pgtos::CalcularHash(TDataSet& DataSet) {

@@ -25,7 +25,7 @@ public:
     bool FindByPedido(int PedidoID, const QVariant& PgtoID);
 
     QString GetPgtoID();
-    double GetValor();
+    Currency GetValor();
     QVariant GetCreditoLancID();
 
     // The record digest of the pedidos_pgtos row DataSet stands on (or is writing).

@@ -16,15 +16,15 @@ struct TCaso {
     double Valor, Total;   // discount or surcharge, line total
 };
 
-void Conferir(double Obtido, double Esperado) { EXPECT_NEAR(Obtido, Esperado, 1e-9); }
+void Conferir(Currency Obtido, double Esperado) { EXPECT_NEAR(Obtido.ToDouble(), Esperado, 1e-9); }
 
 // T is TDesconto or TAcrescimo; Valor is its amount operation.
 template <class T>
-void ConferirCasos(std::span<const TCaso> Casos, T& Estrategia, double (T::*Valor)(double, double, double)) {
+void ConferirCasos(std::span<const TCaso> Casos, T& Estrategia, Currency (T::*Valor)(double, Currency, double)) {
     for (const TCaso& c : Casos) {
         SCOPED_TRACE(testing::Message() << c.Quantidade << " x " << c.Preco << " @ " << c.Percentual);
-        Conferir((Estrategia.*Valor)(c.Quantidade, c.Preco, c.Percentual), c.Valor);
-        Conferir(Estrategia.CalcularTotal(c.Quantidade, c.Preco, c.Percentual), c.Total);
+        Conferir((Estrategia.*Valor)(c.Quantidade, Currency(c.Preco), c.Percentual), c.Valor);
+        Conferir(Estrategia.CalcularTotal(c.Quantidade, Currency(c.Preco), c.Percentual), c.Total);
     }
 }
 
@@ -70,7 +70,7 @@ TEST(TAcrescimoPadrao, TruncatesTheSurchargeAndTheTotalToCents) {
 // The truncating total goes through the (overridable) discount operation.
 TEST(TDescontoPadrao, TotalUsesTheDiscountOperation) {
     struct TDescontoFixo : TDescontoPadrao {
-        double CalcularDesconto(double, double, double) override { return 1.0; }
+        Currency CalcularDesconto(double, Currency, double) override { return 1; }
     } desconto;
     Conferir(desconto.CalcularTotal(1, 10, 50), 9.00);
 }

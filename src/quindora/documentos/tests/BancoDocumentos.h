@@ -6,10 +6,14 @@
 
 #include "../../../compartilhado/estoque/tests/BancoProdutos.h"
 
+#include <Dinheiro.h>
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QString>
 #include <QVariantMap>
+
+#include <functional>
 
 class TBancoDocumentos : public TBancoProdutos {
 protected:
@@ -42,3 +46,13 @@ protected:
         q->Execute();
     }
 };
+
+// A setter of a table of cases that take a double: an amount reaches its
+// setter as Currency, the row's decimals beyond Currency's four cut off (an
+// exact truncation, as the stored amounts are cut).
+template <class T>
+std::function<void(T&, double)> PeloDinheiro(void (T::*Definir)(Currency)) {
+    return [Definir](T& Objeto, double Valor) {
+        (Objeto.*Definir)(AplicarTaxa(Currency(1), Valor, TRegraDinheiro::Truncar, 4));
+    };
+}

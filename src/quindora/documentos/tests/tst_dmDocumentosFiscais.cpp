@@ -117,22 +117,22 @@ TEST_F(TDocumentosFiscaisTest, NewRowsTakeTheDefaultsOfTheirClass) {
 TEST_F(TDocumentosFiscaisTest, AmountSettersCutAndPlainOnesKeepTheValue) {
     const struct {
         const char* Coluna;
-        void (TDocumentosFiscais::*Definir)(double);
+        std::function<void(TDocumentosFiscais&, double)> Definir;
         double Valor;
         double Gravado;
     } casos[] = {
-        {"ntotal", &TDocumentosFiscais::SetTotal, 10.2395, 10.24},        // 0.95 of a cent goes up
-        {"ntotal", &TDocumentosFiscais::SetTotal, 10.2394, 10.23},        // less stays down
-        {"ntotal", &TDocumentosFiscais::SetTotal, 10.23949, 10.23},
-        {"valor_frete", &TDocumentosFiscais::SetValorFrete, -2.3494, -2.34},  // negative amounts mirror
-        {"npeso_bruto", &TDocumentosFiscais::SetPesoBruto, 1.23456, 1.234},
-        {"vr_base_pis", &TDocumentosFiscais::SetVrBasePIS, 1.23456, 1.23456},
+        {"ntotal", PeloDinheiro(&TDocumentosFiscais::SetTotal), 10.2395, 10.24},        // 0.95 of a cent goes up
+        {"ntotal", PeloDinheiro(&TDocumentosFiscais::SetTotal), 10.2394, 10.23},        // less stays down
+        {"ntotal", PeloDinheiro(&TDocumentosFiscais::SetTotal), 10.23949, 10.23},
+        {"valor_frete", PeloDinheiro(&TDocumentosFiscais::SetValorFrete), -2.3494, -2.34},  // negative amounts mirror
+        {"npeso_bruto", std::mem_fn(&TDocumentosFiscais::SetPesoBruto), 1.23456, 1.234},
+        {"vr_base_pis", PeloDinheiro(&TDocumentosFiscais::SetVrBasePIS), 1.2345, 1.2345},  // an amount has four decimals
     };
     Notas.FindByKey(QVariant());
     Notas.Append();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Valor);
-        (Notas.*c.Definir)(c.Valor);
+        c.Definir(Notas, c.Valor);
         EXPECT_DOUBLE_EQ(Notas.FieldByName(QLatin1String(c.Coluna)).AsFloat(), c.Gravado);
     }
     Notas.Cancel();
@@ -147,7 +147,7 @@ TEST_F(TDocumentosFiscaisTest, WritingANewRowTakesTheGeneratorIdAndStampsTheDige
     Notas.SetDataVendaAsDateTime(EncodeDateTime(2026, 12, 1, 10, 30, 0, 0));
     Notas.SetCodCliente(42);
     Notas.SetNomeCliente(QStringLiteral("JOSE DA SILVA"));
-    Notas.SetValorContabil(150.5);
+    Notas.SetValorContabil(Currency(150.5));
     Notas.Post();
     EXPECT_EQ(Notas.GetID(), 42);
     // documento, serie, modelo, numero_serie_ecf, num_ecf (Null: 0), dvenda, astatus, acodcliente,
@@ -399,8 +399,8 @@ TEST_F(TDocumentosFiscaisTest, ANoteOf300LinesSavesInOneTransactionAndReloadsIde
         itens.SetCodProduto(QStringLiteral("0001"));
         itens.SetTributacao(QStringLiteral("T"));
         itens.SetQtde(1 + i % 7);
-        itens.SetPreco(1.99 * i);
-        itens.SetSubtotal(itens.GetQtde() * itens.GetPreco());
+        itens.SetPreco(Currency(1.99 * i));
+        itens.SetSubtotal(Currency(itens.GetQtde() * itens.GetPreco().ToDouble()));
         itens.SetValorLiquido(itens.GetSubtotal());
         itens.SetPercICMS(18);
         itens.Post();

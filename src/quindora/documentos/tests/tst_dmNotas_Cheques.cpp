@@ -30,7 +30,7 @@ TEST_F(TNotasChequesTest, LooksUpTheChequesOfADocumentOrOne) {
     ASSERT_TRUE(Cheques.FindByNotaCheque(7, 1));
     EXPECT_EQ(Cheques.RecordCount(), 1);
     EXPECT_EQ(Cheques.GetDataVencimento(), EncodeDate(2027, 1, 10));
-    EXPECT_DOUBLE_EQ(Cheques.GetValorNominal(), 100.5);
+    EXPECT_DOUBLE_EQ(Cheques.GetValorNominal().ToDouble(), 100.5);
     EXPECT_FALSE(Cheques.FindByNotaCheque(8, 1));
     EXPECT_FALSE(Cheques.FindAll(QString(), -1));
     EXPECT_THROW(Cheques.FindByKey(1), EOperacaoInvalida);

@@ -24,7 +24,7 @@ protected:
         Items.SetUnidade(QStringLiteral("UN"));
         Items.SetCST(QStringLiteral("000"));
         Items.SetPercICMS(18);
-        Items.SetPreco(9.99);
+        Items.SetPreco(Currency(9.99));
         Items.SetQtde(1);
     }
     QString Md5Gravado(int NotaID, int ItemID) {
@@ -78,7 +78,7 @@ TEST_F(TNotasItemsTest, WritesTheDigestOfTheKeyColumnsOnEveryWrite) {
 
     ASSERT_TRUE(Items.FindByNotaItem(7, 1));
     Items.Edit();
-    Items.SetVrFrete(12.34);
+    Items.SetVrFrete(Currency(12.34));
     Items.Post();
     EXPECT_EQ(NaSessao(QStringLiteral("select vr_frete from notas_items where nota_id = 7")),
               QStringLiteral("12,34"));  // Brazilian decimal comma
@@ -110,17 +110,17 @@ TEST_F(TNotasItemsTest, CutSettersStoreTheValueCutNotRounded) {
     } casos[] = {
         {"nqtde", &TNotas_Items::SetQtde, 1.23456, 1.234},
         {"nqtde", &TNotas_Items::SetQtde, 2.9999, 2.999},
-        {"npreco", &TNotas_Items::SetPreco, 2.34999, 2.34},
-        {"npreco", &TNotas_Items::SetPreco, 2.3499995, 2.35},  // 0.0001 added before the cut absorbs binary error
-        {"npreco", &TNotas_Items::SetPreco, 1.15, 1.15},
-        {"vr_frete", &TNotas_Items::SetVrFrete, 3.456, 3.45},
-        {"vr_icms", &TNotas_Items::SetVrICMS, 7.999, 7.99},
-        {"vr_base_icms_st", &TNotas_Items::SetVrBaseICMSST, 0.019, 0.01},
+        {"npreco", PeloDinheiro(&TNotas_Items::SetPreco), 2.34999, 2.34},
+        {"npreco", PeloDinheiro(&TNotas_Items::SetPreco), 2.3499995, 2.34},  // exact: no 0.0001 to absorb binary error
+        {"npreco", PeloDinheiro(&TNotas_Items::SetPreco), 1.15, 1.15},
+        {"vr_frete", PeloDinheiro(&TNotas_Items::SetVrFrete), 3.456, 3.45},
+        {"vr_icms", PeloDinheiro(&TNotas_Items::SetVrICMS), 7.999, 7.99},
+        {"vr_base_icms_st", PeloDinheiro(&TNotas_Items::SetVrBaseICMSST), 0.019, 0.01},
         {"mva", &TNotas_Items::SetMVA, 40.129, 40.12},
-        {"nprecocusto", &TNotas_Items::SetPrecoCusto, 5.678, 5.67},
-        {"nvr_comissao_vend", &TNotas_Items::SetVrComissaoVend, 0.999, 0.99},
-        {"nsubtotal", &TNotas_Items::SetSubtotal, 2.3456, 2.3456},  // stored unchanged
-        {"vr_ipi_devolucao", &TNotas_Items::SetVrIPIDevolucao, 1.2345, 1.2345},
+        {"nprecocusto", PeloDinheiro(&TNotas_Items::SetPrecoCusto), 5.678, 5.67},
+        {"nvr_comissao_vend", PeloDinheiro(&TNotas_Items::SetVrComissaoVend), 0.999, 0.99},
+        {"nsubtotal", PeloDinheiro(&TNotas_Items::SetSubtotal), 2.3456, 2.3456},  // stored unchanged
+        {"vr_ipi_devolucao", PeloDinheiro(&TNotas_Items::SetVrIPIDevolucao), 1.2345, 1.2345},
     };
     Items.FindByNotaItem(-1, QVariant());
     Items.Append();
@@ -148,14 +148,14 @@ TEST_F(TNotasItemsTest, APercentageGivesACutAmountAndAnAmountAnUnroundedPercenta
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         Items.Append();
-        Items.SetPreco(c.Preco);
+        Items.SetPreco(Currency(c.Preco));
         Items.SetQtde(c.Qtde);
         if (c.PeloPercentual)
             Items.SetPercDesc(c.Entrada);
         else
-            Items.SetValorDesc(c.Entrada);
+            Items.SetValorDesc(Currency(c.Entrada));
         EXPECT_NEAR(Items.GetPercDesc(), c.Percentual, 1e-12);
-        EXPECT_DOUBLE_EQ(Items.GetValorDesc(), c.Valor);
+        EXPECT_DOUBLE_EQ(Items.GetValorDesc().ToDouble(), c.Valor);
         Items.Cancel();
     }
 }

@@ -73,7 +73,7 @@ TEST_F(TNotasPgtosTest, APaymentCarriesTheDigestOfDocumentFormAndAmount) {
     Pgtos.Append();
     Pgtos.SetNotaID(9);
     Pgtos.SetPgtoID(QStringLiteral("01"));
-    Pgtos.SetValor(12.5);
+    Pgtos.SetValor(Currency(12.5));
     Pgtos.SetNSU(QStringLiteral("123"));
     Pgtos.SetQtdParc(1);
     Pgtos.Post();
