@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace tst_dmDocumentosFiscaisTotais_impl {
@@ -275,5 +276,136 @@ TEST_F(TDocumentosFiscaisTotaisTest, SumarizarDocumentoAddsEachLineColumnIntoIts
     for (int i = 0; i < int(std::size(pares)); ++i) {
         SCOPED_TRACE(pares[i].Cabecalho);
         EXPECT_EQ(Cabecalho(1, pares[i].Cabecalho), QString::number(2.0 * (i + 1), 'f', 2));
+    }
+}
+
+namespace tst_dmDocumentosFiscaisTotais_impl {
+
+// Exact decimal arithmetic of its own, in whole centavos, to check the note's
+// money against: quantities in thousandths, prices in centavos, rates in
+// thousandths of a percent; N / D is the exact amount in centavos.
+using Inteiro = __int128;
+Inteiro Cortado(Inteiro N, Inteiro D) { return N / D; }
+Inteiro ComFolga(Inteiro N, Inteiro D) { return (20 * N + D) / (20 * D); }  // + 0,05 of a centavo, then cut
+Inteiro ABNT(Inteiro N, Inteiro D) {
+    const Inteiro q = N / D, r2 = 2 * (N % D);
+    return q + ((r2 > D || (r2 == D && q % 2 != 0)) ? 1 : 0);
+}
+Currency Centavos(Inteiro C) { return Currency::FromUnits(qint64(C * 100)); }
+
+struct TLinhaEsperada {
+    Inteiro Subtotal, Desconto, Liquido, Rateio, VrLiq, Frete, Base, ICMS;
+};
+
+}  // namespace tst_dmDocumentosFiscaisTotais_impl
+
+// 300 lines of awkward quantities, prices and rates: every centavo of the
+// lines' amounts, the spread discount and freight, the tax and the header sums
+// matches the exact decimal computation.
+TEST_F(TDocumentosFiscaisTotaisTest, AThreeHundredLineNoteAddsUpToTheCentavo) {
+    using namespace tst_dmDocumentosFiscaisTotais_impl;
+    constexpr int Linhas = 300;
+    // Cycled with different lengths so the combinations vary along the note.
+    const qint64 qtdes[] = {1000, 2675, 1005, 333, 667, 99999999, 5, 3000, 12345, 1};     // thousandths
+    const qint64 precos[] = {1, 267, 100, 333, 99999, 5, 33, 1000, 201, 67, 11};           // centavos
+    const qint64 descontos[] = {0, 10000, 3333, 500, 26750, 66667, 5};  // thousandths of %
+    const qint64 aliquotas[] = {18000, 2675, 7000, 12000, 333, 17500, 4000};               // thousandths of %
+    const struct {
+        qint64 Desconto, Frete;  // centavos
+    } notas[] = {{1, 2}, {10000, 3333}, {2675, 1005}, {99999999, 66667}};
+
+    int nota = 100;
+    for (const auto& n : notas) {
+        SCOPED_TRACE(testing::Message() << "desconto " << n.Desconto << " frete " << n.Frete);
+        ++nota;
+        NovaNota(nota, {{QStringLiteral("nvalordesc"), Centavos(n.Desconto).ToDouble()},
+                        {QStringLiteral("valor_frete"), Centavos(n.Frete).ToDouble()}});
+        std::vector<TLinhaEsperada> esperado(Linhas);
+        std::vector<qint64> aliquota(Linhas);
+        TNotas_Items itens{nullptr, Sessao->Contexto()};
+        itens.FindByNotaItem(-1, QVariant());
+        for (int i = 0; i < Linhas; ++i) {
+            const qint64 q = qtdes[i % std::size(qtdes)], p = precos[(i / 3) % std::size(precos)];
+            const qint64 d = descontos[(i / 2) % std::size(descontos)];
+            aliquota[i] = aliquotas[(i / 5) % std::size(aliquotas)];
+            TLinhaEsperada& e = esperado[i];
+            e.Subtotal = Cortado(Inteiro(q) * p, 1000);
+            e.Desconto = ComFolga(Inteiro(q) * p * d, Inteiro(1000) * 100000);
+            e.Liquido = e.Subtotal - e.Desconto;
+
+            itens.Append();
+            itens.SetNotaID(nota);
+            itens.SetItemID(i + 1);
+            itens.SetCodProduto(QStringLiteral("0001"));
+            itens.SetUnidade(QStringLiteral("UN"));
+            itens.SetCST(QStringLiteral("000"));
+            itens.SetTributacao(QStringLiteral("T"));
+            itens.SetPercICMS(double(aliquota[i]) / 1000);
+            itens.SetPreco(Centavos(p));
+            itens.SetQtde(double(q) / 1000);
+            itens.SetSubtotal(AplicarTaxa(itens.GetPreco(), itens.GetQtde(), TRegraDinheiro::Truncar));
+            itens.SetPercDesc(double(d) / 1000);
+            itens.SetValorLiquido(itens.GetSubtotal() - itens.GetValorDesc());
+            itens.SetVrLiq(itens.GetValorLiquido());
+            itens.Post();
+        }
+
+        // The spreading, as the note's rules give it: shares in proportion to
+        // the net values, half to even; the rest to the first largest line.
+        Inteiro soma = 0, maior = 0;
+        for (const auto& e : esperado) soma += e.Liquido, maior = std::max(maior, e.Liquido);
+        const auto primeiroMaior = std::find_if(esperado.begin(), esperado.end(),
+                                                [maior](const TLinhaEsperada& e) { return e.Liquido == maior; });
+        Inteiro rateado = 0, fretado = 0;
+        for (auto& e : esperado) {
+            e.Rateio = ABNT(n.Desconto * e.Liquido, soma);
+            e.Frete = ABNT(n.Frete * e.Liquido, soma);
+            rateado += e.Rateio;
+            fretado += e.Frete;
+        }
+        primeiroMaior->Rateio += n.Desconto - rateado;
+        primeiroMaior->Frete += n.Frete - fretado;
+        Inteiro somaBase = 0, somaICMS = 0, somaSubtotal = 0, somaDesconto = 0;
+        for (int i = 0; i < Linhas; ++i) {
+            TLinhaEsperada& e = esperado[i];
+            e.VrLiq = e.Liquido - e.Rateio;
+            e.Base = e.VrLiq + e.Frete;
+            e.ICMS = ComFolga(e.Base * aliquota[i], Inteiro(100000));
+            somaBase += e.Base, somaICMS += e.ICMS, somaSubtotal += e.Subtotal, somaDesconto += e.Desconto;
+        }
+
+        TDocumentosFiscais& documento = Nota(nota);
+        documento.RatearDesconto();
+        documento.RatearFrete();
+        documento.SumarizarDocumento();
+
+        IConsultaPtr q = Sessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral(
+            "select item_id, nsubtotal, nvalordesc, nvalorliquido, vr_rateio_desc, vr_liq, vr_frete, vr_base_icms, "
+            "vr_icms from notas_items where nota_id = :n order by item_id"));
+        q->ParamByName(QStringLiteral("n")).SetAsInteger(nota);
+        q->Open();
+        int lidas = 0;
+        for (; !q->Eof(); q->Next(), ++lidas) {
+            const TLinhaEsperada& e = esperado[q->Fields()[0].AsInteger() - 1];
+            const Inteiro valores[] = {e.Subtotal, e.Desconto, e.Liquido, e.Rateio, e.VrLiq, e.Frete, e.Base, e.ICMS};
+            for (int c = 0; c < 8; ++c)
+                EXPECT_EQ(q->Fields()[c + 1].AsCurrency(), Centavos(valores[c]))
+                    << "linha " << q->Fields()[0].AsInteger() << ", " << q->Fields()[c + 1].FieldName().toStdString();
+        }
+        EXPECT_EQ(lidas, Linhas);
+        const struct {
+            const char* Coluna;
+            Inteiro Valor;
+        } cabecalho[] = {
+            {"ntotal", somaSubtotal},
+            {"ntotdescit", somaDesconto},
+            {"valor_frete", n.Frete},
+            {"base_icms_normal", somaBase},
+            {"vr_icms_normal", somaICMS},
+            {"valor_contabil", somaSubtotal - n.Desconto - somaDesconto + n.Frete},
+        };
+        for (const auto& c : cabecalho)
+            EXPECT_EQ(documento.FieldByName(QLatin1String(c.Coluna)).AsCurrency(), Centavos(c.Valor)) << c.Coluna;
     }
 }
