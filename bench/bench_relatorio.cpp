@@ -1,13 +1,25 @@
-// The report preview's time to first page on a 10 000-row listing (--rows,
-// default 10 000; --rounds, default 5), in alternating rounds:
-//   incremental: the preview window on screen, fed each page as the listing
-//                is prepared; the clock stops when page 1 is drawn;
-//   whole first: the listing prepared to the end, then page 1 drawn in the
-//                same window (what a preview that waits for the page count does).
-// Target: page 1 on screen under 200 ms. Pages per second of the whole
-// preparation (preview included) are printed after. Both sides' final
-// reports are compared by their text dumps.
+// Two measures of the report engine on a listing of products:
+//
+// 1. The listing to PDF at 1 000, 10 000 and 100 000 rows (--sizes, a list
+//    separated by commas; --rounds, default 5): the engine (Prepare, then
+//    the PDF export) against a direct QPdfWriter drawing of the same texts at
+//    the same places, read from the same data set. The side that goes first
+//    changes every round; the figure is the median of the per-round ratios
+//    with their min-max. Both files go through pdftotext and must give the
+//    same text. Targets: at most 1.3 x the direct drawing at every size, and
+//    10 x the rows in at most 11 x the time.
+// 2. The preview's time to first page on a 10 000-row listing (--rows), in
+//    alternating rounds:
+//      incremental: the preview window on screen, fed each page as the
+//                   listing is prepared; the clock stops when page 1 is drawn;
+//      whole first: the listing prepared to the end, then page 1 drawn in the
+//                   same window (what a preview that waits for the page count
+//                   does).
+//    Target: page 1 on screen under 200 ms. Pages per second of the whole
+//    preparation (preview included) are printed after. Both sides' final
+//    reports are compared by their text dumps.
 #include <DBClient.h>
+#include <Math.h>
 #include <QRPreview.h>
 #include <QuickRpt.h>
 
@@ -15,7 +27,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -99,6 +119,144 @@ Comparacao::TRodada Rodar(TClientDataSet& Dados, bool Incremental, TMedidas& Med
     return {primeira, Comparacao::Resumo(impressora->Report().DumpText().toUtf8())};
 }
 
+
+// The text pdftotext reads from a PDF, digested; empty when it can't be read.
+QByteArray TextoDoPdf(const QString& Arquivo) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {Arquivo, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(-1) || pdftotext.exitCode() != 0) return {};
+    return Comparacao::Resumo(pdftotext.readAllStandardOutput());
+}
+
+Comparacao::TRodada PdfDoMotor(TClientDataSet& Dados, const QString& Arquivo) {
+    QElapsedTimer relogio;
+    relogio.start();
+    TListagem relatorio(Dados);
+    relatorio.ExportToPdf(Arquivo);
+    const double segundos = relogio.nsecsElapsed() / 1e9;
+    return {segundos, TextoDoPdf(Arquivo)};
+}
+
+// What a programmer would write by hand for TListagem: the page count from
+// the rows per page, then each page drawn straight on the writer, the same
+// texts in the same fonts and boxes (1/96 inch inside the margins).
+Comparacao::TRodada PdfDireto(TClientDataSet& Dados, const QString& Arquivo) {
+    QElapsedTimer relogio;
+    relogio.start();
+    constexpr qreal Dpi = 1200, F = Dpi / 96.0;
+    const qreal margem = 10 / 25.4 * 96;
+    const qreal alturaUtil = (297 - 20) / 25.4 * 96;
+    constexpr qreal Cabecalho = 40, Colunas = 20, Detalhe = 17, Rodape = 20;
+    const int porPagina = int((alturaUtil - Rodape - Cabecalho - Colunas) / Detalhe);
+    const int linhas = Dados.RecordCount();
+    const int paginas = std::max(1, (linhas + porPagina - 1) / porPagina);
+
+    QPdfWriter pdf(Arquivo);
+    pdf.setResolution(int(Dpi));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+    QPainter p(&pdf);
+    QFont fonte(QStringLiteral("Arial"), 10);
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    fonte.setKerning(false);
+    QFont negrito = fonte;
+    negrito.setBold(true);
+    const qreal alturaTexto = QFontMetricsF(fonte, &pdf).height() / F;
+    auto texto = [&](qreal X, qreal Y, qreal Largura, const QString& Texto, Qt::Alignment Alinhamento = Qt::AlignLeft) {
+        p.drawText(QRectF((margem + X) * F, (margem + Y) * F, Largura * F, alturaTexto * F),
+                   int(Alinhamento | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), Texto);
+    };
+    const QString titulo = QStringLiteral("LISTAGEM DE PRODUTOS"), total = QString::number(paginas);
+    const QString mascara = QStringLiteral("#,##0.00");
+    const TField& codigo = Dados.FieldByName(QStringLiteral("CODIGO"));
+    const TField& descricao = Dados.FieldByName(QStringLiteral("DESCRICAO"));
+    const TField& unidade = Dados.FieldByName(QStringLiteral("UNIDADE"));
+    const TField& preco = Dados.FieldByName(QStringLiteral("PRECO"));
+    Dados.First();
+    for (int pagina = 1; pagina <= paginas; ++pagina) {
+        if (pagina > 1) pdf.newPage();
+        p.setFont(negrito);
+        texto(0, 4, 400, titulo);
+        p.setFont(fonte);
+        texto(560, 4, 150, QStringLiteral("Página %1 de %2").arg(pagina).arg(total), Qt::AlignRight);
+        p.setPen(QPen(Qt::black, F));
+        p.drawLine(QPointF(margem * F, (margem + 33) * F), QPointF((margem + 710) * F, (margem + 33) * F));
+        texto(0, Cabecalho + 2, 60, QStringLiteral("Código"));
+        texto(70, Cabecalho + 2, 400, QStringLiteral("Descrição"));
+        texto(480, Cabecalho + 2, 40, QStringLiteral("Un"));
+        texto(600, Cabecalho + 2, 100, QStringLiteral("Preço"), Qt::AlignRight);
+        qreal y = Cabecalho + Colunas;
+        for (int i = 0; i < porPagina && !Dados.Eof(); ++i, Dados.Next(), y += Detalhe) {
+            texto(0, y + 1, 60, codigo.DisplayText());
+            texto(70, y + 1, 400, descricao.DisplayText());
+            texto(480, y + 1, 40, unidade.DisplayText());
+            texto(600, y + 1, 100, FormatCurr(mascara, preco.AsCurrency()), Qt::AlignRight);
+        }
+        texto(0, alturaUtil - Rodape + 2, 100, QStringLiteral("Pág. %1").arg(pagina));
+    }
+    p.end();
+    const double segundos = relogio.nsecsElapsed() / 1e9;
+    return {segundos, TextoDoPdf(Arquivo)};
+}
+
+struct TFigurasPdf {
+    int Linhas = 0;
+    double Motor = 0, Direto = 0;  // median seconds
+    bool Iguais = false;
+};
+
+// Rounds of both sides, the first changing every round, each round's ratio
+// printed; the figure is the median of those ratios and their min-max.
+TFigurasPdf CompararPdf(int Linhas, int Rodadas, const QString& Pasta) {
+    TClientDataSet dados;
+    CriarDados(dados, Linhas);
+    const QString motorPdf = Pasta + QStringLiteral("/motor.pdf"), diretoPdf = Pasta + QStringLiteral("/direto.pdf");
+    std::printf("-- %d rows to PDF: engine against a direct QPdfWriter drawing (%d rounds, first side alternating)\n",
+                Linhas, Rodadas);
+    std::vector<double> motor, direto, razoes;
+    TFigurasPdf r{Linhas};
+    r.Iguais = true;
+    for (int i = 1; i <= Rodadas; ++i) {
+        Comparacao::TRodada m, d;
+        if (i % 2) {
+            m = PdfDoMotor(dados, motorPdf);
+            d = PdfDireto(dados, diretoPdf);
+        } else {
+            d = PdfDireto(dados, diretoPdf);
+            m = PdfDoMotor(dados, motorPdf);
+        }
+        const bool igual = !m.Resumo.isEmpty() && m.Resumo == d.Resumo;
+        r.Iguais = r.Iguais && igual;
+        motor.push_back(m.Segundos);
+        direto.push_back(d.Segundos);
+        razoes.push_back(m.Segundos / d.Segundos);
+        std::printf("round %d (%s first): engine %.4f s, direct %.4f s, ratio %.2f, pdftotext %s\n", i,
+                    i % 2 ? "engine" : "direct", m.Segundos, d.Segundos, razoes.back(), igual ? "equal" : "DIFFERS");
+    }
+    r.Motor = Comparacao::Mediana(motor);
+    r.Direto = Comparacao::Mediana(direto);
+    std::printf("engine: median %.4f s, spread %.4f-%.4f s\n", r.Motor, *std::min_element(motor.begin(), motor.end()),
+                *std::max_element(motor.begin(), motor.end()));
+    std::printf("direct: median %.4f s, spread %.4f-%.4f s\n", r.Direto,
+                *std::min_element(direto.begin(), direto.end()), *std::max_element(direto.begin(), direto.end()));
+    if (r.Iguais)
+        std::printf("ratio engine/direct, median of the rounds: %.2f, spread %.2f-%.2f  (target: at most 1.30)\n\n",
+                    Comparacao::Mediana(razoes), *std::min_element(razoes.begin(), razoes.end()),
+                    *std::max_element(razoes.begin(), razoes.end()));
+    else
+        std::printf("no ratio: the pdftotext outputs differ\n\n");
+    return r;
+}
+
+// "--sizes a,b,c" from the command line, the three sizes of the target when absent.
+std::vector<int> Tamanhos(const QStringList& Args) {
+    const qsizetype i = Args.indexOf(QStringLiteral("--sizes"));
+    std::vector<int> r;
+    if (i >= 0 && i + 1 < Args.size())
+        for (const QString& t : Args[i + 1].split(u','))
+            if (const int n = t.toInt(); n > 0) r.push_back(n);
+    return r.empty() ? std::vector<int>{1000, 10000, 100000} : r;
+}
+
 }  // namespace bench_relatorio_impl
 
 int main(int argc, char** argv) {
@@ -108,16 +266,30 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     const int linhas = int(Comparacao::Argumento(args, "--rows", 10000));
     const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
+    QTemporaryDir pasta;
+    bool ok = pasta.isValid();
+
+    std::vector<TFigurasPdf> figuras;
+    for (int n : Tamanhos(args)) figuras.push_back(CompararPdf(n, rodadas, pasta.path()));
+    for (size_t i = 1; i < figuras.size(); ++i) {
+        const TFigurasPdf &a = figuras[i - 1], &b = figuras[i];
+        ok = ok && a.Iguais && b.Iguais;
+        std::printf("%d -> %d rows (%.0f x): engine %.1f x the time, direct %.1f x  (target: engine at most %.1f x)\n",
+                    a.Linhas, b.Linhas, double(b.Linhas) / a.Linhas, b.Motor / a.Motor, b.Direto / a.Direto,
+                    1.1 * b.Linhas / a.Linhas);
+    }
+    if (figuras.size() == 1) ok = ok && figuras[0].Iguais;
+    std::printf("\n");
+
     TClientDataSet dados;
     CriarDados(dados, linhas);
-    std::printf("rows: %d\n\n", linhas);
-
+    std::printf("preview, rows: %d\n\n", linhas);
     TMedidas incremental, inteiro;
-    const bool ok =
-        Comparacao::Comparar("time to page 1 on screen: preview fed page by page against prepare-all-then-show",
-                             {"incremental", [&] { return Rodar(dados, true, incremental); }},
-                             {"whole first", [&] { return Rodar(dados, false, inteiro); }}, rodadas,
-                             "target: incremental's median under 0.200 s");
+    ok = Comparacao::Comparar("time to page 1 on screen: preview fed page by page against prepare-all-then-show",
+                              {"incremental", [&] { return Rodar(dados, true, incremental); }},
+                              {"whole first", [&] { return Rodar(dados, false, inteiro); }}, rodadas,
+                              "target: incremental's median under 0.200 s") &&
+         ok;
     const double total = Comparacao::Mediana(incremental.Total);
     std::printf("whole preparation with the preview: %d pages, median %.3f s, %.0f pages/s\n", incremental.Paginas,
                 total, total > 0 ? incremental.Paginas / total : 0.0);
