@@ -1,7 +1,7 @@
 // Two measures of the report engine on a listing of products:
 //
 // 1. The listing to PDF at 1 000, 10 000 and 100 000 rows (--sizes, a list
-//    separated by commas; --rounds, default 5): the engine (Prepare, then
+//    separated by commas; --rounds, default 5; --keep leaves the files): the engine (Prepare, then
 //    the PDF export) against a direct QPdfWriter drawing of the same texts at
 //    the same places, read from the same data set. The side that goes first
 //    changes every round; the figure is the median of the per-round ratios
@@ -198,6 +198,32 @@ Comparacao::TRodada PdfDireto(TClientDataSet& Dados, const QString& Arquivo) {
     return {segundos, TextoDoPdf(Arquivo)};
 }
 
+// One side, in a process of its own (--side engine|direct --rows N --out
+// FILE): it prints its seconds and the digest of its text. Each run starts
+// from a fresh heap, so neither side inherits the other's freed memory (the
+// PDF writer takes large buffers on every page, cheap or dear by what the
+// heap holds at that moment).
+int RodarLado(const QString& Lado, int Linhas, const QString& Arquivo) {
+    TClientDataSet dados;
+    CriarDados(dados, Linhas);
+    const Comparacao::TRodada r =
+        Lado == QStringLiteral("engine") ? PdfDoMotor(dados, Arquivo) : PdfDireto(dados, Arquivo);
+    std::printf("%.6f %s\n", r.Segundos, r.Resumo.constData());
+    return 0;
+}
+
+Comparacao::TRodada EmOutroProcesso(const char* Lado, int Linhas, const QString& Arquivo) {
+    QProcess filho;
+    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--side"), QString::fromLatin1(Lado), QStringLiteral("--rows"), QString::number(Linhas),
+                 QStringLiteral("--out"), Arquivo});
+    if (!filho.waitForFinished(-1) || filho.exitCode() != 0) return {};
+    const QList<QByteArray> campos = filho.readAllStandardOutput().trimmed().split(' ');
+    if (campos.size() != 2) return {};
+    return {campos[0].toDouble(), campos[1]};
+}
+
 struct TFigurasPdf {
     int Linhas = 0;
     double Motor = 0, Direto = 0;  // median seconds
@@ -207,10 +233,9 @@ struct TFigurasPdf {
 // Rounds of both sides, the first changing every round, each round's ratio
 // printed; the figure is the median of those ratios and their min-max.
 TFigurasPdf CompararPdf(int Linhas, int Rodadas, const QString& Pasta) {
-    TClientDataSet dados;
-    CriarDados(dados, Linhas);
     const QString motorPdf = Pasta + QStringLiteral("/motor.pdf"), diretoPdf = Pasta + QStringLiteral("/direto.pdf");
-    std::printf("-- %d rows to PDF: engine against a direct QPdfWriter drawing (%d rounds, first side alternating)\n",
+    std::printf("-- %d rows to PDF: engine against a direct QPdfWriter drawing (%d rounds, first side alternating, "
+                "each run in a process of its own)\n",
                 Linhas, Rodadas);
     std::vector<double> motor, direto, razoes;
     TFigurasPdf r{Linhas};
@@ -218,19 +243,20 @@ TFigurasPdf CompararPdf(int Linhas, int Rodadas, const QString& Pasta) {
     for (int i = 1; i <= Rodadas; ++i) {
         Comparacao::TRodada m, d;
         if (i % 2) {
-            m = PdfDoMotor(dados, motorPdf);
-            d = PdfDireto(dados, diretoPdf);
+            m = EmOutroProcesso("engine", Linhas, motorPdf);
+            d = EmOutroProcesso("direct", Linhas, diretoPdf);
         } else {
-            d = PdfDireto(dados, diretoPdf);
-            m = PdfDoMotor(dados, motorPdf);
+            d = EmOutroProcesso("direct", Linhas, diretoPdf);
+            m = EmOutroProcesso("engine", Linhas, motorPdf);
         }
-        const bool igual = !m.Resumo.isEmpty() && m.Resumo == d.Resumo;
+        const bool igual = !m.Resumo.isEmpty() && m.Resumo == d.Resumo && m.Segundos > 0 && d.Segundos > 0;
         r.Iguais = r.Iguais && igual;
         motor.push_back(m.Segundos);
         direto.push_back(d.Segundos);
-        razoes.push_back(m.Segundos / d.Segundos);
+        razoes.push_back(d.Segundos > 0 ? m.Segundos / d.Segundos : 0);
         std::printf("round %d (%s first): engine %.4f s, direct %.4f s, ratio %.2f, pdftotext %s\n", i,
                     i % 2 ? "engine" : "direct", m.Segundos, d.Segundos, razoes.back(), igual ? "equal" : "DIFFERS");
+        std::fflush(stdout);
     }
     r.Motor = Comparacao::Mediana(motor);
     r.Direto = Comparacao::Mediana(direto);
@@ -265,9 +291,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int linhas = int(Comparacao::Argumento(args, "--rows", 10000));
+    if (const qsizetype lado = args.indexOf(QStringLiteral("--side")); lado >= 0 && lado + 1 < args.size()) {
+        const qsizetype saida = args.indexOf(QStringLiteral("--out"));
+        return RodarLado(args[lado + 1], linhas, saida >= 0 && saida + 1 < args.size() ? args[saida + 1] : QString());
+    }
     const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
     QTemporaryDir pasta;
     bool ok = pasta.isValid();
+    // --keep: the two PDFs of the last round stay, to be opened and compared by eye.
+    if (args.contains(QStringLiteral("--keep"))) {
+        pasta.setAutoRemove(false);
+        std::printf("PDFs kept in %s\n", qPrintable(pasta.path()));
+    }
 
     std::vector<TFigurasPdf> figuras;
     for (int n : Tamanhos(args)) figuras.push_back(CompararPdf(n, rodadas, pasta.path()));
