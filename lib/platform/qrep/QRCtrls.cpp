@@ -113,11 +113,14 @@ void TQRCustomLabel::Print(TQRBandInstance& Target) {
     p.Transparent = Transparent;
     if (!Transparent) p.Brush = QBrush(BackColor);
     if (!texto.contains(QLatin1Char('\n')) && !(WordWrap && Width > 0)) {
-        const QSizeF medida = QRMeasureText(Font, texto);
-        p.Rect = QRectF(Left, Top, Width > 0 ? Width : medida.width(), Height > 0 ? Height : medida.height());
-        p.Text = texto;
+        // A box of fixed width needs only to know whether the text fits it,
+        // which is cheaper than its exact width.
         p.AwaitsPageCount = texto.contains(QRPageCountMark);
-        Target.Items.push_back(p);
+        const qreal largura = Width > 0 ? Width : QRMeasureText(Font, texto).width();
+        if (!p.AwaitsPageCount) p.FitsWidth = Width <= 0 || QRTextFits(Font, texto, Width);
+        p.Rect = QRectF(Left, Top, largura, Height > 0 ? Height : QRTextHeight(Font));
+        p.Text = std::move(texto);
+        Target.Items.push_back(std::move(p));
         return;
     }
     QStringList linhas;

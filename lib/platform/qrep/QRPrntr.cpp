@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <array>
+#include <memory>
+#include <vector>
+
 namespace QRPrntr_impl {
 
 constexpr qreal PxPorPolegada = 96.0;
@@ -97,7 +101,43 @@ Exception ErroGravacao(const QString& Arquivo) {
 // little wider on a device of few dots, as glyphs snap to whole pixels there:
 // cutting it would lose the last letters at the preview's smaller zooms.
 int Recorte(const TQRPrimitive& Texto) {
-    return QRMeasureText(Texto.Font, Texto.Text).width() <= Texto.Rect.width() + 0.01 ? int(Qt::TextDontClip) : 0;
+    const bool cabe = Texto.FitsWidth ? *Texto.FitsWidth : QRTextFits(Texto.Font, Texto.Text, Texto.Rect.width());
+    return cabe ? int(Qt::TextDontClip) : 0;
+}
+
+// The reference metrics of a font, kept: a report measures the same few
+// fonts on every row, and building metrics looks the font up each time.
+class TMedidasFonte {
+public:
+    explicit TMedidasFonte(const QFont& Fonte)
+        : FFonte(Fonte), FMetricas(QRDrawingFont(Fonte), &DispositivoReferencia()) {
+        FAvancos.fill(-1);
+    }
+    bool Serve(const QFont& Fonte) const { return Fonte == FFonte && Fonte.resolveMask() == FFonte.resolveMask(); }
+    const QFontMetricsF& Metricas() const { return FMetricas; }
+    // The advance of a Latin-1 character the font has, in reference dots;
+    // negative when the character is out of that range or not in the font.
+    qreal Avanco(char16_t C) {
+        if (C < 0x20 || C >= FAvancos.size()) return -2;
+        qreal& a = FAvancos[C];
+        if (a == -1) a = FMetricas.inFont(QChar(C)) ? FMetricas.horizontalAdvance(QChar(C)) : -2;
+        return a;
+    }
+
+private:
+    QFont FFonte;
+    QFontMetricsF FMetricas;
+    std::array<qreal, 256> FAvancos;
+};
+
+TMedidasFonte& MedidasDe(const QFont& Fonte) {
+    // Per thread: metrics are not shared between threads.
+    thread_local std::vector<std::unique_ptr<TMedidasFonte>> guardadas;
+    for (const auto& m : guardadas)
+        if (m->Serve(Fonte)) return *m;
+    if (guardadas.size() >= 32) guardadas.clear();
+    guardadas.push_back(std::make_unique<TMedidasFonte>(Fonte));
+    return *guardadas.back();
 }
 
 }  // namespace QRPrntr_impl
@@ -147,9 +187,36 @@ QFont QRDrawingFont(QFont Font) {
 
 QSizeF QRMeasureText(const QFont& Font, const QString& Text) {
     using namespace QRPrntr_impl;
-    const QFontMetricsF fm(QRDrawingFont(Font), &DispositivoReferencia());
+    const QFontMetricsF& fm = MedidasDe(Font).Metricas();
     const qreal fator = PxPorPolegada / DpiReferencia;
     return QSizeF(fm.horizontalAdvance(Text) * fator, fm.height() * fator);
+}
+
+qreal QRTextHeight(const QFont& Font) {
+    using namespace QRPrntr_impl;
+    return MedidasDe(Font).Metricas().height() * PxPorPolegada / DpiReferencia;
+}
+
+bool QRTextFits(const QFont& Font, const QString& Text, qreal Width) {
+    using namespace QRPrntr_impl;
+    TMedidasFonte& medidas = MedidasDe(Font);
+    const qreal fator = PxPorPolegada / DpiReferencia;
+    // Laying out a line costs far more than adding up its letters, and
+    // Latin-1 letters without kerning never come out wider together than
+    // side by side: well inside the box by that sum, it fits. Near the edge,
+    // or with other letters, the line is laid out.
+    qreal soma = 0;
+    bool somado = true;
+    for (const QChar c : Text) {
+        const qreal a = medidas.Avanco(c.unicode());
+        if (a < 0) {
+            somado = false;
+            break;
+        }
+        soma += a;
+    }
+    if (somado && soma * fator * 1.05 <= Width) return true;
+    return medidas.Metricas().horizontalAdvance(Text) * fator <= Width + 0.01;
 }
 
 QString TQRPreparedReport::DumpText() const {
@@ -203,34 +270,49 @@ void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
     auto paraDispositivo = [&](const QRectF& r, qreal BandTop) {
         return QRectF((r.x() + origem.x()) * f, (r.y() + BandTop + origem.y()) * f, r.width() * f, r.height() * f);
     };
+    // The painter is told of a font or a text colour only when it changes: a
+    // listing draws thousands of texts in two or three fonts, and each new
+    // font set on a painter is looked up again.
+    const QFont* fonte = nullptr;
+    std::optional<QColor> corDoTexto;
+    auto caneta = [&](const TQRPrimitive& i) {
+        QPen c = i.Pen;
+        c.setWidthF(c.widthF() * f);
+        Painter.setPen(c);
+        corDoTexto.reset();
+    };
     Painter.save();
     for (const TQRBandInstance& b : Pages.at(Index).Bands) {
         if (b.Color.isValid())
             Painter.fillRect(paraDispositivo(QRectF(0, 0, Page.WidthPx(), b.Height), b.Top), b.Color);
         for (const TQRPrimitive& i : b.Items) {
             const QRectF r = paraDispositivo(i.Rect, b.Top);
-            QPen caneta = i.Pen;
-            caneta.setWidthF(caneta.widthF() * f);
             switch (i.Kind) {
                 case TQRPrimitiveKind::Text:
                     if (!i.Transparent) Painter.fillRect(r, i.Brush);
-                    Painter.setFont(QRDrawingFont(i.Font));
-                    Painter.setPen(i.Color);
+                    if (!fonte || !(*fonte == i.Font) || fonte->resolveMask() != i.Font.resolveMask()) {
+                        Painter.setFont(QRDrawingFont(i.Font));
+                        fonte = &i.Font;
+                    }
+                    if (corDoTexto != i.Color) {
+                        Painter.setPen(i.Color);
+                        corDoTexto = i.Color;
+                    }
                     Painter.drawText(r, static_cast<int>(i.Alignment | Qt::AlignTop | Qt::TextSingleLine) | Recorte(i),
                                      i.Text);
                     break;
                 case TQRPrimitiveKind::Rect:
-                    Painter.setPen(caneta);
+                    caneta(i);
                     Painter.setBrush(i.Brush);
                     Painter.drawRect(r);
                     break;
                 case TQRPrimitiveKind::Ellipse:
-                    Painter.setPen(caneta);
+                    caneta(i);
                     Painter.setBrush(i.Brush);
                     Painter.drawEllipse(r);
                     break;
                 case TQRPrimitiveKind::Line:
-                    Painter.setPen(caneta);
+                    caneta(i);
                     Painter.drawLine(r.topLeft(), r.bottomRight());
                     break;
                 case TQRPrimitiveKind::Image:

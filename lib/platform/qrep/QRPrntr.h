@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -55,12 +56,16 @@ struct TQRPrimitive {
     QFont Font;
     Qt::Alignment Alignment = Qt::AlignLeft;
     QColor Color = Qt::black;
-    QPen Pen = QPen(Qt::black, 1);
+    QPen Pen;  // black, 1 wide: the shared default, no allocation per text
     QBrush Brush;
     bool Transparent = true;
     QImage Image;  // Image: drawn scaled into Rect
     // Text holds QRPageCountMark where the page count goes, known after the run.
     bool AwaitsPageCount = false;
+    // Text: whether the layout found it no wider than Rect (a longer one is
+    // cut where it is drawn). Unset: measured when drawn; whoever changes
+    // Text after the layout unsets it.
+    std::optional<bool> FitsWidth;
 };
 
 inline constexpr QChar QRPageCountMark(0xFFFC);
@@ -98,5 +103,9 @@ public:
 // Text measured on a fixed 1200-dpi reference with hinting off, so every
 // output breaks lines the same way; results in 1/96 inch.
 QSizeF QRMeasureText(const QFont& Font, const QString& Text);
+// The height of a line of the font, as QRMeasureText gives it.
+qreal QRTextHeight(const QFont& Font);
+// Whether Text is no wider than Width (1/96 inch) as QRMeasureText measures it.
+bool QRTextFits(const QFont& Font, const QString& Text, qreal Width);
 // The font as drawn and measured: hinting off.
 QFont QRDrawingFont(QFont Font);

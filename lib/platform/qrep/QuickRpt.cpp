@@ -162,6 +162,7 @@ struct TQuickRep::TExecucao {
         Instancia.BandType = Banda.BandType;
         Instancia.Height = Banda.Height;
         Instancia.Color = Banda.Color;
+        Instancia.Items.reserve(Banda.Controls().size());
         for (const auto& c : Banda.Controls()) {
             if (!c->Enabled) continue;
             const size_t antes = Instancia.Items.size();

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <numeric>
@@ -182,6 +183,63 @@ TEST(TQuickRep, PngIsThePageAtTheRequestedResolutionWithInk) {
     for (int y = 0; y < img.height() && !achouCinza; ++y)
         for (int x = 0; x < img.width() && !achouCinza; ++x) achouCinza = img.pixel(x, y) == qRgb(0xe2, 0xe2, 0xe2);
     EXPECT_TRUE(achouCinza);
+}
+
+// The quick answer (letters added up) must never say a text fits where its
+// laid-out width does not: at the edge of the box and with letters that
+// join, accents and letters outside Latin-1.
+TEST(QRTextFits, AnswersAsTheLaidOutWidthDoes) {
+    QFont negrito(QStringLiteral("Arial"), 8);
+    negrito.setBold(true);
+    const QFont fontes[] = {QFont(QStringLiteral("Arial"), 10), negrito, QFont(QStringLiteral("Courier New"), 9),
+                            QFont(QStringLiteral("Tahoma"), 12), QFont(QStringLiteral("Times New Roman"), 11)};
+    const char* textos[] = {"PRODUTO DE TESTE NUMERO 12345", "fi fl ffi ffl Tf AV Wa", "AÇÃO ÊXITO ñ ü ß ÿ",
+                            "1.234.567,89", "Ωμέγα ✓ — “aspas”", "", "W"};
+    const double fatores[] = {0.5, 0.97, 0.999, 1.0, 1.001, 1.03, 1.06, 2.0};
+    for (const QFont& f : fontes)
+        for (const char* t : textos) {
+            const QString texto = QString::fromUtf8(t);
+            const qreal largura = QRMeasureText(f, texto).width();
+            for (double k : fatores)
+                EXPECT_EQ(QRTextFits(f, texto, largura * k), largura <= largura * k + 0.01)
+                    << f.toString().toStdString() << " \"" << t << "\" x" << k;
+        }
+}
+
+// What the layout found is what the drawing cuts: the longer text of a box
+// that does not grow loses its end, the one that fits shows whole, and the
+// page count, known only at the end, is measured where it is drawn.
+TEST(TQuickRep, AFixedBoxCutsOnlyTheTextLongerThanIt) {
+    TQuickRep rel;
+    TQRBand* banda = rel.AddBand(rbTitle, 60, QStringLiteral("Titulo"));
+    const QString longo = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    banda->AddLabel(longo, 0, 0, 60);
+    TQRLabel* inteiro = banda->AddLabel(longo, 0, 20, 0);
+    inteiro->Width = QRMeasureText(inteiro->Font, longo).width();
+    banda->AddSysData(qrsPageNumberOfCount, 0, 40, 200);
+    const TQRPreparedReport r = rel.Prepare();
+    const std::vector<TQRPrimitive>& itens = r.Pages.at(0).Bands.at(0).Items;
+    ASSERT_EQ(itens.size(), 3U);
+    EXPECT_EQ(itens[0].FitsWidth, std::optional<bool>(false));
+    EXPECT_EQ(itens[1].FitsWidth, std::optional<bool>(true));
+    EXPECT_EQ(itens[2].Text, QStringLiteral("Página 1 de 1"));
+    EXPECT_FALSE(itens[2].FitsWidth.has_value());
+
+    QImage img(1200, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter pintor(&img);
+        r.Render(pintor, 0, 96);
+    }
+    const qreal x0 = MmToPx(r.Page.LeftMargin), y0 = MmToPx(r.Page.TopMargin);
+    auto tintaEntre = [&](qreal De, qreal Ate, qreal Topo) {
+        for (int y = int(y0 + Topo); y < int(y0 + Topo + 16); ++y)
+            for (int x = int(x0 + De); x < int(x0 + Ate); ++x)
+                if (qGray(img.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    EXPECT_FALSE(tintaEntre(62, 400, 0)) << "the longer text is cut at its box";
+    EXPECT_TRUE(tintaEntre(62, 400, 20)) << "the text that fits shows whole";
 }
 
 TEST(TQuickRep, ExportToAMissingFolderRaisesWithTheFileName) {
