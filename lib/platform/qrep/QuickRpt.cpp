@@ -182,7 +182,10 @@ struct TQuickRep::TExecucao {
     }
 
     void IniciarPagina() {
+        // Pages of a listing hold about as many bands as the one before.
+        const size_t bandas = Preparado.Pages.empty() ? 0 : PaginaAtual().Bands.size();
         Preparado.Pages.emplace_back();
+        PaginaAtual().Bands.reserve(bandas);
         ++R.FPageNumber;
         Y = 0;
         if (TQRBand* b = R.BandOfType(rbPageHeader); b && (R.FPageNumber > 1 || R.Options.FirstPageHeader))
