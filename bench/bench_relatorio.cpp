@@ -119,7 +119,6 @@ Comparacao::TRodada Rodar(TClientDataSet& Dados, bool Incremental, TMedidas& Med
     return {primeira, Comparacao::Resumo(impressora->Report().DumpText().toUtf8())};
 }
 
-
 // The text pdftotext reads from a PDF, digested; empty when it can't be read.
 QByteArray TextoDoPdf(const QString& Arquivo) {
     QProcess pdftotext;
@@ -153,7 +152,8 @@ Comparacao::TRodada PdfDireto(TClientDataSet& Dados, const QString& Arquivo) {
 
     QPdfWriter pdf(Arquivo);
     pdf.setResolution(int(Dpi));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     QPainter p(&pdf);
     QFont fonte(QStringLiteral("Arial"), 10);
     fonte.setHintingPreference(QFont::PreferNoHinting);
@@ -234,9 +234,10 @@ struct TFigurasPdf {
 // printed; the figure is the median of those ratios and their min-max.
 TFigurasPdf CompararPdf(int Linhas, int Rodadas, const QString& Pasta) {
     const QString motorPdf = Pasta + QStringLiteral("/motor.pdf"), diretoPdf = Pasta + QStringLiteral("/direto.pdf");
-    std::printf("-- %d rows to PDF: engine against a direct QPdfWriter drawing (%d rounds, first side alternating, "
-                "each run in a process of its own)\n",
-                Linhas, Rodadas);
+    std::printf(
+        "-- %d rows to PDF: engine against a direct QPdfWriter drawing (%d rounds, first side alternating, "
+        "each run in a process of its own)\n",
+        Linhas, Rodadas);
     std::vector<double> motor, direto, razoes;
     TFigurasPdf r{Linhas};
     r.Iguais = true;

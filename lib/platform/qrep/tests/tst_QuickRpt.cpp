@@ -94,7 +94,6 @@ std::vector<TItem> Itens(int PorGrupo) {
     return itens;
 }
 
-
 }  // namespace
 
 TEST(TQuickRep, GroupedListingAcrossPagesMatchesGolden) {
@@ -193,8 +192,13 @@ TEST(QRTextFits, AnswersAsTheLaidOutWidthDoes) {
     negrito.setBold(true);
     const QFont fontes[] = {QFont(QStringLiteral("Arial"), 10), negrito, QFont(QStringLiteral("Courier New"), 9),
                             QFont(QStringLiteral("Tahoma"), 12), QFont(QStringLiteral("Times New Roman"), 11)};
-    const char* textos[] = {"PRODUTO DE TESTE NUMERO 12345", "fi fl ffi ffl Tf AV Wa", "AÇÃO ÊXITO ñ ü ß ÿ",
-                            "1.234.567,89", "Ωμέγα ✓ — “aspas”", "", "W"};
+    const char* textos[] = {"PRODUTO DE TESTE NUMERO 12345",
+                            "fi fl ffi ffl Tf AV Wa",
+                            "AÇÃO ÊXITO ñ ü ß ÿ",
+                            "1.234.567,89",
+                            "Ωμέγα ✓ — “aspas”",
+                            "",
+                            "W"};
     const double fatores[] = {0.5, 0.97, 0.999, 1.0, 1.001, 1.03, 1.06, 2.0};
     for (const QFont& f : fontes)
         for (const char* t : textos) {
