@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace bench_relatorio_impl {
@@ -127,21 +128,34 @@ QByteArray TextoDoPdf(const QString& Arquivo) {
     return Comparacao::Resumo(pdftotext.readAllStandardOutput());
 }
 
-Comparacao::TRodada PdfDoMotor(TClientDataSet& Dados, const QString& Arquivo) {
-    QElapsedTimer relogio;
-    relogio.start();
+// Wall and processor time of one side's run, the processor's too: on a
+// shared machine the wall clock also counts the time others had the core.
+struct TTempo {
+    double Segundos = 0, Cpu = 0;
+};
+
+class TCronometro {
+public:
+    TCronometro() : FCpu(std::clock()) { FRelogio.start(); }
+    TTempo Parar() const { return {FRelogio.nsecsElapsed() / 1e9, double(std::clock() - FCpu) / CLOCKS_PER_SEC}; }
+
+private:
+    QElapsedTimer FRelogio;
+    std::clock_t FCpu;
+};
+
+TTempo PdfDoMotor(TClientDataSet& Dados, const QString& Arquivo) {
+    const TCronometro cronometro;
     TListagem relatorio(Dados);
     relatorio.ExportToPdf(Arquivo);
-    const double segundos = relogio.nsecsElapsed() / 1e9;
-    return {segundos, TextoDoPdf(Arquivo)};
+    return cronometro.Parar();
 }
 
 // What a programmer would write by hand for TListagem: the page count from
 // the rows per page, then each page drawn straight on the writer, the same
 // texts in the same fonts and boxes (1/96 inch inside the margins).
-Comparacao::TRodada PdfDireto(TClientDataSet& Dados, const QString& Arquivo) {
-    QElapsedTimer relogio;
-    relogio.start();
+TTempo PdfDireto(TClientDataSet& Dados, const QString& Arquivo) {
+    const TCronometro cronometro;
     constexpr qreal Dpi = 1200, F = Dpi / 96.0;
     const qreal margem = 10 / 25.4 * 96;
     const qreal alturaUtil = (297 - 20) / 25.4 * 96;
@@ -194,25 +208,28 @@ Comparacao::TRodada PdfDireto(TClientDataSet& Dados, const QString& Arquivo) {
         texto(0, alturaUtil - Rodape + 2, 100, QStringLiteral("Pág. %1").arg(pagina));
     }
     p.end();
-    const double segundos = relogio.nsecsElapsed() / 1e9;
-    return {segundos, TextoDoPdf(Arquivo)};
+    return cronometro.Parar();
 }
 
 // One side, in a process of its own (--side engine|direct --rows N --out
-// FILE): it prints its seconds and the digest of its text. Each run starts
-// from a fresh heap, so neither side inherits the other's freed memory (the
-// PDF writer takes large buffers on every page, cheap or dear by what the
-// heap holds at that moment).
+// FILE): it prints its seconds, its processor seconds and the digest of its
+// text. Each run starts from a fresh heap, so neither side inherits the
+// other's freed memory (the PDF writer takes large buffers on every page,
+// cheap or dear by what the heap holds at that moment).
 int RodarLado(const QString& Lado, int Linhas, const QString& Arquivo) {
     TClientDataSet dados;
     CriarDados(dados, Linhas);
-    const Comparacao::TRodada r =
-        Lado == QStringLiteral("engine") ? PdfDoMotor(dados, Arquivo) : PdfDireto(dados, Arquivo);
-    std::printf("%.6f %s\n", r.Segundos, r.Resumo.constData());
+    const TTempo t = Lado == QStringLiteral("engine") ? PdfDoMotor(dados, Arquivo) : PdfDireto(dados, Arquivo);
+    std::printf("%.6f %.6f %s\n", t.Segundos, t.Cpu, TextoDoPdf(Arquivo).constData());
     return 0;
 }
 
-Comparacao::TRodada EmOutroProcesso(const char* Lado, int Linhas, const QString& Arquivo) {
+struct TRodadaPdf {
+    TTempo Tempo;
+    QByteArray Resumo;  // empty: the run failed
+};
+
+TRodadaPdf EmOutroProcesso(const char* Lado, int Linhas, const QString& Arquivo) {
     QProcess filho;
     filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     filho.start(QCoreApplication::applicationFilePath(),
@@ -220,13 +237,14 @@ Comparacao::TRodada EmOutroProcesso(const char* Lado, int Linhas, const QString&
                  QStringLiteral("--out"), Arquivo});
     if (!filho.waitForFinished(-1) || filho.exitCode() != 0) return {};
     const QList<QByteArray> campos = filho.readAllStandardOutput().trimmed().split(' ');
-    if (campos.size() != 2) return {};
-    return {campos[0].toDouble(), campos[1]};
+    if (campos.size() != 3) return {};
+    return {{campos[0].toDouble(), campos[1].toDouble()}, campos[2]};
 }
 
 struct TFigurasPdf {
     int Linhas = 0;
-    double Motor = 0, Direto = 0;  // median seconds
+    double Motor = 0, Direto = 0;        // median seconds
+    double MotorCpu = 0, DiretoCpu = 0;  // median processor seconds
     bool Iguais = false;
 };
 
@@ -238,11 +256,11 @@ TFigurasPdf CompararPdf(int Linhas, int Rodadas, const QString& Pasta) {
         "-- %d rows to PDF: engine against a direct QPdfWriter drawing (%d rounds, first side alternating, "
         "each run in a process of its own)\n",
         Linhas, Rodadas);
-    std::vector<double> motor, direto, razoes;
+    std::vector<double> motor, direto, razoes, motorCpu, diretoCpu, razoesCpu;
     TFigurasPdf r{Linhas};
     r.Iguais = true;
     for (int i = 1; i <= Rodadas; ++i) {
-        Comparacao::TRodada m, d;
+        TRodadaPdf m, d;
         if (i % 2) {
             m = EmOutroProcesso("engine", Linhas, motorPdf);
             d = EmOutroProcesso("direct", Linhas, diretoPdf);
@@ -250,26 +268,37 @@ TFigurasPdf CompararPdf(int Linhas, int Rodadas, const QString& Pasta) {
             d = EmOutroProcesso("direct", Linhas, diretoPdf);
             m = EmOutroProcesso("engine", Linhas, motorPdf);
         }
-        const bool igual = !m.Resumo.isEmpty() && m.Resumo == d.Resumo && m.Segundos > 0 && d.Segundos > 0;
+        const bool igual = !m.Resumo.isEmpty() && m.Resumo == d.Resumo && m.Tempo.Segundos > 0 && d.Tempo.Segundos > 0;
         r.Iguais = r.Iguais && igual;
-        motor.push_back(m.Segundos);
-        direto.push_back(d.Segundos);
-        razoes.push_back(d.Segundos > 0 ? m.Segundos / d.Segundos : 0);
-        std::printf("round %d (%s first): engine %.4f s, direct %.4f s, ratio %.2f, pdftotext %s\n", i,
-                    i % 2 ? "engine" : "direct", m.Segundos, d.Segundos, razoes.back(), igual ? "equal" : "DIFFERS");
+        motor.push_back(m.Tempo.Segundos);
+        direto.push_back(d.Tempo.Segundos);
+        motorCpu.push_back(m.Tempo.Cpu);
+        diretoCpu.push_back(d.Tempo.Cpu);
+        razoes.push_back(d.Tempo.Segundos > 0 ? m.Tempo.Segundos / d.Tempo.Segundos : 0);
+        razoesCpu.push_back(d.Tempo.Cpu > 0 ? m.Tempo.Cpu / d.Tempo.Cpu : 0);
+        std::printf(
+            "round %d (%s first): engine %.4f s (cpu %.4f), direct %.4f s (cpu %.4f), ratio %.2f (cpu %.2f), "
+            "pdftotext %s\n",
+            i, i % 2 ? "engine" : "direct", m.Tempo.Segundos, m.Tempo.Cpu, d.Tempo.Segundos, d.Tempo.Cpu, razoes.back(),
+            razoesCpu.back(), igual ? "equal" : "DIFFERS");
         std::fflush(stdout);
     }
+    r.MotorCpu = Comparacao::Mediana(motorCpu);
+    r.DiretoCpu = Comparacao::Mediana(diretoCpu);
     r.Motor = Comparacao::Mediana(motor);
     r.Direto = Comparacao::Mediana(direto);
     std::printf("engine: median %.4f s, spread %.4f-%.4f s\n", r.Motor, *std::min_element(motor.begin(), motor.end()),
                 *std::max_element(motor.begin(), motor.end()));
     std::printf("direct: median %.4f s, spread %.4f-%.4f s\n", r.Direto,
                 *std::min_element(direto.begin(), direto.end()), *std::max_element(direto.begin(), direto.end()));
-    if (r.Iguais)
-        std::printf("ratio engine/direct, median of the rounds: %.2f, spread %.2f-%.2f  (target: at most 1.30)\n\n",
+    if (r.Iguais) {
+        std::printf("ratio engine/direct, median of the rounds: %.2f, spread %.2f-%.2f  (target: at most 1.30)\n",
                     Comparacao::Mediana(razoes), *std::min_element(razoes.begin(), razoes.end()),
                     *std::max_element(razoes.begin(), razoes.end()));
-    else
+        std::printf("processor time ratio, median of the rounds: %.2f, spread %.2f-%.2f\n\n",
+                    Comparacao::Mediana(razoesCpu), *std::min_element(razoesCpu.begin(), razoesCpu.end()),
+                    *std::max_element(razoesCpu.begin(), razoesCpu.end()));
+    } else
         std::printf("no ratio: the pdftotext outputs differ\n\n");
     return r;
 }
@@ -310,9 +339,11 @@ int main(int argc, char** argv) {
     for (size_t i = 1; i < figuras.size(); ++i) {
         const TFigurasPdf &a = figuras[i - 1], &b = figuras[i];
         ok = ok && a.Iguais && b.Iguais;
-        std::printf("%d -> %d rows (%.0f x): engine %.1f x the time, direct %.1f x  (target: engine at most %.1f x)\n",
-                    a.Linhas, b.Linhas, double(b.Linhas) / a.Linhas, b.Motor / a.Motor, b.Direto / a.Direto,
-                    1.1 * b.Linhas / a.Linhas);
+        std::printf(
+            "%d -> %d rows (%.0f x): engine %.1f x the time (cpu %.1f x), direct %.1f x (cpu %.1f x)  "
+            "(target: engine at most %.1f x)\n",
+            a.Linhas, b.Linhas, double(b.Linhas) / a.Linhas, b.Motor / a.Motor, b.MotorCpu / a.MotorCpu,
+            b.Direto / a.Direto, b.DiretoCpu / a.DiretoCpu, 1.1 * b.Linhas / a.Linhas);
     }
     if (figuras.size() == 1) ok = ok && figuras[0].Iguais;
     std::printf("\n");
