@@ -115,12 +115,13 @@ public:
     }
     bool Serve(const QFont& Fonte) const { return Fonte == FFonte && Fonte.resolveMask() == FFonte.resolveMask(); }
     const QFontMetricsF& Metricas() const { return FMetricas; }
-    // The advance of a Latin-1 character the font has, in reference dots;
-    // negative when the character is out of that range or not in the font.
+    // The advance of a Latin-1 character, in reference dots (from the
+    // fallback font when this one lacks it, as laying out does); negative
+    // out of that range.
     qreal Avanco(char16_t C) {
         if (C < 0x20 || C >= FAvancos.size()) return -2;
         qreal& a = FAvancos[C];
-        if (a == -1) a = FMetricas.inFont(QChar(C)) ? FMetricas.horizontalAdvance(QChar(C)) : -2;
+        if (a < 0) a = FMetricas.horizontalAdvance(QChar(C));
         return a;
     }
 
