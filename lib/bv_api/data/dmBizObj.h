@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dmConnection.h"
+#include "uPergunta.h"
 
 #include <QObject>
 
@@ -13,6 +14,13 @@ public:
     // writes in the parent's transaction.
     explicit TBizObj(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
 
+    // Where the object's questions and notices go: the screen that drives it
+    // sets MessageBox; unset, they take their default answer unseen.
+    TPergunta OnPergunta;
+
 protected:
+    int Perguntar(const QString& Texto, const QString& Titulo, int Flags) const {
+        return ::Perguntar(OnPergunta, Texto, Titulo, Flags);
+    }
     TDBContext Ctx;
 };
