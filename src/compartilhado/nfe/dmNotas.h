@@ -8,6 +8,7 @@
 #pragma once
 
 #include <dmDocumentosFiscais.h>
+#include <uPergunta.h>
 
 #include <QString>
 #include <QVariant>
@@ -114,6 +115,7 @@ public:
     // denial raise ENfeRejeitadaException / EnfeDenegadaException and write
     // nothing; a failure to store an authorisation undoes the whole storage,
     // logs it for manual correction and raises EPosAutorizacaoNfeError.
+    // Questions on the way go to OnPergunta: unset, a batch takes No (EAbort).
     void EmitirNFe(int NotaID);
     // The checks before a note is built (issuing company, parties, state and
     // city, CPF/CNPJ, CFOP direction); the first failure raises.

@@ -121,8 +121,9 @@ void TNotas::EmitirNFe(int NotaID) {
     TEmpresas empresa(nullptr, Ctx);
     empresa.FindByKey(CodigoEmpresaAtual());
     NotaFiscal& documento = componente.NotasFiscais().Add();
-    PreencherNFe(documento.NFe(), {nota, empresa, *Config, Ctx,
-                                   [&nota](const QVariant& PedidoID) { return nota.PedidoPossuiServico(PedidoID); }});
+    PreencherNFe(documento.NFe(),
+                 {nota, empresa, *Config, Ctx,
+                  [&nota](const QVariant& PedidoID) { return nota.PedidoPossuiServico(PedidoID); }, OnPergunta});
 
     componente.NotasFiscais().MontarXmlNotas();
     if (componente.NotasFiscais().Count() == 0)

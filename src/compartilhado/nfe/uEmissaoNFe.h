@@ -3,11 +3,13 @@
 // their taxes; the totals, transport, export, technical responsible, billing,
 // payments and additional information. Everything is read through the note's
 // transaction, so rows the screen has just written and not yet committed are
-// seen; nothing is written. The first bad value raises with the user's message.
+// seen; nothing is written. The first bad value raises with the user's message;
+// a question goes to Fontes.Pergunta, never to a box of its own.
 #pragma once
 
 #include <Currency.h>
 #include <dmConnection.h>
+#include <uPergunta.h>
 
 #include <QVariant>
 
@@ -28,6 +30,9 @@ struct TFontesEmissaoNFe {
     // Whether an order holds a product of type "2" or "3" (the fiscal note
     // object answers it); unset: no order does.
     std::function<bool(const QVariant& PedidoID)> PedidoPossuiServico;
+    // Whom the filling asks whether to go on (a fiscal description longer
+    // than the note allows); unset, a batch: the answer is No.
+    TPergunta Pergunta;
 };
 
 // What the items leave for the totals.

@@ -213,12 +213,13 @@ void PreencherTextoItem(TDetCollectionItem& Det, TBaseProdutos& Produto, TNotas_
     const QString codigo = L.GetCodProduto();
     const QString fiscal = Produto.GetDescricaoFiscal(), descricao = Produto.GetDescricao();
     if (fiscal.length() > 500 &&
-        MessageBox(Format(QStringLiteral("Descrição maior que o máximo permitido para emissão da NF-e. Produto: %s. "
-                                         "\r (Observação: se continuar a descrição será cortada para o tamanho "
-                                         "maximo permitido pela NF-e que é de 500 caracteres). \rDeseja continuar "
-                                         "mesmo assim?"),
-                          {codigo}),
-                   QStringLiteral("Validar descricao de itens"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        Perguntar(F.Pergunta,
+                  Format(QStringLiteral("Descrição maior que o máximo permitido para emissão da NF-e. Produto: %s. "
+                                        "\r (Observação: se continuar a descrição será cortada para o tamanho "
+                                        "maximo permitido pela NF-e que é de 500 caracteres). \rDeseja continuar "
+                                        "mesmo assim?"),
+                         {codigo}),
+                  QStringLiteral("Validar descricao de itens"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         Abort();
     QString texto =
         fiscal.startsWith(descricao, Qt::CaseInsensitive) ? fiscal.mid(descricao.length()).trimmed() : fiscal.trimmed();

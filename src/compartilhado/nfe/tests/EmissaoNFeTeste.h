@@ -21,12 +21,15 @@
 // One emission's working objects.
 struct TEmissaoTeste {
     explicit TEmissaoTeste(TDBContext Ctx) : Nota(nullptr, Ctx), Empresa(nullptr, Ctx), Contexto(Ctx) {}
-    TFontesEmissaoNFe Fontes(TConfig& Config) { return {Nota, Empresa, Config, Contexto, PedidoPossuiServico}; }
+    TFontesEmissaoNFe Fontes(TConfig& Config) {
+        return {Nota, Empresa, Config, Contexto, PedidoPossuiServico, Pergunta};
+    }
 
     TDocumentosFiscais Nota;
     TEmpresas Empresa;
     TDBContext Contexto;
     std::function<bool(const QVariant&)> PedidoPossuiServico;
+    TPergunta Pergunta;
     TNFe NFe;
     TSomasEmissaoNFe Somas;
 };

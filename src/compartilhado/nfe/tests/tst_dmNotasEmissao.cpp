@@ -5,6 +5,7 @@
 #include "EmissaoNFeTeste.h"
 #include "LogMemoriaNFe.h"
 
+#include <MessageHook.h>
 #include <dmConfig.h>
 #include <dmNotas.h>
 #include <uAppCore.h>
@@ -16,6 +17,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,47 @@ TEST_F(TEmissaoTest, TextFoldedBelowItsMinimumIsRefusedBeforeTheSend) {
         }
         EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 0);
         EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), QString());
+    }
+}
+
+// A line whose fiscal description passes what the note holds needs the
+// user's yes. An emission nobody watches (no callback) takes No without a box,
+// which would block it, and sends nothing; the screen's callback is asked
+// once and its yes lets the note go.
+TEST_F(TEmissaoTest, LongDescriptionAsksTheCallerOnceAndABatchTakesNoWithoutABox) {
+    const TMessageBoxHook anterior = SetMessageBoxHook([](const QString& Texto, const QString&, int) {
+        ADD_FAILURE() << "a box was shown: " << Texto.toStdString();
+        return IDYES;
+    });
+    const auto restaurar = qScopeGuard([&] { SetMessageBoxHook(anterior); });
+    const struct {
+        const char* Caso;
+        int Resposta;  // 0: no callback, a batch
+        const char* Status;
+        int Envios;
+    } casos[] = {{"Lote", 0, "V", 0}, {"Tela", IDYES, "E", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Recomecar();
+        NotaDeVenda(1234, {{QStringLiteral("astatus"), QStringLiteral("V")}});
+        Executar(QStringLiteral("update produtos set adescricao_fiscal = :d where acodproduto = '0001'"),
+                 {{QStringLiteral("d"), QString(501, u'X')}});
+        int perguntas = 0;
+        Notas.OnPergunta = {};
+        if (c.Resposta)
+            Notas.OnPergunta = [&](const QString& Texto, const QString&, int) {
+                ++perguntas;
+                EXPECT_TRUE(Texto.startsWith(QStringLiteral("Descrição maior que o máximo permitido")))
+                    << Texto.toStdString();
+                return c.Resposta;
+            };
+        if (c.Resposta)
+            Notas.EmitirNFe(NotaID);
+        else
+            EXPECT_THROW(Notas.EmitirNFe(NotaID), EAbort);
+        EXPECT_EQ(perguntas, c.Resposta ? 1 : 0);
+        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QLatin1String(c.Status));
+        EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), c.Envios);
     }
 }
 

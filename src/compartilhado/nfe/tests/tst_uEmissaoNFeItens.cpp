@@ -3,7 +3,10 @@
 // the interstate difference.
 #include "EmissaoNFeTeste.h"
 
+#include <MessageHook.h>
 #include <uAppCore.h>
+
+#include <QScopeGuard>
 
 namespace tst_uEmissaoNFeItens_impl {
 
@@ -78,13 +81,15 @@ class TEmissaoNFeItensTest : public TEmissaoNFeTeste {
 protected:
     // The note with one line (Linha over the default one) filled for an
     // issuer of the regime CRT.
-    std::unique_ptr<TEmissaoTeste> ItemUnico(const QVariantMap& Linha, TCRT CRT = TCRT::c3) {
+    std::unique_ptr<TEmissaoTeste> ItemUnico(const QVariantMap& Linha, TCRT CRT = TCRT::c3,
+                                             const TPergunta& Pergunta = {}) {
         Executar(QStringLiteral("delete from notas"));
         Executar(QStringLiteral("delete from notas_items"));
         NovaNota();
         NovoItem(1, Linha);
         auto e = Abrir();
         e->NFe.Emit.CRT = CRT;
+        e->Pergunta = Pergunta;
         PreencherItens(e->NFe, e->Fontes(*Cfg), e->Somas);
         return e;
     }
@@ -288,17 +293,48 @@ TEST_F(TEmissaoNFeItensTest, ItemTextJoinsFiscalDescriptionFCPAndReference) {
                              "Base FCP = 100,00 / Percentual FCP = 2,00 / Valor FCP = 2,00  /"));
 }
 
-TEST_F(TEmissaoNFeItensTest, LongFiscalDescriptionIsCutAt500CharactersWithoutTheWrapBreaks) {
+// The question goes to whoever fills the note, once per line, with the old
+// program's text; with nobody to answer (a batch) it takes No and cancels,
+// and no box ever shows: it would block an unattended emission.
+TEST_F(TEmissaoNFeItensTest, LongFiscalDescriptionAsksTheCallerAndIsCutAt500CharactersWithoutTheWrapBreaks) {
     QString longa;
     for (int i = 0; i < 60; ++i) longa += QStringLiteral("PALAVRA%1 ").arg(i, 2, 10, QLatin1Char('0'));
     Executar(QStringLiteral("update produtos set adescricao_fiscal = :d where acodproduto = '0001'"),
              {{QStringLiteral("d"), longa}});
-    SetMessageBoxHook([](const QString&, const QString&, int) { return IDYES; });
-    auto e = ItemUnico({});
-    // Wrapped at 120 columns: four breaks fall inside the first 500 characters.
-    EXPECT_EQ(e->NFe.det[0].infAdProd, longa.trimmed().left(500 - 8));
-    SetMessageBoxHook([](const QString&, const QString&, int) { return IDNO; });
-    EXPECT_THROW(ItemUnico({}), EAbort);
+    const TMessageBoxHook anterior = SetMessageBoxHook([](const QString& Texto, const QString&, int) {
+        ADD_FAILURE() << "a box was shown: " << Texto.toStdString();
+        return IDYES;
+    });
+    const auto restaurar = qScopeGuard([&] { SetMessageBoxHook(anterior); });
+    const QString pergunta =
+        QStringLiteral(
+            "Validar descricao de itens|Descrição maior que o máximo permitido para emissão da NF-e. Produto: 0001. "
+            "\r (Observação: se continuar a descrição será cortada para o tamanho maximo permitido pela NF-e que é de "
+            "500 caracteres). \rDeseja continuar mesmo assim?|%1")
+            .arg(MB_YESNO | MB_ICONQUESTION);
+    const struct {
+        const char* Caso;
+        int Resposta;  // 0: no callback, a batch
+        bool Cancela;
+    } casos[] = {{"Sim", IDYES, false}, {"Não", IDNO, true}, {"Lote", 0, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QStringList perguntas;
+        TPergunta tela;
+        if (c.Resposta)
+            tela = [&](const QString& Texto, const QString& Titulo, int Flags) {
+                perguntas << Titulo + u'|' + Texto + u'|' + QString::number(Flags);
+                return c.Resposta;
+            };
+        if (c.Cancela) {
+            EXPECT_THROW(ItemUnico({}, TCRT::c3, tela), EAbort);
+        } else {
+            auto e = ItemUnico({}, TCRT::c3, tela);
+            // Wrapped at 120 columns: four breaks fall inside the first 500 characters.
+            EXPECT_EQ(e->NFe.det[0].infAdProd, longa.trimmed().left(500 - 8));
+        }
+        EXPECT_EQ(perguntas, c.Resposta ? QStringList{pergunta} : QStringList{});
+    }
 }
 
 TEST_F(TEmissaoNFeItensTest, InterstateShareFollowsTheYearOfTheReturnedNote) {
