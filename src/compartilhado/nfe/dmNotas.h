@@ -158,10 +158,10 @@ public:
     static void ImprimirCartaCorrecao(const QString& ChaveAcesso, const QString& Protocolo, int Copias,
                                       quint8 Visualizar, const QString& Impressora);
     // E-mails the processed NF-e to the recipient when the company setting
-    // asks for it. A missing or invalid address is told in a message box;
-    // a sending failure propagates. The attachment lives in a private
-    // temporary folder, removed whatever happens.
-    static void EnviarEmailNFe(int NotaID);
+    // asks for it. A missing note or a missing or invalid address is told to
+    // Aviso as an error; a sending failure propagates. The attachment lives
+    // in a private temporary folder, removed whatever happens.
+    static void EnviarEmailNFe(int NotaID, const TPergunta& Aviso);
 
     // What a send authorised by SEFAZ leaves to be stored on the note.
     struct TEnvioAutorizado {

@@ -225,7 +225,7 @@ void TNotas::ImprimirCartaCorrecao(const QString& ChaveAcesso, const QString& Pr
                         MontarProcEventoNFe(Protocolo), ChaveAcesso, Copias, Visualizar, Impressora);
 }
 
-void TNotas::EnviarEmailNFe(int NotaID) {
+void TNotas::EnviarEmailNFe(int NotaID, const TPergunta& Aviso) {
     if (!Config->GetEnviarXmlNFePorEmail()) return;
     TStatusEmail status(QStringLiteral("Aguarde, obtendo dados para enviar e-mail..."));
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();
@@ -235,7 +235,7 @@ void TNotas::EnviarEmailNFe(int NotaID) {
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaID);
     Q->Open();
     if (Q->IsEmpty()) {
-        MessageBox(QStringLiteral("Erro: Documento (NF-e) não encontrado."), TituloEmail, MB_OK | MB_ICONERROR);
+        ::Perguntar(Aviso, QStringLiteral("Erro: Documento (NF-e) não encontrado."), TituloEmail, MB_OK | MB_ICONERROR);
         return;
     }
     const QString documento = Q->FieldByName(QStringLiteral("documento")).AsString();
@@ -247,16 +247,18 @@ void TNotas::EnviarEmailNFe(int NotaID) {
         TFornecedores::ObterEmailNFe(Q->FieldByName(QStringLiteral("acodfornecedor")).AsInteger(), email);
     email = email.trimmed();
     if (email.isEmpty()) {
-        MessageBox(QStringLiteral("O email do destinatário não está cadastrado, cadastre e tente enviar novamente "
-                                  "usando a consulta de \"Notas Fiscais\""),
-                   TituloEmail, MB_OK | MB_ICONERROR);
+        ::Perguntar(Aviso,
+                    QStringLiteral("O email do destinatário não está cadastrado, cadastre e tente enviar novamente "
+                                   "usando a consulta de \"Notas Fiscais\""),
+                    TituloEmail, MB_OK | MB_ICONERROR);
         return;
     }
     if (!TValidador::ValidarEmail(email)) {
-        MessageBox(QStringLiteral("O email do destinatário está cadastrado (%1), porém é inválido, verifique o "
-                                  "cadastro e tente enviar novamente usando a consulta de \"Notas Fiscais\"")
-                       .arg(email),
-                   TituloEmail, MB_OK | MB_ICONERROR);
+        ::Perguntar(Aviso,
+                    QStringLiteral("O email do destinatário está cadastrado (%1), porém é inválido, verifique o "
+                                   "cadastro e tente enviar novamente usando a consulta de \"Notas Fiscais\"")
+                        .arg(email),
+                    TituloEmail, MB_OK | MB_ICONERROR);
         return;
     }
 

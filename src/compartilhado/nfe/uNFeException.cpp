@@ -578,9 +578,9 @@ QString MensagemStatusSefaz(int Codigo) {
 
 void DefinirExibirErroNFe(TExibirErroNFe Exibir) { ExibirErro() = std::move(Exibir); }
 
-void ExibirErroNFe(const ENfeException& E, const TEnviarRelatorioNFe& OnEnviarRelatorio) {
+void ExibirErroNFe(const ENfeException& E, const TEnviarRelatorioNFe& OnEnviarRelatorio, const TPergunta& SemDialogo) {
     if (ExibirErro())
         ExibirErro()(E, OnEnviarRelatorio);
     else
-        MessageBox(E.Message(), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
+        Perguntar(SemDialogo, E.Message(), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
 }

@@ -6,6 +6,7 @@
 
 #include <SysUtils.h>
 #include <System.h>
+#include <uPergunta.h>
 
 #include <QString>
 
@@ -140,6 +141,6 @@ QString MensagemStatusSefaz(int Codigo);
 using TEnviarRelatorioNFe = std::function<void(const ENfeException& E)>;
 using TExibirErroNFe = std::function<void(const ENfeException& E, const TEnviarRelatorioNFe& OnEnviarRelatorio)>;
 void DefinirExibirErroNFe(TExibirErroNFe Exibir);
-// Shows the dialog modally; with no dialog installed, the message alone in
-// an error box.
-void ExibirErroNFe(const ENfeException& E, const TEnviarRelatorioNFe& OnEnviarRelatorio);
+// Shows the dialog modally; with no dialog installed, the message alone is
+// told to SemDialogo as an error.
+void ExibirErroNFe(const ENfeException& E, const TEnviarRelatorioNFe& OnEnviarRelatorio, const TPergunta& SemDialogo);

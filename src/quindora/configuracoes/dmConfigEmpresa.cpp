@@ -314,7 +314,7 @@ void TConfig::SetQtdeDigCodProduto(int Valor) {
                                       "Não é possível alterar a quantidade de dígitos do produto pois já "
                                       "existem produtos cadastrados com ") +
                                   IntToStr(digitos) + QStringLiteral(" dígitos.");
-            MessageBox(aviso, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
+            Perguntar(aviso, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
             return;
         }
     }

@@ -257,6 +257,7 @@ void TfrmDlgConfiguracoes::GravarConfiguracoes() {
     try {
         FSessao->StartTransaction();
         FConfigEdicao = std::make_unique<TConfig>(nullptr, FSessao->Contexto());
+        FConfigEdicao->OnPergunta = MessageBox;
         FConfigEdicao->Tab_Param.Open();
         {
             TConfigTrocado troca(FConfigEdicao.get());

@@ -3,10 +3,12 @@
 #include "ztDialogs.h"
 
 #include <Guard.h>
-#include <IBDatabase.h>
 #include <IB.h>
+#include <IBDatabase.h>
+#include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
+#include <dmDataSetBizObj.h>
 #include <ztDBUtils.h>
 
 TfrmCadDataSet::TfrmCadDataSet(QWidget* Owner) : TfrmToolBarForm(Owner) {
@@ -27,6 +29,11 @@ TfrmCadDataSet::TfrmCadDataSet(QWidget* Owner) : TfrmToolBarForm(Owner) {
 
     actPesquisa = new TAction(&ActionList1, QStringLiteral("actPesquisa"));
     actPesquisa->SetShortCut(QKeySequence(Qt::Key_F3));
+}
+
+void TfrmCadDataSet::SetBizObj(TDataSetBizObj* Objeto) {
+    FBizObj = Objeto;
+    if (Objeto) Objeto->OnPergunta = MessageBox;
 }
 
 TfrmCadDataSet::~TfrmCadDataSet() {

@@ -31,7 +31,8 @@ protected:
     TIBTable tblDados;
     // Created and owned by the concrete form.
     TDataSetBizObj* FBizObj = nullptr;
-    void SetBizObj(TDataSetBizObj* Objeto) { FBizObj = Objeto; }
+    // The object's questions and notices become this screen's boxes.
+    void SetBizObj(TDataSetBizObj* Objeto);
 
     void tblDadosAfterPost();
     void tblDadosAfterDelete();

@@ -12,9 +12,9 @@
 
 namespace dmAgentesCobranca_impl {
 
-void Avisar(const QString& Diagnostico, const QString& Texto) {
+void Avisar(const TPergunta& Aviso, const QString& Diagnostico, const QString& Texto) {
     if (ILoggerPtr Log = GetLogger()) Log->Warn(Diagnostico);
-    MessageBox(Texto, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
+    Perguntar(Aviso, Texto, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
 }
 
 // The agent's bank number (0: none) when the company issues boletos
@@ -34,14 +34,14 @@ int BancoDoAgenteDosBoletos() {
 
 }  // namespace dmAgentesCobranca_impl
 
-void TAgentesCobranca::VerificarConfiguracoesBoleto() {
+void TAgentesCobranca::VerificarConfiguracoesBoleto(const TPergunta& Aviso) {
     using namespace dmAgentesCobranca_impl;
     try {
         const int Banco = BancoDoAgenteDosBoletos();
         if (Banco <= 0) return;  // no boletos, or no bank to draw a logo of
         const QString Pasta = QDir::toNativeSeparators(GetLocalConfig().GetPastaLogosBancos());
         if (!QFileInfo(Pasta).isDir()) {
-            Avisar(QStringLiteral("Boleto check: the bank logo folder \"%1\" does not exist").arg(Pasta),
+            Avisar(Aviso, QStringLiteral("Boleto check: the bank logo folder \"%1\" does not exist").arg(Pasta),
                    QString::fromUtf8("A pasta dos logotipos dos bancos não foi encontrada:\r\n%1\r\n\r\n"
                                      "Os boletos sairão sem o logotipo do banco. Crie essa pasta e copie nela o "
                                      "logotipo do banco do agente de cobrança (%2.png).")
@@ -52,7 +52,7 @@ void TAgentesCobranca::VerificarConfiguracoesBoleto() {
         const QString Nome = QStringLiteral("%1").arg(Banco, 3, 10, QChar(u'0'));
         const QDir Logos(Pasta);
         if (Logos.exists(Nome + QStringLiteral(".png")) || Logos.exists(Nome + QStringLiteral(".bmp"))) return;
-        Avisar(QStringLiteral("Boleto check: no logo of bank %1 in \"%2\"").arg(Nome, Pasta),
+        Avisar(Aviso, QStringLiteral("Boleto check: no logo of bank %1 in \"%2\"").arg(Nome, Pasta),
                QString::fromUtf8("O logotipo do banco %1 não foi encontrado na pasta:\r\n%2\r\n\r\n"
                                  "Os boletos sairão sem o logotipo do banco. Copie para essa pasta a imagem do "
                                  "logotipo com o nome %1.png (ou %1.bmp).")

@@ -3,13 +3,15 @@
 // the agent chosen for boletos can print its bank's logo.
 #pragma once
 
+#include <uPergunta.h>
+
 class TAgentesCobranca {
 public:
     TAgentesCobranca() = delete;
 
-    // When the company issues boletos through a registered agent: warns the
-    // user (box "Aviso") when the station's bank-logo folder is missing or
-    // holds no logo ("001.png" or "001.bmp") for the agent's bank. Never
-    // raises: an error is logged and the start-up goes on.
-    static void VerificarConfiguracoesBoleto();
+    // When the company issues boletos through a registered agent: tells
+    // Aviso ("Aviso", a warning) when the station's bank-logo folder is
+    // missing or holds no logo ("001.png" or "001.bmp") for the agent's bank.
+    // Never raises: an error is logged and the start-up goes on.
+    static void VerificarConfiguracoesBoleto(const TPergunta& Aviso);
 };

@@ -136,7 +136,7 @@ bool TCEPS::CepDesativado(const QString& CEP) {
 }
 
 void TCEPS::CadastrarCep(const QVariant& TipoLogradouro, const QString& Logradouro, const QString& CEP,
-                         const QString& Bairro, const QString& UF) {
+                         const QString& Bairro, const QString& UF, const TPergunta& Aviso) {
     using dmCEPs_impl::Exigir;
     Exigir(CEP, "Erro: O Cep informado é inválido.");
     Exigir(Bairro, "Erro: O Bairro informado é inválido.");
@@ -172,8 +172,8 @@ void TCEPS::CadastrarCep(const QVariant& TipoLogradouro, const QString& Logradou
         throw;
     }
     if (Inseridos <= 0)
-        MessageBox(QString::fromUtf8("Não foi possível gravar o CEP informado no cadastro de CEPS."),
-                   QStringLiteral("Cadastro de CEP"), MB_OK | MB_ICONWARNING);
+        ::Perguntar(Aviso, QString::fromUtf8("Não foi possível gravar o CEP informado no cadastro de CEPS."),
+                    QStringLiteral("Cadastro de CEP"), MB_OK | MB_ICONWARNING);
 }
 
 void TCEPS::qryDadosAfterOpen(TDataSet& DataSet) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <dmDataSetBizObj.h>
+#include <uPergunta.h>
 
 #include <QString>
 #include <QVariant>
@@ -35,8 +36,9 @@ public:
     static bool CepDesativado(const QString& CEP);  // false for an unknown code
     // Validates the values (uAppCore::EValidationError) and inserts the code,
     // committed in a session of its own; an unknown district is stored as 0.
+    // A code the insert left unwritten is told to Aviso as a warning.
     static void CadastrarCep(const QVariant& TipoLogradouro, const QString& Logradouro, const QString& CEP,
-                             const QString& Bairro, const QString& UF);
+                             const QString& Bairro, const QString& UF, const TPergunta& Aviso);
 
 protected:
     void qryDadosAfterOpen(TDataSet& DataSet);

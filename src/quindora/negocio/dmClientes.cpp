@@ -17,7 +17,6 @@
 #include <ztFunc.h>
 
 #include <Math.h>
-#include <MessageHook.h>
 #include <SysUtils.h>
 #include <System.h>
 #include <Variants.h>
@@ -180,7 +179,7 @@ TClientes::TClientes(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
     cdsDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
     cdsDados.BeforePost = [this](TDataSet& D) { cdsDadosBeforePost(D); };
-    cdsDados.OnReconcileError = MostrarErroAplicacao;
+    cdsDados.OnReconcileError = MostrarErroAplicacao(OnPergunta);
     dspDados.AfterUpdateRecord = [this](QObject* S, TDataSet& Src, TDeltaDataSet& Delta, TUpdateKind K) {
         dspDadosAfterUpdateRecord(S, Src, Delta, K);
     };

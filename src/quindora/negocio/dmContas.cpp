@@ -403,7 +403,7 @@ void TContas::qryDadosDeleteError(TDataSet&, EDatabaseError& E, TDataAction& Act
         Mensagem = QString::fromUtf8("Há um outro registro com o mesmo código");
     else if (Codigo == -530)
         Mensagem = QString::fromUtf8("Não é possível excluir este registro. Ele está sendo usado em outras tabelas");
-    MessageBox(Mensagem, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
+    Perguntar(Mensagem, QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
     Action = daAbort;
 }
 

@@ -73,7 +73,7 @@ TEmpresas::TEmpresas(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
     cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
     cdsDados.AfterScroll = [this](TDataSet& D) { cdsDadosAfterScroll(D); };
     cdsDados.BeforeDelete = [this](TDataSet& D) { cdsDadosBeforeDelete(D); };
-    cdsDados.OnReconcileError = MostrarErroAplicacao;
+    cdsDados.OnReconcileError = MostrarErroAplicacao(OnPergunta);
     DSCnae.OnDataChange = [this](QObject*, TField* F) { DSCnaeDataChange(F); };
     dspDados.AfterUpdateRecord = [this](QObject* S, TDataSet& Src, TDeltaDataSet& D, TUpdateKind K) {
         dspDadosAfterUpdateRecord(S, Src, D, K);
@@ -268,7 +268,7 @@ void TEmpresas::DSCnaeDataChange(TField* Field) {
         cdsCnae->FieldByName(QStringLiteral("cnae_id")).Clear();
         cdsCnae->FieldByName(QStringLiteral("codigo")).Clear();
         cdsCnae->FieldByName(QStringLiteral("descricao")).Clear();
-        MessageBox(QString::fromUtf8("CNAE não cadastrado"), QCoreApplication::applicationName(), MB_OK);
+        Perguntar(QString::fromUtf8("CNAE não cadastrado"), QCoreApplication::applicationName(), MB_OK);
         return;
     }
     cdsCnae->FieldByName(QStringLiteral("cnae_id")).SetValue(Q->GetFieldValue(QStringLiteral("id")));

@@ -125,7 +125,7 @@ TFornecedores::TFornecedores(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, C
     cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
     cdsDados.BeforePost = [this](TDataSet& D) { cdsDadosBeforePost(D); };
     cdsDados.BeforeDelete = [this](TDataSet& D) { cdsDadosBeforeDelete(D); };
-    cdsDados.OnReconcileError = MostrarErroAplicacao;
+    cdsDados.OnReconcileError = MostrarErroAplicacao(OnPergunta);
     DSFornecimentos.OnDataChange = [this](QObject*, TField* F) { DSFornecimentosDataChange(F); };
     dspDados.AfterUpdateRecord = [this](QObject* S, TDataSet& Src, TDeltaDataSet& D, TUpdateKind K) {
         dspDadosAfterUpdateRecord(S, Src, D, K);
@@ -504,7 +504,7 @@ void TFornecedores::VerificarDescricao(TField& Codigo, const char* Repetida, con
     Q->ParamByName(QStringLiteral("codigo")).SetAsInteger(VarToInt(valor));
     Q->Open();
     if (Q->IsEmpty()) {
-        MessageBox(QString::fromUtf8(NaoCadastrada), QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
+        Perguntar(QString::fromUtf8(NaoCadastrada), QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
         Codigo.Clear();
         descricao.Clear();
         return;

@@ -49,7 +49,9 @@ TCondicoesChave ChaveNaEmpresa(const QString& CampoChave, const QVariant& Key) {
     return c;
 }
 
-void MostrarErroAplicacao(TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
-    MessageBox(E.Message(), QString::fromUtf8("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
-    Action = raCancel;
+decltype(TClientDataSet::OnReconcileError) MostrarErroAplicacao(const TPergunta& Pergunta) {
+    return [&Pergunta](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
+        Perguntar(Pergunta, E.Message(), QString::fromUtf8("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
+        Action = raCancel;
+    };
 }

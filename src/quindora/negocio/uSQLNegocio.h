@@ -4,6 +4,7 @@
 
 #include <DBClient.h>
 #include <IBUpdateSQL.h>
+#include <uPergunta.h>
 
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,7 @@ struct TCondicoesChave {
 };
 TCondicoesChave ChaveNaEmpresa(const QString& CampoChave, const QVariant& Key);
 
-// A client dataset's OnReconcileError: the database's message in a box, the
-// row's change cancelled.
-void MostrarErroAplicacao(TClientDataSet& DataSet, EReconcileError& E, TUpdateKind UpdateKind,
-                          TReconcileAction& Action);
+// A client dataset's OnReconcileError: the database's message told to
+// Pergunta, the row's change cancelled. Pergunta is kept by reference: pass
+// the owning object's OnPergunta, so a screen may set it later.
+decltype(TClientDataSet::OnReconcileError) MostrarErroAplicacao(const TPergunta& Pergunta);

@@ -72,6 +72,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <type_traits>
 
 QString VersaoSistema;
 int IdSessaoSistema = 0;
@@ -126,6 +127,8 @@ void ExecutarNaSessao(TConnection& Conexao, const QString& Sql, const QList<std:
 template <class T>
 void CriarGlobal(std::unique_ptr<T>& Dono, T*& Global) {
     Dono = std::make_unique<T>();
+    // The process-wide objects serve the screens: their questions are the user's.
+    if constexpr (std::is_base_of_v<TBizObj, T>) Dono->OnPergunta = MessageBox;
     Global = Dono.get();
 }
 
@@ -228,6 +231,7 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
         Passo(QStringLiteral("Configurando os parametros do sistema..."));
         Log()->Debug(QString::fromUtf8("Inicialização: Configurando os parametros do sistema"));
         FConfig = std::make_unique<TConfig>();
+        FConfig->OnPergunta = MessageBox;
         Config = FConfig.get();
         Config->RecarregarParametros();
 
@@ -271,7 +275,7 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
 
         Log()->Info(QString::fromUtf8("Inicialização concluída com sucesso"));
         InicializacaoConcluida = true;
-        TAgentesCobranca::VerificarConfiguracoesBoleto();
+        TAgentesCobranca::VerificarConfiguracoesBoleto(MessageBox);
         Log()->Debug(QStringLiteral("Chamada de função: TFeriados.InicializarCache"));
         TFeriados::InicializarCache();
     } catch (...) {
@@ -474,6 +478,7 @@ void Tdm1::CriarEmpresa() {
     Passo(QStringLiteral("Ajustando parametros da Empresa..."));
     Log()->Debug(QString::fromUtf8("Inicialização: Criando objeto de acesso à Empresa"));
     FEmpresas = std::make_unique<TEmpresas>();
+    FEmpresas->OnPergunta = MessageBox;
     EmpresaAtual = FEmpresas.get();
     FEmpresas->FindAll(QString(), -1);
     FEmpresas->SetOnMudarEmpresa([this](QObject* Sender) { EmpresaChanged(Sender); });

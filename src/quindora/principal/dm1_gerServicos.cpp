@@ -71,7 +71,7 @@ void Tdm1::ApplicationEvents1Exception(const std::exception& E) {
     }
     Registrar(llError, mensagem);
     if (const auto* nfe = dynamic_cast<const ENfeException*>(&E))
-        ExibirErroNFe(*nfe, &Tdm1::EnviarRelatorioErro);
+        ExibirErroNFe(*nfe, &Tdm1::EnviarRelatorioErro, MessageBox);
     else
         Application->ShowException(E);
 }

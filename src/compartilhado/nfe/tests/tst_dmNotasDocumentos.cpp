@@ -148,7 +148,7 @@ TEST_F(TEmailNFeTest, RecipientProblemsAreToldAndNothingIsSent) {
         if (c.Configuracao) Parametro(QLatin1String(c.Configuracao));
         Executar(QStringLiteral("update cliente set email_nfe = :e"), {{QStringLiteral("e"), c.Email}});
         Mensagens.clear();
-        TNotas::EnviarEmailNFe(NotaID);
+        TNotas::EnviarEmailNFe(NotaID, Tela);
         EXPECT_EQ(Mensagens, c.Mensagem.isEmpty() ? QStringList() : QStringList{c.Mensagem});
         Parametro(QStringLiteral("enviar_xml_nfe_por_email = 'T'"));
     }
@@ -159,7 +159,7 @@ TEST_F(TEmailNFeTest, RecipientProblemsAreToldAndNothingIsSent) {
 // the sending fails.
 TEST_F(TEmailNFeTest, FailedSendingLeavesNoAttachmentBehind) {
     NotaEnviada(Chave(QStringLiteral("55")), QStringLiteral("<NFe/>"), QStringLiteral("<protNFe/>"));
-    EXPECT_THROW(TNotas::EnviarEmailNFe(NotaID), ESMTPError);
+    EXPECT_THROW(TNotas::EnviarEmailNFe(NotaID, Tela), ESMTPError);
     EXPECT_EQ(Sobras(), QStringList());
 }
 
@@ -196,9 +196,9 @@ TEST_F(TEmailNFeTest, StatusWindowFollowsTheStepsAndClosesOnEveryWayOut) {
         Executar(QStringLiteral("update cliente set email_nfe = :e"), {{QStringLiteral("e"), c.Email}});
         status.clear();
         if (c.Falha)
-            EXPECT_THROW(TNotas::EnviarEmailNFe(c.Nota), ESMTPError);
+            EXPECT_THROW(TNotas::EnviarEmailNFe(c.Nota, Tela), ESMTPError);
         else
-            TNotas::EnviarEmailNFe(c.Nota);
+            TNotas::EnviarEmailNFe(c.Nota, Tela);
         EXPECT_EQ(status, c.Status);
     }
 }

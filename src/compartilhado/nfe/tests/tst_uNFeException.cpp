@@ -155,10 +155,16 @@ TEST(ExibirErroNFe, GoesToTheInstalledDialogWithTheReportCallback) {
         mostrada = E.Message();
         if (OnEnviarRelatorio) OnEnviarRelatorio(E);
     });
-    ExibirErroNFe(ENfeException(110, 1, XmlResposta), [&](const ENfeException& E) {
-        EXPECT_EQ(E.Codigo(), 110);
-        ++relatorios;
-    });
+    ExibirErroNFe(
+        ENfeException(110, 1, XmlResposta),
+        [&](const ENfeException& E) {
+            EXPECT_EQ(E.Codigo(), 110);
+            ++relatorios;
+        },
+        [](const QString& T, const QString&, int) {
+            ADD_FAILURE() << "the installed dialog was passed over: " << T.toStdString();
+            return IDOK;
+        });
     EXPECT_EQ(mostrada, QStringLiteral("Erro: 110-Uso Denegado\r\nAmbiente: 1"));
     EXPECT_EQ(relatorios, 1);
 }
@@ -166,14 +172,18 @@ TEST(ExibirErroNFe, GoesToTheInstalledDialogWithTheReportCallback) {
 TEST(ExibirErroNFe, WithoutADialogShowsTheMessageInAnErrorBox) {
     QString texto, titulo;
     int flags = -1;
-    const TMessageBoxHook anterior = SetMessageBoxHook([&](const QString& T, const QString& Ti, int F) {
+    const TMessageBoxHook anterior = SetMessageBoxHook([](const QString& T, const QString&, int) {
+        ADD_FAILURE() << "a box was shown: " << T.toStdString();
+        return IDOK;
+    });
+    const auto restaurar = qScopeGuard([&] { SetMessageBoxHook(anterior); });
+    // The box is the caller's, who sits above the screens.
+    ExibirErroNFe(ENfeException(110, 1, XmlResposta), {}, [&](const QString& T, const QString& Ti, int F) {
         texto = T;
         titulo = Ti;
         flags = F;
         return IDOK;
     });
-    const auto restaurar = qScopeGuard([&] { SetMessageBoxHook(anterior); });
-    ExibirErroNFe(ENfeException(110, 1, XmlResposta), {});
     EXPECT_EQ(texto, QStringLiteral("Erro: 110-Uso Denegado\r\nAmbiente: 1"));
     EXPECT_EQ(titulo, QStringLiteral("Erro"));
     EXPECT_EQ(flags, MB_OK | MB_ICONERROR);

@@ -667,10 +667,15 @@ TEST_F(TConfigTest, DocumentModelsFollowTheStationSwitch) {
 
 TEST_F(TConfigTest, SetQtdeDigCodProdutoChecksTheExistingCodes) {
     QStringList avisos;
-    SetMessageBoxHook([&](const QString& Texto, const QString& Titulo, int Flags) {
-        avisos << Titulo + u'|' + Texto + (Flags == (MB_OK | MB_ICONWARNING) ? "|warning" : "|other");
+    SetMessageBoxHook([](const QString& Texto, const QString&, int) {
+        ADD_FAILURE() << "a box was shown: " << Texto.toStdString();
         return IDOK;
     });
+    // The settings screen passes its box.
+    Cfg->OnPergunta = [&](const QString& Texto, const QString& Titulo, int Flags) {
+        avisos << Titulo + u'|' + Texto + (Flags == (MB_OK | MB_ICONWARNING) ? "|warning" : "|other");
+        return IDOK;
+    };
     Ajustar(QStringLiteral("qtdedigcodproduto = 5"));
     Cfg->Tab_Param.Edit();
     Cfg->SetQtdeDigCodProduto(8);  // no product yet

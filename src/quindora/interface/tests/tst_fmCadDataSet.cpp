@@ -47,6 +47,10 @@ public:
     }
     bool FindAll(const QString&, int) override { return false; }
     bool CheckExist(const QVariant& Key) override { return ExisteChave("cores", "ACODIGO", Key); }
+    // A question as business rules put one to their caller.
+    int Confirmar() const {
+        return Perguntar(QStringLiteral("Reordenar as cores?"), QStringLiteral("Cores"), MB_YESNO | MB_ICONQUESTION);
+    }
 };
 
 class TfrmCadCores : public TfrmCad2Flds {
@@ -66,6 +70,22 @@ protected:
     QdTeste::TCaixasRoteirizadas Caixas;
     TForm* Form = nullptr;
 };
+
+// The registry screen hands its business object the box: the object's
+// question is asked once, as the object put it. The same object driven by no
+// screen answers No unseen (a box would fail the script: no answer queued).
+TEST_F(CadDataSet, TheBusinessObjectsQuestionsAreTheScreensBoxes) {
+    auto* f = TForm::Create<TfrmCadCores>();
+    Form = f;
+    Caixas.Responder(IDYES);
+    EXPECT_EQ(f->FCores->Confirmar(), IDYES);
+    EXPECT_EQ(Caixas.Caixas(), (QList<TCaixa>{{QStringLiteral("Reordenar as cores?"), QStringLiteral("Cores"),
+                                                MB_YESNO | MB_ICONQUESTION}}));
+    Caixas.Limpar();
+    TCores solto(TDBContext::Compartilhado(), nullptr);
+    EXPECT_EQ(solto.Confirmar(), IDNO);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+}
 
 TEST_F(CadDataSet, ASavedRowIsCommittedAtOnce) {
     auto* f = TForm::Create<TfrmCadCoresTabela>();

@@ -23,8 +23,9 @@ protected:
         Cfg = std::make_unique<TConfig>();
         Cfg->RecarregarParametros();
         Config = Cfg.get();
-        SetMessageBoxHook([this](const QString& Texto, const QString& Titulo, int) {
-            Mensagens << Titulo + u'|' + Texto;
+        // Business objects tell their caller; a box of their own would block a batch.
+        SetMessageBoxHook([](const QString& Texto, const QString&, int) {
+            ADD_FAILURE() << "a box was shown: " << Texto.toStdString();
             return IDOK;
         });
         Sessao = NovaSessaoIniciada();
@@ -105,4 +106,9 @@ protected:
     std::unique_ptr<TConfig> Cfg;
     IConnectionSessionPtr Sessao;
     QStringList Mensagens;
+    // What a screen passes to the objects it drives: here, the messages kept.
+    const TPergunta Tela = [this](const QString& Texto, const QString& Titulo, int) {
+        Mensagens << Titulo + u'|' + Texto;
+        return IDOK;
+    };
 };

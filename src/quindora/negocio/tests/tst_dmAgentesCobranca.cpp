@@ -29,8 +29,9 @@ protected:
                                QByteArray("[Data Location]\r\nquindora=banco.fdb\r\n"));
         DefinirPastaDoPrograma(Pasta.Caminho());
         CarregarConfiguracaoLocal();
-        FAnterior = SetMessageBoxHook([this](const QString& Texto, const QString& Titulo, int Flags) {
-            Caixas.append({Texto, Titulo, Flags});
+        // The check runs at start-up, below the screens: it never shows a box itself.
+        FAnterior = SetMessageBoxHook([](const QString& Texto, const QString&, int) {
+            ADD_FAILURE() << "a box was shown: " << Texto.toStdString();
             return IDOK;
         });
         Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco) values (3, 'BB', '1')"));
@@ -45,6 +46,11 @@ protected:
 
     QdTeste::TPastaTemporaria Pasta;
     QList<TCaixa> Caixas;
+    // What the start-up passes: the warnings shown to the user.
+    const TPergunta Tela = [this](const QString& Texto, const QString& Titulo, int Flags) {
+        Caixas.append({Texto, Titulo, Flags});
+        return IDOK;
+    };
     TMessageBoxHook FAnterior;
 };
 
@@ -76,7 +82,7 @@ TEST_F(TAgentesCobrancaTest, WarnsOfAMissingLogoFolderOrLogo) {
                                 "where acodempresa = '1'"),
                  {{QStringLiteral("b"), QString::fromLatin1(c.Boletos)}, {QStringLiteral("a"), c.Agente}});
         Caixas.clear();
-        TAgentesCobranca::VerificarConfiguracoesBoleto();
+        TAgentesCobranca::VerificarConfiguracoesBoleto(Tela);
         if (!c.Aviso) {
             EXPECT_TRUE(Caixas.isEmpty()) << Caixas.value(0).Texto.toStdString();
             continue;
@@ -94,7 +100,7 @@ TEST_F(TAgentesCobrancaTest, AnErrorIsSwallowed) {
     Executar(QStringLiteral("update tabparam set tem_emissao_boleto = 'T', agente_cobranca_emissao_boleto = 3"));
     Banco().ClearStatementCache();  // its inserts would keep the table in use
     Executar(QStringLiteral("drop table agentes_cobranca"));
-    EXPECT_NO_THROW(TAgentesCobranca::VerificarConfiguracoesBoleto());
+    EXPECT_NO_THROW(TAgentesCobranca::VerificarConfiguracoesBoleto(Tela));
     EXPECT_TRUE(Caixas.isEmpty());
 }
 

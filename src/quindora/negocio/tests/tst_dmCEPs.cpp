@@ -228,7 +228,7 @@ TEST_F(TCEPSTest, CadastrarCepValidatesInOrder) {
         EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
             [&] {
                 TCEPS::CadastrarCep(c.Tipo, QString::fromUtf8(c.Logradouro), QString::fromUtf8(c.CEP),
-                                    QString::fromUtf8(c.Bairro), QString::fromUtf8(c.UF));
+                                    QString::fromUtf8(c.Bairro), QString::fromUtf8(c.UF), {});
             },
             QString::fromUtf8(c.Erro)));
     }
@@ -237,9 +237,9 @@ TEST_F(TCEPSTest, CadastrarCepValidatesInOrder) {
 
 TEST_F(TCEPSTest, CadastrarCepStoresTheDistrictIdOrZero) {
     TCEPS::CadastrarCep(20, QStringLiteral("D'ÁVILA"), QStringLiteral("60000001"), QStringLiteral("AÇÚCAR D'ÁVILA"),
-                        QStringLiteral("CE"));
+                        QStringLiteral("CE"), {});
     TCEPS::CadastrarCep(20, QStringLiteral("NOVA"), QStringLiteral("60000002"), QStringLiteral("DESCONHECIDO"),
-                        QStringLiteral("CE"));
+                        QStringLiteral("CE"), {});
     EXPECT_EQ(Cep(QStringLiteral("60000001")), QStringLiteral("60000001|20|D'ÁVILA|CE|7|F"));
     EXPECT_EQ(Cep(QStringLiteral("60000002")), QStringLiteral("60000002|20|NOVA|CE|0|F"));
     TCEPS CEPs;

@@ -18,6 +18,7 @@ const QString NomeAcentuado = QString::fromUtf8("D'ÁVILA AÇÚCAR LTDA");
 
 class TClientesTest : public TBancoPessoas {
 protected:
+    TClientesTest() { Clientes.OnPergunta = Tela; }
     // A new customer named Nome, filled by Preencher, posted and written in the session.
     void Gravar(const QString& Nome, const std::function<void(TDataSet&)>& Preencher = {}) {
         Clientes.Insert();

@@ -470,11 +470,15 @@ TEST_F(TContasSessaoTest, ObterCreditoUtilizadoSumsTheOtherOpenReceivableInvoice
 
 TEST_F(TContasSessaoTest, RefusedDeletionShowsWhyAndKeepsTheRow) {
     QStringList Avisos;
-    SetMessageBoxHook([&](const QString& Texto, const QString&, int) {
-        Avisos << Texto;
+    SetMessageBoxHook([](const QString& Texto, const QString&, int) {
+        ADD_FAILURE() << "a box was shown: " << Texto.toStdString();
         return IDOK;
     });
     const auto Restaura = qScopeGuard([] { SetMessageBoxHook({}); });
+    Contas.OnPergunta = [&](const QString& Texto, const QString&, int) {
+        Avisos << Texto;
+        return IDOK;
+    };
     const int Grupo = NovoGrupo(QStringLiteral("BANCOS"));
     NovaConta({.GrupoID = Grupo});
     Contas.FindByKey(Grupo);

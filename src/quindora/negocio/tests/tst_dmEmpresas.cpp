@@ -27,9 +27,8 @@ protected:
         Executar(QStringLiteral("insert into cnae (id, codigo, descricao) values (3, '4742300', 'Elétrico')"));
         TSysEventLogger::IdEstacao = [] { return 3; };
         TSysEventLogger::CodigoUsuarioLogado = [] { return 5; };
-        FGancho = SetMessageBoxHook([this](const QString& Texto, const QString& Titulo, int) {
-            Mensagens << Texto;
-            Titulos << Titulo;
+        FGancho = SetMessageBoxHook([](const QString& Texto, const QString&, int) {
+            ADD_FAILURE() << "a box was shown: " << Texto.toStdString();
             return IDOK;
         });
     }
@@ -54,6 +53,12 @@ protected:
     qint64 Contar(const QString& Sql) { return Consultar(Sql).at(0).at(0).toLongLong(); }
 
     QStringList Mensagens, Titulos;
+    // What the company screen passes to the object.
+    const TPergunta Tela = [this](const QString& Texto, const QString& Titulo, int) {
+        Mensagens << Texto;
+        Titulos << Titulo;
+        return IDOK;
+    };
     TMessageBoxHook FGancho;
 };
 
@@ -151,6 +156,7 @@ TEST_F(TEmpresasTest, TypedCNAECodesAreLookedUpAndUnknownOnesClearTheRow) {
     NovoCnae(QStringLiteral("1"), 1, "F");
     NovoCnae(QStringLiteral("1"), 2, "T");
     TEmpresas Empresas;
+    Empresas.OnPergunta = Tela;
     ASSERT_TRUE(Empresas.FindByKey(QStringLiteral("1")));
     TClientDataSet& Cnae = Empresas.Cnae();
     ASSERT_EQ(Cnae.RecordCount(), 2);
@@ -254,6 +260,7 @@ TEST_F(TEmpresasTest, NewCompanyWithActivitiesIsSavedAndDeletedWithThem) {
 TEST_F(TEmpresasTest, ARefusedChangeIsShownAndCancelled) {
     IConnectionSessionPtr Sessao = NovaSessaoIniciada();
     TEmpresas Empresas(nullptr, Sessao->Contexto());
+    Empresas.OnPergunta = Tela;
     ASSERT_TRUE(Empresas.FindAll(QString(), -1));
     Empresas.Append();  // keeps the rows it holds: it edits through its client dataset
     EXPECT_GE(Empresas.RecordCount(), 2);

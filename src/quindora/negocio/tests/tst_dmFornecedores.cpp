@@ -20,6 +20,7 @@ const QString NomeAcentuado = QString::fromUtf8("D'ÁVILA AÇÚCAR LTDA");
 class TFornecedoresTest : public TBancoPessoas {
 protected:
     TFornecedoresTest() {
+        Fornecedores.OnPergunta = Tela;
         TSysEventLogger::IdEstacao = [] { return 3; };
         TSysEventLogger::CodigoUsuarioLogado = [] { return 5; };
     }

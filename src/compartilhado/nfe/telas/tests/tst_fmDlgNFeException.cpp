@@ -46,7 +46,7 @@ void Exibir(const ENfeException& E, const TEnviarRelatorioNFe& Relatorio, std::f
         Roteiro(Form);
         return int(mrCancel);
     });
-    ExibirErroNFe(E, Relatorio);
+    ExibirErroNFe(E, Relatorio, MessageBox);
     EXPECT_EQ(modal.Executados(), 1);
 }
 
