@@ -8,6 +8,8 @@ Fails on:
     tracked file or file name, and "Part"/"Parts" as a noun in comments;
   - direct QMessageBox, QFileDialog, QDateTime::currentDateTime or raw
     connect( in product code (the platform layer wraps them as services);
+  - MessageBox in a business library: a box there would stop a batch, so
+    its questions go back to the caller (TPergunta);
   - a library or program whose CMake link list and includes disagree on Qt
     modules: every Qt module its sources include is linked, and every Qt
     module it links is included somewhere in them (QtCore, which every
@@ -40,6 +42,16 @@ FORBIDDEN_CALLS = [
     (re.compile(r'\bQDateTime::currentDateTime(UTC)?\b'), 'use Now() (the pinned clock), not QDateTime::currentDateTime'),
     (re.compile(r'(?<![\w:])(QObject::)?connect\s*\('), 'use Ligar(), not a raw connect('),
 ]
+
+# The libraries below the screens. Their screens live beside them in *_telas
+# folders or a telas/ subfolder, which may show boxes.
+BUSINESS_DIRS = ('src/quindora/negocio/', 'src/quindora/configuracoes/', 'src/quindora/documentos/',
+                 'src/compartilhado/estoque/', 'src/compartilhado/nfe/', 'src/dfe/', 'src/boleto/')
+BOX = re.compile(r'\bMessageBox\b')
+
+
+def business_file(f):
+    return f.startswith(BUSINESS_DIRS) and '/telas/' not in f and '/tests/' not in f
 
 
 def tracked_files():
@@ -291,6 +303,11 @@ def main():
                 for rx, why in FORBIDDEN_CALLS:
                     if rx.search(line):
                         errors.append(f'{f}:{no}: {why}')
+        if business_file(f):
+            for no, line in enumerate(code.splitlines(), 1):
+                if BOX.search(line):
+                    errors.append(f'{f}:{no}: a business library never shows a box: ask the caller through '
+                                  'a TPergunta (uPergunta.h)')
         for name in global_classes(f, text):
             defined.setdefault(name, []).append(f)
     errors += qt_link_errors(files)
