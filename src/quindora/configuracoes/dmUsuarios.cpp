@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include <atomic>
 
@@ -489,4 +490,99 @@ bool TGruposUsuarios::CheckExist(const QVariant& Key) {
 void TGruposUsuarios::InicializarTipo() {
     SetTexto(QStringLiteral("Protegido"), QStringLiteral("T"));
     SetTexto(QStringLiteral("tipo"), QStringLiteral("G"));
+}
+
+namespace dmUsuarios_impl {
+
+// Runs Trabalho in a database session of its own: committed when it returns,
+// rolled back when it raises.
+template <class F>
+void NaSessao(const QString& Parametros, F&& Trabalho) {
+    if (!Connection) throw EOperacaoInvalida(QStringLiteral("TUsuarios: no database connection"));
+    IConnectionSessionPtr sessao = Connection->NovaSessao(Parametros);
+    sessao->StartTransaction();
+    try {
+        Trabalho(*sessao);
+        sessao->Commit();
+    } catch (...) {
+        if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
+        throw;
+    }
+}
+
+void ExecutarNaSessao(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Valores) {
+    IConsultaPtr Q = Sessao.NovaConsulta();
+    Q->GetSQL().SetText(Sql);
+    for (auto it = Valores.cbegin(); it != Valores.cend(); ++it) Q->ParamByName(it.key()).SetValue(*it);
+    Q->Execute();
+}
+
+// Stores the user's password (hashed by the user store) in Sessao.
+void ArmazenarSenha(IConnectionSession& Sessao, const QVariant& Codigo, const QString& Senha) {
+    TUsuarios usuario(nullptr, Sessao.Contexto());
+    usuario.SetCarregarPermissoes(false);
+    if (!usuario.FindByKey(Codigo))
+        throw EOperacaoInvalida(QStringLiteral("TUsuarios: user %1 vanished").arg(Codigo.toString()));
+    usuario.Edit();
+    usuario.SetSenha(Senha);
+    usuario.GetDataSet().Post();
+    usuario.ApplyUpdates();
+}
+
+}  // namespace dmUsuarios_impl
+
+bool TUsuarios::TemSenhaProvisoria(int Codigo) {
+    using namespace dmUsuarios_impl;
+    bool tem = false;
+    NaSessao(QStringLiteral("read_committed\nrec_version\nnowait\nread"), [&](IConnectionSession& Sessao) {
+        IConsultaPtr Q = Sessao.NovaConsulta();
+        Q->GetSQL().SetText(QStringLiteral("select 1 from usuarios_senha_provisoria where acodusuario = :acodusuario"));
+        Q->ParamByName(QStringLiteral("acodusuario")).SetAsInteger(Codigo);
+        Q->Open();
+        tem = !Q->IsEmpty();
+        Q->Close();
+    });
+    return tem;
+}
+
+void TUsuarios::GravarSenha(const QVariant& Codigo, const QString& Senha) {
+    using namespace dmUsuarios_impl;
+    NaSessao(QString(), [&](IConnectionSession& Sessao) {
+        ArmazenarSenha(Sessao, Codigo, Senha);
+        ExecutarNaSessao(Sessao,
+                         QStringLiteral("delete from usuarios_senha_provisoria where acodusuario = :acodusuario"),
+                         {{QStringLiteral("acodusuario"), Codigo}});
+    });
+}
+
+void TUsuarios::GravarSenhaProvisoria(const QVariant& Codigo, const QString& Provisoria,
+                                      const std::function<void()>& Entregar) {
+    using namespace dmUsuarios_impl;
+    NaSessao(QString(), [&](IConnectionSession& Sessao) {
+        ArmazenarSenha(Sessao, Codigo, Provisoria);
+        ExecutarNaSessao(Sessao,
+                         QStringLiteral("update or insert into usuarios_senha_provisoria (acodusuario) "
+                                        "values (:acodusuario) matching (acodusuario)"),
+                         {{QStringLiteral("acodusuario"), Codigo}});
+        Entregar();
+    });
+}
+
+void TUsuarios::RegistrarNaSessaoMonitor(int IdSessao) {
+    using namespace dmUsuarios_impl;
+    const QVariantMap valores{
+        {QStringLiteral("mon_attachment_id"), IdSessao},
+        {QStringLiteral("mon_username"), GetNome()},
+        {QStringLiteral("cod_empresa"), GetFieldValue(QStringLiteral("ACODEMPRESA")).toString().trimmed()},
+        {QStringLiteral("cod_usuario"), GetCodigo().toString()}};
+    NaSessao(QStringLiteral("read_committed\nrec_version\nnowait"), [&](IConnectionSession& Sessao) {
+        ExecutarNaSessao(Sessao,
+                         QStringLiteral("update mon_attachments set\n"
+                                        " mon_username = :mon_username,\n"
+                                        " cod_empresa = :cod_empresa,\n"
+                                        " cod_usuario = :cod_usuario\n"
+                                        "where\n"
+                                        " mon_attachment_id = :mon_attachment_id"),
+                         valores);
+    });
 }

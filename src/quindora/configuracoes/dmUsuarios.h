@@ -110,6 +110,21 @@ public:
     // Tipos: bit 1 supervisors, bit 2 cash supervisors; every company.
     static void ListarSupervisores(TStrings& Lista, int Tipos);
 
+    // ---- The logon's writes, each in a database session of its own,
+    // committed whole or rolled back.
+    // Whether user Codigo got in with a temporary password sent by e-mail.
+    static bool TemSenhaProvisoria(int Codigo);
+    // Stores Senha (hashed) as user Codigo's password, no longer a temporary one.
+    static void GravarSenha(const QVariant& Codigo, const QString& Senha);
+    // Stores Provisoria (hashed) as user Codigo's temporary password, then
+    // runs Entregar (the e-mail) before committing: when it raises, nothing
+    // is kept and the old password still opens.
+    static void GravarSenhaProvisoria(const QVariant& Codigo, const QString& Provisoria,
+                                      const std::function<void()>& Entregar);
+    // Names the current row's user and company on the program's row IdSessao
+    // of mon_attachments.
+    void RegistrarNaSessaoMonitor(int IdSessao);
+
 protected:
     void InicializarTipo() override;
 };

@@ -6,7 +6,6 @@
 
 #include <CustomEdit.h>
 #include <Guard.h>
-#include <IBSQL.h>
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <dmConfig.h>
@@ -39,57 +38,6 @@ void Registrar(void (ILogger::*Nivel)(const QString&, IBundlePtr), const QString
 }
 
 QString Codigo3(const QVariant& Codigo) { return QStringLiteral("%1").arg(Codigo.toInt(), 3, 10, QChar(u'0')); }
-
-// Runs Trabalho in a database session of its own: committed when it returns,
-// rolled back when it raises.
-template <class F>
-void NaSessao(const QString& Parametros, F&& Trabalho) {
-    if (!Connection) throw EOperacaoInvalida(QStringLiteral("TfrmDlgLogon: no database connection"));
-    IConnectionSessionPtr sessao = Connection->NovaSessao(Parametros);
-    sessao->StartTransaction();
-    try {
-        Trabalho(*sessao);
-        sessao->Commit();
-    } catch (...) {
-        if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
-        throw;
-    }
-}
-
-void ExecutarNaSessao(IConnectionSession& Sessao, const QString& Sql,
-                      const QList<std::pair<QString, QVariant>>& Valores) {
-    TIBSQL sql;
-    sql.SetDatabase(&Sessao.GetDatabase());
-    sql.SetTransaction(&Sessao.GetTransaction());
-    sql.SQL().SetText(Sql);
-    for (const auto& [nome, valor] : Valores) sql.ParamByName(nome).SetValue(valor);
-    sql.ExecQuery();
-}
-
-// Stores the user's password (hashed by the user store) in Sessao.
-void ArmazenarSenha(IConnectionSession& Sessao, const QVariant& Codigo, const QString& Senha) {
-    TUsuarios usuario(nullptr, Sessao.Contexto());
-    usuario.SetCarregarPermissoes(false);
-    if (!usuario.FindByKey(Codigo)) throw EOperacaoInvalida(QStringLiteral("TfrmDlgLogon: user vanished"));
-    usuario.Edit();
-    usuario.SetSenha(Senha);
-    usuario.GetDataSet().Post();
-    usuario.ApplyUpdates();
-}
-
-bool TemSenhaProvisoria(int Codigo) {
-    bool tem = false;
-    NaSessao(QStringLiteral("read_committed\nrec_version\nnowait\nread"), [&](IConnectionSession& Sessao) {
-        TIBSQL sql;
-        sql.SetDatabase(&Sessao.GetDatabase());
-        sql.SetTransaction(&Sessao.GetTransaction());
-        sql.SQL().SetText(QStringLiteral("select 1 from usuarios_senha_provisoria where acodusuario = :acodusuario"));
-        sql.ParamByName(QStringLiteral("acodusuario")).SetAsInteger(Codigo);
-        sql.ExecQuery();
-        tem = !sql.Eof();
-    });
-    return tem;
-}
 
 // The operator who last got in at this station, kept in its station file.
 const QString ChaveUltimoOperador = QStringLiteral("logon.UltimoOperador");
@@ -369,7 +317,7 @@ void TfrmDlgLogon::btnOkClick() {
 
 bool TfrmDlgLogon::TrocarSenhaProvisoria() {
     const int codigo = FUsuarios->GetCodigo().toInt();
-    if (!TemSenhaProvisoria(codigo)) return true;
+    if (!TUsuarios::TemSenhaProvisoria(codigo)) return true;
     Application->MessageBox(
         QString::fromUtf8("Você entrou com uma senha provisória. Cadastre agora a sua nova senha para continuar."),
         QStringLiteral("Aviso"), MB_OK | MB_ICONINFORMATION);
@@ -384,32 +332,14 @@ bool TfrmDlgLogon::TrocarSenhaProvisoria() {
 
 void TfrmDlgLogon::GravarSenha(const QString& Senha) {
     const QVariant codigo = FUsuarios->GetCodigo();
-    NaSessao(QString(), [&](IConnectionSession& Sessao) {
-        ArmazenarSenha(Sessao, codigo, Senha);
-        ExecutarNaSessao(Sessao,
-                         QStringLiteral("delete from usuarios_senha_provisoria where acodusuario = :acodusuario"),
-                         {{QStringLiteral("acodusuario"), codigo}});
-    });
+    TUsuarios::GravarSenha(codigo, Senha);
     FUsuarios->FindByKey(codigo);
 }
 
 void TfrmDlgLogon::AtualizarSessaoMonitor() {
     if (IdSessaoMonitor == 0) return;
     try {
-        NaSessao(QStringLiteral("read_committed\nrec_version\nnowait"), [this](IConnectionSession& Sessao) {
-            ExecutarNaSessao(Sessao,
-                             QStringLiteral("update mon_attachments set\n"
-                                            " mon_username = :mon_username,\n"
-                                            " cod_empresa = :cod_empresa,\n"
-                                            " cod_usuario = :cod_usuario\n"
-                                            "where\n"
-                                            " mon_attachment_id = :mon_attachment_id"),
-                             {{QStringLiteral("mon_attachment_id"), IdSessaoMonitor},
-                              {QStringLiteral("mon_username"), FUsuarios->GetNome()},
-                              {QStringLiteral("cod_empresa"),
-                               FUsuarios->GetFieldValue(QStringLiteral("ACODEMPRESA")).toString().trimmed()},
-                              {QStringLiteral("cod_usuario"), FUsuarios->GetCodigo().toString()}});
-        });
+        FUsuarios->RegistrarNaSessaoMonitor(IdSessaoMonitor);
     } catch (const Exception& E) {
         // The session row only informs the monitor: the logon goes on.
         if (auto log = GetLogger()) log->LogException(E);
@@ -459,12 +389,7 @@ void TfrmDlgLogon::lnkEsqueciSenhaClick() {
     // committed unless the e-mail went out.
     const QVariant codigo = FUsuarios->GetCodigo();
     QString provisoria = NovaSenhaProvisoria();
-    NaSessao(QString(), [&](IConnectionSession& Sessao) {
-        ArmazenarSenha(Sessao, codigo, provisoria);
-        ExecutarNaSessao(Sessao,
-                         QStringLiteral("update or insert into usuarios_senha_provisoria (acodusuario) "
-                                        "values (:acodusuario) matching (acodusuario)"),
-                         {{QStringLiteral("acodusuario"), codigo}});
+    TUsuarios::GravarSenhaProvisoria(codigo, provisoria, [&] {
         Enviar(smtp, email, QString::fromUtf8("Solicitação de lembrete de senha"),
                QString::fromUtf8("<p>Sua senha provisória é: <b>%1</b></p><p>Ela deverá ser trocada no próximo "
                                  "acesso ao sistema.</p>")
