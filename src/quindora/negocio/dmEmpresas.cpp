@@ -82,6 +82,10 @@ TEmpresas::TEmpresas(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
     dspDados.OnUpdateData = [this](QObject* S, TDeltaDataSet& D) { dspDadosUpdateData(S, D); };
 
     FConfig = std::make_unique<TConfig>(nullptr, TDBContext{qryDados.Database(), qryDados.Transaction()});
+    // The company's settings ask whoever drives the company, when they ask.
+    FConfig->OnPergunta = [this](const QString& Texto, const QString& Titulo, int Flags) {
+        return Perguntar(Texto, Titulo, Flags);
+    };
 }
 
 TEmpresas::~TEmpresas() {

@@ -88,6 +88,10 @@ TContas* TVendedores::GetConta(TIBTransaction* Transacao) {
     const TDBContext Contexto =
         Transacao ? TDBContext{&Connection->GetDatabase(), Transacao} : TDBContext::Compartilhado();
     auto* Conta = new TContas(this, Contexto);
+    // The account asks whoever drives the seller, when they ask.
+    Conta->OnPergunta = [this](const QString& Texto, const QString& Titulo, int Flags) {
+        return Perguntar(Texto, Titulo, Flags);
+    };
     if (Conta->FindByKey(GetContaID()))
         FConta = Conta;
     else

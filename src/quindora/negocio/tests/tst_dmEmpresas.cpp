@@ -1,5 +1,6 @@
 #include "BancoNegocio.h"
 
+#include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uEventos.h>
@@ -271,6 +272,23 @@ TEST_F(TEmpresasTest, ARefusedChangeIsShownAndCancelled) {
     EXPECT_TRUE(Mensagens.at(0).contains(QStringLiteral("PK_CADEMP"))) << Mensagens.at(0).toStdString();
     EXPECT_FALSE(Empresas.TemAlteracoesPendentes());
     EXPECT_EQ(Empresas.RecordCount(), 2);
+}
+
+}  // namespace tst_dmEmpresas_impl
+
+namespace tst_dmEmpresas_impl {
+
+// The company's own settings object tells its notices to whoever drives the
+// company, as the company does.
+TEST_F(TEmpresasTest, TheCompanysSettingsTellWhoeverDrivesTheCompany) {
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto) values ('1', 123456)"));
+    TEmpresas Empresas;
+    Empresas.OnPergunta = Tela;
+    ASSERT_TRUE(Empresas.FindByKey(QStringLiteral("1")));
+    Empresas.Config().SetQtdeDigCodProduto(7);
+    EXPECT_EQ(Mensagens, QStringList{QString::fromUtf8("Não é possível alterar a quantidade de dígitos do produto pois "
+                                                       "já existem produtos cadastrados com 6 dígitos.")});
+    EXPECT_EQ(Titulos, QStringList{QStringLiteral("Aviso")});
 }
 
 }  // namespace tst_dmEmpresas_impl
