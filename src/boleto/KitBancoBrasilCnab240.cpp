@@ -293,10 +293,20 @@ QString CodigoEmissao(TKitResponEmissao Emissao) {
     }
 }
 
-void LerSegmentoT(TKitBancoBrasil& Banco, const QString& Convenio, const QString& Linha, TKitTitulo& Titulo) {
+// The agreement's wallet, which the file header carries after the agreement
+// and the "0014" of the service (positions 46 and 47): segment T's position
+// 58 is FEBRABAN's collection kind, not the bank's wallet, and the wallet
+// decides how long an own number may be (the 17 free positions of 16 and 18).
+QString CarteiraDoHeader(const QString& Header) {
+    const QString carteira = Copy(Header, 46, 2);
+    return StrToIntDef(carteira, 0) > 0 ? carteira : QString();
+}
+
+void LerSegmentoT(TKitBancoBrasil& Banco, const QString& Convenio, const QString& Carteira, const QString& Linha,
+                  TKitTitulo& Titulo) {
     Titulo.SeuNumero = Trim(Copy(Linha, 106, 25));
     Titulo.NumeroDocumento = Trim(Copy(Linha, 59, 15));
-    Titulo.SetCarteira(Copy(Linha, 58, 1));
+    Titulo.SetCarteira(Carteira.isEmpty() ? Copy(Linha, 58, 1) : Carteira);
     if (Copy(Linha, 74, 8) != u"00000000") Titulo.SetVencimento(DataDDMMYYYY(Copy(Linha, 74, 8)));
     Titulo.SetValorDocumento(KitCnabLeitura::Valor(Linha, 82, 15));
     Titulo.SetNossoNumero(ExtrairNossoNumeroSegmentoT(Convenio, Titulo.Carteira(), Linha));
@@ -469,6 +479,7 @@ void TKitBancoBrasil::LerRetorno240(const QStringList& Linhas) {
     // even when a title fails.
     const TKitTamanhoNossoNumLeitura tamanho(*this, 20, 10);
 
+    const QString carteira = bb240::CarteiraDoHeader(header);
     TKitTitulo* titulo = nullptr;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
@@ -478,7 +489,7 @@ void TKitBancoBrasil::LerRetorno240(const QStringList& Linhas) {
         if (!titulo) continue;  // segments before the first T belong to no title
         TKitTitulo& t = *titulo;
         if (segmento == u"T")
-            bb240::LerSegmentoT(*this, Cedente().Convenio, linha, t);
+            bb240::LerSegmentoT(*this, Cedente().Convenio, carteira, linha, t);
         else if (segmento == u"U")
             bb240::LerSegmentoU(linha, t);
     }
