@@ -153,6 +153,8 @@ void LerSegmentoU(const TLeitor& L, TDateTime DataArquivo, TKitTitulo& T) {
     T.ValorOutrasDespesas = L.Valor(108);
     T.ValorOutrosCreditos = L.Valor(123);
     T.DataOcorrencia = Data(L.Linha, 138, DataArquivo);
+    // Zeros until the bank credits the amount: no date, not the file's.
+    T.DataCredito = KitCnabLeitura::Data(L.Linha, 146, QStringLiteral("DDMMYYYY"));
 }
 
 }  // namespace KitBancoBanestesCnab240_impl
