@@ -435,6 +435,16 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
                                  PadRight(cedente.ContaDigito, 1);
     const QString modalidade = PadLeft(Trim(cedente.Modalidade), 3);
 
+    // The 6-position agreement's record keeps 11 positions for the own
+    // number: the 17 free positions of wallets 16 and 18 were cut to their
+    // first 11, a file naming another title. Only CNAB 240 (20 positions)
+    // carries them.
+    if (!bancoNumera && convenio.size() <= 6 && nossoNumero.size() > 11)
+        throw EKitBoleto(QStringLiteral("O nosso número livre %1 (carteira %2, 17 posições) não cabe no campo de 11 "
+                                        "posições do registro CNAB 400 do Banco do Brasil para convênio de %3 "
+                                        "posições. Gere a remessa em CNAB 240.")
+                             .arg(nossoNumero, Titulo.Carteira())
+                             .arg(convenio.size()));
     QString registro;
     if (convenio.size() <= 6) {
         registro = u'1' + inscricao + contaCedente + PadLeft(convenio, 6, convenio.size() == 4 ? u'0' : u' ') +
