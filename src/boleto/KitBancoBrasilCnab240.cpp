@@ -14,6 +14,7 @@
 #include <SysUtils.h>
 
 #include <algorithm>
+#include <array>
 
 using namespace KitBoletoUtil;
 
@@ -334,35 +335,53 @@ void LerSegmentoU(const QString& Linha, TKitTitulo& Titulo) {
 namespace bb240 = KitBancoBrasilCnab240_impl;
 
 QString TKitBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
+    using namespace KitCnabRegistro;
     TKitBoleto& boleto = *KitBanco()->KitBoleto();
     const TKitCedente& cedente = Cedente();
     const int versao = bb240::VersaoArquivo(LayoutVersaoArquivo);
-    const QString inscricao = cedente.TipoInscricao() == pJuridica ? QStringLiteral("2") : QStringLiteral("1");
-    const QString convenio = PadLeft(cedente.Convenio, 9);
-    const QString carteira = PadRight(boleto.ListadeBoletos()[0].Carteira(), 2);
-    const QString modalidade = PadLeft(Trim(cedente.Modalidade), 3);
+    const int inscricao = cedente.TipoInscricao() == pJuridica ? 2 : 1;
+    const QString carteira = boleto.ListadeBoletos()[0].Carteira();
     const QString agenciaDigito = bb240::DigitoOuZero(cedente.AgenciaDigito);
     const QString contaDigito = bb240::DigitoOuZero(cedente.ContaDigito);
-    const QString agencia = PadLeft(SomenteNumeros(cedente.Agencia()), 5);
-    const QString conta = PadLeft(SomenteNumeros(cedente.Conta()), 12);
     const TDateTime agora = Now();
-    const QString hoje = FormatDateTime(QStringLiteral("ddmmyyyy"), agora);
     const bool v30 = versao == 30;
-    const QString arquivo = QStringLiteral("0010000") + u'0' + CnabBrancos(9) + inscricao +
-                            PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14) + convenio + QStringLiteral("0014") + carteira +
-                            modalidade + CnabBrancos(2) + agencia + agenciaDigito + conta + contaDigito + u' ' +
-                            PadRight(UpperCase(KitCnabTexto::DobrarAcentos(cedente.Nome)), 30) +
-                            PadRight(UpperCase(Nome), 30) + CnabBrancos(10) + u'1' + hoje +
-                            FormatDateTime(QStringLiteral("hhnnss"), agora) + CnabNumero(NumeroRemessa, 6) +
-                            CnabNumero(versao, 3) + QStringLiteral("00000") + CnabBrancos(20) + QString(20, u'0') +
-                            CnabBrancos(11) + (v30 ? QStringLiteral("CSP") : CnabBrancos(3)) +
-                            (v30 ? QStringLiteral("000") : CnabBrancos(3)) + CnabBrancos(12);
-    const QString lote = QStringLiteral("0010001") + QStringLiteral("1R01") + CnabBrancos(2) +
-                         CnabNumero(bb240::VersaoLote(versao), 3) + u' ' + inscricao +
-                         PadLeft(SomenteNumeros(cedente.CNPJCPF()), 15) + convenio + QStringLiteral("0014") + carteira +
-                         modalidade + (boleto.Homologacao ? QStringLiteral("TS") : CnabBrancos(2)) + agencia +
-                         agenciaDigito + conta + contaDigito + u' ' + PadRight(cedente.Nome, 30) + CnabBrancos(80) +
-                         CnabNumero(NumeroRemessa, 8) + hoje + QStringLiteral("00000000") + CnabBrancos(33);
+    // The agreement field the bank splits in agreement, its "0014" of
+    // collection, wallet and variation, in both headers.
+    const auto convenio = [&](int Posicao) -> std::array<TCampoCnab, 4> {
+        return {Digitos(Posicao, 9, "Convênio", cedente.Convenio), Fixo(Posicao + 9, 4, "Cobrança Cedente", QStringLiteral("0014")),
+                Codigo(Posicao + 13, 2, "Carteira", carteira),
+                Digitos(Posicao + 15, 3, "Variação da Carteira", Trim(cedente.Modalidade))};
+    };
+    const auto c33 = convenio(33);
+    const QString arquivo = MontarRegistro(
+        QStringLiteral("Header de Arquivo"), 240,
+        {Inteiro(1, 3, "Banco", 1), Inteiro(4, 4, "Lote", 0), Inteiro(8, 1, "Registro", 0), Brancos(9, 9),
+         Inteiro(18, 1, "Tipo de Inscrição", inscricao), Digitos(19, 14, "Inscrição", cedente.CNPJCPF()), c33[0],
+         c33[1], c33[2], c33[3], Brancos(51, 2, "Reservado"), Digitos(53, 5, "Agência", cedente.Agencia()),
+         Fixo(58, 1, "Dígito da Agência", agenciaDigito), Digitos(59, 12, "Conta", cedente.Conta()),
+         Fixo(71, 1, "Dígito da Conta", contaDigito), Brancos(72, 1, "Dígito da Agência/Conta"),
+         Texto(73, 30, "Nome da Empresa", UpperCase(KitCnabTexto::DobrarAcentos(cedente.Nome))),
+         Texto(103, 30, "Nome do Banco", UpperCase(Nome)), Brancos(133, 10), Inteiro(143, 1, "Remessa", 1),
+         Data(144, 8, "Data de Geração", agora),
+         Fixo(152, 6, "Hora de Geração", FormatDateTime(QStringLiteral("hhnnss"), agora)),
+         Inteiro(158, 6, "Seqüência (NSA)", NumeroRemessa), Inteiro(164, 3, "Versão do Layout", versao),
+         Zeros(167, 5, "Densidade"), Brancos(172, 20, "Reservado do Banco"), Zeros(192, 20, "Reservado da Empresa"),
+         Brancos(212, 11), Fixo(223, 3, "Identificação Cobrança sem Papel", v30 ? QStringLiteral("CSP") : CnabBrancos(3)),
+         Fixo(226, 3, "Uso Exclusivo das VANs", v30 ? QStringLiteral("000") : CnabBrancos(3)), Brancos(229, 12)});
+    const auto c34 = convenio(34);
+    const QString lote = MontarRegistro(
+        QStringLiteral("Header de Lote"), 240,
+        {Inteiro(1, 3, "Banco", 1), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 1),
+         Fixo(9, 1, "Operação", QStringLiteral("R")), Inteiro(10, 2, "Serviço", 1), Brancos(12, 2),
+         Inteiro(14, 3, "Versão do Layout do Lote", bb240::VersaoLote(versao)), Brancos(17, 1),
+         Inteiro(18, 1, "Tipo de Inscrição", inscricao), Digitos(19, 15, "Inscrição", cedente.CNPJCPF()), c34[0],
+         c34[1], c34[2], c34[3],
+         Fixo(52, 2, "Remessa de Teste", boleto.Homologacao ? QStringLiteral("TS") : CnabBrancos(2)),
+         Digitos(54, 5, "Agência", cedente.Agencia()), Fixo(59, 1, "Dígito da Agência", agenciaDigito),
+         Digitos(60, 12, "Conta", cedente.Conta()), Fixo(72, 1, "Dígito da Conta", contaDigito),
+         Brancos(73, 1, "Dígito da Agência/Conta"), Texto(74, 30, "Nome da Empresa", cedente.Nome),
+         Brancos(104, 80, "Mensagens"), Inteiro(184, 8, "Número Remessa", NumeroRemessa),
+         Data(192, 8, "Data de Gravação", agora), Zeros(200, 8, "Data do Crédito"), Brancos(208, 33)});
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
