@@ -152,29 +152,42 @@ void LerSegmentoW(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T
 namespace cx240 = KitBancoCaixaCnab240_impl;
 
 QString TKitCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
+    using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();
-    const QString inscricao = cedente.TipoInscricao() == pFisica ? QStringLiteral("1") : QStringLiteral("2");
+    const int inscricao = cedente.TipoInscricao() == pFisica ? 1 : 2;
     const QString codigo = FormatarCodigoCedente(cedente);
-    const QString agencia =
-        PadLeft(SomenteNumeros(cedente.Agencia()), 5) + cx240::ZerosADireita(cedente.AgenciaDigito, 1);
-    const QString cnpj = SomenteNumeros(cedente.CNPJCPF());
+    // The agreement code takes 7 positions, the bank's 6 and a zero.
+    const QString codigo7 = cx240::ZerosADireita(codigo, 7);
+    const QString agenciaDigito = cx240::ZerosADireita(cedente.AgenciaDigito, 1);
     const TDateTime agora = Now();
-    const QString hoje = CnabData8(agora);
-    const QString arquivo = QStringLiteral("10400000") + CnabBrancos(9) + inscricao + PadLeft(cnpj, 14) +
-                            CnabZeros(20) + agencia + cx240::ZerosADireita(codigo, 7) + QStringLiteral("000000") +
-                            u'0' + PadRight(cedente.Nome, 30) +
-                            PadRight(QStringLiteral("CAIXA ECONOMICA FEDERAL"), 30) + CnabBrancos(10) + u'1' + hoje +
-                            FormatDateTime(QStringLiteral("hhnnss"), agora) + CnabNumero(NumeroRemessa, 6) +
-                            CnabNumero(LayoutVersaoArquivo, 3) + QStringLiteral("00000") + CnabBrancos(20) +
-                            PadRight(KitBanco()->KitBoleto()->Homologacao ? QStringLiteral("REMESSA-TESTE")
-                                                                          : QStringLiteral("REMESSA-PRODUCAO"),
-                                     20) +
-                            CnabBrancos(29);
-    const QString lote = QStringLiteral("10400011R0100") + CnabNumero(LayoutVersaoLote, 3) + u' ' + inscricao +
-                         PadLeft(cnpj, 15) + cx240::ZerosADireita(codigo, 7) + CnabZeros(13) + agencia +
-                         (codigo.size() == 6 ? codigo : QStringLiteral("000000")) + CnabZeros(7) + u'0' +
-                         PadRight(cedente.Nome, 30) + CnabBrancos(80) + CnabNumero(NumeroRemessa, 8) + hoje +
-                         CnabZeros(8) + CnabBrancos(33);
+    const QString arquivo = MontarRegistro(
+        QStringLiteral("Header de Arquivo"), 240,
+        {Inteiro(1, 3, "Banco", 104), Inteiro(4, 4, "Lote", 0), Inteiro(8, 1, "Registro", 0), Brancos(9, 9),
+         Inteiro(18, 1, "Tipo de Inscrição", inscricao), Digitos(19, 14, "Inscrição", cedente.CNPJCPF()),
+         Zeros(33, 20, "Uso Exclusivo CAIXA"), Digitos(53, 5, "Agência", cedente.Agencia()),
+         Fixo(58, 1, "Dígito da Agência", agenciaDigito), Fixo(59, 7, "Código do Convênio", codigo7),
+         Zeros(66, 7, "Uso Exclusivo CAIXA"), Texto(73, 30, "Nome da Empresa", cedente.Nome),
+         Texto(103, 30, "Nome do Banco", QStringLiteral("CAIXA ECONOMICA FEDERAL")), Brancos(133, 10),
+         Inteiro(143, 1, "Remessa", 1), Data(144, 8, "Data de Geração", agora),
+         Fixo(152, 6, "Hora de Geração", FormatDateTime(QStringLiteral("hhnnss"), agora)),
+         Inteiro(158, 6, "Seqüência (NSA)", NumeroRemessa), Inteiro(164, 3, "Versão do Layout", LayoutVersaoArquivo),
+         Zeros(167, 5, "Densidade"), Brancos(172, 20, "Reservado do Banco"),
+         Texto(192, 20, "Reservado da Empresa",
+               KitBanco()->KitBoleto()->Homologacao ? QStringLiteral("REMESSA-TESTE") : QStringLiteral("REMESSA-PRODUCAO")),
+         Brancos(212, 29)});
+    const QString lote = MontarRegistro(
+        QStringLiteral("Header de Lote"), 240,
+        {Inteiro(1, 3, "Banco", 104), Inteiro(4, 4, "Lote", 1), Inteiro(8, 1, "Registro", 1),
+         Fixo(9, 1, "Operação", QStringLiteral("R")), Inteiro(10, 2, "Serviço", 1), Zeros(12, 2, "Uso Exclusivo"),
+         Inteiro(14, 3, "Versão do Layout do Lote", LayoutVersaoLote), Brancos(17, 1),
+         Inteiro(18, 1, "Tipo de Inscrição", inscricao), Digitos(19, 15, "Inscrição", cedente.CNPJCPF()),
+         Fixo(34, 7, "Código do Convênio", codigo7), Zeros(41, 13, "Uso Exclusivo CAIXA"),
+         Digitos(54, 5, "Agência", cedente.Agencia()), Fixo(59, 1, "Dígito da Agência", agenciaDigito),
+         Digitos(60, 6, "Código do Cedente", codigo.size() == 6 ? codigo : QString()),
+         Zeros(66, 7, "Código do Modelo Personalizado"), Zeros(73, 1, "Uso Exclusivo CAIXA"),
+         Texto(74, 30, "Nome da Empresa", cedente.Nome), Brancos(104, 80, "Mensagens"),
+         Inteiro(184, 8, "Número Remessa", NumeroRemessa), Data(192, 8, "Data de Gravação", agora),
+         Zeros(200, 8, "Data do Crédito"), Brancos(208, 33)});
     return arquivo + QStringLiteral("\r\n") + lote;
 }
 
