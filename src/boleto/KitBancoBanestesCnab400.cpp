@@ -138,12 +138,14 @@ void LerTitulo(TKitBancoBanestes& Banco, const QString& Linha, int Linha1, TKitT
 namespace bn400 = KitBancoBanestesCnab400_impl;
 
 void TKitBancoBanestes::GerarRegistroHeader400(int, QStringList& Linhas) {
+    using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();
-    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15) +
-                             bn400::ContaBanestes(cedente) + CnabBrancos(9) + PadRight(cedente.Nome, 30) +
-                             QStringLiteral("021BANESTES") + CnabBrancos(7) + bn400::Data6(Now()) +
-                             CnabBrancos(294) + QStringLiteral("000001");
-    Linhas.append(UpperCase(registro));
+    Linhas.append(UpperCase(MontarRegistro(
+        QStringLiteral("Header"), 400,
+        {Fixo(1, 26, "Identificação do Arquivo", QStringLiteral("01REMESSA01COBRANCA       ")),
+         Fixo(27, 11, "Conta", bn400::ContaBanestes(cedente)), Brancos(38, 9), Texto(47, 30, "Nome da Empresa", cedente.Nome),
+         Inteiro(77, 3, "Banco", 21), Texto(80, 15, "Nome do Banco", QStringLiteral("BANESTES")),
+         Fixo(95, 6, "Data de Gravação", bn400::Data6(Now())), Brancos(101, 294), Inteiro(395, 6, "Sequencial", 1)})));
 }
 
 void TKitBancoBanestes::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {

@@ -96,13 +96,15 @@ void TKitBancoItau::ConferirCamposRetorno(const QString& Linha, int NumeroLinha,
 }
 
 void TKitBancoItau::GerarRegistroHeader400(int, QStringList& Linhas) {
+    using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();
-    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
-                           + CnabDigitos(cedente.Agencia(), 4) + QStringLiteral("00")
-                           + PadLeft(cedente.Conta(), 5) + PadLeft(cedente.ContaDigito, 1) + CnabBrancos(8)
-                           + PadRight(cedente.Nome, 30) + CnabNumero(Numero, 3) + PadRight(Nome, 15)
-                           + CnabData6(Now()) + CnabBrancos(294) + QStringLiteral("000001");
-    Linhas.append(UpperCase(registro));
+    Linhas.append(UpperCase(MontarRegistro(
+        QStringLiteral("Header"), 400,
+        {Fixo(1, 26, "Identificação do Arquivo", QStringLiteral("01REMESSA01COBRANCA       ")),
+         Digitos(27, 4, "Agência", cedente.Agencia()), Zeros(31, 2, "Complemento"), Digitos(33, 5, "Conta", cedente.Conta()),
+         Fixo(38, 1, "DAC", PadLeft(cedente.ContaDigito, 1)), Brancos(39, 8), Texto(47, 30, "Nome da Empresa", cedente.Nome),
+         Inteiro(77, 3, "Banco", Numero), Texto(80, 15, "Nome do Banco", Nome), Data(95, 6, "Data de Geração", Now()),
+         Brancos(101, 294), Inteiro(395, 6, "Sequencial", 1)})));
 }
 
 QString TKitBancoItau::MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequencia) {
