@@ -275,10 +275,14 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     QString texto = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
     if (!comPix)
         return UpperCase(texto);
-    // The key and the transaction id are case-sensitive.
-    return texto + QStringLiteral("\r\n") + QStringLiteral("74800013") + CnabNumero(primeiro + 4, 5)
-         + QStringLiteral("Y 0104") + CnabBrancos(62) + PadRight(cedente.PIX.Chave, 77)
-         + PadRight(Titulo.QrCode().TxId, 35) + CnabBrancos(47);
+    // The key and the transaction id are case-sensitive, and a cut one
+    // names another key: refused when longer than its field.
+    const QString y = MontarSegmento240(
+        QStringLiteral("Segmento Y"), QStringLiteral("74800013") + CnabNumero(primeiro + 4, 5) + QStringLiteral("Y 01"),
+        {Fixo(18, 2, "Identificação do Registro Opcional", QStringLiteral("04")), Brancos(20, 62),
+         Codigo(82, 77, "Chave Pix", cedente.PIX.Chave), Codigo(159, 35, "TxId", Titulo.QrCode().TxId),
+         Brancos(194, 47)});
+    return texto + QStringLiteral("\r\n") + y;
 }
 
 QString TKitBancoSicredi::GerarRegistroTrailler240(const QStringList& Linhas) {
