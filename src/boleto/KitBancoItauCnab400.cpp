@@ -15,6 +15,8 @@
 #include <uAppCore.h>
 #include <uAppCoreString.h>
 
+#include <array>
+
 using namespace KitBoletoUtil;
 
 // Named, not anonymous: the library is built in unity batches.
@@ -108,12 +110,15 @@ void TKitBancoItau::GerarRegistroHeader400(int, QStringList& Linhas) {
 }
 
 QString TKitBancoItau::MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequencia) {
+    using namespace KitCnabRegistro;
     if (Titulo.Mensagem.isEmpty())
         return QString();
-    QString registro = QStringLiteral("62");
-    for (int i = 0; i < 5; ++i)
-        registro += PadRight(Titulo.Mensagem.value(i), 69);
-    return registro + CnabBrancos(47) + CnabNumero(Sequencia + 1, 6);
+    const QStringList& m = Titulo.Mensagem;
+    return MontarRegistro(QStringLiteral("Mensagem"), 400,
+                          {Fixo(1, 2, "Tipo de Registro", QStringLiteral("62")), Texto(3, 69, "Mensagem 1", m.value(0)),
+                           Texto(72, 69, "Mensagem 2", m.value(1)), Texto(141, 69, "Mensagem 3", m.value(2)),
+                           Texto(210, 69, "Mensagem 4", m.value(3)), Texto(279, 69, "Mensagem 5", m.value(4)),
+                           Brancos(348, 47), Inteiro(395, 6, "Número Seqüencial", Sequencia + 1)});
 }
 
 void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
@@ -196,33 +201,43 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
          Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)});
     Linhas.append(UpperCase(registro));
 
-    if (Titulo.PercentualMulta > 0) {
-        const QString multa = u'2' + QString(Titulo.MultaValorFixo ? u'1' : u'2')
-                            + (Titulo.DataMulta != TDateTime() ? FormatDateTime(QStringLiteral("ddmmyyyy"), Titulo.DataMulta)
-                                                              : QStringLiteral("00000000"))
-                            + CnabNumero(Round(Titulo.PercentualMulta * 100), 13) + CnabBrancos(371)
-                            + CnabNumero(Linhas.size() + 1, 6);
-        Linhas.append(UpperCase(multa));
-    }
+    if (Titulo.PercentualMulta > 0)
+        Linhas.append(UpperCase(MontarRegistro(
+            QStringLiteral("Multa"), 400,
+            {Inteiro(1, 1, "Tipo de Registro", 2), Inteiro(2, 1, "Código da Multa", Titulo.MultaValorFixo ? 1 : 2),
+             Data(3, 8, "Data da Multa", Titulo.DataMulta),
+             Inteiro(11, 13, "Multa", Round(Titulo.PercentualMulta * 100)), Brancos(24, 371),
+             Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)})));
     if (!cedente.PIX.Chave.isEmpty()) {
         const TKitBoletoPIXQRCode& qrCode = Titulo.QrCode();
-        const QString pix = u'3' + PadRight(qrCode.TxId.isEmpty() ? cedente.PIX.Chave : QString(), 77)
-                          + PadRight(qrCode.TxId, 64) + CnabBrancos(252) + CnabNumero(Linhas.size() + 1, 6);
-        Linhas.append(UpperCase(pix));
+        Linhas.append(UpperCase(MontarRegistro(
+            QStringLiteral("Pix"), 400,
+            {Inteiro(1, 1, "Tipo de Registro", 3),
+             Codigo(2, 77, "Chave Pix", qrCode.TxId.isEmpty() ? cedente.PIX.Chave : QString()),
+             Codigo(79, 64, "TxId", qrCode.TxId), Brancos(143, 252),
+             Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)})));
     }
     if (!sacado.Email.isEmpty() || !avalista.CNPJCPF.isEmpty()) {
-        const auto desconto = [](Currency Valor, TDateTime Data) {
-            return Valor > Currency() ? CnabData6(Data) + CnabDinheiro(Valor, 13) : CnabBrancos(19);
+        // A second or third discount: its date and value, or blanks without one.
+        const auto desconto = [](int Posicao, Currency Valor, TDateTime Data) -> std::array<TCampoCnab, 2> {
+            if (Valor > Currency())
+                return {KitCnabRegistro::Data(Posicao, 6, "Data do Desconto", Data),
+                        KitCnabRegistro::Valor(Posicao + 6, 13, "Desconto", Valor)};
+            return {Brancos(Posicao, 6, "Data do Desconto"), Brancos(Posicao + 6, 13, "Desconto")};
         };
-        const QString complemento = u'5' + PadRight(sacado.Email, 120) + PadLeft(tipoAvalista, 2)
-                                  + CnabDigitos(avalista.CNPJCPF, 14)
-                                  + itau400::Endereco(avalista.Logradouro, avalista.Numero, avalista.Complemento)
-                                  + PadRight(avalista.Bairro, 12) + CnabDigitos(avalista.CEP, 8)
-                                  + PadRight(avalista.Cidade, 15) + PadRight(avalista.UF, 2) + CnabBrancos(139)
-                                  + desconto(Titulo.ValorDesconto2, Titulo.DataDesconto2)
-                                  + desconto(Titulo.ValorDesconto3, Titulo.DataDesconto3) + CnabBrancos(3)
-                                  + CnabNumero(Linhas.size() + 1, 6);
-        Linhas.append(UpperCase(complemento));
+        const auto d2 = desconto(354, Titulo.ValorDesconto2, Titulo.DataDesconto2);
+        const auto d3 = desconto(373, Titulo.ValorDesconto3, Titulo.DataDesconto3);
+        Linhas.append(UpperCase(MontarRegistro(
+            QStringLiteral("Complemento"), 400,
+            {Inteiro(1, 1, "Tipo de Registro", 5), Texto(2, 120, "E-mail do Pagador", sacado.Email),
+             Fixo(122, 2, "Tipo de Inscrição do Avalista", PadLeft(tipoAvalista, 2)),
+             Digitos(124, 14, "Inscrição do Avalista", avalista.CNPJCPF),
+             Texto(138, 40, "Endereço do Avalista",
+                   avalista.Logradouro + u' ' + avalista.Numero + u' ' + avalista.Complemento),
+             Texto(178, 12, "Bairro do Avalista", avalista.Bairro), Digitos(190, 8, "CEP do Avalista", avalista.CEP),
+             Texto(198, 15, "Cidade do Avalista", avalista.Cidade), Texto(213, 2, "UF do Avalista", avalista.UF),
+             Brancos(215, 139), d2[0], d2[1], d3[0], d3[1], Brancos(392, 3),
+             Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)})));
     }
 }
 
