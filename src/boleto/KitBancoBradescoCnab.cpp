@@ -135,15 +135,23 @@ QString TKitBancoBradesco::MontarRegistroMensagem400(TKitTitulo& Titulo, int Seq
     const TKitCedente& cedente = Cedente();
     QString nossoNumero, digito;
     DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
-    QString registro = QStringLiteral("2");
-    for (int i = 1; i <= 4; ++i)
-        registro += PadRight(Titulo.Mensagem.value(i), 80);
-    registro += BradescoCnab400::DataOuZeros(Titulo.DataDesconto2) + CnabDinheiro(Titulo.ValorDesconto2, 13)
-              + BradescoCnab400::DataOuZeros(Titulo.DataDesconto3) + CnabDinheiro(Titulo.ValorDesconto3, 13) + QString(7, u' ')
-              + CnabNumero(StrToInt64Def(Trim(Titulo.Carteira()), 0), 3) + BradescoCnab400::NumeroDe(cedente.Agencia(), 5)
-              + BradescoCnab400::NumeroDe(cedente.Conta(), 7) + PadRight(cedente.ContaDigito, 1) + PadLeft(nossoNumero, 11)
-              + PadRight(digito, 1) + CnabNumero(Sequencia, 6);
-    return registro;
+    using namespace KitCnabRegistro;
+    const QStringList& m = Titulo.Mensagem;
+    return MontarRegistro(
+        QStringLiteral("Mensagem"), 400,
+        {Inteiro(1, 1, "Tipo de Registro", 2), Texto(2, 80, "Mensagem 1", m.value(1)),
+         Texto(82, 80, "Mensagem 2", m.value(2)), Texto(162, 80, "Mensagem 3", m.value(3)),
+         Texto(242, 80, "Mensagem 4", m.value(4)),
+         Fixo(322, 6, "Data do Segundo Desconto", BradescoCnab400::DataOuZeros(Titulo.DataDesconto2)),
+         Valor(328, 13, "Segundo Desconto", Titulo.ValorDesconto2),
+         Fixo(341, 6, "Data do Terceiro Desconto", BradescoCnab400::DataOuZeros(Titulo.DataDesconto3)),
+         Valor(347, 13, "Terceiro Desconto", Titulo.ValorDesconto3), Brancos(360, 7),
+         Inteiro(367, 3, "Carteira", StrToInt64Def(Trim(Titulo.Carteira()), 0)),
+         Fixo(370, 5, "Agência", BradescoCnab400::NumeroDe(cedente.Agencia(), 5)),
+         Fixo(375, 7, "Conta", BradescoCnab400::NumeroDe(cedente.Conta(), 7)),
+         Fixo(382, 1, "Dígito da Conta", PadRight(cedente.ContaDigito, 1)),
+         Fixo(383, 11, "Nosso Número", PadLeft(nossoNumero, 11)), Fixo(394, 1, "Dígito do Nosso Número", PadRight(digito, 1)),
+         Inteiro(395, 6, "Número Seqüencial", Sequencia)});
 }
 
 QString TKitBancoBradesco::MontarRegistroAvalista400(TKitTitulo& Titulo, int Sequencia) {
@@ -152,10 +160,18 @@ QString TKitBancoBradesco::MontarRegistroAvalista400(TKitTitulo& Titulo, int Seq
     QString nossoNumero, digito;
     DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
     const QString endereco = Trim(avalista.Logradouro + u' ' + avalista.Numero + u' ' + avalista.Bairro);
-    return QStringLiteral("7") + PadRight(endereco, 45) + PadRight(SomenteNumeros(avalista.CEP), 8, u'0')
-         + PadRight(avalista.Cidade, 20) + PadRight(avalista.UF, 2) + QString(290, u' ') + PadLeft(Titulo.Carteira(), 3)
-         + PadLeft(SomenteNumeros(cedente.Agencia()), 5) + PadLeft(cedente.Conta(), 7) + PadLeft(cedente.ContaDigito, 1, u' ')
-         + PadLeft(nossoNumero, 11) + PadLeft(digito, 1, u' ') + CnabNumero(Sequencia, 6);
+    using namespace KitCnabRegistro;
+    return MontarRegistro(
+        QStringLiteral("Sacador/Avalista"), 400,
+        {Inteiro(1, 1, "Tipo de Registro", 7), Texto(2, 45, "Endereço do Sacador/Avalista", endereco),
+         Fixo(47, 8, "CEP", PadRight(SomenteNumeros(avalista.CEP), 8, u'0')), Texto(55, 20, "Cidade", avalista.Cidade),
+         Texto(75, 2, "UF", avalista.UF), Brancos(77, 290, "Reserva"), Fixo(367, 3, "Carteira", PadLeft(Titulo.Carteira(), 3)),
+         Fixo(370, 5, "Agência", PadLeft(SomenteNumeros(cedente.Agencia()), 5)),
+         Fixo(375, 7, "Conta", PadLeft(cedente.Conta(), 7)),
+         Fixo(382, 1, "Dígito da Conta", PadLeft(cedente.ContaDigito, 1, u' ')),
+         Fixo(383, 11, "Nosso Número", PadLeft(nossoNumero, 11)),
+         Fixo(394, 1, "Dígito do Nosso Número", PadLeft(digito, 1, u' ')),
+         Inteiro(395, 6, "Número Seqüencial", Sequencia)});
 }
 
 void TKitBancoBradesco::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
