@@ -236,12 +236,18 @@ void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     Linhas.append(UpperCase(registro));
     if (Titulo.Mensagem.isEmpty()) return;
 
-    QString mensagem = u'2' + inscricaoCedente + cnpjCedente + cx400::Agencia4(cedente) + PadRight(codigo, 7) +
-                       CnabBrancos(28) + modalidade + nossoNumero + CnabBrancos(33) + QStringLiteral("01") +
-                       movimento + CnabBrancos(29) + QStringLiteral("104");
-    for (int i = 0; i < 6; ++i) mensagem += PadRight(Titulo.Mensagem.value(i), 40);
-    mensagem += CnabBrancos(12) + CnabNumero(antes + 2, 6);
-    Linhas.append(UpperCase(mensagem));
+    const QStringList& m = Titulo.Mensagem;
+    Linhas.append(UpperCase(MontarRegistro(
+        QStringLiteral("Mensagem"), 400,
+        {Inteiro(1, 1, "Registro", 2), Fixo(2, 2, "Tipo de Inscrição", inscricaoCedente),
+         Fixo(4, 14, "Inscrição", cnpjCedente), Fixo(18, 4, "Agência", cx400::Agencia4(cedente)),
+         Texto(22, 7, "Código do Beneficiário", codigo), Brancos(29, 28), Fixo(57, 2, "Modalidade", modalidade),
+         Fixo(59, 15, "Nosso Número", nossoNumero), Brancos(74, 33), Fixo(107, 2, "Carteira", QStringLiteral("01")),
+         Fixo(109, 2, "Código de Ocorrência", movimento), Brancos(111, 29), Inteiro(140, 3, "Banco", 104),
+         Texto(143, 40, "Mensagem 1", m.value(0)), Texto(183, 40, "Mensagem 2", m.value(1)),
+         Texto(223, 40, "Mensagem 3", m.value(2)), Texto(263, 40, "Mensagem 4", m.value(3)),
+         Texto(303, 40, "Mensagem 5", m.value(4)), Texto(343, 40, "Mensagem 6", m.value(5)), Brancos(383, 12),
+         Inteiro(395, 6, "Nº Seqüencial", antes + 2)})));
 }
 
 void TKitCaixaEconomica::GerarRegistroTrailler400(QStringList& Linhas) {
