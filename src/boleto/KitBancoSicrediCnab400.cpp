@@ -6,6 +6,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabLeitura.h"
+#include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
 #include <Math.h>
@@ -14,7 +15,10 @@
 #include <uAppCoreString.h>
 #include <uAppCoreValidadores.h>
 
+#include <array>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 using namespace KitBoletoUtil;
 
@@ -114,13 +118,29 @@ void Acrescentar(QStringList& Linhas, const QString& Registro) {
     Linhas.append(UpperCase(Registro + CnabNumero(Linhas.size() + 1, 6)));
 }
 
-QString Informativo(const TKitTitulo& Titulo, const TKitCedente& Cedente, const TTitulo400& D, int Primeira) {
-    QString registro = QStringLiteral("5E") + PadLeft(Cedente.CodigoCedente, 5)
-                     + (D.TipoA ? D.Controle : PadLeft(D.NossoNumero, 10)) + u' '
-                     + (Primeira == 0 && !D.TipoA ? u'C' : u'A');
-    for (int i = Primeira; i < Primeira + 4; ++i)
-        registro += CnabNumero(i + 1, 2) + PadRight(Titulo.Informativo.value(i), 80);
-    return registro + CnabBrancos(47);
+// Appends the record Nome of fields 1 to 394, numbered at 395.
+void Acrescentar(QStringList& Linhas, const QString& Nome, std::initializer_list<KitCnabRegistro::TCampoCnab> Campos) {
+    std::vector<KitCnabRegistro::TCampoCnab> campos(Campos);
+    campos.push_back(KitCnabRegistro::Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1));
+    Linhas.append(UpperCase(KitCnabRegistro::MontarRegistro(Nome, 400, campos)));
+}
+
+// An informative record: four of the title's lines from Primeira on.
+void Informativo(QStringList& Linhas, const TKitTitulo& Titulo, const TKitCedente& Cedente, const TTitulo400& D,
+                 int Primeira) {
+    using namespace KitCnabRegistro;
+    const QStringList& info = Titulo.Informativo;
+    const auto linha = [&](int Posicao, int i) -> std::array<TCampoCnab, 2> {
+        return {Inteiro(Posicao, 2, "Número da Linha", Primeira + i + 1),
+                Texto(Posicao + 2, 80, "Texto", info.value(Primeira + i))};
+    };
+    const auto l1 = linha(20, 0), l2 = linha(102, 1), l3 = linha(184, 2), l4 = linha(266, 3);
+    Acrescentar(Linhas, QStringLiteral("Informativo"),
+                {Fixo(1, 2, "Identificação", QStringLiteral("5E")),
+                 Fixo(3, 5, "Código do Beneficiário", PadLeft(Cedente.CodigoCedente, 5)),
+                 Fixo(8, 10, "Seu Número ou Nosso Número", D.TipoA ? D.Controle : PadLeft(D.NossoNumero, 10)),
+                 Brancos(18, 1), Fixo(19, 1, "Tipo de Impressão", Primeira == 0 && !D.TipoA ? QStringLiteral("C") : QStringLiteral("A")),
+                 l1[0], l1[1], l2[0], l2[1], l3[0], l3[1], l4[0], l4[1], Brancos(348, 47)});
 }
 
 bool AvalistaCompleto(const TKitSacadoAvalista& A) {
@@ -215,13 +235,17 @@ void LerTitulo(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
 namespace sicredi400 = KitBancoSicrediCnab400_impl;
 
 void TKitBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
+    using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();
-    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15)
-                           + PadLeft(cedente.CodigoCedente, 5) + PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14)
-                           + CnabBrancos(31) + QStringLiteral("748") + PadRight(QStringLiteral("SICREDI"), 15)
-                           + FormatDateTime(QStringLiteral("yyyymmdd"), Now()) + CnabBrancos(8)
-                           + CnabNumero(NumeroRemessa, 7) + CnabBrancos(273) + QStringLiteral("2.00");
-    Linhas.append(UpperCase(registro + QStringLiteral("000001")));
+    sicredi400::Acrescentar(
+        Linhas, QStringLiteral("Header"),
+        {Fixo(1, 26, "Identificação do Arquivo", QStringLiteral("01REMESSA01COBRANCA       ")),
+         Fixo(27, 5, "Código do Beneficiário", PadLeft(cedente.CodigoCedente, 5)),
+         Digitos(32, 14, "CPF/CNPJ do Beneficiário", cedente.CNPJCPF()), Brancos(46, 31), Inteiro(77, 3, "Banco", 748),
+         Texto(80, 15, "Nome do Banco", QStringLiteral("SICREDI")),
+         Fixo(95, 8, "Data de Gravação", FormatDateTime(QStringLiteral("yyyymmdd"), Now())), Brancos(103, 8),
+         Inteiro(111, 7, "Número da Remessa", NumeroRemessa), Brancos(118, 273),
+         Fixo(391, 4, "Versão do Sistema", QStringLiteral("2.00"))});
 }
 
 void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
@@ -286,37 +310,57 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
         + final335;
     sicredi400::Acrescentar(Linhas, registro);
 
+    using namespace KitCnabRegistro;
+    const QString nossoNumero15 = PadLeft(d.NossoNumero, 15, u' ');
     if (!Titulo.Mensagem.isEmpty() && tipo != T::RemessaBaixar) {
-        QString mensagem = u'2' + CnabBrancos(11) + PadLeft(d.NossoNumero, 9);
-        for (int i = 0; i < 4; ++i)
-            mensagem += PadRight(Titulo.Mensagem.value(i), 80);
-        sicredi400::Acrescentar(Linhas, mensagem + d.Controle + CnabBrancos(43));
+        const QStringList& m = Titulo.Mensagem;
+        sicredi400::Acrescentar(
+            Linhas, QStringLiteral("Mensagem"),
+            {Inteiro(1, 1, "Identificação", 2), Brancos(2, 11), Fixo(13, 9, "Nosso Número", PadLeft(d.NossoNumero, 9)),
+             Texto(22, 80, "Mensagem 1", m.value(0)), Texto(102, 80, "Mensagem 2", m.value(1)),
+             Texto(182, 80, "Mensagem 3", m.value(2)), Texto(262, 80, "Mensagem 4", m.value(3)),
+             Fixo(342, 10, "Seu Número", d.Controle), Brancos(352, 43)});
     }
     if (!Titulo.Informativo.isEmpty())
-        sicredi400::Acrescentar(Linhas, sicredi400::Informativo(Titulo, cedente, d, 0));
+        sicredi400::Informativo(Linhas, Titulo, cedente, d, 0);
     if (Titulo.Informativo.size() > 4)
-        sicredi400::Acrescentar(Linhas, sicredi400::Informativo(Titulo, cedente, d, 4));
+        sicredi400::Informativo(Linhas, Titulo, cedente, d, 4);
     if (sicredi400::AvalistaCompleto(avalista)) {
         const QString enderecoAvalista =
             QStringList{avalista.Logradouro, avalista.Numero, avalista.Bairro, avalista.Complemento}.join(u',');
-        sicredi400::Acrescentar(Linhas, u'6' + PadLeft(d.NossoNumero, 15, u' ') + d.Controle + QStringLiteral("00000")
-                                      + PadLeft(cnpjAvalista, 14) + PadRight(sicredi400::SemAcentos(avalista.NomeAvalista), 41)
-                                      + PadRight(sicredi400::SemAcentos(enderecoAvalista), 45)
-                                      + PadRight(sicredi400::SemAcentos(avalista.Cidade), 20) + PadRight(avalista.CEP, 8)
-                                      + PadRight(avalista.UF, 2) + CnabBrancos(233));
+        sicredi400::Acrescentar(
+            Linhas, QStringLiteral("Sacador/Avalista"),
+            {Inteiro(1, 1, "Identificação", 6), Fixo(2, 15, "Nosso Número", nossoNumero15),
+             Fixo(17, 10, "Seu Número", d.Controle), Zeros(27, 5, "Código do Sacador/Avalista"),
+             Fixo(32, 14, "CPF/CNPJ do Sacador/Avalista", PadLeft(cnpjAvalista, 14)),
+             Texto(46, 41, "Nome do Sacador/Avalista", sicredi400::SemAcentos(avalista.NomeAvalista)),
+             Texto(87, 45, "Endereço do Sacador/Avalista", sicredi400::SemAcentos(enderecoAvalista)),
+             Texto(132, 20, "Cidade do Sacador/Avalista", sicredi400::SemAcentos(avalista.Cidade)),
+             Texto(152, 8, "CEP do Sacador/Avalista", avalista.CEP), Texto(160, 2, "UF do Sacador/Avalista", avalista.UF),
+             Brancos(162, 233)});
     }
     if (Titulo.ValorDesconto2 > Currency() && Titulo.DataDesconto2 > TDateTime())
-        sicredi400::Acrescentar(Linhas, u'7' + PadLeft(d.NossoNumero, 15, u' ') + d.Controle + PadLeft(cnpjSacado, 14)
-                                      + PadLeft(cnpjAvalista, 14) + sicredi400::DataOuZeros(Titulo.DataDesconto2)
-                                      + CnabDinheiro(Titulo.ValorDesconto2, 13) + QStringLiteral("000000")
-                                      + QString(13, u'0') + CnabBrancos(302));
+        sicredi400::Acrescentar(
+            Linhas, QStringLiteral("Desconto"),
+            {Inteiro(1, 1, "Identificação", 7), Fixo(2, 15, "Nosso Número", nossoNumero15),
+             Fixo(17, 10, "Seu Número", d.Controle), Fixo(27, 14, "CPF/CNPJ do Pagador", PadLeft(cnpjSacado, 14)),
+             Fixo(41, 14, "CPF/CNPJ do Sacador/Avalista", PadLeft(cnpjAvalista, 14)),
+             Fixo(55, 6, "Data do Segundo Desconto", sicredi400::DataOuZeros(Titulo.DataDesconto2)),
+             Valor(61, 13, "Segundo Desconto", Titulo.ValorDesconto2), Zeros(74, 6, "Data do Terceiro Desconto"),
+             Zeros(80, 13, "Terceiro Desconto"), Brancos(93, 302)});
     if (comPix)
-        sicredi400::Acrescentar(Linhas, u'8' + PadRight(d.NossoNumero, 15) + QStringLiteral(" H") + CnabBrancos(12)
-                                      + d.Controle + PadLeft(Titulo.QrCode().TxId, 35, u' ') + CnabBrancos(319));
+        sicredi400::Acrescentar(
+            Linhas, QStringLiteral("Pix"),
+            {Inteiro(1, 1, "Identificação", 8), Texto(2, 15, "Nosso Número", d.NossoNumero),
+             Fixo(17, 2, "Tipo de Cobrança", QStringLiteral(" H")), Brancos(19, 12), Fixo(31, 10, "Seu Número", d.Controle),
+             Fixo(41, 35, "TxId", PadLeft(Titulo.QrCode().TxId, 35, u' ')), Brancos(76, 319)});
 }
 
 void TKitBancoSicredi::GerarRegistroTrailler400(QStringList& Linhas) {
-    sicredi400::Acrescentar(Linhas, QStringLiteral("91748") + PadLeft(Cedente().CodigoCedente, 5) + CnabBrancos(384));
+    using namespace KitCnabRegistro;
+    sicredi400::Acrescentar(Linhas, QStringLiteral("Trailer"),
+                            {Fixo(1, 5, "Identificação", QStringLiteral("91748")),
+                             Fixo(6, 5, "Código do Beneficiário", PadLeft(Cedente().CodigoCedente, 5)), Brancos(11, 384)});
 }
 
 void TKitBancoSicredi::LerRetorno400(const QStringList& Linhas) {
