@@ -119,10 +119,9 @@ void Acrescentar(QStringList& Linhas, const QString& Registro) {
 }
 
 // Appends the record Nome of fields 1 to 394, numbered at 395.
-void Acrescentar(QStringList& Linhas, const QString& Nome, std::initializer_list<KitCnabRegistro::TCampoCnab> Campos) {
-    std::vector<KitCnabRegistro::TCampoCnab> campos(Campos);
-    campos.push_back(KitCnabRegistro::Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1));
-    Linhas.append(UpperCase(KitCnabRegistro::MontarRegistro(Nome, 400, campos)));
+void Acrescentar(QStringList& Linhas, const QString& Nome, std::vector<KitCnabRegistro::TCampoCnab> Campos) {
+    Campos.push_back(KitCnabRegistro::Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1));
+    Linhas.append(UpperCase(KitCnabRegistro::MontarRegistro(Nome, 400, Campos)));
 }
 
 // An informative record: four of the title's lines from Primeira on.
@@ -283,34 +282,57 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
     const QString endereco = tipoA ? QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro, sacado.Cidade, sacado.UF}
                                          .join(u',')
                                    : QStringList{sacado.Logradouro, sacado.Numero, sacado.Bairro}.join(u',');
-    const QString final335 =
-        tipoA ? QStringLiteral("00000") + (cnpjAvalista.isEmpty() ? CnabBrancos(14) : PadLeft(cnpjAvalista, 14))
-                    + PadRight(sicredi400::SemAcentos(avalista.NomeAvalista), 41)
-              : PadRight(sicredi400::SemAcentos(sacado.Cidade), 25) + PadRight(sacado.UF, 2) + QStringLiteral("00000")
-                    + CnabBrancos(28);
-    const QString registro =
-        u'1' + QString(tipoA ? u'A' : u'C') + (tipoA ? u'A' : u' ') + (Titulo.ImpressaoTipoA ? u'A' : u'B') + u' '
-        + (comPix ? u'H' : u' ') + CnabBrancos(10) + u'A' + PadRight(codigoDesconto, 1) + PadRight(codigoMora, 1)
-        + CnabBrancos(28) + PadLeft(d.NossoNumero, 9)
-        + (tipoA ? CnabBrancos(6) + FormatDateTime(QStringLiteral("yyyymmdd"), Now()) + alteracao + emitido + u' '
-                       + emissao + parcelas
-                 : QStringLiteral(" B") + CnabBrancos(13) + emitido + CnabBrancos(2) + parcelas)
-        + CnabBrancos(4) + QStringLiteral("0000000000")
-        + CnabNumero(Round(sicredi400::PercentualMultaTitulo(Titulo) * 100), 4) + CnabBrancos(12) + movimento
-        + d.Controle + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())
-        + CnabDinheiro(Titulo.ValorDocumento(), 13) + CnabBrancos(9) + PadRight(Titulo.EspecieDoc, 1)
-        + (tipoA ? aceite : QStringLiteral(" ")) + FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDocumento)
-        + (tipoA ? protesto : CnabBrancos(4)) + CnabNumero(Round(sicredi400::ValorMoraJurosDia(Titulo) * 100), 13)
-        + sicredi400::DataOuZeros(Titulo.DataDesconto) + CnabDinheiro(Titulo.ValorDesconto, 13)
-        + (tipoA ? negativacao : CnabBrancos(4))
-        + (tipoA ? QString(9, u'0') + CnabDinheiro(Titulo.ValorAbatimento, 13) : QString(22, u'0'))
-        + tipoSacado + (tipoA ? u'0' : u' ') + PadLeft(cnpjSacado, 14)
-        + PadRight(sicredi400::SemAcentos(sacado.NomeSacado), 40) + PadRight(sicredi400::SemAcentos(endereco), 40)
-        + QStringLiteral("00000") + QStringLiteral("000000") + u' ' + PadRight(SomenteNumeros(sacado.CEP), 8)
-        + final335;
-    sicredi400::Acrescentar(Linhas, registro);
-
+    const auto letra = [](bool Condicao, char Sim, char Nao) { return QString(QLatin1Char(Condicao ? Sim : Nao)); };
     using namespace KitCnabRegistro;
+    // Modality 1 (simple, "A") and the others ("C") differ at 57 to 78, in
+    // the protest, negativation and rebate fields and from 335 on.
+    std::vector<TCampoCnab> campos{
+        Inteiro(1, 1, "Identificação", 1), Fixo(2, 1, "Tipo de Cobrança", letra(tipoA, 'A', 'C')),
+        Fixo(3, 1, "Tipo de Carteira", letra(tipoA, 'A', ' ')),
+        Fixo(4, 1, "Tipo de Impressão", letra(Titulo.ImpressaoTipoA, 'A', 'B')), Brancos(5, 1),
+        Fixo(6, 1, "Tipo de Moeda", letra(comPix, 'H', ' ')), Brancos(7, 10), Fixo(17, 1, "Tipo de Desconto", QStringLiteral("A")),
+        Fixo(18, 1, "Código do Desconto", PadRight(codigoDesconto, 1)), Fixo(19, 1, "Tipo de Juros", PadRight(codigoMora, 1)),
+        Brancos(20, 28), Fixo(48, 9, "Nosso Número", PadLeft(d.NossoNumero, 9))};
+    if (tipoA)
+        campos.insert(campos.end(),
+                      {Brancos(57, 6), Fixo(63, 8, "Data da Instrução", FormatDateTime(QStringLiteral("yyyymmdd"), Now())),
+                       Fixo(71, 1, "Campo Alterado", alteracao), Fixo(72, 1, "Postagem", emitido), Brancos(73, 1),
+                       Fixo(74, 1, "Emissão do Boleto", emissao), Fixo(75, 4, "Parcelas", parcelas)});
+    else
+        campos.insert(campos.end(), {Fixo(57, 2, "Tipo de Cobrança", QStringLiteral(" B")), Brancos(59, 13),
+                                     Fixo(72, 1, "Postagem", emitido), Brancos(73, 2), Fixo(75, 4, "Parcelas", parcelas)});
+    campos.insert(
+        campos.end(),
+        {Brancos(79, 4), Zeros(83, 10, "Valor por Dia de Antecipação"),
+         Inteiro(93, 4, "Percentual de Multa", Round(sicredi400::PercentualMultaTitulo(Titulo) * 100)), Brancos(97, 12),
+         Fixo(109, 2, "Instrução", movimento), Fixo(111, 10, "Seu Número", d.Controle),
+         Fixo(121, 6, "Vencimento", FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())),
+         Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()), Brancos(140, 9),
+         Fixo(149, 1, "Espécie", PadRight(Titulo.EspecieDoc, 1)), Fixo(150, 1, "Aceite", tipoA ? aceite : QStringLiteral(" ")),
+         Fixo(151, 6, "Data de Emissão", FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDocumento)),
+         Fixo(157, 4, "Protesto", tipoA ? protesto : CnabBrancos(4)),
+         Inteiro(161, 13, "Juros por Dia", Round(sicredi400::ValorMoraJurosDia(Titulo) * 100)),
+         Fixo(174, 6, "Data do Desconto", sicredi400::DataOuZeros(Titulo.DataDesconto)),
+         Valor(180, 13, "Desconto", Titulo.ValorDesconto), Fixo(193, 4, "Negativação", tipoA ? negativacao : CnabBrancos(4)),
+         Zeros(197, 9, "Uso do Sicredi"),
+         tipoA ? Valor(206, 13, "Abatimento", Titulo.ValorAbatimento) : Zeros(206, 13, "Abatimento"),
+         Fixo(219, 1, "Tipo de Pessoa do Pagador", tipoSacado), Fixo(220, 1, "Zero", letra(tipoA, '0', ' ')),
+         Fixo(221, 14, "CPF/CNPJ do Pagador", PadLeft(cnpjSacado, 14)),
+         Texto(235, 40, "Nome do Pagador", sicredi400::SemAcentos(sacado.NomeSacado)),
+         Texto(275, 40, "Endereço do Pagador", sicredi400::SemAcentos(endereco)), Zeros(315, 5, "Código do Pagador"),
+         Zeros(320, 6, "Uso do Sicredi"), Brancos(326, 1), Texto(327, 8, "CEP do Pagador", SomenteNumeros(sacado.CEP))});
+    if (tipoA)
+        campos.insert(campos.end(),
+                      {Zeros(335, 5, "Código do Sacador/Avalista"),
+                       Fixo(340, 14, "CPF/CNPJ do Sacador/Avalista",
+                            cnpjAvalista.isEmpty() ? CnabBrancos(14) : PadLeft(cnpjAvalista, 14)),
+                       Texto(354, 41, "Nome do Sacador/Avalista", sicredi400::SemAcentos(avalista.NomeAvalista))});
+    else
+        campos.insert(campos.end(), {Texto(335, 25, "Cidade do Pagador", sicredi400::SemAcentos(sacado.Cidade)),
+                                     Texto(360, 2, "UF do Pagador", sacado.UF), Zeros(362, 5, "Uso do Sicredi"),
+                                     Brancos(367, 28)});
+    sicredi400::Acrescentar(Linhas, QStringLiteral("Detalhe"), std::move(campos));
+
     const QString nossoNumero15 = PadLeft(d.NossoNumero, 15, u' ');
     if (!Titulo.Mensagem.isEmpty() && tipo != T::RemessaBaixar) {
         const QStringList& m = Titulo.Mensagem;
