@@ -14,6 +14,7 @@
 #include <uAppCoreString.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace KitBoletoUtil;
 
@@ -393,17 +394,27 @@ void LerRetorno(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QStringL
 namespace bb400 = KitBancoBrasilCnab400_impl;
 
 void TKitBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
+    using namespace KitCnabRegistro;
     const TKitCedente& cedente = Cedente();
     const QString convenio = Trim(cedente.Convenio);
+    // A 7-position agreement goes at 130; shorter ones at 41.
     const bool curto = convenio.size() < 7;
-    QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15) +
-                       bb400::Final(cedente.Agencia(), 4) + PadRight(cedente.AgenciaDigito, 1) +
-                       bb400::Final(cedente.Conta(), 8) + PadRight(cedente.ContaDigito, 1) +
-                       (curto ? PadLeft(convenio, 6) : QStringLiteral("000000")) + PadRight(cedente.Nome, 30) +
-                       CnabNumero(Numero, 3) + PadRight(UpperCase(QString(Nome).remove(u' ')), 15) +
-                       CnabData6(Now()) + CnabNumero(NumeroRemessa, 7);
-    registro += curto ? CnabBrancos(287) : CnabBrancos(22) + PadLeft(convenio, 7) + CnabBrancos(258);
-    Linhas.append(UpperCase(registro + QStringLiteral("000001")));
+    std::vector<TCampoCnab> campos{
+        Fixo(1, 26, "Identificação do Arquivo", QStringLiteral("01REMESSA01COBRANCA       ")),
+        Fixo(27, 4, "Prefixo da Agência", bb400::Final(cedente.Agencia(), 4)),
+        Fixo(31, 1, "Dígito da Agência", PadRight(cedente.AgenciaDigito, 1)),
+        Fixo(32, 8, "Conta", bb400::Final(cedente.Conta(), 8)), Fixo(40, 1, "Dígito da Conta", PadRight(cedente.ContaDigito, 1)),
+        Fixo(41, 6, "Convênio", curto ? PadLeft(convenio, 6) : QStringLiteral("000000")),
+        Texto(47, 30, "Nome da Empresa", cedente.Nome), Inteiro(77, 3, "Banco", Numero),
+        Texto(80, 15, "Nome do Banco", UpperCase(QString(Nome).remove(u' '))), Data(95, 6, "Data de Gravação", Now()),
+        Inteiro(101, 7, "Seqüencial da Remessa", NumeroRemessa)};
+    if (curto)
+        campos.push_back(Brancos(108, 287));
+    else
+        campos.insert(campos.end(),
+                      {Brancos(108, 22), Fixo(130, 7, "Convênio", PadLeft(convenio, 7)), Brancos(137, 258)});
+    campos.push_back(Inteiro(395, 6, "Seqüencial do Registro", 1));
+    Linhas.append(UpperCase(MontarRegistro(QStringLiteral("Header"), 400, campos)));
 }
 
 void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
