@@ -167,13 +167,17 @@ namespace cx400 = KitBancoCaixaCnab400_impl;
 
 void TKitCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
     const TKitCedente& cedente = Cedente();
-    const QString registro = QStringLiteral("01REMESSA01") + PadRight(QStringLiteral("COBRANCA"), 15) +
-                             PadLeft(cedente.Agencia().right(4), 4) + PadRight(FormatarCodigoCedente(cedente), 7) +
-                             CnabBrancos(9) + PadRight(cedente.Nome, 30) + QStringLiteral("104") +
-                             PadRight(QStringLiteral("C ECON FEDERAL"), 15) + CnabData6(Now()) +
-                             (CodigoCedente7() ? QStringLiteral("007") : CnabBrancos(3)) + CnabBrancos(286) +
-                             CnabNumero(NumeroRemessa, 5) + QStringLiteral("000001");
-    Linhas.append(UpperCase(registro));
+    using namespace KitCnabRegistro;
+    Linhas.append(UpperCase(MontarRegistro(
+        QStringLiteral("Header"), 400,
+        {Fixo(1, 26, "Identificação do Arquivo", QStringLiteral("01REMESSA01COBRANCA       ")),
+         Fixo(27, 4, "Agência", PadLeft(cedente.Agencia().right(4), 4)),
+         Texto(31, 7, "Código do Beneficiário", FormatarCodigoCedente(cedente)), Brancos(38, 9),
+         Texto(47, 30, "Nome da Empresa", cedente.Nome), Inteiro(77, 3, "Banco", 104),
+         Texto(80, 15, "Nome do Banco", QStringLiteral("C ECON FEDERAL")), Data(95, 6, "Data de Gravação", Now()),
+         Fixo(101, 3, "Código do Beneficiário de 7 Dígitos", CodigoCedente7() ? QStringLiteral("007") : CnabBrancos(3)),
+         Brancos(104, 286), Inteiro(390, 5, "Seqüencial da Remessa", NumeroRemessa),
+         Inteiro(395, 6, "Seqüencial do Registro", 1)})));
 }
 
 void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
@@ -251,7 +255,10 @@ void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
 }
 
 void TKitCaixaEconomica::GerarRegistroTrailler400(QStringList& Linhas) {
-    Linhas.append(u'9' + CnabBrancos(393) + CnabNumero(Linhas.size() + 1, 6));
+    using namespace KitCnabRegistro;
+    Linhas.append(MontarRegistro(QStringLiteral("Trailer"), 400,
+                                 {Inteiro(1, 1, "Registro", 9), Brancos(2, 393),
+                                  Inteiro(395, 6, "Seqüencial do Registro", Linhas.size() + 1)}));
 }
 
 void TKitCaixaEconomica::LerRetorno400(const QStringList& Linhas) {
