@@ -1,12 +1,13 @@
 // The return of every wallet of the worked examples (tst_KitBoletoExemplosBancos)
 // read by the bank's own reader. The return records are written with the
 // field-table engine, after FEBRABAN "Layout Padrão de Arquivos CNAB 240"
-// (segments T and U, fields G069 own number, G072 document number, G073 due
-// date, G070 value, G079 "uso da empresa", U: paid value, occurrence and
-// credit dates): the bank echoes in T the own number, wallet and agency
+// (segment T: own number, wallet, document number, due date, value, "uso
+// da empresa"; U: amounts, occurrence and credit dates) and each bank's
+// CNAB 400 return detail (the manuals named by each table): the bank echoes in T the own number, wallet and agency
 // fields of the segment P it received, so those come from the remittance;
 // the rest comes from the title itself, so a remittance that loses a field
 // cannot hide a reader that loses it too.
+#include "BancoTeste.h"
 #include "CnabLinhaTeste.h"
 #include "TituloTeste.h"
 
@@ -73,10 +74,10 @@ TDateTime Credito() { return EncodeDate(2026, 12, 21); }
 QStringList Retorno240(const QStringList& Remessa, std::span<const TEsperado> Titulos, const QString& CodigoCedente) {
     using namespace KitCnabRegistro;
     QString header = Remessa[0];
-    EscreverCnab(header, 143, QStringLiteral("2"));   // G015: 2, return
+    EscreverCnab(header, 143, QStringLiteral("2"));   // 2: a return file
     if (Trim(Copy(header, 33, 20)).isEmpty()) EscreverCnab(header, 33, KitBoletoUtil::PadRight(CodigoCedente, 20));
     QString lote = Remessa[1];
-    EscreverCnab(lote, 9, QStringLiteral("T"));       // G028: T, return
+    EscreverCnab(lote, 9, QStringLiteral("T"));       // T: a return batch
     QStringList linhas{header, lote};
     int registro = 0;
     qsizetype titulo = 0;
