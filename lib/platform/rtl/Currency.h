@@ -8,12 +8,19 @@
 #include <QMetaType>
 #include <QString>
 
+#include <type_traits>
+
 class Currency {
 public:
     static constexpr qint64 Scale = 10000;
 
     constexpr Currency() = default;
     constexpr Currency(int Value) : FUnits(qint64(Value) * Scale) {}   // NOLINT: implicit like Delphi
+    // Without this a double reaches the int constructor and loses its
+    // fraction (12.34 became 12,00); a double must say Currency(x).
+    template <typename T>
+        requires std::is_floating_point_v<T>
+    Currency(T) = delete;
     static Currency FromInt64(qint64 Value);                          // overflow → EOverflow
     static constexpr Currency FromUnits(qint64 Units) { Currency c; c.FUnits = Units; return c; }
     // Rounds the exact product Value × 10 000 half to even; NaN, ±inf or out
