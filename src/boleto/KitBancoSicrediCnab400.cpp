@@ -64,11 +64,16 @@ QString LetraEspecie(const QString& Especie) {
     return QStringLiteral("A");
 }
 
-// Instruction "06" and its days once the date is three or more days past due.
-QString InstrucaoEDias(TDateTime Data, TDateTime Vencimento) {
-    if (Data > TDateTime() && Data >= Vencimento + 3)
-        return QStringLiteral("06") + PadLeft(IntToStr(DiasEntre(Vencimento, Data)), 2);
-    return QStringLiteral("0000");
+// Instruction "06" and its days once the date is three or more days past
+// due; "00" and no days otherwise. The days go to a numeric field of two
+// digits, which refuses 100 or more instead of keeping two of them.
+struct TInstrucaoDias {
+    QString Instrucao;
+    qint64 Dias;
+};
+TInstrucaoDias InstrucaoEDias(TDateTime Data, TDateTime Vencimento) {
+    if (Data > TDateTime() && Data >= Vencimento + 3) return {QStringLiteral("06"), DiasEntre(Vencimento, Data)};
+    return {QStringLiteral("00"), 0};
 }
 
 QString DefinirCodigoMora(TKitTitulo& Titulo) {
@@ -259,8 +264,8 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
                                                                   : QStringLiteral(" ");
     const QString emissao =
         cedente.ResponEmissao != tbCliEmite || Titulo.EmitidoPeloBanco ? QStringLiteral("A") : QStringLiteral("B");
-    const QString protesto = sicredi400::InstrucaoEDias(Titulo.DataProtesto(), Titulo.Vencimento());
-    const QString negativacao = sicredi400::InstrucaoEDias(Titulo.DataNegativacao(), Titulo.Vencimento());
+    const sicredi400::TInstrucaoDias protesto = sicredi400::InstrucaoEDias(Titulo.DataProtesto(), Titulo.Vencimento());
+    const sicredi400::TInstrucaoDias negativacao = sicredi400::InstrucaoEDias(Titulo.DataNegativacao(), Titulo.Vencimento());
     const QString cnpjSacado = SomenteNumeros(Titulo.Sacado.CNPJCPF);
     const QString tipoSacado = cnpjSacado.size() > 11 ? QStringLiteral("2") : QStringLiteral("1");
     Titulo.EspecieDoc = sicredi400::LetraEspecie(Titulo.EspecieDoc);
@@ -310,10 +315,13 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
          Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()), Brancos(140, 9),
          Fixo(149, 1, "Espécie", PadRight(Titulo.EspecieDoc, 1)), Fixo(150, 1, "Aceite", tipoA ? aceite : QStringLiteral(" ")),
          Fixo(151, 6, "Data de Emissão", FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDocumento)),
-         Fixo(157, 4, "Protesto", tipoA ? protesto : CnabBrancos(4)),
+         tipoA ? Fixo(157, 2, "Instrução de Protesto", protesto.Instrucao) : Brancos(157, 2, "Instrução de Protesto"),
+         tipoA ? Inteiro(159, 2, "Dias para Protesto", protesto.Dias) : Brancos(159, 2, "Dias para Protesto"),
          Inteiro(161, 13, "Juros por Dia", Round(sicredi400::ValorMoraJurosDia(Titulo) * 100)),
          Fixo(174, 6, "Data do Desconto", sicredi400::DataOuZeros(Titulo.DataDesconto)),
-         Valor(180, 13, "Desconto", Titulo.ValorDesconto), Fixo(193, 4, "Negativação", tipoA ? negativacao : CnabBrancos(4)),
+         Valor(180, 13, "Desconto", Titulo.ValorDesconto),
+         tipoA ? Fixo(193, 2, "Instrução de Negativação", negativacao.Instrucao) : Brancos(193, 2, "Instrução de Negativação"),
+         tipoA ? Inteiro(195, 2, "Dias para Negativação", negativacao.Dias) : Brancos(195, 2, "Dias para Negativação"),
          Zeros(197, 9, "Uso do Sicredi"),
          tipoA ? Valor(206, 13, "Abatimento", Titulo.ValorAbatimento) : Zeros(206, 13, "Abatimento"),
          Fixo(219, 1, "Tipo de Pessoa do Pagador", tipoSacado), Fixo(220, 1, "Zero", letra(tipoA, '0', ' ')),
@@ -358,7 +366,7 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
              Texto(46, 41, "Nome do Sacador/Avalista", sicredi400::SemAcentos(avalista.NomeAvalista)),
              Texto(87, 45, "Endereço do Sacador/Avalista", sicredi400::SemAcentos(enderecoAvalista)),
              Texto(132, 20, "Cidade do Sacador/Avalista", sicredi400::SemAcentos(avalista.Cidade)),
-             Texto(152, 8, "CEP do Sacador/Avalista", avalista.CEP), Texto(160, 2, "UF do Sacador/Avalista", avalista.UF),
+             Texto(152, 8, "CEP do Sacador/Avalista", SomenteNumeros(avalista.CEP)), Texto(160, 2, "UF do Sacador/Avalista", avalista.UF),
              Brancos(162, 233)});
     }
     if (Titulo.ValorDesconto2 > Currency() && Titulo.DataDesconto2 > TDateTime())

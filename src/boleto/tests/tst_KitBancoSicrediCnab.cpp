@@ -300,6 +300,56 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab400InterestProtestAndSpecies) {
     }
 }
 
+// The guarantor's CEP is a field of 8 digits: a CEP typed with its dash
+// or dots keeps its digits, not its first 8 characters.
+TEST_F(TKitBancoSicrediCnabTest, Cnab400GuarantorCepDigits) {
+    const struct {
+        const char* Cep;
+        const char* Escrito;   // at 152 of record 6
+    } casos[] = {{"01310-100", "01310100"}, {"01.310-100", "01310100"}, {"90000000", "90000000"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Cep);
+        TKitTitulo& t = SegundoTitulo();
+        t.Sacado.SacadoAvalista.CEP = QString::fromLatin1(c.Cep);
+        const QStringList linhas = Detalhe400(t);
+        ASSERT_EQ(linhas.size(), 4);
+        ASSERT_TRUE(linhas[2].startsWith(u'6'));
+        EXPECT_EQ(Copy(linhas[2], 152, 10), QString::fromLatin1(c.Escrito) + QStringLiteral("RS"));
+    }
+}
+
+// Protest and negativation days have two digits in the record: 100 days or
+// more is refused, naming the field and its size, instead of going out cut.
+TEST_F(TKitBancoSicrediCnabTest, Cnab400ProtestAndNegativationDays) {
+    const struct {
+        const char* Caso;
+        int DiasProtesto;
+        int DiasNegativacao;
+        const char* Escrito;    // 157-160 and 193-196, when written
+        const char* Mensagem;   // else
+    } casos[] = {
+        {"99 dias", 99, 5, "06990605", ""},
+        {"protesto de 100 dias", 100, 0, "",
+         "Remessa, registro Detalhe: o campo \"Dias para Protesto\" (posição 159, 2 caracteres) não comporta o "
+         "número 100."},
+        {"negativação de 120 dias", 3, 120, "",
+         "Remessa, registro Detalhe: o campo \"Dias para Negativação\" (posição 195, 2 caracteres) não comporta o "
+         "número 120."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TKitTitulo& t = Titulo();
+        t.SetDataProtesto(EncodeDate(2026, 3, 2) + c.DiasProtesto);
+        t.SetDataNegativacao(c.DiasNegativacao ? EncodeDate(2026, 3, 2) + c.DiasNegativacao : TDateTime());
+        if (*c.Escrito) {
+            const QString linha = Detalhe400(t)[0];
+            EXPECT_EQ(Copy(linha, 157, 4) + Copy(linha, 193, 4), QString::fromLatin1(c.Escrito));
+        } else {
+            EXPECT_TRUE(QdTeste::Lanca<EKitBoleto>([&] { Detalhe400(t); }, QString::fromUtf8(c.Mensagem)));
+        }
+    }
+}
+
 TEST_F(TKitBancoSicrediCnabTest, Cnab400ExtraRecordsOfATitle) {
     TKitTitulo& t = SegundoTitulo();
     t.Informativo = QStringList{QStringLiteral("i1"), QStringLiteral("i2"), QStringLiteral("i3"),
