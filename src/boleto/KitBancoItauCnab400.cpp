@@ -209,13 +209,15 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
              Inteiro(11, 13, "Multa", Round(Titulo.PercentualMulta * 100)), Brancos(24, 371),
              Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)})));
     if (!cedente.PIX.Chave.isEmpty()) {
+        // A random key is a UUID and e-mail keys and transaction ids keep
+        // their case: the one record not turned to capitals.
         const TKitBoletoPIXQRCode& qrCode = Titulo.QrCode();
-        Linhas.append(UpperCase(MontarRegistro(
+        Linhas.append(MontarRegistro(
             QStringLiteral("Pix"), 400,
             {Inteiro(1, 1, "Tipo de Registro", 3),
              Codigo(2, 77, "Chave Pix", qrCode.TxId.isEmpty() ? cedente.PIX.Chave : QString()),
              Codigo(79, 64, "TxId", qrCode.TxId), Brancos(143, 252),
-             Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)})));
+             Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)}));
     }
     if (!sacado.Email.isEmpty() || !avalista.CNPJCPF.isEmpty()) {
         // A second or third discount: its date and value, or blanks without one.

@@ -272,9 +272,9 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Zeros(208, 3, "Banco do Débito"), Zeros(211, 5, "Agência do Débito"), Zeros(216, 1, "Dígito da Agência do Débito"),
          Zeros(217, 12, "Conta do Débito"), Brancos(229, 2, "Dígitos da Conta do Débito"),
          Zeros(231, 1, "Aviso para Débito Automático"), Brancos(232, 9)});
-    QString texto = p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r;
+    const QString texto = UpperCase(p + QStringLiteral("\r\n") + q + QStringLiteral("\r\n") + r);
     if (!comPix)
-        return UpperCase(texto);
+        return texto;
     // The key and the transaction id are case-sensitive, and a cut one
     // names another key: refused when longer than its field.
     const QString y = MontarSegmento240(

@@ -215,20 +215,36 @@ TEST_F(TKitBancoItauCnab400Test, ProtestDaysOnlyAfterTheDueDate) {
     }
 }
 
-TEST_F(TKitBancoItauCnab400Test, PixKeyAddsRecord3) {
-    Boleto.Cedente().PIX.Chave = QStringLiteral("pix@loja.com.br");
-    TKitTitulo& t = Titulo();
-    t.Sacado.Email = QStringLiteral("m@x.com");
-    const QStringList chave = Detalhe(t);
-    ASSERT_EQ(chave.size(), 3);
-    EXPECT_EQ(chave[1], CnabLinhaTeste(400, {{1, "3PIX@LOJA.COM.BR"}, {395, "000003"}}));
-    EXPECT_EQ(Copy(chave[2], 395, 6), u"000004");
-
-    TKitTitulo& comTxId = Titulo();
-    TKitBoletoPIXQRCode& qrCode = comTxId.QrCode();
-    qrCode.EMV = QStringLiteral("000201");   // a QR code of its own: the title keeps its TxId
-    qrCode.TxId = QStringLiteral("txid123");
-    EXPECT_EQ(Detalhe(comTxId)[1], CnabLinhaTeste(400, {{1, "3"}, {79, "TXID123"}, {395, "000003"}}));
+// A random key is a UUID and the bank tells keys and transaction ids apart
+// by case: record 3 carries them as typed, the other records in capitals.
+TEST_F(TKitBancoItauCnab400Test, PixKeyAddsRecord3AsTyped) {
+    const struct {
+        const char* Caso;
+        const char* Chave;
+        const char* TxId;      // a QR code of its own: the title keeps its TxId
+        const char* Registro3;  // from position 1
+        int PosicaoTxId;
+    } casos[] = {
+        {"e-mail", "Pix@Loja.com.br", "", "3Pix@Loja.com.br", 0},
+        {"chave aleatória", "1f0e2d3c-4b5a-6978-8a9b-0c1d2e3f4a5b", "", "31f0e2d3c-4b5a-6978-8a9b-0c1d2e3f4a5b", 0},
+        {"TxId do título", "pix@loja.com.br", "txId123", "3", 79},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Boleto.Cedente().PIX.Chave = QString::fromLatin1(c.Chave);
+        TKitTitulo& t = Titulo();
+        t.Sacado.Email = QStringLiteral("m@x.com");
+        if (*c.TxId) {
+            t.QrCode().EMV = QStringLiteral("000201");
+            t.QrCode().TxId = QString::fromLatin1(c.TxId);
+        }
+        const QStringList linhas = Detalhe(t);
+        ASSERT_EQ(linhas.size(), 3);
+        EXPECT_EQ(linhas[1], *c.TxId ? CnabLinhaTeste(400, {{1, c.Registro3}, {c.PosicaoTxId, c.TxId}, {395, "000003"}})
+                                     : CnabLinhaTeste(400, {{1, c.Registro3}, {395, "000003"}}));
+        EXPECT_EQ(Copy(linhas[2], 2, 7), u"M@X.COM");
+        EXPECT_EQ(Copy(linhas[2], 395, 6), u"000004");
+    }
 }
 
 TEST_F(TKitBancoItauCnab400Test, ReturnOfTheRemittanceKeepsTheTitles) {

@@ -581,11 +581,38 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240PixAddsSegmentYAndKeepsLowerCase) {
         EXPECT_EQ(Copy(segmentos[i], 9, 6), KitBoletoUtil::PadLeft(IntToStr(5 + i), 5) + QChar(u"PQRY"[i]));
     }
     EXPECT_EQ(Copy(segmentos[0], 107, 2), QStringLiteral("99"));
-    EXPECT_EQ(Copy(segmentos[1], 34, 10), QStringLiteral("Jose Silva"));
+    EXPECT_EQ(Copy(segmentos[1], 34, 10), QStringLiteral("JOSE SILVA"));
     EXPECT_EQ(segmentos[3], CnabLinhaTeste(240, {{1, "7480001300008Y 0104"}, {82, "chave@pix.com"}, {159, "txAbc"}}));
     const QStringList trailers = Sicredi().GerarRegistroTrailler240(QStringList{{}, {}, {}}).split(QStringLiteral("\r\n"));
     EXPECT_EQ(trailers[0], CnabLinhaTeste(240, {{1, "74800015         000010"}, {24, QString(92, u'0').toLatin1().constData()}}));
     EXPECT_EQ(trailers[1], CnabLinhaTeste(240, {{1, "74899999         000001000012000000"}}));
+}
+
+// The payer's texts go in capitals whether or not the assignor has a Pix
+// key; the key itself, case-sensitive, as typed.
+TEST_F(TKitBancoSicrediCnabTest, Cnab240CapitalsWithOrWithoutPix) {
+    Boleto.LayoutRemessa = c240;
+    const struct {
+        const char* Caso;
+        const char* Chave;
+    } casos[] = {
+        {"sem Pix", ""},
+        {"e-mail", "Chave@Pix.com"},
+        {"chave aleatória", "1f0e2d3c-4b5a-6978-8a9b-0c1d2e3f4a5b"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Boleto.Cedente().PIX.Chave = QString::fromLatin1(c.Chave);
+        TKitTitulo& t = Titulo();
+        t.NumeroDocumento = QStringLiteral("doc1");
+        const QStringList segmentos = Sicredi().GerarRegistroTransacao240(t).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(segmentos.size(), *c.Chave ? 4 : 3);
+        EXPECT_EQ(Copy(segmentos[0], 63, 4), u"DOC1");
+        EXPECT_EQ(Copy(segmentos[1], 34, 10), u"JOSE SILVA");
+        EXPECT_EQ(Copy(segmentos[1], 114, 6), u"CENTRO");
+        EXPECT_EQ(Copy(segmentos[1], 137, 9), u"SAO PAULO");
+        if (*c.Chave) EXPECT_EQ(Trim(Copy(segmentos[3], 82, 77)), QString::fromLatin1(c.Chave));
+    }
 }
 
 TEST_F(TKitBancoSicrediCnabTest, Cnab240GoldenRemittanceReadsBack) {
