@@ -222,7 +222,8 @@ void TKitBancoBanestes::LerRetorno400(const QStringList& Linhas) {
     if (!boleto.LeCedenteRetorno) {
         if (comInscricao && cnpjcpf != SomenteNumeros(cedente.CNPJCPF()))
             throw EKitBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido"));
-        if (conta != SomenteNumeros(cedente.Conta()).right(conta.size()))
+        // The header carries the account as the remittance's header writes it.
+        if (conta != bn400::ContaBanestes(cedente))
             throw EKitBoleto(QStringLiteral("Agencia\\Conta do arquivo inválido"));
     }
 
@@ -238,7 +239,10 @@ void TKitBancoBanestes::LerRetorno400(const QStringList& Linhas) {
         }
     }
     cedente.Nome = nome;
-    cedente.SetConta(conta);
+    // The header's account has lost its first character and ends with the
+    // check digit: a zero in that place writes the same header back.
+    cedente.SetConta(conta.isEmpty() ? conta : QChar(u'0') + conta.chopped(1));
+    cedente.ContaDigito = conta.right(1);
     boleto.DataArquivo = bn400::Data(header, 95);
 
     TListadeBoletos& titulos = boleto.ListadeBoletos();

@@ -353,7 +353,7 @@ TEST_F(TKitBancoBanestesCnabTest, Remessa400MatchesGolden) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, Return400OfTheRemittanceKeepsTheTitles) {
-    LerRetornoCnab(Boleto, Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901")));
+    LerRetornoCnab(Boleto, Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("23456789017")));
 
     TListadeBoletos& lidos = Boleto.ListadeBoletos();
     ASSERT_EQ(lidos.Count(), 3);
@@ -394,7 +394,7 @@ TEST_F(TKitBancoBanestesCnabTest, Return400OfTheRemittanceKeepsTheTitles) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, Return400ReasonsAndSpecies) {
-    QStringList linhas = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901"));
+    QStringList linhas = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("23456789017"));
     EscreverCnab(linhas[1], 109, QStringLiteral("03"));
     EscreverCnab(linhas[1], 319, QStringLiteral("  0300  05"));
     const struct {
@@ -428,12 +428,15 @@ TEST_F(TKitBancoBanestesCnabTest, Return400ReadsAnotherAssignorWhenAsked) {
     EXPECT_EQ(c.Nome, u"OUTRA LOJA");
     EXPECT_EQ(c.TipoInscricao(), pFisica);
     EXPECT_EQ(SomenteNumeros(c.CNPJCPF()), u"12345678909");
-    EXPECT_EQ(c.Conta(), u"99999999999");
+    // The header's account has lost its first character: a zero in its
+    // place, and the last digit as the check digit, write the same header.
+    EXPECT_EQ(c.Conta(), u"09999999999");
+    EXPECT_EQ(c.ContaDigito, u"9");
     EXPECT_EQ(Boleto.ListadeBoletos().Count(), 3);
 }
 
 TEST_F(TKitBancoBanestesCnabTest, Return400WithoutTitlesChecksOnlyTheAccount) {
-    QStringList linhas = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901"));
+    QStringList linhas = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("23456789017"));
     linhas = NumerarRetorno400({linhas.first(), linhas.last()});
     Banestes().LerRetorno400(linhas);
     EXPECT_EQ(Boleto.ListadeBoletos().Count(), 0);
@@ -441,7 +444,7 @@ TEST_F(TKitBancoBanestesCnabTest, Return400WithoutTitlesChecksOnlyTheAccount) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, MalformedReturn400ChangesNothing) {
-    const QStringList bom = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901"));
+    const QStringList bom = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("23456789017"));
     const TRecusa casos[] = {
         {"curta", 3, 400, "", "Linha 3 do arquivo de retorno tem 399 caracteres; o layout CNAB 400 exige 400."},
         {"trailer longo", 5, 401, "0",
@@ -704,7 +707,7 @@ TEST_F(TKitBancoBanestesCnabTest, MalformedReturn240ChangesNothing) {
 }
 
 TEST_F(TKitBancoBanestesCnabTest, DamagedReturnsAreRefusedWhole) {
-    const QStringList r400 = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("12345678901"));
+    const QStringList r400 = Retorno400(LinhasCnab(Remessa(c400)), QStringLiteral("23456789017"));
     ConferirRetornosAdulterados(Boleto, {r400, 400, 2, 156, 10},
                                 [&](const QStringList& Linhas) { Banestes().LerRetorno400(Linhas); });
     const QStringList r240 = Retorno240(LinhasCnab(Remessa(c240)));

@@ -213,10 +213,11 @@ std::vector<TCampoCnab> DetalheItau(const QString& R, const TEsperado& E) {
             Zeros(280, 13, "Outros Créditos"), Data(296, 6, "Data do Crédito", Credito())};
 }
 
-// Banestes CNAB 400, retorno: the header's account at 27, own number at 63, wallet at 108, the value in 10
+// Banestes CNAB 400, retorno: the header's account at 27 as the remittance's header writes it (the account
+// without its first digit, then its check digit), own number at 63, wallet at 108, the value in 10
 // positions at 156.
 std::vector<TCampoCnab> HeaderBanestes(const QStringList& Remessa, const TKitCedente& Cedente) {
-    return {Digitos(27, 11, "Conta", Cedente.Conta()), Fixo(77, 18, "Banco", Copy(Remessa[0], 77, 18)),
+    return {Fixo(27, 11, "Conta", Copy(Remessa[0], 27, 11)), Fixo(77, 18, "Banco", Copy(Remessa[0], 77, 18)),
             Data(95, 6, "Data de Gravação", Ocorrencia())};
 }
 std::vector<TCampoCnab> DetalheBanestes(const QString& R, const TEsperado& E) {
