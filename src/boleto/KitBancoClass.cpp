@@ -816,6 +816,7 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
         t.ValorAbatimento = CnabValor(linha, 48, 15);
         t.ValorIOF = CnabValor(linha, 63, 15);
         t.ValorRecebido = CnabValor(linha, 78, 15);
+        t.ValorPago = t.ValorRecebido;   // FEBRABAN 240, segment U: the amount the payer paid
         t.ValorOutrasDespesas = CnabValor(linha, 108, 15);
         t.ValorOutrosCreditos = CnabValor(linha, 123, 15);
         const QString ocorrida = ExtrairDataOcorrencia240(linha);

@@ -442,7 +442,7 @@ TEST_F(TKitCnabGenericoTest, LerRetorno240ReadsSegmentsTAndU) {
     EXPECT_EQ(t.ValorAbatimento, Currency::FromUnits(50000));
     EXPECT_EQ(t.ValorIOF, Currency::FromUnits(100));
     EXPECT_EQ(t.ValorRecebido, Currency::FromUnits(1200000));
-    EXPECT_EQ(t.ValorPago, Currency()) << "CNAB 240 leaves the paid value to the banks";
+    EXPECT_EQ(t.ValorPago, Currency::FromUnits(1200000)) << "segment U: the paid value at 78 to 92";
     EXPECT_EQ(t.ValorOutrasDespesas, Currency::FromUnits(10000));
     EXPECT_EQ(t.ValorOutrosCreditos, Currency::FromUnits(700));
     EXPECT_EQ(t.DataOcorrencia, EncodeDate(2024, 3, 4));

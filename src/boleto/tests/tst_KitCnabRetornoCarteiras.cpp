@@ -377,6 +377,9 @@ TEST_F(TKitCnabRetornoCarteirasTest, Return240OfEveryWalletKeepsTheTitles) {
             continue;
         }
         Conferir(esperados);
+        // FEBRABAN 240, segment U: the amount the payer paid at 78 to 92.
+        for (qsizetype i = 0; i < qsizetype(esperados.size()); ++i)
+            EXPECT_EQ(Boleto.ListadeBoletos()[i].ValorPago, esperados[size_t(i)].Valor) << "título " << i + 1;
     }
 }
 
