@@ -298,6 +298,20 @@ QString CodigoEmissao(TKitResponEmissao Emissao) {
 // and the "0014" of the service (positions 46 and 47): segment T's position
 // 58 is FEBRABAN's collection kind, not the bank's wallet, and the wallet
 // decides how long an own number may be (the 17 free positions of 16 and 18).
+// The file and batch headers name one wallet for every title: a remittance
+// of several wallets would register its titles under the first one.
+QString CarteiraUnica(TListadeBoletos& Titulos) {
+    QStringList carteiras;
+    for (int i = 0; i < Titulos.Count(); ++i)
+        if (!carteiras.contains(Trim(Titulos[i].Carteira()))) carteiras.append(Trim(Titulos[i].Carteira()));
+    if (carteiras.size() > 1)
+        throw EKitBoleto(QStringLiteral("A remessa CNAB 240 do Banco do Brasil leva uma só carteira, e os títulos são "
+                                        "das carteiras %1 e %2: gere uma remessa por carteira. Nenhum arquivo foi "
+                                        "gravado.")
+                             .arg(carteiras.mid(0, carteiras.size() - 1).join(QStringLiteral(", ")), carteiras.last()));
+    return Titulos[0].Carteira();
+}
+
 QString CarteiraDoHeader(const QString& Header) {
     const QString carteira = Copy(Header, 46, 2);
     return StrToIntDef(carteira, 0) > 0 ? carteira : QString();
@@ -340,7 +354,7 @@ QString TKitBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const TKitCedente& cedente = Cedente();
     const int versao = bb240::VersaoArquivo(LayoutVersaoArquivo);
     const int inscricao = cedente.TipoInscricao() == pJuridica ? 2 : 1;
-    const QString carteira = boleto.ListadeBoletos()[0].Carteira();
+    const QString carteira = bb240::CarteiraUnica(boleto.ListadeBoletos());
     const QString agenciaDigito = bb240::DigitoOuZero(cedente.AgenciaDigito);
     const QString contaDigito = bb240::DigitoOuZero(cedente.ContaDigito);
     const TDateTime agora = Now();

@@ -365,6 +365,37 @@ TEST_F(TKitBancoBrasilCnab240Test, RemittanceOfTwoTitlesCountsRecords) {
     EXPECT_EQ(linhas[9], CnabLinhaTexto(240, {{1, "00199999"}, {18, "000001000010"}}));
 }
 
+// The file header names one wallet for the whole file: titles of several
+// wallets are refused, naming them, and nothing is written.
+TEST_F(TKitBancoBrasilCnab240Test, RemittanceOfOneWalletOnly) {
+    const struct {
+        const char* Caso;
+        std::initializer_list<const char*> Carteiras;
+        const char* Mensagem;   // empty: written, the wallet at 46 of the header
+    } casos[] = {
+        {"uma carteira", {"17", "17"}, ""},
+        {"duas carteiras", {"17", "18", "17"},
+         "A remessa CNAB 240 do Banco do Brasil leva uma só carteira, e os títulos são das carteiras 17 e 18: "
+         "gere uma remessa por carteira. Nenhum arquivo foi gravado."},
+        {"três carteiras", {"18", "17", "11"},
+         "A remessa CNAB 240 do Banco do Brasil leva uma só carteira, e os títulos são das carteiras 18, 17 e 11: "
+         "gere uma remessa por carteira. Nenhum arquivo foi gravado."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Boleto.ListadeBoletos().Clear();
+        int n = 0;
+        for (const char* carteira : c.Carteiras) Titulo(QByteArray::number(++n).constData(), carteira);
+        if (!*c.Mensagem) {
+            EXPECT_EQ(Trecho(Remessa().at(0), 46, 2), u"17");
+            continue;
+        }
+        TMemoryStream arquivo;
+        EXPECT_TRUE(Lanca<EKitBoleto>([&] { Boleto.GerarRemessaStream(1, arquivo); }, QString::fromUtf8(c.Mensagem)));
+        EXPECT_EQ(arquivo.Size(), 0);
+    }
+}
+
 // ---- Return -----------------------------------------------------------------------
 
 TEST_F(TKitBancoBrasilCnab240Test, ReturnMadeFromRemittanceKeepsTitles) {
