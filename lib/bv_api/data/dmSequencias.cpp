@@ -6,7 +6,6 @@
 
 #include <IB.h>
 #include <IBDatabase.h>
-#include <IBSQL.h>
 #include <fbapi.h>
 #include <uAppCore.h>
 
@@ -53,7 +52,7 @@ QString EmpresaOuPrimeira(const QVariant& Empresa) {
 
 // See the unit's header: with an undo log a rolled-back change can stay.
 void ExigirSemUndo(TIBTransaction& Transaction) {
-    if (fb::TransactionParams::Parse(Transaction.Params().Text()).AutoUndo())
+    if (Transaction.StartedParams().AutoUndo())
         throw EOperacaoInvalida(
             QStringLiteral("TSequencias: counters change only in a transaction started with no_auto_undo "
                            "(a session's default); this one has \"%1\"")
@@ -66,18 +65,32 @@ bool Repetivel(const EIBError& E) {
 
 // Runs Passo until it gives a value. A conflict with another workstation, or
 // a step that gives nothing (the engine missed a row that is there), is tried
-// again after a short pause until EsperaMaxima ms have passed; then the
-// conflict is raised, or Exception(Falha). Each statement that fails is undone
-// by the engine alone, so the caller's transaction stays usable.
-int Repetindo(int EsperaMaxima, const char* Falha, const std::function<std::optional<int>()>& Passo) {
+// again until EsperaMaxima ms have passed; then the conflict is raised, or
+// Exception(Falha). Each statement that fails is undone by the engine alone,
+// so the caller's transaction stays usable.
+//
+// A transaction that waits meets a conflict only once the other workstation's
+// transaction has ended, so the row is free and it is tried again at once: a
+// pause there only lets a third workstation go first, again and again, under
+// contention. A few conflicts in a row with no wait between them mean the row
+// stays out of reach (a snapshot that cannot see the new version, a nowait
+// transaction): from then on a pause growing to 50 ms keeps it from spinning.
+int Repetindo(TIBTransaction& Tr, int EsperaMaxima, const char* Falha,
+              const std::function<std::optional<int>()>& Passo) {
+    constexpr int kSeguidasSemPausa = 4;
     const QDeadlineTimer prazo(EsperaMaxima);
     unsigned long pausa = 1;
+    int semPausa = 0;
     for (;;) {
         try {
             if (const std::optional<int> valor = Passo()) return *valor;
             if (prazo.hasExpired()) throw Exception(QString::fromUtf8(Falha));
         } catch (const EIBError& e) {
             if (!Repetivel(e) || prazo.hasExpired()) throw;
+            if (e.IBErrorCode() != GdsNoCurrentRecord && semPausa < kSeguidasSemPausa && Tr.StartedParams().Waits()) {
+                ++semPausa;
+                continue;
+            }
         }
         QThread::msleep(pausa);
         pausa = std::min<unsigned long>(pausa * 2, 50);
@@ -134,7 +147,7 @@ void Criar(IConsulta& Q, const TContador& C, const char* Falha) {
 int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, int Incremento) {
     if (Incremento <= 0) {
         auto q = NovaConsulta(Db, Tr);
-        return Repetindo(Espera, kFalhaGerar, [&]() -> std::optional<int> {
+        return Repetindo(Tr, Espera, kFalhaGerar, [&]() -> std::optional<int> {
             int valor = 0;
             if (!Ler(*q, C, valor) && C.Criar) C.Criar(*q);
             return valor;
@@ -144,20 +157,26 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
     // The increment and its result in one statement: it locks the row until
     // the caller's transaction ends, and no second look at the row is needed
     // (a look that, under contention, also made the engine rewrite its page).
-    TIBSQL soma;
-    soma.SetDatabase(&Db);
-    soma.SetTransaction(&Tr);
-    soma.SQL().SetText(QStringLiteral("update %1 set %2 = coalesce(%2, 0) + :valor where %3 returning %2")
-                           .arg(C.Tabela, C.Coluna, C.Onde));
+    // Prepared once per connection: the attachment keeps its statements by
+    // text, and a number taken is one execute of the kept statement.
+    if (!Db.Connected()) Db.Open();
+    if (!Tr.DefaultDatabase()) Tr.SetDefaultDatabase(&Db);
+    const QString texto = QStringLiteral("update %1 set %2 = coalesce(%2, 0) + :valor where %3 returning %2")
+                              .arg(C.Tabela, C.Coluna, C.Onde);
+    fb::ParamValues valores;
+    valores.Set(QStringLiteral("valor"), Incremento);
+    for (const auto& [nome, valor] : C.Chave) valores.Set(nome, valor);
     const auto somar = [&]() -> std::optional<int> {
-        soma.ParamByName(QStringLiteral("valor")).SetAsInteger(Incremento);
-        Vincular(soma, C.Chave);
-        soma.ExecQuery();
-        if (soma.RowsAffected() != 1) return std::nullopt;
-        return soma.Fields()[0].AsInteger();
+        fb::Row saida;
+        const qint64 linhas = IBCall([&] {
+            fb::Transaction& tra = Tr.Handle();
+            return Db.Attachment().Prepare(tra, texto)->Execute(tra, valores, &saida);
+        });
+        if (linhas != 1 || saida.isEmpty()) return std::nullopt;
+        return saida.first().toInt();
     };
     IConsultaPtr q;
-    return Repetindo(Espera, kFalhaGerar, [&]() -> std::optional<int> {
+    return Repetindo(Tr, Espera, kFalhaGerar, [&]() -> std::optional<int> {
         if (const std::optional<int> valor = somar()) return valor;
         if (!q) q = NovaConsulta(Db, Tr);
         int valor = 0;
@@ -170,7 +189,7 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
 void Gravar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, int Numero, const char* Falha) {
     ExigirSemUndo(Tr);
     auto q = NovaConsulta(Db, Tr);
-    Repetindo(Espera, Falha, [&]() -> std::optional<int> {
+    Repetindo(Tr, Espera, Falha, [&]() -> std::optional<int> {
         if (Atualizar(*q, C, QStringLiteral(":valor"), Numero) == 1) return Numero;
         int atual = 0;
         if (Ler(*q, C, atual)) return std::nullopt;
@@ -349,7 +368,7 @@ void TSequencias::DevolverNumero(const QString& Campo, int Numero, int Anterior)
     const QString empresa = EmpresaAtual();
     ExigirSemUndo(*FTransaction);
     auto q = NovaConsulta(*FDatabase, *FTransaction);
-    Repetindo(FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
+    Repetindo(*FTransaction, FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
         q->GetSQL().SetText(
             QStringLiteral(
                 "update ultimos_numeros set %1 = :numero where acodempresa = :acodempresa and %1 = :anterior")
@@ -370,7 +389,7 @@ void TSequencias::DefinirNumero(const QString& Campo, int Valor) {
 int TSequencias::ProximoValorSequencia(const QString& Nome, const QString& Empresa, int Incremento) {
     if (Incremento != 0) ExigirSemUndo(*FTransaction);
     auto q = NovaConsulta(*FDatabase, *FTransaction);
-    return Repetindo(FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
+    return Repetindo(*FTransaction, FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
         q->GetSQL().SetText(QStringLiteral("select * from obter_valor_sequencia(:acodempresa, :nome, :incremento)"));
         q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
         q->ParamByName(QStringLiteral("nome")).SetAsString(Nome);

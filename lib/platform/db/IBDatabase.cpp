@@ -218,6 +218,11 @@ void TIBTransaction::StartTransaction() {
     fb::Attachment& att = FDefaultDatabase->Attachment();
     const fb::TransactionParams params = fb::TransactionParams::Parse(FParams.Text());
     FTransaction = IBDatabase_impl::Engine([&] { return att.Start(params); });
+    FStartedParams = params;
+}
+
+fb::TransactionParams TIBTransaction::StartedParams() const {
+    return InTransaction() ? FStartedParams : fb::TransactionParams::Parse(FParams.Text());
 }
 
 void TIBTransaction::EndTransaction(TTransactionAction Action) {

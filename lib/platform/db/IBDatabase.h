@@ -106,6 +106,9 @@ public:
     // Parameter names, one per line or comma separated ("read_committed",
     // "rec_version", "nowait"); empty: the server's defaults.
     TStrings& Params() { return FParams; }
+    // Params as the running transaction was started with them, read once at
+    // its start (the text may change since); Params parsed now when none runs.
+    fb::TransactionParams StartedParams() const;
     TTransactionAction DefaultAction() const { return FDefaultAction; }  // how the database ends it
     void SetDefaultAction(TTransactionAction Value) { FDefaultAction = Value; }
     TAutoStopAction AutoStopAction() const { return FAutoStopAction; }
@@ -141,6 +144,7 @@ private:
     void Abandon() noexcept;     // its end raised: dropped as rolled back
     TIBDatabase* FDefaultDatabase = nullptr;
     TStringList FParams;
+    fb::TransactionParams FStartedParams;  // of the running transaction
     TTransactionAction FDefaultAction = TACommit;
     TAutoStopAction FAutoStopAction = saNone;
     std::unique_ptr<fb::Transaction> FTransaction;

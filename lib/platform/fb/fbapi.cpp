@@ -293,6 +293,8 @@ TransactionParams TransactionParams::Parse(const QString& CommaOrLines) {
             throw EInvalidArgument(QStringLiteral("Unknown transaction parameter '%1'").arg(raw.trimmed()));
         result.FTpb.append(char(found->Code));
         if (found->Code == isc_tpb_no_auto_undo) result.FAutoUndo = false;
+        if (found->Code == isc_tpb_nowait) result.FWaits = false;
+        if (found->Code == isc_tpb_wait) result.FWaits = true;
     }
     return result;
 }

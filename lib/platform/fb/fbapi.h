@@ -85,10 +85,14 @@ public:
     // False with "no_auto_undo": a rollback then marks the transaction dead
     // instead of backing its changes out one by one.
     bool AutoUndo() const { return FAutoUndo; }
+    // False with "nowait": a locked row is then refused at once instead of
+    // waited for (the engine's default, and a lock_timeout's, is to wait).
+    bool Waits() const { return FWaits; }
 
 private:
     QByteArray FTpb;
     bool FAutoUndo = true;
+    bool FWaits = true;
 };
 
 // A named or positional ("?") parameter value. DataType ftDate or ftTime sends

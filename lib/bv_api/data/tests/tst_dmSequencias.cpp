@@ -311,6 +311,10 @@ TEST_F(DmSequencias, CountersChangeOnlyInATransactionWithoutUndoLog) {
         SCOPED_TRACE(i);
         EXPECT_THROW(operacoes[i](), EOperacaoInvalida);
     }
+    // What the running transaction was started with counts, not a text
+    // changed since.
+    sessao->GetTransaction().Params().Add(QStringLiteral("no_auto_undo"));
+    EXPECT_THROW(seq->ProximoNumero(QStringLiteral("ult_nota"), 1), EOperacaoInvalida);
     sessao->Commit();
     EXPECT_EQ(Valor(QStringLiteral("select ult_nota from ultimos_numeros where acodempresa = '1'")), QVariant(0));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from ultimos_numeros_nfe")), QVariant(0));

@@ -42,6 +42,18 @@ TEST(TransactionParams, AutoUndoIsOffOnlyWithNoAutoUndo) {
     EXPECT_FALSE(fb::TransactionParams::Parse("read_committed\nISC_TPB_NO_AUTO_UNDO").AutoUndo());
 }
 
+TEST(TransactionParams, WaitsUnlessNowait) {
+    const struct {
+        const char* Texto;
+        bool Espera;
+    } casos[] = {{"", true},
+                 {"read_committed,rec_version", true},
+                 {"read_committed,lock_timeout=5", true},
+                 {"read_committed\nISC_TPB_NOWAIT", false},
+                 {"nowait,wait", true}};
+    for (const auto& c : casos) EXPECT_EQ(fb::TransactionParams::Parse(c.Texto).Waits(), c.Espera) << c.Texto;
+}
+
 TEST(TransactionParams, ParseRejectsUnknownOrMalformedItems) {
     const char* const casos[] = {"read_commited",    "nowait,dirty_read", "lock_timeout",
                                  "lock_timeout=abc", "lock_timeout=-1",   "wait=5"};
