@@ -54,7 +54,7 @@ bool TBaseTitulos::FindByDocumento(const QStringList& Chave) {
 void TBaseTitulos::qryDadosNewRecord(TDataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("STATUS")).SetAsString(QStringLiteral("A"));
     for (const char* Valor : {"MULTA", "JUROS", "DESCONTO", "VALOR_PAGO", "VALOR_NOMINAL", "VR_ABATIMENTO"})
-        DataSet.FieldByName(QString::fromLatin1(Valor)).SetAsFloat(0);
+        DataSet.FieldByName(QString::fromLatin1(Valor)).SetAsCurrency(Currency());
     DataSet.FieldByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("E"));
     DataSet.FieldByName(QStringLiteral("LENVIARCONTA")).SetAsString(QStringLiteral("T"));
     DataSet.FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
@@ -81,17 +81,17 @@ void TBaseTitulos::SetDataVenctoReal(TDateTime Value) { Campo("DATA_VENCTO_REAL"
 void TBaseTitulos::SetDataPgto(const QVariant& Value) { Campo("DATA_PGTO").SetValue(Value); }
 void TBaseTitulos::SetStatus(const QString& Value) { Campo("STATUS").SetAsString(Value); }
 void TBaseTitulos::SetSituacao(const QString& Value) { Campo("SITUACAO").SetAsString(Value); }
-double TBaseTitulos::GetValorNominal() { return Campo("VALOR_NOMINAL").AsFloat(); }
-void TBaseTitulos::SetValorNominal(double Value) { Campo("VALOR_NOMINAL").SetAsFloat(Value); }
-void TBaseTitulos::SetValorOriginal(double Value) { Campo("VALOR_ORIGINAL").SetAsFloat(Value); }
-double TBaseTitulos::GetValorPago() { return Campo("VALOR_PAGO").AsFloat(); }
-void TBaseTitulos::SetValorPago(double Value) { Campo("VALOR_PAGO").SetAsFloat(Value); }
-void TBaseTitulos::SetJuros(double Value) { Campo("JUROS").SetAsFloat(Value); }
-void TBaseTitulos::SetMulta(double Value) { Campo("MULTA").SetAsFloat(Value); }
-double TBaseTitulos::GetDesconto() { return Campo("DESCONTO").AsFloat(); }
-void TBaseTitulos::SetDesconto(double Value) { Campo("DESCONTO").SetAsFloat(Value); }
-double TBaseTitulos::GetVrAbatimento() { return Campo("VR_ABATIMENTO").AsFloat(); }
-void TBaseTitulos::SetVrAbatimento(double Value) { Campo("VR_ABATIMENTO").SetAsFloat(Value); }
+Currency TBaseTitulos::GetValorNominal() { return Dinheiro("VALOR_NOMINAL"); }
+void TBaseTitulos::SetValorNominal(Currency Value) { DefinirDinheiro("VALOR_NOMINAL", Value); }
+void TBaseTitulos::SetValorOriginal(Currency Value) { DefinirDinheiro("VALOR_ORIGINAL", Value); }
+Currency TBaseTitulos::GetValorPago() { return Dinheiro("VALOR_PAGO"); }
+void TBaseTitulos::SetValorPago(Currency Value) { DefinirDinheiro("VALOR_PAGO", Value); }
+void TBaseTitulos::SetJuros(Currency Value) { DefinirDinheiro("JUROS", Value); }
+void TBaseTitulos::SetMulta(Currency Value) { DefinirDinheiro("MULTA", Value); }
+Currency TBaseTitulos::GetDesconto() { return Dinheiro("DESCONTO"); }
+void TBaseTitulos::SetDesconto(Currency Value) { DefinirDinheiro("DESCONTO", Value); }
+Currency TBaseTitulos::GetVrAbatimento() { return Dinheiro("VR_ABATIMENTO"); }
+void TBaseTitulos::SetVrAbatimento(Currency Value) { DefinirDinheiro("VR_ABATIMENTO", Value); }
 QVariant TBaseTitulos::GetObservacao() { return Campo("OBSERVACAO").Value(); }
 void TBaseTitulos::SetObservacao(const QVariant& Value) { Campo("OBSERVACAO").SetValue(Value); }
 QVariant TBaseTitulos::GetObsAdicional() { return Campo("AOBS_ADICIONAL").Value(); }

@@ -5,6 +5,7 @@
 
 #include <dmDataSetBizObj.h>
 
+#include <Currency.h>
 #include <System.h>
 
 #include <QString>
@@ -43,17 +44,17 @@ public:
     void SetDataPgto(const QVariant& Value);  // Null while unpaid
     void SetStatus(const QString& Value);
     void SetSituacao(const QString& Value);
-    double GetValorNominal();
-    void SetValorNominal(double Value);
-    void SetValorOriginal(double Value);
-    double GetValorPago();
-    void SetValorPago(double Value);
-    void SetJuros(double Value);
-    void SetMulta(double Value);
-    double GetDesconto();
-    void SetDesconto(double Value);
-    double GetVrAbatimento();
-    void SetVrAbatimento(double Value);
+    Currency GetValorNominal();
+    void SetValorNominal(Currency Value);
+    void SetValorOriginal(Currency Value);
+    Currency GetValorPago();
+    void SetValorPago(Currency Value);
+    void SetJuros(Currency Value);
+    void SetMulta(Currency Value);
+    Currency GetDesconto();
+    void SetDesconto(Currency Value);
+    Currency GetVrAbatimento();
+    void SetVrAbatimento(Currency Value);
     QVariant GetObservacao();
     void SetObservacao(const QVariant& Value);
     QVariant GetObsAdicional();

@@ -9,23 +9,19 @@
 
 #include <Currency.h>
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <IB.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <Variants.h>
 
-#include <cmath>
-
 TContas* Contas = nullptr;
 
 namespace dmContas_impl {
 
-constexpr double ToleranciaZero = 0.00001;
-constexpr double ToleranciaLimite = 0.0001;
-
-// Cents, halves to the even neighbour, on the decimal value the caller meant:
-// Currency holds it exactly, where a double cent count would turn 2,675 into 2,67.
-Currency Centavos(double Valor) { return Currency(Valor) / 100 * 100; }
+// A movement moves whole cents, halves to the even neighbour.
+Currency Centavos(Currency Valor) { return ArredondarDinheiroABNT(Valor, 2); }
+Currency Absoluto(Currency Valor) { return Valor < Currency() ? -Valor : Valor; }
 
 QString Flag(bool Valor) { return Valor ? QStringLiteral("T") : QStringLiteral("F"); }
 
@@ -115,7 +111,9 @@ bool TContas::FindAll(const QString& Ordem, int Tipos) {
     return AbrirComCondicoes(Condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
-bool TContas::CheckExist(const QVariant& Key) { return ExisteChave(QStringLiteral("contas"), QStringLiteral("id"), Key); }
+bool TContas::CheckExist(const QVariant& Key) {
+    return ExisteChave(QStringLiteral("contas"), QStringLiteral("id"), Key);
+}
 
 bool TContas::FindByGrupo(const QVariant& GrupoID, int Tipos) {
     QStringList Condicoes;
@@ -139,30 +137,30 @@ bool TContas::FindByFornecedor(const QVariant& FornecedorID) {
     return AbrirPorChave(QStringLiteral("fornecedor_id"), FornecedorID);
 }
 
-void TContas::Debitar(const QString& Descricao, int Usuario, double Valor, TDateTime DataHora,
+void TContas::Debitar(const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora,
                       const QVariant& FormaPgto, const QVariant& Categoria) {
     Movimentar(true, Descricao, Usuario, Valor, DataHora, FormaPgto, Categoria);
 }
 
-void TContas::Creditar(const QString& Descricao, int Usuario, double Valor, TDateTime DataHora,
+void TContas::Creditar(const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora,
                        const QVariant& FormaPgto, const QVariant& Categoria) {
     Movimentar(false, Descricao, Usuario, Valor, DataHora, FormaPgto, Categoria);
 }
 
-void TContas::Transferir(TContas& Destino, const QString& Descricao, double Valor, TDateTime DataHora, int Usuario) {
-    const Currency Quantia = Centavos(std::fabs(Valor));
+void TContas::Transferir(TContas& Destino, const QString& Descricao, Currency Valor, TDateTime DataHora, int Usuario) {
+    const Currency Quantia = Centavos(Absoluto(Valor));
     const bool OrigemDebito = GetTipo() == tcDebito;
     const bool DestinoDebito = Destino.GetTipo() == tcDebito;
-    AjustarSaldosTransferencia(Destino, Quantia.ToDouble());
+    AjustarSaldosTransferencia(Destino, Quantia);
     auto Comando = CriarComandoHistorico();
     GravarHistorico(*Comando, {GetID(), Destino.GetID(), DataHora, Descricao, OrigemDebito ? -Quantia : Quantia,
                                QStringLiteral("T"), Usuario, QVariant(), QVariant()});
-    GravarHistorico(*Comando, {Destino.GetID(), GetID(), DataHora, QStringLiteral("TRANSF. DA CTA ") + GetNome(),
-                               DestinoDebito ? Quantia : -Quantia, QStringLiteral("T"), Usuario, QVariant(),
-                               QVariant()});
+    GravarHistorico(*Comando,
+                    {Destino.GetID(), GetID(), DataHora, QStringLiteral("TRANSF. DA CTA ") + GetNome(),
+                     DestinoDebito ? Quantia : -Quantia, QStringLiteral("T"), Usuario, QVariant(), QVariant()});
 }
 
-bool TContas::MovimentoPermitido(double Valor) {
+bool TContas::MovimentoPermitido(Currency Valor) {
     try {
         ValidarSaldo(GetSaldo() + Valor);
         return true;
@@ -171,38 +169,38 @@ bool TContas::MovimentoPermitido(double Valor) {
     }
 }
 
-void TContas::ValidarSaldo(double NovoSaldo) {
-    if (NovoSaldo < -ToleranciaZero && !GetPermiteSaldoNegat())
+void TContas::ValidarSaldo(Currency NovoSaldo) {
+    if (NovoSaldo < Currency() && !GetPermiteSaldoNegat())
         throw EContaError(Format(QString::fromUtf8("A conta %s não permite um saldo negativo"), {GetNome()}));
     bool Aplica = false;
     if (GetVinculo() != 0)
         Aplica = GetCheckLimite();
     else if (GetCheckLimite())
-        Aplica = (GetTipo() == tcCredito && NovoSaldo > ToleranciaZero) ||
-                 (GetTipo() == tcDebito && NovoSaldo < -ToleranciaZero);
-    if (Aplica && std::fabs(NovoSaldo) - std::fabs(GetLimite()) > ToleranciaLimite)
+        Aplica =
+            (GetTipo() == tcCredito && NovoSaldo > Currency()) || (GetTipo() == tcDebito && NovoSaldo < Currency());
+    if (Aplica && Absoluto(NovoSaldo) > Absoluto(GetLimite()))
         throw EContaError(Format(QString::fromUtf8("Operação excede o limite da conta %s. Limite: %n. Saldo atual: %n"),
-                                 {GetNome(), GetLimite(), GetSaldo()}));
+                                 {GetNome(), GetLimite().ToDouble(), GetSaldo().ToDouble()}));
 }
 
-void TContas::ValidarValor(double Valor) {
-    if (Valor < -ToleranciaLimite) throw EContaError(QString::fromUtf8("Valor da Movimentação inválido"));
+void TContas::ValidarValor(Currency Valor) {
+    if (Valor < Currency()) throw EContaError(QString::fromUtf8("Valor da Movimentação inválido"));
 }
 
-void TContas::SubtrairSaldo(double Valor) {
+void TContas::SubtrairSaldo(Currency Valor) {
     if (!IgnorarBloqueio && GetBloqueada() && GetTipo() == tcCredito)
         throw EContaError(QString::fromUtf8("A conta está bloqueada. Motivo: ") + GetMotivo());
     AlterarSaldo(QStringLiteral("update contas set saldo = saldo - :valor where id = :id returning saldo"), Valor);
 }
 
-void TContas::SomarSaldo(double Valor) {
+void TContas::SomarSaldo(Currency Valor) {
     if (!IgnorarBloqueio && GetBloqueada() && GetTipo() == tcDebito)
         throw EContaError(QStringLiteral("A conta ") + GetNome() + QString::fromUtf8(" está bloqueada. Motivo: ") +
                           GetMotivo());
     AlterarSaldo(QStringLiteral("update contas set saldo = saldo + :valor where id = :id returning saldo"), Valor);
 }
 
-void TContas::AjustarSaldosTransferencia(TContas& Destino, double Valor) {
+void TContas::AjustarSaldosTransferencia(TContas& Destino, Currency Valor) {
     if (GetTipo() == tcDebito)
         SubtrairSaldo(Valor);
     else
@@ -215,8 +213,8 @@ void TContas::AjustarSaldosTransferencia(TContas& Destino, double Valor) {
 
 std::unique_ptr<TIBSQL> TContas::CriarComandoHistorico() { return Comando(QString::fromLatin1(InsertHistorico)); }
 
-void TContas::CriarConta(const QString& Nome, const QString& Numero, TDateTime DataCriacao, double SaldoInicial,
-                         bool PermiteSaldoNegativo, bool Debito, double Limite, bool CheckLimite,
+void TContas::CriarConta(const QString& Nome, const QString& Numero, TDateTime DataCriacao, Currency SaldoInicial,
+                         bool PermiteSaldoNegativo, bool Debito, Currency Limite, bool CheckLimite,
                          const QVariant& GrupoID) {
     if (Nome.trimmed().isEmpty()) throw EContaError(QString::fromUtf8("Nome de Conta inválido"));
     auto Q = Comando(QStringLiteral(
@@ -226,13 +224,13 @@ void TContas::CriarConta(const QString& Nome, const QString& Numero, TDateTime D
         ":check_limite, :bloqueada, :acodempresa, :grupo_id) returning id"));
     Q->ParamByName(QStringLiteral("nome")).SetAsString(Nome);
     Q->ParamByName(QStringLiteral("numero")).SetAsString(Numero);
-    Q->ParamByName(QStringLiteral("saldoinicial")).SetAsFloat(SaldoInicial);
-    Q->ParamByName(QStringLiteral("saldo")).SetAsFloat(SaldoInicial);
+    Q->ParamByName(QStringLiteral("saldoinicial")).SetAsBCD(SaldoInicial);
+    Q->ParamByName(QStringLiteral("saldo")).SetAsBCD(SaldoInicial);
     Q->ParamByName(QStringLiteral("datacriacao")).SetAsDateTime(DataCriacao);
     Q->ParamByName(QStringLiteral("data_ult_mov")).SetAsDateTime(DataCriacao);
     Q->ParamByName(QStringLiteral("tipo")).SetAsString(Debito ? QStringLiteral("D") : QStringLiteral("C"));
     Q->ParamByName(QStringLiteral("permite_saldo_negat")).SetAsString(Flag(PermiteSaldoNegativo));
-    Q->ParamByName(QStringLiteral("limite")).SetAsFloat(Limite);
+    Q->ParamByName(QStringLiteral("limite")).SetAsBCD(Limite);
     Q->ParamByName(QStringLiteral("check_limite")).SetAsString(Flag(CheckLimite));
     Q->ParamByName(QStringLiteral("bloqueada")).SetAsString(QStringLiteral("F"));
     Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
@@ -250,8 +248,8 @@ void TContas::IncluirConta(const QString& Nome, const QVariant& GrupoID, TDateTi
         FieldByName(QStringLiteral("ID")).SetAsInteger(Id->Fields()[0].AsInteger());
         FieldByName(QStringLiteral("NOME")).SetAsString(Nome);
         FieldByName(QStringLiteral("NUMERO")).SetAsString(QString());
-        FieldByName(QStringLiteral("LIMITE")).SetAsFloat(0);
-        FieldByName(QStringLiteral("SALDOINICIAL")).SetAsFloat(0);
+        DefinirDinheiro("LIMITE", Currency());
+        DefinirDinheiro("SALDOINICIAL", Currency());
         FieldByName(QStringLiteral("CHECK_LIMITE")).SetAsString(QStringLiteral("T"));
         FieldByName(QStringLiteral("BLOQUEADA")).SetAsString(QStringLiteral("F"));
         FieldByName(QStringLiteral("DATACRIACAO")).SetAsDateTime(DataCriacao);
@@ -291,9 +289,9 @@ int TContas::GetID() { return FieldByName(QStringLiteral("ID")).AsInteger(); }
 QString TContas::GetNome() { return FieldByName(QStringLiteral("NOME")).AsString(); }
 QString TContas::GetNumero() { return FieldByName(QStringLiteral("NUMERO")).AsString(); }
 QString TContas::GetMotivo() { return FieldByName(QStringLiteral("MOTIVO")).AsString(); }
-double TContas::GetSaldo() { return FieldByName(QStringLiteral("SALDO")).AsFloat(); }
-double TContas::GetSaldoInicial() { return FieldByName(QStringLiteral("SALDOINICIAL")).AsFloat(); }
-double TContas::GetLimite() { return FieldByName(QStringLiteral("LIMITE")).AsFloat(); }
+Currency TContas::GetSaldo() { return Dinheiro("SALDO"); }
+Currency TContas::GetSaldoInicial() { return Dinheiro("SALDOINICIAL"); }
+Currency TContas::GetLimite() { return Dinheiro("LIMITE"); }
 TDateTime TContas::GetDataCriacao() { return FieldByName(QStringLiteral("DATACRIACAO")).AsDateTime(); }
 bool TContas::GetBloqueada() { return FieldByName(QStringLiteral("BLOQUEADA")).AsBoolean(); }
 bool TContas::GetPermiteSaldoNegat() { return FieldByName(QStringLiteral("PERMITE_SALDO_NEGAT")).AsBoolean(); }
@@ -308,12 +306,12 @@ TTipoConta TContas::GetTipo() {
 
 bool TContas::GetCheckLimite() { return FieldByName(QStringLiteral("CHECK_LIMITE")).AsBoolean() && VerificarLimite; }
 
-double TContas::GetSaldoAnterior(TDateTime Data) {
+Currency TContas::GetSaldoAnterior(TDateTime Data) {
     sqlGetSaldo_Ant.Close();
     sqlGetSaldo_Ant.ParamByName(QStringLiteral("CONTA_ID")).SetAsInteger(GetID());
     sqlGetSaldo_Ant.ParamByName(QStringLiteral("DATA")).SetAsDateTime(DateOf(Data));
     sqlGetSaldo_Ant.Open();
-    return sqlGetSaldo_Ant.Fields()[0].AsFloat();
+    return sqlGetSaldo_Ant.Fields()[0].AsCurrency();
 }
 
 QString TContas::GetNomeCompleto() {
@@ -351,9 +349,9 @@ bool TContas::UsuarioTemAcesso(int Usuario) {
 }
 
 bool TContas::UsuarioTemAcessoNegado(int Usuario) {
-    auto Q = Comando(
-        QStringLiteral("select count(*) from get_arvore_contas(:conta_id) a left join contas_permissoes p on "
-                       "(a.conta_id = p.conta_id) where lnega_acesso = 'T' and acodusuario = :acodusuario"));
+    auto Q =
+        Comando(QStringLiteral("select count(*) from get_arvore_contas(:conta_id) a left join contas_permissoes p on "
+                               "(a.conta_id = p.conta_id) where lnega_acesso = 'T' and acodusuario = :acodusuario"));
     Q->ParamByName(QStringLiteral("conta_id")).SetAsInteger(GetID());
     Q->ParamByName(QStringLiteral("acodusuario")).SetAsInteger(Usuario);
     Q->ExecQuery();
@@ -378,7 +376,7 @@ void TContas::RemoverNegacaoAcesso(int Usuario) {
                     Usuario, QStringLiteral("lnega_acesso"), QStringLiteral("F"));
 }
 
-double TContas::ObterCreditoUtilizado(int ClienteID, int FaturaID) {
+Currency TContas::ObterCreditoUtilizado(int ClienteID, int FaturaID) {
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();
     Q->GetSQL().SetText(
         QStringLiteral("select sum(vr_credito_utilizado) from faturas where (status = 'A') and (tipofatura = 'R') "
@@ -386,7 +384,7 @@ double TContas::ObterCreditoUtilizado(int ClienteID, int FaturaID) {
     Q->ParamByName(QStringLiteral("cliente_id")).SetAsInteger(ClienteID);
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(FaturaID);
     Q->Open();
-    return Q->Fields()[0].AsFloat();
+    return Q->Fields()[0].AsCurrency();
 }
 
 void TContas::DataModuleCreate() {
@@ -431,26 +429,26 @@ std::unique_ptr<TIBSQL> TContas::Comando(const QString& Sql) {
     return Q;
 }
 
-double TContas::AlterarSaldo(const QString& Sql, double Valor) {
+Currency TContas::AlterarSaldo(const QString& Sql, Currency Valor) {
     const Currency Quantia = Centavos(Valor);
-    ValidarValor(Quantia.ToDouble());
+    ValidarValor(Quantia);
     auto Q = Comando(Sql);
     Q->ParamByName(QStringLiteral("valor")).SetAsBCD(Quantia);
     Q->ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
     Q->ExecQuery();
-    const double NovoSaldo = Q->FieldByName(QStringLiteral("SALDO")).AsFloat();
+    const Currency NovoSaldo = Q->FieldByName(QStringLiteral("SALDO")).AsCurrency();
     ValidarSaldo(NovoSaldo);
     qryDados.Refresh();
     return NovoSaldo;
 }
 
-void TContas::Movimentar(bool Debito, const QString& Descricao, int Usuario, double Valor, TDateTime DataHora,
+void TContas::Movimentar(bool Debito, const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora,
                          const QVariant& FormaPgto, const QVariant& Categoria) {
-    const Currency Quantia = Centavos(std::fabs(Valor));
+    const Currency Quantia = Centavos(Absoluto(Valor));
     if (Debito)
-        SubtrairSaldo(Quantia.ToDouble());
+        SubtrairSaldo(Quantia);
     else
-        SomarSaldo(Quantia.ToDouble());
+        SomarSaldo(Quantia);
     auto Comando = CriarComandoHistorico();
     GravarHistorico(*Comando, {GetID(), QVariant(), DataHora, Descricao.left(80), Debito ? -Quantia : Quantia,
                                Debito ? QStringLiteral("D") : QStringLiteral("R"), Usuario, Categoria, FormaPgto});

@@ -5,6 +5,7 @@
 
 #include <dmDataSetBizObj.h>
 
+#include <Currency.h>
 #include <IBQuery.h>
 #include <IBSQL.h>
 #include <System.h>
@@ -38,27 +39,27 @@ public:
     bool FindByCliente(const QVariant& ClienteID);        // EAssertionFailed for Null
     bool FindByFornecedor(const QVariant& FornecedorID);  // EAssertionFailed for Null
 
-    void Debitar(const QString& Descricao, int Usuario, double Valor, TDateTime DataHora, const QVariant& FormaPgto,
+    void Debitar(const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora, const QVariant& FormaPgto,
                  const QVariant& Categoria);
-    void Creditar(const QString& Descricao, int Usuario, double Valor, TDateTime DataHora, const QVariant& FormaPgto,
+    void Creditar(const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora, const QVariant& FormaPgto,
                   const QVariant& Categoria);
     // From the current account to Destino's current row.
-    void Transferir(TContas& Destino, const QString& Descricao, double Valor, TDateTime DataHora, int Usuario);
-    bool MovimentoPermitido(double Valor);  // never raises
-    void ValidarSaldo(double NovoSaldo);
-    void ValidarValor(double Valor);
-    void SubtrairSaldo(double Valor);
-    void SomarSaldo(double Valor);
-    void AjustarSaldosTransferencia(TContas& Destino, double Valor);
+    void Transferir(TContas& Destino, const QString& Descricao, Currency Valor, TDateTime DataHora, int Usuario);
+    bool MovimentoPermitido(Currency Valor);  // never raises
+    void ValidarSaldo(Currency NovoSaldo);
+    void ValidarValor(Currency Valor);
+    void SubtrairSaldo(Currency Valor);
+    void SomarSaldo(Currency Valor);
+    void AjustarSaldosTransferencia(TContas& Destino, Currency Valor);
     // The parameterised insert into historicocontas, in the object's transaction.
     std::unique_ptr<TIBSQL> CriarComandoHistorico();
 
-    void CriarConta(const QString& Nome, const QString& Numero, TDateTime DataCriacao, double SaldoInicial,
-                    bool PermiteSaldoNegativo, bool Debito, double Limite, bool CheckLimite, const QVariant& GrupoID);
+    void CriarConta(const QString& Nome, const QString& Numero, TDateTime DataCriacao, Currency SaldoInicial,
+                    bool PermiteSaldoNegativo, bool Debito, Currency Limite, bool CheckLimite, const QVariant& GrupoID);
     void IncluirConta(const QString& Nome, const QVariant& GrupoID, TDateTime DataCriacao);
     void VincularCliente(int ClienteID);
     void VincularFornecedor(int FornecedorID);
-    int GetVinculo();  // 1 customer, 2 supplier, 0 none
+    int GetVinculo();                          // 1 customer, 2 supplier, 0 none
     void SetNome(const QString& Nome);         // the caller posts
     void SetGrupoID(const QVariant& GrupoID);  // the caller posts
     void LigarVerificacaoLimite();
@@ -68,9 +69,9 @@ public:
     QString GetNome();
     QString GetNumero();
     QString GetMotivo();
-    double GetSaldo();
-    double GetSaldoInicial();
-    double GetLimite();
+    Currency GetSaldo();
+    Currency GetSaldoInicial();
+    Currency GetLimite();
     TDateTime GetDataCriacao();
     bool GetBloqueada();
     bool GetPermiteSaldoNegat();
@@ -78,7 +79,7 @@ public:
     TTipoConta GetTipo();
     bool GetCheckLimite();  // CHECK_LIMITE and VerificarLimite
 
-    double GetSaldoAnterior(TDateTime Data);
+    Currency GetSaldoAnterior(TDateTime Data);
     QString GetNomeCompleto();
     int GetNivel();
     TDateTime GetDataUltMov();
@@ -89,7 +90,7 @@ public:
     void RemoverNegacaoAcesso(int Usuario);
 
     // The credit other open receivable invoices of the customer already commit.
-    static double ObterCreditoUtilizado(int ClienteID, int FaturaID);
+    static Currency ObterCreditoUtilizado(int ClienteID, int FaturaID);
 
     bool VerificarLimite = true;
     bool IgnorarBloqueio = false;
@@ -111,8 +112,8 @@ protected:
 private:
     // Runs one statement with its parameters in the object's transaction.
     std::unique_ptr<TIBSQL> Comando(const QString& Sql);
-    double AlterarSaldo(const QString& Sql, double Valor);
-    void Movimentar(bool Debito, const QString& Descricao, int Usuario, double Valor, TDateTime DataHora,
+    Currency AlterarSaldo(const QString& Sql, Currency Valor);
+    void Movimentar(bool Debito, const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora,
                     const QVariant& FormaPgto, const QVariant& Categoria);
     void Vincular(const QString& Coluna, int Codigo);
     void GravarPermissao(const QString& Sql, int Usuario, const QString& Campo, const QString& Valor);

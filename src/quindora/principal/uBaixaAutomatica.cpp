@@ -137,7 +137,7 @@ void TBaixaAutomatica::Baixar(const QVariant& ContaID) {
         TTitulosReceber titulos(sessao->Contexto());
         for (qryTitulos.First(); !qryTitulos.Eof(); qryTitulos.Next()) {
             const QString doc = qryTitulos.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
-            const double valor = qryTitulos.FieldByName(QStringLiteral("VALOR_NOMINAL")).AsFloat();
+            const Currency valor = qryTitulos.FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency();
             const QVariant obs = qryTitulos.FieldByName(QStringLiteral("OBSERVACAO")).Value();
             const bool enviar =
                 qryTitulos.FieldByName(QStringLiteral("LENVIARCONTA")).AsString() != QStringLiteral("F");

@@ -169,13 +169,13 @@ TEST_F(TBaseTitulosTest, AccessorsWriteAndReadTheColumnsWithTheirConversions) {
             Titulos.SetDataPgto(c.DataPgto);
             Titulos.SetStatus(QStringLiteral("P"));
             Titulos.SetSituacao(QStringLiteral("Q"));
-            Titulos.SetValorNominal(1234.56);
-            Titulos.SetValorOriginal(1200.5);
-            Titulos.SetValorPago(1250.06);
-            Titulos.SetJuros(10.5);
-            Titulos.SetMulta(5);
-            Titulos.SetDesconto(0.1);
-            Titulos.SetVrAbatimento(0.9);
+            Titulos.SetValorNominal(Currency(1234.56));
+            Titulos.SetValorOriginal(Currency(1200.5));
+            Titulos.SetValorPago(Currency(1250.06));
+            Titulos.SetJuros(Currency(10.5));
+            Titulos.SetMulta(Currency(5));
+            Titulos.SetDesconto(Currency(0.1));
+            Titulos.SetVrAbatimento(Currency(0.9));
             Titulos.SetObservacao(c.Observacao);
             Titulos.SetObsAdicional(c.Observacao);
             Titulos.SetCategoriaID(3);
@@ -209,13 +209,13 @@ TEST_F(TBaseTitulosTest, AccessorsWriteAndReadTheColumnsWithTheirConversions) {
         if (!c.DataPgto.isNull()) EXPECT_EQ(Coluna("DATA_PGTO").AsDateTime(), c.DataPgto.value<TDateTime>());
         EXPECT_EQ(Coluna("STATUS").AsString(), QStringLiteral("P"));
         EXPECT_EQ(Coluna("SITUACAO").AsString(), QStringLiteral("Q"));
-        EXPECT_DOUBLE_EQ(Titulos.GetValorNominal(), 1234.56);
+        EXPECT_DOUBLE_EQ(Titulos.GetValorNominal().ToDouble(), 1234.56);
         EXPECT_DOUBLE_EQ(Coluna("VALOR_ORIGINAL").AsFloat(), 1200.5);
-        EXPECT_DOUBLE_EQ(Titulos.GetValorPago(), 1250.06);
+        EXPECT_DOUBLE_EQ(Titulos.GetValorPago().ToDouble(), 1250.06);
         EXPECT_DOUBLE_EQ(Coluna("JUROS").AsFloat(), 10.5);
         EXPECT_DOUBLE_EQ(Coluna("MULTA").AsFloat(), 5);
-        EXPECT_DOUBLE_EQ(Titulos.GetDesconto(), 0.1);
-        EXPECT_DOUBLE_EQ(Titulos.GetVrAbatimento(), 0.9);
+        EXPECT_DOUBLE_EQ(Titulos.GetDesconto().ToDouble(), 0.1);
+        EXPECT_DOUBLE_EQ(Titulos.GetVrAbatimento().ToDouble(), 0.9);
         EXPECT_EQ(Titulos.GetObservacao().isNull(), c.Observacao.isNull());
         EXPECT_EQ(Titulos.GetObsAdicional().isNull(), c.Observacao.isNull());
         if (!c.Observacao.isNull()) {
@@ -247,7 +247,7 @@ TEST_F(TBaseTitulosTest, GettersOfAnEmptyTitle) {
     EXPECT_EQ(Titulos.GetTipoDoc(), QString());
     EXPECT_EQ(Titulos.GetDataEmissao(), TDateTime(0));
     EXPECT_EQ(Titulos.GetDataVencto(), TDateTime(0));
-    EXPECT_EQ(Titulos.GetValorNominal(), 0);
+    EXPECT_EQ(Titulos.GetValorNominal(), Currency());
     EXPECT_TRUE(Titulos.GetObservacao().isNull());
     EXPECT_TRUE(Titulos.GetObsAdicional().isNull());
 }

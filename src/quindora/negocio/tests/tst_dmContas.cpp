@@ -62,13 +62,14 @@ protected:
         return Currency(Contas.GetSaldo());
     }
     Currency SaldoGravado(int Id) {
-        return VarToCurr(Consultar(QStringLiteral("select saldo from contas where id = :id"), {{QStringLiteral("id"), Id}})[0][0]);
+        return VarToCurr(
+            Consultar(QStringLiteral("select saldo from contas where id = :id"), {{QStringLiteral("id"), Id}})[0][0]);
     }
     // "operacao|valor|contrapartida|descricao" of each history row of the account, as committed.
     QStringList Historico(int Id) {
         QStringList Linhas;
         for (const fb::Row& r : Consultar(QStringLiteral("select operacao, valor, contrapartida, descricao from "
-                                                          "historicocontas where conta_id = :id order by id"),
+                                                         "historicocontas where conta_id = :id order by id"),
                                           {{QStringLiteral("id"), Id}}))
             Linhas << QStringLiteral("%1|%2|%3|%4")
                           .arg(VarToStr(r[0]), FormatFloat(QStringLiteral("0.00"), VarToFloat(r[1])), VarToStr(r[2]),
@@ -90,19 +91,19 @@ protected:
 TEST_F(TContasSessaoTest, MovementsTakeAbsoluteAmountRoundedToCentsHalvesToEven) {
     struct {
         bool Debito;
-        double Valor;
+        Currency Valor;
         Currency Mudanca;  // the signed change of the balance and of the history row
     } const casos[] = {
-        {true, -50, Currency(-50)},               // the sign the caller gives is ignored
-        {false, -50, Currency(50)},
-        {false, 0.004, Currency(0)},              // still a movement, with a history row of 0
-        {false, 0.005, Currency(0)},              // a tie: 0 is even
-        {false, 0.015, Currency(0.02)},           // a tie: 2 is even
-        {false, 0.125, Currency(0.12)},
-        {true, 2.675, Currency(-2.68)},           // decimal tie; as a double cent count it would be 267.4999
+        {true, Currency(-50), Currency(-50)},  // the sign the caller gives is ignored
+        {false, Currency(-50), Currency(50)},
+        {false, Currency(0.004), Currency(0)},     // still a movement, with a history row of 0
+        {false, Currency(0.005), Currency(0)},     // a tie: 0 is even
+        {false, Currency(0.015), Currency(0.02)},  // a tie: 2 is even
+        {false, Currency(0.125), Currency(0.12)},
+        {true, Currency(2.675), Currency(-2.68)},  // decimal tie; as a double cent count it would be 267.4999
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.Valor);
+        SCOPED_TRACE(c.Valor.ToDouble());
         const int Id = NovaConta({.Saldo = 100});
         Contas.FindByKey(Id);
         if (c.Debito)
@@ -143,7 +144,8 @@ TEST_F(TContasSessaoTest, BlockRefusesOnlyTheMovementItsTypeForbids) {
         {"C", true, true, nullptr},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.Tipo)).arg(c.Debito).arg(c.IgnorarBloqueio).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2 %3").arg(QLatin1String(c.Tipo)).arg(c.Debito).arg(c.IgnorarBloqueio).toStdString());
         Contas.FindByKey(NovaConta({.Tipo = QLatin1String(c.Tipo), .Saldo = 100, .Bloqueada = true}));
         Contas.IgnorarBloqueio = c.IgnorarBloqueio;
         const auto Mover = [&] {
@@ -169,7 +171,7 @@ TEST_F(TContasSessaoTest, DebitBeyondTheLimitIsRefusedAndTheRollbackKeepsTheBala
     Sessao->StartTransaction();
     Contas.FindByKey(Id);
     EXPECT_TRUE(QdTeste::Lanca<EContaError>(
-        [&] { Contas.Debitar(QStringLiteral("SAQUE"), 0, 600.01, Now(), QVariant(), QVariant()); },
+        [&] { Contas.Debitar(QStringLiteral("SAQUE"), 0, Currency(600.01), Now(), QVariant(), QVariant()); },
         QString::fromUtf8("Operação excede o limite da conta CAIXA. Limite: 500,00. Saldo atual: 100,00")));
     Sessao->Rollback();
     EXPECT_EQ(SaldoGravado(Id), Currency(100));
@@ -179,7 +181,7 @@ TEST_F(TContasSessaoTest, DebitBeyondTheLimitIsRefusedAndTheRollbackKeepsTheBala
 TEST_F(TContasSessaoTest, NegativeBalanceIsRefusedBeforeTheLimitIsLookedAt) {
     Contas.FindByKey(NovaConta({.Saldo = 100, .PermiteNegativo = false, .Limite = 500, .CheckLimite = true}));
     EXPECT_TRUE(QdTeste::Lanca<EContaError>(
-        [&] { Contas.Debitar(QStringLiteral("SAQUE"), 0, 100.01, Now(), QVariant(), QVariant()); },
+        [&] { Contas.Debitar(QStringLiteral("SAQUE"), 0, Currency(100.01), Now(), QVariant(), QVariant()); },
         QString::fromUtf8("A conta CAIXA não permite um saldo negativo")));
     EXPECT_TRUE(QdTeste::Lanca<EContaError>(
         [&] { Contas.Debitar(QStringLiteral("SAQUE"), 0, 700, Now(), QVariant(), QVariant()); },
@@ -205,18 +207,21 @@ TEST_F(TContasSessaoTest, LimitBoundsTheSignTheTypeAllowsAndBothForLinkedAccount
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
-        Contas.FindByKey(NovaConta({.Tipo = QLatin1String(c.Tipo), .Saldo = c.Saldo, .Limite = 1000,
-                                    .CheckLimite = true, .ClienteID = c.Cliente}));
+        Contas.FindByKey(NovaConta({.Tipo = QLatin1String(c.Tipo),
+                                    .Saldo = c.Saldo,
+                                    .Limite = 1000,
+                                    .CheckLimite = true,
+                                    .ClienteID = c.Cliente}));
         if (c.Verificar)
             Contas.LigarVerificacaoLimite();
         else
             Contas.DesligarVerificacaoLimite();
-        EXPECT_EQ(Contas.MovimentoPermitido(c.Debito ? -0.01 : 0.01), !c.Recusa);
+        EXPECT_EQ(Contas.MovimentoPermitido(c.Debito ? Currency(-0.01) : Currency(0.01)), !c.Recusa);
         const auto Mover = [&] {
             if (c.Debito)
-                Contas.Debitar(QStringLiteral("X"), 0, 0.01, Now(), QVariant(), QVariant());
+                Contas.Debitar(QStringLiteral("X"), 0, Currency(0.01), Now(), QVariant(), QVariant());
             else
-                Contas.Creditar(QStringLiteral("X"), 0, 0.01, Now(), QVariant(), QVariant());
+                Contas.Creditar(QStringLiteral("X"), 0, Currency(0.01), Now(), QVariant(), QVariant());
         };
         if (c.Recusa)
             EXPECT_THROW(Mover(), EContaError);
@@ -234,7 +239,8 @@ TEST_F(TContasSessaoTest, TransferMovesBothBalancesByTypeWithTwoHistoryRows) {
     } const casos[] = {{"D", "C", -100, -100}, {"C", "D", 100, 100}, {"D", "D", -100, 100}, {"C", "C", 100, -100}};
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 to %2").arg(QLatin1String(c.Origem), QLatin1String(c.Destino)).toStdString());
-        const int IdOrigem = NovaConta({.Nome = QStringLiteral("BANCO"), .Tipo = QLatin1String(c.Origem), .Saldo = 500});
+        const int IdOrigem =
+            NovaConta({.Nome = QStringLiteral("BANCO"), .Tipo = QLatin1String(c.Origem), .Saldo = 500});
         const int IdDestino = NovaConta({.Tipo = QLatin1String(c.Destino), .Saldo = 500});
         TContas Destino(nullptr, Sessao->Contexto());
         Destino.FindByKey(IdDestino);
@@ -243,7 +249,8 @@ TEST_F(TContasSessaoTest, TransferMovesBothBalancesByTypeWithTwoHistoryRows) {
         Sessao->CommitRetaining();
         EXPECT_EQ(SaldoGravado(IdOrigem), Currency(500 + c.MudancaOrigem));
         EXPECT_EQ(SaldoGravado(IdDestino), Currency(500 + c.MudancaDestino));
-        EXPECT_EQ(Historico(IdOrigem), QStringList{QStringLiteral("T|%1,00|%2|DEPOSITO").arg(c.MudancaOrigem).arg(IdDestino)});
+        EXPECT_EQ(Historico(IdOrigem),
+                  QStringList{QStringLiteral("T|%1,00|%2|DEPOSITO").arg(c.MudancaOrigem).arg(IdDestino)});
         EXPECT_EQ(Historico(IdDestino),
                   QStringList{QStringLiteral("T|%1,00|%2|TRANSF. DA CTA BANCO").arg(c.MudancaDestino).arg(IdOrigem)});
     }
@@ -435,8 +442,8 @@ TEST_F(TContasSessaoTest, SetNomeAndSetGrupoIDArePostedByTheCaller) {
     Contas.SetGrupoID(Grupo);
     Contas.Post();
     Sessao->Commit();
-    const fb::Row r =
-        Consultar(QStringLiteral("select nome, grupo_id, saldo from contas where id = :id"), {{QStringLiteral("id"), Id}})[0];
+    const fb::Row r = Consultar(QStringLiteral("select nome, grupo_id, saldo from contas where id = :id"),
+                                {{QStringLiteral("id"), Id}})[0];
     EXPECT_EQ(r[0].toString(), QString::fromUtf8("CAIXA D'ÁGUA"));
     EXPECT_EQ(r[1].toInt(), Grupo);
     EXPECT_EQ(VarToCurr(r[2]), Currency(70));  // posting never writes the balance
@@ -453,9 +460,11 @@ TEST_F(TContasSessaoTest, BalanceBeforeADateAndLastMovement) {
 }
 
 TEST_F(TContasSessaoTest, ObterCreditoUtilizadoSumsTheOtherOpenReceivableInvoices) {
-    for (const auto& [Id, Cliente, Status, Tipo, Valor] :
-         {std::tuple{1, 7, "A", "R", 100.0}, {2, 7, "A", "R", 30.5}, {3, 7, "F", "R", 1000.0}, {4, 7, "A", "P", 1000.0},
-          {5, 8, "A", "R", 1000.0}})
+    for (const auto& [Id, Cliente, Status, Tipo, Valor] : {std::tuple{1, 7, "A", "R", 100.0},
+                                                           {2, 7, "A", "R", 30.5},
+                                                           {3, 7, "F", "R", 1000.0},
+                                                           {4, 7, "A", "P", 1000.0},
+                                                           {5, 8, "A", "R", 1000.0}})
         Executar(QStringLiteral("insert into faturas (id, cliente_id, status, tipofatura, vr_credito_utilizado) "
                                 "values (:i, :c, :s, :t, :v)"),
                  {{QStringLiteral("i"), Id},
@@ -463,9 +472,9 @@ TEST_F(TContasSessaoTest, ObterCreditoUtilizadoSumsTheOtherOpenReceivableInvoice
                   {QStringLiteral("s"), QLatin1String(Status)},
                   {QStringLiteral("t"), QLatin1String(Tipo)},
                   {QStringLiteral("v"), Valor}});
-    EXPECT_DOUBLE_EQ(TContas::ObterCreditoUtilizado(7, 0), 130.5);
-    EXPECT_DOUBLE_EQ(TContas::ObterCreditoUtilizado(7, 2), 100);
-    EXPECT_DOUBLE_EQ(TContas::ObterCreditoUtilizado(9, 0), 0);
+    EXPECT_DOUBLE_EQ(TContas::ObterCreditoUtilizado(7, 0).ToDouble(), 130.5);
+    EXPECT_DOUBLE_EQ(TContas::ObterCreditoUtilizado(7, 2).ToDouble(), 100);
+    EXPECT_DOUBLE_EQ(TContas::ObterCreditoUtilizado(9, 0).ToDouble(), 0);
 }
 
 TEST_F(TContasSessaoTest, RefusedDeletionShowsWhyAndKeepsTheRow) {
@@ -483,10 +492,15 @@ TEST_F(TContasSessaoTest, RefusedDeletionShowsWhyAndKeepsTheRow) {
     NovaConta({.GrupoID = Grupo});
     Contas.FindByKey(Grupo);
     EXPECT_NO_THROW(Contas.Delete());
-    EXPECT_EQ(Avisos, QStringList{QString::fromUtf8("Não é possível excluir este registro. Ele está sendo usado em outras tabelas")});
+    EXPECT_EQ(
+        Avisos,
+        QStringList{QString::fromUtf8("Não é possível excluir este registro. Ele está sendo usado em outras tabelas")});
     EXPECT_EQ(Contas.GetID(), Grupo);
     Sessao->Commit();
-    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contas where id = :id"), {{QStringLiteral("id"), Grupo}})[0][0].toInt(), 1);
+    EXPECT_EQ(
+        Consultar(QStringLiteral("select count(*) from contas where id = :id"), {{QStringLiteral("id"), Grupo}})[0][0]
+            .toInt(),
+        1);
 }
 
 }  // namespace tst_dmContas_impl
