@@ -9,6 +9,7 @@
 #include <uAppCoreValores.h>
 #include <ztDBUtils.h>
 
+#include <Currency.h>
 #include <DateUtils.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -30,7 +31,10 @@ void AbrirSessao(IConsulta& Q, const QString& Sql, int CaixaID, int SessaoID) {
     Q.Open();
 }
 
-double Numero(IConsulta& Q, const QString& Campo) { return Q.FieldByName(Campo).AsFloat(); }
+Currency Dinheiro(IConsulta& Q, const QString& Campo) { return Q.FieldByName(Campo).AsCurrency(); }
+
+// The one place a session's amount becomes a JSON number.
+double Json(Currency Valor) { return Valor.ToDouble(); }
 
 // Local time with the station's offset from UTC at that moment: "-03:00", or "Z".
 QString DataHoraISO(TDateTime Valor) {
@@ -41,7 +45,7 @@ QString DataHoraISO(TDateTime Valor) {
     return Texto + (Minutos < 0 ? u'-' : u'+') +
            QStringLiteral("%1:%2")
                .arg(std::abs(Minutos) / 60, 2, 10, QLatin1Char('0'))
-                       .arg(std::abs(Minutos) % 60, 2, 10, QLatin1Char('0'));
+               .arg(std::abs(Minutos) % 60, 2, 10, QLatin1Char('0'));
 }
 
 // The stored totals of a closed session, from a row of caixa.
@@ -49,17 +53,17 @@ QJsonObject TotaisArmazenados(IConsulta& Q) {
     QJsonObject Totais;
     for (const char* Campo : {"vr_venda_bruta", "vr_cancelamentos", "vr_adiantamentos", "vr_recebimentos",
                               "vr_suprimentos", "vr_sangrias", "vr_ressarcimentos", "vr_pagamentos", "vr_fechamento"})
-        Totais.insert(QLatin1String(Campo), Numero(Q, QLatin1String(Campo)));
-    Totais.insert(QStringLiteral("vr_venda_liquida"),
-                  Totais.value(QStringLiteral("vr_venda_bruta")).toDouble() -
-                      Totais.value(QStringLiteral("vr_cancelamentos")).toDouble());
+        Totais.insert(QLatin1String(Campo), Json(Dinheiro(Q, QLatin1String(Campo))));
+    Totais.insert(QStringLiteral("vr_venda_liquida"), Json(Dinheiro(Q, QStringLiteral("vr_venda_bruta")) -
+                                                           Dinheiro(Q, QStringLiteral("vr_cancelamentos"))));
     return Totais;
 }
 
 QJsonObject Empresa() {
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();
-    Q->GetSQL().SetText(QStringLiteral("select arazaosocial, anomefantasia, aendereco, nnumero, abairro, acidade, auf, "
-                                       "acgc, acgf from cademp where acodemp = :acodemp"));
+    Q->GetSQL().SetText(
+        QStringLiteral("select arazaosocial, anomefantasia, aendereco, nnumero, abairro, acidade, auf, "
+                       "acgc, acgf from cademp where acodemp = :acodemp"));
     Q->ParamByName(QStringLiteral("acodemp")).SetAsString(CodigoEmpresaAtual());
     Q->Open();
     const auto Texto = [&](const char* Campo) { return Q->FieldByName(QLatin1String(Campo)).AsString(); };
@@ -93,7 +97,7 @@ QJsonArray MeiosPagamento(IConsulta& Q, int CaixaID, int SessaoID) {
     for (Q.First(); !Q.Eof(); Q.Next())
         Meios.append(QJsonObject{{QStringLiteral("codigo"), Q.FieldByName(QStringLiteral("codigo")).AsString()},
                                  {QStringLiteral("descricao"), Q.FieldByName(QStringLiteral("descricao")).AsString()},
-                                 {QStringLiteral("valor"), Numero(Q, QStringLiteral("valor"))}});
+                                 {QStringLiteral("valor"), Json(Dinheiro(Q, QStringLiteral("valor")))}});
     return Meios;
 }
 
@@ -136,12 +140,13 @@ QJsonObject ContadorEntregas(IConsulta& Q, int CaixaID, int SessaoID) {
 
 // Receipts, payments, expenses, advances and refunds: numbered documents joined by Juncao under Alias.
 QJsonObject ContadorDocumentos(IConsulta& Q, int CaixaID, int SessaoID, QChar Alias, const QString& Juncao) {
-    AbrirSessao(Q,
-                QStringLiteral("select min(%1.numero) ctd_ini, max(%1.numero) ctd_fin, count(distinct %1.id) qtd_total ")
-                        .arg(Alias) +
-                    QStringLiteral("from movcaixa m ") + Juncao +
-                    QStringLiteral("where m.cxid = :caixa_id and m.sessao_id = :sessao_id"),
-                CaixaID, SessaoID);
+    AbrirSessao(
+        Q,
+        QStringLiteral("select min(%1.numero) ctd_ini, max(%1.numero) ctd_fin, count(distinct %1.id) qtd_total ")
+                .arg(Alias) +
+            QStringLiteral("from movcaixa m ") + Juncao +
+            QStringLiteral("where m.cxid = :caixa_id and m.sessao_id = :sessao_id"),
+        CaixaID, SessaoID);
     return {{QStringLiteral("ini"), NumeroDocumento(Q, QStringLiteral("ctd_ini"))},
             {QStringLiteral("fin"), NumeroDocumento(Q, QStringLiteral("ctd_fin"))},
             {QStringLiteral("qtd_total"), Q.FieldByName(QStringLiteral("qtd_total")).AsInteger()}};
@@ -168,18 +173,20 @@ QJsonObject Contadores(IConsulta& Q, int CaixaID, int SessaoID) {
                                 QStringLiteral(" inner join ressarcimentos r on (m.ressarcimento_id = r.id) "))}};
 }
 
-double Soma(IConsulta& Q, const QString& Sql, int CaixaID, int SessaoID) {
+Currency Soma(IConsulta& Q, const QString& Sql, int CaixaID, int SessaoID) {
     AbrirSessao(Q, Sql, CaixaID, SessaoID);
-    return Numero(Q, QStringLiteral("valor"));
+    return Dinheiro(Q, QStringLiteral("valor"));
 }
 
 // Notes and orders of the session's sales, each document once; an order only while it has no note.
-double SomaVendas(IConsulta& Q, int CaixaID, int SessaoID, const QString& ValorNota, const QString& ValorPedido) {
-    const QString Movimentos = QStringLiteral("  from movcaixa m\n"
-                                              "  where m.cod_op in ('10','11','12') \n"
-                                              "    and m.cxid = :caixa_id and m.sessao_id = :sessao_id");
+Currency SomaVendas(IConsulta& Q, int CaixaID, int SessaoID, const QString& ValorNota, const QString& ValorPedido) {
+    const QString Movimentos = QStringLiteral(
+        "  from movcaixa m\n"
+        "  where m.cod_op in ('10','11','12') \n"
+        "    and m.cxid = :caixa_id and m.sessao_id = :sessao_id");
     return Soma(Q,
-                QStringLiteral("select sum(%1) valor \nfrom notas n inner join (select distinct nota_id\n").arg(ValorNota) +
+                QStringLiteral("select sum(%1) valor \nfrom notas n inner join (select distinct nota_id\n")
+                        .arg(ValorNota) +
                     Movimentos + QStringLiteral(") m on (m.nota_id = n.id)"),
                 CaixaID, SessaoID) +
            Soma(Q,
@@ -190,7 +197,7 @@ double SomaVendas(IConsulta& Q, int CaixaID, int SessaoID, const QString& ValorN
 }
 
 // The signed sum of the session's movements with the given codes.
-double SomaMovimentos(IConsulta& Q, int CaixaID, int SessaoID, const QString& Expressao, const QString& Codigos) {
+Currency SomaMovimentos(IConsulta& Q, int CaixaID, int SessaoID, const QString& Expressao, const QString& Codigos) {
     return Soma(Q,
                 QStringLiteral("select sum(%1) valor from movcaixa m where m.cod_op in (%2) "
                                "and m.cxid = :caixa_id and m.sessao_id = :sessao_id")
@@ -242,14 +249,15 @@ bool TCaixa::ExisteSessao(int CaixaID, int SessaoID) {
 
 QJsonObject TCaixa::GerarResumoSessao(int CaixaID, int SessaoID) {
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();
-    AbrirSessao(*Q,
-                QStringLiteral("select m.id cgo, c.data, c.datahora_fechamento, c.vr_venda_bruta, c.vr_cancelamentos, "
-                               "c.vr_sangrias, c.vr_suprimentos, c.vr_adiantamentos, c.vr_ressarcimentos, "
-                               "c.vr_recebimentos, c.vr_pagamentos, c.vr_fechamento, c.status \n"
-                               "from caixa c \n"
-                               " left join movcaixa m on (c.pk_id = m.sessao_id and c.id = m.cxid and m.cod_op = '98')\n"
-                               "where c.pk_id = :sessao_id and c.id = :caixa_id"),
-                CaixaID, SessaoID);
+    AbrirSessao(
+        *Q,
+        QStringLiteral("select m.id cgo, c.data, c.datahora_fechamento, c.vr_venda_bruta, c.vr_cancelamentos, "
+                       "c.vr_sangrias, c.vr_suprimentos, c.vr_adiantamentos, c.vr_ressarcimentos, "
+                       "c.vr_recebimentos, c.vr_pagamentos, c.vr_fechamento, c.status \n"
+                       "from caixa c \n"
+                       " left join movcaixa m on (c.pk_id = m.sessao_id and c.id = m.cxid and m.cod_op = '98')\n"
+                       "where c.pk_id = :sessao_id and c.id = :caixa_id"),
+        CaixaID, SessaoID);
     if (Q->IsEmpty()) throw uAppCore::EValidationError(QString::fromUtf8("Sessão não encontrada"));
     Q->First();
     const int Status = Q->FieldByName(QStringLiteral("status")).AsInteger();
@@ -296,21 +304,25 @@ void TCaixa::CalcularTotalizadores(IConnectionSession& Sessao, int CaixaID, int 
     const QString Saida = QStringLiteral("case when operacao = 'S' then m.nvalorrecebido else -m.nvalorrecebido end");
     const QString Pagamento =
         QStringLiteral("case when operacao = 'E' then -m.nvalorrecebido else m.nvalorrecebido end");
-    const double Bruta = SomaVendas(*Q, CaixaID, SessaoID, QStringLiteral("valor_contabil"), QStringLiteral("p.valorpedido"));
-    const double Cancelamentos =
+    const Currency Bruta =
+        SomaVendas(*Q, CaixaID, SessaoID, QStringLiteral("valor_contabil"), QStringLiteral("p.valorpedido"));
+    const Currency Cancelamentos =
         SomaVendas(*Q, CaixaID, SessaoID, QStringLiteral("case when astatus = 'C' then n.valor_contabil else 0 end"),
                    QStringLiteral("case when p.status = 'C' then p.valorpedido else 0 end"));
-    Totais = {{QStringLiteral("vr_venda_bruta"), Bruta},
-              {QStringLiteral("vr_cancelamentos"), Cancelamentos},
-              {QStringLiteral("vr_venda_liquida"), Bruta - Cancelamentos},
-              {QStringLiteral("vr_adiantamentos"), SomaMovimentos(*Q, CaixaID, SessaoID, Entrada, QStringLiteral("'20'"))},
-              {QStringLiteral("vr_recebimentos"),
-               SomaMovimentos(*Q, CaixaID, SessaoID, Entrada, QStringLiteral("'21','22'"))},
-              {QStringLiteral("vr_suprimentos"),
-               SomaMovimentos(*Q, CaixaID, SessaoID, Entrada, QStringLiteral("'49','01'"))},
-              {QStringLiteral("vr_sangrias"), SomaMovimentos(*Q, CaixaID, SessaoID, Saida, QStringLiteral("'50'"))},
-              {QStringLiteral("vr_ressarcimentos"), SomaMovimentos(*Q, CaixaID, SessaoID, Saida, QStringLiteral("'70'"))},
-              {QStringLiteral("vr_pagamentos"),
-               SomaMovimentos(*Q, CaixaID, SessaoID, Pagamento, QStringLiteral("'80','81','82'"))},
-              {QStringLiteral("vr_fechamento"), 0}};
+    Totais = {
+        {QStringLiteral("vr_venda_bruta"), Json(Bruta)},
+        {QStringLiteral("vr_cancelamentos"), Json(Cancelamentos)},
+        {QStringLiteral("vr_venda_liquida"), Json(Bruta - Cancelamentos)},
+        {QStringLiteral("vr_adiantamentos"),
+         Json(SomaMovimentos(*Q, CaixaID, SessaoID, Entrada, QStringLiteral("'20'")))},
+        {QStringLiteral("vr_recebimentos"),
+         Json(SomaMovimentos(*Q, CaixaID, SessaoID, Entrada, QStringLiteral("'21','22'")))},
+        {QStringLiteral("vr_suprimentos"),
+         Json(SomaMovimentos(*Q, CaixaID, SessaoID, Entrada, QStringLiteral("'49','01'")))},
+        {QStringLiteral("vr_sangrias"), Json(SomaMovimentos(*Q, CaixaID, SessaoID, Saida, QStringLiteral("'50'")))},
+        {QStringLiteral("vr_ressarcimentos"),
+         Json(SomaMovimentos(*Q, CaixaID, SessaoID, Saida, QStringLiteral("'70'")))},
+        {QStringLiteral("vr_pagamentos"),
+         Json(SomaMovimentos(*Q, CaixaID, SessaoID, Pagamento, QStringLiteral("'80','81','82'")))},
+        {QStringLiteral("vr_fechamento"), 0}};
 }
