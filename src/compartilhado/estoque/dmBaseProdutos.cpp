@@ -16,6 +16,7 @@
 #include <uVarConst.h>
 
 #include <IBSQL.h>
+#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -180,12 +181,12 @@ bool TBaseProdutos::PesquisarPorCriterios(ICriteria& Criterios, int& Quantidade)
 // ---- Accessors ------------------------------------------------------------------
 
 QString TBaseProdutos::Texto(const char* Campo) { return FieldByName(QLatin1String(Campo)).AsString(); }
-double TBaseProdutos::Numero(const char* Campo) { return FieldByName(QLatin1String(Campo)).AsFloat(); }
+double TBaseProdutos::Real(const char* Campo) { return FieldByName(QLatin1String(Campo)).AsFloat(); }
 void TBaseProdutos::Definir(const char* Campo, const QVariant& Valor) {
     FieldByName(QLatin1String(Campo)).SetValue(Valor);
 }
-void TBaseProdutos::DefinirPreco(const char* Campo, double Valor) {
-    FieldByName(QLatin1String(Campo)).SetAsFloat(RoundTo(Valor, -GetLocalConfig().GetDigitosPreco()));
+void TBaseProdutos::DefinirPreco(const char* Campo, Currency Valor) {
+    DefinirDinheiro(Campo, ArredondarDinheiroABNT(Valor, GetLocalConfig().GetDigitosPreco()));
 }
 
 QString TBaseProdutos::GetCodProduto() { return Texto("ACODPRODUTO"); }
@@ -217,70 +218,70 @@ QVariant TBaseProdutos::GetClasse() { return FieldByName(QStringLiteral("ACLASSE
 void TBaseProdutos::SetClasse(const QVariant& Value) { Definir("ACLASSE", Value); }
 QVariant TBaseProdutos::GetSubClasse() { return FieldByName(QStringLiteral("ASUBCLASSE")).Value(); }
 void TBaseProdutos::SetSubClasse(const QVariant& Value) { Definir("ASUBCLASSE", Value); }
-double TBaseProdutos::GetPrecoVenda() { return Numero("NPRECOVENDA"); }
-void TBaseProdutos::SetPrecoVenda(double Value) { DefinirPreco("NPRECOVENDA", Value); }
-double TBaseProdutos::GetPrecoVendaLiq() { return Numero("NPRECOVENDALIQ"); }
-void TBaseProdutos::SetPrecoVendaLiq(double Value) { DefinirPreco("NPRECOVENDALIQ", Value); }
-double TBaseProdutos::GetPrecoA() { return Numero("NPRECO_A"); }
-void TBaseProdutos::SetPrecoA(double Value) { DefinirPreco("NPRECO_A", Value); }
-double TBaseProdutos::GetPrecoB() { return Numero("NPRECO_B"); }
-void TBaseProdutos::SetPrecoB(double Value) { DefinirPreco("NPRECO_B", Value); }
-double TBaseProdutos::GetPrecoCompra() { return Numero("NPRECOCOMPRA"); }
-void TBaseProdutos::SetPrecoCompra(double Value) { Definir("NPRECOCOMPRA", Value); }
-void TBaseProdutos::SetPrecoCompraNF(double Value) { Definir("NPRECOCOMPRA_NF", Value); }
-void TBaseProdutos::SetPrecoCompraNFIPI(double Value) { Definir("NPRECOCOMPRA_NF_IPI", Value); }
-double TBaseProdutos::GetPrecoCusto() { return Numero("NPRECOCUSTO"); }
-void TBaseProdutos::SetPrecoCusto(double Value) { Definir("NPRECOCUSTO", Value); }
-void TBaseProdutos::SetPrecoContabil(double Value) { Definir("NPRECOCONTABIL", Value); }
-void TBaseProdutos::SetPrecoTransf(double Value) { Definir("NPRECOTRANSF", Value); }
-double TBaseProdutos::GetPrecoSugerido() { return Numero("NPRECOSUGERIDO"); }
-void TBaseProdutos::SetPrecoSugerido(double Value) { Definir("NPRECOSUGERIDO", Value); }
-double TBaseProdutos::GetPrecoAtacadoAPrazo() { return Numero("NPRECOATACADO_AP"); }
-void TBaseProdutos::SetPrecoAtacadoAPrazo(double Value) { Definir("NPRECOATACADO_AP", Value); }
-double TBaseProdutos::GetPrecoAtacadoAVista() { return Numero("NPRECOATACADO_AV"); }
-void TBaseProdutos::SetPrecoAtacadoAVista(double Value) { Definir("NPRECOATACADO_AV", Value); }
-double TBaseProdutos::GetBaseCalculoPreco() { return Numero("BASE_CALCULO_PRECO"); }
-void TBaseProdutos::SetBaseCalculoPreco(double Value) { Definir("BASE_CALCULO_PRECO", Value); }
-double TBaseProdutos::GetICMSVenda() { return Numero("NICMSVENDA"); }
+Currency TBaseProdutos::GetPrecoVenda() { return Dinheiro("NPRECOVENDA"); }
+void TBaseProdutos::SetPrecoVenda(Currency Value) { DefinirPreco("NPRECOVENDA", Value); }
+Currency TBaseProdutos::GetPrecoVendaLiq() { return Dinheiro("NPRECOVENDALIQ"); }
+void TBaseProdutos::SetPrecoVendaLiq(Currency Value) { DefinirPreco("NPRECOVENDALIQ", Value); }
+Currency TBaseProdutos::GetPrecoA() { return Dinheiro("NPRECO_A"); }
+void TBaseProdutos::SetPrecoA(Currency Value) { DefinirPreco("NPRECO_A", Value); }
+Currency TBaseProdutos::GetPrecoB() { return Dinheiro("NPRECO_B"); }
+void TBaseProdutos::SetPrecoB(Currency Value) { DefinirPreco("NPRECO_B", Value); }
+Currency TBaseProdutos::GetPrecoCompra() { return Dinheiro("NPRECOCOMPRA"); }
+void TBaseProdutos::SetPrecoCompra(Currency Value) { DefinirDinheiro("NPRECOCOMPRA", Value); }
+void TBaseProdutos::SetPrecoCompraNF(Currency Value) { DefinirDinheiro("NPRECOCOMPRA_NF", Value); }
+void TBaseProdutos::SetPrecoCompraNFIPI(Currency Value) { DefinirDinheiro("NPRECOCOMPRA_NF_IPI", Value); }
+Currency TBaseProdutos::GetPrecoCusto() { return Dinheiro("NPRECOCUSTO"); }
+void TBaseProdutos::SetPrecoCusto(Currency Value) { DefinirDinheiro("NPRECOCUSTO", Value); }
+void TBaseProdutos::SetPrecoContabil(Currency Value) { DefinirDinheiro("NPRECOCONTABIL", Value); }
+void TBaseProdutos::SetPrecoTransf(Currency Value) { DefinirDinheiro("NPRECOTRANSF", Value); }
+Currency TBaseProdutos::GetPrecoSugerido() { return Dinheiro("NPRECOSUGERIDO"); }
+void TBaseProdutos::SetPrecoSugerido(Currency Value) { DefinirDinheiro("NPRECOSUGERIDO", Value); }
+Currency TBaseProdutos::GetPrecoAtacadoAPrazo() { return Dinheiro("NPRECOATACADO_AP"); }
+void TBaseProdutos::SetPrecoAtacadoAPrazo(Currency Value) { DefinirDinheiro("NPRECOATACADO_AP", Value); }
+Currency TBaseProdutos::GetPrecoAtacadoAVista() { return Dinheiro("NPRECOATACADO_AV"); }
+void TBaseProdutos::SetPrecoAtacadoAVista(Currency Value) { DefinirDinheiro("NPRECOATACADO_AV", Value); }
+Currency TBaseProdutos::GetBaseCalculoPreco() { return Dinheiro("BASE_CALCULO_PRECO"); }
+void TBaseProdutos::SetBaseCalculoPreco(Currency Value) { DefinirDinheiro("BASE_CALCULO_PRECO", Value); }
+double TBaseProdutos::GetICMSVenda() { return Real("NICMSVENDA"); }
 void TBaseProdutos::SetICMSVenda(double Value) { Definir("NICMSVENDA", Value); }
-double TBaseProdutos::GetICMSCompra() { return Numero("NICMSCOMPRA"); }
+double TBaseProdutos::GetICMSCompra() { return Real("NICMSCOMPRA"); }
 void TBaseProdutos::SetICMSCompra(double Value) { Definir("NICMSCOMPRA", Value); }
-double TBaseProdutos::GetIPI() { return Numero("NIPI"); }
+double TBaseProdutos::GetIPI() { return Real("NIPI"); }
 void TBaseProdutos::SetIPI(double Value) { Definir("NIPI", Value); }
-double TBaseProdutos::GetLucro() { return Numero("NLUCRO"); }
+double TBaseProdutos::GetLucro() { return Real("NLUCRO"); }
 void TBaseProdutos::SetLucro(double Value) { Definir("NLUCRO", Value); }
-double TBaseProdutos::GetLucro2() { return Numero("NLUCRO2"); }
+double TBaseProdutos::GetLucro2() { return Real("NLUCRO2"); }
 void TBaseProdutos::SetLucro2(double Value) { Definir("NLUCRO2", Value); }
-double TBaseProdutos::GetLucroA() { return Numero("NLUCRO_A"); }
+double TBaseProdutos::GetLucroA() { return Real("NLUCRO_A"); }
 void TBaseProdutos::SetLucroA(double Value) { Definir("NLUCRO_A", Value); }
-double TBaseProdutos::GetLucroB() { return Numero("NLUCRO_B"); }
+double TBaseProdutos::GetLucroB() { return Real("NLUCRO_B"); }
 void TBaseProdutos::SetLucroB(double Value) { Definir("NLUCRO_B", Value); }
-double TBaseProdutos::GetFrete() { return Numero("NFRETE"); }
+double TBaseProdutos::GetFrete() { return Real("NFRETE"); }
 void TBaseProdutos::SetFrete(double Value) { Definir("NFRETE", Value); }
-double TBaseProdutos::GetSeguro() { return Numero("NSEGURO"); }
+double TBaseProdutos::GetSeguro() { return Real("NSEGURO"); }
 void TBaseProdutos::SetSeguro(double Value) { Definir("NSEGURO", Value); }
-double TBaseProdutos::GetDespesasAcessorias() { return Numero("NDESPESASACESSORIAS"); }
+double TBaseProdutos::GetDespesasAcessorias() { return Real("NDESPESASACESSORIAS"); }
 void TBaseProdutos::SetDespesasAcessorias(double Value) { Definir("NDESPESASACESSORIAS", Value); }
-double TBaseProdutos::GetAgregado() { return Numero("NAGREGADO"); }
+double TBaseProdutos::GetAgregado() { return Real("NAGREGADO"); }
 void TBaseProdutos::SetAgregado(double Value) { Definir("NAGREGADO", Value); }
-double TBaseProdutos::GetPercICMSFrete() { return Numero("NPERCICMSFRETE"); }
+double TBaseProdutos::GetPercICMSFrete() { return Real("NPERCICMSFRETE"); }
 void TBaseProdutos::SetPercICMSFrete(double Value) { Definir("NPERCICMSFRETE", Value); }
-double TBaseProdutos::GetPercCustoAdic() { return Numero("NPERCCUSTOADIC"); }
+double TBaseProdutos::GetPercCustoAdic() { return Real("NPERCCUSTOADIC"); }
 void TBaseProdutos::SetPercCustoAdic(double Value) { Definir("NPERCCUSTOADIC", Value); }
-double TBaseProdutos::GetISS() { return Numero("NISS"); }
-double TBaseProdutos::GetDesconto() { return Numero("NOUTROS"); }
-double TBaseProdutos::GetComissao() { return Numero("NCOMISVEND"); }
-double TBaseProdutos::GetFatorReducao() { return Numero("NFATORREDUCAO"); }
+double TBaseProdutos::GetISS() { return Real("NISS"); }
+double TBaseProdutos::GetDesconto() { return Real("NOUTROS"); }
+double TBaseProdutos::GetComissao() { return Real("NCOMISVEND"); }
+double TBaseProdutos::GetFatorReducao() { return Real("NFATORREDUCAO"); }
 void TBaseProdutos::SetFatorReducao(double Value) { Definir("NFATORREDUCAO", Value); }
-double TBaseProdutos::GetFatorReducaoCompra() { return Numero("NFATORREDUCAO_COMPRA"); }
+double TBaseProdutos::GetFatorReducaoCompra() { return Real("NFATORREDUCAO_COMPRA"); }
 void TBaseProdutos::SetFatorReducaoCompra(double Value) { Definir("NFATORREDUCAO_COMPRA", Value); }
-double TBaseProdutos::GetEstoqueAtual() { return Numero("NESTOQATUAL"); }
-double TBaseProdutos::GetEstoqueReservado() { return Numero("NESTOQRESERV"); }
-double TBaseProdutos::GetEstoqueBloqueado() { return Numero("NESTOQBLOQ"); }
+double TBaseProdutos::GetEstoqueAtual() { return Real("NESTOQATUAL"); }
+double TBaseProdutos::GetEstoqueReservado() { return Real("NESTOQRESERV"); }
+double TBaseProdutos::GetEstoqueBloqueado() { return Real("NESTOQBLOQ"); }
 double TBaseProdutos::GetEstoqueTotal() { return GetEstoqueAtual() + GetEstoqueReservado() + GetEstoqueBloqueado(); }
-double TBaseProdutos::GetEstoqueMinimo() { return Numero("NESTOQUEMIN"); }
-double TBaseProdutos::GetEstoqueMaximo() { return Numero("NESTOQUEMAX"); }
-double TBaseProdutos::GetPontoRessuprimento() { return Numero("NPONTORESSUP"); }
+double TBaseProdutos::GetEstoqueMinimo() { return Real("NESTOQUEMIN"); }
+double TBaseProdutos::GetEstoqueMaximo() { return Real("NESTOQUEMAX"); }
+double TBaseProdutos::GetPontoRessuprimento() { return Real("NPONTORESSUP"); }
 TDateTime TBaseProdutos::GetDataEncerramento() { return FieldByName(QStringLiteral("DENCERRAMENTO")).AsDateTime(); }
 void TBaseProdutos::SetDataUltimaCompra(const QVariant& Value) { Definir("DULTIMACOMPRA", Value); }
 void TBaseProdutos::SetQtdeUltimaCompra(double Value) { Definir("NQTDEULTCOMPRA", Value); }
@@ -300,8 +301,8 @@ void TBaseProdutos::SetCEST(const QString& Value) { Definir("CEST", Value); }
 QString TBaseProdutos::GetNumFCI() { return Texto("NUM_FCI"); }
 void TBaseProdutos::SetNumFCI(const QString& Value) { Definir("NUM_FCI", Value); }
 QVariant TBaseProdutos::GetCodANP() { return FieldByName(QStringLiteral("COD_ANP")).Value(); }
-double TBaseProdutos::GetPesoBruto() { return Numero("NPESO_BRUTO"); }
-double TBaseProdutos::GetPesoLiquido() { return Numero("NPESO_LIQ"); }
+double TBaseProdutos::GetPesoBruto() { return Real("NPESO_BRUTO"); }
+double TBaseProdutos::GetPesoLiquido() { return Real("NPESO_LIQ"); }
 QString TBaseProdutos::GetObservacao() { return Texto("AOBSERVACAO"); }
 void TBaseProdutos::SetObservacao(const QString& Value) { Definir("AOBSERVACAO", Value); }
 QString TBaseProdutos::GetCodProdutoMatriz() { return Texto("ACODPRODUTO_MATRIZ"); }

@@ -78,30 +78,30 @@ public:
     void SetSubClasse(const QVariant& Value);
     // The four sale prices are rounded, halves to even, to the station's
     // price decimals (Precos.Digitos).
-    double GetPrecoVenda();
-    void SetPrecoVenda(double Value);
-    double GetPrecoVendaLiq();
-    void SetPrecoVendaLiq(double Value);
-    double GetPrecoA();
-    void SetPrecoA(double Value);
-    double GetPrecoB();
-    void SetPrecoB(double Value);
-    double GetPrecoCompra();
-    void SetPrecoCompra(double Value);
-    void SetPrecoCompraNF(double Value);
-    void SetPrecoCompraNFIPI(double Value);
-    double GetPrecoCusto();
-    void SetPrecoCusto(double Value);
-    void SetPrecoContabil(double Value);
-    void SetPrecoTransf(double Value);
-    double GetPrecoSugerido();
-    void SetPrecoSugerido(double Value);
-    double GetPrecoAtacadoAPrazo();
-    void SetPrecoAtacadoAPrazo(double Value);
-    double GetPrecoAtacadoAVista();
-    void SetPrecoAtacadoAVista(double Value);
-    double GetBaseCalculoPreco();
-    void SetBaseCalculoPreco(double Value);
+    Currency GetPrecoVenda();
+    void SetPrecoVenda(Currency Value);
+    Currency GetPrecoVendaLiq();
+    void SetPrecoVendaLiq(Currency Value);
+    Currency GetPrecoA();
+    void SetPrecoA(Currency Value);
+    Currency GetPrecoB();
+    void SetPrecoB(Currency Value);
+    Currency GetPrecoCompra();
+    void SetPrecoCompra(Currency Value);
+    void SetPrecoCompraNF(Currency Value);
+    void SetPrecoCompraNFIPI(Currency Value);
+    Currency GetPrecoCusto();
+    void SetPrecoCusto(Currency Value);
+    void SetPrecoContabil(Currency Value);
+    void SetPrecoTransf(Currency Value);
+    Currency GetPrecoSugerido();
+    void SetPrecoSugerido(Currency Value);
+    Currency GetPrecoAtacadoAPrazo();
+    void SetPrecoAtacadoAPrazo(Currency Value);
+    Currency GetPrecoAtacadoAVista();
+    void SetPrecoAtacadoAVista(Currency Value);
+    Currency GetBaseCalculoPreco();
+    void SetBaseCalculoPreco(Currency Value);
     double GetICMSVenda();
     void SetICMSVenda(double Value);
     double GetICMSCompra();
@@ -262,17 +262,17 @@ public:
 
     // ---- Cost and prices of the current row (percentages as 12 for 12 %).
     // The cost of a purchase price; Memoria gets the printable breakdown.
-    double CalcularPrecoCusto(double PrecoCompra, QString& Memoria);
-    double CalcularPrecoCustoDe(double PrecoCompra);
-    double CalcularPrecoCustoAtual();  // of nprecocompra
+    Currency CalcularPrecoCusto(Currency PrecoCompra, QString& Memoria);
+    Currency CalcularPrecoCustoDe(Currency PrecoCompra);
+    Currency CalcularPrecoCustoAtual();  // of nprecocompra
     // The cost parts of the stored purchase price.
-    double ValorIPI();
-    double ValorFrete();
-    double ValorSeguro();
-    double ValorDespesas();
-    double ValorICMSFrete();
+    Currency ValorIPI();
+    Currency ValorFrete();
+    Currency ValorSeguro();
+    Currency ValorDespesas();
+    Currency ValorICMSFrete();
     // The ICMS tax-substitution value added to a purchase price.
-    double ValorMVA(double PrecoCompra);
+    Currency ValorMVA(Currency PrecoCompra);
     // The charges in percent (ComoSoma), else the mark-up divisor
     // 100 - (charges + Margem): price = cost * 100 / divisor.
     double FatorPreco(bool ComoSoma, double Margem);
@@ -346,9 +346,10 @@ private:
     bool Localizar(const QString& Condicao, const QVariantMap& Parametros, bool LimparOrdem);
     IConsultaPtr NovaConsulta();
     QString Texto(const char* Campo);
-    double Numero(const char* Campo);
+    // Rates, quantities and weights; money goes through Dinheiro.
+    double Real(const char* Campo);
     void Definir(const char* Campo, const QVariant& Valor);
-    void DefinirPreco(const char* Campo, double Valor);
+    void DefinirPreco(const char* Campo, Currency Valor);
     void VerificarDataInicializacao(TDateTime Data);
     void InicializarSeNecessario(TDateTime Data);
     void ExigirSetor(const char* Mensagem = "Setor inválido");

@@ -164,8 +164,8 @@ TCustoNota CalcularCustoNota(TBaseProdutos& Produto, const IBundle& Dados, const
     // An imported line pays its ICMS at customs: a cost, not a credit.
     if (c.Credita) c.Custo += c.Importado ? c.ICMSV : -c.ICMSV;
     if (!c.Importado) c.Custo += c.IPIV;
-    c.CustoMedio = Media(c.Q, c.Custo, Produto.GetPrecoCusto(), c.Estoque);
-    c.CompraMedia = Media(c.Q, c.Compra, Produto.GetPrecoCompra(), c.Estoque);
+    c.CustoMedio = Media(c.Q, c.Custo, Produto.GetPrecoCusto().ToDouble(), c.Estoque);
+    c.CompraMedia = Media(c.Q, c.Compra, Produto.GetPrecoCompra().ToDouble(), c.Estoque);
     c.BaseCalc = Opcao(Opcoes, "atlz_pelo_custo_medio") ? c.CompraMedia : c.Compra;
     // A line given away free has no purchase price to scale the cost by.
     c.CustoBase = Zero(c.Compra, 0.0001) ? c.Custo : c.Custo / c.Compra * c.BaseCalc;
@@ -210,9 +210,9 @@ void RegistrarAtualizacao(TBaseProdutos& Produto, const IBundle& Dados, const IB
         {"vr_icms_frete", C.ICMSFreteV},
         {"fator_red", Produto.GetFatorReducaoCompra()},
         {"estq_atual", C.Estoque},
-        {"vr_estq_prd_custo", Produto.GetPrecoCusto() * C.Estoque},
-        {"vr_estq_prd_compra", Produto.GetPrecoCompra() * C.Estoque},
-        {"pr_compra_ant", Produto.GetPrecoCompra()},
+        {"vr_estq_prd_custo", Produto.GetPrecoCusto().ToDouble() * C.Estoque},
+        {"vr_estq_prd_compra", Produto.GetPrecoCompra().ToDouble() * C.Estoque},
+        {"pr_compra_ant", Produto.GetPrecoCompra().ToDouble()},
         {"pr_compra", C.Compra},
         {"pr_compra_medio", C.CompraMedia},
         {"pr_custo", C.Custo},
@@ -277,17 +277,17 @@ void TBaseProdutos::AtualizarCusto(IBundle* Dados, IBundle* Opcoes, TIBTransacti
     TProdutos produtos(nullptr, TDBContext{Transaction.DefaultDatabase(), &Transaction}, false, 0);
     if (produtos.FindByKey(GetCodProduto())) {
         produtos.Edit();
-        produtos.SetPrecoCompra(I::R4(c.Compra));
-        produtos.SetPrecoCompraNF(I::R4(c.V));
-        produtos.SetPrecoCompraNFIPI(I::R4(c.V + c.IPIV));
-        produtos.SetBaseCalculoPreco(I::R4(c.BaseCalc));
+        produtos.SetPrecoCompra(Currency(I::R4(c.Compra)));
+        produtos.SetPrecoCompraNF(Currency(I::R4(c.V)));
+        produtos.SetPrecoCompraNFIPI(Currency(I::R4(c.V + c.IPIV)));
+        produtos.SetBaseCalculoPreco(Currency(I::R4(c.BaseCalc)));
         produtos.SetSeguro(valor("items_npercseguro"));
         produtos.SetDespesasAcessorias(valor("items_npercdespesas"));
         produtos.SetAgregado(valor("items_mva"));
-        produtos.SetPrecoCusto(I::R4(c.Custo));
-        produtos.SetPrecoTransf(I::R4(c.Custo));
-        produtos.SetPrecoSugerido(I::R4(c.CustoBase));
-        produtos.SetPrecoContabil(I::R4(c.CustoMedio));
+        produtos.SetPrecoCusto(Currency(I::R4(c.Custo)));
+        produtos.SetPrecoTransf(Currency(I::R4(c.Custo)));
+        produtos.SetPrecoSugerido(Currency(I::R4(c.CustoBase)));
+        produtos.SetPrecoContabil(Currency(I::R4(c.CustoMedio)));
         // A note without a total gives no share.
         const double total = valor("notas_ntotal");
         produtos.SetPercCustoAdic(I::Zero(total, 0.0001) ? 0 : (c.CustoAdicV + c.CustoAdicFreteV) / total * 100);

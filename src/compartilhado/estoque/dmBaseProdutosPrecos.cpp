@@ -15,6 +15,7 @@
 #include <ztFunc.h>
 
 #include <DB.h>
+#include <Dinheiro.h>
 #include <SysUtils.h>
 
 #include <QStringList>
@@ -28,6 +29,11 @@ namespace dmBaseProdutosPrecos_impl {
 using uAppCore::EValidationError;
 
 bool Zero(double Valor, double Tolerancia) { return std::abs(Valor) < Tolerancia; }
+
+// Percentual % of Valor, a part of a cost.
+Currency ParteDoCusto(Currency Valor, double Percentual) {
+    return AplicarPercentual(Valor, Percentual, TRegraDinheiro::ABNT, 4);
+}
 
 bool SimplesNacional() { return EmpresaAtual && EmpresaAtual->GetCRT().trimmed() == u"1"; }
 
@@ -47,79 +53,91 @@ using namespace dmBaseProdutosPrecos_impl;
 
 // ---- Cost ------------------------------------------------------------------------------
 
-double TBaseProdutos::ValorIPI() { return GetPrecoCompra() * GetIPI() / 100; }
-double TBaseProdutos::ValorFrete() { return GetPrecoCompra() * GetFrete() / 100; }
-double TBaseProdutos::ValorSeguro() { return GetPrecoCompra() * GetSeguro() / 100; }
-double TBaseProdutos::ValorDespesas() { return (GetPrecoCompra() + ValorIPI()) * GetDespesasAcessorias() / 100; }
-double TBaseProdutos::ValorICMSFrete() {
+// The parts of a cost are kept to 4 decimals, halves to even, as the unit
+// values of the cost update are.
+Currency TBaseProdutos::ValorIPI() { return ParteDoCusto(GetPrecoCompra(), GetIPI()); }
+Currency TBaseProdutos::ValorFrete() { return ParteDoCusto(GetPrecoCompra(), GetFrete()); }
+Currency TBaseProdutos::ValorSeguro() { return ParteDoCusto(GetPrecoCompra(), GetSeguro()); }
+Currency TBaseProdutos::ValorDespesas() {
+    return ParteDoCusto(GetPrecoCompra() + ValorIPI(), GetDespesasAcessorias());
+}
+Currency TBaseProdutos::ValorICMSFrete() {
     const double fator = GetFatorReducaoCompra();
     const double r = (Config->GetConsiderarFatorRedFrete() && !Zero(fator, 0.00001)) ? fator * GetPercICMSFrete()
                                                                                       : GetPercICMSFrete();
-    return ValorFrete() * r / 100;
+    return ParteDoCusto(ValorFrete(), r);
 }
 
-double TBaseProdutos::CalcularPrecoCusto(double PrecoCompra, QString& Memoria) {
-    const double x = PrecoCompra;
+Currency TBaseProdutos::CalcularPrecoCusto(Currency PrecoCompra, QString& Memoria) {
+    const Currency x = PrecoCompra;
     const bool st = GetLegendaAliquota().trimmed() == u"F";
-    double mva = 0;
+    Currency mva;
     if (st) {
         mva = ValorMVA(x);
         if (qryDados.State() == dsEdit || qryDados.State() == dsInsert) SetICMSVenda(0);
     }
     const double ipi = GetIPI(), frete = GetFrete(), seguro = GetSeguro(), desp = GetDespesasAcessorias();
     const double custoAdic = GetPercCustoAdic();
-    const double freteV = x * frete / 100;
-    const double seguroV = x * seguro / 100;
-    const double despV = desp * (x + ValorIPI()) / 100;
-    const double custoAdicV = x * custoAdic / 100;
+    const Currency ipiV = ParteDoCusto(x, ipi);
+    const Currency freteV = ParteDoCusto(x, frete);
+    const Currency seguroV = ParteDoCusto(x, seguro);
+    const Currency despV = ParteDoCusto(x + ValorIPI(), desp);
+    const Currency custoAdicV = ParteDoCusto(x, custoAdic);
+    const auto d = [](Currency Valor) { return Valor.ToDouble(); };
 
     if (Perfil() != 2 && !st) {
-        const double t = x + freteV + seguroV + despV;
+        const Currency t = x + freteV + seguroV + despV;
         const double fatorCompra = GetFatorReducaoCompra();
-        double icmsV, icmsFreteV;
+        Currency icmsV, icmsFreteV;
         if (Zero(fatorCompra, 0.00001)) {
-            icmsV = GetICMSCompra() * t / 100;
-            icmsFreteV = GetPercICMSFrete() * freteV / 100;
+            icmsV = ParteDoCusto(t, GetICMSCompra());
+            icmsFreteV = ParteDoCusto(freteV, GetPercICMSFrete());
         } else {
-            icmsV = t * (fatorCompra * GetICMSCompra()) / 100;
-            icmsFreteV = Config->GetConsiderarFatorRedFrete() ? freteV * (fatorCompra * GetPercICMSFrete()) / 100
-                                                              : GetPercICMSFrete() * freteV / 100;
+            icmsV = ParteDoCusto(t, fatorCompra * GetICMSCompra());
+            icmsFreteV = ParteDoCusto(freteV, Config->GetConsiderarFatorRedFrete() ? fatorCompra * GetPercICMSFrete()
+                                                                                   : GetPercICMSFrete());
         }
-        const double resultado = x * ((desp + frete + ipi + seguro) / 100 + 1) - icmsFreteV - icmsV + custoAdicV;
+        // Here the expenses enter the cost on the purchase price alone, though
+        // the ICMS base above takes them on the price with IPI.
+        const Currency resultado =
+            x + ParteDoCusto(x, desp) + freteV + ipiV + seguroV - icmsFreteV - icmsV + custoAdicV;
         Memoria = Format(QStringLiteral("%.4n\r\n+ (IPI: %.4n (%.2n%%))\r\n- (ICMS: %.4n (%.2n%%))\r\n"
                                         "+ (Frete: %.4n (%.2n%%))\r\n- (ICMS Frete: %.4n (%.2n%%))\r\n"
                                         "+ (Seguro: %.4n (%.2n%%))\r\n+ (Despesas: %.4n (%.2n%%))\r\n"
                                         "+ (Custo Adic: %.4n (%.2n%%))\r\n+ (MVA: %.4n)"),
-                         {x, x * ipi / 100, ipi, icmsV, Zero(x, 0.0001) ? 0.0 : icmsV / x * 100, freteV, frete,
-                          icmsFreteV, GetPercICMSFrete(), seguroV, seguro, despV, desp, custoAdicV, custoAdic, mva});
+                         {d(x), d(ipiV), ipi, d(icmsV), x == Currency() ? 0.0 : d(icmsV) / d(x) * 100, d(freteV),
+                          frete, d(icmsFreteV), GetPercICMSFrete(), d(seguroV), seguro, d(despV), desp,
+                          d(custoAdicV), custoAdic, d(mva)});
         return resultado;
     }
     Memoria = Format(QStringLiteral("%.4n\r\n+ (IPI: %.4n (%.2n%%))\r\n+ (Frete: %.4n (%.2n%%))\r\n"
                                     "+ (Seguro: %.4n (%.2n%%))\r\n+ (Despesas: %.4n (%.2n%%))\r\n"
                                     "+ (Custo Adic: %.4n (%.2n%%))\r\n+ (MVA: %.4n)"),
-                     {x, x * ipi / 100, ipi, freteV, frete, seguroV, seguro, despV, desp, custoAdicV, custoAdic, mva});
-    return x * ((frete + ipi + seguro) / 100 + 1) + despV + mva + custoAdicV;
+                     {d(x), d(ipiV), ipi, d(freteV), frete, d(seguroV), seguro, d(despV), desp, d(custoAdicV),
+                      custoAdic, d(mva)});
+    return x + freteV + ipiV + seguroV + despV + mva + custoAdicV;
 }
 
-double TBaseProdutos::CalcularPrecoCustoDe(double PrecoCompra) {
+Currency TBaseProdutos::CalcularPrecoCustoDe(Currency PrecoCompra) {
     QString memoria;
     return CalcularPrecoCusto(PrecoCompra, memoria);
 }
 
-double TBaseProdutos::CalcularPrecoCustoAtual() { return CalcularPrecoCustoDe(GetPrecoCompra()); }
+Currency TBaseProdutos::CalcularPrecoCustoAtual() { return CalcularPrecoCustoDe(GetPrecoCompra()); }
 
-double TBaseProdutos::ValorMVA(double PrecoCompra) {
-    const double x = PrecoCompra;
+Currency TBaseProdutos::ValorMVA(Currency PrecoCompra) {
+    const Currency x = PrecoCompra;
     const double agregado = GetAgregado();
-    if (agregado <= 0) return 0;
+    if (agregado <= 0) return Currency();
     const double fator = GetFatorReducao();
-    if (Perfil() == 29) return agregado * (Zero(fator, 0.00001) ? x : x * fator) / 100;
-    double icmsProprio = GetICMSCompra() * x / 100;
-    if (!Zero(GetFatorReducaoCompra(), 0.00001)) icmsProprio *= GetFatorReducaoCompra();
-    double base = x + ValorFrete() + ValorSeguro() + ValorDespesas();
+    if (Perfil() == 29) return ParteDoCusto(x, Zero(fator, 0.00001) ? agregado : agregado * fator);
+    const double fatorCompra = GetFatorReducaoCompra();
+    const Currency icmsProprio =
+        ParteDoCusto(x, Zero(fatorCompra, 0.00001) ? GetICMSCompra() : GetICMSCompra() * fatorCompra);
+    Currency base = x + ValorFrete() + ValorSeguro() + ValorDespesas();
     if (Config->GetIncIPIBaseICMS()) base += ValorIPI();
-    if (!Zero(fator, 0.00001)) base *= fator;
-    return (agregado / 100 + 1) * base * AliquotaICMSVenda / 100 - (ValorICMSFrete() + icmsProprio);
+    if (!Zero(fator, 0.00001)) base = AplicarTaxa(base, fator, TRegraDinheiro::ABNT, 4);
+    return ParteDoCusto(base, (agregado / 100 + 1) * AliquotaICMSVenda) - (ValorICMSFrete() + icmsProprio);
 }
 
 // ---- Sale prices ---------------------------------------------------------------------------
@@ -145,8 +163,8 @@ void TBaseProdutos::RecalcularPrecos(bool Forcar) {
     const double desc = GetDescontoPadrao();
     const double d1 = FatorPreco(false, GetLucro());
     const double d2 = FatorPreco(false, GetLucro2());
-    double base = GetPrecoCusto();
-    if (!Zero(GetBaseCalculoPreco(), 0.0001)) {
+    Currency base = GetPrecoCusto();
+    if (GetBaseCalculoPreco() != Currency()) {
         base = CalcularPrecoCustoDe(GetBaseCalculoPreco());
         SetPrecoSugerido(base);
     }
@@ -155,13 +173,16 @@ void TBaseProdutos::RecalcularPrecos(bool Forcar) {
         throw EValidationError(QStringLiteral(
             "Não é possível calcular o preço: os encargos somados à margem de lucro chegam a 100%.\r\n"
             "Reveja os percentuais do produto e das configurações e tente novamente."));
-    const double pv = Arredondar(2, base * 100 / d1);
-    const double pa = Arredondar(2, base * 100 / d2);
-    const auto sobe = [Forcar](double Novo, double Atual) { return Forcar || Novo >= Atual - 0.0001; };
-    const double pvl = (1 - desc / 100) * pv;
+    // The exact quotient cut once. The retail net price is rounded once, at
+    // the price decimals its setter keeps; the wholesale one keeps 4.
+    const Currency pv = AplicarTaxa(base, 100 / d1, TRegraDinheiro::MeioAcima);
+    const Currency pa = AplicarTaxa(base, 100 / d2, TRegraDinheiro::MeioAcima);
+    const int digitos = GetLocalConfig().GetDigitosPreco();
+    const auto sobe = [Forcar](Currency Novo, Currency Atual) { return Forcar || Novo >= Atual; };
+    const Currency pvl = AplicarPercentual(pv, 100 - desc, TRegraDinheiro::ABNT, digitos);
     if (sobe(pvl, GetPrecoVendaLiq())) SetPrecoVendaLiq(pvl);
     if (sobe(pv, GetPrecoVenda())) SetPrecoVenda(pv);
-    const double pav = (1 - desc / 100) * pa;
+    const Currency pav = AplicarPercentual(pa, 100 - desc, TRegraDinheiro::ABNT, 4);
     if (sobe(pav, GetPrecoAtacadoAVista())) SetPrecoAtacadoAVista(pav);
     if (sobe(pa, GetPrecoAtacadoAPrazo())) SetPrecoAtacadoAPrazo(pa);
     qryDados.Post();

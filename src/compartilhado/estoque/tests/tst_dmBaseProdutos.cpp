@@ -274,11 +274,11 @@ TEST_F(TBaseProdutosTest, PriceChangesAreAnnouncedAndSalePricesRoundHalfToEven) 
     int avisos = 0;
     Produtos->OnPrecoAlterado = [&](QObject*) { ++avisos; };
     Produtos->Edit();
-    Produtos->SetPrecoVenda(10.125);
+    Produtos->SetPrecoVenda(Currency(10.125));
     EXPECT_EQ(avisos, 1);
-    EXPECT_DOUBLE_EQ(Produtos->GetPrecoVenda(), 10.12);
-    Produtos->SetPrecoA(10.375);
-    EXPECT_DOUBLE_EQ(Produtos->GetPrecoA(), 10.38);
+    EXPECT_DOUBLE_EQ(Produtos->GetPrecoVenda().ToDouble(), 10.12);
+    Produtos->SetPrecoA(Currency(10.375));
+    EXPECT_DOUBLE_EQ(Produtos->GetPrecoA().ToDouble(), 10.38);
     Produtos->SetReferencia(QStringLiteral("X"));
     EXPECT_EQ(avisos, 2);  // the reference announces nothing
 }

@@ -166,10 +166,10 @@ TEST_F(TCustoNotaTest, CostsComeFromTheLineAndAverageWithTheStockHeld) {
         TBaseProdutos& p = Produto(c.Produto);
         const auto linha = Linha(c.Linha, c.Sem);
         p.AtualizarCusto(linha.get(), nullptr, Transacao());
-        EXPECT_NEAR(p.GetPrecoCompra(), c.Compra, 1e-9);
-        EXPECT_NEAR(p.GetPrecoCusto(), c.Custo, 1e-9);
+        EXPECT_NEAR(p.GetPrecoCompra().ToDouble(), c.Compra, 1e-9);
+        EXPECT_NEAR(p.GetPrecoCusto().ToDouble(), c.Custo, 1e-9);
         EXPECT_NEAR(Coluna("NPRECOCONTABIL"), c.Contabil, 1e-9);
-        EXPECT_NEAR(p.GetPrecoSugerido(), c.Sugerido, 1e-9);
+        EXPECT_NEAR(p.GetPrecoSugerido().ToDouble(), c.Sugerido, 1e-9);
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(TCustoNotaTest, OptionsChooseWhatTheNoteOverwrites) {
         TBundle opcoes;
         opcoes.SetParams(QString::fromLatin1(c.Opcoes));
         p.AtualizarCusto(Linha(linha).get(), &opcoes, Transacao());
-        EXPECT_NEAR(p.GetBaseCalculoPreco(), c.BaseCalc, 1e-9);
+        EXPECT_NEAR(p.GetBaseCalculoPreco().ToDouble(), c.BaseCalc, 1e-9);
         EXPECT_NEAR(p.GetICMSCompra(), c.ICMS, 1e-9);
         EXPECT_NEAR(p.GetFrete(), c.Frete, 1e-9);
         EXPECT_NEAR(p.GetPercICMSFrete(), c.ICMSFrete, 1e-9);
@@ -258,7 +258,7 @@ TEST_F(TCustoNotaTest, TheNoteAndLineFieldsReachTheProduct) {
 
     p.AtualizarCustoPelaNota(nota, item, nullptr, Transacao());
     // 20 + IPI 2 - ICMS 2 + additional costs 0.5 + 0.5 + freight 1 less its ICMS 0.12
-    EXPECT_NEAR(p.GetPrecoCusto(), 21.88, 1e-9);
+    EXPECT_NEAR(p.GetPrecoCusto().ToDouble(), 21.88, 1e-9);
     EXPECT_NEAR(p.GetFrete(), 5, 1e-9);
     EXPECT_NEAR(p.GetPercICMSFrete(), 12, 1e-9);
     EXPECT_NEAR(Coluna("NPRECOCOMPRA_NF_IPI"), 22, 1e-9);

@@ -99,7 +99,7 @@ TEST_F(TPrecosTest, CostOfAPurchasePriceFollowsTheTaxLegendAndProfile) {
         SCOPED_TRACE(c.Caso);
         Parametro(QString::fromLatin1(c.Ajuste));
         TBaseProdutos& p = Produto(c.Colunas);
-        EXPECT_NEAR(p.CalcularPrecoCustoDe(100), c.Esperado, 1e-9);
+        EXPECT_NEAR(p.CalcularPrecoCustoDe(100).ToDouble(), c.Esperado, 1e-9);
     }
 }
 
@@ -164,16 +164,39 @@ TEST_F(TPrecosTest, RecalculatedPricesOnlyRiseUnlessForced) {
         p.RecalcularPrecos(c.Forcar);
         p.OnPrecosRecalculados = nullptr;
         EXPECT_EQ(avisos, 1);
-        EXPECT_NEAR(p.GetPrecoCusto(), 52, 1e-9);
-        EXPECT_NEAR(p.GetPrecoVenda(), c.Venda, 1e-9);
-        EXPECT_NEAR(p.GetPrecoVendaLiq(), c.VendaLiq, 1e-9);
-        EXPECT_NEAR(p.GetPrecoAtacadoAPrazo(), c.AtacadoAP, 1e-9);
-        EXPECT_NEAR(p.GetPrecoAtacadoAVista(), c.AtacadoAV, 1e-9);
+        EXPECT_NEAR(p.GetPrecoCusto().ToDouble(), 52, 1e-9);
+        EXPECT_NEAR(p.GetPrecoVenda().ToDouble(), c.Venda, 1e-9);
+        EXPECT_NEAR(p.GetPrecoVendaLiq().ToDouble(), c.VendaLiq, 1e-9);
+        EXPECT_NEAR(p.GetPrecoAtacadoAPrazo().ToDouble(), c.AtacadoAP, 1e-9);
+        EXPECT_NEAR(p.GetPrecoAtacadoAVista().ToDouble(), c.AtacadoAV, 1e-9);
         EXPECT_EQ(NaSessao(QStringLiteral("select nprecovenda from produtos where acodproduto = '0001'")),
                   QString::number(c.Venda));
     }
     // Without its own discount the product takes the company's.
     EXPECT_NEAR(Produto({{QStringLiteral("noutros"), 0}}).GetDescontoPadrao(), 5, 1e-9);
+}
+
+// The net price is the gross price less the discount, rounded half to even
+// on the exact product: 1.15 less 10 % is 1.035, a half, and goes to 1.04;
+// the binary product lies just under it.
+TEST_F(TPrecosTest, NetPricesRoundTheExactDiscountedPrice) {
+    Parametro(QStringLiteral("npis = 0, ncofins = 0, nirpj = 0, ncontrsocial = 0, ncustofixo = 0, nperdas = 0"));
+    const struct {
+        double Compra, Desconto, Venda, VendaLiq;
+    } casos[] = {
+        {0.598, 10, 1.15, 1.04},  // 0.598 / 0.52 = 1.15
+        {0.598, 50, 1.15, 0.58},
+        {5.226, 10, 10.05, 9.04},  // a binary product just over the half
+        {5.226, 50, 10.05, 5.02},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Desconto);
+        TBaseProdutos& p = Produto({{QStringLiteral("nprecocompra"), c.Compra}, {QStringLiteral("nicmsvenda"), 18},
+                                    {QStringLiteral("nlucro"), 30}, {QStringLiteral("noutros"), c.Desconto}});
+        p.RecalcularPrecos(true);
+        EXPECT_DOUBLE_EQ(p.GetPrecoVenda().ToDouble(), c.Venda);
+        EXPECT_DOUBLE_EQ(p.GetPrecoVendaLiq().ToDouble(), c.VendaLiq);
+    }
 }
 
 TEST_F(TPrecosTest, ChargesAndMarginOfAHundredPercentFormNoPrice) {
