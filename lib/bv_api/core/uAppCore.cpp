@@ -241,15 +241,6 @@ QVariant ReadRecord(TStream& S, Word Code, int Depth) {
 
 }  // namespace uAppCore_impl
 
-// ---- Exceptions -------------------------------------------------------------
-
-uAppCore::ERecNotFoundError::ERecNotFoundError(const QString& Entidade, const QString& Chave)
-    : EAplicacaoLocalError(Format(QStringLiteral("%s não cadastrado(a) (%s)"), {Entidade, Chave})) {}
-
-TApresentacaoErro ApresentacaoDoErro(const std::exception& E) {
-    return dynamic_cast<const uAppCore::EValidationError*>(&E) ? apValidacao : apExcecaoPadrao;
-}
-
 // ---- TztStringList ----------------------------------------------------------
 
 QString TztStringList::KeyOfLine(const QString& Linha) {

@@ -1,6 +1,6 @@
 #include "uAppCoreValidadores.h"
 
-#include "uAppCore.h"
+#include "uAppCoreExcecoes.h"
 #include "uInscricaoEstadual.h"
 
 #include <Classes.h>

@@ -1,4 +1,4 @@
-#include <uAppCore.h>
+#include <uAppCoreExcecoes.h>
 #include <uAppCoreValidadores.h>
 
 #include <Classes.h>
