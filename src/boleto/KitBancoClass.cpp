@@ -10,7 +10,7 @@
 
 #include <Math.h>
 #include <SysUtils.h>
-#include <uAppCore.h>
+#include <uAppCoreExcecoes.h>
 #include <uAppCoreString.h>
 
 #include <algorithm>

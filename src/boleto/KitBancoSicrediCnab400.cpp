@@ -11,7 +11,7 @@
 
 #include <Math.h>
 #include <SysUtils.h>
-#include <uAppCore.h>
+#include <uAppCoreExcecoes.h>
 #include <uAppCoreString.h>
 #include <uAppCoreValidadores.h>
 

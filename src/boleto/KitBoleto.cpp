@@ -8,7 +8,7 @@
 
 #include <Classes.h>
 #include <Cp1252.h>
-#include <KitMail.h>
+#include <KitMailBase.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <uAppCoreString.h>

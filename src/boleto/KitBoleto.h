@@ -14,7 +14,7 @@
 
 class TKitBoleto;
 class TKitBoletoFCClass;   // KitBoletoFCClass.h
-class TKitMail;            // bv_core's KitMail.h
+class TKitMail;            // bv_base's KitMailBase.h
 class TStream;
 
 class TKitBoleto {
