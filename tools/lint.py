@@ -14,6 +14,10 @@ Fails on:
     modules: every Qt module its sources include is linked, and every Qt
     module it links is included somewhere in them (QtCore, which every
     target has through rtl, is left out).
+
+"lint.py --ldd PROGRAM" is the check of a built program run by ctest: a
+tool with no database and no screen (qd-boleto) loads neither the Firebird
+client nor Qt Widgets; a link list that drifts back to bv_core fails it.
 """
 import os
 import re
@@ -271,7 +275,33 @@ def qt_link_errors(files):
     return errors
 
 
+# Shared libraries a program built on bv_base alone must not load.
+LDD_FORBIDDEN = (re.compile(r'^libfbclient\.so'), re.compile(r'^libQt6Widgets\.so'))
+
+
+def ldd_errors(program):
+    try:
+        out = subprocess.run(['ldd', program], capture_output=True, text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError) as e:
+        return [f'{program}: ldd failed: {e}']
+    loaded = [line.split()[0] for line in out.splitlines() if line.split()]
+    return [f'{program}: loads {name}, a library of the database or the screens'
+            for name in loaded if any(rx.match(name) for rx in LDD_FORBIDDEN)]
+
+
+def report(errors):
+    for e in errors:
+        print('lint:', e)
+    if errors:
+        print(f'lint: {len(errors)} problem(s)')
+        return 1
+    print('lint: ok')
+    return 0
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == '--ldd':
+        return report(ldd_errors(sys.argv[2]))
     errors = []
     files = tracked_files()
     defined = {}
@@ -314,13 +344,7 @@ def main():
     for name, where in sorted(defined.items()):
         if len(where) > 1:
             errors.append(f'class {name} defined in the global namespace more than once: {", ".join(where)}')
-    for e in errors:
-        print('lint:', e)
-    if errors:
-        print(f'lint: {len(errors)} problem(s)')
-        return 1
-    print('lint: ok')
-    return 0
+    return report(errors)
 
 
 if __name__ == '__main__':
