@@ -343,20 +343,29 @@ TEST_F(TNfeWebServiceTest, RewrittenCaBundleIsTrustedFromTheNextCall) {
 
 // The factory's own certificate source: a PFX of the user's store, its
 // password asked once, is the client certificate the server accepts.
-class TNfeWebServiceRepositorioTest : public CertificadosTeste::TFixtureCertificados {};
+class TNfeWebServiceRepositorioTest : public CertificadosTeste::TFixtureCertificados {
+protected:
+    // The default factory's status service of SP, homologation, with the
+    // store's chained certificate, its addresses pointing at Servidor.
+    INfeWebServicePtr ServicoDoRepositorio(TServidorSoap& Servidor) {
+        QdTeste::GravarArquivo(FPasta.Arquivo("enderecos.ini"), TabelaTeste(Servidor).toUtf8());
+        TConfiguracaoWebService configuracao;
+        configuracao.ArquivoCA = Pki().Arquivo("ca.pem");
+        configuracao.ArquivoEnderecos = FPasta.Arquivo("enderecos.ini");
+        return TNfeWebServiceFactory(&CertificadoClienteDosRepositorios, configuracao)
+            .CriarServicoNFe(5, 2, "SP", "35", CertificadosTeste::SerialCadeia, 1);
+    }
+
+private:
+    QdTeste::TPastaTemporaria FPasta;
+};
 
 TEST_F(TNfeWebServiceRepositorioTest, DefaultFactoryPresentsTheStoresCertificate) {
     ASSERT_TRUE(Pki().Ok) << Pki().Saida.toStdString();
     TServidorSoap servidor(Pki().Arquivo("servidor.pem"), Pki().Arquivo("servidor.key"),
                            CertificadosTeste::Arquivos().Arquivo("ca.pem"));
     servidor.Responder(200, "x");
-    QdTeste::TPastaTemporaria pasta;
-    QdTeste::GravarArquivo(pasta.Arquivo("enderecos.ini"), TabelaTeste(servidor).toUtf8());
-    TConfiguracaoWebService configuracao;
-    configuracao.ArquivoCA = Pki().Arquivo("ca.pem");
-    configuracao.ArquivoEnderecos = pasta.Arquivo("enderecos.ini");
-    auto ws = TNfeWebServiceFactory(&CertificadoClienteDosRepositorios, configuracao)
-                  .CriarServicoNFe(5, 2, "SP", "35", CertificadosTeste::SerialCadeia, 1);
+    auto ws = ServicoDoRepositorio(servidor);
     EXPECT_EQ(PedidosSenha, 0);
     QString resposta;
     ws->StatusServico("4.00", PedidoStatus, resposta);
@@ -374,13 +383,7 @@ TEST_F(TNfeWebServiceRepositorioTest, CertificateOutsideItsValidityOpensNoConnec
     TServidorSoap servidor(Pki().Arquivo("servidor.pem"), Pki().Arquivo("servidor.key"),
                            CertificadosTeste::Arquivos().Arquivo("ca.pem"));
     servidor.Responder(200, "x");
-    QdTeste::TPastaTemporaria pasta;
-    QdTeste::GravarArquivo(pasta.Arquivo("enderecos.ini"), TabelaTeste(servidor).toUtf8());
-    TConfiguracaoWebService configuracao;
-    configuracao.ArquivoCA = Pki().Arquivo("ca.pem");
-    configuracao.ArquivoEnderecos = pasta.Arquivo("enderecos.ini");
-    auto ws = TNfeWebServiceFactory(&CertificadoClienteDosRepositorios, configuracao)
-                  .CriarServicoNFe(5, 2, "SP", "35", CertificadosTeste::SerialCadeia, 1);
+    auto ws = ServicoDoRepositorio(servidor);
     struct {
         const char* Caso;
         TDateTime Agora;
