@@ -10,6 +10,9 @@ Fails on:
     connect( in product code (the platform layer wraps them as services);
   - MessageBox in a business library: a box there would stop a batch, so
     its questions go back to the caller (TPergunta);
+  - a library under lib/ or src/ whose folder is not named as its target, or
+    that links a library of the tree added after it in the root CMakeLists.txt
+    (that order is the layers' order, bottom to top; tests may link anything);
   - a library or program whose CMake link list and includes disagree on Qt
     modules: every Qt module its sources include is linked, and every Qt
     module it links is included somewhere in them (QtCore, which every
@@ -28,7 +31,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SELF = os.path.relpath(os.path.abspath(__file__), ROOT)
 
 CODE_EXT = ('.h', '.hpp', '.cpp', '.cc')
-PRODUCT_DIRS = ('src/', 'lib/bv_api/', 'balv-comp70/', 'app/')
+PRODUCT_DIRS = ('src/', 'lib/bv_api/', 'lib/ui/balv_comp70/', 'app/')
 
 FORBIDDEN_WORDS = [
     (re.compile(r'\bspec(s|ification|ifications)?\b', re.IGNORECASE), 'names the specification'),
@@ -47,15 +50,15 @@ FORBIDDEN_CALLS = [
     (re.compile(r'(?<![\w:])(QObject::)?connect\s*\('), 'use Ligar(), not a raw connect('),
 ]
 
-# The libraries below the screens. Their screens live beside them in *_telas
-# folders or a telas/ subfolder, which may show boxes.
-BUSINESS_DIRS = ('src/quindora/negocio/', 'src/quindora/configuracoes/', 'src/quindora/documentos/',
-                 'src/compartilhado/estoque/', 'src/compartilhado/nfe/', 'src/dfe/', 'src/boleto/')
+# The libraries below the screens. Their screens live in libraries of their
+# own (qd_nfe_telas, qd_configuracoes_telas), which may show boxes.
+BUSINESS_DIRS = ('src/qd_negocio/', 'src/qd_configuracoes/', 'src/qd_documentos/', 'src/qd_estoque_regras/',
+                 'src/qd_nfe/', 'src/qd_nfecore/', 'src/qd_dfe/', 'src/qd_boleto/')
 BOX = re.compile(r'\bMessageBox\b')
 
 
 def business_file(f):
-    return f.startswith(BUSINESS_DIRS) and '/telas/' not in f and '/tests/' not in f
+    return f.startswith(BUSINESS_DIRS) and '/tests/' not in f
 
 
 def tracked_files():
@@ -289,6 +292,58 @@ def ldd_errors(program):
             for name in loaded if any(rx.match(name) for rx in LDD_FORBIDDEN)]
 
 
+ADD_DIR = re.compile(r'^\s*add_subdirectory\(((?:lib|src)/[^)\s]+)\)', re.M)
+LIB_CALL = re.compile(r'\b(qd_add_library|add_library|target_link_libraries)\(([^)]*)\)', re.S)
+KEYWORDS = {'DEPS', 'TEST_DEPS', 'TEST_ENV', 'PCH', 'TEST_SHARDS', 'PUBLIC', 'PRIVATE', 'INTERFACE', 'STATIC',
+            'SHARED', 'OBJECT'}
+
+
+def library_deps(cmake_text):
+    """(target, [libraries it links outside its tests]) of a library folder's CMakeLists.txt."""
+    text = re.sub(r'#[^\n]*', '', cmake_text)
+    target, deps = None, []
+    for call, args in LIB_CALL.findall(text):
+        words = args.split()
+        if not words:
+            continue
+        if call in ('qd_add_library', 'add_library'):
+            target = target or words[0]
+            if call == 'add_library':
+                continue
+            section = None
+            for w in words[1:]:
+                if w in KEYWORDS:
+                    section = w
+                elif section == 'DEPS':
+                    deps.append(w)
+        elif words[0] == target:
+            deps += [w for w in words[1:] if w not in KEYWORDS]
+    return target, deps
+
+
+def layer_errors():
+    errors = []
+    with open(os.path.join(ROOT, 'CMakeLists.txt'), encoding='utf-8') as fh:
+        folders = ADD_DIR.findall(fh.read())
+    order = {}
+    for folder in folders:
+        try:
+            with open(os.path.join(ROOT, folder, 'CMakeLists.txt'), encoding='utf-8') as fh:
+                target, deps = library_deps(fh.read())
+        except OSError:
+            errors.append(f'{folder}: added by CMakeLists.txt but has no CMakeLists.txt')
+            continue
+        if target != os.path.basename(folder):
+            errors.append(f'{folder}/CMakeLists.txt: the library {target} lives in a folder of another name')
+        order[target] = (len(order), folder, deps)
+    for target, (pos, folder, deps) in order.items():
+        for dep in deps:
+            if dep in order and order[dep][0] >= pos:
+                errors.append(f'{folder}/CMakeLists.txt: {target} links {dep}, which sits above it '
+                              f'({order[dep][1]} is added later in CMakeLists.txt)')
+    return errors
+
+
 def report(errors):
     for e in errors:
         print('lint:', e)
@@ -341,6 +396,7 @@ def main():
         for name in global_classes(f, text):
             defined.setdefault(name, []).append(f)
     errors += qt_link_errors(files)
+    errors += layer_errors()
     for name, where in sorted(defined.items()):
         if len(where) > 1:
             errors.append(f'class {name} defined in the global namespace more than once: {", ".join(where)}')

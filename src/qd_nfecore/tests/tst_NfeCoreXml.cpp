@@ -1,0 +1,376 @@
+#include <NfeCoreException.h>
+#include <NfeCoreXml.h>
+
+#include <KitDFeException.h>
+#include <KitNFe.h>
+
+#include "CertificadosTeste.h"
+#include "../../qd_dfe/tests/NotaExemplo.h"
+
+#include <DateUtils.h>
+#include <QdTesting.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+
+using namespace CertificadosTeste;
+
+namespace tst_NfeCoreXml_impl {
+
+const QString IdNota = QStringLiteral("NFe35261211222333000181550010000012341246813578");
+
+// A short note: only the frame the signature depends on, with a non-ASCII
+// text so canonical UTF-8 is exercised.
+QString NotaMinima() {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+               "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"%1\">"
+               "<ide><cUF>35</cUF><natOp>VENDA DE MERCADORIA</natOp></ide>"
+               "<emit><xNome>COMERCIO QUINDORA LTDA</xNome><xMun>SÃO PAULO</xMun></emit>"
+               "</infNFe></NFe>")
+        .arg(IdNota);
+}
+
+QString Assinada(const QString& Serial = SerialCadeia) {
+    TArquivoXml xml;
+    xml.Carregar(NotaMinima());
+    xml.Assinar(QStringLiteral("infNFe"), Serial, 1);
+    return xml.ObterXml();
+}
+
+QString Entre(const QString& Texto, const QString& Inicio, const QString& Fim) {
+    const qsizetype i = Texto.indexOf(Inicio);
+    const qsizetype f = Texto.indexOf(Fim, i);
+    return i < 0 || f < 0 ? QString() : Texto.mid(i, f + Fim.size() - i);
+}
+
+class TArquivoXmlTest : public TFixtureCertificados {};
+
+}  // namespace tst_NfeCoreXml_impl
+
+using namespace tst_NfeCoreXml_impl;
+
+// xmlsec1 is the outside oracle: what it accepts, SEFAZ's verifier accepts.
+TEST_F(TArquivoXmlTest, SignedNoteVerifiesWithXmlsec1UntilOneCharacterChanges) {
+    const QString xmlsec1 = QStandardPaths::findExecutable(QStringLiteral("xmlsec1"));
+    if (xmlsec1.isEmpty()) GTEST_SKIP() << "xmlsec1 is not installed";
+    const QString assinada = Assinada();
+    struct {
+        const char* Caso;
+        QString Texto;
+        int Saida;
+    } const casos[] = {
+        {"as signed", assinada, 0},
+        {"one character changed", QString(assinada).replace(QStringLiteral("VENDA"), QStringLiteral("VENDO")), 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QString arquivo = Arquivos().Arquivo(QStringLiteral("nota.xml"));
+        QdTeste::GravarArquivo(arquivo, c.Texto.toUtf8());
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(xmlsec1, {"--verify", "--enabled-reference-uris", "same-doc", "--id-attr:Id", "infNFe", "--trusted-pem",
+                          Arquivos().Arquivo("ca.pem"), arquivo});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.Saida) << p.readAll().toStdString();
+    }
+}
+
+TEST_F(TArquivoXmlTest, VerificarTellsIntactFromChangedOrUnsigned) {
+    const QString assinada = Assinada();
+    struct {
+        const char* Caso;
+        QString Texto;
+        bool Valida;
+    } const casos[] = {
+        {"as signed", assinada, true},
+        {"signed text changed", QString(assinada).replace(QStringLiteral("VENDA"), QStringLiteral("VENDO")), false},
+        {"Id changed", QString(assinada).replace(QStringLiteral("Id=\"NFe35"), QStringLiteral("Id=\"NFe36")), false},
+        {"not signed", NotaMinima(), false},
+        {"legacy PFX signer", Assinada(SerialLegado), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TArquivoXml xml;
+        xml.Carregar(c.Texto);
+        EXPECT_EQ(xml.Verificar(), c.Valida);
+    }
+}
+
+// SEFAZ refuses whitespace between the Signature's tags, Base64 with line
+// breaks and namespace declarations it did not ask for.
+TEST_F(TArquivoXmlTest, SignatureIsCompactAndAddsNoNamespaceToTheNote) {
+    const QString assinada = Assinada();
+    const QString assinatura = Entre(assinada, QStringLiteral("<Signature"), QStringLiteral("</Signature>"));
+    ASSERT_FALSE(assinatura.isEmpty()) << assinada.toStdString();
+    EXPECT_TRUE(assinatura.startsWith(QStringLiteral(
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod Algorithm=")));
+    EXPECT_FALSE(assinatura.contains(QRegularExpression(QStringLiteral(">\\s+<"))));
+    EXPECT_FALSE(assinatura.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(assinatura.contains(QLatin1Char('\r')));
+    EXPECT_TRUE(assinatura.contains(QStringLiteral("<Reference URI=\"#%1\">").arg(IdNota)));
+    EXPECT_TRUE(assinada.contains(QStringLiteral("</infNFe><Signature")));
+    EXPECT_EQ(assinada.count(QStringLiteral("xmlns")), 2);
+}
+
+TEST_F(TArquivoXmlTest, ChainPfxGivesOnlyTheLeafCertificate) {
+    const QString assinada = Assinada();
+    EXPECT_EQ(assinada.count(QStringLiteral("<X509Certificate>")), 1);
+    const QByteArray folha = QdTeste::LerArquivo(Arquivos().Arquivo(QStringLiteral("folha.der"))).toBase64();
+    ASSERT_FALSE(folha.isEmpty());
+    EXPECT_EQ(Entre(assinada, QStringLiteral("<X509Certificate>"), QStringLiteral("</X509Certificate>")),
+              QStringLiteral("<X509Certificate>%1</X509Certificate>").arg(QString::fromLatin1(folha)));
+}
+
+TEST_F(TArquivoXmlTest, PasswordIsAskedOnceForTwoSignings) {
+    Assinada();
+    Assinada();
+    EXPECT_EQ(PedidosSenha, 1);
+}
+
+TEST_F(TArquivoXmlTest, SigningAgainReplacesTheSignature) {
+    TArquivoXml xml;
+    xml.Carregar(NotaMinima());
+    xml.Assinar(QStringLiteral("infNFe"), SerialCadeia, 1);
+    xml.Assinar(QStringLiteral("infNFe"), SerialLegado, 1);
+    EXPECT_EQ(xml.ObterXml().count(QStringLiteral("<Signature ")), 1);
+    EXPECT_TRUE(xml.Verificar());
+}
+
+TEST_F(TArquivoXmlTest, SigningWithoutElementOrIdRaises) {
+    struct {
+        const char* Texto;
+        const char* Mensagem;
+    } const casos[] = {
+        {"<inutNFe><infInut Id=\"ID1\"/></inutNFe>", "Elemento infNFe não encontrado no documento XML."},
+        {"<NFe><infNFe versao=\"4.00\"/></NFe>", "Elemento infNFe sem o atributo Id: não pode ser assinado."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        TArquivoXml xml;
+        xml.Carregar(QString::fromUtf8(c.Texto));
+        EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>([&] { xml.Assinar(QStringLiteral("infNFe"), SerialCadeia, 1); },
+                                                      QString::fromUtf8(c.Mensagem)));
+    }
+    EXPECT_EQ(PedidosSenha, 0);
+}
+
+// A certificate outside its validity is refused at the program's clock,
+// before anything is signed: SEFAZ would refuse the note with a code.
+// The leaves run from 01/01/2020 00:00:00 to 31/12/2049 23:59:59 UTC, 21:00
+// and 20:59:59 of the day before in Sao Paulo.
+TEST_F(TArquivoXmlTest, CertificateOutsideItsValidityAtTheClockSignsNothing) {
+    const auto em = [](int Ano, int Mes, int Dia, int Hora, int Minuto, int Segundo) {
+        return FromQDateTime(QDateTime(QDate(Ano, Mes, Dia), QTime(Hora, Minuto, Segundo)));
+    };
+    const QString antes = QStringLiteral(
+        "O certificado digital só vale a partir de 31/12/2019. Confira a data e a hora deste computador ou instale "
+        "um certificado válido.");
+    const QString vencido = QStringLiteral("O certificado digital venceu em 31/12/2049. Instale um certificado válido.");
+    struct {
+        const char* Caso;
+        TDateTime Agora;
+        QString Recusa;
+    } const casos[] = {
+        {"the pinned instant", QdTeste::InstanteFixo(), QString()},
+        {"a second before the start", em(2019, 12, 31, 20, 59, 59), antes},
+        {"the first second", em(2019, 12, 31, 21, 0, 0), QString()},
+        {"the last second", em(2049, 12, 31, 20, 59, 59), QString()},
+        {"a second after the end", em(2049, 12, 31, 21, 0, 0), vencido},
+        {"years later", em(2051, 3, 1, 9, 0, 0), vencido},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QdTeste::Relogio().Definir(c.Agora);
+        TArquivoXml xml;
+        xml.Carregar(NotaMinima());
+        const QString original = xml.ObterXml();
+        if (c.Recusa.isEmpty()) {
+            xml.Assinar(QStringLiteral("infNFe"), SerialCadeia, 1);
+            EXPECT_TRUE(xml.Verificar());
+        } else {
+            EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
+                [&] { xml.Assinar(QStringLiteral("infNFe"), SerialCadeia, 1); }, c.Recusa));
+            EXPECT_EQ(xml.ObterXml(), original);
+        }
+    }
+}
+
+// The issuer's CNPJ root (8 characters, letters of an alphanumeric CNPJ
+// too) must be the certificate's: SEFAZ refuses any other signer.
+TEST_F(TArquivoXmlTest, NoteOfAnotherCompanyIsNotSigned) {
+    DefinirPastasCertificados({Arquivos().Usuario(), Arquivos().Outros()});
+    const QString diferente = QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
+    struct {
+        const char* Caso;
+        const char* Emitente;  // 11 characters: a CPF
+        QString Serial;
+        int Local;
+        QString Recusa;  // the start of the message
+    } const casos[] = {
+        {"the certificate's own CNPJ", "11222333000181", SerialCadeia, 1, QString()},
+        {"a branch of the same root", "11222333000262", SerialCadeia, 1, QString()},
+        {"another company", "11444777000161", SerialCadeia, 1, diferente},
+        {"certificate of another company", "11222333000181", SerialOutraEmpresa, 2, diferente},
+        {"alphanumeric CNPJ of the certificate", "12ABC34501DE35", SerialAlfanumerico, 2, QString()},
+        {"alphanumeric branch", "12ABC34502DE06", SerialAlfanumerico, 2, QString()},
+        {"numeric issuer, alphanumeric certificate", "11222333000181", SerialAlfanumerico, 2, diferente},
+        {"issuer CNPJ failing its check", "11222333000199", SerialCadeia, 1,
+         QStringLiteral("Erro CNPJ Documento: CNPJ 11222333000199 inválido")},
+        {"issuer with CPF", "12345678909", SerialCadeia, 1, QString()},
+        {"certificate of a person", "11444777000161", SerialPessoa, 2, QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QString emitente = QString::fromLatin1(c.Emitente);
+        const QString tag = emitente.size() == 11 ? QStringLiteral("CPF") : QStringLiteral("CNPJ");
+        TArquivoXml xml;
+        xml.Carregar(QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
+                                    "Id=\"%1\"><ide><cUF>35</cUF></ide><emit><%2>%3</%2><xNome>LOJA</xNome></emit>"
+                                    "</infNFe></NFe>")
+                         .arg(IdNota, tag, emitente));
+        const QString original = xml.ObterXml();
+        QString recusa;
+        try {
+            xml.Assinar(QStringLiteral("infNFe"), c.Serial, c.Local);
+        } catch (const ENfeCoreException& e) {
+            recusa = e.Message();
+        }
+        if (c.Recusa.isEmpty()) {
+            EXPECT_EQ(recusa, QString());
+            EXPECT_TRUE(xml.Verificar());
+        } else {
+            EXPECT_TRUE(recusa.startsWith(c.Recusa)) << recusa.toStdString();
+            EXPECT_EQ(xml.ObterXml(), original);
+        }
+    }
+}
+
+// The document's own road: the certificate loaded into the component signs
+// through NotaFiscal, and the signature verifies.
+TEST_F(TArquivoXmlTest, NotaFiscalSignsWithTheLoadedCertificate) {
+    TKitNFe componente;
+    CarregarCertificadoDFe(componente.SSL(), SerialCadeia, 1);
+    EXPECT_EQ(componente.SSL().CertCNPJ, QStringLiteral("11222333000181"));
+    NotaFiscal& nota = componente.NotasFiscais().Add();
+    PreencherVendaSP(nota.NFe(), 24681357, 1234);
+    nota.AssinarNota();
+    TArquivoXml xml;
+    xml.Carregar(nota.XmlNotaAssinado());
+    EXPECT_TRUE(xml.Verificar());
+    EXPECT_FALSE(nota.NFe().Signature.SignatureValue.isEmpty());
+    EXPECT_TRUE(nota.XmlNotaAssinado().contains(nota.NFe().Signature.DigestValue));
+
+    // The same document under another company's name is not signed.
+    nota.NFe().Emit.CNPJCPF = CNPJOutraEmpresa;
+    EXPECT_TRUE(QdTeste::Lanca<EKitDFeException>(
+        [&] { nota.AssinarNota(); }, QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital")));
+}
+
+TEST(TArquivoXml, CarregarRaisesOnTextThatIsNotXml) {
+    TArquivoXml xml;
+    try {
+        xml.Carregar(QStringLiteral("<NFe><infNFe></NFe>"));
+        FAIL() << "nothing was raised";
+    } catch (const ENfeCoreException& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Documento XML inválido: "))) << e.Message().toStdString();
+    }
+}
+
+// A DOCTYPE's entities are never expanded: the text is refused before its
+// internal subset is read.
+TEST(TArquivoXml, CarregarRefusesADoctype) {
+    TArquivoXml xml;
+    const QString bomba = QString::fromUtf8(QdTeste::LerArquivo(qEnvironmentVariable("QD_TEST_DATA") +
+                                                                QStringLiteral("/bomba-entidades.xml")));
+    EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
+        [&] { xml.Carregar(bomba); },
+        QStringLiteral("Documento XML recusado: ele traz uma declaração DOCTYPE, que documentos fiscais eletrônicos "
+                       "não usam. Confira a origem do arquivo.")));
+    EXPECT_EQ(xml.ObterXml(), QString());
+}
+
+// A copy of the official schemas in a folder of the test's own.
+class TValidarTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const QString origem = QdTeste::PastaEsquemas();
+        for (const QString& nome : QDir(origem).entryList({QStringLiteral("*.xsd")}, QDir::Files))
+            QFile::copy(origem + QLatin1Char('/') + nome, Pasta.Arquivo(nome));
+        ASSERT_TRUE(QFile::exists(Pasta.Arquivo(QStringLiteral("enviNFe_v4.00.xsd"))));
+    }
+    QdTeste::TPastaTemporaria Pasta;
+};
+
+TEST_F(TValidarTest, ValidarReturnsLibxml2Messages) {
+    struct {
+        const char* Caso;
+        const char* Texto;
+        bool Valido;
+        const char* Trecho;
+    } const casos[] = {
+        {"broken enviNFe",
+         "<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>LOTE1</idLote>"
+         "<indSinc>1</indSinc></enviNFe>",
+         false, "Element '{http://www.portalfiscal.inf.br/nfe}idLote': [facet 'pattern'] The value 'LOTE1'"},
+        {"valid consStatServ",
+         "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF>"
+         "<xServ>STATUS</xServ></consStatServ>",
+         true, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TArquivoXml xml;
+        xml.Carregar(QString::fromUtf8(c.Texto));
+        xml.DefinirVersaoLayout(5);
+        xml.DefinirPastaSchemas(Pasta.Caminho());
+        QString erro = QStringLiteral("left over");
+        EXPECT_EQ(xml.Validar(erro), c.Valido);
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.Trecho))) << erro.toStdString();
+        EXPECT_EQ(erro.isEmpty(), c.Valido) << erro.toStdString();
+    }
+}
+
+TEST_F(TValidarTest, ValidarFindsTheNoteSchemaByLayoutVersion) {
+    TArquivoXml xml;
+    xml.Carregar(NotaMinima());
+    xml.DefinirVersaoLayout(5);
+    xml.DefinirPastaSchemas(Pasta.Caminho());
+    QString erro;
+    EXPECT_FALSE(xml.Validar(erro));
+    EXPECT_TRUE(
+        erro.contains(QStringLiteral("{http://www.portalfiscal.inf.br/nfe}natOp': This element is not expected")))
+        << erro.toStdString();
+}
+
+TEST_F(TValidarTest, ValidarRaisesWhenTheSchemaIsMissing) {
+    QFile::remove(Pasta.Arquivo(QStringLiteral("retEnviNFe_v4.00.xsd")));
+    TArquivoXml xml;
+    xml.Carregar(QStringLiteral("<retEnviNFe versao=\"4.00\"/>"));
+    xml.DefinirPastaSchemas(Pasta.Caminho());
+    QString erro;
+    EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
+        [&] { xml.Validar(erro); },
+        QStringLiteral("Esquema XML retEnviNFe_v4.00.xsd não encontrado na pasta %1.").arg(Pasta.Caminho())));
+}
+
+// Where a schema was found is kept between validations; a file taken out of
+// the folder afterwards must not be found any more.
+TEST_F(TValidarTest, ValidarSeesTheSchemaFolderAsItIsNow) {
+    TArquivoXml xml;
+    xml.Carregar(
+        QStringLiteral("<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+                       "<tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServ>"));
+    xml.DefinirPastaSchemas(Pasta.Caminho());
+    QString erro;
+    ASSERT_TRUE(xml.Validar(erro)) << erro.toStdString();
+    ASSERT_TRUE(QFile::remove(Pasta.Arquivo(QStringLiteral("consStatServ_v4.00.xsd"))));
+    EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>(
+        [&] { xml.Validar(erro); },
+        QStringLiteral("Esquema XML consStatServ_v4.00.xsd não encontrado na pasta %1.").arg(Pasta.Caminho())));
+}
