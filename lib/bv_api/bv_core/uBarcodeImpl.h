@@ -22,9 +22,28 @@ extern const std::array<TBCdata, 23> BCdata;
 
 // Symbology codes, the row of BCdata.
 enum TBarcodeTypeCode : quint8 {
-    bc2of5Interleaved, bc2of5Industrial, bc2of5Matrix, bcCode39, bcCode39Extended, bcCode128A, bcCode128B,
-    bcCode128C, bcCode93, bcCode93Extended, bcCodeMSI, bcCodePostNet, bcCodeCodabar, bcCodeEAN8, bcCodeEAN13,
-    bcCodeUPC_A, bcCodeUPC_E0, bcCodeUPC_E1, bcCodeUPC_Supp2, bcCodeUPC_Supp5, bcCodeEAN128A, bcCodeEAN128B,
+    bc2of5Interleaved,
+    bc2of5Industrial,
+    bc2of5Matrix,
+    bcCode39,
+    bcCode39Extended,
+    bcCode128A,
+    bcCode128B,
+    bcCode128C,
+    bcCode93,
+    bcCode93Extended,
+    bcCodeMSI,
+    bcCodePostNet,
+    bcCodeCodabar,
+    bcCodeEAN8,
+    bcCodeEAN13,
+    bcCodeUPC_A,
+    bcCodeUPC_E0,
+    bcCodeUPC_E1,
+    bcCodeUPC_Supp2,
+    bcCodeUPC_Supp5,
+    bcCodeEAN128A,
+    bcCodeEAN128B,
     bcCodeEAN128C
 };
 

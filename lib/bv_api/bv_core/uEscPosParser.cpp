@@ -36,17 +36,24 @@ void Pular(TMemoryStream& Stream, qint64 Count) { LerBytes(Stream, Count); }
 // The barcode type of GS k's symbology byte; the data's code set decides Code 128's.
 int TipoCodigoBarras(char Simbologia, const QString& Dados) {
     switch (Simbologia) {
-    case 'A': return 0;
-    case 'B': return 1;
-    case 'C': return 2;
-    case 'D': return 3;
-    case 'G': return 5;
-    case 'H': return 6;
-    case 'I':
-        if (Dados.startsWith(QLatin1String("{A"))) return 7;
-        if (Dados.startsWith(QLatin1String("{B"))) return 8;
-        return 9;
-    default: return 4;  // "E", "F" and "J" to "N" draw as Code 39
+        case 'A':
+            return 0;
+        case 'B':
+            return 1;
+        case 'C':
+            return 2;
+        case 'D':
+            return 3;
+        case 'G':
+            return 5;
+        case 'H':
+            return 6;
+        case 'I':
+            if (Dados.startsWith(QLatin1String("{A"))) return 7;
+            if (Dados.startsWith(QLatin1String("{B"))) return 8;
+            return 9;
+        default:
+            return 4;  // "E", "F" and "J" to "N" draw as Code 39
     }
 }
 
@@ -76,7 +83,8 @@ void CodigoDeBarras(TCustomEscPosParser& Parser) {
         dados = QString::fromLatin1(*bytes);
         if (dados.startsWith(QLatin1String("{C"))) {
             QString digitos;
-            for (qsizetype i = 2; i < bytes->size(); ++i) digitos += QStringLiteral("%1").arg(quint8(bytes->at(i)), 2, 10, QLatin1Char('0'));
+            for (qsizetype i = 2; i < bytes->size(); ++i)
+                digitos += QStringLiteral("%1").arg(quint8(bytes->at(i)), 2, 10, QLatin1Char('0'));
             dados = digitos;
         }
     } else {
@@ -116,9 +124,12 @@ void TEscPosParser::Parse() {
 }
 
 void TEscPosParser::SetState(const std::type_info& StateClass) {
-    if (StateClass == typeid(TNormalState)) CurrentState = &FNormal;
-    else if (StateClass == typeid(TEscCmdState)) CurrentState = &FEsc;
-    else if (StateClass == typeid(TGSCmdState)) CurrentState = &FGS;
+    if (StateClass == typeid(TNormalState))
+        CurrentState = &FNormal;
+    else if (StateClass == typeid(TEscCmdState))
+        CurrentState = &FEsc;
+    else if (StateClass == typeid(TGSCmdState))
+        CurrentState = &FGS;
 }
 
 void TNormalState::FlushPending() {
@@ -134,16 +145,30 @@ bool TNormalState::HandleByte(quint8 Byte) {
     }
     FlushPending();
     switch (Byte) {
-    case 0x07:
-    case 0x08:
-    case 0x0E: return true;
-    case 0x0A: Parser.Device.LineFeed(); return true;
-    case 0x0D: Parser.Device.CarriageReturn(); return true;
-    case 0x0F: Parser.Device.SetCondensed(true); return true;
-    case 0x12: Parser.Device.SetCondensed(false); return true;
-    case 0x1B: Parser.SetState(typeid(TEscCmdState)); return true;
-    case 0x1D: Parser.SetState(typeid(TGSCmdState)); return true;
-    default: return false;
+        case 0x07:
+        case 0x08:
+        case 0x0E:
+            return true;
+        case 0x0A:
+            Parser.Device.LineFeed();
+            return true;
+        case 0x0D:
+            Parser.Device.CarriageReturn();
+            return true;
+        case 0x0F:
+            Parser.Device.SetCondensed(true);
+            return true;
+        case 0x12:
+            Parser.Device.SetCondensed(false);
+            return true;
+        case 0x1B:
+            Parser.SetState(typeid(TEscCmdState));
+            return true;
+        case 0x1D:
+            Parser.SetState(typeid(TGSCmdState));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -152,42 +177,49 @@ bool TEscCmdState::HandleByte(quint8 Byte) {
     TMemoryStream& s = Parser.Stream;
     TCustomEscPosVirtualDevice& d = Parser.Device;
     switch (Byte) {
-    case 0x0F: d.SetCondensed(true); return true;
-    case 0x40: d.ResetPrinter(); return true;
-    case 0x61:
-        if (const auto n = LerByte(s)) d.SelectAlignment(*n);
-        return true;
-    case 0x4D:
-        if (const auto n = LerByte(s)) d.SelectFont(*n);
-        return true;
-    case 0x45:
-        // The conversion error of a byte that is no digit ends the document, as it always did.
-        if (const auto c = LerByte(s)) d.SetBold(StrToInt(QString(QChar(*c))) % 2 != 0);
-        return true;
-    case 0x33:  // line spacing is not drawn
-    case 0x2D:  // underline
-    case 0x47:  // double strike
-        Pular(s, 1);
-        return true;
-    case 0x50: d.SetCondensed(false); return true;
-    case 0x28:
-        if (LerByte(s) == 0x6B)
-            if (const auto p = LerTamanho(s)) Pular(s, *p);
-        return true;
-    case 0x2A: {  // bit image, m nL nH and n columns of one or three bytes
-        const auto m = LerByte(s);
-        const auto n = LerTamanho(s);
-        if (m && n) Pular(s, *m == 32 || *m == 33 ? 3 * qint64(*n) : *m <= 1 ? *n : 0);
-        return true;
-    }
-    case 0x81: {
-        const auto p = LerTamanho(s);
-        const auto tamanho = LerByte(s);
-        if (!p || !tamanho) return true;
-        if (const auto dados = LerBytes(s, *p)) d.DrawQRCode(*dados, *tamanho, 2, 3);
-        return true;
-    }
-    default: return false;
+        case 0x0F:
+            d.SetCondensed(true);
+            return true;
+        case 0x40:
+            d.ResetPrinter();
+            return true;
+        case 0x61:
+            if (const auto n = LerByte(s)) d.SelectAlignment(*n);
+            return true;
+        case 0x4D:
+            if (const auto n = LerByte(s)) d.SelectFont(*n);
+            return true;
+        case 0x45:
+            // The conversion error of a byte that is no digit ends the document, as it always did.
+            if (const auto c = LerByte(s)) d.SetBold(StrToInt(QString(QChar(*c))) % 2 != 0);
+            return true;
+        case 0x33:  // line spacing is not drawn
+        case 0x2D:  // underline
+        case 0x47:  // double strike
+            Pular(s, 1);
+            return true;
+        case 0x50:
+            d.SetCondensed(false);
+            return true;
+        case 0x28:
+            if (LerByte(s) == 0x6B)
+                if (const auto p = LerTamanho(s)) Pular(s, *p);
+            return true;
+        case 0x2A: {  // bit image, m nL nH and n columns of one or three bytes
+            const auto m = LerByte(s);
+            const auto n = LerTamanho(s);
+            if (m && n) Pular(s, *m == 32 || *m == 33 ? 3 * qint64(*n) : *m <= 1 ? *n : 0);
+            return true;
+        }
+        case 0x81: {
+            const auto p = LerTamanho(s);
+            const auto tamanho = LerByte(s);
+            if (!p || !tamanho) return true;
+            if (const auto dados = LerBytes(s, *p)) d.DrawQRCode(*dados, *tamanho, 2, 3);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 
@@ -195,35 +227,43 @@ bool TGSCmdState::HandleByte(quint8 Byte) {
     const auto voltar = qScopeGuard([this] { Parser.SetState(typeid(TNormalState)); });
     TMemoryStream& s = Parser.Stream;
     switch (Byte) {
-    case 0x68:
-        if (const auto n = LerByte(s)) Parser.Device.SetBarcodeHeight(*n);
-        return true;
-    case 0x48:
-    case 0x77:
-    case 0x66: Pular(s, 1); return true;
-    case 0x6B: CodigoDeBarras(Parser); return true;
-    case 0x4C:  // left margin
-    case 0x57:  // print area width
-    case 0xF9:  // the vendor's code page, 07 n
-        Pular(s, 2);
-        return true;
-    case 0x56: {  // cut; m 65 and 66 carry a feed
-        const auto m = LerByte(s);
-        if (m == 65 || m == 66) Pular(s, 1);
-        return true;
-    }
-    case 0x28: {  // GS ( fn pL pH, the QR code's functions among them
-        const auto fn = LerByte(s);
-        const auto p = LerTamanho(s);
-        if (!fn || !p) return true;
-        const auto corpo = LerBytes(s, *p);
-        if (!corpo || *fn != 0x6B || corpo->size() < 3 || corpo->at(0) != 0x31) return true;
-        const char funcao = corpo->at(1);
-        if (funcao == 0x43) QRCodeModuleSize = quint8(corpo->at(2));
-        else if (funcao == 0x50) QRCodeData = corpo->mid(3);
-        else if (funcao == 0x51) Parser.Device.DrawQRCode(QRCodeData, QRCodeModuleSize, 2, 3);
-        return true;
-    }
-    default: return false;
+        case 0x68:
+            if (const auto n = LerByte(s)) Parser.Device.SetBarcodeHeight(*n);
+            return true;
+        case 0x48:
+        case 0x77:
+        case 0x66:
+            Pular(s, 1);
+            return true;
+        case 0x6B:
+            CodigoDeBarras(Parser);
+            return true;
+        case 0x4C:  // left margin
+        case 0x57:  // print area width
+        case 0xF9:  // the vendor's code page, 07 n
+            Pular(s, 2);
+            return true;
+        case 0x56: {  // cut; m 65 and 66 carry a feed
+            const auto m = LerByte(s);
+            if (m == 65 || m == 66) Pular(s, 1);
+            return true;
+        }
+        case 0x28: {  // GS ( fn pL pH, the QR code's functions among them
+            const auto fn = LerByte(s);
+            const auto p = LerTamanho(s);
+            if (!fn || !p) return true;
+            const auto corpo = LerBytes(s, *p);
+            if (!corpo || *fn != 0x6B || corpo->size() < 3 || corpo->at(0) != 0x31) return true;
+            const char funcao = corpo->at(1);
+            if (funcao == 0x43)
+                QRCodeModuleSize = quint8(corpo->at(2));
+            else if (funcao == 0x50)
+                QRCodeData = corpo->mid(3);
+            else if (funcao == 0x51)
+                Parser.Device.DrawQRCode(QRCodeData, QRCodeModuleSize, 2, 3);
+            return true;
+        }
+        default:
+            return false;
     }
 }

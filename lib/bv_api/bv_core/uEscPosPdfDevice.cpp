@@ -27,14 +27,15 @@ constexpr int ZonaDeSilencioQR = 4;
 // Courier New is a Windows font; its metric twin is what Debian ships.
 void SubstituirFonte() {
     static std::once_flag feito;
-    std::call_once(feito, [] { QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")); });
+    std::call_once(feito,
+                   [] { QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")); });
 }
 
 // The symbologies of the parser's barcode types, in type order.
-constexpr quint8 Simbologias[10] = {
-    uBarcodeImpl::bcCodeUPC_A, uBarcodeImpl::bcCodeUPC_E0, uBarcodeImpl::bcCodeEAN13, uBarcodeImpl::bcCodeEAN8,
-    uBarcodeImpl::bcCode39,    uBarcodeImpl::bcCodeCodabar, uBarcodeImpl::bcCode93,   uBarcodeImpl::bcCode128A,
-    uBarcodeImpl::bcCode128B,  uBarcodeImpl::bcCode128C};
+constexpr quint8 Simbologias[10] = {uBarcodeImpl::bcCodeUPC_A, uBarcodeImpl::bcCodeUPC_E0, uBarcodeImpl::bcCodeEAN13,
+                                    uBarcodeImpl::bcCodeEAN8,  uBarcodeImpl::bcCode39,     uBarcodeImpl::bcCodeCodabar,
+                                    uBarcodeImpl::bcCode93,    uBarcodeImpl::bcCode128A,   uBarcodeImpl::bcCode128B,
+                                    uBarcodeImpl::bcCode128C};
 
 // A printer given EAN/UPC data one digit short computes the check digit
 // itself; the drawn symbol must carry the same number as the printed one.
@@ -96,21 +97,25 @@ void TEscPosPdfDevice::ResetPrinter() {
     SelectFont(0);
 }
 
-int TEscPosPdfDevice::LarguraW() const { return qRound(QFontMetricsF(FFonte, FDocument.get()).horizontalAdvance(QLatin1Char('W'))); }
+int TEscPosPdfDevice::LarguraW() const {
+    return qRound(QFontMetricsF(FFonte, FDocument.get()).horizontalAdvance(QLatin1Char('W')));
+}
 
 void TEscPosPdfDevice::PrintText(const QString& Text) {
     const int w = LarguraW();
     const int largura = w * int(Text.size());
     int x = 0;
     switch (FAlignment) {
-    case 2:
-        x = (FLineWidth - largura) / 2 + Margem;
-        FX = (largura + FLineWidth) / 2 + 1;
-        break;
-    case 1: x = FLineWidth - largura + Margem; break;
-    default:
-        x = FX + Margem;
-        FX += largura;
+        case 2:
+            x = (FLineWidth - largura) / 2 + Margem;
+            FX = (largura + FLineWidth) / 2 + 1;
+            break;
+        case 1:
+            x = FLineWidth - largura + Margem;
+            break;
+        default:
+            x = FX + Margem;
+            FX += largura;
     }
     // The canvas writes from the text's top, as the old one did.
     FCanvas->drawText(QPointF(x, FY + Margem + QFontMetricsF(FFonte, FDocument.get()).ascent()), Text);
@@ -137,17 +142,22 @@ void TEscPosPdfDevice::SelectFont(quint8 Font) {
     FFonte.setFamily(QStringLiteral("Courier New"));
     FFonte.setHintingPreference(QFont::PreferNoHinting);
     // Sizes in points on a 96-dpi canvas: a whole number of pixels, as the old canvas rounded them.
-    if (Font == 0 || Font == '0') FFonte.setPixelSize(qRound(7.0 * ResolucaoTela / 72));
-    else if (Font == 1 || Font == '1') FFonte.setPixelSize(qRound(6.0 * ResolucaoTela / 72));
+    if (Font == 0 || Font == '0')
+        FFonte.setPixelSize(qRound(7.0 * ResolucaoTela / 72));
+    else if (Font == 1 || Font == '1')
+        FFonte.setPixelSize(qRound(6.0 * ResolucaoTela / 72));
     FCanvas->setFont(FFonte);
     FLineWidth = 57 * LarguraW();
     FFontCode = Font;
 }
 
 void TEscPosPdfDevice::SelectAlignment(quint8 Alignment) {
-    if (Alignment == 0 || Alignment == '0') FAlignment = 0;
-    else if (Alignment == 1 || Alignment == '1') FAlignment = 2;
-    else if (Alignment == 2 || Alignment == '2') FAlignment = 1;
+    if (Alignment == 0 || Alignment == '0')
+        FAlignment = 0;
+    else if (Alignment == 1 || Alignment == '1')
+        FAlignment = 2;
+    else if (Alignment == 2 || Alignment == '2')
+        FAlignment = 1;
 }
 
 void TEscPosPdfDevice::LineFeed() { FY += FLineAdvance; }
@@ -158,17 +168,18 @@ void TEscPosPdfDevice::PosicionarImagem(int Largura, int Altura, const std::func
     FY += 10;
     int x = 0;
     switch (FAlignment) {
-    case 1:
-        x = FLineWidth - FRightIndent - Largura;
-        FX = 0;
-        break;
-    case 2: {
-        const int l = (FLineWidth - Largura) / 2;
-        x = l;
-        FX = l + Largura;
-        break;
-    }
-    default: FX += Largura;
+        case 1:
+            x = FLineWidth - FRightIndent - Largura;
+            FX = 0;
+            break;
+        case 2: {
+            const int l = (FLineWidth - Largura) / 2;
+            x = l;
+            FX = l + Largura;
+            break;
+        }
+        default:
+            FX += Largura;
     }
     FCanvas->save();
     FCanvas->translate(x + Margem, FY + Margem);

@@ -17,9 +17,12 @@ QString Modulos(const QString& Padrao) {
     QString r;
     for (QChar c : Padrao) {
         const char e = c.toLatin1();
-        if (e >= '0' && e <= '3') r += QString(e - '0' + 1, QLatin1Char('0'));
-        else if (e >= '5' && e <= '8') r += QString(e - '5' + 1, QLatin1Char('1'));
-        else r += QLatin1Char('?');
+        if (e >= '0' && e <= '3')
+            r += QString(e - '0' + 1, QLatin1Char('0'));
+        else if (e >= '5' && e <= '8')
+            r += QString(e - '5' + 1, QLatin1Char('1'));
+        else
+            r += QLatin1Char('?');
     }
     return r;
 }
@@ -64,11 +67,13 @@ TEST(TBarcode, EAN13PadsOrAddsTheCheckDigit) {
         const char* Modulos;  // EAN-13 by its published tables
     } const casos[] = {
         // 0789123456789: first digit 0 puts 7 8 9 1 2 3 all in set A; 4 to 9 in set C.
-        {false, "101 0111011 0110111 0001011 0011001 0010011 0111101 01010 "
-                "1011100 1001110 1010000 1000100 1001000 1110100 101"},
+        {false,
+         "101 0111011 0110111 0001011 0011001 0010011 0111101 01010 "
+         "1011100 1001110 1010000 1000100 1001000 1110100 101"},
         // 7891234567895: first digit 7 gives ABABAB to 8 9 1 2 3 4; 5 6 7 8 9 5 in set C.
-        {true, "101 0110111 0010111 0011001 0011011 0111101 0011101 01010 "
-               "1001110 1010000 1000100 1001000 1110100 1001110 101"},
+        {true,
+         "101 0110111 0010111 0011001 0011011 0111101 0011101 01010 "
+         "1001110 1010000 1000100 1001000 1110100 1001110 101"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Checksum);
@@ -81,8 +86,7 @@ TEST(TBarcode, EAN13PadsOrAddsTheCheckDigit) {
 TEST(TBarcode, Code128CEncodesDigitPairs) {
     // Start C (105), 01, 23, 45, check (105 + 1 + 23x2 + 45x3) mod 103 = 81, stop.
     TBarcode b = Codigo(bcCode128C, QStringLiteral("12345"));
-    EXPECT_EQ(Modulos(b.MakePattern()),
-              DeContagens(QStringLiteral("211232 222122 312131 113123 121142 2331112")));
+    EXPECT_EQ(Modulos(b.MakePattern()), DeContagens(QStringLiteral("211232 222122 312131 113123 121142 2331112")));
 }
 
 TEST(TBarcode, PatternWidthOfUPCAIs95) {
@@ -136,7 +140,8 @@ TEST(TBarcode, RefusesWhatItCannotEncode) {
         EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { b.MakePattern(); }, QString::fromLatin1(c.Mensagem)));
     }
     TBarcode longo = Codigo(bcCodeEAN13, QStringLiteral("78912345678901"));
-    EXPECT_TRUE(QdTeste::Lanca<EAssertionFailed>([&] { longo.MakePattern(); }, QStringLiteral("Invalid Text len (EAN13)")));
+    EXPECT_TRUE(
+        QdTeste::Lanca<EAssertionFailed>([&] { longo.MakePattern(); }, QStringLiteral("Invalid Text len (EAN13)")));
 }
 
 TEST(TBarcode, AddCheckDigitByMethod) {

@@ -109,8 +109,15 @@ TEST(TEscPosParser, ReplaysTheStreamOnTheDevice) {
 
 TEST(TEscPosParser, TruncatedCommandsAtTheEndAreDropped) {
     const char* const fluxos[] = {
-        "1B 61", "1B 45", "1D 68", "1D 6B 49 06 7B 43 0C", R"(1D 6B 04 "ABC")", "1D 6B 49",
-        "1D 28 6B 0C 00 31 50 30 41", "1B 81 04 00 03 41", "1B 2A 21 02 00 41",
+        "1B 61",
+        "1B 45",
+        "1D 68",
+        "1D 6B 49 06 7B 43 0C",
+        R"(1D 6B 04 "ABC")",
+        "1D 6B 49",
+        "1D 28 6B 0C 00 31 50 30 41",
+        "1B 81 04 00 03 41",
+        "1B 2A 21 02 00 41",
     };
     for (const char* f : fluxos) {
         SCOPED_TRACE(f);
@@ -137,6 +144,5 @@ TEST(TEscPosParser, ExecuteCallsTheNotificationsAroundTheDocument) {
     p.OnAfterParse = [&](TCustomEscPosParser&) { d.Chamadas << QStringLiteral("depois"); };
     s.SetPosition(1);  // the parse starts from the beginning whatever the position
     p.Execute();
-    EXPECT_EQ(d.Chamadas.join(QLatin1Char('|')),
-              QStringLiteral("antes|BeginDocument|PrintText(A)|EndDocument|depois"));
+    EXPECT_EQ(d.Chamadas.join(QLatin1Char('|')), QStringLiteral("antes|BeginDocument|PrintText(A)|EndDocument|depois"));
 }

@@ -86,9 +86,9 @@ TEST(TEscPosPdfDevice, ResetReturnsToTheStartingValuesOnTheSamePage) {
     d->PrintText(QStringLiteral("A"));
     ASSERT_EQ(d->PageCount(), 2);
     d->ResetPrinter();
-    EXPECT_EQ(QList<int>({d->X(), d->Y(), d->Alignment(), d->BarcodeHeight(), d->Condensed(), d->FontCode(),
-                          d->PageCount()}),
-              QList<int>({15, 10, 0, 20, false, 0, 2}));
+    EXPECT_EQ(
+        QList<int>({d->X(), d->Y(), d->Alignment(), d->BarcodeHeight(), d->Condensed(), d->FontCode(), d->PageCount()}),
+        QList<int>({15, 10, 0, 20, false, 0, 2}));
 }
 
 // Only text starts a page, and only after it was drawn: text at Y 1072 still lands on the page it began on.
@@ -169,20 +169,29 @@ TEST(TEscPosPdfDevice, EndDocumentWritesTheWholeFileOrRaises) {
 TEST(TEscPosPdfDevice, ReceiptFromItsBytesReadsBackWithZbar) {
     const QString zbarimg = LeitorZbar::Programa();
     if (zbarimg.isEmpty() || Pdftoppm().isEmpty()) GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
-    const QByteArray qr = "https://www.fazenda.sp.gov.br/sat/consulta?chave=35261211222333000181590000000010000012345678";
+    const QByteArray qr =
+        "https://www.fazenda.sp.gov.br/sat/consulta?chave=35261211222333000181590000000010000012345678";
     QByteArray bytes;
-    bytes += "\x1B\x40";                                              // reset
+    bytes += "\x1B\x40";                                                  // reset
     bytes += "\x1B\x61\x31\x1B\x45\x31QUINDORA MERCADO\x1B\x45\x30\r\n";  // centred, bold
-    bytes += "\x1B\x4D\x31" "CNPJ 11.222.333/0001-81\r\n\x1B\x4D\x30";  // font B, back to A
-    bytes += "\x1B\x61\x30";                                          // left
-    bytes += "001 CAF\xC9 TORRADO 500G   2 x 12,50  25,00\r\n";        // Windows-1252 text
-    bytes += "002 A\xC7\xDA" "CAR REFINADO 1KG   1 x 4,99    4,99\r\n";
+    bytes +=
+        "\x1B\x4D\x31"
+        "CNPJ 11.222.333/0001-81\r\n\x1B\x4D\x30";               // font B, back to A
+    bytes += "\x1B\x61\x30";                                     // left
+    bytes += "001 CAF\xC9 TORRADO 500G   2 x 12,50  25,00\r\n";  // Windows-1252 text
+    bytes +=
+        "002 A\xC7\xDA"
+        "CAR REFINADO 1KG   1 x 4,99    4,99\r\n";
     bytes += "\x1B\x61\x32\x1B\x45\x31TOTAL R$ 29,99\x1B\x45\x30\r\n";  // right
     bytes += "\x1B\x61\x31";
     bytes += QByteArray("\x1D\x68\x32\x1D\x77\x02\x1D\x66\x01\x1D\x48\x30", 12);  // height 50, module 2
-    bytes += QByteArray("\x1D\x6B\x49\x08{C\x0C\x22\x38\x4E\x05\x63", 12);    // Code 128, set C: 12 34 56 78 05 99
+    bytes += QByteArray("\x1D\x6B\x49\x08{C\x0C\x22\x38\x4E\x05\x63", 12);        // Code 128, set C: 12 34 56 78 05 99
     bytes += "\r\n";
-    const QByteArray armazenar = "1" "P" "0" + qr;
+    const QByteArray armazenar =
+        "1"
+        "P"
+        "0" +
+        qr;
     bytes += QByteArray("\x1D\x28\x6B\x04\x00\x31\x41\x32\x00", 9);  // model 2
     bytes += QByteArray("\x1D\x28\x6B\x03\x00\x31\x43\x04", 8);      // module size 4
     bytes += QByteArray("\x1D\x28\x6B\x03\x00\x31\x45\x30", 8);      // level L
