@@ -1,6 +1,7 @@
 #include "uBarcodeImpl.h"
 
 #include <System.h>
+#include <uTabelasCodigoBarras.h>
 
 #include <QPainter>
 #include <QPolygon>
@@ -12,12 +13,29 @@
 namespace uBarcodeImpl {
 
 const std::array<TBCdata, 23> BCdata = {{
-    {"2_5_interleaved", true}, {"2_5_industrial", true}, {"2_5_matrix", true}, {"Code39", false},
-    {"Code39 Extended", false}, {"Code128A", false},     {"Code128B", false},  {"Code128C", true},
-    {"Code93", false},         {"Code93 Extended", false}, {"MSI", true},      {"PostNet", true},
-    {"Codebar", false},        {"EAN8", true},           {"EAN13", true},      {"UPC_A", true},
-    {"UPC_E0", true},          {"UPC_E1", true},         {"UPC Supp2", true},  {"UPC Supp5", true},
-    {"EAN128A", false},        {"EAN128B", false},       {"EAN128C", true},
+    {"2_5_interleaved", true},
+    {"2_5_industrial", true},
+    {"2_5_matrix", true},
+    {"Code39", false},
+    {"Code39 Extended", false},
+    {"Code128A", false},
+    {"Code128B", false},
+    {"Code128C", true},
+    {"Code93", false},
+    {"Code93 Extended", false},
+    {"MSI", true},
+    {"PostNet", true},
+    {"Codebar", false},
+    {"EAN8", true},
+    {"EAN13", true},
+    {"UPC_A", true},
+    {"UPC_E0", true},
+    {"UPC_E1", true},
+    {"UPC Supp2", true},
+    {"UPC Supp5", true},
+    {"EAN128A", false},
+    {"EAN128B", false},
+    {"EAN128C", true},
 }};
 
 }  // namespace uBarcodeImpl
@@ -25,18 +43,14 @@ const std::array<TBCdata, 23> BCdata = {{
 namespace uBarcodeImpl_impl {
 
 using namespace uBarcodeImpl;
+using namespace uTabelasCodigoBarras;
 
 const QString NomeClasse = QStringLiteral("TBarcode");
 
-// The tables below are written as the symbologies' standards print them and
-// turned into pattern characters by the converters that follow.
+// The tables here and in uTabelasCodigoBarras are written as the
+// symbologies' standards print them and turned into pattern characters by
+// the converters that follow.
 
-// EAN/UPC left-hand odd-parity digits (set A) as modules, 1 a bar.
-constexpr const char* EanA[10] = {"0001101", "0011001", "0010011", "0111101", "0100011",
-                                  "0110001", "0101111", "0111011", "0110111", "0001011"};
-// EAN-13: the parity of digits 2 to 7 chosen by the first digit (B: even).
-constexpr const char* EanPrimeiroDigito[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
-                                               "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
 // UPC-E, number system 0: the parity of the six digits chosen by the check digit (E even, O odd).
 constexpr const char* UpcEParidade[10] = {"EEEOOO", "EEOEOO", "EEOOEO", "EEOOOE", "EOEEOO",
                                           "EOOEEO", "EOOOEE", "EOEOEO", "EOEOOE", "EOOEOE"};
@@ -44,52 +58,24 @@ constexpr const char* UpcEParidade[10] = {"EEEOOO", "EEOEOO", "EEOOEO", "EEOOOE"
 constexpr const char* Supp5Paridade[10] = {"GGLLL", "GLGLL", "GLLGL", "GLLLG", "LGGLL",
                                            "LLGGL", "LLLGG", "LGLGL", "LGLLG", "LLGLG"};
 
-// Code 39: characters in value order and their nine elements (bar first), w wide.
-const QString Code39Chars = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
-constexpr const char* Code39Elementos[44] = {
-    "nnnwwnwnn", "wnnwnnnnw", "nnwwnnnnw", "wnwwnnnnn", "nnnwwnnnw", "wnnwwnnnn", "nnwwwnnnn", "nnnwnnwnw",
-    "wnnwnnwnn", "nnwwnnwnn", "wnnnnwnnw", "nnwnnwnnw", "wnwnnwnnn", "nnnnwwnnw", "wnnnwwnnn", "nnwnwwnnn",
-    "nnnnnwwnw", "wnnnnwwnn", "nnwnnwwnn", "nnnnwwwnn", "wnnnnnnww", "nnwnnnnww", "wnwnnnnwn", "nnnnwnnww",
-    "wnnnwnnwn", "nnwnwnnwn", "nnnnnnwww", "wnnnnnwwn", "nnwnnnwwn", "nnnnwnwwn", "wwnnnnnnw", "nwwnnnnnw",
-    "wwwnnnnnn", "nwnnwnnnw", "wwnnwnnnn", "nwwnwnnnn", "nwnnnnwnw", "wwnnnnwnn", "nwwnnnwnn", "nwnwnwnnn",
-    "nwnwnnnwn", "nwnnnwnwn", "nnnwnwnwn", "nwnnwnwnn" /* "*" */};
-
 // Codabar: characters and their seven elements (bar first).
 const QString CodabarChars = QStringLiteral("0123456789-$:/.+ABCD");
 constexpr const char* CodabarElementos[20] = {
     "nnnnnww", "nnnnwwn", "nnnwnnw", "wwnnnnn", "nnwnnwn", "wnnnnwn", "nwnnnnw", "nwnnwnn", "nwwnnnn", "wnnwnnn",
     "nnnwwnn", "nnwwnnn", "wnnnwnw", "wnwnnnw", "wnwnwnn", "nnwnwnw", "nnwwnwn", "nwnwnnw", "nnnwnww", "nnnwwwn"};
 
-// 2 of 5: the five elements of each digit.
-constexpr const char* DoisDeCinco[10] = {"nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw",
-                                         "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn"};
-
 // POSTNET: the five bars of each digit, 1 tall.
 constexpr const char* PostNet[10] = {"11000", "00011", "00101", "00110", "01001",
                                      "01010", "01100", "10001", "10010", "10100"};
 
-// Code 128 values 0 to 106 in module counts (bar first); 106 is the stop.
-constexpr const char* Code128[107] = {
-    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213", "221312",
-    "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132", "221231", "213212",
-    "223112", "312131", "311222", "321122", "321221", "312212", "322112", "322211", "212123", "212321", "232121",
-    "111323", "131123", "131321", "112313", "132113", "132311", "211313", "231113", "231311", "112133", "112331",
-    "132131", "113123", "113321", "133121", "313121", "211331", "231131", "213113", "213311", "213131", "311123",
-    "311321", "331121", "312113", "312311", "332111", "314111", "221411", "431111", "111224", "111422", "121124",
-    "121421", "141122", "141221", "112214", "112412", "122114", "122411", "142112", "142211", "241211", "221114",
-    "413111", "241112", "134111", "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112",
-    "421211", "212141", "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311",
-    "113141", "114131", "311141", "411131", "211412", "211214", "211232", "2331112"};
-constexpr int Code128Fnc1 = 102;
-
 // Code 93 values 0 to 46 in module counts; 43 to 46 are the shifts ($) (%) (/) (+).
 const QString Code93Chars = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
-constexpr const char* Code93[47] = {
-    "131112", "111213", "111312", "111411", "121113", "121212", "121311", "111114", "131211", "141111",
-    "211113", "211212", "211311", "221112", "221211", "231111", "112113", "112212", "112311", "122112",
-    "132111", "111123", "111222", "111321", "121122", "131121", "212112", "212211", "211122", "211221",
-    "221121", "222111", "112122", "112221", "122121", "123111", "121131", "311112", "311211", "321111",
-    "112131", "113121", "211131", "121221", "312111", "311121", "122211"};
+constexpr const char* Code93[47] = {"131112", "111213", "111312", "111411", "121113", "121212", "121311", "111114",
+                                    "131211", "141111", "211113", "211212", "211311", "221112", "221211", "231111",
+                                    "112113", "112212", "112311", "122112", "132111", "111123", "111222", "111321",
+                                    "121122", "131121", "212112", "212211", "211122", "211221", "221121", "222111",
+                                    "112122", "112221", "122121", "123111", "121131", "311112", "311211", "321111",
+                                    "112131", "113121", "211131", "121221", "312111", "311121", "122211"};
 
 // MSI: a 1 bit is a wide bar and a narrow space, a 0 bit the reverse.
 constexpr const char* MsiBit[2] = {"51", "60"};
@@ -136,28 +122,29 @@ QString DeContagens(const char* Contagens) {
 }
 
 // Narrow/wide elements (bar first) to pattern characters; wide is element width 1.
-QString DeLargos(const char* Elementos, bool BarraPrimeiro = true) {
+QString DeLargos(const char* Elementos) {
     QString r;
     for (int i = 0; Elementos[i]; ++i) {
         const int w = Elementos[i] == 'w' ? 1 : 0;
-        r += (i % 2 == 0) == BarraPrimeiro ? Barra(w) : Espaco(w);
+        r += i % 2 == 0 ? Barra(w) : Espaco(w);
     }
     return r;
 }
 
-QString Invertido(QString S) {
-    std::reverse(S.begin(), S.end());
-    return S;
-}
-
-// A, B and C codes of an EAN/UPC digit as modules.
-QString CodigoA(int D) { return QString::fromLatin1(EanA[D]); }
-QString CodigoC(int D) {
-    QString r = CodigoA(D);
-    for (QChar& c : r) c = c == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+// Elements (bar first) as the bits of Padrao, the first in bit Quantos - 1; a set bit is wide.
+QString DeMascara(int Padrao, int Quantos) {
+    QString r;
+    for (int i = 0; i < Quantos; ++i) {
+        const int w = (Padrao >> (Quantos - 1 - i)) & 1;
+        r += i % 2 == 0 ? Barra(w) : Espaco(w);
+    }
     return r;
 }
-QString CodigoB(int D) { return Invertido(CodigoC(D)); }
+
+// A, B and C codes of an EAN/UPC digit as modules: L, G and R of the standard.
+QString CodigoA(int D) { return QString::fromLatin1(EanL[D]); }
+QString CodigoB(int D) { return QString::fromLatin1(EanG[D]); }
+QString CodigoC(int D) { return QString::fromLatin1(EanR[D]); }
 
 int Digito(QChar C) { return C.digitValue(); }
 
@@ -165,9 +152,9 @@ QString Preencher(const QString& S, int N) { return S.size() >= N ? S : QString(
 
 QString Ean13(const QString& Texto) {
     Assert(Texto.size() == 13, QStringLiteral("Invalid Text len (EAN13)"));
-    const char* paridade = EanPrimeiroDigito[Digito(Texto[0])];
+    const char* paridade = EanParidade[Digito(Texto[0])];
     QString m = QStringLiteral("101");
-    for (int i = 1; i <= 6; ++i) m += paridade[i - 1] == 'A' ? CodigoA(Digito(Texto[i])) : CodigoB(Digito(Texto[i]));
+    for (int i = 1; i <= 6; ++i) m += paridade[i - 1] == 'L' ? CodigoA(Digito(Texto[i])) : CodigoB(Digito(Texto[i]));
     m += QStringLiteral("01010");
     for (int i = 7; i <= 12; ++i) m += CodigoC(Digito(Texto[i]));
     return DeModulos(m + QStringLiteral("101"));
@@ -202,18 +189,25 @@ QString UpcSupp(const QString& Texto, const QString& Paridade) {
     return DeModulos(m);
 }
 
-QString Code39(const QString& Texto, bool Checksum) {
-    const QString separador = Espaco(0);
-    QString r = DeLargos(Code39Elementos[43]) + separador;
+// The Code 39 value of a data character, -1 outside the table ("*" only frames the symbol).
+int ValorCode39(QChar C) {
+    for (int v = 0; v < 43; ++v)
+        if (C == QLatin1Char(Code39[v].Caractere)) return v;
+    return -1;
+}
+
+QString SimboloCode39(const QString& Texto, bool Checksum) {
+    const QString separador = Espaco(0), asterisco = DeMascara(Code39[43].Padrao, 9);
+    QString r = asterisco + separador;
     int soma = 0;
     for (QChar c : Texto) {
-        const qsizetype v = Code39Chars.indexOf(c);
+        const int v = ValorCode39(c);
         if (v < 0) continue;
-        soma += int(v);
-        r += DeLargos(Code39Elementos[v]) + separador;
+        soma += v;
+        r += DeMascara(Code39[v].Padrao, 9) + separador;
     }
-    if (Checksum) r += DeLargos(Code39Elementos[soma % 43]) + separador;
-    return r + DeLargos(Code39Elementos[43]);
+    if (Checksum) r += DeMascara(Code39[soma % 43].Padrao, 9) + separador;
+    return r + asterisco;
 }
 
 QString Codabar(const QString& Texto) {
@@ -228,7 +222,7 @@ QString Codabar(const QString& Texto) {
 
 // Code 128 (and EAN-128 with its FNC1) of code set A, B or C.
 QString Code128Conjunto(const QString& Texto, char Conjunto, bool Fnc1) {
-    const int inicio = 103 + (Conjunto - 'A');
+    const int inicio = Code128StartA + (Conjunto - 'A');
     QList<int> valores;
     if (Fnc1) valores << Code128Fnc1;
     if (Conjunto == 'C') {
@@ -242,9 +236,12 @@ QString Code128Conjunto(const QString& Texto, char Conjunto, bool Fnc1) {
         for (QChar c : Texto) {
             const ushort u = c.unicode();
             int v = 0;  // the space
-            if (u >= 32 && u <= 95) v = u - 32;
-            else if (Conjunto == 'A' && u < 32) v = u + 64;
-            else if (Conjunto == 'B' && u >= 96 && u <= 127) v = u - 32;
+            if (u >= 32 && u <= 95)
+                v = u - 32;
+            else if (Conjunto == 'A' && u < 32)
+                v = u + 64;
+            else if (Conjunto == 'B' && u >= 96 && u <= 127)
+                v = u - 32;
             valores << v;
         }
     }
@@ -254,7 +251,7 @@ QString Code128Conjunto(const QString& Texto, char Conjunto, bool Fnc1) {
         soma += valores[i] * int(i + 1);
         r += DeContagens(Code128[valores[i]]);
     }
-    return r + DeContagens(Code128[soma % 103]) + DeContagens(Code128[106]);
+    return r + DeContagens(Code128[soma % 103]) + DeContagens(Code128[Code128Stop]);
 }
 
 QList<int> Code93Valores(const QString& Texto, bool Estendido) {
@@ -303,17 +300,16 @@ QString Code39Estendido(const QString& Texto, bool Checksum) {
     QString t;
     for (QChar c : Texto)
         if (c.unicode() < 128) t += FullAscii(uchar(c.unicode()));
-    return Code39(t, Checksum);
+    return SimboloCode39(t, Checksum);
 }
 
 QString Interleaved(const QString& Texto) {
     QString r = QStringLiteral("5050");
     for (qsizetype i = 0; i + 1 < Texto.size(); i += 2) {
-        const char* barras = DoisDeCinco[Digito(Texto[i])];
-        const char* espacos = DoisDeCinco[Digito(Texto[i + 1])];
-        for (int k = 0; k < 5; ++k) {
-            r += Barra(barras[k] == 'w' ? 1 : 0);
-            r += Espaco(espacos[k] == 'w' ? 1 : 0);
+        const int barras = DoisDeCinco[Digito(Texto[i])], espacos = DoisDeCinco[Digito(Texto[i + 1])];
+        for (int k = 4; k >= 0; --k) {
+            r += Barra((barras >> k) & 1);
+            r += Espaco((espacos >> k) & 1);
         }
     }
     return r + QStringLiteral("605");
@@ -322,13 +318,14 @@ QString Interleaved(const QString& Texto) {
 QString Industrial(const QString& Texto) {
     QString r = QStringLiteral("606050");
     for (QChar c : Texto)
-        for (const char* e = DoisDeCinco[Digito(c)]; *e; ++e) r += *e == 'w' ? QStringLiteral("60") : QStringLiteral("50");
+        for (int k = 4; k >= 0; --k)
+            r += (DoisDeCinco[Digito(c)] >> k) & 1 ? QStringLiteral("60") : QStringLiteral("50");
     return r + QStringLiteral("605060");
 }
 
 QString Matrix(const QString& Texto) {
     QString r = QStringLiteral("705050");
-    for (QChar c : Texto) r += DeLargos(DoisDeCinco[Digito(c)]) + Espaco(0);
+    for (QChar c : Texto) r += DeMascara(DoisDeCinco[Digito(c)], 5) + Espaco(0);
     return r + QStringLiteral("70505");
 }
 
@@ -369,7 +366,8 @@ void TBarcode::CalcularLarguras() {
     if (FBarcodeType == bc2of5Matrix) {
         FRatio = std::clamp(FRatio, 2.25, 3.0);
     } else {
-        const bool livre = (FBarcodeType >= bcCode128A && FBarcodeType <= bcCodePostNet) || FBarcodeType >= bcCodeEAN128A;
+        const bool livre =
+            (FBarcodeType >= bcCode128A && FBarcodeType <= bcCodePostNet) || FBarcodeType >= bcCodeEAN128A;
         if (!livre) FRatio = std::clamp(FRatio, 2.0, 3.0);
     }
     const int largo = int(std::nearbyint(FModule * FRatio));  // Delphi's Round: halves to even
@@ -381,7 +379,8 @@ QString TBarcode::MakePattern() {
     if (FBarcodeType < BCdata.size() && BCdata[FBarcodeType].Num) {
         FText = FText.trimmed();
         for (QChar c : FText)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) throw Exception(QStringLiteral("Barcode must be numeric"));
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                throw Exception(QStringLiteral("Barcode must be numeric"));
     }
     if (FBarcodeType >= BCdata.size()) throw Exception(QStringLiteral("%1: wrong BarcodeType").arg(NomeClasse));
     return Codificar(FText);
@@ -389,54 +388,67 @@ QString TBarcode::MakePattern() {
 
 QString TBarcode::Codificar(const QString& Texto) {
     switch (FBarcodeType) {
-    case bc2of5Interleaved: return Interleaved(Texto);
-    case bc2of5Industrial: return Industrial(Texto);
-    case bc2of5Matrix: return Matrix(Texto);
-    case bcCode39: return Code39(Texto, FChecksum);
-    case bcCode39Extended: return Code39Estendido(Texto, FChecksum);
-    case bcCode128A: return Code128Conjunto(Texto, 'A', false);
-    case bcCode128B: return Code128Conjunto(Texto, 'B', false);
-    case bcCode128C: return Code128Conjunto(Texto, 'C', false);
-    case bcCode93: return Code93Simbolo(Texto, false);
-    case bcCode93Extended: return Code93Simbolo(Texto, true);
-    case bcCodeMSI: return Msi(Texto);
-    case bcCodePostNet: return PostNetSimbolo(Texto);
-    case bcCodeCodabar: return Codabar(Texto);
-    case bcCodeEAN8: {
-        const QString t = FChecksum ? AddCheckDigit(Preencher(Texto, 7).right(7)) : Preencher(Texto, 8);
-        Assert(t.size() == 8, QStringLiteral("Invalid Text len (EAN8)"));
-        return MetadeAMetadeC(t);
-    }
-    case bcCodeEAN13:
-        return Ean13(FChecksum ? AddCheckDigit(Preencher(Texto, 12)) : Preencher(Texto, 13));
-    case bcCodeUPC_A: {
-        FText = Preencher(Texto, 12);
-        if (FChecksum) FText = AddCheckDigit(FText.left(11)) + FText.mid(12);
-        return MetadeAMetadeC(FText.left(12));
-    }
-    case bcCodeUPC_E0:
-    case bcCodeUPC_E1: {
-        FText = Preencher(Texto, 7);
-        const QString seis = FText.left(6);
-        const QString comDigito = AddCheckDigit(seis);
-        if (FChecksum) FText = comDigito;
-        return UpcE(seis, Digito(comDigito.back()), FBarcodeType == bcCodeUPC_E1);
-    }
-    case bcCodeUPC_Supp2: {
-        const QString t = Preencher(Texto, 2).left(2);
-        static const char* const paridades[4] = {"LL", "LG", "GL", "GG"};
-        return UpcSupp(t, QLatin1String(paridades[t.toInt() % 4]));
-    }
-    case bcCodeUPC_Supp5: {
-        const QString t = Preencher(Texto, 5).left(5);
-        int soma = 0;
-        for (int i = 0; i < 5; ++i) soma += Digito(t[i]) * (i % 2 == 0 ? 3 : 9);
-        return UpcSupp(t, QLatin1String(Supp5Paridade[soma % 10]));
-    }
-    default: {  // EAN-128
-        const char conjunto = char('A' + (FBarcodeType - bcCodeEAN128A));
-        return Code128Conjunto(FChecksum ? AddCheckDigit(Texto) : Texto, conjunto, true);
-    }
+        case bc2of5Interleaved:
+            return Interleaved(Texto);
+        case bc2of5Industrial:
+            return Industrial(Texto);
+        case bc2of5Matrix:
+            return Matrix(Texto);
+        case bcCode39:
+            return SimboloCode39(Texto, FChecksum);
+        case bcCode39Extended:
+            return Code39Estendido(Texto, FChecksum);
+        case bcCode128A:
+            return Code128Conjunto(Texto, 'A', false);
+        case bcCode128B:
+            return Code128Conjunto(Texto, 'B', false);
+        case bcCode128C:
+            return Code128Conjunto(Texto, 'C', false);
+        case bcCode93:
+            return Code93Simbolo(Texto, false);
+        case bcCode93Extended:
+            return Code93Simbolo(Texto, true);
+        case bcCodeMSI:
+            return Msi(Texto);
+        case bcCodePostNet:
+            return PostNetSimbolo(Texto);
+        case bcCodeCodabar:
+            return Codabar(Texto);
+        case bcCodeEAN8: {
+            const QString t = FChecksum ? AddCheckDigit(Preencher(Texto, 7).right(7)) : Preencher(Texto, 8);
+            Assert(t.size() == 8, QStringLiteral("Invalid Text len (EAN8)"));
+            return MetadeAMetadeC(t);
+        }
+        case bcCodeEAN13:
+            return Ean13(FChecksum ? AddCheckDigit(Preencher(Texto, 12)) : Preencher(Texto, 13));
+        case bcCodeUPC_A: {
+            FText = Preencher(Texto, 12);
+            if (FChecksum) FText = AddCheckDigit(FText.left(11)) + FText.mid(12);
+            return MetadeAMetadeC(FText.left(12));
+        }
+        case bcCodeUPC_E0:
+        case bcCodeUPC_E1: {
+            FText = Preencher(Texto, 7);
+            const QString seis = FText.left(6);
+            const QString comDigito = AddCheckDigit(seis);
+            if (FChecksum) FText = comDigito;
+            return UpcE(seis, Digito(comDigito.back()), FBarcodeType == bcCodeUPC_E1);
+        }
+        case bcCodeUPC_Supp2: {
+            const QString t = Preencher(Texto, 2).left(2);
+            static const char* const paridades[4] = {"LL", "LG", "GL", "GG"};
+            return UpcSupp(t, QLatin1String(paridades[t.toInt() % 4]));
+        }
+        case bcCodeUPC_Supp5: {
+            const QString t = Preencher(Texto, 5).left(5);
+            int soma = 0;
+            for (int i = 0; i < 5; ++i) soma += Digito(t[i]) * (i % 2 == 0 ? 3 : 9);
+            return UpcSupp(t, QLatin1String(Supp5Paridade[soma % 10]));
+        }
+        default: {  // EAN-128
+            const char conjunto = char('A' + (FBarcodeType - bcCodeEAN128A));
+            return Code128Conjunto(FChecksum ? AddCheckDigit(Texto) : Texto, conjunto, true);
+        }
     }
 }
 
