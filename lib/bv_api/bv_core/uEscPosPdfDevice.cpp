@@ -40,7 +40,6 @@ constexpr quint8 Simbologias[10] = {uBarcodeImpl::bcCodeUPC_A, uBarcodeImpl::bcC
 // A printer given EAN/UPC data one digit short computes the check digit
 // itself; the drawn symbol must carry the same number as the printed one.
 void PrepararComoImpressora(uBarcodeImpl::TBarcode& B, quint8 Type, QString Data) {
-    using namespace uBarcodeImpl;
     if ((Type == 7 || Type == 8) && Data.size() >= 2 && Data[0] == QLatin1Char('{'))
         Data = Data.mid(2);  // the code set is the symbology's, not data
     else if ((Type == 2 && Data.size() == 12) || (Type == 3 && Data.size() == 7))

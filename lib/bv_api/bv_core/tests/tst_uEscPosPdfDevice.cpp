@@ -164,6 +164,43 @@ TEST(TEscPosPdfDevice, EndDocumentWritesTheWholeFileOrRaises) {
     EXPECT_FALSE(gravado.contains("xxxx"));  // replaced, not overwritten in place
 }
 
+// The data as the drivers send them: EAN and UPC one digit short (the printer
+// adds the check digit), Code 128 with its code set in front.
+TEST(TEscPosPdfDevice, BarcodesReadAsThePrinterPrintsThem) {
+    const QString zbarimg = LeitorZbar::Programa();
+    if (zbarimg.isEmpty() || Pdftoppm().isEmpty()) GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
+    struct {
+        quint8 Tipo;
+        const char* Dados;
+        const char* Lido;
+    } const casos[] = {
+        {0, "03600029145", "EAN-13:0036000291452"},  // UPC-A
+        {2, "789123456789", "EAN-13:7891234567895"},
+        {2, "7891234567895", "EAN-13:7891234567895"},
+        {3, "1234567", "EAN-8:12345670"},
+        {4, "ABC-1", "CODE-39:ABC-1"},
+        {6, "CODE93", "CODE-93:CODE93"},
+        {7, "{AQUINDORA", "CODE-128:QUINDORA"},
+        {8, "{BQuindora", "CODE-128:Quindora"},
+        {9, "12345678", "CODE-128:12345678"},
+    };
+    QdTeste::TPastaTemporaria pasta;
+    const QString pdf = pasta.Arquivo(QStringLiteral("codigos.pdf"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Dados);
+        {
+            auto d = NovoRecibo(pdf);
+            d->SelectAlignment(1);
+            d->SetBarcodeHeight(50);
+            d->DrawBarcode(c.Tipo, QString::fromLatin1(c.Dados));
+            d->EndDocument();
+        }
+        const QString png = pasta.Arquivo(QStringLiteral("codigos.png"));
+        ASSERT_TRUE(Pagina(pdf, 1, 300).copy(0, 0, 1025, 500).save(png));
+        EXPECT_EQ(LeitorZbar::Ler(zbarimg, png), QStringList{QString::fromLatin1(c.Lido)});
+    }
+}
+
 // A receipt as the ELGIN driver writes it, from the ESC/POS reference: the
 // page is drawn at a printer's resolution and read back as paper would be.
 TEST(TEscPosPdfDevice, ReceiptFromItsBytesReadsBackWithZbar) {
