@@ -136,8 +136,15 @@ int main(int argc, char** argv) {
         TMemoryStream s(bytes);
         TEscPosParser(s, gravador).Execute();
     }
-    std::printf("receipt of %d items: %lld bytes, %zu device calls\n", itens, qint64(bytes.size()),
-                gravador.Chamadas.size());
+    QElapsedTimer soParse;
+    soParse.start();
+    for (int i = 0; i < 100; ++i) {
+        TGravador g;
+        TMemoryStream s(bytes);
+        TEscPosParser(s, g).Execute();
+    }
+    std::printf("receipt of %d items: %lld bytes, %zu device calls; the parse alone (calls recorded): %.3f ms\n", itens,
+                qint64(bytes.size()), gravador.Chamadas.size(), soParse.nsecsElapsed() / 1e6 / 100);
     const Comparacao::TLado analisar{"parse+draw", [&] {
                                          return Medir(pasta.filePath(QStringLiteral("a.pdf")), recibos,
                                                       [&](TEscPosPdfDevice& d) {
