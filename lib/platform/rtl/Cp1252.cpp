@@ -33,21 +33,25 @@ QString Cp1252::Decode(QByteArrayView Bytes) {
 }
 
 QByteArray Cp1252::Encode(QStringView Text, char Replacement, int* Unrepresentable) {
-    QByteArray out;
-    out.reserve(Text.size());
+    // Every value bound to a statement comes through here: written straight
+    // into a buffer of the text's length, trimmed when pairs made one byte.
+    QByteArray out(Text.size(), Qt::Uninitialized);
+    char* p = out.data();
+    qsizetype n = 0;
     int perdidos = 0;
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const char16_t c = Text[i].unicode();
         const int b = Cp1252_impl::ByteDe(c);
         if (b >= 0) {
-            out += char(b);
+            p[n++] = char(b);
             continue;
         }
         // A character outside the BMP is one character in two UTF-16 units.
         if (QChar::isHighSurrogate(c) && i + 1 < Text.size() && Text[i + 1].isLowSurrogate()) ++i;
-        out += Replacement;
+        p[n++] = Replacement;
         ++perdidos;
     }
+    if (n != out.size()) out.truncate(n);
     if (Unrepresentable) *Unrepresentable = perdidos;
     return out;
 }
