@@ -245,6 +245,7 @@ struct Statement::InputMessage {
         int Scale, SubType;
         bool operator==(const Slot&) const = default;
     };
+
     std::vector<Slot> Slots;
     IMessageMetadata* Meta = nullptr;
     std::unique_ptr<unsigned char[]> Buffer;
@@ -252,6 +253,14 @@ struct Statement::InputMessage {
     ~InputMessage() {
         if (Meta) Meta->release();
     }
+};
+
+// The parameters' types as the engine describes them (read once), and the
+// values of the row being bound.
+struct Statement::BindState {
+    std::vector<unsigned> Described;
+    std::vector<fbStatement_impl::TBound> Bound;
+    std::vector<Statement::InputMessage::Slot> Layout;
 };
 
 Statement::Statement(Attachment& Owner, Transaction& Tra, const QString& Sql) : FOwner(&Owner), FSql(Sql) {
@@ -330,7 +339,14 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
     const int n = FParamNames.size();
     if (n == 0) return nullptr;
 
-    std::vector<TBound> bound(static_cast<size_t>(n));
+    if (!FBind) {
+        FBind = std::make_unique<BindState>();
+        detail::Call([&](ThrowStatusWrapper* st) {
+            for (int i = 0; i < n; ++i) FBind->Described.push_back(FInMeta->getType(st, unsigned(i)) & ~1u);
+        });
+    }
+    std::vector<TBound>& bound = FBind->Bound;
+    bound.assign(static_cast<size_t>(n), TBound{});
     int positional = 0;
     detail::Call([&](ThrowStatusWrapper* st) {
         for (int i = 0; i < n; ++i) {
@@ -341,7 +357,7 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
             const int position = positional;
             const auto label = [&] { return name.isEmpty() ? QStringLiteral("?%1").arg(position) : name; };
             if (!p) throw EInvalidArgument(QStringLiteral("No value for parameter %1").arg(label()));
-            const unsigned described = FInMeta->getType(st, unsigned(i)) & ~1u;
+            const unsigned described = FBind->Described[size_t(i)];
             TBound& b = bound[size_t(i)];
             const QVariant& v = p->Value;
             const int id = v.isValid() ? v.metaType().id() : QMetaType::UnknownType;
@@ -432,8 +448,8 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
         }
     });
 
-    std::vector<InputMessage::Slot> layout;
-    layout.reserve(bound.size());
+    std::vector<InputMessage::Slot>& layout = FBind->Layout;
+    layout.clear();
     for (const TBound& b : bound) layout.push_back({b.Type, b.Length, b.CharSet, b.Scale, b.SubType});
     if (!FLastInput || FLastInput->Slots != layout) {
         auto msg = std::make_unique<InputMessage>();
@@ -455,7 +471,7 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
             }
             msg->Buffer.reset(new unsigned char[msg->Meta->getMessageLength(st)]);
         });
-        msg->Slots = std::move(layout);
+        msg->Slots = layout;
         FLastInput = std::move(msg);
     }
 

@@ -311,6 +311,11 @@ void ParamValues::Set(const QString& Name, const QVariant& Value, TFieldType Dat
 
 void ParamValues::Add(const QVariant& Value, TFieldType DataType) { FPositional.append(ParamValue{Value, DataType}); }
 
+void ParamValues::Clear() {
+    FNamed.clear();
+    FPositional.clear();
+}
+
 const ParamValue* ParamValues::Find(const QString& Name) const {
     auto it = FNamed.constFind(Name.toUpper());
     return it == FNamed.cend() ? nullptr : &*it;

@@ -109,6 +109,7 @@ public:
     ParamValues(std::initializer_list<std::pair<QString, QVariant>> Values);
     void Set(const QString& Name, const QVariant& Value, TFieldType DataType = ftUnknown);  // name case-insensitive
     void Add(const QVariant& Value, TFieldType DataType = ftUnknown);                       // the next "?"
+    void Clear();  // keeps the room taken, for values set again row after row
     const ParamValue* Find(const QString& Name) const;
     const ParamValue* Positional(int Index) const;
 
@@ -206,6 +207,8 @@ private:
     Firebird::IMessageMetadata* FInMeta = nullptr;  // as the engine describes the parameters
     Firebird::IMessageMetadata* FOutMeta = nullptr;
     std::unique_ptr<InputMessage> FLastInput;  // reused while the value types stay the same
+    struct BindState;
+    std::unique_ptr<BindState> FBind;  // what Bind reads and works in, kept from row to row
     QString FSql;
     QStringList FParamNames;
     std::vector<ColumnInfo> FColumns;
