@@ -75,6 +75,7 @@ struct TDataSetProvider::TLevel {
     TIBQuery* Source = nullptr;
     bool Top = false;
     const fb::RelationMetadata* Table = nullptr;                  // read when a statement is generated
+    TUpdateStatements Statements;                                 // generated for this apply
     std::vector<std::pair<int, std::unique_ptr<TLevel>>> Nested;  // by nested index of the store
 };
 
@@ -292,7 +293,7 @@ bool TDataSetProvider::WriteRow(TApply& A, TLevel& Level, TRowStore& Store, TRow
                 if (update && !update->SQL(Kind).Text().trimmed().isEmpty()) {
                     update->Apply(Kind, delta);
                 } else {
-                    const TResolvedStatement s = GenerateUpdateSQL(delta, TableOf(Level), Kind, FUpdateMode);
+                    const TResolvedStatement& s = Level.Statements.Resolve(delta, TableOf(Level), Kind, FUpdateMode);
                     ExecuteUpdateSQL(source, s.SQL, s.Params, Kind);
                 }
             }

@@ -2,9 +2,8 @@
 
 #include <Variants.h>
 
+#include <QHash>
 #include <QStringView>
-
-#include <algorithm>
 
 namespace Resolver_impl {
 QString SNoKeySpecified() { return QStringLiteral("Unable to find record. No key specified"); }
@@ -104,89 +103,202 @@ void TDeltaDataSet::SetFieldNewValue(TField& Field, const QVariant& Value) {
 
 // ---- generated statements ------------------------------------------------------------------------------------------
 
-TResolvedStatement GenerateUpdateSQL(TDataSet& DataSet, const fb::RelationMetadata& Table, TUpdateKind UpdateKind,
-                                     TUpdateMode UpdateMode) {
-    using namespace Resolver_impl;
+namespace Resolver_impl {
+// What a column does in a row's statement, one byte a column: the bytes of
+// all columns with the kind and the mode decide the text, so they key the shape.
+enum : char { csWritten = 1, csKey = 2, csCompared = 4, csNull = 8 };
+}  // namespace Resolver_impl
+
+struct TUpdateStatements::TState {
     struct TColumn {
         TField* Field;
-        QString Name;
+        QString Name;  // of the table's column
         bool Computed;
+        bool InPrimaryKey;
     };
-    std::vector<TColumn> columns;
-    columns.reserve(size_t(DataSet.FieldCount()));
-    for (const auto& field : DataSet.Fields()) {
-        TField* f = field.get();
-        if (f->FieldKind() != fkData || f->DataType() == ftDataSet) continue;
-        const QString origin = f->Origin();
-        const qsizetype dot = origin.indexOf(u'.');
-        if (dot <= 0 || QStringView(origin).left(dot) != Table.Name) continue;
-        const QString name = origin.mid(dot + 1);
-        const fb::RelationMetadata::Column* c = Table.FindColumn(name);
-        if (c) columns.push_back({f, name, c->Computed});
+    struct TShape {
+        TResolvedStatement Statement;
+        std::vector<std::pair<size_t, bool>> Values;  // per "?": the column, and whether its old value
+    };
+    // What the columns were read from: a handler may give a field another Origin.
+    TDataSet* DataSet = nullptr;
+    const fb::RelationMetadata* Table = nullptr;
+    std::vector<std::pair<TField*, QString>> Origins;
+    std::vector<TColumn> Columns;
+    QHash<QByteArray, TShape> Shapes;
+    QByteArray Key;                 // the row's, kept to spare an allocation a row
+    std::vector<char> ChangedCols;  // the row's
+    TResolvedStatement None;        // an update that changes no column
+
+    bool ColumnsCurrent(TDataSet& DataSet, const fb::RelationMetadata& Table) const;
+    void ReadColumns(TDataSet& DataSet, const fb::RelationMetadata& Table);
+    TShape Build(TUpdateKind UpdateKind) const;
+};
+
+bool TUpdateStatements::TState::ColumnsCurrent(TDataSet& DS, const fb::RelationMetadata& T) const {
+    if (&DS != DataSet || &T != Table || size_t(DS.FieldCount()) != Origins.size()) return false;
+    size_t i = 0;
+    for (const auto& field : DS.Fields()) {
+        const auto& [f, origin] = Origins[i++];
+        if (field.get() != f || f->Origin() != origin) return false;
     }
-    TResolvedStatement r;
-    const QString table = Quote(Table.Name);
+    return true;
+}
+
+void TUpdateStatements::TState::ReadColumns(TDataSet& DS, const fb::RelationMetadata& T) {
+    DataSet = &DS;
+    Table = &T;
+    Origins.clear();
+    Columns.clear();
+    Shapes.clear();
+    for (const auto& field : DS.Fields()) {
+        TField* f = field.get();
+        const QString origin = f->Origin();
+        Origins.emplace_back(f, origin);
+        if (f->FieldKind() != fkData || f->DataType() == ftDataSet) continue;
+        const qsizetype dot = origin.indexOf(u'.');
+        if (dot <= 0 || QStringView(origin).left(dot) != T.Name) continue;
+        const QString name = origin.mid(dot + 1);
+        const fb::RelationMetadata::Column* c = T.FindColumn(name);
+        if (c) Columns.push_back({f, name, c->Computed, T.InPrimaryKey(name)});
+    }
+}
+
+// The text and the values' sources of the shape Key holds.
+TUpdateStatements::TState::TShape TUpdateStatements::TState::Build(TUpdateKind UpdateKind) const {
+    using namespace Resolver_impl;
+    TShape r;
+    const QString table = Quote(Table->Name);
+    const char* k = Key.constData();
     if (UpdateKind == ukInsert) {
         QString names, marks;
-        names.reserve(qsizetype(columns.size()) * 24);
-        marks.reserve(qsizetype(columns.size()) * 3);
-        for (const TColumn& c : columns) {
-            if (!(c.Field->ProviderFlags() & pfInUpdate) || c.Computed || c.Field->IsNull()) continue;
+        names.reserve(qsizetype(Columns.size()) * 24);
+        marks.reserve(qsizetype(Columns.size()) * 3);
+        for (size_t i = 0; i < Columns.size(); ++i) {
+            if (!(k[i] & csWritten)) continue;
             if (!names.isEmpty()) {
                 names += QLatin1String(", ");
                 marks += QLatin1String(", ");
             }
-            AppendQuoted(names, c.Name);
+            AppendQuoted(names, Columns[i].Name);
             marks += u'?';
-            AddParam(r.Params, *c.Field, c.Field->Value());
+            r.Values.emplace_back(i, false);
         }
-        r.SQL = names.isEmpty() ? QLatin1String("insert into ") + table + QLatin1String(" default values")
-                                : QLatin1String("insert into ") + table + QLatin1String(" (") + names +
-                                      QLatin1String(") values (") + marks + u')';
+        r.Statement.SQL = names.isEmpty() ? QLatin1String("insert into ") + table + QLatin1String(" default values")
+                                          : QLatin1String("insert into ") + table + QLatin1String(" (") + names +
+                                                QLatin1String(") values (") + marks + u')';
         return r;
     }
     QString sql;
     if (UpdateKind == ukModify) {
-        QString sets;
-        for (const TColumn& c : columns) {
-            if (!(c.Field->ProviderFlags() & pfInUpdate) || c.Computed || !Changed(*c.Field)) continue;
-            if (!sets.isEmpty()) sets += QLatin1String(", ");
-            sets += Quote(c.Name) + QLatin1String(" = ?");
-            AddParam(r.Params, *c.Field, c.Field->Value());
-        }
-        if (sets.isEmpty()) return {};
-        sql = QStringLiteral("update %1 set %2").arg(table, sets);
-    } else {
-        sql = QStringLiteral("delete from %1").arg(table);
-    }
-
-    std::vector<const TColumn*> keys;
-    for (const TColumn& c : columns)
-        if (c.Field->ProviderFlags() & pfInKey) keys.push_back(&c);
-    if (keys.empty())
-        for (const TColumn& c : columns)
-            if (Table.InPrimaryKey(c.Name)) keys.push_back(&c);
-    if (UpdateMode != upWhereAll && keys.empty()) DatabaseError(SNoKeySpecified());
-    std::vector<const TColumn*> where = keys;
-    for (const TColumn& c : columns) {
-        if (!(c.Field->ProviderFlags() & pfInWhere) || c.Field->IsBlob()) continue;
-        if (std::find(keys.begin(), keys.end(), &c) != keys.end()) continue;
-        if (UpdateMode == upWhereAll || (UpdateMode == upWhereChanged && UpdateKind == ukModify && Changed(*c.Field)))
-            where.push_back(&c);
-    }
-    if (where.empty()) DatabaseError(SNoKeySpecified());
-    sql += QLatin1String(" where ");
-    for (size_t i = 0; i < where.size(); ++i) {
-        if (i) sql += QLatin1String(" and ");
-        const QVariant old = where[i]->Field->OldValue();
-        sql += Quote(where[i]->Name);
-        if (!old.isValid() || VarIsEmpty(old)) {
-            sql += QLatin1String(" is null");
-        } else {
+        sql = QLatin1String("update ") + table + QLatin1String(" set ");
+        bool first = true;
+        for (size_t i = 0; i < Columns.size(); ++i) {
+            if (!(k[i] & csWritten)) continue;
+            if (!first) sql += QLatin1String(", ");
+            first = false;
+            AppendQuoted(sql, Columns[i].Name);
             sql += QLatin1String(" = ?");
-            AddParam(r.Params, *where[i]->Field, old);
+            r.Values.emplace_back(i, false);
+        }
+    } else {
+        sql = QLatin1String("delete from ") + table;
+    }
+    sql += QLatin1String(" where ");
+    bool first = true;
+    // The key's columns first, then the others compared, each in field order.
+    for (const char role : {csKey, csCompared})
+        for (size_t i = 0; i < Columns.size(); ++i) {
+            if (!(k[i] & role)) continue;
+            if (!first) sql += QLatin1String(" and ");
+            first = false;
+            AppendQuoted(sql, Columns[i].Name);
+            if (k[i] & csNull) {
+                sql += QLatin1String(" is null");
+            } else {
+                sql += QLatin1String(" = ?");
+                r.Values.emplace_back(i, true);
+            }
+        }
+    r.Statement.SQL = sql;
+    return r;
+}
+
+TUpdateStatements::TUpdateStatements() : F(std::make_unique<TState>()) {}
+
+TUpdateStatements::~TUpdateStatements() = default;
+
+const TResolvedStatement& TUpdateStatements::Resolve(TDataSet& DataSet, const fb::RelationMetadata& Table,
+                                                     TUpdateKind UpdateKind, TUpdateMode UpdateMode) {
+    using namespace Resolver_impl;
+    TState& s = *F;
+    if (!s.ColumnsCurrent(DataSet, Table)) s.ReadColumns(DataSet, Table);
+    const std::vector<TState::TColumn>& columns = s.Columns;
+    const size_t n = columns.size();
+    s.Key.resize(qsizetype(n) + 2);
+    char* k = s.Key.data();
+    k[n] = char(UpdateKind);
+    k[n + 1] = char(UpdateMode);
+    if (UpdateKind == ukInsert) {
+        for (size_t i = 0; i < n; ++i) {
+            const TState::TColumn& c = columns[i];
+            k[i] = c.Field->ProviderFlags() & pfInUpdate && !c.Computed && !c.Field->IsNull() ? csWritten : 0;
+        }
+    } else {
+        std::vector<char>& changed = s.ChangedCols;
+        changed.assign(n, 0);
+        bool sets = false;
+        for (size_t i = 0; i < n; ++i) {
+            const TState::TColumn& c = columns[i];
+            changed[i] = UpdateKind == ukModify && Changed(*c.Field);
+            k[i] = changed[i] && c.Field->ProviderFlags() & pfInUpdate && !c.Computed ? csWritten : 0;
+            sets = sets || k[i];
+        }
+        if (UpdateKind == ukModify && !sets) return s.None;
+        bool keyed = false;
+        for (size_t i = 0; i < n; ++i)
+            if (columns[i].Field->ProviderFlags() & pfInKey) {
+                k[i] |= csKey;
+                keyed = true;
+            }
+        if (!keyed)
+            for (size_t i = 0; i < n; ++i)
+                if (columns[i].InPrimaryKey) {
+                    k[i] |= csKey;
+                    keyed = true;
+                }
+        if (UpdateMode != upWhereAll && !keyed) DatabaseError(SNoKeySpecified());
+        bool compared = keyed;
+        for (size_t i = 0; i < n; ++i) {
+            const TField& f = *columns[i].Field;
+            if (k[i] & csKey || !(f.ProviderFlags() & pfInWhere) || f.IsBlob()) continue;
+            if (UpdateMode == upWhereAll || (UpdateMode == upWhereChanged && changed[i])) {
+                k[i] |= csCompared;
+                compared = true;
+            }
+        }
+        if (!compared) DatabaseError(SNoKeySpecified());
+        for (size_t i = 0; i < n; ++i) {
+            if (!(k[i] & (csKey | csCompared))) continue;
+            const QVariant old = columns[i].Field->OldValue();
+            if (!old.isValid() || VarIsEmpty(old)) k[i] |= csNull;
         }
     }
-    r.SQL = sql;
+    auto shape = s.Shapes.find(s.Key);
+    // A deep copy as the key, so the row's own key stays unshared.
+    if (shape == s.Shapes.end())
+        shape = s.Shapes.insert(QByteArray(s.Key.constData(), s.Key.size()), s.Build(UpdateKind));
+    TResolvedStatement& r = shape->Statement;
+    r.Params.Clear();
+    for (const auto& [i, old] : shape->Values) {
+        const TField& f = *columns[i].Field;
+        AddParam(r.Params, f, old ? f.OldValue() : f.Value());
+    }
     return r;
+}
+
+TResolvedStatement GenerateUpdateSQL(TDataSet& DataSet, const fb::RelationMetadata& Table, TUpdateKind UpdateKind,
+                                     TUpdateMode UpdateMode) {
+    TUpdateStatements statements;
+    return statements.Resolve(DataSet, Table, UpdateKind, UpdateMode);
 }

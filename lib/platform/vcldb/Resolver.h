@@ -71,3 +71,24 @@ struct TResolvedStatement {
 };
 TResolvedStatement GenerateUpdateSQL(TDataSet& DataSet, const fb::RelationMetadata& Table, TUpdateKind UpdateKind,
                                      TUpdateMode UpdateMode);
+
+// GenerateUpdateSQL for row after row of one dataset: the text of each
+// shape of statement (its kind, UpdateMode, the columns written and compared
+// as the fields' ProviderFlags, values and Origin decide them) is built once
+// and kept, so the attachment finds it prepared; a row only reads its values
+// into the shape's parameters. Keep one for the rows of one apply.
+class TUpdateStatements {
+public:
+    TUpdateStatements();
+    ~TUpdateStatements();
+    TUpdateStatements(const TUpdateStatements&) = delete;
+    TUpdateStatements& operator=(const TUpdateStatements&) = delete;
+
+    // Valid until the next call.
+    const TResolvedStatement& Resolve(TDataSet& DataSet, const fb::RelationMetadata& Table, TUpdateKind UpdateKind,
+                                      TUpdateMode UpdateMode);
+
+private:
+    struct TState;
+    std::unique_ptr<TState> F;
+};

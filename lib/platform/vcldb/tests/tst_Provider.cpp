@@ -181,6 +181,58 @@ TEST_F(TProviderTest, InsertWritesNonNullColumnsAndDeleteFindsTheRowByItsKey) {
     EXPECT_EQ(PedidosGravados(), QStringLiteral("2:BIA:0:;3:CAIO:0:"));
 }
 
+// One apply keeps the statement of each shape of row: rows that come back to
+// a shape seen before, one whose Null old value is compared by "is null",
+// one whose handler takes a column out of the write, each still writes its
+// own columns with its own values.
+TEST_F(TProviderTest, EachRowOfAnApplyWritesItsOwnColumnsAndValues) {
+    NovoPedido(1, QStringLiteral("ANA"), QStringLiteral("X"));
+    NovoPedido(2, QStringLiteral("BIA"));
+    NovoPedido(3, QStringLiteral("CAIO"), QStringLiteral("Y"));
+    NovoPedido(4, QStringLiteral("DUDA"));
+    NovoPedido(5, QStringLiteral("ENZO"));
+    Cds.Open();
+    Cds.FieldByName(QStringLiteral("MODIFY")).SetRequired(false);
+    struct {
+        int Id;  // edited when it exists, else inserted
+        const char* Campo;
+        const char* Valor;
+    } const mudancas[] = {
+        {1, "CLIENTE", "ANA2"},  // compares OBS = 'X'
+        {2, "CLIENTE", "BIA2"},  // the same columns, OBS is null
+        {3, "OBS", "Z"},
+        {4, "CLIENTE", "DUDA2"},  // back to the second row's statement: fails, see below
+        {5, "CLIENTE", "ENZO2"},  // the same again, with its own values
+        {6, "OBS", "W"},  // insert without CLIENTE
+        {7, "CLIENTE", "GIL"},
+        {8, "OBS", "FORA"},  // the handler keeps OBS out of this one
+        {9, "OBS", "V"},
+    };
+    for (const auto& m : mudancas) {
+        if (m.Id <= 5) {
+            Editar(m.Id, QString::fromLatin1(m.Campo), QString::fromLatin1(m.Valor));
+            continue;
+        }
+        Cds.Append();
+        Cds.FieldByName(QStringLiteral("ID")).SetAsInteger(m.Id);
+        Cds.FieldByName(QString::fromLatin1(m.Campo)).SetAsString(QString::fromLatin1(m.Valor));
+        Cds.Post();
+    }
+    Provider.BeforeUpdateRecord = [](QObject*, TDataSet&, TDeltaDataSet& D, TUpdateKind, bool&) {
+        TField& obs = D.FieldByName(QStringLiteral("OBS"));
+        obs.SetProviderFlags(obs.AsString() == QStringLiteral("FORA") ? TProviderFlags(pfInWhere)
+                                                                      : TProviderFlags(pfInUpdate | pfInWhere));
+    };
+    Executar(QStringLiteral("update ENCOMENDAS set TOTAL = 11 where ID = 4"));  // another station
+    Provider.SetUpdateMode(upWhereAll);
+    EXPECT_EQ(Cds.ApplyUpdates(-1), 1);
+    EXPECT_EQ(Reconciliados, QStringList{QStringLiteral("Record not found or changed by another user")});
+    EXPECT_EQ(Cds.ChangeCount(), 1);
+    Transacao.CommitRetaining();
+    EXPECT_EQ(PedidosGravados(), QStringLiteral("1:ANA2:0:X;2:BIA2:0:;3:CAIO:0:Z;4:DUDA:0:;5:ENZO2:0:;"
+                                                "6::0:W;7:GIL:0:;8::0:;9::0:V"));
+}
+
 // The order screens keep a modify counter: the write looks for the counter
 // the row was read with, so a row another station saved in between is not
 // overwritten.
