@@ -3,10 +3,10 @@
 // settings bundle ("device.type", "printer.escpos.model").
 #pragma once
 
+#include "uPrintingDevice.h"  // TipoDispositivoParaTexto
+
 #include <QString>
 
-// "SERIAL" 0, "SPOOLER" 1, "FILE" 2; empty for any other code.
-QString TipoDispositivoParaTexto(int Codigo);
 // "DARUMA" 0, "ELGIN" 1, "BEMATECH" 2, "NITERE" 3; empty for any other code
 // (the generic driver, -1, among them).
 QString ModeloImpressoraPosParaTexto(int Codigo);
