@@ -84,7 +84,7 @@ private:
 
 struct TTag {
     bool Fechamento = false;
-    QByteArray Nome;
+    QByteArrayView Nome;  // within the text being translated
     TAtributos Atributos;
     qsizetype Fim = 0;  // just past the '>'
 };
@@ -116,7 +116,7 @@ bool LerTag(const QByteArray& s, qsizetype Inicio, TTag& Tag) {
     const qsizetype nome = i;
     while (i < fim && Palavra(s[i])) ++i;
     if (i == nome) return false;
-    Tag.Nome = s.mid(nome, i - nome);
+    Tag.Nome = QByteArrayView(s).sliced(nome, i - nome);
     if (Tag.Fechamento && i != fim) return false;
     QList<TAtributo> atributos;
     while (i < fim) {
@@ -133,18 +133,18 @@ bool LerTag(const QByteArray& s, qsizetype Inicio, TTag& Tag) {
     return true;
 }
 
-bool Emparelhado(const QByteArray& Nome) {
-    static const QByteArrayList nomes = {"qrcode", "code128", "code39", "code93", "UPCA",
-                                         "UPCE",   "EAN13",   "EAN8",   "im"};
-    return nomes.contains(Nome);
+bool Emparelhado(QByteArrayView Nome) {
+    static constexpr QByteArrayView nomes[] = {"qrcode", "code128", "code39", "code93", "UPCA",
+                                               "UPCE",   "EAN13",   "EAN8",   "im"};
+    return std::any_of(std::begin(nomes), std::end(nomes), [&](QByteArrayView n) { return Nome == n; });
 }
 
-int TipoCodigoBarras(const QByteArray& Nome) {
+int TipoCodigoBarras(QByteArrayView Nome) {
     static const std::pair<const char*, int> tipos[] = {
         {"UPCA", bcUPCA},     {"UPCE", bcUPCE},     {"EAN13", bcEAN13},    {"EAN8", bcEAN8},
         {"code39", bcCode39}, {"code93", bcCode93}, {"code128", bcCode128}};
     for (const auto& [nome, tipo] : tipos)
-        if (Nome.compare(nome, Qt::CaseInsensitive) == 0) return tipo;
+        if (qstrnicmp(Nome.data(), Nome.size(), nome) == 0) return tipo;
     throw uAppCore::EValidationError(QStringLiteral("Tipo de código de barras inválido"));
 }
 
@@ -459,34 +459,38 @@ std::optional<QByteArray> ComandoDoElemento(const TCustomPosPrinter& Impressora,
 
 QByteArray TCustomPosPrinter::TranslateMarkup(const QByteArray& Text) const {
     using namespace uPosPrinter_impl;
-    static const std::pair<const char*, int> simples[] = {
-        {"ae", cmAlignLeft},
-        {"ac", cmAlignCenter},
-        {"ad", cmAlignRight},
-        {"n", cmBoldOn},
-        {"/n", cmBoldOff},
-        {"c", cmCondensedOn},
-        {"/c", cmCondensedOff},
-        {"e", cmExpandedOn},
-        {"/e", cmExpandedOff},
-        {"s", cmDoubleStrikeOn},
-        {"/s", cmDoubleStrikeOff},
-        {"u", cmUnderlineOn},
-        {"/u", cmUnderlineOff},
-        {"i", cmItalicOn},
-        {"/i", cmItalicOff},
-        {"fa", cmFontA},
-        {"fb", cmFontB},
-        {"gui", cmCut},
-        {"bp", cmBell},
-        {"nul", cmNul},
-        {"rs", cmReset},
-        {"/bmp", -1},  // removed, nothing sent
+    // Each name's command as an opening and as a closing tag: a command of
+    // the table, nothing at all (-1), or no simple tag (-2).
+    static constexpr struct {
+        QByteArrayView Nome;
+        int Abertura;
+        int Fechamento;
+    } simples[] = {
+        {"ae", cmAlignLeft, -2},
+        {"ac", cmAlignCenter, -2},
+        {"ad", cmAlignRight, -2},
+        {"n", cmBoldOn, cmBoldOff},
+        {"c", cmCondensedOn, cmCondensedOff},
+        {"e", cmExpandedOn, cmExpandedOff},
+        {"s", cmDoubleStrikeOn, cmDoubleStrikeOff},
+        {"u", cmUnderlineOn, cmUnderlineOff},
+        {"i", cmItalicOn, cmItalicOff},
+        {"fa", cmFontA, -2},
+        {"fb", cmFontB, -2},
+        {"gui", cmCut, -2},
+        {"bp", cmBell, -2},
+        {"nul", cmNul, -2},
+        {"rs", cmReset, -2},
+        {"bmp", -2, -1},
     };
-    const auto comandoSimples = [&](const QByteArray& Chave) -> std::optional<QByteArray> {
-        for (const auto& [nome, comando] : simples)
-            if (Chave == nome) return comando < 0 ? QByteArray() : FCommands[comando];
-        return std::nullopt;
+    static const QByteArray nada;
+    const auto comandoSimples = [&](const TTag& Tag) -> const QByteArray* {
+        for (const auto& t : simples)
+            if (Tag.Nome == t.Nome) {
+                const int comando = Tag.Fechamento ? t.Fechamento : t.Abertura;
+                return comando == -2 ? nullptr : comando == -1 ? &nada : &FCommands[comando];
+            }
+        return nullptr;
     };
 
     QByteArray saida;
@@ -501,27 +505,26 @@ QByteArray TCustomPosPrinter::TranslateMarkup(const QByteArray& Text) const {
             ++p;
             continue;
         }
+        const QByteArray* simples = nullptr;
         std::optional<QByteArray> comando;
         qsizetype fim = tag.Fim;
-        if (tag.Fechamento)
-            comando = comandoSimples('/' + tag.Nome);
-        else if (tag.Atributos.Vazio() && !Emparelhado(tag.Nome))
-            comando = comandoSimples(tag.Nome);
+        if (tag.Fechamento || (tag.Atributos.Vazio() && !Emparelhado(tag.Nome)))
+            simples = comandoSimples(tag);
         else if (!Emparelhado(tag.Nome))
             comando = ComandoDaTag(*this, tag);
         else {
-            const QByteArray fechamento = "</" + tag.Nome + '>';
+            const QByteArray fechamento = "</" + tag.Nome.toByteArray() + '>';
             const qsizetype f = Text.indexOf(fechamento, tag.Fim);
             if (f >= 0) {
                 comando = ComandoDoElemento(*this, tag, Text.mid(tag.Fim, f - tag.Fim));
                 fim = f + fechamento.size();
             }
         }
-        if (!comando) {
+        if (!simples && !comando) {
             ++p;
             continue;
         }
-        saida.append(Text.constData() + copiado, p - copiado).append(*comando);
+        saida.append(Text.constData() + copiado, p - copiado).append(simples ? *simples : *comando);
         copiado = p = fim;
     }
     return saida.append(Text.constData() + copiado, Text.size() - copiado);
