@@ -141,8 +141,8 @@ bool Emparelhado(QByteArrayView Nome) {
 
 int TipoCodigoBarras(QByteArrayView Nome) {
     static const std::pair<const char*, int> tipos[] = {
-        {"UPCA", bcUPCA},     {"UPCE", bcUPCE},     {"EAN13", bcEAN13},    {"EAN8", bcEAN8},
-        {"code39", bcCode39}, {"code93", bcCode93}, {"code128", bcCode128}};
+        {"UPCA", cbUPCA},     {"UPCE", cbUPCE},     {"EAN13", cbEAN13},    {"EAN8", cbEAN8},
+        {"code39", cbCode39}, {"code93", cbCode93}, {"code128", cbCode128}};
     for (const auto& [nome, tipo] : tipos)
         if (qstrnicmp(Nome.data(), Nome.size(), nome) == 0) return tipo;
     throw uAppCore::EValidationError(QStringLiteral("Tipo de código de barras inválido"));
@@ -182,21 +182,21 @@ bool CodabarValido(QByteArrayView d) {
 bool DadosValidos(int Tipo, const QByteArray& d) {
     const auto tamanho = d.size();
     switch (Tipo) {
-        case bcUPCA:
+        case cbUPCA:
             return SoDigitos(d) && (tamanho == 11 || tamanho == 12);
-        case bcUPCE:
+        case cbUPCE:
             return SoDigitos(d) && ((tamanho >= 6 && tamanho <= 8) || tamanho == 11 || tamanho == 12);
-        case bcEAN13:
+        case cbEAN13:
             return SoDigitos(d) && (tamanho == 12 || tamanho == 13);
-        case bcEAN8:
+        case cbEAN8:
             return SoDigitos(d) && (tamanho == 7 || tamanho == 8);
-        case bcCode39:
+        case cbCode39:
             return Code39Valido(d);
-        case bcCodabar:
+        case cbCodabar:
             return CodabarValido(d);
-        case bcCode93:
+        case cbCode93:
             return Ascii7(d);
-        case bcCode128:
+        case cbCode128:
             return tamanho > 2 && d[0] == '{' && (d[1] == 'A' || d[1] == 'B' || d[1] == 'C') &&
                    Ascii7(QByteArrayView(d).sliced(2));
         default:
@@ -399,7 +399,7 @@ QByteArray TCustomPosPrinter::BuildBarcode(int Type, int Height, int ModuleWidth
     // ESC/POS printer knows.
     static constexpr Byte tipos[] = {0x41, 0x42, 0x43, 0x44, 0x04, 0x47, 0x48, 0x49};
     const QByteArray dados =
-        Type == bcCode128 && Data.startsWith("{C") ? uPosPrinter_impl::EmpacotarCodeC(Data.mid(2)) : Data;
+        Type == cbCode128 && Data.startsWith("{C") ? uPosPrinter_impl::EmpacotarCodeC(Data.mid(2)) : Data;
     return Bytes({0x1D, 0x68, Height, 0x1D, 0x77, ModuleWidth, 0x1D, 0x66, Font, 0x1D, 0x48}) +
            QByteArray::number(TextPosition) + uPosPrinter_impl::ImprimirCodigo(tipos[Type], dados);
 }
@@ -449,7 +449,7 @@ std::optional<QByteArray> ComandoDoElemento(const TCustomPosPrinter& Impressora,
         return Impressora.BuildQRCode(Conteudo, a.Inteiro("ecl", "error_correction_level", 0),
                                       a.Inteiro("m", "model", 2), a.Inteiro("ms", "module_size", 4));
     const int tipo = TipoCodigoBarras(Tag.Nome);
-    const QByteArray dados = tipo == bcCode128 ? '{' + a.Texto("cs", "charset", "C") + Conteudo : Conteudo;
+    const QByteArray dados = tipo == cbCode128 ? '{' + a.Texto("cs", "charset", "C") + Conteudo : Conteudo;
     return Impressora.BuildBarcode(tipo, a.Inteiro("h", "height", 50), a.Inteiro("mw", "module_width", 2),
                                    PosicaoTexto(a.Texto("tp", "text_position", "N")),
                                    a.Texto("ff", "font_family", "B") == "A" ? 0 : 1, dados);
@@ -630,8 +630,8 @@ QByteArray TBematechPosPrinter::BuildBarcode(int Type, int Height, int ModuleWid
     uPosPrinter_impl::ValidarCodigoBarras(Type, Data);
     static constexpr Byte tipos[] = {0x41, 0x42, 0x02, 0x44, 0x04, 0x47, 0x48, 0x49};
     QByteArray dados = Data;
-    if (Type == bcCode39) dados = '*' + Data + '*';
-    if (Type == bcCode128 && Data.startsWith("{C")) dados = Data.mid(2);
+    if (Type == cbCode39) dados = '*' + Data + '*';
+    if (Type == cbCode128 && Data.startsWith("{C")) dados = Data.mid(2);
     return Bytes({0x1D, 0x68, Height, 0x1D, 0x77, ModuleWidth, 0x1D, 0x48, TextPosition, 0x1D,
                   0x66, Font, 0x1D,   0x6B, 0x84, 0x00,        0x00, 0x1D, 0x48,         TextPosition}) +
            uPosPrinter_impl::ImprimirCodigo(tipos[Type], dados, QByteArray(1, '\0'));

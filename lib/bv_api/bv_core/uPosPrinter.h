@@ -24,7 +24,7 @@ QD_DECLARE_EXCEPTION(EInvalidGraphic, Exception)
 enum : Byte { psBold = 1, psItalic = 2, psUnderline = 4, psDoubleStrike = 8 };
 
 // Barcode type codes of PrintBarcode and BuildBarcode.
-enum : int { bcUPCA, bcUPCE, bcEAN13, bcEAN8, bcCode39, bcCodabar, bcCode93, bcCode128 };
+enum : int { cbUPCA, cbUPCE, cbEAN13, cbEAN8, cbCode39, cbCodabar, cbCode93, cbCode128 };
 
 // Texts and formats are byte strings in the system's code page (Windows-1252).
 class IPosPrinter {
@@ -121,7 +121,7 @@ public:
     QByteArray BuildImage(const QString& FileName) const;
 
 protected:
-    // The simple tags' commands, in the order of the markup's table.
+    // The simple tags' commands, one per tag.
     enum TComando {
         cmAlignLeft,
         cmAlignCenter,

@@ -311,33 +311,33 @@ TEST(TCustomPosPrinter, BarcodeDataFollowsItsSymbologysRule) {
         const char* Dados;
         bool Valido;
     } const casos[] = {
-        {bcUPCA, "12345678901", true},
-        {bcUPCA, "1234567890", false},
-        {bcUPCA, "1234567890A", false},
-        {bcUPCE, "123456", true},
-        {bcUPCE, "12345678", true},
-        {bcUPCE, "123456789", false},
-        {bcUPCE, "123456789012", true},
-        {bcEAN13, "7891234567895", true},
-        {bcEAN13, "78912345678950", false},
-        {bcEAN8, "1234567", true},
-        {bcEAN8, "123456", false},
-        {bcCode39, "*AB-1 $%+./*", true},
-        {bcCode39, "AB", true},
-        {bcCode39, "*AB", false},
-        {bcCode39, "**", false},
-        {bcCode39, "", false},
-        {bcCodabar, "A12:3$B", true},
-        {bcCodabar, "a1d", true},
-        {bcCodabar, "AB", false},
-        {bcCodabar, "A1E", false},
-        {bcCode93, "\x7F", true},
-        {bcCode93, "", false},
-        {bcCode93, "\x80", false},
-        {bcCode128, "{A1", true},
-        {bcCode128, "{A", false},
-        {bcCode128, "{D1", false},
-        {bcCode128, "12", false},
+        {cbUPCA, "12345678901", true},
+        {cbUPCA, "1234567890", false},
+        {cbUPCA, "1234567890A", false},
+        {cbUPCE, "123456", true},
+        {cbUPCE, "12345678", true},
+        {cbUPCE, "123456789", false},
+        {cbUPCE, "123456789012", true},
+        {cbEAN13, "7891234567895", true},
+        {cbEAN13, "78912345678950", false},
+        {cbEAN8, "1234567", true},
+        {cbEAN8, "123456", false},
+        {cbCode39, "*AB-1 $%+./*", true},
+        {cbCode39, "AB", true},
+        {cbCode39, "*AB", false},
+        {cbCode39, "**", false},
+        {cbCode39, "", false},
+        {cbCodabar, "A12:3$B", true},
+        {cbCodabar, "a1d", true},
+        {cbCodabar, "AB", false},
+        {cbCodabar, "A1E", false},
+        {cbCode93, "\x7F", true},
+        {cbCode93, "", false},
+        {cbCode93, "\x80", false},
+        {cbCode128, "{A1", true},
+        {cbCode128, "{A", false},
+        {cbCode128, "{D1", false},
+        {cbCode128, "12", false},
         {8, "1", false},
         {-1, "1", false},
     };
@@ -362,7 +362,7 @@ TEST(TCustomPosPrinter, OperationsPrintThroughTheMarkup) {
     p.PrintLnFmt("Total: %s", {QStringLiteral("R$ 1,00")});
     p.PrintLnStyled("<x>", psUnderline);
     // Barcodes go straight to the device, never through the markup.
-    p.PrintBarcodeEx(bcCode93, 40, 3, 2, 0, "<n>");
+    p.PrintBarcodeEx(cbCode93, 40, 3, 2, 0, "<n>");
     p.PrintQRCode("Q");
     p.SetLineSpacing(30);
     p.Cut(true);
