@@ -75,8 +75,11 @@ TFilePrintingDevice::~TFilePrintingDevice() = default;
 
 void TFilePrintingDevice::DoOpen() {
     // Opening the file now creates it and makes a path that can't be written
-    // fail here rather than after the whole print.
-    TFileStream arquivo(FFileName, QFile::exists(FFileName) ? fmOpenWrite : fmCreate);
+    // fail here rather than after the whole print. Append, write only: a
+    // printer's device file may refuse to be read.
+    QFile arquivo(FFileName);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FFileName, arquivo.errorString()));
     auto impressora = std::make_unique<TImpressoraRaw>(std::make_shared<TFileRawPrinter>(QStringList{FFileName}));
     impressora->BeginDoc();
     FImpressora = std::move(impressora);
