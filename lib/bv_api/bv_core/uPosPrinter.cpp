@@ -48,7 +48,7 @@ public:
     explicit TAtributos(QList<TAtributo> Lista) : FLista(std::move(Lista)) {}
 
     bool Vazio() const { return FLista.isEmpty(); }
-    // Every name is a part of Nomes (a substring test, as the names are checked).
+    // Every name occurs within Nomes (a substring test, as the names are checked).
     bool NomesEm(const char* Nomes) const {
         const QByteArrayView lista(Nomes);
         for (const auto& a : FLista)
@@ -104,7 +104,7 @@ bool LerValor(const QByteArray& s, qsizetype& i, qsizetype Fim, QByteArray& Valo
 }
 
 // The tag starting at s[Inicio] == '<': "<name>", "</name>" or "<name a=1
-// b="x">", all on one line. Since no part of a tag may hold a '>', the first
+// b="x">", all on one line. Since nothing in a tag may hold a '>', the first
 // one decides.
 bool LerTag(const QByteArray& s, qsizetype Inicio, TTag& Tag) {
     qsizetype fim = Inicio + 1;

@@ -32,7 +32,7 @@ QByteArray Bytes(const char* Descricao) {
     return r;
 }
 
-// The same notation from bytes, so a failure shows where the streams part.
+// The same notation from bytes, so a failure shows where the streams differ.
 QString Descrever(const QByteArray& Dados) {
     QStringList partes;
     QString texto;
