@@ -150,3 +150,22 @@ TRespostaRemota ExecutarHttp(const TPedidoRemoto& Pedido) {
     }
     return resposta;
 }
+
+void AplicarConfiguracaoWebserver(TPedidoRemoto& Pedido, const IConfiguration& Config) {
+    const auto tempo = [&](const QString& Chave) {
+        bool ok = false;
+        const int ms = Config.GetString(Chave).toInt(&ok);
+        return ok && ms > 0 ? long(ms) : 30000L;
+    };
+    Pedido.TempoConexaoMs = tempo(QStringLiteral("webserver.request.connect_timeout"));
+    // libcurl has no idle read limit: the whole exchange gets both spans.
+    Pedido.TempoTotalMs = Pedido.TempoConexaoMs + tempo(QStringLiteral("webserver.request.read_timeout"));
+    Pedido.UserAgent = "Mozilla/3.0 (compatible; Indy Library)";
+    Pedido.SeguirRedirecionamentos = true;
+    Pedido.ArquivoCA = Config.GetString(QStringLiteral("webserver.ssl.ca_file"));
+    Pedido.Cabecalhos << "Accept: application/json";
+    if (Config.GetString(QStringLiteral("webserver.auth.type")) == QStringLiteral("BASIC")) {
+        Pedido.Usuario = Config.GetString(QStringLiteral("webserver.auth.username"));
+        Pedido.Senha = Config.GetString(QStringLiteral("webserver.auth.password"));
+    }
+}

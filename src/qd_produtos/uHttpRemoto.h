@@ -5,6 +5,7 @@
 #pragma once
 
 #include <System.h>
+#include <uAppCore.h>
 
 #include <QByteArray>
 #include <QList>
@@ -55,3 +56,8 @@ TRespostaRemota ExecutarHttp(const TPedidoRemoto& Pedido);
 
 // Percent-encodes a value for a query or a path segment (RFC 3986 unreserved kept).
 QByteArray CodificarUrl(const QString& Valor);
+
+// The "webserver.*" settings of the report and application servers: Basic
+// authentication, the two time-outs (a value that is not an integer counts as
+// 30000 ms) and the extra authorities ("webserver.ssl.ca_file").
+void AplicarConfiguracaoWebserver(TPedidoRemoto& Pedido, const IConfiguration& Config);

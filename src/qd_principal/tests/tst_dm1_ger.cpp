@@ -34,7 +34,7 @@
 #include <uLoggerImpl.h>
 #include <uNFeException.h>
 #include <uQD_Proc.h>
-#include <uQdReportServer.h>
+#include <uQdReportServerClient.h>
 #include <uTasks.h>
 #include <uTypes.h>
 #include <uUniDANFE.h>
