@@ -1,4 +1,5 @@
 #include <uQdAppServerClient.h>
+#include <uHttpRemoto.h>
 #include <uQdReportServerClient.h>
 
 #include <uAppCore.h>
@@ -98,19 +99,40 @@ TEST(TQdAppServerClient, WithoutAddressNothingIsAsked) {
     EXPECT_THROW(cliente.ConsultarEstoque(QStringLiteral("1"), {}, estoque), uAppCore::EValidationError);
 }
 
-// A server that accepts and never answers is given up after the configured
-// spans, not left hanging the store's task.
+// A server that never answers, or never even accepts, is given up after the
+// configured spans instead of holding the store's task; a slow one within
+// them is waited for.
 TEST(TQdAppServerClient, SilentServerIsGivenUpAfterTheConfiguredTimeOut) {
-    TServidorHttp servidor;
     TRespostaHttp silencio;
     silencio.SemResposta = true;
-    servidor.Enfileirar(silencio);
-    const IConfigurationPtr config = Configuracao("server.end_point", servidor.Endereco());
-    config->SetString(QStringLiteral("webserver.request.read_timeout"), QStringLiteral("200"));
-    config->SetString(QStringLiteral("webserver.request.connect_timeout"), QStringLiteral("200"));
-    TQdAppServerClient cliente(config);
-    TEstoqueSimplificado estoque;
-    EXPECT_THROW(cliente.ConsultarEstoque(QStringLiteral("1"), {}, estoque), Exception);
+    TRespostaHttp lenta = TRespostaHttp::Json(200, R"({"data":{"disp":4}})");
+    lenta.AtrasoMs = 50;
+    struct {
+        const char* Caso;
+        TServidorHttp::TModo Modo;
+        TRespostaHttp Resposta;
+        bool Responde;
+    } const casos[] = {
+        {"silent", TServidorHttp::TModo::Normal, silencio, false},
+        {"never accepts", TServidorHttp::TModo::NuncaAceita, silencio, false},
+        {"slow", TServidorHttp::TModo::Normal, lenta, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TServidorHttp servidor(c.Modo);
+        servidor.Enfileirar(c.Resposta);
+        const IConfigurationPtr config = Configuracao("server.end_point", servidor.Endereco());
+        config->SetString(QStringLiteral("webserver.request.read_timeout"), QStringLiteral("300"));
+        config->SetString(QStringLiteral("webserver.request.connect_timeout"), QStringLiteral("300"));
+        TQdAppServerClient cliente(config);
+        TEstoqueSimplificado estoque;
+        if (c.Responde) {
+            cliente.ConsultarEstoque(QStringLiteral("1"), {}, estoque);
+            EXPECT_EQ(estoque.Disp, 4);
+        } else {
+            EXPECT_THROW(cliente.ConsultarEstoque(QStringLiteral("1"), {}, estoque), EFalhaHttp);
+        }
+    }
 }
 
 TEST(TQdReportServerClient, DownloadsEachDocumentIntoAFileOfItsOwn) {
@@ -163,7 +185,9 @@ TEST(TQdReportServerClient, FailedDownloadRemovesItsFile) {
             cliente.BaixarPedidoCompra(TBundle());
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
-            if (!c.Mensagem.isEmpty()) EXPECT_EQ(e.Message(), c.Mensagem);
+            if (!c.Mensagem.isEmpty()) {
+                EXPECT_EQ(e.Message(), c.Mensagem);
+            }
         }
         EXPECT_EQ(PdfsTemporarios(), antes);
     }
