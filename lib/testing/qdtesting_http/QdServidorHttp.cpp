@@ -92,6 +92,7 @@ TPedidoHttp LerPedido(QTcpSocket& Socket, const std::atomic<bool>& Parar) {
 }  // namespace
 
 QByteArray TRespostaHttp::Bruta() const {
+    if (!Literal.isEmpty()) return Literal;
     QByteArray r = "HTTP/1.1 " + QByteArray::number(Status) + ' ' + TextoStatus(Status) + "\r\nConnection: close\r\n";
     if (!Tipo.isEmpty()) r += "Content-Type: " + Tipo + "\r\n";
     for (const auto& [nome, valor] : Cabecalhos) r += nome + ": " + valor + "\r\n";
@@ -163,6 +164,11 @@ void TServidorHttp::Enfileirar(const TRespostaHttp& Resposta) {
     FFila.append(Resposta);
 }
 
+void TServidorHttp::RespostaPadrao(const TRespostaHttp& Resposta) {
+    QMutexLocker trava(&FTrava);
+    FPadrao = Resposta;
+}
+
 QString TServidorHttp::Endereco() const {
     return QStringLiteral("%1://127.0.0.1:%2")
         .arg(FModo == TModo::Tls ? QStringLiteral("https") : QStringLiteral("http"))
@@ -195,7 +201,7 @@ TRespostaHttp TServidorHttp::Escolher(const TPedidoHttp& Pedido) {
     for (const auto& [rota, resposta] : FRotas)
         if (rota == chave) return resposta;
     if (!FFila.isEmpty()) return FFila.takeFirst();
-    return TRespostaHttp::Json(404, R"({"message":"Rota não encontrada"})");
+    return FPadrao;
 }
 
 void TServidorHttp::Servir(std::promise<quint16>* Porta) {

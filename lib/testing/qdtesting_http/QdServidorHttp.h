@@ -21,13 +21,17 @@
 namespace QdTeste {
 
 struct TRespostaHttp {
-    int Status = 200;
+    TRespostaHttp(int Status_ = 200, QByteArray Corpo_ = {}, QByteArray Tipo_ = "application/json; charset=utf-8")
+        : Status(Status_), Corpo(std::move(Corpo_)), Tipo(std::move(Tipo_)) {}
+
+    int Status;
     QByteArray Corpo;
-    QByteArray Tipo = "application/json; charset=utf-8";
+    QByteArray Tipo;
     QList<QPair<QByteArray, QByteArray>> Cabecalhos;  // extra header lines
     int AtrasoMs = 0;          // wait before answering (a slow server)
     bool SemResposta = false;  // read the request, then stay silent until the server ends
     bool Fechar = false;       // read the request, then close without a word
+    QByteArray Literal;        // when set, sent as it is instead of the fields above
 
     static TRespostaHttp Json(int Status, const QByteArray& Corpo) { return {Status, Corpo}; }
     static TRespostaHttp Texto(int Status, const QByteArray& Corpo) { return {Status, Corpo, "text/html"}; }
@@ -75,8 +79,10 @@ public:
     // Resposta, every time. The latest route for a method and path wins.
     void Rota(const QByteArray& Metodo, const QByteArray& Caminho, const TRespostaHttp& Resposta);
     // Answers the requests that match no route, one each, in order; past the
-    // last of them (and with none) such a request gets a 404.
+    // last of them (and with none) such a request gets the default answer.
     void Enfileirar(const TRespostaHttp& Resposta);
+    // The answer when no route matches and the queue is empty (a 404 unless set).
+    void RespostaPadrao(const TRespostaHttp& Resposta);
 
     QString Endereco() const;  // "http://127.0.0.1:port" or "https://…"
     quint16 Porta() const { return FPorta; }
@@ -99,6 +105,7 @@ private:
     mutable QMutex FTrava;
     QList<QPair<QByteArray, TRespostaHttp>> FRotas;  // "METHOD path"
     QList<TRespostaHttp> FFila;
+    TRespostaHttp FPadrao = TRespostaHttp::Json(404, R"({"message":"Rota não encontrada"})");
     QList<TPedidoHttp> FPedidos;
 };
 
