@@ -1,5 +1,6 @@
 // The CF-e SAT document in memory (model 59: the consumer receipt a SAT or
-// MF-e module signed), a tree of plain groups after the CF-e XML; its writers of layouts 0.07, 0.08 and 0.09 and
+// MF-e module signed), a tree of plain groups after the CF-e XML; its reader
+// of stored, signed documents; its writers of layouts 0.07, 0.08 and 0.09 and
 // the factory that picks one. Several group names repeat the NF-e model's
 // (TEmit, TProd, TSignature ...): they are other types, hence the namespace.
 #pragma once
@@ -13,6 +14,8 @@
 
 #include <memory>
 #include <vector>
+
+class TStream;
 
 namespace uCFe {
 
@@ -328,6 +331,10 @@ public:
     virtual void GerarXml(bool DadosVenda, QString& Xml) = 0;
     void Limpar();
     void LimparVenda();
+    // Fill the document from a stored, signed CF-e. Every failure raises, so
+    // a call that returns gives true; a failure leaves the document partly filled.
+    bool LerXml(TStream& Stream);
+    bool LerArquivo(const QString& Arquivo);
 
     TInfCFe infCFe;
     Tide ide;

@@ -146,4 +146,143 @@ void Preencher(TCFe& CFe) {
     }
 }
 
+QString Descrever(const TCFe& CFe) {
+    QStringList linhas;
+    auto campo = [&linhas](const QString& Nome, const QVariant& Valor) {
+        const QString texto = Valor.canConvert<Currency>() && Valor.userType() == qMetaTypeId<Currency>()
+                                  ? CurrToStr(Valor.value<Currency>())
+                                  : Valor.toString();
+        linhas << Nome + u'=' + texto;
+    };
+    auto moeda = [](Currency c) { return QVariant::fromValue(c); };
+    campo("infCFe.versao", CFe.infCFe.versao);
+    campo("infCFe.versaoSB", CFe.infCFe.versaoSB);
+    campo("infCFe.Id", CFe.infCFe.Id);
+    const Tide& ide = CFe.ide;
+    campo("ide", QStringList{QString::number(ide.cUF), QString::number(ide.cNF), QString::number(ide.mod),
+                             QString::number(ide.nserieSAT), QString::number(ide.nCFe),
+                             FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), ide.DataHoraEmissao),
+                             QString::number(ide.cDV), QString::number(ide.tpAmb), ide.CNPJ, ide.signAC,
+                             ide.assinaturaQRCODE, QString::number(ide.numeroCaixa)}
+                     .join(u'|'));
+    const TEmit& e = CFe.Emit;
+    const TenderEmit& en = e.enderEmit;
+    campo("emit", QStringList{e.CNPJ, e.xNome(), e.xFant(), en.xLgr(), en.nro, en.xCpl(), en.xBairro(), en.xMun(),
+                              QString::number(en.CEP), e.IE, e.IM, QString::number(e.cRegTrib),
+                              QString::number(e.cRegTribISSQN), QString::number(e.indRatISSQN)}
+                      .join(u'|'));
+    campo("dest", CFe.dest.CNPJ + u'|' + CFe.dest.xNome());
+    const TEntrega& ent = CFe.entrega;
+    campo("entrega", QStringList{ent.xLgr(), ent.nro, ent.xCpl(), ent.xBairro(), ent.xMun(), ent.UF}.join(u'|'));
+    for (int n = 0; n < CFe.det.Count(); ++n) {
+        const TDetCollectionItem& item = CFe.det.Items(n);
+        const QString d = QStringLiteral("det[%1].").arg(n);
+        const TProd& p = item.prod;
+        campo(d + "nItem", item.nItem);
+        campo(d + "infAdProd", item.infAdProd);
+        campo(d + "prod", QStringList{p.cProd, p.cEAN, p.xProd(), p.NCM, p.CEST, p.CFOP, p.uCom(),
+                                      QString::number(p.vUnCom, 'f', 6), QString::number(p.indRegra)}
+                              .join(u'|'));
+        for (auto [nome, valor] : {std::pair{"qCom", p.qCom},
+                                   {"vProd", p.vProd},
+                                   {"vDesc", p.vDesc},
+                                   {"vOutro", p.vOutro},
+                                   {"vItem", p.vItem},
+                                   {"vRatDesc", p.vRatDesc},
+                                   {"vRatAcr", p.vRatAcr}})
+            campo(d + "prod." + nome, moeda(valor));
+        for (int o = 0; o < p.obsFiscoDet.Count(); ++o)
+            campo(d + "obsFiscoDet", p.obsFiscoDet.Items(o).xCampoDet() + u'|' + p.obsFiscoDet.Items(o).xTextoDet());
+        const TImposto& i = item.imposto;
+        campo(d + "ICMS", QStringLiteral("%1|%2|%3").arg(i.ICMS.Orig).arg(i.ICMS.CST).arg(i.ICMS.CSOSN));
+        campo(d + "PIS.CST", int(i.PIS.CST));
+        campo(d + "COFINS.CST", int(i.COFINS.CST));
+        for (auto [nome, valor] : {std::pair{"vItem12741", i.vItem12741},
+                                   {"ICMS.pICMS", i.ICMS.pICMS},
+                                   {"ICMS.vICMS", i.ICMS.vICMS},
+                                   {"PIS.vBC", i.PIS.vBC},
+                                   {"PIS.pPIS", i.PIS.pPIS},
+                                   {"PIS.vPIS", i.PIS.vPIS},
+                                   {"PIS.qBCProd", i.PIS.qBCProd},
+                                   {"PIS.vAliqProd", i.PIS.vAliqProd},
+                                   {"PISST.vBC", i.PISST.vBC},
+                                   {"PISST.pPIS", i.PISST.pPIS},
+                                   {"PISST.qBCProd", i.PISST.qBCProd},
+                                   {"PISST.vAliqProd", i.PISST.vAliqProd},
+                                   {"PISST.vPIS", i.PISST.vPIS},
+                                   {"COFINS.vBC", i.COFINS.vBC},
+                                   {"COFINS.pCOFINS", i.COFINS.pCOFINS},
+                                   {"COFINS.vCOFINS", i.COFINS.vCOFINS},
+                                   {"COFINS.qBCProd", i.COFINS.qBCProd},
+                                   {"COFINS.vAliqProd", i.COFINS.vAliqProd},
+                                   {"COFINSST.vBC", i.COFINSST.vBC},
+                                   {"COFINSST.pCOFINS", i.COFINSST.pCOFINS},
+                                   {"COFINSST.qBCProd", i.COFINSST.qBCProd},
+                                   {"COFINSST.vAliqProd", i.COFINSST.vAliqProd},
+                                   {"COFINSST.vCOFINS", i.COFINSST.vCOFINS},
+                                   {"ISSQN.vDeducISSQN", i.ISSQN.vDeducISSQN},
+                                   {"ISSQN.vBC", i.ISSQN.vBC},
+                                   {"ISSQN.vAliq", i.ISSQN.vAliq},
+                                   {"ISSQN.vISSQN", i.ISSQN.vISSQN}})
+            campo(d + nome, moeda(valor));
+        campo(d + "ISSQN", QStringLiteral("%1|%2|%3|%4|%5")
+                               .arg(i.ISSQN.cMunFG)
+                               .arg(i.ISSQN.cListServ)
+                               .arg(i.ISSQN.cServTribMun)
+                               .arg(i.ISSQN.cNatOp)
+                               .arg(i.ISSQN.indIncFisc));
+    }
+    const TTotal& t = CFe.total;
+    for (auto [nome, valor] : {std::pair{"vCFe", t.vCFe},
+                               {"vCFeLei12741", t.vCFeLei12741},
+                               {"ICMSTot.vICMS", t.ICMSTot.vICMS},
+                               {"ICMSTot.vProd", t.ICMSTot.vProd},
+                               {"ICMSTot.vDesc", t.ICMSTot.vDesc},
+                               {"ICMSTot.vPIS", t.ICMSTot.vPIS},
+                               {"ICMSTot.vCOFINS", t.ICMSTot.vCOFINS},
+                               {"ICMSTot.vPISST", t.ICMSTot.vPISST},
+                               {"ICMSTot.vCOFINSST", t.ICMSTot.vCOFINSST},
+                               {"ICMSTot.vOutro", t.ICMSTot.vOutro},
+                               {"ISSQNtot.vBC", t.ISSQNtot.vBC},
+                               {"ISSQNtot.vISS", t.ISSQNtot.vISS},
+                               {"ISSQNtot.vPIS", t.ISSQNtot.vPIS},
+                               {"ISSQNtot.vCOFINS", t.ISSQNtot.vCOFINS},
+                               {"ISSQNtot.vPISST", t.ISSQNtot.vPISST},
+                               {"ISSQNtot.vCOFINSST", t.ISSQNtot.vCOFINSST},
+                               {"DescAcrEntr.vDescSubtot", t.DescAcrEntr.vDescSubtot},
+                               {"DescAcrEntr.vAcresSubtot", t.DescAcrEntr.vAcresSubtot}})
+        campo(QStringLiteral("total.") + nome, moeda(valor));
+    for (int n = 0; n < CFe.pgto.Count(); ++n) {
+        const TMPCollectionItem& mp = CFe.pgto.Items(n);
+        campo(QStringLiteral("pgto[%1]").arg(n),
+              QStringLiteral("%1|%2|%3").arg(mp.cMP).arg(CurrToStr(mp.vMP), mp.cAdmC));
+    }
+    campo("pgto.vTroco", moeda(CFe.pgto.vTroco));
+    campo("infAdic.infCpl", CFe.infAdic.infCpl());
+    for (int n = 0; n < CFe.infAdic.obsFisco.Count(); ++n)
+        campo("infAdic.obsFisco",
+              CFe.infAdic.obsFisco.Items(n).xCampo() + u'|' + CFe.infAdic.obsFisco.Items(n).xTexto());
+    return linhas.join(u'\n');
+}
+
+QString Documento(const QString& Corpo, bool Assinatura, const QString& AtributosInfCFe) {
+    const QString assinatura =
+        Assinatura ? QStringLiteral(
+                         "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+                         "<Reference URI=\"#CFe%1\"><DigestValue>ZGlnZXN0</DigestValue></Reference>"
+                         "</SignedInfo><SignatureValue>YXNzaW5hdHVyYQ==</SignatureValue><KeyInfo><X509Data>"
+                         "<X509Certificate>Y2VydGlmaWNhZG8=</X509Certificate></X509Data></KeyInfo></Signature>")
+                         .arg(Chave)
+                   : QString();
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><CFe><infCFe %1>%2</infCFe>%3</CFe>")
+        .arg(AtributosInfCFe, Corpo, assinatura);
+}
+
+std::unique_ptr<TCFe> Ler(const QString& Xml) {
+    std::unique_ptr<TCFe> cfe = TCFeFactory::CriarCFe(QStringLiteral("0.08"), QString(), QString(), false);
+    TMemoryStream fluxo(Xml.toUtf8());
+    cfe->LerXml(fluxo);
+    return cfe;
+}
+
 }  // namespace CFeExemplo

@@ -1,13 +1,17 @@
 #include <uCFe.h>
 
 #include "CFeExemplo.h"
+#include "CertificadosTeste.h"
 
 #include <Classes.h>
+#include <NfeCoreXml.h>
 #include <QdTesting.h>
 #include <SysUtils.h>
 #include <uAppCoreExcecoes.h>
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -312,4 +316,57 @@ TEST_F(TCFeGravacaoTest, Layout0007ChecksAgainstItsSchema) {
     // Only layout 0.07 checks.
     esquema("versao");
     EXPECT_NO_THROW(Criar(QStringLiteral("0.08"), xml, false, esquemas)->GerarXml(false, texto));
+}
+
+// The stored documents the reader meets come from this writer, signed by the test CA.
+class TCFeIdaEVoltaTest : public CertificadosTeste::TFixtureCertificados {
+protected:
+    QString Assinar(const QString& Xml) {
+        TArquivoXml arquivo;
+        arquivo.Carregar(Xml);
+        arquivo.Assinar(QStringLiteral("infCFe"), CertificadosTeste::SerialCadeia, 1);
+        return arquivo.ObterXml();
+    }
+};
+
+TEST_F(TCFeIdaEVoltaTest, WrittenSignedAndReadKeepsEveryFieldInEveryLayout) {
+    for (const QString& versao : Versoes) {
+        SCOPED_TRACE(versao.toStdString());
+        const auto original = Criar(versao);
+        CFeExemplo::Preencher(*original);
+        QString xml;
+        original->GerarXml(false, xml);
+        const QString assinado = Assinar(xml);
+
+        const auto lido = Criar(versao);
+        TMemoryStream fluxo(assinado.toUtf8());
+        ASSERT_TRUE(lido->LerXml(fluxo));
+        // Layout 0.07 has no CEST.
+        if (versao == u"0.07")
+            for (int i = 0; i < original->det.Count(); ++i) original->det.Items(i).prod.CEST.clear();
+        EXPECT_EQ(CFeExemplo::Descrever(*lido), CFeExemplo::Descrever(*original));
+        EXPECT_EQ(lido->infCFe.versaoDadosEnt, versao);
+        EXPECT_EQ(lido->Signature.URI, QStringLiteral("#CFe") + CFeExemplo::Chave);
+        EXPECT_FALSE(lido->Signature.DigestValue.isEmpty());
+        EXPECT_FALSE(lido->Signature.SignatureValue.isEmpty());
+        EXPECT_FALSE(lido->Signature.X509Certificate.isEmpty());
+    }
+}
+
+// xmlsec1 is the outside oracle: the fixture carries a signature a verifier accepts.
+TEST_F(TCFeIdaEVoltaTest, SignedFixtureVerifiesWithXmlsec1) {
+    const QString xmlsec1 = QStandardPaths::findExecutable(QStringLiteral("xmlsec1"));
+    if (xmlsec1.isEmpty()) GTEST_SKIP() << "xmlsec1 is not installed";
+    const auto cfe = Criar(QStringLiteral("0.09"));
+    CFeExemplo::Preencher(*cfe);
+    QString xml;
+    cfe->GerarXml(false, xml);
+    const QString arquivo = CertificadosTeste::Arquivos().Arquivo(QStringLiteral("cfe.xml"));
+    QdTeste::GravarArquivo(arquivo, Assinar(xml).toUtf8());
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(xmlsec1, {"--verify", "--enabled-reference-uris", "same-doc", "--id-attr:Id", "infCFe", "--trusted-pem",
+                      CertificadosTeste::Arquivos().Arquivo("ca.pem"), arquivo});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
 }
