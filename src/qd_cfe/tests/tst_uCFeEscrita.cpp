@@ -277,45 +277,43 @@ TEST_F(TCFeGravacaoTest, SavingNeedsAnExistingFolderOnlyWhenOn) {
 
 TEST_F(TCFeGravacaoTest, Layout0007ChecksAgainstItsSchema) {
     const QString esquemas = Pasta.Arquivo(QStringLiteral("esquemas"));
-    QDir().mkpath(esquemas);
     const QString xml = Pasta.Arquivo(QStringLiteral("xml"));
+    QDir().mkpath(esquemas);
     QDir().mkpath(xml);
-    auto esquema = [&](const char* Atributo) {
-        QdTeste::GravarArquivo(
-            esquemas + QStringLiteral("/cfe0006ac.xsd"),
-            QByteArray("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"CFe\">"
-                       "<xs:complexType><xs:sequence><xs:any processContents=\"skip\"/></xs:sequence>"
-                       "<xs:attribute name=\"") +
-                Atributo + "\" use=\"required\"/></xs:complexType></xs:element></xs:schema>");
+    // The root written has no attribute: a schema that requires one refuses it.
+    auto esquema = [&](bool Recusa) {
+        QdTeste::GravarArquivo(esquemas + QStringLiteral("/cfe0006ac.xsd"),
+                               QByteArray("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                                          "<xs:element name=\"CFe\"><xs:complexType><xs:sequence>"
+                                          "<xs:any processContents=\"skip\"/></xs:sequence>") +
+                                   (Recusa ? "<xs:attribute name=\"versao\" use=\"required\"/>" : "") +
+                                   "</xs:complexType></xs:element></xs:schema>");
     };
     struct {
         const char* Caso;
-        const char* Atributo;  // the CFe root has no attribute: requiring one fails
+        const char* Versao;
+        bool Recusa;
         bool Gravar;
         bool Falha;
     } const casos[] = {
-        {"refused, saved", "versao", true, true},
-        {"refused, not saved", "versao", false, true},
+        {"refused and saved", "0.07", true, true, true},
+        // Nothing saved: the text itself is checked, not a file never written.
+        {"refused, saving off", "0.07", true, false, true},
+        {"accepted", "0.07", false, false, false},
+        {"other layouts do not check", "0.08", true, false, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
-        esquema(c.Atributo);
-        const auto cfe = Criar(QStringLiteral("0.07"), xml, c.Gravar, esquemas);
+        esquema(c.Recusa);
+        const auto cfe = Criar(QLatin1String(c.Versao), xml, c.Gravar, esquemas);
         QString texto;
-        EXPECT_THROW(cfe->GerarXml(false, texto), uAppCore::EValidationError);
+        if (c.Falha)
+            EXPECT_THROW(cfe->GerarXml(false, texto), uAppCore::EValidationError);
+        else
+            EXPECT_NO_THROW(cfe->GerarXml(false, texto));
     }
-    // The file stays saved after a refusal.
+    // The file of the first case stays saved after its refusal.
     EXPECT_EQ(Arquivos(xml).size(), 1);
-
-    QdTeste::GravarArquivo(esquemas + QStringLiteral("/cfe0006ac.xsd"),
-                           "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"CFe\">"
-                           "<xs:complexType><xs:sequence><xs:any processContents=\"skip\"/></xs:sequence>"
-                           "</xs:complexType></xs:element></xs:schema>");
-    QString texto;
-    EXPECT_NO_THROW(Criar(QStringLiteral("0.07"), xml, false, esquemas)->GerarXml(false, texto));
-    // Only layout 0.07 checks.
-    esquema("versao");
-    EXPECT_NO_THROW(Criar(QStringLiteral("0.08"), xml, false, esquemas)->GerarXml(false, texto));
 }
 
 // The stored documents the reader meets come from this writer, signed by the test CA.
