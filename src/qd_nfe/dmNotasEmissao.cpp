@@ -8,6 +8,7 @@
 #include "uValidadorNFe.h"
 
 #include <KitNFe.h>
+#include <NfeCoreXml.h>
 #include <dmCidades.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>

@@ -282,23 +282,6 @@ QString LimparTextoXml(const QString& Texto, bool RemoverEspacosDuplos) {
     return Resultado;
 }
 
-QString VersaoLayoutNFe(int Codigo) {
-    switch (Codigo) {
-        case 1:
-            return QStringLiteral("1.10");
-        case 2:
-            return QStringLiteral("2.00");
-        case 3:
-            return QStringLiteral("2.01");
-        case 4:
-            return QStringLiteral("3.10");
-        case 5:
-            return QStringLiteral("4.00");
-        default:
-            return {};
-    }
-}
-
 // ---- Dates and time zone ----------------------------------------------------------
 
 TDateTime ConverterDataHoraXml(const QString& Texto) {

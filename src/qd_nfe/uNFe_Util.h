@@ -92,8 +92,6 @@ QString TextoParaHex(const QString& Texto);
 // plain ones, drops line breaks, turns a tab into two blanks, trims, and with
 // RemoverEspacosDuplos collapses every run of blanks into one.
 QString LimparTextoXml(const QString& Texto, bool RemoverEspacosDuplos);
-// 1 "1.10", 2 "2.00", 3 "2.01", 4 "3.10", 5 "4.00"; empty for any other code.
-QString VersaoLayoutNFe(int Codigo);
 
 // ---- Dates and time zone ----------------------------------------------------------
 

@@ -282,21 +282,6 @@ xmlSchemaPtr Esquema(const QString& Arquivo) {
     return esquema;
 }
 
-QString VersaoLayout(int Codigo) {
-    switch (Codigo) {
-        case 1:
-            return QStringLiteral("1.10");
-        case 2:
-            return QStringLiteral("2.00");
-        case 3:
-            return QStringLiteral("2.01");
-        case 4:
-            return QStringLiteral("3.10");
-        default:
-            return QStringLiteral("4.00");
-    }
-}
-
 // The schema file of the root, matched without case ("NFe" → nfe_v4.00.xsd).
 // Identity and last change of a file or folder; empty when it is not there.
 // Adding, removing or renaming a file in a folder changes the folder's time.
@@ -342,6 +327,23 @@ QString ArquivoEsquema(const QString& Pasta, const QString& Raiz, const QString&
 }  // namespace NfeCoreXml_impl
 
 using namespace NfeCoreXml_impl;
+
+QString VersaoLayoutNFe(int Codigo) {
+    switch (Codigo) {
+        case 1:
+            return QStringLiteral("1.10");
+        case 2:
+            return QStringLiteral("2.00");
+        case 3:
+            return QStringLiteral("2.01");
+        case 4:
+            return QStringLiteral("3.10");
+        case 5:
+            return QStringLiteral("4.00");
+        default:
+            return {};
+    }
+}
 
 TArquivoXml::TArquivoXml() { IniciarXmlSec(); }
 
@@ -446,8 +448,16 @@ bool TArquivoXml::Validar(QString& Erro) {
             QStringLiteral("Pasta de esquemas XML inválida: %1.").arg(QDir::toNativeSeparators(FPastaSchemas)));
     xmlNodePtr raiz = xmlDocGetRootElement(FDoc);
     xmlChar* versao = xmlGetProp(raiz, Txt("versao"));
-    const QString versaoTexto = versao ? Texto(versao) : VersaoLayout(FVersaoLayout);
+    const bool semVersao = !versao;
+    const QString versaoTexto = versao ? Texto(versao) : VersaoLayoutNFe(FVersaoLayout);
     xmlFree(versao);
+    // Guessing a version for a layout nobody knows would validate the note
+    // against a schema it was never written for.
+    if (semVersao && versaoTexto.isEmpty())
+        throw ENfeCoreException(QStringLiteral("Versão de layout da NF-e desconhecida (%1): o documento %2 não "
+                                               "traz o atributo versao.")
+                                    .arg(FVersaoLayout)
+                                    .arg(Texto(raiz->name)));
     xmlSchemaPtr esquema = Esquema(ArquivoEsquema(FPastaSchemas, Texto(raiz->name), versaoTexto));
 
     QStringList erros;

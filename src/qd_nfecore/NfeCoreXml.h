@@ -14,6 +14,9 @@ struct TDFeSSL;
 // TArquivoXml.
 void CarregarCertificadoDFe(TDFeSSL& SSL, const QString& NumeroSerie, int Local);
 
+// 1 "1.10", 2 "2.00", 3 "2.01", 4 "3.10", 5 "4.00"; empty for any other code.
+QString VersaoLayoutNFe(int Codigo);
+
 class TArquivoXml {
 public:
     TArquivoXml();
@@ -23,7 +26,8 @@ public:
 
     // Replaces the document with the text; raises ENfeCoreException when it is not well-formed.
     void Carregar(const QString& Xml);
-    // The layout code (5 = "4.00") gives the schema version of a root without "versao".
+    // The layout code (5 = "4.00") gives the schema version of a root without
+    // "versao"; with an unknown code such a root is not validated at all.
     void DefinirVersaoLayout(int Codigo);
     void DefinirPastaSchemas(const QString& Pasta);
     // Signs the first element of that name ("infNFe", "infEvento", "infInut")

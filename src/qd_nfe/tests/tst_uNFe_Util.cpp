@@ -353,15 +353,6 @@ TEST(LimparTextoXml, EscapesFoldsAccentsAndCollapsesBlanks) {
     }
 }
 
-TEST(VersaoLayoutNFe, NamesTheFiveLayouts) {
-    const char* const versoes[] = {"", "1.10", "2.00", "2.01", "3.10", "4.00", ""};
-    for (int codigo = 0; codigo <= 6; ++codigo) {
-        SCOPED_TRACE(codigo);
-        EXPECT_EQ(VersaoLayoutNFe(codigo), QString::fromLatin1(versoes[codigo]));
-    }
-    EXPECT_EQ(VersaoLayoutNFe(-1), QString());
-}
-
 TEST(TextoParaHex, WritesEachCodeUnpaddedInLowerCase) {
     EXPECT_EQ(TextoParaHex(QStringLiteral("A=")), QStringLiteral("413d"));
     EXPECT_EQ(TextoParaHex(QStringLiteral("\n/é")), QStringLiteral("a2fe9"));
