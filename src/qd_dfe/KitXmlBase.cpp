@@ -570,6 +570,68 @@ TKitXmlNo* Converter(TKitXmlArena& Arena, const xmlNode* Elemento) {
     return e;
 }
 
+// A libxml2 node of the arena's text, copied (libxml2 wants its own strings).
+xmlChar* XmlDe(std::string_view Texto) {
+    return xmlStrndup(reinterpret_cast<const xmlChar*>(Texto.data()), int(Texto.size()));
+}
+
+// One arena element and everything below it as libxml2 nodes under Pai (the
+// document itself for the root), made as libxml2's parser would make them
+// from the element's text: namespace declarations become the element's
+// namespaces, its prefix (or the default namespace) is resolved among them
+// and its ancestors', empty texts make no node.
+void ParaLibxml2(xmlDoc* Doc, xmlNode* Pai, const TKitXmlNo* No) {
+    const std::string_view local = NomeLocal(No);
+    xmlNode* e = xmlNewDocNodeEatName(Doc, nullptr, XmlDe(local), nullptr);
+    if (Pai)
+        xmlAddChild(Pai, e);
+    else
+        xmlDocSetRootElement(Doc, e);
+    for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo) {
+        if (!EhDeclaracaoNamespace(a->Nome)) continue;
+        const std::string prefixo(a->Nome.size() > 6 ? a->Nome.substr(6) : std::string_view());
+        const std::string href(a->Valor);
+        xmlNewNs(e, reinterpret_cast<const xmlChar*>(href.c_str()),
+                 prefixo.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefixo.c_str()));
+    }
+    const std::string prefixo(No->Prefixo ? No->Dados.substr(0, No->Prefixo - 1) : std::string_view());
+    xmlNs* ns = xmlSearchNs(Doc, e, prefixo.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefixo.c_str()));
+    if (ns)
+        xmlSetNs(e, ns);
+    else if (!prefixo.empty())
+        xmlNodeSetName(e, reinterpret_cast<const xmlChar*>(std::string(No->Dados).c_str()));
+    for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo) {
+        if (EhDeclaracaoNamespace(a->Nome)) continue;
+        const std::string valor(a->Valor);
+        const size_t doisPontos = a->Nome.find(':');
+        xmlNs* nsAtributo = nullptr;
+        std::string nome(a->Nome);
+        if (doisPontos != std::string_view::npos) {
+            const std::string p(a->Nome.substr(0, doisPontos));
+            nsAtributo = xmlSearchNs(Doc, e, reinterpret_cast<const xmlChar*>(p.c_str()));
+            if (nsAtributo) nome = std::string(a->Nome.substr(doisPontos + 1));
+        }
+        xmlNewNsProp(e, nsAtributo, reinterpret_cast<const xmlChar*>(nome.c_str()),
+                     reinterpret_cast<const xmlChar*>(valor.c_str()));
+    }
+    for (const TKitXmlNo* f = No->Primeiro; f; f = f->Proximo) {
+        switch (f->Tipo) {
+            case TKitXmlTipoNo::Elemento:
+                ParaLibxml2(Doc, e, f);
+                break;
+            case TKitXmlTipoNo::Texto:
+                if (!f->Dados.empty())
+                    xmlAddChild(e, xmlNewDocTextLen(Doc, reinterpret_cast<const xmlChar*>(f->Dados.data()),
+                                                    int(f->Dados.size())));
+                break;
+            case TKitXmlTipoNo::CData:
+                xmlAddChild(
+                    e, xmlNewCDataBlock(Doc, reinterpret_cast<const xmlChar*>(f->Dados.data()), int(f->Dados.size())));
+                break;
+        }
+    }
+}
+
 // The parser's callback for a DOCTYPE: it stops the parse there, before an
 // internal subset could declare a single entity.
 void RecusarDoctype(void* Contexto, const xmlChar*, const xmlChar*, const xmlChar*) {
@@ -720,6 +782,13 @@ QByteArray TKitXmlDocument::Xml() const {
     saida.AnexarNo(FRaiz, false);
     saida.Anexar('\n');
     return std::move(saida).Texto();
+}
+
+xmlDoc* TKitXmlDocument::DocumentoLibxml2() const {
+    if (!FRaiz) return nullptr;
+    xmlDoc* doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    if (doc) KitXmlBase_impl::ParaLibxml2(doc, nullptr, FRaiz);
+    return doc;
 }
 
 bool TKitXmlDocument::LoadXml(const QByteArray& Xml) {

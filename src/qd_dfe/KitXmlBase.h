@@ -117,6 +117,10 @@ public:
     // UTF-8 with the declaration <?xml version="1.0" encoding="UTF-8"?>; the
     // characters XML reserves are escaped. Empty without a root.
     QByteArray Xml() const;
+    // The document as a libxml2 tree, node for node what parsing Xml() would
+    // give, without making the text; null without a root. The caller frees it
+    // with xmlFreeDoc.
+    _xmlDoc* DocumentoLibxml2() const;
     // Replaces the content by the parsed text (elements, attributes, text and
     // CDATA; comments and processing instructions are dropped); false (and an
     // empty document) when it is not well-formed. A text with a DOCTYPE raises

@@ -1,7 +1,8 @@
 #include "uNFe_Controlador.h"
 
-#include <NfeCoreCertificados.h>
 #include <KitDFeUtil.h>
+#include <KitXmlBase.h>
+#include <NfeCoreCertificados.h>
 #include <NfeCoreXml.h>
 #include <SysUtils.h>
 #include <uNFCe_Controlador.h>
@@ -12,9 +13,6 @@
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QThread>
-#include <QXmlStreamReader>
-
-#include <iterator>
 
 namespace uNFe_Controlador_impl {
 
@@ -39,47 +37,6 @@ QDomElement Filho(const QDomElement& Pai, const QString& Nome) {
 }
 
 QString Texto(const QDomElement& Pai, const QString& Nome) { return Filho(Pai, Nome).text(); }
-
-// The text of infNFe/ide/mod, each the first child of its local name under
-// the one before, as Filho and Texto would find it in the DOM, read without
-// building the tree: a whole note costs more to load than to sign. False when
-// the text is not well-formed XML (the DOM parses with the same reader).
-// Reading stops at the end of mod when it holds Aceito or nothing: then the
-// caller raises nothing either way, and only a refused model needs the rest
-// of the text checked.
-bool ModeloDoDocumento(const QString& Xml, const QString& Aceito, QString& Modelo) {
-    static const QString caminho[] = {QStringLiteral("infNFe"), QStringLiteral("ide"), QStringLiteral("mod")};
-    constexpr int niveis = int(std::size(caminho));
-    QXmlStreamReader leitor(Xml);
-    int profundidade = 0, casados = 0;
-    bool visto[niveis] = {};
-    while (!leitor.atEnd()) {
-        switch (leitor.readNext()) {
-            case QXmlStreamReader::StartElement: {
-                const int nivel = profundidade++ - 1;  // the root's children are level 0
-                if (nivel >= 0 && nivel < niveis && casados == nivel && !visto[nivel] &&
-                    leitor.name() == caminho[nivel]) {
-                    visto[nivel] = true;
-                    casados = nivel + 1;
-                }
-                break;
-            }
-            case QXmlStreamReader::EndElement:
-                if (casados == niveis && casados == profundidade - 1 && (Modelo.isEmpty() || Modelo == Aceito))
-                    return true;
-                if (casados > 0 && casados == profundidade - 1) --casados;
-                --profundidade;
-                break;
-            case QXmlStreamReader::Characters:
-                // The DOM drops text nodes made only of blanks.
-                if (casados == niveis && !leitor.isWhitespace()) Modelo += leitor.text();
-                break;
-            default:
-                break;
-        }
-    }
-    return !leitor.hasError();
-}
 
 // QDom declares the namespace again on every element it saves; the protocol
 // is stored and later wrapped into the processed note, so it is written with
@@ -318,7 +275,7 @@ void TControladorDFe400::GravarArquivo(const QString& Sufixo, const QString& Tex
 
 std::unique_ptr<TArquivoXml> TControladorDFe400::NovoDocumento(const QString& Xml) const {
     auto documento = std::make_unique<TArquivoXml>();
-    documento->Carregar(Xml);
+    if (!Xml.isNull()) documento->Carregar(Xml);
     documento->DefinirVersaoLayout(ctl::LayoutNFe400);
     documento->DefinirPastaSchemas(FPastaSchemas);
     return documento;
@@ -352,21 +309,37 @@ QString TControladorDFe400::AssinarNFe(const QString& Xml) { return GerarPreNFe(
 
 QString TControladorDFe400::ComplementarNFe(const QString& XmlAssinado, bool) { return XmlAssinado; }
 
-void TControladorDFe400::ConferirModelo(const QString& Xml) const {
+void TControladorDFe400::ConferirModelo(const TArquivoXml& Nota) const {
     const QString modelo = FModeloNFCe ? QStringLiteral("65") : QStringLiteral("55");
-    QString lido;
-    if (!ctl::ModeloDoDocumento(Xml, modelo, lido)) return;  // signing reports what is wrong with the text
+    const QString lido =
+        Nota.TextoNoCaminho({QStringLiteral("infNFe"), QStringLiteral("ide"), QStringLiteral("mod")}).trimmed();
     if (!lido.isEmpty() && lido != modelo)
         throw EnfeCoreError(lido == u"65"
                                 ? QStringLiteral("A NFC-e (modelo 65) deve ser enviada pelo controlador de NFC-e.")
                                 : QStringLiteral("O controlador de NFC-e envia apenas notas do modelo 65."));
 }
 
-QString TControladorDFe400::AssinarESalvar(const QString& Chave, QString& Xml, bool Sincrono) {
-    ConferirModelo(Xml);
-    Xml = ComplementarNFe(AssinarNFe(Xml), Sincrono);
+std::unique_ptr<TArquivoXml> TControladorDFe400::AssinarESalvar(const QString& Chave, std::unique_ptr<TArquivoXml> Nota,
+                                                                QString& Xml, bool Sincrono) {
+    ConferirModelo(*Nota);
+    Nota->Assinar(QStringLiteral("infNFe"), FNumSerieCertificado, FLocalCertificado);
+    QString assinado = Nota->ObterXml();
+    GravarArquivo(QStringLiteral("-pre-nfe.xml"), assinado);
+    const QString completo = ComplementarNFe(assinado, Sincrono);
+    if (completo != assinado) {
+        Nota = NovoDocumento(completo);
+        assinado = Nota->ObterXml();
+    }
+    Xml = assinado;
     GravarArquivo(QStringLiteral("-%1-nfe.xml").arg(ctl::NomeSeguro(Chave)), Xml);
-    return Xml;
+    return Nota;
+}
+
+std::unique_ptr<TArquivoXml> TControladorDFe400::NovoLote(int NumLote, const TArquivoXml& Nota) const {
+    auto lote = NovoDocumento(QString());
+    if (!lote->MontarEnviNFe(NumLote, Nota))
+        throw EXMLDocError(Format(QStringLiteral("Node \"%s\" not found"), {QStringLiteral("NFe")}));
+    return lote;
 }
 
 QString TControladorDFe400::MontarEnviNFe(int NumLote, const QString& XmlAssinado) {
@@ -390,14 +363,26 @@ QString TControladorDFe400::EnviarLote(int NumLote, const QString& XmlLote) {
 
 bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml,
                                             TnfeRetornoEnvio& Retorno) {
-    AssinarESalvar(Chave, Xml, true);
+    return EnviarSincrono(Chave, NumLote, NovoDocumento(Xml), Xml, Retorno);
+}
+
+bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, const TKitXmlDocument& Nota, QString& Xml,
+                                           TnfeRetornoEnvio& Retorno) {
+    auto documento = NovoDocumento(QString());
+    documento->Carregar(Nota);
+    return EnviarSincrono(Chave, NumLote, std::move(documento), Xml, Retorno);
+}
+
+bool TControladorDFe400::EnviarSincrono(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota,
+                                        QString& Xml, TnfeRetornoEnvio& Retorno) {
+    Nota = AssinarESalvar(Chave, std::move(Nota), Xml, true);
     std::unique_ptr<TArquivoXml> lote;
     if (FModeloNFCe) {
         // The NFC-e batch goes unvalidated: the authoriser judges it.
-        lote = NovoDocumento(MontarEnviNFe(NumLote, Xml));
+        lote = NovoLote(NumLote, *Nota);
     } else {
         try {
-            lote = NovoDocumento(MontarEnviNFe(NumLote, Xml));
+            lote = NovoLote(NumLote, *Nota);
         } catch (const Exception& e) {
             throw EnfeCoreError(e.Message());
         }
@@ -419,8 +404,8 @@ bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, QS
 }
 
 QString TControladorDFe400::EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) {
-    AssinarESalvar(Chave, Xml, false);
-    const std::unique_ptr<TArquivoXml> lote = NovoDocumento(MontarEnviNFe(NumLote, Xml));
+    const auto nota = AssinarESalvar(Chave, NovoDocumento(Xml), Xml, false);
+    const std::unique_ptr<TArquivoXml> lote = NovoLote(NumLote, *nota);
     const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXml()));
     const QDomElement raiz = resposta->documentElement();
     if (ctl::Texto(raiz, QStringLiteral("cStat")) != u"103")

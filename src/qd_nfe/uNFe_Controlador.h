@@ -28,6 +28,7 @@
 class QDomDocument;
 class QDomElement;
 class TArquivoXml;
+class TKitXmlDocument;
 
 // What BaixarNFe reads of a downloaded note.
 struct TnfeRetornoDownload {
@@ -112,6 +113,16 @@ public:
     virtual bool EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml, TnfeRetornoEnvio& Retorno) = 0;
 };
 
+// The synchronous send of a note the writer has just built: its tree goes to
+// the signer as it is, never through text. Xml as in EnviarNFeSincrono (the
+// tree's text on entry, what a failure before signing leaves the caller).
+class INFeControladorArvore {
+public:
+    virtual ~INFeControladorArvore() = default;
+    virtual bool EnviarNFeSincrono(const QString& Chave, int NumLote, const TKitXmlDocument& Nota, QString& Xml,
+                                   TnfeRetornoEnvio& Retorno) = 0;
+};
+
 // Identities of later callers. 2 and 3 add no operation of their own (the
 // document check and the EPEC again); they stand apart rather than in one
 // chain so that a controller can have 3 without 2.
@@ -151,7 +162,7 @@ void DefinirInformacaoNFe(TInformacaoNFe Informacao);
 // The controller's operations, shared by the NF-e controller below and the
 // NFC-e one (TNFCe_Controlador400 of uNFCe_Controlador, which differs where
 // FModeloNFCe says).
-class TControladorDFe400 : public virtual INFeControlador3, public INFeDownload {
+class TControladorDFe400 : public virtual INFeControlador3, public INFeDownload, public INFeControladorArvore {
 public:
     // Raises EnfeCoreError, checked in this order: "Pasta de Schemas
     // inválida", "Número de Série do certificado não definido", "UF do
@@ -171,6 +182,8 @@ public:
     QString EnviarLote(int NumLote, const QString& XmlLote) override;
     QString EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) override;
     bool EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml, TnfeRetornoEnvio& Retorno) override;
+    bool EnviarNFeSincrono(const QString& Chave, int NumLote, const TKitXmlDocument& Nota, QString& Xml,
+                           TnfeRetornoEnvio& Retorno) override;
     std::unique_ptr<QDomDocument> ConsultarStatusServico() override;
     std::unique_ptr<QDomDocument> ConsultarSituacao(const QString& Chave) override;
     std::unique_ptr<QDomDocument> ConsultarRecibo(const QString& NumRecibo) override;
@@ -207,7 +220,8 @@ public:
 protected:
     // The NFC-e controller's differences (see above).
     bool FModeloNFCe = false;
-    // The signed note as it is sent: the NFC-e adds its QR code here.
+    // The signed note as it is sent: the NFC-e adds its QR code here. A text
+    // other than XmlAssinado is read again as the note.
     virtual QString ComplementarNFe(const QString& XmlAssinado, bool Sincrono);
     // Saved as PastaXml/<time stamp><Sufixo> when SalvarXml is on.
     void GravarArquivo(const QString& Sufixo, const QString& Texto) const;
@@ -229,9 +243,16 @@ private:
     // The receipt wait of the note with that key (empty: not known here).
     bool AguardarProtocolo(const QString& Chave, const QString& NumRecibo, int Intervalo, int Tentativas,
                            TnfeRetornoEnvio& Retorno);
-    QString AssinarESalvar(const QString& Chave, QString& Xml, bool Sincrono);
+    // Signs the loaded note, completes and saves it; Xml takes its text once
+    // all of that succeeded. Returns the note as it is sent.
+    std::unique_ptr<TArquivoXml> AssinarESalvar(const QString& Chave, std::unique_ptr<TArquivoXml> Nota, QString& Xml,
+                                                bool Sincrono);
+    bool EnviarSincrono(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota, QString& Xml,
+                        TnfeRetornoEnvio& Retorno);
+    // The enviNFe batch around the signed note; EXMLDocError without one.
+    std::unique_ptr<TArquivoXml> NovoLote(int NumLote, const TArquivoXml& Nota) const;
     // Refuses a note of the other model: an NFC-e has its own controller.
-    void ConferirModelo(const QString& Xml) const;
+    void ConferirModelo(const TArquivoXml& Nota) const;
     // Signs the evento request (XmlEvento), builds the envEvento batch around
     // it (Lote), saves and sends it (Tipo names the files; "epec" goes to the
     // national environment) and loads the answer (Resposta).

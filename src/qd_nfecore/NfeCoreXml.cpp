@@ -37,6 +37,8 @@ namespace NfeCoreXml_impl {
 
 const xmlChar* Txt(const char* Texto) { return reinterpret_cast<const xmlChar*>(Texto); }
 
+const xmlChar* const NamespaceNFe = Txt("http://www.portalfiscal.inf.br/nfe");
+
 QString Texto(const xmlChar* Valor) { return QString::fromUtf8(reinterpret_cast<const char*>(Valor)); }
 
 // The last xmlsec failure, for the message of a failed signing. xmlsec's
@@ -365,6 +367,53 @@ void TArquivoXml::Carregar(const QString& Xml) {
     }
     if (FDoc) xmlFreeDoc(FDoc);
     FDoc = doc;
+}
+
+void TArquivoXml::Carregar(const TKitXmlDocument& Documento) {
+    xmlDocPtr doc = Documento.DocumentoLibxml2();
+    if (!doc) throw ENfeCoreException(QStringLiteral("Documento XML inválido: texto vazio"));
+    if (FDoc) xmlFreeDoc(FDoc);
+    FDoc = doc;
+}
+
+bool TArquivoXml::MontarEnviNFe(int NumLote, const TArquivoXml& Nota) {
+    xmlNodePtr raiz = Nota.FDoc ? xmlDocGetRootElement(Nota.FDoc) : nullptr;
+    xmlNodePtr nfe = nullptr;
+    if (ENomeado(raiz, "NFe"))
+        nfe = raiz;
+    else if (ENomeado(raiz, "enviNFe"))
+        for (xmlNodePtr n = raiz->children; n && !nfe; n = n->next)
+            if (ENomeado(n, "NFe", NamespaceNFe)) nfe = n;
+    if (!nfe) return false;
+    xmlDocPtr doc = xmlNewDoc(Txt("1.0"));
+    xmlNodePtr lote = xmlNewDocNode(doc, nullptr, Txt("enviNFe"), nullptr);
+    xmlDocSetRootElement(doc, lote);
+    xmlNsPtr ns = xmlNewNs(lote, NamespaceNFe, nullptr);
+    xmlSetNs(lote, ns);
+    xmlNewProp(lote, Txt("versao"), Txt("4.00"));
+    xmlNewChild(lote, ns, Txt("idLote"), Txt(QByteArray::number(NumLote).rightJustified(15, '0').constData()));
+    xmlNewChild(lote, ns, Txt("indSinc"), Txt("1"));
+    // The copy declares on the note the namespaces it used from above, as
+    // the note's own text in the batch always did.
+    xmlAddChild(lote, xmlDocCopyNode(nfe, doc, 1));
+    if (FDoc) xmlFreeDoc(FDoc);
+    FDoc = doc;
+    return true;
+}
+
+QString TArquivoXml::TextoNoCaminho(const QStringList& Caminho) const {
+    xmlNodePtr no = FDoc ? xmlDocGetRootElement(FDoc) : nullptr;
+    for (const QString& nome : Caminho) {
+        const QByteArray local = nome.toUtf8();
+        xmlNodePtr filho = no ? no->children : nullptr;
+        while (filho && !ENomeado(filho, local.constData())) filho = filho->next;
+        no = filho;
+    }
+    if (!no) return {};
+    xmlChar* texto = xmlNodeGetContent(no);
+    const QString resultado = Texto(texto);
+    xmlFree(texto);
+    return resultado;
 }
 
 void TArquivoXml::DefinirVersaoLayout(int Codigo) { FVersaoLayout = Codigo; }

@@ -28,6 +28,18 @@ QByteArray ComoLibxml2Escreve(const QByteArray& Xml) {
     return r;
 }
 
+// The text libxml2 writes of its own tree.
+QByteArray Escrito(xmlDoc* Doc) {
+    if (!Doc) return QByteArray("(no document)");
+    xmlChar* texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemoryEnc(Doc, &texto, &tamanho, "UTF-8");
+    QByteArray r(reinterpret_cast<const char*>(texto), tamanho);
+    xmlFree(texto);
+    xmlFreeDoc(Doc);
+    return r;
+}
+
 QByteArray ComDeclaracao(const char* Corpo) {
     return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + Corpo + '\n';
 }
@@ -101,6 +113,8 @@ TEST(TKitXmlDocument, WritesTheTextLibxml2WritesForTheSameTree) {
         const QByteArray xml = doc.Xml();
         EXPECT_EQ(xml, ComDeclaracao(c.Esperado));
         EXPECT_EQ(xml, ComoLibxml2Escreve(xml));
+        // Handed to libxml2 as a tree, the document is the one its text gives.
+        EXPECT_EQ(Escrito(doc.DocumentoLibxml2()), xml);
     }
 }
 

@@ -5,7 +5,10 @@
 #include "EmissaoNFeTeste.h"
 #include "LogMemoriaNFe.h"
 
+#include <KitNFe.h>
+#include <KitXmlBase.h>
 #include <MessageHook.h>
+#include <NfeCoreXml.h>
 #include <dmConfig.h>
 #include <dmNotas.h>
 #include <uAppCore.h>
@@ -153,6 +156,49 @@ TEST_F(TEmissaoTest, AuthorisedSaleIsStoredWithKeyBatchProtocolAndSignedXml) {
     EXPECT_EQ(sf::Campo(nfe, QStringLiteral("vNF")), QStringLiteral("100.00"));
     EXPECT_EQ(sf::Campo(nfe, QStringLiteral("vTroco")), QStringLiteral("5.00"));
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
+}
+
+// The writer's tree goes to the signer without its text: what is signed and
+// the batch sent must be, byte for byte, what the text road made of the same
+// note (the text read, signed, written; the batch wrapped as text, read and
+// written again).
+TEST_F(TEmissaoTest, TreeRoadSignsAndBatchesTheBytesOfTheTextRoad) {
+    const struct {
+        const char* Caso;
+        QVariantMap Colunas;
+    } casos[] = {
+        {"NF-e", {}},
+        {"NFC-e", {{QStringLiteral("modelo"), QStringLiteral("65")}}},
+        {"texts to escape",
+         {{QStringLiteral("aendereco"), QStringLiteral("RUA \"A\" & <B> D'ÁVILA")},
+          {QStringLiteral("abairro"), QStringLiteral("SÃO JOÃO\tDA BOA VISTA")}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Recomecar();
+        NotaDeVenda(1234, c.Colunas);
+        const auto emissao = Abrir();
+        TKitNFe componente;
+        NotaFiscal& documento = componente.NotasFiscais().Add();
+        PreencherNFe(documento.NFe(), emissao->Fontes(*Cfg));
+        componente.NotasFiscais().MontarXmlNotas();
+
+        TArquivoXml texto;
+        texto.Carregar(documento.XmlNota());
+        texto.Assinar(QStringLiteral("infNFe"), sf::Serial, 1);
+        TArquivoXml loteTexto;
+        loteTexto.Carregar(TControladorDFe400::MontarEnviNFe(7, texto.ObterXml()));
+
+        TArquivoXml arvore;
+        arvore.Carregar(documento.EscritorXml().Documento());
+        arvore.Assinar(QStringLiteral("infNFe"), sf::Serial, 1);
+        TArquivoXml loteArvore;
+        ASSERT_TRUE(loteArvore.MontarEnviNFe(7, arvore));
+
+        EXPECT_EQ(arvore.ObterXml(), texto.ObterXml());
+        EXPECT_EQ(loteArvore.ObterXml(), loteTexto.ObterXml());
+        EXPECT_TRUE(loteArvore.ObterXml().contains(QStringLiteral("<idLote>000000000000007</idLote>")));
+    }
 }
 
 // "Consulta do Status do WebService" on a station that never chose a schema
