@@ -69,6 +69,9 @@ public:
     QString LocalName() const;
     QString Text() const;                          // all text below, untrimmed
     QString Attribute(const QString& Nome) const;  // empty when absent
+    // The namespace of the element's prefix (or the default one) as declared
+    // on it or its nearest ancestor; empty when none is.
+    QString NamespaceURI() const;
     // First child element, or the first whose local name is Nome.
     TKitXmlElement FirstChild(const QString& Nome = QString()) const;
     // Next sibling element, or the next whose local name is Nome.
@@ -90,6 +93,12 @@ public:
     // The element and its content, serialised without declaration (characters
     // beyond ASCII in attribute values as character references).
     QByteArray Xml() const;
+    // The element as a text of its own: each element declares its namespace
+    // where it differs from its parent's (this one always when it has one),
+    // other declarations go, texts of blanks alone between tags go, and only
+    // "&", "<", ">" (and in attributes the quote) are escaped: the form in
+    // which answers' protocols have always been stored.
+    QString XmlIsolado() const;
 
 private:
     TKitXmlNo* FNo = nullptr;
@@ -126,7 +135,9 @@ public:
     // empty document) when it is not well-formed. A text with a DOCTYPE raises
     // EKitException (the document stays empty): no entity is ever declared,
     // expanded or fetched, and nothing is read from the network.
-    bool LoadXml(const QByteArray& Xml);
+    // Codificacao, when given, overrides what the declaration says (a text
+    // already decoded).
+    bool LoadXml(const QByteArray& Xml, const char* Codificacao = nullptr);
 
 private:
     std::unique_ptr<TKitXmlArena> FArena;

@@ -1,6 +1,7 @@
 #include "uNFeProxy.h"
 
 #include <KitDFeUtil.h>
+#include <KitXmlBase.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
 #include <dmSequencias.h>
@@ -9,7 +10,6 @@
 #include <uNFe_Controlador.h>
 #include <uNFe_Util.h>
 
-#include <QDomDocument>
 #include <QXmlStreamReader>
 
 namespace uNFeProxy_impl {
@@ -75,7 +75,7 @@ bool Reconsultar(INFeControladorBase& Controlador, const QString& Chave, int Amb
         GetLogger()->Debug(QStringLiteral("Tentando consultar NFe %1/%2...").arg(i).arg(Tentativas));
         try {
             const auto resposta = Controlador.ConsultarSituacao(Chave);
-            if (LerProtocoloNFe(resposta->documentElement(), Chave, Ambiente, Retorno)) {
+            if (LerProtocoloNFe(resposta->Root(), Chave, Ambiente, Retorno)) {
                 Saida = Resultado(ProtocoloAutorizaUso(Retorno.cStat), Retorno.cStat);
                 return true;
             }

@@ -13,10 +13,11 @@
 // INFeControlador4.
 #pragma once
 
+#include <KitXmlBase.h>
 #include <NfeCoreWebService.h>
 #include <System.h>
-#include <uAppCore.h>
 #include <dmConfigEmpresa.h>
+#include <uAppCore.h>
 #include <uNFeException.h>
 
 #include <QString>
@@ -25,10 +26,7 @@
 #include <functional>
 #include <memory>
 
-class QDomDocument;
-class QDomElement;
 class TArquivoXml;
-class TKitXmlDocument;
 
 // What BaixarNFe reads of a downloaded note.
 struct TnfeRetornoDownload {
@@ -59,9 +57,9 @@ public:
     // Xml: unsigned on entry, signed once signing succeeds (also when a later
     // step fails). The batch must be answered 103; the receipt is returned.
     virtual QString EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) = 0;
-    virtual std::unique_ptr<QDomDocument> ConsultarStatusServico() = 0;
-    virtual std::unique_ptr<QDomDocument> ConsultarSituacao(const QString& Chave) = 0;
-    virtual std::unique_ptr<QDomDocument> ConsultarRecibo(const QString& NumRecibo) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> ConsultarStatusServico() = 0;
+    virtual std::unique_ptr<TKitXmlDocument> ConsultarSituacao(const QString& Chave) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> ConsultarRecibo(const QString& NumRecibo) = 0;
     // Both sign infNFe; AssinarNFe is the older name.
     virtual QString AssinarNFe(const QString& Xml) = 0;
     virtual QString GerarPreNFe(const QString& Xml) = 0;
@@ -72,21 +70,21 @@ public:
     // goes to the information hook (DefinirInformacaoNFe).
     // Correction letter (110110): accepted when the event is 135 or 136.
     // XmlEnvio takes the batch text.
-    virtual std::unique_ptr<QDomDocument> EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
-                                                              const QString& NumSeqEvento, const QString& Correcao,
-                                                              int NumLote, TcceRetornoEnvio& Retorno,
-                                                              QString& XmlEnvio) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
+                                                                 const QString& NumSeqEvento, const QString& Correcao,
+                                                                 int NumLote, TcceRetornoEnvio& Retorno,
+                                                                 QString& XmlEnvio) = 0;
     // EPEC (110140) to the national environment. Dados: chave_acesso,
     // cpf_cnpj_emitente, dt_emissao, tp_nf, ie, vr_nf, vr_icms, vr_icms_st and
     // the optional dest_uf, dest_cpf_cnpj, dest_id_estrangeiro, dest_ie.
-    virtual std::unique_ptr<QDomDocument> EnviarEPEC(int NumLote, const IBundle& Dados,
-                                                     TnfeRetornoEnvio& Retorno) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> EnviarEPEC(int NumLote, const IBundle& Dados,
+                                                        TnfeRetornoEnvio& Retorno) = 0;
     // Cancellation (110111): accepted when the event is 135, 136 or 155 (out
     // of time). XmlEvento takes the signed event, XmlResposta the answer.
-    virtual std::unique_ptr<QDomDocument> CancelarNFe(const QString& Chave, const QString& CnpjCpf,
-                                                      const QString& Justificativa, const QString& NumProtocolo,
-                                                      int NumLote, QString& NumProtocoloEvento, QString& XmlEvento,
-                                                      QString& XmlResposta, bool ExibirMensagem) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> CancelarNFe(const QString& Chave, const QString& CnpjCpf,
+                                                         const QString& Justificativa, const QString& NumProtocolo,
+                                                         int NumLote, QString& NumProtocoloEvento, QString& XmlEvento,
+                                                         QString& XmlResposta, bool ExibirMensagem) = 0;
     // Voids the numbers NumeroInicial..NumeroFinal of a series; anything but
     // 102 raises ENfeException with that code and the signed request.
     virtual void InutilizarNumeracao(int CUF, const QString& CNPJ, Word Ano, int Serie, int NumeroInicial,
@@ -94,14 +92,14 @@ public:
                                      QString& XmlResposta, const QString& Modelo) = 0;
 
     // The taxpayer registry by CNPJ (14 characters) or CPF; not checked.
-    virtual std::unique_ptr<QDomDocument> ConsultarCadastro(const QString& CnpjCpf) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> ConsultarCadastro(const QString& CnpjCpf) = 0;
     // True when the document carries signatures that all verify.
     virtual bool VerificarXml(const QString& Xml) = 0;
     // An authorised note addressed to CNPJ. Resposta is set before the
     // answer is checked (139, then retNFe 140), so the caller has it also
     // when ENfeException is raised.
     virtual void BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
-                           std::unique_ptr<QDomDocument>& Resposta) = 0;
+                           std::unique_ptr<TKitXmlDocument>& Resposta) = 0;
 };
 using INFeControladorBasePtr = std::shared_ptr<INFeControladorBase>;
 
@@ -131,14 +129,14 @@ class INFeControlador3 : public virtual INFeControladorSincrono {};
 class INFeControlador4 : public virtual INFeControlador2, public virtual INFeControlador3 {
 public:
     // The national GTIN registry; the answer is not checked.
-    virtual std::unique_ptr<QDomDocument> ConsultarGTIN(const QString& GTIN) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> ConsultarGTIN(const QString& GTIN) = 0;
 };
 
 class INFeDownload {
 public:
     virtual ~INFeDownload() = default;
     virtual void BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
-                           std::unique_ptr<QDomDocument>& Resposta) = 0;
+                           std::unique_ptr<TKitXmlDocument>& Resposta) = 0;
 };
 
 // Where the controllers get their SEFAZ clients: the core library's factory
@@ -184,28 +182,28 @@ public:
     bool EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml, TnfeRetornoEnvio& Retorno) override;
     bool EnviarNFeSincrono(const QString& Chave, int NumLote, const TKitXmlDocument& Nota, QString& Xml,
                            TnfeRetornoEnvio& Retorno) override;
-    std::unique_ptr<QDomDocument> ConsultarStatusServico() override;
-    std::unique_ptr<QDomDocument> ConsultarSituacao(const QString& Chave) override;
-    std::unique_ptr<QDomDocument> ConsultarRecibo(const QString& NumRecibo) override;
+    std::unique_ptr<TKitXmlDocument> ConsultarStatusServico() override;
+    std::unique_ptr<TKitXmlDocument> ConsultarSituacao(const QString& Chave) override;
+    std::unique_ptr<TKitXmlDocument> ConsultarRecibo(const QString& NumRecibo) override;
     QString AssinarNFe(const QString& Xml) override;
     QString GerarPreNFe(const QString& Xml) override;
 
-    std::unique_ptr<QDomDocument> EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
-                                                      const QString& NumSeqEvento, const QString& Correcao,
-                                                      int NumLote, TcceRetornoEnvio& Retorno,
-                                                      QString& XmlEnvio) override;
-    std::unique_ptr<QDomDocument> EnviarEPEC(int NumLote, const IBundle& Dados, TnfeRetornoEnvio& Retorno) override;
-    std::unique_ptr<QDomDocument> CancelarNFe(const QString& Chave, const QString& CnpjCpf,
-                                              const QString& Justificativa, const QString& NumProtocolo, int NumLote,
-                                              QString& NumProtocoloEvento, QString& XmlEvento, QString& XmlResposta,
-                                              bool ExibirMensagem) override;
+    std::unique_ptr<TKitXmlDocument> EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
+                                                         const QString& NumSeqEvento, const QString& Correcao,
+                                                         int NumLote, TcceRetornoEnvio& Retorno,
+                                                         QString& XmlEnvio) override;
+    std::unique_ptr<TKitXmlDocument> EnviarEPEC(int NumLote, const IBundle& Dados, TnfeRetornoEnvio& Retorno) override;
+    std::unique_ptr<TKitXmlDocument> CancelarNFe(const QString& Chave, const QString& CnpjCpf,
+                                                 const QString& Justificativa, const QString& NumProtocolo, int NumLote,
+                                                 QString& NumProtocoloEvento, QString& XmlEvento, QString& XmlResposta,
+                                                 bool ExibirMensagem) override;
     void InutilizarNumeracao(int CUF, const QString& CNPJ, Word Ano, int Serie, int NumeroInicial, int NumeroFinal,
                              const QString& Justificativa, QString& XmlPedido, QString& XmlResposta,
                              const QString& Modelo) override;
-    std::unique_ptr<QDomDocument> ConsultarCadastro(const QString& CnpjCpf) override;
+    std::unique_ptr<TKitXmlDocument> ConsultarCadastro(const QString& CnpjCpf) override;
     bool VerificarXml(const QString& Xml) override;
     void BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
-                   std::unique_ptr<QDomDocument>& Resposta) override;
+                   std::unique_ptr<TKitXmlDocument>& Resposta) override;
 
     // The receipt wait of a synchronous send that SEFAZ turned asynchronous.
     void SetEsperaRecibo(int Intervalo, int Tentativas) {
@@ -235,9 +233,9 @@ protected:
     QString FUFSefaz;
     int FLocalCertificado;
     // The unsigned request of a query, sent and its answer loaded.
-    std::unique_ptr<QDomDocument> Consultar(const QString& Pedido, const QString& ArquivoPedido,
-                                            const QString& ArquivoResposta,
-                                            const std::function<void(const QString& Xml, QString& Resposta)>& Enviar);
+    std::unique_ptr<TKitXmlDocument> Consultar(
+        const QString& Pedido, const QString& ArquivoPedido, const QString& ArquivoResposta,
+        const std::function<void(const QString& Xml, QString& Resposta)>& Enviar);
 
 private:
     // The receipt wait of the note with that key (empty: not known here).
@@ -256,9 +254,9 @@ private:
     // Signs the evento request (XmlEvento), builds the envEvento batch around
     // it (Lote), saves and sends it (Tipo names the files; "epec" goes to the
     // national environment) and loads the answer (Resposta).
-    std::unique_ptr<QDomDocument> EnviarEvento(const QString& Pedido, const QString& Chave, int NumLote,
-                                               const QString& Tipo, bool LoteSemZeros, QString& XmlEvento,
-                                               QString& Lote, QString& Resposta) const;
+    std::unique_ptr<TKitXmlDocument> EnviarEvento(const QString& Pedido, const QString& Chave, int NumLote,
+                                                  const QString& Tipo, bool LoteSemZeros, QString& XmlEvento,
+                                                  QString& Lote, QString& Resposta) const;
 
     bool FSalvarXml = false;
     QString FPastaXml;
@@ -270,7 +268,7 @@ private:
 class TNFe_Controlador400 : public TControladorDFe400, public virtual INFeControlador4 {
 public:
     using TControladorDFe400::TControladorDFe400;
-    std::unique_ptr<QDomDocument> ConsultarGTIN(const QString& GTIN) override;
+    std::unique_ptr<TKitXmlDocument> ConsultarGTIN(const QString& GTIN) override;
 
     // Lets the user pick a certificate of that store (1 user, 2 machine);
     // false when cancelled, NumSerie then left as the choice left it.
@@ -285,7 +283,7 @@ public:
 // untouched; an empty Chave (a receipt's wait that was not given the note)
 // checks the environment alone. Whether its status authorises the note is
 // ProtocoloAutorizaUso's (KitDFeUtil).
-bool LerProtocoloNFe(const QDomElement& Raiz, const QString& Chave, int Ambiente, TnfeRetornoEnvio& Retorno);
+bool LerProtocoloNFe(const TKitXmlElement& Raiz, const QString& Chave, int Ambiente, TnfeRetornoEnvio& Retorno);
 
 // Registers the controllers' constructors with the company settings
 // (CriarNFe_Controlador400, CriarNFCe_Controlador400); called once at start-up.
