@@ -306,15 +306,6 @@ std::unique_ptr<TArquivoXml> TControladorDFe400::NovoLote(int NumLote, const TAr
     return lote;
 }
 
-QString TControladorDFe400::MontarEnviNFe(int NumLote, const QString& XmlAssinado) {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"utf-8\"?><enviNFe xmlns=\"%1\" versao=\"4.00\">"
-               "<idLote>%2</idLote><indSinc>1</indSinc>%3</enviNFe>")
-        .arg(ctl::NamespaceNFe)
-        .arg(NumLote, 15, 10, QLatin1Char('0'))
-        .arg(TXMLUtils::ExtrairNFe(XmlAssinado));
-}
-
 QString TControladorDFe400::EnviarLote(int NumLote, const QString& XmlLote) {
     const QString lote = QStringLiteral("%1").arg(NumLote, 15, 10, QLatin1Char('0'));
     GravarArquivo(QStringLiteral("-%1-env-lot.xml").arg(lote), XmlLote);

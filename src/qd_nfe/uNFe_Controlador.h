@@ -211,10 +211,6 @@ public:
         FTentativasRecibo = Tentativas;
     }
 
-    // The one-line enviNFe batch of one signed note (no XML declaration
-    // inside), idLote in 15 digits, indSinc 1.
-    static QString MontarEnviNFe(int NumLote, const QString& XmlAssinado);
-
 protected:
     // The NFC-e controller's differences (see above).
     bool FModeloNFCe = false;

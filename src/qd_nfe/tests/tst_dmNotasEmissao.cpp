@@ -5,8 +5,6 @@
 #include "EmissaoNFeTeste.h"
 #include "LogMemoriaNFe.h"
 
-#include <KitNFe.h>
-#include <KitXmlBase.h>
 #include <MessageHook.h>
 #include <NfeCoreXml.h>
 #include <dmConfig.h>
@@ -158,46 +156,43 @@ TEST_F(TEmissaoTest, AuthorisedSaleIsStoredWithKeyBatchProtocolAndSignedXml) {
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
 }
 
-// The writer's tree goes to the signer without its text: what is signed and
-// the batch sent must be, byte for byte, what the text road made of the same
-// note (the text read, signed, written; the batch wrapped as text, read and
-// written again).
-TEST_F(TEmissaoTest, TreeRoadSignsAndBatchesTheBytesOfTheTextRoad) {
+// The batch the emission sends for the fixture's notes, as the exchange file
+// keeps it, byte for byte. What each run draws anew is left out: the key's
+// random code and check digit (and so the digest and the QR code's hash) and
+// the signature's value and certificate, made from keys of the run.
+TEST_F(TEmissaoTest, SentBatchOfTheFixtureNotesMatchesItsGolden) {
     const struct {
-        const char* Caso;
+        const char* Golden;
         QVariantMap Colunas;
     } casos[] = {
-        {"NF-e", {}},
-        {"NFC-e", {{QStringLiteral("modelo"), QStringLiteral("65")}}},
-        {"texts to escape",
+        {"enviNFe-55.xml", {}},
+        {"enviNFe-65.xml", {{QStringLiteral("modelo"), QStringLiteral("65")}}},
+        {"enviNFe-textos.xml",
          {{QStringLiteral("aendereco"), QStringLiteral("RUA \"A\" & <B> D'ÁVILA")},
           {QStringLiteral("abairro"), QStringLiteral("SÃO JOÃO\tDA BOA VISTA")}}},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.Caso);
+        SCOPED_TRACE(c.Golden);
         Recomecar();
+        const QString pasta = Pasta.Arquivo(QLatin1String(c.Golden));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        Parametro(QStringLiteral("gravar_xml_ws = 'T', pasta_xml_ws = :pasta, pasta_xml_ws_nfce = :pasta"),
+                  {{QStringLiteral("pasta"), pasta}});
         NotaDeVenda(1234, c.Colunas);
-        const auto emissao = Abrir();
-        TKitNFe componente;
-        NotaFiscal& documento = componente.NotasFiscais().Add();
-        PreencherNFe(documento.NFe(), emissao->Fontes(*Cfg));
-        componente.NotasFiscais().MontarXmlNotas();
-
-        TArquivoXml texto;
-        texto.Carregar(documento.XmlNota());
-        texto.Assinar(QStringLiteral("infNFe"), sf::Serial, 1);
-        TArquivoXml loteTexto;
-        loteTexto.Carregar(TControladorDFe400::MontarEnviNFe(7, texto.ObterXml()));
-
-        TArquivoXml arvore;
-        arvore.Carregar(documento.EscritorXml().Documento());
-        arvore.Assinar(QStringLiteral("infNFe"), sf::Serial, 1);
-        TArquivoXml loteArvore;
-        ASSERT_TRUE(loteArvore.MontarEnviNFe(7, arvore));
-
-        EXPECT_EQ(arvore.ObterXml(), texto.ObterXml());
-        EXPECT_EQ(loteArvore.ObterXml(), loteTexto.ObterXml());
-        EXPECT_TRUE(loteArvore.ObterXml().contains(QStringLiteral("<idLote>000000000000007</idLote>")));
+        Notas.EmitirNFe(NotaID);
+        const QStringList lotes = QDir(pasta).entryList({QStringLiteral("*-env-lot.xml")}, QDir::Files);
+        ASSERT_EQ(lotes.size(), 1);
+        QString enviado = QString::fromUtf8(QdTeste::LerArquivo(QDir(pasta).filePath(lotes[0])));
+        if (enviado.startsWith(QChar(0xFEFF))) enviado.remove(0, 1);
+        const QString chave = QRegularExpression(QStringLiteral("Id=\"NFe(\\d{44})\"")).match(enviado).captured(1);
+        ASSERT_EQ(chave.size(), 44);
+        enviado.replace(chave, chave.left(35) + QString(9, u'x'));
+        for (const char* campo : {"cNF", "cDV", "DigestValue", "SignatureValue", "X509Certificate"})
+            enviado.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(QLatin1String(campo))),
+                            QStringLiteral("<%1>…</%1>").arg(QLatin1String(campo)));
+        enviado.replace(QRegularExpression(QStringLiteral("\\|[0-9A-Fa-f]{40}</qrCode>")),
+                        QStringLiteral("|…</qrCode>"));
+        EXPECT_TRUE(QdTeste::ConfereGolden(QLatin1String(c.Golden), (enviado + u'\n').toUtf8()));
     }
 }
 
