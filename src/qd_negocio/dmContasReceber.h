@@ -14,6 +14,13 @@ public:
     // Every title in the order list Ordem (empty: none); Opcao is ignored.
     bool FindAll(const QString& Ordem, int Opcao) override;
     bool CheckExist(const QVariant& Key) override;
+
+    void SetClienteId(int Value);
+    void SetEmitChqId(const QVariant& Value);  // Null allowed
+    void SetVendaId(const QVariant& Value);    // Null allowed
+    void SetAgenteCobrancaID(int Value);
+    void SetNossoNumero(int Value);
+    int GetNossoNumero();  // 0 when none
 };
 
 // The process-wide receivables, owned by the start-up module (Tdm1).
