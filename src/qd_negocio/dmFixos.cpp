@@ -74,7 +74,14 @@ TFixos::TFixos(QObject* Owner, TDBContext Ctx, TTipoFixo Tipo) : TDataSetBizObj(
     qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
     qryDados.AfterOpen = [this](TDataSet& D) {
         for (const auto& Campo : D.Fields()) Campo->SetRequired(false);
+        D.FieldByName(QStringLiteral("VALOR")).SetDisplayFormat(QStringLiteral("##,###,##0.00"));
+        for (const QString& Codigo :
+             {QStringLiteral("CATEGORIA_ID"), QStringLiteral("CENTRO_CUSTO_ID"), FTipo.ColunaParticipante})
+            D.FieldByName(Codigo).SetDisplayFormat(QStringLiteral("00000"));
         AtualizarTotal();
+    };
+    qrySumTotal.AfterOpen = [](TDataSet& D) {
+        D.FieldByName(QStringLiteral("SUMTOTAL")).SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     };
     qryDados.AfterEdit = [this](TDataSet&) { AtualizarTotal(); };
 }
@@ -86,6 +93,7 @@ TFixos::~TFixos() {
     qryDados.BeforePost = nullptr;
     qryDados.AfterOpen = nullptr;
     qryDados.AfterEdit = nullptr;
+    qrySumTotal.AfterOpen = nullptr;
 }
 
 // The key is bound: a code edit's text never becomes part of the statement.
@@ -143,6 +151,15 @@ QChar TFixos::LetraMes(TDateTime Data) {
 void TFixos::AtualizarTotal() {
     qrySumTotal.Close();
     qrySumTotal.Open();
+}
+
+bool TFixos::DocumentoExiste(const QString& Documento) {
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(
+        QStringLiteral("select count(*) from %1 where documento = :documento").arg(FTipo.Tabela.toLower()));
+    Q->ParamByName(QStringLiteral("documento")).SetAsString(Documento);
+    Q->Open();
+    return Q->Fields()[0].AsInteger() > 0;
 }
 
 bool TFixos::CriarTitulo(TDataSet& DataSet, TDateTime Vencimento, TBaseTitulos& Titulos, Currency Valor,
@@ -216,6 +233,11 @@ void TFixos::qryDadosNewRecord(TDataSet& DataSet) {
 void TFixos::qryDadosBeforePost(TDataSet& DataSet) {
     if (DataSet.FieldByName(FTipo.ColunaParticipante).IsNull())
         throw uAppCore::EValidationError(FTipo.ParticipanteInvalido);
+    // Description and document are kept in upper case, however typed.
+    for (const char* Nome : {"descricao", "documento"}) {
+        TField& Campo = DataSet.FieldByName(QString::fromLatin1(Nome));
+        if (!Campo.IsNull()) Campo.SetAsString(Campo.AsString().toUpper());
+    }
     TField& Id = DataSet.FieldByName(QStringLiteral("id"));
     if (DataSet.State() == dsInsert && Id.IsNull())
         Id.SetAsInteger(Connection->ProximoValorGerador(FTipo.Tabela + QStringLiteral("_IDGEN"), 1));
@@ -320,6 +342,10 @@ std::unique_ptr<TContas> TRecbtosFixos::ObterContaCliente(int Cliente) {
     return Conta;
 }
 
+std::unique_ptr<TContas> TRecbtosFixos::ObterContaParticipante(int Participante) {
+    return ObterContaCliente(Participante);
+}
+
 // The agent's counter is taken in a transaction of its own: a number handed
 // to a bank is never handed out again, even when this month is rolled back.
 void TRecbtosFixos::PrepararBoleto(const QVariant& AgenteID) {
@@ -393,6 +419,10 @@ std::unique_ptr<TContas> TPgtosFixos::ObterContaFornecedor(int Fornecedor) {
         Conta->VincularFornecedor(Fornecedor);
     }
     return Conta;
+}
+
+std::unique_ptr<TContas> TPgtosFixos::ObterContaParticipante(int Participante) {
+    return ObterContaFornecedor(Participante);
 }
 
 void TPgtosFixos::qryDadosNewRecord(TDataSet& DataSet) {

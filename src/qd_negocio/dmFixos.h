@@ -63,6 +63,9 @@ public:
     // "A" for January up to "L" for December: the suffix of a month's titles.
     static QChar LetraMes(TDateTime Data);
     void AtualizarTotal();
+    // Whether another entry of this kind already uses Documento (the
+    // registry warns, and saves all the same).
+    bool DocumentoExiste(const QString& Documento);
 
     TIBQuery qrySumTotal;
     TDataSource DSDados;
@@ -105,9 +108,7 @@ public:
     TContasReceber& Titulos() { return *FTitulos; }
 
 protected:
-    std::unique_ptr<TContas> ObterContaParticipante(int Participante) override {
-        return ObterContaCliente(Participante);
-    }
+    std::unique_ptr<TContas> ObterContaParticipante(int Participante) override;
 
 private:
     void PrepararBoleto(const QVariant& AgenteID);
@@ -126,9 +127,7 @@ public:
     TContasPagar& Titulos() { return *FTitulos; }
 
 protected:
-    std::unique_ptr<TContas> ObterContaParticipante(int Participante) override {
-        return ObterContaFornecedor(Participante);
-    }
+    std::unique_ptr<TContas> ObterContaParticipante(int Participante) override;
     void qryDadosNewRecord(TDataSet& DataSet) override;
 
 private:
