@@ -4,6 +4,8 @@
 
 #include <dmConfigEmpresa.h>
 #include <fmCadGruposUsuarios.h>
+#include <fmCadPgtosFixos.h>
+#include <fmCadRecbtosFixos.h>
 #include <fmCadUsuarios.h>
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgBRWizard.h>
@@ -50,6 +52,8 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"actAbrirAjudaSobre", [] { TfrmDlgSobreSistema::Exibir(); }},
         {"TfrmCadUsuarios", &AbrirCadastro<TfrmCadUsuarios>},
         {"TfrmCadGruposUsuarios", &AbrirCadastro<TfrmCadGruposUsuarios>},
+        {"TfrmCadRecbtosFixos", &AbrirCadastro<TfrmCadRecbtosFixos>},
+        {"TfrmCadPgtosFixos", &AbrirCadastro<TfrmCadPgtosFixos>},
         {"TfrmWizardNotificacoes", [] { TfrmWizardNotificacoes::Exibir(); }},
         {"TfrmDlgBRWizard", [] { TfrmDlgBRWizard::Executar(); }},
         {"TfrmDlgRegistro", [] { TfrmDlgRegistro::Exibir(); }},
