@@ -1,0 +1,20 @@
+#include "fmDlgPesquisaBanco.h"
+
+#include "uPesquisasCadastros.h"
+
+#include <ztDBCtrls.h>
+
+TfrmDlgPesquisaBanco::TfrmDlgPesquisaBanco(QWidget* Owner) : TfrmDlgPesquisaCodDesc(Owner) {
+    setObjectName(QStringLiteral("frmDlgPesquisaBanco"));
+    SetCaption(QStringLiteral("Pesquisa Banco"));
+    DBGrid1->Columns()[0].SetFieldName(CampoCodigo().toUpper());
+    DBGrid1->Columns()[1].SetFieldName(CampoDescricao().toUpper());
+}
+
+bool TfrmDlgPesquisaBanco::Pesquisar(IBundlePtr& Dados) {
+    return ExecutarPesquisaCodDesc<TfrmDlgPesquisaBanco>(Dados, [](TfrmDlgPesquisaBanco& Dialogo, IBundle& D) {
+        D.SetString(QStringLiteral("codigo"), Dialogo.GetCodigo().toString());
+        D.SetString(QStringLiteral("nome"), Dialogo.GetDescricao());
+        D.SetString(QStringLiteral("descricao"), Dialogo.GetDescricao());
+    });
+}
