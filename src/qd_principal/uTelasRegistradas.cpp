@@ -3,6 +3,9 @@
 #include "dmMainFormController.h"
 
 #include <dmConfigEmpresa.h>
+#include <fmCadBancos.h>
+#include <fmCadCategorias.h>
+#include <fmCadDesc_Padrao.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadUsuarios.h>
 #include <fmDlgAuditoriaExclusao.h>
@@ -15,6 +18,8 @@
 #include <fmDlgRegistro.h>
 #include <fmDlgSobreSistema.h>
 #include <fmWizardNotificacoes.h>
+#include <repListagemBancos.h>
+#include <repListagemCategorias.h>
 #include <repListagemEstacoes.h>
 #include <repListagemFeriados.h>
 #include <repListagemUsuarios.h>
@@ -59,6 +64,11 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TqrListagemUsuarios", [] { TqrListagemUsuarios::Visualizar(); }},
         {"TfrmDlgParamRelPermissoes", [] { TfrmDlgParamRelPermissoes::Executar(); }},
         {"TfrmDlgEnviarEmail", &AbrirEnvioEmail},
+        {"TfrmCadCategorias", &AbrirCadastro<TfrmCadCategorias>},
+        {"TqrListagemCategorias", [] { TqrListagemCategorias::Visualizar(); }},
+        {"TfrmCadBancos", &AbrirCadastro<TfrmCadBancos>},
+        {"TqrListagemBancos", [] { TqrListagemBancos::Visualizar(); }},
+        {"TfrmCadDesc_Padrao", &AbrirCadastro<TfrmCadDesc_Padrao>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
