@@ -1,8 +1,9 @@
 #include <uTelasRegistradas.h>
 
+#include "EstacaoDemo.h"
+
 #include <CustomEdit.h>
 #include <Forms.h>
-#include <QdFixtureBanco.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
@@ -29,17 +30,9 @@ namespace tst_uTelasRegistradas_impl {
 
 // The financial registries on the demo database, opened by the hub's
 // actions as user 0 opens them.
-class TTelasCadastrosTest : public QdFixtureBanco {
+class TTelasCadastrosTest : public TEstacaoDemo {
 protected:
     TTelasCadastrosTest() {
-        const fb::ConnectParams p = Parametros();
-        QdTeste::GravarArquivo(Pasta.Arquivo(QStringLiteral("qd_config.ini")),
-                               QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=\r\ndb_user=%2\r\n"
-                                              "db_password=%3\r\n[Estacao]\r\nID=1\r\n")
-                                   .arg(CaminhoBanco(), p.user, p.password)
-                                   .toUtf8());
-        DefinirPastaDoPrograma(Pasta.Caminho());
-        CarregarConfiguracaoLocal();
         FDm = std::make_unique<Tdm1>();
         UsuarioLogado->FindByKey(0);
         MainFormController->LerNovidade = [](const QString&) { return false; };
@@ -50,9 +43,6 @@ protected:
         QRSetPreviewInterface(nullptr);
         for (const QPointer<TForm>& f : FAbertas) delete f.data();
         FDm.reset();
-        LiberarLocalConfig();
-        DefinirPastaDoPrograma(QString());
-        ArquivoConfig = ::CaminhoBanco = ServidorBanco = QString();
     }
     // The screen the action opened.
     template <class T>
@@ -81,7 +71,6 @@ protected:
         QTest::keyClicks(Edit, Texto);
     }
 
-    QdTeste::TPastaTemporaria Pasta;
     std::unique_ptr<Tdm1> FDm;
     QList<TQRPreparedReport> Previstos;
     QList<QPointer<TForm>> FAbertas;
