@@ -9,8 +9,7 @@
 
 namespace fmDlgPesquisaContasContabeis_impl {
 
-const char* const Chaves[] = {"ExibirCtasAnaliticas", "ExibirCtasSinteticas", "ExibirCtasDebito",
-                              "ExibirCtasCredito"};
+const char* const Chaves[] = {"ExibirCtasAnaliticas", "ExibirCtasSinteticas", "ExibirCtasDebito", "ExibirCtasCredito"};
 
 IConfigurationPtr NovosFiltrosPadrao() {
     auto filtros = std::make_shared<TConfiguration>();
@@ -24,6 +23,46 @@ QString ColunaOrdem(const QString& Campo) {
     for (const char* nome : {"codigo", "nome", "desc_tipo", "desc_classificacao"})
         if (c == QLatin1String(nome)) return QStringLiteral("o.") + c;
     return QString();
+}
+
+// The roots of the subtrees offered: the top accounts without
+// "CICCContaMae", else the accounts of its codes (several joined by "-"),
+// each a bound parameter.
+QString CondicaoRaiz(const IConfiguration& Filtros, QVariantMap& Parametros) {
+    if (!Filtros.Contains(QStringLiteral("CICCContaMae"))) return QStringLiteral(" where ct.conta_mae_id is null");
+    const QString raiz = Filtros.GetString(QStringLiteral("CICCContaMae"));
+    if (!raiz.contains(u'-')) {
+        Parametros[QStringLiteral("cicc")] = raiz;
+        return QStringLiteral(" where ct.codigo_cicc = :cicc");
+    }
+    QStringList nomes;
+    const QStringList codigos = raiz.split(u'-');
+    for (int i = 0; i < codigos.size(); ++i) {
+        const QString nome = QStringLiteral("cicc%1").arg(i);
+        nomes << u':' + nome;
+        Parametros[nome] = codigos[i];
+    }
+    return QStringLiteral("where ct.codigo_cicc in (%1)").arg(nomes.join(u','));
+}
+
+// The kinds offered; nothing when all four are, and a pair none of whose
+// kinds is offered adds no condition.
+QStringList CondicoesTipo(const IConfiguration& Filtros) {
+    const auto oferece = [&Filtros](const char* Chave) {
+        return Filtros.GetBooleanDef(QString::fromLatin1(Chave), true);
+    };
+    const bool analiticas = oferece("ExibirCtasAnaliticas"), sinteticas = oferece("ExibirCtasSinteticas");
+    const bool debito = oferece("ExibirCtasDebito"), credito = oferece("ExibirCtasCredito");
+    if (analiticas && sinteticas && debito && credito) return {};
+    QStringList classificacoes, tipos, condicoes;
+    if (analiticas) classificacoes << QStringLiteral("'A'");
+    if (sinteticas) classificacoes << QStringLiteral("'S'");
+    if (debito) tipos << QStringLiteral("'D'");
+    if (credito) tipos << QStringLiteral("'C'");
+    if (!classificacoes.isEmpty())
+        condicoes << QStringLiteral("o.classificacao in (%1)").arg(classificacoes.join(u','));
+    if (!tipos.isEmpty()) condicoes << QStringLiteral("o.tipo in (%1)").arg(tipos.join(u','));
+    return condicoes;
 }
 
 }  // namespace fmDlgPesquisaContasContabeis_impl
@@ -60,30 +99,18 @@ void TfrmDlgPesquisaContasContabeis::CampoAlterado() {
 }
 
 QString TfrmDlgPesquisaContasContabeis::MontarTextoSQL(QVariantMap& Parametros) const {
+    using namespace fmDlgPesquisaContasContabeis_impl;
     Parametros.clear();
-    QStringList sql{QStringLiteral("with recursive ctas as ("), QStringLiteral(" select"),
-                    QStringLiteral("   ct.row_id,"),          QStringLiteral("   ct.codigo,"),
-                    QStringLiteral("   ct.nome,"),            QStringLiteral("   ct.tipo,"),
-                    QStringLiteral("   ct.classificacao,"),   QStringLiteral("   ct.invisivel"),
+    QStringList sql{QStringLiteral("with recursive ctas as ("),
+                    QStringLiteral(" select"),
+                    QStringLiteral("   ct.row_id,"),
+                    QStringLiteral("   ct.codigo,"),
+                    QStringLiteral("   ct.nome,"),
+                    QStringLiteral("   ct.tipo,"),
+                    QStringLiteral("   ct.classificacao,"),
+                    QStringLiteral("   ct.invisivel"),
                     QStringLiteral(" from contas_contabeis ct")};
-    const QString raiz = FFiltros->Contains(QStringLiteral("CICCContaMae"))
-                             ? FFiltros->GetString(QStringLiteral("CICCContaMae"))
-                             : QString();
-    if (!FFiltros->Contains(QStringLiteral("CICCContaMae"))) {
-        sql << QStringLiteral(" where ct.conta_mae_id is null");
-    } else if (!raiz.contains(u'-')) {
-        sql << QStringLiteral(" where ct.codigo_cicc = :cicc");
-        Parametros[QStringLiteral("cicc")] = raiz;
-    } else {
-        QStringList nomes;
-        const QStringList codigos = raiz.split(u'-');
-        for (int i = 0; i < codigos.size(); ++i) {
-            const QString nome = QStringLiteral("cicc%1").arg(i);
-            nomes << u':' + nome;
-            Parametros[nome] = codigos[i];
-        }
-        sql << QStringLiteral("where ct.codigo_cicc in (%1)").arg(nomes.join(u','));
-    }
+    sql << CondicaoRaiz(*FFiltros, Parametros);
     sql << QStringLiteral(" union all") << QStringLiteral(" select") << QStringLiteral("   ctb.row_id,")
         << QStringLiteral("   ctb.codigo,") << QStringLiteral("   ctb.nome,") << QStringLiteral("   ctb.tipo,")
         << QStringLiteral("   ctb.classificacao,") << QStringLiteral("   ctb.invisivel")
@@ -95,30 +122,14 @@ QString TfrmDlgPesquisaContasContabeis::MontarTextoSQL(QVariantMap& Parametros) 
 
     QStringList condicoes;
     const int campo = cboCampo->currentIndex();
-    const QString texto = edtWhat->Text();
-    if (!texto.isEmpty()) {
+    if (const QString texto = edtWhat->Text(); !texto.isEmpty()) {
         condicoes << (campo == CampoPorCodigo ? QStringLiteral("o.codigo like :texto")
                                               : QStringLiteral("o.nome like :texto"));
         Parametros[QStringLiteral("texto")] = TextoLike(texto.toUpper());
     }
-    const auto oferece = [this](const char* Chave) {
-        return FFiltros->GetBooleanDef(QString::fromLatin1(Chave), true);
-    };
-    const bool analiticas = oferece("ExibirCtasAnaliticas"), sinteticas = oferece("ExibirCtasSinteticas");
-    const bool debito = oferece("ExibirCtasDebito"), credito = oferece("ExibirCtasCredito");
-    if (!(analiticas && sinteticas && debito && credito)) {
-        QStringList classificacoes, tipos;
-        if (analiticas) classificacoes << QStringLiteral("'A'");
-        if (sinteticas) classificacoes << QStringLiteral("'S'");
-        if (debito) tipos << QStringLiteral("'D'");
-        if (credito) tipos << QStringLiteral("'C'");
-        if (!classificacoes.isEmpty())
-            condicoes << QStringLiteral("o.classificacao in (%1)").arg(classificacoes.join(u','));
-        if (!tipos.isEmpty()) condicoes << QStringLiteral("o.tipo in (%1)").arg(tipos.join(u','));
-    }
-    condicoes << QStringLiteral("o.invisivel = 'F'");
+    condicoes << CondicoesTipo(*FFiltros) << QStringLiteral("o.invisivel = 'F'");
     sql << QStringLiteral("where ") + condicoes.join(QStringLiteral(" and "));
-    const QString ordem = !FOrdemTitulo.isEmpty()         ? FOrdemTitulo
+    const QString ordem = !FOrdemTitulo.isEmpty()   ? FOrdemTitulo
                           : campo == CampoPorCodigo ? QStringLiteral("o.codigo")
                                                     : QStringLiteral("o.nome");
     sql << QStringLiteral("order by ") + ordem;
@@ -158,7 +169,8 @@ bool TfrmDlgPesquisaContasContabeis::Executar(IBundlePtr& Dados, const IConfigur
     const TztIBQuery& q = dialogo->Query1;
     for (const char* campo : {"codigo", "nome", "tipo"})
         Dados->SetString(QString::fromLatin1(campo), q.FieldByName(QString::fromLatin1(campo)).AsString());
-    Dados->SetString(QStringLiteral("classificacao"), q.FieldByName(QStringLiteral("classificacao")).AsString().toUpper());
+    Dados->SetString(QStringLiteral("classificacao"),
+                     q.FieldByName(QStringLiteral("classificacao")).AsString().toUpper());
     return true;
 }
 
