@@ -1,8 +1,8 @@
 #include "dmCentroCustos.h"
 
+#include <MessageHook.h>
 #include <dmEmpresas.h>
 #include <dmSequencias.h>
-#include <MessageHook.h>
 #include <uAppCore.h>
 
 #include <Variants.h>

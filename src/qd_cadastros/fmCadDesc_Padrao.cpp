@@ -156,8 +156,9 @@ void TfrmCadDesc_Padrao::tblDadosBeforePost() {
     using namespace fmCadDesc_Padrao_impl;
     const QString descricao = tblDados.FieldByName(QStringLiteral("DESCRICAO")).AsString();
     if (tblDados.FieldByName(QStringLiteral("CATEGORIA")).AsString() != u"NF" && descricao.size() > MaximoSemNota) {
-        MostrarAviso(QString::fromUtf8("Atenção, só é permitido uma descrição com mais de 80 caracteres se a "
-                                       "categoria for (OBS. NOTA FISCAL)."));
+        MostrarAviso(
+            QString::fromUtf8("Atenção, só é permitido uma descrição com mais de 80 caracteres se a "
+                              "categoria for (OBS. NOTA FISCAL)."));
         Abort();
     }
     if (descricao.trimmed().isEmpty()) {

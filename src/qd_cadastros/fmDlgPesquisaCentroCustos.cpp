@@ -12,8 +12,9 @@ TfrmDlgPesquisaCentroCustos::TfrmDlgPesquisaCentroCustos(QWidget* Owner) : TfrmD
 }
 
 bool TfrmDlgPesquisaCentroCustos::Pesquisar(IBundlePtr& Dados) {
-    return ExecutarPesquisaCodDesc<TfrmDlgPesquisaCentroCustos>(Dados, [](TfrmDlgPesquisaCentroCustos& Dialogo, IBundle& D) {
-        D.SetInteger(QStringLiteral("codigo"), Dialogo.GetCodigo().toInt());
-        D.SetString(QStringLiteral("descricao"), Dialogo.GetDescricao());
-    });
+    return ExecutarPesquisaCodDesc<TfrmDlgPesquisaCentroCustos>(
+        Dados, [](TfrmDlgPesquisaCentroCustos& Dialogo, IBundle& D) {
+            D.SetInteger(QStringLiteral("codigo"), Dialogo.GetCodigo().toInt());
+            D.SetString(QStringLiteral("descricao"), Dialogo.GetDescricao());
+        });
 }

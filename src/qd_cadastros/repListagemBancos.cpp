@@ -6,9 +6,10 @@
 
 TqrListagemBancos::TqrListagemBancos() {
     SetTitulo(QStringLiteral("LISTAGEM DE BANCOS"));
-    qryDados.SQL().SetText(QStringLiteral("select acodbanco codigo, adescricao descricao\n"
-                                          "from bancos\n"
-                                          "order by acodbanco"));
+    qryDados.SQL().SetText(
+        QStringLiteral("select acodbanco codigo, adescricao descricao\n"
+                       "from bancos\n"
+                       "order by acodbanco"));
 }
 
 void TqrListagemBancos::Visualizar() {

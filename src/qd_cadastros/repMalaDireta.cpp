@@ -22,8 +22,7 @@ const char* const ParagrafoPadrao =
 
 QString Dinheiro(Currency Valor) { return FormatarNumero(2, Valor.ToDouble()); }
 
-TQRLabel* Rotulo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qreal Width = 0,
-                 bool Negrito = false) {
+TQRLabel* Rotulo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qreal Width = 0, bool Negrito = false) {
     TQRLabel* l = Banda.AddLabel(Texto, Left, Top, Width);
     l->Font = FonteRelatorio(11, Negrito);
     return l;
@@ -63,9 +62,9 @@ void TqrMalaDireta::CriarCarta() {
         qreal Left, Top, LeftValor, Largura;
         TQRLabel** Valor;
     } endereco[] = {
-        {"Nome", 0, 98, 70, 640, &qrlNome},          {"Endereço", 0, 114, 70, 640, &qrlEndereco},
-        {"Bairro", 0, 130, 70, 290, &qrlBairro},     {"Cidade", 370, 130, 430, 288, &qrlCidade},
-        {"CEP", 0, 146, 70, 90, &qrlCEP},            {"UF :", 170, 146, 210, 30, &qrlUF},
+        {"Nome", 0, 98, 70, 640, &qrlNome},      {"Endereço", 0, 114, 70, 640, &qrlEndereco},
+        {"Bairro", 0, 130, 70, 290, &qrlBairro}, {"Cidade", 370, 130, 430, 288, &qrlCidade},
+        {"CEP", 0, 146, 70, 90, &qrlCEP},        {"UF :", 170, 146, 210, 30, &qrlUF},
         {"Tel.:", 260, 146, 300, 200, &qrlFone},
     };
     for (const auto& e : endereco) {
@@ -113,8 +112,8 @@ void TqrMalaDireta::CriarTotais() {
     const struct {
         qreal Left, Width;
         TQRLabel** Total;
-    } totais[] = {{380, 92, &qrlTotalNominal}, {476, 76, &qrlTotalJuros}, {556, 76, &qrlTotalMulta},
-                  {636, 82, &qrlTotalGeral}};
+    } totais[] = {
+        {380, 92, &qrlTotalNominal}, {476, 76, &qrlTotalJuros}, {556, 76, &qrlTotalMulta}, {636, 82, &qrlTotalGeral}};
     for (const auto& c : totais) {
         *c.Total = Rotulo(t, QString(), c.Left, 4, c.Width, true);
         (*c.Total)->Alignment = Qt::AlignRight;
@@ -140,14 +139,15 @@ void TqrMalaDireta::LimparCarta() {
 void TqrMalaDireta::QRStringsBand1BeforePrint() {
     using namespace repMalaDireta_impl;
     qryTitulos.Close();
-    qryTitulos.SQL().SetText(QStringLiteral("select cr.documento, cr.cliente_id, cr.data_emissao, cr.data_vencto, \n"
-                                            "cr.valor_nominal, c.anome, c.aendereco, c.nnumero, c.abairro, "
-                                            "c.acidade, c.auf, \n"
-                                            "c.acep, c.aendereco2, c.nnumero2, c.abairro2, c.acidade2, c.auf2, "
-                                            "c.acep2, c.afone \n"
-                                            "from contasreceber cr \n"
-                                            "inner join cliente c on (c.acodcliente = cr.cliente_id)\n"
-                                            "where status = 'A' and data_vencto < :hoje and cliente_id = :cliente_id"));
+    qryTitulos.SQL().SetText(
+        QStringLiteral("select cr.documento, cr.cliente_id, cr.data_emissao, cr.data_vencto, \n"
+                       "cr.valor_nominal, c.anome, c.aendereco, c.nnumero, c.abairro, "
+                       "c.acidade, c.auf, \n"
+                       "c.acep, c.aendereco2, c.nnumero2, c.abairro2, c.acidade2, c.auf2, "
+                       "c.acep2, c.afone \n"
+                       "from contasreceber cr \n"
+                       "inner join cliente c on (c.acodcliente = cr.cliente_id)\n"
+                       "where status = 'A' and data_vencto < :hoje and cliente_id = :cliente_id"));
     qryTitulos.ParamByName(QStringLiteral("cliente_id")).SetAsInteger(QRStringsBand1->Item().toInt());
     // The station's day, the one the days late are counted from.
     qryTitulos.ParamByName(QStringLiteral("hoje")).SetAsDateTime(Date());

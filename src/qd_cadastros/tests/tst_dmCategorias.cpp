@@ -10,12 +10,15 @@ namespace tst_dmCategorias_impl {
 class TCategoriasTest : public TBancoNegocio {
 protected:
     TCategoriasTest() {
-        Executar(QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao) values "
-                                "(10, '1', 'ALUGUEL')"));
-        Executar(QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao) values "
-                                "(20, '2', 'FRETES')"));
-        Executar(QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao) values "
-                                "(30, '1', 'ENERGIA')"));
+        Executar(
+            QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao) values "
+                           "(10, '1', 'ALUGUEL')"));
+        Executar(
+            QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao) values "
+                           "(20, '2', 'FRETES')"));
+        Executar(
+            QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao) values "
+                           "(30, '1', 'ENERGIA')"));
         Executar(QStringLiteral("set generator categoriaidgen to 30"));
     }
     QList<int> Codigos(TCategorias& Categorias) {
@@ -37,8 +40,9 @@ TEST_F(TCategoriasTest, ANewCategoryTakesTheNextCodeTheCompanyAndStaysOutOfTheIn
     categorias.SetDescricao(QStringLiteral("COMBUSTIVEL"));
     categorias.Post();
     sessao->Commit();
-    const auto linhas = Consultar(QStringLiteral("select acodcategoria, acodempresa, constar_dre from categoria "
-                                                 "where adescricao = 'COMBUSTIVEL'"));
+    const auto linhas =
+        Consultar(QStringLiteral("select acodcategoria, acodempresa, constar_dre from categoria "
+                                 "where adescricao = 'COMBUSTIVEL'"));
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(linhas[0][0].toInt(), 31);
     EXPECT_EQ(linhas[0][1].toString().trimmed(), QStringLiteral("1"));

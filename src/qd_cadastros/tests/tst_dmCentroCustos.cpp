@@ -31,8 +31,9 @@ TEST_F(TCentroCustosTest, CodesAreConsecutivePerCompany) {
     EXPECT_EQ(NovoCentro(QStringLiteral("DEPÓSITO")), 2);
     DefinirEmpresa("2");
     EXPECT_EQ(NovoCentro(QStringLiteral("MATRIZ")), 1);
-    const auto linhas = Consultar(QStringLiteral("select acodempresa, codigo, descricao from centro_custos "
-                                                 "order by id"));
+    const auto linhas =
+        Consultar(QStringLiteral("select acodempresa, codigo, descricao from centro_custos "
+                                 "order by id"));
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_EQ(linhas[2][0].toString().trimmed(), QStringLiteral("2"));
     EXPECT_EQ(linhas[2][2].toString(), QStringLiteral("MATRIZ"));

@@ -100,7 +100,8 @@ TEST_F(TfrmCadBancosTest, WithoutTheQueryRightTheCodeCannotBeLeftWhileBrowsing) 
 }
 
 TEST_F(TfrmCadBancosTest, TheCodeLoadsTheBankAndItsCheckDigitIsTypedInUpperCase) {
-    Executar(QStringLiteral("insert into bancos (acodbanco, adescricao, adigitobanco) values ('237', 'BRADESCO', '2')"));
+    Executar(
+        QStringLiteral("insert into bancos (acodbanco, adescricao, adigitobanco) values ('237', 'BRADESCO', '2')"));
     auto* f = Abrir<TfrmCadBancos>();
     f->edtCodigo->setFocus();
     f->edtCodigo->selectAll();

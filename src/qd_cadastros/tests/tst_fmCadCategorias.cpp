@@ -17,12 +17,15 @@ namespace tst_fmCadCategorias_impl {
 class TfrmCadCategoriasTest : public TBancoCadastros {
 protected:
     TfrmCadCategoriasTest() {
-        Executar(QStringLiteral("insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao) "
-                                "values (4, '1.1.01.001', 'CAIXA', 'D', 'A')"));
-        Executar(QStringLiteral("insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao) "
-                                "values (9, '2.1.01', 'FORNECEDORES', 'C', 'S')"));
-        Executar(QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao, conta_id) "
-                                "values (7, '1', 'ALUGUEL', 9)"));
+        Executar(
+            QStringLiteral("insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao) "
+                           "values (4, '1.1.01.001', 'CAIXA', 'D', 'A')"));
+        Executar(
+            QStringLiteral("insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao) "
+                           "values (9, '2.1.01', 'FORNECEDORES', 'C', 'S')"));
+        Executar(
+            QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao, conta_id) "
+                           "values (7, '1', 'ALUGUEL', 9)"));
         Executar(QStringLiteral("set generator categoriaidgen to 7"));
     }
     // Leaves the code edit with Codigo typed in it: the category loads.
@@ -109,8 +112,8 @@ TEST_F(TfrmCadCategoriasTest, WithPersonalisationFourTheLedgerCodeIsChecked) {
 
 TEST_F(TfrmCadCategoriasTest, WithoutPersonalisationFourTheLedgerAccountIsHiddenAndKept) {
     auto* f = Abrir<TfrmCadCategorias>();
-    for (QWidget* w : std::initializer_list<QWidget*>{f->lblCodConta, f->edtCodConta, f->edtDescConta,
-                                                      f->spdFindConta, f->chkConstarNaDRE})
+    for (QWidget* w : std::initializer_list<QWidget*>{f->lblCodConta, f->edtCodConta, f->edtDescConta, f->spdFindConta,
+                                                      f->chkConstarNaDRE})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     Carregar(f, QStringLiteral("7"));
     f->edtDescricao->setFocus();

@@ -16,18 +16,21 @@ namespace tst_fmCadDesc_Padrao_impl {
 class TfrmCadDesc_PadraoTest : public TBancoCadastros {
 protected:
     TfrmCadDesc_PadraoTest() {
-        Executar(QStringLiteral("insert into hist_padrao (id, categoria, descricao, acodempresa) values "
-                                "(1, 'CR', 'RECEBIMENTO', '1')"));
-        Executar(QStringLiteral("insert into hist_padrao (id, categoria, descricao, acodempresa) values "
-                                "(2, 'CP', 'PAGAMENTO DA FILIAL', '2')"));
+        Executar(
+            QStringLiteral("insert into hist_padrao (id, categoria, descricao, acodempresa) values "
+                           "(1, 'CR', 'RECEBIMENTO', '1')"));
+        Executar(
+            QStringLiteral("insert into hist_padrao (id, categoria, descricao, acodempresa) values "
+                           "(2, 'CP', 'PAGAMENTO DA FILIAL', '2')"));
     }
     // A new text of Categoria (its place in the list) with the description
     // Texto, saved.
     void NovoTexto(TfrmCadDesc_Padrao* f, int Categoria, const QString& Texto) {
         f->actDataSetInsert->Execute();
         f->cboCategoria->setCurrentIndex(Categoria);
-        f->Tabela().FieldByName(QStringLiteral("CATEGORIA")).SetAsString(
-            QStringList{"ES", "CT", "CR", "CP", "NF"}.at(Categoria));
+        f->Tabela()
+            .FieldByName(QStringLiteral("CATEGORIA"))
+            .SetAsString(QStringList{"ES", "CT", "CR", "CP", "NF"}.at(Categoria));
         f->edtDescricao->setFocus();
         QTest::keyClicks(f->edtDescricao, Texto);
         f->AtualizarAcoes();

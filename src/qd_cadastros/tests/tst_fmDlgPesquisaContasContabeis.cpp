@@ -68,8 +68,8 @@ using namespace tst_fmDlgPesquisaContasContabeis_impl;
 // The keys say which kinds of account and which subtrees are offered; the
 // invisible account never is.
 TEST_F(TfrmDlgPesquisaContasContabeisTest, FilterKeysChooseTheAccountsOffered) {
-    const QStringList todas{"1",      "1.1", "1.1.01", "1.1.01.001", "1.1.02", "1.1.02.001",
-                            "2",      "2.1", "2.1.01", "2.1.01.001"};
+    const QStringList todas{"1",          "1.1", "1.1.01", "1.1.01.001", "1.1.02",
+                            "1.1.02.001", "2",   "2.1",    "2.1.01",     "2.1.01.001"};
     const struct {
         const char* Filtros;
         QStringList Codigos;
@@ -79,8 +79,7 @@ TEST_F(TfrmDlgPesquisaContasContabeisTest, FilterKeysChooseTheAccountsOffered) {
         {"ExibirCtasSinteticas=False;ExibirCtasDebito=False", {"2.1.01.001"}},
         {"ExibirCtasAnaliticas=False;ExibirCtasCredito=False", {"1", "1.1", "1.1.01", "1.1.02"}},
         // Nothing of either pair offered adds no condition at all.
-        {"ExibirCtasAnaliticas=False;ExibirCtasSinteticas=False;ExibirCtasDebito=False;ExibirCtasCredito=False",
-         todas},
+        {"ExibirCtasAnaliticas=False;ExibirCtasSinteticas=False;ExibirCtasDebito=False;ExibirCtasCredito=False", todas},
         {"CICCContaMae=1.1.01", {"1.1.01", "1.1.01.001"}},
         {"CICCContaMae=1.1.01-2.1.01", {"1.1.01", "1.1.01.001", "2.1.01", "2.1.01.001"}},
         {"CICCContaMae=1.1-2.1;ExibirCtasSinteticas=False", {"1.1.01.001", "1.1.02.001", "2.1.01.001"}},
@@ -100,7 +99,9 @@ TEST_F(TfrmDlgPesquisaContasContabeisTest, SearchesMatchTheBeginningOfTheCodeOrT
         const char* Texto;
         QStringList Codigos;
     } casos[] = {
-        {TfrmDlgPesquisaContasContabeis::CampoPorCodigo, "1.1", {"1.1", "1.1.01", "1.1.01.001", "1.1.02", "1.1.02.001"}},
+        {TfrmDlgPesquisaContasContabeis::CampoPorCodigo,
+         "1.1",
+         {"1.1", "1.1.01", "1.1.01.001", "1.1.02", "1.1.02.001"}},
         {TfrmDlgPesquisaContasContabeis::CampoPorNome, "cli", {"1.1.02"}},
         // Ordered by name when searching by name.
         {TfrmDlgPesquisaContasContabeis::CampoPorNome, "%circ%", {"1.1", "2.1"}},

@@ -11,10 +11,12 @@ namespace tst_repListagensCadastros_impl {
 class TqrListagensCadastrosTest : public TBancoRelatorios {
 protected:
     TqrListagensCadastrosTest() {
-        Executar(QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao, descricao_curta) "
-                                "values (2, '1', 'ENERGIA ELÉTRICA', 'ENERGIA')"));
-        Executar(QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao) "
-                                "values (1, '2', 'ALUGUEL')"));
+        Executar(
+            QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao, descricao_curta) "
+                           "values (2, '1', 'ENERGIA ELÉTRICA', 'ENERGIA')"));
+        Executar(
+            QStringLiteral("insert into categoria (acodcategoria, acodempresa, adescricao) "
+                           "values (1, '2', 'ALUGUEL')"));
         Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values ('341', 'ITAÚ')"));
         Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values ('001', 'BANCO DO BRASIL')"));
     }

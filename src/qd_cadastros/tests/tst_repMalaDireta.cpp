@@ -22,7 +22,7 @@ protected:
         Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome) values (2, '1', 'BRUNO')"));
         // document, customer, issued, due, status, nominal value; the clock says 13/12/2026
         const char* const titulos[] = {
-            "'D-30', 1, '2026-10-01', '2026-11-13', 'A', 1000",   // 30 days late
+            "'D-30', 1, '2026-10-01', '2026-11-13', 'A', 1000",    // 30 days late
             "'D-1', 1, '2026-11-01', '2026-12-12', 'A', 1234.56",  // due yesterday
             "'D-0', 1, '2026-11-01', '2026-12-13', 'A', 50",       // due today: not yet late
             "'PAGO', 1, '2026-10-01', '2026-11-01', 'P', 70",      // settled
@@ -61,9 +61,9 @@ TEST_F(TqrMalaDiretaTest, OverdueTitlesWithoutRatesPrintTheirNominalValues) {
     const TQRPreparedReport r = Cartas({QStringLiteral("1")});
     const QString carta = Carta(r).join(u'|');
     // Each column's title, then its lines, one per title.
-    for (const char* coluna : {"Ord|01|02", "No. Documento|D-30|D-1", "Vencimento|13/11/2026|12/12/2026",
-                               "Dias Atraso|30|1", "Valor Nominal|1.000,00|1.234,56", "Juros|0,00|0,00",
-                               "Multa|0,00|0,00", "Total|1.000,00|1.234,56"})
+    for (const char* coluna :
+         {"Ord|01|02", "No. Documento|D-30|D-1", "Vencimento|13/11/2026|12/12/2026", "Dias Atraso|30|1",
+          "Valor Nominal|1.000,00|1.234,56", "Juros|0,00|0,00", "Multa|0,00|0,00", "Total|1.000,00|1.234,56"})
         EXPECT_TRUE(carta.contains(QString::fromLatin1(coluna))) << coluna << " in " << carta.toStdString();
     EXPECT_EQ(Totais(r), (QStringList{"2.234,56", "0,00", "0,00", "2.234,56"}));
     EXPECT_TRUE(carta.contains(QStringLiteral("Nome|ANA LIMA|Endereço|RUA DAS FLORES, 10|Bairro|CENTRO")));

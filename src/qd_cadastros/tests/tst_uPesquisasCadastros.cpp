@@ -41,11 +41,23 @@ TEST_F(TPesquisasCadastrosTest, SearchesListEveryCompanyAndReturnTheChosenRow) {
         QStringList Listados;
         QString Bundle;
     } casos[] = {
-        {"categories", "Pesquisa Categoria", "al", &TfrmDlgPesquisaCategoria::Pesquisar, {"2", "1"},
+        {"categories",
+         "Pesquisa Categoria",
+         "al",
+         &TfrmDlgPesquisaCategoria::Pesquisar,
+         {"2", "1"},
          "codigo=1|nome=ALUGUEL|descricao=ALUGUEL"},
-        {"banks", "Pesquisa Banco", "ca", &TfrmDlgPesquisaBanco::Pesquisar, {"104"},
+        {"banks",
+         "Pesquisa Banco",
+         "ca",
+         &TfrmDlgPesquisaBanco::Pesquisar,
+         {"104"},
          QString::fromUtf8("codigo=104|nome=CAIXA ECONÔMICA|descricao=CAIXA ECONÔMICA")},
-        {"cost centres", "Pesquisa de centro de custos", "lo", &TfrmDlgPesquisaCentroCustos::Pesquisar, {"1", "1"},
+        {"cost centres",
+         "Pesquisa de centro de custos",
+         "lo",
+         &TfrmDlgPesquisaCentroCustos::Pesquisar,
+         {"1", "1"},
          "codigo=1|descricao=LOJA"},
     };
     for (const auto& c : casos) {
@@ -67,8 +79,7 @@ TEST_F(TPesquisasCadastrosTest, SearchesListEveryCompanyAndReturnTheChosenRow) {
         EXPECT_EQ(titulo, QString::fromUtf8(c.Caption));
         EXPECT_EQ(listados, c.Listados);
         QStringList bundle;
-        for (int i = 0; i < dados->Count(); ++i)
-            bundle << dados->KeyAt(i) + u'=' + dados->GetString(dados->KeyAt(i));
+        for (int i = 0; i < dados->Count(); ++i) bundle << dados->KeyAt(i) + u'=' + dados->GetString(dados->KeyAt(i));
         EXPECT_EQ(bundle.join(u'|'), c.Bundle);
     }
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
