@@ -17,4 +17,6 @@ protected:
     QString CampoCodigo() const override { return QStringLiteral("acodbanco"); }
     QString CampoDescricao() const override { return QStringLiteral("adescricao"); }
     QString NomeTabela() const override { return QStringLiteral("bancos"); }
+    // The codes are stored with three digits: "1" looks for "001".
+    void MontarSQL() override;
 };

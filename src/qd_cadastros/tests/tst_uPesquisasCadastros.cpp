@@ -84,3 +84,28 @@ TEST_F(TPesquisasCadastrosTest, SearchesListEveryCompanyAndReturnTheChosenRow) {
     }
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
 }
+
+// Bank codes are stored with three digits: the code typed as a number finds
+// its bank.
+TEST_F(TPesquisasCadastrosTest, ABankCodeTypedAsANumberFindsItsBank) {
+    const struct {
+        const char* Texto;
+        QStringList Listados;
+    } casos[] = {{"1", {"001"}}, {"001", {"001"}}, {"104", {"104"}}, {"5", {}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        QStringList listados;
+        FModal.Esperar([&](TForm& Form) {
+            auto& f = dynamic_cast<TfrmDlgPesquisa&>(Form);
+            f.cboCampo->setCurrentIndex(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
+            f.edtWhat->SetText(QString::fromLatin1(c.Texto));
+            f.btnPesquisar->Click();
+            for (f.Query1.First(); !f.Query1.Eof(); f.Query1.Next()) listados << f.Query1.Fields()[0].AsString();
+            return int(mrCancel);
+        });
+        IBundlePtr dados;
+        EXPECT_FALSE(TfrmDlgPesquisaBanco::Pesquisar(dados));
+        EXPECT_EQ(listados, c.Listados);
+    }
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+}
