@@ -17,6 +17,11 @@ QFont FonteRelatorio(qreal Pixels, bool Negrito = false);
 // A date as the system's short date format writes it; Null gives "".
 QString TextoDataCurta(const QVariant& Data);
 
+// Delphi's FormatMaskText for masks that drop their literals ("…;0;c"):
+// each mask character takes the next stored character, the blank when none
+// is left; the literals stand as they are.
+QString AplicarMascara(const QString& Mascara, const QString& Valor);
+
 class TqrGenHeader : public TqrGenerico {
 public:
     TqrGenHeader();
