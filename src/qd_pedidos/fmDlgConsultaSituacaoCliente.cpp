@@ -475,11 +475,15 @@ void TfrmDlgConsultaSituacaoCliente::CarregarResumoFinanceiro() {
                        "    from contas \n"
                        "    where cliente_id = :acodcliente "));
     qryDadosConta->ParamByName(QStringLiteral("acodcliente")).SetAsInteger(CodCliente);
+    // The edits read the display formats when they are bound, and the
+    // fields exist only once open: bound again after formatting.
+    dsDadosConta.SetDataSet(nullptr);
     qryDadosConta->Open();
     for (const char* campo : {"limite", "saldo", "saldo_disponivel"})
         qryDadosConta->FieldByName(QString::fromLatin1(campo)).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
     for (const char* campo : {"datacriacao", "data_ult_mov"})
         qryDadosConta->FieldByName(QString::fromLatin1(campo)).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    dsDadosConta.SetDataSet(qryDadosConta->GetDataSet());
 
     qryTitulosEmAtraso->Close();
     qryTitulosEmAtraso->GetSQL().SetText(QString::fromLatin1(SqlTitulosEmAtraso));

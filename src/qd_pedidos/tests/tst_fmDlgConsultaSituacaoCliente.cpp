@@ -3,6 +3,7 @@
 #include <ActnList.h>
 #include <CustomEdit.h>
 #include <QdFotos.h>
+#include <ztDBEdits.h>
 #include <fmDlgConsultaSituacaoCliente.h>
 #include <repSituacaoCliente.h>
 
@@ -60,7 +61,7 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, OverdueTitleShowsInterestFineAndTotal
     NovoTitulo(1, 1, 30, "100.00");
     NovoTitulo(2, 1, 0, "40.00");  // due today: to fall due, not overdue
     QStringList linha;
-    QString qtdEmAtraso, total, qtdAVencer, vrAVencer;
+    QString qtdEmAtraso, total, qtdAVencer, vrAVencer, limite;
     QWidget* pagina = nullptr;
     FModal.Esperar([&](TForm& Form) {
         auto& f = dynamic_cast<TfrmDlgConsultaSituacaoCliente&>(Form);
@@ -72,6 +73,7 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, OverdueTitleShowsInterestFineAndTotal
         total = f.edtTotalEmAtraso->Text();
         qtdAVencer = f.edtQtdAVencer->Text();
         vrAVencer = f.edtVrAVencer->Text();
+        limite = f.findChild<TDBEdit*>(QStringLiteral("edtConta_limite"))->text();
         EXPECT_EQ(pagina, f.tabFinanceiro);
         FotografarWidget(f, QStringLiteral("situacao_cliente"));
         return int(mrOk);
@@ -82,6 +84,7 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, OverdueTitleShowsInterestFineAndTotal
     EXPECT_EQ(total, QStringLiteral("R$ 104,00"));
     EXPECT_EQ(qtdAVencer, QStringLiteral("1"));
     EXPECT_EQ(vrAVencer, QStringLiteral("R$ 40,00"));
+    EXPECT_EQ(limite, QStringLiteral("500,00"));
 }
 
 TEST_F(TfrmDlgConsultaSituacaoClienteTest, WithoutTheFinancialRightItsPageAndReportSectionsAreHidden) {
