@@ -101,3 +101,8 @@ begin
     execute statement 'alter table CONTASRECEBER add NOSSO_NUMERO varchar(20) character set ISO8859_1';
 end^
 set term ; ^
+
+-- The customer search counts each customer's overdue titles in a derived
+-- table the engine evaluates per customer: without this index every
+-- customer read all the titles.
+create index IX_CONTASRECEBER_CLIENTE_STATUS on CONTASRECEBER (CLIENTE_ID, STATUS);
