@@ -71,29 +71,24 @@ void TfrmDlgPesquisaVendedor::MontarSQL() {
             Query1.Condicoes.Add(QStringLiteral("o.atipo_vendedor = 'C'"));
     }
     if (!(Tipos & fvInativos)) Query1.Condicoes.Add(QStringLiteral("o.inativo = 'F'"));
-    const QString texto = edtWhat->Text().trimmed();
-    const auto Condicao = [&](const QString& Parametro, const QVariant& Valor, const QString& Texto) {
-        if (texto.isEmpty()) return;
-        DefinirParametro(Parametro, Valor);
-        Query1.Condicoes.Add(Texto);
-    };
+    const auto Numero = [](const QString& Texto) { return QVariant(StrToInt64(Texto)); };
+    const auto Maiusculas = [](const QString& Texto) { return QVariant(TextoLike(Texto.toUpper())); };
+    const auto Parecido = [](const QString& Texto) { return QVariant(TextoLike(Texto)); };
     switch (cboCampo->currentIndex()) {
         case CampoPorCodigo:
-            Condicao(QStringLiteral("codigo"), texto.isEmpty() ? QVariant() : QVariant(StrToInt64(texto)),
-                     QStringLiteral("o.acodvendedor = :codigo"));
+            RestringirSeDigitado(QStringLiteral("codigo"), Numero, QStringLiteral("o.acodvendedor = :codigo"));
             OrdemAtual = QStringLiteral("o.acodvendedor");
             break;
         case CampoPorNome:
-            Condicao(QStringLiteral("nome"), TextoLike(texto.toUpper()), QStringLiteral("o.anome like :nome"));
+            RestringirSeDigitado(QStringLiteral("nome"), Maiusculas, QStringLiteral("o.anome like :nome"));
             OrdemAtual = QStringLiteral("o.anome");
             break;
         case CampoPorApelido:
-            Condicao(QStringLiteral("apelido"), TextoLike(texto), QStringLiteral("o.aapelido like :apelido"));
+            RestringirSeDigitado(QStringLiteral("apelido"), Parecido, QStringLiteral("o.aapelido like :apelido"));
             OrdemAtual = QStringLiteral("o.aapelido");
             break;
         case CampoPorCorretor:
-            Condicao(QStringLiteral("corretor"), texto.isEmpty() ? QVariant() : QVariant(StrToInt64(texto)),
-                     QStringLiteral("o.acodcorretor = :corretor"));
+            RestringirSeDigitado(QStringLiteral("corretor"), Numero, QStringLiteral("o.acodcorretor = :corretor"));
             OrdemAtual = QStringLiteral("o.acodcorretor");
             break;
         default:

@@ -24,9 +24,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TEncargosAtraso CalcularEncargosAtraso(TDateTime Vencimento, TDateTime Hoje, Currency ValorNominal,
-                                       Currency Desconto, Currency ValorPago, double PercJurosMes,
-                                       double PercMulta) {
+TEncargosAtraso CalcularEncargosAtraso(TDateTime Vencimento, TDateTime Hoje, Currency ValorNominal, Currency Desconto,
+                                       Currency ValorPago, double PercJurosMes, double PercMulta) {
     TEncargosAtraso e;
     e.DiasAtraso = int(Trunc(double(Hoje) - double(Vencimento)));
     if (e.DiasAtraso <= 0) return e;
@@ -205,8 +204,9 @@ void TfrmDlgConsultaSituacaoCliente::CriarPaginaFinanceiro() {
         const char* Rotulo;
         const char* Campo;
     } const conta[] = {
-        {"Limite de Crédito", "limite"}, {"Saldo Devedor", "saldo"},         {"Saldo Disponível", "saldo_disponivel"},
-        {"Data da Criação", "datacriacao"}, {"Data do Ult. Mov.", "data_ult_mov"}, {"Motivo Bloqueio", "motivo"},
+        {"Limite de Crédito", "limite"},          {"Saldo Devedor", "saldo"},
+        {"Saldo Disponível", "saldo_disponivel"}, {"Data da Criação", "datacriacao"},
+        {"Data do Ult. Mov.", "data_ult_mov"},    {"Motivo Bloqueio", "motivo"},
     };
     dsDadosConta.SetDataSet(qryDadosConta->GetDataSet());
     int coluna = 0;
@@ -254,7 +254,8 @@ void TfrmDlgConsultaSituacaoCliente::CriarPaginaFinanceiro() {
     grade->addWidget(NovaGrade(tabFinanceiro, "grdSituacaoFinanceira", dsSituacaoFinanceira), 3, 4, 5, 2);
 
     TDataSet* titulos = qryTitulosEmAtraso->GetDataSet();
-    for (const char* campo : {"VR_JUROS", "VR_MULTA", "VR_EMABERTO"}) titulos->AddField(QString::fromLatin1(campo), ftBCD, 4, fkCalculated);
+    for (const char* campo : {"VR_JUROS", "VR_MULTA", "VR_EMABERTO"})
+        titulos->AddField(QString::fromLatin1(campo), ftBCD, 4, fkCalculated);
     titulos->AddField(QStringLiteral("DIASATRASO"), ftInteger, 0, fkCalculated);
     titulos->AddField(QStringLiteral("TIPODOC"), ftString, 30, fkCalculated);
     titulos->OnCalcFields = [this](TDataSet& D) { qryTitulosEmAtrasoCalcFields(D); };
@@ -314,8 +315,9 @@ void TfrmDlgConsultaSituacaoCliente::CriarPaginas() {
     edtMenorCompra = NovoValor(tabResumoCompras, "edtMenorCompra");
     edtMediaCompras = NovoValor(tabResumoCompras, "edtMediaCompras");
     int coluna = 0;
-    for (const auto& [rotulo, edit] : {std::pair{"Maior Compra", edtMaiorCompra}, std::pair{"Menor Compra", edtMenorCompra},
-                                       std::pair{"Média ", edtMediaCompras}}) {
+    for (const auto& [rotulo, edit] :
+         {std::pair{"Maior Compra", edtMaiorCompra}, std::pair{"Menor Compra", edtMenorCompra},
+          std::pair{"Média ", edtMediaCompras}}) {
         resumo->addWidget(new QLabel(QString::fromUtf8(rotulo), tabResumoCompras), 2, coluna);
         resumo->addWidget(edit, 3, coluna++);
     }
@@ -338,7 +340,8 @@ void TfrmDlgConsultaSituacaoCliente::CriarPaginas() {
     actComprasPorPgto =
         Pagina(tabComprasPorPgto, QStringLiteral("F4 - Compras por Pgto"), "actComprasPorPgto", Qt::Key_F4);
     actObservacoes = Pagina(tabObservacoes, QStringLiteral("F6 - Observações"), "actObservacoes", Qt::Key_F6);
-    actResumoCompras = Pagina(tabResumoCompras, QStringLiteral("F7 - Resumo das Compras"), "actResumoCompras", Qt::Key_F7);
+    actResumoCompras =
+        Pagina(tabResumoCompras, QStringLiteral("F7 - Resumo das Compras"), "actResumoCompras", Qt::Key_F7);
 }
 
 void TfrmDlgConsultaSituacaoCliente::FormShow() {
@@ -384,23 +387,7 @@ void TfrmDlgConsultaSituacaoCliente::CarregarComprasUltimosMeses() {
     Sessao->StartTransaction();
     const auto commit = qScopeGuard([this] { Sessao->Commit(); });
     IConsultaPtr Q = Sessao->NovaConsulta();
-    Q->GetSQL().SetText(QStringLiteral(
-        "select\n"
-        "  sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_4 then n.valor_contabil else 0 end) m_04,\n"
-        "  sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_3 then n.valor_contabil else 0 end) m_03,\n"
-        "  sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_2 then n.valor_contabil else 0 end) m_02,\n"
-        "  sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_1 then n.valor_contabil else 0 end) m_01,\n"
-        "  (sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_4 then n.valor_contabil else 0 end) +\n"
-        "   sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_3 then n.valor_contabil else 0 end) +\n"
-        "   sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_2 then n.valor_contabil else 0 end) +\n"
-        "   sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_1 then n.valor_contabil else 0 end)) / 4 media\n"
-        "from\n"
-        "  notas n\n"
-        "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
-        "where\n"
-        "  n.acodcliente = :acodcliente and atipo = '01' and n.tipo = 'S'\n"
-        "  and n.astatus in ('E','T')\n"
-        "order by 1 desc"));
+    Q->GetSQL().SetText(TqrSituacaoCliente::SqlComprasUltimosMeses());
     const TDateTime hoje = Date();
     for (int i = 1; i <= 4; ++i)
         Q->ParamByName(QStringLiteral("AnoMes_%1").arg(i))
@@ -531,12 +518,12 @@ void TfrmDlgConsultaSituacaoCliente::CarregarProdutosComprados() {
 void TfrmDlgConsultaSituacaoCliente::qryTitulosEmAtrasoCalcFields(TDataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("TIPODOC"))
         .SetAsString(NomeTipoDocumento(DataSet.FieldByName(QStringLiteral("tipo_doc")).AsString()));
-    const TEncargosAtraso e = CalcularEncargosAtraso(
-        DataSet.FieldByName(QStringLiteral("data_vencto")).AsDateTime(), Date(),
-        DataSet.FieldByName(QStringLiteral("valor_nominal")).AsCurrency(),
-        DataSet.FieldByName(QStringLiteral("desconto")).AsCurrency(),
-        DataSet.FieldByName(QStringLiteral("valor_pago")).AsCurrency(), Config ? Config->GetJurosMora() : 0,
-        Config ? Config->GetPercMulta() : 0);
+    const TEncargosAtraso e =
+        CalcularEncargosAtraso(DataSet.FieldByName(QStringLiteral("data_vencto")).AsDateTime(), Date(),
+                               DataSet.FieldByName(QStringLiteral("valor_nominal")).AsCurrency(),
+                               DataSet.FieldByName(QStringLiteral("desconto")).AsCurrency(),
+                               DataSet.FieldByName(QStringLiteral("valor_pago")).AsCurrency(),
+                               Config ? Config->GetJurosMora() : 0, Config ? Config->GetPercMulta() : 0);
     DataSet.FieldByName(QStringLiteral("DIASATRASO")).SetAsInteger(e.DiasAtraso);
     DataSet.FieldByName(QStringLiteral("VR_JUROS")).SetAsCurrency(e.Juros);
     DataSet.FieldByName(QStringLiteral("VR_MULTA")).SetAsCurrency(e.Multa);
@@ -544,8 +531,8 @@ void TfrmDlgConsultaSituacaoCliente::qryTitulosEmAtrasoCalcFields(TDataSet& Data
 }
 
 void TfrmDlgConsultaSituacaoCliente::btnAjudaClick() {
-    TqrSituacaoCliente::Imprimir(Clientes->IsEmpty() ? CodCliente
-                                                     : Clientes->FieldByName(QStringLiteral("acodcliente")).AsInteger());
+    TqrSituacaoCliente::Imprimir(
+        Clientes->IsEmpty() ? CodCliente : Clientes->FieldByName(QStringLiteral("acodcliente")).AsInteger());
 }
 
 void TfrmDlgConsultaSituacaoCliente::Executar(int CodCliente) {

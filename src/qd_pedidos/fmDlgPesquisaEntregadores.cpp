@@ -31,24 +31,20 @@ void TfrmDlgPesquisaEntregadores::MontarSQL() {
     Query1.Tabelas = QStringLiteral("entregadores o");
     Query1.Condicoes.Clear();
     if (!ExibirInativos) Query1.Condicoes.Add(QStringLiteral("o.inativo = 'F'"));
-    const QString texto = edtWhat->Text().trimmed();
-    const auto Condicao = [&](const QString& Parametro, const QVariant& Valor, const QString& Texto) {
-        if (texto.isEmpty()) return;
-        DefinirParametro(Parametro, Valor);
-        Query1.Condicoes.Add(Texto);
-    };
+    const auto Numero = [](const QString& Texto) { return QVariant(StrToInt64(Texto)); };
+    const auto Maiusculas = [](const QString& Texto) { return QVariant(TextoLike(Texto.toUpper())); };
+    const auto Parecido = [](const QString& Texto) { return QVariant(TextoLike(Texto)); };
     switch (cboCampo->currentIndex()) {
         case CampoPorCodigo:
-            Condicao(QStringLiteral("codigo"), texto.isEmpty() ? QVariant() : QVariant(StrToInt64(texto)),
-                     QStringLiteral("o.acodentregador = :codigo"));
+            RestringirSeDigitado(QStringLiteral("codigo"), Numero, QStringLiteral("o.acodentregador = :codigo"));
             OrdemAtual = QStringLiteral("o.acodentregador");
             break;
         case CampoPorNome:
-            Condicao(QStringLiteral("nome"), TextoLike(texto.toUpper()), QStringLiteral("o.anome like :nome"));
+            RestringirSeDigitado(QStringLiteral("nome"), Maiusculas, QStringLiteral("o.anome like :nome"));
             OrdemAtual = QStringLiteral("o.anome");
             break;
         case CampoPorApelido:
-            Condicao(QStringLiteral("apelido"), TextoLike(texto), QStringLiteral("o.aapelido like :apelido"));
+            RestringirSeDigitado(QStringLiteral("apelido"), Parecido, QStringLiteral("o.aapelido like :apelido"));
             OrdemAtual = QStringLiteral("o.aapelido");
             break;
         default:

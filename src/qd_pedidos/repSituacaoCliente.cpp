@@ -31,8 +31,7 @@ IConsultaPtr Abrir(const QString& Sql, int Cliente, const QString& Parametro = Q
 QString Tracos(const QString& Formato) {
     static const QRegularExpression campo(QStringLiteral("%-?(\\d+)"));
     QStringList grupos;
-    for (auto it = campo.globalMatch(Formato); it.hasNext();)
-        grupos << QString(it.next().captured(1).toInt(), u'-');
+    for (auto it = campo.globalMatch(Formato); it.hasNext();) grupos << QString(it.next().captured(1).toInt(), u'-');
     return QStringLiteral("  ") + grupos.join(u' ');
 }
 
@@ -114,13 +113,14 @@ QStringList TqrSituacaoCliente::GerarDadosCliente() {
         Format(QStringLiteral("  E-Mail       : %-30.30s     E-Mail NF-e: %-40.40s    Site: %-40.40s "),
                {F("aemail").AsString(), F("email_nfe").AsString(), F("asite").AsString()}),
         Format(QStringLiteral("  CNPJ         : %-20.20s     IE: %-20.20s    CPF: %-20.20s RG: %-20.20s "),
-               {Mascara("acgc", "99.999.999/9999-99;0;_"), F("acgf").AsString(),
-                Mascara("acpf", "999.999.999-99;0;_"), F("arg").AsString()}),
+               {Mascara("acgc", "99.999.999/9999-99;0;_"), F("acgf").AsString(), Mascara("acpf", "999.999.999-99;0;_"),
+                F("arg").AsString()}),
         Format(QStringLiteral("  Data Nasc.   : %-40.40s   Data Cadastro: %-40.40s"),
                {Data(F("dnascimento")), Data(F("dcadastro"))}),
-        Format(QStringLiteral("  Tipo         : %-40.40s   Tipo Cadastro: %-30.30s Tabela de Preços: %-31.31s"),
-               {F("atipo").AsString() == u"F" ? QStringLiteral("Física") : QStringLiteral("Jurídica"),
-                DescricaoTipoCadastro(F("tipo_cadastro").AsString()), DescricaoTabelaPreco(F("classe_abc").AsString())}),
+        Format(
+            QStringLiteral("  Tipo         : %-40.40s   Tipo Cadastro: %-30.30s Tabela de Preços: %-31.31s"),
+            {F("atipo").AsString() == u"F" ? QStringLiteral("Física") : QStringLiteral("Jurídica"),
+             DescricaoTipoCadastro(F("tipo_cadastro").AsString()), DescricaoTabelaPreco(F("classe_abc").AsString())}),
         Format(QStringLiteral("  Órgão Público: %-40.40s   Inativo      : %-12.12s "),
                {SimNao(F("lorgao_pub")), SimNao(F("linativo"))}),
         Format(QStringLiteral("  Vendedor     : %-40.40s   Transportador: %-60.60s"),
@@ -165,7 +165,8 @@ QStringList TqrSituacaoCliente::GerarResumoTitulos() {
         IConsultaPtr Q = Abrir(sql, CodCliente, QStringLiteral("acodcliente"));
         if (Q->Eof()) continue;
         linhas << Format(QStringLiteral("  %-20.20s %5.5s %12.2n"),
-                         {QString::fromUtf8(rotulo), FormatFloat(QStringLiteral("00000"), Q->FieldByName(QStringLiteral("qtd")).AsFloat()),
+                         {QString::fromUtf8(rotulo),
+                          FormatFloat(QStringLiteral("00000"), Q->FieldByName(QStringLiteral("qtd")).AsFloat()),
                           Q->FieldByName(QStringLiteral("valor")).AsFloat()});
     }
     if (linhas.isEmpty()) return {};
@@ -193,27 +194,31 @@ QStringList TqrSituacaoCliente::GerarSituacaoFinanceira() {
                  {Format(QStringLiteral(" ") + QStringLiteral(" %11.11s").repeated(10), valores)});
 }
 
+QString TqrSituacaoCliente::SqlComprasUltimosMeses() {
+    QString meses, soma;
+    for (int i = 4; i >= 1; --i) {
+        const QString mes =
+            QStringLiteral(
+                "sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_%1 then n.valor_contabil else 0 end)")
+                .arg(i);
+        meses += QStringLiteral("  %1 m_0%2,\n").arg(mes).arg(i);
+        soma += (soma.isEmpty() ? QStringLiteral("  (") : QStringLiteral(" +\n   ")) + mes;
+    }
+    return QStringLiteral("select\n") + meses + soma +
+           QStringLiteral(
+               ") / 4 media\n"
+               "from\n"
+               "  notas n\n"
+               "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
+               "where\n"
+               "  n.acodcliente = :acodcliente and atipo = '01' and n.tipo = 'S'\n"
+               "  and n.astatus in ('E','T')\n"
+               "order by 1 desc");
+}
+
 QStringList TqrSituacaoCliente::GerarMediaUltimosMeses() {
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();
-    QString soma;
-    QStringList meses;
-    for (int i = 4; i >= 1; --i)
-        soma += QStringLiteral(
-                    "  sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_%1 then n.valor_contabil else 0 end) "
-                    "m_0%1,\n")
-                    .arg(i);
-    Q->GetSQL().SetText(QStringLiteral("select\n") + soma +
-                        QStringLiteral("  (sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_4 then "
-                                       "n.valor_contabil else 0 end) +\n"
-                                       "   sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_3 then "
-                                       "n.valor_contabil else 0 end) +\n"
-                                       "   sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_2 then "
-                                       "n.valor_contabil else 0 end) +\n"
-                                       "   sum(case when substring(n.dvenda from 1 for 7) = :AnoMes_1 then "
-                                       "n.valor_contabil else 0 end)) / 4 media\n"
-                                       "from\n  notas n\n  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
-                                       "where\n  n.acodcliente = :acodcliente and atipo = '01' and n.tipo = 'S'\n"
-                                       "  and n.astatus in ('E','T')\norder by 1 desc"));
+    Q->GetSQL().SetText(SqlComprasUltimosMeses());
     const TDateTime hoje = Date();
     QList<TVarRec> cabecalho;
     for (int i = 1; i <= 4; ++i) {
@@ -243,7 +248,8 @@ QStringList TqrSituacaoCliente::GerarMediaCompras() {
     QList<TVarRec> valores;
     for (const char* campo : {"maior", "menor", "media", "total"})
         valores << Q->FieldByName(QString::fromLatin1(campo)).AsFloat();
-    return Secao(QStringLiteral("Média de Compras (Maior x Menor)"), QStringLiteral("<b>  %12.12s %12.12s %12.12s %12.12s"),
+    return Secao(QStringLiteral("Média de Compras (Maior x Menor)"),
+                 QStringLiteral("<b>  %12.12s %12.12s %12.12s %12.12s"),
                  {QStringLiteral("Maior"), QStringLiteral("Menor"), QStringLiteral("Média"), QStringLiteral("Total")},
                  {Format(QStringLiteral("  %12.2n %12.2n %12.2n %12.2n"), valores)});
 }
@@ -267,30 +273,33 @@ QStringList TqrSituacaoCliente::GerarHistoricoCompras() {
                            CodCliente);
     QStringList linhas;
     for (; !Q->Eof(); Q->Next())
-        linhas << Format(QStringLiteral("  %-10.10s %-10.10s %-40.40s %12.2n"),
-                         {Q->FieldByName(QStringLiteral("documento")).AsString(),
-                          Data(Q->FieldByName(QStringLiteral("dvenda"))),
-                          Q->FieldByName(QStringLiteral("desc_modelo")).AsString(),
-                          Q->FieldByName(QStringLiteral("valor_contabil")).AsFloat()});
-    return Secao(QStringLiteral("Histórico de Compras - Últimas 10 Compras"),
-                 QStringLiteral("<b>  %-10.10s %-10.10s %-40.40s %12.12s"),
-                 {QStringLiteral("Documento"), QStringLiteral("Data"), QStringLiteral("Modelo"), QStringLiteral("Valor")},
-                 linhas);
+        linhas << Format(
+            QStringLiteral("  %-10.10s %-10.10s %-40.40s %12.2n"),
+            {Q->FieldByName(QStringLiteral("documento")).AsString(), Data(Q->FieldByName(QStringLiteral("dvenda"))),
+             Q->FieldByName(QStringLiteral("desc_modelo")).AsString(),
+             Q->FieldByName(QStringLiteral("valor_contabil")).AsFloat()});
+    return Secao(
+        QStringLiteral("Histórico de Compras - Últimas 10 Compras"),
+        QStringLiteral("<b>  %-10.10s %-10.10s %-40.40s %12.12s"),
+        {QStringLiteral("Documento"), QStringLiteral("Data"), QStringLiteral("Modelo"), QStringLiteral("Valor")},
+        linhas);
 }
 
 QStringList TqrSituacaoCliente::GerarComprasPorFormaPgto() {
-    IConsultaPtr Q = Abrir(
-        QStringLiteral("select fp.descricao, sum(valor_contabil) as total from formas_pgto fp inner join notas_pgtos np "
-                       "on (np.pgto_id = fp.codigo) inner join notas n on (n.id = np.nota_id) inner join tipos_nota t "
-                       "on (n.tipo_nota_id = t.id) where (np.pgto_id <> '80') and (acodcliente = :cliente_id) and "
-                       "(t.atipo = '01') and (n.astatus in ('E','T')) \n  and np.valor > 0 \ngroup by descricao"),
-        CodCliente);
+    IConsultaPtr Q =
+        Abrir(QStringLiteral(
+                  "select fp.descricao, sum(valor_contabil) as total from formas_pgto fp inner join notas_pgtos np "
+                  "on (np.pgto_id = fp.codigo) inner join notas n on (n.id = np.nota_id) inner join tipos_nota t "
+                  "on (n.tipo_nota_id = t.id) where (np.pgto_id <> '80') and (acodcliente = :cliente_id) and "
+                  "(t.atipo = '01') and (n.astatus in ('E','T')) \n  and np.valor > 0 \ngroup by descricao"),
+              CodCliente);
     QStringList linhas;
     double total = 0;
     for (; !Q->Eof(); Q->Next()) {
         const double valor = Q->FieldByName(QStringLiteral("total")).AsFloat();
         total += valor;
-        linhas << Format(QStringLiteral("  %-30.30s %12.2n"), {Q->FieldByName(QStringLiteral("descricao")).AsString(), valor});
+        linhas << Format(QStringLiteral("  %-30.30s %12.2n"),
+                         {Q->FieldByName(QStringLiteral("descricao")).AsString(), valor});
     }
     if (linhas.isEmpty()) return {};
     linhas << Format(QStringLiteral("  %-30.30s %12.12s"), {QString(), QStringLiteral("------------")})
@@ -301,14 +310,13 @@ QStringList TqrSituacaoCliente::GerarComprasPorFormaPgto() {
 
 QStringList TqrSituacaoCliente::GerarTitulosEmAtraso() {
     IConsultaPtr Q = Abrir(
-        QStringLiteral(
-            "select cr.id, cr.documento, cr.desdobramento, cr.cliente_id, c.anome nome, cr.data_emissao, "
-            "cr.data_vencto, cr.valor_nominal, n.documento num_nf, p.numero "
-            "from contasreceber cr "
-            " left join cliente c on (cr.cliente_id = c.acodcliente)"
-            " left join notas n on (cr.venda_id = n.id and cr.acodempresa = n.acodempresa)"
-            " left join pedidos p on (p.id = cr.pedido_id and n.acodempresa = p.acodempresa) "
-            " where cr.cliente_id = :cliente_id and cr.status = 'A' and cr.data_vencto < 'today'"),
+        QStringLiteral("select cr.id, cr.documento, cr.desdobramento, cr.cliente_id, c.anome nome, cr.data_emissao, "
+                       "cr.data_vencto, cr.valor_nominal, n.documento num_nf, p.numero "
+                       "from contasreceber cr "
+                       " left join cliente c on (cr.cliente_id = c.acodcliente)"
+                       " left join notas n on (cr.venda_id = n.id and cr.acodempresa = n.acodempresa)"
+                       " left join pedidos p on (p.id = cr.pedido_id and n.acodempresa = p.acodempresa) "
+                       " where cr.cliente_id = :cliente_id and cr.status = 'A' and cr.data_vencto < 'today'"),
         CodCliente);
     QStringList linhas;
     for (; !Q->Eof(); Q->Next()) {
@@ -318,16 +326,16 @@ QStringList TqrSituacaoCliente::GerarTitulosEmAtraso() {
                           F("nome").AsString(), Data(F("data_emissao")), Data(F("data_vencto")),
                           F("valor_nominal").AsFloat(), F("num_nf").AsString(), F("numero").AsInteger()});
     }
-    return Secao(QStringLiteral("Titulos em atraso"),
-                 QStringLiteral("<b>  %-16.16s %-5.5s %-41.41s %-10.10s %-10.10s %10.10s %9.9s %11.11s"),
-                 {QStringLiteral("No. Doc."), QStringLiteral("Parc."), QStringLiteral("Cliente"),
-                  QStringLiteral("Emissão"), QStringLiteral("Vencto."), QStringLiteral("Valor"),
-                  QStringLiteral("No. NF"), QStringLiteral("No. Pedido")},
-                 linhas);
+    return Secao(
+        QStringLiteral("Titulos em atraso"),
+        QStringLiteral("<b>  %-16.16s %-5.5s %-41.41s %-10.10s %-10.10s %10.10s %9.9s %11.11s"),
+        {QStringLiteral("No. Doc."), QStringLiteral("Parc."), QStringLiteral("Cliente"), QStringLiteral("Emissão"),
+         QStringLiteral("Vencto."), QStringLiteral("Valor"), QStringLiteral("No. NF"), QStringLiteral("No. Pedido")},
+        linhas);
 }
 
-QString TqrSituacaoCliente::MontarEndereco(TField& Endereco, TField& Numero, TField& Bairro, TField& Cidade,
-                                           TField& UF, TField& CEP) {
+QString TqrSituacaoCliente::MontarEndereco(TField& Endereco, TField& Numero, TField& Bairro, TField& Cidade, TField& UF,
+                                           TField& CEP) {
     QString texto;
     const auto Parte = [&texto](const QString& Valor, const QString& Separador) {
         if (!Valor.trimmed().isEmpty()) texto += Valor.trimmed() + Separador;

@@ -13,6 +13,10 @@ public:
 
     int CodCliente = 0;
 
+    // The purchases of the customer's last four months (parameters AnoMes_1,
+    // the oldest, to AnoMes_4, "yyyy-mm", and acodcliente), shared with the dialog.
+    static QString SqlComprasUltimosMeses();
+
 protected:
     // ERecNotFoundError "Cliente não localizado ou não cadastrado." for an
     // unknown customer, before any page.
