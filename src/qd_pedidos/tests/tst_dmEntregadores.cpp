@@ -1,11 +1,11 @@
-#include "BancoPedidos.h"
+#include "BancoBalcao.h"
 
 #include <dmEntregadores.h>
 #include <fmDlgPesquisaEntregadores.h>
 
 namespace tst_dmEntregadores_impl {
 
-class TEntregadoresTest : public TBancoPedidos {
+class TEntregadoresTest : public TBancoBalcao {
 protected:
     TEntregadoresTest() {
         DefinirEmpresa("1", QStringLiteral("SP"));

@@ -1,4 +1,4 @@
-#include "BancoPedidos.h"
+#include "BancoBalcao.h"
 
 #include <ActnList.h>
 #include <CustomEdit.h>
@@ -11,7 +11,7 @@
 
 namespace tst_fmDlgConsultaSituacaoCliente_impl {
 
-class TfrmDlgConsultaSituacaoClienteTest : public TBancoPedidos {
+class TfrmDlgConsultaSituacaoClienteTest : public TBancoBalcao {
 protected:
     TfrmDlgConsultaSituacaoClienteTest() {
         Executar(QStringLiteral("update tabparam set njurosmora = 2, npercmulta = 2"));

@@ -1,4 +1,4 @@
-#include "BancoPedidos.h"
+#include "BancoBalcao.h"
 
 #include <QdFotos.h>
 #include <fmDlgPedeSenhaVendedor.h>
@@ -8,7 +8,7 @@
 
 namespace tst_fmDlgPedeSenhaVendedor_impl {
 
-class TfrmDlgPedeSenhaVendedorTest : public TBancoPedidos {
+class TfrmDlgPedeSenhaVendedorTest : public TBancoBalcao {
 protected:
     TfrmDlgPedeSenhaVendedorTest() {
         // As the seller registry stores it: the MD5 of the upper-cased password.

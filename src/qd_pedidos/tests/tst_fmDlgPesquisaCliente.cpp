@@ -1,4 +1,4 @@
-#include "BancoPedidos.h"
+#include "BancoBalcao.h"
 
 #include <QdFotos.h>
 #include <dmConfig.h>
@@ -9,7 +9,7 @@
 
 namespace tst_fmDlgPesquisaCliente_impl {
 
-class TfrmDlgPesquisaClienteTest : public TBancoPedidos {
+class TfrmDlgPesquisaClienteTest : public TBancoBalcao {
 protected:
     TfrmDlgPesquisaClienteTest() {
         NovoCliente({1, "ANA MARIA", "N", "F", "RUA DAS FLORES SAO JOSE"});

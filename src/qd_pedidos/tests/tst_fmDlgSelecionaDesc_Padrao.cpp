@@ -1,4 +1,4 @@
-#include "BancoPedidos.h"
+#include "BancoBalcao.h"
 
 #include <QdFotos.h>
 #include <dmDesc_Padrao.h>
@@ -10,7 +10,7 @@
 
 namespace tst_fmDlgSelecionaDesc_Padrao_impl {
 
-class TfrmDlgSelecionaDesc_PadraoTest : public TBancoPedidos {
+class TfrmDlgSelecionaDesc_PadraoTest : public TBancoBalcao {
 protected:
     TfrmDlgSelecionaDesc_PadraoTest() {
         const char* const textos[][2] = {

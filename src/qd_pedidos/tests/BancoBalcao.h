@@ -10,9 +10,9 @@
 #include <SysUtils.h>
 
 
-class TBancoPedidos : public TBancoPesquisa {
+class TBancoBalcao : public TBancoPesquisa {
 protected:
-    TBancoPedidos() {
+    TBancoBalcao() {
         const fb::Row hoje = Consultar(QStringLiteral("select extract(year from current_date), extract(month from "
                                                       "current_date), extract(day from current_date) from rdb$database"))[0];
         QdTeste::Relogio().Definir(EncodeDate(hoje[0].toInt(), hoje[1].toInt(), hoje[2].toInt()) + 0.5);
