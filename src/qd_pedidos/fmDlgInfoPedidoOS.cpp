@@ -414,16 +414,7 @@ void TfrmDlgInfoPedidoOS::CarregarRomaneio() {
         " inner join notas n on (p.id = n.pedido_id)\n"
         "where\n"
         " p.id = :pedido_id and n.modelo = '00'"));
-    secRomaneio.Abrir(QStringLiteral("pedido_id"), FPedidoId);
-    FormatoCampo(secRomaneio.cds, "dvenda", "dd/mm/yyyy hh:nn:ss");
-    FormatoCampo(secRomaneio.cds, "acodcliente", "000000");
-    FormatoCampo(secRomaneio.cds, "valor_contabil", ",0.00");
-    secRomaneioItens.qry.SQL().SetText(QLatin1String(SqlItensDocumento));
-    secRomaneioItens.Abrir(
-        QStringLiteral("nota_id"),
-        secRomaneio.cds.IsEmpty() ? QVariant(-1) : secRomaneio.cds.FieldByName(QStringLiteral("nota_id")).Value());
-    for (const char* c : {"npreco", "nvalordesc", "subtotal"}) FormatoCampo(secRomaneioItens.cds, c, ",0.00");
-    for (const char* c : {"item_id", "mecanico_id"}) FormatoCampo(secRomaneioItens.cds, c, "000");
+    CarregarDocumento(secRomaneio, secRomaneioItens, "000");
 }
 
 void TfrmDlgInfoPedidoOS::CarregarDocumentosFiscais() {
@@ -440,16 +431,21 @@ void TfrmDlgInfoPedidoOS::CarregarDocumentosFiscais() {
         " inner join notas n on (p.id = n.pedido_id)\n"
         "where\n"
         " p.id = :pedido_id and n.modelo <> '00'"));
-    secDocumento.Abrir(QStringLiteral("pedido_id"), FPedidoId);
-    FormatoCampo(secDocumento.cds, "dvenda", "dd/mm/yyyy hh:nn:ss");
-    FormatoCampo(secDocumento.cds, "acodcliente", "000000");
-    FormatoCampo(secDocumento.cds, "valor_contabil", ",0.00");
-    secDocumentoItens.qry.SQL().SetText(QLatin1String(SqlItensDocumento));
-    secDocumentoItens.Abrir(
-        QStringLiteral("nota_id"),
-        secDocumento.cds.IsEmpty() ? QVariant(-1) : secDocumento.cds.FieldByName(QStringLiteral("nota_id")).Value());
-    for (const char* c : {"npreco", "nvalordesc", "subtotal"}) FormatoCampo(secDocumentoItens.cds, c, ",0.00");
-    for (const char* c : {"item_id", "mecanico_id"}) FormatoCampo(secDocumentoItens.cds, c, "0000");
+    CarregarDocumento(secDocumento, secDocumentoItens, "0000");
+}
+
+// A document of the order (its SQL already in Cabecalho) and the lines of
+// the first one found.
+void TfrmDlgInfoPedidoOS::CarregarDocumento(TSecao& Cabecalho, TSecao& Itens, const char* FormatoItem) {
+    Cabecalho.Abrir(QStringLiteral("pedido_id"), FPedidoId);
+    FormatoCampo(Cabecalho.cds, "dvenda", "dd/mm/yyyy hh:nn:ss");
+    FormatoCampo(Cabecalho.cds, "acodcliente", "000000");
+    FormatoCampo(Cabecalho.cds, "valor_contabil", ",0.00");
+    Itens.qry.SQL().SetText(QLatin1String(SqlItensDocumento));
+    Itens.Abrir(QStringLiteral("nota_id"),
+                Cabecalho.cds.IsEmpty() ? QVariant(-1) : Cabecalho.cds.FieldByName(QStringLiteral("nota_id")).Value());
+    for (const char* c : {"npreco", "nvalordesc", "subtotal"}) FormatoCampo(Itens.cds, c, ",0.00");
+    for (const char* c : {"item_id", "mecanico_id"}) FormatoCampo(Itens.cds, c, FormatoItem);
 }
 
 void TfrmDlgInfoPedidoOS::CarregarReservas() {

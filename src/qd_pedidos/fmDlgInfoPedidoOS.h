@@ -52,6 +52,7 @@ public:
     void CarregarVeiculo();
     void CarregarRomaneio();
     void CarregarDocumentosFiscais();
+    void CarregarDocumento(TSecao& Cabecalho, TSecao& Itens, const char* FormatoItem);
     void CarregarReservas();
     void CarregarHistorico();
     void CarregarEntrega();

@@ -161,20 +161,11 @@ void TfrmDlgPesquisaOrcamento::FormShow() {
 void TfrmDlgPesquisaOrcamento::CampoAlterado() {
     const int campo = CampoAtual();
     edtWhat->SetText(QString());
-    edtWhat->SetAcceptChars(QString());
-    edtWhat->SetMaxLength(Campos[campo].Tamanho);
-    if (campo == CampoDataEmissao) {
-        edtWhat->SetEditStyle(esDateTime);
-        edtWhat->SetOptions(foNumeric | foChar);
-        edtWhat->SetAcceptChars(QStringLiteral("/"));
-        edtWhat->SetAsDateTime(Date());
-    } else if (campo == CampoNoControle) {
-        edtWhat->SetEditStyle(esGeneral);  // blank, not 0, while nothing is typed
-        edtWhat->SetOptions(foNumeric);
-    } else {
-        edtWhat->SetEditStyle(esGeneral);
-        edtWhat->SetOptions(foAlpha | foNumeric | foChar);
-    }
+    const TTextoPesquisa tipo = campo == CampoDataEmissao  ? TTextoPesquisa::Data
+                                : campo == CampoNoControle ? TTextoPesquisa::Numero
+                                                           : TTextoPesquisa::Livre;
+    AjustarTextoPesquisa(*edtWhat, tipo, Campos[campo].Tamanho);
+    if (campo == CampoDataEmissao) edtWhat->SetAsDateTime(Date());
 }
 
 void TfrmDlgPesquisaOrcamento::FormKeyDown(Word& Key, TShiftState Shift) {
@@ -211,9 +202,9 @@ void TfrmDlgPesquisaOrcamento::MontarSQL() {
     const QString texto = edtWhat->Text().trimmed();
     if (!texto.isEmpty()) {
         if (campo == CampoDataEmissao) {
-            const TDateTime dia = StrToDate(texto);
-            DefinirParametro(QStringLiteral("inicio"), QVariant::fromValue(dia));
-            DefinirParametro(QStringLiteral("fim"), QVariant::fromValue(dia + double(EncodeTime(23, 59, 59, 999))));
+            const auto [inicio, fim] = LimitesDoDia(texto, 999);
+            DefinirParametro(QStringLiteral("inicio"), inicio);
+            DefinirParametro(QStringLiteral("fim"), fim);
             condicoes << QStringLiteral("p.dataemissao between :inicio and :fim");
         } else if (campo == CampoNoControle) {
             DefinirParametro(QStringLiteral("numero"), StrToInt64(texto));

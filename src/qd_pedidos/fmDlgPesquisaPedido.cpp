@@ -33,21 +33,13 @@ void TfrmDlgPesquisaPedido::CriarComponentes() {
 void TfrmDlgPesquisaPedido::CampoAlterado() {
     switch (cboCampo->currentIndex()) {
         case CampoNumero:
-            edtWhat->SetEditStyle(esGeneral);  // blank, not 0, while nothing is typed
-            edtWhat->SetOptions(foNumeric);
-            edtWhat->SetMaxLength(10);
+            AjustarTextoPesquisa(*edtWhat, TTextoPesquisa::Numero, 10);
             break;
         case CampoDataEmissao:
-            edtWhat->SetEditStyle(esDateTime);
-            edtWhat->SetOptions(foNumeric | foChar);
-            edtWhat->SetAcceptChars(QStringLiteral("/"));
-            edtWhat->SetMaxLength(10);
+            AjustarTextoPesquisa(*edtWhat, TTextoPesquisa::Data, 10);
             break;
         default:
-            edtWhat->SetEditStyle(esGeneral);
-            edtWhat->SetOptions(foAlpha | foNumeric | foChar);
-            edtWhat->SetAcceptChars(QString());
-            edtWhat->SetMaxLength(50);
+            AjustarTextoPesquisa(*edtWhat, TTextoPesquisa::Livre, 50);
     }
 }
 
@@ -77,9 +69,9 @@ void TfrmDlgPesquisaPedido::MontarSQL() {
             OrdemAtual = QStringLiteral("o.nomecliente, o.numero desc");
             break;
         case CampoDataEmissao: {
-            const TDateTime dia = StrToDate(texto);
-            DefinirParametro(QStringLiteral("inicio"), QVariant::fromValue(dia));
-            DefinirParametro(QStringLiteral("fim"), QVariant::fromValue(dia + double(EncodeTime(23, 59, 59, 999))));
+            const auto [inicio, fim] = LimitesDoDia(texto, 999);
+            DefinirParametro(QStringLiteral("inicio"), inicio);
+            DefinirParametro(QStringLiteral("fim"), fim);
             Query1.Condicoes.Add(QStringLiteral("o.dataemissao between :inicio and :fim"));
             OrdemAtual = QStringLiteral("o.dataemissao, o.numero desc");
             break;

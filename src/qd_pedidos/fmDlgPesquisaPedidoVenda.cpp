@@ -93,22 +93,14 @@ void TfrmDlgPesquisaPedidoVenda::CampoAlterado() {
     edtWhat->SetText(QString());
     switch (cboCampo->currentIndex()) {
         case CampoNumero:
-            edtWhat->SetEditStyle(esGeneral);  // blank, not 0, while nothing is typed
-            edtWhat->SetOptions(foNumeric);
-            edtWhat->SetMaxLength(6);
+            AjustarTextoPesquisa(*edtWhat, TTextoPesquisa::Numero, 6);
             break;
         case CampoDataEmissao:
         case CampoDataConclusao:
-            edtWhat->SetEditStyle(esDateTime);
-            edtWhat->SetOptions(foNumeric | foChar);
-            edtWhat->SetAcceptChars(QStringLiteral("/"));
-            edtWhat->SetMaxLength(10);
+            AjustarTextoPesquisa(*edtWhat, TTextoPesquisa::Data, 10);
             break;
         default:
-            edtWhat->SetEditStyle(esGeneral);
-            edtWhat->SetOptions(foAlpha | foNumeric | foChar);
-            edtWhat->SetAcceptChars(QString());
-            edtWhat->SetMaxLength(0);
+            AjustarTextoPesquisa(*edtWhat, TTextoPesquisa::Livre, 0);
     }
 }
 
@@ -129,9 +121,9 @@ void TfrmDlgPesquisaPedidoVenda::MontarSQL() {
     const QString texto = edtWhat->Text().trimmed();
     auto porDia = [&](const QString& Coluna) {
         if (texto.isEmpty()) return;
-        const TDateTime dia = StrToDate(texto);
-        DefinirParametro(QStringLiteral("inicio"), QVariant::fromValue(dia));
-        DefinirParametro(QStringLiteral("fim"), QVariant::fromValue(dia + double(EncodeTime(23, 59, 59, 0))));
+        const auto [inicio, fim] = LimitesDoDia(texto, 0);
+        DefinirParametro(QStringLiteral("inicio"), inicio);
+        DefinirParametro(QStringLiteral("fim"), fim);
         Query1.Condicoes.Add(Coluna + QStringLiteral(" between :inicio and :fim"));
     };
     switch (cboCampo->currentIndex()) {

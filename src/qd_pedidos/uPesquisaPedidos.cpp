@@ -2,7 +2,9 @@
 
 #include "dmPedidos.h"
 
+#include <CustomEdit.h>
 #include <DataSetModel.h>
+#include <SysUtils.h>
 
 #include <QStringList>
 
@@ -36,4 +38,29 @@ QString CaseDescricaoStatus(const QString& Coluna) {
         if (!descricao.isEmpty()) sql += QStringLiteral(" when '%1' then '%2'").arg(QLatin1Char(letra)).arg(descricao);
     }
     return sql + QStringLiteral(" end descricao_status");
+}
+
+void AjustarTextoPesquisa(TztCustomEdit& Edit, TTextoPesquisa Tipo, int Tamanho) {
+    Edit.SetAcceptChars(QString());
+    Edit.SetMaxLength(Tamanho);
+    switch (Tipo) {
+        case TTextoPesquisa::Numero:
+            Edit.SetEditStyle(esGeneral);
+            Edit.SetOptions(foNumeric);
+            break;
+        case TTextoPesquisa::Data:
+            Edit.SetEditStyle(esDateTime);
+            Edit.SetOptions(foNumeric | foChar);
+            Edit.SetAcceptChars(QStringLiteral("/"));
+            break;
+        case TTextoPesquisa::Livre:
+            Edit.SetEditStyle(esGeneral);
+            Edit.SetOptions(foAlpha | foNumeric | foChar);
+            break;
+    }
+}
+
+std::pair<QVariant, QVariant> LimitesDoDia(const QString& Texto, int Milissegundos) {
+    const TDateTime dia = StrToDate(Texto);
+    return {QVariant::fromValue(dia), QVariant::fromValue(dia + double(EncodeTime(23, 59, 59, Milissegundos)))};
 }

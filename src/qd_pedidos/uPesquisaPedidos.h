@@ -3,8 +3,20 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
+#include <utility>
+
+class TztCustomEdit;
 struct TCellStyle;
+
+// What the search text holds: free text, a whole number (blank, not 0,
+// while nothing is typed) or a day typed with "/". Tamanho 0: no limit.
+enum class TTextoPesquisa { Livre, Numero, Data };
+void AjustarTextoPesquisa(TztCustomEdit& Edit, TTextoPesquisa Tipo, int Tamanho);
+// The first and the last instant of the day Texto names, ready to be bound;
+// Milissegundos is the end's fraction of its last second.
+std::pair<QVariant, QVariant> LimitesDoDia(const QString& Texto, int Milissegundos);
 
 // The bits of a search's status set; -1 and 95 add no status condition.
 enum : int { ssAberto = 1, ssPendente = 2, ssBaixado = 4, ssCancelado = 8, ssAgPgtoServicos = 32 };
