@@ -48,6 +48,7 @@ QString AplicarMascara(const QString& Mascara, const QString& Valor) {
     return s;
 }
 
+
 QFont FonteRelatorio(qreal Pixels, bool Negrito) {
     QFont f(QStringLiteral("Courier New"));
     f.setPointSizeF(Pixels * 72.0 / 96.0);
