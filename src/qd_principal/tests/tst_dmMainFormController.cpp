@@ -16,6 +16,7 @@
 #include <uVarConst.h>
 #include <ztFunc.h>
 
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringList>
 
@@ -221,6 +222,22 @@ TEST_F(TMainFormControllerTest, RegisteredScreensOpenFromTheirActions) {
     EXPECT_EQ(Abertas, QStringList{"frmDlgSobreSistema"});
     A("actAbrirCadNCM").Execute();  // its registry is not built yet
     EXPECT_EQ(Modais.Executados(), 1);
+    // The receipt reads its default text from the station file.
+    QdTeste::TPastaTemporaria estacao;
+    ArquivoConfig = estacao.Arquivo(QStringLiteral("qd_config.ini"));
+    const auto semEstacao = qScopeGuard([] {
+        LiberarLocalConfig();
+        ArquivoConfig = QString();
+    });
+    for (const char* acao : {"actImpressaoRecibo", "actAbrirInfoPedidoOS"}) {
+        Modais.Esperar([&](TForm& F) {
+            Abertas << F.objectName() + u':' + F.Caption();
+            return int(mrCancel);
+        });
+        EXPECT_TRUE(A(acao).Execute()) << acao;
+    }
+    EXPECT_EQ(Abertas, QStringList({"frmDlgSobreSistema", QString::fromUtf8("frmDlgEmissaoRecibos:Emissão de Recibos"),
+                                    QString::fromUtf8("frmDlgGetNumPedido:Informações do Pedido/OS")}));
 }
 
 TEST_F(TMainFormControllerTest, NothingCanRunBeforeTheFirstLogon) {
