@@ -42,4 +42,4 @@ insert into HIST_PADRAO (ID, CATEGORIA, DESCRICAO, ACODEMPRESA)
 values (4, 'CP', 'CONTA DE ENERGIA ELETRICA DA LOJA', '1');
 insert into HIST_PADRAO (ID, CATEGORIA, DESCRICAO, ACODEMPRESA)
 values (5, 'CT', 'TRANSFERENCIA ENTRE CAIXA E BANCO', '1');
-set generator HIST_PADRAO_IDGEN to 5;
+-- 112_cadastros_financeiros.sql sets the texts' generator past its rows too.

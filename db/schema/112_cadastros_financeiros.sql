@@ -23,30 +23,22 @@ create table CENTRO_CUSTOS (
 );
 
 -- CATEGORIA: ES stock, CT accounts, CR receivables, CP payables, NF note
--- observations (the only ones longer than 80 characters).
-create table HIST_PADRAO (
-  ID           integer        not null,
-  CATEGORIA    char(2)        character set ISO8859_1,
-  DESCRICAO    varchar(1000)  character set ISO8859_1,
-  ACODEMPRESA  char(2)        character set ISO8859_1,
-  constraint PK_HIST_PADRAO primary key (ID)
-);
+-- observations (the only ones longer than 80 characters, up to 1 000).
+alter table HIST_PADRAO alter DESCRICAO type varchar(1000) character set ISO8859_1;
 
 -- The registry lets the user type the code of a new text or leave it empty;
 -- an empty one takes the next number no text holds yet.
-create generator GEN_HIST_PADRAO_ID;
-
 set term ^ ;
 
-create trigger HIST_PADRAO_BI for HIST_PADRAO
+create or alter trigger HIST_PADRAO_BI for HIST_PADRAO
 active before insert position 0
 as
 begin
   if (new.ID is null) then
   begin
-    new.ID = gen_id(GEN_HIST_PADRAO_ID, 1);
+    new.ID = gen_id(HIST_PADRAO_IDGEN, 1);
     while (exists(select 1 from HIST_PADRAO where ID = new.ID)) do
-      new.ID = gen_id(GEN_HIST_PADRAO_ID, 1);
+      new.ID = gen_id(HIST_PADRAO_IDGEN, 1);
   end
 end^
 

@@ -116,7 +116,7 @@ TEST_F(TTelasCadastrosTest, CodeRegistriesLoadAndSaveDemoRows) {
 TEST_F(TTelasCadastrosTest, DefaultDescriptionsOpenOnTheDemoTextsAndSave) {
     auto* f = Abrir<TfrmCadDesc_Padrao>("actAbrirCadDescricaoPadrao", "frmCadDesc_Padrao");
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->Tabela().RecordCount(), 4);
+    EXPECT_EQ(f->Tabela().RecordCount(), 9);  // the counter's five texts and the registry's four
     Digitar(f->edtDescricao, QStringLiteral("ajuste de inventario anual"));
     QTest::keyClick(f->edtDescricao, Qt::Key_Tab);
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
@@ -146,8 +146,8 @@ TEST_F(TTelasCadastrosTest, ListingsPreviewTheDemoRows) {
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
 }
 
-// MARIA's title due yesterday is one day late, the older one thirty; the
-// title due today is not listed.
+// MARIA's title due yesterday is one day late, the older one thirty, her
+// order's instalment twenty-five; the title due today is not listed.
 TEST_F(TTelasCadastrosTest, TheCollectionLetterOfTheDemoCustomer) {
     TqrMalaDireta mala;
     mala.QRStringsBand1->Items = QStringList{QStringLiteral("2")};
@@ -159,7 +159,7 @@ TEST_F(TTelasCadastrosTest, TheCollectionLetterOfTheDemoCustomer) {
                 for (const TQRPrimitive& i : b.Items)
                     if (i.Kind == TQRPrimitiveKind::Text) textos << i.Text;
     const QString carta = textos.join(u'|');
-    EXPECT_TRUE(carta.contains(QStringLiteral("Dias Atraso|30|1|"))) << carta.toStdString();
+    EXPECT_TRUE(carta.contains(QStringLiteral("Dias Atraso|25|30|1|"))) << carta.toStdString();
     EXPECT_TRUE(carta.contains(QStringLiteral("Nome|MARIA APARECIDA DOS SANTOS|")));
     EXPECT_FALSE(carta.contains(QStringLiteral("000102")));
     QdTeste::TPastaTemporaria pasta;
