@@ -66,16 +66,3 @@ alter table AGENTES_COBRANCA
   add CONTA         varchar(20)  character set ISO8859_1,
   add DIG_CONTA     varchar(2)   character set ISO8859_1,
   add NOSSO_NUMERO  integer;
-
--- The fixed entries' working queries join the cost centres by id; the table
--- is the cost-centre registry's, made here only where that registry has not
--- made it yet.
-set term ^ ;
-execute block as
-begin
-  if (not exists(select 1 from rdb$relations where rdb$relation_name = 'CENTRO_CUSTOS')) then
-    execute statement 'create table CENTRO_CUSTOS (ID integer not null primary key, CODIGO integer, '
-      || 'DESCRICAO varchar(60) character set ISO8859_1, DESCRICAO_CURTA varchar(20) character set ISO8859_1, '
-      || 'ACODEMPRESA char(2) character set ISO8859_1)';
-end^
-set term ; ^

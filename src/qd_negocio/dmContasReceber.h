@@ -15,6 +15,12 @@ public:
     bool FindAll(const QString& Ordem, int Opcao) override;
     bool CheckExist(const QVariant& Key) override;
 
+    // Cancels the open titles (status A) of order PedidoId in Ctx's
+    // transaction: an audit line each and, when the company controls customer
+    // credit, the debit of the customer's account by the title's nominal
+    // value; then status C. A settled title (B) refuses the whole, naming the
+    // settled titles, before anything changes: its payment is reversed first.
+    static void CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx);
     void SetClienteId(int Value);
     void SetEmitChqId(const QVariant& Value);  // Null allowed
     void SetVendaId(const QVariant& Value);    // Null allowed
