@@ -93,12 +93,6 @@ begin
   if (not exists(select 1 from rdb$relations where rdb$relation_name = 'PEDIDOS_UNIFICADOS')) then
     execute statement 'create table PEDIDOS_UNIFICADOS (PEDIDO_ID integer not null, PEDIDO_ID_ORIG integer not null, '
       || 'constraint PK_PEDIDOS_UNIFICADOS primary key (PEDIDO_ID, PEDIDO_ID_ORIG))';
-  if (not exists(select 1 from rdb$relation_fields
-                  where rdb$relation_name = 'CONTASRECEBER' and rdb$field_name = 'EMIT_CHQ_ID')) then
-    execute statement 'alter table CONTASRECEBER add EMIT_CHQ_ID integer';
-  if (not exists(select 1 from rdb$relation_fields
-                  where rdb$relation_name = 'CONTASRECEBER' and rdb$field_name = 'NOSSO_NUMERO')) then
-    execute statement 'alter table CONTASRECEBER add NOSSO_NUMERO varchar(20) character set ISO8859_1';
 end^
 set term ; ^
 
