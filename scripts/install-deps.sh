@@ -22,6 +22,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openssl unzip
   # reads the DANFE's barcode and the NFC-e's QR code back from the drawn pages
   zbar-tools
+  # draws PDF pages as pictures and reads their text (receipts as PDF, report benches)
+  poppler-utils
 )
 
 missing=()

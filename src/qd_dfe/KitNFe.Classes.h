@@ -203,7 +203,8 @@ class TNVECollection : public TKitObjectList<TNVECollectionItem> {};
 class TCredPresumidoCollectionItem {
 public:
     QString cCredPresumido;
-    double pCredPresumido = 0, vCredPresumido = 0;
+    double pCredPresumido = 0;
+    Currency vCredPresumido;
 };
 class TCredPresumidoCollection : public TKitObjectList<TCredPresumidoCollectionItem> {};
 
@@ -444,25 +445,28 @@ public:
         vICMSUFRemet;
 };
 
-// ---- Items: tax-reform groups (every value a double)
+// ---- Items: tax-reform groups (amounts Currency; rates, ad rem rates and quantities double)
 
 class TgIS {
 public:
     TCSTIS CSTIS{};
     QString cClassTribIS;
-    double vBCIS = 0, pIS = 0, pISEspec = 0;
+    Currency vBCIS;
+    double pIS = 0, pISEspec = 0;
     QString uTrib;
-    double qTrib = 0, vIS = 0;
+    double qTrib = 0;
+    Currency vIS;
 };
 
 class TgDif {
 public:
-    double pDif = 0, vDif = 0;
+    double pDif = 0;
+    Currency vDif;
 };
 
 class TgDevTrib {
 public:
-    double vDevTrib = 0;
+    Currency vDevTrib;
 };
 
 class TgRed {
@@ -476,7 +480,7 @@ public:
     TgDif gDif;
     TgDevTrib gDevTrib;
     TgRed gRed;
-    double vIBSUF = 0;
+    Currency vIBSUF;
 };
 
 class TgIBSMun {
@@ -485,7 +489,7 @@ public:
     TgDif gDif;
     TgDevTrib gDevTrib;
     TgRed gRed;
-    double vIBSMun = 0;
+    Currency vIBSMun;
 };
 
 class TgCBS {
@@ -494,25 +498,34 @@ public:
     TgDif gDif;
     TgDevTrib gDevTrib;
     TgRed gRed;
-    double vCBS = 0;
+    Currency vCBS;
 };
 
 class TgTribRegular {
 public:
     TCSTIBSCBS CSTReg{};
     QString cClassTribReg;
-    double pAliqEfetRegIBSUF = 0, vTribRegIBSUF = 0, pAliqEfetRegIBSMun = 0, vTribRegIBSMun = 0, pAliqEfetRegCBS = 0,
-           vTribRegCBS = 0;
+    double pAliqEfetRegIBSUF = 0;
+    Currency vTribRegIBSUF;
+    double pAliqEfetRegIBSMun = 0;
+    Currency vTribRegIBSMun;
+    double pAliqEfetRegCBS = 0;
+    Currency vTribRegCBS;
 };
 
 class TgTribCompraGov {
 public:
-    double pAliqIBSUF = 0, vTribIBSUF = 0, pAliqIBSMun = 0, vTribIBSMun = 0, pAliqCBS = 0, vTribCBS = 0;
+    double pAliqIBSUF = 0;
+    Currency vTribIBSUF;
+    double pAliqIBSMun = 0;
+    Currency vTribIBSMun;
+    double pAliqCBS = 0;
+    Currency vTribCBS;
 };
 
 class TgIBSCBS {
 public:
-    double vBC = 0, vIBS = 0;
+    Currency vBC, vIBS;
     TgIBSUF gIBSUF;
     TgIBSMun gIBSMun;
     TgCBS gCBS;
@@ -522,22 +535,32 @@ public:
 
 class TgMonoPadrao {
 public:
-    double qBCMono = 0, adRemIBS = 0, adRemCBS = 0, vIBSMono = 0, vCBSMono = 0;
+    double qBCMono = 0, adRemIBS = 0, adRemCBS = 0;
+    Currency vIBSMono, vCBSMono;
 };
 
 class TgMonoReten {
 public:
-    double qBCMonoReten = 0, adRemIBSReten = 0, vIBSMonoReten = 0, adRemCBSReten = 0, vCBSMonoReten = 0;
+    double qBCMonoReten = 0, adRemIBSReten = 0;
+    Currency vIBSMonoReten;
+    double adRemCBSReten = 0;
+    Currency vCBSMonoReten;
 };
 
 class TgMonoRet {
 public:
-    double qBCMonoRet = 0, adRemIBSRet = 0, vIBSMonoRet = 0, adRemCBSRet = 0, vCBSMonoRet = 0;
+    double qBCMonoRet = 0, adRemIBSRet = 0;
+    Currency vIBSMonoRet;
+    double adRemCBSRet = 0;
+    Currency vCBSMonoRet;
 };
 
 class TgMonoDif {
 public:
-    double pDifIBS = 0, vIBSMonoDif = 0, pDifCBS = 0, vCBSMonoDif = 0;
+    double pDifIBS = 0;
+    Currency vIBSMonoDif;
+    double pDifCBS = 0;
+    Currency vCBSMonoDif;
 };
 
 class TgIBSCBSMono {
@@ -546,33 +569,34 @@ public:
     TgMonoReten gMonoReten;
     TgMonoRet gMonoRet;
     TgMonoDif gMonoDif;
-    double vTotIBSMonoItem = 0, vTotCBSMonoItem = 0;
+    Currency vTotIBSMonoItem, vTotCBSMonoItem;
 };
 
 class TgTransfCred {
 public:
-    double vCBS = 0, vIBS = 0;
+    Currency vCBS, vIBS;
 };
 
 class TgAjusteCompet {
 public:
     TDateTime competApur;  // year and month count
-    double vCBS = 0, vIBS = 0;
+    Currency vCBS, vIBS;
 };
 
 class TgEstornoCred {
 public:
-    double vIBSEstCred = 0, vCBSEstCred = 0;
+    Currency vIBSEstCred, vCBSEstCred;
 };
 
 class TgIBSCBSCredPres {
 public:
-    double pCredPres = 0, vCredPres = 0, vCredPresCondSus = 0;
+    double pCredPres = 0;
+    Currency vCredPres, vCredPresCondSus;
 };
 
 class TgCredPresOper {
 public:
-    double vBCCredPres = 0;
+    Currency vBCCredPres;
     TcCredPres cCredPres{};
     TgIBSCBSCredPres gIBSCredPres, gCBSCredPres;
 };
@@ -581,7 +605,7 @@ class TCredPresIBSZFM {
 public:
     TDateTime competApur;
     TTpCredPresIBSZFM tpCredPresIBSZFM{};
-    double vCredPresIBSZFM = 0;
+    Currency vCredPresIBSZFM;
 };
 
 class TIBSCBS {
@@ -650,39 +674,39 @@ public:
 
 class TISTot {
 public:
-    double vIS = 0;
+    Currency vIS;
 };
 
 class TgIBSUFTot {
 public:
-    double vDif = 0, vDevTrib = 0, vIBSUF = 0;
+    Currency vDif, vDevTrib, vIBSUF;
 };
 
 class TgIBSMunTot {
 public:
-    double vDif = 0, vDevTrib = 0, vIBSMun = 0;
+    Currency vDif, vDevTrib, vIBSMun;
 };
 
 class TgIBSTot {
 public:
     TgIBSUFTot gIBSUF;
     TgIBSMunTot gIBSMun;
-    double vIBS = 0, vCredPres = 0, vCredPresCondSus = 0;
+    Currency vIBS, vCredPres, vCredPresCondSus;
 };
 
 class TgCBSTot {
 public:
-    double vDif = 0, vDevTrib = 0, vCBS = 0, vCredPres = 0, vCredPresCondSus = 0;
+    Currency vDif, vDevTrib, vCBS, vCredPres, vCredPresCondSus;
 };
 
 class TgMono {
 public:
-    double vIBSMono = 0, vCBSMono = 0, vIBSMonoReten = 0, vCBSMonoReten = 0, vIBSMonoRet = 0, vCBSMonoRet = 0;
+    Currency vIBSMono, vCBSMono, vIBSMonoReten, vCBSMonoReten, vIBSMonoRet, vCBSMonoRet;
 };
 
 class TIBSCBSTot {
 public:
-    double vBCIBSCBS = 0;
+    Currency vBCIBSCBS;
     TgIBSTot gIBS;
     TgCBSTot gCBS;
     TgMono gMono;
@@ -696,7 +720,7 @@ public:
     TretTrib retTrib;
     TISTot ISTot;
     TIBSCBSTot IBSCBSTot;
-    double vNFTot = 0;
+    Currency vNFTot;
 };
 
 // ---- Transport, billing and payment

@@ -107,8 +107,8 @@ public:
     }
     // The common shapes: values decimal 2 of 1 to 15 digits, rates decimal 4
     // of 1 to 7 digits, both required.
-    void Valor(TKitXmlElement Pai, const char* ID, const char* TAG, double V, const char* Descricao) {
-        Campo(Pai, tcDecimal2, ID, TAG, 1, 15, Obrigatorio, V, Descricao);
+    void Valor(TKitXmlElement Pai, const char* ID, const char* TAG, Currency V, const char* Descricao) {
+        Campo(Pai, tcDecimal2, ID, TAG, 1, 15, Obrigatorio, QVariant::fromValue(V), Descricao);
     }
     void Aliquota(TKitXmlElement Pai, const char* ID, const char* TAG, double V, const char* Descricao) {
         Campo(Pai, tcDecimal4, ID, TAG, 1, 7, Obrigatorio, V, Descricao);
@@ -119,7 +119,7 @@ public:
 
 private:
     TKitXmlElement GerarGTributo(const TNomesTributo& N, double AliquotaGrupo, const TgDif& Dif,
-                                 const TgDevTrib& DevTrib, const TgRed& Red, double ValorGrupo);
+                                 const TgDevTrib& DevTrib, const TgRed& Red, Currency ValorGrupo);
 
     TNFeXmlWriter& W;
     const bool CompraGov;
@@ -140,7 +140,7 @@ TKitXmlElement TGruposReforma::GerarGIBSCBS(const TgIBSCBS& G) {
 // A government purchase writes gRed even with zero rates: the purchase
 // itself is the reduction the authority checks.
 TKitXmlElement TGruposReforma::GerarGTributo(const TNomesTributo& N, double AliquotaGrupo, const TgDif& Dif,
-                                             const TgDevTrib& DevTrib, const TgRed& Red, double ValorGrupo) {
+                                             const TgDevTrib& DevTrib, const TgRed& Red, Currency ValorGrupo) {
     TKitXmlElement e = Grupo(N.Grupo);
     Aliquota(e, N.IDAliquota, N.TagAliquota, AliquotaGrupo, N.DescAliquota);
     if (Dif.pDif > 0) e.AppendChild(GerarGDif(Dif));

@@ -159,7 +159,7 @@ TKitXmlElement TNFeXmlWriter::GerarTotal() {
     g.Elemento.AppendChild(GerarRetTrib());
     g.Elemento.AppendChild(GerarISTot());
     g.Elemento.AppendChild(GerarIBSCBSTot());
-    g.Campo(tcDecimal2, u"W60", u"vNFTot", 1, 15, 0, FNFe.total.vNFTot,
+    g.Campo(tcDecimal2, u"W60", u"vNFTot", 1, 15, 0, QVariant::fromValue(FNFe.total.vNFTot),
             u"Valor Total da NF considerando os impostos por fora IBS, CBS e IS");
     return g.Elemento;
 }

@@ -533,7 +533,7 @@ TKitXmlElementos TNFeXmlWriter::GerarGCred(const TDetCollectionItem& Item) {
                                      impl::TamanhoPercentual(FormatoPercentual), 1, cred.pCredPresumido,
                                      QStringLiteral("Percentual do Crédito Presumido")));
         e.AppendChild(AdicionarCampo(tcDecimal2, QStringLiteral("I05j"), QStringLiteral("vCredPresumido"), 1, 15, 1,
-                                     cred.vCredPresumido, QStringLiteral("Valor do Crédito Presumido")));
+                                     QVariant::fromValue(cred.vCredPresumido), QStringLiteral("Valor do Crédito Presumido")));
         r.append(e);
     }
     AlertarOcorrencias(QStringLiteral("I05g"), QStringLiteral("gCred"), lista.Count(), 4,

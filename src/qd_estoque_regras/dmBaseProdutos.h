@@ -284,12 +284,14 @@ public:
     // 4 wholesale on instalments, 5 wholesale in cash.
     void PreencherParametrosCalculoPreco(int TipoPreco, ICalcPrecosPtr& Parametros);
     // The average cost from the movements since the base inventory of the
-    // settings, in a session of its own.
-    static double CalcularPrecoCustoMedio(const QString& Codigo);
+    // settings, in a session of its own. The stock card keeps its running
+    // figures in double precision, as its table does; the average becomes an
+    // amount once, at the end (four places, halves to even).
+    static Currency CalcularPrecoCustoMedio(const QString& Codigo);
     // The last purchase or inbound-transfer line of the product; false (all
-    // zero) when there is none.
-    static bool UltimoCustoCompra(const QString& Codigo, double& PrecoCusto, double& PrecoTransf,
-                                 double& PrecoCompraNF, double& PrecoCompraNFIPI, double& PrecoCustoReal);
+    // zero) when there is none. Unit values to four places, as read.
+    static bool UltimoCustoCompra(const QString& Codigo, Currency& PrecoCusto, Currency& PrecoTransf,
+                                 Currency& PrecoCompraNF, Currency& PrecoCompraNFIPI, Currency& PrecoCustoReal);
     // One line of an inbound note (Nota and Item positioned on it) into
     // AtualizarCusto's bundle.
     void AtualizarCustoPelaNota(TDataSet& Nota, TDataSet& Item, IBundle* Opcoes, TIBTransaction& Transaction);

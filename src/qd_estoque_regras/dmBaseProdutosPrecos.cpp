@@ -222,9 +222,9 @@ void TBaseProdutos::PreencherParametrosCalculoPreco(int TipoPreco, ICalcPrecosPt
 
 // ---- Class operations ------------------------------------------------------------------------
 
-bool TBaseProdutos::UltimoCustoCompra(const QString& Codigo, double& PrecoCusto, double& PrecoTransf,
-                                      double& PrecoCompraNF, double& PrecoCompraNFIPI, double& PrecoCustoReal) {
-    PrecoCusto = PrecoTransf = PrecoCompraNF = PrecoCompraNFIPI = PrecoCustoReal = 0;
+bool TBaseProdutos::UltimoCustoCompra(const QString& Codigo, Currency& PrecoCusto, Currency& PrecoTransf,
+                                      Currency& PrecoCompraNF, Currency& PrecoCompraNFIPI, Currency& PrecoCustoReal) {
+    PrecoCusto = PrecoTransf = PrecoCompraNF = PrecoCompraNFIPI = PrecoCustoReal = Currency();
     const QString sql = QStringList{
         QStringLiteral("select first 1 "),
         QStringLiteral("  cast(n.dentsaid as date) data, "),
@@ -262,7 +262,7 @@ bool TBaseProdutos::UltimoCustoCompra(const QString& Codigo, double& PrecoCusto,
     }.join(u'\n');
     struct TUltimo {
         bool Achou = false;
-        double Custo = 0, Transf = 0, NF = 0, NFIPI = 0;
+        Currency Custo, Transf, NF, NFIPI;
     };
     const TUltimo u = NaSessaoSemEspera([&](IConnectionSession& Sessao) {
         IConsultaPtr q = Sessao.NovaConsulta();
@@ -272,10 +272,10 @@ bool TBaseProdutos::UltimoCustoCompra(const QString& Codigo, double& PrecoCusto,
         TUltimo r;
         if (!q->IsEmpty()) {
             r.Achou = true;
-            r.Custo = q->FieldByName(QStringLiteral("nprecocusto")).AsFloat();
-            r.Transf = q->FieldByName(QStringLiteral("nprecotransf")).AsFloat();
-            r.NF = q->FieldByName(QStringLiteral("nprecocompra_nf")).AsFloat();
-            r.NFIPI = q->FieldByName(QStringLiteral("nprecocompra_nf_ipi")).AsFloat();
+            r.Custo = q->FieldByName(QStringLiteral("nprecocusto")).AsCurrency();
+            r.Transf = q->FieldByName(QStringLiteral("nprecotransf")).AsCurrency();
+            r.NF = q->FieldByName(QStringLiteral("nprecocompra_nf")).AsCurrency();
+            r.NFIPI = q->FieldByName(QStringLiteral("nprecocompra_nf_ipi")).AsCurrency();
         }
         return r;
     });
@@ -351,7 +351,7 @@ QString SqlFichaKardex() {
 
 }  // namespace dmBaseProdutosPrecos_impl
 
-double TBaseProdutos::CalcularPrecoCustoMedio(const QString& Codigo) {
+Currency TBaseProdutos::CalcularPrecoCustoMedio(const QString& Codigo) {
     const int inventario = Config->GetInventBaseCalcPreco();
     if (inventario == 0)
         throw uAppCore::ERecNotFoundError(QStringLiteral(
@@ -417,10 +417,10 @@ double TBaseProdutos::CalcularPrecoCustoMedio(const QString& Codigo) {
         q->GetSQL().SetText(
             QStringLiteral("select first 1 qtd_saldo, vr_custo_medio from tbl_tmp_ficha_kardex order by id desc"));
         q->Open();
-        if (q->IsEmpty()) return 0.0;
+        if (q->IsEmpty()) return Currency();
         if (q->Fields()[0].AsFloat() < -0.001)
             throw EValidationError(QStringLiteral("Erro: Impossível calcular o preço de custo médio. Possívelmente há "
                                                   "movimentações de ajuste de estoque"));
-        return q->Fields()[1].AsFloat();
+        return Currency(q->Fields()[1].AsFloat());
     });
 }

@@ -1,8 +1,7 @@
 #include "uCalcPrecos.h"
 
-#include <Math.h>
+#include <Dinheiro.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace uCalcPrecos_impl {
@@ -10,19 +9,17 @@ constexpr double Tolerancia = 0.0001;
 
 bool Zero(double Valor) { return std::abs(Valor) <= Tolerancia; }
 
-// Up to the next 0.0001. A quotient a binary hair above a whole number of
-// ten-thousandths (70 / 0.7 = 100.00000000000001) counts as that number,
-// or the price would gain 0.0001 from representation error alone.
-double ArredondarParaCima4(double Valor) {
-    double unidades = Valor * 10000.0;
-    const double inteiro = std::round(unidades);
-    if (std::abs(unidades - inteiro) <= 1e-9 * std::max(1.0, std::abs(unidades)))
-        unidades = inteiro;
-    return double(Ceil(unidades)) / 10000.0;
+// Up to the next 0.0001 of the exact quotient: 9 / 0.45 is 20, never 20.0001.
+Currency DividirParaCima4(Currency Valor, double Divisor) {
+    return DividirPorTaxa(Valor, Divisor, TRegraDinheiro::Teto, 4);
 }
 
-void ValidarCusto(double Custo) {
-    if (Custo <= Tolerancia)
+// Zero within the tolerance the amounts have always been compared with: a
+// cost or price of 0,0001 or less counts as none.
+bool ZeroOuMenos(Currency Valor) { return Valor <= Currency::FromUnits(1); }
+
+void ValidarCusto(Currency Custo) {
+    if (ZeroOuMenos(Custo))
         throw EArgumentoInvalido(QStringLiteral("O preço de custo não pode ser menor ou igual a zero"));
 }
 }  // namespace uCalcPrecos_impl
@@ -38,7 +35,7 @@ void TCalcPrecos::PrepararCopia(TBundle& Copia) const {
         Copia.SetFloat(ChavesCalcPrecos::PercIcmsVenda, Copia.GetFloatDef(ChavesCalcPrecos::PercIcmsVenda, 0) * fator);
 }
 
-double TCalcPrecos::CalcularPrecoVendaSemDesconto(double Custo) {
+Currency TCalcPrecos::CalcularPrecoVendaSemDesconto(Currency Custo) {
     ValidarCusto(Custo);
     TBundle copia;
     PrepararCopia(copia);
@@ -52,25 +49,27 @@ double TCalcPrecos::CalcularPrecoVendaSemDesconto(double Custo) {
     if (Zero(divisor))
         throw uAppCore::EValidationError(
             QStringLiteral("Mark-up resultou zero. Soma dos percentuais de cálculo próximos de 100%"));
-    return ArredondarParaCima4(Custo / divisor);
+    return DividirParaCima4(Custo, divisor);
 }
 
-double TCalcPrecos::CalcularPrecoVenda(double Custo) {
-    const double preco = CalcularPrecoVendaSemDesconto(Custo);
+Currency TCalcPrecos::CalcularPrecoVenda(Currency Custo) {
+    const Currency preco = CalcularPrecoVendaSemDesconto(Custo);
     const double desconto = FParametros.GetFloatDef(ChavesCalcPrecos::PercDesc, 0);
     if (Zero(desconto))
         return preco;
-    return ArredondarParaCima4(preco / (1 - desconto / 100));
+    return DividirParaCima4(preco, 1 - desconto / 100);
 }
 
-double TCalcPrecos::CalcularMargem(double Custo, double PrecoVenda) {
-    ValidarCusto(Custo);
-    if (PrecoVenda <= Tolerancia)
+// The margin is a rate: the amounts become doubles here, once.
+double TCalcPrecos::CalcularMargem(Currency CustoMoeda, Currency PrecoVenda) {
+    ValidarCusto(CustoMoeda);
+    if (ZeroOuMenos(PrecoVenda))
         throw EArgumentoInvalido(QStringLiteral("O preço de venda não pode ser menor ou igual a zero"));
     TBundle copia;
     PrepararCopia(copia);
     const double desconto = copia.GetFloatDef(ChavesCalcPrecos::PercDesc, 0);
-    const double p = Zero(desconto) ? PrecoVenda : PrecoVenda * (1 - desconto / 100);
+    const double Custo = CustoMoeda.ToDouble();
+    const double p = Zero(desconto) ? PrecoVenda.ToDouble() : PrecoVenda.ToDouble() * (1 - desconto / 100);
     double lucro = p - Custo;
     for (int i = 0; i < copia.Count(); ++i) {
         const QString chave = copia.KeyAt(i);

@@ -34,13 +34,14 @@ public:
     // The calculator's own bundle, the same instance each time.
     virtual IBundle& GetParametros() = 0;
     // The mark-up price divided by (1 - discount / 100), rounded up to 4 places.
-    virtual double CalcularPrecoVenda(double Custo) = 0;
-    // Custo / (1 - the "calc." sum / 100), rounded up to 4 places.
-    // EArgumentoInvalido for a cost at or below zero; EValidationError when
-    // the sum is 100 % (a sum above 100 gives a negative price).
-    virtual double CalcularPrecoVendaSemDesconto(double Custo) = 0;
-    // Margin in percent, not rounded.
-    virtual double CalcularMargem(double Custo, double PrecoVenda) = 0;
+    virtual Currency CalcularPrecoVenda(Currency Custo) = 0;
+    // Custo / (1 - the "calc." sum / 100), rounded up to 4 places, the
+    // quotient exact (DividirPorTaxa). EArgumentoInvalido for a cost at or
+    // below zero; EValidationError when the sum is 100 % (a sum above 100
+    // gives a negative price).
+    virtual Currency CalcularPrecoVendaSemDesconto(Currency Custo) = 0;
+    // Margin in percent (a rate, so a double), not rounded.
+    virtual double CalcularMargem(Currency Custo, Currency PrecoVenda) = 0;
 };
 using ICalcPrecosPtr = std::shared_ptr<ICalcPrecos>;
 
@@ -55,9 +56,9 @@ using ICalcPrecosFactoryPtr = std::shared_ptr<ICalcPrecosFactory>;
 class TCalcPrecos : public ICalcPrecos {
 public:
     IBundle& GetParametros() override;
-    double CalcularPrecoVenda(double Custo) override;
-    double CalcularPrecoVendaSemDesconto(double Custo) override;
-    double CalcularMargem(double Custo, double PrecoVenda) override;
+    Currency CalcularPrecoVenda(Currency Custo) override;
+    Currency CalcularPrecoVendaSemDesconto(Currency Custo) override;
+    double CalcularMargem(Currency Custo, Currency PrecoVenda) override;
 
 private:
     // The copy the computations read, the ICMS reduced by the factor.

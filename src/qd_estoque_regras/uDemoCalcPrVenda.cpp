@@ -3,6 +3,7 @@
 #include <dmEmpresas.h>
 #include <uAppCoreString.h>
 
+#include <Dinheiro.h>
 #include <SysUtils.h>
 
 #include <cmath>
@@ -40,13 +41,13 @@ TIcms LerIcms(IBundle& P) {
 bool SemTributosFederais(const QString& CRT) { return CRT == QLatin1String("1"); }
 
 // Casas: 4 in the formation, 2 in the analysis.
-QString LinhaValor(const QString& Rotulo, double Valor, int Casas) {
+QString LinhaValor(const QString& Rotulo, Currency Valor, int Casas) {
     return Format(QStringLiteral("%-35.35s %7.7s  %15.*m"), {Rotulo, QString(), Casas, Valor}) + Fim;
 }
-QString LinhaPerc(const QString& Rotulo, double Percentual, double Valor, int Casas) {
+QString LinhaPerc(const QString& Rotulo, double Percentual, Currency Valor, int Casas) {
     return Format(QStringLiteral("%-35.35s %7.4n%% %15.*m"), {Rotulo, Percentual, Casas, Valor}) + Fim;
 }
-QString LinhaIcms(const QString& Rotulo, const TIcms& Icms, double Valor, int Casas) {
+QString LinhaIcms(const QString& Rotulo, const TIcms& Icms, Currency Valor, int Casas) {
     if (!Icms.Reduzido)
         return LinhaPerc(Rotulo, Icms.Percentual, Valor, Casas);
     return Format(QStringLiteral("%-35.35s %7.4n%% %15.*m (Redução na base de %.2n%%)"),
@@ -57,9 +58,15 @@ QString Separador() {
     return Format(QStringLiteral("%-35.35s %7.7s  %15.15s"), {QString(), QString(), QStringLiteral("---------------")}) +
            Fim;
 }
-QString LinhaTotal(const QString& Rotulo, double Total, double Preco) {
+QString LinhaTotal(const QString& Rotulo, Currency Total, Currency Preco) {
     return Format(QStringLiteral("%-35.35s %7.7s  %15.4m -> (%.2m)"), {Rotulo, QString(), Total, Preco}) + Fim;
 }
+// The lines show a percentage of an amount to the ten-thousandth; the profit
+// takes each to the cent.
+Currency Parte(Currency Valor, double Percentual, int Casas = 4) {
+    return AplicarPercentual(Valor, Percentual, TRegraDinheiro::ABNT, Casas);
+}
+
 QString Titulo(const QString& Texto) { return TString::CenterWith(Texto, 75, u'-') + Fim; }
 
 const TLinhaPerc Federais[] = {{"PIS", ChavesCalcPrecos::PercPis},
@@ -79,28 +86,28 @@ QString CRTEmpresaAtual() {
 
 using namespace uDemoCalcPrVenda_impl;
 
-void TDemoCalcPrVenda::GerarDemonstrativo(ICalcPrecos& Calculadora, QString& Texto, double Custo, double PrecoVendaAV,
-                                          double PrecoVendaAP) {
+void TDemoCalcPrVenda::GerarDemonstrativo(ICalcPrecos& Calculadora, QString& Texto, Currency Custo, Currency PrecoVendaAV,
+                                          Currency PrecoVendaAP) {
     GerarDemonstrativo(Calculadora, Texto, Custo, PrecoVendaAV, PrecoVendaAP, CRTEmpresaAtual());
 }
 
-void TDemoCalcPrVenda::GerarAnaliseLucratividade(ICalcPrecos& Calculadora, QString& Texto, double Custo, double Preco,
+void TDemoCalcPrVenda::GerarAnaliseLucratividade(ICalcPrecos& Calculadora, QString& Texto, Currency Custo, Currency Preco,
                                                  double Desconto) {
     GerarAnaliseLucratividade(Calculadora, Texto, Custo, Preco, Desconto, CRTEmpresaAtual());
 }
 
-void TDemoCalcPrVenda::GerarDemonstrativo(ICalcPrecos& Calculadora, QString& Texto, double Custo, double PrecoVendaAV,
-                                          double PrecoVendaAP, const QString& CRT) {
+void TDemoCalcPrVenda::GerarDemonstrativo(ICalcPrecos& Calculadora, QString& Texto, Currency Custo, Currency PrecoVendaAV,
+                                          Currency PrecoVendaAP, const QString& CRT) {
     IBundle& p = Calculadora.GetParametros();
     const TIcms icms = LerIcms(p);
     const double desconto = p.GetFloatDef(ChavesCalcPrecos::PercDesc, 0);
 
     Texto = LinhaValor(QStringLiteral("Preço Base"), Custo, 4);
-    Texto += LinhaIcms(QStringLiteral("(+) ICMS de Venda"), icms, PrecoVendaAV * icms.Efetivo / 100, 4);
+    Texto += LinhaIcms(QStringLiteral("(+) ICMS de Venda"), icms, Parte(PrecoVendaAV, icms.Efetivo), 4);
     double soma = icms.Efetivo;
     auto somar = [&](const TLinhaPerc& Linha) {
         const double perc = p.GetFloatDef(Linha.Chave, 0);
-        Texto += LinhaPerc(QStringLiteral("(+) ") + QString::fromUtf8(Linha.Rotulo), perc, PrecoVendaAV * perc / 100, 4);
+        Texto += LinhaPerc(QStringLiteral("(+) ") + QString::fromUtf8(Linha.Rotulo), perc, Parte(PrecoVendaAV, perc), 4);
         soma += perc;
     };
     if (!SemTributosFederais(CRT))
@@ -110,12 +117,12 @@ void TDemoCalcPrVenda::GerarDemonstrativo(ICalcPrecos& Calculadora, QString& Tex
         somar(l);
     somar({"Margem", ChavesCalcPrecos::PercMargemLucro});
 
-    const double totalAV = Custo + PrecoVendaAV * soma / 100;
+    const Currency totalAV = Custo + Parte(PrecoVendaAV, soma);
     Texto += Separador();
     Texto += LinhaTotal(QStringLiteral("(=) Pr Venda AV"), totalAV, PrecoVendaAV);
     const bool comDesconto = std::abs(desconto) > 0.0001;
     if (comDesconto) {
-        const double valorDesconto = PrecoVendaAP * desconto / 100;
+        const Currency valorDesconto = Parte(PrecoVendaAP, desconto);
         Texto += LinhaPerc(QStringLiteral("(+) Desconto"), desconto, valorDesconto, 4);
         Texto += Separador();
         Texto += LinhaTotal(QStringLiteral("(=) Pr Venda AP"), totalAV + valorDesconto, PrecoVendaAP);
@@ -132,31 +139,30 @@ void TDemoCalcPrVenda::GerarDemonstrativo(ICalcPrecos& Calculadora, QString& Tex
     }
 }
 
-void TDemoCalcPrVenda::GerarAnaliseLucratividade(ICalcPrecos& Calculadora, QString& Texto, double Custo, double Preco,
+void TDemoCalcPrVenda::GerarAnaliseLucratividade(ICalcPrecos& Calculadora, QString& Texto, Currency Custo, Currency Preco,
                                                  double Desconto, const QString& CRT) {
     IBundle& p = Calculadora.GetParametros();
     const TIcms icms = LerIcms(p);
-    double liquido = Preco;
+    Currency liquido = Preco;
     if (std::abs(Desconto) > 0.0001) {
         const double desconto = p.GetFloatDef(ChavesCalcPrecos::PercDesc, 0);
-        liquido = Preco * (1 - desconto / 100);
+        const Currency valorDesconto = Parte(Preco, desconto);
+        liquido = Preco - valorDesconto;
         Texto = LinhaValor(QStringLiteral("Preço de Venda Normal"), Preco, 2);
-        Texto += LinhaPerc(QStringLiteral("(-) Desconto"), desconto, Preco * desconto / 100, 2);
+        Texto += LinhaPerc(QStringLiteral("(-) Desconto"), desconto, valorDesconto, 2);
         Texto += LinhaValor(QStringLiteral("Preço de Venda (c/ desconto)"), liquido, 2);
     } else {
         Texto = LinhaValor(QStringLiteral("Preço de Venda"), Preco, 2);
     }
 
     // Only the profit takes the amounts to cents; the lines show them whole.
-    double lucro = liquido - Custo;
-    const double valorIcms = liquido * icms.Efetivo / 100;
-    Texto += LinhaIcms(QStringLiteral("(-) ICMS de Venda"), icms, valorIcms, 2);
-    lucro -= ArredondarABNT(2, valorIcms);
+    Currency lucro = liquido - Custo;
+    Texto += LinhaIcms(QStringLiteral("(-) ICMS de Venda"), icms, Parte(liquido, icms.Efetivo), 2);
+    lucro -= Parte(liquido, icms.Efetivo, 2);
     auto deduzir = [&](const TLinhaPerc& Linha) {
         const double perc = p.GetFloatDef(Linha.Chave, 0);
-        const double valor = liquido * perc / 100;
-        Texto += LinhaPerc(QStringLiteral("(-) ") + QString::fromUtf8(Linha.Rotulo), perc, valor, 2);
-        lucro -= ArredondarABNT(2, valor);
+        Texto += LinhaPerc(QStringLiteral("(-) ") + QString::fromUtf8(Linha.Rotulo), perc, Parte(liquido, perc), 2);
+        lucro -= Parte(liquido, perc, 2);
     };
     if (!SemTributosFederais(CRT))
         for (const TLinhaPerc& l : Federais)
@@ -165,5 +171,6 @@ void TDemoCalcPrVenda::GerarAnaliseLucratividade(ICalcPrecos& Calculadora, QStri
         deduzir(l);
     Texto += LinhaValor(QStringLiteral("(-) Custo da Merc Vendida(CMV)"), Custo, 2);
     Texto += Separador();
-    Texto += LinhaPerc(QStringLiteral("(=) Lucro"), liquido == 0 ? 0.0 : lucro / liquido * 100, lucro, 2);
+    const double margem = liquido == Currency() ? 0.0 : lucro.ToDouble() / liquido.ToDouble() * 100;
+    Texto += LinhaPerc(QStringLiteral("(=) Lucro"), margem, lucro, 2);
 }

@@ -73,6 +73,10 @@ public:
         TField* f = Campo(Coluna);
         return f && !f->IsNull() ? f->AsFloat() : 0.0;
     }
+    Currency Moeda(const char* Coluna) const {
+        TField* f = Campo(Coluna);
+        return f && !f->IsNull() ? f->AsCurrency() : Currency();
+    }
 
     static QString SimNao(bool Valor) { return Valor ? QStringLiteral("Sim") : QStringLiteral("Não"); }
 
@@ -81,7 +85,7 @@ public:
         case TTipo::SimNao: return SimNao(Booleano(L.Coluna));
         case TTipo::Percentual: return Format(QStringLiteral("%.2f %%"), {Numero(L.Coluna)});
         case TTipo::PercentualJunto: return Format(QStringLiteral("%.2f%%"), {Numero(L.Coluna)});
-        case TTipo::Dinheiro: return Format(QStringLiteral("%.2m"), {Numero(L.Coluna)});
+        case TTipo::Dinheiro: return Format(QStringLiteral("%.2m"), {Moeda(L.Coluna)});
         case TTipo::Inteiro: return QString::number(qRound64(Numero(L.Coluna)));
         case TTipo::Senha: return Texto(L.Coluna).isEmpty() ? QString() : QStringLiteral("********");
         case TTipo::Texto: break;

@@ -296,22 +296,22 @@ bool TContasContabeis::ContaTemLancamentos(const QString& Codigo) {
                Codigo)) > 0;
 }
 
-double TContasContabeis::ObterSaldoPorID(int RowID, TDateTime Data) {
+Currency TContasContabeis::ObterSaldoPorID(int RowID, TDateTime Data) {
     IConsultaPtr Q = dmContasContabeis_impl::NovaConsulta(
         QStringLiteral("select saldo from sp_get_saldo_conta(:codempresa, :conta_id, :dtsaldo) as saldo"));
     Q->ParamByName(QStringLiteral("codempresa")).SetAsInteger(CodigoEmpresaAtual().trimmed().toInt());
     Q->ParamByName(QStringLiteral("conta_id")).SetAsInteger(RowID);
     Q->ParamByName(QStringLiteral("dtsaldo")).SetAsDate(Data);
     const QVariant v = dmContasContabeis_impl::Primeiro(*Q);
-    return VarIsNull(v) ? 0 : v.toDouble();
+    return VarIsNull(v) ? Currency() : VarToCurr(v);
 }
 
-double TContasContabeis::ObterSaldo(const QString& Codigo, TDateTime Data) {
+Currency TContasContabeis::ObterSaldo(const QString& Codigo, TDateTime Data) {
     const int RowID = ObterRowID(Codigo);
-    return RowID == -1 ? 0 : ObterSaldoPorID(RowID, Data);
+    return RowID == -1 ? Currency() : ObterSaldoPorID(RowID, Data);
 }
 
-double TContasContabeis::ObterMovimentoPeriodo(const QString& Codigo, TDateTime DataIni, TDateTime DataFim) {
+Currency TContasContabeis::ObterMovimentoPeriodo(const QString& Codigo, TDateTime DataIni, TDateTime DataFim) {
     return ObterSaldo(Codigo, DataFim) - ObterSaldo(Codigo, DataIni - 1);
 }
 

@@ -42,9 +42,9 @@ public:
     static bool EhContaDescendente(const QString& CodigoAncestral, const QString& Codigo);
     static bool EhContaDisponivel(const QString& Codigo);
     static bool ContaTemLancamentos(const QString& Codigo);
-    static double ObterSaldoPorID(int RowID, TDateTime Data);
-    static double ObterSaldo(const QString& Codigo, TDateTime Data);
-    static double ObterMovimentoPeriodo(const QString& Codigo, TDateTime DataIni, TDateTime DataFim);
+    static Currency ObterSaldoPorID(int RowID, TDateTime Data);
+    static Currency ObterSaldo(const QString& Codigo, TDateTime Data);
+    static Currency ObterMovimentoPeriodo(const QString& Codigo, TDateTime DataIni, TDateTime DataFim);
     // "'1.1.01.001','1.1.01.002'", ready for an SQL in list; empty when none.
     static QString ObterCodigosFilhosCICC(const QString& CodigoCICC);
     // Through the process-wide cache; uAppCore::ERecNotFoundError when no account stands for the code.

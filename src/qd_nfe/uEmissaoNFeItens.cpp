@@ -421,19 +421,19 @@ void PreencherReforma(TDetCollectionItem& Det, TNotas_Items& L) {
     ibscbs.CST = StrToCSTIBSCBS(L.GetCSTIBSCBS());
     ibscbs.cClassTrib = L.GetClassTribIBSCBS();
     TgIBSCBS& g = ibscbs.gIBSCBS;
-    g.vBC = L.GetVrBaseIBSCBS().ToDouble();
+    g.vBC = L.GetVrBaseIBSCBS();
     g.gIBSUF.pIBSUF = L.GetPercIBSUF();
-    g.gIBSUF.vIBSUF = L.GetVrIBSUF().ToDouble();
+    g.gIBSUF.vIBSUF = L.GetVrIBSUF();
     g.gIBSMun.pIBSMun = L.GetPercIBSMun();
-    g.gIBSMun.vIBSMun = L.GetVrIBSMun().ToDouble();
+    g.gIBSMun.vIBSMun = L.GetVrIBSMun();
     g.vIBS = g.gIBSUF.vIBSUF + g.gIBSMun.vIBSMun;
     g.gCBS.pCBS = L.GetPercCBS();
-    g.gCBS.vCBS = L.GetVrCBS().ToDouble();
+    g.gCBS.vCBS = L.GetVrCBS();
     const TProd& p = Det.prod;
     const TImposto& i = Det.imposto;
     Det.vItem =
         p.vProd - p.vDesc + p.vFrete + p.vSeg + p.vOutro + i.II.vII + i.IPI.vIPI + i.PIS.vPIS + i.COFINS.vCOFINS;
-    if (YearOf(Now()) > 2026) Det.vItem += Currency(g.vIBS + g.gCBS.vCBS + i.IS.vIS);
+    if (YearOf(Now()) > 2026) Det.vItem += g.vIBS + g.gCBS.vCBS + i.IS.vIS;
 }
 
 // The year that sets the share of the interstate difference: the note's, or

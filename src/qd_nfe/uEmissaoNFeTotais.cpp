@@ -70,12 +70,12 @@ void PreencherICMSTot(TNFe& NFe, const TFontesEmissaoNFe& F, const TSomasEmissao
 
     if (EnviarReformaTributaria(NFe)) {
         TIBSCBSTot& r = NFe.total.IBSCBSTot;
-        r.vBCIBSCBS = nota.GetVrBaseIBSCBS().ToDouble();
-        r.gIBS.gIBSUF.vIBSUF = nota.GetVrIBSUF().ToDouble();
-        r.gIBS.gIBSMun.vIBSMun = nota.GetVrIBSMun().ToDouble();
-        r.gIBS.vIBS = (nota.GetVrIBSUF() + nota.GetVrIBSMun()).ToDouble();
-        r.gCBS.vCBS = nota.GetVrCBS().ToDouble();
-        NFe.total.vNFTot = nota.GetVrNFTot().ToDouble();
+        r.vBCIBSCBS = nota.GetVrBaseIBSCBS();
+        r.gIBS.gIBSUF.vIBSUF = nota.GetVrIBSUF();
+        r.gIBS.gIBSMun.vIBSMun = nota.GetVrIBSMun();
+        r.gIBS.vIBS = (nota.GetVrIBSUF() + nota.GetVrIBSMun());
+        r.gCBS.vCBS = nota.GetVrCBS();
+        NFe.total.vNFTot = nota.GetVrNFTot();
     }
 }
 

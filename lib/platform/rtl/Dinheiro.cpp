@@ -34,6 +34,7 @@ Currency Cortar(bool Negativo, U128 Num, U128 Den, int Passo, TRegraDinheiro Reg
             case TRegraDinheiro::TruncarComFolga: sobe = falta <= divisor / 20; break;
             case TRegraDinheiro::ABNT: sobe = r > falta || (r == falta && (q & 1) != 0); break;
             case TRegraDinheiro::MeioAcima: sobe = r >= falta; break;
+            case TRegraDinheiro::Teto: sobe = !Negativo; break;
         }
     if (sobe) ++q;
     U128 unidades;
@@ -118,6 +119,28 @@ Currency AplicarPercentual(Currency Valor, double Percentual, TRegraDinheiro Reg
 
 Currency AplicarPercentual(Currency Preco, double Quantidade, double Percentual, TRegraDinheiro Regra, int Casas) {
     return Dinheiro_impl::Multiplicar(Preco, Quantidade, Percentual, -2, Regra, Casas);
+}
+
+Currency DividirPorTaxa(Currency Valor, double Taxa, TRegraDinheiro Regra, int Casas) {
+    using namespace Dinheiro_impl;
+    const int passo = Passo(Casas);
+    bool negativo;
+    U128 mantissa;
+    int expoente;
+    Decimal(Taxa, negativo, mantissa, expoente);
+    if (mantissa == 0) throw EZeroDivide(QStringLiteral("Floating point division by zero"));
+    // Valor / (Mantissa × 10^Expoente): the power of ten goes to whichever side keeps both whole.
+    U128 num = Magnitude(Valor.Units());
+    U128 den = mantissa;
+    U128 escala;
+    // A divisor beyond 128 bits leaves less than half a step: 0, as Cortar has it.
+    if (!PotenciaDeDez(expoente < 0 ? -expoente : expoente, escala)) {
+        if (expoente > 0) return Currency();
+        Overflow();
+    }
+    if (expoente < 0 && __builtin_mul_overflow(num, escala, &num)) Overflow();
+    if (expoente > 0 && __builtin_mul_overflow(den, escala, &den)) return Currency();
+    return Cortar(negativo != (Valor.Units() < 0), num, den, passo, Regra);
 }
 
 Currency Proporcao(Currency Valor, Currency Parte, Currency Todo, TRegraDinheiro Regra, int Casas) {

@@ -7,14 +7,17 @@
 //                   unit, so a dropped part of 0.95 of a cent or more goes up
 //                   (10.2395 → 10.24, 10.2394 → 10.23 at two decimals);
 //   ABNT            ABNT NBR 5891: half to even (2.345 → 2.34, 2.355 → 2.36);
-//   MeioAcima       half away from zero (2.345 → 2.35).
-// Negative amounts mirror positive ones under every rule. A result outside
+//   MeioAcima       half away from zero (2.345 → 2.35);
+//   Teto            toward plus infinity at any dropped part: the ceiling a
+//                   sale price from a mark-up takes (1.11111 → 1.1112 at four
+//                   decimals, −6666.66666 → −6666.6666).
+// Negative amounts mirror positive ones under every rule but Teto. A result outside
 // Currency's range raises EOverflow.
 #pragma once
 
 #include "Currency.h"
 
-enum class TRegraDinheiro { Truncar, TruncarComFolga, ABNT, MeioAcima };
+enum class TRegraDinheiro { Truncar, TruncarComFolga, ABNT, MeioAcima, Teto };
 
 // Casas from -4 to 4 (negative: tens, hundreds…); beyond 4 Currency already holds
 // the value exactly and it comes back unchanged.
@@ -45,6 +48,9 @@ Currency AplicarPercentual(Currency Valor, double Percentual, TRegraDinheiro Reg
 // addition on a line.
 Currency AplicarPercentual(Currency Preco, double Quantidade, double Percentual, TRegraDinheiro Regra,
                            int Casas = 2);
+// Valor / Taxa, Taxa read as AplicarTaxa reads it, exact before the cut: the
+// price a cost needs to leave a margin (Custo / 0.95). A zero Taxa raises EZeroDivide.
+Currency DividirPorTaxa(Currency Valor, double Taxa, TRegraDinheiro Regra, int Casas = 2);
 // Valor × Parte / Todo, exact before the cut: the share of a total spread in
 // proportion to Parte. A zero Todo raises EZeroDivide.
 Currency Proporcao(Currency Valor, Currency Parte, Currency Todo, TRegraDinheiro Regra, int Casas = 2);

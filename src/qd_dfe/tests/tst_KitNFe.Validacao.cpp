@@ -392,7 +392,7 @@ void VendaReforma(TNFe& N) {
         r.CST = TCSTIBSCBS::c000;
         r.cClassTrib = QStringLiteral("000001");
         TgIBSCBS& g = r.gIBSCBS;
-        g.vBC = item.prod.vProd.ToDouble();
+        g.vBC = item.prod.vProd;
         g.gIBSUF.pIBSUF = 0.1;
         g.gIBSMun.pIBSMun = 0;
         g.gCBS.pCBS = 0.9;
@@ -404,15 +404,15 @@ void VendaReforma(TNFe& N) {
             g.gIBSUF.gRed = {60, 0.04};
             g.gCBS.gRed = {60, 0.36};
         }
-        g.gIBSUF.vIBSUF = Centavos(g.vBC * 0.001 * fator);
-        g.gCBS.vCBS = Centavos(g.vBC * 0.009 * fator);
+        g.gIBSUF.vIBSUF = Currency(Centavos(g.vBC.ToDouble() * 0.001 * fator));
+        g.gCBS.vCBS = Currency(Centavos(g.vBC.ToDouble() * 0.009 * fator));
         g.vIBS = g.gIBSUF.vIBSUF + g.gIBSMun.vIBSMun;
         t.vBCIBSCBS += g.vBC;
         t.gIBS.gIBSUF.vIBSUF += g.gIBSUF.vIBSUF;
         t.gIBS.vIBS += g.vIBS;
         t.gCBS.vCBS += g.gCBS.vCBS;
     }
-    N.total.vNFTot = N.total.ICMSTot.vNF.ToDouble() + t.gIBS.vIBS + t.gCBS.vCBS;
+    N.total.vNFTot = N.total.ICMSTot.vNF + t.gIBS.vIBS + t.gCBS.vCBS;
 }
 
 // Goods and a service on one note: the service item carries ISSQN in place

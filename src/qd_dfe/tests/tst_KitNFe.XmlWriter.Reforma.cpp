@@ -60,13 +60,13 @@ TEST(TNFeXmlWriter, GerarIBSCBSWritesSubgroupsWhenTheirValuesAreSet) {
     g.vBC = 1000;
     g.gIBSUF.pIBSUF = 0.1;
     g.gIBSUF.gDif.pDif = 50;
-    g.gIBSUF.gDif.vDif = 0.5;
-    g.gIBSUF.vIBSUF = 0.5;
-    g.gIBSMun.gDevTrib.vDevTrib = 2.25;
-    g.vIBS = 0.5;
+    g.gIBSUF.gDif.vDif = Currency(0.5);
+    g.gIBSUF.vIBSUF = Currency(0.5);
+    g.gIBSMun.gDevTrib.vDevTrib = Currency(2.25);
+    g.vIBS = Currency(0.5);
     g.gCBS.pCBS = 0.9;
     g.gCBS.gRed.pRedAliq = 60;  // the effective rate alone would open gRed too
-    g.gCBS.vCBS = 3.6;
+    g.gCBS.vCBS = Currency(3.6);
     g.gTribRegular.CSTReg = TCSTIBSCBS::c000;
     g.gTribRegular.cClassTribReg = QStringLiteral("000001");
     g.gTribRegular.pAliqEfetRegCBS = 0.9;
@@ -151,14 +151,14 @@ TEST(TNFeXmlWriter, GerarIBSCBSWritesTheFieldsOfTheCSTGroups) {
         {"Transferencia", TCSTIBSCBS::c800,
          [](TNotaReforma& n) {
              n.IBSCBS().gTransfCred.vIBS = 3;
-             n.IBSCBS().gTransfCred.vCBS = 4.5;
+             n.IBSCBS().gTransfCred.vCBS = Currency(4.5);
          },
          "<gTransfCred><vIBS>3.00</vIBS><vCBS>4.50</vCBS></gTransfCred>"},
         {"AjusteDeCompetencia", TCSTIBSCBS::c811,
          [](TNotaReforma& n) {
              n.IBSCBS().gAjusteCompet.competApur = Data(2027, 3, 10);
-             n.IBSCBS().gAjusteCompet.vIBS = 1.5;
-             n.IBSCBS().gAjusteCompet.vCBS = 2.25;
+             n.IBSCBS().gAjusteCompet.vIBS = Currency(1.5);
+             n.IBSCBS().gAjusteCompet.vCBS = Currency(2.25);
          },
          "<gAjusteCompet><competApur>2027-03</competApur><vIBS>1.50</vIBS><vCBS>2.25</vCBS></gAjusteCompet>"},
         // Quantities alone open no monophase subgroup, and a zero quantity is left out.
@@ -216,7 +216,7 @@ TEST(TNFeXmlWriter, GerarIBSCBSAddsDonationReversalAndPresumedCredit) {
         const char* Cauda;  // what follows cClassTrib
     } const casos[] = {
         {"Doacao", [](TNotaReforma& n) { n.IBSCBS().indDoacao = TindSimNao::c1; }, "<indDoacao>1</indDoacao>"},
-        {"EstornoDeCredito", [](TNotaReforma& n) { n.IBSCBS().gEstornoCred.vIBSEstCred = 123456.78; },
+        {"EstornoDeCredito", [](TNotaReforma& n) { n.IBSCBS().gEstornoCred.vIBSEstCred = Currency(123456.78); },
          "<gEstornoCred><vIBSEstCred>123456.78</vIBSEstCred><vCBSEstCred>0.00</vCBSEstCred></gEstornoCred>"},
         // The operation's presumed credit wins over the Manaus free-zone one.
         {"CreditoPresumidoSuspenso",
@@ -270,7 +270,7 @@ TEST(TNFeXmlWriter, GovernmentPurchaseAddsReductionAndPurchaseTaxationToEveryIte
     n.ComCompraGovernamental();
     n.ComCST(TCSTIBSCBS::c000);
     n.IBSCBS().gIBSCBS.gTribCompraGov.pAliqCBS = 0.9;
-    n.IBSCBS().gIBSCBS.gTribCompraGov.vTribCBS = 8.1;
+    n.IBSCBS().gIBSCBS.gTribCompraGov.vTribCBS = Currency(8.1);
     const TKitXmlElement g = n.Writer.GerarIBSCBS(n.Item).FirstChild(QStringLiteral("gIBSCBS"));
     EXPECT_EQ(Filhos(g), QStringLiteral("vBC|gIBSUF|gIBSMun|vIBS|gCBS|gTribCompraGov"));
     const QString gRedZerado = QStringLiteral("<gRed><pRedAliq>0.0000</pRedAliq><pAliqEfet>0.0000</pAliqEfet></gRed>");
@@ -316,10 +316,10 @@ TEST(TNFeXmlWriter, ReformFieldsRecordTheBaseAlerts) {
         {"ClassificacaoCurta", [](TNotaReforma& n) { n.IBSCBS().cClassTrib = QStringLiteral("12345"); },
          "TAG:%TAGNIVEL% ID:UB13/cClassTrib(Código de Classificação Tributária do IBS e CBS) - "
          "Tamanho menor que o mínimo permitido [12345]."},
-        {"BaseGrandeDemais", [](TNotaReforma& n) { n.IBSCBS().gIBSCBS.vBC = 1e14; },
+        {"BaseGrandeDemais", [](TNotaReforma& n) { n.IBSCBS().gIBSCBS.vBC = Currency(1e14); },
          "TAG:%TAGNIVEL% ID:UB16/vBC(Valor da Base de Cálculo do IBS e da CBS) - "
          "Tamanho maior que o máximo permitido [100000000000000]."},
-        {"CasasDemais", [](TNotaReforma& n) { n.IBSCBS().gIBSCBS.gCBS.vCBS = 1.234; },
+        {"CasasDemais", [](TNotaReforma& n) { n.IBSCBS().gIBSCBS.gCBS.vCBS = Currency(1.234); },
          "TAG:%TAGNIVEL% ID:UB83/vCBS(Valor da CBS) - Numero máximo de casas decimais permitidas 2 [1,234]."},
     };
     for (const auto& c : casos) {
@@ -354,7 +354,7 @@ TEST(TNFeXmlWriter, GerarISWritesTheValuesPartOnlyWithValuesOrUnit) {
              is.pISEspec = 0.75;
              is.uTrib = QStringLiteral("UN");
              is.qTrib = 3;
-             is.vIS = 1.5;
+             is.vIS = Currency(1.5);
          },
          "<vBCIS>100.00</vBCIS><pIS>1.50</pIS><pISEspec>0.75</pISEspec><uTrib>UN</uTrib><qTrib>3.0000</qTrib>"
          "<vIS>1.50</vIS>"},
@@ -461,7 +461,7 @@ TEST(TNFeXmlWriter, GerarGPagAntecipadoBeyondNinetyNineKeysAlertsOnceAndWritesAl
 TEST(TNFeXmlWriter, GerarISTotOnlyWithATotal) {
     TNotaReforma n;
     EXPECT_EQ(Xml(n.Writer.GerarISTot()), QStringLiteral("-"));
-    n.NFe.total.ISTot.vIS = 12.5;
+    n.NFe.total.ISTot.vIS = Currency(12.5);
     EXPECT_EQ(Xml(n.Writer.GerarISTot()), QStringLiteral("<ISTot><vIS>12.50</vIS></ISTot>"));
 }
 
@@ -469,7 +469,7 @@ TEST(TNFeXmlWriter, GerarISTotOnlyWithATotal) {
 TEST(TNFeXmlWriter, GerarIBSCBSTotOnlyAfterAnItemWroteIBSCBS) {
     TNotaReforma n;
     n.NFe.total.IBSCBSTot.vBCIBSCBS = 100;
-    n.NFe.total.IBSCBSTot.gCBS.vCBS = 0.9;
+    n.NFe.total.IBSCBSTot.gCBS.vCBS = Currency(0.9);
     n.ComCST(TCSTIBSCBS::c000, "");
     ASSERT_TRUE(n.Writer.GerarIBSCBS(n.Item).IsNull());
     EXPECT_EQ(Xml(n.Writer.GerarIBSCBSTot()), QStringLiteral("-"));
@@ -531,9 +531,9 @@ TEST(TNFeXmlWriter, GerarIBSCBSTotWritesEveryFieldOfItsSubgroups) {
     t.gIBS.gIBSUF = {1, 2, 3};
     t.gIBS.gIBSMun = {4, 5, 6};
     t.gIBS.vIBS = 9;
-    t.gIBS.vCredPres = 0.5;
+    t.gIBS.vCredPres = Currency(0.5);
     t.gCBS.vCBS = 9;
-    t.gCBS.vCredPresCondSus = 0.25;
+    t.gCBS.vCredPresCondSus = Currency(0.25);
     t.gMono = {1, 2, 3, 4, 5, 6};
     t.gEstornoCred = {7, 8};
     n.Writer.GerouIBSCBS = true;
@@ -578,7 +578,7 @@ TEST(TNFeXmlWriter, ReformGroupsValidateAgainstTheLayoutSchema) {
     TNotaReforma n;
     n.ComCompraGovernamental();
     TgIS& is = n.Item.imposto.IS;
-    is = {TCSTIS::c000, QStringLiteral("000001"), 100, 1.5, 0.75, QStringLiteral("UN"), 3, 2.25};
+    is = {TCSTIS::c000, QStringLiteral("000001"), 100, 1.5, 0.75, QStringLiteral("UN"), 3, Currency(2.25)};
     QList<TKitXmlElement> grupos{n.Writer.GerarGCompraGov(), n.Writer.GerarIS(n.Item)};
     const auto comIBSCBS = [&](TCSTIBSCBS CST, const std::function<void(TIBSCBS&)>& Preparar) {
         TDetCollectionItem& item = n.NFe.det.New();
@@ -590,7 +590,7 @@ TEST(TNFeXmlWriter, ReformGroupsValidateAgainstTheLayoutSchema) {
     comIBSCBS(TCSTIBSCBS::c200, [](TIBSCBS& i) {
         TgIBSCBS& g = i.gIBSCBS;
         g.vBC = 1000;
-        g.gIBSUF = {0.1, {50, 0.5}, {2.25}, {10, 0.09}, 0.5};
+        g.gIBSUF = {0.1, {50, Currency(0.5)}, {Currency(2.25)}, {10, 0.09}, Currency(0.5)};
         g.gCBS.pCBS = 0.9;
         g.gCBS.vCBS = 9;
         g.gTribRegular.CSTReg = TCSTIBSCBS::c000;
@@ -617,11 +617,11 @@ TEST(TNFeXmlWriter, ReformGroupsValidateAgainstTheLayoutSchema) {
 
     TIBSCBSTot& t = n.NFe.total.IBSCBSTot;
     t.vBCIBSCBS = 1000;
-    t.gIBS = {{1, 2, 3}, {4, 5, 6}, 9, 0.5, 0.25};
-    t.gCBS = {1, 2, 9, 0.5, 0.25};
+    t.gIBS = {{1, 2, 3}, {4, 5, 6}, 9, Currency(0.5), Currency(0.25)};
+    t.gCBS = {1, 2, 9, Currency(0.5), Currency(0.25)};
     t.gMono = {1, 2, 3, 4, 5, 6};
     t.gEstornoCred = {7, 8};
-    n.NFe.total.ISTot.vIS = 2.25;
+    n.NFe.total.ISTot.vIS = Currency(2.25);
     grupos << n.Writer.GerarIBSCBSTot() << n.Writer.GerarISTot();
 
     for (int i = 0; i < grupos.size(); ++i) {

@@ -92,7 +92,7 @@ TEST(TNFeXmlWriterTotais, TotalAppendsIssqnRetTribAndVNFTotInOrder) {
     t.NFe.total.ISSQNtot.vServ = Currency(100);
     t.NFe.total.ISSQNtot.dCompet = EncodeDate(2026, 12, 13);
     t.NFe.total.retTrib.vIRRF = Currency(1.5);
-    t.NFe.total.vNFTot = 1234.5;
+    t.NFe.total.vNFTot = Currency(1234.5);
     const TKitXmlElement total = t.Writer.GerarTotal();
     EXPECT_EQ(Filhos(total), QStringLiteral("ICMSTot|ISSQNtot|retTrib|vNFTot"));
     EXPECT_EQ(Xml(total.FirstChild(QStringLiteral("vNFTot"))), QStringLiteral("<vNFTot>1234.50</vNFTot>"));
@@ -628,7 +628,7 @@ TEST(TNFeXmlWriterTotais, TotalsAlertsQuoteEachFieldsIdAndDescription) {
     iss.dCompet = EncodeDate(2026, 12, 1);
     TretTrib& ret = t.NFe.total.retTrib;
     ret.vRetPIS = ret.vRetCOFINS = ret.vRetCSLL = ret.vBCIRRF = ret.vIRRF = ret.vBCRetPrev = ret.vRetPrev = grande;
-    t.NFe.total.vNFTot = 1e13;
+    t.NFe.total.vNFTot = Currency(1e13);
     t.Writer.GerarTotal();
 
     struct {
@@ -789,7 +789,7 @@ TEST(TNFeXmlWriterTotais, GroupsValidateAgainstTheLayoutSchema) {
     total.ISSQNtot.cRegTrib = TcRegTrib::c6;
     total.retTrib.vRetPIS = Currency(0.65);
     total.retTrib.vRetPrev = Currency(11);
-    total.vNFTot = 1234.5;
+    total.vNFTot = Currency(1234.5);
     TTransp& transp = t.NFe.transp;
     transp.modFrete = TmodFrete::c1;
     transp.transporta = {QStringLiteral("11222333000181"),  QStringLiteral("TRANSPORTES LTDA"),

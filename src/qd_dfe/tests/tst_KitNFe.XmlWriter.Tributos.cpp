@@ -548,7 +548,7 @@ TEST(TNFeXmlWriterTributos, GerarObsItemMeasuresFieldNameTrimmedAndTextWithItsOw
 TEST(TNFeXmlWriterTributos, GerarGCredWritesEveryEntryInOrder) {
     TItemTributos t;
     auto& a = t.Item.prod.gCred.New();
-    a = {QStringLiteral("SP000001"), 2.5, 10.12};
+    a = {QStringLiteral("SP000001"), 2.5, Currency(10.12)};
     auto& b = t.Item.prod.gCred.New();
     b = {QStringLiteral("SP00000002"), 0.75, 3};
     EXPECT_EQ(Xml(t.Writer.GerarGCred(t.Item)),

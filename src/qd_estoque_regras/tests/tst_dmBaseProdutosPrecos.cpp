@@ -304,7 +304,7 @@ TEST_F(TCustoMedioTest, AverageCostRunsOverTheMovementsSinceTheBaseInventory) {
     alheia->GetSQL().SetText(QStringLiteral("insert into tbl_tmp_ficha_kardex (acodproduto, qtd_ent) values ('9999', 1)"));
     alheia->Execute();
 
-    EXPECT_NEAR(TBaseProdutos::CalcularPrecoCustoMedio(QStringLiteral("0001")), 7.325, 1e-9);
+    EXPECT_EQ(TBaseProdutos::CalcularPrecoCustoMedio(QStringLiteral("0001")), Currency(7.325));
     EXPECT_EQ(NaSessao(QStringLiteral("select count(*) from tbl_tmp_ficha_kardex where acodproduto = '9999'")),
               QStringLiteral("1"));
     // The run's card is its own: no station sees (or later reads) its rows.
@@ -326,9 +326,9 @@ TEST_F(TCustoMedioTest, AverageCostNeedsABaseInventory) {
 }
 
 TEST_F(TCustoMedioTest, LastPurchaseCostComesFromTheNewestPurchaseLine) {
-    double custo, transf, nf, nfIpi, real;
+    Currency custo, transf, nf, nfIpi, real;
     EXPECT_FALSE(TBaseProdutos::UltimoCustoCompra(QStringLiteral("0001"), custo, transf, nf, nfIpi, real));
-    EXPECT_EQ(transf, 0);
+    EXPECT_EQ(transf, Currency());
     // Box of 2: 40 each less 10 % = 36, plus ICMS-ST 8 over 4 boxes = 38 per box, 19 per unit.
     Nota(1, 1, true, "2026-01-05", "0001", 4,
          {{QStringLiteral("npreco"), 40}, {QStringLiteral("npercdesc"), 10}, {QStringLiteral("vr_icms_st"), 8},
@@ -336,15 +336,15 @@ TEST_F(TCustoMedioTest, LastPurchaseCostComesFromTheNewestPurchaseLine) {
     Nota(2, 1, true, "2026-01-01", "0001", 1, {{QStringLiteral("npreco"), 999}});
     // A newer line without quantity is dated last but adds no division error.
     ASSERT_TRUE(TBaseProdutos::UltimoCustoCompra(QStringLiteral("0001"), custo, transf, nf, nfIpi, real));
-    EXPECT_NEAR(transf, 19, 1e-9);
-    EXPECT_NEAR(real, 19, 1e-9);
-    EXPECT_NEAR(nf, 20, 1e-9);
-    EXPECT_NEAR(nfIpi, 22, 1e-9);
-    EXPECT_NEAR(custo, 15, 1e-9);
+    EXPECT_EQ(transf, Currency(19));
+    EXPECT_EQ(real, Currency(19));
+    EXPECT_EQ(nf, Currency(20));
+    EXPECT_EQ(nfIpi, Currency(22));
+    EXPECT_EQ(custo, Currency(15));
     Nota(3, 1, true, "2026-01-09", "0001", 0, {{QStringLiteral("npreco"), 10}});
     ASSERT_TRUE(TBaseProdutos::UltimoCustoCompra(QStringLiteral("0001"), custo, transf, nf, nfIpi, real));
-    EXPECT_EQ(transf, 0);
-    EXPECT_NEAR(nf, 10, 1e-9);
+    EXPECT_EQ(transf, Currency());
+    EXPECT_EQ(nf, Currency(10));
 }
 
 // ---- Similar products ---------------------------------------------------------------------------------

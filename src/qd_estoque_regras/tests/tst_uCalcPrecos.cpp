@@ -37,31 +37,31 @@ TEST(TCalcPrecos, MarkUpRoundsUpToFourPlacesAndLeavesRoomForTheDiscount) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Custo);
         const ICalcPrecosPtr calc = Calculadora(c.Icms, c.DespFixas, c.Perdas, 0, c.Margem, c.Desconto);
-        EXPECT_NEAR(calc->CalcularPrecoVendaSemDesconto(c.Custo), c.SemDesconto, 1e-9);
-        EXPECT_NEAR(calc->CalcularPrecoVenda(c.Custo), c.ComDesconto, 1e-9);
+        EXPECT_EQ(calc->CalcularPrecoVendaSemDesconto(Currency(c.Custo)), Currency(c.SemDesconto));
+        EXPECT_EQ(calc->CalcularPrecoVenda(Currency(c.Custo)), Currency(c.ComDesconto));
     }
 }
 
 TEST(TCalcPrecos, MargemLeavesOutTheOtherKeysAndAppliesTheDiscount) {
     const ICalcPrecosPtr calc = Calculadora(18, 10, 2, 0, 20, 5);
     // P = 200.00008, L = P - 100 - 0.3 P.
-    EXPECT_NEAR(calc->CalcularMargem(100, 210.5264), 20.000019999992, 1e-9);
+    EXPECT_NEAR(calc->CalcularMargem(Currency(100), Currency(210.5264)), 20.000019999992, 1e-9);
     calc->GetParametros().SetFloat(ChavesCalcPrecos::PercDesc, 0);
-    EXPECT_NEAR(calc->CalcularMargem(100, 200), 20.0, 1e-9);
+    EXPECT_NEAR(calc->CalcularMargem(Currency(100), Currency(200)), 20.0, 1e-9);
     // Any "calc.outros." key is left out of the margin, any "calc." key counts.
     calc->GetParametros().SetFloat(QStringLiteral("calc.outros.qualquer"), 50);
     calc->GetParametros().SetFloat(QStringLiteral("calc.tributos.perc_pis"), 1.5);
     calc->GetParametros().SetFloat(QStringLiteral("outros.parametro"), 40);
-    EXPECT_NEAR(calc->CalcularMargem(100, 200), 18.5, 1e-9);
+    EXPECT_NEAR(calc->CalcularMargem(Currency(100), Currency(200)), 18.5, 1e-9);
     // The mark-up takes both calc keys: S = 50 + 50 + 1.5.
-    EXPECT_NEAR(calc->CalcularPrecoVendaSemDesconto(100), -6666.6666, 1e-9);
+    EXPECT_EQ(calc->CalcularPrecoVendaSemDesconto(Currency(100)), Currency(-6666.6666));
 }
 
 TEST(TCalcPrecos, ReductionFactorHalvesTheIcmsOnACopy) {
     const ICalcPrecosPtr calc = Calculadora(18, 0, 0, 0, 11, 0);
     calc->GetParametros().SetFloat(ChavesCalcPrecos::FatorRed, 0.5);
-    EXPECT_NEAR(calc->CalcularPrecoVendaSemDesconto(100), 125.0, 1e-9);   // S = 9 + 11
-    EXPECT_NEAR(calc->CalcularMargem(100, 125), 11.0, 1e-9);              // 25 - 125 × 9 %
+    EXPECT_EQ(calc->CalcularPrecoVendaSemDesconto(Currency(100)), Currency(125.0));   // S = 9 + 11
+    EXPECT_NEAR(calc->CalcularMargem(Currency(100), Currency(125)), 11.0, 1e-9);              // 25 - 125 × 9 %
     EXPECT_DOUBLE_EQ(calc->GetParametros().GetFloat(ChavesCalcPrecos::PercIcmsVenda), 18.0);
 }
 
@@ -70,15 +70,15 @@ TEST(TCalcPrecos, RefusesCostsAndPricesAtZeroAndAMarkUpOfAHundredPercent) {
     for (double custo : {0.0, 0.00005, -1.0}) {
         SCOPED_TRACE(custo);
         try {
-            calc->CalcularPrecoVenda(custo);
+            calc->CalcularPrecoVenda(Currency(custo));
             ADD_FAILURE() << "no error";
         } catch (const EArgumentoInvalido& e) {
             EXPECT_EQ(e.Message(), QString::fromUtf8("O preço de custo não pode ser menor ou igual a zero"));
         }
-        EXPECT_THROW(calc->CalcularMargem(custo, 10), EArgumentoInvalido);
+        EXPECT_THROW(calc->CalcularMargem(Currency(custo), Currency(10)), EArgumentoInvalido);
     }
     try {
-        calc->CalcularMargem(10, 0.00005);
+        calc->CalcularMargem(Currency(10), Currency(0.00005));
         ADD_FAILURE() << "no error";
     } catch (const EArgumentoInvalido& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("O preço de venda não pode ser menor ou igual a zero"));
@@ -86,21 +86,21 @@ TEST(TCalcPrecos, RefusesCostsAndPricesAtZeroAndAMarkUpOfAHundredPercent) {
 
     calc->GetParametros().SetFloat(ChavesCalcPrecos::PercMargemLucro, 69.99995);   // S = 99.99995
     try {
-        calc->CalcularPrecoVendaSemDesconto(100);
+        calc->CalcularPrecoVendaSemDesconto(Currency(100));
         ADD_FAILURE() << "no error";
     } catch (const uAppCore::EValidationError& e) {
         EXPECT_EQ(e.Message(),
                   QString::fromUtf8("Mark-up resultou zero. Soma dos percentuais de cálculo próximos de 100%"));
     }
     calc->GetParametros().SetFloat(ChavesCalcPrecos::PercMargemLucro, 70.5);   // S = 100.5: accepted
-    EXPECT_NEAR(calc->CalcularPrecoVendaSemDesconto(10), -2000.0, 1e-9);
+    EXPECT_EQ(calc->CalcularPrecoVendaSemDesconto(Currency(10)), Currency(-2000.0));
 }
 
 TEST(TCalcPrecos, AValueThatIsNotANumberRaisesTheConversionError) {
     const ICalcPrecosPtr calc = Calculadora(18, 10, 2, 0, 20, 0);
     calc->GetParametros().SetString(ChavesCalcPrecos::PercPerdas, QStringLiteral("dois"));
-    EXPECT_THROW(calc->CalcularPrecoVendaSemDesconto(100), EConvertError);
-    EXPECT_THROW(calc->CalcularMargem(100, 200), EConvertError);
+    EXPECT_THROW(calc->CalcularPrecoVendaSemDesconto(Currency(100)), EConvertError);
+    EXPECT_THROW(calc->CalcularMargem(Currency(100), Currency(200)), EConvertError);
 }
 
 TEST(GetCalcPrecosFactory, EachCalculatorHasItsOwnBundle) {

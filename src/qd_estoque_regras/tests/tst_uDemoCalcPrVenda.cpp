@@ -5,7 +5,7 @@
 namespace tst_uDemoCalcPrVenda_impl {
 
 // Cost 100: ICMS 18, fixed expenses 10, losses 2, commission 0, margin 20,
-// discount 5 give the cash price 200 and the instalment price 210.5264.
+// discount 5 give the cash price 200 and the instalment price Currency(210.5264).
 ICalcPrecosPtr Calculadora() {
     ICalcPrecosPtr c = GetCalcPrecosFactory()->CriarCalculadora();
     IBundle& p = c->GetParametros();
@@ -24,11 +24,11 @@ QString Linha(const char* Texto) { return QString::fromUtf8(Texto); }
 
 using namespace tst_uDemoCalcPrVenda_impl;
 
-// The profit subtracts amounts taken to cents (47.38, not 210.5264 × 0.7 - 100 = 47.37).
+// The profit subtracts amounts taken to cents (47.38, not Currency(210.5264) × 0.7 - 100 = 47.37).
 TEST(TDemoCalcPrVenda, GerarDemonstrativoInTheSimplifiedRegime) {
     const ICalcPrecosPtr calc = Calculadora();
     QString texto;
-    TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, 100, 200, 210.5264, QStringLiteral("1"));
+    TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, 100, 200, Currency(210.5264), QStringLiteral("1"));
     const QString esperado = QString::fromUtf8(
         "Preço Base                                       R$ 100,0000\r\n"
         "(+) ICMS de Venda                   18,0000%      R$ 36,0000\r\n"
@@ -74,7 +74,7 @@ TEST(TDemoCalcPrVenda, FederalTaxesAppearOutsideTheSimplifiedRegime) {
     calc->GetParametros().SetFloat(ChavesCalcPrecos::PercPis, 1.65);
     calc->GetParametros().SetFloat(ChavesCalcPrecos::PercCofins, 7.6);
     QString texto;
-    TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, 100, 200, 210.5264, QStringLiteral("3"));
+    TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, 100, 200, Currency(210.5264), QStringLiteral("3"));
     for (const char* l : {"(+) PIS                              1,6500%       R$ 3,3000\r\n",
                           "(+) COFINS                           7,6000%      R$ 15,2000\r\n",
                           "(+) IRPJ                             0,0000%       R$ 0,0000\r\n",
@@ -85,7 +85,7 @@ TEST(TDemoCalcPrVenda, FederalTaxesAppearOutsideTheSimplifiedRegime) {
         SCOPED_TRACE(l);
         EXPECT_TRUE(texto.contains(Linha(l)));
     }
-    TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, 100, 200, 210.5264, QStringLiteral("1"));
+    TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, 100, 200, Currency(210.5264), QStringLiteral("1"));
     EXPECT_FALSE(texto.contains(QStringLiteral("PIS")));
     EXPECT_FALSE(texto.contains(QStringLiteral("COFINS")));
     EXPECT_TRUE(texto.contains(Linha("(=) Pr Venda AV                                  R$ 200,0000 -> (R$ 200,00)\r\n")));
@@ -95,15 +95,15 @@ TEST(TDemoCalcPrVenda, AReducedIcmsBaseShowsTheReductionUnlessTheFactorIsOne) {
     const ICalcPrecosPtr calc = Calculadora();
     QString texto;
     calc->GetParametros().SetFloat(ChavesCalcPrecos::FatorRed, 0.5);
-    TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, 100, 200, 210.5264, QStringLiteral("1"));
+    TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, 100, 200, Currency(210.5264), QStringLiteral("1"));
     EXPECT_TRUE(texto.contains(
         Linha("(+) ICMS de Venda                   18,0000%      R$ 18,0000 (Redução na base de 50,00%)\r\n")));
-    TDemoCalcPrVenda::GerarAnaliseLucratividade(*calc, texto, 100, 210.5264, 0, QStringLiteral("1"));
+    TDemoCalcPrVenda::GerarAnaliseLucratividade(*calc, texto, 100, Currency(210.5264), 0, QStringLiteral("1"));
     EXPECT_TRUE(texto.contains(
         Linha("(-) ICMS de Venda                   18,0000%        R$ 18,95 (Redução na base de 50,00%)\r\n")));
 
     calc->GetParametros().SetFloat(ChavesCalcPrecos::FatorRed, 1);
-    TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, 100, 200, 210.5264, QStringLiteral("1"));
+    TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, 100, 200, Currency(210.5264), QStringLiteral("1"));
     EXPECT_TRUE(texto.contains(Linha("(+) ICMS de Venda                   18,0000%      R$ 36,0000\r\n")));
     EXPECT_FALSE(texto.contains(Linha("Redução")));
 }

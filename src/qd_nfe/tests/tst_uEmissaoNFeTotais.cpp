@@ -428,10 +428,10 @@ TEST_F(TEmissaoNFeTotaisTest, TaxReformGroupsFollowTheApplicationSetting) {
         auto e = Emitir();
         const TDetCollectionItem& det = e->NFe.det[0];
         EXPECT_EQ(det.imposto.IBSCBS.CST, c.Reforma ? TCSTIBSCBS::c000 : TCSTIBSCBS::Nenhum);
-        EXPECT_DOUBLE_EQ(det.imposto.IBSCBS.gIBSCBS.vIBS, c.Reforma ? 0.15 : 0);
+        EXPECT_EQ(det.imposto.IBSCBS.gIBSCBS.vIBS, c.Reforma ? Currency(0.15) : Currency());
         // The item's value before 2027: product, less discount, plus its federal contributions.
         EXPECT_EQ(det.vItem, c.Reforma ? Currency(100 + 1.65 + 7.6) : Currency());
-        EXPECT_DOUBLE_EQ(e->NFe.total.IBSCBSTot.gIBS.vIBS, c.Reforma ? 0.15 : 0);
-        EXPECT_DOUBLE_EQ(e->NFe.total.vNFTot, c.Reforma ? 100 : 0);
+        EXPECT_EQ(e->NFe.total.IBSCBSTot.gIBS.vIBS, c.Reforma ? Currency(0.15) : Currency());
+        EXPECT_EQ(e->NFe.total.vNFTot, c.Reforma ? Currency(100) : Currency());
     }
 }

@@ -17,6 +17,7 @@ const char* Nome(R Regra) {
         case R::TruncarComFolga: return "TruncarComFolga";
         case R::ABNT: return "ABNT";
         case R::MeioAcima: return "MeioAcima";
+        case R::Teto: return "Teto";
     }
     return "?";
 }
@@ -44,6 +45,8 @@ TEST(Dinheiro, EachRuleCutsTheStoredAmountAsStated) {
         {23449, 2, R::MeioAcima, 23400},          {12340000, -1, R::Truncar, 12300000},
         {12350000, -1, R::ABNT, 12400000},        {12345, 4, R::Truncar, 12345},
         {12345, 6, R::ABNT, 12345},
+        {23401, 2, R::Teto, 23500},               {-23401, 2, R::Teto, -23400},
+        {23400, 2, R::Teto, 23400},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.Valor << " " << c.Casas << " " << Nome(c.Regra));
@@ -109,6 +112,34 @@ TEST(Dinheiro, ALineDiscountIsCutOnceOnTheExactProduct) {
     EXPECT_EQ(AplicarPercentual(Currency(3.35), 3, 15, R::ABNT, 3).Units(), 15080);  // 1.5075 → 1.508
     EXPECT_EQ(AplicarPercentual(Currency(0.7), 0.1, 10, R::MeioAcima, 3).Units(), 70);
     EXPECT_EQ(AplicarPercentual(Currency(10), -2, 5, R::Truncar).Units(), -10000);
+}
+
+TEST(Dinheiro, ADivisionByARateIsExactBeforeItsCut) {
+    // 0.95, 0.45 and 0.97 are not binary fractions: a double quotient lands a
+    // hair above or below, and rounding up would then gain a unit.
+    struct {
+        qint64 Valor;
+        double Taxa;
+        R Regra;
+        int Casas;
+        qint64 Esperado;
+    } const casos[] = {
+        {2000000, 0.95, R::Teto, 4, 2105264},  // 210.526315…
+        {90000, 0.45, R::Teto, 4, 200000},     // exactly 20
+        {90000, 1 - 0.55, R::Teto, 4, 200000}, // the same rate from a binary subtraction
+        {10000, 0.9, R::Teto, 4, 11112},       // 1.1111…
+        {10000, 0.9, R::Truncar, 4, 11111},
+        {100000, 0.97, R::Teto, 4, 103093},    // 10.309278…
+        {100000, -0.5, R::Truncar, 2, -200000},
+        {-100000, 3, R::ABNT, 2, -33300},
+        {100000, 1e30, R::Truncar, 2, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Valor << " / " << c.Taxa << " " << Nome(c.Regra));
+        EXPECT_EQ(DividirPorTaxa(U(c.Valor), c.Taxa, c.Regra, c.Casas).Units(), c.Esperado);
+    }
+    EXPECT_THROW(DividirPorTaxa(Currency(1), 0, R::ABNT), EZeroDivide);
+    EXPECT_THROW(DividirPorTaxa(U(std::numeric_limits<qint64>::max()), 0.5, R::Truncar), EOverflow);
 }
 
 TEST(Dinheiro, AProportionIsExactBeforeItsCut) {

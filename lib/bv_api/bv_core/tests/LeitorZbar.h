@@ -1,0 +1,24 @@
+// zbarimg, an outside reader, decodes the symbols these tests draw.
+#pragma once
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace LeitorZbar {
+
+// Empty when zbar-tools is not installed; the caller skips.
+inline QString Programa() { return QStandardPaths::findExecutable(QStringLiteral("zbarimg")); }
+
+// One "TYPE:data" line per symbol found in the picture.
+inline QStringList Ler(const QString& Zbarimg, const QString& Png) {
+    QProcess p;
+    p.start(Zbarimg, {QStringLiteral("-q"), Png});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace LeitorZbar
