@@ -2,7 +2,7 @@
 
 #include <IniFiles.h>
 #include <SysUtils.h>
-#include <uDispositivosImpressao.h>
+#include <uPosPrinter.h>
 
 namespace dmConfigImpressoras_impl {
 

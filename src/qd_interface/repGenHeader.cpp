@@ -13,24 +13,6 @@
 
 namespace repGenHeader_impl {
 
-// Delphi's FormatMaskText for masks that drop their literals ("…;0;c"):
-// each mask character takes the next stored character, the blank when none
-// is left; the literals stand as they are.
-QString AplicarMascara(const QString& Mascara, const QString& Valor) {
-    const QStringList partes = Mascara.split(QLatin1Char(';'));
-    const QChar branco = partes.size() > 2 && !partes[2].isEmpty() ? partes[2][0] : QLatin1Char(' ');
-    static const QString posicoes = QStringLiteral("09#LlAaCc");
-    QString s;
-    int i = 0;
-    for (const QChar c : partes[0]) {
-        if (posicoes.contains(c))
-            s += i < Valor.size() ? Valor[i++] : branco;
-        else
-            s += c;
-    }
-    return s;
-}
-
 QString TextoData(const QVariant& Data) {
     return VarIsNull(Data) || Data.isNull() ? QStringLiteral("___/___/____")
                                             : FormatDateTime(QStringLiteral("dd/mm/yyyy"), VarToDateTime(Data));
@@ -50,6 +32,22 @@ void ComAviso(F&& Acao) {
 }
 
 }  // namespace repGenHeader_impl
+
+QString AplicarMascara(const QString& Mascara, const QString& Valor) {
+    const QStringList partes = Mascara.split(QLatin1Char(';'));
+    const QChar branco = partes.size() > 2 && !partes[2].isEmpty() ? partes[2][0] : QLatin1Char(' ');
+    static const QString posicoes = QStringLiteral("09#LlAaCc");
+    QString s;
+    int i = 0;
+    for (const QChar c : partes[0]) {
+        if (posicoes.contains(c))
+            s += i < Valor.size() ? Valor[i++] : branco;
+        else
+            s += c;
+    }
+    return s;
+}
+
 
 QFont FonteRelatorio(qreal Pixels, bool Negrito) {
     QFont f(QStringLiteral("Courier New"));

@@ -3,18 +3,29 @@
 #include "dmMainFormController.h"
 
 #include <dmConfigEmpresa.h>
+#include <dmEmpresas.h>
+#include <fmCadBancos.h>
+#include <fmCadCategorias.h>
+#include <fmCadDesc_Padrao.h>
 #include <fmCadGruposUsuarios.h>
+#include <fmCadPgtosFixos.h>
+#include <fmCadRecbtosFixos.h>
 #include <fmCadUsuarios.h>
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgBRWizard.h>
 #include <fmDlgConfigImpressoras.h>
 #include <fmDlgConfiguracoes.h>
+#include <fmDlgEmissaoRecibos.h>
 #include <fmDlgEnviarEmail.h>
+#include <fmDlgGetNumPedido.h>
+#include <fmDlgInfoPedidoOS.h>
 #include <fmDlgNotificacoes.h>
 #include <fmDlgParamRelPermissoes.h>
 #include <fmDlgRegistro.h>
 #include <fmDlgSobreSistema.h>
 #include <fmWizardNotificacoes.h>
+#include <repListagemBancos.h>
+#include <repListagemCategorias.h>
 #include <repListagemEstacoes.h>
 #include <repListagemFeriados.h>
 #include <repListagemUsuarios.h>
@@ -35,6 +46,21 @@ void AbrirEnvioEmail() {
     TfrmDlgEnviarEmail::Exibir(Smtp);
 }
 
+// "Impressão de Recibos" starts a blank receipt with the company's own CNPJ.
+void AbrirRecibo() {
+    TfrmDlgEmissaoRecibos::Emitir(EmpresaAtual ? EmpresaAtual->GetCGC() : QString(), QVariant(), QString(), Date(), 0,
+                                  QString(), true);
+}
+
+// The order-number prompt of the hub's order actions: it stays open after
+// each confirmation, as the old prompt did.
+void PedirNumeroPedido(int Tipos, const QString& Caption, TMainFormController::TConfirmarPedido AoConfirmar) {
+    TFormPtr<TfrmDlgGetNumPedido> f(TForm::Create<TfrmDlgGetNumPedido>(nullptr, quint8(Tipos)));
+    f->SetCaption(Caption);
+    f->SetOnConfirmar([AoConfirmar](TfrmDlgGetNumPedido& d) { AoConfirmar(d.GetNumero(), d.GetTipoPedido()); });
+    f->ShowModal();
+}
+
 }  // namespace uTelasRegistradas_impl
 
 using namespace uTelasRegistradas_impl;
@@ -50,6 +76,8 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"actAbrirAjudaSobre", [] { TfrmDlgSobreSistema::Exibir(); }},
         {"TfrmCadUsuarios", &AbrirCadastro<TfrmCadUsuarios>},
         {"TfrmCadGruposUsuarios", &AbrirCadastro<TfrmCadGruposUsuarios>},
+        {"TfrmCadRecbtosFixos", &AbrirCadastro<TfrmCadRecbtosFixos>},
+        {"TfrmCadPgtosFixos", &AbrirCadastro<TfrmCadPgtosFixos>},
         {"TfrmWizardNotificacoes", [] { TfrmWizardNotificacoes::Exibir(); }},
         {"TfrmDlgBRWizard", [] { TfrmDlgBRWizard::Executar(); }},
         {"TfrmDlgRegistro", [] { TfrmDlgRegistro::Exibir(); }},
@@ -59,9 +87,17 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TqrListagemUsuarios", [] { TqrListagemUsuarios::Visualizar(); }},
         {"TfrmDlgParamRelPermissoes", [] { TfrmDlgParamRelPermissoes::Executar(); }},
         {"TfrmDlgEnviarEmail", &AbrirEnvioEmail},
+        {"TfrmDlgEmissaoRecibos", &AbrirRecibo},
+        {"TfrmCadCategorias", &AbrirCadastro<TfrmCadCategorias>},
+        {"TqrListagemCategorias", [] { TqrListagemCategorias::Visualizar(); }},
+        {"TfrmCadBancos", &AbrirCadastro<TfrmCadBancos>},
+        {"TqrListagemBancos", [] { TqrListagemBancos::Visualizar(); }},
+        {"TfrmCadDesc_Padrao", &AbrirCadastro<TfrmCadDesc_Padrao>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
+    Hub.DlgGetNumPedido = &PedirNumeroPedido;
+    Hub.DlgInfoPedidoOS = &TfrmDlgInfoPedidoOS::ExibirPorNumero;
     // Reports run from the hub's report dialogs: the row names the class.
     Hub.RegistrarRelatorio(QStringLiteral("TqrListagemFeriados"), &TqrListagemFeriados::Executar);
 }

@@ -1,5 +1,7 @@
 #include <dmMainFormController.h>
 
+#include "EstacaoDemo.h"
+
 #include <QdFixtureBanco.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
@@ -14,6 +16,7 @@
 #include <uVarConst.h>
 #include <ztFunc.h>
 
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringList>
 
@@ -219,6 +222,22 @@ TEST_F(TMainFormControllerTest, RegisteredScreensOpenFromTheirActions) {
     EXPECT_EQ(Abertas, QStringList{"frmDlgSobreSistema"});
     A("actAbrirCadNCM").Execute();  // its registry is not built yet
     EXPECT_EQ(Modais.Executados(), 1);
+    // The receipt reads its default text from the station file.
+    QdTeste::TPastaTemporaria estacao;
+    ArquivoConfig = estacao.Arquivo(QStringLiteral("qd_config.ini"));
+    const auto semEstacao = qScopeGuard([] {
+        LiberarLocalConfig();
+        ArquivoConfig = QString();
+    });
+    for (const char* acao : {"actImpressaoRecibo", "actAbrirInfoPedidoOS"}) {
+        Modais.Esperar([&](TForm& F) {
+            Abertas << F.objectName() + u':' + F.Caption();
+            return int(mrCancel);
+        });
+        EXPECT_TRUE(A(acao).Execute()) << acao;
+    }
+    EXPECT_EQ(Abertas, QStringList({"frmDlgSobreSistema", QString::fromUtf8("frmDlgEmissaoRecibos:Emissão de Recibos"),
+                                    QString::fromUtf8("frmDlgGetNumPedido:Informações do Pedido/OS")}));
 }
 
 TEST_F(TMainFormControllerTest, NothingCanRunBeforeTheFirstLogon) {
@@ -499,25 +518,7 @@ TEST_F(TMainFormControllerTest, NewEntryMarksShowUntilOpenedOnThisStation) {
 
 // The gating of a logged-on user of the demo database: the rights loaded
 // from the user's rows and groups, user 0 holding the whole catalogue.
-class THubNoBancoTest : public QdFixtureBanco {
-protected:
-    THubNoBancoTest() {
-        const fb::ConnectParams p = Parametros();
-        QdTeste::GravarArquivo(Pasta.Arquivo(QStringLiteral("qd_config.ini")),
-                               QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=\r\ndb_user=%2\r\n"
-                                              "db_password=%3\r\n[Estacao]\r\nID=1\r\n")
-                                   .arg(CaminhoBanco(), p.user, p.password)
-                                   .toUtf8());
-        DefinirPastaDoPrograma(Pasta.Caminho());
-        CarregarConfiguracaoLocal();
-    }
-    ~THubNoBancoTest() override {
-        LiberarLocalConfig();
-        DefinirPastaDoPrograma(QString());
-        ArquivoConfig = ::CaminhoBanco = ServidorBanco = QString();
-    }
-    QdTeste::TPastaTemporaria Pasta;
-};
+class THubNoBancoTest : public TEstacaoDemo {};
 
 // Being a supervisor grants nothing in the menus: only rights rows do.
 TEST_F(THubNoBancoTest, LoggedOnUsersGetTheirLoadedRights) {

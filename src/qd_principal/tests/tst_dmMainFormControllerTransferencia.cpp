@@ -25,6 +25,10 @@ const QString Sucesso = QString::fromUtf8("Operação Executada com Sucesso!");
 class TTransferenciaTest : public TBancoProdutos {
 protected:
     TTransferenciaTest() {
+        // Only the products a test writes travel: the demo store's own go first
+        // (no foreign key ties the demo orders to them).
+        Executar(QStringLiteral("delete from produtos_estoque"));
+        Executar(QStringLiteral("delete from produtos"));
         Destino = Pasta.Arquivo(QStringLiteral("destino.fdb"));
         QdTeste::CopiarModelo(Destino);
     }

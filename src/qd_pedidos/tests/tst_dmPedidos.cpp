@@ -1,0 +1,370 @@
+#include "BancoPedidos.h"
+
+#include <dmConsulta.h>
+#include <dmPedidos_Items.h>
+#include <uAppCore.h>
+
+#include <SysUtils.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tst_dmPedidos_impl {
+
+class TPedidosTest : public TBancoPedidos {
+protected:
+    // The ids of the orders found, in id order, as "id:tipo,…".
+    QString Encontrados(TPedidos& Pedidos) {
+        QStringList ids;
+        for (Pedidos.First(); !Pedidos.Eof(); Pedidos.Next())
+            ids << QStringLiteral("%1:%2").arg(Pedidos.GetId()).arg(Pedidos.GetTipo());
+        ids.sort();
+        return ids.join(u',');
+    }
+    TDBContext Ctx() { return Sessao->Contexto(); }
+};
+
+}  // namespace tst_dmPedidos_impl
+
+using namespace tst_dmPedidos_impl;
+
+TEST_F(TPedidosTest, LocalizarPorNumeroSearchesOnlyTheTypesOfTheSet) {
+    NovoPedido(1, 12, "V", "A");
+    NovoPedido(2, 12, "T", "A");
+    NovoPedido(3, 12, "P", "A");
+    NovoPedido(4, 13, "V", "A");
+    struct {
+        int Numero;
+        quint8 Tipos;
+        const char* Esperado;
+    } const casos[] = {
+        {12, 0, "1:V,2:T,3:P"},  // an empty set leaves the type open
+        {12, TBasePedidos::tpDAV | TBasePedidos::tpDAT, "1:V,2:T"},
+        {12, TBasePedidos::tpPreVenda, "3:P"},
+        {12, TBasePedidos::tpCompra, ""},
+        {13, TBasePedidos::tpDAV, "4:V"},
+        {14, 0, ""},
+    };
+    TPedidos pedidos(nullptr, Ctx());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.Numero).arg(c.Tipos).toStdString());
+        EXPECT_EQ(pedidos.LocalizarPorNumero(c.Numero, c.Tipos), *c.Esperado != 0);
+        EXPECT_EQ(Encontrados(pedidos), QLatin1String(c.Esperado));
+    }
+}
+
+TEST_F(TPedidosTest, TheChildrenFollowTheCurrentOrder) {
+    NovoPedido(1, 12, "V", "A");
+    NovoPedido(2, 13, "V", "A");
+    NovoProduto(QStringLiteral("0001"));
+    for (int item : {1, 2})
+        NovaLinha(QStringLiteral("itemspedido"),
+                  {{QStringLiteral("pedido_id"), 2},
+                   {QStringLiteral("item_id"), item},
+                   {QStringLiteral("produto_id"), QStringLiteral("0001")},
+                   {QStringLiteral("qtde"), 1},
+                   {QStringLiteral("status"), QStringLiteral("E")}},
+                  {});
+    TPedidos pedidos(nullptr, Ctx());
+    ASSERT_TRUE(pedidos.LocalizarPorNumero(13, TBasePedidos::tpDAV));
+    EXPECT_EQ(pedidos.Itens().RecordCount(), 2);
+    ASSERT_TRUE(pedidos.FindByKey(1));
+    EXPECT_TRUE(pedidos.Itens().IsEmpty());
+    EXPECT_TRUE(TBasePedidos::PossuiItemEmitido(2, Ctx()));
+    EXPECT_FALSE(TBasePedidos::PossuiItemEmitido(1, Ctx()));
+    EXPECT_FALSE(TBasePedidos::PossuiItemEmitido(99, Ctx()));
+}
+
+// Each step moves only from its own status, writes its history line with the
+// status it leaves and, refused, says which status the order lacked.
+TEST_F(TPedidosTest, StatusStepsMoveOnlyFromTheirOwnStatus) {
+    using Passo = std::function<void(int Numero)>;
+    const auto ctx = Ctx();
+    const Passo iniciarSep = [&](int n) { TBasePedidos::IniciarSeparacao(QStringLiteral("V"), n, 7, ctx); };
+    const Passo finalizarSep = [&](int n) {
+        TBasePedidos::FinalizarSeparacao(QStringLiteral("V"), n, 7, false, QString(), ctx);
+    };
+    const Passo finalizarSepProblema = [&](int n) {
+        TBasePedidos::FinalizarSeparacao(QStringLiteral("V"), n, 7, true, QStringLiteral("FALTOU PECA"), ctx);
+    };
+    const Passo iniciarCnf = [&](int n) { TBasePedidos::IniciarConferencia(QStringLiteral("V"), n, 7, ctx); };
+    const Passo finalizarCnf = [&](int n) {
+        TBasePedidos::FinalizarConferencia(QStringLiteral("V"), n, 7, false, QString(), ctx);
+    };
+    const Passo finalizarCnfProblema = [&](int n) {
+        TBasePedidos::FinalizarConferencia(QStringLiteral("V"), n, 7, true, QStringLiteral("AVARIA"), ctx);
+    };
+    const Passo entregar = [&](int n) {
+        TBasePedidos::RegistrarEntrega(QStringLiteral("V"), n, 7, EncodeDate(2024, 2, 1), ctx);
+    };
+    struct {
+        const char* Nome;
+        const Passo& Executar;
+        const char* De;
+        const char* Para;       // the status after the step
+        const char* Historico;  // the last history line, "" for none
+        const char* Recusa;     // "" when the step passes
+    } const casos[] = {
+        {"S-O", iniciarSep, "S", "O", "SEPARAÇÃO DE PEÇAS INICIADA|O|7", ""},
+        {"A-O", iniciarSep, "A", "A", "", "O Pedido/OS informado não está Aguardando Separação"},
+        {"O-F", finalizarSep, "O", "F", "SEPARAÇÃO CONCLUÍDA|F|7", ""},
+        {"O-H", finalizarSepProblema, "O", "H", "SEPARAÇÃO CONCLUÍDA COM PROBLEMA: FALTOU PECA|H|7", ""},
+        {"S-F", finalizarSep, "S", "S", "", "O Pedido/OS informado não está Em Separação"},
+        // The problem's line is written before the update: the caller's
+        // rollback takes it back with the refusal.
+        {"S-H", finalizarSepProblema, "S", "S", "SEPARAÇÃO CONCLUÍDA COM PROBLEMA: FALTOU PECA|H|7",
+         "O Pedido/OS informado não está Em Separação"},
+        {"F-R", iniciarCnf, "F", "R", "CONFERÊNCIA INICIADA|R|7", ""},
+        {"O-R", iniciarCnf, "O", "O", "", "O Pedido/OS informado não está Faturado"},
+        {"R-P", finalizarCnf, "R", "P", "CONFERÊNCIA CONCLUÍDA|P|7", ""},
+        {"R-H", finalizarCnfProblema, "R", "H", "CONFERÊNCIA CONCLUÍDA COM PROBLEMA: AVARIA|H|7", ""},
+        {"F-P", finalizarCnf, "F", "F", "", "O Pedido/OS informado não está Em Conferência"},
+        {"T-N", entregar, "T", "N", "PROCESSO CONCLUÍDO|N|7", ""},
+        {"R-N", entregar, "R", "R", "", "O Pedido/OS informado não está Aguardando Entrega"},
+    };
+    int id = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        ++id;
+        NovoPedido(id, 100 + id, "V", c.De);
+        QString recusa;
+        try {
+            c.Executar(100 + id);
+        } catch (const Exception& e) {
+            recusa = e.Message();
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8(c.Recusa));
+        EXPECT_EQ(StatusNaSessao(id), QLatin1String(c.Para));
+        EXPECT_EQ(UltimoHistorico(id), *c.Historico ? QString::fromUtf8(c.Historico) : QStringLiteral("<none>"));
+    }
+    ASSERT_EQ(StatusNaSessao(10), QStringLiteral("H"));
+    EXPECT_EQ(NaSessao(QStringLiteral("select obs_ret from pedidos where id = 10")), QStringLiteral("AVARIA"));
+    EXPECT_EQ(NaSessao(QStringLiteral("select cd_usu_sep from pedidos where id = 1")), QStringLiteral("7"));
+}
+
+TEST_F(TPedidosTest, StepsThroughTheObjectRefuseAMissingOrder) {
+    EXPECT_EQ(Erro<uAppCore::ERecNotFoundError>(
+                  [&] { TBasePedidos::RegistrarEntrega(QStringLiteral("V"), 1234, 7, EncodeDate(2024, 2, 1), Ctx()); }),
+              QStringLiteral("Pedido/OS não cadastrado(a) (0000001234)"));
+}
+
+TEST_F(TPedidosTest, RegistrarHistoricoDropsOneTrailingLineBreak) {
+    NovoPedido(1, 12, "V", "S");
+    NovoPedido(2, 12, "P", "A");
+    struct {
+        const char* Texto;
+        const char* Status;
+        const char* Linha;
+    } const casos[] = {
+        {"A\r\n\r\n", "", "A\r\n|S|7"},  // an empty status keeps the order's own
+        {"A\r\n", "B", "A|B|7"},
+        {"A\n", "", "A\n|S|7"},
+        {"A", "", "A|S|7"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        TBasePedidos::RegistrarHistorico(true, QString(), 1, QLatin1String(c.Texto), QLatin1String(c.Status), -1,
+                                         Ctx());
+        EXPECT_EQ(UltimoHistorico(1), QLatin1String(c.Linha));
+    }
+    TBasePedidos::RegistrarHistorico(false, QStringLiteral("P"), 12, QStringLiteral("POR NUMERO"), QString(), 9, Ctx());
+    EXPECT_EQ(UltimoHistorico(2), QStringLiteral("POR NUMERO|A|9"));
+    EXPECT_EQ(Erro<uAppCore::ERecNotFoundError>([&] {
+                  TBasePedidos::RegistrarHistorico(false, QStringLiteral("V"), 99, QStringLiteral("X"), QString(), -1,
+                                                   Ctx());
+              }),
+              QStringLiteral("Pedido/OS não encontrado"));
+    EXPECT_EQ(NaSessao(QStringLiteral("select count(*) from pedidos_hist where observacoes = 'X'")),
+              QStringLiteral("0"));
+}
+
+// The digest is computed here from the canonical texts written out by hand:
+// 18 digits for the number (× 10 000 for the amount), yyyymmddhhnnss for the date,
+// and a "?" for each letter outside ASCII, as every program hashing these
+// rows does.
+TEST_F(TPedidosTest, EveryWriteStoresTheRecordDigest) {
+    NovoPedido(1, 123, "V", "S",
+               {{QStringLiteral("valorpedido"), 12345678901.23},
+                {QStringLiteral("nomecliente"), QStringLiteral("JOÃO D'ÁVILA")}});
+    TPedidos pedidos(nullptr, Ctx());
+    ASSERT_TRUE(pedidos.FindByKey(1));
+    pedidos.AlterarStatus(u'B');
+    const QString esperado = Md5(QByteArray("QdSg5") + "000000000000000123" + "JO?O D'?VILA" + "20240105103000" + "V" +
+                                 "B" + "F" + "F" + "000123456789012300");
+    EXPECT_EQ(NaSessao(QStringLiteral("select md5 from pedidos where id = 1")), esperado);
+    EXPECT_EQ(NaSessao(QStringLiteral("select modify from pedidos where id = 1")), QStringLiteral("1"));
+    EXPECT_EQ(pedidos.GetHash(), esperado);
+}
+
+// Another station changed the order after this one read it: the write
+// compares what it changes with what it read and matches no row.
+TEST_F(TPedidosTest, AWriteOnAnOrderChangedMeanwhileIsRefused) {
+    NovoPedido(1, 12, "V", "S");
+    TPedidos aqui(nullptr, Ctx());
+    ASSERT_TRUE(aqui.FindByKey(1));
+    {
+        IConnectionSessionPtr outra = NovaSessaoIniciada();
+        TPedidos la(nullptr, outra->Contexto());
+        ASSERT_TRUE(la.FindByKey(1));
+        la.AlterarStatus(u'O');
+        outra->Commit();
+    }
+    aqui.Edit();
+    aqui.SetStatus(QStringLiteral("F"));
+    EXPECT_ANY_THROW(aqui.Post());
+    EXPECT_EQ(StatusNaSessao(1), QStringLiteral("O"));
+    aqui.CancelarAtualizacoes();
+    aqui.AlterarStatus(u'F');  // re-reads first, so it passes
+    EXPECT_EQ(StatusNaSessao(1), QStringLiteral("F"));
+    EXPECT_EQ(NaSessao(QStringLiteral("select modify from pedidos where id = 1")), QStringLiteral("2"));
+}
+
+TEST_F(TPedidosTest, ValidarFaturamentoAllowsOnlyTheInvoicingStatuses) {
+    struct {
+        const char* Faturado;
+        const char* Status;
+        const char* Recusa;
+    } const casos[] = {
+        {"F", "U", ""},
+        {"F", "B", ""},
+        {"F", "A", "Não é possível faturar este Pedido/OS. Pedido Em aberto"},
+        {"F", "C", "Não é possível faturar este Pedido/OS. Pedido Cancelado"},
+        {"F", "", "Não é possível faturar este Pedido/OS. Pedido "},
+        {"T", "P", "O Pedido/OS já está faturado"},
+    };
+    int id = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.Faturado), QLatin1String(c.Status)).toStdString());
+        NovoPedido(++id, id, "V", c.Status, {{QStringLiteral("lfaturado"), QLatin1String(c.Faturado)}});
+        TPedidos pedido(nullptr, Ctx());
+        ASSERT_TRUE(pedido.FindByKey(id));
+        EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { pedido.ValidarFaturamento(); }),
+                  *c.Recusa ? QString::fromUtf8(c.Recusa) : QStringLiteral("<nada>"));
+    }
+}
+
+TEST_F(TPedidosTest, BaixarWritesOffWithTheLongTypeInItsHistory) {
+    NovoPedido(1, 12, "P", "P");
+    TPedidos pedido(nullptr, Ctx());
+    ASSERT_TRUE(pedido.FindByKey(1));
+    pedido.Baixar();
+    EXPECT_EQ(StatusNaSessao(1), QStringLiteral("B"));
+    EXPECT_EQ(UltimoHistorico(1), QStringLiteral("PRÉ-VENDA (PEDIDO) BAIXADO(A)|B|7"));
+}
+
+TEST_F(TPedidosTest, TypeAndStatusTextsFollowTheCodeBook) {
+    struct {
+        const char* Codigo;
+        const char* Sigla;
+        const char* Descricao;
+    } const tipos[] = {{"V", "DAV", "DAV (Pedido)"},
+                       {"C", "", "Pedido de Compra"},
+                       {"X", "SERV-ORC", "Orçamento (Service)"},
+                       {"Z", "", ""}};
+    for (const auto& t : tipos) {
+        SCOPED_TRACE(t.Codigo);
+        EXPECT_EQ(TBasePedidos::SiglaTipoPedido(QLatin1String(t.Codigo)), QLatin1String(t.Sigla));
+        EXPECT_EQ(TBasePedidos::DescricaoTipoPedido(QLatin1String(t.Codigo)), QString::fromUtf8(t.Descricao));
+    }
+    EXPECT_EQ(TBasePedidos::DescricaoStatusCurta(QStringLiteral("L")), QStringLiteral("Ag. canc,"));
+    EXPECT_EQ(TBasePedidos::DescricaoStatus(QStringLiteral("Q")), QString());
+    EXPECT_EQ(TBasePedidos::DescricaoStatusAbreviada(QStringLiteral("D")), QString());
+    EXPECT_EQ(TBasePedidos::DescricaoStatus(QStringLiteral("D")), QStringLiteral("Aprovado"));
+}
+
+// ---- Cancellation
+
+TEST_F(TPedidosTest, CancelarPedidoRefusesBeforeAnyChange) {
+    struct {
+        const char* Tipo;
+        const char* Status;
+        bool PermitirBaixado;
+        const char* Recusa;
+    } const casos[] = {
+        {"V", "C", false, "Este(a) DAV (Pedido) já está cancelado(a)."},
+        {"C", "A", false, "Cancelamento de Pedido de Compra não implementado"},
+        {"C", "C", false, "Cancelamento de Pedido de Compra não implementado"},
+        {"V", "B", false, "Não é possível Cancelar um(a) DAV (Pedido) já baixado(a)"},
+    };
+    int id = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.Tipo), QLatin1String(c.Status)).toStdString());
+        NovoPedido(++id, id, c.Tipo, c.Status);
+        NovoTitulo(id, id, "D1", "A", 50);
+        EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TBasePedidos::CancelarPedido(id, c.PermitirBaixado, Ctx()); }),
+                  QString::fromUtf8(c.Recusa));
+        EXPECT_EQ(StatusNaSessao(id), QLatin1String(c.Status));
+        EXPECT_EQ(
+            NaSessao(QStringLiteral("select status from contasreceber where id = :i"), {{QStringLiteral("i"), id}}),
+            QStringLiteral("A"));
+        EXPECT_EQ(UltimoHistorico(id), QStringLiteral("<none>"));
+    }
+    EXPECT_EQ(Erro<uAppCore::ERecNotFoundError>([&] { TBasePedidos::CancelarPedido(99, false, Ctx()); }),
+              QStringLiteral(" não cadastrado(a)!"));
+}
+
+TEST_F(TPedidosTest, CancelarPedidoCancelsItsOpenTitlesAndDropsItsPayments) {
+    NovoPedido(1, 12, "V", "S", {{QStringLiteral("valorpedido"), 1234.5}});
+    NovoTitulo(1, 1, "D1", "A", 50);
+    NovoTitulo(2, 1, "D2", "A", 70);
+    NovoTitulo(3, 2, "D3", "A", 10);  // another order's
+    for (const char* forma : {"01", "03"})
+        Executar(QStringLiteral(
+                     "insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (1, :p, 60, '1')"),
+                 {{QStringLiteral("p"), QLatin1String(forma)}});
+    TBasePedidos::CancelarPedido(1, false, Ctx());
+    EXPECT_EQ(StatusNaSessao(1), QStringLiteral("C"));
+    EXPECT_EQ(NaSessao(QStringLiteral("select list(status, '') from (select status from contasreceber order by id)")),
+              QStringLiteral("CCA"));
+    EXPECT_EQ(NaSessao(QStringLiteral("select count(*) from pedidos_pgtos where pedido_id = 1")), QStringLiteral("0"));
+    EXPECT_EQ(UltimoHistorico(1), QStringLiteral("DAV (PEDIDO) CANCELADO(A)|C|7"));
+    EXPECT_EQ(NaSessao(QStringLiteral("select first 1 tipo || ' ' || observacoes from log_sys where observacoes "
+                                      "starting with 'DAV' order by id desc")),
+              QStringLiteral("06 DAV (Pedido) Cancelado: ID: 0000000001  /  Numero:DAV0000000012  /  Cliente: CLIENTE "
+                             "12  /  Emissão: 05/01/2024  /  Valor: 1.234,50"));
+    EXPECT_EQ(
+        NaSessao(QStringLiteral("select count(*) from log_sys where observacoes starting with 'Titulo Cancelado'")),
+        QStringLiteral("2"));
+}
+
+// The old program set C on every title of the order, so a title already paid
+// was cancelled and the money received vanished from the receivables.
+TEST_F(TPedidosTest, CancelarPedidoRefusesWhileATitleIsSettled) {
+    NovoPedido(1, 12, "V", "S");
+    NovoTitulo(1, 1, "D1", "A", 50);
+    NovoTitulo(2, 1, "D2", "B", 70);
+    const QString recusa = Erro<uAppCore::EValidationError>([&] { TBasePedidos::CancelarPedido(1, false, Ctx()); });
+    EXPECT_TRUE(recusa.contains(QStringLiteral("D2/1"))) << recusa.toStdString();
+    EXPECT_FALSE(recusa.contains(QStringLiteral("D1/1"))) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains(QStringLiteral("estorne o pagamento antes"))) << recusa.toStdString();
+    EXPECT_EQ(StatusNaSessao(1), QStringLiteral("S"));
+    EXPECT_EQ(NaSessao(QStringLiteral("select list(status, '') from (select status from contasreceber order by id)")),
+              QStringLiteral("AB"));
+}
+
+TEST_F(TPedidosTest, RetornarEstoqueGivesBackTheLinesOnlyOfAnOrderAwaitingUnification) {
+    Executar(QStringLiteral("insert into estacoes (id, acodempresa, setor_id) values (5, '1', 1)"));
+    NovoProduto(QStringLiteral("0001"));
+    struct {
+        const char* Status;
+        const char* Estoque;
+    } const casos[] = {{"F", "0"}, {"U", "5"}};
+    int id = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Status);
+        NovoPedido(++id, id, "V", c.Status, {{QStringLiteral("estacao_id"), 5}});
+        for (int item : {1, 2})
+            NovaLinha(QStringLiteral("itemspedido"),
+                      {{QStringLiteral("pedido_id"), id},
+                       {QStringLiteral("item_id"), item},
+                       {QStringLiteral("produto_id"), QStringLiteral("0001")},
+                       {QStringLiteral("qtde"), item == 1 ? 3 : 2},
+                       {QStringLiteral("status"), QStringLiteral("E")}},
+                      {});
+        TBasePedidos::RetornarEstoque(id, Ctx());
+        EXPECT_EQ(NaSessao(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where "
+                                          "acodproduto = '0001' and setor_id = 1")),
+                  QLatin1String(c.Estoque));
+    }
+}
