@@ -481,18 +481,27 @@ QString ContaOuCodigo240(const QString& Codigo, const TKitCedente& Cedente, cons
 QString TKitBancoClass::MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequencia) {
     if (Titulo.Mensagem.size() < 2)
         return QString();
-    QString registro = QStringLiteral("2");
-    for (int i = 1; i <= 4; ++i)
-        registro += PadRight(KitCnabTexto::DobrarAcentos(Titulo.Mensagem.value(i)), 80);
     const TKitCedente& cedente = Cedente();
     QString nossoNumero, digito;
     DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
-    registro += QStringLiteral("000000") + QString(13, u'0') + QStringLiteral("000000") + QString(13, u'0')
-              + CnabBrancos(7) + CnabNumero(StrToIntDef(Titulo.Carteira(), 0), 3)
-              + CnabNumero(StrToInt64Def(SomenteNumeros(cedente.Agencia()), 0), 5)
-              + CnabNumero(StrToInt64Def(SomenteNumeros(cedente.Conta()), 0), 7) + cedente.ContaDigito + nossoNumero + digito
-              + CnabNumero(Sequencia + 1, 6);
-    return registro;
+    const QStringList& m = Titulo.Mensagem;
+    using namespace KitCnabRegistro;
+    return MontarRegistro(
+        QStringLiteral("Mensagem"), 400,
+        {Fixo(1, 1, "Tipo de Registro", QStringLiteral("2")),
+         Texto(2, 80, "Mensagem 1", KitCnabTexto::DobrarAcentos(m.value(1))),
+         Texto(82, 80, "Mensagem 2", KitCnabTexto::DobrarAcentos(m.value(2))),
+         Texto(162, 80, "Mensagem 3", KitCnabTexto::DobrarAcentos(m.value(3))),
+         Texto(242, 80, "Mensagem 4", KitCnabTexto::DobrarAcentos(m.value(4))), Zeros(322, 6, "Data do Segundo Desconto"),
+         Zeros(328, 13, "Segundo Desconto"), Zeros(341, 6, "Data do Terceiro Desconto"),
+         Zeros(347, 13, "Terceiro Desconto"), Brancos(360, 7),
+         Inteiro(367, 3, "Carteira", StrToIntDef(Titulo.Carteira(), 0)),
+         Inteiro(370, 5, "Agência", StrToInt64Def(SomenteNumeros(cedente.Agencia()), 0)),
+         Inteiro(375, 7, "Conta", StrToInt64Def(SomenteNumeros(cedente.Conta()), 0)),
+         // A digit of two characters would push the own number out of place.
+         Codigo(382, 1, "Dígito da Conta", cedente.ContaDigito),
+         TCampoCnab{383, 11, "Nosso Número", tcnNumero, nossoNumero}, Codigo(394, 1, "Dígito do Nosso Número", digito),
+         Inteiro(395, 6, "Número Seqüencial", Sequencia + 1)});
 }
 
 void TKitBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {

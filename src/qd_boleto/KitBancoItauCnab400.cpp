@@ -146,17 +146,26 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
     const QString enderecoSacado = itau400::Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento);
 
     if (itau400::CarteiraDireta(Titulo.Carteira())) {
-        const QString registro =
-            QStringLiteral("61") + agencia + QStringLiteral("00") + conta + PadRight(cedente.ContaDigito, 1) + carteira
-            + nossoNumero + MontarCampoNossoNumero(Titulo).right(1) + u'0' + PadRight(QStringLiteral("R$"), 4)
-            + CnabDinheiro(Titulo.ValorDocumento(), 13) + PadRight(Titulo.SeuNumero, 10)
-            + CnabData6(Titulo.Vencimento()) + PadLeft(especie, 2) + aceite + CnabData6(Titulo.DataDocumento)
-            + PadLeft(tipoSacado, 2) + CnabDigitos(sacado.CNPJCPF, 15) + PadRight(sacado.NomeSacado, 30)
-            + CnabBrancos(9) + enderecoSacado + PadRight(sacado.Bairro, 12) + CnabDigitos(sacado.CEP, 8)
-            + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) + PadRight(avalista.NomeAvalista, 30)
-            + CnabBrancos(4) + PadRight(KitCnabTexto::DobrarAcentos(Titulo.LocalPagamento), 55)
-            + CnabBrancos(55) + QStringLiteral("01") + CnabDigitos(avalista.CNPJCPF, 15) + CnabBrancos(31)
-            + CnabNumero(Linhas.size() + 1, 6);
+        using namespace KitCnabRegistro;
+        const QString registro = MontarRegistro(
+            QStringLiteral("Detalhe da carteira direta"), 400,
+            {Fixo(1, 1, "Tipo de Registro", QStringLiteral("6")), Fixo(2, 1, "Identificação do Leiaute", QStringLiteral("1")),
+             Fixo(3, 4, "Agência", agencia), Zeros(7, 2, "Zeros"), Fixo(9, 5, "Conta", conta),
+             Fixo(14, 1, "DAC", PadRight(cedente.ContaDigito, 1)), Fixo(15, 3, "Carteira", carteira),
+             Fixo(18, 8, "Nosso Número", nossoNumero),
+             Fixo(26, 1, "DAC do Nosso Número", MontarCampoNossoNumero(Titulo).right(1)), Zeros(27, 1, "Zero"),
+             Fixo(28, 4, "Moeda", QStringLiteral("R$  ")), Valor(32, 13, "Valor do Título", Titulo.ValorDocumento()),
+             Texto(45, 10, "Seu Número", Titulo.SeuNumero), Data(55, 6, "Vencimento", Titulo.Vencimento()),
+             Fixo(61, 2, "Espécie", PadLeft(especie, 2)), Fixo(63, 1, "Aceite", aceite),
+             Data(64, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(70, 2, "Tipo de Inscrição do Pagador", PadLeft(tipoSacado, 2)),
+             Digitos(72, 15, "Inscrição do Pagador", sacado.CNPJCPF), Texto(87, 30, "Nome do Pagador", sacado.NomeSacado),
+             Brancos(117, 9), Fixo(126, 40, "Endereço", enderecoSacado), Texto(166, 12, "Bairro", sacado.Bairro),
+             Digitos(178, 8, "CEP", sacado.CEP), Texto(186, 15, "Cidade", sacado.Cidade), Texto(201, 2, "UF", sacado.UF),
+             Texto(203, 30, "Sacador/Avalista", avalista.NomeAvalista), Brancos(233, 4),
+             Texto(237, 55, "Local de Pagamento", KitCnabTexto::DobrarAcentos(Titulo.LocalPagamento)), Brancos(292, 55),
+             Fixo(347, 2, "Tipo de Inscrição do Sacador/Avalista", QStringLiteral("01")),
+             Digitos(349, 15, "Inscrição do Sacador/Avalista", avalista.CNPJCPF), Brancos(364, 31),
+             Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)});
         Linhas.append(UpperCase(registro));
         const QString mensagem62 = MontarRegistroMensagem400(Titulo, int(Linhas.size()));
         if (!mensagem62.isEmpty())

@@ -151,9 +151,14 @@ TEST_F(TKitCnabGenericoTest, Mensagem400WritesLinesTwoToFive) {
                              {322, "00000000000000000000000000000000000000"},
                              {367, "009012340012345600000000123P000008"}}));
 
-    // A longer account digit moves the own number: the record grows.
+    // A longer account digit would move the own number: refused, naming the field.
     Cedente.ContaDigito = QStringLiteral("X1");
-    EXPECT_EQ(Banco().MontarRegistroMensagem400(titulo, 7).mid(381), u"X100000000123P000008");
+    try {
+        Banco().MontarRegistroMensagem400(titulo, 7);
+        ADD_FAILURE() << "a two-character account digit was written";
+    } catch (const EKitBoleto& e) {
+        EXPECT_TRUE(e.Message().contains(u"\"Dígito da Conta\" (posição 382, 1 caracteres)")) << e.Message().toStdString();
+    }
 }
 
 TEST_F(TKitCnabGenericoTest, Header240WritesFileAndBatchHeaders) {
