@@ -787,12 +787,16 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
     }
 
     boleto.ListadeBoletos().Clear();
+    namespace T = KitCnabLeitura::SegmentoT240;
+    namespace U = KitCnabLeitura::SegmentoU240;
+    const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
     TKitTitulo* titulo = nullptr;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         if (Copy(linha, 8, 1) != u"3")
             continue;
-        const bool segmentoT = Copy(linha, 14, 1) == u"T";
+        const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
+        const bool segmentoT = l.Texto(T::Segmento) == u"T";
         if (segmentoT)
             titulo = &boleto.CriarTituloNaLista();
         if (!titulo)
@@ -802,7 +806,7 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
             t.SeuNumero = Trim(ExtrairSeuNumero240(linha));
             t.NumeroDocumento = Trim(ExtrairNumeroDocumento240(linha));
             t.SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), TamanhoCarteira));
-            switch (StrToInt(Copy(linha, 58, 1))) {
+            switch (StrToInt(l.Texto(T::Carteira))) {
             case 1: t.CaracTitulo = tcSimples; break;
             case 2: t.CaracTitulo = tcVinculada; break;
             case 3: t.CaracTitulo = tcCaucionada; break;
@@ -810,28 +814,28 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
             case 5: t.CaracTitulo = tcVendor; break;
             default: break;
             }
-            const QString vencimento = Copy(linha, 74, 8);
+            const QString vencimento = l.Texto(T::Vencimento);
             if (vencimento != u"00000000")
                 t.SetVencimento(CnabData(vencimento, QStringLiteral("DDMMYYYY")));
-            t.SetValorDocumento(CnabValor(linha, 82, 15));
+            t.SetValorDocumento(l.Valor(T::ValorTitulo));
             t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
-            t.ValorDespesaCobranca = CnabValor(linha, 199, 15);
-            t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(StrToIntDef(Copy(linha, 16, 2), 0));
+            t.ValorDespesaCobranca = l.Valor(T::Tarifa);
+            t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(int(l.Numero(T::Movimento)));
             LerMotivosRejeicao240(linha, t);
             continue;
         }
-        t.ValorMoraJuros = CnabValorReal(linha, 18, 15);
-        t.ValorDesconto = CnabValor(linha, 33, 15);
-        t.ValorAbatimento = CnabValor(linha, 48, 15);
-        t.ValorIOF = CnabValor(linha, 63, 15);
-        t.ValorRecebido = CnabValor(linha, 78, 15);
+        t.ValorMoraJuros = double(l.Texto(U::Juros).toLongLong()) / 100;
+        t.ValorDesconto = l.Valor(U::Desconto);
+        t.ValorAbatimento = l.Valor(U::Abatimento);
+        t.ValorIOF = l.Valor(U::IOF);
+        t.ValorRecebido = l.Valor(U::Pago);
         t.ValorPago = t.ValorRecebido;   // FEBRABAN 240, segment U: the amount the payer paid
-        t.ValorOutrasDespesas = CnabValor(linha, 108, 15);
-        t.ValorOutrosCreditos = CnabValor(linha, 123, 15);
+        t.ValorOutrasDespesas = l.Valor(U::OutrasDespesas);
+        t.ValorOutrosCreditos = l.Valor(U::OutrosCreditos);
         const QString ocorrida = ExtrairDataOcorrencia240(linha);
         if (ocorrida != u"00/00/0000")
             t.DataOcorrencia = CnabData(ocorrida, QStringLiteral("DD/MM/YYYY"));
-        const QString credito = Copy(linha, 146, 8);
+        const QString credito = l.Texto(U::Credito);
         if (credito != u"00000000")
             t.DataCredito = CnabData(credito, QStringLiteral("DDMMYYYY"));
         LerSegmentoUExtra240(linha, t);

@@ -498,6 +498,24 @@ TEST_F(TKitCnabGenericoTest, LerRetorno240StopsAtNonDigitCharacteristic) {
     EXPECT_EQ(Boleto.ListadeBoletos().Count(), 2) << "titles read so far stay";
 }
 
+// A letter in the movement code used to read as "no occurrence" and the
+// title went on as if the bank had said nothing about it.
+TEST_F(TKitCnabGenericoTest, LerRetorno240RefusesALetterInTheMovementCode) {
+    const QStringList arquivo = Retorno240({
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 06"}, {46, "00000000123"}, {58, "1"}}),
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 0X"}, {46, "00000000124"}, {58, "1"}}),
+    });
+    try {
+        Banco().LerRetorno240(arquivo);
+        ADD_FAILURE() << "the movement code 0X was read";
+    } catch (const EKitBoleto& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            u"Linha 4 do arquivo de retorno: o campo Código de Movimento (posições 16 a 17) deveria ser numérico e "
+            u"contém \"0X\"."))
+            << e.Message().toStdString();
+    }
+}
+
 TEST_F(TKitCnabGenericoTest, DamagedReturnsAreRefusedWhole) {
     const QStringList r400 = Retorno400({Detalhe400({{71, "00000000123"}, {109, "06"}, {153, "0000000012345"}}),
                                          Detalhe400({{71, "00000000124"}, {109, "06"}})});
