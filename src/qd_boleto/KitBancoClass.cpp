@@ -662,8 +662,9 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
     const QString header = Linhas.value(0);
     if (StrToIntDef(Copy(header, 77, 3), -1) != Numero)
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
-    KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400,
-                                       QStringLiteral("um retorno CNAB 400 do %1").arg(Nome));
+    const QString arquivo = QStringLiteral("um retorno CNAB 400 do %1").arg(Nome);
+    KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400, arquivo);
+    namespace D = KitCnabLeitura::Detalhe400;
     const QString codigoEmpresa = Trim(Copy(header, 27, 20));
     const QString nomeEmpresa = Trim(Copy(header, 47, 30));
 
@@ -713,33 +714,33 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
             continue;
         titulo = &boleto.CriarTituloNaLista();
         TKitTitulo& t = *titulo;
-        t.SeuNumero = Trim(Copy(linha, 38, 25));
-        t.NumeroDocumento = Trim(Copy(linha, 117, 10));
-        const QString codigoOcorrencia = Trim(Copy(linha, 109, 2)).isEmpty() ? QStringLiteral("00") : Copy(linha, 109, 2);
-        const int ocorrencia = StrToIntDef(codigoOcorrencia, 0);
+        const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
+        t.SeuNumero = l.Aparado(D::SeuNumero);
+        t.NumeroDocumento = l.Aparado(D::NumeroDocumento);
+        const int ocorrencia = int(l.Numero(D::Ocorrencia));
         t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(ocorrencia);
-        t.DataOcorrencia = CnabDataSePreenchida(linha, 111, QStringLiteral("DDMMYY"));
-        if (StrToInt64Def(Copy(linha, 147, 6), 0) > 0)
-            t.SetVencimento(CnabData(Copy(linha, 147, 6), QStringLiteral("DDMMYY")));
-        t.SetValorDocumento(CnabValor(linha, 153, 13));
-        t.Liquidacao.Banco = StrToIntDef(Copy(linha, 166, 3), -1);
-        t.Liquidacao.Agencia = Copy(linha, 169, 4);
-        t.ValorDespesaCobranca = CnabValor(linha, 176, 13);
-        t.ValorOutrasDespesas = CnabValor(linha, 189, 13);
-        t.ValorIOF = CnabValor(linha, 215, 13);
-        t.ValorAbatimento = CnabValor(linha, 228, 13);
-        t.ValorDesconto = CnabValor(linha, 241, 13);
-        t.ValorRecebido = CnabValor(linha, 254, 13);
+        t.DataOcorrencia = l.Data(D::DataOcorrencia, QStringLiteral("DDMMYY"));
+        if (l.Numero(D::Vencimento) > 0)
+            t.SetVencimento(CnabData(l.Texto(D::Vencimento), QStringLiteral("DDMMYY")));
+        t.SetValorDocumento(l.Valor(D::ValorTitulo));
+        t.Liquidacao.Banco = StrToIntDef(l.Texto(D::BancoCobrador), -1);
+        t.Liquidacao.Agencia = l.Texto(D::AgenciaCobradora);
+        t.ValorDespesaCobranca = l.Valor(D::Despesas);
+        t.ValorOutrasDespesas = l.Valor(D::OutrasDespesas);
+        t.ValorIOF = l.Valor(D::IOF);
+        t.ValorAbatimento = l.Valor(D::Abatimento);
+        t.ValorDesconto = l.Valor(D::Desconto);
+        t.ValorRecebido = l.Valor(D::Pago);
         t.ValorPago = t.ValorRecebido;
-        t.ValorMoraJuros = CnabValorReal(linha, 267, 13);
-        t.ValorOutrosCreditos = CnabValor(linha, 280, 13);
-        t.DataCredito = CnabDataSePreenchida(linha, 296, QStringLiteral("DDMMYY"));
+        t.ValorMoraJuros = double(l.Texto(D::Juros).toLongLong()) / 100;
+        t.ValorOutrosCreditos = l.Valor(D::OutrosCreditos);
+        t.DataCredito = l.Data(D::DataCredito, QStringLiteral("DDMMYY"));
         t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
         t.SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), 3));
 
         const TKitTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
         if (ocorrencia == 19) {
-            const QString aceite = Copy(linha, 295, 1);
+            const QString aceite = l.Texto(D::Aceite);
             CnabRegistrarMotivo(t, aceite, aceite == u"A" ? QStringLiteral("A - Aceito") : QStringLiteral("D - Desprezado"));
             continue;
         }

@@ -126,9 +126,9 @@ namespace KitCnabLeitura {
 using namespace KitCnabLeitura_impl;
 
 const TCampoNumerico Valores400[9] = {
-    {153, 13, "Valor do Título"}, {176, 13, "Despesas de Cobrança"}, {189, 13, "Outras Despesas"},
-    {215, 13, "Valor do IOF"},    {228, 13, "Valor do Abatimento"},  {241, 13, "Valor do Desconto"},
-    {254, 13, "Valor Pago"},      {267, 13, "Juros de Mora"},        {280, 13, "Outros Créditos"},
+    Conferido(Detalhe400::ValorTitulo), Conferido(Detalhe400::Despesas), Conferido(Detalhe400::OutrasDespesas),
+    Conferido(Detalhe400::IOF),         Conferido(Detalhe400::Abatimento), Conferido(Detalhe400::Desconto),
+    Conferido(Detalhe400::Pago),        Conferido(Detalhe400::Juros),    Conferido(Detalhe400::OutrosCreditos),
 };
 
 std::optional<qint64> Numero(const QString& Linha, int Posicao, int Tamanho) {

@@ -84,6 +84,30 @@ inline constexpr TCampoRetorno OutrosCreditos{123, 15, "Outros Créditos", tcnVa
 inline constexpr TCampoRetorno Credito{146, 8, "Data da Efetivação do Crédito", tcnData};
 }  // namespace SegmentoU240
 
+// The fields of the generic CNAB 400 return detail (record 1) that the
+// common reader takes; the banks with their own layout declare theirs.
+namespace Detalhe400 {
+using enum KitCnabRegistro::TTipoCampoCnab;
+inline constexpr TCampoRetorno SeuNumero{38, 25, "Número de Controle do Participante", tcnCodigo};
+inline constexpr TCampoRetorno Ocorrencia{109, 2, "Código da Ocorrência", tcnNumero};
+inline constexpr TCampoRetorno DataOcorrencia{111, 6, "Data da Ocorrência", tcnData};
+inline constexpr TCampoRetorno NumeroDocumento{117, 10, "Número do Documento", tcnCodigo};
+inline constexpr TCampoRetorno Vencimento{147, 6, "Data de Vencimento", tcnData};
+inline constexpr TCampoRetorno ValorTitulo{153, 13, "Valor do Título", tcnValor};
+inline constexpr TCampoRetorno BancoCobrador{166, 3, "Banco Cobrador", tcnNumero};
+inline constexpr TCampoRetorno AgenciaCobradora{169, 4, "Agência Cobradora", tcnCodigo};
+inline constexpr TCampoRetorno Despesas{176, 13, "Despesas de Cobrança", tcnValor};
+inline constexpr TCampoRetorno OutrasDespesas{189, 13, "Outras Despesas", tcnValor};
+inline constexpr TCampoRetorno IOF{215, 13, "Valor do IOF", tcnValor};
+inline constexpr TCampoRetorno Abatimento{228, 13, "Valor do Abatimento", tcnValor};
+inline constexpr TCampoRetorno Desconto{241, 13, "Valor do Desconto", tcnValor};
+inline constexpr TCampoRetorno Pago{254, 13, "Valor Pago", tcnValor};
+inline constexpr TCampoRetorno Juros{267, 13, "Juros de Mora", tcnValor};
+inline constexpr TCampoRetorno OutrosCreditos{280, 13, "Outros Créditos", tcnValor};
+inline constexpr TCampoRetorno Aceite{295, 1, "Confirmação de Instrução de Protesto", tcnCodigo};
+inline constexpr TCampoRetorno DataCredito{296, 6, "Data do Crédito", tcnData};
+}  // namespace Detalhe400
+
 // The amounts of a CNAB 240 segment U (positions 18 to 137: interest,
 // discount, rebate, IOF, paid, received, other costs, other credits).
 void LerValoresSegmentoU(const QString& Linha, TKitTitulo& Titulo);

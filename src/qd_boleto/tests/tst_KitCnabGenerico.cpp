@@ -516,6 +516,28 @@ TEST_F(TKitCnabGenericoTest, LerRetorno240RefusesALetterInTheMovementCode) {
     }
 }
 
+TEST_F(TKitCnabGenericoTest, LerRetorno400RefusesALetterInTheOccurrenceOrItsDate) {
+    const struct {
+        int Posicao;
+        const char* Texto;
+        const char* Mensagem;
+    } casos[] = {
+        {109, "0X", "o campo Código da Ocorrência (posições 109 a 110) deveria ser numérico e contém \"0X\"."},
+        {111, "01O124", "o campo Data da Ocorrência (posições 111 a 116) deveria ser numérico e contém \"01O124\"."},
+    };
+    for (const auto& caso : casos) {
+        const QStringList arquivo = Retorno400({Detalhe400({{71, "00000000123"}, {109, "06"}, {153, "0000000012345"}}),
+                                               Detalhe400({{71, "00000000124"}, {109, "06"}, {caso.Posicao, caso.Texto}})});
+        try {
+            Banco().LerRetorno400(arquivo);
+            ADD_FAILURE() << caso.Texto << " was read";
+        } catch (const EKitBoleto& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Linha 3 do arquivo de retorno: ") + QString::fromUtf8(caso.Mensagem)))
+                << e.Message().toStdString();
+        }
+    }
+}
+
 TEST_F(TKitCnabGenericoTest, DamagedReturnsAreRefusedWhole) {
     const QStringList r400 = Retorno400({Detalhe400({{71, "00000000123"}, {109, "06"}, {153, "0000000012345"}}),
                                          Detalhe400({{71, "00000000124"}, {109, "06"}})});
