@@ -47,13 +47,11 @@ void ConferirLugarDoTrailer(int NumeroLinha, int Total, QChar Tipo, int Coluna, 
 }
 
 // The FEBRABAN amounts of a segment T (nominal value, charges) and U.
-constexpr TCampoNumerico Conferido(const TCampoRetorno& Campo) { return {Campo.Posicao, Campo.Tamanho, Campo.Nome}; }
-
-constexpr TCampoNumerico ValoresT[] = {Conferido(SegmentoT240::ValorTitulo), Conferido(SegmentoT240::Tarifa)};
+constexpr TCampoNumerico ValoresT[] = {Numerico(SegmentoT240::ValorTitulo), Numerico(SegmentoT240::Tarifa)};
 constexpr TCampoNumerico ValoresU[] = {
-    Conferido(SegmentoU240::Juros),   Conferido(SegmentoU240::Desconto),       Conferido(SegmentoU240::Abatimento),
-    Conferido(SegmentoU240::IOF),     Conferido(SegmentoU240::Pago),           Conferido(SegmentoU240::Liquido),
-    Conferido(SegmentoU240::OutrasDespesas), Conferido(SegmentoU240::OutrosCreditos),
+    Numerico(SegmentoU240::Juros),   Numerico(SegmentoU240::Desconto),       Numerico(SegmentoU240::Abatimento),
+    Numerico(SegmentoU240::IOF),     Numerico(SegmentoU240::Pago),           Numerico(SegmentoU240::Liquido),
+    Numerico(SegmentoU240::OutrasDespesas), Numerico(SegmentoU240::OutrosCreditos),
 };
 
 // One batch of a CNAB 240 return as it is read.
@@ -126,9 +124,9 @@ namespace KitCnabLeitura {
 using namespace KitCnabLeitura_impl;
 
 const TCampoNumerico Valores400[9] = {
-    Conferido(Detalhe400::ValorTitulo), Conferido(Detalhe400::Despesas), Conferido(Detalhe400::OutrasDespesas),
-    Conferido(Detalhe400::IOF),         Conferido(Detalhe400::Abatimento), Conferido(Detalhe400::Desconto),
-    Conferido(Detalhe400::Pago),        Conferido(Detalhe400::Juros),    Conferido(Detalhe400::OutrosCreditos),
+    Numerico(Detalhe400::ValorTitulo), Numerico(Detalhe400::Despesas), Numerico(Detalhe400::OutrasDespesas),
+    Numerico(Detalhe400::IOF),         Numerico(Detalhe400::Abatimento), Numerico(Detalhe400::Desconto),
+    Numerico(Detalhe400::Pago),        Numerico(Detalhe400::Juros),    Numerico(Detalhe400::OutrosCreditos),
 };
 
 std::optional<qint64> Numero(const QString& Linha, int Posicao, int Tamanho) {

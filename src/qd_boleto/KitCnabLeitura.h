@@ -28,6 +28,15 @@ TDateTime Data(const QString& Linha, int Posicao, const QString& Mascara);
 // The field's trimmed digits as cents; anything else reads 0.
 Currency Valor(const QString& Linha, int Posicao, int Tamanho);
 
+// A numeric field of a layout table; with a mask (StrToDateTimeMask's
+// letters) also a date for the readers that check dates.
+struct TCampoNumerico {
+    int Posicao;
+    int Tamanho;
+    const char* Nome;
+    const char* Mascara = nullptr;
+};
+
 // A field of a return record, declared once in its record's table with the
 // kind the remittance writer uses for it.
 struct TCampoRetorno {
@@ -59,6 +68,9 @@ private:
     int FNumeroLinha;
     QString FArquivo;
 };
+
+// A declared field as the whole-file checks take it.
+inline constexpr TCampoNumerico Numerico(const TCampoRetorno& Campo) { return {Campo.Posicao, Campo.Tamanho, Campo.Nome}; }
 
 // The fields of the FEBRABAN 240 detail segments T and U that the readers take.
 namespace SegmentoT240 {
@@ -111,15 +123,6 @@ inline constexpr TCampoRetorno DataCredito{296, 6, "Data do Crédito", tcnData};
 // The amounts of a CNAB 240 segment U (positions 18 to 137: interest,
 // discount, rebate, IOF, paid, received, other costs, other credits).
 void LerValoresSegmentoU(const QString& Linha, TKitTitulo& Titulo);
-
-// A numeric field of a layout table; with a mask (StrToDateTimeMask's
-// letters) also a date for the readers that check dates.
-struct TCampoNumerico {
-    int Posicao;
-    int Tamanho;
-    const char* Nome;
-    const char* Mascara = nullptr;
-};
 
 // Checks and readers whose messages name the line and the file expected
 // (Arquivo, e.g. "um retorno CNAB 400 do Itaú") and raise EKitBoleto.
