@@ -51,22 +51,43 @@ constexpr TCampoNumerico CamposHeader[] = {
     {114, 6, "Data de Crédito"},
 };
 
+// The return detail (record 1) as the bank's layout declares it; the own
+// number (86) is 8 or 9 long as LerNossoNumeroCompleto says.
+namespace Retorno {
+using KitCnabLeitura::TCampoRetorno;
+using enum KitCnabRegistro::TTipoCampoCnab;
+constexpr TCampoRetorno SeuNumero{38, 25, "Uso da Empresa", tcnCodigo};
+constexpr TCampoRetorno Carteira{83, 3, "Carteira", tcnCodigo};
+constexpr TCampoRetorno Ocorrencia{109, 2, "Código da Ocorrência", tcnNumero};
+constexpr TCampoRetorno DataOcorrencia{111, 6, "Data da Ocorrência", tcnData};
+constexpr TCampoRetorno NumeroDocumento{117, 10, "Número do Documento", tcnCodigo};
+constexpr TCampoRetorno Vencimento{147, 6, "Vencimento", tcnData};
+constexpr TCampoRetorno ValorTitulo{153, 13, "Valor do Título", tcnValor};
+constexpr TCampoRetorno BancoCobrador{166, 3, "Banco Cobrador", tcnNumero};
+constexpr TCampoRetorno AgenciaCobradora{169, 4, "Agência Cobradora", tcnCodigo};
+constexpr TCampoRetorno Especie{174, 2, "Espécie", tcnNumero};
+constexpr TCampoRetorno Despesas{176, 13, "Despesa de Cobrança", tcnValor};
+constexpr TCampoRetorno IOF{215, 13, "Valor do IOF", tcnValor};
+constexpr TCampoRetorno Abatimento{228, 13, "Valor do Abatimento", tcnValor};
+constexpr TCampoRetorno Desconto{241, 13, "Valor do Desconto", tcnValor};
+constexpr TCampoRetorno Recebido{254, 13, "Valor Recebido", tcnValor};
+constexpr TCampoRetorno Juros{267, 13, "Juros de Mora", tcnValor};
+constexpr TCampoRetorno OutrosCreditos{280, 13, "Outros Créditos", tcnValor};
+constexpr TCampoRetorno DataCredito{296, 6, "Data de Crédito", tcnData};
+constexpr TCampoRetorno NomePagador{325, 30, "Nome do Pagador", tcnTexto};
+constexpr TCampoRetorno CodigoLiquidacao{393, 2, "Código de Liquidação", tcnCodigo};
+}  // namespace Retorno
+
+using KitCnabLeitura::Numerico;
 constexpr TCampoNumerico CamposDetalhe[] = {
-    {109, 2, "Código da Ocorrência"},
-    {111, 6, "Data da Ocorrência"},
-    {147, 6, "Vencimento"},
-    {174, 2, "Espécie"},
-    {176, 13, "Despesa de Cobrança"},
-    {215, 13, "Valor do IOF"},
-    {228, 13, "Valor do Abatimento"},
-    {241, 13, "Valor do Desconto"},
-    {267, 13, "Juros de Mora"},
-    {280, 13, "Outros Créditos"},
-    {296, 6, "Data de Crédito"},
+    Numerico(Retorno::Ocorrencia), Numerico(Retorno::DataOcorrencia), Numerico(Retorno::Vencimento),
+    Numerico(Retorno::Especie),    Numerico(Retorno::Despesas),       Numerico(Retorno::IOF),
+    Numerico(Retorno::Abatimento), Numerico(Retorno::Desconto),       Numerico(Retorno::Juros),
+    Numerico(Retorno::OutrosCreditos), Numerico(Retorno::DataCredito),
 };
 
 // Always sent, so never blank; the bank may leave the other amounts blank.
-constexpr TCampoNumerico ValoresDetalhe[] = {{153, 13, "Valor do Título"}, {254, 13, "Valor Recebido"}};
+constexpr TCampoNumerico ValoresDetalhe[] = {Numerico(Retorno::ValorTitulo), Numerico(Retorno::Recebido)};
 
 TDateTime LerData(const QString& Linha, int Posicao) {
     return KitCnabLeitura::Data(Linha, Posicao, QStringLiteral("DDMMYY"));
@@ -320,31 +341,38 @@ void TKitBancoItau::LerRetorno400(const QStringList& Linhas) {
             continue;
         titulo = &boleto.CriarTituloNaLista();
         TKitTitulo& t = *titulo;
-        t.SeuNumero = Trim(Copy(linha, 38, 25));
-        t.NumeroDocumento = Trim(Copy(linha, 117, 10));
-        t.SetCarteira(Copy(linha, 83, 3));
-        const TKitTipoOcorrencia tipo = CodigoOcorrenciaToTipo(StrToIntDef(Copy(linha, 109, 2), 0));
+        namespace R = itau400::Retorno;
+        const auto texto = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+            return Copy(linha, Campo.Posicao, Campo.Tamanho);
+        };
+        // Checked above: blanks read 0.
+        const auto valor = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+            return KitCnabLeitura::Valor(linha, Campo.Posicao, Campo.Tamanho);
+        };
+        t.SeuNumero = Trim(texto(R::SeuNumero));
+        t.NumeroDocumento = Trim(texto(R::NumeroDocumento));
+        t.SetCarteira(texto(R::Carteira));
+        const TKitTipoOcorrencia tipo = CodigoOcorrenciaToTipo(StrToIntDef(texto(R::Ocorrencia), 0));
         t.OcorrenciaOriginal.Tipo = tipo;
-        t.Sacado.NomeSacado = Copy(linha, 325, 30);
-        t.DataOcorrencia = itau400::LerData(linha, 111);
-        t.EspecieDoc = CodigoToEspecie(StrToIntDef(Trim(Copy(linha, 174, 2)), 0));
-        t.SetVencimento(itau400::LerData(linha, 147));
-        t.SetValorDocumento(KitCnabLeitura::Valor(linha, 153, 13));
-        t.ValorIOF = KitCnabLeitura::Valor(linha, 215, 13);
-        t.ValorAbatimento = KitCnabLeitura::Valor(linha, 228, 13);
-        t.ValorDesconto = KitCnabLeitura::Valor(linha, 241, 13);
-        t.ValorMoraJuros = double(StrToInt64Def(Trim(Copy(linha, 267, 13)), 0)) / 100;
-        t.ValorOutrosCreditos = KitCnabLeitura::Valor(linha, 280, 13);
-        t.ValorRecebido = KitCnabLeitura::Valor(linha, 254, 13);
+        t.Sacado.NomeSacado = texto(R::NomePagador);
+        t.DataOcorrencia = itau400::LerData(linha, R::DataOcorrencia.Posicao);
+        t.EspecieDoc = CodigoToEspecie(StrToIntDef(Trim(texto(R::Especie)), 0));
+        t.SetVencimento(itau400::LerData(linha, R::Vencimento.Posicao));
+        t.SetValorDocumento(valor(R::ValorTitulo));
+        t.ValorIOF = valor(R::IOF);
+        t.ValorAbatimento = valor(R::Abatimento);
+        t.ValorDesconto = valor(R::Desconto);
+        t.ValorMoraJuros = double(StrToInt64Def(Trim(texto(R::Juros)), 0)) / 100;
+        t.ValorOutrosCreditos = valor(R::OutrosCreditos);
+        t.ValorRecebido = valor(R::Recebido);
         t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
-        t.SetCarteira(Copy(linha, 83, 3));
-        t.ValorDespesaCobranca = KitCnabLeitura::Valor(linha, 176, 13);
-        t.CodigoLiquidacao = Copy(linha, 393, 2);
+        t.ValorDespesaCobranca = valor(R::Despesas);
+        t.CodigoLiquidacao = texto(R::CodigoLiquidacao);
         t.CodigoLiquidacaoDescricao = MeioLiquidacaoToDescricao(t.CodigoLiquidacao);
-        t.Liquidacao.Banco = StrToIntDef(Copy(linha, 166, 3), -1);
-        t.Liquidacao.Agencia = Copy(linha, 169, 4);
-        t.DataCredito = itau400::LerDataPreenchida(linha, 296);
-        t.DataBaixa = itau400::LerDataPreenchida(linha, 111);
+        t.Liquidacao.Banco = StrToIntDef(texto(R::BancoCobrador), -1);
+        t.Liquidacao.Agencia = texto(R::AgenciaCobradora);
+        t.DataCredito = itau400::LerDataPreenchida(linha, R::DataCredito.Posicao);
+        t.DataBaixa = itau400::LerDataPreenchida(linha, R::DataOcorrencia.Posicao);
 
         const bool motivoLongo = tipo == TKitTipoOcorrencia::RetornoAlegacaoDoSacado
                               || tipo == TKitTipoOcorrencia::RetornoInstrucaoCancelada
