@@ -69,8 +69,10 @@ private:
     QString FArquivo;
 };
 
-// A declared field as the whole-file checks take it.
-inline constexpr TCampoNumerico Numerico(const TCampoRetorno& Campo) { return {Campo.Posicao, Campo.Tamanho, Campo.Nome}; }
+// A declared field as the whole-file checks take it (Mascara for a date they check).
+inline constexpr TCampoNumerico Numerico(const TCampoRetorno& Campo, const char* Mascara = nullptr) {
+    return {Campo.Posicao, Campo.Tamanho, Campo.Nome, Mascara};
+}
 
 // The fields of the FEBRABAN 240 detail segments T and U that the readers take.
 namespace SegmentoT240 {
