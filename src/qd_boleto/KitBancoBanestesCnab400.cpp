@@ -45,6 +45,8 @@ QString Instrucoes(const TKitTitulo& Titulo) {
 namespace Retorno {
 using KitCnabLeitura::TCampoRetorno;
 using enum KitCnabRegistro::TTipoCampoCnab;
+// A field not declared here is where the common layout has it.
+using namespace KitCnabLeitura::Detalhe400;
 constexpr TCampoRetorno SeuNumero{38, 25, "Uso da Empresa", tcnCodigo};
 constexpr TCampoRetorno NossoNumero{63, 8, "Nosso Número", tcnNumero};
 constexpr TCampoRetorno CodigoLiquidacao{83, 2, "Código de Liquidação", tcnCodigo};
@@ -56,12 +58,7 @@ constexpr TCampoRetorno Vencimento{147, 6, "Data de Vencimento", tcnData};
 constexpr TCampoRetorno ValorTitulo{156, 10, "Valor do Título", tcnValor};
 constexpr TCampoRetorno Especie{174, 2, "Espécie", tcnCodigo};
 constexpr TCampoRetorno Despesas{176, 13, "Despesas de Cobrança", tcnValor};
-constexpr TCampoRetorno IOF{215, 13, "Valor do IOF", tcnValor};
-constexpr TCampoRetorno Abatimento{228, 13, "Valor do Abatimento", tcnValor};
-constexpr TCampoRetorno Desconto{241, 13, "Valor do Desconto", tcnValor};
 constexpr TCampoRetorno Pago{254, 13, "Valor Pago", tcnValor};
-constexpr TCampoRetorno Juros{267, 13, "Juros de Mora", tcnValor};
-constexpr TCampoRetorno OutrosCreditos{280, 13, "Outros Créditos", tcnValor};
 }  // namespace Retorno
 
 // The detail fields read as numbers; the amounts must be all digits.

@@ -119,6 +119,8 @@ constexpr TCampoNumerico CamposHeader[] = {
 namespace Retorno {
 using KitCnabLeitura::TCampoRetorno;
 using enum KitCnabRegistro::TTipoCampoCnab;
+// A field not declared here is where the common layout has it.
+using namespace KitCnabLeitura::Detalhe400;
 constexpr TCampoRetorno SeuNumero{32, 25, "Uso da Empresa", tcnCodigo};
 constexpr TCampoRetorno Modalidade{57, 2, "Modalidade", tcnNumero};
 constexpr TCampoRetorno NossoNumero{59, 15, "Nosso Número", tcnNumero};
@@ -127,14 +129,8 @@ constexpr TCampoRetorno Ocorrencia{109, 2, "Código da Ocorrência", tcnNumero};
 constexpr TCampoRetorno DataOcorrencia{111, 6, "Data da Ocorrência", tcnData};
 constexpr TCampoRetorno NumeroDocumento{117, 10, "Número do Documento", tcnCodigo};
 constexpr TCampoRetorno Vencimento{147, 6, "Vencimento", tcnData};
-constexpr TCampoRetorno ValorTitulo{153, 13, "Valor do Título", tcnValor};
 constexpr TCampoRetorno Despesas{176, 13, "Despesa de Cobrança", tcnValor};
-constexpr TCampoRetorno IOF{215, 13, "Valor do IOF", tcnValor};
-constexpr TCampoRetorno Abatimento{228, 13, "Valor do Abatimento", tcnValor};
-constexpr TCampoRetorno Desconto{241, 13, "Valor do Desconto", tcnValor};
 constexpr TCampoRetorno Recebido{254, 13, "Valor Recebido", tcnValor};
-constexpr TCampoRetorno Juros{267, 13, "Juros de Mora", tcnValor};
-constexpr TCampoRetorno OutrosCreditos{280, 13, "Outros Créditos", tcnValor};
 constexpr TCampoRetorno DataCredito{294, 6, "Data do Crédito", tcnData};
 }  // namespace Retorno
 

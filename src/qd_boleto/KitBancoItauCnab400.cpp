@@ -56,23 +56,19 @@ constexpr TCampoNumerico CamposHeader[] = {
 namespace Retorno {
 using KitCnabLeitura::TCampoRetorno;
 using enum KitCnabRegistro::TTipoCampoCnab;
+// A field not declared here is where the common layout has it.
+using namespace KitCnabLeitura::Detalhe400;
 constexpr TCampoRetorno SeuNumero{38, 25, "Uso da Empresa", tcnCodigo};
 constexpr TCampoRetorno Carteira{83, 3, "Carteira", tcnCodigo};
 constexpr TCampoRetorno Ocorrencia{109, 2, "Código da Ocorrência", tcnNumero};
 constexpr TCampoRetorno DataOcorrencia{111, 6, "Data da Ocorrência", tcnData};
 constexpr TCampoRetorno NumeroDocumento{117, 10, "Número do Documento", tcnCodigo};
 constexpr TCampoRetorno Vencimento{147, 6, "Vencimento", tcnData};
-constexpr TCampoRetorno ValorTitulo{153, 13, "Valor do Título", tcnValor};
 constexpr TCampoRetorno BancoCobrador{166, 3, "Banco Cobrador", tcnNumero};
 constexpr TCampoRetorno AgenciaCobradora{169, 4, "Agência Cobradora", tcnCodigo};
 constexpr TCampoRetorno Especie{174, 2, "Espécie", tcnNumero};
 constexpr TCampoRetorno Despesas{176, 13, "Despesa de Cobrança", tcnValor};
-constexpr TCampoRetorno IOF{215, 13, "Valor do IOF", tcnValor};
-constexpr TCampoRetorno Abatimento{228, 13, "Valor do Abatimento", tcnValor};
-constexpr TCampoRetorno Desconto{241, 13, "Valor do Desconto", tcnValor};
 constexpr TCampoRetorno Recebido{254, 13, "Valor Recebido", tcnValor};
-constexpr TCampoRetorno Juros{267, 13, "Juros de Mora", tcnValor};
-constexpr TCampoRetorno OutrosCreditos{280, 13, "Outros Créditos", tcnValor};
 constexpr TCampoRetorno DataCredito{296, 6, "Data de Crédito", tcnData};
 constexpr TCampoRetorno NomePagador{325, 30, "Nome do Pagador", tcnTexto};
 constexpr TCampoRetorno CodigoLiquidacao{393, 2, "Código de Liquidação", tcnCodigo};
