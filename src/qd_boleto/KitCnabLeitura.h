@@ -95,6 +95,7 @@ inline constexpr TCampoRetorno Pago{78, 15, "Valor Pago", tcnValor};
 inline constexpr TCampoRetorno Liquido{93, 15, "Valor Líquido", tcnValor};
 inline constexpr TCampoRetorno OutrasDespesas{108, 15, "Outras Despesas", tcnValor};
 inline constexpr TCampoRetorno OutrosCreditos{123, 15, "Outros Créditos", tcnValor};
+inline constexpr TCampoRetorno DataOcorrencia{138, 8, "Data da Ocorrência", tcnData};
 inline constexpr TCampoRetorno Credito{146, 8, "Data da Efetivação do Crédito", tcnData};
 }  // namespace SegmentoU240
 
