@@ -9,21 +9,17 @@
 #include <SysUtils.h>
 #include <uNFeException.h>
 #include <uNFe_Controlador.h>
+#include <uNFe_Util.h>
 #include <uXMLUtils.h>
-
-#include <QDomDocument>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Dados, size_t Tamanho) {
     QdFuzz::Iniciar();
     const QByteArray corpo = QdFuzz::Bytes(Dados, Tamanho);
     try {
         const QString resposta = ExtrairRespostaSoap(200, corpo);
-        QDomDocument doc;
-        if (doc.setContent(resposta)) {
-            TnfeRetornoEnvio retorno;
-            LerProtocoloNFe(doc.documentElement(), QStringLiteral("35261211222333000181550010000001231876543206"), 2,
-                            retorno);
-        }
+        const auto doc = CarregarXml(resposta);
+        TnfeRetornoEnvio retorno;
+        LerProtocoloNFe(doc->Root(), QStringLiteral("35261211222333000181550010000001231876543206"), 2, retorno);
     } catch (const Exception&) {
     }
     const QString texto = QString::fromUtf8(corpo);

@@ -570,6 +570,146 @@ TKitXmlNo* Converter(TKitXmlArena& Arena, const xmlNode* Elemento) {
     return e;
 }
 
+// A libxml2 node of the arena's text, copied (libxml2 wants its own strings).
+xmlChar* XmlDe(std::string_view Texto) {
+    return xmlStrndup(reinterpret_cast<const xmlChar*>(Texto.data()), int(Texto.size()));
+}
+
+// One arena element and everything below it as libxml2 nodes under Pai (the
+// document itself for the root), made as libxml2's parser would make them
+// from the element's text: namespace declarations become the element's
+// namespaces, its prefix (or the default namespace) is resolved among them
+// and its ancestors', empty texts make no node.
+void ParaLibxml2(xmlDoc* Doc, xmlNode* Pai, const TKitXmlNo* No) {
+    const std::string_view local = NomeLocal(No);
+    xmlNode* e = xmlNewDocNodeEatName(Doc, nullptr, XmlDe(local), nullptr);
+    if (Pai)
+        xmlAddChild(Pai, e);
+    else
+        xmlDocSetRootElement(Doc, e);
+    for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo) {
+        if (!EhDeclaracaoNamespace(a->Nome)) continue;
+        const std::string prefixo(a->Nome.size() > 6 ? a->Nome.substr(6) : std::string_view());
+        const std::string href(a->Valor);
+        xmlNewNs(e, reinterpret_cast<const xmlChar*>(href.c_str()),
+                 prefixo.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefixo.c_str()));
+    }
+    const std::string prefixo(No->Prefixo ? No->Dados.substr(0, No->Prefixo - 1) : std::string_view());
+    xmlNs* ns = xmlSearchNs(Doc, e, prefixo.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefixo.c_str()));
+    if (ns)
+        xmlSetNs(e, ns);
+    else if (!prefixo.empty())
+        xmlNodeSetName(e, reinterpret_cast<const xmlChar*>(std::string(No->Dados).c_str()));
+    for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo) {
+        if (EhDeclaracaoNamespace(a->Nome)) continue;
+        const std::string valor(a->Valor);
+        const size_t doisPontos = a->Nome.find(':');
+        xmlNs* nsAtributo = nullptr;
+        std::string nome(a->Nome);
+        if (doisPontos != std::string_view::npos) {
+            const std::string p(a->Nome.substr(0, doisPontos));
+            nsAtributo = xmlSearchNs(Doc, e, reinterpret_cast<const xmlChar*>(p.c_str()));
+            if (nsAtributo) nome = std::string(a->Nome.substr(doisPontos + 1));
+        }
+        xmlNewNsProp(e, nsAtributo, reinterpret_cast<const xmlChar*>(nome.c_str()),
+                     reinterpret_cast<const xmlChar*>(valor.c_str()));
+    }
+    for (const TKitXmlNo* f = No->Primeiro; f; f = f->Proximo) {
+        switch (f->Tipo) {
+            case TKitXmlTipoNo::Elemento:
+                ParaLibxml2(Doc, e, f);
+                break;
+            case TKitXmlTipoNo::Texto:
+                if (!f->Dados.empty())
+                    xmlAddChild(e, xmlNewDocTextLen(Doc, reinterpret_cast<const xmlChar*>(f->Dados.data()),
+                                                    int(f->Dados.size())));
+                break;
+            case TKitXmlTipoNo::CData:
+                xmlAddChild(
+                    e, xmlNewCDataBlock(Doc, reinterpret_cast<const xmlChar*>(f->Dados.data()), int(f->Dados.size())));
+                break;
+        }
+    }
+}
+
+// The namespace a prefix ("" the default) stands for at No: the nearest
+// declaration on it or above it.
+std::string_view NamespaceDoPrefixo(const TKitXmlNo* No, std::string_view Prefixo) {
+    for (; No; No = No->Pai)
+        for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo)
+            if (EhDeclaracaoNamespace(a->Nome) &&
+                (Prefixo.empty() ? a->Nome.size() == 5 : a->Nome.size() > 6 && a->Nome.substr(6) == Prefixo))
+                return a->Valor;
+    return {};
+}
+
+std::string_view NamespaceDe(const TKitXmlNo* No) {
+    return NamespaceDoPrefixo(No, No->Prefixo ? No->Dados.substr(0, No->Prefixo - 1) : std::string_view());
+}
+
+bool SoBrancos(std::string_view Texto) {
+    return std::all_of(Texto.begin(), Texto.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+void AnexarIsolado(QByteArray& Saida, std::string_view Texto, bool Atributo) {
+    for (const char c : Texto) {
+        switch (c) {
+            case '&':
+                Saida += "&amp;";
+                break;
+            case '<':
+                Saida += "&lt;";
+                break;
+            case '>':
+                Saida += "&gt;";
+                break;
+            case '"':
+                Saida += Atributo ? "&quot;" : "\"";
+                break;
+            default:
+                Saida += c;
+        }
+    }
+}
+
+void EscreverIsolado(QByteArray& Saida, const TKitXmlNo* No, std::string_view NamespacePai) {
+    const std::string_view ns = NamespaceDe(No);
+    Saida += '<';
+    Saida.append(No->Dados.data(), qsizetype(No->Dados.size()));
+    if (!ns.empty() && ns != NamespacePai) {
+        Saida += No->Prefixo ? " xmlns:" + QByteArray(No->Dados.data(), qsizetype(No->Prefixo - 1)) + "=\""
+                             : QByteArray(" xmlns=\"");
+        AnexarIsolado(Saida, ns, true);
+        Saida += '"';
+    }
+    for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo) {
+        if (EhDeclaracaoNamespace(a->Nome)) continue;
+        Saida += ' ';
+        Saida.append(a->Nome.data(), qsizetype(a->Nome.size()));
+        Saida += "=\"";
+        AnexarIsolado(Saida, a->Valor, true);
+        Saida += '"';
+    }
+    const auto escrito = [](const TKitXmlNo* f) { return f->Tipo != TKitXmlTipoNo::Texto || !SoBrancos(f->Dados); };
+    const TKitXmlNo* f = No->Primeiro;
+    while (f && !escrito(f)) f = f->Proximo;
+    if (!f) {
+        Saida += "/>";
+        return;
+    }
+    Saida += '>';
+    for (; f; f = f->Proximo) {
+        if (f->Tipo == TKitXmlTipoNo::Elemento)
+            EscreverIsolado(Saida, f, ns);
+        else if (escrito(f))
+            AnexarIsolado(Saida, f->Dados, false);
+    }
+    Saida += "</";
+    Saida.append(No->Dados.data(), qsizetype(No->Dados.size()));
+    Saida += '>';
+}
+
 // The parser's callback for a DOCTYPE: it stops the parse there, before an
 // internal subset could declare a single entity.
 void RecusarDoctype(void* Contexto, const xmlChar*, const xmlChar*, const xmlChar*) {
@@ -603,6 +743,10 @@ QString TKitXmlElement::Attribute(const QString& Nome) const {
             return KitXmlBase_impl::DeUtf8(a->Valor);
     }
     return QString();
+}
+
+QString TKitXmlElement::NamespaceURI() const {
+    return FNo ? KitXmlBase_impl::DeUtf8(KitXmlBase_impl::NamespaceDe(FNo)) : QString();
 }
 
 TKitXmlElement TKitXmlElement::FirstChild(const QString& Nome) const {
@@ -667,6 +811,14 @@ QByteArray TKitXmlElement::Xml() const {
     return std::move(saida).Texto();
 }
 
+QString TKitXmlElement::XmlIsolado() const {
+    if (!FNo) return QString();
+    QByteArray texto;
+    texto.reserve(KitXmlBase_impl::TamanhoSemEscapes(FNo) + 64);
+    KitXmlBase_impl::EscreverIsolado(texto, FNo, {});
+    return QString::fromUtf8(texto);
+}
+
 // ---- TKitXmlDocument ------------------------------------------------------------
 
 TKitXmlDocument::TKitXmlDocument() : FArena(std::make_unique<TKitXmlArena>()) {}
@@ -722,10 +874,17 @@ QByteArray TKitXmlDocument::Xml() const {
     return std::move(saida).Texto();
 }
 
-bool TKitXmlDocument::LoadXml(const QByteArray& Xml) {
+xmlDoc* TKitXmlDocument::DocumentoLibxml2() const {
+    if (!FRaiz) return nullptr;
+    xmlDoc* doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    if (doc) KitXmlBase_impl::ParaLibxml2(doc, nullptr, FRaiz);
+    return doc;
+}
+
+bool TKitXmlDocument::LoadXml(const QByteArray& Xml, const char* Codificacao) {
     Clear();
     bool comDoctype = false;
-    xmlDoc* lido = LerXmlSemDoctype(Xml, nullptr, comDoctype);
+    xmlDoc* lido = LerXmlSemDoctype(Xml, Codificacao, comDoctype);
     if (lido)
         if (const xmlNode* raiz = xmlDocGetRootElement(lido)) FRaiz = KitXmlBase_impl::Converter(*FArena, raiz);
     xmlFreeDoc(lido);

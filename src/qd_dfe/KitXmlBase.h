@@ -69,6 +69,9 @@ public:
     QString LocalName() const;
     QString Text() const;                          // all text below, untrimmed
     QString Attribute(const QString& Nome) const;  // empty when absent
+    // The namespace of the element's prefix (or the default one) as declared
+    // on it or its nearest ancestor; empty when none is.
+    QString NamespaceURI() const;
     // First child element, or the first whose local name is Nome.
     TKitXmlElement FirstChild(const QString& Nome = QString()) const;
     // Next sibling element, or the next whose local name is Nome.
@@ -90,6 +93,12 @@ public:
     // The element and its content, serialised without declaration (characters
     // beyond ASCII in attribute values as character references).
     QByteArray Xml() const;
+    // The element as a text of its own: each element declares its namespace
+    // where it differs from its parent's (this one always when it has one),
+    // other declarations go, texts of blanks alone between tags go, and only
+    // "&", "<", ">" (and in attributes the quote) are escaped: the form in
+    // which answers' protocols have always been stored.
+    QString XmlIsolado() const;
 
 private:
     TKitXmlNo* FNo = nullptr;
@@ -117,12 +126,18 @@ public:
     // UTF-8 with the declaration <?xml version="1.0" encoding="UTF-8"?>; the
     // characters XML reserves are escaped. Empty without a root.
     QByteArray Xml() const;
+    // The document as a libxml2 tree, node for node what parsing Xml() would
+    // give, without making the text; null without a root. The caller frees it
+    // with xmlFreeDoc.
+    _xmlDoc* DocumentoLibxml2() const;
     // Replaces the content by the parsed text (elements, attributes, text and
     // CDATA; comments and processing instructions are dropped); false (and an
     // empty document) when it is not well-formed. A text with a DOCTYPE raises
     // EKitException (the document stays empty): no entity is ever declared,
     // expanded or fetched, and nothing is read from the network.
-    bool LoadXml(const QByteArray& Xml);
+    // Codificacao, when given, overrides what the declaration says (a text
+    // already decoded).
+    bool LoadXml(const QByteArray& Xml, const char* Codificacao = nullptr);
 
 private:
     std::unique_ptr<TKitXmlArena> FArena;

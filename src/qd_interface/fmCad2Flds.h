@@ -39,7 +39,7 @@ protected:
     void Gravar() override;
     void Excluir() override;
     void Cancelar() override;
-    void edtCodigoExit();
+    virtual void edtCodigoExit();
 
 private:
     void CriarComponentes();

@@ -42,6 +42,15 @@ void TfrmDlgPesquisaPessoa::LimitarTexto(int MaxNome) {
     edtWhat->SetMaxLength(porCodigo ? 10 : MaxNome);
 }
 
+void TfrmDlgPesquisaPessoa::RestringirSeDigitado(const QString& Parametro,
+                                                 const std::function<QVariant(const QString&)>& Valor,
+                                                 const QString& Condicao) {
+    const QString texto = edtWhat->Text().trimmed();
+    if (texto.isEmpty()) return;
+    DefinirParametro(Parametro, Valor(texto));
+    Query1.Condicoes.Add(Condicao);
+}
+
 TDBEdit* TfrmDlgPesquisaPessoa::NovoDetalhe(const char* Nome, const QString& Campo) {
     auto* edit = new TDBEdit(AreaDetalhes(), QString::fromLatin1(Nome));
     edit->SetReadOnly(true);

@@ -5,6 +5,8 @@
 
 #include "fmDlgPesquisa.h"
 
+#include <functional>
+
 class QGridLayout;
 class TDBEdit;
 
@@ -32,6 +34,10 @@ protected:
     // The search text for the field chosen: by code, up to ten digits; by
     // name, any text of up to MaxNome characters.
     void LimitarTexto(int MaxNome);
+    // With a search text typed, Condicao joins the query's conditions and
+    // Valor (built from the text only then) binds its parameter.
+    void RestringirSeDigitado(const QString& Parametro, const std::function<QVariant(const QString&)>& Valor,
+                              const QString& Condicao);
     // A read-only data edit on the current row, not in the tab order.
     TDBEdit* NovoDetalhe(const char* Nome, const QString& Campo);
     // The grid of the detail area, for descendants that add to it.

@@ -2,7 +2,9 @@
 
 #include "dmEmpresas.h"
 
+#include <IBSQL.h>
 #include <MessageHook.h>
+#include <Variants.h>
 #include <dmConfig.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
@@ -33,6 +35,58 @@ int BancoDoAgenteDosBoletos() {
 }
 
 }  // namespace dmAgentesCobranca_impl
+
+TAgentesCobranca::TAgentesCobranca(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
+    qryDados.SQL().SetText(QStringLiteral("select * from agentes_cobranca"));
+    qryDados.Campos = QStringLiteral("*");
+    qryDados.Tabelas = QStringLiteral("AGENTES_COBRANCA");
+}
+
+bool TAgentesCobranca::FindByKey(const QVariant& Key) {
+    return AbrirPorChave(QStringLiteral("id"), VarIsNull(Key) ? QVariant() : QVariant(VarToInt(Key)));
+}
+
+bool TAgentesCobranca::FindAll(const QString& Ordem, int Opcao) {
+    Q_UNUSED(Opcao);
+    return AbrirTodos(Ordem);
+}
+
+bool TAgentesCobranca::CheckExist(const QVariant& Key) {
+    return !VarIsNull(Key) && ExisteChave(QStringLiteral("agentes_cobranca"), QStringLiteral("id"), VarToInt(Key));
+}
+
+int TAgentesCobranca::GetCodigo() { return FieldByName(QStringLiteral("id")).AsInteger(); }
+QString TAgentesCobranca::GetCodBanco() { return FieldByName(QStringLiteral("cod_banco")).AsString(); }
+QString TAgentesCobranca::GetAgencia() { return FieldByName(QStringLiteral("agencia")).AsString(); }
+QString TAgentesCobranca::GetDigAgencia() { return FieldByName(QStringLiteral("dig_agencia")).AsString(); }
+QString TAgentesCobranca::GetConta() { return FieldByName(QStringLiteral("conta")).AsString(); }
+QString TAgentesCobranca::GetDigConta() { return FieldByName(QStringLiteral("dig_conta")).AsString(); }
+
+void TAgentesCobranca::ReservarNossoNumero(int Incremento, int& Ultimo) {
+    const int Codigo = GetCodigo();
+    TIBTransaction Propria;
+    Propria.SetDefaultDatabase(Ctx.Database);
+    Propria.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait\nno_auto_undo"));
+    Propria.StartTransaction();
+    try {
+        TIBSQL Sql;
+        Sql.SetDatabase(Ctx.Database);
+        Sql.SetTransaction(&Propria);
+        Sql.SQL().SetText(
+            QStringLiteral("update agentes_cobranca set nosso_numero = coalesce(nosso_numero, 0) + "
+                           ":incremento where id = :id returning nosso_numero"));
+        Sql.ParamByName(QStringLiteral("incremento")).SetAsInteger(Incremento);
+        Sql.ParamByName(QStringLiteral("id")).SetAsInteger(Codigo);
+        Sql.ExecQuery();
+        if (Sql.RowsAffected() == 0)
+            throw uAppCore::ERecNotFoundError(QString::fromUtf8("Agente de cobrança %1 não encontrado.").arg(Codigo));
+        Ultimo = Sql.Fields()[0].AsInteger();
+        Propria.Commit();
+    } catch (...) {
+        if (Propria.InTransaction()) Propria.Rollback();
+        throw;
+    }
+}
 
 void TAgentesCobranca::VerificarConfiguracoesBoleto(const TPergunta& Aviso) {
     using namespace dmAgentesCobranca_impl;

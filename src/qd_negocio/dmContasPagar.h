@@ -14,6 +14,10 @@ public:
     // Every title in the order list Ordem (empty: none); Opcao is ignored.
     bool FindAll(const QString& Ordem, int Opcao) override;
     bool CheckExist(const QVariant& Key) override;
+
+    void SetFornecedorId(int Value);
+    void SetNotaId(const QVariant& Value);      // Null allowed
+    void SetPrioridade(const QVariant& Value);  // "1" high, "2", "3" low
 };
 
 // The process-wide payables, owned by the start-up module (Tdm1).

@@ -21,6 +21,12 @@ public:
     // value; then status C. A settled title (B) refuses the whole, naming the
     // settled titles, before anything changes: its payment is reversed first.
     static void CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx);
+    void SetClienteId(int Value);
+    void SetEmitChqId(const QVariant& Value);  // Null allowed
+    void SetVendaId(const QVariant& Value);    // Null allowed
+    void SetAgenteCobrancaID(int Value);
+    void SetNossoNumero(int Value);
+    int GetNossoNumero();  // 0 when none
 };
 
 // The process-wide receivables, owned by the start-up module (Tdm1).

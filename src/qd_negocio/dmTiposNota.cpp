@@ -1,14 +1,72 @@
 #include "dmTiposNota.h"
 
+#include "uSQLNegocio.h"
+
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
 #include <uVarConst.h>
 
+#include <Variants.h>
+
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
+
+TTiposNota::TTiposNota(QObject* Owner, TDBContext Ctx) : TCodDescBizObj(Owner, Ctx) {
+    CampoCodigo = QStringLiteral("ID");
+    qryDados.SQL().SetText(QStringLiteral("select * from TIPOS_NOTA"));
+    qryDados.Campos = QStringLiteral("*");
+    qryDados.Tabelas = QStringLiteral("TIPOS_NOTA");
+    DefinirAtualizacao(IBUpdateSQL1, QStringLiteral("TIPOS_NOTA"),
+                       QStringLiteral("ID ADESCRICAO ATIPO LBAIXA_ESTOQUE LATLZ_PRECOCOMPRA LATLZ_FRETE LATLZ_ICMS "
+                                      "LATLZ_IPI LIMPRIME_NOBS SERIE_DEFAULT_NFE CST_PIS CST_COFINS CST_IPI "
+                                      "EMITIR_DEV_PROPRIO_NOME EXCLUIR_ICMS_PIS_COFINS OBS_EXCLUIR_ICMS_PIS_COFINS_ID "
+                                      "CST_IBS_CBS CLASS_TRIB_IBS_CBS DESC_MOD_OPERACAO ATUALIZAR PRIORIDADE "
+                                      "COD_CRED_PRES EMERGENCIA_NACIONAL")
+                           .split(u' '),
+                       QStringLiteral("ID"));
+    qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
+}
+
+TTiposNota::~TTiposNota() { qryDados.BeforePost = nullptr; }
+
+bool TTiposNota::FindByKey(const QVariant& Key) {
+    const QString Texto = VarToStr(Key).trimmed();
+    return AbrirPorChave(QStringLiteral("ID"), Texto.isEmpty() ? QVariant() : QVariant(Texto));
+}
+
+bool TTiposNota::FindAll(const QString& Ordem, int Opcoes) {
+    Q_UNUSED(Opcoes);
+    return AbrirTodos(Ordem);
+}
+
+bool TTiposNota::CheckExist(const QVariant& Key) {
+    return ExisteChave(QStringLiteral("tipos_nota"), QStringLiteral("id"), Key);
+}
+
+int TTiposNota::GetId() { return FieldByName(QStringLiteral("id")).AsInteger(); }
+QString TTiposNota::GetTipo() { return FieldByName(QStringLiteral("ATipo")).AsString(); }
+int TTiposNota::GetSerieDefaultNFe() { return FieldByName(QStringLiteral("serie_default_nfe")).AsInteger(); }
+QString TTiposNota::GetCSTPis() { return FieldByName(QStringLiteral("cst_pis")).AsString(); }
+QString TTiposNota::GetCSTCofins() { return FieldByName(QStringLiteral("cst_cofins")).AsString(); }
+QString TTiposNota::GetCSTIPI() { return FieldByName(QStringLiteral("cst_ipi")).AsString(); }
+QString TTiposNota::GetCSTIbsCbs() { return FieldByName(QStringLiteral("cst_ibs_cbs")).AsString(); }
+QString TTiposNota::GetClassTribIbsCbs() { return FieldByName(QStringLiteral("class_trib_ibs_cbs")).AsString(); }
+
+int TTiposNota::ObterTipoVendaPadrao() {
+    IConsultaPtr Q = ConsultaFactory->NovaConsulta();
+    Q->GetSQL().SetText(QStringLiteral("select min(id) from tipos_nota where atipo = '01'"));
+    Q->Open();
+    return Q->Eof() ? 0 : Q->Fields()[0].AsInteger();  // a null minimum (no sale type) reads as 0
+}
+
+void TTiposNota::qryDadosBeforePost(TDataSet& DataSet) {
+    TField& Id = DataSet.FieldByName(QStringLiteral("ID"));
+    if (Id.IsNull()) Id.SetAsInteger(Connection->ProximoValorGerador(QStringLiteral("TIPOS_NOTA_IDGEN"), 1));
+}
 
 bool TTiposNota::CFOPIncompativel(const QString& Tipo, const QString& CFOP) {
     const QString Codigo = QString(CFOP).remove(u'.').trimmed();

@@ -1,12 +1,36 @@
-// Unit dmTiposNota: what the start-up needs of the note types: dropping the
-// CFOPs a type was given that do not fit its kind of operation.
+// Unit dmTiposNota: the invoice types (table tipos_nota), what kind of
+// operation each note is and how entering or issuing it behaves, and the
+// start-up's dropping of the CFOPs a type was given that do not fit its kind.
 #pragma once
 
-#include <QString>
+#include <dmCodDescBizObj.h>
 
-class TTiposNota {
+#include <QString>
+#include <QVariant>
+
+class TTiposNota : public TCodDescBizObj {
+    Q_OBJECT
 public:
-    TTiposNota() = delete;
+    explicit TTiposNota(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    ~TTiposNota() override;
+
+    // A Null or empty key opens no row, ready for insertion.
+    bool FindByKey(const QVariant& Key) override;
+    // Opcoes is ignored; Ordem is the order list.
+    bool FindAll(const QString& Ordem, int Opcoes) override;
+    bool CheckExist(const QVariant& Key) override;
+
+    int GetId();
+    QString GetTipo();
+    int GetSerieDefaultNFe();
+    QString GetCSTPis();
+    QString GetCSTCofins();
+    QString GetCSTIPI();
+    QString GetCSTIbsCbs();
+    QString GetClassTribIbsCbs();
+
+    // The lowest id of kind "01" (sale); 0 when there is none.
+    static int ObterTipoVendaPadrao();
 
     // True when CFOP does not fit the operation kind Tipo (tipos_nota.atipo:
     // "01" sale, "02" purchase, "03" sale return, "04" purchase return, "05"
@@ -19,4 +43,7 @@ public:
     // Deletes every TIPOS_NOTA_CFOPS row whose CFOP does not fit its type, in
     // a transaction of its own: all of them or, on an error, none.
     static void CorrigirInconsistenciasCFOP();
+
+protected:
+    void qryDadosBeforePost(TDataSet& DataSet);
 };

@@ -2,6 +2,7 @@
 
 #include "uNFe_Util.h"
 
+#include <KitXmlBase.h>
 #include <dmBaseProdutos.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
@@ -18,8 +19,6 @@
 #include <Dinheiro.h>
 #include <Variants.h>
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QScopeGuard>
 
 #include <optional>
@@ -60,8 +59,8 @@ IConsultaPtr Consulta(IConsultaPtr Q, const QString& Sql) {
 // there is none.
 int AmbienteDaAutorizacao(const QString& XmlAutorizacao) {
     const auto documento = CarregarXml(XmlAutorizacao);
-    const QDomElement infProt = documento->documentElement().firstChildElement(QStringLiteral("infProt"));
-    return StrToInt(infProt.firstChildElement(QStringLiteral("tpAmb")).text().trimmed());
+    const TKitXmlElement infProt = documento->Root().FirstChild(QStringLiteral("infProt"));
+    return StrToInt(infProt.FirstChild(QStringLiteral("tpAmb")).Text().trimmed());
 }
 
 // Everything needed to store an authorisation by hand, one log line each.

@@ -8,6 +8,7 @@
 #include "uValidadorNFe.h"
 
 #include <KitNFe.h>
+#include <NfeCoreXml.h>
 #include <dmCidades.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
@@ -142,7 +143,8 @@ void TNotas::EmitirNFe(int NotaID) {
     const QString chave = SomenteNumeros(documento.NFe().infNFe.Id);
     TnfeRetornoEnvio retorno;
     int lote = 0;
-    const int resultado = TNfeProxy::EnviarNFe(controlador, chave, xml, lote, retorno);
+    const int resultado =
+        TNfeProxy::EnviarNFe(controlador, chave, xml, lote, retorno, &documento.EscritorXml().Documento());
     logger->Debug(QStringLiteral("XML enviado. Resposta da SEFAZ = %1").arg(resultado));
 
     switch (resultado) {

@@ -7,8 +7,8 @@
 #include <uAppCoreValidadores.h>
 #include <uNFe_Util.h>
 
+#include <KitXmlBase.h>
 #include <QDeadlineTimer>
-#include <QDomDocument>
 
 #include <cstring>
 
@@ -22,7 +22,7 @@
 
 namespace {
 
-QString Texto(const QDomElement& Raiz, const char* Nome) { return Raiz.firstChildElement(QLatin1String(Nome)).text(); }
+QString Texto(const TKitXmlElement& Raiz, const char* Nome) { return Raiz.FirstChild(QLatin1String(Nome)).Text(); }
 
 // Closes the status window however the query ends.
 class TAviso {
@@ -85,7 +85,7 @@ TGerenciadorNFe::TGerenciadorNFe(TServicosGerenciadorNFe Servicos) : FServicos(s
     if (!FServicos.Erro) FServicos.Erro = [](const QString& Mensagem) { GetLogger()->Error(Mensagem); };
 }
 
-bool TGerenciadorNFe::VerificarStatusSefaz(std::unique_ptr<QDomDocument>& Resposta) {
+bool TGerenciadorNFe::VerificarStatusSefaz(std::unique_ptr<TKitXmlDocument>& Resposta) {
     Resposta.reset();
     try {
         TAviso aviso(FServicos.Aviso, QStringLiteral("Verificando status do WebService da SEFAZ"));
@@ -94,19 +94,19 @@ bool TGerenciadorNFe::VerificarStatusSefaz(std::unique_ptr<QDomDocument>& Respos
         FServicos.Erro(e.Message() + QStringLiteral("\r\nVerifique se o Certificado Digital é válido."));
         return false;
     }
-    const QString cStat = Texto(Resposta->documentElement(), "cStat");
+    const QString cStat = Texto(Resposta->Root(), "cStat");
     return cStat == u"107" || cStat == u"113";
 }
 
 bool TGerenciadorNFe::VerificarStatusServico(QString& Texto) {
     const TDateTime envio = Now();
-    std::unique_ptr<QDomDocument> resposta;
+    std::unique_ptr<TKitXmlDocument> resposta;
     const bool funcionando = VerificarStatusSefaz(resposta);
     if (!resposta) {
         Texto = QStringLiteral("Não foi possível contatar o serviço remoto. Verifique sua conexão com a internet.");
         return funcionando;
     }
-    const QDomElement raiz = resposta->documentElement();
+    const TKitXmlElement raiz = resposta->Root();
     if (!funcionando) {
         Texto = ::Texto(raiz, "xMotivo");
         return false;
@@ -118,7 +118,7 @@ bool TGerenciadorNFe::VerificarStatusServico(QString& Texto) {
     };
     Texto = QStringLiteral("A verificação do status dos WebServices da SEFAZ retornou o seguinte:\r\n");
     Texto += QStringLiteral("Descrição: ") + ::Texto(raiz, "xMotivo") + QStringLiteral("\r\n");
-    Texto += QStringLiteral("Versão: ") + raiz.attribute(QStringLiteral("versao")) + QStringLiteral("\r\n");
+    Texto += QStringLiteral("Versão: ") + raiz.Attribute(QStringLiteral("versao")) + QStringLiteral("\r\n");
     Texto += QStringLiteral("Ambiente: ") + ::Texto(raiz, "tpAmb") + QStringLiteral("\r\n");
     Texto += QStringLiteral("Versão Aplic.: ") + ::Texto(raiz, "verAplic") + QStringLiteral("\r\n");
     Texto += QStringLiteral("UF Resposta: ") + uf.Sigla + QStringLiteral(" - ") + uf.Nome + QStringLiteral("\r\n");
@@ -134,7 +134,7 @@ bool TGerenciadorNFe::VerificarStatusServico(QString& Texto) {
 }
 
 void TGerenciadorNFe::VerificarContingencia() {
-    std::unique_ptr<QDomDocument> resposta;
+    std::unique_ptr<TKitXmlDocument> resposta;
     const bool funcionando = VerificarStatusSefaz(resposta);
     const int modo = FServicos.ModoEmissao();
     const bool svc = modo == 5 || modo == 6;

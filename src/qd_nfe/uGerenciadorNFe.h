@@ -5,14 +5,13 @@
 // the next check.
 #pragma once
 
+#include <KitXmlBase.h>
 #include <uNFe_Controlador.h>
 
 #include <QString>
 
 #include <functional>
 #include <memory>
-
-class QDomDocument;
 
 class IGerenciadorNFe {
 public:
@@ -32,7 +31,7 @@ public:
     // A failure of the core library (certificate, transport) is shown through
     // the error hook with the certificate advice and gives false with no
     // answer; other errors pass on.
-    virtual bool VerificarStatusSefaz(std::unique_ptr<QDomDocument>& Resposta) = 0;
+    virtual bool VerificarStatusSefaz(std::unique_ptr<TKitXmlDocument>& Resposta) = 0;
 };
 using IGerenciadorNFePtr = std::shared_ptr<IGerenciadorNFe>;
 
@@ -55,7 +54,7 @@ public:
     bool VerificarServidor(const QString& Host) override;
     void VerificarContingencia() override;
     bool VerificarStatusServico(QString& Texto) override;
-    bool VerificarStatusSefaz(std::unique_ptr<QDomDocument>& Resposta) override;
+    bool VerificarStatusSefaz(std::unique_ptr<TKitXmlDocument>& Resposta) override;
 
 private:
     TServicosGerenciadorNFe FServicos;

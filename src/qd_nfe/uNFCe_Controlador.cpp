@@ -1,6 +1,5 @@
 #include "uNFCe_Controlador.h"
 
-#include <NfeCoreXml.h>
 #include <uNFe_Util.h>
 
 TNFCe_Controlador400::TNFCe_Controlador400(Byte Ambiente, const QString& PastaSchemas, const QString& UFEmitente,
@@ -19,5 +18,5 @@ QString TNFCe_Controlador400::ComplementarNFe(const QString& XmlAssinado, bool S
     const QString comQRCode =
         Sincrono ? GerarQRCodeNFCeV2(XmlAssinado, FIdToken, FUrlConsulta, FUrlChave, FCSC, true)
                  : GerarQRCodeNFCeV1(XmlAssinado, FIdToken, FUrlConsulta, FCSC);
-    return NovoDocumento(comQRCode)->ObterXml();
+    return comQRCode;
 }

@@ -1,6 +1,7 @@
 #include "uNFeProxy.h"
 
 #include <KitDFeUtil.h>
+#include <KitXmlBase.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
 #include <dmSequencias.h>
@@ -9,7 +10,6 @@
 #include <uNFe_Controlador.h>
 #include <uNFe_Util.h>
 
-#include <QDomDocument>
 #include <QXmlStreamReader>
 
 namespace uNFeProxy_impl {
@@ -75,7 +75,7 @@ bool Reconsultar(INFeControladorBase& Controlador, const QString& Chave, int Amb
         GetLogger()->Debug(QStringLiteral("Tentando consultar NFe %1/%2...").arg(i).arg(Tentativas));
         try {
             const auto resposta = Controlador.ConsultarSituacao(Chave);
-            if (LerProtocoloNFe(resposta->documentElement(), Chave, Ambiente, Retorno)) {
+            if (LerProtocoloNFe(resposta->Root(), Chave, Ambiente, Retorno)) {
                 Saida = Resultado(ProtocoloAutorizaUso(Retorno.cStat), Retorno.cStat);
                 return true;
             }
@@ -118,7 +118,7 @@ int TNfeProxy::ProximoNumeroLote(int Incremento) {
 }
 
 int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
-                         int& NumeroLote, TnfeRetornoEnvio& Retorno) {
+                         int& NumeroLote, TnfeRetornoEnvio& Retorno, const TKitXmlDocument* Arvore) {
     const auto base = std::dynamic_pointer_cast<INFeControladorBase>(Controlador);
     const auto sincrono = std::dynamic_pointer_cast<INFeControladorSincrono>(Controlador);
     if (!base || !sincrono)
@@ -129,7 +129,9 @@ int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& C
 
     QString primeiraFalha;
     try {
-        const bool autorizado = sincrono->EnviarNFeSincrono(ChaveAcesso, NumeroLote, Xml, Retorno);
+        const auto arvore = Arvore ? std::dynamic_pointer_cast<INFeControladorArvore>(Controlador) : nullptr;
+        const bool autorizado = arvore ? arvore->EnviarNFeSincrono(ChaveAcesso, NumeroLote, *Arvore, Xml, Retorno)
+                                       : sincrono->EnviarNFeSincrono(ChaveAcesso, NumeroLote, Xml, Retorno);
         GetLogger()->Debug(QStringLiteral("NFe enviada com sucesso"));
         int resultado = prx::Resultado(autorizado, Retorno.cStat);
         // A duplicate may be this very note, authorised by an earlier send

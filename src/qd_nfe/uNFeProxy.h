@@ -33,6 +33,8 @@ void DefinirAvisoEnvioNFe(TAvisoEnvioNFe Aviso);
 using TFonteLoteNFe = std::function<int()>;
 void DefinirFonteLoteNFe(TFonteLoteNFe Fonte);
 
+class TKitXmlDocument;
+
 class TNfeProxy {
 public:
     // The next NF-e batch number of the current company, taken in a
@@ -44,7 +46,8 @@ public:
     // -2 refused by SEFAZ (Retorno says why). Xml takes the signed text.
     // NF-e errors (EnfeCoreError) pass unchanged. Any other failure leads to
     // up to NumMaxTentativasWS situation queries; when none finds the note,
-    // ENfeRejeitadaException with the first failure's message.
+    // ENfeRejeitadaException with the first failure's message. Arvore, the
+    // writer's tree of Xml, goes to a controller that signs it as it is.
     static int EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
-                         int& NumeroLote, TnfeRetornoEnvio& Retorno);
+                         int& NumeroLote, TnfeRetornoEnvio& Retorno, const TKitXmlDocument* Arvore = nullptr);
 };

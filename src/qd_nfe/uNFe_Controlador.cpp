@@ -1,7 +1,8 @@
 #include "uNFe_Controlador.h"
 
-#include <NfeCoreCertificados.h>
 #include <KitDFeUtil.h>
+#include <KitXmlBase.h>
+#include <NfeCoreCertificados.h>
 #include <NfeCoreXml.h>
 #include <SysUtils.h>
 #include <uNFCe_Controlador.h>
@@ -9,12 +10,8 @@
 #include <uXMLUtils.h>
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFileInfo>
 #include <QThread>
-#include <QXmlStreamReader>
-
-#include <iterator>
 
 namespace uNFe_Controlador_impl {
 
@@ -32,89 +29,13 @@ TEsperaNFe& Espera() {
 }
 
 // Children are matched by local name: an authoriser may answer with prefixes.
-QDomElement Filho(const QDomElement& Pai, const QString& Nome) {
-    for (QDomElement e = Pai.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        if ((e.localName().isEmpty() ? e.tagName() : e.localName()) == Nome) return e;
-    return {};
-}
+TKitXmlElement Filho(const TKitXmlElement& Pai, const QString& Nome) { return Pai.FirstChild(Nome); }
 
-QString Texto(const QDomElement& Pai, const QString& Nome) { return Filho(Pai, Nome).text(); }
+QString Texto(const TKitXmlElement& Pai, const QString& Nome) { return Filho(Pai, Nome).Text(); }
 
-// The text of infNFe/ide/mod, each the first child of its local name under
-// the one before, as Filho and Texto would find it in the DOM, read without
-// building the tree: a whole note costs more to load than to sign. False when
-// the text is not well-formed XML (the DOM parses with the same reader).
-// Reading stops at the end of mod when it holds Aceito or nothing: then the
-// caller raises nothing either way, and only a refused model needs the rest
-// of the text checked.
-bool ModeloDoDocumento(const QString& Xml, const QString& Aceito, QString& Modelo) {
-    static const QString caminho[] = {QStringLiteral("infNFe"), QStringLiteral("ide"), QStringLiteral("mod")};
-    constexpr int niveis = int(std::size(caminho));
-    QXmlStreamReader leitor(Xml);
-    int profundidade = 0, casados = 0;
-    bool visto[niveis] = {};
-    while (!leitor.atEnd()) {
-        switch (leitor.readNext()) {
-            case QXmlStreamReader::StartElement: {
-                const int nivel = profundidade++ - 1;  // the root's children are level 0
-                if (nivel >= 0 && nivel < niveis && casados == nivel && !visto[nivel] &&
-                    leitor.name() == caminho[nivel]) {
-                    visto[nivel] = true;
-                    casados = nivel + 1;
-                }
-                break;
-            }
-            case QXmlStreamReader::EndElement:
-                if (casados == niveis && casados == profundidade - 1 && (Modelo.isEmpty() || Modelo == Aceito))
-                    return true;
-                if (casados > 0 && casados == profundidade - 1) --casados;
-                --profundidade;
-                break;
-            case QXmlStreamReader::Characters:
-                // The DOM drops text nodes made only of blanks.
-                if (casados == niveis && !leitor.isWhitespace()) Modelo += leitor.text();
-                break;
-            default:
-                break;
-        }
-    }
-    return !leitor.hasError();
-}
-
-// QDom declares the namespace again on every element it saves; the protocol
-// is stored and later wrapped into the processed note, so it is written with
-// a declaration only where the namespace changes.
-void Escrever(const QDomElement& E, const QString& NamespacePai, QString& Saida) {
-    const QString nome = E.prefix().isEmpty() ? E.localName() : E.prefix() + u':' + E.localName();
-    Saida += u'<' + nome;
-    if (!E.namespaceURI().isEmpty() && E.namespaceURI() != NamespacePai)
-        Saida += (E.prefix().isEmpty() ? QStringLiteral(" xmlns=\"")
-                                       : QStringLiteral(" xmlns:") + E.prefix() + QStringLiteral("=\"")) +
-                 E.namespaceURI().toHtmlEscaped() + u'"';
-    const QDomNamedNodeMap atributos = E.attributes();
-    for (int i = 0; i < atributos.count(); ++i) {
-        const QDomAttr a = atributos.item(i).toAttr();
-        Saida += u' ' + a.name() + QStringLiteral("=\"") + a.value().toHtmlEscaped() + u'"';
-    }
-    if (!E.hasChildNodes()) {
-        Saida += QStringLiteral("/>");
-        return;
-    }
-    Saida += u'>';
-    for (QDomNode n = E.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isElement())
-            Escrever(n.toElement(), E.namespaceURI(), Saida);
-        else if (n.isText())
-            Saida += n.nodeValue().toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    }
-    Saida += QStringLiteral("</") + nome + u'>';
-}
-
-QString XmlDoElemento(const QDomElement& Elemento) {
-    QString texto;
-    Escrever(Elemento, QString(), texto);
-    return texto;
-}
+// The protocol is stored and later wrapped into the processed note, so it is
+// written with a namespace declaration only where the namespace changes.
+QString XmlDoElemento(const TKitXmlElement& Elemento) { return Elemento.XmlIsolado(); }
 
 // A file name made of the caller's text (key, receipt) stays in its folder.
 QString NomeSeguro(const QString& Parte) {
@@ -126,7 +47,7 @@ QString NomeSeguro(const QString& Parte) {
 
 // A batch status the caller did not expect: the code and the authoriser's own
 // reason (it often says more than the table), with the signed note attached.
-[[noreturn]] void LancarStatusLote(const QDomElement& Raiz, const QString& Xml) {
+[[noreturn]] void LancarStatusLote(const TKitXmlElement& Raiz, const QString& Xml) {
     const int codigo = Texto(Raiz, QStringLiteral("cStat")).toInt();
     const int ambiente = Texto(Raiz, QStringLiteral("tpAmb")).toInt();
     ENfeException e(codigo, ambiente, Xml);
@@ -231,7 +152,7 @@ void GuardarEvento(TnfeRetornoEnvio& Retorno, const QString& RetEvento, const QS
 // must be processed (128) and the event registered (135, 136); the reason of
 // a registered one is shown.
 template <class TRetorno>
-void LerRetornoEvento(const QDomElement& Raiz, const QString& Resposta, TRetorno& Retorno) {
+void LerRetornoEvento(const TKitXmlElement& Raiz, const QString& Resposta, TRetorno& Retorno) {
     const QString cStat = Texto(Raiz, QStringLiteral("cStat"));
     if (RecusaDoLote(cStat)) {
         Retorno.cStat = cStat;
@@ -242,14 +163,14 @@ void LerRetornoEvento(const QDomElement& Raiz, const QString& Resposta, TRetorno
         LimparEvento(Retorno, Resposta);
     }
     if (cStat != u"128") throw ENfeException(Texto(Raiz, QStringLiteral("xMotivo")), Resposta);
-    const QDomElement retEvento = Filho(Raiz, QStringLiteral("retEvento"));
-    const QDomElement infEvento = Filho(retEvento, QStringLiteral("infEvento"));
+    const TKitXmlElement retEvento = Filho(Raiz, QStringLiteral("retEvento"));
+    const TKitXmlElement infEvento = Filho(retEvento, QStringLiteral("infEvento"));
     Retorno.cStat = Texto(infEvento, QStringLiteral("cStat"));
     Retorno.xMotivo = Texto(infEvento, QStringLiteral("xMotivo"));
     Retorno.tpAmb = Texto(infEvento, QStringLiteral("tpAmb")).toInt();
     Retorno.verAplic = Texto(infEvento, QStringLiteral("verAplic"));
     Retorno.nProt = Texto(infEvento, QStringLiteral("nProt"));
-    GuardarEvento(Retorno, retEvento.isNull() ? QString() : XmlDoElemento(retEvento), Resposta);
+    GuardarEvento(Retorno, retEvento.IsNull() ? QString() : XmlDoElemento(retEvento), Resposta);
     if (Retorno.cStat != u"135" && Retorno.cStat != u"136") throw ENfeException(Retorno.xMotivo, Resposta);
     Informar(Retorno.xMotivo);
 }
@@ -258,10 +179,10 @@ void LerRetornoEvento(const QDomElement& Raiz, const QString& Resposta, TRetorno
 
 namespace ctl = uNFe_Controlador_impl;
 
-bool LerProtocoloNFe(const QDomElement& Raiz, const QString& Chave, int Ambiente, TnfeRetornoEnvio& Retorno) {
-    const QDomElement protNFe = ctl::Filho(Raiz, QStringLiteral("protNFe"));
-    if (protNFe.isNull()) return false;
-    const QDomElement inf = ctl::Filho(protNFe, QStringLiteral("infProt"));
+bool LerProtocoloNFe(const TKitXmlElement& Raiz, const QString& Chave, int Ambiente, TnfeRetornoEnvio& Retorno) {
+    const TKitXmlElement protNFe = ctl::Filho(Raiz, QStringLiteral("protNFe"));
+    if (protNFe.IsNull()) return false;
+    const TKitXmlElement inf = ctl::Filho(protNFe, QStringLiteral("infProt"));
     const QString chNFe = ctl::Texto(inf, QStringLiteral("chNFe"));
     // Whatever its status, another note's protocol (or another environment's)
     // is not this note's outcome: stored, it would print as its authorisation.
@@ -318,7 +239,7 @@ void TControladorDFe400::GravarArquivo(const QString& Sufixo, const QString& Tex
 
 std::unique_ptr<TArquivoXml> TControladorDFe400::NovoDocumento(const QString& Xml) const {
     auto documento = std::make_unique<TArquivoXml>();
-    documento->Carregar(Xml);
+    if (!Xml.isNull()) documento->Carregar(Xml);
     documento->DefinirVersaoLayout(ctl::LayoutNFe400);
     documento->DefinirPastaSchemas(FPastaSchemas);
     return documento;
@@ -352,30 +273,37 @@ QString TControladorDFe400::AssinarNFe(const QString& Xml) { return GerarPreNFe(
 
 QString TControladorDFe400::ComplementarNFe(const QString& XmlAssinado, bool) { return XmlAssinado; }
 
-void TControladorDFe400::ConferirModelo(const QString& Xml) const {
+void TControladorDFe400::ConferirModelo(const TArquivoXml& Nota) const {
     const QString modelo = FModeloNFCe ? QStringLiteral("65") : QStringLiteral("55");
-    QString lido;
-    if (!ctl::ModeloDoDocumento(Xml, modelo, lido)) return;  // signing reports what is wrong with the text
+    const QString lido =
+        Nota.TextoNoCaminho({QStringLiteral("infNFe"), QStringLiteral("ide"), QStringLiteral("mod")}).trimmed();
     if (!lido.isEmpty() && lido != modelo)
         throw EnfeCoreError(lido == u"65"
                                 ? QStringLiteral("A NFC-e (modelo 65) deve ser enviada pelo controlador de NFC-e.")
                                 : QStringLiteral("O controlador de NFC-e envia apenas notas do modelo 65."));
 }
 
-QString TControladorDFe400::AssinarESalvar(const QString& Chave, QString& Xml, bool Sincrono) {
-    ConferirModelo(Xml);
-    Xml = ComplementarNFe(AssinarNFe(Xml), Sincrono);
+std::unique_ptr<TArquivoXml> TControladorDFe400::AssinarESalvar(const QString& Chave, std::unique_ptr<TArquivoXml> Nota,
+                                                                QString& Xml, bool Sincrono) {
+    ConferirModelo(*Nota);
+    Nota->Assinar(QStringLiteral("infNFe"), FNumSerieCertificado, FLocalCertificado);
+    QString assinado = Nota->ObterXml();
+    GravarArquivo(QStringLiteral("-pre-nfe.xml"), assinado);
+    const QString completo = ComplementarNFe(assinado, Sincrono);
+    if (completo != assinado) {
+        Nota = NovoDocumento(completo);
+        assinado = Nota->ObterXml();
+    }
+    Xml = assinado;
     GravarArquivo(QStringLiteral("-%1-nfe.xml").arg(ctl::NomeSeguro(Chave)), Xml);
-    return Xml;
+    return Nota;
 }
 
-QString TControladorDFe400::MontarEnviNFe(int NumLote, const QString& XmlAssinado) {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"utf-8\"?><enviNFe xmlns=\"%1\" versao=\"4.00\">"
-               "<idLote>%2</idLote><indSinc>1</indSinc>%3</enviNFe>")
-        .arg(ctl::NamespaceNFe)
-        .arg(NumLote, 15, 10, QLatin1Char('0'))
-        .arg(TXMLUtils::ExtrairNFe(XmlAssinado));
+std::unique_ptr<TArquivoXml> TControladorDFe400::NovoLote(int NumLote, const TArquivoXml& Nota) const {
+    auto lote = NovoDocumento(QString());
+    if (!lote->MontarEnviNFe(NumLote, Nota))
+        throw EXMLDocError(Format(QStringLiteral("Node \"%s\" not found"), {QStringLiteral("NFe")}));
+    return lote;
 }
 
 QString TControladorDFe400::EnviarLote(int NumLote, const QString& XmlLote) {
@@ -390,14 +318,26 @@ QString TControladorDFe400::EnviarLote(int NumLote, const QString& XmlLote) {
 
 bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml,
                                             TnfeRetornoEnvio& Retorno) {
-    AssinarESalvar(Chave, Xml, true);
+    return EnviarSincrono(Chave, NumLote, NovoDocumento(Xml), Xml, Retorno);
+}
+
+bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, const TKitXmlDocument& Nota, QString& Xml,
+                                           TnfeRetornoEnvio& Retorno) {
+    auto documento = NovoDocumento(QString());
+    documento->Carregar(Nota);
+    return EnviarSincrono(Chave, NumLote, std::move(documento), Xml, Retorno);
+}
+
+bool TControladorDFe400::EnviarSincrono(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota,
+                                        QString& Xml, TnfeRetornoEnvio& Retorno) {
+    Nota = AssinarESalvar(Chave, std::move(Nota), Xml, true);
     std::unique_ptr<TArquivoXml> lote;
     if (FModeloNFCe) {
         // The NFC-e batch goes unvalidated: the authoriser judges it.
-        lote = NovoDocumento(MontarEnviNFe(NumLote, Xml));
+        lote = NovoLote(NumLote, *Nota);
     } else {
         try {
-            lote = NovoDocumento(MontarEnviNFe(NumLote, Xml));
+            lote = NovoLote(NumLote, *Nota);
         } catch (const Exception& e) {
             throw EnfeCoreError(e.Message());
         }
@@ -406,7 +346,7 @@ bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, QS
     }
 
     const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXml()));
-    const QDomElement raiz = resposta->documentElement();
+    const TKitXmlElement raiz = resposta->Root();
     const QString cStat = ctl::Texto(raiz, QStringLiteral("cStat"));
     // Some authorisers queue a synchronous batch: its receipt tells the
     // outcome, and a note authorised there must not be called refused.
@@ -419,17 +359,17 @@ bool TControladorDFe400::EnviarNFeSincrono(const QString& Chave, int NumLote, QS
 }
 
 QString TControladorDFe400::EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) {
-    AssinarESalvar(Chave, Xml, false);
-    const std::unique_ptr<TArquivoXml> lote = NovoDocumento(MontarEnviNFe(NumLote, Xml));
+    const auto nota = AssinarESalvar(Chave, NovoDocumento(Xml), Xml, false);
+    const std::unique_ptr<TArquivoXml> lote = NovoLote(NumLote, *nota);
     const auto resposta = CarregarXml(EnviarLote(NumLote, lote->ObterXml()));
-    const QDomElement raiz = resposta->documentElement();
+    const TKitXmlElement raiz = resposta->Root();
     if (ctl::Texto(raiz, QStringLiteral("cStat")) != u"103")
         throw ENfeException(ctl::Texto(raiz, QStringLiteral("cStat")).toInt(),
                             ctl::Texto(raiz, QStringLiteral("tpAmb")).toInt(), Xml);
     return ctl::Texto(ctl::Filho(raiz, QStringLiteral("infRec")), QStringLiteral("nRec"));
 }
 
-std::unique_ptr<QDomDocument> TControladorDFe400::Consultar(
+std::unique_ptr<TKitXmlDocument> TControladorDFe400::Consultar(
     const QString& Pedido, const QString& ArquivoPedido, const QString& ArquivoResposta,
     const std::function<void(const QString& Xml, QString& Resposta)>& Enviar) {
     const auto documento = NovoDocumento(Pedido);
@@ -441,7 +381,7 @@ std::unique_ptr<QDomDocument> TControladorDFe400::Consultar(
     return CarregarXml(resposta);
 }
 
-std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarRecibo(const QString& NumRecibo) {
+std::unique_ptr<TKitXmlDocument> TControladorDFe400::ConsultarRecibo(const QString& NumRecibo) {
     TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("consReciNFe"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), ctl::NamespaceNFe);
@@ -452,7 +392,7 @@ std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarRecibo(const QString&
                      QStringLiteral("-%1-rec.xml").arg(recibo), ctl::Autorizador(Servico(), &INfeWebService::RetAutorizacao));
 }
 
-std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarSituacao(const QString& Chave) {
+std::unique_ptr<TKitXmlDocument> TControladorDFe400::ConsultarSituacao(const QString& Chave) {
     TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("consSitNFe"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), ctl::NamespaceNFe);
@@ -464,7 +404,7 @@ std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarSituacao(const QStrin
                      QStringLiteral("-%1-sit.xml").arg(chave), ctl::Autorizador(Servico(), &INfeWebService::ConsultaProtocolo));
 }
 
-std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarStatusServico() {
+std::unique_ptr<TKitXmlDocument> TControladorDFe400::ConsultarStatusServico() {
     TXmlBuilder b(QStringLiteral("1.0"), QStringLiteral("utf-8"), QStringLiteral("consStatServ"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("versao"), QStringLiteral("4.00"));
     b.Raiz()->AdicionarAtributo(QStringLiteral("xmlns"), ctl::NamespaceNFe);
@@ -485,7 +425,7 @@ bool TControladorDFe400::AguardarProtocolo(const QString& Chave, const QString& 
     EsperarNFe(500);
     for (int consultas = 0; consultas < Tentativas;) {
         const auto resposta = ConsultarRecibo(NumRecibo);
-        const QDomElement raiz = resposta->documentElement();
+        const TKitXmlElement raiz = resposta->Root();
         const QString cStat = ctl::Texto(raiz, QStringLiteral("cStat"));
         // Three-digit codes compare as texts in numeric order.
         if (cStat == u"106" || (cStat >= u"201" && cStat <= u"299") || (cStat >= u"401" && cStat <= u"999")) {
@@ -519,10 +459,10 @@ bool TControladorDFe400::AguardarAutorizacao(const QString& NumRecibo, int Inter
 
 // ---- Events and number voiding -----------------------------------------------------
 
-std::unique_ptr<QDomDocument> TControladorDFe400::EnviarEvento(const QString& Pedido, const QString& Chave,
-                                                               int NumLote, const QString& Tipo, bool LoteSemZeros,
-                                                               QString& XmlEvento, QString& Lote,
-                                                               QString& Resposta) const {
+std::unique_ptr<TKitXmlDocument> TControladorDFe400::EnviarEvento(const QString& Pedido, const QString& Chave,
+                                                                  int NumLote, const QString& Tipo, bool LoteSemZeros,
+                                                                  QString& XmlEvento, QString& Lote,
+                                                                  QString& Resposta) const {
     const auto documento = NovoDocumento(Pedido);
     documento->Assinar(QStringLiteral("infEvento"), FNumSerieCertificado, FLocalCertificado);
     XmlEvento = documento->ObterXml();
@@ -545,10 +485,10 @@ std::unique_ptr<QDomDocument> TControladorDFe400::EnviarEvento(const QString& Pe
     return CarregarXml(Resposta);
 }
 
-std::unique_ptr<QDomDocument> TControladorDFe400::EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
-                                                                      const QString& NumSeqEvento,
-                                                                      const QString& Correcao, int NumLote,
-                                                                      TcceRetornoEnvio& Retorno, QString& XmlEnvio) {
+std::unique_ptr<TKitXmlDocument> TControladorDFe400::EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
+                                                                         const QString& NumSeqEvento,
+                                                                         const QString& Correcao, int NumLote,
+                                                                         TcceRetornoEnvio& Retorno, QString& XmlEnvio) {
     TXmlBuilder b = ctl::Pedido(QStringLiteral("evento"), QStringLiteral("1.00"));
     TTagNode* inf = ctl::Evento(b, QStringLiteral("110110"), Chave, NumSeqEvento.toInt(), ObterCodigoUF(FUFEmitente),
                                 FAmbiente, CnpjCpf);
@@ -564,15 +504,15 @@ std::unique_ptr<QDomDocument> TControladorDFe400::EnviarCartaCorrecao(const QStr
     QString evento, resposta;
     auto documento =
         EnviarEvento(b.GerarXml(true), Chave, NumLote, QStringLiteral("evt-cc"), false, evento, XmlEnvio, resposta);
-    ctl::LerRetornoEvento(documento->documentElement(), resposta, Retorno);
+    ctl::LerRetornoEvento(documento->Root(), resposta, Retorno);
     return documento;
 }
 
-std::unique_ptr<QDomDocument> TControladorDFe400::CancelarNFe(const QString& Chave, const QString& CnpjCpf,
-                                                              const QString& Justificativa,
-                                                              const QString& NumProtocolo, int NumLote,
-                                                              QString& NumProtocoloEvento, QString& XmlEvento,
-                                                              QString& XmlResposta, bool ExibirMensagem) {
+std::unique_ptr<TKitXmlDocument> TControladorDFe400::CancelarNFe(const QString& Chave, const QString& CnpjCpf,
+                                                                 const QString& Justificativa,
+                                                                 const QString& NumProtocolo, int NumLote,
+                                                                 QString& NumProtocoloEvento, QString& XmlEvento,
+                                                                 QString& XmlResposta, bool ExibirMensagem) {
     TXmlBuilder b = ctl::Pedido(QStringLiteral("evento"), QStringLiteral("1.00"));
     TTagNode* inf =
         ctl::Evento(b, QStringLiteral("110111"), Chave, 1, ObterCodigoUF(FUFSefaz), FAmbiente, CnpjCpf);
@@ -583,10 +523,11 @@ std::unique_ptr<QDomDocument> TControladorDFe400::CancelarNFe(const QString& Cha
     auto documento = EnviarEvento(b.GerarXml(true), Chave, NumLote, QStringLiteral("evt-canc"), FModeloNFCe, XmlEvento,
                                   lote, XmlResposta);
 
-    const QDomElement raiz = documento->documentElement();
+    const TKitXmlElement raiz = documento->Root();
     if (ctl::Texto(raiz, QStringLiteral("cStat")) != u"128")
         throw ENfeException(ctl::Texto(raiz, QStringLiteral("xMotivo")), XmlResposta);
-    const QDomElement infEvento = ctl::Filho(ctl::Filho(raiz, QStringLiteral("retEvento")), QStringLiteral("infEvento"));
+    const TKitXmlElement infEvento =
+        ctl::Filho(ctl::Filho(raiz, QStringLiteral("retEvento")), QStringLiteral("infEvento"));
     const QString cStat = ctl::Texto(infEvento, QStringLiteral("cStat"));
     const QString motivo = ctl::Texto(infEvento, QStringLiteral("xMotivo"));
     if (cStat != u"135" && cStat != u"136" && cStat != u"155") throw ENfeException(motivo, XmlResposta);
@@ -595,8 +536,8 @@ std::unique_ptr<QDomDocument> TControladorDFe400::CancelarNFe(const QString& Cha
     return documento;
 }
 
-std::unique_ptr<QDomDocument> TControladorDFe400::EnviarEPEC(int NumLote, const IBundle& Dados,
-                                                             TnfeRetornoEnvio& Retorno) {
+std::unique_ptr<TKitXmlDocument> TControladorDFe400::EnviarEPEC(int NumLote, const IBundle& Dados,
+                                                                TnfeRetornoEnvio& Retorno) {
     const QString chave = Dados.GetString(QStringLiteral("chave_acesso"));
     TXmlBuilder b = ctl::Pedido(QStringLiteral("evento"), QStringLiteral("1.00"));
     TTagNode* inf = ctl::Evento(b, QStringLiteral("110140"), chave, 1, QStringLiteral("91"), FAmbiente,
@@ -635,7 +576,7 @@ std::unique_ptr<QDomDocument> TControladorDFe400::EnviarEPEC(int NumLote, const 
     QString evento, lote, resposta;
     auto documento =
         EnviarEvento(b.GerarXml(true), chave, NumLote, QStringLiteral("epec"), false, evento, lote, resposta);
-    ctl::LerRetornoEvento(documento->documentElement(), resposta, Retorno);
+    ctl::LerRetornoEvento(documento->Root(), resposta, Retorno);
     return documento;
 }
 
@@ -669,8 +610,7 @@ void TControladorDFe400::InutilizarNumeracao(int CUF, const QString& CNPJ, Word 
     Servico()->Inutilizacao(QStringLiteral("4.00"), XmlPedido, XmlResposta);
     GravarArquivo(arquivo + QStringLiteral("-inu.xml"), XmlResposta);
 
-    const QDomElement infInut =
-        ctl::Filho(CarregarXml(XmlResposta)->documentElement(), QStringLiteral("infInut"));
+    const TKitXmlElement infInut = ctl::Filho(CarregarXml(XmlResposta)->Root(), QStringLiteral("infInut"));
     const QString cStat = ctl::Texto(infInut, QStringLiteral("cStat"));
     if (cStat != u"102") {
         ENfeException e(cStat.toInt(), ctl::Texto(infInut, QStringLiteral("tpAmb")).toInt(), XmlPedido);
@@ -686,7 +626,7 @@ void TControladorDFe400::InutilizarNumeracao(int CUF, const QString& CNPJ, Word 
 
 // ---- Queries, document check and download ---------------------------------------------
 
-std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarCadastro(const QString& CnpjCpf) {
+std::unique_ptr<TKitXmlDocument> TControladorDFe400::ConsultarCadastro(const QString& CnpjCpf) {
     // The official schema (consCad_v2.00.xsd) takes only versao "2.00".
     TXmlBuilder b = ctl::Pedido(QStringLiteral("ConsCad"), QStringLiteral("2.00"));
     TTagNode* inf = b.Raiz()->AdicionarFilho(QStringLiteral("infCons"));
@@ -700,7 +640,7 @@ std::unique_ptr<QDomDocument> TControladorDFe400::ConsultarCadastro(const QStrin
                                       FModeloNFCe ? QStringLiteral("4.00") : QStringLiteral("3.10")));
 }
 
-std::unique_ptr<QDomDocument> TNFe_Controlador400::ConsultarGTIN(const QString& GTIN) {
+std::unique_ptr<TKitXmlDocument> TNFe_Controlador400::ConsultarGTIN(const QString& GTIN) {
     TXmlBuilder b = ctl::Pedido(QStringLiteral("consGTIN"), QStringLiteral("1.00"));
     ctl::Tag(b.Raiz(), QStringLiteral("GTIN"), GTIN);
     const QString gtin = ctl::NomeSeguro(GTIN);
@@ -719,7 +659,7 @@ bool TNFe_Controlador400::SelecionarCertificado(QString& NumSerie, int LocalCert
 bool TControladorDFe400::VerificarXml(const QString& Xml) { return NovoDocumento(Xml)->Verificar(); }
 
 void TControladorDFe400::BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
-                                   std::unique_ptr<QDomDocument>& Resposta) {
+                                   std::unique_ptr<TKitXmlDocument>& Resposta) {
     TXmlBuilder b = ctl::Pedido(QStringLiteral("downloadNFe"), QStringLiteral("1.00"));
     ctl::Tag(b.Raiz(), QStringLiteral("tpAmb"), QString::number(FAmbiente));
     ctl::Tag(b.Raiz(), QStringLiteral("xServ"), QStringLiteral("DOWNLOAD NFE"));
@@ -735,23 +675,23 @@ void TControladorDFe400::BaixarNFe(const QString& CNPJ, const QString& Chave, Tn
                          });
     if (FModeloNFCe) return;
 
-    const QDomElement raiz = Resposta->documentElement();
+    const TKitXmlElement raiz = Resposta->Root();
     if (ctl::Texto(raiz, QStringLiteral("cStat")) != u"139")
         throw ENfeException(ctl::Texto(raiz, QStringLiteral("xMotivo")), texto);
-    const QDomElement retNFe = ctl::Filho(raiz, QStringLiteral("retNFe"));
+    const TKitXmlElement retNFe = ctl::Filho(raiz, QStringLiteral("retNFe"));
     if (ctl::Texto(retNFe, QStringLiteral("cStat")) != u"140")
         throw ENfeException(ctl::Texto(retNFe, QStringLiteral("xMotivo")), texto);
-    const QDomElement procNFe = ctl::Filho(retNFe, QStringLiteral("procNFe"));
-    Registro.Xml = procNFe.isNull() ? QString() : ctl::XmlDoElemento(procNFe);
+    const TKitXmlElement procNFe = ctl::Filho(retNFe, QStringLiteral("procNFe"));
+    Registro.Xml = procNFe.IsNull() ? QString() : ctl::XmlDoElemento(procNFe);
     GravarArquivo(QStringLiteral("-ProcNFe.xml"), Registro.Xml);
 
-    const QDomElement infNFe = ctl::Filho(
+    const TKitXmlElement infNFe = ctl::Filho(
         ctl::Filho(ctl::Filho(procNFe, QStringLiteral("nfeProc")), QStringLiteral("NFe")), QStringLiteral("infNFe"));
-    const QDomElement ide = ctl::Filho(infNFe, QStringLiteral("ide"));
-    const QDomElement emitente = ctl::Filho(infNFe, QStringLiteral("emit"));
-    const QDomElement dest = ctl::Filho(infNFe, QStringLiteral("dest"));
+    const TKitXmlElement ide = ctl::Filho(infNFe, QStringLiteral("ide"));
+    const TKitXmlElement emitente = ctl::Filho(infNFe, QStringLiteral("emit"));
+    const TKitXmlElement dest = ctl::Filho(infNFe, QStringLiteral("dest"));
     Registro.Numero = QStringLiteral("%1").arg(ctl::Texto(ide, QStringLiteral("nNF")).toInt(), 9, 10, QLatin1Char('0'));
-    Registro.Chave = infNFe.attribute(QStringLiteral("Id")).remove(QStringLiteral("NFe"));
+    Registro.Chave = infNFe.Attribute(QStringLiteral("Id")).remove(QStringLiteral("NFe"));
     Registro.EmitenteCNPJ = ctl::Texto(emitente, QStringLiteral("CNPJ"));
     Registro.EmitenteNome = ctl::Texto(emitente, QStringLiteral("xNome"));
     Registro.DestinatarioCNPJ = ctl::Texto(dest, QStringLiteral("CNPJ"));
@@ -761,8 +701,8 @@ void TControladorDFe400::BaixarNFe(const QString& CNPJ, const QString& Chave, Tn
     Registro.Modelo = ctl::Texto(ide, QStringLiteral("mod"));
     // dhSaiEnt is optional in the layout: absent, the date stays Null.
     const auto data = [&ide](const QString& Nome) {
-        const QDomElement e = ctl::Filho(ide, Nome);
-        return e.isNull() ? QVariant() : XmlDataHoraParaVariant(e.text());
+        const TKitXmlElement e = ctl::Filho(ide, Nome);
+        return e.IsNull() ? QVariant() : XmlDataHoraParaVariant(e.Text());
     };
     Registro.DataEmissao = data(QStringLiteral("dhEmi"));
     Registro.DataSaidaEntrada = data(QStringLiteral("dhSaiEnt"));

@@ -13,10 +13,11 @@
 // INFeControlador4.
 #pragma once
 
+#include <KitXmlBase.h>
 #include <NfeCoreWebService.h>
 #include <System.h>
-#include <uAppCore.h>
 #include <dmConfigEmpresa.h>
+#include <uAppCore.h>
 #include <uNFeException.h>
 
 #include <QString>
@@ -25,8 +26,6 @@
 #include <functional>
 #include <memory>
 
-class QDomDocument;
-class QDomElement;
 class TArquivoXml;
 
 // What BaixarNFe reads of a downloaded note.
@@ -58,9 +57,9 @@ public:
     // Xml: unsigned on entry, signed once signing succeeds (also when a later
     // step fails). The batch must be answered 103; the receipt is returned.
     virtual QString EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) = 0;
-    virtual std::unique_ptr<QDomDocument> ConsultarStatusServico() = 0;
-    virtual std::unique_ptr<QDomDocument> ConsultarSituacao(const QString& Chave) = 0;
-    virtual std::unique_ptr<QDomDocument> ConsultarRecibo(const QString& NumRecibo) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> ConsultarStatusServico() = 0;
+    virtual std::unique_ptr<TKitXmlDocument> ConsultarSituacao(const QString& Chave) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> ConsultarRecibo(const QString& NumRecibo) = 0;
     // Both sign infNFe; AssinarNFe is the older name.
     virtual QString AssinarNFe(const QString& Xml) = 0;
     virtual QString GerarPreNFe(const QString& Xml) = 0;
@@ -71,21 +70,21 @@ public:
     // goes to the information hook (DefinirInformacaoNFe).
     // Correction letter (110110): accepted when the event is 135 or 136.
     // XmlEnvio takes the batch text.
-    virtual std::unique_ptr<QDomDocument> EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
-                                                              const QString& NumSeqEvento, const QString& Correcao,
-                                                              int NumLote, TcceRetornoEnvio& Retorno,
-                                                              QString& XmlEnvio) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
+                                                                 const QString& NumSeqEvento, const QString& Correcao,
+                                                                 int NumLote, TcceRetornoEnvio& Retorno,
+                                                                 QString& XmlEnvio) = 0;
     // EPEC (110140) to the national environment. Dados: chave_acesso,
     // cpf_cnpj_emitente, dt_emissao, tp_nf, ie, vr_nf, vr_icms, vr_icms_st and
     // the optional dest_uf, dest_cpf_cnpj, dest_id_estrangeiro, dest_ie.
-    virtual std::unique_ptr<QDomDocument> EnviarEPEC(int NumLote, const IBundle& Dados,
-                                                     TnfeRetornoEnvio& Retorno) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> EnviarEPEC(int NumLote, const IBundle& Dados,
+                                                        TnfeRetornoEnvio& Retorno) = 0;
     // Cancellation (110111): accepted when the event is 135, 136 or 155 (out
     // of time). XmlEvento takes the signed event, XmlResposta the answer.
-    virtual std::unique_ptr<QDomDocument> CancelarNFe(const QString& Chave, const QString& CnpjCpf,
-                                                      const QString& Justificativa, const QString& NumProtocolo,
-                                                      int NumLote, QString& NumProtocoloEvento, QString& XmlEvento,
-                                                      QString& XmlResposta, bool ExibirMensagem) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> CancelarNFe(const QString& Chave, const QString& CnpjCpf,
+                                                         const QString& Justificativa, const QString& NumProtocolo,
+                                                         int NumLote, QString& NumProtocoloEvento, QString& XmlEvento,
+                                                         QString& XmlResposta, bool ExibirMensagem) = 0;
     // Voids the numbers NumeroInicial..NumeroFinal of a series; anything but
     // 102 raises ENfeException with that code and the signed request.
     virtual void InutilizarNumeracao(int CUF, const QString& CNPJ, Word Ano, int Serie, int NumeroInicial,
@@ -93,14 +92,14 @@ public:
                                      QString& XmlResposta, const QString& Modelo) = 0;
 
     // The taxpayer registry by CNPJ (14 characters) or CPF; not checked.
-    virtual std::unique_ptr<QDomDocument> ConsultarCadastro(const QString& CnpjCpf) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> ConsultarCadastro(const QString& CnpjCpf) = 0;
     // True when the document carries signatures that all verify.
     virtual bool VerificarXml(const QString& Xml) = 0;
     // An authorised note addressed to CNPJ. Resposta is set before the
     // answer is checked (139, then retNFe 140), so the caller has it also
     // when ENfeException is raised.
     virtual void BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
-                           std::unique_ptr<QDomDocument>& Resposta) = 0;
+                           std::unique_ptr<TKitXmlDocument>& Resposta) = 0;
 };
 using INFeControladorBasePtr = std::shared_ptr<INFeControladorBase>;
 
@@ -112,6 +111,16 @@ public:
     virtual bool EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml, TnfeRetornoEnvio& Retorno) = 0;
 };
 
+// The synchronous send of a note the writer has just built: its tree goes to
+// the signer as it is, never through text. Xml as in EnviarNFeSincrono (the
+// tree's text on entry, what a failure before signing leaves the caller).
+class INFeControladorArvore {
+public:
+    virtual ~INFeControladorArvore() = default;
+    virtual bool EnviarNFeSincrono(const QString& Chave, int NumLote, const TKitXmlDocument& Nota, QString& Xml,
+                                   TnfeRetornoEnvio& Retorno) = 0;
+};
+
 // Identities of later callers. 2 and 3 add no operation of their own (the
 // document check and the EPEC again); they stand apart rather than in one
 // chain so that a controller can have 3 without 2.
@@ -120,14 +129,14 @@ class INFeControlador3 : public virtual INFeControladorSincrono {};
 class INFeControlador4 : public virtual INFeControlador2, public virtual INFeControlador3 {
 public:
     // The national GTIN registry; the answer is not checked.
-    virtual std::unique_ptr<QDomDocument> ConsultarGTIN(const QString& GTIN) = 0;
+    virtual std::unique_ptr<TKitXmlDocument> ConsultarGTIN(const QString& GTIN) = 0;
 };
 
 class INFeDownload {
 public:
     virtual ~INFeDownload() = default;
     virtual void BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
-                           std::unique_ptr<QDomDocument>& Resposta) = 0;
+                           std::unique_ptr<TKitXmlDocument>& Resposta) = 0;
 };
 
 // Where the controllers get their SEFAZ clients: the core library's factory
@@ -151,7 +160,7 @@ void DefinirInformacaoNFe(TInformacaoNFe Informacao);
 // The controller's operations, shared by the NF-e controller below and the
 // NFC-e one (TNFCe_Controlador400 of uNFCe_Controlador, which differs where
 // FModeloNFCe says).
-class TControladorDFe400 : public virtual INFeControlador3, public INFeDownload {
+class TControladorDFe400 : public virtual INFeControlador3, public INFeDownload, public INFeControladorArvore {
 public:
     // Raises EnfeCoreError, checked in this order: "Pasta de Schemas
     // inválida", "Número de Série do certificado não definido", "UF do
@@ -171,28 +180,30 @@ public:
     QString EnviarLote(int NumLote, const QString& XmlLote) override;
     QString EnviarNFeAssincrono(const QString& Chave, int NumLote, QString& Xml) override;
     bool EnviarNFeSincrono(const QString& Chave, int NumLote, QString& Xml, TnfeRetornoEnvio& Retorno) override;
-    std::unique_ptr<QDomDocument> ConsultarStatusServico() override;
-    std::unique_ptr<QDomDocument> ConsultarSituacao(const QString& Chave) override;
-    std::unique_ptr<QDomDocument> ConsultarRecibo(const QString& NumRecibo) override;
+    bool EnviarNFeSincrono(const QString& Chave, int NumLote, const TKitXmlDocument& Nota, QString& Xml,
+                           TnfeRetornoEnvio& Retorno) override;
+    std::unique_ptr<TKitXmlDocument> ConsultarStatusServico() override;
+    std::unique_ptr<TKitXmlDocument> ConsultarSituacao(const QString& Chave) override;
+    std::unique_ptr<TKitXmlDocument> ConsultarRecibo(const QString& NumRecibo) override;
     QString AssinarNFe(const QString& Xml) override;
     QString GerarPreNFe(const QString& Xml) override;
 
-    std::unique_ptr<QDomDocument> EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
-                                                      const QString& NumSeqEvento, const QString& Correcao,
-                                                      int NumLote, TcceRetornoEnvio& Retorno,
-                                                      QString& XmlEnvio) override;
-    std::unique_ptr<QDomDocument> EnviarEPEC(int NumLote, const IBundle& Dados, TnfeRetornoEnvio& Retorno) override;
-    std::unique_ptr<QDomDocument> CancelarNFe(const QString& Chave, const QString& CnpjCpf,
-                                              const QString& Justificativa, const QString& NumProtocolo, int NumLote,
-                                              QString& NumProtocoloEvento, QString& XmlEvento, QString& XmlResposta,
-                                              bool ExibirMensagem) override;
+    std::unique_ptr<TKitXmlDocument> EnviarCartaCorrecao(const QString& Chave, const QString& CnpjCpf,
+                                                         const QString& NumSeqEvento, const QString& Correcao,
+                                                         int NumLote, TcceRetornoEnvio& Retorno,
+                                                         QString& XmlEnvio) override;
+    std::unique_ptr<TKitXmlDocument> EnviarEPEC(int NumLote, const IBundle& Dados, TnfeRetornoEnvio& Retorno) override;
+    std::unique_ptr<TKitXmlDocument> CancelarNFe(const QString& Chave, const QString& CnpjCpf,
+                                                 const QString& Justificativa, const QString& NumProtocolo, int NumLote,
+                                                 QString& NumProtocoloEvento, QString& XmlEvento, QString& XmlResposta,
+                                                 bool ExibirMensagem) override;
     void InutilizarNumeracao(int CUF, const QString& CNPJ, Word Ano, int Serie, int NumeroInicial, int NumeroFinal,
                              const QString& Justificativa, QString& XmlPedido, QString& XmlResposta,
                              const QString& Modelo) override;
-    std::unique_ptr<QDomDocument> ConsultarCadastro(const QString& CnpjCpf) override;
+    std::unique_ptr<TKitXmlDocument> ConsultarCadastro(const QString& CnpjCpf) override;
     bool VerificarXml(const QString& Xml) override;
     void BaixarNFe(const QString& CNPJ, const QString& Chave, TnfeRetornoDownload& Registro,
-                   std::unique_ptr<QDomDocument>& Resposta) override;
+                   std::unique_ptr<TKitXmlDocument>& Resposta) override;
 
     // The receipt wait of a synchronous send that SEFAZ turned asynchronous.
     void SetEsperaRecibo(int Intervalo, int Tentativas) {
@@ -200,14 +211,11 @@ public:
         FTentativasRecibo = Tentativas;
     }
 
-    // The one-line enviNFe batch of one signed note (no XML declaration
-    // inside), idLote in 15 digits, indSinc 1.
-    static QString MontarEnviNFe(int NumLote, const QString& XmlAssinado);
-
 protected:
     // The NFC-e controller's differences (see above).
     bool FModeloNFCe = false;
-    // The signed note as it is sent: the NFC-e adds its QR code here.
+    // The signed note as it is sent: the NFC-e adds its QR code here. A text
+    // other than XmlAssinado is read again as the note.
     virtual QString ComplementarNFe(const QString& XmlAssinado, bool Sincrono);
     // Saved as PastaXml/<time stamp><Sufixo> when SalvarXml is on.
     void GravarArquivo(const QString& Sufixo, const QString& Texto) const;
@@ -221,23 +229,30 @@ protected:
     QString FUFSefaz;
     int FLocalCertificado;
     // The unsigned request of a query, sent and its answer loaded.
-    std::unique_ptr<QDomDocument> Consultar(const QString& Pedido, const QString& ArquivoPedido,
-                                            const QString& ArquivoResposta,
-                                            const std::function<void(const QString& Xml, QString& Resposta)>& Enviar);
+    std::unique_ptr<TKitXmlDocument> Consultar(
+        const QString& Pedido, const QString& ArquivoPedido, const QString& ArquivoResposta,
+        const std::function<void(const QString& Xml, QString& Resposta)>& Enviar);
 
 private:
     // The receipt wait of the note with that key (empty: not known here).
     bool AguardarProtocolo(const QString& Chave, const QString& NumRecibo, int Intervalo, int Tentativas,
                            TnfeRetornoEnvio& Retorno);
-    QString AssinarESalvar(const QString& Chave, QString& Xml, bool Sincrono);
+    // Signs the loaded note, completes and saves it; Xml takes its text once
+    // all of that succeeded. Returns the note as it is sent.
+    std::unique_ptr<TArquivoXml> AssinarESalvar(const QString& Chave, std::unique_ptr<TArquivoXml> Nota, QString& Xml,
+                                                bool Sincrono);
+    bool EnviarSincrono(const QString& Chave, int NumLote, std::unique_ptr<TArquivoXml> Nota, QString& Xml,
+                        TnfeRetornoEnvio& Retorno);
+    // The enviNFe batch around the signed note; EXMLDocError without one.
+    std::unique_ptr<TArquivoXml> NovoLote(int NumLote, const TArquivoXml& Nota) const;
     // Refuses a note of the other model: an NFC-e has its own controller.
-    void ConferirModelo(const QString& Xml) const;
+    void ConferirModelo(const TArquivoXml& Nota) const;
     // Signs the evento request (XmlEvento), builds the envEvento batch around
     // it (Lote), saves and sends it (Tipo names the files; "epec" goes to the
     // national environment) and loads the answer (Resposta).
-    std::unique_ptr<QDomDocument> EnviarEvento(const QString& Pedido, const QString& Chave, int NumLote,
-                                               const QString& Tipo, bool LoteSemZeros, QString& XmlEvento,
-                                               QString& Lote, QString& Resposta) const;
+    std::unique_ptr<TKitXmlDocument> EnviarEvento(const QString& Pedido, const QString& Chave, int NumLote,
+                                                  const QString& Tipo, bool LoteSemZeros, QString& XmlEvento,
+                                                  QString& Lote, QString& Resposta) const;
 
     bool FSalvarXml = false;
     QString FPastaXml;
@@ -249,7 +264,7 @@ private:
 class TNFe_Controlador400 : public TControladorDFe400, public virtual INFeControlador4 {
 public:
     using TControladorDFe400::TControladorDFe400;
-    std::unique_ptr<QDomDocument> ConsultarGTIN(const QString& GTIN) override;
+    std::unique_ptr<TKitXmlDocument> ConsultarGTIN(const QString& GTIN) override;
 
     // Lets the user pick a certificate of that store (1 user, 2 machine);
     // false when cancelled, NumSerie then left as the choice left it.
@@ -264,7 +279,7 @@ public:
 // untouched; an empty Chave (a receipt's wait that was not given the note)
 // checks the environment alone. Whether its status authorises the note is
 // ProtocoloAutorizaUso's (KitDFeUtil).
-bool LerProtocoloNFe(const QDomElement& Raiz, const QString& Chave, int Ambiente, TnfeRetornoEnvio& Retorno);
+bool LerProtocoloNFe(const TKitXmlElement& Raiz, const QString& Chave, int Ambiente, TnfeRetornoEnvio& Retorno);
 
 // Registers the controllers' constructors with the company settings
 // (CriarNFe_Controlador400, CriarNFCe_Controlador400); called once at start-up.

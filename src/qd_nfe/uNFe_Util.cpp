@@ -1,6 +1,8 @@
 #include "uNFe_Util.h"
 
 #include <KitDFeUtil.h>
+#include <KitException.h>
+#include <KitXmlBase.h>
 
 #include <DateUtils.h>
 #include <Math.h>
@@ -9,10 +11,10 @@
 #include <ztFunc.h>
 
 #include <QCryptographicHash>
-#include <QDomDocument>
-#include <QDomElement>
 
 #include <utility>
+
+#include <libxml/xmlerror.h>
 
 namespace uNFe_Util_impl {
 
@@ -62,26 +64,26 @@ TDateTime LerDataHoraXml(const QString& Texto, bool ComHora, const char* Mensage
     return TDateTime(Dia.Value() + Horario.Value());
 }
 
-QDomElement Filho(const QDomElement& Pai, QStringView Ns, const QString& Nome) {
-    for (QDomElement E = Pai.firstChildElement(); !E.isNull(); E = E.nextSiblingElement())
-        if (E.localName() == Nome && E.namespaceURI() == Ns) return E;
+TKitXmlElement Filho(const TKitXmlElement& Pai, QStringView Ns, const QString& Nome) {
+    for (TKitXmlElement E = Pai.FirstChild(); !E.IsNull(); E = E.NextSibling())
+        if (E.LocalName() == Nome && E.NamespaceURI() == Ns) return E;
     return {};
 }
 
-QDomElement FilhoObrigatorio(const QDomElement& Pai, QStringView Ns, const QString& Nome) {
-    QDomElement E = Filho(Pai, Ns, Nome);
-    if (E.isNull()) throw EXMLDocError(Format(QStringLiteral("Node \"%s\" not found"), {Nome}));
+TKitXmlElement FilhoObrigatorio(const TKitXmlElement& Pai, QStringView Ns, const QString& Nome) {
+    TKitXmlElement E = Filho(Pai, Ns, Nome);
+    if (E.IsNull()) throw EXMLDocError(Format(QStringLiteral("Node \"%s\" not found"), {Nome}));
     return E;
 }
 
-QString TextoDe(const QDomElement& Pai, const QString& Nome) { return FilhoObrigatorio(Pai, NsNFe, Nome).text(); }
+QString TextoDe(const TKitXmlElement& Pai, const QString& Nome) { return FilhoObrigatorio(Pai, NsNFe, Nome).Text(); }
 
-QString TextoOpcional(const QDomElement& Pai, const QString& Nome) { return Filho(Pai, NsNFe, Nome).text(); }
+QString TextoOpcional(const TKitXmlElement& Pai, const QString& Nome) { return Filho(Pai, NsNFe, Nome).Text(); }
 
-QString DigestValue(const QDomElement& Assinatura) {
-    const QDomElement SignedInfo = FilhoObrigatorio(Assinatura, NsXmlDSig, QStringLiteral("SignedInfo"));
-    const QDomElement Reference = FilhoObrigatorio(SignedInfo, NsXmlDSig, QStringLiteral("Reference"));
-    return FilhoObrigatorio(Reference, NsXmlDSig, QStringLiteral("DigestValue")).text();
+QString DigestValue(const TKitXmlElement& Assinatura) {
+    const TKitXmlElement SignedInfo = FilhoObrigatorio(Assinatura, NsXmlDSig, QStringLiteral("SignedInfo"));
+    const TKitXmlElement Reference = FilhoObrigatorio(SignedInfo, NsXmlDSig, QStringLiteral("Reference"));
+    return FilhoObrigatorio(Reference, NsXmlDSig, QStringLiteral("DigestValue")).Text();
 }
 
 // Numbers of the XML read and written with "." while the builder runs.
@@ -282,23 +284,6 @@ QString LimparTextoXml(const QString& Texto, bool RemoverEspacosDuplos) {
     return Resultado;
 }
 
-QString VersaoLayoutNFe(int Codigo) {
-    switch (Codigo) {
-        case 1:
-            return QStringLiteral("1.10");
-        case 2:
-            return QStringLiteral("2.00");
-        case 3:
-            return QStringLiteral("2.01");
-        case 4:
-            return QStringLiteral("3.10");
-        case 5:
-            return QStringLiteral("4.00");
-        default:
-            return {};
-    }
-}
-
 // ---- Dates and time zone ----------------------------------------------------------
 
 TDateTime ConverterDataHoraXml(const QString& Texto) {
@@ -333,30 +318,40 @@ QString FormatarDataHoraComFuso(TDateTime DataHora) {
 
 // ---- XML and NFC-e QR codes ------------------------------------------------------
 
-std::unique_ptr<QDomDocument> CarregarXml(const QString& Xml) {
-    auto Documento = std::make_unique<QDomDocument>();
-    QString Erro;
-    int Linha = 0;
-    int Coluna = 0;
-    if (!Documento->setContent(Xml, true, &Erro, &Linha, &Coluna))
-        throw EXMLDocError(Format(QStringLiteral("Invalid XML at line %d, column %d: %s"), {Linha, Coluna, Erro}));
+std::unique_ptr<TKitXmlDocument> CarregarXml(const QString& Xml) {
+    auto Documento = std::make_unique<TKitXmlDocument>();
+    bool Lido = false;
+    xmlResetLastError();
+    try {
+        // The text is already decoded, so a declaration naming another encoding is overridden.
+        Lido = Documento->LoadXml(Xml.toUtf8(), "UTF-8");
+    } catch (const EKitException& E) {
+        throw EXMLDocError(E.Message());
+    }
+    if (!Lido) {
+        const xmlError* Erro = xmlGetLastError();
+        throw EXMLDocError(Format(
+            QStringLiteral("Documento XML inválido na linha %d, coluna %d: %s"),
+            {Erro ? Erro->line : 0, Erro ? Erro->int2 : 0,
+             Erro && Erro->message ? QString::fromUtf8(Erro->message).trimmed() : QStringLiteral("texto vazio")}));
+    }
     return Documento;
 }
 
 QString GerarQRCodeNFCeV1(const QString& Xml, int IdToken, const QString& UrlConsulta, const QString& CSC) {
     TSeparadorPonto Ponto;
     const auto Documento = CarregarXml(Xml);
-    const QDomElement Raiz = Documento->documentElement();
-    const QDomElement NFe =
-        Raiz.localName() == u"enviNFe" ? FilhoObrigatorio(Raiz, NsNFe, QStringLiteral("NFe")) : Raiz;
-    const QDomElement InfNFe = FilhoObrigatorio(NFe, NsNFe, QStringLiteral("infNFe"));
-    const QDomElement Ide = FilhoObrigatorio(InfNFe, NsNFe, QStringLiteral("ide"));
-    const QDomElement Dest = Filho(InfNFe, NsNFe, QStringLiteral("dest"));
-    const QDomElement ICMSTot =
+    const TKitXmlElement Raiz = Documento->Root();
+    const TKitXmlElement NFe =
+        Raiz.LocalName() == u"enviNFe" ? FilhoObrigatorio(Raiz, NsNFe, QStringLiteral("NFe")) : Raiz;
+    const TKitXmlElement InfNFe = FilhoObrigatorio(NFe, NsNFe, QStringLiteral("infNFe"));
+    const TKitXmlElement Ide = FilhoObrigatorio(InfNFe, NsNFe, QStringLiteral("ide"));
+    const TKitXmlElement Dest = Filho(InfNFe, NsNFe, QStringLiteral("dest"));
+    const TKitXmlElement ICMSTot =
         FilhoObrigatorio(FilhoObrigatorio(InfNFe, NsNFe, QStringLiteral("total")), NsNFe, QStringLiteral("ICMSTot"));
 
-    const QString chNFe = Copy(InfNFe.attribute(QStringLiteral("Id")), 4, 44);
-    const QString DocDest = Dest.isNull() ? QString()
+    const QString chNFe = Copy(InfNFe.Attribute(QStringLiteral("Id")), 4, 44);
+    const QString DocDest = Dest.IsNull() ? QString()
                                           : TextoOpcional(Dest, QStringLiteral("CNPJ")) +
                                                 TextoOpcional(Dest, QStringLiteral("CPF")) +
                                                 TextoOpcional(Dest, QStringLiteral("idEstrangeiro"));
@@ -387,20 +382,20 @@ QString GerarQRCodeNFCeV2(const QString& Xml, int IdToken, const QString& UrlCon
                           const QString& CSC, bool Online) {
     TSeparadorPonto Ponto;
     const auto Documento = CarregarXml(Xml);
-    const QDomElement Raiz = Documento->documentElement();
-    const QDomElement InfNFe = FilhoObrigatorio(Raiz, NsNFe, QStringLiteral("infNFe"));
-    const QDomElement Ide = FilhoObrigatorio(InfNFe, NsNFe, QStringLiteral("ide"));
-    const QDomElement ICMSTot =
+    const TKitXmlElement Raiz = Documento->Root();
+    const TKitXmlElement InfNFe = FilhoObrigatorio(Raiz, NsNFe, QStringLiteral("infNFe"));
+    const TKitXmlElement Ide = FilhoObrigatorio(InfNFe, NsNFe, QStringLiteral("ide"));
+    const TKitXmlElement ICMSTot =
         FilhoObrigatorio(FilhoObrigatorio(InfNFe, NsNFe, QStringLiteral("total")), NsNFe, QStringLiteral("ICMSTot"));
 
-    const QString chNFe = Copy(InfNFe.attribute(QStringLiteral("Id")), 4, 44);
+    const QString chNFe = Copy(InfNFe.Attribute(QStringLiteral("Id")), 4, 44);
     const QString Versao = QStringLiteral("2");
     const QString tpAmb = TextoDe(Ide, QStringLiteral("tpAmb"));
     const QString Dia =
         Format(QStringLiteral("%.2d"), {int(DayOf(ConverterDataHoraXml(TextoDe(Ide, QStringLiteral("dhEmi")))))});
     const QString vNF = Valor2Casas(TextoDe(ICMSTot, QStringLiteral("vNF")));
-    const QDomElement Assinatura = Filho(Raiz, NsXmlDSig, QStringLiteral("Signature"));
-    if (Assinatura.isNull())
+    const TKitXmlElement Assinatura = Filho(Raiz, NsXmlDSig, QStringLiteral("Signature"));
+    if (Assinatura.IsNull())
         throw uAppCore::EValidationError(
             QStringLiteral("Não é possível gerar a URL do QR-Code. Xml não assinado digitalmente"));
     const QString digVal = TextoParaHex(DigestValue(Assinatura));

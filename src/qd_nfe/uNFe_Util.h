@@ -15,7 +15,7 @@
 
 #include <memory>
 
-class QDomDocument;
+class TKitXmlDocument;
 
 // Raised when an XML text does not parse or lacks a node the caller needs.
 QD_DECLARE_EXCEPTION(EXMLDocError, Exception)
@@ -92,8 +92,6 @@ QString TextoParaHex(const QString& Texto);
 // plain ones, drops line breaks, turns a tab into two blanks, trims, and with
 // RemoverEspacosDuplos collapses every run of blanks into one.
 QString LimparTextoXml(const QString& Texto, bool RemoverEspacosDuplos);
-// 1 "1.10", 2 "2.00", 3 "2.01", 4 "3.10", 5 "4.00"; empty for any other code.
-QString VersaoLayoutNFe(int Codigo);
 
 // ---- Dates and time zone ----------------------------------------------------------
 
@@ -121,8 +119,9 @@ QString FormatarDataHoraComFuso(TDateTime DataHora);
 
 // ---- XML and NFC-e QR codes ------------------------------------------------------
 
-// A namespace-aware document of the text; EXMLDocError when it does not parse.
-std::unique_ptr<QDomDocument> CarregarXml(const QString& Xml);
+// The document of the text, read by libxml2 with no DOCTYPE, no entity and
+// nothing from the network; EXMLDocError when it is not read whole.
+std::unique_ptr<TKitXmlDocument> CarregarXml(const QString& Xml);
 
 // Both return the signed NFC-e XML with its infNFeSupl group; the CSC only
 // feeds the hash and never reaches the log. User-interface thread only: they

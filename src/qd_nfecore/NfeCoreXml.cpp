@@ -37,6 +37,8 @@ namespace NfeCoreXml_impl {
 
 const xmlChar* Txt(const char* Texto) { return reinterpret_cast<const xmlChar*>(Texto); }
 
+const xmlChar* const NamespaceNFe = Txt("http://www.portalfiscal.inf.br/nfe");
+
 QString Texto(const xmlChar* Valor) { return QString::fromUtf8(reinterpret_cast<const char*>(Valor)); }
 
 // The last xmlsec failure, for the message of a failed signing. xmlsec's
@@ -282,21 +284,6 @@ xmlSchemaPtr Esquema(const QString& Arquivo) {
     return esquema;
 }
 
-QString VersaoLayout(int Codigo) {
-    switch (Codigo) {
-        case 1:
-            return QStringLiteral("1.10");
-        case 2:
-            return QStringLiteral("2.00");
-        case 3:
-            return QStringLiteral("2.01");
-        case 4:
-            return QStringLiteral("3.10");
-        default:
-            return QStringLiteral("4.00");
-    }
-}
-
 // The schema file of the root, matched without case ("NFe" → nfe_v4.00.xsd).
 // Identity and last change of a file or folder; empty when it is not there.
 // Adding, removing or renaming a file in a folder changes the folder's time.
@@ -343,6 +330,23 @@ QString ArquivoEsquema(const QString& Pasta, const QString& Raiz, const QString&
 
 using namespace NfeCoreXml_impl;
 
+QString VersaoLayoutNFe(int Codigo) {
+    switch (Codigo) {
+        case 1:
+            return QStringLiteral("1.10");
+        case 2:
+            return QStringLiteral("2.00");
+        case 3:
+            return QStringLiteral("2.01");
+        case 4:
+            return QStringLiteral("3.10");
+        case 5:
+            return QStringLiteral("4.00");
+        default:
+            return {};
+    }
+}
+
 TArquivoXml::TArquivoXml() { IniciarXmlSec(); }
 
 TArquivoXml::~TArquivoXml() {
@@ -363,6 +367,53 @@ void TArquivoXml::Carregar(const QString& Xml) {
     }
     if (FDoc) xmlFreeDoc(FDoc);
     FDoc = doc;
+}
+
+void TArquivoXml::Carregar(const TKitXmlDocument& Documento) {
+    xmlDocPtr doc = Documento.DocumentoLibxml2();
+    if (!doc) throw ENfeCoreException(QStringLiteral("Documento XML inválido: texto vazio"));
+    if (FDoc) xmlFreeDoc(FDoc);
+    FDoc = doc;
+}
+
+bool TArquivoXml::MontarEnviNFe(int NumLote, const TArquivoXml& Nota) {
+    xmlNodePtr raiz = Nota.FDoc ? xmlDocGetRootElement(Nota.FDoc) : nullptr;
+    xmlNodePtr nfe = nullptr;
+    if (ENomeado(raiz, "NFe"))
+        nfe = raiz;
+    else if (ENomeado(raiz, "enviNFe"))
+        for (xmlNodePtr n = raiz->children; n && !nfe; n = n->next)
+            if (ENomeado(n, "NFe", NamespaceNFe)) nfe = n;
+    if (!nfe) return false;
+    xmlDocPtr doc = xmlNewDoc(Txt("1.0"));
+    xmlNodePtr lote = xmlNewDocNode(doc, nullptr, Txt("enviNFe"), nullptr);
+    xmlDocSetRootElement(doc, lote);
+    xmlNsPtr ns = xmlNewNs(lote, NamespaceNFe, nullptr);
+    xmlSetNs(lote, ns);
+    xmlNewProp(lote, Txt("versao"), Txt("4.00"));
+    xmlNewChild(lote, ns, Txt("idLote"), Txt(QByteArray::number(NumLote).rightJustified(15, '0').constData()));
+    xmlNewChild(lote, ns, Txt("indSinc"), Txt("1"));
+    // The copy declares on the note the namespaces it used from above, as
+    // the note's own text in the batch always did.
+    xmlAddChild(lote, xmlDocCopyNode(nfe, doc, 1));
+    if (FDoc) xmlFreeDoc(FDoc);
+    FDoc = doc;
+    return true;
+}
+
+QString TArquivoXml::TextoNoCaminho(const QStringList& Caminho) const {
+    xmlNodePtr no = FDoc ? xmlDocGetRootElement(FDoc) : nullptr;
+    for (const QString& nome : Caminho) {
+        const QByteArray local = nome.toUtf8();
+        xmlNodePtr filho = no ? no->children : nullptr;
+        while (filho && !ENomeado(filho, local.constData())) filho = filho->next;
+        no = filho;
+    }
+    if (!no) return {};
+    xmlChar* texto = xmlNodeGetContent(no);
+    const QString resultado = Texto(texto);
+    xmlFree(texto);
+    return resultado;
 }
 
 void TArquivoXml::DefinirVersaoLayout(int Codigo) { FVersaoLayout = Codigo; }
@@ -446,8 +497,16 @@ bool TArquivoXml::Validar(QString& Erro) {
             QStringLiteral("Pasta de esquemas XML inválida: %1.").arg(QDir::toNativeSeparators(FPastaSchemas)));
     xmlNodePtr raiz = xmlDocGetRootElement(FDoc);
     xmlChar* versao = xmlGetProp(raiz, Txt("versao"));
-    const QString versaoTexto = versao ? Texto(versao) : VersaoLayout(FVersaoLayout);
+    const bool semVersao = !versao;
+    const QString versaoTexto = versao ? Texto(versao) : VersaoLayoutNFe(FVersaoLayout);
     xmlFree(versao);
+    // Guessing a version for a layout nobody knows would validate the note
+    // against a schema it was never written for.
+    if (semVersao && versaoTexto.isEmpty())
+        throw ENfeCoreException(QStringLiteral("Versão de layout da NF-e desconhecida (%1): o documento %2 não "
+                                               "traz o atributo versao.")
+                                    .arg(FVersaoLayout)
+                                    .arg(Texto(raiz->name)));
     xmlSchemaPtr esquema = Esquema(ArquivoEsquema(FPastaSchemas, Texto(raiz->name), versaoTexto));
 
     QStringList erros;

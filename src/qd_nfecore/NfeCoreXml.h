@@ -4,15 +4,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct _xmlDoc;
 struct TDFeSSL;
+class TKitXmlDocument;
 
 // Loads the certificate of that serial and store (ObterCertificado: its
 // validity checked) into the DF-e component's certificate object: the
 // holder's CNPJ and the signer NotaFiscal.AssinarNota uses, which signs with
 // TArquivoXml.
 void CarregarCertificadoDFe(TDFeSSL& SSL, const QString& NumeroSerie, int Local);
+
+// 1 "1.10", 2 "2.00", 3 "2.01", 4 "3.10", 5 "4.00"; empty for any other code.
+QString VersaoLayoutNFe(int Codigo);
 
 class TArquivoXml {
 public:
@@ -23,7 +28,18 @@ public:
 
     // Replaces the document with the text; raises ENfeCoreException when it is not well-formed.
     void Carregar(const QString& Xml);
-    // The layout code (5 = "4.00") gives the schema version of a root without "versao".
+    // Replaces the document with the writer's tree, handed to libxml2 node by
+    // node: the same document its text would give, without making the text.
+    void Carregar(const TKitXmlDocument& Documento);
+    // Replaces the document with the enviNFe batch (idLote in 15 digits,
+    // indSinc 1) of the note Nota holds, alone or in a batch; false, the
+    // document untouched, when Nota has no NFe.
+    bool MontarEnviNFe(int NumLote, const TArquivoXml& Nota);
+    // The text of the element reached from the root through the first child
+    // of each local name; empty when one is missing.
+    QString TextoNoCaminho(const QStringList& Caminho) const;
+    // The layout code (5 = "4.00") gives the schema version of a root without
+    // "versao"; with an unknown code such a root is not validated at all.
     void DefinirVersaoLayout(int Codigo);
     void DefinirPastaSchemas(const QString& Pasta);
     // Signs the first element of that name ("infNFe", "infEvento", "infInut")

@@ -185,15 +185,15 @@ QVariant TBasePedidos::GetVendedorId() { return FieldByName(QStringLiteral("vend
 QVariant TBasePedidos::GetMecanicoId() { return FieldByName(QStringLiteral("mecanico_id")).Value(); }
 QVariant TBasePedidos::GetTranspId() { return FieldByName(QStringLiteral("transp_id")).Value(); }
 QString TBasePedidos::GetTipoFrete() { return FieldByName(QStringLiteral("tipo_frete")).AsString(); }
-double TBasePedidos::GetVrFrete() { return FieldByName(QStringLiteral("vr_frete")).AsFloat(); }
+Currency TBasePedidos::GetVrFrete() { return Dinheiro("vr_frete"); }
 double TBasePedidos::GetPesoBruto() { return FieldByName(QStringLiteral("peso_bruto")).AsFloat(); }
 double TBasePedidos::GetPesoLiq() { return FieldByName(QStringLiteral("peso_liq")).AsFloat(); }
 QString TBasePedidos::GetEspecieNota() { return FieldByName(QStringLiteral("especie_nota")).AsString(); }
 int TBasePedidos::GetVolume() { return FieldByName(QStringLiteral("volume")).AsInteger(); }
 QVariant TBasePedidos::GetObservacao() { return FieldByName(QStringLiteral("observacao")).Value(); }
 TDateTime TBasePedidos::GetDataEmissao() { return FieldByName(QStringLiteral("dataemissao")).AsDateTime(); }
-double TBasePedidos::GetValorDesconto() { return FieldByName(QStringLiteral("nvalordesc")).AsFloat(); }
-double TBasePedidos::GetValorPedido() { return FieldByName(QStringLiteral("valorpedido")).AsFloat(); }
+Currency TBasePedidos::GetValorDesconto() { return Dinheiro("nvalordesc"); }
+Currency TBasePedidos::GetValorPedido() { return Dinheiro("valorpedido"); }
 bool TBasePedidos::GetFaturado() { return FieldByName(QStringLiteral("lfaturado")).AsString() == u'T'; }
 void TBasePedidos::SetFaturado(bool Value) {
     FieldByName(QStringLiteral("lfaturado")).SetAsString(Value ? QStringLiteral("T") : QStringLiteral("F"));
@@ -329,7 +329,7 @@ void TBasePedidos::CancelarPedido(int PedidoId, bool PermitirBaixado, TDBContext
         Format(QStringLiteral("%s%.10d"), {pedido.GetSiglaTipo(), pedido.GetNumero()}) + QStringLiteral("  /  ") +
         QStringLiteral("Cliente: ") + pedido.GetNomeCliente() + QStringLiteral("  /  ") + QStringLiteral("Emissão: ") +
         FormatDateTime(QStringLiteral("dd/mm/yyyy"), pedido.GetDataEmissao()) + QStringLiteral("  /  ") +
-        QStringLiteral("Valor: ") + FormatFloat(QStringLiteral(",0.00"), pedido.GetValorPedido());
+        QStringLiteral("Valor: ") + FormatCurr(QStringLiteral(",0.00"), pedido.GetValorPedido());
     if (Ctx.Transaction)
         GravarLogSistemaNaTransacao(auditoria.left(200), 6, *Ctx.Transaction);
     else

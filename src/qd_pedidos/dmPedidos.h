@@ -56,15 +56,15 @@ public:
     QVariant GetMecanicoId();
     QVariant GetTranspId();
     QString GetTipoFrete();
-    double GetVrFrete();
+    Currency GetVrFrete();
     double GetPesoBruto();
     double GetPesoLiq();
     QString GetEspecieNota();
     int GetVolume();
     QVariant GetObservacao();
     TDateTime GetDataEmissao();
-    double GetValorDesconto();
-    double GetValorPedido();
+    Currency GetValorDesconto();
+    Currency GetValorPedido();
     bool GetFaturado();
     void SetFaturado(bool Value);
     bool GetFaturadoServicos();

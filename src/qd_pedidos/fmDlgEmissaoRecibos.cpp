@@ -1,4 +1,5 @@
 #include "fmDlgEmissaoRecibos.h"
+#include "fmDlgPesquisaCliente.h"
 
 #include "repRecibo.h"
 
@@ -51,7 +52,7 @@ QString LinhaVazia() { return u'|' + QString(78, u' ') + u'|'; }
 
 using namespace fmDlgEmissaoRecibos_impl;
 
-std::function<bool(IBundlePtr& Dados)> TfrmDlgEmissaoRecibos::PesquisarCliente;
+std::function<bool(IBundlePtr& Dados)> TfrmDlgEmissaoRecibos::PesquisarCliente = TfrmDlgPesquisaCliente::Pesquisar;
 
 TfrmDlgEmissaoRecibos::TfrmDlgEmissaoRecibos(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) { CriarComponentes(); }
 
@@ -163,12 +164,12 @@ void TfrmDlgEmissaoRecibos::FormCreate() {
 }
 
 void TfrmDlgEmissaoRecibos::Emitir(const QString& CpfCnpj, const QVariant& CodCliente, const QString& Pagador,
-                                   TDateTime Data, double Valor, const QString& Referente, bool SemSelecao) {
+                                   TDateTime Data, Currency Valor, const QString& Referente, bool SemSelecao) {
     TFormPtr<TfrmDlgEmissaoRecibos> f(TForm::Create<TfrmDlgEmissaoRecibos>());
     f->edtCPF_CNPJ->SetText(FormatarCpfCnpj(CpfCnpj));
     f->edtDataRecibo->SetAsDateTime(Data);
     f->edtDataReciboExit();
-    f->edtValorRecibo->SetAsFloat(Valor);
+    f->edtValorRecibo->SetAsFloat(Valor.ToDouble());  // the edit holds a double
     f->edtValorReciboExit();
     if (CodCliente.isNull()) {
         f->edtPagador1->SetText(Pagador);

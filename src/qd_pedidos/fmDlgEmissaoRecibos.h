@@ -29,11 +29,11 @@ public:
     // Prefilled and shown modally; an empty Referente takes the station's
     // default receipt text, and SemSelecao leaves it unselected.
     static void Emitir(const QString& CpfCnpj, const QVariant& CodCliente, const QString& Pagador, TDateTime Data,
-                       double Valor, const QString& Referente, bool SemSelecao);
+                       Currency Valor, const QString& Referente, bool SemSelecao);
 
     // The customer search the search button and F3 run: true on Ok, with the
-    // chosen customer's "codigo". Set by the program at start-up; unset, the
-    // button does nothing.
+    // chosen customer's "codigo": the customer search unless a test puts its
+    // own; empty, the button does nothing.
     static std::function<bool(IBundlePtr& Dados)> PesquisarCliente;
 
     // The graphic receipt as the dialog's fields fill it, ready to prepare.

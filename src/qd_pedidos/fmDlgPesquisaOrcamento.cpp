@@ -1,4 +1,5 @@
 #include "fmDlgPesquisaOrcamento.h"
+#include "fmDlgPedeSenhaVendedor.h"
 
 #include "uPesquisaPedidos.h"
 
@@ -89,7 +90,8 @@ bool SenhaVendedorLigada() {
 
 using namespace fmDlgPesquisaOrcamento_impl;
 
-std::function<bool(int& Codigo, QString& Nome)> TfrmDlgPesquisaOrcamento::PedirSenhaVendedor;
+std::function<bool(int& Codigo, QString& Nome)> TfrmDlgPesquisaOrcamento::PedirSenhaVendedor =
+    TfrmDlgPedeSenhaVendedor::PedirSenha;
 std::function<qint64()> TfrmDlgPesquisaOrcamento::SegundosSemEntrada = &SegundosSemEntradaPadrao;
 
 TfrmDlgPesquisaOrcamento::TfrmDlgPesquisaOrcamento(QWidget* Owner) : TfrmDlgPesquisa(Owner) { CriarComponentes(); }

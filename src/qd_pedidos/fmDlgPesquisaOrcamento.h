@@ -37,7 +37,7 @@ public:
     static bool Pesquisar(bool OrdemServico, int& Numero, int StatusSet);
 
     // The seller-password prompt: true on Ok with the seller's code and name.
-    // Set by the program at start-up; unset, every access is refused.
+    // The seller password prompt unless a test puts its own; empty, every access is refused.
     static std::function<bool(int& Codigo, QString& Nome)> PedirSenhaVendedor;
     // Seconds since the last keyboard or mouse input on the workstation.
     static std::function<qint64()> SegundosSemEntrada;

@@ -20,7 +20,7 @@
 #include <SysUtils.h>
 #include <uEmpresaAtual.h>
 #include <uFirebirdConnectionFactory.h>
-#include <uQdReportServer.h>
+#include <uQdReportServerClient.h>
 #include <ztDialogs.h>
 
 class ENfeException;

@@ -4,7 +4,12 @@
 
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
+#include <fmCadBancos.h>
+#include <fmCadCategorias.h>
+#include <fmCadDesc_Padrao.h>
 #include <fmCadGruposUsuarios.h>
+#include <fmCadPgtosFixos.h>
+#include <fmCadRecbtosFixos.h>
 #include <fmCadUsuarios.h>
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgBRWizard.h>
@@ -19,6 +24,8 @@
 #include <fmDlgRegistro.h>
 #include <fmDlgSobreSistema.h>
 #include <fmWizardNotificacoes.h>
+#include <repListagemBancos.h>
+#include <repListagemCategorias.h>
 #include <repListagemEstacoes.h>
 #include <repListagemFeriados.h>
 #include <repListagemUsuarios.h>
@@ -69,6 +76,8 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"actAbrirAjudaSobre", [] { TfrmDlgSobreSistema::Exibir(); }},
         {"TfrmCadUsuarios", &AbrirCadastro<TfrmCadUsuarios>},
         {"TfrmCadGruposUsuarios", &AbrirCadastro<TfrmCadGruposUsuarios>},
+        {"TfrmCadRecbtosFixos", &AbrirCadastro<TfrmCadRecbtosFixos>},
+        {"TfrmCadPgtosFixos", &AbrirCadastro<TfrmCadPgtosFixos>},
         {"TfrmWizardNotificacoes", [] { TfrmWizardNotificacoes::Exibir(); }},
         {"TfrmDlgBRWizard", [] { TfrmDlgBRWizard::Executar(); }},
         {"TfrmDlgRegistro", [] { TfrmDlgRegistro::Exibir(); }},
@@ -79,6 +88,11 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmDlgParamRelPermissoes", [] { TfrmDlgParamRelPermissoes::Executar(); }},
         {"TfrmDlgEnviarEmail", &AbrirEnvioEmail},
         {"TfrmDlgEmissaoRecibos", &AbrirRecibo},
+        {"TfrmCadCategorias", &AbrirCadastro<TfrmCadCategorias>},
+        {"TqrListagemCategorias", [] { TqrListagemCategorias::Visualizar(); }},
+        {"TfrmCadBancos", &AbrirCadastro<TfrmCadBancos>},
+        {"TqrListagemBancos", [] { TqrListagemBancos::Visualizar(); }},
+        {"TfrmCadDesc_Padrao", &AbrirCadastro<TfrmCadDesc_Padrao>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });

@@ -3,6 +3,7 @@
 // (printers, file chooser, desktop) answering as a test scripts them.
 #pragma once
 
+#include <QdFotos.h>
 #include <Classes.h>
 #include <IniFiles.h>
 #include <Servicos.h>
@@ -40,8 +41,7 @@ inline QString Secao(const QString& Arquivo, const QString& Nome) {
 
 // A picture of the screen for a person to look at, when QD_FOTOS names a folder.
 inline void Foto(QWidget* Tela, const QString& Nome) {
-    if (const QByteArray pasta = qgetenv("QD_FOTOS"); !pasta.isEmpty())
-        Tela->grab().save(QString::fromLocal8Bit(pasta) + u'/' + Nome + QStringLiteral(".png"));
+    FotografarWidget(*Tela, Nome);
 }
 
 // The station's printers, as the print service lists them.

@@ -1,5 +1,6 @@
 #include "../../qd_interface/tests/BancoTelas.h"
 
+#include <QdFotos.h>
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <DBClient.h>
@@ -10,7 +11,6 @@
 #include <uAppCore.h>
 #include <ztButton.h>
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -310,12 +310,11 @@ TEST_F(CadPermissoes, OkWithoutTheUserOnlyWarns) {
 }
 
 TEST_F(CadPermissoes, Picture) {
-    const QByteArray pasta = qgetenv("QD_FOTOS");
-    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    if (qgetenv("QD_FOTOS").isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
     Abrir(5);
     Editor->SetCampoSelecionado(QStringLiteral("LACESSAR"));
     Editor->show();
-    Editor->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmCadPermissoes.png")));
+    FotografarWidget(*Editor, QStringLiteral("fmCadPermissoes"));
 }
 
 }  // namespace

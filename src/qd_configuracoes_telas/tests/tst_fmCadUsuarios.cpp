@@ -1,6 +1,7 @@
 #include "../../qd_interface/tests/BancoTelas.h"
 #include "../../qd_interface/tests/PesquisaRoteirizada.h"
 
+#include <QdFotos.h>
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <MessageHook.h>
@@ -491,14 +492,13 @@ TEST_F(CadUsuarios, PhotoFromAFileAndCutToTheClipboard) {
 }
 
 TEST_F(CadUsuarios, Picture) {
-    const QByteArray pasta = qgetenv("QD_FOTOS");
-    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    if (qgetenv("QD_FOTOS").isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
     TfrmCadUsuariosTeste::Versao = 8;  // with the membership grid
     Form.reset(TForm::Create<TfrmCadUsuariosTeste>());
     Posicionar(5);
     Form->resize(760, 520);
     Form->show();
-    Form->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmCadUsuarios.png")));
+    FotografarWidget(*Form, QStringLiteral("fmCadUsuarios"));
 }
 
 using PesquisaRoteirizada::Escolher;

@@ -1,5 +1,6 @@
 #include "../../qd_interface/tests/BancoRelatorios.h"
 
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <fmDlgAuditoriaExclusao.h>
@@ -73,8 +74,7 @@ TEST_F(TfrmDlgAuditoriaExclusaoTest, OpensWithEveryTypeAndNoUser) {
     Word tecla = VK_DELETE;
     f->FormKeyDown(tecla, {});
     EXPECT_EQ(f->cboUsuario->currentIndex(), -1);
-    if (const QByteArray p = qgetenv("QD_FOTOS"); !p.isEmpty())
-        f->grab().save(QString::fromLocal8Bit(p) + QStringLiteral("/fmDlgAuditoriaExclusao.png"));
+    FotografarWidget(*f, QStringLiteral("fmDlgAuditoriaExclusao"));
 }
 
 // Ok previews the events the filters choose, ordered by date, time and type;

@@ -1,5 +1,6 @@
 #include "../../qd_interface/tests/BancoRelatorios.h"
 
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <fbapi.h>
 #include <fmDlgRegistro.h>
@@ -145,8 +146,7 @@ TEST_F(TfrmDlgRegistroTest, OperatingSystemPageRunsTheMemoryView) {
     EXPECT_TRUE(so[0].startsWith(QStringLiteral("Build OS =")));
     EXPECT_EQ(so[2], QStringLiteral("Registrado Para ="));
     EXPECT_EQ(so[6], QStringLiteral("Plataforma =Linux"));
-    if (const QByteArray p = qgetenv("QD_FOTOS"); !p.isEmpty())
-        f->grab().save(QString::fromLocal8Bit(p) + QStringLiteral("/fmDlgRegistro_so.png"));
+    FotografarWidget(*f, QStringLiteral("fmDlgRegistro_so"));
 
     f->Memoria = {63, 8ULL << 30, 3ULL << 29, 2ULL << 30, 1ULL << 30, 12ULL << 30, 7ULL << 29};
     f->Timer1Timer();
@@ -159,15 +159,13 @@ TEST_F(TfrmDlgRegistroTest, OperatingSystemPageRunsTheMemoryView) {
     EXPECT_EQ(f->findChild<QProgressBar*>(QStringLiteral("gauMemUtilizada1"))->value(), 12);
     EXPECT_EQ(f->findChild<QProgressBar*>(QStringLiteral("gauMemUtilizada2"))->value(), 12);
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblPercentual"))->text(), QStringLiteral("63%"));
-    if (const QByteArray p = qgetenv("QD_FOTOS"); !p.isEmpty())
-        f->grab().save(QString::fromLocal8Bit(p) + QStringLiteral("/fmDlgRegistro_memoria.png"));
+    FotografarWidget(*f, QStringLiteral("fmDlgRegistro_memoria"));
 
     f->TreeView1->setCurrentItem(f->TreeView1->topLevelItem(0));
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_FALSE(f->pnlRAM->isVisible());
     EXPECT_EQ(Linhas(*f).value(1), QStringLiteral("Usuário=MARIA"));
-    if (const QByteArray p = qgetenv("QD_FOTOS"); !p.isEmpty())
-        f->grab().save(QString::fromLocal8Bit(p) + QStringLiteral("/fmDlgRegistro_geral.png"));
+    FotografarWidget(*f, QStringLiteral("fmDlgRegistro_geral"));
 }
 
 // Ok closes the dialog; Cancela and Ajuda are not offered.

@@ -1,5 +1,6 @@
 #include "../../qd_interface/tests/BancoTelas.h"
 
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <dmUtilities.h>
 #include <fmDlgSobreSistema.h>
@@ -47,8 +48,7 @@ TEST_F(TfrmDlgSobreSistemaTest, ShowsVersionAndCurrentYear) {
     EXPECT_TRUE(direitos.contains(QString::number(QDate::currentDate().year()))) << direitos.toStdString();
     EXPECT_FALSE(direitos.contains(QStringLiteral("%d")));
     EXPECT_EQ(f->findChild<TztButton*>(QStringLiteral("btnFechar"))->Caption(), QStringLiteral("x"));
-    if (const QByteArray p = qgetenv("QD_FOTOS"); !p.isEmpty())
-        f->grab().save(QString::fromLocal8Bit(p) + QStringLiteral("/fmDlgSobreSistema.png"));
+    FotografarWidget(*f, QStringLiteral("fmDlgSobreSistema"));
 }
 
 // A click on the picture, the logo, any label or "x" closes the box.
@@ -82,11 +82,7 @@ TEST_F(TfrmDlgSobreSistemaTest, ThemeChoosesTheBox) {
         bool veltrano = !c.Veltrano;
         modal.Esperar([&](TForm& F) {
             veltrano = qobject_cast<TfrmDlgSobreSistemaVeltrano*>(&F) != nullptr;
-            if (veltrano && !qgetenv("QD_FOTOS").isEmpty()) {
-                F.show();
-                F.grab().save(QString::fromLocal8Bit(qgetenv("QD_FOTOS")) +
-                              QStringLiteral("/fmDlgSobreSistemaVeltrano.png"));
-            }
+            if (veltrano) FotografarWidget(F, QStringLiteral("fmDlgSobreSistemaVeltrano"));
             return int(mrCancel);
         });
         TfrmDlgSobreSistema::Exibir();

@@ -15,17 +15,22 @@
 
 namespace {
 
+// The text libxml2 writes of its own tree, which goes with it.
+QByteArray Escrito(xmlDoc* Doc) {
+    if (!Doc) return QByteArray("(no document)");
+    xmlChar* texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemoryEnc(Doc, &texto, &tamanho, "UTF-8");
+    QByteArray r(reinterpret_cast<const char*>(texto), tamanho);
+    xmlFree(texto);
+    xmlFreeDoc(Doc);
+    return r;
+}
+
 // libxml2 reading a text and writing it again, as UTF-8 with the declaration.
 QByteArray ComoLibxml2Escreve(const QByteArray& Xml) {
     xmlDoc* doc = xmlReadMemory(Xml.constData(), int(Xml.size()), nullptr, nullptr, XML_PARSE_NONET);
-    if (!doc) return QByteArray("(libxml2 cannot read it)");
-    xmlChar* texto = nullptr;
-    int tamanho = 0;
-    xmlDocDumpMemoryEnc(doc, &texto, &tamanho, "UTF-8");
-    QByteArray r(reinterpret_cast<const char*>(texto), tamanho);
-    xmlFree(texto);
-    xmlFreeDoc(doc);
-    return r;
+    return doc ? Escrito(doc) : QByteArray("(libxml2 cannot read it)");
 }
 
 QByteArray ComDeclaracao(const char* Corpo) {
@@ -101,6 +106,42 @@ TEST(TKitXmlDocument, WritesTheTextLibxml2WritesForTheSameTree) {
         const QByteArray xml = doc.Xml();
         EXPECT_EQ(xml, ComDeclaracao(c.Esperado));
         EXPECT_EQ(xml, ComoLibxml2Escreve(xml));
+        // Handed to libxml2 as a tree, the document is the one its text gives.
+        EXPECT_EQ(Escrito(doc.DocumentoLibxml2()), xml);
+    }
+}
+
+// How answers' protocols have always been stored: the namespace declared
+// where it changes, blank texts between tags dropped, CDATA as text.
+TEST(TKitXmlElement, XmlIsoladoDeclaresNamespacesWhereTheyChange) {
+    struct {
+        const char* Caso;
+        const char* Resposta;
+        const char* Esperado;
+    } const casos[] = {
+        {"indented answer, escapes",
+         "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><protNFe versao=\"4.00\">\n  "
+         "<infProt Id=\"ID1\">\n    <cStat>100</cStat>\n    <xMotivo>Autorizado o uso da NF-e &amp; &lt;ok&gt; "
+         "\"aspas\" São</xMotivo>\n  </infProt>\n</protNFe></retEnviNFe>",
+         "<protNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infProt Id=\"ID1\"><cStat>100</cStat>"
+         "<xMotivo>Autorizado o uso da NF-e &amp; &lt;ok&gt; \"aspas\" São</xMotivo></infProt></protNFe>"},
+        {"prefixed answer",
+         "<ns2:retConsSitNFe xmlns:ns2=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><ns2:protNFe "
+         "versao=\"4.00\"><ns2:infProt><ns2:cStat>100</ns2:cStat></ns2:infProt></ns2:protNFe></ns2:retConsSitNFe>",
+         "<ns2:protNFe xmlns:ns2=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><ns2:infProt><ns2:cStat>100"
+         "</ns2:cStat></ns2:infProt></ns2:protNFe>"},
+        {"attributes, blanks only, CDATA, another namespace, none",
+         "<r xmlns=\"http://www.portalfiscal.inf.br/nfe\"><protNFe a=\"x&amp;&quot;y&lt;\"><infProt/><vazio>   </vazio>"
+         "<c><![CDATA[a<b]]></c><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo/></Signature>"
+         "<d xmlns=\"\">t</d></protNFe></r>",
+         "<protNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" a=\"x&amp;&quot;y&lt;\"><infProt/><vazio/><c>a&lt;b</c>"
+         "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo/></Signature><d>t</d></protNFe>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TKitXmlDocument doc;
+        ASSERT_TRUE(doc.LoadXml(QByteArray(c.Resposta)));
+        EXPECT_EQ(doc.Root().FirstChild().XmlIsolado(), QString::fromUtf8(c.Esperado));
     }
 }
 

@@ -4,6 +4,7 @@
 // confirms a row.
 #pragma once
 
+#include <QdFotos.h>
 #include <CustomEdit.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
@@ -44,8 +45,7 @@ inline void Escolher(QdTeste::TModalRoteirizado& Modal, int Campo, const QString
                     *Listados << f.Query1.FieldByName(Chave).AsInteger();
             f.Query1.Locate(Chave, Escolhido);
         }
-        if (const QByteArray pasta = qgetenv("QD_FOTOS"); !pasta.isEmpty() && !Foto.isEmpty())
-            f.grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(Foto + QStringLiteral(".png")));
+        if (!Foto.isEmpty()) FotografarWidget(f, Foto);
         f.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
         return int(f.ModalResult());
     });

@@ -1,3 +1,4 @@
+#include <QdFotos.h>
 #include <fmDlgParamRelMatricialBase.h>
 
 #include <CustomEdit.h>
@@ -71,8 +72,7 @@ TEST_F(TfrmDlgParamRelMatricialBaseTest, PageRangeFollowsTheChoiceAndResetsWithT
     EXPECT_EQ(Intervalo(), QStringLiteral("1/9998"));
     Filho<QRadioButton>("radTudo")->click();
     EXPECT_EQ(Intervalo(), QStringLiteral("-1/-9999"));
-    if (auto p = qgetenv("QD_FOTOS"); !p.isEmpty())
-        Form->grab().save(QString::fromLocal8Bit(p) + QStringLiteral("/fmDlgParamRelMatricialBase.png"));
+    FotografarWidget(*Form, QStringLiteral("fmDlgParamRelMatricialBase"));
 }
 
 // Ok produces the report with Ok held and the hourglass up; after it, also

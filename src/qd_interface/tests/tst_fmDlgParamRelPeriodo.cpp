@@ -1,3 +1,4 @@
+#include <QdFotos.h>
 #include <fmDlgParamRelPeriodo.h>
 
 #include <DateUtils.h>
@@ -39,8 +40,7 @@ TEST(TfrmDlgParamRelPeriodo, OkWithoutAnExecutorDoesNothingAndTheDialogStaysOpen
     Ok(*form)->Click();
     EXPECT_EQ(form->ModalResult(), mrNone);
     EXPECT_TRUE(form->isVisible());
-    if (auto p = qgetenv("QD_FOTOS"); !p.isEmpty())
-        form->grab().save(QString::fromLocal8Bit(p) + QStringLiteral("/fmDlgParamRelPeriodo.png"));
+    FotografarWidget(*form, QStringLiteral("fmDlgParamRelPeriodo"));
 }
 
 // "Hoje" gives today from its first to its last millisecond; the

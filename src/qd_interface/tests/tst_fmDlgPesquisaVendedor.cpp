@@ -17,8 +17,8 @@ protected:
         };
         for (const char* l : linhas)
             Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, atipo_vendedor, acodcorretor, "
-                                    "inativo, acodempresa) values (%1)")
-                         .arg(QString::fromLatin1(l)));
+                                    "inativo, acodempresa, aapelido) values (%1, substring(%2 from 1 for 3))")
+                         .arg(QString::fromLatin1(l), QString::fromLatin1(l).section(u',', 1, 1)));
     }
 
     // Queues the modal script: a search in Campo for Texto, the codes listed
@@ -32,8 +32,9 @@ protected:
     QdTeste::TModalRoteirizado FModal;
 };
 
-// The current company's active rows of the kinds the filter names.
-TEST_F(DlgPesquisaVendedor, TheFilterSaysWhichKindsAreListed) {
+// The current company's rows of the kinds named: sellers win when both bits
+// are set, and only bit 4 lists the inactive.
+TEST_F(DlgPesquisaVendedor, TheKindsSayWhichRowsAreListed) {
     const struct {
         const char* Nome;
         int Filtro;
@@ -41,8 +42,11 @@ TEST_F(DlgPesquisaVendedor, TheFilterSaysWhichKindsAreListed) {
     } casos[] = {
         {"sellers", TfrmDlgPesquisaVendedor::fvVendedores, {1, 2}},
         {"brokers", TfrmDlgPesquisaVendedor::fvCorretores, {4}},
-        {"both bits", TfrmDlgPesquisaVendedor::fvVendedores | TfrmDlgPesquisaVendedor::fvCorretores, {1, 2, 4}},
-        {"no bit", 0, {1, 2, 4}},
+        {"both bits: sellers", TfrmDlgPesquisaVendedor::fvVendedores | TfrmDlgPesquisaVendedor::fvCorretores, {1, 2}},
+        {"no kind bit", 0, {1, 2, 4}},
+        {"sellers with the inactive", TfrmDlgPesquisaVendedor::fvVendedores | TfrmDlgPesquisaVendedor::fvInativos,
+         {1, 2, 3}},
+        {"every row", TfrmDlgPesquisaVendedor::fvTodos, {1, 2, 3, 4}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -72,6 +76,9 @@ TEST_F(DlgPesquisaVendedor, OkReturnsTheChosenSellerAndCancelAnEmptyBundle) {
          {1},
          QStringLiteral("ANA"),
          4},
+        {"by nickname", TfrmDlgPesquisaVendedor::CampoPorApelido, QStringLiteral("BR"), 2, {2}, QStringLiteral("BRUNO"),
+         QVariant()},
+        {"by broker", TfrmDlgPesquisaVendedor::CampoPorCorretor, QStringLiteral("4"), 1, {1}, QStringLiteral("ANA"), 4},
         {"by code, without a broker",
          TfrmDlgPesquisaVendedor::CampoPorCodigo,
          QStringLiteral("2"),
@@ -100,6 +107,19 @@ TEST_F(DlgPesquisaVendedor, OkReturnsTheChosenSellerAndCancelAnEmptyBundle) {
     EXPECT_FALSE(TfrmDlgPesquisaVendedor::Pesquisar(dados, TfrmDlgPesquisaVendedor::fvVendedores));
     ASSERT_TRUE(dados);
     EXPECT_EQ(dados->Count(), 0);
+}
+
+TEST_F(DlgPesquisaVendedor, PesquisarCodigoNomeAnswersTheChosenSellerOrNothing) {
+    Escolher(TfrmDlgPesquisaVendedor::CampoPorNome, QStringLiteral("BRU"), 2);
+    int codigo = 0;
+    QString nome;
+    ASSERT_TRUE(TfrmDlgPesquisaVendedor::PesquisarCodigoNome(codigo, nome, TfrmDlgPesquisaVendedor::fvVendedores));
+    EXPECT_EQ(codigo, 2);
+    EXPECT_EQ(nome, QStringLiteral("BRUNO"));
+    FModal.Esperar([](TForm&) { return int(mrCancel); });
+    EXPECT_FALSE(TfrmDlgPesquisaVendedor::PesquisarCodigoNome(codigo, nome, TfrmDlgPesquisaVendedor::fvVendedores));
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(nome, QString());
 }
 
 }  // namespace

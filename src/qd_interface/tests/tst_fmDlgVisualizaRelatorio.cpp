@@ -1,3 +1,4 @@
+#include <QdFotos.h>
 #include <fmDlgVisualizaRelatorio.h>
 
 #include <QdTelas.h>
@@ -214,8 +215,8 @@ TEST_F(TfrmDlgVisualizaRelatorioTest, FindAsksTheTextAndF3FindsTheNextCaseInsens
     QTest::keyClick(Memo(), Qt::Key_F3);
     EXPECT_EQ(Filho<QLabel>("Panel0")->text(), QStringLiteral("Linha: 3  Coluna: 6"));
     EXPECT_EQ(Memo()->textCursor().selectedText(), QStringLiteral("TOTAL"));
-    if (auto pasta = qgetenv("QD_FOTOS"); !pasta.isEmpty()) {
+    if (!qgetenv("QD_FOTOS").isEmpty()) {
         Form->SetOpcoes(ovrExibirSalvar | ovrExibirImprimir | ovrNomeArquivoNoTitulo);
-        Form->grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/frmDlgVisualizaRelatorio.png"));
+        FotografarWidget(*Form, QStringLiteral("frmDlgVisualizaRelatorio"));
     }
 }

@@ -48,3 +48,39 @@ TEST_F(TTiposNotaTest, CorrigirInconsistenciasCFOPDeletesExactlyTheMisfits) {
 }
 
 }  // namespace tst_dmTiposNota_impl
+
+namespace tst_dmTiposNota_impl {
+
+TEST_F(TTiposNotaTest, ObterTipoVendaPadraoIsTheLowestSaleType) {
+    EXPECT_EQ(TTiposNota::ObterTipoVendaPadrao(), 0);  // no sale type
+    for (const auto& [id, tipo] : {std::pair{7, "01"}, std::pair{1, "02"}, std::pair{3, "01"}})
+        Executar(QStringLiteral("insert into tipos_nota (id, atipo) values (:i, :t)"),
+                 {{QStringLiteral("i"), id}, {QStringLiteral("t"), QString::fromLatin1(tipo)}});
+    EXPECT_EQ(TTiposNota::ObterTipoVendaPadrao(), 3);
+}
+
+TEST_F(TTiposNotaTest, PostedTypeWithoutIdDrawsOneAndReadsBack) {
+    IConnectionSessionPtr sessao = NovaSessaoIniciada();
+    TTiposNota tipos(nullptr, sessao->Contexto());
+    tipos.FindByKey(QVariant());
+    tipos.Append();
+    tipos.FieldByName(QStringLiteral("ADESCRICAO")).SetAsString(QStringLiteral("DEVOLUCAO"));
+    tipos.FieldByName(QStringLiteral("ATIPO")).SetAsString(QStringLiteral("03"));
+    tipos.FieldByName(QStringLiteral("SERIE_DEFAULT_NFE")).SetAsInteger(2);
+    tipos.FieldByName(QStringLiteral("CST_PIS")).SetAsString(QStringLiteral("49"));
+    tipos.FieldByName(QStringLiteral("CLASS_TRIB_IBS_CBS")).SetAsString(QStringLiteral("000001"));
+    tipos.Post();
+    const int id = tipos.GetId();
+    ASSERT_GT(id, 0);
+    sessao->Commit();
+    TTiposNota lido;
+    ASSERT_TRUE(lido.FindByKey(id));
+    EXPECT_TRUE(lido.CheckExist(id));
+    EXPECT_FALSE(lido.CheckExist(id + 1));
+    EXPECT_EQ(QStringList({lido.GetTipo(), QString::number(lido.GetSerieDefaultNFe()), lido.GetCSTPis(),
+                           lido.GetClassTribIbsCbs()})
+                  .join(u'|'),
+              QStringLiteral("03|2|49|000001"));
+}
+
+}  // namespace tst_dmTiposNota_impl

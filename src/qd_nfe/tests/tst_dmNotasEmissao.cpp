@@ -6,6 +6,7 @@
 #include "LogMemoriaNFe.h"
 
 #include <MessageHook.h>
+#include <NfeCoreXml.h>
 #include <dmConfig.h>
 #include <dmNotas.h>
 #include <uAppCore.h>
@@ -153,6 +154,46 @@ TEST_F(TEmissaoTest, AuthorisedSaleIsStoredWithKeyBatchProtocolAndSignedXml) {
     EXPECT_EQ(sf::Campo(nfe, QStringLiteral("vNF")), QStringLiteral("100.00"));
     EXPECT_EQ(sf::Campo(nfe, QStringLiteral("vTroco")), QStringLiteral("5.00"));
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
+}
+
+// The batch the emission sends for the fixture's notes, as the exchange file
+// keeps it, byte for byte. What each run draws anew is left out: the key's
+// random code and check digit (and so the digest and the QR code's hash) and
+// the signature's value and certificate, made from keys of the run.
+TEST_F(TEmissaoTest, SentBatchOfTheFixtureNotesMatchesItsGolden) {
+    const struct {
+        const char* Golden;
+        QVariantMap Colunas;
+    } casos[] = {
+        {"enviNFe-55.xml", {}},
+        {"enviNFe-65.xml", {{QStringLiteral("modelo"), QStringLiteral("65")}}},
+        {"enviNFe-textos.xml",
+         {{QStringLiteral("aendereco"), QStringLiteral("RUA \"A\" & <B> D'ÁVILA")},
+          {QStringLiteral("abairro"), QStringLiteral("SÃO JOÃO\tDA BOA VISTA")}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Golden);
+        Recomecar();
+        const QString pasta = Pasta.Arquivo(QLatin1String(c.Golden));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        Parametro(QStringLiteral("gravar_xml_ws = 'T', pasta_xml_ws = :pasta, pasta_xml_ws_nfce = :pasta"),
+                  {{QStringLiteral("pasta"), pasta}});
+        NotaDeVenda(1234, c.Colunas);
+        Notas.EmitirNFe(NotaID);
+        const QStringList lotes = QDir(pasta).entryList({QStringLiteral("*-env-lot.xml")}, QDir::Files);
+        ASSERT_EQ(lotes.size(), 1);
+        QString enviado = QString::fromUtf8(QdTeste::LerArquivo(QDir(pasta).filePath(lotes[0])));
+        if (enviado.startsWith(QChar(0xFEFF))) enviado.remove(0, 1);
+        const QString chave = QRegularExpression(QStringLiteral("Id=\"NFe(\\d{44})\"")).match(enviado).captured(1);
+        ASSERT_EQ(chave.size(), 44);
+        enviado.replace(chave, chave.left(35) + QString(9, u'x'));
+        for (const char* campo : {"cNF", "cDV", "DigestValue", "SignatureValue", "X509Certificate"})
+            enviado.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(QLatin1String(campo))),
+                            QStringLiteral("<%1>…</%1>").arg(QLatin1String(campo)));
+        enviado.replace(QRegularExpression(QStringLiteral("\\|[0-9A-Fa-f]{40}</qrCode>")),
+                        QStringLiteral("|…</qrCode>"));
+        EXPECT_TRUE(QdTeste::ConfereGolden(QLatin1String(c.Golden), (enviado + u'\n').toUtf8()));
+    }
 }
 
 // "Consulta do Status do WebService" on a station that never chose a schema

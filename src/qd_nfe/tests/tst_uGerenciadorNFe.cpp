@@ -6,7 +6,7 @@
 #include <uAppCore.h>
 #include <uGerenciadorNFe.h>
 
-#include <QDomDocument>
+#include <KitXmlBase.h>
 #include <QString>
 #include <QStringList>
 
@@ -60,7 +60,7 @@ TEST_F(TGerenciadorNFeTest, ContingencyAdviceFollowsTheServiceStateAndTheEmissio
     } modos[] = {{0, {}, entrar}, {4, operando, {}}, {5, {}, fsda}, {6, {}, fsda}};
     for (const auto& s : status) {
         IniciarComStatus(s.CStat);
-        std::unique_ptr<QDomDocument> resposta;
+        std::unique_ptr<TKitXmlDocument> resposta;
         EXPECT_EQ(Gerenciador->VerificarStatusSefaz(resposta), s.Funcionando) << s.CStat;
         for (const auto& m : modos) {
             SCOPED_TRACE(QStringLiteral("cStat %1, mode %2").arg(s.CStat).arg(m.Modo).toStdString());

@@ -7,9 +7,9 @@
 #include <uAppCore.h>
 #include <uNFCe_Controlador.h>
 
+#include <KitXmlBase.h>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDomDocument>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -264,10 +264,10 @@ TEST_F(TNFCeControladorTest, EpecWithoutRecipientAndDownloadWithoutChecks) {
 
     // Not authorised here: the answer comes back without a raise.
     TnfeRetornoDownload registro;
-    std::unique_ptr<QDomDocument> resposta;
+    std::unique_ptr<TKitXmlDocument> resposta;
     NFCe->BaixarNFe(QStringLiteral("11222333000181"), ChaveNFCe(3), registro, resposta);
     ASSERT_TRUE(resposta);
-    EXPECT_EQ(resposta->documentElement().firstChildElement("retNFe").firstChildElement("cStat").text(), u"632");
+    EXPECT_EQ(resposta->Root().FirstChild("retNFe").FirstChild("cStat").Text(), u"632");
     EXPECT_TRUE(registro.Chave.isEmpty());
     EXPECT_EQ(Clientes, (QStringList{QStringLiteral("AN5"), QStringLiteral("AN3")}));
     ConferirArquivos();

@@ -10,8 +10,8 @@
 #include <uAppCore.h>
 #include <uNFe_Util.h>
 
+#include <KitXmlBase.h>
 #include <QDir>
-#include <QDomDocument>
 #include <QRegularExpression>
 #include <QString>
 
@@ -78,21 +78,23 @@ TEST(LerProtocoloNFe, TakesOnlyThisNotesProtocolAndOnly100And150Authorise) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
-        QDomDocument doc;
-        ASSERT_TRUE(doc.setContent(QStringLiteral(
-            "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
-            "<cStat>%3</cStat><protNFe versao=\"4.00\"><infProt><tpAmb>%2</tpAmb><verAplic>SP</verAplic>"
-            "<chNFe>%1</chNFe><nProt>135260000012345</nProt><cStat>%3</cStat><xMotivo>M</xMotivo></infProt>"
-            "</protNFe></retConsSitNFe>")
-                                       .arg(c.ChNFe, QLatin1String(c.TpAmb), QLatin1String(c.CStat))));
+        TKitXmlDocument doc;
+        ASSERT_TRUE(doc.LoadXml(
+            QStringLiteral(
+                "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                "<cStat>%3</cStat><protNFe versao=\"4.00\"><infProt><tpAmb>%2</tpAmb><verAplic>SP</verAplic>"
+                "<chNFe>%1</chNFe><nProt>135260000012345</nProt><cStat>%3</cStat><xMotivo>M</xMotivo></infProt>"
+                "</protNFe></retConsSitNFe>")
+                .arg(c.ChNFe, QLatin1String(c.TpAmb), QLatin1String(c.CStat))
+                .toUtf8()));
         TnfeRetornoEnvio retorno;
         if (c.Erro.isEmpty()) {
-            EXPECT_TRUE(LerProtocoloNFe(doc.documentElement(), chave, 2, retorno));
+            EXPECT_TRUE(LerProtocoloNFe(doc.Root(), chave, 2, retorno));
             EXPECT_EQ(retorno.cStat, QLatin1String(c.CStat));
             EXPECT_EQ(ProtocoloAutorizaUso(retorno.cStat), c.Autoriza);
         } else {
-            EXPECT_TRUE(QdTeste::Lanca<ENfeRespostaInvalida>(
-                [&] { LerProtocoloNFe(doc.documentElement(), chave, 2, retorno); }, c.Erro));
+            EXPECT_TRUE(
+                QdTeste::Lanca<ENfeRespostaInvalida>([&] { LerProtocoloNFe(doc.Root(), chave, 2, retorno); }, c.Erro));
             EXPECT_EQ(retorno.cStat, QString());
             EXPECT_EQ(retorno.XmlProtocolo, QString());
         }
@@ -157,8 +159,7 @@ TEST_F(TControladorTest, NothingIsSavedWhenSavingIsOff) {
     QString xml = sf::Nota(1);
     TnfeRetornoEnvio retorno;
     EXPECT_TRUE(Controlador->EnviarNFeSincrono(sf::Chave(1), 1, xml, retorno));
-    EXPECT_EQ(Controlador->ConsultarSituacao(sf::Chave(1))->documentElement().firstChildElement("cStat").text(),
-              u"100");
+    EXPECT_EQ(Controlador->ConsultarSituacao(sf::Chave(1))->Root().FirstChild("cStat").Text(), u"100");
     EXPECT_TRUE(QDir(PastaXml()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(Pasta.Caminho()).entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty());
 }
@@ -276,10 +277,10 @@ TEST_F(TControladorTest, QueriesReturnTheAnswerWithoutCheckingIt) {
     Iniciar({"--status", "108"});
     const auto status = Controlador->ConsultarStatusServico();
     EXPECT_EQ(sf::Campo(ArquivoXml(QStringLiteral("-ped-sta.xml")), QStringLiteral("cUF")), u"35");
-    EXPECT_EQ(status->documentElement().firstChildElement("cStat").text(), u"108");
+    EXPECT_EQ(status->Root().FirstChild("cStat").Text(), u"108");
     // A key unknown to SEFAZ is an answer (217), not an error.
     const auto situacao = Controlador->ConsultarSituacao(sf::Chave(4));
-    EXPECT_EQ(situacao->documentElement().firstChildElement("cStat").text(), u"217");
+    EXPECT_EQ(situacao->Root().FirstChild("cStat").Text(), u"217");
     const QString pedido = ArquivoXml(QStringLiteral("-") + sf::Chave(4) + QStringLiteral("-ped-sit.xml"));
     EXPECT_TRUE(pedido.contains(QStringLiteral("<tpAmb>2</tpAmb><xServ>CONSULTAR</xServ><chNFe>") + sf::Chave(4) +
                                 QStringLiteral("</chNFe>")))
@@ -343,7 +344,7 @@ TEST_F(TControladorEventosTest, CorrectionLetterIsRegisteredOrRefusedWithTheEven
             const auto resposta = Controlador->EnviarCartaCorrecao(sf::Chave(c.nNF), QLatin1String(c.CnpjCpf),
                                                                    QLatin1String(c.Seq), c.Correcao, 1, retorno, envio);
             EXPECT_TRUE(aceito);
-            EXPECT_EQ(resposta->documentElement().firstChildElement("cStat").text(), u"128");
+            EXPECT_EQ(resposta->Root().FirstChild("cStat").Text(), u"128");
             EXPECT_EQ(Informacoes, QStringList{QString::fromUtf8(c.Motivo)});
             EXPECT_EQ(retorno.nProt.size(), 15);
             EXPECT_TRUE(retorno.XmlEvento.startsWith(u"<retEvento")) << retorno.XmlEvento.toStdString();
@@ -506,8 +507,7 @@ TEST_F(TControladorEventosTest, RegistryAndGtinQueriesReturnTheAnswerAsItCame) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Numero);
         const auto resposta = Controlador->ConsultarCadastro(QLatin1String(c.Numero));
-        EXPECT_EQ(resposta->documentElement().firstChildElement("infCons").firstChildElement("cStat").text(),
-                  QLatin1String(c.CStat));
+        EXPECT_EQ(resposta->Root().FirstChild("infCons").FirstChild("cStat").Text(), QLatin1String(c.CStat));
         const QString pedido = ArquivoXml(QStringLiteral("-%1-ped-cad.xml").arg(QLatin1String(c.Numero)));
         // The schema takes only the registry layout 2.00.
         EXPECT_TRUE(pedido.contains(QStringLiteral("<ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\">"
@@ -518,7 +518,7 @@ TEST_F(TControladorEventosTest, RegistryAndGtinQueriesReturnTheAnswerAsItCame) {
         EXPECT_FALSE(ArquivoXml(QStringLiteral("-%1-cad.xml").arg(QLatin1String(c.Numero))).isEmpty());
     }
     const auto gtin = Controlador->ConsultarGTIN(QStringLiteral("7891234567895"));
-    EXPECT_EQ(gtin->documentElement().firstChildElement("cStat").text(), u"9490");
+    EXPECT_EQ(gtin->Root().FirstChild("cStat").Text(), u"9490");
     EXPECT_EQ(sf::Campo(ArquivoXml(QStringLiteral("-7891234567895-env-cons-gtin.xml")), QStringLiteral("GTIN")),
               u"7891234567895");
     EXPECT_FALSE(ArquivoXml(QStringLiteral("-7891234567895-ret-cons-gtin.xml")).isEmpty());
@@ -529,7 +529,7 @@ TEST_F(TControladorEventosTest, DownloadFillsTheRecordOrRaisesKeepingTheAnswer) 
     IniciarCompleto();
     Autorizar(1);
     TnfeRetornoDownload registro;
-    std::unique_ptr<QDomDocument> resposta;
+    std::unique_ptr<TKitXmlDocument> resposta;
     Controlador->BaixarNFe(QStringLiteral("11222333000181"), sf::Chave(1), registro, resposta);
     ASSERT_TRUE(resposta);
     EXPECT_EQ(registro.Numero, u"000000001");
@@ -553,7 +553,7 @@ TEST_F(TControladorEventosTest, DownloadFillsTheRecordOrRaisesKeepingTheAnswer) 
         [&] { Controlador->BaixarNFe(QStringLiteral("11222333000181"), sf::Chave(2), outro, resposta); },
         QStringLiteral("Rejeição: Solicitação fora de prazo, a NF-e não está mais disponível para download")));
     ASSERT_TRUE(resposta);
-    EXPECT_EQ(resposta->documentElement().firstChildElement("cStat").text(), u"139");
+    EXPECT_EQ(resposta->Root().FirstChild("cStat").Text(), u"139");
     EXPECT_TRUE(outro.Numero.isEmpty());
 }
 

@@ -9,7 +9,7 @@
 
 #include <QdTesting.h>
 
-#include <QDomDocument>
+#include <KitXmlBase.h>
 
 #include <algorithm>
 #include <deque>
@@ -353,15 +353,6 @@ TEST(LimparTextoXml, EscapesFoldsAccentsAndCollapsesBlanks) {
     }
 }
 
-TEST(VersaoLayoutNFe, NamesTheFiveLayouts) {
-    const char* const versoes[] = {"", "1.10", "2.00", "2.01", "3.10", "4.00", ""};
-    for (int codigo = 0; codigo <= 6; ++codigo) {
-        SCOPED_TRACE(codigo);
-        EXPECT_EQ(VersaoLayoutNFe(codigo), QString::fromLatin1(versoes[codigo]));
-    }
-    EXPECT_EQ(VersaoLayoutNFe(-1), QString());
-}
-
 TEST(TextoParaHex, WritesEachCodeUnpaddedInLowerCase) {
     EXPECT_EQ(TextoParaHex(QStringLiteral("A=")), QStringLiteral("413d"));
     EXPECT_EQ(TextoParaHex(QStringLiteral("\n/é")), QStringLiteral("a2fe9"));
@@ -444,9 +435,33 @@ TEST_F(FusoHorarioTest, FormatarDataHoraComFusoUsesTheOffsetOfThatMoment) {
 
 TEST(CarregarXml, ParsesWithNamespacesAndRaisesOnBrokenText) {
     const auto doc = CarregarXml(NFCeAssinada(DestCPF));
-    EXPECT_EQ(doc->documentElement().namespaceURI(), NsNFe);
-    EXPECT_EQ(doc->documentElement().localName(), QStringLiteral("NFe"));
+    EXPECT_EQ(doc->Root().NamespaceURI(), NsNFe);
+    EXPECT_EQ(doc->Root().LocalName(), QStringLiteral("NFe"));
     EXPECT_THROW(CarregarXml(QStringLiteral("<NFe><infNFe></NFe>")), EXMLDocError);
+}
+
+// An answer is read whole or refused with where it broke; a DOCTYPE is never
+// read at all (its entities could grow a few bytes into gigabytes).
+TEST(CarregarXml, RefusesWhatItCannotReadWholeInPortuguese) {
+    struct {
+        const char* Caso;
+        const char* Texto;
+        QString Inicio;
+    } const casos[] = {
+        {"broken on line 2", "<retConsSitNFe>\n<cStat>100</retConsSitNFe>",
+         QStringLiteral("Documento XML inválido na linha 2, coluna ")},
+        {"empty", "", QStringLiteral("Documento XML inválido na linha ")},
+        {"DOCTYPE", "<!DOCTYPE r [<!ENTITY a \"x\">]><r>&a;</r>", MensagemXmlComDoctype()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        try {
+            CarregarXml(QString::fromUtf8(c.Texto));
+            ADD_FAILURE() << "read";
+        } catch (const EXMLDocError& e) {
+            EXPECT_TRUE(e.Message().startsWith(c.Inicio)) << e.Message().toStdString();
+        }
+    }
 }
 
 // Expected hashes: SHA-1 of the parameter text with the CSC appended,

@@ -1,10 +1,10 @@
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <fmDlgNFeException.h>
 #include <uTelasNFe.h>
 #include <ztButton.h>
 
-#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -169,15 +169,13 @@ TEST(TfrmDlgNFeException, FecharAndEscapeCloseTheDialog) {
 }
 
 TEST(TfrmDlgNFeException, Pictures) {
-    const QByteArray pasta = qgetenv("QD_FOTOS");
-    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    if (qgetenv("QD_FOTOS").isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
     const ENfeRejeitadaException e = Rejeicao();
     Exibir(
         e, [](const ENfeException&) {},
         [&](TForm& Form) {
-            const QDir fotos(QString::fromLocal8Bit(pasta));
-            Form.grab().save(fotos.filePath(QStringLiteral("fmDlgNFeException.png")));
+            FotografarWidget(Form, QStringLiteral("fmDlgNFeException"));
             Filho<TztButton>(Form, "btnExibirDetalhes")->Click();
-            Form.grab().save(fotos.filePath(QStringLiteral("fmDlgNFeException-detalhes.png")));
+            FotografarWidget(Form, QStringLiteral("fmDlgNFeException-detalhes"));
         });
 }

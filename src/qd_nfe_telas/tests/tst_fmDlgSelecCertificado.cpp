@@ -1,9 +1,9 @@
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <fmDlgSelecCertificado.h>
 #include <ztButton.h>
 
-#include <QDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -123,9 +123,8 @@ TEST(TfrmDlgSelecCertificado, OkWaitsForAChosenRow) {
 }
 
 TEST(TfrmDlgSelecCertificado, Pictures) {
-    const QByteArray pasta = qgetenv("QD_FOTOS");
-    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    if (qgetenv("QD_FOTOS").isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
     const auto dialogo = NovoDialogo();
     dialogo->show();
-    dialogo->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmDlgSelecCertificado.png")));
+    FotografarWidget(*dialogo, QStringLiteral("fmDlgSelecCertificado"));
 }

@@ -1,3 +1,4 @@
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <fmDlgSenhaCertificado.h>
@@ -82,8 +83,7 @@ TEST(TfrmDlgSenhaCertificado, MessageNamesTheCertificateWanted) {
             EXPECT_EQ(Form.findChild<QLabel*>(QStringLiteral("lblMensagem"))->text(), QString::fromUtf8(c.Mensagem));
             if (const QByteArray pasta = qgetenv("QD_FOTOS"); !pasta.isEmpty() && *c.Serial) {
                 QTest::keyClicks(Form.findChild<QLineEdit*>(QStringLiteral("edtSenha")), QStringLiteral("segredo"));
-                Form.grab().save(
-                    QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmDlgSenhaCertificado.png")));
+                FotografarWidget(Form, QStringLiteral("fmDlgSenhaCertificado"));
             }
             return int(mrCancel);
         });

@@ -348,6 +348,38 @@ TEST_F(TValidarTest, ValidarFindsTheNoteSchemaByLayoutVersion) {
         << erro.toStdString();
 }
 
+TEST(VersaoLayoutNFe, NamesTheFiveLayoutsAndNothingElse) {
+    struct {
+        int Codigo;
+        const char* Versao;
+    } const casos[] = {{1, "1.10"}, {2, "2.00"}, {3, "2.01"}, {4, "3.10"}, {5, "4.00"}, {0, ""}, {6, ""}, {-1, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Codigo);
+        EXPECT_EQ(VersaoLayoutNFe(c.Codigo), QString::fromLatin1(c.Versao));
+    }
+}
+
+// A root without "versao" takes the layout's version; a layout nobody knows
+// must not be read as 4.00.
+TEST_F(TValidarTest, ValidarTakesTheVersionOfARootWithoutOneFromTheLayoutCode) {
+    struct {
+        int Codigo;
+        QString Mensagem;
+    } const casos[] = {
+        {9, QStringLiteral("Versão de layout da NF-e desconhecida (9): o documento NFe não traz o atributo versao.")},
+        {0, QStringLiteral("Versão de layout da NF-e desconhecida (0): o documento NFe não traz o atributo versao.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Codigo);
+        TArquivoXml xml;
+        xml.Carregar(NotaMinima());
+        xml.DefinirVersaoLayout(c.Codigo);
+        xml.DefinirPastaSchemas(Pasta.Caminho());
+        QString erro;
+        EXPECT_TRUE(QdTeste::Lanca<ENfeCoreException>([&] { xml.Validar(erro); }, c.Mensagem));
+    }
+}
+
 TEST_F(TValidarTest, ValidarRaisesWhenTheSchemaIsMissing) {
     QFile::remove(Pasta.Arquivo(QStringLiteral("retEnviNFe_v4.00.xsd")));
     TArquivoXml xml;

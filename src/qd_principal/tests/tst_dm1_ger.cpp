@@ -34,7 +34,7 @@
 #include <uLoggerImpl.h>
 #include <uNFeException.h>
 #include <uQD_Proc.h>
-#include <uQdReportServer.h>
+#include <uQdReportServerClient.h>
 #include <uTasks.h>
 #include <uTypes.h>
 #include <uUniDANFE.h>
@@ -818,7 +818,9 @@ TEST_F(Tdm1Test, WarnsOfAMissingNFePrintProgram) {
 
 // The boleto check warns and the start-up goes on to its last step.
 TEST_F(Tdm1Test, AMissingBankLogoFolderOnlyWarns) {
-    Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco) values (1, 'BANCO', '001')"));
+    // The demo's agent may be there already.
+    Executar(QStringLiteral("update or insert into agentes_cobranca (id, nome, cod_banco) values (1, 'BANCO', '001') "
+                            "matching (id)"));
     Executar(QStringLiteral("update tabparam set tem_emissao_boleto = 'T', agente_cobranca_emissao_boleto = 1"));
     QdTeste::TCaixasRoteirizadas Caixas;
     Tdm1 dm;

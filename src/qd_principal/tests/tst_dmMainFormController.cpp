@@ -1,5 +1,7 @@
 #include <dmMainFormController.h>
 
+#include "EstacaoDemo.h"
+
 #include <QdFixtureBanco.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
@@ -516,25 +518,7 @@ TEST_F(TMainFormControllerTest, NewEntryMarksShowUntilOpenedOnThisStation) {
 
 // The gating of a logged-on user of the demo database: the rights loaded
 // from the user's rows and groups, user 0 holding the whole catalogue.
-class THubNoBancoTest : public QdFixtureBanco {
-protected:
-    THubNoBancoTest() {
-        const fb::ConnectParams p = Parametros();
-        QdTeste::GravarArquivo(Pasta.Arquivo(QStringLiteral("qd_config.ini")),
-                               QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=\r\ndb_user=%2\r\n"
-                                              "db_password=%3\r\n[Estacao]\r\nID=1\r\n")
-                                   .arg(CaminhoBanco(), p.user, p.password)
-                                   .toUtf8());
-        DefinirPastaDoPrograma(Pasta.Caminho());
-        CarregarConfiguracaoLocal();
-    }
-    ~THubNoBancoTest() override {
-        LiberarLocalConfig();
-        DefinirPastaDoPrograma(QString());
-        ArquivoConfig = ::CaminhoBanco = ServidorBanco = QString();
-    }
-    QdTeste::TPastaTemporaria Pasta;
-};
+class THubNoBancoTest : public TEstacaoDemo {};
 
 // Being a supervisor grants nothing in the menus: only rights rows do.
 TEST_F(THubNoBancoTest, LoggedOnUsersGetTheirLoadedRights) {

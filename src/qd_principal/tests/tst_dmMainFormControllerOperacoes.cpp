@@ -31,7 +31,7 @@ public:
         Texto = Relatorio;
         return Operando;
     }
-    bool VerificarStatusSefaz(std::unique_ptr<QDomDocument>&) override { return Operando; }
+    bool VerificarStatusSefaz(std::unique_ptr<TKitXmlDocument>&) override { return Operando; }
     bool Operando = false;
     QString Relatorio = QStringLiteral("Serviço paralisado");
     int Consultas = 0;

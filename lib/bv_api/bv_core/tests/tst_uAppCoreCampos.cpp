@@ -6,6 +6,7 @@
 #include <IBDatabase.h>
 #include <IBQuery.h>
 #include <QdFixtureBanco.h>
+#include <QdServidorHttp.h>
 #include <QdTesting.h>
 #include <Variants.h>
 
@@ -14,18 +15,11 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSslCertificate>
-#include <QSslKey>
 #include <QSslSocket>
 #include <QStringList>
 #include <QTcpServer>
-#include <QTcpSocket>
 
-#include <atomic>
 #include <functional>
-#include <future>
-#include <mutex>
-#include <thread>
 
 namespace tst_uAppCoreCampos_impl {
 
@@ -48,92 +42,28 @@ private:
     TClientDataSet Dados;
 };
 
-// Hands TLS connections to the blocking loop of TServidorTeste.
-class TServidorTcp : public QTcpServer {
-public:
-    bool Tls = false;
-
-protected:
-    void incomingConnection(qintptr Descritor) override {
-        if (!Tls) {
-            QTcpServer::incomingConnection(Descritor);
-            return;
-        }
-        auto* socket = new QSslSocket(this);
-        socket->setSocketDescriptor(Descritor);
-        const QString pasta = qEnvironmentVariable("QD_TEST_DATA");
-        socket->setLocalCertificate(
-            QSslCertificate::fromPath(pasta + QStringLiteral("/cep_teste_certificado.pem")).value(0));
-        socket->setPrivateKey(QSslKey(QdTeste::LerArquivo(pasta + QStringLiteral("/cep_teste_chave.pem")), QSsl::Rsa));
-        addPendingConnection(socket);
-    }
-};
-
-// A web service on 127.0.0.1 in a thread of its own (the look-up blocks the
-// test's thread). Each connection gets Resposta, or with Responder false
-// nothing at all until the server is destroyed.
+// A web service on 127.0.0.1 (the shared fake server): each connection gets
+// Resposta, or with Responder false nothing at all until the server ends.
 class TServidorTeste {
 public:
-    explicit TServidorTeste(QByteArray Resposta, bool Responder = true, bool Tls = false) {
-        std::promise<quint16> porta;
-        auto futuro = porta.get_future();
-        FThread = std::thread(
-            [this, Resposta, Responder, Tls, p = std::move(porta)]() mutable { Servir(Resposta, Responder, Tls, p); });
-        FPorta = futuro.get();
-    }
-    ~TServidorTeste() {
-        FParar = true;
-        FThread.join();
+    explicit TServidorTeste(const QByteArray& Resposta, bool Responder = true, bool Tls = false)
+        : FServidor(Tls ? QdTeste::TServidorHttp::TModo::Tls : QdTeste::TServidorHttp::TModo::Normal) {
+        QdTeste::TRespostaHttp r;
+        r.Literal = Resposta;
+        r.SemResposta = !Responder;
+        FServidor.RespostaPadrao(r);
     }
     QString Endereco(const char* Esquema = "http") const {
-        return QStringLiteral("%1://127.0.0.1:%2").arg(QLatin1String(Esquema)).arg(FPorta);
+        return QStringLiteral("%1://127.0.0.1:%2").arg(QLatin1String(Esquema)).arg(FServidor.Porta());
     }
-    QByteArray Pedido() {
-        std::lock_guard trava(FTrava);
-        return FPedido;
+    QByteArray Pedido() const {
+        const QList<QdTeste::TPedidoHttp> pedidos = FServidor.Pedidos();
+        return pedidos.isEmpty() ? QByteArray() : pedidos.last().Bruto;
     }
-    int Conexoes() const { return FConexoes; }
+    int Conexoes() const { return FServidor.Conexoes(); }
 
 private:
-    void Servir(const QByteArray& Resposta, bool Responder, bool Tls, std::promise<quint16>& Porta) {
-        TServidorTcp servidor;
-        servidor.Tls = Tls;
-        Porta.set_value(servidor.listen(QHostAddress::LocalHost, 0) ? servidor.serverPort() : 0);
-        while (!FParar) {
-            if (!servidor.waitForNewConnection(20)) continue;
-            ++FConexoes;
-            std::unique_ptr<QTcpSocket> socket(servidor.nextPendingConnection());
-            if (auto* ssl = qobject_cast<QSslSocket*>(socket.get())) {
-                ssl->startServerEncryption();
-                if (!ssl->waitForEncrypted(5000)) continue;  // the client refused the certificate
-            }
-            // The request may have come with the TLS handshake, already read.
-            QByteArray pedido = socket->readAll();
-            while (!FParar && !pedido.contains("\r\n\r\n") && socket->state() == QAbstractSocket::ConnectedState) {
-                socket->waitForReadyRead(20);
-                pedido += socket->readAll();
-            }
-            {
-                std::lock_guard trava(FTrava);
-                FPedido = pedido;
-            }
-            if (!Responder) {
-                while (!FParar) socket->waitForReadyRead(20);
-                continue;
-            }
-            socket->write(Resposta);
-            socket->waitForBytesWritten(2000);
-            socket->disconnectFromHost();
-            if (socket->state() != QAbstractSocket::UnconnectedState) socket->waitForDisconnected(2000);
-        }
-    }
-
-    std::thread FThread;
-    quint16 FPorta = 0;
-    std::atomic<bool> FParar{false};
-    std::atomic<int> FConexoes{0};
-    std::mutex FTrava;
-    QByteArray FPedido;
+    QdTeste::TServidorHttp FServidor;
 };
 
 QByteArray Http(const char* Status, const QByteArray& Corpo) {
@@ -605,7 +535,7 @@ TEST_F(ConsultarCEPWebTest, HttpsPeerOutsideTheTrustedAuthoritiesIsRefused) {
     EXPECT_THROW(ConsultarCEPWeb(QStringLiteral("01310100")), EInOutError);
 
     Usar(servidor.Endereco("https"), 5000,
-         qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/cep_teste_certificado.pem"));
+         QdTeste::TPkiTeste::Obter().ArquivoCA);
     const ICepInfoPtr info = ConsultarCEPWeb(QStringLiteral("01310100"));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->GetCidade(), QStringLiteral("São Paulo"));
@@ -615,7 +545,7 @@ TEST_F(ConsultarCEPWebTest, HttpsPeerOutsideTheTrustedAuthoritiesIsRefused) {
 // answer, in clear; HTTP may still move up to HTTPS.
 TEST_F(ConsultarCEPWebTest, RedirectIsFollowedOnlyToHttps) {
     if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend for the test server";
-    const QString autoridade = qEnvironmentVariable("QD_TEST_DATA") + QStringLiteral("/cep_teste_certificado.pem");
+    const QString autoridade = QdTeste::TPkiTeste::Obter().ArquivoCA;
     struct {
         const char* Caso;
         bool OrigemTls;

@@ -1,0 +1,250 @@
+// The customer search on 100 000 customers (--customers), a prefix of the
+// name (--prefix, default MARIA: one customer in twenty), every customer
+// with an account and one in fifty with overdue titles. The search dialog's
+// own path (TfrmDlgPesquisaCliente: the statement built from the filter,
+// opened into its dataset and shown in the grid) against the same statement,
+// with the same bound values, through the client library's cursor keeping
+// the rows. Two figures: the whole search, and the time until the first rows
+// are there (on screen for the dialog, the first fetch for the cursor). Both
+// sides' rows (code, name, block mark, overdue count) are compared.
+// Target: the dialog's whole search within 2x of the cursor.
+#include <CustomEdit.h>
+#include <dmConfig.h>
+#include <dmConnection.h>
+#include <dmConsulta.h>
+#include <fbapi.h>
+#include <fbScript.h>
+#include <fmDlgPesquisaCliente.h>
+#include <SysUtils.h>
+#include <uEmpresaAtual.h>
+#include <uQD_Proc.h>
+#include <uVarConst.h>
+#include <ztButton.h>
+#include <ztDBCtrls.h>
+
+#include "ClienteFirebird.h"
+#include "Comparacao.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace bench_pesquisa_clientes_impl {
+
+namespace fbc = ClienteFirebird;
+
+double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
+
+// The customers, their accounts (one in a hundred blocked) and, for one in
+// fifty, two overdue titles; names cycle through twenty first names.
+void Povoar(const QString& Banco, int Clientes) {
+    fb::ConnectParams cp;
+    cp.database = Banco;
+    cp.user = QStringLiteral("QUINDORA");
+    auto att = fb::Attachment::Open(cp);
+    auto tra = att->Start();
+    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+declare i integer = 1;
+declare nomes varchar(400) = 'ANA     BRUNO   CARLA   DANIEL  EDUARDO FABIANA GABRIEL HELENA  IGOR    JULIANA KATIA   LUCAS   MARIA   NATALIA OTAVIO  PAULO   RAFAEL  SANDRA  TIAGO   VALERIA ';
+begin
+  while (i <= %1) do
+  begin
+    insert into cliente (acodcliente, acodempresa, anome, aapelido, atipo, acpf, afone, aendereco, acidade, auf,
+                         tipo_cadastro, linativo)
+    values (:i, '1', trim(substring(:nomes from mod(:i, 20) * 8 + 1 for 8)) || ' DA SILVA ' || :i, 'CLIENTE ' || :i,
+            'F', lpad(:i, 11, '0'), '19' || lpad(:i, 8, '0'), 'RUA ' || mod(:i, 500), 'CAMPINAS', 'SP',
+            iif(mod(:i, 7) = 0, 'C', 'N'), iif(mod(:i, 13) = 0, 'T', 'F'));
+    insert into contas (id, nome, tipo, cliente_id, bloqueada) values (:i, 'CONTA', 'C', :i, iif(mod(:i, 100) = 0, 'T', 'F'));
+    if (mod(:i, 50) = 0) then
+    begin
+      insert into contasreceber (id, documento, cliente_id, status, data_vencto, valor_nominal)
+      values (:i * 2, 'D' || :i, :i, 'A', current_date - 10, 100);
+      insert into contasreceber (id, documento, cliente_id, status, data_vencto, valor_nominal)
+      values (:i * 2 + 1, 'E' || :i, :i, 'A', current_date - 40, 50);
+    end
+    i = i + 1;
+  end
+end)")
+                                    .arg(Clientes));
+    tra->Commit();
+}
+
+// Code, name, block mark and overdue count of each row, one line a row.
+void AcrescentarLinha(QByteArray& Texto, qint64 Codigo, const QString& Nome, const QString& Bloqueada, qint64 Qtd) {
+    Texto += QByteArray::number(Codigo) + '|' + Nome.toLatin1() + '|' + Bloqueada.toLatin1() + '|' +
+             QByteArray::number(Qtd) + '\n';
+}
+
+struct TResultado {
+    double Total = 0, PrimeirasLinhas = 0;
+    QByteArray Resumo;
+    QString Sql;  // the statement the dialog ran, for the cursor
+};
+
+TResultado RodarDialogo(const QString& Prefixo) {
+    TResultado r;
+    TFormPtr<TfrmDlgPesquisaCliente> dialogo(TForm::Create<TfrmDlgPesquisaCliente>());
+    dialogo->Filtro->Merge(*OpcoesPesquisaCliente);
+    dialogo->show();
+    QApplication::processEvents();
+    dialogo->cboCampo->setCurrentIndex(TfrmDlgPesquisaCliente::CampoPorNome);
+    dialogo->edtWhat->SetText(Prefixo);
+    QElapsedTimer t;
+    t.start();
+    dialogo->btnPesquisar->Click();
+    QApplication::processEvents();  // the grid paints its first rows
+    r.PrimeirasLinhas = Segundos(t);
+    if (dialogo->DBGrid1->model()->rowCount() == 0) return r;
+    r.Total = r.PrimeirasLinhas;  // the dataset holds every row before the grid shows one
+    QByteArray texto;
+    TztIBQuery& q = dialogo->Query1;
+    for (q.First(); !q.Eof(); q.Next())
+        AcrescentarLinha(texto, q.FieldByName(QStringLiteral("ACODCLIENTE")).AsInteger(),
+                         q.FieldByName(QStringLiteral("ANOME")).AsString(),
+                         q.FieldByName(QStringLiteral("BLOQUEADA")).AsString(),
+                         q.FieldByName(QStringLiteral("QTD_EM_ATRASO")).AsInteger());
+    r.Resumo = Comparacao::Resumo(texto);
+    r.Sql = q.SQL().Text();
+    return r;
+}
+
+QString Texto(const unsigned char* Linha, const fbc::TColuna& C) {
+    if (fbc::Nulo(Linha, C)) return QString();
+    if (C.Tipo == SQL_VARYING) {
+        unsigned short n;
+        std::memcpy(&n, Linha + C.Deslocamento, sizeof n);
+        return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento + 2), n);
+    }
+    if (C.Tipo == SQL_TEXT)
+        return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento), int(C.Tamanho));
+    if (C.Tipo == SQL_LONG) return QString::number(fbc::Ler<qint32>(Linha, C));
+    if (C.Tipo == SQL_INT64) return QString::number(fbc::Ler<qint64>(Linha, C));
+    return QString();
+}
+
+// The same statement: its ":nome" parameters become "?", each bound to the
+// dialog's pattern; every row kept, then every column read as text.
+TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao) {
+    TResultado r;
+    fbc::TStatus status;
+    auto* att = fbc::Anexar(&status, Banco);
+    const fb::ParsedSql convertido = fb::ConvertNamedParams(Sql);
+    QElapsedTimer t;
+    t.start();
+    auto* tra = fbc::Iniciar(&status, att, false);
+    auto* stmt = att->prepare(&status, tra, 0, convertido.Text.toLatin1().constData(), 3,
+                              Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    auto* entrada = stmt->getInputMetadata(&status);
+    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
+    const QByteArray padrao = Padrao.toLatin1();
+    for (const fbc::TColuna& c : fbc::Colunas(&status, entrada)) {
+        const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(padrao.size(), c.Tamanho));
+        std::memcpy(parametros.data() + c.Deslocamento, &n, sizeof n);
+        std::memcpy(parametros.data() + c.Deslocamento + 2, padrao.constData(), n);
+        fbc::DefinirNulo(parametros.data(), c, false);
+    }
+    auto* meta = stmt->getOutputMetadata(&status);
+    std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
+    std::vector<unsigned char> linhas;
+    auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
+    bool primeira = true;
+    while (rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK) {
+        if (primeira) r.PrimeirasLinhas = Segundos(t);
+        primeira = false;
+        linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
+    }
+    rs->close(&status);
+    tra->commit(&status);
+    const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
+    QByteArray texto;
+    QStringList valores;
+    for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
+        valores.clear();
+        for (const fbc::TColuna& c : colunas) valores << Texto(linhas.data() + l, c);
+        // acodcliente, anome, ..., bloqueada and qtd_em_atraso are the last two
+        AcrescentarLinha(texto, valores[0].toLongLong(), valores[1], valores[valores.size() - 2],
+                         valores.last().toLongLong());
+    }
+    r.Total = Segundos(t);
+    r.Resumo = Comparacao::Resumo(texto);
+    meta->release();
+    entrada->release();
+    stmt->free(&status);
+    att->detach(&status);
+    return r;
+}
+
+}  // namespace bench_pesquisa_clientes_impl
+
+int main(int argc, char** argv) {
+    using namespace bench_pesquisa_clientes_impl;
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    FormatSettings = TFormatSettings::Brasil();
+    const QStringList args = app.arguments();
+    const int clientes = int(Comparacao::Argumento(args, "--customers", 100000));
+    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
+    QString prefixo = QStringLiteral("MARIA");
+    if (const qsizetype i = args.indexOf(QStringLiteral("--prefix")); i >= 0 && i + 1 < args.size())
+        prefixo = args[i + 1].toUpper();
+
+    QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("clientes.fdb"));
+    if (!QFile::copy(QStringLiteral(QD_TEMPLATE_DB), banco)) {
+        std::printf("cannot copy the template database %s\n", QD_TEMPLATE_DB);
+        return 2;
+    }
+    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    Povoar(banco, clientes);
+    {
+        fbc::TStatus status;  // forced writes off, as the other database benches
+        fbc::Anexar(&status, banco, 0)->detach(&status);
+    }
+
+    ArquivoConfig = pasta.filePath(QStringLiteral("qd_config.ini"));
+    QFile ini(ArquivoConfig);
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[Estacao]\r\nID=1\r\n");
+    ini.close();
+    TEmpresaAtualCopia empresa({QStringLiteral("1"), QStringLiteral("SP"), 2, 1});
+    FonteEmpresaAtual = &empresa;
+    auto conexao = TConnection::CriarConexao(banco, QStringLiteral("QUINDORA"), QString());
+    Connection = conexao.get();
+    RegistrarServicosDados();
+    InicializarVarConst();
+
+    const TResultado amostra = RodarDialogo(prefixo);
+    std::printf("customers: %d, prefix %s\n\n", clientes, qPrintable(prefixo));
+    const QString padrao = prefixo + u'%';
+    double primeiraDialogo = 0, primeiraCursor = 0;
+    const bool ok = Comparacao::Comparar(
+        "whole search: the dialog's path against the client library's cursor",
+        {"dialog",
+         [&] {
+             const TResultado r = RodarDialogo(prefixo);
+             primeiraDialogo = r.PrimeirasLinhas;
+             return Comparacao::TRodada{r.Total, r.Resumo};
+         }},
+        {"cursor",
+         [&] {
+             const TResultado r = RodarCursor(banco, amostra.Sql, padrao);
+             primeiraCursor = r.PrimeirasLinhas;
+             return Comparacao::TRodada{r.Total, r.Resumo};
+         }},
+        rodadas, "target >= 0.5: the dialog within 2x of the cursor");
+    std::printf("first rows, last round: dialog on screen %.4f s, cursor's first fetch %.4f s\n", primeiraDialogo,
+                primeiraCursor);
+
+    FinalizarVarConst();
+    LiberarServicosDados();
+    Connection = nullptr;
+    conexao.reset();
+    LiberarLocalConfig();
+    return ok ? 0 : 1;
+}

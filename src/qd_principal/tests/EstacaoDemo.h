@@ -1,0 +1,27 @@
+// A station of the demo database: its settings file in a folder of its own,
+// naming the fixture's copy of the demo database, read as the program's.
+#pragma once
+
+#include <QdFixtureBanco.h>
+#include <QdTesting.h>
+#include <dmConfig.h>
+
+class TEstacaoDemo : public QdFixtureBanco {
+protected:
+    TEstacaoDemo() {
+        const fb::ConnectParams p = Parametros();
+        QdTeste::GravarArquivo(Pasta.Arquivo(QStringLiteral("qd_config.ini")),
+                               QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=\r\ndb_user=%2\r\n"
+                                              "db_password=%3\r\n[Estacao]\r\nID=1\r\n")
+                                   .arg(CaminhoBanco(), p.user, p.password)
+                                   .toUtf8());
+        DefinirPastaDoPrograma(Pasta.Caminho());
+        CarregarConfiguracaoLocal();
+    }
+    ~TEstacaoDemo() override {
+        LiberarLocalConfig();
+        DefinirPastaDoPrograma(QString());
+        ArquivoConfig = ::CaminhoBanco = ServidorBanco = QString();
+    }
+    QdTeste::TPastaTemporaria Pasta;
+};

@@ -1,0 +1,170 @@
+#include <uTelasRegistradas.h>
+
+#include "EstacaoDemo.h"
+
+#include <CustomEdit.h>
+#include <Forms.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <QdTesting.h>
+#include <QuickRpt.h>
+#include <dm1_ger.h>
+#include <dmConfig.h>
+#include <dmMainFormController.h>
+#include <dmUsuarios.h>
+#include <fmCad2Flds.h>
+#include <fmCadDesc_Padrao.h>
+#include <repMalaDireta.h>
+#include <ztDBEdits.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tst_uTelasRegistradas_impl {
+
+// The financial registries on the demo database, opened by the hub's
+// actions as user 0 opens them.
+class TTelasCadastrosTest : public TEstacaoDemo {
+protected:
+    TTelasCadastrosTest() {
+        FDm = std::make_unique<Tdm1>();
+        UsuarioLogado->FindByKey(0);
+        MainFormController->LerNovidade = [](const QString&) { return false; };
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
+        QRSetPreviewInterface([this](TQuickRep& Relatorio, bool) { Previstos << Relatorio.Prepare(); });
+    }
+    ~TTelasCadastrosTest() override {
+        QRSetPreviewInterface(nullptr);
+        for (const QPointer<TForm>& f : FAbertas) delete f.data();
+        FDm.reset();
+    }
+    // The screen the action opened.
+    template <class T>
+    T* Abrir(const char* Acao, const char* Nome) {
+        EXPECT_TRUE(MainFormController->Acao(QString::fromLatin1(Acao))->Execute());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(Nome))
+                if (auto* f = dynamic_cast<T*>(w)) {
+                    FAbertas << f;
+                    f->show();
+                    EXPECT_TRUE(QdTeste::Ativar(f));
+                    return f;
+                }
+        ADD_FAILURE() << Nome << " not opened by " << Acao;
+        return nullptr;
+    }
+    static void SairDoCodigo(TfrmCad2Flds* f, const QString& Codigo) {
+        f->edtCodigo->setFocus();
+        f->edtCodigo->selectAll();
+        QTest::keyClicks(f->edtCodigo, Codigo);
+        QTest::keyClick(f->edtCodigo, Qt::Key_Tab);
+    }
+    static void Digitar(QLineEdit* Edit, const QString& Texto) {
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClicks(Edit, Texto);
+    }
+
+    std::unique_ptr<Tdm1> FDm;
+    QList<TQRPreparedReport> Previstos;
+    QList<QPointer<TForm>> FAbertas;
+    QdTeste::TCaixasRoteirizadas Caixas;
+};
+
+}  // namespace tst_uTelasRegistradas_impl
+
+using namespace tst_uTelasRegistradas_impl;
+
+// Categories and banks: a demo row loads by its code, is changed and saved.
+TEST_F(TTelasCadastrosTest, CodeRegistriesLoadAndSaveDemoRows) {
+    const struct {
+        const char* Acao;
+        const char* Tela;
+        const char* Codigo;
+        const char* Carregado;
+        const char* Tabela;
+        const char* Chave;
+    } casos[] = {
+        {"actAbrirCadCategorias", "frmCadCategorias", "3", "ENERGIA ELÉTRICA", "categoria", "acodcategoria = 3"},
+        {"actAbrirCadBancos", "frmCadBancos", "237", "BRADESCO", "bancos", "acodbanco = '237'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Acao);
+        auto* f = Abrir<TfrmCad2Flds>(c.Acao, c.Tela);
+        ASSERT_TRUE(f);
+        SairDoCodigo(f, QString::fromLatin1(c.Codigo));
+        ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_EQ(f->edtDescricao->text(), QString::fromUtf8(c.Carregado));
+        FotografarWidget(*f, QString::fromLatin1(c.Tela).mid(3) + QStringLiteral("_demo"));
+        Digitar(f->edtDescricao, QStringLiteral("nome novo"));
+        f->AtualizarAcoes();
+        f->actDataSetPost->Execute();
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_EQ(Consultar(QStringLiteral("select adescricao from %1 where %2")
+                                .arg(QString::fromLatin1(c.Tabela), QString::fromLatin1(c.Chave)))[0][0]
+                      .toString(),
+                  QStringLiteral("NOME NOVO"));
+    }
+}
+
+TEST_F(TTelasCadastrosTest, DefaultDescriptionsOpenOnTheDemoTextsAndSave) {
+    auto* f = Abrir<TfrmCadDesc_Padrao>("actAbrirCadDescricaoPadrao", "frmCadDesc_Padrao");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Tabela().RecordCount(), 9);  // the counter's five texts and the registry's four
+    Digitar(f->edtDescricao, QStringLiteral("ajuste de inventario anual"));
+    QTest::keyClick(f->edtDescricao, Qt::Key_Tab);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from hist_padrao where descricao = :d"),
+                        {{QStringLiteral("d"), QStringLiteral("AJUSTE DE INVENTARIO ANUAL")}})[0][0]
+                  .toInt(),
+              1);
+}
+
+// The listings run from their actions and list the demo rows.
+TEST_F(TTelasCadastrosTest, ListingsPreviewTheDemoRows) {
+    const struct {
+        const char* Acao;
+        const char* Texto;
+    } casos[] = {{"actRelListagemCategorias", "VENDAS DE MERCADORIAS"}, {"actRelListagemBancos", "BRADESCO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Acao);
+        Previstos.clear();
+        EXPECT_TRUE(MainFormController->Acao(QString::fromLatin1(c.Acao))->Execute());
+        ASSERT_EQ(Previstos.size(), 1);
+        EXPECT_TRUE(Previstos[0].DumpText().contains(QString::fromUtf8(c.Texto)));
+        QdTeste::TPastaTemporaria pasta;
+        const QString pdf = pasta.Arquivo(QStringLiteral("listagem.pdf"));
+        Previstos[0].ExportToPdf(pdf);
+        EXPECT_TRUE(QFile::exists(pdf));
+    }
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+}
+
+// MARIA's title due yesterday is one day late, the older one thirty, her
+// order's instalment twenty-five; the title due today is not listed.
+TEST_F(TTelasCadastrosTest, TheCollectionLetterOfTheDemoCustomer) {
+    TqrMalaDireta mala;
+    mala.QRStringsBand1->Items = QStringList{QStringLiteral("2")};
+    const TQRPreparedReport r = mala.Prepare();
+    QStringList textos;
+    for (const TQRPreparedPage& p : r.Pages)
+        for (const TQRBandInstance& b : p.Bands)
+            if (b.Name == QLatin1String("QRStringsBand1"))
+                for (const TQRPrimitive& i : b.Items)
+                    if (i.Kind == TQRPrimitiveKind::Text) textos << i.Text;
+    const QString carta = textos.join(u'|');
+    EXPECT_TRUE(carta.contains(QStringLiteral("Dias Atraso|25|30|1|"))) << carta.toStdString();
+    EXPECT_TRUE(carta.contains(QStringLiteral("Nome|MARIA APARECIDA DOS SANTOS|")));
+    EXPECT_FALSE(carta.contains(QStringLiteral("000102")));
+    QdTeste::TPastaTemporaria pasta;
+    r.ExportToPdf(pasta.Arquivo(QStringLiteral("cartas.pdf")));
+    EXPECT_TRUE(QFile::exists(pasta.Arquivo(QStringLiteral("cartas.pdf"))));
+    if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
+        r.ExportToPng(fotos + QStringLiteral("/mala_direta_demo.png"), 0, 96);
+}
