@@ -84,13 +84,20 @@ QString CodigoInscricao(const TKitCedente& Cedente) {
 
 // ---- Return reading --------------------------------------------------------------
 
-struct TCampo {
-    int Posicao;
-    int Tamanho;
-};
+// Segment T where the bank's layout differs from FEBRABAN's.
+namespace RetornoT {
+using namespace KitCnabLeitura::SegmentoT240;
+using KitCnabLeitura::TCampoRetorno;
+constexpr TCampoRetorno NossoNumero{38, 8, "Nosso Número", tcnNumero};
+constexpr TCampoRetorno NumeroDocumento{59, 15, "Número do Documento de Cobrança", tcnCodigo};
+constexpr TCampoRetorno SeuNumero{106, 25, "Identificação do Título na Empresa", tcnCodigo};
+constexpr TCampoRetorno Especie{222, 2, "Espécie", tcnNumero};
+}  // namespace RetornoT
+
+constexpr KitCnabLeitura::TCampoRetorno ContaHeader{59, 12, "Conta Corrente", KitCnabRegistro::tcnNumero};
 
 // The amounts of T and U are every reader's checks.
-constexpr TCampo NumericosT[] = {{16, 2}, {38, 8}};
+constexpr KitCnabLeitura::TCampoRetorno NumericosT[] = {RetornoT::Movimento, RetornoT::NossoNumero};
 
 TDateTime Data(const QString& Linha, int Posicao, TDateTime SeInvalida) {
     try {
@@ -110,23 +117,27 @@ struct TLeitor {
     const QString& Linha;
     int Linha1;
 
-    qint64 Numero(int Posicao, int Tamanho) const {
-        return TKitBancoBanestes::NumeroRetorno(Linha, Linha1, Posicao, Tamanho, Cnab);
+    qint64 Numero(const KitCnabLeitura::TCampoRetorno& Campo) const {
+        return TKitBancoBanestes::NumeroRetorno(Linha, Linha1, Campo.Posicao, Campo.Tamanho, Cnab);
     }
-    Currency Valor(int Posicao) const { return Currency::FromUnits(Numero(Posicao, 15) * 100); }
+    Currency Valor(const KitCnabLeitura::TCampoRetorno& Campo) const {
+        return Currency::FromUnits(Numero(Campo) * 100);
+    }
+    QString Texto(const KitCnabLeitura::TCampoRetorno& Campo) const { return Copy(Linha, Campo.Posicao, Campo.Tamanho); }
 };
 
 void LerSegmentoT(TKitBancoBanestes& Banco, const TLeitor& L, TDateTime DataArquivo, TKitTitulo& T) {
+    namespace R = RetornoT;
     const QString& linha = L.Linha;
-    const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(int(L.Numero(16, 2)));
+    const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(int(L.Numero(R::Movimento)));
     T.OcorrenciaOriginal.Tipo = tipo;
-    T.SetNossoNumero(Copy(linha, 38, 8));
-    T.SetCarteira(Copy(linha, 58, 1));
-    T.NumeroDocumento = Trim(Copy(linha, 59, 15));
-    T.SetVencimento(Data(linha, 74, DataArquivo));
-    T.SetValorDocumento(L.Valor(82));
-    T.SeuNumero = Trim(Copy(linha, 106, 25));
-    T.ValorDespesaCobranca = L.Valor(199);
+    T.SetNossoNumero(L.Texto(R::NossoNumero));
+    T.SetCarteira(L.Texto(R::Carteira));
+    T.NumeroDocumento = Trim(L.Texto(R::NumeroDocumento));
+    T.SetVencimento(Data(linha, R::Vencimento.Posicao, DataArquivo));
+    T.SetValorDocumento(L.Valor(R::ValorTitulo));
+    T.SeuNumero = Trim(L.Texto(R::SeuNumero));
+    T.ValorDespesaCobranca = L.Valor(R::Tarifa);
     TKitSacado& sacado = T.Sacado;
     const QString pessoa = Copy(linha, 133, 1);
     sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
@@ -140,21 +151,22 @@ void LerSegmentoT(TKitBancoBanestes& Banco, const TLeitor& L, TDateTime DataArqu
         T.MotivoRejeicaoComando.append(motivo);
         T.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(tipo, StrToIntDef(motivo, 0)));
     }
-    T.EspecieDoc = EspecieRetorno(StrToIntDef(Copy(linha, 222, 2), -1));
+    T.EspecieDoc = EspecieRetorno(StrToIntDef(L.Texto(R::Especie), -1));
 }
 
 void LerSegmentoU(const TLeitor& L, TDateTime DataArquivo, TKitTitulo& T) {
-    T.ValorMoraJuros = double(L.Numero(18, 15)) / 100;
-    T.ValorDesconto = L.Valor(33);
-    T.ValorAbatimento = L.Valor(48);
-    T.ValorIOF = L.Valor(63);
-    T.ValorPago = L.Valor(78);
-    T.ValorRecebido = L.Valor(93);
-    T.ValorOutrasDespesas = L.Valor(108);
-    T.ValorOutrosCreditos = L.Valor(123);
-    T.DataOcorrencia = Data(L.Linha, 138, DataArquivo);
+    namespace U = KitCnabLeitura::SegmentoU240;
+    T.ValorMoraJuros = double(L.Numero(U::Juros)) / 100;
+    T.ValorDesconto = L.Valor(U::Desconto);
+    T.ValorAbatimento = L.Valor(U::Abatimento);
+    T.ValorIOF = L.Valor(U::IOF);
+    T.ValorPago = L.Valor(U::Pago);
+    T.ValorRecebido = L.Valor(U::Liquido);
+    T.ValorOutrasDespesas = L.Valor(U::OutrasDespesas);
+    T.ValorOutrosCreditos = L.Valor(U::OutrosCreditos);
+    T.DataOcorrencia = Data(L.Linha, U::DataOcorrencia.Posicao, DataArquivo);
     // Zeros until the bank credits the amount: no date, not the file's.
-    T.DataCredito = KitCnabLeitura::Data(L.Linha, 146, QStringLiteral("DDMMYYYY"));
+    T.DataCredito = KitCnabLeitura::Data(L.Linha, U::Credito.Posicao, QStringLiteral("DDMMYYYY"));
 }
 
 }  // namespace KitBancoBanestesCnab240_impl
@@ -326,7 +338,7 @@ void TKitBancoBanestes::LerRetorno240(const QStringList& Linhas) {
             if (StrToIntDef(Copy(linha, 1, 3), -1) != Numero)
                 throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral(" não é um arquivo do ") + Nome);
             if (boleto.LeCedenteRetorno) {
-                leitor.Numero(59, 12);
+                leitor.Numero(bn240::ContaHeader);
             } else {
                 if (StrToInt64Def(Copy(linha, 19, 14), 0) != StrToInt64Def(SomenteNumeros(cedente.CNPJCPF()), -1))
                     throw EKitBoleto(QStringLiteral("CNPJ\\CPF do arquivo inválido."));
@@ -337,7 +349,7 @@ void TKitBancoBanestes::LerRetorno240(const QStringList& Linhas) {
             if (Copy(linha, 9, 1) != u"T")
                 throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral(" não é um arquivo de retorno."));
         } else if (bn240::Segmento(linha, u'T')) {
-            for (const bn240::TCampo& campo : bn240::NumericosT) leitor.Numero(campo.Posicao, campo.Tamanho);
+            for (const KitCnabLeitura::TCampoRetorno& campo : bn240::NumericosT) leitor.Numero(campo);
         }
     }
 
@@ -357,7 +369,7 @@ void TKitBancoBanestes::LerRetorno240(const QStringList& Linhas) {
                     cedente.SetTipoInscricao(tipoAnterior);
                     throw;
                 }
-                cedente.SetConta(IntToStr(leitor.Numero(59, 12)));
+                cedente.SetConta(IntToStr(leitor.Numero(bn240::ContaHeader)));
                 cedente.Nome = Copy(linha, 73, 30);
             }
             boleto.DataArquivo = bn240::Data(linha, 144, Date());

@@ -41,18 +41,34 @@ QString Instrucoes(const TKitTitulo& Titulo) {
 
 // ---- Return reading --------------------------------------------------------------
 
-struct TCampo {
-    int Posicao;
-    int Tamanho;
-};
+// The return detail (record 1) as the bank's layout declares it.
+namespace Retorno {
+using KitCnabLeitura::TCampoRetorno;
+using enum KitCnabRegistro::TTipoCampoCnab;
+// A field not declared here is where the common layout has it.
+using namespace KitCnabLeitura::Detalhe400;
+constexpr TCampoRetorno SeuNumero{38, 25, "Uso da Empresa", tcnCodigo};
+constexpr TCampoRetorno NossoNumero{63, 8, "Nosso Número", tcnNumero};
+constexpr TCampoRetorno CodigoLiquidacao{83, 2, "Código de Liquidação", tcnCodigo};
+constexpr TCampoRetorno Carteira{108, 1, "Carteira", tcnCodigo};
+constexpr TCampoRetorno Ocorrencia{109, 2, "Código da Ocorrência", tcnNumero};
+constexpr TCampoRetorno DataOcorrencia{111, 6, "Data da Ocorrência", tcnData};
+constexpr TCampoRetorno NumeroDocumento{117, 10, "Seu Número", tcnCodigo};
+constexpr TCampoRetorno Vencimento{147, 6, "Data de Vencimento", tcnData};
+constexpr TCampoRetorno ValorTitulo{156, 10, "Valor do Título", tcnValor};
+constexpr TCampoRetorno Especie{174, 2, "Espécie", tcnCodigo};
+constexpr TCampoRetorno Despesas{176, 13, "Despesas de Cobrança", tcnValor};
+constexpr TCampoRetorno Pago{254, 13, "Valor Pago", tcnValor};
+}  // namespace Retorno
 
 // The detail fields read as numbers; the amounts must be all digits.
-constexpr TCampo CamposNumericos[] = {{63, 8}, {109, 2}};
+constexpr KitCnabLeitura::TCampoRetorno CamposNumericos[] = {Retorno::NossoNumero, Retorno::Ocorrencia};
 
+using KitCnabLeitura::Numerico;
 constexpr KitCnabLeitura::TCampoNumerico Valores[] = {
-    {156, 10, "Valor do Título"}, {176, 13, "Despesas de Cobrança"}, {215, 13, "Valor do IOF"},
-    {228, 13, "Valor do Abatimento"}, {241, 13, "Valor do Desconto"}, {254, 13, "Valor Pago"},
-    {267, 13, "Juros de Mora"}, {280, 13, "Outros Créditos"},
+    Numerico(Retorno::ValorTitulo), Numerico(Retorno::Despesas), Numerico(Retorno::IOF),
+    Numerico(Retorno::Abatimento),  Numerico(Retorno::Desconto), Numerico(Retorno::Pago),
+    Numerico(Retorno::Juros),       Numerico(Retorno::OutrosCreditos),
 };
 
 QString EspecieRetorno(const QString& Codigo) {
@@ -89,21 +105,27 @@ TDateTime Data(const QString& Linha, int Posicao) {
 }
 
 struct TLeitor {
-    TKitBancoBanestes& Banco;
     int Linha1;
     const QString& Linha;
 
-    qint64 Numero(int Posicao, int Tamanho) const {
-        return TKitBancoBanestes::NumeroRetorno(Linha, Linha1, Posicao, Tamanho, Cnab);
+    QString Texto(const KitCnabLeitura::TCampoRetorno& Campo) const { return Copy(Linha, Campo.Posicao, Campo.Tamanho); }
+    qint64 Numero(const KitCnabLeitura::TCampoRetorno& Campo) const {
+        return TKitBancoBanestes::NumeroRetorno(Linha, Linha1, Campo.Posicao, Campo.Tamanho, Cnab);
     }
-    Currency Valor(int Posicao, int Tamanho) const { return Currency::FromUnits(Numero(Posicao, Tamanho) * 100); }
+    Currency Valor(const KitCnabLeitura::TCampoRetorno& Campo) const {
+        return Currency::FromUnits(Numero(Campo) * 100);
+    }
+    TDateTime Data(const KitCnabLeitura::TCampoRetorno& Campo) const {
+        return KitCnabLeitura::Data(Linha, Campo.Posicao, QStringLiteral("DDMMYY"));
+    }
 };
 
 void LerTitulo(TKitBancoBanestes& Banco, const QString& Linha, int Linha1, TKitTitulo& T) {
-    const TLeitor l{Banco, Linha1, Linha};
-    T.SeuNumero = Trim(Copy(Linha, 38, 25));
-    T.NumeroDocumento = Trim(Copy(Linha, 117, 10));
-    const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(int(l.Numero(109, 2)));
+    namespace R = Retorno;
+    const TLeitor l{Linha1, Linha};
+    T.SeuNumero = Trim(l.Texto(R::SeuNumero));
+    T.NumeroDocumento = Trim(l.Texto(R::NumeroDocumento));
+    const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(int(l.Numero(R::Ocorrencia)));
     T.OcorrenciaOriginal.Tipo = tipo;
     for (int posicao = 319; posicao <= 327; posicao += 2) {
         QString motivo = Copy(Linha, posicao, 2);
@@ -112,25 +134,26 @@ void LerTitulo(TKitBancoBanestes& Banco, const QString& Linha, int Linha1, TKitT
         if (motivo != u"00")
             T.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(tipo, StrToIntDef(motivo, 0)));
     }
-    T.DataOcorrencia = Data(Linha, 111);
-    T.EspecieDoc = EspecieRetorno(Copy(Linha, 174, 2));
-    T.SetVencimento(Data(Linha, 147));
-    T.SetValorDocumento(l.Valor(156, 10));
-    T.ValorIOF = l.Valor(215, 13);
-    T.ValorAbatimento = l.Valor(228, 13);
-    T.ValorDesconto = l.Valor(241, 13);
-    T.ValorPago = l.Valor(254, 13);
-    T.ValorMoraJuros = double(l.Numero(267, 13)) / 100;
-    T.ValorOutrosCreditos = l.Valor(280, 13);
-    T.ValorRecebido = l.Valor(254, 13) - l.Valor(176, 13);
-    T.SetNossoNumero(Copy(Linha, 63, 8));
-    T.SetCarteira(Copy(Linha, 108, 1));
-    T.ValorDespesaCobranca = l.Valor(176, 13);
-    if (StrToInt64Def(Copy(Linha, 111, 6), 0) != 0) {
-        T.DataCredito = Data(Linha, 111);
+    T.DataOcorrencia = l.Data(R::DataOcorrencia);
+    T.EspecieDoc = EspecieRetorno(l.Texto(R::Especie));
+    T.SetVencimento(l.Data(R::Vencimento));
+    T.SetValorDocumento(l.Valor(R::ValorTitulo));
+    T.ValorIOF = l.Valor(R::IOF);
+    T.ValorAbatimento = l.Valor(R::Abatimento);
+    T.ValorDesconto = l.Valor(R::Desconto);
+    T.ValorPago = l.Valor(R::Pago);
+    T.ValorMoraJuros = double(l.Numero(R::Juros)) / 100;
+    T.ValorOutrosCreditos = l.Valor(R::OutrosCreditos);
+    T.ValorRecebido = l.Valor(R::Pago) - l.Valor(R::Despesas);
+    T.SetNossoNumero(l.Texto(R::NossoNumero));
+    T.SetCarteira(l.Texto(R::Carteira));
+    T.ValorDespesaCobranca = l.Valor(R::Despesas);
+    // A settled title's occurrence date is the day of its credit.
+    if (StrToInt64Def(l.Texto(R::DataOcorrencia), 0) != 0) {
+        T.DataCredito = l.Data(R::DataOcorrencia);
         T.DataBaixa = T.DataCredito;
     }
-    T.CodigoLiquidacao = Copy(Linha, 83, 2);
+    T.CodigoLiquidacao = l.Texto(R::CodigoLiquidacao);
 }
 
 }  // namespace KitBancoBanestesCnab400_impl
@@ -207,7 +230,7 @@ void TKitBancoBanestes::LerRetorno400(const QStringList& Linhas) {
     for (qsizetype i = 0; i < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         if (i == 0 || i + 1 == Linhas.size() || !linha.startsWith(u'1')) continue;
-        for (const bn400::TCampo& campo : bn400::CamposNumericos)
+        for (const KitCnabLeitura::TCampoRetorno& campo : bn400::CamposNumericos)
             NumeroRetorno(linha, int(i) + 1, campo.Posicao, campo.Tamanho, bn400::Cnab);
     }
     // The assignor's registration comes from the first detail; a return

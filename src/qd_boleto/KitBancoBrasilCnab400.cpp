@@ -441,9 +441,6 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
     const QString aval =
         Trim(Titulo.Sacado.SacadoAvalista.CNPJCPF).isEmpty() ? QStringLiteral(" ") : QStringLiteral("A");
     const QString inscricao = cedente.TipoInscricao() == pFisica ? QStringLiteral("01") : QStringLiteral("02");
-    const QString contaCedente = PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14) + PadLeft(cedente.Agencia(), 4) +
-                                 PadRight(cedente.AgenciaDigito, 1) + bb400::Final(cedente.Conta(), 8) +
-                                 PadRight(cedente.ContaDigito, 1);
     const QString modalidade = PadLeft(Trim(cedente.Modalidade), 3);
 
     // The 6-position agreement's record keeps 11 positions for the own
@@ -456,16 +453,6 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
                                         "posições. Gere a remessa em CNAB 240.")
                              .arg(nossoNumero, Titulo.Carteira())
                              .arg(convenio.size()));
-    QString registro;
-    if (convenio.size() <= 6) {
-        registro = u'1' + inscricao + contaCedente + PadLeft(convenio, 6, convenio.size() == 4 ? u'0' : u' ') +
-                   PadRight(Titulo.SeuNumero, 25) + PadLeft(nossoNumero, 11, u' ') + digito + QStringLiteral("0000") +
-                   CnabBrancos(3) + aval + CnabBrancos(3) + modalidade + QString(13, u'0');
-    } else {
-        registro = u'7' + inscricao + contaCedente + PadLeft(convenio, 7, u' ') + PadRight(Titulo.SeuNumero, 25) +
-                   PadLeft(nossoNumero, 17) + QStringLiteral("0000") + CnabBrancos(3) + aval + CnabBrancos(3) +
-                   modalidade + QString(7, u'0');
-    }
 
     // Checks the instructions first: a refused title appends nothing.
     const bb400::TInstrucoes instrucoes = bb400::MontarInstrucoes(Titulo, movimento);
@@ -478,12 +465,37 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
     const QString dias =
         Titulo.DiasDeNegativacao() > 0 ? CnabNumero(Titulo.DiasDeNegativacao(), 2) : PadLeft(instrucoes.Dias, 2);
     const qsizetype antes = Linhas.size();
-    // Positions 1 to 101 differ by the agreement's size; the rest is one table.
     using namespace KitCnabRegistro;
-    registro = MontarRegistro(
-        QStringLiteral("Detalhe"), 400,
-        {Fixo(1, 101, "Beneficiário e Nosso Número", registro),
-         Fixo(102, 5, "Variação da Carteira", bb400::VariacaoCarteira(carteira, cedente.CaracTitulo)),
+    // Up to position 101 the record follows the agreement's size: record
+    // type 1 with 6 positions for the agreement and 11 for the own number
+    // and its digit, type 7 with 7 and 17, where the number has no digit.
+    const bool seis = convenio.size() <= 6;
+    std::vector<TCampoCnab> campos{
+        Fixo(1, 1, "Tipo de Registro", seis ? QStringLiteral("1") : QStringLiteral("7")),
+        Fixo(2, 2, "Tipo de Inscrição do Beneficiário", inscricao),
+        Fixo(4, 14, "Inscrição do Beneficiário", PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14)),
+        Fixo(18, 4, "Prefixo da Agência", PadLeft(cedente.Agencia(), 4)),
+        Fixo(22, 1, "Dígito da Agência", PadRight(cedente.AgenciaDigito, 1)),
+        Fixo(23, 8, "Conta", bb400::Final(cedente.Conta(), 8)),
+        Fixo(31, 1, "Dígito da Conta", PadRight(cedente.ContaDigito, 1))};
+    if (seis)
+        campos.insert(campos.end(),
+                      {Fixo(32, 6, "Convênio", PadLeft(convenio, 6, convenio.size() == 4 ? u'0' : u' ')),
+                       Texto(38, 25, "Número de Controle do Participante", Titulo.SeuNumero),
+                       Fixo(63, 11, "Nosso Número", PadLeft(nossoNumero, 11, u' ')),
+                       Fixo(74, 1, "Dígito do Nosso Número", digito), Zeros(75, 4, "Número da Prestação"),
+                       Brancos(79, 3), Fixo(82, 1, "Indicativo de Sacador/Avalista", aval), Brancos(83, 3),
+                       Fixo(86, 3, "Modalidade", modalidade), Zeros(89, 13, "Zeros")});
+    else
+        campos.insert(campos.end(),
+                      {Fixo(32, 7, "Convênio", PadLeft(convenio, 7, u' ')),
+                       Texto(39, 25, "Número de Controle do Participante", Titulo.SeuNumero),
+                       Fixo(64, 17, "Nosso Número", PadLeft(nossoNumero, 17)), Zeros(81, 4, "Número da Prestação"),
+                       Brancos(85, 3), Fixo(88, 1, "Indicativo de Sacador/Avalista", aval), Brancos(89, 3),
+                       Fixo(92, 3, "Modalidade", modalidade), Zeros(95, 7, "Zeros")});
+    campos.insert(
+        campos.end(),
+        {Fixo(102, 5, "Variação da Carteira", bb400::VariacaoCarteira(carteira, cedente.CaracTitulo)),
          Fixo(107, 2, "Carteira", PadRight(Titulo.Carteira(), 2)), Fixo(109, 2, "Comando", movimento),
          Codigo(111, 10, "Seu Número", Titulo.NumeroDocumento), Data(121, 6, "Vencimento", Titulo.Vencimento()),
          Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()), Inteiro(140, 3, "Banco", 1),
@@ -501,26 +513,36 @@ void TKitBancoBrasil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
          Texto(350, 2, "UF", sacado.UF), Texto(352, 40, "Sacador/Avalista", bb400::TextoAvalista(Titulo)),
          Fixo(392, 2, "Dias para Protesto", dias), Brancos(394, 1),
          Inteiro(395, 6, "Seqüencial de Registro", antes + 1)});
-    Linhas.append(UpperCase(registro));
+    Linhas.append(UpperCase(MontarRegistro(QStringLiteral("Detalhe"), 400, campos)));
 
     if (movimento == u"01") {
         const bool multa = Titulo.PercentualMulta > 0;
         const QString codigoMulta =
             multa ? (Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2")) : QStringLiteral("9");
-        Linhas.append(UpperCase(QStringLiteral("599") + codigoMulta + DataMulta(Titulo, QStringLiteral("ddmmyy")) +
-                                CnabNumero(Round(Titulo.PercentualMulta * 100), 12) +
-                                bb400::DiasLimite(Titulo, movimento) + CnabBrancos(369) +
-                                CnabNumero(antes + 2, 6)));
+        Linhas.append(UpperCase(MontarRegistro(
+            QStringLiteral("Multa"), 400,
+            {Fixo(1, 1, "Tipo de Registro", QStringLiteral("5")), Fixo(2, 2, "Tipo de Serviço", QStringLiteral("99")),
+             Fixo(4, 1, "Código da Multa", codigoMulta),
+             Fixo(5, 6, "Data de Início da Multa", DataMulta(Titulo, QStringLiteral("ddmmyy"))),
+             Inteiro(11, 12, "Valor ou Percentual da Multa", Round(Titulo.PercentualMulta * 100)),
+             Fixo(23, 3, "Dias para Recebimento após o Vencimento", bb400::DiasLimite(Titulo, movimento)),
+             Brancos(26, 369), Inteiro(395, 6, "Seqüencial de Registro", antes + 2)})));
     }
     const int codigoMovimento = StrToInt(movimento);
     if ((codigoMovimento == 1 || codigoMovimento == 85 || codigoMovimento == 86) &&
         (Titulo.Instrucao1 == u"88" || Titulo.Instrucao2 == u"88")) {
-        Linhas.append(UpperCase(QStringLiteral("508") + PadLeft(Titulo.CodigoRegistro508, 2) + CnabBrancos(395)));
+        Linhas.append(UpperCase(MontarRegistro(
+            QStringLiteral("Tipo 5, serviço 08"), 400,
+            {Fixo(1, 1, "Tipo de Registro", QStringLiteral("5")), Fixo(2, 2, "Tipo de Serviço", QStringLiteral("08")),
+             Fixo(4, 2, "Código", PadLeft(Titulo.CodigoRegistro508, 2)), Brancos(6, 395)})));
     }
 }
 
 void TKitBancoBrasil::GerarRegistroTrailler400(QStringList& Linhas) {
-    Linhas.append(UpperCase(u'9' + CnabBrancos(393) + CnabNumero(Linhas.size() + 1, 6)));
+    using namespace KitCnabRegistro;
+    Linhas.append(MontarRegistro(QStringLiteral("Trailer"), 400,
+                                 {Fixo(1, 1, "Tipo de Registro", QStringLiteral("9")), Brancos(2, 393),
+                                  Inteiro(395, 6, "Seqüencial do Registro", Linhas.size() + 1)}));
 }
 
 void TKitBancoBrasil::LerRetorno400(const QStringList& Linhas) {

@@ -589,22 +589,22 @@ TKitTipoOcorrencia TKitBancoBrasil::CodigoOcorrenciaToTipo(int CodOcorrencia) {
 
 TKitTipoOcorrencia TKitBancoBrasil::CodigoOcorrenciaToTipoRemessa(int CodOcorrencia) {
     using T = TKitTipoOcorrencia;
-    switch (CodOcorrencia) {
-    case 2: return T::RemessaBaixar;
-    case 4: return T::RemessaConcederAbatimento;
-    case 5: return T::RemessaCancelarAbatimento;
-    case 6: return T::RemessaAlterarVencimento;
-    case 7: return T::RemessaAlterarControleParticipante;
-    case 8: return T::RemessaAlterarNumeroControle;
-    case 9: return T::RemessaProtestar;
-    case 10: return T::RemessaCancelarInstrucaoProtestoBaixa;
-    case 11: return T::RemessaDispensarJuros;
-    case 12: return T::RemessaAlterarNomeEnderecoSacado;
-    case 31: return T::RemessaOutrasOcorrencias;
-    case 32: return T::RemessaCancelarDesconto;
-    case 40: return T::RemessaAlterarModalidade;
-    default: return T::RemessaRegistrar;
-    }
+    static constexpr KitBoletoOcorrencias::TMovimentoRemessa movimentos[] = {
+        {2, T::RemessaBaixar},
+        {4, T::RemessaConcederAbatimento},
+        {5, T::RemessaCancelarAbatimento},
+        {6, T::RemessaAlterarVencimento},
+        {7, T::RemessaAlterarControleParticipante},
+        {8, T::RemessaAlterarNumeroControle},
+        {9, T::RemessaProtestar},
+        {10, T::RemessaCancelarInstrucaoProtestoBaixa},
+        {11, T::RemessaDispensarJuros},
+        {12, T::RemessaAlterarNomeEnderecoSacado},
+        {31, T::RemessaOutrasOcorrencias},
+        {32, T::RemessaCancelarDesconto},
+        {40, T::RemessaAlterarModalidade},
+    };
+    return KitBoletoOcorrencias::TipoRemessa(movimentos, CodOcorrencia);
 }
 
 QString TKitBancoBrasil::CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorrencia, int CodMotivo) {

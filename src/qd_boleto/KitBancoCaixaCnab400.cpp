@@ -114,47 +114,77 @@ constexpr TCampoNumerico CamposHeader[] = {
     {390, 5, "Número do Arquivo"},
 };
 
+// The return detail (record 1, or 7 for the 14-digit own number) as the
+// bank's layout declares it.
+namespace Retorno {
+using KitCnabLeitura::TCampoRetorno;
+using enum KitCnabRegistro::TTipoCampoCnab;
+// A field not declared here is where the common layout has it.
+using namespace KitCnabLeitura::Detalhe400;
+constexpr TCampoRetorno SeuNumero{32, 25, "Uso da Empresa", tcnCodigo};
+constexpr TCampoRetorno Modalidade{57, 2, "Modalidade", tcnNumero};
+constexpr TCampoRetorno NossoNumero{59, 15, "Nosso Número", tcnNumero};
+constexpr TCampoRetorno Motivo{80, 2, "Código do Motivo", tcnNumero};
+constexpr TCampoRetorno Ocorrencia{109, 2, "Código da Ocorrência", tcnNumero};
+constexpr TCampoRetorno DataOcorrencia{111, 6, "Data da Ocorrência", tcnData};
+constexpr TCampoRetorno NumeroDocumento{117, 10, "Número do Documento", tcnCodigo};
+constexpr TCampoRetorno Vencimento{147, 6, "Vencimento", tcnData};
+constexpr TCampoRetorno Despesas{176, 13, "Despesa de Cobrança", tcnValor};
+constexpr TCampoRetorno Recebido{254, 13, "Valor Recebido", tcnValor};
+constexpr TCampoRetorno DataCredito{294, 6, "Data do Crédito", tcnData};
+}  // namespace Retorno
+
+using KitCnabLeitura::Numerico;
 constexpr TCampoNumerico CamposDetalhe[] = {
-    {57, 2, "Modalidade"},
-    {59, 15, "Nosso Número"},
-    {109, 2, "Código da Ocorrência"},
-    {111, 6, "Data da Ocorrência", "DDMMYY"},
-    {147, 6, "Vencimento", "DDMMYY"},
-    {294, 6, "Data do Crédito", "DDMMYY"},
+    Numerico(Retorno::Modalidade),
+    Numerico(Retorno::NossoNumero),
+    Numerico(Retorno::Ocorrencia),
+    Numerico(Retorno::DataOcorrencia, "DDMMYY"),
+    Numerico(Retorno::Vencimento, "DDMMYY"),
+    Numerico(Retorno::DataCredito, "DDMMYY"),
 };
 
 // Refused when not all digits, as every reader's amounts.
 constexpr TCampoNumerico Valores[] = {
-    {153, 13, "Valor do Título"}, {176, 13, "Despesa de Cobrança"}, {215, 13, "Valor do IOF"},
-    {228, 13, "Valor do Abatimento"}, {241, 13, "Valor do Desconto"}, {254, 13, "Valor Recebido"},
-    {267, 13, "Juros de Mora"}, {280, 13, "Outros Créditos"},
+    Numerico(Retorno::ValorTitulo), Numerico(Retorno::Despesas), Numerico(Retorno::IOF),
+    Numerico(Retorno::Abatimento),  Numerico(Retorno::Desconto), Numerico(Retorno::Recebido),
+    Numerico(Retorno::Juros),       Numerico(Retorno::OutrosCreditos),
 };
 
 bool LinhaDeTitulo(const QString& Linha) { return Linha.startsWith(u'1') || Linha.startsWith(u'7'); }
 
 void LerTitulo(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T) {
     using namespace KitBancoCaixaCnab;
-    T.SeuNumero = Trim(Copy(Linha, 32, 25));
-    const int modalidade = StrToIntDef(Trim(Copy(Linha, 57, 2)), 0);
+    namespace R = Retorno;
+    const auto texto = [&](const KitCnabLeitura::TCampoRetorno& Campo) { return Copy(Linha, Campo.Posicao, Campo.Tamanho); };
+    // Checked before any title is read.
+    const auto valor = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+        return KitCnabLeitura::Valor(Linha, Campo.Posicao, Campo.Tamanho);
+    };
+    const auto data = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+        return LerData(Linha, Campo.Posicao, QStringLiteral("DDMMYY"));
+    };
+    T.SeuNumero = Trim(texto(R::SeuNumero));
+    const int modalidade = StrToIntDef(Trim(texto(R::Modalidade)), 0);
     T.SetCarteira(modalidade != 0 ? TKitCaixaEconomica::ModalidadeToCarteira(modalidade) : QString());
-    T.SetNossoNumero(Copy(Linha, 59, 15));
-    T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(Copy(Linha, 109, 2)), 0));
-    T.DataOcorrencia = LerData(Linha, 111, QStringLiteral("DDMMYY"));
-    T.NumeroDocumento = Trim(Copy(Linha, 117, 10));
-    if (const TDateTime vencimento = LerData(Linha, 147, QStringLiteral("DDMMYY")); vencimento != TDateTime())
+    T.SetNossoNumero(texto(R::NossoNumero));
+    T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(texto(R::Ocorrencia)), 0));
+    T.DataOcorrencia = data(R::DataOcorrencia);
+    T.NumeroDocumento = Trim(texto(R::NumeroDocumento));
+    if (const TDateTime vencimento = data(R::Vencimento); vencimento != TDateTime())
         T.SetVencimento(vencimento);
-    T.SetValorDocumento(KitCnabLeitura::Valor(Linha, 153, 13));
-    T.ValorDespesaCobranca = KitCnabLeitura::Valor(Linha, 176, 13);
-    T.ValorIOF = KitCnabLeitura::Valor(Linha, 215, 13);
-    T.ValorAbatimento = KitCnabLeitura::Valor(Linha, 228, 13);
-    T.ValorDesconto = KitCnabLeitura::Valor(Linha, 241, 13);
-    T.ValorRecebido = KitCnabLeitura::Valor(Linha, 254, 13);
-    T.ValorMoraJuros = KitCnabLeitura::Valor(Linha, 267, 13).ToDouble();
-    T.ValorOutrosCreditos = KitCnabLeitura::Valor(Linha, 280, 13);
-    T.DataCredito = LerData(Linha, 294, QStringLiteral("DDMMYY"));
+    T.SetValorDocumento(valor(R::ValorTitulo));
+    T.ValorDespesaCobranca = valor(R::Despesas);
+    T.ValorIOF = valor(R::IOF);
+    T.ValorAbatimento = valor(R::Abatimento);
+    T.ValorDesconto = valor(R::Desconto);
+    T.ValorRecebido = valor(R::Recebido);
+    T.ValorMoraJuros = valor(R::Juros).ToDouble();
+    T.ValorOutrosCreditos = valor(R::OutrosCreditos);
+    T.DataCredito = data(R::DataCredito);
     if (T.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoRegistroRecusado) {
         // A reason that is not a number counts as none.
-        if (const int motivo = StrToIntDef(Copy(Linha, 80, 2), 0); motivo != 0) {
+        if (const int motivo = StrToIntDef(texto(R::Motivo), 0); motivo != 0) {
             T.MotivoRejeicaoComando.append(IntToStr(motivo));
             T.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(T.OcorrenciaOriginal.Tipo, motivo));
         }
@@ -275,7 +305,9 @@ void TKitCaixaEconomica::LerRetorno400(const QStringList& Linhas) {
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
         if (cx400::LinhaDeTitulo(Linhas.at(i))) {
             KitBancoCaixaCnab::ConferirLinha(Linhas.at(i), int(i) + 1, 400, cx400::CamposDetalhe);
-            if (const int modalidade = StrToIntDef(Trim(Copy(Linhas.at(i), 57, 2)), 0); modalidade != 0)
+            if (const int modalidade = StrToIntDef(Trim(Copy(Linhas.at(i), cx400::Retorno::Modalidade.Posicao,
+                                                              cx400::Retorno::Modalidade.Tamanho)), 0);
+                modalidade != 0)
                 ModalidadeToCarteira(modalidade);
         }
 

@@ -481,18 +481,27 @@ QString ContaOuCodigo240(const QString& Codigo, const TKitCedente& Cedente, cons
 QString TKitBancoClass::MontarRegistroMensagem400(TKitTitulo& Titulo, int Sequencia) {
     if (Titulo.Mensagem.size() < 2)
         return QString();
-    QString registro = QStringLiteral("2");
-    for (int i = 1; i <= 4; ++i)
-        registro += PadRight(KitCnabTexto::DobrarAcentos(Titulo.Mensagem.value(i)), 80);
     const TKitCedente& cedente = Cedente();
     QString nossoNumero, digito;
     DefinirNossoNumeroEDigito(Titulo, nossoNumero, digito);
-    registro += QStringLiteral("000000") + QString(13, u'0') + QStringLiteral("000000") + QString(13, u'0')
-              + CnabBrancos(7) + CnabNumero(StrToIntDef(Titulo.Carteira(), 0), 3)
-              + CnabNumero(StrToInt64Def(SomenteNumeros(cedente.Agencia()), 0), 5)
-              + CnabNumero(StrToInt64Def(SomenteNumeros(cedente.Conta()), 0), 7) + cedente.ContaDigito + nossoNumero + digito
-              + CnabNumero(Sequencia + 1, 6);
-    return registro;
+    const QStringList& m = Titulo.Mensagem;
+    using namespace KitCnabRegistro;
+    return MontarRegistro(
+        QStringLiteral("Mensagem"), 400,
+        {Fixo(1, 1, "Tipo de Registro", QStringLiteral("2")),
+         Texto(2, 80, "Mensagem 1", KitCnabTexto::DobrarAcentos(m.value(1))),
+         Texto(82, 80, "Mensagem 2", KitCnabTexto::DobrarAcentos(m.value(2))),
+         Texto(162, 80, "Mensagem 3", KitCnabTexto::DobrarAcentos(m.value(3))),
+         Texto(242, 80, "Mensagem 4", KitCnabTexto::DobrarAcentos(m.value(4))), Zeros(322, 6, "Data do Segundo Desconto"),
+         Zeros(328, 13, "Segundo Desconto"), Zeros(341, 6, "Data do Terceiro Desconto"),
+         Zeros(347, 13, "Terceiro Desconto"), Brancos(360, 7),
+         Inteiro(367, 3, "Carteira", StrToIntDef(Titulo.Carteira(), 0)),
+         Inteiro(370, 5, "Agência", StrToInt64Def(SomenteNumeros(cedente.Agencia()), 0)),
+         Inteiro(375, 7, "Conta", StrToInt64Def(SomenteNumeros(cedente.Conta()), 0)),
+         // A digit of two characters would push the own number out of place.
+         Codigo(382, 1, "Dígito da Conta", cedente.ContaDigito),
+         TCampoCnab{383, 11, "Nosso Número", tcnNumero, nossoNumero}, Codigo(394, 1, "Dígito do Nosso Número", digito),
+         Inteiro(395, 6, "Número Seqüencial", Sequencia + 1)});
 }
 
 void TKitBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& Linhas) {
@@ -653,8 +662,9 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
     const QString header = Linhas.value(0);
     if (StrToIntDef(Copy(header, 77, 3), -1) != Numero)
         throw EKitBoleto(boleto.NomeArqRetorno + QStringLiteral("não é um arquivo de retorno do ") + Nome);
-    KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400,
-                                       QStringLiteral("um retorno CNAB 400 do %1").arg(Nome));
+    const QString arquivo = QStringLiteral("um retorno CNAB 400 do %1").arg(Nome);
+    KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400, arquivo);
+    namespace D = KitCnabLeitura::Detalhe400;
     const QString codigoEmpresa = Trim(Copy(header, 27, 20));
     const QString nomeEmpresa = Trim(Copy(header, 47, 30));
 
@@ -704,33 +714,33 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
             continue;
         titulo = &boleto.CriarTituloNaLista();
         TKitTitulo& t = *titulo;
-        t.SeuNumero = Trim(Copy(linha, 38, 25));
-        t.NumeroDocumento = Trim(Copy(linha, 117, 10));
-        const QString codigoOcorrencia = Trim(Copy(linha, 109, 2)).isEmpty() ? QStringLiteral("00") : Copy(linha, 109, 2);
-        const int ocorrencia = StrToIntDef(codigoOcorrencia, 0);
+        const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
+        t.SeuNumero = l.Aparado(D::SeuNumero);
+        t.NumeroDocumento = l.Aparado(D::NumeroDocumento);
+        const int ocorrencia = int(l.Numero(D::Ocorrencia));
         t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(ocorrencia);
-        t.DataOcorrencia = CnabDataSePreenchida(linha, 111, QStringLiteral("DDMMYY"));
-        if (StrToInt64Def(Copy(linha, 147, 6), 0) > 0)
-            t.SetVencimento(CnabData(Copy(linha, 147, 6), QStringLiteral("DDMMYY")));
-        t.SetValorDocumento(CnabValor(linha, 153, 13));
-        t.Liquidacao.Banco = StrToIntDef(Copy(linha, 166, 3), -1);
-        t.Liquidacao.Agencia = Copy(linha, 169, 4);
-        t.ValorDespesaCobranca = CnabValor(linha, 176, 13);
-        t.ValorOutrasDespesas = CnabValor(linha, 189, 13);
-        t.ValorIOF = CnabValor(linha, 215, 13);
-        t.ValorAbatimento = CnabValor(linha, 228, 13);
-        t.ValorDesconto = CnabValor(linha, 241, 13);
-        t.ValorRecebido = CnabValor(linha, 254, 13);
+        t.DataOcorrencia = l.Data(D::DataOcorrencia, QStringLiteral("DDMMYY"));
+        if (l.Numero(D::Vencimento) > 0)
+            t.SetVencimento(CnabData(l.Texto(D::Vencimento), QStringLiteral("DDMMYY")));
+        t.SetValorDocumento(l.Valor(D::ValorTitulo));
+        t.Liquidacao.Banco = StrToIntDef(l.Texto(D::BancoCobrador), -1);
+        t.Liquidacao.Agencia = l.Texto(D::AgenciaCobradora);
+        t.ValorDespesaCobranca = l.Valor(D::Despesas);
+        t.ValorOutrasDespesas = l.Valor(D::OutrasDespesas);
+        t.ValorIOF = l.Valor(D::IOF);
+        t.ValorAbatimento = l.Valor(D::Abatimento);
+        t.ValorDesconto = l.Valor(D::Desconto);
+        t.ValorRecebido = l.Valor(D::Pago);
         t.ValorPago = t.ValorRecebido;
-        t.ValorMoraJuros = CnabValorReal(linha, 267, 13);
-        t.ValorOutrosCreditos = CnabValor(linha, 280, 13);
-        t.DataCredito = CnabDataSePreenchida(linha, 296, QStringLiteral("DDMMYY"));
+        t.ValorMoraJuros = double(l.Texto(D::Juros).toLongLong()) / 100;
+        t.ValorOutrosCreditos = l.Valor(D::OutrosCreditos);
+        t.DataCredito = l.Data(D::DataCredito, QStringLiteral("DDMMYY"));
         t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
         t.SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), 3));
 
         const TKitTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
         if (ocorrencia == 19) {
-            const QString aceite = Copy(linha, 295, 1);
+            const QString aceite = l.Texto(D::Aceite);
             CnabRegistrarMotivo(t, aceite, aceite == u"A" ? QStringLiteral("A - Aceito") : QStringLiteral("D - Desprezado"));
             continue;
         }
@@ -778,12 +788,16 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
     }
 
     boleto.ListadeBoletos().Clear();
+    namespace T = KitCnabLeitura::SegmentoT240;
+    namespace U = KitCnabLeitura::SegmentoU240;
+    const QString arquivo = QStringLiteral("um retorno CNAB 240 do %1").arg(Nome);
     TKitTitulo* titulo = nullptr;
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         if (Copy(linha, 8, 1) != u"3")
             continue;
-        const bool segmentoT = Copy(linha, 14, 1) == u"T";
+        const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
+        const bool segmentoT = l.Texto(T::Segmento) == u"T";
         if (segmentoT)
             titulo = &boleto.CriarTituloNaLista();
         if (!titulo)
@@ -793,7 +807,7 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
             t.SeuNumero = Trim(ExtrairSeuNumero240(linha));
             t.NumeroDocumento = Trim(ExtrairNumeroDocumento240(linha));
             t.SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), TamanhoCarteira));
-            switch (StrToInt(Copy(linha, 58, 1))) {
+            switch (StrToInt(l.Texto(T::Carteira))) {
             case 1: t.CaracTitulo = tcSimples; break;
             case 2: t.CaracTitulo = tcVinculada; break;
             case 3: t.CaracTitulo = tcCaucionada; break;
@@ -801,28 +815,28 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
             case 5: t.CaracTitulo = tcVendor; break;
             default: break;
             }
-            const QString vencimento = Copy(linha, 74, 8);
+            const QString vencimento = l.Texto(T::Vencimento);
             if (vencimento != u"00000000")
                 t.SetVencimento(CnabData(vencimento, QStringLiteral("DDMMYYYY")));
-            t.SetValorDocumento(CnabValor(linha, 82, 15));
+            t.SetValorDocumento(l.Valor(T::ValorTitulo));
             t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
-            t.ValorDespesaCobranca = CnabValor(linha, 199, 15);
-            t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(StrToIntDef(Copy(linha, 16, 2), 0));
+            t.ValorDespesaCobranca = l.Valor(T::Tarifa);
+            t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(int(l.Numero(T::Movimento)));
             LerMotivosRejeicao240(linha, t);
             continue;
         }
-        t.ValorMoraJuros = CnabValorReal(linha, 18, 15);
-        t.ValorDesconto = CnabValor(linha, 33, 15);
-        t.ValorAbatimento = CnabValor(linha, 48, 15);
-        t.ValorIOF = CnabValor(linha, 63, 15);
-        t.ValorRecebido = CnabValor(linha, 78, 15);
+        t.ValorMoraJuros = double(l.Texto(U::Juros).toLongLong()) / 100;
+        t.ValorDesconto = l.Valor(U::Desconto);
+        t.ValorAbatimento = l.Valor(U::Abatimento);
+        t.ValorIOF = l.Valor(U::IOF);
+        t.ValorRecebido = l.Valor(U::Pago);
         t.ValorPago = t.ValorRecebido;   // FEBRABAN 240, segment U: the amount the payer paid
-        t.ValorOutrasDespesas = CnabValor(linha, 108, 15);
-        t.ValorOutrosCreditos = CnabValor(linha, 123, 15);
+        t.ValorOutrasDespesas = l.Valor(U::OutrasDespesas);
+        t.ValorOutrosCreditos = l.Valor(U::OutrosCreditos);
         const QString ocorrida = ExtrairDataOcorrencia240(linha);
         if (ocorrida != u"00/00/0000")
             t.DataOcorrencia = CnabData(ocorrida, QStringLiteral("DD/MM/YYYY"));
-        const QString credito = Copy(linha, 146, 8);
+        const QString credito = l.Texto(U::Credito);
         if (credito != u"00000000")
             t.DataCredito = CnabData(credito, QStringLiteral("DDMMYYYY"));
         LerSegmentoUExtra240(linha, t);

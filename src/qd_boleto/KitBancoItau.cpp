@@ -3,6 +3,7 @@
 #include "KitBanco.h"
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
+#include "KitBoletoOcorrencias.h"
 #include "KitBoletoUtil.h"
 
 #include <SysUtils.h>
@@ -265,28 +266,28 @@ void TKitBancoItau::ValidarIndicadorSituacao() {}
 
 TKitTipoOcorrencia TKitBancoItau::CodigoOcorrenciaToTipoRemessa(int CodOcorrencia) {
     using T = TKitTipoOcorrencia;
-    switch (CodOcorrencia) {
-    case 2: return T::RemessaBaixar;
-    case 4: return T::RemessaConcederAbatimento;
-    case 5: return T::RemessaCancelarAbatimento;
-    case 6: return T::RemessaAlterarVencimento;
-    case 7: return T::RemessaAlterarUsoEmpresa;
-    case 8: return T::RemessaAlterarSeuNumero;
-    case 9: return T::RemessaProtestar;
-    case 10: return T::RemessaCancelarInstrucaoProtesto;
-    case 11: return T::RemessaProtestoFinsFalimentares;
-    case 18: return T::RemessaCancelarInstrucaoProtestoBaixa;
-    case 30: return T::RemessaExcluirSacadorAvalista;
-    case 31: return T::RemessaOutrasAlteracoes;
-    case 34: return T::RemessaBaixaPorPagtoDiretoCedente;
-    case 35: return T::RemessaCancelarInstrucao;
-    case 37: return T::RemessaAlterarVencimentoSustarProtesto;
-    case 38: return T::RemessaCedenteDiscordaSacado;
-    case 47: return T::RemessaCedenteSolicitaDispensaJuros;
-    case 49: return T::RemessaAlterarOutrosDados;
-    case 71: return T::RemessaBoletoHibrido;
-    default: return T::RemessaRegistrar;
-    }
+    static constexpr KitBoletoOcorrencias::TMovimentoRemessa movimentos[] = {
+        {2, T::RemessaBaixar},
+        {4, T::RemessaConcederAbatimento},
+        {5, T::RemessaCancelarAbatimento},
+        {6, T::RemessaAlterarVencimento},
+        {7, T::RemessaAlterarUsoEmpresa},
+        {8, T::RemessaAlterarSeuNumero},
+        {9, T::RemessaProtestar},
+        {10, T::RemessaCancelarInstrucaoProtesto},
+        {11, T::RemessaProtestoFinsFalimentares},
+        {18, T::RemessaCancelarInstrucaoProtestoBaixa},
+        {30, T::RemessaExcluirSacadorAvalista},
+        {31, T::RemessaOutrasAlteracoes},
+        {34, T::RemessaBaixaPorPagtoDiretoCedente},
+        {35, T::RemessaCancelarInstrucao},
+        {37, T::RemessaAlterarVencimentoSustarProtesto},
+        {38, T::RemessaCedenteDiscordaSacado},
+        {47, T::RemessaCedenteSolicitaDispensaJuros},
+        {49, T::RemessaAlterarOutrosDados},
+        {71, T::RemessaBoletoHibrido},
+    };
+    return KitBoletoOcorrencias::TipoRemessa(movimentos, CodOcorrencia);
 }
 
 QString TKitBancoItau::TipoOcorrenciaToCodigoRemessa(TKitTipoOcorrencia TipoOcorrencia) {

@@ -51,22 +51,39 @@ constexpr TCampoNumerico CamposHeader[] = {
     {114, 6, "Data de Crédito"},
 };
 
+// The return detail (record 1) as the bank's layout declares it; the own
+// number (86) is 8 or 9 long as LerNossoNumeroCompleto says.
+namespace Retorno {
+using KitCnabLeitura::TCampoRetorno;
+using enum KitCnabRegistro::TTipoCampoCnab;
+// A field not declared here is where the common layout has it.
+using namespace KitCnabLeitura::Detalhe400;
+constexpr TCampoRetorno SeuNumero{38, 25, "Uso da Empresa", tcnCodigo};
+constexpr TCampoRetorno Carteira{83, 3, "Carteira", tcnCodigo};
+constexpr TCampoRetorno Ocorrencia{109, 2, "Código da Ocorrência", tcnNumero};
+constexpr TCampoRetorno DataOcorrencia{111, 6, "Data da Ocorrência", tcnData};
+constexpr TCampoRetorno NumeroDocumento{117, 10, "Número do Documento", tcnCodigo};
+constexpr TCampoRetorno Vencimento{147, 6, "Vencimento", tcnData};
+constexpr TCampoRetorno BancoCobrador{166, 3, "Banco Cobrador", tcnNumero};
+constexpr TCampoRetorno AgenciaCobradora{169, 4, "Agência Cobradora", tcnCodigo};
+constexpr TCampoRetorno Especie{174, 2, "Espécie", tcnNumero};
+constexpr TCampoRetorno Despesas{176, 13, "Despesa de Cobrança", tcnValor};
+constexpr TCampoRetorno Recebido{254, 13, "Valor Recebido", tcnValor};
+constexpr TCampoRetorno DataCredito{296, 6, "Data de Crédito", tcnData};
+constexpr TCampoRetorno NomePagador{325, 30, "Nome do Pagador", tcnTexto};
+constexpr TCampoRetorno CodigoLiquidacao{393, 2, "Código de Liquidação", tcnCodigo};
+}  // namespace Retorno
+
+using KitCnabLeitura::Numerico;
 constexpr TCampoNumerico CamposDetalhe[] = {
-    {109, 2, "Código da Ocorrência"},
-    {111, 6, "Data da Ocorrência"},
-    {147, 6, "Vencimento"},
-    {174, 2, "Espécie"},
-    {176, 13, "Despesa de Cobrança"},
-    {215, 13, "Valor do IOF"},
-    {228, 13, "Valor do Abatimento"},
-    {241, 13, "Valor do Desconto"},
-    {267, 13, "Juros de Mora"},
-    {280, 13, "Outros Créditos"},
-    {296, 6, "Data de Crédito"},
+    Numerico(Retorno::Ocorrencia), Numerico(Retorno::DataOcorrencia), Numerico(Retorno::Vencimento),
+    Numerico(Retorno::Especie),    Numerico(Retorno::Despesas),       Numerico(Retorno::IOF),
+    Numerico(Retorno::Abatimento), Numerico(Retorno::Desconto),       Numerico(Retorno::Juros),
+    Numerico(Retorno::OutrosCreditos), Numerico(Retorno::DataCredito),
 };
 
 // Always sent, so never blank; the bank may leave the other amounts blank.
-constexpr TCampoNumerico ValoresDetalhe[] = {{153, 13, "Valor do Título"}, {254, 13, "Valor Recebido"}};
+constexpr TCampoNumerico ValoresDetalhe[] = {Numerico(Retorno::ValorTitulo), Numerico(Retorno::Recebido)};
 
 TDateTime LerData(const QString& Linha, int Posicao) {
     return KitCnabLeitura::Data(Linha, Posicao, QStringLiteral("DDMMYY"));
@@ -146,17 +163,26 @@ void TKitBancoItau::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
     const QString enderecoSacado = itau400::Endereco(sacado.Logradouro, sacado.Numero, sacado.Complemento);
 
     if (itau400::CarteiraDireta(Titulo.Carteira())) {
-        const QString registro =
-            QStringLiteral("61") + agencia + QStringLiteral("00") + conta + PadRight(cedente.ContaDigito, 1) + carteira
-            + nossoNumero + MontarCampoNossoNumero(Titulo).right(1) + u'0' + PadRight(QStringLiteral("R$"), 4)
-            + CnabDinheiro(Titulo.ValorDocumento(), 13) + PadRight(Titulo.SeuNumero, 10)
-            + CnabData6(Titulo.Vencimento()) + PadLeft(especie, 2) + aceite + CnabData6(Titulo.DataDocumento)
-            + PadLeft(tipoSacado, 2) + CnabDigitos(sacado.CNPJCPF, 15) + PadRight(sacado.NomeSacado, 30)
-            + CnabBrancos(9) + enderecoSacado + PadRight(sacado.Bairro, 12) + CnabDigitos(sacado.CEP, 8)
-            + PadRight(sacado.Cidade, 15) + PadRight(sacado.UF, 2) + PadRight(avalista.NomeAvalista, 30)
-            + CnabBrancos(4) + PadRight(KitCnabTexto::DobrarAcentos(Titulo.LocalPagamento), 55)
-            + CnabBrancos(55) + QStringLiteral("01") + CnabDigitos(avalista.CNPJCPF, 15) + CnabBrancos(31)
-            + CnabNumero(Linhas.size() + 1, 6);
+        using namespace KitCnabRegistro;
+        const QString registro = MontarRegistro(
+            QStringLiteral("Detalhe da carteira direta"), 400,
+            {Fixo(1, 1, "Tipo de Registro", QStringLiteral("6")), Fixo(2, 1, "Identificação do Leiaute", QStringLiteral("1")),
+             Fixo(3, 4, "Agência", agencia), Zeros(7, 2, "Zeros"), Fixo(9, 5, "Conta", conta),
+             Fixo(14, 1, "DAC", PadRight(cedente.ContaDigito, 1)), Fixo(15, 3, "Carteira", carteira),
+             Fixo(18, 8, "Nosso Número", nossoNumero),
+             Fixo(26, 1, "DAC do Nosso Número", MontarCampoNossoNumero(Titulo).right(1)), Zeros(27, 1, "Zero"),
+             Fixo(28, 4, "Moeda", QStringLiteral("R$  ")), Valor(32, 13, "Valor do Título", Titulo.ValorDocumento()),
+             Texto(45, 10, "Seu Número", Titulo.SeuNumero), Data(55, 6, "Vencimento", Titulo.Vencimento()),
+             Fixo(61, 2, "Espécie", PadLeft(especie, 2)), Fixo(63, 1, "Aceite", aceite),
+             Data(64, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(70, 2, "Tipo de Inscrição do Pagador", PadLeft(tipoSacado, 2)),
+             Digitos(72, 15, "Inscrição do Pagador", sacado.CNPJCPF), Texto(87, 30, "Nome do Pagador", sacado.NomeSacado),
+             Brancos(117, 9), Fixo(126, 40, "Endereço", enderecoSacado), Texto(166, 12, "Bairro", sacado.Bairro),
+             Digitos(178, 8, "CEP", sacado.CEP), Texto(186, 15, "Cidade", sacado.Cidade), Texto(201, 2, "UF", sacado.UF),
+             Texto(203, 30, "Sacador/Avalista", avalista.NomeAvalista), Brancos(233, 4),
+             Texto(237, 55, "Local de Pagamento", KitCnabTexto::DobrarAcentos(Titulo.LocalPagamento)), Brancos(292, 55),
+             Fixo(347, 2, "Tipo de Inscrição do Sacador/Avalista", QStringLiteral("01")),
+             Digitos(349, 15, "Inscrição do Sacador/Avalista", avalista.CNPJCPF), Brancos(364, 31),
+             Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)});
         Linhas.append(UpperCase(registro));
         const QString mensagem62 = MontarRegistroMensagem400(Titulo, int(Linhas.size()));
         if (!mensagem62.isEmpty())
@@ -311,31 +337,38 @@ void TKitBancoItau::LerRetorno400(const QStringList& Linhas) {
             continue;
         titulo = &boleto.CriarTituloNaLista();
         TKitTitulo& t = *titulo;
-        t.SeuNumero = Trim(Copy(linha, 38, 25));
-        t.NumeroDocumento = Trim(Copy(linha, 117, 10));
-        t.SetCarteira(Copy(linha, 83, 3));
-        const TKitTipoOcorrencia tipo = CodigoOcorrenciaToTipo(StrToIntDef(Copy(linha, 109, 2), 0));
+        namespace R = itau400::Retorno;
+        const auto texto = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+            return Copy(linha, Campo.Posicao, Campo.Tamanho);
+        };
+        // Checked above: blanks read 0.
+        const auto valor = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+            return KitCnabLeitura::Valor(linha, Campo.Posicao, Campo.Tamanho);
+        };
+        t.SeuNumero = Trim(texto(R::SeuNumero));
+        t.NumeroDocumento = Trim(texto(R::NumeroDocumento));
+        t.SetCarteira(texto(R::Carteira));
+        const TKitTipoOcorrencia tipo = CodigoOcorrenciaToTipo(StrToIntDef(texto(R::Ocorrencia), 0));
         t.OcorrenciaOriginal.Tipo = tipo;
-        t.Sacado.NomeSacado = Copy(linha, 325, 30);
-        t.DataOcorrencia = itau400::LerData(linha, 111);
-        t.EspecieDoc = CodigoToEspecie(StrToIntDef(Trim(Copy(linha, 174, 2)), 0));
-        t.SetVencimento(itau400::LerData(linha, 147));
-        t.SetValorDocumento(KitCnabLeitura::Valor(linha, 153, 13));
-        t.ValorIOF = KitCnabLeitura::Valor(linha, 215, 13);
-        t.ValorAbatimento = KitCnabLeitura::Valor(linha, 228, 13);
-        t.ValorDesconto = KitCnabLeitura::Valor(linha, 241, 13);
-        t.ValorMoraJuros = double(StrToInt64Def(Trim(Copy(linha, 267, 13)), 0)) / 100;
-        t.ValorOutrosCreditos = KitCnabLeitura::Valor(linha, 280, 13);
-        t.ValorRecebido = KitCnabLeitura::Valor(linha, 254, 13);
+        t.Sacado.NomeSacado = texto(R::NomePagador);
+        t.DataOcorrencia = itau400::LerData(linha, R::DataOcorrencia.Posicao);
+        t.EspecieDoc = CodigoToEspecie(StrToIntDef(Trim(texto(R::Especie)), 0));
+        t.SetVencimento(itau400::LerData(linha, R::Vencimento.Posicao));
+        t.SetValorDocumento(valor(R::ValorTitulo));
+        t.ValorIOF = valor(R::IOF);
+        t.ValorAbatimento = valor(R::Abatimento);
+        t.ValorDesconto = valor(R::Desconto);
+        t.ValorMoraJuros = double(StrToInt64Def(Trim(texto(R::Juros)), 0)) / 100;
+        t.ValorOutrosCreditos = valor(R::OutrosCreditos);
+        t.ValorRecebido = valor(R::Recebido);
         t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
-        t.SetCarteira(Copy(linha, 83, 3));
-        t.ValorDespesaCobranca = KitCnabLeitura::Valor(linha, 176, 13);
-        t.CodigoLiquidacao = Copy(linha, 393, 2);
+        t.ValorDespesaCobranca = valor(R::Despesas);
+        t.CodigoLiquidacao = texto(R::CodigoLiquidacao);
         t.CodigoLiquidacaoDescricao = MeioLiquidacaoToDescricao(t.CodigoLiquidacao);
-        t.Liquidacao.Banco = StrToIntDef(Copy(linha, 166, 3), -1);
-        t.Liquidacao.Agencia = Copy(linha, 169, 4);
-        t.DataCredito = itau400::LerDataPreenchida(linha, 296);
-        t.DataBaixa = itau400::LerDataPreenchida(linha, 111);
+        t.Liquidacao.Banco = StrToIntDef(texto(R::BancoCobrador), -1);
+        t.Liquidacao.Agencia = texto(R::AgenciaCobradora);
+        t.DataCredito = itau400::LerDataPreenchida(linha, R::DataCredito.Posicao);
+        t.DataBaixa = itau400::LerDataPreenchida(linha, R::DataOcorrencia.Posicao);
 
         const bool motivoLongo = tipo == TKitTipoOcorrencia::RetornoAlegacaoDoSacado
                               || tipo == TKitTipoOcorrencia::RetornoInstrucaoCancelada

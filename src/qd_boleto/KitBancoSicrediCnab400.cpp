@@ -160,8 +160,23 @@ namespace rt = KitBancoSicrediRetorno;
 
 // The title's value and the amount paid are always sent; the bank may leave
 // the other amounts blank (read as 0), never signed or with letters.
-constexpr KitCnabLeitura::TCampoNumerico Valores[] = {{153, 13, "Valor do Título"}, {254, 13, "Valor Pago"}};
-constexpr int OutrosValores[] = {176, 189, 228, 241, 267, 280};
+// The return detail (record 1) as the bank's layout declares it.
+namespace Retorno {
+// A field not declared here is where the common layout has it.
+using namespace KitCnabLeitura::Detalhe400;
+using KitCnabLeitura::TCampoRetorno;
+using enum KitCnabRegistro::TTipoCampoCnab;
+constexpr TCampoRetorno Carteira{14, 1, "Tipo de Cobrança", tcnCodigo};
+constexpr TCampoRetorno NossoNumero{48, 9, "Nosso Número", tcnCodigo};
+constexpr TCampoRetorno Especie{175, 1, "Espécie de Documento", tcnCodigo};
+constexpr TCampoRetorno DataCredito{329, 8, "Data Prevista para Lançamento", tcnData};
+}  // namespace Retorno
+
+using KitCnabLeitura::Numerico;
+constexpr KitCnabLeitura::TCampoNumerico Valores[] = {Numerico(Retorno::ValorTitulo), Numerico(Retorno::Pago)};
+constexpr KitCnabLeitura::TCampoRetorno OutrosValores[] = {Retorno::Despesas, Retorno::OutrasDespesas,
+                                                           Retorno::Abatimento, Retorno::Desconto,
+                                                           Retorno::Juros, Retorno::OutrosCreditos};
 
 // Everything that could refuse the file, before anything changes.
 void ConferirRetorno(const QStringList& Linhas) {
@@ -169,13 +184,18 @@ void ConferirRetorno(const QStringList& Linhas) {
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         if (!linha.startsWith(u'1')) continue;
-        rt::Numero(linha, int(i) + 1, 109, 2);
-        for (int posicao : OutrosValores) rt::Numero(linha, int(i) + 1, posicao, 13);
+        rt::Numero(linha, int(i) + 1, Retorno::Ocorrencia.Posicao, Retorno::Ocorrencia.Tamanho);
+        for (const auto& campo : OutrosValores) rt::Numero(linha, int(i) + 1, campo.Posicao, campo.Tamanho);
     }
 }
 
-Currency Valor(const QString& Linha, int Posicao) {
-    return KitCnabLeitura::Valor(Linha, Posicao, 13);
+// Checked before any title is read: blanks read 0.
+Currency Valor(const QString& Linha, const KitCnabLeitura::TCampoRetorno& Campo) {
+    return KitCnabLeitura::Valor(Linha, Campo.Posicao, Campo.Tamanho);
+}
+
+QString Texto(const QString& Linha, const KitCnabLeitura::TCampoRetorno& Campo) {
+    return Copy(Linha, Campo.Posicao, Campo.Tamanho);
 }
 
 // The bank's species letters back to the system's species.
@@ -197,29 +217,30 @@ void AcrescentarMotivo(TKitTitulo& Titulo, const QString& Codigo, const QString&
 }
 
 void LerTitulo(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
-    T.SetCarteira(Copy(Linha, 14, 1));
+    namespace R = Retorno;
+    T.SetCarteira(Texto(Linha, R::Carteira));
     const bool carteiraSimples = T.Carteira() == u"1" || T.Carteira() == u"A";
-    T.SetNossoNumero(carteiraSimples ? Banco.ExtrairNossoNumeroRetorno(Linha) : Copy(Linha, 48, 9));
-    const int ocorrencia = StrToIntDef(Trim(Copy(Linha, 109, 2)), 0);
+    T.SetNossoNumero(carteiraSimples ? Banco.ExtrairNossoNumeroRetorno(Linha) : Texto(Linha, R::NossoNumero));
+    const int ocorrencia = StrToIntDef(Trim(Texto(Linha, R::Ocorrencia)), 0);
     T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(ocorrencia);
-    T.DataOcorrencia = KitCnabLeitura::Data(Linha, 111, QStringLiteral("DDMMYY"));
-    T.SeuNumero = Trim(Copy(Linha, 117, 10));
+    T.DataOcorrencia = KitCnabLeitura::Data(Linha, R::DataOcorrencia.Posicao, QStringLiteral("DDMMYY"));
+    T.SeuNumero = Trim(Texto(Linha, R::NumeroDocumento));
     T.NumeroDocumento = T.SeuNumero;
     if (carteiraSimples) {
-        T.SetVencimento(KitCnabLeitura::Data(Linha, 147, QStringLiteral("DDMMYY")));
-        LerEspecie(T, Trim(Copy(Linha, 175, 1)));
-        T.ValorDespesaCobranca = Valor(Linha, 176);
-        T.ValorOutrasDespesas = Valor(Linha, 189);
+        T.SetVencimento(KitCnabLeitura::Data(Linha, R::Vencimento.Posicao, QStringLiteral("DDMMYY")));
+        LerEspecie(T, Trim(Texto(Linha, R::Especie)));
+        T.ValorDespesaCobranca = Valor(Linha, R::Despesas);
+        T.ValorOutrasDespesas = Valor(Linha, R::OutrasDespesas);
     }
-    T.SetValorDocumento(Valor(Linha, 153));
-    T.ValorAbatimento = Valor(Linha, 228);
-    T.ValorDesconto = Valor(Linha, 241);
-    T.ValorRecebido = Valor(Linha, 254);
-    T.ValorMoraJuros = double(StrToInt64Def(Trim(Copy(Linha, 267, 13)), 0)) / 100;
-    T.ValorOutrosCreditos = Valor(Linha, 280);
+    T.SetValorDocumento(Valor(Linha, R::ValorTitulo));
+    T.ValorAbatimento = Valor(Linha, R::Abatimento);
+    T.ValorDesconto = Valor(Linha, R::Desconto);
+    T.ValorRecebido = Valor(Linha, R::Pago);
+    T.ValorMoraJuros = double(StrToInt64Def(Trim(Texto(Linha, R::Juros)), 0)) / 100;
+    T.ValorOutrosCreditos = Valor(Linha, R::OutrosCreditos);
 
     if (ocorrencia == 19) {
-        const QString aceite = Copy(Linha, 295, 1);
+        const QString aceite = Texto(Linha, R::Aceite);
         AcrescentarMotivo(T, aceite, aceite == u"A" ? QStringLiteral("A - Aceito") : QStringLiteral("D - Desprezado"));
     } else {
         const int motivos = carteiraSimples ? 5 : 1;
@@ -230,8 +251,8 @@ void LerTitulo(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
             AcrescentarMotivo(T, motivo, Banco.CodigoMotivoToDescricao(T.OcorrenciaOriginal.Tipo, motivo));
         }
     }
-    if (StrToInt64Def(Copy(Linha, 329, 8), 0) > 0)
-        T.DataCredito = KitCnabLeitura::Data(Linha, 329, QStringLiteral("YYYYMMDD"));
+    if (StrToInt64Def(Texto(Linha, R::DataCredito), 0) > 0)
+        T.DataCredito = KitCnabLeitura::Data(Linha, R::DataCredito.Posicao, QStringLiteral("YYYYMMDD"));
 }
 
 } // namespace KitBancoSicrediCnab400_impl

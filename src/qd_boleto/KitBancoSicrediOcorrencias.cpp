@@ -2,6 +2,7 @@
 // their texts, and the reason texts of a return line, by CNAB layout.
 #include "KitBancoSicredi.h"
 
+#include "KitBoletoOcorrencias.h"
 #include "KitBoletoUtil.h"
 
 #include <SysUtils.h>
@@ -529,17 +530,17 @@ namespace sicrediOc = KitBancoSicrediOcorrencias_impl;
 
 TKitTipoOcorrencia TKitBancoSicredi::CodigoOcorrenciaToTipoRemessa(int CodOcorrencia) {
     using T = TKitTipoOcorrencia;
-    switch (CodOcorrencia) {
-    case 2: return T::RemessaBaixar;
-    case 4: return T::RemessaConcederAbatimento;
-    case 5: return T::RemessaCancelarAbatimento;
-    case 6: return T::RemessaAlterarVencimento;
-    case 9: return T::RemessaProtestar;
-    case 18: return T::RemessaCancelarInstrucaoProtestoBaixa;
-    case 19: return T::RemessaCancelarInstrucaoProtesto;
-    case 31: return T::RemessaOutrasOcorrencias;
-    default: return T::RemessaRegistrar;
-    }
+    static constexpr KitBoletoOcorrencias::TMovimentoRemessa movimentos[] = {
+        {2, T::RemessaBaixar},
+        {4, T::RemessaConcederAbatimento},
+        {5, T::RemessaCancelarAbatimento},
+        {6, T::RemessaAlterarVencimento},
+        {9, T::RemessaProtestar},
+        {18, T::RemessaCancelarInstrucaoProtestoBaixa},
+        {19, T::RemessaCancelarInstrucaoProtesto},
+        {31, T::RemessaOutrasOcorrencias},
+    };
+    return KitBoletoOcorrencias::TipoRemessa(movimentos, CodOcorrencia);
 }
 
 TKitTipoOcorrencia TKitBancoSicredi::CodigoOcorrenciaToTipo(int CodOcorrencia) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <span>
 #include <iterator>
 
 namespace KitBoletoOcorrencias {
@@ -26,6 +27,18 @@ template <class TTabela, class TCampo, class TValor>
 auto Procurar(const TTabela& Tabela, TCampo Campo, const TValor& Valor) {
     const auto achada = std::ranges::find(Tabela, Valor, Campo);
     return achada == std::ranges::end(Tabela) ? nullptr : &*achada;
+}
+
+// A remittance movement code as a bank's table reads it back.
+struct TMovimentoRemessa {
+    int Codigo;
+    TKitTipoOcorrencia Tipo;
+};
+
+// The kind of the movement Codigo; a code the table lacks registers the title.
+inline TKitTipoOcorrencia TipoRemessa(std::span<const TMovimentoRemessa> Tabela, int Codigo) {
+    const TMovimentoRemessa* achado = Procurar(Tabela, &TMovimentoRemessa::Codigo, Codigo);
+    return achado ? achado->Tipo : TKitTipoOcorrencia::RemessaRegistrar;
 }
 
 // The first reason group whose Tipos list Tipo, or null.

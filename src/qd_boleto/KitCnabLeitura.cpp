@@ -47,11 +47,11 @@ void ConferirLugarDoTrailer(int NumeroLinha, int Total, QChar Tipo, int Coluna, 
 }
 
 // The FEBRABAN amounts of a segment T (nominal value, charges) and U.
-constexpr TCampoNumerico ValoresT[] = {{82, 15, "Valor Nominal do Título"}, {199, 15, "Valor da Tarifa/Custas"}};
+constexpr TCampoNumerico ValoresT[] = {Numerico(SegmentoT240::ValorTitulo), Numerico(SegmentoT240::Tarifa)};
 constexpr TCampoNumerico ValoresU[] = {
-    {18, 15, "Juros/Multa/Encargos"}, {33, 15, "Valor do Desconto"},       {48, 15, "Valor do Abatimento"},
-    {63, 15, "Valor do IOF"},         {78, 15, "Valor Pago"},              {93, 15, "Valor Líquido"},
-    {108, 15, "Outras Despesas"},     {123, 15, "Outros Créditos"},
+    Numerico(SegmentoU240::Juros),   Numerico(SegmentoU240::Desconto),       Numerico(SegmentoU240::Abatimento),
+    Numerico(SegmentoU240::IOF),     Numerico(SegmentoU240::Pago),           Numerico(SegmentoU240::Liquido),
+    Numerico(SegmentoU240::OutrasDespesas), Numerico(SegmentoU240::OutrosCreditos),
 };
 
 // One batch of a CNAB 240 return as it is read.
@@ -124,9 +124,9 @@ namespace KitCnabLeitura {
 using namespace KitCnabLeitura_impl;
 
 const TCampoNumerico Valores400[9] = {
-    {153, 13, "Valor do Título"}, {176, 13, "Despesas de Cobrança"}, {189, 13, "Outras Despesas"},
-    {215, 13, "Valor do IOF"},    {228, 13, "Valor do Abatimento"},  {241, 13, "Valor do Desconto"},
-    {254, 13, "Valor Pago"},      {267, 13, "Juros de Mora"},        {280, 13, "Outros Créditos"},
+    Numerico(Detalhe400::ValorTitulo), Numerico(Detalhe400::Despesas), Numerico(Detalhe400::OutrasDespesas),
+    Numerico(Detalhe400::IOF),         Numerico(Detalhe400::Abatimento), Numerico(Detalhe400::Desconto),
+    Numerico(Detalhe400::Pago),        Numerico(Detalhe400::Juros),    Numerico(Detalhe400::OutrosCreditos),
 };
 
 std::optional<qint64> Numero(const QString& Linha, int Posicao, int Tamanho) {
@@ -150,14 +150,43 @@ Currency Valor(const QString& Linha, int Posicao, int Tamanho) {
 }
 
 void LerValoresSegmentoU(const QString& Linha, TKitTitulo& Titulo) {
-    Titulo.ValorMoraJuros = double(StrToInt64Def(Trim(Copy(Linha, 18, 15)), 0)) / 100;
-    Titulo.ValorDesconto = Valor(Linha, 33, 15);
-    Titulo.ValorAbatimento = Valor(Linha, 48, 15);
-    Titulo.ValorIOF = Valor(Linha, 63, 15);
-    Titulo.ValorPago = Valor(Linha, 78, 15);
-    Titulo.ValorRecebido = Valor(Linha, 93, 15);
-    Titulo.ValorOutrasDespesas = Valor(Linha, 108, 15);
-    Titulo.ValorOutrosCreditos = Valor(Linha, 123, 15);
+    namespace U = SegmentoU240;
+    const auto ler = [&](const TCampoRetorno& Campo) { return Valor(Linha, Campo.Posicao, Campo.Tamanho); };
+    Titulo.ValorMoraJuros = double(StrToInt64Def(Trim(Copy(Linha, U::Juros.Posicao, U::Juros.Tamanho)), 0)) / 100;
+    Titulo.ValorDesconto = ler(U::Desconto);
+    Titulo.ValorAbatimento = ler(U::Abatimento);
+    Titulo.ValorIOF = ler(U::IOF);
+    Titulo.ValorPago = ler(U::Pago);
+    Titulo.ValorRecebido = ler(U::Liquido);
+    Titulo.ValorOutrasDespesas = ler(U::OutrasDespesas);
+    Titulo.ValorOutrosCreditos = ler(U::OutrosCreditos);
+}
+
+QString TLinhaRetorno::Texto(const TCampoRetorno& Campo) const { return Copy(FLinha, Campo.Posicao, Campo.Tamanho); }
+
+QString TLinhaRetorno::Aparado(const TCampoRetorno& Campo) const { return Trim(Texto(Campo)); }
+
+void TLinhaRetorno::RecusarTipo(const TCampoRetorno& Campo) const {
+    // A table that reads a text as a number is wrong, not the file.
+    throw EKitBoleto(QStringLiteral("Retorno: o campo %1 (posições %2 a %3) não é lido como número.")
+                         .arg(QString::fromUtf8(Campo.Nome))
+                         .arg(Campo.Posicao)
+                         .arg(Campo.Posicao + Campo.Tamanho - 1));
+}
+
+qint64 TLinhaRetorno::Numero(const TCampoRetorno& Campo) const {
+    if (Campo.Tipo != KitCnabRegistro::tcnNumero && Campo.Tipo != KitCnabRegistro::tcnData) RecusarTipo(Campo);
+    return LerNumero(FLinha, FNumeroLinha, Campo.Posicao, Campo.Tamanho, Campo.Nome, FArquivo);
+}
+
+Currency TLinhaRetorno::Valor(const TCampoRetorno& Campo) const {
+    if (Campo.Tipo != KitCnabRegistro::tcnValor) RecusarTipo(Campo);
+    ConferirValor(FLinha, FNumeroLinha, {Campo.Posicao, Campo.Tamanho, Campo.Nome}, FArquivo);
+    return Currency::FromUnits(Texto(Campo).toLongLong() * 100);
+}
+
+TDateTime TLinhaRetorno::Data(const TCampoRetorno& Campo, const QString& Mascara) const {
+    return Numero(Campo) > 0 ? KitCnabLeitura::Data(FLinha, Campo.Posicao, Mascara) : TDateTime();
 }
 
 void ConferirTamanho(const QString& Linha, int NumeroLinha, int Tamanho, const QString& Arquivo) {

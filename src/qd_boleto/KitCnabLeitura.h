@@ -2,6 +2,8 @@
 // the layout tables print them; the line numbers in the messages too.
 #pragma once
 
+#include "KitCnabRegistro.h"
+
 #include <Currency.h>
 #include <System.h>
 
@@ -26,10 +28,6 @@ TDateTime Data(const QString& Linha, int Posicao, const QString& Mascara);
 // The field's trimmed digits as cents; anything else reads 0.
 Currency Valor(const QString& Linha, int Posicao, int Tamanho);
 
-// The amounts of a CNAB 240 segment U (positions 18 to 137: interest,
-// discount, rebate, IOF, paid, received, other costs, other credits).
-void LerValoresSegmentoU(const QString& Linha, TKitTitulo& Titulo);
-
 // A numeric field of a layout table; with a mask (StrToDateTimeMask's
 // letters) also a date for the readers that check dates.
 struct TCampoNumerico {
@@ -38,6 +36,96 @@ struct TCampoNumerico {
     const char* Nome;
     const char* Mascara = nullptr;
 };
+
+// A field of a return record, declared once in its record's table with the
+// kind the remittance writer uses for it.
+struct TCampoRetorno {
+    int Posicao;   // 1-based, as the tables print it
+    int Tamanho;
+    const char* Nome;
+    KitCnabRegistro::TTipoCampoCnab Tipo;
+};
+
+// One line of a return read through its record's table. Numero and Valor
+// check the field's kind before reading it: a field of another kind, or one
+// holding anything but digits, raises EKitBoleto naming the line (NumeroLinha),
+// the field and its positions and the file expected (Arquivo).
+class TLinhaRetorno {
+public:
+    TLinhaRetorno(const QString& Linha, int NumeroLinha, const QString& Arquivo)
+        : FLinha(Linha), FNumeroLinha(NumeroLinha), FArquivo(Arquivo) {}
+    QString Texto(const TCampoRetorno& Campo) const;     // as written
+    QString Aparado(const TCampoRetorno& Campo) const;   // without its padding blanks
+    qint64 Numero(const TCampoRetorno& Campo) const;     // blanks read 0
+    Currency Valor(const TCampoRetorno& Campo) const;    // cents, every position a digit
+    // A date under Mascara; nothing when its digits read zero.
+    TDateTime Data(const TCampoRetorno& Campo, const QString& Mascara) const;
+    const QString& Linha() const { return FLinha; }
+
+private:
+    [[noreturn]] void RecusarTipo(const TCampoRetorno& Campo) const;
+    QString FLinha;
+    int FNumeroLinha;
+    QString FArquivo;
+};
+
+// A declared field as the whole-file checks take it (Mascara for a date they check).
+inline constexpr TCampoNumerico Numerico(const TCampoRetorno& Campo, const char* Mascara = nullptr) {
+    return {Campo.Posicao, Campo.Tamanho, Campo.Nome, Mascara};
+}
+
+// The fields of the FEBRABAN 240 detail segments T and U that the readers take.
+namespace SegmentoT240 {
+using enum KitCnabRegistro::TTipoCampoCnab;
+inline constexpr TCampoRetorno Segmento{14, 1, "Código do Segmento", tcnFixo};
+inline constexpr TCampoRetorno Movimento{16, 2, "Código de Movimento", tcnNumero};
+inline constexpr TCampoRetorno Carteira{58, 1, "Código da Carteira", tcnNumero};
+inline constexpr TCampoRetorno Vencimento{74, 8, "Data do Vencimento", tcnData};
+inline constexpr TCampoRetorno ValorTitulo{82, 15, "Valor Nominal do Título", tcnValor};
+inline constexpr TCampoRetorno Tarifa{199, 15, "Valor da Tarifa/Custas", tcnValor};
+}  // namespace SegmentoT240
+
+namespace SegmentoU240 {
+using enum KitCnabRegistro::TTipoCampoCnab;
+inline constexpr TCampoRetorno Juros{18, 15, "Juros/Multa/Encargos", tcnValor};
+inline constexpr TCampoRetorno Desconto{33, 15, "Valor do Desconto", tcnValor};
+inline constexpr TCampoRetorno Abatimento{48, 15, "Valor do Abatimento", tcnValor};
+inline constexpr TCampoRetorno IOF{63, 15, "Valor do IOF", tcnValor};
+inline constexpr TCampoRetorno Pago{78, 15, "Valor Pago", tcnValor};
+inline constexpr TCampoRetorno Liquido{93, 15, "Valor Líquido", tcnValor};
+inline constexpr TCampoRetorno OutrasDespesas{108, 15, "Outras Despesas", tcnValor};
+inline constexpr TCampoRetorno OutrosCreditos{123, 15, "Outros Créditos", tcnValor};
+inline constexpr TCampoRetorno DataOcorrencia{138, 8, "Data da Ocorrência", tcnData};
+inline constexpr TCampoRetorno Credito{146, 8, "Data da Efetivação do Crédito", tcnData};
+}  // namespace SegmentoU240
+
+// The fields of the generic CNAB 400 return detail (record 1) that the
+// common reader takes; the banks with their own layout declare theirs.
+namespace Detalhe400 {
+using enum KitCnabRegistro::TTipoCampoCnab;
+inline constexpr TCampoRetorno SeuNumero{38, 25, "Número de Controle do Participante", tcnCodigo};
+inline constexpr TCampoRetorno Ocorrencia{109, 2, "Código da Ocorrência", tcnNumero};
+inline constexpr TCampoRetorno DataOcorrencia{111, 6, "Data da Ocorrência", tcnData};
+inline constexpr TCampoRetorno NumeroDocumento{117, 10, "Número do Documento", tcnCodigo};
+inline constexpr TCampoRetorno Vencimento{147, 6, "Data de Vencimento", tcnData};
+inline constexpr TCampoRetorno ValorTitulo{153, 13, "Valor do Título", tcnValor};
+inline constexpr TCampoRetorno BancoCobrador{166, 3, "Banco Cobrador", tcnNumero};
+inline constexpr TCampoRetorno AgenciaCobradora{169, 4, "Agência Cobradora", tcnCodigo};
+inline constexpr TCampoRetorno Despesas{176, 13, "Despesas de Cobrança", tcnValor};
+inline constexpr TCampoRetorno OutrasDespesas{189, 13, "Outras Despesas", tcnValor};
+inline constexpr TCampoRetorno IOF{215, 13, "Valor do IOF", tcnValor};
+inline constexpr TCampoRetorno Abatimento{228, 13, "Valor do Abatimento", tcnValor};
+inline constexpr TCampoRetorno Desconto{241, 13, "Valor do Desconto", tcnValor};
+inline constexpr TCampoRetorno Pago{254, 13, "Valor Pago", tcnValor};
+inline constexpr TCampoRetorno Juros{267, 13, "Juros de Mora", tcnValor};
+inline constexpr TCampoRetorno OutrosCreditos{280, 13, "Outros Créditos", tcnValor};
+inline constexpr TCampoRetorno Aceite{295, 1, "Confirmação de Instrução de Protesto", tcnCodigo};
+inline constexpr TCampoRetorno DataCredito{296, 6, "Data do Crédito", tcnData};
+}  // namespace Detalhe400
+
+// The amounts of a CNAB 240 segment U (positions 18 to 137: interest,
+// discount, rebate, IOF, paid, received, other costs, other credits).
+void LerValoresSegmentoU(const QString& Linha, TKitTitulo& Titulo);
 
 // Checks and readers whose messages name the line and the file expected
 // (Arquivo, e.g. "um retorno CNAB 400 do Itaú") and raise EKitBoleto.

@@ -151,9 +151,14 @@ TEST_F(TKitCnabGenericoTest, Mensagem400WritesLinesTwoToFive) {
                              {322, "00000000000000000000000000000000000000"},
                              {367, "009012340012345600000000123P000008"}}));
 
-    // A longer account digit moves the own number: the record grows.
+    // A longer account digit would move the own number: refused, naming the field.
     Cedente.ContaDigito = QStringLiteral("X1");
-    EXPECT_EQ(Banco().MontarRegistroMensagem400(titulo, 7).mid(381), u"X100000000123P000008");
+    try {
+        Banco().MontarRegistroMensagem400(titulo, 7);
+        ADD_FAILURE() << "a two-character account digit was written";
+    } catch (const EKitBoleto& e) {
+        EXPECT_TRUE(e.Message().contains(u"\"Dígito da Conta\" (posição 382, 1 caracteres)")) << e.Message().toStdString();
+    }
 }
 
 TEST_F(TKitCnabGenericoTest, Header240WritesFileAndBatchHeaders) {
@@ -491,6 +496,46 @@ TEST_F(TKitCnabGenericoTest, LerRetorno240StopsAtNonDigitCharacteristic) {
     });
     EXPECT_THROW(Banco().LerRetorno240(arquivo), EConvertError);
     EXPECT_EQ(Boleto.ListadeBoletos().Count(), 2) << "titles read so far stay";
+}
+
+// A letter in the movement code used to read as "no occurrence" and the
+// title went on as if the bank had said nothing about it.
+TEST_F(TKitCnabGenericoTest, LerRetorno240RefusesALetterInTheMovementCode) {
+    const QStringList arquivo = Retorno240({
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 06"}, {46, "00000000123"}, {58, "1"}}),
+        CnabLinhaTeste(240, {{1, "23700013"}, {14, "T 0X"}, {46, "00000000124"}, {58, "1"}}),
+    });
+    try {
+        Banco().LerRetorno240(arquivo);
+        ADD_FAILURE() << "the movement code 0X was read";
+    } catch (const EKitBoleto& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            u"Linha 4 do arquivo de retorno: o campo Código de Movimento (posições 16 a 17) deveria ser numérico e "
+            u"contém \"0X\"."))
+            << e.Message().toStdString();
+    }
+}
+
+TEST_F(TKitCnabGenericoTest, LerRetorno400RefusesALetterInTheOccurrenceOrItsDate) {
+    const struct {
+        int Posicao;
+        const char* Texto;
+        const char* Mensagem;
+    } casos[] = {
+        {109, "0X", "o campo Código da Ocorrência (posições 109 a 110) deveria ser numérico e contém \"0X\"."},
+        {111, "01O124", "o campo Data da Ocorrência (posições 111 a 116) deveria ser numérico e contém \"01O124\"."},
+    };
+    for (const auto& caso : casos) {
+        const QStringList arquivo = Retorno400({Detalhe400({{71, "00000000123"}, {109, "06"}, {153, "0000000012345"}}),
+                                               Detalhe400({{71, "00000000124"}, {109, "06"}, {caso.Posicao, caso.Texto}})});
+        try {
+            Banco().LerRetorno400(arquivo);
+            ADD_FAILURE() << caso.Texto << " was read";
+        } catch (const EKitBoleto& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Linha 3 do arquivo de retorno: ") + QString::fromUtf8(caso.Mensagem)))
+                << e.Message().toStdString();
+        }
+    }
 }
 
 TEST_F(TKitCnabGenericoTest, DamagedReturnsAreRefusedWhole) {
