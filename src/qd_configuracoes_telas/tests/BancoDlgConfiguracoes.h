@@ -33,8 +33,8 @@ protected:
                            "nfce_ws_cons_prod = 'https://nfce.exemplo.gov.br/qrcode', "
                            "nfce_ws_cons_hom = 'https://hom.nfce.exemplo.gov.br/qrcode'"));
         Config->RecarregarParametros();
-        Executar(QStringLiteral("insert into categoria values (5, 'COMISSOES')"));
-        Executar(QStringLiteral("insert into categoria values (6, 'COMPRAS')"));
+        Executar(QStringLiteral("insert into categoria (acodcategoria, adescricao) values (5, 'COMISSOES')"));
+        Executar(QStringLiteral("insert into categoria (acodcategoria, adescricao) values (6, 'COMPRAS')"));
         Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values ('001', 'BANCO DO BRASIL')"));
         Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values ('237', 'BRADESCO')"));
         Executar(
