@@ -32,13 +32,6 @@ bool TContasReceber::CheckExist(const QVariant& Key) {
 
 namespace dmContasReceber_impl {
 
-// A statement in Ctx's transaction; on the shared connection when there is none.
-IConsultaPtr NovaConsulta(TDBContext Ctx) {
-    auto* fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
-    return fabrica && Ctx.Database && Ctx.Transaction ? fabrica->NovaConsultaNaTransacao(*Ctx.Database, *Ctx.Transaction)
-                                                      : ConsultaFactory->NovaConsulta();
-}
-
 QString DocumentoTitulo(IConsulta& Q) {
     const QString documento = Q.FieldByName(QStringLiteral("documento")).AsString().trimmed();
     const QString parcela = Q.FieldByName(QStringLiteral("desdobramento")).AsString().trimmed();
@@ -49,7 +42,7 @@ QString DocumentoTitulo(IConsulta& Q) {
 
 void TContasReceber::CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx) {
     using namespace dmContasReceber_impl;
-    IConsultaPtr q = NovaConsulta(Ctx);
+    IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
     q->GetSQL().SetText(QStringLiteral(
         "select cr.id, cr.documento, cr.desdobramento, cr.status, cr.cliente_id, c.anome, cr.data_emissao, "
         "cr.data_vencto, cr.valor_nominal \n"
@@ -93,7 +86,7 @@ void TContasReceber::CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx) {
         if (conta.FindByCliente(cliente))
             conta.Debitar(QStringLiteral("CANC DOC ") + documento, usuario, valor, Now(), QVariant(), QVariant());
     }
-    IConsultaPtr u = NovaConsulta(Ctx);
+    IConsultaPtr u = ::NovaConsultaNoContexto(Ctx);
     u->GetSQL().SetText(
         QStringLiteral("update contasreceber set status = 'C' where pedido_id = :pedido_id and status = 'A'"));
     u->ParamByName(QStringLiteral("pedido_id")).SetValue(PedidoId);

@@ -91,21 +91,13 @@ QString TextoStatus(const QString& Letra, Membro Campo) {
     return QString();
 }
 
-// A statement in Ctx's transaction; on the shared connection when there is none.
-IConsultaPtr NovaConsulta(TDBContext Ctx) {
-    auto* fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
-    return fabrica && Ctx.Database && Ctx.Transaction
-               ? fabrica->NovaConsultaNaTransacao(*Ctx.Database, *Ctx.Transaction)
-               : ConsultaFactory->NovaConsulta();
-}
-
 int CodigoUsuarioLogado() { return UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0; }
 
 // One of the status steps written as a single update: the WHERE names the
 // status the order must be in, so no row updated means it was not there.
 void ExecutarPasso(const QString& Sql, const QString& Tipo, int Numero, const QVariantMap& Outros,
                    const QString& Recusa, TDBContext Ctx) {
-    IConsultaPtr q = NovaConsulta(Ctx);
+    IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
     q->GetSQL().SetText(Sql);
     q->ParamByName(QStringLiteral("numero")).SetValue(Numero);
     q->ParamByName(QStringLiteral("tipo")).SetValue(Tipo);
@@ -262,7 +254,7 @@ void TBasePedidos::RegistrarHistorico(bool PorId, const QString& Tipo, int Chave
                                       const QString& Status, int Usuario, TDBContext Ctx) {
     QString texto = Texto;
     if (texto.endsWith(QLatin1String("\r\n"))) texto.chop(2);
-    IConsultaPtr q = NovaConsulta(Ctx);
+    IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
     QString sql = QStringLiteral(
         "insert into pedidos_hist\n"
         "(pedido_id, data_hora, observacoes, status, usuario_id)\n"
@@ -338,7 +330,7 @@ void TBasePedidos::CancelarPedido(int PedidoId, bool PermitirBaixado, TDBContext
 }
 
 void TBasePedidos::RetornarEstoque(int PedidoId, TDBContext Ctx) {
-    IConsultaPtr q = NovaConsulta(Ctx);
+    IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
     q->GetSQL().SetText(
         QStringLiteral("select e.setor_id, p.numero, p.status from pedidos p inner join estacoes e on "
                        "(p.estacao_id = e.id) where p.id = :pedido_id"));

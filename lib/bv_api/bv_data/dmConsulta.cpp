@@ -71,3 +71,9 @@ void RegistrarServicosDados() {
 }
 
 void LiberarServicosDados() { ConsultaFactory.reset(); }
+
+IConsultaPtr NovaConsultaNoContexto(TDBContext Ctx) {
+    auto* fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
+    return fabrica && Ctx.Database && Ctx.Transaction ? fabrica->NovaConsultaNaTransacao(*Ctx.Database, *Ctx.Transaction)
+                                                      : ConsultaFactory->NovaConsulta();
+}

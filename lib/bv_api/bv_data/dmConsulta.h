@@ -137,5 +137,8 @@ public:
 
 // The process-wide factory, set by RegistrarServicosDados (null before).
 extern IConsultaFactoryPtr ConsultaFactory;
+// A statement in Ctx's transaction; on the shared connection when Ctx names
+// none (or the factory cannot take a transaction).
+IConsultaPtr NovaConsultaNoContexto(TDBContext Ctx);
 void RegistrarServicosDados();
 void LiberarServicosDados();

@@ -193,12 +193,7 @@ bool TDataSetBizObj::ExisteChave(const QString& Tabela, const QString& CampoChav
     return Q->GetFieldValue(QStringLiteral("qtd")).toLongLong() > 0;
 }
 
-IConsultaPtr TDataSetBizObj::NovaConsultaNoContexto() {
-    auto* Fabrica = dynamic_cast<IConsultaFactoryIBX*>(ConsultaFactory.get());
-    return Fabrica && Ctx.Database && Ctx.Transaction
-               ? Fabrica->NovaConsultaNaTransacao(*Ctx.Database, *Ctx.Transaction)
-               : ConsultaFactory->NovaConsulta();
-}
+IConsultaPtr TDataSetBizObj::NovaConsultaNoContexto() { return ::NovaConsultaNoContexto(Ctx); }
 
 void TDataSetBizObj::qryDadosAfterPost(TDataSet&) {
     if (UsaCachedUpdates()) ApplyUpdates();
