@@ -2,7 +2,10 @@
 
 #include "repSituacaoCliente.h"
 
+#include "dmPedidos.h"
+
 #include <ActnList.h>
+#include <Chart.h>
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <Dinheiro.h>
@@ -13,6 +16,7 @@
 #include <dmConfigEmpresa.h>
 #include <dmUsuarios.h>
 #include <uAppCoreString.h>
+#include <uDescontos.h>
 #include <uQD_Proc.h>
 #include <uVarConst.h>
 #include <ztButton.h>
@@ -99,6 +103,9 @@ TfrmDlgConsultaSituacaoCliente::TfrmDlgConsultaSituacaoCliente(QWidget* Owner)
     qryTitulosEmAtraso = ConsultaFactory->NovaConsulta();
     qryComprasPorPagamento = ConsultaFactory->NovaConsulta();
     qryResumoProdutosComprados = ConsultaFactory->NovaConsulta();
+    qryDocumentosProduto = ConsultaFactory->NovaConsulta();
+    qryPedidosPendentes = ConsultaFactory->NovaConsulta();
+    qryItensPedido = ConsultaFactory->NovaConsulta();
     Clientes->FindByKey(QVariant());
     dsClientes.SetDataSet(&Clientes->GetDataSet());
     Sessao = Connection->NovaSessao();
@@ -108,8 +115,11 @@ TfrmDlgConsultaSituacaoCliente::TfrmDlgConsultaSituacaoCliente(QWidget* Owner)
 
 TfrmDlgConsultaSituacaoCliente::~TfrmDlgConsultaSituacaoCliente() {
     for (TDataSource* d : {&dsClientes, &dsDadosConta, &dsSituacaoFinanceira, &dsTitulosEmAtraso,
-                           &dsComprasPorPagamento, &dsResumoProdutosComprados, &dsHistorico})
+                           &dsComprasPorPagamento, &dsResumoProdutosComprados, &dsHistorico, &dsDocumentosProduto,
+                           &dsPedidosPendentes, &dsItensPedido}) {
+        d->OnDataChange = nullptr;
         d->SetDataSet(nullptr);
+    }
 }
 
 void TfrmDlgConsultaSituacaoCliente::CriarComponentes() {
@@ -274,6 +284,52 @@ void TfrmDlgConsultaSituacaoCliente::CriarPaginaFinanceiro() {
     grade->setRowStretch(8, 1);
 }
 
+void TfrmDlgConsultaSituacaoCliente::CriarPaginaPedidosPendentes() {
+    tabDavPvPendentes = new QWidget(pgcSituacao);
+    tabDavPvPendentes->setObjectName(QStringLiteral("tabDavPvPendentes"));
+    auto* pagina = new QVBoxLayout(tabDavPvPendentes);
+    TDataSet* pedidos = qryPedidosPendentes->GetDataSet();
+    pedidos->AddField(QStringLiteral("DESC_STATUS"), ftString, 40, fkCalculated);
+    pedidos->OnCalcFields = [](TDataSet& D) {
+        const QString status = D.FieldByName(QStringLiteral("STATUS")).AsString();
+        D.FieldByName(QStringLiteral("DESC_STATUS"))
+            .SetAsString(D.FieldByName(QStringLiteral("TIPO")).AsString() == u"O" ? QStringLiteral("---")
+                                                                                   : TBasePedidos::DescricaoStatus(status));
+    };
+    dsPedidosPendentes.SetDataSet(pedidos);
+    grdPedidosPendentes = NovaGrade(tabDavPvPendentes, "grdPedidosPendentes", dsPedidosPendentes);
+    for (const auto& [campo, titulo] :
+         {std::pair{"DESC_TIPO", "Tipo"}, std::pair{"NUMERO", "Número"}, std::pair{"NOMECLIENTE", "Nome"},
+          std::pair{"AAPELIDO", "Vendedor"}, std::pair{"DATAEMISSAO", "Data"}, std::pair{"VALORPEDIDO", "Valor"},
+          std::pair{"DESC_STATUS", "Status"}, std::pair{"DESC_PGTO", "Forma de Pagamento"},
+          std::pair{"OBSERVACAO", "Observação"}})
+        grdPedidosPendentes->Columns().Add(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+    grdPedidosPendentes->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
+        TDataSet& d = *qryPedidosPendentes->GetDataSet();
+        const QString status = d.FieldByName(QStringLiteral("STATUS")).AsString();
+        if (status == u"I") Estilo.Foreground = Qt::blue;
+        if (status == u"P") Estilo.Foreground = QColor(0, 128, 0);
+        if (d.FieldByName(QStringLiteral("LFATURADO")).AsString() == u"T")
+            Estilo.Background = QColor(0xC0, 0xDC, 0xC0);  // Delphi's clMoneyGreen
+    };
+    pagina->addWidget(grdPedidosPendentes, 3);
+
+    TDataSet* itens = qryItensPedido->GetDataSet();
+    itens->AddField(QStringLiteral("TOTAL"), ftBCD, 4, fkCalculated);
+    itens->OnCalcFields = [](TDataSet& D) { D.FieldByName(QStringLiteral("TOTAL")).SetAsCurrency(CalcularTotalItem(D)); };
+    dsItensPedido.SetDataSet(itens);
+    grdItensPedido = NovaGrade(tabDavPvPendentes, "grdItensPedido", dsItensPedido);
+    for (const auto& [campo, titulo] :
+         {std::pair{"PRODUTO_ID", "Produto"}, std::pair{"AREFERENCIA", "REF"}, std::pair{"DESCR_SERVICO", "Descrição"},
+          std::pair{"QTDE", "Qtde"}, std::pair{"AUNIDADE", "Un"}, std::pair{"VALORUNIT", "Valor Unit"},
+          std::pair{"DESCONTO", "(%) Desc"}, std::pair{"VR_DESCONTO", "($) Desc"}, std::pair{"TOTAL", "Total"}})
+        grdItensPedido->Columns().Add(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+    pagina->addWidget(grdItensPedido, 2);
+    dsPedidosPendentes.OnDataChange = [this](QObject*, TField* Campo) {
+        if (!Campo) CarregarItensPedido();
+    };
+}
+
 void TfrmDlgConsultaSituacaoCliente::CriarPaginas() {
     CriarPaginaFinanceiro();
 
@@ -281,14 +337,36 @@ void TfrmDlgConsultaSituacaoCliente::CriarPaginas() {
     tabProdutosComprados->setObjectName(QStringLiteral("tabProdutosComprados"));
     auto* produtos = new QVBoxLayout(tabProdutosComprados);
     dsResumoProdutosComprados.SetDataSet(qryResumoProdutosComprados->GetDataSet());
-    produtos->addWidget(NovaGrade(tabProdutosComprados, "grdProdutosComprados", dsResumoProdutosComprados));
+    grdProdutosComprados = NovaGrade(tabProdutosComprados, "grdProdutosComprados", dsResumoProdutosComprados);
+    for (const auto& [campo, titulo] :
+         {std::pair{"ACODPRODUTO", "Código"}, std::pair{"AREFERENCIA", "Referência"},
+          std::pair{"ACODBARRAS", "Cód. Barras"}, std::pair{"DESCRICAO", "Descrição"},
+          std::pair{"NPRECO", "Preço Unit."}, std::pair{"SUM", "Qtde"}})
+        grdProdutosComprados->Columns().Add(QString::fromLatin1(campo), QString::fromUtf8(titulo));
+    produtos->addWidget(grdProdutosComprados, 2);
+    produtos->addWidget(new QLabel(QStringLiteral("Documento referentes aos produtos comprados (apenas os 15 primeiros "
+                                                  "registros são exibidos)"),
+                                   tabProdutosComprados));
+    dsDocumentosProduto.SetDataSet(qryDocumentosProduto->GetDataSet());
+    grdDocumentosProduto = NovaGrade(tabProdutosComprados, "grdDocumentosProduto", dsDocumentosProduto);
+    produtos->addWidget(grdDocumentosProduto, 1);
+    dsResumoProdutosComprados.OnDataChange = [this](QObject*, TField* Campo) {
+        if (!Campo) CarregarDocumentosProduto();
+    };
 
     tabComprasPorPgto = new QWidget(pgcSituacao);
     tabComprasPorPgto->setObjectName(QStringLiteral("tabComprasPorPgto"));
     auto* pagamentos = new QVBoxLayout(tabComprasPorPgto);
-    pagamentos->addWidget(new QLabel(QStringLiteral("Compras por forma de pagamento"), tabComprasPorPgto));
     dsComprasPorPagamento.SetDataSet(qryComprasPorPagamento->GetDataSet());
-    pagamentos->addWidget(NovaGrade(tabComprasPorPgto, "grdComprasPorPgto", dsComprasPorPagamento));
+    chtComprasPorPgto = new TChart(tabComprasPorPgto, QStringLiteral("chtComprasPorPgto"));
+    chtComprasPorPgto->Description().Title = QStringLiteral("Compras por forma de pagamento");
+    chtComprasPorPgto->Description().LegendVisible = false;
+    chtComprasPorPgto->Description().LeftAxis.ValueFormat = QStringLiteral("#,##0.00");
+    chtComprasPorPgto->Description().AddSeries(skBar, QStringLiteral("Compras"));
+    chtComprasPorPgto->Refresh();
+    pagamentos->addWidget(chtComprasPorPgto);
+
+    CriarPaginaPedidosPendentes();
 
     tabObservacoes = new QWidget(pgcSituacao);
     tabObservacoes->setObjectName(QStringLiteral("tabObservacoes"));
@@ -339,6 +417,8 @@ void TfrmDlgConsultaSituacaoCliente::CriarPaginas() {
         Pagina(tabProdutosComprados, QStringLiteral("F3 - Produtos Comprados"), "actProdutosComprados", Qt::Key_F3);
     actComprasPorPgto =
         Pagina(tabComprasPorPgto, QStringLiteral("F4 - Compras por Pgto"), "actComprasPorPgto", Qt::Key_F4);
+    actDavPvPendentes =
+        Pagina(tabDavPvPendentes, QStringLiteral("F5 - DAV's/PV Pendentes"), "actDavPvPendentes", Qt::Key_F5);
     actObservacoes = Pagina(tabObservacoes, QStringLiteral("F6 - Observações"), "actObservacoes", Qt::Key_F6);
     actResumoCompras =
         Pagina(tabResumoCompras, QStringLiteral("F7 - Resumo das Compras"), "actResumoCompras", Qt::Key_F7);
@@ -359,6 +439,7 @@ void TfrmDlgConsultaSituacaoCliente::FormShow() {
     CarregarComprasUltimosMeses();
     CarregarHistoricoCompras();
     CarregarResumoFinanceiro();
+    CarregarPedidosPendentes();
     qrySituacaoFinanceira->Close();
     qrySituacaoFinanceira->GetSQL().SetText(QStringLiteral("select * from situacao_cliente_cr(:cliente_id)"));
     qrySituacaoFinanceira->ParamByName(QStringLiteral("cliente_id")).SetAsInteger(CodCliente);
@@ -380,6 +461,7 @@ void TfrmDlgConsultaSituacaoCliente::FormShow() {
         "and np.valor > 0 and n.astatus in ('E','T') group by descricao"));
     qryComprasPorPagamento->ParamByName(QStringLiteral("acodcliente")).SetAsInteger(CodCliente);
     qryComprasPorPagamento->Open();
+    CarregarGraficoComprasPorPgto();
     CarregarProdutosComprados();
 }
 
@@ -513,6 +595,87 @@ void TfrmDlgConsultaSituacaoCliente::CarregarProdutosComprados() {
         "order by sum(ni.nqtde) desc"));
     qryResumoProdutosComprados->ParamByName(QStringLiteral("acodcliente")).SetAsInteger(CodCliente);
     qryResumoProdutosComprados->Open();
+}
+
+void TfrmDlgConsultaSituacaoCliente::CarregarDocumentosProduto() {
+    qryDocumentosProduto->Close();
+    TDataSet& produtos = *qryResumoProdutosComprados->GetDataSet();
+    if (!produtos.Active() || produtos.IsEmpty()) return;
+    qryDocumentosProduto->GetSQL().SetText(QStringLiteral(
+        "select first 15 n.documento, ped.numero, n.dvenda, ni.nqtde, ni.npreco,\n"
+        " case n.modelo\n"
+        "  when '00' then 'Romaneio'\n"
+        "  when '01' then 'Nota Fiscal - Modelo 1'\n"
+        "  when '37' then 'Cupom Fiscal'\n"
+        "  when '55' then 'Nota Fiscal Eletrônica' end desc_modelo\n"
+        "from\n"
+        " notas_items ni\n"
+        " inner join produtos p on (ni.acodproduto = p.acodproduto)\n"
+        " inner join notas n on (ni.nota_id = n.id)\n"
+        " inner join pedidos ped on (n.pedido_id = ped.id)\n"
+        " inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\n"
+        "where n.acodcliente = :acodcliente and n.tipo = 'S' and tn.atipo = '01' and n.astatus in ('E','T') and "
+        "ni.acodproduto = :acodproduto\n"
+        "order by n.dvenda desc"));
+    qryDocumentosProduto->ParamByName(QStringLiteral("acodcliente")).SetAsInteger(CodCliente);
+    qryDocumentosProduto->ParamByName(QStringLiteral("acodproduto"))
+        .SetAsString(produtos.FieldByName(QStringLiteral("acodproduto")).AsString());
+    qryDocumentosProduto->Open();
+}
+
+void TfrmDlgConsultaSituacaoCliente::CarregarGraficoComprasPorPgto() {
+    TChartSeries& compras = chtComprasPorPgto->Series(0);
+    compras.Clear();
+    TDataSet& formas = *qryComprasPorPagamento->GetDataSet();
+    for (formas.First(); !formas.Eof(); formas.Next())
+        compras.Add(formas.FieldByName(QStringLiteral("total")).AsCurrency(),
+                    formas.FieldByName(QStringLiteral("descricao")).AsString());
+    formas.First();
+    chtComprasPorPgto->Refresh();
+}
+
+void TfrmDlgConsultaSituacaoCliente::CarregarPedidosPendentes() {
+    qryPedidosPendentes->Close();
+    qryPedidosPendentes->GetSQL().SetText(TqrSituacaoCliente::SqlPedidosPendentes(false));
+    qryPedidosPendentes->ParamByName(QStringLiteral("acodcliente")).SetAsInteger(CodCliente);
+    qryPedidosPendentes->Open();
+    TDataSet& pedidos = *qryPedidosPendentes->GetDataSet();
+    pedidos.FieldByName(QStringLiteral("NUMERO")).SetDisplayFormat(QStringLiteral("00000000000"));
+    pedidos.FieldByName(QStringLiteral("DATAEMISSAO")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+    pedidos.FieldByName(QStringLiteral("VALORPEDIDO")).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+    CarregarItensPedido();
+}
+
+void TfrmDlgConsultaSituacaoCliente::CarregarItensPedido() {
+    qryItensPedido->Close();
+    TDataSet& pedidos = *qryPedidosPendentes->GetDataSet();
+    if (!pedidos.Active() || pedidos.IsEmpty()) return;
+    qryItensPedido->GetSQL().SetText(QStringLiteral(
+        "select ip.pedido_id, ip.acodempresa, ip.qtde_atend, ip.item_id, ip.produto_id,\n"
+        " ip.qtde, ip.valorunit, ip.desconto,\n"
+        " p.adescricao, p.areferencia, p.aunidade, p.dultimacompra, p.tipoproduto,\n"
+        " ip.descr_servico, p.alocalizacao,\n"
+        " ip.vr_desconto, ip.status, ip.acrescimo_desconto\n"
+        "from itemspedido ip\n"
+        "left join produtos p on (ip.produto_id = p.acodproduto)\n"
+        "left join fornecedor f on (p.fabricante_id = f.acodfornecedor)\n"
+        " where pedido_id = :pedido_id"));
+    qryItensPedido->ParamByName(QStringLiteral("pedido_id"))
+        .SetAsInteger(pedidos.FieldByName(QStringLiteral("PEDIDO_ID")).AsInteger());
+    qryItensPedido->Open();
+    TDataSet& itens = *qryItensPedido->GetDataSet();
+    itens.FieldByName(QStringLiteral("VALORUNIT")).SetDisplayFormat(QStringLiteral(",0.00##"));
+    for (const char* campo : {"VR_DESCONTO", "TOTAL"})
+        itens.FieldByName(QString::fromLatin1(campo)).SetDisplayFormat(QStringLiteral(",0.00"));
+}
+
+Currency TfrmDlgConsultaSituacaoCliente::CalcularTotalItem(TDataSet& Item) {
+    const double quantidade = Item.FieldByName(QStringLiteral("qtde")).AsFloat();
+    const Currency preco = Item.FieldByName(QStringLiteral("valorunit")).AsCurrency();
+    const double percentual = Item.FieldByName(QStringLiteral("desconto")).AsFloat();
+    if (Item.FieldByName(QStringLiteral("acrescimo_desconto")).AsString() == u"D")
+        return TDescontoFactory::GetInstance().CriarDesconto()->CalcularTotal(quantidade, preco, percentual);
+    return TAcrescimoFactory::GetInstance().CriarAcrescimo()->CalcularTotal(quantidade, preco, percentual);
 }
 
 void TfrmDlgConsultaSituacaoCliente::qryTitulosEmAtrasoCalcFields(TDataSet& DataSet) {

@@ -17,6 +17,7 @@ class QLabel;
 class QTabWidget;
 class TAction;
 class TActionList;
+class TChart;
 class TClientes;
 class TDBEdit;
 class TNumEdit;
@@ -51,19 +52,24 @@ public:
     IConsultaPtr qryTitulosEmAtraso;
     IConsultaPtr qryComprasPorPagamento;
     IConsultaPtr qryResumoProdutosComprados;
+    IConsultaPtr qryDocumentosProduto;
+    IConsultaPtr qryPedidosPendentes;
+    IConsultaPtr qryItensPedido;
     TDataSource dsClientes, dsDadosConta, dsSituacaoFinanceira, dsTitulosEmAtraso, dsComprasPorPagamento,
-        dsResumoProdutosComprados, dsHistorico;
+        dsResumoProdutosComprados, dsHistorico, dsDocumentosProduto, dsPedidosPendentes, dsItensPedido;
 
     QTabWidget* pgcSituacao{};
     QWidget* tabFinanceiro{};
     QWidget* tabProdutosComprados{};
     QWidget* tabComprasPorPgto{};
+    QWidget* tabDavPvPendentes{};
     QWidget* tabObservacoes{};
     QWidget* tabResumoCompras{};
     TActionList* ActionList1{};
     TAction* actFinanceiro{};
     TAction* actProdutosComprados{};
     TAction* actComprasPorPgto{};
+    TAction* actDavPvPendentes{};
     TAction* actObservacoes{};
     TAction* actResumoCompras{};
     QList<QWidget*> ControlesFone;
@@ -83,6 +89,11 @@ public:
     QLabel* lblMes[4]{};
     TNumEdit* edtMediaMeses{};
     TztDBGrid* grdTitulosEmAtraso{};
+    TztDBGrid* grdProdutosComprados{};
+    TztDBGrid* grdDocumentosProduto{};
+    TChart* chtComprasPorPgto{};
+    TztDBGrid* grdPedidosPendentes{};
+    TztDBGrid* grdItensPedido{};
 
 protected:
     void FormShow() override;
@@ -91,11 +102,19 @@ protected:
     void CarregarHistoricoCompras();
     void CarregarResumoFinanceiro();
     void CarregarProdutosComprados();
+    void CarregarDocumentosProduto();
+    void CarregarGraficoComprasPorPgto();
+    void CarregarPedidosPendentes();
+    void CarregarItensPedido();
+    // The line total of the price strategies: the discount one when
+    // acrescimo_desconto is "D", the surcharge one otherwise.
+    static Currency CalcularTotalItem(TDataSet& Item);
 
 private:
     void CriarComponentes();
     QWidget* CriarCabecalho();
     void CriarPaginaFinanceiro();
+    void CriarPaginaPedidosPendentes();
     void CriarPaginas();
     void qryTitulosEmAtrasoCalcFields(TDataSet& DataSet);
 };

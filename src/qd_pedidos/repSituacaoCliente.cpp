@@ -1,5 +1,7 @@
 #include "repSituacaoCliente.h"
 
+#include "dmPedidos.h"
+
 #include <Forms.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -83,6 +85,7 @@ void TqrSituacaoCliente::GerarLinhas() {
     linhas << GerarMediaUltimosMeses() << GerarMediaCompras() << GerarHistoricoCompras();
     if (PodeAcessar("ABA_CP_FP_STCLI")) linhas << GerarComprasPorFormaPgto();
     if (PodeAcessar("ABA_FINAC_STCLI")) linhas << GerarTitulosEmAtraso();
+    linhas << GerarPedidosPendentes();
     qrsStringsBand->Items = linhas;
 }
 
@@ -332,6 +335,51 @@ QStringList TqrSituacaoCliente::GerarTitulosEmAtraso() {
         {QStringLiteral("No. Doc."), QStringLiteral("Parc."), QStringLiteral("Cliente"), QStringLiteral("Emissão"),
          QStringLiteral("Vencto."), QStringLiteral("Valor"), QStringLiteral("No. NF"), QStringLiteral("No. Pedido")},
         linhas);
+}
+
+QString TqrSituacaoCliente::SqlPedidosPendentes(bool DoRelatorio) {
+    const QString tipos = DoRelatorio ? QStringLiteral(" when 'V' then 'DAV' \n"
+                                                       " when 'P' then 'PV' \n"
+                                                       " when 'O' then 'ORC PED' \n"
+                                                       " when 'X' then 'ORC SERV' \n"
+                                                       " when 'R' then 'OS SERV' \n"
+                                                       " when 'S' then 'OS PED' end desc_tipo, \n")
+                                      : QStringLiteral(" when 'V' then 'DAV'\n"
+                                                       " when 'P' then 'Pré-Venda'\n"
+                                                       " when 'R' then 'OS Service'\n"
+                                                       " when 'X' then 'Orçamento Service'\n"
+                                                       " when 'O' then 'Orçamento Pedido'\n"
+                                                       " when 'S' then 'OS Pedido' end desc_tipo,\n");
+    return QStringLiteral("select p.id pedido_id, p.numero, p.status, p.nomecliente, p.dataemissao, case p.tipo\n") +
+           tipos +
+           QStringLiteral("     p.status, v.aapelido, p.valorpedido, p.formapgto, p.cliente_id,\n"
+                          "    p.acodbanco, p.observacao, p.lfaturado, f.descricao desc_pgto, p.tipo\n"
+                          "    from pedidos p left join vendedores v on (p.vendedor_id = v.acodvendedor)\n"
+                          "     left join formas_pgto f on (p.formapgto = f.codigo)\n"
+                          "     left join pedidos_unificados pu on (p.id = pu.pedido_id)\n"
+                          "     left join pedidos_unificados pu2 on (p.id = pu2.pedido_id_orig)\n"
+                          "    where p.status in ('A', 'P', 'I')\n"
+                          "     and p.cliente_id = :") +
+           (DoRelatorio ? QStringLiteral("cliente_id") : QStringLiteral("acodcliente")) +
+           QStringLiteral("\n    order by p.dataemissao desc");
+}
+
+QStringList TqrSituacaoCliente::GerarPedidosPendentes() {
+    IConsultaPtr Q = Abrir(SqlPedidosPendentes(true), CodCliente);
+    QStringList linhas;
+    for (; !Q->Eof(); Q->Next()) {
+        const auto F = [&Q](const char* Nome) -> TField& { return Q->FieldByName(QString::fromLatin1(Nome)); };
+        linhas << Format(QStringLiteral("  %-4.4s %.11d %-35.35s %-13.13s %10.10s %12.2n %-15.15s %-15.15s "),
+                         {F("desc_tipo").AsString(), F("numero").AsInteger(), F("nomecliente").AsString(),
+                          F("aapelido").AsString(), Data(F("dataemissao")), F("valorpedido").AsFloat(),
+                          TBasePedidos::DescricaoStatusAbreviada(F("status").AsString()), F("desc_pgto").AsString()});
+    }
+    return Secao(QStringLiteral("Pedidos Pendentes"),
+                 QStringLiteral("<b>  %-4.4s %-11.11s %-35.35s %-13.13s %-10.10s %12.12s %-15.15s %-15.15s "),
+                 {QStringLiteral("Tipo"), QStringLiteral("Número"), QStringLiteral("Nome"), QStringLiteral("Vendedor"),
+                  QStringLiteral("Data"), QStringLiteral("Valor"), QStringLiteral("Status"),
+                  QStringLiteral("Forma de Pgto")},
+                 linhas);
 }
 
 QString TqrSituacaoCliente::MontarEndereco(TField& Endereco, TField& Numero, TField& Bairro, TField& Cidade, TField& UF,

@@ -16,6 +16,10 @@ public:
     // The purchases of the customer's last four months (parameters AnoMes_1,
     // the oldest, to AnoMes_4, "yyyy-mm", and acodcliente), shared with the dialog.
     static QString SqlComprasUltimosMeses();
+    // The customer's pending orders (status A, P or I), the newest first. The
+    // dialog's (parameter acodcliente) and the report's (cliente_id) differ
+    // only in the texts of the order types.
+    static QString SqlPedidosPendentes(bool DoRelatorio);
 
 protected:
     // ERecNotFoundError "Cliente não localizado ou não cadastrado." for an
@@ -32,6 +36,7 @@ protected:
     QStringList GerarHistoricoCompras();
     QStringList GerarComprasPorFormaPgto();
     QStringList GerarTitulosEmAtraso();
+    QStringList GerarPedidosPendentes();
 
     static QString MontarEndereco(TField& Endereco, TField& Numero, TField& Bairro, TField& Cidade, TField& UF,
                                   TField& CEP);

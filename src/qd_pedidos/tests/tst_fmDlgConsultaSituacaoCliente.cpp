@@ -7,6 +7,10 @@
 #include <fmDlgConsultaSituacaoCliente.h>
 #include <repSituacaoCliente.h>
 
+#include <Chart.h>
+#include <DataSetModel.h>
+#include <ztDBCtrls.h>
+
 #include <QTabWidget>
 
 namespace tst_fmDlgConsultaSituacaoCliente_impl {
@@ -28,7 +32,50 @@ protected:
                      {{QStringLiteral("p"), QString::fromLatin1(p)}});
         Logar(5);
     }
+    // An order of the customer Cliente; the seller and the payment form are
+    // the fixture's only ones.
+    void NovoPedido(int Id, const char* Tipo, const char* Status, const char* Emissao, const char* Faturado = "F",
+                    int Cliente = 1) {
+        Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, nomecliente, "
+                                "dataemissao, valorpedido, lfaturado, formapgto, vendedor_id, modify) values (:i, :i, "
+                                ":t, :s, '1', :c, 'ANA MARIA', cast(:e as timestamp), 100, :f, '01', 3, 0)"),
+                 {{QStringLiteral("i"), Id},
+                  {QStringLiteral("t"), QString::fromLatin1(Tipo)},
+                  {QStringLiteral("s"), QString::fromLatin1(Status)},
+                  {QStringLiteral("c"), Cliente},
+                  {QStringLiteral("e"), QString::fromLatin1(Emissao)},
+                  {QStringLiteral("f"), QString::fromLatin1(Faturado)}});
+    }
+    void NovoItem(int Pedido, int Item, const char* Qtde, const char* Preco, const char* Percentual,
+                  const char* AcrescimoDesconto) {
+        Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, valorunit, desconto, "
+                                "status, acodempresa, descr_servico, acrescimo_desconto) values (:p, :i, '77', :q, :v, "
+                                ":d, 'E', '1', 'ITEM ' || :i, :a)"),
+                 {{QStringLiteral("p"), Pedido},
+                  {QStringLiteral("i"), Item},
+                  {QStringLiteral("q"), QString::fromLatin1(Qtde)},
+                  {QStringLiteral("v"), QString::fromLatin1(Preco)},
+                  {QStringLiteral("d"), QString::fromLatin1(Percentual)},
+                  {QStringLiteral("a"), QString::fromLatin1(AcrescimoDesconto)}});
+    }
+    void NovoVendedorEFormaPgto() {
+        Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, aapelido) values (3, 'JOAO', 'JOAO')"));
+        Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (1, '01', 'DINHEIRO')"));
+    }
 };
+
+// Each row of the dataset as "F1|F2|…" of the fields' display texts (a CASE
+// of Firebird answers blank-padded CHAR).
+QStringList Linhas(TDataSet& D, std::initializer_list<const char*> Campos) {
+    QStringList linhas;
+    for (D.First(); !D.Eof(); D.Next()) {
+        QStringList l;
+        for (const char* c : Campos) l << D.FieldByName(QString::fromLatin1(c)).DisplayText().trimmed();
+        linhas << l.join(u'|');
+    }
+    D.First();
+    return linhas;
+}
 
 TEST(CalcularEncargosAtraso, InterestByThirtyDayMonthAndTheFineOnlyWhenLate) {
     const TDateTime hoje = EncodeDate(2026, 12, 13);
@@ -101,6 +148,84 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, WithoutTheFinancialRightItsPageAndRep
     TfrmDlgConsultaSituacaoCliente::Executar(1);
 }
 
+// Open (A), awaiting payment (P) and awaiting analysis (I) orders of the
+// customer, the newest first; closed ones and other customers' stay out. A
+// quotation shows "---" for its status; the selected order's lines carry the
+// total of the discount or the surcharge strategy.
+TEST_F(TfrmDlgConsultaSituacaoClienteTest, PendingOrdersPageListsTheOpenOrdersAndTheLinesOfTheSelectedOne) {
+    Direito({});
+    NovoVendedorEFormaPgto();
+    NovoPedido(10, "V", "A", "2026-11-01 09:00:00");
+    NovoPedido(11, "P", "P", "2026-11-03 10:30:00", "T");
+    NovoPedido(12, "O", "I", "2026-11-02 08:00:00");
+    NovoPedido(13, "V", "F", "2026-11-04 08:00:00");  // closed
+    NovoCliente({2, "OUTRO"});
+    NovoPedido(14, "V", "A", "2026-11-05 08:00:00", "F", 2);
+    NovoItem(11, 1, "2", "50", "10", "D");
+    NovoItem(11, 2, "1", "10", "5", "A");
+    NovoItem(10, 1, "3", "1", "0", "D");
+    QStringList pedidos, itens, estilos;
+    FModal.Esperar([&](TForm& Form) {
+        auto& f = dynamic_cast<TfrmDlgConsultaSituacaoCliente&>(Form);
+        f.actDavPvPendentes->Execute();
+        EXPECT_EQ(f.pgcSituacao->currentWidget(), f.tabDavPvPendentes);
+        TDataSet& d = *f.qryPedidosPendentes->GetDataSet();
+        pedidos = Linhas(d, {"DESC_TIPO", "NUMERO", "AAPELIDO", "DATAEMISSAO", "VALORPEDIDO", "DESC_STATUS", "DESC_PGTO"});
+        for (d.First(); !d.Eof(); d.Next()) {
+            TCellStyle e;
+            f.grdPedidosPendentes->OnGetCellStyle(0, f.grdPedidosPendentes->Columns()[0], e);
+            estilos << QStringLiteral("%1/%2").arg(e.Foreground.name(), e.Background.name());
+        }
+        d.First();
+        itens = Linhas(*f.qryItensPedido->GetDataSet(), {"DESCR_SERVICO", "QTDE", "VALORUNIT", "DESCONTO", "TOTAL"});
+        FotografarWidget(f, QStringLiteral("situacao_cliente_pendentes"));
+        return int(mrOk);
+    });
+    TfrmDlgConsultaSituacaoCliente::Executar(1);
+    EXPECT_EQ(pedidos, QStringList({"Pré-Venda|00000000011|JOAO|03/11/2026 10:30:00|100,00|Aguardando pagamento|DINHEIRO",
+                                    "Orçamento Pedido|00000000012|JOAO|02/11/2026 08:00:00|100,00|---|DINHEIRO",
+                                    "DAV|00000000010|JOAO|01/11/2026 09:00:00|100,00|Em aberto|DINHEIRO"}));
+    // P green, I blue, invoiced on Delphi's money green.
+    EXPECT_EQ(estilos, QStringList({"#008000/#c0dcc0", "#0000ff/#000000", "#000000/#000000"}));
+    EXPECT_EQ(itens, QStringList({"ITEM 1|2|50,00|10|90,00", "ITEM 2|1|10,00|5|10,50"}));
+}
+
+TEST_F(TfrmDlgConsultaSituacaoClienteTest, PurchasesByPaymentFormChartShowsOneBarPerForm) {
+    Direito({"ABA_CP_FP_STCLI"});
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (1, '01', 'DINHEIRO')"));
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao) values (3, '03', 'CARTAO')"));
+    Executar(QStringLiteral("insert into tipos_nota (id, atipo) values (1, '01')"));
+    const struct {
+        int Nota;
+        const char* Forma;
+        const char* Valor;
+    } pagamentos[] = {{1, "01", "1200.50"}, {2, "03", "80"}, {3, "01", "100"}};
+    for (const auto& p : pagamentos) {
+        Executar(QStringLiteral("insert into notas (id, acodcliente, tipo_nota_id, astatus, valor_contabil) "
+                                "values (:n, 1, 1, 'E', :v)"),
+                 {{QStringLiteral("n"), p.Nota}, {QStringLiteral("v"), QString::fromLatin1(p.Valor)}});
+        Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (:n, :n, :f, :v)"),
+                 {{QStringLiteral("n"), p.Nota},
+                  {QStringLiteral("f"), QString::fromLatin1(p.Forma)},
+                  {QStringLiteral("v"), QString::fromLatin1(p.Valor)}});
+    }
+    TChartDescription grafico;
+    FModal.Esperar([&](TForm& Form) {
+        auto& f = dynamic_cast<TfrmDlgConsultaSituacaoCliente&>(Form);
+        f.actComprasPorPgto->Execute();
+        grafico = f.chtComprasPorPgto->Description();
+        FotografarWidget(f, QStringLiteral("situacao_cliente_compras_pgto"));
+        return int(mrOk);
+    });
+    TfrmDlgConsultaSituacaoCliente::Executar(1);
+    EXPECT_EQ(grafico.Title, QStringLiteral("Compras por forma de pagamento"));
+    ASSERT_EQ(grafico.Series.size(), 1u);
+    std::vector<TChartPoint> esperados = {{QStringLiteral("CARTAO"), 80, {}}, {QStringLiteral("DINHEIRO"), 1300.5, {}}};
+    std::vector<TChartPoint> lidos = grafico.Series[0].Points;
+    std::sort(lidos.begin(), lidos.end(), [](const auto& a, const auto& b) { return a.Label < b.Label; });
+    EXPECT_EQ(lidos, esperados);
+}
+
 class TRelSituacao : public TqrSituacaoCliente {
 public:
     QStringList Linhas() {
@@ -132,6 +257,29 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, ReportLeavesOutTheFinancialSectionsWi
         if (c.Financeiro) esperados << QStringLiteral("Titulos em atraso");
         EXPECT_EQ(titulos, esperados);
     }
+}
+
+TEST_F(TfrmDlgConsultaSituacaoClienteTest, ReportListsThePendingOrdersWithShortTypeAndStatus) {
+    Direito({});
+    NovoVendedorEFormaPgto();
+    NovoPedido(10, "V", "A", "2026-11-01 09:00:00");
+    NovoPedido(11, "X", "P", "2026-11-03 10:30:00");
+    NovoPedido(13, "V", "F", "2026-11-04 08:00:00");  // closed
+    TRelSituacao rel;
+    rel.CodCliente = 1;
+    const QStringList linhas = rel.Linhas();
+    const int inicio = int(linhas.indexOf(QStringLiteral("<h1>Pedidos Pendentes")));
+    ASSERT_GT(inicio, 0);
+    EXPECT_EQ(linhas.mid(inicio - 1),
+              QStringList({"", "<h1>Pedidos Pendentes",
+                           "<b>  Tipo Número      Nome                                Vendedor      Data              "
+                           "Valor Status          Forma de Pgto   ",
+                           "  ---- ----------- ----------------------------------- ------------- ---------- "
+                           "------------ --------------- ---------------",
+                           "  ORC  00000000011 ANA MARIA                           JOAO          03/11/2026       "
+                           "100,00 Ag. pagamento   DINHEIRO        ",
+                           "  DAV  00000000010 ANA MARIA                           JOAO          01/11/2026       "
+                           "100,00 Em aberto       DINHEIRO        "}));
 }
 
 TEST_F(TfrmDlgConsultaSituacaoClienteTest, ReportRefusesAnUnknownCustomer) {
