@@ -17,13 +17,15 @@
 
 #include <gtest/gtest.h>
 
-class TServidorFotosTeste : public ::testing::Test {
+// Base is the test's fixture (the plain gtest one, or a database fixture).
+template <class Base = ::testing::Test>
+class TServidorFotosBase : public Base {
 protected:
-    TServidorFotosTeste() : FTmpAnterior(qgetenv("TMPDIR")) {
+    TServidorFotosBase() : FTmpAnterior(qgetenv("TMPDIR")) {
         qputenv("TMPDIR", Temporaria.Caminho().toLocal8Bit());
         ApontarPara(Servidor.Endereco());
     }
-    ~TServidorFotosTeste() override {
+    ~TServidorFotosBase() override {
         ProductImagesServicesFactory.reset();
         if (FTmpAnterior.isEmpty())
             qunsetenv("TMPDIR");
@@ -61,3 +63,4 @@ protected:
 private:
     QByteArray FTmpAnterior;
 };
+using TServidorFotosTeste = TServidorFotosBase<>;
