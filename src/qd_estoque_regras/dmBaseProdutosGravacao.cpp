@@ -100,11 +100,11 @@ bool BarrasPorReferencia() {
 }
 
 // The WMS service on the company's address and key.
-std::unique_ptr<TWmsConferenciaMercadoriasServicos> NovoServicoWms() {
+IWmsConferenciaMercadoriasServicosPtr NovoServicoWms() {
     auto config = std::make_shared<TConfiguration>();
     config->SetString(QStringLiteral("server.end_point"), Config->GetEndPointWMS());
     config->SetString(QStringLiteral("server.api_key"), Config->GetApiKeyWMS());
-    return std::make_unique<TWmsConferenciaMercadoriasServicos>(*config);
+    return NovoWmsConferenciaMercadorias(nullptr, config);
 }
 
 // A delta field the client changed: unchanged ones carry no new value.
@@ -401,7 +401,7 @@ void TBaseProdutos::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& Source
     if (VarToStr(barras.NewValue()).isEmpty()) barras.SetNewValue(codigo.NewValue());
     if (Config->GetTemIntegracaoWMS() && Config->GetUsaFotosServidorWMS()) {
         QString id;
-        NovoServicoWms()->ObterOuCriarProduto(VarToStr(codigo.NewValue()),
+        NovoServicoWms()->SincronizarProduto(VarToStr(codigo.NewValue()),
                                               VarToStr(DeltaDS.FieldByName(QStringLiteral("ADESCRICAO")).NewValue()),
                                               VarToStr(DeltaDS.FieldByName(QStringLiteral("AREFERENCIA")).NewValue()),
                                               VarToStr(barras.NewValue()), id);

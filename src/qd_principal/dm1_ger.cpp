@@ -50,6 +50,8 @@
 #include <uAtualizarMediaVendas.h>
 #include <uCriptor.h>
 #include <uCriteriaImpl.h>
+#include <uProductImagesServicesFactory.h>
+#include <uWmsServicos.h>
 #include <uDatabaseManager.h>
 #include <uEventos.h>
 #include <uGeracaoInventario.h>
@@ -185,6 +187,9 @@ void LimparGanchos() {
     DefinirAvisoEnvioNFe(nullptr);
     CriarNFe_Controlador400 = nullptr;
     CriarNFCe_Controlador400 = nullptr;
+    CriarProductImagesServicesFactory = nullptr;
+    CriarWmsConferenciaMercadoriasServicos = nullptr;
+    ProductImagesServicesFactory.reset();
 }
 
 }  // namespace dm1_ger_impl
@@ -212,6 +217,11 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
     Log()->Info(QString::fromUtf8("Inicialização do sistema iniciada"), Detalhes);
 
     RegistrarServicosDados();
+    // The settings build the image services on the company's WMS address
+    // each time they load.
+    RegistrarProductImagesServicesFactory();
+    // The product save path reaches the WMS through the orders' service.
+    RegistrarWmsConferenciaMercadorias();
     // Business objects take their criteria from these factories.
     RegistrarClassesCriteria();
     InicializarVarConst();

@@ -1,8 +1,8 @@
-// The WMS product service against a scripted server on 127.0.0.1: what it
+// The product half of the WMS conference service against a scripted server on 127.0.0.1: what it
 // asks, what it makes of the answers, and the messages of its failures.
 #include "ServidorWmsTeste.h"
 
-#include <uWmsConferenciaMercadorias.h>
+#include <uWmsServicos.h>
 
 #include <uAppCore.h>
 
@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-namespace tst_uWmsConferenciaMercadorias_impl {
+namespace tst_uWmsServicosProdutos_impl {
 
 using TResposta = TServidorWmsTeste::TResposta;
 
@@ -45,14 +45,14 @@ QString EnderecoSemServidor() {
 
 const QByteArray Criado = R"({"data":{"id":"novo-1","sku":"0001"}})";
 
-}  // namespace tst_uWmsConferenciaMercadorias_impl
+}  // namespace tst_uWmsServicosProdutos_impl
 
-using namespace tst_uWmsConferenciaMercadorias_impl;
+using namespace tst_uWmsServicosProdutos_impl;
 
-TEST(TWmsConferenciaMercadoriasServicos, ObterOuCriarProdutoFindsBySkuOrCreates) {
+TEST(TWmsConferenciaMercadoriasServicos, SincronizarProdutoFindsBySkuOrCreates) {
     const QString busca = QStringLiteral("GET /api/v1/products?sku=0001");
     const QString criacao =
-        QStringLiteral(R"(POST /api/v1/products {"sku":"0001","name":"PARAFUSO \"M8\"","partNumber":"REF-1",)"
+        QStringLiteral(R"(POST /api/v1/products? {"sku":"0001","name":"PARAFUSO \"M8\"","partNumber":"REF-1",)"
                        R"("gtin14":"7891234567895"})");
     const struct {
         const char* Caso;
@@ -75,9 +75,9 @@ TEST(TWmsConferenciaMercadoriasServicos, ObterOuCriarProdutoFindsBySkuOrCreates)
         SCOPED_TRACE(c.Caso);
         TServidorWmsTeste servidor(c.Respostas);
         // one trailing "/" of the address is dropped
-        TWmsConferenciaMercadoriasServicos wms(*Configuracao(servidor.Endereco() + u'/'));
+        TWmsConferenciaMercadoriasServicos wms(nullptr, Configuracao(servidor.Endereco() + u'/'));
         QString id = QStringLiteral("antigo");
-        wms.ObterOuCriarProduto(QStringLiteral("0001"), QStringLiteral("PARAFUSO \"M8\""), QStringLiteral("REF-1"),
+        wms.SincronizarProduto(QStringLiteral("0001"), QStringLiteral("PARAFUSO \"M8\""), QStringLiteral("REF-1"),
                                 QStringLiteral("7891234567895"), id);
         EXPECT_EQ(id, c.Id);
         EXPECT_EQ(servidor.Pedidos(), c.Pedidos);
@@ -87,9 +87,9 @@ TEST(TWmsConferenciaMercadoriasServicos, ObterOuCriarProdutoFindsBySkuOrCreates)
 
 TEST(TWmsConferenciaMercadoriasServicos, TheCodeTravelsEncodedInTheQuery) {
     TServidorWmsTeste servidor(QList<TResposta>{{"200 OK", R"({"data":[{"id":"x"}]})"}});
-    TWmsConferenciaMercadoriasServicos wms(*Configuracao(servidor.Endereco()));
+    TWmsConferenciaMercadoriasServicos wms(nullptr, Configuracao(servidor.Endereco()));
     QString id;
-    wms.ObterOuCriarProduto(QStringLiteral("A B&sku=2"), {}, {}, {}, id);
+    wms.SincronizarProduto(QStringLiteral("A B&sku=2"), {}, {}, {}, id);
     EXPECT_EQ(servidor.Pedidos(), QStringList{QStringLiteral("GET /api/v1/products?sku=A%20B%26sku%3D2")});
 }
 
@@ -105,7 +105,7 @@ TEST(TWmsConferenciaMercadoriasServicos, FailuresCarryTheServersMessage) {
          {{"200 OK", vazio},
           {"422 Unprocessable Entity", R"({"message":"Produto inválido","detail":["sku repetido","nome curto"]})"}},
          false,
-         QStringLiteral("Produto inválido\r\nsku repetido\r\nnome curto")},
+         QStringLiteral("Produto inválido\nsku repetido\nnome curto\n")},
         {"creation refused without JSON",
          {{"200 OK", vazio}, {"500 Erro", "<html>erro</html>", "text/html"}},
          false,
@@ -113,7 +113,7 @@ TEST(TWmsConferenciaMercadoriasServicos, FailuresCarryTheServersMessage) {
         {"update refused with a detail",
          {{"400 Bad Request", R"({"message":"Id inválido","detail":"formato"})"}},
          true,
-         QStringLiteral("Id inválido\r\nformato")},
+         QStringLiteral("Id inválido\nformato")},
         {"update refused without JSON",
          {{"404 Not Found", {}, {}}},
          true,
@@ -122,13 +122,13 @@ TEST(TWmsConferenciaMercadoriasServicos, FailuresCarryTheServersMessage) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         TServidorWmsTeste servidor(c.Respostas);
-        TWmsConferenciaMercadoriasServicos wms(*Configuracao(servidor.Endereco()));
+        TWmsConferenciaMercadoriasServicos wms(nullptr, Configuracao(servidor.Endereco()));
         QString id;
         EXPECT_EQ(Erro([&] {
                       if (c.Atualizar)
                           wms.AtualizarProduto(QStringLiteral("abc"), QStringLiteral("0001"), {}, {}, {});
                       else
-                          wms.ObterOuCriarProduto(QStringLiteral("0001"), {}, {}, {}, id);
+                          wms.SincronizarProduto(QStringLiteral("0001"), {}, {}, {}, id);
                   }),
                   c.Mensagem);
     }
@@ -136,19 +136,19 @@ TEST(TWmsConferenciaMercadoriasServicos, FailuresCarryTheServersMessage) {
 
 TEST(TWmsConferenciaMercadoriasServicos, AtualizarProdutoPatchesEveryMember) {
     TServidorWmsTeste servidor(QList<TResposta>{{"204 No Content", {}, {}}});
-    TWmsConferenciaMercadoriasServicos wms(*Configuracao(servidor.Endereco(), QStringLiteral("k\r\nX-Outro: 1")));
+    TWmsConferenciaMercadoriasServicos wms(nullptr, Configuracao(servidor.Endereco(), QStringLiteral("k\r\nX-Outro: 1")));
     wms.AtualizarProduto(QStringLiteral("id/1"), QStringLiteral("0001"), QString(), QStringLiteral("REF-2"), QString());
     EXPECT_EQ(servidor.Pedidos(),
               QStringList{QStringLiteral(
-                  R"(PATCH /api/v1/products/id%2F1 {"sku":"0001","name":"","partNumber":"REF-2","gtin14":""})")});
+                  R"(PATCH /api/v1/products/id%2F1? {"sku":"0001","name":"","partNumber":"REF-2","gtin14":""})")});
     // a line break in the key adds no header
     EXPECT_EQ(servidor.Chaves(), QStringLiteral("kX-Outro: 1"));
 }
 
 TEST(TWmsConferenciaMercadoriasServicos, NoServerOrNoSettingsIsAValidationError) {
-    TWmsConferenciaMercadoriasServicos wms(*Configuracao(EnderecoSemServidor()));
+    TWmsConferenciaMercadoriasServicos wms(nullptr, Configuracao(EnderecoSemServidor()));
     QString id;
-    EXPECT_EQ(Erro([&] { wms.ObterOuCriarProduto(QStringLiteral("0001"), {}, {}, {}, id); }),
+    EXPECT_EQ(Erro([&] { wms.SincronizarProduto(QStringLiteral("0001"), {}, {}, {}, id); }),
               QStringLiteral("O servidor WMS (Fotos, Separação e Conferência) está fora do ar"));
     EXPECT_EQ(Erro([&] { wms.AtualizarProduto(QStringLiteral("a"), QStringLiteral("0001"), {}, {}, {}); }),
               QStringLiteral("O servidor WMS (Fotos, Separação e Conferência) está fora do ar"));
@@ -166,6 +166,6 @@ TEST(TWmsConferenciaMercadoriasServicos, NoServerOrNoSettingsIsAValidationError)
         SCOPED_TRACE(c.Sem);
         auto config = Configuracao(QStringLiteral("http://127.0.0.1:1"));
         config->Remove(QLatin1String(c.Sem));
-        EXPECT_EQ(Erro([&] { TWmsConferenciaMercadoriasServicos{*config}; }), c.Mensagem);
+        EXPECT_EQ(Erro([&] { TWmsConferenciaMercadoriasServicos(nullptr, config); }), c.Mensagem);
     }
 }
