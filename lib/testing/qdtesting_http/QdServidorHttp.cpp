@@ -215,7 +215,9 @@ void TServidorHttp::Servir(std::promise<quint16>* Porta) {
             QThread::msleep(20);
             continue;
         }
-        if (!servidor.waitForNewConnection(20)) continue;
+        // Clients that connected together are all queued at once: serve the
+        // queue before waiting for a new one, or they wait for nobody.
+        if (!servidor.hasPendingConnections() && !servidor.waitForNewConnection(20)) continue;
         ++FConexoes;
         std::unique_ptr<QTcpSocket> socket(servidor.nextPendingConnection());
         if (auto* ssl = qobject_cast<QSslSocket*>(socket.get())) {
