@@ -307,6 +307,10 @@ public:
     // session. Opcoes: "apenas_sai_lista_precos".
     void CarregarSemelhantes(TClientDataSet& Destino, const QString& Codigo, IConnectionSession* Sessao,
                              IBundle* Opcoes, const QString& Empresa);
+    // The MERGE that refreshes tbl_tmp_proj_itens_ped_compra: per product, the
+    // quantity still to arrive on open purchase orders, in stock units. The
+    // product search runs it too, once per search.
+    static QString SqlQuantidadesACaminho();
     void LerSemelhantes(TClientDataSet& Destino, const QString& Pai, IConnectionSession& Sessao,
                         const QString& Empresa);
 

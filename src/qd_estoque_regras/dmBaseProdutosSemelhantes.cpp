@@ -68,6 +68,8 @@ const QString SqlSemelhantes = QStringList{
 
 using namespace dmBaseProdutosSemelhantes_impl;
 
+QString TBaseProdutos::SqlQuantidadesACaminho() { return SqlPedidosCompra; }
+
 void TBaseProdutos::CarregarSemelhantes(TClientDataSet& Destino, const QString& Codigo, IConnectionSession* Sessao,
                                         IBundle* Opcoes, const QString& Empresa) {
     IConnectionSessionPtr propria;
@@ -76,7 +78,7 @@ void TBaseProdutos::CarregarSemelhantes(TClientDataSet& Destino, const QString& 
         Sessao = propria.get();
     }
     IConsultaPtr q = Sessao->NovaConsulta();
-    q->GetSQL().SetText(SqlPedidosCompra);
+    q->GetSQL().SetText(SqlQuantidadesACaminho());
     q->Execute();
 
     Destino.DisableControls();
