@@ -90,7 +90,6 @@ void TqrGenHeader::UsarTransacaoRO(TIBQuery& Query) {
 
 void TqrGenHeader::CriarComponentes() {
     using namespace repGenHeader_impl;
-    const qreal largura = Page.WidthPx();
     QRBand1 = AddBand(rbPageHeader, 89, QStringLiteral("QRBand1"));
     QRDBImage1 = QRBand1->AddDBImage(qryDados, QStringLiteral("GLOGOTIPO"), 0, 0, 77, 70);
     QRDBImage1->Stretch = true;
@@ -110,13 +109,12 @@ void TqrGenHeader::CriarComponentes() {
     QRSysData1 = QRBand1->AddSysData(qrsDateTime, 0, 2);
     QRSysData1->Font = FonteRelatorio(11);
     QRSysData1->Width = QRMeasureText(QRSysData1->Font, QStringLiteral("00/00/0000 00:00:00")).width();
-    QRSysData1->Left = largura - QRSysData1->Width;
     QRSysData1->Alignment = Qt::AlignRight;
     QRLabel3 = QRBand1->AddLabel(QStringLiteral("Data/Hora:"), 0, 2);
     QRLabel3->Font = FonteRelatorio(11);
     QRLabel3->Width = QRMeasureText(QRLabel3->Font, QRLabel3->Caption).width();
 
-    qrlTitulo = QRBand1->AddLabel(QStringLiteral("Título do relatório"), 0, 70, largura);
+    qrlTitulo = QRBand1->AddLabel(QStringLiteral("Título do relatório"), 0, 70);
     qrlTitulo->Font = FonteRelatorio(13, true);
     qrlTitulo->Alignment = Qt::AlignHCenter;
     qrlTitulo->OnPrint = [this](TQRCustomLabel&, QString& Valor) { Valor = ReportTitle; };
@@ -157,6 +155,13 @@ void TqrGenHeader::CriarComponentes() {
     QRLabel2->Font = FonteRelatorio(11);
     QRSysData2 = QRBand4->AddSysData(qrsPageNumber, 0, 2);
     QRSysData2->Font = FonteRelatorio(11);
+    AjustarLargura();
+}
+
+void TqrGenHeader::AjustarLargura() {
+    const qreal largura = Page.WidthPx();
+    QRSysData1->Left = largura - QRSysData1->Width;
+    qrlTitulo->Width = largura;
     const qreal rotulo = QRMeasureText(QRLabel2->Font, QStringLiteral("Página: ")).width();
     QRLabel2->Left = (largura - rotulo - 40) / 2;
     QRSysData2->Left = QRLabel2->Left + rotulo;

@@ -42,6 +42,10 @@ public:
     // Opens qryDados when it has SQL and offers the export of its rows.
     void ExportarDados();
 
+    // After a change of paper or orientation: the date, the title and the
+    // page number move to the new width of the page.
+    void AjustarLargura();
+
     // Runs qryDados and the descendants' own queries in IBTransactionRO.
     void UsarTransacaoRO(TIBQuery& Query);
 

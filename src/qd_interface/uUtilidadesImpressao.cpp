@@ -1,5 +1,6 @@
 #include "uUtilidadesImpressao.h"
 
+#include <Forms.h>
 #include <QuickRpt.h>
 #include <Servicos.h>
 #include <dmConfig.h>
@@ -7,6 +8,7 @@
 #include <uImpressoraRaw.h>
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <QPicture>
 
 void ConfigurarImpressoraRelatorio(TQuickRep& Report, const QString& NomeImpressora) {
@@ -21,6 +23,17 @@ void ConfigurarImpressoraRelatorio(TQuickRep& Report, const QString& NomeImpress
     Report.PrinterSettings.PrinterName = impressora;
     Report.Page.TopMargin = 5;
     Report.Page.BottomMargin = 15;
+}
+
+void ExibirRelatorio(TQuickRep& Report, bool Visualizar) {
+    const auto pendentes = qScopeGuard([] {
+        if (Application) Application->ProcessMessages();
+    });
+    ConfigurarImpressoraRelatorio(Report, QString());
+    if (Visualizar)
+        Report.PreviewModal();
+    else
+        Report.Print();
 }
 
 void SalvarRelatorioPDF(TQuickRep& Report, const QString& NomeArquivo) {

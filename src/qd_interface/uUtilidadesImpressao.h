@@ -16,6 +16,11 @@ class TQuickRep;
 // margins become 5 and 15 mm; left and right are kept.
 void ConfigurarImpressoraRelatorio(TQuickRep& Report, const QString& NomeImpressora);
 
+// ConfigurarImpressoraRelatorio with the station's printer, then the modal
+// preview (Visualizar) or the print at once; the windows catch up afterwards,
+// also when something failed on the way.
+void ExibirRelatorio(TQuickRep& Report, bool Visualizar = true);
+
 // Prepares the report and writes every page into one PDF of A4 pages
 // (turned when the report is landscape), each page's picture at full size
 // from the top left corner. A file that cannot be created raises

@@ -5,7 +5,9 @@
 
 #include <System.h>
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QMutex>
 #include <QPointer>
@@ -51,8 +53,12 @@ public:
 
     QVariant Result() const { return FResult; }
     void SetResult(const QVariant& Valor) { FResult = Valor; }
-    QJsonObject ResultJson() const { return FResultJson; }
+    // The JSON answer is an object or an array, as the task leaves it; the
+    // accessor of the other kind reads it empty.
+    QJsonObject ResultJson() const { return FResultJson.toObject(); }
+    QJsonArray ResultJsonArray() const { return FResultJson.toArray(); }
     void SetResultJson(const QJsonObject& Obj) { FResultJson = Obj; }
+    void SetResultJson(const QJsonArray& Arr) { FResultJson = Arr; }
 
     Byte State() const { return FState.load(); }
     // What ended the task in state 4 (the raised object itself); null otherwise.
@@ -71,7 +77,7 @@ private:
     void DoError();
 
     QVariant FResult;
-    QJsonObject FResultJson;
+    QJsonValue FResultJson;
     std::atomic<Byte> FState{tsNova};
     std::exception_ptr FError;
     THandler FDone, FFalha;

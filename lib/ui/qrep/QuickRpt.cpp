@@ -147,6 +147,10 @@ struct TQuickRep::TExecucao {
     qreal Y = 0;                    // next free line on the page
     qreal AlturaDosCabecalhos = 0;  // where this page's body starts
     std::map<const TQRBand*, int> Impressoes;
+    // Per group: its header printed for the current key, so a new page
+    // repeats it (when the group asks). Cleared before a footer prints: a
+    // footer moved to a new page has no header above it.
+    std::vector<bool> GrupoAberto;
 
     qreal LimiteCorpo() const { return R.Page.HeightPx() - (Rodape ? Rodape->Height : 0); }
 
@@ -196,6 +200,8 @@ struct TQuickRep::TExecucao {
             Imprimir(*b, false);
         if (TQRBand* b = R.BandOfType(rbTitle); b && R.FPageNumber == 1) Imprimir(*b, false);
         if (TQRBand* b = R.BandOfType(rbColumnHeader)) Imprimir(*b, false);
+        for (size_t g = 0; g < GrupoAberto.size(); ++g)
+            if (GrupoAberto[g] && R.FGroups[g]->ReprintOnNewPage) Imprimir(*R.FGroups[g]->Header, false);
         AlturaDosCabecalhos = Y;
     }
 
@@ -265,7 +271,9 @@ TQRPreparedReport TQuickRep::Prepare() {
     e.IniciarPagina();
     TQRBand* detalhe = BandOfType(rbDetail);
     std::vector<QVariant> chaves(FGroups.size());
+    e.GrupoAberto.assign(FGroups.size(), false);
     auto rodapesAte = [&](size_t Externo) {
+        for (size_t g = Externo; g < FGroups.size(); ++g) e.GrupoAberto[g] = false;
         for (size_t g = FGroups.size(); g-- > Externo;)
             if (FGroups[g]->FooterBand) e.Imprimir(*FGroups[g]->FooterBand);
     };
@@ -280,7 +288,10 @@ TQRPreparedReport TQuickRep::Prepare() {
                 chaves[g] = chave;
             }
             if (!primeiro) rodapesAte(mudou);
-            for (size_t g = mudou; g < FGroups.size(); ++g) e.Imprimir(*FGroups[g]->Header);
+            for (size_t g = mudou; g < FGroups.size(); ++g) {
+                e.Imprimir(*FGroups[g]->Header);
+                e.GrupoAberto[g] = true;
+            }
             primeiro = false;
             if (detalhe && e.Imprimir(*detalhe))
                 for (TQRAggregate* a : FAggregates) a->Accumulate();

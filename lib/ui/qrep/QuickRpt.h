@@ -101,6 +101,9 @@ struct TQRGroup {
     TQRBand* Header;
     std::function<QVariant()> Expression;
     TQRBand* FooterBand;  // may be null
+    // The header prints again at the top of each page the group goes on to
+    // (below the column header); its BeforePrint runs each time.
+    bool ReprintOnNewPage = false;
 };
 
 // What shows a report on screen: the preview window registers itself at

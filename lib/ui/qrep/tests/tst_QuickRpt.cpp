@@ -129,6 +129,35 @@ TEST(TQuickRep, BandThatDoesNotFitStartsTheNextPageAboveTheFooter) {
     EXPECT_EQ(r.Pages[1].Bands[0].Items.at(0).Text, QStringLiteral("DOIS"));
 }
 
+// A group that goes on to another page shows its header again at the top of
+// it, below the column header, with the row of the page's first detail.
+TEST(TQuickRep, ReprintedGroupHeaderOpensEachPageTheGroupGoesOnTo) {
+    TClientDataSet dados;
+    CriarVendas(dados, {{"A", "UM", 1}, {"A", "DOIS", 2}, {"A", "TRES", 3}, {"B", "QUATRO", 4}, {"B", "CINCO", 5}});
+    TQuickRep rel;
+    rel.DataSet = &dados;
+    rel.Page.TopMargin = rel.Page.BottomMargin = 0;
+    rel.AddBand(rbColumnHeader, 20, QStringLiteral("Colunas"));
+    // Two details and the headers fill a page.
+    rel.AddBand(rbDetail, (rel.Page.HeightPx() - 70) / 2, QStringLiteral("Detalhe"))
+        ->AddDBText(dados, QStringLiteral("NOME"), 0, 0, 100);
+    TQRGroup* grupo = rel.AddGroup(
+        QStringLiteral("Grupo"), [&dados] { return dados.FieldByName(QStringLiteral("GRUPO")).AsVariant(); }, nullptr);
+    grupo->Header->Height = 20;
+    grupo->Header->AddDBText(dados, QStringLiteral("GRUPO"), 0, 0, 100);
+    grupo->ReprintOnNewPage = true;
+    QStringList paginas;
+    for (const TQRPreparedPage& p : rel.Prepare().Pages) {
+        QStringList bandas;
+        for (const TQRBandInstance& b : p.Bands)
+            bandas << (b.Items.empty() ? b.Name : b.Name + u':' + b.Items.front().Text);
+        paginas << bandas.join(u'|');
+    }
+    EXPECT_EQ(paginas, (QStringList{QStringLiteral("Colunas|Grupo:A|Detalhe:UM|Detalhe:DOIS"),
+                                    QStringLiteral("Colunas|Grupo:A|Detalhe:TRES|Grupo:B|Detalhe:QUATRO"),
+                                    QStringLiteral("Colunas|Grupo:B|Detalhe:CINCO")}));
+}
+
 TEST(TQuickRep, EmptyDataSetWithoutPrintIfEmptyGivesNoPages) {
     TClientDataSet dados;
     CriarVendas(dados, {});
