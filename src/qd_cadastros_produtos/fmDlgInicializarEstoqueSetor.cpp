@@ -304,9 +304,8 @@ void TfrmDlgInicializarEstoqueSetor::IdentificarProduto() {
 }
 
 void TfrmDlgInicializarEstoqueSetor::spdFindProdutoClick() {
-    if (!TAberturasProdutos::PesquisarProduto) return;
-    IBundlePtr dados;
-    if (!TAberturasProdutos::PesquisarProduto(dados, 10) || !dados) return;
+    const IBundlePtr dados = TAberturasProdutos::ProdutoPesquisado(10);
+    if (!dados) return;
     edtIdentProduto->SetText(dados->GetString(QStringLiteral("ident")));
     edtDescricao->SetText(dados->GetString(QStringLiteral("descricao")));
     edtCodBarras->SetText(dados->GetString(QStringLiteral("codigo_barras")));

@@ -210,9 +210,8 @@ void TfrmDlgListaReservas::edtCodigoExit() {
 }
 
 void TfrmDlgListaReservas::spdFindClick() {
-    if (!TAberturasProdutos::PesquisarProduto) return;
-    IBundlePtr dados;
-    if (!TAberturasProdutos::PesquisarProduto(dados, 10) || !dados) return;
+    const IBundlePtr dados = TAberturasProdutos::ProdutoPesquisado(10);
+    if (!dados) return;
     edtCodigo->SetText(dados->GetString(QStringLiteral("codigo")));
     edtDescricao->SetText(dados->GetString(QStringLiteral("descricao")));
 }

@@ -19,6 +19,8 @@ struct TAberturasProdutos {
     // product in Dados ("codigo", "descricao", "ident", "referencia",
     // "codigo_barras").
     static std::function<bool(std::shared_ptr<IBundle>& Dados, int Opcoes)> PesquisarProduto;
+    // PesquisarProduto's chosen product; null when it was cancelled or is not set.
+    static std::shared_ptr<IBundle> ProdutoPesquisado(int Opcoes);
     static std::function<void(const QString& CodProduto)> EstatisticaProduto;
     static std::function<void(const QString& CodProduto)> EstoqueLojas;
     static std::function<void(const QString& CodProduto)> ImprimirFichaProduto;
