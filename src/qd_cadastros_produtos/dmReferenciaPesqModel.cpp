@@ -178,8 +178,11 @@ TReferenciaPesqModel::TReferenciaPesqModel(QObject* Owner)
     // The similar products follow the product row shown; closing empties them.
     qryPesqProd.AfterScroll = [this](TDataSet&) { CarregarSemelhantes(); };
     qryPesqProd.AfterOpen = [this](TDataSet& D) {
-        Formatar(D, {"NPRECOVENDA", "NPRECO_VP_IPI", "NPRECOCOMPRA", "NPRECOCOMPRA_NF", "NPRECOCUSTO"}, ",0.00");
-        Formatar(D, {"NPESO_LIQ"}, ",0.000");
+        Formatar(D, {"NPRECOVENDA", "NPRECO_VP_IPI", "NPRECOCOMPRA", "NPRECOCOMPRA_NF", "NPRECOCUSTO"}, "#,##0.00");
+        Formatar(D, {"NPESO_LIQ"}, "#,##0.000");
+        // The controls showed the row when it opened, before these formats.
+        D.DisableControls();
+        D.EnableControls();
         CarregarSemelhantes();
     };
     qryPesqProd.AfterClose = [this](TDataSet&) {
@@ -393,7 +396,7 @@ bool TReferenciaPesqModel::CarregarHistorico(const QString& Referencia) {
         if (TField* id = c.FindField(QStringLiteral("ID"))) id->SetVisible(false);
         Formatar(c, {"VALOR_CONV", "NPRECO", "VR_UNIT_IPI_FRT", "NPRECOCUSTO", "NVALORIPI", "VR_ICMS", "VR_ICMS_ST",
                      "VR_FRETE", "VR_FRETE_CT", "VR_SEGURO", "VR_DESPESAS", "VR_CUSTO_ADIC", "VR_CUSTO_ADIC_FRETE"},
-                 ",0.00");
+                 "#,##0.00");
         const char* rotulos[][2] = {{"CST", "CST"},
                                     {"CFOP", "CFOP"},
                                     {"NVALORIPI", "Vr IPI"},
@@ -412,7 +415,7 @@ bool TReferenciaPesqModel::CarregarHistorico(const QString& Referencia) {
             GetLocalConfig().LerInteger(QStringLiteral("performance.max_reg_hist_vendas"), 12), personalizacao33));
         FHistVendas->ParamByName(QStringLiteral("areferencia")).SetAsString(Referencia);
         FHistVendas->Open();
-        Formatar(HistVendas(), {"NPRECO"}, ",0.00");
+        Formatar(HistVendas(), {"NPRECO"}, "#,##0.00");
         ambos = !FHistVendas->IsEmpty() && !FHistCompras->IsEmpty();
     });
     return ambos;

@@ -104,8 +104,10 @@ void TfrmDlgReferenciaPesq::Exibir() {
 QWidget* TfrmDlgReferenciaPesq::CriarPainelProduto() {
     auto* painel = new QGroupBox(Corpo());
     painel->setObjectName(QStringLiteral("pnlProduto"));
-    auto* g = new QGridLayout(painel);
-    g->setContentsMargins(6, 4, 6, 4);
+    auto* h = new QHBoxLayout(painel);
+    h->setContentsMargins(6, 4, 6, 4);
+    auto* g = new QGridLayout;
+    h->addLayout(g, 1);
     g->setVerticalSpacing(2);
     const struct {
         const char* Rotulo;
@@ -113,30 +115,32 @@ QWidget* TfrmDlgReferenciaPesq::CriarPainelProduto() {
         const char* Campo;
         int Linha, Coluna, Colunas;
     } campos[] = {{"Código", "edtCodigo", "ACODPRODUTO", 0, 0, 1},
-                  {"Descrição", "edtDescricao", "ADESCRICAO", 0, 2, 5},
-                  {"%IPI", "edtIPI", "NIPI_VENDA", 0, 8, 1},
-                  {"Classe", "edtClasse", "DESC_CLASSE", 1, 0, 3},
+                  {"Descrição", "edtDescricao", "ADESCRICAO", 0, 2, 3},
+                  {"Classe", "edtClasse", "DESC_CLASSE", 1, 0, 1},
+                  {"Fabricante", "edtFabricante", "FABRICANTE", 1, 2, 1},
                   {"Cód Fabricante", "edtCodFabr", "COD_FABR", 1, 4, 1},
-                  {"Fabricante", "edtFabricante", "FABRICANTE", 1, 6, 3},
-                  {"Fornecedor", "edtFornecedor", "FORNECEDOR", 2, 0, 3},
+                  {"Fornecedor", "edtFornecedor", "FORNECEDOR", 2, 0, 1},
+                  {"Marca", "edtMarca", "MARCA", 2, 2, 1},
                   {"Localização", "edtLocalizacao", "ALOCALIZACAO", 2, 4, 1},
-                  {"Marca", "edtMarca", "MARCA", 2, 6, 3},
                   {"Peso Líq(Kg)", "edtPesoLiq", "NPESO_LIQ", 3, 0, 1},
                   {"Peso Bruto(Kg)", "edtPesoBruto", "NPESO_BRUTO", 3, 2, 1},
-                  {"Pr. de Compra", "edtPrecoCompra", "NPRECOCOMPRA_NF", 3, 4, 1},
-                  {"Pr. de Custo", "edtPrecoCusto", "NPRECOCUSTO", 3, 6, 1},
-                  {"Pr. de Venda", "edtPrecoVenda", "NPRECOVENDA", 4, 0, 1},
-                  {"Pr Venda+IPI", "edtPrecoVendaIPI", "NPRECO_VP_IPI", 4, 2, 1},
-                  {"Ult. atlz. Preço", "edtUltAtlzPreco", "DULT_ATLZ_PRECO", 4, 4, 1}};
+                  {"%IPI", "edtIPI", "NIPI_VENDA", 3, 4, 1},
+                  {"Pr. de Compra", "edtPrecoCompra", "NPRECOCOMPRA_NF", 4, 0, 1},
+                  {"Pr. de Custo", "edtPrecoCusto", "NPRECOCUSTO", 4, 2, 1},
+                  {"Ult. atlz. Preço", "edtUltAtlzPreco", "DULT_ATLZ_PRECO", 4, 4, 1},
+                  {"Pr. de Venda", "edtPrecoVenda", "NPRECOVENDA", 5, 0, 1},
+                  {"Pr Venda+IPI", "edtPrecoVendaIPI", "NPRECO_VP_IPI", 5, 2, 1}};
     for (const auto& c : campos) {
         auto* e = new TDBEdit(painel, QString::fromLatin1(c.Nome));
         e->SetReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
         e->SetDataSource(&dsPesqProd);
         e->SetDataField(QString::fromLatin1(c.Campo));
+        e->setMinimumWidth(70);
         g->addWidget(new QLabel(QString::fromUtf8(c.Rotulo), painel), c.Linha, c.Coluna);
         g->addWidget(e, c.Linha, c.Coluna + 1, 1, c.Colunas);
     }
+    for (int coluna : {1, 3, 5}) g->setColumnStretch(coluna, 1);
 
     auto* estoque = new QGroupBox(QStringLiteral("ESTOQUE"), painel);
     estoque->setObjectName(QStringLiteral("grpEstoque"));
@@ -163,24 +167,25 @@ QWidget* TfrmDlgReferenciaPesq::CriarPainelProduto() {
             p.setColor(QPalette::Text, Qt::red);
             e->setPalette(p);
         }
-        ge->addWidget(new QLabel(QString::fromUtf8(q.Rotulo), estoque), (i / 3) * 2, i % 3);
-        ge->addWidget(e, (i / 3) * 2 + 1, i % 3);
+        e->setMaximumWidth(80);
+        ge->addWidget(new QLabel(QString::fromUtf8(q.Rotulo), estoque), i % 3, (i / 3) * 2);
+        ge->addWidget(e, i % 3, (i / 3) * 2 + 1);
         ++i;
     }
-    g->addWidget(estoque, 3, 6, 2, 3);
+    h->addWidget(estoque, 0, Qt::AlignTop);
     return painel;
 }
 
 QWidget* TfrmDlgReferenciaPesq::CriarPainelLateral() {
     pgcLateral = new QTabWidget(Corpo());
     pgcLateral->setObjectName(QStringLiteral("pgcLateral"));
-    pgcLateral->setMinimumWidth(300);
+    pgcLateral->setFixedWidth(400);
     grdMedias = NovaGrade(pgcLateral, "grdMedias", dsMedias,
-                          {{"desc_periodo", "Período", 90},
-                           {"compras_total", "Compras Total", 56},
-                           {"compras_media", "Compras Média", 56},
-                           {"vendas_total", "Vendas Total", 56},
-                           {"vendas_media", "Vendas Média", 56}});
+                          {{"desc_periodo", "Período", 88},
+                           {"compras_total", "Compr. Total", 70},
+                           {"compras_media", "Compr. Média", 70},
+                           {"vendas_total", "Vend. Total", 70},
+                           {"vendas_media", "Vend. Média", 70}});
     pgcLateral->addTab(grdMedias, QStringLiteral("Médias"));
     memCaracteristicas = new TDBMemo(pgcLateral, QStringLiteral("memCaracteristicas"));
     memObservacoes = new TDBMemo(pgcLateral, QStringLiteral("memObservacoes"));
@@ -191,6 +196,7 @@ QWidget* TfrmDlgReferenciaPesq::CriarPainelLateral() {
     }
     pgcLateral->addTab(memCaracteristicas, QStringLiteral("Características"));
     pgcLateral->addTab(memObservacoes, QStringLiteral("Observações/Aplicação"));
+    for (int aba = 0; aba < pgcLateral->count(); ++aba) pgcLateral->setTabToolTip(aba, pgcLateral->tabText(aba));
     auto* estoque = new QWidget(pgcLateral);
     grdEstoque = NovaGrade(estoque, "grdEstoque", dsResumoEstoq,
                            {{"NOME", "Setor", 110},
@@ -368,10 +374,9 @@ void TfrmDlgReferenciaPesq::CriarAcoes() {
         addAction(Acao);
     };
     nova(actConsultar, "actConsultar", "Consultar", QKeySequence(Qt::Key_F3), [this] {
-        if (!TAberturasProdutos::PesquisarProduto) return;
-        IBundlePtr dados;
         // 42: stock fields, saleable and price-list products, the box that hides products without stock.
-        if (!TAberturasProdutos::PesquisarProduto(dados, 42) || !dados) return;
+        const IBundlePtr dados = TAberturasProdutos::ProdutoPesquisado(42);
+        if (!dados) return;
         edtIdentProduto->SetText(dados->GetString(QStringLiteral("referencia")));
         actPesquisarExecute();
     });
@@ -456,6 +461,8 @@ void TfrmDlgReferenciaPesq::ExpandirSemelhantes(bool Expandir) {
     QPixmap imagem;
     CarregarImagemDaBarra(Expandir ? 45 : 46, imagem);
     btnExpandirSemelhantes->setIcon(imagem);
+    btnExpandirSemelhantes->setText(Expandir ? QStringLiteral("▲") : QStringLiteral("▼"));
+    btnExpandirSemelhantes->setToolButtonStyle(imagem.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     actExpandirEncolherSemelhantes->SetCaption(Expandir ? QStringLiteral("Recolher Semelhantes")
                                                         : QStringLiteral("Expandir Semelhantes"));
 }
@@ -536,6 +543,11 @@ void TfrmDlgReferenciaPesq::AtualizarDicas() {
     const bool temProduto = FModel->qryPesqProd.Active() && !FModel->qryPesqProd.IsEmpty();
     memCaracteristicas->setToolTip(temProduto ? memCaracteristicas->toPlainText() : QString());
     memObservacoes->setToolTip(temProduto ? memObservacoes->toPlainText() : QString());
+    // Long names read from their start in the narrow read-only boxes, once
+    // the boxes have taken the row.
+    QTimer::singleShot(0, this, [this] {
+        for (TDBEdit* e : findChildren<TDBEdit*>()) e->setCursorPosition(0);
+    });
 }
 
 bool TfrmDlgReferenciaPesq::eventFilter(QObject* Alvo, QEvent* Evento) {

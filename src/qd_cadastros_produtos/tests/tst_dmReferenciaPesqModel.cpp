@@ -117,10 +117,12 @@ TEST_F(TReferenciaPesqModelTest, StockSummaryAlwaysShowsSectors1And1001) {
 // A product found starts the two average tasks; one not found starts none.
 TEST_F(TReferenciaPesqModelTest, AveragesComeFromTheTasksOfTheSearch) {
     Quantidades.insert(QStringLiteral("0001"), 6);
+    Executar(QStringLiteral("update produtos set nprecocusto = 12.5 where acodproduto = '0001'"));
     ASSERT_TRUE(Model->LocalizarProduto(QStringLiteral("ABCD"), false));
     EsperarMedias(QStringLiteral("3:6:6;4:6:6;6:6:6;12:6:6"));
     EXPECT_EQ(Medias(), QStringLiteral("3:6:6;4:6:6;6:6:6;12:6:6"));
     EXPECT_EQ(Model->cdsMedias.FieldByName(QStringLiteral("compras_media")).AsFloat(), 3.0);
+    EXPECT_EQ(Model->qryPesqProd.FieldByName(QStringLiteral("NPRECOCUSTO")).DisplayText(), QStringLiteral("12,50"));
     EXPECT_FALSE(Model->LocalizarProduto(QStringLiteral("NADA"), false));
     EXPECT_EQ(Medias(), QStringLiteral("3:0:0;4:0:0;6:0:0;12:0:0"));
 }
