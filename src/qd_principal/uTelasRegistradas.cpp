@@ -19,8 +19,11 @@
 #include <fmDlgEnviarEmail.h>
 #include <fmDlgGetNumPedido.h>
 #include <fmDlgInfoPedidoOS.h>
+#include <fmDlgInicializarEstoqueSetor.h>
+#include <fmDlgListaReservas.h>
 #include <fmDlgNotificacoes.h>
 #include <fmDlgParamRelPermissoes.h>
+#include <fmDlgReferenciaPesq.h>
 #include <fmDlgRegistro.h>
 #include <fmDlgSobreSistema.h>
 #include <fmWizardNotificacoes.h>
@@ -93,6 +96,9 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadBancos", &AbrirCadastro<TfrmCadBancos>},
         {"TqrListagemBancos", [] { TqrListagemBancos::Visualizar(); }},
         {"TfrmCadDesc_Padrao", &AbrirCadastro<TfrmCadDesc_Padrao>},
+        {"TfrmDlgListaReservas", [] { TfrmDlgListaReservas::Exibir(); }},
+        {"TfrmDlgInicializarEstoqueSetor", [] { TfrmDlgInicializarEstoqueSetor::Abrir(); }},
+        {"TfrmDlgReferenciaPesq", [] { TfrmDlgReferenciaPesq::Exibir(); }},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
