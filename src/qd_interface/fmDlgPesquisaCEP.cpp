@@ -2,10 +2,14 @@
 
 #include <CustomEdit.h>
 #include <SysUtils.h>
+#include <dmConsulta.h>
+#include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDialogs.h>
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 
 namespace fmDlgPesquisaCEP_impl {
 
@@ -20,7 +24,10 @@ const char* const Tabelas =
 
 }  // namespace fmDlgPesquisaCEP_impl
 
-TfrmDlgPesquisaCEP::TfrmDlgPesquisaCEP(QWidget* Owner) : TfrmDlgPesquisa(Owner) { CriarComponentes(); }
+TfrmDlgPesquisaCEP::TfrmDlgPesquisaCEP(QWidget* Owner) : TfrmDlgPesquisa(Owner) {
+    CriarComponentes();
+    CarregarEstados();
+}
 
 void TfrmDlgPesquisaCEP::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgPesquisaCEP"));
@@ -37,11 +44,74 @@ void TfrmDlgPesquisaCEP::CriarComponentes() {
         {"CIDADE_DESCRICAO", "Cidade", 120},
         {"AUF", "UF", 30},
     });
+    cboCampo->setCurrentIndex(CampoPorLogradouro);
+
+    auto* linha = new QHBoxLayout(AreaDetalhes());
+    linha->setContentsMargins(0, 0, 0, 0);
+    auto* lblUF = new QLabel(QStringLiteral("&UF:"), AreaDetalhes());
+    lkEditUF = new QComboBox(AreaDetalhes());
+    lkEditUF->setObjectName(QStringLiteral("lkEditUF"));
+    lkEditUF->setMaxVisibleItems(16);
+    lkEditUF->setMinimumWidth(190);
+    lblUF->setBuddy(lkEditUF);
+    auto* lblCidade = new QLabel(QStringLiteral("&Cidade:"), AreaDetalhes());
+    dlcbCidade = new QComboBox(AreaDetalhes());
+    dlcbCidade->setObjectName(QStringLiteral("dlcbCidade"));
+    dlcbCidade->setMinimumWidth(240);
+    lblCidade->setBuddy(dlcbCidade);
+    linha->addWidget(lblUF);
+    linha->addWidget(lkEditUF);
+    linha->addSpacing(12);
+    linha->addWidget(lblCidade);
+    linha->addWidget(dlcbCidade, 1);
+    Ligar(lkEditUF, &QComboBox::currentIndexChanged, this, [this](int) { lkEditUFChange(); });
+    // Choosing where to look is not choosing a row: Enter searches.
+    Ligar(dlcbCidade, &QComboBox::currentIndexChanged, this, [this](int) { btnPesquisar->SetDefault(true); });
+}
+
+void TfrmDlgPesquisaCEP::CarregarEstados() {
+    IConsultaPtr Q = ConsultaFactory->NovaConsulta();
+    Q->GetSQL().SetText(QStringLiteral("select auf, anomeuf from regioes order by auf"));
+    Q->Open();
+    lkEditUF->addItem(QString(), QString());
+    for (; !Q->Eof(); Q->Next()) {
+        const QString uf = Q->FieldByName(QStringLiteral("auf")).AsString().trimmed();
+        lkEditUF->addItem(Q->FieldByName(QStringLiteral("anomeuf")).AsString().trimmed() + QStringLiteral(" - ") + uf,
+                          uf);
+    }
+    lkEditUFChange();
+}
+
+// The cities of the chosen state; none while no state is chosen.
+void TfrmDlgPesquisaCEP::lkEditUFChange() {
+    const QSignalBlocker bloqueio(dlcbCidade);
+    dlcbCidade->clear();
+    dlcbCidade->addItem(QString(), QString());
+    const QString uf = lkEditUF->currentData().toString();
+    if (!uf.isEmpty()) {
+        IConsultaPtr Q = ConsultaFactory->NovaConsulta();
+        Q->GetSQL().SetText(
+            QStringLiteral("select c.cidade_cod_ibge, c.cidade_descricao from cidade c inner join regioes r on "
+                           "(c.uf_cod_ibge = r.acoduf) where r.auf = :auf order by "
+                           "c.cidade_descricao"));
+        Q->ParamByName(QStringLiteral("auf")).SetAsString(uf);
+        Q->Open();
+        for (; !Q->Eof(); Q->Next())
+            dlcbCidade->addItem(Q->FieldByName(QStringLiteral("cidade_descricao")).AsString().trimmed(),
+                                Q->FieldByName(QStringLiteral("cidade_cod_ibge")).AsString().trimmed());
+    }
+    btnPesquisar->SetDefault(true);
+}
+
+void TfrmDlgPesquisaCEP::FormShow() {
+    TfrmDlgPesquisa::FormShow();
+    lkEditUF->setFocus();
 }
 
 void TfrmDlgPesquisaCEP::ValidarPesquisa() {
     TfrmDlgPesquisa::ValidarPesquisa();
     if (!edtWhat->Text().trimmed().isEmpty()) return;
+    if (!lkEditUF->currentData().toString().isEmpty() || !dlcbCidade->currentData().toString().isEmpty()) return;
     MostrarAviso(cboCampo->currentIndex() == CampoPorCEP ? QStringLiteral("Digite o CEP a pesquisar")
                                                          : QStringLiteral("Digite o logradouro a pesquisar"));
     Abort();
@@ -56,7 +126,7 @@ void TfrmDlgPesquisaCEP::CampoAlterado() {
     } else {
         edtWhat->SetOptions(foAlpha | foNumeric | foChar);
         edtWhat->SetAcceptChars(QString());
-        edtWhat->SetMaxLength(100);
+        edtWhat->SetMaxLength(50);
     }
 }
 
@@ -65,18 +135,31 @@ void TfrmDlgPesquisaCEP::MontarSQL() {
     Query1.Campos = QString::fromLatin1(Campos);
     Query1.Tabelas = QString::fromLatin1(Tabelas);
     Query1.Condicoes.Clear();
+    const QString uf = lkEditUF->currentData().toString();
+    if (!uf.isEmpty()) {
+        DefinirParametro(QStringLiteral("uf"), uf);
+        Query1.Condicoes.Add(QStringLiteral("c.auf = :uf"));
+    }
+    const QString cidade = dlcbCidade->currentData().toString();
+    if (!cidade.isEmpty()) {
+        DefinirParametro(QStringLiteral("cidade"), cidade);
+        Query1.Condicoes.Add(QStringLiteral("cd.cidade_cod_ibge = :cidade"));
+    }
     const QString texto = edtWhat->Text().trimmed().toUpper();
+    // "starting with" keeps the column's index in use; a wildcard needs like.
+    const auto restringir = [&](const QString& Coluna, const QString& Parametro) {
+        if (texto.isEmpty()) return;
+        DefinirParametro(Parametro, texto);
+        Query1.Condicoes.Add(Coluna + (texto.contains(u'%') ? QStringLiteral(" like :") : QStringLiteral(" starting with :")) +
+                             Parametro);
+    };
     switch (cboCampo->currentIndex()) {
         case CampoPorCEP:
-            // "starting with" keeps the key's index in use; a wildcard needs like.
-            DefinirParametro(QStringLiteral("cep"), texto);
-            Query1.Condicoes.Add(texto.contains(u'%') ? QStringLiteral("c.acep like :cep")
-                                                      : QStringLiteral("c.acep starting with :cep"));
+            restringir(QStringLiteral("c.acep"), QStringLiteral("cep"));
             OrdemAtual = QStringLiteral("c.acep");
             break;
         case CampoPorLogradouro:
-            DefinirParametro(QStringLiteral("logradouro"), TextoLike(texto));
-            Query1.Condicoes.Add(QStringLiteral("c.alogradouro like :logradouro"));
+            restringir(QStringLiteral("c.alogradouro"), QStringLiteral("logradouro"));
             OrdemAtual = QStringLiteral("c.alogradouro, c.acep");
             break;
         default:

@@ -135,6 +135,13 @@ bool TCEPS::CepDesativado(const QString& CEP) {
     return !Q->IsEmpty() && Q->Fields()[0].AsString() == u"T";
 }
 
+IConsultaPtr TCEPS::TiposLogradouro() {
+    IConsultaPtr Q = ConsultaFactory->NovaConsulta();
+    Q->GetSQL().SetText(QStringLiteral("select id, tipo from tipos_lograd order by tipo"));
+    Q->Open();
+    return Q;
+}
+
 void TCEPS::CadastrarCep(const QVariant& TipoLogradouro, const QString& Logradouro, const QString& CEP,
                          const QString& Bairro, const QString& UF, const TPergunta& Aviso) {
     using dmCEPs_impl::Exigir;

@@ -3,6 +3,7 @@
 // and the answer is stored (table ceps_ce) before the look-up opens again.
 #pragma once
 
+#include <dmConsulta.h>
 #include <dmDataSetBizObj.h>
 #include <uPergunta.h>
 
@@ -34,6 +35,8 @@ public:
     QString GetLogradouroCompleto();  // the street type, a blank, the street
 
     static bool CepDesativado(const QString& CEP);  // false for an unknown code
+    // The street types ("id", "tipo"), open, in the order of their names.
+    static IConsultaPtr TiposLogradouro();
     // Validates the values (uAppCore::EValidationError) and inserts the code,
     // committed in a session of its own; an unknown district is stored as 0.
     // A code the insert left unwritten is told to Aviso as a warning.

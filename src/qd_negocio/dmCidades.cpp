@@ -3,6 +3,7 @@
 #include "dmRegioes.h"
 #include "uSQLNegocio.h"
 
+#include <dmConsulta.h>
 #include <uAppCore.h>
 
 #include <Variants.h>
@@ -51,6 +52,13 @@ bool TCidades::FindByCodIBGE(const QVariant& Codigo) {
                              {{QStringLiteral("codigo"), Texto}});
 }
 
+bool TCidades::FindByUF(int CodUF) {
+    qryDados.Ordem = QStringLiteral("cidade_descricao");
+    const bool achou = AbrirComCondicoes({QStringLiteral("uf_cod_ibge = :uf")}, {{QStringLiteral("uf"), CodUF}});
+    qryDados.Ordem.clear();
+    return achou;
+}
+
 void TCidades::GetCidadeDescricao(QString& Texto) {
     Texto = FieldByName(QStringLiteral("cidade_descricao")).AsString();
 }
@@ -78,14 +86,24 @@ bool TCidades::ExisteMunicipioNaUF(const QString& Nome, const QString& UF) {
     return Cidades.FindByNomeUF(Nome.toUpper(), Codigo) && Cidades.GetUFCodIBGE() == Codigo;
 }
 
+bool TCidades::ExisteCidade(const QString& Nome) {
+    IConsultaPtr Q = ConsultaFactory->NovaConsulta();
+    Q->GetSQL().SetText(QStringLiteral("select count(*) from cidade where cidade_descricao = :cidade"));
+    Q->ParamByName(QStringLiteral("cidade")).SetAsString(Nome);
+    Q->Open();
+    return Q->Fields()[0].AsInteger() > 0;
+}
+
 void TCidades::qryDadosAfterOpen(TDataSet& DataSet) {
     for (const auto& Campo : DataSet.Fields()) Campo->SetRequired(false);
 }
 
 // The key comes from CIDADES_GEN when the new row is posted, as the old
-// generator field did.
+// generator field did; a value a loaded city already holds is skipped.
 void TCidades::qryDadosBeforePost(TDataSet& DataSet) {
     if (DataSet.State() != dsInsert) return;
     TField& Id = DataSet.FieldByName(QStringLiteral("ID"));
-    if (Id.IsNull()) Id.SetAsInteger(Connection->ProximoValorGerador(QStringLiteral("CIDADES_GEN"), 1));
+    if (Id.IsNull())
+        Id.SetAsInteger(ProximaChaveLivre([this] { return NovaConsultaNoContexto(); }, QStringLiteral("CIDADES_GEN"),
+                                          QStringLiteral("cidade"), QStringLiteral("id")));
 }

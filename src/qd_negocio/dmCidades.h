@@ -21,6 +21,8 @@ public:
     // The name is compared as given; callers upper-case it.
     bool FindByNomeUF(const QVariant& Nome, int CodUF);
     bool FindByCodIBGE(const QVariant& Codigo);
+    // The cities of a state (its IBGE code), in the order of their names.
+    bool FindByUF(int CodUF);
     void GetCidadeDescricao(QString& Texto);
     int GetUFCodIBGE();
 
@@ -29,6 +31,8 @@ public:
     // unknown or belongs to another state.
     static void ValidarMunicipio(const QString& CodMunicipio, quint8 CodUF);
     static bool ExisteMunicipioNaUF(const QString& Nome, const QString& UF);
+    // A city of this name in any state.
+    static bool ExisteCidade(const QString& Nome);
 
 protected:
     void qryDadosAfterOpen(TDataSet& DataSet);

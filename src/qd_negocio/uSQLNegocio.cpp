@@ -55,3 +55,21 @@ decltype(TClientDataSet::OnReconcileError) MostrarErroAplicacao(const TPergunta&
         Action = raCancel;
     };
 }
+
+int ProximaChaveLivre(const std::function<IConsultaPtr()>& Nova, const QString& Gerador, const QString& Tabela,
+                      const QString& Coluna) {
+    IConsultaPtr gerador = Nova();
+    gerador->GetSQL().SetText(QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(Gerador));
+    IConsultaPtr existe = Nova();
+    existe->GetSQL().SetText(QStringLiteral("select count(*) from %1 where %2 = :chave").arg(Tabela, Coluna));
+    for (;;) {
+        gerador->Open();
+        const int valor = gerador->Fields()[0].AsInteger();
+        gerador->Close();
+        existe->ParamByName(QStringLiteral("chave")).SetAsInteger(valor);
+        existe->Open();
+        const bool livre = existe->Fields()[0].AsInteger() == 0;
+        existe->Close();
+        if (livre) return valor;
+    }
+}

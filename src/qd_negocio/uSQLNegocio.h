@@ -4,12 +4,15 @@
 
 #include <DBClient.h>
 #include <IBUpdateSQL.h>
+#include <dmConsulta.h>
 #include <uPergunta.h>
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <functional>
 
 // Text compared as text of its own length, so a value longer than the column
 // matches no row instead of raising "string right truncation":
@@ -34,6 +37,12 @@ struct TCondicoesChave {
     QVariantMap Parametros;
 };
 TCondicoesChave ChaveNaEmpresa(const QString& CampoChave, const QVariant& Key);
+
+// The generator's next value that no row of Tabela holds in Coluna yet, read
+// through statements Nova makes (the object's transaction): tables loaded with
+// their keys often leave their generators behind. Names come from code.
+int ProximaChaveLivre(const std::function<IConsultaPtr()>& Nova, const QString& Gerador, const QString& Tabela,
+                      const QString& Coluna);
 
 // A client dataset's OnReconcileError: the database's message told to
 // Pergunta, the row's change cancelled. Pergunta is kept by reference: pass

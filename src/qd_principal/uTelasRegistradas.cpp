@@ -6,7 +6,9 @@
 #include <dmEmpresas.h>
 #include <fmCadBancos.h>
 #include <fmCadCategorias.h>
+#include <fmCadClientes.h>
 #include <fmCadDesc_Padrao.h>
+#include <fmCadLocalidades.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
@@ -99,6 +101,10 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmDlgListaReservas", [] { TfrmDlgListaReservas::Exibir(); }},
         {"TfrmDlgInicializarEstoqueSetor", [] { TfrmDlgInicializarEstoqueSetor::Abrir(); }},
         {"TfrmDlgReferenciaPesq", [] { TfrmDlgReferenciaPesq::Exibir(); }},
+        {"TfrmCadCidades", &AbrirCadastro<TfrmCadCidades>},
+        {"TfrmCadCEPs", &AbrirCadastro<TfrmCadCEPs>},
+        {"TfrmCadBairros", &AbrirCadastro<TfrmCadBairros>},
+        {"TfrmCadClientes", &AbrirCadastro<TfrmCadClientes>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });

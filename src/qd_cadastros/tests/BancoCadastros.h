@@ -6,6 +6,8 @@
 #include "../../qd_interface/tests/BancoTelas.h"
 
 #include <Forms.h>
+#include <dmConfig.h>
+#include <uQD_Proc.h>
 #include <QdTelas.h>
 
 #include <QCoreApplication>
@@ -23,6 +25,25 @@ protected:
     ~TBancoCadastros() override {
         delete FForm;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The address tables of the customer screens: São Paulo with Campinas,
+    // its district CENTRO, the street type RUA, the postal code 13015001 and
+    // Brazil; the web look-up of codes switched off.
+    void Campinas() {
+        for (const char* sql : {
+                 "insert into regioes (auf, anomeuf, acoduf) values ('SP', 'SAO PAULO', '35')",
+                 "insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
+                 "values (1, 'CAMPINAS', '3509502', 35)",
+                 "insert into bairro (bairro_id, bairro_descricao, cidade_cod_ibge) values (1, 'CENTRO', '3509502')",
+                 "insert into tipos_lograd (id, tipo) values (20, 'RUA')",
+                 "insert into ceps (acep, tipo_id, alogradouro, auf, bairro_id, cidade_id, aviso_desativado) "
+                 "values ('13015001', 20, 'BARAO DE JAGUARA', 'SP', 1, 1, 'F')",
+                 "insert into paises (codigo, nome) values ('1058', 'BRASIL')",
+             })
+            Executar(QString::fromLatin1(sql));
+        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[miscelaneas]\r\nconsultar_cep_auto=0\r\n");
+        LiberarLocalConfig();
     }
 
     // A company setting of tabparam, and Config read again.

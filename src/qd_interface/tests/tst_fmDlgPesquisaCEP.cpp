@@ -8,12 +8,15 @@
 
 namespace {
 
-// Three codes of Fortaleza: a street with its type and number range, an
-// avenue, and a code without a street type; one code of another city.
+// Four codes of Fortaleza: a street with its type and number range, two
+// avenues (one whose own name begins with "RUA"), and a code without a
+// street type; one code of another city of the same state.
 class DlgPesquisaCEP : public TBancoPesquisa {
 protected:
     DlgPesquisaCEP() {
         for (const char* sql : {
+                 "insert into regioes (auf, anomeuf, acoduf) values ('CE', 'CEARA', '23')",
+                 "insert into regioes (auf, anomeuf, acoduf) values ('SP', 'SAO PAULO', '35')",
                  "insert into tipos_lograd (id, tipo) values (1, 'RUA')",
                  "insert into tipos_lograd (id, tipo) values (2, 'AVENIDA')",
                  "insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
@@ -30,6 +33,8 @@ protected:
                  "insert into ceps (acep, alogradouro, auf, bairro_id) values ('60150160', 'BRASILIA', 'CE', 11)",
                  "insert into ceps (acep, tipo_id, alogradouro, auf, bairro_id) "
                  "values ('62010001', 1, 'DAS FLORES', 'CE', 20)",
+                 "insert into ceps (acep, tipo_id, alogradouro, auf, bairro_id) "
+                 "values ('60200001', 2, 'RUA DO SOL', 'CE', 10)",
              })
             Executar(QString::fromLatin1(sql));
     }
@@ -79,6 +84,7 @@ TEST_F(DlgPesquisaCEP, SearchesByTheCodesBeginningOrTheStreet) {
          TfrmDlgPesquisaCEP::CampoPorCEP,
          QStringLiteral("%0001"),
          {QStringLiteral("60010-001|DAS FLORES|CENTRO|FORTALEZA"),
+          QStringLiteral("60200-001|RUA DO SOL|CENTRO|FORTALEZA"),
           QStringLiteral("62010-001|DAS FLORES|JUNCO|SOBRAL")}},
         {"the street's beginning, in any case, by street then code",
          TfrmDlgPesquisaCEP::CampoPorLogradouro,
@@ -91,6 +97,15 @@ TEST_F(DlgPesquisaCEP, SearchesByTheCodesBeginningOrTheStreet) {
          {QStringLiteral("60010-001|DAS FLORES|CENTRO|FORTALEZA"),
           QStringLiteral("62010-001|DAS FLORES|JUNCO|SOBRAL")}},
         {"a quote is only text", TfrmDlgPesquisaCEP::CampoPorLogradouro, QStringLiteral("D'AS"), {}},
+        {"RUA is the street's own name, not its type",
+         TfrmDlgPesquisaCEP::CampoPorLogradouro,
+         QStringLiteral("RUA"),
+         {QStringLiteral("60200-001|RUA DO SOL|CENTRO|FORTALEZA")}},
+        {"a wildcard at both ends finds the text anywhere",
+         TfrmDlgPesquisaCEP::CampoPorLogradouro,
+         QStringLiteral("%SIL%"),
+         {QStringLiteral("60010-002|BRASIL|ALDEOTA|FORTALEZA"),
+          QStringLiteral("60150-160|BRASILIA|ALDEOTA|FORTALEZA")}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -100,7 +115,8 @@ TEST_F(DlgPesquisaCEP, SearchesByTheCodesBeginningOrTheStreet) {
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
 }
 
-// The whole country is in the registry: a search needs a text.
+// The whole country is in the registry: without state and city a search
+// needs a text.
 TEST_F(DlgPesquisaCEP, AnEmptyTextIsRefusedWithAWarning) {
     TFormPtr<TfrmDlgPesquisaCEP> f(TForm::Create<TfrmDlgPesquisaCEP>());
     const struct {
@@ -116,6 +132,33 @@ TEST_F(DlgPesquisaCEP, AnEmptyTextIsRefusedWithAWarning) {
         EXPECT_EQ(Caixas.Ultima().Texto, c.Mensagem);
         EXPECT_FALSE(f->Query1.Active());
     }
+}
+
+TEST_F(DlgPesquisaCEP, AStateOrACityNarrowsTheSearchAndListsAllOfItWithoutText) {
+    TFormPtr<TfrmDlgPesquisaCEP> f(TForm::Create<TfrmDlgPesquisaCEP>());
+    const struct {
+        const char* UF;
+        const char* Cidade;
+        const char* Texto;
+        QStringList Linhas;
+    } casos[] = {
+        {"CE", "", "",
+         {QStringLiteral("60010-002|BRASIL|ALDEOTA|FORTALEZA"), QStringLiteral("60150-160|BRASILIA|ALDEOTA|FORTALEZA"),
+          QStringLiteral("60010-001|DAS FLORES|CENTRO|FORTALEZA"), QStringLiteral("62010-001|DAS FLORES|JUNCO|SOBRAL"),
+          QStringLiteral("60200-001|RUA DO SOL|CENTRO|FORTALEZA")}},
+        {"CE", "SOBRAL", "", {QStringLiteral("62010-001|DAS FLORES|JUNCO|SOBRAL")}},
+        {"CE", "FORTALEZA", "DAS", {QStringLiteral("60010-001|DAS FLORES|CENTRO|FORTALEZA")}},
+        {"SP", "", "", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.UF << " " << c.Cidade << " " << c.Texto);
+        f->lkEditUF->setCurrentIndex(f->lkEditUF->findData(QString::fromLatin1(c.UF)));
+        f->dlcbCidade->setCurrentIndex(std::max(0, f->dlcbCidade->findText(QString::fromLatin1(c.Cidade))));
+        EXPECT_TRUE(f->btnPesquisar->Default());
+        Pesquisar(*f, TfrmDlgPesquisaCEP::CampoPorLogradouro, QString::fromLatin1(c.Texto));
+        EXPECT_EQ(Linhas(*f), c.Linhas);
+    }
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
 }
 
 TEST_F(DlgPesquisaCEP, OkReturnsTheChosenAddressAndCancelAnEmptyBundle) {

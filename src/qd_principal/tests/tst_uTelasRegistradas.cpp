@@ -13,13 +13,17 @@
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmCad2Flds.h>
+#include <fmCadClientes.h>
 #include <fmCadDesc_Padrao.h>
+#include <fmCadLocalidades.h>
+#include <dmClientesMD.h>
 #include <repMalaDireta.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -111,6 +115,68 @@ TEST_F(TTelasCadastrosTest, CodeRegistriesLoadAndSaveDemoRows) {
                       .toString(),
                   QStringLiteral("NOME NOVO"));
     }
+}
+
+// Municipalities, postal codes and districts: a demo row loads by its code,
+// its name is changed and saved.
+TEST_F(TTelasCadastrosTest, AddressRegistriesLoadAndSaveDemoRows) {
+    const struct {
+        const char* Acao;
+        const char* Tela;
+        const char* Codigo;
+        const char* Carregado;
+        const char* Consulta;
+    } casos[] = {
+        {"actAbrirCadCidades", "frmCadCidades", "3", "VALINHOS", "select cidade_descricao from cidade where id = 3"},
+        {"actAbrirCadCEPs", "frmCadCEPs", "13015001", "BARÃO DE JAGUARA",
+         "select alogradouro from ceps where acep = '13015001'"},
+        {"actAbrirCadBairros", "frmCadBairros", "2", "CAMBUÍ", "select bairro_descricao from bairro where bairro_id = 2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Acao);
+        auto* f = Abrir<TfrmCad2Flds>(c.Acao, c.Tela);
+        ASSERT_TRUE(f);
+        SairDoCodigo(f, QString::fromLatin1(c.Codigo));
+        ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_EQ(f->edtDescricao->text(), QString::fromUtf8(c.Carregado));
+        FotografarWidget(*f, QString::fromLatin1(c.Tela).mid(3) + QStringLiteral("_demo"));
+        Digitar(f->edtDescricao, QStringLiteral("nome novo"));
+        f->AtualizarAcoes();
+        f->actDataSetPost->Execute();
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_EQ(Consultar(QString::fromLatin1(c.Consulta))[0][0].toString(), QStringLiteral("NOME NOVO"));
+    }
+}
+
+// Maria, a demo customer with two addresses in her list, an employer, a
+// reference, an attachment and two payment forms: opened by her code from
+// the hub's screen, her nickname changed and saved with every detail kept.
+TEST_F(TTelasCadastrosTest, CustomerRegistryOpensADemoCustomerWithItsDetailsAndSaves) {
+    auto* f = Abrir<TfrmCadClientes>("actAbrirCadClientes", "frmCadClientes");
+    ASSERT_TRUE(f);
+    f->edtCodigo->setFocus();
+    QTest::keyClicks(f->edtCodigo, QStringLiteral("2"));
+    QTest::keyClick(f->edtCodigo, Qt::Key_Tab);
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    TClientesMD& md = f->Clientes();
+    EXPECT_EQ(md.GetNome(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    EXPECT_EQ(md.Enderecos().RecordCount(), 2);
+    EXPECT_EQ(md.Anexos().RecordCount(), 1);
+    EXPECT_EQ(md.FormasPgto().RecordCount(), 2);
+    EXPECT_EQ(md.Empregador().RecordCount(), 1);
+    EXPECT_EQ(md.RefComerciais().RecordCount(), 1);
+    for (int aba = 0; aba < f->PageControl1->count(); ++aba) {
+        f->PageControl1->setCurrentIndex(aba);
+        FotografarWidget(*f, QStringLiteral("CadClientes_demo_%1").arg(aba));
+    }
+    md.Edit();
+    md.GetDataSet().FieldByName(QStringLiteral("aapelido")).SetAsString(QStringLiteral("MARIAZINHA"));
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Consultar(QStringLiteral("select aapelido from cliente where acodcliente = 2"))[0][0].toString(),
+              QStringLiteral("MARIAZINHA"));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from clientes_enderecos where cliente_id = 2"))[0][0].toInt(), 2);
 }
 
 TEST_F(TTelasCadastrosTest, DefaultDescriptionsOpenOnTheDemoTextsAndSave) {

@@ -1,0 +1,125 @@
+// Unit fmCadClientes: the customer registry — one customer of the types
+// normal, agreement and cheque issuer at a time, with its identity, contacts,
+// two addresses and the address list, payment and credit data, attachments,
+// employer and commercial references, all written through one TClientesMD.
+#pragma once
+
+#include <fmCadDataSet.h>
+#include <uAppCore.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+class TClientesMD;
+class TDBEdit;
+class TDBMemo;
+class TfmeEndereco;
+class TztDBGrid;
+class TztDbValueCombobox;
+class TztEdit;
+
+class TfrmCadClientes : public TfrmCadDataSet {
+    Q_OBJECT
+public:
+    explicit TfrmCadClientes(QWidget* Owner = nullptr);
+    ~TfrmCadClientes() override;
+
+    // Opens the screen on a customer (types N, C, Q); "Acesso negado" without
+    // the query right on CLIENTES, once the screen exists.
+    static void Exibir(const QVariant& Codigo);
+
+    // What this screen uses that other libraries provide, set by the start-up
+    // (or a test): the JPEG preview (size and compression percentages; false
+    // when cancelled), the company-number look-up, the credit-approval
+    // wizard, the account properties and the record sheet. A slot left empty
+    // keeps its button's plain behaviour, told in its comment below.
+    struct TServicos {
+        // Unset: the picture is stored at 100 % with compression 60 %.
+        std::function<bool(const QString& Arquivo, int& Tamanho, int& Compressao)> PreverJpeg;
+        // Unset: "Consulta de CNPJ indisponível".
+        std::function<bool(const QString& CNPJ, IBundlePtr& Dados)> ConsultarCNPJ;
+        // Unset: "Aprovação de crédito indisponível".
+        std::function<void(int Cliente)> AprovarCredito;
+        // Unset: "Este cliente ainda não tem conta".
+        std::function<void(const QVariant& ContaID)> PropriedadesConta;
+        // Unset: printing does nothing.
+        std::function<void(int Cliente)> ImprimirFicha;
+    };
+    static TServicos& Servicos();
+
+    TClientesMD& Clientes() const { return *FClientes; }
+
+    // Each raises (or answers a question "Não" with EAbort) to stop the save.
+    void ValidarDados();
+    void ValidarEnderecos();
+    void ValidarListaEnderecos(bool Estrito);
+    // The attachment of the file under Assunto; refused with its box.
+    void InserirAnexo(const QString& Assunto, const QString& Arquivo);
+    void CEPSelecionado(TfmeEndereco* Frame, const IBundlePtr& Dados);
+    void CopiarEndereco();
+    // The customer's code typed in the code edit.
+    void AbrirCodigo();
+
+    QLabel* lblCodigo{};
+    TztEdit* edtCodigo{};
+    TztDbValueCombobox* cboTipo{};
+    TDBEdit* edtNome{};
+    TDBEdit* edtApelido{};
+    TDBEdit* edtCPF{};
+    TDBEdit* edtCNPJ{};
+    TztDbValueCombobox* cboIndIE{};
+    TDBEdit* edtIE{};
+    TDBEdit* edtRG{};
+    QTabWidget* PageControl1{};
+    TfmeEndereco* fmeEndereco1{};
+    TfmeEndereco* fmeEndereco2{};
+    TztDBGrid* grdEnderecos{};
+    TztDBGrid* grdFormasPgto{};
+    TztDBGrid* grdAnexos{};
+    TztDBGrid* grdRefComerciais{};
+    TztEdit* edtAssunto{};
+    TztEdit* edtAnexo{};
+    TztDbValueCombobox* cboTipoCadastro{};
+    TztDbValueCombobox* cboClasseABC{};
+    TAction* actIncluirFormasAVista{};
+    TAction* actExcluirFormaPgto{};
+    TAction* actInserirAnexo{};
+    TAction* actExcluirAnexo{};
+    TAction* actAprovarCredito{};
+    TAction* actCriarFornecedor{};
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void Incluir() override;
+    void Gravar() override;
+    void Excluir() override;
+    void Cancelar() override;
+    void AntesExcluir() override;
+    // Creates the screen's business object.
+    virtual void CriarBizObj();
+    // Run after the customer is applied and before the commit.
+    virtual void AposGravar() {}
+
+private:
+    void CriarComponentes();
+    void DSDadosDataChange(TField* Field);
+    void PreencherPorCEP(const char* Sufixo);
+    // A postal code accepted for its state, switched off, or declared right.
+    bool CEPAceito(const QString& CEP, const QString& UF);
+    void ValidarCEPLocal();
+    void MostrarDocumento();
+    void ExcluirAnexo();
+    void AprovarCredito();
+    void CriarFornecedor();
+    TClientesMD* FClientes = nullptr;  // owned by the form
+    TDataSource DSEnderecos;
+    TDataSource DSFormasPgto;
+    TDataSource DSAnexos;
+    TDataSource DSRefComerciais;
+    TDataSource DSEmpregador;
+};
