@@ -4,6 +4,7 @@
 #include "repPgtosFixos.h"
 
 #include <Guard.h>
+#include <StdCtrls.h>
 #include <dmFixos.h>
 #include <fmDlgPesquisaForn.h>
 #include <uAppCorePermissoes.h>

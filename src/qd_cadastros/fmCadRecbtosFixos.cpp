@@ -5,6 +5,7 @@
 
 #include <CustomEdit.h>
 #include <Guard.h>
+#include <StdCtrls.h>
 #include <Variants.h>
 #include <dmAgentesCobranca.h>
 #include <dmFixos.h>
