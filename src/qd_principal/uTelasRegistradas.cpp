@@ -8,6 +8,7 @@
 #include <fmCadCategorias.h>
 #include <fmCadDesc_Padrao.h>
 #include <fmCadGruposUsuarios.h>
+#include <fmCadPerfisPgto.h>
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
 #include <fmCadUsuarios.h>
@@ -93,6 +94,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadBancos", &AbrirCadastro<TfrmCadBancos>},
         {"TqrListagemBancos", [] { TqrListagemBancos::Visualizar(); }},
         {"TfrmCadDesc_Padrao", &AbrirCadastro<TfrmCadDesc_Padrao>},
+        {"TfrmCadPerfisPgto", &AbrirCadastro<TfrmCadPerfisPgto>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
