@@ -7,7 +7,7 @@ PACKAGES=(
   # build
   cmake ninja-build g++ ccache mold pkg-config python3 git
   # GUI, printing, charts
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   # Qt's own dialogs in Portuguese (qtbase_pt_BR)
   qt6-translations-l10n
   # database: client API, embedded engine, tools used by tests

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -161,6 +162,31 @@ TPdfLido LerPdf(const QByteArray& Pdf) {
 }
 
 TPdfLido LerPdfArquivo(const QString& Caminho) { return LerPdf(LerArquivo(Caminho)); }
+
+namespace QdTesting_impl {
+
+QString SaidaDe(const QString& Programa, const QStringList& Argumentos) {
+    QProcess p;
+    p.start(Programa, Argumentos);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << Programa.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace QdTesting_impl
+
+QString TextoDoPdf(const QString& Caminho) {
+    return QdTesting_impl::SaidaDe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Caminho, QStringLiteral("-")});
+}
+
+QStringList ImagensDoPdf(const QString& Caminho) {
+    QStringList linhas =
+        QdTesting_impl::SaidaDe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Caminho}).split(u'\n');
+    linhas.removeAll(QString());
+    return linhas.mid(2);  // the column names and the rule under them
+}
 
 void GravarArquivo(const QString& Caminho, const QByteArray& Conteudo) {
     QFile f(Caminho);

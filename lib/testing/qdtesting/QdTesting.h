@@ -113,4 +113,11 @@ struct TPdfLido {
 TPdfLido LerPdf(const QByteArray& Pdf);
 TPdfLido LerPdfArquivo(const QString& Caminho);
 
+// What poppler-utils read in a PDF: pdftotext's text, columns kept ("-layout"),
+// and the rows "pdfimages -list" gives below its header, one per embedded
+// picture (none: the pages are drawn in vectors and text only). Empty, with a
+// test failure, when the tool does not run.
+QString TextoDoPdf(const QString& Caminho);
+QStringList ImagensDoPdf(const QString& Caminho);
+
 }  // namespace QdTeste

@@ -248,3 +248,14 @@ void TQRShape::Print(TQRBandInstance& Target) {
     }
     Target.Items.push_back(p);
 }
+
+TQRChart::TQRChart(TQRBand& Parent, const TChartDescription& Chart, qreal Left, qreal Top, qreal Width, qreal Height)
+    : TQRPrintable(Parent, Left, Top, Width, Height), Chart(Chart) {}
+
+void TQRChart::Print(TQRBandInstance& Target) {
+    TQRPrimitive p;
+    p.Kind = TQRPrimitiveKind::Chart;
+    p.Rect = QRectF(Left, Top, Width, Height);
+    p.Chart = std::make_shared<const TChartDescription>(Chart);
+    Target.Items.push_back(p);
+}

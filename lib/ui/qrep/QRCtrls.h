@@ -6,6 +6,7 @@
 #include "QRPrntr.h"
 
 #include <Currency.h>
+#include <TeEngine.h>
 
 #include <QImage>
 #include <QStringList>
@@ -212,6 +213,17 @@ public:
     TQRShapeType Shape;
     QPen Pen = QPen(Qt::black, 1);
     QBrush Brush;
+
+    void Print(TQRBandInstance& Target) override;
+};
+
+// A chart laid out by Qt Charts at the control's size and drawn into the page
+// as shapes and text, never a bitmap: a PDF keeps it sharp and its labels
+// searchable. Each print takes the description as it stands then.
+class TQRChart : public TQRPrintable {
+public:
+    TQRChart(TQRBand& Parent, const TChartDescription& Chart, qreal Left, qreal Top, qreal Width, qreal Height);
+    TChartDescription Chart;
 
     void Print(TQRBandInstance& Target) override;
 };

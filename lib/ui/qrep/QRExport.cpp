@@ -2,8 +2,11 @@
 
 #include "QRPrntr.h"
 
+#include <TeEngine.h>
+
 #include <QBuffer>
 #include <QHash>
+#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -153,6 +156,19 @@ QString ImagemEmbutida(const QImage& Imagem) {
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
+// A page of HTML has no vector form of its own for a chart: a picture at twice
+// the page's resolution stays readable when the browser zooms.
+QImage ImagemDoGrafico(const TQRPrimitive& Grafico) {
+    constexpr qreal Escala = 2;
+    QImage imagem((Grafico.Rect.size() * Escala).toSize(), QImage::Format_ARGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.scale(Escala, Escala);
+    DrawChart(pintor, QRectF(QPointF(0, 0), Grafico.Rect.size()), *Grafico.Chart);
+    return imagem;
+}
+
 QString HtmlDaPagina(const TQRPreparedReport& Report, const TQRPreparedPage& Pagina) {
     const QSizeF mm = Report.Page.SizeMm();
     const QPointF origem(MmToPx(Report.Page.LeftMargin), MmToPx(Report.Page.TopMargin));
@@ -196,6 +212,12 @@ QString HtmlDaPagina(const TQRPreparedReport& Report, const TQRPreparedPage& Pag
                     if (!i.Image.isNull())
                         s += QStringLiteral("<img style=\"%1\" alt=\"\" src=\"%2\"/>")
                                  .arg(Caixa(r), ImagemEmbutida(i.Image)) +
+                             FimLinha;
+                    continue;
+                case TQRPrimitiveKind::Chart:
+                    if (i.Chart && !i.Rect.isEmpty())
+                        s += QStringLiteral("<img style=\"%1\" alt=\"\" src=\"%2\"/>")
+                                 .arg(Caixa(r), ImagemEmbutida(ImagemDoGrafico(i))) +
                              FimLinha;
                     continue;
             }

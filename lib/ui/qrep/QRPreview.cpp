@@ -7,6 +7,7 @@
 #include <Guard.h>
 #include <Servicos.h>
 #include <System.h>
+#include <TeEngine.h>
 
 #include <QApplication>
 #include <QFile>
@@ -60,6 +61,68 @@ QJsonArray Numeros(std::initializer_list<qreal> Valores) {
 
 QString Cor(const QColor& C) { return C.isValid() ? C.name(QColor::HexArgb) : QString(); }
 
+QJsonObject ParaJson(const TChartAxis& A) {
+    return {{QStringLiteral("title"), A.Title},
+            {QStringLiteral("format"), A.ValueFormat},
+            {QStringLiteral("angle"), A.LabelsAngle}};
+}
+
+TChartAxis EixoDe(const QJsonObject& O) {
+    TChartAxis a;
+    a.Title = O[QStringLiteral("title")].toString();
+    a.ValueFormat = O[QStringLiteral("format")].toString(a.ValueFormat);
+    a.LabelsAngle = O[QStringLiteral("angle")].toInt();
+    return a;
+}
+
+QJsonObject ParaJson(const TChartDescription& G) {
+    QJsonArray series;
+    for (const TChartSeries& s : G.Series) {
+        QJsonArray pontos;
+        for (const TChartPoint& p : s.Points) pontos.append(QJsonArray{p.Label, p.Value, Cor(p.Color)});
+        series.append(QJsonObject{{QStringLiteral("kind"), int(s.Kind)},
+                                  {QStringLiteral("title"), s.Title},
+                                  {QStringLiteral("color"), Cor(s.Color)},
+                                  {QStringLiteral("format"), s.ValueFormat},
+                                  {QStringLiteral("marks"), s.PointsVisible},
+                                  {QStringLiteral("points"), pontos}});
+    }
+    return {{QStringLiteral("title"), G.Title},
+            {QStringLiteral("back"), Cor(G.BackColor)},
+            {QStringLiteral("legend"), G.LegendVisible},
+            {QStringLiteral("legendAlign"), int(G.LegendAlignment)},
+            {QStringLiteral("left"), ParaJson(G.LeftAxis)},
+            {QStringLiteral("bottom"), ParaJson(G.BottomAxis)},
+            {QStringLiteral("series"), series}};
+}
+
+// An unknown series kind is read as bars: the file came from this program or
+// was changed by hand, and a chart is never worth refusing the whole report.
+std::shared_ptr<const TChartDescription> GraficoDe(const QJsonObject& O) {
+    auto g = std::make_shared<TChartDescription>();
+    g->Title = O[QStringLiteral("title")].toString();
+    const QColor fundo(O[QStringLiteral("back")].toString());
+    if (fundo.isValid()) g->BackColor = fundo;
+    g->LegendVisible = O[QStringLiteral("legend")].toBool(true);
+    g->LegendAlignment = Qt::Alignment(O[QStringLiteral("legendAlign")].toInt(Qt::AlignTop));
+    g->LeftAxis = EixoDe(O[QStringLiteral("left")].toObject());
+    g->BottomAxis = EixoDe(O[QStringLiteral("bottom")].toObject());
+    for (const QJsonValue& v : O[QStringLiteral("series")].toArray()) {
+        const QJsonObject so = v.toObject();
+        const int tipo = so[QStringLiteral("kind")].toInt();
+        TChartSeries& s = g->AddSeries(tipo == skLine ? skLine : tipo == skPie ? skPie : skBar,
+                                       so[QStringLiteral("title")].toString(),
+                                       QColor(so[QStringLiteral("color")].toString()));
+        s.ValueFormat = so[QStringLiteral("format")].toString(s.ValueFormat);
+        s.PointsVisible = so[QStringLiteral("marks")].toBool();
+        for (const QJsonValue& pv : so[QStringLiteral("points")].toArray()) {
+            const QJsonArray p = pv.toArray();
+            s.Add(p[1].toDouble(), p[0].toString(), QColor(p[2].toString()));
+        }
+    }
+    return g;
+}
+
 QJsonObject ParaJson(const TQRPrimitive& I) {
     QJsonObject o{{QStringLiteral("kind"), int(I.Kind)},
                   {QStringLiteral("rect"), Numeros({I.Rect.x(), I.Rect.y(), I.Rect.width(), I.Rect.height()})},
@@ -71,6 +134,8 @@ QJsonObject ParaJson(const TQRPrimitive& I) {
         o.insert(QStringLiteral("text"), I.Text);
         o.insert(QStringLiteral("font"), I.Font.toString());
         o.insert(QStringLiteral("align"), int(I.Alignment));
+    } else if (I.Kind == TQRPrimitiveKind::Chart && I.Chart) {
+        o.insert(QStringLiteral("chart"), ParaJson(*I.Chart));
     }
     return o;
 }
@@ -93,6 +158,8 @@ TQRPrimitive PrimitivaDe(const QJsonObject& O) {
         i.Text = O[QStringLiteral("text")].toString();
         i.Font.fromString(O[QStringLiteral("font")].toString());
         i.Alignment = Qt::Alignment(O[QStringLiteral("align")].toInt());
+    } else if (i.Kind == TQRPrimitiveKind::Chart && O[QStringLiteral("chart")].isObject()) {
+        i.Chart = GraficoDe(O[QStringLiteral("chart")].toObject());
     }
     return i;
 }

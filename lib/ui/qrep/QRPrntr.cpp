@@ -1,6 +1,7 @@
 #include "QRPrntr.h"
 
 #include <System.h>
+#include <TeEngine.h>
 
 #include <QCryptographicHash>
 #include <QFontMetricsF>
@@ -68,8 +69,40 @@ const char* NomeTipo(TQRPrimitiveKind K) {
             return "ellipse";
         case TQRPrimitiveKind::Image:
             return "image";
+        case TQRPrimitiveKind::Chart:
+            return "chart";
     }
     return "?";
+}
+
+const char* NomeSerie(TChartSeriesKind K) {
+    switch (K) {
+        case skBar:
+            return "bar";
+        case skLine:
+            return "line";
+        case skPie:
+            return "pie";
+    }
+    return "?";
+}
+
+// What the chart shows, not how Qt Charts lays it out: a golden dump then
+// follows the report's data, not the library's version.
+QString DescreverGrafico(const TChartDescription& G) {
+    QString s = QStringLiteral(" \"%1\" legend=%2 left=\"%3\" bottom=\"%4\"\n")
+                    .arg(G.Title, G.LegendVisible ? QStringLiteral("on") : QStringLiteral("off"), G.LeftAxis.Title,
+                         G.BottomAxis.Title);
+    for (const TChartSeries& serie : G.Series) {
+        s += QStringLiteral("      %1 \"%2\"").arg(QLatin1String(NomeSerie(serie.Kind)), serie.Title);
+        if (serie.Color.isValid()) s += QLatin1Char(' ') + Cor(serie.Color);
+        s += QLatin1Char(':');
+        for (const TChartPoint& p : serie.Points)
+            s += QStringLiteral(" \"%1\"=%2").arg(p.Label, QString::number(p.Value, 'g', 12));
+        s += QLatin1Char('\n');
+    }
+    s.chop(1);
+    return s;
 }
 
 QPageLayout LayoutDaPagina(const TQRPage& Page) {
@@ -245,7 +278,9 @@ QString TQRPreparedReport::DumpText() const {
                 s += QStringLiteral("    %1 x=%2 y=%3 w=%4 h=%5")
                          .arg(QLatin1String(NomeTipo(i.Kind)), Num(i.Rect.x()), Num(i.Rect.y()), Num(i.Rect.width()),
                               Num(i.Rect.height()));
-                if (i.Kind == TQRPrimitiveKind::Image) {
+                if (i.Kind == TQRPrimitiveKind::Chart) {
+                    if (i.Chart) s += DescreverGrafico(*i.Chart);
+                } else if (i.Kind == TQRPrimitiveKind::Image) {
                     s += QStringLiteral(" %1x%2 md5=%3")
                              .arg(i.Image.width())
                              .arg(i.Image.height())
@@ -318,6 +353,16 @@ void TQRPreparedReport::Render(QPainter& Painter, int Index, qreal Dpi) const {
                     break;
                 case TQRPrimitiveKind::Image:
                     Painter.drawImage(r, i.Image);
+                    break;
+                case TQRPrimitiveKind::Chart:
+                    if (!i.Chart) break;
+                    // Laid out in 1/96 inch, as on a screen, then scaled: the
+                    // same texts and proportions at every resolution.
+                    Painter.save();
+                    Painter.translate(r.topLeft());
+                    Painter.scale(f, f);
+                    DrawChart(Painter, QRectF(QPointF(0, 0), i.Rect.size()), *i.Chart);
+                    Painter.restore();
                     break;
             }
         }

@@ -10,10 +10,12 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QPainter;
+struct TChartDescription;
 
 enum TQRBandType {
     rbTitle,
@@ -46,7 +48,7 @@ struct TQRPage {
 
 qreal MmToPx(qreal Mm);
 
-enum class TQRPrimitiveKind { Text, Rect, Line, Ellipse, Image };
+enum class TQRPrimitiveKind { Text, Rect, Line, Ellipse, Image, Chart };
 
 // One item drawn on a page; Rect is relative to its band instance.
 struct TQRPrimitive {
@@ -60,6 +62,9 @@ struct TQRPrimitive {
     QBrush Brush;
     bool Transparent = true;
     QImage Image;  // Image: drawn scaled into Rect
+    // Chart: laid out at Rect's size in 1/96 inch whenever it is drawn, and
+    // drawn as shapes and text.
+    std::shared_ptr<const TChartDescription> Chart;
     // Text holds QRPageCountMark where the page count goes, known after the run.
     bool AwaitsPageCount = false;
     // Text: whether the layout found it no wider than Rect (a longer one is

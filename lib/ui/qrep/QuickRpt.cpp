@@ -80,6 +80,10 @@ TQRImage* TQRBand::AddImage(const QImage& Picture, qreal Left, qreal Top, qreal 
     return i;
 }
 
+TQRChart* TQRBand::AddChart(const TChartDescription& Chart, qreal Left, qreal Top, qreal Width, qreal Height) {
+    return Adicionar(std::make_unique<TQRChart>(*this, Chart, Left, Top, Width, Height));
+}
+
 TQRDBImage* TQRBand::AddDBImage(TDataSet& DataSet, const QString& Field, qreal Left, qreal Top, qreal Width,
                                 qreal Height) {
     return Adicionar(std::make_unique<TQRDBImage>(*this, DataSet, Field, Left, Top, Width, Height));

@@ -56,6 +56,7 @@ public:
     TQRMemo* AddMemo(const QStringList& Lines, qreal Left, qreal Top, qreal Width, qreal Height);
     TQRImage* AddImage(const QImage& Picture, qreal Left, qreal Top, qreal Width, qreal Height);
     TQRDBImage* AddDBImage(TDataSet& DataSet, const QString& Field, qreal Left, qreal Top, qreal Width, qreal Height);
+    TQRChart* AddChart(const TChartDescription& Chart, qreal Left, qreal Top, qreal Width, qreal Height);
 
     const std::vector<std::unique_ptr<TQRPrintable>>& Controls() const { return FControls; }
 
