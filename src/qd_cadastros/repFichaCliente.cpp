@@ -227,11 +227,16 @@ void TqrFichaCliente::CriarHistorico() {
         yf += AlturaLinha;
     }
     Rotulo(h, QStringLiteral("FORMAS DE PGTO"), 330, yf + 10, 210, true);
-    // The pie of the same rows stands beside the block.
-    qrmFormasPgto = h.AddMemo({}, 330, yf + 28, 210, 8 * AlturaLinha);
+    qrmFormasPgto = h.AddMemo({}, 330, yf + 28, Largura - 330, 6 * AlturaLinha);
     qrmFormasPgto->Font = FonteRelatorio(11);
-    qrmFormasPgto->AutoStretch = true;
-    h.Height = y + 12 * AlturaLinha + 8;
+    // The pie of the same rows under both columns: the whole width leaves
+    // the slices' labels room beside it.
+    TChartDescription pizza;
+    pizza.Title = QStringLiteral("Compras por Forma de Pagamentos");
+    pizza.LegendVisible = false;
+    const qreal topoPizza = qMax(y + 12 * AlturaLinha, yf + 28 + 6 * AlturaLinha) + 8;
+    qrcFormasPgto = h.AddChart(pizza, 0, topoPizza, Largura, 300);
+    h.Height = topoPizza + 300 + 8;
 }
 
 void TqrFichaCliente::qrGenericoBeforePrint(bool& PrintReport) {
@@ -248,10 +253,21 @@ void TqrFichaCliente::qrGenericoBeforePrint(bool& PrintReport) {
     qryFormasPgto.SQL().SetText(SqlFormasPgto());
     abrir(qryFormasPgto);
     QStringList formas;
-    for (qryFormasPgto.First(); !qryFormasPgto.Eof(); qryFormasPgto.Next())
+    Currency soma;
+    for (qryFormasPgto.First(); !qryFormasPgto.Eof(); qryFormasPgto.Next()) {
+        const TField& total = qryFormasPgto.FieldByName(QStringLiteral("TOTAL"));
         formas << qryFormasPgto.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral("      ") +
-                      repFichaCliente_impl::Valor(qryFormasPgto.FieldByName(QStringLiteral("TOTAL")), "###,##0.00");
+                      repFichaCliente_impl::Valor(total, "###,##0.00");
+        soma += total.AsCurrency();
+    }
     qrmFormasPgto->Lines = formas;
+    // A slice's value is its share of the sum, so it is labelled with it.
+    qrcFormasPgto->Chart.Series.clear();
+    TChartSeries& fatias = qrcFormasPgto->Chart.AddSeries(skPie, QStringLiteral("Formas de pagamento"));
+    fatias.ValueFormat = QStringLiteral("0.0'%'");
+    for (qryFormasPgto.First(); !qryFormasPgto.Eof() && soma > Currency(); qryFormasPgto.Next())
+        fatias.Add(qryFormasPgto.FieldByName(QStringLiteral("TOTAL")).AsCurrency().ToDouble() * 100 / soma.ToDouble(),
+                   qryFormasPgto.FieldByName(QStringLiteral("DESCRICAO")).AsString());
     TqrGenHeader::qrGenericoBeforePrint(PrintReport);
 }
 

@@ -26,6 +26,8 @@ public:
     static QString SqlMeses();
 
     TQRMemo* qrmFormasPgto{};
+    // The same rows as the block, a slice each, labelled with its share.
+    TQRChart* qrcFormasPgto{};
     TQRMemo* qrmMeses{};
     TQRMemo* qrmValoresMeses{};
 

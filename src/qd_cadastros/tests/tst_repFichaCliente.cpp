@@ -3,9 +3,6 @@
 #include <QdTesting.h>
 #include <repFichaCliente.h>
 
-#include <QFile>
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
 namespace tst_repFichaCliente_impl {
@@ -119,17 +116,27 @@ TEST_F(TqrFichaClienteTest, ACustomerWithoutSalesPrintsTwelveEmptyMonthsFromThis
     EXPECT_FALSE(h.contains(QStringLiteral("DINHEIRO")));
 }
 
-// The sheet as the user prints it: a PDF whose text is the sheet's.
-TEST_F(TqrFichaClienteTest, RendersToAPdfWithItsTexts) {
+// The sheet as the user prints it: a PDF whose text is the sheet's, the
+// pie drawn in vectors with each slice labelled with its share.
+TEST_F(TqrFichaClienteTest, RendersToAPdfWithThePieOfThePaymentForms) {
     QdTeste::TPastaTemporaria pasta;
     const QString pdf = pasta.Arquivo(QStringLiteral("ficha.pdf"));
     Ficha(7);
     FRelatorio->ExportToPdf(pdf);
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(30000));
-    const QString t = QString::fromUtf8(texto.readAllStandardOutput());
-    for (const char* esperado : {"FICHA DO CLIENTE", "DADOS CADASTRAIS DO CLIENTE", "RESUMO DO HISTORICO DO CLIENTE",
-                                 "ACME LTDA", "Set/26", "FORMAS DE PGTO"})
-        EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado;
+    const QString t = QdTeste::TextoDoPdf(pdf);
+    for (const char* esperado :
+         {"FICHA DO CLIENTE", "DADOS CADASTRAIS DO CLIENTE", "RESUMO DO HISTORICO DO CLIENTE", "ACME LTDA", "Set/26",
+          "FORMAS DE PGTO", "Compras por Forma de Pagamentos", "BOLETO (40,3%)", "DINHEIRO (59,7%)"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << " in " << t.toStdString();
+    // The one picture is the company's 6 x 4 logo: the pie is drawn, not pasted.
+    const QStringList imagens = QdTeste::ImagensDoPdf(pdf);
+    ASSERT_EQ(imagens.size(), 1);
+    EXPECT_TRUE(imagens[0].simplified().startsWith(QStringLiteral("1 0 image 6 4 "))) << imagens[0].toStdString();
+}
+
+// Without purchases there is no slice to draw.
+TEST_F(TqrFichaClienteTest, ACustomerWithoutPurchasesHasAnEmptyPie) {
+    Ficha(8);
+    ASSERT_EQ(FRelatorio->qrcFormasPgto->Chart.Series.size(), 1u);
+    EXPECT_TRUE(FRelatorio->qrcFormasPgto->Chart.Series[0].Points.empty());
 }

@@ -1,8 +1,10 @@
 #include "../../qd_configuracoes_telas/tests/BancoCredenciais.h"
 
 #include <CustomEdit.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
+#include <TeEngine.h>
 #include <dmMainFormController.h>
 #include <dmPerfisPgto.h>
 #include <dmUsuarios.h>
@@ -80,7 +82,8 @@ TEST_F(TTelasPagamentosTest, ThePaymentProfilesRegistryOpensLoadsAndSaves) {
 }
 
 // The firm customer's sheet from the demo's year of sales: twelve months
-// back from December, the months without sales at zero, as a PDF.
+// back from December, the months without sales at zero, the pie's shares,
+// as a PDF.
 TEST_F(TTelasPagamentosTest, TheRecordSheetOfTheDemoFirmCustomer) {
     TqrFichaCliente ficha;
     ficha.SetTitulo(QStringLiteral("FICHA DO CLIENTE"));
@@ -100,6 +103,11 @@ TEST_F(TTelasPagamentosTest, TheRecordSheetOfTheDemoFirmCustomer) {
           "4.050,00|DINHEIRO      3.950,00"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << " in " << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("CREDITO DE DEVOLUCAO")));
+    QStringList fatias;
+    for (const TChartPoint& p : ficha.qrcFormasPgto->Chart.Series.at(0).Points)
+        fatias << p.Label + u' ' + FormatFloat(QStringLiteral("0.0"), p.Value);
+    EXPECT_EQ(fatias, (QStringList{"BOLETO BANCARIO 44,2", "CARTAO DE CREDITO 12,6", "CARTAO DE DEBITO 6,1",
+                                   "CHEQUE 18,8", "DINHEIRO 18,3"}));
     QdTeste::TPastaTemporaria pasta;
     r.ExportToPdf(pasta.Arquivo(QStringLiteral("ficha.pdf")));
     EXPECT_TRUE(QFile::exists(pasta.Arquivo(QStringLiteral("ficha.pdf"))));
