@@ -269,6 +269,28 @@ void TContas::IncluirConta(const QString& Nome, const QVariant& GrupoID, TDateTi
 
 void TContas::VincularCliente(int ClienteID) { Vincular(QStringLiteral("CLIENTE_ID"), ClienteID); }
 
+void TContas::GravarPropriedades(const QString& Numero, bool PermiteSaldoNegativo, Currency Limite, bool CheckLimite,
+                                 bool Bloqueada, const QString& Motivo) {
+    const auto Flag = [](bool Valor) { return Valor ? QStringLiteral("T") : QStringLiteral("F"); };
+    auto Q = Comando(QStringLiteral("update contas set\n"
+                                    "  numero = :numero,\n"
+                                    "  permite_saldo_negat = :permite_saldo_negat,\n"
+                                    "  limite = :limite,\n"
+                                    "  check_limite = :check_limite,\n"
+                                    "  bloqueada = :bloqueada,\n"
+                                    "  motivo = :motivo\n"
+                                    "where\n"
+                                    "  id = :id"));
+    Q->ParamByName(QStringLiteral("numero")).SetAsString(Numero);
+    Q->ParamByName(QStringLiteral("permite_saldo_negat")).SetAsString(Flag(PermiteSaldoNegativo));
+    Q->ParamByName(QStringLiteral("limite")).SetAsCurrency(Limite);
+    Q->ParamByName(QStringLiteral("check_limite")).SetAsString(Flag(CheckLimite));
+    Q->ParamByName(QStringLiteral("bloqueada")).SetAsString(Flag(Bloqueada));
+    Q->ParamByName(QStringLiteral("motivo")).SetAsString(Motivo);
+    Q->ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
+    Q->ExecQuery();
+}
+
 void TContas::VincularFornecedor(int FornecedorID) { Vincular(QStringLiteral("FORNECEDOR_ID"), FornecedorID); }
 
 int TContas::GetVinculo() {

@@ -58,6 +58,11 @@ public:
                     bool PermiteSaldoNegativo, bool Debito, Currency Limite, bool CheckLimite, const QVariant& GrupoID);
     void IncluirConta(const QString& Nome, const QVariant& GrupoID, TDateTime DataCriacao);
     void VincularCliente(int ClienteID);
+    // What the account's properties dialog changes of the current account:
+    // "update contas set numero, permite_saldo_negat, limite, check_limite,
+    // bloqueada, motivo where id", in the object's transaction.
+    void GravarPropriedades(const QString& Numero, bool PermiteSaldoNegativo, Currency Limite, bool CheckLimite,
+                            bool Bloqueada, const QString& Motivo);
     void VincularFornecedor(int FornecedorID);
     int GetVinculo();                          // 1 customer, 2 supplier, 0 none
     void SetNome(const QString& Nome);         // the caller posts

@@ -10,6 +10,7 @@
 #include <fmCadDesc_Padrao.h>
 #include <fmCadLocalidades.h>
 #include <fmCadGruposUsuarios.h>
+#include <fmCadPerfisPgto.h>
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
 #include <fmCadUsuarios.h>
@@ -105,6 +106,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadCEPs", &AbrirCadastro<TfrmCadCEPs>},
         {"TfrmCadBairros", &AbrirCadastro<TfrmCadBairros>},
         {"TfrmCadClientes", &AbrirCadastro<TfrmCadClientes>},
+        {"TfrmCadPerfisPgto", &AbrirCadastro<TfrmCadPerfisPgto>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });

@@ -26,8 +26,6 @@
 
 #include <vector>
 
-#include <curl/curl.h>
-
 namespace uAppCoreCampos_impl {
 
 [[noreturn]] void Recusar(const QString& Mensagem) { throw uAppCore::EValidationError(Mensagem); }
@@ -145,52 +143,19 @@ void MontarInsert(TStringBuilder& Sql, const QString& Tabela, const std::vector<
 // An answer bigger than this is not a postal code.
 constexpr qsizetype TamanhoMaximoResposta = 1024 * 1024;
 
-struct TRespostaHttp {
-    long Status = 0;
-    QByteArray Corpo;
-};
-
-TRespostaHttp HttpGet(const QByteArray& Url, const TServicoCEPWeb& Servico) {
-    IniciarCurl();
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) throw EInOutError(QStringLiteral("ConsultarCEPWeb: curl_easy_init failed"));
-    curl_slist* cabecalhos = nullptr;
+TRespostaCurl HttpGet(const QByteArray& Url, const TServicoCEPWeb& Servico) {
+    TPedidoCurl pedido;
+    pedido.Url = Url;
     // Content-Encoding is left out: it describes a body, and a GET has none.
-    cabecalhos = curl_slist_append(cabecalhos, "Accept: application/vnd.discogs.v2.plaintext+json");
-    cabecalhos = curl_slist_append(cabecalhos, "Content-Type: application/json; charset=utf-8");
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> liberar(cabecalhos, &curl_slist_free_all);
-    const QByteArray arquivoCA = Servico.ArquivoCA.toLocal8Bit();
-
-    TRespostaHttp resposta;
-    char erro[CURL_ERROR_SIZE] = {};
-    CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, Url.constData());
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Mozilla/3.0 (compatible; Indy Library)");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    // A redirect may raise plain HTTP to HTTPS, never lower HTTPS to HTTP.
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    if (!arquivoCA.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, arquivoCA.constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(Servico.TimeOut));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(Servico.TimeOut));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // time-outs without SIGALRM: any thread may ask
-    TDestinoCurl destino{&resposta.Corpo, TamanhoMaximoResposta};
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ReceberCorpoCurl);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &destino);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
-
-    const CURLcode rc = curl_easy_perform(c);
-    if (rc != CURLE_OK) {
-        const QString motivo = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(rc));
-        throw EInOutError(QStringLiteral("ConsultarCEPWeb: %1: %2").arg(QString::fromUtf8(Url), motivo));
-    }
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta.Status);
+    pedido.Cabecalhos = {"Accept: application/vnd.discogs.v2.plaintext+json",
+                         "Content-Type: application/json; charset=utf-8"};
+    pedido.AgenteUsuario = "Mozilla/3.0 (compatible; Indy Library)";
+    pedido.ArquivoCA = Servico.ArquivoCA;
+    pedido.TimeOut = Servico.TimeOut;
+    pedido.Limite = TamanhoMaximoResposta;
+    TRespostaCurl resposta = HttpGetCurl(pedido);
+    if (!resposta.Falha.isEmpty())
+        throw EInOutError(QStringLiteral("ConsultarCEPWeb: %1: %2").arg(QString::fromUtf8(Url), resposta.Falha));
     return resposta;
 }
 
@@ -418,7 +383,7 @@ ICepInfoPtr ConsultarCEPWeb(const QString& CEP) {
     while (base.endsWith(u'/')) base.chop(1);
     const QByteArray url = (base + QStringLiteral("/ws/") + digitos + QStringLiteral("/json")).toUtf8();
 
-    const TRespostaHttp resposta = HttpGet(url, servico);
+    const TRespostaCurl resposta = HttpGet(url, servico);
     if (resposta.Status != 200) return nullptr;
     QJsonParseError erro;
     const QJsonDocument documento = QJsonDocument::fromJson(resposta.Corpo, &erro);

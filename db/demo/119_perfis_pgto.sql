@@ -1,0 +1,93 @@
+-- The demo store's payment forms with their flags (4 paid at sight, 16 card,
+-- 2 the system's own), payment terms and profiles; a group of customer
+-- accounts with the approved credit of the firm customer; and a year of that
+-- customer's sales notes, payments and receivables for its record sheet.
+update FORMAS_PGTO set FLAGS = 4, LINATIVO = 'F' where ID = 101;
+update FORMAS_PGTO set FLAGS = 20, LINATIVO = 'F' where ID = 103;
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (102, '02', 'CHEQUE', 0, 'F');
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (104, '04', 'CARTAO DE DEBITO', 20, 'F');
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (105, '05', 'BOLETO BANCARIO', 0, 'F');
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (106, '06', 'VALE ALIMENTACAO', 4, 'T');
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (180, '80', 'CREDITO DE DEVOLUCAO', 2, 'F');
+
+insert into PRAZOS (ACODPRAZO, ADESCRICAO, SPRAZO1, SPRAZO2, SPRAZO3, SPRAZO4, SPRAZO5, SPRAZO6, VR_MIN)
+values (1, 'A VISTA', 0, null, null, null, null, null, 0);
+insert into PRAZOS (ACODPRAZO, ADESCRICAO, SPRAZO1, SPRAZO2, SPRAZO3, SPRAZO4, SPRAZO5, SPRAZO6, VR_MIN)
+values (2, '30 DIAS', 30, null, null, null, null, null, 50.00);
+insert into PRAZOS (ACODPRAZO, ADESCRICAO, SPRAZO1, SPRAZO2, SPRAZO3, SPRAZO4, SPRAZO5, SPRAZO6, VR_MIN)
+values (3, '30/60/90 DIAS', 30, 60, 90, null, null, null, 300.00);
+
+insert into PERFIS_PGTO (ID, CODIGO, DESCRICAO) values (1, 1, 'VAREJO A VISTA');
+insert into PERFIS_PGTO (ID, CODIGO, DESCRICAO) values (2, 2, 'ATACADO A PRAZO');
+set generator PERFIS_PGTO_IDGEN to 2;
+insert into PERFIS_PGTO_ITEMS (ID, PERFIL_ID, FORMA_PGTO_ID, PRAZO_ID) values (1, 1, 101, 1);
+insert into PERFIS_PGTO_ITEMS (ID, PERFIL_ID, FORMA_PGTO_ID, PRAZO_ID) values (2, 1, 104, 1);
+insert into PERFIS_PGTO_ITEMS (ID, PERFIL_ID, FORMA_PGTO_ID, PRAZO_ID) values (3, 2, 105, 2);
+insert into PERFIS_PGTO_ITEMS (ID, PERFIL_ID, FORMA_PGTO_ID, PRAZO_ID) values (4, 2, 105, 3);
+insert into PERFIS_PGTO_ITEMS (ID, PERFIL_ID, FORMA_PGTO_ID, PRAZO_ID) values (5, 2, 103, 1);
+set generator PERFIS_PGTO_ITEMS_IDGEN to 5;
+update CLIENTE set PERFIL_PGTO_ID = 2 where ACODCLIENTE = 3;
+
+insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO, PERMITE_SALDO_NEGAT,
+                    LIMITE, CHECK_LIMITE, BLOQUEADA, ACODEMPRESA, GRUPO_ID)
+values (7, 'CLIENTES', null, 0, 0, '2026-01-02 08:00', '2026-01-02 08:00', 'G', 'F', 0, 'T', 'F', '1', null);
+insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT_MOV, TIPO, PERMITE_SALDO_NEGAT,
+                    LIMITE, CHECK_LIMITE, BLOQUEADA, ACODEMPRESA, GRUPO_ID, CLIENTE_ID)
+values (8, 'C/0003', '3', 0, 0, '2026-02-10 10:00', '2026-02-10 10:00', 'D', 'F', 15000.00, 'T', 'F', '1', 7, 3);
+set generator CONTASIDGEN to 8;
+
+-- Sales of D'ÁVILA AÇÚCAR in 2026: most months, none in March and August;
+-- one note paid with two forms (it counts in full under both), one paid
+-- partly with a return credit (form 80, never on the sheet) and one cancelled.
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9101, '1', 'S', '55', 501, 'E', '2026-01-20 10:00', 3, 1, 1850.00);
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9102, '1', 'S', '55', 502, 'E', '2026-02-12 11:30', 3, 1, 2340.50);
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9103, '1', 'S', '55', 503, 'E', '2026-04-08 09:10', 3, 1, 980.00);
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9104, '1', 'S', '55', 504, 'T', '2026-05-22 15:45', 3, 1, 3120.00);
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9105, '1', 'S', '55', 505, 'E', '2026-06-03 08:20', 3, 1, 1475.90);
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9106, '1', 'S', '55', 506, 'E', '2026-07-17 14:00', 3, 1, 2210.00);
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9107, '1', 'S', '55', 507, 'E', '2026-09-09 10:30', 3, 1, 4050.00);
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9108, '1', 'S', '55', 508, 'E', '2026-10-14 16:10', 3, 1, 1320.00);
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9109, '1', 'S', '55', 509, 'E', '2026-11-04 10:40', 3, 1, 1240.00);
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9110, '1', 'S', '55', 510, 'C', '2026-11-20 10:00', 3, 1, 9999.00);
+insert into NOTAS (ID, ACODEMPRESA, TIPO, MODELO, DOCUMENTO, ASTATUS, DVENDA, ACODCLIENTE, TIPO_NOTA_ID, VALOR_CONTABIL)
+values (9111, '1', 'S', '55', 511, 'E', '2026-12-02 09:00', 3, 1, 760.00);
+alter sequence NOTAS_IDGEN restart with 9111;
+update CLIENTE set DDATAULTIMACOMPRA = '2026-12-02', NVALORULTCOMPRA = 760.00 where ACODCLIENTE = 3;
+
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9101, 9101, '05', 1850.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9102, 9102, '05', 2340.50);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9103, 9103, '01', 980.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9104, 9104, '05', 3120.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9105, 9105, '03', 1475.90);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9106, 9106, '05', 1500.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9107, 9106, '01', 710.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9108, 9107, '02', 4050.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9109, 9108, '04', 1320.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9110, 9109, '03', 1240.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9111, 9110, '01', 9999.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9112, 9111, '80', 200.00);
+insert into NOTAS_PGTOS (ID, NOTA_ID, PGTO_ID, VALOR) values (9113, 9111, '01', 560.00);
+alter sequence NOTAS_PGTOS_IDGEN restart with 9113;
+
+-- Two titles paid by their due date, one paid late; the open ones of the
+-- order 1002 (110_pedidos.sql) are the customer's other titles.
+insert into CONTASRECEBER (ID, DOCUMENTO, DESDOBRAMENTO, TIPO_DOC, CLIENTE_ID, DATA_EMISSAO, DATA_VENCTO,
+                           DATA_VENCTO_REAL, DATA_PGTO, STATUS, VALOR_NOMINAL, VALOR_ORIGINAL, VALOR_PAGO, ACODEMPRESA)
+values (1101, '501', '1', 'D', 3, '2026-01-20', '2026-02-19', '2026-02-19', '2026-02-18', 'B', 1850.00, 1850.00, 1850.00, '1');
+insert into CONTASRECEBER (ID, DOCUMENTO, DESDOBRAMENTO, TIPO_DOC, CLIENTE_ID, DATA_EMISSAO, DATA_VENCTO,
+                           DATA_VENCTO_REAL, DATA_PGTO, STATUS, VALOR_NOMINAL, VALOR_ORIGINAL, VALOR_PAGO, ACODEMPRESA)
+values (1102, '502', '1', 'D', 3, '2026-02-12', '2026-03-14', '2026-03-16', '2026-03-14', 'B', 2340.50, 2340.50, 2340.50, '1');
+insert into CONTASRECEBER (ID, DOCUMENTO, DESDOBRAMENTO, TIPO_DOC, CLIENTE_ID, DATA_EMISSAO, DATA_VENCTO,
+                           DATA_VENCTO_REAL, DATA_PGTO, STATUS, VALOR_NOMINAL, VALOR_ORIGINAL, VALOR_PAGO, ACODEMPRESA)
+values (1103, '504', '1', 'D', 3, '2026-05-22', '2026-06-21', '2026-06-22', '2026-07-03', 'B', 3120.00, 3120.00, 3161.60, '1');
+set generator CR_IDGEN to 1200;

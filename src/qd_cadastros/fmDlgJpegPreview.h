@@ -1,0 +1,46 @@
+// Unit fmDlgJpegPreview: shrinks and recompresses a JPEG picture before it is
+// stored as an attachment, showing the result and its file size first.
+#pragma once
+
+#include <fmDlgOkCancelHelpApp.h>
+
+#include <QString>
+
+class QLabel;
+class QScrollArea;
+class TztButton;
+class TztEdit;
+
+// Writes Origem scaled to PercTamanho % of its sides into Destino, stored at
+// quality 100 - PercCompressao; a quality outside 0 to 100 raises "Taxa de
+// compressão inválida" and leaves Destino as it was.
+void RecomprimirJpeg(const QString& Origem, const QString& Destino, int PercTamanho, int PercCompressao);
+
+class TfrmDlgJpegPreview : public TfrmDlgOkCancelHelpApp {
+    Q_OBJECT
+public:
+    explicit TfrmDlgJpegPreview(QWidget* Owner = nullptr);
+
+    // Shows Arquivo's preview with the two values; on Ok they take the
+    // editors' values and the result is true, on cancel they stay as they were.
+    static bool Executar(const QString& Arquivo, int& PercTamanho, int& PercCompressao);
+
+    QLabel* lblArquivo{};
+    QLabel* lblTamanho{};
+    TztEdit* edtTamanho{};
+    QLabel* lblCompressao{};
+    TztEdit* edtCompressao{};
+    TztButton* btnVisualizar{};
+    QScrollArea* ScrollBox1{};
+    QLabel* imgPreview{};
+    QLabel* lblTamanhoArquivo{};
+
+    // The preview is made in a private temporary folder and removed at once:
+    // the source's folder may not be writable, and a file there of the same
+    // name is the user's.
+    void btnVisualizarClick();
+
+private:
+    void CriarComponentes();
+    QString FArquivo;
+};
