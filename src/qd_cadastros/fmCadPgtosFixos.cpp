@@ -58,6 +58,7 @@ void TfrmCadPgtosFixos::CriarComponentes() {
         ExigirDireitoDoPrograma(&TPermissoes::PodeImprimir);
         TqrPgtosFixos::Visualizar();
     };
+    PerguntarGravarAoSair(dckInativo, QStringLiteral("Pagamentos Fixos"));
 }
 
 void TfrmCadPgtosFixos::FormCreate() {
