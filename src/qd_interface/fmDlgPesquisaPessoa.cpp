@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <System.h>
+#include <uCriteriaImpl.h>
 #include <ztDBEdits.h>
 #include <ztDialogs.h>
 
@@ -98,4 +99,21 @@ bool TfrmDlgPesquisaPessoa::eventFilter(QObject* Watched, QEvent* Event) {
         }
     }
     return TfrmDlgPesquisa::eventFilter(Watched, Event);
+}
+
+void TfrmDlgPesquisaPessoa::FiltrarTiposEInativos(const std::shared_ptr<ICriteria>& Criteria,
+                                                  const IConfiguration& Opcoes,
+                                                  std::span<const TTipoCadastroPesquisa> Tipos,
+                                                  const QString& ColunaTipo, const QString& OpcaoInativos) {
+    TRestricoesFactory restricoes;
+    QStringList tipos;
+    for (const auto& t : Tipos)
+        if (Opcoes.GetBooleanDef(QString::fromLatin1(t.Opcao), false)) tipos << QString::fromLatin1(t.Codigo);
+    if (!tipos.isEmpty() && tipos.size() < int(Tipos.size()))
+        Criteria->Add(restricoes.In(ColunaTipo, tipos, ftString));
+    if (!Opcoes.GetBooleanDef(OpcaoInativos, false))
+        Criteria->Add(restricoes.Eq(QStringLiteral("o.linativo"), QStringLiteral("F"), ftString));
+    Query1.Condicoes.Clear();
+    const QString where = Criteria->GetWhere();
+    if (!where.isEmpty()) Query1.Condicoes.Add(where);
 }
