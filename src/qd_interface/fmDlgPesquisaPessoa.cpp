@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <System.h>
+#include <SysUtils.h>
 #include <uCriteriaImpl.h>
 #include <ztDBEdits.h>
 #include <ztDialogs.h>
@@ -116,4 +117,26 @@ void TfrmDlgPesquisaPessoa::FiltrarTiposEInativos(const std::shared_ptr<ICriteri
     Query1.Condicoes.Clear();
     const QString where = Criteria->GetWhere();
     if (!where.isEmpty()) Query1.Condicoes.Add(where);
+}
+
+bool TfrmDlgPesquisaPessoa::RestringirPorCodigoNomeApelido(const QString& ColunaCodigo) {
+    const auto Numero = [](const QString& Texto) { return QVariant(StrToInt64(Texto)); };
+    const auto Maiusculas = [](const QString& Texto) { return QVariant(TextoLike(Texto.toUpper())); };
+    const auto Parecido = [](const QString& Texto) { return QVariant(TextoLike(Texto)); };
+    switch (cboCampo->currentIndex()) {
+        case CampoPorCodigo:
+            RestringirSeDigitado(QStringLiteral("codigo"), Numero, ColunaCodigo + QStringLiteral(" = :codigo"));
+            OrdemAtual = ColunaCodigo;
+            return true;
+        case CampoPorNome:
+            RestringirSeDigitado(QStringLiteral("nome"), Maiusculas, QStringLiteral("o.anome like :nome"));
+            OrdemAtual = QStringLiteral("o.anome");
+            return true;
+        case CampoPorNome + 1:
+            RestringirSeDigitado(QStringLiteral("apelido"), Parecido, QStringLiteral("o.aapelido like :apelido"));
+            OrdemAtual = QStringLiteral("o.aapelido");
+            return true;
+        default:
+            return false;
+    }
 }

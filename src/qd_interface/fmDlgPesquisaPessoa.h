@@ -49,6 +49,10 @@ protected:
     // Valor (built from the text only then) binds its parameter.
     void RestringirSeDigitado(const QString& Parametro, const std::function<QVariant(const QString&)>& Valor,
                               const QString& Condicao);
+    // The search by code (ColunaCodigo), by name (typed in any case) or, as
+    // the third field, by nickname (as typed): the condition of the field
+    // chosen and its order. False, with nothing set, for another field.
+    bool RestringirPorCodigoNomeApelido(const QString& ColunaCodigo);
     // Criteria's last conditions, then the query's: the kinds of ColunaTipo
     // whose option is on (all or none on: every kind), and active rows only
     // unless OpcaoInativos is on.
