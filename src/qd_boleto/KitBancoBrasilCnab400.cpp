@@ -212,6 +212,8 @@ TInstrucoes MontarInstrucoes(TKitTitulo& Titulo, const QString& Movimento) {
 // the bank's layout declares them; where the two differ, the record names
 // its own field.
 namespace Retorno {
+// A field not declared here is where the common layout has it.
+using namespace KitCnabLeitura::Detalhe400;
 using KitCnabLeitura::TCampoRetorno;
 using enum KitCnabRegistro::TTipoCampoCnab;
 constexpr TCampoRetorno SeuNumero6{38, 25, "Número de Controle do Participante", tcnCodigo};
@@ -223,20 +225,8 @@ constexpr TCampoRetorno TipoCobranca7{81, 1, "Tipo de Cobrança", tcnCodigo};
 constexpr TCampoRetorno Motivo6{81, 2, "Natureza do Recebimento", tcnCodigo};
 constexpr TCampoRetorno Motivo7{87, 2, "Natureza do Recebimento", tcnCodigo};
 constexpr TCampoRetorno Carteira{107, 2, "Carteira", tcnNumero};
-constexpr TCampoRetorno Ocorrencia{109, 2, "Código da Ocorrência", tcnNumero};
-constexpr TCampoRetorno DataOcorrencia{111, 6, "Data da Ocorrência", tcnData};
-constexpr TCampoRetorno NumeroDocumento{117, 10, "Número do Documento", tcnCodigo};
-constexpr TCampoRetorno Vencimento{147, 6, "Vencimento", tcnData};
-constexpr TCampoRetorno ValorTitulo{153, 13, "Valor do Título", tcnValor};
 constexpr TCampoRetorno DataCredito{176, 6, "Data do Crédito", tcnData};
 constexpr TCampoRetorno Despesas{182, 7, "Despesa de Cobrança", tcnValor};
-constexpr TCampoRetorno OutrasDespesas{189, 13, "Outras Despesas", tcnValor};
-constexpr TCampoRetorno IOF{215, 13, "Valor do IOF", tcnValor};
-constexpr TCampoRetorno Abatimento{228, 13, "Valor do Abatimento", tcnValor};
-constexpr TCampoRetorno Desconto{241, 13, "Valor do Desconto", tcnValor};
-constexpr TCampoRetorno Recebido{254, 13, "Valor Recebido", tcnValor};
-constexpr TCampoRetorno Juros{267, 13, "Juros de Mora", tcnValor};
-constexpr TCampoRetorno OutrosCreditos{280, 13, "Outros Créditos", tcnValor};
 }  // namespace Retorno
 
 struct TLeitor400 {
@@ -282,7 +272,7 @@ constexpr TCampoNumerico CamposNumericos[] = {Numerico(Retorno::Carteira), Numer
 constexpr TCampoNumerico Valores[] = {
     Numerico(Retorno::ValorTitulo), Numerico(Retorno::Despesas), Numerico(Retorno::OutrasDespesas),
     Numerico(Retorno::IOF),         Numerico(Retorno::Abatimento), Numerico(Retorno::Desconto),
-    Numerico(Retorno::Recebido),    Numerico(Retorno::Juros),    Numerico(Retorno::OutrosCreditos),
+    Numerico(Retorno::Pago),        Numerico(Retorno::Juros),    Numerico(Retorno::OutrosCreditos),
 };
 
 // Everything that could refuse the file is checked before anything changes.
@@ -359,7 +349,7 @@ void LerTitulo(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QString& 
     T.ValorIOF = valor(R::IOF);
     T.ValorAbatimento = valor(R::Abatimento);
     T.ValorDesconto = valor(R::Desconto);
-    T.ValorRecebido = valor(R::Recebido);
+    T.ValorRecebido = valor(R::Pago);
     T.ValorMoraJuros = double(numero(R::Juros)) / 100;
     T.ValorOutrosCreditos = valor(R::OutrosCreditos);
     T.SetCarteira(texto(R::Carteira));
