@@ -89,8 +89,6 @@ namespace RetornoT {
 using namespace KitCnabLeitura::SegmentoT240;
 using KitCnabLeitura::TCampoRetorno;
 constexpr TCampoRetorno NossoNumero{38, 8, "Nosso Número", tcnNumero};
-constexpr TCampoRetorno NumeroDocumento{59, 15, "Número do Documento de Cobrança", tcnCodigo};
-constexpr TCampoRetorno SeuNumero{106, 25, "Identificação do Título na Empresa", tcnCodigo};
 constexpr TCampoRetorno Especie{222, 2, "Espécie", tcnNumero};
 }  // namespace RetornoT
 

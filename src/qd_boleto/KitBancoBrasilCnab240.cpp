@@ -197,8 +197,9 @@ void ConferirLinhas(const QStringList& Linhas) {
         if (i == 0 || i + 1 == Linhas.size() || Copy(linha, 8, 1) != u"3") continue;
         const QString segmento = Copy(linha, 14, 1);
         if (segmento == u"T") {
-            for (const auto& [posicao, tamanho] : {std::pair{16, 2}, {74, 8}})
-                ExigirNumero(linha, numero, posicao, tamanho);
+            for (const KitCnabLeitura::TCampoRetorno& campo :
+                 {KitCnabLeitura::SegmentoT240::Movimento, KitCnabLeitura::SegmentoT240::Vencimento})
+                ExigirNumero(linha, numero, campo.Posicao, campo.Tamanho);
         } else if (segmento == u"U") {
             ExigirNumero(linha, numero, 138, 8);
             ExigirNumero(linha, numero, 146, 8);
@@ -225,14 +226,17 @@ QString SemZerosEsquerda(const QString& Texto) {
     return Texto.mid(i);
 }
 
-// Where the own number sits in a segment T depends on the agreement's size.
+// Where the own number sits in the segment T's 20 positions depends on the
+// agreement's size: after the agreement, or the free 17-digit number.
 QString ExtrairNossoNumeroSegmentoT(const QString& Convenio, const QString&, const QString& Linha) {
+    namespace T = KitCnabLeitura::SegmentoT240;
+    const QString campo = Copy(Linha, T::NossoNumero.Posicao, T::NossoNumero.Tamanho);
     const qsizetype l = Convenio.size();
-    if (l == 6 && Trim(Copy(Linha, 38, 20)).size() == 17) return Copy(Linha, 38, 17);
-    if (l <= 4) return Copy(Linha, 42, 7);
-    if (l <= 6) return Copy(Linha, 44, 5);
-    if (l == 7) return Copy(Linha, 45, 10);
-    return Copy(Linha, 38, 20);
+    if (l == 6 && Trim(campo).size() == 17) return campo.left(17);
+    if (l <= 4) return campo.mid(4, 7);
+    if (l <= 6) return campo.mid(6, 5);
+    if (l == 7) return campo.mid(7, 10);
+    return campo;
 }
 
 int CodigoMotivo(const QString& Grupo) {
@@ -319,17 +323,26 @@ QString CarteiraDoHeader(const QString& Header) {
 
 void LerSegmentoT(TKitBancoBrasil& Banco, const QString& Convenio, const QString& Carteira, const QString& Linha,
                   TKitTitulo& Titulo) {
-    Titulo.SeuNumero = Trim(Copy(Linha, 106, 25));
-    Titulo.NumeroDocumento = Trim(Copy(Linha, 59, 15));
-    Titulo.SetCarteira(Carteira.isEmpty() ? Copy(Linha, 58, 1) : Carteira);
-    if (Copy(Linha, 74, 8) != u"00000000") Titulo.SetVencimento(DataDDMMYYYY(Copy(Linha, 74, 8)));
-    Titulo.SetValorDocumento(KitCnabLeitura::Valor(Linha, 82, 15));
+    namespace R = KitCnabLeitura::SegmentoT240;
+    const auto texto = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+        return Copy(Linha, Campo.Posicao, Campo.Tamanho);
+    };
+    // ConferirLinhas has found only digits in the amounts.
+    const auto valor = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+        return KitCnabLeitura::Valor(Linha, Campo.Posicao, Campo.Tamanho);
+    };
+    Titulo.SeuNumero = Trim(texto(R::SeuNumero));
+    Titulo.NumeroDocumento = Trim(texto(R::NumeroDocumento));
+    Titulo.SetCarteira(Carteira.isEmpty() ? texto(R::Carteira) : Carteira);
+    if (texto(R::Vencimento) != u"00000000") Titulo.SetVencimento(DataDDMMYYYY(texto(R::Vencimento)));
+    Titulo.SetValorDocumento(valor(R::ValorTitulo));
     Titulo.SetNossoNumero(ExtrairNossoNumeroSegmentoT(Convenio, Titulo.Carteira(), Linha));
-    Titulo.ValorDespesaCobranca = KitCnabLeitura::Valor(Linha, 199, 15);
-    const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Copy(Linha, 16, 2), 0));
+    Titulo.ValorDespesaCobranca = valor(R::Tarifa);
+    const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(texto(R::Movimento), 0));
     Titulo.OcorrenciaOriginal.Tipo = tipo;
-    for (int posicao = 214; posicao <= 222; posicao += 2) {
-        const QString grupo = Copy(Linha, posicao, 2);
+    const QString motivos = texto(R::Motivos);
+    for (qsizetype i = 0; i < R::Motivos.Tamanho; i += 2) {
+        const QString grupo = motivos.mid(i, 2);
         if (Trim(grupo).isEmpty()) continue;
         Titulo.MotivoRejeicaoComando.append(grupo);
         Titulo.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(tipo, CodigoMotivo(grupo)));

@@ -208,18 +208,39 @@ TInstrucoes MontarInstrucoes(TKitTitulo& Titulo, const QString& Movimento) {
 
 // ---- Return reading --------------------------------------------------------------
 
+// The return details (record 1 of 6-digit agreements, 7 of 7-digit ones) as
+// the bank's layout declares them; where the two differ, the record names
+// its own field.
+namespace Retorno {
+// A field not declared here is where the common layout has it.
+using namespace KitCnabLeitura::Detalhe400;
+using KitCnabLeitura::TCampoRetorno;
+using enum KitCnabRegistro::TTipoCampoCnab;
+constexpr TCampoRetorno SeuNumero6{38, 25, "Número de Controle do Participante", tcnCodigo};
+constexpr TCampoRetorno SeuNumero7{39, 25, "Número de Controle do Participante", tcnCodigo};
+constexpr TCampoRetorno NossoNumero6{63, 11, "Nosso Número", tcnNumero};
+constexpr TCampoRetorno NossoNumeroCurto6{69, 5, "Nosso Número", tcnNumero};
+constexpr TCampoRetorno NossoNumero7{71, 10, "Nosso Número", tcnNumero};
+constexpr TCampoRetorno TipoCobranca7{81, 1, "Tipo de Cobrança", tcnCodigo};
+constexpr TCampoRetorno Motivo6{81, 2, "Natureza do Recebimento", tcnCodigo};
+constexpr TCampoRetorno Motivo7{87, 2, "Natureza do Recebimento", tcnCodigo};
+constexpr TCampoRetorno Carteira{107, 2, "Carteira", tcnNumero};
+constexpr TCampoRetorno DataCredito{176, 6, "Data do Crédito", tcnData};
+constexpr TCampoRetorno Despesas{182, 7, "Despesa de Cobrança", tcnValor};
+}  // namespace Retorno
+
 struct TLeitor400 {
     int MaximoNossoNumero;
     const char* TiposAceitos;
-    int PosicaoSeuNumero;
-    int PosicaoMotivo;
+    KitCnabLeitura::TCampoRetorno SeuNumero;
+    KitCnabLeitura::TCampoRetorno Motivo;
     int PosicaoConvenio;
     int TamanhoConvenio;
     bool Convenio7;
 };
 
-constexpr TLeitor400 Leitor6{11, "1", 38, 81, 41, 6, false};
-constexpr TLeitor400 Leitor7{20, "71", 39, 87, 150, 7, true};
+constexpr TLeitor400 Leitor6{11, "1", Retorno::SeuNumero6, Retorno::Motivo6, 41, 6, false};
+constexpr TLeitor400 Leitor7{20, "71", Retorno::SeuNumero7, Retorno::Motivo7, 150, 7, true};
 
 // The reader's own checks name the bank in their messages.
 const QString Arquivo = QStringLiteral("um retorno CNAB 400 do Banco do Brasil");
@@ -244,21 +265,14 @@ void ConferirTamanho(const QString& Linha, int Linha1) {
 
 using KitCnabLeitura::TCampoNumerico;
 
-constexpr TCampoNumerico CamposNumericos[] = {
-    {107, 2, "Carteira"},
-    {109, 2, "Código da Ocorrência"},
-};
+
+using KitCnabLeitura::Numerico;
+constexpr TCampoNumerico CamposNumericos[] = {Numerico(Retorno::Carteira), Numerico(Retorno::Ocorrencia)};
 
 constexpr TCampoNumerico Valores[] = {
-    {153, 13, "Valor do Título"},
-    {182, 7, "Despesa de Cobrança"},
-    {189, 13, "Outras Despesas"},
-    {215, 13, "Valor do IOF"},
-    {228, 13, "Valor do Abatimento"},
-    {241, 13, "Valor do Desconto"},
-    {254, 13, "Valor Recebido"},
-    {267, 13, "Juros de Mora"},
-    {280, 13, "Outros Créditos"},
+    Numerico(Retorno::ValorTitulo), Numerico(Retorno::Despesas), Numerico(Retorno::OutrasDespesas),
+    Numerico(Retorno::IOF),         Numerico(Retorno::Abatimento), Numerico(Retorno::Desconto),
+    Numerico(Retorno::Pago),        Numerico(Retorno::Juros),    Numerico(Retorno::OutrosCreditos),
 };
 
 // Everything that could refuse the file is checked before anything changes.
@@ -283,10 +297,9 @@ void ConferirRetorno(const TKitBancoBrasil& Banco, const QString& NomeArquivo, c
                                "não foi informada.\r\nVerifique se o arquivo é um retorno CNAB 400 do Banco do "
                                "Brasil e se não foi alterado.")
                     .arg(numeroLinha));
-        if (linha.startsWith(u'1'))
-            LerNumero(linha, numeroLinha, 63, 11, "Nosso Número");
-        else
-            LerNumero(linha, numeroLinha, 71, 10, "Nosso Número");
+        const KitCnabLeitura::TCampoRetorno& nossoNumero =
+            linha.startsWith(u'1') ? Retorno::NossoNumero6 : Retorno::NossoNumero7;
+        LerNumero(linha, numeroLinha, nossoNumero.Posicao, nossoNumero.Tamanho, nossoNumero.Nome);
     }
 }
 
@@ -306,43 +319,50 @@ TKitCaracTitulo Caracteristica(QChar Codigo) {
 }
 
 void LerTitulo(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QString& Linha, int NumeroLinha, TKitTitulo& T) {
-    T.SeuNumero = Trim(Copy(Linha, Leitor.PosicaoSeuNumero, 25));
-    T.NumeroDocumento = Trim(Copy(Linha, 117, 10));
-    const int ocorrencia = int(LerNumero(Linha, NumeroLinha, 109, 2, "Código da Ocorrência"));
+    namespace R = Retorno;
+    const auto texto = [&](const KitCnabLeitura::TCampoRetorno& Campo) { return Copy(Linha, Campo.Posicao, Campo.Tamanho); };
+    const auto numero = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+        return LerNumero(Linha, NumeroLinha, Campo.Posicao, Campo.Tamanho, Campo.Nome);
+    };
+    const auto valor = [&](const KitCnabLeitura::TCampoRetorno& Campo) { return Currency::FromUnits(numero(Campo) * 100); };
+    const auto data = [&](const KitCnabLeitura::TCampoRetorno& Campo) { return LerData(Linha, Campo.Posicao); };
+    T.SeuNumero = Trim(texto(Leitor.SeuNumero));
+    T.NumeroDocumento = Trim(texto(R::NumeroDocumento));
+    const int ocorrencia = int(numero(R::Ocorrencia));
     const TKitTipoOcorrencia tipo = Banco.CodigoOcorrenciaToTipo(ocorrencia);
     T.OcorrenciaOriginal.Tipo = tipo;
     static constexpr int liquidacoes[] = {5, 6, 7, 8, 15, 46};
     if (std::ranges::find(liquidacoes, ocorrencia) != std::end(liquidacoes)) {
-        T.CodigoLiquidacao = Leitor.Convenio7 ? Copy(Linha, 109, 2) : IntToStr(ocorrencia);
+        T.CodigoLiquidacao = Leitor.Convenio7 ? texto(R::Ocorrencia) : IntToStr(ocorrencia);
         T.CodigoLiquidacaoDescricao = Banco.TipoOcorrenciaToDescricao(tipo);
     }
     const bool comMotivo = (ocorrencia >= 2 && ocorrencia <= 10) ||
                            (Leitor.Convenio7 ? ocorrencia == 85 || ocorrencia == 86 : ocorrencia > 84);
     if (comMotivo) {
-        const QString motivo = Copy(Linha, Leitor.PosicaoMotivo, 2);
+        const QString motivo = texto(Leitor.Motivo);
         T.MotivoRejeicaoComando.append(motivo);
         T.DescricaoMotivoRejeicaoComando.append(Banco.CodigoMotivoToDescricao(tipo, StrToIntDef(motivo, 0)));
     }
-    T.DataOcorrencia = LerData(Linha, 111);
-    T.SetVencimento(LerData(Linha, 147));
-    T.SetValorDocumento(LerValor(Linha, NumeroLinha, 153, 13, "Valor do Título"));
-    T.ValorIOF = LerValor(Linha, NumeroLinha, 215, 13, "Valor do IOF");
-    T.ValorAbatimento = LerValor(Linha, NumeroLinha, 228, 13, "Valor do Abatimento");
-    T.ValorDesconto = LerValor(Linha, NumeroLinha, 241, 13, "Valor do Desconto");
-    T.ValorRecebido = LerValor(Linha, NumeroLinha, 254, 13, "Valor Recebido");
-    T.ValorMoraJuros = double(LerNumero(Linha, NumeroLinha, 267, 13, "Juros de Mora")) / 100;
-    T.ValorOutrosCreditos = LerValor(Linha, NumeroLinha, 280, 13, "Outros Créditos");
-    T.SetCarteira(Copy(Linha, 107, 2));
+    T.DataOcorrencia = data(R::DataOcorrencia);
+    T.SetVencimento(data(R::Vencimento));
+    T.SetValorDocumento(valor(R::ValorTitulo));
+    T.ValorIOF = valor(R::IOF);
+    T.ValorAbatimento = valor(R::Abatimento);
+    T.ValorDesconto = valor(R::Desconto);
+    T.ValorRecebido = valor(R::Pago);
+    T.ValorMoraJuros = double(numero(R::Juros)) / 100;
+    T.ValorOutrosCreditos = valor(R::OutrosCreditos);
+    T.SetCarteira(texto(R::Carteira));
     if (Leitor.Convenio7) {
-        T.SetNossoNumero(Copy(Linha, 71, 10));
-        if (Linha.startsWith(u'7')) T.CaracTitulo = Caracteristica(Linha.at(80));
+        T.SetNossoNumero(texto(R::NossoNumero7));
+        if (Linha.startsWith(u'7')) T.CaracTitulo = Caracteristica(texto(R::TipoCobranca7).at(0));
     } else {
         const bool onze = Banco.CalcularTamanhoMaximoNossoNumero(T.Carteira(), QString(), QString()) == 11;
-        T.SetNossoNumero(onze ? Copy(Linha, 63, 11) : Copy(Linha, 69, 5));
+        T.SetNossoNumero(texto(onze ? R::NossoNumero6 : R::NossoNumeroCurto6));
     }
-    T.ValorDespesaCobranca = LerValor(Linha, NumeroLinha, 182, 7, "Despesa de Cobrança");
-    T.ValorOutrasDespesas = LerValor(Linha, NumeroLinha, 189, 13, "Outras Despesas");
-    if (StrToInt64Def(Copy(Linha, 176, 6), 0) != 0) T.DataCredito = LerData(Linha, 176);
+    T.ValorDespesaCobranca = valor(R::Despesas);
+    T.ValorOutrasDespesas = valor(R::OutrasDespesas);
+    if (StrToInt64Def(texto(R::DataCredito), 0) != 0) T.DataCredito = data(R::DataCredito);
 }
 
 void LerRetorno(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QStringList& Linhas) {

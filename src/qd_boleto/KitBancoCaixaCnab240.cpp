@@ -52,9 +52,21 @@ constexpr TCampoNumerico CamposLote[] = {
     {200, 8, "Data do Crédito"},
 };
 
+// Segment T where the bank's layout (SIGCB) differs from FEBRABAN's.
+namespace RetornoT {
+using namespace KitCnabLeitura::SegmentoT240;
+using KitCnabLeitura::TCampoRetorno;
+constexpr TCampoRetorno Modalidade{40, 2, "Modalidade", tcnNumero};
+constexpr TCampoRetorno NossoNumero{42, 15, "Nosso Número", tcnNumero};
+constexpr TCampoRetorno NumeroDocumento{59, 11, "Número do Documento de Cobrança", tcnCodigo};
+// The first of FEBRABAN's five reasons.
+constexpr TCampoRetorno Motivo{214, 2, "Motivo", tcnNumero};
+}  // namespace RetornoT
+
+using KitCnabLeitura::Numerico;
 constexpr TCampoNumerico CamposT[] = {
-    {16, 2, "Código do Movimento"}, {40, 2, "Modalidade"}, {42, 15, "Nosso Número"}, {74, 8, "Vencimento", "DDMM__YY"},
-    {214, 2, "Motivo"},
+    Numerico(RetornoT::Movimento),   Numerico(RetornoT::Modalidade), Numerico(RetornoT::NossoNumero),
+    Numerico(RetornoT::Vencimento, "DDMM__YY"), Numerico(RetornoT::Motivo),
 };
 
 // The amounts of T and U are every reader's checks.
@@ -94,20 +106,25 @@ TDateTime DataSePreenchida(const QString& Linha, int Posicao) {
 
 void LerSegmentoT(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T) {
     using namespace KitBancoCaixaCnab;
-    const QString movimento = Copy(Linha, 16, 2);
+    namespace R = RetornoT;
+    const auto texto = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+        return Copy(Linha, Campo.Posicao, Campo.Tamanho);
+    };
+    const QString movimento = texto(R::Movimento);
     T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(movimento), 0));
-    const int modalidade = StrToIntDef(Trim(Copy(Linha, 40, 2)), 0);
+    const int modalidade = StrToIntDef(Trim(texto(R::Modalidade)), 0);
     T.SetCarteira(modalidade != 0 ? TKitCaixaEconomica::ModalidadeToCarteira(modalidade) : QString());
-    T.SetNossoNumero(Copy(Linha, 42, 15));
-    T.NumeroDocumento = Trim(Copy(Linha, 59, 11));
-    if (const TDateTime vencimento = LerData(Linha, 74, QStringLiteral("DDMM__YY")); vencimento != TDateTime())
+    T.SetNossoNumero(texto(R::NossoNumero));
+    T.NumeroDocumento = Trim(texto(R::NumeroDocumento));
+    if (const TDateTime vencimento = LerData(Linha, R::Vencimento.Posicao, QStringLiteral("DDMM__YY"));
+        vencimento != TDateTime())
         T.SetVencimento(vencimento);
-    T.SetValorDocumento(KitCnabLeitura::Valor(Linha, 82, 15));
-    const int banco = StrToIntDef(Copy(Linha, 97, 3), -1);
+    T.SetValorDocumento(KitCnabLeitura::Valor(Linha, R::ValorTitulo.Posicao, R::ValorTitulo.Tamanho));
+    const int banco = StrToIntDef(texto(R::BancoCobrador), -1);
     T.Liquidacao.Banco = banco == 0 ? 104 : banco;
-    T.Liquidacao.Agencia = Copy(Linha, 100, 5);
-    T.SeuNumero = Trim(Copy(Linha, 106, 25));
-    switch (StrToIntDef(Copy(Linha, 133, 1), 0)) {
+    T.Liquidacao.Agencia = texto(R::AgenciaCobradora);
+    T.SeuNumero = Trim(texto(R::SeuNumero));
+    switch (StrToIntDef(texto(R::TipoInscricao), 0)) {
         case 0:
             T.Sacado.Pessoa = pOutras;
             break;
@@ -120,12 +137,12 @@ void LerSegmentoT(TKitCaixaEconomica& Banco, const QString& Linha, TKitTitulo& T
         default:
             break;  // other digits keep the payer's kind
     }
-    T.Sacado.CNPJCPF = Copy(Linha, 134, 15);
-    T.Sacado.NomeSacado = Copy(Linha, 149, 40);
-    T.ValorDespesaCobranca = KitCnabLeitura::Valor(Linha, 199, 15);
-    const int motivo = StrToIntDef(Trim(Copy(Linha, 214, 2)), 0);
+    T.Sacado.CNPJCPF = texto(R::Inscricao);
+    T.Sacado.NomeSacado = texto(R::NomePagador);
+    T.ValorDespesaCobranca = KitCnabLeitura::Valor(Linha, R::Tarifa.Posicao, R::Tarifa.Tamanho);
+    const int motivo = StrToIntDef(Trim(texto(R::Motivo)), 0);
     if (movimento == u"06" || movimento == u"09" || movimento == u"17") {
-        T.CodigoLiquidacao = Copy(Linha, 214, 2);
+        T.CodigoLiquidacao = texto(R::Motivo);
         T.CodigoLiquidacaoDescricao = TKitCaixaEconomica::CodigoLiquidacaoToDescricao(motivo);
     } else if ((movimento == u"02" || movimento == u"03" || movimento == u"26" || movimento == u"30") && motivo != 0) {
         T.MotivoRejeicaoComando.append(IntToStr(motivo));
@@ -310,7 +327,9 @@ void TKitCaixaEconomica::LerRetorno240(const QStringList& Linhas) {
         const std::span<const TCampoNumerico> campos = cx240::CamposSegmento(segmento);
         if (!campos.empty()) ConferirLinha(Linhas.at(i), int(i) + 1, 240, campos);
         if (segmento == u"T")
-            if (const int modalidade = StrToIntDef(Trim(Copy(Linhas.at(i), 40, 2)), 0); modalidade != 0)
+            if (const int modalidade = StrToIntDef(
+                    Trim(Copy(Linhas.at(i), cx240::RetornoT::Modalidade.Posicao, cx240::RetornoT::Modalidade.Tamanho)), 0);
+                modalidade != 0)
                 ModalidadeToCarteira(modalidade);
     }
 

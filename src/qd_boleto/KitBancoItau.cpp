@@ -249,8 +249,14 @@ QString TKitBancoItau::ExtrairNossoNumeroRetorno(const QString& Linha) {
     return Copy(Linha, PosicaoNossoNumeroRetorno(), TamanhoMaximoNossoNum);
 }
 
-int TKitBancoItau::PosicaoNossoNumeroRetorno() { return LayoutRemessa() == c240 ? 41 : 86; }
-int TKitBancoItau::PosicaoCarteiraRetorno() { return LayoutRemessa() == c240 ? 38 : 83; }
+int TKitBancoItau::PosicaoNossoNumeroRetorno() {
+    namespace R = KitBancoItauRetorno;
+    return (LayoutRemessa() == c240 ? R::NossoNumero240 : R::NossoNumero400).Posicao;
+}
+int TKitBancoItau::PosicaoCarteiraRetorno() {
+    namespace R = KitBancoItauRetorno;
+    return (LayoutRemessa() == c240 ? R::Carteira240 : R::Carteira400).Posicao;
+}
 
 QString TKitBancoItau::ConvenioFormatado(int Tamanho) { return QString(Tamanho, u' '); }
 QString TKitBancoItau::AgenciaDigitoFormatado() { return QStringLiteral(" "); }

@@ -8,6 +8,18 @@
 
 #include <memory>
 
+// The return fields where the bank's layout differs from FEBRABAN's: the
+// wallet and the own number (8 digits, 9 with the check digit when the
+// whole number is asked) of segment T and of the CNAB 400 detail.
+namespace KitBancoItauRetorno {
+using enum KitCnabRegistro::TTipoCampoCnab;
+using KitCnabLeitura::TCampoRetorno;
+inline constexpr TCampoRetorno Carteira240{38, 3, "Carteira", tcnCodigo};
+inline constexpr TCampoRetorno NossoNumero240{41, 9, "Nosso Número", tcnNumero};
+inline constexpr TCampoRetorno Carteira400{83, 3, "Carteira", tcnCodigo};
+inline constexpr TCampoRetorno NossoNumero400{86, 9, "Nosso Número", tcnNumero};
+}  // namespace KitBancoItauRetorno
+
 class TKitBancoItau : public TKitBancoClass {
 public:
     explicit TKitBancoItau(TKitBanco* AOwner);

@@ -25,9 +25,10 @@ constexpr TCampoNumerico CamposHeader[] = {
     {158, 6, "Número do Arquivo"},
 };
 
+using KitCnabLeitura::Numerico;
 constexpr TCampoNumerico CamposT[] = {
-    {16, 2, "Código de Movimento"},
-    {74, 8, "Vencimento"},
+    Numerico(KitCnabLeitura::SegmentoT240::Movimento),
+    Numerico(KitCnabLeitura::SegmentoT240::Vencimento),
 };
 
 // The amounts, the trailers and the sequence are the generic reader's checks.
@@ -136,14 +137,17 @@ void TKitBancoItau::ConferirRetorno240(const QStringList& Linhas) {
         const QString segmento = Copy(linha, 14, 1);
         if (segmento == u"T") {
             ConferirCamposRetorno(linha, numeroLinha, itau240::CamposT);
-            LerNumeroRetorno(linha, numeroLinha, 41, tamanhoNossoNumero, "Nosso Número");
+            const KitCnabLeitura::TCampoRetorno& nossoNumero = KitBancoItauRetorno::NossoNumero240;
+            LerNumeroRetorno(linha, numeroLinha, nossoNumero.Posicao, tamanhoNossoNumero, nossoNumero.Nome);
             // The base reader takes this one as a digit, blanks included.
-            if (!linha.at(57).isDigit())
+            const int caracteristica = KitCnabLeitura::SegmentoT240::Carteira.Posicao;
+            if (!linha.at(caracteristica - 1).isDigit())
                 throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno: o campo Característica da Cobrança "
-                                                "(posição 58) deveria ser numérico e contém \"%2\".\r\nVerifique se "
+                                                "(posição %2) deveria ser numérico e contém \"%3\".\r\nVerifique se "
                                                 "o arquivo é um retorno do Itaú e se não foi alterado.")
                                      .arg(numeroLinha)
-                                     .arg(linha.at(57)));
+                                     .arg(caracteristica)
+                                     .arg(linha.at(caracteristica - 1)));
         } else {
             ConferirCamposRetorno(linha, numeroLinha, itau240::CamposU);
         }

@@ -125,29 +125,43 @@ namespace rt = KitBancoSicrediRetorno;
 void ConferirRetorno(const QStringList& Linhas) {
     KitCnabLeitura::ConferirRetorno240(Linhas, QStringLiteral("um retorno CNAB 240 do Sicredi"));
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
-        if (Copy(Linhas.at(i), 14, 1) == u"T") rt::Numero(Linhas.at(i), int(i) + 1, 16, 2);
+        if (Copy(Linhas.at(i), 14, 1) == u"T")
+            rt::Numero(Linhas.at(i), int(i) + 1, KitCnabLeitura::SegmentoT240::Movimento.Posicao,
+                       KitCnabLeitura::SegmentoT240::Movimento.Tamanho);
 }
 
 void LerSegmentoT(TKitBancoSicredi& Banco, const QString& Linha, TKitTitulo& T) {
+    namespace R = KitCnabLeitura::SegmentoT240;
+    const auto texto = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+        return Copy(Linha, Campo.Posicao, Campo.Tamanho);
+    };
+    const auto valor = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
+        return KitCnabLeitura::Valor(Linha, Campo.Posicao, Campo.Tamanho);
+    };
     const TKitBoleto& boleto = *Banco.KitBanco()->KitBoleto();
-    T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(Copy(Linha, 16, 2)), 0));
+    T.OcorrenciaOriginal.Tipo = Banco.CodigoOcorrenciaToTipo(StrToIntDef(Trim(texto(R::Movimento)), 0));
     // The own number's size depends on the wallet.
-    T.SetCarteira(Copy(Linha, 58, 1));
-    T.SetNossoNumero(Trim(Copy(Linha, 38, boleto.LerNossoNumeroCompleto ? Banco.TamanhoMaximoNossoNum : 8)));
-    T.NumeroDocumento = Trim(Copy(Linha, 59, 15));
-    T.SetVencimento(KitCnabLeitura::Data(Linha, 74, QStringLiteral("DDMMYYYY")));
-    T.SetValorDocumento(KitCnabLeitura::Valor(Linha, 82, 15));
-    T.SeuNumero = Trim(Copy(Linha, 106, 25));
-    const QString pessoa = Copy(Linha, 133, 1);
+    T.SetCarteira(texto(R::Carteira));
+    // Read as long as the wallet's own number: 8 unless the whole is asked.
+    T.SetNossoNumero(
+        Trim(texto(R::NossoNumero).left(boleto.LerNossoNumeroCompleto ? Banco.TamanhoMaximoNossoNum : 8)));
+    T.NumeroDocumento = Trim(texto(R::NumeroDocumento));
+    T.SetVencimento(KitCnabLeitura::Data(Linha, R::Vencimento.Posicao, QStringLiteral("DDMMYYYY")));
+    T.SetValorDocumento(valor(R::ValorTitulo));
+    T.SeuNumero = Trim(texto(R::SeuNumero));
+    const QString pessoa = texto(R::TipoInscricao);
     TKitSacado& sacado = T.Sacado;
     sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
-    sacado.CNPJCPF = sacado.Pessoa == pFisica     ? Copy(Linha, 138, 11)
-                   : sacado.Pessoa == pJuridica ? Copy(Linha, 135, 14)
-                                                : Copy(Linha, 134, 15);
-    sacado.NomeSacado = Trim(Copy(Linha, 149, 40));
-    T.ValorDespesaCobranca = KitCnabLeitura::Valor(Linha, 199, 15);
-    for (int posicao = 214; posicao <= 222; posicao += 2) {
-        const QString motivo = Copy(Linha, posicao, 2);
+    // A CPF takes the last 11 positions of the number, a CNPJ the last 14.
+    const QString inscricao = texto(R::Inscricao);
+    sacado.CNPJCPF = sacado.Pessoa == pFisica     ? inscricao.right(11)
+                   : sacado.Pessoa == pJuridica ? inscricao.right(14)
+                                                : inscricao;
+    sacado.NomeSacado = Trim(texto(R::NomePagador));
+    T.ValorDespesaCobranca = valor(R::Tarifa);
+    const QString motivos = texto(R::Motivos);
+    for (qsizetype i = 0; i < R::Motivos.Tamanho; i += 2) {
+        const QString motivo = motivos.mid(i, 2);
         if (Trim(motivo).isEmpty())
             continue;
         T.MotivoRejeicaoComando.append(motivo);

@@ -79,10 +79,20 @@ namespace SegmentoT240 {
 using enum KitCnabRegistro::TTipoCampoCnab;
 inline constexpr TCampoRetorno Segmento{14, 1, "Código do Segmento", tcnFixo};
 inline constexpr TCampoRetorno Movimento{16, 2, "Código de Movimento", tcnNumero};
+inline constexpr TCampoRetorno NossoNumero{38, 20, "Identificação do Título no Banco", tcnCodigo};
 inline constexpr TCampoRetorno Carteira{58, 1, "Código da Carteira", tcnNumero};
+inline constexpr TCampoRetorno NumeroDocumento{59, 15, "Número do Documento de Cobrança", tcnCodigo};
 inline constexpr TCampoRetorno Vencimento{74, 8, "Data do Vencimento", tcnData};
 inline constexpr TCampoRetorno ValorTitulo{82, 15, "Valor Nominal do Título", tcnValor};
+inline constexpr TCampoRetorno BancoCobrador{97, 3, "Banco Cobrador/Recebedor", tcnNumero};
+inline constexpr TCampoRetorno AgenciaCobradora{100, 5, "Agência Cobradora/Recebedora", tcnCodigo};
+inline constexpr TCampoRetorno SeuNumero{106, 25, "Identificação do Título na Empresa", tcnCodigo};
+inline constexpr TCampoRetorno TipoInscricao{133, 1, "Tipo de Inscrição do Pagador", tcnNumero};
+inline constexpr TCampoRetorno Inscricao{134, 15, "Número de Inscrição do Pagador", tcnCodigo};
+inline constexpr TCampoRetorno NomePagador{149, 40, "Nome do Pagador", tcnTexto};
 inline constexpr TCampoRetorno Tarifa{199, 15, "Valor da Tarifa/Custas", tcnValor};
+// Five two-character reasons for a refused or settled title.
+inline constexpr TCampoRetorno Motivos{214, 10, "Motivo da Ocorrência", tcnCodigo};
 }  // namespace SegmentoT240
 
 namespace SegmentoU240 {

@@ -4,6 +4,7 @@
 #include <Guard.h>
 #include <MessageHook.h>
 #include <StdCtrls.h>
+#include <uAppCorePermissoes.h>
 #include <Variants.h>
 #include <dmBancos.h>
 #include <dmFixos.h>
@@ -14,11 +15,35 @@
 #include <ztDBUtils.h>
 #include <ztDialogs.h>
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 
+#include <functional>
+
 namespace fmCadFixos_impl {
+
+// Runs a step when the focus leaves a control for another control of the
+// window; a message box or a popup taking the focus is no leaving.
+class TAoSair : public QObject {
+public:
+    TAoSair(QWidget* Controle, std::function<void()> Passo) : QObject(Controle), FPasso(std::move(Passo)) {
+        Controle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Evento) override {
+        if (Evento->type() != QEvent::FocusOut) return false;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(Evento)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) Guard(FPasso);
+        return false;
+    }
+
+private:
+    std::function<void()> FPasso;
+};
 
 // The code-and-description searches the entry's codes come from.
 class TPesquisaTabela : public TfrmDlgPesquisaCodDesc {
@@ -173,6 +198,8 @@ void TfrmCadFixos::CriarComponentes() {
     Ligar(spdFindBanco, &QToolButton::clicked, this, &TfrmCadFixos::PesquisarBanco);
     Ligar(spdFindCentroCusto, &QToolButton::clicked, this, &TfrmCadFixos::PesquisarCentroCusto);
     Ligar(cboTipoDoc, &QComboBox::currentIndexChanged, this, [this] { AtualizarCobranca(); });
+    // A typed thousands separator becomes the decimal one: "1.5" is 1,50.
+    InstalarFiltro(dbeValor, &TfrmToolBarForm::PercentualKeyPress);
 }
 
 void TfrmCadFixos::Vincular(TFixos* Fixos) {
@@ -283,9 +310,16 @@ void TfrmCadFixos::Cancelar() {
     LiberarCodigo(edtCodigo->Text() == u"(Auto)" ? QStringLiteral("0") : edtCodigo->Text());
 }
 
+void TfrmCadFixos::DSDadosStateChange() {
+    TfrmCadDataSet::DSDadosStateChange();
+    const TDataSet* ds = DSDados.DataSet();
+    edtCodigo->setEnabled(!ds || !EmEdicao(*ds));
+}
+
 void TfrmCadFixos::edtCodigoExit() {
     TDataSet* ds = DadosVinculados();
     if (ds && ds->State() == dsInsert) return;
+    ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
     if (FFixos->FindByKey(edtCodigo->Text())) {
         AtualizarCobranca();
         return;
@@ -323,10 +357,17 @@ void TfrmCadFixos::AdicionarLinha(QLabel* Rotulo, QWidget* Controle, int Colunas
     grade->addWidget(Controle, linha, 1, 1, Colunas);
 }
 
-void TfrmCadFixos::PerguntarGravar(const QString& Titulo) {
-    if (!EmEdicao(FFixos->GetDataSet())) return;
-    if (MessageBox(QStringLiteral("Deseja gravar agora?"), Titulo, MB_YESNO | MB_ICONQUESTION) == IDYES)
-        actDataSetPost->Execute();
+void TfrmCadFixos::PerguntarGravarAoSair(QWidget* Controle, const QString& Titulo) {
+    auto perguntar = [this, Titulo] {
+        if (!EmEdicao(FFixos->GetDataSet())) return;
+        if (MessageBox(QStringLiteral("Deseja gravar agora?"), Titulo, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            actDataSetPost->Execute();
+    };
+    // An edit asks after it wrote what was typed into its field.
+    if (auto* edit = qobject_cast<TztCustomEdit*>(Controle))
+        Ligar(edit, &TztCustomEdit::Exit, this, perguntar);
+    else
+        new TAoSair(Controle, perguntar);
 }
 
 void TfrmCadFixos::MostrarCodigo(const QVariant& Codigo) {

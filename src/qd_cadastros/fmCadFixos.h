@@ -84,14 +84,16 @@ protected:
     void DefinirTiposDoc(std::span<const TTipoDocumento> Tipos);
     // A row of the kind's own under the shared fields.
     void AdicionarLinha(QLabel* Rotulo, QWidget* Controle, int Colunas);
-    // A question to the user whether to save now; Yes saves.
-    void PerguntarGravar(const QString& Titulo);
+    // Leaving Controle while the entry is being typed asks whether to save
+    // now (caption Titulo); Yes saves.
+    void PerguntarGravarAoSair(QWidget* Controle, const QString& Titulo);
 
     void FormCreate() override;
     void Incluir() override;
     void Gravar() override;
     void Excluir() override;
     void Cancelar() override;
+    void DSDadosStateChange() override;
     void edtCodigoExit();
     void dbeDocumentoExit();
     // The screen's own checks, in order; false after the warning.

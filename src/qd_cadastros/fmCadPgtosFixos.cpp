@@ -59,6 +59,7 @@ void TfrmCadPgtosFixos::CriarComponentes() {
         ExigirDireitoDoPrograma(&TPermissoes::PodeImprimir);
         TqrPgtosFixos::Visualizar();
     };
+    PerguntarGravarAoSair(dckInativo, QStringLiteral("Pagamentos Fixos"));
 }
 
 void TfrmCadPgtosFixos::FormCreate() {

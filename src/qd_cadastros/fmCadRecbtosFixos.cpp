@@ -64,7 +64,7 @@ void TfrmCadRecbtosFixos::CriarComponentes() {
         ExigirDireitoDoPrograma(&TPermissoes::PodeImprimir);
         TqrRecbtosFixos::Visualizar();
     };
-    Ligar(dbeValor, &TztCustomEdit::Exit, this, [this] { PerguntarGravar(QStringLiteral("Recebimentos Fixos")); });
+    PerguntarGravarAoSair(dbeValor, QStringLiteral("Recebimentos Fixos"));
 }
 
 void TfrmCadRecbtosFixos::FormCreate() {

@@ -1,9 +1,7 @@
 #include "uCFe_Util.h"
 
-#include <Cp1252.h>
 #include <KitXmlBase.h>
 #include <SysUtils.h>
-#include <Variants.h>
 #include <uAppCoreExcecoes.h>
 
 #include <QDir>
@@ -218,32 +216,6 @@ QString SanitizarTextoXml(const QString& Texto) {
     resultado.reserve(Texto.size());
     for (QChar c : Texto) resultado += Substituto(c.unicode());
     return Trim(resultado);
-}
-
-QString DecodificarEntidadesXml(const QVariant& Valor) {
-    QString texto = VarIsNull(Valor) ? QString() : Valor.toString();
-    texto.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
-        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-        .replace(QStringLiteral("&#39;"), QStringLiteral("'"));
-    // Each pass replaces a reference by fewer characters than it had, so the loop ends.
-    for (qsizetype i = texto.indexOf(u"&#x"); i >= 0; i = texto.indexOf(u"&#x")) {
-        const qsizetype fim = texto.indexOf(u';', i);
-        const QString referencia = fim < 0 ? texto.mid(i) : texto.mid(i, fim - i + 1);
-        QString digitos = referencia.mid(3);
-        if (digitos.endsWith(u';')) digitos.chop(1);
-        texto.replace(referencia, HexParaTexto(digitos));
-    }
-    return Trim(texto);
-}
-
-int HexParaInteiro(const QString& Texto) { return StrToInt(QStringLiteral("$") + Texto); }
-
-QString HexParaTexto(const QString& Texto) {
-    QByteArray bytes;
-    for (qsizetype i = 0; i < Texto.size(); i += 2) bytes += char(HexParaInteiro(Texto.mid(i, 2)));
-    return Cp1252::Decode(bytes);
 }
 
 QStringList ValidarXmlContraSchema(const QString& ArquivoXml, const QString& ArquivoSchema) {

@@ -4,6 +4,8 @@
 // entity decoder with its hexadecimal helpers and the schema check of a file.
 #pragma once
 
+#include <dfeEntidadesXml.h>
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -172,15 +174,7 @@ TMeioPagamentoCFe TextoParaMeioPagamento(bool& Ok, const QString& Texto);
 // Accented letters folded to plain ones, the XML special characters escaped,
 // line breaks dropped, "#" and "|" (which the SAT refuses) replaced, trimmed.
 QString SanitizarTextoXml(const QString& Texto);
-// One level of entity references decoded (the five named ones, then every
-// "&#x..;"), trimmed; a null value gives an empty text. EConvertError on a
-// hexadecimal reference whose digits are not hexadecimal.
-QString DecodificarEntidadesXml(const QVariant& Valor);
-// EConvertError when the text is not a hexadecimal number.
-int HexParaInteiro(const QString& Texto);
-// Each pair of digits (the last one alone when the count is odd) becomes the
-// Windows-1252 character of that code.
-QString HexParaTexto(const QString& Texto);
+// DecodificarEntidadesXml, HexParaInteiro and HexParaTexto: dfeEntidadesXml.h.
 // The messages of checking the XML file against the schema, consecutive
 // repeats once; empty means valid. A file that cannot be read or parsed gives
 // its own message, never an empty list. A schema that cannot be loaded raises

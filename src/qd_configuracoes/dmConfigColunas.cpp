@@ -219,6 +219,19 @@ void TConfig::SetModeloServiceOSEmail(int Valor) { GravarModelo(dmConfigColunas_
 
 // ---- E-mail accounts ----------------------------------------------------------------
 
+TSMTPData TEmailAccount::DadosSMTP(const QString& NomePadrao) const {
+    TSMTPData dados;
+    dados.NomeRemetente = GetNomeAmigavel().trimmed().isEmpty() ? NomePadrao : GetNomeAmigavel();
+    dados.Host = GetServidorSMTP();
+    dados.Porta = GetPortaSMTP();
+    dados.EmailRemetente = GetEmail();
+    dados.Usuario = GetUsuario();
+    dados.Senha = GetSenha();
+    dados.UsarTLS = GetTipoCriptografia() == 1;
+    dados.RequerAutenticacao = GetRequerAutenticacao();
+    return dados;
+}
+
 QString TEmailAccount::Coluna(const char* Nome) const {
     const char* sufixo = Tipo == 1 ? "_nfe" : Tipo == 2 ? "_boleto" : "_geral";
     return QString::fromLatin1(Nome) + QString::fromLatin1(sufixo);

@@ -15,6 +15,7 @@
 #include <SysUtils.h>
 #include <System.h>
 #include <dmBizObj.h>
+#include <uAppCoreSistema.h>
 
 #include <QFlags>
 #include <QString>
@@ -103,6 +104,9 @@ public:
     void SetTipoCriptografia(int Valor);
     QString GetNomeAmigavel() const;
     void SetNomeAmigavel(const QString& Valor);
+    // The account as the e-mail sender takes it; the sender's name is the
+    // friendly name, or NomePadrao when that is blank.
+    TSMTPData DadosSMTP(const QString& NomePadrao) const;
 
     TConfig* Config;  // not owned; owns this account
     int Tipo;

@@ -16,10 +16,7 @@
 namespace fmDlgPesquisaForn_impl {
 
 // Kind code and the option that lists it, in the order the restriction names them.
-const struct {
-    const char* Codigo;
-    const char* Opcao;
-} Tipos[] = {
+const TTipoCadastroPesquisa Tipos[] = {
     {"F", "ExibirFornecedores"},    {"B", "ExibirFabricantes"}, {"R", "ExibirRepresentantes"},
     {"T", "ExibirTransportadores"}, {"V", "ExibirVendedores"},
 };
@@ -188,16 +185,7 @@ void TfrmDlgPesquisaForn::MontarSQL() {
         default:
             throw naoImplementado();
     }
-    QStringList tipos;
-    for (const auto& t : Tipos)
-        if (Opcoes->GetBooleanDef(QString::fromLatin1(t.Opcao), false)) tipos << QString::fromLatin1(t.Codigo);
-    if (!tipos.isEmpty() && tipos.size() < int(std::size(Tipos)))
-        criteria->Add(restricoes.In(QStringLiteral("o.atipocadastro"), tipos, ftString));
-    if (!Opcoes->GetBooleanDef(QStringLiteral("ExibirInativos"), false))
-        criteria->Add(restricoes.Eq(QStringLiteral("o.linativo"), QStringLiteral("F"), ftString));
-    Query1.Condicoes.Clear();
-    const QString where = criteria->GetWhere();
-    if (!where.isEmpty()) Query1.Condicoes.Add(where);
+    FiltrarTiposEInativos(criteria, *Opcoes, Tipos, QStringLiteral("o.atipocadastro"), QStringLiteral("ExibirInativos"));
 }
 
 // ---- Class functions ------------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <System.h>
+#include <SysUtils.h>
+#include <uCriteriaImpl.h>
 #include <ztDBEdits.h>
 #include <ztDialogs.h>
 
@@ -98,4 +100,43 @@ bool TfrmDlgPesquisaPessoa::eventFilter(QObject* Watched, QEvent* Event) {
         }
     }
     return TfrmDlgPesquisa::eventFilter(Watched, Event);
+}
+
+void TfrmDlgPesquisaPessoa::FiltrarTiposEInativos(const std::shared_ptr<ICriteria>& Criteria,
+                                                  const IConfiguration& Opcoes,
+                                                  std::span<const TTipoCadastroPesquisa> Tipos,
+                                                  const QString& ColunaTipo, const QString& OpcaoInativos) {
+    TRestricoesFactory restricoes;
+    QStringList tipos;
+    for (const auto& t : Tipos)
+        if (Opcoes.GetBooleanDef(QString::fromLatin1(t.Opcao), false)) tipos << QString::fromLatin1(t.Codigo);
+    if (!tipos.isEmpty() && tipos.size() < int(Tipos.size()))
+        Criteria->Add(restricoes.In(ColunaTipo, tipos, ftString));
+    if (!Opcoes.GetBooleanDef(OpcaoInativos, false))
+        Criteria->Add(restricoes.Eq(QStringLiteral("o.linativo"), QStringLiteral("F"), ftString));
+    Query1.Condicoes.Clear();
+    const QString where = Criteria->GetWhere();
+    if (!where.isEmpty()) Query1.Condicoes.Add(where);
+}
+
+bool TfrmDlgPesquisaPessoa::RestringirPorCodigoNomeApelido(const QString& ColunaCodigo) {
+    const auto Numero = [](const QString& Texto) { return QVariant(StrToInt64(Texto)); };
+    const auto Maiusculas = [](const QString& Texto) { return QVariant(TextoLike(Texto.toUpper())); };
+    const auto Parecido = [](const QString& Texto) { return QVariant(TextoLike(Texto)); };
+    switch (cboCampo->currentIndex()) {
+        case CampoPorCodigo:
+            RestringirSeDigitado(QStringLiteral("codigo"), Numero, ColunaCodigo + QStringLiteral(" = :codigo"));
+            OrdemAtual = ColunaCodigo;
+            return true;
+        case CampoPorNome:
+            RestringirSeDigitado(QStringLiteral("nome"), Maiusculas, QStringLiteral("o.anome like :nome"));
+            OrdemAtual = QStringLiteral("o.anome");
+            return true;
+        case CampoPorNome + 1:
+            RestringirSeDigitado(QStringLiteral("apelido"), Parecido, QStringLiteral("o.aapelido like :apelido"));
+            OrdemAtual = QStringLiteral("o.aapelido");
+            return true;
+        default:
+            return false;
+    }
 }

@@ -5,10 +5,21 @@
 
 #include "fmDlgPesquisa.h"
 
-#include <functional>
+#include <uAppCore.h>
 
+#include <functional>
+#include <memory>
+#include <span>
+
+class ICriteria;
 class QGridLayout;
 class TDBEdit;
+
+// A kind of registry row (its code) and the search option that lists it.
+struct TTipoCadastroPesquisa {
+    const char* Codigo;
+    const char* Opcao;
+};
 
 class TfrmDlgPesquisaPessoa : public TfrmDlgPesquisa {
     Q_OBJECT
@@ -38,6 +49,16 @@ protected:
     // Valor (built from the text only then) binds its parameter.
     void RestringirSeDigitado(const QString& Parametro, const std::function<QVariant(const QString&)>& Valor,
                               const QString& Condicao);
+    // The search by code (ColunaCodigo), by name (typed in any case) or, as
+    // the third field, by nickname (as typed): the condition of the field
+    // chosen and its order. False, with nothing set, for another field.
+    bool RestringirPorCodigoNomeApelido(const QString& ColunaCodigo);
+    // Criteria's last conditions, then the query's: the kinds of ColunaTipo
+    // whose option is on (all or none on: every kind), and active rows only
+    // unless OpcaoInativos is on.
+    void FiltrarTiposEInativos(const std::shared_ptr<ICriteria>& Criteria, const IConfiguration& Opcoes,
+                               std::span<const TTipoCadastroPesquisa> Tipos, const QString& ColunaTipo,
+                               const QString& OpcaoInativos);
     // A read-only data edit on the current row, not in the tab order.
     TDBEdit* NovoDetalhe(const char* Nome, const QString& Campo);
     // The grid of the detail area, for descendants that add to it.

@@ -71,29 +71,12 @@ void TfrmDlgPesquisaVendedor::MontarSQL() {
             Query1.Condicoes.Add(QStringLiteral("o.atipo_vendedor = 'C'"));
     }
     if (!(Tipos & fvInativos)) Query1.Condicoes.Add(QStringLiteral("o.inativo = 'F'"));
-    const auto Numero = [](const QString& Texto) { return QVariant(StrToInt64(Texto)); };
-    const auto Maiusculas = [](const QString& Texto) { return QVariant(TextoLike(Texto.toUpper())); };
-    const auto Parecido = [](const QString& Texto) { return QVariant(TextoLike(Texto)); };
-    switch (cboCampo->currentIndex()) {
-        case CampoPorCodigo:
-            RestringirSeDigitado(QStringLiteral("codigo"), Numero, QStringLiteral("o.acodvendedor = :codigo"));
-            OrdemAtual = QStringLiteral("o.acodvendedor");
-            break;
-        case CampoPorNome:
-            RestringirSeDigitado(QStringLiteral("nome"), Maiusculas, QStringLiteral("o.anome like :nome"));
-            OrdemAtual = QStringLiteral("o.anome");
-            break;
-        case CampoPorApelido:
-            RestringirSeDigitado(QStringLiteral("apelido"), Parecido, QStringLiteral("o.aapelido like :apelido"));
-            OrdemAtual = QStringLiteral("o.aapelido");
-            break;
-        case CampoPorCorretor:
-            RestringirSeDigitado(QStringLiteral("corretor"), Numero, QStringLiteral("o.acodcorretor = :corretor"));
-            OrdemAtual = QStringLiteral("o.acodcorretor");
-            break;
-        default:
-            throw EOperacaoInvalida(QStringLiteral("Campo de Pesquisa não implementado"));
-    }
+    if (RestringirPorCodigoNomeApelido(QStringLiteral("o.acodvendedor"))) return;
+    if (cboCampo->currentIndex() != CampoPorCorretor)
+        throw EOperacaoInvalida(QStringLiteral("Campo de Pesquisa não implementado"));
+    RestringirSeDigitado(QStringLiteral("corretor"), [](const QString& Texto) { return QVariant(StrToInt64(Texto)); },
+                         QStringLiteral("o.acodcorretor = :corretor"));
+    OrdemAtual = QStringLiteral("o.acodcorretor");
 }
 
 bool TfrmDlgPesquisaVendedor::Executar(int Tipos, const std::function<void(const TztIBQuery&)>& Ler) {

@@ -273,16 +273,7 @@ void TNotas::EnviarEmailNFe(int NotaID, const TPergunta& Aviso) {
 
     TEmpresas empresa;
     empresa.FindByKey(CodigoEmpresaAtual());
-    TEmailAccount& conta = Config->GetContaEmailNFe();
-    TSMTPData dados;
-    dados.NomeRemetente = conta.GetNomeAmigavel().trimmed().isEmpty() ? empresa.GetFantasia() : conta.GetNomeAmigavel();
-    dados.Host = conta.GetServidorSMTP();
-    dados.Porta = conta.GetPortaSMTP();
-    dados.EmailRemetente = conta.GetEmail();
-    dados.Usuario = conta.GetUsuario();
-    dados.Senha = conta.GetSenha();
-    dados.UsarTLS = conta.GetTipoCriptografia() == 1;
-    dados.RequerAutenticacao = conta.GetRequerAutenticacao();
+    const TSMTPData dados = Config->GetContaEmailNFe().DadosSMTP(empresa.GetFantasia());
     const QStringList anexos{anexo};
     status.Mostrar(QStringLiteral("Aguarde, enviando e-mail... <") + email + u'>');
     EnviarEmail(dados, email, QStringLiteral("XML NF-e No.: %1").arg(documento), true, &anexos,

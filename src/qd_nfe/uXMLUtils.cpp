@@ -5,6 +5,7 @@
 #include <Classes.h>
 #include <KitXmlBase.h>
 #include <SysUtils.h>
+#include <dfeEntidadesXml.h>
 #include <Variants.h>
 #include <uAppCore.h>
 
@@ -217,37 +218,8 @@ void TXMLUtils::SalvarTextoEmArquivo(const QString& Texto, const QString& Arquiv
         throw EWriteError(QStringLiteral("Cannot write file \"%1\". %2").arg(Arquivo, arquivo.errorString()));
 }
 
-int TXMLUtils::HexParaInteiro(const QString& Hex) {
-    // Only digits: toUInt alone would also take a "0x" prefix, blanks and a sign.
-    bool ok = !Hex.isEmpty() && std::all_of(Hex.cbegin(), Hex.cend(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-    });
-    const uint valor = ok ? Hex.toUInt(&ok, 16) : 0;
-    if (!ok) throw EConvertError(QStringLiteral("'$%1' is not a valid integer value").arg(Hex));
-    return static_cast<int>(valor);
-}
+int TXMLUtils::HexParaInteiro(const QString& Hex) { return ::HexParaInteiro(Hex); }
 
-QString TXMLUtils::HexParaTexto(const QString& Hex) {
-    QString texto;
-    for (qsizetype i = 0; i < Hex.size(); i += 2) texto += QChar(HexParaInteiro(Hex.mid(i, 2)));
-    return texto;
-}
+QString TXMLUtils::HexParaTexto(const QString& Hex) { return ::HexParaTexto(Hex); }
 
-QString TXMLUtils::DecodificarEntidades(const QVariant& Valor) {
-    QString texto = VarToStr(Valor);
-    texto.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    texto.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    texto.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    texto.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    texto.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
-    // Every reference is longer than what it decodes to, so the loop ends.
-    for (qsizetype inicio = texto.indexOf(QStringLiteral("&#x")); inicio >= 0;
-         inicio = texto.indexOf(QStringLiteral("&#x"))) {
-        const qsizetype fim = texto.indexOf(u';', inicio);
-        const QString referencia = fim < 0 ? texto.mid(inicio) : texto.mid(inicio, fim - inicio + 1);
-        QString hex = referencia.mid(3);
-        if (hex.endsWith(u';')) hex.chop(1);
-        texto.replace(referencia, HexParaTexto(hex));
-    }
-    return Trim(texto);
-}
+QString TXMLUtils::DecodificarEntidades(const QVariant& Valor) { return DecodificarEntidadesXml(Valor); }

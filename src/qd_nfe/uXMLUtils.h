@@ -79,13 +79,9 @@ public:
     // The UTF-8 bytes of the text, no byte-order mark; EFCreateError when
     // the file can't be written.
     static void SalvarTextoEmArquivo(const QString& Texto, const QString& Arquivo);
-    // Both raise EConvertError on a character that is not a hexadecimal digit.
+    // The shared decoder's (dfeEntidadesXml.h) under the names the NF-e
+    // units call.
     static int HexParaInteiro(const QString& Hex);
-    // Each pair of digits becomes the character of that code; an odd last
-    // digit is read alone.
     static QString HexParaTexto(const QString& Hex);
-    // The five named entities ("&amp;" first), then every "&#x...;"
-    // reference through HexParaTexto, then trimmed. Decimal references other
-    // than "&#39;" stay as they are.
     static QString DecodificarEntidades(const QVariant& Valor);
 };

@@ -21,10 +21,7 @@
 namespace fmDlgPesquisaCliente_impl {
 
 // Kind code and the filter key that shows it, in the order the restriction lists them.
-const struct {
-    const char* Codigo;
-    const char* Chave;
-} Tipos[] = {
+const TTipoCadastroPesquisa Tipos[] = {
     {"N", "ExibirClientes"},
     {"C", "ExibirConvenios"},
     {"Q", "ExibirClientesDeCheque"},
@@ -314,16 +311,8 @@ void TfrmDlgPesquisaCliente::MontarSQL() {
         default:
             throw naoImplementado();
     }
-    QStringList tipos;
-    for (const auto& t : Tipos)
-        if (Filtro->GetBooleanDef(QString::fromLatin1(t.Chave), false)) tipos << QString::fromLatin1(t.Codigo);
-    if (!tipos.isEmpty() && tipos.size() < int(std::size(Tipos)))
-        criteria->Add(restricoes.In(QStringLiteral("o.tipo_cadastro"), tipos, ftString));
-    if (!Filtro->GetBooleanDef(QStringLiteral("ExibirClientesInativos"), false))
-        criteria->Add(restricoes.Eq(QStringLiteral("o.linativo"), QStringLiteral("F"), ftString));
-    Query1.Condicoes.Clear();
-    const QString where = criteria->GetWhere();
-    if (!where.isEmpty()) Query1.Condicoes.Add(where);
+    FiltrarTiposEInativos(criteria, *Filtro, Tipos, QStringLiteral("o.tipo_cadastro"),
+                          QStringLiteral("ExibirClientesInativos"));
 }
 
 void TfrmDlgPesquisaCliente::DataSource1DataChange() { AjustarCampoCPFCNPJ(); }

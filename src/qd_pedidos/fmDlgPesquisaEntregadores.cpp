@@ -31,25 +31,8 @@ void TfrmDlgPesquisaEntregadores::MontarSQL() {
     Query1.Tabelas = QStringLiteral("entregadores o");
     Query1.Condicoes.Clear();
     if (!ExibirInativos) Query1.Condicoes.Add(QStringLiteral("o.inativo = 'F'"));
-    const auto Numero = [](const QString& Texto) { return QVariant(StrToInt64(Texto)); };
-    const auto Maiusculas = [](const QString& Texto) { return QVariant(TextoLike(Texto.toUpper())); };
-    const auto Parecido = [](const QString& Texto) { return QVariant(TextoLike(Texto)); };
-    switch (cboCampo->currentIndex()) {
-        case CampoPorCodigo:
-            RestringirSeDigitado(QStringLiteral("codigo"), Numero, QStringLiteral("o.acodentregador = :codigo"));
-            OrdemAtual = QStringLiteral("o.acodentregador");
-            break;
-        case CampoPorNome:
-            RestringirSeDigitado(QStringLiteral("nome"), Maiusculas, QStringLiteral("o.anome like :nome"));
-            OrdemAtual = QStringLiteral("o.anome");
-            break;
-        case CampoPorApelido:
-            RestringirSeDigitado(QStringLiteral("apelido"), Parecido, QStringLiteral("o.aapelido like :apelido"));
-            OrdemAtual = QStringLiteral("o.aapelido");
-            break;
-        default:
-            throw EOperacaoInvalida(QStringLiteral("Campo de Pesquisa não implementado"));
-    }
+    if (!RestringirPorCodigoNomeApelido(QStringLiteral("o.acodentregador")))
+        throw EOperacaoInvalida(QStringLiteral("Campo de Pesquisa não implementado"));
 }
 
 bool TfrmDlgPesquisaEntregadores::Pesquisar(IBundlePtr& Resultado, bool ExibirInativos) {

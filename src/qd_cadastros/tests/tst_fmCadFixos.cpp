@@ -275,3 +275,73 @@ TEST_F(TfrmCadFixosTest, F3SearchesTheFocusedField) {
         EXPECT_EQ(titulo, QString::fromUtf8(c.Titulo));
     }
 }
+
+// Loading an entry by its code needs the query right; a new entry's code is
+// no look-up and needs none. While an entry is typed its code is locked.
+TEST_F(TfrmCadFixosTest, LoadingByCodeNeedsTheQueryRight) {
+    Executar(QStringLiteral("insert into pgtos_fixos (id, acodempresa, descricao, documento, fornecedor_id, valor, "
+                            "dia_vencto, prioridade, inativo) values (5, '1', 'LUZ', 'LUZ', 20, 80, 10, '2', 'F')"));
+    std::unique_ptr<TfrmCadPgtosFixos> tela(TForm::Create<TfrmCadPgtosFixos>());
+    TDataSet& ds = *tela->DSDados.DataSet();
+    tela->edtCodigo->SetText(QStringLiteral("5"));
+    SairDoCodigo(*tela);
+    EXPECT_EQ(tela->edtNomeForn->Text(), QString::fromUtf8("LUZ E FORÇA SA"));
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("VALOR")).SetAsCurrency(Currency(90));
+    EXPECT_FALSE(tela->edtCodigo->isEnabled()) << "the code stays while the entry is being changed";
+    tela->actDataSetCancel->Execute();
+    EXPECT_TRUE(tela->edtCodigo->isEnabled());
+
+    GravarDireitos(8, "TTTTFT");
+    Logar(8);
+    std::unique_ptr<TfrmCadPgtosFixos> semConsulta(TForm::Create<TfrmCadPgtosFixos>());
+    semConsulta->edtCodigo->SetText(QStringLiteral("5"));
+    EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { SairDoCodigo(*semConsulta); }), QStringLiteral("Acesso negado"));
+    EXPECT_TRUE(semConsulta->edtNomeForn->Text().isEmpty());
+    semConsulta->actDataSetInsert->Execute();
+    Caixas.Limpar();
+    SairDoCodigo(*semConsulta);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << qPrintable(Caixas.Ultima().Texto);
+}
+
+// Leaving the payment's Inativo box while it is being typed asks whether to
+// save now: Yes saves, No keeps editing; a browsed entry asks nothing.
+TEST_F(TfrmCadFixosTest, LeavingInativoAsksWhetherToSaveThePayment) {
+    std::unique_ptr<TfrmCadPgtosFixos> tela(TForm::Create<TfrmCadPgtosFixos>());
+    ASSERT_TRUE(QdTeste::Ativar(tela.get()));
+    tela->actDataSetInsert->Execute();
+    Preencher(*tela, QStringLiteral("FORNECEDOR_ID"), 20);
+    TDataSet& ds = *tela->DSDados.DataSet();
+    const TCaixa pergunta{QStringLiteral("Deseja gravar agora?"), QStringLiteral("Pagamentos Fixos"),
+                          MB_YESNO | MB_ICONQUESTION};
+    const struct {
+        int Resposta;
+        TDataSetState Estado;
+        int Linhas;
+    } casos[] = {{IDNO, dsInsert, 0}, {IDYES, dsBrowse, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Resposta);
+        Caixas.Limpar();
+        Caixas.Responder(c.Resposta);
+        tela->dckInativo->setFocus(Qt::OtherFocusReason);
+        tela->dbeDescricao->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(Caixas.Caixas().isEmpty());
+        EXPECT_EQ(Caixas.Caixas().first(), pergunta);
+        EXPECT_EQ(ds.State(), c.Estado);
+        EXPECT_EQ(Consultar(QStringLiteral("select id from pgtos_fixos")).size(), c.Linhas);
+    }
+    Caixas.Limpar();
+    tela->dckInativo->setFocus(Qt::OtherFocusReason);
+    tela->dbeDescricao->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << qPrintable(Caixas.Ultima().Texto);
+}
+
+// A typed thousands separator in the value is the decimal one.
+TEST_F(TfrmCadFixosTest, TheValueTakesADotAsTheDecimalSeparator) {
+    std::unique_ptr<TfrmCadRecbtosFixos> tela(TForm::Create<TfrmCadRecbtosFixos>());
+    ASSERT_TRUE(QdTeste::Ativar(tela.get()));
+    tela->actDataSetInsert->Execute();
+    tela->dbeValor->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(tela->dbeValor, QStringLiteral("12.5"));
+    EXPECT_EQ(tela->dbeValor->text(), QStringLiteral("12,5"));
+}

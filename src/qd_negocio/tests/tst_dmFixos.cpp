@@ -9,6 +9,7 @@
 #include <uAppCore.h>
 
 #include <QDate>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -380,5 +381,47 @@ TEST_F(TFixosTest, ACodeShowsItsDescriptionOrIsRefused) {
             EXPECT_TRUE(Descricao.IsNull());
         }
         Fixos->Cancel();
+    }
+}
+
+// With the customer personalisation 4 every title posts to the ledger account
+// mapped to CICC 4.1.02: credited by a receivable, debited by a payable. An
+// unmapped code stops the month with its message, wrapped, and no title.
+TEST_F(TFixosTest, PersonalisationFourPostsTitlesToTheMappedLedgerAccount) {
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, cod_cliente) values ('1', 4) "
+                            "matching (acodempresa)"));
+    auto config = std::make_unique<TConfig>();
+    config->RecarregarParametros();
+    Config = config.get();
+    const auto retirar = qScopeGuard([] { Config = nullptr; });
+    const struct {
+        const TTipo& T;
+        const char* Coluna;
+    } casos[] = {{Receber, "conta_cred_id"}, {Pagar, "conta_deb_id"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.T.Fixos);
+        NovaPessoa(c.T, 10);
+        NovoFixo(c.T, {.Id = 1});
+    }
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.T.Fixos);
+        try {
+            c.T.Gerar(3, 2026, EncodeDate(2026, 3, 1));
+            ADD_FAILURE() << "generated without the ledger account";
+        } catch (const Exception& E) {
+            EXPECT_TRUE(E.Message().contains(QString::fromUtf8("Conta correspondente ao CICC 4.1.02 não foi localizada")))
+                << qPrintable(E.Message());
+        }
+        EXPECT_TRUE(Vencimentos(c.T).isEmpty());
+    }
+    Executar(QStringLiteral("insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, codigo_cicc) "
+                            "values (41, '4.1.02', 'RECEITAS DE SERVIÇOS', 'C', 'A', '4.1.02')"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.T.Fixos);
+        ASSERT_EQ(c.T.Gerar(3, 2026, EncodeDate(2026, 3, 1)), 1);
+        const auto r = Consultar(QStringLiteral("select %1 from %2")
+                                     .arg(QString::fromLatin1(c.Coluna), QString::fromLatin1(c.T.Titulos)));
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0][0].toInt(), 41);
     }
 }

@@ -2,12 +2,12 @@
 #include <DanfeDados.h>
 #include <DanfeRelatorios.h>
 
+#include <LeitorZbar.h>
 #include <QdTesting.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <functional>
 
@@ -128,14 +128,6 @@ TExecucao RodarPrograma(const QStringList& Argumentos, bool SemTela = false) {
 void SalvarFoto(const TQRPreparedReport& Relatorio, const QString& Nome) {
     const QString pasta = qEnvironmentVariable("QD_FOTOS");
     if (!pasta.isEmpty()) Relatorio.ExportToPng(QDir(pasta).filePath(Nome), 0, 150);
-}
-
-// What zbarimg reads in a picture, one "TYPE:data" line per symbol.
-QStringList LidoPeloZbar(const QString& Zbarimg, const QString& Png) {
-    QProcess p;
-    p.start(Zbarimg, {"-q", Png});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 }  // namespace tst_qd_danfe_impl
@@ -386,7 +378,7 @@ TEST(TqrDANFE, EPECContingencyShowsTheEventsProtocol) {
 // zbarimg is the outside reader: what it decodes from the page drawn at a
 // printer's 300 dpi, a reader at the counter decodes from the paper.
 TEST(DanfeImpresso, BarcodeAndQRCodeDecodeToTheNotesKeyAndQRText) {
-    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    const QString zbarimg = LeitorZbar::Programa();
     if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
     const TDanfeNota numerica = LerNotaDANFE(NotaUmItem()), alfanumerica = LerNotaDANFE(NotaCnpjAlfanumerico());
     const TDanfeNota nfce = LerNotaDANFE(NFCe());
@@ -413,7 +405,7 @@ TEST(DanfeImpresso, BarcodeAndQRCodeDecodeToTheNotesKeyAndQRText) {
         const QString png = pasta.Arquivo(QStringLiteral("pagina.png"));
         const TQRPreparedReport r = c.Preparar();
         r.ExportToPng(png, 0, 300);
-        EXPECT_EQ(LidoPeloZbar(zbarimg, png), QStringList{c.Lido});
+        EXPECT_EQ(LeitorZbar::Ler(zbarimg, png), QStringList{c.Lido});
         if (c.Foto) SalvarFoto(r, QString::fromLatin1(c.Foto));
     }
 }

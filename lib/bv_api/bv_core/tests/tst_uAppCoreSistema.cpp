@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QdServidorSmtp.h>
 #include <QdTesting.h>
 
 #include "KitMail.h"
@@ -11,148 +12,17 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QList>
-#include <QMap>
 #include <QScopeGuard>
 #include <QTcpServer>
-#include <QTcpSocket>
-
-#include <future>
-#include <thread>
 
 namespace tst_uAppCoreSistema_impl {
 
-// What the client told the little server.
-struct TConversaSmtp {
-    QList<QByteArray> Comandos;
-    QByteArray Usuario;
-    QByteArray Senha;
-    QByteArray MailFrom;
-    QList<QByteArray> RcptTo;
-    QByteArray Dados;
-};
-
-// Gotejar: a greeting that never ends, one byte every 50 ms, until the
-// client leaves (or 5 s pass).
-enum class TModoServidor { Aceitar, RecusarLogin, CairAposMailFrom, Gotejar };
-
-// A plain SMTP server on 127.0.0.1 for one connection, on its own thread
-// because the client blocks the test's thread.
-class TServidorSmtp {
-public:
-    explicit TServidorSmtp(TModoServidor Modo) : FModo(Modo) {
-        std::promise<quint16> porta;
-        FPorta = porta.get_future();
-        FThread = std::thread([this, p = std::move(porta)]() mutable { Rodar(p); });
-        FNumeroPorta = FPorta.get();
-    }
-    ~TServidorSmtp() {
-        if (FThread.joinable()) FThread.join();
-    }
-    quint16 Porta() const { return FNumeroPorta; }
-    TConversaSmtp Conversa() {
-        if (FThread.joinable()) FThread.join();
-        return FConversa;
-    }
-
-private:
-    void Rodar(std::promise<quint16>& Porta) {
-        QTcpServer servidor;
-        servidor.listen(QHostAddress::LocalHost, 0);
-        Porta.set_value(servidor.serverPort());
-        if (!servidor.waitForNewConnection(15000)) return;
-        std::unique_ptr<QTcpSocket> s(servidor.nextPendingConnection());
-        Dialogo(*s);
-        if (s->state() != QAbstractSocket::ConnectedState) return;
-        s->waitForBytesWritten(2000);
-        s->disconnectFromHost();
-        if (s->state() != QAbstractSocket::UnconnectedState) s->waitForDisconnected(2000);
-    }
-
-    QByteArray Linha(QTcpSocket& S) {
-        while (!S.canReadLine())
-            if (!S.waitForReadyRead(10000)) return {};
-        return S.readLine();
-    }
-
-    void Enviar(QTcpSocket& S, const QByteArray& Texto) {
-        S.write(Texto);
-        S.flush();
-    }
-
-    bool Autenticado(const QByteArray& Usuario, const QByteArray& Senha) {
-        FConversa.Usuario = Usuario;
-        FConversa.Senha = Senha;
-        return FModo != TModoServidor::RecusarLogin && Usuario == "loja" && Senha == "s3nh@";
-    }
-
-    void Dialogo(QTcpSocket& S) {
-        if (FModo == TModoServidor::Gotejar) {
-            Enviar(S, "220-");
-            for (int i = 0; i < 100; ++i) {
-                Enviar(S, "x");
-                if (S.waitForDisconnected(50)) return;
-            }
-            S.abort();
-            return;
-        }
-        Enviar(S, "220 teste ESMTP\r\n");
-        for (;;) {
-            const QByteArray linha = Linha(S).trimmed();
-            if (linha.isEmpty()) return;
-            FConversa.Comandos << linha;
-            const QByteArray cmd = linha.toUpper();
-            if (cmd.startsWith("EHLO")) {
-                Enviar(S, "250-teste\r\n250-AUTH PLAIN LOGIN\r\n250 OK\r\n");
-            } else if (cmd.startsWith("AUTH PLAIN")) {
-                QByteArray b64 = linha.mid(10).trimmed();
-                if (b64.isEmpty()) {
-                    Enviar(S, "334 \r\n");
-                    b64 = Linha(S).trimmed();
-                }
-                const QList<QByteArray> campos = QByteArray::fromBase64(b64).split('\0');
-                const bool ok = campos.size() == 3 && Autenticado(campos[1], campos[2]);
-                Enviar(S, ok ? "235 2.7.0 OK\r\n" : "535 5.7.8 Authentication failed\r\n");
-            } else if (cmd.startsWith("AUTH LOGIN")) {
-                Enviar(S, "334 VXNlcm5hbWU6\r\n");
-                const QByteArray usuario = QByteArray::fromBase64(Linha(S).trimmed());
-                Enviar(S, "334 UGFzc3dvcmQ6\r\n");
-                const QByteArray senha = QByteArray::fromBase64(Linha(S).trimmed());
-                Enviar(S, Autenticado(usuario, senha) ? "235 2.7.0 OK\r\n" : "535 5.7.8 Authentication failed\r\n");
-            } else if (cmd.startsWith("MAIL FROM:")) {
-                FConversa.MailFrom = linha.mid(10).trimmed();
-                if (FModo == TModoServidor::CairAposMailFrom) {
-                    S.abort();
-                    return;
-                }
-                Enviar(S, "250 OK\r\n");
-            } else if (cmd.startsWith("RCPT TO:")) {
-                FConversa.RcptTo << linha.mid(8).trimmed();
-                Enviar(S, "250 OK\r\n");
-            } else if (cmd == "DATA") {
-                Enviar(S, "354 go on\r\n");
-                QByteArray dados;
-                while (!dados.endsWith("\r\n.\r\n")) {
-                    const QByteArray l = Linha(S);
-                    if (l.isEmpty()) return;
-                    dados += l;
-                }
-                FConversa.Dados = dados.left(dados.size() - 3);
-                Enviar(S, "250 OK queued\r\n");
-            } else if (cmd == "QUIT") {
-                Enviar(S, "221 bye\r\n");
-                return;
-            } else {
-                Enviar(S, "502 unknown\r\n");
-            }
-        }
-    }
-
-    TModoServidor FModo;
-    std::future<quint16> FPorta;
-    quint16 FNumeroPorta = 0;
-    std::thread FThread;
-    TConversaSmtp FConversa;
-};
+using QdTeste::LerSecaoMime;
+using QdTeste::SecoesMime;
+using QdTeste::TConversaSmtp;
+using QdTeste::TModoServidorSmtp;
+using QdTeste::TSecaoMime;
+using QdTeste::TServidorSmtp;
 
 TSMTPData ContaLocal(quint16 Porta) {
     TSMTPData d;
@@ -166,44 +36,6 @@ TSMTPData ContaLocal(quint16 Porta) {
     return d;
 }
 
-// Headers of a MIME entity, unfolded, keyed by lower-case name.
-struct TSecaoMime {
-    QMap<QByteArray, QByteArray> Cabecalhos;
-    QByteArray Corpo;
-};
-
-TSecaoMime LerSecaoMime(const QByteArray& Texto) {
-    TSecaoMime p;
-    const qsizetype fim = Texto.indexOf("\r\n\r\n");
-    for (const QByteArray& l : Texto.left(fim).split('\n')) {
-        const qsizetype dp = l.indexOf(':');
-        if (dp > 0) p.Cabecalhos[l.left(dp).trimmed().toLower()] = l.mid(dp + 1).trimmed();
-    }
-    p.Corpo = Texto.mid(fim + 4);
-    return p;
-}
-
-QList<TSecaoMime> SecoesMime(const TSecaoMime& Mensagem) {
-    const QByteArray tipo = Mensagem.Cabecalhos.value("content-type");
-    const qsizetype i = tipo.indexOf("boundary=\"");
-    const QByteArray limite = "--" + tipo.mid(i + 10, tipo.indexOf('"', i + 10) - i - 10);
-    QList<TSecaoMime> secoes;
-    const QList<QByteArray> pedacos = Mensagem.Corpo.split('\n');
-    QByteArray atual;
-    bool dentro = false;
-    for (const QByteArray& l : pedacos) {
-        const QByteArray t = l.trimmed();
-        if (t == limite || t == limite + "--") {
-            if (dentro) secoes << LerSecaoMime(atual);
-            atual.clear();
-            dentro = t == limite;
-            continue;
-        }
-        if (dentro) atual += l + '\n';
-    }
-    return secoes;
-}
-
 }  // namespace tst_uAppCoreSistema_impl
 
 using namespace tst_uAppCoreSistema_impl;
@@ -215,7 +47,7 @@ TEST(EnviarEmail, SendsHtmlBodyAndAttachmentsToTheServer) {
     QdTeste::GravarArquivo(pasta.Arquivo(QStringLiteral("FOTO.JPG")), "jpeg?");
     const QStringList anexos{pasta.Arquivo(QStringLiteral("nota.pdf")), pasta.Arquivo(QStringLiteral("FOTO.JPG"))};
 
-    TServidorSmtp servidor(TModoServidor::Aceitar);
+    TServidorSmtp servidor(TModoServidorSmtp::Aceitar);
     EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com, Beto <b@cliente.com>"),
                 QStringLiteral("Pedido nº 12"), false, &anexos, QStringLiteral("<p>Olá, ação!</p>"));
     const TConversaSmtp c = servidor.Conversa();
@@ -256,12 +88,12 @@ TEST(EnviarEmail, ShowsConfirmationOnlyWhenAsked) {
     DefinirAvisoEmailEnviado([&](const QString& m, const QString& t) { avisos << t + u'|' + m; });
     const auto limpar = qScopeGuard([] { DefinirAvisoEmailEnviado({}); });
     {
-        TServidorSmtp servidor(TModoServidor::Aceitar);
+        TServidorSmtp servidor(TModoServidorSmtp::Aceitar);
         EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"), QStringLiteral("x"), true, nullptr,
                     QStringLiteral("<p/>"));
     }
     {
-        TServidorSmtp servidor(TModoServidor::Aceitar);
+        TServidorSmtp servidor(TModoServidorSmtp::Aceitar);
         EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"), QStringLiteral("x"), false, nullptr,
                     QStringLiteral("<p/>"));
     }
@@ -281,7 +113,7 @@ TEST(EnviarEmail, BlankRecipientsOrHostDoNothing) {
 }
 
 TEST(EnviarEmail, RefusedLoginRaisesWithoutThePassword) {
-    TServidorSmtp servidor(TModoServidor::RecusarLogin);
+    TServidorSmtp servidor(TModoServidorSmtp::RecusarLogin);
     try {
         EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"), QStringLiteral("x"), false, nullptr,
                     QStringLiteral("b"));
@@ -294,7 +126,7 @@ TEST(EnviarEmail, RefusedLoginRaisesWithoutThePassword) {
 }
 
 TEST(EnviarEmail, DroppedConnectionRaises) {
-    TServidorSmtp servidor(TModoServidor::CairAposMailFrom);
+    TServidorSmtp servidor(TModoServidorSmtp::CairAposMailFrom);
     EXPECT_THROW(EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"), QStringLiteral("x"), false,
                              nullptr, QStringLiteral("b")),
                  ESMTPError);
@@ -311,7 +143,7 @@ TEST(EnviarEmail, MissingAttachmentFailsBeforeConnecting) {
 }
 
 TEST(EnviarEmail, HeaderTextCannotAddHeaders) {
-    TServidorSmtp servidor(TModoServidor::Aceitar);
+    TServidorSmtp servidor(TModoServidorSmtp::Aceitar);
     EnviarEmail(ContaLocal(servidor.Porta()), QStringLiteral("a@cliente.com"),
                 QStringLiteral("Oi\r\nBcc: intruso@x.com"), false, nullptr, QStringLiteral("b"));
     const TSecaoMime msg = LerSecaoMime(servidor.Conversa().Dados);
@@ -392,7 +224,7 @@ TEST(ExecutarEAguardar, ReturnsExitCodeWithoutAShell) {
 }
 
 TEST(EnviarEmail, TlsAskedButNotOfferedNeverSendsThePassword) {
-    TServidorSmtp servidor(TModoServidor::Aceitar);
+    TServidorSmtp servidor(TModoServidorSmtp::Aceitar);
     TSMTPData conta = ContaLocal(servidor.Porta());
     conta.UsarTLS = true;
     EXPECT_THROW(
@@ -409,7 +241,7 @@ TEST(EnviarEmail, TlsAskedButNotOfferedNeverSendsThePassword) {
 // elsewhere; it offers no STARTTLS and the account has no login.
 TEST(EnviarEmail, HostElsewhereWithoutStartTlsGetsNothingEvenWithoutLogin) {
     if (!ConectadoInternet()) GTEST_SKIP() << "a host elsewhere needs a default route";
-    TServidorSmtp servidor(TModoServidor::Aceitar);
+    TServidorSmtp servidor(TModoServidorSmtp::Aceitar);
     TSMTPData conta = ContaLocal(servidor.Porta());
     conta.Host = QStringLiteral("smtp.localhost");
     conta.RequerAutenticacao = false;
@@ -428,7 +260,7 @@ TEST(EnviarEmail, HostElsewhereWithoutStartTlsGetsNothingEvenWithoutLogin) {
 // A server that keeps the line alive a byte at a time passes the low-speed
 // check for ever; the total time-out ends the sending.
 TEST(EnviarEmail, ServerThatNeverFinishesAnAnswerTimesOut) {
-    TServidorSmtp servidor(TModoServidor::Gotejar);
+    TServidorSmtp servidor(TModoServidorSmtp::Gotejar);
     TSMTPData conta = ContaLocal(servidor.Porta());
     conta.TimeOut = 300;
     try {
@@ -441,7 +273,7 @@ TEST(EnviarEmail, ServerThatNeverFinishesAnAnswerTimesOut) {
 
 TEST(KitMailSMTP, SendsRecipientsCopiesTextBodyAndInMemoryAttachment) {
     TKitMailSMTP mail;
-    TServidorSmtp servidor(TModoServidor::Aceitar);
+    TServidorSmtp servidor(TModoServidorSmtp::Aceitar);
     mail.SMTP = ContaLocal(servidor.Porta());
     mail.AddAddress(QStringLiteral("a@cliente.com"));
     mail.AddCC(QStringLiteral("c@cliente.com"));

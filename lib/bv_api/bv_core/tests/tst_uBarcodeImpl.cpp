@@ -1,6 +1,6 @@
 #include <uBarcodeImpl.h>
 
-#include "LeitorZbar.h"
+#include <LeitorZbar.h>
 
 #include <QdTesting.h>
 

@@ -1,6 +1,6 @@
 #include <uEscPosPdfDevice.h>
 
-#include "LeitorZbar.h"
+#include <LeitorZbar.h>
 
 #include <QdTesting.h>
 

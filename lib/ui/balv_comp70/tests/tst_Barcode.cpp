@@ -1,11 +1,10 @@
 #include <Barcode.h>
 
+#include <LeitorZbar.h>
 #include <QdTesting.h>
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -80,7 +79,7 @@ TEST(TBarcode, Code128ChoosesCodeSetsForTheShortestSymbol) {
 
 // zbarimg, an outside reader, decodes each drawn symbol back to its text.
 TEST(TBarcode, Code128DecodesBackToItsText) {
-    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    const QString zbarimg = LeitorZbar::Programa();
     if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
     QdTeste::TPastaTemporaria pasta;
     for (const auto& c : Casos128) {
@@ -99,10 +98,7 @@ TEST(TBarcode, Code128DecodesBackToItsText) {
         }
         const QString png = pasta.Arquivo(QStringLiteral("simbolo.png"));
         ASSERT_TRUE(img.save(png));
-        QProcess p;
-        p.start(zbarimg, {"-q", "--raw", png});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(QString::fromLatin1(p.readAllStandardOutput()), c.Texto + QLatin1Char('\n'));
+        EXPECT_EQ(LeitorZbar::Ler(zbarimg, png, true), QStringList{c.Texto});
     }
 }
 

@@ -13,10 +13,12 @@ namespace LeitorZbar {
 // Empty when zbar-tools is not installed; the caller skips.
 inline QString Programa() { return QStandardPaths::findExecutable(QStringLiteral("zbarimg")); }
 
-// One "TYPE:data" line per symbol found in the picture.
-inline QStringList Ler(const QString& Zbarimg, const QString& Png) {
+// One "TYPE:data" line per symbol found in the picture; Cru: the data only.
+inline QStringList Ler(const QString& Zbarimg, const QString& Png, bool Cru = false) {
+    QStringList argumentos{QStringLiteral("-q"), Png};
+    if (Cru) argumentos << QStringLiteral("--raw");
     QProcess p;
-    p.start(Zbarimg, {QStringLiteral("-q"), Png});
+    p.start(Zbarimg, argumentos);
     EXPECT_TRUE(p.waitForFinished(60000));
     return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
