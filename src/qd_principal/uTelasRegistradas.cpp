@@ -29,6 +29,7 @@
 #include <fmDlgReferenciaPesq.h>
 #include <fmDlgRegistro.h>
 #include <fmDlgSobreSistema.h>
+#include <fmDlgUploadImagesFromPath.h>
 #include <fmWizardNotificacoes.h>
 #include <repListagemBancos.h>
 #include <repListagemCategorias.h>
@@ -78,6 +79,7 @@ void RegistrarTelas(TMainFormController& Hub) {
     } telas[] = {
         {"TfrmDlgConfiguracoes", [] { TfrmDlgConfiguracoes::Exibir(); }},
         {"TfrmDlgConfigImpressoras", [] { TfrmDlgConfigImpressoras::Executar(); }},
+        {"TfrmDlgUploadImagesFromPath", [] { TfrmDlgUploadImagesFromPath::Abrir(); }},
         // The about box picks its look itself, so its action has its own opener.
         {"actAbrirAjudaSobre", [] { TfrmDlgSobreSistema::Exibir(); }},
         {"TfrmCadUsuarios", &AbrirCadastro<TfrmCadUsuarios>},

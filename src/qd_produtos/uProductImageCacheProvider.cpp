@@ -42,15 +42,19 @@ void TImageCacheProvider::Load(const QString& ProductId, int Index, bool Thumbna
     if (!entrada.exists()) return;
     if (!entrada.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(arquivo, entrada.errorString()));
+    Data = LerConteudo(entrada.readAll(), arquivo);
+}
+
+QJsonObject TImageCacheProvider::LerConteudo(const QByteArray& Conteudo, const QString& Arquivo) {
     QJsonParseError erro;
-    const QJsonDocument doc = QJsonDocument::fromJson(entrada.readAll(), &erro);
+    const QJsonDocument doc = QJsonDocument::fromJson(Conteudo, &erro);
     if (!doc.isObject())
         throw EReadError(QStringLiteral("O arquivo \"%1\" não é uma resposta válida do servidor de fotos (posição %2: %3)")
-                             .arg(arquivo)
+                             .arg(Arquivo)
                              .arg(erro.offset)
                              .arg(erro.error == QJsonParseError::NoError ? QStringLiteral("não é um objeto")
                                                                           : erro.errorString()));
-    Data = doc.object();
+    return doc.object();
 }
 
 void TImageCacheProvider::Clear(const QString& ProductId) {

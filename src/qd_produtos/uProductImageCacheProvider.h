@@ -33,6 +33,9 @@ public:
     // folder name first: a server's id never reaches outside "qdimages".
     static QString PastaProduto(const QString& ProductId);
     static QString ArquivoImagem(const QString& ProductId, int Index, bool Thumbnail);
+    // The content of a cache file: a JSON object, or EReadError naming the
+    // file and the position where it stops making sense.
+    static QJsonObject LerConteudo(const QByteArray& Conteudo, const QString& Arquivo);
 
 private:
     QMutex FLock;

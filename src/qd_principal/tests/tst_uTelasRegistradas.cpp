@@ -21,6 +21,9 @@
 #include <ztDBEdits.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QFile>
 #include <QPointer>
 #include <QTabWidget>
@@ -233,4 +236,34 @@ TEST_F(TTelasCadastrosTest, TheCollectionLetterOfTheDemoCustomer) {
     EXPECT_TRUE(QFile::exists(pasta.Arquivo(QStringLiteral("cartas.pdf"))));
     if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
         r.ExportToPng(fotos + QStringLiteral("/mala_direta_demo.png"), 0, 96);
+}
+
+// The demo products' stored photos, extracted by brand through the hub's
+// "Upload de Images em Lote".
+TEST_F(TTelasCadastrosTest, TheBulkImageToolOpensAndExtractsTheDemoPhotos) {
+    QdTeste::TPastaTemporaria pasta;
+    const QByteArray configAnterior = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", pasta.Arquivo(QStringLiteral("config")).toLocal8Bit());
+    const QString destino = pasta.Arquivo(QStringLiteral("fotos"));
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([&](TForm& F) {
+        EXPECT_EQ(F.objectName(), QStringLiteral("frmDlgUploadImagesFromPath"));
+        auto* operacao = F.findChild<QComboBox*>(QStringLiteral("cboTipoOperacao"));
+        auto* pastaBanco = F.findChild<TztEdit*>(QStringLiteral("edtPastaDownloadBanco"));
+        auto* processar = F.findChild<QPushButton*>(QStringLiteral("btnProcessar"));
+        if (!operacao || !pastaBanco || !processar) {
+            ADD_FAILURE() << "controls of the dialog not found";
+            return int(mrCancel);
+        }
+        operacao->setCurrentIndex(0);
+        pastaBanco->SetText(destino);
+        Caixas.Responder(IDYES).Responder(IDYES);  // confirmed, one folder per brand
+        processar->click();
+        return int(mrCancel);
+    });
+    EXPECT_TRUE(MainFormController->Acao(QStringLiteral("actUploadImagesFromPath"))->Execute());
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_TRUE(QFileInfo::exists(destino + QStringLiteral("/00007-FREIOS/PS-14.PNG")));
+    EXPECT_TRUE(QFileInfo::exists(destino + QStringLiteral("/00012-TINTAS E VERNIZES/TA-18.PNG")));
+    qputenv("XDG_CONFIG_HOME", configAnterior);
 }

@@ -11,6 +11,7 @@
 #include <ztButton.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 
 namespace tst_fmDlgProductImageView_impl {
@@ -106,9 +107,9 @@ TEST_F(TDialogoFotosTest, ViewingFindsTheProductByItsKeyLinksItAndShowsTheFirstI
         EXPECT_EQ(d.lblProductId->text(), QStringLiteral("Product Id: p9"));
         EXPECT_EQ(d.ImgFull->pixmap().width(), 300);  // image 2, as asked
         FotografarWidget(F, QStringLiteral("frmDlgProductImageView"));
-        // digit 1 shows image 1; an empty slot ignores its key
-        d.actLoadImg[0]->Execute();
-        d.actLoadImg[4]->Execute();
+        // digit 1 shows image 1; an empty slot ignores its key, on the keypad too
+        QTest::keyClick(&F, Qt::Key_1);
+        QTest::keyClick(&F, Qt::Key_5, Qt::KeypadModifier);
         EXPECT_TRUE(d.shpThumbnail[0]->styleSheet().contains(QStringLiteral("2px")));
         d.AlternarZoom();  // 300 px: already at its full size
         EXPECT_FALSE(d.Ampliado);
