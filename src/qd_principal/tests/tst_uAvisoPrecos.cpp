@@ -24,6 +24,9 @@ struct TAlerta {
 class TAvisoPrecosTest : public TBancoProdutos {
 protected:
     TAvisoPrecosTest() {
+        // The counts are of this test's products alone, not the demo catalogue's.
+        Executar(QStringLiteral("delete from produtos_estoque"));
+        Executar(QStringLiteral("delete from produtos"));
         const fb::ConnectParams p = Parametros();
         SetQueryConnectionFactory(
             std::make_shared<TFirebirdConnectionFactory>(QString(), p.database, p.user, p.password, p.charset));
