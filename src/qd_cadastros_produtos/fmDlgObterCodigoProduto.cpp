@@ -10,6 +10,7 @@
 #include <ztButton.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -56,7 +57,10 @@ TfrmDlgObterCodigoProduto::TfrmDlgObterCodigoProduto(QWidget* Owner) : TfrmDlgOk
     btnPesquisar->setFixedSize(25, 23);
     btnPesquisar->setFocusPolicy(Qt::NoFocus);
     edtDescricao = new TztEdit(Corpo(), QStringLiteral("edtDescricao"));
-    edtDescricao->setEnabled(false);
+    // Shown, never typed into; readable, where a disabled edit greys its text out.
+    edtDescricao->setReadOnly(true);
+    edtDescricao->setFocusPolicy(Qt::NoFocus);
+    edtDescricao->SetColor(QColor(192, 192, 192));
     grade->addWidget(lblCodigo, 0, 0, 1, 2);
     grade->addWidget(edtCodigo, 1, 0);
     grade->addWidget(btnPesquisar, 1, 1);

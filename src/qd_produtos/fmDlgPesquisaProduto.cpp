@@ -237,6 +237,8 @@ void TfrmDlgPesquisaProduto::CriarDetalhes() {
         edit->setFocusPolicy(Qt::NoFocus);
         edit->SetDataSource(&DataSource1);
         edit->SetDataField(campo);
+        // A long text shows from its start.
+        Ligar(edit, &QLineEdit::textChanged, edit, [edit] { edit->setCursorPosition(0); });
         auto* rotulo = new QLabel(QString::fromUtf8(d.Rotulo), painel);
         rotulo->setObjectName(QStringLiteral("lbl_") + campo);
         rotulo->setBuddy(edit);
@@ -573,9 +575,7 @@ void TfrmDlgPesquisaProduto::ExecutarPesquisa() {
     if (IBTransaction1.InTransaction()) IBTransaction1.Rollback();
     IBTransaction1.StartTransaction();
     try {
-        IConsultaPtr merge =
-            std::dynamic_pointer_cast<IConsultaFactoryIBX>(ConsultaFactory)
-                ->NovaConsultaNaTransacao(*IBTransaction1.DefaultDatabase(), IBTransaction1);
+        IConsultaPtr merge = NovaConsultaNoContexto({IBTransaction1.DefaultDatabase(), &IBTransaction1});
         merge->GetSQL().SetText(TBaseProdutos::SqlQuantidadesACaminho());
         merge->Execute();
         if (OrdemAtual.isEmpty()) OrdemAtual = QStringLiteral("p.adescricao");

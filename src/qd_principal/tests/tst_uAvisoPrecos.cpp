@@ -24,7 +24,8 @@ struct TAlerta {
 class TAvisoPrecosTest : public TBancoProdutos {
 protected:
     TAvisoPrecosTest() {
-        // The demo catalogue's products would join every count: these cases own the table.
+        // The counts are of this test's products alone, not the demo catalogue's.
+        Executar(QStringLiteral("delete from produtos_estoque"));
         Executar(QStringLiteral("delete from produtos"));
         const fb::ConnectParams p = Parametros();
         SetQueryConnectionFactory(

@@ -1,0 +1,251 @@
+// The product search on 100 000 products (--products), a prefix of the
+// description (--prefix, default PARAFUSO: one product in twenty), each with
+// its stock in the store and its prices through the prices procedure, and
+// one product in a hundred on an open purchase order. The search dialog's
+// own path (TfrmDlgPesquisaProduto: the MERGE of quantities to arrive, the
+// statement built from the field and text, opened into its dataset and shown
+// in the grid) against the same MERGE and statement, with the same bound
+// value, through the client library's cursor keeping the rows. Two figures:
+// the whole search, and the time until the first rows are there (on screen
+// for the dialog, the first fetch for the cursor). Both sides' rows (code,
+// description, quantity to arrive) are compared.
+// Target: the dialog's whole search within 2x of the cursor.
+#include <dmBaseProdutos.h>
+#include <dmConfig.h>
+#include <dmConnection.h>
+#include <dmConsulta.h>
+#include <fbapi.h>
+#include <fmDlgPesquisaProduto.h>
+#include <SysUtils.h>
+#include <uEmpresaAtual.h>
+#include <uPesquisaProdutoSQL.h>
+#include <uQD_Proc.h>
+#include <uVarConst.h>
+#include <CustomEdit.h>
+#include <ztButton.h>
+#include <ztDBCtrls.h>
+
+#include "ClienteFirebird.h"
+#include "Comparacao.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace bench_pesquisa_produtos_impl {
+
+namespace fbc = ClienteFirebird;
+
+double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
+
+// The products with a row of stock each and, for one in a hundred, a line
+// of an open purchase order; descriptions cycle through twenty first words.
+void Povoar(const QString& Banco, int Produtos) {
+    fb::ConnectParams cp;
+    cp.database = Banco;
+    cp.user = QStringLiteral("QUINDORA");
+    auto att = fb::Attachment::Open(cp);
+    auto tra = att->Start();
+    att->ExecuteImmediate(*tra, QStringLiteral("update or insert into tabparam (acodempresa) values ('1') "
+                                               "matching (acodempresa)"));
+    att->ExecuteImmediate(*tra, QStringLiteral("insert into pedidos (id, tipo, status) values (1, 'C', 'P')"));
+    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+declare i integer = 1;
+declare c varchar(14);
+declare palavras varchar(200) = 'ALICATE BROCA   CABO    DISCO   ENXADA  FITA    GRAMPO  JOELHO  LIXA    MARTELO PARAFUSOPREGO   ROLO    SERRA   TINTA   TORNEIRAVALVULA ARRUELA BUCHA   CHAVE   ';
+begin
+  while (i <= %1) do
+  begin
+    c = lpad(:i, 6, '0');
+    insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, alegendaaliquota,
+                          aposicaoaliquota, lbalanco, linativo, lsainalistadeprecos, acodbarras, areferencia,
+                          nestoqatual, nprecovenda, nprecovendaliq, npreco_a, npreco_b, nipi_venda)
+    values (:i, '1', :c, trim(substring(:palavras from mod(:i, 20) * 8 + 1 for 8)) || ' MODELO ' || :i, '1', 'F',
+            '00', 'F', 'F', 'T', '789' || :c, 'R-' || :c, mod(:i, 50), 10 + mod(:i, 90), 9.5, 9, 8, 0);
+    insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('1', :c, 1, mod(:i, 50));
+    if (mod(:i, 100) = 0) then
+      insert into itemspedido (id, pedido_id, item_id, produto_id, qtde, status, nunid_trans)
+      values (:i, 1, :i, :c, 3, 'E', 1);
+    i = i + 1;
+  end
+end)")
+                                    .arg(Produtos));
+    tra->Commit();
+}
+
+void AcrescentarLinha(QByteArray& Texto, const QString& Codigo, const QString& Descricao, double AChegar) {
+    Texto += Codigo.toLatin1() + '|' + Descricao.toLatin1() + '|' + QByteArray::number(AChegar, 'f', 4) + '\n';
+}
+
+struct TResultado {
+    double Total = 0, PrimeirasLinhas = 0;
+    QByteArray Resumo;
+    QString Sql;  // the statement the dialog ran, for the cursor
+};
+
+TResultado RodarDialogo(const QString& Prefixo) {
+    TResultado r;
+    TFormPtr<TfrmDlgPesquisaProduto> dialogo(TForm::Create<TfrmDlgPesquisaProduto>());
+    dialogo->Opcoes = PesquisaProduto::opExibirEstoque;
+    dialogo->show();
+    QApplication::processEvents();
+    dialogo->cboCampo->setCurrentIndex(PesquisaProduto::cpDescricao);
+    dialogo->edtWhat->SetText(Prefixo);
+    QElapsedTimer t;
+    t.start();
+    dialogo->btnPesquisar->Click();
+    QApplication::processEvents();  // the grid paints its first rows
+    r.PrimeirasLinhas = Segundos(t);
+    if (dialogo->DBGrid1->model()->rowCount() == 0) return r;
+    r.Total = r.PrimeirasLinhas;  // the dataset holds every row before the grid shows one
+    QByteArray texto;
+    TztIBQuery& q = dialogo->Query1;
+    for (q.First(); !q.Eof(); q.Next())
+        AcrescentarLinha(texto, q.FieldByName(QStringLiteral("acodproduto")).AsString(),
+                         q.FieldByName(QStringLiteral("adescricao")).AsString(),
+                         q.FieldByName(QStringLiteral("qtde_ag_chegada")).AsFloat());
+    r.Resumo = Comparacao::Resumo(texto);
+    r.Sql = q.SQL().Text();
+    dialogo->tmrSemelhantes.stop();
+    return r;
+}
+
+QString Texto(const unsigned char* Linha, const fbc::TColuna& C) {
+    if (fbc::Nulo(Linha, C)) return QString();
+    if (C.Tipo == SQL_VARYING) {
+        unsigned short n;
+        std::memcpy(&n, Linha + C.Deslocamento, sizeof n);
+        return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento + 2), n);
+    }
+    return QString();
+}
+
+// The same MERGE and statement in one transaction: the statement's ":texto"
+// becomes "?", bound to the dialog's pattern; every row kept, then read.
+TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao, int ColunaAChegar) {
+    TResultado r;
+    fbc::TStatus status;
+    auto* att = fbc::Anexar(&status, Banco);
+    const fb::ParsedSql convertido = fb::ConvertNamedParams(Sql);
+    QElapsedTimer t;
+    t.start();
+    auto* tra = fbc::Iniciar(&status, att, false);
+    att->execute(&status, tra, 0, TBaseProdutos::SqlQuantidadesACaminho().toLatin1().constData(), 3, nullptr,
+                 nullptr, nullptr, nullptr);
+    auto* stmt = att->prepare(&status, tra, 0, convertido.Text.toLatin1().constData(), 3,
+                              Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    auto* entrada = stmt->getInputMetadata(&status);
+    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
+    const QByteArray padrao = Padrao.toLatin1();
+    for (const fbc::TColuna& c : fbc::Colunas(&status, entrada)) {
+        const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(padrao.size(), c.Tamanho));
+        std::memcpy(parametros.data() + c.Deslocamento, &n, sizeof n);
+        std::memcpy(parametros.data() + c.Deslocamento + 2, padrao.constData(), n);
+        fbc::DefinirNulo(parametros.data(), c, false);
+    }
+    auto* meta = stmt->getOutputMetadata(&status);
+    std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
+    std::vector<unsigned char> linhas;
+    auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
+    bool primeira = true;
+    while (rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK) {
+        if (primeira) r.PrimeirasLinhas = Segundos(t);
+        primeira = false;
+        linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
+    }
+    rs->close(&status);
+    tra->rollback(&status);  // the quantities to arrive never outlive the search
+    const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
+    QByteArray texto;
+    for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
+        const unsigned char* linha = linhas.data() + l;
+        const fbc::TColuna& aChegar = colunas[ColunaAChegar];
+        AcrescentarLinha(texto, Texto(linha, colunas[0]), Texto(linha, colunas[2]),
+                         fbc::Nulo(linha, aChegar) ? 0 : fbc::Ler<double>(linha, aChegar));
+    }
+    r.Total = Segundos(t);
+    r.Resumo = Comparacao::Resumo(texto);
+    meta->release();
+    entrada->release();
+    stmt->free(&status);
+    att->detach(&status);
+    return r;
+}
+
+}  // namespace bench_pesquisa_produtos_impl
+
+int main(int argc, char** argv) {
+    using namespace bench_pesquisa_produtos_impl;
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    FormatSettings = TFormatSettings::Brasil();
+    const QStringList args = app.arguments();
+    const int produtos = int(Comparacao::Argumento(args, "--products", 100000));
+    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
+    QString prefixo = QStringLiteral("PARAFUSO");
+    if (const qsizetype i = args.indexOf(QStringLiteral("--prefix")); i >= 0 && i + 1 < args.size())
+        prefixo = args[i + 1].toUpper();
+
+    QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("produtos.fdb"));
+    if (!QFile::copy(QStringLiteral(QD_TEMPLATE_DB), banco)) {
+        std::printf("cannot copy the template database %s\n", QD_TEMPLATE_DB);
+        return 2;
+    }
+    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        fbc::TStatus status;  // forced writes off, as the other database benches
+        fbc::Anexar(&status, banco, 0)->detach(&status);
+    }
+    Povoar(banco, produtos);
+
+    ArquivoConfig = pasta.filePath(QStringLiteral("qd_config.ini"));
+    QFile ini(ArquivoConfig);
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[Estacao]\r\nID=1\r\n");
+    ini.close();
+    QDir::setCurrent(pasta.path());  // the grids' layout files
+    TEmpresaAtualCopia empresa({QStringLiteral("1"), QStringLiteral("SP"), 2, 1});
+    FonteEmpresaAtual = &empresa;
+    auto conexao = TConnection::CriarConexao(banco, QStringLiteral("QUINDORA"), QString());
+    Connection = conexao.get();
+    RegistrarServicosDados();
+    InicializarVarConst();
+
+    const TResultado amostra = RodarDialogo(prefixo);
+    const int aChegar =
+        PesquisaProduto::PosicaoColuna(PesquisaProduto::Montar({}), QStringLiteral("qtde_ag_chegada")) - 1;
+    std::printf("products: %d, prefix %s\n\n", produtos, qPrintable(prefixo));
+    const QString padrao = prefixo + u'%';
+    double primeiraDialogo = 0, primeiraCursor = 0;
+    const bool ok = Comparacao::Comparar(
+        "whole search: the dialog's path against the client library's cursor",
+        {"dialog",
+         [&] {
+             const TResultado r = RodarDialogo(prefixo);
+             primeiraDialogo = r.PrimeirasLinhas;
+             return Comparacao::TRodada{r.Total, r.Resumo};
+         }},
+        {"cursor",
+         [&] {
+             const TResultado r = RodarCursor(banco, amostra.Sql, padrao, aChegar);
+             primeiraCursor = r.PrimeirasLinhas;
+             return Comparacao::TRodada{r.Total, r.Resumo};
+         }},
+        rodadas, "target >= 0.5: the dialog within 2x of the cursor");
+    std::printf("first rows, last round: dialog on screen %.4f s, cursor's first fetch %.4f s\n", primeiraDialogo,
+                primeiraCursor);
+
+    FinalizarVarConst();
+    LiberarServicosDados();
+    Connection = nullptr;
+    conexao.reset();
+    LiberarLocalConfig();
+    return ok ? 0 : 1;
+}
