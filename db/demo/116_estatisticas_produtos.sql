@@ -2,7 +2,8 @@
 -- 115_produtos.sql of type '1'), dated back from the day the database is
 -- made so the statistics always have a year to show:
 --   * an initial stock in the store (sector 1) thirteen months ago, sized so
---     the movements below end at the store's stock of the catalogue;
+--     the movements below end at the store's stock of the catalogue, and the
+--     fiscal twins' initial stock of the same day;
 --   * a purchase note from the product's supplier every third month, and two
 --     sale notes a month to the demo customers, each with its stock movement;
 --   * six price changes over the year ending at the current prices;
@@ -45,6 +46,16 @@ begin
     values (cast(dateadd(-13 month to fn_get_start_of_the_month(current_date)) as timestamp) + 0.35, '1', :produto, 0,
             'ESTOQUE INICIAL', 1, 'I', 0, 1, 'F')
     returning id into :inicial;
+    -- The fiscal twins' initial stock, as the start-up's sector correction
+    -- writes it, but dated with the journal's start rather than the first run
+    -- (the figures count from a product's last initial stock).
+    insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, aobservacao, acodusuario, atipomov,
+                          estoqueatual, data_hora, setor_id, ajuste)
+    select cast(dateadd(-13 month to fn_get_start_of_the_month(current_date)) as timestamp) + 0.35, pe.acodempresa,
+           pe.acodproduto, pe.nestoqatual + pe.nestoqreserv + pe.nestoqbloq, 'Estoque Inicial', 0, 'I', 0,
+           current_timestamp, pe.setor_id + 1000, 'F'
+    from produtos_estoque pe
+    where pe.acodempresa = '1' and pe.acodproduto = :produto and pe.setor_id between 1 and 10;
     saldo = 0;
     m = -12;
     while (m <= 0) do
@@ -145,5 +156,21 @@ begin
       values (16200 + :p, 1, :produto, 2, :venda, 0, 'C', '1', 1);
     end
   end
+
+  -- The same for the other goods the correction covers (not services).
+  insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, aobservacao, acodusuario, atipomov,
+                        estoqueatual, data_hora, setor_id, ajuste)
+  select cast(dateadd(-13 month to fn_get_start_of_the_month(current_date)) as timestamp) + 0.35, pe.acodempresa,
+         pe.acodproduto, pe.nestoqatual + pe.nestoqreserv + pe.nestoqbloq, 'Estoque Inicial', 0, 'I', 0,
+         current_timestamp, pe.setor_id + 1000, 'F'
+  from produtos p
+    inner join produtos_estoque pe on (p.acodproduto = pe.acodproduto and p.acodempresa = pe.acodempresa)
+  where p.tipoproduto not in ('1', '2', '3') and pe.setor_id between 1 and 10;
 end^
 set term ; ^
+
+-- The twins are ready (115_produtos.sql holds their sectors and stock, the
+-- block above their initial stock): the start-up's one-time sector correction
+-- would add a second initial stock dated at the first run, after which the
+-- demo's year of movements would no longer count.
+insert into CORRECOES_DB (COD_CORRECAO) values (8);
