@@ -24,6 +24,8 @@ struct TAlerta {
 class TAvisoPrecosTest : public TBancoProdutos {
 protected:
     TAvisoPrecosTest() {
+        // The demo catalogue's products would join every count: these cases own the table.
+        Executar(QStringLiteral("delete from produtos"));
         const fb::ConnectParams p = Parametros();
         SetQueryConnectionFactory(
             std::make_shared<TFirebirdConnectionFactory>(QString(), p.database, p.user, p.password, p.charset));
