@@ -93,7 +93,10 @@ TfrmDlgReferenciaPesq* TfrmDlgReferenciaPesq::Instancia() { return Unica.data();
 
 void TfrmDlgReferenciaPesq::Exibir() {
     if (!Unica) {
-        Unica = TForm::Create<TfrmDlgReferenciaPesq>();
+        // Owned by the main window: it goes with it, before the connection
+        // its model reads through (a logoff ends both); without one, at exit.
+        auto* principal = Application ? dynamic_cast<QWidget*>(Application->MainForm()) : nullptr;
+        Unica = TForm::Create<TfrmDlgReferenciaPesq>(principal);
         Ligar(qApp, &QCoreApplication::aboutToQuit, Unica.data(), [] { delete Unica.data(); });
     }
     Unica->Show();

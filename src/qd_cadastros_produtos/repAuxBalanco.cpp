@@ -39,22 +39,13 @@ TqrAuxBalanco::TqrAuxBalanco(const TStrings* Condicoes, const QString& Ordem) {
     }
     RepetirGrupoNasPaginas(*this, *qrbDetail, *qrbContinuacao, campo("ADESCRICAOCLASSE"));
 
-    const struct {
-        const char* Titulo;
-        const char* Campo;
-        qreal Left, Width;
-    } colunas[] = {{"CÓDIGO", "ACODPRODUTO", 0, 60},      {"DESCRIÇÃO", "ADESCRICAO", 64, 220},
-                   {"REFERÊNCIA", "AREFERENCIA", 288, 100}, {"ESTOQUE", "NESTOQATUAL", 392, 60},
-                   {"UND", "AUNIDADE", 456, 34},           {"MARCA", "MARCA", 494, 100}};
-    for (const auto& c : colunas) {
-        qrbColumnHeader->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 2, c.Width)->Font = FonteRelatorio(10, true);
-        TQRDBText* texto = qrbDetail->AddDBText(qryDados, QString::fromLatin1(c.Campo), c.Left, 4, c.Width);
-        texto->Font = FonteRelatorio(10);
-        if (qstrcmp(c.Campo, "NESTOQATUAL") == 0) {
-            texto->Alignment = Qt::AlignRight;
-            texto->Mask = QStringLiteral("##,##0.###");
-        }
-    }
+    const TColunaRelatorio colunas[] = {{"CÓDIGO", "ACODPRODUTO", 0, 60},
+                                        {"DESCRIÇÃO", "ADESCRICAO", 64, 220},
+                                        {"REFERÊNCIA", "AREFERENCIA", 288, 100},
+                                        {"ESTOQUE", "NESTOQATUAL", 392, 60, "##,##0.###", true},
+                                        {"UND", "AUNIDADE", 456, 34},
+                                        {"MARCA", "MARCA", 494, 100}};
+    AdicionarColunas(qryDados, *qrbColumnHeader, 2, *qrbDetail, 10, colunas);
     // The groups' names are in their own bands; the counted quantity is
     // written by hand in the box.
     qrbColumnHeader->AddLabel(QStringLiteral("CONTAGEM"), 600, 2, 100)->Font = FonteRelatorio(10, true);

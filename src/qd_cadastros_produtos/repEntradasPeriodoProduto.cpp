@@ -32,26 +32,14 @@ TqrEntradasPeriodoProduto::TqrEntradasPeriodoProduto() {
     }
     RepetirGrupoNasPaginas(*this, *qrbDetail, *qrbContinuacao, produto);
 
-    const struct {
-        const char* Titulo;
-        const char* Campo;
-        qreal Left, Width;
-        bool Numero;
-    } colunas[] = {{"OP/NF. No.", "DOCUMENTO", 0, 80, false},   {"NOME FORNECEDOR", "ANOMECLIENTE", 84, 200, false},
-                   {"PR. UNIT.", "NPRECO", 288, 80, true},      {"DATA ", "DENTSAID", 372, 76, false},
-                   {"LIQUIDO", "NVALORLIQUIDO", 452, 90, true}, {"QTDE", "NQTDE", 546, 80, true},
-                   {"UND", "AUNIDADE", 630, 40, false}};
-    for (const auto& c : colunas) {
-        TQRLabel* titulo = qrbColumnHeader->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 20, c.Width);
-        titulo->Font = FonteRelatorio(10, true);
-        TQRDBText* texto = qrbDetail->AddDBText(qryDados, QString::fromLatin1(c.Campo), c.Left, 1, c.Width);
-        texto->Font = FonteRelatorio(10);
-        if (qstrcmp(c.Campo, "DENTSAID") == 0) texto->Mask = QStringLiteral("dd/mm/yyyy");
-        if (!c.Numero) continue;
-        titulo->Alignment = Qt::AlignRight;
-        texto->Alignment = Qt::AlignRight;
-        texto->Mask = QStringLiteral("###,##0.00");
-    }
+    const TColunaRelatorio colunas[] = {{"OP/NF. No.", "DOCUMENTO", 0, 80},
+                                        {"NOME FORNECEDOR", "ANOMECLIENTE", 84, 200},
+                                        {"PR. UNIT.", "NPRECO", 288, 80, "###,##0.00", true},
+                                        {"DATA ", "DENTSAID", 372, 76, "dd/mm/yyyy"},
+                                        {"LIQUIDO", "NVALORLIQUIDO", 452, 90, "###,##0.00", true},
+                                        {"QTDE", "NQTDE", 546, 80, "###,##0.00", true},
+                                        {"UND", "AUNIDADE", 630, 40}};
+    AdicionarColunas(qryDados, *qrbColumnHeader, 20, *qrbDetail, 10, colunas);
     qrbDetail->AfterPrint = [this, repetir = qrbDetail->AfterPrint](TQRBand& Banda, bool Impressa) {
         if (repetir) repetir(Banda, Impressa);
         if (Impressa) AcumularLinha();

@@ -19,19 +19,13 @@ const char* const Sql =
     "group by 1, 2, 3\n"
     "order by 1, 2";
 
-struct TColuna {
-    const char* Titulo;
-    const char* Campo;
-    qreal Left, Width;
-    const char* Mascara;
-};
-const TColuna Colunas[] = {
-    {"CLASSE", nullptr, 0, 60, nullptr},
-    {"SUBCLASSE", "SUBCLASSE", 64, 170, nullptr},
-    {"UND", "AUNIDADE", 238, 40, nullptr},
-    {"QTD. PRODUTOS", "QTD", 282, 100, "##,##0"},
-    {"ESTOQUE TOTAL", "SOMA", 386, 140, "##,###,##0.###"},
-    {"VALOR MEDIO", "VALOR", 530, 140, "#,###,##0.00"},
+const TColunaRelatorio Colunas[] = {
+    {"CLASSE", nullptr, 0, 60},
+    {"SUBCLASSE", "SUBCLASSE", 64, 170},
+    {"UND", "AUNIDADE", 238, 40},
+    {"QTD. PRODUTOS", "QTD", 282, 100, "##,##0", true},
+    {"ESTOQUE TOTAL", "SOMA", 386, 140, "##,###,##0.###", true},
+    {"VALOR MEDIO", "VALOR", 530, 140, "#,###,##0.00", true},
 };
 
 }  // namespace repEstoquePorClasse_impl
@@ -52,22 +46,12 @@ TqrEstoquePorClasse::TqrEstoquePorClasse() {
     TQRDBText* classe = qrgClasse->Header->AddDBText(qryDados, QStringLiteral("CLASSE"), 0, 2, 300);
     classe->Font = FonteRelatorio(11, true);
 
-    for (const TColuna& c : Colunas) {
-        TQRLabel* titulo = qrbColumnHeader->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 2, c.Width);
-        titulo->Font = FonteRelatorio(11, true);
-        if (!c.Campo) continue;
-        TQRDBText* texto = qrbDetail->AddDBText(qryDados, QString::fromLatin1(c.Campo), c.Left, 1, c.Width);
-        texto->Font = FonteRelatorio(11);
-        if (!c.Mascara) continue;
-        titulo->Alignment = Qt::AlignRight;
-        texto->Alignment = Qt::AlignRight;
-        texto->Mask = QString::fromLatin1(c.Mascara);
-    }
+    AdicionarColunas(qryDados, *qrbColumnHeader, 2, *qrbDetail, 11, Colunas);
     // The group's and the report's totals of the three numbers.
     for (auto [banda, rotulo, zerar] : {std::tuple{qrbRodapeClasse, "TOTAL:", true},
                                         std::tuple{qrbSummary, "TOTAL GERAL:", false}}) {
         banda->AddLabel(QString::fromLatin1(rotulo), 120, 3, 150)->Font = FonteRelatorio(11, true);
-        for (const TColuna& c : Colunas) {
+        for (const TColunaRelatorio& c : Colunas) {
             if (!c.Mascara) continue;
             TQRExpr* soma = banda->AddExpr(TQRAggregate::Sum(qryDados, QString::fromLatin1(c.Campo)), c.Left, 3, c.Width);
             soma->Font = FonteRelatorio(11, true);

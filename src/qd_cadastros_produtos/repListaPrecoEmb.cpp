@@ -1,5 +1,7 @@
 #include "repListaPrecoEmb.h"
 
+#include "uRelatoriosProdutos.h"
+
 #include <QRCtrls.h>
 
 TqrListaPrecoEmb::TqrListaPrecoEmb() {
@@ -11,29 +13,14 @@ TqrListaPrecoEmb::TqrListaPrecoEmb() {
     qrgClasse->Header->Height = 18;
     qrgClasse->Header->AddDBText(qryDados, QStringLiteral("CODCLASSE"), 0, 2, 50)->Font = FonteRelatorio(10, true);
     qrgClasse->Header->AddDBText(qryDados, QStringLiteral("CLASSE"), 54, 2, 400)->Font = FonteRelatorio(10, true);
-    const struct {
-        const char* Titulo;
-        const char* Campo;
-        qreal Left, Width;
-        const char* Mascara;
-    } colunas[] = {{"Classe", nullptr, 0, 50, nullptr},
-                   {"Código", "ACODPRODUTO", 54, 56, nullptr},
-                   {"Referência", "AREFERENCIA", 114, 80, nullptr},
-                   {"Descrição", "ADESCRICAO", 198, 190, nullptr},
-                   {"Un", "AUNIDADE", 392, 28, nullptr},
-                   {"Emb.", "AEMBALAGEM", 424, 40, "##0.###"},
-                   {"Pr Venda", "NPRECOVENDA", 468, 64, "##,##0.00"},
-                   {"À Vista", "NPRECOVENDALIQ", 536, 64, "##,##0.00"},
-                   {"Fabricante", "FABRICANTE", 604, 100, nullptr}};
-    for (const auto& c : colunas) {
-        TQRLabel* titulo = qrbColumnHeader->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 2, c.Width);
-        titulo->Font = FonteRelatorio(9, true);
-        if (!c.Campo) continue;
-        TQRDBText* texto = qrbDetail->AddDBText(qryDados, QString::fromLatin1(c.Campo), c.Left, 1, c.Width);
-        texto->Font = FonteRelatorio(9);
-        if (!c.Mascara) continue;
-        titulo->Alignment = Qt::AlignRight;
-        texto->Alignment = Qt::AlignRight;
-        texto->Mask = QString::fromLatin1(c.Mascara);
-    }
+    const TColunaRelatorio colunas[] = {{"Classe", nullptr, 0, 50},
+                                        {"Código", "ACODPRODUTO", 54, 56},
+                                        {"Referência", "AREFERENCIA", 114, 80},
+                                        {"Descrição", "ADESCRICAO", 198, 190},
+                                        {"Un", "AUNIDADE", 392, 28},
+                                        {"Emb.", "AEMBALAGEM", 424, 40, "##0.###", true},
+                                        {"Pr Venda", "NPRECOVENDA", 468, 64, "##,##0.00", true},
+                                        {"À Vista", "NPRECOVENDALIQ", 536, 64, "##,##0.00", true},
+                                        {"Fabricante", "FABRICANTE", 604, 100}};
+    AdicionarColunas(qryDados, *qrbColumnHeader, 2, *qrbDetail, 9, colunas);
 }

@@ -26,25 +26,14 @@ TqrTabelaPrecos::TqrTabelaPrecos(int TipoPreco, const TStrings* Condicoes, const
 
     qrbColumnHeader = AddBand(rbColumnHeader, 20, QStringLiteral("qrbColumnHeader"));
     qrbDetail = AddBand(rbDetail, 16, QStringLiteral("qrbDetail"));
-    const struct {
-        const char* Titulo;
-        const char* Campo;
-        qreal Left, Width;
-    } colunas[] = {{"Código", "ACODPRODUTO", 0, 56},     {"Descrição", "ADESCRICAO", 60, 190},
-                   {"Referência", "AREFERENCIA", 254, 80}, {"Marca", "MARCA", 338, 60},
-                   {"Fabricante", "FABRICANTE", 402, 180}, {"UN.", "AUNIDADE", 586, 30},
-                   {"Preço Un", "NPRECOVENDA", 620, 80}};
-    for (const auto& c : colunas) {
-        TQRLabel* titulo = qrbColumnHeader->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 2, c.Width);
-        titulo->Font = FonteRelatorio(10, true);
-        TQRDBText* texto = qrbDetail->AddDBText(qryDados, QString::fromLatin1(c.Campo), c.Left, 1, c.Width);
-        texto->Font = FonteRelatorio(10);
-        if (qstrcmp(c.Campo, "NPRECOVENDA") == 0) {
-            titulo->Alignment = Qt::AlignRight;
-            texto->Alignment = Qt::AlignRight;
-            texto->Mask = QStringLiteral("#,##0.00");
-        }
-    }
+    const TColunaRelatorio colunas[] = {{"Código", "ACODPRODUTO", 0, 56},
+                                        {"Descrição", "ADESCRICAO", 60, 190},
+                                        {"Referência", "AREFERENCIA", 254, 80},
+                                        {"Marca", "MARCA", 338, 60},
+                                        {"Fabricante", "FABRICANTE", 402, 180},
+                                        {"UN.", "AUNIDADE", 586, 30},
+                                        {"Preço Un", "NPRECOVENDA", 620, 80, "#,##0.00", true}};
+    AdicionarColunas(qryDados, *qrbColumnHeader, 2, *qrbDetail, 10, colunas);
 }
 
 void TqrTabelaPrecos::Visualizar(int TipoPreco, const TStrings* Condicoes, const QString& Ordem) {

@@ -1,7 +1,9 @@
 #include "uRelatoriosProdutos.h"
 
 #include <Forms.h>
+#include <QRCtrls.h>
 #include <QuickRpt.h>
+#include <repGenHeader.h>
 #include <uUtilidadesImpressao.h>
 
 #include <memory>
@@ -28,4 +30,19 @@ void VisualizarNaImpressoraRelatorios(TQuickRep& Relatorio) {
     ConfigurarImpressoraRelatorio(Relatorio, QString());
     Relatorio.PreviewModal();
     if (Application) Application->ProcessMessages();
+}
+
+void AdicionarColunas(TDataSet& Dados, TQRBand& Titulos, qreal TopoTitulo, TQRBand& Detalhe, qreal Pixels,
+                      std::span<const TColunaRelatorio> Colunas) {
+    for (const TColunaRelatorio& c : Colunas) {
+        TQRLabel* titulo = Titulos.AddLabel(QString::fromUtf8(c.Titulo), c.Left, TopoTitulo, c.Width);
+        titulo->Font = FonteRelatorio(Pixels, true);
+        if (!c.Campo) continue;
+        TQRDBText* texto = Detalhe.AddDBText(Dados, QString::fromLatin1(c.Campo), c.Left, 1, c.Width);
+        texto->Font = FonteRelatorio(Pixels);
+        if (c.Mascara) texto->Mask = QString::fromLatin1(c.Mascara);
+        if (!c.Direita) continue;
+        titulo->Alignment = Qt::AlignRight;
+        texto->Alignment = Qt::AlignRight;
+    }
 }

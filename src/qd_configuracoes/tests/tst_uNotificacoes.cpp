@@ -445,6 +445,12 @@ TEST_F(TNotificacoesTest, ReplicacaoCountsUnreadReplicationErrorsOfEveryUser) {
 // A query that fails and a database that cannot be reached end the same way.
 TEST_F(TNotificacoesTest, FailedDatabaseCheckLeavesResultTwoAndEndsFailed) {
     const auto semTabela = [&] {
+        // The procedures that read the table go first: the engine refuses to
+        // drop a table something still depends on.
+        Executar(QStringLiteral(
+            "execute block as declare p varchar(63); begin for select distinct trim(rdb$dependent_name) from "
+            "rdb$dependencies where rdb$depended_on_name = 'PRODUTOS_ESTOQUE' and rdb$dependent_type = 5 into :p "
+            "do execute statement 'drop procedure ' || p; end"));
         Executar(QStringLiteral("drop table produtos_estoque"));
         return std::unique_ptr<TCustomTask>(new TChkTabelasEstoqueTask);
     };
