@@ -283,14 +283,14 @@ int main(int argc, char** argv) {
     const QByteArray titulo1 =
         QStringLiteral("%1 prefix searches over %2 postal codes").arg(prefixos).arg(codigos).toUtf8();
     bool ok = Comparacao::Comparar(titulo1.constData(), dialogo, direto, rodadas,
-                                   "target: at most 1.5, the dialog within 1.5x of the raw query");
+                                   "target: at least 0.67, the dialog within 1.5x of the raw query");
 
     const Comparacao::TLado objeto{"TClientesMD", [&] { return SalvarObjeto(*att, clientes); }};
     const Comparacao::TLado bare{"bare statements", [&] { return SalvarDireto(*att, clientes); }};
     const QByteArray titulo2 =
         QStringLiteral("opening %1 customers with five details and saving one change").arg(clientes).toUtf8();
     ok = Comparacao::Comparar(titulo2.constData(), objeto, bare, rodadas,
-                              "target: at most 3, the object within 3x of the bare statements") &&
+                              "target: at least 0.33, the object within 3x of the bare statements") &&
          ok;
 
     LiberarServicosDados();
