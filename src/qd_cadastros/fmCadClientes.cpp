@@ -10,6 +10,7 @@
 #include <dmCidades.h>
 #include <dmConfig.h>
 #include <dmContas.h>
+#include <dmImageLists.h>
 #include <dmUsuarios.h>
 #include <fmDlgValidacaoCEP.h>
 #include <frEndereco.h>
@@ -21,10 +22,12 @@
 #include <ztDBUtils.h>
 #include <ztDialogs.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -90,7 +93,8 @@ TfrmCadClientes::TfrmCadClientes(QWidget* Owner) : TfrmCadDataSet(Owner) { Criar
 // The object queries on the form's session, which goes before the form's children do.
 TfrmCadClientes::~TfrmCadClientes() {
     DSDados.OnDataChange = nullptr;
-    for (TDataSource* d : {&DSDados, &DSEnderecos, &DSFormasPgto, &DSAnexos, &DSRefComerciais, &DSEmpregador})
+    for (TDataSource* d :
+         {&DSDados, &DSEnderecos, &DSFormasPgto, &DSAnexos, &DSRefComerciais, &DSEmpregador, &DSRotas})
         d->SetDataSet(nullptr);
     delete FClientes;
 }
@@ -148,6 +152,14 @@ void TfrmCadClientes::CriarComponentes() {
     linhaDocumento->setContentsMargins(0, 0, 0, 0);
     linhaDocumento->addWidget(edtCPF);
     linhaDocumento->addWidget(edtCNPJ);
+    auto* spdReceita = new TSpeedButton(documento, QStringLiteral("spdReceita"));
+    spdReceita->SetFlat(true);
+    spdReceita->setToolTip(QStringLiteral("Carregar dados da Receita Federal"));
+    QPixmap glifo;
+    CarregarImagemDaBarra(71, glifo);
+    spdReceita->SetGlyph(glifo);
+    linhaDocumento->addWidget(spdReceita);
+    Ligar(spdReceita, &QToolButton::clicked, this, [this] { Guard([this] { CarregarDadosCNPJ(); }); });
     topo.Por(QStringLiteral("CPF/CNPJ"), documento, 1, 0);
     cboIndIE = topo.Por(QStringLiteral("Indicador IE"),
                         valores("cboIndIE", "ind_ie",
@@ -428,6 +440,10 @@ void TfrmCadClientes::CriarComponentes() {
 
     DSDados.OnDataChange = [this](QObject*, TField* Field) { Guard([&] { DSDadosDataChange(Field); }); };
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, [this] { AbrirCodigo(); });
+    for (TDBEdit* documento : {edtCPF, edtCNPJ}) {
+        auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), documento, nullptr, nullptr, Qt::WidgetShortcut);
+        Ligar(f3, &QShortcut::activated, this, [this] { Guard([this] { CarregarDadosCNPJ(); }); });
+    }
     const auto cep = [this](TfmeEndereco* F, const IBundlePtr& D) { CEPSelecionado(F, D); };
     fmeEndereco1->OnSelecionarCEP = cep;
     fmeEndereco2->OnSelecionarCEP = cep;
@@ -448,6 +464,12 @@ void TfrmCadClientes::FormCreate() {
     DSEmpregador.SetDataSet(&FClientes->Empregador());
     fmeEndereco1->SetDataSource(&DSDados);
     fmeEndereco2->SetDataSource(&DSDados);
+    // The delivery route of address 1.
+    FRotas = ConsultaFactory->NovaConsulta();
+    FRotas->GetSQL().SetText(QStringLiteral("select ROTA_ID, DESCRICAO from CADROTAS order by DESCRICAO"));
+    FRotas->Open();
+    DSRotas.SetDataSet(FRotas->GetDataSet());
+    fmeEndereco1->SetRotas(&DSRotas);
     TfrmCadDataSet::FormCreate();
     actAprovarCredito->SetEnabled(Pode(&TPermissoes::PodeAcessar, "APROVARCRED"));
     cboClasseABC->setEnabled(Pode(&TPermissoes::PodeAcessar, "ALT_CLASSE_CLI"));
@@ -511,6 +533,58 @@ void TfrmCadClientes::DSDadosDataChange(TField* Field) {
             ds.FieldByName(QStringLiteral("cod_municipio") + sufixo)
                 .SetValue(cidades.FieldByName(QStringLiteral("cidade_cod_ibge")).Value());
     }
+}
+
+void TfrmCadClientes::CarregarDadosCNPJ() {
+    TDataSet& ds = FClientes->GetDataSet();
+    const QString titulo = QStringLiteral("Cadastro de clientes");
+    if (Texto(ds, "atipo") != u"J") {
+        MessageBox(QString::fromUtf8("Atenção! A Receita federal desativou este serviço. Consequentemente, não é "
+                                     "possível realizar a consulta de CPF por este canal"),
+                   titulo, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const QString cnpj = SomenteNumeros(Texto(ds, "acgc"));
+    if (cnpj.isEmpty()) {
+        MessageBox(QString::fromUtf8("Informe um CNPJ válido e tente novamente"), titulo, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (!TCNPJ::EhValido(cnpj, false)) {
+        MessageBox(QString::fromUtf8("O CNPJ informado é inválido"), titulo, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!Servicos().ConsultarCNPJ) {
+        MostrarAviso(QString::fromUtf8("Consulta de CNPJ indisponível"));
+        return;
+    }
+    IBundlePtr dados;
+    if (!Servicos().ConsultarCNPJ(cnpj, dados) || !dados) return;
+    const auto valor = [&dados](const char* Chave) { return dados->GetString(QLatin1String(Chave)); };
+    if (valor("situacao").compare(QStringLiteral("ativa"), Qt::CaseInsensitive) != 0)
+        MessageBox(QStringLiteral("Empresa inativa"), QApplication::applicationName(), MB_OK | MB_ICONWARNING);
+    // The city is looked up before anything changes: an unknown one leaves the row as it was.
+    TCidades cidades(nullptr, FSessao ? FSessao->Contexto() : TDBContext());
+    if (!cidades.FindByNomeUF(AnsiUpperCase(valor("cidade")), TUFs::CodigoIBGE(valor("uf")))) {
+        MessageBox(QString::fromUtf8("Cidade não localizada: %1-%2").arg(valor("cidade"), valor("uf")),
+                   QApplication::applicationName(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (ds.State() == dsBrowse) ds.Edit();
+    const auto por = [&ds](const char* Campo, const QVariant& Valor) {
+        ds.FieldByName(QLatin1String(Campo)).SetValue(Valor);
+    };
+    por("acgc", cnpj);
+    por("anome", valor("razao_social"));
+    por("aapelido", valor("fantasia"));
+    por("acep", SomenteNumeros(valor("cep")));
+    por("aendereco", valor("endereco"));
+    bool numero = false;
+    const int n = valor("numero").toInt(&numero);
+    por("nnumero", numero ? n : 0);
+    por("abairro", valor("bairro"));
+    por("aponto_referencia", valor("complemento"));
+    por("cod_municipio", cidades.FieldByName(QStringLiteral("cidade_cod_ibge")).Value());
+    por("auf", valor("uf"));
 }
 
 void TfrmCadClientes::CEPSelecionado(TfmeEndereco* Frame, const IBundlePtr& Dados) {

@@ -4,6 +4,7 @@
 // employer and commercial references, all written through one TClientesMD.
 #pragma once
 
+#include <dmConsulta.h>
 #include <fmCadDataSet.h>
 #include <uAppCore.h>
 
@@ -40,7 +41,9 @@ public:
     struct TServicos {
         // Unset: the picture is stored at 100 % with compression 60 %.
         std::function<bool(const QString& Arquivo, int& Tamanho, int& Compressao)> PreverJpeg;
-        // Unset: "Consulta de CNPJ indisponível".
+        // Unset: "Consulta de CNPJ indisponível". False: no answer. The bundle's
+        // keys: "situacao", "razao_social", "fantasia", "cep", "endereco",
+        // "numero", "complemento", "bairro", "cidade", "uf", "telefone".
         std::function<bool(const QString& CNPJ, IBundlePtr& Dados)> ConsultarCNPJ;
         // Unset: "Aprovação de crédito indisponível".
         std::function<void(int Cliente)> AprovarCredito;
@@ -63,6 +66,8 @@ public:
     void CopiarEndereco();
     // The customer's code typed in the code edit.
     void AbrirCodigo();
+    // The company data of the CNPJ from the company-number look-up.
+    void CarregarDadosCNPJ();
 
     QLabel* lblCodigo{};
     TztEdit* edtCodigo{};
@@ -122,4 +127,6 @@ private:
     TDataSource DSAnexos;
     TDataSource DSRefComerciais;
     TDataSource DSEmpregador;
+    TDataSource DSRotas;
+    IConsultaPtr FRotas;
 };

@@ -241,3 +241,55 @@ TEST_F(TfrmCadClientesTest, PostalCodeChosenInAFrameFillsItsAddressAndCopyFillsT
               QStringLiteral("SP|12"));
     FotografarWidget(*f, QStringLiteral("fmCadClientes"));
 }
+
+TEST_F(TfrmCadClientesTest, CompanyDataComeFromTheLookUpOnlyForAKnownCity) {
+    auto* f = Abrir<TfrmCadClientes>();
+    Novo(f, "VELHO NOME", "J", "N", "");
+    TDataSet& d = f->Clientes().GetDataSet();
+    int consultas = 0;
+    QString cidade = QStringLiteral("Campinas");
+    TfrmCadClientes::Servicos().ConsultarCNPJ = [&](const QString& CNPJ, IBundlePtr& Dados) {
+        ++consultas;
+        EXPECT_EQ(CNPJ, QStringLiteral("11222333000181"));
+        Dados = std::make_shared<TBundle>();
+        for (const auto& [chave, valor] :
+             {std::pair{"situacao", "ATIVA"}, std::pair{"razao_social", "ACME LTDA"}, std::pair{"fantasia", "ACME"},
+              std::pair{"cep", "13.015-001"}, std::pair{"endereco", "RUA DR. QUIRINO"}, std::pair{"numero", "S/N"},
+              std::pair{"bairro", "CENTRO"}, std::pair{"uf", "SP"}, std::pair{"complemento", "SALA 2"}})
+            Dados->SetString(QLatin1String(chave), QLatin1String(valor));
+        Dados->SetString(QStringLiteral("cidade"), cidade);
+        return true;
+    };
+    const struct {
+        const char* Tipo;
+        const char* CNPJ;
+        const char* Mensagem;
+    } casos[] = {
+        {"F", "", "Atenção! A Receita federal desativou este serviço. Consequentemente, não é possível realizar a "
+                  "consulta de CPF por este canal"},
+        {"J", "", "Informe um CNPJ válido e tente novamente"},
+        {"J", "11222333000100", "O CNPJ informado é inválido"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Mensagem);
+        d.FieldByName(QStringLiteral("atipo")).SetAsString(QString::fromLatin1(c.Tipo));
+        d.FieldByName(QStringLiteral("acgc")).SetAsString(QString::fromLatin1(c.CNPJ));
+        f->CarregarDadosCNPJ();
+        EXPECT_EQ(Mensagem(), QString::fromUtf8(c.Mensagem));
+    }
+    EXPECT_EQ(consultas, 0);
+    d.FieldByName(QStringLiteral("acgc")).SetAsString(QStringLiteral("11222333000181"));
+    cidade = QStringLiteral("Atlantida");
+    f->CarregarDadosCNPJ();
+    EXPECT_EQ(Mensagem(), QStringLiteral("Cidade não localizada: Atlantida-SP"));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("anome")).AsString(), QStringLiteral("VELHO NOME"));
+    Caixas.Limpar();
+    cidade = QStringLiteral("Campinas");
+    f->CarregarDadosCNPJ();
+    EXPECT_EQ(Mensagem(), QString());
+    QStringList valores;
+    for (const char* campo : {"anome", "aapelido", "acep", "aendereco", "nnumero", "aponto_referencia", "cod_municipio"})
+        valores << d.FieldByName(QLatin1String(campo)).AsString();
+    EXPECT_EQ(valores.join(u'|'), QStringLiteral("ACME LTDA|ACME|13015001|RUA DR. QUIRINO|0|SALA 2|3509502"));
+    EXPECT_EQ(consultas, 2);
+}
