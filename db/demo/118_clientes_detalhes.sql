@@ -25,12 +25,8 @@ insert into GRUPOS_CLIENTES (CODIGO, ACODEMPRESA, DESCRICAO) values (1, '1', 'VA
 insert into GRUPOS_CLIENTES (CODIGO, ACODEMPRESA, DESCRICAO) values (2, '1', 'ATACADO');
 set generator GEN_GRUPOS_CLIENTES_ID to 2;
 
-update FORMAS_PGTO set FLAGS = 4, LINATIVO = 'F' where CODIGO = '01';
-update FORMAS_PGTO set FLAGS = 16, LINATIVO = 'F' where CODIGO = '03';
-insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (102, '02', 'CHEQUE', 0, 'F');
-insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (104, '04', 'CARTAO DE DEBITO', 16, 'F');
-insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (105, '05', 'BOLETO', 0, 'F');
-insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (107, '07', 'VALE (DESATIVADO)', 4, 'T');
+-- The payment forms themselves (flags, the inactive and the system ones) are seeded with
+-- the payment profiles in 119.
 
 update CLIENTE set GRUPO_ID = 1, ROTA_ID = 1 where ACODCLIENTE = 2;
 update CLIENTE set GRUPO_ID = 2, ROTA_ID = 2 where ACODCLIENTE = 3;

@@ -6,6 +6,7 @@
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <dmCEPs.h>
 #include <dmCidades.h>
 #include <dmConfig.h>

@@ -6,6 +6,7 @@
 #include <CustomEdit.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <dmCEPs.h>
 #include <dmCidades.h>
 #include <dmConnection.h>
@@ -20,6 +21,7 @@
 #include <ztButton.h>
 #include <ztDBEdits.h>
 #include <ztDialogs.h>
+#include <ztFunc.h>
 
 #include <QApplication>
 #include <QGridLayout>

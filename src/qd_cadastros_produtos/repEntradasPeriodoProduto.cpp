@@ -8,7 +8,7 @@
 
 namespace repEntradasPeriodoProduto_impl {
 
-QString Valor(Currency V) { return FormatFloat(QStringLiteral("#,##0.00"), V.ToDouble()); }
+QString TextoValor(Currency V) { return FormatFloat(QStringLiteral("#,##0.00"), V.ToDouble()); }
 
 }  // namespace repEntradasPeriodoProduto_impl
 
@@ -53,9 +53,9 @@ TqrEntradasPeriodoProduto::TqrEntradasPeriodoProduto() {
         valor->OnPrint = [Texto](TQRCustomLabel&, QString& V) { V = Texto(); };
     };
     total(qrbRodapeProduto, "QTDE TOTAL:", 3, 0, [this] { return FormatFloat(QStringLiteral("#,##0.00"), FQtde); });
-    total(qrbRodapeProduto, "TOTAL:", 3, 330, [this] { return Valor(FBruto); });
-    total(qrbRodapeProduto, "LÍQUIDO:", 20, 330, [this] { return Valor(FBruto - FDevolvido - FCancelado); });
-    total(qrbSummary, "TOTAL GERAL:", 4, 330, [this] { return Valor(FGeral); });
+    total(qrbRodapeProduto, "TOTAL:", 3, 330, [this] { return TextoValor(FBruto); });
+    total(qrbRodapeProduto, "LÍQUIDO:", 20, 330, [this] { return TextoValor(FBruto - FDevolvido - FCancelado); });
+    total(qrbSummary, "TOTAL GERAL:", 4, 330, [this] { return TextoValor(FGeral); });
     // A product's totals start again with the next product.
     qrbRodapeProduto->AfterPrint = [this](TQRBand&, bool) {
         FBruto = FDevolvido = FCancelado = Currency();

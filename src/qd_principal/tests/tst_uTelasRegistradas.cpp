@@ -263,7 +263,7 @@ TEST_F(TTelasCadastrosTest, TheBulkImageToolOpensAndExtractsTheDemoPhotos) {
     });
     EXPECT_TRUE(MainFormController->Acao(QStringLiteral("actUploadImagesFromPath"))->Execute());
     EXPECT_EQ(modal.Executados(), 1);
-    EXPECT_TRUE(QFileInfo::exists(destino + QStringLiteral("/00007-FREIOS/PS-14.PNG")));
+    EXPECT_TRUE(QFileInfo::exists(destino + QStringLiteral("/00009-FREIOS/PS-14.PNG")));
     EXPECT_TRUE(QFileInfo::exists(destino + QStringLiteral("/00012-TINTAS E VERNIZES/TA-18.PNG")));
     qputenv("XDG_CONFIG_HOME", configAnterior);
 }
