@@ -17,27 +17,20 @@
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgBRWizard.h>
 #include <fmDlgConfigImpressoras.h>
-#include <fmDlgConEstoqueLojas.h>
 #include <fmDlgConfiguracoes.h>
 #include <fmDlgEmissaoRecibos.h>
 #include <fmDlgEnviarEmail.h>
-#include <fmDlgEstatisticaProduto.h>
 #include <fmDlgGetNumPedido.h>
 #include <fmDlgInfoPedidoOS.h>
 #include <fmDlgInicializarEstoqueSetor.h>
 #include <fmDlgListaReservas.h>
 #include <fmDlgNotificacoes.h>
 #include <fmDlgParamRelPermissoes.h>
-#include <fmDlgPesquisaProduto.h>
 #include <fmDlgReferenciaPesq.h>
 #include <fmDlgRegistro.h>
 #include <fmDlgSobreSistema.h>
 #include <fmDlgUploadImagesFromPath.h>
 #include <fmWizardNotificacoes.h>
-#include <uAberturasProdutos.h>
-#include <uEstatisticasTasks.h>
-#include <repAuditoria.h>
-#include <repFichaProduto.h>
 #include <repListagemBancos.h>
 #include <repListagemCategorias.h>
 #include <repListagemEstacoes.h>
@@ -123,23 +116,4 @@ void RegistrarTelas(TMainFormController& Hub) {
     Hub.DlgInfoPedidoOS = &TfrmDlgInfoPedidoOS::ExibirPorNumero;
     // Reports run from the hub's report dialogs: the row names the class.
     Hub.RegistrarRelatorio(QStringLiteral("TqrListagemFeriados"), &TqrListagemFeriados::Executar);
-
-    // What the product screens open of one another: the search, the figures and
-    // the card live in units the reference search and the search do not link.
-    TAberturasProdutos::PesquisarProduto = &TfrmDlgPesquisaProduto::Pesquisar;
-    TAberturasProdutos::EstatisticaProduto = &TfrmDlgEstatisticaProduto::Exibir;
-    TAberturasProdutos::EstoqueLojas = &TfrmDlgConEstoqueLojas::Executar;
-    TAberturasProdutos::ImprimirFichaProduto = &TqrFichaProduto::Imprimir;
-    TAberturasProdutos::AuditoriaDesdeImplantacao = [](const QString& CodProduto) {
-        TqrAuditoria::ImprimirDesdeImplantacao(CodProduto, CodigoEmpresaAtual());
-    };
-    TAberturasProdutos::NovaTarefaMediaVendas = [](const QString& CodEmpresa, const QString& CodProduto) {
-        return static_cast<TCustomTask*>(new TCarregarMediaVendas_3_6_12_MesesTask(CodEmpresa, CodProduto));
-    };
-    TAberturasProdutos::NovaTarefaMediaCompras = [](const QString& CodEmpresa, const QString& CodProduto) {
-        return static_cast<TCustomTask*>(new TCarregarMediaCompras_3_6_12_MesesTask(CodEmpresa, CodProduto));
-    };
-    TfrmDlgPesquisaProduto::AbrirEstatisticas = &TfrmDlgEstatisticaProduto::Exibir;
-    TfrmDlgPesquisaProduto::ImprimirAuditoria = &TqrAuditoria::ImprimirDesdeImplantacao;
-    TfrmDlgPesquisaProduto::ConsultarEstoqueLojas = &TfrmDlgConEstoqueLojas::Executar;
 }
