@@ -117,9 +117,9 @@ TEST_F(TCFeToolsTest, EnviarPorEmailAttachesTheReceiptWhoseQRCodeReadsBack) {
 // XML, which once mailed nothing, is refused as well.
 TEST_F(TCFeToolsTest, RefusalsAreToldAndSendNothing) {
     Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, chave_acesso) "
-                            "values (9101, '1', 'S', '55', 500, '35261211222333000181550010000005001000005008')"));
+                            "values (99101, '1', 'S', '55', 500, '35261211222333000181550010000005001000005008')"));
     Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, chave_acesso) "
-                            "values (9102, '1', 'S', '59', 501, '35261211222333000181599000040190005011000005')"));
+                            "values (99102, '1', 'S', '59', 501, '35261211222333000181599000040190005011000005')"));
     const struct {
         const char* Caso;
         const char* Email;

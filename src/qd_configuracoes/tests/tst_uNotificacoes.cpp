@@ -445,12 +445,13 @@ TEST_F(TNotificacoesTest, ReplicacaoCountsUnreadReplicationErrorsOfEveryUser) {
 // A query that fails and a database that cannot be reached end the same way.
 TEST_F(TNotificacoesTest, FailedDatabaseCheckLeavesResultTwoAndEndsFailed) {
     const auto semTabela = [&] {
-        // The procedures that read the table go first: the engine refuses to
-        // drop a table something still depends on.
+        // What reads the table (procedures, functions, other tables' triggers)
+        // goes first: the engine refuses to drop a table something depends on.
         Executar(QStringLiteral(
-            "execute block as declare p varchar(63); begin for select distinct trim(rdb$dependent_name) from "
-            "rdb$dependencies where rdb$depended_on_name = 'PRODUTOS_ESTOQUE' and rdb$dependent_type = 5 into :p "
-            "do execute statement 'drop procedure ' || p; end"));
+            "execute block as declare p varchar(63); declare t smallint; begin for select distinct "
+            "trim(rdb$dependent_name), rdb$dependent_type from rdb$dependencies where rdb$depended_on_name = "
+            "'PRODUTOS_ESTOQUE' and rdb$dependent_type in (2, 5, 15) into :p, :t do execute statement "
+            "case t when 2 then 'drop trigger ' when 5 then 'drop procedure ' else 'drop function ' end || p; end"));
         Executar(QStringLiteral("drop table produtos_estoque"));
         return std::unique_ptr<TCustomTask>(new TChkTabelasEstoqueTask);
     };
