@@ -88,7 +88,7 @@ begin
         dia = dateadd(9 * k + mod(p, 4) day to mes) + 0.45 + k * 0.1;
         if (dia <= current_timestamp) then
         begin
-          cliente = 1 + mod(p + k, 3);
+          cliente = 1 + mod(p + k, 2);
           nome = null;
           select anome from cliente where acodcliente = :cliente into :nome;
           nota = nota + 1;

@@ -449,8 +449,11 @@ TEST_F(TNotificacoesTest, FailedDatabaseCheckLeavesResultTwoAndEndsFailed) {
         // goes first: the engine refuses to drop a table something depends on.
         Executar(QStringLiteral(
             "execute block as declare p varchar(63); declare t smallint; begin for select distinct "
-            "trim(rdb$dependent_name), rdb$dependent_type from rdb$dependencies where rdb$depended_on_name = "
-            "'PRODUTOS_ESTOQUE' and rdb$dependent_type in (2, 5, 15) into :p, :t do execute statement "
+            "trim(d.rdb$dependent_name), d.rdb$dependent_type from rdb$dependencies d where "
+            "d.rdb$depended_on_name = 'PRODUTOS_ESTOQUE' and (d.rdb$dependent_type in (5, 15) or "
+            "(d.rdb$dependent_type = 2 and exists(select 1 from rdb$triggers t where t.rdb$trigger_name = "
+            "d.rdb$dependent_name and t.rdb$relation_name <> 'PRODUTOS_ESTOQUE' and "
+            "coalesce(t.rdb$system_flag, 0) = 0))) into :p, :t do execute statement "
             "case t when 2 then 'drop trigger ' when 5 then 'drop procedure ' else 'drop function ' end || p; end"));
         Executar(QStringLiteral("drop table produtos_estoque"));
         return std::unique_ptr<TCustomTask>(new TChkTabelasEstoqueTask);
