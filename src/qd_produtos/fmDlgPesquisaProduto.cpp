@@ -570,7 +570,10 @@ void TfrmDlgPesquisaProduto::MontarSQL() {
 }
 
 void TfrmDlgPesquisaProduto::ExecutarPesquisa() {
-    // Every search runs in a fresh transaction, which the MERGE's rows never outlive.
+    // Every search runs in a fresh transaction. The quantities still to arrive
+    // are committed at once: the similar products are read in a session of
+    // their own on this attachment, whose MERGE of the same rows would collide
+    // with rows this transaction had not committed yet.
     Query1.Close();
     if (IBTransaction1.InTransaction()) IBTransaction1.Rollback();
     IBTransaction1.StartTransaction();
@@ -578,6 +581,7 @@ void TfrmDlgPesquisaProduto::ExecutarPesquisa() {
         IConsultaPtr merge = NovaConsultaNoContexto({IBTransaction1.DefaultDatabase(), &IBTransaction1});
         merge->GetSQL().SetText(TBaseProdutos::SqlQuantidadesACaminho());
         merge->Execute();
+        IBTransaction1.CommitRetaining();
         if (OrdemAtual.isEmpty()) OrdemAtual = QStringLiteral("p.adescricao");
         MontarSQL();
         Aplicar(FComando, OrdemAtual, Query1);
