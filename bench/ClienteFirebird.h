@@ -12,6 +12,7 @@
 
 #include <firebird/Interface.h>
 
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,19 @@ inline Firebird::IAttachment* Anexar(ThrowStatusWrapper* St, const QString& Banc
 }
 
 // A read-committed (record versions) transaction, waiting on a locked row or not.
+// A bench's own copy of the template database, with forced writes off as
+// every database bench runs; false when the template cannot be copied.
+inline bool CopiarModelo(const QString& Modelo, const QString& Destino) {
+    if (!QFile::copy(Modelo, Destino)) {
+        std::printf("cannot copy the template database %s\n", QFile::encodeName(Modelo).constData());
+        return false;
+    }
+    QFile::setPermissions(Destino, QFile::ReadOwner | QFile::WriteOwner);
+    TStatus status;
+    Anexar(&status, Destino, 0)->detach(&status);
+    return true;
+}
+
 inline Firebird::ITransaction* Iniciar(ThrowStatusWrapper* St, Firebird::IAttachment* Att, bool Esperar,
                                        bool SemAutoUndo = false) {
     Firebird::IXpbBuilder* tpb =

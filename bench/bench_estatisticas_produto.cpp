@@ -185,15 +185,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir pasta;
     const QString banco = pasta.filePath(QStringLiteral("estatisticas.fdb"));
-    if (!QFile::copy(QStringLiteral(QD_TEMPLATE_DB), banco)) {
-        std::printf("cannot copy the template database %s\n", QD_TEMPLATE_DB);
-        return 2;
-    }
-    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        fbc::TStatus status;  // forced writes off, as the other database benches
-        fbc::Anexar(&status, banco, 0)->detach(&status);
-    }
+    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
     Povoar(banco, produtos);
 
     TEmpresaAtualCopia empresa({QStringLiteral("1"), QStringLiteral("SP"), 2, 1});

@@ -160,7 +160,7 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& 
         linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
     }
     rs->close(&status);
-    tra->rollback(&status);  // the quantities to arrive never outlive the search
+    tra->commit(&status);  // the dialog commits its projection of the quantities to arrive as well
     const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
     QByteArray texto;
     for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
@@ -194,15 +194,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir pasta;
     const QString banco = pasta.filePath(QStringLiteral("produtos.fdb"));
-    if (!QFile::copy(QStringLiteral(QD_TEMPLATE_DB), banco)) {
-        std::printf("cannot copy the template database %s\n", QD_TEMPLATE_DB);
-        return 2;
-    }
-    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        fbc::TStatus status;  // forced writes off, as the other database benches
-        fbc::Anexar(&status, banco, 0)->detach(&status);
-    }
+    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
     Povoar(banco, produtos);
 
     ArquivoConfig = pasta.filePath(QStringLiteral("qd_config.ini"));
