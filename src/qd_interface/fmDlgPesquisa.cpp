@@ -194,6 +194,12 @@ void TfrmDlgPesquisa::FormKeyDown(Word& Key, TShiftState Shift) {
 
 void TfrmDlgPesquisa::SetTextoStatus(int Indice, const QString& Texto) { FComum.SetTextoStatus(Indice, Texto); }
 
+QLabel* TfrmDlgPesquisa::AdicionarPainelStatus(int Largura) {
+    QLabel* painel = FComum.AdicionarPainel(Largura);
+    painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return painel;
+}
+
 QString TfrmDlgPesquisa::TextoStatus(int Indice) const { return FComum.TextoStatus(Indice); }
 
 QString TfrmDlgPesquisa::ChaveUltimaPesquisa() const { return TPesquisaComum::ChaveUltimaPesquisa(*this); }

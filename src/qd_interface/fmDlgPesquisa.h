@@ -38,6 +38,8 @@ public:
 
     // Into panel Indice, or every panel for -1; painted at once.
     void SetTextoStatus(int Indice, const QString& Texto);
+    // A panel after the three of every search, numbered on from 3.
+    QLabel* AdicionarPainelStatus(int Largura);
     QString TextoStatus(int Indice) const;
     // "Pesquisas." and the form's name from its fourth character.
     QString ChaveUltimaPesquisa() const;

@@ -43,15 +43,18 @@ QStatusBar* TPesquisaComum::Montar(QWidget* Dialogo, QComboBox* Campo, TztEdit* 
     FBarra = new QStatusBar(Dialogo);
     FBarra->setObjectName(QStringLiteral("StatusBar1"));
     FBarra->setSizeGripEnabled(false);
-    for (int largura : {130, 120, 50}) {
-        auto* painel = new QLabel(FBarra);
-        painel->setObjectName(QStringLiteral("Panel%1").arg(FPaineis.size()));
-        painel->setMinimumWidth(largura);
-        FBarra->addWidget(painel, largura == 50 ? 1 : 0);
-        FPaineis << painel;
-    }
+    for (int largura : {130, 120, 50}) FBarra->addWidget(AdicionarPainel(largura), largura == 50 ? 1 : 0);
     static_cast<QBoxLayout*>(Dialogo->layout())->addWidget(FBarra);
     return FBarra;
+}
+
+QLabel* TPesquisaComum::AdicionarPainel(int Largura) {
+    auto* painel = new QLabel(FBarra);
+    painel->setObjectName(QStringLiteral("Panel%1").arg(FPaineis.size()));
+    painel->setMinimumWidth(Largura);
+    FPaineis << painel;
+    if (FPaineis.size() > 3) FBarra->addWidget(painel);
+    return painel;
 }
 
 void TPesquisaComum::SetTextoStatus(int Indice, const QString& Texto) {

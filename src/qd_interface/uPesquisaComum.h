@@ -37,6 +37,8 @@ public:
     QStatusBar* Montar(QWidget* Dialogo, QComboBox* Campo, TztEdit* Texto, TztButton* Pesquisar, TztButton* Ok,
                        TztDBGrid* Grade, std::function<void()> CampoAlterado, std::function<bool()> TemLinhas);
     const QList<QLabel*>& Paineis() const { return FPaineis; }
+    // One more panel after the others (a dialog with a status of its own).
+    QLabel* AdicionarPainel(int Largura);
     // Into panel Indice, or every panel for -1; painted at once.
     void SetTextoStatus(int Indice, const QString& Texto);
     QString TextoStatus(int Indice) const;

@@ -7,6 +7,7 @@
 #include <Guard.h>
 #include <SysUtils.h>
 #include <dmConfigEmpresa.h>
+#include <dmImageLists.h>
 #include <dmUsuarios.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStatusBar>
 
@@ -99,6 +101,9 @@ TfrmDlgPesquisaOrcamento::TfrmDlgPesquisaOrcamento(QWidget* Owner) : TfrmDlgPesq
 void TfrmDlgPesquisaOrcamento::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgPesquisaOrcamento"));
     SetClientSize(780, 500);
+    // The seller's access: its padlock (panel 3) and whose it is (panel 4).
+    AdicionarPainelStatus(24)->setAlignment(Qt::AlignCenter);
+    AdicionarPainelStatus(220);
     cboCampo->hide();
     lblCampo->hide();
     auto* g = new QGridLayout(AreaDetalhes());
@@ -158,6 +163,7 @@ void TfrmDlgPesquisaOrcamento::FormShow() {
     TfrmDlgPesquisa::FormShow();
     CampoAlterado();
     if (SenhaVendedorLigada()) tmrProtecaoSenhaVendedor.start();
+    StatusBar1DrawPanel();
 }
 
 void TfrmDlgPesquisaOrcamento::CampoAlterado() {
@@ -259,17 +265,27 @@ bool TfrmDlgPesquisaOrcamento::ObterAcessoVendedor() {
     SetTextoStatus(4, Format(QStringLiteral("Acesso liberado para: %.3d-%s"), {codigo, nome}));
     FLimiteOcioso = 15000;
     FAcessoAberto = true;
+    StatusBar1DrawPanel();
     tmrProtecaoSenhaVendedor.start();
     return true;
 }
 
 void TfrmDlgPesquisaOrcamento::tmrProtecaoSenhaVendedorTimer() {
     if (!SenhaVendedorLigada()) return;
-    StatusBar1->repaint();
     if (FAcessoAberto && SegundosSemEntrada && SegundosSemEntrada() >= FLimiteOcioso / 1000) {
         FAcessoAberto = false;
         SetTextoStatus(4, QString());
     }
+    StatusBar1DrawPanel();
+    StatusBar1->repaint();
+}
+
+void TfrmDlgPesquisaOrcamento::StatusBar1DrawPanel() {
+    auto* painel = StatusBar1->findChild<QLabel*>(QStringLiteral("Panel3"));
+    if (!painel || !SenhaVendedorLigada()) return;
+    const TImageList vazia(QSize(16, 16));
+    const TImageList& cadeado = ImageLists ? ImageLists->ilCadeado : vazia;
+    painel->setPixmap(cadeado.Imagem(FAcessoAberto ? 0 : 1));
 }
 
 bool TfrmDlgPesquisaOrcamento::Pesquisar(bool OrdemServico, int& Numero, int StatusSet) {

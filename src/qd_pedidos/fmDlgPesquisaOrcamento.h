@@ -54,6 +54,9 @@ public:
     bool AcessoAberto() const { return FAcessoAberto; }
     int VendedorAcesso() const { return FCodVendedor; }
     void tmrProtecaoSenhaVendedorTimer();
+    // Panel 3 with the setting on: the open padlock while a seller's access
+    // is open, the closed one otherwise.
+    void StatusBar1DrawPanel();
 
 protected:
     void FormShow() override;

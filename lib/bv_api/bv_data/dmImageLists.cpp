@@ -129,6 +129,8 @@ TImageLists::TImageLists(QObject* Owner) : QObject(Owner) {
     // A composition tree shows groups and the products in them.
     ilProdutosComposicao.DefinirPintura(0, Pintura("folder", Ambar));
     ilProdutosComposicao.DefinirPintura(1, Pintura("document-new", Grafite));
+    ilCadeado.DefinirPintura(0, Pintura("changes-allow", Verde));
+    ilCadeado.DefinirPintura(1, Pintura("changes-prevent", Vermelho));
     imgSemFotoUsuario = {SemFoto()};
 }
 

@@ -47,6 +47,8 @@ public:
     TImageList ImagesDaBarraDisabled;   // the same glyphs greyed
     TImageList imgMainMenuDisabled;
     TImageList ilProdutosComposicao{QSize(16, 16)};
+    // A padlock: 0 open (an access granted), 1 closed.
+    TImageList ilCadeado{QSize(16, 16)};
     // 150 x 150; image 0 is the picture of a person without photo.
     QList<QPixmap> imgSemFotoUsuario;
 };

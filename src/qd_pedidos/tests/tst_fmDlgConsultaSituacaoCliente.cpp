@@ -11,6 +11,7 @@
 #include <DataSetModel.h>
 #include <ztDBCtrls.h>
 
+#include <QDateTime>
 #include <QTabWidget>
 
 namespace tst_fmDlgConsultaSituacaoCliente_impl {
@@ -224,6 +225,51 @@ TEST_F(TfrmDlgConsultaSituacaoClienteTest, PurchasesByPaymentFormChartShowsOneBa
     std::vector<TChartPoint> lidos = grafico.Series[0].Points;
     std::sort(lidos.begin(), lidos.end(), [](const auto& a, const auto& b) { return a.Label < b.Label; });
     EXPECT_EQ(lidos, esperados);
+}
+
+// The documents a product was sold in follow the product chosen above them.
+TEST_F(TfrmDlgConsultaSituacaoClienteTest, ProductsBoughtShowTheDocumentsOfTheSelectedProduct) {
+    Direito({});
+    NovoPedido(30, "V", "B", "2026-10-01 09:00:00");
+    Executar(QStringLiteral("insert into tipos_nota (id, atipo) values (1, '01')"));
+    for (const char* p : {"77", "78"})
+        Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, areferencia) "
+                                "values (:i, '1', :c, :d, :r)"),
+                 {{QStringLiteral("i"), QString::fromLatin1(p).toInt()},
+                  {QStringLiteral("c"), QString::fromLatin1(p)},
+                  {QStringLiteral("d"), QStringLiteral("PRODUTO ") + QString::fromLatin1(p)},
+                  {QStringLiteral("r"), QStringLiteral("REF") + QString::fromLatin1(p)}});
+    const struct {
+        int Nota, Documento;
+        const char *Modelo, *Produto, *Qtde;
+    } vendas[] = {{1, 501, "55", "77", "5"}, {2, 502, "01", "78", "2"}, {3, 503, "37", "77", "1"}};
+    for (const auto& v : vendas) {
+        Executar(QStringLiteral("insert into notas (id, acodcliente, tipo_nota_id, astatus, tipo, pedido_id, documento, "
+                                "modelo, dvenda, valor_contabil) values (:n, 1, 1, 'E', 'S', 30, :d, :m, :dv, 10)"),
+                 {{QStringLiteral("n"), v.Nota},
+                  {QStringLiteral("d"), v.Documento},
+                  {QStringLiteral("m"), QString::fromLatin1(v.Modelo)},
+                  {QStringLiteral("dv"), QDateTime(QDate(2026, 10, v.Nota), QTime(10, 0))}});
+        Executar(QStringLiteral("insert into notas_items (id, nota_id, acodproduto, nqtde, npreco, descr_servico) "
+                                "values (:n, :n, :p, :q, 10, :d)"),
+                 {{QStringLiteral("n"), v.Nota},
+                  {QStringLiteral("p"), QString::fromLatin1(v.Produto)},
+                  {QStringLiteral("d"), QStringLiteral("PRODUTO ") + QString::fromLatin1(v.Produto)},
+                  {QStringLiteral("q"), QString::fromLatin1(v.Qtde)}});
+    }
+    QStringList primeiro, segundo;
+    FModal.Esperar([&](TForm& Form) {
+        auto& f = dynamic_cast<TfrmDlgConsultaSituacaoCliente&>(Form);
+        TDataSet& produtos = *f.qryResumoProdutosComprados->GetDataSet();
+        primeiro = Linhas(*f.qryDocumentosProduto->GetDataSet(), {"DOCUMENTO", "NUMERO", "DESC_MODELO"});
+        produtos.Next();
+        segundo = Linhas(*f.qryDocumentosProduto->GetDataSet(), {"DOCUMENTO", "NUMERO", "DESC_MODELO"});
+        return int(mrOk);
+    });
+    TfrmDlgConsultaSituacaoCliente::Executar(1);
+    // Product 77 sold the most, so it comes first; its newest document first.
+    EXPECT_EQ(primeiro, QStringList({"503|30|Cupom Fiscal", "501|30|Nota Fiscal Eletrônica"}));
+    EXPECT_EQ(segundo, QStringList({"502|30|Nota Fiscal - Modelo 1"}));
 }
 
 class TRelSituacao : public TqrSituacaoCliente {

@@ -11,8 +11,13 @@
 #include <QdTelas.h>
 #include <ztDBCtrls.h>
 
+#include <dmImageLists.h>
+
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QDateTime>
 
 namespace tst_fmDlgPesquisaPedidos_impl {
@@ -179,6 +184,48 @@ TEST_F(TPesquisaPedidosTest, QuoteSearchByCustomerNeedsItsRight) {
     int numero = 0;
     TfrmDlgPesquisaOrcamento::Pesquisar(true, numero, -1);
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Usuário sem permissão para pesquisar pelo nome do cliente"));
+}
+
+// With sellers' passwords on, panel 3 shows the closed padlock until the
+// search opens a seller's access, then the open one beside the seller's name.
+TEST_F(TPesquisaPedidosTest, QuoteSearchPadlockOpensWithTheSellersAccess) {
+    using D = TfrmDlgPesquisaOrcamento;
+    Executar(QStringLiteral("update tabparam set usarsenhaparavendedor = 'T'"));
+    TabEnter(false);
+    NovoUsuario(5, QStringLiteral("BALCAO"));
+    Direitos("TTTTTT", 5);
+    const auto antes = D::PedirSenhaVendedor;
+    const auto restaurar = qScopeGuard([&] { D::PedirSenhaVendedor = antes; });
+    D::PedirSenhaVendedor = [](int& Codigo, QString& Nome) {
+        Codigo = 7;
+        Nome = QStringLiteral("ZE");
+        return true;
+    };
+    const auto Cadeado = [](QLabel* Painel, int Indice) {
+        return Painel->pixmap().toImage() == ImageLists->ilCadeado.Imagem(Indice).toImage();
+    };
+    bool fechadoAoAbrir = false, abertoAposPesquisa = false;
+    QString acesso;
+    FModal.Esperar([&](TForm& f) {
+        auto& d = static_cast<D&>(f);
+        auto* painel = d.StatusBar1->findChild<QLabel*>(QStringLiteral("Panel3"));
+        if (!painel) {
+            ADD_FAILURE() << "no panel 3";
+            return int(mrCancel);
+        }
+        fechadoAoAbrir = Cadeado(painel, 1);
+        d.grpCampo->button(D::CampoNoControle)->click();
+        d.btnPesquisar->Click();
+        abertoAposPesquisa = Cadeado(painel, 0);
+        acesso = d.TextoStatus(4);
+        FotografarWidget(d, QStringLiteral("pesquisa_orcamento_cadeado"));
+        return int(mrCancel);
+    });
+    int numero = 0;
+    D::Pesquisar(false, numero, -1);
+    EXPECT_TRUE(fechadoAoAbrir);
+    EXPECT_TRUE(abertoAposPesquisa);
+    EXPECT_EQ(acesso, QStringLiteral("Acesso liberado para: 007-ZE"));
 }
 
 TEST_F(TPesquisaPedidosTest, NumberPromptOffersItsKindsAndNamesTheCustomer) {

@@ -4,6 +4,7 @@
 #include <DateUtils.h>
 #include <IBSQL.h>
 #include <QdFixtureBanco.h>
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <dmBancos.h>
@@ -366,15 +367,12 @@ TEST_F(Tdm1Test, EachLogonShowsTheSettingsPagesOfItsUser) {
 
 // The settings dialog as the demo supervisor sees it: every page.
 TEST_F(Tdm1Test, PictureOfTheSettingsDialogForTheSupervisor) {
-    const QString pasta = qEnvironmentVariable("QD_FOTOS");
-    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    if (qEnvironmentVariableIsEmpty("QD_FOTOS")) GTEST_SKIP() << "QD_FOTOS not set";
     Tdm1 dm;
     ASSERT_TRUE(UsuarioLogado->FindByKey(0));
     QdTeste::TModalRoteirizado Modal;
     Modal.Esperar([&](TForm& Form) {
-        Form.show();
-        QCoreApplication::processEvents();
-        Form.grab().save(pasta + QStringLiteral("/configuracoes-supervisor.png"));
+        FotografarWidget(Form, QStringLiteral("configuracoes-supervisor"));
         return int(mrCancel);
     });
     TfrmDlgConfiguracoes::Exibir();

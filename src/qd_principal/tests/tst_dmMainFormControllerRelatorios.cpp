@@ -1,5 +1,6 @@
 #include <dmMainFormController.h>
 
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <SysUtils.h>
@@ -146,8 +147,7 @@ TEST_F(TRelatoriosHubTest, APeriodDialogRowRunsItsRegisteredReportWithTheChosenP
     Modais.Esperar([&](TForm& Dialogo) {
         Titulo = Dialogo.Caption();
         EscolherMesAnterior(Dialogo);
-        if (auto p = qgetenv("QD_FOTOS"); !p.isEmpty())
-            Dialogo.grab().save(QString::fromLocal8Bit(p) + QStringLiteral("/hubRelatorioPeriodo.png"));
+        FotografarWidget(Dialogo, QStringLiteral("hubRelatorioPeriodo"));
         return Confirmar(Dialogo);
     });
     EXPECT_TRUE(Executar(Acao));

@@ -6,6 +6,7 @@
 #include <uTelasRegistradas.h>
 
 #include <CustomEdit.h>
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <dm1_ger.h>
@@ -789,8 +790,7 @@ TEST(ExtrairIcone, LoadsTheFirstIconOfAnImageFileOnly) {
 // Pictures for review when QD_FOTOS names a folder: the frame of a user with
 // some rights, and the same frame with the stock side menu open.
 TEST_F(TfrmCustomMainTest, PicturesOfTheMainWindowAndASideMenu) {
-    const QString pasta = qEnvironmentVariable("QD_FOTOS");
-    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    if (qEnvironmentVariableIsEmpty("QD_FOTOS")) GTEST_SKIP() << "QD_FOTOS not set";
     Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
     for (const char* acao : {"actAbrirCadClientes", "actAbrirCadProdutos", "actAbrirConProdutos",
                              "actAbrirLanContasReceber", "actAbrirConContasReceber", "actAbrirCadFornecedores",
@@ -807,11 +807,11 @@ TEST_F(TfrmCustomMainTest, PicturesOfTheMainWindowAndASideMenu) {
     Janela->showNormal();
     Janela->resize(1280, 720);
     QCoreApplication::processEvents();
-    Janela->grab().save(pasta + QStringLiteral("/principal.png"));
+    FotografarWidget(*Janela, QStringLiteral("principal"));
     QTest::keyClick(Janela.get(), Qt::Key_F5);
-    Janela->grab().save(pasta + QStringLiteral("/principal_cortina.png"));
+    FotografarWidget(*Janela, QStringLiteral("principal_cortina"));
     Janela->Cortina(0)->MostrarPagina(1);
-    Janela->Cortina(0)->grab().save(pasta + QStringLiteral("/cortina_estoque_relatorios.png"));
+    FotografarWidget(*Janela->Cortina(0), QStringLiteral("cortina_estoque_relatorios"));
 }
 
 // The "Ferramentas" menu of user 0: what is built enabled, the rest greyed,
@@ -853,8 +853,7 @@ TEST_F(TfrmCustomMainTest, PictureOfAMenuWithEntriesNotBuiltYet) {
 }
 
 TEST_F(TfrmCustomMainTest, PictureOfTheTipsAssistant) {
-    const QString pasta = qEnvironmentVariable("QD_FOTOS");
-    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    if (qEnvironmentVariableIsEmpty("QD_FOTOS")) GTEST_SKIP() << "QD_FOTOS not set";
     Operador(5, QStringLiteral("ANA"), QStringLiteral("ana5"));
     Dica(1, "00",
          QString::fromUtf8("Agora você pode consultar as notas fiscais emitidas pela tecla F6, no menu de vendas."));
@@ -866,7 +865,7 @@ TEST_F(TfrmCustomMainTest, PictureOfTheTipsAssistant) {
     Janela->showNormal();
     Janela->resize(1280, 720);
     QCoreApplication::processEvents();
-    Janela->grab().save(pasta + QStringLiteral("/principal_dicas.png"));
+    FotografarWidget(*Janela, QStringLiteral("principal_dicas"));
 }
 
 }  // namespace tst_fmCustomMain_impl

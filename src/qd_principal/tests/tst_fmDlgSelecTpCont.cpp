@@ -1,11 +1,11 @@
 #include <DateUtils.h>
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 #include <fmDlgEscolheDiretorio.h>
 #include <fmDlgGetMesAno.h>
 #include <fmDlgSelecTpCont.h>
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -129,20 +129,16 @@ TEST(fmDlgEscolheDiretorio, TheDatabaseNameJoinsServerAndFile) {
 }
 
 TEST(fmDlgSelecTpCont, Pictures) {
-    const QByteArray pasta = qgetenv("QD_FOTOS");
-    if (pasta.isEmpty()) GTEST_SKIP() << "QD_FOTOS not set";
+    if (qEnvironmentVariableIsEmpty("QD_FOTOS")) GTEST_SKIP() << "QD_FOTOS not set";
     TFormPtr<TfrmDlgSelecTpCont> tipo(TForm::Create<TfrmDlgSelecTpCont>());
     tipo->mmoJustificativa->setPlainText(QString::fromUtf8("Falha de comunicação com a SEFAZ desde as 14h"));
-    tipo->show();
-    tipo->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmDlgSelecTpCont.png")));
+    FotografarWidget(*tipo, QStringLiteral("fmDlgSelecTpCont"));
     TFormPtr<TfrmDlgEscolheDiretorio> destino(TForm::Create<TfrmDlgEscolheDiretorio>());
     destino->edtServerName->setText(QStringLiteral("servidor-filial"));
     destino->edtDiretorio->setText(QStringLiteral("/dados/quindora/filial.fdb"));
-    destino->show();
-    destino->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmDlgEscolheDiretorio.png")));
+    FotografarWidget(*destino, QStringLiteral("fmDlgEscolheDiretorio"));
     TFormPtr<TfrmDlgGetMesAno> mes(TForm::Create<TfrmDlgGetMesAno>());
-    mes->show();
-    mes->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("fmDlgGetMesAno.png")));
+    FotografarWidget(*mes, QStringLiteral("fmDlgGetMesAno"));
 }
 
 }  // namespace tst_fmDlgSelecTpCont_impl

@@ -1,12 +1,12 @@
 #include <fmSplash.h>
 #include <fmSplashVeltrano.h>
 
+#include <QdFotos.h>
 #include <QdTesting.h>
 #include <SysUtils.h>
 #include <ztCtrls.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
@@ -93,8 +93,7 @@ TEST(TSplashForm, EachMessageIsPaintedWithoutTheEventLoop) {
     VersaoSplash(QStringLiteral("1.0.0.0"));
     EXPECT_EQ(splash->lblVersion->text(), QStringLiteral("1.0.0.0"));
 
-    if (qEnvironmentVariableIsSet("QD_FOTOS"))
-        splash->grab().save(QDir(qEnvironmentVariable("QD_FOTOS")).filePath(QStringLiteral("splash.png")));
+    FotografarWidget(*splash, QStringLiteral("splash"));
     OcultarSplash();
     EXPECT_FALSE(splash->isVisible());
     LiberarSplash();
