@@ -5,6 +5,7 @@
 
 #include <SysUtils.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -56,4 +57,25 @@ QString TKitBanco::LocalPagamento() {
 
 void TKitBanco::SetLocalPagamento(const QString& Value) {
     FLocalPagamento = TrimRight(Value);
+}
+
+QString TKitBanco::MontarCodigoBarras(TKitTitulo& Titulo) {
+    FBancoClass->ConferirTitulo(Titulo);
+    const QString codigo = FBancoClass->MontarCodigoBarras(Titulo);
+    // A reader takes 44 digits and nothing else: a longer, shorter or lettered
+    // code is a slip nobody can pay, whatever field made it so.
+    const auto intruso = std::ranges::find_if(codigo, [](QChar c) { return c < u'0' || c > u'9'; });
+    if (intruso != codigo.end())
+        throw EKitBoleto(QStringLiteral("O código de barras montado pelo %1, %2, tem o caractere \"%3\" na posição %4, "
+                                        "onde só cabem algarismos. Confira o convênio, a carteira, o nosso número e "
+                                        "a conta do cedente.")
+                             .arg(FBancoClass->Nome, codigo)
+                             .arg(*intruso)
+                             .arg(intruso - codigo.begin() + 1));
+    if (codigo.size() != 44)
+        throw EKitBoleto(QStringLiteral("O código de barras montado pelo %1, %2, tem %3 dígitos, e não 44. Confira o "
+                                        "convênio, a carteira, o nosso número e a conta do cedente.")
+                             .arg(FBancoClass->Nome, codigo)
+                             .arg(codigo.size()));
+    return codigo;
 }

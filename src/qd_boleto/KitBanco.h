@@ -73,11 +73,9 @@ public:
 
     QString MontarCampoCarteira(TKitTitulo& Titulo) { return FBancoClass->MontarCampoCarteira(Titulo); }
     QString MontarCampoNossoNumero(TKitTitulo& Titulo) { return FBancoClass->MontarCampoNossoNumero(Titulo); }
-    // Refused, and nothing built, when the layout's ConferirTitulo refuses the title.
-    QString MontarCodigoBarras(TKitTitulo& Titulo) {
-        FBancoClass->ConferirTitulo(Titulo);
-        return FBancoClass->MontarCodigoBarras(Titulo);
-    }
+    // Refused, and nothing built, when the layout's ConferirTitulo refuses the
+    // title or the layout builds anything but 44 digits.
+    QString MontarCodigoBarras(TKitTitulo& Titulo);
     QString MontarLinhaDigitavel(const QString& CodigoBarras, TKitTitulo& Titulo) {
         return FBancoClass->MontarLinhaDigitavel(CodigoBarras, Titulo);
     }

@@ -16,6 +16,7 @@ TKitBancoBradesco::TKitBancoBradesco(TKitBanco* AOwner) : TKitBancoClass(AOwner)
     TamanhoAgencia = 4;
     TamanhoConta = 7;
     TamanhoCarteira = 2;
+    CarteiraNoCodigoBarras = true;
     LayoutVersaoArquivo = 84;
     LayoutVersaoLote = 42;
     DensidadeGravacao = QStringLiteral("06250");

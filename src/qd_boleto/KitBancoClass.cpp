@@ -90,8 +90,12 @@ QString TKitBancoClass::FormatarDigitoNossoNumero() {
     return IntToStr(CalcDigito.DigitoFinal);
 }
 
-QString TKitBancoClass::MontarCampoLivre(TKitTitulo& Titulo) {
-    return QString();
+// A bank known by code and name only has no free field: its barcode would
+// be the 19 common digits and nothing the bank could read.
+QString TKitBancoClass::MontarCampoLivre(TKitTitulo&) {
+    throw EKitBoleto(QStringLiteral("O banco %1 (%2) ainda não tem leiaute de boleto neste programa; nenhum código de "
+                                    "barras foi montado.")
+                         .arg(Nome, CnabNumero(Numero, 3)));
 }
 
 void TKitBancoClass::DefinirNossoNumeroEDigito(TKitTitulo& Titulo, QString& NossoNumero, QString& Digito) {
@@ -361,6 +365,12 @@ void TKitBancoClass::ConferirTitulo(TKitTitulo& Titulo) {
         throw EKitBoleto(QStringLiteral("O valor do documento, R$ %1, não cabe no código de barras: o campo do valor "
                                         "tem 10 dígitos (até R$ 99.999.999,99).")
                              .arg(FormatCurr(QStringLiteral("#,##0.00"), Titulo.ValorDocumento())));
+    const QString carteira = Titulo.Carteira();
+    if (CarteiraNoCodigoBarras && (carteira.size() != TamanhoCarteira || SomenteNumeros(carteira) != carteira))
+        throw EKitBoleto(QStringLiteral("Carteira \"%1\" inválida para o %2: o código de barras leva a carteira em %3 "
+                                        "algarismos.")
+                             .arg(carteira, Nome)
+                             .arg(TamanhoCarteira));
     const TKitCedente& cedente = Cedente();
     ConferirTamanhoCedente(cedente.Agencia(), TamanhoAgencia, QStringLiteral("agência"));
     ConferirTamanhoCedente(cedente.Conta(), TamanhoConta, QStringLiteral("conta"));

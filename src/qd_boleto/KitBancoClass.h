@@ -31,6 +31,9 @@ public:
     TKitCalcDigito CalcDigito;
     int TamanhoAgencia = 4;
     int TamanhoCarteira = 0;
+    // The wallet goes as digits into the barcode's free field (and the own
+    // number's check digit): ConferirTitulo refuses one of another size.
+    bool CarteiraNoCodigoBarras = false;
     int TamanhoConta = 10;
     int TamanhoMaximoNossoNum = 10;
     int TamanhoNumeroDocumento = 15;
@@ -62,7 +65,7 @@ public:
     virtual QString FormatarValorMoraJuros(int Tamanho, const TKitTitulo& Titulo);
     virtual QString MontarDoctoNossoNumero(TKitTitulo& Titulo);
     virtual QString FormatarDigitoNossoNumero();
-    // The bank's 25-digit free field of the barcode; empty in the base.
+    // The bank's 25-digit free field of the barcode; refused in the base.
     virtual QString MontarCampoLivre(TKitTitulo& Titulo);
     virtual void DefinirNossoNumeroEDigito(TKitTitulo& Titulo, QString& NossoNumero, QString& Digito);
     virtual QString EspecieDocToCodigo(const TKitTitulo& Titulo);

@@ -21,6 +21,7 @@ TKitBancoMercantil::TKitBancoMercantil(TKitBanco* AOwner) : TKitBancoClass(AOwne
     Numero = 389;
     TamanhoMaximoNossoNum = 6;
     TamanhoCarteira = 2;
+    CarteiraNoCodigoBarras = true;
 }
 
 QString TKitBancoMercantil::Agencia() const {

@@ -288,17 +288,6 @@ void LerArquivo(TKitBoleto& Boleto, const QString& Nome) {
     }
 }
 
-// What is wrong with a barcode that is not 44 digits: its count of
-// characters, or the first one that is not a digit and where it is.
-QString DefeitoCodigoBarras(const QString& Barras) {
-    for (qsizetype i = 0; i < Barras.size(); ++i)
-        if (!Barras.at(i).isDigit() || Barras.at(i).unicode() > u'9')
-            return QStringLiteral("tem o caractere \"%1\" na posição %2, onde só cabem algarismos")
-                .arg(Barras.at(i))
-                .arg(i + 1);
-    return QStringLiteral("tem %1 dígitos, e não 44").arg(Barras.size());
-}
-
 void MostrarLinhas(TKitBoleto& Boleto) {
     TKitBanco& banco = Boleto.Banco();
     for (int i = 0; i < Boleto.ListadeBoletos().Count(); ++i) {
@@ -310,19 +299,6 @@ void MostrarLinhas(TKitBoleto& Boleto) {
             // The library's refusals do not say which title they are about.
             throw Exception(QStringLiteral("Titulos[%1]: %2").arg(i + 1).arg(e.Message()));
         }
-        // Some layouts build no valid barcode for some agreements; a person
-        // reading the output would not count the digits.
-        static const QRegularExpression febraban(QStringLiteral(R"(^\d{44}$)"));
-        const bool valido = febraban.match(barras).hasMatch();
-        // The banks known only by code and name build no free field yet.
-        if (!valido && banco.BancoClass().MontarCampoLivre(t).isEmpty())
-            throw Exception(QStringLiteral("O banco \"%1\" ainda não tem layout de boleto neste programa.")
-                                .arg(banco.Numero(), 3, 10, QLatin1Char('0')));
-        if (!valido)
-            throw Exception(QStringLiteral("Titulos[%1]: o código de barras montado, %2, %3. Confira o convênio, a "
-                                           "carteira e o nosso número.")
-                                .arg(i + 1)
-                                .arg(barras, DefeitoCodigoBarras(barras)));
         if (i > 0) Print(stdout, QString());
         Print(stdout, QStringLiteral("Nosso número: ") + banco.MontarCampoNossoNumero(t));
         Print(stdout, QStringLiteral("Código de barras: ") + barras);

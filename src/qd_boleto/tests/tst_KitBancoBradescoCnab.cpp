@@ -520,6 +520,11 @@ TEST_F(TKitBancoBradescoCnabTest, DamagedReturnsAreRefusedWhole) {
     NovoTitulo(QStringLiteral("12346"));
     ConferirRetornosAdulterados(Boleto, {RetornoDaRemessa(Remessa()), 400, 2, 153, 13},
                                 [&](const QStringList& Linhas) { Bradesco().LerRetorno400(Linhas); });
+    // The check above leaves one bare title behind; the 240 file is of the
+    // same two titles.
+    Boleto.ListadeBoletos().Clear();
+    NovoTitulo();
+    NovoTitulo(QStringLiteral("12346"));
     Boleto.LayoutRemessa = c240;
     Boleto.Cedente().SetTipoInscricao(pJuridica);
     Boleto.Cedente().SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));

@@ -61,9 +61,13 @@ TEST_F(TKitBancoClassTest, MontarCodigoBarrasWritesValueInCents) {
     EXPECT_EQ(banco.MontarCodigoBarras(Titulo).mid(5, 14), u"10000012345679");
 }
 
+// Without a free field the barcode would be its 19 common digits, a slip
+// no bank reads.
 TEST_F(TKitBancoClassTest, MontarCodigoBarrasOfBaseHasNoFreeField) {
     Titulo.SetVencimento(EncodeDate(2000, 7, 3));
-    EXPECT_EQ(Base.MontarCodigoBarras(Titulo).size(), 19);
+    EXPECT_TRUE(QdTeste::Lanca<EKitBoleto>([&] { Base.MontarCodigoBarras(Titulo); },
+                                           QStringLiteral("O banco Não definido (000) ainda não tem leiaute de boleto "
+                                                          "neste programa; nenhum código de barras foi montado.")));
 }
 
 TEST_F(TKitBancoClassTest, EspecieDocToCodigoUsesLayoutTable) {

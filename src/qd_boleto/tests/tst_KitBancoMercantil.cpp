@@ -88,6 +88,7 @@ TEST_F(TKitBancoMercantilTest, CodigoBarrasAndLinhaDigitavel) {
 }
 
 TEST_F(TKitBancoMercantilTest, BranchNotFourDigitsIsRefused) {
+    Titulo.SetCarteira(QStringLiteral("01"));
     // Kept as given by the assignor: only a plain non-zero integer is padded.
     for (const char* agencia : {"12-3", "0", "", "12A"}) {
         SCOPED_TRACE(agencia);

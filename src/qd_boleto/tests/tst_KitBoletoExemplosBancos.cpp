@@ -7,9 +7,12 @@
 #include "BancoTeste.h"
 
 #include <KitBancoBanestes.h>
+#include <KitBancoBradesco.h>
 #include <KitBancoBrasil.h>
 #include <KitBancoItau.h>
+#include <KitBancoMercantil.h>
 #include <KitBancoSicredi.h>
+#include <KitBancosSemLeiaute.h>
 #include <KitBoleto.h>
 #include <KitBoletoException.h>
 
@@ -87,6 +90,9 @@ protected:
     TRegistroLayoutTeste<&RegistrarKitBancoItau> RegistroItau;
     TRegistroLayoutTeste<&RegistrarKitBancoBanestes> RegistroBanestes;
     TRegistroLayoutTeste<&RegistrarKitBancoSicredi> RegistroSicredi;
+    TRegistroLayoutTeste<&RegistrarKitBancoBradesco> RegistroBradesco;
+    TRegistroLayoutTeste<&RegistrarKitBancoMercantil> RegistroMercantil;
+    TRegistroLayoutTeste<&RegistrarKitBancosSemLeiaute> RegistroSemLeiaute;
     TKitBoleto Boleto;
 };
 
@@ -244,6 +250,19 @@ TEST_F(TKitBoletoExemplosBancosTest, InputTheBarcodeCannotHoldIsRefused) {
          "Carteira \"99\" desconhecida para o Banco do Brasil. Use uma destas: 11, 12, 15, 16, 17, 18, 31 ou 51."},
         {"carteira que não é número", cobItau, "0057", "12345", "1X9", 100,
          "Carteira \"1X9\" inválida para o Itaú: a carteira tem 3 algarismos, como 109 ou 112."},
+        // Bradesco and Mercantil write the wallet's two digits into the free
+        // field: a third digit or a letter moved every field after it.
+        {"carteira de 3 algarismos no Bradesco", cobBradesco, "1234", "1234567", "123", 100,
+         "Carteira \"123\" inválida para o BRADESCO: o código de barras leva a carteira em 2 algarismos."},
+        {"carteira com letra no Mercantil", cobBancoMercantil, "1234", "1234567", "1X", 100,
+         "Carteira \"1X\" inválida para o Banco Mercantil: o código de barras leva a carteira em 2 algarismos."},
+        {"conta com letra", cobBradesco, "1234", "1234X6", "09", 100,
+         "O código de barras montado pelo BRADESCO, 23791167700000001001234090000000012301234X60, tem o caractere "
+         "\"X\" na posição 42, onde só cabem algarismos. Confira o convênio, a carteira, o nosso número e a conta "
+         "do cedente."},
+        {"banco sem leiaute de boleto", cobSantander, "1234", "1234567", "101", 100,
+         "O banco BANCO SANTANDER (033) ainda não tem leiaute de boleto neste programa; nenhum código de barras foi "
+         "montado."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
