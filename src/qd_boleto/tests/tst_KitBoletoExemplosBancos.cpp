@@ -134,6 +134,26 @@ TEST_F(TKitBoletoExemplosBancosTest, BancoDoBrasil) {
     Conferir(cobBancoDoBrasil, exemplos);
 }
 
+// The one worked own number of a 7-position agreement found in a published
+// manual: "Manual Técnico de Cobrança - Geração de boleto através do
+// software do cooperado - Convênio 7 dígitos" (cobrança sem registro with the
+// Banco do Brasil as correspondent, item 1.1; copy at
+// https://1library.org/document/yjjv0rky-manual-tecnico-cobranca-geracao-boleto-atraves-software-cooperado.html):
+// "Ex.: 75757570001000001", agreement 7575757 followed by the ten digits of
+// the sequence (there CEB 0001 and number 000001), no check digit. Typed as
+// the sequence alone or as the whole number, the slip shows the same 17.
+TEST_F(TKitBoletoExemplosBancosTest, BancoDoBrasilConvenio7DoManualDoCorrespondente) {
+    Boleto.Banco().SetTipoCobranca(cobBancoDoBrasil);
+    Boleto.Cedente().Convenio = QStringLiteral("7575757");
+    for (const char* digitado : {"0001000001", "75757570001000001"}) {
+        SCOPED_TRACE(digitado);
+        TKitTitulo& t = Boleto.CriarTituloNaLista();
+        t.SetCarteira(QStringLiteral("18"));
+        t.SetNossoNumero(QString::fromLatin1(digitado));
+        EXPECT_EQ(Boleto.Banco().MontarCampoNossoNumero(t), u"75757570001000001");
+    }
+}
+
 // Itaú, "Cobrança Bancária - Intercâmbio Eletrônico de Arquivos" (CNAB 400,
 // versão 7.0, abril/2013; notes on the own number's DAC, modulo 10
 // over branch, account, wallet and own number, only wallet and own number for
