@@ -14,9 +14,16 @@ protected:
     TKitTitulo& Titulo = Boleto.CriarTituloNaLista();
 };
 
+// FEBRABAN, "Manual Operacional do Fator de Vencimento da Cobrança
+// Bancária", versão 01, 01.06.2012, section I, its table of examples: 1000
+// for 03/07/2000, 1001 for 04/07/2000, 5316 for 27/04/2012, 9998 for
+// 20/02/2025 and 9999, the limit, for 21/02/2025 (copy at
+// https://livrozilla.com/doc/677698/manual-operacional-do-sistema-de-investiga%C3%A7%C3%A3o-de);
+// the count then starts again at 1000 on 22/02/2025.
 TEST_F(TKitBancoClassTest, CalcularFatorVencimentoCyclesEvery9000Days) {
     struct { Word A, M, D; const char* Fator; } const casos[] = {
-        {2000, 7, 3, "1000"},   {2000, 7, 2, "0999"},  {2000, 7, 4, "1001"},
+        {2000, 7, 3, "1000"},   {2000, 7, 2, "0999"},  {2000, 7, 4, "1001"},  {2012, 4, 27, "5316"},
+        {2025, 2, 20, "9998"},
         {2008, 2, 1, "3769"},   {2025, 2, 21, "9999"}, {2025, 2, 22, "1000"},
         {2049, 10, 13, "9999"}, {2049, 10, 14, "1000"},
         {1990, 1, 1, "0000"},   // before the base: a negative remainder gives 0
