@@ -1,7 +1,7 @@
 // The banks known by code and name only: each answers with its bank's code
 // and name and the base behaviour for the rest, so a company collecting
-// through one of them can pick it; they build no free field and refuse a
-// remittance, having no record layout. A bank's own layout replaces its
+// through one of them can pick it; having neither free field nor record
+// layout, they refuse a slip and a remittance. A bank's own layout replaces its
 // class here when it is built.
 #pragma once
 
