@@ -12,6 +12,11 @@
 // protocol, and its stored XML must verify. Target: the local share under
 // 20 ms a note. The local share's thread CPU is shown beside it: on a shared
 // machine it tells the program's cost apart from the waits for a core.
+// Each note is committed after its emission, as the screen does, and the
+// database's own counters (MON$DATABASE, MON$IO_STATS, read from another
+// attachment) give the transactions and page writes a note costs; with the
+// database's forced writes on, the local share is set against the wall time
+// of one bare commit of a one-row change.
 #include "ControladorTeste.h"
 #include "EmissaoNFeTeste.h"
 
@@ -144,6 +149,9 @@ struct TMedidas {
     double EnvioMs = 0;   // per note, inside the web service clients
     double LocalMs = 0;   // per note, the rest
     double LocalCpuMs = 0;  // per note, the thread's CPU outside the clients
+    double CommitMs = 0;    // per note, the screen's commit after the emission
+    double Transacoes = 0;  // per note, transactions the database started
+    double Escritas = 0;    // per note, pages the database wrote
     QString Falha;        // the first note that did not come out right
 };
 
@@ -198,13 +206,45 @@ public:
         return {};
     }
 
+    struct TContadores {
+        qint64 Transacoes = 0;
+        qint64 Escritas = 0;
+    };
+    // Every attachment's work on the database, from an attachment of its own.
+    TContadores Contadores() {
+        const QList<fb::Row> r = Consultar(QStringLiteral(
+            "select d.mon$next_transaction, i.mon$page_writes from mon$database d "
+            "join mon$io_stats i on i.mon$stat_id = d.mon$stat_id"));
+        return {r.at(0).at(0).toLongLong(), r.at(0).at(1).toLongLong()};
+    }
+    bool EscritaForcada() {
+        return Consultar(QStringLiteral("select mon$forced_writes from mon$database")).at(0).at(0).toInt() == 1;
+    }
+    // The wall time of one commit of a one-row change: what the database's
+    // forced writes cost the smallest transaction, median of Vezes.
+    double UmCommitMs(int Vezes) {
+        Executar(QStringLiteral("recreate table bench_commit (id integer not null primary key, n integer)"));
+        Executar(QStringLiteral("insert into bench_commit values (1, 0)"));
+        std::vector<double> ms;
+        for (int i = 0; i < Vezes; ++i) {
+            QElapsedTimer t;
+            t.start();
+            Executar(QStringLiteral("update bench_commit set n = n + 1 where id = 1"));
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        return Comparacao::Mediana(ms);
+    }
+
     TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio) {
         const int base = Rodada * 100000;
         for (int n = 1; n <= Notas; ++n) NotaArmazenada(base + n, base + n);
+        Sessao->Commit();
+        Sessao->StartTransaction();
         TNotas emissao(nullptr, Sessao->Contexto());
         TMedidas m;
-        qint64 totalNs = 0, cpuNs = 0;
+        qint64 totalNs = 0, cpuNs = 0, commitNs = 0;
         Envio = {};
+        const TContadores antes = Contadores();
         for (int n = 1; n <= Notas; ++n) {
             QElapsedTimer t;
             t.start();
@@ -216,9 +256,17 @@ public:
             }
             totalNs += t.nsecsElapsed();
             cpuNs += CpuDaThreadNs() - cpu;
+            QElapsedTimer c;
+            c.start();
+            Sessao->Commit();
+            Sessao->StartTransaction();
+            commitNs += c.nsecsElapsed();
         }
-        Sessao->Commit();
-        Sessao->StartTransaction();
+        const TContadores depois = Contadores();
+        // Reading the counters is a transaction of its own.
+        m.Transacoes = double(depois.Transacoes - antes.Transacoes - 1) / Notas;
+        m.Escritas = double(depois.Escritas - antes.Escritas) / Notas;
+        m.CommitMs = commitNs / 1e6 / Notas;
         for (int n = 1; n <= Notas && m.Falha.isEmpty(); ++n) {
             const QString erro = Conferir(base + n);
             if (!erro.isEmpty()) m.Falha = QStringLiteral("note %1: %2").arg(base + n).arg(erro);
@@ -242,7 +290,11 @@ int Executar(int Notas, int Rodadas) {
     TBanco banco;
     std::printf("-- emission of %d stored notes of %d lines against the fake SEFAZ (%d rounds)\n", Notas, LinhasNota,
                 Rodadas);
-    std::vector<double> porSegundo, total, envio, local, localCpu;
+    const bool forcada = banco.EscritaForcada();
+    const double umCommit = banco.UmCommitMs(50);
+    std::printf("forced writes %s; one bare commit of a one-row change: %.2f ms (median of 50)\n",
+                forcada ? "on" : "off", umCommit);
+    std::vector<double> porSegundo, total, envio, local, localCpu, commit, transacoes, escritas;
     bool ok = true;
     for (int r = 1; r <= Rodadas && ok; ++r) {
         // A fresh fake each round, with a lifetime no round reaches: every
@@ -260,9 +312,14 @@ int Executar(int Notas, int Rodadas) {
         envio.push_back(m.EnvioMs);
         local.push_back(m.LocalMs);
         localCpu.push_back(m.LocalCpuMs);
+        commit.push_back(m.CommitMs);
+        transacoes.push_back(m.Transacoes);
+        escritas.push_back(m.Escritas);
         std::printf(
-            "round %d: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms (CPU %.2f ms); %s\n", r,
-            m.Segundos, porSegundo.back(), m.TotalMs, m.EnvioMs, m.LocalMs, m.LocalCpuMs,
+            "round %d: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms (CPU %.2f ms), "
+            "commit %.2f ms, %.1f transactions, %.1f page writes; %s\n",
+            r, m.Segundos, porSegundo.back(), m.TotalMs, m.EnvioMs, m.LocalMs, m.LocalCpuMs, m.CommitMs, m.Transacoes,
+            m.Escritas,
             ok ? "every note authorised, stored and verified" : qPrintable(QStringLiteral("FAILED: ") + m.Falha));
         if (!ok) std::printf("fake SEFAZ log:\n%s\n", qPrintable(sefaz.Log().right(4000)));
         sefaz.Desligar();
@@ -273,9 +330,21 @@ int Executar(int Notas, int Rodadas) {
     Resumir("send a note", envio, "ms");
     Resumir("local a note", local, "ms");
     Resumir("local CPU a note", localCpu, "ms");
+    Resumir("screen's commit a note", commit, "ms");
+    Resumir("transactions a note", transacoes, "");
+    Resumir("page writes a note", escritas, "");
     const double mediana = Comparacao::Mediana(local);
     std::printf("target: local share under 20 ms a note: %s (median %.2f ms)\n", mediana < 20 ? "met" : "NOT met",
                 mediana);
+    const double cpu = Comparacao::Mediana(localCpu);
+    std::printf("target: local CPU at most 8 ms a note of %d lines: %s (median %.2f ms)\n", LinhasNota,
+                cpu <= 8 ? "met" : "NOT met", cpu);
+    if (forcada) {
+        // What the user waits for besides SEFAZ: the local share and the commit.
+        const double parede = Comparacao::Mediana(local) + Comparacao::Mediana(commit);
+        std::printf("target: local wall time with forced writes at most 3 x one commit: %s (%.2f ms = %.2f x %.2f ms)\n",
+                    parede <= 3 * umCommit ? "met" : "NOT met", parede, parede / umCommit, umCommit);
+    }
     return 0;
 }
 
