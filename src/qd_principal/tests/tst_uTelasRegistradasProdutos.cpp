@@ -3,30 +3,32 @@
 // actions and show the demo's rows; the product screens open one another.
 #include "EstacaoDemo.h"
 
+#include <ActnList.h>
 #include <Classes.h>
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <QdFotos.h>
-#include <QuickRpt.h>
 #include <QdTelas.h>
+#include <QuickRpt.h>
+#include <SysUtils.h>
 #include <dm1_ger.h>
+#include <dmConsultaEstoqueLojasModel.h>
 #include <dmMainFormController.h>
 #include <dmReferenciaPesqModel.h>
 #include <dmUsuarios.h>
-#include <dmConsultaEstoqueLojasModel.h>
 #include <fmDlgConEstoqueLojas.h>
 #include <fmDlgEstatisticaProduto.h>
 #include <fmDlgInicializarEstoqueSetor.h>
 #include <fmDlgListaReservas.h>
 #include <fmDlgPesquisaProduto.h>
 #include <fmDlgReferenciaPesq.h>
+#include <frEstoqueLojas.h>
 #include <repAuditoria.h>
 #include <repAuxBalanco.h>
+#include <repEntradasPeriodoProduto.h>
 #include <repEstoquePorClasse.h>
 #include <repFichaProduto.h>
-#include <frEstoqueLojas.h>
 #include <repTabelaPrecos.h>
-#include <ActnList.h>
 #include <ztButton.h>
 
 #include <QApplication>
@@ -211,13 +213,17 @@ TEST_F(TTelasProdutosTest, ProductReportsRenderTheDemoCatalogue) {
     TqrEstoquePorClasse estoque;
     TqrAuxBalanco balanco(&condicoes, QString());
     TqrTabelaPrecos tabela(0, &condicoes, QStringLiteral("p.adescricao"));
+    TqrEntradasPeriodoProduto entradas;
+    entradas.DataIni = IncMonth(Date(), -12);
+    entradas.DataFin = Date();
     const struct {
         TQuickRep* Relatorio;
         const char* Titulo;
         const char* Linha;
     } casos[] = {{&estoque, "ESTOQUE POR CLASSE", "TOTAL GERAL:"},
                  {&balanco, "ESTOQUE POR CLASSE - ANALÍTICO", "CHAVE DE FENDA 1/8\" X 4\""},
-                 {&tabela, "TABELA DE PREÇOS", "CHAVE DE FENDA 1/8\" X 4\""}};
+                 {&tabela, "TABELA DE PREÇOS", "CHAVE DE FENDA 1/8\" X 4\""},
+                 {&entradas, "RELAÇÃO DE ENTRADAS NO PERÍODO", "CHAVE DE FENDA 1/8\" X 4\""}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Titulo);
         const QString t = texto(*c.Relatorio);

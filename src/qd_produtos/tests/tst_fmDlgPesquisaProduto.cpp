@@ -370,7 +370,7 @@ protected:
     // Searches Texto and waits for the photo timer to have run.
     static void Mostrar(TfrmDlgPesquisaProduto& F, const QString& Texto) {
         Buscar(F, cpDescricao, Texto);
-        QTest::qWaitFor([&] { return !F.tmrFotos.isActive(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !F.tmrFotos.isActive(); }, 5000));
     }
 };
 
@@ -380,19 +380,21 @@ protected:
 TEST_F(TFotosPesquisaProdutoTest, ThumbnailsOfTheCurrentProductComeFromTheImageServer) {
     const struct {
         const char* Caso;
-        const char* Parametros;
+        const char* FotosDoServidor;
+        const char* IntegracaoWms;
         const char* Texto;
         const char* Estado;
         bool Pede;
     } casos[] = {
-        {"linked, offline, empty cache", "usa_fotos_servidor_wms = 'T', tem_integracao_wms = 'F'", "PARAFUSO S", "----", false},
-        {"linked, online", "usa_fotos_servidor_wms = 'T', tem_integracao_wms = 'T'", "PARAFUSO S", "1---", true},
-        {"not linked", "usa_fotos_servidor_wms = 'T', tem_integracao_wms = 'T'", "PREGO", "----", false},
-        {"company without server photos", "usa_fotos_servidor_wms = 'F', tem_integracao_wms = 'T'", "PARAFUSO S", "----", false},
+        {"linked, offline, empty cache", "T", "F", "PARAFUSO S", "----", false},
+        {"linked, online", "T", "T", "PARAFUSO S", "1---", true},
+        {"not linked", "T", "T", "PREGO", "----", false},
+        {"company without server photos", "F", "T", "PARAFUSO S", "----", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
-        Parametro(QString::fromLatin1(c.Parametros));
+        Parametro(QStringLiteral("usa_fotos_servidor_wms = '%1', tem_integracao_wms = '%2'")
+                      .arg(QLatin1String(c.FotosDoServidor), QLatin1String(c.IntegracaoWms)));
         const int antes = Servidor.Conexoes();
         QString estado;
         Roteiro([&](TfrmDlgPesquisaProduto& F) {
