@@ -1,8 +1,8 @@
 -- What the product statistics, the stock audit and the product card read:
 -- the supplier and delivery date of purchase orders, the row id and place of
--- a sector's stock, the month of each stock movement, every price level of a
--- product, the first day of a month, the history of a product's prices and the
--- audit of a product's stock movements.
+-- a sector's stock, the month of each stock movement, the first day of a
+-- month, the history of a product's prices and the audit of a product's stock
+-- movements.
 
 -- A purchase order's supplier and promised delivery date.
 alter table PEDIDOS
@@ -60,33 +60,6 @@ begin
       (new.nprecovenda is distinct from old.nprecovenda or new.nprecocompra is distinct from old.nprecocompra)) then
     insert into produtos_hist_precos (produto_id, nprecovenda, nprecocompra)
     values (new.id, new.nprecovenda, new.nprecocompra);
-end^
-
--- A product's current prices of every level (the statistics read them all);
--- E_TABELA 'T' when they come from a price table (none here: the registry's).
-create or alter procedure SP_GET_PRECOS_PRODUTO (ACODPRODUTO varchar(14) character set ISO8859_1)
-returns (
-  NPRECOVENDA       double precision,
-  E_TABELA          char(1) character set ISO8859_1,
-  NPRECOVENDALIQ    double precision,
-  NPRECO_A          double precision,
-  NPRECO_B          double precision,
-  NPRECOATACADO_AP  double precision,
-  NPRECOATACADO_AV  double precision)
-as
-begin
-  NPRECOVENDA = 0;
-  E_TABELA = 'F';
-  NPRECOVENDALIQ = 0;
-  NPRECO_A = 0;
-  NPRECO_B = 0;
-  NPRECOATACADO_AP = 0;
-  NPRECOATACADO_AV = 0;
-  select first 1 coalesce(nprecovenda, 0), coalesce(nprecovendaliq, 0), coalesce(npreco_a, 0),
-         coalesce(npreco_b, 0), coalesce(nprecoatacado_ap, 0), coalesce(nprecoatacado_av, 0)
-  from produtos where acodproduto = :acodproduto
-  into :NPRECOVENDA, :NPRECOVENDALIQ, :NPRECO_A, :NPRECO_B, :NPRECOATACADO_AP, :NPRECOATACADO_AV;
-  suspend;
 end^
 
 create function FN_GET_START_OF_THE_MONTH (DATA date) returns date

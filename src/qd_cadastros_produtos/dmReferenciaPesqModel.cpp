@@ -323,11 +323,18 @@ void TReferenciaPesqModel::IniciarMedias(const QString& CodProduto) {
             if (geracao == FGeracao) (this->*Carregar)(Tarefa);
         };
     };
-    TCustomTask* vendas = TAberturasProdutos::NovaTarefaMediaVendas(empresa, CodProduto);
-    TCustomTask* compras = TAberturasProdutos::NovaTarefaMediaCompras(empresa, CodProduto);
+    std::unique_ptr<TCustomTask> vendas(TAberturasProdutos::NovaTarefaMediaVendas(empresa, CodProduto));
+    std::unique_ptr<TCustomTask> compras(TAberturasProdutos::NovaTarefaMediaCompras(empresa, CodProduto));
     vendas->SetOnDone(this, daBusca(&TReferenciaPesqModel::CarregarMediasVendas));
     compras->SetOnDone(this, daBusca(&TReferenciaPesqModel::CarregarMediasCompras));
-    FRunner.RunAll({vendas, compras}, true);
+    // Not a runner of the model's own: waiting for it in the destructor
+    // pumped the event loop inside the window's destruction, delivering
+    // events to widgets half destroyed.
+    TBackgroundTaskRunner* runner = GetBackgroundTaskRunner();
+    runner->Run(vendas.get(), true);
+    vendas.release();
+    runner->Run(compras.get(), true);
+    compras.release();
 }
 
 void TReferenciaPesqModel::GravarMedias(TCustomTask& Tarefa, const char* Grupo) {

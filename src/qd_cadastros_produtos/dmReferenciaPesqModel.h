@@ -34,7 +34,10 @@ public:
     bool TemSemelhantes();
     void Limpar();
     void ZerarMedias();
-    // Completion handlers of the average tasks (user-interface thread).
+    // Completion handlers of the average tasks (user-interface thread). The
+    // tasks run on the process-wide runner, so neither the model nor its
+    // window ever waits for them: once the model is gone their answers reach
+    // nobody.
     void CarregarMediasCompras(TCustomTask& Sender);
     void CarregarMediasVendas(TCustomTask& Sender);
 
@@ -66,5 +69,4 @@ private:
     // Each search and each clearing starts a new generation; a task's numbers
     // reach cdsMedias only while the generation that started it is current.
     int FGeracao = 0;
-    TBackgroundTaskRunner FRunner;  // last: its destruction waits for the tasks
 };

@@ -450,8 +450,10 @@ void TfrmDlgReferenciaPesq::CriarAcoes() {
 }
 
 QString TfrmDlgReferenciaPesq::CodigoParaEstatistica() const {
-    return FModel->cdsSemelhantes.FieldByName(FSemelhanteAtivo ? QStringLiteral("filho") : QStringLiteral("pai"))
-        .AsString();
+    if (FSemelhanteAtivo) return FModel->cdsSemelhantes.FieldByName(QStringLiteral("filho")).AsString();
+    // The searched product itself: a similar row's "pai" is the product it
+    // hangs from in the family, which a family of more than two makes another.
+    return FModel->qryPesqProd.FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
 }
 
 bool TfrmDlgReferenciaPesq::Expandido() const { return grdSemelhantes->height() != AlturaSemelhantes; }

@@ -17,25 +17,32 @@
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgBRWizard.h>
 #include <fmDlgConfigImpressoras.h>
+#include <fmDlgConEstoqueLojas.h>
 #include <fmDlgConfiguracoes.h>
 #include <fmDlgEmissaoRecibos.h>
 #include <fmDlgEnviarEmail.h>
+#include <fmDlgEstatisticaProduto.h>
 #include <fmDlgGetNumPedido.h>
 #include <fmDlgInfoPedidoOS.h>
 #include <fmDlgInicializarEstoqueSetor.h>
 #include <fmDlgListaReservas.h>
 #include <fmDlgNotificacoes.h>
 #include <fmDlgParamRelPermissoes.h>
+#include <fmDlgPesquisaProduto.h>
 #include <fmDlgReferenciaPesq.h>
 #include <fmDlgRegistro.h>
 #include <fmDlgSobreSistema.h>
 #include <fmDlgUploadImagesFromPath.h>
 #include <fmWizardNotificacoes.h>
+#include <repAuditoria.h>
+#include <repFichaProduto.h>
 #include <repListagemBancos.h>
 #include <repListagemCategorias.h>
 #include <repListagemEstacoes.h>
 #include <repListagemFeriados.h>
 #include <repListagemUsuarios.h>
+#include <uAberturasProdutos.h>
+#include <uEstatisticasTasks.h>
 
 namespace uTelasRegistradas_impl {
 
@@ -66,6 +73,27 @@ void PedirNumeroPedido(int Tipos, const QString& Caption, TMainFormController::T
     f->SetCaption(Caption);
     f->SetOnConfirmar([AoConfirmar](TfrmDlgGetNumPedido& d) { AoConfirmar(d.GetNumero(), d.GetTipoPedido()); });
     f->ShowModal();
+}
+
+// What the product screens open of one another: each lives in a library the
+// caller may not link, so the hub ties them together once.
+void LigarTelasProdutos() {
+    TAberturasProdutos::PesquisarProduto = &TfrmDlgPesquisaProduto::Pesquisar;
+    TAberturasProdutos::EstatisticaProduto = &TfrmDlgEstatisticaProduto::Exibir;
+    TAberturasProdutos::EstoqueLojas = &TfrmDlgConEstoqueLojas::Executar;
+    TAberturasProdutos::ImprimirFichaProduto = &TqrFichaProduto::Imprimir;
+    TAberturasProdutos::AuditoriaDesdeImplantacao = [](const QString& CodProduto) {
+        TqrAuditoria::ImprimirDesdeImplantacao(CodProduto, CodigoEmpresaAtual());
+    };
+    TAberturasProdutos::NovaTarefaMediaVendas = [](const QString& Empresa, const QString& Produto) -> TCustomTask* {
+        return new TCarregarMediaVendas_3_6_12_MesesTask(Empresa, Produto);
+    };
+    TAberturasProdutos::NovaTarefaMediaCompras = [](const QString& Empresa, const QString& Produto) -> TCustomTask* {
+        return new TCarregarMediaCompras_3_6_12_MesesTask(Empresa, Produto);
+    };
+    TfrmDlgPesquisaProduto::AbrirEstatisticas = &TfrmDlgEstatisticaProduto::Exibir;
+    TfrmDlgPesquisaProduto::ImprimirAuditoria = &TqrAuditoria::ImprimirDesdeImplantacao;
+    TfrmDlgPesquisaProduto::ConsultarEstoqueLojas = &TfrmDlgConEstoqueLojas::Executar;
 }
 
 }  // namespace uTelasRegistradas_impl
@@ -112,6 +140,7 @@ void RegistrarTelas(TMainFormController& Hub) {
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
+    LigarTelasProdutos();
     Hub.DlgGetNumPedido = &PedirNumeroPedido;
     Hub.DlgInfoPedidoOS = &TfrmDlgInfoPedidoOS::ExibirPorNumero;
     // Reports run from the hub's report dialogs: the row names the class.

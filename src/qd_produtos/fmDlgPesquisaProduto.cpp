@@ -1,6 +1,8 @@
 #include "fmDlgPesquisaProduto.h"
 
 #include "fmDlgConfiguracoesPesquisaProduto.h"
+#include "fmDlgProductImageView.h"
+#include "frProductThumbnailsView.h"
 
 #include <ActnList.h>
 #include <CustomEdit.h>
@@ -210,6 +212,7 @@ void TfrmDlgPesquisaProduto::CriarComponentes() {
     dsSemelhantes.OnDataChange = [this](QObject*, TField* Campo) {
         // Scrolling the active similar list shows that product's photos.
         if (!Campo && SemelhanteAtivo) {
+            fmeFotos->ClearThumbnails();
             if (!tmrFotos.isActive()) tmrFotos.start();
         }
     };
@@ -267,8 +270,15 @@ void TfrmDlgPesquisaProduto::CriarDetalhes() {
     pnlFotos = new QFrame(painel);
     pnlFotos->setObjectName(QStringLiteral("pnlFotos"));
     pnlFotos->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlFotos->setMinimumSize(150, 150);
     pnlFotos->setToolTip(QStringLiteral("Fotos do produto"));
+    auto* fotos = new QVBoxLayout(pnlFotos);
+    fotos->setContentsMargins(1, 1, 1, 1);
+    fmeFotos = new TfmeProductThumbnailsView(pnlFotos);
+    fmeFotos->setObjectName(QStringLiteral("fmeFotos"));
+    fmeFotos->OnThumbnailClick = [this](int Indice) { ExibirFotos(Indice); };
+    fotos->addWidget(fmeFotos, 0, Qt::AlignCenter);
+    // The thumbnails are never cut: the price columns give way instead.
+    pnlFotos->setMinimumSize(fmeFotos->sizeHint() + QSize(4, 4));
     grade->addWidget(pnlFotos, 0, 8, 11, 1);
     static_cast<QVBoxLayout*>(AreaDetalhes()->layout())->addWidget(painel);
 }
@@ -355,6 +365,13 @@ void TfrmDlgPesquisaProduto::CriarAcoes() {
                            QKeySequence(Qt::CTRL | Qt::Key_F12), &TfrmDlgPesquisaProduto::actEstatisticasExecute);
     actVisualizarFotos = nova("actVisualizarFotos", QStringLiteral("Visualizar Fotos"),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), nullptr);
+    actVisualizarFotos->OnExecute = [this](TAction&) { ExibirFotos(1); };
+    actLimparCacheFotos = nova("actLimparCacheFotos", QStringLiteral("Limpar cache"), QKeySequence(),
+                               &TfrmDlgPesquisaProduto::actLimparCacheFotosExecute);
+    actLimparCacheFotos->SetHint(QStringLiteral(
+        "Use essa opção para o cache de fotos locais e carregar as fotos atualizadas do servidor"));
+    fmeFotos->setContextMenuPolicy(Qt::ActionsContextMenu);
+    fmeFotos->addAction(actLimparCacheFotos);
     actAtualizarFotos = nova("actAtualizarFotos", QStringLiteral("Atualizar Fotos"), QKeySequence(Qt::Key_F10),
                              nullptr);
     actAtualizarFotos->OnExecute = [this](TAction&) {
@@ -376,8 +393,7 @@ void TfrmDlgPesquisaProduto::CriarAcoes() {
         A.SetEnabled(disponivel(A, bool(ConsultarEstoqueLojas)) && Query1.Active() && !Query1.IsEmpty());
     };
     actEstatisticas->OnUpdate = [disponivel](TAction& A) { A.SetEnabled(disponivel(A, bool(AbrirEstatisticas))); };
-    // The photo viewer and the thumbnails come with the image frame.
-    actVisualizarFotos->OnUpdate = [disponivel](TAction& A) { A.SetEnabled(disponivel(A, false)); };
+    actVisualizarFotos->OnUpdate = [this](TAction& A) { A.SetEnabled(TemProdutoAtual()); };
     actAtualizarFotos->OnUpdate = [this](TAction& A) { A.SetEnabled(TemProdutoAtual()); };
 
     for (QWidget* grade : {static_cast<QWidget*>(DBGrid1), static_cast<QWidget*>(grdSemelhantes)}) {
@@ -691,6 +707,7 @@ void TfrmDlgPesquisaProduto::LinhaPrincipalMudou() {
     if (cdsSemelhantes.Active() && !cdsSemelhantes.IsEmpty()) cdsSemelhantes.EmptyDataSet();
     if (!Query1.Active() || Query1.IsEmpty()) return;
     tmrSemelhantes.start();
+    fmeFotos->ClearThumbnails();
     if (!SemelhanteAtivo && !tmrFotos.isActive()) tmrFotos.start();
 }
 
@@ -714,9 +731,47 @@ void TfrmDlgPesquisaProduto::tmrSemelhantesTimer() {
 }
 
 void TfrmDlgPesquisaProduto::tmrFotosTimer() {
-    // The four thumbnails of the current product go in pnlFotos once the
-    // image frame is part of the program; until then the timer only stops.
     tmrFotos.stop();
+    if (!Config || !Config->GetUsaFotosServidorWMS()) return;
+    fmeFotos->ClearThumbnails();
+    TProductImageData dados;
+    GetDadosImagemProduto(dados);
+    if (dados.CodProduto.isEmpty()) return;
+    fmeFotos->LoadThumbnails(dados, Config->GetTemIntegracaoWMS());
+}
+
+void TfrmDlgPesquisaProduto::actLimparCacheFotosExecute() {
+    if (!Config || !Config->GetUsaFotosServidorWMS()) return;
+    TProductImageData dados;
+    GetDadosImagemProduto(dados);
+    fmeFotos->RefreshThumbnails(dados, !Config->GetEndPointWMS().isEmpty());
+}
+
+void TfrmDlgPesquisaProduto::GetDadosImagemProduto(TProductImageData& Dados) {
+    Dados = TProductImageData();
+    Dados.CodIdentServidorFotos = Config ? Config->GetCodIdentServidorFotos() : 0;
+    if (!TemProdutoAtual()) return;
+    const auto texto = [this](const char* Principal, const char* Semelhante) {
+        TField* f = CampoSelecionado(QString::fromLatin1(Principal), QString::fromLatin1(Semelhante));
+        return f ? f->AsString() : QString();
+    };
+    Dados.CodProduto = GetCodigoSelecionado();
+    Dados.Descricao = GetDescricaoSelecionada();
+    Dados.Referencia = GetReferenciaSelecionada();
+    Dados.CodBarras = GetCodBarrasSelecionado();
+    if (TField* f = CampoSelecionado(QStringLiteral("nprecovenda"), QStringLiteral("nprecovenda")))
+        Dados.PrecoVenda = f->AsCurrency();
+    Dados.Observacao = texto("aobservacao", "aobservacao");
+    Dados.ProductId = texto("product_id", "product_id");
+}
+
+void TfrmDlgPesquisaProduto::ExibirFotos(int Numero) {
+    TProductImageData dados;
+    GetDadosImagemProduto(dados);
+    if (dados.CodProduto.isEmpty())
+        throw uAppCore::ERecNotFoundError(QStringLiteral("Informe um item válido e tente novamente"));
+    TfrmDlgProductImageView visualizador(nullptr, Numero, false, dados);
+    visualizador.Exibir();
 }
 
 void TfrmDlgPesquisaProduto::AtivarLista(bool Semelhantes) {

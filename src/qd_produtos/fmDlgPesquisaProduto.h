@@ -8,6 +8,7 @@
 #pragma once
 
 #include "uPesquisaProdutoSQL.h"
+#include "uProductImagesProvider.h"
 
 #include <fmDlgPesquisa.h>
 
@@ -26,6 +27,7 @@ class TAction;
 class TActionList;
 class TDBEdit;
 class TDBMemo;
+class TfmeProductThumbnailsView;
 struct TCellStyle;
 
 class TfrmDlgPesquisaProduto : public TfrmDlgPesquisa {
@@ -71,6 +73,11 @@ public:
     QString GetLocalizacaoSelecionada();
     double GetEstoqueSelecionado();
     double GetPrecoSelecionado();
+    // The current product as the image services know it; with no current
+    // product only CodIdentServidorFotos is filled.
+    void GetDadosImagemProduto(TProductImageData& Dados);
+    // The photo viewer on photo Numero (1 to 4) of the current product.
+    void ExibirFotos(int Numero);
 
     // "Disp. Total" and "Disp Vda" show exactly with option 2.
     virtual void AjustarExibicaoEstoque(int Opcoes);
@@ -93,8 +100,9 @@ public:
     QCheckBox* chkIncluirReferenciasAdicionais{};
     TztButton* btnConfiguracao{};
     TztDBGrid* grdSemelhantes{};
-    // Where the product's four photo thumbnails go.
+    // Where the product's photo thumbnails go.
     QFrame* pnlFotos{};
+    TfmeProductThumbnailsView* fmeFotos{};
     QLabel* lblInfoAtalho{};
     TActionList* ActionList1{};
     TAction* actMudarGrid{};
@@ -103,6 +111,7 @@ public:
     TAction* actEstatisticas{};
     TAction* actVisualizarFotos{};
     TAction* actAtualizarFotos{};
+    TAction* actLimparCacheFotos{};
     TAction* actApenasComEstoque{};
 
     // The detail panel's edits, by the column they show.
@@ -127,6 +136,7 @@ protected:
     void DBGrid1TitleClick(TColumn& Column);
     void tmrSemelhantesTimer();
     void tmrFotosTimer();
+    void actLimparCacheFotosExecute();
     void actMudarGridExecute();
     void actAuditoriaExecute();
     void actEstoqueLojasExecute();

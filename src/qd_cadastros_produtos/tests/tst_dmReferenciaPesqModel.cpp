@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QSemaphore>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ protected:
     ~TReferenciaPesqModelTest() override {
         for (const auto& t : Travas) t->release(2);
         Model.reset();
+        // The tasks outlive the model; none is left for the next test.
+        if (TBackgroundTaskRunner* runner = GetBackgroundTaskRunner(true)) runner->WaitAll();
         TAberturasProdutos::NovaTarefaMediaVendas = nullptr;
         TAberturasProdutos::NovaTarefaMediaCompras = nullptr;
     }
@@ -143,6 +146,25 @@ TEST_F(TReferenciaPesqModelTest, NumbersOfAnEarlierSearchNeverReachTheNewerOne) 
     relogio.start();
     while (relogio.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(Medias(), QStringLiteral("3:7:7;4:7:7;6:7:7;12:7:7"));
+}
+
+// The model goes while its tasks still run: it neither waits for them nor
+// runs the event loop inside its destruction (the window that owns it is
+// half destroyed by then), and their answers reach nobody.
+TEST_F(TReferenciaPesqModelTest, TheModelGoesWithoutWaitingForItsTasks) {
+    Quantidades.insert(QStringLiteral("0001"), 5);
+    auto trava = std::make_shared<QSemaphore>(0);
+    Travas.insert(QStringLiteral("0001"), trava);
+    ASSERT_TRUE(Model->LocalizarProduto(QStringLiteral("ABCD"), false));
+    bool eventos = false;
+    QTimer::singleShot(0, [&] {
+        eventos = true;
+        trava->release(2);  // so that a model that waits ends its wait
+    });
+    Model.reset();
+    EXPECT_FALSE(eventos);
+    trava->release(2);
+    GetBackgroundTaskRunner()->WaitAll();  // the answers arrive: nobody to take them
 }
 
 TEST_F(TReferenciaPesqModelTest, HistoriesOfAReferenceWithItsCostsPerConversionUnit) {

@@ -1,28 +1,40 @@
 // The product screens of the hub on the demo database: the reservations
 // list, the stock initialisation and the reference search open from their
-// actions and show the demo's rows.
+// actions and show the demo's rows; the product screens open one another.
 #include "EstacaoDemo.h"
 
+#include <ActnList.h>
 #include <Classes.h>
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
+#include <QuickRpt.h>
+#include <SysUtils.h>
 #include <dm1_ger.h>
+#include <dmConsultaEstoqueLojasModel.h>
 #include <dmMainFormController.h>
 #include <dmReferenciaPesqModel.h>
 #include <dmUsuarios.h>
+#include <fmDlgConEstoqueLojas.h>
+#include <fmDlgEstatisticaProduto.h>
 #include <fmDlgInicializarEstoqueSetor.h>
 #include <fmDlgListaReservas.h>
+#include <fmDlgPesquisaProduto.h>
 #include <fmDlgReferenciaPesq.h>
+#include <frEstoqueLojas.h>
+#include <repAuditoria.h>
 #include <repAuxBalanco.h>
+#include <repEntradasPeriodoProduto.h>
 #include <repEstoquePorClasse.h>
+#include <repFichaProduto.h>
 #include <repTabelaPrecos.h>
 #include <ztButton.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,10 +56,24 @@ protected:
         FDm.reset();
     }
     bool Executar(const char* Acao) { return MainFormController->Acao(QString::fromLatin1(Acao))->Execute(); }
+    // The next modal screens each say which product they opened on, and close.
+    void AnotarTelas(int Quantas) {
+        for (int i = 0; i < Quantas; ++i)
+            Modal.Esperar([this](TForm& Form) {
+                if (auto* e = dynamic_cast<TfrmDlgEstatisticaProduto*>(&Form))
+                    Abertas << QStringLiteral("estatísticas ") + e->CodProduto;
+                else if (auto* l = dynamic_cast<TfrmDlgConEstoqueLojas*>(&Form))
+                    Abertas << QStringLiteral("lojas ") + l->fmeEstoqueLojas->Model().GetCodProduto();
+                else
+                    Abertas << QString::fromLatin1(Form.metaObject()->className());
+                return int(mrCancel);
+            });
+    }
 
     std::unique_ptr<Tdm1> FDm;
     QdTeste::TCaixasRoteirizadas Caixas;
     QdTeste::TModalRoteirizado Modal;
+    QStringList Abertas;
 };
 
 }  // namespace tst_uTelasRegistradasProdutos_impl
@@ -104,6 +130,73 @@ TEST_F(TTelasProdutosTest, ReferenceSearchIsOneWindowOpenedByItsAction) {
     EXPECT_TRUE(f->isVisible());
 }
 
+// Every button that opens another product screen does so from its caller:
+// the reference window's F3 opens the search, whose shortcuts open the
+// statistics, the stores' stock and the audit of its row; the product chosen
+// there is searched, and the window's own buttons open the statistics, the
+// stores' stock and the card, while its average tasks fill the averages.
+TEST_F(TTelasProdutosTest, ProductScreensOpenOneAnotherFromTheirButtons) {
+    QStringList relatorios;
+    QRSetPreviewInterface([&](TQuickRep& Relatorio, bool) {
+        if (dynamic_cast<TqrAuditoria*>(&Relatorio)) relatorios << QStringLiteral("TqrAuditoria");
+        if (dynamic_cast<TqrFichaProduto*>(&Relatorio)) relatorios << QStringLiteral("TqrFichaProduto");
+    });
+    const auto semPrevia = qScopeGuard([] { QRSetPreviewInterface(nullptr); });
+    ASSERT_TRUE(Executar("actPesqRef"));
+    TfrmDlgReferenciaPesq* f = TfrmDlgReferenciaPesq::Instancia();
+    ASSERT_TRUE(f);
+
+    Modal.Esperar([this](TForm& Form) {
+        auto& p = dynamic_cast<TfrmDlgPesquisaProduto&>(Form);
+        EXPECT_EQ(p.Opcoes, 42);
+        p.cboCampo->setCurrentIndex(0);
+        p.edtWhat->SetText(QStringLiteral("100001"));
+        p.btnPesquisar->Click();
+        for (TAction* a : {p.actEstatisticas, p.actEstoqueLojas, p.actAuditoria}) {
+            SCOPED_TRACE(a->objectName().toStdString());
+            EXPECT_TRUE(a->Execute());
+        }
+        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(p.ModalResult());
+    });
+    AnotarTelas(2);
+    ASSERT_TRUE(f->actConsultar->Execute());
+    EXPECT_EQ(Abertas, QStringList({QStringLiteral("estatísticas 100001"), QStringLiteral("lojas 100001")}));
+    EXPECT_EQ(relatorios, QStringList{QStringLiteral("TqrAuditoria")});
+    EXPECT_EQ(f->Model().qryPesqProd.FieldByName(QStringLiteral("ACODPRODUTO")).AsString(), QStringLiteral("100001"));
+    EXPECT_FALSE(f->edtIdentProduto->Text().isEmpty());
+
+    // The demo sells this product every month: the tasks' numbers arrive.
+    EXPECT_TRUE(QdTeste::EsperarAte([&] {
+        TDataSet& m = f->Model().cdsMedias;
+        m.First();
+        return m.FieldByName(QStringLiteral("vendas_total")).AsFloat() > 0;
+    }));
+
+    Abertas.clear();
+    relatorios.clear();
+    AnotarTelas(2);
+    f->edtIdentProduto->setFocus();
+    for (TAction* a : {f->actEstatisticaDoProduto, f->actConEstoqueLojas, f->actImprimir}) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_TRUE(a->Execute());
+    }
+    EXPECT_EQ(Abertas, QStringList({QStringLiteral("estatísticas 100001"), QStringLiteral("lojas 100001")}));
+    EXPECT_EQ(relatorios, QStringList{QStringLiteral("TqrFichaProduto")});
+}
+
+// The window goes while its average tasks still run: their answers reach
+// nobody, and nothing waits for them inside the window's destruction.
+TEST_F(TTelasProdutosTest, ReferenceWindowMayGoWhileItsAveragesAreRead) {
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Executar("actPesqRef"));
+        TfrmDlgReferenciaPesq* f = TfrmDlgReferenciaPesq::Instancia();
+        f->Pesquisar(QStringLiteral("100001"), true);
+        delete f;
+        EXPECT_FALSE(TfrmDlgReferenciaPesq::Instancia());
+    }
+}
+
 // The price tools' reports over the demo catalogue, read back from their PDF.
 TEST_F(TTelasProdutosTest, ProductReportsRenderTheDemoCatalogue) {
     QdTeste::TPastaTemporaria pasta;
@@ -120,13 +213,17 @@ TEST_F(TTelasProdutosTest, ProductReportsRenderTheDemoCatalogue) {
     TqrEstoquePorClasse estoque;
     TqrAuxBalanco balanco(&condicoes, QString());
     TqrTabelaPrecos tabela(0, &condicoes, QStringLiteral("p.adescricao"));
+    TqrEntradasPeriodoProduto entradas;
+    entradas.DataIni = IncMonth(Date(), -12);
+    entradas.DataFin = Date();
     const struct {
         TQuickRep* Relatorio;
         const char* Titulo;
         const char* Linha;
     } casos[] = {{&estoque, "ESTOQUE POR CLASSE", "TOTAL GERAL:"},
                  {&balanco, "ESTOQUE POR CLASSE - ANALÍTICO", "CHAVE DE FENDA 1/8\" X 4\""},
-                 {&tabela, "TABELA DE PREÇOS", "CHAVE DE FENDA 1/8\" X 4\""}};
+                 {&tabela, "TABELA DE PREÇOS", "CHAVE DE FENDA 1/8\" X 4\""},
+                 {&entradas, "RELAÇÃO DE ENTRADAS NO PERÍODO", "CHAVE DE FENDA 1/8\" X 4\""}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Titulo);
         const QString t = texto(*c.Relatorio);

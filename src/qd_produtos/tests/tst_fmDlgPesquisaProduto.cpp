@@ -1,13 +1,17 @@
 #include "BancoPesquisaProdutos.h"
+#include "ServidorFotosTeste.h"
 
 #include <QdFotos.h>
 #include <dmUsuarios.h>
 #include <fmDlgConfiguracoesPesquisaProduto.h>
 #include <fmDlgPesquisaProduto.h>
+#include <fmDlgProductImageView.h>
+#include <frProductThumbnailsView.h>
 #include <ztDBEdits.h>
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 
 namespace tst_fmDlgPesquisaProduto_impl {
@@ -348,6 +352,128 @@ TEST_F(TfrmDlgPesquisaProdutoTest, TheHideWithoutStockBoxIsKeptByTheStation) {
     EXPECT_TRUE(marcado);
     EXPECT_EQ(codigos, QStringList{QStringLiteral("0001")});
     EXPECT_FALSE(GetLocalConfig().LerBool(chave, true));
+}
+
+// The photos of the search on the fake image server: product 0001 is linked
+// to the server's "P1", which holds its first image; 0003 is linked to none.
+class TFotosPesquisaProdutoTest : public TServidorFotosBase<TfrmDlgPesquisaProdutoTest> {
+protected:
+    TFotosPesquisaProdutoTest() {
+        Executar(QStringLiteral("update produtos set product_id = 'P1' where acodproduto = '0001'"));
+        Servir(QStringLiteral("P1"), 1, Jpeg(QColor(0x30, 0x60, 0xC0), 165));
+    }
+    static QString Estado(TfmeProductThumbnailsView& F) {
+        QString s;
+        for (int i = 1; i <= 4; ++i) s += F.Carregada(i) ? u'1' : u'-';
+        return s;
+    }
+    // Searches Texto and waits for the photo timer to have run.
+    static void Mostrar(TfrmDlgPesquisaProduto& F, const QString& Texto) {
+        Buscar(F, cpDescricao, Texto);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !F.tmrFotos.isActive(); }, 5000));
+    }
+};
+
+// The thumbnails follow the row the cursor rests on, and only for a company
+// that takes its photos from the server; Online asks the server, offline
+// shows only the cache.
+TEST_F(TFotosPesquisaProdutoTest, ThumbnailsOfTheCurrentProductComeFromTheImageServer) {
+    const struct {
+        const char* Caso;
+        const char* FotosDoServidor;
+        const char* IntegracaoWms;
+        const char* Texto;
+        const char* Estado;
+        bool Pede;
+    } casos[] = {
+        {"linked, offline, empty cache", "T", "F", "PARAFUSO S", "----", false},
+        {"linked, online", "T", "T", "PARAFUSO S", "1---", true},
+        {"not linked", "T", "T", "PREGO", "----", false},
+        {"company without server photos", "F", "T", "PARAFUSO S", "----", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Parametro(QStringLiteral("usa_fotos_servidor_wms = '%1', tem_integracao_wms = '%2'")
+                      .arg(QLatin1String(c.FotosDoServidor), QLatin1String(c.IntegracaoWms)));
+        const int antes = Servidor.Conexoes();
+        QString estado;
+        Roteiro([&](TfrmDlgPesquisaProduto& F) {
+            Mostrar(F, QString::fromLatin1(c.Texto));
+            estado = Estado(*F.fmeFotos);
+            if (c.Pede) FotografarWidget(F, QStringLiteral("pesquisa_produto_fotos"));
+            return int(mrCancel);
+        });
+        IBundlePtr dados;
+        TfrmDlgPesquisaProduto::Pesquisar(dados, 2);
+        EXPECT_EQ(estado, QString::fromLatin1(c.Estado));
+        EXPECT_EQ(Servidor.Conexoes() > antes, c.Pede);
+    }
+}
+
+// A click on a thumbnail opens the viewer on that photo of the current
+// product; with no product the viewer is refused with the message.
+TEST_F(TFotosPesquisaProdutoTest, AThumbnailClickOpensTheViewerOnThatPhoto) {
+    Parametro(QStringLiteral("usa_fotos_servidor_wms = 'T', tem_integracao_wms = 'T'"));
+    TProductImageData visto;
+    int inicial = 0;
+    QString recusa;
+    Roteiro([&](TfrmDlgPesquisaProduto& F) {
+        Buscar(F, cpDescricao, QStringLiteral("NADA DISSO"));
+        try {
+            F.ExibirFotos(1);
+        } catch (const uAppCore::ERecNotFoundError& E) {
+            recusa = E.Message();
+        }
+        Mostrar(F, QStringLiteral("PARAFUSO S"));
+        FModal.Esperar([&](TForm& Form) {
+            auto& v = dynamic_cast<TfrmDlgProductImageView&>(Form);
+            visto = v.ImageData;
+            inicial = v.ImagemInicial;
+            return int(mrCancel);
+        });
+        QTest::mouseClick(F.fmeFotos->findChild<QLabel*>(QStringLiteral("imgThumbnail1")), Qt::LeftButton);
+        return int(mrCancel);
+    });
+    IBundlePtr dados;
+    TfrmDlgPesquisaProduto::Pesquisar(dados, 2);
+    EXPECT_EQ(recusa, QStringLiteral("Informe um item válido e tente novamente"));
+    EXPECT_EQ(inicial, 1);
+    EXPECT_EQ(visto.CodProduto, QStringLiteral("0001"));
+    EXPECT_EQ(visto.Descricao, QStringLiteral("PARAFUSO SEXTAVADO"));
+    EXPECT_EQ(visto.Referencia, QStringLiteral("REF-0001"));
+    EXPECT_EQ(visto.ProductId, QStringLiteral("P1"));
+    EXPECT_EQ(visto.PrecoVenda, Currency(10));
+}
+
+// "Limpar cache" drops the product's cached photos and asks the server again
+// when an endpoint is set; without one nothing is left to show.
+TEST_F(TFotosPesquisaProdutoTest, ClearingTheCacheAsksTheServerAgain) {
+    const struct {
+        const char* Caso;
+        const char* EndPoint;
+        const char* Estado;
+        bool Pede;
+    } casos[] = {{"endpoint set", "http://127.0.0.1:1", "1---", true}, {"no endpoint", "", "----", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Parametro(QStringLiteral("usa_fotos_servidor_wms = 'T', tem_integracao_wms = 'T', end_point_wms = '%1'")
+                      .arg(QLatin1String(c.EndPoint)));
+        QString estado;
+        bool pediu = false;
+        Roteiro([&](TfrmDlgPesquisaProduto& F) {
+            Mostrar(F, QStringLiteral("PARAFUSO S"));
+            EXPECT_EQ(Estado(*F.fmeFotos), QStringLiteral("1---"));
+            const int antes = Servidor.Conexoes();
+            F.actLimparCacheFotos->Execute();
+            estado = Estado(*F.fmeFotos);
+            pediu = Servidor.Conexoes() > antes;
+            return int(mrCancel);
+        });
+        IBundlePtr dados;
+        TfrmDlgPesquisaProduto::Pesquisar(dados, 2);
+        EXPECT_EQ(estado, QString::fromLatin1(c.Estado));
+        EXPECT_EQ(pediu, c.Pede);
+    }
 }
 
 }  // namespace tst_fmDlgPesquisaProduto_impl
