@@ -53,6 +53,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace fmCadClientes_impl {
 
 constexpr qint64 LimiteAnexo = 2097152;  // 2 MB
@@ -365,10 +367,11 @@ void TfrmCadClientes::CriarComponentes() {
     {
         TColumns& c = grdAnexos->Columns();
         c.Clear();
-        for (const auto& [campo, titulo] : {std::pair{"DATA_HORA", "Data/Hora"}, std::pair{"DESCRICAO", "Assunto"},
-                                            std::pair{"NOME_ARQUIVO", "Arquivo"}, std::pair{"USUARIO_ID", "Usuário"},
-                                            std::pair{"ANOMEUSUARIO", "Nome"}})
-            c.Add(QLatin1String(campo), QString::fromUtf8(titulo));
+        for (const auto& [campo, titulo, largura] :
+             {std::tuple{"DATA_HORA", "Data/Hora", 140}, std::tuple{"DESCRICAO", "Assunto", 320},
+              std::tuple{"NOME_ARQUIVO", "Arquivo", 240}, std::tuple{"USUARIO_ID", "Usuário", 70},
+              std::tuple{"ANOMEUSUARIO", "Nome", 160}})
+            c.Add(QLatin1String(campo), QString::fromUtf8(titulo)).SetWidth(largura);
     }
     edtAssunto = new TztEdit(nullptr, QStringLiteral("edtAssunto"));
     edtAnexo = new TztEdit(nullptr, QStringLiteral("edtAnexo"));

@@ -5,9 +5,13 @@
 #include <QdFotos.h>
 #include <QdServidorHttp.h>
 #include <QdTelas.h>
+#include <Servicos.h>
 #include <dmClientesMD.h>
 #include <dmConfig.h>
+#include <fmDlgAprovCred.h>
+#include <fmDlgConsultaSituacaoCliente.h>
 #include <fmDlgPesquisaCodDesc.h>
+#include <fmDlgPropConta.h>
 #include <fmCadClientes.h>
 #include <frEndereco.h>
 #include <uAppCoreExcecoes.h>
@@ -22,6 +26,7 @@
 #include <QLabel>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -562,4 +567,89 @@ TEST_F(TfrmCadClientesTest, TheAddressListDropDownsFollowTheRow) {
     e.FieldByName(QStringLiteral("auf")).SetAsString(QStringLiteral("SP"));
     EXPECT_EQ(lista("ACIDADE"), QStringLiteral("CAMPINAS"));
     // The screen closes with the row still being typed (it used to crash).
+}
+
+// As the program starts, the buttons open the real dialogs for the open customer.
+TEST_F(TfrmCadClientesTest, TheButtonsOpenTheRealDialogsOfTheCustomer) {
+    auto* f = AbrirPedro();
+    Executar(QStringLiteral("insert into contas (id, nome, numero, tipo, cliente_id, acodempresa) values "
+                            "(41, 'C/0005', '5', 'D', 5, '1')"));
+    QdTeste::TModalRoteirizado modal;
+    QStringList abertos;
+    modal.Esperar([&](TForm& Form) {
+        if (auto* d = dynamic_cast<TfrmDlgConsultaSituacaoCliente*>(&Form))
+            abertos << QStringLiteral("situacao %1").arg(d->CodCliente);
+        return int(mrCancel);
+    });
+    modal.Esperar([&](TForm& Form) {
+        if (auto* d = dynamic_cast<TfrmDlgPropConta*>(&Form)) abertos << QStringLiteral("conta ") + d->edtNome->Text();
+        return int(mrCancel);
+    });
+    modal.Esperar([&](TForm& Form) {
+        if (dynamic_cast<TfrmDlgAprovCred*>(&Form)) abertos << QStringLiteral("aprovacao");
+        return int(mrCancel);
+    });
+    f->actSituacao->Execute();
+    f->actConta->Execute();
+    Executar(QStringLiteral("delete from contas where id = 41"));
+    f->AtualizarAcoes();
+    f->actAprovarCredito->Execute();
+    EXPECT_EQ(abertos.join(u','), QStringLiteral("situacao 5,conta C/0005,aprovacao"));
+    EXPECT_EQ(Mensagem(), QString());
+    // The cancelled wizard created no account.
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contas where cliente_id = 5"))[0][0].toInt(), 0);
+}
+
+namespace tst_fmCadClientes_impl {
+
+// The file chooser answers Resposta and records the filter it was given.
+class TEscolhaDeArquivo : public IFileDialogs {
+public:
+    explicit TEscolhaDeArquivo(QString Resposta) : FResposta(std::move(Resposta)) {
+        FAnterior = TServicos::SetArquivos(this);
+    }
+    ~TEscolhaDeArquivo() override { TServicos::SetArquivos(FAnterior); }
+    QString AbrirArquivo(const QString&, const QString&, const QString& Filtro) override {
+        Filtros << Filtro;
+        return FResposta;
+    }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+    QStringList Filtros;
+
+private:
+    QString FResposta;
+    IFileDialogs* FAnterior;
+};
+
+}  // namespace tst_fmCadClientes_impl
+
+// The "..." button puts the chosen file in "Anexo", and "Inserir" attaches it.
+TEST_F(TfrmCadClientesTest, TheChosenFileIsAttachedWithItsName) {
+    auto* f = Abrir<TfrmCadClientes>();
+    Novo(f, "MARIA", "F", "N", "52998224725");
+    const QString pdf = FPasta.Arquivo(QStringLiteral("contrato.pdf"));
+    QdTeste::GravarArquivo(pdf, QByteArray("%PDF-1.4 contrato"));
+    auto* escolher = f->findChild<QToolButton*>(QStringLiteral("btnEscolherAnexo"));
+    ASSERT_NE(escolher, nullptr);
+    {
+        TEscolhaDeArquivo sumido(FPasta.Arquivo(QStringLiteral("apagado.pdf")));
+        escolher->click();
+        EXPECT_EQ(f->edtAnexo->Text(), QString());
+    }
+    TEscolhaDeArquivo escolha(pdf);
+    escolher->click();
+    EXPECT_EQ(f->edtAnexo->Text(), pdf);
+    ASSERT_EQ(escolha.Filtros.size(), 1);
+    EXPECT_TRUE(escolha.Filtros[0].startsWith(QStringLiteral("Todos os arquivos suportados (*.jpg *.jpeg")));
+    f->edtAssunto->SetText(QStringLiteral("CONTRATO DE CREDITO"));
+    f->AtualizarAcoes();
+    f->actInserirAnexo->Execute();
+    EXPECT_EQ(f->edtAnexo->Text() + f->edtAssunto->Text(), QString());
+    TClientDataSet& anexos = f->Clientes().Anexos();
+    ASSERT_EQ(anexos.RecordCount(), 1);
+    EXPECT_EQ(anexos.FieldByName(QStringLiteral("nome_arquivo")).AsString(), QStringLiteral("contrato.pdf"));
+    EXPECT_EQ(anexos.FieldByName(QStringLiteral("conteudo")).AsBytes(), QByteArray("%PDF-1.4 contrato"));
+    f->PageControl1->setCurrentIndex(4);
+    FotografarWidget(*f, QStringLiteral("fmCadClientes_anexos"));
 }
