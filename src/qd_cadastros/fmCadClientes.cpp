@@ -1135,19 +1135,22 @@ void TfrmCadClientes::PesquisarCliente() {
     edtNome->setFocus();
 }
 
+void TfrmCadClientes::EditarLinhaDetalhe(TDataSet& Detalhe) {
+    TDataSet& ds = FClientes->GetDataSet();
+    if (ds.State() == dsBrowse) ds.Edit();
+    if (Detalhe.State() != dsBrowse) return;
+    if (Detalhe.IsEmpty())
+        Detalhe.Append();
+    else
+        Detalhe.Edit();
+}
+
 void TfrmCadClientes::PesquisarFormaPgto() {
     TClientDataSet& formas = FClientes->FormasPgto();
     if (!formas.Active()) return;
     IBundlePtr dados;
     if (!TfrmDlgPesquisaFormasPgto::Pesquisar(dados) || !dados) return;
-    TDataSet& ds = FClientes->GetDataSet();
-    if (ds.State() == dsBrowse) ds.Edit();
-    if (formas.State() == dsBrowse) {
-        if (formas.IsEmpty())
-            formas.Append();
-        else
-            formas.Edit();
-    }
+    EditarLinhaDetalhe(formas);
     formas.FieldByName(QStringLiteral("pgto_id")).SetAsString(dados->GetString(QStringLiteral("codigo")));
     formas.FieldByName(QStringLiteral("descricao")).SetAsString(dados->GetString(QStringLiteral("descricao")));
     formas.Post();
@@ -1158,14 +1161,7 @@ void TfrmCadClientes::PesquisarCEPEndereco() {
     TClientDataSet& e = FClientes->Enderecos();
     IBundlePtr dados;
     if (!TfrmDlgPesquisaCEP::Pesquisar(dados) || !dados) return;
-    TDataSet& ds = FClientes->GetDataSet();
-    if (ds.State() == dsBrowse) ds.Edit();
-    if (e.State() == dsBrowse) {
-        if (e.IsEmpty())
-            e.Append();
-        else
-            e.Edit();
-    }
+    EditarLinhaDetalhe(e);
     e.FieldByName(QStringLiteral("acep")).SetAsString(dados->GetString(QStringLiteral("cep")));
 }
 

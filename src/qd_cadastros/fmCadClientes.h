@@ -19,6 +19,7 @@
 class QLabel;
 class QTabWidget;
 class TClientesMD;
+class TDataSet;
 class TDBEdit;
 class TDBMemo;
 class TfmeEndereco;
@@ -149,6 +150,8 @@ private:
     void PesquisarCliente();
     void PesquisarRelacionado(const char* Campo);
     void PesquisarCEPEndereco();
+    // The customer in edit and the detail's current row (a new one in an empty list) too.
+    void EditarLinhaDetalhe(TDataSet& Detalhe);
     // The cities of the current address row's state in the list's drop-down.
     void AtualizarCidadesLista();
     TClientesMD* FClientes = nullptr;  // owned by the form
