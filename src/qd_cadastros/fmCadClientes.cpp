@@ -169,14 +169,18 @@ TfrmCadClientes::TfrmCadClientes(QWidget* Owner) : TfrmCadDataSet(Owner) { Criar
 TfrmCadClientes::~TfrmCadClientes() {
     DSDados.OnDataChange = nullptr;
     DSEnderecos.OnDataChange = nullptr;
-    // A detail row still being typed goes before the grids let go of its set:
-    // detached mid-insert, a grid read a record that was no longer there.
-    for (TDataSource* d : {&DSEnderecos, &DSFormasPgto, &DSAnexos, &DSRefComerciais, &DSEmpregador})
-        if (TDataSet* ds = d->DataSet(); ds && ds->Active() && ::EmEdicao(*ds)) ds->Cancel();
+    CancelarLinhasDetalhe();
     for (TDataSource* d :
          {&DSDados, &DSEnderecos, &DSFormasPgto, &DSAnexos, &DSRefComerciais, &DSEmpregador, &DSRotas})
         d->SetDataSet(nullptr);
     delete FClientes;
+}
+
+// A detail row still being typed goes before its set is closed or let go:
+// closed mid-insert, a grid read a record that was no longer there.
+void TfrmCadClientes::CancelarLinhasDetalhe() {
+    for (TDataSource* d : {&DSEnderecos, &DSFormasPgto, &DSAnexos, &DSRefComerciais, &DSEmpregador})
+        if (TDataSet* ds = d->DataSet(); ds && ds->Active() && ::EmEdicao(*ds)) ds->Cancel();
 }
 
 void TfrmCadClientes::CriarComponentes() {
@@ -642,7 +646,10 @@ void TfrmCadClientes::AbrirCodigo() {
     if (ds.State() == dsInsert) return;
     const QString texto = edtCodigo->Text().trimmed();
     if (texto.isEmpty() || texto == u"0") return;
+    // Leaving the code of the customer being changed keeps the changes.
+    if (ds.State() == dsEdit && texto == VarToStr(FClientes->GetCodigo())) return;
     ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
+    CancelarLinhasDetalhe();
     if (!FClientes->FindByCodigoTipos(texto.toInt(), QLatin1String(Tipos))) {
         MostrarAviso(QString::fromUtf8("Registro não encontrado"));
         edtCodigo->setFocus();
@@ -1126,6 +1133,7 @@ void TfrmCadClientes::PesquisarCliente() {
             true) ||
         !dados)
         return;
+    CancelarLinhasDetalhe();
     if (!FClientes->FindByCodigoTipos(dados->GetInteger(QStringLiteral("codigo")), QLatin1String(Tipos))) return;
     edtCodigo->SetText(VarToStr(FClientes->GetCodigo()));
     edtAssunto->SetText(QString());

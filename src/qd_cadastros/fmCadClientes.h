@@ -134,6 +134,7 @@ protected:
 
 private:
     void CriarComponentes();
+    void CancelarLinhasDetalhe();
     void DSDadosDataChange(TField* Field);
     void PreencherPorCEP(const char* Sufixo);
     // A postal code accepted for its state, switched off, or declared right.

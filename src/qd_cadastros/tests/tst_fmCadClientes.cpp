@@ -10,6 +10,7 @@
 #include <dmConfig.h>
 #include <fmDlgAprovCred.h>
 #include <fmDlgConsultaSituacaoCliente.h>
+#include <fmDlgPesquisaCEP.h>
 #include <fmDlgPesquisaCodDesc.h>
 #include <fmDlgPropConta.h>
 #include <fmCadClientes.h>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -652,4 +654,44 @@ TEST_F(TfrmCadClientesTest, TheChosenFileIsAttachedWithItsName) {
     EXPECT_EQ(anexos.FieldByName(QStringLiteral("conteudo")).AsBytes(), QByteArray("%PDF-1.4 contrato"));
     f->PageControl1->setCurrentIndex(4);
     FotografarWidget(*f, QStringLiteral("fmCadClientes_anexos"));
+}
+
+// F3 on the list's postal code needs the CEPS right and fills the row from the chosen code.
+TEST_F(TfrmCadClientesTest, SearchOnTheAddressListPostalCodeFillsTheRow) {
+    auto* f = AbrirPedro();
+    f->PageControl1->setCurrentWidget(f->grdEnderecos->parentWidget());
+    f->Clientes().GetDataSet().Edit();
+    TClientDataSet& e = f->Clientes().Enderecos();
+    e.Append();
+    e.FieldByName(QStringLiteral("descricao")).SetAsString(QStringLiteral("CASA"));
+    // The focus leaves the code of the customer being changed: the changes stay
+    // (reopening it mid-insert used to crash).
+    const auto naColunaDoCEP = [f] {
+        f->grdEnderecos->setFocus();
+        f->grdEnderecos->setCurrentIndex(
+            f->grdEnderecos->model()->index(0, f->grdEnderecos->Columns().IndexOf(QStringLiteral("ACEP"))));
+        QTest::keyClick(f->grdEnderecos, Qt::Key_F3);
+    };
+    SemDireito("CEPS");
+    naColunaDoCEP();
+    EXPECT_EQ(Mensagem(), QStringLiteral("Acesso negado"));
+    Direitos("TTTTTTT", 9);
+    Logar(9);
+    Caixas.Limpar();
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& p = dynamic_cast<TfrmDlgPesquisaCEP&>(Form);
+        p.cboCampo->setCurrentIndex(TfrmDlgPesquisaCEP::CampoPorCEP);
+        p.edtWhat->SetText(QStringLiteral("13015001"));
+        p.btnPesquisar->Click();
+        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(p.ModalResult());
+    });
+    naColunaDoCEP();
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(Mensagem(), QString());
+    QStringList valores;
+    for (const char* campo : {"descricao", "acep", "aendereco", "acidade", "auf"})
+        valores << e.FieldByName(QLatin1String(campo)).AsString();
+    EXPECT_EQ(valores.join(u'|'), QStringLiteral("CASA|13015001|RUA BARAO DE JAGUARA|CAMPINAS|SP"));
 }
