@@ -47,11 +47,8 @@ const TDetalhe Detalhes[] = {
 };
 
 QString DescricaoTipo(const QString& Tipo) {
-    if (Tipo == u"R") return QStringLiteral("Residencial");
-    if (Tipo == u"C") return QStringLiteral("Comercial");
-    if (Tipo == u"F") return QStringLiteral("Faturamento");
-    if (Tipo == u"O") return QStringLiteral("Outros");
-    return QString();
+    const int i = QStringLiteral("RCFO").indexOf(Tipo);
+    return Tipo.size() == 1 && i >= 0 ? TClientesMD::DescricoesTipoEndereco()[i] : QString();
 }
 
 // Flags of formas_pgto: 2 withheld from customers, 4 cash, 16 card.
@@ -116,6 +113,11 @@ TClientesMD::TClientesMD(QObject* Owner, TDBContext Ctx) : TClientes(Owner, Ctx)
     };
     cdsRegioes.AfterScroll = [this](TDataSet& D) { cdsRegioesAfterScroll(D); };
     ClientesMDCreate();
+}
+
+QStringList TClientesMD::DescricoesTipoEndereco() {
+    return {QStringLiteral("Residencial"), QStringLiteral("Comercial"), QStringLiteral("Faturamento"),
+            QStringLiteral("Outros")};
 }
 
 TClientesMD::~TClientesMD() {
@@ -190,6 +192,12 @@ void TClientesMD::LigarDetalhes(TDataSet& DataSet) {
     // The display columns follow their codes, as the old look-up fields did.
     mudar(end, "tipo", [](TField& F) {
         F.DataSet()->FieldByName(QStringLiteral("desc_tipo")).SetAsString(DescricaoTipo(F.AsString().trimmed()));
+    });
+    mudar(end, "desc_tipo", [](TField& F) {
+        const int i = TClientesMD::DescricoesTipoEndereco().indexOf(F.AsString().trimmed());
+        TField& tipo = F.DataSet()->FieldByName(QStringLiteral("tipo"));
+        const QString codigo = i < 0 ? QString() : QString(QStringLiteral("RCFO")[i]);
+        if (!codigo.isEmpty() && tipo.AsString().trimmed() != codigo) tipo.SetAsString(codigo);
     });
     mudar(end, "cod_pais", [this](TField& F) {
         const QString codigo = F.AsString().trimmed();

@@ -11,6 +11,7 @@
 #include <dmClientes.h>
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class TClientesMD : public TClientes {
@@ -33,6 +34,10 @@ public:
         QString Endereco, Bairro, UF, Cidade, CodMunicipio, Pais;
     };
     static bool PreencherPorCEP(TDBContext Ctx, TDataSet& Dados, const QString& CEP, const TColunasEndereco& Colunas);
+
+    // What the address list's type column offers, R, C, F and O in order;
+    // choosing one sets the row's tipo.
+    static QStringList DescricoesTipoEndereco();
 
     // The nested sets of the open customer (valid while the customer row is open).
     TClientDataSet& Anexos() { return *cdsAnexos; }

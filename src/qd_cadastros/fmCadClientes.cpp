@@ -1,8 +1,16 @@
 #include "fmCadClientes.h"
 
 #include "dmClientesMD.h"
+#include "dmGruposClientes.h"
+#include "fmDlgAprovCred.h"
+#include "fmDlgJpegPreview.h"
+#include "fmDlgPesquisaFormasPgto.h"
+#include "fmDlgPesquisaGruposClientes.h"
+#include "fmDlgPropConta.h"
+#include "repFichaCliente.h"
 
 #include <CustomEdit.h>
+#include <KitConsultaCNPJ.h>
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
@@ -12,11 +20,19 @@
 #include <dmConfig.h>
 #include <dmContas.h>
 #include <dmImageLists.h>
+#include <dmFornecedores.h>
 #include <dmUsuarios.h>
+#include <dmVendedores.h>
+#include <fmDlgConsultaSituacaoCliente.h>
+#include <fmDlgPesquisaCEP.h>
+#include <fmDlgPesquisaCliente.h>
+#include <fmDlgPesquisaForn.h>
+#include <fmDlgPesquisaVendedor.h>
 #include <fmDlgValidacaoCEP.h>
 #include <frEndereco.h>
 #include <uAppCoreImagens.h>
 #include <uAppCoreValidadores.h>
+#include <Servicos.h>
 #include <uQD_Proc.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -24,15 +40,20 @@
 #include <ztDialogs.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace fmCadClientes_impl {
 
@@ -80,12 +101,65 @@ private:
     QGridLayout* FGrade;
 };
 
+// The company's data as the screens read them; a refusal of the look-up is
+// shown and answers false, so nothing changes.
+bool ConsultarReceita(const QString& CNPJ, IBundlePtr& Dados) {
+    TEmpresaCNPJ e;
+    try {
+        e = NovaConsultaCNPJ()->Consultar(CNPJ);
+    } catch (const EKitConsultaCNPJ& E) {
+        MessageBox(E.Message(), QStringLiteral("Cadastro de clientes"), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    Dados = std::make_shared<TBundle>();
+    for (const auto& [chave, valor] :
+         {std::pair{"situacao", &e.Situacao}, std::pair{"razao_social", &e.RazaoSocial},
+          std::pair{"fantasia", &e.Fantasia}, std::pair{"cep", &e.CEP}, std::pair{"endereco", &e.Endereco},
+          std::pair{"numero", &e.Numero}, std::pair{"complemento", &e.Complemento}, std::pair{"bairro", &e.Bairro},
+          std::pair{"cidade", &e.Cidade}, std::pair{"uf", &e.UF}, std::pair{"telefone", &e.Telefone}})
+        Dados->SetString(QLatin1String(chave), *valor);
+    return true;
+}
+
+// A stored file name as a name in one folder: no folders, no characters a
+// shell or another system reads specially, never empty nor hidden.
+QString NomeArquivoSeguro(const QString& Nome) {
+    QString nome = Nome.section(u'/', -1).section(u'\\', -1);
+    for (QChar& c : nome)
+        if (!c.isLetterOrNumber() && c != u'.' && c != u'-' && c != u'_' && c != u' ') c = u'_';
+    while (nome.startsWith(u'.')) nome.remove(0, 1);
+    nome = nome.trimmed().right(120);
+    return nome.isEmpty() ? QStringLiteral("anexo") : nome;
+}
+
+// Opened attachments live here, readable by this user only, until the program ends.
+QString PastaAnexos() {
+    static QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/quindora-anexos-XXXXXX"));
+    return pasta.isValid() ? pasta.path() : QString();
+}
+
+const char* const FiltroAnexos =
+    "Todos os arquivos suportados (*.jpg *.jpeg *.doc *.docx *.xls *.xlsx *.csv *.txt *.xml *.pdf);;"
+    "Imagem JPEG (*.jpg *.jpeg);;Documentos do Word (*.doc *.docx);;Documento do Excel (*.xls *.xlsx *.csv);;"
+    "Arquivo Texto (*.txt);;Arquivo XML (*.xml);;Portable Document File (*.pdf)";
+
 }  // namespace fmCadClientes_impl
 
 using namespace fmCadClientes_impl;
 
+TfrmCadClientes::TServicos TfrmCadClientes::ServicosPadrao() {
+    TServicos s;
+    s.PreverJpeg = &TfrmDlgJpegPreview::Executar;
+    s.ConsultarCNPJ = &ConsultarReceita;
+    s.AprovarCredito = &TfrmDlgAprovCred::Executar;
+    s.PropriedadesConta = [](int Conta) { TfrmDlgPropConta::Executar(Conta); };
+    s.ImprimirFicha = &TqrFichaCliente::Imprimir;
+    s.ConsultarSituacao = &TfrmDlgConsultaSituacaoCliente::Executar;
+    return s;
+}
+
 TfrmCadClientes::TServicos& TfrmCadClientes::Servicos() {
-    static TServicos servicos;
+    static TServicos servicos = ServicosPadrao();
     return servicos;
 }
 
@@ -94,10 +168,19 @@ TfrmCadClientes::TfrmCadClientes(QWidget* Owner) : TfrmCadDataSet(Owner) { Criar
 // The object queries on the form's session, which goes before the form's children do.
 TfrmCadClientes::~TfrmCadClientes() {
     DSDados.OnDataChange = nullptr;
+    DSEnderecos.OnDataChange = nullptr;
+    CancelarLinhasDetalhe();
     for (TDataSource* d :
          {&DSDados, &DSEnderecos, &DSFormasPgto, &DSAnexos, &DSRefComerciais, &DSEmpregador, &DSRotas})
         d->SetDataSet(nullptr);
     delete FClientes;
+}
+
+// A detail row still being typed goes before its set is closed or let go:
+// closed mid-insert, a grid read a record that was no longer there.
+void TfrmCadClientes::CancelarLinhasDetalhe() {
+    for (TDataSource* d : {&DSEnderecos, &DSFormasPgto, &DSAnexos, &DSRefComerciais, &DSEmpregador})
+        if (TDataSet* ds = d->DataSet(); ds && ds->Active() && ::EmEdicao(*ds)) ds->Cancel();
 }
 
 void TfrmCadClientes::CriarComponentes() {
@@ -127,6 +210,29 @@ void TfrmCadClientes::CriarComponentes() {
     };
     const QStringList simNao{QStringLiteral("Sim"), QString::fromUtf8("Não")};
     const QStringList tf{QStringLiteral("T"), QStringLiteral("F")};
+    // A code with its search button and the name it stands for.
+    const auto relacionado = [this, &edit](const char* Nome, const char* Campo) {
+        auto* linha = new QWidget;
+        linha->setObjectName(QLatin1String(Nome) + QStringLiteral("Linha"));
+        auto* h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(edit(Nome, DSDados, Campo, 70, &TfrmToolBarForm::SomenteNumerosKeyPress));
+        auto* botao = new TSpeedButton(linha, QLatin1String(Nome) + QStringLiteral("Busca"));
+        botao->SetFlat(true);
+        QPixmap lupa;
+        CarregarImagemDaBarra(24, lupa);
+        botao->SetGlyph(lupa);
+        const QString campo = QLatin1String(Campo);
+        Ligar(botao, &QToolButton::clicked, this,
+              [this, campo] { Guard([&] { PesquisarRelacionado(campo.toLatin1().constData()); }); });
+        h->addWidget(botao);
+        auto* nome = new QLabel(linha);
+        nome->setObjectName(QLatin1String(Nome) + QStringLiteral("Nome"));
+        nome->setMinimumWidth(220);
+        h->addWidget(nome, 1);
+        FNomes.append({campo, nome});
+        return linha;
+    };
 
     // Header, always visible.
     auto* cabecalho = new QWidget(this);
@@ -238,12 +344,14 @@ void TfrmCadClientes::CriarComponentes() {
            0, 0, 2);
     go.Por(QStringLiteral("Naturalidade"),
            edit("edtNaturalidade", DSDados, "anaturalidade", 200, &TfrmToolBarForm::ObservacaoKeyPress), 0, 2);
-    go.Por(QString::fromUtf8("Convênio"), edit("edtConvenio", DSDados, "parent_id", 80, &TfrmToolBarForm::SomenteNumerosKeyPress),
-           1, 0);
+    go.Por(QString::fromUtf8("Convênio"), relacionado("edtConvenio", "parent_id"), 1, 0, 2);
     go.Por(QStringLiteral("% Desconto"), edit("edtDescConv", DSDados, "ndescconv", 80, &TfrmToolBarForm::PercentualKeyPress),
-           1, 1);
-    go.Por(QStringLiteral("Transportadora"),
-           edit("edtTransportadora", DSDados, "transportadora_id", 80, &TfrmToolBarForm::SomenteNumerosKeyPress), 1, 2);
+           1, 2);
+    go.Por(QStringLiteral("Transportadora"), relacionado("edtTransportadora", "transportadora_id"), 2, 1, 2);
+    // The customer's group stays on the row but is not edited here.
+    auto* grupo = go.Por(QStringLiteral("Grupo"), relacionado("edtGrupo", "grupo_id"), 4, 0, 2);
+    grupo->hide();
+    go.Layout()->itemAtPosition(8, 0)->widget()->hide();
     auto* cadastro = go.Por(QStringLiteral("Data do Cadastro"), edit("edtDataCadastro", DSDados, "dcadastro", 100), 2, 0);
     cadastro->SetReadOnly(true);
     auto* naoDestacar = new TDBCheckBox(nullptr, QStringLiteral("chkNaoDestacRef"));
@@ -263,19 +371,26 @@ void TfrmCadClientes::CriarComponentes() {
     {
         TColumns& c = grdAnexos->Columns();
         c.Clear();
-        for (const auto& [campo, titulo] : {std::pair{"DATA_HORA", "Data/Hora"}, std::pair{"DESCRICAO", "Assunto"},
-                                            std::pair{"NOME_ARQUIVO", "Arquivo"}, std::pair{"USUARIO_ID", "Usuário"},
-                                            std::pair{"ANOMEUSUARIO", "Nome"}})
-            c.Add(QLatin1String(campo), QString::fromUtf8(titulo));
+        for (const auto& [campo, titulo, largura] :
+             {std::tuple{"DATA_HORA", "Data/Hora", 140}, std::tuple{"DESCRICAO", "Assunto", 320},
+              std::tuple{"NOME_ARQUIVO", "Arquivo", 240}, std::tuple{"USUARIO_ID", "Usuário", 70},
+              std::tuple{"ANOMEUSUARIO", "Nome", 160}})
+            c.Add(QLatin1String(campo), QString::fromUtf8(titulo)).SetWidth(largura);
     }
     edtAssunto = new TztEdit(nullptr, QStringLiteral("edtAssunto"));
     edtAnexo = new TztEdit(nullptr, QStringLiteral("edtAnexo"));
     ga.Por(QString::fromUtf8("Assunto / Descrição"), edtAssunto, 0, 0);
     ga.Por(QStringLiteral("Anexo"), edtAnexo, 0, 1);
+    edtAnexo->setMinimumWidth(320);
+    auto* btnEscolher = new QToolButton;
+    btnEscolher->setObjectName(QStringLiteral("btnEscolherAnexo"));
+    btnEscolher->setText(QStringLiteral("..."));
+    ga.Por(QString(), btnEscolher, 0, 2);
+    Ligar(btnEscolher, &QToolButton::clicked, this, [this] { Guard([this] { EscolherAnexo(); }); });
     auto* btnInserir = new QToolButton;
     btnInserir->setObjectName(QStringLiteral("btnInserirAnexo"));
-    ga.Por(QString(), btnInserir, 0, 2);
-    ga.Layout()->addWidget(grdAnexos, 2, 0, 1, 4);
+    ga.Por(QString(), btnInserir, 0, 3);
+    ga.Layout()->addWidget(grdAnexos, 2, 0, 1, 5);
     ga.Layout()->setRowStretch(2, 1);
 
     // Credit approval: the approved payment forms.
@@ -302,7 +417,10 @@ void TfrmCadClientes::CriarComponentes() {
            3, 1);
     gc.Por(QString::fromUtf8("Agência"), edit("edtAgencia", DSDados, "aagencia", 80), 3, 2);
     gc.Por(QStringLiteral("C/C"), edit("edtConta", DSDados, "aconta", 100), 3, 3);
-    gc.Por(QString(), btnAprovar, 4, 0);
+    gc.Por(QString::fromUtf8("Conta Crédito (Consignação)"), relacionado("edtContaCredito", "conta_credito_id"), 4, 0, 3);
+    gc.Por(QString(), btnAprovar, 5, 0);
+    auto* btnConta = new QToolButton;
+    gc.Por(QString(), btnConta, 5, 1);
 
     // Addresses: the two of the row and the list.
     auto* enderecos = aba(QString::fromUtf8("&Endereços"));
@@ -346,6 +464,10 @@ void TfrmCadClientes::CriarComponentes() {
               std::pair{"ABAIRRO", "Bairro"}, std::pair{"NOME_PAIS", "País"},
               std::pair{"APONTO_REFERENCIA", "Ponto de Referência"}})
             c.Add(QLatin1String(campo), QString::fromUtf8(titulo));
+        c[c.IndexOf(QStringLiteral("PRINCIPAL"))].SetValueChecked(QStringLiteral("T"));
+        c[c.IndexOf(QStringLiteral("PRINCIPAL"))].SetValueUnchecked(QStringLiteral("F"));
+        c[c.IndexOf(QStringLiteral("DESC_TIPO"))].SetPickList(TClientesMD::DescricoesTipoEndereco());
+        c[c.IndexOf(QStringLiteral("NOME_PAIS"))].SetReadOnly(true);
     }
     colunaEnd->addWidget(grdEnderecos, 1);
 
@@ -372,14 +494,12 @@ void TfrmCadClientes::CriarComponentes() {
     // General.
     auto* geral = aba(QStringLiteral("Geral"));
     TGrade gg(geral);
-    gg.Por(QStringLiteral("Vendedor"), edit("edtVendedor", DSDados, "vendedor_id", 70, &TfrmToolBarForm::SomenteNumerosKeyPress),
-           0, 0);
-    gg.Por(QStringLiteral("Corretor"), edit("edtCorretor", DSDados, "corretor_id", 70, &TfrmToolBarForm::SomenteNumerosKeyPress),
-           0, 1);
+    gg.Por(QStringLiteral("Vendedor"), relacionado("edtVendedor", "vendedor_id"), 0, 0, 2);
+    gg.Por(QStringLiteral("Corretor"), relacionado("edtCorretor", "corretor_id"), 0, 2, 2);
     gg.Por(QString::fromUtf8("CRT (Código de regime tributário)"),
            valores("cboCRT", "crt", {QStringLiteral("1 - Simples Nacional"), QStringLiteral("3 - Regime Normal")},
                    {QStringLiteral("1"), QStringLiteral("3")}),
-           0, 2, 2);
+           4, 0, 2);
     gg.Por(QStringLiteral("Contribuinte de IPI"), valores("cboContribIPI", "contribuinte_ipi", simNao, tf), 1, 0);
     gg.Por(QString::fromUtf8("Órgão Púbilco"), valores("cboOrgaoPub", "lorgao_pub", simNao, tf), 1, 1);
     gg.Por(QStringLiteral("Inativo"), valores("cboInativo", "linativo", simNao, tf), 1, 2);
@@ -430,6 +550,36 @@ void TfrmCadClientes::CriarComponentes() {
     acao(actAprovarCredito, "actAprovarCredito", QString::fromUtf8("Aprovar Crédito"), btnAprovar,
          [this] { AprovarCredito(); });
     acao(actCriarFornecedor, "actCriarFornecedor", QStringLiteral("Criar Forn."), nullptr, [this] { CriarFornecedor(); });
+    acao(actAbrirAnexo, "actAbrirAnexo", QStringLiteral("Abrir"), nullptr, [this] { AbrirAnexo(); });
+    acao(actSituacao, "actSituacao", QString::fromUtf8("Situação"), nullptr, [this] {
+        const QVariant codigo = FClientes->GetCodigo();
+        if (!VarIsNull(codigo) && Servicos().ConsultarSituacao) Servicos().ConsultarSituacao(VarToInt(codigo));
+    });
+    acao(actConta, "actConta", QStringLiteral("Conta"), btnConta, [this] { PropriedadesConta(); });
+    for (TAction* a : {actCriarFornecedor, actSituacao}) {
+        auto* b = new QToolButton(MainToolBar);
+        b->setDefaultAction(a);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        MainToolBar->addWidget(b);
+    }
+    const auto temLinhas = [](TClientDataSet* D) { return D && D->Active() && !D->IsEmpty(); };
+    for (TAction* a : {actAbrirAnexo, actExcluirAnexo})
+        a->OnUpdate = [this, temLinhas](TAction& A) { A.SetEnabled(FClientes && temLinhas(&FClientes->Anexos())); };
+    actExcluirFormaPgto->OnUpdate = [this, temLinhas](TAction& A) {
+        A.SetEnabled(FClientes && temLinhas(&FClientes->FormasPgto()));
+    };
+    actCriarFornecedor->OnUpdate = [this](TAction& A) {
+        A.SetEnabled(FClientes && !VarIsNull(FClientes->GetCodigo()) && !ExistemAlteracoes());
+    };
+    grdAnexos->addAction(actAbrirAnexo);
+    grdAnexos->addAction(actExcluirAnexo);
+    grdAnexos->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Ligar(grdAnexos, &QAbstractItemView::doubleClicked, this, [this] { Guard([this] { AbrirAnexo(); }); });
+    actPesquisa->OnExecute = [this](TAction&) { Pesquisar(); };
+    DSEnderecos.OnDataChange = [this](QObject*, TField* Field) {
+        if (!Field || Field->FieldName().compare(QStringLiteral("auf"), Qt::CaseInsensitive) == 0)
+            Guard([this] { AtualizarCidadesLista(); });
+    };
     actImprimir->OnExecute = [this](TAction&) {
         if (!Pode(&TPermissoes::PodeImprimir, "CLIENTES")) {
             MessageBox(QStringLiteral("Acesso negado"), QStringLiteral("Imprimir"), MB_OK | MB_ICONERROR);
@@ -441,10 +591,6 @@ void TfrmCadClientes::CriarComponentes() {
 
     DSDados.OnDataChange = [this](QObject*, TField* Field) { Guard([&] { DSDadosDataChange(Field); }); };
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, [this] { AbrirCodigo(); });
-    for (TDBEdit* documento : {edtCPF, edtCNPJ}) {
-        auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), documento, nullptr, nullptr, Qt::WidgetShortcut);
-        Ligar(f3, &QShortcut::activated, this, [this] { Guard([this] { CarregarDadosCNPJ(); }); });
-    }
     const auto cep = [this](TfmeEndereco* F, const IBundlePtr& D) { CEPSelecionado(F, D); };
     fmeEndereco1->OnSelecionarCEP = cep;
     fmeEndereco2->OnSelecionarCEP = cep;
@@ -481,6 +627,7 @@ void TfrmCadClientes::FormCreate() {
 
 void TfrmCadClientes::FormShow() {
     TfrmCadDataSet::FormShow();
+    ExibirNomesRelacionados();
     edtCodigo->setFocus();
 }
 
@@ -490,6 +637,7 @@ void TfrmCadClientes::Exibir(const QVariant& Codigo) {
     ExigirDireito(QStringLiteral("CLIENTES"), &TPermissoes::PodeConsultar);
     if (f->FClientes->FindByCodigoTipos(VarToInt(Codigo), QLatin1String(Tipos)))
         f->edtCodigo->SetText(VarToStr(f->FClientes->GetCodigo()));
+    f->ExibirNomesRelacionados();
     f->MostrarDocumento();
 }
 
@@ -498,7 +646,10 @@ void TfrmCadClientes::AbrirCodigo() {
     if (ds.State() == dsInsert) return;
     const QString texto = edtCodigo->Text().trimmed();
     if (texto.isEmpty() || texto == u"0") return;
+    // Leaving the code of the customer being changed keeps the changes.
+    if (ds.State() == dsEdit && texto == VarToStr(FClientes->GetCodigo())) return;
     ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
+    CancelarLinhasDetalhe();
     if (!FClientes->FindByCodigoTipos(texto.toInt(), QLatin1String(Tipos))) {
         MostrarAviso(QString::fromUtf8("Registro não encontrado"));
         edtCodigo->setFocus();
@@ -506,6 +657,7 @@ void TfrmCadClientes::AbrirCodigo() {
     }
     edtAssunto->SetText(QString());
     edtAnexo->SetText(QString());
+    ExibirNomesRelacionados();
     MostrarDocumento();
 }
 
@@ -517,9 +669,12 @@ void TfrmCadClientes::MostrarDocumento() {
 }
 
 void TfrmCadClientes::DSDadosDataChange(TField* Field) {
+    if (!Field) ExibirNomesRelacionados();
     if (!Field || Colando()) return;
     const QString nome = Field->FieldName().toLower();
     TDataSet& ds = FClientes->GetDataSet();
+    for (const auto& [campo, rotulo] : std::as_const(FNomes))
+        if (campo == nome) rotulo->setText(NomeRelacionado(campo.toLatin1().constData()));
     if (nome == u"acep" || nome == u"acep2") {
         FClientes->PreencherPorCEP(ds, nome == u"acep2" ? QStringLiteral("2") : QString(), false);
     } else if (nome == u"atipo") {
@@ -825,8 +980,7 @@ void TfrmCadClientes::InserirAnexo(const QString& Assunto, const QString& Arquiv
             return;
         }
         gravado = temporaria.filePath(QFileInfo(Arquivo).completeBaseName() + QStringLiteral(".tmp"));
-        RedimensionarJpeg(Arquivo, gravado, tamanho);
-        ComprimirJpeg(gravado, gravado, 100 - compressao);
+        RecomprimirJpeg(Arquivo, gravado, tamanho, compressao);
     }
     QFile arquivo(gravado);
     if (arquivo.size() > LimiteAnexo) {
@@ -881,7 +1035,215 @@ void TfrmCadClientes::AprovarCredito() {
         MostrarAviso(QString::fromUtf8("Aprovação de crédito indisponível"));
         return;
     }
-    Servicos().AprovarCredito(VarToInt(codigo));
+    Currency limite;
+    QVariant grupo;
+    if (!Servicos().AprovarCredito(limite, grupo)) return;
+    const int cliente = VarToInt(codigo);
+    try {
+        contas.CriarConta(QStringLiteral("C/%1").arg(cliente, 4, 10, QLatin1Char('0')), QString::number(cliente), Date(),
+                          Currency(), false, true, limite, limite > Currency(), grupo);
+        contas.VincularCliente(cliente);
+        FSessao->CommitRetaining();
+    } catch (...) {
+        FSessao->RollbackRetaining();
+        throw;
+    }
+}
+
+void TfrmCadClientes::PropriedadesConta() {
+    if (!Pode(&TPermissoes::PodeAcessar, "PROPR_CONTA_CLI")) {
+        IConsultaPtr q = ConsultaFactory->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select adescprograma from cadprog where acodprograma = 'PROPR_CONTA_CLI'"));
+        q->Open();
+        throw ESecurityError(QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao "
+                                               "Administrador do sistema")
+                                 .arg(VarToStr(q->GetFieldValue(QStringLiteral("adescprograma"))).trimmed()));
+    }
+    // Read afresh: the account may have been created since the customer was opened.
+    QVariant conta;
+    const QVariant codigo = FClientes->GetCodigo();
+    if (!VarIsNull(codigo)) {
+        TClientesMD outro(nullptr, FSessao ? FSessao->Contexto() : TDBContext());
+        if (outro.FindByCodigoTipos(VarToInt(codigo), QLatin1String(Tipos))) outro.GetContaID(conta);
+    }
+    if (VarIsNull(conta) || !Servicos().PropriedadesConta) {
+        MessageBox(QStringLiteral("Este cliente ainda não tem conta"), Caption(), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    Servicos().PropriedadesConta(VarToInt(conta));
+}
+
+QString TfrmCadClientes::NomeRelacionado(const char* Campo) const {
+    TDataSet& ds = FClientes->GetDataSet();
+    if (!ds.Active()) return {};
+    const QVariant valor = ds.FieldByName(QLatin1String(Campo)).Value();
+    if (VarIsNull(valor) || VarToStr(valor).trimmed().isEmpty()) return {};
+    const QString campo = QLatin1String(Campo);
+    const int codigo = VarToInt(valor);
+    QString nome;
+    if (campo == u"vendedor_id" || campo == u"corretor_id") {
+        TVendedores::ObterNome(codigo, nome);
+    } else if (campo == u"grupo_id") {
+        TGruposClientes::ObterDescricao(codigo, nome);
+    } else if (campo == u"parent_id") {
+        TClientes::ObterNomeConvenio(codigo, nome);
+    } else if (campo == u"transportadora_id") {
+        TFornecedores::ObterNomeTransportador(codigo, nome);
+    } else if (campo == u"conta_credito_id") {
+        TContas contas(nullptr, FSessao ? FSessao->Contexto() : TDBContext());
+        if (contas.FindByKey(codigo)) nome = contas.GetNumero().trimmed() + QStringLiteral(" - ") + contas.GetNome();
+    }
+    return nome;
+}
+
+void TfrmCadClientes::ExibirNomesRelacionados() {
+    for (const auto& [campo, rotulo] : std::as_const(FNomes))
+        rotulo->setText(NomeRelacionado(campo.toLatin1().constData()));
+}
+
+void TfrmCadClientes::PesquisarRelacionado(const char* Campo) {
+    const QString campo = QLatin1String(Campo);
+    IBundlePtr dados;
+    bool escolhido = false;
+    if (campo == u"vendedor_id" || campo == u"corretor_id")
+        escolhido = TfrmDlgPesquisaVendedor::Pesquisar(
+            dados, campo == u"vendedor_id" ? TfrmDlgPesquisaVendedor::fvVendedores : TfrmDlgPesquisaVendedor::fvCorretores);
+    else if (campo == u"grupo_id")
+        escolhido = TfrmDlgPesquisaGruposClientes::Pesquisar(dados);
+    else if (campo == u"parent_id")
+        escolhido = TfrmDlgPesquisaCliente::PesquisarComFiltro(dados, QStringLiteral("ExibirConvenios=True"), true);
+    else if (campo == u"transportadora_id")
+        escolhido = TfrmDlgPesquisaForn::PesquisarComFiltro(dados, QStringLiteral("ExibirTransportadores=True;"), false);
+    else
+        return;  // no search of accounts yet
+    if (!escolhido || !dados) return;
+    TDataSet& ds = FClientes->GetDataSet();
+    if (ds.State() == dsBrowse) ds.Edit();
+    ds.FieldByName(campo).SetValue(dados->GetVariant(QStringLiteral("codigo")));
+}
+
+void TfrmCadClientes::PesquisarCliente() {
+    TDataSet& ds = FClientes->GetDataSet();
+    if (ds.State() != dsInsert) ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCliente::PesquisarComFiltro(
+            dados,
+            QStringLiteral("ExibirClientes=True;ExibirConvenios=True;ExibirClientesDeCheque=True;"
+                           "ExibirClientesInativos=True;ExibirFone=True"),
+            true) ||
+        !dados)
+        return;
+    CancelarLinhasDetalhe();
+    if (!FClientes->FindByCodigoTipos(dados->GetInteger(QStringLiteral("codigo")), QLatin1String(Tipos))) return;
+    edtCodigo->SetText(VarToStr(FClientes->GetCodigo()));
+    edtAssunto->SetText(QString());
+    edtAnexo->SetText(QString());
+    ExibirNomesRelacionados();
+    MostrarDocumento();
+    edtNome->setFocus();
+}
+
+void TfrmCadClientes::EditarLinhaDetalhe(TDataSet& Detalhe) {
+    TDataSet& ds = FClientes->GetDataSet();
+    if (ds.State() == dsBrowse) ds.Edit();
+    if (Detalhe.State() != dsBrowse) return;
+    if (Detalhe.IsEmpty())
+        Detalhe.Append();
+    else
+        Detalhe.Edit();
+}
+
+void TfrmCadClientes::PesquisarFormaPgto() {
+    TClientDataSet& formas = FClientes->FormasPgto();
+    if (!formas.Active()) return;
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaFormasPgto::Pesquisar(dados) || !dados) return;
+    EditarLinhaDetalhe(formas);
+    formas.FieldByName(QStringLiteral("pgto_id")).SetAsString(dados->GetString(QStringLiteral("codigo")));
+    formas.FieldByName(QStringLiteral("descricao")).SetAsString(dados->GetString(QStringLiteral("descricao")));
+    formas.Post();
+}
+
+void TfrmCadClientes::PesquisarCEPEndereco() {
+    ExigirDireito(QStringLiteral("CEPS"), &TPermissoes::PodeConsultar);
+    TClientDataSet& e = FClientes->Enderecos();
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCEP::Pesquisar(dados) || !dados) return;
+    EditarLinhaDetalhe(e);
+    e.FieldByName(QStringLiteral("acep")).SetAsString(dados->GetString(QStringLiteral("cep")));
+}
+
+void TfrmCadClientes::Pesquisar() {
+    QWidget* foco = QApplication::focusWidget();
+    const auto dentro = [foco](QWidget* W) { return foco && W && (foco == W || W->isAncestorOf(foco)); };
+    if (dentro(edtCodigo)) {
+        PesquisarCliente();
+    } else if (dentro(edtCPF) || dentro(edtCNPJ)) {
+        CarregarDadosCNPJ();
+    } else if (dentro(grdFormasPgto)) {
+        PesquisarFormaPgto();
+    } else if (dentro(grdEnderecos)) {
+        const int coluna = grdEnderecos->currentIndex().column();
+        if (coluna >= 0 && grdEnderecos->Columns()[coluna].FieldName().compare(QStringLiteral("ACEP"), Qt::CaseInsensitive) == 0)
+            PesquisarCEPEndereco();
+    } else {
+        for (const auto& [campo, rotulo] : std::as_const(FNomes))
+            if (dentro(rotulo->parentWidget())) {
+                PesquisarRelacionado(campo.toLatin1().constData());
+                return;
+            }
+    }
+}
+
+void TfrmCadClientes::AtualizarCidadesLista() {
+    TClientDataSet& e = FClientes->Enderecos();
+    const QString uf = e.Active() && !e.IsEmpty() ? Texto(e, "auf") : QString();
+    TColumns& c = grdEnderecos->Columns();
+    if (c[c.IndexOf(QStringLiteral("AUF"))].PickList().isEmpty()) {
+        IConsultaPtr q = ConsultaFactory->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select auf from regioes order by auf"));
+        q->Open();
+        QStringList ufs;
+        for (; !q->Eof(); q->Next()) ufs << VarToStr(q->GetFieldValue(QStringLiteral("auf"))).trimmed();
+        c[c.IndexOf(QStringLiteral("AUF"))].SetPickList(ufs);
+    }
+    if (uf == FUFCidadesLista) return;
+    FUFCidadesLista = uf;
+    QStringList cidades;
+    if (!uf.isEmpty()) {
+        IConsultaPtr q = ConsultaFactory->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select cidade_descricao from cidade where uf_cod_ibge = :uf "
+                                           "order by cidade_descricao"));
+        q->Params().ParamByName(QStringLiteral("uf")).SetAsInteger(TUFs::CodigoIBGE(uf));
+        q->Open();
+        for (; !q->Eof(); q->Next()) cidades << VarToStr(q->GetFieldValue(QStringLiteral("cidade_descricao"))).trimmed();
+    }
+    c[c.IndexOf(QStringLiteral("ACIDADE"))].SetPickList(cidades);
+}
+
+void TfrmCadClientes::EscolherAnexo() {
+    const QString arquivo =
+        ::TServicos::Arquivos().AbrirArquivo(QStringLiteral("Anexo"), QString(), QString::fromUtf8(FiltroAnexos));
+    if (!arquivo.isEmpty() && QFileInfo(arquivo).isFile()) edtAnexo->SetText(arquivo);
+}
+
+QString TfrmCadClientes::AbrirAnexo() {
+    TClientDataSet& anexos = FClientes->Anexos();
+    if (!anexos.Active() || anexos.IsEmpty()) return {};
+    const QString pasta = PastaAnexos();
+    if (pasta.isEmpty()) throw Exception(QString::fromUtf8("Não foi possível criar a pasta temporária dos anexos"));
+    // A folder per opening: two attachments of the same name never overwrite each other.
+    static int aberturas = 0;
+    const QString destino = pasta + u'/' + QString::number(++aberturas);
+    QDir().mkpath(destino);
+    const QString caminho = destino + u'/' + NomeArquivoSeguro(Texto(anexos, "nome_arquivo"));
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        arquivo.write(anexos.FieldByName(QStringLiteral("conteudo")).AsBytes()) < 0 || !arquivo.flush())
+        throw Exception(QString::fromUtf8("Não foi possível gravar o anexo em %1").arg(caminho));
+    arquivo.close();
+    ::TServicos::Shell().Abrir(caminho);
+    return caminho;
 }
 
 void TfrmCadClientes::CriarFornecedor() {

@@ -6,8 +6,11 @@
 
 #include <dmConsulta.h>
 #include <fmCadDataSet.h>
+#include <Currency.h>
 #include <uAppCore.h>
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +19,7 @@
 class QLabel;
 class QTabWidget;
 class TClientesMD;
+class TDataSet;
 class TDBEdit;
 class TDBMemo;
 class TfmeEndereco;
@@ -33,25 +37,31 @@ public:
     // the query right on CLIENTES, once the screen exists.
     static void Exibir(const QVariant& Codigo);
 
-    // What this screen uses that other libraries provide, set by the start-up
-    // (or a test): the JPEG preview (size and compression percentages; false
-    // when cancelled), the company-number look-up, the credit-approval
-    // wizard, the account properties and the record sheet. A slot left empty
-    // keeps its button's plain behaviour, told in its comment below.
+    // What this screen opens of other screens and services: the JPEG preview
+    // (size and compression percentages; false when cancelled), the
+    // company-number look-up, the credit-approval wizard (the suggested limit
+    // and the account group; false when cancelled), the account properties,
+    // the record sheet and the customer situation. Servicos() starts with
+    // ServicosPadrao(), the real ones; a test puts its own in. A slot left
+    // empty keeps its button's plain behaviour, told in its comment below.
     struct TServicos {
         // Unset: the picture is stored at 100 % with compression 60 %.
         std::function<bool(const QString& Arquivo, int& Tamanho, int& Compressao)> PreverJpeg;
-        // Unset: "Consulta de CNPJ indisponível". False: no answer. The bundle's
-        // keys: "situacao", "razao_social", "fantasia", "cep", "endereco",
-        // "numero", "complemento", "bairro", "cidade", "uf", "telefone".
+        // Unset: "Consulta de CNPJ indisponível". False: no answer (a refusal
+        // was already shown). The bundle's keys: "situacao", "razao_social",
+        // "fantasia", "cep", "endereco", "numero", "complemento", "bairro",
+        // "cidade", "uf", "telefone".
         std::function<bool(const QString& CNPJ, IBundlePtr& Dados)> ConsultarCNPJ;
         // Unset: "Aprovação de crédito indisponível".
-        std::function<void(int Cliente)> AprovarCredito;
+        std::function<bool(Currency& LimiteSugerido, QVariant& GrupoConta)> AprovarCredito;
         // Unset: "Este cliente ainda não tem conta".
-        std::function<void(const QVariant& ContaID)> PropriedadesConta;
+        std::function<void(int ContaID)> PropriedadesConta;
         // Unset: printing does nothing.
         std::function<void(int Cliente)> ImprimirFicha;
+        // Unset: nothing opens.
+        std::function<void(int Cliente)> ConsultarSituacao;
     };
+    static TServicos ServicosPadrao();
     static TServicos& Servicos();
 
     TClientesMD& Clientes() const { return *FClientes; }
@@ -68,6 +78,15 @@ public:
     void AbrirCodigo();
     // The company data of the CNPJ from the company-number look-up.
     void CarregarDadosCNPJ();
+    // The attachment's content in a private temporary file, opened by the
+    // desktop's program for it; the file's path, empty when none is open.
+    QString AbrirAnexo();
+    // The chosen payment form written into the current row of the list.
+    void PesquisarFormaPgto();
+    // The names beside the seller, broker, group, agreement, carrier and
+    // consignment account codes; blank for a blank or unknown code.
+    void ExibirNomesRelacionados();
+    QString NomeRelacionado(const char* Campo) const;
 
     QLabel* lblCodigo{};
     TztEdit* edtCodigo{};
@@ -96,6 +115,9 @@ public:
     TAction* actExcluirAnexo{};
     TAction* actAprovarCredito{};
     TAction* actCriarFornecedor{};
+    TAction* actAbrirAnexo{};
+    TAction* actSituacao{};
+    TAction* actConta{};
 
 protected:
     void FormCreate() override;
@@ -112,6 +134,7 @@ protected:
 
 private:
     void CriarComponentes();
+    void CancelarLinhasDetalhe();
     void DSDadosDataChange(TField* Field);
     void PreencherPorCEP(const char* Sufixo);
     // A postal code accepted for its state, switched off, or declared right.
@@ -120,7 +143,18 @@ private:
     void MostrarDocumento();
     void ExcluirAnexo();
     void AprovarCredito();
+    void PropriedadesConta();
     void CriarFornecedor();
+    void EscolherAnexo();
+    // Customer (code editor), payment form or address postal code, by the focus.
+    void Pesquisar();
+    void PesquisarCliente();
+    void PesquisarRelacionado(const char* Campo);
+    void PesquisarCEPEndereco();
+    // The customer in edit and the detail's current row (a new one in an empty list) too.
+    void EditarLinhaDetalhe(TDataSet& Detalhe);
+    // The cities of the current address row's state in the list's drop-down.
+    void AtualizarCidadesLista();
     TClientesMD* FClientes = nullptr;  // owned by the form
     TDataSource DSEnderecos;
     TDataSource DSFormasPgto;
@@ -129,4 +163,7 @@ private:
     TDataSource DSEmpregador;
     TDataSource DSRotas;
     IConsultaPtr FRotas;
+    // The names beside their code editors, by the column they name.
+    QList<QPair<QString, QLabel*>> FNomes;
+    QString FUFCidadesLista;
 };

@@ -1,24 +1,41 @@
 #include "BancoCadastros.h"
 
 #include <CustomEdit.h>
+#include <KitConsultaCNPJ.h>
 #include <QdFotos.h>
+#include <QdServidorHttp.h>
 #include <QdTelas.h>
+#include <Servicos.h>
 #include <dmClientesMD.h>
 #include <dmConfig.h>
+#include <fmDlgAprovCred.h>
+#include <fmDlgConsultaSituacaoCliente.h>
+#include <fmDlgPesquisaCEP.h>
+#include <fmDlgPesquisaCodDesc.h>
+#include <fmDlgPropConta.h>
 #include <fmCadClientes.h>
 #include <frEndereco.h>
+#include <uAppCoreExcecoes.h>
 #include <uQD_Proc.h>
+#include <ztDBCtrls.h>
 #include <ztDBEdits.h>
+#include <ztDBUtils.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace tst_fmCadClientes_impl {
 
-const char* const Programas[] = {"CLIENTES", "CEPS", "CAD_CLI_S_CPF", "CAD_CLI_S_CNPJ", "APROVARCRED", "ALT_CLASSE_CLI"};
+const char* const Programas[] = {"CLIENTES",    "CEPS",           "CAD_CLI_S_CPF",  "CAD_CLI_S_CNPJ",
+                                 "APROVARCRED", "ALT_CLASSE_CLI", "PROPR_CONTA_CLI"};
 
 // Campinas with a postal code, Brazil, and user 9 holding every right on
 // the customer programs.
@@ -33,7 +50,7 @@ protected:
         Direitos("TTTTTT", 9);
     }
     ~TfrmCadClientesTest() override {
-        TfrmCadClientes::Servicos() = {};
+        TfrmCadClientes::Servicos() = TfrmCadClientes::ServicosPadrao();
         LiberarLocalConfig();
     }
     void SemDireito(const char* Programa) {
@@ -55,6 +72,15 @@ protected:
         f->actDataSetPost->Execute();
     }
     int Clientes() { return Consultar(QStringLiteral("select count(*) from cliente"))[0][0].toInt(); }
+    // Customer 5, PEDRO, a normal person, opened on the screen.
+    TfrmCadClientes* AbrirPedro() {
+        Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro, atipo, nnumero, "
+                                "nnumero2) values (5, '1', 'PEDRO', 'N', 'F', 0, 0)"));
+        auto* f = Abrir<TfrmCadClientes>();
+        f->edtCodigo->SetText(QStringLiteral("5"));
+        f->AbrirCodigo();
+        return f;
+    }
     QString Mensagem() { return Caixas.Caixas().isEmpty() ? QString() : Caixas.Ultima().Texto; }
 
     QdTeste::TPastaTemporaria FPasta;
@@ -186,25 +212,125 @@ TEST_F(TfrmCadClientesTest, AttachmentsAreRecompressedAndRefusedPastTwoMegabytes
     EXPECT_GT(anexos[0][2].toLongLong(), 0);
 }
 
-TEST_F(TfrmCadClientesTest, CreditIsApprovedOnlyOnce) {
-    Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro, atipo, nnumero, "
-                            "nnumero2) values (5, '1', 'PEDRO', 'N', 'F', 0, 0)"));
-    auto* f = Abrir<TfrmCadClientes>();
-    ASSERT_TRUE(f->Clientes().FindByCodigoTipos(5, QStringLiteral("N")));
+TEST_F(TfrmCadClientesTest, ApprovedCreditCreatesTheCustomersAccountOnlyOnce) {
+    Executar(QStringLiteral("insert into contas (id, nome, tipo, acodempresa) values (40, 'CLIENTES', 'G', '1')"));
+    auto* f = AbrirPedro();
     int aprovados = 0;
-    TfrmCadClientes::Servicos().AprovarCredito = [&](int Cliente) {
+    TfrmCadClientes::Servicos().AprovarCredito = [&](Currency& Limite, QVariant& Grupo) {
         ++aprovados;
-        Executar(QStringLiteral("insert into contas (id, nome, numero, tipo, cliente_id, acodempresa) values "
-                                "(1, 'C/0005', :c, 'D', :c, '1')"),
-                 {{QStringLiteral("c"), Cliente}});
+        Limite = Currency(1500.25);
+        Grupo = 40;
+        return true;
     };
     f->AtualizarAcoes();
     f->actAprovarCredito->Execute();
     EXPECT_EQ(aprovados, 1);
     EXPECT_EQ(Mensagem(), QString());
+    const auto contas = Consultar(QStringLiteral("select nome, numero, tipo, cast(limite as varchar(20)), check_limite, "
+                                                 "permite_saldo_negat, cast(saldo as varchar(20)), grupo_id from contas where cliente_id = 5"));
+    ASSERT_EQ(contas.size(), 1);
+    QStringList valores;
+    for (const QVariant& v : contas[0]) valores << v.toString().trimmed();
+    EXPECT_EQ(valores.join(u'|'), QStringLiteral("C/0005|5|D|1500.25|T|F|0.00|40"));
     f->actAprovarCredito->Execute();
     EXPECT_EQ(aprovados, 1);
     EXPECT_EQ(Mensagem(), QString::fromUtf8("O crédito deste cliente já foi aprovado"));
+    // A customer being changed must be saved first.
+    Executar(QStringLiteral("delete from contas where cliente_id = 5"));
+    f->Clientes().GetDataSet().Edit();
+    f->actAprovarCredito->Execute();
+    EXPECT_EQ(aprovados, 1);
+    EXPECT_EQ(Mensagem(), QString::fromUtf8("Você deve salvar antes de aprovar o crédito"));
+}
+
+TEST_F(TfrmCadClientesTest, AccountPropertiesNeedTheRightAndAnAccount) {
+    auto* f = AbrirPedro();
+    QList<int> abertas;
+    TfrmCadClientes::Servicos().PropriedadesConta = [&](int Conta) { abertas << Conta; };
+    SemDireito("PROPR_CONTA_CLI");
+    Executar(QStringLiteral("update cadprog set adescprograma = 'Propriedades da conta' "
+                            "where acodprograma = 'PROPR_CONTA_CLI'"));
+    f->actConta->Execute();
+    EXPECT_EQ(Mensagem(), QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"Propriedades da "
+                                            "conta\" ao Administrador do sistema"));
+    Direitos("TTTTTTT", 9);
+    Logar(9);
+    f->actConta->Execute();
+    EXPECT_EQ(Mensagem(), QStringLiteral("Este cliente ainda não tem conta"));
+    // The account made after the customer was opened is found.
+    Executar(QStringLiteral("insert into contas (id, nome, numero, tipo, cliente_id, acodempresa) values "
+                            "(41, 'C/0005', '5', 'D', 5, '1')"));
+    f->actConta->Execute();
+    EXPECT_EQ(abertas, QList<int>{41});
+}
+
+TEST_F(TfrmCadClientesTest, SituationOpensForTheOpenCustomerOnly) {
+    auto* f = Abrir<TfrmCadClientes>();
+    QList<int> consultados;
+    TfrmCadClientes::Servicos().ConsultarSituacao = [&](int Cliente) { consultados << Cliente; };
+    f->actSituacao->Execute();
+    EXPECT_TRUE(consultados.isEmpty());
+    delete FForm;
+    f = AbrirPedro();
+    TfrmCadClientes::Servicos().ConsultarSituacao = [&](int Cliente) { consultados << Cliente; };
+    f->actSituacao->Execute();
+    EXPECT_EQ(consultados, QList<int>{5});
+}
+
+// Each code shows its name beside it: known, blank or of the wrong kind (blank).
+TEST_F(TfrmCadClientesTest, RelatedCodesShowTheirNames) {
+    for (const char* sql :
+         {"insert into vendedores (acodvendedor, anome, atipo_vendedor) values (3, 'JOAO VENDEDOR', 'V')",
+          "insert into vendedores (acodvendedor, anome, atipo_vendedor) values (4, 'RITA CORRETORA', 'C')",
+          "insert into grupos_clientes (codigo, acodempresa, descricao) values (2, '1', 'ATACADO')",
+          "insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro, atipo, nnumero, nnumero2) "
+          "values (7, '1', 'CONVENIO DA PREFEITURA', 'C', 'F', 0, 0)",
+          "insert into fornecedor (acodfornecedor, arazaosocial, atipocadastro) values (20, 'RAPIDO CARGAS', 'T')",
+          "insert into fornecedor (acodfornecedor, arazaosocial, atipocadastro) values (21, 'FABRICA SA', 'F')",
+          "insert into contas (id, nome, numero, tipo, acodempresa) values (30, 'CONSIGNADOS', '300', 'C', '1')"})
+        Executar(QString::fromUtf8(sql));
+    auto* f = AbrirPedro();
+    TDataSet& d = f->Clientes().GetDataSet();
+    d.Edit();
+    const struct {
+        const char* Campo;
+        const char* Rotulo;
+        QVariant Codigo;
+        const char* Nome;
+    } casos[] = {
+        {"vendedor_id", "edtVendedorNome", 3, "JOAO VENDEDOR"},
+        {"vendedor_id", "edtVendedorNome", QVariant(), ""},
+        {"corretor_id", "edtCorretorNome", 4, "RITA CORRETORA"},
+        {"grupo_id", "edtGrupoNome", 2, "ATACADO"},
+        {"parent_id", "edtConvenioNome", 7, "CONVENIO DA PREFEITURA"},
+        {"parent_id", "edtConvenioNome", 5, ""},  // a normal customer is no agreement
+        {"transportadora_id", "edtTransportadoraNome", 20, "RAPIDO CARGAS"},
+        {"transportadora_id", "edtTransportadoraNome", 21, ""},
+        {"conta_credito_id", "edtContaCreditoNome", 30, "300 - CONSIGNADOS"},
+        {"conta_credito_id", "edtContaCreditoNome", QVariant(), ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Campo) + " " + c.Codigo.toString().toStdString());
+        d.FieldByName(QLatin1String(c.Campo)).SetValue(c.Codigo);
+        auto* rotulo = f->findChild<QLabel*>(QLatin1String(c.Rotulo));
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_EQ(rotulo->text(), QString::fromUtf8(c.Nome));
+    }
+    // Opening the customer again shows the names of what was saved.
+    d.FieldByName(QStringLiteral("vendedor_id")).SetAsInteger(3);
+    f->Clientes().Post();
+    Executar(QStringLiteral("update vendedores set anome = 'JOAO DA SILVA' where acodvendedor = 3"));
+    f->AbrirCodigo();
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("edtVendedorNome"))->text(), QStringLiteral("JOAO DA SILVA"));
+    d.Edit();
+    for (const auto& [campo, valor] : {std::pair{"parent_id", 7}, std::pair{"transportadora_id", 20},
+                                       std::pair{"corretor_id", 4}, std::pair{"conta_credito_id", 30}})
+        d.FieldByName(QLatin1String(campo)).SetAsInteger(valor);
+    for (const auto& [aba, foto] : {std::pair{3, "fmCadClientes_outros"}, std::pair{5, "fmCadClientes_credito"},
+                                    std::pair{8, "fmCadClientes_geral"}}) {
+        f->PageControl1->setCurrentIndex(aba);
+        FotografarWidget(*f, QLatin1String(foto));
+    }
 }
 
 TEST_F(TfrmCadClientesTest, PrintingWithoutTheRightShowsTheBoxAndPrintsNothing) {
@@ -292,4 +418,280 @@ TEST_F(TfrmCadClientesTest, CompanyDataComeFromTheLookUpOnlyForAKnownCity) {
         valores << d.FieldByName(QLatin1String(campo)).AsString();
     EXPECT_EQ(valores.join(u'|'), QStringLiteral("ACME LTDA|ACME|13015001|RUA DR. QUIRINO|0|SALA 2|3509502"));
     EXPECT_EQ(consultas, 2);
+}
+
+// The real look-up against the provider's layout on loopback: what it finds
+// fills the customer; a refusal is shown and changes nothing.
+TEST_F(TfrmCadClientesTest, TheCompanyLookUpFillsTheCustomerOrChangesNothing) {
+    QdTeste::TServidorHttp servidor;
+    servidor.Rota("GET", "/api/cnpj/v1/11222333000181",
+                  QdTeste::TRespostaHttp::Json(200, R"({"cnpj": "11222333000181",
+        "razao_social": "COMERCIAL DE FERRAGENS SAO JOAO LTDA", "nome_fantasia": "FERRAGENS SAO JOAO",
+        "descricao_situacao_cadastral": "ATIVA", "descricao_tipo_logradouro": "RUA", "logradouro": "BARAO DE JAGUARA",
+        "numero": "1250", "complemento": "SALA 2", "bairro": "CENTRO", "cep": "13015001", "uf": "SP",
+        "municipio": "CAMPINAS", "ddd_telefone_1": "1932345678"})"));
+    servidor.Rota("GET", "/api/cnpj/v1/11444777000161",
+                  QdTeste::TRespostaHttp::Json(404, R"({"message":"CNPJ não encontrado.","type":"not_found"})"));
+    servidor.Rota("GET", "/api/cnpj/v1/34028316000103", QdTeste::TRespostaHttp::Texto(500, "<html>erro</html>"));
+    SetFabricaConsultaCNPJ([&servidor] {
+        auto consulta = std::make_shared<TKitConsultaCNPJ>();
+        consulta->Endereco = servidor.Endereco() + u'/';
+        return consulta;
+    });
+    struct TRestaurar {
+        ~TRestaurar() { SetFabricaConsultaCNPJ({}); }
+    } restaurar;
+    auto* f = Abrir<TfrmCadClientes>();
+    Novo(f, "VELHO NOME", "J", "N", "");
+    TDataSet& d = f->Clientes().GetDataSet();
+    const auto linha = [&d] {
+        QStringList valores;
+        for (const char* campo : {"acgc", "anome", "aendereco", "nnumero", "acidade"})
+            valores << d.FieldByName(QLatin1String(campo)).AsString();
+        return valores.join(u'|');
+    };
+    const struct {
+        const char* CNPJ;
+        const char* Mensagem;
+    } recusas[] = {
+        {"11444777000161", "CNPJ 11444777000161 não encontrado na Receita Federal."},
+        {"34028316000103", "O serviço de consulta de CNPJ respondeu com erro (HTTP 500). Tente novamente mais tarde."},
+    };
+    for (const auto& r : recusas) {
+        SCOPED_TRACE(r.CNPJ);
+        Caixas.Limpar();
+        d.FieldByName(QStringLiteral("acgc")).SetAsString(QString::fromLatin1(r.CNPJ));
+        const QString antes = linha();
+        f->CarregarDadosCNPJ();
+        EXPECT_EQ(Caixas.Ultima().Titulo + u'|' + Mensagem(), QStringLiteral("Cadastro de clientes|") + QString::fromUtf8(r.Mensagem));
+        EXPECT_EQ(linha(), antes);
+    }
+    Caixas.Limpar();
+    d.FieldByName(QStringLiteral("acgc")).SetAsString(QStringLiteral("11222333000181"));
+    f->CarregarDadosCNPJ();
+    EXPECT_EQ(Mensagem(), QString());
+    EXPECT_EQ(linha(), QStringLiteral("11222333000181|COMERCIAL DE FERRAGENS SAO JOAO LTDA|RUA BARAO DE JAGUARA|1250|CAMPINAS"));
+}
+
+// An attachment opens from a private copy whose name cannot leave its folder.
+TEST_F(TfrmCadClientesTest, AnAttachmentOpensFromAPrivateCopyWithASafeName) {
+    auto* f = Abrir<TfrmCadClientes>();
+    Novo(f, "MARIA", "F", "N", "52998224725");
+    TClientDataSet& anexos = f->Clientes().Anexos();
+    QdTeste::TShellRoteirizado shell;
+    const struct {
+        const char* Guardado;
+        const char* Aberto;
+    } casos[] = {
+        {"contrato.pdf", "contrato.pdf"},
+        {"../../../home/ana/.bashrc", "bashrc"},
+        {"..\\..\\Windows\\win.ini", "win.ini"},
+        {"nota fiscal;rm -rf $HOME.txt", "nota fiscal_rm -rf _HOME.txt"},
+        {"", "anexo"},
+        {"contrato.pdf", "contrato.pdf"},  // the same name again does not overwrite the first copy
+    };
+    QStringList caminhos;
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Guardado);
+        const QByteArray conteudo = "conteudo " + QByteArray::number(++n);
+        anexos.Append();
+        anexos.FieldByName(QStringLiteral("descricao")).SetAsString(QStringLiteral("ANEXO %1").arg(n));
+        anexos.FieldByName(QStringLiteral("nome_arquivo")).SetAsString(QString::fromLatin1(c.Guardado));
+        anexos.FieldByName(QStringLiteral("conteudo")).SetAsBytes(conteudo);
+        anexos.Post();
+        const QString caminho = f->AbrirAnexo();
+        ASSERT_FALSE(caminho.isEmpty());
+        EXPECT_EQ(QFileInfo(caminho).fileName(), QString::fromLatin1(c.Aberto));
+        EXPECT_TRUE(QFileInfo(caminho).absolutePath().startsWith(QDir::tempPath() + QStringLiteral("/quindora-anexos-")));
+        EXPECT_EQ(QdTeste::LerArquivo(caminho), conteudo);
+        EXPECT_EQ(shell.Abertos.last(), caminho);
+        caminhos << caminho;
+    }
+    EXPECT_EQ(QdTeste::LerArquivo(caminhos.first()), QByteArray("conteudo 1"));
+    EXPECT_NE(caminhos.first(), caminhos.last());
+    // Only its owner reads the folder of the copies.
+    const QFileInfo pasta(QFileInfo(caminhos.first()).absolutePath() + QStringLiteral("/.."));
+    EXPECT_EQ(pasta.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+}
+
+// F3 on the payment-form list writes the chosen form into the current row.
+TEST_F(TfrmCadClientesTest, SearchOnThePaymentFormListFillsTheCurrentRow) {
+    for (const char* sql : {"insert into formas_pgto (id, codigo, descricao, flags) values (101, '01', 'DINHEIRO', 4)",
+                            "insert into formas_pgto (id, codigo, descricao, flags) values (105, '05', 'BOLETO', 0)"})
+        Executar(QString::fromLatin1(sql));
+    auto* f = AbrirPedro();
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& p = dynamic_cast<TfrmDlgPesquisa&>(Form);
+        p.cboCampo->setCurrentIndex(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
+        emit p.cboCampo->activated(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
+        p.edtWhat->SetText(QStringLiteral("05"));
+        p.btnPesquisar->Click();
+        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(p.ModalResult());
+    });
+    f->PageControl1->setCurrentWidget(f->grdFormasPgto->parentWidget());
+    f->grdFormasPgto->setFocus();
+    f->actPesquisa->Execute();
+    EXPECT_EQ(modal.Executados(), 1);
+    TClientDataSet& formas = f->Clientes().FormasPgto();
+    ASSERT_EQ(formas.RecordCount(), 1);
+    EXPECT_EQ(formas.FieldByName(QStringLiteral("pgto_id")).AsString() + u'|' +
+                  formas.FieldByName(QStringLiteral("descricao")).AsString(),
+              QStringLiteral("05|BOLETO"));
+    EXPECT_EQ(f->Clientes().GetDataSet().State(), dsEdit);
+}
+
+// The list's type column offers the four kinds by name and stores their
+// letters; its city column offers the cities of the row's state.
+TEST_F(TfrmCadClientesTest, TheAddressListDropDownsFollowTheRow) {
+    Executar(QStringLiteral("insert into regioes (auf, anomeuf, acoduf) values ('MG', 'MINAS GERAIS', '31')"));
+    Executar(QStringLiteral("insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
+                            "values (2, 'BELO HORIZONTE', '3106200', 31)"));
+    auto* f = Abrir<TfrmCadClientes>();
+    Novo(f, "MARIA", "F", "N", "52998224725");
+    TClientDataSet& e = f->Clientes().Enderecos();
+    TColumns& colunas = f->grdEnderecos->Columns();
+    const auto lista = [&colunas](const char* Coluna) {
+        return colunas[colunas.IndexOf(QLatin1String(Coluna))].PickList().join(u',');
+    };
+    EXPECT_EQ(lista("DESC_TIPO"), QStringLiteral("Residencial,Comercial,Faturamento,Outros"));
+    EXPECT_EQ(lista("AUF"), QStringLiteral("MG,SP"));
+    e.Append();
+    for (const auto& [descricao, tipo] : {std::pair{"Comercial", "C"}, std::pair{"Outros", "O"},
+                                          std::pair{"Residencial", "R"}}) {
+        e.FieldByName(QStringLiteral("desc_tipo")).SetAsString(QLatin1String(descricao));
+        EXPECT_EQ(e.FieldByName(QStringLiteral("tipo")).AsString(), QLatin1String(tipo));
+    }
+    e.FieldByName(QStringLiteral("auf")).SetAsString(QStringLiteral("MG"));
+    EXPECT_EQ(lista("ACIDADE"), QStringLiteral("BELO HORIZONTE"));
+    e.FieldByName(QStringLiteral("auf")).SetAsString(QStringLiteral("SP"));
+    EXPECT_EQ(lista("ACIDADE"), QStringLiteral("CAMPINAS"));
+    // The screen closes with the row still being typed (it used to crash).
+}
+
+// As the program starts, the buttons open the real dialogs for the open customer.
+TEST_F(TfrmCadClientesTest, TheButtonsOpenTheRealDialogsOfTheCustomer) {
+    auto* f = AbrirPedro();
+    Executar(QStringLiteral("insert into contas (id, nome, numero, tipo, cliente_id, acodempresa) values "
+                            "(41, 'C/0005', '5', 'D', 5, '1')"));
+    QdTeste::TModalRoteirizado modal;
+    QStringList abertos;
+    modal.Esperar([&](TForm& Form) {
+        if (auto* d = dynamic_cast<TfrmDlgConsultaSituacaoCliente*>(&Form))
+            abertos << QStringLiteral("situacao %1").arg(d->CodCliente);
+        return int(mrCancel);
+    });
+    modal.Esperar([&](TForm& Form) {
+        if (auto* d = dynamic_cast<TfrmDlgPropConta*>(&Form)) abertos << QStringLiteral("conta ") + d->edtNome->Text();
+        return int(mrCancel);
+    });
+    modal.Esperar([&](TForm& Form) {
+        if (dynamic_cast<TfrmDlgAprovCred*>(&Form)) abertos << QStringLiteral("aprovacao");
+        return int(mrCancel);
+    });
+    f->actSituacao->Execute();
+    f->actConta->Execute();
+    Executar(QStringLiteral("delete from contas where id = 41"));
+    f->AtualizarAcoes();
+    f->actAprovarCredito->Execute();
+    EXPECT_EQ(abertos.join(u','), QStringLiteral("situacao 5,conta C/0005,aprovacao"));
+    EXPECT_EQ(Mensagem(), QString());
+    // The cancelled wizard created no account.
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from contas where cliente_id = 5"))[0][0].toInt(), 0);
+}
+
+namespace tst_fmCadClientes_impl {
+
+// The file chooser answers Resposta and records the filter it was given.
+class TEscolhaDeArquivo : public IFileDialogs {
+public:
+    explicit TEscolhaDeArquivo(QString Resposta) : FResposta(std::move(Resposta)) {
+        FAnterior = TServicos::SetArquivos(this);
+    }
+    ~TEscolhaDeArquivo() override { TServicos::SetArquivos(FAnterior); }
+    QString AbrirArquivo(const QString&, const QString&, const QString& Filtro) override {
+        Filtros << Filtro;
+        return FResposta;
+    }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+    QStringList Filtros;
+
+private:
+    QString FResposta;
+    IFileDialogs* FAnterior;
+};
+
+}  // namespace tst_fmCadClientes_impl
+
+// The "..." button puts the chosen file in "Anexo", and "Inserir" attaches it.
+TEST_F(TfrmCadClientesTest, TheChosenFileIsAttachedWithItsName) {
+    auto* f = Abrir<TfrmCadClientes>();
+    Novo(f, "MARIA", "F", "N", "52998224725");
+    const QString pdf = FPasta.Arquivo(QStringLiteral("contrato.pdf"));
+    QdTeste::GravarArquivo(pdf, QByteArray("%PDF-1.4 contrato"));
+    auto* escolher = f->findChild<QToolButton*>(QStringLiteral("btnEscolherAnexo"));
+    ASSERT_NE(escolher, nullptr);
+    {
+        TEscolhaDeArquivo sumido(FPasta.Arquivo(QStringLiteral("apagado.pdf")));
+        escolher->click();
+        EXPECT_EQ(f->edtAnexo->Text(), QString());
+    }
+    TEscolhaDeArquivo escolha(pdf);
+    escolher->click();
+    EXPECT_EQ(f->edtAnexo->Text(), pdf);
+    ASSERT_EQ(escolha.Filtros.size(), 1);
+    EXPECT_TRUE(escolha.Filtros[0].startsWith(QStringLiteral("Todos os arquivos suportados (*.jpg *.jpeg")));
+    f->edtAssunto->SetText(QStringLiteral("CONTRATO DE CREDITO"));
+    f->AtualizarAcoes();
+    f->actInserirAnexo->Execute();
+    EXPECT_EQ(f->edtAnexo->Text() + f->edtAssunto->Text(), QString());
+    TClientDataSet& anexos = f->Clientes().Anexos();
+    ASSERT_EQ(anexos.RecordCount(), 1);
+    EXPECT_EQ(anexos.FieldByName(QStringLiteral("nome_arquivo")).AsString(), QStringLiteral("contrato.pdf"));
+    EXPECT_EQ(anexos.FieldByName(QStringLiteral("conteudo")).AsBytes(), QByteArray("%PDF-1.4 contrato"));
+    f->PageControl1->setCurrentIndex(4);
+    FotografarWidget(*f, QStringLiteral("fmCadClientes_anexos"));
+}
+
+// F3 on the list's postal code needs the CEPS right and fills the row from the chosen code.
+TEST_F(TfrmCadClientesTest, SearchOnTheAddressListPostalCodeFillsTheRow) {
+    auto* f = AbrirPedro();
+    f->PageControl1->setCurrentWidget(f->grdEnderecos->parentWidget());
+    f->Clientes().GetDataSet().Edit();
+    TClientDataSet& e = f->Clientes().Enderecos();
+    e.Append();
+    e.FieldByName(QStringLiteral("descricao")).SetAsString(QStringLiteral("CASA"));
+    // The focus leaves the code of the customer being changed: the changes stay
+    // (reopening it mid-insert used to crash).
+    const auto naColunaDoCEP = [f] {
+        f->grdEnderecos->setFocus();
+        f->grdEnderecos->setCurrentIndex(
+            f->grdEnderecos->model()->index(0, f->grdEnderecos->Columns().IndexOf(QStringLiteral("ACEP"))));
+        QTest::keyClick(f->grdEnderecos, Qt::Key_F3);
+    };
+    SemDireito("CEPS");
+    naColunaDoCEP();
+    EXPECT_EQ(Mensagem(), QStringLiteral("Acesso negado"));
+    Direitos("TTTTTTT", 9);
+    Logar(9);
+    Caixas.Limpar();
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& p = dynamic_cast<TfrmDlgPesquisaCEP&>(Form);
+        p.cboCampo->setCurrentIndex(TfrmDlgPesquisaCEP::CampoPorCEP);
+        p.edtWhat->SetText(QStringLiteral("13015001"));
+        p.btnPesquisar->Click();
+        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(p.ModalResult());
+    });
+    naColunaDoCEP();
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(Mensagem(), QString());
+    QStringList valores;
+    for (const char* campo : {"descricao", "acep", "aendereco", "acidade", "auf"})
+        valores << e.FieldByName(QLatin1String(campo)).AsString();
+    EXPECT_EQ(valores.join(u'|'), QStringLiteral("CASA|13015001|RUA BARAO DE JAGUARA|CAMPINAS|SP"));
 }

@@ -25,7 +25,7 @@ protected:
                                 "(40, '2', 'OUTRA', 'A@B.COM')"));
     }
     ~TCadSimplificadoTest() override {
-        TfrmCadClientes::Servicos() = {};
+        TfrmCadClientes::Servicos() = TfrmCadClientes::ServicosPadrao();
         LiberarLocalConfig();
     }
     // A dialog with the name, telephone and an address of Campinas typed.
