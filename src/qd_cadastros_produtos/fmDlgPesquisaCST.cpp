@@ -119,8 +119,5 @@ QString TfrmDlgPesquisaCST::CSTEscolhido() const {
 }
 
 bool TfrmDlgPesquisaCST::Selecionar(QString& CST) {
-    TFormPtr<TfrmDlgPesquisaCST> dialogo(TForm::Create<TfrmDlgPesquisaCST>());
-    if (dialogo->ShowModal() != mrOk) return false;
-    CST = dialogo->CSTEscolhido();
-    return true;
+    return ListasCST::Selecionar<TfrmDlgPesquisaCST>(CST, [](TfrmDlgPesquisaCST&) {});
 }

@@ -4,6 +4,7 @@
 // while the list has the focus, so Enter elsewhere keeps its own meaning.
 #pragma once
 
+#include <Forms.h>
 #include <fmDlgOkCancelHelpApp.h>
 
 #include <QString>
@@ -22,6 +23,19 @@ void Preencher(QListWidget& Lista, const QStringList& Linhas);
 void OkPadraoComFoco(QListWidget& Lista, TztButton& Ok);
 // The first Tamanho characters of the selected line; empty with no selection.
 QString Inicio(const QListWidget& Lista, int Tamanho);
+
+// Shows a chooser TDialogo (after Preparar) modally; on OK with a code chosen
+// CST becomes it and the result is true, otherwise CST is left alone.
+template <class TDialogo, class TPreparar>
+bool Selecionar(QString& CST, TPreparar Preparar) {
+    TFormPtr<TDialogo> dialogo(TForm::Create<TDialogo>());
+    Preparar(*dialogo);
+    if (dialogo->ShowModal() != mrOk) return false;
+    const QString escolhido = dialogo->CSTEscolhido();
+    if (escolhido.isEmpty()) return false;
+    CST = escolhido;
+    return true;
+}
 }  // namespace ListasCST
 
 class TfrmDlgPesquisaCST : public TfrmDlgOkCancelHelpApp {

@@ -81,16 +81,10 @@ void TfrmDlgPesquisaCSTIPI::ListarPorTipo(quint8 Tipo) {
 QString TfrmDlgPesquisaCSTIPI::CSTEscolhido() const { return ListasCST::Inicio(*lstCST, 2); }
 
 bool TfrmDlgPesquisaCSTIPI::Selecionar(QString& CST) {
-    TFormPtr<TfrmDlgPesquisaCSTIPI> dialogo(TForm::Create<TfrmDlgPesquisaCSTIPI>());
-    if (dialogo->ShowModal() != mrOk) return false;
-    CST = dialogo->CSTEscolhido();
-    return true;
+    return ListasCST::Selecionar<TfrmDlgPesquisaCSTIPI>(CST, [](TfrmDlgPesquisaCSTIPI&) {});
 }
 
 bool TfrmDlgPesquisaCSTIPI::SelecionarPorTipo(QString& CST, quint8 Tipo) {
-    TFormPtr<TfrmDlgPesquisaCSTIPI> dialogo(TForm::Create<TfrmDlgPesquisaCSTIPI>());
-    dialogo->ListarPorTipo(Tipo);
-    if (dialogo->ShowModal() != mrOk) return false;
-    CST = dialogo->CSTEscolhido();
-    return true;
+    return ListasCST::Selecionar<TfrmDlgPesquisaCSTIPI>(CST,
+                                                        [Tipo](TfrmDlgPesquisaCSTIPI& D) { D.ListarPorTipo(Tipo); });
 }

@@ -37,10 +37,5 @@ TfrmDlgPesquisaCST_PIS_COFINS::TfrmDlgPesquisaCST_PIS_COFINS(QWidget* Owner) : T
 QString TfrmDlgPesquisaCST_PIS_COFINS::CSTEscolhido() const { return ListasCST::Inicio(*lstCST, 2); }
 
 bool TfrmDlgPesquisaCST_PIS_COFINS::Selecionar(QString& CST) {
-    TFormPtr<TfrmDlgPesquisaCST_PIS_COFINS> dialogo(TForm::Create<TfrmDlgPesquisaCST_PIS_COFINS>());
-    if (dialogo->ShowModal() != mrOk) return false;
-    const QString escolhido = dialogo->CSTEscolhido();
-    if (escolhido.isEmpty()) return false;
-    CST = escolhido;
-    return true;
+    return ListasCST::Selecionar<TfrmDlgPesquisaCST_PIS_COFINS>(CST, [](TfrmDlgPesquisaCST_PIS_COFINS&) {});
 }
