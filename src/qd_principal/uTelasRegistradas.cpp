@@ -9,6 +9,7 @@
 #include <fmCadClientes.h>
 #include <fmCadDesc_Padrao.h>
 #include <fmCadLocalidades.h>
+#include <fmCadNCM.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadPerfisPgto.h>
 #include <fmCadPgtosFixos.h>
@@ -137,6 +138,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadBairros", &AbrirCadastro<TfrmCadBairros>},
         {"TfrmCadClientes", &AbrirCadastro<TfrmCadClientes>},
         {"TfrmCadPerfisPgto", &AbrirCadastro<TfrmCadPerfisPgto>},
+        {"TfrmCadNCM", [] { TfrmCadNCM::Exibir(QString()); }},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
