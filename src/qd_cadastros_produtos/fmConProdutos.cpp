@@ -621,7 +621,6 @@ void TfrmConProdutos::PesquisarCodigo(int Tipo) {
 }
 
 void TfrmConProdutos::btnPesquisarClick() {
-    FFiltro.clear();
     TFiltroConProdutos f;
     f.ColunaProcura = cboCampo->currentIndex();
     f.Procura = edtProcura->Text();
@@ -666,6 +665,7 @@ void TfrmConProdutos::btnPesquisarClick() {
     // A refused value leaves the last result and its conditions as they were.
     TCondicoesNotas criterios = MontarCriteriosConProdutos(f);
     FCriterios = std::move(criterios);
+    FFiltro.clear();
     qry_Pesquisa.Close();
     qry_Pesquisa.Condicoes.Clear();
     qry_Pesquisa.Ordem = OrdemAtual;
@@ -832,6 +832,10 @@ void TfrmConProdutos::mnuEstoqueClasseClick() { TqrEstoquePorClasse::Visualizar(
 
 void TfrmConProdutos::mnuEstoqueClasseAnaliticoClick() {
     TqrAuxBalanco relatorio(nullptr, QString());
+    // The supplier, maker and brand of the search's conditions join here too.
+    relatorio.qryDados.Tabelas += QStringLiteral(
+        " left join fornecedor fn on (p.icodforn = fn.acodfornecedor) left join fornecedor fb on (p.fabricante_id = "
+        "fb.acodfornecedor) left join marcas m on (p.marca_id = m.id)");
     AplicarCriterios(relatorio.qryDados, FCriterios);
     VisualizarNaImpressoraRelatorios(relatorio);
 }
@@ -858,7 +862,7 @@ void TfrmConProdutos::hypReajustePrecosClick() {
     bool arredondar = true;
     int decimais = 2;
     if (!TfrmDlgReajustePrecos::Obter(percentual, arredondar, decimais)) return;
-    ReajustarPrecosProdutos(TDBContext::Compartilhado(), CodigosDoResultado(), percentual, arredondar, decimais);
+    ReajustarPrecosProdutos(CodigosDoResultado(), percentual, arredondar, decimais);
     MostrarInformacao(QStringLiteral("Operação Realizada com sucesso!"));
     ExecutarConsulta();
 }
@@ -877,7 +881,7 @@ void TfrmConProdutos::mnuSincProdutosClick() {
                    MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const TResultadoSinc r = SincronizarProdutos(arquivo, TDBContext::Compartilhado());
+    const TResultadoSinc r = SincronizarProdutos(arquivo);
     QString texto = QStringLiteral("Produtos processados: %1").arg(r.Processados);
     if (!r.Erros.isEmpty()) texto += QStringLiteral("\r\n\r\nLinhas não sincronizadas:\r\n") + r.Erros.join(QStringLiteral("\r\n"));
     MessageBox(texto, QStringLiteral("Sincronizar Produtos"), MB_OK | (r.Erros.isEmpty() ? MB_ICONINFORMATION : MB_ICONWARNING));

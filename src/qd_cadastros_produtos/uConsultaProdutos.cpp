@@ -79,9 +79,10 @@ QString CodigoNaoCadastrado(TCodigoConProdutos Tipo) {
     }
 }
 
-void ReajustarPrecosProdutos(TDBContext Ctx, const QStringList& Codigos, double Percentual, bool Arredondar,
-                             int Decimais) {
-    TProdutos produtos(nullptr, Ctx, false, 0);
+void ReajustarPrecosProdutos(const QStringList& Codigos, double Percentual, bool Arredondar, int Decimais) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    TProdutos produtos(nullptr, sessao->Contexto(), false, 0);
     try {
         for (const QString& codigo : Codigos) {
             if (!produtos.LocalizarPorCodigo(codigo))
@@ -91,9 +92,9 @@ void ReajustarPrecosProdutos(TDBContext Ctx, const QStringList& Codigos, double 
             produtos.SetPrecoVendaLiq(ReajustarPreco(produtos.GetPrecoVendaLiq(), Percentual, Arredondar, Decimais));
             produtos.Post();
         }
-        Ctx.Transaction->CommitRetaining();
+        sessao->Commit();
     } catch (...) {
-        Ctx.Transaction->RollbackRetaining();
+        sessao->Rollback();
         throw;
     }
 }

@@ -4,7 +4,6 @@
 // readjustment and the price list by group.
 #pragma once
 
-#include <dmConnection.h>  // TDBContext
 #include <uCondicoesNotas.h>
 
 #include <QHash>
@@ -36,10 +35,9 @@ bool NomeDoCodigo(TCodigoConProdutos Tipo, int Codigo, QString& Nome);
 QString CodigoNaoCadastrado(TCodigoConProdutos Tipo);
 
 // Raises every listed product's sale and net sale prices by Percentual
-// (ReajustarPreco) through the product object on Ctx's transaction, then
-// commits it; any error undoes every row (rollback, kept open) and is raised.
-void ReajustarPrecosProdutos(TDBContext Ctx, const QStringList& Codigos, double Percentual, bool Arredondar,
-                             int Decimais);
+// (ReajustarPreco) through the product object, in one transaction of a
+// session of its own: any error undoes every row and is raised.
+void ReajustarPrecosProdutos(const QStringList& Codigos, double Percentual, bool Arredondar, int Decimais);
 
 // Query turned into the price list by group: the products on the price list
 // that also meet Criterios, by group, description and package.

@@ -92,7 +92,7 @@ TCondicoesNotas MontarCriteriosConProdutos(const TFiltroConProdutos& F) {
         }
         if (F.PrecoDesatualizado) {
             // A supplier's own number of days, when it has one, wins over the company's.
-            c.Condicao(QStringLiteral("trunc(current_timestamp - p.dult_atlz_preco) > (case when "
+            c.Condicao(QStringLiteral("(current_date - cast(p.dult_atlz_preco as date)) > (case when "
                                       "fn.dias_atualizacao_precos > 0 then fn.dias_atualizacao_precos else "
                                       "cast(:dias_limite as integer) end)"));
             Valor("dias_limite", F.DiasLimitePreco);

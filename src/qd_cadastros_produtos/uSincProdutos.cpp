@@ -2,6 +2,7 @@
 
 #include <Currency.h>
 #include <IBDatabase.h>
+#include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <dmUsuarios.h>
@@ -149,7 +150,7 @@ QList<TLinhaSinc> LerArquivoSinc(const QByteArray& Conteudo) {
     return linhas;
 }
 
-TResultadoSinc SincronizarProdutos(const QString& Arquivo, TDBContext Ctx) {
+TResultadoSinc SincronizarProdutos(const QString& Arquivo) {
     if (!UsuarioLogado || !UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("SINC_PROD")))
         throw ESecurityError(QStringLiteral("Acesso negado"));
     QFile f(Arquivo);
@@ -170,6 +171,8 @@ TResultadoSinc SincronizarProdutos(const QString& Arquivo, TDBContext Ctx) {
                        "1), :acodempresa, :%2, 'T', 'T')")
             .arg(colunas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", :")));
     const QString empresa = CodigoEmpresaAtual();
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
 
     TResultadoSinc r;
     for (const TLinhaSinc& linha : linhas) {
@@ -179,8 +182,8 @@ TResultadoSinc SincronizarProdutos(const QString& Arquivo, TDBContext Ctx) {
         }
         try {
             TIBQuery q;
-            q.SetDatabase(Ctx.Database);
-            q.SetTransaction(Ctx.Transaction);
+            q.SetDatabase(&sessao->GetDatabase());
+            q.SetTransaction(&sessao->GetTransaction());
             q.SQL().SetText(QStringLiteral(
                 "select count(*) from produtos where acodproduto = :acodproduto and acodempresa = :acodempresa"));
             q.ParamByName(QStringLiteral("acodproduto")).SetValue(linha.Valores.value(QStringLiteral("acodproduto")));
@@ -193,14 +196,16 @@ TResultadoSinc SincronizarProdutos(const QString& Arquivo, TDBContext Ctx) {
                 q.ParamByName(it.key()).SetValue(*it);
             q.ParamByName(QStringLiteral("acodempresa")).SetValue(empresa);
             q.ExecSQL();
-            Ctx.Transaction->CommitRetaining();
+            sessao->CommitRetaining();
             ++r.Processados;
         } catch (const Exception& e) {
-            Ctx.Transaction->RollbackRetaining();
+            sessao->RollbackRetaining();
             r.Erros << QStringLiteral("Linha %1 (%2): %3")
                            .arg(linha.Linha)
                            .arg(linha.Valores.value(QStringLiteral("acodproduto")).toString(), e.Message());
         }
     }
+    sessao->Commit();
+    if (sessao->GetTransaction().InTransaction()) sessao->Commit();
     return r;
 }

@@ -6,7 +6,6 @@
 // purchase dates stay as they are.
 #pragma once
 
-#include <dmConnection.h>  // TDBContext
 #include <uAppCoreExcecoes.h>
 
 #include <QByteArray>
@@ -36,7 +35,7 @@ struct TResultadoSinc {
     QStringList Erros;  // one per row skipped: "Linha n: …"
 };
 
-// Reads Arquivo whole first, then writes row by row on Ctx's transaction
+// Reads Arquivo whole first, then writes row by row in a session of its own
 // (committed after each row); a row that fails is undone alone and reported.
 // Needs the right "SINC_PROD" (ESecurityError "Acesso negado").
-TResultadoSinc SincronizarProdutos(const QString& Arquivo, TDBContext Ctx);
+TResultadoSinc SincronizarProdutos(const QString& Arquivo);
