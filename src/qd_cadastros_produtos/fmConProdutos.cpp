@@ -154,7 +154,7 @@ TztEdit* NovoNome(QWidget* Pai, const char* Nome) {
     auto* e = new TztEdit(Pai, QString::fromLatin1(Nome));
     e->SetReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
-    e->setMinimumWidth(160);
+    e->setMinimumWidth(110);
     return e;
 }
 
@@ -163,6 +163,7 @@ QComboBox* NovaLista(QWidget* Pai, const char* Nome, const TColunaConsulta (&Ite
     auto* c = new QComboBox(Pai);
     c->setObjectName(QString::fromLatin1(Nome));
     for (const auto& i : Itens) c->addItem(QString::fromUtf8(i.Titulo));
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
 
@@ -325,8 +326,9 @@ void TfrmConProdutos::CriarFiltros() {
 
     grpLegenda = new QGroupBox(QStringLiteral("Legenda"), tbsAvancada);
     grpLegenda->setObjectName(QStringLiteral("grpLegenda"));
-    auto* legenda = new QVBoxLayout(grpLegenda);
-    legenda->setSpacing(0);
+    auto* legenda = new QHBoxLayout(grpLegenda);
+    legenda->setContentsMargins(6, 0, 6, 2);
+    legenda->setSpacing(10);
     const struct {
         const char* Texto;
         QColor Cor, Fundo;
@@ -345,7 +347,7 @@ void TfrmConProdutos::CriarFiltros() {
         legenda->addWidget(l);
     }
     grpLegenda->hide();
-    g->addWidget(grpLegenda, 0, 8, 6, 1);
+    g->addWidget(grpLegenda, 6, 0, 1, 8, Qt::AlignLeft);
     Ligar(chkAtivarLegenda, &QCheckBox::toggled, this, [this](bool Ativo) {
         grpLegenda->setVisible(Ativo);
         dbgResultados->viewport()->update();

@@ -14,6 +14,7 @@
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
 #include <fmCadUsuarios.h>
+#include <fmConProdutos.h>
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgBRWizard.h>
 #include <fmDlgConfigImpressoras.h>
@@ -109,9 +110,14 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadBairros", &AbrirCadastro<TfrmCadBairros>},
         {"TfrmCadClientes", &AbrirCadastro<TfrmCadClientes>},
         {"TfrmCadPerfisPgto", &AbrirCadastro<TfrmCadPerfisPgto>},
+        // The action's row names an older class; the product query answers it.
+        {"actAbrirConProdutos", &AbrirCadastro<TfrmConProdutos>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
+    Hub.AbrirConsultaProdutos = [](const TFiltroPrecosDesatualizados& Filtro) {
+        TfrmConProdutos::AbrirPrecosDesatualizados(Filtro.PorData, Filtro.DataLimite);
+    };
     Hub.DlgGetNumPedido = &PedirNumeroPedido;
     Hub.DlgInfoPedidoOS = &TfrmDlgInfoPedidoOS::ExibirPorNumero;
     // Reports run from the hub's report dialogs: the row names the class.
