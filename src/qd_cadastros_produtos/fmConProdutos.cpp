@@ -3,6 +3,7 @@
 #include "fmDlgGetPeriodo.h"
 #include "fmDlgReajustePrecos.h"
 #include "repAuxBalanco.h"
+#include "repEntradasPeriodoProduto.h"
 #include "repEstoquePorClasse.h"
 #include "repListaPrecoEmb.h"
 #include "repTabelaPrecos.h"
@@ -21,12 +22,14 @@
 #include <Servicos.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
+#include <dmEmpresas.h>
 #include <dmUsuarios.h>
 #include <fmDlgEstatisticaProduto.h>
 #include <fmDlgPesquisaForn.h>
 #include <repAuditoria.h>
 #include <repGenHeader.h>
 #include <uAppCore.h>
+#include <uImpressoraRaw.h>
 #include <uEmpresaAtual.h>
 #include <uVarConst.h>
 #include <ztButton.h>
@@ -409,6 +412,12 @@ void TfrmConProdutos::CriarMenus() {
              [this] { mnuEstoqueClasseClick(); });
     NovoItem(imprimir, "mnuEstoqueClasseAnalitico", QStringLiteral("Estoque p/ Classe Analítico"),
              [this] { mnuEstoqueClasseAnaliticoClick(); });
+    NovoItem(imprimir, "ResumodasEntradaspprodutoAnalitico1", QStringLiteral("Resumo das Entradas p/ produto - Analítico"),
+             [this] { ResumodasEntradaspprodutoAnalitico1Click(); });
+    QMenu* etiquetas = imprimir->addMenu(QStringLiteral("Etiquetas de Preços"));
+    etiquetas->setObjectName(QStringLiteral("mnuEtiquetas"));
+    NovoItem(etiquetas, "mnuEtiquetasMatricial", QStringLiteral("Etiquetas de preços (Modelo Matricial)"),
+             [this] { mnuEtiquetasMatricialClick(); });
     QMenu* tabela = imprimir->addMenu(QStringLiteral("Tabela de Preços"));
     tabela->setObjectName(QStringLiteral("mnuTabelaPrecos"));
     const char* precos[] = {"Preço Venda", "Preço Atacado", "Preço A", "Preço B"};
@@ -856,6 +865,41 @@ void TfrmConProdutos::PrecoPorClasseClick() {
     relatorio.SetTitulo(QStringLiteral("LISTA DE PREÇOS"));
     PrepararListaPrecoPorClasse(relatorio.qryDados, FCriterios);
     VisualizarNaImpressoraRelatorios(relatorio);
+}
+
+void TfrmConProdutos::ResumodasEntradaspprodutoAnalitico1Click() {
+    TDateTime inicio = Date(), fim = Date();
+    if (!TfrmDlgGetPeriodo::Obter(inicio, fim)) return;
+    TqrEntradasPeriodoProduto relatorio;
+    relatorio.DataIni = inicio;
+    relatorio.DataFin = fim;
+    VisualizarNaImpressoraRelatorios(relatorio);
+}
+
+void TfrmConProdutos::mnuEtiquetasMatricialClick() {
+    if (!cdsDados.Active() || dbgResultados->SelectedRows().Count() == 0) return;
+    const int compatibilidade = GetLocalConfig().GetCompatibilidadeNF();
+    const bool empresa = compatibilidade == 1 || compatibilidade == 4;
+    int copias = 1;
+    if (empresa && !PedirInteiro(QStringLiteral("Impressao de Etiquetas"), QStringLiteral("Quantas Etiquetas?"), copias))
+        return;
+    QList<TEtiquetaMatricial> produtos;
+    TBookmarkList& selecao = dbgResultados->SelectedRows();
+    const TBookmark atual = cdsDados.GetBookmark();
+    cdsDados.DisableControls();
+    for (int i = 0; i < selecao.Count(); ++i) {
+        cdsDados.GotoBookmark(selecao[i]);
+        auto Campo = [this](const char* Nome) { return cdsDados.FieldByName(QLatin1String(Nome)).DisplayText(); };
+        produtos.append({Campo("ACODPRODUTO"), Campo("ADESCRICAO"), Campo("ALOCALIZACAO"), Campo("AREFERENCIA"),
+                         Campo("AUNIDADE").trimmed(), Campo("NPRECOVENDA")});
+    }
+    cdsDados.GotoBookmark(atual);
+    cdsDados.EnableControls();
+    const QString razao = EmpresaAtual ? EmpresaAtual->GetRazaoSocial() : QString();
+    const QString fone = EmpresaAtual ? EmpresaAtual->GetFone() : QString();
+    Printer().BeginDoc();
+    Printer().PassThrough(TextoEtiquetasMatricial(produtos, empresa, copias, razao, fone));
+    Printer().EndDoc();
 }
 
 void TfrmConProdutos::hypReajustePrecosClick() {

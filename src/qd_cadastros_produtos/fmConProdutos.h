@@ -108,6 +108,9 @@ public:
     void mnuEstoqueClasseAnaliticoClick();
     void mnuTabelaPrecoClick(int Tipo);
     void PrecoPorClasseClick();
+    void ResumodasEntradaspprodutoAnalitico1Click();
+    // The selected rows' labels on the station's raw printer; none selected, nothing printed.
+    void mnuEtiquetasMatricialClick();
     void hypReajustePrecosClick();
     void mnuSincProdutosClick();
     void mnuExportarProdutosClick();

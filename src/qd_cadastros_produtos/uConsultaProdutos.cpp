@@ -2,6 +2,7 @@
 
 #include "fmDlgReajustePrecos.h"
 
+#include <Cp1252.h>
 #include <dmConsulta.h>
 #include <dmProdutos.h>
 #include <ztIBQuery.h>
@@ -117,4 +118,36 @@ void PrepararListaPrecoPorClasse(TztIBQuery& Query, const TCondicoesNotas& Crite
     Query.Condicoes.Add(QStringLiteral("p.lsainalistadeprecos = 'T'"));
     Query.Ordem = QStringLiteral("cl.adescricao, p.adescricao, p.aembalagem");
     AplicarCriterios(Query, Criterios);
+}
+
+QByteArray TextoEtiquetasMatricial(const QList<TEtiquetaMatricial>& Produtos, bool LayoutEmpresa, int Copias,
+                                   const QString& Empresa, const QString& Fone) {
+    const QByteArray crlf("\r\n");
+    auto Linha = [&](const QString& Texto, bool Cortar) {
+        return Cp1252::Encode(Cortar ? Texto.left(34) : Texto) + crlf;
+    };
+    QByteArray job("\x1B\x40");
+    if (LayoutEmpresa) {
+        job += "\x1B\x32";
+        for (const TEtiquetaMatricial& p : Produtos)
+            for (int i = 0; i < Copias; ++i) {
+                job += Linha(Empresa, true);
+                job += Linha(QStringLiteral("LOCAL : ") + p.Localizacao, true);
+                job += Linha(QStringLiteral("REF.  : ") + p.Referencia, true);
+                job += Linha(p.Descricao, true);
+                job += Linha(QStringLiteral("FONE  : ") + Fone, true);
+                job += crlf;
+            }
+    } else {
+        job += "\x1B\x30";
+        for (const TEtiquetaMatricial& p : Produtos) {
+            job += Linha(QStringLiteral("CODIGO: ") + p.Codigo, false);
+            job += Linha(p.Descricao, false);
+            job += crlf;
+            job += "PRECO" + Cp1252::Encode(p.Unidade.isEmpty() ? QString() : u'/' + p.Unidade) + ":";
+            job += "\x1B\x50\x0E" + Cp1252::Encode(p.Preco) + "\x1B\x50\x12" + crlf;
+            job += crlf + crlf + crlf + crlf;
+        }
+    }
+    return job + "\x1B\x32";
 }

@@ -6,6 +6,7 @@
 
 #include <uCondicoesNotas.h>
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -38,6 +39,18 @@ QString CodigoNaoCadastrado(TCodigoConProdutos Tipo);
 // (ReajustarPreco) through the product object, in one transaction of a
 // session of its own: any error undoes every row and is raised.
 void ReajustarPrecosProdutos(const QStringList& Codigos, double Percentual, bool Arredondar, int Decimais);
+
+// A product's line of the dot-matrix labels.
+struct TEtiquetaMatricial {
+    QString Codigo, Descricao, Localizacao, Referencia, Unidade, Preco;  // the price as displayed
+};
+// The raw job of the dot-matrix price labels (Windows-1252, ESC/P). With
+// LayoutEmpresa: Copias blocks per product of five lines cut to 34
+// characters (company, location, reference, description, phone) and a blank
+// line; otherwise one block per product: code, description, a blank line,
+// the price in double width, four blank lines.
+QByteArray TextoEtiquetasMatricial(const QList<TEtiquetaMatricial>& Produtos, bool LayoutEmpresa, int Copias,
+                                   const QString& Empresa, const QString& Fone);
 
 // Query turned into the price list by group: the products on the price list
 // that also meet Criterios, by group, description and package.

@@ -8,6 +8,7 @@
 #include <fmDlgReajustePrecos.h>
 #include <uConsultaProdutos.h>
 #include <uCriteriosConProdutos.h>
+#include <uImpressoraRaw.h>
 #include <uSincProdutos.h>
 
 #include <CustomEdit.h>
@@ -541,4 +542,35 @@ TEST_F(TConProdutosTest, SyncFromTheScreenReportsWhatItDidAndACancelledChoice) {
     f->mnuSincProdutosClick();
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Produtos processados: 0\r\n\r\nLinhas não sincronizadas:\r\n"
                                                     "Linha 3, campo NPRECOVENDA: \"1,5\" não é um número"));
+}
+
+TEST(TextoEtiquetasMatricial, CompanyLayoutCutsItsLinesAndRepeatsThemPriceLayoutPrintsOnce) {
+    const QList<TEtiquetaMatricial> produtos = {
+        {QStringLiteral("0001"), QStringLiteral("MARTELO DE UNHA CABO DE MADEIRA 27MM"), QStringLiteral("A1-02"),
+         QStringLiteral("REF-1"), QStringLiteral("UN"), QStringLiteral("9,99")}};
+    const QByteArray empresa = TextoEtiquetasMatricial(produtos, true, 2, QStringLiteral("FERRAGENS SÃO JOÃO"),
+                                                       QStringLiteral("(11) 5555-0000"));
+    const QByteArray bloco = "FERRAGENS S\xC3O JO\xC3O\r\nLOCAL : A1-02\r\nREF.  : REF-1\r\n"
+                             "MARTELO DE UNHA CABO DE MADEIRA 27\r\nFONE  : (11) 5555-0000\r\n\r\n";
+    EXPECT_EQ(empresa, QByteArray("\x1B\x40\x1B\x32") + bloco + bloco + "\x1B\x32");
+    const QByteArray preco = TextoEtiquetasMatricial(produtos, false, 5, QString(), QString());
+    EXPECT_EQ(preco, QByteArray("\x1B\x40\x1B\x30"
+                                "CODIGO: 0001\r\nMARTELO DE UNHA CABO DE MADEIRA 27MM\r\n\r\n"
+                                "PRECO/UN:\x1B\x50\x0E"
+                                "9,99\x1B\x50\x12\r\n\r\n\r\n\r\n\r\n\x1B\x32"));
+}
+
+TEST_F(TConProdutosTest, DotMatrixLabelsPrintOnlyTheSelectedRows) {
+    TCapturaImpressao captura;
+    TfrmConProdutos& f = Abrir();
+    f.btnPesquisarClick();
+    f.mnuEtiquetasMatricialClick();
+    EXPECT_TRUE(captura.Jobs().isEmpty());
+    ASSERT_TRUE(f.cdsDados.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0005"), {}));
+    f.dbgResultados->SelectedRows().SetCurrentRowSelected(true);
+    f.mnuEtiquetasMatricialClick();
+    ASSERT_EQ(captura.Jobs().size(), 1);
+    const QByteArray job = captura.Jobs()[0].Data;
+    EXPECT_TRUE(job.contains("CODIGO: 0005\r\nPREGO\r\n")) << job.toStdString();
+    EXPECT_FALSE(job.contains("0001"));
 }
