@@ -574,3 +574,29 @@ TEST_F(TConProdutosTest, DotMatrixLabelsPrintOnlyTheSelectedRows) {
     EXPECT_TRUE(job.contains("CODIGO: 0005\r\nPREGO\r\n")) << job.toStdString();
     EXPECT_FALSE(job.contains("0001"));
 }
+
+TEST_F(TConProdutosTest, ProductListPrintsTheVisibleColumnsOfTheResultUnderTheTitleAsked) {
+    TfrmConProdutos& f = Abrir();
+    f.chkClasse->setChecked(true);
+    f.edtClasse->SetText(QStringLiteral("1"));
+    f.btnPesquisarClick();
+    TColumns& colunas = f.dbgResultados->Columns();
+    for (int i = 0; i < colunas.Count(); ++i)
+        colunas[i].SetVisible(colunas[i].FieldName() == QStringLiteral("ACODPRODUTO") ||
+                              colunas[i].FieldName() == QStringLiteral("ADESCRICAO") ||
+                              colunas[i].FieldName() == QStringLiteral("NPRECOVENDA"));
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto* titulo = Form.findChild<TztEdit*>(QStringLiteral("edtValor"));
+        EXPECT_EQ(titulo->Text(), QStringLiteral("Lista de Produtos"));
+        titulo->SetText(QStringLiteral("FERRAMENTAS EM LINHA"));
+        return int(mrOk);
+    });
+    const QStringList textos = Previstos([&] { f.actImprimirExecute(); });
+    ASSERT_EQ(textos.size(), 1);
+    const QString t = textos[0].simplified();
+    EXPECT_TRUE(t.contains(QStringLiteral("FERRAMENTAS EM LINHA"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("0001 MARTELO 9,99"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("TINTA")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Referência")));
+}
