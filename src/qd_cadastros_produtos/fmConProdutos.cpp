@@ -677,11 +677,20 @@ void TfrmConProdutos::btnPesquisarClick() {
     TCondicoesNotas criterios = MontarCriteriosConProdutos(f);
     FCriterios = std::move(criterios);
     FFiltro.clear();
+    Reabrir();
+    if (!FCriterios.Condicoes.isEmpty()) FFiltro = QStringLiteral("where ") + qry_Pesquisa.MontarWhere();
+    if (TField* ref = cdsDados.FindField(QStringLiteral("AREFERENCIA"))) ref->SetDisplayWidth(10);
+    // The next barcode read starts on an empty field.
+    if (ColunasProcuraProdutos[std::clamp(f.ColunaProcura, 0, 7)].Coluna == std::string_view("p.acodbarras"))
+        edtProcura->clear();
+}
+
+void TfrmConProdutos::Reabrir() {
+    // The statement rebuilt loses its parameters' values: the last search's are bound again.
     qry_Pesquisa.Close();
     qry_Pesquisa.Condicoes.Clear();
     qry_Pesquisa.Ordem = OrdemAtual;
     AplicarCriterios(qry_Pesquisa, FCriterios);
-    if (!FCriterios.Condicoes.isEmpty()) FFiltro = QStringLiteral("where ") + qry_Pesquisa.MontarWhere();
     cdsDados.DisableControls();
     try {
         cdsDados.Close();
@@ -691,16 +700,12 @@ void TfrmConProdutos::btnPesquisarClick() {
         throw;
     }
     cdsDados.EnableControls();
-    if (TField* ref = cdsDados.FindField(QStringLiteral("AREFERENCIA"))) ref->SetDisplayWidth(10);
-    // The next barcode read starts on an empty field.
-    if (ColunasProcuraProdutos[std::clamp(f.ColunaProcura, 0, 7)].Coluna == std::string_view("p.acodbarras"))
-        edtProcura->clear();
 }
 
 void TfrmConProdutos::dbgResultadosTitleClick(TColumn& Coluna) {
     if (FCliqueEmCelula || !cdsDados.Active() || cdsDados.IsEmpty()) return;
     OrdemAtual = OrdemTituloConProdutos(Coluna.FieldName(), OrdemAtual);
-    ExecutarConsulta();
+    Reabrir();
 }
 
 void TfrmConProdutos::PintarCelula(TColumn&, TCellStyle& Estilo) {
@@ -910,7 +915,7 @@ void TfrmConProdutos::hypReajustePrecosClick() {
     if (!TfrmDlgReajustePrecos::Obter(percentual, arredondar, decimais)) return;
     ReajustarPrecosProdutos(CodigosDoResultado(), percentual, arredondar, decimais);
     MostrarInformacao(QStringLiteral("Operação Realizada com sucesso!"));
-    ExecutarConsulta();
+    Reabrir();
 }
 
 QString TfrmConProdutos::EscolherArquivoSinc() {

@@ -128,6 +128,8 @@ protected:
     virtual QString EscolherArquivoSinc();
 
 private:
+    // The last search's statement and values, in the current order.
+    void Reabrir();
     void CriarFiltros();
     void CriarMenus();
     void CriarSetores();

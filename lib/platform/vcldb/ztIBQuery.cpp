@@ -19,6 +19,6 @@ void TztIBQuery::MontarSQL() {
     if (!Agrupamento.isEmpty()) texto += QStringLiteral(" GROUP BY ") + Agrupamento + crlf;
     if (!Having.isEmpty()) texto += QStringLiteral(" HAVING ") + Having + crlf;
     if (!Ordem.isEmpty()) texto += QStringLiteral(" ORDER BY ") + Ordem + crlf;
-    // One change, so the parameters that stay keep their values (a reordering re-runs with them).
+    SQL().Clear();
     SQL().SetText(texto);
 }
