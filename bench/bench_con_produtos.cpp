@@ -91,9 +91,11 @@ TResultado RodarTela(TfrmConProdutos& Tela, const QString& Prefixo) {
     r.Total = Segundos(t);
     QStringList linhas;
     TClientDataSet& d = Tela.cdsDados;
+    d.DisableControls();  // as the screen's own walks do: no sector look-up per row
     for (d.First(); !d.Eof(); d.Next())
         linhas << d.FieldByName(QStringLiteral("ACODPRODUTO")).AsString() + u'|' +
                       d.FieldByName(QStringLiteral("ADESCRICAO")).AsString();
+    d.EnableControls();
     r.Linhas = int(linhas.size());
     r.Resumo = Digerir(linhas);
     return r;

@@ -730,7 +730,8 @@ void TfrmConProdutos::PintarCelula(TColumn&, TCellStyle& Estilo) {
 }
 
 void TfrmConProdutos::AtualizarSetores() {
-    if (FSetores.isEmpty() || !cdsSetores.Active() || !cdsDados.Active()) return;
+    // A walk over the result with the controls held (listings, labels, the readjustment) shows no row.
+    if (FSetores.isEmpty() || !cdsSetores.Active() || !cdsDados.Active() || cdsDados.ControlsDisabled()) return;
     TField* codigo = cdsDados.FindField(QStringLiteral("ACODPRODUTO"));
     if (!codigo || cdsDados.IsEmpty() || codigo->AsString().isEmpty()) return;
     const QHash<int, double> estoque = EstoquePorSetor(codigo->AsString());
