@@ -15,6 +15,7 @@
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
 #include <fmCadUsuarios.h>
+#include <fmConProdutos.h>
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgBRWizard.h>
 #include <fmDlgConfigImpressoras.h>
@@ -139,10 +140,15 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadClientes", &AbrirCadastro<TfrmCadClientes>},
         {"TfrmCadPerfisPgto", &AbrirCadastro<TfrmCadPerfisPgto>},
         {"TfrmCadNCM", [] { TfrmCadNCM::Exibir(QString()); }},
+        // The action's row names an older class; the product query answers it.
+        {"actAbrirConProdutos", &AbrirCadastro<TfrmConProdutos>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
     LigarTelasProdutos();
+    Hub.AbrirConsultaProdutos = [](const TFiltroPrecosDesatualizados& Filtro) {
+        TfrmConProdutos::AbrirPrecosDesatualizados(Filtro.PorData, Filtro.DataLimite);
+    };
     Hub.DlgGetNumPedido = &PedirNumeroPedido;
     Hub.DlgInfoPedidoOS = &TfrmDlgInfoPedidoOS::ExibirPorNumero;
     // Reports run from the hub's report dialogs: the row names the class.

@@ -84,6 +84,14 @@ bool PedirValor(const QString& Titulo, const QString& Rotulo, double& Valor, int
     return true;
 }
 
+bool PedirTexto(const QString& Titulo, const QString& Rotulo, QString& Valor) {
+    TFormPtr<ztDialogs_impl::TfrmPedirValor> form(TForm::Create<ztDialogs_impl::TfrmPedirValor>(Titulo, Rotulo));
+    form->edtValor->SetText(Valor);
+    if (form->ShowModal() != mrOk) return false;
+    Valor = form->edtValor->Text();
+    return true;
+}
+
 // ---- TztPasswordDialog ---------------------------------------------------------------------
 
 TztPasswordDialog::TztPasswordDialog(QObject* Owner) : QObject(Owner) {}

@@ -22,6 +22,7 @@ void MostrarInformacao(const QString& Mensagem);
 // as it was.
 bool PedirInteiro(const QString& Titulo, const QString& Rotulo, int& Valor);
 bool PedirValor(const QString& Titulo, const QString& Rotulo, double& Valor, int Decimais);
+bool PedirTexto(const QString& Titulo, const QString& Rotulo, QString& Valor);
 
 // isValid is false on entry; RetornoNomeUsuario is not used by the dialog.
 using TztPasswordValidateEvent = std::function<void(QObject* Sender, const QString& NomeUsuario, const QString& Senha,

@@ -1,0 +1,211 @@
+// The product query screen on 100 000 products (--products): a description
+// prefix (--prefix, default PARAFUSO: one product in twenty) with the
+// ever-present active-product condition. The screen's own path
+// (TfrmConProdutos: the conditions built with their bound value, the
+// statement assembled, opened into the provider's packet and the client
+// dataset, shown in the grid with the current product's stock per sector)
+// against the same statement with the same bound value through the client
+// library's cursor keeping the rows. Both sides' rows (code, description)
+// are compared, sorted.
+// Target: the screen's search within 3x of the cursor (ratio >= 0.33).
+#include <fmConProdutos.h>
+
+#include <CustomEdit.h>
+#include <SysUtils.h>
+#include <fbapi.h>
+
+#include "ClienteFirebird.h"
+#include "Comparacao.h"
+#include "EstacaoBench.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace bench_con_produtos_impl {
+
+namespace fbc = ClienteFirebird;
+
+double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
+
+// Products of twenty first words, each with a row of stock, a group and a
+// supplier; one in seven inactive.
+void Povoar(const QString& Banco, int Produtos) {
+    fb::ConnectParams cp;
+    cp.database = Banco;
+    cp.user = QStringLiteral("QUINDORA");
+    auto att = fb::Attachment::Open(cp);
+    auto tra = att->Start();
+    att->ExecuteImmediate(*tra, QStringLiteral("update or insert into tabparam (acodempresa) values ('1') "
+                                               "matching (acodempresa)"));
+    att->ExecuteImmediate(*tra, QStringLiteral("insert into classes (acodclasse, adescricao) values (1, 'GERAL')"));
+    att->ExecuteImmediate(*tra, QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (1, 'LOJA', '1')"));
+    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+declare i integer = 1;
+declare c varchar(14);
+declare palavras varchar(200) = 'ALICATE BROCA   CABO    DISCO   ENXADA  FITA    GRAMPO  JOELHO  LIXA    MARTELO PARAFUSOPREGO   ROLO    SERRA   TINTA   TORNEIRAVALVULA ARRUELA BUCHA   CHAVE   ';
+begin
+  while (i <= %1) do
+  begin
+    c = lpad(:i, 6, '0');
+    insert into produtos (id, acodempresa, acodproduto, adescricao, tipoproduto, alegendaaliquota,
+                          aposicaoaliquota, lbalanco, linativo, lsainalistadeprecos, acodbarras, areferencia,
+                          aclasse, nestoqatual, nprecovenda, nprecovendaliq, npreco_a, npreco_b, nipi_venda)
+    values (:i, '1', :c, trim(substring(:palavras from mod(:i, 20) * 8 + 1 for 8)) || ' MODELO ' || :i, '1', 'F',
+            '00', 'F', iif(mod(:i, 7) = 0, 'T', 'F'), 'T', '789' || :c, 'R-' || :c, 1, mod(:i, 50),
+            10 + mod(:i, 90), 9.5, 9, 8, 0);
+    insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values ('1', :c, 1, mod(:i, 50));
+    i = i + 1;
+  end
+end)")
+                                    .arg(Produtos));
+    tra->Commit();
+}
+
+QByteArray Digerir(QStringList Linhas) {
+    Linhas.sort();
+    return Comparacao::Resumo(Linhas.join(u'\n').toLatin1());
+}
+
+struct TResultado {
+    double Total = 0;
+    QByteArray Resumo;
+    int Linhas = 0;
+};
+
+TResultado RodarTela(TfrmConProdutos& Tela, const QString& Prefixo) {
+    TResultado r;
+    Tela.cboCampo->setCurrentIndex(1);  // Descrição
+    Tela.edtProcura->SetText(Prefixo);
+    QElapsedTimer t;
+    t.start();
+    Tela.btnPesquisarClick();
+    QApplication::processEvents();  // the grid paints its first rows
+    r.Total = Segundos(t);
+    QStringList linhas;
+    TClientDataSet& d = Tela.cdsDados;
+    d.DisableControls();  // as the screen's own walks do: no sector look-up per row
+    for (d.First(); !d.Eof(); d.Next())
+        linhas << d.FieldByName(QStringLiteral("ACODPRODUTO")).AsString() + u'|' +
+                      d.FieldByName(QStringLiteral("ADESCRICAO")).AsString();
+    d.EnableControls();
+    r.Linhas = int(linhas.size());
+    r.Resumo = Digerir(linhas);
+    return r;
+}
+
+QString Texto(const unsigned char* Linha, const fbc::TColuna& C) {
+    if (fbc::Nulo(Linha, C)) return QString();
+    if (C.Tipo == SQL_VARYING) {
+        unsigned short n;
+        std::memcpy(&n, Linha + C.Deslocamento, sizeof n);
+        return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento + 2), n);
+    }
+    return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento), C.Tamanho).trimmed();
+}
+
+// The screen's statement, its ":procura" bound to the same pattern; every row kept, then read.
+TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao) {
+    TResultado r;
+    fbc::TStatus status;
+    auto* att = fbc::Anexar(&status, Banco);
+    const fb::ParsedSql convertido = fb::ConvertNamedParams(Sql);
+    QElapsedTimer t;
+    t.start();
+    auto* tra = fbc::Iniciar(&status, att, false);
+    auto* stmt = att->prepare(&status, tra, 0, convertido.Text.toLatin1().constData(), 3,
+                              Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    auto* entrada = stmt->getInputMetadata(&status);
+    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
+    const QByteArray padrao = Padrao.toLatin1();
+    for (const fbc::TColuna& c : fbc::Colunas(&status, entrada)) {
+        const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(padrao.size(), c.Tamanho));
+        std::memcpy(parametros.data() + c.Deslocamento, &n, sizeof n);
+        std::memcpy(parametros.data() + c.Deslocamento + 2, padrao.constData(), n);
+        fbc::DefinirNulo(parametros.data(), c, false);
+    }
+    auto* meta = stmt->getOutputMetadata(&status);
+    std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
+    std::vector<unsigned char> linhas;
+    auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
+    while (rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK)
+        linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
+    rs->close(&status);
+    tra->commit(&status);
+    r.Total = Segundos(t);
+    const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
+    unsigned codigo = 0, descricao = 0;
+    for (unsigned i = 0; i < colunas.size(); ++i) {
+        const char* nome = meta->getAlias(&status, i);
+        if (std::strcmp(nome, "ACODPRODUTO") == 0 && codigo == 0) codigo = i;
+        if (std::strcmp(nome, "ADESCRICAO") == 0 && descricao == 0) descricao = i;
+    }
+    QStringList texto;
+    for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
+        const unsigned char* linha = linhas.data() + l;
+        texto << Texto(linha, colunas[codigo]) + u'|' + Texto(linha, colunas[descricao]);
+    }
+    r.Linhas = int(texto.size());
+    r.Resumo = Digerir(texto);
+    meta->release();
+    entrada->release();
+    stmt->free(&status);
+    att->detach(&status);
+    return r;
+}
+
+}  // namespace bench_con_produtos_impl
+
+int main(int argc, char** argv) {
+    using namespace bench_con_produtos_impl;
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    FormatSettings = TFormatSettings::Brasil();
+    const QStringList args = app.arguments();
+    const int produtos = int(Comparacao::Argumento(args, "--products", 100000));
+    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
+    QString prefixo = QStringLiteral("PARAFUSO");
+    if (const qsizetype i = args.indexOf(QStringLiteral("--prefix")); i >= 0 && i + 1 < args.size())
+        prefixo = args[i + 1].toUpper();
+
+    QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("produtos.fdb"));
+    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
+    Povoar(banco, produtos);
+
+    QDir::setCurrent(pasta.path());  // the grid's layout file
+    TEstacaoBench estacao(pasta.path(), banco);
+    int resultado = 1;
+    {
+        TFormPtr<TfrmConProdutos> tela(TForm::Create<TfrmConProdutos>());
+        tela->resize(1200, 700);
+        tela->show();
+        QApplication::processEvents();
+        const TResultado amostra = RodarTela(*tela, prefixo);
+        const QString sql = tela->qry_Pesquisa.SQL().Text();
+        std::printf("products: %d, prefix %s, rows found: %d\n\n", produtos, qPrintable(prefixo), amostra.Linhas);
+        const QString padrao = prefixo + u'%';
+        const bool ok = Comparacao::Comparar(
+            "search: the screen's path against the client library's cursor",
+            {"screen",
+             [&] {
+                 const TResultado r = RodarTela(*tela, prefixo);
+                 return Comparacao::TRodada{r.Total, r.Resumo};
+             }},
+            {"cursor",
+             [&] {
+                 const TResultado r = RodarCursor(banco, sql, padrao);
+                 return Comparacao::TRodada{r.Total, r.Resumo};
+             }},
+            rodadas, "target >= 0.33: the screen within 3x of the cursor");
+        resultado = ok ? 0 : 1;
+    }
+    return resultado;
+}

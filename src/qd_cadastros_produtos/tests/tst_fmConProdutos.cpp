@@ -1,0 +1,602 @@
+// The product query screen on a small catalogue: the filters' conditions
+// and what they find, the stock value read as a number, ordering and
+// colours, the layout file, the price readjustment all or nothing, the
+// rights of its actions and the listings fed with the search's values.
+#include "BancoCadastrosProdutos.h"
+
+#include <fmConProdutos.h>
+#include <fmDlgReajustePrecos.h>
+#include <uConsultaProdutos.h>
+#include <uCriteriosConProdutos.h>
+#include <uImpressoraRaw.h>
+#include <uSincProdutos.h>
+
+#include <CustomEdit.h>
+#include <uEventos.h>
+#include <DataSetModel.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <ztButton.h>
+#include <ztDBCtrls.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tst_fmConProdutos_impl {
+
+class TConProdutosTest : public TBancoCadastrosProdutos {
+protected:
+    TConProdutosTest() {
+        Parametro(QStringLiteral("dias_limite_venda_prod_desat = 30"));
+        Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (1, 'FERRAMENTAS')"));
+        Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (2, 'TINTAS')"));
+        NovoFornecedor(10, QStringLiteral("FORNECEDOR DEZ DIAS"), {{QStringLiteral("dias_atualizacao_precos"), 10}});
+        NovoFornecedor(20, QStringLiteral("FORNECEDOR SEM PRAZO"), {{QStringLiteral("dias_atualizacao_precos"), 0}});
+        // Every product has a barcode: the product object fills an empty one on save, which a user
+        // without the identity right may not change.
+        const auto Data = [](int Dia, int Hora, int Minuto) {
+            return QDateTime(QDate(2026, 3, Dia), QTime(Hora, Minuto));
+        };
+        NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodbarras"), QStringLiteral("7890001")},
+                                             {QStringLiteral("adescricao"), QStringLiteral("MARTELO")},
+                                             {QStringLiteral("aclasse"), 1},
+                                             {QStringLiteral("icodforn"), 10},
+                                             {QStringLiteral("alocalizacao"), QStringLiteral("A1-02")},
+                                             {QStringLiteral("nprecovenda"), 9.99},
+                                             {QStringLiteral("nprecovendaliq"), 9.50},
+                                             {QStringLiteral("linativo"), QStringLiteral("F")},
+                                             {QStringLiteral("dcadastro"), Data(10, 23, 30)}});
+        NovoProduto(QStringLiteral("0002"), {{QStringLiteral("acodbarras"), QStringLiteral("7890002")},
+                                             {QStringLiteral("adescricao"), QStringLiteral("TINTA BRANCA")},
+                                             {QStringLiteral("aclasse"), 2},
+                                             {QStringLiteral("icodforn"), 20},
+                                             {QStringLiteral("alocalizacao"), QStringLiteral("B%7")},
+                                             {QStringLiteral("nprecovenda"), 100},
+                                             {QStringLiteral("linativo"), QStringLiteral("F")},
+                                             {QStringLiteral("dcadastro"), Data(9, 8, 0)}});
+        NovoProduto(QStringLiteral("0003"), {{QStringLiteral("acodbarras"), QStringLiteral("7890003")},
+                                             {QStringLiteral("adescricao"), QStringLiteral("SERROTE VELHO")},
+                                             {QStringLiteral("aclasse"), 1},
+                                             {QStringLiteral("linativo"), QStringLiteral("T")}});
+        NovoProduto(QStringLiteral("0004"), {{QStringLiteral("acodbarras"), QStringLiteral("7890004")},
+                                             {QStringLiteral("adescricao"), QStringLiteral("TINTA VELHA")},
+                                             {QStringLiteral("aclasse"), 2},
+                                             {QStringLiteral("linativo"), QStringLiteral("T")}});
+        NovoProduto(QStringLiteral("0005"), {{QStringLiteral("acodbarras"), QStringLiteral("7890005")},
+                                             {QStringLiteral("adescricao"), QStringLiteral("PREGO")},
+                                             {QStringLiteral("alocalizacao"), QStringLiteral("XA1")},
+                                             {QStringLiteral("nprecovenda"), 0.5},
+                                             {QStringLiteral("linativo"), QStringLiteral("F")},
+                                             {QStringLiteral("dcadastro"), Data(11, 0, 0)}},
+                    {1, 2});
+        DefinirEstoque(QStringLiteral("0001"), 1, 5);
+        DefinirEstoque(QStringLiteral("0002"), 1, -1);
+        Executar(QStringLiteral("update produtos_estoque set nestoqatual = 7 where acodproduto = '0005' and setor_id = 2"));
+        // The engine's clock, not the test's: fifteen days since the last price change.
+        Executar(QStringLiteral("update produtos set dult_atlz_preco = current_date - 15 where acodproduto in ('0001', "
+                                "'0002')"));
+        // A price change writes an audit event.
+        TSysEventLogger::IdEstacao = [] { return 1; };
+        TSysEventLogger::CodigoUsuarioLogado = [] { return 7; };
+        FPastaAnterior = QDir::currentPath();
+        QDir::setCurrent(Pasta.Caminho());
+    }
+    ~TConProdutosTest() override {
+        Form.reset();
+        TSysEventLogger::IdEstacao = nullptr;
+        TSysEventLogger::CodigoUsuarioLogado = nullptr;
+        QDir::setCurrent(FPastaAnterior);
+    }
+
+    // The logged-on user gets every right on Programa.
+    void Permitir(const char* Programa) {
+        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
+                                "lexcluir, lconsultar, limprimir) values (7, :p, 'T', 'T', 'T', 'T', 'T', 'T')"),
+                 {{QStringLiteral("p"), QString::fromLatin1(Programa)}});
+        Logar(7);
+    }
+    TfrmConProdutos& Abrir() {
+        Form.reset(TForm::Create<TfrmConProdutos>());
+        return *Form;
+    }
+    // The product codes of the result, in its order.
+    QStringList Codigos() {
+        QStringList r;
+        TClientDataSet& d = Form->cdsDados;
+        for (d.First(); !d.Eof(); d.Next()) r << d.FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
+        r.sort();
+        return r;
+    }
+    QString Valor(const QString& Sql) {
+        IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
+        q->GetSQL().SetText(Sql);
+        q->Open();
+        return q->IsEmpty() ? QStringLiteral("<none>") : q->Fields()[0].AsString().trimmed();
+    }
+
+    std::unique_ptr<TfrmConProdutos> Form;
+    QString FPastaAnterior;
+};
+
+}  // namespace tst_fmConProdutos_impl
+
+using namespace tst_fmConProdutos_impl;
+
+TEST_F(TConProdutosTest, EachFilterBuildsItsConditionAndFindsItsRows) {
+    const struct {
+        const char* Caso;
+        std::function<void(TfrmConProdutos&)> Marcar;
+        const char* Filtro;
+        QStringList Codigos;
+    } casos[] = {
+        {"nada marcado", [](TfrmConProdutos&) {}, "where (p.linativo = 'F')", {"0001", "0002", "0005"}},
+        {"inativos com grupo: o grupo não conta",
+         [](TfrmConProdutos& f) {
+             f.chkInativos->setChecked(true);
+             f.chkClasse->setChecked(true);
+             f.edtClasse->SetText(QStringLiteral("001"));
+         },
+         "where (p.linativo = 'T')",
+         {"0003", "0004"}},
+        {"grupo",
+         [](TfrmConProdutos& f) {
+             f.chkClasse->setChecked(true);
+             f.edtClasse->SetText(QStringLiteral("002"));
+         },
+         "where (p.aclasse = :classe) AND (p.linativo = 'F')",
+         {"0002"}},
+        {"localização sem % acha em qualquer parte",
+         [](TfrmConProdutos& f) {
+             f.chkLocalizacao->setChecked(true);
+             f.edtLocalizacao->SetText(QStringLiteral("A1"));
+         },
+         "where (p.alocalizacao like :localizacao) AND (p.linativo = 'F')",
+         {"0001", "0005"}},
+        {"localização com % é comparada inteira",
+         [](TfrmConProdutos& f) {
+             f.chkLocalizacao->setChecked(true);
+             f.edtLocalizacao->SetText(QStringLiteral("B%7"));
+         },
+         "where (p.alocalizacao = :localizacao) AND (p.linativo = 'F')",
+         {"0002"}},
+        {"preço desatualizado: 10 dias do fornecedor vencem os 30 da empresa",
+         [](TfrmConProdutos& f) { f.chkPrecoDesatualizado->setChecked(true); },
+         "where ((current_date - cast(p.dult_atlz_preco as date)) > (case when fn.dias_atualizacao_precos > 0 then "
+         "fn.dias_atualizacao_precos else cast(:dias_limite as integer) end)) AND (p.linativo = 'F')",
+         {"0001"}},
+        {"data = é o dia inteiro",
+         [](TfrmConProdutos& f) {
+             f.chkData->setChecked(true);
+             f.cboData->setCurrentIndex(3);  // Cadastro
+             f.cboComparaData->setCurrentIndex(0);
+             f.dtpDataIni->setDate(QDate(2026, 3, 10));
+         },
+         "where (p.linativo = 'F') AND (p.dcadastro between :data_ini and :data_fim)",
+         {"0001"}},
+        {"data <> exclui exatamente o dia",
+         [](TfrmConProdutos& f) {
+             f.chkData->setChecked(true);
+             f.cboData->setCurrentIndex(3);
+             f.cboComparaData->setCurrentIndex(5);
+             f.dtpDataIni->setDate(QDate(2026, 3, 10));
+         },
+         "where (p.linativo = 'F') AND ((p.dcadastro < :data_ini) or (p.dcadastro > :data_fim))",
+         {"0002", "0005"}},
+        {"quantidade em estoque maior que o número digitado",
+         [](TfrmConProdutos& f) {
+             f.chkEstoque->setChecked(true);
+             f.cboEstoque->setCurrentIndex(EstoqueQuantidade);
+             f.cboComparacao->setCurrentIndex(1);
+             f.edtEstoque1->SetText(QStringLiteral("0,5"));
+         },
+         "where (p.linativo = 'F') AND (p.nestoqatual > :estoque1)",
+         {"0001"}},
+        {"preço entre dois valores",
+         [](TfrmConProdutos& f) {
+             f.chkPreco->setChecked(true);
+             f.cboComparaPreco->setCurrentIndex(OperadorEntre);
+             f.edtPreco1->SetAsFloat(0.5);
+             f.edtPreco2->SetAsFloat(9.99);
+         },
+         "where (p.linativo = 'F') AND (p.nprecovenda between :preco1 and :preco2)",
+         {"0001", "0005"}},
+        {"texto: o começo da descrição",
+         [](TfrmConProdutos& f) {
+             f.cboCampo->setCurrentIndex(1);
+             f.edtProcura->SetText(QStringLiteral("tinta"));
+         },
+         "where (p.adescricao like :procura) AND (p.linativo = 'F')",
+         {"0002"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TfrmConProdutos& f = Abrir();
+        c.Marcar(f);
+        f.btnPesquisarClick();
+        EXPECT_EQ(f.Filtro().simplified(), QString::fromUtf8(c.Filtro));
+        EXPECT_EQ(Codigos(), c.Codigos);
+    }
+}
+
+TEST_F(TConProdutosTest, StockQuantityThatIsNoNumberIsRefusedInPortugueseAndTheResultStays) {
+    TfrmConProdutos& f = Abrir();
+    f.btnPesquisarClick();
+    ASSERT_EQ(Codigos().size(), 3);
+    f.chkEstoque->setChecked(true);
+    f.cboEstoque->setCurrentIndex(EstoqueQuantidade);
+    f.cboComparacao->setCurrentIndex(0);
+    // What used to reach the database as a quoted literal.
+    f.edtEstoque1->SetText(QStringLiteral("1' or '1'='1"));
+    EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { f.btnPesquisarClick(); }),
+              QStringLiteral("Quantidade inválida em \"Estoque\": \"1' or '1'='1\" não é um número."));
+    EXPECT_EQ(Codigos().size(), 3);
+    EXPECT_EQ(f.Filtro(), QStringLiteral("where (p.linativo = 'F')"));
+}
+
+TEST(OrdemTituloConProdutos, SecondClickOnTheSameColumnSortsDescending) {
+    const struct {
+        const char *Campo, *Atual, *Esperada;
+    } casos[] = {
+        {"CLASSE", "", "cl.adescricao"},
+        {"CLASSE", "cl.adescricao", "cl.adescricao desc"},
+        {"SUBCLASSE", "cl.adescricao desc", "SC.ADESCRICAO"},
+        {"SUBCLASSE", "SC.ADESCRICAO", "sc.adescricao desc"},
+        {"CST_ICMS", "", "p.asituacaotrib"},
+        {"NPRECOVENDA", "p.adescricao", "NPRECOVENDA"},
+        {"NPRECOVENDA", "NPRECOVENDA", "NPRECOVENDA desc"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(OrdemTituloConProdutos(QLatin1String(c.Campo), QLatin1String(c.Atual)), QLatin1String(c.Esperada))
+            << c.Campo << " after " << c.Atual;
+}
+
+TEST(CorLinhaProduto, NegativeStockWinsThenMinimumThenMaximum) {
+    const struct {
+        double Estoque, Minimo, Maximo;
+        TCorLinhaProduto Cor;
+    } casos[] = {
+        {-1, 5, 0, TCorLinhaProduto::EstoqueNegativo},
+        {3, 5, 0, TCorLinhaProduto::AbaixoMinimo},
+        {3, 0, 2, TCorLinhaProduto::AcimaMaximo},
+        {2, 0, 2, TCorLinhaProduto::Normal},
+        {0, 0, 0, TCorLinhaProduto::Normal},
+    };
+    for (const auto& c : casos) EXPECT_EQ(CorLinhaProduto(c.Estoque, c.Minimo, c.Maximo), c.Cor) << c.Estoque;
+}
+
+TEST_F(TConProdutosTest, TitleClicksReorderTheLastSearchKeepingItsValues) {
+    TfrmConProdutos& f = Abrir();
+    f.chkLocalizacao->setChecked(true);
+    f.edtLocalizacao->SetText(QStringLiteral("A1"));
+    f.btnPesquisarClick();
+    TColumn* descricao = nullptr;
+    for (int i = 0; i < f.dbgResultados->Columns().Count(); ++i)
+        if (f.dbgResultados->Columns()[i].FieldName() == QStringLiteral("ADESCRICAO"))
+            descricao = &f.dbgResultados->Columns()[i];
+    ASSERT_TRUE(descricao);
+    f.dbgResultadosTitleClick(*descricao);
+    EXPECT_EQ(f.cdsDados.FieldByName(QStringLiteral("ADESCRICAO")).AsString(), QStringLiteral("MARTELO"));
+    f.dbgResultadosTitleClick(*descricao);
+    EXPECT_EQ(f.OrdemAtual, QStringLiteral("p.adescricao desc"));
+    f.cdsDados.First();
+    EXPECT_EQ(f.cdsDados.FieldByName(QStringLiteral("ADESCRICAO")).AsString(), QStringLiteral("PREGO"));
+    EXPECT_EQ(f.cdsDados.RecordCount(), 2);
+}
+
+TEST_F(TConProdutosTest, SectorGridShowsTheCurrentProductsStockPerSector) {
+    TfrmConProdutos& f = Abrir();
+    f.btnPesquisarClick();
+    ASSERT_TRUE(f.cdsDados.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0005"), {}));
+    EXPECT_EQ(f.cdsSetores.FieldByName(QStringLiteral("LOJA")).AsString(), QStringLiteral("0"));
+    EXPECT_EQ(f.cdsSetores.FieldByName(QStringLiteral("DEPOSITO")).AsString(), QStringLiteral("7"));
+    // No row in the sector: an empty cell, not a zero.
+    EXPECT_TRUE(f.cdsSetores.FieldByName(QStringLiteral("VITRINE")).IsNull());
+    // Packing-slip sectors (1000 on) only when the company issues them.
+    EXPECT_FALSE(f.cdsSetores.FindField(QStringLiteral("TRANSITO")));
+    ASSERT_TRUE(f.cdsDados.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0001"), {}));
+    EXPECT_EQ(f.cdsSetores.FieldByName(QStringLiteral("LOJA")).AsString(), QStringLiteral("5"));
+    EXPECT_TRUE(f.cdsSetores.FieldByName(QStringLiteral("DEPOSITO")).IsNull());
+    f.chkAtivarLegenda->setChecked(true);
+    f.resize(1200, 700);
+    FotografarWidget(f, QStringLiteral("fmConProdutos"));
+}
+
+TEST_F(TConProdutosTest, LayoutFileWithAnOldColumnIsIgnoredAndAGoodOneRestored) {
+    {
+        TfrmConProdutos& f = Abrir();
+        f.btnPesquisarClick();
+        TColumns& c = f.dbgResultados->Columns();
+        c[0].SetWidth(140);
+        c[2].SetVisible(false);
+        Form.reset();  // written on destruction
+    }
+    ASSERT_TRUE(QFile::exists(TfrmConProdutos::ArquivoColunas()));
+    {
+        TfrmConProdutos& f = Abrir();
+        TColumns& c = f.dbgResultados->Columns();
+        EXPECT_EQ(c[0].Width(), 140);
+        EXPECT_FALSE(c[2].Visible());
+        Form.reset();
+    }
+    QFile arquivo(TfrmConProdutos::ArquivoColunas());
+    ASSERT_TRUE(arquivo.open(QIODevice::Append));
+    arquivo.write("\r\n[Coluna99]\r\nFieldName=DESC_CST_ICMS\r\nWidth=40\r\nVisible=1\r\n");
+    arquivo.close();
+    TfrmConProdutos& f = Abrir();
+    TColumns& c = f.dbgResultados->Columns();
+    EXPECT_EQ(c[0].Width(), 68);
+    EXPECT_TRUE(c[2].Visible());
+}
+
+TEST_F(TConProdutosTest, BulkReadjustmentChangesEveryRowOrNone) {
+    ReajustarPrecosProdutos({QStringLiteral("0001"), QStringLiteral("0005")}, 10, true, 2);
+    EXPECT_EQ(Valor(QStringLiteral("select nprecovenda from produtos where acodproduto = '0001'")),
+              QStringLiteral("10,99"));
+    EXPECT_EQ(Valor(QStringLiteral("select nprecovendaliq from produtos where acodproduto = '0001'")),
+              QStringLiteral("10,45"));
+    EXPECT_EQ(Valor(QStringLiteral("select nprecovenda from produtos where acodproduto = '0005'")),
+              QStringLiteral("0,55"));
+    // A row that fails undoes the rows changed before it.
+    EXPECT_EQ(Erro<uAppCore::EValidationError>([] {
+                  ReajustarPrecosProdutos({QStringLiteral("0001"), QStringLiteral("9999"), QStringLiteral("0005")}, 10,
+                                          true, 2);
+              }),
+              QStringLiteral("Produto não encontrado: 9999"));
+    EXPECT_EQ(Valor(QStringLiteral("select nprecovenda from produtos where acodproduto = '0001'")),
+              QStringLiteral("10,99"));
+}
+
+TEST_F(TConProdutosTest, ReadjustmentFromTheScreenChangesTheWholeResultAndReopensIt) {
+    Permitir("REAJUSTEPRECOS");
+    TfrmConProdutos& f = Abrir();
+    EXPECT_TRUE(f.hypReajustePrecos->isEnabled());
+    f.chkClasse->setChecked(true);
+    f.edtClasse->SetText(QStringLiteral("1"));
+    f.btnPesquisarClick();
+    ASSERT_EQ(Codigos(), QStringList{QStringLiteral("0001")});
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& d = static_cast<TfrmDlgReajustePrecos&>(Form);
+        d.edtPercentual->SetAsFloat(10);
+        d.edtDecimais->setValue(2);
+        return int(mrOk);
+    });
+    f.hypReajustePrecosClick();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação Realizada com sucesso!"));
+    EXPECT_EQ(f.cdsDados.FieldByName(QStringLiteral("NPRECOVENDA")).AsCurrency(), Currency(10.99));
+    // Outside the result nothing moved.
+    EXPECT_EQ(Valor(QStringLiteral("select nprecovenda from produtos where acodproduto = '0002'")),
+              QStringLiteral("100"));
+}
+
+TEST_F(TConProdutosTest, ActionsThatNeedARightRefuseWithoutIt) {
+    TfrmConProdutos& f = Abrir();
+    f.btnPesquisarClick();
+    EXPECT_FALSE(f.hypReajustePrecos->isEnabled());
+    const struct {
+        const char* Acao;
+        std::function<void()> Executar;
+    } acoes[] = {
+        {"reajuste", [&] { f.hypReajustePrecosClick(); }},
+        {"sincronizar", [&] { f.mnuSincProdutosClick(); }},
+        {"exportar", [&] { f.mnuExportarProdutosClick(); }},
+        {"auditoria", [&] { f.actAuditoriaExecute(); }},
+    };
+    for (const auto& a : acoes)
+        EXPECT_EQ(Erro<ESecurityError>(a.Executar), QStringLiteral("Acesso negado")) << a.Acao;
+    EXPECT_EQ(Valor(QStringLiteral("select nprecovenda from produtos where acodproduto = '0001'")),
+              QStringLiteral("9,99"));
+}
+
+TEST_F(TConProdutosTest, ListingsReceiveTheSearchsConditionsWithTheirValues) {
+    TfrmConProdutos& f = Abrir();
+    f.chkLocalizacao->setChecked(true);
+    f.edtLocalizacao->SetText(QStringLiteral("A1"));
+    f.btnPesquisarClick();
+    const QStringList tabela = Previstos([&] { f.mnuTabelaPrecoClick(0); });
+    ASSERT_EQ(tabela.size(), 1);
+    EXPECT_TRUE(tabela[0].contains(QStringLiteral("MARTELO"))) << tabela[0].toStdString();
+    EXPECT_TRUE(tabela[0].contains(QStringLiteral("PREGO")));
+    EXPECT_FALSE(tabela[0].contains(QStringLiteral("TINTA")));
+    const QStringList analitico = Previstos([&] { f.mnuEstoqueClasseAnaliticoClick(); });
+    ASSERT_EQ(analitico.size(), 1);
+    EXPECT_TRUE(analitico[0].contains(QStringLiteral("MARTELO"))) << analitico[0].toStdString();
+    EXPECT_FALSE(analitico[0].contains(QStringLiteral("TINTA")));
+
+    // The outdated-price condition names the supplier's alias: the price list by group has it too.
+    f.chkLocalizacao->setChecked(false);
+    f.chkPrecoDesatualizado->setChecked(true);
+    f.btnPesquisarClick();
+    const QStringList porClasse = Previstos([&] { f.PrecoPorClasseClick(); });
+    ASSERT_EQ(porClasse.size(), 1);
+    EXPECT_TRUE(porClasse[0].contains(QStringLiteral("LISTA DE PREÇOS")));
+    EXPECT_TRUE(porClasse[0].contains(QStringLiteral("MARTELO"))) << porClasse[0].toStdString();
+    EXPECT_FALSE(porClasse[0].contains(QStringLiteral("TINTA")));
+}
+
+TEST_F(TConProdutosTest, OutdatedPriceAlertOpensTheScreenOnTheProductsWithStock) {
+    Form.reset(TfrmConProdutos::AbrirPrecosDesatualizados(false, 0));
+    EXPECT_TRUE(Form->chkPrecoDesatualizado->isChecked());
+    EXPECT_EQ(Codigos(), QStringList{QStringLiteral("0001")});
+    // Customer 4: by the date of the last price change.
+    Form.reset(TfrmConProdutos::AbrirPrecosDesatualizados(true, Date() + 3650));
+    EXPECT_TRUE(Form->chkData->isChecked());
+    EXPECT_EQ(Codigos(), QStringList{QStringLiteral("0001")});
+}
+
+namespace tst_fmConProdutos_impl {
+
+// A data packet with the rows given as attribute lists, one ROW per line from line 3.
+QByteArray Pacote(std::initializer_list<const char*> Linhas) {
+    QByteArray x = "<?xml version=\"1.0\" standalone=\"yes\"?>\n<DATAPACKET Version=\"2.0\"><METADATA/><ROWDATA>\n";
+    for (const char* l : Linhas) x += QByteArray("<ROW ") + l + "/>\n";
+    return x + "</ROWDATA></DATAPACKET>\n";
+}
+
+const char* const LinhaCompleta =
+    "ACODPRODUTO=\"%1\" ADESCRICAO=\"%2\" AUNIDADE=\"UN\" APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" "
+    "LBALANCO=\"F\" NPRECOVENDA=\"%3\" ACODBARRAS=\"789%1\" LINATIVO=\"F\" ACLASSE=\"2\" ICODFORN=\"20\" "
+    "NESTOQATUAL=\"999\" NESTOQUEMIN=\"50\" DULTIMACOMPRA=\"20200101\"";
+
+}  // namespace tst_fmConProdutos_impl
+
+TEST(LerArquivoSinc, RefusesAFileItCannotReadWholeAndMarksBadRowsByLineAndField) {
+    const struct {
+        const char* Caso;
+        QByteArray Conteudo;
+        const char* Erro;
+    } arquivos[] = {
+        {"XML quebrado", "<DATAPACKET><ROWDATA>\n<ROW ACODPRODUTO=\"1\"\n", "Arquivo de produtos ilegível na linha"},
+        {"sem pacote", "<?xml version=\"1.0\"?><outra/>", "falta o elemento DATAPACKET"},
+        {"sem linhas", "<DATAPACKET><METADATA/></DATAPACKET>", "falta o elemento ROWDATA"},
+        {"binário", QByteArray("\x96\x19\xE0\xBD\x01\x00\x00\x00", 8), "Arquivo de produtos ilegível na linha 1"},
+    };
+    for (const auto& a : arquivos) {
+        SCOPED_TRACE(a.Caso);
+        QString erro;
+        try {
+            LerArquivoSinc(a.Conteudo);
+        } catch (const EArquivoSinc& e) {
+            erro = e.Message();
+        }
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(a.Erro))) << erro.toStdString();
+    }
+    const QList<TLinhaSinc> linhas = LerArquivoSinc(Pacote({
+        "ACODPRODUTO=\"0100\" ADESCRICAO=\"A\" AUNIDADE=\"UN\" APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" "
+        "LBALANCO=\"F\" NPRECOVENDA=\"12.5\"",
+        "ACODPRODUTO=\"0101\" ADESCRICAO=\"B\" AUNIDADE=\"UN\" APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" "
+        "LBALANCO=\"F\" NPRECOVENDA=\"doze\"",
+        "ACODPRODUTO=\"0102\" AUNIDADE=\"UN\" APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" LBALANCO=\"F\" "
+        "NPRECOVENDA=\"1\"",
+        "ACODPRODUTO=\"0103\" ADESCRICAO=\"C\" AUNIDADE=\"UNID\" APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" "
+        "LBALANCO=\"F\" NPRECOVENDA=\"1\"",
+    }));
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_TRUE(linhas[0].Erro.isEmpty());
+    EXPECT_EQ(linhas[0].Valores.value(QStringLiteral("nprecovenda")).value<Currency>(), Currency(12.5));
+    EXPECT_EQ(linhas[1].Erro, QStringLiteral("Linha 4, campo NPRECOVENDA: \"doze\" não é um número"));
+    EXPECT_EQ(linhas[2].Erro, QStringLiteral("Linha 5, campo ADESCRICAO: valor obrigatório ausente"));
+    EXPECT_EQ(linhas[3].Erro, QStringLiteral("Linha 6, campo AUNIDADE: texto com mais de 3 caracteres"));
+}
+
+TEST_F(TConProdutosTest, SyncWritesTheCurrentCompanysRowsOnlyAndSkipsABadRow) {
+    Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial) values ('2', 'FILIAL')"));
+    NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                         {QStringLiteral("adescricao"), QStringLiteral("MARTELO DA FILIAL")}});
+    const QString arquivo = Pasta.Arquivo(QStringLiteral("produtos.xml"));
+    QdTeste::GravarArquivo(arquivo, Pacote({QString::fromLatin1(LinhaCompleta)
+                                                .arg(QStringLiteral("0001"), QStringLiteral("MARTELO NOVO"),
+                                                     QStringLiteral("11.9"))
+                                                .toLatin1()
+                                                .constData(),
+                                            "ACODPRODUTO=\"0200\" ADESCRICAO=\"X\" NPRECOVENDA=\"abc\"",
+                                            QString::fromLatin1(LinhaCompleta)
+                                                .arg(QStringLiteral("0300"), QStringLiteral("PARAFUSO"),
+                                                     QStringLiteral("0.35"))
+                                                .toLatin1()
+                                                .constData()}));
+    EXPECT_EQ(Erro<ESecurityError>([&] { SincronizarProdutos(arquivo); }), QStringLiteral("Acesso negado"));
+    Permitir("SINC_PROD");
+    const TResultadoSinc r = SincronizarProdutos(arquivo);
+    EXPECT_EQ(r.Processados, 2);
+    EXPECT_EQ(r.Erros, QStringList{QStringLiteral("Linha 4, campo APOSICAOALIQUOTA: valor obrigatório ausente")});
+    const auto Coluna = [this](const char* Coluna, const char* Codigo, const char* Empresa = "1") {
+        return Valor(QStringLiteral("select %1 from produtos where acodproduto = '%2' and acodempresa = '%3'")
+                         .arg(QLatin1String(Coluna), QLatin1String(Codigo), QLatin1String(Empresa)));
+    };
+    EXPECT_EQ(Coluna("adescricao", "0001"), QStringLiteral("MARTELO NOVO"));
+    EXPECT_EQ(Coluna("nprecovenda", "0001"), QStringLiteral("11,9"));
+    // Stock, limits, group, supplier and purchase dates are not the file's to change.
+    EXPECT_EQ(Coluna("nestoqatual", "0001"), QStringLiteral("5"));
+    EXPECT_EQ(Coluna("aclasse", "0001"), QStringLiteral("1"));
+    EXPECT_EQ(Coluna("icodforn", "0001"), QStringLiteral("10"));
+    EXPECT_EQ(Coluna("adescricao", "0001", "2"), QStringLiteral("MARTELO DA FILIAL"));
+    EXPECT_EQ(Coluna("adescricao", "0300"), QStringLiteral("PARAFUSO"));
+    EXPECT_EQ(Coluna("nprecovenda", "0300"), QStringLiteral("0,35"));
+    EXPECT_EQ(Coluna("coalesce(aclasse, 0)", "0300"), QStringLiteral("0"));
+    EXPECT_EQ(Coluna("count(*)", "0200"), QStringLiteral("0"));
+}
+
+TEST_F(TConProdutosTest, SyncFromTheScreenReportsWhatItDidAndACancelledChoice) {
+    Permitir("SINC_PROD");
+    struct TTela : TfrmConProdutos {
+        QString Arquivo;
+        QString EscolherArquivoSinc() override { return Arquivo; }
+    };
+    std::unique_ptr<TTela> f(TForm::Create<TTela>());
+    f->mnuSincProdutosClick();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Não há registros para sincronizar"));
+    EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Sincronizar Produtos"));
+    f->Arquivo = Pasta.Arquivo(QStringLiteral("p.xml"));
+    QdTeste::GravarArquivo(f->Arquivo, Pacote({"ACODPRODUTO=\"0001\" ADESCRICAO=\"X\" AUNIDADE=\"UN\" "
+                                               "APOSICAOALIQUOTA=\"00\" NFATORREDUCAO=\"1\" LBALANCO=\"F\" "
+                                               "NPRECOVENDA=\"1,5\""}));
+    f->mnuSincProdutosClick();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Produtos processados: 0\r\n\r\nLinhas não sincronizadas:\r\n"
+                                                    "Linha 3, campo NPRECOVENDA: \"1,5\" não é um número"));
+}
+
+TEST(TextoEtiquetasMatricial, CompanyLayoutCutsItsLinesAndRepeatsThemPriceLayoutPrintsOnce) {
+    const QList<TEtiquetaMatricial> produtos = {
+        {QStringLiteral("0001"), QStringLiteral("MARTELO DE UNHA CABO DE MADEIRA 27MM"), QStringLiteral("A1-02"),
+         QStringLiteral("REF-1"), QStringLiteral("UN"), QStringLiteral("9,99")}};
+    const QByteArray empresa = TextoEtiquetasMatricial(produtos, true, 2, QStringLiteral("FERRAGENS SÃO JOÃO"),
+                                                       QStringLiteral("(11) 5555-0000"));
+    const QByteArray bloco = "FERRAGENS S\xC3O JO\xC3O\r\nLOCAL : A1-02\r\nREF.  : REF-1\r\n"
+                             "MARTELO DE UNHA CABO DE MADEIRA 27\r\nFONE  : (11) 5555-0000\r\n\r\n";
+    EXPECT_EQ(empresa, QByteArray("\x1B\x40\x1B\x32") + bloco + bloco + "\x1B\x32");
+    const QByteArray preco = TextoEtiquetasMatricial(produtos, false, 5, QString(), QString());
+    EXPECT_EQ(preco, QByteArray("\x1B\x40\x1B\x30"
+                                "CODIGO: 0001\r\nMARTELO DE UNHA CABO DE MADEIRA 27MM\r\n\r\n"
+                                "PRECO/UN:\x1B\x50\x0E"
+                                "9,99\x1B\x50\x12\r\n\r\n\r\n\r\n\r\n\x1B\x32"));
+}
+
+TEST_F(TConProdutosTest, DotMatrixLabelsPrintOnlyTheSelectedRows) {
+    TCapturaImpressao captura;
+    TfrmConProdutos& f = Abrir();
+    f.btnPesquisarClick();
+    f.mnuEtiquetasMatricialClick();
+    EXPECT_TRUE(captura.Jobs().isEmpty());
+    ASSERT_TRUE(f.cdsDados.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0005"), {}));
+    f.dbgResultados->SelectedRows().SetCurrentRowSelected(true);
+    f.mnuEtiquetasMatricialClick();
+    ASSERT_EQ(captura.Jobs().size(), 1);
+    const QByteArray job = captura.Jobs()[0].Data;
+    EXPECT_TRUE(job.contains("CODIGO: 0005\r\nPREGO\r\n")) << job.toStdString();
+    EXPECT_FALSE(job.contains("0001"));
+}
+
+TEST_F(TConProdutosTest, ProductListPrintsTheVisibleColumnsOfTheResultUnderTheTitleAsked) {
+    TfrmConProdutos& f = Abrir();
+    f.chkClasse->setChecked(true);
+    f.edtClasse->SetText(QStringLiteral("1"));
+    f.btnPesquisarClick();
+    TColumns& colunas = f.dbgResultados->Columns();
+    for (int i = 0; i < colunas.Count(); ++i)
+        colunas[i].SetVisible(colunas[i].FieldName() == QStringLiteral("ACODPRODUTO") ||
+                              colunas[i].FieldName() == QStringLiteral("ADESCRICAO") ||
+                              colunas[i].FieldName() == QStringLiteral("NPRECOVENDA"));
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto* titulo = Form.findChild<TztEdit*>(QStringLiteral("edtValor"));
+        EXPECT_EQ(titulo->Text(), QStringLiteral("Lista de Produtos"));
+        titulo->SetText(QStringLiteral("FERRAMENTAS EM LINHA"));
+        return int(mrOk);
+    });
+    const QStringList textos = Previstos([&] { f.actImprimirExecute(); });
+    ASSERT_EQ(textos.size(), 1);
+    const QString t = textos[0].simplified();
+    EXPECT_TRUE(t.contains(QStringLiteral("FERRAMENTAS EM LINHA"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("0001 MARTELO 9,99"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("TINTA")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Referência")));
+}
