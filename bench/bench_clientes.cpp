@@ -100,6 +100,7 @@ TBusca PesquisarDialogo(const QStringList& Prefixos) {
     f->cboCampo->setCurrentIndex(TfrmDlgPesquisaCEP::CampoPorCEP);
     QByteArray texto;
     qint64 nanos = 0;
+    long long linhas = 0;
     QElapsedTimer relogio;
     for (const QString& p : Prefixos) {
         f->edtWhat->SetText(p);
@@ -108,16 +109,17 @@ TBusca PesquisarDialogo(const QStringList& Prefixos) {
         nanos += relogio.nsecsElapsed();
         TztIBQuery& q = f->Query1;
         for (q.First(); !q.Eof(); q.Next()) texto += q.FieldByName(QStringLiteral("ACEP")).AsString().toLatin1() + '\n';
+        linhas += q.RecordCount();
     }
+    std::printf("  dialog: %lld rows\n", linhas);
     return {{nanos / 1e9, Comparacao::Resumo(texto)}, f->Query1.SQL().Text()};
 }
 
 // The dialog's statement, its ":cep" now "?", prepared once a round; every
 // prefix's rows kept as the engine's messages in one buffer, read only after
 // the clock.
-Comparacao::TRodada PesquisarDireto(const QString& Banco, const QString& Sql, const QStringList& Prefixos) {
+Comparacao::TRodada PesquisarDireto(Firebird::IAttachment* att, const QString& Sql, const QStringList& Prefixos) {
     fbc::TStatus status;
-    auto* att = fbc::Anexar(&status, Banco);
     const QByteArray texto_sql = fb::ConvertNamedParams(Sql).Text.toLatin1();
     std::vector<unsigned char> linhas;
     QElapsedTimer relogio;
@@ -149,7 +151,7 @@ Comparacao::TRodada PesquisarDireto(const QString& Banco, const QString& Sql, co
     meta->release();
     entrada->release();
     stmt->free(&status);
-    att->detach(&status);
+    std::printf("  raw query: %zu rows\n", linhas.size() / tamanho);
     return {segundos, Comparacao::Resumo(texto)};
 }
 
@@ -343,10 +345,14 @@ int main(int argc, char** argv) {
     Connection = conexao.get();
     RegistrarServicosDados();
 
+    // Both sides search on an attachment of their own opened before the
+    // rounds, as the dialog's connection is.
+    fbc::TStatus status;
+    Firebird::IAttachment* anexoDireto = fbc::Anexar(&status, cp.database);
     const QStringList lista = Prefixos(prefixos, codigos);
     const QString sql = PesquisarDialogo(lista.mid(0, 1)).Sql;
     const Comparacao::TLado dialogo{"TfrmDlgPesquisaCEP", [&] { return PesquisarDialogo(lista).Rodada; }};
-    const Comparacao::TLado direto{"raw query", [&] { return PesquisarDireto(cp.database, sql, lista); }};
+    const Comparacao::TLado direto{"raw query", [&] { return PesquisarDireto(anexoDireto, sql, lista); }};
     const QByteArray titulo1 =
         QStringLiteral("%1 prefix searches over %2 postal codes").arg(prefixos).arg(codigos).toUtf8();
     bool ok = Comparacao::Comparar(titulo1.constData(), dialogo, direto, rodadas,
@@ -360,6 +366,7 @@ int main(int argc, char** argv) {
                               "target: at least 0.33, the object within 3x of the bare statements") &&
          ok;
 
+    anexoDireto->detach(&status);
     LiberarServicosDados();
     Connection = nullptr;
     conexao.reset();
