@@ -214,14 +214,8 @@ int main(int argc, char** argv) {
              return Comparacao::TRodada{r.Total, r.Resumo};
          }},
         rodadas, "target >= 0.5: the dialog within 2x of the cursor");
-    const auto faixa = [](const std::vector<double>& V) {
-        return QStringLiteral("median %1 s, spread %2-%3 s")
-            .arg(Comparacao::Mediana(V), 0, 'f', 4)
-            .arg(*std::min_element(V.begin(), V.end()), 0, 'f', 4)
-            .arg(*std::max_element(V.begin(), V.end()), 0, 'f', 4);
-    };
-    std::printf("first rows: dialog on screen %s; cursor's first fetch %s\n", qPrintable(faixa(primeirasDialogo)),
-                qPrintable(faixa(primeirasCursor)));
+    std::printf("first rows: dialog on screen %s; cursor's first fetch %s\n", qPrintable(Comparacao::Faixa(primeirasDialogo)),
+                qPrintable(Comparacao::Faixa(primeirasCursor)));
 
     FinalizarVarConst();
     LiberarServicosDados();
