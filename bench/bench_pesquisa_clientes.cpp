@@ -116,10 +116,9 @@ TResultado RodarDialogo(const QString& Prefixo) {
 
 // The same statement: its ":nome" parameters become "?", each bound to the
 // dialog's pattern; every row kept, read as text once the clock has stopped.
-TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao) {
+TResultado RodarCursor(Firebird::IAttachment* att, const QString& Sql, const QString& Padrao) {
     TResultado r;
     fbc::TStatus status;
-    auto* att = fbc::Anexar(&status, Banco);
     const fb::ParsedSql convertido = fb::ConvertNamedParams(Sql);
     QElapsedTimer t;
     t.start();
@@ -155,7 +154,6 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& 
     meta->release();
     entrada->release();
     stmt->free(&status);
-    att->detach(&status);
     return r;
 }
 
@@ -190,6 +188,11 @@ int main(int argc, char** argv) {
     RegistrarServicosDados();
     InicializarVarConst();
 
+    // The cursor's attachment, like the dialog's connection, is opened once
+    // before the rounds: a fresh one would load the tables' metadata inside
+    // the cursor's clock.
+    fbc::TStatus status;
+    Firebird::IAttachment* anexoCursor = fbc::Anexar(&status, banco);
     const TResultado amostra = RodarDialogo(prefixo);
     std::printf("customers: %d, prefix %s\n\n", clientes, qPrintable(prefixo));
     const QString padrao = prefixo + u'%';
@@ -204,7 +207,7 @@ int main(int argc, char** argv) {
          }},
         {"cursor",
          [&] {
-             const TResultado r = RodarCursor(banco, amostra.Sql, padrao);
+             const TResultado r = RodarCursor(anexoCursor, amostra.Sql, padrao);
              primeirasCursor.push_back(r.PrimeirasLinhas);
              return Comparacao::TRodada{r.Total, r.Resumo};
          }},
@@ -212,6 +215,7 @@ int main(int argc, char** argv) {
     std::printf("first rows: dialog on screen %s; cursor's first fetch %s\n", qPrintable(Comparacao::Faixa(primeirasDialogo)),
                 qPrintable(Comparacao::Faixa(primeirasCursor)));
 
+    anexoCursor->detach(&status);
     FinalizarVarConst();
     LiberarServicosDados();
     Connection = nullptr;

@@ -118,10 +118,9 @@ TResultado RodarDialogo(const QString& Prefixo) {
 
 // The same MERGE and statement in one transaction: the statement's ":texto"
 // becomes "?", bound to the dialog's pattern; every row kept, then read.
-TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao, int ColunaAChegar) {
+TResultado RodarCursor(Firebird::IAttachment* att, const QString& Sql, const QString& Padrao, int ColunaAChegar) {
     TResultado r;
     fbc::TStatus status;
-    auto* att = fbc::Anexar(&status, Banco);
     const fb::ParsedSql convertido = fb::ConvertNamedParams(Sql);
     QElapsedTimer t;
     t.start();
@@ -157,7 +156,6 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& 
     meta->release();
     entrada->release();
     stmt->free(&status);
-    att->detach(&status);
     return r;
 }
 
@@ -193,6 +191,11 @@ int main(int argc, char** argv) {
     RegistrarServicosDados();
     InicializarVarConst();
 
+    // The cursor's attachment, like the dialog's connection, is opened once
+    // before the rounds: a fresh one would load the tables' metadata inside
+    // the cursor's clock.
+    fbc::TStatus status;
+    Firebird::IAttachment* anexoCursor = fbc::Anexar(&status, banco);
     const TResultado amostra = RodarDialogo(prefixo);
     const int aChegar =
         PesquisaProduto::PosicaoColuna(PesquisaProduto::Montar({}), QStringLiteral("qtde_ag_chegada")) - 1;
@@ -209,7 +212,7 @@ int main(int argc, char** argv) {
          }},
         {"cursor",
          [&] {
-             const TResultado r = RodarCursor(banco, amostra.Sql, padrao, aChegar);
+             const TResultado r = RodarCursor(anexoCursor, amostra.Sql, padrao, aChegar);
              primeirasCursor.push_back(r.PrimeirasLinhas);
              return Comparacao::TRodada{r.Total, r.Resumo};
          }},
@@ -217,6 +220,7 @@ int main(int argc, char** argv) {
     std::printf("first rows: dialog on screen %s; cursor's first fetch %s\n", qPrintable(Comparacao::Faixa(primeirasDialogo)),
                 qPrintable(Comparacao::Faixa(primeirasCursor)));
 
+    anexoCursor->detach(&status);
     FinalizarVarConst();
     LiberarServicosDados();
     Connection = nullptr;
