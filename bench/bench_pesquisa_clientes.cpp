@@ -28,6 +28,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
     ini.open(QIODevice::WriteOnly);
     ini.write("[Estacao]\r\nID=1\r\n");
     ini.close();
+    QDir::setCurrent(pasta.path());  // the grid's layout file
     TEmpresaAtualCopia empresa({QStringLiteral("1"), QStringLiteral("SP"), 2, 1});
     FonteEmpresaAtual = &empresa;
     auto conexao = TConnection::CriarConexao(banco, QStringLiteral("QUINDORA"), QString());
