@@ -12,6 +12,7 @@
 
 #include <firebird/Interface.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -144,6 +145,84 @@ inline bool Nulo(const unsigned char* Buffer, const TColuna& C) {
 inline void DefinirNulo(unsigned char* Buffer, const TColuna& C, bool Nulo) {
     const short n = Nulo ? -1 : 0;
     std::memcpy(Buffer + C.Nulo, &n, sizeof n);
+}
+
+// A text, integer or small-integer column as text; empty when null or of
+// another type.
+inline QString Texto(const unsigned char* Linha, const TColuna& C) {
+    if (Nulo(Linha, C)) return QString();
+    switch (C.Tipo) {
+        case SQL_VARYING: {
+            unsigned short n;
+            std::memcpy(&n, Linha + C.Deslocamento, sizeof n);
+            return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento + 2), n);
+        }
+        case SQL_TEXT:
+            return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento), int(C.Tamanho));
+        case SQL_SHORT:
+            return QString::number(Ler<qint16>(Linha, C));
+        case SQL_LONG:
+            return QString::number(Ler<qint32>(Linha, C));
+        case SQL_INT64:
+            return QString::number(Ler<qint64>(Linha, C));
+        default:
+            return QString();
+    }
+}
+
+// A text or integer parameter set from text (Latin-1, cut at the column's
+// size); any other type is the bench's own mistake.
+inline void DefinirTexto(unsigned char* Buffer, const TColuna& C, const QByteArray& Valor) {
+    DefinirNulo(Buffer, C, false);
+    switch (C.Tipo) {
+        case SQL_VARYING: {
+            const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(Valor.size(), C.Tamanho));
+            std::memcpy(Buffer + C.Deslocamento, &n, sizeof n);
+            std::memcpy(Buffer + C.Deslocamento + 2, Valor.constData(), n);
+            return;
+        }
+        case SQL_TEXT: {
+            const size_t n = std::min<size_t>(size_t(Valor.size()), C.Tamanho);
+            std::memset(Buffer + C.Deslocamento, ' ', C.Tamanho);
+            std::memcpy(Buffer + C.Deslocamento, Valor.constData(), n);
+            return;
+        }
+        case SQL_LONG:
+            Gravar<qint32>(Buffer, C, Valor.toInt());
+            return;
+        case SQL_INT64:
+            Gravar<qint64>(Buffer, C, Valor.toLongLong());
+            return;
+        default:
+            throw std::runtime_error("parameter type the bench does not set: " + std::to_string(C.Tipo));
+    }
+}
+
+// The input message of a statement whose every parameter takes the same
+// value, as the search dialogs bind their typed text to each of theirs.
+inline std::vector<unsigned char> Parametros(ThrowStatusWrapper* St, Firebird::IMessageMetadata* Entrada,
+                                             const QByteArray& Valor) {
+    std::vector<unsigned char> buffer(Entrada->getMessageLength(St));
+    for (const TColuna& c : Colunas(St, Entrada)) DefinirTexto(buffer.data(), c, Valor);
+    return buffer;
+}
+
+// A blob column's bytes read whole, as a dataset reads them on fetch.
+inline QByteArray LerBlob(ThrowStatusWrapper* St, Firebird::IAttachment* Att, Firebird::ITransaction* Tra,
+                          const unsigned char* Linha, const TColuna& C) {
+    if (Nulo(Linha, C)) return QByteArray();
+    ISC_QUAD id = Ler<ISC_QUAD>(Linha, C);
+    Firebird::IBlob* blob = Att->openBlob(St, Tra, &id, 0, nullptr);
+    QByteArray dados;
+    char parte[16384];
+    for (;;) {
+        unsigned lidos = 0;
+        const int r = blob->getSegment(St, sizeof parte, parte, &lidos);
+        if (r != Firebird::IStatus::RESULT_OK && r != Firebird::IStatus::RESULT_SEGMENT) break;
+        dados.append(parte, qsizetype(lidos));
+    }
+    blob->close(St);
+    return dados;
 }
 
 }  // namespace ClienteFirebird

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QString>
 #include <QStringList>
 
 #include <algorithm>
@@ -45,6 +46,15 @@ inline double Mediana(std::vector<double> V) {
     std::sort(V.begin(), V.end());
     const size_t n = V.size();
     return n == 0 ? 0 : n % 2 ? V[n / 2] : (V[n / 2 - 1] + V[n / 2]) / 2;
+}
+
+// A side's times as "median x s, spread a-b s", for figures printed beside the ratio.
+inline QString Faixa(const std::vector<double>& V) {
+    if (V.empty()) return QStringLiteral("no rounds");
+    return QStringLiteral("median %1 s, spread %2-%3 s")
+        .arg(Mediana(V), 0, 'f', 4)
+        .arg(*std::min_element(V.begin(), V.end()), 0, 'f', 4)
+        .arg(*std::max_element(V.begin(), V.end()), 0, 'f', 4);
 }
 
 // Runs A and B for Rodadas rounds, the first side alternating, and prints

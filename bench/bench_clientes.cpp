@@ -1,23 +1,24 @@
-// Two customer-registry figures.
+// Two customer-registry figures, on a copy of the template database (forced
+// writes off), each reference on the client library's own API.
 //
 // 1. The postal-code search by prefix: N codes (--codes, default 1 000 000)
 //    spread over 27 states, streets and districts; the dialog's search
 //    (TfrmDlgPesquisaCEP: its statement built from the field and the text,
-//    bound, opened into its grid's dataset) against the same rows read by the
-//    raw statement prepared once and fetched into memory. Each round asks
-//    every prefix of --prefixes (default 200) five-digit prefixes; both sides
-//    must list the same codes in the same order.
+//    bound, opened into its grid's dataset) against the very statement the
+//    dialog ran, prepared once and fetched into memory with the same bound
+//    text. Each round asks every prefix of --prefixes (default 200)
+//    five-digit prefixes; both sides must list the same codes in the same
+//    order. Only the searches are timed, not the reading of the answers.
 // 2. A customer with its five details: --customers (default 300) customers,
 //    each with three addresses, an employer, two references, an attachment
 //    and two payment forms. TClientesMD opens each one, changes its name and
 //    saves (one provider apply, commit) against the same statements run bare:
-//    the customer and its five detail selects, one update, one commit. Both
-//    sides leave the same names.
+//    the customer and its five detail selects with every row and blob read,
+//    one update, one commit. Both sides leave the same names.
 // Target: the search within 1.5x of the raw query; the customer within 3x.
 #include <dmClientesMD.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
-#include <fbScript.h>
 #include <fbapi.h>
 #include <fmDlgPesquisaCEP.h>
 #include <uEmpresaAtual.h>
@@ -27,6 +28,7 @@
 #include <Forms.h>
 #include <ztButton.h>
 
+#include "ClienteFirebird.h"
 #include "Comparacao.h"
 
 #include <QApplication>
@@ -37,15 +39,14 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace bench_clientes_impl {
 
-const char* const Selecao =
-    "select c.acep, t.tipo, c.alogradouro, b.bairro_descricao, cd.cidade_descricao from ceps c "
-    "left join bairro b on (c.bairro_id = b.bairro_id) left join tipos_lograd t on (c.tipo_id = t.id) "
-    "left join cidade cd on (cd.cidade_cod_ibge = b.cidade_cod_ibge) where c.acep starting with :cep "
-    "order by c.acep";
+namespace fbc = ClienteFirebird;
+
+double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
 
 void SemearCeps(fb::Attachment& Att, int Codigos) {
     auto tra = Att.Start();
@@ -89,38 +90,69 @@ QStringList Prefixos(int N, int Codigos) {
     return r;
 }
 
-Comparacao::TRodada PesquisarDialogo(const QStringList& Prefixos) {
+struct TBusca {
+    Comparacao::TRodada Rodada;
+    QString Sql;  // the statement the dialog ran, for the reference
+};
+
+TBusca PesquisarDialogo(const QStringList& Prefixos) {
     TFormPtr<TfrmDlgPesquisaCEP> f(TForm::Create<TfrmDlgPesquisaCEP>());
     f->cboCampo->setCurrentIndex(TfrmDlgPesquisaCEP::CampoPorCEP);
     QByteArray texto;
+    qint64 nanos = 0;
+    long long linhas = 0;
     QElapsedTimer relogio;
-    relogio.start();
     for (const QString& p : Prefixos) {
         f->edtWhat->SetText(p);
+        relogio.start();
         f->btnPesquisar->Click();
+        nanos += relogio.nsecsElapsed();
         TztIBQuery& q = f->Query1;
         for (q.First(); !q.Eof(); q.Next()) texto += q.FieldByName(QStringLiteral("ACEP")).AsString().toLatin1() + '\n';
+        linhas += q.RecordCount();
     }
-    return {relogio.nsecsElapsed() / 1e9, Comparacao::Resumo(texto)};
+    std::printf("  dialog: %lld rows\n", linhas);
+    return {{nanos / 1e9, Comparacao::Resumo(texto)}, f->Query1.SQL().Text()};
 }
 
-Comparacao::TRodada PesquisarDireto(fb::Attachment& Att, const QStringList& Prefixos) {
-    QByteArray texto;
+// The dialog's statement, its ":cep" now "?", prepared once a round; every
+// prefix's rows kept as the engine's messages in one buffer, read only after
+// the clock.
+Comparacao::TRodada PesquisarDireto(Firebird::IAttachment* att, const QString& Sql, const QStringList& Prefixos) {
+    fbc::TStatus status;
+    const QByteArray texto_sql = fb::ConvertNamedParams(Sql).Text.toLatin1();
+    std::vector<unsigned char> linhas;
     QElapsedTimer relogio;
     relogio.start();
-    auto tra = Att.Start();
-    auto q = Att.Prepare(*tra, QString::fromLatin1(Selecao));
+    auto* tra = fbc::Iniciar(&status, att, false);
+    auto* stmt = att->prepare(&status, tra, 0, texto_sql.constData(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    auto* entrada = stmt->getInputMetadata(&status);
+    auto* meta = stmt->getOutputMetadata(&status);
+    const size_t tamanho = meta->getMessageLength(&status);
+    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
+    const std::vector<fbc::TColuna> colunasEntrada = fbc::Colunas(&status, entrada);
     for (const QString& p : Prefixos) {
-        fb::ParamValues v;
-        v.Set(QStringLiteral("cep"), p);
-        auto c = q->Open(*tra, v);
-        QList<fb::Row> linhas;
-        for (fb::Row r; c->Fetch(r);) linhas << r;
-        c->Close();
-        for (const fb::Row& r : linhas) texto += r[0].toString().toLatin1() + '\n';
+        for (const fbc::TColuna& c : colunasEntrada) fbc::DefinirTexto(parametros.data(), c, p.toLatin1());
+        auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
+        for (size_t fim = linhas.size();; fim = linhas.size()) {
+            linhas.resize(fim + tamanho);
+            if (rs->fetchNext(&status, linhas.data() + fim) != Firebird::IStatus::RESULT_OK) {
+                linhas.resize(fim);
+                break;
+            }
+        }
+        rs->close(&status);
     }
-    tra->Commit();
-    return {relogio.nsecsElapsed() / 1e9, Comparacao::Resumo(texto)};
+    tra->commit(&status);
+    const double segundos = Segundos(relogio);
+    const fbc::TColuna acep = fbc::Colunas(&status, meta)[0];
+    QByteArray texto;
+    for (size_t l = 0; l < linhas.size(); l += tamanho) texto += fbc::Texto(linhas.data() + l, acep).toLatin1() + '\n';
+    meta->release();
+    entrada->release();
+    stmt->free(&status);
+    std::printf("  raw query: %zu rows\n", linhas.size() / tamanho);
+    return {segundos, Comparacao::Resumo(texto)};
 }
 
 void SemearClientes(fb::Attachment& Att, int Clientes) {
@@ -207,39 +239,74 @@ Comparacao::TRodada SalvarObjeto(fb::Attachment& Att, int Clientes) {
     return {segundos, Comparacao::Resumo(Nomes(Att))};
 }
 
-Comparacao::TRodada SalvarDireto(fb::Attachment& Att, int Clientes) {
+// The object's statements on the client library: each select's rows kept as
+// the engine's messages with their blobs read, as a dataset reads them.
+Comparacao::TRodada SalvarDireto(fb::Attachment& Att, const QString& Banco, int Clientes) {
     RestaurarNomes(Att);
+    fbc::TStatus status;
+    auto* att = fbc::Anexar(&status, Banco);
+    struct TLeitura {
+        Firebird::IStatement* Stmt;
+        Firebird::IMessageMetadata *Entrada, *Saida;
+        std::vector<fbc::TColuna> Colunas;
+        std::vector<unsigned char> Mensagem;
+    };
     QElapsedTimer relogio;
     relogio.start();
-    auto tra = Att.Start();
-    const auto preparar = [&](const char* Sql) { return Att.Prepare(*tra, QString::fromLatin1(Sql)); };
-    const std::vector<std::shared_ptr<fb::Statement>> leituras{
-        preparar("select c.* from cliente c where c.acodempresa = '1' and c.acodcliente = :c"),
-        preparar("select a.*, u.anomeusuario from cliente_anexos a left join usuarios u on "
-                 "(u.acodusuario = a.usuario_id) where a.cliente_id = :c order by a.data_hora, a.id"),
-        preparar("select r.* from cliente_ref_comerciais r where r.cliente_id = :c order by r.data_hora_atual, r.id"),
-        preparar("select e.* from cliente_empregador e where e.cliente_id = :c order by e.id"),
-        preparar("select e.*, p.nome nome_pais from clientes_enderecos e left join paises p on "
-                 "(p.codigo = e.cod_pais) where e.cliente_id = :c order by e.id"),
-        preparar("select f.*, p.descricao, p.linativo from cliente_formas_pgto f left join formas_pgto p on "
-                 "(p.codigo = f.pgto_id) where f.cliente_id = :c order by f.pgto_id, f.id"),
+    auto* tra = fbc::Iniciar(&status, att, false);
+    const auto preparar = [&](const char* Sql) {
+        TLeitura l;
+        l.Stmt = att->prepare(&status, tra, 0, Sql, 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        l.Entrada = l.Stmt->getInputMetadata(&status);
+        l.Saida = l.Stmt->getOutputMetadata(&status);
+        l.Colunas = fbc::Colunas(&status, l.Saida);
+        l.Mensagem.resize(l.Saida->getMessageLength(&status));
+        return l;
     };
-    auto atualizar = preparar("update cliente set anome = :n where acodcliente = :c");
+    std::vector<TLeitura> leituras{
+        preparar("select c.* from cliente c where c.acodempresa = '1' and c.acodcliente = ?"),
+        preparar("select a.*, u.anomeusuario from cliente_anexos a left join usuarios u on "
+                 "(u.acodusuario = a.usuario_id) where a.cliente_id = ? order by a.data_hora, a.id"),
+        preparar("select r.* from cliente_ref_comerciais r where r.cliente_id = ? order by r.data_hora_atual, r.id"),
+        preparar("select e.* from cliente_empregador e where e.cliente_id = ? order by e.id"),
+        preparar("select e.*, p.nome nome_pais from clientes_enderecos e left join paises p on "
+                 "(p.codigo = e.cod_pais) where e.cliente_id = ? order by e.id"),
+        preparar("select f.*, p.descricao, p.linativo from cliente_formas_pgto f left join formas_pgto p on "
+                 "(p.codigo = f.pgto_id) where f.cliente_id = ? order by f.pgto_id, f.id"),
+    };
+    TLeitura atualizar = preparar("update cliente set anome = ? where acodcliente = ?");
+    const std::vector<fbc::TColuna> colunasUpdate = fbc::Colunas(&status, atualizar.Entrada);
+    std::vector<unsigned char> update(atualizar.Entrada->getMessageLength(&status));
+    std::vector<unsigned char> linhas;
+    std::vector<QByteArray> blobs;
     for (int c = 1; c <= Clientes; ++c) {
-        fb::ParamValues p;
-        p.Set(QStringLiteral("c"), c);
-        QList<fb::Row> linhas;
-        for (const auto& q : leituras) {
-            auto cursor = q->Open(*tra, p);
-            for (fb::Row r; cursor->Fetch(r);) linhas << r;
-            cursor->Close();
+        const QByteArray codigo = QByteArray::number(c);
+        linhas.clear();
+        blobs.clear();
+        for (TLeitura& l : leituras) {
+            std::vector<unsigned char> parametros = fbc::Parametros(&status, l.Entrada, codigo);
+            auto* rs = l.Stmt->openCursor(&status, tra, l.Entrada, parametros.data(), l.Saida, 0);
+            while (rs->fetchNext(&status, l.Mensagem.data()) == Firebird::IStatus::RESULT_OK) {
+                linhas.insert(linhas.end(), l.Mensagem.begin(), l.Mensagem.end());
+                for (const fbc::TColuna& col : l.Colunas)
+                    if (col.Tipo == SQL_BLOB) blobs.push_back(fbc::LerBlob(&status, att, tra, l.Mensagem.data(), col));
+            }
+            rs->close(&status);
         }
-        p.Set(QStringLiteral("n"), NomeNovo(c));
-        atualizar->Execute(*tra, p);
-        tra->CommitRetaining();
+        fbc::DefinirTexto(update.data(), colunasUpdate[0], NomeNovo(c).toLatin1());
+        fbc::DefinirTexto(update.data(), colunasUpdate[1], codigo);
+        atualizar.Stmt->execute(&status, tra, atualizar.Entrada, update.data(), nullptr, nullptr);
+        tra->commitRetaining(&status);
     }
-    tra->Commit();
-    const double segundos = relogio.nsecsElapsed() / 1e9;
+    tra->commit(&status);
+    const double segundos = Segundos(relogio);
+    for (TLeitura& l : {std::ref(leituras[0]), std::ref(leituras[1]), std::ref(leituras[2]), std::ref(leituras[3]),
+                        std::ref(leituras[4]), std::ref(leituras[5]), std::ref(atualizar)}) {
+        l.Saida->release();
+        l.Entrada->release();
+        l.Stmt->free(&status);
+    }
+    att->detach(&status);
     return {segundos, Comparacao::Resumo(Nomes(Att))};
 }
 
@@ -259,7 +326,8 @@ int main(int argc, char** argv) {
     fb::ConnectParams cp;
     cp.database = pasta.filePath(QStringLiteral("clientes.fdb"));
     cp.user = QStringLiteral("QUINDORA");
-    auto att = fb::CreateFromScripts(cp, {QStringLiteral(QD_SOURCE_DIR "/db/schema")});
+    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), cp.database)) return 2;
+    auto att = fb::Attachment::Open(cp);
     std::printf("seeding %d postal codes and %d customers...\n", codigos, clientes);
     SemearCeps(*att, codigos);
     SemearClientes(*att, clientes);
@@ -277,22 +345,28 @@ int main(int argc, char** argv) {
     Connection = conexao.get();
     RegistrarServicosDados();
 
+    // Both sides search on an attachment of their own opened before the
+    // rounds, as the dialog's connection is.
+    fbc::TStatus status;
+    Firebird::IAttachment* anexoDireto = fbc::Anexar(&status, cp.database);
     const QStringList lista = Prefixos(prefixos, codigos);
-    const Comparacao::TLado dialogo{"TfrmDlgPesquisaCEP", [&] { return PesquisarDialogo(lista); }};
-    const Comparacao::TLado direto{"raw query", [&] { return PesquisarDireto(*att, lista); }};
+    const QString sql = PesquisarDialogo(lista.mid(0, 1)).Sql;
+    const Comparacao::TLado dialogo{"TfrmDlgPesquisaCEP", [&] { return PesquisarDialogo(lista).Rodada; }};
+    const Comparacao::TLado direto{"raw query", [&] { return PesquisarDireto(anexoDireto, sql, lista); }};
     const QByteArray titulo1 =
         QStringLiteral("%1 prefix searches over %2 postal codes").arg(prefixos).arg(codigos).toUtf8();
     bool ok = Comparacao::Comparar(titulo1.constData(), dialogo, direto, rodadas,
                                    "target: at least 0.67, the dialog within 1.5x of the raw query");
 
     const Comparacao::TLado objeto{"TClientesMD", [&] { return SalvarObjeto(*att, clientes); }};
-    const Comparacao::TLado bare{"bare statements", [&] { return SalvarDireto(*att, clientes); }};
+    const Comparacao::TLado bare{"bare statements", [&] { return SalvarDireto(*att, cp.database, clientes); }};
     const QByteArray titulo2 =
         QStringLiteral("opening %1 customers with five details and saving one change").arg(clientes).toUtf8();
     ok = Comparacao::Comparar(titulo2.constData(), objeto, bare, rodadas,
                               "target: at least 0.33, the object within 3x of the bare statements") &&
          ok;
 
+    anexoDireto->detach(&status);
     LiberarServicosDados();
     Connection = nullptr;
     conexao.reset();

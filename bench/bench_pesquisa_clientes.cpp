@@ -28,6 +28,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -114,26 +115,11 @@ TResultado RodarDialogo(const QString& Prefixo) {
     return r;
 }
 
-QString Texto(const unsigned char* Linha, const fbc::TColuna& C) {
-    if (fbc::Nulo(Linha, C)) return QString();
-    if (C.Tipo == SQL_VARYING) {
-        unsigned short n;
-        std::memcpy(&n, Linha + C.Deslocamento, sizeof n);
-        return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento + 2), n);
-    }
-    if (C.Tipo == SQL_TEXT)
-        return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento), int(C.Tamanho));
-    if (C.Tipo == SQL_LONG) return QString::number(fbc::Ler<qint32>(Linha, C));
-    if (C.Tipo == SQL_INT64) return QString::number(fbc::Ler<qint64>(Linha, C));
-    return QString();
-}
-
 // The same statement: its ":nome" parameters become "?", each bound to the
-// dialog's pattern; every row kept, then every column read as text.
-TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao) {
+// dialog's pattern; every row kept, read as text once the clock has stopped.
+TResultado RodarCursor(Firebird::IAttachment* att, const QString& Sql, const QString& Padrao) {
     TResultado r;
     fbc::TStatus status;
-    auto* att = fbc::Anexar(&status, Banco);
     const fb::ParsedSql convertido = fb::ConvertNamedParams(Sql);
     QElapsedTimer t;
     t.start();
@@ -141,14 +127,7 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& 
     auto* stmt = att->prepare(&status, tra, 0, convertido.Text.toLatin1().constData(), 3,
                               Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     auto* entrada = stmt->getInputMetadata(&status);
-    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
-    const QByteArray padrao = Padrao.toLatin1();
-    for (const fbc::TColuna& c : fbc::Colunas(&status, entrada)) {
-        const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(padrao.size(), c.Tamanho));
-        std::memcpy(parametros.data() + c.Deslocamento, &n, sizeof n);
-        std::memcpy(parametros.data() + c.Deslocamento + 2, padrao.constData(), n);
-        fbc::DefinirNulo(parametros.data(), c, false);
-    }
+    std::vector<unsigned char> parametros = fbc::Parametros(&status, entrada, Padrao.toLatin1());
     auto* meta = stmt->getOutputMetadata(&status);
     std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
     std::vector<unsigned char> linhas;
@@ -161,22 +140,21 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& 
     }
     rs->close(&status);
     tra->commit(&status);
+    r.Total = Segundos(t);  // the rows are in memory; reading them for the comparison is not timed
     const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
     QByteArray texto;
     QStringList valores;
     for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
         valores.clear();
-        for (const fbc::TColuna& c : colunas) valores << Texto(linhas.data() + l, c);
+        for (const fbc::TColuna& c : colunas) valores << fbc::Texto(linhas.data() + l, c);
         // acodcliente, anome, ..., bloqueada and qtd_em_atraso are the last two
         AcrescentarLinha(texto, valores[0].toLongLong(), valores[1], valores[valores.size() - 2],
                          valores.last().toLongLong());
     }
-    r.Total = Segundos(t);
     r.Resumo = Comparacao::Resumo(texto);
     meta->release();
     entrada->release();
     stmt->free(&status);
-    att->detach(&status);
     return r;
 }
 
@@ -204,6 +182,7 @@ int main(int argc, char** argv) {
     ini.open(QIODevice::WriteOnly);
     ini.write("[Estacao]\r\nID=1\r\n");
     ini.close();
+    QDir::setCurrent(pasta.path());  // the grid's layout file
     TEmpresaAtualCopia empresa({QStringLiteral("1"), QStringLiteral("SP"), 2, 1});
     FonteEmpresaAtual = &empresa;
     auto conexao = TConnection::CriarConexao(banco, QStringLiteral("QUINDORA"), QString());
@@ -211,28 +190,34 @@ int main(int argc, char** argv) {
     RegistrarServicosDados();
     InicializarVarConst();
 
+    // The cursor's attachment, like the dialog's connection, is opened once
+    // before the rounds: a fresh one would load the tables' metadata inside
+    // the cursor's clock.
+    fbc::TStatus status;
+    Firebird::IAttachment* anexoCursor = fbc::Anexar(&status, banco);
     const TResultado amostra = RodarDialogo(prefixo);
     std::printf("customers: %d, prefix %s\n\n", clientes, qPrintable(prefixo));
     const QString padrao = prefixo + u'%';
-    double primeiraDialogo = 0, primeiraCursor = 0;
+    std::vector<double> primeirasDialogo, primeirasCursor;
     const bool ok = Comparacao::Comparar(
         "whole search: the dialog's path against the client library's cursor",
         {"dialog",
          [&] {
              const TResultado r = RodarDialogo(prefixo);
-             primeiraDialogo = r.PrimeirasLinhas;
+             primeirasDialogo.push_back(r.PrimeirasLinhas);
              return Comparacao::TRodada{r.Total, r.Resumo};
          }},
         {"cursor",
          [&] {
-             const TResultado r = RodarCursor(banco, amostra.Sql, padrao);
-             primeiraCursor = r.PrimeirasLinhas;
+             const TResultado r = RodarCursor(anexoCursor, amostra.Sql, padrao);
+             primeirasCursor.push_back(r.PrimeirasLinhas);
              return Comparacao::TRodada{r.Total, r.Resumo};
          }},
         rodadas, "target >= 0.5: the dialog within 2x of the cursor");
-    std::printf("first rows, last round: dialog on screen %.4f s, cursor's first fetch %.4f s\n", primeiraDialogo,
-                primeiraCursor);
+    std::printf("first rows: dialog on screen %s; cursor's first fetch %s\n", qPrintable(Comparacao::Faixa(primeirasDialogo)),
+                qPrintable(Comparacao::Faixa(primeirasCursor)));
 
+    anexoCursor->detach(&status);
     FinalizarVarConst();
     LiberarServicosDados();
     Connection = nullptr;

@@ -199,7 +199,16 @@ bool TIBQuery::LiveWrites() const { return FUpdateObject || OnUpdateRecord; }
 
 bool TIBQuery::CanModify() const { return TDataSet::CanModify() && (FCachedUpdates || LiveWrites()); }
 
-QString TIBQuery::PSGetTableName() const { return GetTableNameFromSQL(FSQL.Text()); }
+// Asked at every open (the provider flags) and every write, while a search
+// dialog opens the same text over and over: each text is tokenised once.
+QString TIBQuery::PSGetTableName() const {
+    const QString sql = FSQL.Text();
+    if (sql != FTableNameSQL) {
+        FTableName = GetTableNameFromSQL(sql);
+        FTableNameSQL = sql;
+    }
+    return FTableName;
+}
 
 void TIBQuery::SQLChanged() {
     Close();

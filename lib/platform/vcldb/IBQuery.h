@@ -99,6 +99,7 @@ private:
     QPointer<TIBTransaction> FTransaction;
     QPointer<TIBUpdateSQL> FUpdateObject;
     TStringList FSQL;
+    mutable QString FTableNameSQL, FTableName;  // the text last tokenised for its table, and that table
     int FRowsAffected = -1;
     bool FCachedUpdates = false;
 };

@@ -19,6 +19,38 @@
 
 namespace DBGrids_impl {
 
+// Qt measures the titles' height from their text again after every model
+// reset, that is after every open of the grid's dataset, and a search dialog
+// opens it at every search: shaping the titles cost more than fetching a
+// page of rows. The hint depends on the titles, the font, the style and the
+// sort arrow, so it is measured again only when one of them has changed.
+class TGridHeader : public QHeaderView {
+public:
+    explicit TGridHeader(QWidget* Parent) : QHeaderView(Qt::Horizontal, Parent) {}
+
+    QSize sizeHint() const override {
+        QString key = font().key() + u'|' + QString::number(isSortIndicatorShown() ? sortIndicatorSection() : -1);
+        if (const QAbstractItemModel* m = model())
+            for (int i = 0; i < count(); ++i)
+                key += (isSectionHidden(i) ? u'\x1e' : u'\x1f') + m->headerData(i, orientation()).toString();
+        if (key != FKey) {
+            FHint = QHeaderView::sizeHint();
+            FKey = key;
+        }
+        return FHint;
+    }
+
+protected:
+    bool event(QEvent* E) override {
+        if (E->type() == QEvent::FontChange || E->type() == QEvent::StyleChange) FKey.clear();
+        return QHeaderView::event(E);
+    }
+
+private:
+    mutable QString FKey;
+    mutable QSize FHint;
+};
+
 // Pick-list columns edit in a combo box; string fields limit the typed length.
 class TGridDelegate : public QStyledItemDelegate {
 public:
@@ -154,6 +186,7 @@ TDBGrid::TDBGrid(QWidget* Parent, const QString& Nome) : QTableView(Parent) {
         if (!OnGetCellStyle) return;
         if (TColumn* c = ColumnOf(Column)) OnGetCellStyle(Row, *c, Style);
     };
+    setHorizontalHeader(new DBGrids_impl::TGridHeader(this));
     setModel(&FModel);
     setItemDelegate(new DBGrids_impl::TGridDelegate(this));
     verticalHeader()->hide();

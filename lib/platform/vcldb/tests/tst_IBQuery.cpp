@@ -3,6 +3,8 @@
 
 #include <DateUtils.h>
 
+#include <functional>
+
 namespace tst_IBQuery_impl {
 
 template <class E, class Fn>
@@ -239,6 +241,31 @@ TEST_F(TIBQueryTest, FieldsFollowTheStatementPreparedForEachOpen) {
         p.Consulta->Open();
         EXPECT_EQ(campos(*p.Consulta), QString::fromLatin1(p.Campos));
         EXPECT_EQ(p.Consulta->RecordCount(), 3);
+    }
+}
+
+// The table is remembered per text: every way of changing the text must
+// change the table the writes go to.
+TEST_F(TIBQueryTest, TableWrittenFollowsEveryChangeOfTheText) {
+    const struct {
+        const char* Caso;
+        std::function<void(TStrings&)> Mudar;
+        const char* Tabela;
+    } passos[] = {
+        {"text set", [](TStrings& S) { S.SetText(QStringLiteral("select * from pecas")); }, "PECAS"},
+        {"same text again", [](TStrings& S) { S.SetText(QStringLiteral("select * from pecas")); }, "PECAS"},
+        {"lines added", [](TStrings& S) {
+             S.Clear();
+             S.Add(QStringLiteral("select rdb$relation_id"));
+             S.Add(QStringLiteral("from rdb$database"));
+         }, "RDB$DATABASE"},
+        {"a line replaced", [](TStrings& S) { S.SetStrings(1, QStringLiteral("from pecas")); }, "PECAS"},
+        {"cleared", [](TStrings& S) { S.Clear(); }, ""},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.Caso);
+        p.Mudar(Query.SQL());
+        EXPECT_EQ(Query.PSGetTableName(), QString::fromLatin1(p.Tabela));
     }
 }
 

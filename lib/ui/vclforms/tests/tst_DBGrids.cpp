@@ -8,8 +8,11 @@
 #include <DBClient.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QHeaderView>
 #include <QTest>
+
+#include <functional>
 
 namespace tst_DBGrids_impl {
 
@@ -123,6 +126,38 @@ TEST_F(TDBGridTest, TitleClickHandsTheColumnAndTheMarkerStays) {
     EXPECT_EQ(titulos->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(Grade.SortMarker(*Grade.ColumnOf(1)), smDown);
     EXPECT_EQ(Grade.SortMarker(*Grade.ColumnOf(0)), smNone);
+}
+
+// The titles' height is kept across the opens of the dataset; what it is
+// measured from must still change it.
+TEST_F(TDBGridTest, TitleHeightFollowsTitlesAndFontAcrossReopens) {
+    Ativar();
+    QHeaderView* titulos = Grade.horizontalHeader();
+    const int uma = titulos->sizeHint().height();
+    const auto titulo = [&](const QString& Texto) {
+        Grade.Columns().Clear();
+        Grade.Columns().Add(QStringLiteral("CODIGO"), QStringLiteral("Código"));
+        Grade.Columns().Add(QStringLiteral("NOME"), Texto);
+    };
+    const struct {
+        const char* Caso;
+        std::function<void()> Mudar;
+        int Altura;  // -1 taller than one line, 0 the same as one line
+    } passos[] = {
+        {"source detached and back", [&] { Fonte.SetDataSet(nullptr); Fonte.SetDataSet(&Produtos); }, 0},
+        {"two-line title", [&] { titulo(QStringLiteral("Nome\ncompleto")); }, -1},
+        {"one line again", [&] { titulo(QStringLiteral("Nome")); }, 0},
+        {"bigger font", [&] { Grade.setFont(QFont(QStringLiteral("Tahoma"), 16)); }, -1},
+        {"font back", [&] { Grade.setFont(QFont(QStringLiteral("Tahoma"), 8)); }, 0},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.Caso);
+        p.Mudar();
+        if (p.Altura == 0)
+            EXPECT_EQ(titulos->sizeHint().height(), uma);
+        else
+            EXPECT_GT(titulos->sizeHint().height(), uma);
+    }
 }
 
 TEST_F(TDBGridTest, SelectedRowsKeepSelectionOrderAcrossSorting) {
