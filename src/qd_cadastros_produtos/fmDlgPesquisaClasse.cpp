@@ -17,13 +17,7 @@ TfrmDlgPesquisaClasse::TfrmDlgPesquisaClasse(QWidget* Owner) : TfrmDlgPesquisaCo
 
 void TfrmDlgPesquisaClasse::CampoAlterado() {
     TfrmDlgPesquisaCodigoExato::CampoAlterado();
-    if (cboCampo->currentIndex() == CampoPorCodigo) {
-        edtWhat->SetOptions(foNumeric);
-        edtWhat->SetMaxLength(10);
-    } else {
-        edtWhat->SetOptions(foAlpha | foNumeric | foChar);
-        edtWhat->SetMaxLength(100);
-    }
+    LimitarCodigoNumerico(10, 100);
 }
 
 // Ten digits pass the integer range: such a code finds nothing instead of

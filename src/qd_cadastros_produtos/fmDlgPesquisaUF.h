@@ -2,7 +2,7 @@
 // abbreviation or name.
 #pragma once
 
-#include "fmDlgPesquisaCodigoExato.h"
+#include <fmDlgPesquisaCodigoExato.h>
 
 #include <uAppCore.h>
 

@@ -2,7 +2,7 @@
 // unit code or description.
 #pragma once
 
-#include "fmDlgPesquisaCodigoExato.h"
+#include <fmDlgPesquisaCodigoExato.h>
 
 #include <uAppCore.h>
 

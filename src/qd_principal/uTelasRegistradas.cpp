@@ -6,13 +6,17 @@
 #include <dmEmpresas.h>
 #include <fmCadBancos.h>
 #include <fmCadCategorias.h>
+#include <fmCadClasses.h>
 #include <fmCadClientes.h>
 #include <fmCadDesc_Padrao.h>
 #include <fmCadLocalidades.h>
+#include <fmCadMarcas.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadPerfisPgto.h>
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
+#include <fmCadUFs.h>
+#include <fmCadUnidadesMedida.h>
 #include <fmCadUsuarios.h>
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgBRWizard.h>
@@ -35,7 +39,9 @@
 #include <repListagemCategorias.h>
 #include <repListagemEstacoes.h>
 #include <repListagemFeriados.h>
+#include <repListagemUFs.h>
 #include <repListagemUsuarios.h>
+#include <repSubClasses.h>
 
 namespace uTelasRegistradas_impl {
 
@@ -109,6 +115,13 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadBairros", &AbrirCadastro<TfrmCadBairros>},
         {"TfrmCadClientes", &AbrirCadastro<TfrmCadClientes>},
         {"TfrmCadPerfisPgto", &AbrirCadastro<TfrmCadPerfisPgto>},
+        {"TfrmCadClasses", [] { TfrmCadClasses::Exibir(); }},
+        {"TfrmCadSubClasses", [] { TfrmCadSubClasses::Exibir(); }},
+        {"TqrSubClasses", [] { TqrSubClasses::Visualizar(); }},
+        {"TfrmCadUnidadesMedida", &AbrirCadastro<TfrmCadUnidadesMedida>},
+        {"TfrmCadMarcas", [] { TfrmCadMarcas::Exibir(); }},
+        {"TfrmCadUFs", &AbrirCadastro<TfrmCadUFs>},
+        {"TqrListagemUFs", [] { TqrListagemUFs::Visualizar(); }},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });

@@ -18,3 +18,13 @@ void TfrmDlgPesquisaCodigoExato::MontarSQL() {
     DefinirParametro(QStringLiteral("codigo"), ValorCodigo(texto));
     OrdemAtual = CampoCodigo();
 }
+
+void TfrmDlgPesquisaCodigoExato::LimitarCodigoNumerico(int TamanhoCodigo, int TamanhoDescricao) {
+    if (cboCampo->currentIndex() == CampoPorCodigo) {
+        edtWhat->SetOptions(foNumeric);
+        edtWhat->SetMaxLength(TamanhoCodigo);
+    } else {
+        edtWhat->SetOptions(foAlpha | foNumeric | foChar);
+        edtWhat->SetMaxLength(TamanhoDescricao);
+    }
+}

@@ -1,9 +1,9 @@
 // Unit fmDlgPesquisaCodigoExato: a code-and-description search whose code
 // field finds the row whose code equals the typed one, the value bound as the
-// concrete search reads it (a text for units and states, a number for groups).
+// concrete search reads it (a text, or a number that may pass 32 bits).
 #pragma once
 
-#include <fmDlgPesquisaCodDesc.h>
+#include "fmDlgPesquisaCodDesc.h"
 
 class TfrmDlgPesquisaCodigoExato : public TfrmDlgPesquisaCodDesc {
     Q_OBJECT
@@ -15,4 +15,7 @@ protected:
     // case, as unit codes and state abbreviations are stored.
     virtual QVariant ValorCodigo(const QString& Texto) const { return Texto.toUpper(); }
     void MontarSQL() override;
+    // A numeric code of at most TamanhoCodigo digits; a description of at
+    // most TamanhoDescricao characters of any kind.
+    void LimitarCodigoNumerico(int TamanhoCodigo, int TamanhoDescricao);
 };
