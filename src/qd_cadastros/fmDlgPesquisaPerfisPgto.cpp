@@ -8,7 +8,7 @@
 
 #include <QComboBox>
 
-TfrmDlgPesquisaPerfisPgto::TfrmDlgPesquisaPerfisPgto(QWidget* Owner) : TfrmDlgPesquisaCodDesc(Owner) {
+TfrmDlgPesquisaPerfisPgto::TfrmDlgPesquisaPerfisPgto(QWidget* Owner) : TfrmDlgPesquisaCodigoExato(Owner) {
     setObjectName(QStringLiteral("frmDlgPesquisaPerfisPgto"));
     SetCaption(QStringLiteral("Pesquisa Perfis de Pagamento"));
     DBGrid1->Columns()[0].SetFieldName(CampoCodigo().toUpper());
@@ -16,29 +16,11 @@ TfrmDlgPesquisaPerfisPgto::TfrmDlgPesquisaPerfisPgto(QWidget* Owner) : TfrmDlgPe
 }
 
 void TfrmDlgPesquisaPerfisPgto::CampoAlterado() {
-    TfrmDlgPesquisaCodDesc::CampoAlterado();
-    if (cboCampo->currentIndex() == CampoPorCodigo) {
-        edtWhat->SetOptions(foNumeric);
-        edtWhat->SetMaxLength(10);
-    } else {
-        edtWhat->SetOptions(foAlpha | foNumeric | foChar);
-        edtWhat->SetMaxLength(100);
-    }
+    TfrmDlgPesquisaCodigoExato::CampoAlterado();
+    LimitarCodigoNumerico(10, 100);
 }
 
-void TfrmDlgPesquisaPerfisPgto::MontarSQL() {
-    const QString texto = edtWhat->Text().trimmed();
-    if (cboCampo->currentIndex() != CampoPorCodigo || texto.isEmpty()) {
-        TfrmDlgPesquisaCodDesc::MontarSQL();
-        return;
-    }
-    Query1.Campos = CampoCodigo() + QStringLiteral(", ") + CampoDescricao();
-    Query1.Tabelas = NomeTabela();
-    Query1.Condicoes.Clear();
-    Query1.Condicoes.Add(QStringLiteral("(%1 = :codigo)").arg(CampoCodigo()));
-    DefinirParametro(QStringLiteral("codigo"), StrToInt64(texto));
-    OrdemAtual = CampoCodigo();
-}
+QVariant TfrmDlgPesquisaPerfisPgto::ValorCodigo(const QString& Texto) const { return StrToInt64(Texto); }
 
 bool TfrmDlgPesquisaPerfisPgto::Pesquisar(IBundlePtr& Dados) {
     return ExecutarPesquisaCodDesc<TfrmDlgPesquisaPerfisPgto>(

@@ -2,10 +2,10 @@
 // or description.
 #pragma once
 
-#include <fmDlgPesquisaCodDesc.h>
+#include <fmDlgPesquisaCodigoExato.h>
 #include <uAppCore.h>
 
-class TfrmDlgPesquisaPerfisPgto : public TfrmDlgPesquisaCodDesc {
+class TfrmDlgPesquisaPerfisPgto : public TfrmDlgPesquisaCodigoExato {
     Q_OBJECT
 public:
     explicit TfrmDlgPesquisaPerfisPgto(QWidget* Owner = nullptr);
@@ -21,5 +21,5 @@ protected:
     // Up to 100 characters of any kind by description, 10 digits by code.
     void CampoAlterado() override;
     // Ten digits go past a 32-bit number: the code is bound as a 64-bit one.
-    void MontarSQL() override;
+    QVariant ValorCodigo(const QString& Texto) const override;
 };

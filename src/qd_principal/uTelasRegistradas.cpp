@@ -6,14 +6,18 @@
 #include <dmEmpresas.h>
 #include <fmCadBancos.h>
 #include <fmCadCategorias.h>
+#include <fmCadClasses.h>
 #include <fmCadClientes.h>
 #include <fmCadDesc_Padrao.h>
 #include <fmCadLocalidades.h>
 #include <fmCadNCM.h>
+#include <fmCadMarcas.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadPerfisPgto.h>
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
+#include <fmCadUFs.h>
+#include <fmCadUnidadesMedida.h>
 #include <fmCadUsuarios.h>
 #include <fmConProdutos.h>
 #include <fmDlgAuditoriaExclusao.h>
@@ -42,9 +46,11 @@
 #include <repListagemCategorias.h>
 #include <repListagemEstacoes.h>
 #include <repListagemFeriados.h>
+#include <repListagemUFs.h>
 #include <repListagemUsuarios.h>
 #include <uAberturasProdutos.h>
 #include <uEstatisticasTasks.h>
+#include <repSubClasses.h>
 
 namespace uTelasRegistradas_impl {
 
@@ -142,6 +148,13 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadNCM", [] { TfrmCadNCM::Exibir(QString()); }},
         // The action's row names an older class; the product query answers it.
         {"actAbrirConProdutos", &AbrirCadastro<TfrmConProdutos>},
+        {"TfrmCadClasses", [] { TfrmCadClasses::Exibir(); }},
+        {"TfrmCadSubClasses", [] { TfrmCadSubClasses::Exibir(); }},
+        {"TqrSubClasses", [] { TqrSubClasses::Visualizar(); }},
+        {"TfrmCadUnidadesMedida", &AbrirCadastro<TfrmCadUnidadesMedida>},
+        {"TfrmCadMarcas", [] { TfrmCadMarcas::Exibir(); }},
+        {"TfrmCadUFs", &AbrirCadastro<TfrmCadUFs>},
+        {"TqrListagemUFs", [] { TqrListagemUFs::Visualizar(); }},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });

@@ -50,6 +50,7 @@ const QHash<int, QString>& Motivos() {
         {573, QStringLiteral("Rejeição: Duplicidade de evento")},
         {632, QStringLiteral("Rejeição: Solicitação fora de prazo, a NF-e não está mais disponível para download")},
         {9490, QStringLiteral("Consulta realizada com sucesso")},
+        {9492, QStringLiteral("Rejeição: GTIN não encontrado no Cadastro Centralizado de GTIN")},
     };
     return m;
 }
@@ -538,14 +539,30 @@ TSefazFalsa::TResultado TSefazFalsa::Download(const TPedido& P) {
 }
 
 TSefazFalsa::TResultado TSefazFalsa::Gtin(const TPedido& P) {
+    // The register's products: description, NCM and up to three CEST codes.
+    struct TProdutoGtin {
+        const char* Descricao;
+        const char* Ncm;
+        QStringList Cests;
+    };
+    static const QHash<QString, TProdutoGtin> cadastro = {
+        {QStringLiteral("7891234567895"), {"CAMISETA BRANCA", "61091000", {}}},
+        {QStringLiteral("7896005800133"), {"OLEO LUBRIFICANTE 20W50 1L", "27101932", {"0600500", "0600600"}}},
+    };
+    const QString gtin = Valor(P.Xml, QStringLiteral("GTIN"));
+    const auto produto = cadastro.constFind(gtin);
+    const int cStat = produto == cadastro.cend() ? 9492 : 9490;
     auto b = Raiz(QStringLiteral("retConsGTIN"), QStringLiteral("1.00"));
     Filho(b->Raiz(), QStringLiteral("verAplic"), VerAplic);
-    Filho(b->Raiz(), QStringLiteral("cStat"), QStringLiteral("9490"));
-    Filho(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(9490));
+    Filho(b->Raiz(), QStringLiteral("cStat"), QString::number(cStat));
+    Filho(b->Raiz(), QStringLiteral("xMotivo"), Motivos().value(cStat));
     Filho(b->Raiz(), QStringLiteral("dhResp"), Agora());
-    Filho(b->Raiz(), QStringLiteral("GTIN"), Valor(P.Xml, QStringLiteral("GTIN")));
-    Filho(b->Raiz(), QStringLiteral("tpGTIN"), QStringLiteral("13"));
-    Filho(b->Raiz(), QStringLiteral("xProd"), QStringLiteral("CAMISETA BRANCA"));
-    Filho(b->Raiz(), QStringLiteral("NCM"), QStringLiteral("61091000"));
-    return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=9490"), {}};
+    Filho(b->Raiz(), QStringLiteral("GTIN"), gtin);
+    if (produto != cadastro.cend()) {
+        Filho(b->Raiz(), QStringLiteral("tpGTIN"), QString::number(gtin.size()));
+        Filho(b->Raiz(), QStringLiteral("xProd"), QString::fromUtf8(produto->Descricao));
+        Filho(b->Raiz(), QStringLiteral("NCM"), QString::fromLatin1(produto->Ncm));
+        for (const QString& cest : produto->Cests) Filho(b->Raiz(), QStringLiteral("CEST"), cest);
+    }
+    return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=%1").arg(cStat), {}};
 }

@@ -24,7 +24,8 @@
 // ConsCad → 111 for the test issuer's CNPJ 11222333000181, else 259.
 // downloadNFe → 139 with retNFe 140 and the note for a key authorised
 //   here, 632 for any other.
-// consGTIN → 9490 with a product.
+// consGTIN → 9490 with the product of a GTIN of its small register, 9492
+//   (not found) for any other.
 // A request to the path "/quit" ends the program.
 #pragma once
 
