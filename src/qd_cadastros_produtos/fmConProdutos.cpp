@@ -1,6 +1,8 @@
 #include "fmConProdutos.h"
 
 #include "fmDlgGetPeriodo.h"
+#include "fmDlgPesquisaClasse.h"
+#include "fmDlgPesquisaMarcas.h"
 #include "fmDlgReajustePrecos.h"
 #include "repAuxBalanco.h"
 #include "repEntradasPeriodoProduto.h"
@@ -51,9 +53,26 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-TfrmConProdutos::TPesquisaCodigo TfrmConProdutos::PesquisarClasse;
-TfrmConProdutos::TPesquisaCodigo TfrmConProdutos::PesquisarSubClasse;
-TfrmConProdutos::TPesquisaCodigo TfrmConProdutos::PesquisarMarca;
+namespace fmConProdutos_impl {
+// A code search's answer as the filter's code and name.
+template <class TPesquisa>
+TfrmConProdutos::TPesquisaCodigo PesquisaDoFiltro() {
+    return [](QString& Codigo, QString& Descricao) {
+        IBundlePtr dados;
+        if (!TPesquisa::Pesquisar(dados)) return false;
+        Codigo = dados->GetString(QStringLiteral("codigo"));
+        Descricao = dados->GetString(QStringLiteral("descricao"));
+        return true;
+    };
+}
+}  // namespace fmConProdutos_impl
+
+TfrmConProdutos::TPesquisaCodigo TfrmConProdutos::PesquisarClasse =
+    fmConProdutos_impl::PesquisaDoFiltro<TfrmDlgPesquisaClasse>();
+TfrmConProdutos::TPesquisaCodigo TfrmConProdutos::PesquisarSubClasse =
+    fmConProdutos_impl::PesquisaDoFiltro<TfrmDlgPesquisaSubClasse>();
+TfrmConProdutos::TPesquisaCodigo TfrmConProdutos::PesquisarMarca =
+    fmConProdutos_impl::PesquisaDoFiltro<TfrmDlgPesquisaMarcas>();
 std::function<void(const QString&)> TfrmConProdutos::AbrirCadastroProduto;
 
 namespace fmConProdutos_impl {
