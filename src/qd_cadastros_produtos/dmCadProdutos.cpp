@@ -68,7 +68,8 @@ TCorPreco CorDoPreco(Currency Atual, Currency Gravado, double Margem) {
 TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
     : QObject(Owner), qryProdutosUnidades(this), dspProdutosUnidades(qryProdutosUnidades, this),
       cdsProdutosUnidades(this), qrySemelhantes(this), dspSemelhantes(qrySemelhantes, this), cdsSemelhantes(this),
-      qryFornecedores(this), dspFornecedores(qryFornecedores, this), cdsFornecedores(this), FSessao(Sessao),
+      qryFornecedores(this), dspFornecedores(qryFornecedores, this), cdsFornecedores(this), qryEstoque(this),
+      dspEstoque(qryEstoque, this), cdsEstoque(this), FSessao(Sessao),
       FProdutos(std::make_unique<TProdutos>(nullptr, Sessao.Contexto(), false, 0)) {
     PrepararConsulta(qryProdutosUnidades, dspProdutosUnidades, cdsProdutosUnidades, "ProdutosUnidades", SqlUnidades,
                      "PRODUTOS_UNIDADES");
@@ -76,6 +77,8 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
                      "PRODUTOS_SEMELHANTES");
     PrepararConsulta(qryFornecedores, dspFornecedores, cdsFornecedores, "Fornecedores", SqlFornecedores,
                      "PRODUTOS_FORNECEDORES");
+    PrepararConsulta(qryEstoque, dspEstoque, cdsEstoque, "Estoque", "", "PRODUTOS_ESTOQUE");
+    cdsEstoque.SetReadOnly(true);
     cdsProdutosUnidades.AfterOpen = [this](TDataSet& D) { UnidadesAfterOpen(D); };
     cdsSemelhantes.AfterOpen = [this](TDataSet& D) { SemelhantesAfterOpen(D); };
     cdsFornecedores.AfterOpen = [this](TDataSet& D) { FornecedoresAfterOpen(D); };
@@ -146,6 +149,7 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
 }
 
 TdmCadProdutos::~TdmCadProdutos() {
+    cdsEstoque.Close();
     for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores}) {
         c->AfterOpen = c->BeforeInsert = c->BeforeEdit = c->BeforeDelete = c->BeforePost = c->OnNewRecord = nullptr;
         c->Close();
@@ -174,7 +178,31 @@ void TdmCadProdutos::Editar() {
 }
 
 void TdmCadProdutos::FecharListas() {
-    for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores}) c->Close();
+    for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores, &cdsEstoque}) c->Close();
+}
+
+void TdmCadProdutos::RecarregarEstoque() {
+    cdsEstoque.Close();
+    QString sql = QStringLiteral(
+        "select e.id, s.sigla, s.nome, e.nestoqinicial, e.nestoqatual, e.nestoqreserv, e.nestoqbloq, e.alocalizacao "
+        "from produtos_estoque e inner join setores_emp s on (e.setor_id = s.id) "
+        "where (e.acodproduto = :acodproduto) and (e.acodempresa = :acodempresa) ");
+    if (!(Config && Config->GetPermiteEmissaoRomaneio())) sql += QStringLiteral("and (s.id < 1000) ");
+    sql += QStringLiteral("order by s.tipo");
+    qryEstoque.SQL().SetText(sql);
+    qryEstoque.ParamByName(QStringLiteral("acodproduto")).SetAsString(CodigoProduto());
+    qryEstoque.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    cdsEstoque.Open();
+    const struct {
+        const char* Campo;
+        const char* Rotulo;
+    } rotulos[] = {{"NOME", "Estoque"}, {"NESTOQINICIAL", "Inicial"}, {"NESTOQATUAL", "Disponível"},
+                   {"NESTOQRESERV", "Reservado"}, {"NESTOQBLOQ", "Ag. Marc. Preço"}};
+    for (const auto& r : rotulos) {
+        TField& f = cdsEstoque.FieldByName(QLatin1String(r.Campo));
+        f.SetDisplayLabel(QString::fromUtf8(r.Rotulo));
+        if (QLatin1String(r.Campo) != QLatin1String("NOME")) f.SetDisplayFormat(QStringLiteral("###,###,##0.###"));
+    }
 }
 
 bool TdmCadProdutos::ListasAlteradas() const {
@@ -195,6 +223,7 @@ void TdmCadProdutos::Recarregar() {
     Travado(FPreenchendo, [this] {
         for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores}) c->Open();
     });
+    RecarregarEstoque();
 }
 
 void TdmCadProdutos::UnidadesAfterOpen(TDataSet& D) {

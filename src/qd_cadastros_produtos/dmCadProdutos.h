@@ -45,6 +45,10 @@ public:
     TIBQuery qryFornecedores;
     TDataSetProvider dspFornecedores;
     TClientDataSet cdsFornecedores;
+    // The product's stock in each sector of the company, read-only.
+    TIBQuery qryEstoque;
+    TDataSetProvider dspEstoque;
+    TClientDataSet cdsEstoque;
 
     // Run before a row of any list is inserted, changed or deleted: the
     // screen puts the product row into edit, so that its save governs the lists.
@@ -56,6 +60,9 @@ public:
     // pending changes go.
     void Recarregar();
     void FecharListas();
+    // The stock per sector of the current row; the packing-slip sectors
+    // (1000 and above) only for a company that issues packing slips.
+    void RecarregarEstoque();
     bool ListasAlteradas() const;
 
     // Other products of the database with this non-empty reference.

@@ -1,6 +1,7 @@
 #include "fmCadProdutos.h"
 
 #include "dmCadProdutos.h"
+#include "fmDlgInicializarEstoqueSetor.h"
 #include "fmDlgShowInfo.h"
 #include "repFichaProduto.h"
 
@@ -20,6 +21,7 @@
 #include <dmUsuarios.h>
 #include <fmDlgPesquisaForn.h>
 #include <fmDlgPesquisaProduto.h>
+#include <repAuditoria.h>
 #include <uAppCoreString.h>
 #include <uDemoCalcPrVenda.h>
 #include <uEmpresaAtual.h>
@@ -152,7 +154,7 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* Owner) : TfrmCadDataSet(Owner) {
 TfrmCadProdutos::~TfrmCadProdutos() {
     DSDados.OnDataChange = nullptr;
     DSDados.OnStateChange = nullptr;
-    for (TDataSource* d : {&DSDados, &DSUnidades, &DSSemelhantes, &DSFornecedores}) d->SetDataSet(nullptr);
+    for (TDataSource* d : {&DSDados, &DSUnidades, &DSSemelhantes, &DSFornecedores, &DSEstoque}) d->SetDataSet(nullptr);
     delete FDados;
 }
 
@@ -194,7 +196,18 @@ void TfrmCadProdutos::CriarComponentes() {
     edtCodBarras->SetDataField(QStringLiteral("ACODBARRAS"));
     edtCodBarras->SetMaxLength(14);
     edtCodBarras->setFixedWidth(130);
-    topo.Por(QStringLiteral("Código de Barras"), edtCodBarras, 0, 2);
+    auto* barras = new QWidget;
+    auto* lb = new QHBoxLayout(barras);
+    lb->setContentsMargins(0, 0, 0, 0);
+    lb->addWidget(edtCodBarras);
+    auto* gtin = new TSpeedButton(barras, QStringLiteral("spdConsultarGTIN"));
+    gtin->SetFlat(true);
+    gtin->setToolTip(QString::fromUtf8("Clique aqui ou pressione F3 para consultar os dados referentes ao código de "
+                                       "barras (GTIN) na sefaz"));
+    gtin->SetGlyph(lupa);
+    lb->addWidget(gtin);
+    Ligar(gtin, &QToolButton::clicked, this, [this] { Guard([this] { ConsultarGTIN(); }); });
+    topo.Por(QStringLiteral("Código de Barras"), barras, 0, 2);
     topo.Fim();
     AdicionarAoCorpo(cabecalho);
 
@@ -206,6 +219,8 @@ void TfrmCadProdutos::CriarComponentes() {
     PageControl1->addTab(tsTributos, QString::fromUtf8("Parâmetros Tributários e de Custo"));
     tsPrecos = CriarAbaPrecos();
     PageControl1->addTab(tsPrecos, QString::fromUtf8("&Preços"));
+    tsEstoque = CriarAbaEstoque();
+    PageControl1->addTab(tsEstoque, QStringLiteral("Esto&que"));
     const auto memo = [this](const char* Nome, const char* Campo, int Maximo) {
         auto* m = new TDBMemo(nullptr, QLatin1String(Nome));
         m->SetDataSource(&DSDados);
@@ -380,6 +395,23 @@ QWidget* TfrmCadProdutos::CriarAbaGeral() {
     return aba;
 }
 
+QWidget* TfrmCadProdutos::ComPesquisa(QWidget* Edit, const char* Nome, TPesquisaTributo Tipo) {
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(Edit);
+    w->setFocusProxy(Edit);
+    auto* b = new TSpeedButton(w, QLatin1String(Nome));
+    b->SetFlat(true);
+    QPixmap lupa;
+    CarregarImagemDaBarra(24, lupa);
+    b->SetGlyph(lupa);
+    l->addWidget(b);
+    l->addStretch();
+    Ligar(b, &QToolButton::clicked, this, [this, Tipo] { Guard([this, Tipo] { PesquisarTributo(Tipo); }); });
+    return w;
+}
+
 QWidget* TfrmCadProdutos::CriarAbaTributos() {
     auto* aba = new QWidget;
     auto* h = new QHBoxLayout(aba);
@@ -425,10 +457,10 @@ QWidget* TfrmCadProdutos::CriarAbaTributos() {
     auto* cst = edit("edtSituacaoTrib", "ASITUACAOTRIB", 60);
     cst->setToolTip(QString::fromUtf8(
         "CST - Código da situação tributária do ICMS\nObs.: Pressione F3 para pesquisar as CST's disponíveis."));
-    v.Por(QStringLiteral("CST ICMS:"), cst, 2, 1);
+    v.Por(QStringLiteral("CST ICMS:"), ComPesquisa(cst, "spdFindCstIcms", ptCstIcms), 2, 1);
     auto* ncm = edit("edtClass_Fiscal", "CLASS_FISCAL", 100);
     ncm->SetMaxLength(10);
-    v.Por(QString::fromUtf8("Código NCM:"), ncm, 3, 0);
+    v.Por(QString::fromUtf8("Código NCM:"), ComPesquisa(ncm, "spdFindClass_Fiscal", ptNCM), 3, 0);
     auto* cest = edit("edtCEST", "CEST", 80);
     cest->SetMaxLength(7);
     InstalarFiltro(cest, &TfrmToolBarForm::SomenteNumerosKeyPress);
@@ -444,7 +476,7 @@ QWidget* TfrmCadProdutos::CriarAbaTributos() {
     v.Por(QStringLiteral("Mod. Base Calc. ICMS:"), mod, 5, 0, 2);
     auto* anp = edit("edtCodANP", "COD_ANP", 100);
     anp->setToolTip(QString::fromUtf8("ANP (Agência Nacional do Petróleo)"));
-    v.Por(QString::fromUtf8("Cód. ANP:"), anp, 6, 0);
+    v.Por(QString::fromUtf8("Cód. ANP:"), ComPesquisa(anp, "spdFindANP", ptANP), 6, 0);
     edtIPIVenda = v.Por(QString::fromUtf8("Alíquota de IPI:"), edit("edtIPIVenda", "NIPI_VENDA"), 6, 1);
     v.Por(QStringLiteral("CST IPI:"), edit("edtCstIpi", "CST_IPI", 60), 7, 0);
     auto* nota = new QLabel(QString::fromUtf8("*Código de Situação Tributária"), venda);
@@ -593,6 +625,84 @@ QWidget* TfrmCadProdutos::CriarAbaPrecos() {
     return aba;
 }
 
+QWidget* TfrmCadProdutos::CriarAbaEstoque() {
+    auto* aba = new QWidget;
+    auto* h = new QHBoxLayout(aba);
+    auto* estoque = new QGroupBox(QStringLiteral("ESTOQUE"));
+    TGrade g(estoque);
+    static const struct {
+        const char* Nome;
+        const char* Campo;
+        const char* Legenda;
+        bool Editavel;
+    } Campos[] = {{"edtEstoqInicial", "NESTOQINICIAL", "Estoque Inicial:", false},
+                  {"edtEstoqAtual", "NESTOQATUAL", "Estoque Disponível:", false},
+                  {"edtEstoqReserv", "NESTOQRESERV", "Estoque Reservado:", false},
+                  {"edtEstoqBloq", "NESTOQBLOQ", "Estoque Ag. Marc. Preço:", false},
+                  {"edtEstoqueMin", "NESTOQUEMIN", "Estoque Mínimo", true},
+                  {"edtEstoqueMax", "NESTOQUEMAX", "Estoque Máximo:", true},
+                  {"edtPontoRessup", "NPONTORESSUP", "Ponto de Ressup.:", true},
+                  {"edtEstoqRMA", "NESTOQ_RMA", "Estoque RMA:", false},
+                  {"edtDtEncerramento", "DENCERRAMENTO", "Ult. Balanço:", false},
+                  {"edtContaCtb", "COD_CONTA_CTB", "Conta Contábil SPED", true}};
+    int linha = 0;
+    for (const auto& c : Campos) {
+        auto* e = new TDBEdit(nullptr, QLatin1String(c.Nome));
+        e->SetDataSource(&DSDados);
+        e->SetDataField(QLatin1String(c.Campo));
+        e->setFixedWidth(110);
+        if (!c.Editavel) {
+            e->SetReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);  // the Tab key skips what cannot be typed
+        }
+        g.Por(QString::fromUtf8(c.Legenda), e, linha++, 0);
+    }
+    g.Fim();
+    h->addWidget(estoque);
+    auto* direita = new QVBoxLayout;
+    dbgEstoque = new TztDBGrid(aba, QStringLiteral("dbgEstoque"));
+    dbgEstoque->SetDataSource(&DSEstoque);
+    dbgEstoque->SetReadOnly(true);
+    dbgEstoque->setToolTip(QString::fromUtf8("Exibe todas as informação sobre o estoque nos setores"));
+    {
+        TColumns& c = dbgEstoque->Columns();
+        c.Clear();
+        c.Add(QStringLiteral("NOME"), QStringLiteral("Estoque")).SetWidth(160);
+        c.Add(QStringLiteral("NESTOQINICIAL"), QStringLiteral("Inicial")).SetWidth(90);
+        c.Add(QStringLiteral("NESTOQATUAL"), QString::fromUtf8("Disponível")).SetWidth(90);
+        c.Add(QStringLiteral("NESTOQRESERV"), QStringLiteral("Reservado")).SetWidth(90);
+        c.Add(QStringLiteral("NESTOQBLOQ"), QString::fromUtf8("Ag. Marc. Preço")).SetWidth(110);
+    }
+    direita->addWidget(dbgEstoque, 1);
+    auto* botoes = new QHBoxLayout;
+    auto* auditoria = new QPushButton(QStringLiteral("Auditoria do Estoque"), aba);
+    auditoria->setObjectName(QStringLiteral("btnAuditoria"));
+    Ligar(auditoria, &QPushButton::clicked, this, [this] { Guard([this] { AuditarEstoque(); }); });
+    auto* inicializar = new QPushButton(QStringLiteral("Iniciali&zar Estoque"), aba);
+    inicializar->setObjectName(QStringLiteral("btnInicializarEstoque"));
+    inicializar->setToolTip(QStringLiteral("Clique aqui para inicializar o estoque com a quantidade informada"));
+    Ligar(inicializar, &QPushButton::clicked, this, [this] {
+        Guard([this] {
+            TfrmDlgInicializarEstoqueSetor::Abrir(Produtos().GetCodProduto());
+            FDados->RecarregarEstoque();
+        });
+    });
+    botoes->addWidget(auditoria);
+    botoes->addWidget(inicializar);
+    botoes->addStretch();
+    direita->addLayout(botoes);
+    h->addLayout(direita, 1);
+    return aba;
+}
+
+void TfrmCadProdutos::AuditarEstoque() {
+    TDataSet& d = Produtos().GetDataSet();
+    if (!d.Active() || d.IsEmpty() || ExistemAlteracoes()) return;
+    if (!Pode(&TPermissoes::PodeAcessar, QStringLiteral("RAUDITORIA")))
+        throw ESecurityError(QStringLiteral("Acesso negado"));
+    TqrAuditoria::ImprimirDesdeImplantacao(edtCodigo->Text(), CodigoEmpresaAtual());
+}
+
 QWidget* TfrmCadProdutos::CriarAbaLista(const QString& Titulo, TztDBGrid*& Grade, const char* Nome,
                                         TDataSource& Fonte, const QString& Explicacao) {
     auto* aba = new QWidget;
@@ -684,6 +794,7 @@ void TfrmCadProdutos::FormCreate() {
     DSUnidades.SetDataSet(&FDados->cdsProdutosUnidades);
     DSSemelhantes.SetDataSet(&FDados->cdsSemelhantes);
     DSFornecedores.SetDataSet(&FDados->cdsFornecedores);
+    DSEstoque.SetDataSet(&FDados->cdsEstoque);
     edtCodigo->SetText(QString());
     CriarColunas();
     PageControl1->setCurrentWidget(tsGeral);
@@ -918,6 +1029,54 @@ void TfrmCadProdutos::Pesquisar(int Chave) {
     Produtos().GetDataSet().FieldByName(QLatin1String(Chaves[Chave].Coluna)).SetAsString(codigo);
 }
 
+void TfrmCadProdutos::PesquisarTributo(TPesquisaTributo Tipo) {
+    static const struct {
+        const char* Programa;  // the query right needed unless inserting; null: none
+        bool Produto;          // a product is required
+        const char* Coluna;
+    } Pesquisas[] = {{"TABELA_NCM", true, "CLASS_FISCAL"},
+                     {nullptr, false, "ASITUACAOTRIB"},
+                     {nullptr, false, "CST_IPI"},
+                     {"ANP", true, "COD_ANP"}};
+    const auto& p = Pesquisas[Tipo];
+    TDataSet& d = Produtos().GetDataSet();
+    if (p.Programa && d.State() != dsInsert) ExigirDireitoPlano(QLatin1String(p.Programa), &TPermissoes::PodeConsultar);
+    if (p.Produto) ExigirProduto();
+    const auto& pesquisa = Tipo == ptNCM       ? Servicos().PesquisarNCM
+                           : Tipo == ptCstIcms ? Servicos().PesquisarCstIcms
+                           : Tipo == ptCstIpi  ? Servicos().PesquisarCstIpi
+                                               : Servicos().PesquisarANP;
+    if (!pesquisa) throw EOperacaoInvalida(QString::fromUtf8("Pesquisa indisponível"));
+    QString codigo;
+    if (!pesquisa(codigo)) return;
+    ColocarEmEdicao();
+    d.FieldByName(QLatin1String(p.Coluna)).SetAsString(codigo);
+}
+
+void TfrmCadProdutos::ConsultarGTIN() {
+    if (!Servicos().ConsultarGTIN) throw EOperacaoInvalida(QString::fromUtf8("Consulta de GTIN indisponível"));
+    TDataSet& d = Produtos().GetDataSet();
+    const QString atual = d.Active() ? CampoTexto("ACODBARRAS") : QString();
+    IBundlePtr dados;
+    if (!Servicos().ConsultarGTIN(atual, dados) || !dados || dados->GetString(QStringLiteral("GTIN")).isEmpty()) return;
+    if (MessageBox(QString::fromUtf8("Deseja atualizar o cadastro com os dados do GTIN na sefaz?\r\nObs.: Dados vazios não "
+                                     "serão alterados."),
+                   QStringLiteral("Consultar GTIN (Sefaz)"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    AplicarGTIN(*dados);
+}
+
+void TfrmCadProdutos::AplicarGTIN(const IBundle& Dados) {
+    TDataSet& d = Produtos().GetDataSet();
+    for (const auto& [chave, coluna] :
+         {std::pair{"GTIN", "ACODBARRAS"}, std::pair{"xProd", "ADESCRICAO"}, std::pair{"NCM", "CLASS_FISCAL"}}) {
+        const QString valor = Dados.GetString(QLatin1String(chave));
+        if (valor.isEmpty() || valor.compare(CampoTexto(coluna), Qt::CaseInsensitive) == 0) continue;
+        ColocarEmEdicao();
+        d.FieldByName(QLatin1String(coluna)).SetAsString(valor);
+    }
+}
+
 void TfrmCadProdutos::IrPara(int Chave) {
     ExigirProduto();
     QVariant codigo = Produtos().GetDataSet().FieldByName(QLatin1String(Chaves[Chave].Coluna)).Value();
@@ -1082,6 +1241,30 @@ void TfrmCadProdutos::FormKeyDown(Word& Key, TShiftState Shift) {
             Key = 0;
             return;
         }
+        static const std::pair<const char*, TPesquisaTributo> Tributos[] = {{"edtClass_Fiscal", ptNCM},
+                                                                            {"edtSituacaoTrib", ptCstIcms},
+                                                                            {"edtCstIpi", ptCstIpi},
+                                                                            {"edtCodANP", ptANP}};
+        for (const auto& [nome, tipo] : Tributos)
+            if (foco && foco->objectName() == QLatin1String(nome)) {
+                Guard([this, tipo = tipo] { PesquisarTributo(tipo); });
+                Key = 0;
+                return;
+            }
+        if (foco == edtCodBarras) {
+            Guard([this] { ConsultarGTIN(); });
+            Key = 0;
+            return;
+        }
+    }
+    if (Key == Qt::Key_Delete && QApplication::focusWidget() &&
+        QApplication::focusWidget()->objectName() == QLatin1String("dvcbObservacoes")) {
+        Guard([this] {
+            ColocarEmEdicao();
+            Produtos().GetDataSet().FieldByName(QStringLiteral("NOBS_NOTA")).Clear();
+        });
+        Key = 0;
+        return;
     }
     if (QApplication::focusWidget() == dbgSemelhantes) return;  // the grid keeps Ctrl+S, Ctrl+G and F9
     TfrmCadDataSet::FormKeyDown(Key, Shift);

@@ -56,6 +56,8 @@ public:
         std::function<void(const QVariant& Codigo)> AbrirSubgrupo;
         std::function<void(const QVariant& Codigo)> AbrirMarca;
         std::function<void(const QVariant& Codigo)> AbrirFornecedor;
+        // The national GTIN registry: true on OK with "GTIN", "xProd" and "NCM".
+        std::function<bool(const QString& GTIN, IBundlePtr& Dados)> ConsultarGTIN;
         // A supervisor's release of a right: true with who released it.
         // Unset: refused.
         std::function<bool(const QString& Permissao, int& UsuarioId, QString& Nome)> Autorizar;
@@ -72,6 +74,14 @@ public:
     // Unless the row is in insertion: ERecNotFoundError without a product.
     void ExigirProduto();
     bool IncluindoCodigo() const { return FIncluindoCodigo; }
+
+    // ---- Tax data.
+    enum TPesquisaTributo { ptNCM, ptCstIcms, ptCstIpi, ptANP };
+    void PesquisarTributo(TPesquisaTributo Tipo);
+    // The GTIN query beside the barcode; ConsultarGTIN's answer written
+    // into barcode, description and NCM after the user's Yes.
+    void ConsultarGTIN();
+    void AplicarGTIN(const IBundle& Dados);
 
     // ---- Prices.
     Currency CustoBase();
@@ -96,6 +106,7 @@ public:
     QWidget* tsGeral{};
     QWidget* tsTributos{};
     QWidget* tsPrecos{};
+    QWidget* tsEstoque{};
     QWidget* tsUnidades{};
     QWidget* tsSemelhantes{};
     QWidget* tsFornecedores{};
@@ -132,6 +143,7 @@ public:
     TztDBGrid* dbgProdutosUnidades{};
     TztDBGrid* dbgSemelhantes{};
     TztDBGrid* dbgFornecedores{};
+    TztDBGrid* dbgEstoque{};
     TAction* actImprimir2{};
 
 protected:
@@ -155,7 +167,10 @@ private:
     void FormatarCampos();
     QWidget* CriarAbaGeral();
     QWidget* CriarAbaTributos();
+    QWidget* ComPesquisa(QWidget* Edit, const char* Nome, TPesquisaTributo Tipo);
     QWidget* CriarAbaPrecos();
+    QWidget* CriarAbaEstoque();
+    void AuditarEstoque();
     QWidget* CriarAbaLista(const QString& Titulo, TztDBGrid*& Grade, const char* Nome, TDataSource& Fonte,
                            const QString& Explicacao);
     void DSDadosDataChange(TField* Campo);
@@ -179,6 +194,7 @@ private:
     TDataSource DSUnidades;
     TDataSource DSSemelhantes;
     TDataSource DSFornecedores;
+    TDataSource DSEstoque;
     bool FIncluindoCodigo = false;
     bool FGravando = false;
     bool FCalculandoPrecos = false;

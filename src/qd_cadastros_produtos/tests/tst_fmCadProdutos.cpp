@@ -24,8 +24,8 @@
 
 namespace tst_fmCadProdutos_impl {
 
-const char* const Programas[] = {"PRODUTOS", "CLASSES",         "SUBCLASSES",      "FORNECEDORES",
-                                 "MARCAS",   "CALC_PRECO_PROD", "ALTER_IDENT_PRD", "ALT_TP_PROD"};
+const char* const Programas[] = {"PRODUTOS",        "CLASSES",         "SUBCLASSES",  "FORNECEDORES", "MARCAS",
+                                 "CALC_PRECO_PROD", "ALTER_IDENT_PRD", "ALT_TP_PROD", "TABELA_NCM",   "ANP"};
 
 // A WMS service whose product registration fails, or gives an id.
 class TWmsFalso : public IWmsConferenciaMercadoriasServicos {
@@ -594,6 +594,84 @@ TEST_F(TfrmCadProdutosTest, PriceEditsAreColouredAgainstTheStoredPrices) {
         Linha(f).FieldByName(QStringLiteral("NLUCRO")).SetAsFloat(c.Margem);
         f->ColorirPrecos();
         EXPECT_EQ(f->CorAtual(1), c.Cor) << c.Preco << " " << c.Margem;
+    }
+}
+
+// The answer of the GTIN registry fills what it brings and differs; an
+// empty value leaves the field as it is.
+TEST_F(TfrmCadProdutosTest, TheGtinAnswerFillsOnlyWhatItBrings) {
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    TfrmCadProdutos::Servicos().ConsultarGTIN = [](const QString& Atual, IBundlePtr& Dados) {
+        EXPECT_EQ(Atual, QString());
+        auto b = std::make_shared<TBundle>();
+        b->SetString(QStringLiteral("GTIN"), QStringLiteral("7891234567895"));
+        b->SetString(QStringLiteral("xProd"), QString());
+        b->SetString(QStringLiteral("NCM"), QStringLiteral("82054000"));
+        Dados = b;
+        return true;
+    };
+    Caixas.Responder(IDNO);
+    f->ConsultarGTIN();
+    EXPECT_EQ(Linha(f).State(), dsBrowse);  // No changes nothing
+    Caixas.Responder(IDYES);
+    f->ConsultarGTIN();
+    EXPECT_EQ(f->Produtos().GetCodBarras(), QStringLiteral("7891234567895"));
+    EXPECT_EQ(f->Produtos().GetClassFiscal(), QStringLiteral("82054000"));
+    EXPECT_EQ(f->Produtos().GetDescricao(), QStringLiteral("PRODUTO 0001"));
+    EXPECT_EQ(Linha(f).State(), dsEdit);  // nothing is saved until "Gravar"
+}
+
+TEST_F(TfrmCadProdutosTest, TaxSearchesWriteTheChosenCodeAndCheckTheirRights) {
+    auto& s = TfrmCadProdutos::Servicos();
+    const auto escolher = [](const char* Codigo) {
+        return [Codigo](QString& C) {
+            C = QLatin1String(Codigo);
+            return true;
+        };
+    };
+    s.PesquisarNCM = escolher("82055900");
+    s.PesquisarCstIcms = escolher("010");
+    s.PesquisarCstIpi = escolher("50");
+    s.PesquisarANP = escolher("210203001");
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    const struct {
+        TfrmCadProdutos::TPesquisaTributo Tipo;
+        const char* Coluna;
+        const char* Valor;
+    } casos[] = {{TfrmCadProdutos::ptNCM, "CLASS_FISCAL", "82055900"},
+                 {TfrmCadProdutos::ptCstIcms, "ASITUACAOTRIB", "010"},
+                 {TfrmCadProdutos::ptCstIpi, "CST_IPI", "50"},
+                 {TfrmCadProdutos::ptANP, "COD_ANP", "210203001"}};
+    for (const auto& c : casos) {
+        f->PesquisarTributo(c.Tipo);
+        EXPECT_EQ(Linha(f).FieldByName(QLatin1String(c.Coluna)).AsString(), QLatin1String(c.Valor)) << c.Coluna;
+    }
+    // Without the query right of the NCM table the search does not open.
+    GravarDireitos(9, "TTTTFT", QStringLiteral("TABELA_NCM"));
+    Logar(9);
+    s.PesquisarNCM = [](QString&) -> bool {
+        ADD_FAILURE() << "the search opened";
+        return false;
+    };
+    EXPECT_THROW(f->PesquisarTributo(TfrmCadProdutos::ptNCM), Exception);
+}
+
+TEST_F(TfrmCadProdutosTest, PackingSlipSectorsAreListedOnlyWithPackingSlips) {
+    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                            "('1', '0001', 1000, 3)"));
+    for (const auto& [romaneio, setores] : {std::pair{"F", QStringLiteral("LOJA")},
+                                            std::pair{"T", QStringLiteral("LOJA;TRANSITO")}}) {
+        SCOPED_TRACE(romaneio);
+        Parametro(QStringLiteral("permite_emissao_romaneio = '%1'").arg(QLatin1String(romaneio)));
+        auto* f = Abrir();
+        Digitar(f, QStringLiteral("0001"));
+        QStringList nomes;
+        TClientDataSet& e = f->Dados().cdsEstoque;
+        for (e.First(); !e.Eof(); e.Next()) nomes << e.FieldByName(QStringLiteral("NOME")).AsString().trimmed();
+        nomes.sort();
+        EXPECT_EQ(nomes.join(u';'), setores);
     }
 }
 
