@@ -18,6 +18,7 @@
 #include <uVarConst.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>
+#include <ztDialogs.h>
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,6 +4,11 @@
 
 #include "fmDlgPesquisa.h"
 
+#include <Forms.h>
+#include <uAppCore.h>
+
+#include <memory>
+
 class TfrmDlgPesquisaCodDesc : public TfrmDlgPesquisa {
     Q_OBJECT
 public:
@@ -23,3 +28,15 @@ protected:
     void FormCreate() override;
     void MontarSQL() override;
 };
+
+// The modal run of a search dialog: Dados is always a new bundle; on Ok,
+// Preencher fills it from the dialog (its chosen row is Query1's current one)
+// and the result is true.
+template <class TDialogo, class TPreencher>
+bool ExecutarPesquisaCodDesc(IBundlePtr& Dados, TPreencher Preencher) {
+    Dados = std::make_shared<TBundle>();
+    TFormPtr<TDialogo> dialogo(TForm::Create<TDialogo>());
+    if (dialogo->ShowModal() != mrOk) return false;
+    Preencher(*dialogo, *Dados);
+    return true;
+}
