@@ -4,6 +4,8 @@
 
 #include <fmDlgOkCancelHelpApp.h>
 
+#include <System.h>
+
 class QComboBox;
 class QRadioButton;
 class TNumEdit;
