@@ -2,6 +2,13 @@
 
 #include "dmCadProdutos.h"
 #include "fmDlgInicializarEstoqueSetor.h"
+#include "fmDlgPesquisaANP.h"
+#include "fmDlgPesquisaCST.h"
+#include "fmDlgPesquisaCSTIPI.h"
+#include "fmDlgPesquisaClasse.h"
+#include "fmDlgPesquisaCodigoNCM.h"
+#include "fmDlgPesquisaMarcas.h"
+#include "fmDlgPesquisaUnidadesMedida.h"
 #include "fmDlgShowInfo.h"
 #include "repFichaProduto.h"
 
@@ -105,6 +112,23 @@ void PintarPreco(QWidget* W, const QColor& C) {
     p.setColor(QPalette::WindowText, texto);
     W->setPalette(p);
 }
+
+// The hook when a test or the start-up set one, else the search dialog; the
+// key is the bundle's Chave as text.
+bool Escolher(const std::function<bool(QString&)>& Gancho, bool (*Dialogo)(IBundlePtr&), QString& Codigo,
+              const char* Chave = "codigo") {
+    if (Gancho) return Gancho(Codigo);
+    IBundlePtr dados;
+    if (!Dialogo(dados) || !dados) return false;
+    Codigo = dados->GetString(QLatin1String(Chave));
+    return true;
+}
+
+bool EscolherCst(const std::function<bool(QString&)>& Gancho, bool (*Dialogo)(QString&), QString& Codigo) {
+    return Gancho ? Gancho(Codigo) : Dialogo(Codigo);
+}
+
+bool CstIpiSaida(QString& CST) { return TfrmDlgPesquisaCSTIPI::SelecionarPorTipo(CST, 1); }
 
 QString Formatar4(double Valor) { return FormatFloat(QStringLiteral("#,##0.0000"), Valor); }
 
@@ -1008,16 +1032,9 @@ void TfrmCadProdutos::Pesquisar(int Chave) {
     QString codigo;
     bool ok = false;
     switch (Chave) {
-    case kGrupo:
-    case kSubgrupo:
-    case kMarca: {
-        const auto& pesquisa = Chave == kGrupo      ? Servicos().PesquisarGrupo
-                               : Chave == kSubgrupo ? Servicos().PesquisarSubgrupo
-                                                    : Servicos().PesquisarMarca;
-        if (!pesquisa) throw EOperacaoInvalida(QString::fromUtf8("Pesquisa indisponível"));
-        ok = pesquisa(codigo);
-        break;
-    }
+    case kGrupo: ok = Escolher(Servicos().PesquisarGrupo, &TfrmDlgPesquisaClasse::Pesquisar, codigo); break;
+    case kSubgrupo: ok = Escolher(Servicos().PesquisarSubgrupo, &TfrmDlgPesquisaSubClasse::Pesquisar, codigo); break;
+    case kMarca: ok = Escolher(Servicos().PesquisarMarca, &TfrmDlgPesquisaMarcas::Pesquisar, codigo); break;
     default: {
         IBundlePtr dados;
         ok = TfrmDlgPesquisaForn::Pesquisar(dados);
@@ -1042,15 +1059,26 @@ void TfrmCadProdutos::PesquisarTributo(TPesquisaTributo Tipo) {
     TDataSet& d = Produtos().GetDataSet();
     if (p.Programa && d.State() != dsInsert) ExigirDireitoPlano(QLatin1String(p.Programa), &TPermissoes::PodeConsultar);
     if (p.Produto) ExigirProduto();
-    const auto& pesquisa = Tipo == ptNCM       ? Servicos().PesquisarNCM
-                           : Tipo == ptCstIcms ? Servicos().PesquisarCstIcms
-                           : Tipo == ptCstIpi  ? Servicos().PesquisarCstIpi
-                                               : Servicos().PesquisarANP;
-    if (!pesquisa) throw EOperacaoInvalida(QString::fromUtf8("Pesquisa indisponível"));
     QString codigo;
-    if (!pesquisa(codigo)) return;
+    bool ok = false;
+    switch (Tipo) {
+    case ptNCM: ok = Escolher(Servicos().PesquisarNCM, &TfrmDlgPesquisaCodigoNCM::Pesquisar, codigo); break;
+    case ptCstIcms: ok = EscolherCst(Servicos().PesquisarCstIcms, &TfrmDlgPesquisaCST::Selecionar, codigo); break;
+    case ptCstIpi: ok = EscolherCst(Servicos().PesquisarCstIpi, &CstIpiSaida, codigo); break;
+    default: ok = Escolher(Servicos().PesquisarANP, &TfrmDlgPesquisaANP::Pesquisar, codigo);
+    }
+    if (!ok) return;
     ColocarEmEdicao();
     d.FieldByName(QLatin1String(p.Coluna)).SetAsString(codigo);
+}
+
+void TfrmCadProdutos::PesquisarUnidade() {
+    ExigirDireitoPlano(QStringLiteral("UNIDADES_MEDIDA"), &TPermissoes::PodeConsultar);
+    QString unidade;
+    if (!Escolher(Servicos().PesquisarUnidade, &TfrmDlgPesquisaUnidadesMedida::Pesquisar, unidade, "unidade")) return;
+    TClientDataSet& u = FDados->cdsProdutosUnidades;
+    if (!EmEdicao(u)) u.Edit();
+    u.FieldByName(QStringLiteral("UNIDADE")).SetAsString(unidade);
 }
 
 void TfrmCadProdutos::ConsultarGTIN() {
@@ -1253,6 +1281,12 @@ void TfrmCadProdutos::FormKeyDown(Word& Key, TShiftState Shift) {
             }
         if (foco == edtCodBarras) {
             Guard([this] { ConsultarGTIN(); });
+            Key = 0;
+            return;
+        }
+        if (foco == dbgProdutosUnidades && dbgProdutosUnidades->SelectedField() &&
+            dbgProdutosUnidades->SelectedField()->FieldName().compare(QLatin1String("UNIDADE"), Qt::CaseInsensitive) == 0) {
+            Guard([this] { PesquisarUnidade(); });
             Key = 0;
             return;
         }

@@ -41,7 +41,8 @@ public:
 
     // The searches and registries of other screens the form calls, set by
     // the start-up (or a test). Each search answers true on OK with the
-    // chosen key in Codigo. An unset search shows "Pesquisa indisponível".
+    // chosen key in Codigo; an unset search opens the search dialog of this
+    // library. An unset registry gives "Cadastro indisponível".
     struct TServicos {
         std::function<bool(QString& Codigo)> PesquisarGrupo;
         std::function<bool(QString& Codigo)> PesquisarSubgrupo;
@@ -81,6 +82,8 @@ public:
     // The GTIN query beside the barcode; ConsultarGTIN's answer written
     // into barcode, description and NCM after the user's Yes.
     void ConsultarGTIN();
+    // F3 on the units list's "Unidade": the unit search (query right of UNIDADES_MEDIDA).
+    void PesquisarUnidade();
     void AplicarGTIN(const IBundle& Dados);
 
     // ---- Prices.

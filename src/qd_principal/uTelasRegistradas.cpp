@@ -11,10 +11,12 @@
 #include <fmCadLocalidades.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadPerfisPgto.h>
+#include <fmCadProdutos.h>
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
 #include <fmCadUsuarios.h>
 #include <fmDlgAuditoriaExclusao.h>
+#include <fmDlgAutorizacao.h>
 #include <fmDlgBRWizard.h>
 #include <fmDlgConfigImpressoras.h>
 #include <fmDlgConfiguracoes.h>
@@ -109,9 +111,13 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadBairros", &AbrirCadastro<TfrmCadBairros>},
         {"TfrmCadClientes", &AbrirCadastro<TfrmCadClientes>},
         {"TfrmCadPerfisPgto", &AbrirCadastro<TfrmCadPerfisPgto>},
+        {"TfrmCadProdutos", &AbrirCadastro<TfrmCadProdutos>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
+    TfrmCadProdutos::Servicos().Autorizar = [](const QString& Permissao, int& Usuario, QString& Nome) {
+        return TfrmDlgAutorizacao::Autorizar(Permissao, Usuario, QStringLiteral("Acesso Negado!"), Nome);
+    };
     Hub.DlgGetNumPedido = &PedirNumeroPedido;
     Hub.DlgInfoPedidoOS = &TfrmDlgInfoPedidoOS::ExibirPorNumero;
     // Reports run from the hub's report dialogs: the row names the class.

@@ -24,8 +24,8 @@
 
 namespace tst_fmCadProdutos_impl {
 
-const char* const Programas[] = {"PRODUTOS",        "CLASSES",         "SUBCLASSES",  "FORNECEDORES", "MARCAS",
-                                 "CALC_PRECO_PROD", "ALTER_IDENT_PRD", "ALT_TP_PROD", "TABELA_NCM",   "ANP"};
+const char* const Programas[] = {"PRODUTOS",    "CLASSES",    "SUBCLASSES", "FORNECEDORES",   "MARCAS",         "CALC_PRECO_PROD",
+                                 "ALTER_IDENT_PRD", "ALT_TP_PROD", "TABELA_NCM", "ANP", "UNIDADES_MEDIDA"};
 
 // A WMS service whose product registration fails, or gives an id.
 class TWmsFalso : public IWmsConferenciaMercadoriasServicos {
@@ -61,14 +61,11 @@ protected:
         for (const char* p : Programas)
             Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values (:p, :p)"),
                      {{QStringLiteral("p"), QString::fromLatin1(p)}});
-        // The units' table comes with the units registry; until then the test makes it.
-        Executar(QStringLiteral(
-            "execute block as begin if (not exists(select 1 from rdb$relations where rdb$relation_name = "
-            "'UNIDADES_MEDIDA')) then execute statement 'create table UNIDADES_MEDIDA (ID integer, UNIDADE "
-            "varchar(6) character set ISO8859_1, DESCRICAO varchar(30) character set ISO8859_1)'; end"));
+        int id = 0;
         for (const auto& [u, d] : {std::pair{"UN", "UNIDADE"}, std::pair{"CX", "CAIXA"}, std::pair{"KG", "QUILO"}})
-            Executar(QStringLiteral("insert into unidades_medida (unidade, descricao) values (:u, :d)"),
-                     {{QStringLiteral("u"), QString::fromLatin1(u)}, {QStringLiteral("d"), QString::fromLatin1(d)}});
+            Executar(QStringLiteral("insert into unidades_medida (id, unidade, descricao) values (:i, :u, :d)"),
+                     {{QStringLiteral("i"), ++id}, {QStringLiteral("u"), QString::fromLatin1(u)},
+                      {QStringLiteral("d"), QString::fromLatin1(d)}});
         NovoFornecedor(1, QStringLiteral("DISTRIBUIDORA UM"), {{QStringLiteral("acgc"), QStringLiteral("11222333000181")}});
         NovoFornecedor(2, QStringLiteral("DISTRIBUIDORA DOIS"));
         const QVariantMap fiscal = {{QStringLiteral("asituacaotrib"), QStringLiteral("060")},

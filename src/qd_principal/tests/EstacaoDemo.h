@@ -5,6 +5,8 @@
 #include <QdFixtureBanco.h>
 #include <QdTesting.h>
 #include <dmConfig.h>
+#include <uQD_Proc.h>
+#include <ztFunc.h>
 
 class TEstacaoDemo : public QdFixtureBanco {
 protected:
