@@ -10,6 +10,7 @@
 #include <dmNCM.h>
 #include <dmProdutos.h>
 #include <uAppCore.h>
+#include <uAppCoreCampos.h>
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
 #include <uWmsConferenciaMercadorias.h>
@@ -31,6 +32,10 @@ const char* const SqlFornecedores =
     "''||f.acpf) cpf_cnpj from produtos_fornecedores pf inner join fornecedor f on (pf.acodfornecedor = "
     "f.acodfornecedor) where pf.acodproduto = :acodproduto and pf.acodempresa = :acodempresa order by "
     "f.arazaosocial";
+
+// The states with an FCP column on the NCM row.
+const char* const UFsFCP[] = {"AM", "BA", "CE", "MA", "MG", "RJ", "RN", "RS", "SC", "SE", "SP", "PE", "PB", "PR",
+                              "PI", "AL", "PA", "GO", "AP", "RR", "RO", "MT", "MS", "DF", "ES", "TO", "AC"};
 
 // The columns the similar products' list takes from the similar product's row.
 const char* const DadosSemelhante[] = {"ADESCRICAO", "AREFERENCIA", "ACODBARRAS", "NESTOQATUAL",
@@ -68,8 +73,9 @@ TCorPreco CorDoPreco(Currency Atual, Currency Gravado, double Margem) {
 TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
     : QObject(Owner), qryProdutosUnidades(this), dspProdutosUnidades(qryProdutosUnidades, this),
       cdsProdutosUnidades(this), qrySemelhantes(this), dspSemelhantes(qrySemelhantes, this), cdsSemelhantes(this),
-      qryFornecedores(this), dspFornecedores(qryFornecedores, this), cdsFornecedores(this), qryEstoque(this),
-      dspEstoque(qryEstoque, this), cdsEstoque(this), FSessao(Sessao),
+      qryFornecedores(this), dspFornecedores(qryFornecedores, this), cdsFornecedores(this), qryFCP(this),
+      dspFCP(qryFCP, this), cdsFCP(this), qryEstoque(this), dspEstoque(qryEstoque, this), cdsEstoque(this),
+      FSessao(Sessao),
       FProdutos(std::make_unique<TProdutos>(nullptr, Sessao.Contexto(), false, 0)) {
     PrepararConsulta(qryProdutosUnidades, dspProdutosUnidades, cdsProdutosUnidades, "ProdutosUnidades", SqlUnidades,
                      "PRODUTOS_UNIDADES");
@@ -78,6 +84,30 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
     PrepararConsulta(qryFornecedores, dspFornecedores, cdsFornecedores, "Fornecedores", SqlFornecedores,
                      "PRODUTOS_FORNECEDORES");
     PrepararConsulta(qryEstoque, dspEstoque, cdsEstoque, "Estoque", "", "PRODUTOS_ESTOQUE");
+    QString fcp = QStringLiteral("select n.codigo");
+    for (const char* uf : UFsFCP) fcp += QStringLiteral(", n.perc_fcp_") + QString::fromLatin1(uf).toLower();
+    fcp += QStringLiteral(" from tabela_ncm n where n.codigo = :ncm");
+    PrepararConsulta(qryFCP, dspFCP, cdsFCP, "FCP", "", "TABELA_NCM");
+    qryFCP.SQL().SetText(fcp);
+    cdsFCP.AfterOpen = [](TDataSet& D) {
+        for (int i = 0; i < D.Fields().Count(); ++i) {
+            TField& f = D.Fields()[i];
+            f.SetRequired(false);
+            if (f.FieldName().compare(QLatin1String("CODIGO"), Qt::CaseInsensitive) == 0) {
+                f.SetProviderFlags(TProviderFlags(pfInWhere) | pfInKey);
+                continue;
+            }
+            f.SetProviderFlags(pfInUpdate);
+            f.SetDisplayLabel(f.FieldName().toUpper());
+            f.SetDisplayFormat(QStringLiteral("##0.00##"));
+            f.OnValidate = &TValidadorCampos::ValidarPercentual;
+        }
+    };
+    // Rates are typed only for an NCM of the table: there is no row to add.
+    cdsFCP.BeforeInsert = [](TDataSet&) {
+        throw EOperacaoInvalida(QStringLiteral("Erro: Informe um NCM válido e tente novamente"));
+    };
+    cdsFCP.BeforeEdit = cdsFCP.BeforeDelete = [this](TDataSet&) { Editar(); };
     cdsEstoque.SetReadOnly(true);
     cdsProdutosUnidades.AfterOpen = [this](TDataSet& D) { UnidadesAfterOpen(D); };
     cdsSemelhantes.AfterOpen = [this](TDataSet& D) { SemelhantesAfterOpen(D); };
@@ -150,6 +180,8 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
 
 TdmCadProdutos::~TdmCadProdutos() {
     cdsEstoque.Close();
+    cdsFCP.AfterOpen = cdsFCP.BeforeInsert = cdsFCP.BeforeEdit = cdsFCP.BeforeDelete = nullptr;
+    cdsFCP.Close();
     for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores}) {
         c->AfterOpen = c->BeforeInsert = c->BeforeEdit = c->BeforeDelete = c->BeforePost = c->OnNewRecord = nullptr;
         c->Close();
@@ -178,7 +210,16 @@ void TdmCadProdutos::Editar() {
 }
 
 void TdmCadProdutos::FecharListas() {
-    for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores, &cdsEstoque}) c->Close();
+    for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores, &cdsEstoque, &cdsFCP})
+        c->Close();
+}
+
+void TdmCadProdutos::RecarregarFCP() {
+    cdsFCP.Close();
+    TDataSet& d = FProdutos->GetDataSet();
+    qryFCP.ParamByName(QStringLiteral("ncm"))
+        .SetAsString(d.Active() ? d.FieldByName(QStringLiteral("CLASS_FISCAL")).AsString() : QString());
+    cdsFCP.Open();
 }
 
 void TdmCadProdutos::RecarregarEstoque() {
@@ -223,6 +264,7 @@ void TdmCadProdutos::Recarregar() {
     Travado(FPreenchendo, [this] {
         for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores}) c->Open();
     });
+    RecarregarFCP();
     RecarregarEstoque();
 }
 
@@ -562,5 +604,5 @@ void TdmCadProdutos::Gravar() {
     if (d.State() == dsEdit || d.State() == dsInsert) FProdutos->Post();
     // A save rolled back before left the row's change pending again.
     if (FProdutos->TemAlteracoesPendentes()) FProdutos->ApplyUpdates();
-    for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores}) AplicarLista(*c);
+    for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores, &cdsFCP}) AplicarLista(*c);
 }

@@ -45,6 +45,11 @@ public:
     TIBQuery qryFornecedores;
     TDataSetProvider dspFornecedores;
     TClientDataSet cdsFornecedores;
+    // The poverty-fund rates of the product's NCM row, one column per state:
+    // edited here, they hold for every product of that NCM.
+    TIBQuery qryFCP;
+    TDataSetProvider dspFCP;
+    TClientDataSet cdsFCP;
     // The product's stock in each sector of the company, read-only.
     TIBQuery qryEstoque;
     TDataSetProvider dspEstoque;
@@ -63,6 +68,9 @@ public:
     // The stock per sector of the current row; the packing-slip sectors
     // (1000 and above) only for a company that issues packing slips.
     void RecarregarEstoque();
+    // The FCP rates of the row's NCM (none for an empty or unknown NCM);
+    // changes not yet applied go.
+    void RecarregarFCP();
     bool ListasAlteradas() const;
 
     // Other products of the database with this non-empty reference.

@@ -178,7 +178,8 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* Owner) : TfrmCadDataSet(Owner) {
 TfrmCadProdutos::~TfrmCadProdutos() {
     DSDados.OnDataChange = nullptr;
     DSDados.OnStateChange = nullptr;
-    for (TDataSource* d : {&DSDados, &DSUnidades, &DSSemelhantes, &DSFornecedores, &DSEstoque}) d->SetDataSet(nullptr);
+    for (TDataSource* d : {&DSDados, &DSUnidades, &DSSemelhantes, &DSFornecedores, &DSEstoque, &DSFCP})
+        d->SetDataSet(nullptr);
     delete FDados;
 }
 
@@ -525,6 +526,56 @@ QWidget* TfrmCadProdutos::CriarAbaTributos() {
     coluna->addWidget(obs);
     coluna->addStretch();
     h->addLayout(coluna, 1);
+
+    // The FCP rates of the NCM row, by region.
+    static const struct {
+        const char* Regiao;
+        const char* UFs[9][2];
+    } Regioes[] = {
+        {"Alíquota FCP (Região Nordeste)",
+         {{"CE", "Ceará (Única de 2%)"}, {"PI", "Piauí (Possível: 1% ou 2%)"}, {"MA", "Maranhão (Única de 2%)"},
+          {"PE", "Pernambuco (Máxima de 2%)"}, {"RN", "Rio Grande do Norte (Única de 2%)"},
+          {"AL", "Alagoas (Possível: 1%, 2% ou 3%)"}, {"SE", "Sergipe (Única de 2%)"}, {"PB", "Paraíba (Máxima de 2%)"},
+          {"BA", "Bahia (Única de 2%)"}}},
+        {"Alíquota FCP (Região Norte)",
+         {{"RR", "Roraima (UF não possui FCP)"}, {"AP", "Amapá (UF não possui FCP)"}, {"PA", "Pará (UF não possui FCP)"},
+          {"AM", "Amazonas (Possível: 1,6,% 1,9% ou 2%)"}, {"AC", "Acre (Máxima de 2%)"},
+          {"RO", "Rondônia (Única de 2%)"}, {"TO", "Tocantins (Única de 2%)"}}},
+        {"Alíquota FCP (Região Centro-Oeste)",
+         {{"MT", "Mato Grosso (Única de 2%)"}, {"MS", "Mato Grosso do Sul (Única de 2%)"}, {"GO", "Goiás (Máxima de 2%)"},
+          {"DF", "Distrito Federal (Única de 2%)"}}},
+        {"Alíquota FCP (Região Sudeste)",
+         {{"MG", "Minas Gerais (Única de 2%)"}, {"ES", "Espírito Santo (Única de 2%)"}, {"SP", "São Paulo (Única de 2%)"},
+          {"RJ", "Rio de Janeiro (Máxima de 2%)"}}},
+        {"Alíquota FCP (Região Sull)",
+         {{"PR", "Paraná (Máxima de 2%)"}, {"SC", "Santa Catarina (UF não possui FCP)"},
+          {"RS", "Rio Grande do Sul (Única de 2%)"}}},
+    };
+    auto* fcp = new QVBoxLayout;
+    for (const auto& r : Regioes) {
+        auto* caixa = new QGroupBox(QString::fromUtf8(r.Regiao));
+        auto* grade = new QGridLayout(caixa);
+        grade->setContentsMargins(6, 4, 6, 4);
+        grade->setVerticalSpacing(2);
+        int i = 0;
+        for (const auto& uf : r.UFs) {
+            if (!uf[0]) break;
+            auto* e = new TDBEdit(caixa, QStringLiteral("edtFCP%1").arg(QLatin1String(uf[0])));
+            e->SetDataSource(&DSFCP);
+            e->SetDataField(QStringLiteral("PERC_FCP_") + QLatin1String(uf[0]));
+            e->setFixedWidth(52);
+            e->setToolTip(QString::fromUtf8(uf[1]));
+            auto* rotulo = new QLabel(QLatin1String(uf[0]) + QLatin1Char(':'), caixa);
+            rotulo->setToolTip(e->toolTip());
+            rotulo->setBuddy(e);
+            grade->addWidget(rotulo, i / 3, (i % 3) * 2);
+            grade->addWidget(e, i / 3, (i % 3) * 2 + 1);
+            ++i;
+        }
+        fcp->addWidget(caixa);
+    }
+    fcp->addStretch();
+    h->addLayout(fcp);
     return aba;
 }
 
@@ -819,6 +870,7 @@ void TfrmCadProdutos::FormCreate() {
     DSSemelhantes.SetDataSet(&FDados->cdsSemelhantes);
     DSFornecedores.SetDataSet(&FDados->cdsFornecedores);
     DSEstoque.SetDataSet(&FDados->cdsEstoque);
+    DSFCP.SetDataSet(&FDados->cdsFCP);
     edtCodigo->SetText(QString());
     CriarColunas();
     PageControl1->setCurrentWidget(tsGeral);
@@ -894,6 +946,7 @@ void TfrmCadProdutos::DSDadosDataChange(TField* Campo) {
     if (!d.Active()) return;
     const QString nome = Campo ? Campo->FieldName().toLower() : QString();
     if (!Campo) FormatarCampos();
+    if (Campo && nome == u"class_fiscal") FDados->RecarregarFCP();
     if (!Campo && !FGravando && !FEditandoDetalhe) FDados->Recarregar();
     if (!Campo || nome == u"alegendaaliquota") AplicarLegenda();
     const auto mostrar = [&](int Chave, TztEdit* Caixa, const QString& NaoCadastrado) {

@@ -198,6 +198,7 @@ private:
     TDataSource DSSemelhantes;
     TDataSource DSFornecedores;
     TDataSource DSEstoque;
+    TDataSource DSFCP;
     bool FIncluindoCodigo = false;
     bool FGravando = false;
     bool FCalculandoPrecos = false;

@@ -672,6 +672,37 @@ TEST_F(TfrmCadProdutosTest, PackingSlipSectorsAreListedOnlyWithPackingSlips) {
     }
 }
 
+// The FCP rates live on the NCM row: typed on a product they put it into
+// edit and are saved with it; out of 0..100 they are refused at once, and
+// a product without a known NCM has no row to type into.
+TEST_F(TfrmCadProdutosTest, FcpRatesAreSavedOnTheNcmRowWithTheProduct) {
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao) values ('82054000', 'CHAVES')"));
+    Executar(QStringLiteral("update produtos set class_fiscal = '82054000' where acodproduto = '0001'"));
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    TClientDataSet& fcp = f->Dados().cdsFCP;
+    ASSERT_EQ(fcp.RecordCount(), 1);
+    fcp.Edit();
+    EXPECT_EQ(Linha(f).State(), dsEdit);
+    EXPECT_THROW(fcp.FieldByName(QStringLiteral("PERC_FCP_CE")).SetAsFloat(150), Exception);
+    fcp.FieldByName(QStringLiteral("PERC_FCP_CE")).SetAsFloat(2);
+    fcp.Post();
+    NovaUnidade(f, "CX", 12);
+    Gravar(f);
+    EXPECT_EQ(Mensagem(), QString());
+    EXPECT_EQ(Consultar(QStringLiteral("select perc_fcp_ce from tabela_ncm where codigo = '82054000'"))[0][0].toDouble(), 2);
+    // Another NCM typed on the product reloads its (absent) row.
+    Definir(f, "CLASS_FISCAL", QString());
+    EXPECT_TRUE(fcp.IsEmpty());
+    QString erro;
+    try {
+        fcp.Append();
+    } catch (const Exception& E) {
+        erro = E.Message();
+    }
+    EXPECT_EQ(erro, QStringLiteral("Erro: Informe um NCM válido e tente novamente"));
+}
+
 TEST_F(TfrmCadProdutosTest, TheScreenIsPhotographedOnEveryTab) {
     auto* f = Abrir();
     Digitar(f, QStringLiteral("0001"));
