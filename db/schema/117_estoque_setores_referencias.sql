@@ -1,22 +1,7 @@
--- The initial stock of a product per stock sector, and the suppliers of each
--- product that the reference search lists.
+-- The initial stock of a product per stock sector, and what the reference
+-- search lists (the product's suppliers come from 127_produtos_cadastro.sql).
 
--- The product's suppliers (the registry's supplier tab writes them). Another
--- area may create the table first: then it is left as it is.
 set term ^ ;
-execute block as
-begin
-  if (not exists(select 1 from rdb$relations where rdb$relation_name = 'PRODUTOS_FORNECEDORES')) then
-  begin
-    execute statement 'create table PRODUTOS_FORNECEDORES (
-      ID              integer      not null,
-      ACODEMPRESA     char(2)      character set ISO8859_1,
-      ACODPRODUTO     varchar(14)  character set ISO8859_1,
-      ACODFORNECEDOR  integer,
-      constraint PK_PRODUTOS_FORNECEDORES primary key (ID))';
-    execute statement 'create generator GEN_PRODUTOS_FORNECEDORES_ID';
-  end
-end^
 
 -- One row per stock sector of the product in the company. A sector counts as
 -- initialised once the stock journal holds its initial-stock movement ('I'),

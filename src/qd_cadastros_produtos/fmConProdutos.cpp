@@ -1,5 +1,6 @@
 #include "fmConProdutos.h"
 
+#include "fmCadProdutos.h"
 #include "fmDlgGetPeriodo.h"
 #include "fmDlgPesquisaClasse.h"
 #include "fmDlgPesquisaMarcas.h"
@@ -73,7 +74,9 @@ TfrmConProdutos::TPesquisaCodigo TfrmConProdutos::PesquisarSubClasse =
     fmConProdutos_impl::PesquisaDoFiltro<TfrmDlgPesquisaSubClasse>();
 TfrmConProdutos::TPesquisaCodigo TfrmConProdutos::PesquisarMarca =
     fmConProdutos_impl::PesquisaDoFiltro<TfrmDlgPesquisaMarcas>();
-std::function<void(const QString&)> TfrmConProdutos::AbrirCadastroProduto;
+std::function<void(const QString&)> TfrmConProdutos::AbrirCadastroProduto = [](const QString& CodProduto) {
+    TfrmCadProdutos::Exibir(CodProduto);
+};
 
 namespace fmConProdutos_impl {
 

@@ -7,6 +7,7 @@
 #include <CustomEdit.h>
 #include <dmUsuarios.h>
 #include <uSQLNegocio.h>
+#include <ztButton.h>
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "fmDlgReferenciaPesq.h"
 
+#include <ztDialogs.h>
+
 #include "dmReferenciaPesqModel.h"
 #include "fmDlgSelecionarRegistro.h"
 

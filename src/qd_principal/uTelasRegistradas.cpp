@@ -14,6 +14,7 @@
 #include <fmCadMarcas.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadPerfisPgto.h>
+#include <fmCadProdutos.h>
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
 #include <fmCadUFs.h>
@@ -21,6 +22,7 @@
 #include <fmCadUsuarios.h>
 #include <fmConProdutos.h>
 #include <fmDlgAuditoriaExclusao.h>
+#include <fmDlgAutorizacao.h>
 #include <fmDlgBRWizard.h>
 #include <fmDlgConfigImpressoras.h>
 #include <fmDlgConEstoqueLojas.h>
@@ -155,12 +157,16 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadMarcas", [] { TfrmCadMarcas::Exibir(); }},
         {"TfrmCadUFs", &AbrirCadastro<TfrmCadUFs>},
         {"TqrListagemUFs", [] { TqrListagemUFs::Visualizar(); }},
+        {"TfrmCadProdutos", &AbrirCadastro<TfrmCadProdutos>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
     LigarTelasProdutos();
     Hub.AbrirConsultaProdutos = [](const TFiltroPrecosDesatualizados& Filtro) {
         TfrmConProdutos::AbrirPrecosDesatualizados(Filtro.PorData, Filtro.DataLimite);
+    };
+    TfrmCadProdutos::Servicos().Autorizar = [](const QString& Permissao, int& Usuario, QString& Nome) {
+        return TfrmDlgAutorizacao::Autorizar(Permissao, Usuario, QStringLiteral("Acesso Negado!"), Nome);
     };
     Hub.DlgGetNumPedido = &PedirNumeroPedido;
     Hub.DlgInfoPedidoOS = &TfrmDlgInfoPedidoOS::ExibirPorNumero;

@@ -1,0 +1,714 @@
+// The product registry, headless: the code modes, the checks of the save,
+// the price formation and the three lists saved with the product.
+#include "BancoCadastrosProdutos.h"
+
+#include <CustomEdit.h>
+#include <DBClient.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <Math.h>
+#include <dmCadProdutos.h>
+#include <dmConfig.h>
+#include <dmProdutos.h>
+#include <fmCadProdutos.h>
+#include <uCalcPrecos.h>
+#include <uEventos.h>
+#include <uWmsConferenciaMercadorias.h>
+#include <ztDBEdits.h>
+#include <ztDBUtils.h>
+
+#include <QPointer>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmCadProdutos_impl {
+
+const char* const Programas[] = {"PRODUTOS",    "CLASSES",    "SUBCLASSES", "FORNECEDORES",   "MARCAS",         "CALC_PRECO_PROD",
+                                 "ALTER_IDENT_PRD", "ALT_TP_PROD", "TABELA_NCM", "ANP", "UNIDADES_MEDIDA"};
+
+// A WMS service whose product registration fails, or gives an id.
+class TWmsFalso : public IWmsConferenciaMercadoriasServicos {
+public:
+    explicit TWmsFalso(QString Id) : FId(std::move(Id)) {}
+    void SetOnStatus(TStatusEvent) override {}
+    TStatusEvent GetOnStatus() const override { return {}; }
+    void SincronizarProduto(const QString&, const QString&, const QString&, const QString&, QString& Id) override {
+        if (FId.isEmpty()) throw uAppCore::EValidationError(QStringLiteral("servidor fora do ar"));
+        Id = FId;
+    }
+    void AtualizarProduto(const QString&, const QString&, const QString&, const QString&, const QString&) override {}
+    void GravarProductId(const QString&, const QString&, const TDBContext*) override {}
+    bool EnviarConferenciaEntrada(int) override { return false; }
+    bool VerificarConferenciaEntrada(const QString&) override { return false; }
+    bool ProcessarPedido(int) override { return false; }
+    bool EnviarPedido(int) override { return false; }
+    bool AtualizarPedido(int) override { return false; }
+    bool BloquearPedido(int) override { return false; }
+    bool DesbloquearPedido(int) override { return false; }
+    bool CancelarPedido(int) override { return false; }
+
+private:
+    QString FId;
+};
+
+// Company "1" with codes of 4 digits given at save, units of measure,
+// suppliers 1 and 2, products 0001 and 0002, and user 9 holding every right
+// on the product programs.
+class TfrmCadProdutosTest : public TBancoCadastrosProdutos {
+protected:
+    TfrmCadProdutosTest() {
+        for (const char* p : Programas)
+            Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values (:p, :p)"),
+                     {{QStringLiteral("p"), QString::fromLatin1(p)}});
+        int id = 0;
+        for (const auto& [u, d] : {std::pair{"UN", "UNIDADE"}, std::pair{"CX", "CAIXA"}, std::pair{"KG", "QUILO"}})
+            Executar(QStringLiteral("insert into unidades_medida (id, unidade, descricao) values (:i, :u, :d)"),
+                     {{QStringLiteral("i"), ++id}, {QStringLiteral("u"), QString::fromLatin1(u)},
+                      {QStringLiteral("d"), QString::fromLatin1(d)}});
+        NovoFornecedor(1, QStringLiteral("DISTRIBUIDORA UM"), {{QStringLiteral("acgc"), QStringLiteral("11222333000181")}});
+        NovoFornecedor(2, QStringLiteral("DISTRIBUIDORA DOIS"));
+        const QVariantMap fiscal = {{QStringLiteral("asituacaotrib"), QStringLiteral("060")},
+                                    {QStringLiteral("alegendaaliquota"), QStringLiteral("F")},
+                                    {QStringLiteral("nprecovenda"), 10},
+                                    {QStringLiteral("aunidade"), QStringLiteral("UN")},
+                                    {QStringLiteral("linativo"), QStringLiteral("F")}};
+        QVariantMap um = fiscal, dois = fiscal;
+        um.insert(QStringLiteral("areferencia"), QStringLiteral("REF-1"));
+        dois.insert(QStringLiteral("areferencia"), QStringLiteral("REF-2"));
+        NovoProduto(QStringLiteral("0001"), um);
+        NovoProduto(QStringLiteral("0002"), dois);
+        Parametro(QStringLiteral("dig_compl_zeros_cod_prod_cad = 'F'"));
+        NovoUsuario(9, QStringLiteral("ANA"));
+        Direitos("TTTTTT", 9);
+        // A change of a stored product is audited.
+        TSysEventLogger::IdEstacao = [] { return 1; };
+        TSysEventLogger::CodigoUsuarioLogado = [] { return 9; };
+    }
+    ~TfrmCadProdutosTest() override {
+        delete FForm.data();
+        TfrmCadProdutos::Servicos() = {};
+        CriarWmsConferenciaMercadoriasServicos = nullptr;
+        LiberarSysEventLogger();
+        TSysEventLogger::IdEstacao = nullptr;
+        TSysEventLogger::CodigoUsuarioLogado = nullptr;
+    }
+    TfrmCadProdutos* Abrir() {
+        delete FForm.data();
+        auto* f = TForm::Create<TfrmCadProdutos>();
+        FForm = f;
+        f->show();
+        EXPECT_TRUE(QdTeste::Ativar(f));
+        return f;
+    }
+    void Digitar(TfrmCadProdutos* f, const QString& Codigo) {
+        f->edtCodigo->SetText(Codigo);
+        f->SairDoCodigo();
+    }
+    TDataSet& Linha(TfrmCadProdutos* f) { return f->Produtos().GetDataSet(); }
+    void Definir(TfrmCadProdutos* f, const char* Campo, const QVariant& Valor) {
+        TDataSet& d = Linha(f);
+        if (!EmEdicao(d)) f->Produtos().Edit();
+        d.FieldByName(QLatin1String(Campo)).SetValue(Valor);
+    }
+    // A new product of type Tipo through "Incluir", ready to save but for its units.
+    void Novo(TfrmCadProdutos* f, const QString& Descricao, const char* Tipo = "1") {
+        f->AtualizarAcoes();
+        f->actDataSetInsert->Execute();
+        Definir(f, "ADESCRICAO", Descricao);
+        Definir(f, "TIPOPRODUTO", QLatin1String(Tipo));
+        Definir(f, "ASITUACAOTRIB", QStringLiteral("060"));
+        Definir(f, "ALEGENDAALIQUOTA", QStringLiteral("F"));
+        Definir(f, "NPRECOCUSTO", 5);
+        Definir(f, "NPRECOVENDA", 12.5);
+        f->edtPrecos[1]->SetText(QStringLiteral("12,50"));
+    }
+    void NovaUnidade(TfrmCadProdutos* f, const char* Unidade, double Fator) {
+        TClientDataSet& u = f->Dados().cdsProdutosUnidades;
+        u.Append();
+        u.FieldByName(QStringLiteral("UNIDADE")).SetAsString(QLatin1String(Unidade));
+        u.FieldByName(QStringLiteral("FATOR_CONV")).SetAsFloat(Fator);
+        u.Post();
+    }
+    void Gravar(TfrmCadProdutos* f) {
+        f->AtualizarAcoes();
+        f->actDataSetPost->Execute();
+    }
+    int Contar(const QString& Sql) { return Consultar(Sql)[0][0].toInt(); }
+    QString Mensagem() { return Caixas.Caixas().isEmpty() ? QString() : Caixas.Ultima().Texto; }
+    void SemDireito(const char* Flags) {
+        GravarDireitos(9, Flags, QStringLiteral("PRODUTOS"));
+        Logar(9);
+    }
+    void Estacao(const char* Texto) {
+        QdTeste::GravarArquivo(ArquivoConfig, QByteArray("[Dispositivos]\r\nUsarCodBarras=False\r\n") + Texto);
+        LiberarLocalConfig();
+    }
+
+    QPointer<TfrmCadProdutos> FForm;
+};
+
+}  // namespace tst_fmCadProdutos_impl
+
+using namespace tst_fmCadProdutos_impl;
+
+TEST_F(TfrmCadProdutosTest, LeavingTheCodeEditFollowsTheCodeMode) {
+    const char* const invalido = "Código de produto inválido. Informe um código válido e tente novamente.";
+    const struct {
+        const char* Nome;
+        int Digitos;
+        const char* Codigo;
+        const char* Direitos;  // of PRODUTOS; null: all
+        const char* Mensagem;
+        bool Inserindo;
+    } casos[] = {
+        {"free codes: an unknown code starts a new product", 0, "5000", nullptr, "", true},
+        {"free codes: without the include right", 0, "5000", "TFTTTT", "Acesso negado", false},
+        {"free codes: an empty code", 0, "", nullptr, invalido, false},
+        {"fixed length: 0 is no code", 4, "0", nullptr, invalido, false},
+        {"fixed length: an unknown code", 4, "42", nullptr, "Produto não encontrado", false},
+        {"fixed length: a known code is shown", 4, "0002", nullptr, "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Parametro(QStringLiteral("qtdedigcodproduto = %1").arg(c.Digitos));
+        Direitos("TTTTTT", 9);
+        if (c.Direitos) SemDireito(c.Direitos);
+        auto* f = Abrir();
+        Caixas.Limpar();
+        QString erro;
+        try {
+            Digitar(f, QString::fromLatin1(c.Codigo));
+        } catch (const Exception& E) {
+            erro = E.Message();
+        }
+        EXPECT_EQ(erro.isEmpty() ? Mensagem() : erro, QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(Linha(f).State() == dsInsert, c.Inserindo);
+        EXPECT_EQ(f->IncluindoCodigo(), c.Inserindo);
+        if (c.Inserindo) {
+            EXPECT_EQ(f->Produtos().GetCodProduto(), QString::fromLatin1(c.Codigo));
+            EXPECT_EQ(f->Produtos().GetCodBarras(), QString::fromLatin1(c.Codigo));
+        }
+    }
+    // The known code of the last case is the row shown.
+    EXPECT_EQ(FForm->Produtos().GetDescricao(), QStringLiteral("PRODUTO 0002"));
+}
+
+// "(Auto)": the code is given at save, the code edit is locked meanwhile and
+// shows the code given afterwards, and "Ult. Código" follows.
+TEST_F(TfrmCadProdutosTest, AnAutoCodedProductGetsItsCodeAtSave) {
+    auto* f = Abrir();
+    EXPECT_TRUE(f->tbIncluir->isVisible());
+    Novo(f, QStringLiteral("SERVICO DE MONTAGEM"), "2");
+    EXPECT_EQ(f->edtCodigo->Text(), QStringLiteral("(Auto)"));
+    EXPECT_FALSE(f->edtCodigo->isEnabled());
+    EXPECT_FALSE(f->IncluindoCodigo());
+    Gravar(f);
+    EXPECT_EQ(Mensagem(), QString());
+    const QString codigo = f->Produtos().GetCodProduto();
+    EXPECT_FALSE(codigo.isEmpty());
+    EXPECT_EQ(f->edtCodigo->Text(), codigo);
+    EXPECT_TRUE(f->edtCodigo->isEnabled());
+    EXPECT_EQ(f->edtUltCodigo->Text(), Consultar(QStringLiteral("select max(acodproduto) from produtos"))[0][0].toString());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos where adescricao = 'SERVICO DE MONTAGEM'")), 1);
+}
+
+TEST_F(TfrmCadProdutosTest, TheSaveRefusesWhatTheProductCannotBe) {
+    const char* const numerica = "Descrição inválida. Não é permitido uma descrição apenas numérica";
+    const char* const semUnidade = "Não é possível salvar um produto sem unidade de medida de compra";
+    const struct {
+        const char* Descricao;
+        const char* Tipo;
+        bool ComUnidade;
+        const char* Mensagem;
+    } casos[] = {
+        {"123-456 / 7", "1", true, numerica},
+        {"1234 A", "1", true, ""},
+        {"PARAFUSO SEM UNIDADE", "1", false, semUnidade},
+        {"MAO DE OBRA", "2", false, ""},
+        {"CONSERTO", "3", false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Descricao);
+        auto* f = Abrir();
+        Caixas.Limpar();
+        const int antes = Contar(QStringLiteral("select count(*) from produtos"));
+        Novo(f, QString::fromLatin1(c.Descricao), c.Tipo);
+        if (c.ComUnidade) NovaUnidade(f, "CX", 12);
+        Gravar(f);
+        const bool gravado = *c.Mensagem == 0;
+        EXPECT_EQ(Mensagem(), QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos")), antes + (gravado ? 1 : 0));
+        if (!gravado) EXPECT_EQ(Linha(f).State(), dsInsert);  // nothing the user typed is lost
+    }
+}
+
+TEST_F(TfrmCadProdutosTest, ARepeatedReferenceIsRefusedOrWarnedAsTheSettingsSay) {
+    const char* const repetida = "Já existe um produto cadastrado com essa mesma referência";
+    const struct {
+        const char* Nome;
+        const char* Parametros;
+        const char* Estacao;
+        const char* Referencia;
+        const char* Mensagem;
+        bool Gravado;
+    } casos[] = {
+        {"reference mode refuses", "lreferenciaoucodigo = 'T', permite_cad_ref_repet = 'F'", "", "REF-1",
+         repetida, false},
+        {"reference mode, repeats allowed", "lreferenciaoucodigo = 'T', permite_cad_ref_repet = 'T'", "", "REF-1", "",
+         true},
+        {"reference mode needs one", "lreferenciaoucodigo = 'T'", "", "",
+         "Não é possível cadastrar um produto sem referência", false},
+        {"code mode warns", "lreferenciaoucodigo = 'F'", "[Miscelaneas]\r\nAvisarReferenciaRepetida=1\r\n", "REF-1",
+         repetida, true},
+        {"code mode, warning off", "lreferenciaoucodigo = 'F'", "[Miscelaneas]\r\nAvisarReferenciaRepetida=0\r\n",
+         "REF-1", "", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Parametro(QString::fromLatin1(c.Parametros));
+        Estacao(c.Estacao);
+        auto* f = Abrir();
+        Caixas.Limpar();
+        Digitar(f, QStringLiteral("0002"));
+        Definir(f, "AREFERENCIA", QString::fromLatin1(c.Referencia));
+        NovaUnidade(f, "CX", 12);
+        Gravar(f);
+        EXPECT_EQ(Mensagem(), QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(Consultar(QStringLiteral("select areferencia from produtos where acodproduto = '0002'"))[0][0]
+                      .toString()
+                      .trimmed(),
+                  QString::fromLatin1(c.Gravado ? c.Referencia : "REF-2"));
+        Executar(QStringLiteral("update produtos set areferencia = 'REF-2' where acodproduto = '0002'"));
+        Executar(QStringLiteral("delete from produtos_unidades"));
+    }
+}
+
+// A product with units, similar products and suppliers is written in one
+// transaction and reads back the same; the lists get the generator's ids.
+TEST_F(TfrmCadProdutosTest, TheProductAndItsListsSaveTogetherAndReloadTheSame) {
+    NovoProduto(QStringLiteral("0003"), {{QStringLiteral("areferencia"), QStringLiteral("REF-3")}});
+    Executar(QStringLiteral("alter sequence PRODUTOS_UNIDADES_IDGEN restart with 500"));
+    auto* f = Abrir();
+    Novo(f, QStringLiteral("ALICATE UNIVERSAL"));
+    NovaUnidade(f, "kg", 0.5);
+    NovaUnidade(f, "CX", 12);
+    EXPECT_EQ(f->Dados().cdsProdutosUnidades.FieldByName(QStringLiteral("ID")).AsInteger(), 2);  // provisional
+    TClientDataSet& s = f->Dados().cdsSemelhantes;
+    s.Append();
+    s.FieldByName(QStringLiteral("AREFERENCIA")).SetAsString(QStringLiteral("REF-3"));
+    EXPECT_EQ(s.FieldByName(QStringLiteral("ACODPRODUTO_SEMELHANTE")).AsString(), QStringLiteral("0003"));
+    s.FieldByName(QStringLiteral("TIPO")).SetAsString(QStringLiteral("Unidirecional"));
+    s.Post();
+    TClientDataSet& fo = f->Dados().cdsFornecedores;
+    fo.Append();
+    fo.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(1);
+    EXPECT_EQ(fo.FieldByName(QStringLiteral("ARAZAOSOCIAL")).AsString(), QStringLiteral("DISTRIBUIDORA UM"));
+    EXPECT_EQ(fo.FieldByName(QStringLiteral("ID")).AsInteger(), -1);
+    fo.Post();
+    Gravar(f);
+    ASSERT_EQ(Mensagem(), QString());
+    const QString codigo = f->Produtos().GetCodProduto();
+    const auto lido = [&](const char* Sql) {
+        QStringList linhas;
+        for (const auto& l : Consultar(QString::fromLatin1(Sql), {{QStringLiteral("c"), codigo}})) {
+            QStringList v;
+            for (const QVariant& x : l) v << x.toString().trimmed();
+            linhas << v.join(u'|');
+        }
+        return linhas.join(u';');
+    };
+    EXPECT_EQ(lido("select unidade, fator_conv, id from produtos_unidades where acodproduto = :c order by id"),
+              QStringLiteral("KG|0.5|501;CX|12|502"));
+    EXPECT_EQ(lido("select acodproduto_semelhante, tipo from produtos_semelhantes where acodproduto = :c"),
+              QStringLiteral("0003|U"));
+    EXPECT_EQ(lido("select acodfornecedor, acodempresa from produtos_fornecedores where acodproduto = :c and id > 0"),
+              QStringLiteral("1|1"));
+    // Opened again, the lists show what was written.
+    auto* g = Abrir();
+    Digitar(g, codigo);
+    EXPECT_EQ(g->Dados().cdsProdutosUnidades.RecordCount(), 2);
+    EXPECT_EQ(g->Dados().cdsSemelhantes.FieldByName(QStringLiteral("ADESCRICAO")).AsString(), QStringLiteral("PRODUTO 0003"));
+    EXPECT_EQ(g->Dados().cdsFornecedores.FieldByName(QStringLiteral("CPF_CNPJ")).AsString(),
+              QStringLiteral("11222333000181"));
+    EXPECT_EQ(g->edtNomeFornecedor->Text(), QString());  // the product's own supplier is not set
+}
+
+// A row the database refuses rolls the whole save back; the row and every
+// list keep their changes, and a corrected save writes them all.
+TEST_F(TfrmCadProdutosTest, ARefusedRowKeepsEveryChangePending) {
+    Executar(QStringLiteral("alter table produtos_fornecedores add constraint ck_teste_forn check (acodfornecedor <> 2)"));
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    Definir(f, "ADESCRICAO", QStringLiteral("CHAVE ALTERADA"));
+    NovaUnidade(f, "CX", 12);
+    TClientDataSet& fo = f->Dados().cdsFornecedores;
+    fo.Append();
+    fo.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(2);
+    fo.Post();
+    EXPECT_ANY_THROW(f->actDataSetPost->OnExecute(*f->actDataSetPost));
+    EXPECT_EQ(Consultar(QStringLiteral("select adescricao from produtos where acodproduto = '0001'"))[0][0].toString(),
+              QStringLiteral("PRODUTO 0001"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos_unidades")), 0);
+    EXPECT_TRUE(f->ExistemAlteracoes());
+    EXPECT_EQ(f->Dados().cdsProdutosUnidades.ChangeCount(), 1);
+    EXPECT_EQ(fo.ChangeCount(), 1);
+    EXPECT_EQ(f->Produtos().GetDescricao(), QStringLiteral("CHAVE ALTERADA"));
+    // The user takes the refused supplier out and saves again.
+    fo.Delete();
+    Gravar(f);
+    EXPECT_EQ(Consultar(QStringLiteral("select adescricao from produtos where acodproduto = '0001'"))[0][0].toString(),
+              QStringLiteral("CHAVE ALTERADA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos_unidades where acodproduto = '0001'")), 1);
+}
+
+TEST_F(TfrmCadProdutosTest, AFailingWmsRegistrationDoesNotStopTheSave) {
+    Parametro(QStringLiteral("tem_integracao_wms = 'T', end_point_wms = 'http://127.0.0.1:9', api_key_wms = 'k'"));
+    for (const QString id : {QString(), QStringLiteral("wms-77")}) {
+        SCOPED_TRACE(id.toStdString());
+        CriarWmsConferenciaMercadoriasServicos = [id](const IConnectionSessionPtr&, const IConfigurationPtr&) {
+            return std::make_shared<TWmsFalso>(id);
+        };
+        auto* f = Abrir();
+        Caixas.Limpar();
+        Novo(f, QStringLiteral("SERVICO ") + (id.isEmpty() ? QStringLiteral("SEM WMS") : id), "2");
+        Gravar(f);
+        const QString codigo = f->Produtos().GetCodProduto();
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos where acodproduto = '%1'").arg(codigo)), 1);
+        EXPECT_EQ(Consultar(QStringLiteral("select coalesce(product_id, '') from produtos where acodproduto = '%1'")
+                                .arg(codigo))[0][0]
+                      .toString()
+                      .trimmed(),
+                  id);
+        if (id.isEmpty()) {
+            EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QString::fromUtf8("Não foi possível cadastrar o produto no "
+                                                                           "servidor WMS.\r\nErro: servidor fora do ar"),
+                                                          QStringLiteral("Cadastro de Produto WMS"),
+                                                          MB_OK | MB_ICONERROR}));
+        } else {
+            EXPECT_TRUE(Caixas.Caixas().isEmpty());
+        }
+    }
+}
+
+TEST_F(TfrmCadProdutosTest, TheUnitsListStoresUpperCaseAndRefusesBadRows) {
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    TClientDataSet& u = f->Dados().cdsProdutosUnidades;
+    NovaUnidade(f, "kg", 0.5);
+    EXPECT_EQ(u.FieldByName(QStringLiteral("UNIDADE")).AsString(), QStringLiteral("KG"));
+    EXPECT_EQ(u.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("QUILO"));
+    EXPECT_EQ(Linha(f).State(), dsEdit);  // the list put the product into edit
+    const struct {
+        const char* Unidade;
+        double Fator;
+        const char* Mensagem;
+    } casos[] = {
+        {"kg", 1, "Esta unidade de medida já consta na lista."},
+        {"ZZ", 1, "Unidade de medida não cadastrada."},
+        {"CX", 0.00005, "O fator de conversão não pode ser menor ou igual a 0 (zero)"},
+        {"CX", -1, "O fator de conversão não pode ser menor ou igual a 0 (zero)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Unidade);
+        QString erro;
+        try {
+            NovaUnidade(f, c.Unidade, c.Fator);
+        } catch (const Exception& E) {
+            erro = E.Message();
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.Mensagem));
+        u.Cancel();
+    }
+    EXPECT_EQ(u.RecordCount(), 1);
+}
+
+TEST_F(TfrmCadProdutosTest, SimilarProductsAndSuppliersRefuseWhatCannotBeListed) {
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    TClientDataSet& s = f->Dados().cdsSemelhantes;
+    TClientDataSet& fo = f->Dados().cdsFornecedores;
+    const auto erro = [](const std::function<void()>& Acao) {
+        try {
+            Acao();
+        } catch (const Exception& E) {
+            return E.Message();
+        }
+        return QString();
+    };
+    s.Append();
+    EXPECT_EQ(s.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("B"));
+    EXPECT_EQ(erro([&] { s.FieldByName(QStringLiteral("ACODPRODUTO_SEMELHANTE")).SetAsString(QStringLiteral("0001")); }),
+              QString::fromUtf8("Não é possível fazer com que um produto seja semelhante dele mesmo."));
+    EXPECT_EQ(erro([&] { s.FieldByName(QStringLiteral("ACODPRODUTO_SEMELHANTE")).SetAsString(QStringLiteral("77")); }),
+              QString::fromUtf8("Produto não cadastrado."));
+    // 2 becomes 0002 with four digits, and fills the row from that product.
+    s.FieldByName(QStringLiteral("ACODPRODUTO_SEMELHANTE")).SetAsString(QStringLiteral("2"));
+    EXPECT_EQ(s.FieldByName(QStringLiteral("ACODPRODUTO_SEMELHANTE")).AsString(), QStringLiteral("0002"));
+    EXPECT_EQ(s.FieldByName(QStringLiteral("AREFERENCIA")).AsString(), QStringLiteral("REF-2"));
+    s.Post();
+    s.Append();
+    EXPECT_EQ(erro([&] { s.FieldByName(QStringLiteral("ACODPRODUTO_SEMELHANTE")).SetAsString(QStringLiteral("0002")); }),
+              QString::fromUtf8("Este item já consta na lista de produtos semelhantes."));
+    s.Cancel();
+
+    fo.Append();
+    EXPECT_EQ(erro([&] { fo.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(99); }),
+              QString::fromUtf8("Fornecedor não cadastrado."));
+    fo.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(2);
+    fo.Post();
+    fo.Append();
+    EXPECT_EQ(erro([&] { fo.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(2); }),
+              QString::fromUtf8("Este fornecedor já consta na lista de fornecedor do produto."));
+    fo.Cancel();
+}
+
+TEST(TdmCadProdutos, TypedKeysOfTheSimilarProducts) {
+    const struct {
+        const char* Texto;
+        int Digitos;
+        const char* Codigo;
+    } codigos[] = {{"42", 6, "000042"}, {"123", 6, "000123"}, {"123", 0, "123"}, {" 7 ", 4, "0007"}, {"AB1", 6, "AB1"}};
+    for (const auto& c : codigos)
+        EXPECT_EQ(TdmCadProdutos::FormatarCodigoSemelhante(QLatin1String(c.Texto), c.Digitos), QLatin1String(c.Codigo))
+            << c.Texto;
+    const struct {
+        const char* Texto;
+        const char* Atual;
+        const char* Tipo;
+    } tipos[] = {{"bidirecional", "U", "B"}, {"BiDirecional", "U", "B"}, {"Unidirecional", "B", "U"},
+                 {"talvez", "U", "U"},      {"", "B", "B"}};
+    for (const auto& t : tipos)
+        EXPECT_EQ(TdmCadProdutos::TipoSemelhanca(QLatin1String(t.Texto), QLatin1String(t.Atual)), QLatin1String(t.Tipo))
+            << t.Texto;
+}
+
+TEST(TfrmCadProdutos, PriceColourAgainstTheStoredPrice) {
+    const struct {
+        double Atual, Gravado, Margem;
+        TCorPreco Cor;
+    } casos[] = {
+        {9.00, 10.00, 5, TCorPreco::Dourado},    // lower, positive margin
+        {9.00, 10.00, 0, TCorPreco::Dourado},    // a margin of 0 still counts as positive
+        {9.00, 10.00, -1, TCorPreco::Vermelho},  // lower with a negative margin
+        {11.00, 10.00, -1, TCorPreco::Vermelho},
+        {11.00, 10.00, 5, TCorPreco::Azul},
+        {10.0005, 10.00, 5, TCorPreco::Normal},  // within the tolerance
+        {10.00, 10.00, 5, TCorPreco::Normal},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CorDoPreco(Currency(c.Atual), Currency(c.Gravado), c.Margem), c.Cor) << c.Atual << " " << c.Margem;
+}
+
+TEST(TfrmCadProdutos, PriceWithoutIpi) {
+    const struct {
+        double ComIPI, Aliquota, Preco;
+    } casos[] = {{110, 10, 100}, {100, 0, 100}, {10, 5, 9.52}, {1.05, 5, 1.00}, {12.345, 0, 12.34}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TfrmCadProdutos::PrecoSemIPI(Currency(c.ComIPI), c.Aliquota), Currency(c.Preco)) << c.ComIPI;
+}
+
+// The six prices come from the base cost: the suggested cost when it is above
+// the cost, else the cost; typing a price rewrites its margin and its pair.
+TEST_F(TfrmCadProdutosTest, SalePricesComeFromTheBaseCost) {
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    const auto esperado = [&](int Tipo, double Custo) {
+        ICalcPrecosPtr c;
+        f->Produtos().PreencherParametrosCalculoPreco(Tipo, c);
+        return Tipo == 0 || Tipo == 4 ? c->CalcularPrecoVendaSemDesconto(Currency(Custo))
+                                      : c->CalcularPrecoVenda(Currency(Custo));
+    };
+    Definir(f, "NLUCRO", 30);
+    Definir(f, "NLUCRO_A", 20);
+    Definir(f, "NLUCRO2", 10);
+    Definir(f, "NOUTROS", 5);
+    for (const auto& [sugerido, base] : {std::pair{12.0, 12.0}, std::pair{0.0, 10.0}, std::pair{8.0, 10.0}}) {
+        SCOPED_TRACE(sugerido);
+        Definir(f, "NPRECOCUSTO", 10);
+        Definir(f, "NPRECOSUGERIDO", sugerido);
+        EXPECT_EQ(f->CustoBase(), Currency(base));
+        f->RecalcularPrecosVenda();
+        EXPECT_EQ(f->lblPrCustoBase->font().bold(), base == 12.0);
+        EXPECT_EQ(f->lblPrecoCusto->font().bold(), base != 12.0);
+        EXPECT_EQ(Linha(f).FieldByName(QStringLiteral("NPRECOVENDALIQ")).AsCurrency(), f->Produtos().GetPrecoVendaLiq());
+        // The object's setters round the retail prices to the station's digits.
+        EXPECT_NEAR(f->Produtos().GetPrecoA().ToDouble(), esperado(2, base).ToDouble(), 0.005);
+        EXPECT_NEAR(Linha(f).FieldByName(QStringLiteral("NPRECOATACADO_AV")).AsFloat(), esperado(4, base).ToDouble(), 0.005);
+    }
+    EXPECT_EQ(f->edtVrDescontoVarejo->Text(),
+              FormatFloat(QStringLiteral("#,##0.00"),
+                          (f->Produtos().GetPrecoVenda() - f->Produtos().GetPrecoVendaLiq()).ToDouble()));
+    // A typed retail cash price gives its margin and the instalment price; A stays.
+    const Currency precoA = f->Produtos().GetPrecoA();
+    Definir(f, "NPRECOVENDALIQ", 20);
+    ICalcPrecosPtr c;
+    f->Produtos().PreencherParametrosCalculoPreco(0, c);
+    EXPECT_NEAR(f->Produtos().GetLucro(), c->CalcularMargem(Currency(10), Currency(20)), 1e-9);
+    EXPECT_NEAR(Linha(f).FieldByName(QStringLiteral("NPRECOVENDA")).AsFloat(), esperado(1, 10).ToDouble(), 0.005);
+    EXPECT_EQ(f->Produtos().GetPrecoA(), precoA);
+    // A price of 0 sets its margin to 0 without the calculator.
+    Definir(f, "NPRECO_B", 0);
+    EXPECT_EQ(f->Produtos().GetLucroB(), 0);
+}
+
+// With no tax or expense of the company and a margin of 100 %, the
+// percentages add up to 100: the calculator refuses the mark-up.
+TEST_F(TfrmCadProdutosTest, MarkUpOfAHundredPercentIsRefused) {
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    Definir(f, "NPRECOCUSTO", 10);
+    Definir(f, "NICMSVENDA", 0);
+    Definir(f, "NCOMISVEND", 0);
+    Linha(f).FieldByName(QStringLiteral("NLUCRO")).SetAsFloat(100);
+    QString erro;
+    try {
+        f->RecalcularPrecosVenda();
+    } catch (const Exception& E) {
+        erro = E.Message();
+    }
+    EXPECT_EQ(erro, QString::fromUtf8("Mark-up resultou zero. Soma dos percentuais de cálculo próximos de 100%"));
+}
+
+// New products are drawn in the plain colour; a stored one lowered with a
+// positive margin turns olive, raised blue, with a negative margin red.
+TEST_F(TfrmCadProdutosTest, PriceEditsAreColouredAgainstTheStoredPrices) {
+    auto* f = Abrir();
+    Novo(f, QStringLiteral("NOVO PRODUTO"));
+    f->ColorirPrecos();
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(f->CorAtual(k), TCorPreco::Normal);
+    f->actDataSetCancel->Execute();
+    Digitar(f, QStringLiteral("0001"));
+    Definir(f, "NLUCRO", 10);
+    Definir(f, "NOUTROS", 0);
+    const struct {
+        double Preco;
+        double Margem;
+        TCorPreco Cor;
+    } casos[] = {{9, 10, TCorPreco::Dourado}, {11, 10, TCorPreco::Azul}, {9, -5, TCorPreco::Vermelho}};
+    for (const auto& c : casos) {
+        Linha(f).FieldByName(QStringLiteral("NPRECOVENDA")).SetAsFloat(c.Preco);
+        Linha(f).FieldByName(QStringLiteral("NLUCRO")).SetAsFloat(c.Margem);
+        f->ColorirPrecos();
+        EXPECT_EQ(f->CorAtual(1), c.Cor) << c.Preco << " " << c.Margem;
+    }
+}
+
+// The answer of the GTIN registry fills what it brings and differs; an
+// empty value leaves the field as it is.
+TEST_F(TfrmCadProdutosTest, TheGtinAnswerFillsOnlyWhatItBrings) {
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    TfrmCadProdutos::Servicos().ConsultarGTIN = [](const QString& Atual, IBundlePtr& Dados) {
+        EXPECT_EQ(Atual, QString());
+        auto b = std::make_shared<TBundle>();
+        b->SetString(QStringLiteral("GTIN"), QStringLiteral("7891234567895"));
+        b->SetString(QStringLiteral("xProd"), QString());
+        b->SetString(QStringLiteral("NCM"), QStringLiteral("82054000"));
+        Dados = b;
+        return true;
+    };
+    Caixas.Responder(IDNO);
+    f->ConsultarGTIN();
+    EXPECT_EQ(Linha(f).State(), dsBrowse);  // No changes nothing
+    Caixas.Responder(IDYES);
+    f->ConsultarGTIN();
+    EXPECT_EQ(f->Produtos().GetCodBarras(), QStringLiteral("7891234567895"));
+    EXPECT_EQ(f->Produtos().GetClassFiscal(), QStringLiteral("82054000"));
+    EXPECT_EQ(f->Produtos().GetDescricao(), QStringLiteral("PRODUTO 0001"));
+    EXPECT_EQ(Linha(f).State(), dsEdit);  // nothing is saved until "Gravar"
+}
+
+TEST_F(TfrmCadProdutosTest, TaxSearchesWriteTheChosenCodeAndCheckTheirRights) {
+    auto& s = TfrmCadProdutos::Servicos();
+    const auto escolher = [](const char* Codigo) {
+        return [Codigo](QString& C) {
+            C = QLatin1String(Codigo);
+            return true;
+        };
+    };
+    s.PesquisarNCM = escolher("82055900");
+    s.PesquisarCstIcms = escolher("010");
+    s.PesquisarCstIpi = escolher("50");
+    s.PesquisarANP = escolher("210203001");
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    const struct {
+        TfrmCadProdutos::TPesquisaTributo Tipo;
+        const char* Coluna;
+        const char* Valor;
+    } casos[] = {{TfrmCadProdutos::ptNCM, "CLASS_FISCAL", "82055900"},
+                 {TfrmCadProdutos::ptCstIcms, "ASITUACAOTRIB", "010"},
+                 {TfrmCadProdutos::ptCstIpi, "CST_IPI", "50"},
+                 {TfrmCadProdutos::ptANP, "COD_ANP", "210203001"}};
+    for (const auto& c : casos) {
+        f->PesquisarTributo(c.Tipo);
+        EXPECT_EQ(Linha(f).FieldByName(QLatin1String(c.Coluna)).AsString(), QLatin1String(c.Valor)) << c.Coluna;
+    }
+    // Without the query right of the NCM table the search does not open.
+    GravarDireitos(9, "TTTTFT", QStringLiteral("TABELA_NCM"));
+    Logar(9);
+    s.PesquisarNCM = [](QString&) -> bool {
+        ADD_FAILURE() << "the search opened";
+        return false;
+    };
+    EXPECT_THROW(f->PesquisarTributo(TfrmCadProdutos::ptNCM), Exception);
+}
+
+TEST_F(TfrmCadProdutosTest, PackingSlipSectorsAreListedOnlyWithPackingSlips) {
+    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) values "
+                            "('1', '0001', 1000, 3)"));
+    for (const auto& [romaneio, setores] : {std::pair{"F", QStringLiteral("LOJA")},
+                                            std::pair{"T", QStringLiteral("LOJA;TRANSITO")}}) {
+        SCOPED_TRACE(romaneio);
+        Parametro(QStringLiteral("permite_emissao_romaneio = '%1'").arg(QLatin1String(romaneio)));
+        auto* f = Abrir();
+        Digitar(f, QStringLiteral("0001"));
+        QStringList nomes;
+        TClientDataSet& e = f->Dados().cdsEstoque;
+        for (e.First(); !e.Eof(); e.Next()) nomes << e.FieldByName(QStringLiteral("NOME")).AsString().trimmed();
+        nomes.sort();
+        EXPECT_EQ(nomes.join(u';'), setores);
+    }
+}
+
+// The FCP rates live on the NCM row: typed on a product they put it into
+// edit and are saved with it; out of 0..100 they are refused at once, and
+// a product without a known NCM has no row to type into.
+TEST_F(TfrmCadProdutosTest, FcpRatesAreSavedOnTheNcmRowWithTheProduct) {
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao) values ('82054000', 'CHAVES')"));
+    Executar(QStringLiteral("update produtos set class_fiscal = '82054000' where acodproduto = '0001'"));
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    TClientDataSet& fcp = f->Dados().cdsFCP;
+    ASSERT_EQ(fcp.RecordCount(), 1);
+    fcp.Edit();
+    EXPECT_EQ(Linha(f).State(), dsEdit);
+    EXPECT_THROW(fcp.FieldByName(QStringLiteral("PERC_FCP_CE")).SetAsFloat(150), Exception);
+    fcp.FieldByName(QStringLiteral("PERC_FCP_CE")).SetAsFloat(2);
+    fcp.Post();
+    NovaUnidade(f, "CX", 12);
+    Gravar(f);
+    EXPECT_EQ(Mensagem(), QString());
+    EXPECT_EQ(Consultar(QStringLiteral("select perc_fcp_ce from tabela_ncm where codigo = '82054000'"))[0][0].toDouble(), 2);
+    // Another NCM typed on the product reloads its (absent) row.
+    Definir(f, "CLASS_FISCAL", QString());
+    EXPECT_TRUE(fcp.IsEmpty());
+    QString erro;
+    try {
+        fcp.Append();
+    } catch (const Exception& E) {
+        erro = E.Message();
+    }
+    EXPECT_EQ(erro, QStringLiteral("Erro: Informe um NCM válido e tente novamente"));
+}
+
+TEST_F(TfrmCadProdutosTest, TheScreenIsPhotographedOnEveryTab) {
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    NovaUnidade(f, "CX", 12);
+    for (int i = 0; i < f->PageControl1->count(); ++i) {
+        f->PageControl1->setCurrentIndex(i);
+        FotografarWidget(*f, QStringLiteral("fmCadProdutos_%1").arg(i));
+    }
+}
