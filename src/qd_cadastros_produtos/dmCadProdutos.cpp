@@ -139,10 +139,10 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
     }
     cdsProdutosUnidades.BeforePost = [](TDataSet& D) {
         if (D.FieldByName(QStringLiteral("FATOR_CONV")).AsFloat() <= 0.0001)
-            Recusar(QString::fromUtf8("O fator de conversão não pode ser menor ou igual a 0 (zero)"));
+            dmCadProdutos_impl::Recusar(QString::fromUtf8("O fator de conversão não pode ser menor ou igual a 0 (zero)"));
     };
     cdsSemelhantes.BeforePost = [this](TDataSet& D) {
-        if (Texto(D, "ACODPRODUTO_SEMELHANTE").isEmpty()) Recusar(QString::fromUtf8("Produto não cadastrado."));
+        if (Texto(D, "ACODPRODUTO_SEMELHANTE").isEmpty()) dmCadProdutos_impl::Recusar(QString::fromUtf8("Produto não cadastrado."));
         const QString ncm = D.FieldByName(QStringLiteral("CLASS_FISCAL")).AsString();
         if (ncm != FProdutos->GetClassFiscal() &&
             Perguntar(OnPergunta,
@@ -302,7 +302,7 @@ void TdmCadProdutos::ValidarUnidade(TField& F) {
     }
     if (Contar(QStringLiteral("select count(*) from unidades_medida where unidade = :unidade"),
                QStringLiteral("unidade"), unidade) == 0)
-        Recusar(QString::fromUtf8("Unidade de medida não cadastrada."));
+        dmCadProdutos_impl::Recusar(QString::fromUtf8("Unidade de medida não cadastrada."));
     if (ExisteOutraLinha(cdsProdutosUnidades, "UNIDADE", unidade))
         throw Exception(QString::fromUtf8("Esta unidade de medida já consta na lista."));
 }
@@ -391,9 +391,9 @@ void TdmCadProdutos::ValidarSemelhante(TField& F) {
         if (!valor.isEmpty() &&
             Contar(QStringLiteral("select count(*) from produtos where acodproduto = :acodproduto"),
                    QStringLiteral("acodproduto"), valor) == 0)
-            Recusar(QString::fromUtf8("Produto não cadastrado."));
+            dmCadProdutos_impl::Recusar(QString::fromUtf8("Produto não cadastrado."));
         if (valor == CodigoProduto().trimmed())
-            Recusar(QString::fromUtf8("Não é possível fazer com que um produto seja semelhante dele mesmo."));
+            dmCadProdutos_impl::Recusar(QString::fromUtf8("Não é possível fazer com que um produto seja semelhante dele mesmo."));
         TClientDataSet copia;
         copia.CloneCursor(cdsSemelhantes, true);
         const bool nova = cdsSemelhantes.State() == dsInsert;
@@ -409,7 +409,7 @@ void TdmCadProdutos::ValidarSemelhante(TField& F) {
     const QString coluna = nome == u"AREFERENCIA" ? QStringLiteral("areferencia") : QStringLiteral("acodbarras");
     if (Contar(QStringLiteral("select count(*) from produtos where %1 = :valor").arg(coluna), QStringLiteral("valor"),
                valor) == 0)
-        Recusar(QString::fromUtf8("Produto não cadastrado."));
+        dmCadProdutos_impl::Recusar(QString::fromUtf8("Produto não cadastrado."));
 }
 
 void TdmCadProdutos::PreencherSemelhante(const QString& Valor, int Tipo) {
@@ -483,7 +483,7 @@ void TdmCadProdutos::ValidarFornecedor(TField& F) {
     const int codigo = F.AsInteger();
     if (codigo > 0) {
         TFornecedores fornecedores(nullptr, FSessao.Contexto());
-        if (!fornecedores.CheckExist(codigo)) Recusar(QString::fromUtf8("Fornecedor não cadastrado."));
+        if (!fornecedores.CheckExist(codigo)) dmCadProdutos_impl::Recusar(QString::fromUtf8("Fornecedor não cadastrado."));
     }
     if (ExisteOutraLinha(cdsFornecedores, "ACODFORNECEDOR", QString::number(codigo)))
         throw Exception(QString::fromUtf8("Este fornecedor já consta na lista de fornecedor do produto."));

@@ -105,7 +105,7 @@ QVariant TMarcas::NomeFornecedor(const TField& Codigo, const char* Mensagem) {
     q->GetSQL().SetText(QStringLiteral("select arazaosocial from fornecedor where acodfornecedor = :codigo"));
     q->ParamByName(QStringLiteral("codigo")).SetAsInteger(Codigo.AsInteger());
     q->Open();
-    if (q->IsEmpty()) Recusar(QString::fromUtf8(Mensagem));
+    if (q->IsEmpty()) dmMarcas_impl::Recusar(QString::fromUtf8(Mensagem));
     return q->Fields()[0].Value();
 }
 
@@ -171,7 +171,7 @@ void TMarcas::cdsFornecedoresBeforePost(TDataSet& DataSet) {
     const QString nome = outros.FieldByName(QStringLiteral("nome_fornecedor")).AsString();
     DataSet.Cancel();
     DataSet.Locate(QStringLiteral("cod_fornecedor"), codigo);
-    Recusar(QString::fromUtf8("Fornecedor: %1-%2\r\nDetalhes: Já consta na listagem de fornecedores.")
+    dmMarcas_impl::Recusar(QString::fromUtf8("Fornecedor: %1-%2\r\nDetalhes: Já consta na listagem de fornecedores.")
                 .arg(Codigo6(codigo), nome));
 }
 
@@ -180,7 +180,7 @@ void TMarcas::ValidarDescricoes() {
     if (cdsDados.IsEmpty() || cdsDados.UpdateStatus() == usUnmodified) return;
     const QString descricao = cdsDados.FieldByName(QStringLiteral("descricao")).AsString().trimmed();
     if (cdsDados.UpdateStatus() == usDeleted) return;
-    if (descricao.size() < 2) Recusar(QStringLiteral("Informe uma descrição com mais caracteres e tente novamente"));
+    if (descricao.size() < 2) dmMarcas_impl::Recusar(QStringLiteral("Informe uma descrição com mais caracteres e tente novamente"));
     const bool nova = cdsDados.UpdateStatus() == usInserted;
     IConsultaPtr q = NovaConsultaNoContexto();
     q->GetSQL().SetText(nova ? QStringLiteral("select count(*) from marcas where descricao = :descricao ")
@@ -189,7 +189,7 @@ void TMarcas::ValidarDescricoes() {
     if (!nova) q->ParamByName(QStringLiteral("id")).SetAsInteger(GetId());
     q->Open();
     if (q->Fields()[0].AsInteger() > 0)
-        Recusar(QStringLiteral("Já existe uma marca cadastrada com este mesmo nome. Verifique e tente novamente"));
+        dmMarcas_impl::Recusar(QStringLiteral("Já existe uma marca cadastrada com este mesmo nome. Verifique e tente novamente"));
 }
 
 bool TMarcas::Aplicar() {
