@@ -1,5 +1,6 @@
 #include "dmClientesMD.h"
 
+#include <Travado.h>
 #include <dmCEPs.h>
 #include <dmCidades.h>
 #include <dmConsulta.h>
@@ -59,19 +60,6 @@ constexpr int FlagCartao = 16;
 void Recusar(const char* Mensagem) { throw uAppCore::EValidationError(QString::fromUtf8(Mensagem)); }
 
 QVariant CodigoUsuarioLogado() { return UsuarioLogado ? UsuarioLogado->GetCodigo() : QVariant(); }
-
-// Runs Acao with the switch on and always turns it off again.
-template <class F>
-void Travado(bool& Chave, F Acao) {
-    Chave = true;
-    try {
-        Acao();
-    } catch (...) {
-        Chave = false;
-        throw;
-    }
-    Chave = false;
-}
 
 }  // namespace dmClientesMD_impl
 

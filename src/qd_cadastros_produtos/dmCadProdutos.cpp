@@ -1,5 +1,6 @@
 #include "dmCadProdutos.h"
 
+#include <Travado.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -44,19 +45,6 @@ const char* const DadosSemelhante[] = {"ADESCRICAO", "AREFERENCIA", "ACODBARRAS"
 [[noreturn]] void Recusar(const QString& Mensagem) { throw uAppCore::EValidationError(Mensagem); }
 
 QString Texto(TDataSet& D, const char* Campo) { return D.FieldByName(QLatin1String(Campo)).AsString().trimmed(); }
-
-// Runs Acao with the switch on and always turns it off again.
-template <class F>
-void Travado(bool& Chave, F Acao) {
-    Chave = true;
-    try {
-        Acao();
-    } catch (...) {
-        Chave = false;
-        throw;
-    }
-    Chave = false;
-}
 
 }  // namespace dmCadProdutos_impl
 
