@@ -101,14 +101,10 @@ TResultado RodarTela(TfrmConProdutos& Tela, const QString& Prefixo) {
     return r;
 }
 
+// Fixed-width texts come padded with blanks; the screen shows them trimmed.
 QString Texto(const unsigned char* Linha, const fbc::TColuna& C) {
-    if (fbc::Nulo(Linha, C)) return QString();
-    if (C.Tipo == SQL_VARYING) {
-        unsigned short n;
-        std::memcpy(&n, Linha + C.Deslocamento, sizeof n);
-        return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento + 2), n);
-    }
-    return QString::fromLatin1(reinterpret_cast<const char*>(Linha + C.Deslocamento), C.Tamanho).trimmed();
+    const QString texto = fbc::Texto(Linha, C);
+    return C.Tipo == SQL_TEXT ? texto.trimmed() : texto;
 }
 
 // The screen's statement, its ":procura" bound to the same pattern; every row kept, then read.
@@ -150,7 +146,8 @@ TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& 
     QStringList texto;
     for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
         const unsigned char* linha = linhas.data() + l;
-        texto << Texto(linha, colunas[codigo]) + u'|' + Texto(linha, colunas[descricao]);
+        texto << bench_con_produtos_impl::Texto(linha, colunas[codigo]) + u'|' +
+                     bench_con_produtos_impl::Texto(linha, colunas[descricao]);
     }
     r.Linhas = int(texto.size());
     r.Resumo = Digerir(texto);
