@@ -312,13 +312,13 @@ bool TClientesMD::PreencherPorCEP(TDBContext Ctx, TDataSet& Dados, const QString
 void TClientesMD::DSEnderecosDataChange(TField& Field) {
     if (Field.AsString().trimmed().isEmpty()) return;
     TDataSet& d = *Field.DataSet();
-    dmClientesMD_impl::Travado(FAtualizandoEndereco, [&] { PreencherPorCEP(d, QString(), true); });
+    Travado(FAtualizandoEndereco, [&] { PreencherPorCEP(d, QString(), true); });
 }
 
 void TClientesMD::cdsEnderecosACIDADEChange(TField& Field) {
     if (FAtualizandoEndereco) return;
     TDataSet& d = *Field.DataSet();
-    dmClientesMD_impl::Travado(FAtualizandoEndereco, [&] {
+    Travado(FAtualizandoEndereco, [&] {
         TField& municipio = d.FieldByName(QStringLiteral("cod_municipio"));
         const QString cidade = Field.AsString().trimmed();
         if (cidade.isEmpty()) {
@@ -343,7 +343,7 @@ void TClientesMD::cdsEnderecosACIDADEChange(TField& Field) {
 void TClientesMD::cdsEnderecosCOD_MUNICIPIOChange(TField& Field) {
     if (FAtualizandoEndereco) return;
     TDataSet& d = *Field.DataSet();
-    dmClientesMD_impl::Travado(FAtualizandoEndereco, [&] {
+    Travado(FAtualizandoEndereco, [&] {
         TField& uf = d.FieldByName(QStringLiteral("auf"));
         TField& cidade = d.FieldByName(QStringLiteral("acidade"));
         const QString codigo = Field.AsString().trimmed();
@@ -369,7 +369,7 @@ void TClientesMD::cdsEnderecosCOD_MUNICIPIOChange(TField& Field) {
 void TClientesMD::cdsEnderecosAUFChange(TField& Field) {
     if (FAtualizandoEndereco) return;
     TDataSet& d = *Field.DataSet();
-    dmClientesMD_impl::Travado(FAtualizandoEndereco, [&] {
+    Travado(FAtualizandoEndereco, [&] {
         d.FieldByName(QStringLiteral("acidade")).Clear();
         d.FieldByName(QStringLiteral("cod_municipio")).Clear();
     });
