@@ -287,7 +287,12 @@ TEST_F(TfrmCadClientesTest, RelatedCodesShowTheirNames) {
           "values (7, '1', 'CONVENIO DA PREFEITURA', 'C', 'F', 0, 0)",
           "insert into fornecedor (acodfornecedor, arazaosocial, atipocadastro) values (20, 'RAPIDO CARGAS', 'T')",
           "insert into fornecedor (acodfornecedor, arazaosocial, atipocadastro) values (21, 'FABRICA SA', 'F')",
-          "insert into contas (id, nome, numero, tipo, acodempresa) values (30, 'CONSIGNADOS', '300', 'C', '1')"})
+          "insert into contas (id, nome, numero, tipo, acodempresa) values (30, 'CONSIGNADOS', '300', 'C', '1')",
+          "insert into formas_pgto (id, codigo, descricao, flags, linativo) values (105, '05', 'BOLETO', 0, 'F')",
+          "insert into formas_pgto (id, codigo, descricao, flags, linativo) values (106, '06', 'CHEQUE', 0, 'T')",
+          "insert into formas_pgto (id, codigo, descricao, flags, linativo) values (107, '07', 'TROCO', 2, 'F')",
+          "insert into perfis_pgto (id, codigo, descricao) values (3, 30, 'A PRAZO')",
+          "insert into bancos (acodbanco, adescricao) values ('001', 'BANCO DO BRASIL')"})
         Executar(QString::fromUtf8(sql));
     auto* f = AbrirPedro();
     TDataSet& d = f->Clientes().GetDataSet();
@@ -308,6 +313,15 @@ TEST_F(TfrmCadClientesTest, RelatedCodesShowTheirNames) {
         {"transportadora_id", "edtTransportadoraNome", 21, ""},
         {"conta_credito_id", "edtContaCreditoNome", 30, "300 - CONSIGNADOS"},
         {"conta_credito_id", "edtContaCreditoNome", QVariant(), ""},
+        {"pagamento", "edtFormaPgtoPadraoNome", "05", "BOLETO"},
+        {"pagamento", "edtFormaPgtoPadraoNome", "5", ""},   // the code is text
+        {"pagamento", "edtFormaPgtoPadraoNome", "06", ""},  // inactive
+        {"pagamento", "edtFormaPgtoPadraoNome", "07", ""},  // the system's own
+        {"perfil_pgto_id", "edtPerfilPgtoNome", 3, "A PRAZO"},
+        {"perfil_pgto_id", "edtPerfilPgtoNome", 30, ""},  // its code is not its key
+        {"acodbanco", "edtBancoNome", "001", "BANCO DO BRASIL"},
+        {"acodbanco", "edtBancoNome", "1", ""},
+        {"acodbanco", "edtBancoNome", QVariant(), ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.Campo) + " " + c.Codigo.toString().toStdString());
@@ -323,9 +337,11 @@ TEST_F(TfrmCadClientesTest, RelatedCodesShowTheirNames) {
     f->AbrirCodigo();
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("edtVendedorNome"))->text(), QStringLiteral("JOAO DA SILVA"));
     d.Edit();
-    for (const auto& [campo, valor] : {std::pair{"parent_id", 7}, std::pair{"transportadora_id", 20},
-                                       std::pair{"corretor_id", 4}, std::pair{"conta_credito_id", 30}})
-        d.FieldByName(QLatin1String(campo)).SetAsInteger(valor);
+    for (const auto& [campo, valor] :
+         {std::pair{"parent_id", "7"}, std::pair{"transportadora_id", "20"}, std::pair{"corretor_id", "4"},
+          std::pair{"conta_credito_id", "30"}, std::pair{"pagamento", "05"}, std::pair{"perfil_pgto_id", "3"},
+          std::pair{"acodbanco", "001"}})
+        d.FieldByName(QLatin1String(campo)).SetAsString(QLatin1String(valor));
     for (const auto& [aba, foto] : {std::pair{3, "fmCadClientes_outros"}, std::pair{5, "fmCadClientes_credito"},
                                     std::pair{8, "fmCadClientes_geral"}}) {
         f->PageControl1->setCurrentIndex(aba);
@@ -540,6 +556,47 @@ TEST_F(TfrmCadClientesTest, SearchOnThePaymentFormListFillsTheCurrentRow) {
     EXPECT_EQ(formas.FieldByName(QStringLiteral("pgto_id")).AsString() + u'|' +
                   formas.FieldByName(QStringLiteral("descricao")).AsString(),
               QStringLiteral("05|BOLETO"));
+    EXPECT_EQ(f->Clientes().GetDataSet().State(), dsEdit);
+}
+
+// The buttons beside the default payment form, payment profile and bank codes
+// open their searches; the profile is kept by its key, the bank found by its short code.
+TEST_F(TfrmCadClientesTest, SearchesBesideThePaymentCodesWriteTheChosenRow) {
+    for (const char* sql : {"insert into formas_pgto (id, codigo, descricao, flags) values (105, '05', 'BOLETO', 0)",
+                            "insert into perfis_pgto (id, codigo, descricao) values (3, 30, 'A PRAZO')",
+                            "insert into bancos (acodbanco, adescricao) values ('001', 'BANCO DO BRASIL')"})
+        Executar(QString::fromLatin1(sql));
+    auto* f = AbrirPedro();
+    const struct {
+        const char* Editor;
+        const char* Campo;
+        const char* Digitado;
+        const char* Gravado;
+        const char* Nome;
+    } casos[] = {
+        {"edtFormaPgtoPadrao", "pagamento", "05", "05", "BOLETO"},
+        {"edtPerfilPgto", "perfil_pgto_id", "30", "3", "A PRAZO"},
+        {"edtBanco", "acodbanco", "1", "001", "BANCO DO BRASIL"},
+    };
+    f->PageControl1->setCurrentWidget(f->grdFormasPgto->parentWidget());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Campo);
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&c](TForm& Form) {
+            auto& p = dynamic_cast<TfrmDlgPesquisa&>(Form);
+            p.cboCampo->setCurrentIndex(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
+            emit p.cboCampo->activated(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
+            p.edtWhat->SetText(QLatin1String(c.Digitado));
+            p.btnPesquisar->Click();
+            p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+            return int(p.ModalResult());
+        });
+        f->findChild<QToolButton*>(QLatin1String(c.Editor) + QStringLiteral("Busca"))->click();
+        EXPECT_EQ(modal.Executados(), 1);
+        EXPECT_EQ(f->Clientes().GetDataSet().FieldByName(QLatin1String(c.Campo)).AsString(),
+                  QLatin1String(c.Gravado));
+        EXPECT_EQ(f->NomeRelacionado(c.Campo), QLatin1String(c.Nome));
+    }
     EXPECT_EQ(f->Clientes().GetDataSet().State(), dsEdit);
 }
 
