@@ -331,7 +331,8 @@ void TfrmCadClientes::CriarComponentes() {
     ge.Por(QStringLiteral("Numero"), edit("edtEmpNumero", DSEmpregador, "nnumero", 60), 2, 3);
     ge.Por(QStringLiteral("Bairro"), edit("edtEmpBairro", DSEmpregador, "abairro", 200, &TfrmToolBarForm::ObservacaoKeyPress),
            3, 0);
-    ge.Por(QStringLiteral("Cidade:"), edit("edtEmpCidade", DSEmpregador, "acidade", 200), 3, 1);
+    auto* edtEmpCidade = ge.Por(QStringLiteral("Cidade:"), edit("edtEmpCidade", DSEmpregador, "acidade", 200), 3, 1);
+    Ligar(edtEmpCidade, &TztCustomEdit::Exit, this, [this] { Guard([this] { ValidarCidadeEmpregador(); }); });
     ge.Por(QStringLiteral("UF"), edit("edtEmpUF", DSEmpregador, "auf", 40), 3, 2);
     ge.Por(QStringLiteral("Fone"), edit("edtEmpFone", DSEmpregador, "afone", 120, &TfrmToolBarForm::FoneKeyPress), 4, 0);
     ge.Por(QStringLiteral("Fax"), edit("edtEmpFax", DSEmpregador, "afax", 120, &TfrmToolBarForm::FoneKeyPress), 4, 1);
@@ -1150,6 +1151,20 @@ void TfrmCadClientes::PesquisarRelacionado(const char* Campo) {
     TDataSet& ds = FClientes->GetDataSet();
     if (ds.State() == dsBrowse) ds.Edit();
     ds.FieldByName(campo).SetValue(valor);
+}
+
+void TfrmCadClientes::ValidarCidadeEmpregador() {
+    TClientDataSet& emp = FClientes->Empregador();
+    if (!emp.Active() || emp.IsEmpty()) return;
+    const QString cidade = Texto(emp, "acidade");
+    if (cidade.isEmpty()) return;
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select count(*) from cidade where cidade_descricao = :cidade"));
+    q->Params().ParamByName(QStringLiteral("cidade")).SetAsString(cidade);
+    q->Open();
+    if (VarToInt(q->Fields()[0].Value()) > 0) return;
+    if (auto* e = findChild<QWidget*>(QStringLiteral("edtEmpCidade"))) e->setFocus();
+    throw Exception(QString::fromUtf8("Cidade não localizada"));
 }
 
 QString TfrmCadClientes::PrimeiroValor(const QString& SQL, const QVariant& Codigo) {

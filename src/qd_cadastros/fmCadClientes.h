@@ -88,6 +88,9 @@ public:
     // consignment account codes; blank for a blank or unknown code.
     void ExibirNomesRelacionados();
     QString NomeRelacionado(const char* Campo) const;
+    // Raises "Cidade não localizada", the focus back on the employer's city,
+    // when it names no city of the table.
+    void ValidarCidadeEmpregador();
 
     QLabel* lblCodigo{};
     TztEdit* edtCodigo{};

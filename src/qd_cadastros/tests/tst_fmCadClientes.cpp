@@ -21,6 +21,7 @@
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -598,6 +599,52 @@ TEST_F(TfrmCadClientesTest, SearchesBesideThePaymentCodesWriteTheChosenRow) {
         EXPECT_EQ(f->NomeRelacionado(c.Campo), QLatin1String(c.Nome));
     }
     EXPECT_EQ(f->Clientes().GetDataSet().State(), dsEdit);
+}
+
+// The employer's city must name a city of the table, quotes and all.
+TEST_F(TfrmCadClientesTest, TheEmployersCityMustBeInTheCityTable) {
+    Executar(QStringLiteral("insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
+                            "values (2, 'SANTA BARBARA D''OESTE', '3545803', 35)"));
+    auto* f = AbrirPedro();
+    TClientDataSet& emp = f->Clientes().Empregador();
+    f->Clientes().GetDataSet().Edit();
+    if (emp.IsEmpty())
+        emp.Append();
+    else
+        emp.Edit();
+    const struct {
+        const char* Cidade;
+        bool Aceita;
+    } casos[] = {
+        {"CAMPINAS", true},
+        {"", true},
+        {"SANTA BARBARA D'OESTE", true},
+        {"CAMPINAS DO SUL", false},
+        {"X' or '1'='1", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Cidade);
+        emp.FieldByName(QStringLiteral("acidade")).SetAsString(QString::fromUtf8(c.Cidade));
+        if (c.Aceita) {
+            EXPECT_NO_THROW(f->ValidarCidadeEmpregador());
+        } else {
+            try {
+                f->ValidarCidadeEmpregador();
+                ADD_FAILURE() << "accepted";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), QString::fromUtf8("Cidade não localizada"));
+            }
+        }
+    }
+    // Leaving the editor with an unknown city shows the refusal and keeps the focus there.
+    f->PageControl1->setCurrentIndex(2);
+    f->activateWindow();
+    auto* cidade = f->findChild<TDBEdit*>(QStringLiteral("edtEmpCidade"));
+    ASSERT_NE(cidade, nullptr);
+    cidade->setFocus();
+    f->findChild<TDBEdit*>(QStringLiteral("edtEmpFone"))->setFocus();
+    EXPECT_EQ(Mensagem(), QString::fromUtf8("Cidade não localizada"));
+    EXPECT_EQ(QApplication::focusWidget(), cidade);
 }
 
 // The list's type column offers the four kinds by name and stores their
