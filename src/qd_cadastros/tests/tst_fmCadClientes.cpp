@@ -82,6 +82,16 @@ protected:
         f->AbrirCodigo();
         return f;
     }
+    // A code-and-description search answered with the row of Codigo.
+    static int EscolherPorCodigo(TForm& Form, const QString& Codigo) {
+        auto& p = dynamic_cast<TfrmDlgPesquisa&>(Form);
+        p.cboCampo->setCurrentIndex(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
+        emit p.cboCampo->activated(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
+        p.edtWhat->SetText(Codigo);
+        p.btnPesquisar->Click();
+        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(p.ModalResult());
+    }
     QString Mensagem() { return Caixas.Caixas().isEmpty() ? QString() : Caixas.Ultima().Texto; }
 
     QdTeste::TPastaTemporaria FPasta;
@@ -539,15 +549,7 @@ TEST_F(TfrmCadClientesTest, SearchOnThePaymentFormListFillsTheCurrentRow) {
         Executar(QString::fromLatin1(sql));
     auto* f = AbrirPedro();
     QdTeste::TModalRoteirizado modal;
-    modal.Esperar([](TForm& Form) {
-        auto& p = dynamic_cast<TfrmDlgPesquisa&>(Form);
-        p.cboCampo->setCurrentIndex(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
-        emit p.cboCampo->activated(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
-        p.edtWhat->SetText(QStringLiteral("05"));
-        p.btnPesquisar->Click();
-        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
-        return int(p.ModalResult());
-    });
+    modal.Esperar([](TForm& Form) { return EscolherPorCodigo(Form, QStringLiteral("05")); });
     f->PageControl1->setCurrentWidget(f->grdFormasPgto->parentWidget());
     f->grdFormasPgto->setFocus();
     f->actPesquisa->Execute();
@@ -583,15 +585,7 @@ TEST_F(TfrmCadClientesTest, SearchesBesideThePaymentCodesWriteTheChosenRow) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Campo);
         QdTeste::TModalRoteirizado modal;
-        modal.Esperar([&c](TForm& Form) {
-            auto& p = dynamic_cast<TfrmDlgPesquisa&>(Form);
-            p.cboCampo->setCurrentIndex(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
-            emit p.cboCampo->activated(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
-            p.edtWhat->SetText(QLatin1String(c.Digitado));
-            p.btnPesquisar->Click();
-            p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
-            return int(p.ModalResult());
-        });
+        modal.Esperar([&c](TForm& Form) { return EscolherPorCodigo(Form, QLatin1String(c.Digitado)); });
         f->findChild<QToolButton*>(QLatin1String(c.Editor) + QStringLiteral("Busca"))->click();
         EXPECT_EQ(modal.Executados(), 1);
         EXPECT_EQ(f->Clientes().GetDataSet().FieldByName(QLatin1String(c.Campo)).AsString(),
