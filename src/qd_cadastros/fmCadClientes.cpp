@@ -4,8 +4,10 @@
 #include "dmGruposClientes.h"
 #include "fmDlgAprovCred.h"
 #include "fmDlgJpegPreview.h"
+#include "fmDlgPesquisaBanco.h"
 #include "fmDlgPesquisaFormasPgto.h"
 #include "fmDlgPesquisaGruposClientes.h"
+#include "fmDlgPesquisaPerfisPgto.h"
 #include "fmDlgPropConta.h"
 #include "repFichaCliente.h"
 
@@ -329,7 +331,8 @@ void TfrmCadClientes::CriarComponentes() {
     ge.Por(QStringLiteral("Numero"), edit("edtEmpNumero", DSEmpregador, "nnumero", 60), 2, 3);
     ge.Por(QStringLiteral("Bairro"), edit("edtEmpBairro", DSEmpregador, "abairro", 200, &TfrmToolBarForm::ObservacaoKeyPress),
            3, 0);
-    ge.Por(QStringLiteral("Cidade:"), edit("edtEmpCidade", DSEmpregador, "acidade", 200), 3, 1);
+    auto* edtEmpCidade = ge.Por(QStringLiteral("Cidade:"), edit("edtEmpCidade", DSEmpregador, "acidade", 200), 3, 1);
+    Ligar(edtEmpCidade, &TztCustomEdit::Exit, this, [this] { Guard([this] { ValidarCidadeEmpregador(); }); });
     ge.Por(QStringLiteral("UF"), edit("edtEmpUF", DSEmpregador, "auf", 40), 3, 2);
     ge.Por(QStringLiteral("Fone"), edit("edtEmpFone", DSEmpregador, "afone", 120, &TfrmToolBarForm::FoneKeyPress), 4, 0);
     ge.Por(QStringLiteral("Fax"), edit("edtEmpFax", DSEmpregador, "afax", 120, &TfrmToolBarForm::FoneKeyPress), 4, 1);
@@ -412,15 +415,16 @@ void TfrmCadClientes::CriarComponentes() {
     auto* btnAprovar = new QToolButton;
     gc.Por(QString(), btnFormasAVista, 1, 3);
     gc.Por(QString(), btnExcluirForma, 2, 3);
-    gc.Por(QString::fromUtf8("Renda Mensal Líq.:"), edit("edtRenda", DSDados, "nrendimentos", 110), 3, 0);
-    gc.Por(QStringLiteral("Banco"), edit("edtBanco", DSDados, "acodbanco", 50, &TfrmToolBarForm::SomenteNumerosKeyPress),
-           3, 1);
-    gc.Por(QString::fromUtf8("Agência"), edit("edtAgencia", DSDados, "aagencia", 80), 3, 2);
-    gc.Por(QStringLiteral("C/C"), edit("edtConta", DSDados, "aconta", 100), 3, 3);
-    gc.Por(QString::fromUtf8("Conta Crédito (Consignação)"), relacionado("edtContaCredito", "conta_credito_id"), 4, 0, 3);
-    gc.Por(QString(), btnAprovar, 5, 0);
+    gc.Por(QString::fromUtf8("Forma de Pagamento Padrão"), relacionado("edtFormaPgtoPadrao", "pagamento"), 3, 0, 2);
+    gc.Por(QStringLiteral("Perfil de Pagamento"), relacionado("edtPerfilPgto", "perfil_pgto_id"), 3, 2, 2);
+    gc.Por(QString::fromUtf8("Renda Mensal Líq.:"), edit("edtRenda", DSDados, "nrendimentos", 110), 4, 0);
+    gc.Por(QStringLiteral("Banco"), relacionado("edtBanco", "acodbanco"), 4, 1);
+    gc.Por(QString::fromUtf8("Agência"), edit("edtAgencia", DSDados, "aagencia", 80), 4, 2);
+    gc.Por(QStringLiteral("C/C"), edit("edtConta", DSDados, "aconta", 100), 4, 3);
+    gc.Por(QString::fromUtf8("Conta Crédito (Consignação)"), relacionado("edtContaCredito", "conta_credito_id"), 5, 0, 3);
+    gc.Por(QString(), btnAprovar, 6, 0);
     auto* btnConta = new QToolButton;
-    gc.Por(QString(), btnConta, 5, 1);
+    gc.Por(QString(), btnConta, 6, 1);
 
     // Addresses: the two of the row and the list.
     auto* enderecos = aba(QString::fromUtf8("&Endereços"));
@@ -1079,9 +1083,19 @@ QString TfrmCadClientes::NomeRelacionado(const char* Campo) const {
     const QVariant valor = ds.FieldByName(QLatin1String(Campo)).Value();
     if (VarIsNull(valor) || VarToStr(valor).trimmed().isEmpty()) return {};
     const QString campo = QLatin1String(Campo);
+    // The payment form and the bank are text codes: "5" is not "05".
+    if (campo == u"pagamento")
+        return PrimeiroValor(QStringLiteral("select descricao from formas_pgto where (linativo = 'F') "
+                                            "and (bin_and(flags, 2) = 0) and codigo = :codigo"),
+                             VarToStr(valor).trimmed());
+    if (campo == u"acodbanco")
+        return PrimeiroValor(QStringLiteral("select adescricao from bancos where acodbanco = :codigo"),
+                             VarToStr(valor).trimmed());
     const int codigo = VarToInt(valor);
     QString nome;
-    if (campo == u"vendedor_id" || campo == u"corretor_id") {
+    if (campo == u"perfil_pgto_id") {
+        nome = PrimeiroValor(QStringLiteral("select descricao from perfis_pgto where id = :codigo"), codigo);
+    } else if (campo == u"vendedor_id" || campo == u"corretor_id") {
         TVendedores::ObterNome(codigo, nome);
     } else if (campo == u"grupo_id") {
         TGruposClientes::ObterDescricao(codigo, nome);
@@ -1114,12 +1128,51 @@ void TfrmCadClientes::PesquisarRelacionado(const char* Campo) {
         escolhido = TfrmDlgPesquisaCliente::PesquisarComFiltro(dados, QStringLiteral("ExibirConvenios=True"), true);
     else if (campo == u"transportadora_id")
         escolhido = TfrmDlgPesquisaForn::PesquisarComFiltro(dados, QStringLiteral("ExibirTransportadores=True;"), false);
+    else if (campo == u"pagamento")
+        escolhido = TfrmDlgPesquisaFormasPgto::Pesquisar(dados);
+    else if (campo == u"perfil_pgto_id")
+        escolhido = TfrmDlgPesquisaPerfisPgto::Pesquisar(dados);
+    else if (campo == u"acodbanco")
+        escolhido = TfrmDlgPesquisaBanco::Pesquisar(dados);
     else
         return;  // no search of accounts yet
     if (!escolhido || !dados) return;
+    QVariant valor;
+    if (campo == u"pagamento" || campo == u"acodbanco") {
+        valor = dados->GetString(QStringLiteral("codigo"));
+    } else if (campo == u"perfil_pgto_id") {
+        // The customer keeps the profile's key, the search hands back its code.
+        const QString id = PrimeiroValor(QStringLiteral("select id from perfis_pgto where codigo = :codigo"),
+                                         dados->GetInteger(QStringLiteral("codigo")));
+        if (!id.isEmpty()) valor = id.toInt();
+    } else {
+        valor = dados->GetVariant(QStringLiteral("codigo"));
+    }
     TDataSet& ds = FClientes->GetDataSet();
     if (ds.State() == dsBrowse) ds.Edit();
-    ds.FieldByName(campo).SetValue(dados->GetVariant(QStringLiteral("codigo")));
+    ds.FieldByName(campo).SetValue(valor);
+}
+
+void TfrmCadClientes::ValidarCidadeEmpregador() {
+    TClientDataSet& emp = FClientes->Empregador();
+    if (!emp.Active() || emp.IsEmpty()) return;
+    const QString cidade = Texto(emp, "acidade");
+    if (cidade.isEmpty()) return;
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select count(*) from cidade where cidade_descricao = :cidade"));
+    q->Params().ParamByName(QStringLiteral("cidade")).SetAsString(cidade);
+    q->Open();
+    if (VarToInt(q->Fields()[0].Value()) > 0) return;
+    if (auto* e = findChild<QWidget*>(QStringLiteral("edtEmpCidade"))) e->setFocus();
+    throw Exception(QString::fromUtf8("Cidade não localizada"));
+}
+
+QString TfrmCadClientes::PrimeiroValor(const QString& SQL, const QVariant& Codigo) {
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(SQL);
+    q->Params().ParamByName(QStringLiteral("codigo")).SetValue(Codigo);
+    q->Open();
+    return q->Eof() ? QString() : VarToStr(q->Fields()[0].Value()).trimmed();
 }
 
 void TfrmCadClientes::PesquisarCliente() {

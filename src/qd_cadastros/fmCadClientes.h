@@ -83,10 +83,14 @@ public:
     QString AbrirAnexo();
     // The chosen payment form written into the current row of the list.
     void PesquisarFormaPgto();
-    // The names beside the seller, broker, group, agreement, carrier and
+    // The names beside the seller, broker, group, agreement, carrier,
+    // default payment form (only a selectable one), payment profile, bank and
     // consignment account codes; blank for a blank or unknown code.
     void ExibirNomesRelacionados();
     QString NomeRelacionado(const char* Campo) const;
+    // Raises "Cidade não localizada", the focus back on the employer's city,
+    // when it names no city of the table.
+    void ValidarCidadeEmpregador();
 
     QLabel* lblCodigo{};
     TztEdit* edtCodigo{};
@@ -151,6 +155,8 @@ private:
     void PesquisarCliente();
     void PesquisarRelacionado(const char* Campo);
     void PesquisarCEPEndereco();
+    // The first column of the first row of SQL with :codigo bound; empty when none.
+    static QString PrimeiroValor(const QString& SQL, const QVariant& Codigo);
     // The customer in edit and the detail's current row (a new one in an empty list) too.
     void EditarLinhaDetalhe(TDataSet& Detalhe);
     // The cities of the current address row's state in the list's drop-down.

@@ -21,6 +21,7 @@
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +81,16 @@ protected:
         f->edtCodigo->SetText(QStringLiteral("5"));
         f->AbrirCodigo();
         return f;
+    }
+    // A code-and-description search answered with the row of Codigo.
+    static int EscolherPorCodigo(TForm& Form, const QString& Codigo) {
+        auto& p = dynamic_cast<TfrmDlgPesquisa&>(Form);
+        p.cboCampo->setCurrentIndex(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
+        emit p.cboCampo->activated(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
+        p.edtWhat->SetText(Codigo);
+        p.btnPesquisar->Click();
+        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(p.ModalResult());
     }
     QString Mensagem() { return Caixas.Caixas().isEmpty() ? QString() : Caixas.Ultima().Texto; }
 
@@ -287,7 +298,12 @@ TEST_F(TfrmCadClientesTest, RelatedCodesShowTheirNames) {
           "values (7, '1', 'CONVENIO DA PREFEITURA', 'C', 'F', 0, 0)",
           "insert into fornecedor (acodfornecedor, arazaosocial, atipocadastro) values (20, 'RAPIDO CARGAS', 'T')",
           "insert into fornecedor (acodfornecedor, arazaosocial, atipocadastro) values (21, 'FABRICA SA', 'F')",
-          "insert into contas (id, nome, numero, tipo, acodempresa) values (30, 'CONSIGNADOS', '300', 'C', '1')"})
+          "insert into contas (id, nome, numero, tipo, acodempresa) values (30, 'CONSIGNADOS', '300', 'C', '1')",
+          "insert into formas_pgto (id, codigo, descricao, flags, linativo) values (105, '05', 'BOLETO', 0, 'F')",
+          "insert into formas_pgto (id, codigo, descricao, flags, linativo) values (106, '06', 'CHEQUE', 0, 'T')",
+          "insert into formas_pgto (id, codigo, descricao, flags, linativo) values (107, '07', 'TROCO', 2, 'F')",
+          "insert into perfis_pgto (id, codigo, descricao) values (3, 30, 'A PRAZO')",
+          "insert into bancos (acodbanco, adescricao) values ('001', 'BANCO DO BRASIL')"})
         Executar(QString::fromUtf8(sql));
     auto* f = AbrirPedro();
     TDataSet& d = f->Clientes().GetDataSet();
@@ -308,6 +324,15 @@ TEST_F(TfrmCadClientesTest, RelatedCodesShowTheirNames) {
         {"transportadora_id", "edtTransportadoraNome", 21, ""},
         {"conta_credito_id", "edtContaCreditoNome", 30, "300 - CONSIGNADOS"},
         {"conta_credito_id", "edtContaCreditoNome", QVariant(), ""},
+        {"pagamento", "edtFormaPgtoPadraoNome", "05", "BOLETO"},
+        {"pagamento", "edtFormaPgtoPadraoNome", "5", ""},   // the code is text
+        {"pagamento", "edtFormaPgtoPadraoNome", "06", ""},  // inactive
+        {"pagamento", "edtFormaPgtoPadraoNome", "07", ""},  // the system's own
+        {"perfil_pgto_id", "edtPerfilPgtoNome", 3, "A PRAZO"},
+        {"perfil_pgto_id", "edtPerfilPgtoNome", 30, ""},  // its code is not its key
+        {"acodbanco", "edtBancoNome", "001", "BANCO DO BRASIL"},
+        {"acodbanco", "edtBancoNome", "1", ""},
+        {"acodbanco", "edtBancoNome", QVariant(), ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.Campo) + " " + c.Codigo.toString().toStdString());
@@ -323,9 +348,11 @@ TEST_F(TfrmCadClientesTest, RelatedCodesShowTheirNames) {
     f->AbrirCodigo();
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("edtVendedorNome"))->text(), QStringLiteral("JOAO DA SILVA"));
     d.Edit();
-    for (const auto& [campo, valor] : {std::pair{"parent_id", 7}, std::pair{"transportadora_id", 20},
-                                       std::pair{"corretor_id", 4}, std::pair{"conta_credito_id", 30}})
-        d.FieldByName(QLatin1String(campo)).SetAsInteger(valor);
+    for (const auto& [campo, valor] :
+         {std::pair{"parent_id", "7"}, std::pair{"transportadora_id", "20"}, std::pair{"corretor_id", "4"},
+          std::pair{"conta_credito_id", "30"}, std::pair{"pagamento", "05"}, std::pair{"perfil_pgto_id", "3"},
+          std::pair{"acodbanco", "001"}})
+        d.FieldByName(QLatin1String(campo)).SetAsString(QLatin1String(valor));
     for (const auto& [aba, foto] : {std::pair{3, "fmCadClientes_outros"}, std::pair{5, "fmCadClientes_credito"},
                                     std::pair{8, "fmCadClientes_geral"}}) {
         f->PageControl1->setCurrentIndex(aba);
@@ -522,15 +549,7 @@ TEST_F(TfrmCadClientesTest, SearchOnThePaymentFormListFillsTheCurrentRow) {
         Executar(QString::fromLatin1(sql));
     auto* f = AbrirPedro();
     QdTeste::TModalRoteirizado modal;
-    modal.Esperar([](TForm& Form) {
-        auto& p = dynamic_cast<TfrmDlgPesquisa&>(Form);
-        p.cboCampo->setCurrentIndex(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
-        emit p.cboCampo->activated(TfrmDlgPesquisaCodDesc::CampoPorCodigo);
-        p.edtWhat->SetText(QStringLiteral("05"));
-        p.btnPesquisar->Click();
-        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
-        return int(p.ModalResult());
-    });
+    modal.Esperar([](TForm& Form) { return EscolherPorCodigo(Form, QStringLiteral("05")); });
     f->PageControl1->setCurrentWidget(f->grdFormasPgto->parentWidget());
     f->grdFormasPgto->setFocus();
     f->actPesquisa->Execute();
@@ -541,6 +560,85 @@ TEST_F(TfrmCadClientesTest, SearchOnThePaymentFormListFillsTheCurrentRow) {
                   formas.FieldByName(QStringLiteral("descricao")).AsString(),
               QStringLiteral("05|BOLETO"));
     EXPECT_EQ(f->Clientes().GetDataSet().State(), dsEdit);
+}
+
+// The buttons beside the default payment form, payment profile and bank codes
+// open their searches; the profile is kept by its key, the bank found by its short code.
+TEST_F(TfrmCadClientesTest, SearchesBesideThePaymentCodesWriteTheChosenRow) {
+    for (const char* sql : {"insert into formas_pgto (id, codigo, descricao, flags) values (105, '05', 'BOLETO', 0)",
+                            "insert into perfis_pgto (id, codigo, descricao) values (3, 30, 'A PRAZO')",
+                            "insert into bancos (acodbanco, adescricao) values ('001', 'BANCO DO BRASIL')"})
+        Executar(QString::fromLatin1(sql));
+    auto* f = AbrirPedro();
+    const struct {
+        const char* Editor;
+        const char* Campo;
+        const char* Digitado;
+        const char* Gravado;
+        const char* Nome;
+    } casos[] = {
+        {"edtFormaPgtoPadrao", "pagamento", "05", "05", "BOLETO"},
+        {"edtPerfilPgto", "perfil_pgto_id", "30", "3", "A PRAZO"},
+        {"edtBanco", "acodbanco", "1", "001", "BANCO DO BRASIL"},
+    };
+    f->PageControl1->setCurrentWidget(f->grdFormasPgto->parentWidget());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Campo);
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&c](TForm& Form) { return EscolherPorCodigo(Form, QLatin1String(c.Digitado)); });
+        f->findChild<QToolButton*>(QLatin1String(c.Editor) + QStringLiteral("Busca"))->click();
+        EXPECT_EQ(modal.Executados(), 1);
+        EXPECT_EQ(f->Clientes().GetDataSet().FieldByName(QLatin1String(c.Campo)).AsString(),
+                  QLatin1String(c.Gravado));
+        EXPECT_EQ(f->NomeRelacionado(c.Campo), QLatin1String(c.Nome));
+    }
+    EXPECT_EQ(f->Clientes().GetDataSet().State(), dsEdit);
+}
+
+// The employer's city must name a city of the table, quotes and all.
+TEST_F(TfrmCadClientesTest, TheEmployersCityMustBeInTheCityTable) {
+    Executar(QStringLiteral("insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
+                            "values (2, 'SANTA BARBARA D''OESTE', '3545803', 35)"));
+    auto* f = AbrirPedro();
+    TClientDataSet& emp = f->Clientes().Empregador();
+    f->Clientes().GetDataSet().Edit();
+    if (emp.IsEmpty())
+        emp.Append();
+    else
+        emp.Edit();
+    const struct {
+        const char* Cidade;
+        bool Aceita;
+    } casos[] = {
+        {"CAMPINAS", true},
+        {"", true},
+        {"SANTA BARBARA D'OESTE", true},
+        {"CAMPINAS DO SUL", false},
+        {"X' or '1'='1", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Cidade);
+        emp.FieldByName(QStringLiteral("acidade")).SetAsString(QString::fromUtf8(c.Cidade));
+        if (c.Aceita) {
+            EXPECT_NO_THROW(f->ValidarCidadeEmpregador());
+        } else {
+            try {
+                f->ValidarCidadeEmpregador();
+                ADD_FAILURE() << "accepted";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), QString::fromUtf8("Cidade não localizada"));
+            }
+        }
+    }
+    // Leaving the editor with an unknown city shows the refusal and keeps the focus there.
+    f->PageControl1->setCurrentIndex(2);
+    f->activateWindow();
+    auto* cidade = f->findChild<TDBEdit*>(QStringLiteral("edtEmpCidade"));
+    ASSERT_NE(cidade, nullptr);
+    cidade->setFocus();
+    f->findChild<TDBEdit*>(QStringLiteral("edtEmpFone"))->setFocus();
+    EXPECT_EQ(Mensagem(), QString::fromUtf8("Cidade não localizada"));
+    EXPECT_EQ(QApplication::focusWidget(), cidade);
 }
 
 // The list's type column offers the four kinds by name and stores their
