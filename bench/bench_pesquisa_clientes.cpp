@@ -23,6 +23,7 @@
 #include <ztDBCtrls.h>
 
 #include "ClienteFirebird.h"
+#include "EstacaoBench.h"
 #include "Comparacao.h"
 
 #include <QAbstractItemModel>
@@ -177,18 +178,8 @@ int main(int argc, char** argv) {
     if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
     Povoar(banco, clientes);
 
-    ArquivoConfig = pasta.filePath(QStringLiteral("qd_config.ini"));
-    QFile ini(ArquivoConfig);
-    ini.open(QIODevice::WriteOnly);
-    ini.write("[Estacao]\r\nID=1\r\n");
-    ini.close();
     QDir::setCurrent(pasta.path());  // the grid's layout file
-    TEmpresaAtualCopia empresa({QStringLiteral("1"), QStringLiteral("SP"), 2, 1});
-    FonteEmpresaAtual = &empresa;
-    auto conexao = TConnection::CriarConexao(banco, QStringLiteral("QUINDORA"), QString());
-    Connection = conexao.get();
-    RegistrarServicosDados();
-    InicializarVarConst();
+    TEstacaoBench estacao(pasta.path(), banco);
 
     // The cursor's attachment, like the dialog's connection, is opened once
     // before the rounds: a fresh one would load the tables' metadata inside
@@ -218,10 +209,5 @@ int main(int argc, char** argv) {
                 qPrintable(Comparacao::Faixa(primeirasCursor)));
 
     anexoCursor->detach(&status);
-    FinalizarVarConst();
-    LiberarServicosDados();
-    Connection = nullptr;
-    conexao.reset();
-    LiberarLocalConfig();
     return ok ? 0 : 1;
 }
