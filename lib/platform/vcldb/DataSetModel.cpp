@@ -126,7 +126,11 @@ protected:
     }
     void DataSetScrolled(int) override { FModel->CheckCurrent(); }
     void RecordChanged(TField*) override {
-        const int row = FModel->DataSet()->GridRow();
+        // A source let go of its dataset in edit or insert state tells the
+        // editing's end with no dataset left to ask.
+        const TDataSet* dados = FModel->DataSet();
+        if (!dados) return;
+        const int row = dados->GridRow();
         FModel->FStyleRow = -1;
         if (row >= 0 && row < FModel->FRowCount && FModel->columnCount() > 0)
             emit FModel->dataChanged(FModel->index(row, 0), FModel->index(row, FModel->columnCount() - 1));

@@ -70,6 +70,23 @@ protected:
     TDataSetModel Modelo;
 };
 
+// A screen that closes while a row is being typed detaches its source from
+// a dataset still in insert state: the model empties instead of crashing.
+TEST_F(TModeloTest, DetachingADatasetBeingEditedEmptiesTheModel) {
+    for (const bool inserir : {true, false}) {
+        SCOPED_TRACE(inserir);
+        Fonte.SetDataSet(&Produtos);
+        ASSERT_EQ(Modelo.rowCount(), 3);
+        if (inserir)
+            Produtos.Append();
+        else
+            Produtos.Edit();
+        Fonte.SetDataSet(nullptr);
+        EXPECT_EQ(Modelo.rowCount(), 0);
+        Produtos.Cancel();
+    }
+}
+
 TEST_F(TModeloTest, RowsFollowInsertsDeletesSortAndFilter) {
     TQueixasDoTestador queixas;
     QAbstractItemModelTester testador(&Modelo, QAbstractItemModelTester::FailureReportingMode::Warning);
