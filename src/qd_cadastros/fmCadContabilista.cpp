@@ -81,7 +81,7 @@ void TfrmCadContabilista::CriarComponentes() {
             auto* icone = new QLabel(painel);
             QPixmap glifo;
             CarregarImagemDaBarra(Imagem, glifo);
-            icone->setPixmap(glifo);
+            icone->setPixmap(glifo.scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             linha->addWidget(icone);
         }
         linha->addWidget(r);

@@ -59,6 +59,15 @@ T* NaGrade(QGridLayout* Grade, T* Editor, const QString& Rotulo, int Linha, int 
     return Editor;
 }
 
+// A data edit of the record on Pai, at most Tamanho characters (0: the field's).
+TDBEdit* NovoEditor(QWidget* Pai, TDataSource& Fonte, const char* Nome, const char* Campo, int Tamanho) {
+    auto* e = new TDBEdit(Pai, QLatin1String(Nome));
+    e->SetDataSource(&Fonte);
+    e->SetDataField(QLatin1String(Campo));
+    if (Tamanho > 0) e->SetMaxLength(Tamanho);
+    return e;
+}
+
 }  // namespace fmCadEmpresas_impl
 
 
@@ -101,11 +110,7 @@ void TfrmCadEmpresas::CriarComponentes() {
     auto* grade = new QGridLayout;
     grade->setHorizontalSpacing(6);
     const auto editor = [&](const char* Nome, const char* Campo, int Tamanho) {
-        auto* e = new TDBEdit(painel, QLatin1String(Nome));
-        e->SetDataSource(&DSDados);
-        e->SetDataField(QLatin1String(Campo));
-        if (Tamanho > 0) e->SetMaxLength(Tamanho);
-        return e;
+        return fmCadEmpresas_impl::NovoEditor(painel, DSDados, Nome, Campo, Tamanho);
     };
     edtFantasia = fmCadEmpresas_impl::NaGrade(grade, editor("edtFantasia", "ANOMEFANTASIA", 30), QStringLiteral("Nome de Fantasia"), 0, 0, 2);
     edtSigla = fmCadEmpresas_impl::NaGrade(grade, editor("edtSigla", "SIGLA", 30), QStringLiteral("Sigla"), 0, 2);
@@ -178,11 +183,7 @@ QWidget* TfrmCadEmpresas::CriarPaginaEndereco() {
     auto* pagina = new QWidget;
     auto* grade = new QGridLayout(pagina);
     const auto editor = [&](const char* Nome, const char* Campo, int Tamanho) {
-        auto* e = new TDBEdit(pagina, QLatin1String(Nome));
-        e->SetDataSource(&DSDados);
-        e->SetDataField(QLatin1String(Campo));
-        e->SetMaxLength(Tamanho);
-        return e;
+        return fmCadEmpresas_impl::NovoEditor(pagina, DSDados, Nome, Campo, Tamanho);
     };
     edtCEP = editor("edtCEP", "ACEP", 8);
     spdFindCEP = new TSpeedButton(pagina, QStringLiteral("spdFindCEP"));
@@ -223,11 +224,7 @@ QWidget* TfrmCadEmpresas::CriarPaginaContato() {
     auto* pagina = new QWidget;
     auto* grade = new QGridLayout(pagina);
     const auto editor = [&](const char* Nome, const char* Campo, int Tamanho) {
-        auto* e = new TDBEdit(pagina, QLatin1String(Nome));
-        e->SetDataSource(&DSDados);
-        e->SetDataField(QLatin1String(Campo));
-        e->SetMaxLength(Tamanho);
-        return e;
+        return fmCadEmpresas_impl::NovoEditor(pagina, DSDados, Nome, Campo, Tamanho);
     };
     edtSite = fmCadEmpresas_impl::NaGrade(grade, editor("edtSite", "AENDERECOWEB", 100), QStringLiteral("Endereço na Web (site):"), 0, 0, 2);
     edtEmail = fmCadEmpresas_impl::NaGrade(grade, editor("edtEmail", "AEMAIL", 60), QStringLiteral("E-Mail:"), 0, 2, 2);
@@ -276,10 +273,7 @@ QWidget* TfrmCadEmpresas::CriarPaginaFiscal() {
     cboPerfilSPED->SetDataSource(&DSDados);
     cboPerfilSPED->SetDataField(QStringLiteral("PERFIL_SPED"));
     fmCadEmpresas_impl::NaGrade(grade, cboPerfilSPED, QStringLiteral("Perfil de Ger. SPED"), 2, 0);
-    edtCodReceitaSPED = new TDBEdit(pagina, QStringLiteral("edtCodReceitaSPED"));
-    edtCodReceitaSPED->SetDataSource(&DSDados);
-    edtCodReceitaSPED->SetDataField(QStringLiteral("COD_RECEITA_SPED"));
-    edtCodReceitaSPED->SetMaxLength(10);
+    edtCodReceitaSPED = fmCadEmpresas_impl::NovoEditor(pagina, DSDados, "edtCodReceitaSPED", "COD_RECEITA_SPED", 10);
     InstalarFiltro(edtCodReceitaSPED, &TfrmToolBarForm::SomenteNumerosKeyPress);
     fmCadEmpresas_impl::NaGrade(grade, edtCodReceitaSPED, QStringLiteral("Cód. Receita SPED"), 2, 1);
     const auto marca = [&](const char* Nome, const char* Campo, const QString& Legenda) {
@@ -495,12 +489,12 @@ void TfrmCadEmpresas::DataChange(TField* Field) {
 void TfrmCadEmpresas::cdsRegioesAfterScroll() {
     if (!FEmpresas || !FRegioes) return;
     const QString uf = fmCadEmpresas_impl::Texto(FEmpresas->GetDataSet(), "AUF");
-    if (uf == FUFCidades && qryCidades.Active()) return;
-    FUFCidades = uf;
     TDataSet& regioes = FRegioes->GetDataSet();
     int codigo = -1;
     if (!uf.isEmpty() && regioes.Active() && regioes.Locate(QStringLiteral("AUF"), uf))
         codigo = fmCadEmpresas_impl::Texto(regioes, "ACODUF").toInt();
+    if (codigo == FCodUFCidades && qryCidades.Active()) return;
+    FCodUFCidades = codigo;
     qryCidades.Close();
     qryCidades.ParamByName(QStringLiteral("acoduf")).SetAsInteger(codigo);
     qryCidades.Open();

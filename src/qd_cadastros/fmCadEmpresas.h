@@ -107,5 +107,5 @@ private:
     void ValidarAtividades();
     TEmpresas* FEmpresas = nullptr;  // owned by the form
     std::unique_ptr<TRegioes> FRegioes;
-    QString FUFCidades;
+    int FCodUFCidades = -1;  // the state whose cities the list holds
 };

@@ -2,7 +2,6 @@
 
 #include <CustomEdit.h>
 #include <SysUtils.h>
-#include <uCriteriaImpl.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
@@ -33,30 +32,22 @@ void TfrmDlgPesquisaContabilista::CampoAlterado() {
 void TfrmDlgPesquisaContabilista::MontarSQL() {
     Query1.Campos = QStringLiteral("o.codigo, o.nome, o.crc, o.cpf");
     Query1.Tabelas = QStringLiteral("contabilista o");
-    TRestricoesFactory restricoes;
-    ICriteriaPtr criteria = TCriteriaFactory().NovaCriteria();
-    const QString texto = edtWhat->Text().trimmed();
+    Query1.Condicoes.Clear();
     switch (cboCampo->currentIndex()) {
         case CampoPorCodigo:
-            if (!texto.isEmpty()) {
-                DefinirParametro(QStringLiteral("codigo"), StrToInt64(texto));
-                criteria->Add(restricoes.Sql(QStringLiteral("(o.codigo = :codigo)"), {}, ftVariant));
-            }
+            RestringirSeDigitado(QStringLiteral("codigo"), [](const QString& T) { return QVariant(StrToInt64(T)); },
+                                 QStringLiteral("(o.codigo = :codigo)"));
             OrdemAtual = QStringLiteral("o.codigo");
             break;
         case CampoPorNome:
-            if (!texto.isEmpty()) {
-                DefinirParametro(QStringLiteral("nome"), TextoLike(texto.toUpper()));
-                criteria->Add(restricoes.Sql(QStringLiteral("(o.nome like :nome)"), {}, ftVariant));
-            }
+            RestringirSeDigitado(
+                QStringLiteral("nome"), [](const QString& T) { return QVariant(TextoLike(T.toUpper())); },
+                QStringLiteral("(o.nome like :nome)"));
             OrdemAtual = QStringLiteral("o.nome");
             break;
         default:
             throw EOperacaoInvalida(QStringLiteral("Campo de Pesquisa não implementado"));
     }
-    Query1.Condicoes.Clear();
-    const QString where = criteria->GetWhere();
-    if (!where.trimmed().isEmpty()) Query1.Condicoes.Add(where);
 }
 
 bool TfrmDlgPesquisaContabilista::Pesquisar(IBundlePtr& Dados) {

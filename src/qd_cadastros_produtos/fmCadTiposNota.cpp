@@ -517,6 +517,11 @@ void TfrmCadTiposNota::edtCodigoExit() {
     Abort();
 }
 
+void TfrmCadTiposNota::DSDadosStateChange() {
+    TfrmCad2Flds::DSDadosStateChange();
+    if (EmEdicao(cdsDados)) edtCodigo->setEnabled(false);
+}
+
 void TfrmCadTiposNota::Pesquisar() {
     if (cdsDados.State() != dsInsert) ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
     TfrmCad2Flds::Pesquisar();

@@ -72,6 +72,8 @@ protected:
     void Gravar() override;
     void Pesquisar() override;
     void edtCodigoExit() override;
+    // The code field is closed while a type is being typed.
+    void DSDadosStateChange() override;
 
     // Every CFOP that does not fit the type's kind is asked about.
     void ConferirCFOPs();

@@ -8,7 +8,9 @@
 #include <fmCadCategorias.h>
 #include <fmCadClasses.h>
 #include <fmCadClientes.h>
+#include <fmCadContabilista.h>
 #include <fmCadDesc_Padrao.h>
+#include <fmCadEmpresas.h>
 #include <fmCadLocalidades.h>
 #include <fmCadNCM.h>
 #include <fmCadMarcas.h>
@@ -17,6 +19,7 @@
 #include <fmCadProdutos.h>
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
+#include <fmCadTiposNota.h>
 #include <fmCadUFs.h>
 #include <fmCadUnidadesMedida.h>
 #include <fmCadUsuarios.h>
@@ -147,6 +150,9 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadBairros", &AbrirCadastro<TfrmCadBairros>},
         {"TfrmCadClientes", &AbrirCadastro<TfrmCadClientes>},
         {"TfrmCadPerfisPgto", &AbrirCadastro<TfrmCadPerfisPgto>},
+        {"TfrmCadEmpresas", &AbrirCadastro<TfrmCadEmpresas>},
+        {"TfrmCadTiposNota", &AbrirCadastro<TfrmCadTiposNota>},
+        {"TfrmCadContabilista", &AbrirCadastro<TfrmCadContabilista>},
         {"TfrmCadNCM", [] { TfrmCadNCM::Exibir(QString()); }},
         // The action's row names an older class; the product query answers it.
         {"actAbrirConProdutos", &AbrirCadastro<TfrmConProdutos>},

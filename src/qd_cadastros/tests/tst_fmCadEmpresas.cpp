@@ -131,6 +131,9 @@ TEST_F(TfrmCadEmpresasTest, ContactPostalCodeFillsOrClearsTheContactAddress) {
         {"99999999", "", "", ""},
     };
     auto* f = Abrir<TfrmCadEmpresas>();
+    // The city list is the state's: the company's city shows in it.
+    EXPECT_EQ(f->lkCidade->count(), 1);
+    EXPECT_EQ(f->lkCidade->currentText(), QStringLiteral("CAMPINAS"));
     TDataSet& d = f->Empresas()->GetDataSet();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.CEP);
