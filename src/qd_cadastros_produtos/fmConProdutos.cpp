@@ -9,6 +9,7 @@
 #include "repEntradasPeriodoProduto.h"
 #include "repEstoquePorClasse.h"
 #include "repListaPrecoEmb.h"
+#include "repNFEntPorProduto.h"
 #include "repTabelaPrecos.h"
 #include "uConsultaProdutos.h"
 #include "uCriteriosConProdutos.h"
@@ -83,7 +84,8 @@ std::function<void(const QString&)> TfrmConProdutos::AbrirCadastroProduto = [](c
 std::function<void()> TfrmConProdutos::AbrirEtiquetasPreco;
 std::function<void()> TfrmConProdutos::AbrirEtiquetasArgox214;
 std::function<void(const QList<TfrmConProdutos::TEtiquetaEscolhida>&)> TfrmConProdutos::AbrirEscolheEtiquetas;
-std::function<void(const TCondicoesNotas&, const QVariant&, const QVariant&)> TfrmConProdutos::ResumoEntradasPorProduto;
+std::function<void(const TCondicoesNotas&, const QVariant&, const QVariant&)> TfrmConProdutos::ResumoEntradasPorProduto =
+    &TqrNFEntPorProduto::Visualizar;
 
 namespace fmConProdutos_impl {
 

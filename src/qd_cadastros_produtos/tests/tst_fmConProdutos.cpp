@@ -655,11 +655,13 @@ TEST_F(TConProdutosTest, SupervisorsRecalculationRecomputesTheWholeResultOrNothi
     EXPECT_FALSE(f.cdsDados.ControlsDisabled());
 }
 
-// The label dialogs and the entries summary belong to subsystems the program does not have yet: their items
-// wait disabled; once the program supplies them they get the search's rows, conditions and period.
+// The label dialogs (and the entries summary, when unset) belong to subsystems the program does not have yet:
+// their items wait disabled; once the program supplies them they get the search's rows, conditions and period.
 TEST_F(TConProdutosTest, LabelAndEntriesItemsWaitForTheirSubsystemAndThenGetTheSearch) {
     const char* const itens[] = {"EntradasNFporproduto1", "mnuCeraConfeccao", "mnuEtiquetasPimacoModelo1",
                                  "mnuArgox214"};
+    const auto resumo = TfrmConProdutos::ResumoEntradasPorProduto;
+    TfrmConProdutos::ResumoEntradasPorProduto = nullptr;
     {
         TfrmConProdutos& f = Abrir();
         for (const char* nome : itens) {
@@ -685,11 +687,11 @@ TEST_F(TConProdutosTest, LabelAndEntriesItemsWaitForTheirSubsystemAndThenGetTheS
         inicio = I;
         fim = F;
     };
-    const auto limpar = qScopeGuard([] {
+    const auto limpar = qScopeGuard([resumo] {
         TfrmConProdutos::AbrirEtiquetasPreco = nullptr;
         TfrmConProdutos::AbrirEtiquetasArgox214 = nullptr;
         TfrmConProdutos::AbrirEscolheEtiquetas = nullptr;
-        TfrmConProdutos::ResumoEntradasPorProduto = nullptr;
+        TfrmConProdutos::ResumoEntradasPorProduto = resumo;
     });
     TfrmConProdutos& f = Abrir();
     for (const char* nome : itens) EXPECT_TRUE(f.findChild<QAction*>(QLatin1String(nome))->isEnabled()) << nome;
@@ -740,4 +742,22 @@ TEST_F(TConProdutosTest, LabelAndEntriesItemsWaitForTheirSubsystemAndThenGetTheS
     modal.Esperar([](TForm&) { return int(mrCancel); });
     f.EntradasNFporproduto1Click();
     EXPECT_FALSE(inicio.isValid());
+}
+
+// The summary's own statement joins what the search's conditions name: the outdated-price filter's supplier.
+TEST_F(TConProdutosTest, EntriesSummaryFromTheScreenTakesTheSearchsConditions) {
+    TfrmConProdutos& f = Abrir();
+    f.chkPrecoDesatualizado->setChecked(true);
+    f.btnPesquisarClick();
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& d = static_cast<TfrmDlgGetPeriodo&>(Form);
+        d.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 3, 1)));
+        d.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 3, 31)));
+        return int(mrOk);
+    });
+    const QStringList textos = Previstos([&] { f.EntradasNFporproduto1Click(); });
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("RESUMO DAS ENTRADAS P/ PRODUTO"))) << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("Período de 01/03/26 a 31/03/26"))) << textos[0].toStdString();
 }
