@@ -1,6 +1,7 @@
 #include "fmConProdutos.h"
 
 #include "fmCadProdutos.h"
+#include "fmDlgEtiquetasArgox214.h"
 #include "fmDlgGetPeriodo.h"
 #include "fmDlgPesquisaClasse.h"
 #include "fmDlgPesquisaMarcas.h"
@@ -82,7 +83,7 @@ std::function<void(const QString&)> TfrmConProdutos::AbrirCadastroProduto = [](c
     TfrmCadProdutos::Exibir(CodProduto);
 };
 std::function<void()> TfrmConProdutos::AbrirEtiquetasPreco;
-std::function<void()> TfrmConProdutos::AbrirEtiquetasArgox214;
+std::function<void()> TfrmConProdutos::AbrirEtiquetasArgox214 = &TfrmDlgEtiquetasArgox214::Exibir;
 std::function<void(const QList<TfrmConProdutos::TEtiquetaEscolhida>&)> TfrmConProdutos::AbrirEscolheEtiquetas;
 std::function<void(const TCondicoesNotas&, const QVariant&, const QVariant&)> TfrmConProdutos::ResumoEntradasPorProduto =
     &TqrNFEntPorProduto::Visualizar;

@@ -40,8 +40,8 @@ public:
     static std::function<void(const QString& CodProduto)> AbrirCadastroProduto;
 
     // What the label and management-report subsystems supply, set by the
-    // program once they exist (the summary of entries starts as this
-    // library's TqrNFEntPorProduto); while one is unset its menu item stays
+    // program once they exist (the summary of entries and the Argox labels
+    // start as this library's own); while one is unset its menu item stays
     // disabled with the hint "Disponível em uma próxima versão".
     // The price-label dialogs "Etiquetas de Preço" (Cêra/Confecção) and Argox OS 214.
     static std::function<void()> AbrirEtiquetasPreco, AbrirEtiquetasArgox214;

@@ -655,13 +655,16 @@ TEST_F(TConProdutosTest, SupervisorsRecalculationRecomputesTheWholeResultOrNothi
     EXPECT_FALSE(f.cdsDados.ControlsDisabled());
 }
 
-// The label dialogs (and the entries summary, when unset) belong to subsystems the program does not have yet:
-// their items wait disabled; once the program supplies them they get the search's rows, conditions and period.
+// The Cêra and Pimaco label dialogs belong to a subsystem the program does not have yet (and the summary and
+// the Argox labels may be unset too): their items wait disabled; once supplied they get the search's rows,
+// conditions and period.
 TEST_F(TConProdutosTest, LabelAndEntriesItemsWaitForTheirSubsystemAndThenGetTheSearch) {
     const char* const itens[] = {"EntradasNFporproduto1", "mnuCeraConfeccao", "mnuEtiquetasPimacoModelo1",
                                  "mnuArgox214"};
     const auto resumo = TfrmConProdutos::ResumoEntradasPorProduto;
+    const auto argox = TfrmConProdutos::AbrirEtiquetasArgox214;
     TfrmConProdutos::ResumoEntradasPorProduto = nullptr;
+    TfrmConProdutos::AbrirEtiquetasArgox214 = nullptr;
     {
         TfrmConProdutos& f = Abrir();
         for (const char* nome : itens) {
@@ -687,9 +690,9 @@ TEST_F(TConProdutosTest, LabelAndEntriesItemsWaitForTheirSubsystemAndThenGetTheS
         inicio = I;
         fim = F;
     };
-    const auto limpar = qScopeGuard([resumo] {
+    const auto limpar = qScopeGuard([resumo, argox] {
         TfrmConProdutos::AbrirEtiquetasPreco = nullptr;
-        TfrmConProdutos::AbrirEtiquetasArgox214 = nullptr;
+        TfrmConProdutos::AbrirEtiquetasArgox214 = argox;
         TfrmConProdutos::AbrirEscolheEtiquetas = nullptr;
         TfrmConProdutos::ResumoEntradasPorProduto = resumo;
     });
