@@ -334,23 +334,21 @@ void TfrmCadClientes::CriarComponentes() {
     ge.Por(QStringLiteral("Bairro"), edit("edtEmpBairro", DSEmpregador, "abairro", 200, &TfrmToolBarForm::ObservacaoKeyPress),
            3, 0);
     // The state by abbreviation and name, then the cities of that state, as the address frames offer them.
-    lkEmpUF = new TDBLookupComboBox(nullptr, QStringLiteral("lkEmpUF"));
-    lkEmpUF->SetListSource(&DSUFsEmpregador);
-    lkEmpUF->SetKeyField(QStringLiteral("AUF"));
-    lkEmpUF->SetListField(QStringLiteral("NOME_UF"));
-    lkEmpUF->SetDataSource(&DSEmpregador);
-    lkEmpUF->SetDataField(QStringLiteral("auf"));
-    lkEmpUF->setMaxVisibleItems(16);
-    lkEmpUF->setFixedWidth(180);
+    const auto lookup = [this](const char* Nome, TDataSource& Lista, const char* Chave, const char* Mostra,
+                               const char* Campo, int Largura) {
+        auto* c = new TDBLookupComboBox(nullptr, QLatin1String(Nome));
+        c->SetListSource(&Lista);
+        c->SetKeyField(QLatin1String(Chave));
+        c->SetListField(QLatin1String(Mostra));
+        c->SetDataSource(&DSEmpregador);
+        c->SetDataField(QLatin1String(Campo));
+        c->setMaxVisibleItems(16);
+        c->setFixedWidth(Largura);
+        return c;
+    };
+    lkEmpUF = lookup("lkEmpUF", DSUFsEmpregador, "AUF", "NOME_UF", "auf", 180);
     ge.Por(QStringLiteral("UF"), lkEmpUF, 3, 1);
-    dlcbEmpCidade = new TDBLookupComboBox(nullptr, QStringLiteral("dlcbEmpCidade"));
-    dlcbEmpCidade->SetListSource(&DSCidadesEmpregador);
-    dlcbEmpCidade->SetKeyField(QStringLiteral("CIDADE_DESCRICAO"));
-    dlcbEmpCidade->SetListField(QStringLiteral("CIDADE_DESCRICAO"));
-    dlcbEmpCidade->SetDataSource(&DSEmpregador);
-    dlcbEmpCidade->SetDataField(QStringLiteral("acidade"));
-    dlcbEmpCidade->setMaxVisibleItems(16);
-    dlcbEmpCidade->setFixedWidth(220);
+    dlcbEmpCidade = lookup("dlcbEmpCidade", DSCidadesEmpregador, "CIDADE_DESCRICAO", "CIDADE_DESCRICAO", "acidade", 220);
     ge.Por(QStringLiteral("Cidade:"), dlcbEmpCidade, 3, 2);
     AoSairDoLookup(dlcbEmpCidade, [this] { ValidarCidadeEmpregador(); });
     Ligar(lkEmpUF, &QComboBox::currentIndexChanged, this,

@@ -93,6 +93,16 @@ protected:
         return int(p.ModalResult());
     }
     QString Mensagem() { return Caixas.Caixas().isEmpty() ? QString() : Caixas.Ultima().Texto; }
+    // The customer in edit and its employer's row too (a new one when it has none).
+    static TClientDataSet& EditarEmpregador(TfrmCadClientes* f) {
+        TClientDataSet& emp = f->Clientes().Empregador();
+        f->Clientes().GetDataSet().Edit();
+        if (emp.IsEmpty())
+            emp.Append();
+        else
+            emp.Edit();
+        return emp;
+    }
 
     QdTeste::TPastaTemporaria FPasta;
 };
@@ -600,12 +610,7 @@ TEST_F(TfrmCadClientesTest, TheEmployersCityMustBeInTheCityTable) {
     Executar(QStringLiteral("insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
                             "values (2, 'SANTA BARBARA D''OESTE', '3545803', 35)"));
     auto* f = AbrirPedro();
-    TClientDataSet& emp = f->Clientes().Empregador();
-    f->Clientes().GetDataSet().Edit();
-    if (emp.IsEmpty())
-        emp.Append();
-    else
-        emp.Edit();
+    TClientDataSet& emp = EditarEmpregador(f);
     const struct {
         const char* Cidade;
         bool Aceita;
@@ -651,12 +656,7 @@ TEST_F(TfrmCadClientesTest, TheEmployersStateOffersItsCitiesOnly) {
                             "values (3, 'UBERLANDIA', '3170206', 31)"})
         Executar(QString::fromLatin1(sql));
     auto* f = AbrirPedro();
-    TClientDataSet& emp = f->Clientes().Empregador();
-    f->Clientes().GetDataSet().Edit();
-    if (emp.IsEmpty())
-        emp.Append();
-    else
-        emp.Edit();
+    TClientDataSet& emp = EditarEmpregador(f);
     const auto itens = [](QComboBox* C) {
         QStringList r;
         for (int i = 0; i < C->count(); ++i) r << C->itemText(i);

@@ -125,6 +125,14 @@ protected:
         return q->IsEmpty() ? QStringLiteral("<none>") : q->Fields()[0].AsString().trimmed();
     }
 
+    // The period dialog answered with March 2026.
+    static int MarcoDe2026(TForm& Form) {
+        auto& d = static_cast<TfrmDlgGetPeriodo&>(Form);
+        d.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 3, 1)));
+        d.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 3, 31)));
+        return int(mrOk);
+    }
+
     std::unique_ptr<TfrmConProdutos> Form;
     QString FPastaAnterior;
 };
@@ -726,12 +734,7 @@ TEST_F(TConProdutosTest, LabelAndEntriesItemsWaitForTheirSubsystemAndThenGetTheS
 
     // The summary: the period asked, then the search's conditions with their bound values.
     QdTeste::TModalRoteirizado modal;
-    modal.Esperar([](TForm& Form) {
-        auto& d = static_cast<TfrmDlgGetPeriodo&>(Form);
-        d.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 3, 1)));
-        d.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 3, 31)));
-        return int(mrOk);
-    });
+    modal.Esperar(&MarcoDe2026);
     f.EntradasNFporproduto1Click();
     EXPECT_EQ(modal.Executados(), 1);
     EXPECT_EQ(inicio.value<TDateTime>(), EncodeDate(2026, 3, 1));
@@ -753,12 +756,7 @@ TEST_F(TConProdutosTest, EntriesSummaryFromTheScreenTakesTheSearchsConditions) {
     f.chkPrecoDesatualizado->setChecked(true);
     f.btnPesquisarClick();
     QdTeste::TModalRoteirizado modal;
-    modal.Esperar([](TForm& Form) {
-        auto& d = static_cast<TfrmDlgGetPeriodo&>(Form);
-        d.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 3, 1)));
-        d.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 3, 31)));
-        return int(mrOk);
-    });
+    modal.Esperar(&MarcoDe2026);
     const QStringList textos = Previstos([&] { f.EntradasNFporproduto1Click(); });
     ASSERT_EQ(textos.size(), 1);
     EXPECT_TRUE(textos[0].contains(QStringLiteral("RESUMO DAS ENTRADAS P/ PRODUTO"))) << textos[0].toStdString();
