@@ -5,6 +5,7 @@
 #include "fmDlgAprovCred.h"
 #include "fmDlgJpegPreview.h"
 #include "fmDlgPesquisaBanco.h"
+#include "fmDlgPesquisaConta.h"
 #include "fmDlgPesquisaFormasPgto.h"
 #include "fmDlgPesquisaGruposClientes.h"
 #include "fmDlgPesquisaPerfisPgto.h"
@@ -171,9 +172,10 @@ TfrmCadClientes::TfrmCadClientes(QWidget* Owner) : TfrmCadDataSet(Owner) { Criar
 TfrmCadClientes::~TfrmCadClientes() {
     DSDados.OnDataChange = nullptr;
     DSEnderecos.OnDataChange = nullptr;
+    DSEmpregador.OnDataChange = nullptr;
     CancelarLinhasDetalhe();
-    for (TDataSource* d :
-         {&DSDados, &DSEnderecos, &DSFormasPgto, &DSAnexos, &DSRefComerciais, &DSEmpregador, &DSRotas})
+    for (TDataSource* d : {&DSDados, &DSEnderecos, &DSFormasPgto, &DSAnexos, &DSRefComerciais, &DSEmpregador, &DSRotas,
+                           &DSUFsEmpregador, &DSCidadesEmpregador})
         d->SetDataSet(nullptr);
     delete FClientes;
 }
@@ -331,9 +333,26 @@ void TfrmCadClientes::CriarComponentes() {
     ge.Por(QStringLiteral("Numero"), edit("edtEmpNumero", DSEmpregador, "nnumero", 60), 2, 3);
     ge.Por(QStringLiteral("Bairro"), edit("edtEmpBairro", DSEmpregador, "abairro", 200, &TfrmToolBarForm::ObservacaoKeyPress),
            3, 0);
-    auto* edtEmpCidade = ge.Por(QStringLiteral("Cidade:"), edit("edtEmpCidade", DSEmpregador, "acidade", 200), 3, 1);
-    Ligar(edtEmpCidade, &TztCustomEdit::Exit, this, [this] { Guard([this] { ValidarCidadeEmpregador(); }); });
-    ge.Por(QStringLiteral("UF"), edit("edtEmpUF", DSEmpregador, "auf", 40), 3, 2);
+    // The state by abbreviation and name, then the cities of that state, as the address frames offer them.
+    const auto lookup = [this](const char* Nome, TDataSource& Lista, const char* Chave, const char* Mostra,
+                               const char* Campo, int Largura) {
+        auto* c = new TDBLookupComboBox(nullptr, QLatin1String(Nome));
+        c->SetListSource(&Lista);
+        c->SetKeyField(QLatin1String(Chave));
+        c->SetListField(QLatin1String(Mostra));
+        c->SetDataSource(&DSEmpregador);
+        c->SetDataField(QLatin1String(Campo));
+        c->setMaxVisibleItems(16);
+        c->setFixedWidth(Largura);
+        return c;
+    };
+    lkEmpUF = lookup("lkEmpUF", DSUFsEmpregador, "AUF", "NOME_UF", "auf", 180);
+    ge.Por(QStringLiteral("UF"), lkEmpUF, 3, 1);
+    dlcbEmpCidade = lookup("dlcbEmpCidade", DSCidadesEmpregador, "CIDADE_DESCRICAO", "CIDADE_DESCRICAO", "acidade", 220);
+    ge.Por(QStringLiteral("Cidade:"), dlcbEmpCidade, 3, 2);
+    AoSairDoLookup(dlcbEmpCidade, [this] { ValidarCidadeEmpregador(); });
+    Ligar(lkEmpUF, &QComboBox::currentIndexChanged, this,
+          [this](int) { Guard([this] { AtualizarCidadesEmpregador(); }); });
     ge.Por(QStringLiteral("Fone"), edit("edtEmpFone", DSEmpregador, "afone", 120, &TfrmToolBarForm::FoneKeyPress), 4, 0);
     ge.Por(QStringLiteral("Fax"), edit("edtEmpFax", DSEmpregador, "afax", 120, &TfrmToolBarForm::FoneKeyPress), 4, 1);
     ge.Por(QStringLiteral("E-Mail:"), edit("edtEmpEmail", DSEmpregador, "aemail", 240), 5, 0, 2);
@@ -580,6 +599,10 @@ void TfrmCadClientes::CriarComponentes() {
     grdAnexos->setContextMenuPolicy(Qt::ActionsContextMenu);
     Ligar(grdAnexos, &QAbstractItemView::doubleClicked, this, [this] { Guard([this] { AbrirAnexo(); }); });
     actPesquisa->OnExecute = [this](TAction&) { Pesquisar(); };
+    DSEmpregador.OnDataChange = [this](QObject*, TField* Field) {
+        if (!Field || Field->FieldName().compare(QStringLiteral("auf"), Qt::CaseInsensitive) == 0)
+            Guard([this] { AtualizarCidadesEmpregador(); });
+    };
     DSEnderecos.OnDataChange = [this](QObject*, TField* Field) {
         if (!Field || Field->FieldName().compare(QStringLiteral("auf"), Qt::CaseInsensitive) == 0)
             Guard([this] { AtualizarCidadesLista(); });
@@ -613,6 +636,14 @@ void TfrmCadClientes::FormCreate() {
     DSAnexos.SetDataSet(&FClientes->Anexos());
     DSRefComerciais.SetDataSet(&FClientes->RefComerciais());
     DSEmpregador.SetDataSet(&FClientes->Empregador());
+    FUFsEmpregador = ConsultaFactory->NovaConsulta();
+    FUFsEmpregador->GetSQL().SetText(
+        QStringLiteral("select auf, acoduf, auf || ' - ' || anomeuf as nome_uf from regioes order by auf"));
+    FUFsEmpregador->Open();
+    DSUFsEmpregador.SetDataSet(FUFsEmpregador->GetDataSet());
+    FCidadesEmpregador = std::make_unique<TCidades>();
+    AtualizarCidadesEmpregador();
+    DSCidadesEmpregador.SetDataSet(&FCidadesEmpregador->GetDataSet());
     fmeEndereco1->SetDataSource(&DSDados);
     fmeEndereco2->SetDataSource(&DSDados);
     // The delivery route of address 1.
@@ -1134,11 +1165,13 @@ void TfrmCadClientes::PesquisarRelacionado(const char* Campo) {
         escolhido = TfrmDlgPesquisaPerfisPgto::Pesquisar(dados);
     else if (campo == u"acodbanco")
         escolhido = TfrmDlgPesquisaBanco::Pesquisar(dados);
-    else
-        return;  // no search of accounts yet
-    if (!escolhido || !dados) return;
     QVariant valor;
-    if (campo == u"pagamento" || campo == u"acodbanco") {
+    if (campo == u"conta_credito_id") {
+        // Credit accounts not yet linked to a customer or supplier.
+        if (!TfrmDlgPesquisaConta::Pesquisar(valor, 12)) return;
+    } else if (!escolhido || !dados) {
+        return;
+    } else if (campo == u"pagamento" || campo == u"acodbanco") {
         valor = dados->GetString(QStringLiteral("codigo"));
     } else if (campo == u"perfil_pgto_id") {
         // The customer keeps the profile's key, the search hands back its code.
@@ -1153,6 +1186,15 @@ void TfrmCadClientes::PesquisarRelacionado(const char* Campo) {
     ds.FieldByName(campo).SetValue(valor);
 }
 
+void TfrmCadClientes::AtualizarCidadesEmpregador() {
+    if (!FCidadesEmpregador) return;
+    // The state shown, chosen but not yet written to the row as well.
+    const QString uf = lkEmpUF->KeyValue().toString().trimmed();
+    if (FCidadesEmpregador->GetDataSet().Active() && uf == FUFCidadesEmpregador) return;
+    FUFCidadesEmpregador = uf;
+    FCidadesEmpregador->FindByUF(uf.isEmpty() ? -1 : TUFs::CodigoIBGE(uf));
+}
+
 void TfrmCadClientes::ValidarCidadeEmpregador() {
     TClientDataSet& emp = FClientes->Empregador();
     if (!emp.Active() || emp.IsEmpty()) return;
@@ -1163,7 +1205,7 @@ void TfrmCadClientes::ValidarCidadeEmpregador() {
     q->Params().ParamByName(QStringLiteral("cidade")).SetAsString(cidade);
     q->Open();
     if (VarToInt(q->Fields()[0].Value()) > 0) return;
-    if (auto* e = findChild<QWidget*>(QStringLiteral("edtEmpCidade"))) e->setFocus();
+    dlcbEmpCidade->setFocus();
     throw Exception(QString::fromUtf8("Cidade não localizada"));
 }
 

@@ -15,12 +15,15 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QTabWidget;
+class TCidades;
 class TClientesMD;
 class TDataSet;
 class TDBEdit;
+class TDBLookupComboBox;
 class TDBMemo;
 class TfmeEndereco;
 class TztDBGrid;
@@ -109,6 +112,8 @@ public:
     TztDBGrid* grdFormasPgto{};
     TztDBGrid* grdAnexos{};
     TztDBGrid* grdRefComerciais{};
+    TDBLookupComboBox* lkEmpUF{};        // the employer's state
+    TDBLookupComboBox* dlcbEmpCidade{};  // a city of that state
     TztEdit* edtAssunto{};
     TztEdit* edtAnexo{};
     TztDbValueCombobox* cboTipoCadastro{};
@@ -161,6 +166,8 @@ private:
     void EditarLinhaDetalhe(TDataSet& Detalhe);
     // The cities of the current address row's state in the list's drop-down.
     void AtualizarCidadesLista();
+    // The cities of the employer's state in its city look-up.
+    void AtualizarCidadesEmpregador();
     TClientesMD* FClientes = nullptr;  // owned by the form
     TDataSource DSEnderecos;
     TDataSource DSFormasPgto;
@@ -172,4 +179,9 @@ private:
     // The names beside their code editors, by the column they name.
     QList<QPair<QString, QLabel*>> FNomes;
     QString FUFCidadesLista;
+    IConsultaPtr FUFsEmpregador;
+    std::unique_ptr<TCidades> FCidadesEmpregador;
+    TDataSource DSUFsEmpregador;
+    TDataSource DSCidadesEmpregador;
+    QString FUFCidadesEmpregador;
 };

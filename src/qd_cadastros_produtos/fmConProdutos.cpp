@@ -1,6 +1,7 @@
 #include "fmConProdutos.h"
 
 #include "fmCadProdutos.h"
+#include "fmDlgEtiquetasArgox214.h"
 #include "fmDlgGetPeriodo.h"
 #include "fmDlgPesquisaClasse.h"
 #include "fmDlgPesquisaMarcas.h"
@@ -9,6 +10,7 @@
 #include "repEntradasPeriodoProduto.h"
 #include "repEstoquePorClasse.h"
 #include "repListaPrecoEmb.h"
+#include "repNFEntPorProduto.h"
 #include "repTabelaPrecos.h"
 #include "uConsultaProdutos.h"
 #include "uCriteriosConProdutos.h"
@@ -27,7 +29,9 @@
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
 #include <dmUsuarios.h>
+#include <fmDlgAutorizacao.h>
 #include <fmDlgEstatisticaProduto.h>
+#include <fmDlgStatus.h>
 #include <fmDlgPesquisaForn.h>
 #include <repAuditoria.h>
 #include <repGenHeader.h>
@@ -51,6 +55,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -77,6 +82,11 @@ TfrmConProdutos::TPesquisaCodigo TfrmConProdutos::PesquisarMarca =
 std::function<void(const QString&)> TfrmConProdutos::AbrirCadastroProduto = [](const QString& CodProduto) {
     TfrmCadProdutos::Exibir(CodProduto);
 };
+std::function<void()> TfrmConProdutos::AbrirEtiquetasPreco;
+std::function<void()> TfrmConProdutos::AbrirEtiquetasArgox214 = &TfrmDlgEtiquetasArgox214::Exibir;
+std::function<void(const QList<TfrmConProdutos::TEtiquetaEscolhida>&)> TfrmConProdutos::AbrirEscolheEtiquetas;
+std::function<void(const TCondicoesNotas&, const QVariant&, const QVariant&)> TfrmConProdutos::ResumoEntradasPorProduto =
+    &TqrNFEntPorProduto::Visualizar;
 
 namespace fmConProdutos_impl {
 
@@ -206,6 +216,9 @@ QDateEdit* NovaData(QWidget* Pai, const char* Nome) {
     d->setCalendarPopup(true);
     return d;
 }
+
+// The hint of an item whose dialog or report the program does not have yet, as the hub says it.
+const char* const DisponivelProximaVersao = "Disponível em uma próxima versão";
 
 }  // namespace fmConProdutos_impl
 
@@ -434,12 +447,24 @@ void TfrmConProdutos::CriarMenus() {
              [this] { mnuEstoqueClasseClick(); });
     NovoItem(imprimir, "mnuEstoqueClasseAnalitico", QStringLiteral("Estoque p/ Classe Analítico"),
              [this] { mnuEstoqueClasseAnaliticoClick(); });
+    EntradasNFporproduto1 =
+        NovoItem(imprimir, "EntradasNFporproduto1", QStringLiteral("Resumo das Entradas p/ produto - Sintetico"),
+                 [this] { EntradasNFporproduto1Click(); });
     NovoItem(imprimir, "ResumodasEntradaspprodutoAnalitico1", QStringLiteral("Resumo das Entradas p/ produto - Analítico"),
              [this] { ResumodasEntradaspprodutoAnalitico1Click(); });
     QMenu* etiquetas = imprimir->addMenu(QStringLiteral("Etiquetas de Preços"));
     etiquetas->setObjectName(QStringLiteral("mnuEtiquetas"));
     NovoItem(etiquetas, "mnuEtiquetasMatricial", QStringLiteral("Etiquetas de preços (Modelo Matricial)"),
              [this] { mnuEtiquetasMatricialClick(); });
+    mnuCeraConfeccao = NovoItem(etiquetas, "mnuCeraConfeccao", QStringLiteral("Etiquetas de preços (Cêra/Confecção)"),
+                                [this] { mnuCeraConfeccaoClick(); });
+    mnuEtiquetasPimacoModelo1 =
+        NovoItem(etiquetas, "mnuEtiquetasPimacoModelo1", QStringLiteral("Etiquetas de preços (Pimaco A4251)"),
+                 [this] { mnuEtiquetasPimacoModelo1Click(); });
+    mnuArgox214 = NovoItem(etiquetas, "mnuArgox214", QStringLiteral("Etiquetas de preços (Argox 214)"),
+                           [this] { mnuArgox214Click(); });
+    etiquetas->setToolTipsVisible(true);
+    imprimir->setToolTipsVisible(true);
     QMenu* tabela = imprimir->addMenu(QStringLiteral("Tabela de Preços"));
     tabela->setObjectName(QStringLiteral("mnuTabelaPrecos"));
     const char* precos[] = {"Preço Venda", "Preço Atacado", "Preço A", "Preço B"};
@@ -453,6 +478,10 @@ void TfrmConProdutos::CriarMenus() {
 
     // The clip menu's "Ação" gets the import; "Exportar..." needs its own right here.
     auto* acao = popGridClip->findChild<QMenu*>(QStringLiteral("mnuAcao"));
+    QMenu* resultados = acao->addMenu(QStringLiteral("Resultados"));
+    resultados->setObjectName(QStringLiteral("mnuResultados"));
+    mnuCalcPreco = NovoItem(resultados, "mnuCalcPreco", QStringLiteral("Realcular preço de venda dos produtos..."),
+                            [this] { mnuCalcPrecoClick(); });
     mnuSincProdutos = NovoItem(acao, "mnuSincProdutos", QStringLiteral("Sincronizar Produtos"),
                                [this] { mnuSincProdutosClick(); });
     disconnect(mnuExportar, &QAction::triggered, nullptr, nullptr);
@@ -516,6 +545,16 @@ void TfrmConProdutos::FormCreate() {
     dtpDataFin->setDate(ToQDateTime(Date()).date());
     chkSomenteMaes->setVisible(Config && Config->GetReferenciaOuCodigo());
     hypReajustePrecos->setEnabled(Pode("REAJUSTEPRECOS"));
+    mnuCalcPreco->setVisible(UsuarioLogado && UsuarioLogado->GetSupervisor());
+    // The items whose dialog or report belongs to a subsystem not yet in the program.
+    for (const auto& [item, pronto] :
+         {std::pair{EntradasNFporproduto1, bool(ResumoEntradasPorProduto)},
+          std::pair{mnuCeraConfeccao, bool(AbrirEtiquetasPreco)},
+          std::pair{mnuEtiquetasPimacoModelo1, bool(AbrirEscolheEtiquetas)},
+          std::pair{mnuArgox214, bool(AbrirEtiquetasArgox214)}}) {
+        item->setEnabled(pronto);
+        item->setToolTip(pronto ? QString() : QString::fromUtf8(DisponivelProximaVersao));
+    }
 
     qry_Pesquisa.Campos = QLatin1String(CamposConProdutos);
     qry_Pesquisa.Tabelas = QLatin1String(TabelasConProdutos);
@@ -895,6 +934,13 @@ void TfrmConProdutos::PrecoPorClasseClick() {
     VisualizarNaImpressoraRelatorios(relatorio);
 }
 
+void TfrmConProdutos::EntradasNFporproduto1Click() {
+    if (!ResumoEntradasPorProduto) throw Exception(QString::fromUtf8(DisponivelProximaVersao));
+    TDateTime inicio = Date(), fim = Date();
+    if (!TfrmDlgGetPeriodo::Obter(inicio, fim)) return;
+    ResumoEntradasPorProduto(FCriterios, QVariant::fromValue(inicio), QVariant::fromValue(fim));
+}
+
 void TfrmConProdutos::ResumodasEntradaspprodutoAnalitico1Click() {
     TDateTime inicio = Date(), fim = Date();
     if (!TfrmDlgGetPeriodo::Obter(inicio, fim)) return;
@@ -928,6 +974,59 @@ void TfrmConProdutos::mnuEtiquetasMatricialClick() {
     Printer().BeginDoc();
     Printer().PassThrough(TextoEtiquetasMatricial(produtos, empresa, copias, razao, fone));
     Printer().EndDoc();
+}
+
+void TfrmConProdutos::mnuCeraConfeccaoClick() {
+    if (!AbrirEtiquetasPreco) throw Exception(QString::fromUtf8(DisponivelProximaVersao));
+    AbrirEtiquetasPreco();
+}
+
+void TfrmConProdutos::mnuArgox214Click() {
+    if (!AbrirEtiquetasArgox214) throw Exception(QString::fromUtf8(DisponivelProximaVersao));
+    AbrirEtiquetasArgox214();
+}
+
+QList<TfrmConProdutos::TEtiquetaEscolhida> TfrmConProdutos::EtiquetasPimaco() {
+    QList<TEtiquetaEscolhida> etiquetas;
+    if (!cdsDados.Active() || cdsDados.IsEmpty()) return etiquetas;
+    cdsDados.DisableControls();
+    const TBookmark atual = cdsDados.GetBookmark();
+    // The current row first, even when Last() left the set at its end.
+    do {
+        etiquetas.append({cdsDados.FieldByName(QStringLiteral("ACODBARRAS")).AsString().trimmed(),
+                          cdsDados.FieldByName(QStringLiteral("ADESCRICAO")).AsString().trimmed(), 1});
+        cdsDados.Next();
+    } while (!cdsDados.Eof());
+    cdsDados.GotoBookmark(atual);
+    cdsDados.EnableControls();
+    return etiquetas;
+}
+
+void TfrmConProdutos::mnuEtiquetasPimacoModelo1Click() {
+    if (!AbrirEscolheEtiquetas) throw Exception(QString::fromUtf8(DisponivelProximaVersao));
+    AbrirEscolheEtiquetas(EtiquetasPimaco());
+}
+
+void TfrmConProdutos::mnuCalcPrecoClick() {
+    QString supervisor;
+    if (!AutorizarSupervisor(supervisor, false)) return;
+    if (MessageBox(QStringLiteral("Quer realmente calcular o preço dos produtos da pesquisa? "), Caption(),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const bool forcar = MessageBox(QStringLiteral("Deseja calcular o preço dos produtos que o preço de compra\rfoi "
+                                                  "menor do que o preço atual do produto? "),
+                                   Caption(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    const QStringList codigos = CodigosDoResultado();
+    const QString aguarde = QStringLiteral("Aguarde enquanto são calculados os preços dos produtos...");
+    TfrmDlgStatus* status = MostrarStatus(aguarde);
+    cdsDados.DisableControls();
+    const auto fim = qScopeGuard([&] {
+        cdsDados.EnableControls();
+        FecharStatus(status);
+    });
+    RecalcularPrecosProdutos(codigos, forcar, [&](const QString& Codigo, const QString& Descricao) {
+        status->SetMensagem(aguarde + QStringLiteral(" \r\n%1-%2").arg(Codigo, Descricao));
+    });
 }
 
 void TfrmConProdutos::hypReajustePrecosClick() {

@@ -11,7 +11,9 @@
 
 #include <DateUtils.h>
 
+#include <QList>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -36,6 +38,23 @@ public:
     static TPesquisaCodigo PesquisarClasse, PesquisarSubClasse, PesquisarMarca;
     // The product registry on a code (double click on a row).
     static std::function<void(const QString& CodProduto)> AbrirCadastroProduto;
+
+    // What the label and management-report subsystems supply, set by the
+    // program once they exist (the summary of entries and the Argox labels
+    // start as this library's own); while one is unset its menu item stays
+    // disabled with the hint "Disponível em uma próxima versão".
+    // The price-label dialogs "Etiquetas de Preço" (Cêra/Confecção) and Argox OS 214.
+    static std::function<void()> AbrirEtiquetasPreco, AbrirEtiquetasArgox214;
+    // The label chooser "Impressão de Etiquetas" with its list filled.
+    struct TEtiquetaEscolhida {
+        QString CodBarras, Descricao;
+        int Quantidade;
+    };
+    static std::function<void(const QList<TEtiquetaEscolhida>& Etiquetas)> AbrirEscolheEtiquetas;
+    // "RESUMO DAS ENTRADAS P/ PRODUTO" over the period (a Null bound left
+    // open) and the search's conditions with their bound values.
+    static std::function<void(const TCondicoesNotas& Criterios, const QVariant& Inicio, const QVariant& Fim)>
+        ResumoEntradasPorProduto;
 
     // Filters (advanced page).
     QCheckBox* chkInativos{};
@@ -89,6 +108,11 @@ public:
     QMenu* popColunas{};
     QMenu* popProdutos{};
     QAction* mnuSincProdutos{};
+    QAction* mnuCalcPreco{};  // supervisors only
+    QAction* EntradasNFporproduto1{};
+    QAction* mnuCeraConfeccao{};
+    QAction* mnuEtiquetasPimacoModelo1{};
+    QAction* mnuArgox214{};
     QAction* actAuditoria{};
     QAction* actEstatisticasProduto{};
 
@@ -108,9 +132,18 @@ public:
     void mnuEstoqueClasseAnaliticoClick();
     void mnuTabelaPrecoClick(int Tipo);
     void PrecoPorClasseClick();
+    void EntradasNFporproduto1Click();
     void ResumodasEntradaspprodutoAnalitico1Click();
     // The selected rows' labels on the station's raw printer; none selected, nothing printed.
     void mnuEtiquetasMatricialClick();
+    void mnuCeraConfeccaoClick();
+    // The label chooser with one label of each row from the current one to the last.
+    void mnuEtiquetasPimacoModelo1Click();
+    QList<TEtiquetaEscolhida> EtiquetasPimaco();
+    void mnuArgox214Click();
+    // A supervisor's release, two questions, then every row's sale prices
+    // recomputed in one transaction (all rows or none).
+    void mnuCalcPrecoClick();
     void hypReajustePrecosClick();
     void mnuSincProdutosClick();
     void mnuExportarProdutosClick();

@@ -80,24 +80,48 @@ QString CodigoNaoCadastrado(TCodigoConProdutos Tipo) {
     }
 }
 
-void ReajustarPrecosProdutos(const QStringList& Codigos, double Percentual, bool Arredondar, int Decimais) {
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
+namespace uConsultaProdutos_impl {
+
+// Acao on every listed product, found by code, in one transaction of a
+// session of its own (Parametros: the session's transaction settings): any
+// error undoes every row and is raised.
+void ParaCadaProduto(const QStringList& Codigos, const QString& Parametros,
+                     const std::function<void(TProdutos& Produto)>& Acao) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao(Parametros);
     sessao->StartTransaction();
     TProdutos produtos(nullptr, sessao->Contexto(), false, 0);
     try {
         for (const QString& codigo : Codigos) {
             if (!produtos.LocalizarPorCodigo(codigo))
                 throw uAppCore::EValidationError(QStringLiteral("Produto não encontrado: %1").arg(codigo));
-            produtos.Edit();
-            produtos.SetPrecoVenda(ReajustarPreco(produtos.GetPrecoVenda(), Percentual, Arredondar, Decimais));
-            produtos.SetPrecoVendaLiq(ReajustarPreco(produtos.GetPrecoVendaLiq(), Percentual, Arredondar, Decimais));
-            produtos.Post();
+            Acao(produtos);
         }
         sessao->Commit();
     } catch (...) {
         sessao->Rollback();
         throw;
     }
+}
+
+}  // namespace uConsultaProdutos_impl
+
+void ReajustarPrecosProdutos(const QStringList& Codigos, double Percentual, bool Arredondar, int Decimais) {
+    uConsultaProdutos_impl::ParaCadaProduto(Codigos, QString(), [&](TProdutos& Produto) {
+        Produto.Edit();
+        Produto.SetPrecoVenda(ReajustarPreco(Produto.GetPrecoVenda(), Percentual, Arredondar, Decimais));
+        Produto.SetPrecoVendaLiq(ReajustarPreco(Produto.GetPrecoVendaLiq(), Percentual, Arredondar, Decimais));
+        Produto.Post();
+    });
+}
+
+void RecalcularPrecosProdutos(const QStringList& Codigos, bool Forcar,
+                              const std::function<void(const QString& Codigo, const QString& Descricao)>& Progresso) {
+    // Waits for no other writer: a product locked elsewhere stops the run at once.
+    uConsultaProdutos_impl::ParaCadaProduto(
+        Codigos, QStringLiteral("read_committed\nrec_version\nnowait"), [&](TProdutos& Produto) {
+            if (Progresso) Progresso(Produto.GetCodProduto(), Produto.GetDescricao());
+            Produto.RecalcularPrecos(Forcar);
+        });
 }
 
 void AplicarCriterios(TztIBQuery& Query, const TCondicoesNotas& Criterios) {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TztIBQuery;
 
 // Select list and FROM of the result, and the FROM of its count (no rates).
@@ -39,6 +41,13 @@ QString CodigoNaoCadastrado(TCodigoConProdutos Tipo);
 // (ReajustarPreco) through the product object, in one transaction of a
 // session of its own: any error undoes every row and is raised.
 void ReajustarPrecosProdutos(const QStringList& Codigos, double Percentual, bool Arredondar, int Decimais);
+// Every listed product's sale prices recomputed from its cost and margins
+// (TBaseProdutos::RecalcularPrecos; Forcar also lowers them), in one
+// read-committed no-wait transaction of a session of its own: a product not
+// found or any error undoes every row and is raised. Progresso hears each
+// product before it is computed.
+void RecalcularPrecosProdutos(const QStringList& Codigos, bool Forcar,
+                              const std::function<void(const QString& Codigo, const QString& Descricao)>& Progresso);
 
 // A product's line of the dot-matrix labels.
 struct TEtiquetaMatricial {

@@ -70,6 +70,8 @@ private:
 
 using namespace frEndereco_impl;
 
+void AoSairDoLookup(QWidget* Alvo, std::function<void()> Acao) { new TAoSair(Alvo, std::move(Acao)); }
+
 TfmeEndereco::TfmeEndereco(QWidget* Owner) : TFrame(Owner) {
     FRegioes = std::make_unique<TRegioes>();
     FCidades = std::make_unique<TCidades>();

@@ -81,6 +81,10 @@ private:
     TDataSource DSPaises;
 };
 
+// Acao (run under Guard) whenever Alvo loses the focus to anything but its
+// own drop-down: how a host checks a look-up when the user leaves it.
+void AoSairDoLookup(QWidget* Alvo, std::function<void()> Acao);
+
 // The street type and name of a postal code about to be added to the local
 // registry.
 class TfrmDlgLogradouro : public TfrmDlgOkCancelHelpApp {

@@ -101,14 +101,18 @@ bool TContas::FindByKey(const QVariant& Key) {
     return AbrirPorChave(QStringLiteral("id"), Key);
 }
 
-bool TContas::FindAll(const QString& Ordem, int Tipos) {
+QStringList TContas::CondicoesFindAll(int Tipos) {
     QStringList Condicoes;
     if (Tipos != -1 && (Tipos & 8)) Condicoes << QStringLiteral("cliente_id is null and fornecedor_id is null");
     const QString PorTipo = CondicaoTipos(Tipos);
     if (!PorTipo.isEmpty()) Condicoes << PorTipo;
     Condicoes << QStringLiteral("ACODEMPRESA = :acodempresa");
+    return Condicoes;
+}
+
+bool TContas::FindAll(const QString& Ordem, int Tipos) {
     qryDados.Ordem = Ordem;
-    return AbrirComCondicoes(Condicoes, {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    return AbrirComCondicoes(CondicoesFindAll(Tipos), {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 bool TContas::CheckExist(const QVariant& Key) {

@@ -11,6 +11,7 @@
 #include <System.h>
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -34,6 +35,8 @@ public:
     bool FindByKey(const QVariant& Key) override;
     // Tipos: bit 8 accounts linked to nobody; bits 2 'D', 4 'C', 1 'G'; -1 and 7 no type filter.
     bool FindAll(const QString& Ordem, int Tipos) override;
+    // FindAll's conditions for Tipos, the current company's bound as :acodempresa.
+    static QStringList CondicoesFindAll(int Tipos);
     bool CheckExist(const QVariant& Key) override;
     bool FindByGrupo(const QVariant& GrupoID, int Tipos);
     bool FindByCliente(const QVariant& ClienteID);        // EAssertionFailed for Null

@@ -24,6 +24,7 @@
 #include <fmCadUnidadesMedida.h>
 #include <fmCadUsuarios.h>
 #include <fmConProdutos.h>
+#include <fmDlgEtiquetasArgox214.h>
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgAutorizacao.h>
 #include <fmDlgBRWizard.h>
@@ -162,6 +163,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadUnidadesMedida", &AbrirCadastro<TfrmCadUnidadesMedida>},
         {"TfrmCadMarcas", [] { TfrmCadMarcas::Exibir(); }},
         {"TfrmCadUFs", &AbrirCadastro<TfrmCadUFs>},
+        {"TfrmDlgEtiquetasArgox214", [] { TfrmDlgEtiquetasArgox214::Exibir(); }},
         {"TqrListagemUFs", [] { TqrListagemUFs::Visualizar(); }},
         {"TfrmCadProdutos", &AbrirCadastro<TfrmCadProdutos>},
     };

@@ -93,6 +93,16 @@ protected:
         return int(p.ModalResult());
     }
     QString Mensagem() { return Caixas.Caixas().isEmpty() ? QString() : Caixas.Ultima().Texto; }
+    // The customer in edit and its employer's row too (a new one when it has none).
+    static TClientDataSet& EditarEmpregador(TfrmCadClientes* f) {
+        TClientDataSet& emp = f->Clientes().Empregador();
+        f->Clientes().GetDataSet().Edit();
+        if (emp.IsEmpty())
+            emp.Append();
+        else
+            emp.Edit();
+        return emp;
+    }
 
     QdTeste::TPastaTemporaria FPasta;
 };
@@ -600,12 +610,7 @@ TEST_F(TfrmCadClientesTest, TheEmployersCityMustBeInTheCityTable) {
     Executar(QStringLiteral("insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
                             "values (2, 'SANTA BARBARA D''OESTE', '3545803', 35)"));
     auto* f = AbrirPedro();
-    TClientDataSet& emp = f->Clientes().Empregador();
-    f->Clientes().GetDataSet().Edit();
-    if (emp.IsEmpty())
-        emp.Append();
-    else
-        emp.Edit();
+    TClientDataSet& emp = EditarEmpregador(f);
     const struct {
         const char* Cidade;
         bool Aceita;
@@ -630,15 +635,125 @@ TEST_F(TfrmCadClientesTest, TheEmployersCityMustBeInTheCityTable) {
             }
         }
     }
-    // Leaving the editor with an unknown city shows the refusal and keeps the focus there.
+    // Leaving the look-up with an unknown city shows the refusal, keeps the focus there and the row as it was.
     f->PageControl1->setCurrentIndex(2);
     f->activateWindow();
-    auto* cidade = f->findChild<TDBEdit*>(QStringLiteral("edtEmpCidade"));
-    ASSERT_NE(cidade, nullptr);
+    auto* cidade = f->dlcbEmpCidade;
     cidade->setFocus();
     f->findChild<TDBEdit*>(QStringLiteral("edtEmpFone"))->setFocus();
     EXPECT_EQ(Mensagem(), QString::fromUtf8("Cidade não localizada"));
     EXPECT_EQ(QApplication::focusWidget(), cidade);
+    EXPECT_EQ(emp.FieldByName(QStringLiteral("acidade")).AsString(), QStringLiteral("X' or '1'='1"));
+}
+
+// The employer's state is chosen by abbreviation and name; its city from the cities of that state only,
+// and the choice is what the row stores.
+TEST_F(TfrmCadClientesTest, TheEmployersStateOffersItsCitiesOnly) {
+    Executar(QStringLiteral("insert into regioes (auf, anomeuf, acoduf) values ('MG', 'MINAS GERAIS', '31')"));
+    for (const char* sql : {"insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
+                            "values (2, 'BELO HORIZONTE', '3106200', 31)",
+                            "insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
+                            "values (3, 'UBERLANDIA', '3170206', 31)"})
+        Executar(QString::fromLatin1(sql));
+    auto* f = AbrirPedro();
+    TClientDataSet& emp = EditarEmpregador(f);
+    const auto itens = [](QComboBox* C) {
+        QStringList r;
+        for (int i = 0; i < C->count(); ++i) r << C->itemText(i);
+        return r.join(u',');
+    };
+    EXPECT_EQ(itens(f->lkEmpUF), QStringLiteral("MG - MINAS GERAIS,SP - SAO PAULO"));
+    EXPECT_EQ(f->dlcbEmpCidade->count(), 0);  // no state, no city
+    const struct {
+        const char* UF;
+        const char* Cidades;
+        int Escolhida;
+        const char* Gravada;
+    } casos[] = {
+        {"MG - MINAS GERAIS", "BELO HORIZONTE,UBERLANDIA", 1, "UBERLANDIA"},
+        {"SP - SAO PAULO", "CAMPINAS", 0, "CAMPINAS"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.UF);
+        const int uf = f->lkEmpUF->findText(QString::fromLatin1(c.UF));
+        ASSERT_GE(uf, 0);
+        f->lkEmpUF->setCurrentIndex(uf);
+        emit f->lkEmpUF->activated(uf);
+        EXPECT_EQ(itens(f->dlcbEmpCidade), QString::fromLatin1(c.Cidades));
+        f->dlcbEmpCidade->setCurrentIndex(c.Escolhida);
+        emit f->dlcbEmpCidade->activated(c.Escolhida);
+        emp.Post();  // the look-ups write their choice
+        EXPECT_EQ(emp.FieldByName(QStringLiteral("auf")).AsString() + u'|' +
+                      emp.FieldByName(QStringLiteral("acidade")).AsString(),
+                  QString::fromLatin1(c.UF).left(2) + u'|' + QLatin1String(c.Gravada));
+        EXPECT_NO_THROW(f->ValidarCidadeEmpregador());
+        emp.Edit();
+    }
+    f->PageControl1->setCurrentIndex(2);
+    FotografarWidget(*f, QStringLiteral("fmCadClientes_empregador"));
+}
+
+// The consignment account's search offers the company's credit accounts linked to nobody, by code or
+// name (typed text bound), and writes the chosen id with its number and name beside it.
+TEST_F(TfrmCadClientesTest, ConsignmentAccountSearchOffersUnlinkedCreditAccountsOfTheCompany) {
+    for (const char* sql : {
+             "insert into contas (id, nome, numero, tipo, acodempresa) values (30, 'CONSIGNADOS', '300', 'C', '1')",
+             "insert into contas (id, nome, numero, tipo, acodempresa) values (31, 'CONSIG. O''BRIEN', '301', 'C', '1')",
+             "insert into contas (id, nome, numero, tipo, acodempresa) values (32, 'CAIXA', '100', 'D', '1')",
+             "insert into contas (id, nome, numero, tipo, acodempresa) values (33, 'GRUPO', '1', 'G', '1')",
+             "insert into contas (id, nome, numero, tipo, acodempresa, cliente_id) values (34, 'CONTA DO PEDRO', "
+             "'400', 'C', '1', 5)",
+             "insert into contas (id, nome, numero, tipo, acodempresa) values (35, 'CONSIG. FILIAL', '500', 'C', '2')",
+         })
+        Executar(QString::fromLatin1(sql));
+    auto* f = AbrirPedro();
+    const auto listados = [](TfrmDlgPesquisa& P) {
+        QStringList ids;
+        for (P.Query1.First(); !P.Query1.Eof(); P.Query1.Next())
+            ids << P.Query1.FieldByName(QStringLiteral("ID")).AsString();
+        ids.sort();
+        return ids.join(u',');
+    };
+    const struct {
+        int Campo;
+        const char* Texto;
+        const char* Ids;
+    } buscas[] = {
+        {TfrmDlgPesquisaCodDesc::CampoPorDescricao, "", "30,31"},
+        {TfrmDlgPesquisaCodDesc::CampoPorDescricao, "CONSIG. O'", "31"},
+        {TfrmDlgPesquisaCodDesc::CampoPorDescricao, "CONTA", ""},   // linked to a customer
+        {TfrmDlgPesquisaCodDesc::CampoPorCodigo, "32", ""},         // a debit account
+        {TfrmDlgPesquisaCodDesc::CampoPorCodigo, "35", ""},         // another company's
+        {TfrmDlgPesquisaCodDesc::CampoPorCodigo, "30", "30"},
+    };
+    QStringList vistos;
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([&](TForm& Form) {
+        auto& p = dynamic_cast<TfrmDlgPesquisa&>(Form);
+        for (const auto& b : buscas) {
+            p.cboCampo->setCurrentIndex(b.Campo);
+            emit p.cboCampo->activated(b.Campo);
+            p.edtWhat->SetText(QString::fromUtf8(b.Texto));
+            p.btnPesquisar->Click();
+            vistos << listados(p);
+        }
+        FotografarWidget(p, QStringLiteral("fmDlgPesquisaConta"));
+        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(p.ModalResult());
+    });
+    f->PageControl1->setCurrentWidget(f->grdFormasPgto->parentWidget());
+    f->findChild<QToolButton*>(QStringLiteral("edtContaCreditoBusca"))->click();
+    ASSERT_EQ(modal.Executados(), 1);
+    for (size_t i = 0; i < std::size(buscas); ++i)
+        EXPECT_EQ(vistos.value(int(i)), QLatin1String(buscas[i].Ids)) << buscas[i].Texto;
+    EXPECT_EQ(f->Clientes().GetDataSet().FieldByName(QStringLiteral("conta_credito_id")).AsInteger(), 30);
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("edtContaCreditoNome"))->text(), QStringLiteral("300 - CONSIGNADOS"));
+    EXPECT_EQ(f->Clientes().GetDataSet().State(), dsEdit);
+
+    // Cancelled, the account stays.
+    modal.Esperar([](TForm&) { return int(mrCancel); });
+    f->findChild<QToolButton*>(QStringLiteral("edtContaCreditoBusca"))->click();
+    EXPECT_EQ(f->Clientes().GetDataSet().FieldByName(QStringLiteral("conta_credito_id")).AsInteger(), 30);
 }
 
 // The list's type column offers the four kinds by name and stores their

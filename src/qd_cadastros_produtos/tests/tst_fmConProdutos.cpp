@@ -5,6 +5,7 @@
 #include "BancoCadastrosProdutos.h"
 
 #include <fmConProdutos.h>
+#include <fmDlgGetPeriodo.h>
 #include <fmDlgReajustePrecos.h>
 #include <uConsultaProdutos.h>
 #include <uCriteriosConProdutos.h>
@@ -14,6 +15,7 @@
 #include <CustomEdit.h>
 #include <uEventos.h>
 #include <DataSetModel.h>
+#include <frPeriodo.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <ztButton.h>
@@ -24,6 +26,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -120,6 +123,14 @@ protected:
         q->GetSQL().SetText(Sql);
         q->Open();
         return q->IsEmpty() ? QStringLiteral("<none>") : q->Fields()[0].AsString().trimmed();
+    }
+
+    // The period dialog answered with March 2026.
+    static int MarcoDe2026(TForm& Form) {
+        auto& d = static_cast<TfrmDlgGetPeriodo&>(Form);
+        d.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 3, 1)));
+        d.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 3, 31)));
+        return int(mrOk);
     }
 
     std::unique_ptr<TfrmConProdutos> Form;
@@ -599,4 +610,155 @@ TEST_F(TConProdutosTest, ProductListPrintsTheVisibleColumnsOfTheResultUnderTheTi
     EXPECT_TRUE(t.contains(QStringLiteral("0001 MARTELO 9,99"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("TINTA")));
     EXPECT_FALSE(t.contains(QStringLiteral("Referência")));
+}
+
+// Only a supervisor sees the recalculation; the two questions decide whether it runs and whether a price
+// may fall; a product that cannot be priced undoes the rows already recomputed.
+TEST_F(TConProdutosTest, SupervisorsRecalculationRecomputesTheWholeResultOrNothing) {
+    EXPECT_FALSE(Abrir().mnuCalcPreco->isVisible());
+    Executar(QStringLiteral("update usuarios set lsupervisor = 'T' where acodusuario = 7"));
+    Logar(7);
+    Parametro(QStringLiteral("npis = 0, ncofins = 0, nirpj = 0, ncontrsocial = 0, ncustofixo = 0, nperdas = 0"));
+    // Cost 70 over the divisor 100 - 30: a price of 100, under today's 120; cost 7 gives 10.
+    Executar(QStringLiteral("update produtos set nprecocompra = 70, nicmsvenda = 0, nlucro = 30, nlucro2 = 20, "
+                            "noutros = 0, nprecovenda = 120 where acodproduto = '0001'"));
+    Executar(QStringLiteral("update produtos set nprecocompra = 7, nicmsvenda = 0, nlucro = 30, nlucro2 = 20, "
+                            "noutros = 0 where acodproduto = '0005'"));
+    TfrmConProdutos& f = Abrir();
+    EXPECT_TRUE(f.mnuCalcPreco->isVisible());
+    f.chkLocalizacao->setChecked(true);
+    f.edtLocalizacao->SetText(QStringLiteral("A1"));
+    f.btnPesquisarClick();
+    ASSERT_EQ(Codigos(), (QStringList{QStringLiteral("0001"), QStringLiteral("0005")}));
+    const auto precos = [this] {
+        return Valor(QStringLiteral("select nprecovenda from produtos where acodproduto = '0001'")) + u'|' +
+               Valor(QStringLiteral("select nprecovenda from produtos where acodproduto = '0005'"));
+    };
+    const struct {
+        const char* Caso;
+        std::vector<int> Respostas;
+        const char* Precos;
+    } casos[] = {
+        {"declined", {IDNO}, "120|0,5"},
+        {"prices only rise", {IDYES, IDNO}, "120|10"},
+        {"forced", {IDYES, IDYES}, "100|10"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        for (int r : c.Respostas) Caixas.Responder(r);
+        f.mnuCalcPrecoClick();
+        EXPECT_EQ(precos(), QLatin1String(c.Precos));
+    }
+    EXPECT_EQ(Caixas.Caixas()[0].Texto, QStringLiteral("Quer realmente calcular o preço dos produtos da pesquisa? "));
+    EXPECT_EQ(Caixas.Caixas()[2].Texto, QStringLiteral("Deseja calcular o preço dos produtos que o preço de compra\r"
+                                                      "foi menor do que o preço atual do produto? "));
+
+    // The second product cannot be priced: the first one's new price goes back too.
+    Executar(QStringLiteral("update produtos set nprecovenda = 120 where acodproduto = '0001'"));
+    Executar(QStringLiteral("update produtos set nlucro = 100 where acodproduto = '0005'"));
+    Caixas.Responder(IDYES).Responder(IDYES);
+    EXPECT_TRUE(Erro<uAppCore::EValidationError>([&] { f.mnuCalcPrecoClick(); })
+                    .startsWith(QStringLiteral("Não é possível calcular o preço")));
+    EXPECT_EQ(precos(), QStringLiteral("120|10"));
+    EXPECT_FALSE(f.cdsDados.ControlsDisabled());
+}
+
+// The Cêra and Pimaco label dialogs belong to a subsystem the program does not have yet (and the summary and
+// the Argox labels may be unset too): their items wait disabled; once supplied they get the search's rows,
+// conditions and period.
+TEST_F(TConProdutosTest, LabelAndEntriesItemsWaitForTheirSubsystemAndThenGetTheSearch) {
+    const char* const itens[] = {"EntradasNFporproduto1", "mnuCeraConfeccao", "mnuEtiquetasPimacoModelo1",
+                                 "mnuArgox214"};
+    const auto resumo = TfrmConProdutos::ResumoEntradasPorProduto;
+    const auto argox = TfrmConProdutos::AbrirEtiquetasArgox214;
+    TfrmConProdutos::ResumoEntradasPorProduto = nullptr;
+    TfrmConProdutos::AbrirEtiquetasArgox214 = nullptr;
+    {
+        TfrmConProdutos& f = Abrir();
+        for (const char* nome : itens) {
+            SCOPED_TRACE(nome);
+            auto* item = f.findChild<QAction*>(QLatin1String(nome));
+            ASSERT_NE(item, nullptr);
+            EXPECT_FALSE(item->isEnabled());
+            EXPECT_EQ(item->toolTip(), QStringLiteral("Disponível em uma próxima versão"));
+        }
+        EXPECT_EQ(Erro<Exception>([&] { f.mnuArgox214Click(); }), QStringLiteral("Disponível em uma próxima versão"));
+    }
+    QStringList chamadas;
+    QList<TfrmConProdutos::TEtiquetaEscolhida> etiquetas;
+    TCondicoesNotas criterios;
+    QVariant inicio, fim;
+    TfrmConProdutos::AbrirEtiquetasPreco = [&] { chamadas << QStringLiteral("cera"); };
+    TfrmConProdutos::AbrirEtiquetasArgox214 = [&] { chamadas << QStringLiteral("argox"); };
+    TfrmConProdutos::AbrirEscolheEtiquetas = [&](const QList<TfrmConProdutos::TEtiquetaEscolhida>& E) {
+        etiquetas = E;
+    };
+    TfrmConProdutos::ResumoEntradasPorProduto = [&](const TCondicoesNotas& C, const QVariant& I, const QVariant& F) {
+        criterios = C;
+        inicio = I;
+        fim = F;
+    };
+    const auto limpar = qScopeGuard([resumo, argox] {
+        TfrmConProdutos::AbrirEtiquetasPreco = nullptr;
+        TfrmConProdutos::AbrirEtiquetasArgox214 = argox;
+        TfrmConProdutos::AbrirEscolheEtiquetas = nullptr;
+        TfrmConProdutos::ResumoEntradasPorProduto = resumo;
+    });
+    TfrmConProdutos& f = Abrir();
+    for (const char* nome : itens) EXPECT_TRUE(f.findChild<QAction*>(QLatin1String(nome))->isEnabled()) << nome;
+    f.chkLocalizacao->setChecked(true);
+    f.edtLocalizacao->SetText(QStringLiteral("A1"));
+    f.btnPesquisarClick();
+    ASSERT_EQ(Codigos(), (QStringList{QStringLiteral("0001"), QStringLiteral("0005")}));
+
+    f.mnuCeraConfeccaoClick();
+    f.mnuArgox214Click();
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("cera"), QStringLiteral("argox")}));
+
+    // From the current row to the last, one label each; the current row stays.
+    f.cdsDados.Last();
+    const QString ultimo = f.cdsDados.FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
+    f.mnuEtiquetasPimacoModelo1Click();
+    ASSERT_EQ(etiquetas.size(), 1);
+    EXPECT_EQ(etiquetas[0].CodBarras, ultimo == u"0001" ? QStringLiteral("7890001") : QStringLiteral("7890005"));
+    EXPECT_EQ(etiquetas[0].Quantidade, 1);
+    f.cdsDados.First();
+    const QString primeiro = f.cdsDados.FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
+    f.mnuEtiquetasPimacoModelo1Click();
+    ASSERT_EQ(etiquetas.size(), 2);
+    QStringList vistas;
+    for (const auto& e : etiquetas) vistas << e.CodBarras + u'|' + e.Descricao;
+    vistas.sort();
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("7890001|MARTELO"), QStringLiteral("7890005|PREGO")}));
+    EXPECT_EQ(f.cdsDados.FieldByName(QStringLiteral("ACODPRODUTO")).AsString(), primeiro);
+
+    // The summary: the period asked, then the search's conditions with their bound values.
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar(&MarcoDe2026);
+    f.EntradasNFporproduto1Click();
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(inicio.value<TDateTime>(), EncodeDate(2026, 3, 1));
+    EXPECT_EQ(fim.value<TDateTime>(), EncodeDate(2026, 3, 31));
+    EXPECT_EQ(criterios.Condicoes, f.Criterios().Condicoes);
+    EXPECT_EQ(criterios.Parametros, f.Criterios().Parametros);
+    EXPECT_TRUE(criterios.Parametros.values().contains(QVariant(QStringLiteral("%A1%"))))
+        << criterios.Condicoes.join(u';').toStdString();
+    // Cancelled, nothing runs.
+    inicio = QVariant();
+    modal.Esperar([](TForm&) { return int(mrCancel); });
+    f.EntradasNFporproduto1Click();
+    EXPECT_FALSE(inicio.isValid());
+}
+
+// The summary's own statement joins what the search's conditions name: the outdated-price filter's supplier.
+TEST_F(TConProdutosTest, EntriesSummaryFromTheScreenTakesTheSearchsConditions) {
+    TfrmConProdutos& f = Abrir();
+    f.chkPrecoDesatualizado->setChecked(true);
+    f.btnPesquisarClick();
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar(&MarcoDe2026);
+    const QStringList textos = Previstos([&] { f.EntradasNFporproduto1Click(); });
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("RESUMO DAS ENTRADAS P/ PRODUTO"))) << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("Período de 01/03/26 a 31/03/26"))) << textos[0].toStdString();
 }

@@ -6,6 +6,7 @@
 #include <repEntradasPeriodoProduto.h>
 #include <repEstoquePorClasse.h>
 #include <repListaPrecoEmb.h>
+#include <repNFEntPorProduto.h>
 #include <repTabelaPrecos.h>
 
 #include <Classes.h>
@@ -152,4 +153,52 @@ TEST_F(TRelatoriosProdutosTest, PriceListByPackagingPrintsTheCallersQueryByGroup
     EXPECT_TRUE(t.contains(QStringLiteral("LISTA DE PREÇOS")));
     EXPECT_TRUE(t.contains(QStringLiteral("1 FERRAMENTAS")));
     EXPECT_TRUE(t.contains(QStringLiteral("0003 REF-0003 TINTA ACRILICA 18L UN 12 289,90 279,00"))) << t.toStdString();
+}
+
+// The summary takes purchase notes only (kind N, CFOP under 400) of the whole days asked, narrowed by the
+// product query's conditions with their bound values; a Null bound leaves the period open.
+TEST_F(TRelatoriosProdutosTest, EntriesSummarySumsPurchasedQuantitiesAtTheCurrentCost) {
+    NovoTipoNota(2, "02");
+    const struct {
+        int Id;
+        const char* Especie;
+        const char* Cfop;
+        QDateTime Data;
+    } notas[] = {
+        {1, "N", "1102", QDateTime(QDate(2026, 3, 1), QTime(8, 0))},
+        {2, "N", "2102", QDateTime(QDate(2026, 3, 3), QTime(23, 59, 30))},
+        {3, "N", "5102", QDateTime(QDate(2026, 3, 2), QTime(10, 0))},  // a sale
+        {4, "C", "1102", QDateTime(QDate(2026, 3, 2), QTime(10, 0))},  // a consumer receipt
+        {5, "N", "1102", QDateTime(QDate(2026, 3, 4), QTime(0, 0, 1))},  // after the period
+    };
+    for (const auto& n : notas)
+        NovaNota(n.Id, "E", 2, n.Data,
+                 {{QStringLiteral("dvenda"), n.Data},
+                  {QStringLiteral("especie"), QLatin1String(n.Especie)},
+                  {QStringLiteral("cfop"), QLatin1String(n.Cfop)}});
+    for (const auto& [id, nota, produto, qtde] :
+         {std::tuple{1, 1, "0001", 2.0}, std::tuple{2, 2, "0001", 1.0}, std::tuple{3, 2, "0003", 1.0},
+          std::tuple{4, 3, "0001", 7.0}, std::tuple{5, 4, "0001", 9.0}, std::tuple{6, 5, "0001", 4.0}})
+        NovaLinhaNota(id, nota, 1, QLatin1String(produto), {{QStringLiteral("nqtde"), qtde}});
+    const auto texto = [this](const TCondicoesNotas& Criterios, const QVariant& Fim) {
+        TqrNFEntPorProduto relatorio;
+        relatorio.Criterios = Criterios;
+        relatorio.DataIni = QVariant::fromValue(EncodeDate(2026, 3, 1));
+        relatorio.DataFin = Fim;
+        return Compacto(TextoDoPdf(relatorio));
+    };
+    TCondicoesNotas ferramentas;
+    ferramentas.Condicao(QStringLiteral("p.aclasse = :classe"));
+    ferramentas.Parametros[QStringLiteral("classe")] = 1;
+    const QString t = texto(ferramentas, QVariant::fromValue(EncodeDate(2026, 3, 3)));
+    EXPECT_TRUE(t.contains(QStringLiteral("RESUMO DAS ENTRADAS P/ PRODUTO")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Período de 01/03/26 a 03/03/26"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("0001 MARTELO UNHA 27MM UN 3,00 12,50 37,50"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("TINTA ACRILICA")));
+    EXPECT_TRUE(t.contains(QStringLiteral("TOTAL GERAL: 37,50"))) << t.toStdString();
+
+    const QString aberto = texto(TCondicoesNotas(), QVariant());
+    EXPECT_TRUE(aberto.contains(QStringLiteral("0001 MARTELO UNHA 27MM UN 7,00 12,50 87,50"))) << aberto.toStdString();
+    EXPECT_TRUE(aberto.contains(QStringLiteral("0003 TINTA ACRILICA 18L UN 1,00 150,00 150,00")));
+    EXPECT_TRUE(aberto.contains(QStringLiteral("TOTAL GERAL: 237,50"))) << aberto.toStdString();
 }

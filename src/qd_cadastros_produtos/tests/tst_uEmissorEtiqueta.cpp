@@ -1,0 +1,156 @@
+// The price labels' bytes, write by write, against the printer languages'
+// commands: the standard PPLB row, the two-across PPLA records and the
+// customers' layouts with their offsets, masked prices and optional lines.
+#include <uEmissorEtiqueta.h>
+
+#include <uPrintingDevice.h>
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace tst_uEmissorEtiqueta_impl {
+
+// Keeps every write apart, so a command split in two shows.
+class TDispositivoGravado : public IPrintingDevice {
+public:
+    void Open() override {}
+    void Write(const QByteArray& Text) override { Escritas << Text; }
+    void WriteStream(TStream&) override {}
+    void Close() override {}
+    QByteArray Tudo() const { return Escritas.join(); }
+    QList<QByteArray> Escritas;
+};
+
+IConfigurationPtr Configuracao(std::initializer_list<std::pair<const char*, const char*>> Valores) {
+    auto c = std::make_shared<TConfiguration>();
+    for (const auto& [chave, valor] : Valores) c->SetString(QLatin1String(chave), QLatin1String(valor));
+    return c;
+}
+
+void Preencher(IEtiqueta& E) {
+    IBundle& d = E.GetDados();
+    d.SetString(QStringLiteral("NomeEmpresa"), QStringLiteral("FERRAGENS TESTE"));
+    d.SetString(QStringLiteral("DescProduto"), QStringLiteral("MARTELO UNHA 27MM CABO DE MADEIRA"));
+    d.SetString(QStringLiteral("CodBarras"), QStringLiteral("7890001"));
+    d.SetString(QStringLiteral("Codigo"), QStringLiteral("0001"));
+    d.SetString(QStringLiteral("Referencia"), QStringLiteral("REF-1"));
+    d.SetString(QStringLiteral("Localizacao"), QStringLiteral("   "));
+    d.SetFloat(QStringLiteral("PrecoVenda"), 1234.56);
+}
+
+}  // namespace tst_uEmissorEtiqueta_impl
+
+using namespace tst_uEmissorEtiqueta_impl;
+
+TEST(EtiquetasPreco, StandardRowIsThreeLabelsOfTheProductInPPLB) {
+    for (const char* modelo : {"1", "9"}) {
+        SCOPED_TRACE(modelo);
+        IEtiquetaPtr e = TEtiquetasPrecoFactory::Criar(Configuracao({{"etiqueta.modelo", modelo}}));
+        Preencher(*e);
+        TDispositivoGravado d;
+        e->Imprimir(d, 2);
+        QByteArray esperado = "I8,A\r\nZT\r\nJB\r\nS2\r\nD7\r\n\nN\r\n";
+        for (const char* x : {"70", "324", "578"})
+            esperado += QByteArray("A") + x + ",20,0,1,1,1,N,\"FERRAGENS TESTE\"\r\nA" + x +
+                        ",40,0,2,1,1,N,\"MARTELO UNHA 27MM C\"\r\nA" + x + ",60,0,2,1,1,N,\"ABO DE MADEIRA\"\r\nB" + x +
+                        ",80,0,1,3,5,50,B,\"7890001\"\r\n";
+        esperado += "P2\r\n";
+        EXPECT_EQ(d.Tudo(), esperado);
+        // Set-up five, new label two, four fields per column, the print command.
+        EXPECT_EQ(d.Escritas.size(), 5 + 2 + 12 + 1);
+    }
+}
+
+TEST(EtiquetasPreco, TwoAcrossPPLARecordsEndWithTheCopiesInFourDigits) {
+    IEtiquetaPtr e = TEtiquetasPrecoFactory::Criar(Configuracao({{"etiqueta.modelo", "0"}}));
+    Preencher(*e);
+    TDispositivoGravado d;
+    e->Imprimir(d, 3);
+    const QByteArray esperado =
+        "\x02n\r\n\x02M0500\r\n\x02O0220\r\n\x02V0\r\n\x02" "f220\r\n\x02SE\r\n\x01" "D\r\n\x02L\r\nD11\r\nPE\r\nA2\r\n"
+        "1911A0600820000FERRAGENS TESTE\r\n1911A0600820198FERRAGENS TESTE\r\n"
+        "1911A0600700000MARTELO UNHA 27MM CABO DE MADEIRA\r\n1911A0600700198MARTELO UNHA 27MM CABO DE MADEIRA\r\n"
+        "1a83042002500047890001\r\n1911A08001100737890001\r\n1a83042002502017890001\r\n1911A08001102707890001\r\n"
+        "Q0003\r\nE\r\n";
+    EXPECT_EQ(d.Tudo(), esperado);
+    EXPECT_EQ(d.Escritas.size(), 21);
+}
+
+// Sardelio and Fulgaro differ in the code's font and the location's line; the price is masked by default.
+TEST(EtiquetasPreco, CustomerLayoutsShiftByTheDeltasAndFollowTheirSwitches) {
+    const struct {
+        const char* Caso;
+        const char* Modelo;
+        const char* Localizacao;
+        const char* Mascarado;
+        double Preco;
+        QList<QByteArray> Coluna1;  // the middle label's writes
+    } casos[] = {
+        {"Sardelio, blank location", "3", "   ", "True", 1234.56,
+         {"A264,30,0,1,1,1,N,\"LOJA\"\r\n", "A264,45,0,2,1,1,N,\"REF-1\"\r\n",
+          "A264,65,0,1,1,1,N,\"MARTELO UNHA 27MM C\"\r\n", "A264,80,0,1,1,1,N,\"ABO DE MADEIRA\"\r\n",
+          "B264,97,0,E30,2,4,47,N,\"7890001\"\r\n", "A264,150,0,2,1,1,N,\"7890001\"\r\n",
+          "A334,190,0,3,1,1,N,\"S001234A56\"\r\n"}},
+        {"Fulgaro, a location", "4", "A1-02", "True", 1234.56,
+         {"A264,30,0,1,1,1,N,\"LOJA\"\r\n", "A264,45,0,2,1,1,N,\"REF-1\"\r\n",
+          "A264,65,0,1,1,1,N,\"MARTELO UNHA 27MM C\"\r\n", "A264,80,0,1,1,1,N,\"ABO DE MADEIRA\"\r\n",
+          "B264,97,0,E30,2,4,47,N,\"7890001\"\r\n", "A264,150,0,3,1,1,N,\"7890001\"\r\n",
+          "A264,175,0,2,1,1,N,\"A1-02\"\r\n", "A334,190,0,3,1,1,N,\"S001234A56\"\r\n"}},
+        {"Sardelio, price unmasked", "3", "", "False", 12.5,
+         {"A264,30,0,1,1,1,N,\"LOJA\"\r\n", "A264,45,0,2,1,1,N,\"REF-1\"\r\n",
+          "A264,65,0,1,1,1,N,\"MARTELO UNHA 27MM C\"\r\n", "A264,80,0,1,1,1,N,\"ABO DE MADEIRA\"\r\n",
+          "B264,97,0,E30,2,4,47,N,\"7890001\"\r\n", "A264,150,0,2,1,1,N,\"7890001\"\r\n",
+          "A334,190,0,3,1,1,N,\"  R$ 12,50\"\r\n"}},  // right-aligned in ten
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        IEtiquetaPtr e = TEtiquetasPrecoFactory::Criar(Configuracao({{"etiqueta.modelo", c.Modelo},
+                                                               {"etiqueta.deltaX", "10"},
+                                                               {"etiqueta.deltaY", "5"},
+                                                               {"etiqueta.tipo_codigo", "1"},
+                                                               {"etiqueta.codbarras.tipo", "E30"},
+                                                               {"etiqueta.localizacao.imprimir", "True"},
+                                                               {"etiqueta.preco.mascarado", c.Mascarado},
+                                                               {"empresa.nome", "LOJA"}}));
+        Preencher(*e);
+        e->GetDados().SetString(QStringLiteral("Localizacao"), QLatin1String(c.Localizacao));
+        e->GetDados().SetFloat(QStringLiteral("PrecoVenda"), c.Preco);
+        TDispositivoGravado d;
+        e->Imprimir(d, 1);
+        const qsizetype campos = c.Coluna1.size();
+        ASSERT_EQ(d.Escritas.size(), 7 + 3 * campos + 1);
+        const QList<QByteArray> meio = d.Escritas.mid(7 + campos, campos);
+        EXPECT_EQ(meio, c.Coluna1);
+        EXPECT_EQ(d.Escritas.last(), QByteArray("P1\r\n"));
+    }
+}
+
+TEST(EtiquetasPreco, OstravikPrintsTheReferenceAndThePriceInCurrency) {
+    IEtiquetaPtr e = TEtiquetasPrecoFactory::Criar(
+        Configuracao({{"etiqueta.modelo", "2"}, {"etiqueta.deltaX", "0"}, {"etiqueta.deltaY", "0"}, {"empresa.nome", "LOJA"}}));
+    Preencher(*e);
+    TDispositivoGravado d;
+    e->Imprimir(d, 1);
+    ASSERT_EQ(d.Escritas.size(), 7 + 15 + 1);
+    EXPECT_EQ(d.Escritas.mid(7, 5),
+              (QList<QByteArray>{"A0,20,0,1,1,1,N,\"LOJA\"\r\n", "A0,40,0,2,1,1,N,\"MARTELO UNHA 27MM C\"\r\n",
+                                 "A0,60,0,2,1,1,N,\"ABO DE MADEIRA\"\r\n", "A0,85,0,2,1,1,N,\"REF-1\"\r\n",
+                                 "A0,120,0,4,1,1,N,\"R$ 1.234,56\"\r\n"}));
+}
+
+TEST(EtiquetasPreco, ACustomerLayoutWithoutItsOffsetsWritesNothing) {
+    IEtiquetaPtr e = TEtiquetasPrecoFactory::Criar(Configuracao({{"etiqueta.modelo", "3"}, {"etiqueta.deltaY", "0"}}));
+    Preencher(*e);
+    TDispositivoGravado d;
+    EXPECT_THROW(e->Imprimir(d, 1), Exception);
+    EXPECT_TRUE(d.Escritas.isEmpty());
+}
+
+TEST(EtiquetasPreco, MaskedPriceKeepsSixDigitsAtLeast) {
+    const struct {
+        double Preco;
+        const char* Texto;
+    } casos[] = {{12.5, "S000012A50"}, {1234.56, "S001234A56"}, {0.1 + 0.2, "S000000A30"}, {1234567.8, "S1234567A80"}};
+    for (const auto& c : casos) EXPECT_EQ(PrecoMascarado(Currency(c.Preco)), QLatin1String(c.Texto)) << c.Preco;
+}

@@ -1,0 +1,80 @@
+// Unit uEmissorEtiqueta: the price labels of thermal label printers as the
+// bytes their languages take (PPLB, and PPLA for the two-across layout),
+// written to an output device the caller has opened. Each piece of text is
+// one write, byte for byte (Windows-1252); the device adds nothing.
+#pragma once
+
+#include <Currency.h>
+#include <uAppCore.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class IPrintingDevice;
+
+// A printer language: the set-up, the start of a label, a text field, a
+// barcode field and the print command. X and Y are dots from the label's top
+// left corner; Rotacao 0 to 3 (0 upright).
+class TImpressoraEtiqueta {
+public:
+    explicit TImpressoraEtiqueta(IPrintingDevice& Dispositivo) : FDispositivo(Dispositivo) {}
+    virtual ~TImpressoraEtiqueta() = default;
+
+    virtual void Inicializar() {}
+    virtual void NovaEtiqueta() {}
+    virtual void Texto(int X, int Y, int Rotacao, const QString& Fonte, int MultH, int MultV, const QString& Reverso,
+                       const QString& Texto) = 0;
+    virtual void CodigoBarras(int X, int Y, int Rotacao, const QString& Tipo, int Estreita, int Larga, int Altura,
+                              bool ImprimirTexto, const QString& Dados) = 0;
+    // "P", the copies, CR LF.
+    virtual void Imprimir(int Copias);
+
+protected:
+    void Escrever(const QByteArray& Bytes);
+    void Escrever(const QString& Texto);
+
+private:
+    IPrintingDevice& FDispositivo;
+};
+
+class TImpressoraEtiquetaPPLB : public TImpressoraEtiqueta {
+public:
+    using TImpressoraEtiqueta::TImpressoraEtiqueta;
+    void Inicializar() override;
+    void NovaEtiqueta() override;
+    void Texto(int X, int Y, int Rotacao, const QString& Fonte, int MultH, int MultV, const QString& Reverso,
+               const QString& Texto) override;
+    void CodigoBarras(int X, int Y, int Rotacao, const QString& Tipo, int Estreita, int Larga, int Altura,
+                      bool ImprimirTexto, const QString& Dados) override;
+};
+
+// A label the caller fills through GetDados ("NomeEmpresa", "DescProduto",
+// "CodBarras", "Referencia", "Codigo", "Localizacao" as text, "PrecoVenda"
+// as a number) and prints as one whole job: a row of labels of the same
+// product, Copias times. The same label may be filled and printed again.
+class IEtiqueta {
+public:
+    virtual ~IEtiqueta() = default;
+    virtual IBundle& GetDados() = 0;
+    virtual void Imprimir(IPrintingDevice& Destino, int Copias) = 0;
+};
+using IEtiquetaPtr = std::shared_ptr<IEtiqueta>;
+
+// The price labels' layouts read Config: "etiqueta.modelo", "etiqueta.deltaX"
+// and "etiqueta.deltaY" (integers, required where read), "etiqueta.codbarras.tipo",
+// "etiqueta.tipo_codigo" (0 code, 1 barcode, other reference),
+// "etiqueta.codbarras.imprimir", "etiqueta.preco.imprimir",
+// "etiqueta.preco.mascarado" (true by default), "etiqueta.localizacao.imprimir"
+// (false by default) and "empresa.nome".
+class TEtiquetasPrecoFactory {
+public:
+    // By "etiqueta.modelo": 0 two-across PPLA, 2 to 4 the customers' three-across
+    // layouts, any other the standard three-across PPLB label.
+    static IEtiquetaPtr Criar(const IConfigurationPtr& Config);
+};
+
+// A price as the customer layouts mask it: "S", the whole part in six digits
+// at least, "A" for the decimal separator, two decimals (12,5: "S000012A50").
+QString PrecoMascarado(Currency Preco);
