@@ -121,3 +121,96 @@ begin
 end^
 
 set term ; ^
+
+-- Ledger transactions: one row per movement, its entries in
+-- CONTAS_CONTABEIS_LANC. STATUS of an entry: null automatic, 'M' manual,
+-- 'C' cancelled.
+create generator GEN_CONTAS_CTB_TRANS_ID;
+
+create table CONTAS_CONTABEIS_TRANS (
+  ROW_ID         integer       not null,
+  DESCRICAO      varchar(200)  character set ISO8859_1,
+  DT_OCORRENCIA  timestamp,
+  USUARIO_ID     integer,
+  NOTA_ID        integer,
+  PEDIDO_ID      integer,
+  EMPRESA_ID     integer,
+  constraint PK_CONTAS_CONTABEIS_TRANS primary key (ROW_ID)
+);
+create index IDX_CTB_TRANS_PEDIDO on CONTAS_CONTABEIS_TRANS (PEDIDO_ID);
+create index IDX_CTB_TRANS_NOTA on CONTAS_CONTABEIS_TRANS (NOTA_ID);
+
+alter table CONTAS_CONTABEIS_LANC
+  add TRANSACAO_ID              integer,
+  add TIPO_OPERACAO_CARTAO      varchar(20)  character set ISO8859_1,
+  add LANCADO_POR_BAIXA_TITULO  bool_str     default 'F',
+  add STATUS                    char(1)      character set ISO8859_1;
+create index IDX_CTB_LANC_TRANSACAO on CONTAS_CONTABEIS_LANC (TRANSACAO_ID);
+
+-- Commission invoices of a seller (STATUS 'A' open, 'F' closed; the number
+-- "vvv-000000/A" is the seller's holding invoice) and their launches; the
+-- settlement of a title moves its launches into the seller's open invoice.
+create generator GEN_COMISSOES_FATURA_ID;
+create generator GEN_COMISSOES_LANC_ID;
+
+create table TBL_COMISSOES_FATURA (
+  ID               integer        not null,
+  NUMERO           varchar(20)    character set ISO8859_1 not null,
+  VENDEDOR_ID      integer,
+  STATUS           char(1)        character set ISO8859_1,
+  ACODEMPRESA      char(2)        character set ISO8859_1,
+  VALOR            numeric(15,2)  default 0,
+  DT_INI           date,
+  DT_FIN           date,
+  CONTAS_PAGAR_ID  integer,
+  constraint PK_TBL_COMISSOES_FATURA primary key (ID),
+  constraint UNQ_TBL_COMISSOES_FATURA_NUMERO unique (NUMERO)
+);
+create index IDX_COMISSOES_FATURA_VEND on TBL_COMISSOES_FATURA (VENDEDOR_ID, ACODEMPRESA, STATUS);
+
+create table TBL_COMISSOES_LANC (
+  ID                   integer        not null,
+  COMISSOES_FATURA_ID  integer,
+  DH_LANC              timestamp,
+  OBSERVACAO           varchar(200)   character set ISO8859_1,
+  ORIGEM               char(2)        character set ISO8859_1,
+  TIPO_OP              char(2)        character set ISO8859_1,
+  BASE_CALCULO         double precision,
+  PERCENTUAL           double precision,
+  VALOR                numeric(15,2),
+  INFO_AD              varchar(200)   character set ISO8859_1,
+  NOTA_ID              integer,
+  PEDIDO_ID            integer,
+  ACODUSUARIO          integer,
+  ID_REF               integer,
+  CONTAS_RECEBER_ID    integer,
+  constraint PK_TBL_COMISSOES_LANC primary key (ID)
+);
+create index IDX_COMISSOES_LANC_FATURA on TBL_COMISSOES_LANC (COMISSOES_FATURA_ID);
+create index IDX_COMISSOES_LANC_CR on TBL_COMISSOES_LANC (CONTAS_RECEBER_ID);
+
+-- The names the settlement's look-up of a title's seller reads.
+create view COMISSOES_FATURA as select * from TBL_COMISSOES_FATURA;
+create view COMISSOES_LANC as select * from TBL_COMISSOES_LANC;
+
+-- The word that completes the key of the authentication codes: drawn at
+-- random the first time a code is made, so each installation has its own.
+alter table TABPARAM add CHAVE_AUTENTICACAO varchar(16) character set ISO8859_1;
+
+set term ^ ;
+
+create trigger CONTAS_CONTABEIS_TRANS_BI for CONTAS_CONTABEIS_TRANS
+active before insert position 0
+as
+begin
+  if (new.ROW_ID is null) then new.ROW_ID = gen_id(GEN_CONTAS_CTB_TRANS_ID, 1);
+end^
+
+create trigger TBL_COMISSOES_LANC_BI for TBL_COMISSOES_LANC
+active before insert position 0
+as
+begin
+  if (new.ID is null) then new.ID = gen_id(GEN_COMISSOES_LANC_ID, 1);
+end^
+
+set term ; ^

@@ -22,7 +22,24 @@ TContasReceber* ContasReceber = nullptr;
 TContasReceber::TContasReceber(QObject* Owner, TDBContext Ctx) : TBaseTitulos(Owner, Ctx) {
     DefinirTabela(QStringLiteral("CONTASRECEBER"),
                   {QStringLiteral("CLIENTE_ID"), QStringLiteral("VENDA_ID"), QStringLiteral("EMIT_CHQ_ID"),
-                   QStringLiteral("AGENTE_COBRANCA_ID"), QStringLiteral("NOSSO_NUMERO"), QStringLiteral("FIXO_ID")});
+                   QStringLiteral("AGENTE_COBRANCA_ID"), QStringLiteral("NOSSO_NUMERO"), QStringLiteral("FIXO_ID"),
+                   QStringLiteral("CHEQUE_C3"), QStringLiteral("STATUS_ANT"), QStringLiteral("CRT_REDE_ADQ"),
+                   QStringLiteral("CRT_NSU"), QStringLiteral("CRT_NUM_AUTZ"), QStringLiteral("CRT_NOME_ADM"),
+                   QStringLiteral("RECBTO_ELETR_ID")});
+    qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
+}
+
+TContasReceber::~TContasReceber() { qryDados.BeforePost = nullptr; }
+
+// The key comes from the generator when the row is posted, in the object's
+// transaction, so the posted row can be found again by it.
+void TContasReceber::qryDadosBeforePost(TDataSet& DataSet) {
+    TField& id = DataSet.FieldByName(QStringLiteral("ID"));
+    if (!id.IsNull()) return;
+    IConsultaPtr q = NovaConsultaNoContexto();
+    q->GetSQL().SetText(QStringLiteral("select gen_id(CR_IDGEN, 1) from rdb$database"));
+    q->Open();
+    id.SetAsInteger(q->Fields()[0].AsInteger());
 }
 
 bool TContasReceber::FindByKey(const QVariant& Key) {

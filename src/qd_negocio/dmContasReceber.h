@@ -14,6 +14,7 @@ class TContasReceber : public TBaseTitulos {
     Q_OBJECT
 public:
     explicit TContasReceber(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    ~TContasReceber() override;
 
     // Look-ups see only the current company's titles; an empty result leaves
     // the dataset open and empty.
@@ -66,6 +67,9 @@ public:
     // DiasAtraso, vr_juros, vr_multa and vr_emaberto (from a dataset's
     // calculated-fields event).
     static void PreencherJurosMulta(TDataSet& DataSet);
+
+private:
+    void qryDadosBeforePost(TDataSet& DataSet);
 };
 
 // The process-wide receivables, owned by the start-up module (Tdm1).

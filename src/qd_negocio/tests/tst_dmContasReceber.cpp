@@ -175,6 +175,41 @@ TEST_F(TContasReceberTest, LookUpsStayInTheCurrentCompany) {
     EXPECT_EQ(Ids(titulos), (QList<int>{1, 2, 4}));
 }
 
+// A title written through the object keeps the receivable's own columns:
+// customer, note, agent and own number, cheque and card data.
+TEST_F(TContasReceberTest, ATitlePostedKeepsTheReceivablesColumns) {
+    {
+        IConnectionSessionPtr sessao = NovaSessaoIniciada();
+        TContasReceber titulos(nullptr, sessao->Contexto());
+        titulos.Append();
+        titulos.SetDocumento(QStringLiteral("900"));
+        titulos.SetDesdobramento(QStringLiteral("1"));
+        titulos.SetTipoDoc(QStringLiteral("C"));
+        titulos.SetClienteId(10);
+        titulos.SetVendaId(77);
+        titulos.SetEmitChqId(11);
+        titulos.SetAgenteCobrancaId(1);
+        titulos.SetNossoNumero(1234);
+        titulos.SetDataEmissao(EncodeDate(2026, 12, 1));
+        titulos.SetDataVencto(EncodeDate(2026, 12, 31));
+        titulos.SetValorNominal(Currency(99.9));
+        titulos.SetValorOriginal(Currency(99.9));
+        for (const auto& [coluna, valor] : {std::pair{"CHEQUE_C3", "7"}, std::pair{"STATUS_ANT", "A"},
+                                            std::pair{"CRT_NSU", "000123"}, std::pair{"CRT_NUM_AUTZ", "A1B2"}})
+            titulos.FieldByName(QLatin1String(coluna)).SetAsString(QLatin1String(valor));
+        titulos.Post();
+        sessao->Commit();
+    }
+    const auto l = Consultar(QStringLiteral("select id, cliente_id, venda_id, emit_chq_id, agente_cobranca_id, "
+                                            "nosso_numero, cheque_c3, status_ant, crt_nsu, crt_num_autz, acodempresa "
+                                            "from contasreceber"));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_GT(l[0][0].toInt(), 0) << "the generator's key";
+    QStringList valores;
+    for (int i = 1; i < l[0].size(); ++i) valores << l[0][i].toString().trimmed();
+    EXPECT_EQ(valores, (QStringList{"10", "77", "11", "1", "1234", "7", "A", "000123", "A1B2", "1"}));
+}
+
 // Every title of the order is written to the audit log and goes, also one
 // whose customer row is missing.
 TEST_F(TContasReceberTest, ExcluirTitulosDoPedidoAuditsEachTitle) {
