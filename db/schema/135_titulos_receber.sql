@@ -86,7 +86,8 @@ create table INSTRUCOES_COBRANCA (
 );
 
 -- A title typed in repeats a document when another title of the same
--- company and customer carries its document number and instalment suffix;
+-- company and customer carries its document number and instalment suffix
+-- (a title without a customer is not typed in and is not checked);
 -- cancelled titles free their number. Titles the system writes itself
 -- (LANC_AUTOM 'T': the remainder of a partial payment, a fixed monthly
 -- receipt) may repeat their origin's document.
@@ -106,7 +107,7 @@ create trigger CONTASRECEBER_DOC_REPET for CONTASRECEBER
 active before insert or update position 10
 as
 begin
-  if (new.STATUS is distinct from 'C' and new.LANC_AUTOM is distinct from 'T' and
+  if (new.STATUS is distinct from 'C' and new.LANC_AUTOM is distinct from 'T' and new.CLIENTE_ID is not null and
       (inserting or new.DOCUMENTO is distinct from old.DOCUMENTO or
        new.DESDOBRAMENTO is distinct from old.DESDOBRAMENTO or new.CLIENTE_ID is distinct from old.CLIENTE_ID or
        new.ACODEMPRESA is distinct from old.ACODEMPRESA or old.STATUS = 'C')) then
@@ -114,7 +115,7 @@ begin
                where c.ACODEMPRESA is not distinct from new.ACODEMPRESA
                  and c.DOCUMENTO = new.DOCUMENTO
                  and c.DESDOBRAMENTO is not distinct from new.DESDOBRAMENTO
-                 and c.CLIENTE_ID is not distinct from new.CLIENTE_ID
+                 and c.CLIENTE_ID = new.CLIENTE_ID
                  and c.STATUS is distinct from 'C'
                  and c.ID <> new.ID)) then
       exception ECR_DOC_REPET;

@@ -261,6 +261,8 @@ TEST_F(TContasReceberTest, TheDatabaseRefusesARepeatedDocument) {
         {"another customer", "1", 11, "A", "F", false},
         {"another company", "2", 10, "A", "F", false},
         {"written by the system", "1", 10, "A", "T", false},
+        {"without a customer, twice", "1", 0, "A", "F", false},
+        {"without a customer, twice", "1", 0, "A", "F", false},
         {"written cancelled", "1", 10, "C", "F", false},
     };
     int id = 100;
@@ -271,7 +273,7 @@ TEST_F(TContasReceberTest, TheDatabaseRefusesARepeatedDocument) {
                                     "status, lanc_autom) values (:i, 'DOC1', '1', :e, :c, :s, :a)"),
                      {{QStringLiteral("i"), ++id},
                       {QStringLiteral("e"), QString::fromLatin1(c.Empresa)},
-                      {QStringLiteral("c"), c.Cliente},
+                      {QStringLiteral("c"), c.Cliente ? QVariant(c.Cliente) : QVariant()},
                       {QStringLiteral("s"), QString::fromLatin1(c.Status)},
                       {QStringLiteral("a"), QString::fromLatin1(c.Automatico)}});
             EXPECT_FALSE(c.Recusado);
