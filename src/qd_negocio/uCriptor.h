@@ -1,13 +1,36 @@
-// Unit uCriptor: the cipher of the documents' authentication codes. It holds
-// no state; the start-up creates the process-wide instance so the receipts'
-// authentication and its validation share one object.
+// Unit uCriptor: the cipher of the documents' authentication codes. The
+// code printed under a settled title's authentication is its text ciphered
+// here, and the validation screen reads a typed code back the same way.
+//
+// It is a check code, not a signature: whoever knows the key can make one.
+// The key is the company's personalisation number followed by a word drawn at
+// random once per installation and kept in the settings row
+// (TABPARAM.CHAVE_AUTENTICACAO), never in the program, so codes of one
+// installation cannot be made with a copy of the program.
 #pragma once
+
+#include <QString>
 
 class TCriptor {
 public:
     TCriptor() = default;
     TCriptor(const TCriptor&) = delete;
     TCriptor& operator=(const TCriptor&) = delete;
+
+    // Modo "E" ciphers Texto (bytes 1 to 254: Latin-1 characters) into hex
+    // pairs, the first a random start value; "D" deciphers such pairs. Modo is
+    // compared in upper case; any other mode answers an empty text. A cipher
+    // text that is not whole hex pairs raises uAppCore::EValidationError.
+    static QString Processar(const QString& Modo, const QString& Texto, const QString& Chave);
+    QString Cifrar(const QString& Texto);
+    QString Decifrar(const QString& Texto);
+
+    // The run-time key: the personalisation number, then the installation's
+    // word (drawn and stored the first time, in a transaction of its own).
+    QString Chave();
+
+private:
+    QString FPalavra;  // the stored word, read once
 };
 
 // The process-wide instance, owned by the start-up module (Tdm1).

@@ -1,0 +1,149 @@
+#include "fmDlgHistoricoTitulo.h"
+
+#include <Forms.h>
+#include <Guard.h>
+#include <Math.h>
+#include <Passthru.h>
+#include <SysUtils.h>
+#include <dmConsulta.h>
+#include <dmContasReceber.h>
+#include <uImpressoraRaw.h>
+#include <uQD_Proc.h>
+#include <ztButton.h>
+
+#include <QFont>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace fmDlgHistoricoTitulo_impl {
+
+QString Borda() { return u'+' + QString(109, u'-') + u'+'; }
+QString Valor(Currency V) { return FormatCurr(QStringLiteral(",0.00"), V); }
+
+// Juros, Multa, Vr Receber, Vr Recebido and Vr Aberto of the current row.
+struct TValores {
+    Currency Juros, Multa, Receber, Recebido, Aberto;
+};
+
+TValores ValoresDaLinha(IConsulta& Q) {
+    const auto dinheiro = [&](const char* c) { return Q.FieldByName(QLatin1String(c)).AsCurrency(); };
+    const QString status = Q.FieldByName(QStringLiteral("status")).AsString();
+    TValores v;
+    if (status == u"A") {
+        int dias = 0;
+        const auto data = [&](const char* c) {
+            const TField& f = Q.FieldByName(QLatin1String(c));
+            return f.IsNull() ? 0.0 : f.AsDateTime().Value();
+        };
+        const QJsonObject dados{{QStringLiteral("status"), status},
+                                {QStringLiteral("data_pgto"), data("data_pgto")},
+                                {QStringLiteral("data_vencto"), data("data_vencto")},
+                                {QStringLiteral("data_vencto_real"), data("data_vencto_real")},
+                                {QStringLiteral("valor_nominal"), dinheiro("valor_nominal").ToDouble()},
+                                {QStringLiteral("vr_abatimento"), dinheiro("vr_abatimento").ToDouble()},
+                                {QStringLiteral("juros"), dinheiro("juros").ToDouble()},
+                                {QStringLiteral("multa"), dinheiro("multa").ToDouble()},
+                                {QStringLiteral("desconto"), dinheiro("desconto").ToDouble()},
+                                {QStringLiteral("valor_pago"), dinheiro("valor_pago").ToDouble()}};
+        TContasReceber::CalcularJurosMulta(&dados, dias, v.Juros, v.Multa, v.Receber);
+    } else {
+        v.Juros = dinheiro("juros");
+        v.Multa = dinheiro("multa");
+        if (status == u"B") {
+            v.Receber = dinheiro("valor_nominal") + v.Juros + v.Multa - dinheiro("desconto") -
+                        dinheiro("vr_abatimento");
+            v.Recebido = dinheiro("valor_pago");
+        }
+    }
+    v.Aberto = v.Receber - dinheiro("valor_pago");
+    return v;
+}
+
+QString TextoStatus(const QString& Status) {
+    if (Status == u"A") return QStringLiteral("Aberto");
+    if (Status == u"B") return QStringLiteral("Baix.");
+    if (Status == u"C") return QStringLiteral("Canc.");
+    return Status;
+}
+
+}  // namespace fmDlgHistoricoTitulo_impl
+
+using namespace fmDlgHistoricoTitulo_impl;
+
+TfrmDlgHistoricoTitulo::TfrmDlgHistoricoTitulo(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner) { CriarComponentes(); }
+
+void TfrmDlgHistoricoTitulo::CriarComponentes() {
+    setObjectName(QStringLiteral("frmDlgHistoricoTitulo"));
+    SetCaption(QString::fromUtf8("Histórico do Título"));
+    SetClientSize(900, 420);
+    auto* coluna = new QVBoxLayout(Corpo());
+    memHistorico = new QPlainTextEdit(Corpo());
+    memHistorico->setObjectName(QStringLiteral("memHistorico"));
+    memHistorico->setReadOnly(true);
+    memHistorico->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fonte(QStringLiteral("Courier New"), 9);
+    fonte.setStyleHint(QFont::Monospace);
+    memHistorico->setFont(fonte);
+    coluna->addWidget(memHistorico);
+    btnOk->SetCaption(QStringLiteral("Im&primir"));
+    btnOk->SetModalResult(mrNone);
+    Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgHistoricoTitulo::btnImprimirClick);
+    btnCancela->SetCaption(QStringLiteral("&Fechar"));
+    btnAjuda->setVisible(false);
+}
+
+QStringList TfrmDlgHistoricoTitulo::MontarTexto(IConsulta& Historico) {
+    QStringList l;
+    Historico.First();
+    const auto texto = [&](const char* c) { return Historico.FieldByName(QLatin1String(c)).AsString(); };
+    l << Borda();
+    l << Format(QStringLiteral("| Titular : %-97.97s |"), {texto("titular_id") + QStringLiteral(" - ") + texto("nome")});
+    l << Format(QStringLiteral("| %-107.107s |"), {NomeTipoDocumento(texto("tipo_doc")) + QString::fromUtf8(" N°: ") +
+                                                      texto("documento") + u'/' + texto("desdobramento")});
+    l << u'|' + QString(109, u' ') + u'|' << Borda();
+    l << QStringLiteral("| Data Pgto   Status  Vr Nominal   Abatimento    Juros     Multa  Desconto Vr Receber  "
+                        "Vr Recebido  Vr Aberto |")
+      << Borda();
+    Currency recebido, aberto;
+    for (; !Historico.Eof(); Historico.Next()) {
+        const TValores v = ValoresDaLinha(Historico);
+        const TField& pgto = Historico.FieldByName(QStringLiteral("data_pgto"));
+        l << Format(QStringLiteral("| %-10.10s  %-6.6s  %10.10s   %10.10s %8.8s  %8.8s  %8.8s %10.10s   %10.10s %10.10s |"),
+                    {pgto.IsNull() ? QString() : DateToStr(pgto.AsDateTime()), TextoStatus(texto("status")),
+                     Valor(Historico.FieldByName(QStringLiteral("valor_nominal")).AsCurrency()),
+                     Valor(Historico.FieldByName(QStringLiteral("vr_abatimento")).AsCurrency()), Valor(v.Juros),
+                     Valor(v.Multa), Valor(Historico.FieldByName(QStringLiteral("desconto")).AsCurrency()),
+                     Valor(v.Receber), Valor(v.Recebido), Valor(v.Aberto)});
+        if (!texto("observacao").isEmpty())
+            l << Format(QStringLiteral("| %-107.107s |"), {QStringLiteral("Observacao: ") + texto("observacao")});
+        l << Borda();
+        recebido += v.Recebido;
+        aberto += v.Aberto;
+    }
+    const QString total = QStringLiteral("##,###,##0.00");
+    l << Format(QStringLiteral("| %18.18s  %10.10s  %8.8s  %8.8s  %8.8s  %8.8s    %10.10s  %10.10s %10.10s |"),
+                {QStringLiteral("Totais: "), QString(), QString(), QString(), QString(), QString(), QString(),
+                 FormatCurr(total, recebido), FormatCurr(total, aberto)})
+      << Borda();
+    return l;
+}
+
+void TfrmDlgHistoricoTitulo::Mostrar(IConsulta& Historico) {
+    TFormPtr<TfrmDlgHistoricoTitulo> dialogo(TForm::Create<TfrmDlgHistoricoTitulo>(nullptr));
+    dialogo->memHistorico->setPlainText(MontarTexto(Historico).join(u'\n'));
+    dialogo->ShowModal();
+}
+
+void TfrmDlgHistoricoTitulo::btnImprimirClick() {
+    TImpressoraRaw& impressora = Printer();
+    impressora.SetTitle(QString::fromUtf8("Histórico doTitulo"));
+    impressora.BeginDoc();
+    try {
+        for (const QString& linha : memHistorico->toPlainText().split(u'\n')) PassthruWriteLn(linha);
+    } catch (...) {
+        impressora.Abort();
+        throw;
+    }
+    impressora.EndDoc();
+}
