@@ -6,14 +6,6 @@
 #include <QRCtrls.h>
 #include <dmEmpresas.h>
 
-namespace repEntradasPeriodoProduto_impl {
-
-QString TextoValor(Currency V) { return FormatFloat(QStringLiteral("#,##0.00"), V.ToDouble()); }
-
-}  // namespace repEntradasPeriodoProduto_impl
-
-using namespace repEntradasPeriodoProduto_impl;
-
 TqrEntradasPeriodoProduto::TqrEntradasPeriodoProduto() {
     SetTitulo(QStringLiteral("RELAÇÃO DE ENTRADAS NO PERÍODO"));
     qrbColumnHeader = AddBand(rbColumnHeader, 38, QStringLiteral("qrbColumnHeader"));

@@ -10,8 +10,6 @@
 
 namespace repNFEntPorProduto_impl {
 
-QString TextoValor(Currency V) { return FormatFloat(QStringLiteral("#,##0.00"), V.ToDouble()); }
-
 QString TextoData(const QVariant& Data) {
     return VarIsNull(Data) ? QString() : FormatDateTime(QStringLiteral("dd/mm/yy"), Data.value<TDateTime>());
 }

@@ -1,6 +1,8 @@
 #include "uRelatoriosProdutos.h"
 
+#include <Currency.h>
 #include <Forms.h>
+#include <Math.h>
 #include <QRCtrls.h>
 #include <QuickRpt.h>
 #include <repGenHeader.h>
@@ -46,3 +48,5 @@ void AdicionarColunas(TDataSet& Dados, TQRBand& Titulos, qreal TopoTitulo, TQRBa
         texto->Alignment = Qt::AlignRight;
     }
 }
+
+QString TextoValor(Currency V) { return FormatFloat(QStringLiteral("#,##0.00"), V.ToDouble()); }

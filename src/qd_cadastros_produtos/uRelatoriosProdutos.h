@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 
+class Currency;
 class TDataSet;
 class TQRBand;
 class TQuickRep;
@@ -33,6 +34,9 @@ void AdicionarColunas(TDataSet& Dados, TQRBand& Titulos, qreal TopoTitulo, TQRBa
 // of Chave, never above the group's own header.
 void RepetirGrupoNasPaginas(TQuickRep& Relatorio, TQRBand& Detalhe, TQRBand& Continuacao,
                             std::function<QVariant()> Chave);
+
+// An amount as the listings print it: thousands grouped, two decimals.
+QString TextoValor(Currency V);
 
 // Points the report at the station's report printer and shows it modally.
 void VisualizarNaImpressoraRelatorios(TQuickRep& Relatorio);
