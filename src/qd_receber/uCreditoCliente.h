@@ -1,0 +1,19 @@
+// The credit checks of a receivable's customer that the title entry and the
+// receipt dialog share: the company's credit control on the customer's
+// financial account, and the situation of the customer and of a cheque's
+// issuer, which a supervisor may overrule.
+#pragma once
+
+#include <Currency.h>
+#include <dmConnection.h>
+
+#include <QVariant>
+
+class QWidget;
+
+// False after its warning. Valor is the movement the customer's account must
+// accept. An account created through the credit-approval wizard is committed
+// (retaining) in Sessao at once; "Crédito não aprovado" is raised when the
+// wizard is cancelled. FocoCliente and FocoEmitente take the focus of a refusal.
+bool ValidarCreditoCliente(IConnectionSession& Sessao, const QVariant& Cliente, const QVariant& Emitente, bool Cheque,
+                           Currency Valor, QWidget* FocoCliente, QWidget* FocoEmitente);
