@@ -1,14 +1,19 @@
 #include "dmAgentesCobranca.h"
 
 #include "dmEmpresas.h"
+#include "uSQLNegocio.h"
 
 #include <IBSQL.h>
 #include <MessageHook.h>
 #include <Variants.h>
 #include <dmConfig.h>
+#include <dmConfigEmpresa.h>
+#include <dmSequencias.h>
+#include <uAppCoreSistema.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -34,16 +39,43 @@ int BancoDoAgenteDosBoletos() {
     return Banco;
 }
 
+// The columns the object writes.
+const QStringList& Colunas() {
+    static const QStringList c =
+        QStringLiteral(
+            "ID ACODEMPRESA NOME COD_BANCO AGENCIA DIG_AGENCIA CONTA DIG_CONTA CONVENIO CARTEIRA TIPO_CARTEIRA "
+            "MODALIDADE ESPECIE NOSSO_NUMERO QTDE_DIG_NOSSO_NUMERO LOCAL_PAGAMENTO MSG_INSTRUCAO1 MSG_INSTRUCAO2 "
+            "MSG_INSTRUCAO3 MSG_PROTESTO IMPRIMIR_MSG_PROTESTO_AUTO DIAS_PROTESTO TIPO_DIAS_PROTESTO EMITE_BOLETO "
+            "TIPO_IMPRESSAO_BOLETO CONTA_AGENTE_COB_ID COD_INSTR_COB1 COD_INSTR_COB2 LOCAL_ARQ_REMESSA "
+            "NOME_ARQ_REMESSA NUM_ULT_LOTE SEQ_REMESSA CODIGO_TRANSMISSAO COD_RESPONS DIG_COD_RESPONS")
+            .split(u' ');
+    return c;
+}
+
 }  // namespace dmAgentesCobranca_impl
 
 TAgentesCobranca::TAgentesCobranca(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
-    qryDados.SQL().SetText(QStringLiteral("select * from agentes_cobranca"));
-    qryDados.Campos = QStringLiteral("*");
-    qryDados.Tabelas = QStringLiteral("AGENTES_COBRANCA");
+    qryDados.Campos = QStringLiteral(
+        "a.*, b.adescricao nome_banco, i1.descricao descr_instr_cob1, i2.descricao descr_instr_cob2");
+    qryDados.Tabelas = QStringLiteral(
+        "agentes_cobranca a left join instrucoes_cobranca i1 on ((a.cod_instr_cob1 = i1.codigo) and "
+        "(a.cod_banco = i1.acodbanco)) left join instrucoes_cobranca i2 on ((a.cod_instr_cob2 = i2.codigo) and "
+        "(a.cod_banco = i2.acodbanco)) left join bancos b on (a.cod_banco = b.acodbanco)");
+    qryDados.MontarSQL();
+    DefinirAtualizacao(IBUpdateSQL1, QStringLiteral("AGENTES_COBRANCA"), dmAgentesCobranca_impl::Colunas(),
+                       QStringLiteral("ID"));
+    qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
+    qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
+}
+
+TAgentesCobranca::~TAgentesCobranca() {
+    qryDados.OnNewRecord = nullptr;
+    qryDados.AfterOpen = nullptr;
 }
 
 bool TAgentesCobranca::FindByKey(const QVariant& Key) {
-    return AbrirPorChave(QStringLiteral("id"), VarIsNull(Key) ? QVariant() : QVariant(VarToInt(Key)));
+    if (VarIsNull(Key)) return AbrirComCondicoes({QStringLiteral("a.id is null")});
+    return AbrirComCondicoes({QStringLiteral("a.id = :id")}, {{QStringLiteral("id"), VarToInt(Key)}});
 }
 
 bool TAgentesCobranca::FindAll(const QString& Ordem, int Opcao) {
@@ -55,33 +87,94 @@ bool TAgentesCobranca::CheckExist(const QVariant& Key) {
     return !VarIsNull(Key) && ExisteChave(QStringLiteral("agentes_cobranca"), QStringLiteral("id"), VarToInt(Key));
 }
 
-int TAgentesCobranca::GetCodigo() { return FieldByName(QStringLiteral("id")).AsInteger(); }
-QString TAgentesCobranca::GetCodBanco() { return FieldByName(QStringLiteral("cod_banco")).AsString(); }
-QString TAgentesCobranca::GetAgencia() { return FieldByName(QStringLiteral("agencia")).AsString(); }
-QString TAgentesCobranca::GetDigAgencia() { return FieldByName(QStringLiteral("dig_agencia")).AsString(); }
-QString TAgentesCobranca::GetConta() { return FieldByName(QStringLiteral("conta")).AsString(); }
-QString TAgentesCobranca::GetDigConta() { return FieldByName(QStringLiteral("dig_conta")).AsString(); }
+// The database's constraints decide what a row needs, not the fields.
+void TAgentesCobranca::qryDadosAfterOpen(TDataSet& DataSet) {
+    for (const auto& f : DataSet.Fields()) f->SetRequired(false);
+}
+
+void TAgentesCobranca::qryDadosNewRecord(TDataSet& DataSet) {
+    DataSet.FieldByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    DataSet.FieldByName(QStringLiteral("tipo_dias_protesto")).SetAsInteger(0);
+    DataSet.FieldByName(QStringLiteral("imprimir_msg_protesto_auto")).SetAsString(QStringLiteral("F"));
+    DataSet.FieldByName(QStringLiteral("emite_boleto")).SetAsString(QStringLiteral("T"));
+    quint16 maior = 0, menor = 0, release = 0, build = 0;
+    GetFileVersion(QCoreApplication::applicationFilePath(), maior, menor, release, build);
+    if (maior > 7 || (Config && Config->GetCodCliente() == 4))
+        DataSet.FieldByName(QStringLiteral("tipo_impressao_boleto")).SetAsString(QStringLiteral("F"));
+}
+
+QString TAgentesCobranca::Texto(const char* Coluna) { return FieldByName(QLatin1String(Coluna)).AsString(); }
+int TAgentesCobranca::Inteiro(const char* Coluna) { return FieldByName(QLatin1String(Coluna)).AsInteger(); }
+
+int TAgentesCobranca::GetCodigo() { return Inteiro("id"); }
+QString TAgentesCobranca::GetCodBanco() { return Texto("cod_banco"); }
+void TAgentesCobranca::SetCodBanco(const QString& Value) { FieldByName(QStringLiteral("cod_banco")).SetAsString(Value); }
+QString TAgentesCobranca::GetNome() { return Texto("nome"); }
+QString TAgentesCobranca::GetAgencia() { return Texto("agencia"); }
+QString TAgentesCobranca::GetDigAgencia() { return Texto("dig_agencia"); }
+QString TAgentesCobranca::GetConta() { return Texto("conta"); }
+QString TAgentesCobranca::GetDigConta() { return Texto("dig_conta"); }
+QString TAgentesCobranca::GetConvenio() { return Texto("convenio"); }
+QString TAgentesCobranca::GetCarteira() { return Texto("carteira"); }
+QString TAgentesCobranca::GetEspecie() { return Texto("especie"); }
+QString TAgentesCobranca::GetLocalPagamento() { return Texto("local_pagamento"); }
+QString TAgentesCobranca::GetMsgInstrucao1() { return Texto("msg_instrucao1"); }
+QString TAgentesCobranca::GetMsgInstrucao2() { return Texto("msg_instrucao2"); }
+QString TAgentesCobranca::GetMsgInstrucao3() { return Texto("msg_instrucao3"); }
+QString TAgentesCobranca::GetMsgProtesto() { return Texto("msg_protesto"); }
+bool TAgentesCobranca::GetImprimirMsgProtestoAuto() { return Texto("imprimir_msg_protesto_auto") == u"T"; }
+int TAgentesCobranca::GetDiasProtesto() { return Inteiro("dias_protesto"); }
+int TAgentesCobranca::GetTipoDiasProtesto() { return Inteiro("tipo_dias_protesto"); }
+QString TAgentesCobranca::GetCodInstrCob1() { return Texto("cod_instr_cob1"); }
+void TAgentesCobranca::SetCodInstrCob1(const QString& Value) {
+    FieldByName(QStringLiteral("cod_instr_cob1")).SetAsString(Value);
+}
+QString TAgentesCobranca::GetCodInstrCob2() { return Texto("cod_instr_cob2"); }
+void TAgentesCobranca::SetCodInstrCob2(const QString& Value) {
+    FieldByName(QStringLiteral("cod_instr_cob2")).SetAsString(Value);
+}
+int TAgentesCobranca::GetQtdeDigNossoNumero() { return Inteiro("qtde_dig_nosso_numero"); }
+bool TAgentesCobranca::GetEmiteBoleto() { return Texto("emite_boleto") == u"T"; }
+QString TAgentesCobranca::GetTipoImpressaoBoleto() { return Texto("tipo_impressao_boleto"); }
+int TAgentesCobranca::GetContaAgenteCobId() { return Inteiro("conta_agente_cob_id"); }
 
 void TAgentesCobranca::ReservarNossoNumero(int Incremento, int& Ultimo) {
-    const int Codigo = GetCodigo();
+    Ultimo = ReservarNossoNumero(*Ctx.Database, GetCodigo(), Incremento, FEsperaMaxima);
+}
+
+// The old program met another station's lock with an error at once (its own
+// transaction does not wait); the number is now retried within the wait, in
+// the same statement, so the counter row's lock still hands each number out once.
+int TAgentesCobranca::ReservarNossoNumero(TIBDatabase& Database, int Codigo, int Incremento, int EsperaMaxima) {
     TIBTransaction Propria;
-    Propria.SetDefaultDatabase(Ctx.Database);
+    Propria.SetDefaultDatabase(&Database);
     Propria.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait\nno_auto_undo"));
     Propria.StartTransaction();
     try {
         TIBSQL Sql;
-        Sql.SetDatabase(Ctx.Database);
+        Sql.SetDatabase(&Database);
         Sql.SetTransaction(&Propria);
-        Sql.SQL().SetText(
-            QStringLiteral("update agentes_cobranca set nosso_numero = coalesce(nosso_numero, 0) + "
-                           ":incremento where id = :id returning nosso_numero"));
-        Sql.ParamByName(QStringLiteral("incremento")).SetAsInteger(Incremento);
+        // An empty counter counts from 0: the old "null + 1" stayed null and
+        // handed out 0 to every title.
+        Sql.SQL().SetText(Incremento > 0
+                              ? QStringLiteral("update agentes_cobranca set nosso_numero = coalesce(nosso_numero, 0) + "
+                                               ":incremento where id = :id returning nosso_numero")
+                              : QStringLiteral("select nosso_numero from agentes_cobranca where id = :id"));
+        if (Incremento > 0) Sql.ParamByName(QStringLiteral("incremento")).SetAsInteger(Incremento);
         Sql.ParamByName(QStringLiteral("id")).SetAsInteger(Codigo);
-        Sql.ExecQuery();
-        if (Sql.RowsAffected() == 0)
-            throw uAppCore::ERecNotFoundError(QString::fromUtf8("Agente de cobrança %1 não encontrado.").arg(Codigo));
-        Ultimo = Sql.Fields()[0].AsInteger();
+        const int Ultimo = RepetirEmConflito(
+            Propria, EsperaMaxima, "Falha ao reservar o nosso número", [&]() -> std::optional<int> {
+                Sql.ExecQuery();
+                const bool achou = Incremento > 0 ? Sql.RowsAffected() > 0 : !Sql.Eof();
+                if (!achou)
+                    throw uAppCore::ERecNotFoundError(
+                        QString::fromUtf8("Agente de cobrança %1 não encontrado.").arg(Codigo));
+                const int valor = Sql.Fields()[0].IsNull() ? 0 : Sql.Fields()[0].AsInteger();
+                Sql.Close();
+                return valor;
+            });
         Propria.Commit();
+        return Ultimo;
     } catch (...) {
         if (Propria.InTransaction()) Propria.Rollback();
         throw;

@@ -1,6 +1,8 @@
 #include "dmContasReceber.h"
 
 #include "dmContas.h"
+#include "dmEmpresas.h"
+#include "uSQLNegocio.h"
 
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
@@ -8,8 +10,12 @@
 #include <uAppCore.h>
 #include <uQD_Proc.h>
 
+#include <Dinheiro.h>
+
 #include <SysUtils.h>
 #include <Variants.h>
+
+#include <QJsonObject>
 
 TContasReceber* ContasReceber = nullptr;
 
@@ -19,15 +25,36 @@ TContasReceber::TContasReceber(QObject* Owner, TDBContext Ctx) : TBaseTitulos(Ow
                    QStringLiteral("AGENTE_COBRANCA_ID"), QStringLiteral("NOSSO_NUMERO"), QStringLiteral("FIXO_ID")});
 }
 
-bool TContasReceber::FindByKey(const QVariant& Key) { return AbrirPorChave(QStringLiteral("ID"), Key); }
+bool TContasReceber::FindByKey(const QVariant& Key) {
+    const TCondicoesChave c = ChaveNaEmpresa(QStringLiteral("ID"), Key);
+    return AbrirComCondicoes(c.Condicoes, c.Parametros);
+}
 
 bool TContasReceber::FindAll(const QString& Ordem, int Opcao) {
     Q_UNUSED(Opcao);
-    return AbrirTodos(Ordem);
+    qryDados.Ordem = Ordem;
+    return AbrirComCondicoes({QStringLiteral("ACODEMPRESA = :acodempresa")},
+                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 bool TContasReceber::CheckExist(const QVariant& Key) {
-    return ExisteChave(QStringLiteral("CONTASRECEBER"), QStringLiteral("ID"), Key);
+    return !Key.isNull() && ExisteChave(QStringLiteral("CONTASRECEBER"), QStringLiteral("ID"), Key);
+}
+
+bool TContasReceber::FindByVenda(int VendaId, const QString& Ordem) {
+    qryDados.Ordem = Ordem;
+    return AbrirComCondicoes({QStringLiteral("ACODEMPRESA = :acodempresa"), QStringLiteral("VENDA_ID = :venda_id")},
+                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()},
+                              {QStringLiteral("venda_id"), VendaId}});
+}
+
+bool TContasReceber::FindByNossoNumero(const QVariant& NossoNumero) {
+    if (NossoNumero.isNull())
+        return AbrirComCondicoes({QStringLiteral("ACODEMPRESA = :acodempresa"), QStringLiteral("NOSSO_NUMERO is null")},
+                                 {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    return AbrirComCondicoes(
+        {QStringLiteral("ACODEMPRESA = :acodempresa"), QStringLiteral("NOSSO_NUMERO = :nosso_numero")},
+        {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}, {QStringLiteral("nosso_numero"), NossoNumero}});
 }
 
 namespace dmContasReceber_impl {
@@ -38,7 +65,96 @@ QString DocumentoTitulo(IConsulta& Q) {
     return parcela.isEmpty() ? documento : documento + u'/' + parcela;
 }
 
+// The audit line of a title deleted ("Excluído") or cancelled ("Cancelado").
+void Auditar(IConsulta& Q, const QString& Acao, Byte Tipo, TDBContext Ctx) {
+    const QString linha = Format(
+        QStringLiteral("Titulo %s CR.N° Doc: %s Credor/Devedor: %.5d - %s  Emissão: %s  Vencto: %s   "
+                       "Valor: R$ %8.2f"),
+        {Acao, Q.FieldByName(QStringLiteral("documento")).AsString(),
+         Q.FieldByName(QStringLiteral("cliente_id")).AsInteger(), Q.FieldByName(QStringLiteral("anome")).AsString(),
+         FormatDateTime(QStringLiteral("dd/mm/yyyy"), Q.FieldByName(QStringLiteral("data_emissao")).AsDateTime()),
+         FormatDateTime(QStringLiteral("dd/mm/yyyy"), Q.FieldByName(QStringLiteral("data_vencto")).AsDateTime()),
+         Q.FieldByName(QStringLiteral("valor_nominal")).AsCurrency().ToDouble()});
+    if (Ctx.Transaction)
+        GravarLogSistemaNaTransacao(linha, Tipo, *Ctx.Transaction);
+    else
+        GravarLogSistema(linha, Tipo, true);
+}
+
+// The columns the computation reads; amounts stay exact.
+struct TTituloJuros {
+    double DataPgto = 0, DataVencto = 0, DataVenctoReal = 0;
+    Currency Juros, Multa, Desconto, VrAbatimento, ValorNominal, ValorPago;
+    QString Status;
+};
+
+// A JSON number is where the caller's double becomes an amount.
+Currency DinheiroJson(const QJsonObject& Dados, const char* Chave) {
+    return Currency(Dados.value(QLatin1String(Chave)).toDouble());
+}
+
+bool Zero(Currency Valor) { return qAbs(Valor.Units()) <= 1; }  // within 0.0001
+
+void Calcular(const TTituloJuros& T, int& Dias, Currency& Juros, Currency& Multa, Currency& Aberto) {
+    const qint64 pgto = qint64(T.DataPgto), vencto = qint64(T.DataVencto), real = qint64(T.DataVenctoReal);
+    const qint64 hoje = qint64(Date().Value());
+    if (vencto < pgto)  // paid after the due date; a holiday moved to a business day gives 0 or less
+        Dias = int(pgto - real);
+    else if (hoje <= real)
+        Dias = 0;
+    else if (pgto == 0 || hoje <= pgto)
+        Dias = int(hoje - real);
+    else
+        Dias = int(pgto - real);
+
+    Juros = Currency();
+    Multa = Zero(T.Multa) ? Currency() : T.Multa;
+    Aberto = Currency();
+    if (T.Status == u"A") {
+        const Currency base = T.ValorNominal - T.VrAbatimento;
+        if (Dias > 0) {
+            const double taxa = Config ? Config->GetJurosMora() : 0.0;
+            const double multa = Config ? Config->GetPercMulta() : 0.0;
+            // base × rate % × days at four places is exact for rates of up to
+            // two decimals; the month of 30 days is cut once, to cents.
+            Juros = DividirPorTaxa(AplicarPercentual(base, double(Dias), taxa, TRegraDinheiro::ABNT, 4), 30.0,
+                                   TRegraDinheiro::ABNT);
+            if (Zero(T.Multa)) Multa = AplicarPercentual(base, multa, TRegraDinheiro::ABNT);
+        }
+        Aberto = ArredondarDinheiroABNT(base + Juros + Multa - T.Desconto, 2);
+    } else if (T.Status == u"C") {
+        // interest 0, a stored fine only, nothing open
+    } else if (T.Status == u"B") {
+        Juros = T.Juros;
+        Multa = T.Multa;
+    } else {
+        Juros = T.Juros;
+        Multa = T.Multa;
+        Aberto = ArredondarDinheiroABNT(T.ValorNominal + Juros + Multa - T.Desconto - T.VrAbatimento - T.ValorPago, 2);
+    }
+}
+
 }  // namespace dmContasReceber_impl
+
+void TContasReceber::ExcluirTitulosDoPedido(int PedidoId, TDBContext Ctx) {
+    using namespace dmContasReceber_impl;
+    IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
+    // Outer joins: a title whose customer or order row is gone is still
+    // written to the audit log before it goes.
+    q->GetSQL().SetText(QStringLiteral(
+        "select cr.documento, cr.cliente_id, c.anome, cr.data_emissao, cr.data_vencto, cr.valor_nominal, p.numero \n"
+        "from contasreceber cr left join cliente c on (cr.cliente_id = c.acodcliente) \n"
+        "left join pedidos p on (cr.pedido_id = p.id) \n"
+        "where cr.pedido_id = :pedido_id \n"
+        "order by cr.id"));
+    q->ParamByName(QStringLiteral("pedido_id")).SetValue(PedidoId);
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) Auditar(*q, QString::fromUtf8("Excluído"), 3, Ctx);
+    IConsultaPtr d = ::NovaConsultaNoContexto(Ctx);
+    d->GetSQL().SetText(QStringLiteral("delete from contasreceber where pedido_id = :pedido_id"));
+    d->ParamByName(QStringLiteral("pedido_id")).SetValue(PedidoId);
+    d->Execute();
+}
 
 void TContasReceber::CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx) {
     using namespace dmContasReceber_impl;
@@ -66,25 +182,13 @@ void TContasReceber::CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx) {
     const int usuario = UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0;
     for (q->First(); !q->Eof(); q->Next()) {
         if (q->FieldByName(QStringLiteral("status")).AsString() != u'A') continue;
-        const QString documento = q->FieldByName(QStringLiteral("documento")).AsString();
-        const Currency valor = q->FieldByName(QStringLiteral("valor_nominal")).AsCurrency();
+        Auditar(*q, QStringLiteral("Cancelado"), 6, Ctx);
         const QVariant cliente = q->FieldByName(QStringLiteral("cliente_id")).Value();
-        const QString linha =
-            Format(QStringLiteral("Titulo Cancelado CR.N° Doc: %s Credor/Devedor: %.5d - %s  Emissão: %s  Vencto: %s   "
-                                  "Valor: R$ %8.2f"),
-                   {documento, q->FieldByName(QStringLiteral("cliente_id")).AsInteger(),
-                    q->FieldByName(QStringLiteral("anome")).AsString(),
-                    FormatDateTime(QStringLiteral("dd/mm/yyyy"), q->FieldByName(QStringLiteral("data_emissao")).AsDateTime()),
-                    FormatDateTime(QStringLiteral("dd/mm/yyyy"), q->FieldByName(QStringLiteral("data_vencto")).AsDateTime()),
-                    valor.ToDouble()});
-        if (Ctx.Transaction)
-            GravarLogSistemaNaTransacao(linha, 6, *Ctx.Transaction);
-        else
-            GravarLogSistema(linha, 6, true);
         if (!controlarCredito || VarIsNull(cliente)) continue;
         TContas conta(nullptr, Ctx);
         if (conta.FindByCliente(cliente))
-            conta.Debitar(QStringLiteral("CANC DOC ") + documento, usuario, valor, Now(), QVariant(), QVariant());
+            conta.Debitar(QStringLiteral("CANC DOC ") + q->FieldByName(QStringLiteral("documento")).AsString(), usuario,
+                          q->FieldByName(QStringLiteral("valor_nominal")).AsCurrency(), Now(), QVariant(), QVariant());
     }
     IConsultaPtr u = ::NovaConsultaNoContexto(Ctx);
     u->GetSQL().SetText(
@@ -93,11 +197,66 @@ void TContasReceber::CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx) {
     u->Execute();
 }
 
+void TContasReceber::CalcularJurosMulta(const QJsonObject* Dados, int& Dias, Currency& Juros, Currency& Multa,
+                                        Currency& Aberto) {
+    using namespace dmContasReceber_impl;
+    if (!Dados)
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("Não foram passados os dados necessário para o cálculo dos juros e multa"));
+    TTituloJuros t;
+    t.DataPgto = Dados->value(QLatin1String("data_pgto")).toDouble();
+    t.DataVencto = Dados->value(QLatin1String("data_vencto")).toDouble();
+    t.DataVenctoReal = Dados->value(QLatin1String("data_vencto_real")).toDouble();
+    t.Juros = DinheiroJson(*Dados, "juros");
+    t.Multa = DinheiroJson(*Dados, "multa");
+    t.Desconto = DinheiroJson(*Dados, "desconto");
+    t.VrAbatimento = DinheiroJson(*Dados, "vr_abatimento");
+    t.ValorNominal = DinheiroJson(*Dados, "valor_nominal");
+    t.ValorPago = DinheiroJson(*Dados, "valor_pago");
+    t.Status = Dados->value(QLatin1String("status")).toString();
+    Calcular(t, Dias, Juros, Multa, Aberto);
+}
+
+void TContasReceber::CalcularJurosMultaDoRegistro(TDataSet& DataSet, int& Dias, Currency& Juros, Currency& Multa,
+                                                  Currency& Aberto) {
+    using namespace dmContasReceber_impl;
+    const auto data = [&](const char* Coluna) {
+        const TField& f = DataSet.FieldByName(QLatin1String(Coluna));
+        return f.IsNull() ? 0.0 : f.AsDateTime().Value();
+    };
+    const auto dinheiro = [&](const char* Coluna) { return DataSet.FieldByName(QLatin1String(Coluna)).AsCurrency(); };
+    TTituloJuros t;
+    t.DataPgto = data("data_pgto");
+    t.DataVencto = data("data_vencto");
+    t.DataVenctoReal = data("data_vencto_real");
+    t.Juros = dinheiro("juros");
+    t.Multa = dinheiro("multa");
+    t.Desconto = dinheiro("desconto");
+    t.VrAbatimento = dinheiro("vr_abatimento");
+    t.ValorNominal = dinheiro("valor_nominal");
+    t.ValorPago = dinheiro("valor_pago");
+    t.Status = DataSet.FieldByName(QStringLiteral("status")).AsString();
+    Calcular(t, Dias, Juros, Multa, Aberto);
+}
+
+void TContasReceber::PreencherJurosMulta(TDataSet& DataSet) {
+    int dias = 0;
+    Currency juros, multa, aberto;
+    CalcularJurosMultaDoRegistro(DataSet, dias, juros, multa, aberto);
+    DataSet.FieldByName(QStringLiteral("DiasAtraso")).SetAsInteger(dias);
+    DataSet.FieldByName(QStringLiteral("vr_juros")).SetAsCurrency(juros);
+    DataSet.FieldByName(QStringLiteral("vr_multa")).SetAsCurrency(multa);
+    DataSet.FieldByName(QStringLiteral("vr_emaberto")).SetAsCurrency(aberto);
+}
+
+int TContasReceber::GetClienteId() { return FieldByName(QStringLiteral("CLIENTE_ID")).AsInteger(); }
 void TContasReceber::SetClienteId(int Value) { FieldByName(QStringLiteral("CLIENTE_ID")).SetAsInteger(Value); }
 void TContasReceber::SetEmitChqId(const QVariant& Value) { FieldByName(QStringLiteral("EMIT_CHQ_ID")).SetValue(Value); }
+QVariant TContasReceber::GetVendaId() { return FieldByName(QStringLiteral("VENDA_ID")).Value(); }
 void TContasReceber::SetVendaId(const QVariant& Value) { FieldByName(QStringLiteral("VENDA_ID")).SetValue(Value); }
-void TContasReceber::SetAgenteCobrancaID(int Value) {
+int TContasReceber::GetNossoNumero() { return FieldByName(QStringLiteral("NOSSO_NUMERO")).AsInteger(); }
+void TContasReceber::SetNossoNumero(int Value) { FieldByName(QStringLiteral("NOSSO_NUMERO")).SetAsInteger(Value); }
+int TContasReceber::GetAgenteCobrancaId() { return FieldByName(QStringLiteral("AGENTE_COBRANCA_ID")).AsInteger(); }
+void TContasReceber::SetAgenteCobrancaId(int Value) {
     FieldByName(QStringLiteral("AGENTE_COBRANCA_ID")).SetAsInteger(Value);
 }
-void TContasReceber::SetNossoNumero(int Value) { FieldByName(QStringLiteral("NOSSO_NUMERO")).SetAsInteger(Value); }
-int TContasReceber::GetNossoNumero() { return FieldByName(QStringLiteral("NOSSO_NUMERO")).AsInteger(); }

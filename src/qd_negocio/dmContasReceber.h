@@ -1,32 +1,71 @@
 // Unit dmContasReceber: the receivable titles (table CONTASRECEBER) on the
-// title base, with the customer and the sale a title comes from.
+// title base, with the customer and the sale a title comes from, the
+// operations on an order's titles, and the interest, fine and open amount of
+// an overdue title that every receivables screen and report shows.
 #pragma once
 
 #include "dmBaseTitutos.h"
+
+#include <Currency.h>
+
+class QJsonObject;
 
 class TContasReceber : public TBaseTitulos {
     Q_OBJECT
 public:
     explicit TContasReceber(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
 
-    // By ID; -1 or Null opens no row.
+    // Look-ups see only the current company's titles; an empty result leaves
+    // the dataset open and empty.
+    // By ID; Null opens no row.
     bool FindByKey(const QVariant& Key) override;
     // Every title in the order list Ordem (empty: none); Opcao is ignored.
     bool FindAll(const QString& Ordem, int Opcao) override;
+    // Any company's title: the ID is the table's key.
     bool CheckExist(const QVariant& Key) override;
+    // The titles of fiscal note VendaId, in the order list Ordem.
+    bool FindByVenda(int VendaId, const QString& Ordem);
+    // Null finds the titles without an own number.
+    bool FindByNossoNumero(const QVariant& NossoNumero);
 
+    int GetClienteId();
+    void SetClienteId(int Value);
+    void SetEmitChqId(const QVariant& Value);  // Null allowed
+    QVariant GetVendaId();                     // Null when none
+    void SetVendaId(const QVariant& Value);    // Null allowed
+    int GetNossoNumero();                      // 0 when none
+    void SetNossoNumero(int Value);
+    int GetAgenteCobrancaId();  // 0 when none
+    void SetAgenteCobrancaId(int Value);
+
+    // Deletes every title of order PedidoId in Ctx's transaction, an audit
+    // line (type 3) for each first. The caller commits or rolls back.
+    static void ExcluirTitulosDoPedido(int PedidoId, TDBContext Ctx);
     // Cancels the open titles (status A) of order PedidoId in Ctx's
     // transaction: an audit line each and, when the company controls customer
     // credit, the debit of the customer's account by the title's nominal
     // value; then status C. A settled title (B) refuses the whole, naming the
     // settled titles, before anything changes: its payment is reversed first.
     static void CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx);
-    void SetClienteId(int Value);
-    void SetEmitChqId(const QVariant& Value);  // Null allowed
-    void SetVendaId(const QVariant& Value);    // Null allowed
-    void SetAgenteCobrancaID(int Value);
-    void SetNossoNumero(int Value);
-    int GetNossoNumero();  // 0 when none
+
+    // Days overdue, interest, fine and open amount of one title. Dados holds
+    // "data_pgto", "data_vencto" and "data_vencto_real" (day numbers, 0 when
+    // empty), "juros", "multa", "desconto", "vr_abatimento", "valor_nominal"
+    // and "valor_pago" (numbers; a missing key reads 0) and "status". The
+    // company's monthly interest (simple, months of 30 days) and fine rates
+    // apply to the face value less the abatement of an open title; a stored
+    // fine is kept. Amounts are cut to cents, ties to even. Without Dados:
+    // uAppCore::EValidationError.
+    static void CalcularJurosMulta(const QJsonObject* Dados, int& Dias, Currency& Juros, Currency& Multa,
+                                   Currency& Aberto);
+    // The same for the current row of DataSet, which carries the ten columns
+    // above.
+    static void CalcularJurosMultaDoRegistro(TDataSet& DataSet, int& Dias, Currency& Juros, Currency& Multa,
+                                             Currency& Aberto);
+    // Writes the four values into the current row's calculated fields
+    // DiasAtraso, vr_juros, vr_multa and vr_emaberto (from a dataset's
+    // calculated-fields event).
+    static void PreencherJurosMulta(TDataSet& DataSet);
 };
 
 // The process-wide receivables, owned by the start-up module (Tdm1).

@@ -355,7 +355,7 @@ void TRecbtosFixos::PrepararBoleto(const QVariant& AgenteID) {
     if (VarIsNull(AgenteID) || !Agente.FindByKey(AgenteID))
         throw Exception(
             QString::fromUtf8("Agente de cobrança não informado corretamente, verifique e tente novamente."));
-    FTitulos->SetAgenteCobrancaID(Agente.GetCodigo());
+    FTitulos->SetAgenteCobrancaId(Agente.GetCodigo());
     int NossoNumero = 0;
     Agente.ReservarNossoNumero(1, NossoNumero);
     FTitulos->SetNossoNumero(NossoNumero);

@@ -63,40 +63,6 @@ bool Repetivel(const EIBError& E) {
     return E.IsLockConflict() || E.IsUniqueViolation() || E.IBErrorCode() == GdsNoCurrentRecord;
 }
 
-// Runs Passo until it gives a value. A conflict with another workstation, or
-// a step that gives nothing (the engine missed a row that is there), is tried
-// again until EsperaMaxima ms have passed; then the conflict is raised, or
-// Exception(Falha). Each statement that fails is undone by the engine alone,
-// so the caller's transaction stays usable.
-//
-// A transaction that waits meets a conflict only once the other workstation's
-// transaction has ended, so the row is free and it is tried again at once: a
-// pause there only lets a third workstation go first, again and again, under
-// contention. A few conflicts in a row with no wait between them mean the row
-// stays out of reach (a snapshot that cannot see the new version, a nowait
-// transaction): from then on a pause growing to 50 ms keeps it from spinning.
-int Repetindo(TIBTransaction& Tr, int EsperaMaxima, const char* Falha,
-              const std::function<std::optional<int>()>& Passo) {
-    constexpr int kSeguidasSemPausa = 4;
-    const QDeadlineTimer prazo(EsperaMaxima);
-    unsigned long pausa = 1;
-    int semPausa = 0;
-    for (;;) {
-        try {
-            if (const std::optional<int> valor = Passo()) return *valor;
-            if (prazo.hasExpired()) throw Exception(QString::fromUtf8(Falha));
-        } catch (const EIBError& e) {
-            if (!Repetivel(e) || prazo.hasExpired()) throw;
-            if (e.IBErrorCode() != GdsNoCurrentRecord && semPausa < kSeguidasSemPausa && Tr.StartedParams().Waits()) {
-                ++semPausa;
-                continue;
-            }
-        }
-        QThread::msleep(pausa);
-        pausa = std::min<unsigned long>(pausa * 2, 50);
-    }
-}
-
 using TChave = QList<std::pair<QString, QVariant>>;
 
 // One counter: a column of the row that the condition Onde finds. Chave holds
@@ -147,7 +113,7 @@ void Criar(IConsulta& Q, const TContador& C, const char* Falha) {
 int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, int Incremento) {
     if (Incremento <= 0) {
         auto q = NovaConsulta(Db, Tr);
-        return Repetindo(Tr, Espera, kFalhaGerar, [&]() -> std::optional<int> {
+        return RepetirEmConflito(Tr, Espera, kFalhaGerar, [&]() -> std::optional<int> {
             int valor = 0;
             if (!Ler(*q, C, valor) && C.Criar) C.Criar(*q);
             return valor;
@@ -176,7 +142,7 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
         return saida.first().toInt();
     };
     IConsultaPtr q;
-    return Repetindo(Tr, Espera, kFalhaGerar, [&]() -> std::optional<int> {
+    return RepetirEmConflito(Tr, Espera, kFalhaGerar, [&]() -> std::optional<int> {
         if (const std::optional<int> valor = somar()) return valor;
         if (!q) q = NovaConsulta(Db, Tr);
         int valor = 0;
@@ -189,7 +155,7 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
 void Gravar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, int Numero, const char* Falha) {
     ExigirSemUndo(Tr);
     auto q = NovaConsulta(Db, Tr);
-    Repetindo(Tr, Espera, Falha, [&]() -> std::optional<int> {
+    RepetirEmConflito(Tr, Espera, Falha, [&]() -> std::optional<int> {
         if (Atualizar(*q, C, QStringLiteral(":valor"), Numero) == 1) return Numero;
         int atual = 0;
         if (Ler(*q, C, atual)) return std::nullopt;
@@ -327,6 +293,41 @@ void VincularSerie(IConsulta& Q, int Serie, int Ambiente) {
 
 }  // namespace dmSequencias_impl
 
+// Runs Passo until it gives a value. A conflict with another workstation, or
+// a step that gives nothing (the engine missed a row that is there), is tried
+// again until EsperaMaxima ms have passed; then the conflict is raised, or
+// Exception(Falha). Each statement that fails is undone by the engine alone,
+// so the caller's transaction stays usable.
+//
+// A transaction that waits meets a conflict only once the other workstation's
+// transaction has ended, so the row is free and it is tried again at once: a
+// pause there only lets a third workstation go first, again and again, under
+// contention. A few conflicts in a row with no wait between them mean the row
+// stays out of reach (a snapshot that cannot see the new version, a nowait
+// transaction): from then on a pause growing to 50 ms keeps it from spinning.
+int RepetirEmConflito(TIBTransaction& Tr, int EsperaMaxima, const char* Falha,
+                      const std::function<std::optional<int>()>& Passo) {
+    constexpr int kSeguidasSemPausa = 4;
+    const QDeadlineTimer prazo(EsperaMaxima);
+    unsigned long pausa = 1;
+    int semPausa = 0;
+    for (;;) {
+        try {
+            if (const std::optional<int> valor = Passo()) return *valor;
+            if (prazo.hasExpired()) throw Exception(QString::fromUtf8(Falha));
+        } catch (const EIBError& e) {
+            if (!dmSequencias_impl::Repetivel(e) || prazo.hasExpired()) throw;
+            if (e.IBErrorCode() != dmSequencias_impl::GdsNoCurrentRecord && semPausa < kSeguidasSemPausa && Tr.StartedParams().Waits()) {
+                ++semPausa;
+                continue;
+            }
+        }
+        QThread::msleep(pausa);
+        pausa = std::min<unsigned long>(pausa * 2, 50);
+    }
+}
+
+
 using namespace dmSequencias_impl;
 
 std::shared_ptr<TSequencias> TSequencias::Create() {
@@ -368,7 +369,7 @@ void TSequencias::DevolverNumero(const QString& Campo, int Numero, int Anterior)
     const QString empresa = EmpresaAtual();
     ExigirSemUndo(*FTransaction);
     auto q = NovaConsulta(*FDatabase, *FTransaction);
-    Repetindo(*FTransaction, FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
+    RepetirEmConflito(*FTransaction, FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
         q->GetSQL().SetText(
             QStringLiteral(
                 "update ultimos_numeros set %1 = :numero where acodempresa = :acodempresa and %1 = :anterior")
@@ -389,7 +390,7 @@ void TSequencias::DefinirNumero(const QString& Campo, int Valor) {
 int TSequencias::ProximoValorSequencia(const QString& Nome, const QString& Empresa, int Incremento) {
     if (Incremento != 0) ExigirSemUndo(*FTransaction);
     auto q = NovaConsulta(*FDatabase, *FTransaction);
-    return Repetindo(*FTransaction, FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
+    return RepetirEmConflito(*FTransaction, FEsperaMaxima, kFalhaGerar, [&]() -> std::optional<int> {
         q->GetSQL().SetText(QStringLiteral("select * from obter_valor_sequencia(:acodempresa, :nome, :incremento)"));
         q->ParamByName(QStringLiteral("acodempresa")).SetAsString(Empresa);
         q->ParamByName(QStringLiteral("nome")).SetAsString(Nome);

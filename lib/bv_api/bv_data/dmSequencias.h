@@ -17,7 +17,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class TIBDatabase;
 class TIBTransaction;
@@ -48,6 +50,15 @@ public:
     virtual int DefinirLoteMDFe(const QVariant& Empresa, int Numero) = 0;
 };
 using ISequenciasPtr = std::shared_ptr<ISequencias>;
+
+// Runs Passo in Tr until it gives a value. A lock conflict with another
+// workstation, a unique-key clash of two first inserts, or a step that gives
+// nothing (the engine missed a row that is there) is tried again until
+// EsperaMaxima ms have passed; then the conflict is raised, or
+// Exception(Falha). A failed statement is undone alone, so Tr stays usable.
+// Every counter of the system takes its numbers through it.
+int RepetirEmConflito(TIBTransaction& Tr, int EsperaMaxima, const char* Falha,
+                      const std::function<std::optional<int>()>& Passo);
 
 // Numbers Inicio to Fim, both included.
 struct TFaixaNumeros {
