@@ -79,11 +79,7 @@ TfrmDlgPropTitulo::TfrmDlgPropTitulo(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner
             throw uAppCore::EValidationError(
                 QString::fromUtf8("Há um título sendo editado. Confirme ou cancele as alterações"));
     };
-    Titulos.AfterScroll = [this](TDataSet& D) {
-        if (dlcbContas) dlcbContas->setCurrentIndex(-1);
-        const QVariant conta = D.FieldByName(QStringLiteral("CONTA_ID")).Value();
-        if (dlcbContas && !VarIsNull(conta)) dlcbContas->setCurrentIndex(dlcbContas->findData(conta));
-    };
+    Titulos.AfterScroll = [this](TDataSet& D) { MostrarConta(D.FieldByName(QStringLiteral("CONTA_ID")).Value()); };
     Titulos.OnNewRecord = [](TDataSet& D) {
         D.FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
         D.FieldByName(QStringLiteral("LENVIARCONTA")).SetAsString(QStringLiteral("T"));
@@ -236,7 +232,7 @@ void TfrmDlgPropTitulo::CriarComponentes() {
         Acao = new TAction(&ActionList1, QLatin1String(Acao_));
         Acao->SetCaption(QString::fromUtf8(Legenda));
         Acao->SetShortCut(Tecla);
-        Acao->OnExecute = [this, Exec](TAction&) { (this->*Exec)(); };
+        Acao->OnExecute = [this, Exec](TAction&) { (this->*Exec)(); };  // virtual: the descendant's own
         addAction(Acao);
         Botao = new QPushButton(QString::fromUtf8(Legenda), Corpo());
         Botao->setObjectName(QLatin1String(Nome));
@@ -346,6 +342,18 @@ Currency TfrmDlgPropTitulo::Valor(const char* Campo) const {
 }
 
 QVariant TfrmDlgPropTitulo::ContaEscolhida() const { return dlcbContas->KeyValue(); }
+
+void TfrmDlgPropTitulo::MostrarConta(const QVariant& Conta) {
+    if (!dlcbContas || !qryContas.Active()) return;
+    int linha = -1;
+    int r = 0;
+    for (qryContas.First(); !VarIsNull(Conta) && !qryContas.Eof(); qryContas.Next(), ++r)
+        if (VarToStr(qryContas.FieldByName(QStringLiteral("ID")).Value()) == VarToStr(Conta)) {
+            linha = r;
+            break;
+        }
+    dlcbContas->setCurrentIndex(linha);
+}
 
 void TfrmDlgPropTitulo::FormShow() {
     lblLegendaAVencer->setText(QStringLiteral("A vencer"));

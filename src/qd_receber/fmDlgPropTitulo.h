@@ -54,14 +54,16 @@ public:
     void HabilitarCamposBaixa(bool Habilitar);
     void ExibirContasFinanceiras();
 
-    void actBaixarExecute();
-    void actCancelarExecute();
+    virtual void actBaixarExecute();
+    virtual void actCancelarExecute();
     void actExtornarExecute();
-    void actExcluirExecute();
+    virtual void actExcluirExecute();
     virtual void btnOkClick();
     void btnCancelaClick();
 
     int Operacao() const { return FOperacao; }
+    // Shows financial account Conta in dlcbContas (none for Null or an unknown one).
+    void MostrarConta(const QVariant& Conta);
     TDataSet& Dados() { return Titulos; }
     IConnectionSession* Sessao() const { return FSessao.get(); }
 

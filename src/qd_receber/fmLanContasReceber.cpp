@@ -52,8 +52,6 @@ QString Lista(const char* Prefixo, const char* Separador) {
     return itens.join(QLatin1String(Separador));
 }
 
-int UsuarioAtual() { return UsuarioLogado ? int(VarToInt(UsuarioLogado->GetCodigo())) : 0; }
-
 }  // namespace fmLanContasReceber_impl
 
 using namespace fmLanContasReceber_impl;
@@ -230,12 +228,8 @@ void TfrmLanContasReceber::TitulosBeforePost(TDataSet& D) {
     const TDateTime vencto = D.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime();
     D.FieldByName(QStringLiteral("DATA_VENCTO_REAL"))
         .SetAsDateTime(TDateTime(TFeriados::ProximoDiaUtil(TDateTime(vencto.Value() - 1)).Value() + Time().Value()));
-    if (D.FieldByName(QStringLiteral("ID")).IsNull() && FSessao) {
-        IConsultaPtr q = FSessao->NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("select gen_id(CR_IDGEN, 1) from rdb$database"));
-        q->Open();
-        D.FieldByName(QStringLiteral("ID")).SetAsInteger(q->Fields()[0].AsInteger());
-    }
+    if (D.FieldByName(QStringLiteral("ID")).IsNull() && FSessao)
+        D.FieldByName(QStringLiteral("ID")).SetAsInteger(NovoIdTitulo(*FSessao));
 }
 
 void TfrmLanContasReceber::btnSalvarClick() {
@@ -309,9 +303,9 @@ void TfrmLanContasReceber::GravarTitulo() {
                                   ? QStringLiteral("CR ") + documento + QStringLiteral(": ") + observacao
                                   : QString::fromUtf8("CR DOC Nº ") + documento;
     if (valor > Currency())
-        contas.Creditar(descricao, UsuarioAtual(), valor, Now(), QVariant(), QVariant());
+        contas.Creditar(descricao, CodigoUsuarioAtual(), valor, Now(), QVariant(), QVariant());
     else
-        contas.Debitar(descricao, UsuarioAtual(), -valor, Now(), QVariant(), QVariant());
+        contas.Debitar(descricao, CodigoUsuarioAtual(), -valor, Now(), QVariant(), QVariant());
 }
 
 void TfrmLanContasReceber::PreencherDadosBoleto() {

@@ -3,6 +3,7 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmClientes.h>
+#include <dmConsulta.h>
 #include <dmConfigEmpresa.h>
 #include <dmContas.h>
 #include <dmUsuarios.h>
@@ -48,6 +49,15 @@ bool SituacaoAceita(const TDBContext& Ctx, const QVariant& Codigo, bool Emitente
 }  // namespace uCreditoCliente_impl
 
 using namespace uCreditoCliente_impl;
+
+int NovoIdTitulo(IConnectionSession& Sessao) {
+    IConsultaPtr q = Sessao.NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select gen_id(CR_IDGEN, 1) from rdb$database"));
+    q->Open();
+    return q->Fields()[0].AsInteger();
+}
+
+int CodigoUsuarioAtual() { return UsuarioLogado ? int(VarToInt(UsuarioLogado->GetCodigo())) : 0; }
 
 bool ValidarCreditoCliente(IConnectionSession& Sessao, const QVariant& Cliente, const QVariant& Emitente, bool Cheque,
                            Currency Valor, QWidget* FocoCliente, QWidget* FocoEmitente) {

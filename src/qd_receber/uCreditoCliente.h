@@ -1,5 +1,5 @@
-// The credit checks of a receivable's customer that the title entry and the
-// receipt dialog share: the company's credit control on the customer's
+// What the title entry and the receipt dialog share: the new title's id, the
+// user of the movements, and the credit checks of a receivable's customer: the company's credit control on the customer's
 // financial account, and the situation of the customer and of a cheque's
 // issuer, which a supervisor may overrule.
 #pragma once
@@ -10,6 +10,13 @@
 #include <QVariant>
 
 class QWidget;
+
+// A new receivable's ID from generator CR_IDGEN, drawn in Sessao.
+int NovoIdTitulo(IConnectionSession& Sessao);
+
+// The logged-on user's code, written with every account movement; 0 when
+// nobody is logged on.
+int CodigoUsuarioAtual();
 
 // False after its warning. Valor is the movement the customer's account must
 // accept. An account created through the credit-approval wizard is committed

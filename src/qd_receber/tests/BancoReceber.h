@@ -17,10 +17,14 @@
 class TBancoReceber : public TBancoCadastros {
 protected:
     TBancoReceber() {
-        for (const char* p : {"CADRECEBIMENTOS", "APROVARCRED", "BAIXARECEBIMENT"})
+        for (const char* p : {"CADRECEBIMENTOS", "APROVARCRED", "BAIXARECEBIMENT"}) {
             Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
                                     "matching (acodprograma)"),
                      {{QStringLiteral("p"), QString::fromLatin1(p)}});
+            Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma) values (8, :p) "
+                                    "matching (acodusuario, acodprograma)"),
+                     {{QStringLiteral("p"), QString::fromLatin1(p)}});
+        }
         Direitos("TTTTTT", 8);
         Executar(QStringLiteral("insert into cliente (acodcliente, anome, acodempresa, tipo_cadastro) "
                                 "values (7, 'MARIA APARECIDA DOS SANTOS LTDA', '1', 'N')"));
