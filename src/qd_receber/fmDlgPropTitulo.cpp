@@ -320,6 +320,9 @@ void TfrmDlgPropTitulo::ExibirTitulo(int Id) {
 }
 
 void TfrmDlgPropTitulo::TitulosAfterOpen(TDataSet& D) {
+    for (const auto& f : D.Fields())
+        if (f->DataType() == ftBCD || f->DataType() == ftFMTBcd || f->DataType() == ftCurrency)
+            f->SetDisplayFormat(QStringLiteral("##,###,##0.00"));
     D.FieldByName(QStringLiteral("VR_ABATIMENTO")).OnValidate = [this](TField& F) {
         if (F.IsNull()) throw uAppCore::EValidationError(Format(QStringLiteral("Campo requerido: (%s)"), {F.DisplayLabel()}));
         if (F.AsCurrency() < Currency(-0.0001))
