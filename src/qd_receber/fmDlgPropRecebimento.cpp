@@ -1,6 +1,5 @@
 #include "fmDlgPropRecebimento.h"
 
-#include "fmDlgCadCliCheque.h"
 #include "uCreditoCliente.h"
 
 #include <CustomEdit.h>
@@ -37,12 +36,6 @@
 #include <QToolButton>
 
 namespace fmDlgPropRecebimento_impl {
-
-QString NomeCliente(const QVariant& Codigo) {
-    QString nome;
-    if (!VarIsNull(Codigo) && !VarToStr(Codigo).trimmed().isEmpty()) TClientes::ObterNome(int(VarToInt(Codigo)), nome);
-    return nome;
-}
 
 QString Vazio(const QString& Texto) { return Texto.trimmed().isEmpty() ? QStringLiteral("Vazio") : Texto; }
 
@@ -166,7 +159,7 @@ void TfrmDlgPropRecebimento::DSTitulosDataChange(TField* Field) {
     const auto mudou = [Field](const char* Nome) {
         return !Field || Field->FieldName().compare(QLatin1String(Nome), Qt::CaseInsensitive) == 0;
     };
-    if (mudou("CLIENTE_ID")) edtNome->SetText(NomeCliente(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()));
+    if (mudou("CLIENTE_ID")) edtNome->SetText(NomeDoCliente(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()));
     if (mudou("EMIT_CHQ_ID")) ExibirEmitente();
     if (!Field) {
         const bool cheque = Texto("TIPO_DOC") == QLatin1String("C");
@@ -487,36 +480,13 @@ void TfrmDlgPropRecebimento::edtCNPJEmitExit() { EmitentePorDocumento(edtCNPJEmi
 
 void TfrmDlgPropRecebimento::EmitentePorDocumento(TztEdit* Caixa, bool CNPJ) {
     if (Caixa->IsEmpty()) return;
-    QString digitos;
-    for (QChar c : Caixa->Text())
-        if (c.isDigit()) digitos += c;
-    TClientes clientes(nullptr, FSessao->Contexto());
-    QVariant codigo;
-    if (CNPJ ? clientes.FindByCNPJ(digitos) : clientes.FindByCPF(digitos)) {
-        codigo = clientes.GetCodigo();
-    } else {
-        QString nome, fone;
-        if (!TfrmDlgCadCliCheque::Cadastrar(nome, fone)) return;
-        try {
-            clientes.FindByKey(QVariant());
-            clientes.Insert();
-            clientes.SetNome(nome.toUpper());
-            clientes.SetApelido(nome.toUpper().left(30));
-            clientes.SetFone(fone);
-            if (CNPJ) clientes.SetCGC(Caixa->Text());
-            else clientes.SetCPF(Caixa->Text());
-            clientes.SetTipo(CNPJ ? QStringLiteral("J") : QStringLiteral("F"));
-            clientes.SetTipoCadastro(QStringLiteral("Q"));
-            clientes.Post();
-            FSessao->CommitRetaining();
-        } catch (...) {
-            FSessao->RollbackRetaining();
-            throw;
-        }
-        codigo = clientes.GetCodigo();
-    }
+    bool achado = false;
+    const QVariant codigo = ::EmitentePorDocumento(*FSessao, Caixa->Text(), CNPJ, achado);
+    if (VarIsNull(codigo)) return;
     if (!EmEdicao(Titulos)) Titulos.Edit();
     Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).SetValue(codigo);
-    if (dbeEmitente->isVisible() && dbeEmitente->isEnabled()) dbeEmitente->setFocus();
-    else dbeDataEmissao->setFocus();
+    if (dbeEmitente->isVisible() && dbeEmitente->isEnabled())
+        dbeEmitente->setFocus();
+    else
+        dbeDataEmissao->setFocus();
 }

@@ -1,6 +1,5 @@
 #include "fmLanContasReceber.h"
 
-#include "fmDlgCadCliCheque.h"
 #include "uCreditoCliente.h"
 
 #include <CustomEdit.h>
@@ -238,15 +237,9 @@ void TfrmLanContasReceber::btnSalvarClick() {
     TfrmLanTitulos::btnSalvarClick();
 }
 
-QString TfrmLanContasReceber::NomeCliente(const QVariant& Codigo) const {
-    QString nome;
-    if (!VarIsNull(Codigo) && !VarToStr(Codigo).trimmed().isEmpty()) TClientes::ObterNome(int(VarToInt(Codigo)), nome);
-    return nome;
-}
-
 void TfrmLanContasReceber::AdicionarTituloNaLista() {
     auto* item = new QTreeWidgetItem(lvwTitulos);
-    const QString nome = NomeCliente(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value());
+    const QString nome = NomeDoCliente(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value());
     PreencherItem(item, nome);
     auto* r = new TTituloRec{Titulos.FieldByName(QStringLiteral("ID")).AsInteger(),
                              Titulos.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
@@ -259,7 +252,7 @@ void TfrmLanContasReceber::AdicionarTituloNaLista() {
 
 void TfrmLanContasReceber::AtualizarTituloNaLista() {
     if (QTreeWidgetItem* item = ItemDoTitulo(Titulos.FieldByName(QStringLiteral("ID")).AsInteger()))
-        PreencherItem(item, NomeCliente(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()));
+        PreencherItem(item, NomeDoCliente(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()));
 }
 
 bool TfrmLanContasReceber::ValidarTitulo() {
@@ -348,7 +341,7 @@ void TfrmLanContasReceber::DSDadosDataChange(TField* Field) {
     const auto mudou = [Field](const char* Nome) {
         return !Field || Field->FieldName().compare(QLatin1String(Nome), Qt::CaseInsensitive) == 0;
     };
-    if (mudou("EMIT_CHQ_ID")) edtNomeEmit->SetText(NomeCliente(Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value()));
+    if (mudou("EMIT_CHQ_ID")) edtNomeEmit->SetText(NomeDoCliente(Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value()));
     if (!mudou("CLIENTE_ID")) return;
     const QVariant codigo = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
     TClientes clientes(nullptr, FSessao->Contexto());
@@ -375,36 +368,12 @@ void TfrmLanContasReceber::edtCNPJEmitExit() { EmitentePorDocumento(edtCNPJEmit,
 
 void TfrmLanContasReceber::EmitentePorDocumento(TztEdit* Caixa, bool CNPJ) {
     if (Caixa->IsEmpty()) return;
-    QString digitos;
-    for (QChar c : Caixa->Text())
-        if (c.isDigit()) digitos += c;
-    TClientes clientes(nullptr, FSessao->Contexto());
-    if (CNPJ ? clientes.FindByCNPJ(digitos) : clientes.FindByCPF(digitos)) {
-        if (!EmEdicao(Titulos)) Titulos.Edit();
-        Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).SetValue(clientes.GetCodigo());
-        if (!CNPJ && QApplication::focusWidget() == edtCNPJEmit) dbeResponsavel->setFocus();
-        return;
-    }
-    QString nome, fone;
-    if (!TfrmDlgCadCliCheque::Cadastrar(nome, fone)) return;
-    try {
-        clientes.FindByKey(QVariant());
-        clientes.Insert();
-        clientes.SetNome(nome.toUpper());
-        clientes.SetApelido(nome.toUpper().left(30));
-        clientes.SetFone(fone);
-        if (CNPJ) clientes.SetCGC(Caixa->Text());
-        else clientes.SetCPF(Caixa->Text());
-        clientes.SetTipo(CNPJ ? QStringLiteral("J") : QStringLiteral("F"));
-        clientes.SetTipoCadastro(QStringLiteral("Q"));
-        clientes.Post();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        throw;
-    }
+    bool achado = false;
+    const QVariant codigo = ::EmitentePorDocumento(*FSessao, Caixa->Text(), CNPJ, achado);
+    if (VarIsNull(codigo)) return;
     if (!EmEdicao(Titulos)) Titulos.Edit();
-    Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).SetValue(clientes.GetCodigo());
+    Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).SetValue(codigo);
+    if (achado && !CNPJ && QApplication::focusWidget() == edtCNPJEmit) dbeResponsavel->setFocus();
 }
 
 void TfrmLanContasReceber::FormKeyDown(Word& Key, TShiftState Shift) {

@@ -75,5 +75,4 @@ private:
     void CriarComponentes();
     void EmitentePorDocumento(TztEdit* Caixa, bool CNPJ);
     void PesquisarCliente(const char* Campo);
-    QString NomeCliente(const QVariant& Codigo) const;
 };

@@ -1,5 +1,7 @@
 #include "uCreditoCliente.h"
 
+#include "fmDlgCadCliCheque.h"
+
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmClientes.h>
@@ -55,6 +57,45 @@ int NovoIdTitulo(IConnectionSession& Sessao) {
     q->GetSQL().SetText(QStringLiteral("select gen_id(CR_IDGEN, 1) from rdb$database"));
     q->Open();
     return q->Fields()[0].AsInteger();
+}
+
+QVariant EmitentePorDocumento(IConnectionSession& Sessao, const QString& Documento, bool CNPJ, bool& Achado) {
+    QString digitos;
+    for (QChar c : Documento)
+        if (c.isDigit()) digitos += c;
+    TClientes clientes(nullptr, Sessao.Contexto());
+    Achado = CNPJ ? clientes.FindByCNPJ(digitos) : clientes.FindByCPF(digitos);
+    if (Achado) return clientes.GetCodigo();
+    QString nome, fone;
+    if (!TfrmDlgCadCliCheque::Cadastrar(nome, fone)) return {};
+    try {
+        clientes.FindByKey(QVariant());
+        clientes.Insert();
+        clientes.SetNome(nome.toUpper());
+        clientes.SetApelido(nome.toUpper().left(30));
+        clientes.SetFone(fone);
+        // The digits, as the look-up above compares them: the text as typed
+        // ("529.982.247-25") would never be found again, and the next cheque
+        // of the same issuer would register him twice.
+        if (CNPJ)
+            clientes.SetCGC(digitos);
+        else
+            clientes.SetCPF(digitos);
+        clientes.SetTipo(CNPJ ? QStringLiteral("J") : QStringLiteral("F"));
+        clientes.SetTipoCadastro(QStringLiteral("Q"));
+        clientes.Post();
+        Sessao.CommitRetaining();
+    } catch (...) {
+        Sessao.RollbackRetaining();
+        throw;
+    }
+    return clientes.GetCodigo();
+}
+
+QString NomeDoCliente(const QVariant& Codigo) {
+    QString nome;
+    if (!VarIsNull(Codigo) && !VarToStr(Codigo).trimmed().isEmpty()) TClientes::ObterNome(int(VarToInt(Codigo)), nome);
+    return nome;
 }
 
 int CodigoUsuarioAtual() { return UsuarioLogado ? int(VarToInt(UsuarioLogado->GetCodigo())) : 0; }

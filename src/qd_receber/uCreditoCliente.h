@@ -14,6 +14,15 @@ class QWidget;
 // A new receivable's ID from generator CR_IDGEN, drawn in Sessao.
 int NovoIdTitulo(IConnectionSession& Sessao);
 
+// The customer whose CPF (or CNPJ) is Documento's digits, in any company;
+// when there is none, a cheque customer (registration kind "Q") made from
+// the name and telephone the cheque-customer dialog asks for, committed
+// (retaining) in Sessao. Null when that dialog was cancelled; Achado tells
+// whether the customer existed.
+QVariant EmitentePorDocumento(IConnectionSession& Sessao, const QString& Documento, bool CNPJ, bool& Achado);
+// The customer's name; empty for Null or an unknown code.
+QString NomeDoCliente(const QVariant& Codigo);
+
 // The logged-on user's code, written with every account movement; 0 when
 // nobody is logged on.
 int CodigoUsuarioAtual();

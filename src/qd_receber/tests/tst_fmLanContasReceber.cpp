@@ -4,6 +4,7 @@
 #include <QdFotos.h>
 #include <SysUtils.h>
 #include <Variants.h>
+#include <fmDlgCadCliCheque.h>
 #include <fmLanContasReceber.h>
 #include <ztDBEdits.h>
 
@@ -254,4 +255,33 @@ TEST_F(TfrmLanContasReceberTest, ABoletoSeriesReservesConsecutiveOwnNumbers) {
         boletos << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(l[0].toString(), l[1].toString(), l[2].toString(),
                                                          l[3].toString(), l[4].toString(), l[5].toString());
     EXPECT_EQ(boletos, (QStringList{"A|42|237|12345|987650|1", "B|43|237|12345|987650|1", "C|44|237|12345|987650|1"}));
+}
+
+// A cheque issuer's CPF that matches no customer registers a cheque
+// customer with the name and telephone asked for and makes it the issuer;
+// typed again, the same CPF just picks that customer.
+TEST_F(TfrmLanContasReceberTest, AnUnknownIssuerCPFRegistersAChequeCustomer) {
+    Abrir();
+    Digitar({.Tipo = "C", .Cheque = "000123"});
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& f) {
+        auto& d = dynamic_cast<TfrmDlgCadCliCheque&>(f);
+        d.edtNome->SetText(QStringLiteral("joao pereira"));
+        d.edtFone->SetText(QStringLiteral("3232-1010"));
+        return int(mrOk);
+    });
+    FTela->edtCPFEmit->SetText(QStringLiteral("529.982.247-25"));
+    FTela->edtCPFEmitExit();
+    const auto novo = Consultar(QStringLiteral("select acodcliente, anome, afone, acpf, atipo, tipo_cadastro from cliente "
+                                               "where tipo_cadastro = 'Q'"));
+    ASSERT_EQ(novo.size(), 1);
+    EXPECT_EQ(VarToStr(novo[0][1]) + u'|' + VarToStr(novo[0][2]) + u'|' + VarToStr(novo[0][3]) + u'|' +
+                  VarToStr(novo[0][4]),
+              QStringLiteral("JOAO PEREIRA|3232-1010|52998224725|F"));
+    EXPECT_EQ(FTela->Dados().FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value().toInt(), novo[0][0].toInt());
+    EXPECT_EQ(FTela->edtNomeEmit->Text(), QStringLiteral("JOAO PEREIRA"));
+
+    FTela->Dados().FieldByName(QStringLiteral("EMIT_CHQ_ID")).Clear();
+    FTela->edtCPFEmitExit();  // now known: no dialog
+    EXPECT_EQ(FTela->Dados().FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value().toInt(), novo[0][0].toInt());
 }
