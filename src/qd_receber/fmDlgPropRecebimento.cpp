@@ -37,6 +37,14 @@
 
 namespace fmDlgPropRecebimento_impl {
 
+// Customer code 23 cancels and deletes receivables only with a supervisor,
+// who is always asked for the password.
+void ExigirSupervisorCodigo23() {
+    QString supervisor;
+    if (Config && Config->GetCodCliente() == 23 && !AutorizarSupervisor(supervisor, true))
+        throw ESecurityError(QStringLiteral("Acesso negado."));
+}
+
 QString Vazio(const QString& Texto) { return Texto.trimmed().isEmpty() ? QStringLiteral("Vazio") : Texto; }
 
 QString Dinheiro2(Currency Valor) { return FormatFloat(QStringLiteral("###,###,##0.00"), Valor.ToDouble()); }
@@ -215,19 +223,13 @@ void TfrmDlgPropRecebimento::actBaixarExecute() {
     ValoresNaBaixa = {Valor("JUROS"), Valor("MULTA"), Valor("DESCONTO"), Valor("VR_ABATIMENTO")};
 }
 
-// Customer code 23 cancels and deletes receivables only with a supervisor,
-// who is always asked for the password.
 void TfrmDlgPropRecebimento::actCancelarExecute() {
-    QString supervisor;
-    if (Config && Config->GetCodCliente() == 23 && !AutorizarSupervisor(supervisor, true))
-        throw ESecurityError(QStringLiteral("Acesso negado."));
+    ExigirSupervisorCodigo23();
     TfrmDlgPropTitulo::actCancelarExecute();
 }
 
 void TfrmDlgPropRecebimento::actExcluirExecute() {
-    QString supervisor;
-    if (Config && Config->GetCodCliente() == 23 && !AutorizarSupervisor(supervisor, true))
-        throw ESecurityError(QStringLiteral("Acesso negado."));
+    ExigirSupervisorCodigo23();
     TfrmDlgPropTitulo::actExcluirExecute();
 }
 
