@@ -7,6 +7,7 @@
 #include <fmDlgCadCliCheque.h>
 #include <fmLanContasReceber.h>
 #include <ztDBEdits.h>
+#include <ztDBUtils.h>
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -284,4 +285,19 @@ TEST_F(TfrmLanContasReceberTest, AnUnknownIssuerCPFRegistersAChequeCustomer) {
     FTela->Dados().FieldByName(QStringLiteral("EMIT_CHQ_ID")).Clear();
     FTela->edtCPFEmitExit();  // now known: no dialog
     EXPECT_EQ(FTela->Dados().FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value().toInt(), novo[0][0].toInt());
+}
+
+// The database refuses a document the customer already has; the screen
+// says so in Portuguese and rolls back: the account is not moved twice.
+TEST_F(TfrmLanContasReceberTest, ARepeatedDocumentIsRefusedWithItsMessage) {
+    ContaDoCliente(7);
+    Abrir();
+    Digitar({});
+    FTela->btnSalvarClick();
+    Digitar({});
+    EXPECT_EQ(QdTeste::Recusa(Caixas, [this] { FTela->btnSalvarClick(); }),
+              QString::fromUtf8("Já existe um documento cadastrado com o mesmo número"));
+    EXPECT_EQ(Titulos().size(), 1);
+    EXPECT_EQ(Saldo(507), Currency(100));
+    EXPECT_TRUE(EmEdicao(FTela->Dados()));
 }
