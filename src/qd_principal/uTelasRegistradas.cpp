@@ -45,6 +45,7 @@
 #include <fmDlgRegistro.h>
 #include <fmDlgSobreSistema.h>
 #include <fmDlgUploadImagesFromPath.h>
+#include <fmLanContasReceber.h>
 #include <fmWizardNotificacoes.h>
 #include <repAuditoria.h>
 #include <repFichaProduto.h>
@@ -128,6 +129,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadGruposUsuarios", &AbrirCadastro<TfrmCadGruposUsuarios>},
         {"TfrmCadRecbtosFixos", &AbrirCadastro<TfrmCadRecbtosFixos>},
         {"TfrmCadPgtosFixos", &AbrirCadastro<TfrmCadPgtosFixos>},
+        {"TfrmLanContasReceber", &AbrirCadastro<TfrmLanContasReceber>},
         {"TfrmWizardNotificacoes", [] { TfrmWizardNotificacoes::Exibir(); }},
         {"TfrmDlgBRWizard", [] { TfrmDlgBRWizard::Executar(); }},
         {"TfrmDlgRegistro", [] { TfrmDlgRegistro::Exibir(); }},

@@ -1,0 +1,494 @@
+#include "fmDlgPropRecebimento.h"
+
+#include "uCreditoCliente.h"
+
+#include <CustomEdit.h>
+#include <DateUtils.h>
+#include <Math.h>
+#include <Guard.h>
+#include <MessageHook.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmClientes.h>
+#include <dmConfigEmpresa.h>
+#include <dmContas.h>
+#include <dmConsulta.h>
+#include <dmContasReceber.h>
+#include <dmFeriados.h>
+#include <dmImageLists.h>
+#include <dmUsuarios.h>
+#include <fmDlgAutorizacao.h>
+#include <fmDlgPesquisaCliente.h>
+#include <uAppCore.h>
+#include <uQD_Proc.h>
+#include <ztButton.h>
+#include <ztDBCtrls.h>
+#include <ztDBEdits.h>
+#include <ztDBUtils.h>
+#include <ztDialogs.h>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace fmDlgPropRecebimento_impl {
+
+// Customer code 23 cancels and deletes receivables only with a supervisor,
+// who is always asked for the password.
+void ExigirSupervisorCodigo23() {
+    QString supervisor;
+    if (Config && Config->GetCodCliente() == 23 && !AutorizarSupervisor(supervisor, true))
+        throw ESecurityError(QStringLiteral("Acesso negado."));
+}
+
+QString Vazio(const QString& Texto) { return Texto.trimmed().isEmpty() ? QStringLiteral("Vazio") : Texto; }
+
+QString Dinheiro2(Currency Valor) { return FormatFloat(QStringLiteral("###,###,##0.00"), Valor.ToDouble()); }
+
+// Refusals inside the post: the warning, then a silent abort that leaves
+// the dialog in edit state with what was typed.
+[[noreturn]] void Recusar(const QString& Mensagem) {
+    MostrarAviso(Mensagem);
+    Abort();
+}
+
+}  // namespace fmDlgPropRecebimento_impl
+
+using namespace fmDlgPropRecebimento_impl;
+
+TfrmDlgPropRecebimento::TfrmDlgPropRecebimento(QWidget* Owner) : TfrmDlgPropTitulo(Owner) {
+    qry_Notas.SQL().SetText(
+        QStringLiteral("SELECT ID, DOCUMENTO, NTOTAL, DVENDA FROM NOTAS WHERE ACODCLIENTE = :CLIENTE_ID"));
+    dlcbNota->SetDataField(QStringLiteral("VENDA_ID"));
+    CriarComponentes();
+}
+
+void TfrmDlgPropRecebimento::CriarComponentes() {
+    setObjectName(QStringLiteral("frmDlgPropRecebimento"));
+    SetCaption(QString::fromUtf8("Propriedades do Título de Recebimento"));
+    lblResponsavel->setText(QStringLiteral("Cliente:"));
+    btnAjuda->SetCaption(QString::fromUtf8("Histórico"));
+    QStringList nomes, codigos;
+    for (QChar c : QStringLiteral("CDTBPEVLO01234HNX")) {
+        codigos << QString(c);
+        nomes << (c == u'H' ? QStringLiteral("Contra Cheque") : NomeTipoDocumento(QString(c)));
+    }
+    cboTipoDoc->SetItems(nomes);
+    cboTipoDoc->SetValues(codigos);
+    QPixmap lupa;
+    CarregarImagemDaBarra(24, lupa);
+    SpeedButton1 = new QToolButton(Grade());
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setIcon(lupa);
+    SpeedButton2 = new QToolButton(Grade());
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setIcon(lupa);
+    dbeEmitente = new TDBEdit(Grade(), QStringLiteral("dbeEmitente"));
+    dbeEmitente->SetDataSource(&DSTitulos);
+    dbeEmitente->SetDataField(QStringLiteral("EMIT_CHQ_ID"));
+    dbeEmitente->setFixedWidth(70);
+    edtNomeEmitente = new TztEdit(Grade(), QStringLiteral("edtNomeEmitente"));
+    edtNomeEmitente->SetReadOnly(true);
+    edtNomeEmitente->setFixedWidth(300);
+    edtNomeEmitente->setFocusPolicy(Qt::NoFocus);
+    AdicionarLinha(QStringLiteral("Emitente do Cheque:"), {dbeEmitente, SpeedButton2, edtNomeEmitente}, &lblEmitente);
+    edtCPFEmit = new TztEdit(Grade(), QStringLiteral("edtCPFEmit"));
+    edtCPFEmit->SetAcceptChars(QStringLiteral("-"));
+    edtCPFEmit->setFixedWidth(130);
+    lblCNPJEmit = new QLabel(QStringLiteral("CNPJ Emit.:"), Grade());
+    edtCNPJEmit = new TztEdit(Grade(), QStringLiteral("edtCNPJEmit"));
+    edtCNPJEmit->SetAcceptChars(QStringLiteral("./-"));
+    edtCNPJEmit->setFixedWidth(150);
+    AdicionarLinha(QStringLiteral("CPF Emit.:"), {edtCPFEmit, lblCNPJEmit, edtCNPJEmit}, &lblCPFEmit);
+    dbeNossoNumero = new TDBEdit(Grade(), QStringLiteral("dbeNossoNumero"));
+    dbeNossoNumero->SetDataSource(&DSTitulos);
+    dbeNossoNumero->SetDataField(QStringLiteral("NOSSO_NUMERO"));
+    dbeNossoNumero->SetReadOnly(true);
+    dbeNossoNumero->setFixedWidth(130);
+    AdicionarLinha(QStringLiteral("Nosso Numero:"), {dbeNossoNumero}, &lblNossoNumero);
+    // The customer's search sits beside its code.
+    auto* grade = static_cast<QGridLayout*>(Grade()->layout());
+    for (int i = 0; i < grade->count(); ++i)
+        if (auto* linha = qobject_cast<QHBoxLayout*>(grade->itemAt(i)->layout()); linha && linha->indexOf(edtNome) >= 0) {
+            linha->insertWidget(linha->indexOf(edtNome), SpeedButton1);
+            break;
+        }
+    Ligar(SpeedButton1, &QToolButton::clicked, this, [this] { Pesquisar("CLIENTE_ID"); });
+    Ligar(SpeedButton2, &QToolButton::clicked, this, [this] { Pesquisar("EMIT_CHQ_ID"); });
+    Ligar(edtCPFEmit, &TztCustomEdit::Exit, this, [this] { edtCPFEmitExit(); });
+    Ligar(edtCNPJEmit, &TztCustomEdit::Exit, this, [this] { edtCNPJEmitExit(); });
+    Ligar(dbeResponsavel, &TztCustomEdit::Exit, this, [this] {
+        if (!EmEdicao(Titulos)) return;
+        const QVariant c = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
+        if (VarIsNull(c) || !TClientes(nullptr).CheckExist(c)) {
+            MostrarAviso(QString::fromUtf8("Cliente não cadastrado!"));
+            dbeResponsavel->setFocus();
+        }
+    });
+    Ligar(dbeEmitente, &TztCustomEdit::Exit, this, [this] {
+        if (!EmEdicao(Titulos)) return;
+        const QVariant c = Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value();
+        if (VarIsNull(c) || !TClientes(nullptr).CheckExist(c)) {
+            MostrarAviso(QString::fromUtf8("Emitente não cadastrado!"));
+            dbeEmitente->setFocus();
+        }
+    });
+}
+
+void TfrmDlgPropRecebimento::FormShow() {
+    TfrmDlgPropTitulo::FormShow();
+    if (Texto("STATUS") == QLatin1String("A") && Config) {
+        const QVariant conta = Config->GetBxContaId();
+        if (!VarIsNull(conta)) MostrarConta(conta);
+    }
+}
+
+void TfrmDlgPropRecebimento::TitulosAfterOpen(TDataSet& D) {
+    qry_Notas.Close();
+    qry_Notas.ParamByName(QStringLiteral("CLIENTE_ID")).SetValue(D.FieldByName(QStringLiteral("CLIENTE_ID")).Value());
+    TfrmDlgPropTitulo::TitulosAfterOpen(D);
+}
+
+void TfrmDlgPropRecebimento::ExibirEmitente() {
+    const QVariant codigo = Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value();
+    TClientes clientes(nullptr, FSessao->Contexto());
+    const bool achou = !VarIsNull(codigo) && clientes.FindByCodigoTipos(int(VarToInt(codigo)), QString());
+    edtNomeEmitente->SetText(achou ? clientes.GetNome() : QString());
+    edtCPFEmit->SetText(achou ? clientes.GetCPF() : QString());
+    edtCNPJEmit->SetText(achou ? clientes.GetCGC() : QString());
+}
+
+void TfrmDlgPropRecebimento::DSTitulosDataChange(TField* Field) {
+    TfrmDlgPropTitulo::DSTitulosDataChange(Field);
+    const auto mudou = [Field](const char* Nome) {
+        return !Field || Field->FieldName().compare(QLatin1String(Nome), Qt::CaseInsensitive) == 0;
+    };
+    if (mudou("CLIENTE_ID")) edtNome->SetText(NomeDoCliente(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()));
+    if (mudou("EMIT_CHQ_ID")) ExibirEmitente();
+    if (!Field) {
+        const bool cheque = Texto("TIPO_DOC") == QLatin1String("C");
+        for (QWidget* w : std::initializer_list<QWidget*>{lblEmitente, dbeEmitente, SpeedButton2, edtNomeEmitente,
+                                                          lblCPFEmit, edtCPFEmit, lblCNPJEmit, edtCNPJEmit})
+            w->setVisible(cheque);
+        for (QWidget* w : std::initializer_list<QWidget*>{lblNossoNumero, dbeNossoNumero})
+            w->setVisible(Texto("TIPO_DOC") == QLatin1String("B"));
+    }
+    if (Field && mudou("DATA_PGTO") && !Field->IsNull() && FOperacao == opBaixar) AntesDeBaixar();
+}
+
+void TfrmDlgPropRecebimento::AntesDeBaixar() {
+    const auto dia = [this](const char* Campo) {
+        const TField& f = Titulos.FieldByName(QLatin1String(Campo));
+        return f.IsNull() ? 0.0 : DateOf(f.AsDateTime()).Value();
+    };
+    QJsonObject dados{
+        {QStringLiteral("data_pgto"), dia("DATA_PGTO")},
+        {QStringLiteral("data_vencto_real"), dia("DATA_VENCTO_REAL")},
+        {QStringLiteral("data_vencto"), dia("DATA_VENCTO")},
+        {QStringLiteral("juros"), ValoresNaBaixa.Juros.ToDouble()},
+        {QStringLiteral("multa"), ValoresNaBaixa.Multa.ToDouble()},
+        {QStringLiteral("status"), FOperacao == opBaixar ? QStringLiteral("A") : Texto("STATUS")},
+        {QStringLiteral("valor_nominal"), Valor("VALOR_NOMINAL").ToDouble()},
+        {QStringLiteral("valor_pago"), Valor("VALOR_PAGO").ToDouble()},
+        {QStringLiteral("vr_abatimento"), Valor("VR_ABATIMENTO").ToDouble()},
+        {QStringLiteral("desconto"), Valor("DESCONTO").ToDouble()},
+    };
+    int dias = 0;
+    Currency juros, multa, aberto;
+    TContasReceber::CalcularJurosMulta(&dados, dias, juros, multa, aberto);
+    Titulos.FieldByName(QStringLiteral("JUROS")).SetAsCurrency(juros);
+    Titulos.FieldByName(QStringLiteral("MULTA")).SetAsCurrency(multa);
+}
+
+void TfrmDlgPropRecebimento::TitulosBeforeEdit() {
+    TfrmDlgPropTitulo::TitulosBeforeEdit();
+    FAnterior.Cliente = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
+    FAnterior.Emitente = Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value();
+    FAnterior.CPF = edtCPFEmit->Text();
+    FAnterior.CNPJ = edtCNPJEmit->Text();
+    FAnterior.NomeEmitente = edtNomeEmitente->Text();
+    FAnterior.ValorOriginal = Valor("VALOR_ORIGINAL");
+    const QVariant venda = Titulos.FieldByName(QStringLiteral("VENDA_ID")).Value();
+    FAnterior.VendaId = VarIsNull(venda) ? 0 : int(VarToInt(venda));
+}
+
+void TfrmDlgPropRecebimento::actBaixarExecute() {
+    ExigirDireito(QStringLiteral("BAIXARECEBIMENT"), &TPermissoes::PodeAcessar);
+    TfrmDlgPropTitulo::actBaixarExecute();
+    if (FOperacao != opBaixar) return;
+    ValoresNaBaixa = {Valor("JUROS"), Valor("MULTA"), Valor("DESCONTO"), Valor("VR_ABATIMENTO")};
+}
+
+void TfrmDlgPropRecebimento::actCancelarExecute() {
+    ExigirSupervisorCodigo23();
+    TfrmDlgPropTitulo::actCancelarExecute();
+}
+
+void TfrmDlgPropRecebimento::actExcluirExecute() {
+    ExigirSupervisorCodigo23();
+    TfrmDlgPropTitulo::actExcluirExecute();
+}
+
+bool TfrmDlgPropRecebimento::ValidarCliente() {
+    return ValidarCreditoCliente(*FSessao, Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value(),
+                                 Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value(),
+                                 Texto("TIPO_DOC") == QLatin1String("C"), Valor("VALOR_NOMINAL"), dbeResponsavel,
+                                 dbeEmitente);
+}
+
+void TfrmDlgPropRecebimento::btnOkClick() {
+    if (FOperacao == opCorrigir && EmEdicao(Titulos)) {
+        Titulos.UpdateRecord();
+        const bool outroCliente = VarToStr(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()) !=
+                                  VarToStr(FAnterior.Cliente);
+        const bool outroEmitente = VarToStr(Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value()) !=
+                                   VarToStr(FAnterior.Emitente);
+        if ((outroCliente || outroEmitente) && !ValidarCliente()) return;
+    }
+    TfrmDlgPropTitulo::btnOkClick();
+}
+
+QString TfrmDlgPropRecebimento::ClienteLog() const {
+    return Format(QStringLiteral("%.5d"), {int(VarToInt(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()))}) +
+           QStringLiteral("-") + edtNome->Text();
+}
+
+void TfrmDlgPropRecebimento::TitulosBeforePost(TDataSet&) {
+    switch (FOperacao) {
+        case opBaixar: Baixar(); break;
+        case opCancelar: CancelarTitulo(); break;
+        case opEstornar: Estornar(); break;
+        case opCorrigir: Corrigir(); break;
+        default: break;
+    }
+}
+
+void TfrmDlgPropRecebimento::Baixar() {
+    const Currency n = Valor("VALOR_NOMINAL"), j = Valor("JUROS"), m = Valor("MULTA"), d = Valor("DESCONTO"),
+                   a = Valor("VR_ABATIMENTO"), p = Valor("VALOR_PAGO");
+    const Currency total = n + j + m - d - a;
+    const bool parcial = total - p > Currency(0.0001);
+    const QString documento = Texto("DOCUMENTO");
+    const QString observacao = Texto("OBSERVACAO");
+    const bool comObs = GetLocalConfig().GetObsCpCrParaContas() && !observacao.trimmed().isEmpty();
+    const TDateTime dataPgto = Titulos.FieldByName(QStringLiteral("DATA_PGTO")).AsDateTime();
+    const Currency recebido = p + d + a - j - m;
+    TContas contas(nullptr, FSessao->Contexto());
+    contas.IgnorarBloqueio = true;
+    const QVariant cliente = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
+    if (!VarIsNull(cliente) && contas.FindByCliente(cliente)) {
+        if (VarToStr(ContaEscolhida()) == QString::number(contas.GetID()))
+            Recusar(QStringLiteral("A conta destino não pode ser a mesma conta do cliente"));
+        const QString descricao = comObs ? (parcial ? QStringLiteral("RC PCL ") : QStringLiteral("RC ")) + documento +
+                                               QStringLiteral(":") + observacao
+                                         : (parcial ? QStringLiteral("RC PCL DOC ") : QStringLiteral("RC DOC ")) + documento;
+        contas.DesligarVerificacaoLimite();
+        contas.Debitar(descricao, CodigoUsuarioAtual(), recebido, dataPgto, QVariant(), QVariant());
+        contas.LigarVerificacaoLimite();
+    }
+    if (Texto("LENVIARCONTA") == QLatin1String("T")) {
+        TContas destino(nullptr, FSessao->Contexto());
+        destino.IgnorarBloqueio = true;
+        destino.FindByKey(ContaEscolhida());
+        const QString descricao = comObs ? (parcial ? QStringLiteral("RC PCL ") : QStringLiteral("RC ")) + documento +
+                                               QStringLiteral(":") + observacao
+                                         : (parcial ? QStringLiteral("RC PCL ") : QStringLiteral("RC ")) + documento;
+        const QVariant categoria = Titulos.FieldByName(QStringLiteral("CATEGORIA_ID")).Value();
+        destino.Creditar(descricao, CodigoUsuarioAtual(), recebido, dataPgto, QVariant(), categoria);
+        if (j + m > Currency())
+            destino.Creditar(QString::fromUtf8("JRS/MLT DOC Nº") + documento, CodigoUsuarioAtual(), j + m, dataPgto, QVariant(),
+                             QVariant());
+        if (d > Currency())
+            destino.Debitar(QString::fromUtf8("DESC DOC Nº") + documento, CodigoUsuarioAtual(), d, dataPgto, QVariant(),
+                            QVariant());
+        if (a > Currency())
+            destino.Debitar(QString::fromUtf8("ABAT DOC Nº") + documento, CodigoUsuarioAtual(), a, dataPgto, QVariant(),
+                            QVariant());
+    }
+    const QString sufixo = Texto("DESDOBRAMENTO").isEmpty() ? QStringLiteral("A") : Texto("DESDOBRAMENTO").left(1);
+    GravarLogSistemaNaTransacao(
+        Format(QString::fromUtf8(
+                   "Título CR Baixado: N° Doc: %s Cod. Cliente: %s Valor Nomimal: R$ %8.2f   Valor Pago: R$ %8.2f"),
+               {documento + QStringLiteral("/") + sufixo, ClienteLog(), n.ToDouble(), p.ToDouble()}),
+        7, FSessao->GetTransaction());
+    MoverComissoes();
+    if (parcial) GerarTituloRestante(total - p);
+}
+
+void TfrmDlgPropRecebimento::MoverComissoes() {}
+
+void TfrmDlgPropRecebimento::GerarTituloRestante(Currency Restante) {
+    TContasReceber restante(nullptr, FSessao->Contexto());
+    restante.FindByKey(QVariant());
+    restante.Append();
+    TDataSet& r = restante.GetDataSet();
+    r.FieldByName(QStringLiteral("ID")).SetAsInteger(NovoIdTitulo(*FSessao));
+    for (const char* c : {"TIPO_DOC", "DOCUMENTO", "CLIENTE_ID", "EMIT_CHQ_ID", "BANCO", "AGENCIA", "CONTA_NO",
+                          "CHEQUE_NO", "VALOR_ORIGINAL", "OBSERVACAO", "CATEGORIA_ID", "VENDA_ID", "CONTA_ID",
+                          "PEDIDO_ID"})
+        r.FieldByName(QLatin1String(c)).SetValue(Titulos.FieldByName(QLatin1String(c)).Value());
+    const QString sufixo = Texto("DESDOBRAMENTO").isEmpty() ? QStringLiteral("A") : Texto("DESDOBRAMENTO").left(1);
+    restante.SetDesdobramento(sufixo);
+    restante.SetDataEmissao(Date());
+    const TDateTime vencto = DateOf(Titulos.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime());
+    const TDateTime novo = Date().Value() < vencto.Value() ? vencto : Date();
+    restante.SetDataVencto(novo);
+    restante.SetDataVenctoReal(TFeriados::ProximoDiaUtil(TDateTime(novo.Value() - 1)));
+    restante.SetValorNominal(Restante);
+    restante.SetParentID(Titulos.FieldByName(QStringLiteral("ID")).Value());
+    restante.SetLancAutom(QStringLiteral("T"));
+    restante.SetDataHoraAtual(Now());
+    restante.Post();
+}
+
+void TfrmDlgPropRecebimento::CancelarTitulo() {
+    const Currency n = Valor("VALOR_NOMINAL");
+    const QString documento = Texto("DOCUMENTO");
+    TContas contas(nullptr, FSessao->Contexto());
+    contas.IgnorarBloqueio = true;
+    const QVariant cliente = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
+    if (!VarIsNull(cliente) && contas.FindByCliente(cliente)) {
+        if (VarToStr(ContaEscolhida()) == QString::number(contas.GetID()))
+            Recusar(QStringLiteral("A conta destino não pode ser a mesma conta do cliente"));
+        const QString descricao = (Texto("LENVIARCONTA") == QLatin1String("T") ? QString() : QStringLiteral("* ")) +
+                                  QStringLiteral("CANC DOC ") + documento;
+        contas.Debitar(descricao, CodigoUsuarioAtual(), n, Titulos.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(),
+                       QVariant(), Titulos.FieldByName(QStringLiteral("CATEGORIA_ID")).Value());
+    }
+    const QString sufixo = Texto("DESDOBRAMENTO").isEmpty() ? QStringLiteral("A") : Texto("DESDOBRAMENTO").left(1);
+    GravarLogSistemaNaTransacao(Format(QString::fromUtf8("Título CR Cancelado: N° Doc: %s Cod. Cliente: %s Valor: R$ %8.2f"),
+                                       {documento + QStringLiteral("/") + sufixo, ClienteLog(), n.ToDouble()}),
+                                6, FSessao->GetTransaction());
+    RegistrarAlteracoes();
+}
+
+void TfrmDlgPropRecebimento::Estornar() {
+    const Currency n = Valor("VALOR_NOMINAL");
+    const QString documento = Texto("DOCUMENTO");
+    const QString descricao = QStringLiteral("ESTRN DOC No: ") + documento;
+    const TDateTime dataPgto = Titulos.FieldByName(QStringLiteral("DATA_PGTO")).AsDateTime();
+    const QVariant cliente = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
+    const QString sufixo = Texto("DESDOBRAMENTO").isEmpty() ? QStringLiteral("A") : Texto("DESDOBRAMENTO").left(1);
+    const bool baixado = Texto("STATUS_ANT") == QLatin1String("B");
+    if (baixado) {
+        IConsultaPtr q = FSessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select count(*) from contasreceber where parent_id = :id"));
+        q->ParamByName(QStringLiteral("id")).SetAsInteger(Titulos.FieldByName(QStringLiteral("ID")).AsInteger());
+        q->Open();
+        if (q->Fields()[0].AsInteger() > 0)
+            Recusar(QString::fromUtf8("Não é possível estornar um título que tenha sido baixado parcialmente. Exclua o "
+                                      "título gerado e tente novamente"));
+        if (Texto("LENVIARCONTA") == QLatin1String("T")) {
+            TContas conta(nullptr, FSessao->Contexto());
+            conta.IgnorarBloqueio = true;
+            if (!conta.FindByKey(Titulos.FieldByName(QStringLiteral("CONTA_ID")).Value()))
+                throw uAppCore::EValidationError(QString::fromUtf8("Conta não encontrada"));
+            conta.Debitar(descricao, CodigoUsuarioAtual(), Valor("VALOR_PAGO"), dataPgto, QVariant(),
+                          Titulos.FieldByName(QStringLiteral("CATEGORIA_ID")).Value());
+        }
+    }
+    if (baixado || Texto("STATUS_ANT") == QLatin1String("C")) {
+        TContas contas(nullptr, FSessao->Contexto());
+        contas.IgnorarBloqueio = true;
+        if (!VarIsNull(cliente) && contas.FindByCliente(cliente))
+            contas.Creditar(descricao, CodigoUsuarioAtual(), n, dataPgto, QVariant(), QVariant());
+    }
+    if (baixado)
+        for (const char* c : {"JUROS", "MULTA", "DESCONTO"}) Titulos.FieldByName(QLatin1String(c)).SetAsCurrency(Currency());
+    GravarLogSistemaNaTransacao(
+        Format(QString::fromUtf8("Título CR Estornado: N° Doc: %s Cod. Cliente: %s Valor: R$ %8.2f (Obs.: Status Ant: %s)"),
+               {documento + QStringLiteral("/") + sufixo, ClienteLog(), n.ToDouble(),
+                baixado ? QStringLiteral("Baixado") : QStringLiteral("Cancelado")}),
+        5, FSessao->GetTransaction());
+}
+
+void TfrmDlgPropRecebimento::Corrigir() {
+    if (Texto("STATUS") == QLatin1String("B")) Recusar(QString::fromUtf8("Não é possível alterar um título já baixado"));
+    if (VarToStr(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()) != VarToStr(FAnterior.Cliente))
+        Recusar(QString::fromUtf8("Não é possível alterar a titularidade do título"));
+    const Currency diferenca = Valor("VALOR_NOMINAL") - FInstantaneo.ValorNominal;
+    TContas contas(nullptr, FSessao->Contexto());
+    contas.IgnorarBloqueio = true;
+    const QVariant cliente = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
+    if (!VarIsNull(cliente) && contas.FindByCliente(cliente) && Difere(diferenca, Currency())) {
+        const QString descricao = QString::fromUtf8("CORR VALOR DOC Nº") + Texto("DOCUMENTO");
+        if (diferenca > Currency())
+            contas.Creditar(descricao, CodigoUsuarioAtual(), diferenca, Now(), QVariant(), QVariant());
+        else
+            contas.Debitar(descricao, CodigoUsuarioAtual(), -diferenca, Now(), QVariant(), QVariant());
+    }
+    RegistrarAlteracoes();
+}
+
+void TfrmDlgPropRecebimento::RegistrarAlteracoes() {
+    const TInstantaneo& s = FInstantaneo;
+    const QString cliente6 =
+        Format(QStringLiteral("%.6d"), {int(VarToInt(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()))}) +
+        QStringLiteral("-") + edtNome->Text();
+    const struct {
+        const char* Rotulo;
+        QString De, Para;
+        bool Mudou;
+    } linhas[] = {
+        {"Vr. Original", Dinheiro2(FAnterior.ValorOriginal), Dinheiro2(Valor("VALOR_ORIGINAL")),
+         Difere(Valor("VALOR_ORIGINAL"), FAnterior.ValorOriginal)},
+        {"Vr. Nominal", Dinheiro2(s.ValorNominal), Dinheiro2(Valor("VALOR_NOMINAL")),
+         Difere(Valor("VALOR_NOMINAL"), s.ValorNominal)},
+        {"Desconto", Dinheiro2(s.Desconto), Dinheiro2(Valor("DESCONTO")),
+         Difere(Valor("DESCONTO"), s.Desconto)},
+        {"Abatimento", Dinheiro2(s.Abatimento), Dinheiro2(Valor("VR_ABATIMENTO")),
+         Difere(Valor("VR_ABATIMENTO"), s.Abatimento)},
+        {"Documento", Vazio(s.Documento), Texto("DOCUMENTO"), s.Documento != Texto("DOCUMENTO")},
+        {"Desdobramento", Vazio(s.Desdobramento), Texto("DESDOBRAMENTO"), s.Desdobramento != Texto("DESDOBRAMENTO")},
+        {"Categoria", s.CategoriaId.isEmpty() ? QStringLiteral("Vazio") : s.CategoriaId + QStringLiteral("-") + s.Categoria,
+         Texto("CATEGORIA_ID") + QStringLiteral("-") + dlcbCategoria->currentText(), s.CategoriaId != Texto("CATEGORIA_ID")},
+        {"Banco", Vazio(s.Banco), Texto("BANCO"), s.Banco != Texto("BANCO")},
+        {"Agência", Vazio(s.Agencia), Texto("AGENCIA"), s.Agencia != Texto("AGENCIA")},
+        {"Conta", Vazio(s.Conta), Texto("CONTA_NO"), s.Conta != Texto("CONTA_NO")},
+        {"Cheque", Vazio(s.Cheque), Texto("CHEQUE_NO"), s.Cheque != Texto("CHEQUE_NO")},
+        {"Emissão", s.Emissao, Titulos.FieldByName(QStringLiteral("DATA_EMISSAO")).DisplayText(),
+         s.Emissao != Titulos.FieldByName(QStringLiteral("DATA_EMISSAO")).DisplayText()},
+        {"Vencimento", s.Vencimento, Titulos.FieldByName(QStringLiteral("DATA_VENCTO")).DisplayText(),
+         s.Vencimento != Titulos.FieldByName(QStringLiteral("DATA_VENCTO")).DisplayText()},
+        {"Observação", Vazio(s.Observacao), Texto("OBSERVACAO"), s.Observacao != Texto("OBSERVACAO")},
+        {"Situação", s.Situacao + QStringLiteral("-") + s.NomeSituacao,
+         Texto("SITUACAO") + QStringLiteral("-") + dvcbSituacao->currentText(), s.Situacao != Texto("SITUACAO")},
+    };
+    const QString documento = Texto("DOCUMENTO") + QStringLiteral("/") + Texto("DESDOBRAMENTO");
+    for (const auto& l : linhas) {
+        if (!l.Mudou) continue;
+        GravarLogSistemaNaTransacao(
+            Format(QString::fromUtf8(
+                       "Título CR Alterado (%s) No. Doc: %s  Cliente: %s Valor: R$ %8.2f  -  de (%s) para (%s)"),
+                   {QString::fromUtf8(l.Rotulo), documento, cliente6, Valor("VALOR_NOMINAL").ToDouble(), l.De, l.Para}),
+            4, FSessao->GetTransaction());
+    }
+}
+
+void TfrmDlgPropRecebimento::Pesquisar(const char* Campo) {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCliente::Pesquisar(dados)) return;
+    if (!EmEdicao(Titulos)) Titulos.Edit();
+    Titulos.FieldByName(QLatin1String(Campo)).SetAsInteger(dados->GetInteger(QStringLiteral("codigo")));
+}
+
+void TfrmDlgPropRecebimento::edtCPFEmitExit() { EmitentePorDocumento(edtCPFEmit, false); }
+
+void TfrmDlgPropRecebimento::edtCNPJEmitExit() { EmitentePorDocumento(edtCNPJEmit, true); }
+
+void TfrmDlgPropRecebimento::EmitentePorDocumento(TztEdit* Caixa, bool CNPJ) {
+    if (Caixa->IsEmpty()) return;
+    bool achado = false;
+    const QVariant codigo = ::EmitentePorDocumento(*FSessao, Caixa->Text(), CNPJ, achado);
+    if (VarIsNull(codigo)) return;
+    if (!EmEdicao(Titulos)) Titulos.Edit();
+    Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).SetValue(codigo);
+    if (dbeEmitente->isVisible() && dbeEmitente->isEnabled())
+        dbeEmitente->setFocus();
+    else
+        dbeDataEmissao->setFocus();
+}

@@ -1,0 +1,72 @@
+// Unit fmDlgPropRecebimento: the receivable title's properties dialog, from
+// which the receivables console receives a title (wholly or partly), cancels
+// it, reverses a settlement or a cancellation, deletes or corrects it. On top
+// of the base it computes interest and fine before settling, moves the
+// customer's financial account and the account that receives the money,
+// creates the remainder title of a partial payment, moves the title's
+// commissions and writes the history of corrections. Everything is written
+// in the dialog's transaction, which the base's OK commits.
+#pragma once
+
+#include "fmDlgPropTitulo.h"
+
+class QToolButton;
+
+class TfrmDlgPropRecebimento : public TfrmDlgPropTitulo {
+    Q_OBJECT
+public:
+    explicit TfrmDlgPropRecebimento(QWidget* Owner = nullptr);
+
+    // The customer checks of the title entry for the whole face value.
+    bool ValidarCliente();
+    void RegistrarAlteracoes();
+    void ExibirEmitente();
+    void btnOkClick() override;
+    void actBaixarExecute() override;
+    void actCancelarExecute() override;
+    void actExcluirExecute() override;
+    void edtCPFEmitExit();
+    void edtCNPJEmitExit();
+
+    QLabel* lblEmitente{};
+    TDBEdit* dbeEmitente{};
+    QToolButton* SpeedButton1{};
+    QToolButton* SpeedButton2{};
+    TztEdit* edtNomeEmitente{};
+    QLabel* lblCPFEmit{};
+    TztEdit* edtCPFEmit{};
+    QLabel* lblCNPJEmit{};
+    TztEdit* edtCNPJEmit{};
+    QLabel* lblNossoNumero{};
+    TDBEdit* dbeNossoNumero{};
+
+protected:
+    void AntesDeBaixar() override;
+    void TitulosBeforePost(TDataSet& DataSet) override;
+    void TitulosAfterOpen(TDataSet& DataSet) override;
+    void TitulosBeforeEdit() override;
+    void DSTitulosDataChange(TField* Field) override;
+    void FormShow() override;
+
+private:
+    void CriarComponentes();
+    void Baixar();
+    void CancelarTitulo();
+    void Estornar();
+    void Corrigir();
+    void GerarTituloRestante(Currency Restante);
+    void MoverComissoes();
+    void EmitentePorDocumento(TztEdit* Caixa, bool CNPJ);
+    void Pesquisar(const char* Campo);
+    QString ClienteLog() const;
+    // The kept values of the edit's start.
+    struct {
+        QVariant Cliente, Emitente;
+        QString CPF, CNPJ, NomeEmitente;
+        Currency ValorOriginal;
+        int VendaId = 0;
+    } FAnterior;
+    struct {
+        Currency Juros, Multa, Desconto, Abatimento;
+    } ValoresNaBaixa;
+};

@@ -1,0 +1,227 @@
+#include "BancoReceber.h"
+
+#include <QdFotos.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <fmDlgPropRecebimento.h>
+#include <ztButton.h>
+#include <ztDBEdits.h>
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmDlgPropRecebimento_impl {
+
+// A receivable of customer 7 (account 507) as the console finds it.
+struct TTituloAberto {
+    int Id;
+    const char* Documento;
+    Currency Valor = Currency(100);
+    TDateTime Vencto = EncodeDate(2026, 12, 31);
+    Currency Desconto;
+};
+
+// The account X that receives the money (900) and the customer's own account.
+class TfrmDlgPropRecebimentoTest : public TBancoReceber {
+protected:
+    TfrmDlgPropRecebimentoTest() {
+        ContaDoCliente(7);
+        Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, bloqueada, acodempresa) values "
+                                "(900, 'CAIXA GERAL', '900', 0, 'D', 'F', '1')"));
+        // 2 % a month and a fine of 1 %: 30 days late on 100,00 owe 2,00 and 1,00.
+        Ajustar(QStringLiteral("njurosmora"), 2);
+        Ajustar(QStringLiteral("npercmulta"), 1);
+    }
+    void Titulo(const TTituloAberto& T) {
+        Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, "
+                                "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
+                                "valor_original, valor_pago, juros, multa, desconto, vr_abatimento, acodempresa, "
+                                "lenviarconta, categoria_id, conta_id) values (:id, :doc, 'A', 'D', 7, '2026-10-01', "
+                                ":v, :v, 'A', 'E', :n, :n, 0, 0, 0, :d, 0, '1', 'T', 3, 507)"),
+                 {{QStringLiteral("id"), T.Id},
+                  {QStringLiteral("doc"), QString::fromLatin1(T.Documento)},
+                  {QStringLiteral("v"), FormatDateTime(QStringLiteral("yyyy-mm-dd"), T.Vencto)},
+                  {QStringLiteral("n"), T.Valor.ToDouble()},
+                  {QStringLiteral("d"), T.Desconto.ToDouble()}});
+        // The entry credited the customer's account with the title.
+        Executar(QStringLiteral("update contas set saldo = saldo + :n where id = 507"),
+                 {{QStringLiteral("n"), T.Valor.ToDouble()}});
+    }
+    // Opens the dialog on title Id, runs Passos on it while it is shown, and closes it.
+    void NoDialogo(int Id, const std::function<void(TfrmDlgPropRecebimento&)>& Passos) {
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& f) {
+            Passos(dynamic_cast<TfrmDlgPropRecebimento&>(f));
+            return int(mrCancel);
+        });
+        TFormPtr<TfrmDlgPropRecebimento> dialogo(TForm::Create<TfrmDlgPropRecebimento>());
+        dialogo->DefinirTitulo(Id, QStringLiteral("R"));
+        dialogo->ExibirTitulo(Id);
+    }
+    static void Campo(TfrmDlgPropRecebimento& D, const char* Nome, Currency Valor) {
+        D.Dados().FieldByName(QLatin1String(Nome)).SetAsCurrency(Valor);
+    }
+    static Currency Valor(TfrmDlgPropRecebimento& D, const char* Nome) {
+        return D.Dados().FieldByName(QLatin1String(Nome)).AsCurrency();
+    }
+    // OK as the operator presses it: a refusal's silent abort ends there.
+    static void Ok(TfrmDlgPropRecebimento& D) { D.findChild<TztButton*>(QStringLiteral("btnOk"))->click(); }
+    static void EscolherConta(TfrmDlgPropRecebimento& D, int Conta) {
+        D.MostrarConta(Conta);
+    }
+};
+
+}  // namespace tst_fmDlgPropRecebimento_impl
+
+using namespace tst_fmDlgPropRecebimento_impl;
+
+// Settling proposes face value + interest + fine - discount - abatement;
+// a changed discount moves the paid value, and a paid value below the total
+// is a partial payment only when the operator says so: "No" turns the
+// difference into discount.
+TEST_F(TfrmDlgPropRecebimentoTest, SettlingProposesTheTotalAndTreatsALowerPaymentAsAsked) {
+    Titulo({.Id = 1001, .Documento = "T1", .Vencto = EncodeDate(2026, 11, 13), .Desconto = Currency(0.5)});
+    const struct {
+        int Resposta;
+        Currency Desconto;
+        Currency Pago;
+    } casos[] = {
+        {IDNO, Currency(13), Currency(90)},
+        {IDYES, Currency(0.5), Currency(90)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Resposta);
+        NoDialogo(1001, [&](TfrmDlgPropRecebimento& d) {
+            d.actBaixarExecute();
+            EXPECT_EQ(Valor(d, "JUROS"), Currency(2));
+            EXPECT_EQ(Valor(d, "MULTA"), Currency(1));
+            EXPECT_EQ(Valor(d, "VALOR_PAGO"), Currency(102.5));
+            EXPECT_EQ(d.Dados().FieldByName(QStringLiteral("DATA_PGTO")).AsDateTime().Value(), Date().Value());
+            FotografarWidget(d, QStringLiteral("propriedades_recebimento_baixa"));
+            Campo(d, "DESCONTO", Currency(5));
+            EXPECT_EQ(Valor(d, "VALOR_PAGO"), Currency(98));
+            Campo(d, "DESCONTO", Currency(0.5));
+            Caixas.Responder(c.Resposta);
+            Campo(d, "VALOR_PAGO", Currency(90));
+            EXPECT_EQ(Valor(d, "DESCONTO"), c.Desconto);
+            EXPECT_EQ(Valor(d, "VALOR_PAGO"), c.Pago);
+            EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Pagamento Parcial?"));
+        });
+    }
+}
+
+// The movements of a full, a partial and a discounted payment on the
+// customer's account (507) and on the account that receives them (900).
+TEST_F(TfrmDlgPropRecebimentoTest, ASettlementMovesBothAccountsAndLeavesTheRemainder) {
+    const struct {
+        TTituloAberto Titulo;
+        Currency Desconto;
+        Currency Pago;  // zero: the proposed value
+        QStringList Cliente, Caixa;
+        const char* Restante;
+    } casos[] = {
+        {{.Id = 1001, .Documento = "T1"}, Currency(), Currency(), {"D|-100,00|RC DOC T1"}, {"R|100,00|RC T1"}, ""},
+        {{.Id = 1002, .Documento = "T2", .Vencto = EncodeDate(2026, 11, 13)},
+         Currency(),
+         Currency(60),
+         {"D|-57,00|RC PCL DOC T2"},
+         {"R|57,00|RC PCL T2", "R|3,00|JRS/MLT DOC NºT2"},
+         "43.00|1002|T"},
+        {{.Id = 1003, .Documento = "T3"}, Currency(5), Currency(), {"D|-100,00|RC DOC T3"},
+         {"R|100,00|RC T3", "D|-5,00|DESC DOC NºT3"}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Titulo.Documento);
+        Executar(QStringLiteral("delete from historicocontas"));
+        Titulo(c.Titulo);
+        NoDialogo(c.Titulo.Id, [&](TfrmDlgPropRecebimento& d) {
+            d.actBaixarExecute();
+            EscolherConta(d, 900);
+            if (c.Desconto > Currency()) Campo(d, "DESCONTO", c.Desconto);
+            if (c.Pago > Currency()) {
+                Caixas.Responder(IDYES);
+                Campo(d, "VALOR_PAGO", c.Pago);
+            }
+            Ok(d);
+            EXPECT_EQ(d.Dados().State(), dsBrowse);
+        });
+        EXPECT_EQ(Historico(507), c.Cliente);
+        EXPECT_EQ(Historico(900), c.Caixa);
+        const auto restante = Consultar(QStringLiteral("select cast(valor_nominal as varchar(20)), parent_id, lanc_autom "
+                                                       "from contasreceber where parent_id = :p"),
+                                        {{QStringLiteral("p"), c.Titulo.Id}});
+        EXPECT_EQ(restante.isEmpty() ? QString()
+                                     : QStringLiteral("%1|%2|%3").arg(VarToStr(restante[0][0]), VarToStr(restante[0][1]),
+                                                                      VarToStr(restante[0][2])),
+                  QString::fromLatin1(c.Restante));
+        EXPECT_EQ(VarToStr(Consultar(QStringLiteral("select status from contasreceber where id = :id"),
+                                     {{QStringLiteral("id"), c.Titulo.Id}})[0][0]),
+                  QStringLiteral("B"));
+    }
+}
+
+// A settlement with a remainder can't be reversed until the remainder is
+// gone; then the reversal takes the payment back from the receiving account,
+// gives the face value back to the customer and zeroes interest and fine.
+TEST_F(TfrmDlgPropRecebimentoTest, AReversalWaitsForTheRemainderToGo) {
+    Titulo({.Id = 1002, .Documento = "T2", .Vencto = EncodeDate(2026, 11, 13)});
+    NoDialogo(1002, [&](TfrmDlgPropRecebimento& d) {
+        d.actBaixarExecute();
+        EscolherConta(d, 900);
+        Caixas.Responder(IDYES);
+        Campo(d, "VALOR_PAGO", Currency(60));
+        Ok(d);
+    });
+    auto estornar = [&] {
+        NoDialogo(1002, [&](TfrmDlgPropRecebimento& d) {
+            Caixas.Limpar();
+            Caixas.Responder(IDYES);
+            d.actExtornarExecute();
+            Ok(d);
+        });
+    };
+    estornar();
+    EXPECT_EQ(Caixas.Ultima().Texto,
+              QString::fromUtf8("Não é possível estornar um título que tenha sido baixado parcialmente. Exclua o título "
+                                "gerado e tente novamente"));
+    EXPECT_EQ(VarToStr(Consultar(QStringLiteral("select status from contasreceber where id = 1002"))[0][0]),
+              QStringLiteral("B"));
+    Executar(QStringLiteral("delete from contasreceber where parent_id = 1002"));
+    Executar(QStringLiteral("delete from historicocontas"));
+    estornar();
+    EXPECT_EQ(Historico(900), QStringList{"D|-60,00|ESTRN DOC No: T2"});
+    EXPECT_EQ(Historico(507), QStringList{"R|100,00|ESTRN DOC No: T2"});
+    const auto t = Consultar(QStringLiteral("select status, status_ant, cast(juros + multa + desconto as varchar(20)) "
+                                            "from contasreceber where id = 1002"));
+    EXPECT_EQ(VarToStr(t[0][0]) + VarToStr(t[0][1]) + u'|' + VarToStr(t[0][2]), QStringLiteral("AB|0.00"));
+}
+
+// Correcting the face value from 100,00 to 120,00 credits the customer 20,00
+// and writes the history line; a settled title can't be corrected.
+TEST_F(TfrmDlgPropRecebimentoTest, ACorrectionOfTheValueMovesTheCustomersAccount) {
+    Titulo({.Id = 1001, .Documento = "T1"});
+    NoDialogo(1001, [&](TfrmDlgPropRecebimento& d) {
+        d.Dados().Edit();
+        Campo(d, "VALOR_NOMINAL", Currency(120));
+        Ok(d);
+        EXPECT_EQ(d.Dados().State(), dsBrowse);
+    });
+    EXPECT_EQ(Historico(507), QStringList{QString::fromUtf8("R|20,00|CORR VALOR DOC NºT1")});
+    const auto log = Consultar(QStringLiteral("select observacoes, tipo from log_sys"));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(VarToStr(log[0][0]).startsWith(QString::fromUtf8("Título CR Alterado (Vr. Nominal) No. Doc: T1/A")))
+        << qPrintable(VarToStr(log[0][0]));
+    EXPECT_TRUE(VarToStr(log[0][0]).endsWith(QStringLiteral("de (100,00) para (120,00)")));
+    EXPECT_EQ(VarToStr(log[0][1]), QStringLiteral("04"));
+
+    Executar(QStringLiteral("update contasreceber set status = 'B' where id = 1001"));
+    NoDialogo(1001, [&](TfrmDlgPropRecebimento& d) {
+        d.Dados().Edit();
+        Campo(d, "VALOR_NOMINAL", Currency(150));
+        Ok(d);
+        EXPECT_EQ(d.Dados().State(), dsEdit);
+    });
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Não é possível alterar um título já baixado"));
+    EXPECT_EQ(Historico(507).size(), 1);
+}
