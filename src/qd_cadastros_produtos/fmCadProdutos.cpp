@@ -29,6 +29,7 @@
 #include <dmUsuarios.h>
 #include <DBGrids.h>
 #include <fmDlgEstatisticaProduto.h>
+#include <fmDlgListaReservas.h>
 #include <fmDlgPesquisaForn.h>
 #include <fmDlgProductImageView.h>
 #include <frProductThumbnailsView.h>
@@ -419,38 +420,39 @@ QWidget* TfrmCadProdutos::CriarAbaGeral() {
     fiscal->SetDataField(QStringLiteral("ADESCRICAO_FISCAL"));
     fiscal->setFixedHeight(48);
     g.Por(QString::fromUtf8("Informação Adicional p/ Nota Fiscal:"), fiscal, 7, 0, 4);
-    auto* marcas = new QWidget;
-    auto* ml = new QHBoxLayout(marcas);
-    ml->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [nome, campo, legenda] :
-         {std::tuple{"chkInativo", "LINATIVO", "Inativo"}, std::tuple{"chkPesavel", "LPESAVEL", "Pesável"},
-          std::tuple{"chkListaPrecos", "LSAINALISTADEPRECOS", "Sai na Lista de Preços"},
-          std::tuple{"chkBalanco", "LBALANCO", "Em Balanço"}, std::tuple{"chkVendaFrac", "VENDA_FRAC", "Venda Fracionada"}}) {
-        auto* c = new TDBCheckBox(marcas, QLatin1String(nome));
-        c->SetCaption(QString::fromUtf8(legenda));
-        c->SetDataSource(&DSDados);
-        c->SetDataField(QLatin1String(campo));
-        ml->addWidget(c);
-    }
-    ml->addStretch();
-    g.Layout()->addWidget(marcas, 16, 0, 1, 4);
+    // A row of "T"/"F" marks; each box also lands in its pointer when one is given.
+    struct TMarca {
+        QWidget** Destino;
+        const char* Nome;
+        const char* Campo;
+        const char* Legenda;
+    };
+    const auto linhaDeMarcas = [&](std::initializer_list<TMarca> Marcas, int Linha) {
+        auto* linha = new QWidget;
+        auto* l = new QHBoxLayout(linha);
+        l->setContentsMargins(0, 0, 0, 0);
+        for (const TMarca& m : Marcas) {
+            auto* c = new TDBCheckBox(linha, QLatin1String(m.Nome));
+            c->SetCaption(QString::fromUtf8(m.Legenda));
+            c->SetDataSource(&DSDados);
+            c->SetDataField(QLatin1String(m.Campo));
+            l->addWidget(c);
+            if (m.Destino) *m.Destino = c;
+        }
+        l->addStretch();
+        g.Layout()->addWidget(linha, Linha, 0, 1, 4);
+    };
+    linhaDeMarcas({{nullptr, "chkInativo", "LINATIVO", "Inativo"},
+                   {nullptr, "chkPesavel", "LPESAVEL", "Pesável"},
+                   {nullptr, "chkListaPrecos", "LSAINALISTADEPRECOS", "Sai na Lista de Preços"},
+                   {nullptr, "chkBalanco", "LBALANCO", "Em Balanço"},
+                   {nullptr, "chkVendaFrac", "VENDA_FRAC", "Venda Fracionada"}},
+                  16);
     // The marks that only some companies see (personalisation, production module).
-    auto* outras = new QWidget;
-    auto* ol = new QHBoxLayout(outras);
-    ol->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [destino, nome, campo, legenda] :
-         {std::tuple{&chkUpdated, "chkUpdated", "UPDATED", "Atlz Preço"},
-          std::tuple{&chkLote, "chkControlarValidadeLote", "LCONTROLAR_VALIDADE_LOTE", "Controla Validade do Lote"},
-          std::tuple{&chkSerial, "chkPossuiSerialProducao", "LPOSSUI_SERIAL_PRODUCAO", "Possui Serial de Produção"}}) {
-        auto* c = new TDBCheckBox(outras, QLatin1String(nome));
-        c->SetCaption(QString::fromUtf8(legenda));
-        c->SetDataSource(&DSDados);
-        c->SetDataField(QLatin1String(campo));
-        ol->addWidget(c);
-        *destino = c;
-    }
-    ol->addStretch();
-    g.Layout()->addWidget(outras, 17, 0, 1, 4);
+    linhaDeMarcas({{&chkUpdated, "chkUpdated", "UPDATED", "Atlz Preço"},
+                   {&chkLote, "chkControlarValidadeLote", "LCONTROLAR_VALIDADE_LOTE", "Controla Validade do Lote"},
+                   {&chkSerial, "chkPossuiSerialProducao", "LPOSSUI_SERIAL_PRODUCAO", "Possui Serial de Produção"}},
+                  17);
     edtUltCodigo = new TztEdit(nullptr, QStringLiteral("edtUltCodigo"));
     edtUltCodigo->SetReadOnly(true);
     edtUltCodigo->setFixedWidth(100);
@@ -810,6 +812,11 @@ QWidget* TfrmCadProdutos::CriarAbaEstoque() {
         c.Add(QStringLiteral("NESTOQRESERV"), QStringLiteral("Reservado")).SetWidth(90);
         c.Add(QStringLiteral("NESTOQBLOQ"), QString::fromUtf8("Ag. Marc. Preço")).SetWidth(110);
     }
+    auto* reservas = new TAction(&ActionList1, QStringLiteral("actRecuperarEstoqueReservado"));
+    reservas->SetCaption(QStringLiteral("Recuperar Estoque Reservado do Setor"));
+    reservas->OnExecute = [](TAction&) { TfrmDlgListaReservas::Exibir(); };
+    dbgEstoque->setContextMenuPolicy(Qt::ActionsContextMenu);
+    dbgEstoque->addAction(reservas);
     direita->addWidget(dbgEstoque, 1);
     auto* botoes = new QHBoxLayout;
     auto* auditoria = new QPushButton(QStringLiteral("Auditoria do Estoque"), aba);
@@ -965,6 +972,14 @@ void TfrmCadProdutos::FormCreate() {
 void TfrmCadProdutos::FormShow() {
     TfrmCadDataSet::FormShow();
     if (edtCodigo->isEnabled()) edtCodigo->setFocus();
+}
+
+// Another screen may have moved the stock meanwhile.
+void TfrmCadProdutos::FormActivate() {
+    TfrmCadDataSet::FormActivate();
+    if (!FDados) return;  // activated while being built or torn down
+    TDataSet& d = Produtos().GetDataSet();
+    if (d.Active() && !d.IsEmpty() && !EmEdicao(d)) FDados->RecarregarEstoque();
 }
 
 void TfrmCadProdutos::Exibir(const QVariant& Codigo) {

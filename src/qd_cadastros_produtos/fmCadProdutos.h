@@ -221,6 +221,7 @@ public:
 protected:
     void FormCreate() override;
     void FormShow() override;
+    void FormActivate() override;
     void FormCloseQuery(bool& CanClose) override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;
     void Incluir() override;
