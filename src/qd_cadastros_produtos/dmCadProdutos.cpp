@@ -24,11 +24,14 @@ namespace dmCadProdutos_impl {
 const char* const SqlUnidades =
     "SELECT P.ACODPRODUTO, P.ID, P.UNIDADE, P.FATOR_CONV, U.DESCRICAO FROM PRODUTOS_UNIDADES P INNER JOIN "
     "UNIDADES_MEDIDA U ON (P.UNIDADE = U.UNIDADE) WHERE P.ACODPRODUTO = :ACODPRODUTO";
+// The product's own similar rows first (an outer join keeps that order): as
+// an inner join the engine walked the company's whole catalogue for each
+// product shown. Rows without a product of the company are left out as before.
 const char* const SqlSemelhantes =
-    "select s.*, p.adescricao, p.areferencia, p.acodbarras, p.nestoqatual, p.aunidade, p.nprecovenda, "
-    "p.nprecovendaliq, p.class_fiscal from ( select acodproduto, acodproduto_semelhante, tipo from "
-    "produtos_semelhantes ) s inner join produtos p on (s.acodproduto_semelhante = p.acodproduto) "
-    "where s.acodproduto = :acodproduto and p.acodempresa = :acodempresa";
+    "select s.acodproduto, s.acodproduto_semelhante, s.tipo, p.adescricao, p.areferencia, p.acodbarras, "
+    "p.nestoqatual, p.aunidade, p.nprecovenda, p.nprecovendaliq, p.class_fiscal from produtos_semelhantes s "
+    "left join produtos p on (p.acodempresa = :acodempresa and p.acodproduto = s.acodproduto_semelhante) "
+    "where s.acodproduto = :acodproduto and p.acodproduto is not null";
 const char* const SqlFornecedores =
     "select pf.id, pf.acodfornecedor, pf.acodproduto, pf.acodempresa, f.arazaosocial, coalesce(''||f.acgc, "
     "''||f.acpf) cpf_cnpj from produtos_fornecedores pf inner join fornecedor f on (pf.acodfornecedor = "
