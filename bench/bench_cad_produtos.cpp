@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -210,6 +211,9 @@ public:
     // Binds Sql's named parameters from Valores (by lower-case name), runs
     // it and keeps every row.
     TLinhas Executar(const QString& Sql, const QHash<QString, QByteArray>& Valores) {
+        QElapsedTimer t;
+        t.start();
+        const auto fim = qScopeGuard([&] { Tempos[Sql.left(60)] += Comparacao::Segundos(t); });
         TPreparado& p = Obter(Sql);
         std::vector<unsigned char> parametros(p.Entrada->getMessageLength(FSt));
         for (size_t i = 0; i < p.ColunasEntrada.size(); ++i)
@@ -225,6 +229,9 @@ public:
         rs->close(FSt);
         return r;
     }
+
+    // Seconds per statement (its first characters), for --profile.
+    QHash<QString, double> Tempos;
 
 private:
     struct TPreparado {
@@ -337,9 +344,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     FormatSettings = TFormatSettings::Brasil();
     const QStringList args = app.arguments();
-    const int produtos = int(Comparacao::Argumento(args, "--products", 20000));
-    const int abertos = int(Comparacao::Argumento(args, "--opened", 200));
+    const int produtos = int(Comparacao::Argumento(args, "--products", 5000));
+    const int abertos = int(Comparacao::Argumento(args, "--opened", 100));
     const int rodadas = int(Comparacao::Argumento(args, "--rounds", 7));
+    const bool perfil = args.contains(QStringLiteral("--profile"));  // each statement's time on the cursor side
 
     QTemporaryDir pasta;
     const QString banco = pasta.filePath(QStringLiteral("produtos.fdb"));
@@ -391,6 +399,9 @@ int main(int argc, char** argv) {
                  {
                      TPreparados preparados(&status, att, tra);
                      for (const QString& c : codigos) saida << AbrirNoCursor(preparados, comandos, c);
+                     if (perfil)
+                         for (auto it = preparados.Tempos.cbegin(); it != preparados.Tempos.cend(); ++it)
+                             std::printf("  %.4f s  %s\n", it.value(), qPrintable(it.key()));
                  }
                  tra->commit(&status);
                  const double s = Comparacao::Segundos(t);

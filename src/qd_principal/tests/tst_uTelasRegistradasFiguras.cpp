@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
