@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,9 @@ struct TLado {
     const char* Nome;
     std::function<TRodada()> Rodar;
 };
+
+// A timer's reading in seconds.
+inline double Segundos(const QElapsedTimer& T) { return double(T.nsecsElapsed()) / 1e9; }
 
 inline QByteArray Resumo(const QByteArray& Canonico) {
     return QCryptographicHash::hash(Canonico, QCryptographicHash::Sha256).toHex().left(16);

@@ -1,5 +1,6 @@
 #include "dmCadProdutos.h"
 
+#include <Math.h>
 #include <Travado.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
@@ -23,16 +24,140 @@ namespace dmCadProdutos_impl {
 const char* const SqlUnidades =
     "SELECT P.ACODPRODUTO, P.ID, P.UNIDADE, P.FATOR_CONV, U.DESCRICAO FROM PRODUTOS_UNIDADES P INNER JOIN "
     "UNIDADES_MEDIDA U ON (P.UNIDADE = U.UNIDADE) WHERE P.ACODPRODUTO = :ACODPRODUTO";
+// The product's own similar rows first (an outer join keeps that order): as
+// an inner join the engine walked the company's whole catalogue for each
+// product shown. Rows without a product of the company are left out as before.
 const char* const SqlSemelhantes =
-    "select s.*, p.adescricao, p.areferencia, p.acodbarras, p.nestoqatual, p.aunidade, p.nprecovenda, "
-    "p.nprecovendaliq, p.class_fiscal from ( select acodproduto, acodproduto_semelhante, tipo from "
-    "produtos_semelhantes ) s inner join produtos p on (s.acodproduto_semelhante = p.acodproduto) "
-    "where s.acodproduto = :acodproduto and p.acodempresa = :acodempresa";
+    "select s.acodproduto, s.acodproduto_semelhante, s.tipo, p.adescricao, p.areferencia, p.acodbarras, "
+    "p.nestoqatual, p.aunidade, p.nprecovenda, p.nprecovendaliq, p.class_fiscal from produtos_semelhantes s "
+    "left join produtos p on (p.acodempresa = :acodempresa and p.acodproduto = s.acodproduto_semelhante) "
+    "where s.acodproduto = :acodproduto and p.acodproduto is not null";
 const char* const SqlFornecedores =
     "select pf.id, pf.acodfornecedor, pf.acodproduto, pf.acodempresa, f.arazaosocial, coalesce(''||f.acgc, "
     "''||f.acpf) cpf_cnpj from produtos_fornecedores pf inner join fornecedor f on (pf.acodfornecedor = "
     "f.acodfornecedor) where pf.acodproduto = :acodproduto and pf.acodempresa = :acodempresa order by "
     "f.arazaosocial";
+
+// The thirteen prices the price history follows, in the query's order, with
+// their titles.
+const char* const PrecosHistorico[13][2] = {
+    {"NPRECOCUSTO", "Custo"},         {"NPRECOCOMPRA", "Compra"},          {"NPRECOVENDALIQ", "Varejo AV"},
+    {"NPRECOVENDA", "Varejo AP"},     {"NPRECOCOMPRA_NF", "Compra NF"},    {"NPRECOCONTABIL", "Contábil"},
+    {"NPRECO_A", "Cliente A"},        {"NPRECO_B", "Cliente B"},           {"NPRECOATACADO_AV", "Atacado AV"},
+    {"NPRECOATACADO_AP", "Atacado AP"}, {"NPRECOCOMPRA_NF_IPI", "Compra NF IPI"}, {"NPRECOSUGERIDO", "Sugerido"},
+    {"BASE_CALCULO_PRECO", "Base Cálculo"}};
+
+// The titles of the other columns the change history names.
+const char* const CamposHistorico[][2] = {
+    {"NUM_FCI", "No. FCI"}, {"CLASS_FISCAL", "Código NCM"}, {"ADESCRICAO", "Descrição"},
+    {"AREFERENCIA", "Referência"}, {"ACLASSE", "Grupo"}, {"ASUBCLASSE", "Sub grupo"}, {"ICODFORN", "Fornecedor"},
+    {"ALOCALIZACAO", "Localização"}, {"AUNIDADE", "Unidade"}, {"NICMSCOMPRA", "% Icms Compra"},
+    {"NICMSVENDA", "% Icms Venda"}, {"NIPI", "% IPI"}, {"NFRETE", "% Frete"}, {"NDESPESASACESSORIAS", "% Despesas"},
+    {"NLUCRO", "% Lucro"}, {"NLUCRO_VV", "% Lucro VV"}, {"NISS", "% Iss"}, {"NSEGURO", "% Seguro"},
+    {"ASITUACAOTRIB", "CST"}, {"NCOMISVEND", "% Comiss. Vend."}, {"NOUTROS", "% Outros"},
+    {"LSAINALISTADEPRECOS", "Sai na Lista de Preços"}, {"GFOTOPRODUTO", "Foto"}, {"ACODBARRAS", "Cód. Barras"},
+    {"ALEGENDAALIQUOTA", "Legenda Aliquota"}, {"LPESAVEL", "Pesável"}, {"LINATIVO", "Inativo"},
+    {"NESTOQINICIAL", "Est. Inicial"}, {"NESTOQUEMIN", "Est. Mínimo"}, {"NESTOQUEMAX", "Est. Máximo"},
+    {"NPONTORESSUP", "Ponto Ressup."}, {"NFATORREDUCAO", "Fator Red."}, {"NFATORREDUCAO_COMPRA", "Fator Red. Compra"},
+    {"TIPOPRODUTO", "Tipo Produto"}, {"FABRICANTE_ID", "Fabricante"}, {"CLASS_ABC", "Classe ABC"},
+    {"AEMBALAGEM", "Embalagem"}, {"LBALANCO", "Em Balanço"}, {"NAGREGADO", "% Agregado"},
+    {"ADESCRICAO_FISCAL", "Descrição Fiscal"}, {"NPESO_LIQ", "Peso Liq."}, {"CLASS_FISCAL_SERVICO", "Código NCM Serviço"},
+    {"NPERCICMSFRETE", "% Icms Frete"}, {"NPESO_BRUTO", "Peso Bruto"}, {"MARCA", "Marca"},
+    {"NIPI_VENDA", "% Ipi Venda"}, {"CST_IPI", "CST Ipi"}, {"NLUCRO_A", "% Lucro A"}, {"NLUCRO_B", "% Lucro B"},
+    {"COD_ANP", "Cód. ANP"}, {"VENDA_FRAC", "Venda Frac."}, {"CEST", "CEST"}, {"MARCA_ID", "Marca"},
+    {"GENERO", "Genero"}};
+
+const char* const TiposHistorico =
+    "case h.tipo when 0 then 'Alteração no Cadastro' when 1 then 'Atualização de Preços' when 2 then 'Lançamento "
+    "de NF' when 3 then 'Marcação de Preços' when 4 then 'Alteração na Consulta' when 5 then 'Alteração na "
+    "Manutenção' else '#N/D' end desc_tipo";
+
+QString ListaPrecosHistorico() {
+    QStringList lista;
+    for (const auto& p : PrecosHistorico) lista << QStringLiteral("'%1'").arg(QLatin1String(p[0]));
+    return lista.join(QLatin1Char(','));
+}
+
+QString SqlHistoricoPreco() {
+    QString sql = QStringLiteral("select cast(dmodificacao as date)+cast(hora as time) data_hora, h.aobservacao, "
+                                 "h.acodusuario, u.anomeusuario, ") +
+                  QString::fromUtf8(TiposHistorico);
+    for (const auto& p : PrecosHistorico)
+        sql += QStringLiteral(", sum(case when campo = '%1' then vr_anterior else NULL end) %2")
+                   .arg(QLatin1String(p[0]), QString::fromLatin1(p[0]).toLower());
+    sql += QStringLiteral(" from produtos_historico h inner join produtos p on (h.produto_id = p.id) left join "
+                          "usuarios u on (h.acodusuario = u.acodusuario) where h.produto_id = :produto_id and "
+                          "upper(campo) in (") +
+           ListaPrecosHistorico() +
+           QStringLiteral(") group by cast(dmodificacao as date)+cast(hora as time), h.aobservacao, h.acodusuario, "
+                          "u.anomeusuario, h.tipo order by 1 desc");
+    return sql;
+}
+
+QString SqlHistorico() {
+    QString campo = QStringLiteral("case h.campo");
+    for (const auto& c : CamposHistorico)
+        campo += QStringLiteral(" when '%1' then '%2'").arg(QLatin1String(c[0]), QString::fromUtf8(c[1]));
+    campo += QStringLiteral(" else '#N/D' end desc_campo");
+    return QStringLiteral("select h.*, u.anomeusuario, ") + campo + QStringLiteral(", ") +
+           QString::fromUtf8(TiposHistorico) +
+           QStringLiteral(" from produtos_historico h inner join usuarios u on (h.acodusuario = u.acodusuario) "
+                          "where h.produto_id = :produto_id and upper(campo) not in (") +
+           ListaPrecosHistorico() + QStringLiteral(") order by h.dmodificacao desc, h.hora desc");
+}
+
+const char* const SqlUltCompras =
+    "with cpr as ( select n.dentsaid, n.id, n.documento, n.acodfornecedor, n.modelo, n.serie, f.arazaosocial from "
+    "notas n inner join tipos_nota t on (n.tipo_nota_id = t.id) inner join fornecedor f on (n.acodfornecedor = "
+    "f.acodfornecedor) where n.astatus not in ('C','M') and n.tipo = 'E' and t.atipo = '02' order by n.dentsaid "
+    "desc ) select first 10 i.nqtde, i.aunidade, i.npreco, cpr.dentsaid, cpr.id, cpr.documento, cpr.acodfornecedor, "
+    "cpr.modelo, cpr.serie, cpr.arazaosocial from notas_items i inner join cpr on (i.nota_id = cpr.id) where "
+    "i.acodproduto = :acodproduto";
+
+void RotularHistorico(TDataSet& D, const char* Campo, const char* Rotulo, const char* Formato = nullptr) {
+    TField* f = D.FindField(QLatin1String(Campo));
+    if (!f) return;
+    f->SetDisplayLabel(QString::fromUtf8(Rotulo));
+    if (Formato) f->SetDisplayFormat(QLatin1String(Formato));
+}
+
+// The first ten prices of the grid show "-" when the event left them as
+// they were; the last three stay blank.
+void FormatarHistoricoPreco(TDataSet& D) {
+    RotularHistorico(D, "DATA_HORA", "Data / Hora");
+    RotularHistorico(D, "ANOMEUSUARIO", "Nome");
+    RotularHistorico(D, "AOBSERVACAO", "Observação");
+    for (int k = 0; k < 13; ++k) {
+        const char* campo = PrecosHistorico[k][0];
+        const bool ultimos = k >= 10;
+        RotularHistorico(D, campo, PrecosHistorico[k][1], ultimos ? "###,###,##0.00" : nullptr);
+        if (TField* f = D.FindField(QLatin1String(campo)); f && !ultimos)
+            f->OnGetText = [](TField& F, QString& Texto, bool) {
+                Texto = F.IsNull() ? QStringLiteral("-") : FormatFloat(QStringLiteral("0.00"), F.AsFloat());
+            };
+    }
+}
+
+void FormatarHistorico(TDataSet& D) {
+    RotularHistorico(D, "DESC_CAMPO", "Nome do Campo");
+    RotularHistorico(D, "DMODIFICACAO", "Data Modif.", "dd/mm/yyyy");
+    RotularHistorico(D, "HORA", "Hora", "hh:mm:ss");
+    RotularHistorico(D, "ACODUSUARIO", "Usuario", "000");
+    RotularHistorico(D, "ANOMEUSUARIO", "Nome");
+    RotularHistorico(D, "AOBSERVACAO", "Observação");
+    RotularHistorico(D, "DESC_TIPO", "Tipo");
+    RotularHistorico(D, "VR_ANTERIOR", "Valor Anterior", "###,###,##0.00#");
+}
+
+void FormatarUltCompras(TDataSet& D) {
+    RotularHistorico(D, "DENTSAID", "Data", "dd/mm/yyyy");
+    RotularHistorico(D, "DOCUMENTO", "NF");
+    RotularHistorico(D, "SERIE", "Série");
+    RotularHistorico(D, "ARAZAOSOCIAL", "Fornecedor");
+    RotularHistorico(D, "NQTDE", "Qtde", "###,###,##0.###");
+    RotularHistorico(D, "AUNIDADE", "UN");
+    RotularHistorico(D, "NPRECO", "Pr. Unit", "###,###,##0.00");
+}
 
 // The states with an FCP column on the NCM row.
 const char* const UFsFCP[] = {"AM", "BA", "CE", "MA", "MG", "RJ", "RN", "RS", "SC", "SE", "SP", "PE", "PB", "PR",
@@ -63,6 +188,9 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
       cdsProdutosUnidades(this), qrySemelhantes(this), dspSemelhantes(qrySemelhantes, this), cdsSemelhantes(this),
       qryFornecedores(this), dspFornecedores(qryFornecedores, this), cdsFornecedores(this), qryFCP(this),
       dspFCP(qryFCP, this), cdsFCP(this), qryEstoque(this), dspEstoque(qryEstoque, this), cdsEstoque(this),
+      qryHistoricoPreco(this), dspHistoricoPreco(qryHistoricoPreco, this), cdsHistoricoPreco(this),
+      qryHistorico(this), dspHistorico(qryHistorico, this), cdsHistorico(this), qryUltCompras(this),
+      dspUltCompras(qryUltCompras, this), cdsUltCompras(this),
       FSessao(Sessao),
       FProdutos(std::make_unique<TProdutos>(nullptr, Sessao.Contexto(), false, 0)) {
     PrepararConsulta(qryProdutosUnidades, dspProdutosUnidades, cdsProdutosUnidades, "ProdutosUnidades", SqlUnidades,
@@ -72,6 +200,16 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
     PrepararConsulta(qryFornecedores, dspFornecedores, cdsFornecedores, "Fornecedores", SqlFornecedores,
                      "PRODUTOS_FORNECEDORES");
     PrepararConsulta(qryEstoque, dspEstoque, cdsEstoque, "Estoque", "", "PRODUTOS_ESTOQUE");
+    PrepararConsulta(qryHistoricoPreco, dspHistoricoPreco, cdsHistoricoPreco, "HistoricoPreco", "",
+                     "PRODUTOS_HISTORICO");
+    qryHistoricoPreco.SQL().SetText(SqlHistoricoPreco());
+    PrepararConsulta(qryHistorico, dspHistorico, cdsHistorico, "Historico", "", "PRODUTOS_HISTORICO");
+    qryHistorico.SQL().SetText(SqlHistorico());
+    PrepararConsulta(qryUltCompras, dspUltCompras, cdsUltCompras, "UltCompras", SqlUltCompras, "NOTAS_ITEMS");
+    for (TClientDataSet* c : {&cdsHistoricoPreco, &cdsHistorico, &cdsUltCompras}) c->SetReadOnly(true);
+    cdsHistoricoPreco.AfterOpen = [](TDataSet& D) { FormatarHistoricoPreco(D); };
+    cdsHistorico.AfterOpen = [](TDataSet& D) { FormatarHistorico(D); };
+    cdsUltCompras.AfterOpen = [](TDataSet& D) { FormatarUltCompras(D); };
     QString fcp = QStringLiteral("select n.codigo");
     for (const char* uf : UFsFCP) fcp += QStringLiteral(", n.perc_fcp_") + QString::fromLatin1(uf).toLower();
     fcp += QStringLiteral(" from tabela_ncm n where n.codigo = :ncm");
@@ -131,12 +269,8 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
     };
     cdsSemelhantes.BeforePost = [this](TDataSet& D) {
         if (Texto(D, "ACODPRODUTO_SEMELHANTE").isEmpty()) dmCadProdutos_impl::Recusar(QString::fromUtf8("Produto não cadastrado."));
-        const QString ncm = D.FieldByName(QStringLiteral("CLASS_FISCAL")).AsString();
-        if (ncm != FProdutos->GetClassFiscal() &&
-            Perguntar(OnPergunta,
-                      QString::fromUtf8("Atenção! O NCM do produto semelhante informado é diferente do NCM do produto "
-                                        "principal. Deseja continuar?"),
-                      QStringLiteral("NCM diferente"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (!ValidarNCMSemelhante(D.FieldByName(QStringLiteral("CLASS_FISCAL")).Value()) ||
+            !ConferirNCMSemelhantes(FProdutos->GetClassFiscal(), true))
             Abort();
     };
 
@@ -168,6 +302,10 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
 
 TdmCadProdutos::~TdmCadProdutos() {
     cdsEstoque.Close();
+    for (TClientDataSet* c : {&cdsHistoricoPreco, &cdsHistorico, &cdsUltCompras}) {
+        c->AfterOpen = nullptr;
+        c->Close();
+    }
     cdsFCP.AfterOpen = cdsFCP.BeforeInsert = cdsFCP.BeforeEdit = cdsFCP.BeforeDelete = nullptr;
     cdsFCP.Close();
     for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores}) {
@@ -198,9 +336,32 @@ void TdmCadProdutos::Editar() {
 }
 
 void TdmCadProdutos::FecharListas() {
-    for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores, &cdsEstoque, &cdsFCP})
+    FecharDetalhes();
+    cdsUltCompras.Close();
+}
+
+void TdmCadProdutos::FecharDetalhes() {
+    for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores, &cdsEstoque, &cdsFCP,
+                              &cdsHistoricoPreco, &cdsHistorico})
         c->Close();
 }
+
+void TdmCadProdutos::RecarregarHistoricos() {
+    TDataSet& d = FProdutos->GetDataSet();
+    const QVariant id = d.Active() && !d.IsEmpty() ? d.FieldByName(QStringLiteral("ID")).Value() : QVariant();
+    for (const auto& par : {std::pair{&qryHistoricoPreco, &cdsHistoricoPreco}, std::pair{&qryHistorico, &cdsHistorico}}) {
+        par.second->Close();
+        par.first->ParamByName(QStringLiteral("produto_id")).SetAsInteger(id.isNull() ? -1 : id.toInt());
+        par.second->Open();
+    }
+}
+
+void TdmCadProdutos::VerCompras() {
+    cdsUltCompras.Close();
+    qryUltCompras.ParamByName(QStringLiteral("acodproduto")).SetAsString(CodigoProduto());
+    cdsUltCompras.Open();
+}
+
 
 void TdmCadProdutos::RecarregarFCP() {
     cdsFCP.Close();
@@ -241,7 +402,7 @@ bool TdmCadProdutos::ListasAlteradas() const {
 }
 
 void TdmCadProdutos::Recarregar() {
-    FecharListas();
+    FecharDetalhes();
     const QString codigo = CodigoProduto();
     qryProdutosUnidades.ParamByName(QStringLiteral("ACODPRODUTO")).SetAsString(codigo);
     for (TIBQuery* q : {&qrySemelhantes, &qryFornecedores}) {
@@ -252,6 +413,7 @@ void TdmCadProdutos::Recarregar() {
     Travado(FPreenchendo, [this] {
         for (TClientDataSet* c : {&cdsProdutosUnidades, &cdsSemelhantes, &cdsFornecedores}) c->Open();
     });
+    RecarregarHistoricos();
     RecarregarFCP();
     RecarregarEstoque();
 }
@@ -343,6 +505,9 @@ void TdmCadProdutos::SemelhantesAfterOpen(TDataSet& D) {
     };
     D.FieldByName(QStringLiteral("ACODBARRAS")).OnChange = [this](TField& F) {
         if (!FPreenchendo) PreencherSemelhante(F.AsString(), 2);
+    };
+    D.FieldByName(QStringLiteral("CLASS_FISCAL")).OnValidate = [this](TField& F) {
+        if (!FPreenchendo && !ValidarNCMSemelhante(F.Value())) Abort();
     };
     D.FieldByName(QStringLiteral("TIPO")).OnValidate = [](TField& F) {
         const QString tipo = TipoSemelhanca(F.AsString(), VarToStr(F.OldValue()));
@@ -527,24 +692,34 @@ bool TdmCadProdutos::PrecosGravados(const QString& CodProduto, Currency (&Precos
     return true;
 }
 
-void TdmCadProdutos::RegistrarNoWMS() {
-    QString erro;
+QString TdmCadProdutos::CadastrarProdutoWMS(const QString& CodProduto, const QString& Descricao,
+                                            const QString& CodBarras, const QString& Referencia) {
     try {
         auto configuracao = std::make_shared<TConfiguration>();
         configuracao->SetString(QStringLiteral("server.end_point"), Config->GetEndPointWMS());
         configuracao->SetString(QStringLiteral("server.api_key"), Config->GetApiKeyWMS());
         QString id;
         NovoWmsConferenciaMercadorias(nullptr, configuracao)
-            ->SincronizarProduto(FProdutos->GetCodProduto(), FProdutos->GetDescricao(), FProdutos->GetReferencia(),
-                                 FProdutos->GetCodBarras(), id);
+            ->SincronizarProduto(CodProduto, Descricao, Referencia, CodBarras, id);
+        return id;
+    } catch (const Exception& E) {
+        throw uAppCore::EValidationError(E.Message());
+    } catch (const std::exception& E) {
+        throw uAppCore::EValidationError(QString::fromUtf8(E.what()));
+    }
+}
+
+void TdmCadProdutos::RegistrarNoWMS() {
+    QString erro;
+    try {
+        const QString id = CadastrarProdutoWMS(FProdutos->GetCodProduto(), FProdutos->GetDescricao(),
+                                               FProdutos->GetCodBarras(), FProdutos->GetReferencia());
         if (FProdutos->GetDataSet().State() != dsEdit) FProdutos->Edit();
         FProdutos->SetProductId(id);
         FProdutos->Post();
         return;
     } catch (const Exception& E) {
         erro = E.Message();
-    } catch (const std::exception& E) {
-        erro = QString::fromUtf8(E.what());
     }
     if (FProdutos->GetDataSet().State() == dsEdit) FProdutos->GetDataSet().Cancel();
     const QString texto =
@@ -553,18 +728,48 @@ void TdmCadProdutos::RegistrarNoWMS() {
     Perguntar(OnPergunta, texto, QStringLiteral("Cadastro de Produto WMS"), MB_OK | MB_ICONERROR);
 }
 
-bool TdmCadProdutos::ConferirNCMSemelhantes(const QString& NCM) {
+bool TdmCadProdutos::ConferirNCMSemelhantes(const QString& NCM, bool Individual) {
     if (!cdsSemelhantes.Active()) return true;
+    const auto perguntar = [this](const char* Texto) {
+        return Perguntar(OnPergunta, QString::fromUtf8(Texto), QStringLiteral("NCM diferente"),
+                         MB_YESNO | MB_ICONQUESTION) == IDYES;
+    };
+    if (Individual) {
+        if (cdsSemelhantes.FieldByName(QStringLiteral("CLASS_FISCAL")).AsString() == NCM) return true;
+        return perguntar("Atenção! O NCM do produto semelhante informado é diferente do NCM do produto principal. "
+                         "Deseja continuar?");
+    }
     TClientDataSet copia;
     copia.CloneCursor(cdsSemelhantes, true);
     for (copia.First(); !copia.Eof(); copia.Next()) {
         if (copia.FieldByName(QStringLiteral("CLASS_FISCAL")).AsString() == NCM) continue;
-        return Perguntar(OnPergunta,
-                         QString::fromUtf8("Atenção! Existem produtos semelhantes com NCM diferente do NCM do produto "
-                                           "principal. Deseja continuar?"),
-                         QStringLiteral("NCM diferente"), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return perguntar("Atenção! Existem produtos semelhantes com NCM diferente do NCM do produto principal. "
+                         "Deseja continuar?");
     }
     return true;
+}
+
+bool TdmCadProdutos::ValidarNCMSemelhante(const QVariant& NCM) {
+    const QString regime = EmpresaAtual ? EmpresaAtual->GetCRT().trimmed() : QString();
+    const bool semNCM = Config && Config->GetPodeCadProdSemNCM();
+    if (VarIsNull(NCM) && regime == u"3" && semNCM) return true;
+    const QString texto = VarIsNull(NCM) ? QString() : NCM.toString();
+    if (texto.size() != 0 && texto.size() != 2 && texto.size() != 8)
+        dmCadProdutos_impl::Recusar(QString::fromUtf8("Código NCM inválido"));
+    const QString codigo = texto.trimmed();
+    if (!codigo.isEmpty()) {
+        TNCM ncm(nullptr, FSessao.Contexto());
+        if (!ncm.FindByKey(codigo) && OferecerCadastroNCM) OferecerCadastroNCM(codigo, CodigoProduto());
+        if (!ncm.FindByKey(codigo))
+            throw uAppCore::ERecNotFoundError(QString::fromUtf8("Código NCM não cadastrado."));
+        return true;
+    }
+    if (regime != u"3") return true;
+    const char* const normal = "Atenção! Empresas do regime de tributação Normal precisam informar o código NCM, pois "
+                               "essa informação e necessária para gerar o SPED.";
+    if (!semNCM) dmCadProdutos_impl::Recusar(QString::fromUtf8(normal));
+    return Perguntar(OnPergunta, QString::fromUtf8(normal) + QStringLiteral(" Confirma gravar o produto sem informação?"),
+                     QStringLiteral("Aviso"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 void TdmCadProdutos::AplicarLista(TClientDataSet& Lista) {

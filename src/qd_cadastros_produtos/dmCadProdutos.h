@@ -54,6 +54,18 @@ public:
     TIBQuery qryEstoque;
     TDataSetProvider dspEstoque;
     TClientDataSet cdsEstoque;
+    // The product's price changes, one row per change event with each
+    // price's value before it (null: not changed), and its other changes.
+    TIBQuery qryHistoricoPreco;
+    TDataSetProvider dspHistoricoPreco;
+    TClientDataSet cdsHistoricoPreco;
+    TIBQuery qryHistorico;
+    TDataSetProvider dspHistorico;
+    TClientDataSet cdsHistorico;
+    // The product's last ten purchase lines, filled on demand ("Ver Compras").
+    TIBQuery qryUltCompras;
+    TDataSetProvider dspUltCompras;
+    TClientDataSet cdsUltCompras;
 
     // Run before a row of any list is inserted, changed or deleted: the
     // screen puts the product row into edit, so that its save governs the lists.
@@ -72,6 +84,10 @@ public:
     // changes not yet applied go.
     void RecarregarFCP();
     bool ListasAlteradas() const;
+    // The two histories of the current row (parameter produto_id).
+    void RecarregarHistoricos();
+    // The product's last ten purchase lines over every company.
+    void VerCompras();
 
     // Other products of the database with this non-empty reference.
     int ContarReferencia(const QString& CodProduto, const QString& Referencia);
@@ -89,10 +105,21 @@ public:
     // into the row (put back into edit and posted). A failure is logged and
     // shown, never raised: the save goes on without it.
     void RegistrarNoWMS();
+    // The product found or created on the WMS server: its id there. Any
+    // failure of the service is raised as EValidationError with its message.
+    static QString CadastrarProdutoWMS(const QString& CodProduto, const QString& Descricao, const QString& CodBarras,
+                                       const QString& Referencia);
 
-    // The NCM question of the similar products at save: false when the user
-    // answered No to "Existem produtos semelhantes com NCM diferente...".
-    bool ConferirNCMSemelhantes(const QString& NCM);
+    // The NCM comparison of the similar products: Individual, the row being
+    // posted against NCM; else the whole list, one question at most. False
+    // when the user answered No.
+    bool ConferirNCMSemelhantes(const QString& NCM, bool Individual = false);
+    // Before the NCM of a similar product is checked: offers the simplified
+    // NCM registry for a code the table does not have (set by the screen).
+    std::function<void(const QString& NCM, const QString& CodProduto)> OferecerCadastroNCM;
+    // The NCM check of a similar product's row; false when the user answered
+    // No to the question of the regime that needs an NCM.
+    bool ValidarNCMSemelhante(const QVariant& NCM);
     // Posts the product row when it is pending, then applies the units, the
     // similar products and the suppliers under the product's code, stopping
     // at the first refused row. No commit: the caller commits or rolls back.
@@ -106,6 +133,7 @@ public:
     static QString TipoSemelhanca(const QString& Texto, const QString& Atual);
 
 private:
+    void FecharDetalhes();
     void PrepararConsulta(TIBQuery& Q, TDataSetProvider& P, TClientDataSet& C, const char* Nome, const char* Sql,
                           const char* Tabela);
     void UnidadesAfterOpen(TDataSet& D);

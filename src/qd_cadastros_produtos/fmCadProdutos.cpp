@@ -1,6 +1,7 @@
 #include "fmCadProdutos.h"
 
 #include "dmCadProdutos.h"
+#include "fmDlgCadNCMSimplificado.h"
 #include "fmDlgInicializarEstoqueSetor.h"
 #include "fmDlgPesquisaANP.h"
 #include "fmDlgPesquisaCST.h"
@@ -26,7 +27,13 @@
 #include <dmImageLists.h>
 #include <dmProdutos.h>
 #include <dmUsuarios.h>
+#include <DBGrids.h>
+#include <fmDlgEstatisticaProduto.h>
+#include <fmDlgListaReservas.h>
 #include <fmDlgPesquisaForn.h>
+#include <fmDlgProductImageView.h>
+#include <frProductThumbnailsView.h>
+#include <uProductImagesServicesFactory.h>
 #include <fmDlgPesquisaProduto.h>
 #include <repAuditoria.h>
 #include <uAppCoreString.h>
@@ -41,6 +48,7 @@
 #include <ztDialogs.h>
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -178,7 +186,8 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* Owner) : TfrmCadDataSet(Owner) {
 TfrmCadProdutos::~TfrmCadProdutos() {
     DSDados.OnDataChange = nullptr;
     DSDados.OnStateChange = nullptr;
-    for (TDataSource* d : {&DSDados, &DSUnidades, &DSSemelhantes, &DSFornecedores, &DSEstoque, &DSFCP})
+    for (TDataSource* d : {&DSDados, &DSUnidades, &DSSemelhantes, &DSFornecedores, &DSEstoque, &DSFCP, &DSUltCompras,
+                           &DSHistoricoPreco, &DSHistorico})
         d->SetDataSet(nullptr);
     delete FDados;
 }
@@ -233,6 +242,22 @@ void TfrmCadProdutos::CriarComponentes() {
     lb->addWidget(gtin);
     Ligar(gtin, &QToolButton::clicked, this, [this] { Guard([this] { ConsultarGTIN(); }); });
     topo.Por(QStringLiteral("Código de Barras"), barras, 0, 2);
+    {
+        // The product's code in the Fortes accounting package, for the personalisations that use it.
+        pnlCodFortes = new QWidget;
+        auto* l = new QVBoxLayout(pnlCodFortes);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(3);
+        auto* fortes = new TDBEdit(nullptr, QStringLiteral("edtCodFortes"));
+        fortes->SetDataSource(&DSDados);
+        fortes->SetDataField(QStringLiteral("COD_FORTES"));
+        fortes->setFixedWidth(100);
+        auto* r = new QLabel(QString::fromUtf8("Cód. Fortes"));
+        r->setBuddy(fortes);
+        l->addWidget(r);
+        l->addWidget(fortes);
+        topo.Layout()->addWidget(pnlCodFortes, 0, 3, 2, 1);
+    }
     topo.Fim();
     AdicionarAoCorpo(cabecalho);
 
@@ -271,6 +296,10 @@ void TfrmCadProdutos::CriarComponentes() {
         v->addWidget(memo("memObsTrib", "AOBS_TRIB", 0), 1);
     }
     PageControl1->addTab(aplicacao, QString::fromUtf8("Aplicação / Observações"));
+    tsEstatisticas = CriarAbaEstatisticas();
+    PageControl1->addTab(tsEstatisticas, QString::fromUtf8("Estatísticas"));
+    tsHistoricos = CriarAbaHistoricos();
+    PageControl1->addTab(tsHistoricos, QString::fromUtf8("Históricos"));
     tsUnidades = CriarAbaLista(QString::fromUtf8("Unidades de transformação:"), dbgProdutosUnidades,
                                "dbgProdutosUnidades", DSUnidades, QString());
     PageControl1->addTab(tsUnidades, QStringLiteral("Unidades"));
@@ -391,21 +420,39 @@ QWidget* TfrmCadProdutos::CriarAbaGeral() {
     fiscal->SetDataField(QStringLiteral("ADESCRICAO_FISCAL"));
     fiscal->setFixedHeight(48);
     g.Por(QString::fromUtf8("Informação Adicional p/ Nota Fiscal:"), fiscal, 7, 0, 4);
-    auto* marcas = new QWidget;
-    auto* ml = new QHBoxLayout(marcas);
-    ml->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [nome, campo, legenda] :
-         {std::tuple{"chkInativo", "LINATIVO", "Inativo"}, std::tuple{"chkPesavel", "LPESAVEL", "Pesável"},
-          std::tuple{"chkListaPrecos", "LSAINALISTADEPRECOS", "Sai na Lista de Preços"},
-          std::tuple{"chkBalanco", "LBALANCO", "Em Balanço"}, std::tuple{"chkVendaFrac", "VENDA_FRAC", "Venda Fracionada"}}) {
-        auto* c = new TDBCheckBox(marcas, QLatin1String(nome));
-        c->SetCaption(QString::fromUtf8(legenda));
-        c->SetDataSource(&DSDados);
-        c->SetDataField(QLatin1String(campo));
-        ml->addWidget(c);
-    }
-    ml->addStretch();
-    g.Layout()->addWidget(marcas, 16, 0, 1, 4);
+    // A row of "T"/"F" marks; each box also lands in its pointer when one is given.
+    struct TMarca {
+        QWidget** Destino;
+        const char* Nome;
+        const char* Campo;
+        const char* Legenda;
+    };
+    const auto linhaDeMarcas = [&](std::initializer_list<TMarca> Marcas, int Linha) {
+        auto* linha = new QWidget;
+        auto* l = new QHBoxLayout(linha);
+        l->setContentsMargins(0, 0, 0, 0);
+        for (const TMarca& m : Marcas) {
+            auto* c = new TDBCheckBox(linha, QLatin1String(m.Nome));
+            c->SetCaption(QString::fromUtf8(m.Legenda));
+            c->SetDataSource(&DSDados);
+            c->SetDataField(QLatin1String(m.Campo));
+            l->addWidget(c);
+            if (m.Destino) *m.Destino = c;
+        }
+        l->addStretch();
+        g.Layout()->addWidget(linha, Linha, 0, 1, 4);
+    };
+    linhaDeMarcas({{nullptr, "chkInativo", "LINATIVO", "Inativo"},
+                   {nullptr, "chkPesavel", "LPESAVEL", "Pesável"},
+                   {nullptr, "chkListaPrecos", "LSAINALISTADEPRECOS", "Sai na Lista de Preços"},
+                   {nullptr, "chkBalanco", "LBALANCO", "Em Balanço"},
+                   {nullptr, "chkVendaFrac", "VENDA_FRAC", "Venda Fracionada"}},
+                  16);
+    // The marks that only some companies see (personalisation, production module).
+    linhaDeMarcas({{&chkUpdated, "chkUpdated", "UPDATED", "Atlz Preço"},
+                   {&chkLote, "chkControlarValidadeLote", "LCONTROLAR_VALIDADE_LOTE", "Controla Validade do Lote"},
+                   {&chkSerial, "chkPossuiSerialProducao", "LPOSSUI_SERIAL_PRODUCAO", "Possui Serial de Produção"}},
+                  17);
     edtUltCodigo = new TztEdit(nullptr, QStringLiteral("edtUltCodigo"));
     edtUltCodigo->SetReadOnly(true);
     edtUltCodigo->setFixedWidth(100);
@@ -416,6 +463,23 @@ QWidget* TfrmCadProdutos::CriarAbaGeral() {
     auto* atlz = edit("edtDtAtlzPreco", "DULT_ATLZ_PRECO", 100);
     atlz->SetReadOnly(true);
     g.Por(QString::fromUtf8("Dt. Atlz Preço:"), atlz, 9, 2);
+    pnlUltCompraVenda = new QWidget;
+    {
+        auto* l = new QHBoxLayout(pnlUltCompraVenda);
+        l->setContentsMargins(0, 0, 0, 0);
+        for (const auto& [nome, campo, legenda] : {std::tuple{"edtUltCompraGeral", "DULTIMACOMPRA", "Ult. Compra:"},
+                                                   std::tuple{"edtUltVendaGeral", "DULTIMAVENDA", "Ult. Venda:"}}) {
+            auto* e = edit(nome, campo, 90);
+            e->SetReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            auto* r = new QLabel(QString::fromUtf8(legenda));
+            r->setBuddy(e);
+            l->addWidget(r);
+            l->addWidget(e);
+        }
+    }
+    g.Layout()->addWidget(pnlUltCompraVenda, 19, 3, 1, 2);
+    g.Layout()->addWidget(CriarPainelFotos(), 0, 5, 14, 1, Qt::AlignTop);
     g.Fim();
     return aba;
 }
@@ -748,6 +812,11 @@ QWidget* TfrmCadProdutos::CriarAbaEstoque() {
         c.Add(QStringLiteral("NESTOQRESERV"), QStringLiteral("Reservado")).SetWidth(90);
         c.Add(QStringLiteral("NESTOQBLOQ"), QString::fromUtf8("Ag. Marc. Preço")).SetWidth(110);
     }
+    auto* reservas = new TAction(&ActionList1, QStringLiteral("actRecuperarEstoqueReservado"));
+    reservas->SetCaption(QStringLiteral("Recuperar Estoque Reservado do Setor"));
+    reservas->OnExecute = [](TAction&) { TfrmDlgListaReservas::Exibir(); };
+    dbgEstoque->setContextMenuPolicy(Qt::ActionsContextMenu);
+    dbgEstoque->addAction(reservas);
     direita->addWidget(dbgEstoque, 1);
     auto* botoes = new QHBoxLayout;
     auto* auditoria = new QPushButton(QStringLiteral("Auditoria do Estoque"), aba);
@@ -825,6 +894,7 @@ void TfrmCadProdutos::CriarColunas() {
     dbgSemelhantes->Columns()[3].SetPickList({QStringLiteral("Unidirecional"), QStringLiteral("Bidirecional")});
     colunas(dbgFornecedores,
             {{"ACODFORNECEDOR", "Código", 80, false}, {"ARAZAOSOCIAL", "Nome", 360, true}, {"CPF_CNPJ", "Cpf / Cnpj", 140, true}});
+    dbgFornecedores->OnTitleClick = [this](TColumn& Coluna) { Guard([&] { OrdenarFornecedores(Coluna); }); };
 }
 
 // Money and rates of the row with two decimals, as the screen shows them.
@@ -871,6 +941,12 @@ void TfrmCadProdutos::FormCreate() {
     DSFornecedores.SetDataSet(&FDados->cdsFornecedores);
     DSEstoque.SetDataSet(&FDados->cdsEstoque);
     DSFCP.SetDataSet(&FDados->cdsFCP);
+    DSUltCompras.SetDataSet(&FDados->cdsUltCompras);
+    DSHistoricoPreco.SetDataSet(&FDados->cdsHistoricoPreco);
+    DSHistorico.SetDataSet(&FDados->cdsHistorico);
+    FDados->OferecerCadastroNCM = [this](const QString& NCM, const QString& CodProduto) {
+        OferecerCadastroNCM(NCM, CodProduto);
+    };
     edtCodigo->SetText(QString());
     CriarColunas();
     PageControl1->setCurrentWidget(tsGeral);
@@ -890,11 +966,20 @@ void TfrmCadProdutos::FormCreate() {
             b->setEnabled(Pode(&TPermissoes::PodeAcessar, QLatin1String(programa)));
     edtUltCodigo->SetText(FDados->UltimoCodigo());
     AplicarLegenda();
+    AplicarPersonalizacao();
 }
 
 void TfrmCadProdutos::FormShow() {
     TfrmCadDataSet::FormShow();
     if (edtCodigo->isEnabled()) edtCodigo->setFocus();
+}
+
+// Another screen may have moved the stock meanwhile.
+void TfrmCadProdutos::FormActivate() {
+    TfrmCadDataSet::FormActivate();
+    if (!FDados) return;  // activated while being built or torn down
+    TDataSet& d = Produtos().GetDataSet();
+    if (d.Active() && !d.IsEmpty() && !EmEdicao(d)) FDados->RecarregarEstoque();
 }
 
 void TfrmCadProdutos::Exibir(const QVariant& Codigo) {
@@ -904,6 +989,7 @@ void TfrmCadProdutos::Exibir(const QVariant& Codigo) {
     if (f->Produtos().FindByKey(Codigo)) {
         f->edtCodigo->SetText(f->Produtos().GetCodProduto());
         f->ColorirPrecos();
+        f->CarregarMiniaturas();
         f->edtDescricao->setFocus();
     }
 }
@@ -998,6 +1084,8 @@ void TfrmCadProdutos::SairDoCodigo() {
     const QString codigo = edtCodigo->Text().trimmed();
     // The edit loses the focus when a pending change locks it: nothing was typed.
     if (!edtCodigo->isEnabled() || (d.State() == dsEdit && codigo == Produtos().GetCodProduto().trimmed())) return;
+    FFotosCarregadas = false;
+    fmeThumbnails->ClearThumbnails();
     if (FIncluindoCodigo) {
         if (!digitaCodigo) {
             FDados->FecharListas();
@@ -1042,6 +1130,7 @@ void TfrmCadProdutos::SairDoCodigo() {
     }
     AplicarLegenda();
     ColorirPrecos();
+    CarregarMiniaturas();
 }
 
 void TfrmCadProdutos::PesquisarProduto() {
@@ -1056,6 +1145,7 @@ void TfrmCadProdutos::PesquisarProduto() {
         edtCodigo->SetText(Produtos().GetCodProduto());
         ColorirPrecos();
     }
+    CarregarMiniaturas();
 }
 
 // ---- Key fields of "Geral" ------------------------------------------------------------------
@@ -1179,6 +1269,7 @@ void TfrmCadProdutos::Incluir() {
     FDados->FecharListas();
     Produtos().Insert();
     FDados->Recarregar();
+    fmeThumbnails->ClearThumbnails();
     if (Config && Config->GetDigComplZerosCodProdCad()) {
         edtCodigo->SetText(FDigitos > 0 ? QStringLiteral("0") : QString());
         edtCodigo->setFocus();
@@ -1246,8 +1337,21 @@ void TfrmCadProdutos::Gravar() {
     FGravando = true;
     try {
         FDados->Gravar();
-        if (incluindo && Config && Config->GetTemIntegracaoWMS() && !Config->GetUsaServidorFotosCompart())
-            FDados->RegistrarNoWMS();
+        if (Config && Config->GetTemIntegracaoWMS()) {
+            if (Config->GetUsaServidorFotosCompart()) {
+                // The link follows the head store's code, written with the row.
+                if (!Produtos().GetCodProdutoMatriz().trimmed().isEmpty()) {
+                    VincularFotosMatriz();
+                } else if (!Produtos().GetProductId().trimmed().isEmpty()) {
+                    LimparCacheFotos(Produtos().GetProductId());
+                    DesvincularProductId();
+                    fmeThumbnails->ClearThumbnails();
+                }
+                FDados->Gravar();
+            } else if (incluindo) {
+                FDados->RegistrarNoWMS();
+            }
+        }
         FGravando = false;
         DepoisGravar();
         FSessao->CommitRetaining();
@@ -1283,6 +1387,7 @@ void TfrmCadProdutos::Excluir() {
     edtCodigo->SetText(d.Active() && !d.IsEmpty() ? Produtos().GetCodProduto() : QString());
     edtDescricao->setFocus();
     PageControl1->setCurrentWidget(tsGeral);
+    fmeThumbnails->ClearThumbnails();
 }
 
 void TfrmCadProdutos::Cancelar() {
@@ -1309,6 +1414,20 @@ void TfrmCadProdutos::FormCloseQuery(bool& CanClose) {
 void TfrmCadProdutos::FormKeyDown(Word& Key, TShiftState Shift) {
     if (Key == Qt::Key_F3 && Shift == 0) {
         QWidget* foco = QApplication::focusWidget();
+        if (foco == dbgSemelhantes || foco == dbgFornecedores) {
+            Guard([&] { PesquisarNaLista(static_cast<TztDBGrid*>(foco)); });
+            Key = 0;
+            return;
+        }
+        if (foco == edtPercAgregado || (foco && foco->objectName() == QLatin1String("edtPercCustoAdic"))) {
+            Guard([this] {
+                double valor = CampoFloat("NAGREGADO") * RoundTo(CampoDinheiro("NPRECOCOMPRA").ToDouble(), -2) / 100;
+                if (PedirValor(QStringLiteral("Agregado"), QStringLiteral("Digite o Valor (R$): "), valor, 2))
+                    InformarAgregado(valor);
+            });
+            Key = 0;
+            return;
+        }
         const int chaves[] = {kGrupo, kSubgrupo, kFornecedor, kFabricante, kMarca};
         TDBEdit* edits[] = {edtGrupo, edtSubgrupo, edtFornecedor, edtFabricante, edtMarca};
         for (int i = 0; i < 5; ++i)
@@ -1646,4 +1765,576 @@ void TfrmCadProdutos::ReajustarPrecos() {
     Produtos().SetPrecoCompraNF(nf);
     Produtos().SetPrecoCompraNFIPI(nfIpi);
     Produtos().SetPrecoTransf(transf);
+}
+
+// ---- The agregado in reais -----------------------------------------------------------------
+
+double TfrmCadProdutos::PercentualAgregado(double Valor, double PrecoCompra) {
+    // Without a purchase price the value has no percentage.
+    if (std::fabs(PrecoCompra) <= 0.00001)
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("Informe o preço de compra líquido para calcular o agregado em reais."));
+    return RoundTo(Valor / PrecoCompra * 100, -2);
+}
+
+void TfrmCadProdutos::InformarAgregado(double Valor) {
+    const double percentual = PercentualAgregado(Valor, RoundTo(CampoDinheiro("NPRECOCOMPRA").ToDouble(), -2));
+    ColocarEmEdicao();
+    Produtos().GetDataSet().FieldByName(QStringLiteral("NAGREGADO")).SetAsFloat(percentual);
+}
+
+// ---- Statistics and history ---------------------------------------------------------------
+
+namespace fmCadProdutos_impl {
+
+// The hourglass until the scope ends, also on failure.
+auto Ampulheta() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+}
+
+TColumn& Coluna(TztDBGrid* Grade, const char* Campo, const char* Titulo, int Largura) {
+    TColumn& c = Grade->Columns().Add(QLatin1String(Campo), QString::fromUtf8(Titulo));
+    c.SetWidth(Largura);
+    return c;
+}
+
+TztDBGrid* GradeLeitura(QWidget* Pai, const char* Nome, TDataSource& Fonte, const char* Dica = nullptr) {
+    auto* g = new TztDBGrid(Pai, QLatin1String(Nome));
+    g->SetDataSource(&Fonte);
+    g->SetReadOnly(true);
+    if (Dica) g->setToolTip(QString::fromUtf8(Dica));
+    g->Columns().Clear();
+    return g;
+}
+
+}  // namespace fmCadProdutos_impl
+
+QWidget* TfrmCadProdutos::CriarAbaEstatisticas() {
+    auto* aba = new QWidget;
+    auto* v = new QVBoxLayout(aba);
+    auto* ultimas = new QGroupBox(QStringLiteral("ULTIMA COMPRA/VENDA"));
+    TGrade g(ultimas);
+    const auto leitura = [this](const char* Nome, const char* Campo) {
+        auto* e = new TDBEdit(nullptr, QLatin1String(Nome));
+        e->SetDataSource(&DSDados);
+        e->SetDataField(QLatin1String(Campo));
+        e->SetReadOnly(true);
+        e->setFixedWidth(100);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    auto* titulo = new QLabel(QString::fromUtf8("Última Compra"));
+    g.Layout()->addWidget(titulo, 0, 0, 1, 2);
+    g.Por(QStringLiteral("Data:"), leitura("edtDtUltimaCompra", "DULTIMACOMPRA"), 1, 0);
+    auto* qtde = new QWidget;
+    {
+        auto* l = new QHBoxLayout(qtde);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(leitura("edtQtdeUltCompra", "NQTDEULTCOMPRA"));
+        auto* unidade = leitura("edtUnidadeUltCompra", "AUNIDADE");
+        unidade->setFixedWidth(50);
+        l->addWidget(unidade);
+    }
+    g.Por(QStringLiteral("Qtde:"), qtde, 1, 1);
+    g.Layout()->addWidget(new QLabel(QString::fromUtf8("Última Venda")), 0, 2);
+    g.Por(QStringLiteral("Data:"), leitura("edtDtUltimaVenda", "DULTIMAVENDA"), 1, 2);
+    g.Fim();
+    v->addWidget(ultimas);
+
+    actVerCompras = new TAction(&ActionList1, QStringLiteral("actVerCompras"));
+    actVerCompras->SetCaption(QStringLiteral("Ver Compras"));
+    actVerCompras->OnExecute = [this](TAction&) { VerCompras(); };
+    actEstatisticasProduto = new TAction(&ActionList1, QStringLiteral("actEstatisticasProduto"));
+    actEstatisticasProduto->SetCaption(QStringLiteral("Mais..."));
+    actEstatisticasProduto->OnExecute = [this](TAction&) { MaisEstatisticas(); };
+    actEstatisticasProduto->OnUpdate = [this](TAction& A) {
+        TDataSet& d = Produtos().GetDataSet();
+        A.SetEnabled(d.Active() && !d.IsEmpty());
+    };
+    actAbrirCadastroNF = new TAction(&ActionList1, QStringLiteral("actAbrirCadastroNF"));
+    actAbrirCadastroNF->SetCaption(QStringLiteral("Abrir cadastro"));
+    actAbrirCadastroNF->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    actAbrirCadastroNF->OnExecute = [this](TAction&) { AbrirCadastroNF(); };
+    actAbrirCadastroNF->OnUpdate = [this](TAction& A) {
+        A.SetEnabled(FDados && FDados->cdsUltCompras.Active() && !FDados->cdsUltCompras.IsEmpty());
+    };
+    auto* botoes = new QHBoxLayout;
+    for (TAction* a : {actVerCompras, actEstatisticasProduto}) {
+        auto* b = new QPushButton(a->Caption(), aba);
+        b->setObjectName(QStringLiteral("btn") + a->objectName().mid(3));
+        Ligar(b, &QPushButton::clicked, this, [a] { a->Execute(); });
+        Ligar(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+        botoes->addWidget(b);
+    }
+    botoes->addStretch();
+    v->addLayout(botoes);
+    v->addWidget(new QLabel(QStringLiteral("Ultimas compras:")));
+    dbgUltCompras = GradeLeitura(aba, "dbgUltCompras", DSUltCompras, "Exibe as últimas compras realizadas");
+    Coluna(dbgUltCompras, "DENTSAID", "Data", 90);
+    Coluna(dbgUltCompras, "DOCUMENTO", "NF", 80);
+    Coluna(dbgUltCompras, "SERIE", "Série", 50);
+    Coluna(dbgUltCompras, "ARAZAOSOCIAL", "Fornecedor", 300);
+    Coluna(dbgUltCompras, "NQTDE", "Qtde", 80);
+    Coluna(dbgUltCompras, "AUNIDADE", "UN", 50);
+    Coluna(dbgUltCompras, "NPRECO", "Pr. Unit", 90);
+    dbgUltCompras->setContextMenuPolicy(Qt::ActionsContextMenu);
+    dbgUltCompras->addAction(actAbrirCadastroNF);
+    Ligar(dbgUltCompras, &QAbstractItemView::doubleClicked, this, [this] { actAbrirCadastroNF->Execute(); });
+    v->addWidget(dbgUltCompras, 1);
+    return aba;
+}
+
+QWidget* TfrmCadProdutos::CriarAbaHistoricos() {
+    auto* aba = new QWidget;
+    auto* v = new QVBoxLayout(aba);
+    v->addWidget(new QLabel(QString::fromUtf8("Histórico de alterações de preços do produto:")));
+    dbgHistoricoPreco = GradeLeitura(aba, "dbgHistoricoPreco", DSHistoricoPreco);
+    Coluna(dbgHistoricoPreco, "DATA_HORA", "Data / Hora", 130);
+    static const char* const Precos[13][2] = {
+        {"NPRECOVENDA", "Varejo AP"},      {"NPRECOVENDALIQ", "Varejo AV"},      {"NPRECOATACADO_AP", "Atacado AP"},
+        {"NPRECOATACADO_AV", "Atacado AV"}, {"NPRECO_A", "Cliente A"},           {"NPRECO_B", "Cliente B"},
+        {"NPRECOCUSTO", "Custo"},           {"NPRECOCONTABIL", "Contábil"},       {"NPRECOCOMPRA", "Compra"},
+        {"NPRECOCOMPRA_NF", "Compra NF"},   {"NPRECOCOMPRA_NF_IPI", "Compra NF IPI"}, {"NPRECOSUGERIDO", "Sugerido"},
+        {"BASE_CALCULO_PRECO", "Base Cálculo"}};
+    for (const auto& p : Precos) Coluna(dbgHistoricoPreco, p[0], p[1], 80);
+    Coluna(dbgHistoricoPreco, "ANOMEUSUARIO", "Nome", 140);
+    Coluna(dbgHistoricoPreco, "AOBSERVACAO", "Observação", 220);
+    Coluna(dbgHistoricoPreco, "DESC_TIPO", "DESC_TIPO", 150);
+    v->addWidget(dbgHistoricoPreco, 1);
+    v->addWidget(new QLabel(QString::fromUtf8("Histórico de alterações do produto:")));
+    dbgHistorico = GradeLeitura(aba, "dbgHistorico", DSHistorico);
+    Coluna(dbgHistorico, "DESC_CAMPO", "Nome do Campo", 160);
+    Coluna(dbgHistorico, "DMODIFICACAO", "Data Modif.", 90);
+    Coluna(dbgHistorico, "HORA", "Hora", 70);
+    Coluna(dbgHistorico, "ACODUSUARIO", "Usuario", 60);
+    Coluna(dbgHistorico, "ANOMEUSUARIO", "Nome", 140);
+    Coluna(dbgHistorico, "AOBSERVACAO", "Observação", 260);
+    Coluna(dbgHistorico, "DESC_TIPO", "Tipo", 160);
+    v->addWidget(dbgHistorico, 1);
+    return aba;
+}
+
+void TfrmCadProdutos::VerCompras() {
+    ExigirProduto();
+    const auto cursor = Ampulheta();
+    FDados->VerCompras();
+}
+
+void TfrmCadProdutos::AbrirCadastroNF() {
+    TClientDataSet& compras = FDados->cdsUltCompras;
+    if (!compras.Active() || compras.IsEmpty()) return;
+    if (!Pode(&TPermissoes::PodeAcessar, QStringLiteral("NOTASCOMPRA")))
+        throw ESecurityError(QStringLiteral("Acesso negado"));
+    if (!Servicos().AbrirNota) throw EOperacaoInvalida(QString::fromUtf8("Cadastro indisponível"));
+    Servicos().AbrirNota(compras.FieldByName(QStringLiteral("ID")).AsInteger());
+}
+
+void TfrmCadProdutos::MaisEstatisticas() {
+    ExigirProduto();
+    const QString codigo = edtCodigo->Text().trimmed();
+    if (Servicos().ExibirEstatisticas)
+        Servicos().ExibirEstatisticas(codigo);
+    else
+        TfrmDlgEstatisticaProduto::Exibir(codigo);
+}
+
+// ---- The lists' own searches and order -----------------------------------------------------
+
+void TfrmCadProdutos::OrdenarFornecedores(TColumn& Coluna) {
+    TClientDataSet& lista = FDados->cdsFornecedores;
+    if (!lista.Active()) return;
+    lista.DisableControls();
+    const auto fim = qScopeGuard([&lista] { lista.EnableControls(); });
+    OrdenarPelaColuna(*dbgFornecedores, Coluna);
+}
+
+void TfrmCadProdutos::PesquisarNaLista(TztDBGrid* Grade) {
+    if (TColumn* coluna = Grade->SelectedField()) PesquisarNaLista(Grade, coluna->FieldName());
+}
+
+void TfrmCadProdutos::PesquisarNaLista(TztDBGrid* Grade, const QString& Campo) {
+    const QString campo = Campo.toUpper();
+    const auto gravar = [](TClientDataSet& Lista, const char* Campo, const QString& Valor) {
+        if (!EmEdicao(Lista)) {
+            if (Lista.IsEmpty())
+                Lista.Append();
+            else
+                Lista.Edit();
+        }
+        Lista.FieldByName(QLatin1String(Campo)).SetAsString(Valor);
+    };
+    QString codigo;
+    if (Grade == dbgFornecedores) {
+        if (campo != u"ACODFORNECEDOR") return;
+        ExigirDireitoPlano(QStringLiteral("FORNECEDORES"), &TPermissoes::PodeConsultar);
+        bool ok = false;
+        if (Servicos().PesquisarFornecedor) {
+            ok = Servicos().PesquisarFornecedor(codigo);
+        } else {
+            IBundlePtr dados;
+            ok = TfrmDlgPesquisaForn::Pesquisar(dados) && dados;
+            if (ok) codigo = dados->GetString(QStringLiteral("codigo"));
+        }
+        if (ok) gravar(FDados->cdsFornecedores, "ACODFORNECEDOR", codigo);
+        return;
+    }
+    if (Grade != dbgSemelhantes) return;
+    if (campo == u"CLASS_FISCAL") {
+        ExigirDireitoPlano(QStringLiteral("TABELA_NCM"), &TPermissoes::PodeConsultar);
+        if (Escolher(Servicos().PesquisarNCM, &TfrmDlgPesquisaCodigoNCM::Pesquisar, codigo))
+            gravar(FDados->cdsSemelhantes, "CLASS_FISCAL", codigo);
+        return;
+    }
+    if (campo != u"ACODPRODUTO_SEMELHANTE" && campo != u"AREFERENCIA" && campo != u"ACODBARRAS") return;
+    bool ok = false;
+    if (Servicos().PesquisarProdutoLista) {
+        ok = Servicos().PesquisarProdutoLista(codigo);
+    } else {
+        IBundlePtr dados;
+        ok = TfrmDlgPesquisaProduto::Pesquisar(dados, 7) && dados;
+        if (ok) codigo = dados->GetString(QStringLiteral("codigo"));
+    }
+    if (ok) gravar(FDados->cdsSemelhantes, "ACODPRODUTO_SEMELHANTE", codigo);
+}
+
+void TfrmCadProdutos::OferecerCadastroNCM(const QString& NCM, const QString& CodProduto) {
+    if (MessageBox(QString::fromUtf8("NCM não cadastrado, deseja cadastrá-lo agora?"), QStringLiteral("Cadastro de NCM"),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (Servicos().CadastrarNCM) {
+        Servicos().CadastrarNCM(NCM, CodProduto);
+        return;
+    }
+    TFormPtr<TfrmDlgCadNCMSimplificado> dialogo(TForm::Create<TfrmDlgCadNCMSimplificado>());
+    dialogo->NCM()->FieldByName(QStringLiteral("CODIGO")).SetAsString(NCM);
+    dialogo->SetCodigoProduto(CodProduto);
+    dialogo->ShowModal();
+}
+
+// ---- Photos ----------------------------------------------------------------------------------
+
+QWidget* TfrmCadProdutos::CriarPainelFotos() {
+    pnlFotos = new QGroupBox(QStringLiteral("Fotos (Ctrl+Shift+F)"));
+    pnlFotos->setObjectName(QStringLiteral("pnlFotos"));
+    auto* v = new QVBoxLayout(pnlFotos);
+    fmeThumbnails = new TfmeProductThumbnailsView(pnlFotos);
+    fmeThumbnails->setObjectName(QStringLiteral("fmeThumbnails"));
+    v->addWidget(fmeThumbnails);
+    actViewImagesFull = new TAction(&ActionList1, QStringLiteral("actViewImagesFull"));
+    actViewImagesFull->SetCaption(QStringLiteral("Visualizar"));
+    actViewImagesFull->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    actViewImagesFull->OnExecute = [this](TAction&) {
+        ExigirConfiguracaoFotos();
+        ExibirFotos(1);
+    };
+    actViewImagesFull->OnUpdate = [this](TAction& A) { A.SetEnabled(!Produtos().IsEmpty() && FFotosCarregadas); };
+    actEditImages = new TAction(&ActionList1, QStringLiteral("actEditImages"));
+    actEditImages->SetCaption(QStringLiteral("&Editar"));
+    actEditImages->OnExecute = [this](TAction&) { EditarFotos(); };
+    actEditImages->OnUpdate = [this](TAction& A) {
+        A.SetEnabled(!Produtos().IsEmpty() && Config && Config->GetUsaFotosServidorWMS() && FPodeEditarFotos);
+    };
+    actClearCache = new TAction(&ActionList1, QStringLiteral("actClearCache"));
+    actClearCache->SetCaption(QStringLiteral("Limpar Cache"));
+    actClearCache->setToolTip(QStringLiteral(
+        "Use essa opção para o cache de fotos locais e carregar as fotos atualizadas do servidor"));
+    actClearCache->OnExecute = [this](TAction&) { LimparCache(); };
+    actClearCache->OnUpdate = [this](TAction& A) { A.SetEnabled(!Produtos().IsEmpty() && !ExistemAlteracoes()); };
+    actGetProductIdServidorCompart = new TAction(&ActionList1, QStringLiteral("actGetProductIdServidorCompart"));
+    actGetProductIdServidorCompart->SetCaption(QStringLiteral("Carregar"));
+    actGetProductIdServidorCompart->OnExecute = [this](TAction&) { VincularFotosMatriz(); };
+    actGetProductIdServidorCompart->OnUpdate = [](TAction& A) {
+        A.SetEnabled(Config && Config->GetUsaServidorFotosCompart());
+    };
+    const auto botao = [this](TAction* A, QWidget* Pai) {
+        auto* b = new QPushButton(A->Caption(), Pai);
+        b->setObjectName(QStringLiteral("btn") + A->objectName().mid(3));
+        b->setToolTip(A->toolTip());
+        Ligar(b, &QPushButton::clicked, this, [A] { A->Execute(); });
+        Ligar(A, &QAction::changed, b, [A, b] { b->setEnabled(A->isEnabled()); });
+        return b;
+    };
+    auto* botoes = new QHBoxLayout;
+    for (TAction* a : {actViewImagesFull, actEditImages, actClearCache}) botoes->addWidget(botao(a, pnlFotos));
+    v->addLayout(botoes);
+    auto* matriz = new QWidget(pnlFotos);
+    matriz->setObjectName(QStringLiteral("pnlCodigoMatriz"));
+    auto* ml = new QHBoxLayout(matriz);
+    ml->setContentsMargins(0, 0, 0, 0);
+    edtCodigoMatriz = new TDBEdit(matriz, QStringLiteral("edtCodigoMatriz"));
+    edtCodigoMatriz->SetDataSource(&DSDados);
+    edtCodigoMatriz->SetDataField(QStringLiteral("ACODPRODUTO_MATRIZ"));
+    edtCodigoMatriz->setFixedWidth(110);
+    edtCodigoMatriz->setToolTip(QString::fromUtf8(
+        "Código do produto correspondente ao produto no banco de dados da MATRIZ (loja responsável pelo servidor de "
+        "fotos/imagens)\r\n\r\nAtenção! Informe o código do produto exatamente como está no banco de dados da loja "
+        "matriz. "));
+    auto* rotulo = new QLabel(QString::fromUtf8("Código (Matriz)"), matriz);
+    rotulo->setBuddy(edtCodigoMatriz);
+    ml->addWidget(rotulo);
+    ml->addWidget(edtCodigoMatriz);
+    ml->addWidget(botao(actGetProductIdServidorCompart, matriz));
+    ml->addStretch();
+    v->addWidget(matriz);
+    auto* id = new QHBoxLayout;
+    edtProductId = new TDBEdit(pnlFotos, QStringLiteral("edtProductId"));
+    edtProductId->SetDataSource(&DSDados);
+    edtProductId->SetDataField(QStringLiteral("PRODUCT_ID"));
+    edtProductId->SetReadOnly(true);
+    edtProductId->setFrame(false);
+    edtProductId->setFocusPolicy(Qt::NoFocus);
+    id->addWidget(new QLabel(QStringLiteral("Id:"), pnlFotos));
+    id->addWidget(edtProductId, 1);
+    v->addLayout(id);
+    fmeThumbnails->OnThumbnailsChanged = [this] {
+        FFotosCarregadas = true;
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    };
+    fmeThumbnails->OnThumbnailClick = [this](int Indice) { Guard([this, Indice] { ExibirFotos(Indice); }); };
+    return pnlFotos;
+}
+
+bool TfrmCadProdutos::ConfiguracaoFotos() const {
+    return Config && (Config->GetTemIntegracaoWMS() || Config->GetUsaFotosServidorWMS());
+}
+
+void TfrmCadProdutos::ExigirConfiguracaoFotos() const {
+    if (!ConfiguracaoFotos())
+        throw uAppCore::EValidationError(QString::fromUtf8(
+            "O servidor WMS de fotos não foi configurado corretamente. Verifique e tente novamente"));
+}
+
+void TfrmCadProdutos::PreencherDadosImagem(TProductImageData& Dados) {
+    Dados = TProductImageData();
+    Dados.CodIdentServidorFotos = Config ? Config->GetCodIdentServidorFotos() : 0;
+    TDataSet& d = Produtos().GetDataSet();
+    if (!d.Active() || d.IsEmpty()) return;
+    Dados.CodProduto = CampoTexto("ACODPRODUTO");
+    Dados.Descricao = CampoTexto("ADESCRICAO");
+    Dados.Referencia = CampoTexto("AREFERENCIA");
+    Dados.CodBarras = CampoTexto("ACODBARRAS");
+    Dados.PrecoVenda = CampoDinheiro("NPRECOVENDA");
+    Dados.Observacao = CampoTexto("AOBSERVACAO");
+    Dados.ProductId = CampoTexto("PRODUCT_ID");
+}
+
+void TfrmCadProdutos::CarregarMiniaturas() {
+    const auto cursor = Ampulheta();
+    fmeThumbnails->ClearThumbnails();
+    TDataSet& d = Produtos().GetDataSet();
+    if (!d.Active() || d.IsEmpty() || CampoTexto("PRODUCT_ID").trimmed().isEmpty()) return;
+    TProductImageData dados;
+    PreencherDadosImagem(dados);
+    fmeThumbnails->LoadThumbnails(dados, Config && Config->GetTemIntegracaoWMS() && Config->GetUsaFotosServidorWMS());
+}
+
+void TfrmCadProdutos::ExibirFotos(int Indice) {
+    TProductImageData dados;
+    PreencherDadosImagem(dados);
+    if (dados.CodProduto.trimmed().isEmpty())
+        throw uAppCore::ERecNotFoundError(QStringLiteral("Informe um item válido e tente novamente"));
+    if (Servicos().ExibirFotos) {
+        Servicos().ExibirFotos(dados, Indice);
+        return;
+    }
+    TfrmDlgProductImageView dialogo(nullptr, Indice, false, dados);
+    dialogo.Exibir();
+}
+
+void TfrmCadProdutos::EditarFotos() {
+    ExigirConfiguracaoFotos();
+    TProductImageData dados;
+    PreencherDadosImagem(dados);
+    if (dados.CodProduto.trimmed().isEmpty())
+        throw uAppCore::ERecNotFoundError(QStringLiteral("Informe um item válido e tente novamente"));
+    const auto vincular = [this](const QString& Id) {
+        if (Id != Produtos().GetProductId() && VincularProductId(Id)) Produtos().Refresh();
+    };
+    if (dados.ProductId.trimmed().isEmpty()) {
+        dados.ProductId =
+            TdmCadProdutos::CadastrarProdutoWMS(dados.CodProduto, dados.Descricao, dados.CodBarras, dados.Referencia);
+        vincular(dados.ProductId);
+    }
+    QString id;
+    bool ok = false;
+    if (Servicos().EditarFotos) {
+        ok = Servicos().EditarFotos(dados, id);
+    } else {
+        TfrmDlgProductImageView dialogo(nullptr, 1, true, dados);
+        ok = dialogo.Editar(id);
+    }
+    if (!ok) return;
+    id = id.trimmed();
+    if (id.isEmpty()) return;
+    vincular(id);
+    CarregarMiniaturas();
+}
+
+void TfrmCadProdutos::LimparCacheFotos(const QString& ProductId) {
+    if (ProductId.trimmed().isEmpty()) return;
+    IImageCacheProviderPtr cache;
+    if (IProductImagesServicesPtr servicos = ServicosImagensAtuais())
+        servicos->CreateCacheProvider(cache);
+    else
+        cache = std::make_shared<TImageCacheProvider>();
+    cache->Clear(ProductId.trimmed());
+}
+
+bool TfrmCadProdutos::VincularProductId(const QString& Id) {
+    if (Id.trimmed().isEmpty())
+        throw uAppCore::EValidationError(QString::fromUtf8(
+            "Não foi possível vincular o ProductId do servidor de fotos ao produto. ProductId não informado"));
+    if (Id.trimmed() == Produtos().GetProductId().trimmed()) return false;
+    if (FGravando) {
+        // The save writes the link with the row, in its own transaction.
+        ColocarEmEdicao();
+        Produtos().SetProductId(Id);
+        return true;
+    }
+    try {
+        IConsultaPtr q = FSessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("update produtos set product_id = :product_id where acodproduto = :acodproduto"));
+        q->ParamByName(QStringLiteral("product_id")).SetAsString(Id);
+        q->ParamByName(QStringLiteral("acodproduto")).SetAsString(Produtos().GetCodProduto());
+        q->Execute();
+        const bool mudou = q->RowsAffected() > 0;
+        FSessao->CommitRetaining();
+        return mudou;
+    } catch (const Exception& E) {
+        FSessao->RollbackRetaining();
+        throw EOperationError(
+            QString::fromUtf8("Não foi possível vincular a pasta de fotos do servidor ao produto. Erro: %1").arg(E.Message()));
+    }
+}
+
+void TfrmCadProdutos::DesvincularProductId() {
+    if (FGravando) {
+        ColocarEmEdicao();
+        Produtos().GetDataSet().FieldByName(QStringLiteral("PRODUCT_ID")).Clear();
+        return;
+    }
+    try {
+        IConsultaPtr q = FSessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("update produtos set product_id = null where acodproduto = :acodproduto"));
+        q->ParamByName(QStringLiteral("acodproduto")).SetAsString(Produtos().GetCodProduto());
+        q->Execute();
+        FSessao->CommitRetaining();
+    } catch (const Exception& E) {
+        FSessao->RollbackRetaining();
+        throw EOperationError(
+            QString::fromUtf8("Não foi possível desvincular a pasta de fotos do servidor ao produto. Erro: %1")
+                .arg(E.Message()));
+    }
+    Produtos().Refresh();
+}
+
+void TfrmCadProdutos::ObterProductIdServidor(const TProductImageData& Dados, QString& Id) {
+    Id.clear();
+    try {
+        IProductImagesServicesPtr servicos = ServicosImagensAtuais();
+        if (!servicos) return;
+        IQdImagesServerClientPtr cliente;
+        servicos->CreateImagesServerClient(cliente);
+        TGetProductResponse resposta;
+        switch (Dados.CodIdentServidorFotos) {
+        case 0: cliente->GetProductBySku(Dados.CodProduto, resposta); break;
+        case 1: cliente->GetProductByPartNumber(Dados.Referencia, resposta); break;
+        case 2: cliente->GetProductByGtin14(Dados.CodBarras, resposta); break;
+        default: return;
+        }
+        Id = resposta.Id;
+    } catch (...) {
+        // The server's answer only decides the link; a failure leaves none.
+        Id.clear();
+    }
+}
+
+void TfrmCadProdutos::ObterProductIdMatriz(const QString& CodMatriz, QString& Id) {
+    try {
+        IProductImagesServicesPtr servicos = ServicosImagensAtuais();
+        if (!servicos) return;
+        IQdImagesServerClientPtr cliente;
+        servicos->CreateImagesServerClient(cliente);
+        TGetProductResponse resposta;
+        cliente->GetProductBySku(CodMatriz, resposta);
+        Id = resposta.Id;
+        if (Id != Produtos().GetProductId() && VincularProductId(Id) && !FGravando) Produtos().Refresh();
+    } catch (...) {
+        // Silently: "Carregar" tells the user when no id came back.
+    }
+}
+
+void TfrmCadProdutos::VincularFotosMatriz() {
+    ExigirConfiguracaoFotos();
+    if (ExistemAlteracoes() && !FGravando)
+        throw uAppCore::ERecNotFoundError(QString::fromUtf8("Salve as alterações realizadas e tente novamente"));
+    const QString matriz = Produtos().GetCodProdutoMatriz().trimmed();
+    if (matriz.isEmpty())
+        throw uAppCore::ERecNotFoundError(
+            QString::fromUtf8("Informe o código correspondente na matriz e tente novamente"));
+    QString id;
+    {
+        const auto cursor = Ampulheta();
+        ObterProductIdMatriz(matriz, id);
+    }
+    if (id.isEmpty()) {
+        LimparCacheFotos(Produtos().GetProductId());
+        DesvincularProductId();
+        fmeThumbnails->ClearThumbnails();
+        throw uAppCore::ERecNotFoundError(
+            QString::fromUtf8("Vinculação indisponível! Código %1 não localizado no servidor de fotos.").arg(matriz));
+    }
+    if (!FGravando) CarregarMiniaturas();
+}
+
+void TfrmCadProdutos::LimparCache() {
+    ExigirConfiguracaoFotos();
+    {
+        const auto cursor = Ampulheta();
+        LimparCacheFotos(Produtos().GetProductId());
+    }
+    DesvincularProductId();
+    fmeThumbnails->ClearThumbnails();
+    {
+        const auto cursor = Ampulheta();
+        if (Config->GetUsaServidorFotosCompart()) {
+            const QString matriz = Produtos().GetCodProdutoMatriz().trimmed();
+            if (!matriz.isEmpty()) {
+                QString id;
+                ObterProductIdMatriz(matriz, id);
+                Produtos().Refresh();
+            }
+        } else {
+            TProductImageData dados;
+            PreencherDadosImagem(dados);
+            QString id;
+            ObterProductIdServidor(dados, id);
+            VincularProductId(id);
+            Produtos().Refresh();
+        }
+    }
+    const QString atual = Produtos().GetProductId().trimmed();
+    if (atual.isEmpty()) return;
+    LimparCacheFotos(atual);
+    CarregarMiniaturas();
+}
+
+// ---- Settings of the company ---------------------------------------------------------------
+
+void TfrmCadProdutos::AplicarPersonalizacao() {
+    const int cliente = Config ? Config->GetCodCliente() : 0;
+    pnlUltCompraVenda->setVisible(cliente == 4);
+    pnlCodFortes->setVisible(cliente == 27 || cliente == 33);
+    chkUpdated->setVisible(cliente == 16 || cliente == 25 || cliente == 30 || cliente == 32);
+    const bool producao = Config && Config->TemModuloProducao();
+    chkLote->setVisible(producao);
+    chkSerial->setVisible(producao);
+    PageControl1->setTabVisible(PageControl1->indexOf(tsHistoricos),
+                                Config && Config->GetAuditarAltPrecosProduto());
+    const bool compartilhado = Config && Config->GetUsaServidorFotosCompart();
+    FPodeEditarFotos = !compartilhado && Pode(&TPermissoes::PodeAcessar, QStringLiteral("PROD_IMG_EDIT"));
+    auto* matriz = pnlFotos->findChild<QWidget*>(QStringLiteral("pnlCodigoMatriz"));
+    matriz->setVisible(compartilhado);
+    edtCodigoMatriz->setEnabled(Pode(&TPermissoes::PodeAcessar, QStringLiteral("PROD_IMG_EDIT")));
 }

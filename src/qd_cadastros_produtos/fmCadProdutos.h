@@ -24,6 +24,9 @@ class TDBMemo;
 class TProdutos;
 class TSpeedButton;
 class TdmCadProdutos;
+class TfmeProductThumbnailsView;
+class TColumn;
+struct TProductImageData;
 class TztDBGrid;
 class TztDbValueCombobox;
 class TztEdit;
@@ -62,6 +65,19 @@ public:
         // A supervisor's release of a right: true with who released it.
         // Unset: refused.
         std::function<bool(const QString& Permissao, int& UsuarioId, QString& Nome)> Autorizar;
+        // The supplier search and the product search (options 7) of the lists.
+        std::function<bool(QString& Codigo)> PesquisarFornecedor;
+        std::function<bool(QString& Codigo)> PesquisarProdutoLista;
+        // The simplified NCM registry on a code, for a product (modal).
+        std::function<void(const QString& NCM, const QString& CodProduto)> CadastrarNCM;
+        // The product statistics on a code (modal); the viewer of a note by its id.
+        std::function<void(const QString& CodProduto)> ExibirEstatisticas;
+        std::function<void(int NotaId)> AbrirNota;
+        // The photo dialog: view on image Indice; edit, true on OK with the id used.
+        std::function<void(const TProductImageData& Dados, int Indice)> ExibirFotos;
+        std::function<bool(const TProductImageData& Dados, QString& ProductId)> EditarFotos;
+        // The WMS registration of a product for the photo editor: its server id.
+        std::function<QString(const TProductImageData& Dados)> CadastrarProdutoWMS;
     };
     static TServicos& Servicos();
 
@@ -103,6 +119,37 @@ public:
     // The values of the cost simulation, in its order.
     double VrIPICompra = 0, VrICMSCompra = 0, VrFreteCompra = 0, VrICMSFrete = 0, VrSeguro = 0, VrDespesas = 0,
            VrAgregado = 0, VrCustoAdic = 0;
+
+    // ---- The agregado in reais: the percentage of Valor over the purchase
+    // price ("Preço de compra Líquido"); a purchase price of 0 is refused.
+    void InformarAgregado(double Valor);
+    static double PercentualAgregado(double Valor, double PrecoCompra);
+
+    // ---- Statistics and history.
+    void VerCompras();
+    void AbrirCadastroNF();
+    void MaisEstatisticas();
+    // The suppliers list sorted by a title: ascending, then descending.
+    void OrdenarFornecedores(TColumn& Coluna);
+    // F3 in the similar products' and the suppliers' lists.
+    void PesquisarNaLista(TztDBGrid* Grade);
+    void PesquisarNaLista(TztDBGrid* Grade, const QString& Campo);
+    // "NCM não cadastrado, deseja cadastrá-lo agora?" and the simplified registry.
+    void OferecerCadastroNCM(const QString& NCM, const QString& CodProduto);
+
+    // ---- Photos.
+    void PreencherDadosImagem(TProductImageData& Dados);
+    void CarregarMiniaturas();
+    void ExibirFotos(int Indice);
+    void EditarFotos();
+    void LimparCacheFotos(const QString& ProductId);
+    bool VincularProductId(const QString& Id);
+    void ObterProductIdServidor(const TProductImageData& Dados, QString& Id);
+    void ObterProductIdMatriz(const QString& CodMatriz, QString& Id);
+    void VincularFotosMatriz();
+    void LimparCache();
+    bool FotosCarregadas() const { return FFotosCarregadas; }
+    bool PodeEditarFotos() const { return FPodeEditarFotos; }
 
     // ---- Controls the tests reach.
     QTabWidget* PageControl1{};
@@ -148,10 +195,33 @@ public:
     TztDBGrid* dbgFornecedores{};
     TztDBGrid* dbgEstoque{};
     TAction* actImprimir2{};
+    QWidget* tsEstatisticas{};
+    QWidget* tsHistoricos{};
+    TztDBGrid* dbgUltCompras{};
+    TztDBGrid* dbgHistoricoPreco{};
+    TztDBGrid* dbgHistorico{};
+    TAction* actAbrirCadastroNF{};
+    TAction* actEstatisticasProduto{};
+    TAction* actVerCompras{};
+    TfmeProductThumbnailsView* fmeThumbnails{};
+    TAction* actViewImagesFull{};
+    TAction* actEditImages{};
+    TAction* actClearCache{};
+    TAction* actGetProductIdServidorCompart{};
+    TDBEdit* edtCodigoMatriz{};
+    TDBEdit* edtProductId{};
+    QWidget* pnlFotos{};
+    // Shown by personalisation or module.
+    QWidget* pnlCodFortes{};
+    QWidget* chkUpdated{};
+    QWidget* pnlUltCompraVenda{};
+    QWidget* chkLote{};
+    QWidget* chkSerial{};
 
 protected:
     void FormCreate() override;
     void FormShow() override;
+    void FormActivate() override;
     void FormCloseQuery(bool& CanClose) override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;
     void Incluir() override;
@@ -173,6 +243,13 @@ private:
     QWidget* ComPesquisa(QWidget* Edit, const char* Nome, TPesquisaTributo Tipo);
     QWidget* CriarAbaPrecos();
     QWidget* CriarAbaEstoque();
+    QWidget* CriarAbaEstatisticas();
+    QWidget* CriarAbaHistoricos();
+    QWidget* CriarPainelFotos();
+    void AplicarPersonalizacao();
+    void DesvincularProductId();
+    bool ConfiguracaoFotos() const;
+    void ExigirConfiguracaoFotos() const;
     void AuditarEstoque();
     QWidget* CriarAbaLista(const QString& Titulo, TztDBGrid*& Grade, const char* Nome, TDataSource& Fonte,
                            const QString& Explicacao);
@@ -199,10 +276,15 @@ private:
     TDataSource DSFornecedores;
     TDataSource DSEstoque;
     TDataSource DSFCP;
+    TDataSource DSUltCompras;
+    TDataSource DSHistoricoPreco;
+    TDataSource DSHistorico;
     bool FIncluindoCodigo = false;
     bool FGravando = false;
     bool FCalculandoPrecos = false;
     bool FEditandoDetalhe = false;  // a list is putting the row into edit
     TCorPreco FCores[6];
     int FDigitos = 0;  // the company's fixed number of code digits; 0 none
+    bool FFotosCarregadas = false;
+    bool FPodeEditarFotos = false;
 };

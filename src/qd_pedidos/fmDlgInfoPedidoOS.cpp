@@ -509,17 +509,4 @@ void TfrmDlgInfoPedidoOS::CarregarEntrega() {
     FormatoCampo(secEntrega.cds, "cod_estacao", "000");
 }
 
-void TfrmDlgInfoPedidoOS::OrdenarPorColuna(TDBGrid& Grade, TColumn& Column) {
-    auto* cds = qobject_cast<TClientDataSet*>(Grade.DataSource() ? Grade.DataSource()->DataSet() : nullptr);
-    if (!cds || !cds->Active()) return;
-    TColumns& colunas = Grade.Columns();
-    for (int c = 0; c < colunas.Count(); ++c) Grade.SetSortMarker(colunas[c], smNone);
-    QString indice = QStringLiteral("idx_") + Column.FieldName();
-    if (cds->IndexName() == indice) indice += QStringLiteral("$Desc");
-    const bool descendente = indice.endsWith(QLatin1String("$Desc"));
-    if (cds->IndexDefs().IndexOf(indice) < 0)
-        cds->AddIndex(indice, Column.FieldName(),
-                      descendente ? TIndexOptions(ixDescending | ixCaseInsensitive) : TIndexOptions(ixCaseInsensitive));
-    cds->SetIndexName(indice);
-    Grade.SetSortMarker(Column, descendente ? smDown : smUp);
-}
+void TfrmDlgInfoPedidoOS::OrdenarPorColuna(TDBGrid& Grade, TColumn& Column) { OrdenarPelaColuna(Grade, Column); }

@@ -326,14 +326,5 @@ bool TUploadImagesFromPathModel::PastaVazia(const QString& Pasta) {
 
 void TUploadImagesFromPathModel::OrdenarPorColuna(TColumn& Coluna, TDBGrid& Grade) {
     if (cdsProdutos.IsEmpty()) return;
-    TColumns& colunas = Grade.Columns();
-    for (int c = 0; c < colunas.Count(); ++c) Grade.SetSortMarker(colunas[c], smNone);
-    QString indice = QStringLiteral("idx_") + Coluna.FieldName();
-    if (cdsProdutos.IndexName() == indice) indice += QStringLiteral("$Desc");
-    const bool descendente = indice.endsWith(QLatin1String("$Desc"));
-    if (cdsProdutos.IndexDefs().IndexOf(indice) < 0)
-        cdsProdutos.AddIndex(indice, Coluna.FieldName(),
-                             descendente ? TIndexOptions(ixDescending | ixCaseInsensitive) : TIndexOptions(ixCaseInsensitive));
-    cdsProdutos.SetIndexName(indice);
-    Grade.SetSortMarker(Coluna, descendente ? smDown : smUp);
+    OrdenarPelaColuna(Grade, Coluna);
 }

@@ -2,6 +2,8 @@
 
 #include "Guard.h"
 
+#include <DBClient.h>
+
 #include <IniFiles.h>
 #include <SysUtils.h>
 
@@ -462,4 +464,18 @@ void TDBGrid::LoadColumnsFromFile(const QString& FileName) {
         if (!used[k]) result.push_back(current[k]);  // added to the screen after the file was saved
     Columns().Clear();
     for (const TColunaSalva& c : result) DBGrids_impl::Restaurar(Columns().Add(), c);
+}
+
+void OrdenarPelaColuna(TDBGrid& Grade, TColumn& Coluna) {
+    auto* cds = qobject_cast<TClientDataSet*>(Grade.DataSource() ? Grade.DataSource()->DataSet() : nullptr);
+    if (!cds || !cds->Active()) return;
+    Grade.ClearSortMarkers();
+    QString indice = QStringLiteral("idx_") + Coluna.FieldName();
+    if (cds->IndexName() == indice) indice += QStringLiteral("$Desc");
+    const bool descendente = indice.endsWith(QLatin1String("$Desc"));
+    if (cds->IndexDefs().IndexOf(indice) < 0)
+        cds->AddIndex(indice, Coluna.FieldName(),
+                      descendente ? TIndexOptions(ixDescending | ixCaseInsensitive) : TIndexOptions(ixCaseInsensitive));
+    cds->SetIndexName(indice);
+    Grade.SetSortMarker(Coluna, descendente ? smDown : smUp);
 }

@@ -116,3 +116,10 @@ private:
     TSortMarker FSortMarker = smNone;
     int FSyncing = 0;
 };
+
+// A click on a column title of a grid over a client dataset: the other sort
+// marks go and the rows are sorted by that column on the index "idx_<field>",
+// ascending; a click on the column already sorted ascending sorts descending
+// ("idx_<field>$Desc"), the next one ascending again. Indexes are created,
+// case-insensitive, the first time they are needed. Nothing without open rows.
+void OrdenarPelaColuna(TDBGrid& Grade, TColumn& Coluna);

@@ -1,6 +1,7 @@
 // The product registry, headless: the code modes, the checks of the save,
 // the price formation and the three lists saved with the product.
 #include "BancoCadastrosProdutos.h"
+#include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <CustomEdit.h>
 #include <DBClient.h>
@@ -16,6 +17,10 @@
 #include <uWmsConferenciaMercadorias.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
+#include <DBGrids.h>
+#include <QdServidorHttp.h>
+#include <frProductThumbnailsView.h>
+#include <uProductImagesServicesFactory.h>
 
 #include <QPointer>
 #include <QTabWidget>
@@ -25,7 +30,8 @@
 namespace tst_fmCadProdutos_impl {
 
 const char* const Programas[] = {"PRODUTOS",    "CLASSES",    "SUBCLASSES", "FORNECEDORES",   "MARCAS",         "CALC_PRECO_PROD",
-                                 "ALTER_IDENT_PRD", "ALT_TP_PROD", "TABELA_NCM", "ANP", "UNIDADES_MEDIDA"};
+                                 "ALTER_IDENT_PRD", "ALT_TP_PROD", "TABELA_NCM", "ANP", "UNIDADES_MEDIDA",
+                                 "NOTASCOMPRA", "PROD_IMG_EDIT"};
 
 // A WMS service whose product registration fails, or gives an id.
 class TWmsFalso : public IWmsConferenciaMercadoriasServicos {
@@ -711,4 +717,410 @@ TEST_F(TfrmCadProdutosTest, TheScreenIsPhotographedOnEveryTab) {
         f->PageControl1->setCurrentIndex(i);
         FotografarWidget(*f, QStringLiteral("fmCadProdutos_%1").arg(i));
     }
+}
+
+// ---- Statistics, history, personalisation, photos ------------------------------------------
+
+// "Ver Compras" lists the product's purchase lines of purchase notes that are
+// neither cancelled nor "M", and "Abrir cadastro" opens the chosen note only
+// with the right of NOTASCOMPRA.
+TEST_F(TfrmCadProdutosTest, TheLastPurchasesListOnlyPurchaseNotes) {
+    NovoTipoNota(1, "02");
+    NovoTipoNota(2, "05");
+    const QDateTime dia(QDate(2026, 3, 10), QTime(9, 0));
+    const struct {
+        int Id;
+        const char* Tipo;
+        int TipoNota;
+        const char* Status;
+    } notas[] = {{101, "E", 1, "E"}, {102, "E", 1, "C"}, {103, "E", 2, "E"}, {104, "S", 1, "E"}, {105, "E", 1, "M"}};
+    int linha = 0;
+    for (const auto& n : notas) {
+        NovaNota(n.Id, n.Tipo, n.TipoNota, dia, {{QStringLiteral("astatus"), QLatin1String(n.Status)},
+                                                 {QStringLiteral("acodfornecedor"), 1}, {QStringLiteral("serie"), 1}});
+        NovaLinhaNota(++linha, n.Id, 1, QStringLiteral("0001"),
+                      {{QStringLiteral("nqtde"), 3}, {QStringLiteral("aunidade"), QStringLiteral("CX")},
+                       {QStringLiteral("npreco"), 7.5}});
+    }
+    NovaLinhaNota(++linha, 101, 2, QStringLiteral("0002"), {{QStringLiteral("nqtde"), 1}});
+    int aberta = 0;
+    TfrmCadProdutos::Servicos().AbrirNota = [&aberta](int Id) { aberta = Id; };
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0002"));
+    f->actVerCompras->Execute();
+    TClientDataSet& compras = f->Dados().cdsUltCompras;
+    EXPECT_EQ(compras.RecordCount(), 1);
+    Digitar(f, QStringLiteral("0001"));
+    EXPECT_FALSE(compras.Active());  // the code edit starts over
+    f->AtualizarAcoes();
+    EXPECT_FALSE(f->actAbrirCadastroNF->isEnabled());
+    f->actVerCompras->Execute();
+    ASSERT_EQ(compras.RecordCount(), 1);
+    EXPECT_EQ(compras.FieldByName(QStringLiteral("ID")).AsInteger(), 101);
+    EXPECT_EQ(compras.FieldByName(QStringLiteral("ARAZAOSOCIAL")).AsString().trimmed(), QStringLiteral("DISTRIBUIDORA UM"));
+    EXPECT_EQ(compras.FieldByName(QStringLiteral("NPRECO")).DisplayText(), QStringLiteral("7,50"));
+    f->AtualizarAcoes();
+    EXPECT_TRUE(f->actAbrirCadastroNF->isEnabled());
+    GravarDireitos(9, "FFFFFF", QStringLiteral("NOTASCOMPRA"));
+    Logar(9);
+    EXPECT_THROW(f->AbrirCadastroNF(), ESecurityError);
+    EXPECT_EQ(aberta, 0);
+    GravarDireitos(9, "TTTTTT", QStringLiteral("NOTASCOMPRA"));
+    Logar(9);
+    f->AbrirCadastroNF();
+    EXPECT_EQ(aberta, 101);
+    // "Mais..." opens the statistics of the code shown.
+    QString estatisticas;
+    TfrmCadProdutos::Servicos().ExibirEstatisticas = [&estatisticas](const QString& C) { estatisticas = C; };
+    f->actEstatisticasProduto->Execute();
+    EXPECT_EQ(estatisticas, QStringLiteral("0001"));
+}
+
+// The price history shows one row per change event, "-" for a price the
+// event left alone; the change history names the column or says "#N/D".
+TEST_F(TfrmCadProdutosTest, TheHistoriesShowWhatEachChangeTouched) {
+    const int produto = Consultar(QStringLiteral("select id from produtos where acodproduto = '0001'"))[0][0].toInt();
+    const struct {
+        int Id;
+        const char* Campo;
+        double Anterior;
+        int Tipo;
+        const char* Hora;
+    } linhas[] = {{1, "NPRECOVENDA", 9.9, 1, "10:00:00"},
+                  {2, "NPRECOSUGERIDO", 4.5, 1, "10:00:00"},
+                  {3, "ADESCRICAO", 0, 0, "11:00:00"},
+                  {4, "XPTO", 0, 9, "12:00:00"}};
+    for (const auto& l : linhas)
+        Executar(QStringLiteral("insert into produtos_historico (id, produto_id, dmodificacao, vr_anterior, campo, hora, "
+                                "aobservacao, acodusuario, sestacao, tipo) values (:i, :p, '2026-03-10', :v, :c, :h, "
+                                "'', 9, 1, :t)"),
+                 {{QStringLiteral("i"), l.Id}, {QStringLiteral("p"), produto}, {QStringLiteral("v"), l.Anterior},
+                  {QStringLiteral("c"), QLatin1String(l.Campo)}, {QStringLiteral("h"), QLatin1String(l.Hora)},
+                  {QStringLiteral("t"), l.Tipo}});
+    for (const char* auditar : {"F", "T"}) {
+        Parametro(QStringLiteral("auditar_alt_precos_produto = '%1'").arg(QLatin1String(auditar)));
+        auto* f = Abrir();
+        EXPECT_EQ(f->PageControl1->isTabVisible(f->PageControl1->indexOf(f->tsHistoricos)), *auditar == 'T');
+    }
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    TClientDataSet& precos = f->Dados().cdsHistoricoPreco;
+    ASSERT_EQ(precos.RecordCount(), 1);
+    const auto texto = [&](const char* Campo) { return precos.FieldByName(QLatin1String(Campo)).DisplayText(); };
+    EXPECT_EQ(texto("NPRECOVENDA"), QStringLiteral("9,90"));
+    EXPECT_EQ(texto("NPRECOVENDALIQ"), QStringLiteral("-"));
+    EXPECT_EQ(texto("NPRECOCOMPRA_NF"), QStringLiteral("-"));
+    EXPECT_EQ(texto("NPRECOSUGERIDO"), QStringLiteral("4,50"));
+    EXPECT_EQ(texto("NPRECOCOMPRA_NF_IPI"), QString());
+    EXPECT_EQ(texto("DESC_TIPO").trimmed(), QString::fromUtf8("Atualização de Preços"));
+    TClientDataSet& outras = f->Dados().cdsHistorico;
+    QStringList vistas;
+    for (outras.First(); !outras.Eof(); outras.Next())
+        vistas << outras.FieldByName(QStringLiteral("DESC_CAMPO")).AsString().trimmed() + u'/' +
+                      outras.FieldByName(QStringLiteral("DESC_TIPO")).AsString().trimmed();
+    EXPECT_EQ(vistas.join(u';'), QString::fromUtf8("#N/D/#N/D;Descrição/Alteração no Cadastro"));
+    f->PageControl1->setCurrentWidget(f->tsHistoricos);
+    FotografarWidget(*f, QStringLiteral("fmCadProdutos_historicos"));
+    // Another product has no history.
+    Digitar(f, QStringLiteral("0002"));
+    EXPECT_TRUE(precos.IsEmpty());
+    EXPECT_TRUE(outras.IsEmpty());
+}
+
+TEST_F(TfrmCadProdutosTest, PersonalisationShowsItsOwnFields) {
+    const struct {
+        int Cliente;
+        bool UltCompra, Fortes, Atlz;
+    } casos[] = {{0, false, false, false}, {4, true, false, false},  {27, false, true, false},
+                 {33, false, true, false}, {16, false, false, true}, {32, false, false, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Cliente);
+        Parametro(QStringLiteral("cod_cliente = %1").arg(c.Cliente));
+        auto* f = Abrir();
+        EXPECT_EQ(f->pnlUltCompraVenda->isVisibleTo(f), c.UltCompra);
+        EXPECT_EQ(f->pnlCodFortes->isVisibleTo(f), c.Fortes);
+        EXPECT_EQ(f->chkUpdated->isVisibleTo(f), c.Atlz);
+        EXPECT_FALSE(f->chkLote->isVisibleTo(f));  // the production module needs its menu right too
+    }
+}
+
+// F3 on the agregado: a value in reais becomes the percentage of the
+// purchase price; without a purchase price there is none.
+TEST_F(TfrmCadProdutosTest, TheAgregadoInReaisBecomesAPercentage) {
+    const struct {
+        double Compra, Valor;
+        const char* Percentual;  // null: refused
+    } casos[] = {{50, 5, "10"}, {30, 1, "3.33"}, {80, 0, "0"}, {0, 5, nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Compra);
+        auto* f = Abrir();
+        Digitar(f, QStringLiteral("0001"));
+        Definir(f, "NPRECOCOMPRA", c.Compra);
+        Definir(f, "NAGREGADO", 7);
+        if (!c.Percentual) {
+            EXPECT_THROW(f->InformarAgregado(c.Valor), uAppCore::EValidationError);
+            EXPECT_EQ(Linha(f).FieldByName(QStringLiteral("NAGREGADO")).AsFloat(), 7);
+            continue;
+        }
+        f->InformarAgregado(c.Valor);
+        EXPECT_EQ(QString::number(Linha(f).FieldByName(QStringLiteral("NAGREGADO")).AsFloat()), QLatin1String(c.Percentual));
+    }
+}
+
+// The NCM typed on a similar product: a bad length is refused, an unknown
+// code is offered to the simplified registry and must exist afterwards, and a
+// company of the normal regime must give one unless allowed (then asked).
+TEST_F(TfrmCadProdutosTest, TheSimilarProductsNcmIsCheckedRowByRow) {
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao) values ('82054000', 'CHAVES')"));
+    Executar(QStringLiteral("update produtos set class_fiscal = '82054000'"));
+    const char* const normal = "Atenção! Empresas do regime de tributação Normal precisam informar o código NCM, pois "
+                               "essa informação e necessária para gerar o SPED.";
+    const struct {
+        const char* Nome;
+        const char* Ncm;
+        const char* Regime;
+        const char* SemNcm;
+        int Resposta;          // to the question asked, 0: none
+        bool Cadastra;         // the simplified registry writes the code
+        const char* Mensagem;  // of the exception; "" accepted; "abort" silently refused
+    } casos[] = {
+        {"7 digits", "8205400", "1", "F", 0, false, "Código NCM inválido"},
+        {"known", "82054000", "1", "F", 0, false, ""},
+        {"unknown, registry refused", "84672201", "1", "F", IDNO, false, "Código NCM não cadastrado."},
+        {"unknown, registered now", "84672202", "1", "F", IDYES, true, ""},
+        {"empty, simple regime", "", "1", "F", 0, false, ""},
+        {"empty, normal regime", "", "3", "F", 0, false, normal},
+        {"null, normal regime allowed", "", "3", "T", 0, false, ""},
+        {"blank, normal regime allowed, No", "  ", "3", "T", IDNO, false, "abort"},
+        {"blank, normal regime allowed, Yes", "  ", "3", "T", IDYES, false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("update cademp set crt = :r"), {{QStringLiteral("r"), QLatin1String(c.Regime)}});
+        FEmpresas->FindByKey(QStringLiteral("1"));
+        Parametro(QStringLiteral("pode_cad_prod_sem_ncm = '%1'").arg(QLatin1String(c.SemNcm)));
+        QString oferecido;
+        TfrmCadProdutos::Servicos().CadastrarNCM = [&](const QString& Ncm, const QString& Produto) {
+            oferecido = Ncm + u'/' + Produto;
+            if (c.Cadastra)
+                Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao) values (:c, 'NOVO')"),
+                         {{QStringLiteral("c"), Ncm}});
+        };
+        auto* f = Abrir();
+        Digitar(f, QStringLiteral("0001"));
+        TClientDataSet& s = f->Dados().cdsSemelhantes;
+        s.Append();
+        s.FieldByName(QStringLiteral("ACODPRODUTO_SEMELHANTE")).SetAsString(QStringLiteral("0002"));
+        Caixas.Limpar();
+        if (c.Resposta) Caixas.Responder(c.Resposta);
+        QString erro;
+        try {
+            s.FieldByName(QStringLiteral("CLASS_FISCAL")).SetAsString(QLatin1String(c.Ncm));
+        } catch (const EAbort&) {
+            erro = QStringLiteral("abort");
+        } catch (const Exception& E) {
+            erro = E.Message();
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(!oferecido.isEmpty(), c.Cadastra);
+        if (c.Cadastra) EXPECT_EQ(oferecido, QStringLiteral("84672202/0001"));
+        if (c.Resposta && QByteArray(c.Ncm).startsWith("8467"))
+            EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("NCM não cadastrado, deseja cadastrá-lo agora?"));
+        s.Cancel();
+    }
+}
+
+// At save, one question for the whole list however many rows differ; a row
+// posted with another NCM asks on its own.
+TEST_F(TfrmCadProdutosTest, OneNcmQuestionAtSave) {
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao) values ('82054000', 'CHAVES')"));
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao) values ('73181500', 'PARAFUSOS')"));
+    NovoProduto(QStringLiteral("0003"), {{QStringLiteral("class_fiscal"), QStringLiteral("73181500")}});
+    Executar(QStringLiteral("update produtos set class_fiscal = '73181500' where acodproduto = '0002'"));
+    Executar(QStringLiteral("update produtos set class_fiscal = '82054000' where acodproduto = '0001'"));
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    TClientDataSet& s = f->Dados().cdsSemelhantes;
+    for (const char* codigo : {"0002", "0003"}) {
+        Caixas.Limpar();
+        Caixas.Responder(IDYES);
+        s.Append();
+        s.FieldByName(QStringLiteral("ACODPRODUTO_SEMELHANTE")).SetAsString(QLatin1String(codigo));
+        s.Post();
+        ASSERT_EQ(Caixas.Caixas().size(), 1);
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Atenção! O NCM do produto semelhante informado é diferente "
+                                                           "do NCM do produto principal. Deseja continuar?"));
+    }
+    NovaUnidade(f, "CX", 1);
+    Caixas.Limpar();
+    Caixas.Responder(IDNO);
+    Gravar(f);
+    ASSERT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Atenção! Existem produtos semelhantes com NCM diferente do NCM "
+                                                       "do produto principal. Deseja continuar?"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos_semelhantes")), 0);
+    EXPECT_TRUE(f->ExistemAlteracoes());
+    Caixas.Limpar();
+    Caixas.Responder(IDYES);
+    Gravar(f);
+    EXPECT_EQ(Caixas.Caixas().size(), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from produtos_semelhantes where acodproduto = '0001'")), 2);
+}
+
+// The suppliers list: its own F3 (with the right of FORNECEDORES) and its
+// titles sorting ascending, descending, ascending.
+TEST_F(TfrmCadProdutosTest, TheSuppliersListSearchesAndSortsItself) {
+    NovoFornecedor(3, QStringLiteral("ATACADO TRES"));
+    QString proximo;
+    TfrmCadProdutos::Servicos().PesquisarFornecedor = [&proximo](QString& Codigo) {
+        Codigo = proximo;
+        return true;
+    };
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    TClientDataSet& fo = f->Dados().cdsFornecedores;
+    for (const char* codigo : {"1", "3", "2"}) {
+        proximo = QLatin1String(codigo);
+        if (EmEdicao(fo)) fo.Post();
+        fo.Append();
+        f->PesquisarNaLista(f->dbgFornecedores, QStringLiteral("ACODFORNECEDOR"));
+        EXPECT_EQ(fo.FieldByName(QStringLiteral("ACODFORNECEDOR")).AsString(), QLatin1String(codigo));
+    }
+    fo.Post();
+    EXPECT_EQ(Linha(f).State(), dsEdit);
+    const auto nomes = [&] {
+        QStringList n;
+        for (fo.First(); !fo.Eof(); fo.Next()) n << fo.FieldByName(QStringLiteral("ARAZAOSOCIAL")).AsString().trimmed().left(3);
+        return n.join(u',');
+    };
+    TColumn& nome = f->dbgFornecedores->Columns()[1];
+    for (const auto& [ordem, marca] : {std::pair{"ATA,DIS,DIS", smUp}, std::pair{"DIS,DIS,ATA", smDown},
+                                       std::pair{"ATA,DIS,DIS", smUp}}) {
+        f->OrdenarFornecedores(nome);
+        EXPECT_EQ(nomes(), QLatin1String(ordem));
+        EXPECT_EQ(f->dbgFornecedores->SortMarker(nome), marca);
+    }
+    EXPECT_EQ(f->dbgFornecedores->SortMarker(f->dbgFornecedores->Columns()[0]), smNone);
+    // Without the right of FORNECEDORES the search does not open.
+    GravarDireitos(9, "FFFFFF", QStringLiteral("FORNECEDORES"));
+    Logar(9);
+    EXPECT_THROW(f->PesquisarNaLista(f->dbgFornecedores, QStringLiteral("ACODFORNECEDOR")), Exception);
+}
+
+// The photos panel against the fake image server: products 0001 linked to
+// "p1" (one picture there) and 0002 with no link.
+class TfrmCadProdutosFotosTest : public TServidorFotosBase<TfrmCadProdutosTest> {
+protected:
+    TfrmCadProdutosFotosTest() {
+        Executar(QStringLiteral("update produtos set product_id = 'p1' where acodproduto = '0001'"));
+        Servir(QStringLiteral("p1"), 1, Jpeg(Qt::red));
+        Configurar(QString());
+    }
+    void Configurar(const QString& Mais) {
+        Parametro(QStringLiteral("tem_integracao_wms = 'T', usa_fotos_servidor_wms = 'T', api_key_wms = 'k1', "
+                                 "end_point_wms = :e") + Mais,
+                  {{QStringLiteral("e"), Servidor.Endereco()}});
+        ApontarPara(Servidor.Endereco());
+    }
+    QString Link(const char* Codigo) {
+        return Consultar(QStringLiteral("select coalesce(product_id, '') from produtos where acodproduto = :c"),
+                         {{QStringLiteral("c"), QLatin1String(Codigo)}})[0][0]
+            .toString()
+            .trimmed();
+    }
+    // The server's answer to a product look-up: the ids given, in order.
+    void Produtos(const QStringList& Ids) {
+        QStringList itens;
+        for (const QString& id : Ids) itens << QStringLiteral(R"({"id":"%1"})").arg(id);
+        Servidor.Rota("GET", "/api/v1/products",
+                      QdTeste::TRespostaHttp::Json(200, (R"({"data":[)" + itens.join(u',') + "]}").toUtf8()));
+    }
+    static QString Erro(const std::function<void()>& Acao) {
+        try {
+            Acao();
+        } catch (const Exception& E) {
+            return E.Message();
+        }
+        return QString();
+    }
+};
+
+TEST_F(TfrmCadProdutosFotosTest, ALinkedProductShowsItsThumbnailsAndRelinksOnlyANewId) {
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    EXPECT_TRUE(f->fmeThumbnails->Carregada(1));
+    EXPECT_TRUE(f->FotosCarregadas());
+    f->AtualizarAcoes();
+    EXPECT_TRUE(f->actViewImagesFull->isEnabled());
+    int vista = 0;
+    TfrmCadProdutos::Servicos().ExibirFotos = [&vista](const TProductImageData& D, int Indice) {
+        EXPECT_EQ(D.ProductId, QStringLiteral("p1"));
+        vista = Indice;
+    };
+    f->actViewImagesFull->Execute();
+    EXPECT_EQ(vista, 1);
+    EXPECT_FALSE(f->VincularProductId(QStringLiteral("p1")));
+    EXPECT_TRUE(f->VincularProductId(QStringLiteral("p9")));
+    EXPECT_EQ(Link("0001"), QStringLiteral("p9"));
+    EXPECT_EQ(Erro([&] { f->VincularProductId(QStringLiteral("  ")); }),
+              QString::fromUtf8("Não foi possível vincular o ProductId do servidor de fotos ao produto. ProductId não "
+                                "informado"));
+    // A product without a link shows nothing and cannot be viewed.
+    Digitar(f, QStringLiteral("0002"));
+    EXPECT_FALSE(f->fmeThumbnails->Carregada(1));
+    f->AtualizarAcoes();
+    EXPECT_FALSE(f->actViewImagesFull->isEnabled());
+    // Without any photo setting the actions say so.
+    Parametro(QStringLiteral("tem_integracao_wms = 'F', usa_fotos_servidor_wms = 'F'"));
+    EXPECT_EQ(Erro([&] { f->LimparCache(); }),
+              QString::fromUtf8("O servidor WMS de fotos não foi configurado corretamente. Verifique e tente novamente"));
+}
+
+// "Limpar Cache" drops the link and asks the server again by the product's
+// key: an id it knows is linked, none leaves the product unlinked.
+TEST_F(TfrmCadProdutosFotosTest, ClearingTheCacheAsksTheServerForTheLinkAgain) {
+    const QString arquivo = Cache(QStringLiteral("p1/1_thumbnail.json"));
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    ASSERT_TRUE(QFile::exists(arquivo));
+    Produtos({QStringLiteral("p1")});
+    f->LimparCache();
+    EXPECT_EQ(Link("0001"), QStringLiteral("p1"));
+    EXPECT_TRUE(f->fmeThumbnails->Carregada(1));  // loaded again from the server
+    Produtos({});
+    EXPECT_EQ(Erro([&] { f->LimparCache(); }),
+              QString::fromUtf8("Não foi possível vincular o ProductId do servidor de fotos ao produto. ProductId não "
+                                "informado"));
+    EXPECT_EQ(Link("0001"), QString());
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+// With a shared photo server the link follows the head store's code, only
+// the head store edits photos, and the save links with the row.
+TEST_F(TfrmCadProdutosFotosTest, ASharedServerLinksThroughTheHeadStoresCode) {
+    Configurar(QStringLiteral(", usa_servidor_fotos_compart = 'T'"));
+    auto* f = Abrir();
+    EXPECT_FALSE(f->PodeEditarFotos());
+    EXPECT_TRUE(f->edtCodigoMatriz->isVisibleTo(f));
+    EXPECT_TRUE(f->edtCodigoMatriz->isEnabled());
+    Digitar(f, QStringLiteral("0002"));
+    f->AtualizarAcoes();
+    EXPECT_FALSE(f->actEditImages->isEnabled());
+    Definir(f, "ACODPRODUTO_MATRIZ", QStringLiteral("M-10"));
+    EXPECT_EQ(Erro([&] { f->VincularFotosMatriz(); }),
+              QString::fromUtf8("Salve as alterações realizadas e tente novamente"));
+    Produtos({QStringLiteral("m10")});
+    NovaUnidade(f, "CX", 1);
+    Caixas.Limpar();
+    Gravar(f);  // the save links without asking for a save first
+    EXPECT_EQ(Mensagem(), QString());
+    EXPECT_EQ(Link("0002"), QStringLiteral("m10"));
+    // A code the server does not know unlinks the product and says so.
+    Produtos({});
+    EXPECT_EQ(Erro([&] { f->VincularFotosMatriz(); }),
+              QString::fromUtf8("Vinculação indisponível! Código M-10 não localizado no servidor de fotos."));
+    EXPECT_EQ(Link("0002"), QString());
+    Produtos({QStringLiteral("m11")});
+    f->VincularFotosMatriz();
+    EXPECT_EQ(Link("0002"), QStringLiteral("m11"));
 }
