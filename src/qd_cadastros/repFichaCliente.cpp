@@ -38,13 +38,6 @@ QString Traduzir(const QString& Codigo, std::initializer_list<std::pair<const ch
     return Codigo;
 }
 
-QString NomeBanco(const QString& Codigo) {
-    if (Codigo.trimmed().isEmpty()) return QString();
-    TBancos bancos;
-    if (!bancos.FindByKey(Codigo.trimmed())) return Codigo;
-    return Codigo + QStringLiteral(" - ") + bancos.GetDescricao();
-}
-
 // The statuses of a note that counts as a sale, as the statements write them.
 QString StatusRegulares() {
     return QStringLiteral("('") + TStatusDocFiscal::Regular() + QStringLiteral("','") +
@@ -52,6 +45,13 @@ QString StatusRegulares() {
 }
 
 }  // namespace repFichaCliente_impl
+
+QString DescricaoBancoFicha(const QString& Codigo) {
+    if (Codigo.trimmed().isEmpty()) return QString();
+    TBancos bancos;
+    if (!bancos.FindByKey(Codigo.trimmed())) return Codigo;
+    return Codigo + QStringLiteral(" - ") + bancos.GetDescricao();
+}
 
 TqrFichaCliente::TqrFichaCliente() {
     for (TztIBQuery* q : {&qryCompras, &qryPagosEmDia, &qryPagosAtraso, &qryAVencer, &qryFormasPgto, &qryMeses})
@@ -298,7 +298,7 @@ void TqrFichaCliente::DetailBand1BeforePrint() {
             const QString cep = texto("ACEP");
             valor->Caption = cep.trimmed().isEmpty() ? QString() : AplicarMascara(QStringLiteral("#####-###;0; "), cep);
         } else if (coluna == u"ACODBANCO") {
-            valor->Caption = NomeBanco(texto("ACODBANCO"));
+            valor->Caption = DescricaoBancoFicha(texto("ACODBANCO"));
         } else if (coluna == u"NRENDIMENTOS") {
             valor->Caption = Valor(qryDados.FieldByName(coluna), "R$ ###,##0.00");
         } else if (coluna == u"IND_IE") {

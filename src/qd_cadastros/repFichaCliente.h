@@ -60,3 +60,7 @@ private:
     QList<TQRLabel*> FCompras;
     QList<TQRLabel*> FFinanceiro;
 };
+
+// The bank of a record sheet: its code, " - " and its name; the code alone
+// when no bank has it, empty for an empty code.
+QString DescricaoBancoFicha(const QString& Codigo);
