@@ -322,6 +322,14 @@ void TfrmCadVendedores::Gravar() {
         edtConfirmeSenha->clear();
         MostrarSeguranca(false);
     }
+    AplicarVendedor();
+    ReabrirContas();
+    edtCodigo->SetText(FVendedores->GetCodigo().toString());
+    edtCodigo->setEnabled(true);
+    edtCodigo->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmCadVendedores::AplicarVendedor() {
     try {
         FVendedores->Post();
         if (FSessao) FSessao->CommitRetaining();
@@ -329,10 +337,6 @@ void TfrmCadVendedores::Gravar() {
         if (FSessao) Guard([this] { FSessao->RollbackRetaining(); });
         throw;
     }
-    ReabrirContas();
-    edtCodigo->SetText(FVendedores->GetCodigo().toString());
-    edtCodigo->setEnabled(true);
-    edtCodigo->setFocus(Qt::OtherFocusReason);
 }
 
 bool TfrmCadVendedores::SolicitarNovaSenha(bool ExigirSenhaAnterior, QString& NovaSenha) {
@@ -351,13 +355,7 @@ void TfrmCadVendedores::btnSetPasswordClick() {
     if (!editava) ds.Edit();
     FVendedores->SetSenha(Digest(nova));
     if (editava) return;
-    try {
-        FVendedores->Post();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) Guard([this] { FSessao->RollbackRetaining(); });
-        throw;
-    }
+    AplicarVendedor();
 }
 
 bool TfrmCadVendedores::EscolherVendedor(int& Codigo) {

@@ -94,6 +94,9 @@ private:
     void CriarComponentes();
     void MostrarSeguranca(bool Visivel);
     void ReabrirContas();
+    // Posts the seller and commits, keeping the transaction open; an error
+    // rolls back the same way and propagates.
+    void AplicarVendedor();
     void Pesquisar();
     void PesquisarCEP();
     void edtCodigoExitVendedor();

@@ -15,8 +15,6 @@ constexpr qreal Largura = 718;
 constexpr qreal AlturaLinha = 16;
 constexpr int MesesHistorico = 6;
 
-const char* const Meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
-
 TQRLabel* Rotulo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qreal Width = 0, bool Negrito = false) {
     TQRLabel* l = Banda.AddLabel(Texto, Left, Top, Width);
     l->Font = FonteRelatorio(11, Negrito);
@@ -188,28 +186,8 @@ void TqrFichaFornecedor::ChildHistoricoBeforePrint() {
     qryMeses.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(IncMonth(Date(), 1 - MesesHistorico)));
     qryMeses.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(Date()));
     qryMeses.Open();
-    // The first line is the newest month with purchases, else this month.
-    Word ano = 0, mes = 0, dia = 0;
-    DecodeDate(Date(), ano, mes, dia);
-    if (!qryMeses.IsEmpty()) {
-        ano = Word(qryMeses.FieldByName(QStringLiteral("ANO")).AsInteger());
-        mes = Word(qryMeses.FieldByName(QStringLiteral("MES")).AsInteger());
-    }
     QStringList meses, valores;
-    for (int linha = 0; linha < MesesHistorico; ++linha) {
-        meses << Format(QStringLiteral("%s/%.2d"), {QString::fromLatin1(Meses[mes - 1]), int(ano % 100)});
-        if (!qryMeses.Eof() && qryMeses.FieldByName(QStringLiteral("ANO")).AsInteger() == ano &&
-            qryMeses.FieldByName(QStringLiteral("MES")).AsInteger() == mes) {
-            valores << Valor(qryMeses.FieldByName(QStringLiteral("VALOR")));
-            qryMeses.Next();
-        } else {
-            valores << QStringLiteral("0,00");
-        }
-        if (--mes == 0) {
-            mes = 12;
-            --ano;
-        }
-    }
+    PreencherMesesFicha(qryMeses, MesesHistorico, meses, valores);
     qrmMeses->Lines = meses;
     qrmValoresMeses->Lines = valores;
     qryMeses.Close();
