@@ -355,6 +355,11 @@ void TfrmCadFornecedores::Exibir(const QVariant& Codigo) {
     if (f->FFornecedores->FindByKey(Codigo)) f->edtCodigo->SetText(f->FFornecedores->GetCodigo().toString());
 }
 
+void TfrmCadFornecedores::edtCodigoExit() {
+    if (FFornecedores->GetDataSet().State() != dsInsert) ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
+    TfrmCadPessoa::edtCodigoExit();
+}
+
 void TfrmCadFornecedores::Abrir(int Codigo) {
     if (FFornecedores->FindByKey(Codigo)) edtCodigo->SetText(QString::number(Codigo));
 }

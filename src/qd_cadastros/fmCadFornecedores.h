@@ -98,6 +98,8 @@ protected:
     void FormCreate() override;
     void FormShow() override;
     void Gravar() override;
+    // The query right, unless a new record is being typed, before the code loads.
+    void edtCodigoExit() override;
 
 private:
     void CriarComponentes();

@@ -379,6 +379,11 @@ void TfrmCadVendedores::Pesquisar() {
 
 void TfrmCadVendedores::PesquisarCEP() { fmeEndereco->spdFindCEPClick(); }
 
+void TfrmCadVendedores::edtCodigoExit() {
+    if (FVendedores->GetDataSet().State() != dsInsert) ExigirDireitoDoPrograma(&TPermissoes::PodeConsultar);
+    TfrmCadPessoa::edtCodigoExit();
+}
+
 void TfrmCadVendedores::edtCodigoExitVendedor() {
     TDataSet& ds = FVendedores->GetDataSet();
     if (ds.State() == dsInsert) return;

@@ -88,6 +88,8 @@ protected:
     void FormShow() override;
     void Incluir() override;
     void Gravar() override;
+    // The query right, unless a new record is being typed, before the code loads.
+    void edtCodigoExit() override;
     void Cancelar() override;
 
 private:

@@ -182,3 +182,18 @@ TEST_F(TfrmCadFornecedoresTest, RepresentativeNameNavigationAndBack) {
     f->spdVoltarClick();
     EXPECT_EQ(f->Fornecedores().GetCodigo().toInt(), 22);
 }
+
+// Loading a party by its code needs the query right; typing a new one does not.
+TEST_F(TfrmCadFornecedoresTest, WithoutTheQueryRightTheCodeDoesNotLoad) {
+    Fornecedor(22, "FORNECEDOR", "F");
+    Direitos("TTTTFT", 9);
+    auto* f = Tela();
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    f->edtCodigo->setFocus();
+    f->edtCodigo->selectAll();
+    QTest::keyClicks(f->edtCodigo, QStringLiteral("22"));
+    QTest::keyClick(f->edtCodigo, Qt::Key_Tab);
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
+    EXPECT_TRUE(f->Fornecedores().GetDataSet().IsEmpty());
+}
