@@ -16,8 +16,6 @@ namespace repFichaCliente_impl {
 constexpr qreal Largura = 718;
 constexpr qreal AlturaLinha = 16;
 
-const char* const Meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
-
 TQRLabel* Rotulo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qreal Width = 0, bool Negrito = false) {
     TQRLabel* l = Banda.AddLabel(Texto, Left, Top, Width);
     l->Font = FonteRelatorio(11, Negrito);
@@ -38,13 +36,6 @@ QString Traduzir(const QString& Codigo, std::initializer_list<std::pair<const ch
     return Codigo;
 }
 
-QString NomeBanco(const QString& Codigo) {
-    if (Codigo.trimmed().isEmpty()) return QString();
-    TBancos bancos;
-    if (!bancos.FindByKey(Codigo.trimmed())) return Codigo;
-    return Codigo + QStringLiteral(" - ") + bancos.GetDescricao();
-}
-
 // The statuses of a note that counts as a sale, as the statements write them.
 QString StatusRegulares() {
     return QStringLiteral("('") + TStatusDocFiscal::Regular() + QStringLiteral("','") +
@@ -52,6 +43,39 @@ QString StatusRegulares() {
 }
 
 }  // namespace repFichaCliente_impl
+
+void PreencherMesesFicha(TDataSet& Meses, int Quantidade, QStringList& Rotulos, QStringList& Valores) {
+    static const char* const Nomes[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                        "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+    // The first line is the newest month with rows, else this month.
+    Word ano = 0, mes = 0, dia = 0;
+    DecodeDate(Date(), ano, mes, dia);
+    if (!Meses.IsEmpty()) {
+        ano = Word(Meses.FieldByName(QStringLiteral("ANO")).AsInteger());
+        mes = Word(Meses.FieldByName(QStringLiteral("MES")).AsInteger());
+    }
+    for (int linha = 0; linha < Quantidade; ++linha) {
+        Rotulos << Format(QStringLiteral("%s/%.2d"), {QString::fromLatin1(Nomes[mes - 1]), int(ano % 100)});
+        if (!Meses.Eof() && Meses.FieldByName(QStringLiteral("ANO")).AsInteger() == ano &&
+            Meses.FieldByName(QStringLiteral("MES")).AsInteger() == mes) {
+            Valores << FormatCurr(QStringLiteral("###,##0.00"), Meses.FieldByName(QStringLiteral("VALOR")).AsCurrency());
+            Meses.Next();
+        } else {
+            Valores << QStringLiteral("0,00");
+        }
+        if (--mes == 0) {
+            mes = 12;
+            --ano;
+        }
+    }
+}
+
+QString DescricaoBancoFicha(const QString& Codigo) {
+    if (Codigo.trimmed().isEmpty()) return QString();
+    TBancos bancos;
+    if (!bancos.FindByKey(Codigo.trimmed())) return Codigo;
+    return Codigo + QStringLiteral(" - ") + bancos.GetDescricao();
+}
 
 TqrFichaCliente::TqrFichaCliente() {
     for (TztIBQuery* q : {&qryCompras, &qryPagosEmDia, &qryPagosAtraso, &qryAVencer, &qryFormasPgto, &qryMeses})
@@ -298,7 +322,7 @@ void TqrFichaCliente::DetailBand1BeforePrint() {
             const QString cep = texto("ACEP");
             valor->Caption = cep.trimmed().isEmpty() ? QString() : AplicarMascara(QStringLiteral("#####-###;0; "), cep);
         } else if (coluna == u"ACODBANCO") {
-            valor->Caption = NomeBanco(texto("ACODBANCO"));
+            valor->Caption = DescricaoBancoFicha(texto("ACODBANCO"));
         } else if (coluna == u"NRENDIMENTOS") {
             valor->Caption = Valor(qryDados.FieldByName(coluna), "R$ ###,##0.00");
         } else if (coluna == u"IND_IE") {
@@ -328,28 +352,8 @@ void TqrFichaCliente::ChildHistoricoBeforePrint() {
     qryMeses.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(IncMonth(Date(), -11)));
     qryMeses.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(Date()));
     qryMeses.Open();
-    // The first line is the newest month with purchases, else this month.
-    Word ano = 0, mes = 0, dia = 0;
-    DecodeDate(Date(), ano, mes, dia);
-    if (!qryMeses.IsEmpty()) {
-        ano = Word(qryMeses.FieldByName(QStringLiteral("ANO")).AsInteger());
-        mes = Word(qryMeses.FieldByName(QStringLiteral("MES")).AsInteger());
-    }
     QStringList meses, valores;
-    for (int linha = 0; linha < 12; ++linha) {
-        meses << Format(QStringLiteral("%s/%.2d"), {QString::fromLatin1(Meses[mes - 1]), int(ano % 100)});
-        if (!qryMeses.Eof() && qryMeses.FieldByName(QStringLiteral("ANO")).AsInteger() == ano &&
-            qryMeses.FieldByName(QStringLiteral("MES")).AsInteger() == mes) {
-            valores << FormatarNumero(2, qryMeses.FieldByName(QStringLiteral("VALOR")).AsCurrency().ToDouble());
-            qryMeses.Next();
-        } else {
-            valores << QStringLiteral("0,00");
-        }
-        if (--mes == 0) {
-            mes = 12;
-            --ano;
-        }
-    }
+    PreencherMesesFicha(qryMeses, 12, meses, valores);
     qrmMeses->Lines = meses;
     qrmValoresMeses->Lines = valores;
     qryMeses.Close();

@@ -60,3 +60,12 @@ private:
     QList<TQRLabel*> FCompras;
     QList<TQRLabel*> FFinanceiro;
 };
+
+// The bank of a record sheet: its code, " - " and its name; the code alone
+// when no bank has it, empty for an empty code.
+QString DescricaoBancoFicha(const QString& Codigo);
+
+// The month lines of a record sheet's history from Meses (ANO, MES, VALOR,
+// newest first): Quantidade months back from the newest with rows (this
+// month when none), "Mmm/aa" and the value, 0,00 for a month without rows.
+void PreencherMesesFicha(TDataSet& Meses, int Quantidade, QStringList& Rotulos, QStringList& Valores);

@@ -37,7 +37,8 @@ protected:
     void Gravar() override;
     void Excluir() override;
     void Cancelar() override;
-    void edtCodigoExit();
+    // Loads the typed code; registries that guard it with a right override it.
+    virtual void edtCodigoExit();
 
 private:
     void CriarComponentes();

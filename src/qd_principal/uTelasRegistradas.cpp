@@ -11,8 +11,10 @@
 #include <fmCadContabilista.h>
 #include <fmCadDesc_Padrao.h>
 #include <fmCadEmpresas.h>
+#include <fmCadFornecedores.h>
 #include <fmCadLocalidades.h>
 #include <fmCadNCM.h>
+#include <fmCadOperacoes.h>
 #include <fmCadMarcas.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadPerfisPgto.h>
@@ -23,6 +25,8 @@
 #include <fmCadUFs.h>
 #include <fmCadUnidadesMedida.h>
 #include <fmCadUsuarios.h>
+#include <fmCadVendedores.h>
+#include <fmConFornecedores.h>
 #include <fmConProdutos.h>
 #include <fmDlgEtiquetasArgox214.h>
 #include <fmDlgAuditoriaExclusao.h>
@@ -40,6 +44,8 @@
 #include <fmDlgListaReservas.h>
 #include <fmDlgNotificacoes.h>
 #include <fmDlgParamRelPermissoes.h>
+#include <fmDlgPesquisaCFOP.h>
+#include <fmDlgPesquisaClasse.h>
 #include <fmDlgPesquisaProduto.h>
 #include <fmDlgReferenciaPesq.h>
 #include <fmDlgRegistro.h>
@@ -51,10 +57,12 @@
 #include <repFichaProduto.h>
 #include <repListagemBancos.h>
 #include <repListagemCategorias.h>
+#include <repListagemCFOPs.h>
 #include <repListagemEstacoes.h>
 #include <repListagemFeriados.h>
 #include <repListagemUFs.h>
 #include <repListagemUsuarios.h>
+#include <dmProdClasses.h>
 #include <uAberturasProdutos.h>
 #include <uEstatisticasTasks.h>
 #include <repSubClasses.h>
@@ -109,6 +117,17 @@ void LigarTelasProdutos() {
     TfrmDlgPesquisaProduto::AbrirEstatisticas = &TfrmDlgEstatisticaProduto::Exibir;
     TfrmDlgPesquisaProduto::ImprimirAuditoria = &TqrAuditoria::ImprimirDesdeImplantacao;
     TfrmDlgPesquisaProduto::ConsultarEstoqueLojas = &TfrmDlgConEstoqueLojas::Executar;
+}
+
+// The supplier and CFOP registries reach the product groups' and the CFOP
+// searches, which live in a library above theirs.
+void LigarTelasFornecedores() {
+    TfrmConFornecedores::TServicos& s = TfrmConFornecedores::Servicos();
+    s.PesquisarClasse = &TfrmDlgPesquisaClasse::Pesquisar;
+    s.PesquisarSubClasse = &TfrmDlgPesquisaSubClasse::Pesquisar;
+    s.DescricaoClasse = &TProdClasses::ObterDescricao;
+    s.DescricaoSubClasse = &TProdSubClasses::ObterDescricao;
+    TfrmCadOperacoes::PesquisaCFOP() = &TfrmDlgPesquisaCFOP::Pesquisar;
 }
 
 }  // namespace uTelasRegistradas_impl
@@ -168,10 +187,16 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmDlgEtiquetasArgox214", [] { TfrmDlgEtiquetasArgox214::Exibir(); }},
         {"TqrListagemUFs", [] { TqrListagemUFs::Visualizar(); }},
         {"TfrmCadProdutos", &AbrirCadastro<TfrmCadProdutos>},
+        {"TfrmCadFornecedores", &AbrirCadastro<TfrmCadFornecedores>},
+        {"TfrmConFornecedores", &AbrirCadastro<TfrmConFornecedores>},
+        {"TfrmCadVendedores", &AbrirCadastro<TfrmCadVendedores>},
+        {"TfrmCadOperacoes", &AbrirCadastro<TfrmCadOperacoes>},
+        {"TqrListagemCFOPs", [] { TqrListagemCFOPs::Visualizar(); }},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
     LigarTelasProdutos();
+    LigarTelasFornecedores();
     Hub.AbrirConsultaProdutos = [](const TFiltroPrecosDesatualizados& Filtro) {
         TfrmConProdutos::AbrirPrecosDesatualizados(Filtro.PorData, Filtro.DataLimite);
     };

@@ -1,0 +1,204 @@
+#include "repFichaFornecedor.h"
+
+#include "repFichaCliente.h"
+
+#include <DateUtils.h>
+#include <Math.h>
+#include <SysUtils.h>
+#include <uUtilidadesImpressao.h>
+
+#include <QApplication>
+
+namespace repFichaFornecedor_impl {
+
+constexpr qreal Largura = 718;
+constexpr qreal AlturaLinha = 16;
+constexpr int MesesHistorico = 6;
+
+TQRLabel* Rotulo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qreal Width = 0, bool Negrito = false) {
+    TQRLabel* l = Banda.AddLabel(Texto, Left, Top, Width);
+    l->Font = FonteRelatorio(11, Negrito);
+    return l;
+}
+
+QString Valor(const TField& Campo) {
+    return Campo.IsNull() ? QString() : FormatCurr(QStringLiteral("###,##0.00"), Campo.AsCurrency());
+}
+
+}  // namespace repFichaFornecedor_impl
+
+TqrFichaFornecedor::TqrFichaFornecedor() {
+    for (TztIBQuery* q : {&qryTotais, &qryMeses}) UsarTransacaoRO(*q);
+    qryTotais.SQL().SetText(QStringList{QStringLiteral("Select max(dvenda) maxdata, max(valor_contabil) as maior,"),
+                                        QStringLiteral("min(valor_contabil) as menor"),
+                                        QStringLiteral("from notas n inner join tipos_nota t on (n.tipo_nota_id = t.id)"),
+                                        QStringLiteral("where (acodfornecedor = :acodfornecedor) and (t.atipo = '02')")}
+                                .join(u'\n'));
+    qryMeses.SQL().SetText(SqlMeses());
+    CriarCadastro();
+    CriarHistorico();
+}
+
+TqrFichaFornecedor::~TqrFichaFornecedor() {
+    for (TztIBQuery* q : {&qryTotais, &qryMeses}) {
+        q->Close();
+        q->SetTransaction(nullptr);
+    }
+}
+
+QString TqrFichaFornecedor::SqlMeses() {
+    return QStringList{
+        QStringLiteral("select c.ano, c.mes, count(*) as qtd, sum(c.valor) as valor"),
+        QStringLiteral("from (select acodfornecedor, extract(year from dvenda) ano, extract(month from dvenda) mes, "
+                       "dvenda data, n.valor_contabil valor"),
+        QStringLiteral("from notas n inner join tipos_nota t on (n.tipo_nota_id = t.id)"),
+        QStringLiteral("where (t.atipo = '02')) c"),
+        QStringLiteral("where c.acodfornecedor = :acodfornecedor and"),
+        QStringLiteral("c.data between :dt_ini and :dt_fin"),
+        QStringLiteral("group by c.ano, c.mes"),
+        QStringLiteral("order by c.ano desc, c.mes desc")}
+        .join(u'\n');
+}
+
+void TqrFichaFornecedor::CriarCadastro() {
+    using namespace repFichaFornecedor_impl;
+    TQRBand* cabecalho = AddBand(rbColumnHeader, 22, QStringLiteral("ColumnHeaderBand1"));
+    Rotulo(*cabecalho, QStringLiteral("DADOS CADASTRAIS DO FORNECEDOR"), 0, 3, Largura, true)->Alignment =
+        Qt::AlignHCenter;
+    cabecalho->AddShape(qrsHorLine, 0, 20, Largura, 1);
+
+    DetailBand1 = AddBand(rbDetail, 10 * AlturaLinha + 8, QStringLiteral("DetailBand1"));
+    DetailBand1->BeforePrint = [this](TQRBand&, bool&) { DetailBand1BeforePrint(); };
+    TQRBand& d = *DetailBand1;
+    const struct {
+        const char* Rotulo;  // UTF-8
+        const char* Coluna;
+        qreal Left, Linha, LeftValor, Largura;
+    } campos[] = {
+        {"Código:", "ACODFORNECEDOR", 0, 0, 60, 60},
+        {"Razão Social:", "ARAZAOSOCIAL", 130, 0, 240, 478},
+        {"Nome Fantasia:", "AFANTASIA", 0, 1, 120, 330},
+        {"Tipo:", "ATIPO", 500, 1, 540, 90},
+        {"Endereço:", "AENDERECO", 0, 3, 80, 330},
+        {"Nº:", "NNUMERO", 420, 3, 450, 60},
+        {"CEP:", "ACEP", 580, 3, 620, 98},
+        {"Bairro:", "ABAIRRO", 0, 4, 60, 290},
+        {"Município:", "ACIDADE", 360, 4, 450, 200},
+        {"UF:", "AUF", 660, 4, 690, 28},
+        {"Fone:", "AFONE", 0, 5, 50, 160},
+        {"Fax:", "AFAX", 240, 5, 280, 160},
+        {"Celular:", "ACELULAR", 480, 5, 550, 168},
+        {"e-mail:", "AEMAIL", 0, 6, 60, 330},
+        {"Site web:", "ASITE", 400, 6, 470, 248},
+        {"Contato:", "ACONTATO", 0, 7, 70, 330},
+        {"Cargo:", "ACARGO", 420, 7, 470, 248},
+        {"Banco:", "ACODBANCO", 0, 8, 60, 240},
+        {"Agência:", "AAGENCIA", 310, 8, 380, 70},
+        {"Conta:", "ACONTA", 460, 8, 510, 100},
+    };
+    for (const auto& c : campos) {
+        Rotulo(d, QString::fromUtf8(c.Rotulo), c.Left, 2 + c.Linha * AlturaLinha, 0, true);
+        FCampos << qMakePair(QString::fromLatin1(c.Coluna),
+                             Rotulo(d, QString(), c.LeftValor, 2 + c.Linha * AlturaLinha, c.Largura));
+    }
+    // The document labels follow the person kind.
+    qrlCPF = Rotulo(d, QStringLiteral("CNPJ:"), 0, 2 + 2 * AlturaLinha, 0, true);
+    FCampos << qMakePair(QStringLiteral("CPF_CNPJ"), Rotulo(d, QString(), 60, 2 + 2 * AlturaLinha, 200));
+    qrlRG = Rotulo(d, QStringLiteral("CGF:"), 280, 2 + 2 * AlturaLinha, 0, true);
+    FCampos << qMakePair(QStringLiteral("RG_CGF"), Rotulo(d, QString(), 330, 2 + 2 * AlturaLinha, 200));
+}
+
+void TqrFichaFornecedor::CriarHistorico() {
+    using namespace repFichaFornecedor_impl;
+    TQRBand* resumo = DetailBand1->ChildBand();
+    resumo->Height = 26;
+    resumo->AddShape(qrsHorLine, 0, 2, Largura, 1);
+    Rotulo(*resumo, QStringLiteral("RESUMO DO HISTORICO DO FORNECEDOR"), 0, 6, Largura, true)->Alignment =
+        Qt::AlignHCenter;
+
+    ChildHistorico = resumo->ChildBand();
+    ChildHistorico->BeforePrint = [this](TQRBand&, bool&) { ChildHistoricoBeforePrint(); };
+    TQRBand& h = *ChildHistorico;
+    Rotulo(h, QStringLiteral("HISTÓRICO DE COMPRAS"), 0, 4, 230, true);
+    Rotulo(h, QStringLiteral("(Valores em reais)"), 0, 20, 230);
+    qreal y = 40;
+    for (const char* c : {"Ultima compra", "Maior compra", "Menor compra"}) {
+        Rotulo(h, QString::fromUtf8(c), 0, y, 130);
+        TQRLabel* valor = Rotulo(h, QString(), 130, y, 100);
+        valor->Alignment = Qt::AlignRight;
+        FCompras << valor;
+        y += AlturaLinha;
+    }
+    Rotulo(h, QStringLiteral("NOS ÚLTIMOS 6 MESES"), 330, 4, 230, true);
+    qrmMeses = h.AddMemo({}, 330, 40, 100, MesesHistorico * AlturaLinha);
+    qrmMeses->Font = FonteRelatorio(11);
+    qrmValoresMeses = h.AddMemo({}, 440, 40, 100, MesesHistorico * AlturaLinha);
+    qrmValoresMeses->Font = FonteRelatorio(11);
+    qrmValoresMeses->Alignment = Qt::AlignRight;
+    h.Height = 40 + MesesHistorico * AlturaLinha + 8;
+}
+
+void TqrFichaFornecedor::qrGenericoBeforePrint(bool& PrintReport) {
+    qryTotais.Close();
+    qryTotais.ParamByName(QStringLiteral("acodfornecedor")).SetAsInteger(CodFornecedor);
+    qryTotais.Open();
+    qryDados.Close();
+    qryDados.SQL().SetText(QStringLiteral("select * from fornecedor where acodfornecedor = :acodfornecedor"));
+    qryDados.ParamByName(QStringLiteral("acodfornecedor")).SetAsInteger(CodFornecedor);
+    TqrGenHeader::qrGenericoBeforePrint(PrintReport);
+}
+
+void TqrFichaFornecedor::DetailBand1BeforePrint() {
+    const auto texto = [this](const char* Coluna) { return qryDados.FieldByName(QLatin1String(Coluna)).AsString(); };
+    const bool pessoa = texto("ATIPO") == u"F";
+    qrlCPF->Caption = pessoa ? QStringLiteral("CPF:") : QStringLiteral("CNPJ:");
+    qrlRG->Caption = pessoa ? QStringLiteral("RG:") : QStringLiteral("CGF:");
+    for (const auto& [coluna, valor] : FCampos) {
+        if (coluna == u"CPF_CNPJ") {
+            valor->Caption = pessoa ? AplicarMascara(QStringLiteral("###.###.###-##;0"), texto("ACPF"))
+                                    : AplicarMascara(QStringLiteral("##.###.###/####-##;0"), texto("ACGC"));
+        } else if (coluna == u"RG_CGF") {
+            valor->Caption = texto(pessoa ? "ARG" : "ACGF");
+        } else if (coluna == u"ACODFORNECEDOR") {
+            valor->Caption = FormatFloat(QStringLiteral("00000"), qryDados.FieldByName(coluna).AsInteger());
+        } else if (coluna == u"ATIPO") {
+            valor->Caption = pessoa ? QStringLiteral("Física") : QStringLiteral("Jurídica");
+        } else if (coluna == u"ACEP") {
+            const QString cep = texto("ACEP");
+            valor->Caption = cep.trimmed().isEmpty() ? QString() : AplicarMascara(QStringLiteral("#####-###;0; "), cep);
+        } else if (coluna == u"ACODBANCO") {
+            valor->Caption = DescricaoBancoFicha(texto("ACODBANCO"));
+        } else {
+            valor->Caption = qryDados.FieldByName(coluna).AsString().simplified();
+        }
+    }
+}
+
+void TqrFichaFornecedor::ChildHistoricoBeforePrint() {
+    using namespace repFichaFornecedor_impl;
+    const TField& ultima = qryTotais.FieldByName(QStringLiteral("MAXDATA"));
+    FCompras[0]->Caption = ultima.IsNull() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), ultima.AsDateTime());
+    FCompras[1]->Caption = Valor(qryTotais.FieldByName(QStringLiteral("MAIOR")));
+    FCompras[2]->Caption = Valor(qryTotais.FieldByName(QStringLiteral("MENOR")));
+
+    qryMeses.Close();
+    qryMeses.ParamByName(QStringLiteral("acodfornecedor")).SetAsInteger(CodFornecedor);
+    qryMeses.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(IncMonth(Date(), 1 - MesesHistorico)));
+    qryMeses.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(Date()));
+    qryMeses.Open();
+    QStringList meses, valores;
+    PreencherMesesFicha(qryMeses, MesesHistorico, meses, valores);
+    qrmMeses->Lines = meses;
+    qrmValoresMeses->Lines = valores;
+    qryMeses.Close();
+}
+
+void TqrFichaFornecedor::Visualizar(int CodFornecedor) {
+    auto relatorio = std::make_unique<TqrFichaFornecedor>();
+    relatorio->SetTitulo(QStringLiteral("FICHA DO FORNECEDOR"));
+    ConfigurarImpressoraRelatorio(*relatorio, QString());
+    relatorio->CodFornecedor = CodFornecedor;
+    relatorio->PreviewModal();
+    relatorio.reset();
+    QApplication::processEvents();
+}
