@@ -10,6 +10,7 @@
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <ztDBEdits.h>
+#include <ztDBUtils.h>
 #include <ztDialogs.h>
 
 #include <QGridLayout>

@@ -4,6 +4,7 @@
 #include <QdFotos.h>
 #include <fmConFornecedores.h>
 #include <ztButton.h>
+#include <ztDBCtrls.h>
 
 #include <QCheckBox>
 #include <QComboBox>
