@@ -8,18 +8,22 @@
 #include <fmCadCategorias.h>
 #include <fmCadClasses.h>
 #include <fmCadClientes.h>
+#include <fmCadCupons_Desconto.h>
 #include <fmCadDesc_Padrao.h>
 #include <fmCadLocalidades.h>
 #include <fmCadNCM.h>
 #include <fmCadMarcas.h>
+#include <fmCadGruposClientes.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadPerfisPgto.h>
 #include <fmCadProdutos.h>
 #include <fmCadPgtosFixos.h>
 #include <fmCadRecbtosFixos.h>
+#include <fmCadSetores.h>
 #include <fmCadUFs.h>
 #include <fmCadUnidadesMedida.h>
 #include <fmCadUsuarios.h>
+#include <fmCadUsuariosRemotos.h>
 #include <fmConProdutos.h>
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgAutorizacao.h>
@@ -41,6 +45,8 @@
 #include <fmDlgRegistro.h>
 #include <fmDlgSobreSistema.h>
 #include <fmDlgUploadImagesFromPath.h>
+#include <fmManClassesProd.h>
+#include <fmManGruposCliente.h>
 #include <fmWizardNotificacoes.h>
 #include <repAuditoria.h>
 #include <repFichaProduto.h>
@@ -158,6 +164,12 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadUFs", &AbrirCadastro<TfrmCadUFs>},
         {"TqrListagemUFs", [] { TqrListagemUFs::Visualizar(); }},
         {"TfrmCadProdutos", &AbrirCadastro<TfrmCadProdutos>},
+        {"TfrmCadGruposClientes", [] { TfrmCadGruposClientes::Exibir(); }},
+        {"TfrmManGruposCliente", &AbrirCadastro<TfrmManGruposCliente>},
+        {"TfrmManClassesProd", &AbrirCadastro<TfrmManClassesProd>},
+        {"TfrmCadSetores", &AbrirCadastro<TfrmCadSetores>},
+        {"TfrmCadUsuariosRemotos", &AbrirCadastro<TfrmCadUsuariosRemotos>},
+        {"TfrmCadCupons_Desconto", &AbrirCadastro<TfrmCadCupons_Desconto>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
