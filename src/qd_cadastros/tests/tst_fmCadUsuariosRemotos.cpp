@@ -5,8 +5,10 @@
 #include <dmUsuariosRemoto.h>
 #include <fmCadUsuariosRemotos.h>
 #include <fmDlgAlterarSenha.h>
+#include <fmDlgPesquisaUsuariosRemotos.h>
 #include <ztDBEdits.h>
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -168,4 +170,34 @@ TEST_F(TfrmCadUsuariosRemotosTest, DeletingCommitsAtOnceWithItsAuditLine) {
     EXPECT_EQ(Conta(7), QStringLiteral("<nenhuma>"));
     EXPECT_EQ(Coluna(QStringLiteral("select tipo || '|' || observacoes from log_sys")),
               QStringList{QString::fromUtf8("03|Usuario Remoto Excluído: 007-joao")});
+}
+
+// The name is found in any case and as a prefix; a quote is only text.
+TEST_F(TfrmCadUsuariosRemotosTest, SearchFindsAccountsByCodeOrName) {
+    Executar(QStringLiteral("insert into usuarios_remotos (id, nome_usuario) values (8, 'joana')"));
+    const struct {
+        int Campo;
+        const char* Texto;
+        QStringList Ids;
+    } casos[] = {
+        {TfrmDlgPesquisaPessoa::CampoPorNome, "JO", {"8", "7"}},
+        {TfrmDlgPesquisaPessoa::CampoPorNome, "joao", {"7"}},
+        {TfrmDlgPesquisaPessoa::CampoPorNome, "jo'", {}},
+        {TfrmDlgPesquisaPessoa::CampoPorCodigo, "8", {"8"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        const QStringList ids = Pesquisados(
+            [&](TfrmDlgPesquisa& f) {
+                f.cboCampo->setCurrentIndex(c.Campo);
+                f.edtWhat->SetText(QString::fromLatin1(c.Texto));
+            },
+            [] {
+                int id = 0;
+                QString nome;
+                EXPECT_FALSE(TfrmDlgPesquisaUsuariosRemotos::Pesquisar(id, nome));
+            });
+        EXPECT_EQ(ids, c.Ids);
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    }
 }
