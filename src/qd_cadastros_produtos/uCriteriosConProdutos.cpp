@@ -117,9 +117,9 @@ TCondicoesNotas MontarCriteriosConProdutos(const TFiltroConProdutos& F) {
 
     if (F.Estoque) {
         if (F.ColunaEstoque == EstoqueQuantidade) {
-            const double valor1 = Quantidade(F.Estoque1);
+            const double valor1 = uCriteriosConProdutos_impl::Quantidade(F.Estoque1);
             if (F.OperadorEstoque == OperadorEntre) {
-                const double valor2 = Quantidade(F.Estoque2);
+                const double valor2 = uCriteriosConProdutos_impl::Quantidade(F.Estoque2);
                 c.Condicao(QStringLiteral("p.nestoqatual between :estoque1 and :estoque2"));
                 Valor("estoque2", valor2);
             } else {

@@ -9,6 +9,7 @@
 #include <fmCadClasses.h>
 #include <fmCadClientes.h>
 #include <fmCadContabilista.h>
+#include <fmCadCupons_Desconto.h>
 #include <fmCadDesc_Padrao.h>
 #include <fmCadEmpresas.h>
 #include <fmCadFornecedores.h>
@@ -16,6 +17,7 @@
 #include <fmCadNCM.h>
 #include <fmCadOperacoes.h>
 #include <fmCadMarcas.h>
+#include <fmCadGruposClientes.h>
 #include <fmCadGruposUsuarios.h>
 #include <fmCadPerfisPgto.h>
 #include <fmCadProdutos.h>
@@ -27,6 +29,8 @@
 #include <fmCadUsuarios.h>
 #include <fmCadVendedores.h>
 #include <fmConFornecedores.h>
+#include <fmCadSetores.h>
+#include <fmCadUsuariosRemotos.h>
 #include <fmConProdutos.h>
 #include <fmDlgEtiquetasArgox214.h>
 #include <fmDlgAuditoriaExclusao.h>
@@ -52,6 +56,8 @@
 #include <fmDlgSobreSistema.h>
 #include <fmDlgUploadImagesFromPath.h>
 #include <fmLanContasReceber.h>
+#include <fmManClassesProd.h>
+#include <fmManGruposCliente.h>
 #include <fmWizardNotificacoes.h>
 #include <repAuditoria.h>
 #include <repFichaProduto.h>
@@ -192,6 +198,12 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadVendedores", &AbrirCadastro<TfrmCadVendedores>},
         {"TfrmCadOperacoes", &AbrirCadastro<TfrmCadOperacoes>},
         {"TqrListagemCFOPs", [] { TqrListagemCFOPs::Visualizar(); }},
+        {"TfrmCadGruposClientes", [] { TfrmCadGruposClientes::Exibir(); }},
+        {"TfrmManGruposCliente", &AbrirCadastro<TfrmManGruposCliente>},
+        {"TfrmManClassesProd", &AbrirCadastro<TfrmManClassesProd>},
+        {"TfrmCadSetores", &AbrirCadastro<TfrmCadSetores>},
+        {"TfrmCadUsuariosRemotos", &AbrirCadastro<TfrmCadUsuariosRemotos>},
+        {"TfrmCadCupons_Desconto", &AbrirCadastro<TfrmCadCupons_Desconto>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });

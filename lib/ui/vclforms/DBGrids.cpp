@@ -7,12 +7,16 @@
 #include <IniFiles.h>
 #include <SysUtils.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDrag>
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QStyledItemDelegate>
 
@@ -478,4 +482,51 @@ void OrdenarPelaColuna(TDBGrid& Grade, TColumn& Coluna) {
                       descendente ? TIndexOptions(ixDescending | ixCaseInsensitive) : TIndexOptions(ixCaseInsensitive));
     cds->SetIndexName(indice);
     Grade.SetSortMarker(Coluna, descendente ? smDown : smUp);
+}
+
+void TDBGrid::SetDragMode(TDragMode Value) {
+    FDragMode = Value;
+    // Qt then leaves a pressed selected row's selection alone until release.
+    setDragEnabled(Value == dmAutomatic);
+    setDragDropMode(Value == dmAutomatic ? DragOnly : NoDragDrop);
+}
+
+void TDBGrid::mousePressEvent(QMouseEvent* Event) {
+    QTableView::mousePressEvent(Event);
+    FArrastoArmado = FDragMode == dmAutomatic && Event->button() == Qt::LeftButton &&
+                     indexAt(Event->position().toPoint()).isValid();
+    FInicioArrasto = Event->position().toPoint();
+}
+
+void TDBGrid::mouseMoveEvent(QMouseEvent* Event) {
+    if (FArrastoArmado && (Event->buttons() & Qt::LeftButton)) {
+        const int limiar = FDragThreshold >= 0 ? FDragThreshold : QApplication::startDragDistance();
+        if ((Event->position().toPoint() - FInicioArrasto).manhattanLength() >= limiar) {
+            FArrastoArmado = false;
+            IniciarArrasto();
+        }
+        return;  // moving to start a drag is no range selection
+    }
+    QTableView::mouseMoveEvent(Event);
+}
+
+void TDBGrid::mouseReleaseEvent(QMouseEvent* Event) {
+    FArrastoArmado = false;
+    QTableView::mouseReleaseEvent(Event);
+}
+
+void TDBGrid::startDrag(Qt::DropActions) { IniciarArrasto(); }
+
+Qt::DropAction TDBGrid::ExecutarArrasto(QDrag& Drag) { return Drag.exec(Qt::MoveAction); }
+
+void TDBGrid::IniciarArrasto() {
+    if (!DataSet() || FSelectedRows.Count() == 0) return;
+    auto* dados = new QMimeData;
+    dados->setData(DragMimeType(), objectName().toUtf8());
+    // On the heap, as Qt's own views do: the platform may still touch it
+    // while the event loop turns after exec.
+    auto* arrasto = new QDrag(this);
+    arrasto->setMimeData(dados);
+    Guard([&] { ExecutarArrasto(*arrasto); });
+    arrasto->deleteLater();
 }

@@ -30,6 +30,11 @@ using TDBGridOptions = int;
 
 enum TSortMarker { smNone, smUp, smDown };
 
+// VCL's drag modes: dmAutomatic starts a drag from a left press in the grid.
+enum TDragMode { dmManual, dmAutomatic };
+
+class QDrag;
+
 // The rows the user selected in a multi-select grid, as bookmarks in the
 // order they were selected; they survive sorting (rows that leave the view
 // leave the selection).
@@ -71,6 +76,18 @@ public:
     TColumn* ColumnOf(int VisibleColumn) const;
     TBookmarkList& SelectedRows() { return FSelectedRows; }
 
+    // The grid as a drag source of its selected rows. With dmAutomatic a left
+    // press arms a drag that starts once the pointer has moved DragThreshold
+    // pixels (-1: the platform's distance) with the button held; pressing a
+    // selected row keeps the selection, so several rows travel together. The
+    // drag carries DragMimeType and its source() is the grid: drop targets
+    // ask the grid itself for SelectedRows().
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode Value);
+    int DragThreshold() const { return FDragThreshold; }
+    void SetDragThreshold(int Value) { FDragThreshold = Value; }
+    static QString DragMimeType() { return QStringLiteral("application/x-quindora-dbgrid-rows"); }
+
     // The title's sort arrow; one column shows it at a time.
     TSortMarker SortMarker(const TColumn& Column) const;
     void SetSortMarker(const TColumn& Column, TSortMarker Value);
@@ -97,8 +114,15 @@ protected:
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
     void selectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void startDrag(Qt::DropActions SupportedActions) override;
+    // Runs the drag until it is dropped or abandoned; tests replace it.
+    virtual Qt::DropAction ExecutarArrasto(QDrag& Drag);
 
 private:
+    void IniciarArrasto();
     friend class TBookmarkList;
     void DataSetMoved(int Row);
     void ModelReset();
@@ -115,6 +139,10 @@ private:
     QString FSortField;
     TSortMarker FSortMarker = smNone;
     int FSyncing = 0;
+    TDragMode FDragMode = dmManual;
+    int FDragThreshold = -1;
+    bool FArrastoArmado = false;
+    QPoint FInicioArrasto;
 };
 
 // A click on a column title of a grid over a client dataset: the other sort

@@ -8,6 +8,9 @@
 #include <DBClient.h>
 
 #include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QTest>
@@ -64,6 +67,43 @@ protected:
     TClientDataSet Produtos;
     TDataSource Fonte;
     TDBGrid Grade{nullptr, QStringLiteral("dbgProdutos")};
+};
+
+// A grid whose drags are recorded instead of run: what a drop target would
+// receive, and the rows selected when the drag began.
+class TGradeArrastada : public TDBGrid {
+public:
+    using TDBGrid::TDBGrid;
+    struct TArrasto {
+        QString Dados;
+        int Selecionadas;
+        QObject* Origem;
+    };
+    QList<TArrasto> Arrastos;
+
+protected:
+    Qt::DropAction ExecutarArrasto(QDrag& Drag) override {
+        Arrastos << TArrasto{QString::fromUtf8(Drag.mimeData()->data(DragMimeType())), SelectedRows().Count(),
+                             Drag.source()};
+        return Qt::IgnoreAction;
+    }
+};
+
+class TDBGridArrastoTest : public TDBGridTest {
+protected:
+    TDBGridArrastoTest() {
+        Arrastavel.SetDataSource(&Fonte);
+        Arrastavel.resize(500, 200);
+        Arrastavel.SetOptions(Arrastavel.Options() | dgMultiSelect | dgRowSelect);
+    }
+    QPoint Linha(int L) { return Arrastavel.visualRect(Arrastavel.Model().index(L, 1)).center(); }
+    // The pointer moved to Ponto with the left button held.
+    void Mover(const QPoint& Ponto) {
+        QMouseEvent ev(QEvent::MouseMove, Ponto, Arrastavel.viewport()->mapToGlobal(Ponto), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Arrastavel.viewport(), &ev);
+    }
+    TGradeArrastada Arrastavel{nullptr, QStringLiteral("dbgArrastavel")};
 };
 
 TEST_F(TDBGridTest, CurrentRowFollowsRecNoBothWays) {
@@ -239,6 +279,39 @@ TEST_F(TDBGridTest, ColumnLayoutComesBackFromItsFile) {
 
     Grade.LoadColumnsFromFile(pasta.Arquivo(QStringLiteral("Nenhum.col")));  // no file: nothing changes
     EXPECT_EQ(Grade.Columns().Count(), 4);
+}
+
+
+// The rows selected with Ctrl travel together: pressing one of them keeps the
+// selection, and the drag starts only past the threshold.
+TEST_F(TDBGridArrastoTest, AutomaticDragStartsPastTheThresholdWithTheSelectedRows) {
+    Arrastavel.SetDragMode(dmAutomatic);
+    Arrastavel.SetDragThreshold(5);
+    ASSERT_TRUE(QdTeste::Ativar(&Arrastavel));
+    QTest::mouseClick(Arrastavel.viewport(), Qt::LeftButton, {}, Linha(2));
+    QTest::mouseClick(Arrastavel.viewport(), Qt::LeftButton, Qt::ControlModifier, Linha(0));
+    ASSERT_EQ(Arrastavel.SelectedRows().Count(), 2);
+
+    const QPoint inicio = Linha(0);
+    QTest::mousePress(Arrastavel.viewport(), Qt::LeftButton, {}, inicio);
+    Mover(inicio + QPoint(4, 0));
+    EXPECT_TRUE(Arrastavel.Arrastos.isEmpty());
+    Mover(inicio + QPoint(5, 0));
+    Mover(inicio + QPoint(9, 0));
+    QTest::mouseRelease(Arrastavel.viewport(), Qt::LeftButton, {}, inicio + QPoint(9, 0));
+    ASSERT_EQ(Arrastavel.Arrastos.size(), 1);
+    EXPECT_EQ(Arrastavel.Arrastos[0].Dados, QStringLiteral("dbgArrastavel"));
+    EXPECT_EQ(Arrastavel.Arrastos[0].Selecionadas, 2);
+    EXPECT_EQ(Arrastavel.Arrastos[0].Origem, &Arrastavel);
+}
+
+TEST_F(TDBGridArrastoTest, ManualModeNeverStartsADrag) {
+    ASSERT_TRUE(QdTeste::Ativar(&Arrastavel));
+    const QPoint inicio = Linha(0);
+    QTest::mousePress(Arrastavel.viewport(), Qt::LeftButton, {}, inicio);
+    Mover(inicio + QPoint(40, 0));
+    QTest::mouseRelease(Arrastavel.viewport(), Qt::LeftButton, {}, inicio + QPoint(40, 0));
+    EXPECT_TRUE(Arrastavel.Arrastos.isEmpty());
 }
 
 }  // namespace tst_DBGrids_impl
