@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolBar>
 #include <QTabWidget>
 
 namespace fmCadFornecedores_impl {

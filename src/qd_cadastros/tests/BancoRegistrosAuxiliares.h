@@ -7,6 +7,7 @@
 
 #include <Forms.h>
 #include <fmDlgPesquisa.h>
+#include <ztButton.h>
 
 #include <QStringList>
 

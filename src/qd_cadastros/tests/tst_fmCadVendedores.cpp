@@ -4,6 +4,7 @@
 #include <QdFotos.h>
 #include <dmVendedores.h>
 #include <fmCadVendedores.h>
+#include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
