@@ -619,7 +619,7 @@ std::unique_ptr<Cursor> Statement::Open(Transaction& Tra, const ParamValues& Par
     return std::unique_ptr<Cursor>(new Cursor(shared_from_this(), Tra, cur));
 }
 
-qint64 Statement::Execute(Transaction& Tra, const ParamValues& Params, Row* Singleton) {
+qint64 Statement::Execute(Transaction& Tra, const ParamValues& Params, Row* Singleton, bool CountRows) {
     CheckUsable(Tra);
     if (FOpenCursor) throw EInvalidOperation(QStringLiteral("fb: the statement has an open cursor: %1").arg(FSql));
     if (FType == Ddl) FOwner->Metadata().Clear();
@@ -628,7 +628,7 @@ qint64 Statement::Execute(Transaction& Tra, const ParamValues& Params, Row* Sing
     const qint64 affected = detail::Call([&](ThrowStatusWrapper* st) {
         FStmt->execute(st, Tra.FTra, in ? in->Meta : nullptr, in ? in->Buffer.get() : nullptr, out ? FOutMeta : nullptr,
                        out.get());
-        return qint64(FStmt->getAffectedRecords(st));
+        return CountRows ? qint64(FStmt->getAffectedRecords(st)) : qint64(-1);
     });
     if (Singleton) {
         if (out)

@@ -188,8 +188,11 @@ public:
     // Missing values raise EInvalidArgument naming the parameter.
     std::unique_ptr<Cursor> Open(Transaction& Tra, const ParamValues& Params = {});
     // Rows affected; Singleton (when given) gets the output row of RETURNING
-    // or EXECUTE PROCEDURE, Nulls when no row was touched.
-    qint64 Execute(Transaction& Tra, const ParamValues& Params = {}, Row* Singleton = nullptr);
+    // or EXECUTE PROCEDURE, Nulls when no row was touched. Asking the engine
+    // for the count is a call of its own (a tenth of a small insert's cost):
+    // without CountRows it is not asked and -1 is returned.
+    qint64 Execute(Transaction& Tra, const ParamValues& Params = {}, Row* Singleton = nullptr,
+                   bool CountRows = true);
     bool HasOpenCursor() const { return FOpenCursor != nullptr; }
 
 private:

@@ -33,8 +33,19 @@ QString Cp1252::Decode(QByteArrayView Bytes) {
 }
 
 QByteArray Cp1252::Encode(QStringView Text, char Replacement, int* Unrepresentable) {
-    // Every value bound to a statement comes through here: written straight
-    // into a buffer of the text's length, trimmed when pairs made one byte.
+    // Every value bound to a statement comes through here. Almost every text
+    // is Latin-1 outside 0x80-0x9F, where cp1252 is the same code: one pass
+    // the compiler vectorises tells so, and Qt's vectorised Latin-1
+    // conversion writes it.
+    const char16_t* u = reinterpret_cast<const char16_t*>(Text.utf16());
+    char16_t fora = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) fora |= char16_t((u[i] & 0xFF00) | ((u[i] & 0xFFE0) == 0x80));
+    if (fora == 0) {
+        if (Unrepresentable) *Unrepresentable = 0;
+        return Text.toLatin1();
+    }
+    // Otherwise character by character, into a buffer of the text's length,
+    // trimmed when pairs made one byte.
     QByteArray out(Text.size(), Qt::Uninitialized);
     char* p = out.data();
     qsizetype n = 0;

@@ -300,9 +300,9 @@ void TIBQuery::ExecSQL() {
     FRowsAffected = int(PSExecuteStatement(FSQL.Text(), IBQuery_impl::ValuesOf(Params())));
 }
 
-qint64 TIBQuery::PSExecuteStatement(const QString& SQL, const fb::ParamValues& Params) {
+qint64 TIBQuery::PSExecuteStatement(const QString& SQL, const fb::ParamValues& Params, bool CountRows) {
     fb::Transaction& tra = Begin();
-    return IBCall([&] { return FDatabase->Attachment().Prepare(tra, SQL)->Execute(tra, Params); });
+    return IBCall([&] { return FDatabase->Attachment().Prepare(tra, SQL)->Execute(tra, Params, nullptr, CountRows); });
 }
 
 bool TIBQuery::AssignMasterParams() {
@@ -403,6 +403,9 @@ void TIBQuery::ApplyUpdates() {
 
 void ExecuteUpdateSQL(TIBQuery& Query, const QString& SQL, const fb::ParamValues& Params, TUpdateKind UpdateKind) {
     if (SQL.trimmed().isEmpty()) return;
-    if (Query.PSExecuteStatement(SQL, Params) == 0 && UpdateKind != ukInsert)
+    // An insert that did not raise wrote its row: only a changed or deleted
+    // row can go missing, so only those ask the engine for the count.
+    const bool inserir = UpdateKind == ukInsert;
+    if (Query.PSExecuteStatement(SQL, Params, !inserir) == 0 && !inserir)
         DatabaseError(IBQuery_impl::SRecordChanged());
 }

@@ -66,8 +66,8 @@ public:
     // The table generated statements write: the first table of the FROM clause.
     virtual QString PSGetTableName() const;
     // Runs a statement on the query's database and transaction (started when
-    // needed); rows affected. For update objects and providers.
-    qint64 PSExecuteStatement(const QString& SQL, const fb::ParamValues& Params);
+    // needed); rows affected (-1 without CountRows). For update objects and providers.
+    qint64 PSExecuteStatement(const QString& SQL, const fb::ParamValues& Params, bool CountRows = true);
     bool CanModify() const override;
 
     TIBUpdateRecordEvent OnUpdateRecord;

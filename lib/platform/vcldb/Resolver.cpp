@@ -128,6 +128,7 @@ struct TUpdateStatements::TState {
     QHash<QByteArray, TShape> Shapes;
     QByteArray Key;                 // the row's, kept to spare an allocation a row
     std::vector<char> ChangedCols;  // the row's
+    std::vector<QVariant> Inserted;  // an inserted row's values, each read once
     TResolvedStatement None;        // an update that changes no column
 
     bool ColumnsCurrent(TDataSet& DataSet, const fb::RelationMetadata& Table) const;
@@ -240,9 +241,15 @@ const TResolvedStatement& TUpdateStatements::Resolve(TDataSet& DataSet, const fb
     k[n] = char(UpdateKind);
     k[n + 1] = char(UpdateMode);
     if (UpdateKind == ukInsert) {
+        // Read once: the null test and the parameter take the same value,
+        // and reading a field's value through its dataset costs more than
+        // the rest of the column's work.
+        s.Inserted.resize(n);
         for (size_t i = 0; i < n; ++i) {
             const TState::TColumn& c = columns[i];
-            k[i] = c.Field->ProviderFlags() & pfInUpdate && !c.Computed && !c.Field->IsNull() ? csWritten : 0;
+            const bool written = c.Field->ProviderFlags() & pfInUpdate && !c.Computed;
+            s.Inserted[i] = written ? c.Field->Value() : QVariant();
+            k[i] = written && s.Inserted[i].isValid() ? csWritten : 0;
         }
     } else {
         std::vector<char>& changed = s.ChangedCols;
@@ -292,7 +299,10 @@ const TResolvedStatement& TUpdateStatements::Resolve(TDataSet& DataSet, const fb
     r.Params.Clear();
     for (const auto& [i, old] : shape->Values) {
         const TField& f = *columns[i].Field;
-        AddParam(r.Params, f, old ? f.OldValue() : f.Value());
+        AddParam(r.Params, f,
+                 old                         ? f.OldValue()
+                 : UpdateKind == ukInsert ? std::move(s.Inserted[i])
+                                          : f.Value());
     }
     return r;
 }

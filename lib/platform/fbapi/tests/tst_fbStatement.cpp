@@ -252,6 +252,16 @@ TEST_F(FbStatementTest, ExecuteReturnsRowsAffected) {
     for (int id = 1; id <= 3; ++id) Gravar(id, "C_INT", id);
     EXPECT_EQ(Executar("update TIPOS set C_INT = C_INT + 1 where ID >= :desde", {{"desde", 2}}), 2);
     EXPECT_EQ(Executar("delete from TIPOS"), 3);
+
+    // Without the count the statement still runs in full; only the answer is -1.
+    auto tra = Banco().Start();
+    EXPECT_EQ(
+        Banco().Prepare(*tra, "insert into TIPOS (ID, C_INT) values (:id, 5)")->Execute(*tra, {{"id", 9}}, nullptr, false),
+        -1);
+    EXPECT_EQ(Banco().Prepare(*tra, "update TIPOS set C_INT = 6")->Execute(*tra, {}, nullptr, false), -1);
+    fb::Row linha;
+    ASSERT_TRUE(Banco().Prepare(*tra, "select C_INT from TIPOS where ID = 9")->Open(*tra)->Fetch(linha));
+    EXPECT_EQ(linha, fb::Row{6});
 }
 
 TEST_F(FbStatementTest, ExecuteFillsSingletonFromReturningAndProcedures) {

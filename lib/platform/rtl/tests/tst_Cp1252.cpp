@@ -44,6 +44,29 @@ TEST(Cp1252, UnrepresentableCharactersBecomeTheReplacement) {
     EXPECT_EQ(Cp1252::Encode(QString(QChar(0x0080))), QByteArray("?"));  // U+0080 has no byte: 0x80 is €
 }
 
+// Long texts are judged whole before they are converted: one character
+// whose byte differs from its code, anywhere in the text, must still be
+// converted by the table (or replaced).
+TEST(Cp1252, OneCharacterOutsideLatin1AnywhereInALongText) {
+    struct {
+        char16_t Caractere;
+        char Byte;
+        int Perdidos;
+    } const casos[] = {{u'é', char(0xE9), 0}, {u'’', char(0x92), 0}, {0x0081, char(0x81), 0},
+                       {0x0080, '?', 1},     {u'→', '?', 1},        {0x0100, '?', 1}};
+    for (const auto& c : casos)
+        for (int posicao : {0, 1, 15, 16, 31, 32, 63, 70}) {
+            SCOPED_TRACE(QStringLiteral("U+%1 at %2").arg(int(c.Caractere), 4, 16, QChar(u'0')).arg(posicao).toStdString());
+            QString texto(71, u'a');
+            texto[posicao] = QChar(c.Caractere);
+            QByteArray esperado(71, 'a');
+            esperado[posicao] = c.Byte;
+            int perdidos = -1;
+            EXPECT_EQ(Cp1252::Encode(texto, '?', &perdidos), esperado);
+            EXPECT_EQ(perdidos, c.Perdidos);
+        }
+}
+
 TEST(Cp1252, IsRepresentable) {
     EXPECT_TRUE(Cp1252::IsRepresentable(u'€'));
     EXPECT_TRUE(Cp1252::IsRepresentable(u'ã'));
