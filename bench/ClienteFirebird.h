@@ -7,8 +7,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <firebird/Interface.h>
 
@@ -223,6 +225,65 @@ inline QByteArray LerBlob(ThrowStatusWrapper* St, Firebird::IAttachment* Att, Fi
     }
     blob->close(St);
     return dados;
+}
+
+// What a search screen's reference reads: the statement (positional
+// parameters) with every parameter bound to Padrao, each row's message kept
+// as it comes, then each row's two named columns read as "a|b" — fixed-width
+// texts trimmed when the screen shows them so. Only the statement is timed,
+// from its transaction's start to its commit.
+struct TLeituraPadrao {
+    double Segundos = 0;
+    QStringList Linhas;
+};
+
+inline TLeituraPadrao LerComPadrao(const QString& Banco, const QByteArray& Sql, const QString& Padrao,
+                                   const char* ColunaA, const char* ColunaB, bool AparaFixos) {
+    TLeituraPadrao r;
+    TStatus status;
+    auto* att = Anexar(&status, Banco);
+    QElapsedTimer t;
+    t.start();
+    auto* tra = Iniciar(&status, att, false);
+    auto* stmt = att->prepare(&status, tra, 0, Sql.constData(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    auto* entrada = stmt->getInputMetadata(&status);
+    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
+    const QByteArray padrao = Padrao.toLatin1();
+    for (const TColuna& c : Colunas(&status, entrada)) {
+        const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(padrao.size(), c.Tamanho));
+        std::memcpy(parametros.data() + c.Deslocamento, &n, sizeof n);
+        std::memcpy(parametros.data() + c.Deslocamento + 2, padrao.constData(), n);
+        DefinirNulo(parametros.data(), c, false);
+    }
+    auto* meta = stmt->getOutputMetadata(&status);
+    std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
+    std::vector<unsigned char> linhas;
+    auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
+    while (rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK)
+        linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
+    rs->close(&status);
+    tra->commit(&status);
+    r.Segundos = double(t.nsecsElapsed()) / 1e9;
+    const std::vector<TColuna> colunas = Colunas(&status, meta);
+    unsigned a = 0, b = 0;
+    for (unsigned i = 0; i < colunas.size(); ++i) {
+        const char* alias = meta->getAlias(&status, i);
+        if (std::strcmp(alias, ColunaA) == 0 && a == 0) a = i;
+        if (std::strcmp(alias, ColunaB) == 0 && b == 0) b = i;
+    }
+    auto texto = [&](const unsigned char* Linha, const TColuna& C) {
+        const QString v = Texto(Linha, C);
+        return AparaFixos && C.Tipo == SQL_TEXT ? v.trimmed() : v;
+    };
+    for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
+        const unsigned char* linha = linhas.data() + l;
+        r.Linhas << texto(linha, colunas[a]) + u'|' + texto(linha, colunas[b]);
+    }
+    meta->release();
+    entrada->release();
+    stmt->free(&status);
+    att->detach(&status);
+    return r;
 }
 
 }  // namespace ClienteFirebird

@@ -101,60 +101,15 @@ TResultado RodarTela(TfrmConProdutos& Tela, const QString& Prefixo) {
     return r;
 }
 
-// Fixed-width texts come padded with blanks; the screen shows them trimmed.
-QString Texto(const unsigned char* Linha, const fbc::TColuna& C) {
-    const QString texto = fbc::Texto(Linha, C);
-    return C.Tipo == SQL_TEXT ? texto.trimmed() : texto;
-}
-
 // The screen's statement, its ":procura" bound to the same pattern; every row kept, then read.
 TResultado RodarCursor(const QString& Banco, const QString& Sql, const QString& Padrao) {
+    const fbc::TLeituraPadrao l =
+        fbc::LerComPadrao(Banco, fb::ConvertNamedParams(Sql).Text.toLatin1(), Padrao, "ACODPRODUTO", "ADESCRICAO",
+                          true);
     TResultado r;
-    fbc::TStatus status;
-    auto* att = fbc::Anexar(&status, Banco);
-    const fb::ParsedSql convertido = fb::ConvertNamedParams(Sql);
-    QElapsedTimer t;
-    t.start();
-    auto* tra = fbc::Iniciar(&status, att, false);
-    auto* stmt = att->prepare(&status, tra, 0, convertido.Text.toLatin1().constData(), 3,
-                              Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    auto* entrada = stmt->getInputMetadata(&status);
-    std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
-    const QByteArray padrao = Padrao.toLatin1();
-    for (const fbc::TColuna& c : fbc::Colunas(&status, entrada)) {
-        const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(padrao.size(), c.Tamanho));
-        std::memcpy(parametros.data() + c.Deslocamento, &n, sizeof n);
-        std::memcpy(parametros.data() + c.Deslocamento + 2, padrao.constData(), n);
-        fbc::DefinirNulo(parametros.data(), c, false);
-    }
-    auto* meta = stmt->getOutputMetadata(&status);
-    std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
-    std::vector<unsigned char> linhas;
-    auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
-    while (rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK)
-        linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
-    rs->close(&status);
-    tra->commit(&status);
-    r.Total = Segundos(t);
-    const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
-    unsigned codigo = 0, descricao = 0;
-    for (unsigned i = 0; i < colunas.size(); ++i) {
-        const char* nome = meta->getAlias(&status, i);
-        if (std::strcmp(nome, "ACODPRODUTO") == 0 && codigo == 0) codigo = i;
-        if (std::strcmp(nome, "ADESCRICAO") == 0 && descricao == 0) descricao = i;
-    }
-    QStringList texto;
-    for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
-        const unsigned char* linha = linhas.data() + l;
-        texto << bench_con_produtos_impl::Texto(linha, colunas[codigo]) + u'|' +
-                     bench_con_produtos_impl::Texto(linha, colunas[descricao]);
-    }
-    r.Linhas = int(texto.size());
-    r.Resumo = Digerir(texto);
-    meta->release();
-    entrada->release();
-    stmt->free(&status);
-    att->detach(&status);
+    r.Total = l.Segundos;
+    r.Linhas = int(l.Linhas.size());
+    r.Resumo = Digerir(l.Linhas);
     return r;
 }
 
