@@ -258,9 +258,10 @@ QWidget* TfrmCadFornecedores::CriarContato() {
     const TCamposCadastro c{*this, DSDados};
     auto* contato = new QWidget;
     auto* k = new QGridLayout(contato);
-    edtEmail = c.Edit("edtEmail", "AEMAIL");
-    edtSite = c.Edit("edtSite", "ASITE");
-    edtEmailNFe = c.Edit("edtEmailNFe", "EMAIL_NFE");
+    const TfrmToolBarForm::TFiltroTecla minusculas = &TfrmToolBarForm::MinusculasKeyPress;
+    edtEmail = c.Edit("edtEmail", "AEMAIL", 0, minusculas);
+    edtSite = c.Edit("edtSite", "ASITE", 0, minusculas);
+    edtEmailNFe = c.Edit("edtEmailNFe", "EMAIL_NFE", 0, minusculas);
     edtContato = c.Edit("edtContato", "ACONTATO", 0, &TfrmToolBarForm::NomesMaiusculosKeyPress);
     edtCargo = c.Edit("edtCargo", "ACARGO");
     edtFone = c.Edit("edtFone", "AFONE", 130, &TfrmToolBarForm::FoneKeyPress);
@@ -274,10 +275,10 @@ QWidget* TfrmCadFornecedores::CriarContato() {
     for (const char* rede : {"Instagram", "Facebook"}) {
         TCamposCadastro::Por(k, QLatin1String(rede),
                              c.Edit(QStringLiteral("edt%1").arg(QLatin1String(rede)).toLatin1().constData(),
-                                    QString::fromLatin1(rede).toUpper().toLatin1().constData()),
+                                    QString::fromLatin1(rede).toUpper().toLatin1().constData(), 0, minusculas),
                              1, coluna++);
     }
-    TCamposCadastro::Por(k, QStringLiteral("Twitter"), c.Edit("edtTwitter", "TWITTER"), 2, 0, 2);
+    TCamposCadastro::Por(k, QStringLiteral("Twitter"), c.Edit("edtTwitter", "TWITTER", 0, minusculas), 2, 0, 2);
     TCamposCadastro::Por(k, QStringLiteral("Nome do Contato:"), edtContato, 3, 0, 2);
     TCamposCadastro::Por(k, QStringLiteral("Cargo:"), edtCargo, 3, 2, 2);
     TCamposCadastro::Por(k, QStringLiteral("Fone:"), edtFone, 4, 0);
@@ -347,6 +348,11 @@ void TfrmCadFornecedores::FormCreate() {
 void TfrmCadFornecedores::FormShow() {
     TfrmCadPessoa::FormShow();
     edtCodigo->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmCadFornecedores::FormActivate() {
+    TfrmCadPessoa::FormActivate();
+    FBancos->FindAll(QStringLiteral("ACODBANCO"), 0);
 }
 
 void TfrmCadFornecedores::Exibir(const QVariant& Codigo) {

@@ -97,6 +97,8 @@ protected:
 
     void FormCreate() override;
     void FormShow() override;
+    // A bank registered in another window meanwhile joins the list.
+    void FormActivate() override;
     void Gravar() override;
     // The query right, unless a new record is being typed, before the code loads.
     void edtCodigoExit() override;

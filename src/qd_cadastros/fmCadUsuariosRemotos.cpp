@@ -133,7 +133,8 @@ void TfrmCadUsuariosRemotos::CriarComponentes() {
     grade->setRowStretch(linha, 1);
     AdicionarAoCorpo(painel);
 
-    // What is typed in the password is stored in upper case.
+    // The name is typed in lower case; what is typed in the password is stored in upper case.
+    InstalarFiltro(edtNome, &TfrmToolBarForm::MinusculasKeyPress);
     InstalarFiltro(edtSenha, &TfrmToolBarForm::ObservacaoKeyPress);
     InstalarFiltro(edtConfirmeSenha, &TfrmToolBarForm::ObservacaoKeyPress);
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, &TfrmCadUsuariosRemotos::edtCodigoExit);

@@ -375,6 +375,8 @@ void TfrmToolBarForm::DataKeyPress(QChar& Key) {
 
 void TfrmToolBarForm::ObservacaoKeyPress(QChar& Key) { Key = Key.toUpper(); }
 
+void TfrmToolBarForm::MinusculasKeyPress(QChar& Key) { Key = Key.toLower(); }
+
 void TfrmToolBarForm::PalavraKeyPress(QChar& Key) {
     using namespace fmToolBarForm_impl;
     Aceitar(Key, Controle(Key) || Key.isLetterOrNumber());

@@ -68,6 +68,8 @@ public:
     void LocalizacaoKeyPress(QChar& Key);
     void NomesKeyPress(QChar& Key);
     void NomesMaiusculosKeyPress(QChar& Key);
+    // Addresses on the web (e-mail, site, social networks) are typed in lower case.
+    void MinusculasKeyPress(QChar& Key);
     using TFiltroTecla = void (TfrmToolBarForm::*)(QChar& Key);
     // Runs Filtro on every character typed into Controle.
     void InstalarFiltro(QWidget* Controle, TFiltroTecla Filtro);

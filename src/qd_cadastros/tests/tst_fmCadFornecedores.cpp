@@ -6,8 +6,12 @@
 #include <fmCadFornecedores.h>
 #include <frEndereco.h>
 #include <ztDBEdits.h>
+#include <ztDBCtrls.h>
 #include <ztDBUtils.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -196,4 +200,65 @@ TEST_F(TfrmCadFornecedoresTest, WithoutTheQueryRightTheCodeDoesNotLoad) {
     ASSERT_FALSE(Caixas.Caixas().isEmpty());
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
     EXPECT_TRUE(f->Fornecedores().GetDataSet().IsEmpty());
+}
+
+// A bank registered while the screen stays open joins its list when the
+// screen comes back to the front.
+TEST_F(TfrmCadFornecedoresTest, ComingBackToTheScreenReloadsTheBanks) {
+    auto* f = Tela();
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    EXPECT_EQ(f->lkBanco->findText(QStringLiteral("BANCO NOVO")), -1);
+    Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values ('777', 'BANCO NOVO')"));
+    QWidget outra;
+    ASSERT_TRUE(QdTeste::Ativar(&outra));
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    EXPECT_GE(f->lkBanco->findText(QStringLiteral("BANCO NOVO")), 0);
+}
+
+// With Enter moving between fields, Enter inside the contacts and the
+// supplied-groups grids stays in the grid.
+TEST_F(TfrmCadFornecedoresTest, EnterStaysInsideTheGrids) {
+    TabEnter(true);
+    auto* f = Tela();
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    f->actDataSetInsert->Execute();  // an empty code edit would take the focus back
+    f->PageControl1->setCurrentIndex(0);
+    f->edtFantasia->setFocus();
+    QTest::keyClick(f->edtFantasia, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), f->edtFantasia) << "Enter moves on from an edit";
+    for (TztDBGrid* grade : {f->grdContatos, f->grdClasses}) {
+        SCOPED_TRACE(grade->objectName().toStdString());
+        f->PageControl1->setCurrentWidget(grade->parentWidget());
+        grade->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        QTest::keyClick(grade, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), grade);
+    }
+}
+
+// E-mail, site and social network addresses are typed in lower case; the
+// contact's name in upper case.
+TEST_F(TfrmCadFornecedoresTest, WebAddressesAreTypedInLowerCase) {
+    auto* f = Tela();
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    f->actDataSetInsert->Execute();
+    f->PageControl1->setCurrentIndex(2);
+    const struct {
+        const char* Edit;
+        const char* Digitado;
+        const char* Texto;
+    } casos[] = {{"edtEmail", "Compras@Parte.COM", "compras@parte.com"},
+                 {"edtSite", "WWW.Parte.com.BR", "www.parte.com.br"},
+                 {"edtEmailNFe", "NFe@Parte.com", "nfe@parte.com"},
+                 {"edtInstagram", "@Parte", "@parte"},
+                 {"edtTwitter", "@PARTE", "@parte"},
+                 {"edtContato", "Maria", "MARIA"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Edit);
+        auto* e = f->findChild<QLineEdit*>(QLatin1String(c.Edit));
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        QTest::keyClicks(e, QLatin1String(c.Digitado));
+        EXPECT_EQ(e->text(), QLatin1String(c.Texto));
+    }
 }

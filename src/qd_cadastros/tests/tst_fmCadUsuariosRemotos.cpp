@@ -201,3 +201,11 @@ TEST_F(TfrmCadUsuariosRemotosTest, SearchFindsAccountsByCodeOrName) {
         EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     }
 }
+
+TEST_F(TfrmCadUsuariosRemotosTest, TheNameIsTypedInLowerCase) {
+    auto* f = Abrir<TfrmCadUsuariosRemotos>();
+    f->actDataSetInsert->Execute();
+    f->edtNome->setFocus();
+    QTest::keyClicks(f->edtNome, QStringLiteral("Loja.VIRTUAL"));
+    EXPECT_EQ(f->edtNome->Text(), QStringLiteral("loja.virtual"));
+}
