@@ -266,6 +266,11 @@ void TfrmCadVendedores::FormShow() {
 
 bool TfrmCadVendedores::UsaSenha() const { return Config && Config->GetUsarSenhaParaVendedor(); }
 
+void TfrmCadVendedores::FormActivate() {
+    TfrmCadPessoa::FormActivate();
+    ReabrirContas();
+}
+
 void TfrmCadVendedores::ReabrirContas() { FContas->FindAll(QStringLiteral("NOME"), 12); }
 
 void TfrmCadVendedores::MostrarSeguranca(bool Visivel) {

@@ -86,6 +86,8 @@ protected:
 
     void FormCreate() override;
     void FormShow() override;
+    // An account opened in another window meanwhile joins the list.
+    void FormActivate() override;
     void Incluir() override;
     void Gravar() override;
     // The query right, unless a new record is being typed, before the code loads.

@@ -171,3 +171,15 @@ TEST_F(TfrmCadVendedoresTest, APersonsInvalidCPFIsRefusedAndACompanysIsNot) {
         }
     }
 }
+
+// An account opened while the screen stays open is offered when the screen
+// comes back to the front.
+TEST_F(TfrmCadVendedoresTest, ComingBackToTheScreenReloadsTheAccounts) {
+    auto* f = Abrir<TfrmCadVendedoresTeste>();
+    EXPECT_EQ(f->lkConta->findText(QStringLiteral("CAIXA DA ANA")), -1);
+    Executar(QStringLiteral("insert into contas (id, nome, tipo, acodempresa) values (41, 'CAIXA DA ANA', 'C', '1')"));
+    QWidget outra;
+    ASSERT_TRUE(QdTeste::Ativar(&outra));
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    EXPECT_GE(f->lkConta->findText(QStringLiteral("CAIXA DA ANA")), 0);
+}
