@@ -16,11 +16,13 @@
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -80,8 +82,13 @@ void TfrmConFornecedores::CriarComponentes() {
                         QStringLiteral("Endereço"), QStringLiteral("CNPJ")});
     cboCampo->setCurrentIndex(TFiltroConFornecedores::PorRazaoSocial);
     dbgResultados->setToolTip(QStringLiteral("Dê um duplo-clique no fornecedor para acessar o cadastro"));
+    dbgImpressao = new TztDBGrid(this, QStringLiteral("dbgImpressao"));
+    dbgImpressao->hide();
     for (const auto& c : ColunasResultado)
-        dbgResultados->Columns().Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
+        for (TztDBGrid* g : {dbgResultados, dbgImpressao})
+            g->Columns().Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
+    disconnect(mnuEscolherCampos, &QAction::triggered, nullptr, nullptr);
+    Ligar(mnuEscolherCampos, &QAction::triggered, this, [this] { mnuEscolherCamposClick(); });
     // Inactive parties are drawn in red.
     dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
         if (TField* inativo = cdsDados.FindField(QStringLiteral("LINATIVO")); inativo && inativo->AsString() == u"T")
@@ -344,8 +351,18 @@ void TfrmConFornecedores::spdSubclasseClick() {
     PesquisarGrupo("SUBCLASSES", Servicos().PesquisarSubClasse, edtSubclasse, edtNomeSubClasse);
 }
 
-// The visible result columns, as wide as on screen, over the same statement
-// and values re-run in the report's transaction.
+void TfrmConFornecedores::mnuEscolherCamposClick() {
+    if (!EscolherCampos()) return;
+    TColumns& resultado = dbgResultados->Columns();
+    TColumns& impressao = dbgImpressao->Columns();
+    for (int i = 0; i < resultado.Count(); ++i)
+        for (int j = 0; j < impressao.Count(); ++j)
+            if (impressao[j].FieldName().compare(resultado[i].FieldName(), Qt::CaseInsensitive) == 0)
+                impressao[j].SetVisible(resultado[i].Visible());
+}
+
+// The print grid's visible columns, as wide as the result's on screen, over
+// the same statement and values re-run in the report's transaction.
 void TfrmConFornecedores::actImprimirExecute() {
     if (!cdsDados.Active()) return;
     TqrGenHeader relatorio;
@@ -359,12 +376,20 @@ void TfrmConFornecedores::actImprimirExecute() {
     TQRBand* titulos = relatorio.AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
     titulos->Color = QColor(200, 200, 200);
     TQRBand* detalhe = relatorio.AddBand(rbDetail, 15, QStringLiteral("qrbDetail"));
-    TColumns& grade = dbgResultados->Columns();
+    QHash<QString, int> larguras;
+    TColumns& resultado = dbgResultados->Columns();
+    for (int i = 0; i < resultado.Count(); ++i) larguras.insert(resultado[i].FieldName().toUpper(), resultado[i].Width());
+    for (int i = 0; i < dbgResultados->Model().columnCount(); ++i)
+        if (const TColumn* c = dbgResultados->Model().ColumnAt(i))
+            larguras.insert(c->FieldName().toUpper(), dbgResultados->columnWidth(i));
+    TColumns& grade = dbgImpressao->Columns();
     qreal esquerda = 0;
     for (int i = 0; i < grade.Count(); ++i) {
         TColumn& c = grade[i];
         if (!c.Visible()) continue;
-        const qreal largura = std::clamp<qreal>(dbgResultados->columnWidth(i) * 0.8, 24, 240);
+        const int naTela = larguras.value(c.FieldName().toUpper(), 0);
+        c.SetWidth(naTela);
+        const qreal largura = std::clamp<qreal>(naTela > 0 ? naTela * 0.8 : 64, 24, 240);
         if (esquerda + largura > relatorio.Page.WidthPx()) break;
         TQRLabel* titulo = titulos->AddLabel(c.Title().Caption().isEmpty() ? c.FieldName() : c.Title().Caption(),
                                              esquerda, 2, largura - 4);

@@ -53,6 +53,10 @@ public:
     TztDBGrid* dbgClasses{};
     TztDBGrid* dbgSubClasses{};
     TztDBGrid* dbgContatos{};
+    // Never shown: its visible columns are what the listing prints. Only
+    // "Escolher Campos" changes them, for both grids at once; the saved
+    // layout of the result grid does not.
+    TztDBGrid* dbgImpressao{};
 
     TIBQuery qryClasses;
     TIBQuery qrySubClasses;
@@ -71,6 +75,7 @@ public:
     void spdClasseClick();
     void spdSubclasseClick();
     void actImprimirExecute();
+    void mnuEscolherCamposClick();
 
 protected:
     void FormCreate() override;

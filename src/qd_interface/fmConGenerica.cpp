@@ -262,7 +262,7 @@ void TfrmConGenerica::dbgResultadosClipClick(const QPoint& Posicao) {
     popGridClip->popup(dbgResultados->mapToGlobal(Posicao));
 }
 
-void TfrmConGenerica::EscolherCampos() {
+bool TfrmConGenerica::EscolherCampos() {
     std::unique_ptr<TfrmDlgMarcarCampos> dlg(TForm::Create<TfrmDlgMarcarCampos>());
     TColumns& colunas = dbgResultados->Columns();
     // A grid showing the dataset's own fields gets columns to hide.
@@ -275,8 +275,9 @@ void TfrmConGenerica::EscolherCampos() {
             if (TField* campo = cdsDados.FindField(c.FieldName())) titulo = campo->DisplayLabel();
         dlg->AdicionarCampo(titulo.isEmpty() ? c.FieldName() : titulo, c.Visible());
     }
-    if (dlg->ShowModal() != mrOk) return;
+    if (dlg->ShowModal() != mrOk) return false;
     for (int i = 0; i < colunas.Count() && i < dlg->QtdCampos(); ++i) colunas[i].SetVisible(dlg->Marcado(i));
+    return true;
 }
 
 bool TfrmConGenerica::EscolherFonte(QFont& Fonte) {

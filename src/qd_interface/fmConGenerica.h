@@ -75,7 +75,8 @@ public:
     // Assembles qry_Pesquisa with OrdemAtual and reloads cdsDados, the grid's
     // updates held meanwhile (released also when it fails).
     void ExecutarConsulta();
-    void EscolherCampos();
+    // True when the user confirmed the ticks.
+    bool EscolherCampos();
     void SalvarFonteGrade(TDBGrid& Grade);
     virtual void AplicarFonteGrade(TDBGrid& Grade);
     void AtualizarFonteGrade(TDBGrid& Grade, bool Salvar);

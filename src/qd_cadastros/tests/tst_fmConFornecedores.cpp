@@ -6,9 +6,15 @@
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 
+#include <QRPreview.h>
+#include <QdTelas.h>
+#include <QuickRpt.h>
+
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +44,8 @@ protected:
         };
     }
     ~TfrmConFornecedoresTest() override { TfrmConFornecedores::Servicos() = {}; }
+
+    QdTeste::TModalRoteirizado Modal;
 
     // The codes listed after a search by Campo for Texto.
     QStringList Buscar(TfrmConFornecedores* f, int Campo, const QString& Texto) {
@@ -153,4 +161,48 @@ TEST_F(TfrmConFornecedoresTest, TheCurrentPartyShowsItsGroupsSubgroupsAndContact
     Buscar(f, TFiltroConFornecedores::PorRazaoSocial, QString());
     f->resize(1000, 640);
     FotografarWidget(*f, QStringLiteral("fmConFornecedores"));
+}
+
+// The listing prints the print grid's columns: a column the saved layout hid
+// on screen still prints; one unticked in "Escolher Campos" leaves both grids,
+// and a cancelled choice changes neither.
+TEST_F(TfrmConFornecedoresTest, TheListingPrintsWhatTheChosenFieldsLeave) {
+    auto* f = Abrir<TfrmConFornecedores>();
+    ASSERT_EQ(Buscar(f, TFiltroConFornecedores::PorCodigo, QStringLiteral("11")).size(), 1);
+    QdTeste::TPastaTemporaria pasta;
+    const auto listagem = [&] {
+        QStringList textos;
+        QRSetPreviewInterface([&](TQuickRep& R, bool) {
+            const QString pdf = pasta.Arquivo(QStringLiteral("listagem.pdf"));
+            R.ExportToPdf(pdf);
+            textos << QdTeste::TextoDoPdf(pdf).simplified();
+        });
+        f->actImprimirExecute();
+        QRSetPreviewInterface(nullptr);
+        return textos.value(0);
+    };
+    TColumn& fantasia = f->dbgResultados->Columns()[2];
+    ASSERT_EQ(fantasia.FieldName(), QStringLiteral("AFANTASIA"));
+    fantasia.SetVisible(false);  // as a saved layout leaves it
+    QString t = listagem();
+    EXPECT_TRUE(t.contains(QStringLiteral("LISTAGEM DE FORNECEDORES"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Fantasia"))) << t.toStdString();
+
+    const auto escolher = [&](int Resultado) {
+        Modal.Esperar([Resultado](TForm& F) {
+            auto* lista = F.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+            lista->topLevelItem(1)->setCheckState(0, Qt::Unchecked);  // "Razão Social"
+            return Resultado;
+        });
+        f->mnuEscolherCampos->trigger();
+    };
+    escolher(mrCancel);
+    EXPECT_TRUE(f->dbgResultados->Columns()[1].Visible());
+    EXPECT_TRUE(listagem().contains(QStringLiteral("Razão Social")));
+    escolher(mrOk);
+    EXPECT_FALSE(f->dbgResultados->Columns()[1].Visible());
+    t = listagem();
+    EXPECT_FALSE(t.contains(QStringLiteral("Razão Social"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Fantasia"))) << "the dialog's ticks reach the print grid too";
+    EXPECT_TRUE(t.contains(QStringLiteral("Fone"))) << t.toStdString();
 }
