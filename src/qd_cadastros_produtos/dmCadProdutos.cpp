@@ -190,8 +190,8 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
       dspFCP(qryFCP, this), cdsFCP(this), qryEstoque(this), dspEstoque(qryEstoque, this), cdsEstoque(this),
       qryHistoricoPreco(this), dspHistoricoPreco(qryHistoricoPreco, this), cdsHistoricoPreco(this),
       qryHistorico(this), dspHistorico(qryHistorico, this), cdsHistorico(this), qryUltCompras(this),
-      dspUltCompras(qryUltCompras, this), cdsUltCompras(this),
-      FSessao(Sessao),
+      dspUltCompras(qryUltCompras, this), cdsUltCompras(this), qryAliquotas(this), dspAliquotas(qryAliquotas, this),
+      cdsAliquotas(this), FSessao(Sessao),
       FProdutos(std::make_unique<TProdutos>(nullptr, Sessao.Contexto(), false, 0)) {
     PrepararConsulta(qryProdutosUnidades, dspProdutosUnidades, cdsProdutosUnidades, "ProdutosUnidades", SqlUnidades,
                      "PRODUTOS_UNIDADES");
@@ -206,7 +206,12 @@ TdmCadProdutos::TdmCadProdutos(IConnectionSession& Sessao, QObject* Owner)
     PrepararConsulta(qryHistorico, dspHistorico, cdsHistorico, "Historico", "", "PRODUTOS_HISTORICO");
     qryHistorico.SQL().SetText(SqlHistorico());
     PrepararConsulta(qryUltCompras, dspUltCompras, cdsUltCompras, "UltCompras", SqlUltCompras, "NOTAS_ITEMS");
-    for (TClientDataSet* c : {&cdsHistoricoPreco, &cdsHistorico, &cdsUltCompras}) c->SetReadOnly(true);
+    // The percentage as the screen writes it, beside the rate's code.
+    PrepararConsulta(qryAliquotas, dspAliquotas, cdsAliquotas, "Aliquotas",
+                     "select aliquota, percentual, aliquota || ' - ' || replace(cast(cast(percentual as numeric(9, 2)) "
+                     "as varchar(12)), '.', ',') as descricao from aliquotas order by aliquota",
+                     "ALIQUOTAS");
+    for (TClientDataSet* c : {&cdsHistoricoPreco, &cdsHistorico, &cdsUltCompras, &cdsAliquotas}) c->SetReadOnly(true);
     cdsHistoricoPreco.AfterOpen = [](TDataSet& D) { FormatarHistoricoPreco(D); };
     cdsHistorico.AfterOpen = [](TDataSet& D) { FormatarHistorico(D); };
     cdsUltCompras.AfterOpen = [](TDataSet& D) { FormatarUltCompras(D); };
@@ -369,6 +374,11 @@ void TdmCadProdutos::RecarregarFCP() {
     qryFCP.ParamByName(QStringLiteral("ncm"))
         .SetAsString(d.Active() ? d.FieldByName(QStringLiteral("CLASS_FISCAL")).AsString() : QString());
     cdsFCP.Open();
+}
+
+void TdmCadProdutos::RecarregarAliquotas() {
+    cdsAliquotas.Close();
+    cdsAliquotas.Open();
 }
 
 void TdmCadProdutos::RecarregarEstoque() {

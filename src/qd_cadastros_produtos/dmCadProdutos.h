@@ -67,6 +67,11 @@ public:
     TDataSetProvider dspUltCompras;
     TClientDataSet cdsUltCompras;
 
+    // The fiscal-printer rates ("ALIQUOTA - percentual") the rate look-up offers.
+    TIBQuery qryAliquotas;
+    TDataSetProvider dspAliquotas;
+    TClientDataSet cdsAliquotas;
+
     // Run before a row of any list is inserted, changed or deleted: the
     // screen puts the product row into edit, so that its save governs the lists.
     std::function<void()> ColocarProdutoEmEdicao;
@@ -83,6 +88,8 @@ public:
     // The FCP rates of the row's NCM (none for an empty or unknown NCM);
     // changes not yet applied go.
     void RecarregarFCP();
+    // The fiscal-printer rates, read again (a rate registered meanwhile shows).
+    void RecarregarAliquotas();
     bool ListasAlteradas() const;
     // The two histories of the current row (parameter produto_id).
     void RecarregarHistoricos();

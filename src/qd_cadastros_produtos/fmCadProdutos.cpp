@@ -186,8 +186,9 @@ TfrmCadProdutos::TfrmCadProdutos(QWidget* Owner) : TfrmCadDataSet(Owner) {
 TfrmCadProdutos::~TfrmCadProdutos() {
     DSDados.OnDataChange = nullptr;
     DSDados.OnStateChange = nullptr;
+    dlcbAliquotas->SetListSource(nullptr);
     for (TDataSource* d : {&DSDados, &DSUnidades, &DSSemelhantes, &DSFornecedores, &DSEstoque, &DSFCP, &DSUltCompras,
-                           &DSHistoricoPreco, &DSHistorico})
+                           &DSHistoricoPreco, &DSHistorico, &DSAliquotas})
         d->SetDataSet(nullptr);
     delete FDados;
 }
@@ -533,6 +534,14 @@ QWidget* TfrmCadProdutos::CriarAbaTributos() {
     TGrade v(venda);
     edtPercICMSVenda = v.Por(QString::fromUtf8("ICMS de Venda:"), edit("edtPercICMSVenda", "NICMSVENDA"), 0, 0);
     v.Por(QStringLiteral("ISS:"), edit("edtPercISS", "NISS"), 0, 1);
+    dlcbAliquotas = new TDBLookupComboBox(nullptr, QStringLiteral("dlcbAliquotas"));
+    dlcbAliquotas->SetListSource(&DSAliquotas);
+    dlcbAliquotas->SetKeyField(QStringLiteral("ALIQUOTA"));
+    dlcbAliquotas->SetListField(QStringLiteral("DESCRICAO"));
+    dlcbAliquotas->SetDataSource(&DSDados);
+    dlcbAliquotas->SetDataField(QStringLiteral("APOSICAOALIQUOTA"));
+    dlcbAliquotas->setMaxVisibleItems(8);
+    v.Por(QString::fromUtf8("Alíq. efetiva ICMS(CF):"), dlcbAliquotas, 1, 0);
     auto* legenda = new TztDbValueCombobox(nullptr, QStringLiteral("ztDbValueCombobox1"));
     legenda->SetStyle(csDropDownList);
     legenda->SetItems({QStringLiteral("T - Tributado"), QStringLiteral("I - Isento"), QStringLiteral("F - Subst Trib."),
@@ -541,7 +550,7 @@ QWidget* TfrmCadProdutos::CriarAbaTributos() {
                         QStringLiteral("S")});
     legenda->SetDataSource(&DSDados);
     legenda->SetDataField(QStringLiteral("ALEGENDAALIQUOTA"));
-    v.Por(QString::fromUtf8("Tributação:"), legenda, 1, 0, 2);
+    v.Por(QString::fromUtf8("Tributação:"), legenda, 1, 1);
     v.Por(QString::fromUtf8("Fator de Redução:"), edit("edtFatorReducao", "NFATORREDUCAO"), 2, 0);
     auto* cst = edit("edtSituacaoTrib", "ASITUACAOTRIB", 60);
     cst->setToolTip(QString::fromUtf8(
@@ -944,6 +953,8 @@ void TfrmCadProdutos::FormCreate() {
     DSUltCompras.SetDataSet(&FDados->cdsUltCompras);
     DSHistoricoPreco.SetDataSet(&FDados->cdsHistoricoPreco);
     DSHistorico.SetDataSet(&FDados->cdsHistorico);
+    FDados->RecarregarAliquotas();
+    DSAliquotas.SetDataSet(&FDados->cdsAliquotas);
     FDados->OferecerCadastroNCM = [this](const QString& NCM, const QString& CodProduto) {
         OferecerCadastroNCM(NCM, CodProduto);
     };
@@ -978,6 +989,7 @@ void TfrmCadProdutos::FormShow() {
 void TfrmCadProdutos::FormActivate() {
     TfrmCadDataSet::FormActivate();
     if (!FDados) return;  // activated while being built or torn down
+    FDados->RecarregarAliquotas();
     TDataSet& d = Produtos().GetDataSet();
     if (d.Active() && !d.IsEmpty() && !EmEdicao(d)) FDados->RecarregarEstoque();
 }
@@ -1474,6 +1486,50 @@ void TfrmCadProdutos::FormKeyDown(Word& Key, TShiftState Shift) {
     }
     if (QApplication::focusWidget() == dbgSemelhantes) return;  // the grid keeps Ctrl+S, Ctrl+G and F9
     TfrmCadDataSet::FormKeyDown(Key, Shift);
+}
+
+void TfrmCadProdutos::FormKeyPress(QChar& Key) {
+    QWidget* foco = QApplication::focusWidget();
+    const std::pair<TztDBGrid*, TListaProduto> listas[] = {
+        {dbgProdutosUnidades, lpUnidades}, {dbgSemelhantes, lpSemelhantes}, {dbgFornecedores, lpFornecedores}};
+    for (const auto& [grade, lista] : listas) {
+        // The grid itself opens its cell editor with the key; the editor is its child.
+        if (!foco || !(foco == grade || grade->isAncestorOf(foco))) continue;
+        if (TColumn* coluna = grade->SelectedField()) {
+            Key = TeclaNaLista(lista, coluna->FieldName(), Key, Config ? Config->GetQtdeDigCodProduto() : 0);
+            if (Key.isNull()) {
+                QApplication::beep();
+                return;
+            }
+        }
+        break;
+    }
+    TfrmCadDataSet::FormKeyPress(Key);
+}
+
+QChar TfrmCadProdutos::TeclaNaLista(TListaProduto Lista, const QString& Campo, QChar Key, int Digitos) {
+    const QString campo = Campo.toUpper();
+    const bool minuscula = Key >= u'a' && Key <= u'z';
+    const bool imprimivel = Key.unicode() >= 32;
+    const bool digito = Key >= u'0' && Key <= u'9';
+    switch (Lista) {
+        case lpUnidades:
+            if (Key == FormatSettings.ThousandSeparator) Key = FormatSettings.DecimalSeparator;
+            if (campo == u"UNIDADE" && minuscula) return Key.toUpper();
+            if (campo == u"FATOR_CONV" && imprimivel && !digito && Key != FormatSettings.DecimalSeparator)
+                return QChar();
+            return Key;
+        case lpSemelhantes:
+            if (campo == u"AREFERENCIA" && minuscula) return Key.toUpper();
+            // Typed codes are read as whole numbers once the company pads them.
+            if (campo == u"ACODPRODUTO_SEMELHANTE" && minuscula) return Digitos == 0 ? Key.toUpper() : QChar();
+            if (campo == u"CLASS_FISCAL" && imprimivel && !digito) return QChar();
+            return Key;
+        case lpFornecedores:
+            if (campo == u"ACODFORNECEDOR" && imprimivel && !digito) return QChar();
+            return Key;
+    }
+    return Key;
 }
 
 void TfrmCadProdutos::Imprimir() {

@@ -19,6 +19,7 @@ class QLabel;
 class QTabWidget;
 class QWidget;
 class TDBCheckBox;
+class TDBLookupComboBox;
 class TDBEdit;
 class TDBMemo;
 class TProdutos;
@@ -101,6 +102,11 @@ public:
     // F3 on the units list's "Unidade": the unit search (query right of UNIDADES_MEDIDA).
     void PesquisarUnidade();
     void AplicarGTIN(const IBundle& Dados);
+    // A key typed in the column Campo of a list grid (units, similar products,
+    // suppliers) as the grid takes it; a null character when it is refused.
+    // Digitos is the product-code digit count of the company.
+    enum TListaProduto { lpUnidades, lpSemelhantes, lpFornecedores };
+    static QChar TeclaNaLista(TListaProduto Lista, const QString& Campo, QChar Key, int Digitos);
 
     // ---- Prices.
     Currency CustoBase();
@@ -180,6 +186,8 @@ public:
     TDBEdit* edtPercICMSVenda{};
     TDBEdit* edtPercAgregado{};
     TDBEdit* edtIPIVenda{};
+    // "Alíq. efetiva ICMS(CF):", the fiscal-printer rate.
+    TDBLookupComboBox* dlcbAliquotas{};
     TDBEdit* edtPrecoCusto{};
     TDBEdit* edtPrCustoBase{};
     QLabel* lblPrecoCusto{};
@@ -224,6 +232,7 @@ protected:
     void FormActivate() override;
     void FormCloseQuery(bool& CanClose) override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;
+    void FormKeyPress(QChar& Key) override;
     void Incluir() override;
     void Gravar() override;
     void Excluir() override;
@@ -279,6 +288,7 @@ private:
     TDataSource DSUltCompras;
     TDataSource DSHistoricoPreco;
     TDataSource DSHistorico;
+    TDataSource DSAliquotas;
     bool FIncluindoCodigo = false;
     bool FGravando = false;
     bool FCalculandoPrecos = false;

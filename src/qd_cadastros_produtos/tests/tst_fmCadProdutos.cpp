@@ -16,14 +16,19 @@
 #include <uEventos.h>
 #include <uWmsConferenciaMercadorias.h>
 #include <ztDBEdits.h>
+#include <ztDBCtrls.h>
 #include <ztDBUtils.h>
 #include <DBGrids.h>
 #include <QdServidorHttp.h>
 #include <frProductThumbnailsView.h>
 #include <uProductImagesServicesFactory.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -487,6 +492,46 @@ TEST(TdmCadProdutos, TypedKeysOfTheSimilarProducts) {
     for (const auto& t : tipos)
         EXPECT_EQ(TdmCadProdutos::TipoSemelhanca(QLatin1String(t.Texto), QLatin1String(t.Atual)), QLatin1String(t.Tipo))
             << t.Texto;
+}
+
+// The keys each list column lets through; a null character is refused.
+TEST(TfrmCadProdutos, KeysTypedInTheListGrids) {
+    using L = TfrmCadProdutos;
+    const struct {
+        L::TListaProduto Lista;
+        const char* Campo;
+        char Tecla;
+        int Digitos;
+        char Aceita;  // 0: refused
+    } casos[] = {
+        {L::lpUnidades, "UNIDADE", 'k', 0, 'K'},
+        {L::lpUnidades, "UNIDADE", '.', 0, ','},
+        {L::lpUnidades, "DESCRICAO", '.', 0, ','},
+        {L::lpUnidades, "FATOR_CONV", '5', 0, '5'},
+        {L::lpUnidades, "FATOR_CONV", '.', 0, ','},
+        {L::lpUnidades, "FATOR_CONV", ',', 0, ','},
+        {L::lpUnidades, "FATOR_CONV", 'x', 0, 0},
+        {L::lpUnidades, "FATOR_CONV", '-', 0, 0},
+        {L::lpUnidades, "FATOR_CONV", '\b', 0, '\b'},
+        {L::lpSemelhantes, "AREFERENCIA", 'r', 6, 'R'},
+        {L::lpSemelhantes, "ACODPRODUTO_SEMELHANTE", 'a', 0, 'A'},
+        {L::lpSemelhantes, "ACODPRODUTO_SEMELHANTE", 'a', 6, 0},
+        {L::lpSemelhantes, "ACODPRODUTO_SEMELHANTE", '4', 6, '4'},
+        {L::lpSemelhantes, "CLASS_FISCAL", '7', 6, '7'},
+        {L::lpSemelhantes, "CLASS_FISCAL", '.', 6, 0},
+        {L::lpSemelhantes, "CLASS_FISCAL", 'a', 6, 0},
+        {L::lpSemelhantes, "CLASS_FISCAL", '\b', 6, '\b'},
+        {L::lpSemelhantes, "ACODBARRAS", 'a', 6, 'a'},
+        {L::lpFornecedores, "ACODFORNECEDOR", '3', 0, '3'},
+        {L::lpFornecedores, "ACODFORNECEDOR", 'a', 0, 0},
+        {L::lpFornecedores, "ACODFORNECEDOR", '-', 0, 0},
+        {L::lpFornecedores, "ACODFORNECEDOR", '\r', 0, '\r'},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Lista << " " << c.Campo << " " << c.Tecla);
+        const QChar tecla = L::TeclaNaLista(c.Lista, QLatin1String(c.Campo), QLatin1Char(c.Tecla), c.Digitos);
+        EXPECT_EQ(tecla, c.Aceita ? QChar(QLatin1Char(c.Aceita)) : QChar());
+    }
 }
 
 TEST(TfrmCadProdutos, PriceColourAgainstTheStoredPrice) {
@@ -969,6 +1014,50 @@ TEST_F(TfrmCadProdutosTest, OneNcmQuestionAtSave) {
 
 // The suppliers list: its own F3 (with the right of FORNECEDORES) and its
 // titles sorting ascending, descending, ascending.
+// Typing into the similar products' grid: the reference in upper case, the NCM
+// digits only, whatever the cell editor would have taken.
+TEST_F(TfrmCadProdutosTest, TheSimilarProductsGridFiltersTypedKeys) {
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    f->Dados().cdsSemelhantes.Append();
+    const struct {
+        int Coluna;
+        const char* Digitado;
+        const char* Editado;
+    } casos[] = {{1, "ref-2", "REF-2"}, {4, "8471.30a12", "84713012"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Digitado);
+        for (QWidget* w = f->dbgSemelhantes; w; w = w->parentWidget())
+            if (auto* paginas = qobject_cast<QStackedWidget*>(w->parentWidget())) paginas->setCurrentWidget(w);
+        f->dbgSemelhantes->setFocus();
+        f->dbgSemelhantes->setCurrentIndex(f->dbgSemelhantes->model()->index(0, c.Coluna));
+        const QString texto = QLatin1String(c.Digitado);
+        QTest::keyClicks(f->dbgSemelhantes, texto.left(1));  // opens the cell editor with the key
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, texto.mid(1));
+        EXPECT_EQ(editor->text(), QLatin1String(c.Editado));
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+}
+
+// The fiscal-printer rate shows its code and percentage; a rate registered
+// while the registry stays open is offered once the registry is active again.
+TEST_F(TfrmCadProdutosTest, TheFiscalPrinterRatesAreReadAgainOnActivation) {
+    Executar(QStringLiteral("insert into aliquotas (aliquota, percentual) values ('01', 18)"));
+    Executar(QStringLiteral("update produtos set aposicaoaliquota = '01' where acodproduto = '0001'"));
+    auto* f = Abrir();
+    Digitar(f, QStringLiteral("0001"));
+    EXPECT_EQ(f->dlcbAliquotas->currentText(), QStringLiteral("01 - 18,00"));
+    Executar(QStringLiteral("insert into aliquotas (aliquota, percentual) values ('02', 7.5)"));
+    EXPECT_EQ(f->dlcbAliquotas->findText(QStringLiteral("02 - 7,50")), -1);
+    QWidget outra;
+    ASSERT_TRUE(QdTeste::Ativar(&outra));
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    EXPECT_GE(f->dlcbAliquotas->findText(QStringLiteral("02 - 7,50")), 0);
+    EXPECT_EQ(f->dlcbAliquotas->currentText(), QStringLiteral("01 - 18,00"));
+}
+
 TEST_F(TfrmCadProdutosTest, TheSuppliersListSearchesAndSortsItself) {
     NovoFornecedor(3, QStringLiteral("ATACADO TRES"));
     QString proximo;
