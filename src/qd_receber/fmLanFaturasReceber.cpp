@@ -1,5 +1,6 @@
 #include "fmLanFaturasReceber.h"
 
+#include "fmDlgNFCPCR_Completo.h"
 #include "fmDlgPesquisaFaturas.h"
 #include "repFaturas.h"
 #include "uCreditoCliente.h"
@@ -43,7 +44,7 @@
 
 namespace fmLanFaturasReceber_impl {
 
-const QColor Prata(0xC0, 0xC0, 0xC0);
+const QColor CorSomenteLeitura(0xC0, 0xC0, 0xC0);
 
 TDateTime DataDoPeriodo(const QVariant& Data) {
     if (Data.isNull())
@@ -61,8 +62,36 @@ TDateTime DataDoEdit(const QDateEdit* E) {
 
 using namespace fmLanFaturasReceber_impl;
 
+namespace fmLanFaturasReceber_impl {
+
+// The invoices' instalment dialog: the amount to split, no freight.
+bool MostrarDialogoParcelas(const TPedidoParcelas& Pedido, std::vector<TContaItemGen>& Linhas,
+                            TRespostaParcelas& Resposta) {
+    TFormPtr<TfrmDlgNFCPCR_Completo> dialogo(TForm::Create<TfrmDlgNFCPCR_Completo>());
+    dialogo->chkFrete->setVisible(false);
+    dialogo->edtFrete->setVisible(false);
+    dialogo->SetTipo(QStringLiteral("CR"));
+    dialogo->SetDataEmissao(Pedido.DataEmissao);
+    dialogo->SetDocumento(Pedido.Documento);
+    dialogo->SetValores(Pedido.Valor, Currency(), Currency(), Currency(), Currency(), Currency());
+    if (!Pedido.BancoPadrao.trimmed().isEmpty()) dialogo->SetBanco(Pedido.BancoPadrao);
+    if (dialogo->ShowModal() != mrOk) return false;
+    const QList<TContaItemGen> parcelas = dialogo->Parcelas();
+    Linhas.assign(parcelas.begin(), parcelas.end());
+    Resposta.Situacao = dialogo->Situacao();
+    Resposta.AgenteCobranca = dialogo->Agente();
+    Resposta.EmitChqId = dialogo->Emitente();
+    Resposta.Agencia = dialogo->Agencia();
+    Resposta.ContaNo = dialogo->Conta();
+    Resposta.ChequeNo = dialogo->NumCheque();
+    Resposta.ChequeC3 = dialogo->C3();
+    return true;
+}
+
+}  // namespace fmLanFaturasReceber_impl
+
 TfrmLanFaturasReceber::TDialogoParcelas& TfrmLanFaturasReceber::DialogoParcelas() {
-    static TDialogoParcelas dialogo;
+    static TDialogoParcelas dialogo = &fmLanFaturasReceber_impl::MostrarDialogoParcelas;
     return dialogo;
 }
 
@@ -91,7 +120,7 @@ void TfrmLanFaturasReceber::CriarComponentes() {
     const auto leitura = [](QWidget* Pai, const char* Nome) {
         auto* e = new TztEdit(Pai, QLatin1String(Nome));
         e->SetReadOnly(true);
-        e->SetColor(Prata);
+        e->SetColor(CorSomenteLeitura);
         e->setFocusPolicy(Qt::NoFocus);
         e->SetAlignment(taRightJustify);
         e->setFixedWidth(120);
@@ -461,11 +490,6 @@ void TfrmLanFaturasReceber::PesquisarNotas() {
     }
     FBuscaNotas = FFatura->PesquisarNotas(DataDoPeriodo(fmePeriodo1->GetDataInicial()),
                                           DataDoPeriodo(fmePeriodo1->GetDataFinal()));
-    // Already included ones stay out of the search.
-    std::erase_if(FBuscaNotas, [this](const TNotaFatura& n) {
-        return std::any_of(FFatura->Notas.begin(), FFatura->Notas.end(),
-                           [&n](const TNotaFatura& i) { return i.NotaId == n.NotaId; });
-    });
     MostrarBusca();
     if (FBuscaNotas.empty())
         MessageBox(QString::fromUtf8("Não há NF´s ou já foram geradas as faturas \rdesse cliente no período selecionado!"),
@@ -484,10 +508,6 @@ void TfrmLanFaturasReceber::btnPesquisarContasClick() {
     const int indice = qMax(0, cboSituacoes->currentIndex());
     FBuscaTitulos = FFatura->PesquisarTitulos(DataDoPeriodo(fmprd2->GetDataInicial()),
                                               DataDoPeriodo(fmprd2->GetDataFinal()), codigos.mid(indice, 1));
-    std::erase_if(FBuscaTitulos, [this](const TTituloFatura& t) {
-        return std::any_of(FFatura->Titulos.begin(), FFatura->Titulos.end(),
-                           [&t](const TTituloFatura& i) { return i.CrId == t.CrId; });
-    });
     MostrarBusca();
     if (FBuscaTitulos.empty())
         MessageBox(QString::fromUtf8("Não há Contas a Receber desse cliente no período selecionado!"),
@@ -729,12 +749,7 @@ void TfrmLanFaturasReceber::Gravar() {
 }
 
 bool TfrmLanFaturasReceber::GravarFatura(int Imprimir) {
-    const int antes = FFatura->EhNova() ? 0 : int(VarToInt(FFatura->Id()));
-    if (!NaTransacao([this] { FFatura->Gravar(); })) {
-        // Nothing of the refused write stays in memory as if stored.
-        if (antes == 0) FFatura->Nova(); else FFatura->Carregar(antes);
-        return false;
-    }
+    if (!NaTransacao([this] { FFatura->Gravar(); })) return false;
     FAlterada = false;
     const int numero = int(VarToInt(FFatura->Id()));
     FFatura->Carregar(numero);

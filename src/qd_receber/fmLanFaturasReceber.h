@@ -36,8 +36,8 @@ public:
     explicit TfrmLanFaturasReceber(QWidget* Owner = nullptr);
     ~TfrmLanFaturasReceber() override;
 
-    // Shows the instalment dialog; false when cancelled. Set at start-up to
-    // the program's instalment dialog.
+    // Shows the instalment dialog; false when cancelled. The invoices'
+    // instalment dialog unless replaced.
     using TDialogoParcelas =
         std::function<bool(const TPedidoParcelas& Pedido, std::vector<TContaItemGen>& Linhas, TRespostaParcelas& Resposta)>;
     static TDialogoParcelas& DialogoParcelas();

@@ -11,7 +11,7 @@ namespace repFaturas_impl {
 
 constexpr qreal Largura = 718;
 constexpr qreal AlturaLinha = 15;
-constexpr int ColunasGrupo = 42;  // characters of one group of a two-per-line list
+constexpr int ColunasGrupo = 48;  // characters of one group of a two-per-line list
 
 TQRLabel* Rotulo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qreal Width = 0, bool Negrito = false) {
     TQRLabel* l = Banda.AddLabel(Texto, Left, Top, Width);

@@ -334,7 +334,7 @@ void TFaturaReceber::GerarParcelas(const std::vector<TContaItemGen>& Linhas, con
         p.DataEmissao = DataEmissao;
         p.DataVencto = DateOf(l.DataVencimento);
         p.DataVenctoReal = TFeriados::ProximoDiaUtil(TDateTime(p.DataVencto.Value() - 1));
-        p.Valor = Currency(l.Valor);
+        p.Valor = l.Valor;
         p.Situacao = Resposta.Situacao;
         p.Especie = Especie;
         p.Observacao = (FServicos ? QStringLiteral("Titulo ref. a NF/Fat. No.: ")
@@ -348,7 +348,8 @@ void TFaturaReceber::GerarParcelas(const std::vector<TContaItemGen>& Linhas, con
         p.AcabouDeGerar = true;
         if (p.TipoDoc == QLatin1String("B")) {
             TAgentesCobranca agente(nullptr, FSessao.Contexto());
-            if (VarIsNull(Resposta.AgenteCobranca) || !agente.FindByKey(Resposta.AgenteCobranca))
+            const QVariant codigo = VarIsNull(l.CodAgente) ? Resposta.AgenteCobranca : l.CodAgente;
+            if (VarIsNull(codigo) || !agente.FindByKey(codigo))
                 throw uAppCore::EValidationError(QString::fromUtf8(
                     "Agente de cobrança não informado corretamente, verifique e tente novamente."));
             int nosso = 0;
@@ -388,6 +389,24 @@ void TFaturaReceber::RemoverParcelas(const QString& Especie) {
 }
 
 void TFaturaReceber::Gravar() {
+    // A failed write is rolled back by the caller: the invoice in memory
+    // must not look stored then, so that a second try inserts again.
+    const QVariant id = FId;
+    const QString documento = Documento;
+    const std::vector<TParcelaFatura> parcelas = Parcelas;
+    const std::vector<int> gravados = FTitulosGravados;
+    try {
+        GravarTudo();
+    } catch (...) {
+        FId = id;
+        Documento = documento;
+        Parcelas = parcelas;
+        FTitulosGravados = gravados;
+        throw;
+    }
+}
+
+void TFaturaReceber::GravarTudo() {
     if (VarIsNull(ClienteId) || !TClientes(nullptr, FSessao.Contexto()).CheckExist(ClienteId))
         throw uAppCore::EValidationError(QStringLiteral("Cliente não cadastrado"));
     QVariantMap cabecalho{{QStringLiteral("cliente_id"), ClienteId},
@@ -543,6 +562,19 @@ void TFaturaReceber::MovimentarConta(const QVariant& ContaId, bool Credito, Curr
 
 void TFaturaReceber::Finalizar(const QString& Supervisor) {
     ValidarCreditoUtilizado(VrCreditoUtilizado);
+    const QString status = Status, assinatura = Assinatura;
+    const TDateTime dataFinal = DataFinal;
+    try {
+        FinalizarNaTransacao(Supervisor);
+    } catch (...) {
+        Status = status;
+        Assinatura = assinatura;
+        DataFinal = dataFinal;
+        throw;
+    }
+}
+
+void TFaturaReceber::FinalizarNaTransacao(const QString& Supervisor) {
     Assinatura = Supervisor;
     DataFinal = Date();
     Status = QStringLiteral("F");

@@ -166,6 +166,8 @@ private:
     std::vector<int> FTitulosGravados;
 
     void CarregarItens();
+    void GravarTudo();
+    void FinalizarNaTransacao(const QString& Supervisor);
     void LetrarParcelas();
     void GravarItens();
     void GravarParcela(TParcelaFatura& P);

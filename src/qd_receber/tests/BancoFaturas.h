@@ -44,7 +44,7 @@ protected:
         l.TipoDoc = QLatin1String(Tipo);
         l.DataEmissao = EncodeDate(2026, 12, 10);
         l.DataVencimento = Vencto;
-        l.Valor = Valor;
+        l.Valor = Currency(Valor);
         return l;
     }
     // The invoice's instalments as "document|letter|due|real due|value|kind".
