@@ -32,7 +32,7 @@ QTreeWidget* Grade(QWidget* Pai, const char* Nome, const QStringList& Titulos) {
     g->setHeaderLabels(Titulos);
     g->setAlternatingRowColors(true);
     g->header()->setStretchLastSection(false);
-    for (int i = 0; i < Titulos.size(); ++i) g->setColumnWidth(i, i == 0 ? 110 : 90);
+    for (int i = 0; i < Titulos.size(); ++i) g->setColumnWidth(i, i == 0 ? 100 : 80);
     return g;
 }
 

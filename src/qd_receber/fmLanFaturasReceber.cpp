@@ -44,8 +44,6 @@
 
 namespace fmLanFaturasReceber_impl {
 
-const QColor CorSomenteLeitura(0xC0, 0xC0, 0xC0);
-
 TDateTime DataDoPeriodo(const QVariant& Data) {
     if (Data.isNull())
         throw uAppCore::EValidationError(QString::fromUtf8("Informe as duas datas do período."));
@@ -120,7 +118,6 @@ void TfrmLanFaturasReceber::CriarComponentes() {
     const auto leitura = [](QWidget* Pai, const char* Nome) {
         auto* e = new TztEdit(Pai, QLatin1String(Nome));
         e->SetReadOnly(true);
-        e->SetColor(CorSomenteLeitura);
         e->setFocusPolicy(Qt::NoFocus);
         e->SetAlignment(taRightJustify);
         e->setFixedWidth(120);
@@ -418,8 +415,8 @@ void TfrmLanFaturasReceber::MostrarFatura() {
     lblAssinatura->setText(f.Finalizada() && !f.Assinatura.trimmed().isEmpty()
                                ? QStringLiteral("Finalizado por: ") + f.Assinatura.toUpper()
                                : QString());
-    edtVrEntrada->SetAsFloat(f.VrEntrada.ToDouble());
-    edtSaldoConta->SetAsFloat(f.VrCreditoUtilizado.ToDouble());
+    edtVrEntrada->SetText(Dinheiro(f.VrEntrada));
+    edtSaldoConta->SetText(Dinheiro(f.VrCreditoUtilizado));
     dbgFaturas_Items->clear();
     for (const auto& n : f.Notas)
         AdicionarLinha(dbgFaturas_Items, n.NotaId,
@@ -433,6 +430,7 @@ void TfrmLanFaturasReceber::MostrarFatura() {
     MostrarParcelas();
     AtualizarRodape();
     AtualizarSaldo();
+    AtualizarAcoes();
 }
 
 void TfrmLanFaturasReceber::MostrarParcelas() {
@@ -591,6 +589,17 @@ void TfrmLanFaturasReceber::spdExcluirUmaCRClick() {
     if (id == 0) id = FFatura->Titulos.front().CrId;
     // A stored row goes at once, in a transaction of its own.
     if (!NaTransacao([&] { FFatura->RemoverTitulo(id); })) return;
+    MostrarFatura();
+}
+
+void TfrmLanFaturasReceber::ExcluirNotaSelecionada() {
+    const int id = IdAtual(dbgFaturas_Items);
+    if (id == 0 || FFatura->Finalizada()) return;
+    if (MessageBox(QString::fromUtf8("Confirma a exclusão do registro?"), QStringLiteral("Confirmação"),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    FFatura->RemoverNota(id);
+    Alterar();
     MostrarFatura();
 }
 
@@ -835,6 +844,11 @@ void TfrmLanFaturasReceber::ImprimirFatura() {
 }
 
 void TfrmLanFaturasReceber::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_DELETE && Shift == 0 && QApplication::focusWidget() == dbgFaturas_Items) {
+        Key = 0;
+        ExcluirNotaSelecionada();
+        return;
+    }
     if (Key == VK_F3 && Shift == 0 && QApplication::focusWidget() == edtCodVendedor) {
         Key = 0;
         spdFindVendedor->click();

@@ -65,6 +65,8 @@ public:
     void edtSaldoContaExit();
     void btnPesquisarContasClick();
     void spdExcluirUmaCRClick();
+    // Delete on the included notes: the current one leaves the invoice after a confirmation.
+    void ExcluirNotaSelecionada();
     void actGerarDuplicatasExecute();
     void btnFinalizarClick();
     void btnUsarSaldoContaClick();

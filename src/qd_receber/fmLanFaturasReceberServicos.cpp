@@ -32,7 +32,6 @@
 
 namespace fmLanFaturasReceberServicos_impl {
 
-const QColor CorCaixaLeitura(0xC0, 0xC0, 0xC0);
 const char* const ChaveTipoEndereco = "TipoEnderecoFatura";
 
 // The user's screen preferences, as the program keeps them per user.
@@ -69,14 +68,12 @@ void TfrmLanFaturasReceberServicos::CriarComponentes() {
     pgcMain->removeTab(pgcMain->indexOf(tbsContas));
     tbsContas->hide();
     edtVrEntrada->SetReadOnly(true);
-    edtVrEntrada->SetColor(CorCaixaLeitura);
     edtVrEntrada->setFocusPolicy(Qt::NoFocus);
     btnGerarDuplicatas->SetCaption(QString::fromUtf8("Gerar Duplicatas (Serviços)"));
 
     const auto leitura = [this](const char* Nome) {
         auto* e = new TztEdit(gpbPrestacaoContas, QLatin1String(Nome));
         e->SetReadOnly(true);
-        e->SetColor(CorCaixaLeitura);
         e->setFocusPolicy(Qt::NoFocus);
         e->SetAlignment(taRightJustify);
         e->setFixedWidth(120);

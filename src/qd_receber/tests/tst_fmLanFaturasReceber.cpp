@@ -198,6 +198,11 @@ TEST_F(TfrmLanFaturasReceberTest, BadInputIsRefusedAndLosesNothing) {
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Valor inválido!"));
     EXPECT_EQ(tela.Fatura().VrEntrada, Currency());
     EXPECT_EQ(tela.Fatura().Notas.size(), 1u);
+    Caixas.Responder(IDNO).Responder(IDYES);
+    tela.ExcluirNotaSelecionada();
+    EXPECT_EQ(tela.Fatura().Notas.size(), 1u);
+    tela.ExcluirNotaSelecionada();
+    EXPECT_TRUE(tela.Fatura().Notas.empty());
     tela.edtNumeroFatura->SetText(QStringLiteral("999"));
     tela.edtNumeroFaturaExit();
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Fatura não cadastrada!"));
