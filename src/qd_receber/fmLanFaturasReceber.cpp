@@ -710,6 +710,14 @@ bool TfrmLanFaturasReceber::PedirParcelas(Currency Valor, const QString& Documen
     return DialogoParcelas()(pedido, Linhas, Resposta);
 }
 
+bool TfrmLanFaturasReceber::AvisarContaBloqueada(TContas& Contas) {
+    if (!Contas.GetBloqueada()) return false;
+    MostrarAviso(QString::fromUtf8("A conta deste cliente de No. ") + Contas.GetNome() +
+                 QString::fromUtf8(" está bloqueada. Motivo: ") + Contas.GetMotivo() +
+                 QString::fromUtf8(", regularize a situação do cliente."));
+    return true;
+}
+
 void TfrmLanFaturasReceber::actGerarDuplicatasExecute() {
     if (FAlterada) {
         MessageBox(QStringLiteral("Salve as alterações e tente novamente!"), QStringLiteral("Gerar Duplicatas"),
@@ -719,12 +727,7 @@ void TfrmLanFaturasReceber::actGerarDuplicatasExecute() {
     TContas contas(nullptr, FSessao->Contexto());
     if (!contas.FindByCliente(FFatura->ClienteId))
         throw uAppCore::EValidationError(QString::fromUtf8("Cliente ainda não tem conta."));
-    if (contas.GetBloqueada()) {
-        MostrarAviso(QString::fromUtf8("A conta deste cliente de No. ") + contas.GetNome() +
-                     QString::fromUtf8(" está bloqueada. Motivo: ") + contas.GetMotivo() +
-                     QString::fromUtf8(", regularize a situação do cliente."));
-        return;
-    }
+    if (AvisarContaBloqueada(contas)) return;
     if (!contas.GetPermiteSaldoNegat() && contas.GetCheckLimite()) {
         const Currency livre = contas.GetLimite() - FFatura->SomaTitulos();
         if (livre < FFatura->SomaNotas()) {

@@ -18,6 +18,7 @@
 
 class QComboBox;
 class QGroupBox;
+class TContas;
 class TNumEdit;
 class TqrFaturas;
 
@@ -124,6 +125,8 @@ protected:
     // Runs F in the session; a failure rolls back retaining and shows its message.
     bool NaTransacao(const std::function<void()>& F);
     void ImprimirConforme(int Opcao);
+    // The blocked-account warning; true when the account is blocked.
+    bool AvisarContaBloqueada(TContas& Contas);
     QString NumeroTexto() const;
 
     IConnectionSessionPtr FSessao;

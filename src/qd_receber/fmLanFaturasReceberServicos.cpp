@@ -169,8 +169,8 @@ void TfrmLanFaturasReceberServicos::MostrarFatura() {
                                                   : FormatFloat(QStringLiteral("000000"), VarToFloat(n.NumeroPedido))});
     // The entries per kind are not stored: a loaded invoice shows its whole entry as parts.
     if (!FAlterada) {
-        edtVrEntradaPecas->SetAsFloat(FFatura->VrEntrada.ToDouble());
-        edtVrEntradaServicos->SetAsFloat(0);
+        edtVrEntradaPecas->SetText(Dinheiro(FFatura->VrEntrada));
+        edtVrEntradaServicos->SetText(Dinheiro(Currency()));
     }
     AtualizarResto();
 }
@@ -231,12 +231,7 @@ void TfrmLanFaturasReceberServicos::GerarDuplicatasDaEspecie(const QString& Espe
         MostrarAviso(QString::fromUtf8("Ainda não foi aprovado o crédito deste cliente"));
         return;
     }
-    if (contas.GetBloqueada()) {
-        MostrarAviso(QString::fromUtf8("A conta deste cliente de No. ") + contas.GetNome() +
-                     QString::fromUtf8(" está bloqueada. Motivo: ") + contas.GetMotivo() +
-                     QString::fromUtf8(", regularize a situação do cliente."));
-        return;
-    }
+    if (AvisarContaBloqueada(contas)) return;
     if (!contas.GetPermiteSaldoNegat() && contas.GetCheckLimite() &&
         valor - (contas.GetLimite() - contas.GetSaldo()) > Currency(0.0001))
         throw uAppCore::EValidationError(QStringLiteral("O valor total %1 excede o saldo do cliente")

@@ -248,7 +248,7 @@ TEST(TqrFaturas, ListsPrintTwoRowsToALine) {
     EXPECT_EQ(TqrFaturas::DuasPorLinha({"a", "b", "c"}, 3), (QStringList{"a    b", "c"}));
 }
 
-// Parts and services: the kinds' totals, the ISS taken off, an entry above
+// Goods and services billed apart: the kinds' totals, the ISS taken off, an entry above
 // its kind refused, instalments per kind, and a save that finalises.
 TEST_F(TfrmLanFaturasReceberTest, AServiceInvoiceIsFinalisedWhenSavedWithItsInstalments) {
     Nota(1, 500, 0, "N");

@@ -191,7 +191,7 @@ TEST_F(TFaturaReceberTest, CreditAboveWhatIsAvailableIsRefused) {
                                 "380,00"));
 }
 
-// Parts and services: the ISS leaves the services' value; instalments per
+// Goods and services billed apart: the ISS leaves the services' value; instalments per
 // kind lettered apart, stored with the kind in their document and credited
 // to the customer's account.
 TEST_F(TFaturaReceberTest, ServiceInvoicesSeparateTheKindsAndCreditTheAccount) {
