@@ -6,6 +6,7 @@
 #include <QdTesting.h>
 #include <SenhaForm.h>
 #include <dmUsuarios.h>
+#include <fmDlgPesquisaFaturas.h>
 #include <fmLanFaturasReceber.h>
 #include <fmLanFaturasReceberServicos.h>
 #include <frPeriodo.h>
@@ -14,6 +15,7 @@
 #include <ztButton.h>
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,4 +290,35 @@ TEST_F(TfrmLanFaturasReceberTest, AServiceInvoiceIsFinalisedWhenSavedWithItsInst
                   .toString(),
               QStringLiteral("F"));
     EXPECT_EQ(Saldo(507), Currency(1450));
+}
+
+// The invoice search: a number's prefix or a pattern as typed, open
+// invoices first, both statuses at once when asked.
+TEST_F(TfrmLanFaturasReceberTest, TheInvoiceSearchFiltersByNumberAndStatus) {
+    for (const char* linha : {"1, '000100', 'A'", "2, '000112', 'F'", "3, '000200', 'A'"})
+        Executar(QStringLiteral("insert into faturas (id, documento, status, cliente_id, tipofatura, data_emissao) "
+                                "values (%1, 7, 'R', '2026-12-01')")
+                     .arg(QLatin1String(linha)));
+    QStringList achados;
+    const auto pesquisar = [&achados](TfrmDlgPesquisaFaturas& D, const char* Texto) {
+        D.edtWhat->SetText(QLatin1String(Texto));
+        D.btnPesquisar->click();
+        QStringList docs;
+        for (D.Query1.First(); !D.Query1.Eof(); D.Query1.Next())
+            docs << D.Query1.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+        achados << docs.join(QLatin1Char(','));
+    };
+    Modal.Esperar([&](TForm& F) {
+        auto& d = static_cast<TfrmDlgPesquisaFaturas&>(F);
+        d.cboCampo->setCurrentIndex(TfrmDlgPesquisaFaturas::CampoDocumento);
+        pesquisar(d, "0001");
+        d.rbAmbos->click();
+        pesquisar(d, "0001");
+        pesquisar(d, "%12");
+        return int(mrOk);
+    });
+    IBundlePtr dados;
+    ASSERT_TRUE(TfrmDlgPesquisaFaturas::Pesquisar(dados));
+    EXPECT_EQ(achados, (QStringList{"000100", "000100,000112", "000112"}));
+    EXPECT_EQ(dados->GetString(QStringLiteral("documento")), QStringLiteral("000112"));
 }
