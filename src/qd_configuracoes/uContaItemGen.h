@@ -1,10 +1,12 @@
-// One instalment of a payable or receivable that a note-entry screen
-// generates before the note is saved; screens keep them in an owning list and
-// give each row of the instalment dialog a copy.
+// One instalment of a payable or receivable that a note-entry screen or an
+// invoice generates before the note is saved; screens keep them in an owning
+// list and give each row of the instalment dialog a copy.
 #pragma once
 
+#include <Currency.h>
 #include <System.h>
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -18,5 +20,11 @@ public:
     QVariant CodBanco;      // key of the bank; Null when none
     TDateTime DataEmissao;
     TDateTime DataVencimento;
-    double Valor = 0;
+    Currency Valor;
+    QVariant CodAgente;     // collection agent of a boleto; Null when none
 };
+
+// Total split over Parcelas instalments: each but the last gets the total
+// divided by their number with the cents cut off (not rounded), the last the
+// rest, so that the shares always add up to Total. Empty for no instalments.
+QList<Currency> RepartirParcelas(Currency Total, int Parcelas);

@@ -56,6 +56,8 @@
 #include <fmDlgSobreSistema.h>
 #include <fmDlgUploadImagesFromPath.h>
 #include <fmLanContasReceber.h>
+#include <fmLanFaturasReceber.h>
+#include <fmLanFaturasReceberServicos.h>
 #include <fmManClassesProd.h>
 #include <fmManGruposCliente.h>
 #include <fmWizardNotificacoes.h>
@@ -80,6 +82,15 @@ namespace uTelasRegistradas_impl {
 template <class T>
 void AbrirCadastro() {
     TForm::Create<T>()->Show();
+}
+
+// The receivable invoices: the parts and services form when the company bills
+// them apart, the goods form otherwise.
+void AbrirFaturasReceber() {
+    if (Config && Config->GetTemOpcaoFaturasPorServicos())
+        AbrirCadastro<TfrmLanFaturasReceberServicos>();
+    else
+        AbrirCadastro<TfrmLanFaturasReceber>();
 }
 
 // "Enviar email..." sends through the company's general account.
@@ -155,6 +166,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadRecbtosFixos", &AbrirCadastro<TfrmCadRecbtosFixos>},
         {"TfrmCadPgtosFixos", &AbrirCadastro<TfrmCadPgtosFixos>},
         {"TfrmLanContasReceber", &AbrirCadastro<TfrmLanContasReceber>},
+        {"actAbrirLanFaturasCR", &AbrirFaturasReceber},
         {"TfrmWizardNotificacoes", [] { TfrmWizardNotificacoes::Exibir(); }},
         {"TfrmDlgBRWizard", [] { TfrmDlgBRWizard::Executar(); }},
         {"TfrmDlgRegistro", [] { TfrmDlgRegistro::Exibir(); }},

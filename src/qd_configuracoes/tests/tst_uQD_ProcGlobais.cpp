@@ -21,6 +21,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 namespace tst_uQD_ProcGlobais_impl {
 
@@ -225,7 +226,8 @@ TEST(TContaItemGen, AssignCopiesEveryFieldNullsIncluded) {
     origem.CodCategoria = 12;
     origem.DataEmissao = EncodeDate(2026, 12, 13);
     origem.DataVencimento = EncodeDate(2027, 1, 12);
-    origem.Valor = 150.25;
+    origem.Valor = Currency(150.25);
+    origem.CodAgente = 2;
 
     TContaItemGen copia;
     copia.TipoDoc = QStringLiteral("C");
@@ -238,7 +240,32 @@ TEST(TContaItemGen, AssignCopiesEveryFieldNullsIncluded) {
     EXPECT_TRUE(VarIsNull(copia.CodBanco));
     EXPECT_EQ(copia.DataEmissao, EncodeDate(2026, 12, 13));
     EXPECT_EQ(copia.DataVencimento, EncodeDate(2027, 1, 12));
-    EXPECT_DOUBLE_EQ(copia.Valor, 150.25);
+    EXPECT_EQ(copia.Valor, Currency(150.25));
+    EXPECT_EQ(copia.CodAgente, QVariant(2));
+}
+
+// The cents cut off each share go to the last one, so the shares add up to
+// the total whatever it is.
+TEST(TContaItemGen, RepartirParcelasGivesTheCutCentsToTheLast) {
+    const struct {
+        double Total;
+        int Parcelas;
+        std::vector<double> Partes;
+    } casos[] = {
+        {0.01, 3, {0, 0, 0.01}},
+        {100, 3, {33.33, 33.33, 33.34}},
+        {250.5, 1, {250.5}},
+        {2.30, 2, {1.15, 1.15}},  // 1,15 × 100 is 114,999… in binary: still 1,15
+        {10, 4, {2.5, 2.5, 2.5, 2.5}},
+        {1000.0099, 2, {500, 500.0099}},
+        {5, 0, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Total << " / " << c.Parcelas);
+        QList<Currency> esperado;
+        for (double p : c.Partes) esperado << Currency(p);
+        EXPECT_EQ(RepartirParcelas(Currency(c.Total), c.Parcelas), esperado);
+    }
 }
 
 // The company settings row of a fixture database with its own status names.
