@@ -1,18 +1,18 @@
 #include "fmDlgHistoricoTitulo.h"
 
+#include "uHistoricoTitulo.h"
+
 #include <Forms.h>
 #include <Guard.h>
 #include <Math.h>
 #include <Passthru.h>
 #include <SysUtils.h>
 #include <dmConsulta.h>
-#include <dmContasReceber.h>
 #include <uImpressoraRaw.h>
 #include <uQD_Proc.h>
 #include <ztButton.h>
 
 #include <QFont>
-#include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -20,45 +20,6 @@ namespace fmDlgHistoricoTitulo_impl {
 
 QString Borda() { return u'+' + QString(109, u'-') + u'+'; }
 QString Valor(Currency V) { return FormatCurr(QStringLiteral(",0.00"), V); }
-
-// Juros, Multa, Vr Receber, Vr Recebido and Vr Aberto of the current row.
-struct TValores {
-    Currency Juros, Multa, Receber, Recebido, Aberto;
-};
-
-TValores ValoresDaLinha(IConsulta& Q) {
-    const auto dinheiro = [&](const char* c) { return Q.FieldByName(QLatin1String(c)).AsCurrency(); };
-    const QString status = Q.FieldByName(QStringLiteral("status")).AsString();
-    TValores v;
-    if (status == u"A") {
-        int dias = 0;
-        const auto data = [&](const char* c) {
-            const TField& f = Q.FieldByName(QLatin1String(c));
-            return f.IsNull() ? 0.0 : f.AsDateTime().Value();
-        };
-        const QJsonObject dados{{QStringLiteral("status"), status},
-                                {QStringLiteral("data_pgto"), data("data_pgto")},
-                                {QStringLiteral("data_vencto"), data("data_vencto")},
-                                {QStringLiteral("data_vencto_real"), data("data_vencto_real")},
-                                {QStringLiteral("valor_nominal"), dinheiro("valor_nominal").ToDouble()},
-                                {QStringLiteral("vr_abatimento"), dinheiro("vr_abatimento").ToDouble()},
-                                {QStringLiteral("juros"), dinheiro("juros").ToDouble()},
-                                {QStringLiteral("multa"), dinheiro("multa").ToDouble()},
-                                {QStringLiteral("desconto"), dinheiro("desconto").ToDouble()},
-                                {QStringLiteral("valor_pago"), dinheiro("valor_pago").ToDouble()}};
-        TContasReceber::CalcularJurosMulta(&dados, dias, v.Juros, v.Multa, v.Receber);
-    } else {
-        v.Juros = dinheiro("juros");
-        v.Multa = dinheiro("multa");
-        if (status == u"B") {
-            v.Receber = dinheiro("valor_nominal") + v.Juros + v.Multa - dinheiro("desconto") -
-                        dinheiro("vr_abatimento");
-            v.Recebido = dinheiro("valor_pago");
-        }
-    }
-    v.Aberto = v.Receber - dinheiro("valor_pago");
-    return v;
-}
 
 QString TextoStatus(const QString& Status) {
     if (Status == u"A") return QStringLiteral("Aberto");
@@ -107,7 +68,7 @@ QStringList TfrmDlgHistoricoTitulo::MontarTexto(IConsulta& Historico) {
       << Borda();
     Currency recebido, aberto;
     for (; !Historico.Eof(); Historico.Next()) {
-        const TValores v = ValoresDaLinha(Historico);
+        const TValoresHistorico v = ValoresHistoricoTitulo(*Historico.GetDataSet(), TVisaoHistorico::Texto);
         const TField& pgto = Historico.FieldByName(QStringLiteral("data_pgto"));
         l << Format(QStringLiteral("| %-10.10s  %-6.6s  %10.10s   %10.10s %8.8s  %8.8s  %8.8s %10.10s   %10.10s %10.10s |"),
                     {pgto.IsNull() ? QString() : DateToStr(pgto.AsDateTime()), TextoStatus(texto("status")),

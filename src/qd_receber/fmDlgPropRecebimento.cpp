@@ -1,5 +1,6 @@
 #include "fmDlgPropRecebimento.h"
 
+#include "repHistoricoTitulo.h"
 #include "uCreditoCliente.h"
 
 #include <CustomEdit.h>
@@ -10,6 +11,7 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmClientes.h>
+#include <uComissoes.h>
 #include <dmConfigEmpresa.h>
 #include <dmContas.h>
 #include <dmConsulta.h>
@@ -32,8 +34,11 @@
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QPixmap>
 #include <QToolButton>
+
+#include <string_view>
 
 namespace fmDlgPropRecebimento_impl {
 
@@ -64,7 +69,51 @@ TfrmDlgPropRecebimento::TfrmDlgPropRecebimento(QWidget* Owner) : TfrmDlgPropTitu
     qry_Notas.SQL().SetText(
         QStringLiteral("SELECT ID, DOCUMENTO, NTOTAL, DVENDA FROM NOTAS WHERE ACODCLIENTE = :CLIENTE_ID"));
     dlcbNota->SetDataField(QStringLiteral("VENDA_ID"));
+    qryContasFinanceirasOrigem.SQL().SetText(
+        qryContasFinanceirasOrigem.SQL().Text().replace(QStringLiteral(":cicc_conta_raiz)"),
+                                                        QStringLiteral(":cicc_conta_raiz_receitas, :cicc_conta_raiz_ativos)")));
+    qryContasFinanceirasOrigem.ParamByName(QStringLiteral("cicc_conta_raiz_receitas")).SetAsString(QStringLiteral("4"));
+    qryContasFinanceirasOrigem.ParamByName(QStringLiteral("cicc_conta_raiz_ativos")).SetAsString(QStringLiteral("1"));
+    for (auto [combo, campo] : {std::pair{dlcbContasFinanceirasDestino, "CONTA_DEB_ID"},
+                                std::pair{dlcbContasFinanceirasOrigem, "CONTA_CRED_ID"}}) {
+        combo->SetDataSource(&DSTitulos);
+        combo->SetDataField(QLatin1String(campo));
+    }
     CriarComponentes();
+}
+
+void TfrmDlgPropRecebimento::AfterConstruction() {
+    TfrmDlgPropTitulo::AfterConstruction();
+    if (!Config || Config->GetCodCliente() != 4) return;
+    // Personalisation 4 corrects its titles whole, the face value and the issue excepted.
+    for (TDBEdit* e : Grade()->findChildren<TDBEdit*>()) {
+        if (e == dbeValorNominal || e == edtVrOriginal || e == dbeDataEmissao || e == dbeNossoNumero) continue;
+        e->SetReadOnly(false);
+        e->SetColor(QColor(Qt::white));
+    }
+}
+
+void TfrmDlgPropRecebimento::btnAjudaClick() {
+    if (Titulos.IsEmpty()) return;
+    TqrHistoricoTitulo::Imprimir(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).AsInteger(), Texto("DOCUMENTO"),
+                                 Texto("DESDOBRAMENTO"));
+}
+
+void TfrmDlgPropRecebimento::ValorDaBaixaExit(TDBEdit* Caixa) {
+    if (!Config || Config->GetCodCliente() != 23 || !EmEdicao(Titulos)) return;
+    const char* Campo = Caixa == dbeJuros ? "JUROS" : Caixa == dbeMulta ? "MULTA" : Caixa == dbeDesconto ? "DESCONTO"
+                                                                                                       : "VR_ABATIMENTO";
+    const Currency Guardado = Caixa == dbeJuros      ? ValoresNaBaixa.Juros
+                              : Caixa == dbeMulta    ? ValoresNaBaixa.Multa
+                              : Caixa == dbeDesconto ? ValoresNaBaixa.Desconto
+                                                     : ValoresNaBaixa.Abatimento;
+    const Currency valor = Valor(Campo);
+    if (!(valor - Guardado > Currency(0.001) || Guardado - valor > Currency(0.001))) return;
+    QString supervisor;
+    if (AutorizarSupervisor(supervisor, true)) return;
+    Titulos.FieldByName(QLatin1String(Campo)).SetAsCurrency(Guardado);
+    Caixa->setFocus();
+    throw ESecurityError(QStringLiteral("Acesso negado."));
 }
 
 void TfrmDlgPropRecebimento::CriarComponentes() {
@@ -117,6 +166,9 @@ void TfrmDlgPropRecebimento::CriarComponentes() {
             linha->insertWidget(linha->indexOf(edtNome), SpeedButton1);
             break;
         }
+    Ligar(btnAjuda, &QPushButton::clicked, this, [this] { btnAjudaClick(); });
+    for (TDBEdit* caixa : {dbeJuros, dbeMulta, dbeDesconto, edtVrAbatimento})
+        Ligar(caixa, &TztCustomEdit::Exit, this, [this, caixa] { ValorDaBaixaExit(caixa); });
     Ligar(SpeedButton1, &QToolButton::clicked, this, [this] { Pesquisar("CLIENTE_ID"); });
     Ligar(SpeedButton2, &QToolButton::clicked, this, [this] { Pesquisar("EMIT_CHQ_ID"); });
     Ligar(edtCPFEmit, &TztCustomEdit::Exit, this, [this] { edtCPFEmitExit(); });
@@ -241,6 +293,15 @@ bool TfrmDlgPropRecebimento::ValidarCliente() {
 }
 
 void TfrmDlgPropRecebimento::btnOkClick() {
+    if (FOperacao == opBaixar || FOperacao == opEstornar) {
+        const QVariant origem = dlcbContasFinanceirasOrigem->KeyValue();
+        const QVariant destino = dlcbContasFinanceirasDestino->KeyValue();
+        const bool par = !VarIsNull(destino) && !VarIsNull(origem);
+        const int o = par ? int(VarToInt(origem)) : 0, d = par ? int(VarToInt(destino)) : 0;
+        // A settlement debits where the money goes; its reversal undoes it.
+        ContaDebitoCtb = FOperacao == opBaixar ? d : o;
+        ContaCreditoCtb = FOperacao == opBaixar ? o : d;
+    }
     if (FOperacao == opCorrigir && EmEdicao(Titulos)) {
         Titulos.UpdateRecord();
         const bool outroCliente = VarToStr(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()) !=
@@ -319,7 +380,20 @@ void TfrmDlgPropRecebimento::Baixar() {
     if (parcial) GerarTituloRestante(total - p);
 }
 
-void TfrmDlgPropRecebimento::MoverComissoes() {}
+void TfrmDlgPropRecebimento::MoverComissoes() {
+    const int id = Titulos.FieldByName(QStringLiteral("ID")).AsInteger();
+    IConsultaPtr q = FSessao->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select vendedor_id \nfrom comissoes_fatura f inner join comissoes_lanc l on "
+                                       "(f.id = l.comissoes_fatura_id)\nwhere contas_receber_id = :contas_receber_id"));
+    q->ParamByName(QStringLiteral("contas_receber_id")).SetAsInteger(id);
+    q->Open();
+    if (q->IsEmpty()) return;
+    // In the settlement's own transaction: a settlement rolled back leaves
+    // the launches where they were.
+    TFaturaComissoes::CreatePorNumero(FSessao->Contexto(),
+                                      Format(QStringLiteral("%.3d-000000/A"), {q->Fields()[0].AsInteger()}))
+        ->MoverLancamentosTitulo(id);
+}
 
 void TfrmDlgPropRecebimento::GerarTituloRestante(Currency Restante) {
     TContasReceber restante(nullptr, FSessao->Contexto());
@@ -426,14 +500,25 @@ void TfrmDlgPropRecebimento::Corrigir() {
 
 void TfrmDlgPropRecebimento::RegistrarAlteracoes() {
     const TInstantaneo& s = FInstantaneo;
-    const QString cliente6 =
-        Format(QStringLiteral("%.6d"), {int(VarToInt(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()))}) +
-        QStringLiteral("-") + edtNome->Text();
+    const auto pessoa = [](const QVariant& Codigo, const QString& Nome) {
+        return VarIsNull(Codigo) ? QString()
+                                 : Format(QStringLiteral("%.6d"), {int(VarToInt(Codigo))}) + QStringLiteral("-") + Nome;
+    };
+    const QVariant cliente = Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value();
+    const QVariant emitente = Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).Value();
+    const QVariant venda = Titulos.FieldByName(QStringLiteral("VENDA_ID")).Value();
+    const int vendaId = VarIsNull(venda) ? 0 : int(VarToInt(venda));
     const struct {
         const char* Rotulo;
         QString De, Para;
         bool Mudou;
     } linhas[] = {
+        {"Cliente", Vazio(pessoa(FAnterior.Cliente, s.Nome)), pessoa(cliente, edtNome->Text()),
+         VarToStr(cliente) != VarToStr(FAnterior.Cliente)},
+        {"Emitente", pessoa(FAnterior.Emitente, FAnterior.NomeEmitente), pessoa(emitente, edtNomeEmitente->Text()),
+         VarIsNull(emitente) != VarIsNull(FAnterior.Emitente) || VarToStr(emitente) != VarToStr(FAnterior.Emitente)},
+        {"CPF Emitente", Vazio(FAnterior.CPF), edtCPFEmit->Text(), FAnterior.CPF != edtCPFEmit->Text()},
+        {"CNPJ Emitente", Vazio(FAnterior.CNPJ), edtCNPJEmit->Text(), FAnterior.CNPJ != edtCNPJEmit->Text()},
         {"Vr. Original", Dinheiro2(FAnterior.ValorOriginal), Dinheiro2(Valor("VALOR_ORIGINAL")),
          Difere(Valor("VALOR_ORIGINAL"), FAnterior.ValorOriginal)},
         {"Vr. Nominal", Dinheiro2(s.ValorNominal), Dinheiro2(Valor("VALOR_NOMINAL")),
@@ -457,8 +542,12 @@ void TfrmDlgPropRecebimento::RegistrarAlteracoes() {
         {"Observação", Vazio(s.Observacao), Texto("OBSERVACAO"), s.Observacao != Texto("OBSERVACAO")},
         {"Situação", s.Situacao + QStringLiteral("-") + s.NomeSituacao,
          Texto("SITUACAO") + QStringLiteral("-") + dvcbSituacao->currentText(), s.Situacao != Texto("SITUACAO")},
+        {"NF Número", FAnterior.VendaId == 0 ? QStringLiteral("Vazio") : QString::number(FAnterior.VendaId),
+         dlcbNota->currentText(), vendaId != FAnterior.VendaId},
     };
     const QString documento = Texto("DOCUMENTO") + QStringLiteral("/") + Texto("DESDOBRAMENTO");
+    // Once the customer's own line is written, the others name the customer kept.
+    QString cliente6 = pessoa(cliente, edtNome->Text());
     for (const auto& l : linhas) {
         if (!l.Mudou) continue;
         GravarLogSistemaNaTransacao(
@@ -466,6 +555,7 @@ void TfrmDlgPropRecebimento::RegistrarAlteracoes() {
                        "Título CR Alterado (%s) No. Doc: %s  Cliente: %s Valor: R$ %8.2f  -  de (%s) para (%s)"),
                    {QString::fromUtf8(l.Rotulo), documento, cliente6, Valor("VALOR_NOMINAL").ToDouble(), l.De, l.Para}),
             4, FSessao->GetTransaction());
+        if (l.Rotulo == std::string_view("Cliente")) cliente6 = pessoa(FAnterior.Cliente, s.Nome);
     }
 }
 

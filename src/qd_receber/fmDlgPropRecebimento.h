@@ -27,6 +27,12 @@ public:
     void actExcluirExecute() override;
     void edtCPFEmitExit();
     void edtCNPJEmitExit();
+    // "Histórico": the printed history of the title.
+    void btnAjudaClick();
+    // Personalisation 23: leaving the interest, fine, discount or abatement
+    // box with another value than the settle kept needs a supervisor;
+    // refused, the kept value goes back and ESecurityError is raised.
+    void ValorDaBaixaExit(TDBEdit* Caixa);
 
     QLabel* lblEmitente{};
     TDBEdit* dbeEmitente{};
@@ -47,8 +53,10 @@ protected:
     void TitulosBeforeEdit() override;
     void DSTitulosDataChange(TField* Field) override;
     void FormShow() override;
+    void AfterConstruction() override;
 
 private:
+
     void CriarComponentes();
     void Baixar();
     void CancelarTitulo();

@@ -1,5 +1,8 @@
 #include "fmDlgPropTitulo.h"
 
+#include "fmDlgAutenticacao.h"
+#include "fmDlgDadosAdcNF.h"
+
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Guard.h>
@@ -7,7 +10,11 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConfigEmpresa.h>
+#include <dmConfig.h>
 #include <dmConsulta.h>
+#include <dmContasContabeis.h>
+#include <Dinheiro.h>
+#include <uContabil.h>
 #include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uQD_Proc.h>
@@ -21,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace fmDlgPropTitulo_impl {
@@ -30,6 +38,10 @@ const QColor Prata(0xC0, 0xC0, 0xC0);
 const QColor AVencer(0xAD, 0xEB, 0xAB);
 const QColor ParaHoje(0xEC, 0xE5, 0x95);
 const QColor Atrasado(0xFF, 0x82, 0x82);
+
+// Customer personalisation 4 keeps ledger accounts on its titles and posts
+// every settlement to the ledger.
+bool ComContasContabeis() { return Config && Config->GetCodCliente() == 4; }
 
 void Pintar(QWidget* W, const QColor& Cor) {
     QPalette p = W->palette();
@@ -44,7 +56,8 @@ using namespace fmDlgPropTitulo_impl;
 TfrmDlgPropTitulo::TfrmDlgPropTitulo(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner) {
     if (Connection) {
         FSessao = Connection->NovaSessao();
-        for (TIBQuery* q : {&Titulos, &Categorias, &qryContas, &qry_Notas}) {
+        for (TIBQuery* q : {&Titulos, &Categorias, &qryContas, &qry_Notas, &qryContasFinanceiras,
+                            &qryContasFinanceirasOrigem}) {
             q->SetDatabase(&FSessao->GetDatabase());
             q->SetTransaction(&FSessao->GetTransaction());
         }
@@ -63,11 +76,29 @@ TfrmDlgPropTitulo::TfrmDlgPropTitulo(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner
     qry_Notas.SQL().SetText(
         QStringLiteral("SELECT ID, DOCUMENTO, NTOTAL, DVENDA FROM NOTAS WHERE ACODFORNECEDOR = :ACODFORNECEDOR"));
     DSNotas.SetDataSet(&qry_Notas);
+    qryContasFinanceiras.SQL().SetText(QStringLiteral(
+        "select c.row_id, c.codigo, c.nome from contas_contabeis c where c.classificacao = 'A' and c.row_id in "
+        "(select a.conta_agente_cob_id from agentes_cobranca a) union select c.row_id, c.codigo, c.nome from "
+        "contas_contabeis c where c.classificacao = 'A' and c.codigo_cicc = :conta_caixa order by 3"));
+    DSContasFinanceiras.SetDataSet(&qryContasFinanceiras);
+    qryContasFinanceirasOrigem.SQL().SetText(QStringLiteral(
+        "with recursive ctas as (select ct.row_id, ct.codigo, ct.nome, ct.classificacao from contas_contabeis ct "
+        "where ct.codigo_cicc in (:cicc_conta_raiz) union all select ctb.row_id, ctb.codigo, ctb.nome, "
+        "ctb.classificacao from contas_contabeis ctb inner join ctas t on (ctb.conta_mae_id = t.row_id)) select "
+        "o.row_id, o.codigo, o.nome from ctas o where o.classificacao = 'A' order by o.nome"));
+    DSContasFinanceirasOrigem.SetDataSet(&qryContasFinanceirasOrigem);
     Titulos.BeforeOpen = [this](TDataSet&) {
         Categorias.Close();
         Categorias.Open();
         qryContas.Close();
         qryContas.Open();
+        if (ComContasContabeis()) {
+            qryContasFinanceiras.Close();
+            qryContasFinanceiras.ParamByName(QStringLiteral("conta_caixa")).SetAsString(QStringLiteral("1.1.01.01"));
+            qryContasFinanceiras.Open();
+            qryContasFinanceirasOrigem.Close();
+            qryContasFinanceirasOrigem.Open();
+        }
     };
     Titulos.AfterOpen = [this](TDataSet& D) { TitulosAfterOpen(D); };
     Titulos.AfterClose = [this](TDataSet&) { qry_Notas.Close(); };
@@ -104,6 +135,8 @@ TfrmDlgPropTitulo::~TfrmDlgPropTitulo() {
     DSCategorias.SetDataSet(nullptr);
     DSContas.SetDataSet(nullptr);
     DSNotas.SetDataSet(nullptr);
+    DSContasFinanceiras.SetDataSet(nullptr);
+    DSContasFinanceirasOrigem.SetDataSet(nullptr);
 }
 
 void TfrmDlgPropTitulo::AdicionarLinha(const QString& Rotulo, std::initializer_list<QWidget*> Controles,
@@ -217,13 +250,26 @@ void TfrmDlgPropTitulo::CriarComponentes() {
                    {dvcbStatus, new QLabel(QString::fromUtf8("Situação:"), FGrade), dvcbSituacao});
     dbeObservacoes = edit("dbeObservacoes", "OBSERVACAO", 420);
     dbeObservacoes->SetMaxLength(80);
-    AdicionarLinha(QString::fromUtf8("Observações:"), {dbeObservacoes});
+    spdObsComplementar = new QToolButton(FGrade);
+    spdObsComplementar->setObjectName(QStringLiteral("spdObsComplementar"));
+    spdObsComplementar->setText(QStringLiteral("..."));
+    spdObsComplementar->setToolTip(QString::fromUtf8("Observação Complementar"));
+    Ligar(spdObsComplementar, &QToolButton::clicked, this, [this] { spdObsComplementarClick(); });
+    AdicionarLinha(QString::fromUtf8("Observações:"), {dbeObservacoes, spdObsComplementar});
     dlcbCategoria = lookup("dlcbCategoria", "CATEGORIA_ID", &DSCategorias, "ACODCATEGORIA", "ADESCRICAO", 250);
     AdicionarLinha(QStringLiteral("Categoria:"), {dlcbCategoria});
     dlcbNota = lookup("dlcbNota", "NOTA_ID", &DSNotas, "ID", "DOCUMENTO", 150);
     AdicionarLinha(QStringLiteral("Nota:"), {dlcbNota});
     dlcbContas = lookup("dlcbContas", nullptr, &DSContas, "ID", "NOME", 300);
     AdicionarLinha(QStringLiteral("Conta:"), {dlcbContas}, &lblContas);
+    dlcbContasFinanceirasOrigem = lookup("dlcbContasFinanceirasOrigem", nullptr, &DSContasFinanceirasOrigem, "ROW_ID",
+                                         "NOME", 300);
+    AdicionarLinha(QStringLiteral("Conta Financeira Origem:"), {dlcbContasFinanceirasOrigem},
+                   &lblContasFinanceirasOrigem);
+    dlcbContasFinanceirasDestino = lookup("dlcbContasFinanceirasDestino", nullptr, &DSContasFinanceiras, "ROW_ID",
+                                          "NOME", 300);
+    AdicionarLinha(QStringLiteral("Conta Financeira Destino:"), {dlcbContasFinanceirasDestino},
+                   &lblContasFinanceirasDestino);
 
     auto* direita = new QVBoxLayout;
     colunas->addLayout(direita);
@@ -287,7 +333,11 @@ void TfrmDlgPropTitulo::AfterConstruction() {
     DSTitulosStateChange();
 }
 
-void TfrmDlgPropTitulo::ExibirContasFinanceiras() {}
+void TfrmDlgPropTitulo::ExibirContasFinanceiras() {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblContasFinanceirasOrigem, dlcbContasFinanceirasOrigem,
+                                                      lblContasFinanceirasDestino, dlcbContasFinanceirasDestino})
+        w->setVisible(ComContasContabeis());
+}
 
 bool TfrmDlgPropTitulo::Difere(Currency A, Currency B) {
     return A - B > Currency(0.0001) || B - A > Currency(0.0001);
@@ -443,6 +493,21 @@ void TfrmDlgPropTitulo::HabilitarCamposBaixa(bool Habilitar) {
         e->SetReadOnly(!Habilitar);
         e->SetColor(Habilitar ? QColor(Qt::white) : Prata);
     }
+    if (!ComContasContabeis()) return;
+    dlcbContasFinanceirasDestino->setEnabled(Habilitar);
+    // An origin under the suppliers' liabilities ("2.1.01") was chosen when
+    // the title was written and stays.
+    bool origemLivre = VarIsNull(dlcbContasFinanceirasOrigem->KeyValue());
+    if (!origemLivre) {
+        const QString codigo = TContasContabeis::ObterCodigo(int(VarToInt(dlcbContasFinanceirasOrigem->KeyValue())));
+        QString passivo;
+        try {
+            passivo = TContasContabeis::ObterCodigoPorCICC(QStringLiteral("2.1.01"));
+        } catch (const uAppCore::ERecNotFoundError&) {
+        }
+        origemLivre = passivo.isEmpty() || !TContasContabeis::EhContaDescendente(passivo, codigo);
+    }
+    dlcbContasFinanceirasOrigem->setEnabled(Habilitar && origemLivre);
 }
 
 int TfrmDlgPropTitulo::FaturaDoTitulo(const QString& Documento) {
@@ -551,6 +616,9 @@ void TfrmDlgPropTitulo::actExcluirExecute() {
 }
 
 void TfrmDlgPropTitulo::btnOkClick() {
+    // The descendant set the ledger pair just before; each OK takes it once.
+    const int contaDebito = ContaDebitoCtb;
+    const int contaCredito = ContaCreditoCtb;
     ContaDebitoCtb = 0;
     ContaCreditoCtb = 0;
     if (!EmEdicao(Titulos)) {
@@ -569,27 +637,100 @@ void TfrmDlgPropTitulo::btnOkClick() {
             MessageBox(QString::fromUtf8("A Data de Pagamento não pode ser anterior à Data de Emissão"), Caption(), MB_OK);
             return;
         }
+        if (ComContasContabeis()) {
+            if (VarIsNull(dlcbContasFinanceirasOrigem->KeyValue())) {
+                MessageBox(QString::fromUtf8("Necessário informar a conta financeira origem para baixar o título"),
+                           Caption(), MB_OK);
+                return;
+            }
+            if (VarIsNull(dlcbContasFinanceirasDestino->KeyValue())) {
+                MessageBox(QString::fromUtf8("Necessário informar a conta financeira para baixar o título"), Caption(),
+                           MB_OK);
+                return;
+            }
+        }
         Titulos.FieldByName(QStringLiteral("CONTA_ID")).SetValue(ContaEscolhida());
     }
     const int operacao = FOperacao;
     try {
-        if (EmEdicao(Titulos)) Titulos.Post();
+        if (EmEdicao(Titulos)) {
+            if (operacao == opEstornar && !dlcbContasFinanceirasDestino->DataField().isEmpty())
+                Titulos.FieldByName(dlcbContasFinanceirasDestino->DataField()).Clear();
+            Titulos.Post();
+        }
         {
             FAplicando = true;
             const auto fim = qScopeGuard([this] { FAplicando = false; });
             Titulos.ApplyUpdates();
         }
+        if ((operacao == opBaixar || operacao == opEstornar) && ComContasContabeis() && contaDebito > 0 &&
+            contaCredito > 0) {
+            const bool baixa = operacao == opBaixar;
+            TTransacaoContabil transacao(
+                FSessao->Contexto(),
+                (baixa ? QStringLiteral("BAIXA TITULO ") : QStringLiteral("ESTORNO TITULO ")) + Texto("DOCUMENTO") +
+                    QStringLiteral(" - ") + Texto("OBSERVACAO"),
+                QVariant(), QVariant(), baixa ? Titulos.FieldByName(QStringLiteral("DATA_PGTO")).AsDateTime() : Now());
+            transacao.AdicionarLancamento(contaDebito, contaCredito, Valor("VALOR_PAGO"), QString(), true);
+            transacao.GravarTransacao();
+        }
         FSessao->CommitRetaining();
-    } catch (const EAbort&) {
-        FSessao->RollbackRetaining();
-        throw;
     } catch (...) {
         FSessao->RollbackRetaining();
         throw;
     }
+    if (operacao == opBaixar && GetLocalConfig().GetGerarAutenticacaoQuindora()) {
+        TFormPtr<TfrmDlgAutenticacao> autenticacao(TForm::Create<TfrmDlgAutenticacao>());
+        autenticacao->Prefixo = QStringLiteral("QD");
+        autenticacao->Documento = Texto("DOCUMENTO");
+        autenticacao->Valor = Valor("VALOR_PAGO");
+        autenticacao->ShowModal();
+    }
     if (operacao == opBaixar) HabilitarCamposBaixa(false);
     FOperacao = opNenhuma;
     btnCancela->setFocus();
+}
+
+void TfrmDlgPropTitulo::FormKeyDown(Word& Key, TShiftState Shift) {
+    QWidget* foco = focusWidget();
+    if (Key == VK_F3 && Shift == TShiftState() && FOperacao == opBaixar &&
+        (foco == dbeJuros || foco == dbeMulta || foco == dbeDesconto)) {
+        Key = 0;
+        PedirPercentual(static_cast<TDBEdit*>(foco));
+        return;
+    }
+    if (Key == VK_DELETE && Shift == TShiftState() &&
+        (foco == dlcbNota || foco == dlcbContasFinanceirasOrigem || foco == dlcbContasFinanceirasDestino)) {
+        Key = 0;
+        auto* combo = static_cast<TDBLookupComboBox*>(foco);
+        if (!combo->DataField().isEmpty()) {
+            if (!EmEdicao(Titulos)) Titulos.Edit();
+            Titulos.FieldByName(combo->DataField()).Clear();
+        }
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    TfrmDlgOkCancelHelp::FormKeyDown(Key, Shift);
+}
+
+void TfrmDlgPropTitulo::PedirPercentual(TDBEdit* Caixa) {
+    const Currency nominal = Valor("VALOR_NOMINAL");
+    const char* campo = Caixa == dbeJuros ? "JUROS" : Caixa == dbeMulta ? "MULTA" : "DESCONTO";
+    const QString titulo = Caixa == dbeJuros ? QStringLiteral("Juros")
+                           : Caixa == dbeMulta ? QStringLiteral("Multa")
+                                               : QStringLiteral("Desconto");
+    double percentual = nominal == Currency() ? 0 : Valor(campo) / nominal.ToDouble() * 100;
+    if (!PedirValor(titulo, QStringLiteral("Digite o Percentual (%): "), percentual, 2)) return;
+    Titulos.FieldByName(QLatin1String(campo)).SetAsCurrency(AplicarPercentual(nominal, percentual, TRegraDinheiro::MeioAcima));
+}
+
+void TfrmDlgPropTitulo::spdObsComplementarClick() {
+    TFormPtr<TfrmDlgDadosAdcNF> dialogo(TForm::Create<TfrmDlgDadosAdcNF>());
+    dialogo->SetCaption(QString::fromUtf8("Observação Complementar"));
+    dialogo->SetDataSource(&DSTitulos);
+    dialogo->ShowModal();
+    // The remark reaches its field while the memo still exists; the next OK saves it.
+    if (EmEdicao(Titulos)) Titulos.UpdateRecord();
 }
 
 void TfrmDlgPropTitulo::btnCancelaClick() {

@@ -26,6 +26,7 @@ class TztDbValueCombobox;
 class TztEdit;
 class TztHyperText;
 class QPushButton;
+class QToolButton;
 
 // What the user may be doing with the title.
 enum TOperacaoTitulo { opNenhuma = -1, opBaixar = 0, opCancelar = 1, opEstornar = 2, opExcluir = 3, opCorrigir = 4 };
@@ -53,6 +54,11 @@ public:
 
     void HabilitarCamposBaixa(bool Habilitar);
     void ExibirContasFinanceiras();
+    // F3 in the interest, fine or discount box during a settle: the amount
+    // from a percentage of the face value.
+    void PedirPercentual(TDBEdit* Caixa);
+    // The complementary remarks of the title (TfrmDlgDadosAdcNF).
+    void spdObsComplementarClick();
 
     virtual void actBaixarExecute();
     virtual void actCancelarExecute();
@@ -99,6 +105,11 @@ public:
     TDBLookupComboBox* dlcbNota{};
     QLabel* lblContas{};
     TDBLookupComboBox* dlcbContas{};
+    QLabel* lblContasFinanceirasOrigem{};
+    TDBLookupComboBox* dlcbContasFinanceirasOrigem{};
+    QLabel* lblContasFinanceirasDestino{};
+    TDBLookupComboBox* dlcbContasFinanceirasDestino{};
+    QToolButton* spdObsComplementar{};
     QLabel* lblLegendaAVencer{};
     QLabel* lblLegendaAtrasado{};
     QPushButton* hypBaixar{};
@@ -124,6 +135,7 @@ protected:
     virtual void TitulosBeforeEdit();
     virtual void DSTitulosDataChange(TField* Field);
     void FormShow() override;
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
     void AfterConstruction() override;
     void DSTitulosStateChange();
     void PrepararAlteracao(int Id, const QString& Tipo);
@@ -155,6 +167,12 @@ protected:
     TDataSource DSContas;
     TIBQuery qry_Notas;
     TDataSource DSNotas;
+    // The ledger accounts of customer personalisation 4: where a settlement
+    // goes (the cash and the collection agents' accounts) and where it comes from.
+    TIBQuery qryContasFinanceiras;
+    TDataSource DSContasFinanceiras;
+    TIBQuery qryContasFinanceirasOrigem;
+    TDataSource DSContasFinanceirasOrigem;
     int FOperacao = opNenhuma;
     int ContaDebitoCtb = 0;
     int ContaCreditoCtb = 0;

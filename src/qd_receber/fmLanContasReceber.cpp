@@ -3,6 +3,7 @@
 #include "uCreditoCliente.h"
 
 #include <CustomEdit.h>
+#include <DateUtils.h>
 #include <Guard.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>

@@ -270,7 +270,9 @@ QVariant TDBLookupComboBox::KeyOf(int Row) const {
 QVariant TDBLookupComboBox::KeyValue() const { return KeyOf(currentIndex()); }
 
 void TDBLookupComboBox::showPopup() {
-    if (!FDataLink.Edit()) {
+    // Without a field the list is a choice the screen reads itself
+    // (KeyValue): nothing to put in edit mode first.
+    if (FDataLink.DataSource() && !FDataLink.DataField().isEmpty() && !FDataLink.Edit()) {
         QApplication::beep();
         return;
     }

@@ -225,3 +225,50 @@ TEST_F(TfrmDlgNFCPCRTest, Foto) {
     d->btnGerarClick();
     FotografarWidget(*d, QStringLiteral("parcelas_nota"));
 }
+
+// Personalisation 4: the ledger list holds the analytic accounts under the
+// receivables' root "4" (the payables' is "3") but those named "F-…" or
+// "C-…", and OK wants one of them.
+TEST_F(TfrmDlgNFCPCRTest, PersonalisationFourWantsALedgerAccount) {
+    Ajustar(QStringLiteral("cod_cliente"), 4);
+    const struct {
+        int Id;
+        const char* Codigo;
+        const char* Nome;
+        const char* Classe;
+        QVariant Mae;
+        const char* Cicc;
+    } contas[] = {
+        {1, "4", "RECEITAS", "S", QVariant(), "4"},       {2, "4.1", "VENDAS", "A", 1, ""},
+        {3, "4.2", "F-FRETES", "A", 1, ""},               {4, "4.3", "SERVICOS", "S", 1, ""},
+        {5, "4.3.1", "MANUTENCAO", "A", 4, ""},           {6, "3", "DESPESAS", "S", QVariant(), "3"},
+        {7, "3.1", "ALUGUEL", "A", 6, ""},
+    };
+    for (const auto& c : contas)
+        Executar(QStringLiteral("insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, "
+                                "codigo_cicc) values (:i, :c, :n, 'C', :k, :m, nullif(:cicc, ''))"),
+                 {{QStringLiteral("i"), c.Id},
+                  {QStringLiteral("c"), QString::fromLatin1(c.Codigo)},
+                  {QStringLiteral("n"), QString::fromLatin1(c.Nome)},
+                  {QStringLiteral("k"), QString::fromLatin1(c.Classe)},
+                  {QStringLiteral("m"), c.Mae},
+                  {QStringLiteral("cicc"), QString::fromLatin1(c.Cicc)}});
+    TFormPtr<TfrmDlgNFCPCR> d(TForm::Create<TfrmDlgNFCPCR>());
+    EXPECT_FALSE(d->cboContaContabil->isHidden());
+    QStringList nomes;
+    for (int i = 0; i < d->cboContaContabil->count(); ++i) nomes << d->cboContaContabil->itemText(i);
+    nomes.sort();
+    EXPECT_EQ(nomes, (QStringList{"MANUTENCAO - 4.3.1", "VENDAS - 4.1"}));
+    d->SetTipo(QStringLiteral("CP"));
+    EXPECT_EQ(d->cboContaContabil->count(), 1);
+
+    d->SetBanco(QStringLiteral("237"));
+    Adicionar(*d, 30, Currency(10), 1);
+    d->btnOkClick();
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Necessário informar a conta financeira."));
+    EXPECT_EQ(d->ModalResult(), mrNone);
+    d->cboContaContabil->setCurrentIndex(0);
+    d->btnOkClick();
+    EXPECT_EQ(d->ModalResult(), mrOk);
+    EXPECT_EQ(VarToInt(d->ContaContabil()), 7);
+}

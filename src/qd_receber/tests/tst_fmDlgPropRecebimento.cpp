@@ -3,7 +3,11 @@
 #include <QdFotos.h>
 #include <SysUtils.h>
 #include <Variants.h>
+#include <CustomEdit.h>
+#include <QuickRpt.h>
+#include <fmDlgAutenticacao.h>
 #include <fmDlgPropRecebimento.h>
+#include <uAppCore.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>
 
@@ -224,4 +228,142 @@ TEST_F(TfrmDlgPropRecebimentoTest, ACorrectionOfTheValueMovesTheCustomersAccount
     });
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Não é possível alterar um título já baixado"));
     EXPECT_EQ(Historico(507).size(), 1);
+}
+
+// The settlement moves the title's commission launches out of the seller's
+// holding invoice into the open one, in the settlement's own commit.
+TEST_F(TfrmDlgPropRecebimentoTest, ASettlementMovesTheTitlesCommissions) {
+    Titulo({.Id = 1001, .Documento = "T1"});
+    Executar(QStringLiteral("insert into tbl_comissoes_fatura (id, numero, vendedor_id, status, acodempresa, dt_ini) "
+                            "values (101, '010-000000/A', 10, 'A', '1', '2026-11-01')"));
+    Executar(QStringLiteral("insert into tbl_comissoes_lanc (comissoes_fatura_id, contas_receber_id, valor) values "
+                            "(101, 1001, 5)"));
+    Executar(QStringLiteral("insert into tbl_comissoes_lanc (comissoes_fatura_id, contas_receber_id, valor) values "
+                            "(101, 1002, 7)"));
+    NoDialogo(1001, [&](TfrmDlgPropRecebimento& d) {
+        d.actBaixarExecute();
+        EscolherConta(d, 900);
+        Ok(d);
+        EXPECT_EQ(d.Dados().State(), dsBrowse);
+    });
+    const auto faturas = Consultar(QStringLiteral("select list(f.numero || ':' || l.contas_receber_id, ' ') from (select "
+                                                  "* from tbl_comissoes_lanc order by contas_receber_id) l join "
+                                                  "tbl_comissoes_fatura f on (f.id = l.comissoes_fatura_id)"));
+    EXPECT_EQ(VarToStr(faturas[0][0]), QStringLiteral("010-202612/I:1001 010-000000/A:1002"));
+}
+
+// With the station's authentication on, a settlement offers the
+// authentication of the document and the amount paid; "Histórico" opens the
+// printed history of the title.
+TEST_F(TfrmDlgPropRecebimentoTest, AfterASettleTheAuthenticationAndTheHistory) {
+    QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[Miscelaneas]\r\nGerarAutenticacaoQuindora=1\r\n");
+    LiberarLocalConfig();
+    Titulo({.Id = 1001, .Documento = "T1"});
+    QString documento, historico;
+    Currency valor;
+    NoDialogo(1001, [&](TfrmDlgPropRecebimento& d) {
+        QdTeste::TModalRoteirizado autenticacao;
+        autenticacao.Esperar([&](TForm& f) {
+            auto& a = dynamic_cast<TfrmDlgAutenticacao&>(f);
+            documento = a.Prefixo + u'|' + a.Documento;
+            valor = a.Valor;
+            return int(mrOk);
+        });
+        d.actBaixarExecute();
+        EscolherConta(d, 900);
+        Ok(d);
+        EXPECT_EQ(autenticacao.Executados(), 1);
+        QRSetPreviewInterface([&](TQuickRep& Relatorio, bool) {
+            historico = Relatorio.ReportTitle;
+            if (Relatorio.AfterPreview) Relatorio.AfterPreview();
+        });
+        d.btnAjudaClick();
+        QRSetPreviewInterface(nullptr);
+    });
+    EXPECT_EQ(documento, QStringLiteral("QD|T1"));
+    EXPECT_EQ(valor, Currency(100));
+    EXPECT_EQ(historico, QString::fromUtf8("HISTORICO DO TÍTULO"));
+}
+
+// F3 in the discount box turns a percentage of the face value into the
+// amount; the complementary remark typed in its dialog is saved by the OK.
+TEST_F(TfrmDlgPropRecebimentoTest, APercentageAndTheComplementaryRemark) {
+    Titulo({.Id = 1001, .Documento = "T1", .Valor = Currency(250)});
+    NoDialogo(1001, [&](TfrmDlgPropRecebimento& d) {
+        d.actBaixarExecute();
+        QdTeste::TModalRoteirizado caixas;
+        caixas.Esperar([](TForm& f) {
+            EXPECT_EQ(f.Caption(), QStringLiteral("Desconto"));
+            f.findChild<TztCustomEdit*>()->SetText(QStringLiteral("12,5"));
+            return int(mrOk);
+        });
+        caixas.Esperar([](TForm& f) {
+            EXPECT_EQ(f.Caption(), QString::fromUtf8("Observação Complementar"));
+            f.findChild<TDBMemo*>()->setPlainText(QStringLiteral("ENTREGAR NO BALCAO"));
+            return int(mrOk);
+        });
+        d.PedirPercentual(d.dbeDesconto);
+        EXPECT_EQ(Valor(d, "DESCONTO"), Currency(31.25));
+        EXPECT_EQ(Valor(d, "VALOR_PAGO"), Currency(218.75));
+        d.spdObsComplementarClick();
+        EscolherConta(d, 900);
+        Ok(d);
+        EXPECT_EQ(d.Dados().State(), dsBrowse);
+    });
+    const auto t = Consultar(QStringLiteral("select cast(desconto as varchar(20)), aobs_adicional from contasreceber "
+                                            "where id = 1001"));
+    EXPECT_EQ(VarToStr(t[0][0]), QStringLiteral("31.25"));
+    EXPECT_EQ(VarToStr(t[0][1]), QStringLiteral("ENTREGAR NO BALCAO"));
+}
+
+// Personalisation 23: a discount changed after the settle needs a
+// supervisor; refused, the discount proposed comes back.
+TEST_F(TfrmDlgPropRecebimentoTest, ASupervisorGuardsTheAmountsOfASettle) {
+    Ajustar(QStringLiteral("cod_cliente"), 23);
+    Titulo({.Id = 1001, .Documento = "T1"});
+    NoDialogo(1001, [&](TfrmDlgPropRecebimento& d) {
+        d.actBaixarExecute();
+        Campo(d, "DESCONTO", Currency(5));
+        QdTeste::TModalRoteirizado senha;
+        senha.Esperar([](TForm&) { return int(mrCancel); });
+        EXPECT_THROW(d.ValorDaBaixaExit(d.dbeDesconto), ESecurityError);
+        EXPECT_EQ(senha.Executados(), 1);
+        EXPECT_EQ(Valor(d, "DESCONTO"), Currency());
+        EXPECT_EQ(Valor(d, "VALOR_PAGO"), Currency(100));
+        d.ValorDaBaixaExit(d.dbeJuros);  // unchanged: nobody is asked
+    });
+}
+
+// Personalisation 4: a settlement needs both ledger accounts and posts the
+// amount paid from the origin to the destination.
+TEST_F(TfrmDlgPropRecebimentoTest, PersonalisationFourPostsTheSettlementToTheLedger) {
+    Ajustar(QStringLiteral("cod_cliente"), 4);
+    for (const char* sql :
+         {"insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
+          "(1, '4', 'RECEITAS', 'C', 'S', null, '4')",
+          "insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
+          "(2, '4.1', 'VENDAS', 'C', 'A', 1, null)",
+          "insert into contas_contabeis (row_id, codigo, nome, tipo, classificacao, conta_mae_id, codigo_cicc) values "
+          "(3, '1.1.01.01', 'CAIXA', 'D', 'A', null, '1.1.01.01')"})
+        Executar(QString::fromLatin1(sql));
+    Titulo({.Id = 1001, .Documento = "T1"});
+    NoDialogo(1001, [&](TfrmDlgPropRecebimento& d) {
+        EXPECT_FALSE(d.dlcbContasFinanceirasOrigem->isHidden());
+        d.actBaixarExecute();
+        EscolherConta(d, 900);
+        Ok(d);
+        EXPECT_EQ(Caixas.Ultima().Texto,
+                  QString::fromUtf8("Necessário informar a conta financeira origem para baixar o título"));
+        EXPECT_EQ(d.Dados().State(), dsEdit);
+        d.Dados().FieldByName(QStringLiteral("CONTA_CRED_ID")).SetAsInteger(2);
+        d.Dados().FieldByName(QStringLiteral("CONTA_DEB_ID")).SetAsInteger(3);
+        Ok(d);
+        EXPECT_EQ(d.Dados().State(), dsBrowse);
+    });
+    const auto l = Consultar(QStringLiteral("select l.conta_deb_id, l.conta_cred_id, cast(l.valor as varchar(20)), "
+                                            "t.descricao from contas_contabeis_lanc l join contas_contabeis_trans t on "
+                                            "(t.row_id = l.transacao_id)"));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(QStringLiteral("%1|%2|%3|%4").arg(VarToStr(l[0][0]), VarToStr(l[0][1]), VarToStr(l[0][2]), VarToStr(l[0][3])),
+              QStringLiteral("3|2|100.00|BAIXA TITULO T1 - "));
 }

@@ -4,6 +4,7 @@
 #include <QdTelas.h>
 #include <QdTesting.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
@@ -109,6 +110,22 @@ TEST_F(TDBEditsTest, ControlsShowTheRecord) {
     Campo("CODCIDADE").DataSet()->Edit();
     Campo("CODCIDADE").SetAsInteger(99);  // a key the list lacks
     EXPECT_EQ(cboCidade->currentIndex(), -1);
+}
+
+// A look-up bound to no field is a plain choice: its list opens and the
+// key of the chosen row is read back.
+TEST_F(TDBEditsTest, AnUnboundLookUpOpensItsList) {
+    auto* escolha = new TDBLookupComboBox(&Janela, QStringLiteral("cboEscolha"));
+    escolha->SetListSource(&FonteCidades);
+    escolha->SetKeyField(QStringLiteral("CODIGO"));
+    escolha->SetListField(QStringLiteral("NOME"));
+    Janela.layout()->addWidget(escolha);
+    ASSERT_TRUE(QdTeste::Ativar(&Janela));
+    escolha->showPopup();
+    EXPECT_TRUE(escolha->view()->isVisible());
+    escolha->hidePopup();
+    escolha->setCurrentIndex(escolha->findText(QString::fromUtf8("Maringá")));
+    EXPECT_EQ(escolha->KeyValue(), QVariant(20));
 }
 
 TEST_F(TDBEditsTest, TypingInTDBEditEditsAndPostSeesItWithoutLeaving) {
