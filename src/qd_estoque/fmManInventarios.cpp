@@ -1,7 +1,9 @@
 #include "fmManInventarios.h"
 
 #include "dmInventario.h"
+#include "fmDlgInventario.h"
 #include "fmDlgPesquisaInventarios.h"
+#include "repInventario.h"
 
 #include <CustomEdit.h>
 #include <Forms.h>
@@ -178,6 +180,20 @@ void TfrmManInventarios::CriarComponentes() {
     });
     Ligar(btnFiltro, &QPushButton::clicked, this, [this] { AlternarFiltro(); });
     dbgItens->OnTitleClick = [this](TColumn& Coluna) { OrdenarPor(Coluna.FieldName(), Coluna.Title().Caption()); };
+    actImprimir->OnExecute = [this](TAction&) { Imprimir(); };
+}
+
+// The report of this inventory, through the report's dialog without the sector.
+void TfrmManInventarios::Imprimir() {
+    if (!FInventario->Itens().Active() || FInventario->Itens().IsEmpty()) {
+        MostrarAviso(QStringLiteral("Nao há itens a imprimir"));
+        return;
+    }
+    int tipoPreco = 0, fornecedor = -1, setor = -1, ordem = 0;
+    QVariant tipo;
+    if (!TfrmDlgInventario::Executar(false, tipoPreco, fornecedor, tipo, setor, ordem)) return;
+    TqrInventario::Imprimir(tipoPreco, ordem == 1, true, fornecedor, tipo,
+                            FInventario->FieldByName(QStringLiteral("ID")).AsInteger());
 }
 
 // The object works in the form's session; it is bound before the base's creation opens the screen.

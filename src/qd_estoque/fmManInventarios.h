@@ -44,6 +44,8 @@ public:
     bool FiltroLigado() const { return FFiltroLigado; }
     // A click on a column title: descending first, then alternating.
     void OrdenarPor(const QString& Campo, const QString& Titulo);
+    // "Imprimir": the inventory report of this inventory.
+    void Imprimir();
 
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 

@@ -4,6 +4,7 @@
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <dmInventario.h>
+#include <fmDlgInventario.h>
 #include <fmManInventarios.h>
 #include <ztDBEdits.h>
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -91,6 +93,25 @@ TEST_F(TfrmManInventariosTest, GeraFiltraLimpaEGrava) {
                                     "order by 1"),
                      {{QStringLiteral("i"), id}}),
               QStringLiteral("0001:10;0003:25"));
+}
+
+// Printing goes through the report's dialog and reports this inventory.
+TEST_F(TfrmManInventariosTest, ImprimeOInventarioPeloDialogo) {
+    TfrmManInventarios* f = Abrir();
+    f->Imprimir();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Nao há itens a imprimir"));
+    f->actDataSetInsert->Execute();
+    QdTeste::TModalRoteirizado modais;
+    modais.Esperar([](TForm& Form) {
+        auto& dialogo = dynamic_cast<TfrmDlgInventario&>(Form);
+        EXPECT_FALSE(dialogo.cbxSetor->isVisibleTo(&dialogo));
+        dialogo.rbVenda->setChecked(true);
+        return int(mrOk);
+    });
+    const QStringList textos = Previstos([&] { f->Imprimir(); });
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("PORCA 3/8"))) << textos[0].toStdString();
+    EXPECT_FALSE(textos[0].contains(QStringLiteral("INSTALACAO"))) << textos[0].toStdString();
 }
 
 // The filter needs items; the title click sorts descending, then ascending.
