@@ -28,6 +28,9 @@
 #include <fmCadUnidadesMedida.h>
 #include <fmCadUsuarios.h>
 #include <fmCadVendedores.h>
+#include <fmDlgInventario.h>
+#include <fmManInventarios.h>
+#include <repInventario.h>
 #include <fmConFornecedores.h>
 #include <fmCadSetores.h>
 #include <fmCadUsuariosRemotos.h>
@@ -214,6 +217,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmManGruposCliente", &AbrirCadastro<TfrmManGruposCliente>},
         {"TfrmManClassesProd", &AbrirCadastro<TfrmManClassesProd>},
         {"TfrmCadSetores", &AbrirCadastro<TfrmCadSetores>},
+        {"TfrmManInventarios", &AbrirCadastro<TfrmManInventarios>},
         {"TfrmCadUsuariosRemotos", &AbrirCadastro<TfrmCadUsuariosRemotos>},
         {"TfrmCadCupons_Desconto", &AbrirCadastro<TfrmCadCupons_Desconto>},
     };
@@ -231,4 +235,10 @@ void RegistrarTelas(TMainFormController& Hub) {
     Hub.DlgInfoPedidoOS = &TfrmDlgInfoPedidoOS::ExibirPorNumero;
     // Reports run from the hub's report dialogs: the row names the class.
     Hub.RegistrarRelatorio(QStringLiteral("TqrListagemFeriados"), &TqrListagemFeriados::Executar);
+    Hub.DlgInventario = [](bool ExibirSetor, TMainFormController::TParamInventario& Escolha) {
+        return TfrmDlgInventario::Executar(ExibirSetor, Escolha.TipoPreco, Escolha.FornecedorId, Escolha.TipoProduto,
+                                           Escolha.SetorId, Escolha.Ordem);
+    };
+    Hub.RegistrarRelatorio(QStringLiteral("TqrInventario"),
+                           [](IPeriodoPtr, const QVariant& Parametros) { TqrInventario::Executar(Parametros); });
 }

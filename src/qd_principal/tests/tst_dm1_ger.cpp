@@ -672,8 +672,13 @@ TEST_F(Tdm1LogTest, LateStepsRunInOrderAndLeaveTheProcessWideObjects) {
                             QString::fromUtf8("DEBUG Chamada de função: TFeriados.InicializarCache"),
                             QStringLiteral("DEBUG Destruindo objetos globais"),
                             QStringLiteral("DEBUG Objetos globais destruidos com sucesso")});
-    EXPECT_TRUE(Linhas.contains(QStringLiteral("DEBUG No automatic inventory is configured")))
-        << "the inventory task ran on the runner";
+    const fb::Row agenda =
+        Consultar(QStringLiteral("select count(*), max(ames) from agenda_inventario where bgerado = 'T'"))[0];
+    EXPECT_EQ(agenda[0].toInt(), 1) << "the inventory task generated last month's inventory on the runner";
+    EXPECT_EQ(agenda[1].toInt(), 11);
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from usuarios_notificacoes where nome_notif = 'NTF_INV_002'"))[0][0]
+                  .toInt(),
+              1);
     EXPECT_EQ(Consultar(QStringLiteral("select dult_atlz_med_vda from tabparam where acodempresa = '1'"))[0][0]
                   .value<TDateTime>(),
               Date())

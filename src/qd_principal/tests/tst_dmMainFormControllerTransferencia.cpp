@@ -27,6 +27,7 @@ protected:
     TTransferenciaTest() {
         // Only the products a test writes travel: the demo store's own go first
         // (no foreign key ties the demo orders to them).
+        Executar(QStringLiteral("delete from inventarios_items"));
         Executar(QStringLiteral("delete from produtos_estoque"));
         Executar(QStringLiteral("delete from produtos"));
         Destino = Pasta.Arquivo(QStringLiteral("destino.fdb"));

@@ -25,6 +25,7 @@ class TAvisoPrecosTest : public TBancoProdutos {
 protected:
     TAvisoPrecosTest() {
         // The counts are of this test's products alone, not the demo catalogue's.
+        Executar(QStringLiteral("delete from inventarios_items"));
         Executar(QStringLiteral("delete from produtos_estoque"));
         Executar(QStringLiteral("delete from produtos"));
         const fb::ConnectParams p = Parametros();

@@ -1,0 +1,144 @@
+// The inventory maintenance screen, headless, over fixture rows.
+#include "../../qd_cadastros_produtos/tests/BancoCadastrosProdutos.h"
+
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <dmInventario.h>
+#include <fmDlgInventario.h>
+#include <fmManInventarios.h>
+#include <ztDBEdits.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class TfrmManInventariosTest : public TBancoCadastrosProdutos {
+protected:
+    TfrmManInventariosTest() {
+        const struct {
+            const char* Codigo;
+            const char* Descricao;
+            const char* Tipo;
+            double Estoque, Venda;
+        } produtos[] = {{"0001", "PARAFUSO 3/8", "1", 10, 0.5},
+                        {"0002", "PARAFUSO 1/4", "1", 0, 0.4},
+                        {"0003", "PORCA 3/8", "1", 25, 0.2},
+                        {"0004", "INSTALACAO", "2", 0, 80}};
+        for (const auto& p : produtos)
+            NovoProduto(QString::fromLatin1(p.Codigo), {{QStringLiteral("adescricao"), QLatin1String(p.Descricao)},
+                                                        {QStringLiteral("tipoproduto"), QLatin1String(p.Tipo)},
+                                                        {QStringLiteral("aunidade"), QStringLiteral("UN")},
+                                                        {QStringLiteral("nestoqatual"), p.Estoque},
+                                                        {QStringLiteral("nprecovenda"), p.Venda}});
+    }
+    ~TfrmManInventariosTest() override { delete FForm.data(); }
+
+    TfrmManInventarios* Abrir() {
+        auto* f = TForm::Create<TfrmManInventarios>();
+        FForm = f;
+        f->show();
+        EXPECT_TRUE(QdTeste::Ativar(f));
+        return f;
+    }
+    QString Codigos(TfrmManInventarios* f) {
+        QStringList codigos;
+        TClientDataSet& itens = f->Inventario()->Itens();
+        for (itens.First(); !itens.Eof(); itens.Next()) codigos << itens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString();
+        return codigos.join(u',');
+    }
+
+    QPointer<TfrmManInventarios> FForm;
+};
+
+// Insert generates an inventory of the whole stock at once and loads it; the
+// description filter narrows as the user types; bulk deletions and Save
+// store only what is left.
+TEST_F(TfrmManInventariosTest, GeraFiltraLimpaEGrava) {
+    TfrmManInventarios* f = Abrir();
+    f->actDataSetInsert->Execute();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    const QString id = Valor(QStringLiteral("select max(id) from inventarios"));
+    EXPECT_EQ(f->edtCodigo->Text(), id);
+    EXPECT_EQ(Codigos(f), QStringLiteral("0001,0002,0003,0004"));
+    EXPECT_TRUE(f->edtDescricao->text().startsWith(QStringLiteral("INVENT. EM 13/12/2026"))) << f->edtDescricao->text().toStdString();
+    EXPECT_TRUE(f->lblTotais->text().contains(QStringLiteral("Qtde Reg.: 4"))) << f->lblTotais->text().toStdString();
+
+    f->cbxComparador->setCurrentIndex(2);  // "Semelhante a"
+    QTest::keyClicks(f->edtConteudo, QStringLiteral("par"));
+    EXPECT_EQ(f->edtConteudo->text(), QStringLiteral("PAR"));
+    f->btnFiltro->click();
+    EXPECT_EQ(f->btnFiltro->text(), QStringLiteral("&Desligar Filtro (F4)"));
+    EXPECT_EQ(Codigos(f), QStringLiteral("0001,0002"));
+    QTest::keyClicks(f->edtConteudo, QStringLiteral("AFUSO 3"));
+    EXPECT_EQ(Codigos(f), QStringLiteral("0001"));
+    f->btnFiltro->click();
+    EXPECT_EQ(Codigos(f), QStringLiteral("0001,0002,0003,0004"));
+    FotografarWidget(*f, QStringLiteral("fmManInventarios"));
+
+    f->Inventario()->ExcluirQuantMenorOuIgualAZero();
+    EXPECT_EQ(Codigos(f), QStringLiteral("0001,0003"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from inventarios_items where inventario_id = :i"),
+                    {{QStringLiteral("i"), id}}),
+              QStringLiteral("4"));
+    f->AtualizarAcoes();
+    f->actDataSetPost->Execute();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação realizada com sucesso."));
+    EXPECT_EQ(Linhas(QStringLiteral("select acodproduto, quant from inventarios_items where inventario_id = :i "
+                                    "order by 1"),
+                     {{QStringLiteral("i"), id}}),
+              QStringLiteral("0001:10;0003:25"));
+}
+
+// Printing goes through the report's dialog and reports this inventory.
+TEST_F(TfrmManInventariosTest, ImprimeOInventarioPeloDialogo) {
+    TfrmManInventarios* f = Abrir();
+    f->Imprimir();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Nao há itens a imprimir"));
+    f->actDataSetInsert->Execute();
+    QdTeste::TModalRoteirizado modais;
+    modais.Esperar([](TForm& Form) {
+        auto& dialogo = dynamic_cast<TfrmDlgInventario&>(Form);
+        EXPECT_FALSE(dialogo.cbxSetor->isVisibleTo(&dialogo));
+        dialogo.rbVenda->setChecked(true);
+        return int(mrOk);
+    });
+    const QStringList textos = Previstos([&] { f->Imprimir(); });
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("PORCA 3/8"))) << textos[0].toStdString();
+    EXPECT_FALSE(textos[0].contains(QStringLiteral("INSTALACAO"))) << textos[0].toStdString();
+}
+
+// The filter needs items; the title click sorts descending, then ascending.
+TEST_F(TfrmManInventariosTest, FiltroSemItensEOrdenacao) {
+    TfrmManInventarios* f = Abrir();
+    f->edtConteudo->setText(QStringLiteral("X"));
+    EXPECT_THROW(f->AlternarFiltro(), uAppCore::EValidationError);
+    f->actDataSetInsert->Execute();
+    f->OrdenarPor(QStringLiteral("QUANT"), QStringLiteral("Qtde"));
+    EXPECT_EQ(f->lblStatus->text(), QStringLiteral("Ordenado por: Qtde - Decrescente"));
+    EXPECT_TRUE(Codigos(f).startsWith(QStringLiteral("0003,0001")));
+    f->OrdenarPor(QStringLiteral("QUANT"), QStringLiteral("Qtde"));
+    EXPECT_EQ(f->lblStatus->text(), QStringLiteral("Ordenado por: Qtde - Crescente"));
+    EXPECT_TRUE(Codigos(f).endsWith(QStringLiteral("0001,0003")));
+}
+
+// Delete asks first, then takes the inventory with its items.
+TEST_F(TfrmManInventariosTest, ExcluirPerguntaEApaga) {
+    TfrmManInventarios* f = Abrir();
+    f->actDataSetInsert->Execute();
+    Caixas.Responder(IDYES);
+    f->AtualizarAcoes();
+    f->actDataSetDelete->Execute();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Quer realmente excluir o registro?"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from inventarios")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from inventarios_items")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select tipo from log_sys")), QStringLiteral("03"));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The inventory screens of the hub on the demo database: the maintenance
+// opens from its action and loads the demo's year-end inventory; the stock
+// position report runs through its dialog.
+#include "EstacaoDemo.h"
+
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <QuickRpt.h>
+#include <dm1_ger.h>
+#include <dmInventario.h>
+#include <dmMainFormController.h>
+#include <dmUsuarios.h>
+#include <fmDlgInventario.h>
+#include <fmManInventarios.h>
+#include <ztDBEdits.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace tst_uTelasRegistradasEstoque_impl {
+
+struct TAcessoManInventarios : TfrmManInventarios {
+    using TfrmManInventarios::edtCodigoExit;
+};
+
+class TTelasEstoqueTest : public TEstacaoDemo {
+protected:
+    TTelasEstoqueTest() {
+        FDm = std::make_unique<Tdm1>();
+        UsuarioLogado->FindByKey(0);
+        MainFormController->LerNovidade = [](const QString&) { return false; };
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
+        QRSetPreviewInterface([this](TQuickRep& Relatorio, bool) { Previstos << Relatorio.Prepare(); });
+    }
+    ~TTelasEstoqueTest() override {
+        QRSetPreviewInterface(nullptr);
+        FDm.reset();
+    }
+
+    template <class T>
+    static T* Aberta(const char* Nome) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(Nome)) return dynamic_cast<T*>(w);
+        return nullptr;
+    }
+
+    std::unique_ptr<Tdm1> FDm;
+    QdTeste::TCaixasRoteirizadas Caixas;
+    QList<TQRPreparedReport> Previstos;
+};
+
+}  // namespace tst_uTelasRegistradasEstoque_impl
+
+using namespace tst_uTelasRegistradasEstoque_impl;
+
+TEST_F(TTelasEstoqueTest, ManutencaoAbreOInventarioDemo) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirManInventarios"))->Execute());
+    std::unique_ptr<TfrmManInventarios> tela(Aberta<TfrmManInventarios>("frmManInventarios"));
+    ASSERT_NE(tela, nullptr);
+    tela->edtCodigo->SetText(QStringLiteral("14200"));
+    (tela.get()->*&TAcessoManInventarios::edtCodigoExit)();
+    EXPECT_EQ(tela->edtDescricao->Text(), QStringLiteral("INVENT.(AUTO) DE DEZ/2025 EM: 02/01/2026"));
+    EXPECT_EQ(tela->Inventario()->Itens().RecordCount(), 5);
+    EXPECT_TRUE(tela->lblTotais->text().contains(QStringLiteral("Qtde Reg.: 5"))) << tela->lblTotais->text().toStdString();
+    FotografarWidget(*tela, QStringLiteral("fmManInventarios_demo"));
+}
+
+TEST_F(TTelasEstoqueTest, PosicaoDoEstoquePeloDialogo) {
+    QdTeste::TModalRoteirizado modais;
+    modais.Esperar([](TForm& Form) {
+        auto& dialogo = dynamic_cast<TfrmDlgInventario&>(Form);
+        dialogo.rbVenda->setChecked(true);
+        dialogo.cbxSetor->setCurrentText(QStringLiteral("PRODUCAO"));
+        return int(mrOk);
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelPosicaoAtualDoEstoque"))->Execute());
+    EXPECT_EQ(modais.Executados(), 1);
+    ASSERT_EQ(Previstos.size(), 1);
+    const QString texto = Previstos[0].DumpText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("INVENTÁRIO DO ESTOQUE"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("TINTA ACRILICA BRANCA 18L"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("CHAVE DE FENDA"))) << texto.toStdString();
+}
