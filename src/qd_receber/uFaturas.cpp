@@ -3,6 +3,7 @@
 #include "fmLanTitulos.h"
 #include "uCreditoCliente.h"
 
+#include <DateUtils.h>
 #include <Dinheiro.h>
 #include <IB.h>
 #include <Math.h>
