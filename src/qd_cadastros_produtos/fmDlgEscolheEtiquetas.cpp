@@ -264,22 +264,17 @@ void TfrmDlgEscolheEtiquetas::ExibirProdutos(const QList<TProdutoEtiqueta>& Prod
 }
 
 void TfrmDlgEscolheEtiquetas::AdicionarPorCodigo(const QString& CodProduto, int Quantidade, const QVariant& Preco) {
-    cdsEtiquetas.Append();
-    try {
-        cdsEtiquetas.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(CodProduto);
-        cdsEtiquetas.FieldByName(QStringLiteral("QUANTIDADE")).SetAsInteger(Quantidade);
-        if (!Preco.isNull()) cdsEtiquetas.FieldByName(QStringLiteral("NPRECOVENDA")).SetValue(Preco);
-        cdsEtiquetas.Post();
-    } catch (...) {
-        if (cdsEtiquetas.State() != dsBrowse) cdsEtiquetas.Cancel();
-        throw;
-    }
+    Adicionar(Codigo, CodProduto, Quantidade, Preco);
 }
 
 void TfrmDlgEscolheEtiquetas::AdicionarPorCodBarras(const QString& CodBarras, int Quantidade, const QVariant& Preco) {
+    Adicionar(Barras, CodBarras, Quantidade, Preco);
+}
+
+void TfrmDlgEscolheEtiquetas::Adicionar(TChave Chave, const QString& Valor, int Quantidade, const QVariant& Preco) {
     cdsEtiquetas.Append();
     try {
-        cdsEtiquetas.FieldByName(QStringLiteral("ACODBARRAS")).SetAsString(CodBarras);
+        cdsEtiquetas.FieldByName(QLatin1String(Campos[Chave])).SetAsString(Valor);
         cdsEtiquetas.FieldByName(QStringLiteral("QUANTIDADE")).SetAsInteger(Quantidade);
         if (!Preco.isNull()) cdsEtiquetas.FieldByName(QStringLiteral("NPRECOVENDA")).SetValue(Preco);
         cdsEtiquetas.Post();

@@ -83,6 +83,7 @@ private:
     enum TChave { Codigo, Barras, Referencia };
     void CriarLista();
     void CriarControles();
+    void Adicionar(TChave Chave, const QString& Valor, int Quantidade, const QVariant& Preco);
     void CompletarLinha(TChave Chave, TField& Campo);
     void CodigoDigitado(TField& Campo, const QString& Texto);
     QString CodigoDaLinha() const;

@@ -46,7 +46,7 @@ TfrmDlgEtiquetasCera::TfrmDlgEtiquetasCera(QWidget* Owner)
     : TfrmDlgGeneric(Owner), FProdutos(std::make_unique<TProdutos>()) {
     setObjectName(QStringLiteral("frmDlgEtiquetasCera"));
     SetCaption(QStringLiteral("Imprime Etiquetas de Código de Barras (Cêra)"));
-    SetClientSize(640, 560);
+    SetClientSize(640, 600);
     auto* layout = new QVBoxLayout(this);
     auto* instrucao = new QLabel(
         QStringLiteral("Informe a referencia que deseja imprimir a etiqueta e a quantidade de linhas. Serão impressas "
@@ -71,6 +71,8 @@ TfrmDlgEtiquetasCera::TfrmDlgEtiquetasCera(QWidget* Owner)
         for (int c = ColEtiq1; c <= ColEtiq3; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem);
         StringGrid1->setItem(r, ColQtde, new QTableWidgetItem(QStringLiteral("1")));
     }
+    // The ten rows in sight, with the titles.
+    StringGrid1->setMinimumHeight(StringGrid1->horizontalHeader()->sizeHint().height() + Linhas * 21 + 4);
     layout->addWidget(StringGrid1);
 
     auto* opcoes = new QFormLayout;

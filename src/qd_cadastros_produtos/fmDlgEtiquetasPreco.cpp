@@ -1,5 +1,6 @@
 #include "fmDlgEtiquetasPreco.h"
 
+#include "fmDlgEtiquetasArgox214.h"
 #include "fmDlgEtiquetasCera.h"
 #include "repEtiquetasDePreco.h"
 
@@ -138,19 +139,8 @@ TfrmDlgEtiquetasPreco::TfrmDlgEtiquetasPreco(QWidget* Owner) : TfrmDlgOkCancelHe
     layout->addLayout(listas, 1);
     rgpModeloClick();
 
-    btnOk->SetCaption(QStringLiteral("Imprimir"));
-    btnOk->SetModalResult(mrNone);
-    Ligar(btnOk, &QPushButton::clicked, this, [this] { Guard([this] { btnImprimirClick(); }); });
-    btnCancela->SetCaption(QStringLiteral("Fechar"));
-    btnLimpar = new TztButton(this, QStringLiteral("btnLimpar"));
-    btnLimpar->SetCaption(QStringLiteral("Limpar"));
-    btnLimpar->setFixedSize(btnOk->size());
-    for (auto* botoes : findChildren<QBoxLayout*>())
-        if (const int i = botoes->indexOf(btnOk); i >= 0) {
-            botoes->insertWidget(i + 1, btnLimpar);
-            break;
-        }
-    Ligar(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
+    btnLimpar = BotoesImprimirLimparFechar(*this, *btnOk, *btnCancela, [this] { btnImprimirClick(); },
+                                           [this] { btnLimparClick(); });
     if (Connection) Table1.Open();
 }
 

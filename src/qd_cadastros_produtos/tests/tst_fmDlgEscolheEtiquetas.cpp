@@ -303,6 +303,8 @@ TEST_F(TEscolheEtiquetasTest, SheetPositionsFollowTheStartAndTheQuantities) {
             auto& folha = dynamic_cast<TqrEtiquetasDePrecoRuvo&>(R);
             ktr = dynamic_cast<TqrEtiquetasDePrecoKTR*>(&folha) != nullptr;
             linhas = int(folha.QRStringsBand1->Items.size());
+            if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
+                R.Prepare().ExportToPng(fotos + (ktr ? QStringLiteral("/repEtiquetasDePrecoKTR.png") : QStringLiteral("/repEtiquetasDePrecoRuvo.png")), 0);
             for (const TPalavra& p : PalavrasDoPdf(R)) {
                 const int linha = int((p.Y - Margem) / 21.2);
                 int coluna = 0;

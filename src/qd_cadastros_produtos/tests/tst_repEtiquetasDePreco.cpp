@@ -112,6 +112,8 @@ TEST_F(TFolhasEtiquetasTest, PriceLabelRowsByBarcode) {
     normal.QRStringsBand1->Items = {QStringLiteral("7890002"), QString(), QStringLiteral("@LOTE;7890002"),
                                     QStringLiteral("555"), QStringLiteral("@SEM")};
     const TQRPreparedReport r = normal.Prepare();
+    if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
+        r.ExportToPng(fotos + QStringLiteral("/repEtiquetasDePreco1.png"), 0);
     const QString prego = QStringLiteral("PREGO|7890002|Preço:|0,50");
     EXPECT_EQ(Textos(r), (QStringList{prego + u'|' + prego + u'|' + prego, QString(), prego + u'|' + prego + u'|' + prego,
                                       QString(), QString()}));
@@ -158,6 +160,8 @@ TEST_F(TFolhasEtiquetasTest, TagsFourRowsAPage) {
     }
     EXPECT_EQ(paginas, 3);
     const TQRPreparedReport r = tags.Prepare();
+    if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
+        r.ExportToPng(fotos + QStringLiteral("/repEtiquetasDePreco2.png"), 0);
     for (const TQRPreparedPage& p : r.Pages) porPagina << int(p.Bands.size());
     EXPECT_EQ(porPagina, (QList<int>{4, 4, 2}));
     EXPECT_EQ(Textos(r, 1)[1], QString());  // the sixth row: 404 is no product
