@@ -1,7 +1,9 @@
 #include "fmConProdutos.h"
 
 #include "fmCadProdutos.h"
+#include "fmDlgEscolheEtiquetas.h"
 #include "fmDlgEtiquetasArgox214.h"
+#include "fmDlgEtiquetasPreco.h"
 #include "fmDlgGetPeriodo.h"
 #include "fmDlgPesquisaClasse.h"
 #include "fmDlgPesquisaMarcas.h"
@@ -82,9 +84,14 @@ TfrmConProdutos::TPesquisaCodigo TfrmConProdutos::PesquisarMarca =
 std::function<void(const QString&)> TfrmConProdutos::AbrirCadastroProduto = [](const QString& CodProduto) {
     TfrmCadProdutos::Exibir(CodProduto);
 };
-std::function<void()> TfrmConProdutos::AbrirEtiquetasPreco;
+std::function<void()> TfrmConProdutos::AbrirEtiquetasPreco = &TfrmDlgEtiquetasPreco::Exibir;
 std::function<void()> TfrmConProdutos::AbrirEtiquetasArgox214 = &TfrmDlgEtiquetasArgox214::Exibir;
-std::function<void(const QList<TfrmConProdutos::TEtiquetaEscolhida>&)> TfrmConProdutos::AbrirEscolheEtiquetas;
+std::function<void(const QList<TfrmConProdutos::TEtiquetaEscolhida>&)> TfrmConProdutos::AbrirEscolheEtiquetas =
+    [](const QList<TfrmConProdutos::TEtiquetaEscolhida>& Etiquetas) {
+        QList<TfrmDlgEscolheEtiquetas::TProdutoEtiqueta> produtos;
+        for (const auto& e : Etiquetas) produtos.append({e.CodBarras, e.CodProduto});
+        TfrmDlgEscolheEtiquetas::ExibirProdutos(produtos);
+    };
 std::function<void(const TCondicoesNotas&, const QVariant&, const QVariant&)> TfrmConProdutos::ResumoEntradasPorProduto =
     &TqrNFEntPorProduto::Visualizar;
 
@@ -994,7 +1001,8 @@ QList<TfrmConProdutos::TEtiquetaEscolhida> TfrmConProdutos::EtiquetasPimaco() {
     // The current row first, even when Last() left the set at its end.
     do {
         etiquetas.append({cdsDados.FieldByName(QStringLiteral("ACODBARRAS")).AsString().trimmed(),
-                          cdsDados.FieldByName(QStringLiteral("ADESCRICAO")).AsString().trimmed(), 1});
+                          cdsDados.FieldByName(QStringLiteral("ADESCRICAO")).AsString().trimmed(), 1,
+                          cdsDados.FieldByName(QStringLiteral("ACODPRODUTO")).AsString()});
         cdsDados.Next();
     } while (!cdsDados.Eof());
     cdsDados.GotoBookmark(atual);

@@ -39,16 +39,17 @@ public:
     // The product registry on a code (double click on a row).
     static std::function<void(const QString& CodProduto)> AbrirCadastroProduto;
 
-    // What the label and management-report subsystems supply, set by the
-    // program once they exist (the summary of entries and the Argox labels
-    // start as this library's own); while one is unset its menu item stays
+    // The label dialogs and the management report, this library's own unless
+    // the program sets others; while one is unset its menu item stays
     // disabled with the hint "Disponível em uma próxima versão".
     // The price-label dialogs "Etiquetas de Preço" (Cêra/Confecção) and Argox OS 214.
     static std::function<void()> AbrirEtiquetasPreco, AbrirEtiquetasArgox214;
-    // The label chooser "Impressão de Etiquetas" with its list filled.
+    // The label chooser "Impressão de Etiquetas" with its list filled (the
+    // product's code goes along for a product without a barcode).
     struct TEtiquetaEscolhida {
         QString CodBarras, Descricao;
         int Quantidade;
+        QString CodProduto;
     };
     static std::function<void(const QList<TEtiquetaEscolhida>& Etiquetas)> AbrirEscolheEtiquetas;
     // "RESUMO DAS ENTRADAS P/ PRODUTO" over the period (a Null bound left

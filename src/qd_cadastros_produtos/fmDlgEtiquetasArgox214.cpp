@@ -73,19 +73,26 @@ TfrmDlgEtiquetasArgox214::TfrmDlgEtiquetasArgox214(QWidget* Owner) : TfrmDlgOkCa
         sgdEtiquetas->setItem(r, ColQtde, new QTableWidgetItem(QStringLiteral("1")));
     }
     layout->addWidget(sgdEtiquetas, 1);
-    btnOk->SetCaption(QStringLiteral("Imprimir"));
-    btnOk->SetModalResult(mrNone);
-    Ligar(btnOk, &QPushButton::clicked, this, [this] { Guard([this] { btnImprimirClick(); }); });
-    btnCancela->SetCaption(QStringLiteral("Fechar"));
-    btnLimpar = new TztButton(this, QStringLiteral("btnLimpar"));
-    btnLimpar->SetCaption(QStringLiteral("Limpar"));
-    btnLimpar->setFixedSize(btnOk->size());
-    for (auto* botoes : findChildren<QBoxLayout*>())
-        if (const int i = botoes->indexOf(btnOk); i >= 0) {
-            botoes->insertWidget(i + 1, btnLimpar);
+    btnLimpar = BotoesImprimirLimparFechar(*this, *btnOk, *btnCancela, [this] { btnImprimirClick(); },
+                                           [this] { btnLimparClick(); });
+}
+
+TztButton* BotoesImprimirLimparFechar(QWidget& Dialogo, TztButton& Ok, TztButton& Cancela,
+                                      std::function<void()> Imprimir, std::function<void()> Limpar) {
+    Ok.SetCaption(QStringLiteral("Imprimir"));
+    Ok.SetModalResult(mrNone);
+    Ligar(&Ok, &QPushButton::clicked, &Dialogo, [Imprimir] { Guard(Imprimir); });
+    Cancela.SetCaption(QStringLiteral("Fechar"));
+    auto* limpar = new TztButton(&Dialogo, QStringLiteral("btnLimpar"));
+    limpar->SetCaption(QStringLiteral("Limpar"));
+    limpar->setFixedSize(Ok.size());
+    for (auto* botoes : Dialogo.findChildren<QBoxLayout*>())
+        if (const int i = botoes->indexOf(&Ok); i >= 0) {
+            botoes->insertWidget(i + 1, limpar);
             break;
         }
-    Ligar(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
+    Ligar(limpar, &QPushButton::clicked, &Dialogo, [Limpar] { Limpar(); });
+    return limpar;
 }
 
 void TfrmDlgEtiquetasArgox214::Exibir() {

@@ -12,6 +12,12 @@
 class QTableWidget;
 class TztButton;
 
+// The label dialogs' buttons: Ok becomes "Imprimir" (the dialog stays open
+// and Imprimir runs), Cancela "Fechar", and a "Limpar" of Dialogo's goes
+// right after Ok.
+TztButton* BotoesImprimirLimparFechar(QWidget& Dialogo, TztButton& Ok, TztButton& Cancela,
+                                      std::function<void()> Imprimir, std::function<void()> Limpar);
+
 class TfrmDlgEtiquetasArgox214 : public TfrmDlgOkCancelHelpApp {
     Q_OBJECT
 public:

@@ -6,6 +6,8 @@
 #include <SysUtils.h>
 #include <uPrintingDevice.h>
 
+#include <QPoint>
+
 #include <cmath>
 #include <functional>
 
@@ -83,45 +85,31 @@ public:
     }
 };
 
-// The customers' layouts, offset by the station's deltas.
-class TEtiquetaPrecoCliente : public TEtiquetaPreco {
+// The customers' layouts: where each field of one label goes, from its top
+// left corner; the price labels draw it three times across, the queued
+// labels once in their column.
+enum TLayoutCliente { Ostravik, Sardelio, Fulgaro };
+
+class TDesenhoCliente {
 public:
-    enum TLayout { Ostravik, Sardelio, Fulgaro };
-    TEtiquetaPrecoCliente(IConfigurationPtr Config, TLayout Layout) : TEtiquetaPreco(std::move(Config)), FLayout(Layout) {}
+    TDesenhoCliente(const IConfiguration& Config, const IBundle& Dados, TLayoutCliente Layout)
+        : FConfig(Config), FDados(Dados), FLayout(Layout) {}
 
-    void Imprimir(IPrintingDevice& Destino, int Copias) override {
-        // Both deltas are required: a missing one fails before any byte is written.
-        const int dx = FConfig->GetInteger(QStringLiteral("etiqueta.deltaX"));
-        const int dy = FConfig->GetInteger(QStringLiteral("etiqueta.deltaY"));
-        LinhaPPLB(Destino, Copias, [&](TImpressoraEtiqueta& I, int C) { Desenhar(I, dx + 254 * C, dy); });
+    // Both deltas are required: a missing one fails before any byte is written.
+    static QPoint Origem(const IConfiguration& Config) {
+        const int dx = Config.GetInteger(QStringLiteral("etiqueta.deltaX"));
+        return {dx, Config.GetInteger(QStringLiteral("etiqueta.deltaY"))};
     }
 
-private:
-    void Texto(TImpressoraEtiqueta& I, int X, int Y, const char* Fonte, const QString& T) {
-        I.Texto(X, Y, 0, QLatin1String(Fonte), 1, 1, QStringLiteral("N"), T);
-    }
-    QString CodigoEtiqueta() const {
-        switch (FConfig->GetIntegerDef(QStringLiteral("etiqueta.tipo_codigo"), 0)) {
-            case 0: return Dado("Codigo");
-            case 1: return Dado("CodBarras");
-            default: return Dado("Referencia");
-        }
-    }
-    QString Preco() const {
-        const Currency preco = PrecoDe(*FDados);
-        if (FConfig->GetBooleanDef(QStringLiteral("etiqueta.preco.mascarado"), true))
-            return PrecoMascarado(preco);
-        return QStringLiteral("%1").arg(TextoMoeda(preco), 10);
-    }
-    void Desenhar(TImpressoraEtiqueta& I, int X0, int Y0) {
-        const QString empresa = FConfig->GetStringDef(QStringLiteral("empresa.nome"), QString());
+    void Desenhar(TImpressoraEtiqueta& I, int X0, int Y0) const {
+        const QString empresa = FConfig.GetStringDef(QStringLiteral("empresa.nome"), QString());
         const QString descricao = Dado("DescProduto");
         if (FLayout == Ostravik) {
             Texto(I, X0, Y0 + 20, "1", empresa);
             Texto(I, X0, Y0 + 40, "2", Linha1(descricao));
             Texto(I, X0, Y0 + 60, "2", Linha2(descricao));
             Texto(I, X0, Y0 + 85, "2", Dado("Referencia"));
-            Texto(I, X0, Y0 + 120, "4", TextoMoeda(PrecoDe(*FDados)));
+            Texto(I, X0, Y0 + 120, "4", TextoMoeda(PrecoDe(FDados)));
             return;
         }
         const QString codigo = CodigoEtiqueta();
@@ -129,19 +117,92 @@ private:
         Texto(I, X0, Y0 + 40, "2", Dado("Referencia"));
         Texto(I, X0, Y0 + 60, "1", Linha1(descricao));
         Texto(I, X0, Y0 + 75, "1", Linha2(descricao).trimmed());
-        if (FConfig->GetBooleanDef(QStringLiteral("etiqueta.codbarras.imprimir"), true))
-            I.CodigoBarras(X0, Y0 + 92, 0, FConfig->GetStringDef(QStringLiteral("etiqueta.codbarras.tipo"), QString()),
-                           2, 4, 47, false, codigo);
+        if (FConfig.GetBooleanDef(QStringLiteral("etiqueta.codbarras.imprimir"), true))
+            I.CodigoBarras(X0, Y0 + 92, 0, FConfig.GetStringDef(QStringLiteral("etiqueta.codbarras.tipo"), QString()), 2,
+                           4, 47, false, codigo);
         Texto(I, X0, Y0 + 145, FLayout == Fulgaro ? "3" : "2", codigo);
         const QString local = Dado("Localizacao").trimmed();
-        if (FConfig->GetBooleanDef(QStringLiteral("etiqueta.localizacao.imprimir"), false) && !local.isEmpty())
+        if (FConfig.GetBooleanDef(QStringLiteral("etiqueta.localizacao.imprimir"), false) && !local.isEmpty())
             Texto(I, X0, Y0 + (FLayout == Fulgaro ? 170 : 165), "2", Dado("Localizacao"));
-        if (FConfig->GetBooleanDef(QStringLiteral("etiqueta.preco.imprimir"), true))
+        if (FConfig.GetBooleanDef(QStringLiteral("etiqueta.preco.imprimir"), true))
             Texto(I, X0 + 70, Y0 + 185, "3", Preco());
     }
 
-    TLayout FLayout;
+private:
+    QString Dado(const char* Chave) const { return FDados.GetStringDef(QLatin1String(Chave), QString()); }
+    static void Texto(TImpressoraEtiqueta& I, int X, int Y, const char* Fonte, const QString& T) {
+        I.Texto(X, Y, 0, QLatin1String(Fonte), 1, 1, QStringLiteral("N"), T);
+    }
+    QString CodigoEtiqueta() const {
+        switch (FConfig.GetIntegerDef(QStringLiteral("etiqueta.tipo_codigo"), 0)) {
+            case 0: return Dado("Codigo");
+            case 1: return Dado("CodBarras");
+            default: return Dado("Referencia");
+        }
+    }
+    QString Preco() const {
+        const Currency preco = PrecoDe(FDados);
+        if (FConfig.GetBooleanDef(QStringLiteral("etiqueta.preco.mascarado"), true)) return PrecoMascarado(preco);
+        return QStringLiteral("%1").arg(TextoMoeda(preco), 10);
+    }
+
+    const IConfiguration& FConfig;
+    const IBundle& FDados;
+    TLayoutCliente FLayout;
 };
+
+// The customers' price labels: the same product three across, offset by the station's deltas.
+class TEtiquetaPrecoCliente : public TEtiquetaPreco {
+public:
+    TEtiquetaPrecoCliente(IConfigurationPtr Config, TLayoutCliente Layout)
+        : TEtiquetaPreco(std::move(Config)), FLayout(Layout) {}
+
+    void Imprimir(IPrintingDevice& Destino, int Copias) override {
+        const QPoint o = TDesenhoCliente::Origem(*FConfig);
+        const TDesenhoCliente desenho(*FConfig, *FDados, FLayout);
+        LinhaPPLB(Destino, Copias, [&](TImpressoraEtiqueta& I, int C) { desenho.Desenhar(I, o.x() + 254 * C, o.y()); });
+    }
+
+private:
+    TLayoutCliente FLayout;
+};
+
+// One label of a queued row.
+class TEtiquetaCliente : public TEtiqueta {
+public:
+    TEtiquetaCliente(IConfigurationPtr Config, TLayoutCliente Layout)
+        : FConfig(std::move(Config)), FDados(std::make_shared<TBundle>()), FLayout(Layout) {}
+    IBundle& GetDados() override { return *FDados; }
+    void Imprimir(TImpressoraEtiqueta& Impressora, int Coluna) override {
+        const QPoint o = TDesenhoCliente::Origem(*FConfig);
+        TDesenhoCliente(*FConfig, *FDados, FLayout).Desenhar(Impressora, o.x() + 254 * Coluna, o.y());
+    }
+
+private:
+    IConfigurationPtr FConfig;
+    IBundlePtr FDados;
+    TLayoutCliente FLayout;
+};
+
+// ZPL's letters for the orientation and the barcode kinds.
+QString OrientacaoZPL(int Rotacao) {
+    static const char* const letras[] = {"N", "R", "I", "B"};
+    return QLatin1String(Rotacao >= 0 && Rotacao <= 3 ? letras[Rotacao] : "N");
+}
+
+QString FonteZPL(const QString& Fonte) {
+    bool numero = false;
+    const int n = Fonte.toInt(&numero);
+    return numero ? QString(QChar(65 + n)) : Fonte;
+}
+
+QString TipoBarrasZPL(const QString& Tipo) {
+    if (Tipo == u"1") return QStringLiteral("3");
+    if (Tipo == u"2") return QStringLiteral("C");
+    if (Tipo == u"3") return QStringLiteral("E");
+    if (Tipo == u"9") return QStringLiteral("A");
+    return Tipo;
+}
 
 }  // namespace uEmissorEtiqueta_impl
 
@@ -186,10 +247,72 @@ void TImpressoraEtiquetaPPLB::CodigoBarras(int X, int Y, int Rotacao, const QStr
 IEtiquetaPtr TEtiquetasPrecoFactory::Criar(const IConfigurationPtr& Config) {
     switch (Config->GetInteger(QStringLiteral("etiqueta.modelo"))) {
         case 0: return std::make_shared<TEtiquetaPrecoPPLA>(Config);
-        case 2: return std::make_shared<TEtiquetaPrecoCliente>(Config, TEtiquetaPrecoCliente::Ostravik);
-        case 3: return std::make_shared<TEtiquetaPrecoCliente>(Config, TEtiquetaPrecoCliente::Sardelio);
-        case 4: return std::make_shared<TEtiquetaPrecoCliente>(Config, TEtiquetaPrecoCliente::Fulgaro);
+        case 2: return std::make_shared<TEtiquetaPrecoCliente>(Config, Ostravik);
+        case 3: return std::make_shared<TEtiquetaPrecoCliente>(Config, Sardelio);
+        case 4: return std::make_shared<TEtiquetaPrecoCliente>(Config, Fulgaro);
         default: return std::make_shared<TEtiquetaPrecoPPLB>(Config);
+    }
+}
+
+void TImpressoraEtiquetaZPL::NovaEtiqueta() { Escrever(QByteArray("^XA\n")); }
+
+void TImpressoraEtiquetaZPL::Texto(int X, int Y, int Rotacao, const QString& Fonte, int MultH, int MultV,
+                                    const QString& Reverso, const QString& Texto) {
+    const QString reverso = Reverso.toUpper();
+    Escrever(QStringLiteral("^FO%1,%2^A%3%4,%5,%6").arg(X).arg(Y).arg(FonteZPL(Fonte), OrientacaoZPL(Rotacao)).arg(MultV).arg(
+                 MultH) +
+             (reverso == u"S" || reverso == u"B" ? QStringLiteral("^FR") : QString()) + QStringLiteral("^FD") + Texto +
+             QStringLiteral("^FS\n"));
+}
+
+void TImpressoraEtiquetaZPL::CodigoBarras(int X, int Y, int Rotacao, const QString& Tipo, int Estreita, int Larga,
+                                           int Altura, bool ImprimirTexto, const QString& Dados) {
+    // The ratio is a rate, one decimal with a point whatever the locale.
+    const QString razao = Estreita <= 0 ? QStringLiteral("2.0") : QString::number(double(Larga) / Estreita, 'f', 1);
+    Escrever(QStringLiteral("^BY%1,%2,%3^FO%4,%5^B%6%7,%8,%9,N^FD")
+                 .arg(Estreita)
+                 .arg(razao)
+                 .arg(Altura)
+                 .arg(X)
+                 .arg(Y)
+                 .arg(TipoBarrasZPL(Tipo), OrientacaoZPL(Rotacao))
+                 .arg(Altura)
+                 .arg(ImprimirTexto ? QStringLiteral("Y") : QStringLiteral("N")) +
+             Dados + QStringLiteral("^FS\n"));
+}
+
+void TImpressoraEtiquetaZPL::Imprimir(int Copias) {
+    Escrever(QStringLiteral("^PQ%1,1,1,Y\n").arg(Copias).toLatin1());
+    Escrever(QByteArray("^XZ\n"));
+}
+
+TEtiquetaPtr TEtiquetasFactory::Criar(int Modelo, const IConfigurationPtr& Config) {
+    switch (Modelo) {
+        case 2: return std::make_shared<TEtiquetaCliente>(Config, Ostravik);
+        case 3: return std::make_shared<TEtiquetaCliente>(Config, Sardelio);
+        default: return std::make_shared<TEtiquetaCliente>(Config, Fulgaro);
+    }
+}
+
+void TImpressorEtiquetas::Adicionar(const TEtiquetaPtr& Etiqueta, int Quantidade) {
+    for (int i = 0; i < Quantidade; ++i) FLista.append(Etiqueta);
+}
+
+void TImpressorEtiquetas::Imprimir(IPrintingDevice& Dispositivo) {
+    std::unique_ptr<TImpressoraEtiqueta> impressora;
+    switch (FProtocolo) {
+        case PPLB: impressora = std::make_unique<TImpressoraEtiquetaPPLB>(Dispositivo); break;
+        case ZPL: impressora = std::make_unique<TImpressoraEtiquetaZPL>(Dispositivo); break;
+        default: impressora = std::make_unique<TImpressoraEtiquetaPPLA>(Dispositivo); break;
+    }
+    impressora->Inicializar();
+    while (!FLista.isEmpty()) {
+        impressora->NovaEtiqueta();
+        for (int coluna = 0; coluna < 3 && !FLista.isEmpty(); ++coluna) {
+            FLista.first()->Imprimir(*impressora, coluna);
+            FLista.removeFirst();
+        }
+        impressora->Imprimir(1);
     }
 }
 

@@ -1,5 +1,5 @@
 // Unit uEmissorEtiqueta: the price labels of thermal label printers as the
-// bytes their languages take (PPLB, and PPLA for the two-across layout),
+// bytes their languages take (PPLB, ZPL, and PPLA for the two-across layout),
 // written to an output device the caller has opened. Each piece of text is
 // one write, byte for byte (Windows-1252); the device adds nothing.
 #pragma once
@@ -8,6 +8,7 @@
 #include <uAppCore.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -50,6 +51,29 @@ public:
                       bool ImprimirTexto, const QString& Dados) override;
 };
 
+// PPLA: only the print command; its field records are written by the
+// layouts that speak it directly.
+class TImpressoraEtiquetaPPLA : public TImpressoraEtiqueta {
+public:
+    using TImpressoraEtiqueta::TImpressoraEtiqueta;
+    void Texto(int, int, int, const QString&, int, int, const QString&, const QString&) override {}
+    void CodigoBarras(int, int, int, const QString&, int, int, int, bool, const QString&) override {}
+};
+
+class TImpressoraEtiquetaZPL : public TImpressoraEtiqueta {
+public:
+    using TImpressoraEtiqueta::TImpressoraEtiqueta;
+    void NovaEtiqueta() override;
+    // Fonte a number n is the letter 65 + n; Reverso "S" or "B" reverses the field.
+    void Texto(int X, int Y, int Rotacao, const QString& Fonte, int MultH, int MultV, const QString& Reverso,
+               const QString& Texto) override;
+    // Tipo "1", "2", "3", "9" are Code 39, Code 128, EAN-13 and Codabar; any other goes as it is.
+    void CodigoBarras(int X, int Y, int Rotacao, const QString& Tipo, int Estreita, int Larga, int Altura,
+                      bool ImprimirTexto, const QString& Dados) override;
+    // "^PQ" with the copies, then "^XZ".
+    void Imprimir(int Copias) override;
+};
+
 // A label the caller fills through GetDados ("NomeEmpresa", "DescProduto",
 // "CodBarras", "Referencia", "Codigo", "Localizacao" as text, "PrecoVenda"
 // as a number) and prints as one whole job: a row of labels of the same
@@ -73,6 +97,43 @@ public:
     // By "etiqueta.modelo": 0 two-across PPLA, 2 to 4 the customers' three-across
     // layouts, any other the standard three-across PPLB label.
     static IEtiquetaPtr Criar(const IConfigurationPtr& Config);
+};
+
+// A label of a row built three across: the caller fills GetDados (the keys
+// above) and queues it; printing draws only its fields, 254 dots to the
+// right per column, on the row the queue has started.
+class TEtiqueta {
+public:
+    virtual ~TEtiqueta() = default;
+    virtual IBundle& GetDados() = 0;
+    virtual void Imprimir(TImpressoraEtiqueta& Impressora, int Coluna) = 0;
+};
+using TEtiquetaPtr = std::shared_ptr<TEtiqueta>;
+
+class TEtiquetasFactory {
+public:
+    // 2 the reference-and-currency layout, 3 the barcode layout, 4 and any
+    // other that layout with a larger code; each reads "etiqueta.deltaX" and
+    // "etiqueta.deltaY" (required) and the switches of the price labels' Config.
+    static TEtiquetaPtr Criar(int Modelo, const IConfigurationPtr& Config);
+};
+
+// Queues labels and prints them three per row in the order added.
+class TImpressorEtiquetas {
+public:
+    enum TProtocolo : quint8 { PPLA = 0, PPLB = 1, ZPL = 2 };
+
+    // The same label Quantidade times; nothing for zero or less.
+    void Adicionar(const TEtiquetaPtr& Etiqueta, int Quantidade);
+    void SetProtocolo(quint8 Valor) { FProtocolo = Valor; }
+    int Pendentes() const { return int(FLista.size()); }
+    // The set-up once, then a row per three labels (a last row of one or two);
+    // the queue is left empty. A protocol other than 1 and 2 speaks PPLA.
+    void Imprimir(IPrintingDevice& Dispositivo);
+
+private:
+    QList<TEtiquetaPtr> FLista;
+    quint8 FProtocolo = PPLB;
 };
 
 // A price as the customer layouts mask it: "S", the whole part in six digits

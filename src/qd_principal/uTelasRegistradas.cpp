@@ -35,7 +35,9 @@
 #include <fmCadSetores.h>
 #include <fmCadUsuariosRemotos.h>
 #include <fmConProdutos.h>
+#include <fmDlgEscolheEtiquetas.h>
 #include <fmDlgEtiquetasArgox214.h>
+#include <fmDlgEtiquetasPreco.h>
 #include <fmDlgAuditoriaExclusao.h>
 #include <fmDlgAutorizacao.h>
 #include <fmDlgBRWizard.h>
@@ -206,6 +208,8 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadMarcas", [] { TfrmCadMarcas::Exibir(); }},
         {"TfrmCadUFs", &AbrirCadastro<TfrmCadUFs>},
         {"TfrmDlgEtiquetasArgox214", [] { TfrmDlgEtiquetasArgox214::Exibir(); }},
+        {"TfrmDlgEtiquetasPreco", [] { TfrmDlgEtiquetasPreco::Exibir(); }},
+        {"TfrmDlgEscolheEtiquetas", [] { TfrmDlgEscolheEtiquetas::Exibir(); }},
         {"TqrListagemUFs", [] { TqrListagemUFs::Visualizar(); }},
         {"TfrmCadProdutos", &AbrirCadastro<TfrmCadProdutos>},
         {"TfrmCadFornecedores", &AbrirCadastro<TfrmCadFornecedores>},

@@ -13,6 +13,7 @@
 #include <ztButton.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,33 @@ protected:
         Abrir();
         QRSetPreviewInterface(nullptr);
         return textos;
+    }
+
+    // Each word of a report's PDF with its top left corner in millimetres
+    // from the page's, as pdftotext's bounding boxes give them.
+    struct TPalavra {
+        QString Texto;
+        double X, Y;
+        int Pagina;  // from 1
+    };
+    QList<TPalavra> PalavrasDoPdf(TQuickRep& Relatorio) {
+        const QString pdf = Pasta.Arquivo(QStringLiteral("palavras.pdf"));
+        Relatorio.ExportToPdf(pdf);
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        texto.waitForFinished(60000);
+        const QStringList paginas = QString::fromUtf8(texto.readAllStandardOutput()).split(QStringLiteral("<page "));
+        QList<TPalavra> palavras;
+        static const QRegularExpression palavra(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        constexpr double MmPorPonto = 25.4 / 72;
+        for (int pg = 1; pg < paginas.size(); ++pg)
+            for (auto m = palavra.globalMatch(paginas[pg]); m.hasNext();) {
+                const auto p = m.next();
+                palavras.append({p.captured(3).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                                 p.captured(1).toDouble() * MmPorPonto, p.captured(2).toDouble() * MmPorPonto, pg});
+            }
+        return palavras;
     }
 
     std::unique_ptr<TEmpresas> FEmpresas;

@@ -663,16 +663,19 @@ TEST_F(TConProdutosTest, SupervisorsRecalculationRecomputesTheWholeResultOrNothi
     EXPECT_FALSE(f.cdsDados.ControlsDisabled());
 }
 
-// The Cêra and Pimaco label dialogs belong to a subsystem the program does not have yet (and the summary and
-// the Argox labels may be unset too): their items wait disabled; once supplied they get the search's rows,
+// The label dialogs and the summary unset: their items wait disabled; once supplied they get the search's rows,
 // conditions and period.
 TEST_F(TConProdutosTest, LabelAndEntriesItemsWaitForTheirSubsystemAndThenGetTheSearch) {
     const char* const itens[] = {"EntradasNFporproduto1", "mnuCeraConfeccao", "mnuEtiquetasPimacoModelo1",
                                  "mnuArgox214"};
     const auto resumo = TfrmConProdutos::ResumoEntradasPorProduto;
     const auto argox = TfrmConProdutos::AbrirEtiquetasArgox214;
+    const auto preco = TfrmConProdutos::AbrirEtiquetasPreco;
+    const auto escolhe = TfrmConProdutos::AbrirEscolheEtiquetas;
     TfrmConProdutos::ResumoEntradasPorProduto = nullptr;
     TfrmConProdutos::AbrirEtiquetasArgox214 = nullptr;
+    TfrmConProdutos::AbrirEtiquetasPreco = nullptr;
+    TfrmConProdutos::AbrirEscolheEtiquetas = nullptr;
     {
         TfrmConProdutos& f = Abrir();
         for (const char* nome : itens) {
@@ -698,10 +701,10 @@ TEST_F(TConProdutosTest, LabelAndEntriesItemsWaitForTheirSubsystemAndThenGetTheS
         inicio = I;
         fim = F;
     };
-    const auto limpar = qScopeGuard([resumo, argox] {
-        TfrmConProdutos::AbrirEtiquetasPreco = nullptr;
+    const auto limpar = qScopeGuard([resumo, argox, preco, escolhe] {
+        TfrmConProdutos::AbrirEtiquetasPreco = preco;
         TfrmConProdutos::AbrirEtiquetasArgox214 = argox;
-        TfrmConProdutos::AbrirEscolheEtiquetas = nullptr;
+        TfrmConProdutos::AbrirEscolheEtiquetas = escolhe;
         TfrmConProdutos::ResumoEntradasPorProduto = resumo;
     });
     TfrmConProdutos& f = Abrir();

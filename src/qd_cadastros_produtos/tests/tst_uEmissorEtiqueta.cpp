@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace tst_uEmissorEtiqueta_impl {
@@ -153,4 +155,116 @@ TEST(EtiquetasPreco, MaskedPriceKeepsSixDigitsAtLeast) {
         const char* Texto;
     } casos[] = {{12.5, "S000012A50"}, {1234.56, "S001234A56"}, {0.1 + 0.2, "S000000A30"}, {1234567.8, "S1234567A80"}};
     for (const auto& c : casos) EXPECT_EQ(PrecoMascarado(Currency(c.Preco)), QLatin1String(c.Texto)) << c.Preco;
+}
+
+// ZPL's fields in one write each: the font number as a letter, the orientation letter, the reverse flag in
+// either case, the bar ratio with one decimal (2.0 when the narrow bar is not positive) and the kind's letter.
+TEST(ImpressoraZPL, FieldsAreOneWriteEachInTheLanguagesLetters) {
+    const struct {
+        const char* Caso;
+        std::function<void(TImpressoraEtiqueta&)> Campo;
+        QByteArray Esperado;
+    } casos[] = {
+        {"font 0 turned", [](TImpressoraEtiqueta& I) { I.Texto(10, 20, 1, "0", 2, 3, "N", "PREGO"); },
+         "^FO10,20^AAR,3,2^FDPREGO^FS\n"},
+        {"letter font, reversed in lower case", [](TImpressoraEtiqueta& I) { I.Texto(0, 5, 2, "D", 1, 1, "s", "X"); },
+         "^FO0,5^ADI,1,1^FR^FDX^FS\n"},
+        {"reverse B, odd rotation", [](TImpressoraEtiqueta& I) { I.Texto(1, 2, 7, "1", 1, 2, "b", "Y"); },
+         "^FO1,2^ABN,2,1^FR^FDY^FS\n"},
+        {"code 39 with its line", [](TImpressoraEtiqueta& I) { I.CodigoBarras(30, 40, 0, "1", 2, 5, 50, true, "123"); },
+         "^BY2,2.5,50^FO30,40^B3N,50,Y,N^FD123^FS\n"},
+        {"EAN-13 rounded ratio", [](TImpressoraEtiqueta& I) { I.CodigoBarras(0, 0, 3, "3", 3, 5, 40, false, "7890001"); },
+         "^BY3,1.7,40^FO0,0^BEB,40,N,N^FD7890001^FS\n"},
+        {"no narrow bar", [](TImpressoraEtiqueta& I) { I.CodigoBarras(0, 0, 0, "2", 0, 4, 30, false, "A1"); },
+         "^BY0,2.0,30^FO0,0^BCN,30,N,N^FDA1^FS\n"},
+        {"codabar and a kind of its own", [](TImpressoraEtiqueta& I) {
+             I.CodigoBarras(0, 0, 0, "9", 1, 2, 10, false, "1");
+             I.CodigoBarras(0, 0, 0, "U", 1, 2, 10, false, "2");
+         },
+         "^BY1,2.0,10^FO0,0^BAN,10,N,N^FD1^FS\n^BY1,2.0,10^FO0,0^BUN,10,N,N^FD2^FS\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TDispositivoGravado d;
+        TImpressoraEtiquetaZPL zpl(d);
+        c.Campo(zpl);
+        EXPECT_EQ(d.Tudo(), c.Esperado);
+        EXPECT_EQ(d.Escritas.size(), c.Esperado.count('\n'));
+    }
+}
+
+// Seven queued labels: the set-up once, rows of three in the order added, the last row one label; a label
+// queued with quantity 0 is not there; the queue is left empty.
+TEST(ImpressorEtiquetas, QueuePrintsThreeAcrossInOrderAndEmpties) {
+    const IConfigurationPtr config = Configuracao({{"etiqueta.deltaX", "0"},
+                                                   {"etiqueta.deltaY", "0"},
+                                                   {"etiqueta.codbarras.imprimir", "False"},
+                                                   {"etiqueta.preco.imprimir", "False"}});
+    auto etiqueta = [&](const char* Codigo) {
+        TEtiquetaPtr e = TEtiquetasFactory::Criar(3, config);
+        e->GetDados().SetString(QStringLiteral("Codigo"), QLatin1String(Codigo));
+        return e;
+    };
+    TImpressorEtiquetas fila;
+    fila.Adicionar(etiqueta("A"), 4);
+    fila.Adicionar(etiqueta("Z"), 0);
+    fila.Adicionar(etiqueta("B"), -1);
+    fila.Adicionar(etiqueta("C"), 3);
+    ASSERT_EQ(fila.Pendentes(), 7);
+    TDispositivoGravado d;
+    fila.Imprimir(d);
+    EXPECT_EQ(fila.Pendentes(), 0);
+    const QByteArray tudo = d.Tudo();
+    ASSERT_TRUE(tudo.startsWith("I8,A\r\nZT\r\nJB\r\nS2\r\nD7\r\n\nN\r\n"));
+    EXPECT_EQ(tudo.count("I8,A"), 1);
+    const QList<QByteArray> linhas = tudo.mid(tudo.indexOf('\n', 25)).split('\n').mid(1);
+    // The code line of each label, in order, with its column's left edge.
+    QStringList codigos;
+    for (const QByteArray& l : linhas)
+        if (l.contains(",145,0,2,")) codigos << QString::fromLatin1(l.left(l.indexOf(',')) + l.mid(l.lastIndexOf(',')).chopped(1));
+    EXPECT_EQ(codigos, (QStringList{"A0,\"A\"", "A254,\"A\"", "A508,\"A\"", "A0,\"A\"", "A254,\"C\"", "A508,\"C\"",
+                                    "A0,\"C\""}));
+    EXPECT_EQ(tudo.count("\nN\r\n"), 3);
+    EXPECT_EQ(tudo.count("P1\r\n"), 3);
+    EXPECT_TRUE(tudo.endsWith("A0,145,0,2,1,1,N,\"C\"\r\nP1\r\n"));
+    // A second call has nothing left to print but the set-up.
+    TDispositivoGravado outra;
+    fila.Imprimir(outra);
+    EXPECT_EQ(outra.Tudo(), "I8,A\r\nZT\r\nJB\r\nS2\r\nD7\r\n");
+}
+
+// The same queued label in ZPL and in PPLA (which sends only the print command), byte for byte.
+TEST(ImpressorEtiquetas, ProtocolsChooseTheLanguage) {
+    const IConfigurationPtr config = Configuracao({{"etiqueta.deltaX", "5"},
+                                                   {"etiqueta.deltaY", "1"},
+                                                   {"etiqueta.tipo_codigo", "1"},
+                                                   {"etiqueta.codbarras.tipo", "1"},
+                                                   {"etiqueta.preco.mascarado", "True"},
+                                                   {"empresa.nome", "LOJA"}});
+    const struct {
+        quint8 Protocolo;
+        QByteArray Esperado;
+    } casos[] = {
+        {2,
+         "^XA\n^FO5,26^ABN,1,1^FDLOJA^FS\n^FO5,41^ACN,1,1^FDREF-1^FS\n^FO5,61^ABN,1,1^FDMARTELO UNHA 27MM C^FS\n"
+         "^FO5,76^ABN,1,1^FDABO DE MADEIRA^FS\n^BY2,2.0,47^FO5,93^B3N,47,N,N^FD7890001^FS\n"
+         "^FO5,146^ADN,1,1^FD7890001^FS\n^FO75,186^ADN,1,1^FDS001234A56^FS\n^PQ1,1,1,Y\n^XZ\n"},
+        {0, "P1\r\n"},
+        {7, "P1\r\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Protocolo);
+        TEtiquetaPtr e = TEtiquetasFactory::Criar(4, config);
+        IBundle& dados = e->GetDados();
+        dados.SetString(QStringLiteral("DescProduto"), QStringLiteral("MARTELO UNHA 27MM CABO DE MADEIRA"));
+        dados.SetString(QStringLiteral("CodBarras"), QStringLiteral("7890001"));
+        dados.SetString(QStringLiteral("Referencia"), QStringLiteral("REF-1"));
+        dados.SetFloat(QStringLiteral("PrecoVenda"), 1234.56);
+        TImpressorEtiquetas fila;
+        fila.SetProtocolo(c.Protocolo);
+        fila.Adicionar(e, 1);
+        TDispositivoGravado d;
+        fila.Imprimir(d);
+        EXPECT_EQ(d.Tudo(), c.Esperado);
+    }
 }
