@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -167,6 +169,13 @@ TEST_F(TfrmConFornecedoresTest, TheCurrentPartyShowsItsGroupsSubgroupsAndContact
 // on screen still prints; one unticked in "Escolher Campos" leaves both grids,
 // and a cancelled choice changes neither.
 TEST_F(TfrmConFornecedoresTest, TheListingPrintsWhatTheChosenFieldsLeave) {
+    // The screen saves its layout on closing: none from before, none left behind.
+    const QString layout = QStringLiteral("ConFornecedores.col");
+    QFile::remove(layout);
+    const auto semLayout = qScopeGuard([&] {
+        delete FForm;
+        QFile::remove(layout);
+    });
     auto* f = Abrir<TfrmConFornecedores>();
     ASSERT_EQ(Buscar(f, TFiltroConFornecedores::PorCodigo, QStringLiteral("11")).size(), 1);
     QdTeste::TPastaTemporaria pasta;
