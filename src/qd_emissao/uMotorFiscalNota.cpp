@@ -220,30 +220,32 @@ void TMotorFiscalNota::Ligar() {
         if (p.Casas == 4) perc = std::round(perc * 10000) / 10000;
         DefNr(FItens, p.Percentual, perc);
     };
-    AoMudar(I, "vr_frete", [this, p = pares[0], percentualDoValor] {
+    // The bases a line's value, rate or margin enters (each works only with
+    // automatic calculation on).
+    const auto basesICMS = [this] {
+        AtualizarBasesICMS();
+        AtualizarBaseFCP();
+        AtualizarBaseICMSInter();
+    };
+    const auto basesDoValor = [this, basesICMS] {
+        basesICMS();
+        AtualizarBaseIPI();
+    };
+    AoMudar(I, "vr_frete", [this, p = pares[0], percentualDoValor, basesDoValor] {
         if (!FCalcAuto || FNovoItem) return;
-        AtualizarBasesICMS();
-        AtualizarBaseIPI();
-        AtualizarBaseFCP();
-        AtualizarBaseICMSInter();
+        basesDoValor();
         CalcularIBSCBS();
         percentualDoValor(p);
     });
-    AoMudar(I, "vr_seguro", [this, p = pares[1], percentualDoValor] {
+    AoMudar(I, "vr_seguro", [this, p = pares[1], percentualDoValor, basesDoValor] {
         if (FNovoItem) return;
-        AtualizarBasesICMS();
-        AtualizarBaseIPI();
-        AtualizarBaseFCP();
-        AtualizarBaseICMSInter();
+        basesDoValor();
         percentualDoValor(p);
         CalcularIBSCBS();
     });
-    AoMudar(I, "vr_despesas", [this, p = pares[2], percentualDoValor] {
+    AoMudar(I, "vr_despesas", [this, p = pares[2], percentualDoValor, basesDoValor] {
         if (FNovoItem) return;
-        AtualizarBasesICMS();
-        AtualizarBaseIPI();
-        AtualizarBaseFCP();
-        AtualizarBaseICMSInter();
+        basesDoValor();
         percentualDoValor(p);
     });
     for (int k : {3, 4})
@@ -275,11 +277,8 @@ void TMotorFiscalNota::Ligar() {
                                                             "que 1 significa que não há redução da base de cálculo"));
     });
     for (const char* c : {"mva", "nfator_red", "tipoproduto"})
-        AoMudar(I, c, [this, autoNovo] {
-            if (!autoNovo()) return;
-            AtualizarBasesICMS();
-            AtualizarBaseFCP();
-            AtualizarBaseICMSInter();
+        AoMudar(I, c, [autoNovo, basesICMS] {
+            if (autoNovo()) basesICMS();
         });
     const auto icmsEPisCofins = [this] {
         CalcularICMS();
@@ -298,12 +297,10 @@ void TMotorFiscalNota::Ligar() {
                           "perc_st", "perc_base_red_efet", "perc_icms_efet", "perc_icms_st", "perc_ipi_devolucao",
                           "perc_fcp", "perc_fcp_uf_dest", "perc_icms_uf_dest", "perc_icms_inter"})
         AoValidar(I, c, validarPercentual);
-    AoMudar(I, "npercipi", [this, autoNovo] {
+    AoMudar(I, "npercipi", [this, autoNovo, basesICMS] {
         if (!autoNovo()) return;
         CalcularIPI();
-        AtualizarBasesICMS();
-        AtualizarBaseFCP();
-        AtualizarBaseICMSInter();
+        basesICMS();
     });
     AoMudar(I, "VrLiquido", [this, autoNovo] {
         if (!autoNovo()) return;

@@ -6,6 +6,8 @@
 #include <QdTesting.h>
 #include <uAppCore.h>
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace tst_uMotorFiscalNotaProduto_impl {
@@ -265,6 +267,110 @@ TEST_F(TProdutoTest, CalculatedColumnsOfALine) {
     Escrever({{"nunid_trans", 0}});
     Itens.Post();
     EXPECT_EQ(Vr("npreco_trans"), Currency());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// A CST 60 line sold for resale carries the ST retained on the product's last
+// regular NF-e purchase, per unit.
+class TSTRetidoTest : public TProdutoTest {
+protected:
+    TSTRetidoTest() {
+        Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (1, '02', 'COMPRA')"));
+        Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (2, '01', 'VENDA')"));
+        // The last regular purchase, an older one, and newer notes that are
+        // not regular NF-e purchases.
+        Compra(1, 1, "55", "E", "2026-03-10", 100, 140, 10);
+        Compra(2, 1, "55", "T", "2026-01-10", 500, 600, 10);
+        Compra(3, 1, "65", "E", "2026-04-10", 900, 900, 10);
+        Compra(4, 1, "55", "C", "2026-04-11", 900, 900, 10);
+        Compra(5, 2, "55", "E", "2026-04-12", 900, 900, 10);
+    }
+    void Compra(int Id, int Tipo, const char* Modelo, const char* Status, const char* Data, double Base,
+                double BaseST, double Qtde) {
+        Executar(QStringLiteral("insert into notas (id, tipo, modelo, astatus, tipo_nota_id, dentsaid) values "
+                                "(:i, 'E', :m, :s, :t, :d)"),
+                 {{QStringLiteral("i"), Id},
+                  {QStringLiteral("m"), QString::fromLatin1(Modelo)},
+                  {QStringLiteral("s"), QString::fromLatin1(Status)},
+                  {QStringLiteral("t"), Tipo},
+                  {QStringLiteral("d"), QDateTime::fromString(QString::fromLatin1(Data), Qt::ISODate)}});
+        Executar(QStringLiteral("insert into notas_items (id, nota_id, acodproduto, vr_base_icms, npercicms, "
+                                "vr_base_icms_st, perc_icms_st, nqtde) values (:i, :i, 40, :b, 12, :s, 18, :q)"),
+                 {{QStringLiteral("i"), Id},
+                  {QStringLiteral("b"), Base},
+                  {QStringLiteral("s"), BaseST},
+                  {QStringLiteral("q"), Qtde}});
+    }
+    void Linha(const char* Produto) {
+        LinhaComCST(Produto, "260");
+        Escrever({{"nqtde", 2}, {"npreco", Dinheiro(50)}});
+    }
+};
+
+TEST_F(TSTRetidoTest, ForResaleFromTheLastPurchase) {
+    Linha("40");
+    EXPECT_EQ(Vr("vr_base_icms_st_ret"), Currency(28));  // 140 / 10 × 2
+    EXPECT_DOUBLE_EQ(Nr("perc_st"), 18);
+    EXPECT_EQ(Vr("vr_icms_substituto"), Currency(1.20));  // 100 × 12 % / 10 per unit
+    EXPECT_EQ(Vr("vr_icms_st_ret"), Currency(7.68));      // (28 × 18 % − 1,20) × 2
+    EXPECT_EQ(Vr("vr_base_outras_icms"), Currency(100));
+}
+
+TEST_F(TSTRetidoTest, NothingRetainedForAFinalConsumerOrWithoutAPurchase) {
+    Cabecalho({{"IND_FINAL", "T"}});
+    Linha("40");
+    EXPECT_EQ(Vr("vr_base_icms_st_ret"), Currency());
+    EXPECT_EQ(Vr("vr_icms_st_ret"), Currency());
+    Itens.Cancel();
+    Cabecalho({{"IND_FINAL", "F"}});
+    Linha("10");
+    EXPECT_EQ(Vr("vr_base_icms_st_ret"), Currency());
+    EXPECT_EQ(Vr("vr_icms_substituto"), Currency());
+}
+
+// The observations' sums treat a CST 60 line as taxed at the destination's
+// sales rate, and leave the line as it was.
+TEST_F(TSTRetidoTest, SumsAsIfTheSubstitutionLinesWereTaxed) {
+    Linha("40");
+    Itens.Post();
+    const TSomaItens s = Motor->SomarItens(true);
+    EXPECT_EQ(s.BaseICMS, Currency(100));
+    EXPECT_EQ(s.ValorICMS, Currency(18));
+    EXPECT_EQ(Tx("cst"), QStringLiteral("260"));
+    EXPECT_EQ(Vr("vr_icms"), Currency());
+    EXPECT_EQ(Motor->SomarItens(false).ValorICMS, Currency());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+TEST_F(TProdutoTest, TaxBurdenFromTheCompanysIBPTTable) {
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, tabela_ibpt_id) values ('1', 5) "
+                            "matching (acodempresa)"));
+    Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, aliq_nac_fed, aliq_imp_fed, "
+                            "aliq_est, aliq_mun) values (1, 5, '22030000', 13.45, 20, 18, 2)"));
+    Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, aliq_nac_fed, aliq_imp_fed, "
+                            "aliq_est, aliq_mun) values (2, 6, '22030000', 50, 50, 50, 50)"));
+    for (const char* cst : {"000", "200"}) {
+        SCOPED_TRACE(cst);
+        Escrever({{"cst", cst}, {"nqtde", 1}, {"npreco", Dinheiro(100)}, {"cod_ncm", "22030000"}});
+        EXPECT_EQ(Vr("vr_imp_fed"), Currency(cst[0] == '2' ? 20 : 13.45));
+        EXPECT_EQ(Vr("vr_imp_est"), Currency(18));
+        EXPECT_EQ(Vr("vr_imp_mun"), Currency(2));
+        EXPECT_EQ(Vr("vr_tot_imp"), Currency(cst[0] == '2' ? 40 : 33.45));
+        // The NCM's own PIS and COFINS, on a sale.
+        EXPECT_EQ(Tx("cst_pis"), QStringLiteral("01"));
+        EXPECT_DOUBLE_EQ(Nr("perc_pis"), 1.65);
+        Itens.Cancel();
+    }
+}
+
+TEST_F(TProdutoTest, ASaleCFOPTakesPISAndCOFINSFromTheProductsNCM) {
+    Escrever({{"acodproduto", "10"}, {"nqtde", 1}, {"npreco", Dinheiro(80)}, {"cfop", "5949"}});
+    EXPECT_EQ(Tx("cst_pis"), QStringLiteral("08"));
+    Escrever({{"cfop", "5102"}});
+    EXPECT_EQ(Tx("cst_pis"), QStringLiteral("01"));
+    EXPECT_EQ(Tx("cst_cofins"), QStringLiteral("01"));
+    EXPECT_EQ(Vr("vr_base_cofins"), Currency(80));
+    EXPECT_EQ(Vr("vr_cofins"), Currency(6.08));
 }
 
 }  // namespace tst_uMotorFiscalNotaProduto_impl
