@@ -996,16 +996,17 @@ bool TemPISCOFINS(const QString& CFOP) {
 void TMotorFiscalNota::CFOPAlterado() {
     TDataSet& I = FItens;
     const QString cfop = Tx(I, "cfop");
-    TCFOPs cfops;
-    if (!cfop.isEmpty() && cfops.FindByKey(cfop)) {
-        QString descricao;
-        cfops.GetDescricao(descricao);
-        DefTx(I, "cfop_calc_icms_inter", cfops.GetCalcICMSInter() ? QStringLiteral("T") : QStringLiteral("F"));
-        DefTx(I, "desc_cfop", descricao);
-    } else {
-        DefTx(I, "cfop_calc_icms_inter", QStringLiteral("T"));
-        Limpar(I, "desc_cfop");
+    bool calcInter = true;
+    QString descricao;
+    if (!cfop.isEmpty()) {
+        TCFOPs cfops;
+        if (cfops.FindByKey(cfop)) {
+            cfops.GetDescricao(descricao);
+            calcInter = cfops.GetCalcICMSInter();
+        }
     }
+    DefTx(I, "cfop_calc_icms_inter", calcInter ? QStringLiteral("T") : QStringLiteral("F"));
+    DefTx(I, "desc_cfop", descricao);
     const QString produto = Tx(I, "acodproduto");
     if (TemPISCOFINS(cfop) && !produto.isEmpty()) {
         IConsultaPtr q = ConsultaFactory->NovaConsulta();

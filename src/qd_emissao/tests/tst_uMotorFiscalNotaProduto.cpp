@@ -5,6 +5,7 @@
 #include <MessageHook.h>
 #include <QdTesting.h>
 #include <uAppCore.h>
+#include <uQD_Classes.h>
 
 #include <QDateTime>
 
@@ -199,6 +200,29 @@ TEST_F(TProdutoTest, FillOfAnInterstateSaleToAParticipantWithoutRegistration) {
         EXPECT_DOUBLE_EQ(Nr("perc_icms_inter"), c.ICMS);
         Itens.Cancel();
     }
+}
+
+// A shipment for repair keeps the origin and takes situation 50; a
+// participant of another state with a state registration pays that state's
+// rate, or none on a product whose legend is "F" when he is in the company's
+// state.
+TEST_F(TProdutoTest, FillByCFOPAndParticipantRate) {
+    Escrever({{"cfop", "5915"}});
+    Motor->CarregarProduto(QStringLiteral("10"), TTipoCodigoProduto::Codigo);
+    EXPECT_EQ(Tx("cst"), QStringLiteral("050"));
+    Itens.Cancel();
+
+    Executar(QStringLiteral("update produtos set alegendaaliquota = 'F' where acodproduto = 50"));
+    for (const char* uf : {"RJ", "SP"}) {
+        SCOPED_TRACE(uf);
+        Motor->SetParticipante({3, QString::fromLatin1(uf), 7, false});
+        Escrever({{"acodproduto", "50"}});
+        Motor->CarregarProduto(QStringLiteral("50"), TTipoCodigoProduto::Codigo);
+        EXPECT_DOUBLE_EQ(Nr("npercicms"), uf[0] == 'R' ? 7 : 0);
+        Itens.Cancel();
+    }
+    EXPECT_TRUE(QdTeste::Lanca<uQD_Classes::EValidationError>(
+        [&] { Motor->SetParticipante({4, QStringLiteral("SP"), 0, false}); }, QStringLiteral("TipoICMS inválido: 4")));
 }
 
 TEST_F(TProdutoTest, FillOfAPurchaseInOneOfTheProductsUnits) {
