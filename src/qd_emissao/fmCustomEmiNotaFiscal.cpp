@@ -39,6 +39,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 #include <QScopeGuard>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -203,6 +205,11 @@ void TfrmCustomEmiNotaFiscal::AfterConstruction() {
     };
     FMotor->Ligar();
     chkCalcAuto->setChecked(true);
+    // Amounts as the old screens showed them: 1.234,56.
+    for (TDataSet* ds : std::initializer_list<TDataSet*>{&cdsDados, &cdsItens, &cdsPgtos})
+        for (const auto& f : ds->Fields())
+            if (f->DataType() == ftBCD || f->DataType() == ftFMTBcd || f->DataType() == ftCurrency)
+                f->SetDisplayFormat(QStringLiteral("###,###,##0.00"));
     if (ObterTipo() == QStringLiteral("E")) edtDest_Remet->SetDataField(QStringLiteral("ACODFORNECEDOR"));
     if (Connection) {
         FTiposNota = Connection->GetSessao()->NovaConsulta();
@@ -479,7 +486,13 @@ void TfrmCustomEmiNotaFiscal::EmitirNFe(int NotaId) {
     }
 }
 
-void TfrmCustomEmiNotaFiscal::AtualizarTotais() { FMotor->AtualizarTotais(); }
+void TfrmCustomEmiNotaFiscal::AtualizarTotais() {
+    // The engine edits lines as it goes: their posts must not start it again.
+    if (FEmTotais) return;
+    FEmTotais = true;
+    auto fim = qScopeGuard([this] { FEmTotais = false; });
+    FMotor->AtualizarTotais();
+}
 
 void TfrmCustomEmiNotaFiscal::Validar() {
     VerificarPastaXML();
@@ -740,9 +753,10 @@ bool TfrmCustomEmiNotaFiscal::RecuperarAutoSalvamento() {
 }
 
 void TfrmCustomEmiNotaFiscal::ItemPostado() {
-    if (FGravando || FRecuperando) return;
+    if (FGravando || FRecuperando || FEmTotais) return;
     ProximoItem = cdsItens.RecordCount() + 1;
     if (CarregandoPedido) return;
+    if (CalculoAutomatico()) AtualizarTotais();
     SalvarAutoSalvamento();
 }
 
@@ -897,6 +911,9 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     adicionar({{"Valor das Mercadorias:", edtValorMerc}, {"Frete:", edtValorFrete}, {"Total da Nota:", edtValorContabil}});
     dbgPgtos = new TDBGrid(tsGeral, QStringLiteral("dbgPgtos"));
     dbgPgtos->SetDataSource(&DSPgtos);
+    dbgPgtos->Columns().Add(QStringLiteral("PGTO_ID"), QString::fromUtf8("Código")).SetWidth(60);
+    dbgPgtos->Columns().Add(QStringLiteral("DESCRICAO"), QString::fromUtf8("Descrição")).SetWidth(220);
+    dbgPgtos->Columns().Add(QStringLiteral("VALOR"), QStringLiteral("Valor")).SetWidth(110);
     dbgPgtos->setMaximumHeight(120);
     grade->addWidget(new QLabel(QStringLiteral("Meios de Pagamento:"), tsGeral), linha++, 0);
     grade->addWidget(dbgPgtos, linha++, 0);
@@ -906,6 +923,16 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     dbgItems = new TDBGrid(tsItens, QStringLiteral("dbgItems"));
     dbgItems->SetDataSource(&DSItens);
     itens->addWidget(dbgItems);
+    // The base's layout; the concrete forms lay their own out.
+    for (const auto& [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
+             {"acodproduto", "Código", 80}, {"areferencia", "Referência", 90}, {"descr_servico", "Descrição", 240},
+             {"aunidade", "Un", 40}, {"nqtde", "Qtde", 70}, {"npreco", "Preço", 90}, {"npercdesc", "% Desc", 60},
+             {"ncalcsubtotal", "Subtotal", 90}, {"cfop", "CFOP", 50}, {"cst", "CST", 45}, {"npercicms", "% ICMS", 60},
+             {"vr_icms", "ICMS", 80}, {"cst_pis", "CST PIS", 60}, {"cst_cofins", "CST COFINS", 75},
+             {"cod_ncm", "NCM", 80}, {"vr_liq", "Valor Líquido", 100}}) {
+        TColumn& c = dbgItems->Columns().Add(QLatin1String(campo), QString::fromUtf8(titulo));
+        c.SetWidth(largura);
+    }
     dbgItems->setContextMenuPolicy(Qt::ActionsContextMenu);
     dbgItems->addAction(actCopiarParaTodos);
 

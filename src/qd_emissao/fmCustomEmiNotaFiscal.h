@@ -255,4 +255,5 @@ private:
     TfrmDlgStatus* FStatus = nullptr;
     bool FGravando = false;         // the pipeline writes the rows: item events stay quiet
     bool FRecuperando = false;      // the backup being loaded
+    bool FEmTotais = false;         // the engine recomputing every line
 };
