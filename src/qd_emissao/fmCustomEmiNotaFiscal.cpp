@@ -28,10 +28,11 @@
 #include <ztDBEdits.h>
 
 #include <QCheckBox>
+#include <QColor>
+#include <QPalette>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -109,8 +110,6 @@ const QString TextoDIFAL694 = QString::fromUtf8(
     "contribuinte\r\n 4. O item NÃO é combustível\r\n 5. O CST do item NÃO é isento (40,41,50,51)\r\n 6. O CFOP em "
     "questão está configurado pra calcular DIFAL");
 
-constexpr int CorDestaque = 0xFF3C3C;  // $003C3CFF in the old BGR order
-
 bool Vazio(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
 // An empty number binds 0, an empty text an empty text, as the old insert did.
@@ -145,7 +144,7 @@ IConsultaPtr ConsultaCompartilhada(const QString& Sql) {
 using namespace fmCustomEmiNotaFiscal_impl;
 
 // ---------------------------------------------------------------------------------------------------------------
-TfrmCustomEmiNotaFiscal::TfrmCustomEmiNotaFiscal(QWidget* Owner) : TfrmCustomMDI(Owner) {
+TfrmCustomEmiNotaFiscal::TfrmCustomEmiNotaFiscal(QWidget* Owner) : TfrmCustomMDI(Owner), ActionList1(this) {
     // no_auto_undo besides the old three: a rolled-back save must give its
     // number back, which the counters guarantee only without an undo log.
     if (Connection)
@@ -773,7 +772,9 @@ void TfrmCustomEmiNotaFiscal::AdicionarValidacao(const QString& Texto) { memVali
 
 void TfrmCustomEmiNotaFiscal::Destacar(QWidget* Controle) {
     if (!Controle) return;
-    Controle->setStyleSheet(QStringLiteral("background-color: #%1;").arg(CorDestaque, 6, 16, QLatin1Char('0')));
+    QPalette paleta = Controle->palette();
+    paleta.setColor(QPalette::Base, QColor(0xFF, 0x3C, 0x3C));  // $003C3CFF in the old BGR order
+    Controle->setPalette(paleta);
     PageControl1->setCurrentWidget(tsGeral);
 }
 

@@ -23,7 +23,6 @@
 #include <ztDBEdits.h>
 
 #include <QDir>
-#include <QFileDialog>
 #include <QRegularExpression>
 #include <QScopeGuard>
 

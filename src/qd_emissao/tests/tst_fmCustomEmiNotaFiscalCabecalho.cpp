@@ -6,6 +6,8 @@
 #include <Servicos.h>
 
 #include <QCheckBox>
+#include <QTabWidget>
+#include <QTest>
 #include <uAppCore.h>
 #include <uQD_Classes.h>
 
@@ -194,6 +196,21 @@ TEST_F(TCabecalhoTest, TheXmlFolderChosenIsWrittenToTheCurrentCompanyOnly) {
     EXPECT_TRUE(QdTeste::Lanca<Exception>(
         [&] { Form().VerificarPastaXML(); },
         QString::fromUtf8("O diretório de armazenamento dos XMLs não foi informado, não é possivel continuar.")));
+}
+
+// F7, F8 and F9 show the general, items and observations tabs.
+TEST_F(TCabecalhoTest, FunctionKeysShowTheirTabs) {
+    const struct {
+        Qt::Key Tecla;
+        QWidget* TfrmTesteEmiNota::*Aba;
+    } casos[] = {{Qt::Key_F8, &TfrmTesteEmiNota::tsItens},
+                 {Qt::Key_F9, &TfrmTesteEmiNota::tsObservacoes},
+                 {Qt::Key_F7, &TfrmTesteEmiNota::tsGeral}};
+    Form().activateWindow();
+    for (const auto& c : casos) {
+        QTest::keyClick(static_cast<QWidget*>(&Form()), c.Tecla);
+        EXPECT_EQ(Form().PageControl1->currentWidget(), Form().*c.Aba) << int(c.Tecla);
+    }
 }
 
 // Cancelling undoes every line typed and starts a fresh note.
