@@ -1,5 +1,10 @@
 #include "DBClient.h"
 
+#include "DataPacketFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
 namespace DBClient_impl {
 const char* const SNoDataProvider = "Missing data provider or data packet";
 const char* const SNoFieldDefs = "No fields defined. Cannot create dataset";
@@ -139,4 +144,39 @@ void TClientDataSet::AddIndex(const QString& Name, const QString& Fields, TIndex
     TIndexDef& d = IndexDefs().Add(Name, Fields, Options);
     d.SetDescFields(DescFields);
     d.SetCaseInsFields(CaseInsFields);
+}
+
+void TClientDataSet::SaveToStream(QIODevice& Stream) {
+    CheckActive();
+    CheckBrowseMode();
+    const QByteArray bytes = DataPacketFile::Write(SaveToPacket());
+    if (Stream.write(bytes) != bytes.size())
+        DatabaseError(QStringLiteral("Não foi possível gravar os dados: %1").arg(Stream.errorString()), this);
+}
+
+void TClientDataSet::SaveToFile(const QString& FileName) {
+    CheckActive();
+    CheckBrowseMode();
+    const QByteArray bytes = DataPacketFile::Write(SaveToPacket());
+    // Written beside and renamed over: a process killed halfway leaves the
+    // previous file whole.
+    QSaveFile f(FileName);
+    if (!f.open(QIODevice::WriteOnly))
+        DatabaseError(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(FileName, f.errorString()), this);
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (f.write(bytes) != bytes.size() || !f.commit())
+        DatabaseError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(FileName, f.errorString()), this);
+    QFile::setPermissions(FileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TClientDataSet::LoadFromStream(QIODevice& Stream) {
+    const TDataPacket packet = DataPacketFile::Read(Stream.readAll());
+    SetData(packet.ToVariant());
+}
+
+void TClientDataSet::LoadFromFile(const QString& FileName) {
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        DatabaseError(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(FileName, f.errorString()), this);
+    LoadFromStream(f);
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+class QIODevice;
 class TClientDataSet;
 
 QD_DECLARE_EXCEPTION(EReconcileError, EUpdateError)
@@ -56,6 +57,17 @@ public:
     void Execute();        // the command through the provider; owner data to AfterExecute
     void CreateDataSet();  // from FieldDefs, else from the persistent data fields
     void EmptyDataSet();   // every row and the change log go
+    // The rows with their nested rows and change log, in the binary format
+    // of DataPacketFile.h. A pending edit is posted first (an untouched
+    // insert goes, as CheckBrowseMode does). The file is replaced whole or
+    // not at all, readable and writable by its owner only.
+    void SaveToFile(const QString& FileName);
+    void SaveToStream(QIODevice& Stream);
+    // Reopens on the file's rows, logged changes logged again; a file that
+    // cannot be read whole raises EDatabaseError and leaves the dataset as
+    // it was.
+    void LoadFromFile(const QString& FileName);
+    void LoadFromStream(QIODevice& Stream);
     bool LogChanges() const { return FLogChanges; }
     void SetLogChanges(bool Value) { FLogChanges = Value; }
     // A second cursor on the same rows. Reset clears its filter, index and

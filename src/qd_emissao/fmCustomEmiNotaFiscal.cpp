@@ -1,0 +1,976 @@
+#include "fmCustomEmiNotaFiscal.h"
+
+#include "uDadosNota.h"
+#include "uMotorFiscalNota.h"
+
+#include <DBGrids.h>
+#include <IBSQL.h>
+#include <MessageHook.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmConfig.h>
+#include <dmConsulta.h>
+#include <uEmpresaAtual.h>
+#include <dmConfigEmpresa.h>
+#include <dmDocumentosFiscais.h>
+#include <dmNotas.h>
+#include <dmNotas_Items.h>
+#include <dmNotas_Pgtos.h>
+#include <dmUsuarios.h>
+#include <fmDlgStatus.h>
+#include <uAppCore.h>
+#include <uAppCoreCFOP.h>
+#include <uAppCoreLogger.h>
+#include <uAppCoreValidadores.h>
+#include <uNFeException.h>
+#include <uQD_Classes.h>
+#include <uVarConst.h>
+#include <ztDBEdits.h>
+
+#include <QCheckBox>
+#include <QColor>
+#include <QPalette>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <tuple>
+#include <QScopeGuard>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace fmCustomEmiNotaFiscal_impl {
+
+// The header fields that refuse a null or negative value.
+const char* const CamposNaoNegativos[] = {
+    "volumes",         "npeso_liq",        "npeso_bruto",     "base_icms_normal",  "vr_icms_normal",
+    "base_icms_subst", "vr_icms_subst",    "base_iss",        "vr_iss",            "valor_frete",
+    "valor_seguro",    "outras_despesas",  "valor_agregado",  "nvrdescsuframa",    "valor_ipi",
+    "nvalordesc",      "valor_contabil",   "vr_ii",           "vr_base_fcp",       "vr_fcp",
+    "vr_base_fcp_st",  "vr_fcp_st",        "vr_base_icms_uf_dest", "vr_icms_uf_dest", "vr_base_fcp_uf_dest",
+    "vr_fcp_uf_dest",  "vr_ret_pis",       "vr_ret_cofins",   "vr_ret_csll",       "vr_bc_irrf",
+    "vr_irrf"};
+
+// Zero in a new note.
+const char* const CamposZeradosNovaNota[] = {
+    "NVALORCOMISSAO", "NVALORDESC", "NTOTDESCIT", "NTOTAL", "ICMS_RETIDO", "ICMS_ANTECIPADO", "VALOR_FRETE",
+    "VALOR_CONTABIL", "VALOR_IPI", "VR_IPI_DEVOLUCAO", "VALOR_SEGURO", "VR_ICMS_NORMAL", "VR_ICMS_2", "VR_ICMS_3",
+    "VR_ICMS_SUBST", "VR_ISENTAS_IPI", "VR_OUTRAS_IPI", "VR_ISS", "OUTRAS_DESPESAS", "BASE_ICMS_NORMAL",
+    "BASE_ISENTAS", "BASE_OUTRAS", "BASE_ANTECIPADO", "BASE_CALC_2", "BASE_CALC_3", "BASE_ICMS_SUBST", "BASE_IPI",
+    "BASE_ISS", "BASE_REDUCAO", "NPESO_BRUTO", "NPESO_LIQ", "NVRDESCSUFRAMA", "VALOR_AGREGADO", "VR_CUSTO_ADIC",
+    "VR_CUSTO_ADIC_FRETE", "VR_II", "VR_BASE_FCP", "VR_FCP", "VR_BASE_FCP_ST", "VR_FCP_ST", "VR_BASE_FCP_ST_RET",
+    "VR_FCP_ST_RET", "VR_BASE_ICMS_UF_DEST", "VR_ICMS_UF_DEST", "VR_BASE_FCP_UF_DEST", "VR_FCP_UF_DEST",
+    "VR_RET_PIS", "VR_RET_COFINS", "VR_RET_CSLL", "VR_BC_IRRF", "VR_IRRF", "VR_BASE_IS", "VR_IS",
+    "VR_BASE_IBS_CBS", "VR_IBS_UF", "VR_IBS_MUN", "VR_CBS", "VR_NF_TOT"};
+
+// The columns of the item insert taken from the item field of the same name.
+const char* const ColunasItem[] = {
+    "acodproduto", "nqtde", "npreco", "npercdesc", "nvalordesc", "astatus", "npercicms", "perc_icms_st", "npercipi",
+    "nfator_red", "tributacao", "acodempresa", "descr_servico", "nvr_comissao_vend", "nvr_comissao_corr",
+    "nvaloripi", "qtde_dev", "cfop", "cst", "vr_base_icms", "vr_icms", "vr_frete", "npercfrete", "vr_seguro",
+    "npercseguro", "vr_despesas", "npercdespesas", "vr_base_icms_st", "vr_icms_st", "mva", "aunidade", "cst_pis",
+    "cst_cofins", "vr_base_pis", "vr_base_cofins", "vr_pis", "vr_cofins", "perc_pis", "perc_cofins", "vr_liq",
+    "vr_imp_fed", "vr_imp_est", "vr_imp_mun", "vr_tot_imp", "cod_ncm", "num_fci", "nunid_trans", "vr_custo_adic",
+    "nperccustoadic", "vr_custo_adic_frete", "nperccustoadicfrete", "cst_ipi", "vr_base_ipi", "vr_base_ii",
+    "vr_desp_adu", "vr_ii", "vr_iof", "lote", "vr_base_fcp", "vr_fcp", "perc_fcp", "vr_base_fcp_st", "perc_fcp_st",
+    "vr_fcp_st", "perc_fcp_st_ret", "vr_base_fcp_st_ret", "vr_fcp_st_ret", "perc_st", "perc_base_red_efet",
+    "vr_base_efet", "perc_icms_efet", "vr_icms_efet", "perc_ipi_devolucao", "vr_ipi_devolucao",
+    "vr_icms_substituto", "vr_base_icms_st_ret", "vr_icms_st_ret", "vr_base_icms_uf_dest", "vr_icms_uf_dest",
+    "perc_icms_uf_dest", "perc_icms_inter", "vr_base_fcp_uf_dest", "vr_fcp_uf_dest", "perc_fcp_uf_dest", "cst_is",
+    "class_trib_is", "vr_base_is", "perc_is", "vr_is", "cst_ibs_cbs", "class_trib_ibs_cbs", "vr_base_ibs_cbs",
+    "perc_ibs_uf", "vr_ibs_uf", "perc_ibs_mun", "vr_ibs_mun", "perc_cbs", "vr_cbs", "ind_doacao"};
+
+// Bound as they stand: an empty field stays NULL.
+const char* const ColunasItemNulas[] = {"cod_anp", "desc_anp", "uf_consumo", "num_ped_cpr", "num_it_ped_cpr",
+                                        "mecanico_id", "data_fabricacao", "data_vencimento"};
+
+const QString SqlMergePrecos = QStringLiteral(
+    "merge into notas_items d\n"
+    "using (select acodproduto, nprecocompra, nprecocusto, nprecocontabil from produtos) s on (d.acodproduto = "
+    "s.acodproduto and nota_id = :nota_id)\n"
+    "when matched then update set d.nprecocompra = s.nprecocompra, d.nprecocusto = s.nprecocusto, "
+    "d.nprecocontabil = s.nprecocontabil");
+
+const QString TextoIBPT = QString::fromUtf8(
+    "De acordo com a lei 12.741/12, o valor aproximado dos tributos deve ser informado nas operações de venda ao "
+    "consumidor final.\r\nNo entanto, não foi possível determinar automaticamente se esta é uma operação que se "
+    "enquadre nesta obrigatoriedade. Sendo assim, perguntamos:\r\nO valor aproximado dos tributos deve ser "
+    "informado nesta operação?");
+
+const QString TextoDIFAL694 = QString::fromUtf8(
+    "%s\r\n\r\nAtenção! Se os valores referentes ao DIFAL não foram calculados automaticamente, verifique se...\r\n"
+    " 1. O CFOP é interestadual (Iniciados com 2 ou 6)\r\n 2. O cliente é consumidor final\r\n 3. O cliente NÃO é "
+    "contribuinte\r\n 4. O item NÃO é combustível\r\n 5. O CST do item NÃO é isento (40,41,50,51)\r\n 6. O CFOP em "
+    "questão está configurado pra calcular DIFAL");
+
+bool Vazio(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
+
+// An empty number binds 0, an empty text an empty text, as the old insert did.
+QVariant ValorOuPadrao(const TField* F) {
+    if (!F) return {};
+    if (!F->IsNull()) return F->Value();
+    switch (F->DataType()) {
+        case ftString:
+        case ftFixedChar:
+        case ftWideString:
+        case ftMemo:
+        case ftFmtMemo:
+            return QString();
+        case ftDate:
+        case ftTime:
+        case ftDateTime:
+        case ftTimeStamp:
+            return {};
+        default:
+            return 0;
+    }
+}
+
+IConsultaPtr ConsultaCompartilhada(const QString& Sql) {
+    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
+    q->GetSQL().SetText(Sql);
+    return q;
+}
+
+}  // namespace fmCustomEmiNotaFiscal_impl
+
+using namespace fmCustomEmiNotaFiscal_impl;
+
+// ---------------------------------------------------------------------------------------------------------------
+TfrmCustomEmiNotaFiscal::TfrmCustomEmiNotaFiscal(QWidget* Owner) : TfrmCustomMDI(Owner), ActionList1(this) {
+    // no_auto_undo besides the old three: a rolled-back save must give its
+    // number back, which the counters guarantee only without an undo log.
+    if (Connection)
+        FSessao = Connection->NovaSessao(QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
+    for (auto [cds, nome] : {std::pair{&cdsDados, "cdsDados"}, {&cdsItens, "cdsItens"}, {&cdsPgtos, "cdsPgtos"},
+                             {&cdsContasReceber, "cdsContasReceber"}, {&cdsNotasRef, "cdsNotasRef"},
+                             {&cdsItensDI, "cdsItensDI"}, {&cdsAdicao, "cdsAdicao"},
+                             {&cdsSeriaisProducao, "cdsSeriaisProducao"}})
+        cds->setObjectName(QLatin1String(nome));
+    CriarCamposNota(cdsDados, cdsItens, cdsPgtos, cdsContasReceber, cdsNotasRef, cdsItensDI, cdsAdicao,
+                    cdsSeriaisProducao);
+    DSDados.SetDataSet(&cdsDados);
+    DSItens.SetDataSet(&cdsItens);
+    DSPgtos.SetDataSet(&cdsPgtos);
+    DSContasReceber.SetDataSet(&cdsContasReceber);
+    DSNotasRef.SetDataSet(&cdsNotasRef);
+    DSItensDI.SetDataSet(&cdsItensDI);
+    DSAdicao.SetDataSet(&cdsAdicao);
+    DSSeriaisProducao.SetDataSet(&cdsSeriaisProducao);
+    OnErroGravacao = [this](QObject* Sender, std::exception_ptr E) { TratarErroGravacao(Sender, E); };
+    CriarAcoes();
+    CriarComponentes();
+}
+
+TfrmCustomEmiNotaFiscal::~TfrmCustomEmiNotaFiscal() {
+    FecharStatus(std::exchange(FStatus, nullptr));
+    for (TDataSource* ds : {&DSDados, &DSItens, &DSPgtos, &DSContasReceber, &DSNotasRef, &DSItensDI, &DSAdicao,
+                            &DSSeriaisProducao}) {
+        ds->OnDataChange = nullptr;
+        ds->SetDataSet(nullptr);
+    }
+    for (TClientDataSet* cds : {&cdsDados, &cdsItens, &cdsPgtos})
+        for (const auto& f : cds->Fields()) {
+            f->OnChange = nullptr;
+            f->OnValidate = nullptr;
+        }
+    cdsItens.AfterPost = nullptr;
+    cdsDados.OnNewRecord = nullptr;
+    cdsDados.OnCalcFields = nullptr;
+    cdsDados.AfterInsert = nullptr;
+    cdsDados.AfterCancel = nullptr;
+    FMotor.reset();
+}
+
+void TfrmCustomEmiNotaFiscal::FormCreate() {
+    TfrmCustomMDI::FormCreate();
+    // Purpose 4 (return) joins the three of the box; the edits of the goods
+    // value open for any purpose but the normal one.
+}
+
+void TfrmCustomEmiNotaFiscal::AfterConstruction() {
+    TfrmCustomMDI::AfterConstruction();
+    FMotor = std::make_unique<TMotorFiscalNota>(cdsDados, cdsItens, ParametrosFiscais());
+    FMotor->OnLog = [this](const QString& Texto) { Log(Texto); };
+    FMotor->OnPergunta = [](const QString& Texto, const QString& Titulo, int Flags) {
+        return MessageBox(Texto, Titulo, Flags);
+    };
+    FMotor->Ligar();
+    chkCalcAuto->setChecked(true);
+    // Amounts as the old screens showed them: 1.234,56.
+    for (TDataSet* ds : std::initializer_list<TDataSet*>{&cdsDados, &cdsItens, &cdsPgtos})
+        for (const auto& f : ds->Fields())
+            if (f->DataType() == ftBCD || f->DataType() == ftFMTBcd || f->DataType() == ftCurrency)
+                f->SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+    if (ObterTipo() == QStringLiteral("E")) edtDest_Remet->SetDataField(QStringLiteral("ACODFORNECEDOR"));
+    if (Connection) {
+        FTiposNota = Connection->GetSessao()->NovaConsulta();
+        FTiposNota->GetSQL().SetText(ObterSQLTiposNota());
+        FTiposNota->Open();
+    }
+    CarregarSetores();
+    LigarEventos();
+    PageControl1->setCurrentWidget(tsGeral);
+    NovaNota();
+}
+
+TParametrosFiscais TfrmCustomEmiNotaFiscal::ParametrosFiscais() { return TParametrosFiscais::DaEmpresaAtual(); }
+
+void TfrmCustomEmiNotaFiscal::LigarEventos() {
+    cdsDados.OnNewRecord = [this](TDataSet&) { cdsDadosNewRecord(); };
+    cdsDados.OnCalcFields = [this](TDataSet&) { CalcularCamposNota(); };
+    cdsDados.AfterInsert = [this](TDataSet&) {
+        cdsSeriaisProducao.EmptyDataSet();
+        ProximoItem = 1;
+    };
+    cdsDados.AfterCancel = cdsDados.AfterInsert;
+    for (const char* nome : CamposNaoNegativos) {
+        TField* f = cdsDados.FindField(QLatin1String(nome));
+        if (!f) continue;
+        auto anterior = f->OnValidate;
+        f->OnValidate = [anterior](TField& Campo) {
+            if (anterior) anterior(Campo);
+            const QString rotulo = Campo.DisplayLabel();
+            if (Campo.IsNull())
+                throw uAppCore::EValidationError(QStringLiteral("Campo requerido: (%1)").arg(rotulo));
+            if (Campo.AsFloat() < -0.0001)
+                throw uAppCore::EValidationError(
+                    QString::fromUtf8("Não são permitidos números negativos neste campo: (%1)").arg(rotulo));
+        };
+    }
+    for (const char* nome : {"ACODCLIENTE", "ACODFORNECEDOR", "CFOP", "TIPO_NOTA_ID", "ACODINTERMED", "FIN_NFE"}) {
+        TField* f = cdsDados.FindField(QLatin1String(nome));
+        if (!f) continue;
+        auto anterior = f->OnChange;
+        f->OnChange = [this, anterior](TField& Campo) {
+            if (anterior) anterior(Campo);
+            CampoCabecalhoAlterado(Campo);
+        };
+    }
+    for (const char* nome : {"acodproduto", "areferencia", "acodbarras"}) {
+        TField* f = cdsItens.FindField(QLatin1String(nome));
+        if (!f) continue;
+        const QString coluna = QString::fromLatin1(nome);
+        const int tipo = TipoCodigo(coluna);
+        auto anterior = f->OnChange;
+        f->OnChange = [this, anterior, coluna](TField& Campo) {
+            if (anterior) anterior(Campo);
+            ProdutoDigitado(coluna);
+        };
+        auto validar = f->OnValidate;
+        f->OnValidate = [this, validar, tipo](TField& Campo) {
+            if (validar) validar(Campo);
+            if (!OutraGuardaLevantada(tipo) && !FGravando && !FRecuperando)
+                VerificarProdutoCadastrado(tipo, Campo.AsString());
+        };
+        if (tipo == 0)
+            f->OnSetText = [](TField& Campo, const QString& Texto) { Campo.SetAsString(ConverterCodigoProduto(Texto)); };
+    }
+    cdsItens.AfterPost = [this](TDataSet&) { ItemPostado(); };
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+void TfrmCustomEmiNotaFiscal::NovaNota() {
+    memValidacoes->clear();
+    cdsDados.Append();
+}
+
+void TfrmCustomEmiNotaFiscal::cdsDadosNewRecord() {
+    FMotor->DesativarEventosCabecalho(true);
+    auto religar = qScopeGuard([this] { FMotor->DesativarEventosCabecalho(false); });
+    auto definir = [this](const char* Campo, const QVariant& Valor) {
+        if (TField* f = cdsDados.FindField(QLatin1String(Campo))) f->SetValue(Valor);
+    };
+    UFParticipante = Config ? Config->GetUF() : QString();
+    definir("ESPECIE", ObterEspecie());
+    definir("ASTATUS", ObterStatusInicial());
+    definir("AG_MARC_PRECO", QStringLiteral("F"));
+    definir("MODELO", ObterModelo());
+    definir("TIPO", ObterTipo());
+    definir("SERIE", ObterSerie());
+    definir("SESTACAO", GetLocalConfig().GetIdEstacao());
+    if (UsuarioLogado) definir("ACODUSUARIO", UsuarioLogado->GetCodigo());
+    cdsDados.FieldByName(QStringLiteral("DVENDA")).SetAsDateTime(Now());
+    definir("IS_VENDA", QStringLiteral("F"));
+    for (const char* campo : CamposZeradosNovaNota) definir(campo, 0);
+    definir("FIN_NFE", QStringLiteral("1"));
+    definir("IND_PRES", QStringLiteral("9"));
+    definir("AMBIENTE", ObterAmbiente());
+    definir("CAN_CANCEL", QStringLiteral("T"));
+    definir("LIMPRESSO", QStringLiteral("F"));
+    definir("ACODEMPRESA", DadosEmpresaAtual().Codigo);
+    definir("SETOR_ID", 1);
+    if (Config) definir("FRETE", QString::number(Config->GetTipoFretePadrao()));
+    if (FTiposNota && !FTiposNota->IsEmpty()) definir("TIPO_NOTA_ID", FTiposNota->GetFieldValue(QStringLiteral("ID")));
+    definir("TIPOFATURA", QStringLiteral("1"));
+    definir("VOLUMES", 0);
+    definir("IS_NF_SERVICO", QStringLiteral("F"));
+    definir("TIPOPRECONFENTRADA", QStringLiteral("F"));
+    if (Config) definir("OBS_FISCO", Config->GetObsObrigatoriasNota());
+    definir("DESTACAR_TRIB_IBPT", QStringLiteral("F"));
+    definir("CALCULA_DIFAL_RETORNO", QStringLiteral("T"));
+    definir("IND_FINAL", QStringLiteral("T"));
+    definir("IND_INTERMED", QStringLiteral("0"));
+    definir("TRANSPORTADOR_ID", QVariant());
+    religar.dismiss();
+    FMotor->DesativarEventosCabecalho(false);
+    FMotor->SetICMSExcluidoBasePISCOFINS(false);
+}
+
+void TfrmCustomEmiNotaFiscal::CalcularCamposNota() {
+    TField* merc = cdsDados.FindField(QStringLiteral("NVALORMERC"));
+    if (!merc) return;
+    merc->SetValue(QVariant::fromValue(cdsDados.FieldByName(QStringLiteral("NTOTAL")).AsCurrency() -
+                                       cdsDados.FieldByName(QStringLiteral("NTOTDESCIT")).AsCurrency()));
+}
+
+bool TfrmCustomEmiNotaFiscal::CalculoAutomatico() const { return chkCalcAuto->isChecked(); }
+
+void TfrmCustomEmiNotaFiscal::DefinirCalculoAutomatico(bool Valor) { chkCalcAuto->setChecked(Valor); }
+
+void TfrmCustomEmiNotaFiscal::CancelarAlteracoes() {
+    cdsItens.Cancel();
+    cdsDados.Cancel();
+    cdsDados.CancelUpdates();
+    NovaNota();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The pipeline.
+void TfrmCustomEmiNotaFiscal::actEmitirExecute() {
+    const QString atipo = cdsDados.FieldByName(QStringLiteral("ATIPO")).AsString();
+    if (!atipo.isEmpty() && QStringLiteral("08,09").contains(atipo) &&
+        cdsDados.FieldByName(QStringLiteral("DESTACAR_TRIB_IBPT")).AsString() != QStringLiteral("T")) {
+        const int r = MessageBox(TextoIBPT, QStringLiteral("Importante"),
+                                 MB_YESNOCANCEL | MB_ICONQUESTION | 0x0200 /* MB_DEFBUTTON3 */);
+        if (r == IDCANCEL) return;
+        if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
+        cdsDados.FieldByName(QStringLiteral("DESTACAR_TRIB_IBPT"))
+            .SetAsString(r == IDYES ? QStringLiteral("T") : QStringLiteral("F"));
+    }
+    Log(QStringLiteral("Iniciando o processo de gravação da NF"));
+    int notaId = -1;
+    if (cdsDados.State() == dsEdit || cdsDados.State() == dsInsert) {
+        cdsItens.CheckBrowseMode();
+        cdsDados.Post();
+        cdsDados.MergeChangeLog();
+        cdsDados.Edit();
+    }
+    FStatus = MostrarStatus(QStringLiteral("Aguarde, processando..."));
+    {
+        auto fechar = qScopeGuard([this] { FecharStatus(std::exchange(FStatus, nullptr)); });
+        ExecutarPipeline(notaId);
+    }
+    if (notaId == -1) {
+        if (auto log = GetLogger()) log->Warn(QStringLiteral("%1: vNotaId = -1").arg(QLatin1String(metaObject()->className())));
+        return;
+    }
+    Log(QStringLiteral("DoProcessoConcluido"));
+    DoProcessoConcluido(notaId);
+}
+
+void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
+    const QString cfop = cdsDados.FieldByName(QStringLiteral("CFOP")).AsString().trimmed();
+    if (!TCFOP::EhDevolucao(cfop) && !cfop.startsWith(u'3')) AtualizarTotais();
+    Log(QStringLiteral("Validando dados"));
+    Validar();
+
+    Status(QStringLiteral("Aguarde, processando... Analisando os dados"));
+    QCoreApplication::processEvents();
+    FSessao->StartTransaction();
+    FGravando = true;
+    auto quieto = qScopeGuard([this] { FGravando = false; });
+    try {
+        Status(QStringLiteral("Aguarde, processando... Gravando no Banco de Dados"));
+        Log(QStringLiteral("DoAntesGravar"));
+        DoAntesGravar();
+        if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
+        Log(QString::fromUtf8("Obtendo o número do documento"));
+        cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(ObterNumeroDocumento());
+        Status(QStringLiteral("Aguarde, processando... Gravando a Nota Fiscal no Banco de Dados"));
+        Log(QStringLiteral("Gravando a nota"));
+        NotaId = InserirNota(cdsDados);
+        Status(QStringLiteral("Aguarde, processando... Gravando os Itens a Nota Fiscal no Banco de Dados"));
+        Log(QStringLiteral("Gravando os itens da nota"));
+        GravarItens(cdsItens, NotaId);
+        Status(QStringLiteral("Aguarde, processando... Gravando os Meios de Pgto da Nota Fiscal no Banco de Dados"));
+        Log(QStringLiteral("Gravando os pagamentos"));
+        GravarPagamentos(cdsPgtos, NotaId);
+        Status(QString::fromUtf8("Aguarde, processando... Gravando os Títulos a receber no Banco de Dados"));
+        Log(QString::fromUtf8("Gravando os títulos"));
+        GravarTitulos(cdsContasReceber, NotaId);
+        Status(QString::fromUtf8("Aguarde, processando... Gravando os Documentos Referênciados no Banco de Dados"));
+        Log(QStringLiteral("Gravando as referencias a outros documentos fiscais"));
+        GravarNotasRef(cdsNotasRef, NotaId);
+        Status(QString::fromUtf8("Aguarde, processando... Gravando Seriais de Produção"));
+        Log(QStringLiteral("Gravando os Seriais"));
+        GravarSeriaisProducao(cdsSeriaisProducao, NotaId);
+        Status(QString::fromUtf8("Aguarde, processando... Fase de Pós-processamento"));
+        Log(QStringLiteral("DoDepoisGravar"));
+        DoDepoisGravar();
+        Status(QStringLiteral("Aguarde, processando... Atualizando o estoque"));
+        Log(QStringLiteral("Baixando Estoque"));
+        AtualizarEstoque(NotaId, 0);
+        Status(QString::fromUtf8("Aguarde, processando... Registrando o histórico"));
+        Log(QString::fromUtf8("Registrando o histórico"));
+        RegistrarHistorico(NotaId);
+        Status(QStringLiteral("Aguarde, processando... Concluindo o processo"));
+        Log(QStringLiteral("Concluindo o processo"));
+        ConcluirProcesso(NotaId);
+        Status(QString::fromUtf8("Efetivando as mudanças no banco de dados..."));
+        Log(QString::fromUtf8("Efetivando as alterações no banco de dados"));
+        FSessao->Commit();
+    } catch (const EPosAutorizacaoNfeError& e) {
+        // Authorised at SEFAZ: what was written stays, whatever failed after.
+        if (FSessao->GetTransaction().InTransaction()) FSessao->Commit();
+        MessageBox(e.Message(), QString::fromUtf8("Emissão de Nota Fiscal Eletrônica"), MB_OK | MB_ICONWARNING);
+    } catch (...) {
+        quieto.dismiss();
+        FGravando = false;
+        OnErroGravacao(this, std::current_exception());
+        // The handler returned: a denial was stored and committed.
+        cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).Clear();
+    }
+    FGravando = false;
+    LembrarGNRE(cfop);
+    if (QFile::exists(ArquivoAutoSalvamento())) {
+        Log(QStringLiteral("Excluindo arquivo de auto salvamento"));
+        QFile::remove(ArquivoAutoSalvamento());
+    }
+    Status(QString::fromUtf8("Operação concluída"));
+    QCoreApplication::processEvents();
+}
+
+void TfrmCustomEmiNotaFiscal::TratarErroGravacao(QObject*, std::exception_ptr E) {
+    if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
+    std::rethrow_exception(E);
+}
+
+void TfrmCustomEmiNotaFiscal::TratarErroNFe(QObject* Sender, std::exception_ptr E) {
+    try {
+        std::rethrow_exception(E);
+    } catch (const EnfeDenegadaException& e) {
+        IConsultaPtr q = FSessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("rollback to nf_salva"));
+        q->Execute();
+        TNotas notas(nullptr, FSessao->Contexto());
+        notas.DenegarNota(e.NotaId(), e.NumeroLote(), e.NumeroRecibo(), e.ChaveAcesso(), e.Xml(), e.Protocolo(),
+                          e.XmlProtocolo());
+        FSessao->Commit();
+        MessageBox(e.Message(), QStringLiteral("NF-e Denegada"), MB_OK | MB_ICONWARNING);
+        return;
+    } catch (const ENfeRejeitadaException& e) {
+        if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
+        if (e.Codigo() == 694) throw Exception(Format(TextoDIFAL694, {e.Message()}));
+        throw;
+    } catch (...) {
+    }
+    TratarErroGravacao(Sender, E);
+}
+
+void TfrmCustomEmiNotaFiscal::EmitirNFe(int NotaId) {
+    TNotas notas(nullptr, FSessao->Contexto());
+    try {
+        notas.EmitirNFe(NotaId);
+    } catch (const EPosAutorizacaoNfeError&) {
+        FSessao->CommitRetaining();
+        throw;
+    }
+}
+
+void TfrmCustomEmiNotaFiscal::AtualizarTotais() {
+    // The engine edits lines as it goes: their posts must not start it again.
+    if (FEmTotais) return;
+    FEmTotais = true;
+    auto fim = qScopeGuard([this] { FEmTotais = false; });
+    FMotor->AtualizarTotais();
+}
+
+void TfrmCustomEmiNotaFiscal::Validar() {
+    VerificarPastaXML();
+    ValidarCabecalho();
+    RevisarItens();
+    ValidarComplemento();
+}
+
+int TfrmCustomEmiNotaFiscal::InserirNota(TDataSet& Dados) {
+    AplicarObservacaoExclusaoICMS();
+    TIBSQL cmd;
+    cmd.SetDatabase(&FSessao->GetDatabase());
+    cmd.SetTransaction(&FSessao->GetTransaction());
+    cmd.SQL().SetText(ObterSQLInsertNota());
+    AtribuirParametrosNota(cmd, Dados);
+    cmd.ExecQuery();
+    const int id = cmd.FieldByName(QStringLiteral("id")).AsInteger();
+    cmd.Close();
+
+    cmd.SQL().SetText(QStringLiteral(
+        "update notas set aobservacao = :aobservacao, obs_fisco = :obs_fisco, aobs_adicional = :aobs_adicional, "
+        "placa = :placa, uf_placa = :uf_placa where id = :id"));
+    for (const char* c : {"aobservacao", "obs_fisco", "aobs_adicional", "placa", "uf_placa"}) {
+        TField* f = Dados.FindField(QLatin1String(c));
+        cmd.ParamByName(QLatin1String(c)).SetValue(f ? f->Value() : QVariant());
+    }
+    cmd.ParamByName(QStringLiteral("id")).SetAsInteger(id);
+    cmd.ExecQuery();
+
+    if (Dados.FieldByName(QStringLiteral("ATIPO")).AsString() == QStringLiteral("01") &&
+        !Dados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
+        cmd.SQL().SetText(QStringLiteral("update cliente set\n nvalorultcompra = :nvalorultcompra,\n "
+                                         "ddataultimacompra = :ddataultimacompra\nwhere acodcliente = :acodcliente"));
+        cmd.ParamByName(QStringLiteral("nvalorultcompra"))
+            .SetAsCurrency(Dados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency());
+        cmd.ParamByName(QStringLiteral("ddataultimacompra"))
+            .SetAsDateTime(Dados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
+        cmd.ParamByName(QStringLiteral("acodcliente"))
+            .SetAsInteger(Dados.FieldByName(QStringLiteral("ACODCLIENTE")).AsInteger());
+        cmd.ExecQuery();
+    }
+    return id;
+}
+
+void TfrmCustomEmiNotaFiscal::GravarItens(TClientDataSet& Itens, int NotaId) {
+    QStringList colunas{QStringLiteral("nota_id"),           QStringLiteral("item_id"),
+                        QStringLiteral("nsubtotal"),         QStringLiteral("nperciss"),
+                        QStringLiteral("nprecocompra"),      QStringLiteral("nprecocusto"),
+                        QStringLiteral("nprecocontabil"),    QStringLiteral("vr_base_outras_icms"),
+                        QStringLiteral("vr_base_isentas_icms"), QStringLiteral("vr_base_nao_trib_icms"),
+                        QStringLiteral("md5")};
+    for (const char* c : ColunasItemNulas) colunas << QLatin1String(c);
+    for (const char* c : ColunasItem) colunas << QLatin1String(c);
+    TIBSQL cmd;
+    cmd.SetDatabase(&FSessao->GetDatabase());
+    cmd.SetTransaction(&FSessao->GetTransaction());
+    cmd.SQL().SetText(QStringLiteral("insert into notas_items (%1) values (:%2)")
+                          .arg(colunas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", :"))));
+    cmd.Prepare();
+
+    Itens.DisableControls();
+    auto religar = qScopeGuard([&] { Itens.EnableControls(); });
+    int item = 1;
+    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+        // The digest covers the row's own nota_id and item_id: the row takes
+        // the values it is written with, so the stored digest checks.
+        Itens.Edit();
+        Itens.FieldByName(QStringLiteral("NOTA_ID")).SetAsInteger(NotaId);
+        Itens.FieldByName(QStringLiteral("ITEM_ID")).SetAsInteger(item);
+        Itens.Post();
+        const QString cst = Itens.FieldByName(QStringLiteral("CST")).AsString();
+        const QString situacao = cst.mid(1, 2);
+        const QVariant liquido = ValorOuPadrao(Itens.FindField(QStringLiteral("VR_LIQ")));
+        auto p = [&](const char* Nome) -> TParam& { return cmd.ParamByName(QLatin1String(Nome)); };
+        p("nota_id").SetAsInteger(NotaId);
+        p("item_id").SetAsInteger(item);
+        p("nsubtotal").SetValue(ValorOuPadrao(Itens.FindField(QStringLiteral("NCALCSUBTOTAL"))));
+        p("nperciss").SetValue(ValorOuPadrao(Itens.FindField(QStringLiteral("NISS"))));
+        for (const char* c : {"nprecocompra", "nprecocusto", "nprecocontabil"}) p(c).SetValue(0);
+        p("vr_base_outras_icms").SetValue(situacao == QStringLiteral("60") ? liquido : QVariant(0));
+        p("vr_base_isentas_icms").SetValue(situacao == QStringLiteral("40") ? liquido : QVariant(0));
+        p("vr_base_nao_trib_icms").SetValue(situacao == QStringLiteral("41") ? liquido : QVariant(0));
+        p("md5").SetAsString(TNotas_Items::CalcularHash(Itens));
+        for (const char* c : ColunasItemNulas) {
+            TField* f = Itens.FindField(QLatin1String(c));
+            p(c).SetValue(f && !f->IsNull() ? f->Value() : QVariant());
+        }
+        for (const char* c : ColunasItem) p(c).SetValue(ValorOuPadrao(Itens.FindField(QLatin1String(c))));
+        if (TField* di = Itens.FindField(DadosNota::CampoItensDI()))
+            GravarDI(Itens.NestedDataSet(di->FieldName()), NotaId, item);
+        if (TField* dev = Itens.FindField(QStringLiteral("DEVOLUCAO_ID"))) VincularDevolucao(NotaId, dev->Value());
+        cmd.ExecQuery();
+        ++item;
+    }
+    cmd.SQL().SetText(SqlMergePrecos);
+    cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    cmd.ExecQuery();
+}
+
+void TfrmCustomEmiNotaFiscal::VincularDevolucao(int NotaId, const QVariant& DevolucaoId) {
+    if (DevolucaoId.isNull() || !DevolucaoId.isValid()) return;
+    TIBSQL cmd;
+    cmd.SetDatabase(&FSessao->GetDatabase());
+    cmd.SetTransaction(&FSessao->GetTransaction());
+    cmd.SQL().SetText(QStringLiteral("update devolucoes set nota_id = :nota_id where id = :devolucao_id"));
+    cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    cmd.ParamByName(QStringLiteral("devolucao_id")).SetValue(DevolucaoId);
+    cmd.ExecQuery();
+}
+
+void TfrmCustomEmiNotaFiscal::GravarPagamentos(TClientDataSet& Pgtos, int NotaId) {
+    TIBSQL cmd;
+    cmd.SetDatabase(&FSessao->GetDatabase());
+    cmd.SetTransaction(&FSessao->GetTransaction());
+    cmd.SQL().SetText(QStringLiteral(
+        "insert into notas_pgtos \r\n(nota_id, pgto_id, valor, md5)\r\nvalues \r\n(:nota_id, :pgto_id, :valor, :md5)"));
+    Pgtos.DisableControls();
+    auto religar = qScopeGuard([&] { Pgtos.EnableControls(); });
+    for (Pgtos.First(); !Pgtos.Eof(); Pgtos.Next()) {
+        Pgtos.Edit();
+        Pgtos.FieldByName(QStringLiteral("NOTA_ID")).SetAsInteger(NotaId);
+        Pgtos.Post();
+        cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+        cmd.ParamByName(QStringLiteral("pgto_id")).SetAsString(Pgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString());
+        cmd.ParamByName(QStringLiteral("valor")).SetValue(Pgtos.FieldByName(QStringLiteral("VALOR")).Value());
+        cmd.ParamByName(QStringLiteral("md5")).SetAsString(TNotas_Pgtos::CalcularHash(Pgtos));
+        cmd.ExecQuery();
+    }
+}
+
+void TfrmCustomEmiNotaFiscal::GravarNotasRef(TClientDataSet& Refs, int NotaId) {
+    static const char* const Colunas[] = {"uf", "aamm", "cnpj", "cpf", "modelo", "serie", "documento",
+                                          "ie", "chave_acesso", "num_coo", "num_ecf", "nota_id_ref"};
+    TIBSQL cmd;
+    cmd.SetDatabase(&FSessao->GetDatabase());
+    cmd.SetTransaction(&FSessao->GetTransaction());
+    cmd.SQL().SetText(QStringLiteral(
+        "insert into notas_ref (nota_id, ref_id, tipo, uf, aamm, cnpj, cpf, modelo, serie, documento, ie, "
+        "chave_acesso, num_coo, num_ecf, nota_id_ref) values (:nota_id, :ref_id, :tipo, :uf, :aamm, :cnpj, :cpf, "
+        ":modelo, :serie, :documento, :ie, :chave_acesso, :num_coo, :num_ecf, :nota_id_ref)"));
+    Refs.DisableControls();
+    auto religar = qScopeGuard([&] { Refs.EnableControls(); });
+    int ref = 1;
+    for (Refs.First(); !Refs.Eof(); Refs.Next()) {
+        cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+        cmd.ParamByName(QStringLiteral("ref_id")).SetAsInteger(ref++);
+        cmd.ParamByName(QStringLiteral("tipo")).SetAsString(Refs.FieldByName(QStringLiteral("TIPO")).AsString().toUpper());
+        for (const char* c : Colunas) {
+            TField* f = Refs.FindField(QLatin1String(c));
+            cmd.ParamByName(QLatin1String(c)).SetValue(f ? f->Value() : QVariant());
+        }
+        cmd.ExecQuery();
+    }
+}
+
+void TfrmCustomEmiNotaFiscal::DoDepoisGravar() {
+    IConsultaPtr q = FSessao->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("savepoint nf_salva"));
+    q->Execute();
+}
+
+void TfrmCustomEmiNotaFiscal::RegistrarHistorico(int) {
+    TDocumentosFiscais::RegistrarHistorico(
+        cdsDados.FieldByName(QStringLiteral("TIPO")).AsString(), cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
+        cdsDados.FieldByName(QStringLiteral("SERIE")).AsString(), cdsDados.FieldByName(QStringLiteral("MODELO")).AsString(),
+        ObterTextoHistorico(), QString(), UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : -1,
+        &FSessao->GetTransaction());
+}
+
+QString TfrmCustomEmiNotaFiscal::ObterTextoHistorico() {
+    return QString::fromUtf8("NOTA FISCAL EMITIDA VIA EMISSÃO DE NOTAS FISCAIS");
+}
+
+void TfrmCustomEmiNotaFiscal::LembrarGNRE(const QString& CFOP) {
+    if (!CFOP.startsWith(u'6')) return;
+    const bool semIE = cdsDados.FieldByName(QStringLiteral("ACGF")).AsString().trimmed().isEmpty();
+    const bool usoOuAtivo = TCFOP::EhVenda(CFOP) && (TCFOP::EhUsoConsumo(CFOP) || TCFOP::EhAtivoImobilizado(CFOP));
+    if (semIE || usoOuAtivo)
+        MessageBox(QString::fromUtf8("Lembre-se de emitir GNRE do diferencial de alíquotas do ICMS atendendo ao "
+                                     "convênio 93/2015"),
+                   QStringLiteral("Lembrete"), MB_OK | MB_ICONWARNING);
+}
+
+void TfrmCustomEmiNotaFiscal::DoProcessoConcluido(int) {
+    MessageBox(QString::fromUtf8("Operação executada com sucesso"), Caption(), MB_OK | MB_ICONINFORMATION);
+    NovaNota();
+    PageControl1->setCurrentWidget(tsGeral);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The backup of the note being typed.
+QString TfrmCustomEmiNotaFiscal::ArquivoAutoSalvamento() const {
+    const QString pasta =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/autosalvamento");
+    return pasta + u'/' + QLatin1String(metaObject()->className()).mid(3, 100);
+}
+
+void TfrmCustomEmiNotaFiscal::SalvarAutoSalvamento() {
+    const QString arquivo = ArquivoAutoSalvamento();
+    const QString pasta = QFileInfo(arquivo).absolutePath();
+    if (!QDir().mkpath(pasta))
+        throw Exception(QString::fromUtf8("Não foi possível criar a pasta %1").arg(pasta));
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Saving posts the header (nothing typed is left out); the form keeps it
+    // in edit.
+    cdsDados.SaveToFile(arquivo);
+    if (cdsDados.State() == dsBrowse) cdsDados.Edit();
+}
+
+bool TfrmCustomEmiNotaFiscal::RecuperarAutoSalvamento() {
+    const QString arquivo = ArquivoAutoSalvamento();
+    if (!QFile::exists(arquivo)) return false;
+    // Read whole first: a file that cannot be read changes nothing. The rows
+    // are then copied into the form's own datasets, whose fields carry the
+    // form's and the engine's reactions (reopening them would drop those).
+    TClientDataSet copia;
+    copia.LoadFromFile(arquivo);
+    copia.Last();
+    if (copia.IsEmpty()) return false;
+
+    FRecuperando = true;
+    const bool calcAuto = FMotor->CalcAuto();
+    FMotor->SetCalcAuto(false);
+    FMotor->SetCarregandoDocumento(true);
+    auto fim = qScopeGuard([this, calcAuto] {
+        FMotor->SetCarregandoDocumento(false);
+        FMotor->SetCalcAuto(calcAuto);
+        FRecuperando = false;
+    });
+    cdsItens.Cancel();
+    cdsDados.Cancel();
+    NovaNota();
+    auto copiar = [](TDataSet& De, TDataSet& Para) {
+        for (const auto& f : De.Fields()) {
+            if (f->FieldKind() != fkData || f->DataType() == ftDataSet) continue;
+            TField* destino = Para.FindField(f->FieldName());
+            if (destino && destino->FieldKind() == fkData && !f->IsNull()) destino->SetValue(f->Value());
+        }
+    };
+    {
+        FMotor->DesativarEventosCabecalho(true);
+        auto religar = qScopeGuard([this] { FMotor->DesativarEventosCabecalho(false); });
+        copiar(copia, cdsDados);
+    }
+    using namespace DadosNota;
+    for (auto [campo, destino] : {std::pair{CampoItens(), &cdsItens}, {CampoPgtos(), &cdsPgtos},
+                                  {CampoContasReceber(), &cdsContasReceber}, {CampoNotasRef(), &cdsNotasRef}}) {
+        TClientDataSet& origem = copia.NestedDataSet(campo);
+        for (origem.First(); !origem.Eof(); origem.Next()) {
+            destino->Append();
+            copiar(origem, *destino);
+            destino->Post();
+        }
+        destino->First();
+    }
+    ProximoItem = cdsItens.RecordCount() + 1;
+    return true;
+}
+
+void TfrmCustomEmiNotaFiscal::ItemPostado() {
+    if (FGravando || FRecuperando || FEmTotais) return;
+    ProximoItem = cdsItens.RecordCount() + 1;
+    if (CarregandoPedido) return;
+    if (CalculoAutomatico()) AtualizarTotais();
+    SalvarAutoSalvamento();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+void TfrmCustomEmiNotaFiscal::Status(const QString& Texto) {
+    if (FStatus) FStatus->SetMensagem(Texto);
+}
+
+void TfrmCustomEmiNotaFiscal::Log(const QString& Texto) {
+    if (auto log = GetLogger()) log->Debug(QLatin1String(metaObject()->className()) + QStringLiteral(": ") + Texto);
+}
+
+void TfrmCustomEmiNotaFiscal::AdicionarValidacao(const QString& Texto) { memValidacoes->appendPlainText(Texto); }
+
+void TfrmCustomEmiNotaFiscal::Destacar(QWidget* Controle) {
+    if (!Controle) return;
+    QPalette paleta = Controle->palette();
+    paleta.setColor(QPalette::Base, QColor(0xFF, 0x3C, 0x3C));  // $003C3CFF in the old BGR order
+    Controle->setPalette(paleta);
+    PageControl1->setCurrentWidget(tsGeral);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The screen.
+void TfrmCustomEmiNotaFiscal::CriarAcoes() {
+    auto acao = [this](const char* Nome, const QString& Legenda, std::function<void()> Executar) {
+        auto* a = new TAction(&ActionList1, QLatin1String(Nome));
+        a->SetCaption(Legenda);
+        a->OnExecute = [Executar = std::move(Executar)](TAction&) { Executar(); };
+        return a;
+    };
+    actDataSetInsert = acao("actDataSetInsert", QStringLiteral("&Incluir"), [this] { NovaNota(); });
+    actDataSetInsert->OnUpdate = [this](TAction& A) {
+        A.SetEnabled(cdsDados.Active() && cdsDados.State() != dsEdit && cdsDados.State() != dsInsert);
+    };
+    actEmitir = acao("actEmitir", QStringLiteral("&Gravar"), [this] { actEmitirExecute(); });
+    actDataSetCancel = acao("actDataSetCancel", QStringLiteral("&Cancelar"), [this] {
+        if (MessageBox(QString::fromUtf8("Deseja realmente cancelar as alterações?"),
+                       QString::fromUtf8("Cancelar Alterações"), MB_YESNO | MB_ICONWARNING) == IDYES)
+            CancelarAlteracoes();
+    });
+    actDataSetCancel->OnUpdate = [this](TAction& A) {
+        A.SetEnabled(cdsDados.State() == dsEdit || cdsDados.State() == dsInsert);
+    };
+    actFechar = acao("actFechar", QStringLiteral("Fechar"), [this] { Close(); });
+    actTabGeralShow = acao("actTabGeralShow", {}, [this] { PageControl1->setCurrentWidget(tsGeral); });
+    actTabGeralShow->SetShortCut(QKeySequence(Qt::Key_F7));
+    actTabItensShow = acao("actTabItensShow", {}, [this] { PageControl1->setCurrentWidget(tsItens); });
+    actTabItensShow->SetShortCut(QKeySequence(Qt::Key_F8));
+    actTabObservacoesShow = acao("actTabObservacoesShow", {}, [this] { PageControl1->setCurrentWidget(tsObservacoes); });
+    actTabObservacoesShow->SetShortCut(QKeySequence(Qt::Key_F9));
+    actCopiarParaTodos = acao("actCopiarParaTodos", QStringLiteral("Copiar valor para todos os itens"), [this] {
+        if (TColumn* c = dbgItems->SelectedField()) CopiarValorParaTodos(c->FieldName());
+    });
+    actCopiarParaTodos->OnUpdate = [this](TAction& A) {
+        TColumn* c = dbgItems ? dbgItems->SelectedField() : nullptr;
+        TField* f = c ? cdsItens.FindField(c->FieldName()) : nullptr;
+        A.SetEnabled(c && f && !c->ReadOnly() && !f->ReadOnly());
+    };
+}
+
+void TfrmCustomEmiNotaFiscal::CriarComponentes() {
+    setObjectName(QStringLiteral("frmCustomEmiNotaFiscal"));
+    SetCaption(QString::fromUtf8("Emissão de Nota Fiscal"));
+    SetKeyPreview(true);
+    SetClientSize(1000, 620);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+
+    MainToolBar = new QToolBar(QString::fromUtf8("Botões"), this);
+    MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
+    MainToolBar->setStyleSheet(QStringLiteral("QToolBar { background-color: #C3C3C3; }"));
+    MainToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (TAction* a : {actDataSetInsert, actEmitir, actDataSetCancel, actFechar}) MainToolBar->addAction(a);
+    MainToolBar->addAction(QStringLiteral("Ajuda"));
+    chkCalcAuto = new QCheckBox(QStringLiteral("Calc Auto"), MainToolBar);
+    chkCalcAuto->setObjectName(QStringLiteral("chkCalcAuto"));
+    MainToolBar->addSeparator();
+    MainToolBar->addWidget(chkCalcAuto);
+    Ligar(chkCalcAuto, &QCheckBox::toggled, this, [this](bool V) {
+        if (FMotor) FMotor->SetCalcAuto(V);
+    });
+    raiz->addWidget(MainToolBar);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    raiz->addWidget(PageControl1, 1);
+    auto pagina = [this](const char* Nome, const QString& Titulo) {
+        auto* w = new QWidget(PageControl1);
+        w->setObjectName(QLatin1String(Nome));
+        PageControl1->addTab(w, Titulo);
+        return w;
+    };
+    tsGeral = pagina("tsGeral", QStringLiteral("Geral (F7)"));
+    tsItens = pagina("tsItens", QStringLiteral("Itens da Nota (F8)"));
+    tsObservacoes = pagina("tsObservacoes", QString::fromUtf8("Observações(F9)"));
+    tsNotasRef = pagina("tsNotasRef", QString::fromUtf8("Notas Referênciadas"));
+    tsValidacoes = pagina("tsValidacoes", QString::fromUtf8("Validações"));
+    tsSeriais = pagina("tsSeriais", QString::fromUtf8("Seriais de Produção"));
+    PageControl1->setTabVisible(PageControl1->indexOf(tsSeriais), false);
+
+    // General tab: number, participant, address and totals.
+    auto* grade = new QGridLayout(tsGeral);
+    int linha = 0;
+    auto edit = [this](const char* Nome, const char* Campo, int Largura) {
+        auto* e = new TDBEdit(tsGeral, QLatin1String(Nome));
+        e->SetDataSource(&DSDados);
+        e->SetDataField(QLatin1String(Campo));
+        e->setFixedWidth(Largura);
+        return e;
+    };
+    auto adicionar = [&](std::initializer_list<std::pair<const char*, QWidget*>> Pares) {
+        auto* l = new QHBoxLayout;
+        for (const auto& [rotulo, w] : Pares) {
+            if (rotulo) {
+                auto* r = new QLabel(QString::fromUtf8(rotulo), tsGeral);
+                r->setBuddy(w);
+                l->addWidget(r);
+            }
+            l->addWidget(w);
+        }
+        l->addStretch(1);
+        grade->addLayout(l, linha++, 0);
+    };
+    edtDocumento = edit("edtDocumento", "DOCUMENTO", 110);
+    edtDocumento->SetReadOnly(true);
+    edtSerie = edit("edtSerie", "SERIE", 50);
+    edtDataEmissao = edit("edtDataEmissao", "DVENDA", 140);
+    adicionar({{"Número:", edtDocumento}, {"Série:", edtSerie}, {"Emissão:", edtDataEmissao}});
+    edtCFOP = edit("edtCFOP", "CFOP", 60);
+    lblDescCFOP = new QLabel(tsGeral);
+    lblDescCFOP->setObjectName(QStringLiteral("lblDescCFOP"));
+    lblDescCFOP->setMinimumWidth(360);
+    adicionar({{"CFOP (F3):", edtCFOP}, {nullptr, lblDescCFOP}});
+    edtDest_Remet = edit("edtDest_Remet", "ACODCLIENTE", 80);
+    edtNomeParticipante = edit("edtNomeParticipante", "ANOMECLIENTE", 380);
+    adicionar({{"Destinatário/Remetente (F3):", edtDest_Remet}, {nullptr, edtNomeParticipante}});
+    dbeCNPJ = edit("dbeCNPJ", "ACGC", 160);
+    dbeCGF = edit("dbeCGF", "ACGF", 140);
+    adicionar({{"CPF/CNPJ:", dbeCNPJ}, {"Inscrição Estadual:", dbeCGF}});
+    edtEndereco = edit("edtEndereco", "AENDERECO", 340);
+    edtNumero = edit("edtNumero", "NNUMERO", 70);
+    adicionar({{"Endereço:", edtEndereco}, {"Número:", edtNumero}});
+    edtBairro = edit("edtBairro", "ABAIRRO", 200);
+    edtCidade = edit("edtCidade", "ACIDADE", 200);
+    edtUF = edit("edtUF", "AUF", 40);
+    edtCEP = edit("edtCEP", "ACEP", 90);
+    adicionar({{"Bairro:", edtBairro}, {"Cidade:", edtCidade}, {"UF:", edtUF}, {"CEP:", edtCEP}});
+    edtValorMerc = edit("edtValorMerc", "NVALORMERC", 120);
+    edtValorMerc->SetReadOnly(true);
+    edtValorFrete = edit("edtValorFrete", "VALOR_FRETE", 120);
+    edtValorContabil = edit("edtValorContabil", "VALOR_CONTABIL", 120);
+    edtValorContabil->SetReadOnly(true);
+    adicionar({{"Valor das Mercadorias:", edtValorMerc}, {"Frete:", edtValorFrete}, {"Total da Nota:", edtValorContabil}});
+    dbgPgtos = new TDBGrid(tsGeral, QStringLiteral("dbgPgtos"));
+    dbgPgtos->SetDataSource(&DSPgtos);
+    dbgPgtos->Columns().Add(QStringLiteral("PGTO_ID"), QString::fromUtf8("Código")).SetWidth(60);
+    dbgPgtos->Columns().Add(QStringLiteral("DESCRICAO"), QString::fromUtf8("Descrição")).SetWidth(220);
+    dbgPgtos->Columns().Add(QStringLiteral("VALOR"), QStringLiteral("Valor")).SetWidth(110);
+    dbgPgtos->setMaximumHeight(120);
+    grade->addWidget(new QLabel(QStringLiteral("Meios de Pagamento:"), tsGeral), linha++, 0);
+    grade->addWidget(dbgPgtos, linha++, 0);
+    grade->setRowStretch(linha, 1);
+
+    auto* itens = new QVBoxLayout(tsItens);
+    dbgItems = new TDBGrid(tsItens, QStringLiteral("dbgItems"));
+    dbgItems->SetDataSource(&DSItens);
+    itens->addWidget(dbgItems);
+    // The base's layout; the concrete forms lay their own out.
+    for (const auto& [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
+             {"acodproduto", "Código", 80}, {"areferencia", "Referência", 90}, {"descr_servico", "Descrição", 240},
+             {"aunidade", "Un", 40}, {"nqtde", "Qtde", 70}, {"npreco", "Preço", 90}, {"npercdesc", "% Desc", 60},
+             {"ncalcsubtotal", "Subtotal", 90}, {"cfop", "CFOP", 50}, {"cst", "CST", 45}, {"npercicms", "% ICMS", 60},
+             {"vr_icms", "ICMS", 80}, {"cst_pis", "CST PIS", 60}, {"cst_cofins", "CST COFINS", 75},
+             {"cod_ncm", "NCM", 80}, {"vr_liq", "Valor Líquido", 100}}) {
+        TColumn& c = dbgItems->Columns().Add(QLatin1String(campo), QString::fromUtf8(titulo));
+        c.SetWidth(largura);
+    }
+    dbgItems->setContextMenuPolicy(Qt::ActionsContextMenu);
+    dbgItems->addAction(actCopiarParaTodos);
+
+    auto* obs = new QVBoxLayout(tsObservacoes);
+    memObservacoes = new TDBMemo(tsObservacoes, QStringLiteral("memObservacoes"));
+    memObservacoes->SetDataSource(&DSDados);
+    memObservacoes->SetDataField(QStringLiteral("AOBSERVACAO"));
+    memObsFisco = new TDBMemo(tsObservacoes, QStringLiteral("memObsFisco"));
+    memObsFisco->SetDataSource(&DSDados);
+    memObsFisco->SetDataField(QStringLiteral("OBS_FISCO"));
+    obs->addWidget(new QLabel(QString::fromUtf8("Observações (F3 textos padrão):"), tsObservacoes));
+    obs->addWidget(memObservacoes);
+    obs->addWidget(new QLabel(QString::fromUtf8("Observações para o Fisco (F3 textos padrão):"), tsObservacoes));
+    obs->addWidget(memObsFisco);
+
+    auto* refs = new QVBoxLayout(tsNotasRef);
+    pgcNotasRef = new QTabWidget(tsNotasRef);
+    pgcNotasRef->setObjectName(QStringLiteral("pgcNotasRef"));
+    refs->addWidget(pgcNotasRef);
+    dbgRefNFe = new TDBGrid(pgcNotasRef, QStringLiteral("dbgRefNFe"));
+    dbgRefNFe->SetDataSource(&DSNotasRef);
+    pgcNotasRef->addTab(dbgRefNFe, QString::fromUtf8("Nota Fiscal Eletrônica"));
+    for (const char* titulo : {"Nota Fiscal 1", "Nota Fiscal Produtor", "Conhecimento Transporte", "Cupom Fiscal"})
+        pgcNotasRef->addTab(new QWidget(pgcNotasRef), QString::fromUtf8(titulo));
+
+    auto* val = new QVBoxLayout(tsValidacoes);
+    memValidacoes = new QPlainTextEdit(tsValidacoes);
+    memValidacoes->setObjectName(QStringLiteral("memValidacoes"));
+    memValidacoes->setReadOnly(true);
+    val->addWidget(memValidacoes);
+
+    auto* ser = new QVBoxLayout(tsSeriais);
+    dbgSeriais = new TDBGrid(tsSeriais, QStringLiteral("dbgSeriais"));
+    dbgSeriais->SetDataSource(&DSSeriaisProducao);
+    ser->addWidget(dbgSeriais);
+}
+
+void TfrmCustomEmiNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (!dbgItems || !dbgItems->hasFocus()) TfrmCustomMDI::FormKeyDown(Key, Shift);
+}

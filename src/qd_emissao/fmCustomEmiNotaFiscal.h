@@ -1,0 +1,259 @@
+// Unit fmCustomEmiNotaFiscal: the base of every screen that issues a fiscal
+// note. It holds the note being typed in memory (uDadosNota: one header row
+// with its nested items, payments, instalments and references, and the
+// production serials), recomputes it through the tax engine (uMotorFiscalNota),
+// and saves it through one pipeline: validation, then every row written in a
+// transaction of its own ("read_committed", "no_rec_version", "wait"), the
+// savepoint "nf_salva", stock, history and the concrete form's conclusion
+// (the NF-e forms emit there), then commit. The concrete forms choose
+// numbering, model, participant, SQL and behaviour through the virtual
+// operations below.
+//
+// Every item posted saves the whole note to a backup file in the user's
+// data folder (owner-only), so a note typed when the program dies can be
+// taken up again; a saved note removes it.
+#pragma once
+
+#include <fmToolBarForm.h>
+
+#include <ActnList.h>
+#include <DB.h>
+#include <DBClient.h>
+#include <dmConnection.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolBar;
+class QWidget;
+class TDBEdit;
+class TDBGrid;
+class TDBMemo;
+class TIBSQL;
+class TMotorFiscalNota;
+class TfrmDlgStatus;
+struct TParametrosFiscais;
+
+class TfrmCustomEmiNotaFiscal : public TfrmCustomMDI {
+    Q_OBJECT
+public:
+    ~TfrmCustomEmiNotaFiscal() override;
+
+    // ---- the pipeline -------------------------------------------------------
+    // The handler of actEmitir ("&Gravar").
+    void actEmitirExecute();
+    // Writes the header through the descendant's statement; the new id.
+    int InserirNota(TDataSet& Dados);
+    // Empties the "Validações" memo and appends a fresh note.
+    void NovaNota();
+    // The backup file of the note being typed: the user's data folder, a
+    // folder of the program's own (owner-only), and the form's class name
+    // from its fourth character on.
+    QString ArquivoAutoSalvamento() const;
+    // Saves the whole note there (what an item post does).
+    void SalvarAutoSalvamento();
+    // The note of the backup file put back on the screen; false when there
+    // is none. A file that cannot be read whole raises and changes nothing.
+    bool RecuperarAutoSalvamento();
+
+    // The error event of the pipeline: TratarErroGravacao by default, the
+    // NF-e forms set TratarErroNFe. It either raises (the pipeline ends) or
+    // returns (a denial stored: the pipeline goes on).
+    std::function<void(QObject* Sender, std::exception_ptr E)> OnErroGravacao;
+    void TratarErroGravacao(QObject* Sender, std::exception_ptr E);
+    void TratarErroNFe(QObject* Sender, std::exception_ptr E);
+
+    // ---- header: participant and note type ---------------------------------
+    // The participant's row (anome, aendereco, ..., crt) into the header.
+    void PreencherParticipante(TDataSet& Consulta);
+    void LimparParticipante();
+    // CarregarParticipante unless a participant is being loaded already.
+    void AtualizarParticipante(const QVariant& Codigo);
+    void CarregarIntermediador(const QVariant& Codigo);
+    // True when the note type lists the CFOP.
+    static bool ValidarCFOPTipoNota(const QString& CFOP, const QVariant& TipoNotaId);
+    void AplicarObservacaoExclusaoICMS();
+
+    // ---- items ---------------------------------------------------------------
+    // The product typed on the current line, by code, reference or barcode
+    // (the column it was typed in).
+    void ProdutoDigitado(const QString& Coluna);
+    void CopiarValorParaTodos(const QString& Campo);
+
+    bool CalculoAutomatico() const;
+    void DefinirCalculoAutomatico(bool Valor);
+    void CancelarAlteracoes();  // actDataSetCancel, after its question
+
+    TClientDataSet& Dados() { return cdsDados; }
+    TClientDataSet& Itens() { return cdsItens; }
+    TClientDataSet& Pgtos() { return cdsPgtos; }
+    TClientDataSet& NotasRef() { return cdsNotasRef; }
+    TMotorFiscalNota& Motor() { return *FMotor; }
+    IConnectionSession& Sessao() { return *FSessao; }
+
+    // ---- the screen ---------------------------------------------------------
+    TActionList ActionList1;
+    TAction* actDataSetInsert{};
+    TAction* actEmitir{};
+    TAction* actDataSetCancel{};
+    TAction* actFechar{};
+    TAction* actTabGeralShow{};
+    TAction* actTabItensShow{};
+    TAction* actTabObservacoesShow{};
+    TAction* actCopiarParaTodos{};
+    QToolBar* MainToolBar{};
+    QCheckBox* chkCalcAuto{};
+    QTabWidget* PageControl1{};
+    QWidget* tsGeral{};
+    QWidget* tsItens{};
+    QWidget* tsObservacoes{};
+    QWidget* tsNotasRef{};
+    QWidget* tsValidacoes{};
+    QWidget* tsSeriais{};
+    QTabWidget* pgcNotasRef{};
+    TDBEdit* edtDocumento{};
+    TDBEdit* edtSerie{};
+    TDBEdit* edtDataEmissao{};
+    TDBEdit* edtCFOP{};
+    QLabel* lblDescCFOP{};
+    TDBEdit* edtDest_Remet{};
+    TDBEdit* edtNomeParticipante{};
+    TDBEdit* dbeCNPJ{};
+    TDBEdit* dbeCGF{};
+    TDBEdit* edtEndereco{};
+    TDBEdit* edtNumero{};
+    TDBEdit* edtBairro{};
+    TDBEdit* edtCidade{};
+    TDBEdit* edtUF{};
+    TDBEdit* edtCEP{};
+    TDBEdit* edtValorMerc{};
+    TDBEdit* edtValorFrete{};
+    TDBEdit* edtValorContabil{};
+    TDBGrid* dbgItems{};
+    TDBGrid* dbgPgtos{};
+    TDBGrid* dbgRefNFe{};
+    TDBGrid* dbgSeriais{};
+    TDBMemo* memObservacoes{};
+    TDBMemo* memObsFisco{};
+    QPlainTextEdit* memValidacoes{};
+
+protected:
+    explicit TfrmCustomEmiNotaFiscal(QWidget* Owner = nullptr);
+    void FormCreate() override;
+    void AfterConstruction() override;
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
+
+    // ---- what every descendant supplies -------------------------------------
+    virtual QString ObterEspecie() = 0;
+    virtual QString ObterModelo() = 0;
+    virtual QString ObterStatusInicial() = 0;
+    virtual QString ObterSerie() = 0;
+    virtual QString ObterTipo() = 0;
+    virtual QString ObterNumeroDocumento() = 0;
+    // The header insert; it must return the new id in a column "id".
+    virtual QString ObterSQLInsertNota() = 0;
+    virtual void AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados) = 0;
+    virtual void AtualizarEstoque(int NotaId, int Modo) = 0;
+    virtual void ConcluirProcesso(int NotaId) = 0;
+    virtual void CarregarParticipante(const QVariant& Codigo) = 0;
+    virtual void HabilitarParticipante(bool Habilitar) = 0;
+    // The note types the form offers (at least id, atipo, adescricao,
+    // cst_ibs_cbs, class_trib_ibs_cbs); the first is a new note's.
+    virtual QString ObterSQLTiposNota() = 0;
+
+    // ---- the pipeline's steps, in the order they run -------------------------
+    virtual void AtualizarTotais();
+    virtual void Validar();
+    virtual void DoAntesGravar() {}
+    virtual void GravarItens(TClientDataSet& Itens, int NotaId);
+    virtual void GravarDI(TDataSet& DIs, int NotaId, int NotaItemId) {}
+    virtual void VincularDevolucao(int NotaId, const QVariant& DevolucaoId);
+    virtual void GravarPagamentos(TClientDataSet& Pgtos, int NotaId);
+    virtual void GravarTitulos(TClientDataSet& Titulos, int NotaId) {}
+    virtual void GravarNotasRef(TClientDataSet& Refs, int NotaId);
+    virtual void GravarSeriaisProducao(TClientDataSet& Seriais, int NotaId) {}
+    virtual void DoDepoisGravar();
+    virtual void RegistrarHistorico(int NotaId);
+    virtual QString ObterTextoHistorico();
+    virtual void LembrarGNRE(const QString& CFOP);
+    virtual void DoProcessoConcluido(int NotaId);
+    virtual QVariant ObterAmbiente() { return {}; }
+
+    // ---- validation (Validar runs them in this order) ------------------------
+    virtual void VerificarPastaXML();
+    virtual void ValidarCabecalho();
+    virtual void ValidarParticipante();
+    virtual bool CPFCNPJObrigatorio() { return true; }
+    virtual void ValidarEndereco();
+    virtual void RevisarItens() {}
+    virtual void ValidarComplemento() {}
+
+    // ---- hooks ---------------------------------------------------------------
+    virtual void AntesCarregarProduto() {}
+    virtual void AntesCopiarParaTodos() {}
+    virtual void DepoisCopiarParaTodos() {}
+    virtual void CarregarSetores() {}
+    virtual void CalcularCamposNota();
+    virtual TParametrosFiscais ParametrosFiscais();
+
+    // The NF-e forms' conclusion: the note emitted through the NF-e object in
+    // this form's transaction; an authorisation that could not be stored is
+    // committed as written and raised again.
+    void EmitirNFe(int NotaId);
+    // The field the user must correct, painted and its tab shown.
+    void Destacar(QWidget* Controle);
+    // A line of the "Validações" memo.
+    void AdicionarValidacao(const QString& Texto);
+    // The status dialog's text (and a debug line in the log).
+    void Status(const QString& Texto);
+    void Log(const QString& Texto);
+
+    TClientDataSet cdsDados;
+    TClientDataSet cdsItens;
+    TClientDataSet cdsPgtos;
+    TClientDataSet cdsContasReceber;
+    TClientDataSet cdsNotasRef;
+    TClientDataSet cdsItensDI;
+    TClientDataSet cdsAdicao;
+    TClientDataSet cdsSeriaisProducao;
+    TDataSource DSDados, DSItens, DSPgtos, DSContasReceber, DSNotasRef, DSItensDI, DSAdicao, DSSeriaisProducao;
+    IConnectionSessionPtr FSessao;  // the form's own transaction (IBTransaction1)
+    IConsultaPtr FTiposNota;        // the note-type list, on the shared transaction
+    std::unique_ptr<TMotorFiscalNota> FMotor;
+
+    bool CarregandoPedido = false;
+    bool CarregandoDevolucao = false;
+    bool CarregandoDocumento = false;
+    bool CarregandoParticipante = false;
+    bool EstoqueDevolucaoBaixado = false;
+    QString UFParticipante;
+    int ProximoItem = 1;
+
+private:
+    void CriarComponentes();
+    void CriarAcoes();
+    void LigarEventos();
+    void cdsDadosNewRecord();
+    void CampoCabecalhoAlterado(TField& Campo);
+    void ItemPostado();
+    void TipoNotaAlterado();
+    void CFOPAlterado();
+    void ExecutarPipeline(int& NotaId);
+    static int TipoCodigo(const QString& Coluna);  // 0 code, 1 reference, 2 barcode
+    bool OutraGuardaLevantada(int Tipo) const;
+    static QString ConverterCodigoProduto(const QString& Texto);
+    static void VerificarProdutoCadastrado(int Tipo, const QString& Codigo);
+    bool FGuardaCodigo[3] = {false, false, false};  // a fill writing the other code columns
+    TfrmDlgStatus* FStatus = nullptr;
+    bool FGravando = false;         // the pipeline writes the rows: item events stay quiet
+    bool FRecuperando = false;      // the backup being loaded
+    bool FEmTotais = false;         // the engine recomputing every line
+};

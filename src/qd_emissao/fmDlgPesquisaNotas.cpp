@@ -1,0 +1,165 @@
+#include "fmDlgPesquisaNotas.h"
+
+#include <CustomEdit.h>
+#include <Forms.h>
+#include <SysUtils.h>
+#include <dmEmpresas.h>
+#include <ztDBCtrls.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <cmath>
+
+namespace fmDlgPesquisaNotas_impl {
+
+template <class TDialogo, class TPreencher>
+bool Executar(IBundlePtr& Dados, TPreencher Preencher) {
+    Dados = std::make_shared<TBundle>();
+    TFormPtr<TDialogo> dialogo(TForm::Create<TDialogo>());
+    Preencher(*dialogo, *Dados, true);
+    if (dialogo->ShowModal() != mrOk) return false;
+    Preencher(*dialogo, *Dados, false);
+    return true;
+}
+
+}  // namespace fmDlgPesquisaNotas_impl
+
+using namespace fmDlgPesquisaNotas_impl;
+
+TfrmDlgPesquisaNotasBase::TfrmDlgPesquisaNotasBase(QWidget* Owner) : TfrmDlgPesquisa(Owner) {
+    cboCampo->clear();
+    cboCampo->addItems({QString::fromUtf8("Número"), QStringLiteral("Chave de Acesso"), QStringLiteral("Participante")});
+    cboCampo->setCurrentIndex(CampoPorNumero);
+    DefinirColunas({
+        {"DOCUMENTO", "Número", 80},
+        {"SERIE", "Série", 45},
+        {"MODELO", "Mod.", 45},
+        {"DVENDA", "Emissão", 120},
+        {"ANOMECLIENTE", "Participante", 260},
+        {"VALOR_CONTABIL", "Valor", 100},
+        {"CHAVE_ACESSO", "Chave de Acesso", 330},
+    });
+}
+
+void TfrmDlgPesquisaNotasBase::CampoAlterado() {
+    edtWhat->SetOptions({});
+    edtWhat->SetMaxLength(60);
+    if (cboCampo->currentIndex() == CampoPorNumero) {
+        edtWhat->SetOptions(foNumeric);
+        edtWhat->SetMaxLength(9);
+    } else if (cboCampo->currentIndex() == CampoPorChave) {
+        edtWhat->SetOptions(foNumeric);
+        edtWhat->SetMaxLength(44);
+    }
+}
+
+void TfrmDlgPesquisaNotasBase::MontarSQL() {
+    Query1.Campos = QStringLiteral(
+        "n.id, n.documento, n.serie, n.modelo, n.dvenda, n.tipo, n.acodcliente, n.acodfornecedor, n.anomecliente, "
+        "n.acgc cnpj, n.valor_contabil, n.chave_acesso, n.sestacao, n.num_ecf");
+    Query1.Tabelas = QStringLiteral("notas n");
+    Query1.Condicoes.Clear();
+    DefinirParametro(QStringLiteral("empresa"), CodigoEmpresaAtual());
+    Query1.Condicoes.Add(QStringLiteral("n.acodempresa = :empresa"));
+    CondicoesDoTipo();
+    const QString texto = edtWhat->Text().trimmed();
+    OrdemAtual = QStringLiteral("n.dvenda desc, n.documento desc");
+    if (texto.isEmpty()) return;
+    switch (cboCampo->currentIndex()) {
+        case CampoPorNumero:
+            DefinirParametro(QStringLiteral("documento"), StrToInt64(texto));
+            Query1.Condicoes.Add(QStringLiteral("n.documento = :documento"));
+            break;
+        case CampoPorChave:
+            DefinirParametro(QStringLiteral("chave"), TextoLike(texto));
+            Query1.Condicoes.Add(QStringLiteral("n.chave_acesso like :chave"));
+            break;
+        default:
+            DefinirParametro(QStringLiteral("nome"), TextoLike(texto.toUpper()));
+            Query1.Condicoes.Add(QStringLiteral("upper(n.anomecliente) like :nome"));
+            OrdemAtual = QStringLiteral("n.anomecliente, n.dvenda desc");
+            break;
+    }
+}
+
+void TfrmDlgPesquisaNotasBase::Preencher(IBundle& Dados, std::initializer_list<const char*> Colunas) {
+    for (const char* c : Colunas) {
+        const QString nome = QLatin1String(c);
+        TField* f = Query1.FindField(nome);
+        Dados.SetVariant(nome, f ? f->Value() : QVariant());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+TfrmDlgPesquisaNFe::TfrmDlgPesquisaNFe(QWidget* Owner) : TfrmDlgPesquisaNotasBase(Owner) {
+    setObjectName(QStringLiteral("frmDlgPesquisaNFe"));
+    SetCaption(QString::fromUtf8("Pesquisa NF-e"));
+}
+
+void TfrmDlgPesquisaNFe::CondicoesDoTipo() {
+    Query1.Condicoes.Add(QStringLiteral("n.modelo in ('55', '65')"));
+    Query1.Condicoes.Add(QStringLiteral("n.chave_acesso is not null"));
+}
+
+bool TfrmDlgPesquisaNFe::Pesquisar(IBundlePtr& Dados) {
+    return Executar<TfrmDlgPesquisaNFe>(Dados, [](TfrmDlgPesquisaNFe& D, IBundle& B, bool Antes) {
+        if (!Antes) D.Preencher(B, {"documento", "serie", "cnpj", "chave_acesso"});
+    });
+}
+
+TfrmDlgPesquisaNotas::TfrmDlgPesquisaNotas(QWidget* Owner) : TfrmDlgPesquisaNotasBase(Owner) {
+    setObjectName(QStringLiteral("frmDlgPesquisaNotas"));
+    SetCaption(QStringLiteral("Pesquisa de Notas Fiscais"));
+}
+
+bool TfrmDlgPesquisaNotas::Pesquisar(IBundlePtr& Dados) {
+    return Executar<TfrmDlgPesquisaNotas>(Dados, [](TfrmDlgPesquisaNotas& D, IBundle& B, bool Antes) {
+        if (!Antes)
+            D.Preencher(B, {"id", "documento", "serie", "modelo", "acodcliente", "acodfornecedor", "anomecliente",
+                            "chave_acesso", "tipo"});
+    });
+}
+
+TfrmDlgPesquisaNotaSaida::TfrmDlgPesquisaNotaSaida(QWidget* Owner) : TfrmDlgPesquisaNotasBase(Owner) {
+    setObjectName(QStringLiteral("frmDlgPesquisaNotaSaida"));
+    SetCaption(QString::fromUtf8("Pesquisa de Notas Fiscais de Saída"));
+    auto* linha = new QHBoxLayout(AreaDetalhes());
+    chkPeriodo = new QCheckBox(QString::fromUtf8("Período de:"), AreaDetalhes());
+    chkPeriodo->setObjectName(QStringLiteral("chkPeriodo"));
+    edtDataInicial = new TztEdit(AreaDetalhes(), QStringLiteral("edtDataInicial"));
+    edtDataFinal = new TztEdit(AreaDetalhes(), QStringLiteral("edtDataFinal"));
+    for (TztEdit* e : {edtDataInicial, edtDataFinal}) {
+        e->SetEditStyle(esDateTime);
+        e->setFixedWidth(100);
+    }
+    edtDataInicial->SetAsDateTime(TDateTime(std::floor(Date().Value()) - 30));
+    edtDataFinal->SetAsDateTime(TDateTime(std::floor(Date().Value())));
+    linha->addWidget(chkPeriodo);
+    linha->addWidget(edtDataInicial);
+    linha->addWidget(new QLabel(QStringLiteral("até"), AreaDetalhes()));
+    linha->addWidget(edtDataFinal);
+    linha->addStretch(1);
+}
+
+void TfrmDlgPesquisaNotaSaida::CondicoesDoTipo() {
+    Query1.Condicoes.Add(QStringLiteral("n.tipo = 'S'"));
+    if (!chkPeriodo->isChecked()) return;
+    DefinirParametro(QStringLiteral("inicio"), QVariant::fromValue(TDateTime(std::floor(edtDataInicial->AsDateTime().Value()))));
+    DefinirParametro(QStringLiteral("fim"), QVariant::fromValue(TDateTime(std::floor(edtDataFinal->AsDateTime().Value()) + 1)));
+    Query1.Condicoes.Add(QStringLiteral("n.dvenda >= :inicio"));
+    Query1.Condicoes.Add(QStringLiteral("n.dvenda < :fim"));
+}
+
+bool TfrmDlgPesquisaNotaSaida::Pesquisar(IBundlePtr& Dados, int Opcoes) {
+    return Executar<TfrmDlgPesquisaNotaSaida>(Dados, [Opcoes](TfrmDlgPesquisaNotaSaida& D, IBundle& B, bool Antes) {
+        if (Antes) {
+            D.chkPeriodo->setChecked((Opcoes & 18) == 18);
+            return;
+        }
+        D.Preencher(B, {"id", "documento", "serie", "modelo", "acodcliente", "sestacao", "chave_acesso", "num_ecf",
+                        "dvenda", "valor_contabil"});
+    });
+}
