@@ -98,3 +98,73 @@ function(qd_esquemas_ao_lado target)
   add_custom_target(${target}_esquemas DEPENDS ${pasta}/esquemas/.copiados)
   add_dependencies(${target} ${target}_esquemas)
 endfunction()
+
+# Set once every target exists (the end of the root CMakeLists.txt), for every
+# target that runs moc:
+#  - moc through cmake/moc-enxuto.sh.in, which hands it the tree's own include
+#    folders only: the same code at a tenth of the CPU time (see there);
+#  - a target with no class to moc (most tests, tools and fuzz targets) still
+#    gets an empty mocs_compilation.cpp from AUTOMOC; it compiles without the
+#    shared precompiled header, whose mere loading costs seconds. A Q_OBJECT
+#    added later only makes that file slower to build until CMake runs again.
+function(qd_ajustar_moc)
+  get_target_property(moc Qt6::moc IMPORTED_LOCATION)
+  set(QD_MOC ${moc})
+  set(QD_FONTES ${CMAKE_SOURCE_DIR})
+  set(QD_BINARIOS ${CMAKE_BINARY_DIR})
+  set(enxuto ${CMAKE_BINARY_DIR}/moc-enxuto.sh)
+  configure_file(${QD_SOURCE_ROOT}/cmake/moc-enxuto.sh.in ${enxuto} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+
+  set(pastas ${CMAKE_SOURCE_DIR})
+  set(alvos "")
+  while(pastas)
+    list(POP_FRONT pastas pasta)
+    get_property(sub DIRECTORY ${pasta} PROPERTY SUBDIRECTORIES)
+    get_property(daqui DIRECTORY ${pasta} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND pastas ${sub})
+    list(APPEND alvos ${daqui})
+  endwhile()
+
+  foreach(alvo IN LISTS alvos)
+    get_target_property(automoc ${alvo} AUTOMOC)
+    if(NOT automoc)
+      continue()
+    endif()
+    set_target_properties(${alvo} PROPERTIES AUTOMOC_EXECUTABLE ${enxuto})
+    get_target_property(fontes ${alvo} SOURCES)
+    get_target_property(pasta ${alvo} SOURCE_DIR)
+    set(ha_moc FALSE)
+    foreach(f IN LISTS fontes)
+      if(f MATCHES "\\$<" OR NOT f MATCHES "\\.(cpp|cc|cxx|h|hpp|hxx)$")
+        continue()
+      endif()
+      get_filename_component(f ${f} ABSOLUTE BASE_DIR ${pasta})
+      get_filename_component(dir ${f} DIRECTORY)
+      get_filename_component(base ${f} NAME_WLE)
+      # AUTOMOC also reads the header beside each source.
+      foreach(g ${f} ${dir}/${base}.h ${dir}/${base}.hpp ${dir}/${base}_p.h)
+        if(EXISTS ${g})
+          file(STRINGS ${g} achados REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA")
+          if(achados)
+            set(ha_moc TRUE)
+            break()
+          endif()
+        endif()
+      endforeach()
+      if(ha_moc)
+        break()
+      endif()
+    endforeach()
+    if(NOT ha_moc)
+      get_target_property(autogen ${alvo} AUTOGEN_BUILD_DIR)
+      if(NOT autogen)
+        get_target_property(bin ${alvo} BINARY_DIR)
+        set(autogen ${bin}/${alvo}_autogen)
+      endif()
+      set_source_files_properties(${autogen}/mocs_compilation.cpp TARGET_DIRECTORY ${alvo}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
