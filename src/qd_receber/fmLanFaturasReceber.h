@@ -71,8 +71,9 @@ public:
     void actGerarDuplicatasExecute();
     void btnFinalizarClick();
     void btnUsarSaldoContaClick();
-    // The printed invoice of the loaded one, filled and ready to print.
-    std::unique_ptr<TqrFaturas> PrepararRelatorio();
+    // The printed invoice of the loaded one, filled and ready to print; the services
+    // form prints its parts and services apart.
+    virtual std::unique_ptr<TqrFaturas> PrepararRelatorio();
 
     TFaturaReceber& Fatura() { return *FFatura; }
     bool Alterada() const { return FAlterada; }

@@ -307,7 +307,7 @@ void TfrmLanFaturasReceberServicos::Gravar() {
     edtNumeroFatura->setFocus();
 }
 
-std::unique_ptr<TqrFaturas> TfrmLanFaturasReceberServicos::PrepararRelatorioServicos() {
+std::unique_ptr<TqrFaturas> TfrmLanFaturasReceberServicos::PrepararRelatorio() {
     auto relatorio = std::make_unique<TqrFaturasServicos>();
     relatorio->SetTitulo(FFatura->Finalizada() ? QStringLiteral("FATURA FINALIZADA") : QStringLiteral("FATURA ABERTA"));
     relatorio->FaturaId = int(VarToInt(FFatura->Id()));
@@ -318,13 +318,3 @@ std::unique_ptr<TqrFaturas> TfrmLanFaturasReceberServicos::PrepararRelatorioServ
     return relatorio;
 }
 
-void TfrmLanFaturasReceberServicos::ImprimirFatura() {
-    if (FFatura->EhNova()) {
-        MessageBox(QString::fromUtf8("Não há nenhuma uma fatura aberta no momento! "), QStringLiteral("Imprimir Fatura"),
-                   MB_OK | MB_ICONWARNING);
-        return;
-    }
-    std::unique_ptr<TqrFaturas> relatorio = PrepararRelatorioServicos();
-    ConfigurarImpressoraRelatorio(*relatorio, QString());
-    relatorio->PreviewModal();
-}

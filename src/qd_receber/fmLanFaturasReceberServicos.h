@@ -19,8 +19,7 @@ public:
 
     Currency CalcularResto() override;
     void AtualizarResto() override;
-    std::unique_ptr<TqrFaturas> PrepararRelatorioServicos();
-    void ImprimirFatura() override;
+    std::unique_ptr<TqrFaturas> PrepararRelatorio() override;
 
     // A kind's entry: refused above the kind's total.
     void edtVrEntradaPecasExit();
