@@ -4,6 +4,10 @@
 
 #include <KitBanco.h>
 #include <KitBoleto.h>
+#include <KitBoletoException.h>
+#include <SysUtils.h>
+
+#include <gtest/gtest.h>
 
 class TBancoTeste : public TKitBancoClass {
 public:
@@ -36,3 +40,20 @@ public:
     TRegistroLayoutTeste(const TRegistroLayoutTeste&) = delete;
     TRegistroLayoutTeste& operator=(const TRegistroLayoutTeste&) = delete;
 };
+
+// The general error, and not the boleto core's own class.
+template <class F>
+inline testing::AssertionResult LancaErroGeral(F&& Acao, const QString& Mensagem) {
+    try {
+        Acao();
+    } catch (const EKitBoleto& e) {
+        return testing::AssertionFailure() << "EKitBoleto: " << e.Message().toStdString();
+    } catch (const Exception& e) {
+        if (e.ClassName() != u"Exception")
+            return testing::AssertionFailure() << "class " << e.ClassName().toStdString();
+        if (e.Message() != Mensagem)
+            return testing::AssertionFailure() << "message was \"" << e.Message().toStdString() << '"';
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "nothing raised";
+}

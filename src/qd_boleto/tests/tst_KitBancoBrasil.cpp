@@ -13,23 +13,6 @@
 
 namespace {
 
-// The general error, and not the boleto core's own class.
-template <class F>
-testing::AssertionResult LancaErroGeral(F&& Acao, const QString& Mensagem) {
-    try {
-        Acao();
-    } catch (const EKitBoleto& e) {
-        return testing::AssertionFailure() << "EKitBoleto: " << e.Message().toStdString();
-    } catch (const Exception& e) {
-        if (e.ClassName() != u"Exception")
-            return testing::AssertionFailure() << "class " << e.ClassName().toStdString();
-        if (e.Message() != Mensagem)
-            return testing::AssertionFailure() << "message was \"" << e.Message().toStdString() << '"';
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "nothing raised";
-}
-
 // An own-number case: agreement, wallet and own number, and what comes of them.
 struct TCasoNossoNumero {
     const char* Convenio;

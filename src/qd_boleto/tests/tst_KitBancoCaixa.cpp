@@ -13,21 +13,6 @@
 
 namespace {
 
-// The general error, and not the boleto core's own class.
-template <class F>
-testing::AssertionResult LancaErroGeral(F&& Acao, const QString& Mensagem) {
-    try {
-        Acao();
-    } catch (const Exception& e) {
-        if (e.ClassName() != u"Exception")
-            return testing::AssertionFailure() << "class " << e.ClassName().toStdString();
-        if (e.Message() != Mensagem)
-            return testing::AssertionFailure() << "message was \"" << e.Message().toStdString() << '"';
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "nothing raised";
-}
-
 const QString ErroCarteira = QStringLiteral("Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"");
 
 }  // namespace
