@@ -250,7 +250,7 @@ TEST(TContaItemGen, RepartirParcelasGivesTheCutCentsToTheLast) {
     const struct {
         double Total;
         int Parcelas;
-        std::vector<double> Partes;
+        std::vector<double> Valores;
     } casos[] = {
         {0.01, 3, {0, 0, 0.01}},
         {100, 3, {33.33, 33.33, 33.34}},
@@ -263,7 +263,7 @@ TEST(TContaItemGen, RepartirParcelasGivesTheCutCentsToTheLast) {
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.Total << " / " << c.Parcelas);
         QList<Currency> esperado;
-        for (double p : c.Partes) esperado << Currency(p);
+        for (double v : c.Valores) esperado << Currency(v);
         EXPECT_EQ(RepartirParcelas(Currency(c.Total), c.Parcelas), esperado);
     }
 }
