@@ -130,17 +130,6 @@ TztEdit* NovaQuantidade(QWidget* Pai, const char* Nome) {
     return e;
 }
 
-TNumEdit* NovoValor(QWidget* Pai, const char* Nome) {
-    auto* e = new TNumEdit(Pai, QString::fromLatin1(Nome));
-    e->SetEditStyle(esCurrency);
-    e->SetDisplaySymbol(false);
-    e->SetDecimalPlaces(2);
-    e->SetAlignment(taRightJustify);
-    e->SetAsFloat(0);
-    e->setFixedWidth(80);
-    return e;
-}
-
 QLabel* NovoE(QWidget* Pai, const char* Nome) {
     auto* l = new QLabel(QStringLiteral("E"), Pai);
     l->setObjectName(QString::fromLatin1(Nome));
@@ -166,6 +155,17 @@ QString TextoCodigo(const TztEdit* Edit) {
 using namespace frCustomFiltrosProduto_impl;
 
 TfmeCustomFiltrosProduto::TfmeCustomFiltrosProduto(QWidget* Owner) : TFrame(Owner) { CriarComponentes(); }
+
+TNumEdit* TfmeCustomFiltrosProduto::NovoValor(QWidget* Pai, const char* Nome) {
+    auto* e = new TNumEdit(Pai, QString::fromLatin1(Nome));
+    e->SetEditStyle(esCurrency);
+    e->SetDisplaySymbol(false);
+    e->SetDecimalPlaces(2);
+    e->SetAlignment(taRightJustify);
+    e->SetAsFloat(0);
+    e->setFixedWidth(80);
+    return e;
+}
 
 QComboBox* TfmeCustomFiltrosProduto::NovoComparador(QWidget* Pai, const char* Nome) {
     auto* c = new QComboBox(Pai);
@@ -526,16 +526,16 @@ void TfmeCustomFiltrosProduto::AtualizarVisibilidadeEstoque() {
     edtEstoque2->setVisible(edtEstoque1->isVisibleTo(this) && entre);
 }
 
-void TfmeCustomFiltrosProduto::AtualizarVisibilidadePreco() {
-    const bool entre = chkPreco->isChecked() && cboComparaPreco->currentIndex() == cmpEntre;
-    lblE_Preco->setVisible(entre);
-    edtPreco2->setVisible(entre);
+void TfmeCustomFiltrosProduto::AplicarRegraEntre(QCheckBox* Caixa, QComboBox* Comparador, QWidget* E, QWidget* Valor2) {
+    const bool entre = Caixa->isChecked() && Comparador->currentIndex() == cmpEntre;
+    E->setVisible(entre);
+    Valor2->setVisible(entre);
 }
 
-void TfmeCustomFiltrosProduto::AtualizarVisibilidadeData() {
-    const bool entre = chkData->isChecked() && cboComparaData->currentIndex() == cmpEntre;
-    lblE_Data->setVisible(entre);
-    dtpDataFin->setVisible(entre);
+void TfmeCustomFiltrosProduto::MostrarLinha(QCheckBox* Caixa, std::initializer_list<QWidget*> Controles,
+                                            QComboBox* Comparador, QWidget* E, QWidget* Valor2) {
+    for (QWidget* w : Controles) w->setVisible(Caixa->isChecked());
+    AplicarRegraEntre(Caixa, Comparador, E, Valor2);
 }
 
 void TfmeCustomFiltrosProduto::chkEstoqueClick() {
@@ -563,12 +563,10 @@ void TfmeCustomFiltrosProduto::cboComparacaoChange() {
 }
 
 void TfmeCustomFiltrosProduto::chkPrecoClick() {
-    const bool ligado = chkPreco->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{cboComparaPreco, cboPreco, edtPreco1}) w->setVisible(ligado);
-    AtualizarVisibilidadePreco();
+    MostrarLinha(chkPreco, {cboComparaPreco, cboPreco, edtPreco1}, cboComparaPreco, lblE_Preco, edtPreco2);
 }
 
-void TfmeCustomFiltrosProduto::cboPrecoChange() { AtualizarVisibilidadePreco(); }
+void TfmeCustomFiltrosProduto::cboPrecoChange() { AplicarRegraEntre(chkPreco, cboComparaPreco, lblE_Preco, edtPreco2); }
 
 void TfmeCustomFiltrosProduto::cboComparaPrecoChange() {
     chkPreco->setChecked(true);
@@ -576,12 +574,10 @@ void TfmeCustomFiltrosProduto::cboComparaPrecoChange() {
 }
 
 void TfmeCustomFiltrosProduto::chkDataClick() {
-    const bool ligado = chkData->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{cboComparaData, cboData, dtpDataIni}) w->setVisible(ligado);
-    AtualizarVisibilidadeData();
+    MostrarLinha(chkData, {cboComparaData, cboData, dtpDataIni}, cboComparaData, lblE_Data, dtpDataFin);
 }
 
-void TfmeCustomFiltrosProduto::cboDataChange() { AtualizarVisibilidadeData(); }
+void TfmeCustomFiltrosProduto::cboDataChange() { AplicarRegraEntre(chkData, cboComparaData, lblE_Data, dtpDataFin); }
 
 void TfmeCustomFiltrosProduto::cboComparaDataChange() {
     chkData->setChecked(true);

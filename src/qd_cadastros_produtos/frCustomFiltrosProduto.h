@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class ICriteria;
 class QCheckBox;
@@ -144,11 +145,16 @@ protected:
     // The right-hand column's grid, where a descendant adds its rows.
     QGridLayout* GradeDireita() const { return FGradeDireita; }
     static QComboBox* NovoComparador(QWidget* Pai, const char* Nome);
+    // A currency edit of two places showing "0,00".
+    static TNumEdit* NovoValor(QWidget* Pai, const char* Nome);
+    // A comparison row: E and Valor2 visible exactly when the row is ticked and the comparator is "Entre".
+    static void AplicarRegraEntre(QCheckBox* Caixa, QComboBox* Comparador, QWidget* E, QWidget* Valor2);
+    // Controles shown while the row is ticked, then the rule above.
+    static void MostrarLinha(QCheckBox* Caixa, std::initializer_list<QWidget*> Controles, QComboBox* Comparador,
+                             QWidget* E, QWidget* Valor2);
 
 private:
     void CriarComponentes();
-    void AtualizarVisibilidadePreco();
-    void AtualizarVisibilidadeData();
     void CodigoExit(int Tipo);
     void PesquisarCodigo(int Tipo);
 

@@ -18,17 +18,6 @@ const struct {
 } Margens[] = {
     {"Margem Varejo ", "nlucro"}, {"Margem A", "nlucro_a"}, {"Margem B", "nlucro_b"}, {"Margem Atacado", "nlucro2"}};
 
-TNumEdit* NovaMargem(QWidget* Pai, const char* Nome) {
-    auto* e = new TNumEdit(Pai, QString::fromLatin1(Nome));
-    e->SetEditStyle(esCurrency);
-    e->SetDisplaySymbol(false);
-    e->SetDecimalPlaces(2);
-    e->SetAlignment(taRightJustify);
-    e->SetAsFloat(0);
-    e->setFixedWidth(80);
-    return e;
-}
-
 }  // namespace frFiltrosTabelaPrecos_impl
 
 using namespace frFiltrosTabelaPrecos_impl;
@@ -45,10 +34,10 @@ TfmeFiltrosTabelaPrecos::TfmeFiltrosTabelaPrecos(QWidget* Owner) : TfmeCustomFil
     cboMargem->setObjectName(QStringLiteral("cboMargem"));
     for (const auto& m : Margens) cboMargem->addItem(QString::fromUtf8(m.Texto), QString::fromLatin1(m.Coluna));
     cboComparaMargem = NovoComparador(this, "cboComparaMargem");
-    edtMargem1 = NovaMargem(this, "edtMargem1");
+    edtMargem1 = NovoValor(this, "edtMargem1");
     lblE_Margem = new QLabel(QStringLiteral("E"), this);
     lblE_Margem->setObjectName(QStringLiteral("lblE_Margem"));
-    edtMargem2 = NovaMargem(this, "edtMargem2");
+    edtMargem2 = NovoValor(this, "edtMargem2");
     auto* controles = new QHBoxLayout;
     controles->setSpacing(4);
     for (QWidget* w :
@@ -74,20 +63,14 @@ void TfmeFiltrosTabelaPrecos::AdicionarCriterios(ICriteria& Criteria) {
 }
 
 void TfmeFiltrosTabelaPrecos::chkMargemClick() {
-    const bool ligado = chkMargem->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{cboComparaMargem, cboMargem, edtMargem1}) w->setVisible(ligado);
-    AtualizarVisibilidadeMargem();
+    MostrarLinha(chkMargem, {cboComparaMargem, cboMargem, edtMargem1}, cboComparaMargem, lblE_Margem, edtMargem2);
 }
 
-void TfmeFiltrosTabelaPrecos::cboMargemChange() { AtualizarVisibilidadeMargem(); }
+void TfmeFiltrosTabelaPrecos::cboMargemChange() {
+    AplicarRegraEntre(chkMargem, cboComparaMargem, lblE_Margem, edtMargem2);
+}
 
 void TfmeFiltrosTabelaPrecos::cboComparaMargemChange() {
     chkMargem->setChecked(true);
     chkMargemClick();
-}
-
-void TfmeFiltrosTabelaPrecos::AtualizarVisibilidadeMargem() {
-    const bool entre = chkMargem->isChecked() && cboComparaMargem->currentIndex() == cmpEntre;
-    lblE_Margem->setVisible(entre);
-    edtMargem2->setVisible(entre);
 }

@@ -23,7 +23,4 @@ public:
 protected:
     // The margin restriction, after all of the base's.
     void AdicionarCriterios(ICriteria& Criteria) override;
-
-private:
-    void AtualizarVisibilidadeMargem();
 };
