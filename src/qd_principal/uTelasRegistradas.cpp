@@ -29,6 +29,7 @@
 #include <fmCadUsuarios.h>
 #include <fmCadVendedores.h>
 #include <fmDlgInventario.h>
+#include <fmDlgManItensInventario.h>
 #include <fmManInventarios.h>
 #include <repInventario.h>
 #include <fmConFornecedores.h>
@@ -222,6 +223,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmManClassesProd", &AbrirCadastro<TfrmManClassesProd>},
         {"TfrmCadSetores", &AbrirCadastro<TfrmCadSetores>},
         {"TfrmManInventarios", &AbrirCadastro<TfrmManInventarios>},
+        {"TfrmDlgManItensInventario", &AbrirCadastro<TfrmDlgManItensInventario>},
         {"TfrmCadUsuariosRemotos", &AbrirCadastro<TfrmCadUsuariosRemotos>},
         {"TfrmCadCupons_Desconto", &AbrirCadastro<TfrmCadCupons_Desconto>},
     };

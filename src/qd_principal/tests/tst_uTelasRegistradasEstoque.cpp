@@ -11,14 +11,18 @@
 #include <dmInventario.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
+#include <dmManItensInventario.h>
 #include <fmDlgInventario.h>
+#include <fmDlgManItensInventario.h>
 #include <fmManInventarios.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -85,4 +89,33 @@ TEST_F(TTelasEstoqueTest, PosicaoDoEstoquePeloDialogo) {
     EXPECT_TRUE(texto.contains(QStringLiteral("INVENTÁRIO DO ESTOQUE"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("TINTA ACRILICA BRANCA 18L"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("CHAVE DE FENDA"))) << texto.toStdString();
+}
+
+// The items maintenance opens from its action on the demo's year-end
+// inventory: totals on loading, the items of active products on searching.
+TEST_F(TTelasEstoqueTest, ManutencaoDeItensAbreOInventarioDemo) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirManItensInventario"))->Execute());
+    std::unique_ptr<TfrmDlgManItensInventario> tela(Aberta<TfrmDlgManItensInventario>("frmDlgManItensInventario"));
+    ASSERT_NE(tela, nullptr);
+    tela->edtCodigo->SetAsInteger(14200);
+    tela->edtCodigoExit();
+    EXPECT_EQ(tela->edtDescricao->Text(), QStringLiteral("INVENT.(AUTO) DE DEZ/2025 EM: 02/01/2026"));
+    TClientDataSet& totais = tela->Totais();
+    ASSERT_EQ(totais.RecordCount(), 14);
+    ASSERT_TRUE(totais.Locate(QStringLiteral("DESCRICAO"), QStringLiteral("Qtde. itens total"), {}));
+    EXPECT_EQ(totais.FieldByName(QStringLiteral("VALOR")).AsString(), QStringLiteral("5"));
+    tela->PageControl1->setCurrentWidget(tela->tsTotalizadores);
+    FotografarWidget(*tela, QStringLiteral("fmDlgManItensInventario_totais"));
+    tela->PageControl1->setCurrentWidget(tela->tsFiltros);
+    FotografarWidget(*tela, QStringLiteral("fmDlgManItensInventario_filtros"));
+    tela->btnPesquisar->click();
+    EXPECT_EQ(tela->PageControl1->currentWidget(), tela->tsResultados);
+    TClientDataSet& itens = tela->Itens().Resultado();
+    EXPECT_GE(itens.RecordCount(), 4);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("ADESCRICAO")).AsString(), QStringLiteral("TINTA ACRILICA BRANCA 18L"));
+    itens.Edit();
+    itens.FieldByName(QStringLiteral("QUANT")).SetAsFloat(21);
+    itens.Post();
+    FotografarWidget(*tela, QStringLiteral("fmDlgManItensInventario_resultados"));
+    itens.CancelUpdates();
 }
