@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -378,6 +379,11 @@ TEST_F(TfmeCustomFiltrosProdutoTest, FindButtonWithoutTheQueryRightIsRefused) {
     }
     EXPECT_EQ(f.edtClasse->Text(), QStringLiteral("003"));
     EXPECT_FALSE(f.chkClasse->isChecked());
+    // F3 in the code box is the same click, refused the same way.
+    f.show();
+    QTest::keyClick(f.edtCodMarca, Qt::Key_F3);
+    ASSERT_FALSE(Caixas.Caixas().isEmpty());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
 }
 
 // A person looks at both frames as the screens hold them.
@@ -400,7 +406,7 @@ TEST_F(TfmeCustomFiltrosProdutoTest, PicturesOfBothFrames) {
     t->cboComparaMargem->setCurrentIndex(F::cmpEntre);
     t->cboComparaMargemChange();
     FotografarWidget(outro, QStringLiteral("frFiltrosTabelaPrecos"));
-    EXPECT_TRUE(t->edtMargem2->isVisible());
+    EXPECT_TRUE(t->edtMargem2->isVisibleTo(t));
 }
 
 }  // namespace tst_frCustomFiltrosProduto_impl

@@ -9,7 +9,9 @@
 #include <frFiltrosItensInventario.h>
 #include <uCriteriaImpl.h>
 #include <uEventos.h>
+#include <ztDBCtrls.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
@@ -264,6 +266,37 @@ TEST_F(TfrmDlgManItensInventarioTest, SearchWithoutInventoryAndUnknownCode) {
     f->edtCodigoExit();
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Registro não encontrado"));
     EXPECT_TRUE(f->edtDescricao->Text().isEmpty());
+}
+
+// Undoing the selected rows leaves the others' changes; Ctrl+Z undoes the
+// current row; a second click on a title turns its order around.
+TEST_F(TfrmDlgManItensInventarioTest, UndoSelectedRowsAndSortByTitle) {
+    NovoItem(QStringLiteral("0001"), 3, 10, 4);
+    NovoItem(QStringLiteral("0002"), 5, 8, 4);
+    NovoItem(QStringLiteral("0003"), 1, 9, 4);
+    TfrmDlgManItensInventario* f = Pesquisar();
+    TClientDataSet& itens = f->Itens().Resultado();
+    for (const char* c : {"0001", "0002", "0003"}) Alterar(itens, QLatin1String(c), "QUANT", 7);
+    for (const char* c : {"0001", "0003"}) {
+        ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QLatin1String(c), {}));
+        f->dbgResultados->SelectedRows().SetCurrentRowSelected(true);
+    }
+    f->actDesfazerSelecionadosExecute();
+    EXPECT_EQ(itens.ChangeCount(), 1);
+    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0002"), {}));
+    f->actDesfazerRegistro->trigger();
+    EXPECT_EQ(itens.ChangeCount(), 0);
+
+    TColumn* quantidade = nullptr;
+    for (int i = 0; i < f->dbgResultados->Columns().Count(); ++i)
+        if (f->dbgResultados->Columns()[i].FieldName() == QStringLiteral("QUANT"))
+            quantidade = &f->dbgResultados->Columns()[i];
+    ASSERT_NE(quantidade, nullptr);
+    f->dbgResultadosTitleClick(*quantidade);
+    EXPECT_EQ(Codigos(itens), QStringLiteral("0003,0001,0002"));
+    f->dbgResultadosTitleClick(*quantidade);
+    EXPECT_EQ(itens.IndexName(), QStringLiteral("idx_QUANT$Desc"));
+    EXPECT_EQ(Codigos(itens), QStringLiteral("0002,0001,0003"));
 }
 
 TEST_F(TfrmDlgManItensInventarioTest, ClosingWithUnsavedChangesAsks) {
