@@ -29,6 +29,8 @@
 #include <fmCadUsuarios.h>
 #include <fmCadVendedores.h>
 #include <fmDlgInventario.h>
+#include <fmDlgParamRelInventario.h>
+#include <fmDlgParamRelInventarioQuantitativo.h>
 #include <fmManInventarios.h>
 #include <repInventario.h>
 #include <fmConFornecedores.h>
@@ -222,6 +224,8 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmManClassesProd", &AbrirCadastro<TfrmManClassesProd>},
         {"TfrmCadSetores", &AbrirCadastro<TfrmCadSetores>},
         {"TfrmManInventarios", &AbrirCadastro<TfrmManInventarios>},
+        {"TfrmDlgParamRelInventario", [] { TfrmDlgParamRelInventario::Executar(); }},
+        {"TfrmDlgParamRelInventarioQuantitativo", [] { TfrmDlgParamRelInventarioQuantitativo::Executar(); }},
         {"TfrmCadUsuariosRemotos", &AbrirCadastro<TfrmCadUsuariosRemotos>},
         {"TfrmCadCupons_Desconto", &AbrirCadastro<TfrmCadCupons_Desconto>},
     };
