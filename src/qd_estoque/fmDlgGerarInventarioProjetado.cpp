@@ -127,8 +127,5 @@ void TfrmDlgGerarInventarioProjetado::edtCodigoExit() {
 }
 
 void TfrmDlgGerarInventarioProjetado::Pesquisar() {
-    IBundlePtr dados;
-    if (!TfrmDlgPesquisaInventarios::Pesquisar(dados)) return;
-    edtCodigo->SetAsInteger(dados->GetInteger(QStringLiteral("codigo")));
-    edtCodigoExit();
+    if (TfrmDlgPesquisaInventarios::PesquisarCodigo(*edtCodigo)) edtCodigoExit();
 }

@@ -157,10 +157,7 @@ void TfrmDlgParamRelInventario::edtInventarioExit() {
 }
 
 void TfrmDlgParamRelInventario::Pesquisar() {
-    IBundlePtr dados;
-    if (!TfrmDlgPesquisaInventarios::Pesquisar(dados)) return;
-    edtInventario->SetAsInteger(dados->GetInteger(QStringLiteral("codigo")));
-    edtInventarioExit();
+    if (TfrmDlgPesquisaInventarios::PesquisarCodigo(*edtInventario)) edtInventarioExit();
 }
 
 void TfrmDlgParamRelInventario::GerarRelatorio(bool Imprimir) {

@@ -31,7 +31,7 @@ const TColunaListagem ColunasListagem[] = {
     {"Descrição", "ADESCRICAO", 190, 300, false}, {"Marca", "MARCA", 492, 110, false},
     {"UN", "AUNIDADE", 604, 30, false},           {"Disp.", "QUANT_ATU", 636, 64, true},
     {"Reserv", "QUANT_RES", 702, 64, true},       {"Total", "QUANT_TOT", 768, 64, true},
-    {"Tipo", "TIPOPRODUTO", 840, 30, false},      {"Local", "ALOCALIZACAO", 872, 170, false},
+    {"Tipo", "TIPOPRODUTO", 850, 30, false},      {"Local", "ALOCALIZACAO", 886, 160, false},
 };
 
 // The heading of a type: the service types have none.
