@@ -19,6 +19,7 @@
 #include <dmConfigEmpresa.h>
 #include <fbapi.h>
 
+#include "BancoBench.h"
 #include "ClienteFirebird.h"
 #include "Comparacao.h"
 #include "EstacaoBench.h"
@@ -38,19 +39,8 @@ namespace fbc = ClienteFirebird;
 
 constexpr int Parcelas = 12;
 
-fb::ConnectParams Conexao(const QString& Banco) {
-    fb::ConnectParams cp;
-    cp.database = Banco;
-    cp.user = QStringLiteral("QUINDORA");
-    return cp;
-}
-
-void Executar(const QString& Banco, const QStringList& Comandos) {
-    auto att = fb::Attachment::Open(Conexao(Banco));
-    auto tra = att->Start();
-    for (const QString& c : Comandos) att->ExecuteImmediate(*tra, c);
-    tra->Commit();
-}
+using BancoBench::Conexao;
+using BancoBench::Executar;
 
 // The customer with its account, the category, the bank and the agent the
 // settings name for boletos.
@@ -79,25 +69,14 @@ void Limpar(const QString& Banco) {
 
 // The rows both sides must leave, read back after each round (not timed).
 QByteArray Resultado(const QString& Banco) {
-    auto att = fb::Attachment::Open(Conexao(Banco));
-    auto tra = att->Start();
-    QByteArray texto;
-    auto ler = [&](const QString& Sql) {
-        auto st = att->Prepare(*tra, Sql);
-        auto cur = st->Open(*tra);
-        fb::Row linha;
-        while (cur->Fetch(linha)) {
-            QStringList campos;
-            for (const QVariant& v : linha) campos << v.toString();
-            texto += campos.join(u'|').toLatin1() + '\n';
-        }
-    };
-    ler(QStringLiteral("select documento, desdobramento, tipo_doc, cliente_id, categoria_id, cast(data_emissao as "
-                       "varchar(10)), cast(data_vencto as varchar(10)), cast(cast(data_vencto_real as date) as "
-                       "varchar(10)), cast(valor_nominal as varchar(20)), nosso_numero, banco, agencia, conta_no, "
-                       "agente_cobranca_id, status, conta_id from contasreceber order by desdobramento"));
-    ler(QStringLiteral("select cast(saldo as varchar(20)) from contas where id = 507"));
-    ler(QStringLiteral("select operacao, cast(valor as varchar(20)), descricao from historicocontas"));
+    const QByteArray texto = BancoBench::Linhas(
+        Banco,
+        {QStringLiteral("select documento, desdobramento, tipo_doc, cliente_id, categoria_id, cast(data_emissao as "
+                        "varchar(10)), cast(data_vencto as varchar(10)), cast(cast(data_vencto_real as date) as "
+                        "varchar(10)), cast(valor_nominal as varchar(20)), nosso_numero, banco, agencia, conta_no, "
+                        "agente_cobranca_id, status, conta_id from contasreceber order by desdobramento"),
+         QStringLiteral("select cast(saldo as varchar(20)) from contas where id = 507"),
+         QStringLiteral("select operacao, cast(valor as varchar(20)), descricao from historicocontas")});
     if (qEnvironmentVariableIsSet("QD_BENCH_DUMP")) std::printf("%s\n", texto.constData());
     return texto;
 }

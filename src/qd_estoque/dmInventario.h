@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class IBundle;
 class IConnectionSession;
 class TIBSQL;
 
@@ -28,6 +29,21 @@ QString NomeMes(int Mes);
 QString SomenteAlfanumericos(const QString& Texto);
 // The tax number (CADEMP.ACGC) of company Empresa, read on the shared connection.
 QString CNPJEmpresa(const QString& Empresa);
+
+// The description and date of inventory Id, read on the shared connection;
+// false, both untouched, when there is none.
+bool LerInventario(int Id, QString& Descricao, TDateTime& Data);
+
+// What a projected inventory is generated from.
+struct TParamProjecao {
+    int InventarioBaseId = 0;
+    QString Descricao;
+    TDateTime DataFinal;
+};
+// The projection dialog's bundle ("inventario_base_id", "descricao",
+// "dt_ini" the base's date and "dt_fin", both as text) checked before
+// anything is written: uAppCore::EValidationError names the first fault.
+TParamProjecao ValidarProjecao(const IBundle& Parametros);
 
 }  // namespace uInventario
 

@@ -4,6 +4,7 @@
 #include <IBSQL.h>
 #include <SysUtils.h>
 #include <dmConnection.h>
+#include <dmConsulta.h>
 #include <uAppCore.h>
 #include <uSQLNegocio.h>
 
@@ -27,6 +28,36 @@ QString CNPJEmpresa(const QString& Empresa) {
     LerPrimeiroTexto(QStringLiteral("select acgc from cademp where acodemp = :acodemp"),
                      {{QStringLiteral("acodemp"), Empresa}}, cnpj);
     return cnpj.trimmed();
+}
+
+bool LerInventario(int Id, QString& Descricao, TDateTime& Data) {
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select * from inventarios where id = :id"));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(Id);
+    q->Open();
+    if (q->IsEmpty()) return false;
+    Descricao = q->FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    Data = q->FieldByName(QStringLiteral("DATA")).AsDateTime();
+    return true;
+}
+
+TParamProjecao ValidarProjecao(const IBundle& Parametros) {
+    const auto data = [&](const char* Chave, const char* Mensagem) {
+        TDateTime valor;
+        const QString texto = Parametros.GetString(QString::fromLatin1(Chave));
+        if (texto.isEmpty() || !TryStrToDateTime(texto, valor)) throw uAppCore::EValidationError(QString::fromUtf8(Mensagem));
+        return valor;
+    };
+    const TDateTime inicio = data("dt_ini", "Erro: A data inicial informada é inválida");
+    TParamProjecao p;
+    p.DataFinal = data("dt_fin", "Erro: A data final informada é inválida");
+    if (DateOf(p.DataFinal) < DateOf(inicio))
+        throw uAppCore::EValidationError(QStringLiteral("Erro: A data final é menor que a data do inventário base"));
+    p.Descricao = Parametros.GetString(QStringLiteral("descricao")).trimmed();
+    if (p.Descricao.size() < 10)
+        throw uAppCore::EValidationError(QStringLiteral("Erro: Informe uma descrição com no mínimo 10 caracteres"));
+    p.InventarioBaseId = Parametros.GetInteger(QStringLiteral("inventario_base_id"));
+    return p;
 }
 
 }  // namespace uInventario

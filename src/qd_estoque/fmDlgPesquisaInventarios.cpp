@@ -1,5 +1,6 @@
 #include "fmDlgPesquisaInventarios.h"
 
+#include <CustomEdit.h>
 #include <ztDBCtrls.h>
 
 TfrmDlgPesquisaInventarios::TfrmDlgPesquisaInventarios(QWidget* Owner) : TfrmDlgPesquisaCodDesc(Owner) {
@@ -15,4 +16,11 @@ bool TfrmDlgPesquisaInventarios::Pesquisar(IBundlePtr& Dados) {
         D.SetString(QStringLiteral("nome"), Dialogo.GetDescricao());
         D.SetString(QStringLiteral("descricao"), Dialogo.GetDescricao());
     });
+}
+
+bool TfrmDlgPesquisaInventarios::PesquisarCodigo(TztEdit& Codigo) {
+    IBundlePtr dados;
+    if (!Pesquisar(dados)) return false;
+    Codigo.SetAsInteger(dados->GetInteger(QStringLiteral("codigo")));
+    return true;
 }

@@ -5,6 +5,8 @@
 #include <fmDlgPesquisaCodDesc.h>
 #include <uAppCore.h>
 
+class TztEdit;
+
 class TfrmDlgPesquisaInventarios : public TfrmDlgPesquisaCodDesc {
     Q_OBJECT
 public:
@@ -13,6 +15,9 @@ public:
     // Dados is always a new bundle; on Ok it holds "codigo" (the inventory's
     // id), "nome" and "descricao" (both its description) and the result is true.
     static bool Pesquisar(IBundlePtr& Dados);
+    // The search for a code edit: on Ok the chosen inventory's id goes into
+    // Codigo and the result is true.
+    static bool PesquisarCodigo(TztEdit& Codigo);
 
 protected:
     QString CampoCodigo() const override { return QStringLiteral("id"); }

@@ -1,6 +1,7 @@
 #include "fmManInventarios.h"
 
 #include "dmInventario.h"
+#include "fmDlgGerarInventarioProjetado.h"
 #include "fmDlgInventario.h"
 #include "fmDlgPesquisaInventarios.h"
 #include "repInventario.h"
@@ -10,8 +11,15 @@
 #include <Guard.h>
 #include <Math.h>
 #include <MessageHook.h>
+#include <StdCtrls.h>
 #include <SysUtils.h>
 #include <dmEmpresas.h>
+#include <dmUsuarios.h>
+#include <fmCadProdutos.h>
+#include <fmDlgStatus.h>
+#include <mxDCDBGridExport.h>
+#include <uAberturasProdutos.h>
+#include <uAppCorePermissoes.h>
 #include <uAppCore.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -26,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -139,8 +148,6 @@ void TfrmManInventarios::CriarComponentes() {
             if (!FInventario->Itens().IsEmpty()) (FInventario->*f)();
         });
     }
-    QAction* desfazer = menu->addAction(QStringLiteral("Desfazer todas as alterações"));
-    Ligar(desfazer, &QAction::triggered, this, [this] { FInventario->Itens().CancelUpdates(); });
     btnExcluirItens->setMenu(menu);
     for (QWidget* w : std::initializer_list<QWidget*>{lblCampo, cbxCampo, lblComparador, cbxComparador, lblConteudo})
         pesquisa->addWidget(w);
@@ -181,6 +188,65 @@ void TfrmManInventarios::CriarComponentes() {
     Ligar(btnFiltro, &QPushButton::clicked, this, [this] { AlternarFiltro(); });
     dbgItens->OnTitleClick = [this](TColumn& Coluna) { OrdenarPor(Coluna.FieldName(), Coluna.Title().Caption()); };
     actImprimir->OnExecute = [this](TAction&) { Imprimir(); };
+    CriarAcoesItens();
+    for (QAction* a : {actSelecionarTodos, actExcluirSelecionados, actDesfazerSelecionados, actDesfazerTudo})
+        menu->addAction(a);
+}
+
+// The actions over the items, in the grid's menu (the first is its default
+// entry) and the bulk deletions' button; the computed inventory in the
+// insert button's drop-down.
+void TfrmManInventarios::CriarAcoesItens() {
+    const auto nova = [this](TAction*& Acao, const char* Nome, const QString& Legenda, const QKeySequence& Tecla,
+                             std::function<void()> Executar) {
+        Acao = new TAction(&ActionList1, QLatin1String(Nome));
+        Acao->SetCaption(Legenda);
+        if (!Tecla.isEmpty()) Acao->SetShortCut(Tecla);
+        Acao->OnExecute = [Executar = std::move(Executar)](TAction&) { Executar(); };
+    };
+    nova(actGerarCalculado, "actGerarCalculado", QStringLiteral("Gerar Inventário calculado"), {},
+         [this] { GerarCalculado(); });
+    nova(actAbrirCadastro, "actAbrirCadastro", QStringLiteral("Abrir Cadastro"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { AbrirCadastro(); });
+    nova(actAuditoria, "actAuditoria", QStringLiteral("Auditoria"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
+         [this] { Auditoria(); });
+    nova(actSelecionarTodos, "actSelecionarTodos", QStringLiteral("Selecionar Todos"),
+         QKeySequence(Qt::CTRL | Qt::Key_T), [this] { dbgItens->selectAll(); });
+    nova(actExcluirSelecionados, "actExcluirSelecionados", QStringLiteral("Excluir selecionados"), {},
+         [this] { ExcluirSelecionados(); });
+    nova(actDesfazerTudo, "actDesfazerTudo", QStringLiteral("Desfazer todas as alterações"),
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z), [this] {
+             FInventario->Itens().CancelUpdates();
+             FInventario->AtualizarTotais();
+         });
+    nova(actDesfazerSelecionados, "actDesfazerSelecionados", QStringLiteral("Desfazer alterações nos selecionados"), {},
+         [this] { DesfazerSelecionados(); });
+    nova(actExportar, "actExportar", QStringLiteral("Exportar"), {}, [this] {
+        TmxDCDBGridExport exportador;
+        exportador.SetDBGrid(dbgItens);
+        exportador.Messages.Caption = QStringLiteral("Exportar Inventario");
+        exportador.Execute();
+    });
+    const QList<TAction*> itens = {actAbrirCadastro,       actAuditoria,           actSelecionarTodos,
+                                   actExcluirSelecionados, actDesfazerSelecionados, actDesfazerTudo,
+                                   actExportar};
+    for (TAction* a : itens)
+        a->OnUpdate = [this](TAction& Sender) {
+            Sender.SetEnabled(FInventario && FInventario->Itens().Active() && !FInventario->Itens().IsEmpty());
+        };
+    popItens = new QMenu(dbgItens);
+    popItens->setObjectName(QStringLiteral("popItens"));
+    for (TAction* a : itens) popItens->addAction(a);
+    QFont negrito = popItens->font();
+    negrito.setBold(true);
+    actAbrirCadastro->setFont(negrito);
+    dbgItens->setContextMenuPolicy(Qt::CustomContextMenu);
+    Ligar(dbgItens, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& Ponto) { popItens->popup(dbgItens->viewport()->mapToGlobal(Ponto)); });
+    auto* incluir = new QMenu(tbIncluir);
+    incluir->addAction(actGerarCalculado);
+    tbIncluir->setMenu(incluir);
+    tbIncluir->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 // The report of this inventory, through the report's dialog without the sector.
@@ -207,11 +273,17 @@ void TfrmManInventarios::FormCreate() {
                                           "Contábil: %5")
                                .arg(Qtde, Dinheiro(Compra), Dinheiro(Custo), Dinheiro(Venda), Dinheiro(Contabil)));
     };
-    FInventario->OnInicioProcesso = [](TInventario&) { Screen->SetCursor(crHourGlass); };
-    FInventario->OnMensagem = [this](TInventario&, const QString& Mensagem) { lblStatus->setText(Mensagem); };
+    FInventario->OnInicioProcesso = [this](TInventario&) {
+        Screen->SetCursor(crHourGlass);
+        FStatus = MostrarStatus(QString());
+    };
+    FInventario->OnMensagem = [this](TInventario&, const QString& Mensagem) {
+        if (FStatus) FStatus->SetMensagem(Mensagem);
+    };
     FInventario->OnFimProcesso = [this](TInventario&) {
         Screen->SetCursor(crDefault);
-        lblStatus->clear();
+        FecharStatus(FStatus);
+        FStatus = nullptr;
     };
     FInventario->FindByKey(-1);
     DSDados.SetDataSet(&FInventario->GetDataSet());
@@ -309,28 +381,107 @@ void TfrmManInventarios::OrdenarPor(const QString& Campo, const QString& Titulo)
 }
 
 void TfrmManInventarios::Incluir() {
+    GerarEmSessao(QStringLiteral("Aguarde enquanto o sistema gera o inventário..."), [](TGeradorInventarios& Gerador) {
+        return Gerador.GerarDoEstoque(Format(QStringLiteral("INVENT. EM %s"), {DateTimeToStr(Now())}).left(40), Now());
+    });
+}
+
+void TfrmManInventarios::GerarEmSessao(const QString& Status,
+                                       const std::function<int(TGeradorInventarios&)>& Gerar) {
     int id = 0;
     {
         TCursorGuard ampulheta;
-        lblStatus->setText(QStringLiteral("Aguarde enquanto o sistema gera o inventário..."));
+        lblStatus->setText(Status);
+        const auto limpar = qScopeGuard([this] { lblStatus->clear(); });
         IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
         sessao->StartTransaction();
         try {
             TGeradorInventarios gerador(*sessao, CodigoEmpresaAtual());
-            id = gerador.GerarDoEstoque(Format(QStringLiteral("INVENT. EM %s"), {DateTimeToStr(Now())}).left(40), Now());
+            id = Gerar(gerador);
             sessao->Commit();
         } catch (...) {
             sessao->Rollback();
-            lblStatus->clear();
             throw;
         }
-        lblStatus->clear();
     }
     edtCodigo->setEnabled(true);
     spdFind->setEnabled(true);
     edtCodigo->SetText(QString::number(id));
     FInventario->FindByKey(id);
     edtDescricao->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmManInventarios::GerarCalculado() {
+    ExigirDireito(QStringLiteral("MANINVENTARIOS"), &TPermissoes::PodeAcessar);
+    IBundlePtr parametros;
+    if (!TfrmDlgGerarInventarioProjetado::Executar(parametros)) return;
+    const uInventario::TParamProjecao p = uInventario::ValidarProjecao(*parametros);
+    GerarEmSessao(QStringLiteral("Aguarde enquanto o sistema projeta o inventário..."),
+                  [&p](TGeradorInventarios& Gerador) {
+                      return Gerador.GerarProjetado(p.Descricao.left(40), p.InventarioBaseId, p.DataFinal);
+                  });
+}
+
+QString TfrmManInventarios::ProdutoAtual() const {
+    return FInventario->Itens().FieldByName(QStringLiteral("ACODPRODUTO")).AsString().trimmed();
+}
+
+void TfrmManInventarios::AbrirCadastro() {
+    ExigirDireito(QStringLiteral("PRODUTOS"), &TPermissoes::PodeAcessar);
+    TfrmCadProdutos::Exibir(ProdutoAtual());
+}
+
+void TfrmManInventarios::Auditoria() {
+    ExigirDireito(QStringLiteral("RAUDITORIA"), &TPermissoes::PodeAcessar);
+    if (TAberturasProdutos::AuditoriaDesdeImplantacao) TAberturasProdutos::AuditoriaDesdeImplantacao(ProdutoAtual());
+}
+
+void TfrmManInventarios::ExcluirSelecionados() {
+    TClientDataSet& itens = FInventario->Itens();
+    TBookmarkList& selecionadas = dbgItens->SelectedRows();
+    QList<TBookmark> marcas;
+    for (int i = 0; i < selecionadas.Count(); ++i) marcas << selecionadas[i];
+    bool interrompido = false;
+    TfrmDlgStatus* status =
+        MostrarStatus(QStringLiteral("Processando..."), true, int(marcas.size()), [&interrompido](QObject*) {
+            interrompido = MessageBox(QStringLiteral("Tem certeza que deseja cancelar o processo?"),
+                                      QStringLiteral("Sincronização de Produtos"),
+                                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+        });
+    const auto fechar = qScopeGuard([&] {
+        FecharStatus(status);
+        selecionadas.Clear();
+        FInventario->AtualizarTotais();
+    });
+    int posicao = 0;
+    for (TBookmark marca : marcas) {
+        Application->ProcessMessages();
+        if (interrompido) break;
+        itens.GotoBookmark(marca);
+        itens.Delete();
+        status->SetPosicao(++posicao);
+    }
+}
+
+void TfrmManInventarios::DesfazerSelecionados() {
+    TClientDataSet& itens = FInventario->Itens();
+    TBookmarkList& selecionadas = dbgItens->SelectedRows();
+    QList<TBookmark> marcas;
+    for (int i = 0; i < selecionadas.Count(); ++i) marcas << selecionadas[i];
+    for (TBookmark marca : marcas) {
+        itens.GotoBookmark(marca);
+        itens.RevertRecord();
+    }
+    FInventario->AtualizarTotais();
+}
+
+void TfrmManInventarios::PesquisarProdutoDoItem() {
+    ExigirDireito(QStringLiteral("PRODUTOS"), &TPermissoes::PodeConsultar);
+    const std::shared_ptr<IBundle> produto = TAberturasProdutos::ProdutoPesquisado(0);
+    if (!produto) return;
+    TClientDataSet& itens = FInventario->Itens();
+    if (!EmEdicao(itens)) itens.Edit();
+    itens.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(produto->GetString(QStringLiteral("codigo")));
 }
 
 void TfrmManInventarios::Gravar() {
@@ -352,6 +503,17 @@ void TfrmManInventarios::edtCodigoExit() {
 }
 
 void TfrmManInventarios::FormKeyDown(Word& Key, TShiftState Shift) {
+    QWidget* foco = QApplication::focusWidget();
+    if (Key == VK_F3 && Shift == 0 && (foco == dbgItens || dbgItens->isAncestorOf(foco))) {
+        const TColumn* coluna = dbgItens->SelectedField();
+        static const QStringList identificacao = {QStringLiteral("ACODPRODUTO"), QStringLiteral("AREFERENCIA"),
+                                                  QStringLiteral("ACODBARRAS")};
+        if (coluna && identificacao.contains(coluna->FieldName()) && !FInventario->Itens().IsEmpty()) {
+            Key = 0;
+            PesquisarProdutoDoItem();
+            return;
+        }
+    }
     if (Key == VK_F2 && Shift == 0) {
         cbxCampo->setFocus(Qt::ShortcutFocusReason);
         Key = 0;

@@ -30,6 +30,8 @@
 #include <fmCadVendedores.h>
 #include <fmDlgInventario.h>
 #include <fmDlgManItensInventario.h>
+#include <fmDlgParamRelInventario.h>
+#include <fmDlgParamRelInventarioQuantitativo.h>
 #include <fmManInventarios.h>
 #include <repInventario.h>
 #include <fmConFornecedores.h>
@@ -224,6 +226,8 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadSetores", &AbrirCadastro<TfrmCadSetores>},
         {"TfrmManInventarios", &AbrirCadastro<TfrmManInventarios>},
         {"TfrmDlgManItensInventario", &AbrirCadastro<TfrmDlgManItensInventario>},
+        {"TfrmDlgParamRelInventario", [] { TfrmDlgParamRelInventario::Executar(); }},
+        {"TfrmDlgParamRelInventarioQuantitativo", [] { TfrmDlgParamRelInventarioQuantitativo::Executar(); }},
         {"TfrmCadUsuariosRemotos", &AbrirCadastro<TfrmCadUsuariosRemotos>},
         {"TfrmCadCupons_Desconto", &AbrirCadastro<TfrmCadCupons_Desconto>},
     };

@@ -199,3 +199,43 @@ TEST_F(TGeradorInventariosTest, TarefaQueFalhaNaoDeixaNada) {
 }
 
 }  // namespace
+
+namespace {
+
+// The projection dialog's choices are refused, naming the first fault,
+// before anything is written.
+TEST(ValidarProjecao, RecusaDatasEDescricaoInvalidas) {
+    const struct {
+        const char* Inicio;
+        const char* Fim;
+        const char* Descricao;
+        const char* Erro;  // null: accepted
+    } casos[] = {
+        {"", "31/12/2026 23:59:59", "PROJECAO DE DEZEMBRO", "Erro: A data inicial informada é inválida"},
+        {"31/02/2026", "31/12/2026", "PROJECAO DE DEZEMBRO", "Erro: A data inicial informada é inválida"},
+        {"30/11/2026 10:00:00", "", "PROJECAO DE DEZEMBRO", "Erro: A data final informada é inválida"},
+        {"30/11/2026 10:00:00", "29/11/2026 23:59:59", "PROJECAO DE DEZEMBRO",
+         "Erro: A data final é menor que a data do inventário base"},
+        {"30/11/2026 10:00:00", "30/11/2026 00:00:00", "  PROJECAO  ", "Erro: Informe uma descrição com no mínimo 10 caracteres"},
+        {"30/11/2026 10:00:00", "30/11/2026 00:00:00", "PROJECAO 1", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Descricao + std::string(" ") + c.Inicio + " " + c.Fim);
+        auto b = std::make_shared<TBundle>();
+        b->SetInteger(QStringLiteral("inventario_base_id"), 4);
+        b->SetString(QStringLiteral("dt_ini"), QLatin1String(c.Inicio));
+        b->SetString(QStringLiteral("dt_fin"), QLatin1String(c.Fim));
+        b->SetString(QStringLiteral("descricao"), QLatin1String(c.Descricao));
+        if (c.Erro) {
+            EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { uInventario::ValidarProjecao(*b); },
+                                                                   QString::fromUtf8(c.Erro)));
+        } else {
+            const uInventario::TParamProjecao p = uInventario::ValidarProjecao(*b);
+            EXPECT_EQ(p.InventarioBaseId, 4);
+            EXPECT_EQ(p.Descricao, QStringLiteral("PROJECAO 1"));
+            EXPECT_EQ(p.DataFinal, EncodeDate(2026, 11, 30));
+        }
+    }
+}
+
+}  // namespace

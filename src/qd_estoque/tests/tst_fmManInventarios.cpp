@@ -4,11 +4,14 @@
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <dmInventario.h>
+#include <fmDlgGerarInventarioProjetado.h>
 #include <fmDlgInventario.h>
 #include <fmManInventarios.h>
+#include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -139,6 +142,84 @@ TEST_F(TfrmManInventariosTest, ExcluirPerguntaEApaga) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from inventarios")), QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from inventarios_items")), QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("select tipo from log_sys")), QStringLiteral("03"));
+}
+
+// The rows selected in the grid go, one by one, only in memory; undoing the
+// selected rows restores their saved values, and undoing everything brings
+// the deleted rows back.
+TEST_F(TfrmManInventariosTest, ExcluiSelecionadosEDesfaz) {
+    TfrmManInventarios* f = Abrir();
+    f->actDataSetInsert->Execute();
+    TClientDataSet& itens = f->Inventario()->Itens();
+    const auto selecionar = [&](std::initializer_list<const char*> Codigos) {
+        f->dbgItens->SelectedRows().Clear();
+        for (const char* c : Codigos) {
+            ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QLatin1String(c)));
+            f->dbgItens->SelectedRows().SetCurrentRowSelected(true);
+        }
+    };
+    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0003")));
+    itens.Edit();
+    itens.FieldByName(QStringLiteral("QUANT")).SetAsFloat(99);
+    itens.Post();
+    selecionar({"0003"});
+    f->DesfazerSelecionados();
+    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0003")));
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("QUANT")).AsFloat(), 25);
+
+    selecionar({"0001", "0003", "0004"});
+    f->AtualizarAcoes();
+    ASSERT_TRUE(f->actExcluirSelecionados->isEnabled());
+    f->actExcluirSelecionados->Execute();
+    EXPECT_EQ(Codigos(f), QStringLiteral("0002"));
+    EXPECT_EQ(f->dbgItens->SelectedRows().Count(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from inventarios_items")), QStringLiteral("4"));
+    f->actDesfazerTudo->Execute();
+    EXPECT_EQ(Codigos(f), QStringLiteral("0001,0002,0003,0004"));
+    FotografarWidget(*f->popItens, QStringLiteral("fmManInventarios_menuItens"));
+}
+
+// The computed inventory needs the access right; with it, the dialog's base
+// and final day project a new inventory, which the screen loads.
+TEST_F(TfrmManInventariosTest, InventarioCalculadoPedeDireitoEProjeta) {
+    TfrmManInventarios* f = Abrir();
+    EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { f->GerarCalculado(); }, QStringLiteral("Acesso negado")));
+    Executar(QStringLiteral("insert into inventarios (id, acodempresa, descricao, data) values "
+                            "(4, '1', 'BASE DE NOVEMBRO', '2026-11-30 12:00:00')"));
+    Executar(QStringLiteral("insert into inventarios_items (inventario_id, acodempresa, acodproduto, quant) "
+                            "values (4, '1', '0003', 20)"));
+    Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar) "
+                            "values (7, 'MANINVENTARIOS', 'T') matching (acodusuario, acodprograma)"));
+    Logar(7);
+    QdTeste::TModalRoteirizado modais;
+    modais.Esperar([](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgGerarInventarioProjetado&>(Form);
+        EXPECT_TRUE(d.edtDescricao->text().startsWith(QStringLiteral("INVENT.(PROJ.) EM: 13/12/2026")));
+        EXPECT_EQ(d.edtDataFinal->text(), QStringLiteral("13/12/2026 23:59:59"));
+        d.edtCodigo->SetAsInteger(4);
+        d.edtCodigoExit();
+        EXPECT_EQ(d.edtDescricaoBase->text(), QStringLiteral("BASE DE NOVEMBRO"));
+        d.edtDescricao->setText(QStringLiteral("PROJECAO DE DEZEMBRO"));
+        FotografarWidget(d, QStringLiteral("fmDlgGerarInventarioProjetado"));
+        return int(mrOk);
+    });
+    f->GerarCalculado();
+    EXPECT_EQ(modais.Executados(), 1);
+    const QString id = Valor(QStringLiteral("select id from inventarios where descricao = 'PROJECAO DE DEZEMBRO'"));
+    EXPECT_EQ(f->edtCodigo->Text(), id);
+    EXPECT_EQ(f->edtDescricao->text(), QStringLiteral("PROJECAO DE DEZEMBRO"));
+    EXPECT_EQ(Codigos(f), QStringLiteral("0003"));
+}
+
+// An unknown base keeps Ok off and says so.
+TEST_F(TfrmManInventariosTest, ProjecaoComBaseInexistente) {
+    TFormPtr<TfrmDlgGerarInventarioProjetado> d(TForm::Create<TfrmDlgGerarInventarioProjetado>());
+    QdTeste::Ativar(d.get());
+    d->edtCodigo->SetAsInteger(77);
+    d->edtCodigoExit();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Registro não encontrado"));
+    EXPECT_FALSE(Botao(*d, "btnOk")->isEnabled());
+    EXPECT_TRUE(d->edtDescricaoBase->text().isEmpty());
 }
 
 }  // namespace

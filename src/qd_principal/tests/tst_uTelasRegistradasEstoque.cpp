@@ -14,10 +14,15 @@
 #include <dmManItensInventario.h>
 #include <fmDlgInventario.h>
 #include <fmDlgManItensInventario.h>
+#include <fmDlgParamRelInventario.h>
+#include <fmDlgParamRelInventarioQuantitativo.h>
 #include <fmManInventarios.h>
+#include <uImpressoraRaw.h>
+#include <ztButton.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -118,4 +123,50 @@ TEST_F(TTelasEstoqueTest, ManutencaoDeItensAbreOInventarioDemo) {
     itens.Post();
     FotografarWidget(*tela, QStringLiteral("fmDlgManItensInventario_resultados"));
     itens.CancelUpdates();
+}
+
+// The dot-matrix inventory report opens from its action and prints the demo
+// company's stock position raw to the report printer.
+TEST_F(TTelasEstoqueTest, RelatorioMatricialDoInventarioPeloMenu) {
+    TCapturaImpressao impressao;
+    QdTeste::TModalRoteirizado modais;
+    modais.Esperar([](TForm& Form) {
+        auto& dialogo = dynamic_cast<TfrmDlgParamRelInventario&>(Form);
+        EXPECT_EQ(dialogo.edtDescricao->text(), QStringLiteral("POSIÇÃO ATUAL DO ESTOQUE"));
+        FotografarWidget(dialogo, QStringLiteral("fmDlgParamRelInventario_demo"));
+        dialogo.findChild<QRadioButton*>(QStringLiteral("radImprimir"))->setChecked(true);
+        dialogo.findChild<TztButton*>(QStringLiteral("btnOk"))->click();
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelInventario"))->Execute());
+    EXPECT_EQ(modais.Executados(), 1);
+    ASSERT_EQ(impressao.Jobs().size(), 1);
+    const QString texto = QString::fromLatin1(impressao.Jobs()[0].Data);
+    EXPECT_TRUE(texto.contains(QStringLiteral("INVENTARIO DO ESTOQUE"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("TINTA ACRILICA BRANCA 18L"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL GERAL"))) << texto.toStdString();
+}
+
+// The quantitative listing opens from its action, previews the demo's
+// products with their reservations and stays open for another run.
+TEST_F(TTelasEstoqueTest, ListagemQuantitativaPeloMenu) {
+    QdTeste::TModalRoteirizado modais;
+    modais.Esperar([this](TForm& Form) {
+        auto& dialogo = dynamic_cast<TfrmDlgParamRelInventarioQuantitativo&>(Form);
+        dialogo.chkDetalhesReservas->setChecked(true);
+        dialogo.chkApenasReservas->setChecked(true);
+        FotografarWidget(dialogo, QStringLiteral("fmDlgParamRelInventarioQuantitativo_demo"));
+        dialogo.findChild<TztButton*>(QStringLiteral("btnOk"))->click();
+        EXPECT_EQ(Previstos.size(), 1);
+        EXPECT_TRUE(dialogo.isVisible());
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelInventarioQuantEstoque"))->Execute());
+    ASSERT_EQ(Previstos.size(), 1);
+    const QString texto = Previstos[0].DumpText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("LISTAGEM DO INVENTÁRIO QUANTITATIVO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("TINTA ACRILICA BRANCA 18L"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total Reservado"))) << texto.toStdString();
+    if (const QByteArray fotos = qgetenv("QD_FOTOS"); !fotos.isEmpty())
+        Previstos[0].ExportToPng(QString::fromLocal8Bit(fotos) + QStringLiteral("/repListagemInventarioQuantitativo.png"), 0);
 }
