@@ -237,6 +237,10 @@ protected:
     // The question on a line CFOP that does not fit the states.
     virtual void ValidarCFOPItemUF(const QString& CFOP);
     void HabilitarEmbarque(bool Exterior);
+    // The tax-reform codes of the note type the list moved to, given to
+    // every line (or the warning that the type has none).
+    void AplicarTributacaoReformaTipoNota(const QString& CST, const QString& ClassTrib);
+    void TipoNotaListaMovida();
     virtual void AtualizarObservacaoIPI();
     void DestacarICMSCreditoAdquirente();
     void IncluirObservacaoProduto(const QString& CodProduto);
@@ -251,6 +255,9 @@ protected:
     TDBLookupComboBox* dlcbUFEmbarque{};
     TDBEdit* edtLocalEmbarque{};
     QCheckBox* chkDestacarICMS{};
+    TDBLookupComboBox* dlcbTipo{};
+    TDataSource DSTipos_Nota;
+    QVariant FTipoNotaLista;  // the note type the list stands on
     IConsultaPtr FUFsEmbarque;
     TDataSource DSUFsEmbarque;
     bool PedidoCarregado = false;

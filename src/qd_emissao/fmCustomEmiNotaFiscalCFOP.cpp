@@ -7,6 +7,7 @@
 
 #include <MessageHook.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <cmath>
@@ -180,5 +182,44 @@ void TfrmCustomEmiNotaFiscal::HabilitarEmbarque(bool Exterior) {
         paleta.setColor(QPalette::Base, cor);
         paleta.setColor(QPalette::Button, cor);
         w->setPalette(paleta);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The note type's tax-reform codes.
+void TfrmCustomEmiNotaFiscal::TipoNotaListaMovida() {
+    if (!FTiposNota || FTiposNota->IsEmpty()) return;
+    const QVariant id = FTiposNota->GetFieldValue(QStringLiteral("ID"));
+    if (id == FTipoNotaLista) return;
+    FTipoNotaLista = id;
+    AplicarTributacaoReformaTipoNota(FTiposNota->GetFieldValue(QStringLiteral("CST_IBS_CBS")).toString(),
+                                     FTiposNota->GetFieldValue(QStringLiteral("CLASS_TRIB_IBS_CBS")).toString());
+}
+
+void TfrmCustomEmiNotaFiscal::AplicarTributacaoReformaTipoNota(const QString& CST, const QString& ClassTrib) {
+    if (CST.trimmed().isEmpty() || ClassTrib.trimmed().isEmpty()) {
+        MessageBox(QString::fromUtf8("Atenção! O CST e cClassTrib não foram definidos no cadastro de tipos de nota. "
+                                     "Esta informação é obrigatória\r\nPor favor, acesse o cadastro de tipos de nota, "
+                                     "digite o código ") +
+                       VarToStr(FTipoNotaLista) +
+                       QString::fromUtf8(" e preencha o CST e cClassTrib na aba Reforma Tributária"),
+                   QString::fromUtf8("Validação do tipo de nota"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // New lines take them too.
+    FMotor->SetPadraoIBSCBS(CST, ClassTrib);
+    if (!cdsItens.Active() || cdsItens.IsEmpty()) return;
+    cdsItens.CheckBrowseMode();
+    const TBookmark marca = cdsItens.GetBookmark();
+    cdsItens.DisableControls();
+    auto voltar = qScopeGuard([&] {
+        if (cdsItens.BookmarkValid(marca)) cdsItens.GotoBookmark(marca);
+        cdsItens.EnableControls();
+    });
+    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+        cdsItens.Edit();
+        cdsItens.FieldByName(QStringLiteral("cst_ibs_cbs")).SetAsString(CST);
+        cdsItens.FieldByName(QStringLiteral("class_trib_ibs_cbs")).SetAsString(ClassTrib);
+        cdsItens.Post();
     }
 }

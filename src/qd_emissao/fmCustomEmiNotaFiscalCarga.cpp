@@ -115,6 +115,18 @@ void TfrmCustomEmiNotaFiscal::CriarComponentesCarga() {
     faixa->addWidget(cboTipoPedido);
     faixa->addWidget(edtNumPed);
     faixa->addWidget(spdFindPedido);
+    faixa->addSpacing(24);
+    dlcbTipo = new TDBLookupComboBox(this, QStringLiteral("dlcbTipo"));
+    dlcbTipo->SetDataSource(&DSDados);
+    dlcbTipo->SetDataField(QStringLiteral("TIPO_NOTA_ID"));
+    dlcbTipo->SetListSource(&DSTipos_Nota);
+    dlcbTipo->SetKeyField(QStringLiteral("ID"));
+    dlcbTipo->SetListField(QStringLiteral("ADESCRICAO"));
+    dlcbTipo->setMinimumWidth(260);
+    auto* rotuloTipo = new QLabel(QStringLiteral("Tipo de Nota:"), this);
+    rotuloTipo->setBuddy(dlcbTipo);
+    faixa->addWidget(rotuloTipo);
+    faixa->addWidget(dlcbTipo);
     faixa->addStretch(1);
     if (auto* raiz = qobject_cast<QVBoxLayout*>(layout())) raiz->insertLayout(1, faixa);
 
@@ -125,7 +137,7 @@ void TfrmCustomEmiNotaFiscal::CriarComponentesCarga() {
         dlcbUFEmbarque->SetDataField(QStringLiteral("UF_EMBARQUE"));
         dlcbUFEmbarque->SetListSource(&DSUFsEmbarque);
         dlcbUFEmbarque->SetKeyField(QStringLiteral("AUF"));
-        dlcbUFEmbarque->SetListField(QStringLiteral("AUF;ANOMEUF"));
+        dlcbUFEmbarque->SetListField(QStringLiteral("ANOMEUF"));
         dlcbUFEmbarque->setFixedWidth(200);
         edtLocalEmbarque = new TDBEdit(tsGeral, QStringLiteral("edtLocalEmbarque"));
         edtLocalEmbarque->SetDataSource(&DSDados);
@@ -157,6 +169,21 @@ void TfrmCustomEmiNotaFiscal::CriarComponentesCarga() {
 }
 
 void TfrmCustomEmiNotaFiscal::LigarEventosCarga() {
+    // The note type's list: its tax-reform codes when it opens and whenever
+    // the note's type moves it to another row.
+    if (FTiposNota) {
+        DSTipos_Nota.SetDataSet(FTiposNota->GetDataSet());
+        FTiposNota->First();
+        TipoNotaListaMovida();
+    }
+    if (TField* tipo = cdsDados.FindField(QStringLiteral("TIPO_NOTA_ID"))) {
+        auto anterior = tipo->OnChange;
+        tipo->OnChange = [this, anterior](TField& Campo) {
+            if (anterior) anterior(Campo);
+            if (FRecuperando || !FTiposNota || Campo.IsNull()) return;
+            if (FTiposNota->GetDataSet()->Locate(QStringLiteral("ID"), Campo.Value())) TipoNotaListaMovida();
+        };
+    }
     if (Connection) {
         FUFsEmbarque = ConsultaCarga(QStringLiteral("select auf, anomeuf from regioes order by anomeuf"));
         FUFsEmbarque->Open();

@@ -3,6 +3,7 @@
 // states, the default sale CFOP and the export shipping fields.
 #include "EmissaoFormTeste.h"
 
+#include <QdFotos.h>
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 
@@ -122,7 +123,10 @@ TEST_F(TCFOPTest, AnNFeLineWithoutNCMOrCSTStopsTheSave) {
                                                   "Erro: Código CST do PIS não foi informado. Produto: 0001-PARAFUSO "
                                                   "M6 ZINCADO")
                               : QString());
-        if (nfe) EXPECT_EQ(Form().PageControl1->currentWidget(), Form().tsValidacoes);
+        if (nfe) {
+            EXPECT_EQ(Form().PageControl1->currentWidget(), Form().tsValidacoes);
+            FotografarWidget(Form(), QStringLiteral("emissao_revisao_itens"));
+        }
         delete FForm;
     }
 }
@@ -305,6 +309,41 @@ TEST_F(TCFOPTest, TheShippingFieldsOpenOnlyForAnExport) {
     EXPECT_TRUE((Form().*&TAcesso::edtLocalEmbarque)->ReadOnly());
     EXPECT_TRUE((Form().*&TAcesso::dlcbUFEmbarque)->ReadOnly());
     EXPECT_TRUE(Campo("UF_EMBARQUE").IsNull());
+}
+
+// The note type chosen gives its tax-reform codes to every line and to the
+// lines to come; a type without them is reported once and changes nothing.
+TEST_F(TCFOPTest, TheNoteTypesReformCodesGoToTheLines) {
+    Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (2, '01', 'VENDA SEM CODIGOS')"));
+    Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao, cst_ibs_cbs, class_trib_ibs_cbs) values "
+                            "(3, '01', 'VENDA REDUZIDA', '200', '200003')"));
+    Cabecalho();
+    Item(1, Currency(10));
+    Item(2, Currency(10));
+    auto codigos = [this] {
+        QStringList l;
+        TDataSet& i = Form().Itens();
+        for (i.First(); !i.Eof(); i.Next())
+            l << i.FieldByName(QStringLiteral("cst_ibs_cbs")).AsString() + u'/' +
+                     i.FieldByName(QStringLiteral("class_trib_ibs_cbs")).AsString();
+        return l.join(u';');
+    };
+    QdTeste::TCaixasRoteirizadas caixas;
+    Campo("TIPO_NOTA_ID").SetAsInteger(3);
+    EXPECT_EQ(codigos(), QStringLiteral("200/200003;200/200003"));
+    EXPECT_TRUE(caixas.Caixas().isEmpty());
+    Item(1, Currency(10));
+    EXPECT_EQ(codigos(), QStringLiteral("200/200003;200/200003;200/200003"));
+
+    Campo("TIPO_NOTA_ID").SetAsInteger(2);
+    ASSERT_EQ(caixas.Caixas().size(), 1);
+    EXPECT_EQ(caixas.Ultima(),
+              (QdTeste::TCaixa{QString::fromUtf8("Atenção! O CST e cClassTrib não foram definidos no cadastro de tipos "
+                                                 "de nota. Esta informação é obrigatória\r\nPor favor, acesse o "
+                                                 "cadastro de tipos de nota, digite o código 2 e preencha o CST e "
+                                                 "cClassTrib na aba Reforma Tributária"),
+                               QString::fromUtf8("Validação do tipo de nota"), MB_OK | MB_ICONWARNING}));
+    EXPECT_EQ(codigos(), QStringLiteral("200/200003;200/200003;200/200003"));
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalCFOP_impl

@@ -182,6 +182,8 @@ TEST_F(TCargaTest, AnOrderTypedByNumberFillsTheNote) {
     EXPECT_EQ(i.FieldByName(QStringLiteral("num_it_ped_cpr")).AsInteger(), 1);
     EXPECT_EQ(i.FieldByName(QStringLiteral("cod_ncm")).AsString(), QStringLiteral("73181500"));
     FotografarWidget(Form(), QStringLiteral("emissao_pedido_carregado"));
+    Form().PageControl1->setCurrentWidget(Form().tsItens);
+    FotografarWidget(Form(), QStringLiteral("emissao_pedido_itens"));
 }
 
 // A second order keeps the customer chosen and adds its lines after the
