@@ -6,6 +6,7 @@
 #include "uMotorFiscalNota.h"
 
 #include <DateUtils.h>
+#include <Guard.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -27,7 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,6 +83,25 @@ void ComFim(Corpo&& C, Fim&& F) {
     F();
 }
 
+// F3 without modifiers on a control runs its search (an error shown as any
+// other of the screen's).
+class TTeclaF3 : public QObject {
+public:
+    TTeclaF3(QWidget* Controle, std::function<void()> Acao) : QObject(Controle), FAcao(std::move(Acao)) {
+        Controle->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() != QEvent::KeyPress) return false;
+        const auto* tecla = static_cast<QKeyEvent*>(E);
+        if (tecla->key() != Qt::Key_F3 || tecla->modifiers() != Qt::NoModifier) return false;
+        Guard(FAcao);
+        return true;
+    }
+
+private:
+    std::function<void()> FAcao;
+};
+
 }  // namespace fmCustomEmiNotaFiscalCarga_impl
 
 using namespace fmCustomEmiNotaFiscalCarga_impl;
@@ -109,8 +129,7 @@ void TfrmCustomEmiNotaFiscal::CriarComponentesCarga() {
     spdFindPedido->setToolTip(QStringLiteral("Pesquisar pedido (F3)"));
     spdFindPedido->setFocusPolicy(Qt::NoFocus);
     Ligar(spdFindPedido, &QToolButton::clicked, this, [this] { PesquisarPedido(); });
-    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), edtNumPed, nullptr, nullptr, Qt::WidgetShortcut);
-    Ligar(f3, &QShortcut::activated, this, [this] { PesquisarPedido(); });
+    new TTeclaF3(edtNumPed, [this] { PesquisarPedido(); });
     faixa->addWidget(rotulo);
     faixa->addWidget(cboTipoPedido);
     faixa->addWidget(edtNumPed);

@@ -4,10 +4,13 @@
 #include "EmissaoFormTeste.h"
 
 #include <QdFotos.h>
+#include <fmDlgPesquisaPedidoVenda.h>
 #include <uAppCore.h>
 #include <uQD_Classes.h>
 
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 namespace tst_fmCustomEmiNotaFiscalCarga_impl {
 
@@ -18,6 +21,8 @@ struct TAcesso : TfrmTesteEmiNota {
     using TfrmCustomEmiNotaFiscal::cdsNotasRef;
     using TfrmCustomEmiNotaFiscal::EstoqueDevolucaoBaixado;
     using TfrmCustomEmiNotaFiscal::pgcNotasRef;
+    using TfrmCustomEmiNotaFiscal::edtNumPed;
+    using TfrmCustomEmiNotaFiscal::spdFindPedido;
 };
 
 // The NF-e entry of a sales return: the form the typed number reads as a
@@ -217,6 +222,32 @@ TEST_F(TCargaTest, ServiceLinesFollowTheCompanySetting) {
         EXPECT_EQ(Linhas(Form().Itens()), QLatin1String(c.Linhas));
         delete FForm;
     }
+}
+
+// F3 on the number, or the button beside it, searches the orders of the kind
+// the box shows, not yet invoiced.
+TEST_F(TCargaTest, TheOrderSearchFollowsTheKindBox) {
+    QdTeste::TModalRoteirizado modal;
+    QList<int> tipos;
+    for (int k = 0; k < 2; ++k)
+        modal.Esperar([&](TForm& F) {
+            auto* d = dynamic_cast<TfrmDlgPesquisaPedidoVenda*>(&F);
+            EXPECT_NE(d, nullptr);
+            if (d) {
+                tipos << d->Tipos;
+                EXPECT_EQ(d->Faturado, -1);
+                EXPECT_EQ(d->StatusSet, 4);
+            }
+            return int(mrCancel);
+        });
+    Form().activateWindow();
+    QWidget* numero = Form().*&TAcesso::edtNumPed;
+    numero->setFocus();
+    QTest::keyClick(numero, Qt::Key_F3);
+    (Form().*&TAcesso::cboTipoPedido)->setCurrentIndex(1);
+    (Form().*&TAcesso::spdFindPedido)->click();
+    EXPECT_EQ(tipos, (QList<int>{1, 2}));
+    EXPECT_EQ(Form().Itens().RecordCount(), 0);
 }
 
 // What refuses a load, and how: an error raised, or a box and a silent end;
