@@ -274,6 +274,7 @@ void TfrmCustomEmiNotaFiscal::LigarEventos() {
             f->OnSetText = [](TField& Campo, const QString& Texto) { Campo.SetAsString(ConverterCodigoProduto(Texto)); };
     }
     cdsItens.AfterPost = [this](TDataSet&) { ItemPostado(); };
+    LigarEventosCarga();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -501,6 +502,7 @@ void TfrmCustomEmiNotaFiscal::Validar() {
 }
 
 int TfrmCustomEmiNotaFiscal::InserirNota(TDataSet& Dados) {
+    if (chkDestacarICMS->isChecked()) DestacarICMSCreditoAdquirente();
     AplicarObservacaoExclusaoICMS();
     TIBSQL cmd;
     cmd.SetDatabase(&FSessao->GetDatabase());
@@ -754,8 +756,9 @@ bool TfrmCustomEmiNotaFiscal::RecuperarAutoSalvamento() {
 void TfrmCustomEmiNotaFiscal::ItemPostado() {
     if (FGravando || FRecuperando || FEmTotais) return;
     ProximoItem = cdsItens.RecordCount() + 1;
-    if (CarregandoPedido) return;
+    if (CarregandoDocumento) return;
     if (CalculoAutomatico()) AtualizarTotais();
+    IncluirObservacaoProduto(cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString());
     SalvarAutoSalvamento();
 }
 
@@ -969,6 +972,7 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     dbgSeriais = new TDBGrid(tsSeriais, QStringLiteral("dbgSeriais"));
     dbgSeriais->SetDataSource(&DSSeriaisProducao);
     ser->addWidget(dbgSeriais);
+    CriarComponentesCarga();
 }
 
 void TfrmCustomEmiNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {

@@ -29,16 +29,20 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 class QWidget;
 class TDBEdit;
 class TDBGrid;
+class TDBLookupComboBox;
 class TDBMemo;
 class TIBSQL;
 class TMotorFiscalNota;
+class TPedidos;
 class TfrmDlgStatus;
 struct TParametrosFiscais;
 
@@ -193,7 +197,7 @@ protected:
     virtual void ValidarParticipante();
     virtual bool CPFCNPJObrigatorio() { return true; }
     virtual void ValidarEndereco();
-    virtual void RevisarItens() {}
+    virtual void RevisarItens();
     virtual void ValidarComplemento() {}
 
     // ---- hooks ---------------------------------------------------------------
@@ -203,6 +207,61 @@ protected:
     virtual void CarregarSetores() {}
     virtual void CalcularCamposNota();
     virtual TParametrosFiscais ParametrosFiscais();
+
+    // ---- loading an order or a return; CFOP rules and the review of items; observation texts
+    // An order typed by number (the kind box: 0 "V", else "P") or by id,
+    // a return by number (the return forms) or by id.
+    virtual bool LocalizarPedido(int Numero, int TipoIndice, TPedidos& Pedidos);
+    virtual bool VerificarItensEmitidosDAV(int PedidoId);
+    virtual void PesquisarPedido();
+    virtual void PesquisarPedidoDAV();
+    virtual void PesquisarPedidoDAT();
+    virtual void PesquisarPedidoTransferencia();
+    virtual void PesquisarPedidoTipoR();
+    virtual void PedidoAlterado(TField& Campo);
+    virtual void DevolucaoAlterada(TField& Campo);
+    virtual void DesvincularPedido();
+    virtual void AntesCarregarDocumento() {}
+    virtual void DepoisCarregarPedido();
+    virtual void DepoisCarregarDevolucao();
+    // Whether a loaded order may bring services (the company setting
+    // incluir_servicos_emi_nf) and goods into the note.
+    virtual bool PermiteServicos();
+    virtual bool PermiteMercadorias() { return true; }
+    void CarregarPedido(const QVariant& PedidoId);
+    void CarregarDevolucao(const QVariant& DevolucaoId);
+    // Whether ValidarCFOPItens lets RevisarItens check each line's CFOP.
+    virtual bool ValidarCFOPItens() { return false; }
+    virtual void ValidarCFOPUF(const QString& CFOP, const QString& UFDestino, const QString& UFEmitente);
+    virtual QString ObterCFOPPadrao(bool ContribuinteICMS, const QVariant& TipoNota, const QString& UFDestino);
+    // The question on a line CFOP that does not fit the states.
+    virtual void ValidarCFOPItemUF(const QString& CFOP);
+    void HabilitarEmbarque(bool Exterior);
+    // The tax-reform codes of the note type the list moved to, given to
+    // every line (or the warning that the type has none).
+    void AplicarTributacaoReformaTipoNota(const QString& CST, const QString& ClassTrib);
+    void TipoNotaListaMovida();
+    virtual void AtualizarObservacaoIPI();
+    void DestacarICMSCreditoAdquirente();
+    void IncluirObservacaoProduto(const QString& CodProduto);
+    void AtualizarDestaqueTributos(const QString& IE, const QString& CFOP);
+    // Their controls and field reactions, made by CriarComponentes and
+    // LigarEventos.
+    void CriarComponentesCarga();
+    void LigarEventosCarga();
+    QComboBox* cboTipoPedido{};
+    TDBEdit* edtNumPed{};
+    QToolButton* spdFindPedido{};
+    TDBLookupComboBox* dlcbUFEmbarque{};
+    TDBEdit* edtLocalEmbarque{};
+    QCheckBox* chkDestacarICMS{};
+    TDBLookupComboBox* dlcbTipo{};
+    TDataSource DSTipos_Nota;
+    QVariant FTipoNotaLista;  // the note type the list stands on
+    IConsultaPtr FUFsEmbarque;
+    TDataSource DSUFsEmbarque;
+    bool PedidoCarregado = false;
+    bool DevolucaoCarregada = false;
 
     // The NF-e forms' conclusion: the note emitted through the NF-e object in
     // this form's transaction; an authorisation that could not be stored is

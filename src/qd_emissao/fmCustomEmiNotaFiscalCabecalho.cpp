@@ -102,6 +102,7 @@ void TfrmCustomEmiNotaFiscal::PreencherParticipante(TDataSet& Consulta) {
         h("ACGC").SetValue(Branco(c("acgc")) ? c("acpf") : c("acgc"));
         h("ACGF").SetValue(c("acgf"));
     }
+    AtualizarDestaqueTributos(h("ACGF").AsString(), h("CFOP").AsString());
     h("COD_MUNICIPIO").SetValue(c("cod_municipio"));
     h("CRT").SetValue(c("crt"));
     Log(QStringLiteral("Dados do participante carregados com sucesso"));
@@ -118,12 +119,14 @@ void TfrmCustomEmiNotaFiscal::CFOPAlterado() {
     TField& desc = cdsDados.FieldByName(QStringLiteral("DESC_CFOP"));
     if (cfop.IsNull() || !Connection) {
         desc.Clear();
+        AtualizarDestaqueTributos(cdsDados.FieldByName(QStringLiteral("ACGF")).AsString(), cfop.AsString());
         return;
     }
     IConsultaPtr q = Consulta(QStringLiteral("select adescnatope, calc_icms_inter from operacoes where acodnatope = :cfop"));
     q->Params().ParamByName(QStringLiteral("cfop")).SetAsString(cfop.AsString());
     q->Open();
     desc.SetValue(q->IsEmpty() ? QVariant() : q->GetFieldValue(QStringLiteral("adescnatope")));
+    AtualizarDestaqueTributos(cdsDados.FieldByName(QStringLiteral("ACGF")).AsString(), cfop.AsString());
 }
 
 void TfrmCustomEmiNotaFiscal::TipoNotaAlterado() {
@@ -244,15 +247,6 @@ void TfrmCustomEmiNotaFiscal::VerificarPastaXML() {
         throw;
     }
     Config->RecarregarParametros();
-}
-
-void TfrmCustomEmiNotaFiscal::ValidarCabecalho() {
-    if (cdsDados.FieldByName(QStringLiteral("CFOP")).AsString().trimmed().isEmpty()) {
-        Destacar(edtCFOP);
-        throw uQD_Classes::EValidationError(QStringLiteral("Informe o CFOP da nota"));
-    }
-    ValidarParticipante();
-    ValidarEndereco();
 }
 
 void TfrmCustomEmiNotaFiscal::ValidarParticipante() {

@@ -52,6 +52,12 @@ void AoValidar(TDataSet& D, const char* Nome, std::function<void(TField&)> Checa
 
 double ValorDe(TField& F) { return F.IsNull() ? 0 : F.AsFloat(); }
 
+// Back to the line the user was on; a note without lines has none (its
+// bookmark is not valid, and going to it raised "Record not found").
+void VoltarMarca(TDataSet& Itens, const TBookmark& Marca) {
+    if (Itens.BookmarkValid(Marca)) Itens.GotoBookmark(Marca);
+}
+
 // The last regular NF-e purchase of a product (the retained-ST values of a
 // CST 60 line), newest entry first.
 IConsultaPtr UltimaCompra(const QString& Produto) {
@@ -607,12 +613,12 @@ TSomaItens TMotorFiscalNota::SomarItens(bool ComST60Tributado) {
     } catch (...) {
         if (I.State() == dsEdit) I.Cancel();
         if (OnDepoisTotais) OnDepoisTotais();
-        I.GotoBookmark(marca);
+        VoltarMarca(I, marca);
         I.EnableControls();
         throw;
     }
     if (OnDepoisTotais) OnDepoisTotais();
-    I.GotoBookmark(marca);
+    VoltarMarca(I, marca);
     I.EnableControls();
     return s;
 }
@@ -709,7 +715,7 @@ void TMotorFiscalNota::Ratear(TTipoRateio Tipo, Currency Valor) {
     const auto fechar = [&] {
         if (I.State() == dsEdit) I.Cancel();
         FRateando = false;
-        I.GotoBookmark(marca);
+        VoltarMarca(I, marca);
         I.EnableControls();
     };
     FRateando = true;
@@ -760,7 +766,7 @@ void TMotorFiscalNota::AplicarPercentualDesconto(double Fracao) {
     const TBookmark marca = I.GetBookmark();
     I.DisableControls();
     for (I.First(); !I.Eof(); I.Next()) soma += CalcularSubtotal();
-    I.GotoBookmark(marca);
+    VoltarMarca(I, marca);
     I.EnableControls();
     DefVr(D, "NVALORDESC", AplicarTaxa(soma, Fracao, TRegraDinheiro::ABNT, 4));
 }
@@ -1158,8 +1164,12 @@ void TMotorFiscalNota::CalcularICMSSTRetido() {
     const double percST = Nr(I, "perc_st");
     if (FParametros.MetodoCalcVrICMS == 1) {
         DefVr(I, "vr_icms_substituto", T(Currency(porUnidade * qtde)));
+        // The line's retained base is its share of the purchase's ST base, so
+        // the ICMS base it is set against is the same share of the
+        // purchase's (the whole purchase base made a partial line negative).
+        const Currency baseCompraLinha = AplicarTaxa(baseCompra, qtde / qtdeCompra, TRegraDinheiro::ABNT, 4);
         DefVr(I, "vr_icms_st_ret", Positivo(baseRet)
-                                       ? Diferenca(baseRet, percST, baseCompra, percST, TRegraDinheiro::Truncar)
+                                       ? Diferenca(baseRet, percST, baseCompraLinha, percST, TRegraDinheiro::Truncar)
                                        : Currency());
     } else {
         const Currency substituto = N(Currency(porUnidade));

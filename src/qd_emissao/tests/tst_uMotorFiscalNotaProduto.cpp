@@ -340,6 +340,19 @@ TEST_F(TSTRetidoTest, ForResaleFromTheLastPurchase) {
     EXPECT_EQ(Vr("vr_base_outras_icms"), Currency(100));
 }
 
+// Truncating tax values: the line's retained base is set against its own
+// share of the purchase's ICMS base (2 of 10 units here), not the whole one,
+// which made a partial line negative.
+TEST_F(TSTRetidoTest, TruncatedRetainedSTSetsTheLinesShareOfThePurchase) {
+    Parametrizar([](TParametrosFiscais& P) { P.MetodoCalcVrICMS = 1; });
+    Linha("40");
+    EXPECT_EQ(Vr("vr_base_icms_st_ret"), Currency(28));
+    EXPECT_EQ(Vr("vr_icms_substituto"), Currency(2.40));  // 1,20 per unit × 2
+    EXPECT_EQ(Vr("vr_icms_st_ret"), Currency(1.44));      // 28 × 18 % − 20 × 18 %
+    Escrever({{"nqtde", 10}});
+    EXPECT_EQ(Vr("vr_icms_st_ret"), Currency(7.20));  // the whole purchase: 140 × 18 % − 100 × 18 %
+}
+
 TEST_F(TSTRetidoTest, NothingRetainedForAFinalConsumerOrWithoutAPurchase) {
     Cabecalho({{"IND_FINAL", "T"}});
     Linha("40");

@@ -172,6 +172,17 @@ TEST_F(TTotaisTest, NoteValuesTypedOnTheHeaderAreSpread) {
     EXPECT_EQ(Coluna("vr_seguro"), QStringLiteral("9,49;5,51"));
 }
 
+// Before any line: a value typed on the header, a percentage and the
+// totals find no line to go back to, and nothing to spread.
+TEST_F(TTotaisTest, HeaderValuesBeforeAnyLine) {
+    Cabecalho({{"VALOR_FRETE", Dinheiro(15)}, {"VALOR_IPI", Dinheiro(2)}});
+    Motor->AplicarPercentualDesconto(0.05);
+    Motor->AtualizarTotais();
+    EXPECT_EQ(VrNota("VALOR_FRETE"), Currency());
+    EXPECT_EQ(VrNota("NVALORDESC"), Currency());
+    EXPECT_EQ(Itens.RecordCount(), 0);
+}
+
 TEST_F(TTotaisTest, RefusedNoteAndLineValues) {
     Linhas({100});
     Motor->AtualizarTotais();
