@@ -162,6 +162,14 @@ protected:
         s("perc_cofins", 7.6);
         s("nqtde", Qtde);
         s("npreco", QVariant::fromValue(Preco));
+        if (!Form().CalculoAutomatico()) {
+            // Without the automatic calculation the PIS and COFINS are typed too.
+            const Currency base(Preco * Qtde);
+            s("vr_base_pis", QVariant::fromValue(base));
+            s("vr_pis", QVariant::fromValue(Currency(base * 0.0165)));
+            s("vr_base_cofins", QVariant::fromValue(base));
+            s("vr_cofins", QVariant::fromValue(Currency(base * 0.076)));
+        }
         i.Post();
     }
     void Pagamento(const QString& Meio, Currency Valor) {
