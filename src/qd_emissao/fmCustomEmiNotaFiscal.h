@@ -34,6 +34,7 @@ class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 class QWidget;
 class TDBEdit;
 class TDBGrid;
@@ -285,6 +286,7 @@ protected:
     void MostrarEnderecos(TField* Campo);
     TDBEdit* edtCodVendedor{};
     TDBEdit* edtNomeVendedor{};
+    QToolButton* spdFindVendedor{};
     TDBLookupComboBox* dlcbEnderecos{};
     QPlainTextEdit* memEnderecoFaturamento{};
     QPlainTextEdit* memEnderecoEntrega{};

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace fmCustomEmiNotaFiscalEntrega_impl {
 
@@ -40,6 +41,13 @@ void TfrmCustomEmiNotaFiscal::CriarVendedorEntrega(QGridLayout& Grade, int& Linh
     rotulo->setBuddy(edtCodVendedor);
     vendedor->addWidget(rotulo);
     vendedor->addWidget(edtCodVendedor);
+    spdFindVendedor = new QToolButton(pai);
+    spdFindVendedor->setObjectName(QStringLiteral("spdFindVendedor"));
+    spdFindVendedor->setText(QStringLiteral("..."));
+    spdFindVendedor->setToolTip(QStringLiteral("Pesquisar vendedor (F3)"));
+    spdFindVendedor->setFocusPolicy(Qt::NoFocus);
+    Ligar(spdFindVendedor, &QToolButton::clicked, this, [this] { PesquisarVendedor(); });
+    vendedor->addWidget(spdFindVendedor);
     vendedor->addWidget(edtNomeVendedor);
     vendedor->addStretch(1);
     Grade.addLayout(vendedor, Linha++, 0);
