@@ -25,23 +25,8 @@ protected:
     // A line of product "0001" as the fixture types it (CST 000 at 18 %, PIS
     // and COFINS 01, one unit of 100,00), then Valores in order; not posted.
     void Linha(const TCampos& Valores) {
-        TDataSet& i = Tela().Itens();
-        i.Append();
-        auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
-        s("acodproduto", QStringLiteral("0001"));
-        s("descr_servico", QStringLiteral("PARAFUSO M6 ZINCADO"));
-        s("aunidade", QStringLiteral("UN"));
-        s("cfop", QStringLiteral("5102"));
-        s("cst", QStringLiteral("000"));
-        s("cst_pis", QStringLiteral("01"));
-        s("cst_cofins", QStringLiteral("01"));
-        s("cod_ncm", QStringLiteral("73181500"));
-        s("npercicms", 18);
-        s("perc_pis", 1.65);
-        s("perc_cofins", 7.6);
-        s("nqtde", 1);
-        s("npreco", QVariant::fromValue(Currency(100)));
-        for (const auto& [campo, valor] : Valores) s(campo, valor);
+        EscreverItem(1, Currency(100));
+        for (const auto& [campo, valor] : Valores) Tela().Itens().FieldByName(QLatin1String(campo)).SetValue(valor);
     }
     // What ValidarItem says of the current line: its message, "<silêncio>"
     // for a silent abort, empty when the line passes.
