@@ -21,6 +21,7 @@
 #include "EmissaoNFeTeste.h"
 
 #include "Comparacao.h"
+#include "EnvioCronometrado.h"
 
 #include <SysUtils.h>
 #include <dmConfig.h>
@@ -40,108 +41,8 @@ namespace bench_emissao_impl {
 
 constexpr int LinhasNota = 30;
 
-// The calling thread's CPU time: the emission runs on one thread (libcurl's
-// calls included), so its CPU less the clients' is the local share's, which a
-// loaded machine does not inflate the way it inflates wall time.
-qint64 CpuDaThreadNs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
+using namespace EnvioCronometrado;
 
-// Time spent inside the web service clients.
-struct TTempoEnvio {
-    qint64 ParedeNs = 0;
-    qint64 CpuNs = 0;
-};
-
-// Each call of the wrapped client adds its wall and CPU time to Acumulado.
-class TServicoCronometrado : public INfeWebService {
-public:
-    TServicoCronometrado(INfeWebServicePtr Servico, TTempoEnvio& Acumulado)
-        : FServico(std::move(Servico)), FTempo(Acumulado) {}
-    void StatusServico(const QString& V, const QString& X, QString& R) override {
-        Medir([&] { FServico->StatusServico(V, X, R); });
-    }
-    void Autorizacao(const QString& V, const QString& X, QString& R) override {
-        Medir([&] { FServico->Autorizacao(V, X, R); });
-    }
-    void RetAutorizacao(const QString& V, const QString& X, QString& R) override {
-        Medir([&] { FServico->RetAutorizacao(V, X, R); });
-    }
-    void ConsultaProtocolo(const QString& V, const QString& X, QString& R) override {
-        Medir([&] { FServico->ConsultaProtocolo(V, X, R); });
-    }
-    void Inutilizacao(const QString& V, const QString& X, QString& R) override {
-        Medir([&] { FServico->Inutilizacao(V, X, R); });
-    }
-    void ConsultaCadastro(const QString& V, const QString& X, QString& R) override {
-        Medir([&] { FServico->ConsultaCadastro(V, X, R); });
-    }
-    void RecepcaoEvento(const QString& V, const QString& X, QString& R) override {
-        Medir([&] { FServico->RecepcaoEvento(V, X, R); });
-    }
-
-private:
-    template <class F>
-    void Medir(F Chamada) {
-        QElapsedTimer t;
-        t.start();
-        // Counted even when it raises: the time was spent on the wire.
-        struct TSoma {
-            QElapsedTimer& T;
-            qint64 Cpu;
-            TTempoEnvio& Tempo;
-            ~TSoma() {
-                Tempo.ParedeNs += T.nsecsElapsed();
-                Tempo.CpuNs += CpuDaThreadNs() - Cpu;
-            }
-        } soma{t, CpuDaThreadNs(), FTempo};
-        Chamada();
-    }
-    INfeWebServicePtr FServico;
-    TTempoEnvio& FTempo;
-};
-
-class TFabricaCronometrada : public INfeWebServiceFactory2 {
-public:
-    TFabricaCronometrada(INfeWebServiceFactory2Ptr Fabrica, TTempoEnvio& Acumulado)
-        : FFabrica(std::move(Fabrica)), FTempo(Acumulado) {}
-    INfeWebServicePtr CriarServicoNFe(int L, int A, const QString& Aut, const QString& UF, const QString& S,
-                                      int Local) override {
-        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFe(L, A, Aut, UF, S, Local), FTempo);
-    }
-    INfeWebServicePtr CriarServicoNFCe(int L, int A, const QString& Aut, const QString& UF, const QString& S,
-                                       int Local) override {
-        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFCe(L, A, Aut, UF, S, Local), FTempo);
-    }
-    INfeWebServiceNacionalPtr CriarServicoNacional(int L, int A, const QString& UF, const QString& S,
-                                                   int Local) override {
-        return FFabrica->CriarServicoNacional(L, A, UF, S, Local);
-    }
-
-private:
-    INfeWebServiceFactory2Ptr FFabrica;
-    TTempoEnvio& FTempo;
-};
-
-// The fake SEFAZ, run by the controller's fixture, its clients timed.
-class TSefaz : public TFixtureControlador {
-public:
-    bool Ligar(TTempoEnvio& Acumulado) {
-        SetUp();
-        IniciarCompleto({QStringLiteral("--tempo"), QStringLiteral("86400")});
-        if (Porta == 0) return false;
-        DefinirFabricaWebServiceNFe([this, &Acumulado] {
-            return std::make_shared<TFabricaCronometrada>(
-                std::make_shared<TNfeWebServiceFactory>(&CertificadoClienteDosRepositorios, Configuracao), Acumulado);
-        });
-        return true;
-    }
-    void Desligar() { TearDown(); }
-    QString Log() const { return Registro(); }
-    void TestBody() override {}
-};
 
 struct TMedidas {
     double Segundos = 0;  // the round's wall time of the emissions
@@ -351,20 +252,9 @@ int Executar(int Notas, int Rodadas) {
 }  // namespace bench_emissao_impl
 
 int main(int argc, char** argv) {
-    // As the tests run: offscreen, São Paulo time, Brazilian formats, the
-    // pinned clock the fixture's dates are written against.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Each round shows as it ends, also when the output goes to a file.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    qputenv("TZ", "America/Sao_Paulo");
-    for (const auto& [nome, valor] :
-         {std::pair{"QD_TEMPLATE_DB", QD_TEMPLATE_DB}, std::pair{"QD_SEFAZ_FALSO", QD_SEFAZ_FALSO},
-          std::pair{"QD_ESQUEMAS_NFE", QD_ESQUEMAS_NFE}})
-        if (qEnvironmentVariableIsEmpty(nome)) qputenv(nome, valor);
+    EnvioCronometrado::PrepararComoOsTestes(QD_TEMPLATE_DB, QD_SEFAZ_FALSO, QD_ESQUEMAS_NFE);
     QApplication app(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral(QD_VERSION));
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    FormatSettings = TFormatSettings::Brasil();
+    EnvioCronometrado::FormatosComoOsTestes(QD_VERSION);
     SetClock(&QdTeste::Relogio());
     const QStringList args = QCoreApplication::arguments();
     const int rc = bench_emissao_impl::Executar(int(Comparacao::Argumento(args, "--notes", 200)),

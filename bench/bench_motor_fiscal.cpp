@@ -12,6 +12,7 @@
 #include <uMotorFiscalNota.h>
 
 #include "Comparacao.h"
+#include "NotaDireta.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,33 +22,14 @@
 
 namespace bench_motor_fiscal_impl {
 
-constexpr double AliqIBS = 0.1, AliqCBS = 0.9, PercPIS = 1.65, PercCOFINS = 7.6;
-
-// The price and quantity of line I.
-Currency Preco(int I) { return Currency::FromUnits(10000 + (I * 7919) % 990000); }
-double Qtde(int I) { return 1 + I % 7; }
-Currency Frete(int I) { return Currency::FromUnits((I % 5) * 1250); }
-
-QByteArray Texto(const std::vector<Currency>& ICMS, const std::vector<Currency>& Totais) {
-    QByteArray t;
-    for (Currency c : ICMS) t += CurrToStr(c).toLatin1() + ';';
-    t += '|';
-    for (Currency c : Totais) t += CurrToStr(c).toLatin1() + ';';
-    return t;
-}
+using namespace NotaDireta;
 
 // The note in memory with its engine, as the emission form holds it.
 class TNotaMotor {
 public:
     explicit TNotaMotor(int Linhas) {
         CriarCamposNota(Dados, Itens, Pgtos, ContasReceber, NotasRef, ItensDI, Adicao, Seriais);
-        TParametrosFiscais p;
-        p.CodEmpresa = QStringLiteral("1");
-        p.UFEmpresa = QStringLiteral("SP");
-        p.CRT = QStringLiteral("3");
-        p.AliqBaseIBSUF = AliqIBS;
-        p.AliqBaseCBS = AliqCBS;
-        Motor = std::make_unique<TMotorFiscalNota>(Dados, Itens, p);
+        Motor = std::make_unique<TMotorFiscalNota>(Dados, Itens, Parametros());
         Motor->Ligar();
         Dados.Append();
         for (const auto& [c, v] : {std::pair{"FIN_NFE", "1"}, {"AUF", "SP"}, {"MODELO", "55"}, {"TIPO", "S"},
@@ -55,16 +37,7 @@ public:
             Dados.FieldByName(QString::fromLatin1(c)).SetAsString(QString::fromLatin1(v));
         for (int i = 0; i < Linhas; ++i) {
             Itens.Append();
-            Campo("cst").SetAsString(QStringLiteral("000"));
-            Campo("cst_ibs_cbs").SetAsString(QStringLiteral("000"));
-            Campo("cst_pis").SetAsString(QStringLiteral("01"));
-            Campo("cst_cofins").SetAsString(QStringLiteral("01"));
-            Campo("perc_pis").SetAsFloat(PercPIS);
-            Campo("perc_cofins").SetAsFloat(PercCOFINS);
-            Campo("npercicms").SetAsFloat(18);
-            Campo("nqtde").SetAsFloat(Qtde(i));
-            Campo("npreco").SetAsCurrency(Preco(i));
-            Campo("vr_frete").SetAsCurrency(Frete(i));
+            EscreverLinha(Itens, i);
             Itens.Post();
         }
         Motor->AtualizarTotais();
@@ -78,61 +51,11 @@ public:
             Itens.Post();
         }
         Motor->AtualizarTotais();
-        std::vector<Currency> icms;
-        for (Itens.First(); !Itens.Eof(); Itens.Next()) icms.push_back(Campo("vr_icms").AsCurrency());
-        std::vector<Currency> totais;
-        for (const char* c : {"BASE_ICMS_NORMAL", "VR_ICMS_NORMAL", "VR_PIS", "VR_COFINS", "VR_BASE_IBS_CBS",
-                              "VR_IBS_UF", "VR_CBS", "NTOTAL", "VALOR_FRETE", "VALOR_CONTABIL"})
-            totais.push_back(Dados.FieldByName(QString::fromLatin1(c)).AsCurrency());
-        return Texto(icms, totais);
+        return Resultado(Dados, Itens);
     }
 
     TClientDataSet Dados, Itens, Pgtos, ContasReceber, NotasRef, ItensDI, Adicao, Seriais;
     std::unique_ptr<TMotorFiscalNota> Motor;
-};
-
-// The same lines as plain values, and the arithmetic a rate change asks for.
-class TNotaDireta {
-public:
-    struct TLinha {
-        Currency Subtotal, Frete, Base, ICMS, PIS, COFINS, BaseIBS, IBS, CBS;
-    };
-    explicit TNotaDireta(int Linhas) {
-        for (int i = 0; i < Linhas; ++i) {
-            TLinha l;
-            l.Subtotal = AplicarTaxa(Preco(i), Qtde(i), TRegraDinheiro::ABNT);
-            l.Frete = Frete(i);
-            l.Base = TruncarDinheiro(l.Subtotal + l.Frete, 2);
-            l.PIS = AplicarPercentual(l.Subtotal, PercPIS, TRegraDinheiro::ABNT);
-            l.COFINS = AplicarPercentual(l.Subtotal, PercCOFINS, TRegraDinheiro::ABNT);
-            FLinhas.push_back(l);
-        }
-    }
-    QByteArray MudarAliquota(double Aliquota) {
-        std::vector<Currency> icms;
-        Currency base, valor, pis, cofins, baseIBS, ibs, cbs, total, frete;
-        for (TLinha& l : FLinhas) {
-            l.ICMS = AplicarPercentual(l.Base, Aliquota, TRegraDinheiro::ABNT);
-            l.BaseIBS = l.Subtotal + l.Frete - l.PIS - l.COFINS - l.ICMS;
-            l.IBS = AplicarPercentual(l.BaseIBS, AliqIBS, TRegraDinheiro::ABNT);
-            l.CBS = AplicarPercentual(l.BaseIBS, AliqCBS, TRegraDinheiro::ABNT);
-            icms.push_back(l.ICMS);
-            base += l.Base;
-            valor += l.ICMS;
-            pis += l.PIS;
-            cofins += l.COFINS;
-            baseIBS += l.BaseIBS;
-            ibs += l.IBS;
-            cbs += l.CBS;
-            total += l.Subtotal;
-            frete += l.Frete;
-        }
-        const Currency contabil = TruncarDinheiro(total + frete, 2);
-        return Texto(icms, {base, valor, pis, cofins, baseIBS, ibs, cbs, total, frete, contabil});
-    }
-
-private:
-    std::vector<TLinha> FLinhas;
 };
 
 }  // namespace bench_motor_fiscal_impl

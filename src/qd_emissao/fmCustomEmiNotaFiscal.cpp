@@ -275,6 +275,7 @@ void TfrmCustomEmiNotaFiscal::LigarEventos() {
     }
     cdsItens.AfterPost = [this](TDataSet&) { ItemPostado(); };
     LigarEventosCarga();
+    LigarEventosComplementares();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -498,6 +499,9 @@ void TfrmCustomEmiNotaFiscal::Validar() {
     VerificarPastaXML();
     ValidarCabecalho();
     RevisarItens();
+    ValidarItensNFe();
+    if (Config && Config->GetCodCliente() == 4 && cdsDados.FieldByName(QStringLiteral("ATIPO")).AsString() == QStringLiteral("01"))
+        ValidarSeriaisProducao();
     ValidarComplemento();
 }
 
@@ -907,6 +911,7 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     edtUF = edit("edtUF", "AUF", 40);
     edtCEP = edit("edtCEP", "ACEP", 90);
     adicionar({{"Bairro:", edtBairro}, {"Cidade:", edtCidade}, {"UF:", edtUF}, {"CEP:", edtCEP}});
+    CriarVendedorEntrega(*grade, linha);
     edtValorMerc = edit("edtValorMerc", "NVALORMERC", 120);
     edtValorMerc->SetReadOnly(true);
     edtValorFrete = edit("edtValorFrete", "VALOR_FRETE", 120);
@@ -956,11 +961,7 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     pgcNotasRef = new QTabWidget(tsNotasRef);
     pgcNotasRef->setObjectName(QStringLiteral("pgcNotasRef"));
     refs->addWidget(pgcNotasRef);
-    dbgRefNFe = new TDBGrid(pgcNotasRef, QStringLiteral("dbgRefNFe"));
-    dbgRefNFe->SetDataSource(&DSNotasRef);
-    pgcNotasRef->addTab(dbgRefNFe, QString::fromUtf8("Nota Fiscal Eletrônica"));
-    for (const char* titulo : {"Nota Fiscal 1", "Nota Fiscal Produtor", "Conhecimento Transporte", "Cupom Fiscal"})
-        pgcNotasRef->addTab(new QWidget(pgcNotasRef), QString::fromUtf8(titulo));
+    CriarAbasReferencias(*pgcNotasRef);
 
     auto* val = new QVBoxLayout(tsValidacoes);
     memValidacoes = new QPlainTextEdit(tsValidacoes);
@@ -977,4 +978,5 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
 
 void TfrmCustomEmiNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
     if (!dbgItems || !dbgItems->hasFocus()) TfrmCustomMDI::FormKeyDown(Key, Shift);
+    if (Key == VK_F3 && Shift == TShiftState() && TeclaF3Complementar()) Key = 0;
 }

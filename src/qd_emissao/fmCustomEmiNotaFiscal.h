@@ -30,6 +30,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
@@ -295,6 +296,66 @@ protected:
     bool EstoqueDevolucaoBaixado = false;
     QString UFParticipante;
     int ProximoItem = 1;
+
+    // ---- validation, referenced documents, ANP codes, seller and delivery address ----
+    // The checks of the current row of Itens; the first failure raises (a
+    // question answered No ends silently).
+    virtual void ValidarItem(TDataSet& Itens);
+    // PIS and COFINS of a line of an entry note.
+    virtual void ValidarPISCOFINSEntrada(TDataSet& Itens);
+    // The production serials against the items; the base has none.
+    virtual void ValidarSeriaisProducao() {}
+    // Whether the completeness list of the NF-e runs: the NF-e forms (model 55).
+    virtual bool EhEmissaoNFe();
+    // ValidarItem over every line; a failure shows the items on the failing one.
+    void ValidarItens();
+    // Lines without NCM or PIS/COFINS codes, one memo line each, then one error.
+    void ValidarItensNFe();
+    void cdsItensBeforePost();
+
+    // The references, one view per kind over cdsNotasRef.
+    void LimparNotasRef();
+    static void ValidarChaveAcessoRef(TField& Campo);
+    void PesquisarRefNFe();
+    void PesquisarRefNF();
+    void PesquisarRefNFP();
+    void PesquisarRefECF();
+    // The id of the stored note the current reference of Ref names, or Null.
+    void VincularReferencia(TDataSet& Ref);
+    TClientDataSet cdsRefNFE, cdsRefNF, cdsRefNFP, cdsRefCTe, cdsRefECF;
+    TDataSource DSRefNFe, DSRefNF, DSRefNFP, DSRefCTe, DSRefECF;
+    TDBGrid* dbgRefNF{};
+    TDBGrid* dbgRefNFP{};
+    TDBGrid* dbgRefCTe{};
+    TDBGrid* dbgRefECF{};
+    int ProximaReferencia = 1;
+
+    // F3 on the item grid's cod_anp column.
+    virtual void PesquisarANP();
+    void CodANPAlterado();
+
+    virtual void PesquisarVendedor();
+    virtual void CarregarEnderecosEntrega(const QVariant& ClienteId);
+    virtual void MostrarEnderecoEntrega(const QVariant& EnderecoId);
+    void VendedorAlterado();
+    // The billing and delivery memos after a change of the row or of Campo
+    // (null: the row).
+    void MostrarEnderecos(TField* Campo);
+    TDBEdit* edtCodVendedor{};
+    TDBEdit* edtNomeVendedor{};
+    QToolButton* spdFindVendedor{};
+    TDBLookupComboBox* dlcbEnderecos{};
+    QPlainTextEdit* memEnderecoFaturamento{};
+    QPlainTextEdit* memEnderecoEntrega{};
+    IConsultaPtr FEnderecos;  // the participant's delivery addresses
+    TDataSource DSEnderecos;
+
+    // Wiring, called once by CriarComponentes and LigarEventos.
+    void CriarVendedorEntrega(QGridLayout& Grade, int& Linha);
+    void CriarAbasReferencias(QTabWidget& Paginas);
+    void LigarEventosComplementares();
+    // F3 on the controls of these subjects; true when taken.
+    bool TeclaF3Complementar();
 
 private:
     void CriarComponentes();

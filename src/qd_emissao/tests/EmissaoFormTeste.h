@@ -143,6 +143,21 @@ protected:
     // A line of product "0001": Qtde at Preco, ICMS 00 at 18 %, PIS and
     // COFINS 01, posted.
     void Item(double Qtde, Currency Preco) {
+        EscreverItem(Qtde, Preco);
+        TDataSet& i = Form().Itens();
+        auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
+        if (!Form().CalculoAutomatico()) {
+            // Without the automatic calculation the PIS and COFINS are typed too.
+            const Currency base(Preco * Qtde);
+            s("vr_base_pis", QVariant::fromValue(base));
+            s("vr_pis", QVariant::fromValue(Currency(base * 0.0165)));
+            s("vr_base_cofins", QVariant::fromValue(base));
+            s("vr_cofins", QVariant::fromValue(Currency(base * 0.076)));
+        }
+        i.Post();
+    }
+    // The same line appended and typed, not posted.
+    void EscreverItem(double Qtde, Currency Preco) {
         TDataSet& i = Form().Itens();
         i.Append();
         auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
@@ -162,7 +177,6 @@ protected:
         s("perc_cofins", 7.6);
         s("nqtde", Qtde);
         s("npreco", QVariant::fromValue(Preco));
-        i.Post();
     }
     void Pagamento(const QString& Meio, Currency Valor) {
         TDataSet& p = Form().Pgtos();
