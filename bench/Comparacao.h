@@ -64,8 +64,11 @@ inline QString Faixa(const std::vector<double>& V) {
 // Runs A and B for Rodadas rounds, the first side alternating, and prints
 // the figures. The ratio is B's time over A's in each round (above 1: A is
 // faster). Alvo describes the target for the reader. False when any round's
-// outputs differ.
+// outputs differ. An odd count takes one round more: with an odd count one
+// side goes first once more than the other, and where going first costs
+// (the posting comparison of bench_datasets shows it) that moves the median.
 inline bool Comparar(const char* Titulo, const TLado& A, const TLado& B, int Rodadas, const char* Alvo) {
+    Rodadas += Rodadas % 2;
     std::printf("-- %s (%d rounds, first side alternating)\n", Titulo, Rodadas);
     std::vector<double> ta, tb, razoes;
     QByteArray referencia;

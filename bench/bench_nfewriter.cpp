@@ -9,6 +9,10 @@
 // beforehand (untimed), dumped with xmlDocDumpMemoryEnc. Each side runs once
 // per round, alternating, with no warm-up run on either; the texts are
 // compared after canonicalisation.
+//
+// A second comparison does the same work on both sides: the writer's own
+// tree of each note, built beforehand (untimed), serialised by the
+// document's Xml(), against libxml2 dumping its tree of the note.
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 #include <NotaExemplo.h>
@@ -188,8 +192,30 @@ int main(int argc, char** argv) {
     const Comparacao::TLado lLibxml2{
         "libxml2", [&] { return ReferenciaLibxml2::DespejarTodas(notas, [&](int n) { return arvores[n].get(); }); }};
     std::printf("notes: %d x %d items, %d alerts\n", notas, Itens, alertas);
-    return Comparacao::Comparar("NF-e writer render + text against libxml2 serialising", lWriter, lLibxml2, rodadas,
-                                "target >= 0.50: the writer at least half libxml2's speed")
-               ? 0
-               : 1;
+    bool ok = Comparacao::Comparar("NF-e writer render + text against libxml2 serialising", lWriter, lLibxml2, rodadas,
+                                   "target >= 0.80: the writer within 1.25x of libxml2");
+
+    // The writer's trees, built untimed, each serialised by its document.
+    std::vector<std::unique_ptr<TNFeXmlWriter>> prontos;
+    for (int n = 0; n < notas; ++n) {
+        prontos.push_back(std::make_unique<TNFeXmlWriter>(*modelos[n]));
+        prontos.back()->TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
+        prontos.back()->GerarDocumentoXml();
+    }
+    const Comparacao::TLado lSerializador{"Xml()", [&] {
+                                              QElapsedTimer relogio;
+                                              qint64 ns = 0;
+                                              ReferenciaLibxml2::TTextos textos;
+                                              for (int n = 0; n < notas; ++n) {
+                                                  relogio.start();
+                                                  const QByteArray xml = prontos[n]->Documento().Xml();
+                                                  ns += relogio.nsecsElapsed();
+                                                  textos.Acrescentar(xml);
+                                              }
+                                              return textos.Rodada(ns);
+                                          }};
+    ok = Comparacao::Comparar("the writer's tree serialised by Xml() against libxml2 serialising its tree",
+                              lSerializador, lLibxml2, rodadas, "target >= 0.80: within 1.25x of libxml2") &&
+         ok;
+    return ok ? 0 : 1;
 }

@@ -190,10 +190,19 @@ public:
     std::string_view CopiarUtf16(QStringView Texto) {
         const qsizetype n = Texto.size();
         if (n == 0) return {};
+        const char16_t* u = Texto.utf16();
+        // Almost every field is printable ASCII: one pass the compiler
+        // vectorises tells so, and the text is narrowed byte for byte.
+        char16_t fora = 0;
+        for (qsizetype i = 0; i < n; ++i) fora |= char16_t((u[i] & 0xFF80) | (u[i] < 0x20));
+        if (fora == 0) {
+            char* destino = static_cast<char*>(Alocar(size_t(n), 1));
+            for (qsizetype i = 0; i < n; ++i) destino[i] = char(u[i]);
+            return {destino, size_t(n)};
+        }
         // At most three bytes per unit (a surrogate pair gives four for two).
         char* inicio = static_cast<char*>(Alocar(size_t(n) * 3, 1));
         char* p = inicio;
-        const char16_t* u = Texto.utf16();
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = u[i];
             if (c < 0x80) {
@@ -222,6 +231,13 @@ public:
     std::string_view CopiarLatin1(QLatin1StringView Texto) {
         const qsizetype n = Texto.size();
         if (n == 0) return {};
+        // A tag's name: printable ASCII, copied as it is.
+        unsigned char fora = 0;
+        for (const char ch : Texto) {
+            const auto c = static_cast<unsigned char>(ch);
+            fora |= (c & 0x80) | (c < 0x20);
+        }
+        if (fora == 0) return Copiar(Texto.data(), size_t(n));
         char* inicio = static_cast<char*>(Alocar(size_t(n) * 2, 1));
         char* p = inicio;
         for (const char ch : Texto) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 class IPeriodo;
+class TEmpresas;
 class QIODevice;
 
 // The electronic document as the fiscal-document tools see it, whatever
@@ -120,6 +121,8 @@ public:
     // The checks before a note is built (issuing company, parties, state and
     // city, CPF/CNPJ, CFOP direction); the first failure raises.
     static void ValidarNota(TNotas& Nota);
+    // The same with the current company already read (the emission reads it once).
+    static void ValidarNota(TNotas& Nota, TEmpresas& Empresa);
 
     // ---- Stored documents, read on the shared connection. A read of no row
     // gives an empty text.

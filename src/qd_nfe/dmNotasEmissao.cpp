@@ -53,21 +53,25 @@ void Exigir(bool Condicao, const QString& Mensagem) {
 }  // namespace dmNotasEmissao_impl
 
 void TNotas::ValidarNota(TNotas& Nota) {
-    using namespace dmNotasEmissao_impl;
     TEmpresas empresa(nullptr, Nota.Ctx);
     empresa.FindByKey(CodigoEmpresaAtual());
-    const QString cnpj = empresa.GetCGC();
+    ValidarNota(Nota, empresa);
+}
+
+void TNotas::ValidarNota(TNotas& Nota, TEmpresas& Empresa) {
+    using namespace dmNotasEmissao_impl;
+    const QString cnpj = Empresa.GetCGC();
     Exigir(!Branco(cnpj) && uValidadorNFe::TValidador::ValidarCNPJ(cnpj),
            QStringLiteral("Erro: O CNPJ da empresa não foi informado ou é inválido."));
-    Exigir(!Branco(empresa.GetRazaoSocial()),
+    Exigir(!Branco(Empresa.GetRazaoSocial()),
            QStringLiteral("Erro: A razão social da empresa não foi informado ou é inválida."));
-    Exigir(!Branco(empresa.GetEndereco()),
+    Exigir(!Branco(Empresa.GetEndereco()),
            QStringLiteral("Erro: O endereço da empresa não foi informado ou é inválido."));
-    Exigir(!Branco(empresa.GetBairro()),
+    Exigir(!Branco(Empresa.GetBairro()),
            QStringLiteral("Erro: O bairro do endereço da empresa não foi informado ou é inválido."));
-    Exigir(!Branco(empresa.GetCidade()),
+    Exigir(!Branco(Empresa.GetCidade()),
            QStringLiteral("Erro: O nome da cidade do endereço da empresa não foi informado ou é inválido."));
-    Exigir(!Branco(empresa.GetUF()),
+    Exigir(!Branco(Empresa.GetUF()),
            QStringLiteral("Erro: A UF do endereço da empresa não foi informado ou é inválida."));
 
     const bool normal = Nota.GetEspecie() == u"N";
@@ -117,10 +121,10 @@ void TNotas::EmitirNFe(int NotaID) {
     // The change row too: the payment group must show it.
     nota.Pgtos().FindByNotaVariant(NotaID, true);
     if (nota.IsEmpty()) throw Exception(QStringLiteral("Nota não encontrada"));
-    ValidarNota(nota);
-
     TEmpresas empresa(nullptr, Ctx);
     empresa.FindByKey(CodigoEmpresaAtual());
+    ValidarNota(nota, empresa);
+
     NotaFiscal& documento = componente.NotasFiscais().Add();
     PreencherNFe(documento.NFe(),
                  {nota, empresa, *Config, Ctx,

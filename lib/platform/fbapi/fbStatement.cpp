@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTime>
 
 #include <cstring>
@@ -171,18 +172,13 @@ unsigned VarcharLength(qsizetype Bytes) {
     return std::min(n, MaxVarcharBytes);
 }
 
-// A parameter value ready for the message: the slot it needs and its payload.
-struct TBound {
-    unsigned Type = 0, Length = 0, CharSet = 0;
-    int Scale = 0, SubType = 0;
-    bool Null = false;
-    QByteArray Bytes;
-    qint64 Int = 0;
-    double Float = 0;
-    ISC_DATE Date = 0;
-    ISC_TIME Time = 0;
-    ISC_QUAD Quad{};
-};
+// Whether Latin-1 bytes hold a character of 0x80-0x9F, which Windows-1252
+// spells otherwise (so the text goes through the cp1252 encoder).
+bool HasC1(const char* Bytes, qsizetype Size) {
+    unsigned char c1 = 0;
+    for (qsizetype i = 0; i < Size; ++i) c1 |= (static_cast<unsigned char>(Bytes[i]) & 0xE0) == 0x80;
+    return c1 != 0;
+}
 
 }  // namespace fbStatement_impl
 
@@ -255,13 +251,27 @@ struct Statement::InputMessage {
     }
 };
 
-// The parameters' types as the engine describes them (read once), and the
-// values of the row being bound.
+// The parameters' types as the engine describes them (read once), and what
+// the row being bound works in, kept from row to row.
 struct Statement::BindState {
     std::vector<unsigned> Described;
-    std::vector<fbStatement_impl::TBound> Bound;
-    std::vector<Statement::InputMessage::Slot> Layout;
+    std::vector<RawParam> Raw;                             // the values of a ParamValues, in order
+    std::vector<Statement::InputMessage::Slot> Layout;     // the row's slots
+    std::vector<std::pair<const char*, qsizetype>> Bytes;  // a text's or bytes' payload
+    std::vector<QByteArray> Encoded;                       // a text that needed the cp1252 encoder
+    std::vector<ISC_QUAD> Quads;                           // a blob written for the row
 };
+
+RawParam RawParam::FromDateTime(TDateTime Value, TFieldType Kind) {
+    RawParam r;
+    ISC_DATE date = 0;
+    ISC_TIME time = 0;
+    detail::ToIsc(Value, date, time);
+    r.Type = Kind == ftDate ? Date : Kind == ftTime ? Time : Timestamp;
+    r.IscDate = date;
+    r.IscTime = time;
+    return r;
+}
 
 Statement::Statement(Attachment& Owner, Transaction& Tra, const QString& Sql) : FOwner(&Owner), FSql(Sql) {
     const ParsedSql parsed = ConvertNamedParams(Sql);
@@ -335,134 +345,196 @@ void Statement::CheckUsable(const Transaction& Tra) const {
 }
 
 Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Params) {
+    const int n = FParamNames.size();
+    if (n == 0) return nullptr;
+    if (!FBind) FBind = std::make_unique<BindState>();
+    std::vector<RawParam>& raw = FBind->Raw;
+    raw.assign(static_cast<size_t>(n), RawParam{});
+    int positional = 0;
+    for (int i = 0; i < n; ++i) {
+        const QString& name = FParamNames[i];
+        const ParamValue* p = name.isEmpty() ? Params.Positional(positional++) : Params.Find(name);
+        // Named only when a message needs it: made for every value, the
+        // name's text cost more than the value's conversion.
+        const int position = positional;
+        const auto label = [&] { return name.isEmpty() ? QStringLiteral("?%1").arg(position) : name; };
+        if (!p) throw EInvalidArgument(QStringLiteral("No value for parameter %1").arg(label()));
+        RawParam& r = raw[size_t(i)];
+        const QVariant& v = p->Value;
+        const int id = v.isValid() ? v.metaType().id() : QMetaType::UnknownType;
+        if (id == QMetaType::UnknownType) {
+            r.Type = RawParam::Null;
+        } else if (id == QMetaType::QString) {
+            const QString& t = *static_cast<const QString*>(v.constData());
+            r.Type = RawParam::Utf16;
+            r.Data = t.utf16();
+            r.Size = t.size();
+        } else if (id == QMetaType::QByteArray) {
+            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+            r.Type = RawParam::Bytes;
+            r.Data = b.constData();
+            r.Size = b.size();
+        } else if (id == QMetaType::Bool) {
+            r.Type = RawParam::Bool;
+            r.Int = v.toBool() ? 1 : 0;
+        } else if (id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong ||
+                   id == QMetaType::Short || id == QMetaType::UShort || id == QMetaType::Char ||
+                   id == QMetaType::SChar || id == QMetaType::UChar || id == QMetaType::Long ||
+                   id == QMetaType::ULong || id == QMetaType::ULongLong) {
+            if (id == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+                throw EInvalidArgument(QStringLiteral("Value of parameter %1 exceeds 64 bits").arg(label()));
+            r.Type = RawParam::Int64;
+            r.Int = v.toLongLong();
+        } else if (id == QMetaType::Double || id == QMetaType::Float) {
+            r.Type = RawParam::Double;
+            r.Float = v.toDouble();
+        } else if (id == QMetaType::fromType<Currency>().id()) {
+            r.Type = RawParam::Int64;
+            r.Scale = -4;
+            r.Int = v.value<Currency>().Units();
+        } else if (id == QMetaType::fromType<TDateTime>().id()) {
+            r = RawParam::FromDateTime(v.value<TDateTime>(), p->DataType);
+        } else if (id == QMetaType::QDate || id == QMetaType::QTime || id == QMetaType::QDateTime) {
+            TFieldType kind = p->DataType;
+            QDate d;
+            QTime t;
+            if (id == QMetaType::QDate) {
+                d = v.toDate();
+                if (kind == ftUnknown) kind = ftDate;
+            } else if (id == QMetaType::QTime) {
+                t = v.toTime();
+                if (kind == ftUnknown) kind = ftTime;
+            } else {
+                const QDateTime dt = v.toDateTime();
+                d = dt.date();
+                t = dt.time();
+            }
+            if (id != QMetaType::QTime)
+                r.IscDate =
+                    ISC_DATE(detail::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day())));
+            r.IscTime = ISC_TIME(t.msecsSinceStartOfDay()) * (ISC_TIME_SECONDS_PRECISION / 1000);
+            r.Type = kind == ftDate ? RawParam::Date : kind == ftTime ? RawParam::Time : RawParam::Timestamp;
+        } else {
+            throw EInvalidArgument(
+                QStringLiteral("Unsupported value type %1 for parameter %2").arg(v.typeName()).arg(label()));
+        }
+    }
+    return BindRaw(Tra, raw);
+}
+
+// Each value's slot, then the message: kept from row to row while the slots
+// stay the same. A text's slot only grows (a shorter text fits a longer
+// slot) and a null keeps the slot it had, so rows of one shape share one
+// message however their texts' lengths and nulls vary.
+Statement::InputMessage* Statement::BindRaw(Transaction& Tra, std::span<const RawParam> Params) {
     using namespace fbStatement_impl;
     const int n = FParamNames.size();
     if (n == 0) return nullptr;
-
-    if (!FBind) {
-        FBind = std::make_unique<BindState>();
+    if (Params.size() != size_t(n))
+        throw EInvalidArgument(
+            QStringLiteral("%1 value(s) given for the %2 parameter(s) of: %3").arg(Params.size()).arg(n).arg(FSql));
+    if (!FBind) FBind = std::make_unique<BindState>();
+    BindState& s = *FBind;
+    if (s.Described.empty())
         detail::Call([&](ThrowStatusWrapper* st) {
-            for (int i = 0; i < n; ++i) FBind->Described.push_back(FInMeta->getType(st, unsigned(i)) & ~1u);
+            for (int i = 0; i < n; ++i) s.Described.push_back(FInMeta->getType(st, unsigned(i)) & ~1u);
         });
-    }
-    std::vector<TBound>& bound = FBind->Bound;
-    bound.assign(static_cast<size_t>(n), TBound{});
-    int positional = 0;
+    s.Layout.resize(size_t(n));
+    s.Bytes.assign(size_t(n), {nullptr, 0});
+    s.Encoded.resize(size_t(n));
+    s.Quads.resize(size_t(n));
+    const InputMessage* last = FLastInput.get();
+    // A name only when a message needs it (see Bind).
+    const auto label = [&](int I) {
+        if (!FParamNames[I].isEmpty()) return FParamNames[I];
+        int position = 0;
+        for (int k = 0; k <= I; ++k) position += FParamNames[k].isEmpty();
+        return QStringLiteral("?%1").arg(position);
+    };
     detail::Call([&](ThrowStatusWrapper* st) {
         for (int i = 0; i < n; ++i) {
-            const QString& name = FParamNames[i];
-            const ParamValue* p = name.isEmpty() ? Params.Positional(positional++) : Params.Find(name);
-            // Named only when a message needs it: made for every value, the
-            // name's text cost more than the value's conversion.
-            const int position = positional;
-            const auto label = [&] { return name.isEmpty() ? QStringLiteral("?%1").arg(position) : name; };
-            if (!p) throw EInvalidArgument(QStringLiteral("No value for parameter %1").arg(label()));
-            const unsigned described = FBind->Described[size_t(i)];
-            TBound& b = bound[size_t(i)];
-            const QVariant& v = p->Value;
-            const int id = v.isValid() ? v.metaType().id() : QMetaType::UnknownType;
-            if (id == QMetaType::UnknownType) {
-                b.Null = true;
-                if (described == SQL_NULL) {
-                    b.Type = SQL_VARYING;
-                    b.Length = 1;
-                    b.CharSet = CharSetIso8859_1;
-                } else {
-                    b.Type = described;
-                    b.Length = FInMeta->getLength(st, unsigned(i));
-                    b.Scale = FInMeta->getScale(st, unsigned(i));
-                    b.SubType = FInMeta->getSubType(st, unsigned(i));
-                    b.CharSet = FInMeta->getCharSet(st, unsigned(i));
+            const RawParam& v = Params[size_t(i)];
+            const unsigned described = s.Described[size_t(i)];
+            const InputMessage::Slot* kept = last ? &last->Slots[size_t(i)] : nullptr;
+            InputMessage::Slot& slot = s.Layout[size_t(i)];
+            switch (v.Type) {
+                case RawParam::Null:
+                    if (kept)
+                        slot = *kept;
+                    else if (described == SQL_NULL)
+                        slot = {SQL_VARYING, 1, CharSetIso8859_1, 0, 0};
+                    else
+                        slot = {described, FInMeta->getLength(st, unsigned(i)), FInMeta->getCharSet(st, unsigned(i)),
+                                FInMeta->getScale(st, unsigned(i)), FInMeta->getSubType(st, unsigned(i))};
+                    break;
+                case RawParam::Latin1:
+                case RawParam::Utf16:
+                case RawParam::Bytes: {
+                    const char* bytes = static_cast<const char*>(v.Data);
+                    qsizetype size = v.Size;
+                    if (v.Type == RawParam::Utf16 || (v.Type == RawParam::Latin1 && HasC1(bytes, size))) {
+                        const QString latin1 =
+                            v.Type == RawParam::Latin1 ? QString::fromLatin1(bytes, size) : QString();
+                        const QStringView t = v.Type == RawParam::Latin1
+                                                  ? QStringView(latin1)
+                                                  : QStringView(static_cast<const char16_t*>(v.Data), v.Size);
+                        QByteArray& out = s.Encoded[size_t(i)];
+                        int lost = 0;
+                        out = Cp1252::Encode(t, '?', &lost);
+                        if (lost > 0) out = detail::EncodeText(t, QStringLiteral("parameter %1").arg(label(i)));
+                        bytes = out.constData();
+                        size = out.size();
+                    }
+                    s.Bytes[size_t(i)] = {bytes, size};
+                    if (described == SQL_BLOB) {
+                        slot = {SQL_BLOB, sizeof(ISC_QUAD), 0, 0, FInMeta->getSubType(st, unsigned(i))};
+                        s.Quads[size_t(i)] = detail::ToQuad(Blob::Write(*FOwner, Tra, QByteArrayView(bytes, size)));
+                        break;
+                    }
+                    if (size > qsizetype(MaxVarcharBytes))
+                        throw EInvalidArgument(
+                            QStringLiteral("Value of parameter %1 is too long (%2 bytes)").arg(label(i)).arg(size));
+                    const unsigned charSet = v.Type == RawParam::Bytes ? CharSetOctets : CharSetIso8859_1;
+                    unsigned length = VarcharLength(size);
+                    if (kept && kept->Type == SQL_VARYING && kept->CharSet == charSet)
+                        length = std::max(length, kept->Length);
+                    slot = {SQL_VARYING, length, charSet, 0, 0};
+                    break;
                 }
-            } else if (id == QMetaType::QString || id == QMetaType::QByteArray) {
-                const bool text = id == QMetaType::QString;
-                if (text) {
-                    const QString t = v.toString();
-                    int lost = 0;
-                    b.Bytes = Cp1252::Encode(t, '?', &lost);
-                    if (lost > 0) b.Bytes = detail::EncodeText(t, QStringLiteral("parameter %1").arg(label()));
-                } else {
-                    b.Bytes = v.toByteArray();
-                }
-                if (described == SQL_BLOB) {
-                    b.Type = SQL_BLOB;
-                    b.Length = sizeof(ISC_QUAD);
-                    b.SubType = FInMeta->getSubType(st, unsigned(i));
-                    b.Quad = detail::ToQuad(Blob::Write(*FOwner, Tra, b.Bytes));
-                } else {
-                    if (b.Bytes.size() > qsizetype(MaxVarcharBytes))
-                        throw EInvalidArgument(QStringLiteral("Value of parameter %1 is too long (%2 bytes)")
-                                                   .arg(label())
-                                                   .arg(b.Bytes.size()));
-                    b.Type = SQL_VARYING;
-                    b.Length = VarcharLength(b.Bytes.size());
-                    b.CharSet = text ? CharSetIso8859_1 : CharSetOctets;
-                }
-            } else if (id == QMetaType::Bool) {
-                b.Type = SQL_BOOLEAN;
-                b.Length = 1;
-                b.Int = v.toBool() ? 1 : 0;
-            } else if (id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong ||
-                       id == QMetaType::Short || id == QMetaType::UShort || id == QMetaType::Char ||
-                       id == QMetaType::SChar || id == QMetaType::UChar || id == QMetaType::Long ||
-                       id == QMetaType::ULong || id == QMetaType::ULongLong) {
-                if (id == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
-                    throw EInvalidArgument(QStringLiteral("Value of parameter %1 exceeds 64 bits").arg(label()));
-                b.Type = SQL_INT64;
-                b.Length = 8;
-                b.Int = v.toLongLong();
-            } else if (id == QMetaType::Double || id == QMetaType::Float) {
-                b.Type = SQL_DOUBLE;
-                b.Length = 8;
-                b.Float = v.toDouble();
-            } else if (id == QMetaType::fromType<Currency>().id()) {
-                b.Type = SQL_INT64;
-                b.Length = 8;
-                b.Scale = -4;
-                b.Int = v.value<Currency>().Units();
-            } else if (id == QMetaType::fromType<TDateTime>().id() || id == QMetaType::QDate ||
-                       id == QMetaType::QTime || id == QMetaType::QDateTime) {
-                TFieldType kind = p->DataType;
-                if (id == QMetaType::fromType<TDateTime>().id()) {
-                    detail::ToIsc(v.value<TDateTime>(), b.Date, b.Time);
-                } else if (id == QMetaType::QDate) {
-                    const QDate d = v.toDate();
-                    b.Date = detail::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
-                    if (kind == ftUnknown) kind = ftDate;
-                } else if (id == QMetaType::QTime) {
-                    const QTime t = v.toTime();
-                    b.Time = ISC_TIME(t.msecsSinceStartOfDay()) * (ISC_TIME_SECONDS_PRECISION / 1000);
-                    if (kind == ftUnknown) kind = ftTime;
-                } else {
-                    const QDateTime dt = v.toDateTime();
-                    const QDate d = dt.date();
-                    b.Date = detail::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
-                    b.Time = ISC_TIME(dt.time().msecsSinceStartOfDay()) * (ISC_TIME_SECONDS_PRECISION / 1000);
-                }
-                b.Type = kind == ftDate ? SQL_TYPE_DATE : kind == ftTime ? SQL_TYPE_TIME : SQL_TIMESTAMP;
-                b.Length = b.Type == SQL_TIMESTAMP ? sizeof(ISC_TIMESTAMP) : 4;
-            } else {
-                throw EInvalidArgument(
-                    QStringLiteral("Unsupported value type %1 for parameter %2").arg(v.typeName()).arg(label()));
+                case RawParam::Int64:
+                    slot = {SQL_INT64, 8, 0, v.Scale, 0};
+                    break;
+                case RawParam::Double:
+                    slot = {SQL_DOUBLE, 8, 0, 0, 0};
+                    break;
+                case RawParam::Bool:
+                    slot = {SQL_BOOLEAN, 1, 0, 0, 0};
+                    break;
+                case RawParam::Date:
+                    slot = {SQL_TYPE_DATE, sizeof(ISC_DATE), 0, 0, 0};
+                    break;
+                case RawParam::Time:
+                    slot = {SQL_TYPE_TIME, sizeof(ISC_TIME), 0, 0, 0};
+                    break;
+                case RawParam::Timestamp:
+                    slot = {SQL_TIMESTAMP, sizeof(ISC_TIMESTAMP), 0, 0, 0};
+                    break;
             }
         }
     });
 
-    std::vector<InputMessage::Slot>& layout = FBind->Layout;
-    layout.clear();
-    for (const TBound& b : bound) layout.push_back({b.Type, b.Length, b.CharSet, b.Scale, b.SubType});
-    if (!FLastInput || FLastInput->Slots != layout) {
+    if (!FLastInput || FLastInput->Slots != s.Layout) {
         auto msg = std::make_unique<InputMessage>();
         detail::Call([&](ThrowStatusWrapper* st) {
             IMetadataBuilder* builder = detail::Master()->getMetadataBuilder(st, unsigned(n));
             auto release = qScopeGuard([&] { builder->release(); });
             for (unsigned i = 0; i < unsigned(n); ++i) {
-                const auto& s = layout[i];
-                builder->setType(st, i, s.Type | 1u);
-                builder->setSubType(st, i, s.SubType);
-                builder->setLength(st, i, s.Length);
-                builder->setCharSet(st, i, s.CharSet);
-                builder->setScale(st, i, s.Scale);
+                const auto& slot = s.Layout[i];
+                builder->setType(st, i, slot.Type | 1u);
+                builder->setSubType(st, i, slot.SubType);
+                builder->setLength(st, i, slot.Length);
+                builder->setCharSet(st, i, slot.CharSet);
+                builder->setScale(st, i, slot.Scale);
             }
             msg->Meta = builder->getMetadata(st);
             for (unsigned i = 0; i < unsigned(n); ++i) {
@@ -471,44 +543,50 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
             }
             msg->Buffer.reset(new unsigned char[msg->Meta->getMessageLength(st)]);
         });
-        msg->Slots = layout;
+        msg->Slots = s.Layout;
         FLastInput = std::move(msg);
     }
 
     unsigned char* buf = FLastInput->Buffer.get();
-    for (size_t i = 0; i < bound.size(); ++i) {
-        const TBound& b = bound[i];
+    for (size_t i = 0; i < size_t(n); ++i) {
+        const RawParam& v = Params[i];
         unsigned char* p = buf + FLastInput->Offsets[i];
-        const short nullFlag = b.Null ? -1 : 0;
+        const bool null = v.Type == RawParam::Null;
+        const short nullFlag = null ? -1 : 0;
         std::memcpy(buf + FLastInput->NullOffsets[i], &nullFlag, sizeof nullFlag);
-        if (b.Null) continue;
-        switch (b.Type) {
+        if (null) continue;
+        switch (s.Layout[i].Type) {
             case SQL_VARYING: {
-                const quint16 len = quint16(b.Bytes.size());
+                const auto& [bytes, size] = s.Bytes[i];
+                const quint16 len = quint16(size);
                 std::memcpy(p, &len, sizeof len);
-                std::memcpy(p + sizeof len, b.Bytes.constData(), len);
+                if (len) std::memcpy(p + sizeof len, bytes, len);
                 break;
             }
             case SQL_BLOB:
-                std::memcpy(p, &b.Quad, sizeof b.Quad);
+                std::memcpy(p, &s.Quads[i], sizeof(ISC_QUAD));
                 break;
             case SQL_BOOLEAN:
-                *p = b.Int ? FB_TRUE : FB_FALSE;
+                *p = v.Int ? FB_TRUE : FB_FALSE;
                 break;
             case SQL_INT64:
-                std::memcpy(p, &b.Int, sizeof b.Int);
+                std::memcpy(p, &v.Int, sizeof v.Int);
                 break;
             case SQL_DOUBLE:
-                std::memcpy(p, &b.Float, sizeof b.Float);
+                std::memcpy(p, &v.Float, sizeof v.Float);
                 break;
-            case SQL_TYPE_DATE:
-                std::memcpy(p, &b.Date, sizeof b.Date);
+            case SQL_TYPE_DATE: {
+                const ISC_DATE d = v.IscDate;
+                std::memcpy(p, &d, sizeof d);
                 break;
-            case SQL_TYPE_TIME:
-                std::memcpy(p, &b.Time, sizeof b.Time);
+            }
+            case SQL_TYPE_TIME: {
+                const ISC_TIME t = v.IscTime;
+                std::memcpy(p, &t, sizeof t);
                 break;
+            }
             case SQL_TIMESTAMP: {
-                ISC_TIMESTAMP ts{b.Date, b.Time};
+                const ISC_TIMESTAMP ts{v.IscDate, v.IscTime};
                 std::memcpy(p, &ts, sizeof ts);
                 break;
             }
@@ -622,8 +700,17 @@ std::unique_ptr<Cursor> Statement::Open(Transaction& Tra, const ParamValues& Par
 qint64 Statement::Execute(Transaction& Tra, const ParamValues& Params, Row* Singleton, bool CountRows) {
     CheckUsable(Tra);
     if (FOpenCursor) throw EInvalidOperation(QStringLiteral("fb: the statement has an open cursor: %1").arg(FSql));
+    return Run(Tra, Bind(Tra, Params), Singleton, CountRows);
+}
+
+qint64 Statement::ExecuteRaw(Transaction& Tra, std::span<const RawParam> Params, bool CountRows) {
+    CheckUsable(Tra);
+    if (FOpenCursor) throw EInvalidOperation(QStringLiteral("fb: the statement has an open cursor: %1").arg(FSql));
+    return Run(Tra, BindRaw(Tra, Params), nullptr, CountRows);
+}
+
+qint64 Statement::Run(Transaction& Tra, InputMessage* in, Row* Singleton, bool CountRows) {
     if (FType == Ddl) FOwner->Metadata().Clear();
-    InputMessage* in = Bind(Tra, Params);
     std::unique_ptr<unsigned char[]> out(FColumns.empty() ? nullptr : new unsigned char[FOutLength]);
     const qint64 affected = detail::Call([&](ThrowStatusWrapper* st) {
         FStmt->execute(st, Tra.FTra, in ? in->Meta : nullptr, in ? in->Buffer.get() : nullptr, out ? FOutMeta : nullptr,

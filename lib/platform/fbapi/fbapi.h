@@ -25,6 +25,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 class QThread;
@@ -118,6 +119,24 @@ private:
     QList<ParamValue> FPositional;
 };
 
+// A parameter's value as it lies in the caller's own memory, for a caller that
+// binds row after row (the provider's inserts) and would otherwise make a
+// QVariant of each value only for it to be taken apart again. Texts and bytes
+// are pointed at, not copied: they must live until the statement has run.
+struct RawParam {
+    enum Kind : quint8 { Null, Int64, Double, Latin1, Utf16, Bytes, Date, Time, Timestamp, Bool };
+    Kind Type = Null;
+    qint8 Scale = 0;             // Int64: 0, or -4 for a Currency's units
+    qint64 Int = 0;              // Int64; Bool as 0 or 1
+    double Float = 0;            // Double
+    qint32 IscDate = 0;          // Date, Timestamp: the engine's day number
+    quint32 IscTime = 0;         // Time, Timestamp: the engine's ticks since midnight
+    const void* Data = nullptr;  // Latin1 and Bytes: bytes; Utf16: UTF-16 units
+    qsizetype Size = 0;          // of Data, in bytes or units
+    // A TDateTime sent as DATE (Kind ftDate), TIME (ftTime) or TIMESTAMP.
+    static RawParam FromDateTime(TDateTime Value, TFieldType Kind);
+};
+
 // SQL text with :name parameters turned into "?" and the names in positional
 // order (a repeated name appears twice, a "?" of the text appears as "").
 struct ParsedSql {
@@ -191,8 +210,10 @@ public:
     // or EXECUTE PROCEDURE, Nulls when no row was touched. Asking the engine
     // for the count is a call of its own (a tenth of a small insert's cost):
     // without CountRows it is not asked and -1 is returned.
-    qint64 Execute(Transaction& Tra, const ParamValues& Params = {}, Row* Singleton = nullptr,
-                   bool CountRows = true);
+    qint64 Execute(Transaction& Tra, const ParamValues& Params = {}, Row* Singleton = nullptr, bool CountRows = true);
+    // Execute with the values in the statement's order, one for each "?" or
+    // :name, bound straight into the kept input message.
+    qint64 ExecuteRaw(Transaction& Tra, std::span<const RawParam> Params, bool CountRows = true);
     bool HasOpenCursor() const { return FOpenCursor != nullptr; }
 
 private:
@@ -202,6 +223,8 @@ private:
     Statement(Attachment& Owner, Transaction& Tra, const QString& Sql);
     void CheckUsable(const Transaction& Tra) const;
     InputMessage* Bind(Transaction& Tra, const ParamValues& Params);  // null when there are no parameters
+    InputMessage* BindRaw(Transaction& Tra, std::span<const RawParam> Params);
+    qint64 Run(Transaction& Tra, InputMessage* In, Row* Singleton, bool CountRows);
     void ReadRow(Transaction& Tra, const unsigned char* Buffer, Row& Out);
     void Orphan();
 
@@ -252,8 +275,8 @@ struct RelationMetadata {
     };
     QString Name;
     bool Exists = false;
-    QStringList PrimaryKey;       // columns in key order; empty without a primary key
-    std::vector<Column> Columns;  // in position order
+    QStringList PrimaryKey;                                     // columns in key order; empty without a primary key
+    std::vector<Column> Columns;                                // in position order
     const Column* FindColumn(const QString& ColumnName) const;  // the stored (exact) name
     bool InPrimaryKey(const QString& ColumnName) const { return PrimaryKey.contains(ColumnName); }
 };

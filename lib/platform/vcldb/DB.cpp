@@ -1051,6 +1051,32 @@ QVariant TField::ConvertText(const QString& Text) const {
 QVariant TField::ConvertValue(const QVariant& Value) const {
     if (!Value.isValid()) return {};
     const DB_impl::TPayload payload = DB_impl::PayloadOf(FDataType);
+    // A value already in the column's own form needs no conversion: the
+    // common case of a row filled value by value (a large int still checks
+    // the narrower ranges, a date or time still drops the other part).
+    const int tipo = Value.userType();
+    switch (payload) {
+        case DB_impl::plInt:
+            if (tipo == QMetaType::Int && FDataType != ftSmallint && FDataType != ftWord) return Value;
+            break;
+        case DB_impl::plInt64:
+            if (tipo == QMetaType::LongLong) return Value;
+            break;
+        case DB_impl::plFloat:
+            if (tipo == QMetaType::Double) return Value;
+            break;
+        case DB_impl::plCurrency:
+            if (tipo == qMetaTypeId<::Currency>()) return Value;
+            break;
+        case DB_impl::plDateTime:
+            if (tipo == qMetaTypeId<TDateTime>() && FDataType != ftDate && FDataType != ftTime) return Value;
+            break;
+        case DB_impl::plBool:
+            if (tipo == QMetaType::Bool) return Value;
+            break;
+        default:
+            break;
+    }
     if (Value.userType() == QMetaType::QString && payload != DB_impl::plVariant && payload != DB_impl::plBytes)
         return ConvertText(Value.toString());
     switch (payload) {

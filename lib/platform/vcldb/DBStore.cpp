@@ -236,6 +236,28 @@ TRowData TRowData::Pack(const TRowLayout& Layout, const QList<QVariant>& Values)
     return out;
 }
 
+bool TRowData::HasExtras() const { return d && d->HasExtras; }
+
+TPackedValue TRowData::Packed(const TRowLayout& Layout, int Slot) const {
+    using namespace DBStore_impl;
+    TPackedValue r;
+    if (!d || Slot < 0 || size_t(Slot) >= Layout.FColumns.size()) return r;
+    const TRowLayout::TColumn& c = Layout.FColumns[size_t(Slot)];
+    r.Kind = c.Kind;
+    const unsigned char* bytes = d->Bytes();
+    if (bytes[Slot / 8] & (1u << (Slot % 8))) return r;
+    r.Null = false;
+    r.Data = bytes + c.Offset;
+    if (c.Kind == TRowLayout::kText || c.Kind == TRowLayout::kBytes) {
+        const quint32 start = c.PrevVar < 0 ? 0 : Read<quint32>(bytes + c.PrevVar) & OffsetMask;
+        const quint32 raw = Read<quint32>(r.Data);
+        r.Utf16 = c.Kind == TRowLayout::kText && raw & Utf16Bit;
+        r.Data = bytes + Layout.FFixedSize + start;
+        r.Size = qsizetype((raw & OffsetMask) - start);
+    }
+    return r;
+}
+
 QVariant TRowData::Value(const TRowLayout& Layout, int Slot) const {
     using namespace DBStore_impl;
     if (!d || Slot < 0 || size_t(Slot) >= Layout.FColumns.size()) return {};
@@ -243,36 +265,30 @@ QVariant TRowData::Value(const TRowLayout& Layout, int Slot) const {
         const QVariant& e = (*d->Extras())[Slot];
         if (e.isValid()) return e;
     }
-    const unsigned char* bytes = d->Bytes();
-    if (bytes[Slot / 8] & (1u << (Slot % 8))) return {};
-    const TRowLayout::TColumn& c = Layout.FColumns[size_t(Slot)];
-    const unsigned char* slot = bytes + c.Offset;
-    switch (c.Kind) {
-        case TRowLayout::kText:
-        case TRowLayout::kBytes: {
-            const quint32 start = c.PrevVar < 0 ? 0 : Read<quint32>(bytes + c.PrevVar) & OffsetMask;
-            const quint32 raw = Read<quint32>(slot);
-            const quint32 end = raw & OffsetMask;
-            const char* p = reinterpret_cast<const char*>(bytes + Layout.FFixedSize + start);
-            const qsizetype size = qsizetype(end - start);
-            if (c.Kind == TRowLayout::kBytes) return QByteArray(p, size);
-            if (!(raw & Utf16Bit)) return QString::fromLatin1(p, size);
-            QString t(size / 2, Qt::Uninitialized);
-            std::memcpy(t.data(), p, size_t(size));
+    const TPackedValue v = Packed(Layout, Slot);
+    if (v.Null) return {};
+    const char* p = reinterpret_cast<const char*>(v.Data);
+    switch (v.Kind) {
+        case TRowLayout::kText: {
+            if (!v.Utf16) return QString::fromLatin1(p, v.Size);
+            QString t(v.Size / 2, Qt::Uninitialized);
+            std::memcpy(t.data(), p, size_t(v.Size));
             return t;
         }
+        case TRowLayout::kBytes:
+            return QByteArray(p, v.Size);
         case TRowLayout::kInt:
-            return Read<int>(slot);
+            return Read<int>(v.Data);
         case TRowLayout::kInt64:
-            return Read<qint64>(slot);
+            return Read<qint64>(v.Data);
         case TRowLayout::kFloat:
-            return Read<double>(slot);
+            return Read<double>(v.Data);
         case TRowLayout::kCurrency:
-            return QVariant::fromValue(Currency::FromUnits(Read<qint64>(slot)));
+            return QVariant::fromValue(Currency::FromUnits(Read<qint64>(v.Data)));
         case TRowLayout::kDateTime:
-            return QVariant::fromValue(TDateTime(Read<double>(slot)));
+            return QVariant::fromValue(TDateTime(Read<double>(v.Data)));
         case TRowLayout::kBool:
-            return *slot != 0;
+            return *v.Data != 0;
         case TRowLayout::kOther:
             break;
     }

@@ -40,6 +40,16 @@ private:
     quint32 FFixedSize = 0;  // null bits and fixed slots
 };
 
+// A packed value where it lies in its row's block, for a writer that needs no
+// QVariant of it (the provider's inserts bind it straight into a statement).
+struct TPackedValue {
+    TRowLayout::TKind Kind = TRowLayout::kOther;
+    bool Null = true;
+    bool Utf16 = false;                   // a text of UTF-16 units, else of Latin-1 bytes
+    const unsigned char* Data = nullptr;  // the fixed slot's value, or a text's or bytes' first byte
+    qsizetype Size = 0;                   // of a text or bytes, in bytes
+};
+
 // One row's values packed in one immutable block shared by copies: the null
 // bits, then a fixed slot per column (4 bytes for int, 1 for bool, 8 for the
 // other numbers and dates, 4 for the end offset of a text or bytes value),
@@ -62,6 +72,11 @@ public:
     QList<QVariant> Values(const TRowLayout& Layout) const;    // empty when null
     void Unpack(const TRowLayout& Layout, QList<QVariant>& Out) const;
     bool SameBlock(const TRowData& Other) const { return d == Other.d; }
+    // Whether values of another form than their column's sit beside the
+    // block: Packed does not see them.
+    bool HasExtras() const;
+    // Slot's value as packed (Null out of range or for a null row).
+    TPackedValue Packed(const TRowLayout& Layout, int Slot) const;
 
 private:
     struct TBlock;

@@ -305,6 +305,11 @@ qint64 TIBQuery::PSExecuteStatement(const QString& SQL, const fb::ParamValues& P
     return IBCall([&] { return FDatabase->Attachment().Prepare(tra, SQL)->Execute(tra, Params, nullptr, CountRows); });
 }
 
+qint64 TIBQuery::PSExecuteRaw(const QString& SQL, std::span<const fb::RawParam> Params, bool CountRows) {
+    fb::Transaction& tra = Begin();
+    return IBCall([&] { return FDatabase->Attachment().Prepare(tra, SQL)->ExecuteRaw(tra, Params, CountRows); });
+}
+
 bool TIBQuery::AssignMasterParams() {
     TDataSet* master = MasterSource() ? MasterSource()->DataSet() : nullptr;
     if (!master) return false;
@@ -401,11 +406,23 @@ void TIBQuery::ApplyUpdates() {
     if (!done.empty()) RowsWritten(done, FTransaction->AppliedChanges());
 }
 
-void ExecuteUpdateSQL(TIBQuery& Query, const QString& SQL, const fb::ParamValues& Params, TUpdateKind UpdateKind) {
+namespace IBQuery_impl {
+template <class Executar>
+void ExecuteUpdate(const QString& SQL, TUpdateKind UpdateKind, Executar&& Executa) {
     if (SQL.trimmed().isEmpty()) return;
     // An insert that did not raise wrote its row: only a changed or deleted
     // row can go missing, so only those ask the engine for the count.
     const bool inserir = UpdateKind == ukInsert;
-    if (Query.PSExecuteStatement(SQL, Params, !inserir) == 0 && !inserir)
-        DatabaseError(IBQuery_impl::SRecordChanged());
+    if (Executa(!inserir) == 0 && !inserir) DatabaseError(SRecordChanged());
+}
+}  // namespace IBQuery_impl
+
+void ExecuteUpdateSQL(TIBQuery& Query, const QString& SQL, const fb::ParamValues& Params, TUpdateKind UpdateKind) {
+    IBQuery_impl::ExecuteUpdate(SQL, UpdateKind,
+                                [&](bool Contar) { return Query.PSExecuteStatement(SQL, Params, Contar); });
+}
+
+void ExecuteUpdateRaw(TIBQuery& Query, const QString& SQL, std::span<const fb::RawParam> Params,
+                      TUpdateKind UpdateKind) {
+    IBQuery_impl::ExecuteUpdate(SQL, UpdateKind, [&](bool Contar) { return Query.PSExecuteRaw(SQL, Params, Contar); });
 }

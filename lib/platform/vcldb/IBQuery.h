@@ -68,6 +68,7 @@ public:
     // Runs a statement on the query's database and transaction (started when
     // needed); rows affected (-1 without CountRows). For update objects and providers.
     qint64 PSExecuteStatement(const QString& SQL, const fb::ParamValues& Params, bool CountRows = true);
+    qint64 PSExecuteRaw(const QString& SQL, std::span<const fb::RawParam> Params, bool CountRows = true);
     bool CanModify() const override;
 
     TIBUpdateRecordEvent OnUpdateRecord;
@@ -107,3 +108,5 @@ private:
 // Runs an update statement on Query's transaction; an update or delete that
 // touches no row raises EDatabaseError "Record not found or changed by another user".
 void ExecuteUpdateSQL(TIBQuery& Query, const QString& SQL, const fb::ParamValues& Params, TUpdateKind UpdateKind);
+void ExecuteUpdateRaw(TIBQuery& Query, const QString& SQL, std::span<const fb::RawParam> Params,
+                      TUpdateKind UpdateKind);

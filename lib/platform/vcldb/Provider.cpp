@@ -264,10 +264,25 @@ const fb::RelationMetadata& TDataSetProvider::TableOf(TLevel& Level) {
     return *Level.Table;
 }
 
-bool TDataSetProvider::WriteRow(TApply& A, TLevel& Level, TRowStore& Store, TRow* Row, TUpdateKind Kind) {
+// Only an insert is written this way: the others' statements compare old
+// values, and their rows are few. A level with details has them read its
+// delta as their master.
+bool TDataSetProvider::WritesDirect(const TLevel& Level, TUpdateKind Kind) const {
+    if (Kind != ukInsert || !Level.Nested.empty() || BeforeUpdateRecord || Level.Source->OnUpdateRecord) return false;
+    TIBUpdateSQL* update = Level.Source->UpdateObject();
+    return !update || update->SQL(Kind).Text().trimmed().isEmpty();
+}
+
+bool TDataSetProvider::WriteRow(TApply& A, TLevel& Level, TRowStore& Store, TRow* Row, TUpdateKind Kind,
+                                bool& Positioned) {
     using namespace Provider_impl;
     TDeltaDataSet& delta = *Level.Delta;
     TIBQuery& source = *Level.Source;
+    const auto position = [&] {
+        if (Positioned) return;
+        delta.Position(Kind, Store.Values(Row), Store.Original(Row));
+        Positioned = true;
+    };
     bool retried = false;
     for (;;) {
         std::optional<TIBSavepoint> savepoint;  // a failed row undoes its handlers' work too
@@ -292,12 +307,21 @@ bool TDataSetProvider::WriteRow(TApply& A, TLevel& Level, TRowStore& Store, TRow
                 TIBUpdateSQL* update = source.UpdateObject();
                 if (update && !update->SQL(Kind).Text().trimmed().isEmpty()) {
                     update->Apply(Kind, delta);
+                } else if (const TUpdateStatements::TDirectInsert* d =
+                               Positioned
+                                   ? nullptr
+                                   : Level.Statements.ResolveInsert(delta, TableOf(Level), Store.Layout, Row->Values)) {
+                    ExecuteUpdateRaw(source, d->SQL, d->Params, Kind);
                 } else {
+                    position();
                     const TResolvedStatement& s = Level.Statements.Resolve(delta, TableOf(Level), Kind, FUpdateMode);
                     ExecuteUpdateSQL(source, s.SQL, s.Params, Kind);
                 }
             }
-            if (AfterUpdateRecord) AfterUpdateRecord(this, source, delta, Kind);
+            if (AfterUpdateRecord) {
+                position();
+                AfterUpdateRecord(this, source, delta, Kind);
+            }
             if (savepoint) savepoint->Release();
             return true;
         } catch (const EAbort&) {
@@ -308,7 +332,10 @@ bool TDataSetProvider::WriteRow(TApply& A, TLevel& Level, TRowStore& Store, TRow
             auto* database = dynamic_cast<EDatabaseError*>(&e);
             EUpdateError wrapped(e.Message());
             TResolverResponse response = rrSkip;
-            if (OnUpdateError) OnUpdateError(this, delta, database ? *database : wrapped, Kind, response);
+            if (OnUpdateError) {
+                position();
+                OnUpdateError(this, delta, database ? *database : wrapped, Kind, response);
+            }
             if (response == rrApply && !retried) {
                 retried = true;
                 continue;
@@ -340,17 +367,19 @@ bool TDataSetProvider::ApplyRow(TApply& A, TLevel& Level, TRowStore& Store, TRow
         }
         return A.Failed.size() == failed;
     };
-    const QList<QVariant> original = Store.Original(Row);
-    delta.Position(kind, Store.Values(Row), original);
+    bool positioned = !WritesDirect(Level, kind);
+    const QList<QVariant> original = positioned ? Store.Original(Row) : QList<QVariant>();
+    if (positioned) delta.Position(kind, Store.Values(Row), original);
     // A master row logged only because its details changed writes nothing itself.
     const bool holder = kind == ukModify && !Provider_impl::DataColumnsChanged(Store.Defs, Store.Values(Row), original);
     if (kind == ukDelete) {
         if (!details() || A.Aborted) return false;  // the master stays while a detail could not go
         delta.Position(kind, Store.Values(Row), original);
     }
-    if (!holder && !WriteRow(A, Level, Store, Row, kind)) return false;
+    if (!holder && !WriteRow(A, Level, Store, Row, kind, positioned)) return false;
     QList<std::pair<int, QVariant>> propagate;
-    for (int i = 0; i < delta.FieldCount(); ++i)
+    // Only a handler sets a value, and a handler saw the delta positioned.
+    for (int i = 0; positioned && i < delta.FieldCount(); ++i)
         if (delta.FSet[size_t(i)] && (FOptions & poPropogateChanges || delta.Fields()[i].ProviderFlags() & pfInKey))
             propagate.append({i, delta.FValues[i]});
     const bool detailsWritten = kind == ukDelete || details();

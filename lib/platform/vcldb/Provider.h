@@ -108,7 +108,11 @@ private:
     TFieldDefs DefsOf(TIBQuery& Query, bool Top);
     void ApplyStore(TApply& A, TLevel& Level, TRowStore& Store);
     bool ApplyRow(TApply& A, TLevel& Level, TRowStore& Store, TRow* Row);
-    bool WriteRow(TApply& A, TLevel& Level, TRowStore& Store, TRow* Row, TUpdateKind Kind);
+    // Positioned: whether the level's delta shows Row (an insert no handler
+    // sees is written from the packed row, and the delta is positioned only
+    // when something comes to look at it).
+    bool WriteRow(TApply& A, TLevel& Level, TRowStore& Store, TRow* Row, TUpdateKind Kind, bool& Positioned);
+    bool WritesDirect(const TLevel& Level, TUpdateKind Kind) const;
     void Settle(TApply& A, TClientDataSet& Source);
     void Reconcile(TApply& A, TClientDataSet& Source);
 

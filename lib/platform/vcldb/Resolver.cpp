@@ -1,9 +1,13 @@
 #include "Resolver.h"
 
+#include "DBStore.h"
+
 #include <Variants.h>
 
 #include <QHash>
 #include <QStringView>
+
+#include <cstring>
 
 namespace Resolver_impl {
 QString SNoKeySpecified() { return QStringLiteral("Unable to find record. No key specified"); }
@@ -126,14 +130,20 @@ struct TUpdateStatements::TState {
     std::vector<std::pair<TField*, QString>> Origins;
     std::vector<TColumn> Columns;
     QHash<QByteArray, TShape> Shapes;
-    QByteArray Key;                 // the row's, kept to spare an allocation a row
-    std::vector<char> ChangedCols;  // the row's
-    std::vector<QVariant> Inserted;  // an inserted row's values, each read once
-    TResolvedStatement None;        // an update that changes no column
+    QByteArray Key;                    // the row's, kept to spare an allocation a row
+    std::vector<char> ChangedCols;     // the row's
+    std::vector<QVariant> Inserted;    // an inserted row's values, each read once
+    std::vector<TPackedValue> Packed;  // an inserted row's values as packed
+    TResolvedStatement None;           // an update that changes no column
+    TDirectInsert Direct;              // the last ResolveInsert's
 
     bool ColumnsCurrent(TDataSet& DataSet, const fb::RelationMetadata& Table) const;
     void ReadColumns(TDataSet& DataSet, const fb::RelationMetadata& Table);
     TShape Build(TUpdateKind UpdateKind) const;
+    TShape& ShapeOf(TUpdateKind UpdateKind);  // of Key, built the first time
+    // The columns an insert writes: those that may be and are not null.
+    template <class IsNull>
+    void KeyOfInsert(IsNull&& Null);
 };
 
 bool TUpdateStatements::TState::ColumnsCurrent(TDataSet& DS, const fb::RelationMetadata& T) const {
@@ -225,6 +235,27 @@ TUpdateStatements::TState::TShape TUpdateStatements::TState::Build(TUpdateKind U
     return r;
 }
 
+TUpdateStatements::TState::TShape& TUpdateStatements::TState::ShapeOf(TUpdateKind UpdateKind) {
+    auto shape = Shapes.find(Key);
+    // A deep copy as the key, so the row's own key stays unshared.
+    if (shape == Shapes.end()) shape = Shapes.insert(QByteArray(Key.constData(), Key.size()), Build(UpdateKind));
+    return *shape;
+}
+
+template <class IsNull>
+void TUpdateStatements::TState::KeyOfInsert(IsNull&& Null) {
+    const size_t n = Columns.size();
+    Key.resize(qsizetype(n) + 2);
+    char* k = Key.data();
+    k[n] = char(ukInsert);
+    k[n + 1] = char(upWhereAll);  // an insert compares nothing: one shape whatever the mode
+    for (size_t i = 0; i < n; ++i) {
+        const TColumn& c = Columns[i];
+        const bool written = c.Field->ProviderFlags() & pfInUpdate && !c.Computed;
+        k[i] = written && !Null(i) ? Resolver_impl::csWritten : 0;
+    }
+}
+
 TUpdateStatements::TUpdateStatements() : F(std::make_unique<TState>()) {}
 
 TUpdateStatements::~TUpdateStatements() = default;
@@ -236,10 +267,6 @@ const TResolvedStatement& TUpdateStatements::Resolve(TDataSet& DataSet, const fb
     if (!s.ColumnsCurrent(DataSet, Table)) s.ReadColumns(DataSet, Table);
     const std::vector<TState::TColumn>& columns = s.Columns;
     const size_t n = columns.size();
-    s.Key.resize(qsizetype(n) + 2);
-    char* k = s.Key.data();
-    k[n] = char(UpdateKind);
-    k[n + 1] = char(UpdateMode);
     if (UpdateKind == ukInsert) {
         // Read once: the null test and the parameter take the same value,
         // and reading a field's value through its dataset costs more than
@@ -249,9 +276,13 @@ const TResolvedStatement& TUpdateStatements::Resolve(TDataSet& DataSet, const fb
             const TState::TColumn& c = columns[i];
             const bool written = c.Field->ProviderFlags() & pfInUpdate && !c.Computed;
             s.Inserted[i] = written ? c.Field->Value() : QVariant();
-            k[i] = written && s.Inserted[i].isValid() ? csWritten : 0;
         }
+        s.KeyOfInsert([&](size_t i) { return !s.Inserted[i].isValid(); });
     } else {
+        s.Key.resize(qsizetype(n) + 2);
+        char* k = s.Key.data();
+        k[n] = char(UpdateKind);
+        k[n + 1] = char(UpdateMode);
         std::vector<char>& changed = s.ChangedCols;
         changed.assign(n, 0);
         bool sets = false;
@@ -291,20 +322,86 @@ const TResolvedStatement& TUpdateStatements::Resolve(TDataSet& DataSet, const fb
             if (!old.isValid() || VarIsEmpty(old)) k[i] |= csNull;
         }
     }
-    auto shape = s.Shapes.find(s.Key);
-    // A deep copy as the key, so the row's own key stays unshared.
-    if (shape == s.Shapes.end())
-        shape = s.Shapes.insert(QByteArray(s.Key.constData(), s.Key.size()), s.Build(UpdateKind));
-    TResolvedStatement& r = shape->Statement;
+    TState::TShape& shape = s.ShapeOf(UpdateKind);
+    TResolvedStatement& r = shape.Statement;
     r.Params.Clear();
-    for (const auto& [i, old] : shape->Values) {
+    for (const auto& [i, old] : shape.Values) {
         const TField& f = *columns[i].Field;
-        AddParam(r.Params, f,
-                 old                         ? f.OldValue()
-                 : UpdateKind == ukInsert ? std::move(s.Inserted[i])
-                                          : f.Value());
+        AddParam(r.Params, f, old ? f.OldValue() : UpdateKind == ukInsert ? std::move(s.Inserted[i]) : f.Value());
     }
     return r;
+}
+
+const TUpdateStatements::TDirectInsert* TUpdateStatements::ResolveInsert(TDataSet& DataSet,
+                                                                         const fb::RelationMetadata& Table,
+                                                                         const TRowLayout& Layout,
+                                                                         const TRowData& Row) {
+    TState& s = *F;
+    if (Row.HasExtras()) return nullptr;
+    if (!s.ColumnsCurrent(DataSet, Table)) s.ReadColumns(DataSet, Table);
+    const size_t n = s.Columns.size();
+    s.Packed.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        s.Packed[i] = Row.Packed(Layout, s.Columns[i].Field->Index());
+        if (!s.Packed[i].Null && s.Packed[i].Kind == TRowLayout::kOther) return nullptr;
+    }
+    s.KeyOfInsert([&](size_t i) { return s.Packed[i].Null; });
+    const TState::TShape& shape = s.ShapeOf(ukInsert);
+    TDirectInsert& r = s.Direct;
+    r.SQL = shape.Statement.SQL;
+    r.Params.resize(shape.Values.size());
+    for (size_t p = 0; p < shape.Values.size(); ++p) {
+        const size_t i = shape.Values[p].first;
+        const TPackedValue& v = s.Packed[i];
+        fb::RawParam& out = r.Params[p];
+        out = fb::RawParam{};
+        const auto read = [&](auto Zero) {
+            std::memcpy(&Zero, v.Data, sizeof Zero);
+            return Zero;
+        };
+        switch (v.Kind) {
+            case TRowLayout::kText:
+                out.Type = v.Utf16 ? fb::RawParam::Utf16 : fb::RawParam::Latin1;
+                out.Data = v.Data;
+                out.Size = v.Utf16 ? v.Size / 2 : v.Size;
+                break;
+            case TRowLayout::kBytes:
+                out.Type = fb::RawParam::Bytes;
+                out.Data = v.Data;
+                out.Size = v.Size;
+                break;
+            case TRowLayout::kInt:
+                out.Type = fb::RawParam::Int64;
+                out.Int = read(int(0));
+                break;
+            case TRowLayout::kInt64:
+                out.Type = fb::RawParam::Int64;
+                out.Int = read(qint64(0));
+                break;
+            case TRowLayout::kCurrency:
+                out.Type = fb::RawParam::Int64;
+                out.Scale = -4;
+                out.Int = read(qint64(0));
+                break;
+            case TRowLayout::kFloat:
+                out.Type = fb::RawParam::Double;
+                out.Float = read(double(0));
+                break;
+            case TRowLayout::kDateTime: {
+                const TFieldType type = s.Columns[i].Field->DataType();
+                out = fb::RawParam::FromDateTime(TDateTime(read(double(0))),
+                                                 type == ftDate || type == ftTime ? type : ftUnknown);
+                break;
+            }
+            case TRowLayout::kBool:
+                out.Type = fb::RawParam::Bool;
+                out.Int = *v.Data != 0;
+                break;
+            case TRowLayout::kOther:
+                break;
+        }
+    }
+    return &r;
 }
 
 TResolvedStatement GenerateUpdateSQL(TDataSet& DataSet, const fb::RelationMetadata& Table, TUpdateKind UpdateKind,

@@ -16,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+class TRowData;
+class TRowLayout;
+
 enum TUpdateMode { upWhereAll, upWhereChanged, upWhereKeyOnly };
 
 // What the provider's handlers get as DeltaDS: the change being applied.
@@ -87,6 +90,17 @@ public:
     // Valid until the next call.
     const TResolvedStatement& Resolve(TDataSet& DataSet, const fb::RelationMetadata& Table, TUpdateKind UpdateKind,
                                       TUpdateMode UpdateMode);
+
+    // An insert of Row (packed by Layout, DataSet's fields describing its
+    // columns) with its values read straight from the packed block, as
+    // Resolve would give them for DataSet positioned on the row. Null when
+    // the row holds a value of another form than its column's: Resolve then.
+    struct TDirectInsert {
+        QString SQL;
+        std::vector<fb::RawParam> Params;
+    };
+    const TDirectInsert* ResolveInsert(TDataSet& DataSet, const fb::RelationMetadata& Table, const TRowLayout& Layout,
+                                       const TRowData& Row);
 
 private:
     struct TState;

@@ -1,6 +1,8 @@
 #include <QdFixtureBanco.h>
 #include <QdTesting.h>
+
 #include <fbapi.h>
+#include <cstring>
 
 #include <limits>
 
@@ -255,9 +257,10 @@ TEST_F(FbStatementTest, ExecuteReturnsRowsAffected) {
 
     // Without the count the statement still runs in full; only the answer is -1.
     auto tra = Banco().Start();
-    EXPECT_EQ(
-        Banco().Prepare(*tra, "insert into TIPOS (ID, C_INT) values (:id, 5)")->Execute(*tra, {{"id", 9}}, nullptr, false),
-        -1);
+    EXPECT_EQ(Banco()
+                  .Prepare(*tra, "insert into TIPOS (ID, C_INT) values (:id, 5)")
+                  ->Execute(*tra, {{"id", 9}}, nullptr, false),
+              -1);
     EXPECT_EQ(Banco().Prepare(*tra, "update TIPOS set C_INT = 6")->Execute(*tra, {}, nullptr, false), -1);
     fb::Row linha;
     ASSERT_TRUE(Banco().Prepare(*tra, "select C_INT from TIPOS where ID = 9")->Open(*tra)->Fetch(linha));
@@ -316,6 +319,66 @@ TEST_F(FbStatementTest, MissingParameterValueIsNamed) {
         FAIL() << "missing value accepted";
     } catch (const EInvalidArgument& e) {
         EXPECT_TRUE(e.Message().contains("valor")) << e.Message().toStdString();
+    }
+}
+
+// Values bound from the caller's memory row after row into one kept message:
+// texts of different lengths, a null where a value was,
+// Latin-1 bytes that cp1252 spells otherwise (0x80-0x9F: the encoder's '?'),
+// each row still stores its own values.
+TEST_F(FbStatementTest, RawValuesBindRowAfterRowAsTheirOwnValues) {
+    auto tra = Banco().Start();
+    auto stmt = Banco().Prepare(*tra, "insert into TIPOS (ID, C_VARCHAR, C_N152, C_TS, C_MEMO) values (?, ?, ?, ?, ?)");
+    const auto texto = [](const char* Latin1) {
+        fb::RawParam r;
+        r.Type = fb::RawParam::Latin1;
+        r.Data = Latin1;
+        r.Size = qsizetype(std::strlen(Latin1));
+        return r;
+    };
+    const auto inteiro = [](qint64 V, qint8 Scale = 0) {
+        fb::RawParam r;
+        r.Type = fb::RawParam::Int64;
+        r.Int = V;
+        r.Scale = Scale;
+        return r;
+    };
+    const QString euro = QStringLiteral("€ 1,00");
+    fb::RawParam utf16;
+    utf16.Type = fb::RawParam::Utf16;
+    utf16.Data = euro.utf16();
+    utf16.Size = euro.size();
+    const fb::RawParam nulo;
+    const fb::RawParam momento = fb::RawParam::FromDateTime(TDateTime(46000.5), ftDateTime);
+    struct {
+        std::vector<fb::RawParam> Valores;
+        const char* Esperado;
+    } const casos[] = {
+        {{inteiro(1), texto("ab"), inteiro(12345, -4), momento, texto("m")}, "1|ab|1.23|2025-12-09 12:00:00.0000|m"},
+        {{inteiro(2), texto("um texto mais longo"), nulo, nulo, nulo}, "2|um texto mais longo|||"},
+        {{inteiro(3), nulo, inteiro(-125000, -4), nulo, utf16}, "3||-12.50||€ 1,00"},
+        {{inteiro(4), texto("a\x85z"), nulo, nulo, texto("\xe9")}, "4|a?z|||é"},
+        {{inteiro(5), utf16, nulo, nulo, nulo}, "5|€ 1,00|||"},
+    };
+    for (const auto& c : casos) stmt->ExecuteRaw(*tra, c.Valores);
+    tra->Commit();
+    QStringList lidos;
+    for (const fb::Row& r : Consultar("select ID, C_VARCHAR, cast(C_N152 as varchar(20)), cast(C_TS as varchar(30)), "
+                                      "C_MEMO from TIPOS order by ID")) {
+        QStringList v;
+        for (const QVariant& x : r) v << x.toString();
+        lidos << v.join(u'|');
+    }
+    QStringList esperados;
+    for (const auto& c : casos) esperados << QString::fromUtf8(c.Esperado);
+    EXPECT_EQ(lidos, esperados);
+
+    auto outra = Banco().Start();
+    try {
+        stmt->ExecuteRaw(*outra, std::vector<fb::RawParam>{inteiro(6)});
+        FAIL() << "a row of one value accepted for five parameters";
+    } catch (const EInvalidArgument& e) {
+        EXPECT_TRUE(e.Message().contains("1 value(s) given for the 5 parameter(s)")) << e.Message().toStdString();
     }
 }
 

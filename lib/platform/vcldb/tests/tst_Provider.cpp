@@ -6,6 +6,8 @@
 
 #include <Variants.h>
 
+#include <QMap>
+
 #include <memory>
 
 namespace tst_Provider_impl {
@@ -73,7 +75,7 @@ TEST_F(TProviderTest, GetDataFlagsOnlyColumnsOfTheUpdateTableAndKeysFromThePrima
         {"PRODUTO", todas, true, "ITENS.PRODUTO"},
         {"QTDE", todas, false, "ITENS.QTDE"},
         {"CLIENTE", pfInWhere, false, "ENCOMENDAS.CLIENTE"},  // joined: compared, never written
-        {"DOBRO", 0, false, ""},                           // an expression: neither
+        {"DOBRO", 0, false, ""},                              // an expression: neither
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Campo);
@@ -153,7 +155,8 @@ TEST_F(TProviderTest, UpdateModeDecidesWhichConcurrentChangesMakeTheRowUnfound) 
         Cds.Open();
         Editar(1, QStringLiteral("CLIENTE"), QStringLiteral("BIA"));
         if (c.ColunaAlheia)
-            Executar(QStringLiteral("update ENCOMENDAS set %1 = 'OUTRA' where ID = 1").arg(QLatin1String(c.ColunaAlheia)));
+            Executar(
+                QStringLiteral("update ENCOMENDAS set %1 = 'OUTRA' where ID = 1").arg(QLatin1String(c.ColunaAlheia)));
         Provider.SetUpdateMode(c.Modo);
         Reconciliados.clear();
         EXPECT_EQ(Cds.ApplyUpdates(-1), c.Erros);
@@ -198,14 +201,12 @@ TEST_F(TProviderTest, EachRowOfAnApplyWritesItsOwnColumnsAndValues) {
         const char* Campo;
         const char* Valor;
     } const mudancas[] = {
-        {1, "CLIENTE", "ANA2"},  // compares OBS = 'X'
-        {2, "CLIENTE", "BIA2"},  // the same columns, OBS is null
-        {3, "OBS", "Z"},
-        {4, "CLIENTE", "DUDA2"},  // back to the second row's statement: fails, see below
-        {5, "CLIENTE", "ENZO2"},  // the same again, with its own values
-        {6, "OBS", "W"},  // insert without CLIENTE
-        {7, "CLIENTE", "GIL"},
-        {8, "OBS", "FORA"},  // the handler keeps OBS out of this one
+        {1, "CLIENTE", "ANA2"},                            // compares OBS = 'X'
+        {2, "CLIENTE", "BIA2"},                            // the same columns, OBS is null
+        {3, "OBS", "Z"},         {4, "CLIENTE", "DUDA2"},  // back to the second row's statement: fails, see below
+        {5, "CLIENTE", "ENZO2"},                           // the same again, with its own values
+        {6, "OBS", "W"},                                   // insert without CLIENTE
+        {7, "CLIENTE", "GIL"},   {8, "OBS", "FORA"},       // the handler keeps OBS out of this one
         {9, "OBS", "V"},
     };
     for (const auto& m : mudancas) {
@@ -597,6 +598,108 @@ TEST_F(TProviderAninhadoTest, RollbackPutsAWrittenPacketBackWithItsDetails) {
     Transacao.CommitRetaining();
     EXPECT_EQ(PedidosGravados(), QStringLiteral("2:BIA:0:"));
     EXPECT_EQ(ItensGravados(), QStringLiteral("2/1:PINO;2/2:BUCHA"));
+}
+
+}  // namespace tst_Provider_impl
+
+namespace tst_Provider_impl {
+
+// A value as text, its type named: dates by the millisecond (the engine keeps
+// ten-thousandths of a second), bytes in hex.
+QString Texto(const QVariant& V) {
+    if (!V.isValid()) return QStringLiteral("null");
+    if (V.userType() == qMetaTypeId<TDateTime>())
+        return QStringLiteral("data %1").arg(qRound64(V.value<TDateTime>().Value() * 86400000.0));
+    if (V.userType() == qMetaTypeId<Currency>()) return QStringLiteral("moeda %1").arg(V.value<Currency>().Units());
+    if (V.userType() == QMetaType::QByteArray)
+        return QStringLiteral("bytes %1").arg(QString::fromLatin1(V.toByteArray().toHex()));
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(V.typeName()), V.toString());
+}
+
+// Every column type the provider writes, in one table: an insert no handler
+// sees goes from the client's packed row straight into the statement; one a
+// handler sees goes through the delta's values. Both must store what the
+// client holds, value for value: nulls, Latin-1 and Windows-1252 text,
+// texts growing and shrinking from row to row, blobs and bytes.
+class TProviderTiposTest : public TProviderTest {
+protected:
+    TProviderTiposTest() {
+        Executar(QStringLiteral(R"(create table TIPOS (
+  ID integer not null primary key,
+  PEQ smallint, INTEIRO integer, GRANDE bigint,
+  PRECO numeric(15,2), TAXA numeric(18,4), PESO double precision,
+  DIA date, HORA time, MOMENTO timestamp,
+  SIGLA char(3) character set ISO8859_1, NOME varchar(300) character set ISO8859_1,
+  ATIVO boolean, OBS blob sub_type text character set ISO8859_1, FOTO blob sub_type binary,
+  CODIGO varchar(8) character set OCTETS))"));
+        Query.SQL().SetText(QStringLiteral("select * from TIPOS order by ID"));
+    }
+    static QStringList Colunas() {
+        return {QStringLiteral("PEQ"),     QStringLiteral("INTEIRO"), QStringLiteral("GRANDE"), QStringLiteral("PRECO"),
+                QStringLiteral("TAXA"),    QStringLiteral("PESO"),    QStringLiteral("DIA"),    QStringLiteral("HORA"),
+                QStringLiteral("MOMENTO"), QStringLiteral("SIGLA"),   QStringLiteral("NOME"),   QStringLiteral("ATIVO"),
+                QStringLiteral("OBS"),     QStringLiteral("FOTO"),    QStringLiteral("CODIGO")};
+    }
+    // Each row's columns as the client holds them, by ID.
+    QMap<int, QStringList> NoCliente() {
+        QMap<int, QStringList> out;
+        for (Cds.First(); !Cds.Eof(); Cds.Next()) {
+            QStringList v;
+            for (const QString& c : Colunas()) v << Texto(Cds.FieldByName(c).Value());
+            out.insert(Cds.FieldByName(QStringLiteral("ID")).AsInteger(), v);
+        }
+        return out;
+    }
+    QMap<int, QStringList> Gravados() {
+        QMap<int, QStringList> out;
+        for (const fb::Row& r : Consultar(QStringLiteral("select ID, ") + Colunas().join(u',') +
+                                          QStringLiteral(" from TIPOS order by ID"))) {
+            QStringList v;
+            for (qsizetype i = 1; i < r.size(); ++i) v << Texto(r[i]);
+            out.insert(r[0].toInt(), v);
+        }
+        return out;
+    }
+};
+
+TEST_F(TProviderTiposTest, InsertsWithAndWithoutHandlersStoreEveryValueTheClientHolds) {
+    const QString longo = QString(250, u'Ç');
+    const QByteArray bytes("\x00\xff\x80\x01", 4);
+    const QList<QList<QVariant>> linhas = {
+        {7, 100000, qint64(9000000000), QVariant::fromValue(Currency::FromUnits(12345600)),
+         QVariant::fromValue(Currency::FromUnits(-12345)), 0.1, QVariant::fromValue(TDateTime(46000)),
+         QVariant::fromValue(TDateTime(0.4375)), QVariant::fromValue(TDateTime(46000.75)), QStringLiteral("ABC"),
+         QStringLiteral("AÇÃO ÁGUA"), true, QStringLiteral("memo com acentuação"), bytes, QByteArray("\x01\x02", 2)},
+        {},  // every column null
+        {-7, -1, qint64(-1), QVariant::fromValue(Currency()), QVariant::fromValue(Currency::FromUnits(1)), -2.5e300,
+         QVariant::fromValue(TDateTime(-700.0)), QVariant::fromValue(TDateTime(0.999988425925926)),
+         QVariant::fromValue(TDateTime(-1.25)), QStringLiteral("€žŒ"), QStringLiteral("“Aspas” – 10 € …"), false,
+         QStringLiteral("texto com “aspas” e — travessão"), QByteArray(), QByteArray()},
+        {QVariant(), 1, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+         longo, QVariant(), QString(20000, u'x'), QByteArray(70000, 'b'), QVariant()},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+         QVariant(), QStringLiteral("é"), QVariant(), QVariant(), QVariant(), QVariant()},  // shorter after longer
+    };
+    // The handler path's copies go to IDs 101 on.
+    for (const int base : {0, 100}) {
+        Provider.BeforeUpdateRecord = nullptr;
+        if (base) Provider.BeforeUpdateRecord = [](QObject*, TDataSet&, TDeltaDataSet&, TUpdateKind, bool&) {};
+        Cds.Close();
+        Cds.Open();
+        for (int i = 0; i < linhas.size(); ++i) {
+            Cds.Append();
+            Cds.FieldByName(QStringLiteral("ID")).SetAsInteger(base + i + 1);
+            for (int c = 0; c < linhas[i].size(); ++c) Cds.FieldByName(Colunas()[c]).SetValue(linhas[i][c]);
+            Cds.Post();
+        }
+        const QMap<int, QStringList> cliente = NoCliente();
+        ASSERT_EQ(Cds.ApplyUpdates(0), 0) << Reconciliados.join(u'\n').toStdString();
+        Transacao.CommitRetaining();
+        const QMap<int, QStringList> gravados = Gravados();
+        for (auto it = cliente.cbegin(); it != cliente.cend(); ++it)
+            EXPECT_EQ(gravados.value(it.key()), it.value()) << "ID " << it.key();
+    }
+    EXPECT_EQ(Gravados().size(), 2 * linhas.size());
 }
 
 }  // namespace tst_Provider_impl
