@@ -761,9 +761,9 @@ void TfrmCustomEmiNotaFiscal::ItemPostado() {
     if (FGravando || FRecuperando || FEmTotais) return;
     ProximoItem = cdsItens.RecordCount() + 1;
     if (CarregandoDocumento) return;
-    if (CalculoAutomatico()) AtualizarTotais();
+    if (CalculoAutomatico() && !FCopiandoParaTodos) AtualizarTotais();
     IncluirObservacaoProduto(cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString());
-    SalvarAutoSalvamento();
+    if (!FCopiandoParaTodos) SalvarAutoSalvamento();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

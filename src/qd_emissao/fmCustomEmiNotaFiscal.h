@@ -376,4 +376,5 @@ private:
     bool FGravando = false;         // the pipeline writes the rows: item events stay quiet
     bool FRecuperando = false;      // the backup being loaded
     bool FEmTotais = false;         // the engine recomputing every line
+    bool FCopiandoParaTodos = false;  // one value copied to every line: totals and backup once at the end
 };

@@ -377,9 +377,24 @@ void TfrmCustomEmiNotaFiscal::CopiarValorParaTodos(const QString& Campo) {
         cdsItens.EnableControls();
         DepoisCopiarParaTodos();
     });
-    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        cdsItens.Edit();
-        cdsItens.FieldByName(Campo).SetAsString(valor);
-        cdsItens.Post();
+    // Each post would otherwise recompute the whole note and rewrite the backup,
+    // which grows with the square of the lines: both run once, after the last
+    // line, also when a line is refused half-way.
+    FCopiandoParaTodos = true;
+    auto concluir = [this] {
+        FCopiandoParaTodos = false;
+        if (CalculoAutomatico()) AtualizarTotais();
+        SalvarAutoSalvamento();
+    };
+    try {
+        for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+            cdsItens.Edit();
+            cdsItens.FieldByName(Campo).SetAsString(valor);
+            cdsItens.Post();
+        }
+    } catch (...) {
+        concluir();
+        throw;
     }
+    concluir();
 }

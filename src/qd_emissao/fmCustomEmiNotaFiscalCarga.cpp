@@ -284,10 +284,10 @@ void TfrmCustomEmiNotaFiscal::DesvincularPedido() {
     f.Clear();
 }
 
-// The item checks of the loaded lines (ValidarItens) join here at the merge
-// with the validation unit.
-void TfrmCustomEmiNotaFiscal::DepoisCarregarPedido() {}
-void TfrmCustomEmiNotaFiscal::DepoisCarregarDevolucao() {}
+// A loaded line skipped the line checks while it was written; they run once the
+// whole document is in.
+void TfrmCustomEmiNotaFiscal::DepoisCarregarPedido() { ValidarItens(); }
+void TfrmCustomEmiNotaFiscal::DepoisCarregarDevolucao() { ValidarItens(); }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Orders.

@@ -269,6 +269,28 @@ TEST_F(TPipelineTest, TheBackupOfANoteBeingTypedIsTheOwnersAndComesBack) {
     EXPECT_DOUBLE_EQ(Form().Itens().FieldByName(QStringLiteral("nqtde")).AsFloat(), 3);
 }
 
+// A rate copied to every line: each line computes its tax with it, and the
+// note's totals and the backup follow the last line, not the first.
+TEST_F(TPipelineTest, ARateCopiedToEveryLineReachesTheTotalsAndTheBackup) {
+    Form().DefinirCalculoAutomatico(true);
+    NotaDeDuasLinhas();
+    TDataSet& itens = Form().Itens();
+    itens.First();
+    itens.Edit();
+    itens.FieldByName(QStringLiteral("npercicms")).SetAsFloat(12);
+    itens.Post();
+    Form().CopiarValorParaTodos(QStringLiteral("npercicms"));
+
+    // 100,00 and 30,00 at 12 %: 12,00 + 3,60.
+    EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("VR_ICMS_NORMAL")).AsCurrency(), Currency(15.6));
+    itens.Last();
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("vr_icms")).AsCurrency(), Currency(3.6));
+    delete FForm;
+    ASSERT_TRUE(Form().RecuperarAutoSalvamento());
+    Form().Itens().Last();
+    EXPECT_DOUBLE_EQ(Form().Itens().FieldByName(QStringLiteral("npercicms")).AsFloat(), 12);
+}
+
 // The tabs of the screen, pictured when QD_FOTOS names a folder.
 TEST_F(TPipelineTest, TheTabsArePictured) {
     NotaDeDuasLinhas();
