@@ -87,7 +87,7 @@ const char* const SqlSolicitacoes =
     "where i.pedido_id = :pedido_id\n"
     "order by s.tipo, s.dh_necessidade, i.id";
 
-double Numero(const QVariant& V) { return V.isNull() || !V.isValid() ? 0.0 : V.toDouble(); }
+double Numero(const QVariant& V) { return V.isNull() || !V.isValid() ? 0.0 : VarToFloat(V); }
 
 QString DataTexto(const QVariant& V) {
     return V.isNull() || !V.isValid() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), V.value<TDateTime>());

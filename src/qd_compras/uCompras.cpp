@@ -74,11 +74,7 @@ bool Mudou(TDeltaDataSet& Delta, const char* Campo) {
     return !VarIsClear(novo) && !VarSameValue(novo, f->OldValue());
 }
 
-QVariant ValorDelta(TDeltaDataSet& Delta, const char* Campo) {
-    TField& f = Delta.FieldByName(QLatin1String(Campo));
-    const QVariant novo = f.NewValue();
-    return VarIsClear(novo) ? f.OldValue() : novo;
-}
+QVariant ValorDelta(TDeltaDataSet& Delta, const char* Campo) { return Delta.FieldByName(QLatin1String(Campo)).Value(); }
 
 QString FormatarQtde(double Valor) { return FormatFloat(QStringLiteral(",0.###"), Valor); }
 
