@@ -786,21 +786,14 @@ void TPedidosCompra::ConferirEstoqueMinimoItem(const QString& Produto) {
 
 // ---- The save.
 
-void TPedidosCompra::Aplicar(TClientDataSet& Dados, TDataSetProvider& Provedor) {
-    if (Dados.ChangeCount() == 0) return;
-    if (Dados.ApplyUpdates(0) == 0) return;
-    if (const std::exception_ptr e = Provedor.FirstApplyError()) std::rethrow_exception(e);
-    Abort();
-}
-
 void TPedidosCompra::Post() {
     if (EmEdicao(cdsSolicitacoes)) cdsSolicitacoes.Post();
     if (cdsItens && EmEdicao(*cdsItens)) cdsItens->Post();
     if (EmEdicao(cdsDados)) cdsDados.Post();
     FPedidoIdGravado = cdsDados.IsEmpty() ? 0 : GetId();
     FNumeroGravado = cdsDados.IsEmpty() ? 0 : GetNumero();
-    Aplicar(cdsDados, dspDados);
-    Aplicar(cdsSolicitacoes, dspSolicitacoes);
+    AplicarAlteracoes(cdsDados, dspDados);
+    AplicarAlteracoes(cdsSolicitacoes, dspSolicitacoes);
 }
 
 void TPedidosCompra::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,

@@ -143,8 +143,6 @@ private:
     void AbrirDetalhes();
     void LigarItens();
     void LigarCampos();
-    // Applies a client dataset's log; the first refused row's error is raised.
-    static void Aplicar(TClientDataSet& Dados, TDataSetProvider& Provedor);
     bool AbrirPor(const QString& Campo, const QVariant& Valor);
     // The loaded order of a class operation (EValidationError when there is none).
     static std::unique_ptr<TPedidosCompra> Carregar(int PedidoId, TDBContext Ctx);

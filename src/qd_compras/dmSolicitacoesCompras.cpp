@@ -237,6 +237,13 @@ TSolicitacoesCompras::~TSolicitacoesCompras() {
 
 TDataSet& TSolicitacoesCompras::GetDataSet() { return cdsDados; }
 
+void TSolicitacoesCompras::Post() {
+    for (TClientDataSet* d : {cdsAnexos, cdsHist, cdsEventos})
+        if (d && d->Active() && EmEdicao(*d)) d->Post();
+    if (EmEdicao(cdsDados)) cdsDados.Post();
+    AplicarAlteracoes(cdsDados, dspDados);
+}
+
 bool TSolicitacoesCompras::AbrirPor(const QString& Campo, const QVariant& Valor) {
     if (Valor.isNull() || !Valor.isValid()) return AbrirComCondicoes({Campo + QStringLiteral(" is null")});
     return AbrirComCondicoes({Campo + QStringLiteral(" = :valor")}, {{QStringLiteral("valor"), Valor}});
@@ -1112,14 +1119,7 @@ int TSolicitacoesCompras::CriarCopiaPorNaoAtendimento(int SolicitacaoId, const Q
     copia->SetStatusAprov(QStringLiteral("A"));
     copia->SetQtde(Qtde > 0 ? Qtde : origem->GetQtde());
     // A copy that cannot be saved stops the settlement with its reason, not silently.
-    copia->GetDataSet().Post();
-    const int erros = copia->ApplyUpdates();
-    if (erros != 0) {
-        const std::exception_ptr primeiro = copia->dspDados.FirstApplyError();
-        if (primeiro) std::rethrow_exception(primeiro);
-        throw uAppCore::EValidationError(
-            Tx("Não foi possível criar a solicitação de compra para a quantidade não atendida"));
-    }
+    copia->Post();
     GravarHistorico(id, Tx("SOLICITAÇÃO GERADA POR NÃO ATENDIMENTO VIA LANÇAMENTO DE NF"), ctx, origem->GetUsuarioId(),
                     QStringLiteral("A"));
     return id;

@@ -32,6 +32,8 @@ public:
     // Every request of the current company; both arguments are ignored.
     bool FindAll(const QString& Filtro, int Opcao) override;
     bool CheckExist(const QVariant& Key) override;
+    // Posts a pending edit and writes it; a refused row raises its own error.
+    void Post() override;
 
     // The nested sets of the open request (empty without detail levels).
     TClientDataSet& Hist();

@@ -10,6 +10,7 @@
 #include <DB.h>
 #include <Math.h>
 #include <SysUtils.h>
+#include <Provider.h>
 #include <Resolver.h>
 #include <Variants.h>
 
@@ -75,6 +76,13 @@ bool Mudou(TDeltaDataSet& Delta, const char* Campo) {
 }
 
 QVariant ValorDelta(TDeltaDataSet& Delta, const char* Campo) { return Delta.FieldByName(QLatin1String(Campo)).Value(); }
+
+void AplicarAlteracoes(TClientDataSet& Dados, TDataSetProvider& Provedor) {
+    if (Dados.ChangeCount() == 0) return;
+    if (Dados.ApplyUpdates(0) == 0) return;
+    if (const std::exception_ptr e = Provedor.FirstApplyError()) std::rethrow_exception(e);
+    Abort();
+}
 
 QString FormatarQtde(double Valor) { return FormatFloat(QStringLiteral(",0.###"), Valor); }
 

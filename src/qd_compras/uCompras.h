@@ -15,6 +15,8 @@ class IConsulta;
 using IConsultaPtr = std::shared_ptr<IConsulta>;
 class TField;
 class TDeltaDataSet;
+class TClientDataSet;
+class TDataSetProvider;
 
 namespace uCompras {
 
@@ -47,6 +49,10 @@ void FormatarCodigoProduto(TField& Campo, const QString& Texto);
 // after the write (the old one when it did not change).
 bool Mudou(TDeltaDataSet& Delta, const char* Campo);
 QVariant ValorDelta(TDeltaDataSet& Delta, const char* Campo);
+
+// Applies Dados' log through Provedor; the first refused row's error is
+// raised as it came (a screen shows its message), nothing written.
+void AplicarAlteracoes(TClientDataSet& Dados, TDataSetProvider& Provedor);
 
 // "1.234,5" for quantities in messages (",0.###").
 QString FormatarQtde(double Valor);

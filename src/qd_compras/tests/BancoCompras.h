@@ -22,6 +22,8 @@ protected:
         NovoProduto(QStringLiteral("0010"), {{QStringLiteral("aunidade"), QStringLiteral("UN")}});
         NovoProduto(QStringLiteral("0020"), {{QStringLiteral("aunidade"), QStringLiteral("UN")}});
         NovoFornecedor(7, QStringLiteral("DISTRIBUIDORA SETE"));
+        // The rows written directly take ids below the generators'.
+        Executar(QStringLiteral("set generator gen_solicitacoes_compras_id to 1000"));
         Ctx = Sessao->Contexto();
     }
 
