@@ -7,6 +7,7 @@
 #include "../../qd_estoque_regras/tests/BancoProdutos.h"
 
 #include <dmConsulta.h>
+#include <uEventos.h>
 
 #include <QStringList>
 
@@ -25,6 +26,13 @@ protected:
         // The rows written directly take ids below the generators'.
         Executar(QStringLiteral("set generator gen_solicitacoes_compras_id to 1000"));
         Ctx = Sessao->Contexto();
+        // Audit lines name the station and the user, as the start-up sets them.
+        TSysEventLogger::IdEstacao = [] { return 1; };
+        TSysEventLogger::CodigoUsuarioLogado = [] { return 1; };
+    }
+    ~TBancoCompras() override {
+        TSysEventLogger::IdEstacao = nullptr;
+        TSysEventLogger::CodigoUsuarioLogado = nullptr;
     }
 
     // A request written directly; its id.
