@@ -215,3 +215,69 @@ TEST_F(TPedidosCompraTest, CriacaoPelaCotacao) {
 }
 
 }  // namespace
+
+namespace {
+
+class TEdicaoPedidoCompraTest : public TPedidosCompraTest {};
+
+// Days and date of delivery follow each other from the issue date.
+TEST_F(TEdicaoPedidoCompraTest, DiasEDataDaEntrega) {
+    NovoPedido({});
+    Pedido->SetDataEmissao(TDateTime(46000));
+    Pedido->FieldByName(QStringLiteral("data_entrega")).SetAsDateTime(TDateTime(46003));
+    EXPECT_EQ(Pedido->FieldByName(QStringLiteral("dias_entrega")).AsInteger(), 3);
+    Pedido->FieldByName(QStringLiteral("dias_entrega")).SetAsInteger(5);
+    EXPECT_EQ(Pedido->FieldByName(QStringLiteral("data_entrega")).AsDateTime(), TDateTime(46005));
+    Pedido->FieldByName(QStringLiteral("dias_entrega")).Clear();
+    EXPECT_TRUE(Pedido->FieldByName(QStringLiteral("data_entrega")).IsNull());
+    EXPECT_EQ(Erro([this] { Pedido->FieldByName(QStringLiteral("data_entrega")).SetAsDateTime(TDateTime(45999.5)); }),
+              QString::fromUtf8("Informe uma data de entrega superior a data de emissão do pedido e tente novamente"));
+}
+
+TEST_F(TEdicaoPedidoCompraTest, ServicoNaoEntraNoPedido) {
+    NovoProduto(QStringLiteral("0030"), {{QStringLiteral("tipoproduto"), QStringLiteral("2")}});
+    NovoPedido({});
+    Pedido->Itens().Append();
+    EXPECT_EQ(Erro([this] { Pedido->Itens().FieldByName(QStringLiteral("produto_id")).SetAsString(QStringLiteral("0030")); }),
+              QString::fromUtf8("Não possível adicionar serviços ao pedido de compra"));
+}
+
+// With alert kind 1 the limit is the larger of minimum and reorder point and
+// an equal stock still counts as below; otherwise only a stock under the minimum does.
+TEST_F(TEdicaoPedidoCompraTest, AbaixoDoEstoqueMinimo) {
+    NovoProduto(QStringLiteral("0040"), {{QStringLiteral("nestoquemin"), 10}, {QStringLiteral("npontoressup"), 15}});
+    struct TCaso {
+        int Alerta;
+        double Disponivel;
+        bool Abaixo;
+    };
+    for (const TCaso c : {TCaso{1, 15, true}, TCaso{1, 16, false}, TCaso{0, 10, false}, TCaso{0, 9, true}}) {
+        SCOPED_TRACE(QStringLiteral("alerta %1, disponível %2").arg(c.Alerta).arg(c.Disponivel).toStdString());
+        Parametro(QStringLiteral("tipo_alerta_falta_estoque = %1").arg(c.Alerta));
+        DefinirEstoque(QStringLiteral("0040"), 1, c.Disponivel);
+        QString descricao;
+        double disponivel = 0, limite = 0;
+        EXPECT_EQ(Pedido->ItemAbaixoEstoqueMinimo(QStringLiteral("0040"), descricao, disponivel, limite), c.Abaixo);
+    }
+}
+
+// Answering no to the minimum-stock question takes the line out and stops the
+// post without a message.
+TEST_F(TEdicaoPedidoCompraTest, ItemForaDoMinimoSai) {
+    NovoProduto(QStringLiteral("0040"), {{QStringLiteral("nestoquemin"), 1}});
+    DefinirEstoque(QStringLiteral("0040"), 1, 50);
+    NovoPedido({{QStringLiteral("0010"), 1, 1}});
+    QStringList perguntas;
+    Pedido->VerificarEstoqueMinimo = true;
+    Pedido->OnConfirmar = [&](const QString& Mensagem) {
+        perguntas << Mensagem.left(20);
+        return false;
+    };
+    Pedido->Itens().Append();
+    Pedido->Itens().FieldByName(QStringLiteral("produto_id")).SetAsString(QStringLiteral("0040"));
+    EXPECT_THROW(Pedido->Itens().Post(), EAbort);
+    EXPECT_EQ(perguntas.join(u'|'), QString::fromUtf8("O item 0040-PRODUTO "));
+    EXPECT_EQ(Pedido->Itens().RecordCount(), 1);
+}
+
+}  // namespace
