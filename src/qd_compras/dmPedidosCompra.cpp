@@ -13,6 +13,7 @@
 #include <dmUnidadesMedida.h>
 #include <uAppCore.h>
 #include <uDescontos.h>
+#include <uQdReportServerClient.h>
 #include <uEventos.h>
 #include <uVarConst.h>
 #include <ztDBUtils.h>
@@ -385,10 +386,9 @@ void TPedidosCompra::LigarItens() {
                 throw uAppCore::EValidationError(QStringLiteral("Produto não cadastrado"));
         };
         campo.OnChange = [this, tipo](TField& F) {
-            static bool carregando = false;
-            if (IgnorarEventos || carregando) return;
-            carregando = true;
-            const auto fim = qScopeGuard([] { carregando = false; });
+            if (IgnorarEventos || FCarregandoProduto) return;
+            FCarregandoProduto = true;
+            const auto fim = qScopeGuard([this] { FCarregandoProduto = false; });
             CarregarProduto(F.AsString().trimmed(), tipo);
         };
         ++tipo;
@@ -423,9 +423,8 @@ void TPedidosCompra::LigarCampos() {
             throw uAppCore::EValidationError(
                 Tx("Informe uma data de entrega superior a data de emissão do pedido e tente novamente"));
     };
-    static bool tratandoEntrega = false;
     cdsDados.FieldByName(QStringLiteral("dias_entrega")).OnChange = [this](TField& F) {
-        if (IgnorarEventos || tratandoEntrega) return;
+        if (IgnorarEventos || FTratandoEntrega) return;
         TField& entrega = cdsDados.FieldByName(QStringLiteral("data_entrega"));
         if (F.IsNull())
             entrega.Clear();
@@ -434,8 +433,8 @@ void TPedidosCompra::LigarCampos() {
     };
     cdsDados.FieldByName(QStringLiteral("data_entrega")).OnChange = [this](TField& F) {
         if (IgnorarEventos) return;
-        tratandoEntrega = true;
-        const auto fim = qScopeGuard([] { tratandoEntrega = false; });
+        FTratandoEntrega = true;
+        const auto fim = qScopeGuard([this] { FTratandoEntrega = false; });
         TField& dias = cdsDados.FieldByName(QStringLiteral("dias_entrega"));
         if (F.IsNull())
             dias.Clear();
@@ -1116,4 +1115,13 @@ void TPedidosCompra::EstornarPorCancelamentoNF(int PedidoId, int Usuario, TDBCon
     for (const TVinculo& v : Vinculos(Ctx, PedidoId))
         if (TSolicitacoesCompras::Existe(v.SolicitacaoId, Ctx))
             TSolicitacoesCompras::ColocarEmProcesso(v.SolicitacaoId, texto, Ctx);
+}
+
+void TPedidosCompra::ObterPdfPedido(int PedidoId, QString& Arquivo) {
+    if (!ReportServerFactory)
+        throw EOperacaoInvalida(Tx("Servidor de relatórios não configurado. Verifique as configurações e tente novamente"));
+    const std::unique_ptr<TQdReportServerClient> cliente = ReportServerFactory->CriarCliente();
+    TBundle parametros;
+    parametros.SetInteger(QStringLiteral("id"), PedidoId);
+    Arquivo = cliente->BaixarPedidoCompra(parametros);
 }

@@ -105,6 +105,8 @@ public:
     static void BaixarAtendidoTotalmente(int PedidoId, int Usuario, TDBContext Ctx);
     static void BaixarAtendidoParcialmente(int PedidoId, int Usuario, TDBContext Ctx);
     static void EstornarPorCancelamentoNF(int PedidoId, int Usuario, TDBContext Ctx);
+    // The order's document as the report server renders it: the PDF's path.
+    static void ObterPdfPedido(int PedidoId, QString& Arquivo);
 
     // What a partial settlement does with a new request for a missing quantity
     // when the company sends requests to the automatic quotation: product,
@@ -151,4 +153,6 @@ private:
     int FPedidoIdGravado = 0;            // the order's id while a save writes its links
     int FNumeroGravado = 0;
     QString FStatusGravado;
+    bool FCarregandoProduto = false;  // the code columns' reactions stay out of each other's way
+    bool FTratandoEntrega = false;    // the delivery date sets the days without the days setting it back
 };

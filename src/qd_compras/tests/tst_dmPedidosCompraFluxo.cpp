@@ -2,9 +2,13 @@
 
 #include <dmPedidosCompra.h>
 #include <dmSolicitacoesCompras.h>
+#include <uQdReportServerClient.h>
+
+#include <QdServidorHttp.h>
 
 #include <SysUtils.h>
 
+#include <QFile>
 #include <QScopeGuard>
 
 namespace {
@@ -150,6 +154,34 @@ TEST_F(TFluxoPedidosCompraTest, ItemNaoAtendido) {
               QStringLiteral("7:A:A"));
     EXPECT_EQ(Erro([&] { TPedidosCompra::BaixarAtendidoTotalmente(99, 1, Ctx); }),
               QStringLiteral("Pedido de compra não encontrado"));
+}
+
+// The order's document comes from the report server by the order's id.
+TEST(TPedidosCompraPdf, DocumentoDoServidorDeRelatorios) {
+    using QdTeste::TRespostaHttp;
+    using QdTeste::TServidorHttp;
+    TServidorHttp servidor;
+    servidor.Rota("GET", "/api/v1/compras/pedido", TRespostaHttp{200, "%PDF-1.4 pedido 14", "application/pdf"});
+    struct TFabrica : IReportServerFactory {
+        QString Endereco;
+        std::unique_ptr<TQdReportServerClient> CriarCliente() override {
+            auto config = std::make_shared<TConfiguration>();
+            config->SetString(QStringLiteral("server.endpoint"), Endereco + QStringLiteral("/api/v1"));
+            return std::make_unique<TQdReportServerClient>(config);
+        }
+    };
+    auto fabrica = std::make_shared<TFabrica>();
+    fabrica->Endereco = servidor.Endereco();
+    ReportServerFactory = fabrica;
+    const auto fim = qScopeGuard([] { ReportServerFactory.reset(); });
+    QString arquivo;
+    TPedidosCompra::ObterPdfPedido(14, arquivo);
+    QFile pdf(arquivo);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 pedido 14"));
+    pdf.remove();
+    ASSERT_EQ(servidor.Pedidos().size(), 1);
+    EXPECT_TRUE(servidor.Pedidos()[0].Consulta().contains("id=14"));
 }
 
 }  // namespace

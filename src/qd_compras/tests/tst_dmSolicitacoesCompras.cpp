@@ -153,4 +153,23 @@ TEST_F(TSolicitacoesComprasTest, CopiaRecusadaDizPorque) {
     EXPECT_EQ(NaSessaoLinhas(QStringLiteral("select count(*) from solicitacoes_compras")), u"1");
 }
 
+// Deleting a request takes its notes, attachments and events with it in the
+// same write and leaves a line of type 3 in the system log.
+TEST_F(TSolicitacoesComprasTest, ExcluirSolicitacao) {
+    const int id = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"));
+    TSolicitacoesCompras::Aprovar(id, QString(), Ctx);
+    Solicitacoes->FindByKey(id);
+    Solicitacoes->AnexarArquivo(Arquivo(QStringLiteral("orcamento.pdf"), 10), QString::fromUtf8("Orçamento anterior"));
+    Solicitacoes->Post();
+    Solicitacoes->FindByKey(id);
+    Solicitacoes->Delete();
+    Solicitacoes->Post();
+    for (const char* t : {"solicitacoes_compras", "solicitacoes_compras_hist", "solicitacoes_compras_anexos",
+                          "solicitacoes_compras_eventos"})
+        EXPECT_EQ(NaSessaoLinhas(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), u"0") << t;
+    EXPECT_TRUE(NaSessaoLinhas(QStringLiteral("select tipo, observacoes from log_sys order by id"))
+                    .endsWith(QString::fromUtf8("03:Solicitação de compra excluída: 000000001-REPOSICAO 0010, Produto: "
+                                                "0010-PRODUTO 0010")));
+}
+
 }  // namespace
