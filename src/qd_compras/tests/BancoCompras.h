@@ -103,6 +103,9 @@ protected:
             QStringLiteral("select status, status_aprov from solicitacoes_compras where id = %1").arg(SolicitacaoId));
     }
 
+    // The message of the exception Acao raises, or "<nada>".
+    QString Erro(const std::function<void()>& Acao) { return TBancoProdutos::Erro<Exception>(Acao); }
+
     TDBContext Ctx;
     int FUltimaSolicitacao = 0;
 };

@@ -33,14 +33,6 @@ protected:
             itens.Post();
         }
     }
-    QString Erro(const std::function<void()>& Acao) {
-        try {
-            Acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return QStringLiteral("<nada>");
-    }
 
     std::unique_ptr<TPedidosCompra> Pedido;
 };

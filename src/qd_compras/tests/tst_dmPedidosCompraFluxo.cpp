@@ -23,14 +23,6 @@ protected:
                                              "order by row_id desc")
                                   .arg(Id));
     }
-    QString Erro(const std::function<void()>& Acao) {
-        try {
-            Acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return QStringLiteral("<nada>");
-    }
 };
 
 using TComMotivo = void (*)(int, const QString&, TDBContext, int);

@@ -20,14 +20,6 @@ protected:
                                              "solicitacao_compra_id = %1 order by id")
                                   .arg(Id));
     }
-    QString Erro(const std::function<void()>& Acao) {
-        try {
-            Acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return QStringLiteral("<nada>");
-    }
     // A file of Tamanho bytes in the test's folder.
     QString Arquivo(const QString& Nome, qint64 Tamanho) {
         const QString caminho = Pasta.Arquivo(Nome);

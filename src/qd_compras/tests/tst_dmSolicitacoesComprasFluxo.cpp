@@ -92,14 +92,7 @@ TEST_F(TFluxoSolicitacoesTest, EventosNumeradosENotas) {
 
 TEST_F(TFluxoSolicitacoesTest, DatasDaNecessidadeEDoLimite) {
     const int id = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"));
-    const auto erro = [&](auto Acao) {
-        try {
-            Acao();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return QStringLiteral("<nada>");
-    };
+    const auto erro = [this](const std::function<void()>& Acao) { return Erro(Acao); };
     // Created 46000.5, needed 46001.5, limit 46002.5.
     EXPECT_EQ(erro([&] { TSolicitacoesCompras::AlterarDataNecessidade(id, Ctx, TDateTime(46000.5)); }),
               QString::fromUtf8("A data/hora da necessidade não pode ser menor ou inferior a data da criação"));
