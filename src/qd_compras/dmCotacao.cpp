@@ -1,0 +1,852 @@
+#include "dmCotacao.h"
+
+#include <DateUtils.h>
+#include <MessageHook.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
+#include <dmEmpresas.h>
+#include <dmSequencias.h>
+#include <dmUsuarios.h>
+#include <uAppCore.h>
+#include <uEmpresaAtual.h>
+#include <uEventos.h>
+#include <uQD_Proc.h>
+#include <uVarConst.h>
+#include <ztDBUtils.h>
+
+#include <QDateTime>
+#include <QScopeGuard>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace dmCotacao_impl {
+
+const char* const SqlItens =
+    "select"
+    " ci.row_id cotacao_item_id, ci.*, p.icodforn, p.nestoqatual, p.nestoquemin, p.nestoquemax, e.nestoqatual "
+    "nestoqatual_disp_vendas,"
+    " p.icodforn cod_ult_forn, f.arazaosocial nome_ult_forn, p.dultimacompra data_ult_compra, p.nprecocompra "
+    "preco_ult_compra, coalesce(m.descricao, p.marca) desc_marca"
+    "\nfrom"
+    " cotacao_itens ci"
+    " left join produtos p on (ci.acodproduto = p.acodproduto)"
+    " left join marcas m on (p.marca_id = m.id)"
+    " left join produtos_estoque e on (p.acodproduto = e.acodproduto and  setor_id = :setor_id)"
+    " left join fornecedor f on (p.icodforn = f.acodfornecedor)"
+    "\nwhere ci.cotacao_id = :cotacao_id";
+
+// The participants of every item of the quotation at once (one detail level
+// is what the provider nests): the current item's are shown by a filter.
+const char* const SqlFornecedores =
+    "select"
+    " cf.*, f.arazaosocial, f.afantasia, f.afone, f.aemail, coalesce(f.acgc, f.acpf) cpf_cnpj, case when cf.ganhador "
+    "= 'T' then i.pedido_id else null end pedido_id"
+    "\nfrom"
+    " cotacao_forn cf"
+    " inner join cotacao_itens ci on (cf.cotacao_item_id = ci.row_id)"
+    " left join fornecedor f on (cf.cod_fornecedor = f.acodfornecedor)"
+    " left join itemspedido i on (cf.cotacao_item_id = i.cotacao_item_id)"
+    "\nwhere ci.cotacao_id = :cotacao_id";
+
+const QStringList& ColunasLidasItens() {
+    static const QStringList c{QStringLiteral("cotacao_item_id"), QStringLiteral("icodforn"),
+                               QStringLiteral("nestoqatual"),     QStringLiteral("nestoquemin"),
+                               QStringLiteral("nestoquemax"),     QStringLiteral("nestoqatual_disp_vendas"),
+                               QStringLiteral("cod_ult_forn"),    QStringLiteral("nome_ult_forn"),
+                               QStringLiteral("data_ult_compra"), QStringLiteral("preco_ult_compra"),
+                               QStringLiteral("desc_marca")};
+    return c;
+}
+
+const QStringList& ColunasLidasFornecedores() {
+    static const QStringList c{QStringLiteral("arazaosocial"), QStringLiteral("afantasia"), QStringLiteral("afone"),
+                               QStringLiteral("aemail"),       QStringLiteral("cpf_cnpj"),  QStringLiteral("pedido_id")};
+    return c;
+}
+
+bool SemValor(const QVariant& v) { return VarIsClear(v) || v.isNull(); }
+// A delta field left untouched answers Unassigned; one emptied answers Null.
+bool Mudou(const TField& Campo) { return !VarIsEmpty(Campo.NewValue()); }
+QVariant ValorAtual(const TField& Campo) { return Mudou(Campo) ? Campo.NewValue() : Campo.OldValue(); }
+
+QString Hex(uint Valor, int Digitos) { return QString::number(Valor, 16).rightJustified(Digitos, u'0'); }
+
+QString JsonTexto(const QString& Texto) {
+    QString r = QStringLiteral("\"");
+    for (const QChar c : Texto) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'"': r += QStringLiteral("\\\""); break;
+        case u'\\': r += QStringLiteral("\\\\"); break;
+        case u'/': r += QStringLiteral("\\/"); break;
+        case u'\b': r += QStringLiteral("\\b"); break;
+        case u'\t': r += QStringLiteral("\\t"); break;
+        case u'\n': r += QStringLiteral("\\n"); break;
+        case u'\f': r += QStringLiteral("\\f"); break;
+        case u'\r': r += QStringLiteral("\\r"); break;
+        default:
+            if (u < 32 || (u >= 128 && u <= 255))
+                r += QStringLiteral("\\u00") + Hex(u, 2);
+            else if (u > 255)
+                r += QStringLiteral("\\u") + Hex(u, 4);
+            else
+                r += c;
+        }
+    }
+    return r + u'"';
+}
+
+QString JsonDataHora(const QDateTime& Quando) {
+    const int desvio = Quando.offsetFromUtc() / 60;
+    QString fuso = QStringLiteral("Z");
+    if (desvio != 0)
+        fuso = QString(desvio < 0 ? u'-' : u'+') + QStringLiteral("%1:%2")
+                                                          .arg(std::abs(desvio) / 60, 2, 10, QChar(u'0'))
+                                                          .arg(std::abs(desvio) % 60, 2, 10, QChar(u'0'));
+    return u'"' + Quando.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + fuso + u'"';
+}
+
+QString JsonValor(const QVariant& v) {
+    if (SemValor(v)) return QStringLiteral("null");
+    if (v.canConvert<TDateTime>() && v.userType() == qMetaTypeId<TDateTime>())
+        return JsonDataHora(ToQDateTime(v.value<TDateTime>()));
+    if (v.userType() == QMetaType::QDateTime) return JsonDataHora(v.toDateTime());
+    if (v.userType() == QMetaType::QDate) return JsonDataHora(v.toDate().startOfDay());
+    switch (v.userType()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return QString::number(v.toLongLong());
+    default:
+        return JsonTexto(v.toString());
+    }
+}
+
+// qtde travels as a whole number, halves to even.
+QVariant QtdeInteira(const QVariant& v) {
+    if (SemValor(v)) return QVariant();
+    return static_cast<qint64>(std::nearbyint(VarToFloat(v)));
+}
+
+QVariant Inteiro(const QVariant& v) { return SemValor(v) ? QVariant() : QVariant(VarToInt(v)); }
+QVariant TextoOuNulo(const QVariant& v) {
+    return SemValor(v) || VarToStr(v).isEmpty() ? QVariant() : QVariant(VarToStr(v));
+}
+QVariant Data(const QVariant& v) {
+    return SemValor(v) ? QVariant() : QVariant::fromValue(VarToDateTime(v));
+}
+
+}  // namespace dmCotacao_impl
+
+using namespace dmCotacao_impl;
+
+QString JsonLogCotacao(const QList<std::pair<QString, QVariant>>& Chaves) {
+    QStringList partes;
+    for (const auto& [chave, valor] : Chaves) partes << JsonTexto(chave) + u':' + JsonValor(valor);
+    return u'{' + partes.join(u',') + u'}';
+}
+
+TCotacao::TCotacao(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
+    DSCotacao.setObjectName(QStringLiteral("DSCotacao"));
+    qryItens.setObjectName(QStringLiteral("qryItens"));
+    qryFornecedores.setObjectName(QStringLiteral("qryFornecedores"));
+    cdsDados.setObjectName(QStringLiteral("cdsDados"));
+    cdsFornecedores.setObjectName(QStringLiteral("cdsFornecedores"));
+
+    qryDados.SQL().SetText(QStringLiteral("select c.row_id cotacao_id, c.*\nfrom cotacao c"));
+    qryDados.Campos = QStringLiteral("c.row_id cotacao_id, c.*");
+    qryDados.Tabelas = QStringLiteral("cotacao c");
+    qryDados.SetCachedUpdates(false);
+    qryDados.SetUpdateObject(nullptr);
+    DSCotacao.SetDataSet(&qryDados);
+    for (TIBQuery* q : {&qryItens, &qryFornecedores}) {
+        q->SetDatabase(qryDados.Database());
+        q->SetTransaction(qryDados.Transaction());
+    }
+    qryItens.SQL().SetText(QLatin1String(SqlItens));
+    qryItens.SetDataSource(&DSCotacao);
+    qryItens.ParamByName(QStringLiteral("cotacao_id")).SetDataType(ftInteger);
+    qryItens.ParamByName(QStringLiteral("setor_id")).SetDataType(ftInteger);
+    qryFornecedores.SQL().SetText(QLatin1String(SqlFornecedores));
+    qryFornecedores.ParamByName(QStringLiteral("cotacao_id")).SetDataType(ftInteger);
+
+    for (TDataSetProvider* p : {&dspDados, &dspFornecedores}) {
+        p->SetOptions(poIncFieldProps | poPropogateChanges);
+        p->SetUpdateMode(upWhereKeyOnly);
+    }
+    dspDados.AddNestedDetail(qryItens, QStringLiteral("qryItens"));
+    dspDados.SetUpdateTableName(QStringLiteral("COTACAO"));
+    dspFornecedores.SetUpdateTableName(QStringLiteral("COTACAO_FORN"));
+    cdsDados.SetProvider(&dspDados);
+    cdsFornecedores.SetProvider(&dspFornecedores);
+
+    dspDados.OnGetTableName = [this](QObject*, TDataSet& D, QString& Tabela) {
+        if (&D == &qryItens) Tabela = QStringLiteral("COTACAO_ITENS");
+    };
+    const auto somenteLeitura = [](TDeltaDataSet& D, const QStringList& Colunas) {
+        for (const QString& c : Colunas)
+            if (TField* f = D.FindField(c)) f->SetProviderFlags({});
+        D.FieldByName(QStringLiteral("row_id")).SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
+    };
+    dspDados.OnUpdateData = [somenteLeitura](QObject*, TDeltaDataSet& D) {
+        somenteLeitura(D, {QStringLiteral("cotacao_id")});
+        somenteLeitura(D.NestedDataSet(QStringLiteral("qryItens")), ColunasLidasItens());
+    };
+    dspFornecedores.OnUpdateData = [somenteLeitura](QObject*, TDeltaDataSet& D) {
+        QStringList colunas = ColunasLidasFornecedores();
+        // The offers are the portal's unless the company lets this program change them.
+        if (!ConfiguracaoAplicacao ||
+            !ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("cotacao.permitir_alterar_preco"), false))
+            colunas << QStringLiteral("vr_unit") << QStringLiteral("qtde_disponivel") << QStringLiteral("observacao");
+        somenteLeitura(D, colunas);
+    };
+    dspDados.AfterUpdateRecord = [this](QObject*, TDataSet& S, TDeltaDataSet& D, TUpdateKind K) {
+        dspDadosAfterUpdateRecord(S, D, K);
+    };
+    dspFornecedores.BeforeUpdateRecord = [this](QObject*, TDataSet&, TDeltaDataSet& D, TUpdateKind K, bool& A) {
+        dspFornecedoresBeforeUpdateRecord(D, K, A);
+    };
+    dspFornecedores.AfterUpdateRecord = [this](QObject*, TDataSet&, TDeltaDataSet& D, TUpdateKind K) {
+        if (K == ukInsert) GravarLogFornecedor(D, K);
+    };
+    // A refused row stops the apply and every change stays pending.
+    const auto reconciliar = [this](TClientDataSet&, EReconcileError& E, TUpdateKind K, TReconcileAction& Action) {
+        Perguntar(E.Message(), QStringLiteral("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
+        Action = K == ukDelete ? raCancel : raAbort;
+    };
+    cdsDados.OnReconcileError = reconciliar;
+    cdsFornecedores.OnReconcileError = reconciliar;
+
+    cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
+    cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
+    cdsDados.BeforePost = [this](TDataSet& D) { cdsDadosBeforePost(D); };
+    cdsDados.BeforeDelete = [this](TDataSet& D) { cdsDadosBeforeDelete(D); };
+    cdsFornecedores.OnNewRecord = [this](TDataSet& D) { cdsFornecedoresNewRecord(D); };
+    cdsFornecedores.BeforeInsert = [this](TDataSet& D) { cdsFornecedoresBeforeInsert(D); };
+    cdsFornecedores.BeforeEdit = [this](TDataSet&) {
+        if (cdsDados.State() == dsBrowse) cdsDados.Edit();
+    };
+    cdsFornecedores.BeforePost = [this](TDataSet& D) { cdsFornecedoresBeforePost(D); };
+    cdsFornecedores.BeforeDelete = [this](TDataSet& D) { cdsFornecedoresBeforeDelete(D); };
+    cdsFornecedores.OnFilterRecord = [this](TDataSet& D, bool& Aceitar) {
+        Aceitar = cdsItens && cdsItens->Active() && !cdsItens->IsEmpty() &&
+                  D.FieldByName(QStringLiteral("cotacao_item_id")).AsInteger() ==
+                      cdsItens->FieldByName(QStringLiteral("row_id")).AsInteger();
+    };
+}
+
+TCotacao::~TCotacao() {
+    if (cdsItens) {
+        cdsItens->OnNewRecord = nullptr;
+        cdsItens->BeforePost = nullptr;
+        cdsItens->BeforeDelete = nullptr;
+        cdsItens->BeforeEdit = nullptr;
+        cdsItens->AfterScroll = nullptr;
+    }
+    for (TClientDataSet* c : {&cdsDados, &cdsFornecedores}) {
+        c->AfterOpen = nullptr;
+        c->OnNewRecord = nullptr;
+        c->BeforePost = nullptr;
+        c->BeforeDelete = nullptr;
+        c->BeforeInsert = nullptr;
+        c->BeforeEdit = nullptr;
+        c->OnFilterRecord = nullptr;
+        c->OnReconcileError = nullptr;
+        c->Close();
+    }
+    for (TDataSetProvider* p : {&dspDados, &dspFornecedores}) {
+        p->OnUpdateData = nullptr;
+        p->AfterUpdateRecord = nullptr;
+        p->BeforeUpdateRecord = nullptr;
+        p->OnGetTableName = nullptr;
+    }
+}
+
+TDataSet& TCotacao::GetDataSet() { return cdsDados; }
+
+bool TCotacao::Abrir(const QString& Condicao, const QVariantMap& Parametros) {
+    cdsFornecedores.Close();
+    qryItens.ParamByName(QStringLiteral("setor_id"))
+        .SetAsInteger(Config && Config->GetPermiteEmissaoRomaneio() ? 1001 : 1);
+    QVariantMap parametros = Parametros;
+    parametros.insert(QStringLiteral("acodempresa"), CodigoEmpresaAtual());
+    AbrirComCondicoes({QStringLiteral("c.acodempresa = :acodempresa"), Condicao}, parametros);
+    AbrirFornecedores();
+    RemoverRepetidos();
+    return !cdsDados.IsEmpty();
+}
+
+bool TCotacao::FindByKey(const QVariant& Key) {
+    if (SemValor(Key)) return Abrir(QStringLiteral("c.row_id is null"), {});
+    return Abrir(QStringLiteral("c.row_id = :row_id"), {{QStringLiteral("row_id"), VarToInt(Key)}});
+}
+
+bool TCotacao::FindAll(const QString&, int) { return Abrir(QStringLiteral("1 = 1"), {}); }
+
+bool TCotacao::CheckExist(const QVariant& Key) {
+    return !SemValor(Key) && ExisteChave(QStringLiteral("cotacao"), QStringLiteral("row_id"), VarToInt(Key));
+}
+
+bool TCotacao::Localizar(const QVariant& Codigo) {
+    if (SemValor(Codigo) || VarToInt(Codigo) == -1) return Abrir(QStringLiteral("c.codigo is null"), {});
+    return Abrir(QStringLiteral("c.codigo = :codigo"), {{QStringLiteral("codigo"), VarToInt(Codigo)}});
+}
+
+void TCotacao::CarregarFornecedor(TField& Sender) {
+    if (FCarregando || FCarregandoFornecedor) return;
+    FCarregandoFornecedor = true;
+    const auto fim = qScopeGuard([this] { FCarregandoFornecedor = false; });
+    GetLogger()->Debug(QStringLiteral("Carregando dados do participante..."));
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(QStringLiteral(
+        "select f.arazaosocial, f.afantasia, f.afone, coalesce(f.acgc, f.acpf) cpf_cnpj, f.atipo, f.aemail, f.cod_pais "
+        "from fornecedor f where f.acodfornecedor = :codigo and f.acodempresa = :acodempresa "));
+    Q->ParamByName(QStringLiteral("codigo")).SetValue(Sender.Value());
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    Q->Open();
+    TDataSet& D = *Sender.DataSet();
+    const QStringList colunas{QStringLiteral("arazaosocial"), QStringLiteral("afantasia"), QStringLiteral("aemail"),
+                              QStringLiteral("afone")};
+    if (Q->IsEmpty()) {
+        Sender.Clear();
+        for (const QString& c : colunas) D.FieldByName(c).Clear();
+        D.FieldByName(QStringLiteral("cpf_cnpj")).Clear();
+        Perguntar(QStringLiteral("Fornecedor não cadastrado!"), QStringLiteral("Fornecedor"), MB_OK | MB_ICONERROR);
+        return;
+    }
+    for (const QString& c : colunas) D.FieldByName(c).SetValue(Q->FieldByName(c).Value());
+    TField& documento = D.FieldByName(QStringLiteral("cpf_cnpj"));
+    if (Q->FieldByName(QStringLiteral("cod_pais")).AsString() != QLatin1String("1058"))
+        documento.Clear();
+    else
+        documento.SetValue(Q->FieldByName(QStringLiteral("cpf_cnpj")).Value());
+    GetLogger()->Debug(QStringLiteral("Dados do participante carregados com sucesso"));
+}
+
+void TCotacao::AbrirFornecedores() {
+    FNumItens.clear();
+    if (cdsDados.IsEmpty()) {
+        qryFornecedores.ParamByName(QStringLiteral("cotacao_id")).Clear();
+    } else {
+        qryFornecedores.ParamByName(QStringLiteral("cotacao_id")).SetAsInteger(GetId());
+        for (cdsItens->First(); !cdsItens->Eof(); cdsItens->Next())
+            FNumItens.insert(cdsItens->FieldByName(QStringLiteral("row_id")).AsInteger(),
+                             cdsItens->FieldByName(QStringLiteral("num_item")).AsInteger());
+        cdsItens->First();
+    }
+    cdsFornecedores.Close();
+    cdsFornecedores.Open();
+    for (const auto& Campo : cdsFornecedores.Fields()) Campo->SetRequired(false);
+    cdsFornecedores.FieldByName(QStringLiteral("cod_fornecedor")).SetDisplayFormat(QStringLiteral("000000"));
+    cdsFornecedores.FieldByName(QStringLiteral("vr_unit")).SetDisplayFormat(QStringLiteral("###,##0.00"));
+    cdsFornecedores.FieldByName(QStringLiteral("cod_fornecedor")).OnChange = [this](TField& F) {
+        CarregarFornecedor(F);
+    };
+    FiltrarFornecedores();
+}
+
+void TCotacao::FiltrarFornecedores() {
+    if (!cdsFornecedores.Active()) return;
+    cdsFornecedores.SetFiltered(false);
+    cdsFornecedores.SetFiltered(true);
+}
+
+void TCotacao::RemoverRepetidos() {
+    if (!cdsItens || cdsItens->IsEmpty()) return;
+    // The deletions stay pending and reach the database with the next save.
+    const bool carregando = FCarregando;
+    FCarregando = true;
+    const auto restaurar = qScopeGuard([&] { FCarregando = carregando; });
+    const auto removerDe = [](TDataSet& D, const QString& Coluna, const std::function<void()>& Excluir) {
+        bool repetido = true;
+        while (repetido) {
+            repetido = false;
+            QStringList vistos;
+            for (D.First(); !D.Eof(); D.Next()) {
+                const QString valor = D.FieldByName(Coluna).AsString();
+                if (vistos.contains(valor)) {
+                    Excluir();
+                    repetido = true;
+                    break;
+                }
+                vistos << valor;
+            }
+        }
+        D.First();
+    };
+    removerDe(*cdsItens, QStringLiteral("acodproduto"), [this] { cdsItens->Delete(); });
+    FiltrarFornecedores();
+    removerDe(cdsFornecedores, QStringLiteral("cod_fornecedor"), [this] { cdsFornecedores.Delete(); });
+}
+
+QString TCotacao::GetStatus() { return cdsDados.FieldByName(QStringLiteral("status")).AsString(); }
+int TCotacao::GetId() { return cdsDados.FieldByName(QStringLiteral("row_id")).AsInteger(); }
+int TCotacao::GetCodigo() { return cdsDados.FieldByName(QStringLiteral("codigo")).AsInteger(); }
+QString TCotacao::GetDescricao() { return cdsDados.FieldByName(QStringLiteral("descricao")).AsString(); }
+bool TCotacao::GetGanhadoresDefinidos() {
+    return cdsDados.FieldByName(QStringLiteral("ganhadores_definidos")).AsString() == QLatin1String("T");
+}
+
+int TCotacao::CotacaoEmAndamento() {
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(QStringLiteral("select c.codigo\nfrom cotacao c \nwhere c.status in ('A','E') "));
+    Q->Open();
+    return Q->IsEmpty() ? 0 : Q->Fields()[0].AsInteger();
+}
+
+bool TCotacao::ProdutoEmCotacaoAberta(const QString& CodProduto) {
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(
+        QStringLiteral("select count(*) from cotacao c \n inner join cotacao_itens ci on (c.row_id = ci.cotacao_id) "
+                       "\n where c.status in ('A','E') \n and ci.acodproduto = :acodproduto"));
+    Q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    Q->Open();
+    return Q->Fields()[0].AsInteger() > 0;
+}
+
+double TCotacao::QtdeSolicitadaAprovada(const QString& CodProduto) {
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(QStringLiteral("select sum(sc.qtde) qtde from solicitacoes_compras sc where sc.codigo_produto "
+                                       "= :codigo_produto and sc.status = 'A' and sc.status_aprov = 'A' "));
+    Q->ParamByName(QStringLiteral("codigo_produto")).SetAsString(CodProduto);
+    Q->Open();
+    return Q->Fields()[0].AsFloat();
+}
+
+QString TCotacao::DescricaoStatus(const QString& Status) {
+    if (Status == QLatin1String("A")) return QStringLiteral("Aberta");
+    if (Status == QLatin1String("E")) return QStringLiteral("Em andamento");
+    if (Status == QLatin1String("F")) return QStringLiteral("Finalizada");
+    if (Status == QLatin1String("C")) return QStringLiteral("Cancelada");
+    return {};
+}
+
+void TCotacao::AlterarStatus(const QString& Status) {
+    FindByKey(GetId());
+    cdsDados.Edit();
+    cdsDados.FieldByName(QStringLiteral("status")).SetAsString(Status);
+    cdsDados.Post();
+    if (ApplyUpdates() != 0)
+        throw EOperacaoInvalida(QStringLiteral("Ocorreu um erro ao tentar atualizar o status da cotação"));
+    GetLogger()->Debug(QStringLiteral("Alterado o status da cotação p/ \"%1\"").arg(Status));
+    FindByKey(GetId());
+}
+
+void TCotacao::Commit() { Ctx.Transaction->CommitRetaining(); }
+void TCotacao::Rollback() { Ctx.Transaction->RollbackRetaining(); }
+
+void TCotacao::Cancelar() {
+    if (!cdsDados.Active() || cdsDados.IsEmpty())
+        throw uAppCore::EValidationError(QStringLiteral("Não há uma cotação selecionada, no momento"));
+    if (GetStatus() != QLatin1String("A") && GetStatus() != QLatin1String("E"))
+        throw uAppCore::EValidationError(
+            QStringLiteral("Não é possível cancelar uma cotação que nao esteja em aberto ou em andamento"));
+    const int id = GetId();
+    try {
+        cdsDados.Edit();
+        cdsDados.FieldByName(QStringLiteral("status")).SetAsString(QStringLiteral("C"));
+        Post();
+        Commit();
+    } catch (...) {
+        Rollback();
+        FindByKey(id);
+        throw;
+    }
+    FindByKey(id);
+}
+
+void TCotacao::Finalizar() {
+    if (!cdsDados.Active() || cdsDados.IsEmpty())
+        throw uAppCore::EValidationError(QStringLiteral("Não há uma cotação selecionada no momento"));
+    if (GetStatus() != QLatin1String("E"))
+        throw uAppCore::EValidationError(
+            Format(QStringLiteral("A cotação só pode ser finalizada quando estiver em andamento. No momento ela está %s"),
+                   {DescricaoStatus(GetStatus())}));
+    const int id = GetId();
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(QStringLiteral("select count(*) from cotacao_forn cf inner join cotacao_itens ci on "
+                                       "(cf.cotacao_item_id = ci.row_id) where ci.cotacao_id = :id and cf.vr_unit is "
+                                       "not null"));
+    Q->ParamByName(QStringLiteral("id")).SetAsInteger(id);
+    Q->Open();
+    if (Q->Fields()[0].AsInteger() == 0)
+        throw uAppCore::EValidationError(
+            QStringLiteral("Para finalizar a cotação, é necessário que pelo menos um fornecedor tenha informado preços. "
+                           "Caso contrário, você pode optar por cancelar."));
+    try {
+        cdsDados.Edit();
+        cdsDados.FieldByName(QStringLiteral("status")).SetAsString(QStringLiteral("F"));
+        Post();
+        Commit();
+    } catch (...) {
+        Rollback();
+        FindByKey(id);
+        throw;
+    }
+    FindByKey(id);
+}
+
+void TCotacao::cdsDadosAfterOpen(TDataSet& DataSet) {
+    for (const auto& Campo : DataSet.Fields()) Campo->SetRequired(false);
+    DataSet.FieldByName(QStringLiteral("codigo")).SetDisplayFormat(QStringLiteral("000000"));
+    DataSet.FieldByName(QStringLiteral("datahora")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    DataSet.FieldByName(QStringLiteral("data_termino")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    TClientDataSet& itens = cdsDados.NestedDataSet(QStringLiteral("qryItens"));
+    if (cdsItens != &itens) {
+        cdsItens = &itens;
+        cdsItens->OnNewRecord = [this](TDataSet& D) { cdsItensNewRecord(D); };
+        cdsItens->BeforePost = [this](TDataSet& D) { cdsItensBeforePost(D); };
+        cdsItens->BeforeDelete = [this](TDataSet& D) { cdsItensBeforeDelete(D); };
+        cdsItens->BeforeEdit = [this](TDataSet&) {
+            if (cdsDados.State() == dsBrowse) cdsDados.Edit();
+        };
+        cdsItens->AfterScroll = [this](TDataSet& D) { cdsItensAfterScroll(D); };
+    }
+    if (cdsItens->Active()) {
+        for (const auto& Campo : cdsItens->Fields()) Campo->SetRequired(false);
+        cdsItens->FieldByName(QStringLiteral("cod_ult_forn")).SetDisplayFormat(QStringLiteral("000000"));
+        cdsItens->FieldByName(QStringLiteral("data_ult_compra")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    }
+}
+
+void TCotacao::cdsDadosNewRecord(TDataSet& DataSet) {
+    const int dias = Config ? Config->GetDiasValidadeCotacao() : 0;
+    DataSet.FieldByName(QStringLiteral("datahora")).SetAsDateTime(Date());
+    DataSet.FieldByName(QStringLiteral("data_termino")).SetAsDateTime(DateOf(Now() + dias));
+    DataSet.FieldByName(QStringLiteral("status")).SetAsString(QStringLiteral("A"));
+    DataSet.FieldByName(QStringLiteral("ganhadores_definidos")).SetAsString(QStringLiteral("F"));
+    DataSet.FieldByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+}
+
+void TCotacao::cdsDadosBeforePost(TDataSet& DataSet) {
+    const TField& termino = DataSet.FieldByName(QStringLiteral("data_termino"));
+    const TField& inicio = DataSet.FieldByName(QStringLiteral("datahora"));
+    if (!termino.IsNull() && !inicio.IsNull() && DateOf(termino.AsDateTime()) < DateOf(inicio.AsDateTime()))
+        throw uAppCore::EValidationError(
+            QStringLiteral("A data do término não pode ser menor que a data de início. Verifique e tente novamente"));
+}
+
+void TCotacao::cdsDadosBeforeDelete(TDataSet&) {
+    if (GetStatus() == QLatin1String("F") || GetStatus() == QLatin1String("C"))
+        throw uAppCore::EValidationError(QStringLiteral("Não é possível excluir uma cotação que não esteja em aberto"));
+    cdsFornecedores.SetFiltered(false);
+    while (!cdsFornecedores.IsEmpty()) cdsFornecedores.Delete();
+    while (!cdsItens->IsEmpty()) cdsItens->Delete();
+    FiltrarFornecedores();
+}
+
+bool TCotacao::ExigirSupervisor() {
+    if (UsuarioLogado && UsuarioLogado->GetSupervisor()) return true;
+    Perguntar(QStringLiteral("Acesso Negado! Somente o supervisor tem acesso a essa opção."),
+              QStringLiteral("Controle de Acesso"), MB_OK | MB_ICONWARNING);
+    Abort();
+}
+
+void TCotacao::cdsItensNewRecord(TDataSet& DataSet) {
+    int id = 0;
+    int num = 0;
+    TClientDataSet copia;
+    copia.CloneCursor(*cdsItens, true);
+    for (copia.First(); !copia.Eof(); copia.Next()) {
+        id = std::max(id, copia.FieldByName(QStringLiteral("row_id")).AsInteger());
+        num = std::max(num, copia.FieldByName(QStringLiteral("num_item")).AsInteger());
+    }
+    DataSet.FieldByName(QStringLiteral("row_id")).SetAsInteger(id + 1);
+    DataSet.FieldByName(QStringLiteral("cotacao_item_id")).SetAsInteger(id + 1);
+    DataSet.FieldByName(QStringLiteral("num_item")).SetAsInteger(num + 1);
+    DataSet.FieldByName(QStringLiteral("qtde")).SetAsFloat(1);
+    for (const char* c : {"nestoqatual", "nestoqatual_disp_vendas", "nestoquemin", "nestoquemax"})
+        DataSet.FieldByName(QLatin1String(c)).SetAsFloat(0);
+}
+
+void TCotacao::cdsItensBeforePost(TDataSet& DataSet) {
+    const auto texto = [&DataSet](const char* c) { return DataSet.FieldByName(QLatin1String(c)).AsString(); };
+    const QString produto = Format(QStringLiteral("Produto: %s (%s) - %s\r\n"),
+                                   {texto("acodproduto"), texto("areferencia"), texto("adescricao")});
+    const QString unidade = texto("aunidade").trimmed();
+    if (unidade.isEmpty())
+        throw uAppCore::EValidationError(
+            produto + QStringLiteral("Detalhes: A unidade de compra no cadastro do produto deve ser informada."));
+    if (unidade.size() > 6)
+        throw uAppCore::EValidationError(
+            produto + QStringLiteral("A unidade de compra não pode ter mais que 06(seis) caracteres."));
+    if (DataSet.FieldByName(QStringLiteral("qtde")).AsFloat() <= 0.0001)
+        throw uAppCore::EValidationError(produto +
+                                         QStringLiteral("Detalhes: A quantidade informada do produto é inválida."));
+    if (DataSet.State() != dsInsert || FCarregando) return;
+    TClientDataSet copia;
+    copia.CloneCursor(*cdsItens, true);
+    const int atual = DataSet.FieldByName(QStringLiteral("row_id")).AsInteger();
+    for (copia.First(); !copia.Eof(); copia.Next()) {
+        if (copia.FieldByName(QStringLiteral("row_id")).AsInteger() == atual ||
+            copia.FieldByName(QStringLiteral("acodproduto")).AsString() != texto("acodproduto"))
+            continue;
+        const int outro = copia.FieldByName(QStringLiteral("row_id")).AsInteger();
+        DataSet.Cancel();
+        DataSet.Locate(QStringLiteral("row_id"), outro);
+        DataSet.Edit();
+        throw uAppCore::EValidationError(produto + QStringLiteral("Detalhes: Já consta na cotação."));
+    }
+}
+
+void TCotacao::cdsItensBeforeDelete(TDataSet&) {
+    if (!ExigirSupervisor()) return;
+    if (cdsDados.State() == dsBrowse) cdsDados.Edit();
+    // The item's participants go with it.
+    FiltrarFornecedores();
+    while (!cdsFornecedores.IsEmpty()) cdsFornecedores.Delete();
+}
+
+void TCotacao::cdsItensAfterScroll(TDataSet& DataSet) {
+    FiltrarFornecedores();
+    if (FCarregando || DataSet.FieldByName(QStringLiteral("icodforn")).IsNull() || cdsFornecedores.IsEmpty()) return;
+    cdsFornecedores.Locate(QStringLiteral("cod_fornecedor"), DataSet.FieldByName(QStringLiteral("icodforn")).Value());
+}
+
+void TCotacao::cdsFornecedoresBeforeInsert(TDataSet&) {
+    if (GetStatus() == QLatin1String("F") || GetStatus() == QLatin1String("C"))
+        throw uAppCore::EValidationError(
+            QStringLiteral("Não é possível alterar uma cotação finalizada ou cancelada"));
+    if (cdsDados.State() == dsBrowse) cdsDados.Edit();
+}
+
+void TCotacao::cdsFornecedoresNewRecord(TDataSet& DataSet) {
+    int id = 0;
+    TClientDataSet copia;
+    copia.CloneCursor(cdsFornecedores, true);
+    for (copia.First(); !copia.Eof(); copia.Next())
+        id = std::max(id, copia.FieldByName(QStringLiteral("row_id")).AsInteger());
+    DataSet.FieldByName(QStringLiteral("row_id")).SetAsInteger(id + 1);
+    DataSet.FieldByName(QStringLiteral("cotacao_item_id"))
+        .SetAsInteger(cdsItens->FieldByName(QStringLiteral("row_id")).AsInteger());
+    DataSet.FieldByName(QStringLiteral("ganhador")).SetAsString(QStringLiteral("F"));
+}
+
+void TCotacao::cdsFornecedoresBeforePost(TDataSet& DataSet) {
+    if (IncluindoSolicitacoes) return;
+    if (DataSet.FieldByName(QStringLiteral("cpf_cnpj")).IsNull() || DataSet.FieldByName(QStringLiteral("aemail")).IsNull())
+        throw uAppCore::EValidationError(QStringLiteral(
+            "Não é possível incluir um fornecedor na cotação se este não tiver CNPJ e email cadastrados"));
+}
+
+void TCotacao::cdsFornecedoresBeforeDelete(TDataSet&) {
+    ExigirSupervisor();
+    if (cdsDados.State() == dsBrowse) cdsDados.Edit();
+}
+
+void TCotacao::DefinirGanhador(int CodFornecedor) {
+    const QVariant posicao = cdsFornecedores.IsEmpty() ? QVariant() : cdsFornecedores.FieldByName(QStringLiteral("row_id")).Value();
+    const auto restaurar = qScopeGuard([&] {
+        if (!posicao.isNull()) cdsFornecedores.Locate(QStringLiteral("row_id"), posicao);
+    });
+    for (cdsFornecedores.First(); !cdsFornecedores.Eof(); cdsFornecedores.Next()) {
+        const bool vence = cdsFornecedores.FieldByName(QStringLiteral("cod_fornecedor")).AsInteger() == CodFornecedor;
+        const bool venceu = cdsFornecedores.FieldByName(QStringLiteral("ganhador")).AsString() == QLatin1String("T");
+        if (vence == venceu) continue;
+        cdsFornecedores.Edit();
+        cdsFornecedores.FieldByName(QStringLiteral("ganhador"))
+            .SetAsString(vence ? QStringLiteral("T") : QStringLiteral("F"));
+        cdsFornecedores.Post();
+    }
+}
+
+void TCotacao::DefinirGanhadoresPeloMenorPreco(int CotacaoId, TDBContext Ctx) {
+    IConnectionSessionPtr sessao;
+    if (!Ctx.Transaction) {
+        sessao = Connection->NovaSessao();
+        sessao->StartTransaction();
+        Ctx = sessao->Contexto();
+    }
+    IConsultaPtr Q = ::NovaConsultaNoContexto(Ctx);
+    TIBTransaction& transacao = *Ctx.Transaction;
+    try {
+        Q->GetSQL().SetText(QStringLiteral(
+            "merge into cotacao_forn d\nusing (\n    select cf.row_id cotacao_forn_id\n    from cotacao_forn cf\n"
+            "      inner join cotacao_itens ci on (ci.row_id = cf.cotacao_item_id)\n    where ci.cotacao_id = "
+            ":cotacao_id\n  ) s on (d.row_id = s.cotacao_forn_id)\nwhen matched then update set ganhador = 'F'"));
+        Q->ParamByName(QStringLiteral("cotacao_id")).SetAsInteger(CotacaoId);
+        Q->Execute();
+        Q->GetSQL().SetText(QStringLiteral(
+            "merge into cotacao_forn d using\n (\n  select cotacao_forn_id\n  from (\n    select cf.row_id "
+            "cotacao_forn_id, row_number() over(partition by cf.cotacao_item_id order by vr_unit) ranking\n    from "
+            "cotacao_forn cf\n      inner join cotacao_itens ci on (ci.row_id = cf.cotacao_item_id)\n    where "
+            "cf.vr_unit > 0 and ci.cotacao_id = :cotacao_id\n  ) ofertas\n  where ranking = 1\n ) ganhadores on "
+            "(d.row_id = ganhadores.cotacao_forn_id)\nwhen matched then update set ganhador = 'T'"));
+        Q->ParamByName(QStringLiteral("cotacao_id")).SetAsInteger(CotacaoId);
+        Q->Execute();
+        Q->GetSQL().SetText(
+            QStringLiteral("update cotacao set ganhadores_definidos = 'T' where row_id = :cotacao_id"));
+        Q->ParamByName(QStringLiteral("cotacao_id")).SetAsInteger(CotacaoId);
+        Q->Execute();
+        if (Q->RowsAffected() == 0)
+            throw uAppCore::EValidationError(
+                QStringLiteral("Erro: Registro não localizado! Não foi possível definir os ganhadores"));
+        transacao.CommitRetaining();
+    } catch (...) {
+        transacao.RollbackRetaining();
+        throw;
+    }
+}
+
+int TCotacao::ApplyUpdates() {
+    if (EmEdicao(cdsDados)) cdsDados.Post();
+    if (cdsItens && EmEdicao(*cdsItens)) cdsItens->Post();
+    if (EmEdicao(cdsFornecedores)) cdsFornecedores.Post();
+    FAplicando = true;
+    FIdsItens.clear();
+    FCodigoGravado = cdsDados.IsEmpty() ? QVariant() : cdsDados.FieldByName(QStringLiteral("codigo")).Value();
+    FLogger = std::make_unique<TSysEventLogger>(*Ctx.Database, *Ctx.Transaction);
+    const auto fim = qScopeGuard([this] {
+        FAplicando = false;
+        FLogger.reset();
+    });
+    if (cdsItens && cdsItens->Active()) {
+        TClientDataSet copia;
+        copia.CloneCursor(*cdsItens, true);
+        for (copia.First(); !copia.Eof(); copia.Next())
+            FNumItens.insert(copia.FieldByName(QStringLiteral("row_id")).AsInteger(),
+                             copia.FieldByName(QStringLiteral("num_item")).AsInteger());
+    }
+    int erros = cdsDados.ChangeCount() > 0 ? cdsDados.ApplyUpdates(0) : 0;
+    if (erros == 0 && cdsFornecedores.ChangeCount() > 0) erros = cdsFornecedores.ApplyUpdates(0);
+    return erros;
+}
+
+void TCotacao::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
+                                          TUpdateKind UpdateKind, bool& Applied) {
+    TDataSetBizObj::dspDadosBeforeUpdateRecord(Sender, SourceDS, DeltaDS, UpdateKind, Applied);
+    TField& id = DeltaDS.FieldByName(QStringLiteral("row_id"));
+    if (&SourceDS == &qryDados && UpdateKind == ukInsert) {
+        if (SemValor(id.NewValue()))
+            id.SetNewValue(Connection->ProximoValorGerador(QStringLiteral("gen_tbl_cotacao_id"), 1));
+        TField& codigo = DeltaDS.FieldByName(QStringLiteral("codigo"));
+        if (SemValor(codigo.NewValue())) {
+            TSequencias sequencias(*Ctx.Database, *Ctx.Transaction);
+            codigo.SetNewValue(
+                sequencias.ProximoValorSequencia(QStringLiteral("ult_cotacao"), CodigoEmpresaAtual(), 1));
+        }
+        FCodigoGravado = codigo.NewValue();
+    } else if (&SourceDS == &qryDados && UpdateKind == ukDelete) {
+        GravarLogSistemaNaTransacao(
+            Format(QStringLiteral("Cotação excluída: N°: %.9d-%s"),
+                   {VarToInt(DeltaDS.FieldByName(QStringLiteral("codigo")).OldValue()),
+                    VarToStr(DeltaDS.FieldByName(QStringLiteral("descricao")).OldValue())}),
+            3, *Ctx.Transaction);
+    } else if (&SourceDS == &qryItens && UpdateKind == ukInsert) {
+        const int temporario = VarToInt(id.NewValue());
+        const int novo = Connection->ProximoValorGerador(QStringLiteral("gen_tbl_cotacao_itens_id"), 1);
+        id.SetNewValue(novo);
+        FIdsItens.insert(temporario, novo);
+        FNumItens.insert(novo, VarToInt(DeltaDS.FieldByName(QStringLiteral("num_item")).NewValue()));
+        DeltaDS.FieldByName(QStringLiteral("cotacao_id"))
+            .SetNewValue(ValorAtual(DeltaDS.Master()->FieldByName(QStringLiteral("row_id"))));
+    } else if (&SourceDS == &qryItens && UpdateKind == ukDelete) {
+        GravarLogSistemaNaTransacao(
+            Format(QStringLiteral("Item da cotação N°: %.9d, excluído. Item: %s-%s"),
+                   {VarToInt(FCodigoGravado), VarToStr(DeltaDS.FieldByName(QStringLiteral("acodproduto")).OldValue()),
+                    VarToStr(DeltaDS.FieldByName(QStringLiteral("adescricao")).OldValue()).trimmed()}),
+            3, *Ctx.Transaction);
+    }
+}
+
+void TCotacao::dspDadosAfterUpdateRecord(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+    const auto v = [&DeltaDS](const char* c) { return ValorAtual(DeltaDS.FieldByName(QLatin1String(c))); };
+    const auto antigo = [&DeltaDS](const char* c) { return DeltaDS.FieldByName(QLatin1String(c)).OldValue(); };
+    const auto k = [](const char* c, const QVariant& x) { return std::pair<QString, QVariant>(QLatin1String(c), x); };
+    if (&SourceDS == &qryDados) {
+        const QVariant id = Inteiro(v("row_id"));
+        const QVariant codigo = Inteiro(v("codigo"));
+        if (UpdateKind == ukInsert) {
+            GravarLog(QStringLiteral("COTACAO"), QStringLiteral("I"),
+                      {k("cotacao_id", id), k("status", v("status")), k("num_cotacao", codigo),
+                       k("descricao", v("descricao")), k("datahora", Data(v("datahora"))),
+                       k("data_termino", Data(v("data_termino")))});
+        } else if (UpdateKind == ukModify && Mudou(DeltaDS.FieldByName(QStringLiteral("status")))) {
+            GravarLog(QStringLiteral("COTACAO_STATUS"), QStringLiteral("U"),
+                      {k("cotacao_id", id), k("num_cotacao", codigo), k("status", v("status"))});
+        } else if (UpdateKind == ukModify) {
+            GravarLog(QStringLiteral("COTACAO"), QStringLiteral("U"),
+                      {k("cotacao_id", id), k("num_cotacao", codigo), k("descricao", v("descricao")),
+                       k("datahora", Data(v("datahora"))), k("data_termino", Data(v("data_termino")))});
+        } else {
+            FLogger->RegistrarEventoDoUsuario(
+                3, Format(QStringLiteral("Cotação excluída: %.9d-%s"),
+                          {VarToInt(antigo("codigo")), VarToStr(antigo("descricao"))}));
+            GravarLog(QStringLiteral("COTACAO"), QStringLiteral("D"),
+                      {k("cotacao_id", Inteiro(antigo("row_id"))), k("num_cotacao", Inteiro(antigo("codigo")))});
+        }
+        return;
+    }
+    const QVariant codigo = Inteiro(FCodigoGravado);
+    const QVariant item = Inteiro(UpdateKind == ukDelete ? antigo("row_id") : v("row_id"));
+    const QVariant cotacao = Inteiro(UpdateKind == ukDelete ? antigo("cotacao_id") : v("cotacao_id"));
+    const QVariant numItem = VarToStr(UpdateKind == ukDelete ? antigo("num_item") : v("num_item"));
+    if (UpdateKind == ukInsert) {
+        GravarLog(QStringLiteral("COTACAO_ITENS"), QStringLiteral("I"),
+                  {k("cotacao_item_id", item), k("cotacao_id", cotacao), k("num_cotacao", codigo),
+                   k("num_item", numItem), k("acodproduto", VarToStr(v("acodproduto"))),
+                   k("qtde", QtdeInteira(v("qtde"))), k("aunidade", TextoOuNulo(v("aunidade"))),
+                   k("aobservacao", TextoOuNulo(v("aobservacao")))});
+    } else if (UpdateKind == ukModify) {
+        if (!Mudou(DeltaDS.FieldByName(QStringLiteral("qtde")))) return;
+        GravarLog(QStringLiteral("COTACAO_ITENS"), QStringLiteral("U"),
+                  {k("cotacao_item_id", item), k("cotacao_id", cotacao), k("num_cotacao", codigo),
+                   k("num_item", numItem), k("acodproduto", VarToStr(antigo("acodproduto"))),
+                   k("qtde", QtdeInteira(v("qtde"))), k("aunidade", TextoOuNulo(antigo("aunidade")))});
+    } else {
+        FLogger->RegistrarEventoDoUsuario(3, Format(QStringLiteral("Item da cotação excluído: %s-%s"),
+                                                    {VarToStr(antigo("acodproduto")), VarToStr(antigo("adescricao"))}));
+        GravarLog(QStringLiteral("COTACAO_ITENS"), QStringLiteral("D"),
+                  {k("cotacao_item_id", item), k("cotacao_id", cotacao), k("num_cotacao", codigo),
+                   k("num_item", numItem)});
+    }
+}
+
+void TCotacao::dspFornecedoresBeforeUpdateRecord(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind, bool& Applied) {
+    TField& id = DeltaDS.FieldByName(QStringLiteral("row_id"));
+    if (UpdateKind == ukInsert) {
+        id.SetNewValue(Connection->ProximoValorGerador(QStringLiteral("gen_tbl_cotacao_forn_id"), 1));
+        TField& item = DeltaDS.FieldByName(QStringLiteral("cotacao_item_id"));
+        const int temporario = VarToInt(ValorAtual(item));
+        if (FIdsItens.contains(temporario)) item.SetNewValue(FIdsItens.value(temporario));
+    } else if (UpdateKind == ukDelete) {
+        GravarLogSistemaNaTransacao(
+            Format(QStringLiteral("Fornecedor da cotação N°: %.9d, excluído. Fornecedor: %.6d-%s"),
+                   {VarToInt(FCodigoGravado), VarToInt(DeltaDS.FieldByName(QStringLiteral("cod_fornecedor")).OldValue()),
+                    VarToStr(DeltaDS.FieldByName(QStringLiteral("afantasia")).OldValue()).trimmed()}),
+            3, *Ctx.Transaction);
+        // The row may already be gone with its item or quotation (cascade).
+        IConsultaPtr Q = NovaConsultaNoContexto();
+        Q->GetSQL().SetText(QStringLiteral("delete from cotacao_forn where row_id = :row_id"));
+        Q->ParamByName(QStringLiteral("row_id")).SetValue(id.OldValue());
+        Q->Execute();
+        GravarLogFornecedor(DeltaDS, UpdateKind);
+        Applied = true;
+    }
+}
+
+void TCotacao::GravarLogFornecedor(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+    const auto v = [&DeltaDS, UpdateKind](const char* c) {
+        const TField& f = DeltaDS.FieldByName(QLatin1String(c));
+        return UpdateKind == ukDelete ? f.OldValue() : ValorAtual(f);
+    };
+    const int item = VarToInt(v("cotacao_item_id"));
+    const auto k = [](const char* c, const QVariant& x) { return std::pair<QString, QVariant>(QLatin1String(c), x); };
+    GravarLog(QStringLiteral("COTACAO_FORN"), UpdateKind == ukDelete ? QStringLiteral("D") : QStringLiteral("I"),
+              {k("cotacao_forn_id", Inteiro(v("row_id"))), k("cotacao_id", GetId()), k("cotacao_item_id", item),
+               k("num_cotacao", Inteiro(FCodigoGravado)), k("num_item", QString::number(FNumItens.value(item))),
+               k("acgc", VarToStr(v("cpf_cnpj")))});
+}
+
+void TCotacao::GravarLog(const QString& Tabela, const QString& Operacao,
+                         const QList<std::pair<QString, QVariant>>& Chaves) {
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(QStringLiteral("insert into tbl_trelvix_log(dh_event, tablename, op_type, log_data)values"
+                                       "(current_timestamp, '%1', '%2', :json);")
+                            .arg(Tabela, Operacao));
+    Q->ParamByName(QStringLiteral("json")).SetAsString(JsonLogCotacao(Chaves));
+    Q->Execute();
+}

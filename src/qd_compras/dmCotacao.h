@@ -1,0 +1,124 @@
+// Unit dmCotacao: the quotation business object. A quotation (header) lists
+// the products to buy (items); each item invites suppliers (participants)
+// whose offers the outside quotation portal writes. Every row this object
+// writes leaves a JSON line in the portal's change log, in the same
+// transaction. The caller commits the shared transaction after a save.
+#pragma once
+
+#include <DBClient.h>
+#include <dmDataSetBizObj.h>
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class TSysEventLogger;
+
+// The change log's text form of a document: compact JSON, keys in the given
+// order; "/" escaped, every character outside printable ASCII as \u00xx or
+// \uxxxx, so the stored text is pure ASCII. A QVariant holding a TDateTime
+// (or a QDateTime) is written as yyyy-mm-ddThh:nn:ss.zzz with the station's
+// offset from UTC ("Z" when none); an int as a number; Null as null.
+QString JsonLogCotacao(const QList<std::pair<QString, QVariant>>& Chaves);
+
+class TCotacao : public TDataSetBizObj {
+    Q_OBJECT
+public:
+    explicit TCotacao(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    ~TCotacao() override;
+
+    TDataSet& GetDataSet() override;  // cdsDados
+    // The quotation of the current company with that row_id; Null opens none.
+    bool FindByKey(const QVariant& Key) override;
+    bool FindAll(const QString& Filtro, int Opcao) override;
+    bool CheckExist(const QVariant& Key) override;
+    // By codigo; -1 opens the empty tree ready for an insert.
+    bool Localizar(const QVariant& Codigo);
+
+    QString GetStatus();
+    int GetId();
+    int GetCodigo();
+    QString GetDescricao();
+    bool GetGanhadoresDefinidos();
+    int CotacaoEmAndamento();
+    bool ProdutoEmCotacaoAberta(const QString& CodProduto);
+    // Reloads the header, writes Status and applies; does not commit.
+    void AlterarStatus(const QString& Status);
+    // Both commit the object's transaction (retaining) or roll it back.
+    void Cancelar();
+    void Finalizar();
+    void SetCarregando(bool Valor) { FCarregando = Valor; }
+    bool Carregando() const { return FCarregando; }
+    // While true a participant may be posted without tax number or e-mail.
+    bool IncluindoSolicitacoes = false;
+    double QtdeSolicitadaAprovada(const QString& CodProduto);
+
+    // Marks CodFornecedor the only winner of the current item, in the loaded data.
+    void DefinirGanhador(int CodFornecedor);
+    // Per item, the lowest positive price wins; commits Ctx's transaction
+    // (retaining), rolls it back on any error. Without a context it works in
+    // a session of its own: the connection's shared transaction only reads.
+    static void DefinirGanhadoresPeloMenorPreco(int CotacaoId, TDBContext Ctx = {});
+
+    static QString DescricaoStatus(const QString& Status);
+
+    // The header's pending changes with its items, then the participants',
+    // all in the object's transaction; the error count (0: all written).
+    int ApplyUpdates() override;
+
+    TClientDataSet& Itens() { return *cdsItens; }
+    // The participants of the current item (the others are filtered out).
+    TClientDataSet& Fornecedores() { return cdsFornecedores; }
+
+protected:
+    TDataSource DSCotacao;
+    TIBQuery qryItens;
+    TIBQuery qryFornecedores;
+    TDataSetProvider dspFornecedores{qryFornecedores};
+    TClientDataSet cdsDados;
+    TClientDataSet* cdsItens = nullptr;  // owned by cdsDados, its field "qryItens"
+    TClientDataSet cdsFornecedores;
+
+    void cdsDadosAfterOpen(TDataSet& DataSet);
+    void cdsDadosNewRecord(TDataSet& DataSet);
+    void cdsDadosBeforePost(TDataSet& DataSet);
+    void cdsDadosBeforeDelete(TDataSet& DataSet);
+    void cdsItensNewRecord(TDataSet& DataSet);
+    void cdsItensBeforePost(TDataSet& DataSet);
+    void cdsItensBeforeDelete(TDataSet& DataSet);
+    void cdsItensAfterScroll(TDataSet& DataSet);
+    void cdsFornecedoresNewRecord(TDataSet& DataSet);
+    void cdsFornecedoresBeforeInsert(TDataSet& DataSet);
+    void cdsFornecedoresBeforePost(TDataSet& DataSet);
+    void cdsFornecedoresBeforeDelete(TDataSet& DataSet);
+    void dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind,
+                                    bool& Applied) override;
+    void dspDadosAfterUpdateRecord(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    void dspFornecedoresBeforeUpdateRecord(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind, bool& Applied);
+
+private:
+    bool Abrir(const QString& Condicao, const QVariantMap& Parametros);
+    void RemoverRepetidos();
+    void AbrirFornecedores();
+    // The supplier's name, e-mail, phone and tax number on the participant
+    // (a supplier abroad gets no tax number).
+    void CarregarFornecedor(TField& Sender);
+    void FiltrarFornecedores();
+    bool ExigirSupervisor();
+    // One change-log row in the save's transaction.
+    void GravarLog(const QString& Tabela, const QString& Operacao, const QList<std::pair<QString, QVariant>>& Chaves);
+    void GravarLogFornecedor(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    void Commit();
+    void Rollback();
+
+    bool FCarregando = false;
+    bool FAplicando = false;
+    bool FCarregandoFornecedor = false;
+    // Temporary item ids of this save and the generator's; item ids and numbers.
+    QHash<int, int> FIdsItens;
+    QHash<int, int> FNumItens;
+    QVariant FCodigoGravado;  // the header's codigo after the header's row went
+    std::unique_ptr<TSysEventLogger> FLogger;
+};
