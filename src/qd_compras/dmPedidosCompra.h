@@ -1,0 +1,156 @@
+// Unit dmPedidosCompra: one purchase order (PEDIDOS.TIPO 'C') with its lines
+// (a nested dataset of the order row), the purchase requests each line serves
+// (ITEMSPEDIDO_SOLICITACOES, the rows of the current line's product shown) and
+// its history. A save writes the order, its lines and links in the object's
+// transaction with the numbering, history and audit lines; the caller commits.
+// The class operations move an order through its statuses by id, inside the
+// caller's transaction, and never commit.
+#pragma once
+
+#include <DBClient.h>
+#include <IBQuery.h>
+#include <dmDataSetBizObj.h>
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class TSolicitacoesCompras;
+
+class TPedidosCompra : public TDataSetBizObj {
+    Q_OBJECT
+public:
+    explicit TPedidosCompra(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    ~TPedidosCompra() override;
+
+    TDataSet& GetDataSet() override;  // cdsDados
+    // Null opens an empty order set, ready for an insert.
+    bool FindByKey(const QVariant& Key) override;
+    bool FindByNumero(const QVariant& Numero);
+    // Every purchase order of the current company; both arguments are ignored.
+    bool FindAll(const QString& Filtro, int Opcao) override;
+    // Any order type.
+    bool CheckExist(const QVariant& Key) override;
+
+    // Posts pending edits of links, lines and order, then writes them all.
+    void Post() override;
+
+    TClientDataSet& Itens();
+    // The links of the current line (filtered by its product).
+    TClientDataSet& Solicitacoes() { return cdsSolicitacoes; }
+    TClientDataSet& Hist() { return cdsHist; }
+    // Active payment forms not withheld (flag 2), by code.
+    TClientDataSet& FormasPgto() { return cdsFormasPgto; }
+
+    // ---- Accessors of the current order.
+    int GetId();
+    int GetNumero();
+    QString GetStatus();
+    void SetStatus(const QString& Valor);
+    void SetStatusAtend(const QString& Valor);
+    QVariant GetFornecedor();
+    void SetFornecedor(const QVariant& Valor);
+    QVariant GetTransportador();
+    QString GetTipoFrete();
+    void SetFormaPgto(const QString& Valor);
+    void SetDataEmissao(TDateTime Valor);
+    void SetCotacaoId(const QVariant& Valor);
+    void SetValorPedido(::Currency Valor);
+    void SetValorBruto(::Currency Valor);
+
+    // The highest line number in memory plus 1 (1 without lines).
+    int ProximoItemId();
+    // The same over the links' ids (memory only: a save draws the real one).
+    int ProximoIdSolicitacao();
+    static QString DescricaoTipoFrete(const QString& TipoFrete);
+    static QString DescricaoStatus(const QString& Status);
+    static QString DescricaoStatusAtend(const QString& StatusAtend);
+
+    // While true, the field reactions stay silent (the quotation fills orders itself).
+    bool IgnorarEventos = false;
+    // With OnConfirmar set, approval and line posting check the minimum stock.
+    bool VerificarEstoqueMinimo = false;
+    std::function<bool(const QString& Mensagem)> OnConfirmar;
+
+    // ---- Editing rules.
+    // Fills the current line from the product (0 code, 1 reference, 2 barcode);
+    // false when there is no such product.
+    bool CarregarProduto(const QString& Codigo, int TipoCodigo);
+    // The checks before a save; the first fault raises.
+    void ValidarPedido();
+    // Before an approval: lines present, no cancelled request, minimum stock.
+    void ValidarAprovacao();
+    bool ItemAbaixoEstoqueMinimo(const QString& Produto, QString& Descricao, double& Disponivel, double& Limite);
+    void ConferirEstoqueMinimoItem(const QString& Produto);
+
+    // Loaded order: status changes saved at once (EOperacaoInvalida when no row changed).
+    void AtualizarStatus(const QString& Status);
+    void AtualizarStatusAtend(const QString& Status);
+
+    // ---- Class operations: by id, in Ctx's transaction, never committing.
+    // One history line (by id, or by type and number); an empty Status keeps
+    // the order's own, Usuario -1 is the logged-on user.
+    static void RegistrarHistorico(bool PorId, const QString& Tipo, TDBContext Ctx, int Usuario, const QString& Status,
+                                   const QString& Observacoes, int IdOuNumero);
+    static void SolicitarAprovacao(int PedidoId, TDBContext Ctx);
+    static void Aprovar(int PedidoId, int Usuario, TDBContext Ctx);
+    static void Recusar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
+    static void Estornar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
+    static void DesvincularSolicitacoes(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
+    static void CancelarSolicitacoes(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
+    // Settlement by inbound notes (the note's transaction).
+    static void BaixarAtendidoTotalmente(int PedidoId, int Usuario, TDBContext Ctx);
+    static void BaixarAtendidoParcialmente(int PedidoId, int Usuario, TDBContext Ctx);
+    static void EstornarPorCancelamentoNF(int PedidoId, int Usuario, TDBContext Ctx);
+
+    // What a partial settlement does with a new request for a missing quantity
+    // when the company sends requests to the automatic quotation: product,
+    // requester, notes, quantity, the settlement's context. Set by the layer
+    // that owns the quotation; unset, nothing is added.
+    static std::function<void(const QString& CodProduto, const QString& Solicitador, const QString& Observacao,
+                              double Qtde, TDBContext Ctx)>
+        IncluirNaCotacaoAutomatica;
+
+protected:
+    // The module's components after the inherited ones, in lifetime order.
+    TDataSource DSMD;
+    TIBQuery qryItens;
+    TIBQuery qrySolicitacoes;
+    TIBQuery qryHist;
+    TIBQuery qryFormasPgto;
+    TDataSetProvider dspSolicitacoes{qrySolicitacoes};
+    TDataSetProvider dspHist{qryHist};
+    TDataSetProvider dspFormasPgto{qryFormasPgto};
+    TClientDataSet cdsDados;
+    TClientDataSet cdsSolicitacoes;
+    TClientDataSet cdsHist;
+    TClientDataSet cdsFormasPgto;
+
+    void dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind,
+                                    bool& Applied) override;
+
+private:
+    void cdsDadosAfterOpen(TDataSet& DataSet);
+    void cdsDadosNewRecord(TDataSet& DataSet);
+    void cdsItensNewRecord(TDataSet& DataSet);
+    void cdsSolicitacoesNewRecord(TDataSet& DataSet);
+    void dspDadosAfterUpdateRecord(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    void dspSolicitacoesBeforeUpdateRecord(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    void dspSolicitacoesAfterUpdateRecord(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    void AbrirDetalhes();
+    void LigarItens();
+    void LigarCampos();
+    // Applies a client dataset's log; the first refused row's error is raised.
+    static void Aplicar(TClientDataSet& Dados, TDataSetProvider& Provedor);
+    bool AbrirPor(const QString& Campo, const QVariant& Valor);
+    // The loaded order of a class operation (EValidationError when there is none).
+    static std::unique_ptr<TPedidosCompra> Carregar(int PedidoId, TDBContext Ctx);
+
+    TClientDataSet* cdsItens = nullptr;  // owned by cdsDados, bound to its nested field
+    int FPedidoIdGravado = 0;            // the order's id while a save writes its links
+    int FNumeroGravado = 0;
+    QString FStatusGravado;
+};

@@ -1,0 +1,54 @@
+// Unit uCompras: what the purchasing objects share: statements in a
+// context, the logged-on user and company, and the product code as typed.
+#pragma once
+
+#include <dmConnection.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+class IConsulta;
+using IConsultaPtr = std::shared_ptr<IConsulta>;
+class TField;
+class TDeltaDataSet;
+
+namespace uCompras {
+
+inline QString Tx(const char* Utf8) { return QString::fromUtf8(Utf8); }
+// A value as a note shows it: trimmed text, a date and time in Brazilian form.
+QString Texto(const QVariant& V);
+
+// Ctx's transaction, or the shared one when Ctx names none.
+TDBContext Contexto(TDBContext Ctx);
+// A statement in Ctx with its text and parameters bound by name.
+IConsultaPtr Consulta(TDBContext Ctx, const QString& Sql,
+                      std::initializer_list<std::pair<const char*, QVariant>> Parametros = {});
+// Runs it; the rows it changed.
+int Executar(TDBContext Ctx, const QString& Sql, std::initializer_list<std::pair<const char*, QVariant>> Parametros);
+int ProximoValorGerador(TDBContext Ctx, const char* Gerador);
+
+// The logged-on user's code (Null without one) and name; Usuario -1 is him.
+QVariant CodigoUsuario();
+QVariant Usuario(int Usuario);
+QString NomeUsuario();
+QString CodigoEmpresa();
+int IdEstacao();
+
+// A product code as typed: padded with zeros to the company's code length
+// unless products go by reference, the station reads barcodes in code fields
+// or the length is not fixed; a text that is not a number is refused then.
+void FormatarCodigoProduto(TField& Campo, const QString& Texto);
+
+// A column of a row being written: whether its value changed, and its value
+// after the write (the old one when it did not change).
+bool Mudou(TDeltaDataSet& Delta, const char* Campo);
+QVariant ValorDelta(TDeltaDataSet& Delta, const char* Campo);
+
+// "1.234,5" for quantities in messages (",0.###").
+QString FormatarQtde(double Valor);
+
+}  // namespace uCompras
