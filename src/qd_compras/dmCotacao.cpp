@@ -1,6 +1,10 @@
 #include "dmCotacao.h"
 
+#include "dmPedidosCompra.h"
+#include "dmSolicitacoesCompras.h"
+
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -141,11 +145,10 @@ QVariant Data(const QVariant& v) {
 
 }  // namespace dmCotacao_impl
 
-using namespace dmCotacao_impl;
 
 QString JsonLogCotacao(const QList<std::pair<QString, QVariant>>& Chaves) {
     QStringList partes;
-    for (const auto& [chave, valor] : Chaves) partes << JsonTexto(chave) + u':' + JsonValor(valor);
+    for (const auto& [chave, valor] : Chaves) partes << dmCotacao_impl::JsonTexto(chave) + u':' + dmCotacao_impl::JsonValor(valor);
     return u'{' + partes.join(u',') + u'}';
 }
 
@@ -166,11 +169,11 @@ TCotacao::TCotacao(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) 
         q->SetDatabase(qryDados.Database());
         q->SetTransaction(qryDados.Transaction());
     }
-    qryItens.SQL().SetText(QLatin1String(SqlItens));
+    qryItens.SQL().SetText(QLatin1String(dmCotacao_impl::SqlItens));
     qryItens.SetDataSource(&DSCotacao);
     qryItens.ParamByName(QStringLiteral("cotacao_id")).SetDataType(ftInteger);
     qryItens.ParamByName(QStringLiteral("setor_id")).SetDataType(ftInteger);
-    qryFornecedores.SQL().SetText(QLatin1String(SqlFornecedores));
+    qryFornecedores.SQL().SetText(QLatin1String(dmCotacao_impl::SqlFornecedores));
     qryFornecedores.ParamByName(QStringLiteral("cotacao_id")).SetDataType(ftInteger);
 
     for (TDataSetProvider* p : {&dspDados, &dspFornecedores}) {
@@ -193,10 +196,10 @@ TCotacao::TCotacao(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) 
     };
     dspDados.OnUpdateData = [somenteLeitura](QObject*, TDeltaDataSet& D) {
         somenteLeitura(D, {QStringLiteral("cotacao_id")});
-        somenteLeitura(D.NestedDataSet(QStringLiteral("qryItens")), ColunasLidasItens());
+        somenteLeitura(D.NestedDataSet(QStringLiteral("qryItens")), dmCotacao_impl::ColunasLidasItens());
     };
     dspFornecedores.OnUpdateData = [somenteLeitura](QObject*, TDeltaDataSet& D) {
-        QStringList colunas = ColunasLidasFornecedores();
+        QStringList colunas = dmCotacao_impl::ColunasLidasFornecedores();
         // The offers are the portal's unless the company lets this program change them.
         if (!ConfiguracaoAplicacao ||
             !ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("cotacao.permitir_alterar_preco"), false))
@@ -280,18 +283,18 @@ bool TCotacao::Abrir(const QString& Condicao, const QVariantMap& Parametros) {
 }
 
 bool TCotacao::FindByKey(const QVariant& Key) {
-    if (SemValor(Key)) return Abrir(QStringLiteral("c.row_id is null"), {});
+    if (dmCotacao_impl::SemValor(Key)) return Abrir(QStringLiteral("c.row_id is null"), {});
     return Abrir(QStringLiteral("c.row_id = :row_id"), {{QStringLiteral("row_id"), VarToInt(Key)}});
 }
 
 bool TCotacao::FindAll(const QString&, int) { return Abrir(QStringLiteral("1 = 1"), {}); }
 
 bool TCotacao::CheckExist(const QVariant& Key) {
-    return !SemValor(Key) && ExisteChave(QStringLiteral("cotacao"), QStringLiteral("row_id"), VarToInt(Key));
+    return !dmCotacao_impl::SemValor(Key) && ExisteChave(QStringLiteral("cotacao"), QStringLiteral("row_id"), VarToInt(Key));
 }
 
 bool TCotacao::Localizar(const QVariant& Codigo) {
-    if (SemValor(Codigo) || VarToInt(Codigo) == -1) return Abrir(QStringLiteral("c.codigo is null"), {});
+    if (dmCotacao_impl::SemValor(Codigo) || VarToInt(Codigo) == -1) return Abrir(QStringLiteral("c.codigo is null"), {});
     return Abrir(QStringLiteral("c.codigo = :codigo"), {{QStringLiteral("codigo"), VarToInt(Codigo)}});
 }
 
@@ -720,10 +723,10 @@ void TCotacao::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, T
     TDataSetBizObj::dspDadosBeforeUpdateRecord(Sender, SourceDS, DeltaDS, UpdateKind, Applied);
     TField& id = DeltaDS.FieldByName(QStringLiteral("row_id"));
     if (&SourceDS == &qryDados && UpdateKind == ukInsert) {
-        if (SemValor(id.NewValue()))
+        if (dmCotacao_impl::SemValor(id.NewValue()))
             id.SetNewValue(Connection->ProximoValorGerador(QStringLiteral("gen_tbl_cotacao_id"), 1));
         TField& codigo = DeltaDS.FieldByName(QStringLiteral("codigo"));
-        if (SemValor(codigo.NewValue())) {
+        if (dmCotacao_impl::SemValor(codigo.NewValue())) {
             TSequencias sequencias(*Ctx.Database, *Ctx.Transaction);
             codigo.SetNewValue(
                 sequencias.ProximoValorSequencia(QStringLiteral("ult_cotacao"), CodigoEmpresaAtual(), 1));
@@ -742,7 +745,7 @@ void TCotacao::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, T
         FIdsItens.insert(temporario, novo);
         FNumItens.insert(novo, VarToInt(DeltaDS.FieldByName(QStringLiteral("num_item")).NewValue()));
         DeltaDS.FieldByName(QStringLiteral("cotacao_id"))
-            .SetNewValue(ValorAtual(DeltaDS.Master()->FieldByName(QStringLiteral("row_id"))));
+            .SetNewValue(dmCotacao_impl::ValorAtual(DeltaDS.Master()->FieldByName(QStringLiteral("row_id"))));
     } else if (&SourceDS == &qryItens && UpdateKind == ukDelete) {
         GravarLogSistemaNaTransacao(
             Format(QStringLiteral("Item da cotação N°: %.9d, excluído. Item: %s-%s"),
@@ -753,49 +756,49 @@ void TCotacao::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, T
 }
 
 void TCotacao::dspDadosAfterUpdateRecord(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
-    const auto v = [&DeltaDS](const char* c) { return ValorAtual(DeltaDS.FieldByName(QLatin1String(c))); };
+    const auto v = [&DeltaDS](const char* c) { return dmCotacao_impl::ValorAtual(DeltaDS.FieldByName(QLatin1String(c))); };
     const auto antigo = [&DeltaDS](const char* c) { return DeltaDS.FieldByName(QLatin1String(c)).OldValue(); };
     const auto k = [](const char* c, const QVariant& x) { return std::pair<QString, QVariant>(QLatin1String(c), x); };
     if (&SourceDS == &qryDados) {
-        const QVariant id = Inteiro(v("row_id"));
-        const QVariant codigo = Inteiro(v("codigo"));
+        const QVariant id = dmCotacao_impl::Inteiro(v("row_id"));
+        const QVariant codigo = dmCotacao_impl::Inteiro(v("codigo"));
         if (UpdateKind == ukInsert) {
             GravarLog(QStringLiteral("COTACAO"), QStringLiteral("I"),
                       {k("cotacao_id", id), k("status", v("status")), k("num_cotacao", codigo),
-                       k("descricao", v("descricao")), k("datahora", Data(v("datahora"))),
-                       k("data_termino", Data(v("data_termino")))});
-        } else if (UpdateKind == ukModify && Mudou(DeltaDS.FieldByName(QStringLiteral("status")))) {
+                       k("descricao", v("descricao")), k("datahora", dmCotacao_impl::Data(v("datahora"))),
+                       k("data_termino", dmCotacao_impl::Data(v("data_termino")))});
+        } else if (UpdateKind == ukModify && dmCotacao_impl::Mudou(DeltaDS.FieldByName(QStringLiteral("status")))) {
             GravarLog(QStringLiteral("COTACAO_STATUS"), QStringLiteral("U"),
                       {k("cotacao_id", id), k("num_cotacao", codigo), k("status", v("status"))});
         } else if (UpdateKind == ukModify) {
             GravarLog(QStringLiteral("COTACAO"), QStringLiteral("U"),
                       {k("cotacao_id", id), k("num_cotacao", codigo), k("descricao", v("descricao")),
-                       k("datahora", Data(v("datahora"))), k("data_termino", Data(v("data_termino")))});
+                       k("datahora", dmCotacao_impl::Data(v("datahora"))), k("data_termino", dmCotacao_impl::Data(v("data_termino")))});
         } else {
             FLogger->RegistrarEventoDoUsuario(
                 3, Format(QStringLiteral("Cotação excluída: %.9d-%s"),
                           {VarToInt(antigo("codigo")), VarToStr(antigo("descricao"))}));
             GravarLog(QStringLiteral("COTACAO"), QStringLiteral("D"),
-                      {k("cotacao_id", Inteiro(antigo("row_id"))), k("num_cotacao", Inteiro(antigo("codigo")))});
+                      {k("cotacao_id", dmCotacao_impl::Inteiro(antigo("row_id"))), k("num_cotacao", dmCotacao_impl::Inteiro(antigo("codigo")))});
         }
         return;
     }
-    const QVariant codigo = Inteiro(FCodigoGravado);
-    const QVariant item = Inteiro(UpdateKind == ukDelete ? antigo("row_id") : v("row_id"));
-    const QVariant cotacao = Inteiro(UpdateKind == ukDelete ? antigo("cotacao_id") : v("cotacao_id"));
+    const QVariant codigo = dmCotacao_impl::Inteiro(FCodigoGravado);
+    const QVariant item = dmCotacao_impl::Inteiro(UpdateKind == ukDelete ? antigo("row_id") : v("row_id"));
+    const QVariant cotacao = dmCotacao_impl::Inteiro(UpdateKind == ukDelete ? antigo("cotacao_id") : v("cotacao_id"));
     const QVariant numItem = VarToStr(UpdateKind == ukDelete ? antigo("num_item") : v("num_item"));
     if (UpdateKind == ukInsert) {
         GravarLog(QStringLiteral("COTACAO_ITENS"), QStringLiteral("I"),
                   {k("cotacao_item_id", item), k("cotacao_id", cotacao), k("num_cotacao", codigo),
                    k("num_item", numItem), k("acodproduto", VarToStr(v("acodproduto"))),
-                   k("qtde", QtdeInteira(v("qtde"))), k("aunidade", TextoOuNulo(v("aunidade"))),
-                   k("aobservacao", TextoOuNulo(v("aobservacao")))});
+                   k("qtde", dmCotacao_impl::QtdeInteira(v("qtde"))), k("aunidade", dmCotacao_impl::TextoOuNulo(v("aunidade"))),
+                   k("aobservacao", dmCotacao_impl::TextoOuNulo(v("aobservacao")))});
     } else if (UpdateKind == ukModify) {
-        if (!Mudou(DeltaDS.FieldByName(QStringLiteral("qtde")))) return;
+        if (!dmCotacao_impl::Mudou(DeltaDS.FieldByName(QStringLiteral("qtde")))) return;
         GravarLog(QStringLiteral("COTACAO_ITENS"), QStringLiteral("U"),
                   {k("cotacao_item_id", item), k("cotacao_id", cotacao), k("num_cotacao", codigo),
                    k("num_item", numItem), k("acodproduto", VarToStr(antigo("acodproduto"))),
-                   k("qtde", QtdeInteira(v("qtde"))), k("aunidade", TextoOuNulo(antigo("aunidade")))});
+                   k("qtde", dmCotacao_impl::QtdeInteira(v("qtde"))), k("aunidade", dmCotacao_impl::TextoOuNulo(antigo("aunidade")))});
     } else {
         FLogger->RegistrarEventoDoUsuario(3, Format(QStringLiteral("Item da cotação excluído: %s-%s"),
                                                     {VarToStr(antigo("acodproduto")), VarToStr(antigo("adescricao"))}));
@@ -810,7 +813,7 @@ void TCotacao::dspFornecedoresBeforeUpdateRecord(TDeltaDataSet& DeltaDS, TUpdate
     if (UpdateKind == ukInsert) {
         id.SetNewValue(Connection->ProximoValorGerador(QStringLiteral("gen_tbl_cotacao_forn_id"), 1));
         TField& item = DeltaDS.FieldByName(QStringLiteral("cotacao_item_id"));
-        const int temporario = VarToInt(ValorAtual(item));
+        const int temporario = VarToInt(dmCotacao_impl::ValorAtual(item));
         if (FIdsItens.contains(temporario)) item.SetNewValue(FIdsItens.value(temporario));
     } else if (UpdateKind == ukDelete) {
         GravarLogSistemaNaTransacao(
@@ -831,13 +834,13 @@ void TCotacao::dspFornecedoresBeforeUpdateRecord(TDeltaDataSet& DeltaDS, TUpdate
 void TCotacao::GravarLogFornecedor(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
     const auto v = [&DeltaDS, UpdateKind](const char* c) {
         const TField& f = DeltaDS.FieldByName(QLatin1String(c));
-        return UpdateKind == ukDelete ? f.OldValue() : ValorAtual(f);
+        return UpdateKind == ukDelete ? f.OldValue() : dmCotacao_impl::ValorAtual(f);
     };
     const int item = VarToInt(v("cotacao_item_id"));
     const auto k = [](const char* c, const QVariant& x) { return std::pair<QString, QVariant>(QLatin1String(c), x); };
     GravarLog(QStringLiteral("COTACAO_FORN"), UpdateKind == ukDelete ? QStringLiteral("D") : QStringLiteral("I"),
-              {k("cotacao_forn_id", Inteiro(v("row_id"))), k("cotacao_id", GetId()), k("cotacao_item_id", item),
-               k("num_cotacao", Inteiro(FCodigoGravado)), k("num_item", QString::number(FNumItens.value(item))),
+              {k("cotacao_forn_id", dmCotacao_impl::Inteiro(v("row_id"))), k("cotacao_id", GetId()), k("cotacao_item_id", item),
+               k("num_cotacao", dmCotacao_impl::Inteiro(FCodigoGravado)), k("num_item", QString::number(FNumItens.value(item))),
                k("acgc", VarToStr(v("cpf_cnpj")))});
 }
 
@@ -849,4 +852,108 @@ void TCotacao::GravarLog(const QString& Tabela, const QString& Operacao,
                             .arg(Tabela, Operacao));
     Q->ParamByName(QStringLiteral("json")).SetAsString(JsonLogCotacao(Chaves));
     Q->Execute();
+}
+
+bool TCotacao::CriarPedidosDeCompra(int CotacaoId) {
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
+    const TDBContext ctx = sessao->Contexto();
+    IConsultaPtr ofertas = ::NovaConsultaNoContexto(ctx);
+    ofertas->GetSQL().SetText(QStringLiteral(
+        "select distinct\n c.codigo, ci.cotacao_id, cf.cod_fornecedor, ci.row_id cotacao_item_id, ci.acodproduto, "
+        "ci.num_item, \n ci.qtde, cf.qtde_disponivel, ci.aunidade, cf.vr_unit, pu.fator_conv, ci.adescricao, p.nipi "
+        "\nfrom\n cotacao_forn cf\n inner join cotacao_itens ci on (cf.cotacao_item_id = ci.row_id)\n inner join "
+        "cotacao c on (ci.cotacao_id = c.row_id)\n inner join produtos p on (ci.acodproduto = p.acodproduto)\n left "
+        "join produtos_unidades pu on (p.acodproduto = pu.acodproduto and ci.aunidade = pu.unidade)\nwhere\n "
+        "c.row_id = :cotacao_id\n and c.status = 'F' \n and cf.ganhador = 'T'\norder by\n cf.cod_fornecedor, "
+        "ci.acodproduto"));
+    ofertas->ParamByName(QStringLiteral("cotacao_id")).SetAsInteger(CotacaoId);
+    ofertas->Open();
+    if (ofertas->IsEmpty())
+        throw uAppCore::ERecNotFoundError(QStringLiteral(
+            "Cotação não encontrada. Verifique se a mesma foi finalizada e se os ganhadores foram definidos"));
+    int pedidos = 0;
+    try {
+        TPedidosCompra pedido(nullptr, ctx);
+        pedido.IgnorarEventos = true;
+        pedido.VerificarEstoqueMinimo = false;
+        IConsultaPtr emProcesso = ::NovaConsultaNoContexto(ctx);
+        emProcesso->GetSQL().SetText(QStringLiteral(
+            "select\n sum(sc.qtde) qtde\nfrom solicitacoes_compras sc\n left join itemspedido_solicitacoes i on "
+            "(sc.id = i.solicitacao_compra_id)\nwhere (sc.codigo_produto = :acodproduto) and \n (sc.status = 'P') and "
+            "\n (sc.status_aprov = 'A') and \n i.pedido_id is null"));
+        IConsultaPtr lista = ::NovaConsultaNoContexto(ctx);
+        lista->GetSQL().SetText(QStringLiteral(
+            "select sc.codigo_produto, sc.id\nfrom solicitacoes_compras sc\n left join itemspedido_solicitacoes i on "
+            "(sc.id = i.solicitacao_compra_id)\nwhere sc.status = 'P' and sc.status_aprov = 'A' and i.pedido_id is "
+            "null\norder by sc.codigo_produto, sc.id"));
+        lista->Open();
+        QMultiMap<QString, int> solicitacoes;
+        for (; !lista->Eof(); lista->Next())
+            solicitacoes.insert(lista->Fields()[0].AsString().trimmed(), lista->Fields()[1].AsInteger());
+
+        QVariant anterior;
+        ::Currency total;
+        for (; !ofertas->Eof(); ofertas->Next()) {
+            const auto campo = [&ofertas](const char* c) -> TField& { return ofertas->FieldByName(QLatin1String(c)); };
+            const QString produto = campo("acodproduto").AsString().trimmed();
+            if (anterior != campo("cod_fornecedor").Value()) {
+                anterior = campo("cod_fornecedor").Value();
+                pedido.FindByKey(QVariant());
+                pedido.Append();
+                pedido.SetFormaPgto(QStringLiteral("00"));
+                pedido.SetStatus(QStringLiteral("A"));
+                pedido.SetDataEmissao(Now());
+                pedido.SetFornecedor(anterior);
+                pedido.SetCotacaoId(CotacaoId);
+                total = ::Currency();
+                ++pedidos;
+            }
+            const double disponivel = campo("qtde_disponivel").AsFloat();
+            double qtde = std::min(campo("qtde").AsFloat(), disponivel <= 0 ? 1.0 : disponivel);
+            emProcesso->ParamByName(QStringLiteral("acodproduto")).SetAsString(produto);
+            emProcesso->Open();
+            qtde = std::max(qtde, emProcesso->Fields()[0].AsFloat());
+            emProcesso->Close();
+            const ::Currency preco = campo("vr_unit").AsCurrency();
+
+            TClientDataSet& itens = pedido.Itens();
+            itens.Append();
+            itens.FieldByName(QStringLiteral("produto_id")).SetAsString(produto);
+            itens.FieldByName(QStringLiteral("qtde")).SetAsFloat(qtde);
+            itens.FieldByName(QStringLiteral("valorunit")).SetAsCurrency(preco);
+            itens.FieldByName(QStringLiteral("nunid_trans"))
+                .SetAsFloat(campo("fator_conv").IsNull() ? 1.0 : campo("fator_conv").AsFloat());
+            itens.FieldByName(QStringLiteral("aunidade")).SetAsString(campo("aunidade").AsString());
+            itens.FieldByName(QStringLiteral("descr_servico")).SetAsString(campo("adescricao").AsString());
+            itens.FieldByName(QStringLiteral("cotacao_item_id")).SetValue(campo("cotacao_item_id").Value());
+            itens.FieldByName(QStringLiteral("npercipi")).SetAsFloat(campo("nipi").AsFloat());
+            itens.Post();
+
+            total += AplicarTaxa(preco, qtde, TRegraDinheiro::ABNT);
+            pedido.Edit();
+            pedido.SetValorPedido(total);
+            pedido.SetValorBruto(total);
+            pedido.Post();
+
+            const QList<int> ids = solicitacoes.values(produto);
+            if (ids.isEmpty()) continue;
+            pedido.Edit();
+            for (auto it = solicitacoes.constFind(produto); it != solicitacoes.cend() && it.key() == produto; ++it) {
+                TClientDataSet& links = pedido.Solicitacoes();
+                links.Append();
+                links.FieldByName(QStringLiteral("acodproduto")).SetAsString(produto);
+                links.FieldByName(QStringLiteral("solicitacao_compra_id")).SetAsInteger(*it);
+                links.Post();
+                TSolicitacoesCompras::FinalizarPorPedido(*it, pedido.GetId(), ctx,
+                                                         QStringLiteral("Criação de pedido de compra"));
+            }
+            pedido.Post();
+        }
+        sessao->Commit();
+    } catch (const Exception& E) {
+        sessao->Rollback();
+        throw uAppCore::EValidationError(E.Message());
+    }
+    return pedidos > 0;
 }

@@ -62,6 +62,12 @@ public:
     // a session of its own: the connection's shared transaction only reads.
     static void DefinirGanhadoresPeloMenorPreco(int CotacaoId, TDBContext Ctx = {});
 
+    // One purchase order per winning supplier of a finished quotation, all in
+    // a session of their own committed at the end; any error rolls every
+    // order back and raises uAppCore::EValidationError with its message. True
+    // when an order was made.
+    static bool CriarPedidosDeCompra(int CotacaoId);
+
     static QString DescricaoStatus(const QString& Status);
 
     // The header's pending changes with its items, then the participants',

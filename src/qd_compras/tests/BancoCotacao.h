@@ -1,13 +1,12 @@
-// The fixture of the quotation tests: the product tests' company "1" with
-// two suppliers that have a tax number and an e-mail, three products with a
-// purchase unit, and a supervisor logged on (deleting quotation rows needs one).
+// The fixture of the quotation tests: the purchasing fixture with the
+// company's row, two suppliers that have a tax number and an e-mail, three
+// products with a purchase unit, and a supervisor logged on (deleting
+// quotation rows needs one).
 #pragma once
 
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "BancoCompras.h"
 
-#include <dmUsuarios.h>
-
-class TBancoCotacao : public TBancoProdutos {
+class TBancoCotacao : public TBancoCompras {
 protected:
     TBancoCotacao() {
         Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia, acgc) values ('1', "

@@ -235,3 +235,83 @@ TEST_F(TCotacaoTest, FinishRefusedUntilInProgressWithAPrice) {
         [&] { Cotacao->Cancelar(); },
         QStringLiteral("Não é possível cancelar uma cotação que nao esteja em aberto ou em andamento")));
 }
+
+namespace tst_dmCotacao_impl {
+
+// A finished quotation of 0001, 0002 and 0003 (5 units each) with offers:
+// supplier 1 wins 0001 (10,005, nothing said about the quantity) and 0002
+// (2,00 for the 3 it has); supplier 2 wins 0003 (2,50, none available).
+class TCriarPedidosTest : public TCotacaoTest {
+protected:
+    TCriarPedidosTest() {
+        Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao, linativo, flags) values (1, '00', "
+                                "'A DEFINIR', 'F', 0)"));
+        Executar(QStringLiteral("update produtos set nipi = 5 where acodproduto = '0002'"));
+        Id = NovaCotacao(QStringLiteral("REPOSICAO"),
+                         {QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")});
+        Oferta(Id, QStringLiteral("0001"), 1, 10.005);
+        Oferta(Id, QStringLiteral("0001"), 2, 12.0);
+        Oferta(Id, QStringLiteral("0002"), 1, 2.0, 3);
+        Oferta(Id, QStringLiteral("0002"), 2, 4.0);
+        Oferta(Id, QStringLiteral("0003"), 1, 3.0);
+        Oferta(Id, QStringLiteral("0003"), 2, 2.5, 0);
+        Executar(QStringLiteral("update cotacao set status = 'F' where row_id = :id"), {{QStringLiteral("id"), Id}});
+        TCotacao::DefinirGanhadoresPeloMenorPreco(Id);
+    }
+    QString Pedidos() {
+        return Linhas(QStringLiteral("select p.acodfornecedor, p.status, p.formapgto, p.cotacao_id, p.valorpedido, "
+                                     "p.nvalorbruto from pedidos p where p.tipo = 'C' order by p.acodfornecedor"));
+    }
+    int Id = 0;
+};
+
+}  // namespace tst_dmCotacao_impl
+
+TEST_F(TCriarPedidosTest, OneOrderPerWinnerWithQuantitiesAndRequestsOfTheProduct) {
+    // In-process approved requests of 0003 on no order: 5 + 3 = 8 units.
+    const int s1 = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0003"), 5);
+    const int s2 = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0003"), 3);
+    ASSERT_TRUE(TCotacao::CriarPedidosDeCompra(Id));
+    // 1 x 10,005 = 10,00 (half to even) and 3 x 2,00 = 6,00.
+    EXPECT_EQ(Pedidos(), QStringLiteral("1:A:00:%1:16:16;2:A:00:%1:20:20").arg(Id));
+    EXPECT_EQ(Linhas(QStringLiteral("select p.acodfornecedor, i.produto_id, i.qtde, i.valorunit, i.npercipi, "
+                                    "i.aunidade, i.descr_servico from itemspedido i join pedidos p on p.id = "
+                                    "i.pedido_id where p.tipo = 'C' order by 1, 2")),
+              QStringLiteral("1:0001:1:10,005:0:UN:PRODUTO 0001;1:0002:3:2:5:UN:PRODUTO 0002;"
+                             "2:0003:8:2,5:0:UN:PRODUTO 0003"));
+    EXPECT_EQ(Linhas(QStringLiteral("select s.id, s.status, p.acodfornecedor from solicitacoes_compras s join "
+                                    "itemspedido_solicitacoes i on i.solicitacao_compra_id = s.id join pedidos p on "
+                                    "p.id = i.pedido_id order by s.id")),
+              QStringLiteral("%1:F:2;%2:F:2").arg(s1).arg(s2));
+    // The winners show the order their line went to.
+    ASSERT_TRUE(Cotacao->FindByKey(Id));
+    ASSERT_TRUE(Cotacao->Itens().Locate(QStringLiteral("acodproduto"), QStringLiteral("0003")));
+    ASSERT_TRUE(Cotacao->Fornecedores().Locate(QStringLiteral("cod_fornecedor"), 2));
+    EXPECT_EQ(Cotacao->Fornecedores().FieldByName(QStringLiteral("pedido_id")).AsString(),
+              Valor(QStringLiteral("select id from pedidos where acodfornecedor = 2")));
+}
+
+TEST_F(TCriarPedidosTest, AFailureOnTheSecondOrderLeavesNoOrder) {
+    const int s1 = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0001"), 4);
+    Executar(QStringLiteral("create exception e_teste_pedido 'Fornecedor bloqueado'"));
+    Executar(QStringLiteral("create trigger tr_teste_pedido for pedidos before insert as begin if (new.acodfornecedor "
+                            "= 2) then exception e_teste_pedido; end"));
+    try {
+        TCotacao::CriarPedidosDeCompra(Id);
+        ADD_FAILURE() << "no error";
+    } catch (const uAppCore::EValidationError& E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("Fornecedor bloqueado"))) << E.Message().toStdString();
+    }
+    EXPECT_EQ(Pedidos(), QString());
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from itemspedido_solicitacoes")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select status from solicitacoes_compras where id = %1").arg(s1)),
+              QStringLiteral("P"));
+}
+
+TEST_F(TCriarPedidosTest, UnfinishedQuotationOrNoWinnersRefused) {
+    Executar(QStringLiteral("update cotacao set status = 'E'"));
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::ERecNotFoundError>(
+        [&] { TCotacao::CriarPedidosDeCompra(Id); },
+        QStringLiteral("Cotação não encontrada. Verifique se a mesma foi finalizada e se os ganhadores foram "
+                       "definidos")));
+}
