@@ -482,6 +482,19 @@ void TCotacao::Finalizar() {
     try {
         cdsDados.Edit();
         cdsDados.FieldByName(QStringLiteral("status")).SetAsString(QStringLiteral("F"));
+        IConsultaPtr semPreco = NovaConsultaNoContexto();
+        semPreco->GetSQL().SetText(QStringLiteral(
+            "select sc.id, cf.cotacao_item_id, ci.acodproduto\nfrom\n cotacao_forn cf\n inner join cotacao_itens ci "
+            "on (cf.cotacao_item_id = ci.row_id)\n inner join solicitacoes_compras sc on (ci.acodproduto = "
+            "sc.codigo_produto)\nwhere\n ci.cotacao_id = :cotacao_id and sc.status = 'P'\ngroup by\n 1, 2, "
+            "3\nhaving sum(\n    case \n        when vr_unit is not null and vr_unit > 0 then 1\n        else 0\n    "
+            "end\n) = 0"));
+        semPreco->ParamByName(QStringLiteral("cotacao_id")).SetAsInteger(id);
+        semPreco->Open();
+        for (; !semPreco->Eof(); semPreco->Next())
+            TSolicitacoesCompras::VoltarParaAberta(
+                semPreco->Fields()[0].AsInteger(),
+                Format(QStringLiteral("Nenhum fornecedor informou preço na Cotação No.: %.9d"), {GetCodigo()}), Ctx);
         Post();
         Commit();
     } catch (...) {
@@ -746,13 +759,52 @@ void TCotacao::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, T
         FNumItens.insert(novo, VarToInt(DeltaDS.FieldByName(QStringLiteral("num_item")).NewValue()));
         DeltaDS.FieldByName(QStringLiteral("cotacao_id"))
             .SetNewValue(dmCotacao_impl::ValorAtual(DeltaDS.Master()->FieldByName(QStringLiteral("row_id"))));
+        SolicitacoesIncluidas(VarToStr(dmCotacao_impl::ValorAtual(DeltaDS.FieldByName(QStringLiteral("acodproduto")))));
     } else if (&SourceDS == &qryItens && UpdateKind == ukDelete) {
         GravarLogSistemaNaTransacao(
             Format(QStringLiteral("Item da cotação N°: %.9d, excluído. Item: %s-%s"),
                    {VarToInt(FCodigoGravado), VarToStr(DeltaDS.FieldByName(QStringLiteral("acodproduto")).OldValue()),
                     VarToStr(DeltaDS.FieldByName(QStringLiteral("adescricao")).OldValue()).trimmed()}),
             3, *Ctx.Transaction);
+        SolicitacaoRemovida(VarToStr(DeltaDS.FieldByName(QStringLiteral("acodproduto")).OldValue()));
     }
+}
+
+void TCotacao::SolicitacoesIncluidas(const QString& CodProduto) {
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(QStringLiteral(
+        "select\n sc.id, sc.status, i.pedido_id \nfrom \n solicitacoes_compras sc \n left join "
+        "itemspedido_solicitacoes i on (sc.id = i.solicitacao_compra_id)\n left join pedidos p on (i.pedido_id = "
+        "p.id)\nwhere \n sc.codigo_produto = :codigo_produto and \n sc.status in ('A','P') and \n "
+        "sc.status_aprov = 'A' and \n(i.pedido_id is null or p.status = 'C')"));
+    Q->ParamByName(QStringLiteral("codigo_produto")).SetAsString(CodProduto);
+    Q->Open();
+    const QString texto = Format(QStringLiteral("Inclusão na cotação No.: %.9d"), {VarToInt(FCodigoGravado)});
+    for (; !Q->Eof(); Q->Next()) {
+        const int id = Q->Fields()[0].AsInteger();
+        if (Q->Fields()[1].AsString() == QLatin1String("A"))
+            TSolicitacoesCompras::MarcarEmProcesso(id, texto, Ctx);
+        else
+            TSolicitacoesCompras::GravarHistorico(id, texto, Ctx, -1, QStringLiteral("P"));
+    }
+}
+
+void TCotacao::SolicitacaoRemovida(const QString& CodProduto) {
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(QStringLiteral(
+        "select sc.id sc_id, count(*) qtd_reg\nfrom cotacao_itens ci\n inner join cotacao c on (ci.cotacao_id = "
+        "c.row_id)\n inner join solicitacoes_compras sc on (ci.acodproduto = sc.codigo_produto) \nwhere "
+        "ci.acodproduto = :acodproduto and c.status in ('A','E')\ngroup by sc.id"));
+    Q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    Q->Open();
+    if (Q->IsEmpty()) return;
+    const int id = Q->FieldByName(QStringLiteral("sc_id")).AsInteger();
+    const QString texto = Format(QStringLiteral("Item removido da cotação No.: %.9d"), {VarToInt(FCodigoGravado)});
+    // The only item of an open quotation with this product: the request is open again.
+    if (Q->FieldByName(QStringLiteral("qtd_reg")).AsInteger() == 1)
+        TSolicitacoesCompras::VoltarParaAberta(id, texto, Ctx);
+    else
+        TSolicitacoesCompras::GravarHistorico(id, texto, Ctx);
 }
 
 void TCotacao::dspDadosAfterUpdateRecord(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {

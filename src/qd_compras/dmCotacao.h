@@ -116,6 +116,9 @@ private:
     // One change-log row in the save's transaction.
     void GravarLog(const QString& Tabela, const QString& Operacao, const QList<std::pair<QString, QVariant>>& Chaves);
     void GravarLogFornecedor(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    // The requests of a product put in or taken out of the quotation follow it.
+    void SolicitacoesIncluidas(const QString& CodProduto);
+    void SolicitacaoRemovida(const QString& CodProduto);
     void Commit();
     void Rollback();
 

@@ -6,6 +6,8 @@
 
 #include "BancoCompras.h"
 
+#include <uEventos.h>
+
 class TBancoCotacao : public TBancoCompras {
 protected:
     TBancoCotacao() {
@@ -24,6 +26,13 @@ protected:
         NovoUsuario(7, QStringLiteral("MARIA"));
         Executar(QStringLiteral("update usuarios set lsupervisor = 'T' where acodusuario = 7"));
         Logar(7);
+        // What the start-up gives the event logger.
+        TSysEventLogger::IdEstacao = [] { return 1; };
+        TSysEventLogger::CodigoUsuarioLogado = [] { return 7; };
+    }
+    ~TBancoCotacao() override {
+        TSysEventLogger::IdEstacao = nullptr;
+        TSysEventLogger::CodigoUsuarioLogado = nullptr;
     }
 
     // Offers as the portal writes them, straight into the table: (item's

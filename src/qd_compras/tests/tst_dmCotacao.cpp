@@ -315,3 +315,43 @@ TEST_F(TCriarPedidosTest, UnfinishedQuotationOrNoWinnersRefused) {
         QStringLiteral("Cotação não encontrada. Verifique se a mesma foi finalizada e se os ganhadores foram "
                        "definidos")));
 }
+
+TEST_F(TCotacaoTest, RequestsFollowTheirProductInAndOutOfTheQuotation) {
+    const int aberta = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0001"), 4);
+    const int pendente = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("0001"), 4);
+    const int id = NovaCotacao(QStringLiteral("SOLICITACOES"), {QStringLiteral("0001"), QStringLiteral("0002")});
+    EXPECT_EQ(Valor(QStringLiteral("select status from solicitacoes_compras where id = %1").arg(aberta)),
+              QStringLiteral("P"));
+    EXPECT_EQ(Valor(QStringLiteral("select status from solicitacoes_compras where id = %1").arg(pendente)),
+              QStringLiteral("A"));  // not approved: left alone
+    EXPECT_TRUE(Valor(QStringLiteral("select list(observacoes) from solicitacoes_compras_hist where "
+                                     "solicitacao_compra_id = %1")
+                          .arg(aberta))
+                    .contains(QStringLiteral("Inclusão na cotação No.: 000000001")));
+
+    // Finishing with no price for 0001 gives its in-process request back.
+    Cotacao->FindByKey(id);
+    Cotacao->AlterarStatus(QStringLiteral("E"));
+    Sessao->Commit();
+    Oferta(id, QStringLiteral("0002"), 1, 4.0);
+    Sessao->StartTransaction();
+    Cotacao->Finalizar();
+    EXPECT_EQ(Valor(QStringLiteral("select status from solicitacoes_compras where id = %1").arg(aberta)),
+              QStringLiteral("A"));
+}
+
+TEST_F(TCotacaoTest, DeletingTheOnlyOpenItemOfAProductReopensItsRequest) {
+    const int s = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0003"), 2);
+    const int id = NovaCotacao(QStringLiteral("REMOVER"), {QStringLiteral("0003")});
+    ASSERT_EQ(Valor(QStringLiteral("select status from solicitacoes_compras where id = %1").arg(s)),
+              QStringLiteral("P"));
+    ASSERT_TRUE(Cotacao->FindByKey(id));
+    Cotacao->Itens().Delete();
+    ASSERT_EQ(Cotacao->ApplyUpdates(), 0) << Mensagens.join(u'|').toStdString();
+    Sessao->Commit();
+    EXPECT_EQ(Valor(QStringLiteral("select status from solicitacoes_compras where id = %1").arg(s)),
+              QStringLiteral("A"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from cotacao_forn")), QStringLiteral("0"));
+    EXPECT_EQ(Linhas(QStringLiteral("select tablename, op_type from tbl_trelvix_log where op_type = 'D' order by id")),
+              QStringLiteral("COTACAO_ITENS:D;COTACAO_FORN:D;COTACAO_FORN:D"));
+}
