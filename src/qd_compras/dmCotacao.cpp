@@ -2,6 +2,7 @@
 
 #include "dmPedidosCompra.h"
 #include "dmSolicitacoesCompras.h"
+#include "uCompras.h"
 
 #include <DateUtils.h>
 #include <Dinheiro.h>
@@ -217,6 +218,7 @@ TCotacao::TCotacao(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) 
     };
     // A refused row stops the apply and every change stays pending.
     const auto reconciliar = [this](TClientDataSet&, EReconcileError& E, TUpdateKind K, TReconcileAction& Action) {
+        FUltimoErro = E.Message();
         Perguntar(E.Message(), QStringLiteral("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
         Action = K == ukDelete ? raCancel : raAbort;
     };
@@ -327,6 +329,67 @@ void TCotacao::CarregarFornecedor(TField& Sender) {
     else
         documento.SetValue(Q->FieldByName(QStringLiteral("cpf_cnpj")).Value());
     GetLogger()->Debug(QStringLiteral("Dados do participante carregados com sucesso"));
+}
+
+void TCotacao::LigarCamposItens() {
+    cdsItens->FieldByName(QStringLiteral("acodproduto")).OnSetText = [](TField& F, const QString& Texto) {
+        uCompras::FormatarCodigoProduto(F, Texto);
+    };
+    for (const char* c : {"acodproduto", "areferencia", "acodbarras"}) {
+        TField& campo = cdsItens->FieldByName(QLatin1String(c));
+        campo.OnValidate = [this](TField& F) { VerificarSeProdutoCadastrado(F); };
+        campo.OnChange = [this](TField& F) { CarregarProduto(F); };
+    }
+}
+
+void TCotacao::VerificarSeProdutoCadastrado(TField& Sender) {
+    if (FCarregando || Sender.AsString().trimmed().isEmpty()) return;
+    GetLogger()->Enter(QStringLiteral("TCotacao.DoVerificarSeProdutoCadastrado()"));
+    const auto sair = qScopeGuard([] { GetLogger()->Leave(); });
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    // The column name comes from this object's own fields, never from input.
+    Q->GetSQL().SetText(QStringLiteral("select count(*) from produtos where %1 = :codigo").arg(Sender.FieldName()));
+    Q->ParamByName(QStringLiteral("codigo")).SetAsString(Sender.AsString());
+    Q->Open();
+    if (Q->Fields()[0].AsInteger() == 0) throw uAppCore::EValidationError(QStringLiteral("Produto não cadastrado"));
+}
+
+void TCotacao::CarregarProduto(TField& Sender) {
+    if (FCarregando || FCarregandoProduto) return;
+    FCarregandoProduto = true;
+    const auto fim = qScopeGuard([this] { FCarregandoProduto = false; });
+    TDataSet& D = *Sender.DataSet();
+    if (Sender.AsString().trimmed().isEmpty()) {
+        for (const char* c : {"nestoqatual", "nestoqatual_disp_vendas", "nestoquemin", "nestoquemax", "areferencia",
+                              "acodbarras", "acodproduto", "adescricao", "aunidade", "cod_ult_forn", "nome_ult_forn",
+                              "data_ult_compra", "preco_ult_compra"})
+            D.FieldByName(QLatin1String(c)).Clear();
+        return;
+    }
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(
+        QStringLiteral(
+            "with p as \n (select\n    p.acodproduto, p.adescricao, p.areferencia, p.acodbarras, p.icodforn, "
+            "p.nestoqatual, e.nestoqatual nestoqatual_disp_vendas, \n    p.nestoquemin, p.nestoquemax, p.icodforn "
+            "cod_ult_forn, f.arazaosocial nome_ult_forn, \n    p.dultimacompra data_ult_compra, p.nprecocompra "
+            "preco_ult_compra, coalesce(m.descricao, p.marca) desc_marca\n  from\n   produtos p\n   inner join "
+            "produtos_estoque e on (p.acodproduto = e.acodproduto)\n   left join fornecedor f on (p.icodforn = "
+            "f.acodfornecedor)\n   left join marcas m on (p.marca_id = m.id)\n  where\n    p.%1 = :codigo\n    and "
+            "e.setor_id = :setor_id and p.acodempresa = :acodempresa\n)\nselect first 1 p.*, pu.unidade aunidade "
+            "from p left join produtos_unidades pu on (p.acodproduto = pu.acodproduto)")
+            .arg(Sender.FieldName().toLower()));
+    Q->ParamByName(QStringLiteral("codigo")).SetAsString(Sender.AsString());
+    Q->ParamByName(QStringLiteral("setor_id")).SetAsInteger(Config && Config->GetPermiteEmissaoRomaneio() ? 1001 : 1);
+    Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    Q->Open();
+    if (Q->IsEmpty()) return;
+    if (!EmEdicao(D)) D.Edit();
+    for (const char* c : {"icodforn", "nestoqatual", "nestoqatual_disp_vendas", "nestoquemin", "nestoquemax",
+                          "areferencia", "acodbarras", "acodproduto", "adescricao", "cod_ult_forn", "nome_ult_forn",
+                          "data_ult_compra", "preco_ult_compra", "desc_marca", "aunidade"})
+        D.FieldByName(QLatin1String(c)).SetValue(Q->FieldByName(QLatin1String(c)).Value());
+    TField& qtde = D.FieldByName(QStringLiteral("qtde"));
+    qtde.SetAsFloat(std::max(qtde.AsFloat(), QtdeSolicitadaAprovada(Q->FieldByName("acodproduto").AsString())));
 }
 
 void TCotacao::AbrirFornecedores() {
@@ -447,10 +510,15 @@ void TCotacao::Cancelar() {
     if (GetStatus() != QLatin1String("A") && GetStatus() != QLatin1String("E"))
         throw uAppCore::EValidationError(
             QStringLiteral("Não é possível cancelar uma cotação que nao esteja em aberto ou em andamento"));
+    GravarStatus(QStringLiteral("C"), {});
+}
+
+void TCotacao::GravarStatus(const QString& Status, const std::function<void(int Id)>& Antes) {
     const int id = GetId();
     try {
         cdsDados.Edit();
-        cdsDados.FieldByName(QStringLiteral("status")).SetAsString(QStringLiteral("C"));
+        cdsDados.FieldByName(QStringLiteral("status")).SetAsString(Status);
+        if (Antes) Antes(id);
         Post();
         Commit();
     } catch (...) {
@@ -479,9 +547,7 @@ void TCotacao::Finalizar() {
         throw uAppCore::EValidationError(
             QStringLiteral("Para finalizar a cotação, é necessário que pelo menos um fornecedor tenha informado preços. "
                            "Caso contrário, você pode optar por cancelar."));
-    try {
-        cdsDados.Edit();
-        cdsDados.FieldByName(QStringLiteral("status")).SetAsString(QStringLiteral("F"));
+    GravarStatus(QStringLiteral("F"), [this](int Id) {
         IConsultaPtr semPreco = NovaConsultaNoContexto();
         semPreco->GetSQL().SetText(QStringLiteral(
             "select sc.id, cf.cotacao_item_id, ci.acodproduto\nfrom\n cotacao_forn cf\n inner join cotacao_itens ci "
@@ -489,20 +555,13 @@ void TCotacao::Finalizar() {
             "sc.codigo_produto)\nwhere\n ci.cotacao_id = :cotacao_id and sc.status = 'P'\ngroup by\n 1, 2, "
             "3\nhaving sum(\n    case \n        when vr_unit is not null and vr_unit > 0 then 1\n        else 0\n    "
             "end\n) = 0"));
-        semPreco->ParamByName(QStringLiteral("cotacao_id")).SetAsInteger(id);
+        semPreco->ParamByName(QStringLiteral("cotacao_id")).SetAsInteger(Id);
         semPreco->Open();
         for (; !semPreco->Eof(); semPreco->Next())
             TSolicitacoesCompras::VoltarParaAberta(
                 semPreco->Fields()[0].AsInteger(),
                 Format(QStringLiteral("Nenhum fornecedor informou preço na Cotação No.: %.9d"), {GetCodigo()}), Ctx);
-        Post();
-        Commit();
-    } catch (...) {
-        Rollback();
-        FindByKey(id);
-        throw;
-    }
-    FindByKey(id);
+    });
 }
 
 void TCotacao::cdsDadosAfterOpen(TDataSet& DataSet) {
@@ -522,6 +581,7 @@ void TCotacao::cdsDadosAfterOpen(TDataSet& DataSet) {
         cdsItens->AfterScroll = [this](TDataSet& D) { cdsItensAfterScroll(D); };
     }
     if (cdsItens->Active()) {
+        LigarCamposItens();
         for (const auto& Campo : cdsItens->Fields()) Campo->SetRequired(false);
         cdsItens->FieldByName(QStringLiteral("cod_ult_forn")).SetDisplayFormat(QStringLiteral("000000"));
         cdsItens->FieldByName(QStringLiteral("data_ult_compra")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
@@ -1008,4 +1068,70 @@ bool TCotacao::CriarPedidosDeCompra(int CotacaoId) {
         throw uAppCore::EValidationError(E.Message());
     }
     return pedidos > 0;
+}
+
+void TCotacao::IncluirItemSolicitacao(const QString& CodProduto, const QString& Solicitador, const QString& Observacao,
+                                      double Qtde, bool Confirmar) {
+    if (ProdutoEmCotacaoAberta(CodProduto)) return;
+    FUltimoErro.clear();
+    try {
+        const int codigo = CotacaoEmAndamento();
+        if (codigo < 1) {
+            Localizar(-1);
+            Insert();
+            const int dias = Config ? Config->GetDiasValidadeCotacao() : 0;
+            cdsDados.FieldByName(QStringLiteral("descricao")).SetAsString(QStringLiteral("COTAÇÃO INICIADA AUTOMATICAMENTE"));
+            cdsDados.FieldByName(QStringLiteral("datahora")).SetAsDateTime(Now());
+            cdsDados.FieldByName(QStringLiteral("data_termino")).SetAsDateTime(Now() + dias);
+            cdsDados.FieldByName(QStringLiteral("status")).SetAsString(QStringLiteral("A"));
+            cdsDados.FieldByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+            cdsDados.Post();
+        } else {
+            Localizar(codigo);
+        }
+        IConsultaPtr Q = NovaConsultaNoContexto();
+        Q->GetSQL().SetText(QStringLiteral(
+            "select tipoproduto from produtos where acodproduto = :acodproduto and acodempresa = :acodempresa"));
+        Q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+        Q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+        Q->Open();
+        if (Q->IsEmpty())
+            throw uAppCore::ERecNotFoundError(
+                Format(QStringLiteral("Não é possível incluir item para na cotação. Produto não cadastrado: %s"),
+                       {CodProduto}));
+        const QString tipo = Q->Fields()[0].AsString();
+        if (tipo == QLatin1String("2") || tipo == QLatin1String("3"))
+            throw uAppCore::ERecNotFoundError(Format(
+                QStringLiteral("O item informado não pode ser adicionado à cotação, pois não é uma mercadoria. Código do "
+                               "produto: %s"),
+                {CodProduto}));
+        if (cdsItens->Locate(QStringLiteral("acodproduto"), CodProduto))
+            cdsItens->Edit();
+        else
+            cdsItens->Append();
+        cdsItens->FieldByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+        cdsItens->FieldByName(QStringLiteral("solicitador")).SetAsString(Solicitador);
+        cdsItens->FieldByName(QStringLiteral("aobservacao")).SetAsString(Observacao);
+        cdsItens->FieldByName(QStringLiteral("qtde")).SetAsFloat(Qtde);
+        cdsItens->Post();
+        if (ApplyUpdates() != 0) Abort();
+        if (Confirmar) Commit();
+    } catch (const EAbort&) {
+        if (Confirmar) Rollback();
+        if (!FUltimoErro.isEmpty()) throw uAppCore::EValidationError(FUltimoErro);
+        throw;
+    } catch (...) {
+        if (Confirmar) Rollback();
+        throw;
+    }
+    FindByKey(GetId());
+}
+
+void TCotacao::RegistrarCotacaoAutomatica() {
+    TPedidosCompra::IncluirNaCotacaoAutomatica = [](const QString& CodProduto, const QString& Solicitador,
+                                                    const QString& Observacao, double Qtde, TDBContext Ctx) {
+        TCotacao cotacao(nullptr, Ctx);
+        cotacao.IncluirItemSolicitacao(CodProduto, Solicitador, Observacao, Qtde, false);
+        if (!cotacao.IsEmpty() && cotacao.GetStatus() == QLatin1String("A")) cotacao.AlterarStatus(QStringLiteral("E"));
+    };
 }

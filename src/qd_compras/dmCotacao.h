@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class TSysEventLogger;
@@ -54,6 +55,17 @@ public:
     // While true a participant may be posted without tax number or e-mail.
     bool IncluindoSolicitacoes = false;
     double QtdeSolicitadaAprovada(const QString& CodProduto);
+
+    // Puts a request's product into the quotation in progress, or into a new
+    // one; nothing when the product is already in an open quotation. Saves;
+    // with Confirmar commits the object's transaction (retaining) or rolls it
+    // back on error; without it the caller's transaction decides (a purchase
+    // order's settlement inside an inbound note's).
+    void IncluirItemSolicitacao(const QString& CodProduto, const QString& Solicitador, const QString& Observacao,
+                                double Qtde, bool Confirmar = true);
+    // Lets a partial settlement of a purchase order send the missing quantity
+    // to the automatic quotation; called once at start-up.
+    static void RegistrarCotacaoAutomatica();
 
     // Marks CodFornecedor the only winner of the current item, in the loaded data.
     void DefinirGanhador(int CodFornecedor);
@@ -111,6 +123,10 @@ private:
     // The supplier's name, e-mail, phone and tax number on the participant
     // (a supplier abroad gets no tax number).
     void CarregarFornecedor(TField& Sender);
+    // The product typed in code, reference or barcode fills the item.
+    void CarregarProduto(TField& Sender);
+    void VerificarSeProdutoCadastrado(TField& Sender);
+    void LigarCamposItens();
     void FiltrarFornecedores();
     bool ExigirSupervisor();
     // One change-log row in the save's transaction.
@@ -119,12 +135,17 @@ private:
     // The requests of a product put in or taken out of the quotation follow it.
     void SolicitacoesIncluidas(const QString& CodProduto);
     void SolicitacaoRemovida(const QString& CodProduto);
+    // Status written and saved, then committed; on error rolled back. Either
+    // way the header is read again. Antes runs in between (the quotation's id).
+    void GravarStatus(const QString& Status, const std::function<void(int Id)>& Antes);
     void Commit();
     void Rollback();
 
     bool FCarregando = false;
     bool FAplicando = false;
     bool FCarregandoFornecedor = false;
+    bool FCarregandoProduto = false;
+    QString FUltimoErro;  // the message of the last refused row of a save
     // Temporary item ids of this save and the generator's; item ids and numbers.
     QHash<int, int> FIdsItens;
     QHash<int, int> FNumItens;

@@ -13,6 +13,7 @@
 #include <ztFunc.h>
 
 #include <QFileInfo>
+#include <QFont>
 
 #include <memory>
 

@@ -1,6 +1,9 @@
 #include "BancoCotacao.h"
 
 #include <dmCotacao.h>
+#include <dmPedidosCompra.h>
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -354,4 +357,60 @@ TEST_F(TCotacaoTest, DeletingTheOnlyOpenItemOfAProductReopensItsRequest) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from cotacao_forn")), QStringLiteral("0"));
     EXPECT_EQ(Linhas(QStringLiteral("select tablename, op_type from tbl_trelvix_log where op_type = 'D' order by id")),
               QStringLiteral("COTACAO_ITENS:D;COTACAO_FORN:D;COTACAO_FORN:D"));
+}
+
+TEST_F(TCotacaoTest, RequestItemStartsAnAutomaticQuotationOnceWithTheProductLookedUp) {
+    Executar(QStringLiteral("insert into produtos_unidades (acodproduto, unidade, fator_conv) values ('0002', 'CX', "
+                            "12)"));
+    Executar(QStringLiteral("update produtos set areferencia = 'REF-2' where acodproduto = '0002'"));
+    Cotacao->IncluirItemSolicitacao(QStringLiteral("0002"), QStringLiteral("ANA"), QStringLiteral("URGENTE"), 6);
+    EXPECT_EQ(Linhas(QStringLiteral("select c.descricao, c.status, ci.acodproduto, ci.areferencia, ci.aunidade, "
+                                    "ci.qtde, ci.solicitador, cast(ci.aobservacao as varchar(20)) from cotacao c join "
+                                    "cotacao_itens ci on ci.cotacao_id = c.row_id")),
+              QStringLiteral("COTAÇÃO INICIADA AUTOMATICAMENTE:A:0002:REF-2:CX:6:ANA:URGENTE"));
+    // Already in an open quotation: nothing changes.
+    Cotacao->IncluirItemSolicitacao(QStringLiteral("0002"), QStringLiteral("BIA"), QString(), 9);
+    EXPECT_EQ(Linhas(QStringLiteral("select qtde, solicitador from cotacao_itens")), QStringLiteral("6:ANA"));
+    // A service is no merchandise.
+    Executar(QStringLiteral("update produtos set tipoproduto = '2' where acodproduto = '0003'"));
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::ERecNotFoundError>(
+        [&] { Cotacao->IncluirItemSolicitacao(QStringLiteral("0003"), QStringLiteral("ANA"), QString(), 1); },
+        QStringLiteral("O item informado não pode ser adicionado à cotação, pois não é uma mercadoria. Código do "
+                       "produto: 0003")));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from cotacao")), QStringLiteral("1"));
+}
+
+TEST_F(TCotacaoTest, TypedProductCodeIsCheckedAndFillsTheItem) {
+    Executar(QStringLiteral("insert into produtos_unidades (acodproduto, unidade, fator_conv) values ('0001', 'UN', 1)"));
+    NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0001"), 8);
+    Cotacao->Localizar(-1);
+    Cotacao->Insert();
+    TClientDataSet& itens = Cotacao->Itens();
+    itens.Append();
+    itens.FieldByName(QStringLiteral("acodproduto")).SetText(QStringLiteral("0001"));
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("adescricao")).AsString(), QStringLiteral("PRODUTO 0001"));
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("aunidade")).AsString(), QStringLiteral("UN"));
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("qtde")).AsFloat(), 8);  // the open approved requests
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { itens.FieldByName(QStringLiteral("acodproduto")).SetText(QStringLiteral("99")); },
+        QStringLiteral("Produto não cadastrado")));
+}
+
+// A partial settlement's copy for the missing quantity reaches the automatic
+// quotation, inside the note's transaction, which is then in progress.
+TEST_F(TCotacaoTest, PartialSettlementSendsTheMissingQuantityToTheAutomaticQuotation) {
+    TCotacao::RegistrarCotacaoAutomatica();
+    const auto restaurar = qScopeGuard([] { TPedidosCompra::IncluirNaCotacaoAutomatica = nullptr; });
+    Parametro(QStringLiteral("enviar_solic_cmp_auto_cotacao = 'T'"));
+    Executar(QStringLiteral("insert into produtos_unidades (acodproduto, unidade, fator_conv) values ('0010', 'UN', 1)"));
+    NovoPedidoCompra(80, QStringLiteral("P"));
+    NovoItemPedido(80, 1, QStringLiteral("0010"), 10, 4);
+    FUltimaSolicitacao = 100;  // clear of the ids the copy takes from the generator
+    const int s = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0010"), 10);
+    Vincular(80, s);
+    TPedidosCompra::BaixarAtendidoParcialmente(80, -1, Sessao->Contexto());
+    Sessao->Commit();
+    EXPECT_EQ(Linhas(QStringLiteral("select c.status, ci.acodproduto, ci.qtde from cotacao c join cotacao_itens ci on "
+                                    "ci.cotacao_id = c.row_id")),
+              QStringLiteral("E:0010:6"));
 }

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,9 @@ TEST_F(TfrmDlgEnviarEmailSimplificadoTest, SendsTheOrderPdfWithTheDefaultBodyThr
 
 TEST_F(TfrmDlgEnviarEmailSimplificadoTest, InvalidRecipientKeepsTheDialogOpenAndSendsNothing) {
     auto dialogo = Dialogo(1, QStringLiteral("vendas@acme.com.br"));
-    dialogo->findChild<TztEdit*>(QStringLiteral("edtDestinatario"))->setText(QStringLiteral("acme"));
+    TztEdit* destinatario = dialogo->findChild<TztEdit*>(QStringLiteral("edtDestinatario"));
+    destinatario->clear();
+    QTest::keyClicks(destinatario, QStringLiteral("acme"));
     dialogo->findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
     EXPECT_NE(dialogo->ModalResult(), mrOk);
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Informe um email válido e tente novamente"));
