@@ -250,6 +250,7 @@ TCotacao::~TCotacao() {
         cdsItens->BeforeDelete = nullptr;
         cdsItens->BeforeEdit = nullptr;
         cdsItens->AfterScroll = nullptr;
+        cdsItens->AfterPost = nullptr;
     }
     for (TClientDataSet* c : {&cdsDados, &cdsFornecedores}) {
         c->AfterOpen = nullptr;
@@ -579,6 +580,11 @@ void TCotacao::cdsDadosAfterOpen(TDataSet& DataSet) {
             if (cdsDados.State() == dsBrowse) cdsDados.Edit();
         };
         cdsItens->AfterScroll = [this](TDataSet& D) { cdsItensAfterScroll(D); };
+        cdsItens->AfterPost = [this](TDataSet& D) {
+            FiltrarFornecedores();
+            CarregarFornecedores(D.FieldByName(QStringLiteral("acodproduto")).AsString(),
+                                 Config ? Config->GetTipoIncFornAutoCotacao() : 0);
+        };
     }
     if (cdsItens->Active()) {
         LigarCamposItens();
@@ -665,6 +671,39 @@ void TCotacao::cdsItensBeforePost(TDataSet& DataSet) {
         DataSet.Locate(QStringLiteral("row_id"), outro);
         DataSet.Edit();
         throw uAppCore::EValidationError(produto + QStringLiteral("Detalhes: Já consta na cotação."));
+    }
+}
+
+void TCotacao::CarregarFornecedores(const QString& CodProduto, int Origem) {
+    if (FCarregando || Origem <= 0 || Origem > 7 || CodProduto.trimmed().isEmpty()) return;
+    const QString ultimo = QStringLiteral(
+        "select icodforn acodfornecedor from produtos p inner join fornecedor f on (p.icodforn = f.acodfornecedor) "
+        "where acodproduto = :acodproduto and f.acgc is not null and f.aemail is not null");
+    const auto vinculo = [](const char* Juncao, const char* Coluna) {
+        return QStringLiteral("select %1 acodfornecedor from produtos p %2 inner join fornecedor f on (%1 = "
+                              "f.acodfornecedor) where p.acodproduto = :acodproduto and f.acgc is not null and "
+                              "f.aemail is not null")
+            .arg(QLatin1String(Coluna), QLatin1String(Juncao));
+    };
+    QString outros;
+    if (Origem == 2 || Origem == 3)
+        outros = vinculo(" inner join produtos_fornecedores pf on (p.acodproduto = pf.acodproduto)", "pf.acodfornecedor");
+    else if (Origem == 4 || Origem == 5)
+        outros = vinculo(" inner join fornecedores_classes fc on (p.aclasse = fc.classe_id)", "fc.fornecedor_id");
+    else if (Origem == 6 || Origem == 7)
+        outros = vinculo(" inner join marcas_fornecedores mf on (p.marca_id = mf.marca_id)", "mf.cod_fornecedor");
+    QString sql = Origem == 1 ? ultimo : outros;
+    if (Origem % 2 == 1 && Origem > 1) sql = ultimo + QStringLiteral(" union ") + outros;  // union drops repeats
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(sql);
+    Q->ParamByName(QStringLiteral("acodproduto")).SetAsString(CodProduto);
+    Q->Open();
+    for (; !Q->Eof(); Q->Next()) {
+        const int fornecedor = Q->Fields()[0].AsInteger();
+        if (cdsFornecedores.Locate(QStringLiteral("cod_fornecedor"), fornecedor)) continue;
+        cdsFornecedores.Append();
+        cdsFornecedores.FieldByName(QStringLiteral("cod_fornecedor")).SetAsInteger(fornecedor);
+        cdsFornecedores.Post();
     }
 }
 

@@ -56,6 +56,12 @@ public:
     bool IncluindoSolicitacoes = false;
     double QtdeSolicitadaAprovada(const QString& CodProduto);
 
+    // Adds to the current item the suppliers that have a tax number and an
+    // e-mail and that Origem names for the product: 1 its last supplier, 2 the
+    // suppliers linked to it, 4 those of its group, 6 those of its brand; 3, 5
+    // and 7 the last supplier with 2, 4 or 6. 0, another value or a blank code
+    // adds none; a supplier already taking part is not added again.
+    void CarregarFornecedores(const QString& CodProduto, int Origem);
     // Puts a request's product into the quotation in progress, or into a new
     // one; nothing when the product is already in an open quotation. Saves;
     // with Confirmar commits the object's transaction (retaining) or rolls it

@@ -414,3 +414,31 @@ TEST_F(TCotacaoTest, PartialSettlementSendsTheMissingQuantityToTheAutomaticQuota
                                     "ci.cotacao_id = c.row_id")),
               QStringLiteral("E:0010:6"));
 }
+
+// Suppliers 1 (the last one, also linked to the product), 2 (linked) and 3
+// (linked, without an e-mail) for product 0001.
+TEST_F(TCotacaoTest, AutomaticParticipantsFollowTheOriginOnce) {
+    NovoFornecedor(3, QStringLiteral("SEM EMAIL"), {{QStringLiteral("acgc"), QStringLiteral("11444777000161")}});
+    Executar(QStringLiteral("update produtos set icodforn = 1 where acodproduto = '0001'"));
+    for (int f : {1, 2, 3})
+        Executar(QStringLiteral("insert into produtos_fornecedores (id, acodempresa, acodproduto, acodfornecedor) "
+                                "values (:f, '1', '0001', :f)"),
+                 {{QStringLiteral("f"), f}});
+    struct {
+        int Origem;
+        const char* Participantes;
+    } const casos[] = {{0, ""}, {1, "1"}, {2, "1,2"}, {3, "1,2"}, {8, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Origem);
+        Parametro(QStringLiteral("tipo_inc_forn_auto_cotacao = %1").arg(c.Origem));
+        Cotacao->Localizar(-1);
+        Cotacao->Insert();
+        NovoItem(QStringLiteral("0001"), 2);
+        QStringList codigos;
+        TClientDataSet& f = Cotacao->Fornecedores();
+        for (f.First(); !f.Eof(); f.Next()) codigos << f.FieldByName(QStringLiteral("cod_fornecedor")).AsString();
+        codigos.sort();
+        EXPECT_EQ(codigos.join(u','), QLatin1String(c.Participantes));
+        Cotacao->Cancel();
+    }
+}
