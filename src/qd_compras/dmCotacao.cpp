@@ -244,22 +244,15 @@ TCotacao::TCotacao(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) 
 }
 
 TCotacao::~TCotacao() {
-    if (cdsItens) {
-        cdsItens->OnNewRecord = nullptr;
-        cdsItens->BeforePost = nullptr;
-        cdsItens->BeforeDelete = nullptr;
-        cdsItens->BeforeEdit = nullptr;
-        cdsItens->AfterScroll = nullptr;
-        cdsItens->AfterPost = nullptr;
-    }
+    // The handlers reach into this object, whose members go first.
+    const auto soltar = [](TDataSet& D) {
+        D.AfterOpen = D.OnNewRecord = D.BeforePost = D.AfterPost = D.BeforeDelete = D.BeforeInsert = D.BeforeEdit =
+            D.AfterScroll = nullptr;
+        D.OnFilterRecord = nullptr;
+    };
+    if (cdsItens) soltar(*cdsItens);
     for (TClientDataSet* c : {&cdsDados, &cdsFornecedores}) {
-        c->AfterOpen = nullptr;
-        c->OnNewRecord = nullptr;
-        c->BeforePost = nullptr;
-        c->BeforeDelete = nullptr;
-        c->BeforeInsert = nullptr;
-        c->BeforeEdit = nullptr;
-        c->OnFilterRecord = nullptr;
+        soltar(*c);
         c->OnReconcileError = nullptr;
         c->Close();
     }
