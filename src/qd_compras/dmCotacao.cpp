@@ -818,8 +818,16 @@ int TCotacao::ApplyUpdates() {
             FNumItens.insert(copia.FieldByName(QStringLiteral("row_id")).AsInteger(),
                              copia.FieldByName(QStringLiteral("num_item")).AsInteger());
     }
+    // The apply merges the rows back and moves the items' cursor: the user
+    // stays on the item (its new id when it was new) he was on.
+    const int itemAtual = cdsItens && cdsItens->Active() && !cdsItens->IsEmpty()
+                              ? cdsItens->FieldByName(QStringLiteral("row_id")).AsInteger()
+                              : 0;
     int erros = cdsDados.ChangeCount() > 0 ? cdsDados.ApplyUpdates(0) : 0;
     if (erros == 0 && cdsFornecedores.ChangeCount() > 0) erros = cdsFornecedores.ApplyUpdates(0);
+    if (itemAtual != 0 && cdsItens->Active())
+        cdsItens->Locate(QStringLiteral("row_id"), FIdsItens.value(itemAtual, itemAtual));
+    FiltrarFornecedores();
     return erros;
 }
 

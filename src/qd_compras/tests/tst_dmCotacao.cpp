@@ -442,3 +442,18 @@ TEST_F(TCotacaoTest, AutomaticParticipantsFollowTheOriginOnce) {
         Cotacao->Cancel();
     }
 }
+
+TEST_F(TCotacaoTest, WinnerChosenByHandIsTheOnlyOneOfItsItem) {
+    const int id = NovaCotacao(QStringLiteral("MANUAL"), {QStringLiteral("0001"), QStringLiteral("0002")});
+    ASSERT_TRUE(Cotacao->FindByKey(id));
+    ASSERT_TRUE(Cotacao->Itens().Locate(QStringLiteral("acodproduto"), QStringLiteral("0002")));
+    for (int fornecedor : {1, 2}) {
+        SCOPED_TRACE(fornecedor);
+        Cotacao->DefinirGanhador(fornecedor);
+        ASSERT_EQ(Cotacao->ApplyUpdates(), 0);
+        EXPECT_EQ(NaSessaoLinhas(QStringLiteral("select ci.acodproduto, cf.cod_fornecedor from cotacao_forn cf join "
+                                                "cotacao_itens ci on ci.row_id = cf.cotacao_item_id where "
+                                                "cf.ganhador = 'T'")),
+                  QStringLiteral("0002:%1").arg(fornecedor));
+    }
+}
