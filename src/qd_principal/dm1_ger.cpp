@@ -26,6 +26,7 @@
 #include <dmContasContabeis.h>
 #include <dmContasPagar.h>
 #include <dmContasReceber.h>
+#include <dmCotacao.h>
 #include <dmNotasDocumentos.h>
 #include <dmEmpresas.h>
 #include <dmEstacoes.h>
@@ -479,6 +480,7 @@ void Tdm1::DefinirFontes() {
     TSysEventLogger::CodigoUsuarioLogado = [] {
         return UsuarioLogado && !UsuarioLogado->GetCodigo().isNull() ? UsuarioLogado->GetCodigo().toInt() : 0;
     };
+    TCotacao::RegistrarCotacaoAutomatica();
 }
 
 void Tdm1::CriarEmpresa() {
