@@ -14,6 +14,7 @@
 #include <uAppCoreValidadores.h>
 #include <uNFe_Util.h>
 #include <uQD_Classes.h>
+#include <ztDBEdits.h>
 
 #include <QHash>
 #include <QLabel>
