@@ -32,6 +32,7 @@
 #include <ztDialogs.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
