@@ -70,12 +70,12 @@ void TfrmDlgPesquisaNF_FaturasCli::CriarComponentes() {
       cliente[] = {{"edtCodigo", "", "Codigo", 0, 0},       {"edtNomeCliente", "ANOME", "Nome Cliente", 0, 1},
                    {"edtFone", "AFONE", "Fone", 2, 0},      {"edtCPF", "ACPF", "CPF", 2, 1},
                    {"edtCelular", "ACELULAR", "Celular", 4, 0}, {"edtCNPJ", "ACGC", "CNPJ", 4, 1}};
-    QGridLayout* gNota = grupo("gbxNota", "Nota Fiscal", 4);
+    QGridLayout* gNota = grupo("gbxNota", "Nota Fiscal", 5);
     for (const auto& d : nota) {
         gNota->addWidget(new QLabel(QString::fromUtf8(d.Rotulo), AreaDetalhes()), d.Linha, d.Coluna);
         gNota->addWidget(Detalhe(DataSource1, d.Nome, d.Campo), d.Linha + 1, d.Coluna, 1, d.Linha == 2 && d.Coluna == 1 ? 2 : 1);
     }
-    QGridLayout* gCliente = grupo("gbxCliente", "Cliente", 5);
+    QGridLayout* gCliente = grupo("gbxCliente", "Cliente", 4);
     for (const auto& d : cliente) {
         gCliente->addWidget(new QLabel(QString::fromUtf8(d.Rotulo), AreaDetalhes()), d.Linha, d.Coluna);
         if (*d.Campo) {
