@@ -1,5 +1,7 @@
 #include "fmCustomLanFaturas.h"
 
+#include "fmDlgParamRelFaturas.h"
+
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Math.h>
@@ -163,6 +165,8 @@ void TfrmCustomLanFaturas::CriarComponentes() {
     pmImprimir->setObjectName(QStringLiteral("pmImprimir"));
     QAction* fatura = pmImprimir->addAction(QStringLiteral("Imprimir Fatura"));
     fatura->setObjectName(QStringLiteral("mnuImprimirFatura"));
+    QAction* listagem = pmImprimir->addAction(QStringLiteral("Imprimir Listagem"));
+    listagem->setObjectName(QStringLiteral("mnuImprimirListagem"));
     tbImprimir->setToolTip(QStringLiteral("Imprime Fatura"));
     tbImprimir->setMenu(pmImprimir);
     tbImprimir->setPopupMode(QToolButton::MenuButtonPopup);
@@ -179,6 +183,7 @@ void TfrmCustomLanFaturas::CriarComponentes() {
     Ligar(spdLancarUmaConta, &QPushButton::clicked, this, [this] { LancarContaSelecionada(); });
     Ligar(spdLancarTodasContas, &QPushButton::clicked, this, [this] { LancarTodasContas(); });
     Ligar(fatura, &QAction::triggered, this, [this] { ImprimirFatura(); });
+    Ligar(listagem, &QAction::triggered, this, [] { TfrmDlgParamRelFaturas::Executar(); });
     actImprimir->OnExecute = [this](TAction&) { ImprimirFatura(); };
 }
 

@@ -1,6 +1,7 @@
 #include "fmDlgPesquisaFaturas.h"
 
 #include <CustomEdit.h>
+#include <DateUtils.h>
 #include <Guard.h>
 #include <SysUtils.h>
 #include <ztDBCtrls.h>

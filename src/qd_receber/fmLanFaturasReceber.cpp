@@ -2,6 +2,7 @@
 
 #include "fmDlgNFCPCR_Completo.h"
 #include "fmDlgPesquisaFaturas.h"
+#include "fmDlgPesquisaNF_FaturasCli.h"
 #include "repFaturas.h"
 #include "uCreditoCliente.h"
 
@@ -31,7 +32,10 @@
 #include <ztDialogs.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -55,6 +59,31 @@ QString Data(TDateTime D) { return D.Value() == 0 ? QString() : FormatDateTime(Q
 TDateTime DataDoEdit(const QDateEdit* E) {
     return TDateTime(double(QDate(1899, 12, 30).daysTo(E->date())));
 }
+
+// Only the document column takes typing; what is typed goes to the screen
+// after the editor has closed, since the screen rebuilds the grid.
+class TDelegadoDocumento : public QStyledItemDelegate {
+public:
+    TDelegadoDocumento(QObject* Pai, std::function<void(int, QString)> Digitado)
+        : QStyledItemDelegate(Pai), FDigitado(std::move(Digitado)) {}
+    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
+        if (Indice.column() != 0) return nullptr;
+        auto* e = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(Pai, Opcao, Indice));
+        if (e) e->setMaxLength(9);
+        return e;
+    }
+    void setModelData(QWidget* Editor, QAbstractItemModel*, const QModelIndex& Indice) const override {
+        auto* e = qobject_cast<QLineEdit*>(Editor);
+        if (!e) return;
+        const int nota = Indice.siblingAtColumn(0).data(Qt::UserRole).toInt();
+        const QString texto = e->text();
+        if (texto == Indice.data(Qt::DisplayRole).toString()) return;
+        QMetaObject::invokeMethod(parent(), [f = FDigitado, nota, texto] { f(nota, texto); }, Qt::QueuedConnection);
+    }
+
+private:
+    std::function<void(int, QString)> FDigitado;
+};
 
 }  // namespace fmLanFaturasReceber_impl
 
@@ -224,6 +253,11 @@ void TfrmLanFaturasReceber::CriarComponentes() {
     contas->insertLayout(2, situacoes);
 
     InstalarFiltro(edtCodVendedor, &TfrmToolBarForm::SomenteNumerosKeyPress);
+    dbgFaturas_Items->setItemDelegate(new TDelegadoDocumento(this, [this](int Nota, QString Texto) {
+        Guard([&] { DigitarDocumento(Nota, Texto); });
+    }));
+    dbgFaturas_Items->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                                      QAbstractItemView::DoubleClicked);
     Ligar(edtNumeroFatura, &TztCustomEdit::Exit, this, [this] { edtNumeroFaturaExit(); });
     Ligar(edtCodParticipante, &TztCustomEdit::Exit, this, [this] { edtCodParticipanteExit(); });
     Ligar(edtCodVendedor, &TztCustomEdit::Exit, this, [this] { edtCodVendedorExit(); });
@@ -423,6 +457,7 @@ void TfrmLanFaturasReceber::MostrarFatura() {
                        {n.Documento, Data(n.DVenda), Dinheiro(n.ValorContabil),
                         VarIsNull(n.NumeroPedido) ? QString()
                                                   : FormatFloat(QStringLiteral("000000"), VarToFloat(n.NumeroPedido))});
+    LinhaParaDigitar();
     dbgContas_Items->clear();
     for (const auto& t : f.Titulos)
         AdicionarLinha(dbgContas_Items, t.CrId, {t.Documento, Data(t.DataEmissao), Dinheiro(t.ValorNominal)});
@@ -431,6 +466,91 @@ void TfrmLanFaturasReceber::MostrarFatura() {
     AtualizarRodape();
     AtualizarSaldo();
     AtualizarAcoes();
+}
+
+bool TfrmLanFaturasReceber::AceitaNotas() const {
+    return FFatura && !FFatura->Finalizada() && FFatura->Parcelas.empty();
+}
+
+void TfrmLanFaturasReceber::LinhaParaDigitar() {
+    const bool aceita = AceitaNotas();
+    for (int i = 0; i < dbgFaturas_Items->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = dbgFaturas_Items->topLevelItem(i);
+        item->setFlags(aceita ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+    }
+    if (!aceita) return;
+    auto* vazia = new QTreeWidgetItem(dbgFaturas_Items, QStringList{QString()});
+    vazia->setData(0, Qt::UserRole, 0);
+    vazia->setFlags(vazia->flags() | Qt::ItemIsEditable);
+}
+
+void TfrmLanFaturasReceber::DigitarDocumento(int NotaDaLinha, const QString& Texto) {
+    if (!AceitaNotas()) return;
+    TFaturaReceber& f = *FFatura;
+    const auto naLinha = std::find_if(f.Notas.begin(), f.Notas.end(),
+                                      [NotaDaLinha](const TNotaFatura& n) { return n.NotaId == NotaDaLinha; });
+    const QString texto = Texto.trimmed();
+    if (texto.isEmpty()) {
+        // A cleared document leaves the row without a note.
+        if (naLinha == f.Notas.end()) return;
+        f.Notas.erase(naLinha);
+        Alterar();
+        MostrarFatura();
+        return;
+    }
+    bool ok = false;
+    const int numero = texto.toInt(&ok);
+    if (!ok || numero < 0) {
+        MostrarFatura();
+        throw uAppCore::EValidationError(QString::fromUtf8("Número de documento inválido"));
+    }
+    const std::optional<TNotaFatura> nota = f.LocalizarNota(numero);
+    if (!nota) {
+        MessageBox(QString::fromUtf8("Nota não cadastrada ou Nota Cancelada"), QStringLiteral("Erro"),
+                   MB_OK | MB_ICONERROR);
+        MostrarFatura();
+        return;
+    }
+    if (nota->NotaId == NotaDaLinha) {
+        MostrarFatura();
+        return;
+    }
+    if (std::any_of(f.Notas.begin(), f.Notas.end(), [&](const TNotaFatura& n) { return n.NotaId == nota->NotaId; })) {
+        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QStringLiteral("Lançamento de NF"),
+                   MB_OK | MB_ICONWARNING);
+        MostrarFatura();
+        return;
+    }
+    if (naLinha != f.Notas.end()) *naLinha = *nota;
+    else f.Notas.push_back(*nota);
+    // The search no longer offers a note the invoice holds.
+    std::erase_if(FBuscaNotas, [&](const TNotaFatura& n) { return n.NotaId == nota->NotaId; });
+    Alterar();
+    MostrarBusca();
+    MostrarFatura();
+}
+
+void TfrmLanFaturasReceber::PesquisarNotaDoCliente() {
+    if (!AceitaNotas()) return;
+    LerCabecalho();
+    if (VarIsNull(FFatura->ClienteId)) {
+        MessageBox(QStringLiteral("Escolha um cliente para realizar uma pesquisa!"),
+                   QStringLiteral("Pesquisa de Nota Fiscal"), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    TFormPtr<TfrmDlgPesquisaNF_FaturasCli> dialogo(TForm::Create<TfrmDlgPesquisaNF_FaturasCli>());
+    dialogo->ClienteId = int(VarToInt(FFatura->ClienteId));
+    if (!fmePeriodo1->GetDataInicial().isNull()) dialogo->DataIni = VarToDateTime(fmePeriodo1->GetDataInicial());
+    if (!fmePeriodo1->GetDataFinal().isNull()) dialogo->DataFin = VarToDateTime(fmePeriodo1->GetDataFinal());
+    if (dialogo->ShowModal() != mrOk || !dialogo->Query1.Active() || dialogo->Query1.IsEmpty()) return;
+    const int id = dialogo->Query1.FieldByName(QStringLiteral("ID")).AsInteger();
+    const QString documento = dialogo->Query1.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    if (std::any_of(FFatura->Notas.begin(), FFatura->Notas.end(), [id](const TNotaFatura& n) { return n.NotaId == id; })) {
+        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QStringLiteral("Lançamento de NF"),
+                   MB_OK | MB_ICONWARNING);
+        return;
+    }
+    DigitarDocumento(IdAtual(dbgFaturas_Items), documento);
 }
 
 void TfrmLanFaturasReceber::MostrarParcelas() {
@@ -850,6 +970,12 @@ void TfrmLanFaturasReceber::FormKeyDown(Word& Key, TShiftState Shift) {
     if (Key == VK_DELETE && Shift == 0 && QApplication::focusWidget() == dbgFaturas_Items) {
         Key = 0;
         ExcluirNotaSelecionada();
+        return;
+    }
+    if (Key == VK_F3 && Shift == 0 && QApplication::focusWidget() == dbgFaturas_Items &&
+        dbgFaturas_Items->currentColumn() <= 0) {
+        Key = 0;
+        PesquisarNotaDoCliente();
         return;
     }
     if (Key == VK_F3 && Shift == 0 && QApplication::focusWidget() == edtCodVendedor) {

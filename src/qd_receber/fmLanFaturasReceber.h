@@ -68,6 +68,16 @@ public:
     void spdExcluirUmaCRClick();
     // Delete on the included notes: the current one leaves the invoice after a confirmation.
     void ExcluirNotaSelecionada();
+    // A number typed in the document column of the included notes, on the
+    // row of note NotaDaLinha (0: the blank row at the end): the company's
+    // issued note of that number takes the row's place; a blank text takes
+    // the row's note out.
+    void DigitarDocumento(int NotaDaLinha, const QString& Texto);
+    // F3 in the document column: the customer's notes outside any invoice;
+    // the chosen one goes on the current row (a new one on the blank row).
+    void PesquisarNotaDoCliente();
+    // Whether notes may still be typed in: not finalised, no instalments.
+    bool AceitaNotas() const;
     void actGerarDuplicatasExecute();
     void btnFinalizarClick();
     void btnUsarSaldoContaClick();
@@ -120,6 +130,8 @@ protected:
     void LerCabecalho();
     void Alterar() { FAlterada = true; }
     void MostrarParcelas();
+    // The blank row at the end of the included notes, where a number is typed.
+    void LinhaParaDigitar();
     // The instalment dialog for Valor; the lines and answer on OK.
     bool PedirParcelas(Currency Valor, const QString& Documento, std::vector<TContaItemGen>& Linhas,
                        TRespostaParcelas& Resposta);

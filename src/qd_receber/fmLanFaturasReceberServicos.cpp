@@ -19,6 +19,7 @@
 #include <ztDialogs.h>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -167,6 +168,7 @@ void TfrmLanFaturasReceberServicos::MostrarFatura() {
                         Dinheiro(n.ValorPecas), Dinheiro(n.ValorServicos), Dinheiro(n.VrIss),
                         VarIsNull(n.NumeroPedido) ? QString()
                                                   : FormatFloat(QStringLiteral("000000"), VarToFloat(n.NumeroPedido))});
+    LinhaParaDigitar();
     // The entries per kind are not stored: a loaded invoice shows its whole entry as parts.
     if (!FAlterada) {
         edtVrEntradaPecas->SetText(Dinheiro(FFatura->VrEntrada));

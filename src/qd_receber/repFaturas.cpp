@@ -1,5 +1,6 @@
 #include "repFaturas.h"
 
+#include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmContas.h>

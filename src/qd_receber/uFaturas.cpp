@@ -159,39 +159,60 @@ void TFaturaReceber::CarregarItens() {
     }
 }
 
+// The columns every note read for an invoice carries, from notas n and pedidos p.
+const QString TFaturaReceber::ColunasNota = QStringLiteral(
+    "n.id, n.documento, coalesce(n.valor_contabil, 0) valor_contabil, coalesce(n.vr_iss, 0) vr_iss, n.dvenda, "
+    "p.numero, n.especie");
+
+TNotaFatura TFaturaReceber::NotaDaConsulta(IConsulta& Q) const {
+    TNotaFatura n;
+    n.NotaId = Q.FieldByName(QStringLiteral("ID")).AsInteger();
+    n.Documento = Q.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    n.DVenda = Q.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
+    const Currency contabil = Q.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency();
+    n.VrIss = Q.FieldByName(QStringLiteral("VR_ISS")).AsCurrency();
+    n.Tipo = FServicos && Q.FieldByName(QStringLiteral("ESPECIE")).AsString() == QLatin1String("S") ? QStringLiteral("S")
+                                                                                                    : QStringLiteral("N");
+    // The value a stored note shows, so that the totals do not change when the invoice is reloaded.
+    n.ValorContabil = FServicos ? contabil : contabil - n.VrIss;
+    n.ValorPecas = n.Tipo == QLatin1String("S") ? Currency() : contabil;
+    n.ValorServicos = n.Tipo == QLatin1String("S") ? contabil - n.VrIss : Currency();
+    n.NumeroPedido = Q.FieldByName(QStringLiteral("NUMERO")).Value();
+    return n;
+}
+
 std::vector<TNotaFatura> TFaturaReceber::PesquisarNotas(TDateTime Inicio, TDateTime Fim) const {
     if (VarIsNull(ClienteId) || VarToStr(ClienteId).trimmed().isEmpty())
         throw uAppCore::EValidationError(QStringLiteral("Escolha um cliente para realizar uma pesquisa!"));
-    QString sql = QStringLiteral(
-        "select distinct n.id, n.documento, coalesce(n.valor_contabil, 0) valor_contabil, coalesce(n.vr_iss, 0) vr_iss, "
-        "n.dvenda, p.numero, n.especie from notas n left join faturas_items fi on (n.id = fi.nota_id) left join pedidos "
-        "p on (n.pedido_id = p.id) where (n.dvenda between :dt_ini and :dt_fin) and (n.tipo = 'S') and (n.astatus in "
-        "('E', 'T')) and (fi.nota_id is null) and (n.acodcliente = :acodcliente)");
+    // Only the invoice's company's notes: another company's note would be collected by the wrong issuer.
+    QString sql = QStringLiteral("select distinct ") + ColunasNota +
+                  QStringLiteral(
+                      " from notas n left join faturas_items fi on (n.id = fi.nota_id) left join pedidos p on "
+                      "(n.pedido_id = p.id) where (n.dvenda between :dt_ini and :dt_fin) and (n.tipo = 'S') and "
+                      "(n.astatus in ('E', 'T')) and (fi.nota_id is null) and (n.acodcliente = :acodcliente) and "
+                      "(n.acodempresa = :acodempresa)");
     if (FServicos) sql += QStringLiteral(" and (n.especie in ('N', 'S'))");
     else if (!Config || Config->GetCodCliente() != 21) sql += QStringLiteral(" and (n.especie <> 'R')");
     sql += QStringLiteral(" order by n.dvenda, n.documento");
     QVariantMap parametros = Periodo(Inicio, Fim);
     parametros.insert(QStringLiteral("acodcliente"), ClienteId);
+    parametros.insert(QStringLiteral("acodempresa"), AcodEmpresa);
     IConsultaPtr q = Abrir(FSessao, sql, parametros);
     std::vector<TNotaFatura> notas;
-    for (q->Open(); !q->Eof(); q->Next()) {
-        TNotaFatura n;
-        n.NotaId = q->FieldByName(QStringLiteral("ID")).AsInteger();
-        n.Documento = q->FieldByName(QStringLiteral("DOCUMENTO")).AsString();
-        n.DVenda = q->FieldByName(QStringLiteral("DVENDA")).AsDateTime();
-        const Currency contabil = q->FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency();
-        n.VrIss = q->FieldByName(QStringLiteral("VR_ISS")).AsCurrency();
-        n.Tipo = FServicos && q->FieldByName(QStringLiteral("ESPECIE")).AsString() == QLatin1String("S")
-                     ? QStringLiteral("S")
-                     : QStringLiteral("N");
-        // The value a stored note shows, so that the totals do not change when the invoice is reloaded.
-        n.ValorContabil = FServicos ? contabil : contabil - n.VrIss;
-        n.ValorPecas = n.Tipo == QLatin1String("S") ? Currency() : contabil;
-        n.ValorServicos = n.Tipo == QLatin1String("S") ? contabil - n.VrIss : Currency();
-        n.NumeroPedido = q->FieldByName(QStringLiteral("NUMERO")).Value();
-        notas.push_back(n);
-    }
+    for (q->Open(); !q->Eof(); q->Next()) notas.push_back(NotaDaConsulta(*q));
     return notas;
+}
+
+std::optional<TNotaFatura> TFaturaReceber::LocalizarNota(int Documento) const {
+    IConsultaPtr q = Abrir(FSessao,
+                           QStringLiteral("select first 1 ") + ColunasNota +
+                               QStringLiteral(" from notas n left join pedidos p on (n.pedido_id = p.id) where "
+                                              "(n.documento = :documento) and (n.tipo = 'S') and (n.astatus in ('E', "
+                                              "'T')) and (n.acodempresa = :acodempresa) order by n.id"),
+                           {{QStringLiteral("documento"), Documento}, {QStringLiteral("acodempresa"), AcodEmpresa}});
+    q->Open();
+    if (q->Eof()) return std::nullopt;
+    return NotaDaConsulta(*q);
 }
 
 std::vector<TTituloFatura> TFaturaReceber::PesquisarTitulos(TDateTime Inicio, TDateTime Fim,

@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TContaItemGen;
@@ -110,6 +111,10 @@ public:
     // The customer's issued sale notes of the period that belong to no
     // invoice; raises EValidationError without a customer.
     std::vector<TNotaFatura> PesquisarNotas(TDateTime Inicio, TDateTime Fim) const;
+    // The company's issued sale note numbered Documento (the first stored when
+    // the number repeats), whoever its customer; none when it is cancelled or
+    // missing.
+    std::optional<TNotaFatura> LocalizarNota(int Documento) const;
     // The customer's open titles of the period in situation Situacao that
     // belong to no receivable invoice.
     std::vector<TTituloFatura> PesquisarTitulos(TDateTime Inicio, TDateTime Fim, const QString& Situacao) const;
@@ -165,6 +170,8 @@ private:
     QVariant FId;
     std::vector<int> FTitulosGravados;
 
+    static const QString ColunasNota;
+    TNotaFatura NotaDaConsulta(IConsulta& Q) const;
     void CarregarItens();
     void GravarTudo();
     void FinalizarNaTransacao(const QString& Supervisor);

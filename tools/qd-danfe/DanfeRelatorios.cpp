@@ -1,10 +1,9 @@
 #include "DanfeRelatorios.h"
 
 #include <Barcode.h>
+#include <CodigoQR.h>
 
 #include <QPainter>
-
-#include <qrencode.h>
 
 #include <memory>
 
@@ -106,22 +105,8 @@ void CriarDadosItens(TClientDataSet& Dados, const QList<TDanfeItem>& Itens) {
     }
 }
 
-QImage ImagemQRCode(const QString& Texto) {
-    const QByteArray utf8 = Texto.toUtf8();
-    std::unique_ptr<QRcode, decltype(&QRcode_free)> qr(
-        QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), &QRcode_free);
-    if (!qr) return {};
-    // Whole pixels per module, so the scaled picture keeps square modules.
-    constexpr int Escala = 8;
-    const int lado = qr->width;
-    QImage img(lado * Escala, lado * Escala, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    for (int y = 0; y < lado; ++y)
-        for (int x = 0; x < lado; ++x)
-            if (qr->data[y * lado + x] & 1) p.fillRect(x * Escala, y * Escala, Escala, Escala, Qt::black);
-    return img;
-}
+// Whole pixels per module, so the scaled picture keeps square modules.
+QImage ImagemQRCode(const QString& Texto) { return TCodigoQR(Texto).Imagem(8); }
 
 }  // namespace DanfeRelatorios_impl
 

@@ -7,6 +7,12 @@
 #include <SenhaForm.h>
 #include <dmUsuarios.h>
 #include <fmDlgPesquisaFaturas.h>
+#include <fmDlgPesquisaNF_FaturasCli.h>
+#include <fmDlgParamRelFaturas.h>
+#include <repListagemFaturas.h>
+#include <ztDBEdits.h>
+#include <QAction>
+#include <QMenu>
 #include <fmLanFaturasReceber.h>
 #include <fmLanFaturasReceberServicos.h>
 #include <frPeriodo.h>
@@ -14,7 +20,9 @@
 #include <uEventos.h>
 #include <ztButton.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QRadioButton>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -321,4 +329,261 @@ TEST_F(TfrmLanFaturasReceberTest, TheInvoiceSearchFiltersByNumberAndStatus) {
     ASSERT_TRUE(TfrmDlgPesquisaFaturas::Pesquisar(dados));
     EXPECT_EQ(achados, (QStringList{"000100", "000100,000112", "000112"}));
     EXPECT_EQ(dados->GetString(QStringLiteral("documento")), QStringLiteral("000112"));
+}
+
+// A number typed in the included notes: the company's issued note of that
+// number joins the invoice whoever its customer; bad, cancelled, foreign and
+// repeated numbers are refused; a typed row can be replaced and cleared.
+TEST_F(TfrmLanFaturasReceberTest, ANoteNumberTypedInTheGridIsLookedUp) {
+    Nota(1, 600);
+    Nota(2, 200, 0, "N", 7, "C");
+    Nota(3, 300, 0, "N", 8);
+    Nota(4, 400);
+    Executar(QStringLiteral("update notas set acodempresa = '2' where id = 4"));
+    Nota(6, 650);
+    auto& tela = Abrir<TfrmLanFaturasReceber>();
+    Cliente(tela);
+    const QString naoCadastrada = QString::fromUtf8("Nota não cadastrada ou Nota Cancelada");
+    const QString lancado = QString::fromUtf8("Esse documento já foi lançado");
+    const struct {
+        int Linha;
+        const char* Texto;
+        QString Caixa;  // the box shown, if any
+        std::vector<int> Notas;
+    } casos[] = {
+        {0, "1", {}, {1}},
+        {0, "2", naoCadastrada, {1}},    // cancelled
+        {0, "4", naoCadastrada, {1}},    // another company's
+        {0, "99", naoCadastrada, {1}},   // missing
+        {0, "000001", lancado, {1}},     // already in the invoice
+        {0, "3", {}, {1, 3}},            // another customer's, included all the same
+        {3, "6", {}, {1, 6}},            // the row of note 3 now holds note 6
+        {1, "  ", {}, {6}},              // cleared
+    };
+    for (const auto& c : casos) {
+        Caixas.Limpar();
+        tela.DigitarDocumento(c.Linha, QLatin1String(c.Texto));
+        EXPECT_EQ(Caixas.Ultima().Texto, c.Caixa) << c.Texto;
+        std::vector<int> notas;
+        for (const auto& n : tela.Fatura().Notas) notas.push_back(n.NotaId);
+        EXPECT_EQ(notas, c.Notas) << c.Texto;
+    }
+    tela.DigitarDocumento(0, QStringLiteral("2"));
+    EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Erro"));
+    try {
+        tela.DigitarDocumento(0, QStringLiteral("12a"));
+        ADD_FAILURE() << "a number with a letter was taken";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Número de documento inválido"));
+    }
+    EXPECT_EQ(tela.Fatura().Notas.size(), 1u);
+    EXPECT_EQ(Texto(tela.edtVrContabil), QStringLiteral("650,00"));
+    // The grid shows the note and the blank row where the next number goes.
+    ASSERT_EQ(tela.dbgFaturas_Items->topLevelItemCount(), 2);
+    EXPECT_EQ(tela.dbgFaturas_Items->topLevelItem(0)->text(0), QStringLiteral("6"));
+    EXPECT_TRUE(tela.dbgFaturas_Items->topLevelItem(1)->text(0).isEmpty());
+}
+
+// Typing on the grid's blank row and Enter reach the look-up.
+TEST_F(TfrmLanFaturasReceberTest, TypingOnTheBlankRowIncludesTheNote) {
+    Nota(5, 750);
+    auto& tela = Abrir<TfrmLanFaturasReceber>();
+    ASSERT_TRUE(QdTeste::Ativar(&tela));
+    // Leaving the number box starts the new invoice; the customer comes after.
+    tela.edtCodParticipante->setFocus();
+    Cliente(tela);
+    QTreeWidget* grade = tela.dbgFaturas_Items;
+    grade->setFocus();
+    grade->setCurrentItem(grade->topLevelItem(grade->topLevelItemCount() - 1), 0);
+    QTest::keyClicks(grade, QStringLiteral("5"));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), QStringLiteral("5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor commits, then the screen takes the number once the editor has gone.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_EQ(tela.Fatura().Notas.size(), 1u) << qPrintable(Caixas.Ultima().Texto);
+    EXPECT_EQ(tela.Fatura().Notas[0].NotaId, 5);
+    EXPECT_TRUE(tela.Alterada());
+}
+
+// F3 on the included notes opens the customer's note search; the chosen note
+// goes on the blank row, and one the invoice already holds is refused.
+TEST_F(TfrmLanFaturasReceberTest, F3OnTheIncludedNotesOpensTheCustomersNoteSearch) {
+    Nota(1, 600);
+    Nota(2, 400);
+    Nota(3, 300, 0, "N", 8);
+    auto& tela = Abrir<TfrmLanFaturasReceber>();
+    ASSERT_TRUE(QdTeste::Ativar(&tela));
+    tela.edtCodParticipante->setFocus();
+    Cliente(tela);
+    const auto escolher = [this](int Nota, QStringList* Listadas) {
+        Modal.Esperar([Nota, Listadas](TForm& F) {
+            auto& d = dynamic_cast<TfrmDlgPesquisaNF_FaturasCli&>(F);
+            EXPECT_EQ(d.ClienteId, 7);
+            d.btnPesquisar->click();
+            for (d.Query1.First(); !d.Query1.Eof(); d.Query1.Next())
+                if (Listadas) *Listadas << d.Query1.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+            EXPECT_TRUE(d.Query1.Locate(QStringLiteral("ID"), Nota, {}));
+            return int(mrOk);
+        });
+    };
+    // The modal search leaves the screen inactive: each F3 activates it again.
+    const auto f3 = [&tela] {
+        ASSERT_TRUE(QdTeste::Ativar(&tela));
+        tela.dbgFaturas_Items->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), tela.dbgFaturas_Items);
+        QTest::keyClick(tela.dbgFaturas_Items, Qt::Key_F3);
+    };
+    QStringList listadas;
+    escolher(2, &listadas);
+    f3();
+    EXPECT_EQ(listadas, (QStringList{"1", "2"}));
+    escolher(2, nullptr);
+    f3();
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Esse documento já foi lançado"));
+    EXPECT_EQ(Modal.Executados(), 2);
+    ASSERT_EQ(tela.Fatura().Notas.size(), 1u);
+    EXPECT_EQ(tela.Fatura().Notas[0].NotaId, 2);
+}
+
+// The invoice listing from the print menu: the company's receivable invoices
+// of the period by status, each with its notes, its total and the running
+// total, the same on every run of the layout.
+TEST_F(TfrmLanFaturasReceberTest, TheInvoiceListingTotalsEachInvoiceAndTheRunningSum) {
+    Nota(1, 600);
+    Nota(2, 400);
+    Nota(3, 250);
+    Nota(4, 999);
+    const char* faturas[] = {"1, '000001', 'A', null, '1', 'R'", "2, '000002', 'F', '2026-12-10', '1', 'R'",
+                             "3, '000003', 'A', null, '2', 'R'", "4, '000004', 'A', null, '1', 'P'"};
+    for (const char* f : faturas)
+        Executar(QStringLiteral("insert into faturas (id, documento, status, data_final, acodempresa, tipofatura, "
+                                "cliente_id, data_emissao, acodusuario) values (%1, 7, '2026-12-05', 8)")
+                     .arg(QLatin1String(f)));
+    for (const char* i : {"1, 1", "1, 2", "2, 3", "3, 4"})
+        Executar(QStringLiteral("insert into faturas_items (fatura_id, nota_id, tipo, tipofatura) values (%1, 'N', "
+                                "'R')")
+                     .arg(QLatin1String(i)));
+    const auto rodapes = [](TqrListagemFaturas& R) {
+        QStringList linhas;
+        const TQRPreparedReport p = R.Prepare();
+        for (const TQRPreparedPage& pg : p.Pages)
+            for (const TQRBandInstance& b : pg.Bands) {
+                if (b.Name != QLatin1String("qrbRodapeFatura")) continue;
+                QStringList textos;
+                for (const TQRPrimitive& i : b.Items)
+                    if (i.Kind == TQRPrimitiveKind::Text) textos << i.Text.trimmed();
+                linhas << textos.join(u'|');
+            }
+        return linhas;
+    };
+    auto& tela = Abrir<TfrmLanFaturasReceber>();
+    const struct {
+        QRadioButton* TfrmDlgParamRelFaturas::*Status;
+        const char* Cliente;
+        QStringList Rodapes;
+    } casos[] = {
+        {&TfrmDlgParamRelFaturas::rbAmbos, "", {"TOTAL:|1.000,00|ACUMULADO:|1.000,00", "TOTAL:|250,00|ACUMULADO:|1.250,00"}},
+        {&TfrmDlgParamRelFaturas::rbFinalizada, "7", {"TOTAL:|250,00|ACUMULADO:|250,00"}},
+        {&TfrmDlgParamRelFaturas::rbAberta, "8", {}},
+    };
+    for (const auto& c : casos) {
+        Modal.Esperar([&](TForm& F) {
+            auto& d = dynamic_cast<TfrmDlgParamRelFaturas&>(F);
+            EXPECT_EQ(d.Caption(), QStringLiteral("Listagem de Faturas"));
+            (d.*c.Status)->setChecked(true);
+            d.edtCodCliente->SetText(QLatin1String(c.Cliente));
+            d.fmePeriodo1->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 1)));
+            d.fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
+            std::unique_ptr<TqrListagemFaturas> r = d.PrepararRelatorio();
+            EXPECT_EQ(rodapes(*r), c.Rodapes);
+            EXPECT_EQ(rodapes(*r), c.Rodapes) << "a second run of the layout";
+            return int(mrCancel);
+        });
+        QAction* listagem = tela.pmImprimir->findChild<QAction*>(QStringLiteral("mnuImprimirListagem"));
+        ASSERT_TRUE(listagem);
+        EXPECT_EQ(listagem->text(), QStringLiteral("Imprimir Listagem"));
+        listagem->trigger();
+    }
+    EXPECT_EQ(Modal.Executados(), 3);
+}
+
+// The customer's note search: issued sale notes of the current company in no
+// invoice, by number, day, value or CFOP, each typed value bound.
+TEST_F(TfrmLanFaturasReceberTest, TheCustomersNoteSearchListsItsFreeNotes) {
+    Nota(1, 600);
+    Nota(2, 200, 0, "N", 7, "C");  // cancelled
+    Nota(3, 300, 0, "N", 8);       // another customer's
+    Nota(4, 400);                  // another company's
+    Executar(QStringLiteral("update notas set acodempresa = '2' where id = 4"));
+    Nota(5, 500);                  // in an invoice
+    Executar(QStringLiteral("insert into faturas (id, documento, status, acodempresa, tipofatura, cliente_id, "
+                            "data_emissao, acodusuario) values (1, '000001', 'A', '1', 'R', 7, '2026-12-05', 8)"));
+    Executar(QStringLiteral("insert into faturas_items (fatura_id, nota_id, tipo, tipofatura) values (1, 5, 'N', 'R')"));
+    Nota(6, 650, 0, "N", 7, "T");
+    Executar(QStringLiteral("update notas set cfop = '5102', dvenda = '2026-12-03 15:30', modelo = '65' where id = 6"));
+    Executar(QStringLiteral("update notas set cfop = '5405' where id = 1"));
+    TFormPtr<TfrmDlgPesquisaNF_FaturasCli> dialogo(TForm::Create<TfrmDlgPesquisaNF_FaturasCli>());
+    dialogo->ClienteId = 7;
+    Modal.Esperar([this](TForm& F) {
+        auto* d = &dynamic_cast<TfrmDlgPesquisaNF_FaturasCli&>(F);
+        EXPECT_EQ(d->Caption(), QStringLiteral("Pesquisa de notas fiscais - Faturas"));
+        EXPECT_EQ(d->findChild<TDBEdit*>(QStringLiteral("edtNomeCliente"))->Text(),
+                  QStringLiteral("MARIA APARECIDA DOS SANTOS LTDA"));
+        const struct {
+            int Campo;
+            const char* Texto;
+            const char* Achados;
+        } casos[] = {
+            {TfrmDlgPesquisaNF_FaturasCli::CampoDocumento, "", "1,6"},
+            {TfrmDlgPesquisaNF_FaturasCli::CampoDocumento, "6", "6"},
+            {TfrmDlgPesquisaNF_FaturasCli::CampoDataVenda, "03/12/2026", "6"},
+            {TfrmDlgPesquisaNF_FaturasCli::CampoValorContabil, "600", "1"},
+            {TfrmDlgPesquisaNF_FaturasCli::CampoCFOP, "5102", "6"},
+        };
+        const auto campo = [d](int Campo) {
+            d->cboCampo->setCurrentIndex(Campo);
+            emit d->cboCampo->activated(Campo);
+        };
+        for (const auto& c : casos) {
+            campo(c.Campo);
+            d->edtWhat->SetText(QLatin1String(c.Texto));
+            d->btnPesquisar->click();
+            if (!d->Query1.Active()) {
+                ADD_FAILURE() << c.Texto << ": " << qPrintable(Caixas.Ultima().Texto);
+                continue;
+            }
+            QStringList achados;
+            for (d->Query1.First(); !d->Query1.Eof(); d->Query1.Next())
+                achados << d->Query1.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+            EXPECT_EQ(achados.join(u','), QLatin1String(c.Achados)) << c.Texto;
+        }
+        campo(TfrmDlgPesquisaNF_FaturasCli::CampoDocumento);
+        d->edtWhat->SetText(QString());
+        d->btnPesquisar->click();
+        EXPECT_TRUE(d->Query1.Locate(QStringLiteral("ID"), 6, {}));
+        EXPECT_EQ(d->findChild<TDBEdit*>(QStringLiteral("edtModelo"))->Text().trimmed(),
+                  QString::fromUtf8("Nota Fiscal ao Consumidor Eletrônica"));
+        EXPECT_EQ(d->findChild<TDBEdit*>(QStringLiteral("edtValorContabil"))->Text(), QStringLiteral("650,00"));
+        FotografarWidget(*d, QStringLiteral("pesquisa_nf_faturas_cliente"));
+        // What a field cannot hold is refused before any search, in Portuguese.
+        const struct {
+            int Campo;
+            const char* Texto;
+        } recusas[] = {{TfrmDlgPesquisaNF_FaturasCli::CampoDataVenda, "31/02/2026"},
+                       {TfrmDlgPesquisaNF_FaturasCli::CampoCFOP, "5102' or '1'='1"},
+                       {TfrmDlgPesquisaNF_FaturasCli::CampoValorContabil, "1O0"}};
+        for (const auto& r : recusas) {
+            campo(r.Campo);
+            d->edtWhat->SetText(QLatin1String(r.Texto));
+            Caixas.Limpar();
+            d->btnPesquisar->click();
+            EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8("Valor inválido para a pesquisa por ")))
+                << r.Texto << ": " << qPrintable(Caixas.Ultima().Texto);
+        }
+        return int(mrCancel);
+    });
+    dialogo->ShowModal();
+    EXPECT_EQ(Modal.Executados(), 1);
 }

@@ -1,0 +1,330 @@
+#include "dmBoletos.h"
+
+#include "KitBoletoFCQR.h"
+
+#include <DateUtils.h>
+#include <Dinheiro.h>
+#include <KitBoleto.h>
+#include <KitBoletoException.h>
+#include <KitBoletoRegistro.h>
+#include <KitMail.h>
+#include <MessageHook.h>
+#include <Servicos.h>
+#include <Math.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmAgentesCobranca.h>
+#include <dmClientes.h>
+#include <dmConfig.h>
+#include <dmConfigEmpresa.h>
+#include <dmConfigImpressoras.h>
+#include <dmConsulta.h>
+#include <dmContasReceber.h>
+#include <dmEmpresas.h>
+#include <uAppCore.h>
+#include <uAppCoreValidadores.h>
+#include <uTypes.h>
+#include <ztFunc.h>
+
+#include <QFileInfo>
+
+namespace dmBoletos_impl {
+
+QString SomenteDigitos(const QString& Texto) {
+    QString d;
+    for (QChar c : Texto)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+// Delphi's FormatMaskText for the two tax-number masks: the digits in place.
+QString Mascarar(const QString& Digitos, const QString& Mascara) {
+    QString r;
+    int i = 0;
+    for (QChar m : Mascara) {
+        if (m == u'9') {
+            if (i >= Digitos.size()) break;
+            r += Digitos[i++];
+        } else {
+            r += m;
+        }
+    }
+    return r;
+}
+
+QString CPFouCNPJ(const QString& Documento) {
+    const QString d = SomenteDigitos(Documento);
+    if (d.size() == 11) return Mascarar(d, QStringLiteral("999.999.999-99"));
+    if (d.size() == 14) return Mascarar(d, QStringLiteral("99.999.999/9999-99"));
+    return QString();
+}
+
+}  // namespace dmBoletos_impl
+
+using namespace dmBoletos_impl;
+
+TBoletosKit::TBoletosKit(TDBContext Ctx)
+    : FCtx(Ctx), FKitBoleto(std::make_unique<TKitBoleto>()), FLayout(std::make_unique<TKitBoletoFCQR>()),
+      FMail(std::make_unique<TKitMailSMTP>()), FAgentes(std::make_unique<TAgentesCobranca>(nullptr, Ctx)) {
+    RegistrarLayoutsBoleto();
+    FKitBoleto->SetKitBoletoFC(FLayout.get());
+    FKitBoleto->NumeroArquivo = 0;
+    FKitBoleto->Cedente().SetTipoInscricao(pJuridica);
+    FKitBoleto->Cedente().IdentDistribuicao = tbBancoDistribui;
+    FKitBoleto->Cedente().PIX.TipoChavePIX = tchNenhuma;
+    FMail->IsHTML = false;
+    PastaLogos = GetLocalConfig().GetPastaLogosBancos();
+}
+
+TBoletosKit::~TBoletosKit() {
+    FKitBoleto->SetKitBoletoFC(nullptr);
+    FKitBoleto->SetMAIL(nullptr);
+}
+
+int TBoletosKit::TipoCobrancaDoBanco(const QString& CodBanco) {
+    const struct {
+        const char* Codigo;
+        TKitTipoCobranca Tipo;
+    } bancos[] = {{"001", cobBancoDoBrasil}, {"004", cobBancoDoNordeste}, {"021", cobBanestes},
+                  {"033", cobSantander},     {"353", cobSantander},       {"008", cobSantander},
+                  {"041", cobBanrisul},      {"070", cobBRB},             {"085", cobBancoCECRED},
+                  {"104", cobCaixaEconomica}, {"237", cobBradesco},       {"341", cobItau},
+                  {"389", cobBancoMercantil}, {"748", cobSicred},         {"756", cobBancoob},
+                  {"399", cobHSBC},          {"320", cobBicBanco},        {"422", cobBancoSafra}};
+    const QString codigo = CodBanco.trimmed();
+    for (const auto& b : bancos)
+        if (codigo == QLatin1String(b.Codigo)) return b.Tipo;
+    throw uTypes::EValidationError(QString::fromUtf8("O sistema não da suporte para o banco informado: %1").arg(codigo));
+}
+
+void TBoletosKit::AdicionarBoleto(int Id) {
+    TContasReceber cr(nullptr, FCtx);
+    if (!cr.FindByKey(Id)) throw uTypes::ERecNotFoundError(QString::fromUtf8("Boleto não encontrado."));
+    TDataSet& d = cr.GetDataSet();
+    const auto texto = [&d](const char* Campo) { return d.FieldByName(QLatin1String(Campo)).AsString(); };
+    if (texto("TIPO_DOC") != QLatin1String("B")) return;
+
+    const QVariant agente = d.FieldByName(QStringLiteral("AGENTE_COBRANCA_ID")).Value();
+    // The assignor and the bank are the component's, one for every slip of the batch: a title of
+    // another agent would be drawn with the first agent's bank and account.
+    if (FKitBoleto->ListadeBoletos().Count() > 0 && VarToStr(agente) != VarToStr(FAgente))
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("O título %1 é de outro agente de cobrança; imprima-o em separado.").arg(texto("DOCUMENTO")));
+    if (!FAgentes->FindByKey(agente))
+        throw uAppCore::EValidationError(QString::fromUtf8(
+            "Agente de cobrança não cadastrado ou não foi informado corretamente nas configurações do sistema"));
+    FAgente = agente;
+    FCodBanco = FAgentes->GetCodBanco();
+    const int tipo = TipoCobrancaDoBanco(FCodBanco);
+    const int qtdeDigitos = FAgentes->GetQtdeDigNossoNumero();
+    if (qtdeDigitos < 1)
+        throw uTypes::EValidationError(
+            QString::fromUtf8("A quantidade de dígitos do nosso número não foi informado ou é inválido."));
+    TClientes clientes(nullptr, FCtx);
+    if (!clientes.FindByKey(d.FieldByName(QStringLiteral("CLIENTE_ID")).Value()))
+        throw uTypes::ERecNotFoundError(QString::fromUtf8("Sacado não informado ou é inválido."));
+
+    FLayout->LayOut = lPadrao;
+    FLayout->Filtro = fiNenhum;
+    FKitBoleto->Banco().SetTipoCobranca(TKitTipoCobranca(tipo));
+    FKitBoleto->Banco().SetCasasDecimaisMoraJuros(2);
+
+    TKitCedente& c = FKitBoleto->Cedente();
+    if (EmpresaAtual) {
+        c.Nome = EmpresaAtual->GetRazaoSocial();
+        c.SetCNPJCPF(EmpresaAtual->GetCGC());
+        c.Logradouro = EmpresaAtual->GetEndereco();
+        c.NumeroRes = EmpresaAtual->GetNumero() > 0 ? QString::number(EmpresaAtual->GetNumero()) : QString();
+        c.Bairro = EmpresaAtual->GetBairro();
+        c.Cidade = EmpresaAtual->GetCidade();
+        c.UF = EmpresaAtual->GetUF();
+        c.CEP = EmpresaAtual->GetCEP();
+        c.Telefone = EmpresaAtual->GetFone();
+    }
+    c.CodigoCedente = FAgentes->GetConta() + FAgentes->GetDigConta();
+    c.SetAgencia(FAgentes->GetAgencia());
+    c.AgenciaDigito = FAgentes->GetDigAgencia();
+    c.SetConta(FAgentes->GetConta());
+    c.ContaDigito = FAgentes->GetDigConta();
+    c.Convenio = FAgentes->GetConvenio();
+
+    TKitTitulo& t = FKitBoleto->CriarTituloNaLista();
+    FUltimo = &t;
+    t.SetVencimento(d.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime());
+    t.DataDocumento = d.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
+    t.NumeroDocumento = texto("DOCUMENTO");
+    t.EspecieDoc = FAgentes->GetEspecie();
+    t.Aceite = acNao;
+    t.DataProcessamento = Now();
+    t.SetCarteira(FAgentes->GetCarteira());
+    t.SetParcela(0);
+    // The stored number as written, cut to the agent's length; the layout pads it to the bank's.
+    t.SetNossoNumero(texto("NOSSO_NUMERO").left(qtdeDigitos));
+
+    // The value as of today: interest and fine of an overdue title are in it.
+    int dias = 0;
+    Currency juros, multa, aberto;
+    TContasReceber::CalcularJurosMultaDoRegistro(d, dias, juros, multa, aberto);
+    const auto dinheiro = [&d](const char* Campo) { return d.FieldByName(QLatin1String(Campo)).AsCurrency(); };
+    const Currency nominal = dinheiro("VALOR_NOMINAL");
+    t.SetValorDocumento(ArredondarDinheiroABNT(
+        nominal + juros + multa - dinheiro("DESCONTO") - dinheiro("VR_ABATIMENTO") - dinheiro("VALOR_PAGO"), 2));
+
+    TKitSacado& s = t.Sacado;
+    s.NomeSacado = clientes.GetNome();
+    const QString tipoPessoa = clientes.GetTipo();
+    s.CNPJCPF = CPFouCNPJ(tipoPessoa == QLatin1String("J") ? clientes.GetCGC() : clientes.GetCPF());
+    if (s.CNPJCPF.isEmpty()) s.CNPJCPF = CPFouCNPJ(clientes.GetCGC() + clientes.GetCPF());
+    s.Logradouro = clientes.GetEndereco();
+    s.Numero = clientes.GetNumero() > 0 ? QString::number(clientes.GetNumero()) : QString();
+    s.Bairro = clientes.GetBairro();
+    s.Cidade = clientes.GetCidade();
+    s.UF = clientes.GetUF();
+    s.CEP = clientes.GetCEP();
+    s.Pessoa = tipoPessoa == QLatin1String("J") ? pJuridica : tipoPessoa == QLatin1String("F") ? pFisica : pOutras;
+    const QString email = clientes.GetEmail().trimmed();
+    if (TValidador::ValidarEmail(email)) s.Email = email;
+    s.Fone = clientes.GetFone();
+
+    t.LocalPagamento = FAgentes->GetLocalPagamento();
+    const double jurosMes = Config ? Config->GetJurosMora() : 0;
+    t.ValorMoraJuros = nominal.ToDouble() * (jurosMes * 0.01) / 30;
+    t.DataMoraJuros = t.Vencimento();
+    t.ValorDesconto = Currency();
+    t.ValorAbatimento = Currency();
+    t.PercentualMulta = Config ? Config->GetPercMulta() : 0;
+
+    t.SetTipoDiasProtesto(FAgentes->GetTipoDiasProtesto() != 0 ? diUteis : diCorridos);
+    if (FAgentes->GetDiasProtesto() > 0 && FAgentes->GetImprimirMsgProtestoAuto()) {
+        t.SetDataProtesto(TDateTime(t.Vencimento().Value() + FAgentes->GetDiasProtesto()));
+        t.SetDiasDeProtesto(FAgentes->GetDiasProtesto());
+    }
+
+    QStringList mensagens;
+    for (const QString& m : {FAgentes->GetMsgProtesto(), FAgentes->GetMsgInstrucao1(), FAgentes->GetMsgInstrucao2(),
+                             FAgentes->GetMsgInstrucao3()})
+        if (!m.trimmed().isEmpty()) mensagens << m.trimmed();
+    if (!mensagens.isEmpty()) t.Mensagem = mensagens;
+    // Interest and fine already in the value are told on the slip, so the payer sees why it grew.
+    if (juros + multa > Currency())
+        t.Mensagem << QStringLiteral("Valor atualizado em %1: juros de R$ %2 e multa de R$ %3 de %4 dia(s) de atraso")
+                          .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), Date()),
+                               FormatCurr(QStringLiteral("#,##0.00"), juros), FormatCurr(QStringLiteral("#,##0.00"), multa))
+                          .arg(dias);
+    const QVariant venda = d.FieldByName(QStringLiteral("VENDA_ID")).Value();
+    if (!VarIsNull(venda)) {
+        IConsultaPtr q = NovaConsultaNoContexto(FCtx);
+        q->GetSQL().SetText(QStringLiteral("select documento from notas where id = :id"));
+        q->ParamByName(QStringLiteral("id")).SetValue(venda);
+        q->Open();
+        if (!q->Eof())
+            t.Mensagem << QStringLiteral("Ref. NF No.: %1 ").arg(q->FieldByName(QStringLiteral("DOCUMENTO")).AsString());
+    }
+    t.OcorrenciaOriginal.Tipo = TKitTipoOcorrencia(1);
+    t.Instrucao1 = FAgentes->GetCodInstrCob1();
+    t.Instrucao2 = FAgentes->GetCodInstrCob2();
+}
+
+bool TBoletosKit::ImprimirBoletos(int Modo) {
+    // The printer: the station's boleto printer, installed.
+    const QString impressora = GetLocalConfig().ImpressoraBloquetos().GetNomeImpPadrao();
+    QString instalada;
+    if (!impressora.trimmed().isEmpty())
+        for (const QString& i : TServicos::Impressao().Impressoras())
+            if (i.compare(impressora, Qt::CaseInsensitive) == 0) instalada = i;
+    if (instalada.isEmpty())
+        throw EQDPrintError(QString::fromUtf8("Atenção! A impressora p/ impressão de boletos não está definida ou é inválida"));
+
+    const QString pasta = PastaLogos.trimmed();
+    const QString base = IncludeTrailingPathDelimiter(pasta) + FCodBanco;
+    const bool temLogo = !FCodBanco.isEmpty() && (QFileInfo::exists(base + QStringLiteral(".bmp")) ||
+                                                  QFileInfo::exists(base + QStringLiteral(".png")));
+    if (!temLogo && !FCodBanco.isEmpty() &&
+        Perguntar(OnPergunta,
+                  QString::fromUtf8("Atenção! O logotipo (%1) correspondente ao banco (%2) não foi localizado, deseja "
+                                    "continuar mesmo assim?")
+                      .arg(base + QStringLiteral(".bmp"), FCodBanco),
+                  QStringLiteral("Imprimir boleto"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    FLayout->SetDirLogo(temLogo ? pasta : PastaDoPrograma());
+    FLayout->Impressora = instalada;
+    FLayout->PrinterName = instalada;
+    FLayout->SoftwareHouse = QStringLiteral("Quindora Sistemas");
+    FLayout->MostrarPreview = GetLocalConfig().ImpressoraBloquetos().GetPreVisualizar();
+    try {
+        Saida(Modo);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        Perguntar(OnPergunta, QString::fromUtf8("Erro ao imprimir os boletos: %1").arg(e.Message()),
+                  QStringLiteral("Imprimir Boleto"), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
+
+void TBoletosKit::Saida(int Modo) {
+    const QString pasta = PastaArquivos.trimmed().isEmpty() ? PastaDoPrograma() : PastaArquivos.trimmed();
+    switch (Modo) {
+        case meImprimir:
+            FKitBoleto->Imprimir();
+            break;
+        case mePDF: {
+            if (FKitBoleto->ListadeBoletos().Count() == 0)
+                throw EKitBoleto(QStringLiteral("Lista de Boletos está vazia"));
+            TKitTitulo& t = FKitBoleto->ListadeBoletos().Items(0);
+            const QString linha = FKitBoleto->Banco().MontarLinhaDigitavel(FKitBoleto->Banco().MontarCodigoBarras(t), t);
+            FLayout->SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto-") + linha +
+                                    QStringLiteral(".pdf"));
+            FArquivoGerado = FKitBoleto->GerarPDF();
+            break;
+        }
+        case meHTML:
+            FLayout->SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto.html"));
+            FKitBoleto->GerarHTML();
+            FArquivoGerado = FLayout->NomeArquivo();
+            break;
+        case meEmail:
+            FLayout->SetNomeArquivo(IncludeTrailingPathDelimiter(pasta) + QStringLiteral("boleto.pdf"));
+            EnviarEmail();
+            break;
+        default:
+            throw uAppCore::EValidationError(QStringLiteral("Erro: O tipo de emissão não foi selecionado corretamente"));
+    }
+}
+
+void TBoletosKit::EnviarEmail() {
+    TListadeBoletos& lista = FKitBoleto->ListadeBoletos();
+    if (lista.Count() == 0) throw EKitBoleto(QStringLiteral("Lista de Boletos está vazia"));
+    // One payer, one message: several slips would each need their own.
+    if (lista.Count() > 1)
+        throw uAppCore::EValidationError(QString::fromUtf8("O envio por e-mail é de um boleto por vez."));
+    TKitTitulo& t = lista.Items(0);
+    if (t.Sacado.Email.trimmed().isEmpty())
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("O pagador %1 não tem um e-mail válido no cadastro; o boleto não foi enviado.")
+                .arg(t.Sacado.NomeSacado));
+    TKitMail* mail = FMailExterno;
+    if (!mail) {
+        if (!Config) throw uAppCore::EValidationError(QString::fromUtf8("A conta de e-mail dos boletos não está configurada."));
+        TEmailAccount& conta = Config->GetContaEmailBoleto();
+        if (conta.GetServidorSMTP().trimmed().isEmpty() || conta.GetEmail().trimmed().isEmpty())
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("A conta de e-mail dos boletos não está configurada (servidor e remetente)."));
+        FMail->SMTP = conta.DadosSMTP(FKitBoleto->Cedente().Nome);
+        mail = FMail.get();
+    }
+    FKitBoleto->SetMAIL(mail);
+    const QString valor = FormatCurr(QStringLiteral("#,##0.00"), t.ValorDocumento());
+    const QStringList corpo = {
+        QStringLiteral("Prezado(a) %1,").arg(t.Sacado.NomeSacado),
+        QString(),
+        QStringLiteral("Segue em anexo o boleto do documento %1, com vencimento em %2, no valor de R$ %3.")
+            .arg(t.NumeroDocumento, FormatDateTime(QStringLiteral("dd/mm/yyyy"), t.Vencimento()), valor),
+        QString(),
+        QStringLiteral("Atenciosamente,"),
+        FKitBoleto->Cedente().Nome,
+    };
+    FKitBoleto->EnviarEmail(t.Sacado.Email, QStringLiteral("Boleto"), &corpo, true);
+    FArquivoGerado = FLayout->NomeArquivo();
+}

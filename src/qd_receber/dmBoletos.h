@@ -1,0 +1,75 @@
+// Unit dmBoletos: receivable titles of kind B turned into the boleto
+// component's titles and output as slips: printed, written as PDF or HTML, or
+// sent by e-mail to the payer. The bank, the assignor (the current company
+// with its collection agent), the payer (the customer), the own number, the
+// value updated with interest and fine, the instructions and messages come
+// from the stored title; nothing is written to the database.
+#pragma once
+
+#include <Currency.h>
+#include <dmConnection.h>
+#include <uPergunta.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class TAgentesCobranca;
+class TKitBoleto;
+class TKitBoletoFCQR;
+class TKitMail;
+class TKitMailSMTP;
+class TKitTitulo;
+
+class TBoletosKit {
+public:
+    enum TModoEmissao { meImprimir = 0, mePDF = 1, meHTML = 2, meEmail = 3 };
+
+    explicit TBoletosKit(TDBContext Ctx = TDBContext::Compartilhado());
+    ~TBoletosKit();
+    TBoletosKit(const TBoletosKit&) = delete;
+    TBoletosKit& operator=(const TBoletosKit&) = delete;
+
+    // Adds the current company's receivable Id as a slip; a title of another
+    // kind than B is skipped.
+    void AdicionarBoleto(int Id);
+    // Outputs every slip added: 0 print, 1 PDF, 2 HTML, 3 e-mail. False when
+    // the output stopped: a missing logo not accepted, or an error told
+    // through OnPergunta ("Imprimir Boleto").
+    bool ImprimirBoletos(int Modo);
+
+    // The caller's boxes: the missing-logo question and the error.
+    TPergunta OnPergunta;
+    // Where the bank logos are ("001.png" or "001.bmp"); the station's
+    // "logos_bancos" folder unless set.
+    QString PastaLogos;
+    // Where the PDF and HTML files go; the program's folder unless set.
+    QString PastaArquivos;
+    // The file the last PDF or HTML output wrote.
+    QString ArquivoGerado() const { return FArquivoGerado; }
+    // The mail the slips go through; the company's boleto account unless set.
+    void SetMail(TKitMail* Mail) { FMailExterno = Mail; }
+
+    TKitBoleto& KitBoleto() { return *FKitBoleto; }
+    TKitBoletoFCQR& Layout() { return *FLayout; }
+
+    // The collection type of the bank code; EValidationError for a bank the
+    // system does not support.
+    static int TipoCobrancaDoBanco(const QString& CodBanco);
+
+private:
+    void Saida(int Modo);
+    void EnviarEmail();
+
+    TDBContext FCtx;
+    std::unique_ptr<TKitBoleto> FKitBoleto;
+    std::unique_ptr<TKitBoletoFCQR> FLayout;
+    std::unique_ptr<TKitMailSMTP> FMail;
+    std::unique_ptr<TAgentesCobranca> FAgentes;
+    TKitMail* FMailExterno = nullptr;
+    TKitTitulo* FUltimo = nullptr;
+    QVariant FAgente;
+    QString FCodBanco;
+    QString FArquivoGerado;
+};

@@ -1,0 +1,313 @@
+#include "BancoReceber.h"
+
+#include <KitBoleto.h>
+#include <KitBoletoFCQR.h>
+#include <KitMail.h>
+#include <LeitorZbar.h>
+#include <MessageHook.h>
+#include <QdServidorSmtp.h>
+#include <QdTesting.h>
+#include <Servicos.h>
+#include <dmBoletos.h>
+#include <dmConfig.h>
+#include <dmConfigImpressoras.h>
+#include <dmEmpresas.h>
+#include <uTypes.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace tst_dmBoletos_impl {
+
+// The station's one installed printer, where the boletos go.
+class TImpressoraBoletos : public IPrintDialogs {
+public:
+    TImpressoraBoletos() { FAnterior = TServicos::SetImpressao(this); }
+    ~TImpressoraBoletos() override { TServicos::SetImpressao(FAnterior); }
+    bool EscolherImpressora(QPrinter&) override { return false; }
+    QStringList Impressoras() override { return {QStringLiteral("Laser Boletos")}; }
+    QString ImpressoraPadrao() override { return QStringLiteral("Laser Boletos"); }
+
+private:
+    IPrintDialogs* FAnterior;
+};
+
+// Today is 13/12/2026; interest 3 % a month, fine 2 %. The company is the
+// assignor; customer 7 (a company) pays. Agents: Banco do Brasil (11),
+// Bradesco (12), Sicredi (13), each with its bank's logo in the logo folder.
+class TBoletosKitTest : public TBancoReceber {
+protected:
+    TBoletosKitTest() {
+        Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, aendereco, nnumero, "
+                                "abairro, acidade, auf, acep, afone) values ('1', 'LOJA EXEMPLO COMERCIO LTDA', "
+                                "'LOJA EXEMPLO', '11222333000181', 'RUA DAS FLORES', 100, 'CENTRO', 'FORTALEZA', 'CE', "
+                                "'60000000', '(85) 3333-4444')"));
+        FEmpresas = std::make_unique<TEmpresas>();
+        FEmpresas->FindByKey(QStringLiteral("1"));
+        EmpresaAtual = FEmpresas.get();
+        Executar(QStringLiteral("update or insert into tabparam (acodempresa, njurosmora, npercmulta) values ('1', 3, 2) "
+                                "matching (acodempresa)"));
+        Config = nullptr;
+        FConfig = std::make_unique<TConfig>();
+        FConfig->RecarregarParametros();
+        Config = FConfig.get();
+        Executar(QStringLiteral("update cliente set atipo = 'J', acgc = '11444777000161', aendereco = 'AV. BEIRA MAR', "
+                                "nnumero = 500, abairro = 'MEIRELES', acidade = 'FORTALEZA', auf = 'CE', acep = "
+                                "'60165121', aemail = 'financeiro@maria.com.br' where acodcliente = 7"));
+        for (const char* b : {"'001', 'BANCO DO BRASIL'", "'748', 'SICREDI'"})
+            Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values (%1)").arg(QLatin1String(b)));
+        const char* agentes[] = {
+            "11, 'BB COBRANCA', '001', '1021', '3', '87408966', '0', '909481', '11', 5, 'PAGAVEL EM QUALQUER BANCO'",
+            "12, 'BRADESCO COBRANCA', '237', '1234', '5', '0012345', '0', '', '09', 11, 'PAGAVEL PREFERENCIALMENTE NA REDE BRADESCO'",
+            "13, 'SICREDI COBRANCA', '748', '0100', '02', '12345', '1', '', '', 5, 'PAGAVEL EM QUALQUER BANCO'",
+        };
+        for (const char* a : agentes)
+            Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, agencia, dig_agencia, conta, "
+                                    "dig_conta, convenio, carteira, qtde_dig_nosso_numero, local_pagamento, especie, "
+                                    "acodempresa) values (%1, 'DM', '1')")
+                         .arg(QLatin1String(a)));
+        for (const char* banco : {"001", "237", "748"}) Logo(QLatin1String(banco));
+        GetLocalConfig().ImpressoraBloquetos().SetNomeImpPadrao(QStringLiteral("Laser Boletos"));
+        GetLocalConfig().ImpressoraBloquetos().SetPreVisualizar(false);
+    }
+    ~TBoletosKitTest() override {
+        EmpresaAtual = nullptr;
+        FEmpresas.reset();
+    }
+    // A bank's logo: its number on a coloured band, as a station's folder would hold it.
+    void Logo(const QString& Banco) {
+        QImage img(380, 80, QImage::Format_RGB32);
+        img.fill(QColor(250, 220, 0));
+        QPainter p(&img);
+        p.setPen(QColor(0, 50, 130));
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(48);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("BANCO ") + Banco);
+        p.end();
+        img.save(FLogos.Arquivo(Banco + QStringLiteral(".png")));
+    }
+    // A boleto title of customer 7 for agent Agente.
+    void Titulo(int Id, int Agente, const char* NossoNumero, double Valor, const char* Vencto) {
+        Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, "
+                                "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
+                                "valor_original, juros, multa, desconto, vr_abatimento, valor_pago, acodempresa, "
+                                "agente_cobranca_id, nosso_numero) values (:id, :doc, 'A', 'B', 7, '2026-12-01', :v, "
+                                ":v, 'A', 'O', :n, :n, 0, 0, 0, 0, 0, '1', :a, :nn)"),
+                 {{QStringLiteral("id"), Id},
+                  {QStringLiteral("doc"), QStringLiteral("%1").arg(Id, 6, 10, QLatin1Char('0'))},
+                  {QStringLiteral("v"), QString::fromLatin1(Vencto)},
+                  {QStringLiteral("n"), Valor},
+                  {QStringLiteral("a"), Agente},
+                  {QStringLiteral("nn"), QString::fromLatin1(NossoNumero)}});
+    }
+    std::unique_ptr<TBoletosKit> Kit() {
+        auto k = std::make_unique<TBoletosKit>(Connection->Contexto());
+        k->PastaLogos = FLogos.Caminho();
+        k->PastaArquivos = FSaida.Caminho();
+        k->OnPergunta = [this](const QString& Texto, const QString& Titulo, int Flags) {
+            return MessageBox(Texto, Titulo, Flags);
+        };
+        return k;
+    }
+    // The page of the PDF as a picture, at 300 dpi.
+    QString Pagina(const QString& Pdf) {
+        QProcess p;
+        const QString base = FSaida.Arquivo(QStringLiteral("pagina"));
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), Pdf, base});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return base + QStringLiteral(".png");
+    }
+
+    TImpressoraBoletos Impressoras;
+    QdTeste::TPastaTemporaria FLogos, FSaida;
+    std::unique_ptr<TEmpresas> FEmpresas;
+};
+
+}  // namespace tst_dmBoletos_impl
+
+using namespace tst_dmBoletos_impl;
+
+// Each bank's slip to PDF, read back as a person's tools read it: the
+// barcode from the page's picture equals the 44 digits, the printed line
+// equals the bank's digitable line, and the PIX QR code is the BR Code.
+TEST_F(TBoletosKitTest, SlipsOfThreeBanksReadBack) {
+    const QString zbarimg = LeitorZbar::Programa();
+    if (zbarimg.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "zbar-tools or poppler-utils is not installed";
+    const struct {
+        const char* Caso;
+        int Agente;
+        const char* NossoNumero;
+        const char* Linha;  // worked by hand from the bank's manual, where there is one
+        bool Pix;
+    } casos[] = {
+        {"Banco do Brasil, convênio 909481", 11, "74523", "00199.09480 17452.310216 87408.966114 1 16770000123456", false},
+        {"Bradesco, carteira 09", 12, "123", "", false},
+        {"Sicredi com PIX", 13, "4", "", true},
+    };
+    int id = 100;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Titulo(++id, c.Agente, c.NossoNumero, 1234.56, "2026-12-31");
+        auto kit = Kit();
+        kit->AdicionarBoleto(id);
+        TKitBoleto& k = kit->KitBoleto();
+        ASSERT_EQ(k.ListadeBoletos().Count(), 1);
+        TKitTitulo& t = k.ListadeBoletos().Items(0);
+        if (c.Pix) {
+            t.QrCode().GerarQRCodeDinamico(QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/9d36b84fc70b478fb95c12729b90ca25"),
+                                           QStringLiteral("9d36b84fc70b478fb95c12729b90ca25"), t);
+        }
+        const QString barras = k.Banco().MontarCodigoBarras(t);
+        const QString linha = k.Banco().MontarLinhaDigitavel(barras, t);
+        if (*c.Linha) EXPECT_EQ(linha, QLatin1String(c.Linha));
+        ASSERT_TRUE(kit->ImprimirBoletos(TBoletosKit::mePDF)) << qPrintable(Caixas.Ultima().Texto);
+        const QString pdf = kit->ArquivoGerado();
+        EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("boleto-") + linha + QStringLiteral(".pdf"));
+        const QString texto = QdTeste::TextoDoPdf(pdf);
+        EXPECT_TRUE(texto.contains(linha)) << qPrintable(texto);
+        EXPECT_TRUE(texto.contains(QStringLiteral("1.234,56"))) << qPrintable(texto);
+        EXPECT_TRUE(texto.contains(QStringLiteral("MARIA APARECIDA DOS SANTOS LTDA - CPF/CNPJ: 11.444.777/0001-61")))
+            << qPrintable(texto);
+        const QString png = Pagina(pdf);
+        // The page for a person to look at, beside the screens' pictures.
+        const QString fotos = qEnvironmentVariable("QD_FOTOS");
+        if (!fotos.isEmpty()) {
+            const QString foto = QDir(fotos).filePath(QStringLiteral("boleto_%1.png").arg(c.Agente));
+            QFile::remove(foto);
+            QFile::copy(png, foto);
+        }
+        QStringList lidos = LeitorZbar::Ler(zbarimg, png);
+        QStringList esperados{QStringLiteral("I2/5:") + barras};
+        if (c.Pix) esperados << QStringLiteral("QR-Code:") + t.QrCode().EMV;
+        lidos.sort();
+        esperados.sort();
+        EXPECT_EQ(lidos, esperados);
+    }
+}
+
+// Ten days after the due date the slip is worth the value with ten days of
+// interest (3 % a month) and the 2 % fine, and says so.
+TEST_F(TBoletosKitTest, ALateTitlePrintsItsInterestAndFine) {
+    Titulo(200, 11, "74524", 1000, "2026-12-03");
+    auto kit = Kit();
+    kit->AdicionarBoleto(200);
+    TKitTitulo& t = kit->KitBoleto().ListadeBoletos().Items(0);
+    EXPECT_EQ(t.ValorDocumento(), Currency(1030));
+    ASSERT_TRUE(kit->ImprimirBoletos(TBoletosKit::mePDF));
+    const QString texto = QdTeste::TextoDoPdf(kit->ArquivoGerado()).simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("1.030,00"))) << qPrintable(texto);
+    EXPECT_TRUE(texto.contains(QStringLiteral("juros de R$ 10,00 e multa de R$ 20,00 de 10 dia(s) de atraso")))
+        << qPrintable(texto);
+    // The value inside the barcode is the updated one.
+    const QString barras = kit->KitBoleto().Banco().MontarCodigoBarras(t);
+    EXPECT_EQ(barras.mid(9, 10), QStringLiteral("0000103000"));
+}
+
+// What the slip needs and does not find is refused in Portuguese, before
+// anything is output.
+TEST_F(TBoletosKitTest, TitlesThatCannotBeSlipsAreRefused) {
+    Titulo(301, 11, "1", 100, "2026-12-31");
+    Titulo(302, 99, "1", 100, "2026-12-31");
+    Titulo(303, 11, "1", 100, "2026-12-31");
+    Executar(QStringLiteral("update contasreceber set tipo_doc = 'D' where id = 303"));
+    Titulo(304, 12, "1", 100, "2026-12-31");
+    for (const char* a : {"14, 'SEM DIGITOS', '001', 0", "15, 'BANCO X', '999', 5"})
+        Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, qtde_dig_nosso_numero) values (%1)")
+                     .arg(QLatin1String(a)));
+    Titulo(305, 14, "1", 100, "2026-12-31");
+    Titulo(306, 15, "1", 100, "2026-12-31");
+    const struct {
+        int Id;
+        const char* Mensagem;  // empty: taken
+    } casos[] = {
+        {999, "Boleto não encontrado."},
+        {302, "Agente de cobrança não cadastrado ou não foi informado corretamente nas configurações do sistema"},
+        {305, "A quantidade de dígitos do nosso número não foi informado ou é inválido."},
+        {306, "O sistema não da suporte para o banco informado: 999"},
+    };
+    for (const auto& c : casos) {
+        auto kit = Kit();
+        try {
+            kit->AdicionarBoleto(c.Id);
+            ADD_FAILURE() << c.Id << " was taken";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Mensagem));
+        }
+    }
+    // Another kind of title is skipped; a batch keeps to one agent, whose bank and account draw every slip.
+    auto kit = Kit();
+    kit->AdicionarBoleto(303);
+    EXPECT_EQ(kit->KitBoleto().ListadeBoletos().Count(), 0);
+    kit->AdicionarBoleto(301);
+    EXPECT_THROW(kit->AdicionarBoleto(304), uAppCore::EValidationError);
+    EXPECT_EQ(kit->KitBoleto().ListadeBoletos().Count(), 1);
+    // No printer installed by the station's name: nothing is output.
+    GetLocalConfig().ImpressoraBloquetos().SetNomeImpPadrao(QStringLiteral("Outra"));
+    EXPECT_THROW(kit->ImprimirBoletos(TBoletosKit::mePDF), EQDPrintError);
+}
+
+// A missing logo asks first; "Não" outputs nothing, "Sim" prints without it.
+TEST_F(TBoletosKitTest, AMissingLogoAsksBeforePrinting) {
+    Titulo(400, 11, "1", 100, "2026-12-31");
+    QFile::remove(FLogos.Arquivo(QStringLiteral("001.png")));
+    auto kit = Kit();
+    kit->AdicionarBoleto(400);
+    Caixas.Responder(IDNO);
+    EXPECT_FALSE(kit->ImprimirBoletos(TBoletosKit::mePDF));
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("O logotipo"))) << qPrintable(Caixas.Ultima().Texto);
+    EXPECT_TRUE(QDir(FSaida.Caminho()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    Caixas.Responder(IDYES);
+    EXPECT_TRUE(kit->ImprimirBoletos(TBoletosKit::meHTML));
+    EXPECT_TRUE(QFileInfo(kit->ArquivoGerado()).fileName() == QStringLiteral("boleto.html"));
+    QFile html(kit->ArquivoGerado());
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(html.readAll()).contains(QStringLiteral("Ficha de Compensação")));
+}
+
+// The e-mail goes to the payer's address, with a body and the slip as a PDF;
+// without a valid address it says why and sends nothing.
+TEST_F(TBoletosKitTest, TheEmailGoesToThePayerWithTheSlip) {
+    Titulo(500, 11, "74530", 250, "2026-12-31");
+    QdTeste::TServidorSmtp servidor;
+    TKitMailSMTP mail;
+    mail.SMTP.Host = QStringLiteral("127.0.0.1");
+    mail.SMTP.Porta = servidor.Porta();
+    mail.SMTP.EmailRemetente = QStringLiteral("boletos@lojaexemplo.com.br");
+    mail.SMTP.Usuario = QStringLiteral("loja");
+    mail.SMTP.Senha = QStringLiteral("s3nh@");
+    mail.SMTP.RequerAutenticacao = true;
+    auto kit = Kit();
+    kit->SetMail(&mail);
+    kit->AdicionarBoleto(500);
+    ASSERT_TRUE(kit->ImprimirBoletos(TBoletosKit::meEmail)) << qPrintable(Caixas.Ultima().Texto);
+    const QdTeste::TConversaSmtp conversa = servidor.Conversa();
+    ASSERT_EQ(conversa.RcptTo.size(), 1);
+    EXPECT_TRUE(conversa.RcptTo[0].contains("financeiro@maria.com.br"));
+    const QdTeste::TSecaoMime msg = QdTeste::LerSecaoMime(conversa.Dados);
+    EXPECT_TRUE(msg.Cabecalhos.value("subject").contains("Boleto"));
+    bool corpo = false, anexo = false;
+    for (const QdTeste::TSecaoMime& s : QdTeste::SecoesMime(msg)) {
+        const QByteArray d = s.Decodificado();
+        corpo = corpo || d.contains("Segue em anexo o boleto do documento 000500");
+        anexo = anexo || (s.NomeArquivo().endsWith(QStringLiteral(".pdf")) && d.startsWith("%PDF"));
+    }
+    EXPECT_TRUE(corpo);
+    EXPECT_TRUE(anexo);
+
+    Executar(QStringLiteral("update cliente set aemail = 'financeiro-sem-arroba' where acodcliente = 7"));
+    auto semEmail = Kit();
+    semEmail->SetMail(&mail);
+    semEmail->AdicionarBoleto(500);
+    Caixas.Limpar();
+    EXPECT_FALSE(semEmail->ImprimirBoletos(TBoletosKit::meEmail));
+    EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Imprimir Boleto"));
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("não tem um e-mail válido"))) << qPrintable(Caixas.Ultima().Texto);
+}
