@@ -103,7 +103,6 @@ create index IX_ITEMSPEDIDO_SOLIC_PEDIDO on ITEMSPEDIDO_SOLICITACOES (PEDIDO_ID,
 alter table PEDIDOS
   add STATUS_ATEND               char(1)        character set ISO8859_1,
   add TIPONOTA                   char(1)        character set ISO8859_1,
-  add ACODNATOPE                 char(4)        character set ISO8859_1,
   add FATURADO                   varchar(1)     character set ISO8859_1,
   add DOMICILIO                  varchar(1)     character set ISO8859_1,
   add ACONDICAO_PGTO             varchar(80)    character set ISO8859_1,

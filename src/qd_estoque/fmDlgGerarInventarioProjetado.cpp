@@ -6,6 +6,7 @@
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Forms.h>
+#include <Guard.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
 #include <dmImageLists.h>

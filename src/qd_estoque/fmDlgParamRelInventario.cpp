@@ -5,6 +5,7 @@
 
 #include <CustomEdit.h>
 #include <Forms.h>
+#include <Guard.h>
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>

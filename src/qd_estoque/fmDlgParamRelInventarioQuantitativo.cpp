@@ -3,6 +3,7 @@
 #include "fmDlgParamRelInventario.h"
 
 #include <Forms.h>
+#include <Guard.h>
 #include <ztButton.h>
 
 #include <QCheckBox>

@@ -6,6 +6,7 @@
 #include <fmDlgPesquisaANP.h>
 #include <fmDlgPesquisaDevolucoes.h>
 #include <uNFe_Util.h>
+#include <QdFotos.h>
 #include <CustomEdit.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
