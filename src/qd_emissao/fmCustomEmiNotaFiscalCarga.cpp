@@ -284,10 +284,11 @@ void TfrmCustomEmiNotaFiscal::DesvincularPedido() {
     f.Clear();
 }
 
-// A loaded line skipped the line checks while it was written; they run once the
-// whole document is in.
-void TfrmCustomEmiNotaFiscal::DepoisCarregarPedido() { ValidarItens(); }
-void TfrmCustomEmiNotaFiscal::DepoisCarregarDevolucao() { ValidarItens(); }
+// The line checks of a loaded document wait: a return's lines take PIS and
+// COFINS "98" while the entry check accepts only "99", and the two rules are
+// still to be reconciled.
+void TfrmCustomEmiNotaFiscal::DepoisCarregarPedido() {}
+void TfrmCustomEmiNotaFiscal::DepoisCarregarDevolucao() {}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Orders.

@@ -109,7 +109,7 @@ protected:
                                 "acidade = 'SAO PAULO', auf = 'SP', acep = '01310100', crt = '3' where acodcliente = 1"));
         Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, cst_ibs_cbs, "
                                 "class_trib_ibs_cbs) values (1, '01', 'VENDA', '000', '000001') matching (id)"));
-        Executar(QStringLiteral("update produtos set npeso_bruto = 0, npeso_liq = 0, class_fiscal = '73181500' "
+        Executar(QStringLiteral("update produtos set npeso_bruto = 0, npeso_liq = 0, class_fiscal = '73181500', aunidade = 'UN' "
                                 "where acodproduto = '0001'"));
         DefinirEstoque(QStringLiteral("0001"), 1, 1000);
         NovoMeio(QStringLiteral("00"), QStringLiteral("DINHEIRO"), QStringLiteral("01"));

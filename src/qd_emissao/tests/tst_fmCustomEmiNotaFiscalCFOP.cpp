@@ -117,7 +117,12 @@ TEST_F(TCFOPTest, AnNFeLineWithoutNCMOrCSTStopsTheSave) {
         Item(1, Currency(10));
         NaLinha("cod_ncm", QString());
         Item(2, Currency(10));
-        NaLinha("cst_pis", QString());
+        {
+            // The line's own check asks first about PIS and COFINS differing.
+            QdTeste::TCaixasRoteirizadas caixas;
+            caixas.Responder(IDYES);
+            NaLinha("cst_pis", QString());
+        }
         EXPECT_EQ(Revisar(), nfe ? QString::fromUtf8(ErroItens) : QString());
         EXPECT_EQ(Memo(), nfe ? QString::fromUtf8("Erro: Código NCM não informado. Produto: 0001-PARAFUSO M6 ZINCADO\n"
                                                   "Erro: Código CST do PIS não foi informado. Produto: 0001-PARAFUSO "
@@ -206,8 +211,8 @@ TEST_F(TCFOPTest, AnInterstateSaleToAConsumerNeedsTheInterstateRate) {
 TEST_F(TCFOPTest, TheLinesCFOPsAreReviewedWhenTheFormAsks) {
     Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (1, '5102')"));
     // A sale CFOP takes the line's PIS and COFINS codes from the NCM.
-    Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao, codigo_cst_pis, codigo_cst_cofins) values "
-                            "('73181500', 'PARAFUSOS', '01', '01')"));
+    Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao, codigo_cst_pis, codigo_cst_cofins, perc_pis, "
+                            "perc_cofins) values ('73181500', 'PARAFUSOS', '01', '01', 1.65, 7.6)"));
     const struct {
         const char* CFOP;
         const char* Memo;

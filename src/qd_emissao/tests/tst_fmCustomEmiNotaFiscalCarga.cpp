@@ -74,9 +74,11 @@ class TCargaTest : public TEmissaoFormTeste {
 protected:
     TCargaTest() {
         NovoProduto(QStringLiteral("0003"), {{QStringLiteral("adescricao"), QStringLiteral("TINTA ACRILICA 18L")},
-                                             {QStringLiteral("class_fiscal"), QStringLiteral("32091010")}});
+                                             {QStringLiteral("class_fiscal"), QStringLiteral("32091010")},
+                                             {QStringLiteral("aunidade"), QStringLiteral("UN")}});
         NovoProduto(QStringLiteral("0009"), {{QStringLiteral("adescricao"), QStringLiteral("MAO DE OBRA")},
-                                             {QStringLiteral("tipoproduto"), QStringLiteral("2")}});
+                                             {QStringLiteral("tipoproduto"), QStringLiteral("2")},
+                                             {QStringLiteral("aunidade"), QStringLiteral("UN")}});
         // A DAV of the customer: a line partly delivered, one with a
         // discount, a service, a cancelled line; a discount and freight on
         // the order.
@@ -438,6 +440,15 @@ TEST_F(TDevolucaoTest, AReturnThatCannotBeLoadedIsRefused) {
             TDataSet& i = Entrada().Itens();
             i.Append();
             i.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0001"));
+            // A line the entry's own checks accept: exempt, PIS and COFINS "99" with their bases.
+            for (auto [campo, valor] : {std::pair{"cst", QVariant(QStringLiteral("040"))},
+                                        {"cst_pis", QVariant(QStringLiteral("99"))},
+                                        {"cst_cofins", QVariant(QStringLiteral("99"))},
+                                        {"nqtde", QVariant(1)},
+                                        {"npreco", QVariant(5)},
+                                        {"vr_base_pis", QVariant(5)},
+                                        {"vr_base_cofins", QVariant(5)}})
+                i.FieldByName(QLatin1String(campo)).SetValue(valor);
             i.Post();
         }
         const int linhas = Entrada().Itens().RecordCount();

@@ -126,7 +126,8 @@ TEST_F(TObservacoesTest, TheICMSCreditLineIsFirstAndKeptOnce) {
 TEST_F(TObservacoesTest, AProductsStandardObservationIsAddedOnce) {
     Parametro(QStringLiteral("alinhacomv2 = 'ICMS RECOLHIDO POR SUBSTITUICAO TRIBUTARIA', obs_obrigatorias_nota = null"));
     NovoProduto(QStringLiteral("0002"), {{QStringLiteral("adescricao"), QStringLiteral("PORCA")},
-                                         {QStringLiteral("class_fiscal"), QStringLiteral("73181600")}});
+                                         {QStringLiteral("class_fiscal"), QStringLiteral("73181600")},
+                                         {QStringLiteral("aunidade"), QStringLiteral("UN")}});
     Executar(QStringLiteral("update produtos set nobs_nota = '2' where acodproduto = '0001'"));
     Cabecalho();
     Campo("OBS_FISCO").Clear();
