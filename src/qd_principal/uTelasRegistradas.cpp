@@ -33,6 +33,7 @@
 #include <fmDlgParamRelInventario.h>
 #include <fmDlgParamRelInventarioQuantitativo.h>
 #include <fmManInventarios.h>
+#include <fmDlgMovEstoq.h>
 #include <repInventario.h>
 #include <fmConFornecedores.h>
 #include <fmCadSetores.h>
@@ -225,6 +226,9 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmManClassesProd", &AbrirCadastro<TfrmManClassesProd>},
         {"TfrmCadSetores", &AbrirCadastro<TfrmCadSetores>},
         {"TfrmManInventarios", &AbrirCadastro<TfrmManInventarios>},
+        {"TfrmDlgLanBalanco", [] { TfrmDlgLanBalanco::Exibir(); }},
+        {"TfrmDlgMovEstoq", [] { TfrmDlgMovEstoq::Abrir(); }},
+        {"TfrmDlgMovEstoqTransf", [] { TfrmDlgMovEstoqTransf::Exibir(); }},
         {"TfrmDlgManItensInventario", &AbrirCadastro<TfrmDlgManItensInventario>},
         {"TfrmDlgParamRelInventario", [] { TfrmDlgParamRelInventario::Executar(); }},
         {"TfrmDlgParamRelInventarioQuantitativo", [] { TfrmDlgParamRelInventarioQuantitativo::Executar(); }},

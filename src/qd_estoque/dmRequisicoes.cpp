@@ -1,0 +1,535 @@
+#include "dmRequisicoes.h"
+
+#include <Math.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmConsulta.h>
+#include <dmEmpresas.h>
+#include <dmProdutos.h>
+#include <dmUsuarios.h>
+#include <uAppCore.h>
+#include <uQD_Proc.h>
+#include <ztDBUtils.h>
+
+#include <QScopeGuard>
+
+#include <cmath>
+
+namespace dmRequisicoes_impl {
+
+constexpr double Tolerancia = 0.0001;
+
+// The stock sectors a requisition posts to, fixed by number.
+constexpr int SetorDisponivel = 1;
+constexpr int SetorConsumo = 4;
+constexpr int SetorProducaoSaida = 6;
+constexpr int SetorProducaoEntrada = 10;
+
+// The computed and joined columns are read, never written.
+const char* const SoLeituraCabecalho[] = {"REQUISICAO_ID",  "DESC_TIPO",      "DESC_STATUS",
+                                          "NOME_REQUISITANTE", "NOME_ATENDENTE", "NOME_APROVADOR"};
+const char* const SoLeituraItens[] = {"ADESCRICAO", "AUNIDADE", "AREFERENCIA"};
+
+QString Texto(const TField& Campo) { return VarToStr(Campo.Value()).trimmed(); }
+
+// A quantity as the delta holds it (a numeric column's value), Null as 0.
+double Numero(const QVariant& Valor) {
+    return VarIsNull(Valor) || VarIsClear(Valor) || VarToStr(Valor).isEmpty() ? 0 : VarToFloat(Valor);
+}
+
+int Usuario() { return UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0; }
+
+QString NomeUsuario(const QVariant& Codigo) {
+    QString nome;
+    if (!VarIsNull(Codigo) && !VarIsClear(Codigo)) TUsuarios::ObterNomeUsuario(Codigo.toInt(), nome);
+    return nome;
+}
+
+bool Alterado(const TField& Campo) {
+    const QVariant novo = Campo.NewValue();
+    return !VarIsClear(novo) && VarToStr(novo) != VarToStr(Campo.OldValue());
+}
+
+}  // namespace dmRequisicoes_impl
+
+using namespace dmRequisicoes_impl;
+
+QString TRequisicoes::DescricaoTipo(int Tipo) {
+    switch (Tipo) {
+    case 0: return QStringLiteral("Requisição de estoque p/ uso e consumo");
+    case 1: return QStringLiteral("Requisição de estoque p/ produção");
+    case 2: return QStringLiteral("Requisição de estoque p/ oficina");
+    default: throw uAppCore::EValidationError(QStringLiteral("Tipo de requisição não implementado."));
+    }
+}
+
+QString TRequisicoes::DescricaoStatus(const QString& Status) {
+    static const QHash<QString, QString> textos = {{QStringLiteral("A"), QStringLiteral("Aguardando Aprovação")},
+                                                   {QStringLiteral("P"), QStringLiteral("Aprovada")},
+                                                   {QStringLiteral("B"), QStringLiteral("Baixada")},
+                                                   {QStringLiteral("C"), QStringLiteral("Cancelada")}};
+    return textos.value(Status.trimmed());
+}
+
+QString TRequisicoes::CaseTipo() {
+    QString casos;
+    for (int t = 0; t <= 2; ++t) casos += QStringLiteral(" when '%1' then '%2'").arg(t).arg(DescricaoTipo(t));
+    return QStringLiteral("cast(case r.tipo") + casos + QStringLiteral(" end as varchar(60))");
+}
+
+QString TRequisicoes::CaseStatus(const QString& TextoAguardando) {
+    QString casos = QStringLiteral(" when 'A' then '%1'").arg(TextoAguardando);
+    for (const char* s : {"P", "B", "C"})
+        casos += QStringLiteral(" when '%1' then '%2'").arg(QLatin1String(s), DescricaoStatus(QLatin1String(s)));
+    return QStringLiteral("cast(case r.status") + casos + QStringLiteral(" end as varchar(30))");
+}
+
+TRequisicoes::TRequisicoes(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
+    qryDados.Campos = QStringLiteral("r.*, r.id requisicao_id, ") + CaseTipo() + QStringLiteral(" desc_tipo, ") +
+                      CaseStatus(DescricaoStatus(QStringLiteral("A"))) +
+                      QStringLiteral(" desc_status, req.anomeusuario nome_requisitante, "
+                                     "atd.anomeusuario nome_atendente, apv.anomeusuario nome_aprovador");
+    qryDados.Tabelas = QStringLiteral("requisicoes r "
+                                      "left join usuarios req on (req.acodusuario = r.requisitante_id) "
+                                      "left join usuarios atd on (atd.acodusuario = r.atendente_id) "
+                                      "left join usuarios apv on (apv.acodusuario = r.aprovador_id)");
+    qryDados.Ordem = QStringLiteral("r.id");
+    qryDados.SetCachedUpdates(false);
+    qryDados.SetUpdateObject(nullptr);
+
+    DSMD.SetDataSet(&qryDados);
+    qryItens.SetDatabase(qryDados.Database());
+    qryItens.SetTransaction(qryDados.Transaction());
+    qryItens.SQL().SetText(QStringLiteral(
+        "select i.requisicao_id, i.item_id, i.acodproduto, i.qtde, p.adescricao, p.aunidade, p.areferencia "
+        "from requisicoes_items i "
+        "inner join requisicoes r on (r.id = i.requisicao_id) "
+        "inner join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = r.acodempresa) "
+        "where i.requisicao_id = :requisicao_id order by i.item_id"));
+    qryItens.SetDataSource(&DSMD);
+    qryItens.ParamByName(QStringLiteral("requisicao_id")).SetDataType(ftInteger);
+
+    dspDados.SetOptions(poIncFieldProps | poPropogateChanges);
+    dspDados.SetUpdateMode(upWhereChanged);
+    dspDados.AddNestedDetail(qryItens, QStringLiteral("qryItens"));
+    cdsDados.SetProvider(&dspDados);
+
+    cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
+    cdsDados.OnNewRecord = [this](TDataSet& D) { cdsDadosNewRecord(D); };
+    cdsDados.AfterCancel = [this](TDataSet&) { FContadorItens = 0; };
+    // The first refused row is shown and the rest stays pending.
+    cdsDados.OnReconcileError = [this](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
+        Perguntar(E.Message(), QStringLiteral("Erro aplicando alterações"), MB_OK | MB_ICONERROR);
+        Action = raAbort;
+    };
+    dspDados.OnGetTableName = [this](QObject*, TDataSet& D, QString& Tabela) {
+        Tabela = &D == &qryItens ? QStringLiteral("REQUISICOES_ITEMS") : QStringLiteral("REQUISICOES");
+    };
+    dspDados.OnUpdateData = [](QObject*, TDeltaDataSet& D) {
+        const TProviderFlags chave = pfInUpdate | pfInWhere | pfInKey;
+        D.FieldByName(QStringLiteral("ID")).SetProviderFlags(chave);
+        for (const char* c : SoLeituraCabecalho)
+            if (TField* f = D.FindField(QString::fromLatin1(c))) f->SetProviderFlags({});
+        TDeltaDataSet& itens = D.NestedDataSet(QStringLiteral("qryItens"));
+        itens.FieldByName(QStringLiteral("REQUISICAO_ID")).SetProviderFlags(chave);
+        itens.FieldByName(QStringLiteral("ITEM_ID")).SetProviderFlags(chave);
+        for (const char* c : SoLeituraItens)
+            if (TField* f = itens.FindField(QString::fromLatin1(c))) f->SetProviderFlags({});
+    };
+    dspDados.AfterUpdateRecord = [this](QObject*, TDataSet& Src, TDeltaDataSet& Delta, TUpdateKind K) {
+        DepoisDeAplicar(Src, Delta, K);
+    };
+}
+
+TRequisicoes::~TRequisicoes() {
+    if (cdsItens) {
+        cdsItens->OnNewRecord = nullptr;
+        cdsItens->BeforeDelete = nullptr;
+        cdsItens->AfterOpen = nullptr;
+    }
+    cdsDados.AfterOpen = nullptr;
+    cdsDados.OnNewRecord = nullptr;
+    cdsDados.AfterCancel = nullptr;
+    cdsDados.OnReconcileError = nullptr;
+    cdsDados.Close();
+    dspDados.OnGetTableName = nullptr;
+    dspDados.OnUpdateData = nullptr;
+    dspDados.AfterUpdateRecord = nullptr;
+}
+
+TDataSet& TRequisicoes::GetDataSet() { return cdsDados; }
+
+bool TRequisicoes::FindByKey(const QVariant& Key) {
+    bool numero = false;
+    const int id = VarIsNull(Key) ? 0 : VarToStr(Key).trimmed().toInt(&numero);
+    FExcluindo = false;
+    if (!numero) return AbrirComCondicoes({QStringLiteral("r.id is null")});
+    return AbrirComCondicoes({QStringLiteral("r.id = :id")}, {{QStringLiteral("id"), id}});
+}
+
+bool TRequisicoes::FindAll(const QString&, int) {
+    FExcluindo = false;
+    return AbrirComCondicoes({QStringLiteral("r.acodempresa = :acodempresa")},
+                             {{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+}
+
+bool TRequisicoes::CheckExist(const QVariant& Key) {
+    bool numero = false;
+    const int id = VarToStr(Key).trimmed().toInt(&numero);
+    return numero && ExisteChave(QStringLiteral("requisicoes"), QStringLiteral("id"), id);
+}
+
+int TRequisicoes::GetId() { return cdsDados.FieldByName(QStringLiteral("ID")).AsInteger(); }
+QString TRequisicoes::GetStatus() { return cdsDados.FieldByName(QStringLiteral("STATUS")).AsString(); }
+QString TRequisicoes::GetNomeRequisitante() {
+    return cdsDados.FieldByName(QStringLiteral("NOME_REQUISITANTE")).AsString();
+}
+QString TRequisicoes::GetDescTipo() { return cdsDados.FieldByName(QStringLiteral("DESC_TIPO")).AsString(); }
+
+namespace {
+
+void Definir(TDataSet& D, const char* Campo, const QVariant& Valor) {
+    if (D.State() != dsEdit && D.State() != dsInsert) D.Edit();
+    D.FieldByName(QString::fromLatin1(Campo)).SetValue(Valor);
+}
+
+}  // namespace
+
+void TRequisicoes::SetRequisitanteId(const QVariant& Valor) { Definir(cdsDados, "REQUISITANTE_ID", Valor); }
+void TRequisicoes::SetAtendenteId(const QVariant& Valor) { Definir(cdsDados, "ATENDENTE_ID", Valor); }
+void TRequisicoes::SetAprovadorId(const QVariant& Valor) { Definir(cdsDados, "APROVADOR_ID", Valor); }
+void TRequisicoes::SetNomeRequisitante(const QString& Valor) { Definir(cdsDados, "NOME_REQUISITANTE", Valor); }
+void TRequisicoes::SetNomeAtendente(const QString& Valor) { Definir(cdsDados, "NOME_ATENDENTE", Valor); }
+void TRequisicoes::SetNomeAprovador(const QString& Valor) { Definir(cdsDados, "NOME_APROVADOR", Valor); }
+
+void TRequisicoes::cdsDadosAfterOpen(TDataSet& DataSet) {
+    FContadorItens = 0;
+    for (const auto& Campo : DataSet.Fields()) Campo->SetRequired(false);
+    static const struct {
+        const char* Campo;
+        const char* Rotulo;
+    } rotulos[] = {{"ID", "Número"},
+                   {"TIPO", "Tipo"},
+                   {"STATUS", "Status"},
+                   {"REQUISITANTE_ID", "Cód. Requisitante"},
+                   {"ATENDENTE_ID", "Cód. Atendente"},
+                   {"APROVADOR_ID", "Cód. Aprovador"},
+                   {"DH_LANC", "Data Lanç."},
+                   {"DH_ATEND", "Data Atend."},
+                   {"DH_CANC", "Data Canc."},
+                   {"OBSERVACOES", "Observações"},
+                   {"NOME_REQUISITANTE", "Nome Requisitante"},
+                   {"NOME_ATENDENTE", "Nome Atendente"},
+                   {"NOME_APROVADOR", "Nome Aprovador"}};
+    for (const auto& r : rotulos)
+        DataSet.FieldByName(QString::fromLatin1(r.Campo)).SetDisplayLabel(QString::fromUtf8(r.Rotulo));
+    DataSet.FieldByName(QStringLiteral("ID")).SetDisplayFormat(QStringLiteral("00000"));
+    for (const char* c : {"REQUISITANTE_ID", "ATENDENTE_ID", "APROVADOR_ID"})
+        DataSet.FieldByName(QString::fromLatin1(c)).SetDisplayFormat(QStringLiteral("000"));
+    for (const char* c : {"DH_LANC", "DH_ATEND", "DH_CANC"})
+        DataSet.FieldByName(QString::fromLatin1(c)).SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+    DataSet.FieldByName(QStringLiteral("ACODEMPRESA")).SetVisible(false);
+    TClientDataSet& itens = cdsDados.NestedDataSet(QStringLiteral("qryItens"));
+    if (cdsItens != &itens) LigarItens(itens);
+    if (cdsItens->Active() && cdsItens->AfterOpen) cdsItens->AfterOpen(*cdsItens);
+}
+
+void TRequisicoes::cdsDadosNewRecord(TDataSet& DataSet) {
+    FContadorItens = 0;
+    FExcluindo = false;
+    DataSet.FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
+    DataSet.FieldByName(QStringLiteral("DH_LANC")).SetAsDateTime(Now());
+    DataSet.FieldByName(QStringLiteral("TIPO")).SetAsString(QStringLiteral("0"));
+    DataSet.FieldByName(QStringLiteral("STATUS")).SetAsString(QStringLiteral("A"));
+    DataSet.FieldByName(QStringLiteral("ATENDENTE_ID")).SetAsInteger(Usuario());
+    DataSet.FieldByName(QStringLiteral("NOME_ATENDENTE")).SetAsString(NomeUsuario(Usuario()));
+}
+
+void TRequisicoes::LigarItens(TClientDataSet& Itens) {
+    cdsItens = &Itens;
+    Itens.AfterOpen = [](TDataSet& D) {
+        static const struct {
+            const char* Campo;
+            const char* Rotulo;
+        } rotulos[] = {{"REQUISICAO_ID", "No. Requisição"}, {"ITEM_ID", "No. Item"}, {"ACODPRODUTO", "Código"},
+                       {"QTDE", "Qtde"},       {"ADESCRICAO", "Descrição"},          {"AUNIDADE", "Und"},
+                       {"AREFERENCIA", "Referência"}};
+        for (const auto& Campo : D.Fields()) Campo->SetRequired(false);
+        for (const auto& r : rotulos)
+            D.FieldByName(QString::fromLatin1(r.Campo)).SetDisplayLabel(QString::fromUtf8(r.Rotulo));
+        D.FieldByName(QStringLiteral("ITEM_ID")).SetDisplayFormat(QStringLiteral("000"));
+    };
+    // A new line takes the number after the highest one of the requisition.
+    Itens.OnNewRecord = [this](TDataSet& D) {
+        int maior = 0;
+        TClientDataSet copia;
+        copia.CloneCursor(*cdsItens, true);
+        for (copia.First(); !copia.Eof(); copia.Next())
+            maior = std::max(maior, copia.FieldByName(QStringLiteral("ITEM_ID")).AsInteger());
+        FContadorItens = std::max(FContadorItens, maior) + 1;
+        D.FieldByName(QStringLiteral("ITEM_ID")).SetAsInteger(FContadorItens);
+    };
+    // A line's change is applied with its header.
+    Itens.BeforeDelete = [this](TDataSet&) {
+        if (!FExcluindo && cdsDados.State() == dsBrowse && !cdsDados.IsEmpty()) cdsDados.Edit();
+    };
+}
+
+void TRequisicoes::Delete() {
+    if (cdsDados.IsEmpty()) return;
+    FExcluindo = true;
+    try {
+        cdsItens->First();
+        while (!cdsItens->IsEmpty()) cdsItens->Delete();
+        cdsDados.Delete();
+    } catch (...) {
+        FExcluindo = false;
+        throw;
+    }
+}
+
+void TRequisicoes::Validar() {
+    TDataSet& d = cdsDados;
+    const QString status = d.FieldByName(QStringLiteral("STATUS")).AsString().trimmed();
+    if (status == u"B")
+        throw uAppCore::EValidationError(QStringLiteral("Erro: Não é possível alterar uma requisição já baixada"));
+    if (status.isEmpty() || !QStringLiteral("A,P,B,C").split(u',').contains(status))
+        throw uAppCore::EValidationError(QStringLiteral("Erro: Valor do campo status inválido"));
+    const QString tipo = d.FieldByName(QStringLiteral("TIPO")).AsString().trimmed();
+    if (!QStringLiteral("0,1,2").split(u',').contains(tipo))
+        throw uAppCore::EValidationError(QStringLiteral("Erro: Valor do campo tipo inválido"));
+    if (d.FieldByName(QStringLiteral("REQUISITANTE_ID")).IsNull())
+        throw uAppCore::EValidationError(QStringLiteral("Informe o requisitante e tente novamente"));
+    if (d.FieldByName(QStringLiteral("DH_LANC")).IsNull())
+        throw uAppCore::EValidationError(QStringLiteral("Informe a data da emissão do documento e tente novamente."));
+    ValidarItens();
+}
+
+void TRequisicoes::ValidarItens() {
+    if (cdsItens->IsEmpty()) throw uAppCore::EValidationError(QStringLiteral("Erro: Nenhum item foi informado"));
+    TClientDataSet copia;
+    copia.CloneCursor(*cdsItens, true);
+    for (copia.First(); !copia.Eof(); copia.Next()) {
+        TField& qtde = copia.FieldByName(QStringLiteral("QTDE"));
+        if (qtde.AsFloat() <= Tolerancia)
+            throw uAppCore::EValidationError(
+                Format(QStringLiteral("Erro: Valor do campo %s inválido: (%s)."),
+                       {cdsItens->FieldByName(QStringLiteral("QTDE")).DisplayLabel(), qtde.DisplayText()}));
+    }
+}
+
+int TRequisicoes::ApplyUpdates() {
+    if (cdsItens && EmEdicao(*cdsItens)) cdsItens->Post();
+    if (EmEdicao(cdsDados)) cdsDados.Post();
+    if (!FExcluindo) {
+        Validar();
+        FStatusAntes = GetStatus();
+        if (cdsDados.FieldByName(QStringLiteral("ID")).IsNull()) FStatusAntes = QStringLiteral("A");
+    }
+    FProduto = std::make_unique<TProdutos>(nullptr, Ctx, false, 0);
+    FProduto->SetVerificarEstoque(false);
+    const auto fim = qScopeGuard([this] {
+        FProduto.reset();
+        FExcluindo = false;
+    });
+    return TDataSetBizObj::ApplyUpdates();
+}
+
+TProdutos& TRequisicoes::Produto() {
+    if (!FProduto) throw EOperacaoInvalida(QStringLiteral("Requisição fora de uma gravação"));
+    return *FProduto;
+}
+
+void TRequisicoes::dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
+                                              TUpdateKind UpdateKind, bool& Applied) {
+    TDataSetBizObj::dspDadosBeforeUpdateRecord(Sender, SourceDS, DeltaDS, UpdateKind, Applied);
+    if (&SourceDS == &qryItens)
+        MovimentarItem(DeltaDS, UpdateKind);
+    else
+        AntesDeAplicarCabecalho(DeltaDS, UpdateKind);
+}
+
+// A new requisition takes its number; consumption and production are
+// attended at once ("B"), the workshop's waits for approval ("A").
+void TRequisicoes::AntesDeAplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+    TField& id = DeltaDS.FieldByName(QStringLiteral("ID"));
+    if (UpdateKind != ukInsert) {
+        FIdAplicado = id.Value().toInt();
+        return;
+    }
+    if (VarIsNull(id.Value()) || VarIsClear(id.Value())) {
+        IConsultaPtr q = NovaConsultaNoContexto();
+        q->GetSQL().SetText(QStringLiteral("select gen_id(requisicoes_idgen, 1) from rdb$database"));
+        q->Open();
+        id.SetNewValue(q->Fields()[0].AsInteger());
+    }
+    FIdAplicado = id.Value().toInt();
+    const TDateTime agora = Now();
+    DeltaDS.FieldByName(QStringLiteral("DH_LANC")).SetNewValue(QVariant::fromValue(agora));
+    const QString tipo = Texto(DeltaDS.FieldByName(QStringLiteral("TIPO")));
+    if (tipo == u"0" || tipo == u"1") DeltaDS.FieldByName(QStringLiteral("DH_ATEND")).SetNewValue(QVariant::fromValue(agora));
+    DeltaDS.FieldByName(QStringLiteral("STATUS")).SetNewValue(tipo == u"2" ? QStringLiteral("A") : QStringLiteral("B"));
+}
+
+void TRequisicoes::Movimentar(int Setor, double Quant, const QString& Texto) {
+    TProdutos& p = Produto();
+    p.SetSetor(Setor);
+    // The stock check of the requisition itself: a line takes no more than
+    // the sector holds, so the stock never goes below zero through it.
+    if (Quant < -Tolerancia && p.GetEstoqueSetor(Setor, teDisponivel) + Quant < -Tolerancia)
+        throw EOperacaoInvalida(
+            QStringLiteral("Não há estoque disponível do produto para o lançamento da requisição"));
+    p.MovimentarPeloPedido(Format(Texto, {FIdAplicado}), Now(), Quant, false);
+}
+
+void TRequisicoes::MovimentarItem(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+    TDeltaDataSet* mestre = DeltaDS.Master();
+    if (mestre) FIdAplicado = mestre->FieldByName(QStringLiteral("ID")).Value().toInt();
+    if (UpdateKind == ukInsert) DeltaDS.FieldByName(QStringLiteral("REQUISICAO_ID")).SetNewValue(FIdAplicado);
+    const QString tipo = mestre ? Texto(mestre->FieldByName(QStringLiteral("TIPO"))) : QString();
+
+    TField& produto = DeltaDS.FieldByName(QStringLiteral("ACODPRODUTO"));
+    TField& qtde = DeltaDS.FieldByName(QStringLiteral("QTDE"));
+    const QString codigo = UpdateKind == ukInsert ? VarToStr(produto.Value()) : VarToStr(produto.OldValue());
+    TProdutos& p = Produto();
+    p.FindByKey(codigo.trimmed());
+    // The workshop's quantities are reserved under the requisition's number,
+    // negative so that no order's reservations are touched.
+    p.SetPedidoId(-FIdAplicado);
+    const double nova = Numero(qtde.Value());
+    const double antiga = Numero(qtde.OldValue());
+
+    if (UpdateKind == ukInsert) {
+        if (std::fabs(nova) <= Tolerancia) return;
+        if (tipo == u"0") {
+            Movimentar(SetorConsumo, -nova, QStringLiteral("SAÍDA DE ESTOQUE USO E/OU CONSUMO (No.: %.5d)"));
+        } else if (tipo == u"1") {
+            Movimentar(SetorProducaoSaida, -nova, QStringLiteral("SAÍ. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+            Movimentar(SetorProducaoEntrada, nova, QStringLiteral("ENT. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+        } else if (tipo == u"2") {
+            p.SetSetor(SetorDisponivel);
+            if (p.GetEstoqueSetor(SetorDisponivel, teDisponivel) - nova < -Tolerancia)
+                throw EOperacaoInvalida(
+                    QStringLiteral("Não há estoque disponível do produto para o lançamento da requisição"));
+            p.Reservar(nova);
+        } else {
+            throw uAppCore::EValidationError(QStringLiteral("Tipo de requisição não implementado."));
+        }
+    } else if (UpdateKind == ukModify) {
+        if (!Alterado(qtde) && !Alterado(produto)) return;
+        if (tipo == u"0") {
+            Movimentar(SetorConsumo, antiga,
+                       QStringLiteral("ALT. QTDE REQUISIÇÃO, ENT. ESTOQUE USO E/OU CONSUMO (No.: %.5d)"));
+            Movimentar(SetorConsumo, -nova,
+                       QStringLiteral("ALT. QTDE REQUISIÇÃO, SAI. ESTOQUE USO E/OU CONSUMO (No.: %.5d)"));
+        } else if (tipo == u"1") {
+            Movimentar(SetorProducaoEntrada, -antiga, QStringLiteral("ALT. QTDE REQUISIÇÃO, SAI. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+            Movimentar(SetorProducaoSaida, antiga, QStringLiteral("ALT. QTDE REQUISIÇÃO, ENT. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+            Movimentar(SetorProducaoSaida, -nova, QStringLiteral("ALT. QTDE REQUISIÇÃO, SAI. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+            Movimentar(SetorProducaoEntrada, nova, QStringLiteral("ALT. QTDE REQUISIÇÃO, ENT. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+        } else if (tipo == u"2") {
+            p.SetSetor(SetorDisponivel);
+            if (std::fabs(antiga) > Tolerancia) p.RecupReserv(antiga);
+            if (p.GetEstoqueSetor(SetorDisponivel, teDisponivel) - nova < -Tolerancia)
+                throw EOperacaoInvalida(
+                    QStringLiteral("Não há estoque disponível do produto para o lançamento da requisição"));
+            if (std::fabs(nova) > Tolerancia) p.Reservar(nova);
+        } else {
+            throw uAppCore::EValidationError(QStringLiteral("Tipo de requisição não implementado"));
+        }
+    } else {
+        if (std::fabs(antiga) <= Tolerancia) return;
+        if (tipo == u"0") {
+            Movimentar(SetorConsumo, antiga, QStringLiteral("PROD. EXC. REQUISIÇÃO: ENT. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+        } else if (tipo == u"1") {
+            Movimentar(SetorProducaoEntrada, -antiga,
+                       QStringLiteral("PROD. EXC. REQUISIÇÃO: SAI. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+            Movimentar(SetorProducaoSaida, antiga, QStringLiteral("PROD. EXC. REQUISIÇÃO: ENT. ESTOQUE PRODUÇÃO (No.: %.5d)"));
+        } else if (tipo == u"2") {
+            p.SetSetor(SetorDisponivel);
+            p.RecupReserv(antiga);
+        } else {
+            throw uAppCore::EValidationError(QStringLiteral("Tipo de requisição não implementado."));
+        }
+    }
+}
+
+void TRequisicoes::DepoisDeAplicar(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) {
+    const auto f = [&](const char* Campo) -> TField& { return DeltaDS.FieldByName(QString::fromLatin1(Campo)); };
+    if (&SourceDS != &qryItens) {
+        if (UpdateKind == ukDelete) {
+            GravarLogSistemaNaTransacao(
+                Format(QStringLiteral("REQUISIÇÃO EXCLUÍDA. NUM = %.6d"), {f("ID").OldValue().toInt()}), 3,
+                *qryDados.Transaction());
+            return;
+        }
+        QStringList linhas;
+        if (UpdateKind == ukInsert) {
+            linhas << Format(QStringLiteral("LANÇAMENTO DE REQUISIÇÃO EFETUADO. TIPO: %s"),
+                             {DescricaoTipo(Texto(f("TIPO")).toInt())})
+                   << Format(QStringLiteral("REQUISITANTE: %s-%s"),
+                             {Texto(f("REQUISITANTE_ID")), Texto(f("NOME_REQUISITANTE"))});
+        } else {
+            const struct {
+                const char* Campo;
+                const char* Texto;
+            } usuarios[] = {{"REQUISITANTE_ID", "REQUISITANTE ALTERADO: %s-%s"},
+                            {"APROVADOR_ID", "APROVADOR ALTERADO: %s-%s"},
+                            {"ATENDENTE_ID", "ATENDENTE ALTERADO: %s-%s"}};
+            for (const auto& u : usuarios)
+                if (Alterado(f(u.Campo)))
+                    linhas << Format(QString::fromUtf8(u.Texto),
+                                     {Texto(f(u.Campo)), NomeUsuario(f(u.Campo).Value())});
+            if (Alterado(f("TIPO")))
+                linhas << Format(QStringLiteral("TIPO ALTERADO: %s-%s"),
+                                 {Texto(f("TIPO")), DescricaoTipo(Texto(f("TIPO")).toInt())});
+        }
+        if (!linhas.isEmpty())
+            RegistrarHistorico(FIdAplicado, linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), Ctx, -1,
+                               Texto(f("STATUS")));
+        return;
+    }
+    // The product as the posting located it: its description and unit.
+    const bool achado = FProduto && !FProduto->IsEmpty();
+    const QString descricao = achado ? FProduto->GetDescricao().trimmed() : Texto(f("ADESCRICAO"));
+    const QString unidade = achado ? FProduto->GetUnidade().trimmed() : Texto(f("AUNIDADE"));
+    const auto quantidade = [](const QVariant& Valor) { return FormatFloat(QStringLiteral("0.###"), Numero(Valor)); };
+    QString linha;
+    if (UpdateKind == ukInsert) {
+        linha = Format(QStringLiteral("INCL. ITEM %.3d: %s-%s %s %s"),
+                       {f("ITEM_ID").Value().toInt(), Texto(f("ACODPRODUTO")), descricao, quantidade(f("QTDE").Value()),
+                        unidade});
+    } else if (UpdateKind == ukModify) {
+        if (!Alterado(f("QTDE"))) return;
+        linha = Format(QStringLiteral("ALTERAÇÃO DO ITEM %.3d %s-%s: QTDE ALTERADA DE %s PARA %s"),
+                       {f("ITEM_ID").OldValue().toInt(), Texto(f("ACODPRODUTO")), descricao,
+                        quantidade(f("QTDE").OldValue()), quantidade(f("QTDE").Value())});
+    } else {
+        // The lines of a deleted requisition have no requisition to note them.
+        if (FExcluindo) return;
+        linha = Format(QStringLiteral("EXCLUSÃO DO ITEM %.3d: %s-%s"),
+                       {f("ITEM_ID").OldValue().toInt(), VarToStr(f("ACODPRODUTO").OldValue()).trimmed(), descricao});
+    }
+    RegistrarHistorico(FIdAplicado, linha + QStringLiteral("\r\n"), Ctx, -1, FStatusAntes);
+}
+
+void TRequisicoes::RegistrarHistorico(int RequisicaoId, const QString& Observacoes, TDBContext Ctx, int UsuarioId,
+                                      const QString& Status) {
+    IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
+    q->GetSQL().SetText(QStringLiteral("select status from requisicoes where id = :id"));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(RequisicaoId);
+    q->Open();
+    if (q->IsEmpty()) throw uAppCore::ERecNotFoundError(QStringLiteral("Requisição não encontrada"));
+    const QString atual = q->Fields()[0].AsString();
+    q->Close();
+    IConsultaPtr ins = ::NovaConsultaNoContexto(Ctx);
+    ins->GetSQL().SetText(QStringLiteral("insert into requisicoes_hist\n"
+                                         "(requisicao_id, data_hora, observacoes, status, usuario_id)\n"
+                                         "values\n"
+                                         "(:requisicao_id, 'now', :observacoes, :status, :usuario_id)"));
+    ins->ParamByName(QStringLiteral("requisicao_id")).SetAsInteger(RequisicaoId);
+    ins->ParamByName(QStringLiteral("observacoes")).SetAsString(Observacoes);
+    ins->ParamByName(QStringLiteral("status")).SetAsString(Status.trimmed().isEmpty() ? atual : Status);
+    ins->ParamByName(QStringLiteral("usuario_id")).SetAsInteger(UsuarioId == -1 ? Usuario() : UsuarioId);
+    ins->Execute();
+}

@@ -1,0 +1,93 @@
+// Unit dmRequisicoes: stock requisitions (goods taken from the stock for use
+// and consumption, for production or for the workshop). One requisition is
+// its header, its lines nested in the header's packet and its history; one
+// apply writes them together with the stock postings of every line, in the
+// object's transaction. The caller commits or rolls back.
+#pragma once
+
+#include <DBClient.h>
+#include <dmDataSetBizObj.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class TProdutos;
+
+class TRequisicoes : public TDataSetBizObj {
+    Q_OBJECT
+public:
+    explicit TRequisicoes(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
+    ~TRequisicoes() override;
+
+    TDataSet& GetDataSet() override;  // the header client dataset
+    // Null opens no row (ready for a new requisition); of any company.
+    bool FindByKey(const QVariant& Key) override;
+    // Every requisition of the current company; both arguments unused.
+    bool FindAll(const QString& Filtro, int Opcao) override;
+    bool CheckExist(const QVariant& Key) override;  // of any company
+    // Deletes the lines first, so that their stock postings are reversed.
+    void Delete() override;
+    // Checks the requisition (unless it is being deleted), then applies
+    // header, lines, postings and history; the number of refused rows.
+    int ApplyUpdates() override;
+
+    TClientDataSet& GetItens() { return *cdsItens; }
+    int GetId();
+    QString GetStatus();
+    QString GetNomeRequisitante();
+    QString GetDescTipo();
+    void SetRequisitanteId(const QVariant& Valor);
+    void SetAtendenteId(const QVariant& Valor);
+    void SetAprovadorId(const QVariant& Valor);
+    void SetNomeRequisitante(const QString& Valor);
+    void SetNomeAtendente(const QString& Valor);
+    void SetNomeAprovador(const QString& Valor);
+
+    // One history entry of requisition RequisicaoId in Ctx's transaction
+    // (not committed): Status empty is the requisition's current state,
+    // UsuarioId -1 the logged-on user. ERecNotFoundError "Requisição não
+    // encontrada" when there is no such requisition.
+    static void RegistrarHistorico(int RequisicaoId, const QString& Observacoes,
+                                   TDBContext Ctx = TDBContext::Compartilhado(), int UsuarioId = -1,
+                                   const QString& Status = QString());
+    // "Requisição de estoque p/ uso e consumo" (0), "... p/ produção" (1),
+    // "... p/ oficina" (2); EValidationError for any other kind.
+    static QString DescricaoTipo(int Tipo);
+    // The state's description ("A" "Aguardando Aprovação", "P", "B", "C").
+    static QString DescricaoStatus(const QString& Status);
+    // The select list's kind and state descriptions, by case on r.tipo and
+    // r.status (TextoAguardando: the text of state "A").
+    static QString CaseTipo();
+    static QString CaseStatus(const QString& TextoAguardando);
+
+    void Validar();
+    void ValidarItens();
+
+protected:
+    TDataSource DSMD;
+    TIBQuery qryItens;
+    TClientDataSet cdsDados;
+    TClientDataSet* cdsItens = nullptr;  // owned by cdsDados
+
+    void dspDadosBeforeUpdateRecord(QObject* Sender, TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
+                                    TUpdateKind UpdateKind, bool& Applied) override;
+
+private:
+    void cdsDadosAfterOpen(TDataSet& DataSet);
+    void cdsDadosNewRecord(TDataSet& DataSet);
+    void LigarItens(TClientDataSet& Itens);
+    void AntesDeAplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    void MovimentarItem(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    void DepoisDeAplicar(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
+    // Out of the available stock of Setor (refused beyond it), or in.
+    void Movimentar(int Setor, double Quant, const QString& Texto);
+    TProdutos& Produto();
+
+    bool FExcluindo = false;
+    int FContadorItens = 0;
+    int FIdAplicado = 0;
+    QString FStatusAntes;
+    std::unique_ptr<TProdutos> FProduto;  // while an apply runs
+};

@@ -1,0 +1,253 @@
+#include "BancoInventario.h"
+
+#include <dmRequisicoes.h>
+
+#include <SysUtils.h>
+#include <Variants.h>
+
+#include <functional>
+
+namespace {
+
+// Products 0001 and 0002 with stock rows in the sectors requisitions post to
+// (1 available, 4 consumption, 6 and 10 production); user 5 requests, user
+// 7 is logged on.
+class TRequisicoesTest : public TBancoInventario {
+protected:
+    TRequisicoesTest() {
+        NovoUsuario(5, QStringLiteral("ANA"));
+        NovoUsuario(7, QStringLiteral("BRUNO"));
+        Logar(7);
+        for (const char* p : {"0001", "0002"}) {
+            NovoProduto(QString::fromLatin1(p), {}, {1, 4, 6, 10});
+            for (const auto& [setor, quant] : {std::pair{1, 20.0}, {4, 10.0}, {6, 8.0}, {10, 0.0}})
+                Executar(QStringLiteral("update produtos_estoque set nestoqatual = :q where acodproduto = :p and "
+                                        "setor_id = :s"),
+                         {{QStringLiteral("q"), quant}, {QStringLiteral("p"), QString::fromLatin1(p)},
+                          {QStringLiteral("s"), setor}});
+            Executar(QStringLiteral("update produtos set nestoqatual = 38 where acodproduto = :p"),
+                     {{QStringLiteral("p"), QString::fromLatin1(p)}});
+            // Every sector's stock was initialised, so no posting starts one.
+            Executar(QStringLiteral("insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, "
+                                    "atipomov, setor_id) select '2026-01-02', '1', acodproduto, nestoqatual, 'I', "
+                                    "setor_id from produtos_estoque where acodproduto = :p"),
+                     {{QStringLiteral("p"), QString::fromLatin1(p)}});
+        }
+        Req = std::make_unique<TRequisicoes>(nullptr, Sessao->Contexto());
+        Req->FindByKey(QVariant());
+    }
+
+    // A new requisition of Tipo requested by user 5 with the lines (code, quantity).
+    void Nova(const char* Tipo, std::initializer_list<std::pair<const char*, double>> Linhas) {
+        Req->Append();
+        Req->GetDataSet().FieldByName(QStringLiteral("TIPO")).SetAsString(QString::fromLatin1(Tipo));
+        Req->SetRequisitanteId(5);
+        Req->SetNomeRequisitante(QStringLiteral("ANA"));
+        for (const auto& [codigo, quant] : Linhas) Linha(codigo, quant);
+    }
+    void Linha(const char* Codigo, double Quant) {
+        TClientDataSet& itens = Req->GetItens();
+        itens.Append();
+        itens.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(QString::fromLatin1(Codigo));
+        itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(Quant);
+        itens.Post();
+    }
+    // Applies and commits, as the screens do; the refused rows.
+    int Gravar() {
+        const int falhas = Req->ApplyUpdates();
+        if (falhas == 0) Sessao->CommitRetaining();
+        return falhas;
+    }
+    QString Estoque(const char* Produto) {
+        return Linhas(QStringLiteral("select setor_id, nestoqatual, nestoqreserv from produtos_estoque where "
+                                     "acodproduto = :p order by setor_id"),
+                      {{QStringLiteral("p"), QString::fromLatin1(Produto)}});
+    }
+    QString Movimentos() {
+        return Linhas(QStringLiteral("select acodproduto, setor_id, nqtdemov, atipomov, aobservacao from movestoq "
+                                     "where atipomov <> 'I' order by id"));
+    }
+    QString Historico() {
+        return Linhas(QStringLiteral("select status, usuario_id, cast(observacoes as varchar(300)) from "
+                                     "requisicoes_hist order by id"));
+    }
+
+    std::unique_ptr<TRequisicoes> Req;
+};
+
+TEST_F(TRequisicoesTest, ConsumoBaixaOSetor4ComHistorico) {
+    Nova("0", {{"0001", 3}, {"0002", 1.5}});
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Req->GetId(), 1);
+    EXPECT_EQ(Req->GetStatus(), QStringLiteral("B"));
+    EXPECT_EQ(Linhas(QStringLiteral("select tipo, status, requisitante_id, atendente_id, acodempresa, "
+                                    "iif(dh_lanc = dh_atend, 'igual', 'diferente') from requisicoes")),
+              QStringLiteral("0:B:5:7:1:igual"));
+    EXPECT_EQ(Linhas(QStringLiteral("select requisicao_id, item_id, acodproduto, qtde from requisicoes_items "
+                                    "order by item_id")),
+              QStringLiteral("1:1:0001:3;1:2:0002:1,5"));
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("1:20:0;4:7:0;6:8:0;10:0:0"));
+    EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:8,5:0;6:8:0;10:0:0"));
+    EXPECT_EQ(Movimentos(), QStringLiteral("0001:4:-3:S:SAÍDA DE ESTOQUE USO E/OU CONSUMO (No.: 00001);"
+                                           "0002:4:-1,5:S:SAÍDA DE ESTOQUE USO E/OU CONSUMO (No.: 00001)"));
+    EXPECT_EQ(Historico(),
+              QStringLiteral("B:7:LANÇAMENTO DE REQUISIÇÃO EFETUADO. TIPO: Requisição de estoque p/ uso e consumo\r\n"
+                             "REQUISITANTE: 5-ANA;"
+                             "A:7:INCL. ITEM 001: 0001-PRODUTO 0001 3;"
+                             "A:7:INCL. ITEM 002: 0002-PRODUTO 0002 1,5"));
+}
+
+TEST_F(TRequisicoesTest, ProducaoPassaDoSetor6Para10) {
+    Nova("1", {{"0001", 2}});
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("1:20:0;4:10:0;6:6:0;10:2:0"));
+    EXPECT_EQ(Movimentos(), QStringLiteral("0001:6:-2:S:SAÍ. ESTOQUE PRODUÇÃO (No.: 00001);"
+                                           "0001:10:2:E:ENT. ESTOQUE PRODUÇÃO (No.: 00001)"));
+    EXPECT_EQ(Valor(QStringLiteral("select status from requisicoes")), QStringLiteral("B"));
+}
+
+// A requisition attended at once cannot change; deleting it gives every
+// line's stock back and leaves the audit line with the six-digit number.
+TEST_F(TRequisicoesTest, BaixadaNaoMudaEExcluirDevolveOEstoque) {
+    Executar(QStringLiteral("set generator requisicoes_idgen to 41"));
+    Nova("0", {{"0001", 3}, {"0002", 2}});
+    ASSERT_EQ(Gravar(), 0);
+    ASSERT_EQ(Req->GetId(), 42);
+
+    ASSERT_TRUE(Req->FindByKey(42));
+    ASSERT_EQ(Req->GetItens().RecordCount(), 2);
+    Req->Edit();
+    Req->GetDataSet().FieldByName(QStringLiteral("OBSERVACOES")).SetAsString(QStringLiteral("OUTRA"));
+    EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { Req->ApplyUpdates(); }),
+              QStringLiteral("Erro: Não é possível alterar uma requisição já baixada"));
+    Sessao->RollbackRetaining();
+    Req->CancelarAtualizacoes();
+
+    ASSERT_TRUE(Req->FindByKey(42));
+    Req->Delete();
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from requisicoes")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from requisicoes_items")), QStringLiteral("0"));
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("1:20:0;4:10:0;6:8:0;10:0:0"));
+    EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:10:0;6:8:0;10:0:0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where nqtdemov > 0 and aobservacao = "
+                                   "'PROD. EXC. REQUISIÇÃO: ENT. ESTOQUE PRODUÇÃO (No.: 00042)'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(Linhas(QStringLiteral("select tipo, observacoes from log_sys")),
+              QStringLiteral("03:REQUISIÇÃO EXCLUÍDA. NUM = 000042"));
+}
+
+// What is refused leaves nothing behind: no requisition, no stock moved.
+TEST_F(TRequisicoesTest, RecusasNaoGravamNada) {
+    const struct {
+        const char* Nome;
+        std::function<void()> Montar;
+        const char* Erro;
+    } casos[] = {
+        {"no lines", [this] { Nova("0", {}); }, "Erro: Nenhum item foi informado"},
+        {"quantity 0", [this] { Nova("0", {{"0001", 1}, {"0002", 0}}); },
+         "Erro: Valor do campo Qtde inválido: (0)."},
+        {"no requester",
+         [this] {
+             Nova("0", {{"0001", 1}});
+             Req->SetRequisitanteId(QVariant());
+         },
+         "Informe o requisitante e tente novamente"},
+        {"unknown kind",
+         [this] {
+             Nova("0", {{"0001", 1}});
+             Req->GetDataSet().FieldByName(QStringLiteral("TIPO")).SetAsString(QStringLiteral("7"));
+         },
+         "Erro: Valor do campo tipo inválido"},
+        // A posting refused while applying is shown by the reconciliation.
+        {"more than sector 4 holds", [this] { Nova("0", {{"0001", 1}, {"0002", 10.5}}); },
+         "Erro aplicando alterações|Não há estoque disponível do produto para o lançamento da requisição"},
+        {"more than sector 6 holds", [this] { Nova("1", {{"0002", 9}}); },
+         "Erro aplicando alterações|Não há estoque disponível do produto para o lançamento da requisição"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        c.Montar();
+        QString erro;
+        Req->OnPergunta = [&erro](const QString& Texto, const QString& Titulo, int) {
+            erro = Titulo + u'|' + Texto;
+            return IDOK;
+        };
+        try {
+            EXPECT_NE(Gravar(), 0);
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        Req->OnPergunta = nullptr;
+        Sessao->RollbackRetaining();
+        Req->CancelarAtualizacoes();
+        Req->FindByKey(QVariant());
+        EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from requisicoes")), QStringLiteral("0"));
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), QStringLiteral("0"));
+        EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:10:0;6:8:0;10:0:0"));
+    }
+}
+
+// The workshop's requisition waits for approval with its quantities reserved
+// in sector 1; its lines change and the reservations follow; an observation
+// alone writes no history.
+TEST_F(TRequisicoesTest, OficinaReservaEAcompanhaAsLinhas) {
+    Nova("2", {{"0001", 4}, {"0002", 1}});
+    ASSERT_EQ(Gravar(), 0);
+    const int id = Req->GetId();
+    EXPECT_EQ(Req->GetStatus(), QStringLiteral("A"));
+    EXPECT_EQ(Valor(QStringLiteral("select iif(dh_atend is null, 'sem', 'com') from requisicoes")),
+              QStringLiteral("sem"));
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("1:16:4;4:10:0;6:8:0;10:0:0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from estoq_reserv")), QStringLiteral("0"));
+
+    ASSERT_TRUE(Req->FindByKey(id));
+    TClientDataSet& itens = Req->GetItens();
+    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0001")));
+    itens.Edit();
+    itens.FieldByName(QStringLiteral("QTDE")).SetAsFloat(6);
+    itens.Post();
+    ASSERT_TRUE(itens.Locate(QStringLiteral("ACODPRODUTO"), QStringLiteral("0002")));
+    itens.Delete();
+    Linha("0002", 2);
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("1:14:6;4:10:0;6:8:0;10:0:0"));
+    EXPECT_EQ(Estoque("0002"), QStringLiteral("1:18:2;4:10:0;6:8:0;10:0:0"));
+    EXPECT_EQ(Linhas(QStringLiteral("select item_id, acodproduto, qtde from requisicoes_items order by item_id")),
+              QStringLiteral("1:0001:6;2:0002:2"));
+    EXPECT_EQ(Linhas(QStringLiteral("select status, cast(observacoes as varchar(300)) from requisicoes_hist "
+                                    "where id > 3 order by id")),
+              QStringLiteral("A:ALTERAÇÃO DO ITEM 001 0001-PRODUTO 0001: QTDE ALTERADA DE 4 PARA 6;"
+                             "A:EXCLUSÃO DO ITEM 002: 0002-PRODUTO 0002;"
+                             "A:INCL. ITEM 002: 0002-PRODUTO 0002 2"));
+
+    const QString historico = Historico();
+    ASSERT_TRUE(Req->FindByKey(id));
+    Req->Edit();
+    Req->GetDataSet().FieldByName(QStringLiteral("OBSERVACOES")).SetAsString(QStringLiteral("URGENTE"));
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("select cast(observacoes as varchar(20)) from requisicoes")),
+              QStringLiteral("URGENTE"));
+    EXPECT_EQ(Historico(), historico);
+}
+
+TEST_F(TRequisicoesTest, HistoricoAMaoEDescricoes) {
+    Nova("2", {{"0001", 1}});
+    ASSERT_EQ(Gravar(), 0);
+    TRequisicoes::RegistrarHistorico(Req->GetId(), QStringLiteral("LIGAR PARA O CLIENTE"), Sessao->Contexto());
+    Sessao->CommitRetaining();
+    EXPECT_EQ(Valor(QStringLiteral("select status || ':' || usuario_id || ':' || cast(observacoes as varchar(300)) "
+                                   "from requisicoes_hist order by id desc")),
+              QStringLiteral("A:7:LIGAR PARA O CLIENTE"));
+    EXPECT_EQ(Erro<uAppCore::ERecNotFoundError>(
+                  [&] { TRequisicoes::RegistrarHistorico(999, QStringLiteral("X"), Sessao->Contexto()); }),
+              QStringLiteral("Requisição não encontrada"));
+    EXPECT_EQ(TRequisicoes::DescricaoTipo(1), QStringLiteral("Requisição de estoque p/ produção"));
+    EXPECT_EQ(Erro<uAppCore::EValidationError>([] { TRequisicoes::DescricaoTipo(3); }),
+              QStringLiteral("Tipo de requisição não implementado."));
+    EXPECT_TRUE(Req->CheckExist(Req->GetId()));
+    EXPECT_FALSE(Req->CheckExist(999));
+}
+
+}  // namespace
