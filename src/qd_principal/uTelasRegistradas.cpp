@@ -34,6 +34,9 @@
 #include <fmDlgParamRelInventarioQuantitativo.h>
 #include <fmManInventarios.h>
 #include <fmDlgMovEstoq.h>
+#include <fmDlgRequisicoes.h>
+#include <fmLanRequisicao.h>
+#include <repRequisicao.h>
 #include <repInventario.h>
 #include <fmConFornecedores.h>
 #include <fmCadSetores.h>
@@ -121,6 +124,15 @@ void PedirNumeroPedido(int Tipos, const QString& Caption, TMainFormController::T
     TFormPtr<TfrmDlgGetNumPedido> f(TForm::Create<TfrmDlgGetNumPedido>(nullptr, quint8(Tipos)));
     f->SetCaption(Caption);
     f->SetOnConfirmar([AoConfirmar](TfrmDlgGetNumPedido& d) { AoConfirmar(d.GetNumero(), d.GetTipoPedido()); });
+    f->ShowModal();
+}
+
+// The requisition-number prompt of the hub's requisition actions: it stays
+// open after each confirmation.
+void PedirNumeroRequisicao(const QString& Caption, std::function<void(int Numero)> AoConfirmar) {
+    TFormPtr<TfrmDlgGetNumRequisicao> f(TForm::Create<TfrmDlgGetNumRequisicao>());
+    f->SetCaption(Caption);
+    f->DefinirAoConfirmar([AoConfirmar](TfrmDlgGetNumRequisicao& d) { AoConfirmar(d.GetNumero()); });
     f->ShowModal();
 }
 
@@ -229,6 +241,8 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmDlgLanBalanco", [] { TfrmDlgLanBalanco::Exibir(); }},
         {"TfrmDlgMovEstoq", [] { TfrmDlgMovEstoq::Abrir(); }},
         {"TfrmDlgMovEstoqTransf", [] { TfrmDlgMovEstoqTransf::Exibir(); }},
+        {"TfrmLanRequisicao", &AbrirCadastro<TfrmLanRequisicao>},
+        {"TfrmDlgLancHistRequisicao", [] { TfrmDlgLancHistRequisicao::Abrir(); }},
         {"TfrmDlgManItensInventario", &AbrirCadastro<TfrmDlgManItensInventario>},
         {"TfrmDlgParamRelInventario", [] { TfrmDlgParamRelInventario::Executar(); }},
         {"TfrmDlgParamRelInventarioQuantitativo", [] { TfrmDlgParamRelInventarioQuantitativo::Executar(); }},
@@ -255,4 +269,7 @@ void RegistrarTelas(TMainFormController& Hub) {
     };
     Hub.RegistrarRelatorio(QStringLiteral("TqrInventario"),
                            [](IPeriodoPtr, const QVariant& Parametros) { TqrInventario::Executar(Parametros); });
+    Hub.DlgGetNumRequisicao = &PedirNumeroRequisicao;
+    Hub.RegistrarRelatorio(QStringLiteral("TqrRequisicoesHist"),
+                           [](IPeriodoPtr, const QVariant& Parametros) { TqrRequisicoesHist::Executar(Parametros); });
 }
