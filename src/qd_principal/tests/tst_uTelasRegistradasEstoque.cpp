@@ -1,6 +1,7 @@
-// The inventory screens of the hub on the demo database: the maintenance
-// opens from its action and loads the demo's year-end inventory; the stock
-// position report runs through its dialog.
+// The stock screens of the hub on the demo database: the inventory
+// maintenance opens from its action and loads the demo's year-end inventory;
+// the stock position report runs through its dialog; the requisitions and
+// the stock dialogs work on the demo's rows.
 #include "EstacaoDemo.h"
 
 #include <CustomEdit.h>
@@ -8,6 +9,7 @@
 #include <QdTelas.h>
 #include <QuickRpt.h>
 #include <dm1_ger.h>
+#include <dmConfigEmpresa.h>
 #include <dmInventario.h>
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
@@ -17,6 +19,10 @@
 #include <fmDlgParamRelInventario.h>
 #include <fmDlgParamRelInventarioQuantitativo.h>
 #include <fmManInventarios.h>
+#include <fmDlgMovEstoq.h>
+#include <fmDlgRequisicoes.h>
+#include <fmLanRequisicao.h>
+#include <dmRequisicoes.h>
 #include <uImpressoraRaw.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>
@@ -169,4 +175,70 @@ TEST_F(TTelasEstoqueTest, ListagemQuantitativaPeloMenu) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Total Reservado"))) << texto.toStdString();
     if (const QByteArray fotos = qgetenv("QD_FOTOS"); !fotos.isEmpty())
         Previstos[0].ExportToPng(QString::fromLocal8Bit(fotos) + QStringLiteral("/repListagemInventarioQuantitativo.png"), 0);
+}
+
+TEST_F(TTelasEstoqueTest, LancamentoAbreARequisicaoDemo) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLanRequisicao"))->Execute());
+    std::unique_ptr<TfrmLanRequisicao> tela(Aberta<TfrmLanRequisicao>("frmLanRequisicao"));
+    ASSERT_NE(tela, nullptr);
+    tela->edtNumero->SetText(QStringLiteral("15100"));
+    tela->edtNumeroExit();
+    EXPECT_EQ(tela->Requisicao()->GetStatus(), QStringLiteral("B"));
+    EXPECT_EQ(tela->Requisicao()->GetNomeRequisitante(), QStringLiteral("JOAO"));
+    EXPECT_EQ(tela->Requisicao()->GetItens().RecordCount(), 2);
+    FotografarWidget(*tela, QStringLiteral("fmLanRequisicao_demo"));
+}
+
+// The three stock dialogs open modally from their actions on the demo's rows
+// (the manual movement where the company allows it).
+TEST_F(TTelasEstoqueTest, DialogosDeEstoquePeloMenu) {
+    Executar(QStringLiteral("update tabparam set perm_manut_estoq = 'T'"));
+    Config->RecarregarParametros();
+    MainFormController->AplicarPermissoes(*UsuarioLogado);
+    QdTeste::TModalRoteirizado modais;
+    modais.Esperar([](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgLanBalanco&>(Form);
+        // The demo issues packing slips: only the sectors above 1000.
+        EXPECT_EQ(d.cbxSetor->currentData().toInt(), 1001);
+        return int(mrCancel);
+    });
+    modais.Esperar([](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgMovEstoq&>(Form);
+        // The demo station reads barcodes.
+        d.edtCodigo->SetText(QStringLiteral("7891420000035"));
+        d.edtCodigo->Exit();
+        EXPECT_EQ(d.edtDescricao->Text(), QStringLiteral("LIXA DAGUA GRAO 220"));
+        FotografarWidget(d, QStringLiteral("fmDlgMovEstoq_demo"));
+        return int(mrCancel);
+    });
+    modais.Esperar([](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgMovEstoqTransf&>(Form);
+        d.edtCodTransf->SetText(QStringLiteral("7891420000035"));
+        d.edtCodTransfExit();
+        EXPECT_GE(d.cbxOrigem->findData(4), 0);
+        FotografarWidget(d, QStringLiteral("fmDlgMovEstoqTransf_demo"));
+        return int(mrCancel);
+    });
+    for (const char* acao : {"actAbrirLanBalanco", "actAbrirMovEstoque", "actAbrirTransfEstoqueSetores"})
+        ASSERT_TRUE(MainFormController->Acao(QString::fromLatin1(acao))->Execute()) << acao;
+    EXPECT_EQ(modais.Executados(), 3);
+}
+
+// The history of the demo's requisition prints through the number prompt.
+TEST_F(TTelasEstoqueTest, HistoricoDaRequisicaoPeloMenu) {
+    QdTeste::TModalRoteirizado modais;
+    modais.Esperar([](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgGetNumRequisicao&>(Form);
+        EXPECT_EQ(d.Caption(), QStringLiteral("Histórico da Requisicao"));
+        d.edtNumero->SetAsInteger(15100);
+        d.edtNumeroExit();
+        EXPECT_EQ(d.edtTipo->Text(), QStringLiteral("Requisição de estoque p/ uso e consumo"));
+        d.btnOkClick();
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actRelHistoricoRequisicoes"))->Execute());
+    ASSERT_EQ(Previstos.size(), 1);
+    const QString texto = Previstos[0].DumpText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("HISTÓRICO DA REQUISIÇÃO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("INCL. ITEM 002: 142002-ROLO DE LA 23CM"))) << texto.toStdString();
 }
