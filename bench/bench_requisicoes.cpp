@@ -10,6 +10,7 @@
 #include <dmRequisicoes.h>
 
 #include <DBClient.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
