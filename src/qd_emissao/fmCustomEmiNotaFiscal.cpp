@@ -682,6 +682,7 @@ void TfrmCustomEmiNotaFiscal::LembrarGNRE(const QString& CFOP) {
 }
 
 void TfrmCustomEmiNotaFiscal::DoProcessoConcluido(int) {
+    LimparNotasRef();
     MessageBox(QString::fromUtf8("Operação executada com sucesso"), Caption(), MB_OK | MB_ICONINFORMATION);
     NovaNota();
     PageControl1->setCurrentWidget(tsGeral);

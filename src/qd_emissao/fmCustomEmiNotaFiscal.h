@@ -219,6 +219,8 @@ protected:
     virtual void PesquisarPedidoDAT();
     virtual void PesquisarPedidoTransferencia();
     virtual void PesquisarPedidoTipoR();
+    // The open sales returns; the chosen one's number into NUMERO (which loads it).
+    virtual void PesquisarDevolucao();
     virtual void PedidoAlterado(TField& Campo);
     virtual void DevolucaoAlterada(TField& Campo);
     virtual void DesvincularPedido();
@@ -229,6 +231,10 @@ protected:
     // incluir_servicos_emi_nf) and goods into the note.
     virtual bool PermiteServicos();
     virtual bool PermiteMercadorias() { return true; }
+    // The NF-e entry of a sales return: its number field loads returns.
+    bool EhEntradaDevolucaoVenda() const;
+    // F3 on the number field and the button beside it.
+    void PesquisarNumeroDigitado();
     void CarregarPedido(const QVariant& PedidoId);
     void CarregarDevolucao(const QVariant& DevolucaoId);
     // Whether ValidarCFOPItens lets RevisarItens check each line's CFOP.
