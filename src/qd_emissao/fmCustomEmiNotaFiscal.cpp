@@ -945,6 +945,7 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     }
     dbgItems->setContextMenuPolicy(Qt::ActionsContextMenu);
     dbgItems->addAction(actCopiarParaTodos);
+    CriarAcoesItens();
 
     auto* obs = new QVBoxLayout(tsObservacoes);
     memObservacoes = new TDBMemo(tsObservacoes, QStringLiteral("memObservacoes"));
@@ -979,5 +980,5 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
 
 void TfrmCustomEmiNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
     if (!dbgItems || !dbgItems->hasFocus()) TfrmCustomMDI::FormKeyDown(Key, Shift);
-    if (Key == VK_F3 && Shift == TShiftState() && TeclaF3Complementar()) Key = 0;
+    if (Key == VK_F3 && Shift == TShiftState() && (TeclaF3Pesquisas() || TeclaF3Complementar())) Key = 0;
 }

@@ -114,6 +114,8 @@ public:
     TAction* actTabItensShow{};
     TAction* actTabObservacoesShow{};
     TAction* actCopiarParaTodos{};
+    TAction* actAuditoria{};
+    TAction* actEstatisticasProduto{};
     QToolBar* MainToolBar{};
     QCheckBox* chkCalcAuto{};
     QTabWidget* PageControl1{};
@@ -355,6 +357,24 @@ protected:
     QPlainTextEdit* memEnderecoEntrega{};
     IConsultaPtr FEnderecos;  // the participant's delivery addresses
     TDataSource DSEnderecos;
+
+    // ---- searches of the header's CFOP and of the item grid's columns ----
+    virtual void PesquisarCFOP();
+    void PesquisarCFOPItem();
+    void AcionarPesquisaProduto();
+    virtual void PesquisarProduto();
+    virtual void PesquisarNCM();
+    virtual void PesquisarCSTICMS();
+    virtual void PesquisarCSTPIS();
+    virtual void PesquisarCSTCOFINS();
+    virtual void PesquisarCSTIPI();
+    // The stock audit report of the current line's product (right
+    // "RAUDITORIA") and its statistics.
+    void AuditarEstoque();
+    void EstatisticasProduto();
+    // F3 on the header's CFOP and the item grid; true when taken.
+    bool TeclaF3Pesquisas();
+    void CriarAcoesItens();
 
     // Wiring, called once by CriarComponentes and LigarEventos.
     void CriarVendedorEntrega(QGridLayout& Grade, int& Linha);
