@@ -188,6 +188,8 @@ TEST_F(TCargaTest, AnOrderTypedByNumberFillsTheNote) {
     EXPECT_EQ(Campo("VALOR_FRETE").AsCurrency(), Currency(15));
     // The line's 5 % (14,49) and the order's 2,00, spread over the lines.
     EXPECT_EQ(Campo("NVALORDESC").AsCurrency(), Currency(16.49));
+    // The goods value's edit shows the lines' sum (a calculated field).
+    EXPECT_EQ(Form().edtValorMerc->text(), QStringLiteral("292,00"));
     Currency descontos;
     for (Form().Itens().First(); !Form().Itens().Eof(); Form().Itens().Next())
         descontos += Form().Itens().FieldByName(QStringLiteral("vr_desc")).AsCurrency();
