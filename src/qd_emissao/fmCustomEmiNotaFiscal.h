@@ -376,6 +376,12 @@ protected:
     bool TeclaF3Pesquisas();
     void CriarAcoesItens();
 
+    // The item grid's columns shown by the company's and the station's
+    // settings; the reform columns while CondicaoReforma holds (from 2026,
+    // or in homologation before).
+    void AplicarRegrasColunas();
+    bool CondicaoReforma() const;
+
     // Wiring, called once by CriarComponentes and LigarEventos.
     void CriarVendedorEntrega(QGridLayout& Grade, int& Linha);
     void CriarAbasReferencias(QTabWidget& Paginas);

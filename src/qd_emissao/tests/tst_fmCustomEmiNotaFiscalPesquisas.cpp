@@ -18,6 +18,12 @@ namespace tst_fmCustomEmiNotaFiscalPesquisas_impl {
 
 class TPesquisasTest : public TTelaValidacaoTeste {
 protected:
+    // A station without barcodes: the grid shows the code and reference columns.
+    TPesquisasTest() {
+        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[Dispositivos]\r\nUsarCodBarras=0\r\n");
+        LiberarLocalConfig();
+    }
+    ~TPesquisasTest() override { LiberarLocalConfig(); }
     void SetUp() override {
         for (const char* programa : {"PRODUTOS", "CFOS", "TABELA_NCM"}) Direito(programa, "T");
         Tela();
