@@ -5,7 +5,10 @@
 // SEFAZ run with those clients, and the process set up as the tests run.
 #pragma once
 
+#include "Comparacao.h"
 #include "ControladorTeste.h"
+
+#include <QdTesting.h>
 
 #include <SysUtils.h>
 #include <uNFeProxy.h>
@@ -16,8 +19,11 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <algorithm>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace EnvioCronometrado {
 
@@ -142,6 +148,26 @@ inline void FormatosComoOsTestes(const char* Versao) {
     QApplication::setApplicationVersion(QString::fromLatin1(Versao));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     FormatSettings = TFormatSettings::Brasil();
+}
+
+// One measure over the rounds: "name: median m unit, spread a-b unit".
+inline void Resumir(const char* Nome, const std::vector<double>& V, const char* Unidade = "ms") {
+    std::printf("%s: median %.2f %s, spread %.2f-%.2f %s\n", Nome, Comparacao::Mediana(V), Unidade,
+                *std::min_element(V.begin(), V.end()), *std::max_element(V.begin(), V.end()), Unidade);
+}
+
+// An emission bench's main: the process as the tests run it, with the
+// template database, fake SEFAZ, schemas and version its target was built
+// with (QD_TEMPLATE_DB, QD_SEFAZ_FALSO, QD_ESQUEMAS_NFE, QD_VERSION), and the
+// pinned clock while Corpo runs on the command line's arguments.
+inline int ExecutarComoOsTestes(int argc, char** argv, const std::function<int(const QStringList& Args)>& Corpo) {
+    PrepararComoOsTestes(QD_TEMPLATE_DB, QD_SEFAZ_FALSO, QD_ESQUEMAS_NFE);
+    QApplication app(argc, argv);
+    FormatosComoOsTestes(QD_VERSION);
+    SetClock(&QdTeste::Relogio());
+    const int rc = Corpo(QCoreApplication::arguments());
+    SetClock(nullptr);
+    return rc;
 }
 
 }  // namespace EnvioCronometrado

@@ -181,11 +181,6 @@ public:
     }
 };
 
-void Resumir(const char* Nome, const std::vector<double>& V, const char* Unidade) {
-    std::printf("%s: median %.2f %s, spread %.2f-%.2f %s\n", Nome, Comparacao::Mediana(V), Unidade,
-                *std::min_element(V.begin(), V.end()), *std::max_element(V.begin(), V.end()), Unidade);
-}
-
 int Executar(int Notas, int Rodadas) {
     TTempoEnvio envioTempo;
     TBanco banco;
@@ -252,13 +247,8 @@ int Executar(int Notas, int Rodadas) {
 }  // namespace bench_emissao_impl
 
 int main(int argc, char** argv) {
-    EnvioCronometrado::PrepararComoOsTestes(QD_TEMPLATE_DB, QD_SEFAZ_FALSO, QD_ESQUEMAS_NFE);
-    QApplication app(argc, argv);
-    EnvioCronometrado::FormatosComoOsTestes(QD_VERSION);
-    SetClock(&QdTeste::Relogio());
-    const QStringList args = QCoreApplication::arguments();
-    const int rc = bench_emissao_impl::Executar(int(Comparacao::Argumento(args, "--notes", 200)),
-                                                int(Comparacao::Argumento(args, "--rounds", 5)));
-    SetClock(nullptr);
-    return rc;
+    return EnvioCronometrado::ExecutarComoOsTestes(argc, argv, [](const QStringList& Args) {
+        return bench_emissao_impl::Executar(int(Comparacao::Argumento(Args, "--notes", 200)),
+                                            int(Comparacao::Argumento(Args, "--rounds", 5)));
+    });
 }

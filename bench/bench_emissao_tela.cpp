@@ -178,11 +178,6 @@ int Taxa(int Linhas, int Rodadas) {
     return ok && !naTela.isEmpty() ? 0 : 1;
 }
 
-void Resumir(const char* Nome, const std::vector<double>& V) {
-    std::printf("%s: median %.2f ms, spread %.2f-%.2f ms\n", Nome, Comparacao::Mediana(V),
-                *std::min_element(V.begin(), V.end()), *std::max_element(V.begin(), V.end()));
-}
-
 int Emitir(int Linhas, int Notas, int Rodadas) {
     TBanco banco;
     TTempoEnvio envio;
@@ -245,20 +240,16 @@ int Emitir(int Linhas, int Notas, int Rodadas) {
 }  // namespace bench_emissao_tela_impl
 
 int main(int argc, char** argv) {
-    EnvioCronometrado::PrepararComoOsTestes(QD_TEMPLATE_DB, QD_SEFAZ_FALSO, QD_ESQUEMAS_NFE);
-    QApplication app(argc, argv);
-    EnvioCronometrado::FormatosComoOsTestes(QD_VERSION);
-    SetClock(&QdTeste::Relogio());
-    const QStringList args = QCoreApplication::arguments();
-    const QString so = args.contains(QStringLiteral("--only")) ? args.value(args.indexOf(QStringLiteral("--only")) + 1)
-                                                                : QString();
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-    int rc = 0;
-    if (so.isEmpty() || so == u"taxa")
-        rc |= bench_emissao_tela_impl::Taxa(int(Comparacao::Argumento(args, "--lines", 300)), rodadas);
-    if (so.isEmpty() || so == u"emitir")
-        rc |= bench_emissao_tela_impl::Emitir(int(Comparacao::Argumento(args, "--lines", 100)),
-                                              int(Comparacao::Argumento(args, "--notes", 5)), rodadas);
-    SetClock(nullptr);
-    return rc;
+    return EnvioCronometrado::ExecutarComoOsTestes(argc, argv, [](const QStringList& Args) {
+        const QString so = Args.contains(QStringLiteral("--only")) ? Args.value(Args.indexOf(QStringLiteral("--only")) + 1)
+                                                                    : QString();
+        const int rodadas = int(Comparacao::Argumento(Args, "--rounds", 5));
+        int rc = 0;
+        if (so.isEmpty() || so == u"taxa")
+            rc |= bench_emissao_tela_impl::Taxa(int(Comparacao::Argumento(Args, "--lines", 300)), rodadas);
+        if (so.isEmpty() || so == u"emitir")
+            rc |= bench_emissao_tela_impl::Emitir(int(Comparacao::Argumento(Args, "--lines", 100)),
+                                                  int(Comparacao::Argumento(Args, "--notes", 5)), rodadas);
+        return rc;
+    });
 }

@@ -217,6 +217,7 @@ void TfrmCustomEmiNotaFiscal::AfterConstruction() {
     }
     CarregarSetores();
     LigarEventos();
+    AplicarRegrasColunas();
     PageControl1->setCurrentWidget(tsGeral);
     NovaNota();
 }
@@ -682,6 +683,7 @@ void TfrmCustomEmiNotaFiscal::LembrarGNRE(const QString& CFOP) {
 }
 
 void TfrmCustomEmiNotaFiscal::DoProcessoConcluido(int) {
+    LimparNotasRef();
     MessageBox(QString::fromUtf8("Operação executada com sucesso"), Caption(), MB_OK | MB_ICONINFORMATION);
     NovaNota();
     PageControl1->setCurrentWidget(tsGeral);
@@ -934,7 +936,8 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     itens->addWidget(dbgItems);
     // The base's layout; the concrete forms lay their own out.
     for (const auto& [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
-             {"acodproduto", "Código", 80}, {"areferencia", "Referência", 90}, {"descr_servico", "Descrição", 240},
+             {"acodproduto", "Código", 80}, {"areferencia", "Referência", 90}, {"acodbarras", "Cód. Barras", 110},
+             {"descr_servico", "Descrição", 240},
              {"aunidade", "Un", 40}, {"nqtde", "Qtde", 70}, {"npreco", "Preço", 90}, {"npercdesc", "% Desc", 60},
              {"ncalcsubtotal", "Subtotal", 90}, {"cfop", "CFOP", 50}, {"cst", "CST", 45}, {"npercicms", "% ICMS", 60},
              {"vr_icms", "ICMS", 80}, {"cst_pis", "CST PIS", 60}, {"cst_cofins", "CST COFINS", 75},
@@ -944,6 +947,7 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     }
     dbgItems->setContextMenuPolicy(Qt::ActionsContextMenu);
     dbgItems->addAction(actCopiarParaTodos);
+    CriarAcoesItens();
 
     auto* obs = new QVBoxLayout(tsObservacoes);
     memObservacoes = new TDBMemo(tsObservacoes, QStringLiteral("memObservacoes"));
@@ -978,5 +982,5 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
 
 void TfrmCustomEmiNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
     if (!dbgItems || !dbgItems->hasFocus()) TfrmCustomMDI::FormKeyDown(Key, Shift);
-    if (Key == VK_F3 && Shift == TShiftState() && TeclaF3Complementar()) Key = 0;
+    if (Key == VK_F3 && Shift == TShiftState() && (TeclaF3Pesquisas() || TeclaF3Complementar())) Key = 0;
 }

@@ -114,6 +114,8 @@ public:
     TAction* actTabItensShow{};
     TAction* actTabObservacoesShow{};
     TAction* actCopiarParaTodos{};
+    TAction* actAuditoria{};
+    TAction* actEstatisticasProduto{};
     QToolBar* MainToolBar{};
     QCheckBox* chkCalcAuto{};
     QTabWidget* PageControl1{};
@@ -219,6 +221,8 @@ protected:
     virtual void PesquisarPedidoDAT();
     virtual void PesquisarPedidoTransferencia();
     virtual void PesquisarPedidoTipoR();
+    // The open sales returns; the chosen one's number into NUMERO (which loads it).
+    virtual void PesquisarDevolucao();
     virtual void PedidoAlterado(TField& Campo);
     virtual void DevolucaoAlterada(TField& Campo);
     virtual void DesvincularPedido();
@@ -229,6 +233,10 @@ protected:
     // incluir_servicos_emi_nf) and goods into the note.
     virtual bool PermiteServicos();
     virtual bool PermiteMercadorias() { return true; }
+    // The NF-e entry of a sales return: its number field loads returns.
+    bool EhEntradaDevolucaoVenda() const;
+    // F3 on the number field and the button beside it.
+    void PesquisarNumeroDigitado();
     void CarregarPedido(const QVariant& PedidoId);
     void CarregarDevolucao(const QVariant& DevolucaoId);
     // Whether ValidarCFOPItens lets RevisarItens check each line's CFOP.
@@ -349,6 +357,30 @@ protected:
     QPlainTextEdit* memEnderecoEntrega{};
     IConsultaPtr FEnderecos;  // the participant's delivery addresses
     TDataSource DSEnderecos;
+
+    // ---- searches of the header's CFOP and of the item grid's columns ----
+    virtual void PesquisarCFOP();
+    void PesquisarCFOPItem();
+    void AcionarPesquisaProduto();
+    virtual void PesquisarProduto();
+    virtual void PesquisarNCM();
+    virtual void PesquisarCSTICMS();
+    virtual void PesquisarCSTPIS();
+    virtual void PesquisarCSTCOFINS();
+    virtual void PesquisarCSTIPI();
+    // The stock audit report of the current line's product (right
+    // "RAUDITORIA") and its statistics.
+    void AuditarEstoque();
+    void EstatisticasProduto();
+    // F3 on the header's CFOP and the item grid; true when taken.
+    bool TeclaF3Pesquisas();
+    void CriarAcoesItens();
+
+    // The item grid's columns shown by the company's and the station's
+    // settings; the reform columns while CondicaoReforma holds (from 2026,
+    // or in homologation before).
+    void AplicarRegrasColunas();
+    bool CondicaoReforma() const;
 
     // Wiring, called once by CriarComponentes and LigarEventos.
     void CriarVendedorEntrega(QGridLayout& Grade, int& Linha);

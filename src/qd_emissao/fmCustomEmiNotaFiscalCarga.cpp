@@ -3,6 +3,7 @@
 // controls of the order number.
 #include "fmCustomEmiNotaFiscal.h"
 
+#include "fmDlgPesquisaDevolucoes.h"
 #include "uMotorFiscalNota.h"
 
 #include <DateUtils.h>
@@ -128,8 +129,8 @@ void TfrmCustomEmiNotaFiscal::CriarComponentesCarga() {
     spdFindPedido->setText(QStringLiteral("..."));
     spdFindPedido->setToolTip(QStringLiteral("Pesquisar pedido (F3)"));
     spdFindPedido->setFocusPolicy(Qt::NoFocus);
-    Ligar(spdFindPedido, &QToolButton::clicked, this, [this] { PesquisarPedido(); });
-    new TTeclaF3(edtNumPed, [this] { PesquisarPedido(); });
+    Ligar(spdFindPedido, &QToolButton::clicked, this, [this] { PesquisarNumeroDigitado(); });
+    new TTeclaF3(edtNumPed, [this] { PesquisarNumeroDigitado(); });
     faixa->addWidget(rotulo);
     faixa->addWidget(cboTipoPedido);
     faixa->addWidget(edtNumPed);
@@ -217,11 +218,8 @@ void TfrmCustomEmiNotaFiscal::LigarEventosCarga() {
             if (!FRecuperando) Reacao(Campo);  // the backup's values are copied as they were
         };
     };
-    // The return-entry form takes a typed number as a return's (its class
-    // by name, without a namespace).
     aoMudar(cdsDados, "NUMERO", [this](TField& Campo) {
-        const QString classe = QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
-        if (classe.compare(QLatin1String("tfrmeminfeentdevvenda"), Qt::CaseInsensitive) == 0)
+        if (EhEntradaDevolucaoVenda())
             DevolucaoAlterada(Campo);
         else
             PedidoAlterado(Campo);
@@ -242,6 +240,28 @@ void TfrmCustomEmiNotaFiscal::LigarEventosCarga() {
 
 // ---------------------------------------------------------------------------------------------------------------
 // Searches.
+bool TfrmCustomEmiNotaFiscal::EhEntradaDevolucaoVenda() const {
+    // By class name, without a namespace: the screen is a leaf of another library.
+    const QString classe = QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
+    return classe.compare(QLatin1String("tfrmeminfeentdevvenda"), Qt::CaseInsensitive) == 0;
+}
+
+// The number field searches what it loads: a return on the return-entry
+// form, an order elsewhere.
+void TfrmCustomEmiNotaFiscal::PesquisarNumeroDigitado() {
+    if (EhEntradaDevolucaoVenda())
+        PesquisarDevolucao();
+    else
+        PesquisarPedido();
+}
+
+void TfrmCustomEmiNotaFiscal::PesquisarDevolucao() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaDevolucoes::Pesquisar(dados, TfrmDlgPesquisaDevolucoes::opAbertas)) return;
+    if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
+    cdsDados.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(dados->GetInteger(QStringLiteral("numero")));
+}
+
 void TfrmCustomEmiNotaFiscal::PesquisarPedido() {
     if (cboTipoPedido->currentIndex() == 0)
         PesquisarPedidoDAV();
@@ -284,11 +304,11 @@ void TfrmCustomEmiNotaFiscal::DesvincularPedido() {
     f.Clear();
 }
 
-// The line checks of a loaded document wait: a return's lines take PIS and
-// COFINS "98" while the entry check accepts only "99", and the two rules are
-// still to be reconciled.
-void TfrmCustomEmiNotaFiscal::DepoisCarregarPedido() {}
-void TfrmCustomEmiNotaFiscal::DepoisCarregarDevolucao() {}
+// The loaded lines are checked once, by the form's own line check: the
+// return screens replace it (their lines carry PIS and COFINS "98", which the
+// base's entry check, made for the other entry notes, refuses).
+void TfrmCustomEmiNotaFiscal::DepoisCarregarPedido() { ValidarItens(); }
+void TfrmCustomEmiNotaFiscal::DepoisCarregarDevolucao() { ValidarItens(); }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Orders.

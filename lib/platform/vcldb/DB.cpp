@@ -1648,15 +1648,29 @@ void TDataSet::SetState(TDataSetState Value) {
 }
 
 void TDataSet::DataEvent(TDataEvent Event, qintptr Info) {
+    // The calculated values a field change moved: their controls show them
+    // too (a total's edit beside the lines it sums).
+    QList<TField*> calculados;
     if (Event == deFieldChange) {
         TField* f = reinterpret_cast<TField*>(Info);
         if (f->FFieldKind == fkData || f->FFieldKind == fkInternalCalc) FModified = true;
-        if (FCalcCount > 0) RefreshCurrentCalc();
+        if (FCalcCount > 0) {
+            const bool valia = FCurCalcValid;
+            const QList<QVariant> antes = FCurCalc;
+            RefreshCurrentCalc();
+            if (f->FFieldKind == fkData)
+                for (const auto& c : FFields.FList)
+                    if (c->FCalcSlot >= 0 && (!valia || antes.value(c->FCalcSlot) != FCurCalc.value(c->FCalcSlot)))
+                        calculados << c.get();
+        }
         if (f->OnChange) f->OnChange(*f);
     }
     if (!Notifying()) return;
     const QList<TDataSource*> sources = FDataSources;
-    for (TDataSource* s : sources) s->DataEvent(Event, Info);
+    for (TDataSource* s : sources) {
+        s->DataEvent(Event, Info);
+        for (TField* c : calculados) s->DataEvent(deFieldChange, reinterpret_cast<qintptr>(c));
+    }
     switch (Event) {
         case deFieldChange:
         case deRecordChange:

@@ -165,28 +165,36 @@ void TDataSetModel::Attach() {
         if (FConnected) FConnected->disconnect(this);
         FConnected = ds;
         if (ds) {
-            connect(ds, &TDataSet::rowsAboutToBeInserted, this,
-                    [this](int First, int Last) { beginInsertRows(QModelIndex(), First, Last); });
+            connect(ds, &TDataSet::rowsAboutToBeInserted, this, [this](int First, int Last) {
+                ++FMudandoLinhas;
+                beginInsertRows(QModelIndex(), First, Last);
+            });
             connect(ds, &TDataSet::rowsInserted, this, [this](int First, int Last) {
                 FRowCount += Last - First + 1;
                 FStyleRow = -1;
                 endInsertRows();
+                FMudandoLinhas = qMax(0, FMudandoLinhas - 1);
                 CheckCurrent();
             });
-            connect(ds, &TDataSet::rowsAboutToBeRemoved, this,
-                    [this](int First, int Last) { beginRemoveRows(QModelIndex(), First, Last); });
+            connect(ds, &TDataSet::rowsAboutToBeRemoved, this, [this](int First, int Last) {
+                ++FMudandoLinhas;
+                beginRemoveRows(QModelIndex(), First, Last);
+            });
             connect(ds, &TDataSet::rowsRemoved, this, [this](int First, int Last) {
                 FRowCount -= Last - First + 1;
                 FStyleRow = -1;
                 endRemoveRows();
+                FMudandoLinhas = qMax(0, FMudandoLinhas - 1);
                 CheckCurrent();
             });
             connect(ds, &TDataSet::rowAboutToBeMoved, this, [this](int From, int To) {
+                ++FMudandoLinhas;
                 beginMoveRows(QModelIndex(), From, From, QModelIndex(), To > From ? To + 1 : To);
             });
             connect(ds, &TDataSet::rowMoved, this, [this](int, int) {
                 FStyleRow = -1;
                 endMoveRows();
+                FMudandoLinhas = qMax(0, FMudandoLinhas - 1);
                 CheckCurrent();
             });
             connect(ds, &TDataSet::rowsReset, this, [this] { Reset(); });
@@ -201,6 +209,7 @@ void TDataSetModel::Attach() {
 }
 
 void TDataSetModel::Reset() {
+    FMudandoLinhas = 0;
     beginResetModel();
     TDataSet* ds = DataSet();
     FRowCount = ds ? ds->GridRowCount() : 0;

@@ -120,6 +120,10 @@ public:
     // Moves the dataset there (posting an edit, as DBGrid did); false when
     // the dataset refused, after OnError reported why.
     bool SetCurrentRow(int Row);
+    // True while the dataset adds, removes or moves a row: the view then
+    // moves its current cell to follow, which must not move the dataset (a
+    // cancelled insert would be posted again from inside its own cancel).
+    bool MudandoLinhas() const { return FMudandoLinhas > 0; }
 
     // Runs while the dataset's active record is Row, so handlers read
     // FieldByName as in OnDrawColumnCell.
@@ -157,6 +161,7 @@ private:
     QPointer<TDataSet> FConnected;
     int FRowCount = 0;
     int FLastCurrent = -1;
+    int FMudandoLinhas = 0;
     bool FReadOnly = false;
     mutable int FStyleRow = -1, FStyleColumn = -1;
     mutable TCellStyle FStyle;

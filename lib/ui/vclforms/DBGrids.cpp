@@ -332,7 +332,7 @@ void TDBGrid::DataSetMoved(int Row) {
 
 void TDBGrid::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
     QTableView::currentChanged(Current, Previous);
-    if (FSyncing || !Current.isValid() || Current.row() == FModel.CurrentRow()) return;
+    if (FSyncing || FModel.MudandoLinhas() || !Current.isValid() || Current.row() == FModel.CurrentRow()) return;
     // SetCurrentRow posts a pending edit; when that fails (already shown) the
     // grid goes back to the dataset's row.
     Guard([&] {

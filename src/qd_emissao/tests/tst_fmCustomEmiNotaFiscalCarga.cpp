@@ -4,7 +4,9 @@
 #include "EmissaoFormTeste.h"
 
 #include <QdFotos.h>
+#include <fmDlgPesquisaDevolucoes.h>
 #include <fmDlgPesquisaPedidoVenda.h>
+#include <ztButton.h>
 #include <uAppCore.h>
 #include <uQD_Classes.h>
 
@@ -19,6 +21,9 @@ struct TAcesso : TfrmTesteEmiNota {
     using TfrmCustomEmiNotaFiscal::CarregarDevolucao;
     using TfrmCustomEmiNotaFiscal::cboTipoPedido;
     using TfrmCustomEmiNotaFiscal::cdsNotasRef;
+    using TfrmCustomEmiNotaFiscal::cdsRefECF;
+    using TfrmCustomEmiNotaFiscal::cdsRefNF;
+    using TfrmCustomEmiNotaFiscal::cdsRefNFE;
     using TfrmCustomEmiNotaFiscal::EstoqueDevolucaoBaixado;
     using TfrmCustomEmiNotaFiscal::pgcNotasRef;
     using TfrmCustomEmiNotaFiscal::edtNumPed;
@@ -57,6 +62,15 @@ protected:
     }
     QString ObterSQLTiposNota() override {
         return QStringLiteral("select * \r\nfrom tipos_nota \r\nwhere atipo in ('04') \r\norder by atipo,id");
+    }
+    // As the return screens check a line: its PIS and COFINS codes are there
+    // (a returned line carries "98", which the entry notes' own check refuses).
+    void ValidarItem(TDataSet& Itens) override {
+        if (Itens.FieldByName(QStringLiteral("cst_pis")).AsString().trimmed().isEmpty())
+            throw uQD_Classes::EValidationError(QString::fromUtf8("CST PIS inválido para emissão de nota fiscal eletrônica"));
+        if (Itens.FieldByName(QStringLiteral("cst_cofins")).AsString().trimmed().isEmpty())
+            throw uQD_Classes::EValidationError(
+                QString::fromUtf8("CST COFINS inválido para emissão de nota fiscal eletrônica"));
     }
 
 private:
@@ -132,7 +146,9 @@ protected:
         EXPECT_EQ(erro, QString::fromUtf8(Erro));
         EXPECT_EQ(abortado, *Caixa != 0);
         EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8(Caixa));
-        if (*Caixa) EXPECT_EQ(caixas.Ultima().Titulo, QString::fromUtf8(Titulo));
+        if (*Caixa) {
+            EXPECT_EQ(caixas.Ultima().Titulo, QString::fromUtf8(Titulo));
+        }
     }
     // The lines as "product:quantity:price", in order.
     QString Linhas(TDataSet& Itens) {
@@ -172,6 +188,8 @@ TEST_F(TCargaTest, AnOrderTypedByNumberFillsTheNote) {
     EXPECT_EQ(Campo("VALOR_FRETE").AsCurrency(), Currency(15));
     // The line's 5 % (14,49) and the order's 2,00, spread over the lines.
     EXPECT_EQ(Campo("NVALORDESC").AsCurrency(), Currency(16.49));
+    // The goods value's edit shows the lines' sum (a calculated field).
+    EXPECT_EQ(Form().edtValorMerc->text(), QStringLiteral("292,00"));
     Currency descontos;
     for (Form().Itens().First(); !Form().Itens().Eof(); Form().Itens().Next())
         descontos += Form().Itens().FieldByName(QStringLiteral("vr_desc")).AsCurrency();
@@ -224,6 +242,27 @@ TEST_F(TCargaTest, ServiceLinesFollowTheCompanySetting) {
         EXPECT_EQ(Linhas(Form().Itens()), QLatin1String(c.Linhas));
         delete FForm;
     }
+}
+
+// The loaded lines are checked once the load has ended: a line the check
+// refuses stays in the note, shown on the items tab, and the refusal is
+// raised.
+TEST_F(TCargaTest, TheLoadedLinesAreCheckedWhenTheLoadEnds) {
+    NovoProduto(QStringLiteral("0004"), {{QStringLiteral("adescricao"), QStringLiteral("PRODUTO SEM UNIDADE")},
+                                         {QStringLiteral("class_fiscal"), QStringLiteral("32091010")}});
+    Pedido(14505, 14505, QStringLiteral("V"));
+    Linha(14505, 1, "0001", 2, 0, 0.35, 0);
+    Linha(14505, 2, "0004", 1, 0, 10, 0);
+    QString erro;
+    try {
+        Digitar(14505);
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_EQ(erro, QStringLiteral("A unidade do produto deve ser informada."));
+    EXPECT_EQ(Linhas(Form().Itens()), QStringLiteral("0001:2:0,35;0004:1:10"));
+    EXPECT_EQ(Form().PageControl1->currentWidget(), Form().tsItens);
+    EXPECT_EQ(Form().Itens().FieldByName(QStringLiteral("acodproduto")).AsString(), QStringLiteral("0004"));
 }
 
 // F3 on the number, or the button beside it, searches the orders of the kind
@@ -335,10 +374,17 @@ protected:
                                 "values (:i, :i, '0001', 'PARAFUSO M6', '000', 5)"),
                  {{QStringLiteral("i"), Id}});
     }
+    // A return as the returns screen stores it: its reason, issue time and
+    // value, one line of 5,00 per unit from each note of origin.
     void Devolucao(int Id, int Cliente, const char* Status, std::initializer_list<int> Notas) {
-        Executar(QStringLiteral("insert into devolucoes (id, acodempresa, numero, cliente_id, status) values "
-                                "(:i, '1', :i, :c, :s)"),
-                 {{QStringLiteral("i"), Id}, {QStringLiteral("c"), Cliente}, {QStringLiteral("s"), QString::fromLatin1(Status)}});
+        Executar(QStringLiteral("update or insert into motivos_devolucoes (id, codigo, descricao) values "
+                                "(1, '01', 'DEFEITO') matching (id)"));
+        Executar(QStringLiteral("insert into devolucoes (id, acodempresa, numero, cliente_id, status, motivo_id, "
+                                "dh_emissao, valor) values (:i, '1', :i, :c, :s, 1, '2026-12-10 09:00', :v)"),
+                 {{QStringLiteral("i"), Id},
+                  {QStringLiteral("c"), Cliente},
+                  {QStringLiteral("s"), QString::fromLatin1(Status)},
+                  {QStringLiteral("v"), 5.0 * int(Notas.size()) * (int(Notas.size()) + 1) / 2}});
         int n = 0;
         for (int nota : Notas)
             Executar(QStringLiteral("insert into devolucoes_items (devolucao_id, acodproduto, nqtde, npreco, "
@@ -412,6 +458,11 @@ TEST_F(TDevolucaoTest, ASavedReturnIsLinkedToItsNote) {
     EXPECT_EQ(Committed(QStringLiteral("select count(*) from notas_items where nota_id = :n"),
                         {{QStringLiteral("n"), nota.toInt()}}),
               QStringLiteral("3"));
+    // The next note starts without the saved one's references, in the list and in every view.
+    EXPECT_TRUE(Entrada().NotasRef().IsEmpty());
+    for (TClientDataSet* v : {&(Entrada().*&TAcesso::cdsRefNFE), &(Entrada().*&TAcesso::cdsRefNF),
+                              &(Entrada().*&TAcesso::cdsRefECF)})
+        EXPECT_TRUE(v->IsEmpty()) << v->objectName().toStdString();
 }
 
 // A return that cannot come into this note: raised, or a box and a silent end.
@@ -456,6 +507,37 @@ TEST_F(TDevolucaoTest, AReturnThatCannotBeLoadedIsRefused) {
         EXPECT_EQ(Entrada().Itens().RecordCount(), linhas);
         delete FEntrada;
     }
+}
+
+// F3 on the number of the return-entry form, and the button beside it,
+// search the open returns; the one chosen is loaded.
+TEST_F(TDevolucaoTest, TheReturnFormSearchesOpenReturns) {
+    QdTeste::TModalRoteirizado modal;
+    QStringList listados;
+    modal.Esperar([&](TForm& F) {
+        auto* d = dynamic_cast<TfrmDlgPesquisaDevolucoes*>(&F);
+        EXPECT_NE(d, nullptr);
+        if (!d) return int(mrCancel);
+        EXPECT_EQ(d->Opcoes, int(TfrmDlgPesquisaDevolucoes::opAbertas));
+        d->chkApenasAbertas->setChecked(false);
+        d->btnPesquisar->Click();
+        for (d->Query1.First(); !d->Query1.Eof(); d->Query1.Next())
+            listados << d->Query1.FieldByName(QStringLiteral("numero")).AsString();
+        d->Query1.Locate(QStringLiteral("numero"), 14501, {});
+        d->findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(d->ModalResult());
+    });
+    Entrada().activateWindow();
+    QWidget* numero = Entrada().*&TAcesso::edtNumPed;
+    numero->setFocus();
+    QTest::keyClick(numero, Qt::Key_F3);
+    EXPECT_EQ(listados, (QStringList{QStringLiteral("14500"), QStringLiteral("14501")}));
+    EXPECT_EQ(CampoE("ACODFORNECEDOR").AsInteger(), 31);
+    EXPECT_EQ(Linhas(Entrada().Itens()), QStringLiteral("0001:1:5"));
+
+    modal.Esperar([&](TForm&) { return int(mrCancel); });
+    (Entrada().*&TAcesso::spdFindPedido)->click();
+    EXPECT_EQ(Entrada().Itens().RecordCount(), 1);
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalCarga_impl

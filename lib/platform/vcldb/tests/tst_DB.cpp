@@ -514,6 +514,30 @@ TEST(TDataSet, CalculatedFieldsFollowTheRowAndEdits) {
     EXPECT_GT(calculos, 0);
 }
 
+// A control shows a calculated field: a change that moves its value tells
+// the data source about it as well, one that leaves it as it was does not.
+TEST(TDataSet, AChangeThatMovesACalculatedValueNotifiesItsControls) {
+    TDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("QTDE"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("OBS"), ftString, 20);
+    ds.AddField(QStringLiteral("DOBRO"), ftInteger, 0, fkCalculated);
+    ds.OnCalcFields = [](TDataSet& d) {
+        d.FieldByName(QStringLiteral("DOBRO")).SetAsInteger(2 * d.FieldByName(QStringLiteral("QTDE")).AsInteger());
+    };
+    ds.Open();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("QTDE")).SetAsInteger(1);
+    TDataSource fonte;
+    fonte.SetDataSet(&ds);
+    QStringList avisados;
+    fonte.OnDataChange = [&](QObject*, TField* Campo) {
+        if (Campo) avisados << Campo->FieldName();
+    };
+    ds.FieldByName(QStringLiteral("QTDE")).SetAsInteger(4);
+    ds.FieldByName(QStringLiteral("OBS")).SetAsString(QStringLiteral("X"));
+    EXPECT_EQ(avisados, (QStringList{QStringLiteral("QTDE"), QStringLiteral("DOBRO"), QStringLiteral("OBS")}));
+}
+
 TEST(TDataSet, OnCalcFieldsCannotWriteDataFields) {
     auto ds = Produtos();
     ds->Close();

@@ -151,6 +151,33 @@ TEST_F(TDBGridTest, PostErrorIsShownAndKeepsTheGridOnTheRow) {
     EXPECT_EQ(Nome(), QStringLiteral("PARAFUSO"));
 }
 
+// A new row the dataset refused, then cancelled with Esc: the row leaves
+// the grid without a second post, which a check that lets it through the
+// second time (a question answered Yes) would have stored.
+TEST_F(TDBGridTest, ACancelledRefusedNewRowIsNotPostedAgain) {
+    int tentativas = 0;
+    Produtos.BeforePost = [&](TDataSet&) {
+        if (++tentativas == 1) throw Exception(QStringLiteral("Código inválido"));
+    };
+    Ativar();
+    Produtos.Append();
+    QTest::mouseClick(Grade.viewport(), Qt::LeftButton, {}, Celula(3, 1));
+    QTest::keyClicks(&Grade, "X");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(Produtos.State(), dsInsert);
+
+    QTest::keyClick(&Grade, Qt::Key_Up);
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Código inválido"));
+    ASSERT_EQ(Produtos.State(), dsInsert);
+
+    QTest::keyClick(&Grade, Qt::Key_Escape);
+    EXPECT_EQ(tentativas, 1);
+    EXPECT_EQ(Produtos.State(), dsBrowse);
+    EXPECT_EQ(Produtos.RecordCount(), 3);
+    EXPECT_EQ(Grade.Model().rowCount(), 3);
+    EXPECT_EQ(Grade.currentIndex().row(), Produtos.RecNo() - 1);
+}
+
 TEST_F(TDBGridTest, TitleClickHandsTheColumnAndTheMarkerStays) {
     QString clicada;
     Grade.OnTitleClick = [&](TColumn& Coluna) {
