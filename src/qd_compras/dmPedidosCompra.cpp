@@ -1,10 +1,14 @@
 #include "dmPedidosCompra.h"
 
 #include "dmSolicitacoesCompras.h"
+#include "repPedidoCompra.h"
 #include "uCompras.h"
+#include "uPedidoEmailUtils.h"
 
 #include <dmBaseProdutos.h>
+#include <dmConfig.h>
 #include <dmConfigEmpresa.h>
+#include <dmEmpresas.h>
 #include <dmConsulta.h>
 #include <dmFornecedores.h>
 #include <dmPedidos.h>
@@ -12,6 +16,8 @@
 #include <dmSequencias.h>
 #include <dmUnidadesMedida.h>
 #include <uAppCore.h>
+#include <uAppCoreSistema.h>
+#include <uAppCoreValidadores.h>
 #include <uDescontos.h>
 #include <uQdReportServerClient.h>
 #include <uEventos.h>
@@ -23,7 +29,10 @@
 #include <SysUtils.h>
 #include <Variants.h>
 
+#include <QDir>
+#include <QJsonObject>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -321,6 +330,22 @@ void TPedidosCompra::LigarItens() {
     itens.AfterScroll = [this](TDataSet&) {
         if (cdsSolicitacoes.Active()) cdsSolicitacoes.SetFiltered(true);
     };
+    // The order's totals, from each line's values as the print computes them.
+    itens.Aggregates().Clear();
+    const auto soma = [&itens](const char* Nome, ::Currency (*Valor)(const TValoresItem&)) {
+        itens.Aggregates().Add(QLatin1String(Nome), QStringLiteral("SUM()")).RowValue = [Valor](TDataSet& D) {
+            return QVariant::fromValue(Valor(ValoresItem(D.FieldByName(QStringLiteral("qtde")).AsFloat(),
+                                                         D.FieldByName(QStringLiteral("valorunit")).AsCurrency(),
+                                                         D.FieldByName(QStringLiteral("desconto")).AsFloat(),
+                                                         D.FieldByName(QStringLiteral("npercipi")).AsFloat())));
+        };
+    };
+    soma("NValorBruto", [](const TValoresItem& V) { return V.Bruto; });
+    soma("NSumDesc", [](const TValoresItem& V) { return V.Desconto; });
+    soma("NSumIPI", [](const TValoresItem& V) { return V.Ipi; });
+    soma("TotalPedido", [](const TValoresItem& V) { return V.Bruto - V.Desconto + V.Ipi; });
+    itens.Aggregates().Add(QStringLiteral("QtdeItens"), QStringLiteral("COUNT(*)"));
+    itens.SetAggregatesActive(true);
     itens.BeforePost = [this](TDataSet& D) {
         if (VerificarEstoqueMinimo && OnConfirmar && !IgnorarEventos)
             ConferirEstoqueMinimoItem(D.FieldByName(QStringLiteral("produto_id")).AsString().trimmed());
@@ -1124,4 +1149,57 @@ void TPedidosCompra::ObterPdfPedido(int PedidoId, QString& Arquivo) {
     TBundle parametros;
     parametros.SetInteger(QStringLiteral("id"), PedidoId);
     Arquivo = cliente->BaixarPedidoCompra(parametros);
+}
+
+// ---- Print and e-mail of the loaded order.
+
+namespace dmPedidosCompra_impl {
+
+void ExigirPedido(TClientDataSet& Dados) {
+    if (!Dados.Active() || Dados.IsEmpty() || Dados.FieldByName(QStringLiteral("id")).IsNull())
+        throw uAppCore::ERecNotFoundError(Tx("Informe um pedido de compra válido e tente novamente"));
+}
+
+}  // namespace dmPedidosCompra_impl
+
+void TPedidosCompra::Imprimir() {
+    ExigirPedido(cdsDados);
+    TqrPedidoCompra::Imprimir(QJsonObject{{QStringLiteral("id"), GetId()}},
+                              GetLocalConfig().ImpressoraPedidoCompra().GetPreVisualizar(), QString(), false);
+}
+
+void TPedidosCompra::EnviarPorEmail() {
+    ExigirPedido(cdsDados);
+    TSMTPData smtp;
+    if (Config) Config->PreencherDadosSMTP(0, smtp);
+    if (smtp.EmailRemetente.trimmed().isEmpty())
+        throw uAppCore::EValidationError(Tx("Não foram encontradas as configurações para envio de E-Mail. Verifique "
+                                            "em Configurações/Email/Geral e tente novamente"));
+    // A private folder, gone after the send: the order's prices are the company's business.
+    QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/PDC_XXXXXX"));
+    if (!pasta.isValid())
+        throw EInOutError(Tx("Não foi possível criar a pasta temporária do e-mail: %1").arg(pasta.errorString()));
+    const QString arquivo = pasta.filePath(QStringLiteral("PDC_%1.pdf").arg(GetNumero(), 11, 10, QLatin1Char('0')));
+    TqrPedidoCompra::Imprimir(QJsonObject{{QStringLiteral("id"), GetId()}}, false, arquivo, true);
+
+    const auto campo = [this](const char* Nome) { return cdsDados.FieldByName(QLatin1String(Nome)).AsString().trimmed(); };
+    TEmpresas empresa;
+    empresa.FindByKey(CodigoEmpresa());
+    auto valores = std::make_shared<TBundle>();
+    valores->SetString(QStringLiteral("Pedido.Tipo"), QStringLiteral("C"));
+    valores->SetString(QStringLiteral("Pedido.DescrTipo"), QString());
+    valores->SetString(QStringLiteral("Pedido.DescrComplTipo"), Tx("Pedido de Compra"));
+    valores->SetInteger(QStringLiteral("Pedido.Numero"), GetNumero());
+    valores->SetString(QStringLiteral("Pedido.NomeCliente"), campo("nome_forn"));
+    valores->SetString(QStringLiteral("Cliente.Email"),
+                       TValidador::ValidarEmail(campo("aemail")) ? campo("aemail") : campo("email_nfe"));
+    valores->SetString(QStringLiteral("Pedido.NomeVendedor"), campo("nome_usuario"));
+    valores->SetString(QStringLiteral("Empresa.Fantasia"), empresa.GetFantasia().trimmed());
+    valores->SetString(QStringLiteral("Empresa.Telefones"), empresa.GetFone().trimmed());
+    const QString corpo = TGeradorEmailFactory::CriarGerador(QStringLiteral("C"), valores)->GerarCorpo();
+    if (!OnEnviarEmail) return;
+    OnEnviarEmail(smtp,
+                  Format(QStringLiteral("%s - %s"), {valores->GetString(QStringLiteral("Empresa.Fantasia")),
+                                                      valores->GetString(QStringLiteral("Pedido.DescrComplTipo"))}),
+                  arquivo, valores->GetString(QStringLiteral("Cliente.Email")), corpo);
 }

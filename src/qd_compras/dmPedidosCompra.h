@@ -19,6 +19,7 @@
 #include <memory>
 
 class TSolicitacoesCompras;
+struct TSMTPData;
 
 class TPedidosCompra : public TDataSetBizObj {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     // Posts pending edits of links, lines and order, then writes them all.
     void Post() override;
 
+    // The lines; their aggregates "NValorBruto", "NSumDesc", "NSumIPI" and
+    // "TotalPedido" (Currency, four places) and "QtdeItens" give the order's totals.
     TClientDataSet& Itens();
     // The links of the current line (filtered by its product).
     TClientDataSet& Solicitacoes() { return cdsSolicitacoes; }
@@ -74,6 +77,18 @@ public:
     // With OnConfirmar set, approval and line posting check the minimum stock.
     bool VerificarEstoqueMinimo = false;
     std::function<bool(const QString& Mensagem)> OnConfirmar;
+    // The screen's sending of the order by e-mail: the general account, the
+    // subject, the PDF, the recipient and the HTML body. Unset, nothing is sent.
+    std::function<void(const TSMTPData& Smtp, const QString& Assunto, const QString& Anexo,
+                       const QString& Destinatario, const QString& CorpoHtml)>
+        OnEnviarEmail;
+
+    // The loaded order printed (previewed when the station says so).
+    void Imprimir();
+    // The loaded order as a PDF in a private temporary folder, with the body of
+    // the purchase-order template, handed to OnEnviarEmail; the folder goes
+    // once it returns.
+    void EnviarPorEmail();
 
     // ---- Editing rules.
     // Fills the current line from the product (0 code, 1 reference, 2 barcode);

@@ -288,13 +288,13 @@ void TqrPedidoCompra::PreencherItem() {
     const ::Currency unitario = campo("valorunit").AsCurrency();
     const double desconto = campo("desconto").AsFloat();
     const double ipi = campo("npercipi").AsFloat();
-    const ::Currency subTotal = AplicarTaxa(unitario, qtde * (1 - desconto / 100), TRegraDinheiro::ABNT);
-    const ::Currency valorIpi = AplicarTaxa(subTotal, ipi / 100, TRegraDinheiro::ABNT);
+    const uCompras::TValoresItem valores = uCompras::ValoresItem(qtde, unitario, desconto, ipi);
+    const ::Currency subTotal = valores.SubTotal;
+    const ::Currency valorIpi = valores.ValorIpi;
     // The summary goes on the exact line values (four places), rounded only when shown.
-    const ::Currency bruto = AplicarTaxa(unitario, qtde, TRegraDinheiro::ABNT, 4);
-    FBruto += bruto;
-    FDesconto += AplicarTaxa(bruto, desconto / 100, TRegraDinheiro::ABNT, 4);
-    FIpi += AplicarTaxa(bruto, ipi / 100, TRegraDinheiro::ABNT, 4);
+    FBruto += valores.Bruto;
+    FDesconto += valores.Desconto;
+    FIpi += valores.Ipi;
 
     Definir("ITEM_Item", texto("produto_id") + QStringLiteral(" ") + texto("adescricao"));
     Definir("ITEM_Quant.", FormatFloat(QStringLiteral("##0.00"), qtde));
