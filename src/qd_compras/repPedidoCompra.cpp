@@ -3,6 +3,7 @@
 #include "uCompras.h"
 
 #include <Dinheiro.h>
+#include <Math.h>
 #include <Servicos.h>
 #include <SysUtils.h>
 #include <Variants.h>
