@@ -330,6 +330,21 @@ void TPedidosCompra::LigarItens() {
     itens.AfterScroll = [this](TDataSet&) {
         if (cdsSolicitacoes.Active()) cdsSolicitacoes.SetFiltered(true);
     };
+    for (const char* c : {"valorunit"}) itens.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral(",0.00##"));
+    for (const char* c : {"qtde", "quant_atend", "nunid_trans"})
+        itens.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral(",0.###"));
+    for (const char* c : {"desconto", "npercipi"}) itens.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral("0.00"));
+    // The quick-access columns show a mark, the requests' one only while unlinked requests wait.
+    const std::pair<const char*, const char*> marcas[] = {
+        {"excluir_item", "\u2716"}, {"auditoria", "\u2261"}, {"estatistica", "\u25a4"}, {"solicitacoes", "+"}};
+    for (const auto& [campo, marca] : marcas)
+        itens.FieldByName(QLatin1String(campo)).OnGetText = [marca = QString::fromUtf8(marca)](TField& F, QString& Texto, bool) {
+            TDataSet& d = *F.DataSet();
+            const bool produto = !d.FieldByName(QStringLiteral("produto_id")).AsString().trimmed().isEmpty();
+            const bool solicitacoes = F.FieldName().compare(QLatin1String("solicitacoes"), Qt::CaseInsensitive) != 0 ||
+                                      d.FieldByName(QStringLiteral("qtde_solicit_desvinc")).AsFloat() > 0;
+            Texto = produto && solicitacoes ? marca : QString();
+        };
     // The order's totals, from each line's values as the print computes them.
     itens.Aggregates().Clear();
     const auto soma = [&itens](const char* Nome, ::Currency (*Valor)(const TValoresItem&)) {
@@ -343,7 +358,7 @@ void TPedidosCompra::LigarItens() {
     soma("NValorBruto", [](const TValoresItem& V) { return V.Bruto; });
     soma("NSumDesc", [](const TValoresItem& V) { return V.Desconto; });
     soma("NSumIPI", [](const TValoresItem& V) { return V.Ipi; });
-    soma("TotalPedido", [](const TValoresItem& V) { return V.Bruto - V.Desconto + V.Ipi; });
+    soma("TotalPedido", [](const TValoresItem& V) { return V.Total(); });
     itens.Aggregates().Add(QStringLiteral("QtdeItens"), QStringLiteral("COUNT(*)"));
     itens.SetAggregatesActive(true);
     itens.BeforePost = [this](TDataSet& D) {
@@ -427,8 +442,11 @@ void TPedidosCompra::LigarCampos() {
             throw uAppCore::EValidationError(
                 Format(Tx("Não são permitidos números negativos neste campo: (%s)"), {F.DisplayLabel()}));
     };
-    for (const char* c : {"vr_frete", "valorpedido", "nvalorbruto", "nvalordesc", "nvaloracres", "nvalordescit"})
+    for (const char* c : {"vr_frete", "valorpedido", "nvalorbruto", "nvalordesc", "nvaloracres", "nvalordescit"}) {
         cdsDados.FieldByName(QLatin1String(c)).OnValidate = naoNegativo;
+        cdsDados.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral(",0.00"));
+    }
+    for (const char* c : {"peso_liq", "peso_bruto"}) cdsDados.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral(",0.000"));
     cdsDados.FieldByName(QStringLiteral("percentualdesconto")).OnValidate = [](TField& F) {
         if (F.IsNull())
             throw uAppCore::EValidationError(
