@@ -296,6 +296,9 @@ void TPedidosCompra::AbrirDetalhes() {
     cdsSolicitacoes.Close();
     cdsSolicitacoes.Open();
     for (const auto& f : cdsSolicitacoes.Fields()) f->SetRequired(false);
+    cdsSolicitacoes.FieldByName(QStringLiteral("excluir_item")).OnGetText = [](TField& F, QString& Texto, bool) {
+        Texto = F.DataSet()->FieldByName(QStringLiteral("cod_sc")).IsNull() ? QString() : QString(QChar(0x2716));
+    };
     cdsSolicitacoes.SetFiltered(true);
     cdsHist.Close();
     cdsHist.Open();

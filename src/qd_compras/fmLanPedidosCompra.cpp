@@ -536,8 +536,8 @@ void TfrmLanPedidosCompra::MontarColunas() {
         int Largura;
     } vinculos[] = {{"EXCLUIR_ITEM", "...", 24},           {"COD_SC", "Código", 80},
                     {"DESCR_SC", "Descrição", 220},        {"UNIDADE_PRODUTO", "Und", 50},
-                    {"QTDE", "Qtde", 70},                  {"DH_CRIACAO", "D/H Criação", 120},
-                    {"DH_NECESSIDADE", "D/H Necessidade", 120}, {"DH_LIMITE", "D/H Limite", 120},
+                    {"QTDE", "Qtde", 70},                  {"DH_CRIACAO", "D/H Criação", 140},
+                    {"DH_NECESSIDADE", "D/H Necessidade", 140}, {"DH_LIMITE", "D/H Limite", 140},
                     {"NOME_SOLICITADOR", "Solicitador", 140}, {"TIPO", "Tipo", 40},
                     {"STATUS", "Status", 50},              {"STATUS_APROV", "Status Aprovação", 60},
                     {"ORIGEM", "Origem", 50},              {"NUM_PED_OS", "Pedido", 80},

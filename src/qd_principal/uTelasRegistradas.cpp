@@ -251,4 +251,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     };
     Hub.RegistrarRelatorio(QStringLiteral("TqrInventario"),
                            [](IPeriodoPtr, const QVariant& Parametros) { TqrInventario::Executar(Parametros); });
+    RegistrarTelasPedidosCompra(Hub);
 }
