@@ -21,6 +21,7 @@
 #include <uDescontos.h>
 #include <uQdReportServerClient.h>
 #include <uEventos.h>
+#include <uNotificacoes.h>
 #include <uVarConst.h>
 #include <ztDBUtils.h>
 
@@ -230,6 +231,10 @@ TPedidosCompra::TPedidosCompra(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(
     // The key's second name is read, never written; lines are found by order and number.
     dspDados.OnUpdateData = [](QObject*, TDeltaDataSet& D) {
         if (TField* f = D.FindField(QStringLiteral("pedido_id"))) f->SetProviderFlags({});
+        // A stored line changed or deleted is found by its order and number (the query reads no id).
+        TDeltaDataSet& itens = D.NestedDataSet(QStringLiteral("qryItens"));
+        for (const char* c : {"pedido_id", "item_id"})
+            if (TField* f = itens.FindField(QLatin1String(c))) f->SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
     };
     dspDados.AfterUpdateRecord = [this](QObject*, TDataSet& S, TDeltaDataSet& D, TUpdateKind K) {
         dspDadosAfterUpdateRecord(S, D, K);
@@ -296,6 +301,8 @@ void TPedidosCompra::AbrirDetalhes() {
     cdsSolicitacoes.Close();
     cdsSolicitacoes.Open();
     for (const auto& f : cdsSolicitacoes.Fields()) f->SetRequired(false);
+    cdsSolicitacoes.FieldByName(QStringLiteral("cod_sc")).OnValidate = [this](TField& F) { ValidarCodigoSolicitacao(F); };
+    cdsSolicitacoes.FieldByName(QStringLiteral("cod_sc")).OnChange = [this](TField& F) { PreencherVinculo(F); };
     cdsSolicitacoes.FieldByName(QStringLiteral("excluir_item")).OnGetText = [](TField& F, QString& Texto, bool) {
         Texto = F.DataSet()->FieldByName(QStringLiteral("cod_sc")).IsNull() ? QString() : QString(QChar(0x2716));
     };
@@ -560,6 +567,55 @@ void TPedidosCompra::cdsItensNewRecord(TDataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("prazo_entrega")).SetAsInteger(1);
     DataSet.FieldByName(QStringLiteral("qtde_decimais_qtde")).SetAsInteger(3);
     DataSet.FieldByName(QStringLiteral("qtde_decimais_valorunit")).SetAsInteger(2);
+}
+
+void TPedidosCompra::ValidarCodigoSolicitacao(TField& Campo) {
+    if (IgnorarEventos || FPreenchendoVinculo || Campo.IsNull()) return;
+    IConsultaPtr q = Consulta(Ctx,
+                              QStringLiteral("select s.codigo, s.descricao, s.codigo_produto, s.unidade_produto, s.status, "
+                                             "s.status_aprov from solicitacoes_compras s where s.codigo = :codigo"),
+                              {{"codigo", Campo.AsInteger()}});
+    q->Open();
+    if (q->IsEmpty()) throw uAppCore::EValidationError(Tx("Solicitação de compra não cadastrada."));
+    const auto texto = [&q](const char* c) { return q->FieldByName(QLatin1String(c)).AsString().trimmed(); };
+    const auto falhar = [&](const char* Mensagem) {
+        throw uAppCore::EValidationError(Format(Tx(Mensagem), {q->FieldByName(QStringLiteral("codigo")).AsInteger(),
+                                                               texto("descricao")}));
+    };
+    if (texto("status_aprov") == u"R") falhar("Erro: A solicitação de compra %.9d-%s, foi recusada");
+    if (texto("status_aprov") == u"P") falhar("Erro: A solicitação de compra %.9d-%s, ainda não foi aprovada");
+    if (texto("status") == u"C") falhar("Erro: A solicitação de compra %.9d-%s, está cancelada");
+    if (texto("status") == u"F") falhar("Erro: A solicitação de compra %.9d-%s, já foi comprada e está finalizada");
+    if (cdsItens && !cdsItens->IsEmpty() &&
+        texto("codigo_produto").compare(cdsItens->FieldByName(QStringLiteral("produto_id")).AsString().trimmed(),
+                                        Qt::CaseInsensitive) != 0)
+        falhar("Erro: O produto da solicitação de compra %.9d-%s, difere do item do pedido de compra.");
+}
+
+void TPedidosCompra::PreencherVinculo(TField& Campo) {
+    if (IgnorarEventos || FPreenchendoVinculo) return;
+    FPreenchendoVinculo = true;
+    const auto fim = qScopeGuard([this] { FPreenchendoVinculo = false; });
+    TDataSet& v = *Campo.DataSet();
+    const char* const colunas[] = {"solicitacao_compra_id", "descr_sc", "nome_solicitador", "descricao_produto",
+                                   "status", "status_aprov", "tipo", "origem", "dh_criacao", "dh_necessidade",
+                                   "dh_limite", "unidade_produto", "qtde", "usuario_id", "nome_usuario", "num_ped_os"};
+    IConsultaPtr q;
+    if (!Campo.IsNull()) {
+        q = Consulta(Ctx,
+                     QStringLiteral("select s.id solicitacao_compra_id, s.codigo_produto, s.descricao descr_sc, "
+                                    "s.nome_solicitador, s.descricao_produto, s.status, s.status_aprov, s.tipo, s.origem, "
+                                    "s.dh_criacao, s.dh_necessidade, s.dh_limite, s.unidade_produto, s.qtde, s.usuario_id, "
+                                    "u.anomeusuario nome_usuario, po.numero num_ped_os from solicitacoes_compras s "
+                                    "left join pedidos po on (s.pedido_id = po.id) left join usuarios u on "
+                                    "(s.usuario_id = u.acodusuario) where s.codigo = :codigo"),
+                     {{"codigo", Campo.AsInteger()}});
+        q->Open();
+    }
+    const bool achou = q && !q->IsEmpty();
+    for (const char* c : colunas)
+        if (TField* f = v.FindField(QLatin1String(c))) f->SetValue(achou ? q->FieldByName(QLatin1String(c)).Value() : QVariant());
+    if (achou) v.FieldByName(QStringLiteral("acodproduto")).SetValue(q->FieldByName(QStringLiteral("codigo_produto")).Value());
 }
 
 void TPedidosCompra::cdsSolicitacoesNewRecord(TDataSet& DataSet) {
@@ -833,6 +889,18 @@ void TPedidosCompra::ConferirEstoqueMinimoItem(const QString& Produto) {
 
 void TPedidosCompra::Post() {
     if (EmEdicao(cdsSolicitacoes)) cdsSolicitacoes.Post();
+    // A link row left without a request (a blank grid row, a refused code) is not written.
+    if (cdsSolicitacoes.Active()) {
+        const bool filtrado = cdsSolicitacoes.Filtered();
+        cdsSolicitacoes.SetFiltered(false);
+        for (cdsSolicitacoes.First(); !cdsSolicitacoes.Eof();) {
+            if (cdsSolicitacoes.FieldByName(QStringLiteral("solicitacao_compra_id")).IsNull())
+                cdsSolicitacoes.RevertRecord();
+            else
+                cdsSolicitacoes.Next();
+        }
+        cdsSolicitacoes.SetFiltered(filtrado);
+    }
     if (cdsItens && EmEdicao(*cdsItens)) cdsItens->Post();
     if (EmEdicao(cdsDados)) cdsDados.Post();
     FPedidoIdGravado = cdsDados.IsEmpty() ? 0 : GetId();
@@ -1025,6 +1093,25 @@ void TPedidosCompra::SolicitarAprovacao(int PedidoId, TDBContext Ctx) {
     pedido->AtualizarStatus(QStringLiteral("G"));
     RegistrarHistorico(true, QStringLiteral("C"), Ctx, -1, QStringLiteral("G"),
                        Tx("SOLICITAÇÃO DE APROVAÇÃO DO PEDIDO DE COMPRA REQUISITADA"), PedidoId);
+}
+
+void TPedidosCompra::NotificarSolicitacaoAprovacao(int PedidoId) {
+    auto pedido = Carregar(PedidoId, {});
+    TDataSet& d = pedido->cdsDados;
+    const QString conteudo = Format(Tx("Solicitado autorização do pedido de compra No.: %.11d, Fornecedor: %.6d-%s, "
+                                       "Valor: %.2f."),
+                                    {pedido->GetNumero(), d.FieldByName(QStringLiteral("acodfornecedor")).AsInteger(),
+                                     d.FieldByName(QStringLiteral("nome_forn")).AsString().trimmed(),
+                                     d.FieldByName(QStringLiteral("valorpedido")).AsFloat()});
+    IConsultaPtr q = Consulta({}, QStringLiteral("select t.acodusuario from tabperm t where t.acodprograma = "
+                                                 ":acodprograma and t.lacessar = 'T' order by t.acodusuario"),
+                              {{"acodprograma", QStringLiteral("APROV_PED_COMP")}});
+    q->Open();
+    QList<int> usuarios;
+    for (; !q->Eof(); q->Next()) usuarios << q->Fields()[0].AsInteger();
+    for (int u : usuarios)
+        TNotificacoesUtils::GravarNotificacao(u, QStringLiteral("NTF_CMP_001"),
+                                              Tx("Solicitação de Autorização de Pedido de Compras"), conteudo);
 }
 
 void TPedidosCompra::Aprovar(int PedidoId, int Usuario, TDBContext Ctx) {

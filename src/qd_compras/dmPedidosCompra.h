@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class TField;
 class TSolicitacoesCompras;
 struct TSMTPData;
 
@@ -111,6 +112,10 @@ public:
     static void RegistrarHistorico(bool PorId, const QString& Tipo, TDBContext Ctx, int Usuario, const QString& Status,
                                    const QString& Observacoes, int IdOuNumero);
     static void SolicitarAprovacao(int PedidoId, TDBContext Ctx);
+    // After a committed approval request: every user whose own rights rows
+    // grant access to "APROV_PED_COMP" gets the notification "NTF_CMP_001",
+    // each written in a session of its own.
+    static void NotificarSolicitacaoAprovacao(int PedidoId);
     static void Aprovar(int PedidoId, int Usuario, TDBContext Ctx);
     static void Recusar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
     static void Estornar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
@@ -154,6 +159,11 @@ private:
     void cdsDadosNewRecord(TDataSet& DataSet);
     void cdsItensNewRecord(TDataSet& DataSet);
     void cdsSolicitacoesNewRecord(TDataSet& DataSet);
+    // A request code typed on a link: refused unless the request is approved,
+    // neither cancelled nor finished and of the line's product; accepted, it
+    // fills the link's request columns.
+    void ValidarCodigoSolicitacao(TField& Campo);
+    void PreencherVinculo(TField& Campo);
     void dspDadosAfterUpdateRecord(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
     void dspSolicitacoesBeforeUpdateRecord(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
     void dspSolicitacoesAfterUpdateRecord(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
@@ -169,5 +179,6 @@ private:
     int FNumeroGravado = 0;
     QString FStatusGravado;
     bool FCarregandoProduto = false;  // the code columns' reactions stay out of each other's way
-    bool FTratandoEntrega = false;    // the delivery date sets the days without the days setting it back
+    bool FTratandoEntrega = false;
+    bool FPreenchendoVinculo = false;  // the link's columns are written from its request    // the delivery date sets the days without the days setting it back
 };

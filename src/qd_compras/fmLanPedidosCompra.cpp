@@ -819,6 +819,7 @@ void TfrmLanPedidosCompra::SolicitarAprovacao() {
         TPedidosCompra::SolicitarAprovacao(id, Ctx);
         GravarLogSistemaNaTransacao(auditoria, 8, *Ctx.Transaction);
     });
+    TPedidosCompra::NotificarSolicitacaoAprovacao(id);
 }
 
 void TfrmLanPedidosCompra::Aprovar() {
@@ -954,25 +955,50 @@ void TfrmLanPedidosCompra::ExigirAberto() {
 void TfrmLanPedidosCompra::IncluirItemDaSolicitacao(const QString& Produto, const QString& CodigoSc) {
     TClientDataSet& itens = FPedido->Itens();
     TClientDataSet& vinculos = FPedido->Solicitacoes();
-    if (itens.Locate(QStringLiteral("produto_id"), Produto))
-        itens.Edit();
-    else
+    // A line of the product already there keeps its typed price and rates: only a new one is filled
+    // from the product.
+    if (!itens.Locate(QStringLiteral("produto_id"), Produto)) {
         itens.Append();
-    itens.FieldByName(QStringLiteral("produto_id")).SetAsString(Produto);
-    itens.Post();
-    if (!vinculos.Locate(QStringLiteral("cod_sc"), CodigoSc.toInt())) {
+        try {
+            itens.FieldByName(QStringLiteral("produto_id")).SetAsString(Produto);
+            itens.Post();
+        } catch (...) {
+            itens.Cancel();
+            throw;
+        }
+    }
+    TClientDataSet todos;
+    todos.CloneCursor(vinculos, true);
+    if (!todos.Locate(QStringLiteral("cod_sc"), CodigoSc.toInt())) {
         vinculos.Append();
-        vinculos.FieldByName(QStringLiteral("acodproduto")).SetAsString(Produto);
-        vinculos.FieldByName(QStringLiteral("cod_sc")).SetAsInteger(CodigoSc.toInt());
-        vinculos.Post();
+        try {
+            vinculos.FieldByName(QStringLiteral("acodproduto")).SetAsString(Produto);
+            vinculos.FieldByName(QStringLiteral("cod_sc")).SetAsInteger(CodigoSc.toInt());
+            vinculos.Post();
+        } catch (...) {
+            vinculos.Cancel();
+            throw;
+        }
     }
     double soma = 0;
-    for (vinculos.First(); !vinculos.Eof(); vinculos.Next()) soma += vinculos.FieldByName(QStringLiteral("qtde")).AsFloat();
+    todos.CloneCursor(vinculos, true);
+    for (todos.First(); !todos.Eof(); todos.Next())
+        if (todos.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed() == Produto)
+            soma += todos.FieldByName(QStringLiteral("qtde")).AsFloat();
     FPedido->VerificarEstoqueMinimo = false;
     const auto religar = qScopeGuard([this] { FPedido->VerificarEstoqueMinimo = true; });
     itens.Edit();
     itens.FieldByName(QStringLiteral("qtde")).SetAsFloat(RoundTo(soma, -4));
     itens.Post();
+}
+
+QJsonArray TfrmLanPedidosCompra::SelecionarSolicitacoes(QJsonObject& Parametros) {
+    if (!TfrmDlgSelecionarSolicitacoesCompras::Selecionar(Parametros)) return {};
+    const QJsonArray produtos = Parametros.value(QStringLiteral("produtos")).toArray();
+    if (produtos.isEmpty())
+        MessageBox(Tx("Não foi selecionado nenhuma solicitação de compra"), Tx("Solicitações de compras"),
+                   MB_OK | MB_ICONINFORMATION);
+    return produtos;
 }
 
 void TfrmLanPedidosCompra::AdicionarItensPorSolicitacoes() {
@@ -982,21 +1008,13 @@ void TfrmLanPedidosCompra::AdicionarItensPorSolicitacoes() {
                            {QStringLiteral("pedido_item_id"), -1},
                            {QStringLiteral("pedido_cod_produto"), QString()},
                            {QStringLiteral("selecionar_todos"), false}};
-    if (!TfrmDlgSelecionarSolicitacoesCompras::Selecionar(parametros)) return;
-    const QJsonArray produtos = parametros.value(QStringLiteral("produtos")).toArray();
-    if (produtos.isEmpty()) {
-        MessageBox(Tx("Não foi selecionado nenhuma solicitação de compra"), Tx("Solicitações de compras"),
-                   MB_OK | MB_ICONINFORMATION);
-        return;
-    }
+    const QJsonArray produtos = SelecionarSolicitacoes(parametros);
+    if (produtos.isEmpty()) return;
     TCursorGuard ampulheta(crHourGlass);
-    int n = 0;
     for (const QJsonValue& p : produtos) {
         const QJsonObject o = p.toObject();
         IncluirItemDaSolicitacao(o.value(QStringLiteral("codigo")).toString().trimmed(),
                                  o.value(QStringLiteral("codigo_sc")).toVariant().toString());
-        ++n;
-        (void)n;
     }
 }
 
@@ -1009,13 +1027,8 @@ void TfrmLanPedidosCompra::AdicionarSolicitacoesAoItem() {
                            {QStringLiteral("pedido_item_id"), itens.FieldByName(QStringLiteral("item_id")).AsInteger()},
                            {QStringLiteral("pedido_cod_produto"), produto},
                            {QStringLiteral("selecionar_todos"), true}};
-    if (!TfrmDlgSelecionarSolicitacoesCompras::Selecionar(parametros)) return;
-    const QJsonArray produtos = parametros.value(QStringLiteral("produtos")).toArray();
-    if (produtos.isEmpty()) {
-        MessageBox(Tx("Não foi selecionado nenhuma solicitação de compra"), Tx("Solicitações de compras"),
-                   MB_OK | MB_ICONINFORMATION);
-        return;
-    }
+    const QJsonArray produtos = SelecionarSolicitacoes(parametros);
+    if (produtos.isEmpty()) return;
     TCursorGuard ampulheta(crHourGlass);
     TClientDataSet& vinculos = FPedido->Solicitacoes();
     for (const QJsonValue& p : produtos) {
@@ -1118,4 +1131,29 @@ void TfrmLanPedidosCompra::FormKeyDown(Word& Key, TShiftState Shift) {
         (Key == VK_F9 || (Shift == ssCtrl && (Key == 'S' || Key == 'G'))))
         return;
     TfrmToolBarForm::FormKeyDown(Key, Shift);
+}
+
+QChar TfrmLanPedidosCompra::FiltrarTeclaItem(const QString& Campo, QChar Key, int DigitosCodigo) {
+    const QString campo = Campo.toLower();
+    if ((campo == u"aunidade" || campo == u"acodbarras") && Key >= u'a' && Key <= u'z') return Key.toUpper();
+    if (campo == u"areferencia" || campo == u"areferencia2") {
+        const QChar k = Key.toUpper();
+        const bool aceita = k < u' ' || QStringLiteral(" -./@").contains(k) || (k >= u'0' && k <= u'9') ||
+                            (k >= u'A' && k <= u'Z');
+        return aceita ? k : QChar();
+    }
+    if (campo == u"produto_id" && Key >= u' ' && !(Key >= u'0' && Key <= u'9'))
+        return DigitosCodigo > 0 ? QChar() : Key.toUpper();
+    return Key;
+}
+
+void TfrmLanPedidosCompra::FormKeyPress(QChar& Key) {
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && (foco == dbgItens || dbgItens->isAncestorOf(foco)))
+        if (TColumn* coluna = dbgItens->SelectedField()) {
+            const QChar antes = Key;
+            Key = FiltrarTeclaItem(coluna->FieldName(), Key, Config ? Config->GetQtdeDigCodProduto() : 0);
+            if (Key.isNull() && !antes.isNull()) QApplication::beep();
+        }
+    TfrmToolBarForm::FormKeyPress(Key);
 }

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class QJsonArray;
+class QJsonObject;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -116,11 +118,20 @@ public:
     void AdicionarItensPorSolicitacoes();
     void AdicionarSolicitacoesAoItem();
     void ExcluirItem();
+    // One chosen request: the line of its product edited or appended, the
+    // request linked once, the line's quantity the sum of its links.
+    void IncluirItemDaSolicitacao(const QString& Produto, const QString& CodigoSc);
     void PesquisarPedido();
     void PesquisarFornecedor(bool Transportador);
     void PesquisarProduto();
     void PesquisarSolicitacao();
     void FormKeyDown(Word& Key, TShiftState Shift) override;
+    void FormKeyPress(QChar& Key) override;
+    // A character typed into the lines' grid column Campo as the column takes
+    // it: upper case in unit, barcode and references; a reference keeps only
+    // its character set; a numeric code of DigitosCodigo > 0 digits only. A
+    // refused character comes back null.
+    static QChar FiltrarTeclaItem(const QString& Campo, QChar Key, int DigitosCodigo);
 
 protected:
     void FormCreate() override;
@@ -152,8 +163,9 @@ private:
     void SolicitarAprovacao();
     void RecarregarPeloNumero();
     void ExigirAberto();
-    // Appends or edits the line of a product from the request selection.
-    void IncluirItemDaSolicitacao(const QString& Produto, const QString& CodigoSc);
+    // The requests the selection dialog returns ("produtos"); none when it is
+    // cancelled, and none with its notice when nothing was chosen.
+    QJsonArray SelecionarSolicitacoes(QJsonObject& Parametros);
 
     IConnectionSessionPtr FSessao;
     TPedidosCompra* FPedido = nullptr;

@@ -25,7 +25,7 @@ protected:
         ImageLists = &Imagens;
         Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, status_atend, acodfornecedor, "
                                 "acodempresa, formapgto, tipo_frete, dataemissao, data_entrega, valorpedido) values "
-                                "(60, 124, 'C', 'A', 'A', 1, '1', '01', '1', '2026-12-10', '2026-12-30', 50)"));
+                                "(60, 124, 'C', 'A', 'A', 1, '1', '01', '1', '2026-12-10', '2030-12-30', 50)"));
         Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, valorunit, desconto, "
                                 "npercipi, aunidade, status, acodempresa) values (60, 1, '0002', 5, 10, 0, 0, 'UN', "
                                 "'E', '1')"));
@@ -150,6 +150,9 @@ TEST_F(TfrmLanPedidosCompraTest, RefusalAsksItsReasonAndReversalCancelledChanges
 
 TEST_F(TfrmLanPedidosCompraTest, WithoutTheRightAnOpenOrderAsksForApprovalAndAWaitingOneIsRefused) {
     Direito(QStringLiteral("APROV_PED_COMP"), false);
+    // Who approves hears of the request.
+    NovoUsuario(8, QStringLiteral("CHEFE COMPRAS"));
+    Executar(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar) values (8, 'APROV_PED_COMP', 'T')"));
     Logar(7);
     int autorizacoes = 0;
     TfrmLanPedidosCompra::Servicos().Autorizar = [&](const QString& Permissao, const QString&, int&, QString&) {
@@ -163,6 +166,8 @@ TEST_F(TfrmLanPedidosCompraTest, WithoutTheRightAnOpenOrderAsksForApprovalAndAWa
     EXPECT_EQ(Status(60), QStringLiteral("G"));
     EXPECT_EQ(tela->cbxStatus->currentText(), QStringLiteral("Ag. Aprovação"));
     EXPECT_EQ(LinhasAuditoria(QStringLiteral("Solicitado aprovação do pedido de compra No.: 00000000124")), 1);
+    EXPECT_EQ(Linhas(QStringLiteral("select usuario_id from usuarios_notificacoes where nome_notif = 'NTF_CMP_001'")),
+              QStringLiteral("8"));
 
     EXPECT_EQ(Erro([&] { tela->Aprovar(); }), QStringLiteral("Aprovação do pedido de compra não autorizada"));
     EXPECT_EQ(Status(60), QStringLiteral("G"));
@@ -174,4 +179,63 @@ TEST_F(TfrmLanPedidosCompraTest, WithoutTheRightAnOpenOrderAsksForApprovalAndAWa
                        "novamente");
     EXPECT_EQ(Erro([&] { tela->AdicionarItensPorSolicitacoes(); }), aberto);
     EXPECT_EQ(Erro([&] { tela->AdicionarSolicitacoesAoItem(); }), aberto);
+}
+
+TEST_F(TfrmLanPedidosCompraTest, ChosenRequestsJoinTheirProductsLineWhichOrdersTheirSum) {
+    const int sc1 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0002"), 3);
+    const int sc2 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0002"), 4.5);
+    const int sc3 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0003"), 2);
+    const int recusada = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("R"), QStringLiteral("0002"), 1);
+    // Below their minimum, so the check that runs from the first added request on asks nothing.
+    Executar(QStringLiteral("update produtos set nestoquemin = 10 where acodproduto in ('0002', '0003')"));
+    auto tela = Tela(124);
+    for (int sc : {sc1, sc2, sc1}) tela->IncluirItemDaSolicitacao(QStringLiteral("0002"), QString::number(sc));
+    tela->IncluirItemDaSolicitacao(QStringLiteral("0003"), QString::number(sc3));
+    EXPECT_EQ(Erro([&] { tela->IncluirItemDaSolicitacao(QStringLiteral("0002"), QString::number(recusada)); }),
+              QStringLiteral("Erro: A solicitação de compra %1-REPOSICAO 0002, foi recusada")
+                  .arg(recusada, 9, 10, QLatin1Char('0')));
+    QStringList linhas;
+    TClientDataSet& itens = tela->Pedido().Itens();
+    for (itens.First(); !itens.Eof(); itens.Next())
+        linhas << itens.FieldByName(QStringLiteral("produto_id")).AsString().trimmed() + u':' +
+                      itens.FieldByName(QStringLiteral("qtde")).AsString();
+    EXPECT_EQ(linhas.join(u';'), QStringLiteral("0002:7,5;0003:2"));
+
+    // The new line's price is typed; the order is saved with its links.
+    EXPECT_EQ(Erro([&] { tela->actDataSetPost->OnExecute(*tela->actDataSetPost); }),
+              QStringLiteral("Erro: O valor unitário do item 0003-PRODUTO 0003 não pode ser zero. Verifique e tente "
+                             "novamente"));
+    ASSERT_TRUE(itens.Locate(QStringLiteral("produto_id"), QStringLiteral("0003")));
+    itens.Edit();
+    itens.FieldByName(QStringLiteral("valorunit")).SetAsFloat(5);
+    itens.Post();
+    Caixas.Responder(IDNO);  // no print
+    ASSERT_TRUE(tela->actDataSetPost->Execute());
+    // The stored line of 0002 changed in place (it was refused as a line without a key).
+    EXPECT_EQ(Linhas(QStringLiteral("select produto_id, cast(qtde as numeric(18,1)) from itemspedido where pedido_id = 60 "
+                                    "order by item_id")),
+              QStringLiteral("0002:7,5;0003:2"));
+    EXPECT_EQ(Linhas(QStringLiteral("select acodproduto, solicitacao_compra_id from itemspedido_solicitacoes where "
+                                    "pedido_id = 60 order by solicitacao_compra_id")),
+              QStringLiteral("0002:%1;0002:%2;0003:%3").arg(sc1).arg(sc2).arg(sc3));
+    EXPECT_EQ(Linhas(QStringLiteral("select status from solicitacoes_compras where id in (%1, %2, %3)").arg(sc1).arg(sc2).arg(sc3)),
+              QStringLiteral("P;P;P"));
+}
+
+TEST(TfrmLanPedidosCompra, TheLinesGridTakesEachColumnsCharacters) {
+    const QChar nada;
+    struct {
+        const char* Campo;
+        char16_t Tecla;
+        int Digitos;
+        QChar Resultado;
+    } const casos[] = {
+        {"AUNIDADE", u'c', 0, u'C'},         {"ACODBARRAS", u'x', 6, u'X'},    {"AREFERENCIA", u'b', 0, u'B'},
+        {"AREFERENCIA2", u'/', 0, u'/'},     {"AREFERENCIA", u'\u00e9', 0, nada}, {"AREFERENCIA", u'#', 0, nada},
+        {"AREFERENCIA", u'\b', 0, u'\b'},   {"PRODUTO_ID", u'a', 6, nada},    {"PRODUTO_ID", u'7', 6, u'7'},
+        {"PRODUTO_ID", u'a', 0, u'A'},       {"QTDE", u'a', 6, u'a'},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TfrmLanPedidosCompra::FiltrarTeclaItem(QLatin1String(c.Campo), QChar(c.Tecla), c.Digitos), c.Resultado)
+            << c.Campo << " " << int(c.Tecla);
 }
