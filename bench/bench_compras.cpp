@@ -24,6 +24,7 @@
 #include <DataSetModel.h>
 #include <Math.h>
 #include <SysUtils.h>
+#include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 
 #include "BancoBench.h"
@@ -32,6 +33,7 @@
 #include "EstacaoBench.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -368,6 +370,11 @@ int main(int argc, char** argv) {
     Povoar(banco, std::max(itens, linhas), linhas);
 
     TEstacaoBench estacao(pasta.path(), banco);
+    // The lines' history values their discount through the company's settings.
+    TConfig config;
+    config.RecarregarParametros();
+    Config = &config;
+    const auto semConfig = qScopeGuard([] { Config = nullptr; });
     bool ok = Comparacao::Comparar("a purchase order of 200 linked lines opened to its grid and saved",
                                    {"ours", [&] { return AbrirEGravar(banco, linhas); }},
                                    {"bare", [&] { return AbrirEGravarBare(banco, linhas); }}, rodadas,
