@@ -12,14 +12,18 @@
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
+#include <dmFornecedores.h>
 #include <dmSequencias.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uAppCoreValidadores.h>
 #include <uEmpresaAtual.h>
 #include <uEventos.h>
 #include <uQD_Proc.h>
 #include <uVarConst.h>
 #include <ztDBUtils.h>
+#include <DBGrids.h>
+#include <mxDCDBGridExport.h>
 
 #include <QDateTime>
 #include <QScopeGuard>
@@ -1174,4 +1178,212 @@ void TCotacao::RegistrarCotacaoAutomatica() {
         cotacao.IncluirItemSolicitacao(CodProduto, Solicitador, Observacao, Qtde, false);
         if (!cotacao.IsEmpty() && cotacao.GetStatus() == QLatin1String("A")) cotacao.AlterarStatus(QStringLiteral("E"));
     };
+}
+
+// ---- Bulk runs over the loaded quotation.
+
+namespace dmCotacao_impl {
+
+// Controls off while a run walks a dataset; the cursor is the caller's.
+struct TControlesDesligados {
+    explicit TControlesDesligados(std::initializer_list<TDataSet*> Dados) : FDados(Dados) {
+        for (TDataSet* d : FDados) d->DisableControls();
+    }
+    ~TControlesDesligados() {
+        for (TDataSet* d : FDados) d->EnableControls();
+    }
+    QList<TDataSet*> FDados;
+};
+
+}  // namespace dmCotacao_impl
+
+void TCotacao::AdicionarFornecedorEmTodosOsItens(int CodFornecedor) {
+    {
+        TFornecedores fornecedores(nullptr, Ctx);
+        if (!fornecedores.FindByKey(CodFornecedor))
+            throw uAppCore::EValidationError(QStringLiteral("Fornecedor não cadastrado"));
+        if (!TCNPJ::EhValido(fornecedores.GetCGC(), true) || !TValidador::ValidarEmail(fornecedores.GetEmail().trimmed()))
+            throw uAppCore::EValidationError(QStringLiteral(
+                "Não é possível incluir um fornecedor na cotação se este não tiver CNPJ e email cadastrados"));
+    }
+    const bool cabecalhoEmEdicao = EmEdicao(cdsDados);
+    const QVariant posicao = cdsItens->IsEmpty() ? QVariant() : cdsItens->FieldByName(QStringLiteral("row_id")).Value();
+    dmCotacao_impl::TControlesDesligados controles{cdsItens, &cdsFornecedores};
+    const auto restaurar = qScopeGuard([&] {
+        if (!posicao.isNull()) cdsItens->Locate(QStringLiteral("row_id"), posicao);
+        FiltrarFornecedores();
+    });
+    // (item, participant) temporary ids added by this run, undone on a stop.
+    QList<std::pair<int, int>> incluidos;
+    const auto desfazer = [&] {
+        cdsFornecedores.SetFiltered(false);
+        for (const auto& [item, participante] : incluidos)
+            if (cdsFornecedores.Locate(QStringLiteral("cotacao_item_id;row_id"), QVariantList{item, participante}))
+                cdsFornecedores.RevertRecord();
+        if (!cabecalhoEmEdicao && EmEdicao(cdsDados)) cdsDados.Cancel();
+    };
+    const int total = cdsItens->RecordCount();
+    int feitos = 0;
+    for (cdsItens->First(); !cdsItens->Eof(); cdsItens->Next()) {
+        bool cancelar = false;
+        if (OnProgresso) OnProgresso(QStringLiteral("Aguarde enquanto o sistema coleta os dados..."), feitos, total, cancelar);
+        if (cancelar) {
+            desfazer();
+            throw EOperacaoInvalida(QStringLiteral("Processo cancelado pelo usuário"));
+        }
+        FiltrarFornecedores();
+        if (!cdsFornecedores.Locate(QStringLiteral("cod_fornecedor"), CodFornecedor)) {
+            try {
+                cdsFornecedores.Append();
+                cdsFornecedores.FieldByName(QStringLiteral("cod_fornecedor")).SetAsInteger(CodFornecedor);
+                cdsFornecedores.Post();
+            } catch (...) {
+                if (EmEdicao(cdsFornecedores)) cdsFornecedores.Cancel();
+                throw;
+            }
+            incluidos.append({cdsFornecedores.FieldByName(QStringLiteral("cotacao_item_id")).AsInteger(),
+                              cdsFornecedores.FieldByName(QStringLiteral("row_id")).AsInteger()});
+        }
+        ++feitos;
+        if (OnProgresso)
+            OnProgresso(Format(QStringLiteral("Processando registros... %d de %d"), {feitos, total}), feitos, total,
+                        cancelar);
+    }
+}
+
+void TCotacao::IncluirItensAbaixoDoMinimo(bool Silencioso) {
+    if (cdsDados.IsEmpty()) throw uAppCore::EValidationError(QStringLiteral("Não há uma cotação selecionada, no momento"));
+    if (GetStatus() != QLatin1String("A") && GetStatus() != QLatin1String("E"))
+        throw uAppCore::EValidationError(QStringLiteral(
+            "Esta operação só pode ser realizada em cotações que estejam em aberto ou em andamento."));
+    dmCotacao_impl::TControlesDesligados controles{cdsItens, &cdsFornecedores};
+    bool naoCancela = false;
+    if (OnProgresso) OnProgresso(QStringLiteral("Aguarde enquanto o sistema coleta os dados..."), 0, 0, naoCancela);
+    IConsultaPtr Q = NovaConsultaNoContexto();
+    Q->GetSQL().SetText(QStringLiteral(
+        "select \n p.acodproduto \nfrom \n produtos p \n left join produtos_estoque e on (p.acodproduto = e.acodproduto "
+        "and e.setor_id = 1001)\nwhere \n  e.nestoqatual < maxvalue(p.npontoressup, p.nestoquemin) and\n  p.linativo "
+        "<> 'T' and /*somente os produtos ativos*/\n  p.nestoquemin > 0 and /*somente os que estao com o estoque minimo "
+        "configurado*/ \n (p.acodproduto not in  /*somente os que nao constam em nenhuma cotacao*/ \n  (select \n     "
+        "ci.acodproduto \n   from \n     cotacao_itens ci \n     inner join cotacao c on (ci.cotacao_id = c.row_id) \n  "
+        " where \n     c.status in ('A','E')\n  )\n )"));
+    Q->Open();
+    QStringList produtos;
+    for (; !Q->Eof(); Q->Next()) produtos << Q->Fields()[0].AsString();
+    if (produtos.isEmpty()) {
+        if (!Silencioso)
+            Perguntar(QStringLiteral("Não foi encontrado nenhum item com estoque menor ou igual ao minimo"),
+                      QStringLiteral("Inclusão automática de itens"), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    FInclusaoAutomatica = true;
+    const auto fim = qScopeGuard([this] { FInclusaoAutomatica = false; });
+    if (OnProgresso) OnProgresso(QStringLiteral("Inserindo registros na cotação"), 0, 0, naoCancela);
+    const QString solicitador = uCompras::NomeUsuario();
+    for (int i = 0; i < produtos.size(); ++i) {
+        if (!cdsItens->Locate(QStringLiteral("acodproduto"), produtos[i])) {
+            try {
+                cdsItens->Append();
+                cdsItens->FieldByName(QStringLiteral("acodproduto")).SetAsString(produtos[i]);
+                cdsItens->FieldByName(QStringLiteral("solicitador")).SetAsString(solicitador);
+                cdsItens->Post();
+            } catch (...) {
+                if (EmEdicao(*cdsItens)) cdsItens->Cancel();
+                throw;
+            }
+        }
+        if (OnProgresso)
+            OnProgresso(Format(QStringLiteral("Inserindo %d/%d itens com estoque abaixo do mínimo na cotação "
+                                              "automaticamente"),
+                               {i + 1, int(produtos.size())}),
+                        i + 1, int(produtos.size()), naoCancela);
+    }
+}
+
+void TCotacao::ExcluirItensComEstoqueSuficiente() {
+    if (cdsDados.IsEmpty()) throw uAppCore::EValidationError(QStringLiteral("Não há uma cotação selecionada, no momento"));
+    if (GetStatus() != QLatin1String("A") && GetStatus() != QLatin1String("E"))
+        throw uAppCore::EValidationError(QStringLiteral(
+            "A operação só pode ser realizada em cotações que estejam em aberto ou em andamento."));
+    dmCotacao_impl::TControlesDesligados controles{cdsItens, &cdsFornecedores};
+    bool naoCancela = false;
+    if (OnProgresso) OnProgresso(QStringLiteral("Aguarde enquanto o sistema executa a operação..."), 0, 0, naoCancela);
+    int visitados = 0;
+    cdsItens->First();
+    while (!cdsItens->Eof()) {
+        ++visitados;
+        if (cdsItens->FieldByName(QStringLiteral("nestoqatual_disp_vendas")).AsFloat() >=
+            cdsItens->FieldByName(QStringLiteral("qtde")).AsFloat())
+            cdsItens->Delete();  // a user who is no supervisor stops the run here, silently
+        else
+            cdsItens->Next();
+        if (OnProgresso)
+            OnProgresso(Format(QStringLiteral("Excluindo itens %d/%d..."), {visitados, cdsItens->RecordCount()}),
+                        visitados, 0, naoCancela);
+    }
+    cdsItens->First();
+}
+
+namespace dmCotacao_impl {
+
+QString Ordenar(TClientDataSet& Dados, const QString& Campo) {
+    QString nome = QStringLiteral("idx_") + Campo;
+    if (Dados.IndexName() == nome) nome += QStringLiteral("$Desc");
+    const bool descendente = nome.endsWith(QLatin1String("$Desc"));
+    if (Dados.IndexDefs().IndexOf(nome) < 0)
+        Dados.AddIndex(nome, Campo,
+                       descendente ? TIndexOptions(ixDescending | ixCaseInsensitive) : TIndexOptions(ixCaseInsensitive));
+    Dados.SetIndexName(nome);
+    return nome;
+}
+
+}  // namespace dmCotacao_impl
+
+QString TCotacao::OrdenarItens(const QString& Campo) { return dmCotacao_impl::Ordenar(*cdsItens, Campo); }
+QString TCotacao::OrdenarFornecedores(const QString& Campo) { return dmCotacao_impl::Ordenar(cdsFornecedores, Campo); }
+
+std::unique_ptr<TClientDataSet> TCotacao::PrecosParaExportar(int CotacaoId, bool SomenteGanhadores, TDBContext Ctx) {
+    auto dados = std::make_unique<TClientDataSet>();
+    dados->FieldDefs().Add(QStringLiteral("ACODPRODUTO"), ftString, 10);
+    dados->FieldDefs().Add(QStringLiteral("AREFERENCIA"), ftString, 100);
+    dados->FieldDefs().Add(QStringLiteral("ADESCRICAO"), ftString, 55);
+    dados->FieldDefs().Add(QStringLiteral("FORNECEDOR"), ftString, 70);
+    dados->FieldDefs().Add(QStringLiteral("VR_UNIT"), ftCurrency);
+    dados->CreateDataSet();
+    const char* titulos[] = {"Código", "Referência", "Descrição", "Fornecedor", "Vr. Unitário"};
+    for (int i = 0; i < 5; ++i) dados->Fields()[i].SetDisplayLabel(QString::fromUtf8(titulos[i]));
+    dados->FieldByName(QStringLiteral("VR_UNIT")).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+    IConsultaPtr Q = ::NovaConsultaNoContexto(uCompras::Contexto(Ctx));
+    Q->GetSQL().SetText(
+        QStringLiteral("select \n ci.acodproduto, ci.areferencia, ci.adescricao, cf.cod_fornecedor, \n "
+                       "lpad(cf.cod_fornecedor, 6, '0') ||' - '|| f.arazaosocial as fornecedor, cf.vr_unit \nfrom \n "
+                       "cotacao c \n inner join cotacao_itens ci on (c.row_id = ci.cotacao_id) \n inner join "
+                       "cotacao_forn cf on (ci.row_id = cf.cotacao_item_id) \n inner join fornecedor f on "
+                       "(cf.cod_fornecedor = f.acodfornecedor) \nwhere c.row_id = :cotacao_id") +
+        (SomenteGanhadores ? QStringLiteral(" and cf.ganhador = 'T'") : QString()) +
+        QStringLiteral("\norder by ci.adescricao, cf.vr_unit"));
+    Q->ParamByName(QStringLiteral("cotacao_id")).SetAsInteger(CotacaoId);
+    Q->Open();
+    for (; !Q->Eof(); Q->Next()) {
+        dados->Append();
+        for (const char* c : {"acodproduto", "areferencia", "adescricao", "fornecedor", "vr_unit"})
+            dados->FieldByName(QLatin1String(c)).SetValue(Q->FieldByName(QLatin1String(c)).Value());
+        dados->Post();
+    }
+    if (dados->IsEmpty()) throw uAppCore::ERecNotFoundError(QStringLiteral("Erro: Não há registros para exportar"));
+    dados->First();
+    return dados;
+}
+
+void TCotacao::ExportarPrecos(int CotacaoId, bool SomenteGanhadores) {
+    const std::unique_ptr<TClientDataSet> dados = PrecosParaExportar(CotacaoId, SomenteGanhadores);
+    TDataSource fonte;
+    fonte.SetDataSet(dados.get());
+    TDBGrid grade;
+    grade.SetDataSource(&fonte);
+    TmxDCDBGridExport exportar;
+    exportar.SetDBGrid(&grade);
+    exportar.Messages.Caption = QStringLiteral("Exportar");
+    exportar.Messages.Processando = QStringLiteral("Processando...");
+    exportar.Execute();
 }

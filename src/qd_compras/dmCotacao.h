@@ -73,6 +73,32 @@ public:
     // to the automatic quotation; called once at start-up.
     static void RegistrarCotacaoAutomatica();
 
+    // The bulk runs report here: a text, the position and the total (0: no
+    // bar). Setting Cancelar asks the run to stop; only the run that adds a
+    // supplier to every item heeds it.
+    std::function<void(const QString& Texto, int Posicao, int Total, bool& Cancelar)> OnProgresso;
+    // Every item gets CodFornecedor as a participant (a registered supplier
+    // with a valid CNPJ and e-mail). A stop asked through OnProgresso undoes
+    // what the run added and raises "Processo cancelado pelo usuário".
+    void AdicionarFornecedorEmTodosOsItens(int CodFornecedor);
+    // An item for every active product with a minimum whose stock in sector
+    // 1001 is below its minimum or reorder point and that is in no open
+    // quotation; nothing saved. Without Silencioso, "none" is said.
+    void IncluirItensAbaixoDoMinimo(bool Silencioso);
+    // Drops the items whose stock for sale covers their quantity; nothing saved.
+    void ExcluirItensComEstoqueSuficiente();
+    // The items or participants sorted by Campo: ascending, then descending
+    // on the next call with the same field. The index's name.
+    QString OrdenarItens(const QString& Campo);
+    QString OrdenarFornecedores(const QString& Campo);
+    // The offered prices of a quotation (only the winners' with
+    // SomenteGanhadores) by description and price, in the columns the export
+    // shows; ERecNotFoundError "Erro: Não há registros para exportar" when none.
+    static std::unique_ptr<TClientDataSet> PrecosParaExportar(int CotacaoId, bool SomenteGanhadores,
+                                                              TDBContext Ctx = TDBContext::Compartilhado());
+    // Those prices through the export dialog (HTML, Excel, Word, text, ...).
+    static void ExportarPrecos(int CotacaoId, bool SomenteGanhadores);
+
     // Marks CodFornecedor the only winner of the current item, in the loaded data.
     void DefinirGanhador(int CodFornecedor);
     // Per item, the lowest positive price wins; commits Ctx's transaction
@@ -151,6 +177,7 @@ private:
     bool FAplicando = false;
     bool FCarregandoFornecedor = false;
     bool FCarregandoProduto = false;
+    bool FInclusaoAutomatica = false;  // a repeated product is dropped, not refused
     QString FUltimoErro;  // the message of the last refused row of a save
     // Temporary item ids of this save and the generator's; item ids and numbers.
     QHash<int, int> FIdsItens;

@@ -1,10 +1,14 @@
 #include "dmPedidosCompra.h"
 
 #include "dmSolicitacoesCompras.h"
+#include "repPedidoCompra.h"
 #include "uCompras.h"
+#include "uPedidoEmailUtils.h"
 
 #include <dmBaseProdutos.h>
+#include <dmConfig.h>
 #include <dmConfigEmpresa.h>
+#include <dmEmpresas.h>
 #include <dmConsulta.h>
 #include <dmFornecedores.h>
 #include <dmPedidos.h>
@@ -12,9 +16,12 @@
 #include <dmSequencias.h>
 #include <dmUnidadesMedida.h>
 #include <uAppCore.h>
+#include <uAppCoreSistema.h>
+#include <uAppCoreValidadores.h>
 #include <uDescontos.h>
 #include <uQdReportServerClient.h>
 #include <uEventos.h>
+#include <uNotificacoes.h>
 #include <uVarConst.h>
 #include <ztDBUtils.h>
 
@@ -23,7 +30,10 @@
 #include <SysUtils.h>
 #include <Variants.h>
 
+#include <QDir>
+#include <QJsonObject>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -221,6 +231,10 @@ TPedidosCompra::TPedidosCompra(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(
     // The key's second name is read, never written; lines are found by order and number.
     dspDados.OnUpdateData = [](QObject*, TDeltaDataSet& D) {
         if (TField* f = D.FindField(QStringLiteral("pedido_id"))) f->SetProviderFlags({});
+        // A stored line changed or deleted is found by its order and number (the query reads no id).
+        TDeltaDataSet& itens = D.NestedDataSet(QStringLiteral("qryItens"));
+        for (const char* c : {"pedido_id", "item_id"})
+            if (TField* f = itens.FindField(QLatin1String(c))) f->SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
     };
     dspDados.AfterUpdateRecord = [this](QObject*, TDataSet& S, TDeltaDataSet& D, TUpdateKind K) {
         dspDadosAfterUpdateRecord(S, D, K);
@@ -287,6 +301,11 @@ void TPedidosCompra::AbrirDetalhes() {
     cdsSolicitacoes.Close();
     cdsSolicitacoes.Open();
     for (const auto& f : cdsSolicitacoes.Fields()) f->SetRequired(false);
+    cdsSolicitacoes.FieldByName(QStringLiteral("cod_sc")).OnValidate = [this](TField& F) { ValidarCodigoSolicitacao(F); };
+    cdsSolicitacoes.FieldByName(QStringLiteral("cod_sc")).OnChange = [this](TField& F) { PreencherVinculo(F); };
+    cdsSolicitacoes.FieldByName(QStringLiteral("excluir_item")).OnGetText = [](TField& F, QString& Texto, bool) {
+        Texto = F.DataSet()->FieldByName(QStringLiteral("cod_sc")).IsNull() ? QString() : QString(QChar(0x2716));
+    };
     cdsSolicitacoes.SetFiltered(true);
     cdsHist.Close();
     cdsHist.Open();
@@ -321,6 +340,37 @@ void TPedidosCompra::LigarItens() {
     itens.AfterScroll = [this](TDataSet&) {
         if (cdsSolicitacoes.Active()) cdsSolicitacoes.SetFiltered(true);
     };
+    for (const char* c : {"valorunit"}) itens.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral(",0.00##"));
+    for (const char* c : {"qtde", "quant_atend", "nunid_trans"})
+        itens.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral(",0.###"));
+    for (const char* c : {"desconto", "npercipi"}) itens.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral("0.00"));
+    // The quick-access columns show a mark, the requests' one only while unlinked requests wait.
+    const std::pair<const char*, const char*> marcas[] = {
+        {"excluir_item", "\u2716"}, {"auditoria", "\u2261"}, {"estatistica", "\u25a4"}, {"solicitacoes", "+"}};
+    for (const auto& [campo, marca] : marcas)
+        itens.FieldByName(QLatin1String(campo)).OnGetText = [marca = QString::fromUtf8(marca)](TField& F, QString& Texto, bool) {
+            TDataSet& d = *F.DataSet();
+            const bool produto = !d.FieldByName(QStringLiteral("produto_id")).AsString().trimmed().isEmpty();
+            const bool solicitacoes = F.FieldName().compare(QLatin1String("solicitacoes"), Qt::CaseInsensitive) != 0 ||
+                                      d.FieldByName(QStringLiteral("qtde_solicit_desvinc")).AsFloat() > 0;
+            Texto = produto && solicitacoes ? marca : QString();
+        };
+    // The order's totals, from each line's values as the print computes them.
+    itens.Aggregates().Clear();
+    const auto soma = [&itens](const char* Nome, ::Currency (*Valor)(const TValoresItem&)) {
+        itens.Aggregates().Add(QLatin1String(Nome), QStringLiteral("SUM()")).RowValue = [Valor](TDataSet& D) {
+            return QVariant::fromValue(Valor(ValoresItem(D.FieldByName(QStringLiteral("qtde")).AsFloat(),
+                                                         D.FieldByName(QStringLiteral("valorunit")).AsCurrency(),
+                                                         D.FieldByName(QStringLiteral("desconto")).AsFloat(),
+                                                         D.FieldByName(QStringLiteral("npercipi")).AsFloat())));
+        };
+    };
+    soma("NValorBruto", [](const TValoresItem& V) { return V.Bruto; });
+    soma("NSumDesc", [](const TValoresItem& V) { return V.Desconto; });
+    soma("NSumIPI", [](const TValoresItem& V) { return V.Ipi; });
+    soma("TotalPedido", [](const TValoresItem& V) { return V.Total(); });
+    itens.Aggregates().Add(QStringLiteral("QtdeItens"), QStringLiteral("COUNT(*)"));
+    itens.SetAggregatesActive(true);
     itens.BeforePost = [this](TDataSet& D) {
         if (VerificarEstoqueMinimo && OnConfirmar && !IgnorarEventos)
             ConferirEstoqueMinimoItem(D.FieldByName(QStringLiteral("produto_id")).AsString().trimmed());
@@ -402,8 +452,11 @@ void TPedidosCompra::LigarCampos() {
             throw uAppCore::EValidationError(
                 Format(Tx("Não são permitidos números negativos neste campo: (%s)"), {F.DisplayLabel()}));
     };
-    for (const char* c : {"vr_frete", "valorpedido", "nvalorbruto", "nvalordesc", "nvaloracres", "nvalordescit"})
+    for (const char* c : {"vr_frete", "valorpedido", "nvalorbruto", "nvalordesc", "nvaloracres", "nvalordescit"}) {
         cdsDados.FieldByName(QLatin1String(c)).OnValidate = naoNegativo;
+        cdsDados.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral(",0.00"));
+    }
+    for (const char* c : {"peso_liq", "peso_bruto"}) cdsDados.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral(",0.000"));
     cdsDados.FieldByName(QStringLiteral("percentualdesconto")).OnValidate = [](TField& F) {
         if (F.IsNull())
             throw uAppCore::EValidationError(
@@ -514,6 +567,55 @@ void TPedidosCompra::cdsItensNewRecord(TDataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("prazo_entrega")).SetAsInteger(1);
     DataSet.FieldByName(QStringLiteral("qtde_decimais_qtde")).SetAsInteger(3);
     DataSet.FieldByName(QStringLiteral("qtde_decimais_valorunit")).SetAsInteger(2);
+}
+
+void TPedidosCompra::ValidarCodigoSolicitacao(TField& Campo) {
+    if (IgnorarEventos || FPreenchendoVinculo || Campo.IsNull()) return;
+    IConsultaPtr q = Consulta(Ctx,
+                              QStringLiteral("select s.codigo, s.descricao, s.codigo_produto, s.unidade_produto, s.status, "
+                                             "s.status_aprov from solicitacoes_compras s where s.codigo = :codigo"),
+                              {{"codigo", Campo.AsInteger()}});
+    q->Open();
+    if (q->IsEmpty()) throw uAppCore::EValidationError(Tx("Solicitação de compra não cadastrada."));
+    const auto texto = [&q](const char* c) { return q->FieldByName(QLatin1String(c)).AsString().trimmed(); };
+    const auto falhar = [&](const char* Mensagem) {
+        throw uAppCore::EValidationError(Format(Tx(Mensagem), {q->FieldByName(QStringLiteral("codigo")).AsInteger(),
+                                                               texto("descricao")}));
+    };
+    if (texto("status_aprov") == u"R") falhar("Erro: A solicitação de compra %.9d-%s, foi recusada");
+    if (texto("status_aprov") == u"P") falhar("Erro: A solicitação de compra %.9d-%s, ainda não foi aprovada");
+    if (texto("status") == u"C") falhar("Erro: A solicitação de compra %.9d-%s, está cancelada");
+    if (texto("status") == u"F") falhar("Erro: A solicitação de compra %.9d-%s, já foi comprada e está finalizada");
+    if (cdsItens && !cdsItens->IsEmpty() &&
+        texto("codigo_produto").compare(cdsItens->FieldByName(QStringLiteral("produto_id")).AsString().trimmed(),
+                                        Qt::CaseInsensitive) != 0)
+        falhar("Erro: O produto da solicitação de compra %.9d-%s, difere do item do pedido de compra.");
+}
+
+void TPedidosCompra::PreencherVinculo(TField& Campo) {
+    if (IgnorarEventos || FPreenchendoVinculo) return;
+    FPreenchendoVinculo = true;
+    const auto fim = qScopeGuard([this] { FPreenchendoVinculo = false; });
+    TDataSet& v = *Campo.DataSet();
+    const char* const colunas[] = {"solicitacao_compra_id", "descr_sc", "nome_solicitador", "descricao_produto",
+                                   "status", "status_aprov", "tipo", "origem", "dh_criacao", "dh_necessidade",
+                                   "dh_limite", "unidade_produto", "qtde", "usuario_id", "nome_usuario", "num_ped_os"};
+    IConsultaPtr q;
+    if (!Campo.IsNull()) {
+        q = Consulta(Ctx,
+                     QStringLiteral("select s.id solicitacao_compra_id, s.codigo_produto, s.descricao descr_sc, "
+                                    "s.nome_solicitador, s.descricao_produto, s.status, s.status_aprov, s.tipo, s.origem, "
+                                    "s.dh_criacao, s.dh_necessidade, s.dh_limite, s.unidade_produto, s.qtde, s.usuario_id, "
+                                    "u.anomeusuario nome_usuario, po.numero num_ped_os from solicitacoes_compras s "
+                                    "left join pedidos po on (s.pedido_id = po.id) left join usuarios u on "
+                                    "(s.usuario_id = u.acodusuario) where s.codigo = :codigo"),
+                     {{"codigo", Campo.AsInteger()}});
+        q->Open();
+    }
+    const bool achou = q && !q->IsEmpty();
+    for (const char* c : colunas)
+        if (TField* f = v.FindField(QLatin1String(c))) f->SetValue(achou ? q->FieldByName(QLatin1String(c)).Value() : QVariant());
+    if (achou) v.FieldByName(QStringLiteral("acodproduto")).SetValue(q->FieldByName(QStringLiteral("codigo_produto")).Value());
 }
 
 void TPedidosCompra::cdsSolicitacoesNewRecord(TDataSet& DataSet) {
@@ -787,6 +889,18 @@ void TPedidosCompra::ConferirEstoqueMinimoItem(const QString& Produto) {
 
 void TPedidosCompra::Post() {
     if (EmEdicao(cdsSolicitacoes)) cdsSolicitacoes.Post();
+    // A link row left without a request (a blank grid row, a refused code) is not written.
+    if (cdsSolicitacoes.Active()) {
+        const bool filtrado = cdsSolicitacoes.Filtered();
+        cdsSolicitacoes.SetFiltered(false);
+        for (cdsSolicitacoes.First(); !cdsSolicitacoes.Eof();) {
+            if (cdsSolicitacoes.FieldByName(QStringLiteral("solicitacao_compra_id")).IsNull())
+                cdsSolicitacoes.RevertRecord();
+            else
+                cdsSolicitacoes.Next();
+        }
+        cdsSolicitacoes.SetFiltered(filtrado);
+    }
     if (cdsItens && EmEdicao(*cdsItens)) cdsItens->Post();
     if (EmEdicao(cdsDados)) cdsDados.Post();
     FPedidoIdGravado = cdsDados.IsEmpty() ? 0 : GetId();
@@ -981,6 +1095,25 @@ void TPedidosCompra::SolicitarAprovacao(int PedidoId, TDBContext Ctx) {
                        Tx("SOLICITAÇÃO DE APROVAÇÃO DO PEDIDO DE COMPRA REQUISITADA"), PedidoId);
 }
 
+void TPedidosCompra::NotificarSolicitacaoAprovacao(int PedidoId) {
+    auto pedido = Carregar(PedidoId, {});
+    TDataSet& d = pedido->cdsDados;
+    const QString conteudo = Format(Tx("Solicitado autorização do pedido de compra No.: %.11d, Fornecedor: %.6d-%s, "
+                                       "Valor: %.2f."),
+                                    {pedido->GetNumero(), d.FieldByName(QStringLiteral("acodfornecedor")).AsInteger(),
+                                     d.FieldByName(QStringLiteral("nome_forn")).AsString().trimmed(),
+                                     d.FieldByName(QStringLiteral("valorpedido")).AsFloat()});
+    IConsultaPtr q = Consulta({}, QStringLiteral("select t.acodusuario from tabperm t where t.acodprograma = "
+                                                 ":acodprograma and t.lacessar = 'T' order by t.acodusuario"),
+                              {{"acodprograma", QStringLiteral("APROV_PED_COMP")}});
+    q->Open();
+    QList<int> usuarios;
+    for (; !q->Eof(); q->Next()) usuarios << q->Fields()[0].AsInteger();
+    for (int u : usuarios)
+        TNotificacoesUtils::GravarNotificacao(u, QStringLiteral("NTF_CMP_001"),
+                                              Tx("Solicitação de Autorização de Pedido de Compras"), conteudo);
+}
+
 void TPedidosCompra::Aprovar(int PedidoId, int Usuario, TDBContext Ctx) {
     auto pedido = Carregar(PedidoId, Ctx);
     for (const TVinculo& v : Vinculos(Ctx, PedidoId)) ConferirOutroPedido(Ctx, v.SolicitacaoId, PedidoId, "Operação inválida!");
@@ -1124,4 +1257,57 @@ void TPedidosCompra::ObterPdfPedido(int PedidoId, QString& Arquivo) {
     TBundle parametros;
     parametros.SetInteger(QStringLiteral("id"), PedidoId);
     Arquivo = cliente->BaixarPedidoCompra(parametros);
+}
+
+// ---- Print and e-mail of the loaded order.
+
+namespace dmPedidosCompra_impl {
+
+void ExigirPedido(TClientDataSet& Dados) {
+    if (!Dados.Active() || Dados.IsEmpty() || Dados.FieldByName(QStringLiteral("id")).IsNull())
+        throw uAppCore::ERecNotFoundError(Tx("Informe um pedido de compra válido e tente novamente"));
+}
+
+}  // namespace dmPedidosCompra_impl
+
+void TPedidosCompra::Imprimir() {
+    ExigirPedido(cdsDados);
+    TqrPedidoCompra::Imprimir(QJsonObject{{QStringLiteral("id"), GetId()}},
+                              GetLocalConfig().ImpressoraPedidoCompra().GetPreVisualizar(), QString(), false);
+}
+
+void TPedidosCompra::EnviarPorEmail() {
+    ExigirPedido(cdsDados);
+    TSMTPData smtp;
+    if (Config) Config->PreencherDadosSMTP(0, smtp);
+    if (smtp.EmailRemetente.trimmed().isEmpty())
+        throw uAppCore::EValidationError(Tx("Não foram encontradas as configurações para envio de E-Mail. Verifique "
+                                            "em Configurações/Email/Geral e tente novamente"));
+    // A private folder, gone after the send: the order's prices are the company's business.
+    QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/PDC_XXXXXX"));
+    if (!pasta.isValid())
+        throw EInOutError(Tx("Não foi possível criar a pasta temporária do e-mail: %1").arg(pasta.errorString()));
+    const QString arquivo = pasta.filePath(QStringLiteral("PDC_%1.pdf").arg(GetNumero(), 11, 10, QLatin1Char('0')));
+    TqrPedidoCompra::Imprimir(QJsonObject{{QStringLiteral("id"), GetId()}}, false, arquivo, true);
+
+    const auto campo = [this](const char* Nome) { return cdsDados.FieldByName(QLatin1String(Nome)).AsString().trimmed(); };
+    TEmpresas empresa;
+    empresa.FindByKey(CodigoEmpresa());
+    auto valores = std::make_shared<TBundle>();
+    valores->SetString(QStringLiteral("Pedido.Tipo"), QStringLiteral("C"));
+    valores->SetString(QStringLiteral("Pedido.DescrTipo"), QString());
+    valores->SetString(QStringLiteral("Pedido.DescrComplTipo"), Tx("Pedido de Compra"));
+    valores->SetInteger(QStringLiteral("Pedido.Numero"), GetNumero());
+    valores->SetString(QStringLiteral("Pedido.NomeCliente"), campo("nome_forn"));
+    valores->SetString(QStringLiteral("Cliente.Email"),
+                       TValidador::ValidarEmail(campo("aemail")) ? campo("aemail") : campo("email_nfe"));
+    valores->SetString(QStringLiteral("Pedido.NomeVendedor"), campo("nome_usuario"));
+    valores->SetString(QStringLiteral("Empresa.Fantasia"), empresa.GetFantasia().trimmed());
+    valores->SetString(QStringLiteral("Empresa.Telefones"), empresa.GetFone().trimmed());
+    const QString corpo = TGeradorEmailFactory::CriarGerador(QStringLiteral("C"), valores)->GerarCorpo();
+    if (!OnEnviarEmail) return;
+    OnEnviarEmail(smtp,
+                  Format(QStringLiteral("%s - %s"), {valores->GetString(QStringLiteral("Empresa.Fantasia")),
+                                                      valores->GetString(QStringLiteral("Pedido.DescrComplTipo"))}),
+                  arquivo, valores->GetString(QStringLiteral("Cliente.Email")), corpo);
 }

@@ -18,7 +18,9 @@
 #include <functional>
 #include <memory>
 
+class TField;
 class TSolicitacoesCompras;
+struct TSMTPData;
 
 class TPedidosCompra : public TDataSetBizObj {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
     // Posts pending edits of links, lines and order, then writes them all.
     void Post() override;
 
+    // The lines; their aggregates "NValorBruto", "NSumDesc", "NSumIPI" and
+    // "TotalPedido" (Currency, four places) and "QtdeItens" give the order's totals.
     TClientDataSet& Itens();
     // The links of the current line (filtered by its product).
     TClientDataSet& Solicitacoes() { return cdsSolicitacoes; }
@@ -74,6 +78,18 @@ public:
     // With OnConfirmar set, approval and line posting check the minimum stock.
     bool VerificarEstoqueMinimo = false;
     std::function<bool(const QString& Mensagem)> OnConfirmar;
+    // The screen's sending of the order by e-mail: the general account, the
+    // subject, the PDF, the recipient and the HTML body. Unset, nothing is sent.
+    std::function<void(const TSMTPData& Smtp, const QString& Assunto, const QString& Anexo,
+                       const QString& Destinatario, const QString& CorpoHtml)>
+        OnEnviarEmail;
+
+    // The loaded order printed (previewed when the station says so).
+    void Imprimir();
+    // The loaded order as a PDF in a private temporary folder, with the body of
+    // the purchase-order template, handed to OnEnviarEmail; the folder goes
+    // once it returns.
+    void EnviarPorEmail();
 
     // ---- Editing rules.
     // Fills the current line from the product (0 code, 1 reference, 2 barcode);
@@ -96,6 +112,10 @@ public:
     static void RegistrarHistorico(bool PorId, const QString& Tipo, TDBContext Ctx, int Usuario, const QString& Status,
                                    const QString& Observacoes, int IdOuNumero);
     static void SolicitarAprovacao(int PedidoId, TDBContext Ctx);
+    // After a committed approval request: every user whose own rights rows
+    // grant access to "APROV_PED_COMP" gets the notification "NTF_CMP_001",
+    // each written in a session of its own.
+    static void NotificarSolicitacaoAprovacao(int PedidoId);
     static void Aprovar(int PedidoId, int Usuario, TDBContext Ctx);
     static void Recusar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
     static void Estornar(int PedidoId, const QString& Motivo, TDBContext Ctx, int Usuario = -1);
@@ -139,6 +159,11 @@ private:
     void cdsDadosNewRecord(TDataSet& DataSet);
     void cdsItensNewRecord(TDataSet& DataSet);
     void cdsSolicitacoesNewRecord(TDataSet& DataSet);
+    // A request code typed on a link: refused unless the request is approved,
+    // neither cancelled nor finished and of the line's product; accepted, it
+    // fills the link's request columns.
+    void ValidarCodigoSolicitacao(TField& Campo);
+    void PreencherVinculo(TField& Campo);
     void dspDadosAfterUpdateRecord(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
     void dspSolicitacoesBeforeUpdateRecord(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
     void dspSolicitacoesAfterUpdateRecord(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
@@ -154,5 +179,6 @@ private:
     int FNumeroGravado = 0;
     QString FStatusGravado;
     bool FCarregandoProduto = false;  // the code columns' reactions stay out of each other's way
-    bool FTratandoEntrega = false;    // the delivery date sets the days without the days setting it back
+    bool FTratandoEntrega = false;
+    bool FPreenchendoVinculo = false;  // the link's columns are written from its request    // the delivery date sets the days without the days setting it back
 };

@@ -3,6 +3,8 @@
 #include "uCompras.h"
 
 #include <Dinheiro.h>
+#include <repFolhaFormulario.h>
+#include <Math.h>
 #include <Servicos.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -22,11 +24,6 @@ namespace repPedidoCompra_impl {
 constexpr qreal Largura = 718;
 constexpr qreal Linha = 15;
 
-TQRLabel* Rotulo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qreal Width = 0, bool Negrito = false) {
-    TQRLabel* l = Banda.AddLabel(Texto, Left, Top, Width);
-    l->Font = FonteRelatorio(10, Negrito);
-    return l;
-}
 
 QString Moeda(::Currency Valor) { return FormatCurr(QStringLiteral("###,##0.00"), Valor); }
 
@@ -79,24 +76,9 @@ void TqrPedidoCompra::CriarComponentes() {
     qrbPedido = AddBand(rbDetail, 10, QStringLiteral("qrbPedido"));
     qrbPedido->BeforePrint = [this](TQRBand&, bool&) { PreencherPedido(); };
     TQRBand& d = *qrbPedido;
-    qreal y = 2;
-    const auto titulo = [&](const char* Texto) {
-        d.AddShape(qrsHorLine, 0, y, Largura, 1);
-        Rotulo(d, uCompras::Tx(Texto), 0, y + 3, Largura, true);
-        y += Linha + 6;
-    };
-    struct TCampo {
-        const char* Nome;
-        const char* Rotulo;
-        qreal Left, LeftValor, Largura;
-    };
-    const auto linha = [&](std::initializer_list<TCampo> Campos) {
-        for (const TCampo& c : Campos) {
-            if (*c.Rotulo) Rotulo(d, uCompras::Tx(c.Rotulo), c.Left, y, 0, true);
-            FValores.insert(QLatin1String(c.Nome), Rotulo(d, QString(), c.LeftValor, y, c.Largura));
-        }
-        y += Linha;
-    };
+    TFolhaFormulario folha(d, FValores, Largura, Linha);
+    const auto titulo = [&folha](const char* Texto) { folha.Titulo(uCompras::Tx(Texto)); };
+    const auto linha = [&folha](std::initializer_list<TFolhaFormulario::TCampo> Campos) { folha.Linha(Campos); };
     titulo("Informações do Pedido");
     linha({{"NUMERO", "Número", 0, 110, 150}, {"DATAEMISSAO", "Data de Emissão", 330, 450, 130}});
     FValores.value(QStringLiteral("NUMERO"))->Font = FonteRelatorio(10, true);
@@ -122,22 +104,22 @@ void TqrPedidoCompra::CriarComponentes() {
     } colunas[] = {{"Item", 0, 300},        {"Quant.", 300, 60},   {"UN", 364, 34},    {"Vr Unit.", 400, 80},
                    {"% Desc", 482, 50},     {"% IPI", 534, 50},    {"Sub Total", 586, 64}, {"Total", 652, 66}};
     for (const auto& c : colunas) {
-        TQRLabel* l = Rotulo(d, uCompras::Tx(c.Texto), c.Left, y, c.Width, true);
+        TQRLabel* l = RotuloFormulario(d, uCompras::Tx(c.Texto), c.Left, folha.Y, c.Width, true);
         if (c.Left >= 300) l->Alignment = Qt::AlignRight;
     }
-    y += Linha;
-    d.Height = y + 2;
+    folha.Y += Linha;
+    d.Height = folha.Y + 2;
 
     qrbItens = AddSubDetail(QStringLiteral("qrbItens"), qryItens);
     qrbItens->Height = 2 * Linha + 4;
     qrbItens->BeforePrint = [this](TQRBand&, bool&) { PreencherItem(); };
     for (const auto& c : colunas) {
         const QString nome = QStringLiteral("ITEM_") + uCompras::Tx(c.Texto);
-        TQRLabel* l = Rotulo(*qrbItens, QString(), c.Left, 1, c.Width, c.Left == 0);
+        TQRLabel* l = RotuloFormulario(*qrbItens, QString(), c.Left, 1, c.Width, c.Left == 0);
         if (c.Left >= 300) l->Alignment = Qt::AlignRight;
         FValores.insert(nome, l);
     }
-    FValores.insert(QStringLiteral("ITEM_ADICIONAL"), Rotulo(*qrbItens, QString(), 10, Linha + 1, 700));
+    FValores.insert(QStringLiteral("ITEM_ADICIONAL"), RotuloFormulario(*qrbItens, QString(), 10, Linha + 1, 700));
 
     qrbResumo = AddBand(rbSummary, 0, QStringLiteral("qrbResumo"));
     qrbResumo->BeforePrint = [this](TQRBand&, bool&) { PreencherResumo(); };
@@ -149,9 +131,9 @@ void TqrPedidoCompra::CriarComponentes() {
              {"DESCONTO", "(-)", "Desconto"},
              {"VALOR_IPI", "(+)", "Valor IPI"},
              {"VALOR_TOTAL", "(=)", "Valor Total"}}) {
-        Rotulo(*qrbResumo, uCompras::Tx(sinal), 470, r, 30, true);
-        Rotulo(*qrbResumo, uCompras::Tx(rotulo), 500, r, 100, true);
-        TQRLabel* valor = Rotulo(*qrbResumo, QString(), 600, r, 118, QLatin1String(nome) != QLatin1String("DESCONTO") &&
+        RotuloFormulario(*qrbResumo, uCompras::Tx(sinal), 470, r, 30, true);
+        RotuloFormulario(*qrbResumo, uCompras::Tx(rotulo), 500, r, 100, true);
+        TQRLabel* valor = RotuloFormulario(*qrbResumo, QString(), 600, r, 118, QLatin1String(nome) != QLatin1String("DESCONTO") &&
                                                                           QLatin1String(nome) != QLatin1String("VALOR_IPI"));
         valor->Alignment = Qt::AlignRight;
         FValores.insert(QLatin1String(nome), valor);
@@ -161,25 +143,25 @@ void TqrPedidoCompra::CriarComponentes() {
     for (const auto& [left, texto] : std::initializer_list<std::pair<qreal, const char*>>{
              {0, "Autorizo a Compra dos Itens Acima"}, {250, "Solicitante"}, {490, "Atendido/Recebido por"}}) {
         qrbResumo->AddShape(qrsHorLine, left, r, 220, 1);
-        Rotulo(*qrbResumo, uCompras::Tx(texto), left, r + 3, 220);
+        RotuloFormulario(*qrbResumo, uCompras::Tx(texto), left, r + 3, 220);
     }
     qrbResumo->Height = r + Linha + 8;
 
     qrbCondicoesGerais = qrbResumo->ChildBand();
     qrbCondicoesGerais->Height = 2 * Linha + 6;
-    Rotulo(*qrbCondicoesGerais, uCompras::Tx("Condições Gerais"), 0, 2, Largura, true);
-    TQRLabel* gerais = Rotulo(*qrbCondicoesGerais, QString(), 0, Linha + 4, Largura);
+    RotuloFormulario(*qrbCondicoesGerais, uCompras::Tx("Condições Gerais"), 0, 2, Largura, true);
+    TQRLabel* gerais = RotuloFormulario(*qrbCondicoesGerais, QString(), 0, Linha + 4, Largura);
     gerais->WordWrap = true;
     gerais->AutoStretch = true;
     FValores.insert(QStringLiteral("COND_GERAIS"), gerais);
 
     qrbPagamento = qrbCondicoesGerais->ChildBand();
     qrbPagamento->Height = 3 * Linha + 8;
-    Rotulo(*qrbPagamento, uCompras::Tx("Condições de Pagamento"), 0, 2, Largura, true);
-    Rotulo(*qrbPagamento, uCompras::Tx("Forma Pgto:"), 0, Linha + 4, 0, true);
-    FValores.insert(QStringLiteral("FORMA_PGTO"), Rotulo(*qrbPagamento, QString(), 100, Linha + 4, 618));
-    Rotulo(*qrbPagamento, uCompras::Tx("Condições"), 0, 2 * Linha + 4, 0, true);
-    TQRLabel* condicao = Rotulo(*qrbPagamento, QString(), 100, 2 * Linha + 4, 618);
+    RotuloFormulario(*qrbPagamento, uCompras::Tx("Condições de Pagamento"), 0, 2, Largura, true);
+    RotuloFormulario(*qrbPagamento, uCompras::Tx("Forma Pgto:"), 0, Linha + 4, 0, true);
+    FValores.insert(QStringLiteral("FORMA_PGTO"), RotuloFormulario(*qrbPagamento, QString(), 100, Linha + 4, 618));
+    RotuloFormulario(*qrbPagamento, uCompras::Tx("Condições"), 0, 2 * Linha + 4, 0, true);
+    TQRLabel* condicao = RotuloFormulario(*qrbPagamento, QString(), 100, 2 * Linha + 4, 618);
     condicao->WordWrap = true;
     condicao->AutoStretch = true;
     FValores.insert(QStringLiteral("CONDICAO"), condicao);
@@ -288,13 +270,13 @@ void TqrPedidoCompra::PreencherItem() {
     const ::Currency unitario = campo("valorunit").AsCurrency();
     const double desconto = campo("desconto").AsFloat();
     const double ipi = campo("npercipi").AsFloat();
-    const ::Currency subTotal = AplicarTaxa(unitario, qtde * (1 - desconto / 100), TRegraDinheiro::ABNT);
-    const ::Currency valorIpi = AplicarTaxa(subTotal, ipi / 100, TRegraDinheiro::ABNT);
+    const uCompras::TValoresItem valores = uCompras::ValoresItem(qtde, unitario, desconto, ipi);
+    const ::Currency subTotal = valores.SubTotal;
+    const ::Currency valorIpi = valores.ValorIpi;
     // The summary goes on the exact line values (four places), rounded only when shown.
-    const ::Currency bruto = AplicarTaxa(unitario, qtde, TRegraDinheiro::ABNT, 4);
-    FBruto += bruto;
-    FDesconto += AplicarTaxa(bruto, desconto / 100, TRegraDinheiro::ABNT, 4);
-    FIpi += AplicarTaxa(bruto, ipi / 100, TRegraDinheiro::ABNT, 4);
+    FBruto += valores.Bruto;
+    FDesconto += valores.Desconto;
+    FIpi += valores.Ipi;
 
     Definir("ITEM_Item", texto("produto_id") + QStringLiteral(" ") + texto("adescricao"));
     Definir("ITEM_Quant.", FormatFloat(QStringLiteral("##0.00"), qtde));

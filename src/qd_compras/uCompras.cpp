@@ -1,5 +1,7 @@
 #include "uCompras.h"
 
+#include <Dinheiro.h>
+
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
@@ -85,5 +87,15 @@ void AplicarAlteracoes(TClientDataSet& Dados, TDataSetProvider& Provedor) {
 }
 
 QString FormatarQtde(double Valor) { return FormatFloat(QStringLiteral(",0.###"), Valor); }
+
+TValoresItem ValoresItem(double Qtde, ::Currency Unitario, double Desconto, double PercIpi) {
+    TValoresItem v;
+    v.SubTotal = AplicarTaxa(Unitario, Qtde * (1 - Desconto / 100), TRegraDinheiro::ABNT);
+    v.ValorIpi = AplicarTaxa(v.SubTotal, PercIpi / 100, TRegraDinheiro::ABNT);
+    v.Bruto = AplicarTaxa(Unitario, Qtde, TRegraDinheiro::ABNT, 4);
+    v.Desconto = AplicarTaxa(v.Bruto, Desconto / 100, TRegraDinheiro::ABNT, 4);
+    v.Ipi = AplicarTaxa(v.Bruto, PercIpi / 100, TRegraDinheiro::ABNT, 4);
+    return v;
+}
 
 }  // namespace uCompras

@@ -2,6 +2,7 @@
 // context, the logged-on user and company, and the product code as typed.
 #pragma once
 
+#include <Currency.h>
 #include <dmConnection.h>
 
 #include <QString>
@@ -53,6 +54,15 @@ QVariant ValorDelta(TDeltaDataSet& Delta, const char* Campo);
 // Applies Dados' log through Provedor; the first refused row's error is
 // raised as it came (a screen shows its message), nothing written.
 void AplicarAlteracoes(TClientDataSet& Dados, TDataSetProvider& Provedor);
+
+// The money of one order line. SubTotal and ValorIpi are the line's as
+// printed (two places, ABNT); Bruto, Desconto and Ipi keep four places, so
+// that an order's sums round once, when shown.
+struct TValoresItem {
+    ::Currency Bruto, Desconto, Ipi, SubTotal, ValorIpi;
+    ::Currency Total() const { return SubTotal + ValorIpi; }
+};
+TValoresItem ValoresItem(double Qtde, ::Currency Unitario, double Desconto, double PercIpi);
 
 // "1.234,5" for quantities in messages (",0.###").
 QString FormatarQtde(double Valor);

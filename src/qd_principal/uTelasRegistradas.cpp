@@ -272,4 +272,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     Hub.DlgGetNumRequisicao = &PedirNumeroRequisicao;
     Hub.RegistrarRelatorio(QStringLiteral("TqrRequisicoesHist"),
                            [](IPeriodoPtr, const QVariant& Parametros) { TqrRequisicoesHist::Executar(Parametros); });
+    RegistrarTelasPedidosCompra(Hub);
 }

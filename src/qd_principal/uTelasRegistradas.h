@@ -6,3 +6,6 @@
 class TMainFormController;
 
 void RegistrarTelas(TMainFormController& Hub);
+
+// The purchase orders' screen and the orders' history report.
+void RegistrarTelasPedidosCompra(TMainFormController& Hub);

@@ -5,6 +5,7 @@
 #include <Variants.h>
 #include <dmContas.h>
 #include <dmEmpresas.h>
+#include <repFolhaFormulario.h>
 #include <uQD_Proc.h>
 #include <ztFunc.h>
 
@@ -14,11 +15,6 @@ constexpr qreal Largura = 718;
 constexpr qreal AlturaLinha = 15;
 constexpr int ColunasGrupo = 48;  // characters of one group of a two-per-line list
 
-TQRLabel* Rotulo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qreal Width = 0, bool Negrito = false) {
-    TQRLabel* l = Banda.AddLabel(Texto, Left, Top, Width);
-    l->Font = FonteRelatorio(10, Negrito);
-    return l;
-}
 
 QString Reais(const TField& Campo) {
     return QStringLiteral("R$ ") + FormatCurr(QStringLiteral("###,###,##0.00"), Campo.AsCurrency());
@@ -81,25 +77,9 @@ void TqrFaturas::CriarComponentes() {
     DetailBand1 = AddBand(rbDetail, 10, QStringLiteral("DetailBand1"));
     DetailBand1->BeforePrint = [this](TQRBand&, bool&) { PreencherDetalhe(); };
     TQRBand& d = *DetailBand1;
-    qreal y = 2;
-    const auto titulo = [&](const char* Texto) {
-        d.AddShape(qrsHorLine, 0, y, Largura, 1);
-        Rotulo(d, QString::fromUtf8(Texto), 0, y + 3, Largura, true);
-        y += AlturaLinha + 6;
-    };
-    // Label and value pairs of one line: (name, label, left, value's left, width).
-    struct TCampo {
-        const char* Nome;
-        const char* Rotulo;
-        qreal Left, LeftValor, Largura;
-    };
-    const auto linha = [&](std::initializer_list<TCampo> Campos) {
-        for (const TCampo& c : Campos) {
-            if (*c.Rotulo) Rotulo(d, QString::fromUtf8(c.Rotulo), c.Left, y, 0, true);
-            FValores.insert(QLatin1String(c.Nome), Rotulo(d, QString(), c.LeftValor, y, c.Largura));
-        }
-        y += AlturaLinha;
-    };
+    TFolhaFormulario folha(d, FValores, Largura, AlturaLinha);
+    const auto titulo = [&folha](const char* Texto) { folha.Titulo(QString::fromUtf8(Texto)); };
+    const auto linha = [&folha](std::initializer_list<TFolhaFormulario::TCampo> Campos) { folha.Linha(Campos); };
     titulo("DADOS DO EMITENTE:");
     linha({{"EMITENTE", "EMITENTE:", 0, 80, 630}});
     linha({{"EMP_ENDERECO", "ENDEREÇO:", 0, 80, 330}, {"EMP_BAIRRO", "BAIRRO:", 420, 480, 238}});
@@ -110,14 +90,14 @@ void TqrFaturas::CriarComponentes() {
     linha({{"VALOR_FATURA", "VALOR DA FATURA:", 0, 150, 200}});
     linha({{"EXTENSO", "VALOR POR EXTENSO:", 0, 150, 568}});
     FValores.value(QStringLiteral("EXTENSO"))->WordWrap = true;
-    y += AlturaLinha;
-    TQRLabel* frase = Rotulo(d,
+    folha.Y += AlturaLinha;
+    TQRLabel* frase = RotuloFormulario(d,
                              QString::fromUtf8("DEVE(M) ESTA FATURA DE VENDA MERCANTIL COM PAGAMENTO AO EMITENTE, A "
                                                "IMPORTÂNCIA REFERENTE ÀS NOTAS FISCAIS ABAIXO RELACIONADAS"),
-                             0, y, Largura);
+                             0, folha.Y, Largura);
     frase->WordWrap = true;
     frase->Height = 2 * AlturaLinha;
-    y += 2 * AlturaLinha;
+    folha.Y += 2 * AlturaLinha;
     titulo("DADOS DO SACADO:");
     linha({{"SACADO", "SACADO:", 0, 80, 630}});
     linha({{"ENDERECO", "ENDEREÇO:", 0, 80, 630}});
@@ -129,7 +109,7 @@ void TqrFaturas::CriarComponentes() {
     linha({{"CREDITO", "CRÉDITO:", 0, 80, 130}, {"ENTRADA", "ENTRADA:", 240, 310, 130},
            {"RESTO", "RESTO À PAGAR:", 460, 570, 148}});
     linha({{"SALDO", "Saldo Disponível", 0, 130, 200}});
-    d.Height = y + 4;
+    d.Height = folha.Y + 4;
 
     TQRBand* listas = d.ChildBand();
     listas->Height = 40 * AlturaLinha;

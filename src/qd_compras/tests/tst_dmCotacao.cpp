@@ -457,3 +457,182 @@ TEST_F(TCotacaoTest, WinnerChosenByHandIsTheOnlyOneOfItsItem) {
                   QStringLiteral("0002:%1").arg(fornecedor));
     }
 }
+
+// ---- Bulk runs over the loaded quotation.
+
+namespace tst_dmCotacao_impl {
+
+class TCotacaoLoteTest : public TCotacaoTest {
+protected:
+    // The participants of every item as "product:supplier,supplier;...".
+    QString Participantes() {
+        QStringList linhas;
+        TClientDataSet& itens = Cotacao->Itens();
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            QStringList codigos;
+            TClientDataSet& f = Cotacao->Fornecedores();
+            for (f.First(); !f.Eof(); f.Next()) codigos << f.FieldByName(QStringLiteral("cod_fornecedor")).AsString();
+            linhas << itens.FieldByName(QStringLiteral("acodproduto")).AsString() + u':' + codigos.join(u',');
+        }
+        return linhas.join(u';');
+    }
+    QString Itens() {
+        QStringList linhas;
+        TClientDataSet& itens = Cotacao->Itens();
+        for (itens.First(); !itens.Eof(); itens.Next())
+            linhas << itens.FieldByName(QStringLiteral("acodproduto")).AsString() + u':' +
+                          itens.FieldByName(QStringLiteral("qtde")).AsString();
+        return linhas.join(u';');
+    }
+};
+
+}  // namespace tst_dmCotacao_impl
+
+TEST_F(TCotacaoLoteTest, ASupplierJoinsEveryItemOnceAndOnlyWithCnpjAndEmail) {
+    NovoFornecedor(3, QStringLiteral("GAMA COMERCIO"),
+                   {{QStringLiteral("acgc"), QStringLiteral("11444777000161")},
+                    {QStringLiteral("aemail"), QStringLiteral("gama@gama.com.br")}});
+    NovoFornecedor(5, QStringLiteral("SEM EMAIL"), {{QStringLiteral("acgc"), QStringLiteral("11444777000161")}});
+    const int id = NovaCotacao(QStringLiteral("LOTE"), {QStringLiteral("0001"), QStringLiteral("0002")});
+    ASSERT_TRUE(Cotacao->FindByKey(id));
+    NovoItem(QStringLiteral("0003"), 1);  // an item of the same edit without participants
+    const QString antes = Participantes();
+    EXPECT_EQ(antes, QStringLiteral("0001:1,2;0002:1,2;0003:"));
+    const QString semCnpjEmail =
+        QStringLiteral("Não é possível incluir um fornecedor na cotação se este não tiver CNPJ e email cadastrados");
+    struct {
+        int Fornecedor;
+        QString Erro;
+    } const recusas[] = {{99, QStringLiteral("Fornecedor não cadastrado")},
+                         {2, semCnpjEmail},  // BETA's CNPJ fails its check digits
+                         {5, semCnpjEmail}};
+    for (const auto& r : recusas) {
+        EXPECT_EQ(Erro([&] { Cotacao->AdicionarFornecedorEmTodosOsItens(r.Fornecedor); }), r.Erro) << r.Fornecedor;
+        EXPECT_EQ(Participantes(), antes) << r.Fornecedor;
+    }
+
+    QStringList progresso;
+    Cotacao->OnProgresso = [&](const QString& Texto, int, int, bool&) { progresso << Texto; };
+    Cotacao->AdicionarFornecedorEmTodosOsItens(1);  // already on two items: only the third gets it
+    Cotacao->AdicionarFornecedorEmTodosOsItens(3);
+    EXPECT_EQ(Participantes(), QStringLiteral("0001:1,2,3;0002:1,2,3;0003:1,3"));
+    EXPECT_TRUE(progresso.contains(QStringLiteral("Processando registros... 3 de 3")));
+    ASSERT_EQ(Cotacao->ApplyUpdates(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from cotacao_forn where cod_fornecedor = 3")).toInt(), 0);
+    Sessao->Commit();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from cotacao_forn where cod_fornecedor = 3")).toInt(), 3);
+}
+
+TEST_F(TCotacaoLoteTest, AStopHalfWayLeavesTheQuotationAsItWas) {
+    NovoFornecedor(3, QStringLiteral("GAMA COMERCIO"),
+                   {{QStringLiteral("acgc"), QStringLiteral("11444777000161")},
+                    {QStringLiteral("aemail"), QStringLiteral("gama@gama.com.br")}});
+    const int id = NovaCotacao(QStringLiteral("LOTE"),
+                               {QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")});
+    ASSERT_TRUE(Cotacao->FindByKey(id));
+    const QString antes = Participantes();
+    Cotacao->OnProgresso = [](const QString&, int Posicao, int Total, bool& Cancelar) {
+        Cancelar = Total > 0 && Posicao == 2;  // asked after the second item
+    };
+    EXPECT_EQ(Erro([&] { Cotacao->AdicionarFornecedorEmTodosOsItens(3); }),
+              QStringLiteral("Processo cancelado pelo usuário"));
+    EXPECT_EQ(Participantes(), antes);
+    EXPECT_EQ(Cotacao->GetDataSet().State(), dsBrowse);
+    EXPECT_EQ(Cotacao->Fornecedores().ChangeCount(), 0);
+}
+
+TEST_F(TCotacaoLoteTest, ItemsBelowTheMinimumComeInOnceAndCoveredItemsGo) {
+    struct {
+        const char* Codigo;
+        double Estoque, Minimo, Ressuprimento;
+        const char* Inativo;
+    } const produtos[] = {
+        {"0101", 2, 5, 0, "F"},  // below its minimum: comes in
+        {"0102", 4, 3, 6, "F"},  // above the minimum, below the reorder point: comes in
+        {"0103", 0, 0, 9, "F"},  // no minimum set: stays out
+        {"0104", 1, 5, 0, "T"},  // inactive: stays out
+        {"0105", 1, 5, 0, "F"},  // already in another open quotation: stays out
+        {"0106", 9, 5, 0, "F"},  // enough stock
+    };
+    for (const auto& p : produtos) {
+        NovoProduto(QLatin1String(p.Codigo),
+                    {{QStringLiteral("aunidade"), QStringLiteral("UN")},
+                     {QStringLiteral("nestoquemin"), p.Minimo},
+                     {QStringLiteral("npontoressup"), p.Ressuprimento},
+                     {QStringLiteral("linativo"), QLatin1String(p.Inativo)}},
+                    {1, 1001});
+        Executar(QStringLiteral("update produtos_estoque set nestoqatual = :a where acodproduto = :p"),
+                 {{QStringLiteral("a"), p.Estoque}, {QStringLiteral("p"), QLatin1String(p.Codigo)}});
+        Executar(QStringLiteral("insert into produtos_unidades (acodproduto, unidade, fator_conv) values (:p, 'UN', 1)"),
+                 {{QStringLiteral("p"), QLatin1String(p.Codigo)}});
+    }
+    NovaCotacao(QStringLiteral("OUTRA"), {QStringLiteral("0105")});
+    NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0102"), 8);
+    const int id = NovaCotacao(QStringLiteral("MINIMO"), {QStringLiteral("0001")});
+    ASSERT_TRUE(Cotacao->FindByKey(id));
+
+    Cotacao->IncluirItensAbaixoDoMinimo(false);
+    // The open approved requests raise the quantity (8 of 0102).
+    EXPECT_EQ(Itens(), QStringLiteral("0001:5;0101:1;0102:8"));
+    Cotacao->IncluirItensAbaixoDoMinimo(false);  // a second run adds nothing twice
+    EXPECT_EQ(Itens(), QStringLiteral("0001:5;0101:1;0102:8"));
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'\n').toStdString();
+
+    // 0001 has 0 for sale against 5; 0101 has 2 for sale against 1; 0102 4 against 8.
+    Cotacao->ExcluirItensComEstoqueSuficiente();
+    EXPECT_EQ(Itens(), QStringLiteral("0001:5;0102:8"));
+}
+
+TEST_F(TCotacaoLoteTest, BulkRunsNeedAnOpenOrRunningQuotation) {
+    Cotacao->FindByKey(QVariant());  // no quotation loaded
+    EXPECT_EQ(Erro([&] { Cotacao->IncluirItensAbaixoDoMinimo(false); }),
+              QStringLiteral("Não há uma cotação selecionada, no momento"));
+    const int id = NovaCotacao(QStringLiteral("FIM"), {QStringLiteral("0001")});
+    Executar(QStringLiteral("update cotacao set status = 'F' where row_id = :id"), {{QStringLiteral("id"), id}});
+    ASSERT_TRUE(Cotacao->FindByKey(id));
+    EXPECT_EQ(Erro([&] { Cotacao->IncluirItensAbaixoDoMinimo(false); }),
+              QStringLiteral("Esta operação só pode ser realizada em cotações que estejam em aberto ou em andamento."));
+    EXPECT_EQ(Erro([&] { Cotacao->ExcluirItensComEstoqueSuficiente(); }),
+              QStringLiteral("A operação só pode ser realizada em cotações que estejam em aberto ou em andamento."));
+    Executar(QStringLiteral("update cotacao set status = 'E' where row_id = :id"), {{QStringLiteral("id"), id}});
+    ASSERT_TRUE(Cotacao->FindByKey(id));
+    Cotacao->IncluirItensAbaixoDoMinimo(false);  // nothing below the minimum here
+    EXPECT_EQ(Mensagens, QStringList{QStringLiteral("Inclusão automática de itens|Não foi encontrado nenhum item com "
+                                                    "estoque menor ou igual ao minimo")});
+    Cotacao->IncluirItensAbaixoDoMinimo(true);
+    EXPECT_EQ(Mensagens.size(), 1);
+}
+
+TEST_F(TCotacaoLoteTest, SortingAlternatesAndPricesExportByDescriptionAndPrice) {
+    const int id = NovaCotacao(QStringLiteral("PRECOS"), {QStringLiteral("0002"), QStringLiteral("0001")});
+    Oferta(id, QStringLiteral("0001"), 1, 10.0);
+    Oferta(id, QStringLiteral("0001"), 2, 9.5);
+    Oferta(id, QStringLiteral("0002"), 1, 3.25);
+    ASSERT_TRUE(Cotacao->FindByKey(id));
+    EXPECT_EQ(Cotacao->OrdenarItens(QStringLiteral("acodproduto")), QStringLiteral("idx_acodproduto"));
+    EXPECT_EQ(Itens(), QStringLiteral("0001:5;0002:5"));
+    EXPECT_EQ(Cotacao->OrdenarItens(QStringLiteral("acodproduto")), QStringLiteral("idx_acodproduto$Desc"));
+    EXPECT_EQ(Itens(), QStringLiteral("0002:5;0001:5"));
+    EXPECT_EQ(Cotacao->OrdenarItens(QStringLiteral("acodproduto")), QStringLiteral("idx_acodproduto"));
+
+    const auto linhas = [](TClientDataSet& D) {
+        QStringList l;
+        for (D.First(); !D.Eof(); D.Next()) {
+            QStringList c;
+            for (const auto& f : D.Fields()) c << f->DisplayText().trimmed();
+            l << c.join(u'|');
+        }
+        return l.join(u';');
+    };
+    EXPECT_EQ(linhas(*TCotacao::PrecosParaExportar(id, false, Sessao->Contexto())),
+              QStringLiteral("0001||PRODUTO 0001|000002 - BETA DISTRIBUIDORA|9,50;"
+                             "0001||PRODUTO 0001|000001 - ACME LTDA|10,00;"
+                             "0002||PRODUTO 0002|000002 - BETA DISTRIBUIDORA|;"
+                             "0002||PRODUTO 0002|000001 - ACME LTDA|3,25"));
+    TCotacao::DefinirGanhadoresPeloMenorPreco(id, Sessao->Contexto());
+    EXPECT_EQ(linhas(*TCotacao::PrecosParaExportar(id, true, Sessao->Contexto())),
+              QStringLiteral("0001||PRODUTO 0001|000002 - BETA DISTRIBUIDORA|9,50;"
+                             "0002||PRODUTO 0002|000001 - ACME LTDA|3,25"));
+    EXPECT_EQ(Erro([&] { TCotacao::PrecosParaExportar(id + 100, false, Sessao->Contexto()); }),
+              QStringLiteral("Erro: Não há registros para exportar"));
+}

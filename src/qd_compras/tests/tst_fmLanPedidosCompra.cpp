@@ -1,0 +1,241 @@
+#include "BancoPedido123.h"
+
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <dmImageLists.h>
+#include <dmPedidosCompra.h>
+#include <fmDlgPedidosCompraAcoes.h>
+#include <fmLanPedidosCompra.h>
+#include <ztDBCtrls.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmLanPedidosCompra_impl {
+
+// Order 123 (id 50, pending) of the print's fixture, and order 124 (id 60)
+// open, of one line of 0002; the user holds every right but those a test takes.
+class TfrmLanPedidosCompraTest : public TBancoPedido123 {
+protected:
+    TfrmLanPedidosCompraTest() {
+        ImageLists = &Imagens;
+        Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, status_atend, acodfornecedor, "
+                                "acodempresa, formapgto, tipo_frete, dataemissao, data_entrega, valorpedido) values "
+                                "(60, 124, 'C', 'A', 'A', 1, '1', '01', '1', '2026-12-10', '2030-12-30', 50)"));
+        Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, valorunit, desconto, "
+                                "npercipi, aunidade, status, acodempresa) values (60, 1, '0002', 5, 10, 0, 0, 'UN', "
+                                "'E', '1')"));
+        for (const char* p : {"LANPEDCOMPRA", "APROV_PED_COMP", "RECUS_PED_COMP", "ESTORN_PED_COMP",
+                              "CANC_SC_PED_CPA", "DESV_SC_PED_CPA", "PRODUTOS", "FORNECEDORES", "SOLICIT_COMPRAS"})
+            Direito(QLatin1String(p), true);
+        Logar(7);
+    }
+    // Every flag of the logged-on user 7 on Programa; he logs on again.
+    void Direito(const QString& Programa, bool Tem) {
+        const QString f = Tem ? QStringLiteral("T") : QStringLiteral("F");
+        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lgravar, lexcluir, "
+                                "lincluir, lconsultar, limprimir) values (7, :p, :f, :f, :f, :f, :f, :f) matching "
+                                "(acodusuario, acodprograma)"),
+                 {{QStringLiteral("p"), Programa}, {QStringLiteral("f"), f}});
+    }
+    ~TfrmLanPedidosCompraTest() override {
+        TfrmLanPedidosCompra::Servicos() = {};
+        ImageLists = nullptr;
+    }
+    TFormPtr<TfrmLanPedidosCompra> Tela(int Numero) {
+        TFormPtr<TfrmLanPedidosCompra> tela(TForm::Create<TfrmLanPedidosCompra>());
+        tela->edtNumPedido->SetAsInteger(Numero);
+        tela->CarregarPedido();
+        return tela;
+    }
+    QString Status(int Id) { return Valor(QStringLiteral("select status from pedidos where id = %1").arg(Id)).trimmed(); }
+    int LinhasAuditoria(const QString& Inicio) {
+        return Valor(QStringLiteral("select count(*) from log_sys where observacoes starting with '%1'").arg(Inicio))
+            .toInt();
+    }
+
+    TImageLists Imagens;
+    QdTeste::TCaixasRoteirizadas Caixas;
+    QdTeste::TModalRoteirizado Modais;
+};
+
+}  // namespace tst_fmLanPedidosCompra_impl
+
+using namespace tst_fmLanPedidosCompra_impl;
+
+TEST_F(TfrmLanPedidosCompraTest, OpensAnOrderByNumberOnItsLineWithTheTotals) {
+    TFormPtr<TfrmLanPedidosCompra> tela(TfrmLanPedidosCompra::Exibir(true, 123, QStringLiteral("0001")));
+    EXPECT_EQ(tela->pgcPrincipal->currentWidget(), tela->tsItens);
+    EXPECT_EQ(tela->edtNumPedido->Text(), QStringLiteral("123"));
+    EXPECT_EQ(tela->cbxStatus->currentText(), QStringLiteral("Pendente"));
+    // 3 x 10,00 at 10 % off with IPI 5 %: the line 27,00 + 1,35, as printed.
+    const QString totais = tela->lblTotais->text();
+    for (const char* t : {"Vr Bruto: 30,00", "Desconto: 3,00", "Vr IPI: 1,50", "Vr Pedido: 28,35", "Qtde Reg.: 00001"})
+        EXPECT_TRUE(totais.contains(QString::fromUtf8(t))) << totais.toStdString();
+    tela->AtualizarAcoes();
+    EXPECT_TRUE(tela->actEstornar->isEnabled());  // a pending order can be reversed
+    EXPECT_FALSE(tela->actAprovar->isEnabled());
+    FotografarWidget(*tela, QStringLiteral("fmLanPedidosCompra_itens"));
+    tela->pgcPrincipal->setCurrentWidget(tela->tsGeral);
+    FotografarWidget(*tela, QStringLiteral("fmLanPedidosCompra_geral"));
+
+    // A number no purchase order has keeps the focus with its notice.
+    tela->edtNumPedido->SetAsInteger(999);
+    tela->CarregarPedido();
+    EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Registro não encontrado"), QStringLiteral("Aviso"),
+                                                MB_OK | MB_ICONINFORMATION}));
+
+    Direito(QStringLiteral("LANPEDCOMPRA"), false);
+    Logar(7);
+    EXPECT_EQ(Erro([] { TfrmLanPedidosCompra::Exibir(true, 123); }), QStringLiteral("Acesso negado"));
+}
+
+TEST_F(TfrmLanPedidosCompraTest, ANewOrderIsNumberedWhenSavedAndOffersItsPrint) {
+    TFormPtr<TfrmLanPedidosCompra> tela(TForm::Create<TfrmLanPedidosCompra>());
+    ASSERT_TRUE(tela->actDataSetInsert->Execute());
+    EXPECT_EQ(tela->edtNumPedido->Text(), QStringLiteral("(Auto)"));
+    EXPECT_FALSE(tela->edtNumPedido->isEnabled());
+    TDataSet& cabecalho = tela->Pedido().GetDataSet();
+    EXPECT_EQ(cabecalho.FieldByName(QStringLiteral("status")).AsString(), QStringLiteral("A"));
+    cabecalho.FieldByName(QStringLiteral("acodfornecedor")).SetAsInteger(1);
+    cabecalho.FieldByName(QStringLiteral("formapgto")).SetAsString(QStringLiteral("01"));
+    cabecalho.FieldByName(QStringLiteral("tipo_frete")).SetAsString(QStringLiteral("1"));
+    cabecalho.FieldByName(QStringLiteral("data_entrega")).SetAsDateTime(Date() + 3);
+    TClientDataSet& itens = tela->Pedido().Itens();
+    itens.Append();
+    itens.FieldByName(QStringLiteral("produto_id")).SetAsString(QStringLiteral("0002"));
+    itens.FieldByName(QStringLiteral("qtde")).SetAsFloat(4);
+    itens.FieldByName(QStringLiteral("valorunit")).SetAsFloat(2.5);
+    itens.Post();
+    Caixas.Responder(IDNO);  // no print now
+    ASSERT_TRUE(tela->actDataSetPost->Execute());
+
+    const int numero = int(tela->edtNumPedido->AsInteger());
+    EXPECT_GT(numero, 0);
+    EXPECT_TRUE(tela->edtNumPedido->isEnabled());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Deseja imprimir o pedido de compra Nº: %1?")
+                                         .arg(numero, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(Linhas(QStringLiteral("select tipo, status, acodfornecedor, cast(valorpedido as numeric(18,2)), "
+                                    "cast(nvalorbruto as numeric(18,2)) from pedidos where numero = %1 and tipo = 'C'")
+                         .arg(numero)),
+              QStringLiteral("C:A:1:10:10"));
+}
+
+TEST_F(TfrmLanPedidosCompraTest, RefusalAsksItsReasonAndReversalCancelledChangesNothing) {
+    auto tela = Tela(124);
+    Modais.Esperar([](TForm& F) {
+        auto& d = static_cast<TfrmDlgPedidosCompraAcoes&>(F);
+        EXPECT_EQ(d.Caption(), QStringLiteral("Recusar pedido de compra"));
+        d.mmoMotivo->setPlainText(QStringLiteral("PRECO ACIMA DO COMBINADO"));
+        return int(mrOk);
+    });
+    ASSERT_TRUE(tela->actRecusar->Execute());
+    EXPECT_EQ(Status(60), QStringLiteral("C"));
+    EXPECT_EQ(tela->cbxStatus->currentText(), QStringLiteral("Cancelado"));  // read again
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação realizada com sucesso"));
+    EXPECT_EQ(LinhasAuditoria(QStringLiteral("PEDIDO DE COMPRA RECUSADO, No.: 00000000124")), 1);
+    EXPECT_TRUE(Valor(QStringLiteral("select list(observacoes) from pedidos_hist where pedido_id = 60"))
+                    .contains(QStringLiteral("MOTIVO DA RECUSA: PRECO ACIMA DO COMBINADO")));
+
+    Caixas.Limpar();
+    Modais.Esperar([](TForm&) { return int(mrCancel); });
+    ASSERT_TRUE(tela->actEstornar->Execute());
+    EXPECT_EQ(Status(60), QStringLiteral("C"));
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+}
+
+TEST_F(TfrmLanPedidosCompraTest, WithoutTheRightAnOpenOrderAsksForApprovalAndAWaitingOneIsRefused) {
+    Direito(QStringLiteral("APROV_PED_COMP"), false);
+    // Who approves hears of the request.
+    NovoUsuario(8, QStringLiteral("CHEFE COMPRAS"));
+    Executar(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar) values (8, 'APROV_PED_COMP', 'T')"));
+    Logar(7);
+    int autorizacoes = 0;
+    TfrmLanPedidosCompra::Servicos().Autorizar = [&](const QString& Permissao, const QString&, int&, QString&) {
+        EXPECT_EQ(Permissao, QStringLiteral("APROV_PED_COMP"));
+        ++autorizacoes;
+        return false;  // nobody authorises
+    };
+    auto tela = Tela(124);
+    Caixas.Responder(IDYES);  // ask the purchasing department
+    tela->Aprovar();
+    EXPECT_EQ(Status(60), QStringLiteral("G"));
+    EXPECT_EQ(tela->cbxStatus->currentText(), QStringLiteral("Ag. Aprovação"));
+    EXPECT_EQ(LinhasAuditoria(QStringLiteral("Solicitado aprovação do pedido de compra No.: 00000000124")), 1);
+    EXPECT_EQ(Linhas(QStringLiteral("select usuario_id from usuarios_notificacoes where nome_notif = 'NTF_CMP_001'")),
+              QStringLiteral("8"));
+
+    EXPECT_EQ(Erro([&] { tela->Aprovar(); }), QStringLiteral("Aprovação do pedido de compra não autorizada"));
+    EXPECT_EQ(Status(60), QStringLiteral("G"));
+    EXPECT_EQ(autorizacoes, 2);
+
+    // Adding lines or links needs an open order.
+    const QString aberto =
+        QStringLiteral("Não é possível executar operação. Informe um pedido de compra que esteja em aberto e tente "
+                       "novamente");
+    EXPECT_EQ(Erro([&] { tela->AdicionarItensPorSolicitacoes(); }), aberto);
+    EXPECT_EQ(Erro([&] { tela->AdicionarSolicitacoesAoItem(); }), aberto);
+}
+
+TEST_F(TfrmLanPedidosCompraTest, ChosenRequestsJoinTheirProductsLineWhichOrdersTheirSum) {
+    const int sc1 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0002"), 3);
+    const int sc2 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0002"), 4.5);
+    const int sc3 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0003"), 2);
+    const int recusada = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("R"), QStringLiteral("0002"), 1);
+    // Below their minimum, so the check that runs from the first added request on asks nothing.
+    Executar(QStringLiteral("update produtos set nestoquemin = 10 where acodproduto in ('0002', '0003')"));
+    auto tela = Tela(124);
+    for (int sc : {sc1, sc2, sc1}) tela->IncluirItemDaSolicitacao(QStringLiteral("0002"), QString::number(sc));
+    tela->IncluirItemDaSolicitacao(QStringLiteral("0003"), QString::number(sc3));
+    EXPECT_EQ(Erro([&] { tela->IncluirItemDaSolicitacao(QStringLiteral("0002"), QString::number(recusada)); }),
+              QStringLiteral("Erro: A solicitação de compra %1-REPOSICAO 0002, foi recusada")
+                  .arg(recusada, 9, 10, QLatin1Char('0')));
+    QStringList linhas;
+    TClientDataSet& itens = tela->Pedido().Itens();
+    for (itens.First(); !itens.Eof(); itens.Next())
+        linhas << itens.FieldByName(QStringLiteral("produto_id")).AsString().trimmed() + u':' +
+                      itens.FieldByName(QStringLiteral("qtde")).AsString();
+    EXPECT_EQ(linhas.join(u';'), QStringLiteral("0002:7,5;0003:2"));
+
+    // The new line's price is typed; the order is saved with its links.
+    EXPECT_EQ(Erro([&] { tela->actDataSetPost->OnExecute(*tela->actDataSetPost); }),
+              QStringLiteral("Erro: O valor unitário do item 0003-PRODUTO 0003 não pode ser zero. Verifique e tente "
+                             "novamente"));
+    ASSERT_TRUE(itens.Locate(QStringLiteral("produto_id"), QStringLiteral("0003")));
+    itens.Edit();
+    itens.FieldByName(QStringLiteral("valorunit")).SetAsFloat(5);
+    itens.Post();
+    Caixas.Responder(IDNO);  // no print
+    ASSERT_TRUE(tela->actDataSetPost->Execute());
+    // The stored line of 0002 changed in place (it was refused as a line without a key).
+    EXPECT_EQ(Linhas(QStringLiteral("select produto_id, cast(qtde as numeric(18,1)) from itemspedido where pedido_id = 60 "
+                                    "order by item_id")),
+              QStringLiteral("0002:7,5;0003:2"));
+    EXPECT_EQ(Linhas(QStringLiteral("select acodproduto, solicitacao_compra_id from itemspedido_solicitacoes where "
+                                    "pedido_id = 60 order by solicitacao_compra_id")),
+              QStringLiteral("0002:%1;0002:%2;0003:%3").arg(sc1).arg(sc2).arg(sc3));
+    EXPECT_EQ(Linhas(QStringLiteral("select status from solicitacoes_compras where id in (%1, %2, %3)").arg(sc1).arg(sc2).arg(sc3)),
+              QStringLiteral("P;P;P"));
+}
+
+TEST(TfrmLanPedidosCompra, TheLinesGridTakesEachColumnsCharacters) {
+    const QChar nada;
+    struct {
+        const char* Campo;
+        char16_t Tecla;
+        int Digitos;
+        QChar Resultado;
+    } const casos[] = {
+        {"AUNIDADE", u'c', 0, u'C'},         {"ACODBARRAS", u'x', 6, u'X'},    {"AREFERENCIA", u'b', 0, u'B'},
+        {"AREFERENCIA2", u'/', 0, u'/'},     {"AREFERENCIA", u'\u00e9', 0, nada}, {"AREFERENCIA", u'#', 0, nada},
+        {"AREFERENCIA", u'\b', 0, u'\b'},   {"PRODUTO_ID", u'a', 6, nada},    {"PRODUTO_ID", u'7', 6, u'7'},
+        {"PRODUTO_ID", u'a', 0, u'A'},       {"QTDE", u'a', 6, u'a'},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TfrmLanPedidosCompra::FiltrarTeclaItem(QLatin1String(c.Campo), QChar(c.Tecla), c.Digitos), c.Resultado)
+            << c.Campo << " " << int(c.Tecla);
+}
