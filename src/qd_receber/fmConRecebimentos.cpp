@@ -284,6 +284,7 @@ void TfrmConRecebimentos::CriarComponentes() {
     chkSubTotal = new QCheckBox(QStringLiteral("Mostrar Sub Total"), a);
     chkSubTotal->setObjectName(QStringLiteral("chkSubTotal"));
     auto* legenda = new QHBoxLayout;
+    legenda->setSpacing(12);
     legenda->addWidget(new QLabel(QStringLiteral("Legenda"), a));
     for (auto [texto, cor] : {std::pair{"Para Hoje", "blue"}, std::pair{"A Vencer", "green"},
                               std::pair{"Atrasado", "red"}, std::pair{"Baixado", "black"}}) {
@@ -346,23 +347,19 @@ void TfrmConRecebimentos::CriarComponentes() {
 void TfrmConRecebimentos::CriarLinks() {
     hypExcluir->hide();
     hypCancelar->hide();
-    // The documents' links come first, then the base's.
-    int pos = 0;
+    // The documents get a row of their own above the base's operations.
+    auto* documentos = new QHBoxLayout;
+    if (auto* painel = qobject_cast<QBoxLayout*>(linhaLinks->parent()))
+        painel->insertLayout(painel->indexOf(linhaLinks), documentos);
     auto Link = [&](const char* Nome, const char* Texto) {
         TztHyperText* h = NovoLink(Nome, QString::fromUtf8(Texto));
         linhaLinks->removeWidget(h);
-        linhaLinks->insertWidget(pos++, h);
+        documentos->addWidget(h);
         return h;
     };
     hypCircular = Link("hypCircular", "Emitir Circular Cobrança");
     hypCarnePreImpresso = Link("hypCarnePreImpresso", "Carnê (Pré-impresso)");
     hypCarne = Link("hypCarne", "Carnê");
-    linhaLinks->removeWidget(hypAlterar);
-    linhaLinks->insertWidget(pos++, hypAlterar);
-    for (TztHyperText* h : {hypCustodiar, hypAdvogado, hypProtesto}) {
-        linhaLinks->removeWidget(h);
-        linhaLinks->insertWidget(pos++, h);
-    }
     hypImprimirBoletos = Link("hypImprimirBoletos", "Imprimir Boletos");
     hypDuplicatasPreImp = Link("hypDuplicatasPreImp", "Emitir Duplicatas(Pre-Imp) ");
     hypFatura = Link("hypFatura", "Emitir Fatura");
@@ -371,6 +368,8 @@ void TfrmConRecebimentos::CriarLinks() {
     hypRecibo = Link("hypRecibo", "Emitir Recibo");
     hypDuplicatas2 = Link("hypDuplicatas2", "Emitir Duplicatas(2)");
     hypOutro = Link("hypOutro", "Emitir Outro");
+    documentos->addStretch();
+    documentos->setSpacing(8);
     linhaLinks->setSpacing(8);
 
     // The documents take the marked titles, in the order they were marked.
@@ -1028,10 +1027,11 @@ void TfrmConRecebimentos::actGerarRemessaExecute() {
             for (auto [chave, coluna] : {std::pair{"vr_nominal", "VALOR_NOMINAL"}, std::pair{"vr_desconto", "DESCONTO"},
                                          std::pair{"vr_abatimento", "VR_ABATIMENTO"}, std::pair{"vr_juros", "JUROS"},
                                          std::pair{"vr_multa", "MULTA"}})
-                dados->SetFloat(QString::fromLatin1(chave), campo(coluna).AsCurrency().ToDouble());
-            dados->SetFloat(QStringLiteral("dt_emissao"), DateOf(campo("DATA_EMISSAO").AsDateTime()).Value());
-            dados->SetFloat(QStringLiteral("dt_vencto"), DateOf(campo("DATA_VENCTO").AsDateTime()).Value());
-            dados->SetInteger(QStringLiteral("nosso_numero"), campo("NOSSO_NUMERO").AsInteger());
+                dados->SetVariant(QString::fromLatin1(chave), QVariant::fromValue(campo(coluna).AsCurrency()));
+            // The dates truncated to the day.
+            dados->SetVariant(QStringLiteral("dt_emissao"), QVariant::fromValue(DateOf(campo("DATA_EMISSAO").AsDateTime())));
+            dados->SetVariant(QStringLiteral("dt_vencto"), QVariant::fromValue(DateOf(campo("DATA_VENCTO").AsDateTime())));
+            dados->SetVariant(QStringLiteral("nosso_numero"), QVariant(qint32(campo("NOSSO_NUMERO").AsInteger())));
             dados->SetInteger(QStringLiteral("cliente.codigo"), campo("CLIENTE_ID").AsInteger());
             for (auto [chave, coluna] :
                  {std::pair{"cliente.nome", "NOME"}, std::pair{"cliente.endereco.logradouro", "AENDERECO"},

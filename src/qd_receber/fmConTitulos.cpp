@@ -173,6 +173,7 @@ void TfrmConTitulos::CriarComponentes() {
     dbgResultados->SetOptions(dgTitles | dgColumnResize | dgColLines | dgRowLines | dgRowSelect |
                               dgAlwaysShowSelection | dgMultiSelect);
     dbgResultados->SetReadOnly(true);
+    dbgResultados->setMinimumHeight(180);
     dbgResultados->OnTitleClick = [this](TColumn& Coluna) { dbgResultadosTitleClick(Coluna.FieldName()); };
     caixa->addWidget(dbgResultados, 1);
 
@@ -233,6 +234,8 @@ void TfrmConTitulos::CriarComponentes() {
 TztHyperText* TfrmConTitulos::NovoLink(const char* Nome, const QString& Texto) {
     auto* h = new TztHyperText(this, QString::fromLatin1(Nome));
     h->SetCaption(Texto);
+    h->SetFontColor(QColor(Qt::blue));
+    h->setMinimumSize(h->sizeHint());
     linhaLinks->addWidget(h);
     return h;
 }

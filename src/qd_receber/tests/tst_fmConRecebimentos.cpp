@@ -5,6 +5,7 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <fmConRecebimentos.h>
+#include <fmDlgGerarRemessaCobranca.h>
 #include <fmDlgMudaCateg.h>
 #include <fmDlgParaBaixaAutom.h>
 #include <uAppCore.h>
@@ -435,8 +436,38 @@ TEST_F(TfrmConRecebimentosTest, SettlementDialogRefusesWithoutAccount) {
     d->edtValorPagoExit();
     EXPECT_TRUE(d->lblMensagem->text().isEmpty());
     EXPECT_FALSE(d->edtRestante->isVisibleTo(d.get()));
+    d->ExibirValores(false, true);
+    d->edtValorPago->SetAsFloat(40);
+    d->edtValorPagoExit();
+    EXPECT_EQ(d->Restante(), Currency(60));
+    FotografarWidget(*d, QStringLiteral("dlg_param_baixa_automatica"));
     d->edtValorPago->SetAsFloat(140);
     d->edtValorPagoExit();
     EXPECT_EQ(d->ValorPago(), Currency(100));
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação inválida!"));
+}
+
+// Three marked rows, one a cheque: asked first; on Yes the remittance
+// dialog gets the two boletos, in the order they were marked.
+TEST_F(TfrmConRecebimentosTest, RemittanceTakesTheMarkedBoletos) {
+    Titulo({1, "BOL-1", "A", "2026-12-31", 100, 7, "1", {}, "B"});
+    Titulo({2, "CHQ-1", "A", "2026-12-31", 100, 7, "1", {}, "C"});
+    Titulo({3, "BOL-2", "A", "2026-12-31", 100, 7, "1", {}, "B"});
+    Executar(QStringLiteral("update contasreceber set nosso_numero = 1800 + id"));
+    TfrmConRecebimentos* t = Console();
+    t->btnPesquisarClick();
+    for (const char* doc : {"BOL-2", "CHQ-1", "BOL-1"}) {
+        t->ztQuery1.Locate(QStringLiteral("DOCUMENTO"), QString::fromLatin1(doc));
+        t->dbgResultados->SelectedRows().SetCurrentRowSelected(true);
+    }
+    QStringList documentos;
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([&](TForm& F) {
+        for (const auto& titulo : dynamic_cast<TfrmDlgGerarRemessaCobranca&>(F).Titulos()) documentos << titulo.Documento;
+        return int(mrCancel);
+    });
+    Caixas.Responder(IDYES);
+    t->actGerarRemessaExecute();
+    EXPECT_EQ(Caixas.Ultima().Titulo, QString::fromUtf8("Gerar remessa de cobrança"));
+    EXPECT_EQ(documentos, (QStringList{QStringLiteral("BOL-2"), QStringLiteral("BOL-1")}));
 }
