@@ -924,12 +924,7 @@ void TfrmConRecebimentos::Categorias2Click() {
     if (!categoria.isNull()) {
         QList<int> ids;
         for (const auto& [id, tipo] : Marcados()) ids << id;
-        IConnectionSessionPtr sessao = Connection->NovaSessao();
-        sessao->StartTransaction();
-        try {
-            TIBSQL sql;
-            sql.SetDatabase(&sessao->GetDatabase());
-            sql.SetTransaction(&sessao->GetTransaction());
+        ExecutarEmTransacao([&](TIBSQL& sql) {
             // The company's condition keeps a marked row from reaching another company's title.
             sql.SQL().SetText(QStringLiteral("update ") + Tabela +
                               QStringLiteral("\r\nset categoria_id = :categoria_id\r\nwhere id = :id and acodempresa = "
@@ -940,11 +935,7 @@ void TfrmConRecebimentos::Categorias2Click() {
                 sql.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
                 sql.ExecQuery();
             }
-            sessao->Commit();
-        } catch (...) {
-            sessao->Rollback();
-            throw;
-        }
+        });
         if (!ids.isEmpty()) AtualizarConsulta();
     }
     MostrarInformacao(QString::fromUtf8("Operação realizada com sucesso!"));

@@ -459,11 +459,7 @@ void TfrmConTitulos::FormCreate() {
     edtChequeNo->clear();
     edtDocAPesq->clear();
     edtNomeCliente->clear();
-    qryPerfis.Open();
-    dlcbPerfil->clear();
-    for (qryPerfis.First(); !qryPerfis.Eof(); qryPerfis.Next())
-        dlcbPerfil->addItem(qryPerfis.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
-                            qryPerfis.FieldByName(QStringLiteral("ID")).Value());
+    ListarPerfis();
     dlcbPerfil->setCurrentIndex(-1);
     Categorias->FindAll(QStringLiteral("ADESCRICAO"), -1);
     FdsCategorias.SetDataSet(&Categorias->GetDataSet());
@@ -619,23 +615,29 @@ bool TfrmConTitulos::ExecutarSobreResultado(const QString& Set, const QVariantMa
                        QString::fromUtf8("Confirmação")))
             return false;
     }
+    ExecutarEmTransacao([&](TIBSQL& sql) {
+        sql.SQL().SetText(QStringLiteral("UPDATE ") + Tabela + QStringLiteral("\r\nSET ") + Set +
+                          (onde.isEmpty() ? QString() : QStringLiteral("\r\n") + onde));
+        sql.Params().AssignValues(ztQuery1.Params());
+        for (auto v = Valores.cbegin(); v != Valores.cend(); ++v) sql.ParamByName(v.key()).SetValue(v.value());
+        sql.ExecQuery();
+    });
+    return true;
+}
+
+void TfrmConTitulos::ExecutarEmTransacao(const std::function<void(TIBSQL& Sql)>& Trabalho) {
     IConnectionSessionPtr sessao = Connection->NovaSessao();
     sessao->StartTransaction();
     try {
         TIBSQL sql;
         sql.SetDatabase(&sessao->GetDatabase());
         sql.SetTransaction(&sessao->GetTransaction());
-        sql.SQL().SetText(QStringLiteral("UPDATE ") + Tabela + QStringLiteral("\r\nSET ") + Set +
-                          (onde.isEmpty() ? QString() : QStringLiteral("\r\n") + onde));
-        sql.Params().AssignValues(ztQuery1.Params());
-        for (auto v = Valores.cbegin(); v != Valores.cend(); ++v) sql.ParamByName(v.key()).SetValue(v.value());
-        sql.ExecQuery();
+        Trabalho(sql);
         sessao->Commit();
     } catch (...) {
         sessao->Rollback();
         throw;
     }
-    return true;
 }
 
 void TfrmConTitulos::MudarSituacao(const QString& Situacao) {
@@ -683,12 +685,7 @@ void TfrmConTitulos::GravarPerfil(const QString& Descricao) {
     perfil[QStringLiteral("DESCRICAO")] = Descricao;
     perfil[QStringLiteral("PRIORIDADE")] = QVariant();
     SalvarPerfilConsulta(perfil);
-    IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
-        TIBSQL sql;
-        sql.SetDatabase(&sessao->GetDatabase());
-        sql.SetTransaction(&sessao->GetTransaction());
+    ExecutarEmTransacao([&](TIBSQL& sql) {
         sql.SQL().SetText(QStringLiteral(
             "INSERT INTO PERFIL_CON_CP_CR (ID, DESCRICAO, CON_DATAINI, CON_DATAFIN, CUSTOM_PERIODO, CON_TIPO_DOC, "
             "TIPO_DOC, CON_STATUS, STATUS, CON_SITUACAO, SITUACAO, CON_PRIORIDADE, PRIORIDADE, TIPO_DATA) VALUES "
@@ -696,19 +693,20 @@ void TfrmConTitulos::GravarPerfil(const QString& Descricao) {
             ":TIPO_DOC, :CON_STATUS, :STATUS, :CON_SITUACAO, :SITUACAO, :CON_PRIORIDADE, :PRIORIDADE, :TIPO_DATA)"));
         for (auto v = perfil.cbegin(); v != perfil.cend(); ++v) sql.ParamByName(v.key()).SetValue(v.value());
         sql.ExecQuery();
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
+    });
     const QVariant atual = dlcbPerfil->currentData();
+    ListarPerfis();
+    dlcbPerfil->setCurrentIndex(dlcbPerfil->findData(atual));
+}
+
+void TfrmConTitulos::ListarPerfis() {
+    const QSignalBlocker quieto(dlcbPerfil);
     qryPerfis.Close();
     qryPerfis.Open();
     dlcbPerfil->clear();
     for (qryPerfis.First(); !qryPerfis.Eof(); qryPerfis.Next())
         dlcbPerfil->addItem(qryPerfis.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
                             qryPerfis.FieldByName(QStringLiteral("ID")).Value());
-    dlcbPerfil->setCurrentIndex(dlcbPerfil->findData(atual));
 }
 
 void TfrmConTitulos::dlcbPerfilCloseUp() {

@@ -29,6 +29,7 @@ class QTabWidget;
 class QToolButton;
 class TCategorias;
 class TDBLookupComboBox;
+class TIBSQL;
 class TfrmDlgPropTitulo;
 class TztButton;
 class TztDBGrid;
@@ -190,6 +191,8 @@ protected:
     // transaction of its own committed at once; false when the user declined
     // the change of a search without any filter of its own.
     bool ExecutarSobreResultado(const QString& Set, const QVariantMap& Valores);
+    // Trabalho's statements in a transaction of their own, committed whole or rolled back.
+    static void ExecutarEmTransacao(const std::function<void(TIBSQL& Sql)>& Trabalho);
     // Whether the last search named a condition of its own (the company's is always there).
     bool FiltroInformado() const { return FFiltroInformado; }
     void SetFiltroInformado(bool Valor) { FFiltroInformado = Valor; }
@@ -213,6 +216,8 @@ private:
     void CriarTotais(QWidget* Painel);
     void CriarMenus();
     void MostrarEditores();
+    // The saved profiles into the profile list.
+    void ListarPerfis();
     bool FFiltroInformado = false;
     TDataSource FdsCategorias;
 };
