@@ -42,6 +42,7 @@
 #include <fmCadSetores.h>
 #include <fmCadUsuariosRemotos.h>
 #include <fmConProdutos.h>
+#include <fmConRecebimentos.h>
 #include <fmDlgEscolheEtiquetas.h>
 #include <fmDlgEtiquetasArgox214.h>
 #include <fmDlgEtiquetasPreco.h>
@@ -188,6 +189,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmCadPgtosFixos", &AbrirCadastro<TfrmCadPgtosFixos>},
         {"TfrmLanContasReceber", &AbrirCadastro<TfrmLanContasReceber>},
         {"actAbrirLanFaturasCR", &AbrirFaturasReceber},
+        {"TfrmConRecebimentos", &AbrirCadastro<TfrmConRecebimentos>},
         {"TfrmWizardNotificacoes", [] { TfrmWizardNotificacoes::Exibir(); }},
         {"TfrmDlgBRWizard", [] { TfrmDlgBRWizard::Executar(); }},
         {"TfrmDlgRegistro", [] { TfrmDlgRegistro::Exibir(); }},

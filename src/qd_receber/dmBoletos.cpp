@@ -52,13 +52,6 @@ QString Mascarar(const QString& Digitos, const QString& Mascara) {
     return r;
 }
 
-QString CPFouCNPJ(const QString& Documento) {
-    const QString d = SomenteDigitos(Documento);
-    if (d.size() == 11) return Mascarar(d, QStringLiteral("999.999.999-99"));
-    if (d.size() == 14) return Mascarar(d, QStringLiteral("99.999.999/9999-99"));
-    return QString();
-}
-
 }  // namespace dmBoletos_impl
 
 using namespace dmBoletos_impl;
@@ -79,6 +72,33 @@ TBoletosKit::TBoletosKit(TDBContext Ctx)
 TBoletosKit::~TBoletosKit() {
     FKitBoleto->SetKitBoletoFC(nullptr);
     FKitBoleto->SetMAIL(nullptr);
+}
+
+QString TBoletosKit::CPFouCNPJ(const QString& Documento) {
+    const QString d = SomenteDigitos(Documento);
+    if (d.size() == 11) return Mascarar(d, QStringLiteral("999.999.999-99"));
+    if (d.size() == 14) return Mascarar(d, QStringLiteral("99.999.999/9999-99"));
+    return QString();
+}
+
+void TBoletosKit::PreencherCedente(TKitCedente& c, TAgentesCobranca& Agente) {
+    if (EmpresaAtual) {
+        c.Nome = EmpresaAtual->GetRazaoSocial();
+        c.SetCNPJCPF(EmpresaAtual->GetCGC());
+        c.Logradouro = EmpresaAtual->GetEndereco();
+        c.NumeroRes = EmpresaAtual->GetNumero() > 0 ? QString::number(EmpresaAtual->GetNumero()) : QString();
+        c.Bairro = EmpresaAtual->GetBairro();
+        c.Cidade = EmpresaAtual->GetCidade();
+        c.UF = EmpresaAtual->GetUF();
+        c.CEP = EmpresaAtual->GetCEP();
+        c.Telefone = EmpresaAtual->GetFone();
+    }
+    c.CodigoCedente = Agente.GetConta() + Agente.GetDigConta();
+    c.SetAgencia(Agente.GetAgencia());
+    c.AgenciaDigito = Agente.GetDigAgencia();
+    c.SetConta(Agente.GetConta());
+    c.ContaDigito = Agente.GetDigConta();
+    c.Convenio = Agente.GetConvenio();
 }
 
 int TBoletosKit::TipoCobrancaDoBanco(const QString& CodBanco) {
@@ -129,24 +149,7 @@ void TBoletosKit::AdicionarBoleto(int Id) {
     FKitBoleto->Banco().SetTipoCobranca(TKitTipoCobranca(tipo));
     FKitBoleto->Banco().SetCasasDecimaisMoraJuros(2);
 
-    TKitCedente& c = FKitBoleto->Cedente();
-    if (EmpresaAtual) {
-        c.Nome = EmpresaAtual->GetRazaoSocial();
-        c.SetCNPJCPF(EmpresaAtual->GetCGC());
-        c.Logradouro = EmpresaAtual->GetEndereco();
-        c.NumeroRes = EmpresaAtual->GetNumero() > 0 ? QString::number(EmpresaAtual->GetNumero()) : QString();
-        c.Bairro = EmpresaAtual->GetBairro();
-        c.Cidade = EmpresaAtual->GetCidade();
-        c.UF = EmpresaAtual->GetUF();
-        c.CEP = EmpresaAtual->GetCEP();
-        c.Telefone = EmpresaAtual->GetFone();
-    }
-    c.CodigoCedente = FAgentes->GetConta() + FAgentes->GetDigConta();
-    c.SetAgencia(FAgentes->GetAgencia());
-    c.AgenciaDigito = FAgentes->GetDigAgencia();
-    c.SetConta(FAgentes->GetConta());
-    c.ContaDigito = FAgentes->GetDigConta();
-    c.Convenio = FAgentes->GetConvenio();
+    PreencherCedente(FKitBoleto->Cedente(), *FAgentes);
 
     TKitTitulo& t = FKitBoleto->CriarTituloNaLista();
     FUltimo = &t;

@@ -18,6 +18,7 @@
 class TAgentesCobranca;
 class TKitBoleto;
 class TKitBoletoFCQR;
+class TKitCedente;
 class TKitMail;
 class TKitMailSMTP;
 class TKitTitulo;
@@ -57,6 +58,11 @@ public:
     // The collection type of the bank code; EValidationError for a bank the
     // system does not support.
     static int TipoCobrancaDoBanco(const QString& CodBanco);
+    // The assignor: the current company with the agent's branch, account,
+    // assignor code and agreement (the agent's current row).
+    static void PreencherCedente(TKitCedente& Cedente, TAgentesCobranca& Agente);
+    // A tax number of 11 digits as a CPF, of 14 as a CNPJ, anything else "".
+    static QString CPFouCNPJ(const QString& Documento);
 
 private:
     void Saida(int Modo);

@@ -4,6 +4,8 @@
 
 #include <fmDlgOkCancelHelpApp.h>
 
+#include <System.h>
+
 #include <QList>
 
 class QGroupBox;

@@ -725,6 +725,13 @@ void ImprimirNaImpressoraPos(IConfiguration& Config, const QByteArray& Texto) {
     uPosPrinter_impl::ImprimirNoDispositivo(Config, Texto, CriarDispositivoImpressao(Config), 1000);
 }
 
+void ImprimirTextoMarcado(IConfiguration& Config, const QString& Texto) {
+    const bool serial = Config.ReadString(QStringLiteral("device.type"), QStringLiteral("SERIAL"))
+                            .compare(QStringLiteral("SERIAL"), Qt::CaseInsensitive) == 0;
+    uPosPrinter_impl::ImprimirNoDispositivo(Config, Cp1252::Encode(Texto), CriarDispositivoImpressao(Config),
+                                            serial ? 1000 : 0);
+}
+
 void ImprimirNaImpressoraPosEmStream(IConfiguration& Config, const QByteArray& Texto, TStream& Stream) {
     // A memory stream has no printer to wait for.
     uPosPrinter_impl::ImprimirNoDispositivo(Config, Texto, std::make_shared<TStreamPrintingDevice>(Stream), 0);

@@ -212,5 +212,9 @@ IPosPrinterPtr CriarImpressoraPos(int Modelo, IPrintingDevicePtr Device);
 // (DARUMA when absent). The device is closed whatever happens, and a second
 // goes by before the call returns, so a serial printer takes the next print.
 void ImprimirNaImpressoraPos(IConfiguration& Config, const QByteArray& Texto);
+// A markup text in the program's characters (sent in Windows-1252) printed
+// as ImprimirNaImpressoraPos does; only a serial port gets the second's
+// wait, the one device that needs it before it opens again.
+void ImprimirTextoMarcado(IConfiguration& Config, const QString& Texto);
 // The same into the caller's stream; only "printer.escpos.model" is read.
 void ImprimirNaImpressoraPosEmStream(IConfiguration& Config, const QByteArray& Texto, TStream& Stream);

@@ -1,0 +1,223 @@
+// Unit fmConTitulos: the base of the receivables and payables consoles: the
+// filter panel with its period presets and saved profiles, the result grid
+// over one query whose clauses the descendant assembles, sorting by a title
+// click, the totals line, bulk changes of the titles the last search
+// selected, export, the column chooser and the grid font. It is never opened
+// by itself.
+#pragma once
+
+#include <fmToolBarForm.h>
+#include <mxDCDBGridExport.h>
+
+#include <DB.h>
+#include <IBQuery.h>
+#include <ztIBQuery.h>
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class TCategorias;
+class TDBLookupComboBox;
+class TIBSQL;
+class TfrmDlgPropTitulo;
+class TztButton;
+class TztDBGrid;
+class TztEdit;
+class TztHyperText;
+
+class TfrmConTitulos : public TfrmToolBarForm {
+    Q_OBJECT
+public:
+    ~TfrmConTitulos() override;
+
+    // The code strings that map the one-letter codes of the title tables and
+    // the profiles to the positions of the filter combos.
+    static const QString CodigosStatus;     // "ABC"
+    static const QString CodigosSituacao;   // "OEVPC12D34567"
+    static const QString CodigosTipoData;   // "VPE"
+    static const QString CodigosTipoDoc;    // "CDTBPEVLOF01234HNX"
+
+    // Writes the profile columns from the filter controls into the profile
+    // row being inserted (Perfil: the insert's values by column name).
+    virtual void SalvarPerfilConsulta(QVariantMap& Perfil);
+    // Sets the status of every title the last search selected, in a
+    // transaction of its own committed at once, and re-runs the search.
+    virtual void AlterarStatus(QChar Status);
+
+    // Re-runs the current search, back on the row that was current.
+    void AtualizarConsulta();
+    // Sets the situation of every title the last search selected, commits and
+    // re-runs the search. With a search that named no condition of its own
+    // the user is asked first, with the count of titles it reaches.
+    void MudarSituacao(const QString& Situacao);
+    void AlternarOrdem(const QString& Campo);
+    QString GetOrdem() const { return Ordem; }
+    void CalcularTotais();
+    void EscolherCampos();
+    // Saves the filter as a profile named Descricao; loads profile Id into the filter.
+    void GravarPerfil(const QString& Descricao);
+    void CarregarPerfil(const QVariant& Id);
+
+    // The WHERE of the last search with its values, for reports and operations.
+    QString CondicoesConsulta() const { return ztQuery1.MontarWhere(); }
+    const TParams& ParametrosConsulta() const { return const_cast<TztIBQuery&>(ztQuery1).Params(); }
+
+    virtual void btnPesquisarClick();
+    virtual void dbgResultadosTitleClick(const QString& Campo);
+    virtual void ztQuery1CalcFields(TDataSet& DataSet);
+    // After every opening of the result, before the totals.
+    virtual void ztQuery1AfterOpen() {}
+    virtual void cboTipoDocChange();
+    virtual void cboStatusChange();
+    virtual void chkStatusClick();
+    virtual void chkCategoriaClick();
+    virtual void hypAlterarClick();
+    virtual void mnuExportarClick();
+    virtual void actGerarRemessaExecute();
+    virtual void hypCancelarClick() {}
+    virtual void hypExcluirClick() {}
+    void cboPeriodoChange();
+    void btnSalvarPerfilClick();
+    void dlcbPerfilCloseUp();
+    void mnuSelecionarTodosClick();
+    void mnuInverterSelecaoClick();
+    void AlterarFonte1Click();
+    void Restaurar1Click();
+    // Reads the station's grid font into the result grid.
+    void CarregarFonteGrade();
+    void GravarFonteGrade(const QFont& Fonte);
+
+    // Filter panel.
+    QTabWidget* PageControl1{};
+    QWidget* tbsSimples{};
+    QWidget* tbsAvancada{};
+    QCheckBox* chkLikeSimples{};
+    QCheckBox* chkDataIni{};
+    TztEdit* edtDataIni{};
+    QWidget* udDataIni{};
+    TztEdit* edtDiasIni{};
+    QComboBox* cboTipoData{};
+    QCheckBox* chkDataFin{};
+    TztEdit* edtDataFin{};
+    QWidget* udDataFin{};
+    TztEdit* edtDiasFin{};
+    QCheckBox* chkCliente{};
+    TztEdit* edtClienteID{};
+    TztEdit* edtNomeCliente{};
+    QToolButton* spdFindCliente{};
+    QCheckBox* chkStatus{};
+    QComboBox* cboStatus{};
+    QCheckBox* chkSituacao{};
+    QComboBox* cboSituacoes{};
+    QCheckBox* chkTipoDoc{};
+    QComboBox* cboTipoDoc{};
+    TztEdit* edtChequeNo{};
+    QCheckBox* chkCategoria{};
+    TDBLookupComboBox* dlcbCategoria{};
+    QCheckBox* chkLike{};
+    QCheckBox* chkDocumento{};
+    TztEdit* edtDocAPesq{};
+    QComboBox* cboPeriodo{};
+    QComboBox* dlcbPerfil{};
+    QToolButton* btnSalvarPerfil{};
+    TztButton* btnPesquisar{};
+    QToolButton* btnAtualizar{};
+    QGridLayout* gradeAvancada{};  // descendants add their rows
+    QHBoxLayout* linhaDocumento{};
+    // Result.
+    QLabel* lblResultados{};
+    TztDBGrid* dbgResultados{};
+    QToolButton* btnClip{};
+    QHBoxLayout* linhaLinks{};
+    TztHyperText* hypAlterar{};
+    TztHyperText* hypCustodiar{};
+    TztHyperText* hypAdvogado{};
+    TztHyperText* hypProtesto{};
+    TztHyperText* hypCancelar{};
+    TztHyperText* hypExcluir{};
+    TztHyperText* hypGerarRemessa{};
+    // Totals.
+    QLabel* lblQtde{};
+    QLabel* lblTotal{};
+    QLabel* lblJurosMulta{};
+    QLabel* lblDescAbat{};
+    QLabel* lblTotalPago{};
+    QLabel* lblEmAberto{};
+    QList<QLabel*> lblSinais;  // "+", "-", "-", "="
+    TztEdit* edtQtde{};
+    TztEdit* edtTotal{};
+    TztEdit* edtJurosMulta{};
+    TztEdit* edtDescAbat{};
+    TztEdit* edtTotalPago{};
+    TztEdit* edtEmAberto{};
+    // Menus.
+    QMenu* popGridClip{};
+    QAction* mnuSelecionarTodos{};
+    QAction* mnuInverterSelecao{};
+    QMenu* mnuMudarSituacao{};
+    QMenu* mnuMudarCategoria{};
+    QAction* mnuExportar{};
+    QAction* AlterarFonte1{};
+    QAction* Restaurar1{};
+    QAction* mnuEscolherCampos{};
+    QMenu* popResultados{};
+    TAction* actAbrirNF{};
+    TAction* actGerarRemessa{};
+
+    TztIBQuery ztQuery1;
+    TDataSource dsResultados;
+    TIBQuery qryPerfis;
+    TDataSource dsPerfis;
+    TmxDCDBGridExport mxDCDBGridExport1;
+
+protected:
+    explicit TfrmConTitulos(QWidget* Owner = nullptr);
+    void FormCreate() override;
+    void FormClose(TCloseAction& Action) override;
+    // The font chooser; false when cancelled. Tests replace it.
+    virtual bool EscolherFonte(QFont& Fonte);
+    // Runs Set on every title of the last search (values bound), in a
+    // transaction of its own committed at once; false when the user declined
+    // the change of a search without any filter of its own.
+    bool ExecutarSobreResultado(const QString& Set, const QVariantMap& Valores);
+    // Trabalho's statements in a transaction of their own, committed whole or rolled back.
+    static void ExecutarEmTransacao(const std::function<void(TIBSQL& Sql)>& Trabalho);
+    // Whether the last search named a condition of its own (the company's is always there).
+    bool FiltroInformado() const { return FFiltroInformado; }
+    void SetFiltroInformado(bool Valor) { FFiltroInformado = Valor; }
+    // Marks or unmarks every row of the result (Marcar: the new mark from the old).
+    void PercorrerSelecao(const std::function<bool(bool)>& Marcar);
+    // A link under the grid.
+    TztHyperText* NovoLink(const char* Nome, const QString& Texto);
+
+    QString Ordem;
+    // Values the order's expression binds (a calculated column's sort).
+    QVariantMap ParametrosOrdem;
+    QVariant PerfilAnterior;
+    std::unique_ptr<TCategorias> Categorias;
+    QString Tabela;
+    // Opens the title properties dialog of the row (a TfrmDlgPropTitulo descendant).
+    std::function<TfrmDlgPropTitulo*()> ClasseDlgPropriedades;
+
+private:
+    void CriarComponentes();
+    void CriarFiltros(QWidget* Painel);
+    void CriarTotais(QWidget* Painel);
+    void CriarMenus();
+    void MostrarEditores();
+    // The saved profiles into the profile list.
+    void ListarPerfis();
+    bool FFiltroInformado = false;
+    TDataSource FdsCategorias;
+};

@@ -1,0 +1,241 @@
+#include "BancoReceber.h"
+
+#include <DBGrids.h>
+#include <QdFotos.h>
+#include <QdTesting.h>
+#include <SysUtils.h>
+#include <dmConfig.h>
+#include <dmEmpresas.h>
+#include <fmDlgGerarRemessaCobranca.h>
+#include <uAppCore.h>
+#include <ztButton.h>
+
+#include <QComboBox>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmDlgGerarRemessaCobranca_impl {
+
+// Today is 13/12/2026. The company (11.222.333/0001-81) sends boletos through
+// Banco do Brasil (agent 11: agreement of 7 digits, wallet 17, own numbers of
+// 10 digits, last batch 4) into a folder of its own; agent 21 is another
+// company's. Customer 7 (a company) owes titles 1 and 2; title 3 is another
+// company's.
+class TRemessaTest : public TBancoReceber {
+protected:
+    TRemessaTest() {
+        Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, aendereco, nnumero, "
+                                "abairro, acidade, auf, acep, afone) values ('1', 'LOJA EXEMPLO COMERCIO LTDA', "
+                                "'LOJA EXEMPLO', '11222333000181', 'RUA DAS FLORES', 100, 'CENTRO', 'FORTALEZA', 'CE', "
+                                "'60000000', '(85) 3333-4444')"));
+        FEmpresas = std::make_unique<TEmpresas>();
+        FEmpresas->FindByKey(QStringLiteral("1"));
+        EmpresaAtual = FEmpresas.get();
+        Executar(QStringLiteral("update cliente set atipo = 'J', acgc = '11444777000161', aendereco = 'AV. BEIRA MAR', "
+                                "nnumero = 500, abairro = 'MEIRELES', acidade = 'FORTALEZA', auf = 'CE', acep = "
+                                "'60165121', aemail = 'financeiro@maria.com.br' where acodcliente = 7"));
+        Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values ('001', 'BANCO DO BRASIL')"));
+        Agente(11, "1", "BB COBRANCA", Pasta.Caminho());
+        Agente(21, "2", "BB OUTRA EMPRESA", Pasta.Caminho());
+        Titulo(1, "1", "5001", "A", 350, 1234567890);
+        Titulo(2, "1", "5002", "B", 1234.56, 42);
+        Titulo(3, "2", "9001", "A", 10, 77);
+    }
+    ~TRemessaTest() override {
+        EmpresaAtual = nullptr;
+        FEmpresas.reset();
+    }
+
+    void Agente(int Id, const char* Empresa, const char* Nome, const QString& Pasta) {
+        Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, agencia, dig_agencia, conta, "
+                                "dig_conta, convenio, carteira, modalidade, qtde_dig_nosso_numero, especie, acodempresa, "
+                                "local_arq_remessa, num_ult_lote, tipo_carteira) values (:id, :n, '001', '1021', '3', "
+                                "'87408966', '0', '1234567', '17', '019', 10, 'DM', :e, :p, 4, 1)"),
+                 {{QStringLiteral("id"), Id},
+                  {QStringLiteral("n"), QString::fromLatin1(Nome)},
+                  {QStringLiteral("e"), QString::fromLatin1(Empresa)},
+                  {QStringLiteral("p"), Pasta}});
+    }
+    void Titulo(int Id, const char* Empresa, const char* Documento, const char* Desd, double Valor, qint64 NossoNumero) {
+        Executar(QStringLiteral("insert into contasreceber (id, acodempresa, documento, desdobramento, tipo_doc, "
+                                "cliente_id, status, valor_nominal, data_emissao, data_vencto, data_vencto_real, "
+                                "nosso_numero, agente_cobranca_id) values (:id, :e, :d, :p, 'B', 7, 'A', :v, "
+                                "'2026-12-10', '2027-01-10', '2027-01-11', :nn, 11)"),
+                 {{QStringLiteral("id"), Id},
+                  {QStringLiteral("e"), QString::fromLatin1(Empresa)},
+                  {QStringLiteral("d"), QString::fromLatin1(Documento)},
+                  {QStringLiteral("p"), QString::fromLatin1(Desd)},
+                  {QStringLiteral("v"), Valor},
+                  {QStringLiteral("nn"), NossoNumero}});
+    }
+    // What the console hands over for a row of its result.
+    static std::shared_ptr<TBundle> Bundle(int Id, const char* Documento, const char* Desd, double Valor,
+                                           const QVariant& NossoNumero) {
+        auto b = std::make_shared<TBundle>();
+        b->SetInteger(QStringLiteral("id"), Id);
+        b->SetString(QStringLiteral("especie"), QStringLiteral("DM"));
+        b->SetString(QStringLiteral("tipo_doc"), QStringLiteral("B"));
+        b->SetString(QStringLiteral("documento"), QString::fromLatin1(Documento));
+        b->SetString(QStringLiteral("desdobramento"), QString::fromLatin1(Desd));
+        b->SetVariant(QStringLiteral("vr_nominal"), QVariant::fromValue(Currency(Valor)));
+        for (const char* k : {"vr_desconto", "vr_abatimento", "vr_juros", "vr_multa"})
+            b->SetVariant(QLatin1String(k), QVariant::fromValue(Currency()));
+        b->SetVariant(QStringLiteral("dt_emissao"), QVariant::fromValue(EncodeDate(2026, 12, 10)));
+        b->SetVariant(QStringLiteral("dt_vencto"), QVariant::fromValue(EncodeDate(2027, 1, 10)));
+        b->SetVariant(QStringLiteral("nosso_numero"), NossoNumero);
+        b->SetInteger(QStringLiteral("cliente.codigo"), 7);
+        b->SetString(QStringLiteral("cliente.nome"), QStringLiteral("MARIA APARECIDA DOS SANTOS LTDA"));
+        b->SetString(QStringLiteral("cliente.endereco.logradouro"), QStringLiteral("AV. BEIRA MAR"));
+        b->SetString(QStringLiteral("cliente.endereco.numero"), QStringLiteral("500"));
+        b->SetString(QStringLiteral("cliente.endereco.bairro"), QStringLiteral("MEIRELES"));
+        b->SetString(QStringLiteral("cliente.endereco.cidade"), QStringLiteral("FORTALEZA"));
+        b->SetString(QStringLiteral("cliente.endereco.uf"), QStringLiteral("CE"));
+        b->SetString(QStringLiteral("cliente.endereco.cep"), QStringLiteral("60165121"));
+        b->SetString(QStringLiteral("cliente.tipo_pessoa"), QStringLiteral("J"));
+        b->SetString(QStringLiteral("cliente.cpf_cnpj"), QStringLiteral("11.444.777/0001-61"));
+        return b;
+    }
+    TfrmDlgGerarRemessaCobranca& Dialogo() {
+        auto* d = Abrir<TfrmDlgGerarRemessaCobranca>();
+        return *d;
+    }
+    void DoisTitulos(TfrmDlgGerarRemessaCobranca& D) {
+        D.AdicionarTituloRemessa(*Bundle(1, "5001", "A", 350, 1234567890));
+        D.AdicionarTituloRemessa(*Bundle(2, "5002", "B", 1234.56, 42));
+    }
+    // Each title row of the file as "document|due date|value in cents|own number" (Banco do
+    // Brasil's CNAB 400 with a 7-digit agreement: record "7", own number at 64, "seu número" at
+    // 111, due date at 121, value at 127).
+    static QStringList DetalhesCnab400(const QString& Arquivo) {
+        QStringList linhas;
+        const QStringList registros = QString::fromLatin1(QdTeste::LerArquivo(Arquivo)).split(QStringLiteral("\r\n"));
+        for (const QString& r : registros)
+            if (r.startsWith(u'7'))
+                linhas << QStringLiteral("%1|%2|%3|%4").arg(r.mid(110, 10).trimmed(), r.mid(120, 6),
+                                                            r.mid(126, 13).toLongLong() == 0 ? QString()
+                                                                                              : QString::number(r.mid(126, 13).toLongLong()),
+                                                            r.mid(63, 17));
+        return linhas;
+    }
+    QStringList Marcas() {
+        QStringList m;
+        for (const auto& l : Consultar(QStringLiteral("select id, arq_remessa, lote_remessa from contasreceber order by id")))
+            m << QStringLiteral("%1|%2|%3").arg(l[0].toString(), QFileInfo(l[1].toString()).fileName(), l[2].toString());
+        return m;
+    }
+    int UltimoLote(int Agente) {
+        return Consultar(QStringLiteral("select num_ult_lote from agentes_cobranca where id = :id"),
+                         {{QStringLiteral("id"), Agente}})[0][0].toInt();
+    }
+    QStringList Arquivos() { return QDir(Pasta.Caminho()).entryList(QDir::Files); }
+
+    QdTeste::TPastaTemporaria Pasta;
+    std::unique_ptr<TEmpresas> FEmpresas;
+};
+
+}  // namespace tst_fmDlgGerarRemessaCobranca_impl
+
+using namespace tst_fmDlgGerarRemessaCobranca_impl;
+
+// The file carries every title once with its own number whole, the titles are
+// marked sent with it, the agent's last batch moves and "Nº Lote" proposes the
+// next; a second "Gerar" writes a new file, each title once again.
+TEST_F(TRemessaTest, ARemittanceKeepsEveryTitleAndMarksThemSent) {
+    auto& d = Dialogo();
+    EXPECT_EQ(d.cboAgente->count(), 1) << "only the current company's agents";
+    EXPECT_EQ(d.cboAgente->currentText(), QStringLiteral("BB COBRANCA"));
+    EXPECT_EQ(d.edtNumLote->Text(), QStringLiteral("0005"));
+    DoisTitulos(d);
+    d.cboLayout->setCurrentIndex(1);
+    FotografarWidget(d, QStringLiteral("remessa_cobranca"));
+    const QString primeiro = d.btnOkClick();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Arquivo de remessa gerado: %1").arg(primeiro));
+    const QStringList esperados{QStringLiteral("5001|100127|35000|12345671234567890"),
+                                QStringLiteral("5002|100127|123456|12345670000000042")};
+    EXPECT_EQ(DetalhesCnab400(primeiro), esperados);
+    EXPECT_EQ(QString::fromLatin1(QdTeste::LerArquivo(primeiro)).mid(100, 7), QStringLiteral("0000005"));
+    EXPECT_EQ(Marcas(), (QStringList{"1|" + QFileInfo(primeiro).fileName() + "|5", "2|" + QFileInfo(primeiro).fileName() + "|5",
+                                     "3||"}));
+    EXPECT_EQ(UltimoLote(11), 5);
+    EXPECT_EQ(d.edtNumLote->Text(), QStringLiteral("0006"));
+
+    const QString segundo = d.btnOkClick();
+    EXPECT_NE(segundo, primeiro);
+    EXPECT_EQ(DetalhesCnab400(segundo), esperados);
+    EXPECT_EQ(DetalhesCnab400(primeiro), esperados) << "the first file is left as it was";
+    EXPECT_EQ(UltimoLote(11), 6);
+    EXPECT_EQ(Arquivos().size(), 2);
+}
+
+// Each check of a title handed over, in order, with its message; a refused
+// title is not added.
+TEST_F(TRemessaTest, ATitleWithAMissingOrNegativeValueIsRefusedByName) {
+    auto& d = Dialogo();
+    const struct {
+        const char* Chave;
+        QVariant Valor;
+        const char* Mensagem;
+    } casos[] = {
+        {"especie", QStringLiteral(""), "A espécie do título é inválida: B"},
+        {"documento", QStringLiteral("  "), "O número do documento do título é inválido: "},
+        {"desdobramento", QStringLiteral(" "), "O desdobramento do título é inválido. Valor: "},
+        {"vr_nominal", QVariant::fromValue(Currency(0.0005)), "O valor nominal do título é inválido. Valor: 0,00"},
+        {"vr_desconto", QVariant::fromValue(Currency(-1)), "O valor do desconto do título é inválido. Valor: -1,00"},
+        {"vr_abatimento", QVariant::fromValue(Currency(-2)), "O valor do abatimento do título é inválido. Valor: -2,00"},
+        {"vr_juros", QVariant::fromValue(Currency(-3)), "O valor do juros do título é inválido. Valor: -3,00"},
+        {"vr_multa", QVariant::fromValue(Currency(-4.5)), "O valor da multa do título é inválido. Valor: -4,50"},
+        {"nosso_numero", QVariant(), "O nosso número do título é inválido. Valor: "},
+    };
+    for (const auto& c : casos) {
+        auto b = Bundle(1, "5001", "A", 350, 1234567890);
+        if (c.Valor.userType() == QMetaType::QString) b->SetString(QLatin1String(c.Chave), c.Valor.toString());
+        else b->SetVariant(QLatin1String(c.Chave), c.Valor);
+        try {
+            d.AdicionarTituloRemessa(*b);
+            ADD_FAILURE() << c.Chave << " accepted";
+        } catch (const uAppCore::EValidationError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.Mensagem)) << c.Chave;
+        }
+    }
+    EXPECT_EQ(d.cdsTitulos.RecordCount(), 0);
+    EXPECT_TRUE(d.Titulos().isEmpty());
+}
+
+// What "Gerar" refuses writes no file, marks no title and leaves the batch:
+// an own number longer than the agent's, a title of another company, another
+// company's agent, an empty grid, and a fixed file name that already exists.
+TEST_F(TRemessaTest, ARefusedRemittanceWritesAndMarksNothing) {
+    const auto recusa = [this](const std::function<void(TfrmDlgGerarRemessaCobranca&)>& Preparar) {
+        auto& d = Dialogo();
+        Preparar(d);
+        try {
+            d.btnOkClick();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QStringLiteral("<gerou>");
+    };
+    EXPECT_TRUE(recusa([](auto& d) { d.AdicionarTituloRemessa(*Bundle(1, "5001", "A", 350, QStringLiteral("12345678901"))); })
+                    .startsWith(QString::fromUtf8("O nosso número 12345678901 do título 5001/A tem mais dígitos do que "
+                                                  "os 10 do agente de cobrança.")));
+    EXPECT_EQ(recusa([](auto& d) {
+                  d.AdicionarTituloRemessa(*Bundle(1, "5001", "A", 350, 1234567890));
+                  d.AdicionarTituloRemessa(*Bundle(3, "9001", "A", 10, 77));
+              }),
+              QString::fromUtf8("O título 9001/A não foi encontrado entre os títulos da empresa atual."));
+    EXPECT_EQ(recusa([](auto&) {}), QString::fromUtf8("Lista de Boletos está vazia"));
+    TRemessaCobranca remessa;
+    EXPECT_THROW(remessa.Gerar(21, 9, c400, {}), uAppCore::EValidationError);
+    EXPECT_TRUE(Arquivos().isEmpty());
+    EXPECT_EQ(Marcas(), (QStringList{"1||", "2||", "3||"}));
+    EXPECT_EQ(UltimoLote(11), 4);
+
+    Executar(QStringLiteral("update agentes_cobranca set nome_arq_remessa = 'CBR.REM' where id = 11"));
+    QdTeste::GravarArquivo(Pasta.Arquivo(QStringLiteral("CBR.REM")), "ainda nao enviado ao banco");
+    EXPECT_TRUE(recusa([](auto& d) { d.AdicionarTituloRemessa(*Bundle(1, "5001", "A", 350, 1234567890)); })
+                    .startsWith(QString::fromUtf8("O arquivo de remessa já existe e não será substituído: ")));
+    EXPECT_EQ(QdTeste::LerArquivo(Pasta.Arquivo(QStringLiteral("CBR.REM"))), QByteArray("ainda nao enviado ao banco"));
+    EXPECT_EQ(Marcas(), (QStringList{"1||", "2||", "3||"}));
+    EXPECT_EQ(UltimoLote(11), 4);
+}

@@ -1,0 +1,252 @@
+#include "uRemessaCobranca.h"
+
+#include "dmBoletos.h"
+
+#include <Classes.h>
+#include <IBQuery.h>
+#include <KitBoleto.h>
+#include <KitBoletoException.h>
+#include <KitBoletoRegistro.h>
+#include <KitBoletoTitulo.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmAgentesCobranca.h>
+#include <dmConnection.h>
+#include <dmEmpresas.h>
+#include <uAppCore.h>
+#include <uAppCoreValidadores.h>
+#include <ztFunc.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace uRemessaCobranca_impl {
+
+// An amount the console may hand over as Currency, a number or Null.
+Currency Dinheiro(IBundle& Dados, const char* Chave) {
+    const QVariant v = Dados.GetVariant(QLatin1String(Chave));
+    return VarIsNull(v) ? Currency() : VarToCurr(v);
+}
+
+TDateTime Data(IBundle& Dados, const char* Chave) {
+    const QVariant v = Dados.GetVariant(QLatin1String(Chave));
+    return VarIsNull(v) ? TDateTime() : DateOf(VarToDateTime(v));
+}
+
+QString Digitos(const QString& Texto) {
+    QString d;
+    for (QChar c : Texto)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+void ConferirValor(Currency Valor, bool Positivo, const char* Mensagem) {
+    const double v = Valor.ToDouble();
+    if (Positivo ? v <= 0.001 : v < -0.001)
+        throw uAppCore::EValidationError(Format(QString::fromUtf8(Mensagem), {v}));
+}
+
+// The file written beside its final name and then given it: a name that
+// appeared meanwhile is not replaced (the rename refuses it).
+void GravarSemSubstituir(const QString& Nome, const QByteArray& Bytes) {
+    QTemporaryFile temporario(QFileInfo(Nome).absolutePath() + QStringLiteral("/.remessa_XXXXXX"));
+    if (!temporario.open() || temporario.write(Bytes) != Bytes.size() || !temporario.flush())
+        throw EInOutError(QString::fromUtf8("Não foi possível gravar o arquivo de remessa:\r\n%1\r\n%2")
+                              .arg(Nome, temporario.errorString()));
+    temporario.close();
+    if (!QFile::rename(temporario.fileName(), Nome))
+        throw EInOutError(QString::fromUtf8("Não foi possível gravar o arquivo de remessa:\r\n%1\r\n"
+                                            "Verifique se o arquivo já existe e se há permissão de escrita na pasta.")
+                              .arg(Nome));
+    temporario.setAutoRemove(false);
+}
+
+}  // namespace uRemessaCobranca_impl
+
+using namespace uRemessaCobranca_impl;
+
+TTituloRemessa TTituloRemessa::DoBundle(IBundle& Dados) {
+    TTituloRemessa t;
+    t.Id = Dados.GetIntegerDef(QStringLiteral("id"), 0);
+    t.Especie = Dados.GetString(QStringLiteral("especie"));
+    if (t.Especie.isEmpty())
+        throw uAppCore::EValidationError(QString::fromUtf8("A espécie do título é inválida: %1")
+                                             .arg(Dados.GetString(QStringLiteral("tipo_doc"))));
+    t.Documento = Dados.GetString(QStringLiteral("documento"));
+    if (t.Documento.isEmpty())
+        throw uAppCore::EValidationError(QString::fromUtf8("O número do documento do título é inválido: %1").arg(t.Documento));
+    t.Desdobramento = Dados.GetString(QStringLiteral("desdobramento"));
+    if (t.Desdobramento.isEmpty())
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("O desdobramento do título é inválido. Valor: %1").arg(t.Desdobramento));
+    t.VrNominal = Dinheiro(Dados, "vr_nominal");
+    ConferirValor(t.VrNominal, true, "O valor nominal do título é inválido. Valor: %.2f");
+    t.VrDesconto = Dinheiro(Dados, "vr_desconto");
+    ConferirValor(t.VrDesconto, false, "O valor do desconto do título é inválido. Valor: %.2f");
+    t.VrAbatimento = Dinheiro(Dados, "vr_abatimento");
+    ConferirValor(t.VrAbatimento, false, "O valor do abatimento do título é inválido. Valor: %.2f");
+    t.VrJuros = Dinheiro(Dados, "vr_juros");
+    ConferirValor(t.VrJuros, false, "O valor do juros do título é inválido. Valor: %.2f");
+    t.VrMulta = Dinheiro(Dados, "vr_multa");
+    ConferirValor(t.VrMulta, false, "O valor da multa do título é inválido. Valor: %.2f");
+    t.NossoNumero = VarToStr(Dados.GetVariant(QStringLiteral("nosso_numero")));
+    if (t.NossoNumero.isEmpty())
+        throw uAppCore::EValidationError(QString::fromUtf8("O nosso número do título é inválido. Valor: %1").arg(t.NossoNumero));
+    t.DtEmissao = Data(Dados, "dt_emissao");
+    t.DtVencto = Data(Dados, "dt_vencto");
+    t.CodCliente = Dados.GetIntegerDef(QStringLiteral("cliente.codigo"), 0);
+    const auto texto = [&Dados](const char* Chave) { return Dados.GetString(QLatin1String(Chave)); };
+    t.NomeCliente = texto("cliente.nome");
+    t.EndCliente = texto("cliente.endereco.logradouro");
+    t.BaiCliente = texto("cliente.endereco.bairro");
+    t.CidCliente = texto("cliente.endereco.cidade");
+    t.UfCliente = texto("cliente.endereco.uf");
+    t.CepCliente = texto("cliente.endereco.cep");
+    t.NumCliente = texto("cliente.endereco.numero");
+    t.EmailCliente = texto("cliente.email");
+    t.FoneCliente = texto("cliente.fone");
+    t.TpCliente = texto("cliente.tipo_pessoa");
+    t.CpfCnpjCliente = Digitos(texto("cliente.cpf_cnpj"));
+    return t;
+}
+
+TRemessaCobranca::TRemessaCobranca() : FKitBoleto(std::make_unique<TKitBoleto>()) {
+    RegistrarLayoutsBoleto();
+    FKitBoleto->NumeroArquivo = 0;
+    FKitBoleto->Cedente().SetTipoInscricao(pJuridica);
+    FKitBoleto->Cedente().IdentDistribuicao = tbBancoDistribui;
+    FKitBoleto->Cedente().PIX.TipoChavePIX = tchNenhuma;
+}
+
+TRemessaCobranca::~TRemessaCobranca() = default;
+
+QList<TRemessaCobranca::TAgente> TRemessaCobranca::AgentesDaEmpresa() {
+    TIBQuery q;
+    const TDBContext ctx = TDBContext::Compartilhado();
+    q.SetDatabase(ctx.Database);
+    q.SetTransaction(ctx.Transaction);
+    q.SQL().SetText(QStringLiteral("select id, nome, num_ult_lote from agentes_cobranca where acodempresa = :empresa "
+                                   "order by nome, id"));
+    q.ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
+    q.Open();
+    QList<TAgente> agentes;
+    for (; !q.Eof(); q.Next())
+        agentes << TAgente{q.FieldByName(QStringLiteral("ID")).AsInteger(), q.FieldByName(QStringLiteral("NOME")).AsString(),
+                           q.FieldByName(QStringLiteral("NUM_ULT_LOTE")).AsInteger() + 1};
+    return agentes;
+}
+
+QString TRemessaCobranca::Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, const QList<TTituloRemessa>& Titulos) {
+    TAgentesCobranca agentes;
+    // Only the current company's agents: another company's account would receive its titles.
+    if (!agentes.FindByKey(Agente) ||
+        agentes.GetDataSet().FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed() != CodigoEmpresaAtual())
+        throw uAppCore::EValidationError(QString::fromUtf8("Escolha um agente de cobrança da empresa atual."));
+    TDataSet& a = agentes.GetDataSet();
+    const auto coluna = [&a](const char* Nome) { return a.FieldByName(QLatin1String(Nome)).AsString().trimmed(); };
+
+    TKitBoleto& kit = *FKitBoleto;
+    kit.Banco().SetTipoCobranca(TKitTipoCobranca(TBoletosKit::TipoCobrancaDoBanco(agentes.GetCodBanco())));
+    const QString pasta = coluna("LOCAL_ARQ_REMESSA");
+    if (pasta.isEmpty())
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("A pasta para geração do arquivo de remessa é inválida: '%1'\r\nPor favor, abra o cadastro "
+                              "de agentes de cobrança e selecione uma pasta válida")
+                .arg(pasta));
+    kit.LayoutRemessa = Layout;
+    kit.Banco().SetCasasDecimaisMoraJuros(2);
+    TKitCedente& c = kit.Cedente();
+    TBoletosKit::PreencherCedente(c, agentes);
+    c.TipoCarteira = a.FieldByName(QStringLiteral("TIPO_CARTEIRA")).AsInteger() == 1 ? tctRegistrada : tctSimples;
+    c.CodigoTransmissao = coluna("CODIGO_TRANSMISSAO");
+    c.Modalidade = coluna("MODALIDADE");
+    const int qtdeDigitos = agentes.GetQtdeDigNossoNumero();
+    if (qtdeDigitos < 1)
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("A quantidade de dígitos do nosso número não foi informado ou é inválida"));
+    // A number cut to the agent's length would register another title at the bank.
+    for (const TTituloRemessa& t : Titulos)
+        if (t.NossoNumero.trimmed().size() > qtdeDigitos)
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("O nosso número %1 do título %2/%3 tem mais dígitos do que os %4 do agente de "
+                                  "cobrança. Corrija o título ou o cadastro do agente.")
+                    .arg(t.NossoNumero.trimmed(), t.Documento, t.Desdobramento)
+                    .arg(qtdeDigitos));
+
+    kit.ListadeBoletos().Clear();
+    for (const TTituloRemessa& r : Titulos) {
+        TKitTitulo& t = kit.CriarTituloNaLista();
+        t.EspecieDoc = r.Especie;
+        t.NumeroDocumento = r.Documento;
+        t.Aceite = acNao;
+        t.SetCarteira(agentes.GetCarteira());
+        t.SetNossoNumero(r.NossoNumero.trimmed());
+        t.DataProcessamento = Date();
+        t.DataDocumento = r.DtEmissao;
+        t.SetVencimento(r.DtVencto);
+        t.SetValorDocumento(r.VrNominal);
+        t.ValorAbatimento = r.VrAbatimento;
+        t.ValorDesconto = r.VrDesconto;
+        TKitSacado& s = t.Sacado;
+        s.NomeSacado = r.NomeCliente;
+        s.CNPJCPF = TBoletosKit::CPFouCNPJ(r.CpfCnpjCliente);
+        s.Logradouro = r.EndCliente;
+        s.Numero = r.NumCliente;
+        s.Bairro = r.BaiCliente;
+        s.Cidade = r.CidCliente;
+        s.UF = r.UfCliente;
+        s.CEP = r.CepCliente;
+        s.Pessoa = r.TpCliente == QLatin1String("J") ? pJuridica : pFisica;
+        if (TValidador::ValidarEmail(r.EmailCliente)) s.Email = r.EmailCliente;
+        s.Fone = r.FoneCliente;
+    }
+
+    kit.DirArqRemessa = pasta;
+    kit.NomeArqRemessa = coluna("NOME_ARQ_REMESSA");
+    if (!DirectoryExists(pasta)) ForceDirectories(pasta);
+    if (!DirectoryExists(pasta)) throw EKitBoleto(QString::fromUtf8("Diretório inválido:\r\n") + pasta);
+    TMemoryStream texto;
+    const QString nome = kit.GerarRemessaStream(Lote, texto);
+    if (FileExists(nome))
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("O arquivo de remessa já existe e não será substituído: %1\r\nDepois de enviá-lo ao banco, "
+                              "mova-o para outra pasta ou informe outro nome no cadastro do agente de cobrança.")
+                .arg(nome));
+
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    bool gravado = false;
+    try {
+        TIBQuery q;
+        q.SetDatabase(&sessao->GetDatabase());
+        q.SetTransaction(&sessao->GetTransaction());
+        q.SQL().SetText(QStringLiteral("update contasreceber set arq_remessa = :arq, lote_remessa = :lote, "
+                                       "data_remessa = :agora where id = :id and acodempresa = :empresa"));
+        for (const TTituloRemessa& t : Titulos) {
+            q.ParamByName(QStringLiteral("arq")).SetAsString(nome);
+            q.ParamByName(QStringLiteral("lote")).SetAsInteger(Lote);
+            q.ParamByName(QStringLiteral("agora")).SetAsDateTime(Now());
+            q.ParamByName(QStringLiteral("id")).SetAsInteger(t.Id);
+            q.ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
+            q.ExecSQL();
+            if (q.RowsAffected() != 1)
+                throw uAppCore::EValidationError(
+                    QString::fromUtf8("O título %1/%2 não foi encontrado entre os títulos da empresa atual.")
+                        .arg(t.Documento, t.Desdobramento));
+        }
+        q.SQL().SetText(QStringLiteral("update agentes_cobranca set num_ult_lote = maxvalue(coalesce(num_ult_lote, 0), "
+                                       ":lote) where id = :id"));
+        q.ParamByName(QStringLiteral("lote")).SetAsInteger(Lote);
+        q.ParamByName(QStringLiteral("id")).SetAsInteger(Agente);
+        q.ExecSQL();
+        GravarSemSubstituir(nome, texto.Bytes());
+        gravado = true;
+        sessao->CommitRetaining();
+    } catch (...) {
+        if (gravado) QFile::remove(nome);
+        sessao->RollbackRetaining();
+        throw;
+    }
+    return nome;
+}

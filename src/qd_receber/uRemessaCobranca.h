@@ -1,0 +1,60 @@
+// Unit uRemessaCobranca: the remittance of boleto titles to the bank of a
+// collection agent of the current company. The file is written into the
+// agent's folder and never over an existing file; in the same transaction
+// every title is marked sent with that file and batch, and the agent's last
+// batch becomes the one used, so the next remittance proposes the one after.
+#pragma once
+
+#include <Currency.h>
+#include <DateUtils.h>
+#include <KitBoletoTipos.h>
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class IBundle;
+class TKitBoleto;
+
+// One title of the remittance as the console hands it over.
+struct TTituloRemessa {
+    int Id = 0;
+    QString Especie, Documento, Desdobramento;
+    Currency VrNominal, VrDesconto, VrAbatimento, VrJuros, VrMulta;
+    TDateTime DtEmissao, DtVencto;
+    QString NossoNumero;
+    int CodCliente = 0;
+    QString NomeCliente, EndCliente, BaiCliente, CidCliente, UfCliente, CepCliente, NumCliente, EmailCliente,
+        FoneCliente, TpCliente, CpfCnpjCliente;  // the tax number in digits only
+
+    // The bundle's keys ("especie", "vr_nominal", "cliente.endereco.cep" ...)
+    // checked in order; the first wrong one raises uAppCore::EValidationError.
+    static TTituloRemessa DoBundle(IBundle& Dados);
+};
+
+class TRemessaCobranca {
+public:
+    TRemessaCobranca();
+    ~TRemessaCobranca();
+    TRemessaCobranca(const TRemessaCobranca&) = delete;
+    TRemessaCobranca& operator=(const TRemessaCobranca&) = delete;
+
+    struct TAgente {
+        int Codigo = 0;
+        QString Nome;
+        int ProximoLote = 1;  // the last batch sent plus 1
+    };
+    // The collection agents of the current company, by name.
+    static QList<TAgente> AgentesDaEmpresa();
+
+    // Writes the remittance of Titulos through agent Agente with batch Lote and
+    // returns the file's full name. Nothing is written and no title is marked
+    // when a check fails, the file exists or the database refuses.
+    QString Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, const QList<TTituloRemessa>& Titulos);
+
+    TKitBoleto& KitBoleto() { return *FKitBoleto; }
+
+private:
+    std::unique_ptr<TKitBoleto> FKitBoleto;
+};
