@@ -1,7 +1,12 @@
 #include "dmPropRecbtoEletrModel.h"
 
+#include <dmConnection.h>
+
 TPropRecbtoEletrModel::TPropRecbtoEletrModel(QObject* Owner) : QObject(Owner) {
     setObjectName(QStringLiteral("PropRecbtoEletrModel"));
+    const TDBContext ctx = TDBContext::Compartilhado();
+    qryDados.SetDatabase(ctx.Database);
+    qryDados.SetTransaction(ctx.Transaction);
     qryDados.SQL().SetText(QString::fromUtf8(
         "select r.dh_transacao, adm.anome nome_adm, c.anome nome_cliente, r.num_aut, r.nsu, case r.tipo when 'CC' then "
         "'Cartão de Crédito' when 'CD' then 'Cartão de Débito' when 'BB' then 'Boleto Bancário' when 'DB' then "
@@ -26,6 +31,9 @@ void TPropRecbtoEletrModel::Abrir(int Id) {
     cdsDados.Close();
     cdsDados.ParamByName(QStringLiteral("id")).SetAsInteger(Id);
     cdsDados.Open();
+    // The formats are the fields' once open: the controls show the row again with them.
+    cdsDados.DisableControls();
+    cdsDados.EnableControls();
 }
 
 void TPropRecbtoEletrModel::cdsDadosAfterOpen(TDataSet& D) {
