@@ -9,7 +9,9 @@
 #include <uCriteriosTitulos.h>
 #include <ztButton.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 

@@ -1,6 +1,7 @@
 #include "../../qd_interface/tests/BancoRelatorios.h"
 
 #include <Cp1252.h>
+#include <CustomEdit.h>
 #include <Forms.h>
 #include <QdFotos.h>
 #include <QdTesting.h>
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
