@@ -25,11 +25,6 @@ TqrCRCobranca::TqrCRCobranca() {
 void TqrCRCobranca::CriarComponentes() {
     const QFont fonte = FonteRelatorio(10);
     const QFont negrito = FonteRelatorio(10, true);
-    auto* info = QRBand1->ChildBand();
-    info->Height = 16;
-    qrlPeriodo = info->AddLabel(QString(), 0, 1, 400);
-    qrlPeriodo->Font = negrito;
-
     const auto campo = [this](const char* Nome) -> TField& { return qryDados.FieldByName(QLatin1String(Nome)); };
     TQRGroup* vendedor =
         AddGroup(QStringLiteral("qrgVendedor"), [campo] { return QVariant(campo("VENDEDOR").AsString()); }, nullptr);
@@ -156,7 +151,5 @@ void TqrCRCobranca::MontarConsulta(IPeriodoPtr Periodo, const QVariant& Parametr
 void TqrCRCobranca::Executar(IPeriodoPtr Periodo, const QVariant& Parametros) {
     auto rel = std::make_unique<TqrCRCobranca>();
     rel->MontarConsulta(std::move(Periodo), Parametros);
-    ConfigurarImpressoraRelatorio(*rel, QString());
-    rel->PreviewModal();
-    if (Application) Application->ProcessMessages();
+    Visualizar(*rel);
 }

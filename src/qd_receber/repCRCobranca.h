@@ -5,13 +5,13 @@
 // and customer. Every filter reaches the query bound.
 #pragma once
 
-#include <repGenHeader.h>
+#include "repCustomReceber.h"
 
 #include <uAppCoreValores.h>
 
 #include <QVariant>
 
-class TqrCRCobranca : public TqrGenHeader {
+class TqrCRCobranca : public TqrCustomReceber {
 public:
     TqrCRCobranca();
 
@@ -22,5 +22,4 @@ public:
 
 private:
     void CriarComponentes();
-    TQRLabel* qrlPeriodo{};
 };

@@ -24,11 +24,6 @@ TqrCRLocalidade::TqrCRLocalidade() {
 void TqrCRLocalidade::CriarComponentes() {
     const QFont fonte = FonteRelatorio(10);
     const QFont negrito = FonteRelatorio(10, true);
-    auto* info = QRBand1->ChildBand();
-    info->Height = 16;
-    qrlFiltro = info->AddLabel(QString(), 0, 1, 400);
-    qrlFiltro->Font = negrito;
-
     auto* cabecalho = AddBand(rbColumnHeader, 34, QStringLiteral("qrbColumnHeader"));
     const struct {
         const char* Titulo;
@@ -100,7 +95,7 @@ void TqrCRLocalidade::CriarComponentes() {
 
 void TqrCRLocalidade::MontarConsulta(const TParamRelCRLocalidade& P) {
     qryDados.Close();
-    qrlFiltro->Caption = P.UF.isEmpty() ? QStringLiteral("(Todas as regiões)") : QStringLiteral("UF: ") + P.UF;
+    qrlPeriodo->Caption = P.UF.isEmpty() ? QStringLiteral("(Todas as regiões)") : QStringLiteral("UF: ") + P.UF;
     QString sql = QStringLiteral(
         "select c.anome, cr.documento, cr.valor_nominal, cr.data_emissao, cr.data_vencto, coalesce(c.aendereco2, "
         "c.aendereco) aendereco2, coalesce(c.abairro2, c.abairro) abairro2, (coalesce(c.acidade2, c.acidade) || '-' || "
@@ -131,7 +126,5 @@ void TqrCRLocalidade::qrGenericoBeforePrint(bool& PrintReport) {
 void TqrCRLocalidade::Imprimir(const TParamRelCRLocalidade& Parametros) {
     auto rel = std::make_unique<TqrCRLocalidade>();
     rel->MontarConsulta(Parametros);
-    ConfigurarImpressoraRelatorio(*rel, QString());
-    rel->PreviewModal();
-    if (Application) Application->ProcessMessages();
+    Visualizar(*rel);
 }

@@ -4,7 +4,7 @@
 // total; every filter reaches the query bound.
 #pragma once
 
-#include <repGenHeader.h>
+#include "repCustomReceber.h"
 
 #include <Currency.h>
 #include <DateUtils.h>
@@ -19,7 +19,7 @@ struct TParamRelCRLocalidade {
     QString Bairro, Cidade;      // empty: not filtered; a prefix otherwise
 };
 
-class TqrCRLocalidade : public TqrGenHeader {
+class TqrCRLocalidade : public TqrCustomReceber {
 public:
     TqrCRLocalidade();
 
@@ -32,7 +32,6 @@ protected:
 
 private:
     void CriarComponentes();
-    TQRLabel* qrlFiltro{};
     TQRLabel* qrlSubTotal{};
     TQRLabel* qrlTotal{};
     Currency FAberto, FSubTotal, FTotal;

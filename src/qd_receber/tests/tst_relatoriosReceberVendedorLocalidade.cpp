@@ -1,4 +1,4 @@
-#include "../../qd_interface/tests/BancoRelatorios.h"
+#include "RelatoriosReceber.h"
 
 #include <Cp1252.h>
 #include <CustomEdit.h>
@@ -93,19 +93,6 @@ protected:
         });
         Imprimir();
         return r;
-    }
-    // The bands below the page header, in order: "band: text|text".
-    static QStringList Corpo(const TQRPreparedReport& R) {
-        QStringList linhas;
-        for (const TQRPreparedPage& p : R.Pages)
-            for (const TQRBandInstance& b : p.Bands) {
-                if (b.Name.startsWith(QLatin1String("QRBand")) || b.Name == QLatin1String("qrbColumnHeader")) continue;
-                QStringList textos;
-                for (const TQRPrimitive& i : b.Items)
-                    if (i.Kind == TQRPrimitiveKind::Text && !i.Text.trimmed().isEmpty()) textos << i.Text.trimmed();
-                if (!textos.isEmpty()) linhas << b.Name + QStringLiteral(": ") + textos.join(u'|');
-            }
-        return linhas;
     }
     QdTeste::TCaixasRoteirizadas Caixas;
 };

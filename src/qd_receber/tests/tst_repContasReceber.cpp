@@ -1,4 +1,4 @@
-#include "../../qd_interface/tests/BancoRelatorios.h"
+#include "RelatoriosReceber.h"
 
 #include <IBQuery.h>
 #include <QdTesting.h>
@@ -75,19 +75,6 @@ protected:
         T::Imprimir(std::forward<A>(Argumentos)...);
         EXPECT_EQ(previas, 1);
         return r;
-    }
-    // The bands below the page header, in order: "band: text|text".
-    static QStringList Corpo(const TQRPreparedReport& R) {
-        QStringList linhas;
-        for (const TQRPreparedPage& p : R.Pages)
-            for (const TQRBandInstance& b : p.Bands) {
-                if (b.Name.startsWith(QLatin1String("QRBand")) || b.Name == QLatin1String("qrbColumnHeader")) continue;
-                QStringList textos;
-                for (const TQRPrimitive& i : b.Items)
-                    if (i.Kind == TQRPrimitiveKind::Text && !i.Text.trimmed().isEmpty()) textos << i.Text.trimmed();
-                if (!textos.isEmpty()) linhas << b.Name + QStringLiteral(": ") + textos.join(u'|');
-            }
-        return linhas;
     }
 };
 
