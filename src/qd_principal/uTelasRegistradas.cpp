@@ -68,6 +68,10 @@
 #include <fmDlgRegistro.h>
 #include <fmDlgSobreSistema.h>
 #include <fmDlgUploadImagesFromPath.h>
+#include <fmDlgParamRelCRCobranca.h>
+#include <fmDlgParamRelCRLocalidade.h>
+#include <fmDlgParamRelCRVendedor.h>
+#include <fmDlgParamRelTitulosPorCategoria.h>
 #include <fmLanContasReceber.h>
 #include <fmLanFaturasReceber.h>
 #include <fmLanFaturasReceberServicos.h>
@@ -250,6 +254,10 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmDlgParamRelInventarioQuantitativo", [] { TfrmDlgParamRelInventarioQuantitativo::Executar(); }},
         {"TfrmCadUsuariosRemotos", &AbrirCadastro<TfrmCadUsuariosRemotos>},
         {"TfrmCadCupons_Desconto", &AbrirCadastro<TfrmCadCupons_Desconto>},
+        // Receivables reports of the financial menu.
+        {"TfrmDlgParamRelCRVendedor", [] { TfrmDlgParamRelCRVendedor::Executar(); }},
+        {"TfrmDlgParamRelCRLocalidade", [] { TfrmDlgParamRelCRLocalidade::Executar(); }},
+        {"TfrmDlgParamRelCRCobranca", [] { TfrmDlgParamRelCRCobranca::Executar(); }},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
@@ -265,6 +273,10 @@ void RegistrarTelas(TMainFormController& Hub) {
     Hub.DlgInfoPedidoOS = &TfrmDlgInfoPedidoOS::ExibirPorNumero;
     // Reports run from the hub's report dialogs: the row names the class.
     Hub.RegistrarRelatorio(QStringLiteral("TqrListagemFeriados"), &TqrListagemFeriados::Executar);
+    // The category dialog of the receivables and payables reports by category (their reports register apart).
+    Hub.RegistrarDialogoRelatorio(QStringLiteral("TfrmDlgParamRelTitulosPorCategoria"), [](const QVariant&) {
+        return TForm::Create<TfrmDlgParamRelTitulosPorCategoria>();
+    });
     Hub.DlgInventario = [](bool ExibirSetor, TMainFormController::TParamInventario& Escolha) {
         return TfrmDlgInventario::Executar(ExibirSetor, Escolha.TipoPreco, Escolha.FornecedorId, Escolha.TipoProduto,
                                            Escolha.SetorId, Escolha.Ordem);

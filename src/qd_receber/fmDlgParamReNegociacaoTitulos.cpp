@@ -81,7 +81,7 @@ TfrmDlgParamReNegociacaoTitulos::~TfrmDlgParamReNegociacaoTitulos() = default;
 void TfrmDlgParamReNegociacaoTitulos::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgParamReNegociacaoTitulos"));
     SetCaption(QString::fromUtf8("Parâmetros Para Re-negociação de Títulos"));
-    SetClientSize(640, 640);
+    SetClientSize(720, 640);
     auto* v = new QVBoxLayout(Corpo());
     v->setContentsMargins(8, 6, 8, 4);
 
@@ -112,6 +112,7 @@ void TfrmDlgParamReNegociacaoTitulos::CriarComponentes() {
     auto* gs = new QGridLayout(grpSaldo);
     edtValorTotal = NovoDinheiro(grpSaldo, "edtValorTotal", true);
     edtDesconto = new TNumEdit(grpSaldo, QStringLiteral("edtDesconto"));
+    edtDesconto->SetEditStyle(esFloat);
     edtDesconto->SetDecimalPlaces(2);
     edtDesconto->SetAsFloat(0);
     edtJuros = NovoDinheiro(grpSaldo, "edtJuros");
@@ -125,6 +126,7 @@ void TfrmDlgParamReNegociacaoTitulos::CriarComponentes() {
     int linha = 0;
     for (const auto& s : saldo) {
         gs->addWidget(new QLabel(QString::fromUtf8(s.Legenda), grpSaldo), linha, 0);
+        s.Edit->setMinimumWidth(110);
         gs->addWidget(s.Edit, linha++, 1);
     }
     chkCalcularJurosMulta = new QCheckBox(QStringLiteral("Calcular Juros/Multa."), grpSaldo);

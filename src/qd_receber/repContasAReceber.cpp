@@ -45,20 +45,6 @@ TQRLabel* Valor(TQRBand& Banda, qreal Left, qreal Top, bool Negrito = false) {
     return l;
 }
 
-TQRLabel* PeriodoAbaixoDoCabecalho(TQRBand& Cabecalho) {
-    auto* info = Cabecalho.ChildBand();
-    info->Height = 16;
-    TQRLabel* l = info->AddLabel(QString(), 0, 1, 400);
-    l->Font = FonteRelatorio(10, true);
-    return l;
-}
-
-void Visualizar(TQuickRep& Rel) {
-    ConfigurarImpressoraRelatorio(Rel, QString());
-    Rel.PreviewModal();
-    if (Application) Application->ProcessMessages();
-}
-
 }  // namespace repContasAReceber_impl
 
 using namespace repContasAReceber_impl;
@@ -69,7 +55,6 @@ TqrContasAReceber::TqrContasAReceber() {
 }
 
 void TqrContasAReceber::CriarComponentes() {
-    qrlPeriodo = PeriodoAbaixoDoCabecalho(*QRBand1);
     auto* cabecalho = AddBand(rbColumnHeader, 17, QStringLiteral("qrbColumnHeader"));
     auto* detalhe = AddBand(rbDetail, 15, QStringLiteral("qrbDetail"));
     CriarColunas(*this, *cabecalho, *detalhe,
@@ -122,7 +107,6 @@ TqrTitulosPorCliente::TqrTitulosPorCliente() {
 }
 
 void TqrTitulosPorCliente::CriarComponentes() {
-    qrlPeriodo = PeriodoAbaixoDoCabecalho(*QRBand1);
     auto* cabecalho = AddBand(rbColumnHeader, 17, QStringLiteral("qrbColumnHeader"));
     auto* detalhe = AddBand(rbDetail, 15, QStringLiteral("qrbDetail"));
     CriarColunas(*this, *cabecalho, *detalhe,

@@ -6,13 +6,13 @@
 
 #include "uCriteriosTitulos.h"
 
-#include <repGenHeader.h>
+#include "repCustomReceber.h"
 
 #include <Currency.h>
 
 #include <QVariant>
 
-class TqrContasAReceber : public TqrGenHeader {
+class TqrContasAReceber : public TqrCustomReceber {
 public:
     TqrContasAReceber();
 
@@ -26,12 +26,11 @@ protected:
 
 private:
     void CriarComponentes();
-    TQRLabel* qrlPeriodo{};
     TQRLabel* qrlTotal{};
     Currency FAberto, FTotal;
 };
 
-class TqrTitulosPorCliente : public TqrGenHeader {
+class TqrTitulosPorCliente : public TqrCustomReceber {
 public:
     TqrTitulosPorCliente();
 
@@ -43,7 +42,6 @@ protected:
 
 private:
     void CriarComponentes();
-    TQRLabel* qrlPeriodo{};
     TQRLabel* qrlSubTotal{};
     TQRLabel* qrlTotal{};
     Currency FAberto, FSubTotal, FTotal;

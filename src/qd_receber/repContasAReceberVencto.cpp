@@ -26,11 +26,6 @@ TqrContasAReceberVencto::TqrContasAReceberVencto() {
 void TqrContasAReceberVencto::CriarComponentes() {
     const QFont fonte = FonteRelatorio(10);
     const QFont negrito = FonteRelatorio(10, true);
-    auto* info = QRBand1->ChildBand();
-    info->Height = 16;
-    qrlPeriodo = info->AddLabel(QString(), 0, 1, 400);
-    qrlPeriodo->Font = negrito;
-
     const struct {
         const char* Titulo;
         const char* Campo;
@@ -101,13 +96,9 @@ void TqrContasAReceberVencto::MontarConsulta(const QVariant& Inicio, const QVari
     Criterios.Atribuir(qryDados);
 }
 
-void TqrContasAReceberVencto::qrGenericoBeforePrint(bool& PrintReport) { TqrGenHeader::qrGenericoBeforePrint(PrintReport); }
-
 void TqrContasAReceberVencto::Imprimir(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios,
                                        const QString& Ordem) {
     auto rel = std::make_unique<TqrContasAReceberVencto>();
     rel->MontarConsulta(Inicio, Fim, Criterios, Ordem);
-    ConfigurarImpressoraRelatorio(*rel, QString());
-    rel->PreviewModal();
-    if (Application) Application->ProcessMessages();
+    Visualizar(*rel);
 }

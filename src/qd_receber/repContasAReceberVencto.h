@@ -5,11 +5,11 @@
 
 #include "uCriteriosTitulos.h"
 
-#include <repGenHeader.h>
+#include "repCustomReceber.h"
 
 #include <QVariant>
 
-class TqrContasAReceberVencto : public TqrGenHeader {
+class TqrContasAReceberVencto : public TqrCustomReceber {
 public:
     TqrContasAReceberVencto();
 
@@ -21,10 +21,6 @@ public:
     void MontarConsulta(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios,
                         const QString& Ordem);
 
-protected:
-    void qrGenericoBeforePrint(bool& PrintReport) override;
-
 private:
     void CriarComponentes();
-    TQRLabel* qrlPeriodo{};
 };

@@ -50,11 +50,6 @@ TqrContasReceberDetalhado::TValores TqrContasReceberDetalhado::ValoresDoRegistro
 void TqrContasReceberDetalhado::CriarComponentes() {
     const QFont fonte = FonteRelatorio(9);
     const QFont negrito = FonteRelatorio(9, true);
-    auto* info = QRBand1->ChildBand();
-    info->Height = 16;
-    qrlPeriodo = info->AddLabel(QString(), 0, 1, 400);
-    qrlPeriodo->Font = negrito;
-
     auto* cabecalho = AddBand(rbColumnHeader, 17, QStringLiteral("qrbColumnHeader"));
     auto* detalhe = AddBand(rbDetail, 14, QStringLiteral("qrbDetail"));
     const struct {
@@ -141,7 +136,5 @@ void TqrContasReceberDetalhado::Imprimir(const QVariant& Inicio, const QVariant&
                                          const QString& Ordem) {
     auto rel = std::make_unique<TqrContasReceberDetalhado>();
     rel->MontarConsulta(Inicio, Fim, Criterios, Ordem);
-    ConfigurarImpressoraRelatorio(*rel, QString());
-    rel->PreviewModal();
-    if (Application) Application->ProcessMessages();
+    Visualizar(*rel);
 }

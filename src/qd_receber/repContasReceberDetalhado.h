@@ -5,13 +5,13 @@
 
 #include "uCriteriosTitulos.h"
 
-#include <repGenHeader.h>
+#include "repCustomReceber.h"
 
 #include <Currency.h>
 
 #include <QVariant>
 
-class TqrContasReceberDetalhado : public TqrGenHeader {
+class TqrContasReceberDetalhado : public TqrCustomReceber {
 public:
     TqrContasReceberDetalhado();
 
@@ -36,7 +36,6 @@ protected:
 
 private:
     void CriarComponentes();
-    TQRLabel* qrlPeriodo{};
     TQRLabel* qrlTotal{};
     TValores FLinha;
     Currency FTotal;

@@ -1,5 +1,6 @@
 #include "BancoReceber.h"
 
+#include <CustomEdit.h>
 #include <DBGrids.h>
 #include <QdFotos.h>
 #include <QdTesting.h>
