@@ -1,5 +1,6 @@
 #include "repCarnesUlmo.h"
 
+#include <Math.h>
 #include <Servicos.h>
 #include <SysUtils.h>
 #include <dmConfig.h>

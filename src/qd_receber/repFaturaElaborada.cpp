@@ -2,6 +2,8 @@
 
 #include <dmEmpresas.h>
 
+#include <tuple>
+
 namespace repFaturaElaborada_impl {
 
 constexpr qreal AlturaMetade = 380;

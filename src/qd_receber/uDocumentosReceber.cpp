@@ -39,6 +39,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace uDocumentosReceber_impl {
 
 const char* const Dias[] = {"UM",          "DOIS",          "TRÊS",         "QUATRO",       "CINCO",

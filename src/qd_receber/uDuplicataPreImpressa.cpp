@@ -12,6 +12,8 @@
 #include <ztDialogs.h>
 #include <ztFunc.h>
 
+#include <cmath>
+
 using namespace uFormulariosReceber;
 
 namespace uDuplicataPreImpressa_impl {

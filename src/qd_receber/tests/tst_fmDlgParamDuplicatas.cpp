@@ -3,6 +3,7 @@
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
+#include <StdCtrls.h>
 #include <fmDlgParamDuplicatas.h>
 
 #include <QCheckBox>
