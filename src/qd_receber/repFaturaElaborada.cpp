@@ -48,6 +48,34 @@ TQRDBImage* TqrFormularioTitulo::Logo(TQRBand& Banda, qreal Left, qreal Top) {
     return i;
 }
 
+void TqrFormularioTitulo::Campos(TQRBand& B, qreal Top, const QString& Sufixo,
+                                 std::initializer_list<TCampoRotulado> Lista) {
+    for (const TCampoRotulado& c : Lista) {
+        Rotulo(B, QString::fromUtf8(c.Rotulo), c.Left, Top + c.Top, 0, true, 9);
+        Campo(B, QLatin1String(c.Campo) + Sufixo, c.LeftCampo, Top + c.Top, c.Largura);
+    }
+}
+
+void TqrFormularioTitulo::CabecalhoEmpresa(TQRBand& B, qreal y, const QString& S) {
+    const auto campo = [&](const char* Nome, qreal Left, qreal Top, qreal Width) {
+        return Campo(B, QLatin1String(Nome) + S, Left, y + Top, Width);
+    };
+    Logo(B, 0, y);
+    campo("qrlRazaoSocial", 80, 0, 470)->Font = FonteRelatorio(13, true);
+    campo("qrlEnderecoCabecalho", 80, 18, 300);
+    campo("qrlFoneFaxCabecalho", 390, 18, 160);
+    campo("qrlCepCabecalho", 80, 32, 300);
+    campo("qrlCGCCabecalho", 390, 32, 160);
+    campo("qrlCGFCabecalho", 390, 44, 160);
+    Rotulo(B, QStringLiteral("Data de Emissao:"), 570, y, 0, true, 9);
+    campo("qrlDia", 570, 16, 24)->Alignment = Qt::AlignRight;
+    Rotulo(B, QStringLiteral("/"), 596, y + 16, 0, true, 9);
+    campo("qrlMes", 602, 16, 24)->Alignment = Qt::AlignRight;
+    Rotulo(B, QStringLiteral("/"), 628, y + 16, 0, true, 9);
+    campo("qrlAno", 634, 16, 40);
+    B.AddShape(qrsHorLine, 0, y + 60, Largura, 1);
+}
+
 void TqrFormularioTitulo::Definir(const QString& Nome, const QString& Texto) {
     for (const QString& n : {Nome, Nome + QLatin1Char('2')}) {
         for (TQRLabel* l : FRotulos.values(n)) l->Caption = Texto;
@@ -82,20 +110,7 @@ void TqrFaturaElaborada::MontarMetade(TQRBand& B, qreal y, const QString& S) {
     const auto rotulo = [&](const char* Texto, qreal Left, qreal Top, qreal Width = 0, bool Negrito = true) {
         return Rotulo(B, QString::fromUtf8(Texto), Left, y + Top, Width, Negrito, 9);
     };
-    Logo(B, 0, y);
-    campo("qrlRazaoSocial", 80, 0, 470, true)->Font = FonteRelatorio(13, true);
-    campo("qrlEnderecoCabecalho", 80, 18, 300);
-    campo("qrlFoneFaxCabecalho", 390, 18, 160);
-    campo("qrlCepCabecalho", 80, 32, 300);
-    campo("qrlCGCCabecalho", 390, 32, 160);
-    campo("qrlCGFCabecalho", 390, 44, 160);
-    rotulo("Data de Emissao:", 570, 0);
-    campo("qrlDia", 570, 16, 24)->Alignment = Qt::AlignRight;
-    rotulo("/", 596, 16);
-    campo("qrlMes", 602, 16, 24)->Alignment = Qt::AlignRight;
-    rotulo("/", 628, 16);
-    campo("qrlAno", 634, 16, 40);
-    B.AddShape(qrsHorLine, 0, y + 60, Largura, 1);
+    CabecalhoEmpresa(B, y, S);
 
     campo("qrlTituloFatura", 0, 64, 170, true)->Caption = QStringLiteral("FATURA");
     rotulo("VALOR R$", 0, 82);
@@ -117,24 +132,16 @@ void TqrFaturaElaborada::MontarMetade(TQRBand& B, qreal y, const QString& S) {
     rotulo("_______/_______/_______", 530, 168, 0, false);
     B.AddShape(qrsHorLine, 0, y + 186, Largura, 1);
 
-    rotulo("Nome do Sacado:", 0, 190);
-    campo("qrlNomeSacado", 130, 190, 588);
-    rotulo("Endereço:", 0, 204);
-    campo("qrlEnderecoSacado", 130, 204, 588);
-    rotulo("Municipio:", 0, 218);
-    campo("qrlMunicipioSacado", 130, 218, 260);
-    rotulo("Estado:", 410, 218);
-    campo("qrlUFSacado", 460, 218, 40);
-    rotulo("CEP:", 530, 218);
-    campo("qrlCEPSacado", 570, 218, 100);
-    rotulo("Praça de Pagamento:", 0, 232);
-    campo("qrlPracaPagamentoSacado", 130, 232, 260);
-    rotulo("Fone:", 410, 232);
-    campo("qrlFoneSacado", 460, 232, 200);
-    rotulo("Insc. CNPJ/CPF No.:", 0, 246);
-    campo("qrlCGCSacado", 130, 246, 260);
-    rotulo("Insc. CGF/RG No.:", 410, 246);
-    campo("qrlCGFSacado", 530, 246, 188);
+    Campos(B, y, S,
+           {{"Nome do Sacado:", "qrlNomeSacado", 0, 190, 130, 588},
+            {"Endereço:", "qrlEnderecoSacado", 0, 204, 130, 588},
+            {"Municipio:", "qrlMunicipioSacado", 0, 218, 130, 260},
+            {"Estado:", "qrlUFSacado", 410, 218, 460, 40},
+            {"CEP:", "qrlCEPSacado", 530, 218, 570, 100},
+            {"Praça de Pagamento:", "qrlPracaPagamentoSacado", 0, 232, 130, 260},
+            {"Fone:", "qrlFoneSacado", 410, 232, 460, 200},
+            {"Insc. CNPJ/CPF No.:", "qrlCGCSacado", 0, 246, 130, 260},
+            {"Insc. CGF/RG No.:", "qrlCGFSacado", 410, 246, 530, 188}});
     B.AddShape(qrsHorLine, 0, y + 264, Largura, 1);
 
     rotulo("VALOR POR EXTENSO", 0, 268);

@@ -12,6 +12,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <initializer_list>
+
 class TqrFormularioTitulo : public TqrGenHeader {
 public:
     TqrFormularioTitulo();
@@ -31,6 +33,18 @@ protected:
     TQRLabel* Campo(TQRBand& Banda, const QString& Nome, qreal Left, qreal Top, qreal Width, bool Negrito = false);
     TQRMemo* Memo(TQRBand& Banda, const QString& Nome, qreal Left, qreal Top, qreal Width, qreal Height);
     TQRDBImage* Logo(TQRBand& Banda, qreal Left, qreal Top);
+
+    // A caption and its variable label, both Top below the block's top.
+    struct TCampoRotulado {
+        const char* Rotulo;
+        const char* Campo;
+        qreal Left, Top, LeftCampo, Largura;
+    };
+    // Each caption with its label, named with Sufixo, from Top.
+    void Campos(TQRBand& Banda, qreal Top, const QString& Sufixo, std::initializer_list<TCampoRotulado> Lista);
+    // The logo, the company heading and the day, month and year of the
+    // form's date, from Top, over a rule.
+    void CabecalhoEmpresa(TQRBand& Banda, qreal Top, const QString& Sufixo);
 
 private:
     QMultiMap<QString, TQRLabel*> FRotulos;

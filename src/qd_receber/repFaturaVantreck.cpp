@@ -20,20 +20,7 @@ TqrFaturaVantreck::TqrFaturaVantreck() {
     const auto campo = [&](const char* Nome, qreal Left, qreal Top, qreal Width, bool Negrito = false) {
         return Campo(B, QLatin1String(Nome), Left, Top, Width, Negrito);
     };
-    Logo(B, 0, 0);
-    campo("qrlRazaoSocial", 80, 0, 470, true)->Font = FonteRelatorio(13, true);
-    campo("qrlEnderecoCabecalho", 80, 18, 300);
-    campo("qrlFoneFaxCabecalho", 390, 18, 160);
-    campo("qrlCepCabecalho", 80, 32, 300);
-    campo("qrlCGCCabecalho", 390, 32, 160);
-    campo("qrlCGFCabecalho", 390, 44, 160);
-    rotulo("Data de Emissao:", 570, 0);
-    campo("qrlDia", 570, 16, 24)->Alignment = Qt::AlignRight;
-    rotulo("/", 596, 16);
-    campo("qrlMes", 602, 16, 24)->Alignment = Qt::AlignRight;
-    rotulo("/", 628, 16);
-    campo("qrlAno", 634, 16, 40);
-    B.AddShape(qrsHorLine, 0, 60, Largura, 1);
+    CabecalhoEmpresa(B, 0, QString());
 
     rotulo("FATURA", 0, 64);
     rotulo("NUMERO", 0, 80);
@@ -49,27 +36,18 @@ TqrFaturaVantreck::TqrFaturaVantreck() {
     Memo(B, QStringLiteral("qrmDuplicVencimento"), 430, 94, 100, 16);
     B.AddShape(qrsHorLine, 0, 114, Largura, 1);
 
-    const struct {
-        const char* Rotulo;
-        const char* Campo;
-        qreal Left, Top, LeftCampo, Largura;
-    } cliente[] = {
-        {"Nome do Cliente:", "qrlNomeCliente", 0, 118, 140, 578},
-        {"Endereço:", "qrlEnderecoCliente", 0, 132, 140, 330},
-        {"Bairro:", "qrlBairro", 480, 132, 530, 188},
-        {"Municipio:", "qrlMunicipioCliente", 0, 146, 140, 250},
-        {"Estado:", "qrlUFCliente", 400, 146, 450, 40},
-        {"CEP:", "qrlCEPCliente", 520, 146, 560, 100},
-        {"Praça de Pagamento:", "qrlPracaPagtoCliente", 0, 160, 140, 250},
-        {"Fone:", "qrlFoneCliente", 400, 160, 450, 200},
-        {"Insc. CNPJ (MF) No.:", "qrlCGCCliente", 0, 174, 140, 250},
-        {"Insc. C.G.F. No.:", "qrlCGFCliente", 400, 174, 510, 200},
-        {"Ref:", "qrlReferencia", 0, 188, 140, 578},
-    };
-    for (const auto& c : cliente) {
-        rotulo(c.Rotulo, c.Left, c.Top);
-        campo(c.Campo, c.LeftCampo, c.Top, c.Largura);
-    }
+    Campos(B, 0, QString(),
+           {{"Nome do Cliente:", "qrlNomeCliente", 0, 118, 140, 578},
+            {"Endereço:", "qrlEnderecoCliente", 0, 132, 140, 330},
+            {"Bairro:", "qrlBairro", 480, 132, 530, 188},
+            {"Municipio:", "qrlMunicipioCliente", 0, 146, 140, 250},
+            {"Estado:", "qrlUFCliente", 400, 146, 450, 40},
+            {"CEP:", "qrlCEPCliente", 520, 146, 560, 100},
+            {"Praça de Pagamento:", "qrlPracaPagtoCliente", 0, 160, 140, 250},
+            {"Fone:", "qrlFoneCliente", 400, 160, 450, 200},
+            {"Insc. CNPJ (MF) No.:", "qrlCGCCliente", 0, 174, 140, 250},
+            {"Insc. C.G.F. No.:", "qrlCGFCliente", 400, 174, 510, 200},
+            {"Ref:", "qrlReferencia", 0, 188, 140, 578}});
     B.AddShape(qrsHorLine, 0, 206, Largura, 1);
 
     const struct {

@@ -11,6 +11,8 @@
 #include <ztFunc.h>
 
 #include <QCheckBox>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -263,4 +265,28 @@ TEST_F(TDocumentosReceberTest, PrePrintedDuplicateDefaultLayoutOnTheForm) {
     const QList<QStringList> formularios = Formularios(Impressao.Jobs()[0].Data);
     ASSERT_EQ(formularios.size(), 1);
     EXPECT_EQ(formularios[0], esperado);
+}
+
+// On an ink-jet station the texts are drawn on the printer's canvas, while
+// the pitch bytes still go through the pass-through as PCL commands.
+TEST_F(TDocumentosReceberTest, InkJetStationDrawsOnTheCanvas) {
+    GetLocalConfig().GravarBool(QStringLiteral("Dispositivos.TipoImpressoraJatoTinta"), true);
+    QImage pagina(1400, 900, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter pintor(&pagina);
+    Printer().SetCanvas(&pintor);
+    Caixas.Responder(IDOK);
+    ImprimirPromissorias({101}, true);
+    Printer().SetCanvas(nullptr);
+    pintor.end();
+    ASSERT_EQ(Impressao.Jobs().size(), 1);
+    const QByteArray job = Impressao.Jobs()[0].Data;
+    EXPECT_TRUE(job.contains("\x1B(s10H"));
+    EXPECT_TRUE(job.contains("\x1B(s15H"));
+    EXPECT_FALSE(job.contains("000101"));
+    EXPECT_FALSE(job.contains("\x1B@"));  // no ESC/P set-up for a page printer
+    int tinta = 0;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x) tinta += pagina.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(tinta, 1000);
 }
