@@ -26,7 +26,6 @@ constexpr qreal DireitaBoleto = 48;   // the right column of the compensation fo
 constexpr qreal EsquerdaBoleto = LarguraBoleto - DireitaBoleto;
 constexpr qreal LinhaBoleto = 8.5;    // a row of fields
 
-
 void TracoBoleto(TQRBand& B, TQRShapeType Tipo, qreal X, qreal Y, qreal W, qreal H, qreal Espessura = 0.5,
            Qt::PenStyle Estilo = Qt::SolidLine) {
     TQRShape* s = B.AddShape(Tipo, Mm(X), Mm(Y), Mm(W), Mm(H));

@@ -15,7 +15,6 @@ qreal M(qreal Mm) { return MmToPx(Mm); }
 
 constexpr qreal LarguraA4 = 196;  // 210 mm less 7 mm each side
 
-
 TQRMemo* Memo(TQRBand& B, const QString& Texto, qreal X, qreal Y, qreal W, qreal H, qreal Pontos, bool Negrito = false,
               Qt::Alignment Alinhamento = Qt::AlignLeft) {
     TQRMemo* m = B.AddMemo(Texto.split(QLatin1Char('\n')), M(X), M(Y), M(W), M(H));
