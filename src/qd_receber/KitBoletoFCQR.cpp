@@ -8,6 +8,7 @@
 #include <QRExport.h>
 #include <QuickRpt.h>
 #include <Math.h>
+#include <QRRotulos.h>
 #include <SysUtils.h>
 
 #include <QDir>
@@ -25,16 +26,6 @@ constexpr qreal DireitaBoleto = 48;   // the right column of the compensation fo
 constexpr qreal EsquerdaBoleto = LarguraBoleto - DireitaBoleto;
 constexpr qreal LinhaBoleto = 8.5;    // a row of fields
 
-TQRLabel* RotuloBoleto(TQRBand& B, const QString& Texto, qreal X, qreal Y, qreal W, qreal Pontos, bool Negrito = false,
-                 Qt::Alignment Alinhamento = Qt::AlignLeft) {
-    TQRLabel* l = B.AddLabel(Texto, Mm(X), Mm(Y), Mm(W));
-    l->Font = QFont(QStringLiteral("Arial"), 1);
-    l->Font.setPointSizeF(Pontos);
-    l->Font.setBold(Negrito);
-    l->Alignment = Alinhamento;
-    return l;
-}
-
 void TracoBoleto(TQRBand& B, TQRShapeType Tipo, qreal X, qreal Y, qreal W, qreal H, qreal Espessura = 0.5,
            Qt::PenStyle Estilo = Qt::SolidLine) {
     TQRShape* s = B.AddShape(Tipo, Mm(X), Mm(Y), Mm(W), Mm(H));
@@ -47,8 +38,8 @@ void TracoBoleto(TQRBand& B, TQRShapeType Tipo, qreal X, qreal Y, qreal W, qreal
 void CampoBoleto(TQRBand& B, qreal X, qreal Y, qreal W, const QString& Titulo, const QString& Valor,
            Qt::Alignment Alinhamento = Qt::AlignLeft, bool Negrito = false, qreal H = LinhaBoleto) {
     TracoBoleto(B, qrsRectangle, X, Y, W, H);
-    RotuloBoleto(B, Titulo, X + 0.8, Y + 0.4, W - 1.6, 5.5);
-    if (!Valor.isEmpty()) RotuloBoleto(B, Valor, X + 0.8, Y + 3.6, W - 1.6, 8, Negrito, Alinhamento);
+    RotuloMm(B, Titulo, X + 0.8, Y + 0.4, W - 1.6, 5.5);
+    if (!Valor.isEmpty()) RotuloMm(B, Valor, X + 0.8, Y + 3.6, W - 1.6, 8, Negrito, Alinhamento);
 }
 
 QString DataBoleto(TDateTime D) { return D.Value() == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), D); }
@@ -111,12 +102,12 @@ void TKitBoletoFCQR::DesenharBoleto(TQRBand& B, int Indice) {
             TQRImage* img = B.AddImage(logo, Mm(0), Mm(Y), Mm(38), Mm(8));
             img->Stretch = true;
         } else {
-            RotuloBoleto(B, banco.Nome(), 0, Y + 2, 38, 9, true);
+            RotuloMm(B, banco.Nome(), 0, Y + 2, 38, 9, true);
         }
         TracoBoleto(B, qrsVertLine, 39, Y + 1, 0, 8, 0.8);
-        RotuloBoleto(B, numeroBanco, 39.5, Y + 2, 17, 14, true, Qt::AlignHCenter);
+        RotuloMm(B, numeroBanco, 39.5, Y + 2, 17, 14, true, Qt::AlignHCenter);
         TracoBoleto(B, qrsVertLine, 57, Y + 1, 0, 8, 0.8);
-        RotuloBoleto(B, Direito, 58, Y + 3, W - 58, Pontos, true, Qt::AlignRight);
+        RotuloMm(B, Direito, 58, Y + 3, W - 58, Pontos, true, Qt::AlignRight);
     };
 
     // ---- Payer's receipt
@@ -136,13 +127,13 @@ void TKitBoletoFCQR::DesenharBoleto(TQRBand& B, int Indice) {
     CampoBoleto(B, wr * 0.5, y, wr * 0.25, QStringLiteral("(+) Mora / Multa"), QString());
     CampoBoleto(B, wr * 0.75, y, wr * 0.25, QStringLiteral("(=) Valor Cobrado"), QString());
     y += LinhaBoleto;
-    RotuloBoleto(B, (cedente.CNPJCPF().isEmpty() ? QString() : QStringLiteral("CNPJ: ") + cedente.CNPJCPF() + QStringLiteral(" - ")) +
+    RotuloMm(B, (cedente.CNPJCPF().isEmpty() ? QString() : QStringLiteral("CNPJ: ") + cedente.CNPJCPF() + QStringLiteral(" - ")) +
                   QStringLiteral("Endereço do Beneficiário: ") +
                   EnderecoBoleto(cedente.Logradouro, cedente.NumeroRes, cedente.Complemento) + QStringLiteral(" - ") +
                   CidadeUfCepBoleto(cedente.Bairro, cedente.Cidade, cedente.UF, cedente.CEP),
            0, y + 0.8, wr, 6.5);
-    RotuloBoleto(B, QStringLiteral("Recibo do Pagador"), 0, y + 4.5, wr / 2, 8, true);
-    RotuloBoleto(B, QStringLiteral("Autenticação Mecânica"), wr / 2, y + 4.5, wr / 2, 6.5, false, Qt::AlignRight);
+    RotuloMm(B, QStringLiteral("Recibo do Pagador"), 0, y + 4.5, wr / 2, 8, true);
+    RotuloMm(B, QStringLiteral("Autenticação Mecânica"), wr / 2, y + 4.5, wr / 2, 6.5, false, Qt::AlignRight);
     if (!emv.isEmpty()) {
         // The PIX charge of the same title: the QR code drawn module by module, black on white.
         const TCodigoQR qr(emv);
@@ -153,14 +144,14 @@ void TKitBoletoFCQR::DesenharBoleto(TQRBand& B, int Indice) {
                 s->Pen = Qt::NoPen;
                 s->Brush = Qt::black;
             }
-            RotuloBoleto(B, QStringLiteral("Pague com PIX"), wr + 4, 37, lado, 7, true, Qt::AlignHCenter);
+            RotuloMm(B, QStringLiteral("Pague com PIX"), wr + 4, 37, lado, 7, true, Qt::AlignHCenter);
         }
     }
 
     // ---- The cut line
     y = 52;
     TracoBoleto(B, qrsHorLine, 0, y, LarguraBoleto, 0, 0.4, Qt::DashLine);
-    RotuloBoleto(B, QStringLiteral("Corte na linha pontilhada"), LarguraBoleto - 40, y + 0.5, 40, 5.5, false, Qt::AlignRight);
+    RotuloMm(B, QStringLiteral("Corte na linha pontilhada"), LarguraBoleto - 40, y + 0.5, 40, 5.5, false, Qt::AlignRight);
 
     // ---- Compensation form
     y = 58;
@@ -189,7 +180,7 @@ void TKitBoletoFCQR::DesenharBoleto(TQRBand& B, int Indice) {
     y += LinhaBoleto;
     const qreal alturaInstrucoes = 5 * LinhaBoleto;
     TracoBoleto(B, qrsRectangle, 0, y, EsquerdaBoleto, alturaInstrucoes);
-    RotuloBoleto(B, QStringLiteral("Instruções (Texto de responsabilidade do beneficiário)"), 0.8, y + 0.4, EsquerdaBoleto - 1.6, 5.5);
+    RotuloMm(B, QStringLiteral("Instruções (Texto de responsabilidade do beneficiário)"), 0.8, y + 0.4, EsquerdaBoleto - 1.6, 5.5);
     TQRMemo* memo = B.AddMemo(instrucoes, Mm(0.8), Mm(y + 3.4), Mm(EsquerdaBoleto - 1.6), Mm(alturaInstrucoes - 4));
     memo->Font = QFont(QStringLiteral("Arial"), 1);
     memo->Font.setPointSizeF(7.5);
@@ -200,13 +191,13 @@ void TKitBoletoFCQR::DesenharBoleto(TQRBand& B, int Indice) {
     y += alturaInstrucoes;
     const qreal alturaPagador = 15;
     TracoBoleto(B, qrsRectangle, 0, y, LarguraBoleto, alturaPagador);
-    RotuloBoleto(B, QStringLiteral("Pagador"), 0.8, y + 0.4, 30, 5.5);
-    RotuloBoleto(B, sacado, 0.8, y + 3.2, LarguraBoleto - 1.6, 8);
-    RotuloBoleto(B, EnderecoBoleto(t.Sacado.Logradouro, t.Sacado.Numero, t.Sacado.Complemento), 0.8, y + 6.6, LarguraBoleto - 1.6, 8);
-    RotuloBoleto(B, CidadeUfCepBoleto(t.Sacado.Bairro, t.Sacado.Cidade, t.Sacado.UF, t.Sacado.CEP), 0.8, y + 10, LarguraBoleto - 1.6, 8);
+    RotuloMm(B, QStringLiteral("Pagador"), 0.8, y + 0.4, 30, 5.5);
+    RotuloMm(B, sacado, 0.8, y + 3.2, LarguraBoleto - 1.6, 8);
+    RotuloMm(B, EnderecoBoleto(t.Sacado.Logradouro, t.Sacado.Numero, t.Sacado.Complemento), 0.8, y + 6.6, LarguraBoleto - 1.6, 8);
+    RotuloMm(B, CidadeUfCepBoleto(t.Sacado.Bairro, t.Sacado.Cidade, t.Sacado.UF, t.Sacado.CEP), 0.8, y + 10, LarguraBoleto - 1.6, 8);
     y += alturaPagador;
-    RotuloBoleto(B, QStringLiteral("Sacador/Avalista: ") + t.Sacado.GetNomeAvalista(), 0.8, y + 0.4, EsquerdaBoleto, 6.5);
-    RotuloBoleto(B, QStringLiteral("Autenticação Mecânica - Ficha de Compensação"), EsquerdaBoleto - 30, y + 0.4, DireitaBoleto + 30, 6.5,
+    RotuloMm(B, QStringLiteral("Sacador/Avalista: ") + t.Sacado.GetNomeAvalista(), 0.8, y + 0.4, EsquerdaBoleto, 6.5);
+    RotuloMm(B, QStringLiteral("Autenticação Mecânica - Ficha de Compensação"), EsquerdaBoleto - 30, y + 0.4, DireitaBoleto + 30, 6.5,
            true, Qt::AlignRight);
     y += 4;
     // FEBRABAN's barcode: interleaved 2 of 5, narrow bar 0.254 mm, wide three narrow, 13 mm tall.

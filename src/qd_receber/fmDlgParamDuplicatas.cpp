@@ -29,6 +29,7 @@ void TfrmDlgParamDuplicatas::CriarComponentes() {
     edtDesconto = new TNumEdit(Corpo(), QStringLiteral("edtDesconto"));
     edtDesconto->SetEditStyle(esCurrency);
     edtDesconto->SetDecimals(2);
+    edtDesconto->SetDisplaySymbol(false);  // the form prints the amount beside its own "R$"
     edtDesconto->setFixedWidth(110);
     rotulo(0, "Desconto de:", edtDesconto);
     g->addWidget(edtDesconto, 0, 1, Qt::AlignLeft);

@@ -1,6 +1,9 @@
 #include "uDocumentosReceber.h"
 
 #include "fmDlgParamDuplicatas.h"
+#include "repDuplicataElaborada2.h"
+#include "repFaturaElaborada.h"
+#include "repFaturaVantreck.h"
 #include "uDuplicataPreImpressa.h"
 #include "uFormulariosReceber.h"
 #include "uImpressorCarne.h"
@@ -20,6 +23,9 @@
 #include <dmConfigImpressoras.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
+#include <fmDlgEmissaoRecibos.h>
+#include <Servicos.h>
+#include <uUtilidadesImpressao.h>
 #include <uImpressoraRaw.h>
 #include <uTypes.h>
 #include <ztDialogs.h>
@@ -33,9 +39,10 @@
 #include <QPainter>
 #include <QPen>
 
-namespace uDocumentosReceber_impl {
+#include <algorithm>
+#include <cmath>
 
-const QString NaoDisponivel = QStringLiteral("Esta impressão estará disponível em uma próxima versão");
+namespace uDocumentosReceber_impl {
 
 const char* const Dias[] = {"UM",          "DOIS",          "TRÊS",         "QUATRO",       "CINCO",
                             "SEIS",        "SETE",          "OITO",         "NOVE",         "DEZ",
@@ -55,6 +62,11 @@ using namespace uFormulariosReceber;
 void ImprimirNaPosicao(int Linha, int Coluna, const QString& Texto) {
     const QString texto = RemoverAcentos(Texto);
     if (!JatoDeTinta()) {
+        // From the line's start (carriage return, then blanks): the pass-through
+        // counts a line's column by the texts placed, not the blanks between
+        // them, so a text placed after another would land to the right of its
+        // column.
+        SetPassthruCol(Coluna + 1);
         PassthruTextOut(Linha, Coluna, texto, false);
         return;
     }
@@ -289,27 +301,221 @@ void ImprimirDuplicatasPreImpressas(const TPesquisaTitulos& Pesquisa, bool Ender
     TDuplicataPreImpressa::Criar(Config ? Config->GetCodCliente() : 0)->Imprimir(Pesquisa, EnderecoPrincipal);
 }
 
+namespace uDocumentosReceber_impl {
+
+// The station's report printer must be installed; the report base then
+// selects it.
+void ChecarImpressoraRelatorios(const QString& Mensagem) {
+    const QString nome = GetLocalConfig().ImpressoraRelatorios().GetNomeImpPadrao();
+    for (const QString& instalada : TServicos::Impressao().Impressoras())
+        if (!nome.isEmpty() && instalada.compare(nome, Qt::CaseInsensitive) == 0) return;
+    throw EQDPrintError(Mensagem);
+}
+
+void Saida(TQuickRep& Relatorio) { ExibirRelatorio(Relatorio, GetLocalConfig().ImpressoraRelatorios().GetPreVisualizar()); }
+
+QString Empresa(QString (TEmpresas::*Getter)()) { return EmpresaAtual ? (EmpresaAtual->*Getter)() : QString(); }
+
+void Cabecalho(TqrFormularioTitulo& R) {
+    const QString cnpj = Empresa(&TEmpresas::GetCGC), ie = Empresa(&TEmpresas::GetCGF);
+    const QString endereco = Empresa(&TEmpresas::GetEndereco) + QStringLiteral(" - ") + Empresa(&TEmpresas::GetBairro);
+    const QString cep = Empresa(&TEmpresas::GetCEP) + QStringLiteral(" - ") + Empresa(&TEmpresas::GetCidade) +
+                        QStringLiteral(" - ") + Empresa(&TEmpresas::GetUF);
+    R.Definir(QStringLiteral("qrlRazaoSocial"), Empresa(&TEmpresas::GetRazaoSocial));
+    R.Definir(QStringLiteral("qrlCgcCnpj"), QStringLiteral("INSC. EST.: ") + ie + QStringLiteral(" CNPJ: ") + cnpj);
+    for (const char* n : {"qrlEndereco", "qrlEnderecoCabecalho"}) R.Definir(QLatin1String(n), endereco);
+    for (const char* n : {"qrlFoneFax", "qrlFoneFaxCabecalho"}) R.Definir(QLatin1String(n), Empresa(&TEmpresas::GetFone));
+    for (const char* n : {"qrlCep", "qrlCepCabecalho"}) R.Definir(QLatin1String(n), cep);
+    R.Definir(QStringLiteral("qrlCGCCabecalho"), QStringLiteral("CNPJ: ") + cnpj);
+    R.Definir(QStringLiteral("qrlCGFCabecalho"), QStringLiteral("INSC. EST.: ") + ie);
+}
+
+void Sacado(TqrFormularioTitulo& R, IConsulta& T, bool ComBairro) {
+    R.Definir(QStringLiteral("qrlNomeSacado"), Texto(T, "ANOME"));
+    R.Definir(QStringLiteral("qrlEnderecoSacado"),
+              ComBairro ? Texto(T, "AENDERECO") + QStringLiteral(" - ") + Texto(T, "ABAIRRO") : Texto(T, "AENDERECO"));
+    R.Definir(QStringLiteral("qrlMunicipioSacado"), Texto(T, "ACIDADE"));
+    R.Definir(QStringLiteral("qrlUFSacado"), Texto(T, "AUF"));
+    R.Definir(QStringLiteral("qrlCEPSacado"), Texto(T, "ACEP"));
+    R.Definir(QStringLiteral("qrlPracaPagamentoSacado"), Texto(T, "ACIDADE"));
+    R.Definir(QStringLiteral("qrlFoneSacado"), Texto(T, "AFONE"));
+    const bool pessoa = Texto(T, "ATIPO") == QLatin1String("F");
+    R.Definir(QStringLiteral("qrlCGCSacado"), pessoa ? MascaraCPF(Texto(T, "ACPF")) : MascaraCNPJ(Texto(T, "ACGC")));
+    R.Definir(QStringLiteral("qrlCGFSacado"), pessoa ? Texto(T, "ARG") : Texto(T, "ACGF"));
+}
+
+// The acknowledgement of the debt to the company (its trade name, or its
+// legal name without one), which also signs.
+void Reconhecimento(TqrFormularioTitulo& R, const QString& Inicio) {
+    const QString fantasia = Empresa(&TEmpresas::GetFantasia);
+    const QString nome = fantasia.trimmed().isEmpty() ? Empresa(&TEmpresas::GetRazaoSocial) : fantasia;
+    R.Definir(QStringLiteral("qrlMensagem"),
+              QStringLiteral("Reconheço(emos) a exatidão ") + Inicio +
+                  QStringLiteral(" de VENDA MERCANTIL, com pagamento parcelado na importância acima que "
+                                 "pagarei(emos) à ") +
+                  nome + QStringLiteral(", ou a sua ordem na praça e vencimentos acima indicado."));
+    R.Definir(QStringLiteral("qrlAssEmpresa"), nome);
+}
+
+void DataEmPartes(TqrFormularioTitulo& R, TDateTime Data) {
+    Word ano, mes, dia;
+    DecodeDate(Data, ano, mes, dia);
+    R.Definir(QStringLiteral("qrlDia"), QString::number(dia));
+    R.Definir(QStringLiteral("qrlMes"), QString::number(mes));
+    R.Definir(QStringLiteral("qrlAno"), QString::number(ano));
+}
+
+void NumeroEValorDaFatura(TqrFormularioTitulo& R, IConsulta& T) {
+    const auto [valor, numero] = NotaDoTitulo(T, QString());
+    R.Definir(QStringLiteral("qrlValorFatura"), valor);
+    R.Definir(QStringLiteral("qrlNumeroFatura"), numero);
+}
+
+QString Extenso(Currency V) { return ValorExtenso(MoedasPadrao(), V.ToDouble()); }
+
+}  // namespace uDocumentosReceber_impl
+
 void EmitirFatura(const QList<int>& Ids) {
-    Q_UNUSED(Ids);
-    throw Exception(NaoDisponivel);
+    ChecarImpressoraRelatorios(
+        QStringLiteral("Atenção! A impressora p/ impressão de relatórios não está definida ou é inválida"));
+    auto rel = std::make_unique<TqrFaturaElaborada>();
+    bool algum = false;
+    ParaCadaTitulo(Ids, [&](IConsulta& t) {
+        algum = true;
+        Cabecalho(*rel);
+        Sacado(*rel, t, false);
+        Reconhecimento(*rel, QStringLiteral("desta duplicata"));
+        DataEmPartes(*rel, t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+        NumeroEValorDaFatura(*rel, t);
+        QStringList numeros, valores, vencimentos;
+        Currency valorNota;
+        const QVariant venda = t.FieldByName(QStringLiteral("VENDA_ID")).Value();
+        if (!venda.isNull()) {
+            IConsultaPtr p = Consulta(QStringLiteral("select documento, data_vencto, valor_nominal from contasreceber "
+                                                     "where venda_id = :venda and acodempresa = :acodempresa"),
+                                      {{QStringLiteral("venda"), venda},
+                                       {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+            for (p->First(); !p->Eof(); p->Next()) {
+                numeros << Texto(*p, "DOCUMENTO");
+                valores << Moeda(Valor(*p, "VALOR_NOMINAL"));
+                vencimentos << Data(*p, "DATA_VENCTO");
+            }
+            IConsultaPtr n = Consulta(QStringLiteral("select valor_contabil from notas where id = :id"),
+                                      {{QStringLiteral("id"), venda}});
+            if (!n->IsEmpty()) valorNota = Valor(*n, "VALOR_CONTABIL");
+        }
+        rel->DefinirLinhas(QStringLiteral("qrmDuplicNumero"), numeros);
+        rel->DefinirLinhas(QStringLiteral("qrmDuplicValor"), valores);
+        rel->DefinirLinhas(QStringLiteral("qrmDuplicVencimento"), vencimentos);
+        rel->Definir(QStringLiteral("qrmValorExtenso"), Extenso(valorNota));
+    });
+    if (!algum) {
+        MostrarAviso(QStringLiteral("Não há nenhum registro selecionado no momento para a impressão da Fatura!"));
+        return;
+    }
+    Saida(*rel);
 }
 
 void EmitirDuplicatas(const QList<int>& Ids, bool OutroTitulo) {
-    Q_UNUSED(Ids);
-    Q_UNUSED(OutroTitulo);
-    throw Exception(NaoDisponivel);
+    ChecarImpressoraRelatorios(
+        QStringLiteral("Atenção! A impressora p/ impressão de relatórios não está definida ou é inválida"));
+    if (Ids.isEmpty())
+        throw ENoDataError(QStringLiteral("Não há nenhum registro selecionado no momento para a impressão da duplicata"));
+    const QString obs = Config ? Config->GetObsDefaultDuplicata() : QString();
+    ParaCadaTitulo(Ids, [&](IConsulta& t) {
+        auto rel = std::make_unique<TqrDuplicataElaborada2>();
+        Cabecalho(*rel);
+        Sacado(*rel, t, true);
+        rel->DefinirLinhas(QStringLiteral("qrmDuplicNumero"), {Texto(t, "DOCUMENTO")});
+        rel->DefinirLinhas(QStringLiteral("qrmDuplicValor"), {Moeda(Valor(t, "VALOR_NOMINAL"))});
+        rel->DefinirLinhas(QStringLiteral("qrmDuplicVencimento"), {Data(t, "DATA_VENCTO")});
+        Reconhecimento(*rel, OutroTitulo ? QStringLiteral("deste título") : QStringLiteral("desta duplicata"));
+        rel->Definir(QStringLiteral("qrlObservacao"),
+                     !OutroTitulo && !obs.trimmed().isEmpty() ? QStringLiteral("Obs.: ") + obs : QString());
+        DataEmPartes(*rel, t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+        NumeroEValorDaFatura(*rel, t);
+        rel->Definir(QStringLiteral("qrmValorExtenso"), Extenso(Valor(t, "VALOR_NOMINAL")));
+        if (OutroTitulo) {
+            const QString forma = Texto(t, "FORMPGTO").trimmed();
+            for (const char* n : {"qrlTituloFatura", "qrlTituloDuplicatas"})
+                rel->Definir(QLatin1String(n), forma.isEmpty() ? QStringLiteral("OUTRO") : forma);
+        }
+        Saida(*rel);
+    });
 }
 
 void EmitirCircularCobranca(const QList<int>& Ids) {
     if (Ids.isEmpty())
         throw ENoDataError(
             QStringLiteral("Não há nenhum registro selecionado no momento para a impressão da circular de cobrança"));
-    throw Exception(NaoDisponivel);
+    ChecarImpressoraRelatorios(
+        QStringLiteral("Atenção! A impressora p/ impressão dos relatórios não está definida ou é inválida"));
+    auto rel = std::make_unique<TqrFaturaVantreck>();
+    const double r = JurosMora(), m = PercMulta();
+    const TDateTime hoje = Date();
+    bool algum = false;
+    ParaCadaTitulo(Ids, [&](IConsulta& t) {
+        algum = true;
+        rel->Definir(QStringLiteral("qrlRazaoSocial"), Empresa(&TEmpresas::GetRazaoSocial));
+        rel->Definir(QStringLiteral("qrlCGCCabecalho"), QStringLiteral("CNPJ: ") + Empresa(&TEmpresas::GetCGC));
+        rel->Definir(QStringLiteral("qrlCGFCabecalho"), QStringLiteral("INSC. EST.: ") + Empresa(&TEmpresas::GetCGF));
+        rel->Definir(QStringLiteral("qrlEnderecoCabecalho"),
+                     Empresa(&TEmpresas::GetEndereco) + QStringLiteral(" - ") + Empresa(&TEmpresas::GetBairro));
+        rel->Definir(QStringLiteral("qrlFoneFaxCabecalho"), Empresa(&TEmpresas::GetFone));
+        rel->Definir(QStringLiteral("qrlCepCabecalho"), Empresa(&TEmpresas::GetCEP) + QStringLiteral(" - ") +
+                                                            Empresa(&TEmpresas::GetCidade) + QStringLiteral(" - ") +
+                                                            Empresa(&TEmpresas::GetUF));
+        rel->Definir(QStringLiteral("qrlNomeCliente"), Texto(t, "ACODCLIENTE") + QLatin1Char('-') + Texto(t, "ANOME"));
+        const struct {
+            const char* Rotulo;
+            const char* Campo;
+        } cliente[] = {{"qrlEnderecoCliente", "AENDERECO"}, {"qrlMunicipioCliente", "ACIDADE"},
+                       {"qrlBairro", "ABAIRRO"},            {"qrlUFCliente", "AUF"},
+                       {"qrlCEPCliente", "ACEP"},           {"qrlPracaPagtoCliente", "ACIDADE"},
+                       {"qrlFoneCliente", "AFONE"},         {"qrlCGCCliente", "ACGC"},
+                       {"qrlCGFCliente", "ACGF"},           {"qrlReferencia", "APONTO_REFERENCIA"}};
+        for (const auto& c : cliente) rel->Definir(QLatin1String(c.Rotulo), Texto(t, c.Campo));
+        rel->Definir(QStringLiteral("qrmMensagem"),
+                     QStringLiteral("ATENÇÃO - Informações - Fone: ") + Empresa(&TEmpresas::GetFone) +
+                         QStringLiteral(",  Somente válido como recibo mediante carimbo e assinatura do cobrador."));
+        rel->qryItems.Close();
+        rel->qryItems.ParamByName(QStringLiteral("id")).SetValue(t.FieldByName(QStringLiteral("VENDA_ID")).Value());
+        rel->qryItems.Open();
+        rel->Definir(QStringLiteral("qrlNomeVendedor"),
+                     rel->qryItems.IsEmpty() ? QString() : rel->qryItems.FieldByName(QStringLiteral("ANOME")).AsString());
+        const Currency nominal = Valor(t, "VALOR_NOMINAL");
+        rel->DefinirLinhas(QStringLiteral("qrmDuplicNumero"),
+                           {Texto(t, "DOCUMENTO") + QLatin1Char('/') + Texto(t, "DESDOBRAMENTO")});
+        rel->DefinirLinhas(QStringLiteral("qrmDuplicValor"), {Moeda(nominal)});
+        rel->DefinirLinhas(QStringLiteral("qrmDuplicVencimento"), {Data(t, "DATA_VENCTO")});
+        DataEmPartes(*rel, hoje);
+        NumeroEValorDaFatura(*rel, t);
+        const int dias =
+            std::max(0, int(std::trunc(hoje - t.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime())));
+        rel->Definir(QStringLiteral("qrlDiasAtrazo"), QStringLiteral("Dias Atrazo: %1").arg(dias));
+        const Currency juros = AplicarPercentual(nominal, r * dias / 30, TRegraDinheiro::MeioAcima);
+        const Currency multa = AplicarPercentual(nominal, m, TRegraDinheiro::MeioAcima);
+        rel->Definir(QStringLiteral("qrlPercJuros"), FormatFloat(QStringLiteral("##0.00"), r / 30) + QStringLiteral("(%) Juros"));
+        rel->Definir(QStringLiteral("qrlPercMulta"), FormatFloat(QStringLiteral("##0.00"), m) + QStringLiteral("(%) Multa"));
+        const QString formato = QStringLiteral("###,##0.00");
+        rel->Definir(QStringLiteral("qrlMulta"), dias < 1 ? QStringLiteral("0,00") : FormatCurr(formato, multa));
+        rel->Definir(QStringLiteral("qrlSubTotal"),
+                     FormatCurr(formato, dias < 1 ? nominal + juros : juros + multa + nominal));
+        rel->Definir(QStringLiteral("qrlJuros"), FormatCurr(formato, juros));
+        rel->Definir(QStringLiteral("qrlValorParcela"), FormatCurr(formato, nominal));
+    });
+    if (algum) Saida(*rel);
 }
 
 void EmitirRecibo(const QList<int>& Marcados, int IdAtual) {
-    Q_UNUSED(IdAtual);
     if (Marcados.isEmpty())
         throw ENoDataError(QStringLiteral("Não há nenhum registro selecionado no momento para a impressão do recibo"));
-    throw Exception(NaoDisponivel);
+    IConsultaPtr t = AbrirTitulo(IdAtual);
+    if (t->IsEmpty()) return;
+    const Currency valor = Texto(*t, "STATUS") != QLatin1String("A") ? Valor(*t, "VALOR_PAGO") : Valor(*t, "VALOR_NOMINAL");
+    const QString referente = Config && Config->GetCodCliente() == 21
+                                  ? Texto(*t, "AOBS_ADICIONAL")
+                                  : QStringLiteral("Pagamento do Documento de No. ") + Texto(*t, "DOCUMENTO");
+    TfrmDlgEmissaoRecibos::Emitir(Empresa(&TEmpresas::GetCGC), t->FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
+                                  Texto(*t, "ANOME"), Date(), valor, referente, false);
 }

@@ -12,27 +12,17 @@
 #include <ztDialogs.h>
 #include <ztFunc.h>
 
+#include <cmath>
+
 using namespace uFormulariosReceber;
 
 namespace uDuplicataPreImpressa_impl {
 
 // The title query of the pre-printed duplicates: the titles of the current
 // company among those the console's search selects (its own FROM clause
-// and aliases, kept apart in a sub-select).
+// and aliases, kept apart in a sub-select), one row each.
 QString SqlTitulos(const TPesquisaTitulos& P) {
-    QString sql = QStringLiteral(
-        "select distinct cr.documento, cr.desdobramento, c.anome, cr.banco, cr.data_emissao, cr.data_vencto, "
-        "cr.valor_nominal, cr.aobs_adicional, p.njurosmora, p.npercmulta, c.acodcliente, c.atipo, c.afone, c.acgc, "
-        "c.acgf, c.acpf, c.arg, c.aendereco, c.abairro, c.acidade, c.auf, c.acep, cr.observacao, c.aendereco2, "
-        "c.abairro2, c.acidade2, c.auf2, c.acep2, cr.venda_id, cr.status, cr.valor_pago, c.acontato, "
-        "c.aponto_referencia, b.*, f.descricao as formpgto "
-        "from contasreceber cr "
-        "left join bancos b on (cr.banco = b.acodbanco) "
-        "inner join tabparam p on (cr.acodempresa = p.acodempresa) "
-        "inner join cliente c on (cr.cliente_id = c.acodcliente) "
-        "left join notas n on (cr.venda_id = n.id and cr.acodempresa = n.acodempresa) "
-        "left join pedidos pe on (pe.id = n.pedido_id and n.acodempresa = pe.acodempresa) "
-        "left join formas_pgto f on (pe.formapgto = f.codigo) "
+    QString sql = ConsultaTitulos + QStringLiteral(
         "where cr.acodempresa = :qd_empresa_titulos and cr.id in (select cr.id from ");
     sql += P.Tabelas.isEmpty() ? QStringLiteral("contasreceber cr") : P.Tabelas;
     if (!P.Condicao.trimmed().isEmpty()) sql += QStringLiteral(" where ") + P.Condicao;

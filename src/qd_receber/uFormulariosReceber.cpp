@@ -15,7 +15,7 @@
 
 namespace uFormulariosReceber {
 
-const QString SqlTitulo = QStringLiteral(
+const QString ConsultaTitulos = QStringLiteral(
     "select cr.id, cr.cliente_id, cr.documento, cr.desdobramento, c.anome, cr.banco, cr.data_emissao, "
     "cr.data_vencto, cr.valor_nominal, cr.aobs_adicional, p.njurosmora, p.npercmulta, c.acodcliente, c.atipo, "
     "c.afone, c.acgc, c.acgf, c.acpf, c.arg, c.aendereco, c.abairro, c.acidade, c.auf, c.acep, cr.observacao, "
@@ -28,8 +28,9 @@ const QString SqlTitulo = QStringLiteral(
     "left join notas n on (cr.venda_id = n.id and cr.acodempresa = n.acodempresa) "
     "left join pedidos pe on (pe.id = n.pedido_id and n.acodempresa = pe.acodempresa) "
     "left join formas_pgto f on (pe.formapgto = f.codigo) "
-    "left join vendedores v on (n.acodvendedor = v.acodvendedor and cr.acodempresa = v.acodempresa) "
-    "where cr.id = :id and cr.acodempresa = :acodempresa");
+    "left join vendedores v on (n.acodvendedor = v.acodvendedor and cr.acodempresa = v.acodempresa) ");
+
+const QString SqlTitulo = ConsultaTitulos + QStringLiteral("where cr.id = :id and cr.acodempresa = :acodempresa");
 
 IConsultaPtr Consulta(const QString& Sql, const QVariantMap& Parametros) {
     IConsultaPtr q = NovaConsultaNoContexto(TDBContext::Compartilhado());

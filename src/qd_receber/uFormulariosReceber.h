@@ -18,9 +18,10 @@
 
 namespace uFormulariosReceber {
 
-// One title of the current company by its id (parameter "id") with its
-// customer, the company's rates, its bank row (b.*), and the payment form
-// and seller of the note it came from.
+// The titles with their customer, the company's rates, their bank row (b.*),
+// and the payment form and seller of the note they came from; without WHERE.
+extern const QString ConsultaTitulos;
+// One title of the current company by its id (parameter "id").
 extern const QString SqlTitulo;
 
 // Sql opened on the shared connection with its parameters bound.

@@ -2,6 +2,7 @@
 
 #include <Barcode.h>
 #include <CodigoQR.h>
+#include <QRRotulos.h>
 
 #include <QPainter>
 
@@ -13,16 +14,6 @@ namespace DanfeRelatorios_impl {
 qreal M(qreal Mm) { return MmToPx(Mm); }
 
 constexpr qreal LarguraA4 = 196;  // 210 mm less 7 mm each side
-
-TQRLabel* Rotulo(TQRBand& B, const QString& Texto, qreal X, qreal Y, qreal W, qreal Pontos, bool Negrito = false,
-                 Qt::Alignment Alinhamento = Qt::AlignLeft) {
-    TQRLabel* l = B.AddLabel(Texto, M(X), M(Y), M(W));
-    l->Font = QFont(QStringLiteral("Arial"), 1);
-    l->Font.setPointSizeF(Pontos);
-    l->Font.setBold(Negrito);
-    l->Alignment = Alinhamento;
-    return l;
-}
 
 TQRMemo* Memo(TQRBand& B, const QString& Texto, qreal X, qreal Y, qreal W, qreal H, qreal Pontos, bool Negrito = false,
               Qt::Alignment Alinhamento = Qt::AlignLeft) {
@@ -43,11 +34,11 @@ void Retangulo(TQRBand& B, qreal X, qreal Y, qreal W, qreal H) {
 void Caixa(TQRBand& B, qreal X, qreal Y, qreal W, qreal H, const QString& Titulo, const QString& Valor,
            Qt::Alignment Alinhamento = Qt::AlignLeft, qreal Pontos = 8) {
     Retangulo(B, X, Y, W, H);
-    Rotulo(B, Titulo, X + 0.6, Y + 0.3, W - 1.2, 5);
+    RotuloMm(B, Titulo, X + 0.6, Y + 0.3, W - 1.2, 5);
     Memo(B, Valor, X + 0.6, Y + 2.6, W - 1.2, H - 2.8, Pontos, false, Alinhamento);
 }
 
-void Secao(TQRBand& B, const QString& Titulo, qreal Y) { Rotulo(B, Titulo, 0, Y, LarguraA4, 6, true); }
+void Secao(TQRBand& B, const QString& Titulo, qreal Y) { RotuloMm(B, Titulo, 0, Y, LarguraA4, 6, true); }
 
 struct TLinhaCaixa {
     qreal X, W;
@@ -163,16 +154,16 @@ void TqrDANFE::CriarCabecalho(TQRBand& B, bool Canhoto) {
         Caixa(B, 0, 7, 40, 8, QStringLiteral("DATA DE RECEBIMENTO"), {});
         Caixa(B, 40, 7, 120, 8, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), {});
         Retangulo(B, 160, 0, 36, 15);
-        Rotulo(B, QStringLiteral("NF-e"), 160, 1, 36, 10, true, Qt::AlignHCenter);
-        Rotulo(B, QStringLiteral("Nº ") + n.Numero, 160, 6, 36, 8, true, Qt::AlignHCenter);
-        Rotulo(B, QStringLiteral("SÉRIE ") + n.Serie, 160, 10, 36, 8, true, Qt::AlignHCenter);
+        RotuloMm(B, QStringLiteral("NF-e"), 160, 1, 36, 10, true, Qt::AlignHCenter);
+        RotuloMm(B, QStringLiteral("Nº ") + n.Numero, 160, 6, 36, 8, true, Qt::AlignHCenter);
+        RotuloMm(B, QStringLiteral("SÉRIE ") + n.Serie, 160, 10, 36, 8, true, Qt::AlignHCenter);
         TQRShape* corte = B.AddShape(qrsHorLine, 0, M(16), M(LarguraA4), M(1));
         corte->Pen = QPen(Qt::black, 0.75, Qt::DashLine);
         y = 18;
     }
     // Issuer, the DANFE box and the key with its barcode.
     Retangulo(B, 0, y, 78, 32);
-    Rotulo(B, QStringLiteral("IDENTIFICAÇÃO DO EMITENTE"), 0.6, y + 0.3, 76, 5);
+    RotuloMm(B, QStringLiteral("IDENTIFICAÇÃO DO EMITENTE"), 0.6, y + 0.3, 76, 5);
     Memo(B, n.Emitente.Nome, 1, y + 3, 76, 9, 10, true, Qt::AlignHCenter);
     const TDanfeEndereco& e = n.Emitente.Endereco;
     Memo(B,
@@ -181,14 +172,14 @@ void TqrDANFE::CriarCabecalho(TQRBand& B, bool Canhoto) {
              (e.Fone.isEmpty() ? QString() : QStringLiteral(" - Fone: ") + e.Fone),
          1, y + 13, 76, 18, 7, false, Qt::AlignHCenter);
     Retangulo(B, 78, y, 34, 32);
-    Rotulo(B, QStringLiteral("DANFE"), 78, y + 1, 34, 13, true, Qt::AlignHCenter);
+    RotuloMm(B, QStringLiteral("DANFE"), 78, y + 1, 34, 13, true, Qt::AlignHCenter);
     Memo(B, QStringLiteral("Documento Auxiliar da\nNota Fiscal Eletrônica"), 78, y + 7, 34, 6, 6, false,
          Qt::AlignHCenter);
     Memo(B, QStringLiteral("0 - ENTRADA\n1 - SAÍDA"), 81, y + 14, 20, 6, 6);
     Retangulo(B, 101, y + 14, 7, 6);
-    Rotulo(B, n.TipoNF, 101, y + 14.8, 7, 11, true, Qt::AlignHCenter);
-    Rotulo(B, QStringLiteral("Nº ") + n.Numero, 78, y + 21, 34, 8, true, Qt::AlignHCenter);
-    Rotulo(B, QStringLiteral("SÉRIE ") + n.Serie, 78, y + 24.5, 34, 8, true, Qt::AlignHCenter);
+    RotuloMm(B, n.TipoNF, 101, y + 14.8, 7, 11, true, Qt::AlignHCenter);
+    RotuloMm(B, QStringLiteral("Nº ") + n.Numero, 78, y + 21, 34, 8, true, Qt::AlignHCenter);
+    RotuloMm(B, QStringLiteral("SÉRIE ") + n.Serie, 78, y + 24.5, 34, 8, true, Qt::AlignHCenter);
     TQRSysData* folha = B.AddSysData(qrsPageNumberOfCount, M(78), M(y + 28), M(34), QStringLiteral("FOLHA %1/%2"));
     folha->Font = QFont(QStringLiteral("Arial"), 7);
     folha->Alignment = Qt::AlignHCenter;
@@ -327,8 +318,8 @@ TqrDANFCe::TqrDANFCe(const TDanfeNota& Nota) : FNota(Nota) {
     Memo(*titulo, QStringLiteral("Documento Auxiliar da Nota Fiscal de Consumidor Eletrônica"), 0, 19, L, 7, 7, true,
          Qt::AlignHCenter);
     TQRBand* cab = AddBand(rbColumnHeader, M(4), QStringLiteral("CabecalhoItens"));
-    Rotulo(*cab, QStringLiteral("CÓDIGO  DESCRIÇÃO"), 0, 0, 40, 6, true);
-    Rotulo(*cab, QStringLiteral("QTDE UN x VL UNIT = VL TOTAL"), 30, 0, 42, 6, true, Qt::AlignRight);
+    RotuloMm(*cab, QStringLiteral("CÓDIGO  DESCRIÇÃO"), 0, 0, 40, 6, true);
+    RotuloMm(*cab, QStringLiteral("QTDE UN x VL UNIT = VL TOTAL"), 30, 0, 42, 6, true, Qt::AlignRight);
 
     CriarDadosItens(FItens, FNota.Itens);
     DataSet = &FItens;
@@ -363,14 +354,14 @@ TqrDANFCe::TqrDANFCe(const TDanfeNota& Nota) : FNota(Nota) {
     qreal y = 1;
     for (const QString& linha : linhas) {
         const QStringList par = linha.split(QLatin1Char('\t'));
-        Rotulo(*resumo, par[0], 0, y, 50, 7, true);
-        Rotulo(*resumo, par.value(1), 40, y, 32, 7, true, Qt::AlignRight);
+        RotuloMm(*resumo, par[0], 0, y, 50, 7, true);
+        RotuloMm(*resumo, par.value(1), 40, y, 32, 7, true, Qt::AlignRight);
         y += 3.5;
     }
     y += 1;
     Memo(*resumo, QStringLiteral("Consulte pela Chave de Acesso em\n") + n.UrlChave, 0, y, L, 7, 7, true,
          Qt::AlignHCenter);
-    Rotulo(*resumo, FormatarChave(n.Chave), 0, y + 7, L, 7, false, Qt::AlignHCenter);
+    RotuloMm(*resumo, FormatarChave(n.Chave), 0, y + 7, L, 7, false, Qt::AlignHCenter);
     const QString consumidor =
         n.Destinatario.CNPJCPF.isEmpty()
             ? QStringLiteral("CONSUMIDOR NÃO IDENTIFICADO")
@@ -398,8 +389,8 @@ TqrCartaCorrecao::TqrCartaCorrecao(const TDanfeCartaCorrecao& Carta, const TDanf
     Page.LeftMargin = Page.RightMargin = Page.TopMargin = Page.BottomMargin = 7;
     ReportTitle = QStringLiteral("CC-e ") + Carta.Chave;
     TQRBand* B = AddBand(rbTitle, M(240), QStringLiteral("CartaCorrecao"));
-    Rotulo(*B, QStringLiteral("CARTA DE CORREÇÃO ELETRÔNICA"), 0, 0, LarguraA4, 14, true, Qt::AlignHCenter);
-    Rotulo(*B, QStringLiteral("Não possui valor fiscal, simples representação do evento indicado abaixo."), 0, 7,
+    RotuloMm(*B, QStringLiteral("CARTA DE CORREÇÃO ELETRÔNICA"), 0, 0, LarguraA4, 14, true, Qt::AlignHCenter);
+    RotuloMm(*B, QStringLiteral("Não possui valor fiscal, simples representação do evento indicado abaixo."), 0, 7,
            LarguraA4, 7, false, Qt::AlignHCenter);
     LinhaDeCaixas(*B, 12, 8,
                   {{0, 120, QStringLiteral("EMITENTE"), Nota.Emitente.Nome},
