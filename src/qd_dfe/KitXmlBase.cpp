@@ -191,15 +191,16 @@ public:
         const qsizetype n = Texto.size();
         if (n == 0) return {};
         const char16_t* u = Texto.utf16();
-        // Almost every field is printable ASCII: one pass the compiler
-        // vectorises tells so, and the text is narrowed byte for byte.
-        char16_t fora = 0;
-        for (qsizetype i = 0; i < n; ++i) fora |= char16_t((u[i] & 0xFF80) | (u[i] < 0x20));
-        if (fora == 0) {
-            char* destino = static_cast<char*>(Alocar(size_t(n), 1));
-            for (qsizetype i = 0; i < n; ++i) destino[i] = char(u[i]);
-            return {destino, size_t(n)};
+        // Almost every field and name is printable ASCII: narrowed byte for
+        // byte in the pass that tells so.
+        char* destino = static_cast<char*>(Alocar(size_t(n), 1));
+        unsigned fora = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            fora |= unsigned(u[i] & 0xFF80) | unsigned(u[i] < 0x20);
+            destino[i] = char(u[i]);
         }
+        if (fora == 0) return {destino, size_t(n)};
+        FPos = destino;  // given back: the text is written below
         // At most three bytes per unit (a surrogate pair gives four for two).
         char* inicio = static_cast<char*>(Alocar(size_t(n) * 3, 1));
         char* p = inicio;
@@ -231,13 +232,16 @@ public:
     std::string_view CopiarLatin1(QLatin1StringView Texto) {
         const qsizetype n = Texto.size();
         if (n == 0) return {};
-        // A tag's name: printable ASCII, copied as it is.
-        unsigned char fora = 0;
-        for (const char ch : Texto) {
-            const auto c = static_cast<unsigned char>(ch);
-            fora |= (c & 0x80) | (c < 0x20);
+        // A tag's name: printable ASCII, copied as it is in the pass that tells so.
+        char* destino = static_cast<char*>(Alocar(size_t(n), 1));
+        unsigned fora = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(Texto.data()[i]);
+            fora |= unsigned(c & 0x80) | unsigned(c < 0x20);
+            destino[i] = char(c);
         }
-        if (fora == 0) return Copiar(Texto.data(), size_t(n));
+        if (fora == 0) return {destino, size_t(n)};
+        FPos = destino;
         char* inicio = static_cast<char*>(Alocar(size_t(n) * 2, 1));
         char* p = inicio;
         for (const char ch : Texto) {
@@ -553,12 +557,17 @@ public:
 
     void Anexar(const char* Dados, size_t Tamanho) {
         Garantir(Tamanho);
-        char* destino = FInicio + FUsado;
+        Escrever(FInicio + FUsado, std::string_view(Dados, Tamanho));
         FUsado += qsizetype(Tamanho);
-        if (Tamanho <= 16)
-            CopiarCurto(destino, Dados, Tamanho);
+    }
+
+    // Texto at P, room already made; returns the end of what was written.
+    static char* Escrever(char* P, std::string_view Texto) {
+        if (Texto.size() <= 16)
+            CopiarCurto(P, Texto.data(), Texto.size());
         else
-            std::memcpy(destino, Dados, Tamanho);
+            std::memcpy(P, Texto.data(), Texto.size());
+        return P + Texto.size();
     }
 
     // Names and most texts are a few bytes: two overlapping moves of fixed
@@ -648,6 +657,28 @@ public:
         }
         if (No->Tipo == TKitXmlTipoNo::CData) {
             AnexarCData(No->Dados);
+            return;
+        }
+        if (!No->Atributos && !No->Primeiro) {
+            // A field, most of a document: room made once, then written in place.
+            const std::string_view nome = No->Dados;
+            const std::string_view texto = No->Texto;
+            Garantir(2 * nome.size() + texto.size() + 5);
+            char* p = FInicio + FUsado;
+            *p++ = '<';
+            p = Escrever(p, nome);
+            if (texto.empty()) {
+                *p++ = '/';
+                *p++ = '>';
+            } else {
+                *p++ = '>';
+                p = Escrever(p, texto);
+                *p++ = '<';
+                *p++ = '/';
+                p = Escrever(p, nome);
+                *p++ = '>';
+            }
+            FUsado = p - FInicio;
             return;
         }
         Anexar('<');
