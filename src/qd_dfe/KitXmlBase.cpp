@@ -201,32 +201,7 @@ public:
         }
         if (fora == 0) return {destino, size_t(n)};
         FPos = destino;  // given back: the text is written below
-        // At most three bytes per unit (a surrogate pair gives four for two).
-        char* inicio = static_cast<char*>(Alocar(size_t(n) * 3, 1));
-        char* p = inicio;
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = u[i];
-            if (c < 0x80) {
-                if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') *p++ = char(c);
-            } else if (c < 0x800) {
-                *p++ = char(0xC0 | (c >> 6));
-                *p++ = char(0x80 | (c & 0x3F));
-            } else if (QChar::isHighSurrogate(c)) {
-                if (i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
-                    const char32_t cp = QChar::surrogateToUcs4(c, u[++i]);
-                    *p++ = char(0xF0 | (cp >> 18));
-                    *p++ = char(0x80 | ((cp >> 12) & 0x3F));
-                    *p++ = char(0x80 | ((cp >> 6) & 0x3F));
-                    *p++ = char(0x80 | (cp & 0x3F));
-                }
-            } else if (!QChar::isLowSurrogate(c) && c != 0xFFFE && c != 0xFFFF) {
-                *p++ = char(0xE0 | (c >> 12));
-                *p++ = char(0x80 | ((c >> 6) & 0x3F));
-                *p++ = char(0x80 | (c & 0x3F));
-            }
-        }
-        FPos = p;  // the text was the last allocation: give back what it left unused
-        return {inicio, size_t(p - inicio)};
+        return ParaUtf8(u, n, false, nullptr);
     }
 
     std::string_view CopiarLatin1(QLatin1StringView Texto) {
@@ -277,40 +252,7 @@ public:
         }
         if (fora == 0) return {destino, size_t(n)};
         FPos = destino;  // the narrowed copy was the last allocation: given back
-        // At most five bytes per unit ("&amp;").
-        char* inicio = static_cast<char*>(Alocar(size_t(n) * 5, 1));
-        char* p = inicio;
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = u[i];
-            if (c < 0x80) {
-                const char* escape = EscapeDeTexto(char(c));
-                if (escape) {
-                    const size_t k = std::strlen(escape);
-                    std::memcpy(p, escape, k);
-                    p += k;
-                    Escapou = true;
-                } else if (c >= 0x20 || c == '\t' || c == '\n') {
-                    *p++ = char(c);
-                }
-            } else if (c < 0x800) {
-                *p++ = char(0xC0 | (c >> 6));
-                *p++ = char(0x80 | (c & 0x3F));
-            } else if (QChar::isHighSurrogate(c)) {
-                if (i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
-                    const char32_t cp = QChar::surrogateToUcs4(c, u[++i]);
-                    *p++ = char(0xF0 | (cp >> 18));
-                    *p++ = char(0x80 | ((cp >> 12) & 0x3F));
-                    *p++ = char(0x80 | ((cp >> 6) & 0x3F));
-                    *p++ = char(0x80 | (cp & 0x3F));
-                }
-            } else if (!QChar::isLowSurrogate(c) && c != 0xFFFE && c != 0xFFFF) {
-                *p++ = char(0xE0 | (c >> 12));
-                *p++ = char(0x80 | ((c >> 6) & 0x3F));
-                *p++ = char(0x80 | (c & 0x3F));
-            }
-        }
-        FPos = p;  // the text was the last allocation: give back what it left unused
-        return {inicio, size_t(p - inicio)};
+        return ParaUtf8(u, n, true, &Escapou);
     }
 
     // The same for a UTF-8 text, taken as it is but for the escapes.
@@ -347,6 +289,47 @@ public:
             default:
                 return nullptr;
         }
+    }
+
+    // The UTF-8 of N units at U, without the characters XML 1.0 cannot hold
+    // (control characters other than tab, LF and CR, unpaired surrogates,
+    // U+FFFE/U+FFFF); with Escapar "<", ">", "&" and CR escaped as the
+    // document writes them, Escapou then telling whether any was.
+    std::string_view ParaUtf8(const char16_t* U, qsizetype N, bool Escapar, bool* Escapou) {
+        // At most three bytes per unit (a surrogate pair gives four for two),
+        // five with the escapes ("&amp;").
+        char* inicio = static_cast<char*>(Alocar(size_t(N) * (Escapar ? 5 : 3), 1));
+        char* p = inicio;
+        for (qsizetype i = 0; i < N; ++i) {
+            const char16_t c = U[i];
+            if (c < 0x80) {
+                if (const char* escape = Escapar ? EscapeDeTexto(char(c)) : nullptr) {
+                    const size_t k = std::strlen(escape);
+                    std::memcpy(p, escape, k);
+                    p += k;
+                    *Escapou = true;
+                } else if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
+                    *p++ = char(c);
+                }
+            } else if (c < 0x800) {
+                *p++ = char(0xC0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c)) {
+                if (i + 1 < N && QChar::isLowSurrogate(U[i + 1])) {
+                    const char32_t cp = QChar::surrogateToUcs4(c, U[++i]);
+                    *p++ = char(0xF0 | (cp >> 18));
+                    *p++ = char(0x80 | ((cp >> 12) & 0x3F));
+                    *p++ = char(0x80 | ((cp >> 6) & 0x3F));
+                    *p++ = char(0x80 | (cp & 0x3F));
+                }
+            } else if (!QChar::isLowSurrogate(c) && c != 0xFFFE && c != 0xFFFF) {
+                *p++ = char(0xE0 | (c >> 12));
+                *p++ = char(0x80 | ((c >> 6) & 0x3F));
+                *p++ = char(0x80 | (c & 0x3F));
+            }
+        }
+        FPos = p;  // the text was the last allocation: give back what it left unused
+        return {inicio, size_t(p - inicio)};
     }
 
     void Limpar() {
@@ -842,7 +825,9 @@ void ParaLibxml2(xmlDoc* Doc, xmlNode* Pai, const TKitXmlNo* No) {
                      reinterpret_cast<const xmlChar*>(valor.c_str()));
     }
     if (!No->Texto.empty()) {
-        const std::string texto = TextoLido(No);
+        // Mostly nothing was escaped, and the kept text is the text itself.
+        const std::string lido = No->TextoComEscapes ? TextoLido(No) : std::string();
+        const std::string_view texto = No->TextoComEscapes ? std::string_view(lido) : No->Texto;
         xmlAddChild(e, xmlNewDocTextLen(Doc, reinterpret_cast<const xmlChar*>(texto.data()), int(texto.size())));
     }
     for (const TKitXmlNo* f = No->Primeiro; f; f = f->Proximo) {
