@@ -180,7 +180,7 @@ void CampoICMS(TContextoICMS& C, std::u16string_view Tag, const TValor& Valor, b
 }
 
 void CampoICMS(TContextoICMS& C, std::u16string_view Tag, Currency Valor, bool Obrigatorio = true) {
-    CampoICMS<QVariant>(C, Tag, QVariant::fromValue(Valor), Obrigatorio);
+    CampoICMS<Currency>(C, Tag, Valor, Obrigatorio);
 }
 
 void CampoICMS(TContextoICMS& C, std::u16string_view Tag, const QString& Valor, bool Obrigatorio = true) {

@@ -16,15 +16,13 @@ QString DescNumeroItem() { return QStringLiteral("Numero do item"); }
 QString DescDrawback() { return QStringLiteral("Número do Drawback"); }
 QString DescUFCons() { return QStringLiteral("Sigla da UF de consumo"); }
 
-// A text as it is (the writer reads it in place), numbers through QVariant's
-// own constructors, which store them in place, the rest (Currency,
-// TDateTime) through the type registry.
+// A text, an amount, an int or a double as it is (the writer reads them in
+// place), the rest (TDateTime, enumerations) through the type registry.
 template <class T>
 decltype(auto) ComoValor(const T& Valor) {
-    if constexpr (std::is_same_v<T, QString>)
+    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, Currency> || std::is_same_v<T, double> ||
+                  std::is_same_v<T, int>)
         return (Valor);
-    else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, int>)
-        return QVariant(Valor);
     else
         return QVariant::fromValue(Valor);
 }

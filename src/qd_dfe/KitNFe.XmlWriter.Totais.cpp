@@ -18,7 +18,8 @@ using namespace KitNFe_XmlWriter_Comum;
 // The field names and descriptions are literals: hand them on without a copy.
 QString Texto(QStringView Literal) { return QString::fromRawData(Literal.data(), Literal.size()); }
 
-QVariant Moeda(Currency Valor) { return QVariant::fromValue(Valor); }
+// Amounts go to the writer as they are, without a QVariant.
+Currency Moeda(Currency Valor) { return Valor; }
 QVariant Data(TDateTime Valor) { return QVariant::fromValue(Valor); }
 
 bool AlgumPositivo(std::initializer_list<Currency> Valores) {
@@ -42,9 +43,15 @@ public:
                const QVariant& Valor, QStringView Descricao) {
         Elemento.AppendChild(FWriter.AdicionarCampo(Tipo, ID, TAG, Min, Max, Ocorrencias, Valor, Descricao));
     }
-    // Texts go to the writer's text form: no QVariant per field.
+    // Texts and amounts go to the writer's own forms: no QVariant per field.
     void Campo(TKitTipoCampo Tipo, QStringView ID, QStringView TAG, int Min, int Max, int Ocorrencias,
                const QString& Valor, QStringView Descricao) {
+        Elemento.AppendChild(FWriter.AdicionarCampo(Tipo, ID, TAG, Min, Max, Ocorrencias, Valor, Descricao));
+    }
+    template <class T>
+        requires std::same_as<T, Currency>
+    void Campo(TKitTipoCampo Tipo, QStringView ID, QStringView TAG, int Min, int Max, int Ocorrencias, const T& Valor,
+               QStringView Descricao) {
         Elemento.AppendChild(FWriter.AdicionarCampo(Tipo, ID, TAG, Min, Max, Ocorrencias, Valor, Descricao));
     }
     void Anexar(const TKitXmlElementos& Filhos) {

@@ -11,7 +11,8 @@ namespace KitNFe_XmlWriter_Tributos_impl {
 
 using namespace KitNFe_XmlWriter_Comum;
 
-QVariant Valor(Currency Quantia) { return QVariant::fromValue(Quantia); }
+// Amounts go to the writer as they are, without a QVariant.
+const Currency& Valor(const Currency& Quantia) { return Quantia; }
 
 // Percentages are 1-7 with four places from layout 3.10 on, 1-5 with two before.
 int TamanhoPercentual(TKitTipoCampo Formato) { return Formato == tcDecimal2 ? 5 : 7; }

@@ -191,53 +191,32 @@ public:
         const qsizetype n = Texto.size();
         if (n == 0) return {};
         const char16_t* u = Texto.utf16();
-        // Almost every field is printable ASCII: one pass the compiler
-        // vectorises tells so, and the text is narrowed byte for byte.
-        char16_t fora = 0;
-        for (qsizetype i = 0; i < n; ++i) fora |= char16_t((u[i] & 0xFF80) | (u[i] < 0x20));
-        if (fora == 0) {
-            char* destino = static_cast<char*>(Alocar(size_t(n), 1));
-            for (qsizetype i = 0; i < n; ++i) destino[i] = char(u[i]);
-            return {destino, size_t(n)};
-        }
-        // At most three bytes per unit (a surrogate pair gives four for two).
-        char* inicio = static_cast<char*>(Alocar(size_t(n) * 3, 1));
-        char* p = inicio;
+        // Almost every field and name is printable ASCII: narrowed byte for
+        // byte in the pass that tells so.
+        char* destino = static_cast<char*>(Alocar(size_t(n), 1));
+        unsigned fora = 0;
         for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = u[i];
-            if (c < 0x80) {
-                if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') *p++ = char(c);
-            } else if (c < 0x800) {
-                *p++ = char(0xC0 | (c >> 6));
-                *p++ = char(0x80 | (c & 0x3F));
-            } else if (QChar::isHighSurrogate(c)) {
-                if (i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
-                    const char32_t cp = QChar::surrogateToUcs4(c, u[++i]);
-                    *p++ = char(0xF0 | (cp >> 18));
-                    *p++ = char(0x80 | ((cp >> 12) & 0x3F));
-                    *p++ = char(0x80 | ((cp >> 6) & 0x3F));
-                    *p++ = char(0x80 | (cp & 0x3F));
-                }
-            } else if (!QChar::isLowSurrogate(c) && c != 0xFFFE && c != 0xFFFF) {
-                *p++ = char(0xE0 | (c >> 12));
-                *p++ = char(0x80 | ((c >> 6) & 0x3F));
-                *p++ = char(0x80 | (c & 0x3F));
-            }
+            fora |= unsigned(u[i] & 0xFF80) | unsigned(u[i] < 0x20);
+            destino[i] = char(u[i]);
         }
-        FPos = p;  // the text was the last allocation: give back what it left unused
-        return {inicio, size_t(p - inicio)};
+        if (fora == 0) return {destino, size_t(n)};
+        FPos = destino;  // given back: the text is written below
+        return ParaUtf8(u, n, false, nullptr);
     }
 
     std::string_view CopiarLatin1(QLatin1StringView Texto) {
         const qsizetype n = Texto.size();
         if (n == 0) return {};
-        // A tag's name: printable ASCII, copied as it is.
-        unsigned char fora = 0;
-        for (const char ch : Texto) {
-            const auto c = static_cast<unsigned char>(ch);
-            fora |= (c & 0x80) | (c < 0x20);
+        // A tag's name: printable ASCII, copied as it is in the pass that tells so.
+        char* destino = static_cast<char*>(Alocar(size_t(n), 1));
+        unsigned fora = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(Texto.data()[i]);
+            fora |= unsigned(c & 0x80) | unsigned(c < 0x20);
+            destino[i] = char(c);
         }
-        if (fora == 0) return Copiar(Texto.data(), size_t(n));
+        if (fora == 0) return {destino, size_t(n)};
+        FPos = destino;
         char* inicio = static_cast<char*>(Alocar(size_t(n) * 2, 1));
         char* p = inicio;
         for (const char ch : Texto) {
@@ -250,6 +229,106 @@ public:
             }
         }
         FPos = p;
+        return {inicio, size_t(p - inicio)};
+    }
+
+    // A text as the document writes it between tags (see TKitXmlNo::Texto):
+    // UTF-8 without the characters XML 1.0 cannot hold, as CopiarUtf16, and
+    // "<", ">", "&" and CR escaped. Escapou tells whether any was.
+    std::string_view CopiarEscrito(QStringView Texto, bool& Escapou) {
+        Escapou = false;
+        const qsizetype n = Texto.size();
+        if (n == 0) return {};
+        const char16_t* u = Texto.utf16();
+        // Printable ASCII without a character to escape, the usual field, is
+        // narrowed byte for byte in the same pass that looks for the rest.
+        constexpr quint64 escapados = (1ull << '<') | (1ull << '>') | (1ull << '&');
+        char* destino = static_cast<char*>(Alocar(size_t(n), 1));
+        unsigned fora = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = u[i];
+            fora |= unsigned(c & 0xFF80) | unsigned(c < 0x20) | unsigned(c < 64 && (escapados >> c) & 1);
+            destino[i] = char(c);
+        }
+        if (fora == 0) return {destino, size_t(n)};
+        FPos = destino;  // the narrowed copy was the last allocation: given back
+        return ParaUtf8(u, n, true, &Escapou);
+    }
+
+    // The same for a UTF-8 text, taken as it is but for the escapes.
+    std::string_view CopiarEscrito(std::string_view Utf8, bool& Escapou) {
+        Escapou = std::any_of(Utf8.begin(), Utf8.end(), [](char c) { return EscapeDeTexto(c) != nullptr; });
+        if (!Escapou) return Copiar(Utf8.data(), Utf8.size());
+        char* inicio = static_cast<char*>(Alocar(Utf8.size() * 5, 1));
+        char* p = inicio;
+        for (const char c : Utf8) {
+            if (const char* escape = EscapeDeTexto(c)) {
+                const size_t k = std::strlen(escape);
+                std::memcpy(p, escape, k);
+                p += k;
+            } else {
+                *p++ = c;
+            }
+        }
+        FPos = p;
+        return {inicio, size_t(p - inicio)};
+    }
+
+    // What the document writes for a character of a text, as libxml2 does;
+    // null when it is written as it is.
+    static const char* EscapeDeTexto(char C) {
+        switch (C) {
+            case '<':
+                return "&lt;";
+            case '>':
+                return "&gt;";
+            case '&':
+                return "&amp;";
+            case '\r':
+                return "&#13;";
+            default:
+                return nullptr;
+        }
+    }
+
+    // The UTF-8 of N units at U, without the characters XML 1.0 cannot hold
+    // (control characters other than tab, LF and CR, unpaired surrogates,
+    // U+FFFE/U+FFFF); with Escapar "<", ">", "&" and CR escaped as the
+    // document writes them, Escapou then telling whether any was.
+    std::string_view ParaUtf8(const char16_t* U, qsizetype N, bool Escapar, bool* Escapou) {
+        // At most three bytes per unit (a surrogate pair gives four for two),
+        // five with the escapes ("&amp;").
+        char* inicio = static_cast<char*>(Alocar(size_t(N) * (Escapar ? 5 : 3), 1));
+        char* p = inicio;
+        for (qsizetype i = 0; i < N; ++i) {
+            const char16_t c = U[i];
+            if (c < 0x80) {
+                if (const char* escape = Escapar ? EscapeDeTexto(char(c)) : nullptr) {
+                    const size_t k = std::strlen(escape);
+                    std::memcpy(p, escape, k);
+                    p += k;
+                    *Escapou = true;
+                } else if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
+                    *p++ = char(c);
+                }
+            } else if (c < 0x800) {
+                *p++ = char(0xC0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c)) {
+                if (i + 1 < N && QChar::isLowSurrogate(U[i + 1])) {
+                    const char32_t cp = QChar::surrogateToUcs4(c, U[++i]);
+                    *p++ = char(0xF0 | (cp >> 18));
+                    *p++ = char(0x80 | ((cp >> 12) & 0x3F));
+                    *p++ = char(0x80 | ((cp >> 6) & 0x3F));
+                    *p++ = char(0x80 | (cp & 0x3F));
+                }
+            } else if (!QChar::isLowSurrogate(c) && c != 0xFFFE && c != 0xFFFF) {
+                *p++ = char(0xE0 | (c >> 12));
+                *p++ = char(0x80 | ((c >> 6) & 0x3F));
+                *p++ = char(0x80 | (c & 0x3F));
+            }
+        }
+        FPos = p;  // the text was the last allocation: give back what it left unused
         return {inicio, size_t(p - inicio)};
     }
 
@@ -298,6 +377,13 @@ struct TKitXmlAtributo {
 // (Dados is the UTF-8 content). Namespace declarations are kept as the
 // element's first attributes, "xmlns" or "xmlns:prefix", in the order they
 // are written.
+//
+// An element's text, while it is the element's only content (a field of a
+// writer, the usual element of a note), is kept in Texto instead of a text
+// node below it, already in the form the document writes (see
+// TKitXmlArena::CopiarEscrito): the element costs one node, and writing it
+// copies the text as it stands. The first child or further text added moves
+// it to a text node of its own (Expandir), so readers see one content either way.
 struct TKitXmlNo {
     TKitXmlArena* Arena = nullptr;
     TKitXmlNo* Pai = nullptr;
@@ -307,8 +393,10 @@ struct TKitXmlNo {
     TKitXmlNo* Ultimo = nullptr;
     TKitXmlAtributo* Atributos = nullptr;
     std::string_view Dados;
-    quint32 Prefixo = 0;  // length of "prefix:" at the start of the name
+    std::string_view Texto;  // escaped; only an element without children has one
+    quint32 Prefixo = 0;     // length of "prefix:" at the start of the name
     TKitXmlTipoNo Tipo = TKitXmlTipoNo::Elemento;
+    bool TextoComEscapes = false;
 };
 
 namespace KitXmlBase_impl {
@@ -319,6 +407,50 @@ TKitXmlNo* NovoNo(TKitXmlArena& Arena, TKitXmlTipoNo Tipo, std::string_view Dado
     no->Tipo = Tipo;
     no->Dados = Dados;
     return no;
+}
+
+// An element's kept text as it reads (only the escapes CopiarEscrito writes
+// occur in it), appended to Destino.
+template <class TDestino>
+void AnexarTextoLido(TDestino& Destino, const TKitXmlNo* No) {
+    const std::string_view t = No->Texto;
+    if (!No->TextoComEscapes) {
+        Destino.append(t.data(), t.size());
+        return;
+    }
+    size_t i = 0;
+    while (i < t.size()) {
+        const size_t e = t.find('&', i);
+        Destino.append(t.data() + i, (e == std::string_view::npos ? t.size() : e) - i);
+        if (e == std::string_view::npos) break;
+        const size_t fim = t.find(';', e);
+        const std::string_view ref = t.substr(e, fim - e + 1);
+        const char c = ref == "&lt;" ? '<' : ref == "&gt;" ? '>' : ref == "&amp;" ? '&' : '\r';
+        Destino.append(&c, 1);
+        i = fim + 1;
+    }
+}
+
+std::string TextoLido(const TKitXmlNo* No) {
+    std::string r;
+    AnexarTextoLido(r, No);
+    return r;
+}
+
+void Ligar(TKitXmlNo* Pai, TKitXmlNo* Filho);
+
+// Moves an element's kept text to a text node of its own, before anything
+// else is added to it.
+void Expandir(TKitXmlNo* No) {
+    if (No->Texto.empty()) return;
+    std::string_view texto = No->Texto;
+    if (No->TextoComEscapes) {
+        const std::string lido = TextoLido(No);
+        texto = No->Arena->Copiar(lido.data(), lido.size());
+    }
+    No->Texto = {};
+    No->TextoComEscapes = false;
+    Ligar(No, NovoNo(*No->Arena, TKitXmlTipoNo::Texto, texto));
 }
 
 void Desligar(TKitXmlNo* No) {
@@ -349,6 +481,8 @@ void AcrescentarAtributo(TKitXmlNo* No, std::string_view Nome, std::string_view 
 TKitXmlNo* Copiar(TKitXmlArena& Arena, const TKitXmlNo* Origem) {
     TKitXmlNo* no = NovoNo(Arena, Origem->Tipo, Arena.Copiar(Origem->Dados.data(), Origem->Dados.size()));
     no->Prefixo = Origem->Prefixo;
+    no->Texto = Arena.Copiar(Origem->Texto.data(), Origem->Texto.size());
+    no->TextoComEscapes = Origem->TextoComEscapes;
     for (const TKitXmlAtributo* a = Origem->Atributos; a; a = a->Proximo)
         AcrescentarAtributo(no, Arena.Copiar(a->Nome.data(), a->Nome.size()),
                             Arena.Copiar(a->Valor.data(), a->Valor.size()));
@@ -373,6 +507,7 @@ TKitXmlNo* ProximoElemento(TKitXmlNo* No, const QString& Nome) {
 }
 
 void AnexarTextoDe(QByteArray& Destino, const TKitXmlNo* No) {
+    if (!No->Texto.empty()) AnexarTextoLido(Destino, No);
     for (const TKitXmlNo* f = No->Primeiro; f; f = f->Proximo) {
         if (f->Tipo == TKitXmlTipoNo::Elemento)
             AnexarTextoDe(Destino, f);
@@ -386,7 +521,7 @@ void AnexarTextoDe(QByteArray& Destino, const TKitXmlNo* No) {
 qsizetype TamanhoSemEscapes(const TKitXmlNo* No) {
     if (No->Tipo != TKitXmlTipoNo::Elemento)
         return qsizetype(No->Dados.size()) + (No->Tipo == TKitXmlTipoNo::CData ? 12 : 0);
-    qsizetype n = 2 * qsizetype(No->Dados.size()) + 5;  // <name></name>
+    qsizetype n = 2 * qsizetype(No->Dados.size()) + 5 + qsizetype(No->Texto.size());  // <name>text</name>
     for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo)
         n += qsizetype(a->Nome.size() + a->Valor.size()) + 4;
     for (const TKitXmlNo* f = No->Primeiro; f; f = f->Proximo) n += TamanhoSemEscapes(f);
@@ -398,19 +533,52 @@ qsizetype TamanhoSemEscapes(const TKitXmlNo* No) {
 // the quote, tab and LF.
 class TSaida {
 public:
-    explicit TSaida(qsizetype Reserva) { FTexto.resize(std::max<qsizetype>(Reserva, 256)); }
+    explicit TSaida(qsizetype Reserva) {
+        FTexto.resize(std::max<qsizetype>(Reserva, 256));
+        FInicio = FTexto.data();
+    }
 
     void Anexar(const char* Dados, size_t Tamanho) {
-        // An empty text's data may be null, which memcpy must never get.
-        if (Tamanho == 0) return;
         Garantir(Tamanho);
-        std::memcpy(FTexto.data() + FUsado, Dados, Tamanho);
+        Escrever(FInicio + FUsado, std::string_view(Dados, Tamanho));
         FUsado += qsizetype(Tamanho);
+    }
+
+    // Texto at P, room already made; returns the end of what was written.
+    static char* Escrever(char* P, std::string_view Texto) {
+        if (Texto.size() <= 16)
+            CopiarCurto(P, Texto.data(), Texto.size());
+        else
+            std::memcpy(P, Texto.data(), Texto.size());
+        return P + Texto.size();
+    }
+
+    // Names and most texts are a few bytes: two overlapping moves of fixed
+    // size copy them in place, where a call to memcpy would cost more than
+    // the copy. An empty text's data may be null and is never read.
+    static void CopiarCurto(char* Destino, const char* Origem, size_t Tamanho) {
+        if (Tamanho >= 8) {
+            quint64 a, b;
+            std::memcpy(&a, Origem, 8);
+            std::memcpy(&b, Origem + Tamanho - 8, 8);
+            std::memcpy(Destino, &a, 8);
+            std::memcpy(Destino + Tamanho - 8, &b, 8);
+        } else if (Tamanho >= 4) {
+            quint32 a, b;
+            std::memcpy(&a, Origem, 4);
+            std::memcpy(&b, Origem + Tamanho - 4, 4);
+            std::memcpy(Destino, &a, 4);
+            std::memcpy(Destino + Tamanho - 4, &b, 4);
+        } else if (Tamanho > 0) {
+            Destino[0] = Origem[0];
+            Destino[Tamanho / 2] = Origem[Tamanho / 2];
+            Destino[Tamanho - 1] = Origem[Tamanho - 1];
+        }
     }
     void Anexar(std::string_view Texto) { Anexar(Texto.data(), Texto.size()); }
     void Anexar(char C) {
         Garantir(1);
-        FTexto.data()[FUsado++] = C;
+        FInicio[FUsado++] = C;
     }
 
     void AnexarEscapado(std::string_view Texto, bool Atributo, bool AtributoAscii) {
@@ -474,6 +642,28 @@ public:
             AnexarCData(No->Dados);
             return;
         }
+        if (!No->Atributos && !No->Primeiro) {
+            // A field, most of a document: room made once, then written in place.
+            const std::string_view nome = No->Dados;
+            const std::string_view texto = No->Texto;
+            Garantir(2 * nome.size() + texto.size() + 5);
+            char* p = FInicio + FUsado;
+            *p++ = '<';
+            p = Escrever(p, nome);
+            if (texto.empty()) {
+                *p++ = '/';
+                *p++ = '>';
+            } else {
+                *p++ = '>';
+                p = Escrever(p, texto);
+                *p++ = '<';
+                *p++ = '/';
+                p = Escrever(p, nome);
+                *p++ = '>';
+            }
+            FUsado = p - FInicio;
+            return;
+        }
         Anexar('<');
         Anexar(No->Dados);
         for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo) {
@@ -483,11 +673,12 @@ public:
             AnexarEscapado(a->Valor, true, AtributoAscii);
             Anexar('"');
         }
-        if (!No->Primeiro) {
+        if (!No->Primeiro && No->Texto.empty()) {
             Anexar("/>", 2);
             return;
         }
         Anexar('>');
+        Anexar(No->Texto);
         for (const TKitXmlNo* f = No->Primeiro; f; f = f->Proximo) AnexarNo(f, AtributoAscii);
         Anexar("</", 2);
         Anexar(No->Dados);
@@ -501,8 +692,10 @@ public:
 
 private:
     void Garantir(size_t Mais) {
-        if (FUsado + qsizetype(Mais) > FTexto.size())
+        if (Q_UNLIKELY(FUsado + qsizetype(Mais) > FTexto.size())) {
             FTexto.resize(std::max(FTexto.size() * 2, FUsado + qsizetype(Mais)));
+            FInicio = FTexto.data();
+        }
     }
 
     // A "]]>" inside splits the section, the way libxml2 does.
@@ -538,6 +731,7 @@ private:
     }
 
     QByteArray FTexto;
+    char* FInicio = nullptr;  // FTexto's data, taken once per growth (data() checks sharing each time)
     qsizetype FUsado = 0;
 };
 
@@ -630,6 +824,12 @@ void ParaLibxml2(xmlDoc* Doc, xmlNode* Pai, const TKitXmlNo* No) {
         xmlNewNsProp(e, nsAtributo, reinterpret_cast<const xmlChar*>(nome.c_str()),
                      reinterpret_cast<const xmlChar*>(valor.c_str()));
     }
+    if (!No->Texto.empty()) {
+        // Mostly nothing was escaped, and the kept text is the text itself.
+        const std::string lido = No->TextoComEscapes ? TextoLido(No) : std::string();
+        const std::string_view texto = No->TextoComEscapes ? std::string_view(lido) : No->Texto;
+        xmlAddChild(e, xmlNewDocTextLen(Doc, reinterpret_cast<const xmlChar*>(texto.data()), int(texto.size())));
+    }
     for (const TKitXmlNo* f = No->Primeiro; f; f = f->Proximo) {
         switch (f->Tipo) {
             case TKitXmlTipoNo::Elemento:
@@ -708,13 +908,16 @@ void EscreverIsolado(QByteArray& Saida, const TKitXmlNo* No, std::string_view Na
         Saida += '"';
     }
     const auto escrito = [](const TKitXmlNo* f) { return f->Tipo != TKitXmlTipoNo::Texto || !SoBrancos(f->Dados); };
+    const std::string texto = TextoLido(No);
+    const bool textoEscrito = !texto.empty() && !SoBrancos(texto);
     const TKitXmlNo* f = No->Primeiro;
     while (f && !escrito(f)) f = f->Proximo;
-    if (!f) {
+    if (!f && !textoEscrito) {
         Saida += "/>";
         return;
     }
     Saida += '>';
+    if (textoEscrito) AnexarIsolado(Saida, texto, false);
     for (; f; f = f->Proximo) {
         if (f->Tipo == TKitXmlTipoNo::Elemento)
             EscreverIsolado(Saida, f, ns);
@@ -777,6 +980,7 @@ TKitXmlElement TKitXmlElement::NextSibling(const QString& Nome) const {
 
 void TKitXmlElement::AppendChild(TKitXmlElement Filho) {
     if (!FNo || !Filho.FNo) return;
+    KitXmlBase_impl::Expandir(FNo);
     if (Filho.FNo->Arena != FNo->Arena) {
         KitXmlBase_impl::Ligar(FNo, KitXmlBase_impl::Copiar(*FNo->Arena, Filho.FNo));
         return;
@@ -805,18 +1009,29 @@ void TKitXmlElement::SetAttribute(QAnyStringView Nome, QAnyStringView Valor) {
 
 void TKitXmlElement::AddText(QStringView Texto) {
     if (!FNo) return;
+    if (!FNo->Primeiro && FNo->Texto.empty()) {
+        FNo->Texto = FNo->Arena->CopiarEscrito(Texto, FNo->TextoComEscapes);
+        return;
+    }
+    KitXmlBase_impl::Expandir(FNo);
     const std::string_view utf8 = FNo->Arena->CopiarUtf16(Texto);
     if (!utf8.empty()) KitXmlBase_impl::Ligar(FNo, KitXmlBase_impl::NovoNo(*FNo->Arena, TKitXmlTipoNo::Texto, utf8));
 }
 
 void TKitXmlElement::AddText(std::string_view Utf8) {
     if (!FNo || Utf8.empty()) return;
+    if (!FNo->Primeiro && FNo->Texto.empty()) {
+        FNo->Texto = FNo->Arena->CopiarEscrito(Utf8, FNo->TextoComEscapes);
+        return;
+    }
+    KitXmlBase_impl::Expandir(FNo);
     KitXmlBase_impl::Ligar(
         FNo, KitXmlBase_impl::NovoNo(*FNo->Arena, TKitXmlTipoNo::Texto, FNo->Arena->Copiar(Utf8.data(), Utf8.size())));
 }
 
 void TKitXmlElement::AddCData(const QString& Texto) {
     if (!FNo) return;
+    KitXmlBase_impl::Expandir(FNo);
     KitXmlBase_impl::Ligar(FNo, KitXmlBase_impl::NovoNo(*FNo->Arena, TKitXmlTipoNo::CData, FNo->Arena->Copiar(Texto)));
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -131,7 +132,8 @@ quint64 ArredondarCasas(quint64 Unidades, int Casas, bool& Resto) {
 }
 
 // Money is exact: its four places are rounded half away from zero to Casas
-// with integers alone (the most frequent value of a document).
+// with integers alone (the most frequent value of a document). Written into a
+// buffer of its own and appended once: a note has thousands of them.
 bool FormatarMoeda(std::string& S, qint64 Unidades, int Casas, char Separador, bool SuprimirDecimais, bool& Zero) {
     const bool negativo = Unidades < 0;
     quint64 u = negativo ? 0 - quint64(Unidades) : quint64(Unidades);
@@ -145,24 +147,48 @@ bool FormatarMoeda(std::string& S, qint64 Unidades, int Casas, char Separador, b
     char buf[24];
     const int n = int(std::to_chars(buf, buf + sizeof buf, u).ptr - buf);
     const int inteiros = n - digitos;
-    if (negativo && u != 0) S += '-';
-    if (inteiros > 0)
-        S.append(buf, size_t(inteiros));
-    else
-        S += '0';
-    if (Casas > 0) {
-        S += Separador;
-        if (inteiros < 0) S.append(size_t(-inteiros), '0');
-        const int inicio = std::max(inteiros, 0);
-        S.append(buf + inicio, size_t(n - inicio));
-        S.append(size_t(Casas - digitos), '0');
+    char saida[64];  // sign, 20 digits, separator, leading zeros of the fraction and up to 10 places
+    char* p = saida;
+    if (negativo && u != 0) *p++ = '-';
+    if (inteiros > 0) {
+        std::memcpy(p, buf, size_t(inteiros));
+        p += inteiros;
+    } else {
+        *p++ = '0';
     }
+    if (Casas > 0) {
+        *p++ = Separador;
+        for (int i = inteiros; i < 0; ++i) *p++ = '0';
+        const int inicio = std::max(inteiros, 0);
+        std::memcpy(p, buf + inicio, size_t(n - inicio));
+        p += n - inicio;
+        for (int i = digitos; i < Casas; ++i) *p++ = '0';
+    }
+    S.append(saida, size_t(p - saida));
     return casasDemais;
 }
 
+// The same for a double, read at its 15 significant digits.
+bool FormatarReal(std::string& S, double Valor, int Casas, char Separador, bool SuprimirDecimais, bool& Zero) {
+    TFloatRec rec;
+    FloatToDecimal(rec, Valor, 15, 18);
+    Zero = rec.Digits[0] == 0;
+    const int casasDoValor = std::max(0, int(std::strlen(rec.Digits)) - rec.Exponent);
+    if (SuprimirDecimais && casasDoValor == 0) {
+        AnexarDecimal(S, rec, 0, Separador);
+        return false;
+    }
+    if (casasDoValor > Casas) {
+        FloatToDecimal(rec, Valor, 15, Casas);
+        AnexarDecimal(S, rec, Casas, Separador);
+        return true;
+    }
+    AnexarDecimal(S, rec, Casas, Separador);
+    return false;
+}
+
 // Returns whether the value has more decimal places than Casas. Decimals are
-// rounded half away from zero, as Delphi's text formatting does; a double is
-// read at its 15 significant digits.
+// rounded half away from zero, as Delphi's text formatting does.
 bool FormatarDecimal(std::string& S, const QVariant& Valor, int Casas, char Separador, bool SuprimirDecimais,
                      bool& Zero) {
     if (TipoDe(Valor) == qMetaTypeId<Currency>())
@@ -187,21 +213,7 @@ bool FormatarDecimal(std::string& S, const QVariant& Valor, int Casas, char Sepa
                 return false;
             }
     }
-    TFloatRec rec;
-    FloatToDecimal(rec, d, 15, 18);
-    Zero = rec.Digits[0] == 0;
-    const int casasDoValor = std::max(0, int(std::strlen(rec.Digits)) - rec.Exponent);
-    if (SuprimirDecimais && casasDoValor == 0) {
-        AnexarDecimal(S, rec, 0, Separador);
-        return false;
-    }
-    if (casasDoValor > Casas) {
-        FloatToDecimal(rec, d, 15, Casas);
-        AnexarDecimal(S, rec, Casas, Separador);
-        return true;
-    }
-    AnexarDecimal(S, rec, Casas, Separador);
-    return false;
+    return FormatarReal(S, d, Casas, Separador, SuprimirDecimais, Zero);
 }
 
 bool ConverterData(const QVariant& Valor, TDateTime& Resultado) {
@@ -433,6 +445,66 @@ void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QString& Valor,
     DefinirTexto(Tipo, Min, Valor);
 }
 
+QVariant TKitValorDado::ComoVariante() const {
+    switch (Forma) {
+        case fTexto:
+            return *static_cast<const QString*>(Dado);
+        case fMoeda:
+            return QVariant::fromValue(*static_cast<const Currency*>(Dado));
+        case fInteiro:
+            return *static_cast<const int*>(Dado);
+        case fReal:
+            return *static_cast<const double*>(Dado);
+        case fVariante:
+            break;
+    }
+    return *static_cast<const QVariant*>(Dado);
+}
+
+void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const TKitValorDado& Valor, QChar DecimalChar,
+                              bool SuprimirDecimais) {
+    namespace impl = KitXmlWriter_impl;
+    const int casas = CasasDecimais(Tipo);
+    // The kinds a number of the model is written in; any other goes through
+    // the QVariant, as it always has.
+    switch (Valor.Forma) {
+        case TKitValorDado::fVariante:
+            Formatar(Tipo, Min, *static_cast<const QVariant*>(Valor.Dado), DecimalChar, SuprimirDecimais);
+            return;
+        case TKitValorDado::fTexto:
+            Formatar(Tipo, Min, *static_cast<const QString*>(Valor.Dado), DecimalChar, SuprimirDecimais);
+            return;
+        case TKitValorDado::fMoeda:
+            if (casas <= 0) break;
+            Limpar();
+            CasasDemais = impl::FormatarMoeda(Ascii, static_cast<const Currency*>(Valor.Dado)->Units(), casas,
+                                              DecimalChar.toLatin1(), SuprimirDecimais, Vazio);
+            impl::PreencherZeros(Ascii, Min);
+            return;
+        case TKitValorDado::fReal:
+            if (casas <= 0) break;
+            Limpar();
+            CasasDemais = impl::FormatarReal(Ascii, *static_cast<const double*>(Valor.Dado), casas,
+                                             DecimalChar.toLatin1(), SuprimirDecimais, Vazio);
+            impl::PreencherZeros(Ascii, Min);
+            return;
+        case TKitValorDado::fInteiro:
+            if (Tipo != tcInteiro && Tipo != tcInteiro64) break;
+            Limpar();
+            FormatarInteiro(Min, *static_cast<const int*>(Valor.Dado));
+            return;
+    }
+    Formatar(Tipo, Min, Valor.ComoVariante(), DecimalChar, SuprimirDecimais);
+}
+
+void TKitValorCampo::FormatarInteiro(int Min, qint64 Valor) {
+    namespace impl = KitXmlWriter_impl;
+    if (Valor < 0) Ascii += '-';
+    impl::AnexarNumero(Ascii, Valor < 0 ? 0 - quint64(Valor) : quint64(Valor));
+    impl::PreencherZeros(Ascii, Min);
+    Vazio = Valor == 0;
+}
+
 void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor, QChar DecimalChar,
                               bool SuprimirDecimais, bool Gerador) {
     namespace impl = KitXmlWriter_impl;
@@ -473,10 +545,7 @@ void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor
         case tcInteiro64: {
             qint64 v = 0;
             if (!impl::ConverterInteiro(Valor, Tipo == tcInteiro64, v)) v = 0;
-            if (v < 0) Ascii += '-';
-            impl::AnexarNumero(Ascii, v < 0 ? 0 - quint64(v) : quint64(v));
-            impl::PreencherZeros(Ascii, Min);
-            Vazio = v == 0;
+            FormatarInteiro(Min, v);
             break;
         }
         case tcDecimal1:
@@ -552,12 +621,12 @@ void TKitValorCampo::Formatar(TKitTipoCampo Tipo, int Min, const QVariant& Valor
 TKitXmlElement TKitXmlWriter::AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
                                              int Max, int Ocorrencias, const QVariant& Valor, QAnyStringView Descricao,
                                              bool TratarConteudo, const QString& Atributo) {
-    return AdicionarFormatado(Tipo, ID, TAG, Min, Max, Ocorrencias, &Valor, nullptr, Descricao, TratarConteudo,
-                              Atributo);
+    return AdicionarFormatado(Tipo, ID, TAG, Min, Max, Ocorrencias, TKitValorDado::De(Valor), Descricao,
+                              TratarConteudo, Atributo);
 }
 
 TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min,
-                                                 int Max, int Ocorrencias, const QVariant* Valor, const QString* Texto,
+                                                 int Max, int Ocorrencias, const TKitValorDado& Valor,
                                                  QAnyStringView Descricao, bool TratarConteudo,
                                                  const QString& Atributo) {
     namespace impl = KitXmlWriter_impl;
@@ -571,7 +640,10 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
     }
     // Alert lines are rare: their texts are made only when one is written.
     const auto id = [&] { return Trim(ID.toString()); };
-    const auto textoDoValor = [&] { return Valor ? VarToStr(*Valor) : *Texto; };
+    const auto textoDoValor = [&] {
+        return Valor.Forma == TKitValorDado::fTexto ? *static_cast<const QString*>(Valor.Dado)
+                                                    : VarToStr(Valor.ComoVariante());
+    };
     const bool obrigatorio = Ocorrencias > 0;
     const int casas = CasasDecimais(Tipo);
     if (casas > 0 && !opcoes.SuprimirDecimais) {
@@ -583,10 +655,7 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
         FCampo.Limpar();
         FCampo.Vazio = true;
     } else {
-        if (Valor)
-            FCampo.Formatar(Tipo, Min, *Valor, opcoes.DecimalChar, opcoes.SuprimirDecimais);
-        else
-            FCampo.Formatar(Tipo, Min, *Texto, opcoes.DecimalChar, opcoes.SuprimirDecimais);
+        FCampo.Formatar(Tipo, Min, Valor, opcoes.DecimalChar, opcoes.SuprimirDecimais);
     }
     quint8 exame = 0;
     if (FCampo.UsaTexto && TratarConteudo)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+class Currency;
 class TSignature;
 
 inline constexpr QStringView FormatoAlertaPadrao = u"TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.";
@@ -36,6 +37,23 @@ public:
     QString QuebraLinha = QStringLiteral(";");
 };
 
+// A field's value as the writer is handed it: a text or a number of the
+// kinds a model holds is read where it lies (a note has thousands of fields),
+// anything else through its QVariant. Valid while the value it points at.
+struct TKitValorDado {
+    enum TForma : quint8 { fVariante, fTexto, fMoeda, fInteiro, fReal };
+    TForma Forma;
+    const void* Dado;
+
+    static TKitValorDado De(const QVariant& V) { return {fVariante, &V}; }
+    static TKitValorDado De(const QString& V) { return {fTexto, &V}; }
+    static TKitValorDado De(const Currency& V) { return {fMoeda, &V}; }
+    static TKitValorDado De(const int& V) { return {fInteiro, &V}; }
+    static TKitValorDado De(const double& V) { return {fReal, &V}; }
+    // The value as the QVariant a caller would have built of it.
+    QVariant ComoVariante() const;
+};
+
 // The written form of one field value, shared by the DOM writer and the text
 // generator: the text of the text kinds, the ASCII form of the others.
 class TKitValorCampo {
@@ -47,6 +65,10 @@ public:
     // The same for a text value, read in place by the text kinds.
     void Formatar(TKitTipoCampo Tipo, int Min, const QString& Valor, QChar DecimalChar, bool SuprimirDecimais,
                   bool Gerador = false);
+    // The same for any form the writer is handed (DOM writer numbering): the
+    // number kinds read a number of the model without a QVariant, and write
+    // what its QVariant would give.
+    void Formatar(TKitTipoCampo Tipo, int Min, const TKitValorDado& Valor, QChar DecimalChar, bool SuprimirDecimais);
     int Tamanho() const { return UsaTexto ? int(Texto.size()) : int(Ascii.size()); }
     // Not yet cleaned up.
     QString ComoTexto() const {
@@ -71,6 +93,7 @@ public:
 
 private:
     void DefinirTexto(TKitTipoCampo Tipo, int Min, QStringView Fonte);
+    void FormatarInteiro(int Min, qint64 Valor);
 };
 
 class TKitXmlWriter {
@@ -107,16 +130,19 @@ public:
     virtual TKitXmlElement AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
                                           int Ocorrencias, const QVariant& Valor, QAnyStringView Descricao = {},
                                           bool TratarConteudo = true, const QString& Atributo = QString());
-    // The same for a text value, without wrapping it in a QVariant: most
-    // fields of a document are texts. Only a QString itself comes here (a 0 or
-    // a char pointer still goes to the QVariant form).
+    // The same for a text, a Currency, an int or a double, without wrapping
+    // it in a QVariant: a document's fields are mostly texts and amounts. The
+    // field is written as from the QVariant of the value. Only these types
+    // themselves come here (a bool, a char pointer or a qint64 still goes to
+    // the QVariant form).
     template <class T>
-        requires std::same_as<T, QString>
+        requires std::same_as<T, QString> || std::same_as<T, Currency> || std::same_as<T, int> ||
+                 std::same_as<T, double>
     TKitXmlElement AdicionarCampo(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
                                   int Ocorrencias, const T& Valor, QAnyStringView Descricao = {},
                                   bool TratarConteudo = true, const QString& Atributo = QString()) {
-        return AdicionarFormatado(Tipo, ID, TAG, Min, Max, Ocorrencias, nullptr, &Valor, Descricao, TratarConteudo,
-                                  Atributo);
+        return AdicionarFormatado(Tipo, ID, TAG, Min, Max, Ocorrencias, TKitValorDado::De(Valor), Descricao,
+                                  TratarConteudo, Atributo);
     }
     virtual std::unique_ptr<TKitXmlWriterOptions> CriarOpcoes() = 0;
     virtual void GerarDocumentoXml() = 0;
@@ -137,10 +163,9 @@ public:
                                const QString& QuebraLinha, bool TrocarQuebras = true);
 
 private:
-    // Exactly one of Valor and Texto is given.
     TKitXmlElement AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringView ID, QAnyStringView TAG, int Min, int Max,
-                                      int Ocorrencias, const QVariant* Valor, const QString* Texto,
-                                      QAnyStringView Descricao, bool TratarConteudo, const QString& Atributo);
+                                      int Ocorrencias, const TKitValorDado& Valor, QAnyStringView Descricao,
+                                      bool TratarConteudo, const QString& Atributo);
     // Tratar: the text needs the clean-up of the options.
     TKitXmlElement CriarCampo(QAnyStringView TAG, bool ComConteudo, bool Tratar, const QString& Atributo);
     // TratarTexto into a buffer kept from field to field.

@@ -225,7 +225,10 @@ bool SameValues(const QList<QVariant>& A, const QList<QVariant>& B) {
 size_t FoldHash(QStringView Name) {
     size_t h = 1469598103934665603ull;
     for (QChar c : Name) {
-        h ^= c.toCaseFolded().unicode();
+        // Column names are ASCII: their letters fold without the Unicode tables.
+        const char16_t u = c.unicode();
+        const char16_t dobrado = u < 0x80 ? (u >= 'A' && u <= 'Z' ? char16_t(u | 0x20) : u) : c.toCaseFolded().unicode();
+        h ^= dobrado;
         h *= 1099511628211ull;
     }
     return h;
@@ -1340,8 +1343,11 @@ void TFields::Rehash() {
 TField* TFields::FindField(const QString& FieldName) const {
     const auto [from, to] = FHash.equal_range(DB_impl::FoldHash(FieldName));
     TField* found = nullptr;
+    // Callers mostly spell the name as the field has it: the exact comparison
+    // settles those without folding either name.
     for (auto it = from; it != to; ++it)
-        if (it->second->FieldName().compare(FieldName, Qt::CaseInsensitive) == 0 &&
+        if ((it->second->FieldName() == FieldName ||
+             it->second->FieldName().compare(FieldName, Qt::CaseInsensitive) == 0) &&
             (!found || it->second->Index() < found->Index()))
             found = it->second;
     return found;

@@ -13,8 +13,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+
+#include <libxml/tree.h>
 
 namespace tst_KitNFe_Validacao_impl {
 
@@ -717,6 +721,40 @@ TEST_P(NotaValidaTest, RendersWithoutAlertsAndValidatesAgainstOfficialSchemas) {
         EXPECT_EQ(ErrosDoXmllint(tst_KitNFe_Validacao_impl::EsquemaDoPacote(pacote), arquivo), QString())
             << xml.toStdString();
     }
+}
+
+// The writer's text is made from each field as it is added, not by walking a
+// tree of text nodes: it must be, byte for byte, what libxml2 writes of the
+// same document handed over as a tree, and every element must read the text
+// libxml2 reads in it.
+TEST_P(NotaValidaTest, TextIsWhatLibxml2WritesOfTheSameTree) {
+    GetParam().Preencher(NFe);
+    const QByteArray xml = tst_KitNFe_Validacao_impl::Renderizar(NFe, Writer);
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> arvore(Writer.Documento().DocumentoLibxml2(), xmlFreeDoc);
+    ASSERT_TRUE(arvore);
+    xmlChar* texto = nullptr;
+    int tamanho = 0;
+    xmlDocDumpMemoryEnc(arvore.get(), &texto, &tamanho, "UTF-8");
+    const QByteArray escrito(reinterpret_cast<const char*>(texto), tamanho);
+    xmlFree(texto);
+    EXPECT_EQ(xml, escrito);
+
+    int elementos = 0;
+    const std::function<void(TKitXmlElement, xmlNode*)> comparar = [&](TKitXmlElement E, xmlNode* N) {
+        ++elementos;
+        ASSERT_EQ(E.LocalName(), QString::fromUtf8(reinterpret_cast<const char*>(N->name)));
+        xmlChar* conteudo = xmlNodeGetContent(N);
+        EXPECT_EQ(E.Text(), QString::fromUtf8(reinterpret_cast<const char*>(conteudo))) << E.LocalName().toStdString();
+        xmlFree(conteudo);
+        xmlNode* filho = xmlFirstElementChild(N);
+        for (TKitXmlElement f = E.FirstChild(); !f.IsNull(); f = f.NextSibling(), filho = xmlNextElementSibling(filho)) {
+            ASSERT_NE(filho, nullptr) << f.LocalName().toStdString();
+            comparar(f, filho);
+        }
+        EXPECT_EQ(filho, nullptr);
+    };
+    comparar(Writer.Documento().Root(), xmlDocGetRootElement(arvore.get()));
+    EXPECT_GT(elementos, 50);
 }
 
 // The older package has no tax-reform groups: a note carrying them must fail

@@ -86,6 +86,18 @@ TEST(TKitXmlDocument, WritesTheTextLibxml2WritesForTheSameTree) {
              Filho(d, r, "e").AddText(QString());  // no text node: still empty
          },
          "<r><a><b/>fim</a><e/></r>"},
+        {"a text kept in its element, then a child, more text and CDATA after it",
+         [](TKitXmlDocument& d, TKitXmlElement r) {
+             TKitXmlElement a = Filho(d, r, "a");
+             a.AddText(QStringLiteral("1<2 & \r"));
+             Filho(d, a, "b").AddText(std::string_view("x>y"));
+             a.AddText(QStringLiteral("fim&"));
+             a.AddCData(QStringLiteral("<c>"));
+             TKitXmlElement t = Filho(d, r, "t");
+             t.AddText(QStringLiteral("um<"));
+             t.AddText(std::string_view("&dois"));
+         },
+         "<r><a>1&lt;2 &amp; &#13;<b>x&gt;y</b>fim&amp;<![CDATA[<c>]]></a><t>um&lt;&amp;dois</t></r>"},
         {"namespaces, default and prefixed",
          [](TKitXmlDocument& d, TKitXmlElement r) {
              TKitXmlElement nfe = d.CreateElement(u"NFe", u"http://www.portalfiscal.inf.br/nfe");
@@ -142,6 +154,41 @@ TEST(TKitXmlElement, XmlIsoladoDeclaresNamespacesWhereTheyChange) {
         TKitXmlDocument doc;
         ASSERT_TRUE(doc.LoadXml(QByteArray(c.Resposta)));
         EXPECT_EQ(doc.Root().FirstChild().XmlIsolado(), QString::fromUtf8(c.Esperado));
+    }
+}
+
+// A field's text is kept written in its element: every reader must still
+// see the text itself, whatever was escaped, in the element and its copies.
+TEST(TKitXmlElement, KeptTextReadsAsWhatWasAdded) {
+    struct {
+        const char* Caso;
+        QString Texto;
+        const char* Isolado;  // XmlIsolado of <t>
+    } const casos[] = {
+        {"plain", QStringLiteral("CAIXA 10"), "<t>CAIXA 10</t>"},
+        {"escaped characters", QStringLiteral("a<b>&c\r\nç"), "<t>a&lt;b&gt;&amp;c\r\nç</t>"},
+        {"an entity's text is no entity", QStringLiteral("&amp;&#13;"), "<t>&amp;amp;&amp;#13;</t>"},
+        {"blanks only", QStringLiteral(" \t "), "<t/>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TKitXmlDocument doc;
+        TKitXmlElement r = doc.CreateElement(u"r");
+        doc.SetRoot(r);
+        TKitXmlElement t = Filho(doc, r, "t");
+        t.AddText(c.Texto);
+        EXPECT_EQ(t.Text(), c.Texto);
+        EXPECT_EQ(r.Text(), c.Texto);
+        EXPECT_EQ(t.XmlIsolado(), QString::fromUtf8(c.Isolado));
+        TKitXmlDocument outro;
+        TKitXmlElement copia = outro.CreateElement(u"c");
+        outro.SetRoot(copia);
+        copia.AppendChild(t);
+        EXPECT_EQ(copia.FirstChild().Text(), c.Texto);
+        EXPECT_EQ(Escrito(outro.DocumentoLibxml2()), outro.Xml());
+        t.AppendChild(doc.CreateElement(u"depois"));  // the text moves to a node of its own, before the child
+        EXPECT_EQ(t.Text(), c.Texto);
+        EXPECT_EQ(t.FirstChild().LocalName(), QStringLiteral("depois"));
     }
 }
 
