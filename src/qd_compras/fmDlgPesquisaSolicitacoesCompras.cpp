@@ -21,7 +21,7 @@
 namespace fmDlgPesquisaSolicitacoesCompras_impl {
 
 using uCompras::Tx;
-using T = TfrmDlgPesquisaSolicitacoesCompras;
+using TPesquisa = TfrmDlgPesquisaSolicitacoesCompras;
 
 // The search fields in the combo's order: caption, column, length.
 const struct {
@@ -38,7 +38,7 @@ const struct {
               {"Data da Necessidade", "s.dh_necessidade", 10},
               {"Data Limite", "s.dh_limite", 10}};
 
-bool CampoData(int Campo) { return Campo >= T::CampoDataCriacao; }
+bool CampoData(int Campo) { return Campo >= TPesquisa::CampoDataCriacao; }
 
 QCheckBox* NovaCaixa(QWidget* Pai, const char* Nome, const char* Texto, bool Marcada) {
     auto* caixa = new QCheckBox(Tx(Texto), Pai);
