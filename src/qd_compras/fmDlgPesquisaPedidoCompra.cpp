@@ -1,6 +1,7 @@
 #include "fmDlgPesquisaPedidoCompra.h"
 
 #include "uCompras.h"
+#include "uTelasCompras.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -84,19 +85,13 @@ void TfrmDlgPesquisaPedidoCompra::CriarComponentes() {
     caixa->insertLayout(1, filtros);
 
     // The grid has no title bands: the supplier's two columns carry its name.
-    const struct {
-        const char* Campo;
-        const char* Titulo;
-        int Largura;
-    } colunas[] = {{"NUMERO", "Número", 90},
-                   {"ACODFORNECEDOR", "Fornecedor - Código", 120},
-                   {"ARAZAOSOCIAL", "Fornecedor - Nome", 220},
-                   {"DATAEMISSAO", "Data", 130},
-                   {"VALORPEDIDO", "Valor", 90},
-                   {"DESC_STATUS", "Status", 100},
-                   {"DESC_STATUS_ATEND", "Status do Atendimento", 150}};
-    for (const auto& c : colunas)
-        dbgDados->Columns().Add(QString::fromLatin1(c.Campo), Tx(c.Titulo)).SetWidth(c.Largura);
+    DefinirColunas(*dbgDados, {{"NUMERO", "Número", 90},
+                               {"ACODFORNECEDOR", "Fornecedor - Código", 120},
+                               {"ARAZAOSOCIAL", "Fornecedor - Nome", 220},
+                               {"DATAEMISSAO", "Data", 130},
+                               {"VALORPEDIDO", "Valor", 90},
+                               {"DESC_STATUS", "Status", 100},
+                               {"DESC_STATUS_ATEND", "Status do Atendimento", 150}});
     dbgDados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
         const QString status = cdsDados.FieldByName(QStringLiteral("STATUS")).AsString();
         if (status == u'A') Estilo.Foreground = Qt::black;
@@ -130,11 +125,7 @@ void TfrmDlgPesquisaPedidoCompra::CriarComponentes() {
                   {"edtStatus", "DESC_STATUS", "Status", 2, 2, 1},
                   {"edtStatusAtend", "DESC_STATUS_ATEND", "Status Atendimento", 2, 3, 1}};
     for (const auto& c : campos) {
-        auto* edit = new TDBEdit(Corpo(), QString::fromLatin1(c.Nome));
-        edit->SetDataSource(&DSDados);
-        edit->SetDataField(QString::fromLatin1(c.Campo));
-        edit->SetReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
+        TDBEdit* edit = NovaCaixaSomenteLeitura(Corpo(), c.Nome, DSDados, c.Campo);
         auto* rotulo = new QLabel(Tx(c.Rotulo), Corpo());
         rotulo->setBuddy(edit);
         registro->addWidget(rotulo, c.Linha, c.Coluna, 1, c.Colunas);
@@ -145,18 +136,10 @@ void TfrmDlgPesquisaPedidoCompra::CriarComponentes() {
     caixa->addLayout(registro);
 
     cdsDados.AfterOpen = [this](TDataSet&) {
-        const struct {
-            const char* Campo;
-            const char* Formato;
-        } formatos[] = {{"NUMERO", "00000000000"},
-                        {"ACODFORNECEDOR", "000000"},
-                        {"VALORPEDIDO", "###,###,##0.00"},
-                        {"DATAEMISSAO", "dd/mm/yyyy hh:nn:ss"}};
-        for (const auto& f : formatos)
-            cdsDados.FieldByName(QString::fromLatin1(f.Campo)).SetDisplayFormat(QString::fromLatin1(f.Formato));
-        // The boxes showed the row before the formats existed.
-        cdsDados.DisableControls();
-        cdsDados.EnableControls();
+        FormatarCampos(cdsDados, {{"NUMERO", "00000000000"},
+                                  {"ACODFORNECEDOR", "000000"},
+                                  {"VALORPEDIDO", "###,###,##0.00"},
+                                  {"DATAEMISSAO", "dd/mm/yyyy hh:nn:ss"}});
     };
 }
 
@@ -191,19 +174,10 @@ void TfrmDlgPesquisaPedidoCompra::MontarSQL() {
     TParams& parametros = cdsDados.Params();
     parametros.Clear();
     qryDados.Condicoes.Add(QStringLiteral("p.tipo = 'C'"));
-    // One parameter per ticked letter; with none ticked nothing can match.
+    // With no box of a list ticked nothing can match.
     const auto emLista = [&](const QString& Coluna, const QStringList& Letras, const QString& Prefixo) {
-        if (Letras.isEmpty()) {
-            qryDados.Condicoes.Add(QStringLiteral("1 = 0"));
-            return;
-        }
-        QStringList nomes;
-        for (int i = 0; i < Letras.size(); ++i) {
-            const QString nome = Prefixo + QString::number(i);
-            parametros.CreateParam(ftString, nome).SetAsString(Letras[i]);
-            nomes << u':' + nome;
-        }
-        qryDados.Condicoes.Add(Coluna + QStringLiteral(" in (") + nomes.join(QStringLiteral(", ")) + u')');
+        const QString condicao = CondicaoEmLista(parametros, Coluna, Prefixo, Letras);
+        qryDados.Condicoes.Add(condicao.isEmpty() ? QStringLiteral("1 = 0") : condicao);
     };
     emLista(QStringLiteral("p.status"), Marcados(*chkStatus), QStringLiteral("status"));
     emLista(QStringLiteral("p.status_atend"), Marcados(*chkStatusAtend), QStringLiteral("atend"));

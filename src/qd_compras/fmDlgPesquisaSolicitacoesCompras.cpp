@@ -2,6 +2,7 @@
 
 #include "uCompras.h"
 #include "uCoresSolicitacoes.h"
+#include "uTelasCompras.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -105,11 +106,7 @@ void TfrmDlgPesquisaSolicitacoesCompras::CriarComponentes() {
                   {"edtCodBarrasProduto", "COD_BARRAS_PRODUTO", "Cód. Barras Produto"}};
     int i = 0;
     for (const auto& c : campos) {
-        auto* edit = new TDBEdit(Corpo(), QString::fromLatin1(c.Nome));
-        edit->SetDataSource(&DSDados);
-        edit->SetDataField(QString::fromLatin1(c.Campo));
-        edit->SetReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
+        TDBEdit* edit = NovaCaixaSomenteLeitura(Corpo(), c.Nome, DSDados, c.Campo);
         auto* rotulo = new QLabel(Tx(c.Rotulo), Corpo());
         rotulo->setBuddy(edit);
         const int linha = (i / 6) * 2, coluna = i % 6;
@@ -121,11 +118,7 @@ void TfrmDlgPesquisaSolicitacoesCompras::CriarComponentes() {
 
     // The old grid also named NUM_OS, NUM_PEDIDO and COD_COTACAO, which the
     // query never returned: its columns show the order numbers it does return.
-    const struct {
-        const char* Campo;
-        const char* Titulo;
-        int Largura;
-    } colunas[] = {{"CODIGO_PRODUTO", "Cód. Produto", 90},
+    DefinirColunas(*dbgDados, {{"CODIGO_PRODUTO", "Cód. Produto", 90},
                    {"REFERENCIA_PRODUTO", "Ref. Produto", 90},
                    {"COD_BARRAS_PRODUTO", "Cód. Barras Produto", 110},
                    {"DESCRICAO_PRODUTO", "Descrição Produto", 220},
@@ -139,9 +132,7 @@ void TfrmDlgPesquisaSolicitacoesCompras::CriarComponentes() {
                    {"DESC_ORIGEM", "Origem", 120},
                    {"DESC_STATUS_APROV", "Status Aprov.", 90},
                    {"NUM_PED_OS", "No OS/Pedido", 90},
-                   {"NUM_PEDIDO_COMPRA", "No Pedido Compra", 110}};
-    for (const auto& c : colunas)
-        dbgDados->Columns().Add(QString::fromLatin1(c.Campo), Tx(c.Titulo)).SetWidth(c.Largura);
+                   {"NUM_PEDIDO_COMPRA", "No Pedido Compra", 110}});
     dbgDados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
         const TCorSolicitacao cor = CorSolicitacao(cdsDados.FieldByName(QStringLiteral("STATUS")).AsString(),
                                                    cdsDados.FieldByName(QStringLiteral("STATUS_APROV")).AsString());
@@ -150,12 +141,10 @@ void TfrmDlgPesquisaSolicitacoesCompras::CriarComponentes() {
         Estilo.Bold = cor.NegritoBranco;
     };
     cdsDados.AfterOpen = [this](TDataSet&) {
-        cdsDados.FieldByName(QStringLiteral("CODIGO")).SetDisplayFormat(QStringLiteral("000000000"));
-        for (const char* campo : {"DH_CRIACAO", "DH_NECESSIDADE", "DH_LIMITE"})
-            cdsDados.FieldByName(QString::fromLatin1(campo)).SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-        // The boxes showed the row before the formats existed.
-        cdsDados.DisableControls();
-        cdsDados.EnableControls();
+        FormatarCampos(cdsDados, {{"CODIGO", "000000000"},
+                                  {"DH_CRIACAO", "dd/mm/yyyy hh:nn:ss"},
+                                  {"DH_NECESSIDADE", "dd/mm/yyyy hh:nn:ss"},
+                                  {"DH_LIMITE", "dd/mm/yyyy hh:nn:ss"}});
     };
 }
 
@@ -198,14 +187,11 @@ void TfrmDlgPesquisaSolicitacoesCompras::MontarSQL() {
     // A group with no box checked sets no condition at all.
     const auto emLista = [&](const QString& Coluna, const QString& Prefixo,
                              std::initializer_list<std::pair<QCheckBox*, const char*>> Caixas) {
-        QStringList nomes;
-        for (const auto& [caixa, letra] : Caixas) {
-            if (!caixa->isChecked()) continue;
-            const QString nome = Prefixo + QString::number(nomes.size());
-            parametros.CreateParam(ftString, nome).SetAsString(QString::fromLatin1(letra));
-            nomes << u':' + nome;
-        }
-        if (!nomes.isEmpty()) qryDados.Condicoes.Add(Coluna + QStringLiteral(" in (") + nomes.join(QStringLiteral(", ")) + u')');
+        QStringList letras;
+        for (const auto& [caixa, letra] : Caixas)
+            if (caixa->isChecked()) letras << QString::fromLatin1(letra);
+        const QString condicao = CondicaoEmLista(parametros, Coluna, Prefixo, letras);
+        if (!condicao.isEmpty()) qryDados.Condicoes.Add(condicao);
     };
     emLista(QStringLiteral("s.status"), QStringLiteral("status"),
             {{chkAberta, "A"}, {chkFinalizada, "F"}, {chkEmProcesso, "P"}, {chkCancelada, "C"}});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <DBClient.h>
+#include <Provider.h>
 #include <dmConnection.h>
 #include <fmDlgOkCancelHelpApp.h>
 #include <ztIBQuery.h>
