@@ -8,6 +8,7 @@
 #include <fmCadCategorias.h>
 #include <fmCadClasses.h>
 #include <fmCadClientes.h>
+#include <fmCadSolicitacoesCompras.h>
 #include <fmCadContabilista.h>
 #include <fmCadCupons_Desconto.h>
 #include <fmCadDesc_Padrao.h>
@@ -230,6 +231,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmDlgParamRelInventarioQuantitativo", [] { TfrmDlgParamRelInventarioQuantitativo::Executar(); }},
         {"TfrmCadUsuariosRemotos", &AbrirCadastro<TfrmCadUsuariosRemotos>},
         {"TfrmCadCupons_Desconto", &AbrirCadastro<TfrmCadCupons_Desconto>},
+        {"TfrmCadSolicitacoesCompras", &AbrirCadastro<TfrmCadSolicitacoesCompras>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });
