@@ -35,6 +35,7 @@
 #include <frEndereco.h>
 #include <uAppCoreImagens.h>
 #include <uAppCoreValidadores.h>
+#include <uArquivosTemporarios.h>
 #include <Servicos.h>
 #include <uQD_Proc.h>
 #include <ztDBCtrls.h>
@@ -122,23 +123,6 @@ bool ConsultarReceita(const QString& CNPJ, IBundlePtr& Dados) {
           std::pair{"cidade", &e.Cidade}, std::pair{"uf", &e.UF}, std::pair{"telefone", &e.Telefone}})
         Dados->SetString(QLatin1String(chave), *valor);
     return true;
-}
-
-// A stored file name as a name in one folder: no folders, no characters a
-// shell or another system reads specially, never empty nor hidden.
-QString NomeArquivoSeguro(const QString& Nome) {
-    QString nome = Nome.section(u'/', -1).section(u'\\', -1);
-    for (QChar& c : nome)
-        if (!c.isLetterOrNumber() && c != u'.' && c != u'-' && c != u'_' && c != u' ') c = u'_';
-    while (nome.startsWith(u'.')) nome.remove(0, 1);
-    nome = nome.trimmed().right(120);
-    return nome.isEmpty() ? QStringLiteral("anexo") : nome;
-}
-
-// Opened attachments live here, readable by this user only, until the program ends.
-QString PastaAnexos() {
-    static QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/quindora-anexos-XXXXXX"));
-    return pasta.isValid() ? pasta.path() : QString();
 }
 
 const char* const FiltroAnexos =
@@ -1325,18 +1309,8 @@ void TfrmCadClientes::EscolherAnexo() {
 QString TfrmCadClientes::AbrirAnexo() {
     TClientDataSet& anexos = FClientes->Anexos();
     if (!anexos.Active() || anexos.IsEmpty()) return {};
-    const QString pasta = PastaAnexos();
-    if (pasta.isEmpty()) throw Exception(QString::fromUtf8("Não foi possível criar a pasta temporária dos anexos"));
-    // A folder per opening: two attachments of the same name never overwrite each other.
-    static int aberturas = 0;
-    const QString destino = pasta + u'/' + QString::number(++aberturas);
-    QDir().mkpath(destino);
-    const QString caminho = destino + u'/' + NomeArquivoSeguro(Texto(anexos, "nome_arquivo"));
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-        arquivo.write(anexos.FieldByName(QStringLiteral("conteudo")).AsBytes()) < 0 || !arquivo.flush())
-        throw Exception(QString::fromUtf8("Não foi possível gravar o anexo em %1").arg(caminho));
-    arquivo.close();
+    const QString caminho =
+        GravarArquivoTemporario(anexos.FieldByName(QStringLiteral("conteudo")).AsBytes(), Texto(anexos, "nome_arquivo"));
     ::TServicos::Shell().Abrir(caminho);
     return caminho;
 }

@@ -8,15 +8,15 @@
 #include <Servicos.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uArquivosTemporarios.h>
 #include <ztButton.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace fmDlgPedidosCompraAcoes_impl {
@@ -73,21 +73,14 @@ TTextosAcao TextosAcao(int Acao) {
     }
 }
 
-// The fetched documents wait here, readable by this user only, for the
-// viewer; the folder goes when the program ends.
+// The fetched document goes to the private folder the viewer reads it
+// from; the report client's temporary file goes at once.
 QString MoverParaPastaPrivada(const QString& Arquivo) {
-    static QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/quindora-pedidos-XXXXXX"));
-    static int documentos = 0;
-    if (!pasta.isValid()) {
-        QFile::remove(Arquivo);
-        throw Exception(Tx("Não foi possível criar a pasta temporária dos documentos"));
-    }
-    const QString destino = pasta.filePath(QStringLiteral("pedido_compra_%1.pdf").arg(++documentos));
-    if (!QFile::rename(Arquivo, destino)) {
-        QFile::remove(Arquivo);
-        throw Exception(Tx("Não foi possível gravar o documento em %1").arg(destino));
-    }
-    return destino;
+    QFile baixado(Arquivo);
+    const auto remover = qScopeGuard([&] { baixado.remove(); });
+    if (!baixado.open(QIODevice::ReadOnly))
+        throw Exception(Tx("Não foi possível ler o documento baixado em %1").arg(Arquivo));
+    return GravarArquivoTemporario(baixado.readAll(), QStringLiteral("pedido_compra.pdf"));
 }
 
 }  // namespace fmDlgPedidosCompraAcoes_impl

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <DBClient.h>
+#include <Provider.h>
+#include <dmConnection.h>
 #include <fmDlgOkCancelHelpApp.h>
 #include <ztIBQuery.h>
 
@@ -14,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class TAction;
 class TztDBGrid;
 class TztEdit;
 
@@ -31,23 +34,35 @@ public:
     static bool Selecionar(QJsonObject& Parametros);
 
     void LerParametros(const QJsonObject& Parametros);
+    // The list for the mode, then the candidate suppliers.
     void Carregar();
     void AplicarFiltro();
+    // The filter field picked (F5 to F9): the text cleared, its length set.
+    void SelecionarCampoFiltro(int Campo);
     void MarcarTodos(bool Marcar);
     void MarcarSelecionados(bool Marcar);
-    // "Qt: marked/shown".
-    QString Contador() const;
+    // "Qt: marked/shown", over the rows the filter shows.
+    QString Contador();
     void btnOkClick();
     // The marked requests shown, as "produtos" of the answer.
     void PreencherResultado(QJsonObject& Resultado);
 
     QLabel* lblOla{};
+    QLabel* lblExplicacao{};
     QComboBox* cboFiltro{};
     TztEdit* edtFiltro{};
     TztButton* btnLimpar{};
     QCheckBox* chkOcultarNaoAprovadas{};
     QCheckBox* chkEmProcesso{};
     TztDBGrid* dbgSolicitacoes{};
+    QLabel* lblContador{};
+    TAction* actMarcarTodos{};
+    TAction* actDesmarcarTodos{};
+    TAction* actMarcarSelecionados{};
+    TAction* actDesmarcarSelecionados{};
+
+    // The dialog's own read-only snapshot, declared before its queries.
+    IConnectionSessionPtr FSessao;
 
     TztIBQuery qrySolicitacoes;
     TDataSetProvider dspSolicitacoes{qrySolicitacoes};
@@ -57,9 +72,16 @@ public:
     TDataSetProvider dspFornecedores{qryFornecedores};
     TClientDataSet cdsFornecedores;
 
+protected:
+    void FormShow() override;
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
+
 private:
     void CriarComponentes();
+    void AtualizarContador();
+    bool Visivel(TDataSet& DataSet);
     bool FMarcandoVarios = false;
+    bool FCancelar = false;
     int FCotacaoId = -1;
     int FPedidoId = -1;
     int FPedidoItemId = -1;

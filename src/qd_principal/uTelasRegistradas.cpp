@@ -8,6 +8,7 @@
 #include <fmCadCategorias.h>
 #include <fmCadClasses.h>
 #include <fmCadClientes.h>
+#include <fmCadSolicitacoesCompras.h>
 #include <fmCadContabilista.h>
 #include <fmCadCupons_Desconto.h>
 #include <fmCadDesc_Padrao.h>
@@ -258,6 +259,7 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmDlgParamRelCRVendedor", [] { TfrmDlgParamRelCRVendedor::Executar(); }},
         {"TfrmDlgParamRelCRLocalidade", [] { TfrmDlgParamRelCRLocalidade::Executar(); }},
         {"TfrmDlgParamRelCRCobranca", [] { TfrmDlgParamRelCRCobranca::Executar(); }},
+        {"TfrmCadSolicitacoesCompras", &AbrirCadastro<TfrmCadSolicitacoesCompras>},
     };
     for (const auto& t : telas)
         Hub.RegistrarAbertura(QString::fromUtf8(t.Tela), [abrir = t.Abrir](TAction&) { abrir(); });

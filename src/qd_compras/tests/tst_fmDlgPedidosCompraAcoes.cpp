@@ -1,4 +1,9 @@
+#include "TelasCompras.h"
+
+#include <QdServidorHttp.h>
 #include <QdTelas.h>
+#include <dmPedidosCompra.h>
+#include <uQdReportServerClient.h>
 #include <fmDlgPedidosCompraAcoes.h>
 #include <fmMyInputBox.h>
 #include <uAppCore.h>
@@ -7,6 +12,7 @@
 #include <CustomEdit.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -161,4 +167,61 @@ TEST(TfrmMyInputBox, BlankTextsKeepTheDialogsOwnAndOnlySimGivesTheText) {
         EXPECT_EQ(TfrmMyInputBox::Executar(Tx(c.Titulo), Tx(c.Mensagem), Tx(c.Rotulo), texto), c.Resultado == mrOk);
         EXPECT_EQ(texto, c.Resultado == mrOk ? Tx(c.Digitado) : QString());
     }
+}
+
+namespace tst_fmDlgPedidosCompraAcoes_impl {
+
+// The order's document through the report server fake, for user 90.
+class TfrmDlgPedidosCompraAcoesVisualizarTest : public TTelasCompras {
+protected:
+    TfrmDlgPedidosCompraAcoesVisualizarTest() {
+        Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values "
+                                "('LANPEDCOMPRA', 'LANPEDCOMPRA') matching (acodprograma)"));
+        NovoUsuario(90, QStringLiteral("GERENTE"));
+        Servidor.Rota("GET", "/api/v1/compras/pedido",
+                      QdTeste::TRespostaHttp{200, "%PDF-1.4 pedido 14", "application/pdf"});
+        auto fabrica = std::make_shared<TFabrica>();
+        fabrica->Endereco = Servidor.Endereco();
+        ReportServerFactory = fabrica;
+    }
+    ~TfrmDlgPedidosCompraAcoesVisualizarTest() override { ReportServerFactory.reset(); }
+    struct TFabrica : IReportServerFactory {
+        QString Endereco;
+        std::unique_ptr<TQdReportServerClient> CriarCliente() override {
+            auto config = std::make_shared<TConfiguration>();
+            config->SetString(QStringLiteral("server.endpoint"), Endereco + QStringLiteral("/api/v1"));
+            return std::make_unique<TQdReportServerClient>(config);
+        }
+    };
+    void Visualizar() {
+        Modal.Esperar([](TForm& F) {
+            Dialogo(F).btnVisualizar->click();
+            return int(mrCancel);
+        });
+        QString motivo;
+        TfrmDlgPedidosCompraAcoes::InformarMotivo(14, 0, motivo);
+    }
+    QdTeste::TServidorHttp Servidor;
+    QdTeste::TShellRoteirizado Shell;
+};
+
+}  // namespace tst_fmDlgPedidosCompraAcoes_impl
+
+// Without the print right nothing is fetched; with it the document opens
+// from the private folder and the client's temporary file is gone.
+TEST_F(TfrmDlgPedidosCompraAcoesVisualizarTest, VisualizarNeedsThePrintRightAndOpensFromThePrivateFolder) {
+    GravarDireitos(90, "TTTTTF");
+    Logar(90);
+    Visualizar();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Acesso negado"));
+    EXPECT_TRUE(Servidor.Pedidos().isEmpty());
+
+    const QStringList antes = QDir::temp().entryList({QStringLiteral("qdr*.pdf")});
+    GravarDireitos(90, "TTTTTT");
+    Logar(90);
+    Visualizar();
+    ASSERT_EQ(Shell.Abertos.size(), 1);
+    EXPECT_EQ(QdTeste::LerArquivo(Shell.Abertos[0]), QByteArray("%PDF-1.4 pedido 14"));
+    EXPECT_FALSE(Shell.Abertos[0].startsWith(QDir::tempPath() + QStringLiteral("/qdr")));
+    EXPECT_EQ(QDir::temp().entryList({QStringLiteral("qdr*.pdf")}), antes) << "the client's file was removed";
 }
