@@ -398,12 +398,7 @@ void TfrmConRecebimentos::CriarLinks() {
     Documento(hypPromissorias, [this, Ids] { ImprimirPromissorias(Ids(), rbEnderecoPrincipal->isChecked()); });
     Documento(hypDuplicatas2, [Ids] { ImprimirDuplicatasSegundaVia(Ids()); });
     Documento(hypDuplicatasPreImp, [this] {
-        TPesquisaTitulos pesquisa;
-        pesquisa.Tabelas = ztQuery1.Tabelas;
-        pesquisa.Condicao = ztQuery1.MontarWhere();
-        for (int i = 0; i < ztQuery1.Params().Count(); ++i)
-            pesquisa.Parametros[ztQuery1.Params()[i].Name()] = ztQuery1.Params()[i].Value();
-        ImprimirDuplicatasPreImpressas(pesquisa, rbEnderecoPrincipal->isChecked());
+        ImprimirDuplicatasPreImpressas(TCriteriosTitulos::DaConsulta(ztQuery1), rbEnderecoPrincipal->isChecked());
     });
     Documento(hypFatura, [Ids] { EmitirFatura(Ids()); });
     Documento(hypDuplicata, [Ids] { EmitirDuplicatas(Ids(), false); });

@@ -295,7 +295,7 @@ void ImprimirDuplicatasSegundaVia(const QList<int>& Ids) {
     MostrarInformacao(QStringLiteral("As duplicatas foram impressas com sucesso"));
 }
 
-void ImprimirDuplicatasPreImpressas(const TPesquisaTitulos& Pesquisa, bool EnderecoPrincipal) {
+void ImprimirDuplicatasPreImpressas(const TCriteriosTitulos& Pesquisa, bool EnderecoPrincipal) {
     const QString impressora = GetLocalConfig().ImpressoraBloquetos().GetNomeImpPadrao();
     if (!ConfirmarImpressora(impressora, QStringLiteral("Imprimir Duplicatas"))) return;
     TDuplicataPreImpressa::Criar(Config ? Config->GetCodCliente() : 0)->Imprimir(Pesquisa, EnderecoPrincipal);

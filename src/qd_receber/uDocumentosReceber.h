@@ -10,20 +10,12 @@
 // print and, for the pre-printed duplicates, its last search.
 #pragma once
 
+#include "uCriteriosTitulos.h"
+
 #include <System.h>
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
-
-// What selected the console's rows in its last search, read again from the
-// database: its FROM clause (the console's aliases) and its condition, every
-// value a bound parameter. Both texts come from the console's code.
-struct TPesquisaTitulos {
-    QString Tabelas;
-    QString Condicao;  // without "where"; empty: every title of the FROM clause
-    QVariantMap Parametros;
-};
 
 // The positioned print of the raw-text documents: Texto without accents at
 // Linha and Coluna (from 0 at the form's top left) of the process-wide
@@ -48,7 +40,7 @@ void ImprimirPromissorias(const QList<int>& Ids, bool EnderecoPrincipal);
 void ImprimirDuplicatasSegundaVia(const QList<int>& Ids);
 // "Emitir Duplicatas(Pre-Imp) ": every title of the last search, marked or
 // not, in the layout of the company's personalisation code.
-void ImprimirDuplicatasPreImpressas(const TPesquisaTitulos& Pesquisa, bool EnderecoPrincipal);
+void ImprimirDuplicatasPreImpressas(const TCriteriosTitulos& Pesquisa, bool EnderecoPrincipal);
 // "Emitir Fatura": one invoice, of the last title's note.
 void EmitirFatura(const QList<int>& Ids);
 // "Emitir Duplicata" and "Emitir Outro" (OutroTitulo): one form per title.

@@ -21,13 +21,11 @@ namespace uDuplicataPreImpressa_impl {
 // The title query of the pre-printed duplicates: the titles of the current
 // company among those the console's search selects (its own FROM clause
 // and aliases, kept apart in a sub-select), one row each.
-QString SqlTitulos(const TPesquisaTitulos& P) {
-    QString sql = ConsultaTitulos + QStringLiteral(
-        "where cr.acodempresa = :qd_empresa_titulos and cr.id in (select cr.id from ");
-    sql += P.Tabelas.isEmpty() ? QStringLiteral("contasreceber cr") : P.Tabelas;
-    if (!P.Condicao.trimmed().isEmpty()) sql += QStringLiteral(" where ") + P.Condicao;
-    sql += QStringLiteral(") order by cr.documento, cr.desdobramento");
-    return sql;
+QString SqlTitulos(const TCriteriosTitulos& P) {
+    QString sql = ConsultaTitulos + QStringLiteral("where cr.acodempresa = :qd_empresa_titulos");
+    const QString selecao = P.SelecaoIds();
+    if (!selecao.isEmpty()) sql += QStringLiteral(" and ") + selecao;
+    return sql + QStringLiteral(" order by cr.documento, cr.desdobramento");
 }
 
 }  // namespace uDuplicataPreImpressa_impl
@@ -42,7 +40,7 @@ IDuplicataPreImpressaPtr TDuplicataPreImpressa::Criar(int CodCliente) {
     }
 }
 
-void TDuplicataPreImpressa::Imprimir(const TPesquisaTitulos& Pesquisa, bool EnderecoPrincipal) {
+void TDuplicataPreImpressa::Imprimir(const TCriteriosTitulos& Pesquisa, bool EnderecoPrincipal) {
     const QString impressora = ImpressoraBoletos(
         QStringLiteral("Atenção! A impressora p/ impressão de boletos/duplicatas não está definida ou é inválida"));
     QVariantMap parametros = Pesquisa.Parametros;

@@ -15,13 +15,13 @@ public:
     virtual ~IDuplicataPreImpressa() = default;
     // Every title of the current company that the console's last search
     // selects, on the main address or the second one.
-    virtual void Imprimir(const TPesquisaTitulos& Pesquisa, bool EnderecoPrincipal) = 0;
+    virtual void Imprimir(const TCriteriosTitulos& Pesquisa, bool EnderecoPrincipal) = 0;
 };
 using IDuplicataPreImpressaPtr = std::shared_ptr<IDuplicataPreImpressa>;
 
 class TDuplicataPreImpressa : public IDuplicataPreImpressa {
 public:
-    void Imprimir(const TPesquisaTitulos& Pesquisa, bool EnderecoPrincipal) override;
+    void Imprimir(const TCriteriosTitulos& Pesquisa, bool EnderecoPrincipal) override;
 
     // The layout of a personalisation code: 24 OMQ, 31 Corventa, any other
     // the default.

@@ -18,6 +18,15 @@
 
 namespace tst_uDocumentosReceber_impl {
 
+// The console's selection of one title, as its search hands it on.
+inline TCriteriosTitulos TituloPorId(int Id) {
+    TCriteriosTitulos c;
+    c.Tabelas = QStringLiteral("contasreceber cr");
+    c.Condicoes << QStringLiteral("cr.id = :id");
+    c.Parametros.insert(QStringLiteral("id"), Id);
+    return c;
+}
+
 class TDocumentosReceberTest : public TBancoDocumentosReceber {
 protected:
     // The one job the capture printer got, checked against its golden file.
@@ -107,13 +116,11 @@ TEST_F(TDocumentosReceberTest, RefusalsPrintNothing) {
         {"carnê, no row 901", [&] { semFormulario("901"); }, [] { ImprimirCarnesPreImpressos({101}); }, 1,
          "O banco padrão para impressão de carnês (901) não está cadastrado"},
         {"pre-printed duplicates, bank without its row", [] {},
-         [] { ImprimirDuplicatasPreImpressas({QStringLiteral("contasreceber cr"), QStringLiteral("cr.id = :id"),
-                                              {{QStringLiteral("id"), 101}}},
+         [] { ImprimirDuplicatasPreImpressas(TituloPorId(101),
                                              true); },
          1, "O banco \"001\" do título 000101/A não está cadastrado: não há posições para imprimir a duplicata."},
         {"pre-printed duplicates, nothing selected", [] {},
-         [] { ImprimirDuplicatasPreImpressas({QStringLiteral("contasreceber cr"), QStringLiteral("cr.id = :id"),
-                                              {{QStringLiteral("id"), 999}}},
+         [] { ImprimirDuplicatasPreImpressas(TituloPorId(999),
                                              true); },
          1, "Duplicatas não encontradas ou banco do título não informado"},
     };
@@ -208,10 +215,10 @@ TEST_F(TDocumentosReceberTest, PrePrintedDuplicatesByPersonalisationCode) {
     Executar(QStringLiteral("insert into tabparam (acodempresa) values ('2')"));
     Titulo(104, 9, "000104", "A", 10, "2027-05-05", QVariant(), "");
     Executar(QStringLiteral("update contasreceber set acodempresa = '2' where id = 104"));
-    const TPesquisaTitulos pesquisa{QStringLiteral("contasreceber cr inner join cliente c on (cr.cliente_id = "
-                                                   "c.acodcliente)"),
-                                    QStringLiteral("(c.acodcliente in (:a, :b))"),
-                                    {{QStringLiteral("a"), 7}, {QStringLiteral("b"), 9}}};
+    TCriteriosTitulos pesquisa;
+    pesquisa.Tabelas = QStringLiteral("contasreceber cr inner join cliente c on (cr.cliente_id = c.acodcliente)");
+    pesquisa.Condicoes << QStringLiteral("c.acodcliente in (:a, :b)");
+    pesquisa.Parametros = {{QStringLiteral("a"), 7}, {QStringLiteral("b"), 9}};
     for (const auto& [codigo, golden] : {std::pair{0, "DuplicatasPadrao.bin"}, std::pair{24, "DuplicatasOMQ.bin"},
                                          std::pair{31, "DuplicatasCorventa.bin"}}) {
         SCOPED_TRACE(codigo);
@@ -237,8 +244,7 @@ TEST_F(TDocumentosReceberTest, PrePrintedDuplicatesByPersonalisationCode) {
 TEST_F(TDocumentosReceberTest, PrePrintedDuplicateDefaultLayoutOnTheForm) {
     BancoComPosicoes();
     Caixas.Responder(IDOK);
-    ImprimirDuplicatasPreImpressas({QStringLiteral("contasreceber cr"), QStringLiteral("cr.id = :id"),
-                                    {{QStringLiteral("id"), 101}}},
+    ImprimirDuplicatasPreImpressas(TituloPorId(101),
                                    true);
     ASSERT_EQ(Impressao.Jobs().size(), 1);
     const auto em = [](std::initializer_list<std::pair<int, const char*>> Campos) {
