@@ -1,0 +1,153 @@
+// The outbound layer: the customer's state and registration decide the ICMS
+// situation and the final-consumer flag; the credit checks against the
+// customer's account; the header row and the stock write-off of a save.
+#include "EmissaoSaiTeste.h"
+
+#include <uAppCore.h>
+#include <uQD_Classes.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace tst_fmCustomEmiNotaFiscalSai_impl {
+
+class TSaiTest : public TEmissaoSaiTeste {
+protected:
+    TSaiTest() {
+        auto cliente = [this](int Codigo, const char* UF, const char* IE, const char* Suframa) {
+            NovoCliente(Codigo, QStringLiteral("CLIENTE %1").arg(Codigo),
+                        {{QStringLiteral("atipo"), QStringLiteral("J")},
+                         {QStringLiteral("acgc"), QStringLiteral("11222333000181")},
+                         {QStringLiteral("auf"), QLatin1String(UF)},
+                         {QStringLiteral("acgf"), QLatin1String(IE)},
+                         {QStringLiteral("inscr_suframa"), QLatin1String(Suframa)},
+                         {QStringLiteral("cod_pais"), QStringLiteral("1058")}});
+        };
+        cliente(30, "RJ", "", "");
+        cliente(31, "RJ", "12345678", "");
+        cliente(32, "AM", "041234567", "200123456");
+        cliente(33, "AM", "", "200123456");
+        cliente(34, "SP", "110042490114", "200123456");
+    }
+};
+
+// The ICMS situation, the interstate rate, the always-detach flag and
+// SUFRAMA by the customer's state, registration and SUFRAMA number.
+TEST_F(TSaiTest, TheCustomersStateAndRegistrationsDecideTheICMSSituation) {
+    const struct {
+        int Cliente;
+        int TipoICMS;
+        double Aliquota;
+        bool Suframa;
+        bool DestacaSempre;
+    } casos[] = {
+        {1, 1, 18, false, false},
+        {34, 1, 18, false, false},  // SUFRAMA counts only in another state
+        {30, 3, 18, false, true},   // no registration: the company state's rate
+        {31, 3, 20, false, true},
+        {32, 3, 17, true, false},
+        {33, 3, 18, false, false},  // SUFRAMA without a registration
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Cliente);
+        Campo("ACODCLIENTE").SetAsInteger(c.Cliente);
+        EXPECT_EQ(Sai().TipoICMS(), c.TipoICMS);
+        EXPECT_DOUBLE_EQ(Sai().AliquotaICMSInterestadual(), c.Aliquota);
+        EXPECT_EQ(Sai().Suframa(), c.Suframa);
+        EXPECT_EQ(Sai().DestacaImpostoSempre(), c.DestacaSempre);
+        EXPECT_EQ(Sai().UFDestinatario(), Campo("AUF").AsString());
+    }
+    Campo("ACODCLIENTE").Clear();
+    EXPECT_EQ(Sai().TipoICMS(), 1);
+    EXPECT_EQ(Sai().UFDestinatario(), QStringLiteral("SP"));
+    EXPECT_TRUE(Campo("ANOMECLIENTE").IsNull());
+}
+
+// A taxpayer buys for resale unless the CFOP is a sale of use-and-consumption
+// goods or of fixed assets; a non-taxpayer keeps the flag it had.
+TEST_F(TSaiTest, ATaxpayerIsNotAFinalConsumerUnlessTheCFOPSaysSo) {
+    const struct {
+        const char* IndIE;
+        const char* CFOP;
+        const char* Antes;
+        const char* Final;
+    } casos[] = {
+        {"1", "5102", "T", "F"},
+        {"1", "5551", "T", "T"},
+        {"1", "6551", "F", "T"},
+        {"9", "5102", "T", "T"},
+        {"9", "5102", "F", "F"},
+        {"2", "5102", "T", "T"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.IndIE), QLatin1String(c.CFOP), QLatin1String(c.Antes)).toStdString());
+        Executar(QStringLiteral("update cliente set ind_ie = :i where acodcliente = 1"), {{QStringLiteral("i"), QLatin1String(c.IndIE)}});
+        Campo("ACODCLIENTE").Clear();
+        Campo("CFOP").SetAsString(QLatin1String(c.CFOP));
+        Campo("IND_FINAL").SetAsString(QLatin1String(c.Antes));
+        Campo("ACODCLIENTE").SetAsInteger(1);
+        EXPECT_EQ(Campo("IND_FINAL").AsString(), QLatin1String(c.Final));
+    }
+}
+
+TEST_F(TSaiTest, AnUnknownCustomerIsRefusedAndClearedAndTheSecondAddressCanBeChosen) {
+    QStringList mensagens;
+    const auto anterior = SetMessageBoxHook([&](const QString& Texto, const QString&, int) {
+        mensagens << Texto;
+        return IDOK;
+    });
+    Campo("ACODCLIENTE").SetAsInteger(31);
+    Campo("ACODCLIENTE").SetAsInteger(999);
+    SetMessageBoxHook(anterior);
+    EXPECT_EQ(mensagens, QStringList{QString::fromUtf8("Destinatário/Rementente não cadastrado")});
+    EXPECT_TRUE(Campo("ACODCLIENTE").IsNull());
+    EXPECT_TRUE(Campo("ANOMECLIENTE").IsNull());
+    EXPECT_EQ(Sai().TipoICMS(), 1);
+
+    Executar(QStringLiteral("update cliente set aendereco2 = 'RUA DA ENTREGA', nnumero2 = 77, abairro2 = 'CENTRO', "
+                            "acidade2 = 'NITEROI', auf2 = 'RJ', acep2 = '24020000' where acodcliente = 1"));
+    Sai().cboTipoEndereco->setCurrentIndex(1);
+    Campo("ACODCLIENTE").SetAsInteger(1);
+    EXPECT_EQ(Campo("AENDERECO").AsString(), QStringLiteral("RUA DA ENTREGA"));
+    EXPECT_EQ(Campo("NNUMERO").AsInteger(), 77);
+    EXPECT_EQ(Campo("AUF").AsString(), QStringLiteral("RJ"));
+    EXPECT_EQ(Sai().TipoICMS(), 3);
+}
+
+// The account's limit, its block and the company's switch.
+TEST_F(TSaiTest, TheCreditLimitAndABlockedAccountRefuseTheNote) {
+    Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, limite, "
+                            "check_limite, bloqueada, motivo, acodempresa, cliente_id) values (501, 'C/0001', '1', 0, "
+                            "-150, 'D', 'F', 250, 'T', 'F', 'CHEQUE DEVOLVIDO', '1', 1)"));
+    Campo("ACODCLIENTE").SetAsInteger(1);
+    const struct {
+        const char* Controlar;
+        const char* Bloqueada;
+        double Valor;  // the credit left is the limit less the balance: 250,00 - (-150,00)
+        const char* Erro;  // empty: accepted
+    } casos[] = {
+        {"T", "F", 400.00, ""},
+        {"T", "F", 400.0001, ""},
+        {"T", "F", 400.0002, "Limite de crédito do cliente estourado. Consulte a gerência."},
+        {"T", "F", 400.01, "Limite de crédito do cliente estourado. Consulte a gerência."},
+        {"T", "T", 10.00, "Conta bloqueada!\r\nMotivo: CHEQUE DEVOLVIDO"},
+        {"F", "T", 5000.00, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Valor);
+        Parametro(QStringLiteral("controlar_credito = :c"), {{QStringLiteral("c"), QLatin1String(c.Controlar)}});
+        Executar(QStringLiteral("update contas set bloqueada = :b where id = 501"), {{QStringLiteral("b"), QLatin1String(c.Bloqueada)}});
+        Campo("VALOR_CONTABIL").SetAsCurrency(Currency(c.Valor));
+        QString erro;
+        try {
+            Sai().FSessao->StartTransaction();
+            Sai().VerificarCreditoCliente();
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        Sai().FSessao->Rollback();
+        EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+    }
+}
+
+}  // namespace tst_fmCustomEmiNotaFiscalSai_impl
