@@ -35,6 +35,10 @@ protected:
                                 "destacaimpostoprafora) values ('RJ', 'RIO DE JANEIRO', '33', 20, 'T') matching (auf)"));
         Executar(QStringLiteral("update or insert into regioes (auf, anomeuf, acoduf, nicmsvenda, "
                                 "destacaimpostoprafora) values ('AM', 'AMAZONAS', '13', 17, 'F') matching (auf)"));
+        // The stock of sector 1 counted last month: movements post against it.
+        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
+                                "nqtdemov, estoqueatual, data_hora) values ('1', '0001', 'I', 1, current_date - 30, "
+                                "1000, 1000, current_timestamp - 30)"));
     }
     ~TEmissaoSaiTeste() override {
         delete FSai;
@@ -48,6 +52,36 @@ protected:
         return *FSai;
     }
     TField& Campo(const char* Nome) { return Sai().Dados().FieldByName(QLatin1String(Nome)); }
+    // A line of product "0001" posted on the outbound form.
+    void ItemSai(double Qtde, Currency Preco, const QString& CFOP = QStringLiteral("5102"), double UnidTrans = 1) {
+        TDataSet& i = Sai().Itens();
+        i.Append();
+        auto s = [&](const char* Nome, const QVariant& V) { i.FieldByName(QLatin1String(Nome)).SetValue(V); };
+        s("acodproduto", QStringLiteral("0001"));
+        s("descr_servico", QStringLiteral("PARAFUSO M6 ZINCADO"));
+        s("aunidade", QStringLiteral("UN"));
+        s("astatus", QStringLiteral("E"));
+        s("acodempresa", QStringLiteral("1"));
+        s("cfop", CFOP);
+        s("cst", QStringLiteral("000"));
+        s("cst_pis", QStringLiteral("01"));
+        s("cst_cofins", QStringLiteral("01"));
+        s("cod_ncm", QStringLiteral("73181500"));
+        s("npercicms", 18);
+        s("perc_pis", 1.65);
+        s("perc_cofins", 7.6);
+        s("nqtde", Qtde);
+        s("npreco", QVariant::fromValue(Preco));
+        s("nunid_trans", UnidTrans);
+        i.Post();
+    }
+    // A value read in the form's own (uncommitted) transaction.
+    QString NaTransacaoDaTela(const QString& Sql) {
+        IConsultaPtr q = Sai().FSessao->NovaConsulta();
+        q->GetSQL().SetText(Sql);
+        q->Open();
+        return q->IsEmpty() ? QStringLiteral("<none>") : q->Fields()[0].AsString().trimmed();
+    }
 
     QPointer<TfrmTesteEmiNotaSai> FSai;
 };

@@ -3,6 +3,8 @@
 // customer's account; the header row and the stock write-off of a save.
 #include "EmissaoSaiTeste.h"
 
+#include <DateUtils.h>
+#include <SysUtils.h>
 #include <uAppCore.h>
 #include <uQD_Classes.h>
 
@@ -147,6 +149,103 @@ TEST_F(TSaiTest, TheCreditLimitAndABlockedAccountRefuseTheNote) {
         }
         Sai().FSessao->Rollback();
         EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+    }
+}
+
+}  // namespace tst_fmCustomEmiNotaFiscalSai_impl
+
+namespace tst_fmCustomEmiNotaFiscalSai_impl {
+
+// The header row and the write-off, run in the form's transaction and rolled back.
+class TGravacaoSaiTest : public TSaiTest {
+protected:
+    TGravacaoSaiTest() {
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, cst_ibs_cbs, class_trib_ibs_cbs) "
+                                "values (4, '04', 'DEVOLUCAO DE COMPRA', '000', '000001') matching (id)"));
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, cst_ibs_cbs, class_trib_ibs_cbs) "
+                                "values (8, '08', 'OUTRAS SAIDAS', '000', '000001') matching (id)"));
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, cst_ibs_cbs, class_trib_ibs_cbs) "
+                                "values (9, '09', 'SIMPLES EMISSAO', '000', '000001') matching (id)"));
+    }
+    // Writes the header and the stock of the note on the screen; the error's text or "".
+    QString Gravar(int& NotaId) {
+        Sai().FSessao->StartTransaction();
+        try {
+            Sai().Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("000000123"));
+            NotaId = Sai().InserirNota(Sai().Dados());
+            Sai().BaixarEstoque(NotaId);
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return {};
+    }
+    double EstoqueNaTela() {
+        return NaTransacaoDaTela(QStringLiteral("select nestoqatual from produtos_estoque where acodproduto = '0001' "
+                                                "and setor_id = 1"))
+            .toDouble();
+    }
+};
+
+// What each kind and finality of note takes out of sector 1 (1 000 units).
+TEST_F(TGravacaoSaiTest, TheWriteOffFollowsTheNoteKindFinalityAndCFOP) {
+    const struct {
+        int TipoNota;
+        const char* Fin;
+        std::initializer_list<std::tuple<double, const char*, double>> Linhas;  // quantity, CFOP, purchase unit
+        double Estoque;
+        const char* Erro;
+    } casos[] = {
+        // A return to the supplier counts in purchase units.
+        {4, "1", {{2, "5202", 12}}, 976, ""},
+        {8, "1", {{2, "5949", 12}, {3, "5949", 1}}, 995, ""},
+        // A complementary note moves only the lines with a quantity.
+        {8, "2", {{0, "5949", 1}, {3, "5949", 1}}, 997, ""},
+        // A future delivery's billing moves nothing; its delivery does.
+        {8, "1", {{5, "5922", 1}, {1, "5117", 1}}, 999, ""},
+        // A simple emission moves nothing.
+        {9, "1", {{7, "5949", 1}}, 1000, ""},
+        {1, "1", {{1, "5102", 1}}, 1000, "Pedido não informado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.TipoNota);
+        Campo("TIPO_NOTA_ID").SetAsInteger(c.TipoNota);
+        Campo("FIN_NFE").SetAsString(QLatin1String(c.Fin));
+        Campo("ACODCLIENTE").SetAsInteger(1);
+        for (const auto& [qtde, cfop, unidade] : c.Linhas) ItemSai(qtde, Currency(10), QLatin1String(cfop), unidade);
+        int id = 0;
+        EXPECT_EQ(Gravar(id), QString::fromUtf8(c.Erro));
+        EXPECT_DOUBLE_EQ(EstoqueNaTela(), c.Estoque);
+        Sai().FSessao->Rollback();
+        Sai().CancelarAlteracoes();
+    }
+}
+
+// The row's fixed columns, and the issue date: the moment of the save,
+// except that profile 31 keeps a back-dated day with the current time.
+TEST_F(TGravacaoSaiTest, TheHeaderRowTakesTheSavesMomentUnlessProfile31BackDatesIt) {
+    const TDateTime hoje = DateOf(Now());
+    for (const int perfil : {0, 31}) {
+        SCOPED_TRACE(perfil);
+        Parametro(QStringLiteral("cod_cliente = :c"), {{QStringLiteral("c"), perfil}});
+        Campo("TIPO_NOTA_ID").SetAsInteger(8);
+        Campo("ACODCLIENTE").SetAsInteger(1);
+        Campo("DVENDA").SetAsDateTime(hoje - 1);
+        Campo("DENTSAID").SetAsDateTime(Now());
+        ItemSai(1, Currency(10), QStringLiteral("5949"));
+        int id = 0;
+        ASSERT_EQ(Gravar(id), QString());
+        const QString where = QStringLiteral(" from notas where id = %1").arg(id);
+        EXPECT_EQ(NaTransacaoDaTela(QStringLiteral("select cast(dvenda as date)") + where),
+                  FormatDateTime(QStringLiteral("dd/mm/yyyy"), perfil == 31 ? hoje - 1 : hoje));
+        EXPECT_EQ(NaTransacaoDaTela(QStringLiteral("select coalesce(cast(dentsaid as varchar(30)), 'null')") + where),
+                  QStringLiteral("null"));  // "Destacar Data Ent/Sai" unticked
+        EXPECT_EQ(NaTransacaoDaTela(QStringLiteral("select emitida || limpresso || coalesce(sub_serie, '-') || "
+                                                   "coalesce(aobs_adicional, '-')") + where),
+                  QStringLiteral("TF--"));
+        EXPECT_EQ(NaTransacaoDaTela(QStringLiteral("select char_length(md5)") + where), QStringLiteral("32"));
+        EXPECT_EQ(NaTransacaoDaTela(QStringLiteral("select anomecliente") + where), QStringLiteral("MARIA DA SILVA"));
+        Sai().FSessao->Rollback();
+        Sai().CancelarAlteracoes();
     }
 }
 
