@@ -9,3 +9,6 @@ void RegistrarTelas(TMainFormController& Hub);
 
 // The purchase orders' screen and the orders' history report.
 void RegistrarTelasPedidosCompra(TMainFormController& Hub);
+
+// The outbound sale emission screens.
+void RegistrarTelasEmissaoSaida(TMainFormController& Hub);

@@ -85,3 +85,26 @@ protected:
 
     QPointer<TfrmTesteEmiNotaSai> FSai;
 };
+
+#include <fmCustomEmiNotaFiscalSaiVenda.h>
+
+// The sale layer with the same fixed values; nothing sent.
+class TfrmTesteEmiNotaSaiVenda : public TfrmCustomEmiNotaFiscalSaiVenda {
+public:
+    explicit TfrmTesteEmiNotaSaiVenda(QWidget* Owner = nullptr) : TfrmCustomEmiNotaFiscalSaiVenda(Owner) {}
+    using TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso;
+    using TfrmCustomEmiNotaFiscalSaiVenda::CopiarPagamentosPedido;
+    using TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido;
+    using TfrmCustomEmiNotaFiscalSaiVenda::FSessao;
+    using TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST;
+    using TfrmCustomEmiNotaFiscalSaiVenda::InserirNota;
+    using TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes;
+
+protected:
+    QString ObterEspecie() override { return QStringLiteral("N"); }
+    QString ObterModelo() override { return QStringLiteral("55"); }
+    QString ObterStatusInicial() override { return QStringLiteral("A"); }
+    QString ObterSerie() override { return QStringLiteral("1"); }
+    QVariant ObterAmbiente() override { return 2; }
+    QString ObterNumeroDocumento() override { return QStringLiteral("000000123"); }
+};

@@ -1,0 +1,47 @@
+-- Sale orders of the demo store settled at the cash register and waiting for
+-- their NF-e (numbers 16100 to 16102; their ids come from the generator, the
+-- demo's statistics take the ids around them): two DAVs of Maria sold by
+-- Carlos (2,5 % commission to his credit account), and one whose lines are all
+-- delivered already (refused when typed on the sale screen).
+insert into PEDIDOS (NUMERO, TIPO, STATUS, ACODEMPRESA, ESTACAO_ID, CLIENTE_ID, NOMECLIENTE, DATAEMISSAO,
+                     VALORPEDIDO, LFATURADO, LIMPRESSO, FORMAPGTO, VENDEDOR_ID, MODIFY, ACODNATOPE, TIPO_FRETE,
+                     VR_FRETE, VOLUME, ESPECIE_NOTA, PESO_BRUTO, PESO_LIQ, NVALORDESC, IND_PRES, OBSERVACAO)
+values (16100, 'V', 'B', '1', 1, 2, 'MARIA APARECIDA DOS SANTOS', '2026-12-10 09:40:00', 296.90, 'F', 'F',
+        '01', 1, 0, '5102', '9', 0, 1, 'CAIXA', 19.0, 18.0, 0, 1, 'RETIRA NO BALCAO');
+insert into ITEMSPEDIDO (PEDIDO_ID, ITEM_ID, PRODUTO_ID, QTDE, QUANT_ATEND, VALORUNIT, DESCONTO, NPERCIPI, STATUS,
+                         ACODEMPRESA, SERVICO_TERC, DESCR_SERVICO)
+select p.ID, 1, '900001', 20, 0, 0.35, 0, 0, 'E', '1', 'F', 'PARAFUSO SEXTAVADO 1/4'
+from PEDIDOS p where p.NUMERO = 16100 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+insert into ITEMSPEDIDO (PEDIDO_ID, ITEM_ID, PRODUTO_ID, QTDE, QUANT_ATEND, VALORUNIT, DESCONTO, NPERCIPI, STATUS,
+                         ACODEMPRESA, SERVICO_TERC, DESCR_SERVICO)
+select p.ID, 2, '900002', 1, 0, 289.90, 0, 0, 'E', '1', 'F', 'TINTA ACRILICA BRANCA 18L'
+from PEDIDOS p where p.NUMERO = 16100 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+insert into PEDIDOS_PGTOS (PEDIDO_ID, PGTO_ID, VALOR, ACODEMPRESA)
+select p.ID, '01', 296.90, '1'
+from PEDIDOS p where p.NUMERO = 16100 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+
+insert into PEDIDOS (NUMERO, TIPO, STATUS, ACODEMPRESA, ESTACAO_ID, CLIENTE_ID, NOMECLIENTE, DATAEMISSAO,
+                     VALORPEDIDO, LFATURADO, LIMPRESSO, FORMAPGTO, VENDEDOR_ID, MODIFY, ACODNATOPE, TIPO_FRETE,
+                     VR_FRETE, VOLUME, ESPECIE_NOTA, PESO_BRUTO, PESO_LIQ, NVALORDESC, IND_PRES, OBSERVACAO)
+values (16101, 'V', 'B', '1', 1, 2, 'MARIA APARECIDA DOS SANTOS', '2026-12-09 16:05:00', 3.50, 'F', 'F',
+        '01', 1, 0, '5102', '9', 0, 1, 'CAIXA', 0.5, 0.5, 0, 1, 'JA ENTREGUE');
+insert into ITEMSPEDIDO (PEDIDO_ID, ITEM_ID, PRODUTO_ID, QTDE, QUANT_ATEND, VALORUNIT, DESCONTO, NPERCIPI, STATUS,
+                         ACODEMPRESA, SERVICO_TERC, DESCR_SERVICO)
+select p.ID, 1, '900001', 10, 10, 0.35, 0, 0, 'E', '1', 'F', 'PARAFUSO SEXTAVADO 1/4'
+from PEDIDOS p where p.NUMERO = 16101 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+insert into PEDIDOS_PGTOS (PEDIDO_ID, PGTO_ID, VALOR, ACODEMPRESA)
+select p.ID, '01', 3.50, '1'
+from PEDIDOS p where p.NUMERO = 16101 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+
+insert into PEDIDOS (NUMERO, TIPO, STATUS, ACODEMPRESA, ESTACAO_ID, CLIENTE_ID, NOMECLIENTE, DATAEMISSAO,
+                     VALORPEDIDO, LFATURADO, LIMPRESSO, FORMAPGTO, VENDEDOR_ID, MODIFY, ACODNATOPE, TIPO_FRETE,
+                     VR_FRETE, VOLUME, ESPECIE_NOTA, PESO_BRUTO, PESO_LIQ, NVALORDESC, IND_PRES, OBSERVACAO)
+values (16102, 'V', 'B', '1', 1, 2, 'MARIA APARECIDA DOS SANTOS', '2026-12-11 11:20:00', 579.80, 'F', 'F',
+        '01', 1, 0, '5102', '9', 0, 2, 'CAIXA', 38.0, 36.0, 0, 1, null);
+insert into ITEMSPEDIDO (PEDIDO_ID, ITEM_ID, PRODUTO_ID, QTDE, QUANT_ATEND, VALORUNIT, DESCONTO, NPERCIPI, STATUS,
+                         ACODEMPRESA, SERVICO_TERC, DESCR_SERVICO)
+select p.ID, 1, '900002', 2, 0, 289.90, 0, 0, 'E', '1', 'F', 'TINTA ACRILICA BRANCA 18L'
+from PEDIDOS p where p.NUMERO = 16102 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+insert into PEDIDOS_PGTOS (PEDIDO_ID, PGTO_ID, VALOR, ACODEMPRESA)
+select p.ID, '01', 579.80, '1'
+from PEDIDOS p where p.NUMERO = 16102 and p.TIPO = 'V' and p.ACODEMPRESA = '1';

@@ -1,0 +1,650 @@
+#include "fmCustomEmiNotaFiscalSaiVenda.h"
+
+#include "uMotorFiscalNota.h"
+
+#include <Dinheiro.h>
+#include <MessageHook.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmConfig.h>
+#include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
+#include <dmContas.h>
+#include <dmContasContabeis.h>
+#include <dmFeriados.h>
+#include <dmPedidos.h>
+#include <dmProdutos.h>
+#include <dmUsuarios.h>
+#include <dmVendedores.h>
+#include <fmDlgAutorizacao.h>
+#include <fmDlgStatus.h>
+#include <uAppCore.h>
+#include <uAppCoreCFOP.h>
+#include <uAppCoreExcecoes.h>
+#include <uEmpresaAtual.h>
+#include <uQD_Classes.h>
+#include <ztDBEdits.h>
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QScopeGuard>
+
+namespace fmCustomEmiNotaFiscalSaiVenda_impl {
+
+bool Vazio(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
+
+// The money-green of a field the user may not change.
+const QString CorDinheiroVerde = QStringLiteral("background-color: #C0DCC0;");
+
+}  // namespace fmCustomEmiNotaFiscalSaiVenda_impl
+
+using namespace fmCustomEmiNotaFiscalSaiVenda_impl;
+
+TfrmCustomEmiNotaFiscalSaiVenda::TfrmCustomEmiNotaFiscalSaiVenda(QWidget* Owner) : TfrmCustomEmiNotaFiscalSai(Owner) {
+    CriarComponentesVenda();
+}
+
+TfrmCustomEmiNotaFiscalSaiVenda::~TfrmCustomEmiNotaFiscalSaiVenda() = default;
+
+void TfrmCustomEmiNotaFiscalSaiVenda::CriarComponentesVenda() {
+    setObjectName(QStringLiteral("frmCustomEmiNotaFiscalSaiVenda"));
+    SetCaption(QString::fromUtf8("Emissão de Nota Fiscal de Venda"));
+    lblInfoPedido->clear();
+    lblInfoPedido->setVisible(false);
+    actMudaVendedor = new TAction(&ActionList1, QStringLiteral("actMudaVendedor"));
+    actMudaVendedor->SetCaption(QStringLiteral("Mudar o vendedor"));
+    actMudaVendedor->SetShortCut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+    actMudaVendedor->OnExecute = [this](TAction&) {
+        QString supervisor;
+        if (!AutorizarSupervisor(supervisor, false)) return;
+        edtCodVendedor->SetReadOnly(false);
+        edtCodVendedor->setStyleSheet(QStringLiteral("background-color: white;"));
+    };
+    addAction(actMudaVendedor);
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::AfterConstruction() {
+    FPedidos = std::make_unique<TPedidos>();
+    TfrmCustomEmiNotaFiscalSai::AfterConstruction();
+    cboTipoPedido->clear();
+    cboTipoPedido->addItem(QStringLiteral("DAV"));
+    edtCodVendedor->SetReadOnly(true);
+    edtCodVendedor->setStyleSheet(CorDinheiroVerde);
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::cdsDadosNovaNota() {
+    TfrmCustomEmiNotaFiscalSai::cdsDadosNovaNota();
+    cdsDados.FieldByName(QStringLiteral("IS_VENDA")).SetAsString(QStringLiteral("T"));
+    cdsDados.FieldByName(QStringLiteral("DESTACAR_TRIB_IBPT")).SetAsString(QStringLiteral("T"));
+}
+
+QString TfrmCustomEmiNotaFiscalSaiVenda::ObterSQLTiposNota() {
+    return QStringLiteral("select * \r\nfrom tipos_nota \r\nwhere atipo in ('01') \r\norder by atipo,id");
+}
+
+bool TfrmCustomEmiNotaFiscalSaiVenda::EhOrdemServico() const { return cboTipoPedido->currentIndex() != 0; }
+
+bool TfrmCustomEmiNotaFiscalSaiVenda::LocalizarPedido(int Numero, int TipoIndice, TPedidos& Pedidos) {
+    return Pedidos.LocalizarPorNumero(Numero, TipoIndice == 0 ? TBasePedidos::tpDAV : TBasePedidos::tpOSServico);
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::PesquisarPedido() {
+    if (EhOrdemServico())
+        PesquisarPedidoTipoR();
+    else
+        PesquisarPedidoDAV();
+}
+
+bool TfrmCustomEmiNotaFiscalSaiVenda::PermiteServicos() { return Config && Config->GetIncluirServicosEmiNF(); }
+
+// ---------------------------------------------------------------------------------------------------------------
+// Choosing and loading the order.
+void TfrmCustomEmiNotaFiscalSaiVenda::PedidoAlterado(TField& Campo) {
+    if (CarregandoPedido || Campo.IsNull()) return;
+    const QString nome = Campo.FieldName().toUpper();
+    if (nome == QStringLiteral("NUMERO")) {
+        SelecionarPedido(Campo.AsInteger());
+        Campo.Clear();
+    } else if (nome == QStringLiteral("PEDIDO_ID")) {
+        HabilitarParticipante(false);
+        ValidarSaldoPedido(Campo.AsInteger());
+        CarregarPedidoVenda(Campo.AsInteger());
+    }
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::SelecionarPedido(int Numero) {
+    const QString chave = Format(QStringLiteral("%.10d"), {Numero});
+    int id = 0;
+    {
+        TPedidos pedidos;
+        if (!LocalizarPedido(Numero, cboTipoPedido->currentIndex(), pedidos))
+            throw uAppCore::ERecNotFoundError(QStringLiteral("Pedido/OS"), chave);
+        pedidos.ValidarFaturamento();
+        id = pedidos.GetId();
+    }
+    TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Carregando ") +
+                                          (EhOrdemServico() ? QStringLiteral("o OS No.: ")
+                                                            : QStringLiteral("o pedido No.: ")) +
+                                          chave);
+    auto fechar = qScopeGuard([&] { FecharStatus(status); });
+    TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
+    const QVariant anterior = pedido.Value();
+    try {
+        pedido.SetAsInteger(id);
+    } catch (...) {
+        // A refused order leaves the header on the order it had (none, or
+        // the one whose lines are in the note), without loading it again.
+        CarregandoPedido = true;
+        pedido.SetValue(anterior);
+        CarregandoPedido = false;
+        throw;
+    }
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::ValidarSaldoPedido(int PedidoId) {
+    if (!FPedidos->FindByKey(PedidoId)) {
+        if (edtNumPed) edtNumPed->setFocus();
+        throw uAppCore::ERecNotFoundError(EhOrdemServico() ? QString::fromUtf8("Ordem de Serviço não cadastrada!")
+                                                           : QString::fromUtf8("Pedido de venda não cadastrado"),
+                                          cdsDados.FieldByName(QStringLiteral("NUMERO")).AsString());
+    }
+    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select coalesce(sum(qtde), 0) qtde, coalesce(sum(quant_atend), 0) atendida "
+                                       "from itemspedido where pedido_id = :pedido_id"));
+    q->Params().ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
+    q->Open();
+    if (qAbs(q->FieldByName(QStringLiteral("qtde")).AsFloat() - q->FieldByName(QStringLiteral("atendida")).AsFloat()) <
+        0.00005)
+        throw uAppCore::EValidationError(QString::fromUtf8("Erro: o Pedido/OS já foi totalmente atendido."));
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::VerificarCarregamentoPedido() {
+    if (PedidoCarregado)
+        throw uAppCore::EValidationError(QString::fromUtf8("Não é possível carregar mais de ") +
+                                         (EhOrdemServico() ? QString::fromUtf8("uma ordem de serviço.")
+                                                           : QStringLiteral("um pedido.")));
+}
+
+double TfrmCustomEmiNotaFiscalSaiVenda::ObterQuantidadeFaturar(double Qtde, double QuantAtendida) {
+    return Qtde - QuantAtendida;
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::CarregarPedidoVenda(int PedidoId) {
+    Log(Format(QStringLiteral("Carregando pedido Id %d"), {PedidoId}));
+    VerificarCarregamentoPedido();
+    Log(QStringLiteral("Verificando se tem itens emitidos no DAV"));
+    VerificarItensEmitidosDAV(PedidoId);
+    Log(QStringLiteral("Verificando NCM dos itens do pedido"));
+    VerificarNCMItensPedido(PedidoId);
+
+    PedidoCarregado = false;
+    CarregandoPedido = true;
+    CarregandoDocumento = true;
+    FMotor->SetCarregandoDocumento(true);
+    {
+        auto fim = qScopeGuard([this] {
+            CarregandoPedido = false;
+            CarregandoDocumento = false;
+            FMotor->SetCarregandoDocumento(false);
+        });
+        Log(QStringLiteral("Carregando pedido: Pedido com sucesso"));
+        if (!FPedidos->FindByKey(PedidoId))
+            throw uAppCore::ERecNotFoundError(EhOrdemServico() ? QString::fromUtf8("Ordem de Serviço não cadastrada!")
+                                                               : QString::fromUtf8("Pedido de venda não cadastrado"),
+                                              cdsDados.FieldByName(QStringLiteral("NUMERO")).AsString());
+        TPedidos& p = *FPedidos;
+        if (p.GetStatus() != QStringLiteral("B"))
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("Não é possível faturar um pedido que não tenha sido baixado no caixa."));
+        FModifyPedido = p.FieldByName(QStringLiteral("modify")).AsInteger();
+        auto h = [this](const char* Nome) -> TField& { return cdsDados.FieldByName(QLatin1String(Nome)); };
+        if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
+        if (Vazio(h("ACODCLIENTE").Value())) {
+            h("ACODCLIENTE").SetValue(p.GetClienteId());
+            // The loading flag keeps the field's own reaction quiet.
+            AtualizarParticipante(p.GetClienteId());
+        }
+        h("CFOP").SetAsString(ObterCFOPPadrao(h("IND_IE").AsString() == QStringLiteral("1"), h("ATIPO").Value(),
+                                              h("AUF").AsString()));
+        h("TRANSPORTADOR_ID").SetValue(p.GetTranspId());
+        h("AOBSERVACAO").SetAsString((EhOrdemServico() ? QStringLiteral("OS") : QStringLiteral("DAV")) +
+                                     Format(QStringLiteral("%.10d"), {p.GetNumero()}) + QStringLiteral("\r\n") +
+                                     VarToStr(p.GetObservacao()));
+        h("VOLUMES").SetAsInteger(p.GetVolume());
+        h("NPESO_BRUTO").SetAsFloat(p.GetPesoBruto());
+        h("NPESO_LIQ").SetAsFloat(p.GetPesoLiq());
+        h("VOLUMES_ESP").SetAsString(p.GetEspecieNota());
+        h("END_ENTREGA_ID").SetValue(p.GetEndEntregaId());
+        h("IND_PRES").SetAsString(p.GetIndPres());
+        h("ACODINTERMED").SetValue(p.GetCodIntermed());
+        h("IND_INTERMED").SetValue(p.GetIndIntermed().isNull() ? QVariant(QStringLiteral("0")) : p.GetIndIntermed());
+        CarregarVendedores(p);
+
+        IConsultaPtr linhas = Connection->GetSessao()->NovaConsulta();
+        linhas->GetSQL().SetText(QStringLiteral(
+            "select i.item_id, i.produto_id, i.qtde, i.quant_atend, i.valorunit, i.desconto, i.npercipi, i.status, "
+            "i.mecanico_id, i.num_ped_cpr, i.num_it_ped_cpr from itemspedido i where i.pedido_id = :pedido_id "
+            "order by i.item_id"));
+        linhas->Params().ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
+        linhas->Open();
+        TProdutos produto;
+        const bool industria = FMotor->Parametros().EquiparadaIndustria;
+        auto l = [&](const char* Nome) -> TField& { return linhas->FieldByName(QLatin1String(Nome)); };
+        for (; !linhas->Eof(); linhas->Next()) {
+            const int item = l("item_id").AsInteger();
+            if (l("status").AsString() == QStringLiteral("C")) {
+                Log(Format(QStringLiteral("Carregando pedido: Item %d cancelado (ignorando...)"), {item}));
+                continue;
+            }
+            const QString codigo = l("produto_id").AsString();
+            if (!produto.FindByKey(codigo)) throw uAppCore::ERecNotFoundError(QStringLiteral("Produto"), codigo);
+            if (produto.EhServico() ? PermiteServicos() : PermiteMercadorias()) {
+                cdsItens.Append();
+                auto i = [&](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
+                // The line's order column, where the item layout has one.
+                if (TField* f = cdsItens.FindField(QStringLiteral("pedido_id"))) f->SetAsInteger(PedidoId);
+                i("num_ped_cpr").SetValue(l("num_ped_cpr").Value());
+                i("num_it_ped_cpr").SetValue(l("num_it_ped_cpr").Value());
+                i("acodproduto").SetAsString(codigo);
+                i("nqtde").SetAsFloat(ObterQuantidadeFaturar(l("qtde").AsFloat(), l("quant_atend").AsFloat()));
+                i("npreco").SetAsCurrency(l("valorunit").AsCurrency());
+                i("npercdesc").SetAsFloat(l("desconto").AsFloat());
+                i("astatus").SetAsString(QStringLiteral("E"));
+                i("mecanico_id").SetValue(l("mecanico_id").Value());
+                if (industria && produto.FieldByName(QStringLiteral("tipoproduto")).AsString() == QStringLiteral("7")) {
+                    i("cst_ipi").SetValue(produto.FieldByName(QStringLiteral("cst_ipi")).Value());
+                    i("npercipi").SetAsFloat(l("npercipi").AsFloat());
+                }
+                cdsItens.Post();
+            }
+            Log(Format(QStringLiteral("Carregando pedido: Item %d carregado com sucesso"), {item}));
+        }
+        Log(QStringLiteral("Carregando pedido: Atualizando totais"));
+        AtualizarTotais();
+        if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
+        const Currency desconto = p.GetValorDesconto();
+        if (desconto != Currency())
+            h("NVALORDESC").SetAsCurrency(h("NVALORDESC").AsCurrency() + desconto);
+        h("FRETE").SetAsString(p.GetTipoFrete());
+        h("VALOR_FRETE").SetAsCurrency(p.GetVrFrete());
+        PedidoCarregado = true;
+    }
+    DepoisCarregarPedido();
+    Log(QStringLiteral("Carregando pedido: Atualizando totais (finalizando...)"));
+    AtualizarTotais();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::VerificarNCMItensPedido(int PedidoId) {
+    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral(
+        "select p.acodproduto, p.areferencia, p.adescricao, p.class_fiscal \r\nfrom itemspedido i \r\n"
+        "inner join produtos p on (p.acodproduto = i.produto_id and p.acodempresa = i.acodempresa) \r\n"
+        "left join tabela_ibptax_items ti on (ti.codigo = substring(p.class_fiscal from 1 for 8)) \r\n"
+        "where p.class_fiscal is not null and ti.codigo is null and i.pedido_id = :pedido_id"));
+    q->Params().ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
+    q->Open();
+    if (q->IsEmpty()) return;
+    QStringList produtos;
+    for (; !q->Eof(); q->Next())
+        produtos << Format(QStringLiteral("%s - %s (NCM %s)"),
+                           {q->FieldByName(QStringLiteral("acodproduto")).AsString().trimmed(),
+                            q->FieldByName(QStringLiteral("adescricao")).AsString().trimmed(),
+                            q->FieldByName(QStringLiteral("class_fiscal")).AsString().trimmed()});
+    const QString texto =
+        QString::fromUtf8("Atenção, os produtos alistados abaixo não estão classificados corretamente. Por favor "
+                          "corrija o código NCM de acordo com a tabela vigente, caso contrário, a carga tributária do "
+                          "produtos não será calculada corretamente. Caso a dúvida persista poderá ser feito uma "
+                          "consulta a SRF conforme a IN 230/2002.\r\n\r\n") +
+        produtos.join(QStringLiteral("\r\n")) + QString::fromUtf8("\r\n\r\nDeseja continuar mesmo assim?");
+    if (MessageBox(texto, QString::fromUtf8("Produtos com classificação fiscal inválida"),
+                   MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+        cdsDados.FieldByName(QStringLiteral("NUMERO")).Clear();
+        Abort();
+    }
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::CarregarVendedores(TPedidos& Pedidos) {
+    const QVariant vendedor = Pedidos.GetVendedorId();
+    if (Vazio(vendedor)) {
+        if (Vazio(cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value())) {
+            edtCodVendedor->SetReadOnly(false);
+            edtCodVendedor->setStyleSheet(QStringLiteral("background-color: white;"));
+        }
+        return;
+    }
+    const QVariant corretor = Pedidos.GetCorretorId();
+    cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).SetValue(vendedor);
+    cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).SetValue(corretor);
+    TField& obs = cdsDados.FieldByName(QStringLiteral("AOBSERVACAO"));
+    QString nome;
+    if (TVendedores::ObterNome(vendedor, nome)) obs.SetAsString(obs.AsString() + QStringLiteral("\r\nVENDEDOR: ") + nome);
+    if (!Vazio(corretor) && TVendedores::ObterNome(corretor, nome))
+        obs.SetAsString(obs.AsString() + QStringLiteral("\r\nCORRETOR: ") + nome);
+    edtCodVendedor->SetReadOnly(true);
+    edtCodVendedor->setStyleSheet(CorDinheiroVerde);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Checks.
+void TfrmCustomEmiNotaFiscalSaiVenda::ValidarCabecalho() {
+    TfrmCustomEmiNotaFiscalSai::ValidarCabecalho();
+    ValidarVendedor();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::ValidarVendedor() {
+    if (!cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).IsNull()) return;
+    PageControl1->setCurrentWidget(tsGeral);
+    Destacar(edtCodVendedor);
+    MessageBox(QString::fromUtf8("Vendedor não informado. Informe corretamente"),
+               QString::fromUtf8("Erro de Validação"), MB_OK | MB_ICONERROR);
+    Abort();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The conclusion inside the save.
+Currency TfrmCustomEmiNotaFiscalSaiVenda::TotalST() {
+    return cdsDados.FieldByName(QStringLiteral("VR_ICMS_SUBST")).AsCurrency() +
+           cdsDados.FieldByName(QStringLiteral("VR_FCP_ST")).AsCurrency();
+}
+
+namespace fmCustomEmiNotaFiscalSaiVenda_impl {
+IConsultaPtr Comando(IConnectionSession& Sessao, const QString& Sql) {
+    IConsultaPtr q = Sessao.NovaConsulta();
+    q->GetSQL().SetText(Sql);
+    return q;
+}
+}  // namespace fmCustomEmiNotaFiscalSaiVenda_impl
+
+void TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(int NotaId) {
+    TfrmCustomEmiNotaFiscalSai::ConcluirProcesso(NotaId);
+    TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
+    if (pedido.IsNull()) return;
+    if (Config && Config->GetRegistrarComissoes()) {
+        RegistrarComissoes(NotaId);
+        GerarComissoesItens(NotaId);
+    }
+    if (!cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
+        IConsultaPtr q = Comando(*FSessao, QStringLiteral("update cliente set nvalorultcompra = :vr_compra, "
+                                                          "ddataultimacompra = :dt_compra where acodcliente = :acodcliente"));
+        q->ParamByName(QStringLiteral("vr_compra")).SetAsCurrency(cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency());
+        q->ParamByName(QStringLiteral("dt_compra")).SetAsDateTime(cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
+        q->ParamByName(QStringLiteral("acodcliente")).SetValue(cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value());
+        q->Execute();
+    }
+    FaturarPedido();
+    VincularTitulosPedido(pedido.AsInteger(), NotaId);
+    CopiarPagamentosPedido(NotaId);
+    GerarTitulosICMSST(NotaId);
+    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update movcaixa set nota_id = :nota_id where pedido_id = :pedido_id"));
+    q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(pedido.AsInteger());
+    q->Execute();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido() {
+    TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
+    if (pedido.IsNull()) return;
+    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update pedidos set   lfaturado = 'T',  modify = modify + 1"
+                                                      "where id = :id and modify = :old_modify"));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(pedido.AsInteger());
+    q->ParamByName(QStringLiteral("old_modify")).SetAsInteger(FModifyPedido);
+    q->Execute();
+    if (q->RowsAffected() == 0)
+        throw EOperacaoInvalida(QString::fromUtf8(
+            "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
+    IConsultaPtr itens = Comando(*FSessao, QStringLiteral("update itemspedido set  quant_atend = quant_atend + "
+                                                          ":quant_atend where pedido_id = :pedido_id and produto_id = "
+                                                          ":acodproduto"));
+    cdsItens.DisableControls();
+    auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
+    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+        itens->ParamByName(QStringLiteral("quant_atend")).SetAsFloat(cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat());
+        itens->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(pedido.AsInteger());
+        itens->ParamByName(QStringLiteral("acodproduto")).SetAsString(cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString());
+        itens->Execute();
+    }
+    TBasePedidos::RegistrarHistorico(true, QString(), pedido.AsInteger(),
+                                     EhOrdemServico() ? QString::fromUtf8("ORDEM DE SERVIÇO FATURADA")
+                                                      : QStringLiteral("PEDIDO FATURADO"),
+                                     FPedidos->GetStatus(), -1, FSessao->Contexto());
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::VincularTitulosPedido(int PedidoId, int NotaId) {
+    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update contasreceber set venda_id = :venda_id where pedido_id = "
+                                                      ":pedido_id and venda_id is null "));
+    q->ParamByName(QStringLiteral("venda_id")).SetAsInteger(NotaId);
+    q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
+    q->Execute();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::CopiarPagamentosPedido(int NotaId) {
+    TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
+    if (pedido.IsNull()) return;
+    IConsultaPtr q = Comando(
+        *FSessao,
+        QStringLiteral(
+            "insert into notas_pgtos(nota_id, pgto_id, valor, md5, nsu, num_aut, rede_adq, nome_cartao, "
+            "id_vinculacao_vfpe, pos_id, qtd_parc, num_aut_validador, dono_cartao, dig_ini_cartao, data_expiracao, "
+            "dig_fin_cartao, nsu_vfpe) \r\n"
+            "select cast(:nota_id as integer), p.pgto_id, case when p.pgto_id = '07' then p.valor + cast(:vr_subst as "
+            "numeric(15,4)) else p.valor end, p.md5, p.nsu, p.num_aut, p.rede_adq, p.nome_cartao, p.id_vinculacao_vfpe, "
+            "p.pos_id, p.qtd_parc, p.num_aut_validador, p.dono_cartao, p.dig_ini_cartao, p.data_expiracao, "
+            "p.dig_fin_cartao, p.nsu_vfpe \r\nfrom pedidos_pgtos p where p.pedido_id = :pedido_id \r\n"
+            "union all \r\n"
+            "select cast(:nota_id as integer), '07', cast(:vr_subst as numeric(15,4)), null, null, null, null, null, "
+            "null, null, null, null, null, null, null, null, null \r\nfrom rdb$database b \r\n"
+            "where not exists (select * from pedidos_pgtos p where p.pedido_id = :pedido_id and pgto_id = '07') "
+            "and (cast(:vr_subst as numeric(15,4)) > 0)"));
+    q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(pedido.AsInteger());
+    q->ParamByName(QStringLiteral("vr_subst")).SetAsCurrency(TotalST());
+    q->Execute();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST(int NotaId) {
+    const Currency st = TotalST();
+    if (st == Currency()) return;
+    const QVariant fornecedor = Config ? Config->GetFornecedorPadraoDAEST() : QVariant();
+    if (Vazio(fornecedor)) {
+        MessageBox(QString::fromUtf8("O fornecedor padrão para pagamento de DAE não foi definido nas configurações, "
+                                     "verifique e tente novamente."),
+                   QString::fromUtf8("Gerar DAE para substituição tributária"), MB_OK | MB_ICONWARNING);
+        Abort();
+    }
+    const int dias = Config->GetDiasVencimentoDAEST();
+    const TDateTime agora = Now();
+    const TDateTime vencimento = TFeriados::ProximoDiaUtil(Date() + dias - 1);
+    const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+
+    IConsultaPtr parcela = Comando(
+        *FSessao, QStringLiteral("insert into notas_cheques \r\n(nota_id, dias, documento, desdobramento, dataemissao, "
+                                 "datavencimento, valornominal)\r\nvalues \r\n(:nota_id, :dias, :documento, "
+                                 ":desdobramento, :dataemissao, :datavencimento, :valornominal)"));
+    parcela->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    parcela->ParamByName(QStringLiteral("dias")).SetAsInteger(dias);
+    parcela->ParamByName(QStringLiteral("documento")).SetAsString(Format(QStringLiteral("ST%s/A"), {documento}));
+    parcela->ParamByName(QStringLiteral("desdobramento")).SetAsString(QStringLiteral("A"));
+    parcela->ParamByName(QStringLiteral("dataemissao")).SetAsDateTime(agora);
+    parcela->ParamByName(QStringLiteral("datavencimento")).SetAsDateTime(vencimento);
+    parcela->ParamByName(QStringLiteral("valornominal")).SetAsCurrency(st);
+    parcela->Execute();
+
+    VerificarCreditoCliente();
+
+    const bool perfil4 = Config->GetCodCliente() == 4;
+    IConsultaPtr receber = Comando(
+        *FSessao,
+        QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, banco, agencia, conta_no, "
+                       "cheque_no, data_emissao, data_vencto, data_pgto, status, status_ant, valor_nominal, "
+                       "observacao, juros, multa, desconto, valor_pago, categoria_id, situacao, venda_id, conta_id, "
+                       "parent_id, acodempresa, lenviarconta, desdobramento, valor_original, lancontasreceber_vk, "
+                       "data_hora_atual, lanc_autom, data_vencto_real, nosso_numero%1) values (:documento, 'O', "
+                       ":cliente_id, '001', '001', '001', '001', :data_emissao, :data_vencto, null, 'A', 'A', :valor, "
+                       ":observacao, 0, 0, 0, 0, null, 'E', :venda_id, null, null, :acodempresa, 'T', 'A', :valor, "
+                       "'F', :data_emissao, 'T', :data_vencto, null%2)")
+            .arg(perfil4 ? QStringLiteral(", conta_cred_id") : QString(),
+                 perfil4 ? QStringLiteral(", :conta_cred_id") : QString()));
+    receber->ParamByName(QStringLiteral("documento")).SetAsString(Format(QStringLiteral("ST%s/A"), {documento}));
+    receber->ParamByName(QStringLiteral("cliente_id")).SetValue(cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value());
+    receber->ParamByName(QStringLiteral("data_emissao")).SetAsDateTime(agora);
+    receber->ParamByName(QStringLiteral("data_vencto")).SetAsDateTime(vencimento);
+    receber->ParamByName(QStringLiteral("valor")).SetAsCurrency(st);
+    receber->ParamByName(QStringLiteral("observacao")).SetAsString(Format(QStringLiteral("CR REF. ST NF No %s"), {documento}));
+    receber->ParamByName(QStringLiteral("venda_id")).SetAsInteger(NotaId);
+    receber->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    if (perfil4)
+        receber->ParamByName(QStringLiteral("conta_cred_id")).SetValue(TContasContabeis::ObterIDPorCICC(QStringLiteral("4.1.02")));
+    receber->Execute();
+
+    IConsultaPtr pagar = Comando(
+        *FSessao,
+        QStringLiteral("insert into contaspagar (documento, tipo_doc, fornecedor_id, data_emissao, data_vencto, "
+                       "data_hora_atual, data_vencto_real, status, valor_nominal, juros, multa, desconto, valor_pago, "
+                       "situacao, prioridade, acodempresa, lenviarconta, valor_original, observacao) values "
+                       "(:documento, 'O', :fornecedor_id, :data_emissao, :data_vencto, :data_emissao, :data_vencto, "
+                       "'A', :valor_nominal, 0, 0, 0, 0, 'O', '1', :acodempresa, 'F', 0, :observacao)"));
+    pagar->ParamByName(QStringLiteral("documento")).SetAsString(QStringLiteral("ST") + documento);
+    pagar->ParamByName(QStringLiteral("fornecedor_id")).SetValue(fornecedor);
+    pagar->ParamByName(QStringLiteral("data_emissao")).SetAsDateTime(agora);
+    pagar->ParamByName(QStringLiteral("data_vencto")).SetAsDateTime(vencimento);
+    pagar->ParamByName(QStringLiteral("valor_nominal")).SetAsCurrency(st);
+    pagar->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    pagar->ParamByName(QStringLiteral("observacao")).SetAsString(Format(QStringLiteral("CP REF. ST NF No %s"), {documento}));
+    pagar->Execute();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Commissions.
+QString TfrmCustomEmiNotaFiscalSaiVenda::TextoComissao(const char* Sigla, double Percentual, Currency Valor) {
+    const QVariant codigo = cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value();
+    const QString nome = cdsDados.FieldByName(QStringLiteral("ANOMECLIENTE")).AsString();
+    const QString cliente = Vazio(codigo) ? nome : Format(QStringLiteral("%.6d-%s"), {VarToInt(codigo), nome});
+    return Format(QStringLiteral("CMS NF %.3d/%.9d (%% ") + QLatin1String(Sigla) +
+                      QStringLiteral(": %f%%, BC: %.2f), Cliente: %s"),
+                  {cdsDados.FieldByName(QStringLiteral("SERIE")).AsInteger(),
+                   cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsInteger(), Percentual, Valor.ToDouble(),
+                   cliente});
+}
+
+Currency TfrmCustomEmiNotaFiscalSaiVenda::CalcularComissaoClasses() {
+    Currency total;
+    cdsItens.DisableControls();
+    auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
+    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+        const Currency g = AplicarTaxa(cdsItens.FieldByName(QStringLiteral("npreco")).AsCurrency(),
+                                       cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat(), TRegraDinheiro::Truncar);
+        const Currency liquido =
+            g - AplicarPercentual(g, cdsItens.FieldByName(QStringLiteral("npercdesc")).AsFloat(), TRegraDinheiro::Truncar);
+        total += AplicarPercentual(liquido, cdsItens.FieldByName(QStringLiteral("nperc_comiss_classe")).AsFloat(),
+                                   TRegraDinheiro::ABNT, 4);
+    }
+    return total;
+}
+
+bool TfrmCustomEmiNotaFiscalSaiVenda::PossuiTitulos() { return !cdsContasReceber.IsEmpty(); }
+
+void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const QVariant& Codigo, const QString& Descricao, Currency Valor,
+                                                        TDateTime Data) {
+    TVendedores vendedores(nullptr, FSessao->Contexto());
+    if (!vendedores.FindByKey(Codigo))
+        throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
+    const QVariant conta = vendedores.GetContaID();
+    TContas contas(nullptr, FSessao->Contexto());
+    if (Vazio(conta) || !contas.FindByKey(conta))
+        throw uAppCore::EValidationError(
+            Format(QString::fromUtf8("Falha ao tentar registrar a comissão do vendedor. Conta Id = '%s' não foi "
+                                     "encontrada.\r\nCrie uma Conta do tipo Crédito p/ o Vendedor e tente novamente"),
+                   {VarToStr(conta)}));
+    if (contas.GetTipo() == tcDebito)
+        throw EOperacaoInvalida(QString::fromUtf8("O tipo de conta do vendedor/corretor deveria ser 'Crédito'"));
+    if (Valor < Currency::FromUnits(100)) return;
+    contas.Creditar(Descricao, UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0, Valor, Data, QVariant(),
+                    QVariant());
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
+    const Currency v = cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency();
+    const TDateTime data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
+    const QVariant vendedor = cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value();
+    const Currency umCentesimo = Currency::FromUnits(10);  // "above zero" is above 0,001
+    // A note of no value has no class percentage: nothing to credit.
+    if (Config->GetGerarComissSobClasseProd() && v > Currency()) {
+        const Currency classes = CalcularComissaoClasses();
+        const double p = classes.ToDouble() / v.ToDouble() * 100;
+        CreditarComissao(vendedor, TextoComissao("GRP", p, ArredondarDinheiroABNT(classes, 2)),
+                         ArredondarDinheiroABNT(classes, 2), data);
+    }
+    auto percentual = [this](const QVariant& Codigo, const char* Mensagem) {
+        TVendedores vendedores(nullptr, FSessao->Contexto());
+        if (!vendedores.FindByKey(Codigo))
+            throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {VarToInt(Codigo)}));
+        return vendedores.GetComissao();
+    };
+    auto atualizar = [this, NotaId](const QString& Sql, const char* Parametro, Currency Valor, const char* Mensagem) {
+        IConsultaPtr q = Comando(*FSessao, Sql);
+        q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
+        q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+        q->Execute();
+        if (q->RowsAffected() == 0) throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {NotaId}));
+    };
+    const double pv = percentual(vendedor, "Falha ao tentar obter o percentual de comissão do vendedor. Vendedor %.3d "
+                                           "não encontrado");
+    const Currency cv = AplicarPercentual(v, pv, TRegraDinheiro::ABNT);
+    if (cv > umCentesimo) {
+        CreditarComissao(vendedor, TextoComissao("VND", pv, cv), cv, data);
+        atualizar(QStringLiteral("update notas set nvalorcomissao = :vr_comissao where id = :id"), "vr_comissao", cv,
+                  "Falha no registro da comissão do vendedor. Nota não encontrada. Id: %d");
+    }
+    const QVariant corretor = cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).Value();
+    if (Vazio(corretor)) return;
+    const double pc = percentual(corretor, "Falha ao tentar obter o percentual de comissão do corretor. Corretor %.3d "
+                                           "não encontrado");
+    const Currency cc = AplicarPercentual(v, pc, TRegraDinheiro::ABNT);
+    if (cc > umCentesimo) {
+        CreditarComissao(corretor, TextoComissao("COR", pc, cc), cc, data);
+        atualizar(QStringLiteral("update notas set nvalorcomissao_corretor = :vr_comissao_corretor where id = :id"),
+                  "vr_comissao_corretor", cc, "Falha no registro da comissão do corretor. Nota não encontrada. Id = %d");
+    }
+    const double pg = PossuiTitulos() ? Config->GetComissPzo() : Config->GetComissVst();
+    const Currency cg = AplicarPercentual(v, pg, TRegraDinheiro::ABNT);
+    if (cg > umCentesimo) CreditarComissao(corretor, TextoComissao("GBL", pg, cg), cg, data);
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::GerarComissoesItens(int NotaId) {
+    Log(Format(QString::fromUtf8("Gerando comissões Nota Id %d"), {NotaId}));
+    auto percentual = [this](const QVariant& Codigo, const char* Mensagem) {
+        TVendedores vendedores(nullptr, FSessao->Contexto());
+        if (!vendedores.FindByKey(Codigo))
+            throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {VarToInt(Codigo)}));
+        return vendedores.GetComissao();
+    };
+    const double pv = percentual(cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value(),
+                                 "Falha ao tentar obter o % comissão do vendedor. Vendedor %.3d não encontrado");
+    const QVariant corretor = cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).Value();
+    const double pc = Vazio(corretor)
+                          ? 0
+                          : percentual(corretor,
+                                       "Falha ao tentar obter o % comissão do corretor. Corretor %.3d não encontrado");
+    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update notas_items set   nvr_comissao_vend = :vr_comissao_vend, "
+                                                      "  nvr_comissao_corr = :vr_comissao_corr where (nota_id = "
+                                                      ":nota_id) and (item_id = :item_id)"));
+    cdsItens.DisableControls();
+    auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
+    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+        const Currency liquido = cdsItens.FieldByName(QStringLiteral("vr_liq")).AsCurrency();
+        const double classe = cdsItens.FieldByName(QStringLiteral("nperc_comiss_classe")).AsFloat();
+        q->ParamByName(QStringLiteral("vr_comissao_vend")).SetAsCurrency(AplicarPercentual(liquido, classe + pv, TRegraDinheiro::ABNT));
+        q->ParamByName(QStringLiteral("vr_comissao_corr")).SetAsCurrency(AplicarPercentual(liquido, pc, TRegraDinheiro::ABNT));
+        q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+        q->ParamByName(QStringLiteral("item_id")).SetAsInteger(cdsItens.FieldByName(QStringLiteral("item_id")).AsInteger());
+        q->Execute();
+    }
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::DoProcessoConcluido(int NotaId) {
+    if (TotalST() != Currency())
+        MessageBox(QString::fromUtf8("Atenção! Os titulos referentes ao ICMS Substituição foram gerados com sucesso"),
+                   QString::fromUtf8("ICMS Substituição"), MB_OK | MB_ICONINFORMATION);
+    TfrmCustomEmiNotaFiscalSai::DoProcessoConcluido(NotaId);
+}

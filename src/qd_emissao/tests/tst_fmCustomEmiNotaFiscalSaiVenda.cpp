@@ -1,0 +1,240 @@
+// The sale from an order: the checks that refuse an order, the invoicing
+// under the order's lock, the ST riding on the payments and its titles, and
+// the commissions of the seller and the broker.
+#include "EmissaoSaiTeste.h"
+
+#include <DateUtils.h>
+#include <SysUtils.h>
+#include <uAppCore.h>
+#include <uAppCoreExcecoes.h>
+
+namespace tst_fmCustomEmiNotaFiscalSaiVenda_impl {
+
+class TVendaTest : public TEmissaoSaiTeste {
+protected:
+    TVendaTest() {
+        NovoVendedor(10, "V");
+        NovoVendedor(11, "C");
+        Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
+                                "limite, check_limite, bloqueada, acodempresa) values (610, 'VENDEDOR 10', '10', 0, 0, "
+                                "'C', 'F', 0, 'F', 'F', '1')"));
+        Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
+                                "limite, check_limite, bloqueada, acodempresa) values (611, 'CORRETOR 11', '11', 0, 0, "
+                                "'C', 'F', 0, 'F', 'F', '1')"));
+        Executar(QStringLiteral("update vendedores set conta_id = 600 + acodvendedor, ncomissao = 2.5 where "
+                                "acodvendedor in (10, 11)"));
+        Executar(QStringLiteral("update vendedores set ncomissao = 1 where acodvendedor = 11"));
+        Pedido(700, 10, 0);
+        Pedido(701, 10, 0);
+        Pedido(702, 10, 10);  // every unit delivered
+        Executar(QStringLiteral("update pedidos set corretor_id = 11 where id = 701"));
+        // The product's NCM is in the tax-burden table: no question on loading.
+        Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
+                                "aliq_imp_fed, aliq_est, aliq_mun) values (1, 1, '73181500', '0', 10, 12, 18, 0)"));
+        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
+                                "nqtdemov, estoqueatual, data_hora) values ('1', '0001', 'I', 1, current_date - 30, "
+                                "1000, 1000, current_timestamp - 30)"));
+    }
+    // A DAV of customer 1 settled at the cash register: 10 units of "0001" at 10,00, Atendida delivered.
+    void Pedido(int Id, int Vendedor, double Atendida) {
+        Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, vendedor_id, "
+                                "lfaturado, modify, tipo_frete, vr_frete, volume, nvalordesc, ind_pres, observacao) "
+                                "values (:id, :id, 'V', 'B', '1', 1, :v, 'F', 0, '9', 0, 1, 0, '1', 'BALCAO')"),
+                 {{QStringLiteral("id"), Id}, {QStringLiteral("v"), Vendedor}});
+        Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, valorunit, "
+                                "desconto, npercipi, status, acodempresa) values (:id, 1, '0001', 10, :a, 10, 0, 0, 'E', "
+                                "'1')"),
+                 {{QStringLiteral("id"), Id}, {QStringLiteral("a"), Atendida}});
+    }
+    TfrmTesteEmiNotaSaiVenda& Venda() {
+        if (!FVenda) {
+            FVenda = TForm::Create<TfrmTesteEmiNotaSaiVenda>();
+            FVenda->Show();
+        }
+        return *FVenda;
+    }
+    TField& H(const char* Nome) { return Venda().Dados().FieldByName(QLatin1String(Nome)); }
+    // The order typed on the screen, then the note's header written in the
+    // form's transaction.
+    int Carregar(int Numero) {
+        H("NUMERO").SetAsInteger(Numero);
+        Venda().FSessao->StartTransaction();
+        H("DOCUMENTO").SetAsString(QStringLiteral("000000123"));
+        return Venda().InserirNota(Venda().Dados());
+    }
+    QString NaVenda(const QString& Sql) {
+        IConsultaPtr q = Venda().FSessao->NovaConsulta();
+        q->GetSQL().SetText(Sql);
+        q->Open();
+        QStringList linhas;
+        for (; !q->Eof(); q->Next()) {
+            QStringList c;
+            for (int i = 0; i < q->Fields().Count(); ++i) c << q->Fields()[i].AsString().trimmed();
+            linhas << c.join(u'|');
+        }
+        return linhas.join(u';');
+    }
+    ~TVendaTest() override {
+        delete FVenda;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QPointer<TfrmTesteEmiNotaSaiVenda> FVenda;
+};
+
+TEST_F(TVendaTest, AnOrderIsRefusedWhenServedOrWhenTheNoteHasOneAlready) {
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { H("NUMERO").SetAsInteger(702); },
+                                                           QString::fromUtf8("Erro: o Pedido/OS já foi totalmente atendido.")));
+    EXPECT_EQ(Venda().Itens().RecordCount(), 0);
+    EXPECT_TRUE(H("PEDIDO_ID").IsNull());
+
+    H("NUMERO").SetAsInteger(700);
+    EXPECT_EQ(H("PEDIDO_ID").AsInteger(), 700);
+    EXPECT_EQ(H("ACODVENDEDOR").AsInteger(), 10);
+    EXPECT_EQ(H("AOBSERVACAO").AsString(), QStringLiteral("DAV0000000700\r\nBALCAO\r\nVENDEDOR: VENDEDOR"));
+    ASSERT_EQ(Venda().Itens().RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(Venda().Itens().FieldByName(QStringLiteral("nqtde")).AsFloat(), 10);
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { H("NUMERO").SetAsInteger(701); },
+                                                           QString::fromUtf8("Não é possível carregar mais de um pedido.")));
+    EXPECT_EQ(H("PEDIDO_ID").AsInteger(), 700);
+    EXPECT_EQ(Venda().Itens().RecordCount(), 1);
+}
+
+// Another station changed the order after it was loaded: the invoicing fails
+// and, the save's transaction rolled back, the order is as it was.
+TEST_F(TVendaTest, AnOrderChangedElsewhereIsNotInvoiced) {
+    Carregar(700);
+    Executar(QStringLiteral("update pedidos set observacao = 'MUDOU', modify = modify + 1 where id = 700"));
+    EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>(
+        [&] { Venda().FaturarPedido(); },
+        QString::fromUtf8("Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente "
+                          "novamente.")));
+    Venda().FSessao->Rollback();
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado || modify from pedidos where id = 700")), QStringLiteral("F1"));
+    EXPECT_EQ(Valor(QStringLiteral("select quant_atend from itemspedido where pedido_id = 700")).toDouble(), 0);
+
+    // Unchanged, it is invoiced once and its lines served.
+    Venda().CancelarAlteracoes();
+    Carregar(701);
+    Venda().FaturarPedido();
+    EXPECT_EQ(NaVenda(QStringLiteral("select lfaturado || modify from pedidos where id = 701")), QStringLiteral("T1"));
+    EXPECT_EQ(NaVenda(QStringLiteral("select cast(quant_atend as integer) from itemspedido where pedido_id = 701")),
+              QStringLiteral("10"));
+    EXPECT_EQ(NaVenda(QStringLiteral("select observacoes from pedidos_hist where pedido_id = 701")),
+              QStringLiteral("PEDIDO FATURADO"));
+    Venda().FSessao->Rollback();
+}
+
+// The ST total rides on the order's payment "07", or is one of its own.
+TEST_F(TVendaTest, TheSTTotalRidesOnThePaymentOfKind07) {
+    const struct {
+        double ST;
+        std::initializer_list<std::pair<const char*, double>> Pedido;
+        const char* Nota;
+    } casos[] = {
+        {12.34, {{"07", 100}}, "07|112,34"},
+        {12.34, {{"01", 50}}, "01|50;07|12,34"},
+        {0, {{"01", 50}, {"07", 20}}, "01|50;07|20"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ST);
+        Executar(QStringLiteral("delete from pedidos_pgtos where pedido_id = 700"));
+        for (const auto& [meio, valor] : c.Pedido)
+            Executar(QStringLiteral("insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (700, :m, "
+                                    ":v, '1')"),
+                     {{QStringLiteral("m"), QLatin1String(meio)}, {QStringLiteral("v"), valor}});
+        const int id = Carregar(700);
+        H("VR_ICMS_SUBST").SetAsCurrency(Currency(c.ST));
+        Venda().CopiarPagamentosPedido(id);
+        EXPECT_EQ(NaVenda(QStringLiteral("select pgto_id, valor from notas_pgtos where nota_id = %1 order by pgto_id").arg(id)),
+                  QLatin1String(c.Nota));
+        Venda().FSessao->Rollback();
+        Venda().CancelarAlteracoes();
+    }
+}
+
+// The ST instalment, receivable and payable fall due on the N-th day from
+// today moved past weekends and holidays (today is Sunday 13/12/2026).
+TEST_F(TVendaTest, TheSTTitlesFallDueOnABusinessDay) {
+    ASSERT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy ddd"), Now()), QStringLiteral("13/12/2026 dom"));
+    NovoFornecedor(90, QStringLiteral("SEFAZ SP"));
+    Executar(QStringLiteral("insert into feriados (id, acodempresa, adescricao, data) values (1, '1', 'FERIADO', "
+                            "'2026-12-15')"));
+    const struct {
+        int Dias;
+        const char* Vencimento;
+    } casos[] = {{0, "14/12/2026"}, {1, "14/12/2026"}, {2, "16/12/2026"}, {10, "23/12/2026"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Dias);
+        Parametro(QStringLiteral("fornecedor_padrao_dae_st = 90, dias_vencimento_dae_st = :d"),
+                  {{QStringLiteral("d"), c.Dias}});
+        const int id = Carregar(700);
+        H("VR_ICMS_SUBST").SetAsCurrency(Currency(12.34));
+        Venda().GerarTitulosICMSST(id);
+        const QString v = QLatin1String(c.Vencimento);
+        EXPECT_EQ(NaVenda(QStringLiteral("select documento, cast(datavencimento as date), valornominal from "
+                                         "notas_cheques where nota_id = %1").arg(id)),
+                  QStringLiteral("ST000000123/A|") + v + QStringLiteral("|12,34"));
+        EXPECT_EQ(NaVenda(QStringLiteral("select documento, cast(data_vencto as date), valor_nominal, observacao from "
+                                         "contasreceber where venda_id = %1").arg(id)),
+                  QStringLiteral("ST000000123/A|") + v + QStringLiteral("|12,34|CR REF. ST NF No 000000123"));
+        EXPECT_EQ(NaVenda(QStringLiteral("select documento, cast(data_vencto as date), valor_nominal, fornecedor_id "
+                                         "from contaspagar where documento = 'ST000000123'")),
+                  QStringLiteral("ST000000123|") + v + QStringLiteral("|12,34|90"));
+        Venda().FSessao->Rollback();
+        Venda().CancelarAlteracoes();
+    }
+}
+
+// Commissions credited to the seller's and the broker's accounts.
+TEST_F(TVendaTest, TheSellerAndTheBrokerAreCreditedTheirCommissions) {
+    Parametro(QStringLiteral("registrar_comissoes = 'T', gerar_comiss_sob_classe_prod = 'F', ncomisspzo = 0.5, "
+                             "ncomissvst = 0.2"));
+    const struct {
+        int Pedido;
+        double PercVendedor;
+        const char* Vendedor;  // the seller's account history
+        const char* Corretor;  // the broker's
+        const char* NotaComissao;
+    } casos[] = {
+        {700, 2.5, "CMS NF 001/000000123 (% VND: 2,50%, BC: 2,50), Cliente: 000001-MARIA DA SILVA|2,5", "", "2,5"},
+        // A seller at 0 % is credited nothing and the note keeps its value.
+        {700, 0, "", "", "0"},
+        // A broker gets his own commission and the global one (cash: no titles).
+        {701, 0, "",
+         "CMS NF 001/000000123 (% COR: 1,00%, BC: 1,00), Cliente: 000001-MARIA DA SILVA|1;"
+         "CMS NF 001/000000123 (% GBL: 0,20%, BC: 0,20), Cliente: 000001-MARIA DA SILVA|0,2",
+         "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.PercVendedor);
+        Executar(QStringLiteral("update vendedores set ncomissao = :p where acodvendedor = 10"),
+                 {{QStringLiteral("p"), c.PercVendedor}});
+        const int id = Carregar(c.Pedido);
+        H("VALOR_CONTABIL").SetAsCurrency(Currency(100));
+        Venda().RegistrarComissoes(id);
+        auto historico = [&](int Conta) {
+            return NaVenda(QStringLiteral("select descricao, valor from historicocontas where conta_id = %1 order by id")
+                               .arg(Conta));
+        };
+        EXPECT_EQ(historico(610), QLatin1String(c.Vendedor));
+        EXPECT_EQ(historico(611), QLatin1String(c.Corretor));
+        EXPECT_EQ(NaVenda(QStringLiteral("select nvalorcomissao from notas where id = %1").arg(id)),
+                  QLatin1String(c.NotaComissao));
+        Venda().FSessao->Rollback();
+        Venda().CancelarAlteracoes();
+    }
+}
+
+// Commissions by product class on a note of no value: no percentage to
+// compute, nothing credited, the save goes on.
+TEST_F(TVendaTest, AClassCommissionOnANoteOfNoValueCreditsNothing) {
+    Parametro(QStringLiteral("registrar_comissoes = 'T', gerar_comiss_sob_classe_prod = 'T'"));
+    Executar(QStringLiteral("update vendedores set ncomissao = 0 where acodvendedor = 10"));
+    const int id = Carregar(700);
+    H("VALOR_CONTABIL").SetAsCurrency(Currency());
+    Venda().RegistrarComissoes(id);
+    EXPECT_EQ(NaVenda(QStringLiteral("select count(*) from historicocontas where conta_id = 610")), QStringLiteral("0"));
+    Venda().FSessao->Rollback();
+}
+
+}  // namespace tst_fmCustomEmiNotaFiscalSaiVenda_impl

@@ -1,0 +1,100 @@
+// The outbound sale screens of the hub on the demo database: each opens from
+// its "Faturamento" action; the NF-e sale screen loads the demo's order ready
+// to invoice with its customer, seller and lines, and refuses a second order and
+// the order whose lines are all delivered; the model-1 sale saves a demo order, invoicing it.
+#include "EstacaoDemo.h"
+
+#include <MessageHook.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <dm1_ger.h>
+#include <dmMainFormController.h>
+#include <dmUsuarios.h>
+#include <fmEmiNFeSaiVenda.h>
+#include <uAppCore.h>
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace tst_uTelasRegistradasFaturamentod_impl {
+
+class TTelasFaturamentoTest : public TEstacaoDemo {
+protected:
+    TTelasFaturamentoTest() {
+        FDm = std::make_unique<Tdm1>();
+        UsuarioLogado->FindByKey(0);
+        MainFormController->LerNovidade = [](const QString&) { return false; };
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
+    }
+    ~TTelasFaturamentoTest() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().startsWith(QLatin1String("frmEmiNF"))) delete w;
+        FDm.reset();
+    }
+    template <class T>
+    static T* Aberta(const char* Nome) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(Nome)) return dynamic_cast<T*>(w);
+        return nullptr;
+    }
+    std::unique_ptr<Tdm1> FDm;
+    QdTeste::TCaixasRoteirizadas Caixas;
+};
+
+}  // namespace tst_uTelasRegistradasFaturamentod_impl
+
+using namespace tst_uTelasRegistradasFaturamentod_impl;
+
+TEST_F(TTelasFaturamentoTest, EachSaleScreenOpensFromItsAction) {
+    const struct {
+        const char* Acao;
+        const char* Nome;
+        const char* Titulo;
+    } telas[] = {
+        {"actEmiNFeVenda", "frmEmiNFeSaiVenda", "Emissão de NF-e de VENDA"},
+        {"actEmiNF1Venda", "frmEmiNF1SaiVenda", "Emissãode Nota Fiscal de Venda - Modelo 1"},
+        {"actEmiNF1SaiEntregaFutura", "frmEmiNF1SaiEntregaFutura", "Emissão de Nota Fiscal de Saída para Entrega Futura"},
+    };
+    for (const auto& t : telas) {
+        SCOPED_TRACE(t.Acao);
+        ASSERT_TRUE(MainFormController->Acao(QLatin1String(t.Acao))->Execute());
+        std::unique_ptr<TForm> tela(Aberta<TForm>(t.Nome));
+        ASSERT_NE(tela, nullptr);
+        EXPECT_EQ(tela->Caption(), QString::fromUtf8(t.Titulo));
+    }
+}
+
+TEST_F(TTelasFaturamentoTest, TheNFeSaleScreenLoadsTheDemoOrderAndRefusesOneAlreadyDelivered) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeVenda"))->Execute());
+    std::unique_ptr<TfrmEmiNFeSaiVenda> tela(Aberta<TfrmEmiNFeSaiVenda>("frmEmiNFeSaiVenda"));
+    ASSERT_NE(tela, nullptr);
+    TDataSet& d = tela->Dados();
+    d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(16100);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("ANOMECLIENTE")).AsString(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    const int pedido = d.FieldByName(QStringLiteral("PEDIDO_ID")).AsInteger();
+    EXPECT_GT(pedido, 0);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("ACODVENDEDOR")).AsInteger(), 1);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("CFOP")).AsString(), QStringLiteral("5102"));
+    EXPECT_TRUE(d.FieldByName(QStringLiteral("AOBSERVACAO")).AsString().startsWith(QStringLiteral("DAV0000016100\r\n")));
+    EXPECT_EQ(tela->Itens().RecordCount(), 2);
+    FotografarWidget(*tela, QStringLiteral("fmEmiNFeSaiVenda_pedido_demo"));
+    tela->PageControl1->setCurrentWidget(tela->tsItens);
+    FotografarWidget(*tela, QStringLiteral("fmEmiNFeSaiVenda_itens_demo"));
+    tela->PageControl1->setCurrentWidget(tela->tbsIntermediador);
+    FotografarWidget(*tela, QStringLiteral("fmEmiNFeSaiVenda_intermediador"));
+
+    // A second order on the same note, then a fresh note with the delivered one.
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(16102); },
+        QString::fromUtf8("Não é possível carregar mais de um pedido.")));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("PEDIDO_ID")).AsInteger(), pedido);
+    EXPECT_EQ(tela->Itens().RecordCount(), 2);
+    tela->CancelarAlteracoes();
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(16101); },
+        QString::fromUtf8("Erro: o Pedido/OS já foi totalmente atendido.")));
+    EXPECT_EQ(tela->Itens().RecordCount(), 0);
+    EXPECT_TRUE(d.FieldByName(QStringLiteral("PEDIDO_ID")).IsNull());
+}
