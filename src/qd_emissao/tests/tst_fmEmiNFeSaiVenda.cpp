@@ -1,0 +1,149 @@
+// The NF-e sale screen end to end against the fake SEFAZ: an order typed by
+// number is loaded, the NF-e is authorised inside the save, the order is
+// invoiced, its payments and the commission written with the note, and the
+// DANFE comes out as a PDF after the commit.
+#include "EmissaoSaiTeste.h"
+
+#include <fmEmiNFeSaiVenda.h>
+#include <uNFeProxy.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace tst_fmEmiNFeSaiVenda_impl {
+
+namespace sf = SefazFalsaTeste;
+
+class TSefazVenda : public TFixtureControlador {
+public:
+    void Ligar() {
+        SetUp();
+        IniciarCompleto();
+    }
+    void Desligar() { TearDown(); }
+    QString Log() const { return Registro(); }
+    void TestBody() override {}
+};
+
+class TfrmVendaNFeTeste : public TfrmEmiNFeSaiVenda {
+public:
+    using TfrmEmiNFeSaiVenda::TfrmEmiNFeSaiVenda;
+};
+
+class TVendaNFeTest : public TEmissaoSaiTeste {
+protected:
+    void SetUp() override {
+        FArquivoConfig = ArquivoConfig;
+        ArquivoConfig = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
+        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[Dispositivos]\r\nUsarCodBarras=0\r\n");
+        LiberarLocalConfig();
+        TLocalConfig& local = GetLocalConfig();
+        local.SetNumSerieCertificado(sf::Serial);
+        local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
+        // The station's DANFE program: qd-danfe writing the PDF this test reads.
+        const QString programa = Danfe.filePath(QStringLiteral("qd-danfe"));
+        QdTeste::GravarArquivo(programa, QStringLiteral("#!/bin/sh\nexec \"%1\" \"$@\" \"pdf=%2\"\n")
+                                             .arg(qEnvironmentVariable("QD_DANFE"), Pdf())
+                                             .toUtf8());
+        QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        local.SetPastaUniDANFE(Danfe.path());
+        CriarNFe_Controlador400 = [](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
+                                     const QString& UFSefaz, const QString& Serie, int Local) {
+            return std::make_shared<TNFe_Controlador400>(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
+        };
+        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
+        qputenv("XDG_DATA_HOME", DadosUsuario.path().toUtf8());
+        Sefaz.Ligar();
+
+        // A DAV of customer 1 settled at the cash register: 3 units of "0001"
+        // at 10,00, paid in cash, sold by seller 10 at 2 % to his account.
+        Parametro(QStringLiteral("registrar_comissoes = 'T', serie_nfe = 1, ambiente = 2"));
+        NovoVendedor(10, "V");
+        Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
+                                "limite, check_limite, bloqueada, acodempresa) values (610, 'VENDEDOR 10', '10', 0, 0, "
+                                "'C', 'F', 0, 'F', 'F', '1')"));
+        Executar(QStringLiteral("update vendedores set conta_id = 610, ncomissao = 2 where acodvendedor = 10"));
+        Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, vendedor_id, "
+                                "lfaturado, modify, tipo_frete, vr_frete, volume, nvalordesc, ind_pres, observacao) "
+                                "values (700, 700, 'V', 'B', '1', 1, 10, 'F', 0, '9', 0, 1, 0, '1', 'BALCAO')"));
+        Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, valorunit, "
+                                "desconto, npercipi, status, acodempresa) values (700, 1, '0001', 3, 0, 10, 0, 0, 'E', "
+                                "'1')"));
+        Executar(QStringLiteral("update produtos set asituacaotrib = '000', nicmsvenda = 18 where acodproduto = '0001'"));
+        // Its 3 units reserved when it was settled.
+        Executar(QStringLiteral("insert into estoq_reserv (acodempresa, acodproduto, quant, pedido_id) values ('1', "
+                                "'0001', 3, 700)"));
+        Executar(QStringLiteral("update produtos_estoque set nestoqreserv = 3 where acodproduto = '0001' and setor_id = 1"));
+        Executar(QStringLiteral("update produtos set nestoqreserv = 3 where acodproduto = '0001'"));
+        Executar(QStringLiteral("insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (700, '00', "
+                                "30, '1')"));
+        Executar(QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, data_emissao, data_vencto, "
+                                "status, valor_nominal, acodempresa, pedido_id) values ('DAV700', 'O', 1, "
+                                "current_timestamp, current_timestamp, 'A', 30, '1', 700)"));
+        Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
+                                "aliq_imp_fed, aliq_est, aliq_mun) values (1, 1, '73181500', '0', 10, 12, 18, 0)"));
+    }
+    void TearDown() override {
+        delete FVenda;
+        Sefaz.Desligar();
+        DefinirParametrosConsultaNFe({});
+        CriarNFe_Controlador400 = nullptr;
+        LiberarLocalConfig();
+        ArquivoConfig = FArquivoConfig;
+    }
+    QString Pdf() const { return Danfe.filePath(QStringLiteral("danfe.pdf")); }
+    QString Texto(const QString& Arquivo) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Arquivo, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    TSefazVenda Sefaz;
+    QTemporaryDir DadosUsuario, Danfe;
+    QString FArquivoConfig;
+    QPointer<TfrmVendaNFeTeste> FVenda;
+};
+
+TEST_F(TVendaNFeTest, AnOrderIsInvoicedByAnAuthorisedNFeAndItsDANFEComesAfterTheCommit) {
+    FVenda = TForm::Create<TfrmVendaNFeTeste>();
+    FVenda->Show();
+    TDataSet& d = FVenda->Dados();
+    d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(700);
+    ASSERT_EQ(FVenda->Itens().RecordCount(), 1);
+    d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    QdTeste::TCaixasRoteirizadas caixas;
+    FVenda->actEmitirExecute();
+
+    const QString id = Valor(QStringLiteral("select id from notas where pedido_id = 700"));
+    ASSERT_FALSE(id.isEmpty()) << Sefaz.Log().toStdString();
+    const fb::ParamValues nota{{QStringLiteral("id"), id.toInt()}};
+    EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || valor_contabil from "
+                                   "notas where id = :id"),
+                    nota),
+              QStringLiteral("E|44|30.00"));
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado || modify from pedidos where id = 700")), QStringLiteral("T1"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(quant_atend as integer) from itemspedido where pedido_id = 700")),
+              QStringLiteral("3"));
+    EXPECT_EQ(Valor(QStringLiteral("select venda_id from contasreceber where documento = 'DAV700'")), id);
+    EXPECT_EQ(Valor(QStringLiteral("select list(pgto_id || '=' || valor) from notas_pgtos where nota_id = :id"), nota),
+              QStringLiteral("00=30.0000"));
+    EXPECT_EQ(Valor(QStringLiteral("select nvalorcomissao from notas where id = :id"), nota), QStringLiteral("0,6"));
+    EXPECT_EQ(Valor(QStringLiteral("select valor from historicocontas where conta_id = 610")), QStringLiteral("0,6"));
+    // The order's reservation is what goes out.
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqreserv as integer) || '|' || (select cast(quant as integer) from "
+                                   "estoq_reserv where pedido_id = 700) from produtos_estoque where acodproduto = "
+                                   "'0001' and setor_id = 1")),
+              QStringLiteral("0|0"));
+
+    ASSERT_TRUE(QFile::exists(Pdf()));
+    const QString danfe = Texto(Pdf());
+    // Homologation: the recipient's name gives way to the standard text.
+    EXPECT_TRUE(danfe.contains(QStringLiteral("VALOR TOTAL: R$ 30,00"))) << danfe.toStdString();
+    EXPECT_TRUE(danfe.contains(QStringLiteral("DAV0000000700"))) << danfe.toStdString();
+    EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
+    EXPECT_EQ(FVenda->Itens().RecordCount(), 0);
+}
+
+}  // namespace tst_fmEmiNFeSaiVenda_impl
