@@ -45,3 +45,4 @@ from PEDIDOS p where p.NUMERO = 16102 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
 insert into PEDIDOS_PGTOS (PEDIDO_ID, PGTO_ID, VALOR, ACODEMPRESA)
 select p.ID, '01', 579.80, '1'
 from PEDIDOS p where p.NUMERO = 16102 and p.TIPO = 'V' and p.ACODEMPRESA = '1';
+

@@ -250,3 +250,40 @@ TEST_F(TGravacaoSaiTest, TheHeaderRowTakesTheSavesMomentUnlessProfile31BackDates
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalSai_impl
+
+namespace tst_fmCustomEmiNotaFiscalSai_impl {
+
+// A marketplace sale needs its intermediary's CPF or CNPJ, and a valid one.
+TEST_F(TSaiTest, AMarketplaceSaleNeedsAValidIntermediaryDocument) {
+    const QString invalido = QString::fromUtf8("CPF/CNPJ do intermediador é inválido");
+    const QString requerido = QString::fromUtf8(
+        "CPF/CNPJ do intermediador é requerido quando o indicador de presença é operação em site ou plataforma de "
+        "terceiros (intermediadores / marketplace)");
+    const struct {
+        const char* Indicador;
+        const char* Documento;
+        QString Erro;
+    } casos[] = {
+        {"0", "", {}},
+        {"1", "11.222.333/0001-81", {}},
+        {"1", "11.222.333/0001-82", invalido},
+        {"1", "529.982.247-25", {}},
+        {"1", "529.982.247-24", invalido},
+        {"1", "123456789", {}},  // neither a CPF nor a CNPJ: not checked
+        {"1", "", requerido},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.Indicador), QLatin1String(c.Documento)).toStdString());
+        Campo("IND_INTERMED").SetAsString(QLatin1String(c.Indicador));
+        Campo("CPF_CNPJ_INTERMED").SetAsString(QLatin1String(c.Documento));
+        QString erro;
+        try {
+            Sai().ValidarIntermediador();
+        } catch (const uAppCore::EValidationError& e) {
+            erro = e.Message();
+        }
+        EXPECT_EQ(erro, c.Erro);
+    }
+}
+
+}  // namespace tst_fmCustomEmiNotaFiscalSai_impl

@@ -1,7 +1,7 @@
 // The outbound sale screens of the hub on the demo database: each opens from
 // its "Faturamento" action; the NF-e sale screen loads the demo's order ready
 // to invoice with its customer, seller and lines, and refuses a second order and
-// the order whose lines are all delivered; the model-1 sale saves a demo order, invoicing it.
+// the order whose lines are all delivered.
 #include "EstacaoDemo.h"
 
 #include <MessageHook.h>
@@ -98,3 +98,4 @@ TEST_F(TTelasFaturamentoTest, TheNFeSaleScreenLoadsTheDemoOrderAndRefusesOneAlre
     EXPECT_EQ(tela->Itens().RecordCount(), 0);
     EXPECT_TRUE(d.FieldByName(QStringLiteral("PEDIDO_ID")).IsNull());
 }
+
