@@ -527,6 +527,13 @@ QString TfrmCustomEmiNotaFiscalSaiVenda::TextoComissao(const char* Sigla, double
                    cliente});
 }
 
+double TfrmCustomEmiNotaFiscalSaiVenda::PercentualComissao(const QVariant& Codigo, const char* Mensagem) {
+    TVendedores vendedores(nullptr, FSessao->Contexto());
+    if (!vendedores.FindByKey(Codigo))
+        throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {VarToInt(Codigo)}));
+    return vendedores.GetComissao();
+}
+
 Currency TfrmCustomEmiNotaFiscalSaiVenda::CalcularComissaoClasses() {
     Currency total;
     cdsItens.DisableControls();
@@ -575,12 +582,6 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
         CreditarComissao(vendedor, TextoComissao("GRP", p, ArredondarDinheiroABNT(classes, 2)),
                          ArredondarDinheiroABNT(classes, 2), data);
     }
-    auto percentual = [this](const QVariant& Codigo, const char* Mensagem) {
-        TVendedores vendedores(nullptr, FSessao->Contexto());
-        if (!vendedores.FindByKey(Codigo))
-            throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {VarToInt(Codigo)}));
-        return vendedores.GetComissao();
-    };
     auto atualizar = [this, NotaId](const QString& Sql, const char* Parametro, Currency Valor, const char* Mensagem) {
         IConsultaPtr q = Comando(*FSessao, Sql);
         q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
@@ -588,7 +589,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
         q->Execute();
         if (q->RowsAffected() == 0) throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {NotaId}));
     };
-    const double pv = percentual(vendedor, "Falha ao tentar obter o percentual de comissão do vendedor. Vendedor %.3d "
+    const double pv = PercentualComissao(vendedor, "Falha ao tentar obter o percentual de comissão do vendedor. Vendedor %.3d "
                                            "não encontrado");
     const Currency cv = AplicarPercentual(v, pv, TRegraDinheiro::ABNT);
     if (cv > umCentesimo) {
@@ -598,7 +599,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
     }
     const QVariant corretor = cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).Value();
     if (Vazio(corretor)) return;
-    const double pc = percentual(corretor, "Falha ao tentar obter o percentual de comissão do corretor. Corretor %.3d "
+    const double pc = PercentualComissao(corretor, "Falha ao tentar obter o percentual de comissão do corretor. Corretor %.3d "
                                            "não encontrado");
     const Currency cc = AplicarPercentual(v, pc, TRegraDinheiro::ABNT);
     if (cc > umCentesimo) {
@@ -613,18 +614,12 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
 
 void TfrmCustomEmiNotaFiscalSaiVenda::GerarComissoesItens(int NotaId) {
     Log(Format(QString::fromUtf8("Gerando comissões Nota Id %d"), {NotaId}));
-    auto percentual = [this](const QVariant& Codigo, const char* Mensagem) {
-        TVendedores vendedores(nullptr, FSessao->Contexto());
-        if (!vendedores.FindByKey(Codigo))
-            throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {VarToInt(Codigo)}));
-        return vendedores.GetComissao();
-    };
-    const double pv = percentual(cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value(),
+    const double pv = PercentualComissao(cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value(),
                                  "Falha ao tentar obter o % comissão do vendedor. Vendedor %.3d não encontrado");
     const QVariant corretor = cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).Value();
     const double pc = Vazio(corretor)
                           ? 0
-                          : percentual(corretor,
+                          : PercentualComissao(corretor,
                                        "Falha ao tentar obter o % comissão do corretor. Corretor %.3d não encontrado");
     IConsultaPtr q = Comando(*FSessao, QStringLiteral("update notas_items set   nvr_comissao_vend = :vr_comissao_vend, "
                                                       "  nvr_comissao_corr = :vr_comissao_corr where (nota_id = "

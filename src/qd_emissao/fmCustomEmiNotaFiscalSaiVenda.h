@@ -83,4 +83,6 @@ protected:
 private:
     void CriarComponentesVenda();
     QString TextoComissao(const char* Sigla, double Percentual, Currency Valor);
+    // The commission rate of a seller or broker; Mensagem (with his code) when unknown.
+    double PercentualComissao(const QVariant& Codigo, const char* Mensagem);
 };

@@ -7,16 +7,14 @@
 #include "EmissaoFormTeste.h"
 
 #include <fmCustomEmiNotaFiscalSai.h>
+#include <fmCustomEmiNotaFiscalSaiVenda.h>
 
-// No Q_OBJECT: the backup file takes the layer's class name.
-class TfrmTesteEmiNotaSai : public TfrmCustomEmiNotaFiscalSai {
+// The fixed values of the test leaves: an NF-e of model 55, series 1, number
+// 123, homologation. No Q_OBJECT: the backup file takes the layer's class name.
+template <class Base>
+class TValoresNotaTeste : public Base {
 public:
-    explicit TfrmTesteEmiNotaSai(QWidget* Owner = nullptr) : TfrmCustomEmiNotaFiscalSai(Owner) {}
-    using TfrmCustomEmiNotaFiscalSai::BaixarEstoque;
-    using TfrmCustomEmiNotaFiscalSai::cdsDados;
-    using TfrmCustomEmiNotaFiscalSai::cdsItens;
-    using TfrmCustomEmiNotaFiscalSai::FSessao;
-    using TfrmCustomEmiNotaFiscalSai::InserirNota;
+    explicit TValoresNotaTeste(QWidget* Owner = nullptr) : Base(Owner) {}
 
 protected:
     QString ObterEspecie() override { return QStringLiteral("N"); }
@@ -25,6 +23,16 @@ protected:
     QString ObterSerie() override { return QStringLiteral("1"); }
     QVariant ObterAmbiente() override { return 2; }
     QString ObterNumeroDocumento() override { return QStringLiteral("000000123"); }
+};
+
+class TfrmTesteEmiNotaSai : public TValoresNotaTeste<TfrmCustomEmiNotaFiscalSai> {
+public:
+    using TValoresNotaTeste::TValoresNotaTeste;
+    using TfrmCustomEmiNotaFiscalSai::BaixarEstoque;
+    using TfrmCustomEmiNotaFiscalSai::cdsDados;
+    using TfrmCustomEmiNotaFiscalSai::cdsItens;
+    using TfrmCustomEmiNotaFiscalSai::FSessao;
+    using TfrmCustomEmiNotaFiscalSai::InserirNota;
 };
 
 class TEmissaoSaiTeste : public TEmissaoFormTeste {
@@ -86,12 +94,11 @@ protected:
     QPointer<TfrmTesteEmiNotaSai> FSai;
 };
 
-#include <fmCustomEmiNotaFiscalSaiVenda.h>
 
 // The sale layer with the same fixed values; nothing sent.
-class TfrmTesteEmiNotaSaiVenda : public TfrmCustomEmiNotaFiscalSaiVenda {
+class TfrmTesteEmiNotaSaiVenda : public TValoresNotaTeste<TfrmCustomEmiNotaFiscalSaiVenda> {
 public:
-    explicit TfrmTesteEmiNotaSaiVenda(QWidget* Owner = nullptr) : TfrmCustomEmiNotaFiscalSaiVenda(Owner) {}
+    using TValoresNotaTeste::TValoresNotaTeste;
     using TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso;
     using TfrmCustomEmiNotaFiscalSaiVenda::CopiarPagamentosPedido;
     using TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido;
@@ -99,12 +106,4 @@ public:
     using TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST;
     using TfrmCustomEmiNotaFiscalSaiVenda::InserirNota;
     using TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes;
-
-protected:
-    QString ObterEspecie() override { return QStringLiteral("N"); }
-    QString ObterModelo() override { return QStringLiteral("55"); }
-    QString ObterStatusInicial() override { return QStringLiteral("A"); }
-    QString ObterSerie() override { return QStringLiteral("1"); }
-    QVariant ObterAmbiente() override { return 2; }
-    QString ObterNumeroDocumento() override { return QStringLiteral("000000123"); }
 };
