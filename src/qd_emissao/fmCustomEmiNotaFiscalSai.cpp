@@ -133,9 +133,16 @@ void TfrmCustomEmiNotaFiscalSai::CriarComponentesSai() {
     lblInfoPedido->setStyleSheet(QStringLiteral("color: red;"));
     lblInfoPedido->setWordWrap(true);
     if (auto* grade = qobject_cast<QGridLayout*>(tsGeral->layout())) {
+        // The search and refresh buttons beside the customer's code.
+        for (int i = 0; i < grade->count(); ++i) {
+            auto* linha = qobject_cast<QHBoxLayout*>(grade->itemAt(i)->layout());
+            const int pos = linha ? linha->indexOf(edtDest_Remet) : -1;
+            if (pos < 0) continue;
+            linha->insertWidget(pos + 1, spdFindDest_Remet);
+            linha->insertWidget(pos + 2, spdAtlzParticipante);
+            break;
+        }
         auto* faixa = new QHBoxLayout;
-        faixa->addWidget(spdFindDest_Remet);
-        faixa->addWidget(spdAtlzParticipante);
         auto* rotulo = new QLabel(QString::fromUtf8("Endereço:"), tsGeral);
         rotulo->setBuddy(cboTipoEndereco);
         faixa->addWidget(rotulo);
