@@ -73,9 +73,10 @@ TEST_F(TfrmLanPedidosCompraTest, OpensAnOrderByNumberOnItsLineWithTheTotals) {
     EXPECT_EQ(tela->pgcPrincipal->currentWidget(), tela->tsItens);
     EXPECT_EQ(tela->edtNumPedido->Text(), QStringLiteral("123"));
     EXPECT_EQ(tela->cbxStatus->currentText(), QStringLiteral("Pendente"));
-    // 3 x 10,00 at 10 % off with IPI 5 %: the line 27,00 + 1,35, as printed.
+    // 3 x 10,00 at 10 % off with IPI 5 %: the line 27,00 + 1,35, as printed;
+    // the IPI shown is the one the order's value carries, so the figures add up.
     const QString totais = tela->lblTotais->text();
-    for (const char* t : {"Vr Bruto: 30,00", "Desconto: 3,00", "Vr IPI: 1,50", "Vr Pedido: 28,35", "Qtde Reg.: 00001"})
+    for (const char* t : {"Vr Bruto: 30,00", "Desconto: 3,00", "Vr IPI: 1,35", "Vr Pedido: 28,35", "Qtde Reg.: 00001"})
         EXPECT_TRUE(totais.contains(QString::fromUtf8(t))) << totais.toStdString();
     tela->AtualizarAcoes();
     EXPECT_TRUE(tela->actEstornar->isEnabled());  // a pending order can be reversed
