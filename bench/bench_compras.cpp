@@ -15,7 +15,9 @@
 // line and the order's running total written bare (a header and its history
 // per supplier, the number from the company's sequence), one commit.
 //
-// Both sides' outputs (what was read, what was left) are compared each round.
+// Both sides' outputs (what was read; what was left: quantities, totals and
+// the lines' history texts) are compared each round, and every round of
+// either side starts from the same rows.
 // Figures: the ratio of the bare time over ours (above 1: ours is faster).
 // No target is set for these jobs; the bench shows where the time goes.
 #include <dmCotacao.h>
@@ -24,6 +26,7 @@
 #include <DataSetModel.h>
 #include <Math.h>
 #include <SysUtils.h>
+#include <Variants.h>
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 
@@ -114,16 +117,26 @@ void Povoar(const QString& Banco, int Produtos, int Linhas) {
 // The rows as a screen shows them: each row's values as text joined by "|".
 QByteArray TextoDe(const QStringList& Linhas) { return Linhas.join(u'\n').toUtf8(); }
 
-// What both sides leave: the lines' quantities and the history lines' count.
+// What both sides leave: the lines' quantities, the header's value and the
+// history lines the save wrote.
 QByteArray Gravado(const QString& Banco) {
     return BancoBench::Linhas(
         Banco, {QStringLiteral("select item_id, cast(qtde as varchar(30)) from itemspedido where pedido_id = %1 "
                                "order by item_id")
                     .arg(PedidoId),
-                QStringLiteral("select count(*) from pedidos_hist where pedido_id = %1").arg(PedidoId)});
+                QStringLiteral("select cast(valorpedido as varchar(30)) from pedidos where id = %1").arg(PedidoId),
+                QStringLiteral("select observacoes, status from pedidos_hist where pedido_id = %1 order by row_id")
+                    .arg(PedidoId)});
+}
+
+// Every round of either side starts from the order as it was made.
+void RestaurarPedido(const QString& Banco) {
+    Executar(Banco, {QStringLiteral("update itemspedido set qtde = 10 where pedido_id = %1").arg(PedidoId),
+                     QStringLiteral("delete from pedidos_hist where pedido_id = %1").arg(PedidoId)});
 }
 
 Comparacao::TRodada AbrirEGravar(const QString& Banco, int Linhas) {
+    RestaurarPedido(Banco);
     QElapsedTimer relogio;
     relogio.start();
     IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
@@ -170,16 +183,19 @@ Comparacao::TRodada AbrirEGravar(const QString& Banco, int Linhas) {
     sessao->Commit();
     const double segundos = Comparacao::Segundos(relogio);
     if (lido.size() != Linhas + 1) std::printf("ours read %lld rows\n", qint64(lido.size()));
-    return {segundos, Comparacao::Resumo(TextoDe(lido) + QByteArray::number(Linhas))};
+    return {segundos, Comparacao::Resumo(TextoDe(lido) + QByteArray::number(Linhas) + '\n' + Gravado(Banco))};
 }
 
-Comparacao::TRodada AbrirEGravarBare(const QString& Banco, int Linhas) {
+// The bare side: one attachment of its own for every round, as ours keeps
+// the program's connection; exact numerics come from the client wrapper as
+// Currency and are read as numbers through the same conversion ours uses.
+Comparacao::TRodada AbrirEGravarBare(const QString& Banco, fb::Attachment& Att, int Linhas) {
+    RestaurarPedido(Banco);
     QElapsedTimer relogio;
     relogio.start();
-    auto att = fb::Attachment::Open(BancoBench::Conexao(Banco));
-    auto tra = att->Start(fb::TransactionParams::Parse(QStringLiteral("read_committed,rec_version,nowait")));
+    auto tra = Att.Start(fb::TransactionParams::Parse(QStringLiteral("read_committed,rec_version,nowait")));
     const auto ler = [&](const QString& Sql, const std::function<void(const fb::Row&)>& Linha) {
-        auto st = att->Prepare(*tra, Sql);
+        auto st = Att.Prepare(*tra, Sql);
         auto cur = st->Open(*tra, {{QStringLiteral("pedido_id"), PedidoId}});
         fb::Row linha;
         while (cur->Fetch(linha)) Linha(linha);
@@ -189,14 +205,14 @@ Comparacao::TRodada AbrirEGravarBare(const QString& Banco, int Linhas) {
                        "fornecedor f on (p.acodfornecedor = f.acodfornecedor) left join fornecedor tp on (p.transp_id "
                        "= tp.acodfornecedor) where p.id = :pedido_id"),
         [](const fb::Row&) {});
-    QList<int> itens;
+    QList<std::pair<int, double>> itens;
     ler(QStringLiteral("select i.item_id, i.produto_id, i.descr_servico, i.valorunit, i.qtde, p.adescricao, "
                        "p.dultimacompra, p.areferencia, p.acodbarras from itemspedido i left join produtos p on "
                        "(i.produto_id = p.acodproduto) where i.pedido_id = :pedido_id order by i.item_id"),
         [&](const fb::Row& L) {
-            itens << L[0].toInt();
+            itens << std::pair{L[0].toInt(), VarToFloat(L[4])};
             lido << QStringList{L[0].toString(), L[1].toString().trimmed(), L[2].toString().trimmed(),
-                                FormatFloat(QStringLiteral("0.00##"), L[3].toDouble())}
+                                FormatFloat(QStringLiteral("0.00##"), VarToFloat(L[3]))}
                         .join(u'|');
         });
     bool primeiro = true;
@@ -208,19 +224,24 @@ Comparacao::TRodada AbrirEGravarBare(const QString& Banco, int Linhas) {
             if (primeiro) lido << QStringLiteral("%1").arg(L[0].toInt(), 9, 10, QLatin1Char('0'));
             primeiro = false;
         });
-    auto alterar = att->Prepare(*tra, QStringLiteral("update itemspedido set qtde = qtde + 1 where pedido_id = "
-                                                     ":pedido_id and item_id = :item_id"));
-    auto historico = att->Prepare(
+    auto alterar = Att.Prepare(*tra, QStringLiteral("update itemspedido set qtde = :qtde where pedido_id = :pedido_id "
+                                                    "and item_id = :item_id"));
+    auto historico = Att.Prepare(
         *tra, QStringLiteral("insert into pedidos_hist (pedido_id, data_hora, observacoes, status, usuario_id) "
                              "values (:pedido_id, current_timestamp, :texto, 'A', null)"));
-    for (int item : itens) {
-        alterar->Execute(*tra, {{QStringLiteral("pedido_id"), PedidoId}, {QStringLiteral("item_id"), item}});
+    const QString formato = QStringLiteral(",0.###");
+    for (const auto& [item, qtde] : itens) {
+        alterar->Execute(*tra, {{QStringLiteral("pedido_id"), PedidoId},
+                                {QStringLiteral("item_id"), item},
+                                {QStringLiteral("qtde"), qtde + 1}});
         historico->Execute(*tra, {{QStringLiteral("pedido_id"), PedidoId},
-                                  {QStringLiteral("texto"), QStringLiteral("ALTERAÇÃO DO ITEM %1").arg(item)}});
+                                  {QStringLiteral("texto"), QStringLiteral("ALTERAÇÃO DO ITEM %1: QTDE ALTERADA DE %2 PARA %3")
+                                                                .arg(item, 6, 10, QLatin1Char('0'))
+                                                                .arg(FormatFloat(formato, qtde), FormatFloat(formato, qtde + 1))}});
     }
     tra->Commit();
     const double segundos = Comparacao::Segundos(relogio);
-    return {segundos, Comparacao::Resumo(TextoDe(lido) + QByteArray::number(Linhas))};
+    return {segundos, Comparacao::Resumo(TextoDe(lido) + QByteArray::number(Linhas) + '\n' + Gravado(Banco))};
 }
 
 // ---- winners and orders of a quotation ----------------------------------------------------------
@@ -247,6 +268,10 @@ QByteArray Pedidos(const QString& Banco) {
                         "varchar(30)), i.cotacao_item_id, cast(i.npercipi as varchar(30)) from itemspedido i "
                         "inner join pedidos p on (i.pedido_id = p.id) where p.cotacao_id = %1 order by "
                         "p.acodfornecedor, i.produto_id")
+             .arg(CotacaoId),
+         QStringLiteral("select p.acodfornecedor, h.observacoes from pedidos_hist h inner join pedidos p on "
+                        "(h.pedido_id = p.id) where p.cotacao_id = %1 and h.observacoes starting with 'INCL.' order "
+                        "by p.acodfornecedor, h.row_id")
              .arg(CotacaoId)});
 }
 
@@ -270,11 +295,11 @@ const char* const MergeGanhadores =
     "on (ci.row_id = cf.cotacao_item_id) where cf.vr_unit > 0 and ci.cotacao_id = :cotacao_id) ofertas where ranking "
     "= 1) ganhadores on (d.row_id = ganhadores.cotacao_forn_id) when matched then update set ganhador = 'T'";
 
-Comparacao::TRodada GanhadoresBare(const QString& Banco) {
+Comparacao::TRodada GanhadoresBare(const QString& Banco, fb::Attachment& Att) {
     LimparPedidosDaCotacao(Banco);
     QElapsedTimer relogio;
     relogio.start();
-    auto att = fb::Attachment::Open(BancoBench::Conexao(Banco));
+    fb::Attachment* const att = &Att;
     const fb::TransactionParams params = fb::TransactionParams::Parse(QStringLiteral("read_committed,rec_version,nowait"));
     {
         auto tra = att->Start(params);
@@ -331,9 +356,9 @@ Comparacao::TRodada GanhadoresBare(const QString& Banco) {
             item = 0;
             centavos = 0;
         }
-        const double disponivel = o[4].toDouble() <= 0 ? 1 : o[4].toDouble();
+        const double disponivel = VarToFloat(o[4]) <= 0 ? 1 : VarToFloat(o[4]);
         emProcesso->Execute(*tra, {{QStringLiteral("p"), o[2]}}, &r);
-        const double qtde = std::max(std::min(o[3].toDouble(), disponivel), r[0].isNull() ? 0.0 : r[0].toDouble());
+        const double qtde = std::max(std::min(VarToFloat(o[3]), disponivel), r[0].isNull() ? 0.0 : VarToFloat(r[0]));
         linha->Execute(*tra, {{QStringLiteral("pedido_id"), pedido},
                               {QStringLiteral("item_id"), ++item},
                               {QStringLiteral("p"), o[2]},
@@ -344,9 +369,17 @@ Comparacao::TRodada GanhadoresBare(const QString& Banco) {
                               {QStringLiteral("d"), o[8]},
                               {QStringLiteral("ci"), o[1]},
                               {QStringLiteral("ipi"), o[9]}});
+        const qint64 centavosLinha = qRound64(qtde * VarToFloat(o[6]) * 100);
         historico->Execute(*tra, {{QStringLiteral("id"), pedido},
-                                  {QStringLiteral("texto"), QStringLiteral("INCL. ITEM %1").arg(item)}});
-        centavos += qRound64(qtde * o[6].toDouble() * 100);
+                                  {QStringLiteral("texto"), QStringLiteral("INCL. ITEM %1: %2 %3 %4 x %5 - 0,00% = %6")
+                                                                .arg(item, 3, 10, QLatin1Char('0'))
+                                                                .arg(o[2].toString().trimmed(),
+                                                                     FormatFloat(QStringLiteral(",0.###"), qtde),
+                                                                     o[5].toString().trimmed(),
+                                                                     FormatFloat(QStringLiteral(",0.00"), VarToFloat(o[6])),
+                                                                     FormatFloat(QStringLiteral(",0.00"),
+                                                                                 double(centavosLinha) / 100))}});
+        centavos += centavosLinha;
         total->Execute(*tra, {{QStringLiteral("t"), double(centavos) / 100}, {QStringLiteral("id"), pedido}});
     }
     tra->Commit();
@@ -370,6 +403,7 @@ int main(int argc, char** argv) {
     Povoar(banco, std::max(itens, linhas), linhas);
 
     TEstacaoBench estacao(pasta.path(), banco);
+    auto bare = fb::Attachment::Open(BancoBench::Conexao(banco));
     // The lines' history values their discount through the company's settings.
     TConfig config;
     config.RecarregarParametros();
@@ -377,11 +411,11 @@ int main(int argc, char** argv) {
     const auto semConfig = qScopeGuard([] { Config = nullptr; });
     bool ok = Comparacao::Comparar("a purchase order of 200 linked lines opened to its grid and saved",
                                    {"ours", [&] { return AbrirEGravar(banco, linhas); }},
-                                   {"bare", [&] { return AbrirEGravarBare(banco, linhas); }}, rodadas,
+                                   {"bare", [&] { return AbrirEGravarBare(banco, *bare, linhas); }}, rodadas,
                                    "no target: ours against the same reads and writes bare");
     ok = Comparacao::Comparar("winners and orders of 500 items x 5 suppliers",
                               {"ours", [&] { return Ganhadores(banco); }},
-                              {"bare", [&] { return GanhadoresBare(banco); }}, rodadas,
+                              {"bare", [&] { return GanhadoresBare(banco, *bare); }}, rodadas,
                               "no target: ours against the same merges and inserts bare") &&
          ok;
     return ok ? 0 : 1;

@@ -355,7 +355,9 @@ void TPedidosCompra::LigarItens() {
                                       d.FieldByName(QStringLiteral("qtde_solicit_desvinc")).AsFloat() > 0;
             Texto = produto && solicitacoes ? marca : QString();
         };
-    // The order's totals, from each line's values as the print computes them.
+    // The order's totals, from each line's values as the print computes them;
+    // the IPI is the one the order's value carries (on the discounted line),
+    // so gross − discount + IPI is the order's value on the screen.
     itens.Aggregates().Clear();
     const auto soma = [&itens](const char* Nome, ::Currency (*Valor)(const TValoresItem&)) {
         itens.Aggregates().Add(QLatin1String(Nome), QStringLiteral("SUM()")).RowValue = [Valor](TDataSet& D) {
@@ -367,7 +369,7 @@ void TPedidosCompra::LigarItens() {
     };
     soma("NValorBruto", [](const TValoresItem& V) { return V.Bruto; });
     soma("NSumDesc", [](const TValoresItem& V) { return V.Desconto; });
-    soma("NSumIPI", [](const TValoresItem& V) { return V.Ipi; });
+    soma("NSumIPI", [](const TValoresItem& V) { return V.ValorIpi; });
     soma("TotalPedido", [](const TValoresItem& V) { return V.Total(); });
     itens.Aggregates().Add(QStringLiteral("QtdeItens"), QStringLiteral("COUNT(*)"));
     itens.SetAggregatesActive(true);

@@ -345,7 +345,9 @@ void TSolicitacoesCompras::cdsDadosAfterOpen(TDataSet& DataSet) {
     for (const auto& f : DataSet.Fields()) f->SetRequired(false);
     if (FComDetalhes) LigarDetalhes(DataSet);
     LigarCampos(DataSet);
-    if (!DataSet.IsEmpty() && !GetCodigoProduto().trimmed().isEmpty()) ReabrirUnidades();
+    // A new item without product shows its unit among every unit of measure, as while it was typed.
+    if (!DataSet.IsEmpty() && (!GetCodigoProduto().trimmed().isEmpty() || GetTipo().trimmed() == u"N"))
+        ReabrirUnidades();
 }
 
 void TSolicitacoesCompras::LigarDetalhes(TDataSet& DataSet) {

@@ -512,24 +512,38 @@ void TfrmCadSolicitacoesCompras::AplicarRegrasTipo() {
     if (!tipo.isEmpty() && ds.FieldByName(QStringLiteral("TIPO")).AsString() != tipo)
         ds.FieldByName(QStringLiteral("TIPO")).SetAsString(tipo);
     ds.FieldByName(QStringLiteral("CODIGO_PRODUTO")).Clear();
-    const bool nova = tipo == u'N';
-    Editavel(edtCodigoProduto, !nova);
-    for (TDBEdit* e : {edtReferenciaProduto, edtCodBarrasProduto, edtDescricaoProduto}) Editavel(e, nova);
-    for (QWidget* w : std::initializer_list<QWidget*>{edtGrupo, edtDescrGrupo, edtMarca, edtDescrMarca})
-        w->setVisible(!nova);
-    if (nova) {
+    MostrarCamposDoTipo(tipo);
+    if (tipo == u'N') {
         ds.FieldByName(QStringLiteral("UNIDADE_PRODUTO")).SetAsString(QStringLiteral("UN"));
         if (cboUnidade->currentText().isEmpty())
             ds.FieldByName(QStringLiteral("UNIDADE_PRODUTO")).SetAsString(QStringLiteral("UND"));
     }
 }
 
+// Only the boxes follow the type here: a request being shown keeps its
+// product, its unit and its browse state.
+void TfrmCadSolicitacoesCompras::MostrarCamposDoTipo(const QString& Tipo) {
+    const bool nova = Tipo.trimmed() == u'N';
+    Editavel(edtCodigoProduto, !nova);
+    for (TDBEdit* e : {edtReferenciaProduto, edtCodBarrasProduto, edtDescricaoProduto}) Editavel(e, nova);
+    for (QWidget* w : std::initializer_list<QWidget*>{edtGrupo, edtDescrGrupo, edtMarca, edtDescrMarca})
+        w->setVisible(!nova);
+}
+
+// Whatever brought a request to the screen (its code, a search, an event,
+// a delete, a cancelled insert), the boxes show that request.
+void TfrmCadSolicitacoesCompras::MostrarSolicitacao() {
+    TDataSet& ds = FSolicitacoes->GetDataSet();
+    MostrarCamposDoTipo(ds.Active() && !ds.IsEmpty() ? FSolicitacoes->GetTipo() : QString());
+    PintarStatus();
+    AtualizarEntradasEvento();
+}
+
 void TfrmCadSolicitacoesCompras::CarregarPorCodigo() {
     TDataSet& ds = FSolicitacoes->GetDataSet();
     if (ds.State() == dsInsert || !edtCodigo->isEnabled()) return;
     const bool achou = FSolicitacoes->FindByCodigo(edtCodigo->Text().trimmed());
-    PintarStatus();
-    AtualizarEntradasEvento();
+    MostrarSolicitacao();
     if (achou) return;
     MessageBox(Tx("Registro não encontrado"), QStringLiteral("Aviso"), MB_OK | MB_ICONINFORMATION);
     edtCodigo->setFocus(Qt::OtherFocusReason);
@@ -603,7 +617,7 @@ void TfrmCadSolicitacoesCompras::Excluir() {
         LiberarCodigo(QString());
         if (FSessao) FSessao->CommitRetaining();
         FSolicitacoes->FindByCodigo(-1);
-        PintarStatus();
+        MostrarSolicitacao();
     } catch (...) {
         if (FSessao) FSessao->RollbackRetaining();
         throw;
@@ -614,6 +628,7 @@ void TfrmCadSolicitacoesCompras::Excluir() {
 void TfrmCadSolicitacoesCompras::Cancelar() {
     TfrmCadDataSet::Cancelar();
     DatasETipoEditaveis(false);
+    MostrarCamposDoTipo(FSolicitacoes->GetDataSet().IsEmpty() ? QString() : FSolicitacoes->GetTipo());
     LiberarCodigo(edtCodigo->Text() == u"(Auto)" ? QString() : edtCodigo->Text());
 }
 
@@ -702,8 +717,7 @@ void TfrmCadSolicitacoesCompras::RegistrarEvento() {
     }
     edtDescricaoEvento->SetText(QString());
     FSolicitacoes->FindByCodigo(codigo);
-    PintarStatus();
-    AtualizarEntradasEvento();
+    MostrarSolicitacao();
 }
 
 void TfrmCadSolicitacoesCompras::InserirAnexo() {
@@ -785,8 +799,7 @@ bool TfrmCadSolicitacoesCompras::AbrirSolicitacao(int Codigo) {
     tela->Show();
     if (!tela->FSolicitacoes->FindByCodigo(Codigo)) return false;
     tela->edtCodigo->SetText(QString::number(Codigo));
-    tela->PintarStatus();
-    tela->AtualizarEntradasEvento();
+    tela->MostrarSolicitacao();
     tela->edtDescricao->setFocus();
     return true;
 }

@@ -55,6 +55,8 @@ public:
     void PesquisarSolicitacao();
     void PesquisarProduto();
     void AplicarRegrasTipo();
+    void MostrarCamposDoTipo(const QString& Tipo);
+    void MostrarSolicitacao();
     void AtualizarEntradasEvento();
     void RegistrarEvento();
     void InserirAnexo();

@@ -2,13 +2,18 @@
 
 #include <dmPedidosCompra.h>
 #include <dmSolicitacoesCompras.h>
+#include <uCompras.h>
 #include <uQdReportServerClient.h>
 
 #include <QdServidorHttp.h>
 
 #include <SysUtils.h>
 
+#include <cmath>
+
 #include <QFile>
+#include <QList>
+#include <QMap>
 #include <QScopeGuard>
 
 namespace {
@@ -133,6 +138,108 @@ TEST_F(TFluxoPedidosCompraTest, BaixaPorNotaEEstorno) {
               QStringLiteral("P:A|P:PEDIDO DE COMPRA ESTORNADO POR CANCELAMENTO DE NF-ENTRADA"));
     EXPECT_EQ(Situacao(parcial), QStringLiteral("P:A"));
     EXPECT_EQ(NaSessaoLinhas(QStringLiteral("select status from solicitacoes_compras where id > 1000")), u"A");
+}
+
+// An inbound note as its form will drive the services, all in the note's
+// transaction: what the order still waits for compared with the note (a
+// price that differs is no inconsistency, a line the note lacks is), the
+// served quantities added, then the settlement chosen by the comparison —
+// it reads what was served to ask again for the rest, so the quantities go
+// first. The note's cancellation takes them back and reverses the order.
+struct TItemNota {
+    const char* Produto;
+    double Qtde;
+    double Preco;
+};
+
+void LancarNotaDeTeste(int PedidoId, const QList<TItemNota>& Itens, TDBContext Ctx) {
+    QMap<QString, double> daNota;
+    for (const TItemNota& i : Itens) daNota[QString::fromLatin1(i.Produto)] += i.Qtde;
+    IConsultaPtr q = uCompras::Consulta(
+        Ctx, QStringLiteral("select produto_id, qtde - quant_atend from itemspedido where pedido_id = :p"),
+        {{"p", PedidoId}});
+    bool diferente = false;
+    for (q->Open(); !q->Eof(); q->Next())
+        diferente = diferente ||
+                    std::abs(q->Fields()[1].AsFloat() - daNota.value(q->Fields()[0].AsString().trimmed())) > 0.0001;
+    for (const TItemNota& i : Itens)
+        uCompras::Executar(Ctx, QStringLiteral("update itemspedido set quant_atend = quant_atend + :q where pedido_id = "
+                                               ":p and produto_id = :pr"),
+                           {{"q", i.Qtde}, {"p", PedidoId}, {"pr", QString::fromLatin1(i.Produto)}});
+    if (diferente)
+        TPedidosCompra::BaixarAtendidoParcialmente(PedidoId, 1, Ctx);
+    else
+        TPedidosCompra::BaixarAtendidoTotalmente(PedidoId, 1, Ctx);
+}
+
+void CancelarNotaDeTeste(int PedidoId, const QList<TItemNota>& Itens, TDBContext Ctx) {
+    TPedidosCompra::EstornarPorCancelamentoNF(PedidoId, -1, Ctx);
+    for (const TItemNota& i : Itens)
+        uCompras::Executar(Ctx, QStringLiteral("update itemspedido set quant_atend = quant_atend - :q where pedido_id = :p and "
+                                     "produto_id = :pr"),
+                 {{"q", i.Qtde}, {"p", PedidoId}, {"pr", QString::fromLatin1(i.Produto)}});
+}
+
+TEST_F(TFluxoPedidosCompraTest, ATestNoteSettlesCancelsAndRollsBackAsOne) {
+    QStringList cotacao;
+    TPedidosCompra::IncluirNaCotacaoAutomatica = [&](const QString& Produto, const QString&, const QString&, double Qtde,
+                                                     TDBContext) { cotacao << Produto + u':' + QString::number(Qtde); };
+    const auto fim = qScopeGuard([] { TPedidosCompra::IncluirNaCotacaoAutomatica = nullptr; });
+    Parametro(QStringLiteral("enviar_solic_cmp_auto_cotacao = 'T'"));
+    struct {
+        const char* Nome;
+        QList<TItemNota> Nota;
+        const char* Baixado;     // status:service status after the note
+        const char* Copias;      // requests the note made: product:qtde:status:approval
+        const char* Cotacao;     // what went to the automatic quotation
+    } const casos[] = {
+        {"full at another price", {{"0010", 10, 11.0}}, "B:T", "", ""},
+        {"4 of 10", {{"0010", 4, 12.5}}, "B:P", "0010:6:A:A", "0010:6"},
+        {"nothing of 0020, all of 0010", {{"0010", 10, 12.5}}, "B:P", "0020:3:A:A", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        cotacao.clear();
+        Sessao->Rollback();
+        Sessao->StartTransaction();
+        Executar(QStringLiteral("delete from itemspedido_solicitacoes"));
+        Executar(QStringLiteral("delete from itemspedido"));
+        Executar(QStringLiteral("delete from pedidos_hist"));
+        Executar(QStringLiteral("delete from pedidos"));
+        Executar(QStringLiteral("delete from solicitacoes_compras"));
+        FUltimaSolicitacao = 0;
+        const int s1 = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0010"), 10);
+        NovoPedidoCompra(30, QStringLiteral("P"));
+        NovoItemPedido(30, 1, QStringLiteral("0010"), 10, 0, 12.5);
+        Vincular(30, s1);
+        if (QLatin1String(c.Nome).startsWith(QLatin1String("nothing"))) {
+            const int s2 = NovaSolicitacao(QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("0020"), 3);
+            NovoItemPedido(30, 2, QStringLiteral("0020"), 3, 0, 4);
+            Vincular(30, s2, QStringLiteral("0020"));
+        }
+        const QString copias = QStringLiteral(
+            "select codigo_produto, qtde, status, status_aprov from solicitacoes_compras where id > 1000 order by id");
+
+        LancarNotaDeTeste(30, c.Nota, Ctx);
+        EXPECT_EQ(Pedido(30), QLatin1String(c.Baixado));
+        EXPECT_EQ(Situacao(s1), QStringLiteral("F:A"));
+        EXPECT_EQ(NaSessaoLinhas(copias), QLatin1String(c.Copias));
+        EXPECT_EQ(cotacao.join(u';'), QLatin1String(c.Cotacao));
+
+        CancelarNotaDeTeste(30, c.Nota, Ctx);
+        EXPECT_EQ(Pedido(30), QStringLiteral("P:A"));
+        EXPECT_EQ(Situacao(s1), QStringLiteral("P:A"));
+        EXPECT_EQ(NaSessaoLinhas(copias), QLatin1String(c.Copias));  // what was asked again stays asked
+        EXPECT_EQ(NaSessaoLinhas(QStringLiteral("select sum(quant_atend) from itemspedido where pedido_id = 30")), u"0");
+
+        // The note that is not saved takes all of it with it.
+        Sessao->Rollback();
+        Sessao->StartTransaction();
+        EXPECT_EQ(Pedido(30), QStringLiteral("P:A"));
+        EXPECT_EQ(Situacao(s1), QStringLiteral("P:A"));
+        EXPECT_EQ(NaSessaoLinhas(QStringLiteral("select count(*) from solicitacoes_compras where id > 1000")), u"0");
+        EXPECT_EQ(NaSessaoLinhas(QStringLiteral("select count(*) from pedidos_hist where pedido_id = 30")), u"0");
+    }
 }
 
 // A line the note did not serve at all is asked for again in full.

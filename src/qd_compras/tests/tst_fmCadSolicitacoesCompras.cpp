@@ -208,3 +208,45 @@ TEST_F(TfrmCadSolicitacoesComprasTest, StatusBoxFollowsStatusAndApproval) {
     Tela->CarregarPorCodigo();
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Registro não encontrado"));
 }
+
+// A request brought to the screen shows the boxes of its type — a new item's
+// product code locked, its description open, no group or brand, its unit
+// among every unit of measure — without the typing rules of a new request:
+// nothing is cleared and nothing enters edit.
+TEST_F(TfrmCadSolicitacoesComprasTest, ALoadedRequestShowsTheBoxesOfItsTypeAndKeepsItsData) {
+    const int nova = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"), QString(), 2,
+                                     {{QStringLiteral("tipo"), QStringLiteral("N")},
+                                      {QStringLiteral("descricao_produto"), QStringLiteral("BANCADA SOB MEDIDA")},
+                                      {QStringLiteral("unidade_produto"), QStringLiteral("CX")}});
+    const int rotineira = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"));
+    Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade) values (1, '0010', 'UN')"));
+    Abrir();
+    // A new item typed and dropped first leaves the boxes of its type behind.
+    Tela->actDataSetInsert->Execute();
+    Tela->cboTipo->setCurrentIndex(2);
+    Tela->AplicarRegrasTipo();
+    Tela->actDataSetCancel->Execute();
+    EXPECT_FALSE(Tela->edtCodigoProduto->isReadOnly());
+    struct {
+        int Codigo;
+        bool Nova;
+        const char* Produto;
+        const char* Descricao;
+        const char* Unidade;
+    } const casos[] = {{nova, true, "", "BANCADA SOB MEDIDA", "CX"},
+                       {rotineira, false, "0010", "PRODUTO 0010", "UN"},
+                       {nova, true, "", "BANCADA SOB MEDIDA", "CX"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Codigo);
+        Carregar(c.Codigo);
+        EXPECT_EQ(Tela->edtCodigoProduto->isReadOnly(), c.Nova);
+        EXPECT_EQ(Tela->edtDescricaoProduto->isReadOnly(), !c.Nova);
+        EXPECT_EQ(Tela->edtReferenciaProduto->focusPolicy() == Qt::NoFocus, !c.Nova);
+        EXPECT_EQ(Tela->edtGrupo->isHidden(), c.Nova);
+        TSolicitacoesCompras& s = Tela->Solicitacoes();
+        EXPECT_EQ(s.GetDataSet().State(), dsBrowse);
+        EXPECT_EQ(s.GetCodigoProduto().trimmed(), QLatin1String(c.Produto));
+        EXPECT_EQ(s.GetDescricaoProduto(), QLatin1String(c.Descricao));
+        EXPECT_EQ(Tela->cboUnidade->currentText(), QLatin1String(c.Unidade));
+    }
+}

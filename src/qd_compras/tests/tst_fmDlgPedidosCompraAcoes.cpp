@@ -1,5 +1,6 @@
 #include "TelasCompras.h"
 
+#include <QdFotos.h>
 #include <QdServidorHttp.h>
 #include <QdTelas.h>
 #include <dmPedidosCompra.h>
@@ -57,6 +58,7 @@ TEST_F(TfrmDlgPedidosCompraAcoesTest, EachActionNamesItsReasonInCaptionAndLabel)
             EXPECT_EQ(F.Caption(), Tx(c.Titulo));
             EXPECT_EQ(Dialogo(F).lblMotivo->text(), Tx(c.Rotulo));
             EXPECT_TRUE(Dialogo(F).mmoMotivo->toPlainText().isEmpty());
+            if (c.Acao == 0) FotografarWidget(F, QStringLiteral("fmDlgPedidosCompraAcoes_recusar"));
             return int(mrCancel);
         });
         QString motivo = QStringLiteral("intocado");
@@ -156,6 +158,7 @@ TEST(TfrmMyInputBox, BlankTextsKeepTheDialogsOwnAndOnlySimGivesTheText) {
         SCOPED_TRACE(c.Titulo);
         modal.Esperar([&](TForm& F) {
             auto& d = static_cast<TfrmMyInputBox&>(F);
+            if (c.Resultado == mrOk && *c.Mensagem) FotografarWidget(F, QStringLiteral("fmMyInputBox_cancelar"));
             EXPECT_EQ(F.Caption(), Tx(c.TituloVisto));
             EXPECT_EQ(d.lblMensagem->text(), Tx(c.MensagemVista));
             EXPECT_EQ(d.lblRotulo->text(), Tx(c.RotuloVisto));

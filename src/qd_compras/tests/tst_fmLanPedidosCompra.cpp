@@ -6,6 +6,7 @@
 #include <dmImageLists.h>
 #include <dmPedidosCompra.h>
 #include <fmDlgPedidosCompraAcoes.h>
+#include <fmDlgSelecionarSolicitacoesCompras.h>
 #include <fmLanPedidosCompra.h>
 #include <ztDBCtrls.h>
 
@@ -72,9 +73,10 @@ TEST_F(TfrmLanPedidosCompraTest, OpensAnOrderByNumberOnItsLineWithTheTotals) {
     EXPECT_EQ(tela->pgcPrincipal->currentWidget(), tela->tsItens);
     EXPECT_EQ(tela->edtNumPedido->Text(), QStringLiteral("123"));
     EXPECT_EQ(tela->cbxStatus->currentText(), QStringLiteral("Pendente"));
-    // 3 x 10,00 at 10 % off with IPI 5 %: the line 27,00 + 1,35, as printed.
+    // 3 x 10,00 at 10 % off with IPI 5 %: the line 27,00 + 1,35, as printed;
+    // the IPI shown is the one the order's value carries, so the figures add up.
     const QString totais = tela->lblTotais->text();
-    for (const char* t : {"Vr Bruto: 30,00", "Desconto: 3,00", "Vr IPI: 1,50", "Vr Pedido: 28,35", "Qtde Reg.: 00001"})
+    for (const char* t : {"Vr Bruto: 30,00", "Desconto: 3,00", "Vr IPI: 1,35", "Vr Pedido: 28,35", "Qtde Reg.: 00001"})
         EXPECT_TRUE(totais.contains(QString::fromUtf8(t))) << totais.toStdString();
     tela->AtualizarAcoes();
     EXPECT_TRUE(tela->actEstornar->isEnabled());  // a pending order can be reversed
@@ -220,6 +222,68 @@ TEST_F(TfrmLanPedidosCompraTest, ChosenRequestsJoinTheirProductsLineWhichOrdersT
               QStringLiteral("0002:%1;0002:%2;0003:%3").arg(sc1).arg(sc2).arg(sc3));
     EXPECT_EQ(Linhas(QStringLiteral("select status from solicitacoes_compras where id in (%1, %2, %3)").arg(sc1).arg(sc2).arg(sc3)),
               QStringLiteral("P;P;P"));
+}
+
+// From the order screen's action through the selection dialog: the dialog
+// lists the approved requests on no order, the ones ticked there and
+// confirmed come back as lines of their products with their links; a
+// cancelled choice changes nothing.
+TEST_F(TfrmLanPedidosCompraTest, RequestsPickedInTheSelectionDialogArriveAsLines) {
+    const int sc1 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0002"), 3);
+    const int sc2 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0002"), 4.5);
+    const int sc3 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0003"), 2);
+    NovaSolicitacao(QStringLiteral("A"), QStringLiteral("R"), QStringLiteral("0002"), 1);
+    NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("0003"), 6);
+    Executar(QStringLiteral("update produtos set nestoquemin = 10 where acodproduto in ('0002', '0003')"));
+    struct {
+        const char* Nome;
+        bool Confirmar;
+        QList<int> Marcadas;
+        const char* Linhas;
+        QString Vinculos;
+    } const casos[] = {
+        {"cancelled", false, {sc1}, "0002:5", QString()},
+        {"two of three", true, {sc1, sc3}, "0002:3;0003:2", QStringLiteral("0002:%1;0003:%2").arg(sc1).arg(sc3)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        auto tela = Tela(124);
+        QStringList listadas;
+        Modais.Esperar([&](TForm& F) {
+            auto& dlg = dynamic_cast<TfrmDlgSelecionarSolicitacoesCompras&>(F);
+            TClientDataSet& d = dlg.cdsSolicitacoes;
+            for (d.First(); !d.Eof(); d.Next()) {
+                listadas << d.FieldByName(QStringLiteral("CODIGO_SC")).AsString();
+                if (!c.Marcadas.contains(d.FieldByName(QStringLiteral("CODIGO_SC")).AsInteger())) continue;
+                d.Edit();
+                d.FieldByName(QStringLiteral("SELECIONADO")).SetAsString(QStringLiteral("T"));
+                d.Post();
+            }
+            if (!c.Confirmar) return int(mrCancel);
+            dlg.btnOkClick();
+            return int(F.ModalResult());
+        });
+        ASSERT_TRUE(tela->actAdicionarItensPorSolicitacoes->Execute());
+        listadas.sort();
+        EXPECT_EQ(listadas.join(u','), QStringLiteral("%1,%2,%3").arg(sc1).arg(sc2).arg(sc3));
+        QStringList linhas;
+        TClientDataSet& itens = tela->Pedido().Itens();
+        for (itens.First(); !itens.Eof(); itens.Next())
+            linhas << itens.FieldByName(QStringLiteral("produto_id")).AsString().trimmed() + u':' +
+                          itens.FieldByName(QStringLiteral("qtde")).AsString();
+        EXPECT_EQ(linhas.join(u';'), QString::fromLatin1(c.Linhas));
+        TClientDataSet vinculos;
+        vinculos.CloneCursor(tela->Pedido().Solicitacoes(), true);
+        vinculos.SetFiltered(false);
+        QStringList pares;
+        for (vinculos.First(); !vinculos.Eof(); vinculos.Next())
+            pares << vinculos.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed() + u':' +
+                         vinculos.FieldByName(QStringLiteral("cod_sc")).AsString();
+        pares.sort();
+        EXPECT_EQ(pares.join(u';'), c.Vinculos);
+        tela->actDataSetCancel->Execute();
+    }
+    EXPECT_EQ(Modais.Executados(), 2);
 }
 
 TEST(TfrmLanPedidosCompra, TheLinesGridTakesEachColumnsCharacters) {

@@ -84,4 +84,16 @@ TEST_F(TTelasComprasCTest, TheRequestRegistryLoadsOpensAttachmentsAndSavesTheDem
     EXPECT_EQ(Consultar(QStringLiteral("select observacoes from solicitacoes_compras where codigo = 1491"))[0][0]
                   .toString(),
               QStringLiteral("ENTREGAR NO DEPOSITO 2"));
+
+    // The demo's new item not yet registered shows as one: its description
+    // open, its code locked, its unit among every unit of measure.
+    tela->edtCodigo->setFocus();
+    tela->edtCodigo->SetText(QStringLiteral("1497"));
+    tela->edtDescricao->setFocus();
+    EXPECT_EQ(tela->edtDescricao->text(), QStringLiteral("ESCADA DE ALUMINIO 7 DEGRAUS"));
+    EXPECT_TRUE(tela->edtCodigoProduto->isReadOnly());
+    EXPECT_FALSE(tela->edtDescricaoProduto->isReadOnly());
+    EXPECT_EQ(tela->cboUnidade->currentText(), QStringLiteral("UN"));
+    tela->PageControl1->setCurrentIndex(0);
+    FotografarWidget(*tela, QStringLiteral("demo_solicitacao_compra_item_novo"));
 }

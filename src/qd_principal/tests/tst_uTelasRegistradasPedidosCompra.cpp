@@ -5,6 +5,7 @@
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
+#include <QdTesting.h>
 #include <QdTelas.h>
 #include <QuickRpt.h>
 #include <dm1_ger.h>
@@ -13,11 +14,13 @@
 #include <dmUsuarios.h>
 #include <fmDlgGetNumPedido.h>
 #include <fmLanPedidosCompra.h>
+#include <repPedidoCompra.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QJsonObject>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -81,6 +84,35 @@ TEST_F(TTelasPedidosCompraTest, EntryScreenLoadsADemoOrderAndSavesAChange) {
     EXPECT_EQ(relido.GetDataSet().FieldByName(QStringLiteral("acontato")).AsString().trimmed(),
               QStringLiteral("MARCOS"));
     EXPECT_EQ(relido.GetStatus().trimmed(), QStringLiteral("A"));
+}
+
+// The demo order of 3 x 10,00 at 10 % off with IPI of 5 %, opened on the
+// screen from its action and printed to a PDF: the line and the summary
+// carry 27,00 and 28,35.
+TEST_F(TTelasPedidosCompraTest, TheDemoOrderOnTheScreenPrintsItsTotalsToAPdf) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLanPedCompra"))->Execute());
+    std::unique_ptr<TfrmLanPedidosCompra> tela(Aberta<TfrmLanPedidosCompra>("frmLanPedidosCompra"));
+    ASSERT_NE(tela, nullptr);
+    tela->edtNumPedido->SetAsInteger(1630);
+    tela->CarregarPedido();
+    ASSERT_EQ(tela->Pedido().GetNumero(), 1630);
+    for (const char* t : {"Desconto: 3,00", "Vr IPI: 1,35", "Vr Pedido: 28,35"})
+        EXPECT_TRUE(tela->lblTotais->text().contains(QLatin1String(t))) << tela->lblTotais->text().toStdString();
+    tela->AtualizarAcoes();
+    FotografarWidget(*tela, QStringLiteral("fmLanPedidosCompra_demo_geral"));
+    tela->pgcPrincipal->setCurrentWidget(tela->tsItens);
+    FotografarWidget(*tela, QStringLiteral("fmLanPedidosCompra_demo_1630"));
+
+    const QString pdf = Pasta.Arquivo(QStringLiteral("pedido_1630.pdf"));
+    TqrPedidoCompra::Imprimir(QJsonObject{{QStringLiteral("id"), tela->Pedido().GetId()}}, false, pdf, true);
+    const QString texto = QdTeste::TextoDoPdf(pdf).simplified();
+    for (const char* esperado : {"Pedido de Compra", "00000001630", "07/12/2026 10:30", "Pendente",
+                                 "100001 CHAVE DE FENDA 1/8\" X 4\"", "3,00 UN 10,0000 10,00 5,00 27,00 28,35",
+                                 "Valor Bruto 30,00", "(-) Desconto 3,00", "(+) Valor IPI 1,50", "(=) Valor Total 28,35",
+                                 "Condições ENTRADA + 28 DIAS"}) {
+        SCOPED_TRACE(esperado);
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << texto.toStdString();
+    }
 }
 
 // The hub's dialog offers the sales kinds; the demo DAV 1002 has two lines.
