@@ -150,6 +150,10 @@ void TOcorrencias::cdsDadosAfterOpen(TDataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("ID")).SetDisplayFormat(QStringLiteral("000000"));
     DataSet.FieldByName(QStringLiteral("DATA_LANC")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
     DataSet.FieldByName(QStringLiteral("PREV_RETORNO")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    DataSet.FieldByName(QStringLiteral("CLIENTE_ID")).OnChange = [this](TField& F) {
+        F.DataSet()->FieldByName(QStringLiteral("ANOME")).SetValue(
+            Ler(QStringLiteral("select anome from cliente where acodcliente = :acodcliente"), F.Value()).value(0));
+    };
     TClientDataSet& itens = cdsDados.NestedDataSet(QStringLiteral("qryItens"));
     if (cdsItens != &itens) LigarItens(itens);
     if (cdsItens->Active() && cdsItens->AfterOpen) cdsItens->AfterOpen(*cdsItens);
@@ -165,7 +169,7 @@ void TOcorrencias::cdsDadosNewRecord(TDataSet& DataSet) {
 
 void TOcorrencias::LigarItens(TClientDataSet& Itens) {
     cdsItens = &Itens;
-    Itens.AfterOpen = [](TDataSet& D) {
+    Itens.AfterOpen = [this](TDataSet& D) {
         static const struct {
             const char* Campo;
             const char* Rotulo;
@@ -176,6 +180,13 @@ void TOcorrencias::LigarItens(TClientDataSet& Itens) {
         for (const auto& r : rotulos)
             D.FieldByName(QString::fromLatin1(r.Campo)).SetDisplayLabel(QString::fromUtf8(r.Rotulo));
         D.FieldByName(QStringLiteral("QT_RETIRADA")).SetDisplayFormat(QStringLiteral("#,##0.000"));
+        D.FieldByName(QStringLiteral("ACODPRODUTO")).OnChange = [this](TField& F) { ProdutoAlterado(F); };
+        D.FieldByName(QStringLiteral("FABRICANTE_ID")).OnChange = [this](TField& F) {
+            F.DataSet()->FieldByName(QStringLiteral("ARAZAOSOCIAL")).SetValue(
+                Ler(QStringLiteral("select arazaosocial from fornecedor where acodfornecedor = :fabricante_id"),
+                    F.Value())
+                    .value(0));
+        };
     };
     Itens.OnNewRecord = [](TDataSet& D) {
         D.FieldByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
@@ -186,8 +197,44 @@ void TOcorrencias::LigarItens(TClientDataSet& Itens) {
     };
 }
 
+QVariantList TOcorrencias::Ler(const QString& Sql, const QVariant& Valor) {
+    if (oco::Vazio(Valor)) return {};
+    IConsultaPtr q = NovaConsultaNoContexto();
+    q->GetSQL().SetText(Sql);
+    q->Params()[0].SetValue(Valor);
+    q->Open();
+    QVariantList valores;
+    if (!q->IsEmpty())
+        for (int i = 0; i < q->Fields().Count(); ++i) valores << q->Fields()[i].Value();
+    return valores;
+}
+
+// A code typed with fewer digits than the company's codes is zero-padded;
+// a known product brings its description and reference and one unit.
+void TOcorrencias::ProdutoAlterado(TField& Campo) {
+    TDataSet& d = *Campo.DataSet();
+    QString codigo = Campo.AsString().trimmed();
+    const int digitos = FDigitosProduto;
+    bool numero = false;
+    const qint64 valor = codigo.toLongLong(&numero);
+    if (digitos > 0 && numero && codigo.size() < digitos) {
+        Campo.SetAsString(QString::number(valor).rightJustified(digitos, u'0'));
+        return;
+    }
+    if (codigo.isEmpty()) {
+        for (const char* c : {"ADESCRICAO", "AREFERENCIA", "QT_RETIRADA"}) d.FieldByName(QString::fromLatin1(c)).Clear();
+        return;
+    }
+    const QVariantList p =
+        Ler(QStringLiteral("select adescricao, areferencia from produtos where acodproduto = :acodproduto"), codigo);
+    d.FieldByName(QStringLiteral("ADESCRICAO")).SetValue(p.value(0));
+    d.FieldByName(QStringLiteral("AREFERENCIA")).SetValue(p.value(1));
+    d.FieldByName(QStringLiteral("QT_RETIRADA")).SetAsFloat(1);
+}
+
 void TOcorrencias::Delete() {
     if (cdsDados.IsEmpty()) return;
+    if (GetStatus() >= 1) throw uAppCore::EValidationError(QStringLiteral("Ocorrência já finalizada"));
     FExcluindo = true;
     try {
         cdsItens->First();
@@ -239,7 +286,13 @@ void TOcorrencias::Validar() {
 int TOcorrencias::ApplyUpdates() {
     if (cdsItens && EmEdicao(*cdsItens)) cdsItens->Post();
     if (EmEdicao(cdsDados)) cdsDados.Post();
-    if (!FExcluindo) Validar();
+    // A settled occurrence's goods have left the held quantity: changing or
+    // deleting its lines would move it again.
+    if (!FExcluindo) {
+        if (!cdsDados.IsEmpty() && !cdsDados.FieldByName(QStringLiteral("ID")).IsNull() && GetStatus() >= 1)
+            throw uAppCore::EValidationError(QStringLiteral("Ocorrência já finalizada"));
+        Validar();
+    }
     FProduto = std::make_unique<TProdutos>(nullptr, Ctx, false, 0);
     FProduto->SetVerificarEstoque(false);
     const auto fim = qScopeGuard([this] {

@@ -22,6 +22,9 @@ public:
     // The target states of a settlement, in the dialog's order.
     enum TStatusBaixa { sbEnviadoFaturado = 1, sbSolucionado = 2, sbCancelado = 3 };
 
+    // The company's number of digits of product codes (0: typed as is).
+    void SetDigitosProduto(int Digitos) { FDigitosProduto = Digitos; }
+
     // Setor: the sector whose available stock the lines take (the station's);
     // negative for the stock strategy's default.
     explicit TOcorrencias(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado(), int Setor = -1);
@@ -76,7 +79,13 @@ private:
     // opposite goes to the held quantity.
     void Movimentar(const QString& Produto, double Quant, const QString& Texto);
 
+    // The first row's columns of Sql run with its one parameter Valor; none
+    // when Valor is empty or nothing comes back.
+    QVariantList Ler(const QString& Sql, const QVariant& Valor);
+    void ProdutoAlterado(TField& Campo);
+
     int FSetor;
+    int FDigitosProduto = 0;
     bool FExcluindo = false;
     int FIdAplicado = 0;
     TDateTime FDataLanc = 0;

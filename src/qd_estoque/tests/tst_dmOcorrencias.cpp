@@ -202,3 +202,43 @@ TEST_F(TOcorrenciasTest, BaixaRecusaFinalizadasENaoBaixaDuasVezes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settled occurrence no longer moves its lines: changing or deleting it is
+// refused, and nothing of the held quantity changes.
+TEST_F(TOcorrenciasTest, OcorrenciaBaixadaNaoMudaNemEExcluida) {
+    Nova({{"0001", 3}});
+    ASSERT_EQ(Gravar(), 0);
+    TOcorrencias::Baixar(15, TOcorrencias::sbEnviadoFaturado, Sessao->Contexto());
+    Sessao->CommitRetaining();
+    ASSERT_TRUE(Oco->FindByKey(15));
+    Oco->GetItens().Edit();
+    Oco->GetItens().FieldByName(QStringLiteral("QT_RETIRADA")).SetAsFloat(1);
+    Oco->GetItens().Post();
+    EXPECT_THROW(Oco->ApplyUpdates(), uAppCore::EValidationError);
+    Oco->CancelarAtualizacoes();
+    ASSERT_TRUE(Oco->FindByKey(15));
+    EXPECT_THROW(Oco->Delete(), uAppCore::EValidationError);
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("7:0"));
+}
+
+// Typing a product code fills its description and one unit; a manufacturer
+// code its name; a customer code the customer's name.
+TEST_F(TOcorrenciasTest, CodigosTrazemSeusNomes) {
+    Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial) values (3, 'FABRICA SA')"));
+    Oco->SetDigitosProduto(4);
+    Nova({});
+    TClientDataSet& itens = Oco->GetItens();
+    itens.Append();
+    itens.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(QStringLiteral("2"));
+    itens.FieldByName(QStringLiteral("FABRICANTE_ID")).SetAsInteger(3);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString(), QStringLiteral("0002"));
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("ADESCRICAO")).AsString(), QStringLiteral("PRODUTO 0002"));
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("QT_RETIRADA")).AsFloat(), 1);
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("ARAZAOSOCIAL")).AsString(), QStringLiteral("FABRICA SA"));
+    itens.FieldByName(QStringLiteral("FABRICANTE_ID")).Clear();
+    EXPECT_TRUE(itens.FieldByName(QStringLiteral("ARAZAOSOCIAL")).IsNull());
+}
+
+}  // namespace
