@@ -1,6 +1,12 @@
 -- Stock occurrences: a warranty claim still open, one cancelled and one sent
 -- back to the manufacturer without a customer.
 
+-- The available stock the occurrences take from was counted on 02/01/2026.
+insert into MOVESTOQ (DIMPLANTACAO, DATA_HORA, ACODEMPRESA, ACODPRODUTO, NQTDEMOV, AOBSERVACAO, ACODUSUARIO, ATIPOMOV, SETOR_ID)
+select '2026-01-02 08:00', '2026-01-02 08:00', ACODEMPRESA, ACODPRODUTO, NESTOQATUAL, 'INICIALIZACAO DO ESTOQUE', 0, 'I', SETOR_ID
+  from PRODUTOS_ESTOQUE
+ where ACODEMPRESA = '1' and ACODPRODUTO in ('142001', '142002') and SETOR_ID in (1, 1001);
+
 -- Occurrence 15800: two rollers handed over by Maria for a warranty claim,
 -- still held (available stock of sector 1 lower by 2, RMA stock higher by 2).
 insert into ESTOQUE_RETIRADAS (ID, ACODUSUARIO, ACODEMPRESA, DATA_LANC, PREV_RETORNO, JUSTIFICATIVA, OBSERVACOES, STATUS, CLIENTE_ID, TIPO)

@@ -74,6 +74,11 @@ void TfrmDlgBaixaOcorrencia::FormCreate() {
     btnOk->setEnabled(false);
 }
 
+void TfrmDlgBaixaOcorrencia::FormShow() {
+    TfrmDlgOkCancelHelpApp::FormShow();
+    edtNumero->setFocus();
+}
+
 void TfrmDlgBaixaOcorrencia::Abrir() {
     TFormPtr<TfrmDlgBaixaOcorrencia> f(TForm::Create<TfrmDlgBaixaOcorrencia>());
     f->ShowModal();

@@ -29,6 +29,7 @@ public:
 
 protected:
     void FormCreate() override;
+    void FormShow() override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 private:
