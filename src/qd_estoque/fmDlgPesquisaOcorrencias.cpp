@@ -81,7 +81,7 @@ void TfrmDlgPesquisaOcorrencias::CampoAlterado() {
 // day, the texts as prefixes. Occurrences without a customer are found too.
 void TfrmDlgPesquisaOcorrencias::MontarSQL() {
     Query1.Campos = QStringLiteral("/* TfrmDlgPesquisaOcorrencias */ e.id, e.data_lanc, e.prev_retorno, "
-                                   "e.justificativa, e.observacoes, ") +
+                                   "e.justificativa, cast(e.observacoes as varchar(4000)) observacoes, ") +
                     TOcorrencias::CaseStatus(QStringLiteral("e")) +
                     QStringLiteral(" desc_status, cast(case e.tipo when 'O' then 'Ocorrência de garantia' when 'R' then "
                                    "'Requisição de Estoque' when 'D' then 'Devolução' end as varchar(30)) desc_tipo, "

@@ -205,6 +205,7 @@ void TfrmLanOcorrencias::edtNumeroExit() {
         edtNumero->setFocus();
         return;
     }
+    edtNumero->SetText(Format(QStringLiteral("%.6d"), {numero}));
     MostrarStatus();
     if (FOcorrencia->GetStatus() >= 1) {
         MessageBox(QStringLiteral("Ocorrência já finalizada"), QStringLiteral("Aviso"), MB_OK | MB_ICONERROR);

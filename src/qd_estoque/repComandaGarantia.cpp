@@ -13,7 +13,7 @@
 namespace repComandaGarantia_impl {
 
 constexpr qreal FonteComanda = 10;
-constexpr qreal AlturaVia = 500;
+constexpr qreal AlturaVia = 460;
 
 }  // namespace repComandaGarantia_impl
 
