@@ -4,6 +4,7 @@
 #include "fmDlgListaOcorrProd.h"
 #include "fmDlgPesquisaOcorrencias.h"
 #include "repComandaGarantia.h"
+#include "uCamposEstoque.h"
 
 #include <CustomEdit.h>
 #include <Guard.h>
@@ -33,25 +34,6 @@
 #include <QVBoxLayout>
 
 namespace fmLanOcorrencias_impl {
-
-QToolButton* BotaoBusca(QWidget* Pai, const char* Nome, const char* Dica) {
-    auto* b = new QToolButton(Pai);
-    b->setObjectName(QString::fromLatin1(Nome));
-    b->setToolTip(QString::fromUtf8(Dica));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-TDBEdit* CampoDB(QWidget* Pai, const char* Nome, TDataSource& Fonte, const char* CampoDados, bool SoLeitura) {
-    auto* e = new TDBEdit(Pai, QString::fromLatin1(Nome));
-    e->SetDataSource(&Fonte);
-    e->SetDataField(QString::fromLatin1(CampoDados));
-    if (SoLeitura) {
-        e->SetReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    return e;
-}
 
 // The station's sector, whose available stock the occurrences take.
 int SetorDaEstacao() {
@@ -86,20 +68,20 @@ void TfrmLanOcorrencias::CriarComponentes() {
     edtNumero->SetOptions(foNumeric);
     edtNumero->SetMaxLength(6);
     edtNumero->setFixedWidth(90);
-    spdFindOcorrencia = flo::BotaoBusca(cabecalho, "spdFindOcorrencia", "Clique aqui para pesquisar as ocorrência");
-    edtDataLanc = flo::CampoDB(cabecalho, "edtDataLanc", DSDados, "DATA_LANC", true);
-    edtCliente = flo::CampoDB(cabecalho, "edtCliente", DSDados, "CLIENTE_ID", false);
+    spdFindOcorrencia = uCamposEstoque::BotaoPesquisa(cabecalho, "spdFindOcorrencia", "Clique aqui para pesquisar as ocorrência");
+    edtDataLanc = uCamposEstoque::CampoDB(cabecalho, "edtDataLanc", DSDados, "DATA_LANC", true);
+    edtCliente = uCamposEstoque::CampoDB(cabecalho, "edtCliente", DSDados, "CLIENTE_ID", false);
     edtCliente->setFixedWidth(90);
-    spdFindCliente = flo::BotaoBusca(cabecalho, "spdFindCliente", "Clique aqui para pesquisar os clientes");
-    edtNomeCliente = flo::CampoDB(cabecalho, "edtNomeCliente", DSDados, "ANOME", true);
+    spdFindCliente = uCamposEstoque::BotaoPesquisa(cabecalho, "spdFindCliente", "Clique aqui para pesquisar os clientes");
+    edtNomeCliente = uCamposEstoque::CampoDB(cabecalho, "edtNomeCliente", DSDados, "ANOME", true);
     cbxStatus = new QComboBox(cabecalho);
     cbxStatus->setObjectName(QStringLiteral("cbxStatus"));
     for (int s = 0; s <= 3; ++s) cbxStatus->addItem(TOcorrencias::DescricaoStatus(s));
     cbxStatus->setCurrentIndex(-1);
     cbxStatus->setEnabled(false);
-    edtPrevRetorno = flo::CampoDB(cabecalho, "edtPrevRetorno", DSDados, "PREV_RETORNO", false);
+    edtPrevRetorno = uCamposEstoque::CampoDB(cabecalho, "edtPrevRetorno", DSDados, "PREV_RETORNO", false);
     edtPrevRetorno->setFixedWidth(100);
-    edtJustificativa = flo::CampoDB(cabecalho, "edtJustificativa", DSDados, "JUSTIFICATIVA", false);
+    edtJustificativa = uCamposEstoque::CampoDB(cabecalho, "edtJustificativa", DSDados, "JUSTIFICATIVA", false);
     mmoObservacoes = new TDBMemo(cabecalho, QStringLiteral("mmoObservacoes"));
     mmoObservacoes->SetDataSource(&DSDados);
     mmoObservacoes->SetDataField(QStringLiteral("OBSERVACOES"));
