@@ -84,6 +84,13 @@ QString TRequisicoes::CaseStatus(const QString& TextoAguardando) {
     return QStringLiteral("cast(case r.status") + casos + QStringLiteral(" end as varchar(30))");
 }
 
+QString TRequisicoes::CaseSetor() {
+    return QStringLiteral("case r.tipo when '0' then %1 when '1' then %2 when '2' then %3 end")
+        .arg(SetorConsumo)
+        .arg(SetorProducaoSaida)
+        .arg(SetorDisponivel);
+}
+
 TRequisicoes::TRequisicoes(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
     qryDados.Campos = QStringLiteral("r.*, r.id requisicao_id, ") + CaseTipo() + QStringLiteral(" desc_tipo, ") +
                       CaseStatus(DescricaoStatus(QStringLiteral("A"))) +

@@ -61,6 +61,9 @@ public:
     // r.status (TextoAguardando: the text of state "A").
     static QString CaseTipo();
     static QString CaseStatus(const QString& TextoAguardando);
+    // The sector a requisition of r.tipo takes its stock from (4, 6 or 1),
+    // by case: the requisitions store no sector of their own.
+    static QString CaseSetor();
 
     void Validar();
     void ValidarItens();

@@ -23,6 +23,7 @@
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
+#include <ztDialogs.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,25 +38,6 @@
 #include <cmath>
 
 namespace fmLanRequisicao_impl {
-
-QToolButton* BotaoPesquisa(QWidget* Pai, const char* Nome, const char* Dica) {
-    auto* b = new QToolButton(Pai);
-    b->setObjectName(QString::fromLatin1(Nome));
-    b->setToolTip(QString::fromUtf8(Dica));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-TDBEdit* Campo(QWidget* Pai, const char* Nome, TDataSource& Fonte, const char* CampoDados, bool SoLeitura) {
-    auto* e = new TDBEdit(Pai, QString::fromLatin1(Nome));
-    e->SetDataSource(&Fonte);
-    e->SetDataField(QString::fromLatin1(CampoDados));
-    if (SoLeitura) {
-        e->SetReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    return e;
-}
 
 // The sector whose available stock a line of the kind at Posicao takes.
 int SetorDoTipo(int Posicao) { return Posicao == 1 ? 6 : Posicao == 2 ? 1 : 4; }
@@ -88,12 +70,12 @@ void TfrmLanRequisicao::CriarComponentes() {
     edtNumero->SetOptions(foNumeric);
     edtNumero->SetMaxLength(9);
     edtNumero->SetText(QStringLiteral("0"));
-    spdFindRequisicao = BotaoPesquisa(cabecalho, "spdFindRequisicao", "Clique aqui para pesquisar as Requisições.");
-    edtRequisitante = Campo(cabecalho, "edtRequisitante", DSDados, "REQUISITANTE_ID", false);
-    spdFindRequisitante = BotaoPesquisa(cabecalho, "spdFindRequisitante", "Clique aqui para pesquisar os Usuários.");
-    edtNomeRequisitante = Campo(cabecalho, "edtNomeRequisitante", DSDados, "NOME_REQUISITANTE", true);
-    edtDhLanc = Campo(cabecalho, "edtDhLanc", DSDados, "DH_LANC", true);
-    edtDhAtend = Campo(cabecalho, "edtDhAtend", DSDados, "DH_ATEND", true);
+    spdFindRequisicao = uCamposEstoque::BotaoPesquisa(cabecalho, "spdFindRequisicao", "Clique aqui para pesquisar as Requisições.");
+    edtRequisitante = uCamposEstoque::CampoDB(cabecalho, "edtRequisitante", DSDados, "REQUISITANTE_ID", false);
+    spdFindRequisitante = uCamposEstoque::BotaoPesquisa(cabecalho, "spdFindRequisitante", "Clique aqui para pesquisar os Usuários.");
+    edtNomeRequisitante = uCamposEstoque::CampoDB(cabecalho, "edtNomeRequisitante", DSDados, "NOME_REQUISITANTE", true);
+    edtDhLanc = uCamposEstoque::CampoDB(cabecalho, "edtDhLanc", DSDados, "DH_LANC", true);
+    edtDhAtend = uCamposEstoque::CampoDB(cabecalho, "edtDhAtend", DSDados, "DH_ATEND", true);
     cbxTipo = new QComboBox(cabecalho);
     cbxTipo->setObjectName(QStringLiteral("cbxTipo"));
     mmoObservacoes = new TDBMemo(cabecalho, QStringLiteral("mmoObservacoes"));
@@ -131,7 +113,7 @@ void TfrmLanRequisicao::CriarComponentes() {
     auto* entrada = new QGroupBox(QStringLiteral("Itens"), corpo);
     auto* e = new QGridLayout(entrada);
     edtProduto = new TztEdit(entrada, QStringLiteral("edtProduto"));
-    spdFindProduto = BotaoPesquisa(entrada, "spdFindProduto", "Clique aqui para pesquisar os Produtos.");
+    spdFindProduto = uCamposEstoque::BotaoPesquisa(entrada, "spdFindProduto", "Clique aqui para pesquisar os Produtos.");
     edtDescricao = uCamposEstoque::SoLeitura(entrada, "edtDescricao");
     edtUnidade = uCamposEstoque::SoLeitura(entrada, "edtUnidade");
     edtQtde = new TNumEdit(entrada, QStringLiteral("edtQtde"));

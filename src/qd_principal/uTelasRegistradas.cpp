@@ -37,6 +37,9 @@
 #include <fmDlgMovEstoq.h>
 #include <fmDlgRequisicoes.h>
 #include <fmLanRequisicao.h>
+#include <fmDlgBaixaOcorrencia.h>
+#include <fmDlgParamRelOcorrencias.h>
+#include <fmLanOcorrencias.h>
 #include <repRequisicao.h>
 #include <repInventario.h>
 #include <fmConFornecedores.h>
@@ -250,6 +253,9 @@ void RegistrarTelas(TMainFormController& Hub) {
         {"TfrmDlgMovEstoqTransf", [] { TfrmDlgMovEstoqTransf::Exibir(); }},
         {"TfrmLanRequisicao", &AbrirCadastro<TfrmLanRequisicao>},
         {"TfrmDlgLancHistRequisicao", [] { TfrmDlgLancHistRequisicao::Abrir(); }},
+        {"TfrmLanOcorrencias", &AbrirCadastro<TfrmLanOcorrencias>},
+        {"TfrmDlgBaixaOcorrencia", [] { TfrmDlgBaixaOcorrencia::Abrir(); }},
+        {"TfrmDlgParamRelOcorrencias", [] { TfrmDlgParamRelOcorrencias::Abrir(); }},
         {"TfrmDlgManItensInventario", &AbrirCadastro<TfrmDlgManItensInventario>},
         {"TfrmDlgParamRelInventario", [] { TfrmDlgParamRelInventario::Executar(); }},
         {"TfrmDlgParamRelInventarioQuantitativo", [] { TfrmDlgParamRelInventarioQuantitativo::Executar(); }},
