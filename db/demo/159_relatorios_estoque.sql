@@ -9,10 +9,10 @@ insert into TIPOS_NOTA (ID, ATIPO, ADESCRICAO) values (1591, '05', 'TRANSFERENCI
 update PRODUTOS set LBALANCO = 'T'
 where ACODEMPRESA = '1' and ACODPRODUTO in ('100001', '100002', '100003', '100004', '100005', '100009', '100010', '100011');
 update PRODUTOS_ESTOQUE set QUANT_CONT = coalesce(NESTOQATUAL, 0) + coalesce(NESTOQRESERV, 0), DATA_CONT = '2026-12-12'
-where ACODEMPRESA = '1' and SETOR_ID = 1
+where ACODEMPRESA = '1' and SETOR_ID in (1, 1001)
   and ACODPRODUTO in ('100001', '100002', '100003', '100004', '100005', '100009', '100010', '100011');
 update PRODUTOS_ESTOQUE set QUANT_CONT = QUANT_CONT - 2
-where ACODEMPRESA = '1' and SETOR_ID = 1 and ACODPRODUTO in ('100002', '100010');
+where ACODEMPRESA = '1' and SETOR_ID in (1, 1001) and ACODPRODUTO in ('100002', '100010');
 
 -- Two screwdrivers sent back to the supplier, five to the other shop, one
 -- brought back by a customer.

@@ -9,3 +9,7 @@ void RegistrarTelas(TMainFormController& Hub);
 
 // The purchase orders' screen and the orders' history report.
 void RegistrarTelasPedidosCompra(TMainFormController& Hub);
+
+// The stock audit and count-aid dialogs, the stock listings and the daily
+// sold-stock summary.
+void RegistrarTelasEstoqueRelatorios(TMainFormController& Hub);
