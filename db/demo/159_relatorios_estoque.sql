@@ -1,13 +1,11 @@
 -- What the stock reports read beyond the year of notes already in the demo:
--- the storeroom's tools in stock count with their first count in the store
--- (two counted short), a purchase return, a transfer to the other shop and a
+-- the first count of the storeroom's tools in the store (two counted short;
+-- no count is left open, so the products are not marked in count here), a purchase return, a transfer to the other shop and a
 -- sales return, with the document types they need.
 
 insert into TIPOS_NOTA (ID, ATIPO, ADESCRICAO) values (1590, '04', 'DEVOLUCAO DE COMPRA');
 insert into TIPOS_NOTA (ID, ATIPO, ADESCRICAO) values (1591, '05', 'TRANSFERENCIA DE SAIDA');
 
-update PRODUTOS set LBALANCO = 'T'
-where ACODEMPRESA = '1' and ACODPRODUTO in ('100001', '100002', '100003', '100004', '100005', '100009', '100010', '100011');
 update PRODUTOS_ESTOQUE set QUANT_CONT = coalesce(NESTOQATUAL, 0) + coalesce(NESTOQRESERV, 0), DATA_CONT = '2026-12-12'
 where ACODEMPRESA = '1' and SETOR_ID in (1, 1001)
   and ACODPRODUTO in ('100001', '100002', '100003', '100004', '100005', '100009', '100010', '100011');

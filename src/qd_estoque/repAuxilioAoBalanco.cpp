@@ -20,7 +20,7 @@ TqrAuxilioAoBalanco::TqrAuxilioAoBalanco() {
 
     constexpr qreal fonte = 10;
     const auto campo = [this](const char* Nome) -> TField& { return qryDados.FieldByName(QLatin1String(Nome)); };
-    const auto texto = [campo](const char* Nome) { return [campo, Nome] { return campo(Nome).AsString().trimmed(); }; };
+    const auto texto = [this](const char* Nome) { return ule::TextoDe(qryDados, Nome); };
     const auto quant = [campo](const char* Nome) {
         return [campo, Nome] {
             TField& f = campo(Nome);

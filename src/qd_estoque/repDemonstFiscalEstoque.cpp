@@ -30,7 +30,7 @@ TqrDemonstFiscalEstoque::TqrDemonstFiscalEstoque() {
 
     constexpr qreal fonte = 10;
     const auto campo = [this](const char* Nome) -> TField& { return qryDados.FieldByName(QLatin1String(Nome)); };
-    const auto texto = [campo](const char* Nome) { return [campo, Nome] { return campo(Nome).AsString().trimmed(); }; };
+    const auto texto = [this](const char* Nome) { return ule::TextoDe(qryDados, Nome); };
     const auto quant = [campo](const char* Nome) { return [campo, Nome] { return QuantDemonstrativo(campo(Nome).AsFloat()); }; };
     const struct {
         ule::TColuna Coluna;

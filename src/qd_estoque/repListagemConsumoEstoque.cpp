@@ -48,9 +48,7 @@ TqrListagemConsumoEstoque::TqrListagemConsumoEstoque() {
     consumo->Font = FonteRelatorio(fonte, true);
     consumo->Alignment = Qt::AlignHCenter;
     qrbColumnHeader->AddShape(qrsHorLine, 510, 15, 208, 1);
-    const auto texto = [this](const char* Campo) {
-        return [this, Campo] { return qryDados.FieldByName(QLatin1String(Campo)).AsString().trimmed(); };
-    };
+    const auto texto = [this](const char* Campo) { return ule::TextoDe(qryDados, Campo); };
     const auto quant = [this](std::initializer_list<const char*> Campos) {
         return [this, Campos = std::vector<const char*>(Campos)] {
             double soma = 0;

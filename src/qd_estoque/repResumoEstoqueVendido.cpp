@@ -51,7 +51,7 @@ TqrResumoEstoqueVendido::TqrResumoEstoqueVendido() {
     }.join(u'\n'));
 
     const auto campo = [this](const char* Nome) -> TField& { return qryDados.FieldByName(QLatin1String(Nome)); };
-    const auto texto = [campo](const char* Nome) { return [campo, Nome] { return campo(Nome).AsString().trimmed(); }; };
+    const auto texto = [this](const char* Nome) { return ule::TextoDe(qryDados, Nome); };
     const auto quant = [campo](const char* Nome) {
         return [campo, Nome] { return FormatFloat(QStringLiteral("#,##0.###"), campo(Nome).AsFloat()); };
     };

@@ -25,6 +25,10 @@ TQRLabel* Coluna(TQRBand& Cabecalho, qreal Topo, TQRBand& Detalhe, const TColuna
     return texto;
 }
 
+std::function<QString()> TextoDe(TDataSet& Dados, const char* Campo) {
+    return [&Dados, Campo] { return Dados.FieldByName(QLatin1String(Campo)).AsString().trimmed(); };
+}
+
 QString TracoSeZero(const QString& Texto) {
     static const QRegularExpression zero(QStringLiteral("^-?0([,.]0*)?$"));
     return zero.match(Texto.trimmed()).hasMatch() ? QStringLiteral("-") : Texto;

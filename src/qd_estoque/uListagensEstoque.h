@@ -10,6 +10,7 @@
 #include <functional>
 
 class IPeriodo;
+class TDataSet;
 class TIBQuery;
 class TQRBand;
 class TQRLabel;
@@ -26,6 +27,9 @@ struct TColuna {
 // what Valor gives for the current row, both of Fonte pixels.
 TQRLabel* Coluna(TQRBand& Cabecalho, qreal Topo, TQRBand& Detalhe, const TColuna& C, std::function<QString()> Valor,
                  qreal Fonte);
+
+// What prints the trimmed text of Campo of Dados' current row.
+std::function<QString()> TextoDe(TDataSet& Dados, const char* Campo);
 
 // "-" for a text that prints a zero ("0", "0,00", "-0,00"), else the text.
 QString TracoSeZero(const QString& Texto);

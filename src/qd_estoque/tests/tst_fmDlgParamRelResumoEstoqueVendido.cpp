@@ -1,5 +1,6 @@
 // The daily sold-stock summary against the loopback SMTP server: today's
-// regular sales only in the attached PDF, a refused recipient sends nothing,
+// regular sales only in the attached PDF (one without an order or a seller
+// too), a refused recipient sends nothing,
 // a day without sales says so and sends nothing, the PDF never stays behind
 // and the recipient is remembered by the station.
 #include "BancoInventario.h"
@@ -42,11 +43,15 @@ protected:
     }
 
     // A sale note of today's pinned clock plus Dias, with one line.
-    void Venda(int Id, const char* Status, double Dias, const char* Produto, double Qtde, int TipoNota = 1) {
+    // ComPedido false: a sale without an order or a seller.
+    void Venda(int Id, const char* Status, double Dias, const char* Produto, double Qtde, int TipoNota = 1,
+               bool ComPedido = true) {
         Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, tipo_nota_id, astatus, dvenda, documento, "
                                 "serie, modelo, sestacao, pedido_id, acodvendedor, anomecliente) values (:id, '1', "
-                                "'S', :t, :s, :d, :id, '1', '55', 3, 1, 7, 'MARIA')"),
+                                "'S', :t, :s, :d, :id, '1', '55', 3, :pv, :v, 'MARIA')"),
                  {{QStringLiteral("id"), Id},
+                  {QStringLiteral("pv"), ComPedido ? QVariant(1) : QVariant()},
+                  {QStringLiteral("v"), ComPedido ? QVariant(7) : QVariant()},
                   {QStringLiteral("t"), TipoNota},
                   {QStringLiteral("s"), QLatin1String(Status)},
                   {QStringLiteral("d"), QVariant::fromValue(Now() + Dias)}});
@@ -71,6 +76,7 @@ TEST_F(TResumoEstoqueVendidoTest, EnviaOsVendidosHojeEmPdf) {
     Venda(103, "C", 0, "0001", 40);
     Venda(104, "E", -1, "0001", 50);
     Venda(105, "E", 0, "0001", 60, 2);
+    Venda(106, "E", 0.01, "0001", 5, 1, false);
     QdTeste::TServidorSmtp servidor;
     Porta(servidor.Porta());
     auto f = Dialogo(QStringLiteral("gerente@loja.com.br"));
@@ -112,7 +118,8 @@ TEST_F(TResumoEstoqueVendidoTest, EnviaOsVendidosHojeEmPdf) {
     EXPECT_TRUE(texto.contains(QStringLiteral("0002 ROLO DE LA 0 0 2"))) << texto.toStdString();
     for (const char* fora : {"103 ", "104 ", "105 ", " 40\n", " 50\n", " 60\n"})
         EXPECT_FALSE(texto.contains(QLatin1String(fora))) << fora << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Qtde Total Vendas: 2"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("0001 LIXA GRAO 220 12 1 5"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Qtde Total Vendas: 3"))) << texto.toStdString();
     EXPECT_TRUE(PdfsNaPastaTemporaria().isEmpty());
     EXPECT_EQ(GetLocalConfig().LerString(TfrmDlgParamRelResumoEstoqueVendido::ChaveDestinatario(), QString()),
               QStringLiteral("gerente@loja.com.br"));

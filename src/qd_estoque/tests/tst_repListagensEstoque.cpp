@@ -136,10 +136,13 @@ TEST_F(TListagensEstoqueTest, ConsumoSomaVendasTransferenciasERequisicoesDoPerio
 }
 
 // Initial quantity plus entries (in stock units) less exits (5929 left out),
+// a product never initialised starting at zero,
 // against the stock recorded now: equal prints black with 0, different in
 // red; cancelled notes and simple emissions do not count.
 TEST_F(TListagensEstoqueTest, DemonstrativoFiscalComparaSaldoFinalEAtual) {
+    // 0001 initialised in two sectors (10 and 0): one start of 10.
     NovoMovimento(QStringLiteral("0001"), 10, Dia(2026, 1, 2));
+    NovoMovimento(QStringLiteral("0001"), 0, Dia(2026, 1, 2));
     Executar(QStringLiteral("update movestoq set atipomov = 'I'"));
     NovaNota("02", "E", "E", Dia(2026, 3, 1), {{"0001", 5, 0, 2}, {"0002", 3}});
     NovaNota("01", "S", "T", Dia(2026, 4, 1), {{"0001", 4}, {"0001", 1, 0, 1, "5929"}});

@@ -43,7 +43,7 @@ protected:
         QRSetPreviewInterface(nullptr);
         FDm.reset();
     }
-    bool Executar(const char* Acao) { return MainFormController->Acao(QString::fromLatin1(Acao))->Execute(); }
+    bool ExecutarAcao(const char* Acao) { return MainFormController->Acao(QString::fromLatin1(Acao))->Execute(); }
     // The period dialog set to December 2026 and confirmed once.
     static int Dezembro(TForm& Dialogo) {
         auto* periodo = Dialogo.findChild<TfmePeriodo*>();
@@ -77,14 +77,17 @@ TEST_F(TRelatoriosEstoqueTest, AuditoriaDoProdutoPeloMenu) {
         d.btnOkClick();
         return int(d.ModalResult());
     });
-    ASSERT_TRUE(Executar("actRelAuditoriaProduto"));
+    ASSERT_TRUE(ExecutarAcao("actRelAuditoriaProduto"));
     ASSERT_EQ(Previstos.size(), 1);
     const QString texto = Previstos[0].DumpText();
     EXPECT_TRUE(texto.contains(QStringLiteral("CHAVE DE FENDA 1/8"))) << texto.toStdString();
 }
 
+// The demo's tools, put in a stock count, against their first count.
 TEST_F(TRelatoriosEstoqueTest, AuxilioAoBalancoPeloMenu) {
     ArquivoPdf("auxilio.pdf");
+    Executar(QStringLiteral("update produtos set lbalanco = 'T' where acodempresa = '1' and acodproduto in "
+                            "('100001', '100002', '100003', '100004', '100005', '100009', '100010', '100011')"));
     Modais.Esperar([](TForm& Form) {
         auto& d = dynamic_cast<TfrmDlgParamRelAuxBalanco&>(Form);
         d.rbConferencia->setChecked(true);
@@ -94,7 +97,7 @@ TEST_F(TRelatoriosEstoqueTest, AuxilioAoBalancoPeloMenu) {
         d.btnOkClick();
         return int(d.ModalResult());
     });
-    ASSERT_TRUE(Executar("actRelAuxilioBalanco"));
+    ASSERT_TRUE(ExecutarAcao("actRelAuxilioBalanco"));
     ASSERT_EQ(Previstos.size(), 1);
     const QString texto = QdTeste::TextoDoPdf(FPdf);
     EXPECT_TRUE(texto.contains(QStringLiteral("Relatório de Auxílio ao Balanço (Conferência)"))) << texto.toStdString();
@@ -106,7 +109,7 @@ TEST_F(TRelatoriosEstoqueTest, AuxilioAoBalancoPeloMenu) {
 TEST_F(TRelatoriosEstoqueTest, ConsumoDoEstoquePeloMenu) {
     ArquivoPdf("consumo.pdf");
     Modais.Esperar(&TRelatoriosEstoqueTest::Dezembro);
-    ASSERT_TRUE(Executar("actRelListagemConsumoEstoque"));
+    ASSERT_TRUE(ExecutarAcao("actRelListagemConsumoEstoque"));
     ASSERT_EQ(Previstos.size(), 1);
     const QString texto = QdTeste::TextoDoPdf(FPdf);
     EXPECT_TRUE(texto.contains(QStringLiteral("CONSUMO DO ESTOQUE DE MERCADORIAS/PRODUTOS"))) << texto.toStdString();
@@ -121,7 +124,7 @@ TEST_F(TRelatoriosEstoqueTest, DemonstrativoFiscalPelaAcao) {
         EXPECT_EQ(Dialogo.Caption(), QStringLiteral("Demonstrativo Fiscal do Estoque"));
         return Dezembro(Dialogo);
     });
-    ASSERT_TRUE(Executar("actRelDemonstrativoFiscalEstoque"));
+    ASSERT_TRUE(ExecutarAcao("actRelDemonstrativoFiscalEstoque"));
     ASSERT_EQ(Previstos.size(), 1);
     const QString texto = QdTeste::TextoDoPdf(FPdf);
     EXPECT_TRUE(texto.contains(QStringLiteral("DEMONSTRATIVO FISCAL DO ESTOQUE"))) << texto.toStdString();
@@ -151,6 +154,6 @@ TEST_F(TRelatoriosEstoqueTest, ResumoDoEstoqueVendidoPeloMenu) {
         FotografarWidget(d, QStringLiteral("fmDlgParamRelResumoEstoqueVendido_demo"));
         return int(mrCancel);
     });
-    ASSERT_TRUE(Executar("actRelResumoEstoqueVendido"));
+    ASSERT_TRUE(ExecutarAcao("actRelResumoEstoqueVendido"));
     EXPECT_EQ(Modais.Executados(), 1);
 }
