@@ -295,5 +295,6 @@ void RegistrarTelas(TMainFormController& Hub) {
     Hub.RegistrarRelatorio(QStringLiteral("TqrRequisicoesHist"),
                            [](IPeriodoPtr, const QVariant& Parametros) { TqrRequisicoesHist::Executar(Parametros); });
     RegistrarTelasPedidosCompra(Hub);
+    RegistrarTelasEstoqueRelatorios(Hub);
     RegistrarTelasEmissaoSaida(Hub);
 }

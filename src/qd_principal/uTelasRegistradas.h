@@ -10,5 +10,9 @@ void RegistrarTelas(TMainFormController& Hub);
 // The purchase orders' screen and the orders' history report.
 void RegistrarTelasPedidosCompra(TMainFormController& Hub);
 
+// The stock audit and count-aid dialogs, the stock listings and the daily
+// sold-stock summary.
+void RegistrarTelasEstoqueRelatorios(TMainFormController& Hub);
+
 // The outbound sale emission screens.
 void RegistrarTelasEmissaoSaida(TMainFormController& Hub);
