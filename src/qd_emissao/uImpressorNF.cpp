@@ -10,6 +10,7 @@
 #include <dmConfigImpressoras.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <dmSequencias.h>
 #include <fmDlgStatus.h>
 #include <repGenHeader.h>
 #include <uAppCore.h>
@@ -44,6 +45,34 @@ using namespace uImpressorNF_impl;
 
 void TImpressorNF::ExibirStatus(const QString& Mensagem) {
     if (Status) Status->SetMensagem(Mensagem);
+}
+
+void TImpressorNF::ImprimirNaSessao(int NotaId, const std::function<void(TSequencias&)>& Paginas,
+                                    const QString& SqlNota, const std::function<void(IConsulta&)>& Parametros) {
+    TImpressoraRaw& impressora = Printer();
+    impressora.SetTitle(QStringLiteral("notas fiscais"));
+    // The counters and the note row in a transaction of the print's own: the
+    // shared one only reads.
+    IConnectionSessionPtr sessao =
+        Connection->NovaSessao(QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
+    sessao->StartTransaction();
+    try {
+        impressora.BeginDoc();
+        TSequencias numeros(sessao->GetDatabase(), sessao->GetTransaction());
+        Paginas(numeros);
+        impressora.EndDoc();
+        ExibirStatus(QString::fromUtf8("Impressão concluída, atualizando banco de dados"));
+        IConsultaPtr nota = sessao->NovaConsulta();
+        nota->GetSQL().SetText(SqlNota);
+        Parametros(*nota);
+        nota->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+        nota->Execute();
+        sessao->Commit();
+    } catch (...) {
+        if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
+        impressora.Abort();
+        throw;
+    }
 }
 
 bool TImpressorNF::PrepararNota(int NotaId, QString& Tipo) {

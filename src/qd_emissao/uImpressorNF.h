@@ -14,9 +14,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class IConsulta;
 class TDataSet;
+class TSequencias;
 class TfrmDlgStatus;
 struct TPosicaoCampo;
 
@@ -41,6 +44,12 @@ public:
 protected:
     // The message of the attached dialog, when there is one.
     void ExibirStatus(const QString& Mensagem);
+    // One print job in a transaction of its own: Paginas writes the job and
+    // takes its numbers from the counters it is given; once the spooler has
+    // the job the note row is updated by SqlNota (Parametros binds all but
+    // :id) and committed. Any failure rolls back and drops the job.
+    void ImprimirNaSessao(int NotaId, const std::function<void(TSequencias& Numeros)>& Paginas, const QString& SqlNota,
+                          const std::function<void(IConsulta& Nota)>& Parametros);
 
     // ---- what every layout does the same way
     // The station's note printer chosen (the retry question; No aborts

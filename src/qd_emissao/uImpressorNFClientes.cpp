@@ -198,47 +198,32 @@ int TImpressorNF::TImpressaoCliente::Paginas() {
 }
 
 void TImpressorNF::TImpressaoCliente::Executar() {
-    TImpressoraRaw& impressora = Printer();
-    impressora.SetTitle(QStringLiteral("notas fiscais"));
-    // The counter and the note row in a transaction of the print's own, as
-    // the standard layout: a failed print takes no number.
-    IConnectionSessionPtr sessao =
-        Connection->NovaSessao(QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
-    sessao->StartTransaction();
-    try {
-        impressora.BeginDoc();
-        const int paginas = Paginas();
-        PassthruWrite(QByteArray("\x1b\x40"));
-        PassthruWrite(QByteArray("\x1bx\x00", 3));
-        PassthruWrite(QByteArray("\x1b\x30"));
-        PassthruWrite(QByteArray("\x1b\x43") + FLayout.TamanhoForm);
-        PassthruWrite(QByteArray("\x1bO"));
-        PassthruWrite(CondensadoCli);
-        SetPassthruRow(0);
-        SetPassthruCol(1000);
-
-        TSequencias numeros(sessao->GetDatabase(), sessao->GetTransaction());
-        const int formIni = numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 0) + 1;
-        int formFin = formIni - 1;
-        for (int p = 1; p <= paginas; ++p) {
-            formFin = numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 1);
-            Pagina(p, paginas);
-        }
-        impressora.EndDoc();
-        FImpressor.ExibirStatus(QString::fromUtf8("Impressão concluída, atualizando banco de dados"));
-        IConsultaPtr nota = sessao->NovaConsulta();
-        nota->GetSQL().SetText(QStringLiteral(
-            "update notas set form_ini = :form_ini, form_fin = :form_fin, limpresso = 'T' where id = :id"));
-        nota->ParamByName(QStringLiteral("form_ini")).SetAsInteger(formIni);
-        nota->ParamByName(QStringLiteral("form_fin")).SetAsInteger(formFin);
-        nota->ParamByName(QStringLiteral("id")).SetAsInteger(FNotaId);
-        nota->Execute();
-        sessao->Commit();
-    } catch (...) {
-        if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
-        impressora.Abort();
-        throw;
-    }
+    int formIni = 0, formFin = 0;
+    FImpressor.ImprimirNaSessao(
+        FNotaId,
+        [&](TSequencias& Numeros) {
+            const int paginas = Paginas();
+            PassthruWrite(QByteArray("\x1b\x40"));
+            PassthruWrite(QByteArray("\x1bx\x00", 3));
+            PassthruWrite(QByteArray("\x1b\x30"));
+            PassthruWrite(QByteArray("\x1b\x43") + FLayout.TamanhoForm);
+            PassthruWrite(QByteArray("\x1bO"));
+            PassthruWrite(CondensadoCli);
+            SetPassthruRow(0);
+            SetPassthruCol(1000);
+            // One form number a page, no stamp.
+            formIni = Numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 0) + 1;
+            formFin = formIni - 1;
+            for (int p = 1; p <= paginas; ++p) {
+                formFin = Numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 1);
+                Pagina(p, paginas);
+            }
+        },
+        QStringLiteral("update notas set form_ini = :form_ini, form_fin = :form_fin, limpresso = 'T' where id = :id"),
+        [&](IConsulta& Nota) {
+            Nota.ParamByName(QStringLiteral("form_ini")).SetAsInteger(formIni);
+            Nota.ParamByName(QStringLiteral("form_fin")).SetAsInteger(formFin);
+        });
 }
 
 void TImpressorNF::TImpressaoCliente::Pagina(int P, int N) {

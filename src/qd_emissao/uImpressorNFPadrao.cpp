@@ -146,53 +146,39 @@ int TImpressorNFPadrao::TImpressao::ContarLinhasItens() {
 }
 
 void TImpressorNFPadrao::TImpressao::Executar() {
-    TImpressoraRaw& impressora = Printer();
-    impressora.SetTitle(QStringLiteral("notas fiscais"));
-    // The counters and the note row in a transaction of the print's own: the
-    // shared one only reads.
-    IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
-    sessao->StartTransaction();
-    try {
-        impressora.BeginDoc();
-        FNota.Recarregar();
-        const int porPagina = qMax(1, FNota.GetItensPorPagina());
-        const int paginas = qMax(1, (ContarLinhasItens() + porPagina - 1) / porPagina);
+    int formIni = 0, formFin = 0, seloIni = 0;
+    FImpressor.ImprimirNaSessao(
+        FNotaId,
+        [&](TSequencias& Numeros) {
+            FNota.Recarregar();
+            const int porPagina = qMax(1, FNota.GetItensPorPagina());
+            const int paginas = qMax(1, (ContarLinhasItens() + porPagina - 1) / porPagina);
 
-        PassthruWrite(QByteArray("\x1b\x40"));
-        PassthruWrite(QByteArray("\x1bx\x00", 3));
-        PassthruWrite(QByteArray((FNivel > 1 && FNota.GetLpi() == 8) || FNivel <= 1 ? "\x1b\x30" : "\x1b\x32"));
-        PassthruWrite(QByteArray("\x1b\x43") + char(FNota.GetLinhasPorPagina()));
-        PassthruWrite(QByteArray("\x1bO"));
-        SetPassthruRow(0);
-        SetPassthruCol(1000);
+            PassthruWrite(QByteArray("\x1b\x40"));
+            PassthruWrite(QByteArray("\x1bx\x00", 3));
+            PassthruWrite(QByteArray((FNivel > 1 && FNota.GetLpi() == 8) || FNivel <= 1 ? "\x1b\x30" : "\x1b\x32"));
+            PassthruWrite(QByteArray("\x1b\x43") + char(FNota.GetLinhasPorPagina()));
+            PassthruWrite(QByteArray("\x1bO"));
+            SetPassthruRow(0);
+            SetPassthruCol(1000);
 
-        TSequencias numeros(sessao->GetDatabase(), sessao->GetTransaction());
-        const int formIni = numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 0) + 1;
-        const int seloIni = numeros.ProximoNumero(QStringLiteral("ULT_SELO_FISCAL"), 0) + 1;
-        int formFin = formIni - 1;
-        for (int p = 1; p <= paginas; ++p) {
-            formFin = numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 1);
-            FSelo = numeros.ProximoNumero(QStringLiteral("ULT_SELO_FISCAL"), 1);
-            Pagina(p, paginas);
-        }
-        impressora.EndDoc();
-        FImpressor.ExibirStatus(QString::fromUtf8("Impressão concluída, atualizando banco de dados"));
-        IConsultaPtr nota = sessao->NovaConsulta();
-        nota->GetSQL().SetText(QStringLiteral(
-            "update notas set form_ini = :form_ini, form_fin = :form_fin, selo     = :selo, selo_fin = :selo_fin, "
-            "limpresso = 'T' where id = :id"));
-        nota->ParamByName(QStringLiteral("form_ini")).SetAsInteger(formIni);
-        nota->ParamByName(QStringLiteral("form_fin")).SetAsInteger(formFin);
-        nota->ParamByName(QStringLiteral("selo")).SetAsInteger(seloIni);
-        nota->ParamByName(QStringLiteral("selo_fin")).SetAsInteger(FSelo);
-        nota->ParamByName(QStringLiteral("id")).SetAsInteger(FNotaId);
-        nota->Execute();
-        sessao->Commit();
-    } catch (...) {
-        if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
-        impressora.Abort();
-        throw;
-    }
+            formIni = Numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 0) + 1;
+            seloIni = Numeros.ProximoNumero(QStringLiteral("ULT_SELO_FISCAL"), 0) + 1;
+            formFin = formIni - 1;
+            for (int p = 1; p <= paginas; ++p) {
+                formFin = Numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 1);
+                FSelo = Numeros.ProximoNumero(QStringLiteral("ULT_SELO_FISCAL"), 1);
+                Pagina(p, paginas);
+            }
+        },
+        QStringLiteral("update notas set form_ini = :form_ini, form_fin = :form_fin, selo     = :selo, selo_fin = "
+                       ":selo_fin, limpresso = 'T' where id = :id"),
+        [&](IConsulta& Nota) {
+            Nota.ParamByName(QStringLiteral("form_ini")).SetAsInteger(formIni);
+            Nota.ParamByName(QStringLiteral("form_fin")).SetAsInteger(formFin);
+            Nota.ParamByName(QStringLiteral("selo")).SetAsInteger(seloIni);
+            Nota.ParamByName(QStringLiteral("selo_fin")).SetAsInteger(FSelo);
+        });
 }
 
 void TImpressorNFPadrao::TImpressao::Pagina(int P, int N) {

@@ -120,6 +120,10 @@ protected:
             NovoItem(i + 1, {{QStringLiteral("acodproduto"), QLatin1String(produtos[i])},
                              {QStringLiteral("nfator_red"), 1},
                              {QStringLiteral("tributacao"), QStringLiteral("T")}});
+        Duplicatas();
+    }
+    // Three receivables of 85,50 of the note, a month apart.
+    void Duplicatas() {
         for (int i = 0; i < 3; ++i)
             NovaLinha(QStringLiteral("contasreceber"),
                       {{QStringLiteral("id"), 900 + i},

@@ -39,19 +39,6 @@ protected:
                                                                 "PASTILHAS E REGULAGEM DO FREIO DE ESTACIONAMENTO")
                                                : QStringLiteral("REVISAO DOS FREIOS, ITEM %1,").arg(i + 1)}});
     }
-    void Duplicatas() {
-        for (int i = 0; i < 3; ++i)
-            NovaLinha(QStringLiteral("contasreceber"),
-                      {{QStringLiteral("id"), 900 + i},
-                       {QStringLiteral("acodempresa"), QStringLiteral("1")},
-                       {QStringLiteral("documento"), QStringLiteral("000777")},
-                       {QStringLiteral("desdobramento"), QString(QChar(u'A' + i))},
-                       {QStringLiteral("data_emissao"), QDate(2026, 12, 13)},
-                       {QStringLiteral("data_vencto"), QDate(2027, 1, 12).addDays(30 * i)},
-                       {QStringLiteral("valor_nominal"), 85.5},
-                       {QStringLiteral("venda_id"), 500}},
-                      {});
-    }
     QString Formularios() {
         return Linhas(QStringLiteral("select form_ini, form_fin, selo, limpresso from notas where id = 500")) + u'|' +
                Linhas(QStringLiteral("select ult_form_nf, ult_selo_fiscal from ultimos_numeros where acodempresa = '1'"));
