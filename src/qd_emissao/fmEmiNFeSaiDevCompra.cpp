@@ -3,6 +3,7 @@
 #include <ztDBEdits.h>
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 TfrmEmiNFeSaiDevCompra::TfrmEmiNFeSaiDevCompra(QWidget* Owner) : TfrmEmiNFeSaiOutras(Owner) {
@@ -12,9 +13,11 @@ TfrmEmiNFeSaiDevCompra::TfrmEmiNFeSaiDevCompra(QWidget* Owner) : TfrmEmiNFeSaiOu
     edtVrIPIDevolucao->SetDataSource(&DSDados);
     edtVrIPIDevolucao->SetDataField(QStringLiteral("VR_IPI_DEVOLUCAO"));
     if (auto* grade = qobject_cast<QGridLayout*>(tsGeral->layout())) {
-        const int linha = grade->rowCount();
-        grade->addWidget(new QLabel(QString::fromUtf8("Vr IPI Devolução"), tsGeral), linha, 0);
-        grade->addWidget(edtVrIPIDevolucao, linha, 1);
+        auto* faixa = new QHBoxLayout;
+        faixa->addWidget(new QLabel(QString::fromUtf8("Vr IPI Devolução"), tsGeral));
+        faixa->addWidget(edtVrIPIDevolucao);
+        faixa->addStretch(1);
+        grade->addLayout(faixa, grade->rowCount(), 0, 1, -1);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <ztDBEdits.h>
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
 
@@ -89,9 +90,11 @@ void TfrmEmiRomaneioTransfSaiOutrasMercadorias::CarregarSetores() {
     setor->SetDataSource(&DSDados);
     setor->SetDataField(QStringLiteral("SETOR_ID"));
     if (auto* grade = qobject_cast<QGridLayout*>(tsGeral->layout())) {
-        const int linha = grade->rowCount();
-        grade->addWidget(new QLabel(QStringLiteral("Setor:"), tsGeral), linha, 0);
-        grade->addWidget(setor, linha, 1, 1, 2);
+        auto* faixa = new QHBoxLayout;
+        faixa->addWidget(new QLabel(QStringLiteral("Setor:"), tsGeral));
+        faixa->addWidget(setor);
+        faixa->addStretch(1);
+        grade->addLayout(faixa, grade->rowCount(), 0, 1, -1);
     }
 }
 
