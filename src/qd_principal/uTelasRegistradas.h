@@ -9,3 +9,7 @@ void RegistrarTelas(TMainFormController& Hub);
 
 // The purchase orders' screen and the orders' history report.
 void RegistrarTelasPedidosCompra(TMainFormController& Hub);
+
+// The outbound notes that are not sales: other operations, the special
+// order copies, returns to suppliers and transfers.
+void RegistrarTelasEmissaoSaidaOutras(TMainFormController& Hub);
