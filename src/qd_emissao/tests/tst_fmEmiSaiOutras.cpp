@@ -16,7 +16,11 @@
 #include <uAppCoreExcecoes.h>
 #include <uEmissaoSaidaOutras.h>
 #include <uQD_Classes.h>
+#include <uAppCoreImagens.h>
+#include <uImpressoraRaw.h>
 #include <ztDBEdits.h>
+
+#include <QScopeGuard>
 
 namespace tst_fmEmiSaiOutras_impl {
 
@@ -48,6 +52,11 @@ protected:
                                              {QStringLiteral("tipoproduto"), QStringLiteral("2")},
                                              {QStringLiteral("aunidade"), QStringLiteral("UN")}});
         Executar(QStringLiteral("update produtos set tipoproduto = '1' where acodproduto = '0001'"));
+        // The sector's stock initialised (else the first posting starts it at 0).
+        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
+                                "nqtdemov, estoqueatual, data_hora) select '1', '0001', 'I', 1, current_date - 30, "
+                                "1000, 1000, current_timestamp - 30 from rdb$database where not exists (select 1 from "
+                                "movestoq where acodproduto = '0001' and atipomov = 'I')"));
     }
     ~TSaiOutrasTest() override {
         delete FTela;
@@ -293,3 +302,50 @@ TEST_F(TSaiOutrasTest, ThePackingSlipOffersTheSectorsFrom1000But1002And1003) {
 
 }  // namespace tst_fmEmiSaiOutras_impl
 
+namespace tst_fmEmiSaiOutras_impl {
+
+// A model-1 return to a supplier saved from its screen: numbered, stored
+// as a return without the header and line checks, written off in purchase
+// units (2 boxes of 12), and printed on the station's form after the commit.
+TEST_F(TSaiOutrasTest, AReturnToTheSupplierIsSavedWrittenOffInPurchaseUnitsAndPrinted) {
+    QdTeste::GravarArquivo(ArquivoConfig, QByteArray("[Estacao]\r\nID=1\r\n[ImpressoraNotasFiscais]\r\n"
+                                                     "Nome_Imp_Padrao=Captura\r\n"));
+    LiberarLocalConfig();
+    TUtilitariosImpressao::SetListaImpressoras([] { return QStringList{QStringLiteral("Captura")}; });
+    auto restaurar = qScopeGuard([] { TUtilitariosImpressao::SetListaImpressoras({}); });
+    TCapturaImpressao impressao;
+    auto& tela = Tela<TfrmEmiNF1SaiDevCompra>();
+    TDataSet& d = tela.Dados();
+    d.FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+    d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("5202"));
+    d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    TDataSet& i = tela.Itens();
+    i.Append();
+    auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
+    s("acodproduto", QStringLiteral("0001"));
+    s("descr_servico", QStringLiteral("PARAFUSO M6 ZINCADO"));
+    s("aunidade", QStringLiteral("CX"));
+    s("nunid_trans", 12);
+    s("astatus", QStringLiteral("E"));
+    s("acodempresa", QStringLiteral("1"));
+    s("cfop", QStringLiteral("5202"));
+    s("cst", QStringLiteral("000"));
+    s("cst_pis", QStringLiteral("01"));
+    s("cst_cofins", QStringLiteral("01"));
+    s("cod_ncm", QStringLiteral("73181500"));
+    s("nqtde", 2);
+    s("npreco", QVariant::fromValue(Currency(30)));
+    i.Post();
+    QdTeste::TCaixasRoteirizadas caixas;
+    tela.actEmitirExecute();
+
+    EXPECT_EQ(Valor(QStringLiteral("select modelo || '|' || documento || '|' || fin_nfe || '|' || tipo || '|' || "
+                                   "limpresso from notas where modelo = '01'")),
+              QStringLiteral("01|1|4|S|T"));
+    EXPECT_EQ(Valor(QStringLiteral("select nestoqatual from produtos_estoque where acodproduto = '0001' and setor_id "
+                                   "= 1")),
+              QStringLiteral("976"));
+    EXPECT_EQ(impressao.Jobs().size(), 1);
+}
+
+}  // namespace tst_fmEmiSaiOutras_impl
