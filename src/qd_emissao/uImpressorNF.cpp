@@ -10,6 +10,7 @@
 #include <dmConfigImpressoras.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <dmSequencias.h>
 #include <fmDlgStatus.h>
 #include <repGenHeader.h>
 #include <uAppCore.h>
@@ -44,6 +45,34 @@ using namespace uImpressorNF_impl;
 
 void TImpressorNF::ExibirStatus(const QString& Mensagem) {
     if (Status) Status->SetMensagem(Mensagem);
+}
+
+void TImpressorNF::ImprimirNaSessao(int NotaId, const std::function<void(TSequencias&)>& Paginas,
+                                    const QString& SqlNota, const std::function<void(IConsulta&)>& Parametros) {
+    TImpressoraRaw& impressora = Printer();
+    impressora.SetTitle(QStringLiteral("notas fiscais"));
+    // The counters and the note row in a transaction of the print's own: the
+    // shared one only reads.
+    IConnectionSessionPtr sessao =
+        Connection->NovaSessao(QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
+    sessao->StartTransaction();
+    try {
+        impressora.BeginDoc();
+        TSequencias numeros(sessao->GetDatabase(), sessao->GetTransaction());
+        Paginas(numeros);
+        impressora.EndDoc();
+        ExibirStatus(QString::fromUtf8("Impressão concluída, atualizando banco de dados"));
+        IConsultaPtr nota = sessao->NovaConsulta();
+        nota->GetSQL().SetText(SqlNota);
+        Parametros(*nota);
+        nota->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+        nota->Execute();
+        sessao->Commit();
+    } catch (...) {
+        if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
+        impressora.Abort();
+        throw;
+    }
 }
 
 bool TImpressorNF::PrepararNota(int NotaId, QString& Tipo) {
@@ -155,5 +184,45 @@ QString TImpressorNF::SqlDuplicatas() {
         "contasreceber where venda_id = :id");
 }
 
+QString TImpressorNF::SqlCabecalho(bool Entrada, const QString& Colunas, const QString& Juncoes) {
+    QString s = QStringLiteral(
+        "select distinct n.id, n.tipo, n.documento, n.dvenda, n.ntotal, n.nvalordesc, n.ntotdescit, n.aobservacao, "
+        "n.cfop, n.cfop_adicional, n.aobs_adicional, n.dentsaid, n.frete, n.tipofatura, n.valor_frete, "
+        "n.outras_despesas, n.valor_contabil, n.icms_retido, "
+        // An empty part would make the whole sum empty.
+        "(coalesce(n.base_icms_normal, 0) + coalesce(n.base_calc_2, 0) + coalesce(n.base_calc_3, 0)) as nbase_icms, "
+        "(coalesce(n.vr_icms_normal, 0) + coalesce(n.vr_icms_2, 0) + coalesce(n.vr_icms_3, 0)) as nvalor_icms, "
+        "n.base_isentas, n.base_outras, "
+        "n.base_antecipado, n.icms_antecipado, n.vr_icms_subst, n.base_icms_subst, n.base_ipi, n.valor_ipi, "
+        "n.vr_isentas_ipi, n.vr_outras_ipi, n.valor_seguro, n.selo, n.base_reducao, n.base_iss, n.vr_iss, "
+        "n.volumes, n.volumes_esp, n.npeso_bruto, n.npeso_liq, n.pedido_id, n.nvrdescsuframa, n.aendereco, "
+        "n.abairro, n.acidade, n.auf, n.acep, n.afone, n.acgc, n.acgf, n.anomecliente as arazaosocial, "
+        "o.adescnatope, p.numero, t.atipo as t_atipo, t.arazaosocial as t_arazaosocial, "
+        "t.aendereco as t_aendereco, t.acidade as t_acidade, t.auf as t_auf, t.acgc as t_acgc, "
+        "t.acgf as t_acgf, t.acpf as t_acpf,");
+    s += Colunas;
+    s += Entrada ? QStringLiteral(" cast('' as varchar(14)) as inscr_suframa , f.atipo,")
+                 : QStringLiteral(" c.inscr_suframa, c.atipo,");
+    s += QStringLiteral(
+        " v.anome as avendedor, serie, tn.atipo as tipo_nota, tn.limprime_nobs from notas n"
+        " inner join operacoes o on (n.cfop = o.acodnatope)"
+        " inner join tipos_nota tn on (n.tipo_nota_id = tn.id)"
+        " left join fornecedor t on (n.transportador_id = t.acodfornecedor)");
+    s += Entrada ? QStringLiteral(" left join fornecedor f on (f.acodfornecedor = n.acodfornecedor)")
+                 : QStringLiteral(" left join cliente c on (c.acodcliente = n.acodcliente)");
+    s += QStringLiteral(
+        " left join vendedores v on (n.acodvendedor = v.acodvendedor)"
+        " left join pedidos p on (n.pedido_id = p.id)");
+    s += Juncoes;
+    s += QStringLiteral(" where (n.id = :id)");
+    return s;
+}
+
 // ---------------------------------------------------------------------------------------------------------------
-IImpressorNFPtr TImpressorNF1Factory::CriarImpressor() { return std::make_shared<TImpressorNFPadrao>(); }
+IImpressorNFPtr TImpressorNF1Factory::CriarImpressor() {
+    const int nivel = GetLocalConfig().GetCompatibilidadeNF();
+    const int perfil = Config ? Config->GetCodCliente() : 0;
+    if (nivel == 101) return std::make_shared<TImpressorNF_Solquime>();
+    if (nivel == 100 && (perfil == 16 || perfil == 30 || perfil == 32)) return std::make_shared<TImpressorNF_Dravonel>();
+    return std::make_shared<TImpressorNFPadrao>();
+}

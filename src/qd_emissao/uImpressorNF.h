@@ -14,9 +14,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class IConsulta;
 class TDataSet;
+class TSequencias;
 class TfrmDlgStatus;
 struct TPosicaoCampo;
 
@@ -41,6 +44,12 @@ public:
 protected:
     // The message of the attached dialog, when there is one.
     void ExibirStatus(const QString& Mensagem);
+    // One print job in a transaction of its own: Paginas writes the job and
+    // takes its numbers from the counters it is given; once the spooler has
+    // the job the note row is updated by SqlNota (Parametros binds all but
+    // :id) and committed. Any failure rolls back and drops the job.
+    void ImprimirNaSessao(int NotaId, const std::function<void(TSequencias& Numeros)>& Paginas, const QString& SqlNota,
+                          const std::function<void(IConsulta& Nota)>& Parametros);
 
     // ---- what every layout does the same way
     // The station's note printer chosen (the retry question; No aborts
@@ -71,8 +80,14 @@ protected:
     // The note's receivables: "documento" (number/instalment), "data_vencto",
     // "valor_nominal".
     static QString SqlDuplicatas();
+    // The header row of note :id; Colunas go after the carrier's columns
+    // and Juncoes after the join of the order.
+    static QString SqlCabecalho(bool Entrada, const QString& Colunas = {}, const QString& Juncoes = {});
 
     TfrmDlgStatus* Status = nullptr;  // not owned
+
+    // One print in one of the customers' fixed layouts.
+    class TImpressaoCliente;
 };
 
 // The station's layout: every position from the station file's section
@@ -85,9 +100,25 @@ private:
     class TImpressao;
 };
 
+// The two customers' longer forms (11 by 16 inches), every field at a fixed
+// place; only the station's DeltaY moves them. One form number a page, no
+// fiscal stamp.
+class TImpressorNF_Dravonel : public TImpressorNF {
+public:
+    void Imprimir(int NotaId, int Opcao) override;
+};
+
+class TImpressorNF_Solquime : public TImpressorNF {
+public:
+    void Imprimir(int NotaId, int Opcao) override;
+};
+
 class TImpressorNF1Factory {
 public:
     TImpressorNF1Factory() = delete;
-    // A new printer of the layout the company and the station use.
+    // A new printer of the layout the company and the station use: the
+    // station's compatibility level 101 prints Solquime's form; level 100
+    // with customer profile 16, 30 or 32 Dravonel's; anything else the
+    // station's own layout.
     static IImpressorNFPtr CriarImpressor();
 };

@@ -29,37 +29,6 @@ const QByteArray Condensado("\x1bP\x0f");
 const QByteArray DezCPP("\x1bP\x12");
 const QString Asteriscos = QStringLiteral("*********");
 
-QString SqlCabecalho(bool Entrada) {
-    QString s = QStringLiteral(
-        "select distinct n.id, n.tipo, n.documento, n.dvenda, n.ntotal, n.nvalordesc, n.ntotdescit, n.aobservacao, "
-        "n.cfop, n.cfop_adicional, n.aobs_adicional, n.dentsaid, n.frete, n.tipofatura, n.valor_frete, "
-        "n.outras_despesas, n.valor_contabil, n.icms_retido, "
-        // An empty part would make the whole sum empty.
-        "(coalesce(n.base_icms_normal, 0) + coalesce(n.base_calc_2, 0) + coalesce(n.base_calc_3, 0)) as nbase_icms, "
-        "(coalesce(n.vr_icms_normal, 0) + coalesce(n.vr_icms_2, 0) + coalesce(n.vr_icms_3, 0)) as nvalor_icms, "
-        "n.base_isentas, n.base_outras, "
-        "n.base_antecipado, n.icms_antecipado, n.vr_icms_subst, n.base_icms_subst, n.base_ipi, n.valor_ipi, "
-        "n.vr_isentas_ipi, n.vr_outras_ipi, n.valor_seguro, n.selo, n.base_reducao, n.base_iss, n.vr_iss, "
-        "n.volumes, n.volumes_esp, n.npeso_bruto, n.npeso_liq, n.pedido_id, n.nvrdescsuframa, n.aendereco, "
-        "n.abairro, n.acidade, n.auf, n.acep, n.afone, n.acgc, n.acgf, n.anomecliente as arazaosocial, "
-        "o.adescnatope, p.numero, t.atipo as t_atipo, t.arazaosocial as t_arazaosocial, "
-        "t.aendereco as t_aendereco, t.acidade as t_acidade, t.auf as t_auf, t.acgc as t_acgc, "
-        "t.acgf as t_acgf, t.acpf as t_acpf,");
-    s += Entrada ? QStringLiteral(" cast('' as varchar(14)) as inscr_suframa , f.atipo,")
-                 : QStringLiteral(" c.inscr_suframa, c.atipo,");
-    s += QStringLiteral(
-        " v.anome as avendedor, serie, tn.atipo as tipo_nota, tn.limprime_nobs from notas n"
-        " inner join operacoes o on (n.cfop = o.acodnatope)"
-        " inner join tipos_nota tn on (n.tipo_nota_id = tn.id)"
-        " left join fornecedor t on (n.transportador_id = t.acodfornecedor)");
-    s += Entrada ? QStringLiteral(" left join fornecedor f on (f.acodfornecedor = n.acodfornecedor)")
-                 : QStringLiteral(" left join cliente c on (c.acodcliente = n.acodcliente)");
-    s += QStringLiteral(
-        " left join vendedores v on (n.acodvendedor = v.acodvendedor)"
-        " left join pedidos p on (n.pedido_id = p.id) where (n.id = :id)");
-    return s;
-}
-
 // The note's own company's product: a code another company also uses would
 // otherwise print the line twice.
 const QString SqlItens = QStringLiteral(
@@ -177,53 +146,39 @@ int TImpressorNFPadrao::TImpressao::ContarLinhasItens() {
 }
 
 void TImpressorNFPadrao::TImpressao::Executar() {
-    TImpressoraRaw& impressora = Printer();
-    impressora.SetTitle(QStringLiteral("notas fiscais"));
-    // The counters and the note row in a transaction of the print's own: the
-    // shared one only reads.
-    IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
-    sessao->StartTransaction();
-    try {
-        impressora.BeginDoc();
-        FNota.Recarregar();
-        const int porPagina = qMax(1, FNota.GetItensPorPagina());
-        const int paginas = qMax(1, (ContarLinhasItens() + porPagina - 1) / porPagina);
+    int formIni = 0, formFin = 0, seloIni = 0;
+    FImpressor.ImprimirNaSessao(
+        FNotaId,
+        [&](TSequencias& Numeros) {
+            FNota.Recarregar();
+            const int porPagina = qMax(1, FNota.GetItensPorPagina());
+            const int paginas = qMax(1, (ContarLinhasItens() + porPagina - 1) / porPagina);
 
-        PassthruWrite(QByteArray("\x1b\x40"));
-        PassthruWrite(QByteArray("\x1bx\x00", 3));
-        PassthruWrite(QByteArray((FNivel > 1 && FNota.GetLpi() == 8) || FNivel <= 1 ? "\x1b\x30" : "\x1b\x32"));
-        PassthruWrite(QByteArray("\x1b\x43") + char(FNota.GetLinhasPorPagina()));
-        PassthruWrite(QByteArray("\x1bO"));
-        SetPassthruRow(0);
-        SetPassthruCol(1000);
+            PassthruWrite(QByteArray("\x1b\x40"));
+            PassthruWrite(QByteArray("\x1bx\x00", 3));
+            PassthruWrite(QByteArray((FNivel > 1 && FNota.GetLpi() == 8) || FNivel <= 1 ? "\x1b\x30" : "\x1b\x32"));
+            PassthruWrite(QByteArray("\x1b\x43") + char(FNota.GetLinhasPorPagina()));
+            PassthruWrite(QByteArray("\x1bO"));
+            SetPassthruRow(0);
+            SetPassthruCol(1000);
 
-        TSequencias numeros(sessao->GetDatabase(), sessao->GetTransaction());
-        const int formIni = numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 0) + 1;
-        const int seloIni = numeros.ProximoNumero(QStringLiteral("ULT_SELO_FISCAL"), 0) + 1;
-        int formFin = formIni - 1;
-        for (int p = 1; p <= paginas; ++p) {
-            formFin = numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 1);
-            FSelo = numeros.ProximoNumero(QStringLiteral("ULT_SELO_FISCAL"), 1);
-            Pagina(p, paginas);
-        }
-        impressora.EndDoc();
-        FImpressor.ExibirStatus(QString::fromUtf8("Impressão concluída, atualizando banco de dados"));
-        IConsultaPtr nota = sessao->NovaConsulta();
-        nota->GetSQL().SetText(QStringLiteral(
-            "update notas set form_ini = :form_ini, form_fin = :form_fin, selo     = :selo, selo_fin = :selo_fin, "
-            "limpresso = 'T' where id = :id"));
-        nota->ParamByName(QStringLiteral("form_ini")).SetAsInteger(formIni);
-        nota->ParamByName(QStringLiteral("form_fin")).SetAsInteger(formFin);
-        nota->ParamByName(QStringLiteral("selo")).SetAsInteger(seloIni);
-        nota->ParamByName(QStringLiteral("selo_fin")).SetAsInteger(FSelo);
-        nota->ParamByName(QStringLiteral("id")).SetAsInteger(FNotaId);
-        nota->Execute();
-        sessao->Commit();
-    } catch (...) {
-        if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
-        impressora.Abort();
-        throw;
-    }
+            formIni = Numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 0) + 1;
+            seloIni = Numeros.ProximoNumero(QStringLiteral("ULT_SELO_FISCAL"), 0) + 1;
+            formFin = formIni - 1;
+            for (int p = 1; p <= paginas; ++p) {
+                formFin = Numeros.ProximoNumero(QStringLiteral("ULT_FORM_NF"), 1);
+                FSelo = Numeros.ProximoNumero(QStringLiteral("ULT_SELO_FISCAL"), 1);
+                Pagina(p, paginas);
+            }
+        },
+        QStringLiteral("update notas set form_ini = :form_ini, form_fin = :form_fin, selo     = :selo, selo_fin = "
+                       ":selo_fin, limpresso = 'T' where id = :id"),
+        [&](IConsulta& Nota) {
+            Nota.ParamByName(QStringLiteral("form_ini")).SetAsInteger(formIni);
+            Nota.ParamByName(QStringLiteral("form_fin")).SetAsInteger(formFin);
+            Nota.ParamByName(QStringLiteral("selo")).SetAsInteger(seloIni);
+            Nota.ParamByName(QStringLiteral("selo_fin")).SetAsInteger(FSelo);
+        });
 }
 
 void TImpressorNFPadrao::TImpressao::Pagina(int P, int N) {

@@ -297,4 +297,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasPedidosCompra(Hub);
     RegistrarTelasEstoqueRelatorios(Hub);
     RegistrarTelasEmissaoSaida(Hub);
+    RegistrarTelasEmissaoSaidaOutras(Hub);
 }

@@ -16,3 +16,7 @@ void RegistrarTelasEstoqueRelatorios(TMainFormController& Hub);
 
 // The outbound sale emission screens.
 void RegistrarTelasEmissaoSaida(TMainFormController& Hub);
+
+// The outbound notes that are not sales: other operations, the special
+// order copies, returns to suppliers and transfers.
+void RegistrarTelasEmissaoSaidaOutras(TMainFormController& Hub);
