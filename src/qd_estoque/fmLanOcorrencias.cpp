@@ -14,6 +14,7 @@
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 #include <dmImageLists.h>
+#include <dmUsuarios.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaForn.h>
 #include <uAberturasProdutos.h>
