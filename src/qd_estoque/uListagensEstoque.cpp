@@ -2,6 +2,7 @@
 
 #include <DateUtils.h>
 #include <IBQuery.h>
+#include <Math.h>
 #include <QRCtrls.h>
 #include <QuickRpt.h>
 #include <SysUtils.h>
