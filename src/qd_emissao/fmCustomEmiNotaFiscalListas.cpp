@@ -44,6 +44,19 @@ const QString SqlProdutoItem = QStringLiteral(
 bool Digito(QChar C) { return C >= u'0' && C <= u'9'; }
 bool Controle(QChar C) { return C < u' '; }
 
+// The list Q opened (again) on Sql for the current company, feeding Fonte.
+void AbrirLista(IConsultaPtr& Q, const QString& Sql, TDataSource& Fonte, const QVariant& Limite = {}) {
+    if (!Q) {
+        Q = Connection->GetSessao()->NovaConsulta();
+        Q->GetSQL().SetText(Sql);
+    }
+    Q->Close();
+    Q->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    if (Limite.isValid()) Q->Params().ParamByName(QStringLiteral("id")).SetValue(Limite);
+    Q->Open();
+    Fonte.SetDataSet(Q->GetDataSet());
+}
+
 void EmEdicaoListas(TDataSet& D) {
     if (D.State() != dsEdit && D.State() != dsInsert) D.Edit();
 }
@@ -143,15 +156,8 @@ void TfrmCustomEmiNotaFiscal::LigarEventosListas() {
 
 void TfrmCustomEmiNotaFiscal::AtualizarTransportadoras() {
     if (!Connection) return;
-    if (!FTransportadoras) {
-        FTransportadoras = Connection->GetSessao()->NovaConsulta();
-        FTransportadoras->GetSQL().SetText(SqlTransportadoras);
-    }
-    FTransportadoras->Close();
-    FTransportadoras->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    FTransportadoras->Open();
+    AbrirLista(FTransportadoras, SqlTransportadoras, DSTransportadora);
     FTransportadoras->FieldByName(QStringLiteral("acgc")).SetEditMask(QStringLiteral("##.###.###/####-##;0; "));
-    DSTransportadora.SetDataSet(FTransportadoras->GetDataSet());
     MostrarCNPJTransportadora();
 }
 
@@ -165,15 +171,7 @@ void TfrmCustomEmiNotaFiscal::MostrarCNPJTransportadora() {
 
 void TfrmCustomEmiNotaFiscal::CarregarSetores() {
     if (!Connection) return;
-    if (!FSetores) {
-        FSetores = Connection->GetSessao()->NovaConsulta();
-        FSetores->GetSQL().SetText(SqlSetores);
-    }
-    FSetores->Close();
-    FSetores->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    FSetores->Params().ParamByName(QStringLiteral("id")).SetAsInteger(1000);
-    FSetores->Open();
-    DSSetores.SetDataSet(FSetores->GetDataSet());
+    AbrirLista(FSetores, SqlSetores, DSSetores, 1000);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -196,6 +196,7 @@ TEST_F(TSeriaisTest, F3SearchesTheFreeSerialsOfTheRowsProduct) {
         f.btnPesquisar->Click();
         for (f.Query1.First(); !f.Query1.Eof(); f.Query1.Next()) listados << f.Query1.FieldByName(QStringLiteral("serial")).AsString();
         EXPECT_TRUE(f.Query1.Locate(QStringLiteral("serial"), QStringLiteral("S-2")));
+        FotografarWidget(f, QStringLiteral("pesquisa_seriais_producao"));
         f.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
         return int(f.ModalResult());
     });
@@ -257,6 +258,49 @@ TEST_F(TSeriaisTest, TheSavedNoteMarksItsSerialsUsed) {
                                        "order by serial)")),
               QStringLiteral("S-1:%1,S-2:%1,S-3:%1").arg(id));
     EXPECT_EQ(Seriais().RecordCount(), 0);
+}
+
+}  // namespace tst_fmCustomEmiNotaFiscalSeriais_impl
+
+namespace tst_fmCustomEmiNotaFiscalSeriais_impl {
+
+// The search by serial (exact), product (upper-cased) or batch (starting
+// with), free serials only, within the product the caller names.
+TEST_F(TSeriaisTest, TheSerialSearchFindsFreeSerialsByField) {
+    const struct {
+        const char* Produto;  // given to Pesquisar
+        int Campo;
+        const char* Texto;
+        const char* Seriais;
+    } casos[] = {
+        {"", TfrmDlgPesquisaSeriaisProducao::CampoSerial, "S-2", "S-2"},
+        {"", TfrmDlgPesquisaSeriaisProducao::CampoSerial, "S-USADO", ""},
+        {"", TfrmDlgPesquisaSeriaisProducao::CampoProduto, "0002", "B-1"},
+        {"", TfrmDlgPesquisaSeriaisProducao::CampoLote, "L-", "S-1,S-2,S-3,B-1"},
+        {"", TfrmDlgPesquisaSeriaisProducao::CampoLote, "L-B", "B-1"},
+        {"0002", TfrmDlgPesquisaSeriaisProducao::CampoSerial, "S-1", ""},
+        {"0002", TfrmDlgPesquisaSeriaisProducao::CampoLote, "", "B-1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Produto) + "/" + c.Texto);
+        QdTeste::TModalRoteirizado modal;
+        QStringList listados;
+        modal.Esperar([&](TForm& Form) {
+            auto& f = dynamic_cast<TfrmDlgPesquisaSeriaisProducao&>(Form);
+            f.cboCampo->setCurrentIndex(c.Campo);
+            f.edtWhat->SetText(QLatin1String(c.Texto));
+            f.btnPesquisar->Click();
+            for (f.Query1.First(); !f.Query1.Eof(); f.Query1.Next())
+                listados << f.Query1.FieldByName(QStringLiteral("serial")).AsString();
+            return int(mrCancel);
+        });
+        IBundlePtr dados;
+        EXPECT_FALSE(TfrmDlgPesquisaSeriaisProducao::Pesquisar(QLatin1String(c.Produto), dados));
+        listados.sort();
+        QStringList esperados = QString::fromLatin1(c.Seriais).split(u',', Qt::SkipEmptyParts);
+        esperados.sort();
+        EXPECT_EQ(listados, esperados);
+    }
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalSeriais_impl
