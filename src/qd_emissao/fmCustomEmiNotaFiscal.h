@@ -437,6 +437,8 @@ protected:
     virtual void AtualizarDadosProdutos();
     // The product registry on the current line's product (double click).
     virtual void ExibirProdutoItem();
+    // The unit column's drop-down: the units of the current line's product.
+    void AtualizarUnidadesProduto();
 
     TAction* actSetFocusPedidos{};
     TAction* actRefresh{};
@@ -451,6 +453,7 @@ protected:
     QToolButton* spdFindDescricaoPadrao2{};
     IConsultaPtr FTransportadoras;  // carriers of the company, an empty entry first
     IConsultaPtr FSetores;
+    IConsultaPtr qryProdutosUnidades;
     TDataSource DSTransportadora, DSSetores;
 
     // ---- production serials ----

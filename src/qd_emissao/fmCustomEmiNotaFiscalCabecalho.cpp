@@ -365,6 +365,7 @@ void TfrmCustomEmiNotaFiscal::ProdutoDigitado(const QString& Coluna) {
     FGuardaCodigo[tipo] = true;
     auto baixar = qScopeGuard([this, tipo] { FGuardaCodigo[tipo] = false; });
     FMotor->CarregarProduto(campo.AsString(), TTipoCodigoProduto(tipo));
+    if (!CarregandoDocumento) AtualizarUnidadesProduto();
 }
 
 void TfrmCustomEmiNotaFiscal::CopiarValorParaTodos(const QString& Campo) {

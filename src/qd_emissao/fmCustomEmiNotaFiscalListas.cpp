@@ -145,6 +145,13 @@ void TfrmCustomEmiNotaFiscal::CriarComponentesListas() {
 
 void TfrmCustomEmiNotaFiscal::LigarEventosListas() {
     AtualizarTransportadoras();
+    // A purchase note offers each line its own product's units.
+    cdsItens.AfterScroll = [this, antes = cdsItens.AfterScroll](TDataSet& D) {
+        if (antes) antes(D);
+        if (!FGravando && !FRecuperando && !FEmTotais && !FEditandoTodosOsItens &&
+            cdsDados.FieldByName(QStringLiteral("ATIPO")).AsString() == QStringLiteral("02"))
+            AtualizarUnidadesProduto();
+    };
     if (TField* f = cdsDados.FindField(QStringLiteral("TRANSPORTADOR_ID"))) {
         auto anterior = f->OnChange;
         f->OnChange = [this, anterior](TField& Campo) {
@@ -167,6 +174,25 @@ void TfrmCustomEmiNotaFiscal::MostrarCNPJTransportadora() {
     // No carrier: the empty entry, which the list holds first.
     if (id.isNull() || !FTransportadoras->GetDataSet()->Locate(QStringLiteral("acodfornecedor"), id))
         FTransportadoras->First();
+}
+
+void TfrmCustomEmiNotaFiscal::AtualizarUnidadesProduto() {
+    const QString produto = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString();
+    if (!Connection || produto.trimmed().isEmpty()) return;
+    if (!qryProdutosUnidades) {
+        qryProdutosUnidades = Connection->GetSessao()->NovaConsulta();
+        qryProdutosUnidades->GetSQL().SetText(
+            QStringLiteral("select * from produtos_unidades pu where pu.acodproduto = :acodproduto"));
+    }
+    qryProdutosUnidades->Close();
+    qryProdutosUnidades->Params().ParamByName(QStringLiteral("acodproduto")).SetAsString(produto);
+    qryProdutosUnidades->Open();
+    QStringList unidades;
+    for (qryProdutosUnidades->First(); !qryProdutosUnidades->Eof(); qryProdutosUnidades->Next())
+        unidades << qryProdutosUnidades->GetFieldValue(QStringLiteral("unidade")).toString();
+    for (int i = 0; i < dbgItems->Columns().Count(); ++i)
+        if (dbgItems->Columns()[i].FieldName().compare(QStringLiteral("aunidade"), Qt::CaseInsensitive) == 0)
+            dbgItems->Columns()[i].SetPickList(unidades);
 }
 
 void TfrmCustomEmiNotaFiscal::CarregarSetores() {

@@ -258,8 +258,11 @@ void TfrmCustomEmiNotaFiscal::GravarSeriaisProducao(TClientDataSet& Seriais, int
     TIBSQL cmd;
     cmd.SetDatabase(&FSessao->GetDatabase());
     cmd.SetTransaction(&FSessao->GetTransaction());
-    cmd.SQL().SetText(
-        QStringLiteral("update produtos_lotes_seriais set utilizado = 'T', nota_id = :nota_id where serial = :serial"));
+    // The serial of the row's product only: the same number in another
+    // product's batch is another unit, still unsold.
+    cmd.SQL().SetText(QStringLiteral(
+        "update produtos_lotes_seriais set utilizado = 'T', nota_id = :nota_id where serial = :serial and lote_id in "
+        "(select id from produtos_lotes where acodproduto = :acodproduto)"));
     Seriais.DisableControls();
     auto religar = qScopeGuard([&] { Seriais.EnableControls(); });
     for (Seriais.First(); !Seriais.Eof(); Seriais.Next()) {
@@ -268,6 +271,8 @@ void TfrmCustomEmiNotaFiscal::GravarSeriaisProducao(TClientDataSet& Seriais, int
         if (serial.trimmed().isEmpty()) continue;
         cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
         cmd.ParamByName(QStringLiteral("serial")).SetAsString(serial);
+        cmd.ParamByName(QStringLiteral("acodproduto"))
+            .SetAsString(Seriais.FieldByName(QStringLiteral("ACODPRODUTO")).AsString());
         cmd.ExecQuery();
     }
 }

@@ -262,3 +262,36 @@ TEST_F(TListasTest, TheGeneralTabIsPictured) {
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalListas_impl
+
+namespace tst_fmCustomEmiNotaFiscalListas_impl {
+
+// The unit column offers the product's units: after the product is typed,
+// and on a purchase note on every line the grid moves to.
+TEST_F(TListasTest, TheUnitColumnOffersTheProductsUnits) {
+    Executar(QStringLiteral("insert into produtos (acodempresa, acodproduto, adescricao, aunidade) "
+                            "values ('1', '0002', 'ARRUELA', 'UN')"));
+    const char* const unidades[] = {"(901, '0001', 'CX', 12)", "(902, '0001', 'PC', 1)", "(903, '0002', 'KG', 1)"};
+    for (const char* u : unidades)
+        Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values ") +
+                 QLatin1String(u));
+    TColumn* coluna = nullptr;
+    for (int i = 0; i < Tela().dbgItems->Columns().Count(); ++i)
+        if (Tela().dbgItems->Columns()[i].FieldName() == QStringLiteral("aunidade")) coluna = &Tela().dbgItems->Columns()[i];
+    ASSERT_TRUE(coluna);
+    Cabecalho();
+    Item(1, Currency(10));
+    EXPECT_EQ(coluna->PickList(), (QStringList{QStringLiteral("CX"), QStringLiteral("PC")}));
+    EscreverItem(1, Currency(10));
+    Tela().Itens().FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0002"));
+    Tela().Itens().Post();
+    EXPECT_EQ(coluna->PickList(), QStringList{QStringLiteral("KG")});
+
+    Tela().Itens().First();  // a sale: the list stays the last product's
+    EXPECT_EQ(coluna->PickList(), QStringList{QStringLiteral("KG")});
+    Campo("ATIPO").SetAsString(QStringLiteral("02"));
+    Tela().Itens().Last();
+    Tela().Itens().First();
+    EXPECT_EQ(coluna->PickList(), (QStringList{QStringLiteral("CX"), QStringLiteral("PC")}));
+}
+
+}  // namespace tst_fmCustomEmiNotaFiscalListas_impl

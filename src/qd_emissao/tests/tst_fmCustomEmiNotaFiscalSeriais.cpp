@@ -229,9 +229,11 @@ TEST_F(TSeriaisTest, TheSerialGridNeitherAddsNorDeletesRows) {
     EXPECT_EQ(Seriais().RecNo(), 2);
 }
 
-// The saved note marks its serials used, with its id; a refused one marks
-// nothing and writes no note.
+// The saved note marks its serials used, with its id (the same number in
+// another product's batch stays free); a refused one marks nothing and
+// writes no note.
 TEST_F(TSeriaisTest, TheSavedNoteMarksItsSerialsUsed) {
+    Executar(QStringLiteral("insert into produtos_lotes_seriais (id, lote_id, serial, utilizado) values (6, 2, 'S-1', 'F')"));
     Tela().Emitir = false;
     ProximoNumero(1600);
     Cabecalho();
@@ -257,6 +259,7 @@ TEST_F(TSeriaisTest, TheSavedNoteMarksItsSerialsUsed) {
                                        "produtos_lotes_seriais where utilizado = 'T' and serial <> 'S-USADO' "
                                        "order by serial)")),
               QStringLiteral("S-1:%1,S-2:%1,S-3:%1").arg(id));
+    EXPECT_EQ(Committed(QStringLiteral("select utilizado from produtos_lotes_seriais where id = 6")), QStringLiteral("F"));
     EXPECT_EQ(Seriais().RecordCount(), 0);
 }
 
