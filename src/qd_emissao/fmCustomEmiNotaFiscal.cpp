@@ -25,9 +25,13 @@
 #include <uNFeException.h>
 #include <uQD_Classes.h>
 #include <uVarConst.h>
+#include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
+#include <QHBoxLayout>
 #include <QColor>
 #include <QPalette>
 #include <QCoreApplication>
@@ -191,8 +195,9 @@ TfrmCustomEmiNotaFiscal::~TfrmCustomEmiNotaFiscal() {
 
 void TfrmCustomEmiNotaFiscal::FormCreate() {
     TfrmCustomMDI::FormCreate();
-    // Purpose 4 (return) joins the three of the box; the edits of the goods
-    // value open for any purpose but the normal one.
+    // Purpose 4 (return) joins the three of the box.
+    dvcbFinalidade->SetItems(dvcbFinalidade->Items() << QString::fromUtf8("Devolução/Retorno"));
+    dvcbFinalidade->SetValues(dvcbFinalidade->Values() << QStringLiteral("4"));
 }
 
 void TfrmCustomEmiNotaFiscal::AfterConstruction() {
@@ -209,6 +214,12 @@ void TfrmCustomEmiNotaFiscal::AfterConstruction() {
         for (const auto& f : ds->Fields())
             if (f->DataType() == ftBCD || f->DataType() == ftFMTBcd || f->DataType() == ftCurrency)
                 f->SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+    // Rates in percent with two decimals, as typed: an order's 3,3333 % shows 3,33.
+    for (const auto& f : cdsItens.Fields()) {
+        const QString nome = f->FieldName().toLower();
+        if (f->DataType() == ftFloat && (nome.startsWith(QStringLiteral("nperc")) || nome.startsWith(QStringLiteral("perc_"))))
+            f->SetDisplayFormat(QStringLiteral(",0.00"));
+    }
     if (ObterTipo() == QStringLiteral("E")) edtDest_Remet->SetDataField(QStringLiteral("ACODFORNECEDOR"));
     if (Connection) {
         FTiposNota = Connection->GetSessao()->NovaConsulta();
@@ -275,8 +286,17 @@ void TfrmCustomEmiNotaFiscal::LigarEventos() {
             f->OnSetText = [](TField& Campo, const QString& Texto) { Campo.SetAsString(ConverterCodigoProduto(Texto)); };
     }
     cdsItens.AfterPost = [this](TDataSet&) { ItemPostado(); };
+    dbgItems->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
+        Estilo.Foreground = ItemComCorDeAlerta(cdsItens.FieldByName(QStringLiteral("cst")).AsString(),
+                                               cdsItens.FieldByName(QStringLiteral("cfop")).AsString())
+                                ? QColor(Qt::red)
+                                : QColor(Qt::black);
+    };
+    Ligar(dbgItems, &QAbstractItemView::doubleClicked, this, [this] { ExibirProdutoItem(); });
     LigarEventosCarga();
     LigarEventosComplementares();
+    LigarEventosListas();
+    LigarEventosSeriais();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -322,6 +342,7 @@ void TfrmCustomEmiNotaFiscal::cdsDadosNewRecord() {
     definir("IND_FINAL", QStringLiteral("T"));
     definir("IND_INTERMED", QStringLiteral("0"));
     definir("TRANSPORTADOR_ID", QVariant());
+    MostrarCNPJTransportadora();
     religar.dismiss();
     FMotor->DesativarEventosCabecalho(false);
     FMotor->SetICMSExcluidoBasePISCOFINS(false);
@@ -501,8 +522,7 @@ void TfrmCustomEmiNotaFiscal::Validar() {
     ValidarCabecalho();
     RevisarItens();
     ValidarItensNFe();
-    if (Config && Config->GetCodCliente() == 4 && cdsDados.FieldByName(QStringLiteral("ATIPO")).AsString() == QStringLiteral("01"))
-        ValidarSeriaisProducao();
+    if (UsaSeriaisProducao()) ValidarSeriaisProducao();
     ValidarComplemento();
 }
 
@@ -763,9 +783,9 @@ void TfrmCustomEmiNotaFiscal::ItemPostado() {
     if (FGravando || FRecuperando || FEmTotais) return;
     ProximoItem = cdsItens.RecordCount() + 1;
     if (CarregandoDocumento) return;
-    if (CalculoAutomatico() && !FCopiandoParaTodos) AtualizarTotais();
+    if (CalculoAutomatico() && !FEditandoTodosOsItens) AtualizarTotais();
     IncluirObservacaoProduto(cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString());
-    if (!FCopiandoParaTodos) SalvarAutoSalvamento();
+    if (!FEditandoTodosOsItens) SalvarAutoSalvamento();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -816,6 +836,14 @@ void TfrmCustomEmiNotaFiscal::CriarAcoes() {
     actTabItensShow->SetShortCut(QKeySequence(Qt::Key_F8));
     actTabObservacoesShow = acao("actTabObservacoesShow", {}, [this] { PageControl1->setCurrentWidget(tsObservacoes); });
     actTabObservacoesShow->SetShortCut(QKeySequence(Qt::Key_F9));
+    // The label "Tipo de Pedido (Alt+P):" promises the way to the order kind.
+    actSetFocusPedidos = acao("actSetFocusPedidos", {}, [this] {
+        if (cboTipoPedido) cboTipoPedido->setFocus();
+    });
+    actSetFocusPedidos->SetShortCut(QKeySequence(Qt::ALT | Qt::Key_P));
+    actRefresh = acao("actRefresh", QStringLiteral("Atualizar dados dos produtos"), [this] {
+        if (PageControl1->currentWidget() == tsItens) AtualizarDadosProdutos();
+    });
     actCopiarParaTodos = acao("actCopiarParaTodos", QStringLiteral("Copiar valor para todos os itens"), [this] {
         if (TColumn* c = dbgItems->SelectedField()) CopiarValorParaTodos(c->FieldName());
     });
@@ -946,6 +974,7 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
         c.SetWidth(largura);
     }
     dbgItems->setContextMenuPolicy(Qt::ActionsContextMenu);
+    dbgItems->addAction(actRefresh);
     dbgItems->addAction(actCopiarParaTodos);
     CriarAcoesItens();
 
@@ -956,10 +985,28 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     memObsFisco = new TDBMemo(tsObservacoes, QStringLiteral("memObsFisco"));
     memObsFisco->SetDataSource(&DSDados);
     memObsFisco->SetDataField(QStringLiteral("OBS_FISCO"));
-    obs->addWidget(new QLabel(QString::fromUtf8("Observações (F3 textos padrão):"), tsObservacoes));
-    obs->addWidget(memObservacoes);
-    obs->addWidget(new QLabel(QString::fromUtf8("Observações para o Fisco (F3 textos padrão):"), tsObservacoes));
-    obs->addWidget(memObsFisco);
+    auto textos = [this, obs](const char* Nome, const char* Rotulo, TDBMemo* Memo, const char* Campo) {
+        auto* botao = new QToolButton(tsObservacoes);
+        botao->setObjectName(QLatin1String(Nome));
+        botao->setText(QStringLiteral("..."));
+        botao->setToolTip(QString::fromUtf8("Textos padrão (F3)"));
+        botao->setFocusPolicy(Qt::NoFocus);
+        const QString campo = QLatin1String(Campo);
+        Ligar(botao, &QToolButton::clicked, this, [this, campo] { SelecionarTextoPadrao(campo); });
+        auto* linha = new QHBoxLayout;
+        auto* rotulo = new QLabel(QString::fromUtf8(Rotulo), tsObservacoes);
+        rotulo->setBuddy(Memo);
+        linha->addWidget(rotulo);
+        linha->addWidget(botao);
+        linha->addStretch(1);
+        obs->addLayout(linha);
+        obs->addWidget(Memo);
+        return botao;
+    };
+    spdFindDescricaoPadrao1 = textos("spdFindDescricaoPadrao1", "Observações de interesse do contribuinte (F3):",
+                                     memObservacoes, "aobservacao");
+    spdFindDescricaoPadrao2 = textos("spdFindDescricaoPadrao2", "Observações de interesse do fisco (F3):",
+                                     memObsFisco, "obs_fisco");
 
     auto* refs = new QVBoxLayout(tsNotasRef);
     pgcNotasRef = new QTabWidget(tsNotasRef);
@@ -978,9 +1025,24 @@ void TfrmCustomEmiNotaFiscal::CriarComponentes() {
     dbgSeriais->SetDataSource(&DSSeriaisProducao);
     ser->addWidget(dbgSeriais);
     CriarComponentesCarga();
+    CriarComponentesListas();
+    CriarComponentesSeriais();
 }
 
 void TfrmCustomEmiNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
     if (!dbgItems || !dbgItems->hasFocus()) TfrmCustomMDI::FormKeyDown(Key, Shift);
-    if (Key == VK_F3 && Shift == TShiftState() && (TeclaF3Pesquisas() || TeclaF3Complementar())) Key = 0;
+    if (Key != VK_F3 || Shift != TShiftState()) return;
+    QWidget* foco = focusWidget();
+    if (foco && foco == memObservacoes) {
+        SelecionarTextoPadrao(QStringLiteral("aobservacao"));
+        Key = 0;
+    } else if (foco && foco == memObsFisco) {
+        SelecionarTextoPadrao(QStringLiteral("obs_fisco"));
+        Key = 0;
+    } else if (foco && (foco == dbgSeriais || dbgSeriais->isAncestorOf(foco))) {
+        PesquisarSerialProducao();
+        Key = 0;
+    } else if (TeclaF3Pesquisas() || TeclaF3Complementar()) {
+        Key = 0;
+    }
 }

@@ -41,6 +41,7 @@ class TDBEdit;
 class TDBGrid;
 class TDBLookupComboBox;
 class TDBMemo;
+class TztDbValueCombobox;
 class TIBSQL;
 class TMotorFiscalNota;
 class TPedidos;
@@ -186,7 +187,7 @@ protected:
     virtual void GravarPagamentos(TClientDataSet& Pgtos, int NotaId);
     virtual void GravarTitulos(TClientDataSet& Titulos, int NotaId) {}
     virtual void GravarNotasRef(TClientDataSet& Refs, int NotaId);
-    virtual void GravarSeriaisProducao(TClientDataSet& Seriais, int NotaId) {}
+    virtual void GravarSeriaisProducao(TClientDataSet& Seriais, int NotaId);
     virtual void DoDepoisGravar();
     virtual void RegistrarHistorico(int NotaId);
     virtual QString ObterTextoHistorico();
@@ -207,7 +208,7 @@ protected:
     virtual void AntesCarregarProduto() {}
     virtual void AntesCopiarParaTodos() {}
     virtual void DepoisCopiarParaTodos() {}
-    virtual void CarregarSetores() {}
+    virtual void CarregarSetores();
     virtual void CalcularCamposNota();
     virtual TParametrosFiscais ParametrosFiscais();
 
@@ -311,8 +312,9 @@ protected:
     virtual void ValidarItem(TDataSet& Itens);
     // PIS and COFINS of a line of an entry note.
     virtual void ValidarPISCOFINSEntrada(TDataSet& Itens);
-    // The production serials against the items; the base has none.
-    virtual void ValidarSeriaisProducao() {}
+    // The production serials against the items: every problem one line of
+    // "Validações", then one error.
+    virtual void ValidarSeriaisProducao();
     // Whether the completeness list of the NF-e runs: the NF-e forms (model 55).
     virtual bool EhEmissaoNFe();
     // ValidarItem over every line; a failure shows the items on the failing one.
@@ -408,5 +410,62 @@ private:
     bool FGravando = false;         // the pipeline writes the rows: item events stay quiet
     bool FRecuperando = false;      // the backup being loaded
     bool FEmTotais = false;         // the engine recomputing every line
-    bool FCopiandoParaTodos = false;  // one value copied to every line: totals and backup once at the end
+    // Every line edited in one go (a value copied to all, the products'
+    // data refreshed): totals and backup once, after the last line.
+    void EditarTodosOsItens(const std::function<void()>& Editar);
+    bool FEditandoTodosOsItens = false;
+
+protected:
+    // ---- the header's lists, the standard texts and the item grid's manners ----
+    // The standard texts of group "NF" the user picks, appended to the memo
+    // field Campo ("aobservacao" or "obs_fisco").
+    void SelecionarTextoPadrao(const QString& Campo);
+    // The carriers of the current company again (an empty entry first).
+    void AtualizarTransportadoras();
+    // The carrier's CNPJ beside the list, after a change of TRANSPORTADOR_ID.
+    void MostrarCNPJTransportadora();
+    void CriarComponentesListas();
+    void LigarEventosListas();
+    // The key typed into the item grid's column Coluna: upper-cased, or null
+    // when the column refuses it.
+    static QChar FiltrarTeclaItem(const QString& Coluna, QChar Key, int DigitosCodigo);
+    void FormKeyPress(QChar& Key) override;
+    // A line painted red: no CST or CFOP, or one says substitution and the
+    // other does not.
+    static bool ItemComCorDeAlerta(const QString& CST, const QString& CFOP);
+    // The description, barcode and NCM of every line again from its product.
+    virtual void AtualizarDadosProdutos();
+    // The product registry on the current line's product (double click).
+    virtual void ExibirProdutoItem();
+    // The unit column's drop-down: the units of the current line's product.
+    void AtualizarUnidadesProduto();
+
+    TAction* actSetFocusPedidos{};
+    TAction* actRefresh{};
+    TDBLookupComboBox* dlcbTransportadora{};
+    TDBEdit* edtCnpjTransp{};
+    QToolButton* spdAtualizarTransp{};
+    TDBEdit* edtPlaca{};
+    TDBLookupComboBox* cbUF_PLACA{};
+    TDBLookupComboBox* dlcbSetores{};
+    TztDbValueCombobox* dvcbFinalidade{};
+    QToolButton* spdFindDescricaoPadrao1{};
+    QToolButton* spdFindDescricaoPadrao2{};
+    IConsultaPtr FTransportadoras;  // carriers of the company, an empty entry first
+    IConsultaPtr FSetores;
+    IConsultaPtr qryProdutosUnidades;
+    TDataSource DSTransportadora, DSSetores;
+
+    // ---- production serials ----
+    // The serial list made again from the items: one empty serial per unit
+    // of every product with production serials.
+    void MontarSeriaisProducao();
+    // F3 on the serial grid: a free serial of the current row's product.
+    void PesquisarSerialProducao();
+    void CriarComponentesSeriais();
+    void LigarEventosSeriais();
+    // Whether the serials tab and its check apply: customer profile 4 and a
+    // sale note type.
+    bool UsaSeriaisProducao() const;
+    QToolButton* btnPesquisarSeriais{};
 };

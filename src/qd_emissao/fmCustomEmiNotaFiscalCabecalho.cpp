@@ -365,33 +365,38 @@ void TfrmCustomEmiNotaFiscal::ProdutoDigitado(const QString& Coluna) {
     FGuardaCodigo[tipo] = true;
     auto baixar = qScopeGuard([this, tipo] { FGuardaCodigo[tipo] = false; });
     FMotor->CarregarProduto(campo.AsString(), TTipoCodigoProduto(tipo));
+    if (!CarregandoDocumento) AtualizarUnidadesProduto();
 }
 
 void TfrmCustomEmiNotaFiscal::CopiarValorParaTodos(const QString& Campo) {
     AntesCopiarParaTodos();
+    auto depois = qScopeGuard([this] { DepoisCopiarParaTodos(); });
     const QString valor = cdsItens.FieldByName(Campo).AsString();
+    EditarTodosOsItens([&] {
+        cdsItens.Edit();
+        cdsItens.FieldByName(Campo).SetAsString(valor);
+        cdsItens.Post();
+    });
+}
+
+void TfrmCustomEmiNotaFiscal::EditarTodosOsItens(const std::function<void()>& Editar) {
     const TBookmark marca = cdsItens.GetBookmark();
     cdsItens.DisableControls();
     auto fim = qScopeGuard([&] {
         if (cdsItens.BookmarkValid(marca)) cdsItens.GotoBookmark(marca);
         cdsItens.EnableControls();
-        DepoisCopiarParaTodos();
     });
     // Each post would otherwise recompute the whole note and rewrite the backup,
     // which grows with the square of the lines: both run once, after the last
     // line, also when a line is refused half-way.
-    FCopiandoParaTodos = true;
+    FEditandoTodosOsItens = true;
     auto concluir = [this] {
-        FCopiandoParaTodos = false;
+        FEditandoTodosOsItens = false;
         if (CalculoAutomatico()) AtualizarTotais();
         SalvarAutoSalvamento();
     };
     try {
-        for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-            cdsItens.Edit();
-            cdsItens.FieldByName(Campo).SetAsString(valor);
-            cdsItens.Post();
-        }
+        for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) Editar();
     } catch (...) {
         concluir();
         throw;

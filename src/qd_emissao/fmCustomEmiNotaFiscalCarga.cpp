@@ -117,7 +117,7 @@ void TfrmCustomEmiNotaFiscal::CriarComponentesCarga() {
     cboTipoPedido = new QComboBox(this);
     cboTipoPedido->setObjectName(QStringLiteral("cboTipoPedido"));
     cboTipoPedido->addItems({QStringLiteral("DAV"), QStringLiteral("DAT")});
-    auto* rotulo = new QLabel(QStringLiteral("Tipo de &Pedido (Alt+P):"), this);
+    auto* rotulo = new QLabel(QStringLiteral("Tipo de Pedido (Alt+P):"), this);
     rotulo->setBuddy(cboTipoPedido);
     edtNumPed = new TDBEdit(this, QStringLiteral("edtNumPed"));
     edtNumPed->SetDataSource(&DSDados);

@@ -30,6 +30,22 @@ public:
     using TfrmCustomEmiNotaFiscal::ValidarItem;
     using TfrmCustomEmiNotaFiscal::ValidarItens;
     using TfrmCustomEmiNotaFiscal::ValidarItensNFe;
+    using TfrmCustomEmiNotaFiscal::actRefresh;
+    using TfrmCustomEmiNotaFiscal::actSetFocusPedidos;
+    using TfrmCustomEmiNotaFiscal::cboTipoPedido;
+    using TfrmCustomEmiNotaFiscal::cdsSeriaisProducao;
+    using TfrmCustomEmiNotaFiscal::dbgSeriais;
+    using TfrmCustomEmiNotaFiscal::dlcbSetores;
+    using TfrmCustomEmiNotaFiscal::dlcbTransportadora;
+    using TfrmCustomEmiNotaFiscal::dvcbFinalidade;
+    using TfrmCustomEmiNotaFiscal::edtCnpjTransp;
+    using TfrmCustomEmiNotaFiscal::FiltrarTeclaItem;
+    using TfrmCustomEmiNotaFiscal::ItemComCorDeAlerta;
+    using TfrmCustomEmiNotaFiscal::MontarSeriaisProducao;
+    using TfrmCustomEmiNotaFiscal::ValidarSeriaisProducao;
+    using TfrmCustomEmiNotaFiscal::btnPesquisarSeriais;
+    using TfrmCustomEmiNotaFiscal::cbUF_PLACA;
+    using TfrmCustomEmiNotaFiscal::edtPlaca;
 };
 
 // A model-1 form: no NF-e completeness list.

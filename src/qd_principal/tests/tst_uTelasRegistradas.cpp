@@ -185,7 +185,7 @@ TEST_F(TTelasCadastrosTest, CustomerRegistryOpensADemoCustomerWithItsDetailsAndS
 TEST_F(TTelasCadastrosTest, DefaultDescriptionsOpenOnTheDemoTextsAndSave) {
     auto* f = Abrir<TfrmCadDesc_Padrao>("actAbrirCadDescricaoPadrao", "frmCadDesc_Padrao");
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->Tabela().RecordCount(), 9);  // the counter's five texts and the registry's four
+    EXPECT_EQ(f->Tabela().RecordCount(), 11);  // the counter's five texts, the registry's four, the notes' two
     Digitar(f->edtDescricao, QStringLiteral("ajuste de inventario anual"));
     QTest::keyClick(f->edtDescricao, Qt::Key_Tab);
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
