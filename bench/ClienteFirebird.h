@@ -251,8 +251,14 @@ inline TLeituraPadrao LerComPadrao(const QString& Banco, const QByteArray& Sql, 
     const QByteArray padrao = Padrao.toLatin1();
     for (const TColuna& c : Colunas(&status, entrada)) {
         const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(padrao.size(), c.Tamanho));
-        std::memcpy(parametros.data() + c.Deslocamento, &n, sizeof n);
-        std::memcpy(parametros.data() + c.Deslocamento + 2, padrao.constData(), n);
+        if (c.Tipo == SQL_TEXT) {
+            // A fixed-length parameter (a char column's) is the text padded with blanks.
+            std::memset(parametros.data() + c.Deslocamento, ' ', c.Tamanho);
+            std::memcpy(parametros.data() + c.Deslocamento, padrao.constData(), n);
+        } else {
+            std::memcpy(parametros.data() + c.Deslocamento, &n, sizeof n);
+            std::memcpy(parametros.data() + c.Deslocamento + 2, padrao.constData(), n);
+        }
         DefinirNulo(parametros.data(), c, false);
     }
     auto* meta = stmt->getOutputMetadata(&status);

@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         const TResultado amostra = RodarTela(*tela);
         const QString sql = tela->ztQuery1.SQL().Text();
+        if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n", qPrintable(sql));
         std::printf("titles: %d, rows found: %d, open amount with interest and fine: %.2f\n\n", titulos,
                     amostra.Linhas, amostra.EmAberto);
         const bool ok = Comparacao::Comparar(

@@ -12,7 +12,9 @@
 //
 // A second comparison does the same work on both sides: the writer's own
 // tree of each note, built beforehand (untimed), serialised by the
-// document's Xml(), against libxml2 dumping its tree of the note.
+// document's Xml(), against libxml2 dumping its tree of the note. A third
+// times libxml2 building its tree through its API from the writer's texts
+// and dumping it, against the writer's render + text.
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 #include <NotaExemplo.h>
@@ -216,6 +218,30 @@ int main(int argc, char** argv) {
                                           }};
     ok = Comparacao::Comparar("the writer's tree serialised by Xml() against libxml2 serialising its tree",
                               lSerializador, lLibxml2, rodadas, "target >= 0.80: within 1.25x of libxml2") &&
+         ok;
+
+    // Closer to the writer's own work: libxml2 building a tree (node by node,
+    // through its API, from the writer's finished texts) and serialising it,
+    // timed together; what it still leaves out is the formatting and the
+    // checks of each field's value.
+    const Comparacao::TLado lConstrucao{"libxml2 build+dump", [&] {
+                                            QElapsedTimer relogio;
+                                            qint64 ns = 0;
+                                            ReferenciaLibxml2::TTextos textos;
+                                            for (int n = 0; n < notas; ++n) {
+                                                relogio.start();
+                                                ReferenciaLibxml2::TArvore arvore(
+                                                    prontos[n]->Documento().DocumentoLibxml2());
+                                                QByteArray texto;
+                                                ReferenciaLibxml2::Despejar(arvore.get(), texto);
+                                                arvore.reset();
+                                                ns += relogio.nsecsElapsed();
+                                                textos.Acrescentar(texto);
+                                            }
+                                            return textos.Rodada(ns);
+                                        }};
+    ok = Comparacao::Comparar("NF-e writer render + text against libxml2 building its tree and serialising", lWriter,
+                              lConstrucao, rodadas, "the writer's speed over libxml2 building and dumping") &&
          ok;
     return ok ? 0 : 1;
 }

@@ -1,7 +1,5 @@
 #include "fmConGenerica.h"
 
-#include "fmDlgMarcarCampos.h"
-
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <dmConfig.h>
@@ -15,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -23,32 +20,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <memory>
-
-namespace fmConGenerica_impl {
-
-const QString Secao = QStringLiteral("GridFontStyle.");
-
-// Delphi's TColor: red in the low byte.
-int ParaTColor(const QColor& Cor) { return Cor.red() | (Cor.green() << 8) | (Cor.blue() << 16); }
-
-// The style code the program stores: one style alone, or none; -1 for a mix.
-int CodigoEstilo(const TGridFontStyle& F) {
-    const int qtd = int(F.Negrito) + int(F.Italico) + int(F.Sublinhado) + int(F.Riscado);
-    if (qtd == 0) return 4;
-    if (qtd > 1) return -1;
-    return F.Negrito ? 0 : F.Italico ? 1 : F.Sublinhado ? 2 : 3;
-}
-
-}  // namespace fmConGenerica_impl
-
-using namespace fmConGenerica_impl;
-
-TGridFontStyle& GridFontStyle() {
-    static TGridFontStyle Fonte;
-    return Fonte;
-}
 
 TfrmConGenerica::TfrmConGenerica(QWidget* Owner) : TfrmToolBarForm(Owner) {
     setObjectName(QStringLiteral("frmConGenerica"));
@@ -231,26 +202,12 @@ void TfrmConGenerica::ExecutarConsulta() {
     cdsDados.EnableControls();
 }
 
-void TfrmConGenerica::PercorrerSelecao(const std::function<bool(bool)>& Marcar) {
-    if (!cdsDados.Active()) return;
-    TBookmarkList& selecao = dbgResultados->SelectedRows();
-    cdsDados.DisableControls();
-    try {
-        for (cdsDados.First(); !cdsDados.Eof(); cdsDados.Next())
-            selecao.SetCurrentRowSelected(Marcar(selecao.CurrentRowSelected()));
-    } catch (...) {
-        cdsDados.EnableControls();
-        throw;
-    }
-    cdsDados.EnableControls();
-}
-
 void TfrmConGenerica::mnuSelecionarTodosClick() {
-    PercorrerSelecao([](bool) { return true; });
+    GradeConsulta::PercorrerSelecao(cdsDados, *dbgResultados, [](bool) { return true; });
 }
 
 void TfrmConGenerica::mnuInverterSelecaoClick() {
-    PercorrerSelecao([](bool Selecionada) { return !Selecionada; });
+    GradeConsulta::PercorrerSelecao(cdsDados, *dbgResultados, [](bool Selecionada) { return !Selecionada; });
 }
 
 void TfrmConGenerica::mnuExportarClick() {
@@ -262,62 +219,23 @@ void TfrmConGenerica::dbgResultadosClipClick(const QPoint& Posicao) {
     popGridClip->popup(dbgResultados->mapToGlobal(Posicao));
 }
 
-bool TfrmConGenerica::EscolherCampos() {
-    std::unique_ptr<TfrmDlgMarcarCampos> dlg(TForm::Create<TfrmDlgMarcarCampos>());
-    TColumns& colunas = dbgResultados->Columns();
-    // A grid showing the dataset's own fields gets columns to hide.
-    if (colunas.Count() == 0 && cdsDados.Active())
-        for (int i = 0; i < cdsDados.FieldCount(); ++i) colunas.Add(cdsDados.Fields()[i].FieldName());
-    for (int i = 0; i < colunas.Count(); ++i) {
-        TColumn& c = colunas[i];
-        QString titulo = c.Title().Caption();
-        if (titulo.isEmpty())
-            if (TField* campo = cdsDados.FindField(c.FieldName())) titulo = campo->DisplayLabel();
-        dlg->AdicionarCampo(titulo.isEmpty() ? c.FieldName() : titulo, c.Visible());
-    }
-    if (dlg->ShowModal() != mrOk) return false;
-    for (int i = 0; i < colunas.Count() && i < dlg->QtdCampos(); ++i) colunas[i].SetVisible(dlg->Marcado(i));
-    return true;
-}
+bool TfrmConGenerica::EscolherCampos() { return GradeConsulta::EscolherCampos(*dbgResultados, cdsDados); }
 
-bool TfrmConGenerica::EscolherFonte(QFont& Fonte) {
-    bool ok = false;
-    const QFont escolhida = QFontDialog::getFont(&ok, Fonte, this, QStringLiteral("Fonte"));
-    if (ok) Fonte = escolhida;
-    return ok;
-}
+bool TfrmConGenerica::EscolherFonte(QFont& Fonte) { return GradeConsulta::EscolherFonte(this, Fonte); }
 
 void TfrmConGenerica::AlterarFonte1Click() {
     QFont fonte = dbgResultados->font();
     if (!EscolherFonte(fonte)) return;
-    // The dialog offered sizes 6 to 14.
-    if (fonte.pointSize() > 0) fonte.setPointSize(std::clamp(fonte.pointSize(), 6, 14));
-    dbgResultados->setFont(fonte);
-    TGridFontStyle& g = GridFontStyle();
-    g.Cor = dbgResultados->palette().color(QPalette::Text);
-    g.Tamanho = fonte.pointSize();
-    g.Negrito = fonte.bold();
-    g.Italico = fonte.italic();
-    g.Sublinhado = fonte.underline();
-    g.Riscado = fonte.strikeOut();
-    g.Nome = fonte.family();
+    GradeConsulta::AdotarFonte(*dbgResultados, fonte);
     SalvarFonteGrade(*dbgResultados);
 }
 
 void TfrmConGenerica::Restaurar1Click() {
-    if (!Confirmar(QStringLiteral("Restaurar Padrões"), QStringLiteral("Estilo"))) return;
-    GridFontStyle() = TGridFontStyle();
-    SalvarFonteGrade(*dbgResultados);
+    if (GradeConsulta::RestaurarPadrao()) SalvarFonteGrade(*dbgResultados);
 }
 
 void TfrmConGenerica::SalvarFonteGrade(TDBGrid& Grade) {
-    const TGridFontStyle& g = GridFontStyle();
-    TLocalConfig& cfg = GetLocalConfig();
-    cfg.GravarInteger(Secao + QStringLiteral("CorFonte"), ParaTColor(g.Cor));
-    cfg.GravarInteger(Secao + QStringLiteral("TamFonte"), g.Tamanho);
-    // A mix of styles has no code: the stored one stays.
-    if (const int estilo = CodigoEstilo(g); estilo >= 0) cfg.GravarInteger(Secao + QStringLiteral("EstiloFonte"), estilo);
-    cfg.GravarString(Secao + QStringLiteral("NomeFonte"), g.Nome);
+    GradeConsulta::GravarFonte();
     AplicarFonteGrade(Grade);
 }
 

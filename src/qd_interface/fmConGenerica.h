@@ -5,6 +5,7 @@
 
 #include "fmToolBarForm.h"
 #include "mxDCDBGridExport.h"
+#include "uGradeConsulta.h"
 
 #include <DBClient.h>
 #include <Provider.h>
@@ -25,16 +26,6 @@ class TDBGrid;
 class TztButton;
 class TztDBGrid;
 class TztEdit;
-
-// The grid font the query screens share (process-wide), kept in the station
-// file's section GridFontStyle.
-struct TGridFontStyle {
-    QColor Cor = Qt::black;
-    int Tamanho = 8;
-    bool Negrito = false, Italico = false, Sublinhado = false, Riscado = false;
-    QString Nome = QStringLiteral("Tahoma");
-};
-TGridFontStyle& GridFontStyle();
 
 class TfrmConGenerica : public TfrmToolBarForm {
     Q_OBJECT
@@ -97,6 +88,4 @@ protected:
 
 private:
     void CriarComponentes();
-    // Every row from the first, with the controls held; Marcar decides each row's selection.
-    void PercorrerSelecao(const std::function<bool(bool Selecionada)>& Marcar);
 };

@@ -26,20 +26,56 @@ constexpr qreal DireitaBoleto = 48;   // the right column of the compensation fo
 constexpr qreal EsquerdaBoleto = LarguraBoleto - DireitaBoleto;
 constexpr qreal LinhaBoleto = 8.5;    // a row of fields
 
-void TracoBoleto(TQRBand& B, TQRShapeType Tipo, qreal X, qreal Y, qreal W, qreal H, qreal Espessura = 0.5,
-           Qt::PenStyle Estilo = Qt::SolidLine) {
-    TQRShape* s = B.AddShape(Tipo, Mm(X), Mm(Y), Mm(W), Mm(H));
-    QPen caneta(Qt::black, Espessura);
-    caneta.setStyle(Estilo);
-    s->Pen = caneta;
+// The slip on a band of the report: the labels, shapes, memo and picture
+// the engine lays out and draws.
+class TDesenhoNaBanda : public TDesenhoBoleto {
+public:
+    explicit TDesenhoNaBanda(TQRBand& Banda) : B(Banda) {}
+    void Texto(const QString& Texto, qreal X, qreal Y, qreal W, qreal Pontos, bool Negrito,
+               Qt::Alignment Alinhamento) override {
+        RotuloMm(B, Texto, X, Y, W, Pontos, Negrito, Alinhamento);
+    }
+    void Paragrafos(const QStringList& Linhas, qreal X, qreal Y, qreal W, qreal H, qreal Pontos) override {
+        TQRMemo* memo = B.AddMemo(Linhas, Mm(X), Mm(Y), Mm(W), Mm(H));
+        memo->Font = QFont(QStringLiteral("Arial"), 1);
+        memo->Font.setPointSizeF(Pontos);
+    }
+    void Traco(TTraco Tipo, qreal X, qreal Y, qreal W, qreal H, qreal Espessura, Qt::PenStyle Estilo) override {
+        TQRShape* s = B.AddShape(Tipo == tcCaixa ? qrsRectangle : Tipo == tcHorizontal ? qrsHorLine : qrsVertLine, Mm(X),
+                                 Mm(Y), Mm(W), Mm(H));
+        QPen caneta(Qt::black, Espessura);
+        caneta.setStyle(Estilo);
+        s->Pen = caneta;
+    }
+    void Imagem(const QImage& Imagem, qreal X, qreal Y, qreal W, qreal H) override {
+        B.AddImage(Imagem, Mm(X), Mm(Y), Mm(W), Mm(H))->Stretch = true;
+    }
+    void Preenchido(const QRectF& Quadrado) override {
+        TQRShape* s = B.AddShape(qrsRectangle, Quadrado.left(), Quadrado.top(), Quadrado.width(), Quadrado.height());
+        s->Pen = Qt::NoPen;
+        s->Brush = Qt::black;
+    }
+
+private:
+    TQRBand& B;
+};
+
+void TracoBoleto(TDesenhoBoleto& D, TDesenhoBoleto::TTraco Tipo, qreal X, qreal Y, qreal W, qreal H,
+                 qreal Espessura = 0.5, Qt::PenStyle Estilo = Qt::SolidLine) {
+    D.Traco(Tipo, X, Y, W, H, Espessura, Estilo);
+}
+
+void RotuloBoleto(TDesenhoBoleto& D, const QString& Texto, qreal X, qreal Y, qreal W, qreal Pontos, bool Negrito = false,
+                  Qt::Alignment Alinhamento = Qt::AlignLeft) {
+    D.Texto(Texto, X, Y, W, Pontos, Negrito, Alinhamento);
 }
 
 // A field: its caption small at the top left of the box, its value under it.
-void CampoBoleto(TQRBand& B, qreal X, qreal Y, qreal W, const QString& Titulo, const QString& Valor,
-           Qt::Alignment Alinhamento = Qt::AlignLeft, bool Negrito = false, qreal H = LinhaBoleto) {
-    TracoBoleto(B, qrsRectangle, X, Y, W, H);
-    RotuloMm(B, Titulo, X + 0.8, Y + 0.4, W - 1.6, 5.5);
-    if (!Valor.isEmpty()) RotuloMm(B, Valor, X + 0.8, Y + 3.6, W - 1.6, 8, Negrito, Alinhamento);
+void CampoBoleto(TDesenhoBoleto& B, qreal X, qreal Y, qreal W, const QString& Titulo, const QString& Valor,
+                 Qt::Alignment Alinhamento = Qt::AlignLeft, bool Negrito = false, qreal H = LinhaBoleto) {
+    TracoBoleto(B, TDesenhoBoleto::tcCaixa, X, Y, W, H);
+    RotuloBoleto(B, Titulo, X + 0.8, Y + 0.4, W - 1.6, 5.5);
+    if (!Valor.isEmpty()) RotuloBoleto(B, Valor, X + 0.8, Y + 3.6, W - 1.6, 8, Negrito, Alinhamento);
 }
 
 QString DataBoleto(TDateTime D) { return D.Value() == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), D); }
@@ -71,7 +107,7 @@ TKitBoletoFCQR::TKitBoletoFCQR() = default;
 
 TKitBoletoFCQR::~TKitBoletoFCQR() = default;
 
-void TKitBoletoFCQR::DesenharBoleto(TQRBand& B, int Indice) {
+void TKitBoletoFCQR::DesenharBoleto(TDesenhoBoleto& B, int Indice) {
     TKitBoleto& kit = *KitBoleto();
     TKitBanco& banco = kit.Banco();
     TKitCedente& cedente = kit.Cedente();
@@ -99,15 +135,14 @@ void TKitBoletoFCQR::DesenharBoleto(TQRBand& B, int Indice) {
     // The bank's header: logo (or name), number, and the typed line.
     const auto cabecalho = [&](qreal Y, qreal W, const QString& Direito, qreal Pontos) {
         if (!logo.isNull()) {
-            TQRImage* img = B.AddImage(logo, Mm(0), Mm(Y), Mm(38), Mm(8));
-            img->Stretch = true;
+            B.Imagem(logo, 0, Y, 38, 8);
         } else {
-            RotuloMm(B, banco.Nome(), 0, Y + 2, 38, 9, true);
+            RotuloBoleto(B, banco.Nome(), 0, Y + 2, 38, 9, true);
         }
-        TracoBoleto(B, qrsVertLine, 39, Y + 1, 0, 8, 0.8);
-        RotuloMm(B, numeroBanco, 39.5, Y + 2, 17, 14, true, Qt::AlignHCenter);
-        TracoBoleto(B, qrsVertLine, 57, Y + 1, 0, 8, 0.8);
-        RotuloMm(B, Direito, 58, Y + 3, W - 58, Pontos, true, Qt::AlignRight);
+        TracoBoleto(B, TDesenhoBoleto::tcVertical, 39, Y + 1, 0, 8, 0.8);
+        RotuloBoleto(B, numeroBanco, 39.5, Y + 2, 17, 14, true, Qt::AlignHCenter);
+        TracoBoleto(B, TDesenhoBoleto::tcVertical, 57, Y + 1, 0, 8, 0.8);
+        RotuloBoleto(B, Direito, 58, Y + 3, W - 58, Pontos, true, Qt::AlignRight);
     };
 
     // ---- Payer's receipt
@@ -127,31 +162,27 @@ void TKitBoletoFCQR::DesenharBoleto(TQRBand& B, int Indice) {
     CampoBoleto(B, wr * 0.5, y, wr * 0.25, QStringLiteral("(+) Mora / Multa"), QString());
     CampoBoleto(B, wr * 0.75, y, wr * 0.25, QStringLiteral("(=) Valor Cobrado"), QString());
     y += LinhaBoleto;
-    RotuloMm(B, (cedente.CNPJCPF().isEmpty() ? QString() : QStringLiteral("CNPJ: ") + cedente.CNPJCPF() + QStringLiteral(" - ")) +
+    RotuloBoleto(B, (cedente.CNPJCPF().isEmpty() ? QString() : QStringLiteral("CNPJ: ") + cedente.CNPJCPF() + QStringLiteral(" - ")) +
                   QStringLiteral("Endereço do Beneficiário: ") +
                   EnderecoBoleto(cedente.Logradouro, cedente.NumeroRes, cedente.Complemento) + QStringLiteral(" - ") +
                   CidadeUfCepBoleto(cedente.Bairro, cedente.Cidade, cedente.UF, cedente.CEP),
            0, y + 0.8, wr, 6.5);
-    RotuloMm(B, QStringLiteral("Recibo do Pagador"), 0, y + 4.5, wr / 2, 8, true);
-    RotuloMm(B, QStringLiteral("Autenticação Mecânica"), wr / 2, y + 4.5, wr / 2, 6.5, false, Qt::AlignRight);
+    RotuloBoleto(B, QStringLiteral("Recibo do Pagador"), 0, y + 4.5, wr / 2, 8, true);
+    RotuloBoleto(B, QStringLiteral("Autenticação Mecânica"), wr / 2, y + 4.5, wr / 2, 6.5, false, Qt::AlignRight);
     if (!emv.isEmpty()) {
         // The PIX charge of the same title: the QR code drawn module by module, black on white.
         const TCodigoQR qr(emv);
         if (!qr.Vazio()) {
             const qreal lado = 34, modulo = lado / (qr.Lado() + 2);
-            for (const QRectF& r : qr.Modulos(Mm(wr + 4) + Mm(modulo), Mm(2) + Mm(modulo), Mm(modulo))) {
-                TQRShape* s = B.AddShape(qrsRectangle, r.left(), r.top(), r.width(), r.height());
-                s->Pen = Qt::NoPen;
-                s->Brush = Qt::black;
-            }
-            RotuloMm(B, QStringLiteral("Pague com PIX"), wr + 4, 37, lado, 7, true, Qt::AlignHCenter);
+            for (const QRectF& r : qr.Modulos(Mm(wr + 4) + Mm(modulo), Mm(2) + Mm(modulo), Mm(modulo))) B.Preenchido(r);
+            RotuloBoleto(B, QStringLiteral("Pague com PIX"), wr + 4, 37, lado, 7, true, Qt::AlignHCenter);
         }
     }
 
     // ---- The cut line
     y = 52;
-    TracoBoleto(B, qrsHorLine, 0, y, LarguraBoleto, 0, 0.4, Qt::DashLine);
-    RotuloMm(B, QStringLiteral("Corte na linha pontilhada"), LarguraBoleto - 40, y + 0.5, 40, 5.5, false, Qt::AlignRight);
+    TracoBoleto(B, TDesenhoBoleto::tcHorizontal, 0, y, LarguraBoleto, 0, 0.4, Qt::DashLine);
+    RotuloBoleto(B, QStringLiteral("Corte na linha pontilhada"), LarguraBoleto - 40, y + 0.5, 40, 5.5, false, Qt::AlignRight);
 
     // ---- Compensation form
     y = 58;
@@ -179,25 +210,23 @@ void TKitBoletoFCQR::DesenharBoleto(TQRBand& B, int Indice) {
           true);
     y += LinhaBoleto;
     const qreal alturaInstrucoes = 5 * LinhaBoleto;
-    TracoBoleto(B, qrsRectangle, 0, y, EsquerdaBoleto, alturaInstrucoes);
-    RotuloMm(B, QStringLiteral("Instruções (Texto de responsabilidade do beneficiário)"), 0.8, y + 0.4, EsquerdaBoleto - 1.6, 5.5);
-    TQRMemo* memo = B.AddMemo(instrucoes, Mm(0.8), Mm(y + 3.4), Mm(EsquerdaBoleto - 1.6), Mm(alturaInstrucoes - 4));
-    memo->Font = QFont(QStringLiteral("Arial"), 1);
-    memo->Font.setPointSizeF(7.5);
+    TracoBoleto(B, TDesenhoBoleto::tcCaixa, 0, y, EsquerdaBoleto, alturaInstrucoes);
+    RotuloBoleto(B, QStringLiteral("Instruções (Texto de responsabilidade do beneficiário)"), 0.8, y + 0.4, EsquerdaBoleto - 1.6, 5.5);
+    B.Paragrafos(instrucoes, 0.8, y + 3.4, EsquerdaBoleto - 1.6, alturaInstrucoes - 4, 7.5);
     const QString direita[] = {QStringLiteral("(-) Desconto / Abatimento"), QStringLiteral("(-) Outras Deduções"),
                                QStringLiteral("(+) Mora / Multa"), QStringLiteral("(+) Outros Acréscimos"),
                                QStringLiteral("(=) Valor Cobrado")};
     for (int i = 0; i < 5; ++i) CampoBoleto(B, EsquerdaBoleto, y + i * LinhaBoleto, DireitaBoleto, direita[i], QString());
     y += alturaInstrucoes;
     const qreal alturaPagador = 15;
-    TracoBoleto(B, qrsRectangle, 0, y, LarguraBoleto, alturaPagador);
-    RotuloMm(B, QStringLiteral("Pagador"), 0.8, y + 0.4, 30, 5.5);
-    RotuloMm(B, sacado, 0.8, y + 3.2, LarguraBoleto - 1.6, 8);
-    RotuloMm(B, EnderecoBoleto(t.Sacado.Logradouro, t.Sacado.Numero, t.Sacado.Complemento), 0.8, y + 6.6, LarguraBoleto - 1.6, 8);
-    RotuloMm(B, CidadeUfCepBoleto(t.Sacado.Bairro, t.Sacado.Cidade, t.Sacado.UF, t.Sacado.CEP), 0.8, y + 10, LarguraBoleto - 1.6, 8);
+    TracoBoleto(B, TDesenhoBoleto::tcCaixa, 0, y, LarguraBoleto, alturaPagador);
+    RotuloBoleto(B, QStringLiteral("Pagador"), 0.8, y + 0.4, 30, 5.5);
+    RotuloBoleto(B, sacado, 0.8, y + 3.2, LarguraBoleto - 1.6, 8);
+    RotuloBoleto(B, EnderecoBoleto(t.Sacado.Logradouro, t.Sacado.Numero, t.Sacado.Complemento), 0.8, y + 6.6, LarguraBoleto - 1.6, 8);
+    RotuloBoleto(B, CidadeUfCepBoleto(t.Sacado.Bairro, t.Sacado.Cidade, t.Sacado.UF, t.Sacado.CEP), 0.8, y + 10, LarguraBoleto - 1.6, 8);
     y += alturaPagador;
-    RotuloMm(B, QStringLiteral("Sacador/Avalista: ") + t.Sacado.GetNomeAvalista(), 0.8, y + 0.4, EsquerdaBoleto, 6.5);
-    RotuloMm(B, QStringLiteral("Autenticação Mecânica - Ficha de Compensação"), EsquerdaBoleto - 30, y + 0.4, DireitaBoleto + 30, 6.5,
+    RotuloBoleto(B, QStringLiteral("Sacador/Avalista: ") + t.Sacado.GetNomeAvalista(), 0.8, y + 0.4, EsquerdaBoleto, 6.5);
+    RotuloBoleto(B, QStringLiteral("Autenticação Mecânica - Ficha de Compensação"), EsquerdaBoleto - 30, y + 0.4, DireitaBoleto + 30, 6.5,
            true, Qt::AlignRight);
     y += 4;
     // FEBRABAN's barcode: interleaved 2 of 5, narrow bar 0.254 mm, wide three narrow, 13 mm tall.
@@ -207,11 +236,7 @@ void TKitBoletoFCQR::DesenharBoleto(TQRBand& B, int Indice) {
     b.SetText(barras);
     b.SetModule(Mm(0.254));
     b.SetHeight(Mm(13));
-    for (const QRectF& r : b.Bars(Mm(2), Mm(y))) {
-        TQRShape* s = B.AddShape(qrsRectangle, r.left(), r.top(), r.width(), r.height());
-        s->Pen = Qt::NoPen;
-        s->Brush = Qt::black;
-    }
+    for (const QRectF& r : b.Bars(Mm(2), Mm(y))) B.Preenchido(r);
 }
 
 std::unique_ptr<TQuickRep> TKitBoletoFCQR::CriarRelatorio() {
@@ -222,7 +247,9 @@ std::unique_ptr<TQuickRep> TKitBoletoFCQR::CriarRelatorio() {
     rel->Page.TopMargin = rel->Page.BottomMargin = 8;
     rel->ReportTitle = TituloPreview.isEmpty() ? QStringLiteral("Boleto") : TituloPreview;
     rel->PrinterSettings.PrinterName = Impressora.isEmpty() ? PrinterName : Impressora;
-    TQRBand* anterior = rel->AddBand(rbTitle, 0, QStringLiteral("Boletos"));
+    // The slips hang from the summary band: the engine lets its children move
+    // on to new pages (a title band's stay on the first, one over another).
+    TQRBand* anterior = rel->AddBand(rbSummary, 0, QStringLiteral("Boletos"));
     const int total = KitBoleto()->ListadeBoletos().Count();
     bool primeiro = true;
     for (int i = 0; i < total; ++i) {
@@ -231,7 +258,8 @@ std::unique_ptr<TQuickRep> TKitBoletoFCQR::CriarRelatorio() {
         slip->Height = Mm(250);
         slip->ForceNewPage = !primeiro;
         primeiro = false;
-        DesenharBoleto(*slip, i);
+        TDesenhoNaBanda desenho(*slip);
+        DesenharBoleto(desenho, i);
         anterior = slip;
     }
     return rel;

@@ -12,8 +12,8 @@
 #include <dmConfig.h>
 #include <dmConnection.h>
 #include <dmImageLists.h>
-#include <fmDlgMarcarCampos.h>
 #include <uAppCore.h>
+#include <uGradeConsulta.h>
 #include <uQD_Proc.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,8 +36,6 @@
 #include <QVBoxLayout>
 
 namespace fmConTitulos_impl {
-
-const QString Secao = QStringLiteral("GridFontStyle.");
 
 QCheckBox* Caixa(QWidget* Pai, const char* Nome, const QString& Texto, bool Marcada) {
     auto* c = new QCheckBox(Texto, Pai);
@@ -78,10 +75,6 @@ QToolButton* Botao(QWidget* Pai, const char* Nome, int Imagem, const QString& Di
 // "T"/"F" of a tick and back.
 QString Tique(bool Marcado) { return Marcado ? QStringLiteral("T") : QStringLiteral("F"); }
 bool Marcado(const QVariant& Valor) { return Valor.toString() == QLatin1String("T"); }
-
-// Delphi's TColor: red in the low byte.
-int ParaTColor(const QColor& Cor) { return Cor.red() | (Cor.green() << 8) | (Cor.blue() << 16); }
-QColor DeTColor(int Cor) { return QColor(Cor & 0xFF, (Cor >> 8) & 0xFF, (Cor >> 16) & 0xFF); }
 
 }  // namespace fmConTitulos_impl
 
@@ -750,21 +743,12 @@ void TfrmConTitulos::CarregarPerfil(const QVariant& Id) {
     MostrarEditores();
 }
 
-void TfrmConTitulos::PercorrerSelecao(const std::function<bool(bool)>& Marcar) {
-    if (!ztQuery1.Active()) return;
-    TBookmarkList& selecao = dbgResultados->SelectedRows();
-    ztQuery1.DisableControls();
-    auto reabilitar = qScopeGuard([this] { ztQuery1.EnableControls(); });
-    for (ztQuery1.First(); !ztQuery1.Eof(); ztQuery1.Next())
-        selecao.SetCurrentRowSelected(Marcar(selecao.CurrentRowSelected()));
-}
-
 void TfrmConTitulos::mnuSelecionarTodosClick() {
-    PercorrerSelecao([](bool) { return true; });
+    GradeConsulta::PercorrerSelecao(ztQuery1, *dbgResultados, [](bool) { return true; });
 }
 
 void TfrmConTitulos::mnuInverterSelecaoClick() {
-    PercorrerSelecao([](bool Selecionada) { return !Selecionada; });
+    GradeConsulta::PercorrerSelecao(ztQuery1, *dbgResultados, [](bool Selecionada) { return !Selecionada; });
 }
 
 void TfrmConTitulos::mnuExportarClick() {
@@ -772,79 +756,27 @@ void TfrmConTitulos::mnuExportarClick() {
     mxDCDBGridExport1.Execute();
 }
 
-void TfrmConTitulos::EscolherCampos() {
-    std::unique_ptr<TfrmDlgMarcarCampos> dlg(TForm::Create<TfrmDlgMarcarCampos>());
-    TColumns& colunas = dbgResultados->Columns();
-    for (int i = 0; i < colunas.Count(); ++i) {
-        TColumn& c = colunas[i];
-        QString titulo = c.Title().Caption();
-        if (titulo.isEmpty())
-            if (TField* campo = ztQuery1.FindField(c.FieldName())) titulo = campo->DisplayLabel();
-        dlg->AdicionarCampo(titulo.isEmpty() ? c.FieldName() : titulo, c.Visible());
-    }
-    if (dlg->ShowModal() != mrOk) return;
-    for (int i = 0; i < colunas.Count() && i < dlg->QtdCampos(); ++i) colunas[i].SetVisible(dlg->Marcado(i));
-}
+void TfrmConTitulos::EscolherCampos() { GradeConsulta::EscolherCampos(*dbgResultados, ztQuery1); }
 
-bool TfrmConTitulos::EscolherFonte(QFont& Fonte) {
-    bool ok = false;
-    const QFont escolhida = QFontDialog::getFont(&ok, Fonte, this, QStringLiteral("Fonte"));
-    if (ok) Fonte = escolhida;
-    return ok;
-}
+bool TfrmConTitulos::EscolherFonte(QFont& Fonte) { return GradeConsulta::EscolherFonte(this, Fonte); }
 
 void TfrmConTitulos::AlterarFonte1Click() {
     QFont fonte = dbgResultados->font();
     if (!EscolherFonte(fonte)) return;
-    if (fonte.pointSize() > 0) fonte.setPointSize(std::clamp(fonte.pointSize(), 6, 14));
-    dbgResultados->setFont(fonte);
-    GravarFonteGrade(fonte);
+    GradeConsulta::AdotarFonte(*dbgResultados, fonte);
+    GravarFonteGrade();
 }
 
 void TfrmConTitulos::Restaurar1Click() {
-    if (!Confirmar(QString::fromUtf8("Restaurar Padrões"), QStringLiteral("Estilo"))) return;
-    TLocalConfig& cfg = GetLocalConfig();
-    cfg.GravarInteger(Secao + QStringLiteral("CorFonte"), 0);
-    cfg.GravarInteger(Secao + QStringLiteral("TamFonte"), 8);
-    cfg.GravarInteger(Secao + QStringLiteral("EstiloFonte"), 4);
-    cfg.GravarString(Secao + QStringLiteral("NomeFonte"), QStringLiteral("Tahoma"));
+    if (GradeConsulta::RestaurarPadrao()) GravarFonteGrade();
+}
+
+void TfrmConTitulos::GravarFonteGrade() {
+    GradeConsulta::GravarFonte();
     CarregarFonteGrade();
 }
 
-void TfrmConTitulos::GravarFonteGrade(const QFont& Fonte) {
-    TLocalConfig& cfg = GetLocalConfig();
-    cfg.GravarInteger(Secao + QStringLiteral("CorFonte"), ParaTColor(dbgResultados->palette().color(QPalette::Text)));
-    cfg.GravarInteger(Secao + QStringLiteral("TamFonte"), Fonte.pointSize());
-    const int estilos = int(Fonte.bold()) + int(Fonte.italic()) + int(Fonte.underline()) + int(Fonte.strikeOut());
-    // A mix of styles has no code: the stored one stays.
-    if (estilos <= 1) {
-        const int estilo = estilos == 0         ? 4
-                           : Fonte.bold()       ? 0
-                           : Fonte.italic()     ? 1
-                           : Fonte.underline()  ? 2
-                                                : 3;
-        cfg.GravarInteger(Secao + QStringLiteral("EstiloFonte"), estilo);
-    }
-    cfg.GravarString(Secao + QStringLiteral("NomeFonte"), Fonte.family());
-    CarregarFonteGrade();
-}
-
-void TfrmConTitulos::CarregarFonteGrade() {
-    const TLocalConfig& cfg = GetLocalConfig();
-    QFont fonte(cfg.LerString(Secao + QStringLiteral("NomeFonte"), QStringLiteral("Tahoma")),
-                cfg.LerInteger(Secao + QStringLiteral("TamFonte"), 8));
-    switch (cfg.LerInteger(Secao + QStringLiteral("EstiloFonte"), 1)) {
-        case 0: fonte.setBold(true); break;
-        case 1: fonte.setItalic(true); break;
-        case 2: fonte.setUnderline(true); break;
-        case 3: fonte.setStrikeOut(true); break;
-        default: break;
-    }
-    dbgResultados->setFont(fonte);
-    QPalette p = dbgResultados->palette();
-    p.setColor(QPalette::Text, DeTColor(cfg.LerInteger(Secao + QStringLiteral("CorFonte"), 0)));
-    dbgResultados->setPalette(p);
-}
+void TfrmConTitulos::CarregarFonteGrade() { GradeConsulta::CarregarFonte(*dbgResultados); }
 
 void TfrmConTitulos::actGerarRemessaExecute() {
     if (cboTipoDoc->currentIndex() != 3 && dbgResultados->SelectedRows().Count() == 0)

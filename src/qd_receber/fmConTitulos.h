@@ -96,7 +96,8 @@ public:
     void Restaurar1Click();
     // Reads the station's grid font into the result grid.
     void CarregarFonteGrade();
-    void GravarFonteGrade(const QFont& Fonte);
+    // Stores the station's grid font (GridFontStyle) and shows it.
+    void GravarFonteGrade();
 
     // Filter panel.
     QTabWidget* PageControl1{};
@@ -196,8 +197,6 @@ protected:
     // Whether the last search named a condition of its own (the company's is always there).
     bool FiltroInformado() const { return FFiltroInformado; }
     void SetFiltroInformado(bool Valor) { FFiltroInformado = Valor; }
-    // Marks or unmarks every row of the result (Marcar: the new mark from the old).
-    void PercorrerSelecao(const std::function<bool(bool)>& Marcar);
     // A link under the grid.
     TztHyperText* NovoLink(const char* Nome, const QString& Texto);
 

@@ -211,6 +211,26 @@ TEST_F(TBoletosKitTest, ALateTitlePrintsItsInterestAndFine) {
     EXPECT_EQ(barras.mid(9, 10), QStringLiteral("0000103000"));
 }
 
+// The marked titles go out as one PDF, one page a slip, each with its own
+// typed line and payer's value.
+TEST_F(TBoletosKitTest, SeveralSlipsMakeOnePageEach) {
+    auto kit = Kit();
+    for (int i = 0; i < 3; ++i) {
+        Titulo(250 + i, 11, qPrintable(QString::number(74530 + i)), 100 + i, "2026-12-31");
+        kit->AdicionarBoleto(250 + i);
+    }
+    ASSERT_TRUE(kit->ImprimirBoletos(TBoletosKit::mePDF)) << qPrintable(Caixas.Ultima().Texto);
+    const QStringList paginas = QdTeste::TextoDoPdf(kit->ArquivoGerado()).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(paginas.size(), 3);
+    TKitBoleto& k = kit->KitBoleto();
+    for (int i = 0; i < 3; ++i) {
+        TKitTitulo& t = k.ListadeBoletos().Items(i);
+        const QString linha = k.Banco().MontarLinhaDigitavel(k.Banco().MontarCodigoBarras(t), t);
+        EXPECT_TRUE(paginas[i].contains(linha)) << i << qPrintable(paginas[i]);
+        EXPECT_TRUE(paginas[i].contains(QStringLiteral("%1,00").arg(100 + i))) << i;
+    }
+}
+
 // What the slip needs and does not find is refused in Portuguese, before
 // anything is output.
 TEST_F(TBoletosKitTest, TitlesThatCannotBeSlipsAreRefused) {

@@ -9,6 +9,7 @@
 #include <fmDlgMudaCateg.h>
 #include <fmDlgParaBaixaAutom.h>
 #include <uAppCore.h>
+#include <uGradeConsulta.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
@@ -415,6 +416,58 @@ TEST_F(TfrmConRecebimentosTest, AProfileSavesAndLoadsTheFilter) {
     EXPECT_EQ(t->cboTipoDoc->currentIndex(), 3);
     EXPECT_EQ(t->cboStatus->currentIndex(), 1);
     EXPECT_EQ(t->cboSituacoes->currentIndex(), 3);
+}
+
+// One grid font serves every console of the station: the font command's
+// choice, held to sizes 6 to 14, is what a console opened later shows; a mix
+// of styles keeps the stored style; restoring asks first. The row marks of
+// the clip menu reach every row of the result.
+TEST_F(TfrmConRecebimentosTest, TheGridFontIsTheStationsAndMarksReachEveryRow) {
+    auto gravado = [](const char* Entrada) {
+        return GetLocalConfig().LerString(QStringLiteral("GridFontStyle.") + QLatin1String(Entrada), QStringLiteral("-"));
+    };
+    TfrmConRecebimentos* t = Console();
+    QFont negrito(QStringLiteral("Verdana"), 20);
+    negrito.setBold(true);
+    GradeConsulta::AdotarFonte(*t->dbgResultados, negrito);
+    t->GravarFonteGrade();
+    EXPECT_EQ(gravado("TamFonte"), QStringLiteral("14"));
+    EXPECT_EQ(gravado("EstiloFonte"), QStringLiteral("0"));
+    const QFont aberto = Console()->dbgResultados->font();
+    EXPECT_EQ(aberto.family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(aberto.pointSize(), 14);
+    EXPECT_TRUE(aberto.bold());
+
+    QFont misto(QStringLiteral("Arial"), 9);
+    misto.setItalic(true);
+    misto.setUnderline(true);
+    GradeConsulta::AdotarFonte(*t->dbgResultados, misto);
+    t->GravarFonteGrade();
+    EXPECT_EQ(gravado("EstiloFonte"), QStringLiteral("0")) << "italic underlined has no code";
+    EXPECT_TRUE(t->dbgResultados->font().bold());
+    EXPECT_FALSE(t->dbgResultados->font().italic());
+
+    Caixas.Responder(IDNO);
+    t->Restaurar1Click();
+    EXPECT_EQ(gravado("NomeFonte"), QStringLiteral("Arial"));
+    Caixas.Responder(IDYES);
+    t->Restaurar1Click();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Restaurar Padrões"));
+    EXPECT_EQ(gravado("NomeFonte"), QStringLiteral("Tahoma"));
+    EXPECT_EQ(gravado("TamFonte"), QStringLiteral("8"));
+    EXPECT_EQ(gravado("EstiloFonte"), QStringLiteral("4"));
+    EXPECT_EQ(t->dbgResultados->font().family(), QStringLiteral("Tahoma"));
+
+    for (int id = 1; id <= 3; ++id) Titulo({id, id == 1 ? "A1" : id == 2 ? "A2" : "A3"});
+    t->btnPesquisarClick();
+    ASSERT_EQ(t->ztQuery1.RecordCount(), 3);
+    t->ztQuery1.First();
+    t->dbgResultados->SelectedRows().SetCurrentRowSelected(true);
+    t->mnuInverterSelecaoClick();
+    EXPECT_EQ(t->dbgResultados->SelectedRows().Count(), 2);
+    t->mnuSelecionarTodosClick();
+    EXPECT_EQ(t->dbgResultados->SelectedRows().Count(), 3);
+    EXPECT_FALSE(t->ztQuery1.ControlsDisabled());
 }
 
 // The remittance needs the type Boleto or marked rows.
