@@ -263,21 +263,11 @@ void TfrmConGenerica::dbgResultadosClipClick(const QPoint& Posicao) {
 }
 
 bool TfrmConGenerica::EscolherCampos() {
-    std::unique_ptr<TfrmDlgMarcarCampos> dlg(TForm::Create<TfrmDlgMarcarCampos>());
     TColumns& colunas = dbgResultados->Columns();
     // A grid showing the dataset's own fields gets columns to hide.
     if (colunas.Count() == 0 && cdsDados.Active())
         for (int i = 0; i < cdsDados.FieldCount(); ++i) colunas.Add(cdsDados.Fields()[i].FieldName());
-    for (int i = 0; i < colunas.Count(); ++i) {
-        TColumn& c = colunas[i];
-        QString titulo = c.Title().Caption();
-        if (titulo.isEmpty())
-            if (TField* campo = cdsDados.FindField(c.FieldName())) titulo = campo->DisplayLabel();
-        dlg->AdicionarCampo(titulo.isEmpty() ? c.FieldName() : titulo, c.Visible());
-    }
-    if (dlg->ShowModal() != mrOk) return false;
-    for (int i = 0; i < colunas.Count() && i < dlg->QtdCampos(); ++i) colunas[i].SetVisible(dlg->Marcado(i));
-    return true;
+    return EscolherColunasDaGrade(*dbgResultados);
 }
 
 bool TfrmConGenerica::EscolherFonte(QFont& Fonte) {
