@@ -1,5 +1,6 @@
 #include "repPedidosHist.h"
 
+#include <dmEmpresas.h>
 #include <repListagemCategorias.h>
 #include <uEmpresaAtual.h>
 

@@ -289,4 +289,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     Hub.RegistrarRelatorio(QStringLiteral("TqrRequisicoesHist"),
                            [](IPeriodoPtr, const QVariant& Parametros) { TqrRequisicoesHist::Executar(Parametros); });
     RegistrarTelasPedidosCompra(Hub);
+    RegistrarTelasConsultasCompras(Hub);
 }

@@ -9,3 +9,6 @@ void RegistrarTelas(TMainFormController& Hub);
 
 // The purchase orders' screen and the orders' history report.
 void RegistrarTelasPedidosCompra(TMainFormController& Hub);
+
+// The purchasing queries: the purchase-order advanced query.
+void RegistrarTelasConsultasCompras(TMainFormController& Hub);
