@@ -3,6 +3,7 @@
 #include "uCompras.h"
 
 #include <DB.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <uAppCore.h>
