@@ -1,5 +1,6 @@
 #include "fmDlgMarcarCampos.h"
 
+#include <DBGrids.h>
 #include <Guard.h>
 #include <ztButton.h>
 
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 TfrmDlgMarcarCampos::TfrmDlgMarcarCampos(QWidget* Owner) : TfrmDlgOkCancelHelp(Owner) {
     setObjectName(QStringLiteral("frmDlgMarcarCampos"));
@@ -47,4 +50,20 @@ bool TfrmDlgMarcarCampos::Marcado(int Indice) const {
 void TfrmDlgMarcarCampos::chkMarcarTodosClick() {
     const Qt::CheckState estado = chkMarcarTodos->isChecked() ? Qt::Checked : Qt::Unchecked;
     for (int i = 0; i < QtdCampos(); ++i) ListView1->topLevelItem(i)->setCheckState(0, estado);
+}
+
+bool EscolherColunasDaGrade(TDBGrid& Grade) {
+    std::unique_ptr<TfrmDlgMarcarCampos> dlg(TForm::Create<TfrmDlgMarcarCampos>());
+    TColumns& colunas = Grade.Columns();
+    TDataSet* dados = Grade.DataSet();
+    for (int i = 0; i < colunas.Count(); ++i) {
+        TColumn& c = colunas[i];
+        QString titulo = c.Title().Caption();
+        if (titulo.isEmpty() && dados)
+            if (TField* campo = dados->FindField(c.FieldName())) titulo = campo->DisplayLabel();
+        dlg->AdicionarCampo(titulo.isEmpty() ? c.FieldName() : titulo, c.Visible());
+    }
+    if (dlg->ShowModal() != mrOk) return false;
+    for (int i = 0; i < colunas.Count() && i < dlg->QtdCampos(); ++i) colunas[i].SetVisible(dlg->Marcado(i));
+    return true;
 }

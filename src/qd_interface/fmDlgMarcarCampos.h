@@ -7,6 +7,7 @@
 class QCheckBox;
 class QLabel;
 class QTreeWidget;
+class TDBGrid;
 
 class TfrmDlgMarcarCampos : public TfrmDlgOkCancelHelp {
     Q_OBJECT
@@ -24,3 +25,9 @@ public:
 private:
     void chkMarcarTodosClick();
 };
+
+// The chooser over a grid's columns, in column order, titled by their
+// captions (the field's label when a column has none) and ticked when shown;
+// on OK each column is shown exactly when ticked. False when cancelled, and
+// nothing changes then.
+bool EscolherColunasDaGrade(TDBGrid& Grade);

@@ -60,6 +60,18 @@ QString TextoDataCurta(const QVariant& Data) {
     return Data.isNull() ? QString() : FormatDateTime(FormatSettings.ShortDateFormat, VarToDateTime(Data));
 }
 
+void TextoNomeEmpresaCabecalho(QString& Valor) {
+    if (!EmpresaAtual || !Config) return;
+    if (Config->GetImprimirRazSclNosRelatorios()) Valor = EmpresaAtual->GetRazaoSocial();
+    if (Config->GetImprimirCNPJNosRelatorios())
+        Valor += QStringLiteral(" - ") + AplicarMascara(QStringLiteral("99.999.999/9999-99;0; "), EmpresaAtual->GetCGC());
+}
+
+QString AvisoDireitosRelatorio() {
+    return QStringLiteral("Quindora Sistemas © %1 - Todos os direitos reservados")
+        .arg(FormatDateTime(QStringLiteral("yyyy"), Now()));
+}
+
 TqrGenHeader::TqrGenHeader() {
     Page.PaperSize = qrpA4;
     Page.TopMargin = 10;
@@ -119,13 +131,7 @@ void TqrGenHeader::CriarComponentes() {
     qrlTitulo->Alignment = Qt::AlignHCenter;
     qrlTitulo->OnPrint = [this](TQRCustomLabel&, QString& Valor) { Valor = ReportTitle; };
 
-    QRDBText5->OnPrint = [](TQRCustomLabel&, QString& Valor) {
-        if (!EmpresaAtual || !Config) return;
-        if (Config->GetImprimirRazSclNosRelatorios()) Valor = EmpresaAtual->GetRazaoSocial();
-        if (Config->GetImprimirCNPJNosRelatorios())
-            Valor += QStringLiteral(" - ") +
-                     AplicarMascara(QStringLiteral("99.999.999/9999-99;0; "), EmpresaAtual->GetCGC());
-    };
+    QRDBText5->OnPrint = [](TQRCustomLabel&, QString& Valor) { TextoNomeEmpresaCabecalho(Valor); };
     QRDBText4->OnPrint = [](TQRCustomLabel&, QString& Valor) {
         if (!EmpresaAtual) return;
         QString endereco;
@@ -147,10 +153,7 @@ void TqrGenHeader::CriarComponentes() {
     };
     QRLabel15 = QRBand4->AddLabel(QString(), 0, 16);
     QRLabel15->Font = FonteRelatorio(9);
-    QRLabel15->OnPrint = [](TQRCustomLabel&, QString& Valor) {
-        Valor = QStringLiteral("Quindora Sistemas © %1 - Todos os direitos reservados")
-                    .arg(FormatDateTime(QStringLiteral("yyyy"), Now()));
-    };
+    QRLabel15->OnPrint = [](TQRCustomLabel&, QString& Valor) { Valor = AvisoDireitosRelatorio(); };
     QRLabel2 = QRBand4->AddLabel(QStringLiteral("Página:"), 0, 2);
     QRLabel2->Font = FonteRelatorio(11);
     QRSysData2 = QRBand4->AddSysData(qrsPageNumber, 0, 2);

@@ -22,6 +22,13 @@ QString AplicarMascara(const QString& Mascara, const QString& Valor);
 // A date as the system's short date format writes it; Null gives "".
 QString TextoDataCurta(const QVariant& Data);
 
+// The company line of a report header: the corporate name instead of Valor
+// (the trade name) and " - " with the CNPJ after it, as the company's report
+// settings say.
+void TextoNomeEmpresaCabecalho(QString& Valor);
+// The maker's notice of the report footers, with the current year.
+QString AvisoDireitosRelatorio();
+
 class TqrGenHeader : public TqrGenerico {
 public:
     TqrGenHeader();

@@ -49,20 +49,11 @@ void PercorrerSelecao(TDataSet& Dados, TDBGrid& Grade, const std::function<bool(
 }
 
 bool EscolherCampos(TDBGrid& Grade, TDataSet& Dados) {
-    std::unique_ptr<TfrmDlgMarcarCampos> dlg(TForm::Create<TfrmDlgMarcarCampos>());
     TColumns& colunas = Grade.Columns();
+    // A grid showing the dataset's own fields gets columns to hide.
     if (colunas.Count() == 0 && Dados.Active())
         for (int i = 0; i < Dados.FieldCount(); ++i) colunas.Add(Dados.Fields()[i].FieldName());
-    for (int i = 0; i < colunas.Count(); ++i) {
-        TColumn& c = colunas[i];
-        QString titulo = c.Title().Caption();
-        if (titulo.isEmpty())
-            if (TField* campo = Dados.FindField(c.FieldName())) titulo = campo->DisplayLabel();
-        dlg->AdicionarCampo(titulo.isEmpty() ? c.FieldName() : titulo, c.Visible());
-    }
-    if (dlg->ShowModal() != mrOk) return false;
-    for (int i = 0; i < colunas.Count() && i < dlg->QtdCampos(); ++i) colunas[i].SetVisible(dlg->Marcado(i));
-    return true;
+    return EscolherColunasDaGrade(Grade);
 }
 
 bool EscolherFonte(QWidget* Pai, QFont& Fonte) {

@@ -2,6 +2,7 @@
 
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <ztButton.h>
 
 #include <QCheckBox>
 #include <QFont>

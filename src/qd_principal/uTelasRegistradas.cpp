@@ -298,4 +298,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEstoqueRelatorios(Hub);
     RegistrarTelasEmissaoSaida(Hub);
     RegistrarTelasEmissaoSaidaOutras(Hub);
+    RegistrarTelasConsultasCompras(Hub);
 }

@@ -16,9 +16,9 @@ namespace {
 using QdTeste::TCaixa;
 
 // People with an address, as the person registries keep them.
-class TPessoas : public TAddrBizObj {
+class TPessoasEndereco : public TAddrBizObj {
 public:
-    TPessoas(TDBContext Ctx, QObject* Owner) : TAddrBizObj(Owner, Ctx) {
+    TPessoasEndereco(TDBContext Ctx, QObject* Owner) : TAddrBizObj(Owner, Ctx) {
         qryDados.Campos = QStringLiteral("*");
         qryDados.Tabelas = QStringLiteral("pessoas");
         IBUpdateSQL1.SetSQL(ukInsert, QStringLiteral("insert into pessoas (acodigo, anome, acep, aendereco, abairro, "
@@ -38,12 +38,12 @@ public:
 class TfrmCadPessoaTeste : public TfrmCadPessoa {
 public:
     TfrmCadPessoaTeste() {
-        FPessoas = new TPessoas(FSessao->Contexto(), this);
+        FPessoas = new TPessoasEndereco(FSessao->Contexto(), this);
         SetBizObj(FPessoas);
         FPessoas->FindByKey(1);
         DSDados.SetDataSet(&FPessoas->GetDataSet());
     }
-    TPessoas* FPessoas;
+    TPessoasEndereco* FPessoas;
 };
 
 class CadPessoa : public TBancoTelas {
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(CadPessoa, AKnownPostalCodeFillsTheAddressAndAnUnknownOneClearsIt) {
-    TPessoas& p = *Form->FPessoas;
+    TPessoasEndereco& p = *Form->FPessoas;
     p.Edit();
     p.SetCEP(QStringLiteral("62010000"));
     EXPECT_EQ(p.GetEndereco(), "RUA CEL. JOSÉ SABÓIA");
@@ -89,7 +89,7 @@ TEST_F(CadPessoa, AKnownPostalCodeFillsTheAddressAndAnUnknownOneClearsIt) {
 }
 
 TEST_F(CadPessoa, CancelToTheCloseQuestionLeadsToTheSecondAndTheFormStays) {
-    TPessoas& p = *Form->FPessoas;
+    TPessoasEndereco& p = *Form->FPessoas;
     p.Edit();
     p.FieldByName(QStringLiteral("ANOME")).SetAsString(QStringLiteral("D'ÁVILA AÇÚCAR"));
     Caixas.Responder(IDCANCEL).Responder(IDYES);
