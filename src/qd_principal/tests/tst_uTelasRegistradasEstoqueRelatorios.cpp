@@ -90,6 +90,8 @@ TEST_F(TRelatoriosEstoqueTest, AuxilioAoBalancoPeloMenu) {
                             "('100001', '100002', '100003', '100004', '100005', '100009', '100010', '100011')"));
     Modais.Esperar([](TForm& Form) {
         auto& d = dynamic_cast<TfrmDlgParamRelAuxBalanco&>(Form);
+        // The demo's counts are in the packing-slip twin of the shop's sector.
+        d.cbxSetor->setCurrentIndex(d.cbxSetor->findData(1001));
         d.rbConferencia->setChecked(true);
         d.chkEstoque->setChecked(true);
         d.chkDiferencas->setChecked(true);

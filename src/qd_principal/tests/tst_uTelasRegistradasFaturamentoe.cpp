@@ -19,15 +19,15 @@
 
 namespace tst_uTelasRegistradasFaturamentoe_impl {
 
-class TTelasFaturamentoTest : public TEstacaoDemo {
+class TTelasFaturamentoOutrasTest : public TEstacaoDemo {
 protected:
-    TTelasFaturamentoTest() {
+    TTelasFaturamentoOutrasTest() {
         FDm = std::make_unique<Tdm1>();
         UsuarioLogado->FindByKey(0);
         MainFormController->LerNovidade = [](const QString&) { return false; };
         MainFormController->AplicarPermissoes(*UsuarioLogado);
     }
-    ~TTelasFaturamentoTest() override {
+    ~TTelasFaturamentoOutrasTest() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName().startsWith(QLatin1String("frmEmi"))) delete w;
         FDm.reset();
@@ -42,7 +42,7 @@ protected:
     QdTeste::TCaixasRoteirizadas Caixas;
 };
 
-TEST_F(TTelasFaturamentoTest, EveryScreenOpensFromItsAction) {
+TEST_F(TTelasFaturamentoOutrasTest, EveryScreenOpensFromItsAction) {
     const struct {
         const char* Acao;
         const char* Tela;
@@ -82,7 +82,7 @@ TEST_F(TTelasFaturamentoTest, EveryScreenOpensFromItsAction) {
 
 // The demo's DAT to the Rio branch on the NF-e transfer: its line and the
 // branch as participant; a second DAT refused.
-TEST_F(TTelasFaturamentoTest, TheNFeTransferLoadsTheDemoDAT) {
+TEST_F(TTelasFaturamentoOutrasTest, TheNFeTransferLoadsTheDemoDAT) {
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeTransfSai"))->Execute());
     std::unique_ptr<TfrmCustomEmiNotaFiscal> tela(Aberta(QStringLiteral("frmEmiNFeTransfSai")));
     ASSERT_NE(tela, nullptr);
@@ -105,7 +105,7 @@ TEST_F(TTelasFaturamentoTest, TheNFeTransferLoadsTheDemoDAT) {
 }
 
 // The demo's order settled at the cashier copied into the special NF-e.
-TEST_F(TTelasFaturamentoTest, TheSpecialNFeCopiesTheDemoOrder) {
+TEST_F(TTelasFaturamentoOutrasTest, TheSpecialNFeCopiesTheDemoOrder) {
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeSaiOutrasEsp"))->Execute());
     std::unique_ptr<TfrmCustomEmiNotaFiscal> tela(Aberta(QStringLiteral("frmEmiNFeSaiOutrasEspecial")));
     ASSERT_NE(tela, nullptr);
