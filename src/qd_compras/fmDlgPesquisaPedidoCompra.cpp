@@ -1,5 +1,7 @@
 #include "fmDlgPesquisaPedidoCompra.h"
 
+#include "uFiltrosCompras.h"
+
 #include "uCompras.h"
 #include "uTelasCompras.h"
 
@@ -22,34 +24,9 @@ namespace fmDlgPesquisaPedidoCompra_impl {
 
 using uCompras::Tx;
 
-struct TItemLista {
-    const char* Texto;
-    const char* Letra;
-};
-const TItemLista ItensStatus[] = {
+const TItemMarcavel ItensStatus[] = {
     {"Aberto", "A"}, {"Ag. Aprovação", "G"}, {"Pendente", "P"}, {"Baixado", "B"}, {"Cancelado", "C"}};
-const TItemLista ItensStatusAtend[] = {{"Aberto", "A"}, {"Parcial. Atendido", "P"}, {"Total. Atendido", "T"}};
-
-QListWidget* NovaLista(QWidget* Pai, const char* Nome, const TItemLista* Itens, int Quantos) {
-    auto* lista = new QListWidget(Pai);
-    lista->setObjectName(QString::fromLatin1(Nome));
-    for (int i = 0; i < Quantos; ++i) {
-        auto* item = new QListWidgetItem(Tx(Itens[i].Texto), lista);
-        item->setData(Qt::UserRole, QString::fromLatin1(Itens[i].Letra));
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(Qt::Checked);
-    }
-    lista->setFixedHeight(lista->sizeHintForRow(0) * Quantos + 2 * lista->frameWidth() + 2);
-    return lista;
-}
-
-// The letters of the ticked boxes, in list order.
-QStringList Marcados(const QListWidget& Lista) {
-    QStringList letras;
-    for (int i = 0; i < Lista.count(); ++i)
-        if (Lista.item(i)->checkState() == Qt::Checked) letras << Lista.item(i)->data(Qt::UserRole).toString();
-    return letras;
-}
+const TItemMarcavel ItensStatusAtend[] = {{"Aberto", "A"}, {"Parcial. Atendido", "P"}, {"Total. Atendido", "T"}};
 
 QGroupBox* Grupo(QWidget* Pai, const QString& Titulo, QWidget* Conteudo) {
     auto* grupo = new QGroupBox(Titulo, Pai);
@@ -75,8 +52,8 @@ void TfrmDlgPesquisaPedidoCompra::CriarComponentes() {
     cboCampo->addItems({Tx("Número"), QStringLiteral("Fornecedor"), Tx("Data Emissão")});
     cboCampo->setCurrentIndex(CampoFornecedor);
 
-    chkStatus = NovaLista(Corpo(), "chkStatus", ItensStatus, int(std::size(ItensStatus)));
-    chkStatusAtend = NovaLista(Corpo(), "chkStatusAtend", ItensStatusAtend, int(std::size(ItensStatusAtend)));
+    chkStatus = NovaListaMarcavel(Corpo(), "chkStatus", ItensStatus, int(std::size(ItensStatus)));
+    chkStatusAtend = NovaListaMarcavel(Corpo(), "chkStatusAtend", ItensStatusAtend, int(std::size(ItensStatusAtend)));
     auto* filtros = new QHBoxLayout;
     filtros->addWidget(Grupo(Corpo(), QStringLiteral("Status"), chkStatus), 0, Qt::AlignTop);
     filtros->addWidget(Grupo(Corpo(), QStringLiteral("Status Atendimento"), chkStatusAtend), 0, Qt::AlignTop);
@@ -179,8 +156,8 @@ void TfrmDlgPesquisaPedidoCompra::MontarSQL() {
         const QString condicao = CondicaoEmLista(parametros, Coluna, Prefixo, Letras);
         qryDados.Condicoes.Add(condicao.isEmpty() ? QStringLiteral("1 = 0") : condicao);
     };
-    emLista(QStringLiteral("p.status"), Marcados(*chkStatus), QStringLiteral("status"));
-    emLista(QStringLiteral("p.status_atend"), Marcados(*chkStatusAtend), QStringLiteral("atend"));
+    emLista(QStringLiteral("p.status"), LetrasMarcadas(*chkStatus), QStringLiteral("status"));
+    emLista(QStringLiteral("p.status_atend"), LetrasMarcadas(*chkStatusAtend), QStringLiteral("atend"));
     const QString texto = edtWhat->Text().trimmed();
     switch (cboCampo->currentIndex()) {
         case CampoNumero:
