@@ -412,13 +412,7 @@ bool TPgtosFixos::GerarTitulo(TDataSet& DataSet, TDateTime Vencimento) {
 }
 
 std::unique_ptr<TContas> TPgtosFixos::ObterContaFornecedor(int Fornecedor) {
-    auto Conta = std::make_unique<TContas>(nullptr, Ctx);
-    if (!Conta->FindByFornecedor(Fornecedor)) {
-        Conta->CriarConta(QStringLiteral("F/%1").arg(Fornecedor, 4, 10, QLatin1Char('0')), QString::number(Fornecedor),
-                          Date(), Currency(), false, false, Currency(), false, QVariant());
-        Conta->VincularFornecedor(Fornecedor);
-    }
-    return Conta;
+    return TContasPagar::ObterContaFornecedor(Fornecedor, true, Ctx);
 }
 
 std::unique_ptr<TContas> TPgtosFixos::ObterContaParticipante(int Participante) {
