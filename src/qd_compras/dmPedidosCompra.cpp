@@ -317,8 +317,36 @@ void TPedidosCompra::cdsDadosAfterOpen(TDataSet& DataSet) {
     TClientDataSet& itens = cdsDados.NestedDataSet(QStringLiteral("qryItens"));
     if (itens.DataSetField() != &aninhado) itens.SetDataSetField(&aninhado);
     cdsItens = &itens;
+    CriarCamposCalculadosItens();
     LigarItens();
     LigarCampos();
+}
+
+// The lines' figures in the product's base unit and the net value; made once,
+// on the first packet, because a calculated field joins a closed data set only.
+void TPedidosCompra::CriarCamposCalculadosItens() {
+    TClientDataSet& itens = *cdsItens;
+    if (itens.FindField(QStringLiteral("Total"))) return;
+    itens.Close();
+    itens.AddField(QStringLiteral("NQtde_Trans"), ftFloat, 0, fkCalculated).SetDisplayLabel(Tx("Qtde Conv."));
+    itens.AddField(QStringLiteral("NPreco_Trans"), ftCurrency, 0, fkCalculated).SetDisplayLabel(Tx("Preço Conv."));
+    itens.AddField(QStringLiteral("Total"), ftCurrency, 0, fkCalculated).SetDisplayLabel(Tx("Vr. Total"));
+    itens.OnCalcFields = [](TDataSet& D) {
+        const double qtde = D.FieldByName(QStringLiteral("qtde")).AsFloat();
+        const double fator = D.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
+        const ::Currency unitario = D.FieldByName(QStringLiteral("valorunit")).AsCurrency();
+        D.FieldByName(QStringLiteral("NQtde_Trans")).SetAsFloat(qtde * fator);
+        D.FieldByName(QStringLiteral("NPreco_Trans"))
+            .SetAsCurrency(std::abs(fator) < 0.00001 ? ::Currency() : ::Currency(unitario.ToDouble() / fator));
+        const double desconto = D.FieldByName(QStringLiteral("desconto")).AsFloat();
+        const double ipi = D.FieldByName(QStringLiteral("npercipi")).AsFloat();
+        const ::Currency bruto = AplicarTaxa(unitario, qtde, TRegraDinheiro::MeioAcima);
+        D.FieldByName(QStringLiteral("Total"))
+            .SetAsCurrency(AplicarTaxa(bruto, (1 - desconto / 100) * (1 + ipi / 100), TRegraDinheiro::MeioAcima));
+    };
+    itens.Open();
+    itens.FieldByName(QStringLiteral("NQtde_Trans")).SetDisplayFormat(QStringLiteral(",0.###"));
+    for (const char* c : {"NPreco_Trans", "Total"}) itens.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral(",0.00"));
 }
 
 void TPedidosCompra::LigarItens() {

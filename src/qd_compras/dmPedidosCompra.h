@@ -168,6 +168,7 @@ private:
     void dspSolicitacoesBeforeUpdateRecord(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
     void dspSolicitacoesAfterUpdateRecord(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
     void AbrirDetalhes();
+    void CriarCamposCalculadosItens();
     void LigarItens();
     void LigarCampos();
     bool AbrirPor(const QString& Campo, const QVariant& Valor);

@@ -472,6 +472,15 @@ void TSolicitacoesCompras::ReabrirUnidades() {
         qryProdutosUnidades.ParamByName(QStringLiteral("codigo_produto")).SetAsString(produto);
     }
     cdsProdutosUnidades.Open();
+    if (produto.isEmpty() || !cdsProdutosUnidades.IsEmpty()) return;
+    // A product sold in its own unit only has no unit rows: the list offers
+    // that unit, so the request shows it instead of a blank.
+    cdsProdutosUnidades.Close();
+    qryProdutosUnidades.SQL().SetText(
+        QStringLiteral("select first 1 cast(0 as integer) id, p.acodproduto, cast(p.aunidade as varchar(6)) unidade, "
+                       "cast(1 as double precision) fator_conv from produtos p where p.acodproduto = :codigo_produto"));
+    qryProdutosUnidades.ParamByName(QStringLiteral("codigo_produto")).SetAsString(produto);
+    cdsProdutosUnidades.Open();
 }
 
 void TSolicitacoesCompras::CarregarDadosProduto(TField& Field) {

@@ -515,9 +515,12 @@ void TfrmLanPedidosCompra::MontarColunas() {
                  {"AUNIDADE", "Und", 50, false},
                  {"NUNID_TRANS", "Und Transf.", 70, false},
                  {"QTDE", "Qtde", 70, false},
+                 {"NQTDE_TRANS", "Qtde Transf.", 80, true},
                  {"VALORUNIT", "Vr Unit.", 90, false},
+                 {"NPRECO_TRANS", "Vr Transf.", 90, true},
                  {"DESCONTO", "Desc. (%)", 70, false},
                  {"NPERCIPI", "IPI (%)", 60, false},
+                 {"TOTAL", "Vr. Líquido", 90, true},
                  {"DULTIMACOMPRA", "Data Últ. Compra", 100, true}};
     TColumns& colunas = dbgItens->Columns();
     colunas.Clear();

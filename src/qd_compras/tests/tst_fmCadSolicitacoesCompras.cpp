@@ -1,6 +1,7 @@
 #include "TelasCompras.h"
 
 #include <CustomEdit.h>
+#include <QdFotos.h>
 #include <QdTesting.h>
 #include <dmSolicitacoesCompras.h>
 #include <fmCadSolicitacoesCompras.h>
@@ -249,4 +250,22 @@ TEST_F(TfrmCadSolicitacoesComprasTest, ALoadedRequestShowsTheBoxesOfItsTypeAndKe
         EXPECT_EQ(s.GetDescricaoProduto(), QLatin1String(c.Descricao));
         EXPECT_EQ(Tela->cboUnidade->currentText(), QLatin1String(c.Unidade));
     }
+}
+
+// A product without unit rows is sold in its own unit: the registry shows and
+// keeps that unit, whether the request is loaded or the product is typed.
+TEST_F(TfrmCadSolicitacoesComprasTest, AProductWithoutUnitRowsShowsItsOwnUnit) {
+    Executar(QStringLiteral("update produtos set aunidade = 'PC' where acodproduto = '0010'"));
+    Executar(QStringLiteral("delete from produtos_unidades where acodproduto = '0010'"));
+    const int codigo = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("0010"), 2,
+                                       {{QStringLiteral("unidade_produto"), QStringLiteral("PC")}});
+    Abrir();
+    Carregar(codigo);
+    EXPECT_EQ(Tela->cboUnidade->currentText(), QStringLiteral("PC"));
+    Tela->actDataSetInsert->Execute();
+    Tela->Solicitacoes().GetDataSet().FieldByName(QStringLiteral("codigo_produto")).SetAsString(QStringLiteral("0010"));
+    EXPECT_EQ(Tela->Solicitacoes().GetUnidadeProduto(), QStringLiteral("PC"));
+    EXPECT_EQ(Tela->cboUnidade->currentText(), QStringLiteral("PC"));
+    FotografarWidget(*Tela, QStringLiteral("fmCadSolicitacoesCompras_unidade_propria"));
+    Tela->actDataSetCancel->Execute();
 }

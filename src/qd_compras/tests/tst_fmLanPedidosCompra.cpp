@@ -11,6 +11,7 @@
 #include <ztDBCtrls.h>
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -94,6 +95,44 @@ TEST_F(TfrmLanPedidosCompraTest, OpensAnOrderByNumberOnItsLineWithTheTotals) {
     Direito(QStringLiteral("LANPEDCOMPRA"), false);
     Logar(7);
     EXPECT_EQ(Erro([] { TfrmLanPedidosCompra::Exibir(true, 123); }), QStringLiteral("Acesso negado"));
+}
+
+// The lines' columns in the base unit and the net value follow every edit of
+// the line; a line without a factor shows no converted price instead of failing.
+TEST_F(TfrmLanPedidosCompraTest, LinesShowTheirBaseUnitFiguresAndNetValue) {
+    TFormPtr<TfrmLanPedidosCompra> tela(Tela(123));
+    QStringList titulos;
+    for (int i = 0; i < tela->dbgItens->Columns().Count(); ++i) titulos << tela->dbgItens->Columns()[i].Title().Caption();
+    for (const char* t : {"Qtde Transf.", "Vr Transf.", "Vr. Líquido"})
+        EXPECT_TRUE(titulos.contains(QString::fromUtf8(t))) << t;
+    TClientDataSet& itens = tela->Pedido().Itens();
+    ASSERT_EQ(itens.RecordCount(), 1);
+    struct {
+        QVariant Fator;
+        double Qtde, Unitario, Desconto, Ipi;
+        const char *QtdeTransf, *VrTransf, *Liquido;
+    } const casos[] = {{1.0, 3, 10, 10, 5, "3", "10,00", "28,35"},
+                       {12.0, 3, 10, 0, 0, "36", "0,83", "30,00"},
+                       {0.5, 2.5, 7.25, 0, 10, "1,25", "14,50", "19,94"},
+                       {QVariant(), 4, 2, 0, 0, "0", "0,00", "8,00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Liquido);
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("nunid_trans")).SetValue(c.Fator);
+        itens.FieldByName(QStringLiteral("qtde")).SetAsFloat(c.Qtde);
+        itens.FieldByName(QStringLiteral("valorunit")).SetAsFloat(c.Unitario);
+        itens.FieldByName(QStringLiteral("desconto")).SetAsFloat(c.Desconto);
+        itens.FieldByName(QStringLiteral("npercipi")).SetAsFloat(c.Ipi);
+        itens.Post();
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("NQtde_Trans")).DisplayText(), QLatin1String(c.QtdeTransf));
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("NPreco_Trans")).DisplayText(), QLatin1String(c.VrTransf));
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("Total")).DisplayText(), QLatin1String(c.Liquido));
+        if (c.Fator == QVariant(12.0)) {
+            tela->pgcPrincipal->setCurrentWidget(tela->tsItens);
+            tela->dbgItens->horizontalScrollBar()->setValue(tela->dbgItens->horizontalScrollBar()->maximum());
+            FotografarWidget(*tela, QStringLiteral("fmLanPedidosCompra_colunas_conv"));
+        }
+    }
 }
 
 TEST_F(TfrmLanPedidosCompraTest, ANewOrderIsNumberedWhenSavedAndOffersItsPrint) {
