@@ -6,6 +6,13 @@
 
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
 
+// After the commit of an NF-e: its DANFE (printed unless the XML goes by
+// e-mail), then the XML by e-mail.
+void ImprimirEEnviarNFe(int NotaId);
+// After the commit of a model-1 note: the pre-printed form, under a status
+// window; a printing error reaches the caller.
+void ImprimirNotaModelo1(int NotaId);
+
 class TfrmEmiNFeSaiVenda : public TfrmCustomEmiNotaFiscalSaiVenda {
     Q_OBJECT
 public:
@@ -51,5 +58,7 @@ protected:
     QString ObterTextoHistorico() override;
     void BaixarEstoque(int) override {}
     void RegistrarComissoes(int) override {}
+    // Every line "041": the goods leave later, under a note of their own.
+    std::unique_ptr<TMotorFiscalNota> CriarMotor() override;
     QString ObterCFOPPadrao(bool ContribuinteICMS, const QVariant& TipoNota, const QString& UFDestino) override;
 };

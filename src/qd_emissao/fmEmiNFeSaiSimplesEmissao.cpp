@@ -1,0 +1,33 @@
+#include "fmEmiNFeSaiSimplesEmissao.h"
+
+#include "uMotorFiscalVariantes.h"
+
+#include <dmConfigEmpresa.h>
+
+TfrmEmiNFeSaiSimplesEmissao::TfrmEmiNFeSaiSimplesEmissao(QWidget* Owner) : TfrmEmiNFeSaiOutras(Owner) {
+    setObjectName(QStringLiteral("frmEmiNFeSaiSimplesEmissao"));
+    SetCaption(QString::fromUtf8(
+        "Emissão Notas Fiscais Eletrônica de Saída Por Pedido Sem Baixa de Estoque - SIMPLES EMISSÃO"));
+}
+
+QString TfrmEmiNFeSaiSimplesEmissao::ObterSQLTiposNota() {
+    return QStringLiteral("select * \r\nfrom tipos_nota \r\nwhere atipo = '09' \r\norder by atipo, id");
+}
+
+QString TfrmEmiNFeSaiSimplesEmissao::ObterTextoHistorico() {
+    return QString::fromUtf8("NOTA FISCAL EMITIDA VIA EMISSÃO DE NOTAS FISCAIS DE SAÍDA - SIMPLES EMISSÃO");
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+TfrmEmiNFeSaiEntregaFutura::TfrmEmiNFeSaiEntregaFutura(QWidget* Owner) : TfrmEmiNFeSaiSimplesEmissao(Owner) {
+    setObjectName(QStringLiteral("frmEmiNFeSaiEntregaFutura"));
+    SetCaption(QString::fromUtf8("Emissão de Nota Fiscal de Saída para Entrega Futura"));
+}
+
+std::unique_ptr<TMotorFiscalNota> TfrmEmiNFeSaiEntregaFutura::CriarMotor() {
+    return std::make_unique<TMotorFiscalEntregaFutura>(cdsDados, cdsItens, ParametrosFiscais(), false);
+}
+
+QString TfrmEmiNFeSaiEntregaFutura::ObterCFOPPadrao(bool, const QVariant&, const QString& UFDestino) {
+    return CFOPEntregaFutura(UFDestino, Config ? Config->GetUF() : QString());
+}
