@@ -1,6 +1,7 @@
 #include "fmCustomEmiNotaFiscalSaiVincCupom.h"
 
 #include "fmDlgSelecionaCF.h"
+#include "uEmissaoSaidaOutras.h"
 #include "uMotorFiscalVariantes.h"
 
 #include <Guard.h>
@@ -150,7 +151,7 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::BloquearEdicaoLinhas() {
 }
 
 QString TfrmCustomEmiNotaFiscalSaiVincCupom::ObterSQLTiposNota() {
-    return QStringLiteral("select * from tipos_nota where atipo in ('09') order by atipo,id");
+    return SqlTiposNotaOutras(QStringLiteral("09"));
 }
 
 std::unique_ptr<TMotorFiscalNota> TfrmCustomEmiNotaFiscalSaiVincCupom::CriarMotor() {
@@ -330,9 +331,11 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::DoCupomDataChange() {
     } else
         h("AUF").SetAsString(ufCupom);
 
-    for (const char* campo : {"transportador_id", "aobservacao", "valor_frete", "volumes", "npeso_bruto", "npeso_liq",
-                              "volumes_esp", "acodvendedor"})
+    for (const char* campo : {"transportador_id", "aobservacao", "volumes_esp", "acodvendedor"})
         h(campo).SetValue(c(campo).Value());
+    // A receipt without freight or weights has none: zero, as the note needs.
+    h("VALOR_FRETE").SetAsCurrency(c("valor_frete").AsCurrency());
+    for (const char* campo : {"volumes", "npeso_bruto", "npeso_liq"}) h(campo).SetAsFloat(c(campo).AsFloat());
     h("FRETE").SetAsString(QStringLiteral("9"));
     h("IND_PRES").SetAsString(c("ped_ind_pres").IsNull() ? QStringLiteral("1") : c("ped_ind_pres").AsString());
 
@@ -411,7 +414,8 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::ValidarTotalCupom() {
     TField& cupom = cdsDados.FieldByName(QStringLiteral("CUPOM_ID"));
     if (cupom.IsNull()) return;
     Log(QStringLiteral("Verificando se o total da nota corresponde ao total do cupom"));
-    IConsultaPtr q = FSessao->NovaConsulta();
+    // Read before the save's transaction starts: on the shared connection.
+    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select n.valor_contabil from notas n where n.id = :id"));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(cupom.AsInteger());
     q->Open();

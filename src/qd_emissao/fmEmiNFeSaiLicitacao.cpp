@@ -1,6 +1,7 @@
 #include "fmEmiNFeSaiLicitacao.h"
 
 #include "frLancarCheques.h"
+#include "uEmissaoSaidaOutras.h"
 
 #include <dmPedidos.h>
 #include <fmDlgPesquisaPedidoVenda.h>
@@ -24,7 +25,7 @@ void TEmiSaiLicitacao<Base>::AfterConstruction() {
 
 template <class Base>
 QString TEmiSaiLicitacao<Base>::ObterSQLTiposNota() {
-    return QStringLiteral("select * from tipos_nota where atipo in ('09') order by atipo,id");
+    return SqlTiposNotaOutras(QStringLiteral("09"));
 }
 
 template <class Base>

@@ -1,5 +1,6 @@
 #include "fmEmiNFeSaiSimplesEmissao.h"
 
+#include "uEmissaoSaidaOutras.h"
 #include "uMotorFiscalVariantes.h"
 
 #include <dmConfigEmpresa.h>
@@ -11,7 +12,7 @@ TfrmEmiNFeSaiSimplesEmissao::TfrmEmiNFeSaiSimplesEmissao(QWidget* Owner) : TfrmE
 }
 
 QString TfrmEmiNFeSaiSimplesEmissao::ObterSQLTiposNota() {
-    return QStringLiteral("select * \r\nfrom tipos_nota \r\nwhere atipo = '09' \r\norder by atipo, id");
+    return SqlTiposNotaOutras(QStringLiteral("09"), true);
 }
 
 QString TfrmEmiNFeSaiSimplesEmissao::ObterTextoHistorico() {

@@ -1,5 +1,6 @@
 #include "fmEmiNFeSaiVenda.h"
 
+#include "uEmissaoSaidaOutras.h"
 #include "uImpressorNF.h"
 #include "uMotorFiscalVariantes.h"
 
@@ -67,13 +68,6 @@ void ImprimirEEnviarNFe(int NotaId) {
     });
 }
 
-void ImprimirNotaModelo1(int NotaId) {
-    TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde, Imprimindo..."));
-    auto fechar = qScopeGuard([status] { FecharStatus(status); });
-    IImpressorNFPtr impressor = TImpressorNF1Factory::CriarImpressor();
-    impressor->SetStatus(status);
-    impressor->Imprimir(NotaId, 1);
-}
 
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNF1SaiVenda::TfrmEmiNF1SaiVenda(QWidget* Owner) : TfrmCustomEmiNotaFiscalSaiVenda(Owner) {

@@ -9,9 +9,6 @@
 // After the commit of an NF-e: its DANFE (printed unless the XML goes by
 // e-mail), then the XML by e-mail.
 void ImprimirEEnviarNFe(int NotaId);
-// After the commit of a model-1 note: the pre-printed form, under a status
-// window; a printing error reaches the caller.
-void ImprimirNotaModelo1(int NotaId);
 
 class TfrmEmiNFeSaiVenda : public TfrmCustomEmiNotaFiscalSaiVenda {
     Q_OBJECT
