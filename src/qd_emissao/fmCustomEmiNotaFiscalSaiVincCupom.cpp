@@ -123,16 +123,10 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::AfterConstruction() {
     cboNumCaixa->setCurrentIndex(-1);
     cboTipoPedidoChange();
 
-    TField& auf = cdsDados.FieldByName(QStringLiteral("AUF"));
-    auf.OnChange = [this, anterior = auf.OnChange](TField& Campo) {
-        if (anterior) anterior(Campo);
-        AUFAlterada();
-    };
-    TField& cupom = cdsDados.FieldByName(QStringLiteral("CUPOM_ID"));
-    cupom.OnChange = [this, anterior = cupom.OnChange](TField& Campo) {
-        if (anterior) anterior(Campo);
+    EncadearAlteracao(cdsDados.FieldByName(QStringLiteral("AUF")), [this](TField&) { AUFAlterada(); });
+    EncadearAlteracao(cdsDados.FieldByName(QStringLiteral("CUPOM_ID")), [this](TField&) {
         if (!CarregandoDocumento) DoCupomDataChange();
-    };
+    });
     cdsItens.FieldByName(QStringLiteral("cfop")).OnValidate = [this](TField& Campo) { ValidarCFOPItem(Campo); };
     BloquearEdicaoLinhas();
     // After a line is posted the base reacts only outside a receipt's load,

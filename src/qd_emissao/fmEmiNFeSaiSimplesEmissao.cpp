@@ -25,6 +25,23 @@ TfrmEmiNFeSaiEntregaFutura::TfrmEmiNFeSaiEntregaFutura(QWidget* Owner) : TfrmEmi
     SetCaption(QString::fromUtf8("Emissão de Nota Fiscal de Saída para Entrega Futura"));
 }
 
+void TfrmEmiNFeSaiEntregaFutura::AfterConstruction() {
+    TfrmEmiNFeSaiSimplesEmissao::AfterConstruction();
+    // The recipient's state decides the CFOP: inside the company's or not.
+    EncadearAlteracao(cdsDados.FieldByName(QStringLiteral("AUF")), [this](TField& Campo) {
+        if (Campo.AsString().trimmed().isEmpty()) return;
+        TField& cfop = cdsDados.FieldByName(QStringLiteral("CFOP"));
+        const QString novo = ObterCFOPPadrao(false, QVariant(), Campo.AsString());
+        if (cfop.AsString() != novo) cfop.SetAsString(novo);
+    });
+}
+
+void TfrmEmiNFeSaiEntregaFutura::cdsDadosNovaNota() {
+    TfrmEmiNFeSaiSimplesEmissao::cdsDadosNovaNota();
+    // Inside the company's state until a recipient says otherwise.
+    cdsDados.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("5922"));
+}
+
 std::unique_ptr<TMotorFiscalNota> TfrmEmiNFeSaiEntregaFutura::CriarMotor() {
     return std::make_unique<TMotorFiscalEntregaFutura>(cdsDados, cdsItens, ParametrosFiscais(), false);
 }

@@ -23,6 +23,8 @@ public:
     explicit TfrmEmiNFeSaiEntregaFutura(QWidget* Owner = nullptr);
 
 protected:
+    void AfterConstruction() override;
+    void cdsDadosNovaNota() override;
     std::unique_ptr<TMotorFiscalNota> CriarMotor() override;
     QString ObterCFOPPadrao(bool ContribuinteICMS, const QVariant& TipoNota, const QString& UFDestino) override;
 };
