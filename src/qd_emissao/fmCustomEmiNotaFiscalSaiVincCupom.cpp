@@ -375,7 +375,8 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::DoCupomDataChange() {
         i("vr_desc").SetAsCurrency(l("nsubtotal").AsCurrency() - l("vr_liq").AsCurrency());
         i("astatus").SetAsString(QStringLiteral("E"));
         i("npercipi").SetAsFloat(l("npercipi").AsFloat());
-        i("descr_servico").SetValue(l("descr_servico").Value());
+        // A receipt line without its own description keeps the product's.
+        if (!l("descr_servico").IsNull()) i("descr_servico").SetValue(l("descr_servico").Value());
         i("mecanico_id").SetValue(l("mecanico_id").Value());
         if (!destacar) {
             // The receipt already paid the taxes: the note shows none.

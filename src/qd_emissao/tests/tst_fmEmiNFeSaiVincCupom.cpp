@@ -158,6 +158,8 @@ TEST_F(TVincCupomTest, ACFeIsCopiedIntoTheNoteWithItsDiscountRemarkAndReference)
     EXPECT_EQ(Linhas("cst_pis"), QStringLiteral("99|99"));
     EXPECT_EQ(Linhas("vr_icms"), QStringLiteral("0|0"));
     EXPECT_EQ(Linhas("cfop"), QStringLiteral("5929|5929"));
+    // The receipt's lines have no description of their own: the product's.
+    EXPECT_EQ(Linhas("descr_servico"), QStringLiteral("PARAFUSO|PARAFUSO"));
     EXPECT_EQ(Cabecalho("VALOR_CONTABIL"), QStringLiteral("50"));
     EXPECT_EQ(Cabecalho("FRETE"), QStringLiteral("9"));
     EXPECT_EQ(Cabecalho("IND_PRES"), QStringLiteral("1"));
