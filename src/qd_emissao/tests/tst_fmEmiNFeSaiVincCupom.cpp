@@ -338,3 +338,28 @@ TEST_F(TVincCupomNFeTest, TheNoteOfACFeIsAuthorisedMovesNoStockAndMarksTheReceip
     ASSERT_TRUE(QFile::exists(Pdf()));
     EXPECT_TRUE(Texto(Pdf()).contains(QStringLiteral("VALOR TOTAL: R$ 50,00")));
 }
+
+// The model-1 screen: its own number and history; a printing failure after
+// the commit reaches the user as it is, the note stays issued.
+TEST_F(TVincCupomTest, TheModel1NoteIsStoredAndAPrintingErrorReachesTheUser) {
+    Parametro(QStringLiteral("aidf = 'AIDF-123'"));
+    std::unique_ptr<TfrmEmiNF1SaiVincCupom> t(TForm::Create<TfrmEmiNF1SaiVincCupom>());
+    t->Show();
+    t->Dados().FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+    t->edtNumCupom->setText(QStringLiteral("201"));
+    t->cboNumCaixa->setCurrentIndex(0);
+    t->btnCarregarCupomClick();
+    ASSERT_EQ(t->Itens().RecordCount(), 2);
+    QdTeste::TCaixasRoteirizadas caixas;
+    // The approximate-tax question of a simple-emission note; then no note
+    // printer on this station, and No to trying again.
+    caixas.Responder(IDYES).Responder(IDNO);
+    EXPECT_ANY_THROW(t->actEmitirExecute());
+    EXPECT_EQ(Valor(QStringLiteral("select modelo || '|' || documento || '|' || aidf || '|' || astatus from notas where "
+                                   "cupom_id = 801")),
+              QStringLiteral("01|1|AIDF-123|E"));
+    EXPECT_EQ(Valor(QStringLiteral("select h.observacoes from notas_hist h join notas n on (n.id = h.nota_id) where "
+                                   "n.cupom_id = 801")),
+              QString::fromUtf8("NOTA FISCAL EMITIDA VIA EMISSÃO DE NF VINCULADA AO CUPOM"));
+    for (const auto& c : caixas.Caixas()) EXPECT_FALSE(c.Texto.startsWith(QStringLiteral("Ocorreu um erro")));
+}
