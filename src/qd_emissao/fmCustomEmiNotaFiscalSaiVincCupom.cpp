@@ -108,8 +108,8 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::CriarComponentesCupom() {
     Ligar(btnCarregarCupom, &QPushButton::clicked, this, [this] { btnCarregarCupomClick(); });
     // Enter in the number or the series opens the receipt, as the default button would.
     for (QLineEdit* e : {edtNumCupom, edtNumSerieNF})
-        connect(e, &QLineEdit::returnPressed, btnCarregarCupom, &QPushButton::click);
-    connect(cboTipoPedido, &QComboBox::currentIndexChanged, this, [this] { cboTipoPedidoChange(); });
+        Ligar(e, &QLineEdit::returnPressed, this, [this] { btnCarregarCupomClick(); });
+    Ligar(cboTipoPedido, &QComboBox::currentIndexChanged, this, [this] { cboTipoPedidoChange(); });
 }
 
 void TfrmCustomEmiNotaFiscalSaiVincCupom::AfterConstruction() {
