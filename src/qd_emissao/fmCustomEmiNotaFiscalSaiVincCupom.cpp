@@ -321,7 +321,7 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::DoCupomDataChange() {
         h("AUF").SetAsString(ufCupom);
     else if (!SemValor(cliente)) {
         h("ACODCLIENTE").SetValue(cliente);
-        CarregarParticipante(cliente);
+        AtualizarParticipante(cliente);
     } else
         h("AUF").SetAsString(ufCupom);
 

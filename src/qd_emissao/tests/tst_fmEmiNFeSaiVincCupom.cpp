@@ -186,9 +186,41 @@ TEST_F(TVincCupomTest, WithTaxesShownTheLinesKeepTheReceiptsSituation) {
     EXPECT_EQ(Linhas("cst"), QStringLiteral("060|060"));
 }
 
+// With the taxes shown, a line takes its situation by the rate legend of the
+// product's rule, the rule's own rate and no base reduction.
+TEST_F(TVincCupomTest, TheProductsRuleGivesTheLinesSituationAndRate) {
+    Parametro(QStringLiteral("dest_imp_nf_vinc = 'T'"));
+    Executar(QStringLiteral("update or insert into aliquotas (aliquota, percentual) values ('01', 12) matching (aliquota)"));
+    const struct {
+        const char *Legenda, *Situacao, *CST;
+        double Aliquota;
+    } casos[] = {
+        {"T", "200", "200", 12},  // taxed: the rule's 12 %, not the product's 18 %
+        {"F", "000", "060", 0},
+        {"I", "100", "140", 0},
+        {"N", "000", "041", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Legenda);
+        Executar(QStringLiteral("update produtos set alegendaaliquota = :l, asituacaotrib = :s, aposicaoaliquota = "
+                                "'01', nicmsvenda = 18, nfatorreducao = 0.5 where acodproduto = '0001'"),
+                 {{QStringLiteral("l"), QLatin1String(c.Legenda)}, {QStringLiteral("s"), QLatin1String(c.Situacao)}});
+        Abrir(0, 201);
+        TDataSet& i = Tela().Itens();
+        i.First();
+        EXPECT_EQ(i.FieldByName(QStringLiteral("cst")).AsString(), QLatin1String(c.CST));
+        EXPECT_EQ(i.FieldByName(QStringLiteral("npercicms")).AsFloat(), c.Aliquota);
+        EXPECT_EQ(i.FieldByName(QStringLiteral("nfator_red")).AsFloat(), 1);
+        Tela().CancelarAlteracoes();
+    }
+}
+
 TEST_F(TVincCupomTest, AnNFCeIsFoundByItsSeriesAndACouponByItsECF) {
+    // This one names its customer: he becomes the note's recipient.
+    Executar(QStringLiteral("update notas set acodcliente = 1 where id = 802"));
     Abrir(1, 301, QStringLiteral("2"));
     EXPECT_EQ(Cabecalho("CUPOM_ID"), QStringLiteral("802"));
+    EXPECT_EQ(Cabecalho("ANOMECLIENTE"), QStringLiteral("MARIA DA SILVA"));
     EXPECT_TRUE(Cabecalho("OBS_FISCO").contains(QStringLiteral("NFC-e No. 301 CX No. 1")));
     Tela().CancelarAlteracoes();
 
