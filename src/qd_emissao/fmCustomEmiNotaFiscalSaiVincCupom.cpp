@@ -248,9 +248,14 @@ void TfrmCustomEmiNotaFiscalSaiVincCupom::btnCarregarCupomClick() {
     int id = q->FieldByName(QStringLiteral("id")).AsInteger();
     VerificarNotaDoCupom(id);
     q->Next();
-    if (!q->Eof() && !TfrmDlgSelecionaCF::Selecionar(numero, estacao.toInt(), id, modelo)) {
-        edtNumCupom->setFocus();
-        return;
+    if (!q->Eof()) {
+        if (!TfrmDlgSelecionaCF::Selecionar(numero, estacao.toInt(), id, modelo)) {
+            edtNumCupom->setFocus();
+            return;
+        }
+        // The one chosen may not be the first: it is checked too, or a
+        // second note could be issued for it.
+        VerificarNotaDoCupom(id);
     }
     if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
     cdsDados.FieldByName(QStringLiteral("CUPOM_ID")).SetAsInteger(id);

@@ -246,6 +246,24 @@ TEST_F(TVincCupomTest, AnNFCeIsFoundByItsSeriesAndACouponByItsECF) {
     EXPECT_TRUE(Cabecalho("OBS_FISCO").contains(QStringLiteral("CUPOM FISCAL No. 401 ECF No. 1, de 02/03/2025")));
 }
 
+// The receipt chosen among namesakes is checked for an earlier note too.
+TEST_F(TVincCupomTest, AChosenCouponAlreadyNotedIsRefused) {
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, documento, astatus, dvenda, "
+                            "acodcliente, anomecliente, valor_contabil, cupom_id) values (811, '1', 'S', 'N', '55', 78, "
+                            "'E', '2026-12-14 09:30', 1, 'MARIA DA SILVA', 10, 807)"));
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& F) {
+        TDataSet* ds = dynamic_cast<TfrmDlgSelecionaCF&>(F).dbgCupons->DataSource()->DataSet();
+        ds->First();  // the most recent, 807; the search found 806 first
+        return mrOk;
+    });
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { Abrir(2, 401); }, QString::fromUtf8("Atenção: Já foi emitido uma NF para este CUPOM.\r\nDetalhes \r\nNo "
+                                                  "NF.: 78\r\nCliente: 00001-MARIA DA SILVA \r\nData: 14/12/2026 "
+                                                  "\r\nValor: 10,00")));
+    EXPECT_EQ(Tela().Itens().RecordCount(), 0);
+}
+
 TEST_F(TVincCupomTest, RefusedReceiptsLeaveTheNoteEmpty) {
     const struct {
         int Numero;
