@@ -202,7 +202,7 @@ void TfrmCustomEmiNotaFiscal::FormCreate() {
 
 void TfrmCustomEmiNotaFiscal::AfterConstruction() {
     TfrmCustomMDI::AfterConstruction();
-    FMotor = std::make_unique<TMotorFiscalNota>(cdsDados, cdsItens, ParametrosFiscais());
+    FMotor = CriarMotor();
     FMotor->OnLog = [this](const QString& Texto) { Log(Texto); };
     FMotor->OnPergunta = [](const QString& Texto, const QString& Titulo, int Flags) {
         return MessageBox(Texto, Titulo, Flags);
@@ -234,6 +234,10 @@ void TfrmCustomEmiNotaFiscal::AfterConstruction() {
 }
 
 TParametrosFiscais TfrmCustomEmiNotaFiscal::ParametrosFiscais() { return TParametrosFiscais::DaEmpresaAtual(); }
+
+std::unique_ptr<TMotorFiscalNota> TfrmCustomEmiNotaFiscal::CriarMotor() {
+    return std::make_unique<TMotorFiscalNota>(cdsDados, cdsItens, ParametrosFiscais());
+}
 
 void TfrmCustomEmiNotaFiscal::LigarEventos() {
     cdsDados.OnNewRecord = [this](TDataSet&) { cdsDadosNewRecord(); };

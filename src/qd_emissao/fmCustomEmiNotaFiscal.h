@@ -211,6 +211,9 @@ protected:
     virtual void CarregarSetores();
     virtual void CalcularCamposNota();
     virtual TParametrosFiscais ParametrosFiscais();
+    // The tax engine of the form: a screen whose lines take their taxes
+    // otherwise supplies an engine of its own.
+    virtual std::unique_ptr<TMotorFiscalNota> CriarMotor();
 
     // ---- loading an order or a return; CFOP rules and the review of items; observation texts
     // An order typed by number (the kind box: 0 "V", else "P") or by id,

@@ -1,5 +1,6 @@
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
 
+#include "frLancarCheques.h"
 #include "uMotorFiscalNota.h"
 
 #include <Dinheiro.h>
@@ -113,14 +114,25 @@ void TfrmCustomEmiNotaFiscalSaiVenda::PedidoAlterado(TField& Campo) {
     }
 }
 
-void TfrmCustomEmiNotaFiscalSaiVenda::SelecionarPedido(int Numero) {
+void TfrmCustomEmiNotaFiscalSaiVenda::SelecionarPedido(int Numero) { SelecionarPedidoNumero(Numero, false); }
+
+void TfrmCustomEmiNotaFiscalSaiVenda::SelecionarPedidoLicitacao(int Numero) { SelecionarPedidoNumero(Numero, true); }
+
+void TfrmCustomEmiNotaFiscalSaiVenda::SelecionarPedidoNumero(int Numero, bool Licitacao) {
     const QString chave = Format(QStringLiteral("%.10d"), {Numero});
     int id = 0;
     {
         TPedidos pedidos;
-        if (!LocalizarPedido(Numero, cboTipoPedido->currentIndex(), pedidos))
-            throw uAppCore::ERecNotFoundError(QStringLiteral("Pedido/OS"), chave);
-        pedidos.ValidarFaturamento();
+        if (!LocalizarPedido(Numero, cboTipoPedido->currentIndex(), pedidos)) {
+            if (!Licitacao) throw uAppCore::ERecNotFoundError(QStringLiteral("Pedido/OS"), chave);
+            throw uAppCore::ERecNotFoundError(
+                (EhOrdemServico() ? QStringLiteral("A OS selecionada") : QStringLiteral("O pedido selecionado")) +
+                QString::fromUtf8(" encontra-se em uma das seguintes situações: \r\nNão está aguardando faturamento; "
+                                  "\r\nNão é ") +
+                (EhOrdemServico() ? QString::fromUtf8("uma Ordem de serviço.") : QStringLiteral("um pedido de venda.")));
+        }
+        // A tender takes orders whatever their invoicing.
+        if (!Licitacao) pedidos.ValidarFaturamento();
         id = pedidos.GetId();
     }
     TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Carregando ") +
@@ -442,6 +454,57 @@ void TfrmCustomEmiNotaFiscalSaiVenda::CopiarPagamentosPedido(int NotaId) {
     q->Execute();
 }
 
+void TfrmCustomEmiNotaFiscalSaiVenda::InserirParcelaNota(int NotaId, int Dias, const QString& Documento,
+                                                         const QString& Desdobramento, TDateTime Emissao,
+                                                         TDateTime Vencimento, Currency Valor) {
+    IConsultaPtr parcela = Comando(
+        *FSessao, QStringLiteral("insert into notas_cheques \r\n(nota_id, dias, documento, desdobramento, dataemissao, "
+                                 "datavencimento, valornominal)\r\nvalues \r\n(:nota_id, :dias, :documento, "
+                                 ":desdobramento, :dataemissao, :datavencimento, :valornominal)"));
+    parcela->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    parcela->ParamByName(QStringLiteral("dias")).SetAsInteger(Dias);
+    parcela->ParamByName(QStringLiteral("documento")).SetAsString(Documento);
+    parcela->ParamByName(QStringLiteral("desdobramento")).SetAsString(Desdobramento);
+    parcela->ParamByName(QStringLiteral("dataemissao")).SetAsDateTime(Emissao);
+    parcela->ParamByName(QStringLiteral("datavencimento")).SetAsDateTime(Vencimento);
+    parcela->ParamByName(QStringLiteral("valornominal")).SetAsCurrency(Valor);
+    parcela->Execute();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::GravarParcelasLicitacao(TClientDataSet& Titulos, int NotaId,
+                                                              TfrmLancarCheques& Parcelas) {
+    Titulos.EmptyDataSet();
+    const Currency total = cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency();
+    if (qAbs((Parcelas.GetValorParcelado() - total).ToDouble()) > 0.001 &&
+        MessageBox(QString::fromUtf8("O total parcelado não corresponde ao valor da nota, deseja continuar mesmo assim?"),
+                   QStringLiteral("Salvar Duplicatas"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const bool numerico = GetLocalConfig().GetDesdobramentoNumerico();
+    const QString documento = QStringLiteral("L") + cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    TClientDataSet& cheques = Parcelas.cdsCheques;
+    int n = 0;
+    for (cheques.First(); !cheques.Eof(); cheques.Next()) {
+        auto c = [&](const char* Nome) -> TField& { return cheques.FieldByName(QLatin1String(Nome)); };
+        auto t = [&](const char* Nome) -> TField& { return Titulos.FieldByName(QLatin1String(Nome)); };
+        Titulos.Append();
+        t("Nota_ID").SetAsInteger(NotaId);
+        t("Dias").SetValue(c("Dias").Value());
+        t("Documento").SetAsString(documento);
+        t("Desdobramento").SetAsString(numerico ? QString::number(n + 1) : QString(QChar(u'A' + n)));
+        t("DataEmissao").SetValue(c("DataEmissao").Value());
+        t("DataVencimento").SetValue(c("DataVencimento").Value());
+        t("ValorNominal").SetAsCurrency(c("Valor").AsCurrency());
+        Titulos.Post();
+        ++n;
+    }
+    for (Titulos.First(); !Titulos.Eof(); Titulos.Next()) {
+        auto t = [&](const char* Nome) -> TField& { return Titulos.FieldByName(QLatin1String(Nome)); };
+        InserirParcelaNota(NotaId, t("Dias").AsInteger(), t("Documento").AsString(),
+                           t("Desdobramento").AsString().trimmed(), t("DataEmissao").AsDateTime(),
+                           t("DataVencimento").AsDateTime(), t("ValorNominal").AsCurrency());
+    }
+}
+
 void TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST(int NotaId) {
     const Currency st = TotalST();
     if (st == Currency()) return;
@@ -456,19 +519,8 @@ void TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST(int NotaId) {
     const TDateTime agora = Now();
     const TDateTime vencimento = TFeriados::ProximoDiaUtil(Date() + dias - 1);
     const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
-
-    IConsultaPtr parcela = Comando(
-        *FSessao, QStringLiteral("insert into notas_cheques \r\n(nota_id, dias, documento, desdobramento, dataemissao, "
-                                 "datavencimento, valornominal)\r\nvalues \r\n(:nota_id, :dias, :documento, "
-                                 ":desdobramento, :dataemissao, :datavencimento, :valornominal)"));
-    parcela->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-    parcela->ParamByName(QStringLiteral("dias")).SetAsInteger(dias);
-    parcela->ParamByName(QStringLiteral("documento")).SetAsString(Format(QStringLiteral("ST%s/A"), {documento}));
-    parcela->ParamByName(QStringLiteral("desdobramento")).SetAsString(QStringLiteral("A"));
-    parcela->ParamByName(QStringLiteral("dataemissao")).SetAsDateTime(agora);
-    parcela->ParamByName(QStringLiteral("datavencimento")).SetAsDateTime(vencimento);
-    parcela->ParamByName(QStringLiteral("valornominal")).SetAsCurrency(st);
-    parcela->Execute();
+    InserirParcelaNota(NotaId, dias, Format(QStringLiteral("ST%s/A"), {documento}), QStringLiteral("A"), agora,
+                       vencimento, st);
 
     VerificarCreditoCliente();
 

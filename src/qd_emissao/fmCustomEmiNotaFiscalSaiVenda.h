@@ -15,6 +15,7 @@
 #include <memory>
 
 class TPedidos;
+class TfrmLancarCheques;
 
 class TfrmCustomEmiNotaFiscalSaiVenda : public TfrmCustomEmiNotaFiscalSai {
     Q_OBJECT
@@ -77,10 +78,19 @@ protected:
     // "DAV"/"OS" and the other texts naming the order kind.
     bool EhOrdemServico() const;
 
+    // An instalment of the note in notas_cheques (the ST one, a tender's).
+    void InserirParcelaNota(int NotaId, int Dias, const QString& Documento, const QString& Desdobramento,
+                            TDateTime Emissao, TDateTime Vencimento, Currency Valor);
+    // The tender screens' services: an order chosen whatever its invoicing,
+    // and the note's instalments taken from their instalment frame.
+    void SelecionarPedidoLicitacao(int Numero);
+    void GravarParcelasLicitacao(TClientDataSet& Titulos, int NotaId, TfrmLancarCheques& Parcelas);
+
     std::unique_ptr<TPedidos> FPedidos;
     int FModifyPedido = 0;
 
 private:
+    void SelecionarPedidoNumero(int Numero, bool Licitacao);
     void CriarComponentesVenda();
     QString TextoComissao(const char* Sigla, double Percentual, Currency Valor);
     // The commission rate of a seller or broker; Mensagem (with his code) when unknown.

@@ -1,6 +1,8 @@
 #include "fmEmiNFeSaiVenda.h"
 
+#include "uEmissaoSaidaOutras.h"
 #include "uImpressorNF.h"
+#include "uMotorFiscalVariantes.h"
 
 #include <MessageHook.h>
 #include <SysUtils.h>
@@ -55,12 +57,17 @@ void TfrmEmiNFeSaiVenda::DoProcessoConcluido(int NotaId) {
     // The note is stored: whatever the DANFE or the e-mail do, the screen
     // moves on to a new note, and their error is shown afterwards.
     auto concluir = qScopeGuard([this, NotaId] { TfrmCustomEmiNotaFiscalSaiVenda::DoProcessoConcluido(NotaId); });
+    ImprimirEEnviarNFe(NotaId);
+}
+
+void ImprimirEEnviarNFe(int NotaId) {
     TNotas::ImprimirDANFE(NotaId, !(Config && Config->GetEnviarXmlNFePorEmail()), 1, 1, QString(),
                           QStringLiteral("selecionar"));
     TNotas::EnviarEmailNFe(NotaId, [](const QString& Texto, const QString& Titulo, int Flags) {
         return MessageBox(Texto, Titulo, Flags);
     });
 }
+
 
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNF1SaiVenda::TfrmEmiNF1SaiVenda(QWidget* Owner) : TfrmCustomEmiNotaFiscalSaiVenda(Owner) {
@@ -82,12 +89,8 @@ void TfrmEmiNF1SaiVenda::cdsDadosNovaNota() {
 
 void TfrmEmiNF1SaiVenda::DoProcessoConcluido(int NotaId) {
     TfrmCustomEmiNotaFiscalSaiVenda::DoProcessoConcluido(NotaId);
-    TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde, Imprimindo..."));
-    auto fechar = qScopeGuard([status] { FecharStatus(status); });
     try {
-        IImpressorNFPtr impressor = TImpressorNF1Factory::CriarImpressor();
-        impressor->SetStatus(status);
-        impressor->Imprimir(NotaId, 1);
+        ImprimirNotaModelo1(NotaId);
     } catch (const EAbort&) {
     } catch (const Exception& e) {
         // The note stays issued; it is reprinted from the note queries.
@@ -112,6 +115,10 @@ QString TfrmEmiNF1SaiEntregaFutura::ObterTextoHistorico() {
     return QString::fromUtf8("NOTA FISCAL EMITIDA VIA EMISSÃO DE NF1 DE SAÍDA PARA ENTREGA FUTURA");
 }
 
+std::unique_ptr<TMotorFiscalNota> TfrmEmiNF1SaiEntregaFutura::CriarMotor() {
+    return std::make_unique<TMotorFiscalEntregaFutura>(cdsDados, cdsItens, ParametrosFiscais(), true);
+}
+
 QString TfrmEmiNF1SaiEntregaFutura::ObterCFOPPadrao(bool, const QVariant&, const QString& UFDestino) {
-    return UFDestino == (Config ? Config->GetUF() : QString()) ? QStringLiteral("5922") : QStringLiteral("6922");
+    return CFOPEntregaFutura(UFDestino, Config ? Config->GetUF() : QString());
 }

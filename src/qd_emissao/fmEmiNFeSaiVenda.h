@@ -6,6 +6,10 @@
 
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
 
+// After the commit of an NF-e: its DANFE (printed unless the XML goes by
+// e-mail), then the XML by e-mail.
+void ImprimirEEnviarNFe(int NotaId);
+
 class TfrmEmiNFeSaiVenda : public TfrmCustomEmiNotaFiscalSaiVenda {
     Q_OBJECT
 public:
@@ -51,5 +55,7 @@ protected:
     QString ObterTextoHistorico() override;
     void BaixarEstoque(int) override {}
     void RegistrarComissoes(int) override {}
+    // Every line "041": the goods leave later, under a note of their own.
+    std::unique_ptr<TMotorFiscalNota> CriarMotor() override;
     QString ObterCFOPPadrao(bool ContribuinteICMS, const QVariant& TipoNota, const QString& UFDestino) override;
 };

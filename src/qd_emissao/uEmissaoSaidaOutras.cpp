@@ -260,6 +260,13 @@ void ImprimirNotaModelo1(int NotaId) {
     impressor->Imprimir(NotaId, 1);
 }
 
+void EncadearAlteracao(TField& Campo, std::function<void(TField&)> Depois) {
+    Campo.OnChange = [anterior = Campo.OnChange, depois = std::move(Depois)](TField& F) {
+        if (anterior) anterior(F);
+        depois(F);
+    };
+}
+
 QString SqlTiposNotaOutras(const QString& Codigo, bool Especial) {
     // Codigo comes from code (a note-type constant), never from input.
     if (Especial)

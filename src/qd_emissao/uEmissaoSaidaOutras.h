@@ -54,6 +54,9 @@ void FaturarPedidoTransferencia(IConnectionSession& Sessao, TDataSet& Dados, TDa
 // under the status "Aguarde, Imprimindo...".
 void ImprimirNotaModelo1(int NotaId);
 
+// Depois runs after the field's own change reaction (if any).
+void EncadearAlteracao(TField& Campo, std::function<void(TField&)> Depois);
+
 // The note types offered: "select * ... where atipo in ('Codigo') ...", or
 // for the special screens "... where atipo = 'Codigo' ...".
 QString SqlTiposNotaOutras(const QString& Codigo, bool Especial = false);

@@ -155,6 +155,11 @@ public:
     virtual QString ObterSituacaoTributaria(const QVariant& SituacaoProduto);
     virtual double ObterFatorReducao(const QVariant& FatorProduto);
     virtual double ObterAliquotaICMS(const QVariant& AliquotaProduto);
+    // The situation and ICMS rate a line takes from its product's tax rule
+    // (asituacaotrib, alegendaaliquota, perc_aliquota, ...): by default the
+    // registry's situation and the rate the note type and participant give.
+    virtual QString ObterCSTItem(IConsulta& Regra);
+    virtual double ObterAliquotaICMSItem(IConsulta& Regra, double AliquotaCalculada);
     void LimparTributacaoItem();  // cst cleared, npercicms and perc_icms_st 0
     void UnidadeAlterada();       // nunid_trans from the product's unit
     void NCMAlterado();           // PIS/COFINS and tax-burden rates of the new NCM

@@ -72,6 +72,14 @@ double TMotorFiscalNota::ObterAliquotaICMS(const QVariant& AliquotaProduto) {
     return AliquotaProduto.isValid() && !AliquotaProduto.isNull() ? AliquotaProduto.toDouble() : 0;
 }
 
+QString TMotorFiscalNota::ObterCSTItem(IConsulta& Regra) {
+    return ObterSituacaoTributaria(Regra.FieldByName(QStringLiteral("asituacaotrib")).Value());
+}
+
+double TMotorFiscalNota::ObterAliquotaICMSItem(IConsulta&, double AliquotaCalculada) {
+    return ObterAliquotaICMS(AliquotaCalculada);
+}
+
 void TMotorFiscalNota::LimparTributacaoItem() {
     Limpar(FItens, "cst");
     Zerar(FItens, {"npercicms", "perc_icms_st"});
@@ -295,7 +303,7 @@ void TMotorFiscalNota::PreencherDoProduto(IConsulta& Q) {
                                         NrQ(Q, "nicmsvenda"), FParticipante, FParametros.UFEmpresa);
     TAliquotasLinha linha{NrQ(Q, "perc_fcp"), NrQ(Q, "perc_fcp_st_ret"), ObterFatorReducao(VlQ(Q, "nfatorreducao"))};
     if (interestadual && (Tx(D, "ACGF").trimmed().isEmpty() || Flag(D, "IND_FINAL"))) {
-        const QString j = ObterSituacaoTributaria(VlQ(Q, "asituacaotrib"));
+        const QString j = ObterCSTItem(Q);
         if (FParametros.UsarCSTCadProduto || j.mid(1, 2) == QLatin1String("20"))
             DefTx(I, "cst", j);
         else
@@ -307,10 +315,10 @@ void TMotorFiscalNota::PreencherDoProduto(IConsulta& Q) {
             DefTx(I, "cst", (origem.isEmpty() ? QStringLiteral("0") : origem) + QStringLiteral("00"));
             if (atipo == QLatin1String("01")) DefTx(I, "cfop", QStringLiteral("6102"));
         } else {
-            DefTx(I, "cst", ObterSituacaoTributaria(VlQ(Q, "asituacaotrib")));
+            DefTx(I, "cst", ObterCSTItem(Q));
         }
         if (!simples && Em(Tx(I, "cst").mid(1, 2), {"00", "10", "20", "70"}))
-            DefNr(I, "npercicms", interestadual ? AliquotaInterestadual(atipo) : ObterAliquotaICMS(icms));
+            DefNr(I, "npercicms", interestadual ? AliquotaInterestadual(atipo) : ObterAliquotaICMSItem(Q, icms));
     }
     AliquotasPorSituacao(linha, interestadual);
     if (Em(Tx(I, "cfop"), {"5915", "6915"})) DefTx(I, "cst", Tx(I, "cst").left(1) + QStringLiteral("50"));

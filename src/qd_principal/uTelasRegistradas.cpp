@@ -298,5 +298,6 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEstoqueRelatorios(Hub);
     RegistrarTelasEmissaoSaida(Hub);
     RegistrarTelasEmissaoSaidaOutras(Hub);
+    RegistrarTelasEmissaoSaidaSimples(Hub);
     RegistrarTelasConsultasCompras(Hub);
 }

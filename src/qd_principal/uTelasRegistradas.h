@@ -20,6 +20,7 @@ void RegistrarTelasEmissaoSaida(TMainFormController& Hub);
 // The outbound notes that are not sales: other operations, the special
 // order copies, returns to suppliers and transfers.
 void RegistrarTelasEmissaoSaidaOutras(TMainFormController& Hub);
+void RegistrarTelasEmissaoSaidaSimples(TMainFormController& Hub);
 
 // The purchasing queries: the purchase-order advanced query.
 void RegistrarTelasConsultasCompras(TMainFormController& Hub);

@@ -2,59 +2,21 @@
 // number is loaded, the NF-e is authorised inside the save, the order is
 // invoiced, its payments and the commission written with the note, and the
 // DANFE comes out as a PDF after the commit.
-#include "EmissaoSaiTeste.h"
+#include "EmissaoSefazTeste.h"
 
 #include <fmEmiNFeSaiVenda.h>
-#include <uNFeProxy.h>
-
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace tst_fmEmiNFeSaiVenda_impl {
-
-namespace sf = SefazFalsaTeste;
-
-class TSefazVenda : public TFixtureControlador {
-public:
-    void Ligar() {
-        SetUp();
-        IniciarCompleto();
-    }
-    void Desligar() { TearDown(); }
-    QString Log() const { return Registro(); }
-    void TestBody() override {}
-};
 
 class TfrmVendaNFeTeste : public TfrmEmiNFeSaiVenda {
 public:
     using TfrmEmiNFeSaiVenda::TfrmEmiNFeSaiVenda;
 };
 
-class TVendaNFeTest : public TEmissaoSaiTeste {
+class TVendaNFeTest : public TEmissaoSefazTeste {
 protected:
     void SetUp() override {
-        FArquivoConfig = ArquivoConfig;
-        ArquivoConfig = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
-        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[Dispositivos]\r\nUsarCodBarras=0\r\n");
-        LiberarLocalConfig();
-        TLocalConfig& local = GetLocalConfig();
-        local.SetNumSerieCertificado(sf::Serial);
-        local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
-        // The station's DANFE program: qd-danfe writing the PDF this test reads.
-        const QString programa = Danfe.filePath(QStringLiteral("qd-danfe"));
-        QdTeste::GravarArquivo(programa, QStringLiteral("#!/bin/sh\nexec \"%1\" \"$@\" \"pdf=%2\"\n")
-                                             .arg(qEnvironmentVariable("QD_DANFE"), Pdf())
-                                             .toUtf8());
-        QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        local.SetPastaUniDANFE(Danfe.path());
-        CriarNFe_Controlador400 = [](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
-                                     const QString& UFSefaz, const QString& Serie, int Local) {
-            return std::make_shared<TNFe_Controlador400>(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
-        };
-        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
-        qputenv("XDG_DATA_HOME", DadosUsuario.path().toUtf8());
-        Sefaz.Ligar();
+        TEmissaoSefazTeste::SetUp();
 
         // A DAV of customer 1 settled at the cash register: 3 units of "0001"
         // at 10,00, paid in cash, sold by seller 10 at 2 % to his account.
@@ -86,23 +48,9 @@ protected:
     }
     void TearDown() override {
         delete FVenda;
-        Sefaz.Desligar();
-        DefinirParametrosConsultaNFe({});
-        CriarNFe_Controlador400 = nullptr;
-        LiberarLocalConfig();
-        ArquivoConfig = FArquivoConfig;
-    }
-    QString Pdf() const { return Danfe.filePath(QStringLiteral("danfe.pdf")); }
-    QString Texto(const QString& Arquivo) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Arquivo, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        TEmissaoSefazTeste::TearDown();
     }
 
-    TSefazVenda Sefaz;
-    QTemporaryDir DadosUsuario, Danfe;
-    QString FArquivoConfig;
     QPointer<TfrmVendaNFeTeste> FVenda;
 };
 

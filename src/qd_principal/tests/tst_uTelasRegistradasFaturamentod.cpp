@@ -11,9 +11,12 @@
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmEmiNFeSaiVenda.h>
+#include <fmEmiNFeSaiVincCupom.h>
 #include <uAppCore.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -56,6 +59,13 @@ TEST_F(TTelasFaturamentoTest, EachSaleScreenOpensFromItsAction) {
         {"actEmiNFeVenda", "frmEmiNFeSaiVenda", "Emissão de NF-e de VENDA"},
         {"actEmiNF1Venda", "frmEmiNF1SaiVenda", "Emissãode Nota Fiscal de Venda - Modelo 1"},
         {"actEmiNF1SaiEntregaFutura", "frmEmiNF1SaiEntregaFutura", "Emissão de Nota Fiscal de Saída para Entrega Futura"},
+        {"actEmiNF1SaiLicitacao", "frmEmiNF1SaiLicitacao", "Emissão de Nota Fiscal p/ Licitação"},
+        {"actEmiNFeSaiLicitacao", "frmEmiNFeSaiLicitacao", "Emissão de Nota Fiscal de Saída p/ Licitação"},
+        {"actEmiNFeSaiEntregaFutura", "frmEmiNFeSaiEntregaFutura", "Emissão de Nota Fiscal de Saída para Entrega Futura"},
+        {"actEmiNFeSaiSimplesEmissao", "frmEmiNFeSaiSimplesEmissao",
+         "Emissão Notas Fiscais Eletrônica de Saída Por Pedido Sem Baixa de Estoque - SIMPLES EMISSÃO"},
+        {"actEmiNFeVincCF", "frmEmiNFeSaiVincCupom", "Emissão de Nota Fiscal Eletrônica Vinculada ao Cupom"},
+        {"actEmiNF1VincCF", "frmEmiNF1SaiVincCupom", "Emissão de Nota Fiscal (Modelo 1) Vinculada ao Cupom"},
     };
     for (const auto& t : telas) {
         SCOPED_TRACE(t.Acao);
@@ -99,3 +109,28 @@ TEST_F(TTelasFaturamentoTest, TheNFeSaleScreenLoadsTheDemoOrderAndRefusesOneAlre
     EXPECT_TRUE(d.FieldByName(QStringLiteral("PEDIDO_ID")).IsNull());
 }
 
+
+TEST_F(TTelasFaturamentoTest, TheReceiptLinkedNFeLoadsTheDemoCFeOfStation3) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeVincCF"))->Execute());
+    std::unique_ptr<TfrmEmiNFeSaiVincCupom> tela(Aberta<TfrmEmiNFeSaiVincCupom>("frmEmiNFeSaiVincCupom"));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->cboNumeroSerieMFe->currentText(), QStringLiteral("900004019"));
+    tela->edtNumCupom->setText(QStringLiteral("201"));
+    tela->cboNumCaixa->setCurrentIndex(tela->cboNumCaixa->findText(QStringLiteral("3")));
+    tela->btnCarregarCupomClick();
+    TDataSet& d = tela->Dados();
+    EXPECT_EQ(d.FieldByName(QStringLiteral("CFOP")).AsString(), QStringLiteral("5929"));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(), Currency(50));
+    EXPECT_EQ(tela->Itens().RecordCount(), 2);
+    FotografarWidget(*tela, QStringLiteral("fmEmiNFeSaiVincCupom_demo"));
+    tela->PageControl1->setCurrentWidget(tela->tsObservacoes);
+    FotografarWidget(*tela, QStringLiteral("fmEmiNFeSaiVincCupom_obs_demo"));
+
+    // The cancelled one of the same station is refused with nothing loaded.
+    tela->CancelarAlteracoes();
+    tela->edtNumCupom->setText(QStringLiteral("202"));
+    tela->cboNumCaixa->setCurrentIndex(tela->cboNumCaixa->findText(QStringLiteral("3")));
+    EXPECT_THROW(tela->btnCarregarCupomClick(), EAbort);
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação inválida: Cupom cancelado"));
+    EXPECT_EQ(tela->Itens().RecordCount(), 0);
+}
