@@ -240,9 +240,10 @@ void TItensNotaEntrada::Ligar() {
 }
 
 void TItensNotaEntrada::ItemAlterado(const QString& Nome) {
-    if (FNovoItem) return;
     const QString c = Nome.toUpper();
     const auto e = [&c](const char* n) { return c == QLatin1String(n); };
+    // A new item's defaults start no computation; its CFOP (the header's) is described.
+    if (FNovoItem && !e("CFOP")) return;
     if (e("NQTDE") || e("NPRECO")) {
         CalcularSubtotal();
     } else if (e("NPERCDESC")) {
@@ -310,6 +311,8 @@ void TItensNotaEntrada::ItemAlterado(const QString& Nome) {
         for (int t = 0; t < 3; ++t)
             if (t != int(tipo) && FGuardaCodigo[t]) return;
         ProdutoAlterado(tipo);
+    } else if (e("CFOP")) {
+        CFOPAlterado();
     } else if (e("COD_NCM")) {
         if (!FCarregandoProduto && !Tx(FItens, "COD_NCM").trimmed().isEmpty()) VerificarNCMCadastrado(FItens);
     }
@@ -442,6 +445,23 @@ void TItensNotaEntrada::CalcularCamposItem() {
         csosn = o + QStringLiteral("900");
     }
     DefTx(I, "CSOSN", csosn);
+}
+
+void TItensNotaEntrada::CFOPAlterado() {
+    TDataSet& I = FItens;
+    QString descricao;
+    const QString cfop = Tx(I, "CFOP");
+    if (!cfop.trimmed().isEmpty()) {
+        IConsultaPtr q = ConsultaFactory->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select adescnatope descricao from operacoes where acodnatope = :codigo"));
+        q->ParamByName(QStringLiteral("codigo")).SetAsString(cfop);
+        q->Open();
+        if (!q->IsEmpty()) descricao = TxQ(*q, "descricao");
+    }
+    if (descricao.isEmpty())
+        Limpar(I, "DESC_CFOP");
+    else
+        DefTx(I, "DESC_CFOP", descricao);
 }
 
 void TItensNotaEntrada::SugerirCFOPItem(const QString& CST) {

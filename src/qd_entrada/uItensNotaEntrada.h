@@ -167,6 +167,10 @@ public:
     void CalcularCamposItem();
     // 1 for an empty dataset, else the highest value of the integer column plus one.
     static int ProximoValorCampo(const QString& Campo, TDataSet& Itens);
+    // cdsItensCFOPChange: DESC_CFOP from the operations, cleared when unknown.
+    // (cdsItensCFOPValidate is the form's AvisarCFOPIncompativelUF, quiet
+    // while CopiandoParaTodos.)
+    void CFOPAlterado();
     // SugerirCFOPItem (the CST's change event): the CFOP of a sale note's
     // item with none, then the MVA, ICMS bases and FCP bases.
     void SugerirCFOPItem(const QString& CST);

@@ -174,4 +174,14 @@ TEST_F(ProdutoEntrada, SugestaoDeCFOPEMVAPeloCST) {
     EXPECT_DOUBLE_EQ(Nr("MVA"), 0);
 }
 
+TEST_F(ProdutoEntrada, DescricaoDoCFOPDoItem) {
+    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) "
+                            "values ('1102', 'COMPRA PARA COMERCIALIZACAO')"));
+    // A new item takes the header's CFOP with its description.
+    Itens.Append();
+    EXPECT_EQ(Tx("DESC_CFOP"), QStringLiteral("COMPRA PARA COMERCIALIZACAO"));
+    Escrever({{"CFOP", "1999"}});
+    EXPECT_TRUE(Itens.FieldByName(QStringLiteral("DESC_CFOP")).IsNull());
+}
+
 }  // namespace tst_uItensNotaEntradaProduto_impl
