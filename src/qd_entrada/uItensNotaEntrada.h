@@ -13,7 +13,8 @@
 // fields) or calls the entry points from its own handlers; each entry point
 // names the form event that runs it.
 //
-// Money is Currency, cut (not rounded) to cents; only the item ICMS, ICMS ST,
+// Money is Currency, cut (not rounded) to cents with the entry forms' cut
+// trunc(v / 0.01 + 0.0001) × 0.01; only the item ICMS, ICMS ST,
 // FCP and FCP ST values follow metodo_calc_vr_icms (1 cuts, else rounds with
 // ties to even). Rates, factors and quantities are doubles. Situation codes are
 // texts, and a list test is a substring test against a comma-separated list.
@@ -252,8 +253,10 @@ public:
     bool MostraCSOSN() const { return FContexto.CRT == QLatin1String("1"); }
 
 protected:
-    // The ICMS, ST and FCP values' rounding (metodo_calc_vr_icms).
+    // The ICMS, ST and FCP values' rounding (metodo_calc_vr_icms): 1 cuts
+    // as the entry forms cut, anything else rounds to the cent, ties to even.
     Currency R(Currency Valor) const;
+    Currency R(double Valor) const;
 
 private:
     void RatearSobre(TCampoRateado Campo, Currency Valor, const std::vector<TBookmark>* Selecionados);
