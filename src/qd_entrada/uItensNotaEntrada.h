@@ -247,6 +247,9 @@ public:
     // dbgItemsKeyPress: the key kept (maybe upper-cased), or a null QChar
     // when it is dropped with a beep.
     QChar FiltrarTeclaItem(const QString& Campo, QChar Tecla) const;
+    // edtPercDescKeyPress (the header's money and rate edits): the minus sign
+    // is dropped with a beep (a null QChar), any other key kept.
+    static QChar FiltrarTeclaTotal(QChar Tecla) { return Tecla == u'-' ? QChar() : Tecla; }
     // ConfigurarColunasItens: which identification columns an entry form shows.
     TColunasIdentificacao ColunasIdentificacao() const;
     // The CSOSN column shows only for a Simples Nacional company.
