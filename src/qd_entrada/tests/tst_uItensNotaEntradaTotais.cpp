@@ -100,6 +100,18 @@ TEST_F(TotaisEntrada, ServicosSomamNoISS) {
     EXPECT_EQ(Texto(VrNota("BASE_ISS")), QStringLiteral("0,00"));
 }
 
+// A discounted service lifts the items' discount above the goods total: the
+// sums are written all the same (only a typed discount is checked).
+TEST_F(TotaisEntrada, DescontoDeServicoNaoTravaOsTotais) {
+    NovoItem(1, 30);
+    Escrever({{"TIPOPRODUTO", "3"}, {"NFATOR_RED", 1.0}, {"NQTDE", 1.0}, {"NPRECO", Dinheiro(100)},
+              {"NVALORDESC", Dinheiro(40)}});
+    EXPECT_NO_THROW(Itens.Post());
+    EXPECT_EQ(Texto(VrNota("NTOTAL")), QStringLiteral("30,00"));
+    EXPECT_EQ(Texto(VrNota("NVALORDESC")), QStringLiteral("40,00"));
+    EXPECT_EQ(Texto(VrNota("VALOR_CONTABIL")), QStringLiteral("90,00"));
+}
+
 TEST_F(TotaisEntrada, CustoAdicionalSobreDoisDeCincoDeixaOsOutrosTres) {
     for (int i = 1; i <= 5; ++i) NovoItem(1, 20 * i, {{"VR_CUSTO_ADIC", Dinheiro(1)}});
     std::vector<TBookmark> selecionados;
