@@ -856,19 +856,19 @@ void TItensNotaEntrada::RatearSobre(TCampoRateado Campo, Currency Valor, const s
     const Currency total = GetValorTotal();
     const Currency base = Selecionados ? GetTotalItensSelecionados(*Selecionados) : total;
     const double taxa = Zero(total) || Zero(base) ? 0 : Valor.ToDouble() / base.ToDouble() * 100;
-    std::vector<TBookmark> marcas;
-    if (Selecionados) {
-        for (const TBookmark& b : *Selecionados)
-            if (I.BookmarkValid(b)) marcas.push_back(b);
-    } else {
-        for (I.First(); !I.Eof(); I.Next()) marcas.push_back(I.GetBookmark());
-    }
     // A refused share stops the apportionment: the item being edited is
     // cancelled, the earlier ones keep their shares, and the totals follow them.
     std::exception_ptr erro;
     {
         TPercorrerItens percorrer(I, OnDesativarGrade);
         TLevantar rateio(FRateioEmAndamento);
+        std::vector<TBookmark> marcas;
+        if (Selecionados) {
+            for (const TBookmark& b : *Selecionados)
+                if (I.BookmarkValid(b)) marcas.push_back(b);
+        } else {
+            for (I.First(); !I.Eof(); I.Next()) marcas.push_back(I.GetBookmark());
+        }
         Currency soma;
         const size_t n = marcas.size();
         try {

@@ -168,7 +168,12 @@ TEST_F(TotaisEntrada, UmRestoNegativoParaORateioEOsTotaisSeguem) {
 TEST_F(TotaisEntrada, ORateioRegistraSeusPassosNoLog) {
     NovoItem(1, 60);
     NovoItem(1, 40);
+    NovoItem(1, 0);
+    Itens.First();
+    Itens.Next();
     Cabecalho({{"VALOR_FRETE", Dinheiro(5)}});
+    // The user's item stays the current one.
+    EXPECT_EQ(Itens.FieldByName(QStringLiteral("ITEM_ID")).AsInteger(), 2);
     EXPECT_EQ(Log.first(), QStringLiteral("Rateio de valores iniciado: crFrete"));
     EXPECT_TRUE(Log.contains(QStringLiteral("Item 2: Vr_Frete = 2,00; Perc_Frete = 5,00"))) << Log.join(u'\n').toStdString();
     EXPECT_EQ(Log.last(), QStringLiteral("Rateio finalizado"));
