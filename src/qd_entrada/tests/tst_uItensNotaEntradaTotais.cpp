@@ -104,7 +104,10 @@ TEST_F(TotaisEntrada, ServicosSomamNoISS) {
 // sums are written all the same (only a typed discount is checked).
 TEST_F(TotaisEntrada, DescontoDeServicoNaoTravaOsTotais) {
     NovoItem(1, 30);
-    Escrever({{"TIPOPRODUTO", "3"}, {"NFATOR_RED", 1.0}, {"NQTDE", 1.0}, {"NPRECO", Dinheiro(100)},
+    Escrever({{"TIPOPRODUTO", "3"},
+              {"NFATOR_RED", 1.0},
+              {"NQTDE", 1.0},
+              {"NPRECO", Dinheiro(100)},
               {"NVALORDESC", Dinheiro(40)}});
     EXPECT_NO_THROW(Itens.Post());
     EXPECT_EQ(Texto(VrNota("NTOTAL")), QStringLiteral("30,00"));
@@ -116,7 +119,8 @@ TEST_F(TotaisEntrada, CustoAdicionalSobreDoisDeCincoDeixaOsOutrosTres) {
     for (int i = 1; i <= 5; ++i) NovoItem(1, 20 * i, {{"VR_CUSTO_ADIC", Dinheiro(1)}});
     std::vector<TBookmark> selecionados;
     for (Itens.First(); !Itens.Eof(); Itens.Next())
-        if (Itens.FieldByName(QStringLiteral("ITEM_ID")).AsInteger() % 2 == 0) selecionados.push_back(Itens.GetBookmark());
+        if (Itens.FieldByName(QStringLiteral("ITEM_ID")).AsInteger() % 2 == 0)
+            selecionados.push_back(Itens.GetBookmark());
     Nota->RatearValorNosSelecionados(TCampoRateado::crCustoAdicional, Currency(10), selecionados);
     // Rows 2 and 4 (40 and 80 of 120) share the 10,00; the others keep theirs.
     EXPECT_EQ(Coluna("VR_CUSTO_ADIC"), QStringLiteral("1,00;3,33;1,00;6,67;1,00"));
@@ -175,7 +179,8 @@ TEST_F(TotaisEntrada, ORateioRegistraSeusPassosNoLog) {
     // The user's item stays the current one.
     EXPECT_EQ(Itens.FieldByName(QStringLiteral("ITEM_ID")).AsInteger(), 2);
     EXPECT_EQ(Log.first(), QStringLiteral("Rateio de valores iniciado: crFrete"));
-    EXPECT_TRUE(Log.contains(QStringLiteral("Item 2: Vr_Frete = 2,00; Perc_Frete = 5,00"))) << Log.join(u'\n').toStdString();
+    EXPECT_TRUE(Log.contains(QStringLiteral("Item 2: Vr_Frete = 2,00; Perc_Frete = 5,00")))
+        << Log.join(u'\n').toStdString();
     EXPECT_EQ(Log.last(), QStringLiteral("Rateio finalizado"));
 }
 
