@@ -203,13 +203,18 @@ public:
     // cdsItensAfterPost and cdsItensAfterDelete.
     void ItemPostado();
     void ItemExcluido();
+    // After an item's post or delete, a typed VALOR_IPI, the end of an
+    // apportionment, and the save sequence: the header's sums and VALOR_CONTABIL.
     virtual void CalcularTotais();
+    // NTOTAL, the goods total the whole-note apportionment divides by.
     virtual Currency GetValorTotal();
     // The sum of VRLIQUIDO over the rows selected in the grid.
     virtual Currency GetTotalItensSelecionados(const std::vector<TBookmark>& Selecionados);
     virtual Currency CalcularValorMercadorias();
     Currency GetTotalBrutoItens();
     void AtualizarPercDesconto();
+    // A header value typed (CabecalhoAlterado) spread over every item in
+    // proportion to the goods; the last item takes the rest.
     void RatearValor(TCampoRateado Campo, Currency Valor);
     // actRatearValorNosSelecionados, after its checks (ValidarRateioNosSelecionados)
     // and the value asked.
