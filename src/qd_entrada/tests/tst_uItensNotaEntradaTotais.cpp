@@ -209,6 +209,16 @@ TEST_F(TotaisEntrada, PercentuaisDeDescontoEAcrescimoSobreANota) {
     EXPECT_EQ(Coluna("VR_DESPESAS"), QStringLiteral("8,00;2,00"));
 }
 
+// A freight typed leaves "no freight" (9 or empty) for 1; any other mode stays.
+TEST_F(TotaisEntrada, ModoDoFreteAoDigitarOFrete) {
+    NovoItem(1, 100);
+    for (const auto& [antes, depois] : {std::pair{"9", "1"}, {"", "1"}, {"0", "0"}, {"2", "2"}}) {
+        Cabecalho({{"FRETE", antes}, {"VALOR_FRETE", Dinheiro(0)}});
+        Cabecalho({{"VALOR_FRETE", Dinheiro(5)}});
+        EXPECT_EQ(Dados.FieldByName(QStringLiteral("FRETE")).AsString(), QString::fromLatin1(depois)) << antes;
+    }
+}
+
 TEST_F(TotaisEntrada, ParcelasPedemANotaCalculada) {
     try {
         Nota->ValidarNotaCalculada();

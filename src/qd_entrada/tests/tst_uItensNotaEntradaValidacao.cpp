@@ -84,6 +84,7 @@ const TCasoItem CasosItem[] = {
      "Percentual do COFINS não informado. Informação necessária para gerar o SPED Fiscal"},
     {"CreditoSemAliquotaNoRomaneioPassa", {{"MODELO", "00"}}, {{"PERC_COFINS", 0.0}}, ""},
     {"SaidaComPIS50", {{"TIPO", "S"}}, {}, "CST PIS inválido para nota de saída"},
+    {"SaidaComPIS99Passa", {{"TIPO", "S"}}, {{"CST_PIS", "99"}, {"CST_COFINS", "99"}}, ""},
     {"SaidaComPIS01SemBase",
      {{"TIPO", "S"}},
      {{"CST_PIS", "01"}, {"CST_COFINS", "99"}, {"VR_BASE_PIS", Dinheiro(0)}},
