@@ -3,28 +3,12 @@
 // invoiced, its payments and the commission written with the note, and the
 // DANFE comes out as a PDF after the commit.
 #include "EmissaoSaiTeste.h"
+#include "SefazEmissaoTeste.h"
 
 #include <fmEmiNFeSaiVenda.h>
-#include <uNFeProxy.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace tst_fmEmiNFeSaiVenda_impl {
-
-namespace sf = SefazFalsaTeste;
-
-class TSefazVenda : public TFixtureControlador {
-public:
-    void Ligar() {
-        SetUp();
-        IniciarCompleto();
-    }
-    void Desligar() { TearDown(); }
-    QString Log() const { return Registro(); }
-    void TestBody() override {}
-};
 
 class TfrmVendaNFeTeste : public TfrmEmiNFeSaiVenda {
 public:
@@ -34,27 +18,7 @@ public:
 class TVendaNFeTest : public TEmissaoSaiTeste {
 protected:
     void SetUp() override {
-        FArquivoConfig = ArquivoConfig;
-        ArquivoConfig = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
-        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[Dispositivos]\r\nUsarCodBarras=0\r\n");
-        LiberarLocalConfig();
-        TLocalConfig& local = GetLocalConfig();
-        local.SetNumSerieCertificado(sf::Serial);
-        local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
-        // The station's DANFE program: qd-danfe writing the PDF this test reads.
-        const QString programa = Danfe.filePath(QStringLiteral("qd-danfe"));
-        QdTeste::GravarArquivo(programa, QStringLiteral("#!/bin/sh\nexec \"%1\" \"$@\" \"pdf=%2\"\n")
-                                             .arg(qEnvironmentVariable("QD_DANFE"), Pdf())
-                                             .toUtf8());
-        QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        local.SetPastaUniDANFE(Danfe.path());
-        CriarNFe_Controlador400 = [](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
-                                     const QString& UFSefaz, const QString& Serie, int Local) {
-            return std::make_shared<TNFe_Controlador400>(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
-        };
-        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
-        qputenv("XDG_DATA_HOME", DadosUsuario.path().toUtf8());
-        Sefaz.Ligar();
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
 
         // A DAV of customer 1 settled at the cash register: 3 units of "0001"
         // at 10,00, paid in cash, sold by seller 10 at 2 % to his account.
@@ -86,23 +50,10 @@ protected:
     }
     void TearDown() override {
         delete FVenda;
-        Sefaz.Desligar();
-        DefinirParametrosConsultaNFe({});
-        CriarNFe_Controlador400 = nullptr;
-        LiberarLocalConfig();
-        ArquivoConfig = FArquivoConfig;
-    }
-    QString Pdf() const { return Danfe.filePath(QStringLiteral("danfe.pdf")); }
-    QString Texto(const QString& Arquivo) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Arquivo, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        Estacao.Desligar();
     }
 
-    TSefazVenda Sefaz;
-    QTemporaryDir DadosUsuario, Danfe;
-    QString FArquivoConfig;
+    SefazEmissaoTeste::TEstacao Estacao;
     QPointer<TfrmVendaNFeTeste> FVenda;
 };
 
@@ -117,7 +68,7 @@ TEST_F(TVendaNFeTest, AnOrderIsInvoicedByAnAuthorisedNFeAndItsDANFEComesAfterThe
     FVenda->actEmitirExecute();
 
     const QString id = Valor(QStringLiteral("select id from notas where pedido_id = 700"));
-    ASSERT_FALSE(id.isEmpty()) << Sefaz.Log().toStdString();
+    ASSERT_FALSE(id.isEmpty()) << Estacao.Sefaz.Log().toStdString();
     const fb::ParamValues nota{{QStringLiteral("id"), id.toInt()}};
     EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || valor_contabil from "
                                    "notas where id = :id"),
@@ -137,8 +88,8 @@ TEST_F(TVendaNFeTest, AnOrderIsInvoicedByAnAuthorisedNFeAndItsDANFEComesAfterThe
                                    "'0001' and setor_id = 1")),
               QStringLiteral("0|0"));
 
-    ASSERT_TRUE(QFile::exists(Pdf()));
-    const QString danfe = Texto(Pdf());
+    ASSERT_TRUE(QFile::exists(Estacao.Pdf()));
+    const QString danfe = Estacao.TextoPdf();
     // Homologation: the recipient's name gives way to the standard text.
     EXPECT_TRUE(danfe.contains(QStringLiteral("VALOR TOTAL: R$ 30,00"))) << danfe.toStdString();
     EXPECT_TRUE(danfe.contains(QStringLiteral("DAV0000000700"))) << danfe.toStdString();
