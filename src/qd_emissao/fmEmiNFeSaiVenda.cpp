@@ -1,29 +1,15 @@
 #include "fmEmiNFeSaiVenda.h"
 
-#include "uImpressorNF.h"
+#include "uEmissaoSaidaOutras.h"
+#include "uEmissaoVenda.h"
 
-#include <MessageHook.h>
-#include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
-#include <dmNotas.h>
-#include <dmSequencias.h>
-#include <fmDlgStatus.h>
-#include <uAppCoreLogger.h>
 
 #include <QComboBox>
 #include <QScopeGuard>
 
-namespace fmEmiNFeSaiVenda_impl {
-
-QString ProximoNumero(IConnectionSession& Sessao, const QString& Modelo, const QString& Serie, int Digitos) {
-    TSequencias s(Sessao.GetDatabase(), Sessao.GetTransaction());
-    return QStringLiteral("%1").arg(s.ProximoNumeroPorModelo(Modelo, Serie.toInt(), 1), Digitos, 10, QLatin1Char('0'));
-}
-
-}  // namespace fmEmiNFeSaiVenda_impl
-
-using namespace fmEmiNFeSaiVenda_impl;
+using namespace EmissaoVenda;
 
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNFeSaiVenda::TfrmEmiNFeSaiVenda(QWidget* Owner) : TfrmCustomEmiNotaFiscalSaiVenda(Owner) {
@@ -38,13 +24,11 @@ void TfrmEmiNFeSaiVenda::AfterConstruction() {
     cboTipoPedido->addItem(QStringLiteral("OS (Service)"));
 }
 
-QString TfrmEmiNFeSaiVenda::ObterSerie() {
-    return QStringLiteral("%1").arg(Config ? Config->GetSerieNFe() : 1, 3, 10, QLatin1Char('0'));
-}
+QString TfrmEmiNFeSaiVenda::ObterSerie() { return SerieNFe(); }
 
-QVariant TfrmEmiNFeSaiVenda::ObterAmbiente() { return Config ? QVariant(int(Config->GetAmbiente())) : QVariant(); }
+QVariant TfrmEmiNFeSaiVenda::ObterAmbiente() { return AmbienteNFe(); }
 
-QString TfrmEmiNFeSaiVenda::ObterNumeroDocumento() { return ProximoNumero(*FSessao, ObterModelo(), ObterSerie(), 9); }
+QString TfrmEmiNFeSaiVenda::ObterNumeroDocumento() { return ProximoNumeroNota(*FSessao, ObterModelo(), ObterSerie(), 9); }
 
 void TfrmEmiNFeSaiVenda::ConcluirProcesso(int NotaId) {
     TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(NotaId);
@@ -55,11 +39,7 @@ void TfrmEmiNFeSaiVenda::DoProcessoConcluido(int NotaId) {
     // The note is stored: whatever the DANFE or the e-mail do, the screen
     // moves on to a new note, and their error is shown afterwards.
     auto concluir = qScopeGuard([this, NotaId] { TfrmCustomEmiNotaFiscalSaiVenda::DoProcessoConcluido(NotaId); });
-    TNotas::ImprimirDANFE(NotaId, !(Config && Config->GetEnviarXmlNFePorEmail()), 1, 1, QString(),
-                          QStringLiteral("selecionar"));
-    TNotas::EnviarEmailNFe(NotaId, [](const QString& Texto, const QString& Titulo, int Flags) {
-        return MessageBox(Texto, Titulo, Flags);
-    });
+    ImprimirDANFEEnviarEmail(NotaId);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -73,7 +53,7 @@ void TfrmEmiNF1SaiVenda::AfterConstruction() {
     cboTipoPedido->addItem(QStringLiteral("OS (Service)"));
 }
 
-QString TfrmEmiNF1SaiVenda::ObterNumeroDocumento() { return ProximoNumero(*FSessao, ObterModelo(), ObterSerie(), 6); }
+QString TfrmEmiNF1SaiVenda::ObterNumeroDocumento() { return ProximoNumeroNota(*FSessao, ObterModelo(), ObterSerie(), 6); }
 
 void TfrmEmiNF1SaiVenda::cdsDadosNovaNota() {
     TfrmCustomEmiNotaFiscalSaiVenda::cdsDadosNovaNota();
@@ -82,20 +62,7 @@ void TfrmEmiNF1SaiVenda::cdsDadosNovaNota() {
 
 void TfrmEmiNF1SaiVenda::DoProcessoConcluido(int NotaId) {
     TfrmCustomEmiNotaFiscalSaiVenda::DoProcessoConcluido(NotaId);
-    TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde, Imprimindo..."));
-    auto fechar = qScopeGuard([status] { FecharStatus(status); });
-    try {
-        IImpressorNFPtr impressor = TImpressorNF1Factory::CriarImpressor();
-        impressor->SetStatus(status);
-        impressor->Imprimir(NotaId, 1);
-    } catch (const EAbort&) {
-    } catch (const Exception& e) {
-        // The note stays issued; it is reprinted from the note queries.
-        MessageBox(Format(QString::fromUtf8("Ocorreu um erro na impressão da NF:\r\n%s\r\nPor favor, utilize a opção "
-                                            "de consulta de Notas p/ tentar imprimir a nota."),
-                          {e.Message()}),
-                   QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
-    }
+    ImprimirNotaModelo1ComAviso(NotaId);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

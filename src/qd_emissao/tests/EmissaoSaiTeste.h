@@ -62,7 +62,12 @@ protected:
     TField& Campo(const char* Nome) { return Sai().Dados().FieldByName(QLatin1String(Nome)); }
     // A line of product "0001" posted on the outbound form.
     void ItemSai(double Qtde, Currency Preco, const QString& CFOP = QStringLiteral("5102"), double UnidTrans = 1) {
-        TDataSet& i = Sai().Itens();
+        ItemNaNota(Sai().Itens(), Qtde, Preco, CFOP, UnidTrans);
+    }
+    // The same line posted on the items of any outbound form.
+    static void ItemNaNota(TDataSet& Itens, double Qtde, Currency Preco, const QString& CFOP = QStringLiteral("5102"),
+                           double UnidTrans = 1) {
+        TDataSet& i = Itens;
         i.Append();
         auto s = [&](const char* Nome, const QVariant& V) { i.FieldByName(QLatin1String(Nome)).SetValue(V); };
         s("acodproduto", QStringLiteral("0001"));
