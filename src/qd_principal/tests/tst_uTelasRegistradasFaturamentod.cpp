@@ -11,6 +11,10 @@
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmEmiNFeSaiVenda.h>
+#include <fmEmiNFeSaiVendaSemPedido.h>
+#include <CustomEdit.h>
+#include <frLancarChequesCompleto.h>
+#include <ztDBEdits.h>
 #include <uAppCore.h>
 
 #include <QApplication>
@@ -56,6 +60,9 @@ TEST_F(TTelasFaturamentoTest, EachSaleScreenOpensFromItsAction) {
         {"actEmiNFeVenda", "frmEmiNFeSaiVenda", "Emissão de NF-e de VENDA"},
         {"actEmiNF1Venda", "frmEmiNF1SaiVenda", "Emissãode Nota Fiscal de Venda - Modelo 1"},
         {"actEmiNF1SaiEntregaFutura", "frmEmiNF1SaiEntregaFutura", "Emissão de Nota Fiscal de Saída para Entrega Futura"},
+        {"actEmiNFeVendaSemPedido", "frmEmiNFeSaiVendaSemPedido", "Emissão de NF-e de VENDA - Sem Pedido"},
+        {"actEmiNF1VendaSemPedido", "frmEmiNF1SaiVENDASemPedido",
+         "Emissão de Nota Fiscal de Venda - Modelo 1 - Sem Pedido"},
     };
     for (const auto& t : telas) {
         SCOPED_TRACE(t.Acao);
@@ -99,3 +106,41 @@ TEST_F(TTelasFaturamentoTest, TheNFeSaleScreenLoadsTheDemoOrderAndRefusesOneAlre
     EXPECT_TRUE(d.FieldByName(QStringLiteral("PEDIDO_ID")).IsNull());
 }
 
+
+// Without an order: the demo's customer, a product typed on the lines, the
+// demo's means and its cash drawer for notes on the payment page.
+TEST_F(TTelasFaturamentoTest, TheSaleWithoutAnOrderTakesTheDemosCustomerMeansAndDrawer) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeVendaSemPedido"))->Execute());
+    std::unique_ptr<TfrmEmiNFeSaiVendaSemPedido> tela(
+        Aberta<TfrmEmiNFeSaiVendaSemPedido>("frmEmiNFeSaiVendaSemPedido"));
+    ASSERT_NE(tela, nullptr);
+    TDataSet& d = tela->Dados();
+    d.FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(2);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("ANOMECLIENTE")).AsString(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    d.FieldByName(QStringLiteral("ACODVENDEDOR")).SetAsInteger(1);
+    TDataSet& i = tela->Itens();
+    i.Append();
+    i.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("900002"));
+    i.FieldByName(QStringLiteral("nqtde")).SetAsFloat(1);
+    i.FieldByName(QStringLiteral("npreco")).SetAsCurrency(Currency(100));
+    i.Post();
+    EXPECT_EQ(i.FieldByName(QStringLiteral("descr_servico")).AsString().left(5), QStringLiteral("TINTA"));
+    const Currency total = d.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency();
+    EXPECT_GE(total, Currency(100));
+
+    tela->EscolherFormaPgto(QStringLiteral("01"));
+    tela->edtValorPgto->SetAsFloat(40);
+    tela->btnLancarPgtoClick();
+    tela->EscolherFormaPgto(QStringLiteral("02"));
+    tela->edtValorPgto->SetAsFloat((total - Currency(40)).ToDouble());
+    tela->btnLancarPgtoClick();
+    EXPECT_EQ(tela->frmLancarCheques->GetTipoDoc(), QStringLiteral("C"));
+    EXPECT_DOUBLE_EQ(tela->edtVrRestantePgto->AsFloat(), 0);
+    EXPECT_EQ(tela->Pgtos().RecordCount(), 2);
+    tela->EscolherConta(1680);
+    EXPECT_EQ(tela->dlcbContas->currentText(), QStringLiteral("CAIXA DE NOTAS FISCAIS"));
+    tela->PageControl1->setCurrentWidget(tela->tbsContasReceber);
+    FotografarWidget(*tela, QStringLiteral("fmEmiNFeSaiVendaSemPedido_pagamento_demo"));
+    tela->PageControl1->setCurrentWidget(tela->tsGeral);
+    FotografarWidget(*tela, QStringLiteral("fmEmiNFeSaiVendaSemPedido_geral_demo"));
+}
