@@ -284,6 +284,31 @@ TEST_F(TSaiOutrasTest, TheDATIsInvoicedUnderItsModifyCounter) {
     outra->Rollback();
 }
 
+// The special screens total the note again as soon as a freight, insurance,
+// other expenses or discount above zero is typed in the header.
+TEST_F(TSaiOutrasTest, TheSpecialScreensTotalAgainWhenAHeaderValueIsTyped) {
+    const struct {
+        const char* Campo;
+        double Valor;
+        double Total;
+    } casos[] = {{"VALOR_FRETE", 10, 110}, {"VALOR_SEGURO", 5, 105}, {"OUTRAS_DESPESAS", 2.5, 102.5},
+                 {"NVALORDESC", 20, 80}};
+    for (int modelo = 0; modelo < 2; ++modelo)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.Campo) + (modelo ? " NF-e" : " NF1"));
+            TfrmCustomEmiNotaFiscal& t = modelo ? static_cast<TfrmCustomEmiNotaFiscal&>(Tela<TfrmEmiNFeSaiOutrasEspecial>())
+                                                : Tela<TfrmEmiNF1SaiOutrasEspecial>();
+            TDataSet* dados = &t.Dados();
+            dados->FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+            ItemNaNota(t.Itens(), 10, Currency(10), QStringLiteral("5949"));
+            ASSERT_EQ(dados->FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(), Currency(100));
+            if (dados->State() != dsEdit && dados->State() != dsInsert) dados->Edit();
+            dados->FieldByName(QLatin1String(c.Campo)).SetAsFloat(c.Valor);
+            EXPECT_DOUBLE_EQ(dados->FieldByName(QStringLiteral("VALOR_CONTABIL")).AsFloat(), c.Total);
+            delete FTela;
+        }
+}
+
 // The packing slip's sectors: the company's from 1000 on, but 1002 and 1003.
 TEST_F(TSaiOutrasTest, ThePackingSlipOffersTheSectorsFrom1000But1002And1003) {
     for (int s : {3, 999, 1000, 1001, 1002, 1003, 1004})
