@@ -27,6 +27,7 @@ public:
     }
     void Desligar() { TearDown(); }
     QString Log() const { return Registro(); }
+    using TFixtureControlador::Pedidos;
     void TestBody() override {}
 };
 

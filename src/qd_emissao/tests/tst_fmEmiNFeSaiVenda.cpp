@@ -6,6 +6,7 @@
 #include "SefazEmissaoTeste.h"
 
 #include <fmEmiNFeSaiVenda.h>
+#include <uAppCoreExcecoes.h>
 
 
 namespace tst_fmEmiNFeSaiVenda_impl {
@@ -95,6 +96,36 @@ TEST_F(TVendaNFeTest, AnOrderIsInvoicedByAnAuthorisedNFeAndItsDANFEComesAfterThe
     EXPECT_TRUE(danfe.contains(QStringLiteral("DAV0000000700"))) << danfe.toStdString();
     EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
     EXPECT_EQ(FVenda->Itens().RecordCount(), 0);
+}
+
+// Another station changed the order after it was loaded: the save fails
+// before anything is sent, and nothing of the note, the order's invoicing,
+// its titles, its reservation or the commission stays; the lines are still
+// on the screen.
+TEST_F(TVendaNFeTest, AnOrderChangedElsewhereFailsTheSaveWithNothingStored) {
+    FVenda = TForm::Create<TfrmVendaNFeTeste>();
+    FVenda->Show();
+    TDataSet& d = FVenda->Dados();
+    d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(700);
+    ASSERT_EQ(FVenda->Itens().RecordCount(), 1);
+    Executar(QStringLiteral("update pedidos set observacao = 'MUDOU', modify = modify + 1 where id = 700"));
+    QdTeste::TCaixasRoteirizadas caixas;
+    EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>(
+        [&] { FVenda->actEmitirExecute(); },
+        QString::fromUtf8("Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente "
+                          "novamente.")));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas where modelo = '55'")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado || modify || '|' || cast(i.quant_atend as integer) from pedidos p "
+                                   "join itemspedido i on i.pedido_id = p.id where p.id = 700")),
+              QStringLiteral("F1|0"));
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(venda_id, 0) from contasreceber where documento = 'DAV700'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from historicocontas where conta_id = 610")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqreserv as integer) || '|' || cast(nestoqatual as integer) from "
+                                   "produtos_estoque where acodproduto = '0001' and setor_id = 1")),
+              QStringLiteral("3|1000"));
+    EXPECT_EQ(Estacao.Sefaz.Pedidos(QStringLiteral("enviNFe")), 0) << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(FVenda->Itens().RecordCount(), 1);
 }
 
 }  // namespace tst_fmEmiNFeSaiVenda_impl
