@@ -16,6 +16,7 @@
 #include <ztDBEdits.h>
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -265,6 +266,33 @@ TEST_F(TSemPedidoTest, BankSlipNumbersStayReservedWhenTheNoteIsRolledBack) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from contasreceber where venda_id = :id"),
                     {{QStringLiteral("id"), id}}),
               QStringLiteral("0"));
+}
+
+// The model-1 screen: a customer without CPF/CNPJ is accepted, the note is
+// numbered on the model-1 counter with the company's AIDF and its own
+// history text, and a print given up (no printer) leaves it issued.
+TEST_F(TSemPedidoTest, TheModel1ScreenSavesWithoutTheCustomersDocumentAndKeepsTheNoteWhenThePrintIsGivenUp) {
+    Parametro(QStringLiteral("aidf = '123456789'"));
+    Executar(QStringLiteral("update cliente set acpf = null, acgc = null where acodcliente = 1"));
+    QPointer<TfrmEmiNF1SaiVENDASemPedido> tela = TForm::Create<TfrmEmiNF1SaiVENDASemPedido>();
+    auto fechar = qScopeGuard([&] { delete tela; });
+    tela->Show();
+    Nota100(*tela);
+    Lancar(*tela, "00", 100);
+    tela->EscolherConta(500);
+    QdTeste::TCaixasRoteirizadas caixas;
+    caixas.Responder(IDNO);  // no printer for notes: try again?
+    tela->actEmitirExecute();
+    EXPECT_EQ(Valor(QStringLiteral("select documento || '|' || serie || '|' || aidf || '|' || astatus || '|' || "
+                                   "coalesce(acgc, '-') from notas where modelo = '01'")),
+              QStringLiteral("1|1|123456789|E|-"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist h join notas n on n.id = h.nota_id where n.modelo = "
+                                   "'01' and h.observacoes = 'NOTA FISCAL EMITIDA VIA EMISSÃO DE NF DE VENDA'")),
+              QStringLiteral("1"));
+    ASSERT_EQ(caixas.Caixas().size(), 2);
+    EXPECT_EQ(caixas.Caixas()[0].Texto, QString::fromUtf8("Operação executada com sucesso"));
+    EXPECT_TRUE(caixas.Caixas()[1].Texto.startsWith(QString::fromUtf8("Atenção! A impressora p/ impressão de notas")));
+    EXPECT_EQ(tela->Itens().RecordCount(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
