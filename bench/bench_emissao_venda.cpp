@@ -22,6 +22,7 @@
 
 #include <SysUtils.h>
 #include <dmConfig.h>
+#include <dmSequencias.h>
 #include <fmEmiNFeSaiVenda.h>
 #include <uNFeProxy.h>
 
@@ -62,11 +63,7 @@ public:
         DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
 
         Parametro(QStringLiteral("registrar_comissoes = 'T', serie_nfe = 1, ambiente = 2"));
-        NovoVendedor(10, "V");
-        Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
-                                "limite, check_limite, bloqueada, acodempresa) values (610, 'VENDEDOR 10', '10', 0, 0, "
-                                "'C', 'F', 0, 'F', 'F', '1')"));
-        Executar(QStringLiteral("update vendedores set conta_id = 610, ncomissao = 2 where acodvendedor = 10"));
+        VendedorComConta(10, 2);
         Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
                                 "aliq_imp_fed, aliq_est, aliq_mun) values (1, 1, '73181500', '0', 10, 12, 18, 0)"));
         for (int n = 1; n <= FLinhas; ++n) {
@@ -175,6 +172,13 @@ int Medir(int Linhas, int Rodadas) {
         }
         const int pedido = 7000 + r;
         banco.NovoPedido(pedido);
+        // Numbers the fake SEFAZ authorises (its scenarios sit on the low ones).
+        {
+            IConnectionSessionPtr s = Connection->NovaSessao();
+            s->StartTransaction();
+            TSequencias(s->GetDatabase(), s->GetTransaction()).DefinirNumeroPorModelo(QStringLiteral("55"), 1, 5000 + r);
+            s->Commit();
+        }
         TfrmBenchVenda& tela = banco.Tela();
         QdTeste::TCaixasRoteirizadas caixas;
         envio = {};

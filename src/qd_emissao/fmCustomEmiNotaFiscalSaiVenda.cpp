@@ -1,5 +1,6 @@
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
 
+#include "uEmissaoVenda.h"
 #include "uMotorFiscalNota.h"
 
 #include <Dinheiro.h>
@@ -52,16 +53,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::CriarComponentesVenda() {
     SetCaption(QString::fromUtf8("Emissão de Nota Fiscal de Venda"));
     lblInfoPedido->clear();
     lblInfoPedido->setVisible(false);
-    actMudaVendedor = new TAction(&ActionList1, QStringLiteral("actMudaVendedor"));
-    actMudaVendedor->SetCaption(QStringLiteral("Mudar o vendedor"));
-    actMudaVendedor->SetShortCut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
-    actMudaVendedor->OnExecute = [this](TAction&) {
-        QString supervisor;
-        if (!AutorizarSupervisor(supervisor, false)) return;
-        edtCodVendedor->SetReadOnly(false);
-        edtCodVendedor->setStyleSheet(QStringLiteral("background-color: white;"));
-    };
-    addAction(actMudaVendedor);
+    actMudaVendedor = EmissaoVenda::CriarAcaoMudaVendedor(ActionList1, *this, *edtCodVendedor);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::AfterConstruction() {

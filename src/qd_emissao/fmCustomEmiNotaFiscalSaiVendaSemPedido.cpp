@@ -2,6 +2,7 @@
 
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
 #include "frLancarChequesCompleto.h"
+#include "uEmissaoVenda.h"
 
 #include <CustomEdit.h>
 #include <Dinheiro.h>
@@ -47,18 +48,12 @@ using uAppCore::EValidationError;
 bool Vazio(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
 
 TNumEdit* NovoValor(QWidget* Pai, const char* Nome, bool SomenteLeitura) {
-    auto* e = new TNumEdit(Pai, QLatin1String(Nome));
-    e->SetEditStyle(esCurrency);
-    e->SetDecimalPlaces(2);
-    e->SetDisplaySymbol(false);
-    e->SetAlignment(taRightJustify);
-    e->SetReadOnly(SomenteLeitura);
-    e->SetAsFloat(0);
+    TNumEdit* e = TfrmLancarCheques::NovoEditValor(Pai, Nome, SomenteLeitura);
     e->setMinimumWidth(110);
     return e;
 }
 
-Currency ValorDoEdit(const TNumEdit* Edit) { return ArredondarDinheiroMeioAcima(Currency(Edit->AsFloat()), 2); }
+Currency ValorDoEdit(const TNumEdit* Edit) { return TfrmLancarCheques::ValorDoEdit(*Edit); }
 
 IConsultaPtr Comando(IConnectionSession& Sessao, const QString& Sql) {
     IConsultaPtr q = Sessao.NovaConsulta();
@@ -192,16 +187,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
     actTabCRShow->SetShortCut(QKeySequence(Qt::Key_F10));
     actTabCRShow->OnExecute = [this](TAction&) { PageControl1->setCurrentWidget(tbsContasReceber); };
 
-    actMudaVendedor = new TAction(&ActionList1, QStringLiteral("actMudaVendedor"));
-    actMudaVendedor->SetCaption(QStringLiteral("Mudar o vendedor"));
-    actMudaVendedor->SetShortCut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
-    actMudaVendedor->OnExecute = [this](TAction&) {
-        QString supervisor;
-        if (!AutorizarSupervisor(supervisor, false)) return;
-        edtCodVendedor->SetReadOnly(false);
-        edtCodVendedor->setStyleSheet(QStringLiteral("background-color: white;"));
-    };
-    addAction(actMudaVendedor);
+    actMudaVendedor = EmissaoVenda::CriarAcaoMudaVendedor(ActionList1, *this, *edtCodVendedor);
     LigarEventosSemPedido();
 }
 

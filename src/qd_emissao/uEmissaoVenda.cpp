@@ -2,11 +2,14 @@
 
 #include "uEmissaoSaidaOutras.h"
 
+#include <ActnList.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmNotas.h>
+#include <fmDlgAutorizacao.h>
+#include <ztDBEdits.h>
 
 namespace EmissaoVenda {
 
@@ -20,6 +23,20 @@ void ImprimirDANFEEnviarEmail(int NotaId) {
     TNotas::EnviarEmailNFe(NotaId, [](const QString& Texto, const QString& Titulo, int Flags) {
         return MessageBox(Texto, Titulo, Flags);
     });
+}
+
+TAction* CriarAcaoMudaVendedor(TActionList& Acoes, QWidget& Form, TDBEdit& EdtVendedor) {
+    auto* acao = new TAction(&Acoes, QStringLiteral("actMudaVendedor"));
+    acao->SetCaption(QStringLiteral("Mudar o vendedor"));
+    acao->SetShortCut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+    acao->OnExecute = [&EdtVendedor](TAction&) {
+        QString supervisor;
+        if (!AutorizarSupervisor(supervisor, false)) return;
+        EdtVendedor.SetReadOnly(false);
+        EdtVendedor.setStyleSheet(QStringLiteral("background-color: white;"));
+    };
+    Form.addAction(acao);
+    return acao;
 }
 
 void ImprimirNotaModelo1ComAviso(int NotaId) {

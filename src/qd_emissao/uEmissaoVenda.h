@@ -7,6 +7,11 @@
 #include <QString>
 #include <QVariant>
 
+class QWidget;
+class TAction;
+class TActionList;
+class TDBEdit;
+
 namespace EmissaoVenda {
 
 // The company setting serie_nfe as "000".
@@ -16,6 +21,9 @@ QVariant AmbienteNFe();
 // The DANFE printed ("selecionar"; the XML e-mailed unless the company
 // sends it by e-mail itself), then the XML e-mailed.
 void ImprimirDANFEEnviarEmail(int NotaId);
+// "Mudar o vendedor" (Ctrl+Alt+V) of Form: a supervisor's release opens the
+// seller edit to typing.
+TAction* CriarAcaoMudaVendedor(TActionList& Acoes, QWidget& Form, TDBEdit& EdtVendedor);
 // The model-1 note printed; a failure is shown and the note stays issued.
 void ImprimirNotaModelo1ComAviso(int NotaId);
 

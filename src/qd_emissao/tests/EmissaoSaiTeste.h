@@ -88,6 +88,18 @@ protected:
         s("nunid_trans", UnidTrans);
         i.Post();
     }
+    // Seller Codigo at Comissao % with a credit account of his own (600 + Codigo).
+    void VendedorComConta(int Codigo, double Comissao) {
+        NovoVendedor(Codigo, "V");
+        const fb::ParamValues p{{QStringLiteral("c"), Codigo}, {QStringLiteral("id"), 600 + Codigo},
+                                {QStringLiteral("n"), QStringLiteral("VENDEDOR %1").arg(Codigo)},
+                                {QStringLiteral("p"), Comissao}};
+        Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
+                                "limite, check_limite, bloqueada, acodempresa) values (:id, :n, :c, 0, 0, 'C', 'F', 0, "
+                                "'F', 'F', '1')"),
+                 p);
+        Executar(QStringLiteral("update vendedores set conta_id = :id, ncomissao = :p where acodvendedor = :c"), p);
+    }
     // A value read in the form's own (uncommitted) transaction.
     QString NaTransacaoDaTela(const QString& Sql) {
         IConsultaPtr q = Sai().FSessao->NovaConsulta();

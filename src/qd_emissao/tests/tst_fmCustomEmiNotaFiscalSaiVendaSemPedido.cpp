@@ -56,11 +56,7 @@ protected:
         Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
                                 "limite, check_limite, bloqueada, acodempresa) values (500, 'CAIXA LOJA', '1', 0, 0, "
                                 "'D', 'T', 0, 'F', 'F', '1')"));
-        NovoVendedor(10, "V");
-        Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
-                                "limite, check_limite, bloqueada, acodempresa) values (610, 'VENDEDOR 10', '10', 0, 0, "
-                                "'C', 'F', 0, 'F', 'F', '1')"));
-        Executar(QStringLiteral("update vendedores set conta_id = 610, ncomissao = 2 where acodvendedor = 10"));
+        VendedorComConta(10, 2);
         Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
                                 "aliq_imp_fed, aliq_est, aliq_mun) values (1, 1, '73181500', '0', 10, 12, 18, 0)"));
     }

@@ -24,11 +24,7 @@ protected:
         // A DAV of customer 1 settled at the cash register: 3 units of "0001"
         // at 10,00, paid in cash, sold by seller 10 at 2 % to his account.
         Parametro(QStringLiteral("registrar_comissoes = 'T', serie_nfe = 1, ambiente = 2"));
-        NovoVendedor(10, "V");
-        Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
-                                "limite, check_limite, bloqueada, acodempresa) values (610, 'VENDEDOR 10', '10', 0, 0, "
-                                "'C', 'F', 0, 'F', 'F', '1')"));
-        Executar(QStringLiteral("update vendedores set conta_id = 610, ncomissao = 2 where acodvendedor = 10"));
+        VendedorComConta(10, 2);
         Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, vendedor_id, "
                                 "lfaturado, modify, tipo_frete, vr_frete, volume, nvalordesc, ind_pres, observacao) "
                                 "values (700, 700, 'V', 'B', '1', 1, 10, 'F', 0, '9', 0, 1, 0, '1', 'BALCAO')"));
