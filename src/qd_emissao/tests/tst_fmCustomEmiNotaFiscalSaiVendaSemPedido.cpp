@@ -29,7 +29,9 @@ public:
     using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::FSessao;
     using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::GravarTitulos;
     using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::InserirNota;
+    using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::BaixarEstoque;
     using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::Validar;
+    using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ValidarCFOPItemUF;
 };
 
 class TfrmNFeSemPedidoTeste : public TfrmEmiNFeSaiVendaSemPedido {
@@ -231,6 +233,59 @@ TEST_F(TSemPedidoTest, TheSaveChecksTheSellerTheAccountAndTheInstalments) {
         EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
         EXPECT_EQ(abortado, *c.Caixa != 0);
         EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8(c.Caixa));
+        delete FTela;
+    }
+}
+
+// A line's CFOP must be a sale's, except for customer profile 34.
+TEST_F(TSemPedidoTest, OnlySaleCFOPsUnlessTheProfileIs34) {
+    const struct {
+        int Perfil;
+        const char* CFOP;
+        const char* Erro;
+    } casos[] = {{0, "5102", ""},
+                 {0, "5949", "Informe um CFOP de venda e tente novamente."},
+                 {0, "5152", "Informe um CFOP de venda e tente novamente."},
+                 {34, "5949", ""}};
+    Tela().Dados().FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);  // in the company's state
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.CFOP) + " " + std::to_string(c.Perfil));
+        Parametro(QStringLiteral("cod_cliente = :c"), {{QStringLiteral("c"), c.Perfil}});
+        QString erro;
+        try {
+            Tela().ValidarCFOPItemUF(QLatin1String(c.CFOP));
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+    }
+}
+
+// The write-off by the note's finality: a complementary or adjustment note
+// moves only its lines with a quantity, a return-finality note none.
+TEST_F(TSemPedidoTest, TheWriteOffFollowsTheFinality) {
+    const struct {
+        const char* Fin;
+        double Primeira, Segunda;  // the two lines' quantities
+        double Estoque;
+    } casos[] = {{"1", 7, 3, 990}, {"2", 0, 3, 997}, {"3", 0, 3, 997}, {"4", 7, 3, 1000}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Fin);
+        TfrmTesteSemPedido& t = Tela();
+        t.Dados().FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+        t.Dados().FieldByName(QStringLiteral("FIN_NFE")).SetAsString(QLatin1String(c.Fin));
+        ItemNaNota(t.Itens(), c.Primeira, Currency(10));
+        ItemNaNota(t.Itens(), c.Segunda, Currency(10));
+        t.FSessao->StartTransaction();
+        t.Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("000000123"));
+        t.BaixarEstoque(t.InserirNota(t.Dados()));
+        IConsultaPtr q = t.FSessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select nestoqatual from produtos_estoque where acodproduto = '0001' and "
+                                           "setor_id = 1"));
+        q->Open();
+        EXPECT_DOUBLE_EQ(q->Fields()[0].AsFloat(), c.Estoque);
+        q->Close();
+        t.FSessao->Rollback();
         delete FTela;
     }
 }
