@@ -1,7 +1,7 @@
 // Unit fmCustomEmiNotaFiscalSaiVendaSemPedido: the sale note typed on the
 // screen, without an order. The user picks the customer, types the lines and
 // splits the note's value on the payment page over payment means: the cash
-// part goes to a chosen cash or bank account, the one term means is split
+// share goes to a chosen cash or bank account, the one term means is split
 // into instalments (cheques, bank slips, other titles) by the complete
 // instalment frame. The save writes, in the note's own transaction, the
 // instalments and their receivables, the cash postings, the commissions and

@@ -183,8 +183,8 @@ TEST_F(TSemPedidoTest, InstalmentsNeedATermMeansFirst) {
     EXPECT_EQ(p.cdsCheques.RecordCount(), 1);
 }
 
-// The checks before the save: the seller, the account of a cash part, a
-// note without payment, and the instalments of a term part, whichever row
+// The checks before the save: the seller, the account of a cash share, a
+// note without payment, and the instalments of a term share, whichever row
 // it is on (a cash first row does not skip them).
 TEST_F(TSemPedidoTest, TheSaveChecksTheSellerTheAccountAndTheInstalments) {
     const struct {
@@ -208,7 +208,7 @@ TEST_F(TSemPedidoTest, TheSaveChecksTheSellerTheAccountAndTheInstalments) {
          "", "O contas a receber não foi informado. Deseja continuar mesmo assim?", IDNO},
         {"parcelado diferente",
          [](TfrmTesteSemPedido& F) {
-             // Split at 100,00, then the term part lowered to 90,00.
+             // Split at 100,00, then the term share lowered to 90,00.
              Lancar(F, "02", 100);
              DuasParcelas(*F.frmLancarCheques);
              Lancar(F, "02", 90);
