@@ -1,6 +1,7 @@
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
 
 #include "frLancarCheques.h"
+#include "uEmissaoVenda.h"
 #include "uMotorFiscalNota.h"
 
 #include <Dinheiro.h>
@@ -53,16 +54,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::CriarComponentesVenda() {
     SetCaption(QString::fromUtf8("Emissão de Nota Fiscal de Venda"));
     lblInfoPedido->clear();
     lblInfoPedido->setVisible(false);
-    actMudaVendedor = new TAction(&ActionList1, QStringLiteral("actMudaVendedor"));
-    actMudaVendedor->SetCaption(QStringLiteral("Mudar o vendedor"));
-    actMudaVendedor->SetShortCut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
-    actMudaVendedor->OnExecute = [this](TAction&) {
-        QString supervisor;
-        if (!AutorizarSupervisor(supervisor, false)) return;
-        edtCodVendedor->SetReadOnly(false);
-        edtCodVendedor->setStyleSheet(QStringLiteral("background-color: white;"));
-    };
-    addAction(actMudaVendedor);
+    actMudaVendedor = EmissaoVenda::CriarAcaoMudaVendedor(ActionList1, *this, *edtCodVendedor);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::AfterConstruction() {
@@ -586,16 +578,18 @@ double TfrmCustomEmiNotaFiscalSaiVenda::PercentualComissao(const QVariant& Codig
     return vendedores.GetComissao();
 }
 
-Currency TfrmCustomEmiNotaFiscalSaiVenda::CalcularComissaoClasses() {
+Currency TfrmCustomEmiNotaFiscalSaiVenda::CalcularComissaoClasses() { return CalcularComissaoClasses(cdsItens); }
+
+Currency TfrmCustomEmiNotaFiscalSaiVenda::CalcularComissaoClasses(TDataSet& Itens) {
     Currency total;
-    cdsItens.DisableControls();
-    auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
-    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        const Currency g = AplicarTaxa(cdsItens.FieldByName(QStringLiteral("npreco")).AsCurrency(),
-                                       cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat(), TRegraDinheiro::Truncar);
+    Itens.DisableControls();
+    auto religar = qScopeGuard([&Itens] { Itens.EnableControls(); });
+    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+        const Currency g = AplicarTaxa(Itens.FieldByName(QStringLiteral("npreco")).AsCurrency(),
+                                       Itens.FieldByName(QStringLiteral("nqtde")).AsFloat(), TRegraDinheiro::Truncar);
         const Currency liquido =
-            g - AplicarPercentual(g, cdsItens.FieldByName(QStringLiteral("npercdesc")).AsFloat(), TRegraDinheiro::Truncar);
-        total += AplicarPercentual(liquido, cdsItens.FieldByName(QStringLiteral("nperc_comiss_classe")).AsFloat(),
+            g - AplicarPercentual(g, Itens.FieldByName(QStringLiteral("npercdesc")).AsFloat(), TRegraDinheiro::Truncar);
+        total += AplicarPercentual(liquido, Itens.FieldByName(QStringLiteral("nperc_comiss_classe")).AsFloat(),
                                    TRegraDinheiro::ABNT, 4);
     }
     return total;
@@ -605,11 +599,16 @@ bool TfrmCustomEmiNotaFiscalSaiVenda::PossuiTitulos() { return !cdsContasReceber
 
 void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const QVariant& Codigo, const QString& Descricao, Currency Valor,
                                                         TDateTime Data) {
-    TVendedores vendedores(nullptr, FSessao->Contexto());
+    CreditarComissao(FSessao->Contexto(), Codigo, Descricao, Valor, Data);
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const TDBContext& Ctx, const QVariant& Codigo,
+                                                        const QString& Descricao, Currency Valor, TDateTime Data) {
+    TVendedores vendedores(nullptr, Ctx);
     if (!vendedores.FindByKey(Codigo))
         throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
     const QVariant conta = vendedores.GetContaID();
-    TContas contas(nullptr, FSessao->Contexto());
+    TContas contas(nullptr, Ctx);
     if (Vazio(conta) || !contas.FindByKey(conta))
         throw uAppCore::EValidationError(
             Format(QString::fromUtf8("Falha ao tentar registrar a comissão do vendedor. Conta Id = '%s' não foi "

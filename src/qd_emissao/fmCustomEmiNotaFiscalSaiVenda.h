@@ -29,6 +29,12 @@ public:
     // The class commission of the lines: the sum of (G - G x npercdesc %)
     // x nperc_comiss_classe %, G the line's price x quantity cut to cents.
     Currency CalcularComissaoClasses();
+    // The same over the lines of Itens, for the sale without an order too.
+    static Currency CalcularComissaoClasses(TDataSet& Itens);
+    // A commission credited to the seller's or broker's account in the
+    // transaction of Ctx; nothing below 0,01.
+    static void CreditarComissao(const TDBContext& Ctx, const QVariant& Codigo, const QString& Descricao,
+                                 Currency Valor, TDateTime Data);
 
     TAction* actMudaVendedor{};
 

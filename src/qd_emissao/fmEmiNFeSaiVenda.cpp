@@ -1,31 +1,16 @@
 #include "fmEmiNFeSaiVenda.h"
 
 #include "uEmissaoSaidaOutras.h"
-#include "uImpressorNF.h"
+#include "uEmissaoVenda.h"
 #include "uMotorFiscalVariantes.h"
 
-#include <MessageHook.h>
-#include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
-#include <dmNotas.h>
-#include <dmSequencias.h>
-#include <fmDlgStatus.h>
-#include <uAppCoreLogger.h>
 
 #include <QComboBox>
 #include <QScopeGuard>
 
-namespace fmEmiNFeSaiVenda_impl {
-
-QString ProximoNumero(IConnectionSession& Sessao, const QString& Modelo, const QString& Serie, int Digitos) {
-    TSequencias s(Sessao.GetDatabase(), Sessao.GetTransaction());
-    return QStringLiteral("%1").arg(s.ProximoNumeroPorModelo(Modelo, Serie.toInt(), 1), Digitos, 10, QLatin1Char('0'));
-}
-
-}  // namespace fmEmiNFeSaiVenda_impl
-
-using namespace fmEmiNFeSaiVenda_impl;
+using namespace EmissaoVenda;
 
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNFeSaiVenda::TfrmEmiNFeSaiVenda(QWidget* Owner) : TfrmCustomEmiNotaFiscalSaiVenda(Owner) {
@@ -40,13 +25,11 @@ void TfrmEmiNFeSaiVenda::AfterConstruction() {
     cboTipoPedido->addItem(QStringLiteral("OS (Service)"));
 }
 
-QString TfrmEmiNFeSaiVenda::ObterSerie() {
-    return QStringLiteral("%1").arg(Config ? Config->GetSerieNFe() : 1, 3, 10, QLatin1Char('0'));
-}
+QString TfrmEmiNFeSaiVenda::ObterSerie() { return SerieNFe(); }
 
-QVariant TfrmEmiNFeSaiVenda::ObterAmbiente() { return Config ? QVariant(int(Config->GetAmbiente())) : QVariant(); }
+QVariant TfrmEmiNFeSaiVenda::ObterAmbiente() { return AmbienteNFe(); }
 
-QString TfrmEmiNFeSaiVenda::ObterNumeroDocumento() { return ProximoNumero(*FSessao, ObterModelo(), ObterSerie(), 9); }
+QString TfrmEmiNFeSaiVenda::ObterNumeroDocumento() { return ProximoNumeroNota(*FSessao, ObterModelo(), ObterSerie(), 9); }
 
 void TfrmEmiNFeSaiVenda::ConcluirProcesso(int NotaId) {
     TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(NotaId);
@@ -57,17 +40,8 @@ void TfrmEmiNFeSaiVenda::DoProcessoConcluido(int NotaId) {
     // The note is stored: whatever the DANFE or the e-mail do, the screen
     // moves on to a new note, and their error is shown afterwards.
     auto concluir = qScopeGuard([this, NotaId] { TfrmCustomEmiNotaFiscalSaiVenda::DoProcessoConcluido(NotaId); });
-    ImprimirEEnviarNFe(NotaId);
+    ImprimirDANFEEnviarEmail(NotaId);
 }
-
-void ImprimirEEnviarNFe(int NotaId) {
-    TNotas::ImprimirDANFE(NotaId, !(Config && Config->GetEnviarXmlNFePorEmail()), 1, 1, QString(),
-                          QStringLiteral("selecionar"));
-    TNotas::EnviarEmailNFe(NotaId, [](const QString& Texto, const QString& Titulo, int Flags) {
-        return MessageBox(Texto, Titulo, Flags);
-    });
-}
-
 
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNF1SaiVenda::TfrmEmiNF1SaiVenda(QWidget* Owner) : TfrmCustomEmiNotaFiscalSaiVenda(Owner) {
@@ -80,7 +54,7 @@ void TfrmEmiNF1SaiVenda::AfterConstruction() {
     cboTipoPedido->addItem(QStringLiteral("OS (Service)"));
 }
 
-QString TfrmEmiNF1SaiVenda::ObterNumeroDocumento() { return ProximoNumero(*FSessao, ObterModelo(), ObterSerie(), 6); }
+QString TfrmEmiNF1SaiVenda::ObterNumeroDocumento() { return ProximoNumeroNota(*FSessao, ObterModelo(), ObterSerie(), 6); }
 
 void TfrmEmiNF1SaiVenda::cdsDadosNovaNota() {
     TfrmCustomEmiNotaFiscalSaiVenda::cdsDadosNovaNota();
@@ -89,16 +63,7 @@ void TfrmEmiNF1SaiVenda::cdsDadosNovaNota() {
 
 void TfrmEmiNF1SaiVenda::DoProcessoConcluido(int NotaId) {
     TfrmCustomEmiNotaFiscalSaiVenda::DoProcessoConcluido(NotaId);
-    try {
-        ImprimirNotaModelo1(NotaId);
-    } catch (const EAbort&) {
-    } catch (const Exception& e) {
-        // The note stays issued; it is reprinted from the note queries.
-        MessageBox(Format(QString::fromUtf8("Ocorreu um erro na impressão da NF:\r\n%s\r\nPor favor, utilize a opção "
-                                            "de consulta de Notas p/ tentar imprimir a nota."),
-                          {e.Message()}),
-                   QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
-    }
+    ImprimirNotaModelo1ComAviso(NotaId);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

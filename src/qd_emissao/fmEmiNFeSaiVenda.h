@@ -6,10 +6,6 @@
 
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
 
-// After the commit of an NF-e: its DANFE (printed unless the XML goes by
-// e-mail), then the XML by e-mail.
-void ImprimirEEnviarNFe(int NotaId);
-
 class TfrmEmiNFeSaiVenda : public TfrmCustomEmiNotaFiscalSaiVenda {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "fmEmiNFeSaiVenda.h"
 #include "uEmissaoSaidaOutras.h"
+#include "uEmissaoVenda.h"
 
 #include <Math.h>
 #include <SysUtils.h>
@@ -29,7 +30,7 @@ void TfrmEmiNFeSaiVincCupom::ConcluirProcesso(int NotaId) {
 
 void TfrmEmiNFeSaiVincCupom::DoProcessoConcluido(int NotaId) {
     TfrmCustomEmiNotaFiscalSaiVincCupom::DoProcessoConcluido(NotaId);
-    ImprimirEEnviarNFe(NotaId);
+    EmissaoVenda::ImprimirDANFEEnviarEmail(NotaId);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

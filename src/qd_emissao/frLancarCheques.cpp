@@ -26,17 +26,10 @@ namespace frLancarCheques_impl {
 const QString ChaveRegistro = QStringLiteral("Software\\Balvenforge\\Quindora");
 const QString ValorModo = QStringLiteral("TipoLancamentoCheques");
 
-Currency ValorDoEditCheques(const TNumEdit* Edit) { return ArredondarDinheiroMeioAcima(Currency(Edit->AsFloat()), 2); }
+Currency ValorDoEditCheques(const TNumEdit* Edit) { return TfrmLancarCheques::ValorDoEdit(*Edit); }
 
 TNumEdit* NovoValorCheques(QWidget* Pai, const char* Nome, bool SomenteLeitura) {
-    auto* e = new TNumEdit(Pai, QLatin1String(Nome));
-    e->SetEditStyle(esCurrency);
-    e->SetDecimalPlaces(2);
-    e->SetDisplaySymbol(false);
-    e->SetAlignment(taRightJustify);
-    e->SetReadOnly(SomenteLeitura);
-    e->SetAsFloat(0);
-    return e;
+    return TfrmLancarCheques::NovoEditValor(Pai, Nome, SomenteLeitura);
 }
 
 TztEdit* NovoInteiroCheques(QWidget* Pai, const char* Nome) {
@@ -222,6 +215,21 @@ void TfrmLancarCheques::SetValorTotal(Currency Valor) { edtTotalNota->SetAsFloat
 Currency TfrmLancarCheques::GetValorTotal() const { return ValorDoEditCheques(edtTotalNota); }
 Currency TfrmLancarCheques::GetValorParcelado() const { return ValorDoEditCheques(edtParcelado); }
 void TfrmLancarCheques::SetValorParcelado(Currency Valor) { edtParcelado->SetAsFloat(Valor.ToDouble()); }
+
+TNumEdit* TfrmLancarCheques::NovoEditValor(QWidget* Pai, const char* Nome, bool SomenteLeitura) {
+    auto* e = new TNumEdit(Pai, QLatin1String(Nome));
+    e->SetEditStyle(esCurrency);
+    e->SetDecimalPlaces(2);
+    e->SetDisplaySymbol(false);
+    e->SetAlignment(taRightJustify);
+    e->SetReadOnly(SomenteLeitura);
+    e->SetAsFloat(0);
+    return e;
+}
+
+Currency TfrmLancarCheques::ValorDoEdit(const TNumEdit& Edit) {
+    return ArredondarDinheiroMeioAcima(Currency(Edit.AsFloat()), 2);
+}
 
 QVariant TfrmLancarCheques::GetBanco() const { return dlcbBanco->KeyValue(); }
 

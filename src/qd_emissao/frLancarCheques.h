@@ -46,6 +46,11 @@ public:
     void radAutoClick();
     void btnLimparClick();
 
+    // A money edit as the frame's (two decimals, right-aligned, no symbol,
+    // 0), and its value in cents; for the host's payment edits too.
+    static TNumEdit* NovoEditValor(QWidget* Pai, const char* Nome, bool SomenteLeitura);
+    static Currency ValorDoEdit(const TNumEdit& Edit);
+
     // The bank chosen in dlcbBanco; Null when none.
     QVariant GetBanco() const;
 

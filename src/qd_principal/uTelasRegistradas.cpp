@@ -297,6 +297,7 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasPedidosCompra(Hub);
     RegistrarTelasEstoqueRelatorios(Hub);
     RegistrarTelasEmissaoSaida(Hub);
+    RegistrarTelasEmissaoSaidaSemPedido(Hub);
     RegistrarTelasEmissaoSaidaOutras(Hub);
     RegistrarTelasEmissaoSaidaSimples(Hub);
     RegistrarTelasConsultasCompras(Hub);

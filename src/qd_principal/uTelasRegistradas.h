@@ -17,6 +17,9 @@ void RegistrarTelasEstoqueRelatorios(TMainFormController& Hub);
 // The outbound sale emission screens.
 void RegistrarTelasEmissaoSaida(TMainFormController& Hub);
 
+// The sale notes typed without an order (NF-e and model 1).
+void RegistrarTelasEmissaoSaidaSemPedido(TMainFormController& Hub);
+
 // The outbound notes that are not sales: other operations, the special
 // order copies, returns to suppliers and transfers.
 void RegistrarTelasEmissaoSaidaOutras(TMainFormController& Hub);

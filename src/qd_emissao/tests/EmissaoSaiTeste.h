@@ -62,7 +62,12 @@ protected:
     TField& Campo(const char* Nome) { return Sai().Dados().FieldByName(QLatin1String(Nome)); }
     // A line of product "0001" posted on the outbound form.
     void ItemSai(double Qtde, Currency Preco, const QString& CFOP = QStringLiteral("5102"), double UnidTrans = 1) {
-        TDataSet& i = Sai().Itens();
+        ItemNaNota(Sai().Itens(), Qtde, Preco, CFOP, UnidTrans);
+    }
+    // The same line posted on the items of any outbound form.
+    static void ItemNaNota(TDataSet& Itens, double Qtde, Currency Preco, const QString& CFOP = QStringLiteral("5102"),
+                           double UnidTrans = 1) {
+        TDataSet& i = Itens;
         i.Append();
         auto s = [&](const char* Nome, const QVariant& V) { i.FieldByName(QLatin1String(Nome)).SetValue(V); };
         s("acodproduto", QStringLiteral("0001"));
@@ -82,6 +87,18 @@ protected:
         s("npreco", QVariant::fromValue(Preco));
         s("nunid_trans", UnidTrans);
         i.Post();
+    }
+    // Seller Codigo at Comissao % with a credit account of his own (600 + Codigo).
+    void VendedorComConta(int Codigo, double Comissao) {
+        NovoVendedor(Codigo, "V");
+        const fb::ParamValues p{{QStringLiteral("c"), Codigo}, {QStringLiteral("id"), 600 + Codigo},
+                                {QStringLiteral("n"), QStringLiteral("VENDEDOR %1").arg(Codigo)},
+                                {QStringLiteral("p"), Comissao}};
+        Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
+                                "limite, check_limite, bloqueada, acodempresa) values (:id, :n, :c, 0, 0, 'C', 'F', 0, "
+                                "'F', 'F', '1')"),
+                 p);
+        Executar(QStringLiteral("update vendedores set conta_id = :id, ncomissao = :p where acodvendedor = :c"), p);
     }
     // A value read in the form's own (uncommitted) transaction.
     QString NaTransacaoDaTela(const QString& Sql) {

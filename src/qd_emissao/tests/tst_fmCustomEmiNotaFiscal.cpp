@@ -2,6 +2,7 @@
 // fake SEFAZ: what each outcome leaves in the database, in the counter and on
 // the screen; and the backup of the note being typed.
 #include "EmissaoFormTeste.h"
+#include "SefazEmissaoTeste.h"
 
 #include <QdFotos.h>
 #include <uNFeProxy.h>
@@ -20,20 +21,6 @@
 
 namespace tst_fmCustomEmiNotaFiscal_impl {
 
-namespace sf = SefazFalsaTeste;
-
-// The fake SEFAZ and the controller's clients pointed at it.
-class TSefaz : public TFixtureControlador {
-public:
-    void Ligar() {
-        SetUp();
-        IniciarCompleto();
-    }
-    void Desligar() { TearDown(); }
-    QString Log() const { return Registro(); }
-    void TestBody() override {}
-};
-
 // The canonical text of a value in a record digest, written out apart from
 // the system's code: text as it is, integers and numbers ×10 000 in 18 digits.
 enum TCanonico { cTexto, cInteiro, cNumero };
@@ -47,28 +34,11 @@ QString Canonico(const QVariant& V, TCanonico Tipo) {
 class TPipelineTest : public TEmissaoFormTeste {
 protected:
     void SetUp() override {
-        FArquivoConfig = ArquivoConfig;
-        ArquivoConfig = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
-        QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[Dispositivos]\r\nUsarCodBarras=False\r\n");
-        LiberarLocalConfig();
-        TLocalConfig& local = GetLocalConfig();
-        local.SetNumSerieCertificado(sf::Serial);
-        local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
-        CriarNFe_Controlador400 = [](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
-                                     const QString& UFSefaz, const QString& Serie, int Local) {
-            return std::make_shared<TNFe_Controlador400>(Ambiente, Pasta, UFEmitente, UFSefaz, Serie, Local);
-        };
-        DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{1, 0}; });
-        qputenv("XDG_DATA_HOME", DadosUsuario.path().toUtf8());
-        Sefaz.Ligar();
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
     }
     void TearDown() override {
         delete FForm;
-        Sefaz.Desligar();
-        DefinirParametrosConsultaNFe({});
-        CriarNFe_Controlador400 = nullptr;
-        LiberarLocalConfig();
-        ArquivoConfig = FArquivoConfig;
+        Estacao.Desligar();
     }
 
     // A note of two lines (2 × 50,00 and 3 × 10,00) paid in cash.
@@ -90,9 +60,7 @@ protected:
             .toInt();
     }
 
-    TSefaz Sefaz;
-    QTemporaryDir DadosUsuario;
-    QString FArquivoConfig;
+    SefazEmissaoTeste::TEstacao Estacao;
 };
 
 // Authorised: header, lines and payment written with digests that check,
@@ -107,7 +75,7 @@ TEST_F(TPipelineTest, AnAuthorisedNoteIsWrittenWholeWithItsStockHistoryAndOutcom
     Form().actEmitirExecute();
 
     const int id = NotaDoNumero(1234);
-    ASSERT_GT(id, 0) << Sefaz.Log().toStdString();
+    ASSERT_GT(id, 0) << Estacao.Sefaz.Log().toStdString();
     const fb::ParamValues nota{{QStringLiteral("id"), id}};
     EXPECT_EQ(Committed(QStringLiteral("select astatus from notas where id = :id"), nota), QStringLiteral("E"));
     EXPECT_EQ(Committed(QStringLiteral("select char_length(chave_acesso) from notas where id = :id"), nota),
@@ -176,7 +144,7 @@ TEST_F(TPipelineTest, ADeniedNoteIsStoredWithoutStockOrHistory) {
     QdTeste::TCaixasRoteirizadas caixas;
     Form().actEmitirExecute();
     const int id = NotaDoNumero(3);
-    ASSERT_GT(id, 0) << Sefaz.Log().toStdString();
+    ASSERT_GT(id, 0) << Estacao.Sefaz.Log().toStdString();
     const fb::ParamValues nota{{QStringLiteral("id"), id}};
     EXPECT_EQ(Committed(QStringLiteral("select astatus from notas where id = :id"), nota), QStringLiteral("D"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from notas_items where nota_id = :id"), nota), 2);
@@ -200,7 +168,7 @@ TEST_F(TPipelineTest, AnAuthorisationThatCannotBeStoredCommitsWhatWasWritten) {
     QdTeste::TCaixasRoteirizadas caixas;
     Form().actEmitirExecute();
     const int id = NotaDoNumero(1240);
-    ASSERT_GT(id, 0) << Sefaz.Log().toStdString();
+    ASSERT_GT(id, 0) << Estacao.Sefaz.Log().toStdString();
     const fb::ParamValues nota{{QStringLiteral("id"), id}};
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from notas_items where nota_id = :id"), nota), 2);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from notas_hist where nota_id = :id"), nota), 1);
@@ -258,7 +226,7 @@ TEST_F(TPipelineTest, ANoteThatFailsACheckWritesNothingAndKeepsItsLines) {
 TEST_F(TPipelineTest, TheBackupOfANoteBeingTypedIsTheOwnersAndComesBack) {
     NotaDeDuasLinhas();
     const QString backup = Form().ArquivoAutoSalvamento();
-    EXPECT_TRUE(backup.startsWith(DadosUsuario.path())) << backup.toStdString();
+    EXPECT_TRUE(backup.startsWith(Estacao.DadosUsuario.path())) << backup.toStdString();
     EXPECT_EQ(QFileInfo(backup).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
               QFileDevice::Permissions());
     delete FForm;

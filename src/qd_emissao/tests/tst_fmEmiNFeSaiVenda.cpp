@@ -2,9 +2,12 @@
 // number is loaded, the NF-e is authorised inside the save, the order is
 // invoiced, its payments and the commission written with the note, and the
 // DANFE comes out as a PDF after the commit.
-#include "EmissaoSefazTeste.h"
+#include "EmissaoSaiTeste.h"
+#include "SefazEmissaoTeste.h"
 
 #include <fmEmiNFeSaiVenda.h>
+#include <uAppCoreExcecoes.h>
+
 
 namespace tst_fmEmiNFeSaiVenda_impl {
 
@@ -13,19 +16,15 @@ public:
     using TfrmEmiNFeSaiVenda::TfrmEmiNFeSaiVenda;
 };
 
-class TVendaNFeTest : public TEmissaoSefazTeste {
+class TVendaNFeTest : public TEmissaoSaiTeste {
 protected:
     void SetUp() override {
-        TEmissaoSefazTeste::SetUp();
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
 
         // A DAV of customer 1 settled at the cash register: 3 units of "0001"
         // at 10,00, paid in cash, sold by seller 10 at 2 % to his account.
         Parametro(QStringLiteral("registrar_comissoes = 'T', serie_nfe = 1, ambiente = 2"));
-        NovoVendedor(10, "V");
-        Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
-                                "limite, check_limite, bloqueada, acodempresa) values (610, 'VENDEDOR 10', '10', 0, 0, "
-                                "'C', 'F', 0, 'F', 'F', '1')"));
-        Executar(QStringLiteral("update vendedores set conta_id = 610, ncomissao = 2 where acodvendedor = 10"));
+        VendedorComConta(10, 2);
         Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, vendedor_id, "
                                 "lfaturado, modify, tipo_frete, vr_frete, volume, nvalordesc, ind_pres, observacao) "
                                 "values (700, 700, 'V', 'B', '1', 1, 10, 'F', 0, '9', 0, 1, 0, '1', 'BALCAO')"));
@@ -48,9 +47,10 @@ protected:
     }
     void TearDown() override {
         delete FVenda;
-        TEmissaoSefazTeste::TearDown();
+        Estacao.Desligar();
     }
 
+    SefazEmissaoTeste::TEstacao Estacao;
     QPointer<TfrmVendaNFeTeste> FVenda;
 };
 
@@ -65,7 +65,7 @@ TEST_F(TVendaNFeTest, AnOrderIsInvoicedByAnAuthorisedNFeAndItsDANFEComesAfterThe
     FVenda->actEmitirExecute();
 
     const QString id = Valor(QStringLiteral("select id from notas where pedido_id = 700"));
-    ASSERT_FALSE(id.isEmpty()) << Sefaz.Log().toStdString();
+    ASSERT_FALSE(id.isEmpty()) << Estacao.Sefaz.Log().toStdString();
     const fb::ParamValues nota{{QStringLiteral("id"), id.toInt()}};
     EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || valor_contabil from "
                                    "notas where id = :id"),
@@ -85,13 +85,43 @@ TEST_F(TVendaNFeTest, AnOrderIsInvoicedByAnAuthorisedNFeAndItsDANFEComesAfterThe
                                    "'0001' and setor_id = 1")),
               QStringLiteral("0|0"));
 
-    ASSERT_TRUE(QFile::exists(Pdf()));
-    const QString danfe = Texto(Pdf());
+    ASSERT_TRUE(QFile::exists(Estacao.Pdf()));
+    const QString danfe = Estacao.TextoPdf();
     // Homologation: the recipient's name gives way to the standard text.
     EXPECT_TRUE(danfe.contains(QStringLiteral("VALOR TOTAL: R$ 30,00"))) << danfe.toStdString();
     EXPECT_TRUE(danfe.contains(QStringLiteral("DAV0000000700"))) << danfe.toStdString();
     EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
     EXPECT_EQ(FVenda->Itens().RecordCount(), 0);
+}
+
+// Another station changed the order after it was loaded: the save fails
+// before anything is sent, and nothing of the note, the order's invoicing,
+// its titles, its reservation or the commission stays; the lines are still
+// on the screen.
+TEST_F(TVendaNFeTest, AnOrderChangedElsewhereFailsTheSaveWithNothingStored) {
+    FVenda = TForm::Create<TfrmVendaNFeTeste>();
+    FVenda->Show();
+    TDataSet& d = FVenda->Dados();
+    d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(700);
+    ASSERT_EQ(FVenda->Itens().RecordCount(), 1);
+    Executar(QStringLiteral("update pedidos set observacao = 'MUDOU', modify = modify + 1 where id = 700"));
+    QdTeste::TCaixasRoteirizadas caixas;
+    EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>(
+        [&] { FVenda->actEmitirExecute(); },
+        QString::fromUtf8("Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente "
+                          "novamente.")));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas where modelo = '55'")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado || modify || '|' || cast(i.quant_atend as integer) from pedidos p "
+                                   "join itemspedido i on i.pedido_id = p.id where p.id = 700")),
+              QStringLiteral("F1|0"));
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(venda_id, 0) from contasreceber where documento = 'DAV700'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from historicocontas where conta_id = 610")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqreserv as integer) || '|' || cast(nestoqatual as integer) from "
+                                   "produtos_estoque where acodproduto = '0001' and setor_id = 1")),
+              QStringLiteral("3|1000"));
+    EXPECT_EQ(Estacao.Sefaz.Pedidos(QStringLiteral("enviNFe")), 0) << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(FVenda->Itens().RecordCount(), 1);
 }
 
 }  // namespace tst_fmEmiNFeSaiVenda_impl

@@ -4,7 +4,7 @@
 // already-noted receipts refused with nothing loaded; lines kept to the
 // receipt's; and the save, end to end against the fake SEFAZ, authorises
 // the NF-e, moves no stock and writes the note on the receipt's title.
-#include "EmissaoSefazTeste.h"
+#include "SefazEmissaoTeste.h"
 
 #include <DBGrids.h>
 #include <QdFotos.h>
@@ -322,17 +322,18 @@ TEST_F(TVincCupomTest, LinesStayTheReceiptsAndTakeOnlyTheReceiptCFOPs) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-class TVincCupomNFeTest : public TEmissaoSefazTeste {
+class TVincCupomNFeTest : public TEmissaoSaiTeste {
 protected:
     void SetUp() override {
-        TEmissaoSefazTeste::SetUp();
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
         CriarCupons([this](const QString& Sql, const fb::ParamValues& P) { Executar(Sql, P); });
         Parametro(QStringLiteral("dest_imp_nf_vinc = 'F', serie_nfe = 1, ambiente = 2"));
     }
     void TearDown() override {
         delete FTela;
-        TEmissaoSefazTeste::TearDown();
+        Estacao.Desligar();
     }
+    SefazEmissaoTeste::TEstacao Estacao;
     QPointer<TfrmVincCupomTeste> FTela;
 };
 
@@ -371,7 +372,7 @@ TEST_F(TVincCupomNFeTest, TheNoteOfACFeIsAuthorisedMovesNoStockAndMarksTheReceip
     FTela->actEmitirExecute();
 
     const QString id = Valor(QStringLiteral("select id from notas where cupom_id = 801"));
-    ASSERT_FALSE(id.isEmpty()) << Sefaz.Log().toStdString();
+    ASSERT_FALSE(id.isEmpty()) << Estacao.Sefaz.Log().toStdString();
     const fb::ParamValues nota{{QStringLiteral("id"), id.toInt()}};
     EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || cfop || '|' || "
                                    "valor_contabil from notas where id = :id"),
@@ -385,8 +386,8 @@ TEST_F(TVincCupomNFeTest, TheNoteOfACFeIsAuthorisedMovesNoStockAndMarksTheReceip
     EXPECT_EQ(Valor(QStringLiteral("select observacao from contasreceber where id = 8010")),
               QStringLiteral("CARTAO 30 DIAS \r\nNFE 001-000000001"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from contasreceber where venda_id = :id"), nota), QStringLiteral("0"));
-    ASSERT_TRUE(QFile::exists(Pdf()));
-    EXPECT_TRUE(Texto(Pdf()).contains(QStringLiteral("VALOR TOTAL: R$ 50,00")));
+    ASSERT_TRUE(QFile::exists(Estacao.Pdf()));
+    EXPECT_TRUE(Estacao.TextoPdf().contains(QStringLiteral("VALOR TOTAL: R$ 50,00")));
 }
 
 // The model-1 screen: its own number and history; a printing failure after

@@ -3,6 +3,7 @@
 // invoiced under its modify counter, a return to a supplier saved and
 // written off in purchase units, the packing slip's sectors.
 #include "EmissaoSaiTeste.h"
+#include "SefazEmissaoTeste.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
@@ -284,6 +285,31 @@ TEST_F(TSaiOutrasTest, TheDATIsInvoicedUnderItsModifyCounter) {
     outra->Rollback();
 }
 
+// The special screens total the note again as soon as a freight, insurance,
+// other expenses or discount above zero is typed in the header.
+TEST_F(TSaiOutrasTest, TheSpecialScreensTotalAgainWhenAHeaderValueIsTyped) {
+    const struct {
+        const char* Campo;
+        double Valor;
+        double Total;
+    } casos[] = {{"VALOR_FRETE", 10, 110}, {"VALOR_SEGURO", 5, 105}, {"OUTRAS_DESPESAS", 2.5, 102.5},
+                 {"NVALORDESC", 20, 80}};
+    for (int modelo = 0; modelo < 2; ++modelo)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.Campo) + (modelo ? " NF-e" : " NF1"));
+            TfrmCustomEmiNotaFiscal& t = modelo ? static_cast<TfrmCustomEmiNotaFiscal&>(Tela<TfrmEmiNFeSaiOutrasEspecial>())
+                                                : Tela<TfrmEmiNF1SaiOutrasEspecial>();
+            TDataSet* dados = &t.Dados();
+            dados->FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+            ItemNaNota(t.Itens(), 10, Currency(10), QStringLiteral("5949"));
+            ASSERT_EQ(dados->FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(), Currency(100));
+            if (dados->State() != dsEdit && dados->State() != dsInsert) dados->Edit();
+            dados->FieldByName(QLatin1String(c.Campo)).SetAsFloat(c.Valor);
+            EXPECT_DOUBLE_EQ(dados->FieldByName(QStringLiteral("VALOR_CONTABIL")).AsFloat(), c.Total);
+            delete FTela;
+        }
+}
+
 // The packing slip's sectors: the company's from 1000 on, but 1002 and 1003.
 TEST_F(TSaiOutrasTest, ThePackingSlipOffersTheSectorsFrom1000But1002And1003) {
     for (int s : {3, 999, 1000, 1001, 1002, 1003, 1004})
@@ -346,6 +372,78 @@ TEST_F(TSaiOutrasTest, AReturnToTheSupplierIsSavedWrittenOffInPurchaseUnitsAndPr
                                    "= 1")),
               QStringLiteral("976"));
     EXPECT_EQ(impressao.Jobs().size(), 1);
+}
+
+// The NF-e transfer end to end: the DAT loaded, the NF-e authorised inside
+// the save, the DAT invoiced and settled, its reserved goods out of stock.
+class TSaiOutrasNFeTest : public TSaiOutrasTest {
+protected:
+    void SetUp() override {
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
+        Parametro(QStringLiteral("serie_nfe = 1, ambiente = 2"));
+    }
+    void TearDown() override {
+        delete FTela;
+        Estacao.Desligar();
+    }
+    SefazEmissaoTeste::TEstacao Estacao;
+};
+
+TEST_F(TSaiOutrasNFeTest, ATransferIsAuthorisedAndItsDATInvoiced) {
+    // The company's own branch in Campinas, registered as a customer.
+    NovaCidade(3509502, QStringLiteral("CAMPINAS"), QStringLiteral("3509502"), 35);
+    NovoCliente(3, QStringLiteral("COMERCIO QUINDORA LTDA FILIAL"),
+                {{QStringLiteral("atipo"), QStringLiteral("J")},
+                 {QStringLiteral("acgc"), QStringLiteral("11222333000262")},
+                 {QStringLiteral("acgf"), QStringLiteral("244541940118")},
+                 {QStringLiteral("ind_ie"), QStringLiteral("1")},
+                 {QStringLiteral("cod_pais"), QStringLiteral("1058")},
+                 {QStringLiteral("aendereco"), QStringLiteral("AV JOSE DE SOUZA CAMPOS")},
+                 {QStringLiteral("nnumero"), 455},
+                 {QStringLiteral("abairro"), QStringLiteral("CAMBUI")},
+                 {QStringLiteral("acidade"), QStringLiteral("CAMPINAS")},
+                 {QStringLiteral("auf"), QStringLiteral("SP")},
+                 {QStringLiteral("acep"), QStringLiteral("13025320")},
+                 {QStringLiteral("cod_municipio"), QStringLiteral("3509502")},
+                 {QStringLiteral("crt"), QStringLiteral("3")},
+                 {QStringLiteral("tipo_cadastro"), QStringLiteral("N")}});
+    Pedido(710, "T", "P", "F", 3);
+    Linha(710, 1, "0001", 5, 0, 10, 0);
+    Executar(QStringLiteral("update produtos set asituacaotrib = '000', nicmsvenda = 18 where acodproduto = '0001'"));
+    // Its 5 units reserved when it was made.
+    Executar(QStringLiteral("insert into estoq_reserv (acodempresa, acodproduto, quant, pedido_id) values ('1', "
+                            "'0001', 5, 710)"));
+    Executar(QStringLiteral("update produtos_estoque set nestoqreserv = 5 where acodproduto = '0001' and setor_id = 1"));
+    Executar(QStringLiteral("update produtos set nestoqreserv = 5 where acodproduto = '0001'"));
+    auto& tela = Tela<TfrmEmiNFeTransfSai>();
+    TDataSet& d = tela.Dados();
+    d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("5152"));
+    d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(710);
+    d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    ASSERT_EQ(tela.Itens().RecordCount(), 1);
+    QdTeste::TCaixasRoteirizadas caixas;
+    tela.actEmitirExecute();
+
+    const QString id = Valor(QStringLiteral("select id from notas where pedido_id = 710"));
+    ASSERT_FALSE(id.isEmpty()) << Estacao.Sefaz.Log().toStdString();
+    const fb::ParamValues nota{{QStringLiteral("id"), id.toInt()}};
+    EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || cfop from notas where "
+                                   "id = :id"),
+                    nota),
+              QStringLiteral("E|44|5152"));
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado || status || '|' || (select cast(quant_atend as integer) from "
+                                   "itemspedido where pedido_id = 710) from pedidos where id = 710")),
+              QStringLiteral("TB|5"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist where nota_id = :id and observacoes = 'NOTA FISCAL "
+                                   "EMITIDA VIA EMISSÃO DE NF DE TRANSFERÊNCIA DE SAÍDA'"),
+                    nota),
+              QStringLiteral("1"));
+    // The DAT's reservation is what goes out.
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqreserv as integer) || '|' || (select cast(quant as integer) from "
+                                   "estoq_reserv where pedido_id = 710) from produtos_estoque where acodproduto = "
+                                   "'0001' and setor_id = 1")),
+              QStringLiteral("0|0"));
+    EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
 }
 
 }  // namespace tst_fmEmiSaiOutras_impl

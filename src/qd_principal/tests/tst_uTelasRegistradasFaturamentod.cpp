@@ -12,6 +12,10 @@
 #include <dmUsuarios.h>
 #include <fmEmiNFeSaiVenda.h>
 #include <fmEmiNFeSaiVincCupom.h>
+#include <fmEmiNFeSaiVendaSemPedido.h>
+#include <CustomEdit.h>
+#include <frLancarChequesCompleto.h>
+#include <ztDBEdits.h>
 #include <uAppCore.h>
 
 #include <QApplication>
@@ -66,6 +70,9 @@ TEST_F(TTelasFaturamentoTest, EachSaleScreenOpensFromItsAction) {
          "Emissão Notas Fiscais Eletrônica de Saída Por Pedido Sem Baixa de Estoque - SIMPLES EMISSÃO"},
         {"actEmiNFeVincCF", "frmEmiNFeSaiVincCupom", "Emissão de Nota Fiscal Eletrônica Vinculada ao Cupom"},
         {"actEmiNF1VincCF", "frmEmiNF1SaiVincCupom", "Emissão de Nota Fiscal (Modelo 1) Vinculada ao Cupom"},
+        {"actEmiNFeVendaSemPedido", "frmEmiNFeSaiVendaSemPedido", "Emissão de NF-e de VENDA - Sem Pedido"},
+        {"actEmiNF1VendaSemPedido", "frmEmiNF1SaiVENDASemPedido",
+         "Emissão de Nota Fiscal de Venda - Modelo 1 - Sem Pedido"},
     };
     for (const auto& t : telas) {
         SCOPED_TRACE(t.Acao);
@@ -133,4 +140,42 @@ TEST_F(TTelasFaturamentoTest, TheReceiptLinkedNFeLoadsTheDemoCFeOfStation3) {
     EXPECT_THROW(tela->btnCarregarCupomClick(), EAbort);
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação inválida: Cupom cancelado"));
     EXPECT_EQ(tela->Itens().RecordCount(), 0);
+}
+
+// Without an order: the demo's customer, a product typed on the lines, the
+// demo's means and its cash drawer for notes on the payment page.
+TEST_F(TTelasFaturamentoTest, TheSaleWithoutAnOrderTakesTheDemosCustomerMeansAndDrawer) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeVendaSemPedido"))->Execute());
+    std::unique_ptr<TfrmEmiNFeSaiVendaSemPedido> tela(
+        Aberta<TfrmEmiNFeSaiVendaSemPedido>("frmEmiNFeSaiVendaSemPedido"));
+    ASSERT_NE(tela, nullptr);
+    TDataSet& d = tela->Dados();
+    d.FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(2);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("ANOMECLIENTE")).AsString(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    d.FieldByName(QStringLiteral("ACODVENDEDOR")).SetAsInteger(1);
+    TDataSet& i = tela->Itens();
+    i.Append();
+    i.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("900002"));
+    i.FieldByName(QStringLiteral("nqtde")).SetAsFloat(1);
+    i.FieldByName(QStringLiteral("npreco")).SetAsCurrency(Currency(100));
+    i.Post();
+    EXPECT_EQ(i.FieldByName(QStringLiteral("descr_servico")).AsString().left(5), QStringLiteral("TINTA"));
+    const Currency total = d.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency();
+    EXPECT_GE(total, Currency(100));
+
+    tela->EscolherFormaPgto(QStringLiteral("01"));
+    tela->edtValorPgto->SetAsFloat(40);
+    tela->btnLancarPgtoClick();
+    tela->EscolherFormaPgto(QStringLiteral("02"));
+    tela->edtValorPgto->SetAsFloat((total - Currency(40)).ToDouble());
+    tela->btnLancarPgtoClick();
+    EXPECT_EQ(tela->frmLancarCheques->GetTipoDoc(), QStringLiteral("C"));
+    EXPECT_DOUBLE_EQ(tela->edtVrRestantePgto->AsFloat(), 0);
+    EXPECT_EQ(tela->Pgtos().RecordCount(), 2);
+    tela->EscolherConta(1680);
+    EXPECT_EQ(tela->dlcbContas->currentText(), QStringLiteral("CAIXA DE NOTAS FISCAIS"));
+    tela->PageControl1->setCurrentWidget(tela->tbsContasReceber);
+    FotografarWidget(*tela, QStringLiteral("fmEmiNFeSaiVendaSemPedido_pagamento_demo"));
+    tela->PageControl1->setCurrentWidget(tela->tsGeral);
+    FotografarWidget(*tela, QStringLiteral("fmEmiNFeSaiVendaSemPedido_geral_demo"));
 }

@@ -1,17 +1,25 @@
-// The NF-e screens end to end: the outbound fixture with the fake SEFAZ
-// answering, the station's certificate and a qd-danfe that writes the DANFE
-// as a PDF this fixture reads back as text.
+// The station of the emission tests pointed at the fake SEFAZ: a settings
+// file of its own with the test certificate, the NF-e controller's clients
+// on the fake server, the user's data folder in a temporary one, and the
+// station's DANFE program (qd-danfe) writing its PDF where the test reads it.
 #pragma once
 
-#include "EmissaoSaiTeste.h"
+#include "ControladorTeste.h"
 
+#include <QdTesting.h>
+#include <dmConfig.h>
 #include <uNFeProxy.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-class TSefazEmissaoTeste : public TFixtureControlador {
+namespace SefazEmissaoTeste {
+
+namespace sf = SefazFalsaTeste;
+
+// The fake SEFAZ and the controller's clients pointed at it.
+class TSefaz : public TFixtureControlador {
 public:
     void Ligar() {
         SetUp();
@@ -19,21 +27,21 @@ public:
     }
     void Desligar() { TearDown(); }
     QString Log() const { return Registro(); }
+    using TFixtureControlador::Pedidos;
     void TestBody() override {}
 };
 
-class TEmissaoSefazTeste : public TEmissaoSaiTeste {
-protected:
-    void SetUp() override {
-        namespace sf = SefazFalsaTeste;
+class TEstacao {
+public:
+    // ArquivoLocal: the station's settings file to write and use.
+    void Ligar(const QString& ArquivoLocal) {
         FArquivoConfig = ArquivoConfig;
-        ArquivoConfig = Pasta.Arquivo(QStringLiteral("qd_config.ini"));
+        ArquivoConfig = ArquivoLocal;
         QdTeste::GravarArquivo(ArquivoConfig, "[Estacao]\r\nID=1\r\n[Dispositivos]\r\nUsarCodBarras=0\r\n");
         LiberarLocalConfig();
         TLocalConfig& local = GetLocalConfig();
         local.SetNumSerieCertificado(sf::Serial);
         local.Arquivo().WriteBool(QStringLiteral("NFe"), QStringLiteral("CertificadoCurrentUser"), true);
-        // The station's DANFE program: qd-danfe writing the PDF this test reads.
         const QString programa = Danfe.filePath(QStringLiteral("qd-danfe"));
         QdTeste::GravarArquivo(programa, QStringLiteral("#!/bin/sh\nexec \"%1\" \"$@\" \"pdf=%2\"\n")
                                              .arg(qEnvironmentVariable("QD_DANFE"), Pdf())
@@ -48,22 +56,27 @@ protected:
         qputenv("XDG_DATA_HOME", DadosUsuario.path().toUtf8());
         Sefaz.Ligar();
     }
-    void TearDown() override {
+    void Desligar() {
         Sefaz.Desligar();
         DefinirParametrosConsultaNFe({});
         CriarNFe_Controlador400 = nullptr;
         LiberarLocalConfig();
         ArquivoConfig = FArquivoConfig;
     }
+    // The DANFE the last save printed, and its text.
     QString Pdf() const { return Danfe.filePath(QStringLiteral("danfe.pdf")); }
-    QString Texto(const QString& Arquivo) {
+    QString TextoPdf() const {
         QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Arquivo, QStringLiteral("-")});
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf(), QStringLiteral("-")});
         p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
-    TSefazEmissaoTeste Sefaz;
+    TSefaz Sefaz;
     QTemporaryDir DadosUsuario, Danfe;
+
+private:
     QString FArquivoConfig;
 };
+
+}  // namespace SefazEmissaoTeste

@@ -1,0 +1,679 @@
+#include "fmCustomEmiNotaFiscalSaiVendaSemPedido.h"
+
+#include "fmCustomEmiNotaFiscalSaiVenda.h"
+#include "frLancarChequesCompleto.h"
+#include "uEmissaoVenda.h"
+
+#include <CustomEdit.h>
+#include <Dinheiro.h>
+#include <MessageHook.h>
+#include <StdCtrls.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmAgentesCobranca.h>
+#include <dmConfig.h>
+#include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
+#include <dmContas.h>
+#include <dmContasContabeis.h>
+#include <dmFeriados.h>
+#include <dmFormasPgto.h>
+#include <dmProdutos.h>
+#include <dmUsuarios.h>
+#include <dmVendedores.h>
+#include <fmDlgAutorizacao.h>
+#include <fmDlgPesquisaProduto.h>
+#include <uAppCore.h>
+#include <uAppCoreCFOP.h>
+#include <uAppCoreExcecoes.h>
+#include <uAppCoreLogger.h>
+#include <uEmpresaAtual.h>
+#include <uQD_Classes.h>
+#include <ztDBEdits.h>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace fmCustomEmiNotaFiscalSaiVendaSemPedido_impl {
+
+using uAppCore::EValidationError;
+
+bool Vazio(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
+
+TNumEdit* NovoValor(QWidget* Pai, const char* Nome, bool SomenteLeitura) {
+    TNumEdit* e = TfrmLancarCheques::NovoEditValor(Pai, Nome, SomenteLeitura);
+    e->setMinimumWidth(110);
+    return e;
+}
+
+Currency ValorDoEdit(const TNumEdit* Edit) { return TfrmLancarCheques::ValorDoEdit(*Edit); }
+
+IConsultaPtr Comando(IConnectionSession& Sessao, const QString& Sql) {
+    IConsultaPtr q = Sessao.NovaConsulta();
+    q->GetSQL().SetText(Sql);
+    return q;
+}
+
+// "A", "B" ... "Z", "AA" ...: the letters of an instalment.
+QString Letras(int N) {
+    QString s;
+    for (; N > 0; N = (N - 1) / 26) s.prepend(QChar(u'A' + (N - 1) % 26));
+    return s;
+}
+
+}  // namespace fmCustomEmiNotaFiscalSaiVendaSemPedido_impl
+
+// Named through the alias: the unity build joins this file with the sale layer's.
+namespace sp = fmCustomEmiNotaFiscalSaiVendaSemPedido_impl;
+using uAppCore::EValidationError;
+
+// The add button of the frame asks its host first.
+class TfrmLancarChequesSemPedido : public TfrmLancarChequesCompleto {
+public:
+    TfrmLancarChequesSemPedido(QWidget* Owner, std::function<void()> AntesAdicionar)
+        : TfrmLancarChequesCompleto(Owner), FAntesAdicionar(std::move(AntesAdicionar)) {}
+    void btnAdicionarChqClick() override {
+        FAntesAdicionar();
+        TfrmLancarChequesCompleto::btnAdicionarChqClick();
+    }
+
+private:
+    std::function<void()> FAntesAdicionar;
+};
+
+TfrmCustomEmiNotaFiscalSaiVendaSemPedido::TfrmCustomEmiNotaFiscalSaiVendaSemPedido(QWidget* Owner)
+    : TfrmCustomEmiNotaFiscalSai(Owner) {
+    CriarComponentesSemPedido();
+}
+
+TfrmCustomEmiNotaFiscalSaiVendaSemPedido::~TfrmCustomEmiNotaFiscalSaiVendaSemPedido() {
+    for (TDBLookupComboBox* lista : {dlcbFormaPgto, dlcbContas}) {
+        lista->SetListSource(nullptr);
+        lista->SetDataSource(nullptr);
+    }
+    qryContas.Close();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
+    setObjectName(QStringLiteral("frmCustomEmiNotaFiscalSaiVendaSemPedido"));
+    SetCaption(QString::fromUtf8("Emissão de Nota Fiscal de Venda"));
+    lblInfoPedido->clear();
+
+    tbsContasReceber = new QWidget(PageControl1);
+    tbsContasReceber->setObjectName(QStringLiteral("tbsContasReceber"));
+    PageControl1->insertTab(PageControl1->indexOf(tsItens) + 1, tbsContasReceber, QStringLiteral("Pagamento (F10)"));
+    auto* raiz = new QVBoxLayout(tbsContasReceber);
+
+    auto* lancar = new QGridLayout;
+    dlcbFormaPgto = new TDBLookupComboBox(tbsContasReceber, QStringLiteral("dlcbFormaPgto"));
+    dlcbFormaPgto->SetKeyField(QStringLiteral("CODIGO"));
+    dlcbFormaPgto->SetListField(QStringLiteral("DESCRICAO"));
+    dlcbFormaPgto->setMinimumWidth(240);
+    edtValorPgto = sp::NovoValor(tbsContasReceber, "edtValorPgto", false);
+    btnLancarPgto = new TButton(tbsContasReceber, QStringLiteral("btnLancarPgto"));
+    btnLancarPgto->SetCaption(QString::fromUtf8("Lançar"));
+    auto* rFormaPgto = new QLabel(QStringLiteral("Forma Pgto:"), tbsContasReceber);
+    rFormaPgto->setBuddy(dlcbFormaPgto);
+    auto* rValorPgto = new QLabel(QStringLiteral("Valor Pgto:"), tbsContasReceber);
+    rValorPgto->setBuddy(edtValorPgto);
+    lancar->addWidget(rFormaPgto, 0, 0);
+    lancar->addWidget(dlcbFormaPgto, 1, 0);
+    lancar->addWidget(rValorPgto, 0, 1);
+    lancar->addWidget(edtValorPgto, 1, 1);
+    lancar->addWidget(btnLancarPgto, 1, 2);
+    lancar->setColumnStretch(3, 1);
+    raiz->addLayout(lancar);
+
+    // The base's payment grid moves here, with the means' description.
+    auto* meio = new QHBoxLayout;
+    if (QWidget* pai = dbgPgtos->parentWidget())
+        for (QLabel* l : pai->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (l->text() == QStringLiteral("Meios de Pagamento:")) l->setVisible(false);
+    dbgPgtos->setParent(tbsContasReceber);
+    dbgPgtos->setMaximumHeight(QWIDGETSIZE_MAX);
+    dbgPgtos->Columns().Clear();
+    dbgPgtos->Columns().Add(QStringLiteral("DESCRICAO"), QString::fromUtf8("Descrição")).SetWidth(220);
+    dbgPgtos->Columns().Add(QStringLiteral("VALOR"), QStringLiteral("Valor")).SetWidth(110);
+    dbgPgtos->setVisible(true);
+    meio->addWidget(dbgPgtos, 1);
+
+    auto* totais = new QGridLayout;
+    edtVrPgtoAVista = sp::NovoValor(tbsContasReceber, "edtVrPgtoAVista", true);
+    edtVrPgtoAPrazo = sp::NovoValor(tbsContasReceber, "edtVrPgtoAPrazo", true);
+    edtVrPgtoTotal = sp::NovoValor(tbsContasReceber, "edtVrPgtoTotal", true);
+    edtVrRestantePgto = sp::NovoValor(tbsContasReceber, "edtVrRestantePgto", true);
+    auto* valorNota = new TDBEdit(tbsContasReceber, QStringLiteral("edtValorNotaPgto"));
+    valorNota->SetDataSource(&DSDados);
+    valorNota->SetDataField(QStringLiteral("VALOR_CONTABIL"));
+    valorNota->SetReadOnly(true);
+    valorNota->setAlignment(Qt::AlignRight);
+    valorNota->setMinimumWidth(110);
+    int linha = 0;
+    for (auto [rotulo, edit] : std::initializer_list<std::pair<const char*, QWidget*>>{
+             {"Valor Nota:", valorNota},
+             {"Valor à Vista:", edtVrPgtoAVista},
+             {"Valor à Prazo:", edtVrPgtoAPrazo},
+             {"Valor Total:", edtVrPgtoTotal},
+             {"Valor Rest.:", edtVrRestantePgto}}) {
+        for (QWidget* w : {edit}) w->setFocusPolicy(Qt::ClickFocus);
+        totais->addWidget(new QLabel(QString::fromUtf8(rotulo), tbsContasReceber), linha, 0, Qt::AlignRight);
+        totais->addWidget(edit, linha++, 1);
+    }
+    dlcbContas = new TDBLookupComboBox(tbsContasReceber, QStringLiteral("dlcbContas"));
+    dlcbContas->SetKeyField(QStringLiteral("ID"));
+    dlcbContas->SetListField(QStringLiteral("NOME"));
+    dlcbContas->setMinimumWidth(260);
+    auto* rContas = new QLabel(QStringLiteral("Enviar p/ Conta:"), tbsContasReceber);
+    rContas->setBuddy(dlcbContas);
+    totais->addWidget(rContas, linha, 0, Qt::AlignRight);
+    totais->addWidget(dlcbContas, linha++, 1);
+    totais->setRowStretch(linha, 1);
+    meio->addLayout(totais);
+    raiz->addLayout(meio);
+
+    auto* parcelamento = new QGroupBox(QStringLiteral("Parcelamento"), tbsContasReceber);
+    auto* p = new QVBoxLayout(parcelamento);
+    frmLancarCheques = new TfrmLancarChequesSemPedido(parcelamento, [this] { AdicionarParcela(); });
+    p->addWidget(frmLancarCheques);
+    raiz->addWidget(parcelamento, 1);
+
+    actTabCRShow->SetShortCut(QKeySequence(Qt::Key_F10));
+    actTabCRShow->OnExecute = [this](TAction&) { PageControl1->setCurrentWidget(tbsContasReceber); };
+
+    actMudaVendedor = EmissaoVenda::CriarAcaoMudaVendedor(ActionList1, *this, *edtCodVendedor);
+    LigarEventosSemPedido();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LigarEventosSemPedido() {
+    // The two lists keep their choice in a row of their own, so that a
+    // refresh of the control shows it again.
+    cdsEscolhas.FieldDefs().Add(QStringLiteral("FORMA_PGTO"), ftString, 2);
+    cdsEscolhas.FieldDefs().Add(QStringLiteral("CONTA_ID"), ftInteger);
+    cdsEscolhas.CreateDataSet();
+    cdsEscolhas.Append();
+    cdsEscolhas.Post();
+    DSEscolhas.SetDataSet(&cdsEscolhas);
+    for (auto [lista, campo] : {std::pair{dlcbFormaPgto, "FORMA_PGTO"}, {dlcbContas, "CONTA_ID"}}) {
+        lista->SetDataSource(&DSEscolhas);
+        lista->SetDataField(QLatin1String(campo));
+    }
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::Escolher(const char* Campo, const QVariant& Chave) {
+    cdsEscolhas.Edit();
+    cdsEscolhas.FieldByName(QLatin1String(Campo)).SetValue(Chave);
+    cdsEscolhas.Post();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::EscolherFormaPgto(const QString& Codigo) {
+    Escolher("FORMA_PGTO", Codigo);
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::EscolherConta(const QVariant& Conta) { Escolher("CONTA_ID", Conta);
+    Ligar(btnLancarPgto, &QPushButton::clicked, this, [this] { btnLancarPgtoClick(); });
+    // While the value has the focus, Enter launches it.
+    Ligar(edtValorPgto, &TztCustomEdit::Enter, this, [this] { btnLancarPgto->SetDefault(true); });
+    Ligar(edtValorPgto, &TztCustomEdit::Exit, this, [this] { btnLancarPgto->SetDefault(false); });
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AfterConstruction() {
+    TfrmCustomEmiNotaFiscalSai::AfterConstruction();
+    // No order: its controls and the sector list go.
+    for (QWidget* w : std::initializer_list<QWidget*>{cboTipoPedido, edtNumPed, spdFindPedido, dlcbSetores}) {
+        if (!w) continue;
+        w->setVisible(false);
+        if (QWidget* pai = w->parentWidget())
+            for (QLabel* l : pai->findChildren<QLabel*>())
+                if (l->buddy() == w) l->setVisible(false);
+    }
+    for (TDBEdit* e : {edtDest_Remet, edtCodVendedor}) {
+        e->SetReadOnly(false);
+        e->setStyleSheet(QStringLiteral("background-color: white;"));
+    }
+
+    if (Connection) {
+        FFormasPgto = std::make_unique<TFormasPgto>();
+        FFormasPgto->FindAll(QStringLiteral("CODIGO"), -1);
+        TDataSet& meios = FFormasPgto->GetDataSet();
+        for (meios.First(); !meios.Eof(); meios.Next()) {
+            TField* tipo = meios.FindField(QStringLiteral("TIPO_DOC"));
+            const QString doc = tipo ? tipo->AsString().trimmed() : QString();
+            FMeios.insert(meios.FieldByName(QStringLiteral("CODIGO")).AsString(),
+                          {meios.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                           (meios.FieldByName(QStringLiteral("FLAGS")).AsInteger() & TFormasPgto::FlagAVista) != 0,
+                           doc.isEmpty() ? QStringLiteral("O") : doc});
+        }
+        meios.First();
+        DSFormasPgto.SetDataSet(&meios);
+        dlcbFormaPgto->SetListSource(&DSFormasPgto);
+        if (!meios.IsEmpty()) EscolherFormaPgto(meios.FieldByName(QStringLiteral("CODIGO")).AsString());
+
+        const TDBContext ctx = TDBContext::Compartilhado();
+        qryContas.SetDatabase(ctx.Database);
+        qryContas.SetTransaction(ctx.Transaction);
+        qryContas.SQL().SetText(QStringLiteral("SELECT ID, NOME, NUMERO, SALDO\r\nFROM CONTAS\r\nWHERE (CLIENTE_ID IS NULL) "
+                                               "AND \r\n  (FORNECEDOR_ID IS NULL) AND\r\n  (TIPO = 'D')\r\nORDER BY NOME"));
+        qryContas.Open();
+        DSContas.SetDataSet(&qryContas);
+        dlcbContas->SetListSource(&DSContas);
+    }
+
+    // The means' description follows its code; the totals follow every change.
+    if (TField* pgto = cdsPgtos.FindField(QStringLiteral("PGTO_ID"))) {
+        auto anterior = pgto->OnChange;
+        pgto->OnChange = [this, anterior](TField& Campo) {
+            if (anterior) anterior(Campo);
+            const TMeioPgto* m = Meio(Campo.AsString());
+            TField& descricao = cdsPgtos.FieldByName(QStringLiteral("DESCRICAO"));
+            if (m)
+                descricao.SetAsString(m->Descricao);
+            else
+                descricao.Clear();
+        };
+    }
+    for (TDataSetNotifyEvent* evento : {&cdsPgtos.AfterInsert, &cdsPgtos.AfterEdit, &cdsPgtos.AfterPost,
+                                        &cdsPgtos.AfterDelete}) {
+        auto anterior = *evento;
+        *evento = [this, anterior](TDataSet& D) {
+            if (anterior) anterior(D);
+            AtualizarTotaisPagamento();
+        };
+    }
+    frmLancarCheques->AplicarModo();
+}
+
+const TfrmCustomEmiNotaFiscalSaiVendaSemPedido::TMeioPgto* TfrmCustomEmiNotaFiscalSaiVendaSemPedido::Meio(
+    const QString& Codigo) const {
+    auto it = FMeios.constFind(Codigo);
+    return it == FMeios.constEnd() ? nullptr : &*it;
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::cdsDadosNovaNota() {
+    TfrmCustomEmiNotaFiscalSai::cdsDadosNovaNota();
+    cdsDados.FieldByName(QStringLiteral("IS_VENDA")).SetAsString(QStringLiteral("T"));
+    cdsDados.FieldByName(QStringLiteral("DESTACAR_TRIB_IBPT")).SetAsString(QStringLiteral("T"));
+    if (frmLancarCheques) frmLancarCheques->AplicarModo();
+}
+
+QString TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ObterSQLTiposNota() {
+    return QStringLiteral("select * \r\nfrom tipos_nota \r\nwhere atipo in ('01') \r\norder by atipo,id");
+}
+
+bool TfrmCustomEmiNotaFiscalSaiVendaSemPedido::PermiteServicos() { return Config && Config->GetIncluirServicosEmiNF(); }
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::PesquisarProduto() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaProduto::Pesquisar(dados, 42)) return;
+    if (cdsItens.State() != dsEdit && cdsItens.State() != dsInsert) cdsItens.Edit();
+    cdsItens.FieldByName(QStringLiteral("acodproduto")).SetAsString(dados->GetString(QStringLiteral("codigo")));
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AplicarCondicaoPagamento(const QVariant& Pagamento) {
+    EscolherFormaPgto(Meio(VarToStr(Pagamento)) ? VarToStr(Pagamento) : QStringLiteral("00"));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The payment page.
+Currency TfrmCustomEmiNotaFiscalSaiVendaSemPedido::SomarPagamentos(int Tipo) {
+    Currency soma;
+    if (!cdsPgtos.Active()) return soma;
+    // Read row by row without moving the cursor the user is on.
+    for (int r = 0; r < cdsPgtos.GridRowCount(); ++r)
+        cdsPgtos.ReadGridRow(r, [&] {
+            const TMeioPgto* m = Meio(cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString());
+            const bool aVista = m && m->AVista;
+            if (Tipo == 2 || (Tipo == 0) == aVista) soma += cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+        });
+    return soma;
+}
+
+bool TfrmCustomEmiNotaFiscalSaiVendaSemPedido::PossuiPagamentoAPrazo() {
+    bool prazo = false;
+    for (int r = 0; r < cdsPgtos.GridRowCount() && !prazo; ++r)
+        cdsPgtos.ReadGridRow(r, [&] {
+            const TMeioPgto* m = Meio(cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString());
+            prazo = !(m && m->AVista);
+        });
+    return prazo;
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AtualizarTotaisPagamento() {
+    const Currency prazo = SomarPagamentos(1);
+    const Currency total = SomarPagamentos(2);
+    edtVrPgtoAVista->SetAsFloat(SomarPagamentos(0).ToDouble());
+    edtVrRestantePgto->SetAsFloat(
+        (cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency() - total).ToDouble());
+    edtVrPgtoTotal->SetAsFloat(total.ToDouble());
+    if (sp::ValorDoEdit(edtVrPgtoAPrazo) != prazo) {
+        edtVrPgtoAPrazo->SetAsFloat(prazo.ToDouble());
+        frmLancarCheques->SetValorTotal(prazo);
+    }
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AtualizarTotais() {
+    TfrmCustomEmiNotaFiscalSai::AtualizarTotais();
+    frmLancarCheques->SetValorTotal(SomarPagamentos(1));
+    AtualizarTotaisPagamento();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::btnLancarPgtoClick() {
+    const Currency v = sp::ValorDoEdit(edtValorPgto);
+    const QString codigo = dlcbFormaPgto->KeyValue().toString();
+    // A means launched again replaces its row: its old value is not counted twice.
+    Currency outros = SomarPagamentos(2);
+    int linha = -1;
+    for (int r = 0; r < cdsPgtos.GridRowCount() && linha < 0; ++r)
+        cdsPgtos.ReadGridRow(r, [&] {
+            if (cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString() != codigo) return;
+            linha = r;
+            outros -= cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+        });
+    if ((v + outros - cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency()).ToDouble() > 0.001)
+        throw EValidationError(QString::fromUtf8("O valor informado excede o valor total da nota."));
+    const TMeioPgto* meio = Meio(codigo);
+    if (!meio) throw uAppCore::ERecNotFoundError(QStringLiteral("Forma de pgto"), codigo);
+    frmLancarCheques->SetTipoDoc(meio->TipoDoc);
+    if (linha >= 0) {
+        cdsPgtos.SetGridRow(linha);
+        if (v.ToDouble() <= 0.0001) {
+            cdsPgtos.Delete();
+        } else {
+            cdsPgtos.Edit();
+            cdsPgtos.FieldByName(QStringLiteral("VALOR")).SetAsCurrency(v);
+            cdsPgtos.Post();
+        }
+    } else {
+        if (v.ToDouble() <= 0.0001) {
+            edtValorPgto->setFocus();
+            throw EValidationError(QString::fromUtf8("Valor inválido"));
+        }
+        if (!meio->AVista && PossuiPagamentoAPrazo())
+            throw EValidationError(QString::fromUtf8("Só é permitido uma forma de pagamento a prazo."));
+        cdsPgtos.Append();
+        cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).SetAsString(codigo);
+        cdsPgtos.FieldByName(QStringLiteral("VALOR")).SetAsCurrency(v);
+        cdsPgtos.Post();
+    }
+    AtualizarTotaisPagamento();
+    dlcbFormaPgto->setFocus();
+    edtValorPgto->SetAsFloat(0);
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AdicionarParcela() {
+    if (!PossuiPagamentoAPrazo())
+        throw EValidationError(QString::fromUtf8(
+            "Não foi informado nenhuma forma de pagamento a prazo, informe e tente novamente."));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Checks.
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ValidarCabecalho() {
+    const QVariant vendedor = cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value();
+    if (sp::Vazio(vendedor) || VarToInt(vendedor) == 0) {
+        PageControl1->setCurrentWidget(tsGeral);
+        Destacar(edtCodVendedor);
+        throw EValidationError(QString::fromUtf8("Vendedor não informado. Informe corretamente"));
+    }
+    TfrmCustomEmiNotaFiscalSai::ValidarCabecalho();
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ValidarCFOPItemUF(const QString& CFOP) {
+    TfrmCustomEmiNotaFiscalSai::ValidarCFOPItemUF(CFOP);
+    if (!TCFOP::EhVenda(CFOP.trimmed()) && !(Config && Config->GetCodCliente() == 34))
+        throw EValidationError(QString::fromUtf8("Informe um CFOP de venda e tente novamente."));
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::Validar() {
+    TfrmCustomEmiNotaFiscalSai::Validar();
+    if (sp::Vazio(dlcbContas->KeyValue()) && SomarPagamentos(0) > Currency())
+        throw EValidationError(QStringLiteral("Escolha a conta"));
+    if (cdsPgtos.IsEmpty()) {
+        MessageBox(QString::fromUtf8("É obrigatório informar os detalhes do pagamento para a emissão da Nota Fiscal"),
+                   QString::fromUtf8("Emissão de Nota Fiscal"), MB_OK | MB_ICONINFORMATION);
+        Abort();
+    }
+    // Any term row, not only a first one, calls for the instalments.
+    if (!PossuiPagamentoAPrazo()) return;
+    if (frmLancarCheques->cdsCheques.IsEmpty()) {
+        if (MessageBox(QString::fromUtf8("O contas a receber não foi informado. Deseja continuar mesmo assim?"),
+                       QStringLiteral("Salvar Duplicatas"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            Abort();
+        return;
+    }
+    const Currency parcelado = frmLancarCheques->GetValorParcelado();
+    if (parcelado == Currency()) {
+        MessageBox(QString::fromUtf8("As parcelas não foram geradas, verifique e tente novamente."),
+                   QStringLiteral("Salvar Duplicatas"), MB_OK | MB_ICONWARNING);
+        Abort();
+    }
+    if (qAbs((parcelado - SomarPagamentos(1)).ToDouble()) > 0.001 &&
+        MessageBox(QString::fromUtf8("O total parcelado não corresponde ao valor da nota, deseja continuar mesmo "
+                                     "assim?"),
+                   QStringLiteral("Salvar Duplicatas"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        Abort();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The save.
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::GravarTitulos(TClientDataSet&, int NotaId) {
+    TDataSet& parcelas = frmLancarCheques->cdsCheques;
+    if (parcelas.IsEmpty()) return;
+    const QVariant banco = frmLancarCheques->GetBanco();
+    if (sp::Vazio(banco)) throw EValidationError(QStringLiteral("Escolha um banco e tente novamente."));
+    const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    const QString tipoDoc = frmLancarCheques->GetTipoDoc();
+    const bool numerico = GetLocalConfig().GetDesdobramentoNumerico();
+
+    IConsultaPtr parcela = sp::Comando(
+        *FSessao, QStringLiteral("insert into notas_cheques \r\n(nota_id, dias, documento, desdobramento, dataemissao, "
+                                 "datavencimento, valornominal)\r\nvalues \r\n(:nota_id, :dias, :documento, "
+                                 ":desdobramento, :dataemissao, :datavencimento, :valornominal)"));
+    struct TTitulo {
+        QString Desdobramento, Agencia, Conta, Cheque;
+        TDateTime Emissao, Vencimento;
+        Currency Valor;
+    };
+    QList<TTitulo> titulos;
+    parcelas.DisableControls();
+    {
+        auto religar = qScopeGuard([&] { parcelas.EnableControls(); });
+        int n = 0;
+        for (parcelas.First(); !parcelas.Eof(); parcelas.Next()) {
+            ++n;
+            auto c = [&](const char* Nome) -> TField& { return parcelas.FieldByName(QLatin1String(Nome)); };
+            const TTitulo t{numerico ? QString::number(n) : sp::Letras(n), c("Agencia").AsString(), c("Conta").AsString(),
+                            c("Cheque").AsString(),  c("DataEmissao").AsDateTime(), c("DataVencimento").AsDateTime(),
+                            c("Valor").AsCurrency()};
+            parcela->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+            parcela->ParamByName(QStringLiteral("dias")).SetAsInteger(c("Dias").AsInteger());
+            parcela->ParamByName(QStringLiteral("documento")).SetAsString(QStringLiteral("L") + documento);
+            parcela->ParamByName(QStringLiteral("desdobramento")).SetAsString(t.Desdobramento.trimmed());
+            parcela->ParamByName(QStringLiteral("dataemissao")).SetAsDateTime(t.Emissao);
+            parcela->ParamByName(QStringLiteral("datavencimento")).SetAsDateTime(t.Vencimento);
+            parcela->ParamByName(QStringLiteral("valornominal")).SetAsCurrency(t.Valor);
+            parcela->Execute();
+            titulos << t;
+        }
+    }
+    VerificarCreditoCliente();
+
+    const bool perfil4 = Config && Config->GetCodCliente() == 4;
+    IConsultaPtr receber = sp::Comando(
+        *FSessao,
+        QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, banco, agencia, conta_no, "
+                       "cheque_no, data_emissao, data_vencto, data_vencto_real, data_pgto, status, status_ant, "
+                       "valor_nominal, observacao, juros, multa, desconto, valor_pago, categoria_id, situacao, "
+                       "venda_id, conta_id, parent_id, acodempresa, lenviarconta, agente_cobranca_id, desdobramento, "
+                       "valor_original, lancontasreceber_vk, data_hora_atual, lanc_autom, nosso_numero%1) values "
+                       "(:documento, :tipo_doc, :cliente_id, :banco, :agencia, :conta_no, :cheque_no, :data_emissao, "
+                       ":data_vencto, :data_vencto_real, null, 'A', 'A', :valor_nominal, :observacao, 0, 0, 0, 0, "
+                       "null, 'E', :venda_id, null, null, :acodempresa, 'T', :agente_cobranca_id, :desdobramento, "
+                       ":valor_original, 'F', :data_hora_atual, 'T', :nosso_numero%2)")
+            .arg(perfil4 ? QStringLiteral(", conta_cred_id") : QString(),
+                 perfil4 ? QStringLiteral(", :conta_cred_id") : QString()));
+    const bool boleto = tipoDoc == QStringLiteral("B");
+    TAgentesCobranca agentes;
+    if (boleto) {
+        Log(QString::fromUtf8("Obtendo o Nosso Número..."));
+        if (!agentes.FindByKey(frmLancarCheques->GetAgenteCobranca()))
+            throw EValidationError(
+                QString::fromUtf8("Agente de cobrança não informado corretamente, verifique e tente novamente."));
+    }
+    for (const TTitulo& t : titulos) {
+        auto p = [&](const char* Nome) -> TParam& { return receber->ParamByName(QLatin1String(Nome)); };
+        p("documento").SetAsString(QStringLiteral("L") + documento);
+        p("tipo_doc").SetAsString(tipoDoc);
+        p("cliente_id").SetValue(cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value());
+        p("banco").SetValue(banco);
+        p("agencia").SetAsString(t.Agencia);
+        p("conta_no").SetAsString(t.Conta);
+        p("cheque_no").SetAsString(t.Cheque);
+        p("data_emissao").SetAsDateTime(t.Emissao);
+        p("data_vencto").SetAsDateTime(t.Vencimento);
+        p("data_vencto_real").SetAsDateTime(TFeriados::ProximoDiaUtil(TDateTime(t.Vencimento.Value() - 1)));
+        p("valor_nominal").SetAsCurrency(t.Valor);
+        p("valor_original").SetAsCurrency(t.Valor);
+        p("observacao").SetAsString(Format(QStringLiteral("CR REF. NF No %s"), {documento}));
+        p("venda_id").SetAsInteger(NotaId);
+        p("acodempresa").SetAsString(DadosEmpresaAtual().Codigo);
+        p("desdobramento").SetAsString(t.Desdobramento);
+        p("data_hora_atual").SetAsDateTime(Now());
+        p("agente_cobranca_id").SetValue(QVariant());
+        p("nosso_numero").SetValue(QVariant());
+        if (perfil4) p("conta_cred_id").SetValue(TContasContabeis::ObterIDPorCICC(QStringLiteral("4.1.02")));
+        if (boleto) {
+            // Reserved in a transaction of its own: the number stays used
+            // even when this note is rolled back.
+            int numero = 0;
+            agentes.ReservarNossoNumero(1, numero);
+            p("agente_cobranca_id").SetAsInteger(agentes.GetCodigo());
+            p("nosso_numero").SetAsInteger(numero);
+            p("banco").SetAsString(agentes.GetCodBanco());
+            p("agencia").SetAsString(agentes.GetAgencia().trimmed() + agentes.GetDigAgencia().trimmed());
+            p("conta_no").SetAsString(agentes.GetConta().trimmed() + agentes.GetDigConta().trimmed());
+            Log(Format(QString::fromUtf8("Obtendo o Nosso Número: %d, Agente de cobrança: %d"),
+                       {numero, Config ? Config->GetAgenteCobrancaEmissaoBoleto() : 0}));
+        }
+        receber->Execute();
+    }
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::BaixarEstoque(int NotaId) {
+    TProdutos produtos(nullptr, FSessao->Contexto(), false, 0);
+    produtos.SetSetor(1);
+    cdsItens.DisableControls();
+    auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
+    const QString fin = cdsDados.FieldByName(QStringLiteral("FIN_NFE")).AsString();
+    const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    const TDateTime data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
+    const QString classe = QLatin1String(metaObject()->className());
+    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+        const QString produto = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString();
+        const double qtde = cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat();
+        if (!produtos.FindByKey(produto))
+            throw Exception(Format(QString::fromUtf8("Falha ao baixar o estoque. Produto '%s' não encontrado"), {produto}));
+        const bool posta = fin == QStringLiteral("1") ||
+                           ((fin == QStringLiteral("2") || fin == QStringLiteral("3")) && qtde > 0.0001);
+        if (!posta) {
+            Log(Format(QString::fromUtf8("%s: NF-e complementar e/ou de ajuste com qtde 0(zero). Produto '%s' sem "
+                                         "movimentação de estoque."),
+                       {classe, produto}));
+            continue;
+        }
+        produtos.MovimentarNotaPeloPedido(QStringLiteral("NF No: ") + documento, NotaId, data, -qtde, false);
+        produtos.AtualizarDataUltimaVenda(produto, Now());
+    }
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ConcluirProcesso(int NotaId) {
+    TfrmCustomEmiNotaFiscalSai::ConcluirProcesso(NotaId);
+    if (Config && Config->GetRegistrarComissoes()) RegistrarComissoesNota(NotaId);
+    if (!cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
+        IConsultaPtr q = sp::Comando(*FSessao, QStringLiteral("update cliente set nvalorultcompra = :vr_compra, "
+                                                          "ddataultimacompra = :dt_compra where acodcliente = :acodcliente"));
+        q->ParamByName(QStringLiteral("vr_compra")).SetAsCurrency(cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency());
+        q->ParamByName(QStringLiteral("dt_compra")).SetAsDateTime(cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
+        q->ParamByName(QStringLiteral("acodcliente")).SetValue(cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value());
+        q->Execute();
+    }
+    if (SomarPagamentos(0) <= Currency()) return;
+    const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    const TDateTime data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
+    TContas contas(nullptr, FSessao->Contexto());
+    const QVariant conta = dlcbContas->KeyValue();
+    if (!contas.FindByKey(conta))
+        throw uAppCore::ERecNotFoundError(QStringLiteral("Conta"), VarToStr(conta));
+    const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
+    for (int r = 0; r < cdsPgtos.GridRowCount(); ++r) {
+        QString codigo;
+        Currency valor;
+        cdsPgtos.ReadGridRow(r, [&] {
+            codigo = cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString();
+            valor = cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+        });
+        const TMeioPgto* meio = Meio(codigo);
+        if (!meio)
+            throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8("Forma de pgto (%s) não localizada."), {codigo}));
+        if (!meio->AVista) continue;
+        contas.Creditar(Format(QStringLiteral("RC EM %s NF No: %s "), {meio->Descricao, documento}), usuario, valor,
+                        data, codigo, QVariant());
+    }
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId) {
+    const Currency v = cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency();
+    const TDateTime data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
+    const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    const QString cliente = cdsDados.FieldByName(QStringLiteral("ANOMECLIENTE")).AsString();
+    const TDBContext ctx = FSessao->Contexto();
+    // A note of no value has no class percentage.
+    double p = 0;
+    if (Config && Config->GetGerarComissSobClasseProd() && v > Currency())
+        p = TfrmCustomEmiNotaFiscalSaiVenda::CalcularComissaoClasses(cdsItens).ToDouble() / v.ToDouble() * 100;
+    auto percentual = [&](const QVariant& Codigo, const char* Mensagem) {
+        TVendedores vendedores(nullptr, ctx);
+        if (!vendedores.FindByKey(Codigo))
+            throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {VarToInt(Codigo)}));
+        return vendedores.GetComissao();
+    };
+    auto registrar = [&](const QString& Sql, const char* Parametro, Currency Valor, const char* Mensagem) {
+        IConsultaPtr q = sp::Comando(*FSessao, Sql);
+        q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
+        q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+        q->Execute();
+        if (q->RowsAffected() == 0) throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {NotaId}));
+    };
+    const QVariant vendedor = cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value();
+    p += percentual(vendedor, "Falha ao tentar obter o percentual de comissão do vendedor. Vendedor %.3d não encontrado");
+    const Currency cv = AplicarPercentual(v, p, TRegraDinheiro::ABNT);
+    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(
+        ctx, vendedor, Format(QStringLiteral("COMIS VENDEDOR NF %.9d Cliente: %s"), {documento.toInt(), cliente}), cv,
+        data);
+    registrar(QStringLiteral("update notas set nvalorcomissao = :vr_comissao where id = :id"), "vr_comissao", cv,
+              "Falha no registro da comissão do vendedor. Nota não encontrada. Id = %d");
+
+    const QVariant corretor = cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).Value();
+    if (sp::Vazio(corretor)) return;
+    const double pc =
+        percentual(corretor, "Falha ao tentar obter o percentual de comissão do corretor. Corretor %.3d não encontrado");
+    const Currency cc = AplicarPercentual(v, pc, TRegraDinheiro::ABNT);
+    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(
+        ctx, corretor, Format(QStringLiteral("COMIS CORRETOR NF %.9d Cliente: %s"), {documento.toInt(), cliente}), cc,
+        data);
+    registrar(QStringLiteral("update notas set nvalorcomissao_corretor = :vr_comissao_corretor where id = :id"),
+              "vr_comissao_corretor", cc, "Falha no registro da comissão do corretor. Nota não encontrada. Id = %d");
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::DoProcessoConcluido(int NotaId) {
+    TfrmCustomEmiNotaFiscalSai::DoProcessoConcluido(NotaId);
+    for (TNumEdit* e : {edtVrPgtoAVista, edtVrPgtoAPrazo, edtVrPgtoTotal, edtVrRestantePgto}) e->SetAsFloat(0);
+    EscolherConta(QVariant());
+    frmLancarCheques->Reiniciar();
+}

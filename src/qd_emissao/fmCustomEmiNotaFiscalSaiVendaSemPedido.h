@@ -1,0 +1,106 @@
+// Unit fmCustomEmiNotaFiscalSaiVendaSemPedido: the sale note typed on the
+// screen, without an order. The user picks the customer, types the lines and
+// splits the note's value on the payment page over payment means: the cash
+// share goes to a chosen cash or bank account, the one term means is split
+// into instalments (cheques, bank slips, other titles) by the complete
+// instalment frame. The save writes, in the note's own transaction, the
+// instalments and their receivables, the cash postings, the commissions and
+// the stock write-off.
+#pragma once
+
+#include "fmCustomEmiNotaFiscalSai.h"
+
+#include <Currency.h>
+#include <IBQuery.h>
+
+#include <QHash>
+
+#include <memory>
+
+class QLabel;
+class TButton;
+class TFormasPgto;
+class TDBLookupComboBox;
+class TNumEdit;
+class TfrmLancarChequesCompleto;
+
+class TfrmCustomEmiNotaFiscalSaiVendaSemPedido : public TfrmCustomEmiNotaFiscalSai {
+    Q_OBJECT
+public:
+    ~TfrmCustomEmiNotaFiscalSaiVendaSemPedido() override;
+
+    // The payment rows' sum: 0 the cash means, 1 the others (term), 2 all.
+    Currency SomarPagamentos(int Tipo);
+    bool PossuiPagamentoAPrazo();
+    // The four totals of the page again; the term total to the frame.
+    void AtualizarTotaisPagamento();
+    // "Lançar": the typed value on the chosen means.
+    void btnLancarPgtoClick();
+    // The instalment frame's "+": a term row is needed first.
+    void AdicionarParcela();
+    // The means or the account shown as chosen in their lists (Null: none).
+    void EscolherFormaPgto(const QString& Codigo);
+    void EscolherConta(const QVariant& Conta);
+
+    // ---- the payment page ---------------------------------------------------------
+    QWidget* tbsContasReceber{};
+    TDBLookupComboBox* dlcbFormaPgto{};
+    TNumEdit* edtValorPgto{};
+    TButton* btnLancarPgto{};
+    TNumEdit* edtVrPgtoAVista{};
+    TNumEdit* edtVrPgtoAPrazo{};
+    TNumEdit* edtVrPgtoTotal{};
+    TNumEdit* edtVrRestantePgto{};
+    TDBLookupComboBox* dlcbContas{};
+    TfrmLancarChequesCompleto* frmLancarCheques{};
+    TAction* actMudaVendedor{};
+
+protected:
+    explicit TfrmCustomEmiNotaFiscalSaiVendaSemPedido(QWidget* Owner = nullptr);
+    void AfterConstruction() override;
+
+    // ---- the lower layers' operations this layer replaces -----------------------
+    void PesquisarProduto() override;
+    QString ObterSQLTiposNota() override;
+    void ValidarCabecalho() override;
+    // The header's order fields are not used.
+    void PedidoAlterado(TField&) override {}
+    void GravarTitulos(TClientDataSet& Titulos, int NotaId) override;
+    void BaixarEstoque(int NotaId) override;
+    void DoProcessoConcluido(int NotaId) override;
+    void ConcluirProcesso(int NotaId) override;
+    void AtualizarTotais() override;
+    void ValidarCFOPItemUF(const QString& CFOP) override;
+    void Validar() override;
+    bool PermiteServicos() override;
+    void AplicarCondicaoPagamento(const QVariant& Pagamento) override;
+    void cdsDadosNovaNota() override;
+
+    // ---- the layer's own operation ---------------------------------------------
+    // The seller's commission (with the product classes' share) and the
+    // broker's, credited to their accounts and stored on the note.
+    virtual void RegistrarComissoesNota(int NotaId);
+
+    // A payment means as the page knows it.
+    struct TMeioPgto {
+        QString Descricao;
+        bool AVista = false;
+        QString TipoDoc;  // "O" when the means has none
+    };
+    // The means of Codigo; nullptr when unknown.
+    const TMeioPgto* Meio(const QString& Codigo) const;
+
+    std::unique_ptr<TFormasPgto> FFormasPgto;  // every means, by code: the choice list
+    TDataSource DSFormasPgto;
+    TIBQuery qryContas;
+    TDataSource DSContas;
+
+private:
+    void CriarComponentesSemPedido();
+    void LigarEventosSemPedido();
+    void Escolher(const char* Campo, const QVariant& Chave);
+    QHash<QString, TMeioPgto> FMeios;
+    // The keys chosen in the two lists (FORMA_PGTO, CONTA_ID): one row.
+    TClientDataSet cdsEscolhas;
+    TDataSource DSEscolhas;
+};

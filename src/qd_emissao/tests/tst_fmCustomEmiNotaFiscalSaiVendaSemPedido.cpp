@@ -1,0 +1,444 @@
+// The sale without an order: the payment page that splits the note over the
+// payment means, the checks before the save, and the save end to end on the
+// NF-e screen against the fake SEFAZ (instalments and their receivables,
+// the cash posting, the commission, the stock, the DANFE).
+#include "EmissaoSaiTeste.h"
+#include "SefazEmissaoTeste.h"
+
+#include <CustomEdit.h>
+#include <Math.h>
+#include <QdFotos.h>
+#include <SysUtils.h>
+#include <fmCustomEmiNotaFiscalSaiVendaSemPedido.h>
+#include <fmEmiNFeSaiVendaSemPedido.h>
+#include <frLancarChequesCompleto.h>
+#include <uAppCore.h>
+#include <ztDBEdits.h>
+
+#include <QComboBox>
+#include <QScopeGuard>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace tst_fmCustomEmiNotaFiscalSaiVendaSemPedido_impl {
+
+// The layer with the test values: an NF-e of number 123, nothing sent.
+class TfrmTesteSemPedido : public TValoresNotaTeste<TfrmCustomEmiNotaFiscalSaiVendaSemPedido> {
+public:
+    using TValoresNotaTeste::TValoresNotaTeste;
+    using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::FSessao;
+    using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::GravarTitulos;
+    using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::InserirNota;
+    using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::BaixarEstoque;
+    using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::Validar;
+    using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ValidarCFOPItemUF;
+};
+
+class TfrmNFeSemPedidoTeste : public TfrmEmiNFeSaiVendaSemPedido {
+public:
+    using TfrmEmiNFeSaiVendaSemPedido::TfrmEmiNFeSaiVendaSemPedido;
+};
+
+class TSemPedidoTest : public TEmissaoSaiTeste {
+protected:
+    TSemPedidoTest() {
+        // Cash: "00" (the fixture's) and "04"; term: "02" (titles) and "05" (cheques).
+        NovoMeio(QStringLiteral("02"), QStringLiteral("DUPLICATA"), QStringLiteral("15"), 0);
+        NovoMeio(QStringLiteral("04"), QStringLiteral("PIX"), QStringLiteral("17"), 4);
+        NovoMeio(QStringLiteral("05"), QStringLiteral("CHEQUE PRE"), QStringLiteral("02"), 0);
+        NovoMeio(QStringLiteral("06"), QStringLiteral("BOLETO"), QStringLiteral("15"), 0);
+        Executar(QStringLiteral("update formas_pgto set tipo_doc = 'D' where codigo = '02'"));
+        Executar(QStringLiteral("update formas_pgto set tipo_doc = 'C' where codigo = '05'"));
+        Executar(QStringLiteral("update formas_pgto set tipo_doc = 'B' where codigo = '06'"));
+        Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values ('001', 'BANCO DO BRASIL')"));
+        Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, conta, dig_conta, agencia, "
+                                "dig_agencia, nosso_numero) values (3, 'COBRANCA BB', '001', '12345', '6', '0987', "
+                                "'1', 40)"));
+        // The shop's cash account, and seller 10 at 2 % to his own account.
+        Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
+                                "limite, check_limite, bloqueada, acodempresa) values (500, 'CAIXA LOJA', '1', 0, 0, "
+                                "'D', 'T', 0, 'F', 'F', '1')"));
+        VendedorComConta(10, 2);
+        Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
+                                "aliq_imp_fed, aliq_est, aliq_mun) values (1, 1, '73181500', '0', 10, 12, 18, 0)"));
+    }
+    ~TSemPedidoTest() override {
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TfrmTesteSemPedido& Tela() {
+        if (!FTela) {
+            FTela = TForm::Create<TfrmTesteSemPedido>();
+            FTela->Show();
+        }
+        return *FTela;
+    }
+    // Customer 1, seller 10 and 10 units at 10,00 on F: a note of 100,00.
+    static void Nota100(TfrmCustomEmiNotaFiscalSaiVendaSemPedido& F) {
+        TDataSet& d = F.Dados();
+        d.FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+        d.FieldByName(QStringLiteral("ACODVENDEDOR")).SetAsInteger(10);
+        d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("5102"));
+        d.FieldByName(QStringLiteral("IND_PRES")).SetAsString(QStringLiteral("1"));
+        d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+        ItemNaNota(F.Itens(), 10, Currency(10));
+    }
+    // Value on the means Meio, as the user types it and clicks "Lançar".
+    static void Lancar(TfrmCustomEmiNotaFiscalSaiVendaSemPedido& F, const char* Meio, double Valor) {
+        F.EscolherFormaPgto(QLatin1String(Meio));
+        F.edtValorPgto->SetAsFloat(Valor);
+        F.btnLancarPgtoClick();
+    }
+    // Instalments due in 30 and 60 days, split equally.
+    static void DuasParcelas(TfrmLancarChequesCompleto& P) {
+        P.radGerarCheques->setChecked(true);
+        P.radAutoClick();
+        for (int dias : {30, 60}) {
+            P.edtData->SetAsDateTime(Date() + dias);
+            P.btnAdicionarChqClick();
+        }
+        P.btnGerarParcelasClick();
+        for (int i = 0; i < P.dlcbBanco->count(); ++i) {
+            P.dlcbBanco->setCurrentIndex(i);
+            if (P.dlcbBanco->KeyValue().toString() == QStringLiteral("001")) break;
+        }
+    }
+    // The payment rows "means=value" and the page's four totals.
+    static QString Pagamentos(TfrmCustomEmiNotaFiscalSaiVendaSemPedido& F) {
+        QStringList linhas;
+        TDataSet& p = F.Pgtos();
+        for (p.First(); !p.Eof(); p.Next())
+            linhas << p.FieldByName(QStringLiteral("PGTO_ID")).AsString() + u'=' +
+                          FormatCurr(QStringLiteral(",0.00"), p.FieldByName(QStringLiteral("VALOR")).AsCurrency());
+        QStringList totais;
+        for (TNumEdit* e : {F.edtVrPgtoAVista, F.edtVrPgtoAPrazo, F.edtVrPgtoTotal, F.edtVrRestantePgto})
+            totais << FormatFloat(QStringLiteral(",0.00"), e->AsFloat());
+        return linhas.join(u';') + QStringLiteral(" | ") + totais.join(u' ');
+    }
+
+    QPointer<TfrmTesteSemPedido> FTela;
+};
+
+// The split on a note of 100,00 and the page's rules, step by step:
+// the remaining value, a means launched again replacing its row (0 removes
+// it), one term means only, and nothing above the note's value.
+TEST_F(TSemPedidoTest, ThePaymentPageSplitsTheNoteOverItsMeans) {
+    Nota100(Tela());
+    ASSERT_EQ(Tela().Dados().FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(), Currency(100));
+    const QString excede = QString::fromUtf8("O valor informado excede o valor total da nota.");
+    const struct {
+        const char* Meio;
+        double Valor;
+        QString Erro;
+        const char* Esperado;  // rows | cash term total remaining
+    } passos[] = {
+        {"00", 40, {}, "00=40,00 | 40,00 0,00 40,00 60,00"},
+        {"02", 60, {}, "00=40,00;02=60,00 | 40,00 60,00 100,00 0,00"},
+        {"04", 10, excede, "00=40,00;02=60,00 | 40,00 60,00 100,00 0,00"},
+        {"02", 70, excede, "00=40,00;02=60,00 | 40,00 60,00 100,00 0,00"},
+        {"00", 0, {}, "02=60,00 | 0,00 60,00 60,00 40,00"},
+        {"05", 10, QString::fromUtf8("Só é permitido uma forma de pagamento a prazo."),
+         "02=60,00 | 0,00 60,00 60,00 40,00"},
+        {"04", 0, QString::fromUtf8("Valor inválido"), "02=60,00 | 0,00 60,00 60,00 40,00"},
+        {"04", 15, {}, "02=60,00;04=15,00 | 15,00 60,00 75,00 25,00"},
+        {"00", 25, {}, "02=60,00;04=15,00;00=25,00 | 40,00 60,00 100,00 0,00"},
+        // Launched again lower on a full note: its old value is not counted twice.
+        {"02", 50, {}, "02=50,00;04=15,00;00=25,00 | 40,00 50,00 90,00 10,00"},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(std::string(p.Meio) + " " + std::to_string(p.Valor));
+        QString erro;
+        try {
+            Lancar(Tela(), p.Meio, p.Valor);
+        } catch (const uAppCore::EValidationError& e) {
+            erro = e.Message();
+        }
+        EXPECT_EQ(erro, p.Erro);
+        EXPECT_EQ(Pagamentos(Tela()), QLatin1String(p.Esperado));
+    }
+    // The term total is what the instalment frame splits.
+    EXPECT_EQ(Tela().frmLancarCheques->GetValorTotal(), Currency(50));
+    EXPECT_EQ(Tela().Pgtos().FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("DINHEIRO"));
+
+    Tela().EscolherConta(500);
+    Tela().PageControl1->setCurrentWidget(Tela().tbsContasReceber);
+    FotografarWidget(Tela(), QStringLiteral("emissao_venda_sem_pedido_pagamento"));
+}
+
+// The frame takes instalments only once a term means is on the note.
+TEST_F(TSemPedidoTest, InstalmentsNeedATermMeansFirst) {
+    Nota100(Tela());
+    Lancar(Tela(), "00", 40);
+    TfrmLancarChequesCompleto& p = *Tela().frmLancarCheques;
+    p.radLancar->setChecked(true);
+    p.radAutoClick();
+    p.edtData->SetAsDateTime(Date() + 30);
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { p.btnAdicionarChqClick(); },
+        QString::fromUtf8("Não foi informado nenhuma forma de pagamento a prazo, informe e tente novamente.")));
+    EXPECT_TRUE(p.cdsCheques.IsEmpty());
+    Lancar(Tela(), "02", 60);
+    p.edtValorCheque->SetAsFloat(60);
+    p.btnAdicionarChqClick();
+    EXPECT_EQ(p.cdsCheques.RecordCount(), 1);
+}
+
+// The checks before the save: the seller, the account of a cash share, a
+// note without payment, and the instalments of a term share, whichever row
+// it is on (a cash first row does not skip them).
+TEST_F(TSemPedidoTest, TheSaveChecksTheSellerTheAccountAndTheInstalments) {
+    const struct {
+        const char* Caso;
+        std::function<void(TfrmTesteSemPedido&)> Preparar;
+        const char* Erro;     // an error raised, or
+        const char* Caixa;    // the box shown before a silent stop ("" none)
+        int Resposta;         // to the question, when the box asks one
+    } casos[] = {
+        {"sem vendedor", [](TfrmTesteSemPedido& F) { F.Dados().FieldByName(QStringLiteral("ACODVENDEDOR")).Clear(); },
+         "Vendedor não informado. Informe corretamente", "", 0},
+        {"sem conta", [](TfrmTesteSemPedido& F) { Lancar(F, "00", 100); }, "Escolha a conta", "", 0},
+        {"sem pagamento", [](TfrmTesteSemPedido&) {}, "",
+         "É obrigatório informar os detalhes do pagamento para a emissão da Nota Fiscal", 0},
+        {"prazo na segunda linha",
+         [](TfrmTesteSemPedido& F) {
+             Lancar(F, "00", 40);
+             Lancar(F, "02", 60);
+             F.EscolherConta(500);
+         },
+         "", "O contas a receber não foi informado. Deseja continuar mesmo assim?", IDNO},
+        {"parcelado diferente",
+         [](TfrmTesteSemPedido& F) {
+             // Split at 100,00, then the term share lowered to 90,00.
+             Lancar(F, "02", 100);
+             DuasParcelas(*F.frmLancarCheques);
+             Lancar(F, "02", 90);
+         },
+         "", "O total parcelado não corresponde ao valor da nota, deseja continuar mesmo assim?", IDNO},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Nota100(Tela());
+        c.Preparar(Tela());
+        QdTeste::TCaixasRoteirizadas caixas;
+        if (c.Resposta) caixas.Responder(c.Resposta);
+        QString erro;
+        bool abortado = false;
+        try {
+            Tela().Validar();
+        } catch (const EAbort&) {
+            abortado = true;
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+        EXPECT_EQ(abortado, *c.Caixa != 0);
+        EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8(c.Caixa));
+        delete FTela;
+    }
+}
+
+// A line's CFOP must be a sale's, except for customer profile 34.
+TEST_F(TSemPedidoTest, OnlySaleCFOPsUnlessTheProfileIs34) {
+    const struct {
+        int Perfil;
+        const char* CFOP;
+        const char* Erro;
+    } casos[] = {{0, "5102", ""},
+                 {0, "5949", "Informe um CFOP de venda e tente novamente."},
+                 {0, "5152", "Informe um CFOP de venda e tente novamente."},
+                 {34, "5949", ""}};
+    Tela().Dados().FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);  // in the company's state
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.CFOP) + " " + std::to_string(c.Perfil));
+        Parametro(QStringLiteral("cod_cliente = :c"), {{QStringLiteral("c"), c.Perfil}});
+        QString erro;
+        try {
+            Tela().ValidarCFOPItemUF(QLatin1String(c.CFOP));
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_EQ(erro, QString::fromUtf8(c.Erro));
+    }
+}
+
+// The write-off by the note's finality: a complementary or adjustment note
+// moves only its lines with a quantity, a return-finality note none.
+TEST_F(TSemPedidoTest, TheWriteOffFollowsTheFinality) {
+    const struct {
+        const char* Fin;
+        double Primeira, Segunda;  // the two lines' quantities
+        double Estoque;
+    } casos[] = {{"1", 7, 3, 990}, {"2", 0, 3, 997}, {"3", 0, 3, 997}, {"4", 7, 3, 1000}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Fin);
+        TfrmTesteSemPedido& t = Tela();
+        t.Dados().FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+        t.Dados().FieldByName(QStringLiteral("FIN_NFE")).SetAsString(QLatin1String(c.Fin));
+        ItemNaNota(t.Itens(), c.Primeira, Currency(10));
+        ItemNaNota(t.Itens(), c.Segunda, Currency(10));
+        t.FSessao->StartTransaction();
+        t.Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("000000123"));
+        t.BaixarEstoque(t.InserirNota(t.Dados()));
+        IConsultaPtr q = t.FSessao->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select nestoqatual from produtos_estoque where acodproduto = '0001' and "
+                                           "setor_id = 1"));
+        q->Open();
+        EXPECT_DOUBLE_EQ(q->Fields()[0].AsFloat(), c.Estoque);
+        q->Close();
+        t.FSessao->Rollback();
+        delete FTela;
+    }
+}
+
+// Bank slips: each title reserves its own number in a transaction of its
+// own, so the numbers stay used when the note is rolled back.
+TEST_F(TSemPedidoTest, BankSlipNumbersStayReservedWhenTheNoteIsRolledBack) {
+    Nota100(Tela());
+    Lancar(Tela(), "06", 100);
+    TfrmLancarChequesCompleto& p = *Tela().frmLancarCheques;
+    ASSERT_EQ(p.GetTipoDoc(), QStringLiteral("B"));
+    p.dlcbAgentesCobranca->setCurrentIndex(0);
+    p.dlcbAgentesCobrancaExit();
+    DuasParcelas(p);
+    Tela().FSessao->StartTransaction();
+    Tela().Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("000000123"));
+    const int id = Tela().InserirNota(Tela().Dados());
+    Tela().GravarTitulos(Tela().Pgtos(), id);
+    IConsultaPtr q = Tela().FSessao->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select list(desdobramento || ':' || nosso_numero || ':' || banco || ':' || "
+                                       "agencia || ':' || conta_no || ':' || agente_cobranca_id, ' ') from "
+                                       "contasreceber where venda_id = :id"));
+    q->Params().ParamByName(QStringLiteral("id")).SetAsInteger(id);
+    q->Open();
+    EXPECT_EQ(q->Fields()[0].AsString(), QStringLiteral("A:41:001:09871:123456:3 B:42:001:09871:123456:3"));
+    q->Close();
+    Tela().FSessao->Rollback();
+    EXPECT_EQ(Valor(QStringLiteral("select nosso_numero from agentes_cobranca where id = 3")), QStringLiteral("42"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from contasreceber where venda_id = :id"),
+                    {{QStringLiteral("id"), id}}),
+              QStringLiteral("0"));
+}
+
+// The model-1 screen: a customer without CPF/CNPJ is accepted, the note is
+// numbered on the model-1 counter with the company's AIDF and its own
+// history text, and a print given up (no printer) leaves it issued.
+TEST_F(TSemPedidoTest, TheModel1ScreenSavesWithoutTheCustomersDocumentAndKeepsTheNoteWhenThePrintIsGivenUp) {
+    Parametro(QStringLiteral("aidf = '123456789'"));
+    Executar(QStringLiteral("update cliente set acpf = null, acgc = null where acodcliente = 1"));
+    QPointer<TfrmEmiNF1SaiVENDASemPedido> tela = TForm::Create<TfrmEmiNF1SaiVENDASemPedido>();
+    auto fechar = qScopeGuard([&] { delete tela; });
+    tela->Show();
+    Nota100(*tela);
+    Lancar(*tela, "00", 100);
+    tela->EscolherConta(500);
+    QdTeste::TCaixasRoteirizadas caixas;
+    caixas.Responder(IDNO);  // no printer for notes: try again?
+    tela->actEmitirExecute();
+    EXPECT_EQ(Valor(QStringLiteral("select documento || '|' || serie || '|' || aidf || '|' || astatus || '|' || "
+                                   "coalesce(acgc, '-') from notas where modelo = '01'")),
+              QStringLiteral("1|1|123456789|E|-"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist h join notas n on n.id = h.nota_id where n.modelo = "
+                                   "'01' and h.observacoes = 'NOTA FISCAL EMITIDA VIA EMISSÃO DE NF DE VENDA'")),
+              QStringLiteral("1"));
+    ASSERT_EQ(caixas.Caixas().size(), 2);
+    EXPECT_EQ(caixas.Caixas()[0].Texto, QString::fromUtf8("Operação executada com sucesso"));
+    EXPECT_TRUE(caixas.Caixas()[1].Texto.startsWith(QString::fromUtf8("Atenção! A impressora p/ impressão de notas")));
+    EXPECT_EQ(tela->Itens().RecordCount(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The NF-e screen end to end.
+class TSemPedidoNFeTest : public TSemPedidoTest {
+protected:
+    void SetUp() override {
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
+        Parametro(QStringLiteral("registrar_comissoes = 'T', gerar_comiss_sob_classe_prod = 'F', serie_nfe = 1, "
+                                 "ambiente = 2"));
+    }
+    void TearDown() override {
+        delete FNFe;
+        Estacao.Desligar();
+    }
+    TfrmNFeSemPedidoTeste& NFe() {
+        if (!FNFe) {
+            FNFe = TForm::Create<TfrmNFeSemPedidoTeste>();
+            FNFe->Show();
+        }
+        return *FNFe;
+    }
+    QString Nota(const QString& Sql, int Id) { return Valor(Sql, {{QStringLiteral("id"), Id}}); }
+
+    SefazEmissaoTeste::TEstacao Estacao;
+    QPointer<TfrmNFeSemPedidoTeste> FNFe;
+};
+
+// 40,00 cash and 60,00 in two titles: the NF-e authorised inside the save,
+// the titles and their receivables, the cash in the account, the seller's
+// commission, the stock out, the DANFE after the commit, the page reset.
+TEST_F(TSemPedidoNFeTest, ANoteWithCashAndTitlesIsAuthorisedAndPosted) {
+    Nota100(NFe());
+    Lancar(NFe(), "00", 40);
+    Lancar(NFe(), "02", 60);
+    NFe().EscolherConta(500);
+    DuasParcelas(*NFe().frmLancarCheques);
+    QdTeste::TCaixasRoteirizadas caixas;
+    NFe().actEmitirExecute();
+
+    const int id = Valor(QStringLiteral("select max(id) from notas where modelo = '55' and pedido_id is null")).toInt();
+    ASSERT_GT(id, 0) << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(Nota(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || valor_contabil || '|' "
+                                  "|| documento || '|' || is_venda from notas where id = :id"),
+                   id),
+              QStringLiteral("E|44|100.00|1|T"));
+    EXPECT_EQ(Nota(QStringLiteral("select list(pgto_id || '=' || valor, ' ') from (select pgto_id, valor from "
+                                  "notas_pgtos where nota_id = :id order by pgto_id)"),
+                   id),
+              QStringLiteral("00=40.0000 02=60.0000"));
+    const QString vence30 = FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date() + 30);
+    const QString vence60 = FormatDateTime(QStringLiteral("yyyy-mm-dd"), Date() + 60);
+    EXPECT_EQ(Nota(QStringLiteral("select list(documento || '/' || desdobramento || '=' || valornominal || '@' || "
+                                  "cast(datavencimento as date), ' ') from (select * from notas_cheques where nota_id "
+                                  "= :id order by desdobramento)"),
+                   id),
+              QStringLiteral("L000000001/A=30.0000@%1 L000000001/B=30.0000@%2").arg(vence30, vence60));
+    EXPECT_EQ(Nota(QStringLiteral("select list(documento || desdobramento || ':' || tipo_doc || ':' || banco || ':' || "
+                                  "valor_nominal || ':' || cliente_id || ':' || observacao || ':' || "
+                                  "iif(data_vencto_real >= data_vencto, 'T', 'F'), ' ') from (select * from contasreceber where "
+                                  "venda_id = :id order by desdobramento)"),
+                   id),
+              QStringLiteral("L000000001A:D:001:30.00:1:CR REF. NF No 000000001:T "
+                             "L000000001B:D:001:30.00:1:CR REF. NF No 000000001:T"));
+    EXPECT_EQ(Valor(QStringLiteral("select list(descricao || '=' || valor) from historicocontas where conta_id = 500")),
+              QStringLiteral("RC EM DINHEIRO NF No: 000000001 =40.00"));
+    EXPECT_EQ(Valor(QStringLiteral("select list(descricao || '=' || valor) from historicocontas where conta_id = 610")),
+              QStringLiteral("COMIS VENDEDOR NF 000000001 Cliente: MARIA DA SILVA=2.00"));
+    EXPECT_EQ(Nota(QStringLiteral("select nvalorcomissao from notas where id = :id"), id), QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
+                                   "'0001' and setor_id = 1")),
+              QStringLiteral("990"));
+    EXPECT_TRUE(Estacao.TextoPdf().contains(QStringLiteral("VALOR TOTAL: R$ 100,00")));
+    EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
+    EXPECT_TRUE(NFe().frmLancarCheques->cdsCheques.IsEmpty());
+    EXPECT_EQ(NFe().edtVrPgtoTotal->AsFloat(), 0);
+    EXPECT_EQ(NFe().Itens().RecordCount(), 0);
+}
+
+// Cash only: an account is all it needs; no titles, one posting per cash means.
+TEST_F(TSemPedidoNFeTest, ACashNoteWritesNoTitlesAndPostsEachCashMeans) {
+    Nota100(NFe());
+    Lancar(NFe(), "00", 70);
+    Lancar(NFe(), "04", 30);
+    NFe().EscolherConta(500);
+    QdTeste::TCaixasRoteirizadas caixas;
+    NFe().actEmitirExecute();
+    const int id = Valor(QStringLiteral("select max(id) from notas where modelo = '55' and pedido_id is null")).toInt();
+    ASSERT_GT(id, 0) << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(Nota(QStringLiteral("select count(*) from notas_cheques where nota_id = :id"), id), QStringLiteral("0"));
+    EXPECT_EQ(Nota(QStringLiteral("select count(*) from contasreceber where venda_id = :id"), id), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select list(descricao || '=' || valor, ';') from (select * from historicocontas "
+                                   "where conta_id = 500 order by id)")),
+              QStringLiteral("RC EM DINHEIRO NF No: 000000001 =70.00;RC EM PIX NF No: 000000001 =30.00"));
+    EXPECT_EQ(Valor(QStringLiteral("select saldo from contas where id = 500")), QStringLiteral("100"));
+}
+
+}  // namespace tst_fmCustomEmiNotaFiscalSaiVendaSemPedido_impl
