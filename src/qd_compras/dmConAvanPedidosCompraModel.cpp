@@ -1,6 +1,7 @@
 #include "dmConAvanPedidosCompraModel.h"
 
 #include "uCompras.h"
+#include "uFiltrosCompras.h"
 #include "uTelasCompras.h"
 
 #include <DateUtils.h>
@@ -38,11 +39,6 @@ const char* const Tabelas =
     "left join formas_pgto g on (p.formapgto = g.codigo) "
     "left join fornecedor tp on (p.transp_id = tp.acodfornecedor) "
     "left join cotacao c on (p.cotacao_id = c.row_id)";
-
-QStringList Letras(const QVariant& Lista) {
-    if (Lista.isNull() || !Lista.isValid()) return {};
-    return Lista.toStringList();
-}
 
 }  // namespace dmConAvanPedidosCompraModel_impl
 
@@ -145,7 +141,7 @@ void TConAvanPedidosCompraModel::MontarCondicoes() {
                   {TipoFrete, "p.tipo_frete", "tipo_frete"}};
     for (const auto& l : listas) {
         if (l.Lista.isNull() || !l.Lista.isValid()) continue;
-        const QStringList letras = Letras(l.Lista);
+        const QStringList letras = LetrasDoFiltro(l.Lista);
         // A list with nothing ticked lists nothing, never everything.
         if (letras.isEmpty()) {
             qryDados.Condicoes.Add(QStringLiteral("1 = 0"));

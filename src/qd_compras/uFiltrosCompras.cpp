@@ -36,3 +36,8 @@ void MarcarPeloTexto(QListWidget& Lista, const QString& Texto) {
 void MarcarTodos(QListWidget& Lista, bool Marcar) {
     for (int i = 0; i < Lista.count(); ++i) Lista.item(i)->setCheckState(Marcar ? Qt::Checked : Qt::Unchecked);
 }
+
+QStringList LetrasDoFiltro(const QVariant& Lista) {
+    if (Lista.isNull() || !Lista.isValid()) return {};
+    return Lista.toStringList();
+}

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QListWidget;
 class QWidget;
@@ -23,3 +24,5 @@ QString MarcasComoTexto(const QListWidget& Lista);
 // Item i ticked exactly when Texto's character i is "1" (missing: unticked).
 void MarcarPeloTexto(QListWidget& Lista, const QString& Texto);
 void MarcarTodos(QListWidget& Lista, bool Marcar);
+// The letters a model holds for a list filter; none for a Null filter.
+QStringList LetrasDoFiltro(const QVariant& Lista);

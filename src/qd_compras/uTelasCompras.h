@@ -9,7 +9,10 @@
 #include <initializer_list>
 #include <utility>
 
+class QComboBox;
+class QToolButton;
 class QWidget;
+class TztEdit;
 class TDBEdit;
 class TDBGrid;
 class TDataSet;
@@ -33,3 +36,16 @@ void FormatarCampos(TDataSet& Dados, std::initializer_list<std::pair<const char*
 // "<Coluna> in (:<Prefixo>0, …)" with one bound parameter per letter, in
 // order; empty without letters.
 QString CondicaoEmLista(TParams& Parametros, const QString& Coluna, const QString& Prefixo, const QStringList& Letras);
+
+// The filter rows of the advanced queries: the magnifier button beside a
+// code, a right-aligned code of Digitos digits, the grey name it finds, and
+// the test of a number ("Igual à...", "Diferente de...", "Vazio", "Não vazio").
+QToolButton* BotaoPesquisa(QWidget* Pai, const char* Nome);
+TztEdit* CaixaCodigo(QWidget* Pai, const char* Nome, int Digitos);
+TztEdit* CaixaNome(QWidget* Pai, const char* Nome);
+QComboBox* ComboComparador(QWidget* Pai, const char* Nome);
+
+// The logged-on user's access (or, with Consulta, query) right of Chave;
+// ExigirDireitoCompras raises "Acesso negado" without it.
+bool TemDireitoCompras(const QString& Chave, bool Consulta = false);
+void ExigirDireitoCompras(const char* Chave, bool Consulta = false);
