@@ -414,6 +414,7 @@ void TfrmConAvanSolicitacoesCompras::CriarFiltros() {
         auto* coluna = new QVBoxLayout;
         coluna->addWidget(Caixa);
         coluna->addWidget(l);
+        coluna->addStretch();
         listas->addLayout(coluna);
         return l;
     };
@@ -538,8 +539,10 @@ void TfrmConAvanSolicitacoesCompras::CriarResultados() {
     for (const auto& c : caixas) {
         gradeDetalhe->addWidget(new QLabel(Tx(c.Rotulo), detalhe), c.Linha, c.Coluna);
         TDBEdit* e = NovaCaixaSomenteLeitura(detalhe, (QByteArray("edt") + c.Campo).constData(), DSDados, c.Campo);
+        e->setMinimumWidth(c.Extensao > 1 ? 300 : 105);
         gradeDetalhe->addWidget(e, c.Linha, c.Coluna + 1, 1, c.Extensao);
     }
+    for (int coluna : {1, 3, 5, 7}) gradeDetalhe->setColumnStretch(coluna, 1);
     fmeLegenda = new TfmeSolicitacoesComprasLegenda(tbsResultados);
     btnSalvar = new TztButton(tbsResultados, QStringLiteral("btnSalvar"));
     btnSalvar->SetCaption(Tx("&Salvar"));
@@ -602,8 +605,9 @@ void TfrmConAvanSolicitacoesCompras::CriarResultados() {
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(detalhe);
     auto* rodape = new QHBoxLayout;
-    rodape->addWidget(fmeLegenda, 1);
-    rodape->addWidget(btnSalvar);
+    rodape->addWidget(fmeLegenda);
+    rodape->addStretch();
+    rodape->addWidget(btnSalvar, 0, Qt::AlignBottom);
     esquerda->addLayout(rodape);
     esquerda->addStretch();
     linhaBaixo->addLayout(esquerda, 1);

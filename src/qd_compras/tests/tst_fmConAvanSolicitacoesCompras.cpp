@@ -404,6 +404,9 @@ TEST_F(ConAvanSolicitacoesTela, ScrollingStartsNoLookUpAndRestingStartsOneOfEach
                             "values ('1', '0020', 2, 3, 5, 6, 4)"));
     Executar(QStringLiteral("insert into tbl_media_vendas_prod (acodempresa, acodproduto, m_01, m_02, m_03, m_04, media) "
                             "values ('2', '0020', 9, 9, 9, 9, 9)"));
+    Executar(QStringLiteral("insert into produtos_semelhantes (acodproduto, acodproduto_semelhante, tipo) "
+                            "values ('0020', '0010', 'A')"));
+    Executar(QStringLiteral("update produtos set lsainalistadeprecos = 'T' where acodproduto = '0010'"));
     QTest::qWaitFor([&] { return Tela->SemelhantesIniciadas + Tela->MediasIniciadas == 2; }, 3000);
     const int sem = Tela->SemelhantesIniciadas, med = Tela->MediasIniciadas;
     // Ten row changes with no pause between them.
@@ -421,6 +424,8 @@ TEST_F(ConAvanSolicitacoesTela, ScrollingStartsNoLookUpAndRestingStartsOneOfEach
     EXPECT_EQ(m.FieldByName(QStringLiteral("m_01")).AsFloat(), 2.0);
     EXPECT_EQ(m.FieldByName(QStringLiteral("media")).AsFloat(), 4.0);  // the current company's figures
     EXPECT_EQ(m.FieldByName(QStringLiteral("unidade")).AsString(), QStringLiteral("UN"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Tela->cdsSemelhantes.IsEmpty(); }, 5000));
+    EXPECT_EQ(Tela->cdsSemelhantes.FieldByName(QStringLiteral("filho")).AsString(), QStringLiteral("0010"));
     QTest::qWait(200);
     EXPECT_EQ(Tela->SemelhantesIniciadas, sem + 1);
     EXPECT_EQ(Tela->MediasIniciadas, med + 1);
