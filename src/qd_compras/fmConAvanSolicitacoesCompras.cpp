@@ -476,7 +476,7 @@ void TfrmConAvanSolicitacoesCompras::CriarResultados() {
     dbgResultados->SetOptions(dgEditing | dgTitles | dgColumnResize | dgColLines | dgRowLines | dgAlwaysShowSelection |
                               dgMultiSelect);
     dbgResultados->SetReadOnly(false);
-    DefinirColunas(*dbgResultados, {{"ID", "#", 70},
+    DefinirColunas(*dbgResultados, {{"ID", "#", 90},
                                     {"CODIGO_PRODUTO", "Código", 70},
                                     {"COD_BARRAS_PRODUTO", "Código barras", 100},
                                     {"REFERENCIA_PRODUTO", "Referência", 100},
@@ -484,8 +484,8 @@ void TfrmConAvanSolicitacoesCompras::CriarResultados() {
                                     {"UNIDADE_PRODUTO", "Und", 45},
                                     {"QTDE", "Qtde", 60},
                                     {"NPRECOCOMPRA", "Pr Compra", 80},
-                                    {"VR_ESTIMADO_CPR", "Vr Estim Compra", 95},
-                                    {"MEDIA", "Média Venda Mensal", 110},
+                                    {"VR_ESTIMADO_CPR", "Vr Estim Compra", 108},
+                                    {"MEDIA", "Média Venda Mensal", 128},
                                     {"NESTOQATUAL", "Disp. Venda", 75},
                                     {"NESTOQUEMIN", "Mínimo", 60},
                                     {"NESTOQUEMAX", "Máximo", 60},
