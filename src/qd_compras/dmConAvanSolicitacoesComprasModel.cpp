@@ -2,7 +2,6 @@
 
 #include "dmSolicitacoesCompras.h"
 #include "uCompras.h"
-#include "uFiltrosCompras.h"
 #include "uTelasCompras.h"
 
 #include <DateUtils.h>
@@ -112,34 +111,6 @@ void TConAvanSolicitacoesComprasModel::Limpar() {
     NumOrigem = NumPedidoCompra = 0;
 }
 
-void TConAvanSolicitacoesComprasModel::CondicaoPeriodo(const IPeriodoPtr& Periodo, const char* Coluna,
-                                                        const char* Parametro) {
-    if (!Periodo) return;
-    const QVariant ini = Periodo->GetDataInicial(), fin = Periodo->GetDataFinal();
-    if (ini.isNull() || fin.isNull()) throw uAppCore::EValidationError(Tx("Informe um período válido e tente novamente"));
-    const QString p = QLatin1String(Parametro);
-    qryDados.Condicoes.Add(QStringLiteral("%1 between :%2_ini and :%2_fin").arg(QLatin1String(Coluna), p));
-    cdsDados.Params().CreateParam(ftDateTime, p + QStringLiteral("_ini")).SetAsDateTime(DateOf(VarToDateTime(ini)));
-    cdsDados.Params().CreateParam(ftDateTime, p + QStringLiteral("_fin")).SetAsDateTime(EndOfTheDay(VarToDateTime(fin)));
-}
-
-void TConAvanSolicitacoesComprasModel::CondicaoNumero(const QString& Coluna, int Comparador, int Numero,
-                                                       const QString& Parametro, const char* Erro,
-                                                       const char* ErroComparador) {
-    switch (Comparador) {
-        case cmpIgual:
-        case cmpDiferente:
-            if (Numero == 0) throw uAppCore::EValidationError(Tx(Erro));
-            qryDados.Condicoes.Add(Coluna + (Comparador == cmpIgual ? QStringLiteral(" = :") : QStringLiteral(" <> :")) +
-                                   Parametro);
-            cdsDados.Params().CreateParam(ftInteger, Parametro).SetAsInteger(Numero);
-            break;
-        case cmpVazio: qryDados.Condicoes.Add(Coluna + QStringLiteral(" is null")); break;
-        case cmpNaoVazio: qryDados.Condicoes.Add(Coluna + QStringLiteral(" is not null")); break;
-        default: throw uAppCore::EValidationError(Tx(ErroComparador));
-    }
-}
-
 void TConAvanSolicitacoesComprasModel::MontarCondicoes() {
     qryDados.Condicoes.Clear();
     TParams& p = cdsDados.Params();
@@ -164,9 +135,11 @@ void TConAvanSolicitacoesComprasModel::MontarCondicoes() {
                 .SetAsString(texto.contains(u'%') ? texto : texto + QStringLiteral("%"));
         }
     }
-    CondicaoPeriodo(DhCriacao, "sc.dh_criacao", "dh_criacao");
-    CondicaoPeriodo(DhNecessidade, "sc.dh_necessidade", "dh_necessidade");
-    CondicaoPeriodo(DhLimite, "sc.dh_limite", "dh_limite");
+    for (const auto& [periodo, coluna] : {std::pair{DhCriacao, "dh_criacao"}, std::pair{DhNecessidade, "dh_necessidade"},
+                                          std::pair{DhLimite, "dh_limite"}})
+        if (periodo)
+            qryDados.Condicoes.Add(
+                CondicaoPeriodo(p, *periodo, QStringLiteral("sc.") + QLatin1String(coluna), QLatin1String(coluna)));
     const struct {
         const QVariant& Lista;
         const char* Coluna;
@@ -176,14 +149,8 @@ void TConAvanSolicitacoesComprasModel::MontarCondicoes() {
                   {StatusAprov, "sc.status_aprov", "status_aprov"},
                   {Origem, "sc.origem", "origem"}};
     for (const auto& l : listas) {
-        if (l.Lista.isNull() || !l.Lista.isValid()) continue;
-        const QStringList letras = LetrasDoFiltro(l.Lista);
-        // A list with nothing ticked lists nothing, never everything.
-        if (letras.isEmpty()) {
-            qryDados.Condicoes.Add(QStringLiteral("1 = 0"));
-            continue;
-        }
-        qryDados.Condicoes.Add(CondicaoEmLista(p, QLatin1String(l.Coluna), QLatin1String(l.Prefixo), letras));
+        const QString condicao = CondicaoLetras(p, l.Lista, QLatin1String(l.Coluna), QLatin1String(l.Prefixo));
+        if (!condicao.isEmpty()) qryDados.Condicoes.Add(condicao);
     }
     if (UsuarioId != 0) {
         qryDados.Condicoes.Add(QStringLiteral("sc.usuario_id = :usuario"));
@@ -194,18 +161,16 @@ void TConAvanSolicitacoesComprasModel::MontarCondicoes() {
         if (TipoDocOrigem < doOrdemServico || TipoDocOrigem > doPreVenda)
             throw uAppCore::EValidationError(
                 Tx("Erro: O tipo de origem (OS, DAV ou Pré-venda) informado é inválido. Verifique e tente novamente"));
-        CondicaoNumero(QLatin1String(colunas[TipoDocOrigem]), ComparadorOrigem, NumOrigem,
-                       QStringLiteral("num_origem"),
-                       "Erro: Informe um número de pedido de origem (OS, DAV ou Pré-venda) válido e tente novamente",
-                       "Erro: O tipo de filtro para a ordem de serviço informado é inválido. Verifique e tente "
-                       "novamente");
+        qryDados.Condicoes.Add(CondicaoNumero(
+            p, QLatin1String(colunas[TipoDocOrigem]), ComparadorOrigem, NumOrigem, QStringLiteral("num_origem"),
+            Tx("Erro: Informe um número de pedido de origem (OS, DAV ou Pré-venda) válido e tente novamente"),
+            Tx("Erro: O tipo de filtro para a ordem de serviço informado é inválido. Verifique e tente novamente")));
     }
     if (FiltrarPedidoCompra)
-        CondicaoNumero(QStringLiteral("pc.numero"), ComparadorPedidoCompra, NumPedidoCompra,
-                       QStringLiteral("num_pedido_compra"),
-                       "Erro: Informe um número de pedido de compra válido e tente novamente",
-                       "Erro: O tipo de filtro para o pedido de compra informado é inválido. Verifique e tente "
-                       "novamente");
+        qryDados.Condicoes.Add(CondicaoNumero(
+            p, QStringLiteral("pc.numero"), ComparadorPedidoCompra, NumPedidoCompra, QStringLiteral("num_pedido_compra"),
+            Tx("Erro: Informe um número de pedido de compra válido e tente novamente"),
+            Tx("Erro: O tipo de filtro para o pedido de compra informado é inválido. Verifique e tente novamente")));
     if (GrupoId != 0) {
         qryDados.Condicoes.Add(QStringLiteral("p.aclasse = :grupo"));
         p.CreateParam(ftInteger, QStringLiteral("grupo")).SetAsInteger(GrupoId);

@@ -81,8 +81,5 @@ public:
 
 private:
     void MontarCondicoes();
-    void CondicaoPeriodo(const IPeriodoPtr& Periodo, const char* Coluna, const char* Parametro);
-    void CondicaoNumero(const QString& Coluna, int Comparador, int Numero, const QString& Parametro,
-                        const char* Erro, const char* ErroComparador);
     void cdsDadosAfterOpen(TDataSet& DataSet);
 };

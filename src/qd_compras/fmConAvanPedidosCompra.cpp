@@ -60,7 +60,6 @@ const char* const DicaComparador =
     "Diferente de: Permite definir o número do registro que deseja que não seja localizado\r\n"
     "Vazio: Permite localizar todos os registros que não tem nenhum valor no campo informado\r\n"
     "Não vazio: Permite localizar todos os registros que tem qualquer valor no campo informado";
-const char* const DicaListas = "Clique com o botão direito sob as caixas de seleção para marcar e/ou desmarcar todos";
 
 QComboBox* Comparador(QWidget* Pai, const char* Nome) {
     QComboBox* c = ComboComparador(Pai, Nome);
@@ -172,20 +171,8 @@ void TfrmConAvanPedidosCompra::CriarFiltros() {
     popStatus->setObjectName(QStringLiteral("popStatus"));
     auto* listas = new QHBoxLayout;
     const auto lista = [&](QCheckBox* Caixa, const char* Nome, const TItemMarcavel* Itens, int Quantos) {
-        QListWidget* l = NovaListaMarcavel(pai, Nome, Itens, Quantos);
-        l->setToolTip(Tx(DicaListas));
-        Caixa->setToolTip(Tx(DicaListas));
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
-        Ligar(l, &QWidget::customContextMenuRequested, this, [this, l](const QPoint& P) {
-            FListaMarcada = l;
-            popStatus->popup(l->viewport()->mapToGlobal(P));
-        });
-        auto* coluna = new QVBoxLayout;
-        coluna->addWidget(Caixa);
-        coluna->addWidget(l);
-        coluna->addStretch();
-        listas->addLayout(coluna);
-        return l;
+        return NovaColunaMarcavel(*listas, Caixa, Nome, Itens, Quantos, *popStatus,
+                                  [this](QListWidget* L) { FListaMarcada = L; });
     };
     chkStatus = caixa("chkStatus", "Status");
     clbStatus = lista(chkStatus, "clbStatus", ItensStatus, int(std::size(ItensStatus)));

@@ -52,6 +52,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+#include <vector>
+
 namespace fmConAvanSolicitacoesCompras_impl {
 
 using uCompras::Tx;
@@ -404,19 +407,8 @@ void TfrmConAvanSolicitacoesCompras::CriarFiltros() {
     const auto lista = [&](QCheckBox*& Caixa, const char* NomeCaixa, const char* Texto, const char* Nome,
                            const TItemMarcavel* Itens, int Quantos) {
         Caixa = caixa(NomeCaixa, Texto);
-        QListWidget* l = NovaListaMarcavel(pai, Nome, Itens, Quantos);
-        l->setToolTip(Tx("Clique com o botão direito sob as caixas de seleção para marcar e/ou desmarcar todos"));
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
-        Ligar(l, &QWidget::customContextMenuRequested, this, [this, l](const QPoint& P) {
-            FListaMarcada = l;
-            popLista->popup(l->viewport()->mapToGlobal(P));
-        });
-        auto* coluna = new QVBoxLayout;
-        coluna->addWidget(Caixa);
-        coluna->addWidget(l);
-        coluna->addStretch();
-        listas->addLayout(coluna);
-        return l;
+        return NovaColunaMarcavel(*listas, Caixa, Nome, Itens, Quantos, *popLista,
+                                  [this](QListWidget* L) { FListaMarcada = L; });
     };
     clbTipo = lista(chkTipo, "chkTipo", "Tipo", "clbTipo", ItensTipoSolic, int(std::size(ItensTipoSolic)));
     clbStatus = lista(chkStatus, "chkStatus", "Status", "clbStatus", ItensStatusSolic, int(std::size(ItensStatusSolic)));
@@ -819,34 +811,41 @@ void TfrmConAvanSolicitacoesCompras::FormKeyDown(Word& Key, TShiftState Shift) {
     TfrmCustomConAvan::FormKeyDown(Key, Shift);
 }
 
+// The station settings: each check box and each list with its default.
+struct TfrmConAvanSolicitacoesCompras::TAjustes {
+    std::vector<std::pair<QCheckBox*, const char*>> Caixas;
+    std::vector<std::tuple<QListWidget*, const char*, const char*>> Listas;
+};
+
+TfrmConAvanSolicitacoesCompras::TAjustes TfrmConAvanSolicitacoesCompras::Ajustes() {
+    return {{{chkDhCriacao, "CheckBoxDhCriacao"},
+             {chkDhNecessidade, "CheckBoxDhNecessidade"},
+             {chkDhLimite, "CheckBoxDhLimite"},
+             {chkTipo, "CheckBoxTipo"},
+             {chkStatus, "CheckBoxStatus"},
+             {chkStatusAprov, "CheckBoxStatusAprov"},
+             {chkOrigem, "CheckBoxOrigem"}},
+            {{clbTipo, "CheckListTipo", "111"},
+             {clbStatus, "CheckListStatus", "1000"},
+             {clbStatusAprov, "CheckListStatusAprov", "110"},
+             {clbOrigem, "CheckListOrigem", "1111"}}};
+}
+
 void TfrmConAvanSolicitacoesCompras::LerAjustes() {
     TLocalConfig& cfg = GetLocalConfig();
     const QString s = QLatin1String(SecaoSolic);
-    for (auto [caixa, chave] : {std::pair{chkDhCriacao, "CheckBoxDhCriacao"},
-                                std::pair{chkDhNecessidade, "CheckBoxDhNecessidade"},
-                                std::pair{chkDhLimite, "CheckBoxDhLimite"}, std::pair{chkTipo, "CheckBoxTipo"},
-                                std::pair{chkStatus, "CheckBoxStatus"}, std::pair{chkStatusAprov, "CheckBoxStatusAprov"},
-                                std::pair{chkOrigem, "CheckBoxOrigem"}})
-        caixa->setChecked(cfg.LerBool(s + QLatin1String(chave), true));
-    MarcarPeloTexto(*clbTipo, cfg.LerString(s + QStringLiteral("CheckListTipo"), QStringLiteral("111")));
-    MarcarPeloTexto(*clbStatus, cfg.LerString(s + QStringLiteral("CheckListStatus"), QStringLiteral("1000")));
-    MarcarPeloTexto(*clbStatusAprov, cfg.LerString(s + QStringLiteral("CheckListStatusAprov"), QStringLiteral("110")));
-    MarcarPeloTexto(*clbOrigem, cfg.LerString(s + QStringLiteral("CheckListOrigem"), QStringLiteral("1111")));
+    const TAjustes a = Ajustes();
+    for (const auto& [caixa, chave] : a.Caixas) caixa->setChecked(cfg.LerBool(s + QLatin1String(chave), true));
+    for (const auto& [lista, chave, padrao] : a.Listas)
+        MarcarPeloTexto(*lista, cfg.LerString(s + QLatin1String(chave), QLatin1String(padrao)));
 }
 
 void TfrmConAvanSolicitacoesCompras::GravarAjustes() {
     TLocalConfig& cfg = GetLocalConfig();
     const QString s = QLatin1String(SecaoSolic);
-    for (auto [caixa, chave] : {std::pair{chkDhCriacao, "CheckBoxDhCriacao"},
-                                std::pair{chkDhNecessidade, "CheckBoxDhNecessidade"},
-                                std::pair{chkDhLimite, "CheckBoxDhLimite"}, std::pair{chkTipo, "CheckBoxTipo"},
-                                std::pair{chkStatus, "CheckBoxStatus"}, std::pair{chkStatusAprov, "CheckBoxStatusAprov"},
-                                std::pair{chkOrigem, "CheckBoxOrigem"}})
-        cfg.GravarBool(s + QLatin1String(chave), caixa->isChecked());
-    cfg.GravarString(s + QStringLiteral("CheckListTipo"), MarcasComoTexto(*clbTipo));
-    cfg.GravarString(s + QStringLiteral("CheckListStatus"), MarcasComoTexto(*clbStatus));
-    cfg.GravarString(s + QStringLiteral("CheckListStatusAprov"), MarcasComoTexto(*clbStatusAprov));
-    cfg.GravarString(s + QStringLiteral("CheckListOrigem"), MarcasComoTexto(*clbOrigem));
+    const TAjustes a = Ajustes();
+    for (const auto& [caixa, chave] : a.Caixas) cfg.GravarBool(s + QLatin1String(chave), caixa->isChecked());
+    for (const auto& [lista, chave, padrao] : a.Listas) cfg.GravarString(s + QLatin1String(chave), MarcasComoTexto(*lista));
 }
 
 TfrmConAvanSolicitacoesCompras* TfrmConAvanSolicitacoesCompras::Abrir() {

@@ -191,6 +191,8 @@ private:
     void CriarResultados();
     void CriarAcoes();
     void TransferirFiltros();
+    struct TAjustes;
+    TAjustes Ajustes();
     void LerAjustes();
     void GravarAjustes();
     bool TemLinhas() const;
