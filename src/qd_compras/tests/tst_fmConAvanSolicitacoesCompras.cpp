@@ -1,6 +1,7 @@
 #include "BancoCompras.h"
 
 #include <DBGrids.h>
+#include <DataSetModel.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dmConAvanSolicitacoesComprasModel.h>
@@ -241,6 +242,37 @@ TEST_F(ConAvanSolicitacoesTela, SavingAQuantityWritesOneHistoryLineAndAZeroKeeps
     EXPECT_EQ(Valor(QStringLiteral("select cast(qtde as double precision) from solicitacoes_compras where id = 2")).toDouble(), 8.0);
     EXPECT_EQ(Historico(2), QStringLiteral("Quantidade alterada. Valor anterior: 4, atual: 8"));
     EXPECT_EQ(Dados().ChangeCount(), 0);
+}
+
+// The unit typed on one row goes to every row, pending until saved; with
+// edits pending the screen asks before it closes, and a No keeps it open.
+TEST_F(ConAvanSolicitacoesTela, CopyingAUnitToEveryRowIsPendingAndClosingAsksFirst) {
+    ASSERT_TRUE(Dados().Locate(QStringLiteral("codigo"), 1));
+    Dados().Edit();
+    Dados().FieldByName(QStringLiteral("unidade_produto")).SetAsString(QStringLiteral("CX"));
+    Dados().Post();
+    TDataSetModel& grade = Tela->dbgResultados->Model();
+    for (int c = 0; c < grade.columnCount(); ++c)
+        if (grade.ColumnAt(c)->FieldName() == QLatin1String("UNIDADE_PRODUTO"))
+            Tela->dbgResultados->setCurrentIndex(grade.index(grade.CurrentRow(), c));
+    Tela->ActionList1.UpdateActions();
+    ASSERT_TRUE(Tela->actCopiarPraTodos->isVisible());
+    Tela->CopiarParaTodos();
+    EXPECT_EQ(Dados().FieldByName(QStringLiteral("codigo")).AsInteger(), 1);  // the current row kept
+    QStringList unidades;
+    for (Dados().First(); !Dados().Eof(); Dados().Next())
+        unidades << Dados().FieldByName(QStringLiteral("unidade_produto")).AsString();
+    EXPECT_EQ(unidades.join(u','), QStringLiteral("CX,CX,CX,CX,CX,CX"));
+    EXPECT_EQ(Dados().ChangeCount(), 6);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from solicitacoes_compras where unidade_produto = 'CX'")),
+              QStringLiteral("0"));
+
+    Tela->Show();
+    Caixas.Responder(IDNO);
+    Tela->Close();
+    EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Fechar"));
+    EXPECT_TRUE(Tela->isVisible());
+    EXPECT_EQ(Dados().ChangeCount(), 6);
 }
 
 // Another station changed the quantity after the list was read: the save
