@@ -41,6 +41,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -1146,7 +1147,11 @@ bool TfrmConAvanSolicitacoesCompras::ExecutarFluxo(TAcaoFluxo Acao, bool Todos) 
                                           });
     TCursorGuard ampulheta(crHourGlass);
     dados.DisableControls();
+    // The status window alone takes clicks while the rows are walked, so
+    // "Interromper" can be pressed and nothing else of the screen runs meanwhile.
+    setEnabled(false);
     const auto fim = qScopeGuard([&] {
+        setEnabled(true);
         dados.EnableControls();
         FecharStatus(janela);
     });
@@ -1159,6 +1164,7 @@ bool TfrmConAvanSolicitacoesCompras::ExecutarFluxo(TAcaoFluxo Acao, bool Todos) 
         if (janela)
             janela->SetMensagem(Format(Tx("Processando... Aguarde, por favor \r\nRegistros processados: %d/%d"),
                                        {processados, Total}));
+        QCoreApplication::processEvents();
     };
     try {
         if (Todos) {

@@ -17,7 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -413,6 +416,21 @@ TEST_F(ConAvanSolicitacoesTela, AFailingRowTakesTheWholeActionBack) {
     EXPECT_NE(Erro([&] { Tela->ExecutarFluxo(TfrmConAvanSolicitacoesCompras::afCancelar, false); }), QStringLiteral("<nada>"));
     EXPECT_EQ(Valor(QStringLiteral("select status from solicitacoes_compras where id = 1")).trimmed(), QStringLiteral("A"));
     EXPECT_EQ(Historico(1), QString());
+}
+
+// "Interromper" answered Yes after the first row: the row already changed
+// goes back with the rest, and no message follows.
+TEST_F(ConAvanSolicitacoesTela, InterruptingAnActionLeavesNoRowChanged) {
+    const QString antes = Situacoes();
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("btnCancelar")); b && w->isVisible()) b->click();
+    });
+    Caixas.Responder(IDYES).Responder(IDYES);  // "Aprovar todas…?", then "cancelar o processo?"
+    EXPECT_FALSE(Tela->ExecutarFluxo(TfrmConAvanSolicitacoesCompras::afAprovar, true));
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Tem certeza que deseja cancelar o processo?"));
+    EXPECT_EQ(Situacoes(), antes);
+    EXPECT_TRUE(Tela->isEnabled());
 }
 
 TEST_F(ConAvanSolicitacoesTela, AShortReasonAnsweredNoCancelsAndRefuseAllWantsAValidOne) {
