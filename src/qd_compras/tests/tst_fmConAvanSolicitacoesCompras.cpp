@@ -221,6 +221,42 @@ TEST_F(ConAvanSolicitacoesTest, AFirstStartTicksTheDefaultsAndATickedEmptyListIs
     EXPECT_FALSE(tela->Model().GetDados().Active());
 }
 
+// Leaving a code field looks it up: found ticks its filter and names it;
+// unknown warns and unticks; a group or brand 0 clears; a user 0 changes nothing.
+TEST_F(ConAvanSolicitacoesTest, LeavingACodeFieldTicksOrUnticksItsFilter) {
+    TFormPtr<TfrmConAvanSolicitacoesCompras> tela(TForm::Create<TfrmConAvanSolicitacoesCompras>());
+    using T = TfrmConAvanSolicitacoesCompras;
+    struct TCaso {
+        TztEdit* T::*Codigo;
+        TztEdit* T::*Nome;
+        QCheckBox* T::*Caixa;
+        void (T::*Consultar)();
+        int Valor;
+        bool Marcado;
+        const char* NomeVisto;
+        const char* Aviso;  // "" for none
+    } const casos[] = {
+        {&T::edtCodGrupo, &T::edtNomeGrupo, &T::chkGrupo, &T::ConsultarGrupo, 12, true, "FERRAGENS", ""},
+        {&T::edtCodGrupo, &T::edtNomeGrupo, &T::chkGrupo, &T::ConsultarGrupo, 99, false, "", "Grupo não cadastrado"},
+        {&T::edtCodGrupo, &T::edtNomeGrupo, &T::chkGrupo, &T::ConsultarGrupo, 0, false, "", ""},
+        {&T::edtCodMarca, &T::edtNomeMarca, &T::chkMarca, &T::ConsultarMarca, 5, true, "TRAMONTINA", ""},
+        {&T::edtCodMarca, &T::edtNomeMarca, &T::chkMarca, &T::ConsultarMarca, 7, false, "", "Marca não cadastrada"},
+        {&T::edtCodUsuario, &T::edtNomeUsuario, &T::chkUsuario, &T::ConsultarUsuario, 2, true, "BETO ESTOQUE", ""},
+        {&T::edtCodUsuario, &T::edtNomeUsuario, &T::chkUsuario, &T::ConsultarUsuario, 0, true, "BETO ESTOQUE", ""},
+        {&T::edtCodUsuario, &T::edtNomeUsuario, &T::chkUsuario, &T::ConsultarUsuario, 9, false, "",
+         "Usuário não cadastrado"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Valor);
+        Caixas.Limpar();
+        ((*tela).*c.Codigo)->SetAsInteger(c.Valor);
+        ((*tela).*c.Consultar)();
+        EXPECT_EQ(((*tela).*c.Caixa)->isChecked(), c.Marcado);
+        EXPECT_EQ(((*tela).*c.Nome)->Text().trimmed(), QString::fromUtf8(c.NomeVisto));
+        EXPECT_EQ(Caixas.Caixas().isEmpty() ? QString() : Caixas.Ultima().Texto, QString::fromUtf8(c.Aviso));
+    }
+}
+
 TEST_F(ConAvanSolicitacoesTela, SavingAQuantityWritesOneHistoryLineAndAZeroKeepsEverythingPending) {
     ASSERT_TRUE(Dados().Locate(QStringLiteral("codigo"), 2));
     Dados().Edit();
