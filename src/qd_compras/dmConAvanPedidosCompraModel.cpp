@@ -39,11 +39,6 @@ const char* const Tabelas =
     "left join fornecedor tp on (p.transp_id = tp.acodfornecedor) "
     "left join cotacao c on (p.cotacao_id = c.row_id)";
 
-QStringList Letras(const QVariant& Lista) {
-    if (Lista.isNull() || !Lista.isValid()) return {};
-    return Lista.toStringList();
-}
-
 }  // namespace dmConAvanPedidosCompraModel_impl
 
 using namespace dmConAvanPedidosCompraModel_impl;
@@ -80,27 +75,6 @@ void TConAvanPedidosCompraModel::Limpar() {
     Status = StatusAtend = TipoFrete = QVariant();
 }
 
-void TConAvanPedidosCompraModel::CondicaoNumero(const QString& Coluna, int Comparador, int Numero,
-                                                const QString& Parametro, const char* Erro) {
-    switch (Comparador) {
-        case cmpIgual:
-        case cmpDiferente:
-            if (Numero == 0) throw uAppCore::EValidationError(Tx(Erro));
-            qryDados.Condicoes.Add(Coluna + (Comparador == cmpIgual ? QStringLiteral(" = :") : QStringLiteral(" <> :")) +
-                                   Parametro);
-            cdsDados.Params().CreateParam(ftInteger, Parametro).SetAsInteger(Numero);
-            break;
-        case cmpVazio:
-            qryDados.Condicoes.Add(Coluna + QStringLiteral(" is null"));
-            break;
-        case cmpNaoVazio:
-            qryDados.Condicoes.Add(Coluna + QStringLiteral(" is not null"));
-            break;
-        default:
-            throw uAppCore::EValidationError(Tx("Comparador inválido"));
-    }
-}
-
 void TConAvanPedidosCompraModel::MontarCondicoes() {
     qryDados.Condicoes.Clear();
     TParams& p = cdsDados.Params();
@@ -110,13 +84,7 @@ void TConAvanPedidosCompraModel::MontarCondicoes() {
     p.CreateParam(ftString, QStringLiteral("empresa")).SetAsString(uCompras::CodigoEmpresa());
     if (FiltrarPorPeriodo && Periodo) {
         const QString coluna = TipoData == tdEntrega ? QStringLiteral("p.data_entrega") : QStringLiteral("p.dataemissao");
-        const QVariant ini = Periodo->GetDataInicial(), fin = Periodo->GetDataFinal();
-        if (ini.isNull() || fin.isNull())
-            throw uAppCore::EValidationError(Tx("Informe um período válido e tente novamente"));
-        qryDados.Condicoes.Add(coluna + QStringLiteral(" between :data_ini and :data_fin"));
-        p.CreateParam(ftDateTime, QStringLiteral("data_ini")).SetAsDateTime(DateOf(VarToDateTime(ini)));
-        p.CreateParam(ftDateTime, QStringLiteral("data_fin"))
-            .SetAsDateTime(EndOfTheDay(VarToDateTime(fin)));
+        qryDados.Condicoes.Add(CondicaoPeriodo(p, *Periodo, coluna, QStringLiteral("data")));
     }
     if (!Tipo.isEmpty()) {
         qryDados.Condicoes.Add(QStringLiteral("p.tipo = :tipo"));
@@ -131,11 +99,15 @@ void TConAvanPedidosCompraModel::MontarCondicoes() {
         p.CreateParam(ftInteger, QStringLiteral("transportador")).SetAsInteger(CodTransportador);
     }
     if (FiltrarPorPedido)
-        CondicaoNumero(QStringLiteral("p.numero"), ComparadorPedido, NumPedido, QStringLiteral("numero"),
-                       "Informe um número de pedido de compra válido e tente novamente");
+        qryDados.Condicoes.Add(CondicaoNumero(p, QStringLiteral("p.numero"), ComparadorPedido, NumPedido,
+                                              QStringLiteral("numero"),
+                                              Tx("Informe um número de pedido de compra válido e tente novamente"),
+                                              Tx("Comparador inválido")));
     if (FiltrarPorCotacao)
-        CondicaoNumero(QStringLiteral("c.codigo"), ComparadorCotacao, NumCotacao, QStringLiteral("cotacao"),
-                       "Informe um número de cotação válido e tente novamente");
+        qryDados.Condicoes.Add(CondicaoNumero(p, QStringLiteral("c.codigo"), ComparadorCotacao, NumCotacao,
+                                              QStringLiteral("cotacao"),
+                                              Tx("Informe um número de cotação válido e tente novamente"),
+                                              Tx("Comparador inválido")));
     const struct {
         const QVariant& Lista;
         const char* Coluna;
@@ -144,14 +116,8 @@ void TConAvanPedidosCompraModel::MontarCondicoes() {
                   {StatusAtend, "p.status_atend", "status_atend"},
                   {TipoFrete, "p.tipo_frete", "tipo_frete"}};
     for (const auto& l : listas) {
-        if (l.Lista.isNull() || !l.Lista.isValid()) continue;
-        const QStringList letras = Letras(l.Lista);
-        // A list with nothing ticked lists nothing, never everything.
-        if (letras.isEmpty()) {
-            qryDados.Condicoes.Add(QStringLiteral("1 = 0"));
-            continue;
-        }
-        qryDados.Condicoes.Add(CondicaoEmLista(p, QLatin1String(l.Coluna), QLatin1String(l.Prefixo), letras));
+        const QString condicao = CondicaoLetras(p, l.Lista, QLatin1String(l.Coluna), QLatin1String(l.Prefixo));
+        if (!condicao.isEmpty()) qryDados.Condicoes.Add(condicao);
     }
 }
 

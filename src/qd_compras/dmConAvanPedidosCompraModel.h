@@ -59,7 +59,5 @@ public:
 
 private:
     void MontarCondicoes();
-    void CondicaoNumero(const QString& Coluna, int Comparador, int Numero, const QString& Parametro,
-                        const char* Erro);
     void cdsDadosAfterOpen(TDataSet& DataSet);
 };

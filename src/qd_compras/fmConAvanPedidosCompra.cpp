@@ -60,49 +60,9 @@ const char* const DicaComparador =
     "Diferente de: Permite definir o número do registro que deseja que não seja localizado\r\n"
     "Vazio: Permite localizar todos os registros que não tem nenhum valor no campo informado\r\n"
     "Não vazio: Permite localizar todos os registros que tem qualquer valor no campo informado";
-const char* const DicaListas = "Clique com o botão direito sob as caixas de seleção para marcar e/ou desmarcar todos";
-
-bool TemDireito(const QString& Chave, bool Consulta = false) {
-    if (!UsuarioLogado) return false;
-    return Consulta ? UsuarioLogado->Permissoes().PodeConsultar(Chave) : UsuarioLogado->Permissoes().PodeAcessar(Chave);
-}
-
-void ExigirDireito(const char* Chave, bool Consulta = false) {
-    if (!TemDireito(QLatin1String(Chave), Consulta)) throw ESecurityError(Tx("Acesso negado"));
-}
-
-QToolButton* BotaoPesquisa(QWidget* Pai, const char* Nome) {
-    auto* b = new QToolButton(Pai);
-    b->setObjectName(QLatin1String(Nome));
-    b->setFocusPolicy(Qt::NoFocus);
-    QPixmap lupa;
-    CarregarImagemDaBarra(24, lupa);
-    b->setIcon(lupa);
-    return b;
-}
-
-TztEdit* Codigo(QWidget* Pai, const char* Nome, int Digitos) {
-    auto* e = new TztEdit(Pai, QLatin1String(Nome));
-    e->SetEditStyle(esInteger);
-    e->SetMaxLength(Digitos);
-    e->SetAlignment(taRightJustify);
-    e->setFixedWidth(90);
-    return e;
-}
-
-TztEdit* Nome(QWidget* Pai, const char* Nome) {
-    auto* e = new TztEdit(Pai, QLatin1String(Nome));
-    e->SetReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->SetColor(QColor(192, 192, 192));
-    e->setMinimumWidth(260);
-    return e;
-}
 
 QComboBox* Comparador(QWidget* Pai, const char* Nome) {
-    auto* c = new QComboBox(Pai);
-    c->setObjectName(QLatin1String(Nome));
-    c->addItems({Tx("Igual à..."), Tx("Diferente de..."), QStringLiteral("Vazio"), Tx("Não vazio")});
+    QComboBox* c = ComboComparador(Pai, Nome);
     c->setToolTip(Tx(DicaComparador));
     return c;
 }
@@ -171,14 +131,14 @@ void TfrmConAvanPedidosCompra::CriarFiltros() {
         grade->addLayout(l, Linha, 1);
     };
     chkFornecedor = caixa("chkFornecedor", "Fornecedor");
-    edtCodFornecedor = Codigo(pai, "edtCodFornecedor", 6);
+    edtCodFornecedor = CaixaCodigo(pai, "edtCodFornecedor", 6);
     spdFindFornecedor = BotaoPesquisa(pai, "spdFindFornecedor");
-    edtNomeFornecedor = Nome(pai, "edtNomeFornecedor");
+    edtNomeFornecedor = CaixaNome(pai, "edtNomeFornecedor");
     linhaCodigo(1, chkFornecedor, edtCodFornecedor, spdFindFornecedor, edtNomeFornecedor);
     chkTransportador = caixa("chkTransportador", "Transportador");
-    edtCodTransportador = Codigo(pai, "edtCodTransportador", 6);
+    edtCodTransportador = CaixaCodigo(pai, "edtCodTransportador", 6);
     spdFindTransportador = BotaoPesquisa(pai, "spdFindTransportador");
-    edtNomeTransportador = Nome(pai, "edtNomeTransportador");
+    edtNomeTransportador = CaixaNome(pai, "edtNomeTransportador");
     linhaCodigo(2, chkTransportador, edtCodTransportador, spdFindTransportador, edtNomeTransportador);
 
     const auto linhaNumero = [&](int Linha, QCheckBox* Caixa, QComboBox* Cmp, TztEdit* Num, QToolButton* Botao) {
@@ -198,12 +158,12 @@ void TfrmConAvanPedidosCompra::CriarFiltros() {
     };
     chkNumPedCompra = caixa("chkNumPedCompra", "Número Pedido");
     cboPedCompra = Comparador(pai, "cboPedCompra");
-    edtNumPedCompra = Codigo(pai, "edtNumPedCompra", 11);
+    edtNumPedCompra = CaixaCodigo(pai, "edtNumPedCompra", 11);
     spdFindPedCompra = BotaoPesquisa(pai, "spdFindPedCompra");
     linhaNumero(3, chkNumPedCompra, cboPedCompra, edtNumPedCompra, spdFindPedCompra);
     chkCotacao = caixa("chkCotacao", "Número Cotação");
     cboCotacao = Comparador(pai, "cboCotacao");
-    edtNumCotacao = Codigo(pai, "edtNumCotacao", 9);
+    edtNumCotacao = CaixaCodigo(pai, "edtNumCotacao", 9);
     spdFindCotacao = BotaoPesquisa(pai, "spdFindCotacao");
     linhaNumero(4, chkCotacao, cboCotacao, edtNumCotacao, spdFindCotacao);
 
@@ -211,20 +171,8 @@ void TfrmConAvanPedidosCompra::CriarFiltros() {
     popStatus->setObjectName(QStringLiteral("popStatus"));
     auto* listas = new QHBoxLayout;
     const auto lista = [&](QCheckBox* Caixa, const char* Nome, const TItemMarcavel* Itens, int Quantos) {
-        QListWidget* l = NovaListaMarcavel(pai, Nome, Itens, Quantos);
-        l->setToolTip(Tx(DicaListas));
-        Caixa->setToolTip(Tx(DicaListas));
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
-        Ligar(l, &QWidget::customContextMenuRequested, this, [this, l](const QPoint& P) {
-            FListaMarcada = l;
-            popStatus->popup(l->viewport()->mapToGlobal(P));
-        });
-        auto* coluna = new QVBoxLayout;
-        coluna->addWidget(Caixa);
-        coluna->addWidget(l);
-        coluna->addStretch();
-        listas->addLayout(coluna);
-        return l;
+        return NovaColunaMarcavel(*listas, Caixa, Nome, Itens, Quantos, *popStatus,
+                                  [this](QListWidget* L) { FListaMarcada = L; });
     };
     chkStatus = caixa("chkStatus", "Status");
     clbStatus = lista(chkStatus, "clbStatus", ItensStatus, int(std::size(ItensStatus)));
@@ -240,11 +188,11 @@ void TfrmConAvanPedidosCompra::CriarFiltros() {
     Ligar(edtCodFornecedor, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosCompra::ConsultarNomeFornecedor);
     Ligar(edtCodTransportador, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosCompra::ConsultarNomeTransportador);
     Ligar(spdFindFornecedor, &QToolButton::clicked, this, [this] {
-        ExigirDireito("FORNECEDORES", true);
+        ExigirDireitoCompras("FORNECEDORES", true);
         PesquisarFornecedor(false);
     });
     Ligar(spdFindTransportador, &QToolButton::clicked, this, [this] {
-        ExigirDireito("FORNECEDORES", true);
+        ExigirDireitoCompras("FORNECEDORES", true);
         PesquisarFornecedor(true);
     });
     Ligar(spdFindPedCompra, &QToolButton::clicked, this, &TfrmConAvanPedidosCompra::PesquisarPedido);
@@ -294,7 +242,7 @@ void TfrmConAvanPedidosCompra::CriarAcoes() {
     actAbrirCadTransportador->OnUpdate = comCodigo("cod_transp");
 
     const auto abrirPedido = [this](TAction&) {
-        ExigirDireito("LANPEDCOMPRA");
+        ExigirDireitoCompras("LANPEDCOMPRA");
         TfrmLanPedidosCompra::Exibir(true, Model().GetDados().FieldByName(QStringLiteral("numero")).AsInteger());
     };
     actAbrirPedido->OnExecute = abrirPedido;
@@ -315,25 +263,25 @@ void TfrmConAvanPedidosCompra::CriarAcoes() {
         pedido->EnviarPorEmail();
     };
     actLancarHistorico->OnExecute = [this](TAction&) {
-        ExigirDireito("LAN_HIST_PED");
+        ExigirDireitoCompras("LAN_HIST_PED");
         TDataSet& d = Model().GetDados();
         if (Servicos().LancarHistorico)
             Servicos().LancarHistorico(d.FieldByName(QStringLiteral("tipo")).AsString(),
                                        d.FieldByName(QStringLiteral("numero")).AsInteger());
     };
     actVerHistorico->OnExecute = [this](TAction&) {
-        ExigirDireito("REL_HIST_PED");
+        ExigirDireitoCompras("REL_HIST_PED");
         TDataSet& d = Model().GetDados();
         TqrPedidosHist::Imprimir(d.FieldByName(QStringLiteral("numero")).AsInteger(),
                                  d.FieldByName(QStringLiteral("tipo")).AsString());
     };
     actAbrirCadFornecedor->OnExecute = [this](TAction&) {
-        ExigirDireito("FORNECEDORES");
+        ExigirDireitoCompras("FORNECEDORES");
         if (Servicos().AbrirFornecedor)
             Servicos().AbrirFornecedor(Model().GetDados().FieldByName(QStringLiteral("acodfornecedor")).AsInteger());
     };
     actAbrirCadTransportador->OnExecute = [this](TAction&) {
-        ExigirDireito("FORNECEDORES", true);
+        ExigirDireitoCompras("FORNECEDORES", true);
         if (Servicos().AbrirFornecedor)
             Servicos().AbrirFornecedor(Model().GetDados().FieldByName(QStringLiteral("cod_transp")).AsInteger());
     };
@@ -475,7 +423,7 @@ void TfrmConAvanPedidosCompra::GravarAjustes() {
 }
 
 TfrmConAvanPedidosCompra* TfrmConAvanPedidosCompra::Abrir(const IBundlePtr& Filtros) {
-    ExigirDireito(Programa);
+    ExigirDireitoCompras(Programa);
     auto* tela = TForm::Create<TfrmConAvanPedidosCompra>();
     tela->Show();
     if (!Filtros) return tela;
@@ -632,7 +580,7 @@ void TfrmConAvanPedidosCompra::ExecutarEmLote(const TAcaoLote& Acao) {
     int usuario = 0;
     QString nome;
     const QString permissao = QLatin1String(Acao.Permissao);
-    if (TemDireito(permissao)) {
+    if (TemDireitoCompras(permissao)) {
         usuario = uCompras::CodigoUsuario().toInt();
         nome = uCompras::NomeUsuario();
     } else if (!(TfrmLanPedidosCompra::Servicos().Autorizar &&

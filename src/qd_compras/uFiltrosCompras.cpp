@@ -1,6 +1,11 @@
 #include "uFiltrosCompras.h"
 
+#include <Guard.h>
+
+#include <QCheckBox>
 #include <QListWidget>
+#include <QMenu>
+#include <QVBoxLayout>
 
 QListWidget* NovaListaMarcavel(QWidget* Pai, const char* Nome, const TItemMarcavel* Itens, int Quantos) {
     auto* lista = new QListWidget(Pai);
@@ -35,4 +40,24 @@ void MarcarPeloTexto(QListWidget& Lista, const QString& Texto) {
 
 void MarcarTodos(QListWidget& Lista, bool Marcar) {
     for (int i = 0; i < Lista.count(); ++i) Lista.item(i)->setCheckState(Marcar ? Qt::Checked : Qt::Unchecked);
+}
+
+QListWidget* NovaColunaMarcavel(QBoxLayout& Linha, QCheckBox* Caixa, const char* Nome, const TItemMarcavel* Itens,
+                                int Quantos, QMenu& Menu, std::function<void(QListWidget* Lista)> AoAbrir) {
+    QListWidget* lista = NovaListaMarcavel(Caixa->parentWidget(), Nome, Itens, Quantos);
+    const QString dica =
+        QString::fromUtf8("Clique com o botão direito sob as caixas de seleção para marcar e/ou desmarcar todos");
+    lista->setToolTip(dica);
+    Caixa->setToolTip(dica);
+    lista->setContextMenuPolicy(Qt::CustomContextMenu);
+    Ligar(lista, &QWidget::customContextMenuRequested, &Menu, [lista, &Menu, AoAbrir](const QPoint& P) {
+        if (AoAbrir) AoAbrir(lista);
+        Menu.popup(lista->viewport()->mapToGlobal(P));
+    });
+    auto* coluna = new QVBoxLayout;
+    coluna->addWidget(Caixa);
+    coluna->addWidget(lista);
+    coluna->addStretch();
+    Linha.addLayout(coluna);
+    return lista;
 }

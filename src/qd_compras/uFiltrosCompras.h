@@ -6,7 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QBoxLayout;
+class QCheckBox;
 class QListWidget;
+class QMenu;
 class QWidget;
 
 struct TItemMarcavel {
@@ -23,3 +28,8 @@ QString MarcasComoTexto(const QListWidget& Lista);
 // Item i ticked exactly when Texto's character i is "1" (missing: unticked).
 void MarcarPeloTexto(QListWidget& Lista, const QString& Texto);
 void MarcarTodos(QListWidget& Lista, bool Marcar);
+// A ticked list with its check box above it, as a column appended to
+// Linha; a right click pops Menu up ("Marcar Todos", "Desmarcar Todos")
+// after AoAbrir learned which list it was.
+QListWidget* NovaColunaMarcavel(QBoxLayout& Linha, QCheckBox* Caixa, const char* Nome, const TItemMarcavel* Itens,
+                                int Quantos, QMenu& Menu, std::function<void(QListWidget* Lista)> AoAbrir);

@@ -59,7 +59,7 @@ const QString SqlSemelhantes = QStringList{
     QStringLiteral(" left join fornecedor f on(p.icodforn = f.acodfornecedor)"),
     QStringLiteral(" left join fornecedor fb on(p.fabricante_id = fb.acodfornecedor)"),
     QStringLiteral(" left join tbl_tmp_proj_itens_ped_compra pp on (p.acodproduto = pp.acodproduto) "),
-    QStringLiteral(" left join tbl_media_vendas_prod mv on (p.acodproduto = mv.acodproduto)"),
+    QStringLiteral(" left join tbl_media_vendas_prod mv on (mv.acodempresa = :acodempresa and p.acodproduto = mv.acodproduto)"),
     QStringLiteral("where pf.pai = :codigo and p.acodempresa = :acodempresa"),
     QStringLiteral("order by e.nestoqatual desc"),
 }.join(u'\n');

@@ -301,4 +301,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEmissaoSaidaOutras(Hub);
     RegistrarTelasEmissaoSaidaSimples(Hub);
     RegistrarTelasConsultasCompras(Hub);
+    RegistrarTelasSolicitacoesCompras(Hub);
 }

@@ -27,3 +27,6 @@ void RegistrarTelasEmissaoSaidaSimples(TMainFormController& Hub);
 
 // The purchasing queries: the purchase-order advanced query.
 void RegistrarTelasConsultasCompras(TMainFormController& Hub);
+
+// The purchase-request advanced query and its supervisor authorisation.
+void RegistrarTelasSolicitacoesCompras(TMainFormController& Hub);

@@ -413,3 +413,18 @@ TEST_F(TSemelhantesTest, ABlankRootIsRefused) {
     EXPECT_EQ(Erro<uAppCore::EValidationError>([this] { Familia(""); }),
               QStringLiteral("Erro: O código do produto semelhante (pai) não foi informado."));
 }
+
+// Each similar product carries its sales average of the company asked for,
+// never another company's.
+TEST_F(TSemelhantesTest, TheAverageIsTheCompanysOwn) {
+    Destino.Close();
+    Destino.FieldDefs().Add(QStringLiteral("media"), ftFloat);
+    Destino.CreateDataSet();
+    Executar(QStringLiteral("insert into tbl_media_vendas_prod (acodempresa, acodproduto, media) values ('2', '0002', 9)"));
+    Executar(QStringLiteral("insert into tbl_media_vendas_prod (acodempresa, acodproduto, media) values ('1', '0003', 4)"));
+    ASSERT_EQ(Familia("0001"), QStringLiteral("0002,0003"));
+    ASSERT_TRUE(Destino.Locate(QStringLiteral("filho"), QStringLiteral("0002")));
+    EXPECT_TRUE(Destino.FieldByName(QStringLiteral("media")).IsNull());
+    ASSERT_TRUE(Destino.Locate(QStringLiteral("filho"), QStringLiteral("0003")));
+    EXPECT_EQ(Destino.FieldByName(QStringLiteral("media")).AsFloat(), 4.0);
+}

@@ -1,0 +1,13 @@
+#include "dmMainFormController.h"
+#include "uTelasRegistradas.h"
+
+#include <fmConAvanSolicitacoesCompras.h>
+#include <fmDlgAutorizacao.h>
+
+void RegistrarTelasSolicitacoesCompras(TMainFormController& Hub) {
+    Hub.RegistrarAbertura(QStringLiteral("TfrmConAvanSolicitacoesCompras"),
+                          [](TAction&) { TfrmConAvanSolicitacoesCompras::Abrir(); });
+    TfrmConAvanSolicitacoesCompras::Servicos().Autorizar = [](const QString& Permissao, int& Usuario, QString& Nome) {
+        return TfrmDlgAutorizacao::Autorizar(Permissao, Usuario, QStringLiteral("Acesso Negado!"), Nome);
+    };
+}
