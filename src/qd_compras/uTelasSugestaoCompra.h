@@ -1,0 +1,61 @@
+// Unit uTelasSugestaoCompra: what the suggestion and minimum-stock tools
+// build alike: grid columns from a table with their background, the tools'
+// buttons and actions, the rights of the product actions and the days of a
+// period.
+#pragma once
+
+#include <DBGrids.h>
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+class TAction;
+class TActionList;
+class TDataSet;
+class TDataSource;
+class TztButton;
+class TztDBGrid;
+
+namespace uTelasSugestaoCompra {
+
+extern const QColor Cinza;          // read-only columns
+extern const QColor VerdeDinheiro;  // the outputs of the period
+extern const QColor Amarelo;        // the suggested quantity
+
+struct TColunaTela {
+    const char* Campo;
+    const char* Titulo;  // null: the field's label
+    int Largura;
+    QColor Fundo;        // invalid: the grid's own, and the column is editable
+    const char* Dica;
+};
+
+template <size_t N>
+QColor FundoDe(const TColunaTela (&Colunas)[N], const QString& Campo) {
+    for (const TColunaTela& c : Colunas)
+        if (Campo == QLatin1String(c.Campo)) return c.Fundo;
+    return {};
+}
+
+template <size_t N>
+void DefinirColunasTela(TDBGrid& Grade, const TColunaTela (&Colunas)[N]) {
+    for (const TColunaTela& c : Colunas) {
+        TColumn& col =
+            Grade.Columns().Add(QString::fromLatin1(c.Campo), c.Titulo ? QString::fromUtf8(c.Titulo) : QString());
+        col.SetWidth(c.Largura);
+        col.SetReadOnly(c.Fundo.isValid());
+    }
+}
+
+TztDBGrid* NovaGrade(QWidget* Pai, const char* Nome, TDataSource& Fonte, const char* Dica = nullptr);
+TztButton* NovoBotao(QWidget* Pai, const char* Nome, const char* Texto);
+TAction* NovaAcao(TActionList& Lista, const char* Nome, const char* Texto, const char* Dica = nullptr);
+bool Editando(const TDataSet& D);
+// ESecurityError "Acesso negado" without the right.
+void ExigirDireito(const char* Chave);
+// The date's day number; 0 for an empty date.
+int DiaDe(const QVariant& Data);
+
+}  // namespace uTelasSugestaoCompra
