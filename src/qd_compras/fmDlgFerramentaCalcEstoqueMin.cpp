@@ -90,10 +90,7 @@ TfrmDlgFerramentaCalcEstoqueMin::TfrmDlgFerramentaCalcEstoqueMin(QWidget* Owner)
     DSMediaVendas.SetDataSet(&FModel->cdsMediaVendasResultados);
     CriarComponentes();
     CriarAcoes();
-    if (QFile::exists(QString::fromLatin1(ArquivoColunasEstoqueMin))) {
-        if (!Guard([this] { dbgResultados->LoadColumnsFromFile(QString::fromLatin1(ArquivoColunasEstoqueMin)); }))
-            QFile::remove(QString::fromLatin1(ArquivoColunasEstoqueMin));
-    }
+    CarregarColunas(*dbgResultados, ArquivoColunasEstoqueMin);
     PageControl1->setCurrentWidget(tbsFiltros);
 }
 

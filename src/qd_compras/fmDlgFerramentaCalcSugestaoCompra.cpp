@@ -211,11 +211,7 @@ TfrmDlgFerramentaCalcSugestaoCompra::TfrmDlgFerramentaCalcSugestaoCompra(QWidget
     CriarComponentes();
     CriarAcoes();
     CriarMenus();
-    // A damaged layout file goes, and the designed columns stay.
-    if (QFile::exists(QString::fromLatin1(ArquivoColunas))) {
-        if (!Guard([this] { dbgResultados->LoadColumnsFromFile(QString::fromLatin1(ArquivoColunas)); }))
-            QFile::remove(QString::fromLatin1(ArquivoColunas));
-    }
+    CarregarColunas(*dbgResultados, ArquivoColunas);
     pgcSugestaoCompras->setCurrentWidget(tbsFiltros);
 }
 

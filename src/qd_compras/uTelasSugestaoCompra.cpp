@@ -4,11 +4,15 @@
 
 #include <ActnList.h>
 #include <DateUtils.h>
+#include <Guard.h>
+#include <IniFiles.h>
 #include <Variants.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
+
+#include <QFile>
 
 namespace uTelasSugestaoCompra {
 
@@ -43,6 +47,13 @@ bool Editando(const TDataSet& D) { return D.State() == dsEdit || D.State() == ds
 void ExigirDireito(const char* Chave) {
     if (!UsuarioLogado || !UsuarioLogado->Permissoes().PodeAcessar(QLatin1String(Chave)))
         throw ESecurityError(Tx("Acesso negado"));
+}
+
+void CarregarColunas(TDBGrid& Grade, const char* Arquivo) {
+    const QString arquivo = QString::fromLatin1(Arquivo);
+    if (!QFile::exists(arquivo)) return;
+    const bool legivel = TMemIniFile(arquivo).ReadInteger(QStringLiteral("Colunas"), QStringLiteral("Count"), 0) > 0;
+    if (!legivel || !Guard([&] { Grade.LoadColumnsFromFile(arquivo); })) QFile::remove(arquivo);
 }
 
 int DiaDe(const QVariant& Data) { return Data.isNull() ? 0 : int(DateOf(VarToDateTime(Data)).Value()); }

@@ -55,6 +55,9 @@ TAction* NovaAcao(TActionList& Lista, const char* Nome, const char* Texto, const
 bool Editando(const TDataSet& D);
 // ESecurityError "Acesso negado" without the right.
 void ExigirDireito(const char* Chave);
+// The grid's layout from Arquivo in the current folder; a file that cannot
+// be read, or names no column, is deleted and the designed columns stay.
+void CarregarColunas(TDBGrid& Grade, const char* Arquivo);
 // The date's day number; 0 for an empty date.
 int DiaDe(const QVariant& Data);
 

@@ -8,6 +8,7 @@
 #include "TelasCompras.h"
 
 #include <DateUtils.h>
+#include <uCriteriaImpl.h>
 #include <uAppCoreValores.h>
 
 #include <QDate>
@@ -17,6 +18,8 @@ protected:
     static constexpr int Venda = 1, Compra = 2, TransfSaida = 5;
 
     TBancoSugestao() {
+        // The product filter frame renders its conditions through the criteria.
+        RegistrarClassesCriteria();
         for (const auto& [id, tipo] : {std::pair{Venda, "01"}, std::pair{Compra, "02"}, std::pair{TransfSaida, "05"}})
             Executar(QStringLiteral("insert into tipos_nota (id, adescricao, atipo) values (:i, 'TIPO', :t)"),
                      {{QStringLiteral("i"), id}, {QStringLiteral("t"), QString::fromLatin1(tipo)}});
