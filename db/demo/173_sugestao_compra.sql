@@ -1,7 +1,7 @@
 -- What the purchase suggestion tools and the suggestion report show on the
 -- demo company: three abrasives and sealants of the hardware store with
--- their minimum, maximum and reorder point, sold in November 2026, and their
--- monthly averages. 173001 is below its minimum (stock 3, minimum 5, maximum
+-- their minimum, maximum and reorder point, sold in November 2026 (the
+-- start-up refresh makes their monthly averages). 173001 is below its minimum (stock 3, minimum 5, maximum
 -- 10: the report suggests 7), 173002 only below its reorder point, 173003
 -- above both. 173002 sold 90 in November: 3,00 a day.
 
@@ -48,10 +48,3 @@ values (17302, 17301, 1, '1', '173002', 'UN', 1, 'E', '5102', '000', 30, 3.50, 1
 insert into NOTAS_ITEMS (ID, NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, CST, NQTDE,
                          NPRECO, VR_LIQ, NPRECOCUSTO)
 values (17303, 17301, 2, '1', '173003', 'UN', 1, 'E', '5102', '000', 15, 12.90, 193.50, 96.00);
-
-update or insert into TBL_MEDIA_VENDAS_PROD (ACODEMPRESA, ACODPRODUTO, M_01, M_02, M_03, M_04, MEDIA)
-values ('1', '173001', 12, 10, 9, 9, 10) matching (ACODEMPRESA, ACODPRODUTO);
-update or insert into TBL_MEDIA_VENDAS_PROD (ACODEMPRESA, ACODPRODUTO, M_01, M_02, M_03, M_04, MEDIA)
-values ('1', '173002', 90, 50, 40, 28, 52) matching (ACODEMPRESA, ACODPRODUTO);
-update or insert into TBL_MEDIA_VENDAS_PROD (ACODEMPRESA, ACODPRODUTO, M_01, M_02, M_03, M_04, MEDIA)
-values ('1', '173003', 15, 14, 13, 10, 13) matching (ACODEMPRESA, ACODPRODUTO);

@@ -222,22 +222,9 @@ void TFerramentaCalcEstoqueMinModel::Reiniciar() {
 }
 
 void TFerramentaCalcEstoqueMinModel::PrepararSemelhantesResultados() {
-    cdsSemelhantesResultados.setObjectName(QStringLiteral("cdsSemelhantesResultados"));
-    cdsSemelhantesResultados.Close();
-    cdsSemelhantesResultados.FieldDefs().Clear();
-    for (const auto& [campo, tipo, tamanho] :
-         {std::tuple{"FILHO", ftString, 14}, {"AREFERENCIA", ftString, 100}, {"NESTOQATUAL", ftFloat, 0},
-          {"AUNIDADE", ftString, 6}, {"NPRECOVENDA", ftFloat, 0}, {"MEDIA", ftFloat, 0}})
-        cdsSemelhantesResultados.FieldDefs().Add(Campo(campo), tipo, tamanho);
-    cdsSemelhantesResultados.CreateDataSet();
+    PrepararSemelhantes(cdsSemelhantesResultados, "cdsSemelhantesResultados");
 }
 
 void TFerramentaCalcEstoqueMinModel::PrepararMediaVendasResultados() {
-    cdsMediaVendasResultados.setObjectName(QStringLiteral("cdsMediaVendasResultados"));
-    cdsMediaVendasResultados.Close();
-    cdsMediaVendasResultados.FieldDefs().Clear();
-    for (const char* m : {"m_01", "m_02", "m_03", "m_04", "media"})
-        cdsMediaVendasResultados.FieldDefs().Add(Campo(m), ftFloat);
-    cdsMediaVendasResultados.FieldDefs().Add(QStringLiteral("unidade"), ftString, 6);
-    cdsMediaVendasResultados.CreateDataSet();
+    PrepararMediaVendas(cdsMediaVendasResultados, "cdsMediaVendasResultados");
 }

@@ -658,7 +658,6 @@ void TFerramentaCalcSugestaoCompraModel::Reiniciar() {
 
 // ---- Side panels: created empty; each look-up replaces content and structure.
 
-namespace dmFerramentaCalcSugestaoCompraModel_impl {
 void PrepararSemelhantes(TClientDataSet& Dados, const char* Nome) {
     Dados.setObjectName(F(Nome));
     Dados.Close();
@@ -680,7 +679,6 @@ void PrepararMediaVendas(TClientDataSet& Dados, const char* Nome) {
     Dados.FieldDefs().Add(QStringLiteral("unidade"), ftString, 6);
     Dados.CreateDataSet();
 }
-}  // namespace dmFerramentaCalcSugestaoCompraModel_impl
 
 void TFerramentaCalcSugestaoCompraModel::PrepararSemelhantesResultados() {
     PrepararSemelhantes(cdsSemelhantesResultados, "cdsSemelhantesResultados");

@@ -118,6 +118,11 @@ private:
     TTextoEvent FOnProgresso, FOnMensagem;
 };
 
+// The side panels' datasets, empty, before their first look-up: similar
+// products by stock, highest first, and the four months' sales.
+void PrepararSemelhantes(TClientDataSet& Dados, const char* Nome);
+void PrepararMediaVendas(TClientDataSet& Dados, const char* Nome);
+
 // Purchasing's scratch table of outputs: "delete" and the insert of the
 // period's outputs of the current company, on Ctx.
 void PreencherQtdeProdutos(TDBContext Ctx, const IPeriodoPtr& Periodo);

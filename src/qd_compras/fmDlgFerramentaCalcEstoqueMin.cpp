@@ -47,8 +47,8 @@ const TColunaTela ColunasEstoqueMin[] = {
     {"AUNIDADE", "Un.", 36, Cinza, "Unidade de Medida"},
     {"QTDE", "Total Saídas", 76, VerdeDinheiro,
      "O Total de saídas contempla as vendas, transferências de saída e as reservas dos DAV's, PV's e DAT's"},
-    {"nQtdeMedia", "Cons Médio (Diário)", 110, Cinza, "Consumo Médio"},
-    {"nQtdeSugerida", "Quantidade Sugerida", 110, Amarelo,
+    {"nQtdeMedia", "Cons Médio (Diário)", 124, Cinza, "Consumo Médio"},
+    {"nQtdeSugerida", "Quantidade Sugerida", 124, Amarelo,
      "Quantidade Sugerida = Consumo médio diário x Quantidade de Dias"},
     {"NESTOQUEMIN", "Mín.", 56, {}, "Estoque Mínimo"},
     {"NESTOQUEMAX", "Máx.", 56, Cinza, "Estoque Máximo"},
@@ -182,6 +182,7 @@ void TfrmDlgFerramentaCalcEstoqueMin::CriarComponentes() {
     dbgSemelhantesResultados = NovaGrade(paineis, "dbgSemelhantesResultados", DSSemelhantes);
     dbgMediaVendasResultados = NovaGrade(paineis, "dbgMediaVendasResultados", DSMediaVendas,
                                          "Aqui é exibido a média de vendas do produto selecionado no grid resultados");
+    DefinirColunasPaineis(*dbgSemelhantesResultados, *dbgMediaVendasResultados);
     lp->addWidget(dbgSemelhantesResultados, 1, 0);
     lp->addWidget(dbgMediaVendasResultados, 1, 1);
     lp->setColumnStretch(0, 3);

@@ -61,10 +61,10 @@ const TColunaTela ColunasResultados[] = {
     {"NPONTORESSUP", "Pt. Ressup", 66, Cinza, "Ponto de Resssuprimento"},
     {"NESTOQATUAL", "Atual", 56, Cinza, nullptr},
     {"NESTOQATUAL_DISP_VENDAS", "Disp. Venda", 70, Cinza, nullptr},
-    {"MEDIA", "Média Venda Mensal", 110, Cinza, nullptr},
+    {"MEDIA", "Média Venda Mensal", 124, Cinza, nullptr},
     {"QTDE", "Total Saídas", 76, VerdeDinheiro,
      "O Total de saídas contempla as vendas e transferências de saída"},
-    {"nQtdeMedia", "Cons Médio (Diário)", 110, Cinza, "Consumo Médio"},
+    {"nQtdeMedia", "Cons Médio (Diário)", 124, Cinza, "Consumo Médio"},
     {"PREVISAO_CONSUMO", "Prev. Cons", 70, QColor(191, 191, 255), "Previsão de consumo para o período especificado"},
     {"nQtdeSugerida", "Qtde Sugerida", 86, Amarelo,
      "Quantidade Sugerida = Previsão de Consumo + Estoque Mínimo - Estoque Atual"},
@@ -96,10 +96,10 @@ const TColunaTela ColunasResumo[] = {
     {"ADESCRICAO", "Descrição", 220, CinzaResumo, nullptr},
     {"AUNIDADE", "Unid.", 40, CinzaResumo, nullptr},
     {"APLICACAO", "Aplicação", 140, CinzaResumo, nullptr},
-    {"QTDE", "Qtde A Comprar", 90, {}, nullptr},
+    {"QTDE", "Qtde A Comprar", 104, {}, nullptr},
     {"NPRECOCOMPRA", "Pr Compra", 70, {}, nullptr},
-    {"VR_ESTIMADO_CPR", "Vr Estimado Compra", 110, CinzaResumo, nullptr},
-    {"MEDIA", "Média Venda Mensal", 110, {}, nullptr},
+    {"VR_ESTIMADO_CPR", "Vr Estimado Compra", 124, CinzaResumo, nullptr},
+    {"MEDIA", "Média Venda Mensal", 124, {}, nullptr},
     {"DETALHES", nullptr, 160, {}, nullptr},
     {"MARCA_ID", nullptr, 50, CinzaResumo, nullptr},
     {"DESCR_MARCA", nullptr, 120, CinzaResumo, nullptr},
@@ -356,6 +356,7 @@ QWidget* TfrmDlgFerramentaCalcSugestaoCompra::CriarSugestoes() {
                                          "Aqui são exibidos os produtos que são semelhantes ao original");
     dbgMediaVendasResultados = NovaGrade(paineis, "dbgMediaVendasResultados", DSMediaVendasResultados,
                                          "Aqui é exibido a média de vendas do produto selecionado no grid resultados");
+    DefinirColunasPaineis(*dbgSemelhantesResultados, *dbgMediaVendasResultados);
     lp->addWidget(dbgSemelhantesResultados, 1, 0);
     lp->addWidget(dbgMediaVendasResultados, 1, 1);
     lp->setColumnStretch(0, 3);
@@ -438,6 +439,7 @@ QWidget* TfrmDlgFerramentaCalcSugestaoCompra::CriarResumo() {
                                      "Aqui são exibidos os produtos que são semelhantes ao original");
     dbgMediaVendasSolicitacoes = NovaGrade(paineis, "dbgMediaVendasSolicitacoes", DSMediaVendasSolicitacoes,
                                            "Aqui é exibido a média de vendas do produto selecionado no grid resultados");
+    DefinirColunasPaineis(*dbgSemelhantesResumo, *dbgMediaVendasSolicitacoes);
     lp->addWidget(dbgSemelhantesResumo, 1, 0);
     lp->addWidget(dbgMediaVendasSolicitacoes, 1, 1);
     lp->setColumnStretch(0, 3);

@@ -49,6 +49,20 @@ void ExigirDireito(const char* Chave) {
         throw ESecurityError(Tx("Acesso negado"));
 }
 
+void DefinirColunasPaineis(TDBGrid& Semelhantes, TDBGrid& MediaVendas) {
+    for (const auto& [campo, titulo, largura] :
+         {std::tuple{"AREFERENCIA", "Referência", 110}, {"NESTOQATUAL", "Estoq. Disp.", 76}, {"MEDIA", "Méd. 4m", 60},
+          {"QTDE_AG_CHEGADA", "Ag. Cheg", 60}, {"AUNIDADE", "UN", 36}, {"NPRECOVENDA", "Preço Venda", 80},
+          {"ADESCRICAO", "Descrição", 200}})
+        Semelhantes.Columns().Add(QString::fromLatin1(campo), Tx(titulo)).SetWidth(largura);
+    for (const auto& [campo, titulo] : {std::pair{"m_01", "Mês 1"}, {"m_02", "Mês 2"}, {"m_03", "Mês 3"},
+                                        {"m_04", "Mês 4"}, {"media", "Média"}, {"unidade", "Und"}})
+        MediaVendas.Columns().Add(QString::fromLatin1(campo), Tx(titulo)).SetWidth(62);
+    MediaVendas.OnGetCellStyle = [](int, TColumn& C, TCellStyle& S) {
+        if (C.FieldName() == u"media") S.Background = QColor(210, 236, 204);
+    };
+}
+
 void CarregarColunas(TDBGrid& Grade, const char* Arquivo) {
     const QString arquivo = QString::fromLatin1(Arquivo);
     if (!QFile::exists(arquivo)) return;

@@ -55,6 +55,8 @@ TAction* NovaAcao(TActionList& Lista, const char* Nome, const char* Texto, const
 bool Editando(const TDataSet& D);
 // ESecurityError "Acesso negado" without the right.
 void ExigirDireito(const char* Chave);
+// The columns of the side panels: similar products and average sales.
+void DefinirColunasPaineis(TDBGrid& Semelhantes, TDBGrid& MediaVendas);
 // The grid's layout from Arquivo in the current folder; a file that cannot
 // be read, or names no column, is deleted and the designed columns stay.
 void CarregarColunas(TDBGrid& Grade, const char* Arquivo);

@@ -23,3 +23,6 @@ void RegistrarTelasEmissaoSaidaOutras(TMainFormController& Hub);
 
 // The purchasing queries: the purchase-order advanced query.
 void RegistrarTelasConsultasCompras(TMainFormController& Hub);
+
+// The purchase suggestion and minimum-stock tools and the suggestion report.
+void RegistrarTelasSugestaoCompra(TMainFormController& Hub);
