@@ -13,6 +13,7 @@
 #include <dmFerramentaCalcSugestaoCompraModel.h>
 
 #include <DBClient.h>
+#include <DateUtils.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>

@@ -146,17 +146,7 @@ void TFerramentaCalcEstoqueMinModel::cdsDadosAfterOpen(TDataSet& D) {
     for (const char* c : {"QTDE", "NESTOQUEMIN", "NESTOQUEMAX", "NPONTORESSUP", "NESTOQATUAL", "nQtdeMedia",
                           "nQtdeSugerida", "NESTOQATUAL_DISP_VENDAS"})
         D.FieldByName(Campo(c)).SetDisplayFormat(QStringLiteral("###,###,##0.###"));
-    FormatarCampos(D, {{"NPRECOVENDA", ",0.00"},
-                       {"NPRECOCOMPRA", ",0.00"},
-                       {"NPRECOCOMPRA_NF", ",0.00"},
-                       {"FABRICANTE_ID", "000000"},
-                       {"ICODFORN", "000000"},
-                       {"MARCA_ID", "00000"},
-                       {"ACLASSE", "00000"},
-                       {"ASUBCLASSE", "00000"},
-                       {"DULTIMACOMPRA", "dd/mm/yyyy"},
-                       {"DULTIMAVENDA", "dd/mm/yyyy"},
-                       {"DULT_ATLZ_PRECO", "dd/mm/yyyy"}});
+    FormatarCamposProduto(D);
 }
 
 void TFerramentaCalcEstoqueMinModel::cdsDadosCalcFields(TDataSet& D) {

@@ -271,6 +271,10 @@ void TFerramentaCalcSugestaoCompraModel::cdsDadosAfterOpen(TDataSet& D) {
                           "nQtdeSugerida", "NESTOQATUAL_DISP_VENDAS", "PREVISAO_CONSUMO", "MEDIA", "M_01", "M_02",
                           "M_03", "M_04", "AEMBALAGEM"})
         D.FieldByName(F(c)).SetDisplayFormat(F(FormatoQtde));
+    FormatarCamposProduto(D);
+}
+
+void FormatarCamposProduto(TDataSet& D) {
     FormatarCampos(D, {{"NPRECOVENDA", ",0.00"},
                        {"NPRECOCOMPRA", ",0.00"},
                        {"NPRECOCOMPRA_NF", ",0.00"},

@@ -8,6 +8,7 @@
 #include <DBClient.h>
 #include <Provider.h>
 #include <uAppCoreValores.h>
+#include <dmConnection.h>
 #include <ztIBQuery.h>
 
 #include <QObject>
@@ -117,6 +118,9 @@ private:
     bool FLimpandoResumo = false;
     TTextoEvent FOnProgresso, FOnMensagem;
 };
+
+// The display formats both tools give their product columns: prices, codes and dates.
+void FormatarCamposProduto(TDataSet& D);
 
 // The side panels' datasets, empty, before their first look-up: similar
 // products by stock, highest first, and the four months' sales.

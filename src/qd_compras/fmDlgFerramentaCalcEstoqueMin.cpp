@@ -10,14 +10,11 @@
 #include <Guard.h>
 #include <MessageHook.h>
 #include <dmImageLists.h>
-#include <fmCadProdutos.h>
 #include <fmCustomConAvan.h>
-#include <fmDlgEstatisticaProduto.h>
 #include <fmDlgMarcarCampos.h>
 #include <fmDlgStatus.h>
 #include <frCustomFiltrosProduto.h>
 #include <frPeriodo.h>
-#include <repAuditoria.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDialogs.h>
@@ -109,18 +106,7 @@ TfrmDlgFerramentaCalcEstoqueMin* TfrmDlgFerramentaCalcEstoqueMin::Abrir() {
 void TfrmDlgFerramentaCalcEstoqueMin::CriarComponentes() {
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 4);
-    auto* titulo = new QLabel(Tx("  Ferramenta de Cálculo do Estoque Mínimo"), this);
-    titulo->setAutoFillBackground(true);
-    QPalette p = titulo->palette();
-    p.setColor(QPalette::Window, QColor(69, 86, 118));
-    p.setColor(QPalette::WindowText, Qt::white);
-    titulo->setPalette(p);
-    QFont fonte = titulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 3);
-    titulo->setFont(fonte);
-    titulo->setMinimumHeight(32);
-    raiz->addWidget(titulo);
+    raiz->addWidget(NovaFaixaTitulo(this, "  Ferramenta de Cálculo do Estoque Mínimo"));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -174,21 +160,10 @@ void TfrmDlgFerramentaCalcEstoqueMin::CriarComponentes() {
     dbgResultados->OnTitleClick = [this](TColumn& C) {
         if (FModel->cdsDados.Active()) TfrmCustomConAvan::OrdenarPorColuna(C, *dbgResultados, FModel->cdsDados);
     };
-    auto* paineis = new QWidget(divisor);
-    auto* lp = new QGridLayout(paineis);
-    lp->setContentsMargins(0, 0, 0, 0);
-    lp->addWidget(new QLabel(QStringLiteral("Produtos Semelhantes"), paineis), 0, 0);
-    lp->addWidget(new QLabel(Tx("Média de Vendas"), paineis), 0, 1);
-    dbgSemelhantesResultados = NovaGrade(paineis, "dbgSemelhantesResultados", DSSemelhantes);
-    dbgMediaVendasResultados = NovaGrade(paineis, "dbgMediaVendasResultados", DSMediaVendas,
-                                         "Aqui é exibido a média de vendas do produto selecionado no grid resultados");
-    DefinirColunasPaineis(*dbgSemelhantesResultados, *dbgMediaVendasResultados);
-    lp->addWidget(dbgSemelhantesResultados, 1, 0);
-    lp->addWidget(dbgMediaVendasResultados, 1, 1);
-    lp->setColumnStretch(0, 3);
-    lp->setColumnStretch(1, 2);
-    divisor->setStretchFactor(0, 3);
-    divisor->setStretchFactor(1, 1);
+    const TPaineis paineis = NovosPaineis(*divisor, "dbgSemelhantesResultados", DSSemelhantes,
+                                          "dbgMediaVendasResultados", DSMediaVendas);
+    dbgSemelhantesResultados = paineis.Semelhantes;
+    dbgMediaVendasResultados = paineis.MediaVendas;
     lr->addWidget(divisor, 1);
     auto* rodape = new QHBoxLayout;
     btnAceitar = NovoBotao(tbsResultados, "btnAceitar", "Aceitar as Quantidades Sugeridas");
@@ -251,25 +226,10 @@ void TfrmDlgFerramentaCalcEstoqueMin::CriarAcoes() {
         dados.CancelUpdates();
     };
     actDesfazerTudo->OnUpdate = [&dados](TAction& A) { A.SetEnabled(dados.Active() && dados.ChangeCount() > 0); };
-    actAbrirCadProdutos = NovaAcao(ActionList1, "actAbrirCadProdutos", "Abrir Cadastro do Produto",
-                                   "Clique aqui para abrir o cadastro do produto");
-    actAbrirCadProdutos->OnExecute = [this](TAction&) {
-        ExigirDireito("PRODUTOS");
-        TfrmCadProdutos::Exibir(ProdutoFocado());
-    };
-    actEstatisticasProduto = NovaAcao(ActionList1, "actEstatisticasProduto", "Estatísticas do Produto",
-                                      "Clique aqui para abrir as estatísticas do produto");
-    actEstatisticasProduto->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_F12));
-    actEstatisticasProduto->OnExecute = [this](TAction&) { TfrmDlgEstatisticaProduto::Exibir(ProdutoFocado()); };
-    actAuditoria = NovaAcao(ActionList1, "actAuditoria", "Auditoria",
-                            "Clique aqui para visualizar o relatório de auditoria do produto");
-    actAuditoria->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    actAuditoria->OnExecute = [this](TAction&) {
-        ExigirDireito("RAUDITORIA");
-        TqrAuditoria::ImprimirDesdeImplantacao(ProdutoFocado(), uCompras::CodigoEmpresa());
-    };
-    for (TAction* a : {actAbrirCadProdutos, actEstatisticasProduto, actAuditoria})
-        a->OnUpdate = [this](TAction& A) { A.SetEnabled(!ProdutoFocado().isEmpty()); };
+    const TAcoesProduto produto = NovasAcoesProduto(ActionList1, [this] { return ProdutoFocado(); });
+    actAbrirCadProdutos = produto.Abrir;
+    actEstatisticasProduto = produto.Estatisticas;
+    actAuditoria = produto.Auditoria;
     actEscolherCampos = NovaAcao(ActionList1, "actEscolherCampos", "Escolher Campos");
     actEscolherCampos->OnExecute = [this](TAction&) { EscolherColunasDaGrade(*dbgResultados); };
     actExportarResultados = NovaAcao(ActionList1, "actExportarResultados", "Exportar...");

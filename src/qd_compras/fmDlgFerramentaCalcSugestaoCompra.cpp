@@ -13,15 +13,11 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmImageLists.h>
-#include <dmUsuarios.h>
-#include <fmCadProdutos.h>
 #include <fmCustomConAvan.h>
-#include <fmDlgEstatisticaProduto.h>
 #include <fmDlgMarcarCampos.h>
 #include <fmDlgStatus.h>
 #include <frCustomFiltrosProduto.h>
 #include <frPeriodo.h>
-#include <repAuditoria.h>
 #include <uAppCore.h>
 #include <ztButton.h>
 #include <ztDialogs.h>
@@ -233,21 +229,8 @@ TfrmDlgFerramentaCalcSugestaoCompra* TfrmDlgFerramentaCalcSugestaoCompra::Abrir(
 void TfrmDlgFerramentaCalcSugestaoCompra::CriarComponentes() {
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 4);
-    pnlTitulo = new QWidget(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    pnlTitulo->setAutoFillBackground(true);
-    QPalette p = pnlTitulo->palette();
-    p.setColor(QPalette::Window, QColor(69, 86, 118));
-    p.setColor(QPalette::WindowText, Qt::white);
-    pnlTitulo->setPalette(p);
-    auto* lt = new QHBoxLayout(pnlTitulo);
-    lblTitulo = new QLabel(Tx("  Ferramenta de Cálculo e Sugestão de Compras"), pnlTitulo);
-    QFont fonte = lblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 3);
-    lblTitulo->setFont(fonte);
-    lt->addWidget(lblTitulo);
-    raiz->addWidget(pnlTitulo);
+    lblTitulo = NovaFaixaTitulo(this, "  Ferramenta de Cálculo e Sugestão de Compras");
+    raiz->addWidget(lblTitulo);
 
     pgcSugestaoCompras = new QTabWidget(this);
     pgcSugestaoCompras->setObjectName(QStringLiteral("pgcSugestaoCompras"));
@@ -347,22 +330,10 @@ QWidget* TfrmDlgFerramentaCalcSugestaoCompra::CriarSugestoes() {
     dbgResultados->Columns()[0].SetValueChecked(QStringLiteral("T"));
     dbgResultados->Columns()[0].SetValueUnchecked(QStringLiteral("F"));
     dbgResultados->OnGetCellStyle = [this](int Row, TColumn& C, TCellStyle& S) { PintarResultado(Row, C, S); };
-    auto* paineis = new QWidget(divisor);
-    auto* lp = new QGridLayout(paineis);
-    lp->setContentsMargins(0, 0, 0, 0);
-    lp->addWidget(new QLabel(QStringLiteral("Produtos Semelhantes"), paineis), 0, 0);
-    lp->addWidget(new QLabel(Tx("Média de Vendas"), paineis), 0, 1);
-    dbgSemelhantesResultados = NovaGrade(paineis, "dbgSemelhantesResultados", DSSemelhantes,
-                                         "Aqui são exibidos os produtos que são semelhantes ao original");
-    dbgMediaVendasResultados = NovaGrade(paineis, "dbgMediaVendasResultados", DSMediaVendasResultados,
-                                         "Aqui é exibido a média de vendas do produto selecionado no grid resultados");
-    DefinirColunasPaineis(*dbgSemelhantesResultados, *dbgMediaVendasResultados);
-    lp->addWidget(dbgSemelhantesResultados, 1, 0);
-    lp->addWidget(dbgMediaVendasResultados, 1, 1);
-    lp->setColumnStretch(0, 3);
-    lp->setColumnStretch(1, 2);
-    divisor->setStretchFactor(0, 3);
-    divisor->setStretchFactor(1, 1);
+    const TPaineis paineis = NovosPaineis(*divisor, "dbgSemelhantesResultados", DSSemelhantes,
+                                          "dbgMediaVendasResultados", DSMediaVendasResultados);
+    dbgSemelhantesResultados = paineis.Semelhantes;
+    dbgMediaVendasResultados = paineis.MediaVendas;
     l->addWidget(divisor, 1);
 
     auto* rodape = new QHBoxLayout;
@@ -430,22 +401,10 @@ QWidget* TfrmDlgFerramentaCalcSugestaoCompra::CriarResumo() {
         S.Bold = FModel->cdsResumo.UpdateStatus() != usUnmodified;
     };
     dbgResumo->OnTitleClick = [this](TColumn& C) { OrdenarGrade(*dbgResumo, C); };
-    auto* paineis = new QWidget(divisor);
-    auto* lp = new QGridLayout(paineis);
-    lp->setContentsMargins(0, 0, 0, 0);
-    lp->addWidget(new QLabel(QStringLiteral("Produtos Semelhantes"), paineis), 0, 0);
-    lp->addWidget(new QLabel(Tx("Média de Vendas"), paineis), 0, 1);
-    dbgSemelhantesResumo = NovaGrade(paineis, "dbgSemelhantesResumo", DSSemelhantesResumo,
-                                     "Aqui são exibidos os produtos que são semelhantes ao original");
-    dbgMediaVendasSolicitacoes = NovaGrade(paineis, "dbgMediaVendasSolicitacoes", DSMediaVendasSolicitacoes,
-                                           "Aqui é exibido a média de vendas do produto selecionado no grid resultados");
-    DefinirColunasPaineis(*dbgSemelhantesResumo, *dbgMediaVendasSolicitacoes);
-    lp->addWidget(dbgSemelhantesResumo, 1, 0);
-    lp->addWidget(dbgMediaVendasSolicitacoes, 1, 1);
-    lp->setColumnStretch(0, 3);
-    lp->setColumnStretch(1, 2);
-    divisor->setStretchFactor(0, 3);
-    divisor->setStretchFactor(1, 1);
+    const TPaineis paineis = NovosPaineis(*divisor, "dbgSemelhantesResumo", DSSemelhantesResumo,
+                                          "dbgMediaVendasSolicitacoes", DSMediaVendasSolicitacoes);
+    dbgSemelhantesResumo = paineis.Semelhantes;
+    dbgMediaVendasSolicitacoes = paineis.MediaVendas;
     l->addWidget(divisor, 1);
 
     auto* rodape = new QHBoxLayout;
@@ -499,25 +458,10 @@ void TfrmDlgFerramentaCalcSugestaoCompra::CriarAcoes() {
     actExportarResumo = NovaAcao(ActionList1, "actExportarResumo", "Exportar...",
                                  "Exporta os dados do resumo das sugestões de compras ");
     actExportarResumo->OnExecute = [this](TAction&) { Exportar(*dbgResumo); };
-    actAbrirCadProdutos = NovaAcao(ActionList1, "actAbrirCadProdutos", "Abrir Cadastro do Produto",
-                                   "Clique aqui para abrir o cadastro do produto");
-    actAbrirCadProdutos->OnExecute = [this](TAction&) {
-        ExigirDireito("PRODUTOS");
-        TfrmCadProdutos::Exibir(ProdutoFocado());
-    };
-    actEstatisticasProduto = NovaAcao(ActionList1, "actEstatisticasProduto", "Estatísticas do Produto",
-                                      "Clique aqui para abrir as estatísticas do produto");
-    actEstatisticasProduto->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_F12));
-    actEstatisticasProduto->OnExecute = [this](TAction&) { TfrmDlgEstatisticaProduto::Exibir(ProdutoFocado()); };
-    actAuditoria = NovaAcao(ActionList1, "actAuditoria", "Auditoria",
-                            "Clique aqui para visualizar o relatório de auditoria do produto");
-    actAuditoria->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    actAuditoria->OnExecute = [this](TAction&) {
-        ExigirDireito("RAUDITORIA");
-        TqrAuditoria::ImprimirDesdeImplantacao(ProdutoFocado(), uCompras::CodigoEmpresa());
-    };
-    for (TAction* a : {actAbrirCadProdutos, actEstatisticasProduto, actAuditoria})
-        a->OnUpdate = [this](TAction& A) { A.SetEnabled(GradeDeProdutoFocada()); };
+    const TAcoesProduto produto = NovasAcoesProduto(ActionList1, [this] { return ProdutoFocado(); });
+    actAbrirCadProdutos = produto.Abrir;
+    actEstatisticasProduto = produto.Estatisticas;
+    actAuditoria = produto.Auditoria;
     actCopiarParaTodosResumo = NovaAcao(ActionList1, "actCopiarParaTodosResumo", "Copiar Para Todos...");
     actCopiarParaTodosResumo->OnExecute = [this, &resumo](TAction&) {
         TColumn* c = dbgResumo->SelectedField();
@@ -756,20 +700,36 @@ TDBGrid* TfrmDlgFerramentaCalcSugestaoCompra::GradeFocada() const {
     return FUltimaGrade;
 }
 
-bool TfrmDlgFerramentaCalcSugestaoCompra::GradeDeProdutoFocada() const {
-    TDBGrid* g = GradeFocada();
-    return g && g->DataSet() && g->DataSet()->Active() && !g->DataSet()->IsEmpty();
-}
-
 QString TfrmDlgFerramentaCalcSugestaoCompra::ProdutoFocado() const {
-    if (!GradeDeProdutoFocada()) return {};
     TDBGrid* g = GradeFocada();
+    if (!g || !g->DataSet() || !g->DataSet()->Active() || g->DataSet()->IsEmpty()) return {};
     const bool semelhante = g == dbgSemelhantesResultados || g == dbgSemelhantesResumo;
     return g->DataSet()->FieldByName(semelhante ? QStringLiteral("FILHO") : QStringLiteral("ACODPRODUTO")).AsString();
 }
 
 void TfrmDlgFerramentaCalcSugestaoCompra::ModelProgresso(const QString& Texto) {
     if (FStatus) FStatus->SetMensagem(Texto);
+}
+
+void TfrmDlgFerramentaCalcSugestaoCompra::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_RETURN && Shift == 0 && dbgResultados->hasFocus() && !Editando(FModel->cdsDados)) {
+        Key = 0;
+        actAvancar->Execute();
+        return;
+    }
+    if (Key == VK_RETURN && Shift == 0 && edtComprarParaDias->hasFocus()) {
+        Key = 0;
+        btnRecalcularSugestaoClick();
+        return;
+    }
+    TClientDataSet& resumo = FModel->cdsResumo;
+    if (Key == 'Z' && Shift == ssCtrl && dbgResumo->hasFocus() && resumo.Active() && !resumo.IsEmpty()) {
+        Key = 0;
+        if (Editando(resumo)) resumo.Cancel();
+        resumo.RevertRecord();
+        return;
+    }
+    TfrmCustomMDI::FormKeyDown(Key, Shift);
 }
 
 void TfrmDlgFerramentaCalcSugestaoCompra::FormCloseQuery(bool& CanClose) {

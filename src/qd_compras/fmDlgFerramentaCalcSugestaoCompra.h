@@ -74,7 +74,6 @@ public:
     // Sorts the grid's dataset by the column, alternating ascending and descending.
     void OrdenarGrade(TDBGrid& Grade, TColumn& Coluna);
 
-    QWidget* pnlTitulo{};
     QLabel* lblTitulo{};
     QTabWidget* pgcSugestaoCompras{};
     QWidget* tbsFiltros{};
@@ -134,6 +133,10 @@ public:
     TDataSource DSMediaVendasSolicitacoes;
     TmxDCDBGridExport mxDBGridExport1;
 
+    // Enter in the suggestions advances to the summary, in the days field it
+    // recalculates; Ctrl+Z in the summary reverts its current row.
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
+
 protected:
     void FormCloseQuery(bool& CanClose) override;
 
@@ -147,7 +150,6 @@ private:
     void Exportar(TDBGrid& Grade);
     // The product of the focused product grid; empty when none.
     QString ProdutoFocado() const;
-    bool GradeDeProdutoFocada() const;
     TDBGrid* GradeFocada() const;
     void ModelProgresso(const QString& Texto);
     void PintarResultado(int Row, TColumn& Coluna, TCellStyle& Estilo);

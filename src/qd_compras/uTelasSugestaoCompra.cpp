@@ -11,8 +11,14 @@
 #include <uAppCore.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
+#include <fmCadProdutos.h>
+#include <fmDlgEstatisticaProduto.h>
+#include <repAuditoria.h>
 
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSplitter>
 
 namespace uTelasSugestaoCompra {
 
@@ -21,6 +27,22 @@ using uCompras::Tx;
 const QColor Cinza(230, 230, 230);
 const QColor VerdeDinheiro(192, 220, 192);
 const QColor Amarelo(254, 226, 131);
+
+QLabel* NovaFaixaTitulo(QWidget* Pai, const char* Texto) {
+    auto* titulo = new QLabel(Tx(Texto), Pai);
+    titulo->setObjectName(QStringLiteral("lblTitulo"));
+    titulo->setAutoFillBackground(true);
+    QPalette p = titulo->palette();
+    p.setColor(QPalette::Window, QColor(69, 86, 118));
+    p.setColor(QPalette::WindowText, Qt::white);
+    titulo->setPalette(p);
+    QFont fonte = titulo->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + 3);
+    titulo->setFont(fonte);
+    titulo->setMinimumHeight(32);
+    return titulo;
+}
 
 TztDBGrid* NovaGrade(QWidget* Pai, const char* Nome, TDataSource& Fonte, const char* Dica) {
     auto* g = new TztDBGrid(Pai, QString::fromLatin1(Nome));
@@ -61,6 +83,50 @@ void DefinirColunasPaineis(TDBGrid& Semelhantes, TDBGrid& MediaVendas) {
     MediaVendas.OnGetCellStyle = [](int, TColumn& C, TCellStyle& S) {
         if (C.FieldName() == u"media") S.Background = QColor(210, 236, 204);
     };
+}
+
+TPaineis NovosPaineis(QSplitter& Divisor, const char* NomeSemelhantes, TDataSource& Semelhantes,
+                      const char* NomeMediaVendas, TDataSource& MediaVendas) {
+    auto* paineis = new QWidget(&Divisor);
+    auto* lp = new QGridLayout(paineis);
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->addWidget(new QLabel(QStringLiteral("Produtos Semelhantes"), paineis), 0, 0);
+    lp->addWidget(new QLabel(Tx("Média de Vendas"), paineis), 0, 1);
+    TPaineis p{NovaGrade(paineis, NomeSemelhantes, Semelhantes,
+                         "Aqui são exibidos os produtos que são semelhantes ao original"),
+               NovaGrade(paineis, NomeMediaVendas, MediaVendas,
+                         "Aqui é exibido a média de vendas do produto selecionado no grid resultados")};
+    DefinirColunasPaineis(*p.Semelhantes, *p.MediaVendas);
+    lp->addWidget(p.Semelhantes, 1, 0);
+    lp->addWidget(p.MediaVendas, 1, 1);
+    lp->setColumnStretch(0, 3);
+    lp->setColumnStretch(1, 2);
+    Divisor.setStretchFactor(0, 3);
+    Divisor.setStretchFactor(1, 1);
+    return p;
+}
+
+TAcoesProduto NovasAcoesProduto(TActionList& Lista, std::function<QString()> Produto) {
+    TAcoesProduto a{NovaAcao(Lista, "actAbrirCadProdutos", "Abrir Cadastro do Produto",
+                             "Clique aqui para abrir o cadastro do produto"),
+                    NovaAcao(Lista, "actEstatisticasProduto", "Estatísticas do Produto",
+                             "Clique aqui para abrir as estatísticas do produto"),
+                    NovaAcao(Lista, "actAuditoria", "Auditoria",
+                             "Clique aqui para visualizar o relatório de auditoria do produto")};
+    a.Abrir->OnExecute = [Produto](TAction&) {
+        ExigirDireito("PRODUTOS");
+        TfrmCadProdutos::Exibir(Produto());
+    };
+    a.Estatisticas->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_F12));
+    a.Estatisticas->OnExecute = [Produto](TAction&) { TfrmDlgEstatisticaProduto::Exibir(Produto()); };
+    a.Auditoria->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    a.Auditoria->OnExecute = [Produto](TAction&) {
+        ExigirDireito("RAUDITORIA");
+        TqrAuditoria::ImprimirDesdeImplantacao(Produto(), uCompras::CodigoEmpresa());
+    };
+    for (TAction* x : {a.Abrir, a.Estatisticas, a.Auditoria})
+        x->OnUpdate = [Produto](TAction& A) { A.SetEnabled(!Produto().isEmpty()); };
+    return a;
 }
 
 void CarregarColunas(TDBGrid& Grade, const char* Arquivo) {

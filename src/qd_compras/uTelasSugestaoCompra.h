@@ -10,6 +10,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+class QLabel;
+class QSplitter;
 class QWidget;
 class TAction;
 class TActionList;
@@ -49,6 +53,8 @@ void DefinirColunasTela(TDBGrid& Grade, const TColunaTela (&Colunas)[N]) {
     }
 }
 
+// The tools' dark blue title band with its label in white.
+QLabel* NovaFaixaTitulo(QWidget* Pai, const char* Texto);
 TztDBGrid* NovaGrade(QWidget* Pai, const char* Nome, TDataSource& Fonte, const char* Dica = nullptr);
 TztButton* NovoBotao(QWidget* Pai, const char* Nome, const char* Texto);
 TAction* NovaAcao(TActionList& Lista, const char* Nome, const char* Texto, const char* Dica = nullptr);
@@ -57,6 +63,25 @@ bool Editando(const TDataSet& D);
 void ExigirDireito(const char* Chave);
 // The columns of the side panels: similar products and average sales.
 void DefinirColunasPaineis(TDBGrid& Semelhantes, TDBGrid& MediaVendas);
+// The side panels below a list, in its splitter: similar products on the
+// left, average sales on the right, with their columns.
+struct TPaineis {
+    TztDBGrid* Semelhantes;
+    TztDBGrid* MediaVendas;
+};
+TPaineis NovosPaineis(QSplitter& Divisor, const char* NomeSemelhantes, TDataSource& Semelhantes,
+                      const char* NomeMediaVendas, TDataSource& MediaVendas);
+
+// The product actions of the tools' grids on the product Produto gives
+// (empty: none, and the actions are disabled): the registry ("PRODUTOS"),
+// the statistics and the audit report ("RAUDITORIA").
+struct TAcoesProduto {
+    TAction* Abrir;
+    TAction* Estatisticas;
+    TAction* Auditoria;
+};
+TAcoesProduto NovasAcoesProduto(TActionList& Lista, std::function<QString()> Produto);
+
 // The grid's layout from Arquivo in the current folder; a file that cannot
 // be read, or names no column, is deleted and the designed columns stay.
 void CarregarColunas(TDBGrid& Grade, const char* Arquivo);

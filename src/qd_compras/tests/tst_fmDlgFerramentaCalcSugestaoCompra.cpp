@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTest>
 #include <QFile>
 #include <QTabWidget>
 
@@ -76,7 +77,14 @@ TEST_F(TelaSugestao, DoFiltroAsSolicitacoes) {
     EXPECT_EQ(tela->pgcSugestaoCompras->currentWidget(), tela->tbsResultados);
 
     tela->actMarcarTodosResultados->Execute();
-    tela->actAvancarExecute();
+    tela->show();
+    tela->activateWindow();
+    tela->dbgResultados->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    tela->dbgResultados->setFocus();
+    ASSERT_TRUE(tela->dbgResultados->hasFocus());
+    Word enter = VK_RETURN;
+    tela->FormKeyDown(enter, 0);
     ASSERT_EQ(tela->pgcSugestaoCompras->currentWidget(), tela->tbsResumoSolicitacoes);
     TClientDataSet& resumo = tela->Model().GetResumo();
     ASSERT_EQ(resumo.RecordCount(), 1) << "the hidden 0102 was never marked: mark all marks what the list shows";
@@ -85,6 +93,14 @@ TEST_F(TelaSugestao, DoFiltroAsSolicitacoes) {
     resumo.Post();
     EXPECT_EQ(resumo.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("E"));
     EXPECT_EQ(resumo.FieldByName(QStringLiteral("TIPO")).DisplayText(), QStringLiteral("Emergencial"));
+    // Ctrl+Z in the summary puts the row back as it was filled.
+    tela->dbgResumo->setFocus();
+    Word z = 'Z';
+    tela->FormKeyDown(z, ssCtrl);
+    EXPECT_EQ(resumo.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("R"));
+    resumo.Edit();
+    resumo.FieldByName(QStringLiteral("TIPO")).SetText(QStringLiteral("e"));
+    resumo.Post();
     tela->edtFiltroResumo->setText(QStringLiteral("item 01"));
     EXPECT_EQ(resumo.RecordCount(), 1) << "Todos: a description that begins with the text";
     tela->cboCampoFiltroResumo->setCurrentIndex(2);
