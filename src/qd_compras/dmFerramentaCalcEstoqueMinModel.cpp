@@ -166,27 +166,15 @@ void TFerramentaCalcEstoqueMinModel::cdsDadosCalcFields(TDataSet& D) {
 
 void TFerramentaCalcEstoqueMinModel::AceitarSugestoes() {
     if (!cdsDados.Active()) return;
-    const TBookmark atual = cdsDados.GetBookmark();
-    const int total = cdsDados.RecordCount();
-    cdsDados.DisableControls();
-    try {
-        int n = 0;
-        for (cdsDados.First(); !cdsDados.Eof(); cdsDados.Next()) {
-            if (FOnProgresso) FOnProgresso(Format(Tx("Processando... %d/%d"), {++n, total}));
-            const double sugerida = cdsDados.FieldByName(QStringLiteral("nQtdeSugerida")).AsFloat();
-            // An untouched row stays out of the change log, so "Salvar" writes only real changes.
-            if (cdsDados.FieldByName(QStringLiteral("NESTOQUEMIN")).AsFloat() == sugerida) continue;
-            cdsDados.Edit();
-            cdsDados.FieldByName(QStringLiteral("NESTOQUEMIN")).SetAsFloat(sugerida);
-            cdsDados.Post();
-        }
-        if (cdsDados.BookmarkValid(atual)) cdsDados.GotoBookmark(atual);
-    } catch (...) {
-        if (cdsDados.State() == dsEdit) cdsDados.Cancel();
-        cdsDados.EnableControls();
-        throw;
-    }
-    cdsDados.EnableControls();
+    ParaCadaLinha(cdsDados, [this](int Linha, int Total) {
+        if (FOnProgresso) FOnProgresso(Format(Tx("Processando... %d/%d"), {Linha, Total}));
+        const double sugerida = cdsDados.FieldByName(QStringLiteral("nQtdeSugerida")).AsFloat();
+        // An untouched row stays out of the change log, so "Salvar" writes only real changes.
+        if (cdsDados.FieldByName(QStringLiteral("NESTOQUEMIN")).AsFloat() == sugerida) return;
+        cdsDados.Edit();
+        cdsDados.FieldByName(QStringLiteral("NESTOQUEMIN")).SetAsFloat(sugerida);
+        cdsDados.Post();
+    });
 }
 
 void TFerramentaCalcEstoqueMinModel::Salvar() {

@@ -315,21 +315,12 @@ void TFerramentaCalcSugestaoCompraModel::cdsDadosCalcFields(TDataSet& D) {
 
 void TFerramentaCalcSugestaoCompraModel::MarcarTodos(bool Marcar) {
     if (!cdsDados.Active()) return;
-    const TBookmark atual = cdsDados.GetBookmark();
     const QString valor = Marcar ? QStringLiteral("T") : QStringLiteral("F");
-    cdsDados.DisableControls();
-    try {
-        for (cdsDados.First(); !cdsDados.Eof(); cdsDados.Next()) {
-            cdsDados.Edit();
-            cdsDados.FieldByName(QStringLiteral("SELECIONADO")).SetAsString(valor);
-            cdsDados.Post();
-        }
-        if (cdsDados.BookmarkValid(atual)) cdsDados.GotoBookmark(atual);
-    } catch (...) {
-        cdsDados.EnableControls();
-        throw;
-    }
-    cdsDados.EnableControls();
+    ParaCadaLinha(cdsDados, [&](int, int) {
+        cdsDados.Edit();
+        cdsDados.FieldByName(QStringLiteral("SELECIONADO")).SetAsString(valor);
+        cdsDados.Post();
+    });
 }
 
 TFerramentaCalcSugestaoCompraModel::TFiltroCliente TFerramentaCalcSugestaoCompraModel::InterpretarFiltro(
@@ -543,24 +534,12 @@ void TFerramentaCalcSugestaoCompraModel::CopiarParaTodos(const QString& Campo, T
     if (!Dados.Active() || Dados.IsEmpty()) return;
     if (Dados.State() == dsEdit || Dados.State() == dsInsert) Dados.Post();
     const QVariant valor = Dados.FieldByName(Campo).Value();
-    const TBookmark atual = Dados.GetBookmark();
-    const int total = Dados.RecordCount();
-    Dados.DisableControls();
-    try {
-        int n = 0;
-        for (Dados.First(); !Dados.Eof(); Dados.Next()) {
-            Progresso(Format(Tx("Processando... %d/%d"), {++n, total}));
-            Dados.Edit();
-            Dados.FieldByName(Campo).SetValue(valor);
-            Dados.Post();
-        }
-        if (Dados.BookmarkValid(atual)) Dados.GotoBookmark(atual);
-    } catch (...) {
-        if (Dados.State() == dsEdit) Dados.Cancel();
-        Dados.EnableControls();
-        throw;
-    }
-    Dados.EnableControls();
+    ParaCadaLinha(Dados, [&](int Linha, int Total) {
+        Progresso(Format(Tx("Processando... %d/%d"), {Linha, Total}));
+        Dados.Edit();
+        Dados.FieldByName(Campo).SetValue(valor);
+        Dados.Post();
+    });
 }
 
 // ---- The purchase requests.
@@ -695,6 +674,22 @@ void TFerramentaCalcSugestaoCompraModel::PrepararMediaVendasResultados() {
 }
 void TFerramentaCalcSugestaoCompraModel::PrepararMediaVendasSolicitacoes() {
     PrepararMediaVendas(cdsMediaVendasSolicitacoes, "cdsMediaVendasSolicitacoes");
+}
+
+void ParaCadaLinha(TDataSet& Dados, const std::function<void(int Linha, int Total)>& Acao) {
+    const TBookmark atual = Dados.GetBookmark();
+    const int total = Dados.RecordCount();
+    Dados.DisableControls();
+    try {
+        int n = 0;
+        for (Dados.First(); !Dados.Eof(); Dados.Next()) Acao(++n, total);
+        if (Dados.BookmarkValid(atual)) Dados.GotoBookmark(atual);
+    } catch (...) {
+        if (Dados.State() == dsEdit) Dados.Cancel();
+        Dados.EnableControls();
+        throw;
+    }
+    Dados.EnableControls();
 }
 
 void TFerramentaCalcSugestaoCompraModel::Progresso(const QString& Texto) {

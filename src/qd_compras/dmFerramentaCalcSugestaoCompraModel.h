@@ -119,6 +119,10 @@ private:
     TTextoEvent FOnProgresso, FOnMensagem;
 };
 
+// Acao on every row Dados shows, first to last, with the controls detached;
+// the current row comes back, and an error cancels a pending edit.
+void ParaCadaLinha(TDataSet& Dados, const std::function<void(int Linha, int Total)>& Acao);
+
 // The display formats both tools give their product columns: prices, codes and dates.
 void FormatarCamposProduto(TDataSet& D);
 

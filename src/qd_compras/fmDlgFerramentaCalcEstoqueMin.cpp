@@ -121,20 +121,7 @@ void TfrmDlgFerramentaCalcEstoqueMin::CriarComponentes() {
     fmeFiltrosProduto->setObjectName(QStringLiteral("fmeFiltrosProduto"));
     lf->addWidget(fmeFiltrosProduto, 1);
     auto* dias = new QHBoxLayout;
-    dias->addWidget(new QLabel(Tx("Calc. estoque mín. para"), tbsFiltros));
-    edtComprarParaDias = new TztEdit(tbsFiltros, QStringLiteral("edtComprarParaDias"));
-    edtComprarParaDias->SetEditStyle(esInteger);
-    edtComprarParaDias->SetAsInteger(8);
-    edtComprarParaDias->setFixedWidth(60);
-    dias->addWidget(edtComprarParaDias);
-    dias->addWidget(new QLabel(QStringLiteral("Dias"), tbsFiltros));
-    spdCalcDiasPeloPeriodo = new QToolButton(tbsFiltros);
-    spdCalcDiasPeloPeriodo->setObjectName(QStringLiteral("spdCalcDiasPeloPeriodo"));
-    spdCalcDiasPeloPeriodo->setToolTip(Tx("Clique aqui para calcular a quantidade de dias pelo período selecionado"));
-    QPixmap imagem;
-    CarregarImagemDaBarra(29, imagem);
-    spdCalcDiasPeloPeriodo->setIcon(imagem);
-    dias->addWidget(spdCalcDiasPeloPeriodo);
+    NovosDias(tbsFiltros, *dias, "Calc. estoque mín. para", 8, edtComprarParaDias, spdCalcDiasPeloPeriodo);
     auto* aviso = new QLabel(
         Tx("ATENCÃO! A quantidade máxima de registros retornados pela pesquisa é de 15 mil registros"), tbsFiltros);
     aviso->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));

@@ -299,20 +299,7 @@ QWidget* TfrmDlgFerramentaCalcSugestaoCompra::CriarSugestoes() {
     l->addWidget(
         new QLabel(Tx(" Selecione as sugestões de compras que deseja gerar as solicitações de compras"), pagina));
     auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(Tx("Sugerir Compra Para:"), pagina));
-    edtComprarParaDias = new TztEdit(pagina, QStringLiteral("edtComprarParaDias"));
-    edtComprarParaDias->SetEditStyle(esInteger);
-    edtComprarParaDias->SetAsInteger(3);
-    edtComprarParaDias->setFixedWidth(60);
-    topo->addWidget(edtComprarParaDias);
-    topo->addWidget(new QLabel(QStringLiteral("Dias"), pagina));
-    spdCalcDiasPeloPeriodo = new QToolButton(pagina);
-    spdCalcDiasPeloPeriodo->setObjectName(QStringLiteral("spdCalcDiasPeloPeriodo"));
-    spdCalcDiasPeloPeriodo->setToolTip(Tx("Clique aqui para calcular a quantidade de dias pelo período selecionado"));
-    QPixmap imagem;
-    CarregarImagemDaBarra(29, imagem);
-    spdCalcDiasPeloPeriodo->setIcon(imagem);
-    topo->addWidget(spdCalcDiasPeloPeriodo);
+    NovosDias(pagina, *topo, "Sugerir Compra Para:", 3, edtComprarParaDias, spdCalcDiasPeloPeriodo);
     chkApenasProdutosComSugestao = new QCheckBox(Tx("Apenas produtos com sugestão"), pagina);
     chkApenasProdutosComSugestao->setObjectName(QStringLiteral("chkApenasProdutosComSugestao"));
     topo->addWidget(chkApenasProdutosComSugestao);

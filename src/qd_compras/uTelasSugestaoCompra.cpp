@@ -3,6 +3,8 @@
 #include "uCompras.h"
 
 #include <ActnList.h>
+#include <CustomEdit.h>
+#include <dmImageLists.h>
 #include <DateUtils.h>
 #include <Guard.h>
 #include <IniFiles.h>
@@ -17,6 +19,8 @@
 
 #include <QFile>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QLabel>
 #include <QSplitter>
 
@@ -83,6 +87,24 @@ void DefinirColunasPaineis(TDBGrid& Semelhantes, TDBGrid& MediaVendas) {
     MediaVendas.OnGetCellStyle = [](int, TColumn& C, TCellStyle& S) {
         if (C.FieldName() == u"media") S.Background = QColor(210, 236, 204);
     };
+}
+
+void NovosDias(QWidget* Pai, QHBoxLayout& Linha, const char* Rotulo, int Inicial, TztEdit*& Dias,
+               QToolButton*& Botao) {
+    Linha.addWidget(new QLabel(Tx(Rotulo), Pai));
+    Dias = new TztEdit(Pai, QStringLiteral("edtComprarParaDias"));
+    Dias->SetEditStyle(esInteger);
+    Dias->SetAsInteger(Inicial);
+    Dias->setFixedWidth(60);
+    Linha.addWidget(Dias);
+    Linha.addWidget(new QLabel(QStringLiteral("Dias"), Pai));
+    Botao = new QToolButton(Pai);
+    Botao->setObjectName(QStringLiteral("spdCalcDiasPeloPeriodo"));
+    Botao->setToolTip(Tx("Clique aqui para calcular a quantidade de dias pelo período selecionado"));
+    QPixmap imagem;
+    CarregarImagemDaBarra(29, imagem);
+    Botao->setIcon(imagem);
+    Linha.addWidget(Botao);
 }
 
 TPaineis NovosPaineis(QSplitter& Divisor, const char* NomeSemelhantes, TDataSource& Semelhantes,

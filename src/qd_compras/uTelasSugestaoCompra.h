@@ -12,7 +12,10 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
+class QToolButton;
+class TztEdit;
 class QSplitter;
 class QWidget;
 class TAction;
@@ -63,6 +66,11 @@ bool Editando(const TDataSet& D);
 void ExigirDireito(const char* Chave);
 // The columns of the side panels: similar products and average sales.
 void DefinirColunasPaineis(TDBGrid& Semelhantes, TDBGrid& MediaVendas);
+// "<Rotulo> [days] Dias [button]" on Linha: the days field starting at
+// Inicial and the button that takes the days from the period.
+void NovosDias(QWidget* Pai, QHBoxLayout& Linha, const char* Rotulo, int Inicial, TztEdit*& Dias,
+               QToolButton*& Botao);
+
 // The side panels below a list, in its splitter: similar products on the
 // left, average sales on the right, with their columns.
 struct TPaineis {
