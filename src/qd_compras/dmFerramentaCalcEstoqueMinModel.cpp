@@ -19,15 +19,6 @@ namespace dmFerramentaCalcEstoqueMinModel_impl {
 
 using uCompras::Tx;
 
-const char* const SelectProdutos =
-    "p.acodproduto, p.areferencia, p.acodbarras, p.adescricao, p.fabricante_id, fb.afantasia nome_fabr, "
-    "p.aunidade, coalesce(p.nestoquemin, 0) nestoquemin, coalesce(p.nestoquemax, 0) nestoquemax, "
-    "coalesce(p.npontoressup, 0) npontoressup, coalesce(p.nestoqatual, 0) nestoqatual, "
-    "coalesce(p.nprecovenda, 0) nprecovenda, coalesce(p.nprecocompra, 0) nprecocompra, "
-    "coalesce(p.nprecocompra_nf, 0) nprecocompra_nf, p.aclasse, cl.adescricao desc_classe, "
-    "p.asubclasse, sc.adescricao desc_subclasse, p.icodforn, fn.afantasia nome_forn, "
-    "p.dultimacompra, p.dultimavenda, p.dult_atlz_preco, p.marca_id, m.descricao descr_marca, "
-    "coalesce(e.nestoqatual, 0) nestoqatual_disp_vendas, p.acodempresa";
 
 QString Campo(const char* Nome) { return QString::fromLatin1(Nome); }
 
@@ -94,17 +85,14 @@ void TFerramentaCalcEstoqueMinModel::MontarSQL() {
     const int setor = Config && Config->GetPermiteEmissaoRomaneio() ? 1001 : 1;
     QString sql = QStringLiteral("select cast(b.qtde as double precision) qtde, a.* from (select first %1 distinct ")
                       .arg(MaximoRegistros) +
-                  QString::fromLatin1(SelectProdutos) +
-                  QStringLiteral(" from produtos p "
+                  CamposProdutoFerramentas() +
+                  QStringLiteral(", coalesce(e.nestoqatual, 0) nestoqatual_disp_vendas, p.acodempresa "
+                                 "from produtos p "
                                  "  inner join produtos_estoque e on (p.acodproduto = e.acodproduto "
-                                 "and e.acodempresa = p.acodempresa and e.setor_id = %1) "
-                                 "  left join subclasses sc on (p.asubclasse = sc.acodsubclasse) "
-                                 "  left join classes cl on (p.aclasse = cl.acodclasse) "
-                                 "  left join marcas m on (p.marca_id = m.id) "
-                                 "  left join fornecedor fn on (p.icodforn = fn.acodfornecedor) "
-                                 "  left join fornecedor fb on (p.fabricante_id = fb.acodfornecedor) "
-                                 " where p.tipoproduto not in ('2','3') and p.acodempresa = :empresa")
-                      .arg(setor);
+                                 "and e.acodempresa = p.acodempresa and e.setor_id = %1) ")
+                      .arg(setor) +
+                  JuncoesProdutoFerramentas() +
+                  QStringLiteral(" where p.tipoproduto not in ('2','3') and p.acodempresa = :empresa");
     if (!FFiltroProdutos.trimmed().isEmpty()) sql += QStringLiteral(" and ") + FFiltroProdutos;
     sql += QStringLiteral(") a left join tbl_tmp_qtde_prod b on (a.acodproduto = b.acodproduto) order by a.adescricao");
     qryDados.SQL().SetText(sql);

@@ -22,7 +22,6 @@ namespace dmFerramentaCalcSugestaoCompraModel_impl {
 
 using uCompras::Tx;
 
-// The product columns both tools list; the suggestion tool adds its own after them.
 const char* const CamposProduto =
     "p.acodproduto, p.areferencia, p.acodbarras, p.adescricao, p.fabricante_id, fb.afantasia nome_fabr, "
     "p.aunidade, coalesce(p.nestoquemin, 0) nestoquemin, coalesce(p.nestoquemax, 0) nestoquemax, "
@@ -130,6 +129,9 @@ void Rotular(TDataSet& Dados, const TRotulo* Inicio, const TRotulo* Fim) {
 }  // namespace dmFerramentaCalcSugestaoCompraModel_impl
 
 using namespace dmFerramentaCalcSugestaoCompraModel_impl;
+
+QString CamposProdutoFerramentas() { return QString::fromLatin1(CamposProduto); }
+QString JuncoesProdutoFerramentas() { return QString::fromLatin1(JuncoesProduto); }
 
 void PreencherQtdeProdutos(TDBContext Ctx, const IPeriodoPtr& Periodo) {
     const TDateTime ini = DateOf(VarToDateTime(Periodo->GetDataInicial()));

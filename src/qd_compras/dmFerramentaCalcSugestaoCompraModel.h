@@ -119,6 +119,11 @@ private:
     TTextoEvent FOnProgresso, FOnMensagem;
 };
 
+// The product columns both tools list ("p" the product, with its group,
+// subgroup, brand, supplier and maker) and the joins they come from.
+QString CamposProdutoFerramentas();
+QString JuncoesProdutoFerramentas();
+
 // Acao on every row Dados shows, first to last, with the controls detached;
 // the current row comes back, and an error cancels a pending edit.
 void ParaCadaLinha(TDataSet& Dados, const std::function<void(int Linha, int Total)>& Acao);

@@ -52,22 +52,6 @@ const TColunaTela ColunasEstoqueMin[] = {
     {"NPONTORESSUP", "Pt. Ressup", 66, Cinza, "Ponto de Resssuprimento"},
     {"NESTOQATUAL", "Atual", 56, Cinza, nullptr},
     {"NESTOQATUAL_DISP_VENDAS", "Disp. Venda", 70, Cinza, nullptr},
-    {"NPRECOCOMPRA", nullptr, 70, Cinza, nullptr},
-    {"NPRECOCOMPRA_NF", nullptr, 70, Cinza, nullptr},
-    {"NPRECOVENDA", nullptr, 70, Cinza, nullptr},
-    {"FABRICANTE_ID", nullptr, 56, Cinza, nullptr},
-    {"NOME_FABR", nullptr, 140, Cinza, nullptr},
-    {"ICODFORN", nullptr, 56, Cinza, nullptr},
-    {"NOME_FORN", nullptr, 140, Cinza, nullptr},
-    {"MARCA_ID", nullptr, 50, Cinza, nullptr},
-    {"DESCR_MARCA", nullptr, 120, Cinza, nullptr},
-    {"ACLASSE", "Código", 50, Cinza, nullptr},
-    {"DESC_CLASSE", "Descrição", 120, Cinza, nullptr},
-    {"ASUBCLASSE", nullptr, 50, Cinza, nullptr},
-    {"DESC_SUBCLASSE", nullptr, 120, Cinza, nullptr},
-    {"DULTIMACOMPRA", nullptr, 80, Cinza, nullptr},
-    {"DULTIMAVENDA", nullptr, 80, Cinza, nullptr},
-    {"DULT_ATLZ_PRECO", nullptr, 80, Cinza, nullptr},
 };
 
 }  // namespace fmDlgFerramentaCalcEstoqueMin_impl
@@ -139,8 +123,9 @@ void TfrmDlgFerramentaCalcEstoqueMin::CriarComponentes() {
     dbgResultados = NovaGrade(divisor, "dbgResultados", DSDados, "Dê um duplo-clique no produto para acessar o cadastro");
     dbgResultados->SetOptions(dbgResultados->Options() | dgMultiSelect);
     DefinirColunasTela(*dbgResultados, ColunasEstoqueMin);
+    DefinirColunasTela(*dbgResultados, ColunasProdutoComuns);
     dbgResultados->OnGetCellStyle = [this](int, TColumn& C, TCellStyle& S) {
-        S.Background = FundoDe(ColunasEstoqueMin, C.FieldName());
+        S.Background = FundoDeProduto(ColunasEstoqueMin, C.FieldName());
         // A row changed since the last load or save.
         S.Bold = FModel->cdsDados.UpdateStatus() != usUnmodified;
     };

@@ -67,22 +67,6 @@ const TColunaTela ColunasResultados[] = {
     {"AEMBALAGEM", "Qtde/Embal.", 70, Cinza,
      "Quantidade da Embalagem: \r\rMúltiplo de venda: quantidade será arredondada para atender este padrão.\rEx: Se "
      "você pedir 5 unidades com múltiplo 4, a compra deverá ser de 8 unidades."},
-    {"NPRECOCOMPRA", nullptr, 70, Cinza, nullptr},
-    {"NPRECOCOMPRA_NF", nullptr, 70, Cinza, nullptr},
-    {"NPRECOVENDA", nullptr, 70, Cinza, nullptr},
-    {"FABRICANTE_ID", nullptr, 56, Cinza, nullptr},
-    {"NOME_FABR", nullptr, 140, Cinza, nullptr},
-    {"ICODFORN", nullptr, 56, Cinza, nullptr},
-    {"NOME_FORN", nullptr, 140, Cinza, nullptr},
-    {"MARCA_ID", nullptr, 50, Cinza, nullptr},
-    {"DESCR_MARCA", nullptr, 120, Cinza, nullptr},
-    {"ACLASSE", "Código", 50, Cinza, nullptr},
-    {"DESC_CLASSE", "Descrição", 120, Cinza, nullptr},
-    {"ASUBCLASSE", nullptr, 50, Cinza, nullptr},
-    {"DESC_SUBCLASSE", nullptr, 120, Cinza, nullptr},
-    {"DULTIMACOMPRA", nullptr, 80, Cinza, nullptr},
-    {"DULTIMAVENDA", nullptr, 80, Cinza, nullptr},
-    {"DULT_ATLZ_PRECO", nullptr, 80, Cinza, nullptr},
 };
 
 const TColunaTela ColunasResumo[] = {
@@ -314,6 +298,7 @@ QWidget* TfrmDlgFerramentaCalcSugestaoCompra::CriarSugestoes() {
                               "vermeho, são produtos que estão sem saída há mais de 365 dias");
     dbgResultados->SetOptions(dbgResultados->Options() | dgMultiSelect);
     DefinirColunasTela(*dbgResultados, ColunasResultados);
+    DefinirColunasTela(*dbgResultados, ColunasProdutoComuns);
     dbgResultados->Columns()[0].SetValueChecked(QStringLiteral("T"));
     dbgResultados->Columns()[0].SetValueUnchecked(QStringLiteral("F"));
     dbgResultados->OnGetCellStyle = [this](int Row, TColumn& C, TCellStyle& S) { PintarResultado(Row, C, S); };
@@ -526,7 +511,7 @@ void TfrmDlgFerramentaCalcSugestaoCompra::CriarMenus() {
 
 void TfrmDlgFerramentaCalcSugestaoCompra::PintarResultado(int, TColumn& Coluna, TCellStyle& Estilo) {
     TClientDataSet& d = FModel->cdsDados;
-    Estilo.Background = FundoDe(ColunasResultados, Coluna.FieldName());
+    Estilo.Background = FundoDeProduto(ColunasResultados, Coluna.FieldName());
     // One shade for every product already in a purchase: the request's product code says nothing more.
     if (!d.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) Estilo.Background = QColor(255, 183, 74);
     const TField& venda = d.FieldByName(QStringLiteral("DULTIMAVENDA"));

@@ -28,10 +28,6 @@ namespace uTelasSugestaoCompra {
 
 using uCompras::Tx;
 
-const QColor Cinza(230, 230, 230);
-const QColor VerdeDinheiro(192, 220, 192);
-const QColor Amarelo(254, 226, 131);
-
 QLabel* NovaFaixaTitulo(QWidget* Pai, const char* Texto) {
     auto* titulo = new QLabel(Tx(Texto), Pai);
     titulo->setObjectName(QStringLiteral("lblTitulo"));

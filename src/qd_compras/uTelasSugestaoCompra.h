@@ -27,9 +27,9 @@ class TztDBGrid;
 
 namespace uTelasSugestaoCompra {
 
-extern const QColor Cinza;          // read-only columns
-extern const QColor VerdeDinheiro;  // the outputs of the period
-extern const QColor Amarelo;        // the suggested quantity
+inline constexpr QColor Cinza(230, 230, 230);          // read-only columns
+inline constexpr QColor VerdeDinheiro(192, 220, 192);  // the outputs of the period
+inline constexpr QColor Amarelo(254, 226, 131);        // the suggested quantity
 
 struct TColunaTela {
     const char* Campo;
@@ -39,11 +39,31 @@ struct TColunaTela {
     const char* Dica;
 };
 
+// The columns both tools' result grids end with: prices, maker, supplier,
+// brand, group, subgroup and the movement dates.
+inline const TColunaTela ColunasProdutoComuns[] = {
+    {"NPRECOCOMPRA", nullptr, 70, Cinza, nullptr},  {"NPRECOCOMPRA_NF", nullptr, 70, Cinza, nullptr},
+    {"NPRECOVENDA", nullptr, 70, Cinza, nullptr},   {"FABRICANTE_ID", nullptr, 56, Cinza, nullptr},
+    {"NOME_FABR", nullptr, 140, Cinza, nullptr},    {"ICODFORN", nullptr, 56, Cinza, nullptr},
+    {"NOME_FORN", nullptr, 140, Cinza, nullptr},    {"MARCA_ID", nullptr, 50, Cinza, nullptr},
+    {"DESCR_MARCA", nullptr, 120, Cinza, nullptr},  {"ACLASSE", "Código", 50, Cinza, nullptr},
+    {"DESC_CLASSE", "Descrição", 120, Cinza, nullptr}, {"ASUBCLASSE", nullptr, 50, Cinza, nullptr},
+    {"DESC_SUBCLASSE", nullptr, 120, Cinza, nullptr}, {"DULTIMACOMPRA", nullptr, 80, Cinza, nullptr},
+    {"DULTIMAVENDA", nullptr, 80, Cinza, nullptr},  {"DULT_ATLZ_PRECO", nullptr, 80, Cinza, nullptr},
+};
+
 template <size_t N>
 QColor FundoDe(const TColunaTela (&Colunas)[N], const QString& Campo) {
     for (const TColunaTela& c : Colunas)
         if (Campo == QLatin1String(c.Campo)) return c.Fundo;
     return {};
+}
+
+// A column of Colunas, else of the common ones.
+template <size_t N>
+QColor FundoDeProduto(const TColunaTela (&Colunas)[N], const QString& Campo) {
+    const QColor c = FundoDe(Colunas, Campo);
+    return c.isValid() ? c : FundoDe(ColunasProdutoComuns, Campo);
 }
 
 template <size_t N>
