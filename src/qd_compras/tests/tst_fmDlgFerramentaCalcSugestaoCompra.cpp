@@ -193,3 +193,53 @@ TEST_F(RelatorioSugestao, ListaAbaixoDoMinimoOuDoPontoComSugerido) {
 }
 
 }  // namespace tst_fmDlgFerramentaCalcSugestaoCompra_impl
+
+namespace tst_fmDlgFerramentaCalcSugestaoCompra_impl {
+
+// Each comparison of the filter dialog gives the expression the model reads
+// back; "Entre" alone shows the second value.
+TEST_F(TelaSugestao, FiltroAdicionalPorComparacao) {
+    TFormPtr<TfrmDlgAdicionarFiltroSugestaoCompra> dlg(TForm::Create<TfrmDlgAdicionarFiltroSugestaoCompra>());
+    EXPECT_EQ(dlg->Expressao(), QStringLiteral("(previsao_consumo = 1)"));
+    const char* const esperadas[] = {"(media = 2.5)",  "(media <> 2.5)", "(media < 2.5)",
+                                     "(media <= 2.5)", "(media > 2.5)",  "(media >= 2.5)",
+                                     "(media between 2.5 and 10)"};
+    dlg->cboCampo->setCurrentIndex(1);
+    dlg->edtValor1->SetAsFloat(2.5);
+    dlg->edtValor2->SetAsFloat(10);
+    dlg->show();
+    for (int i = 0; i < 7; ++i) {
+        dlg->cboComparacao->setCurrentIndex(i);
+        EXPECT_EQ(dlg->Expressao(), QString::fromLatin1(esperadas[i]));
+        EXPECT_EQ(dlg->edtValor2->isVisible(), i == 6) << esperadas[i];
+    }
+    // The model takes each of them.
+    TFerramentaCalcSugestaoCompraModel model;
+    for (const char* e : esperadas) model.AdicionarFiltro(QString::fromLatin1(e));
+    EXPECT_EQ(model.Filtros().size(), 7);
+}
+
+// A value copied from the current summary row reaches every row the summary shows.
+TEST_F(TelaSugestao, CopiarParaTodosNoResumo) {
+    TFerramentaCalcSugestaoCompraModel model;
+    model.SetPeriodo(TBancoSugestao::Periodo());
+    model.SetDiasPeriodo(30);
+    ASSERT_TRUE(model.Pesquisar());
+    model.MarcarTodos(true);
+    model.GerarResumo(true);
+    TClientDataSet& r = model.GetResumo();
+    ASSERT_EQ(r.RecordCount(), 2);
+    r.Last();
+    r.Edit();
+    r.FieldByName(QStringLiteral("DETALHES")).SetAsString(QStringLiteral("COR CINZA"));
+    r.Post();
+    QStringList progresso;
+    model.SetOnProgresso([&](const QString& t) { progresso << t; });
+    model.CopiarParaTodos(QStringLiteral("DETALHES"), r);
+    EXPECT_EQ(progresso, (QStringList{QStringLiteral("Processando... 1/2"), QStringLiteral("Processando... 2/2")}));
+    EXPECT_EQ(r.RecNo(), 2) << "the current row comes back";
+    for (r.First(); !r.Eof(); r.Next())
+        EXPECT_EQ(r.FieldByName(QStringLiteral("DETALHES")).AsString(), QStringLiteral("COR CINZA"));
+}
+
+}  // namespace tst_fmDlgFerramentaCalcSugestaoCompra_impl
