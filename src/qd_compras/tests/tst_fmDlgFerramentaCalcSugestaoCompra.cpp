@@ -185,7 +185,7 @@ TEST_F(RelatorioSugestao, ListaAbaixoDoMinimoOuDoPontoComSugerido) {
     EXPECT_TRUE(texto.contains(QStringLiteral("\"-1\""))) << "a maximum below the stock";
     EXPECT_TRUE(texto.contains(QStringLiteral("******* FIM *******")));
 
-    // The brand is a value, not a piece of the statement.
+    // The brand is bound as a value: a quote in it changes nothing.
     relatorio.Abrir({QVariant(), QVariant(), QVariant(), QStringLiteral("O'NEIL")});
     EXPECT_TRUE(relatorio.Prepare().DumpText().contains(QStringLiteral("ITEM 0105")));
     relatorio.Abrir({});
