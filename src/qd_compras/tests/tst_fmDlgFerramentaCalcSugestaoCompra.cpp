@@ -8,6 +8,7 @@
 #include <fmDlgFerramentaCalcEstoqueMin.h>
 #include <fmDlgFerramentaCalcSugestaoCompra.h>
 #include <frPeriodo.h>
+#include <fmDlgParamRelSugestaoCompra.h>
 #include <repSugestaoDeCompra.h>
 #include <QuickRpt.h>
 #include <CustomEdit.h>
@@ -240,6 +241,39 @@ TEST_F(TelaSugestao, CopiarParaTodosNoResumo) {
     EXPECT_EQ(r.RecNo(), 2) << "the current row comes back";
     for (r.First(); !r.Eof(); r.Next())
         EXPECT_EQ(r.FieldByName(QStringLiteral("DETALHES")).AsString(), QStringLiteral("COR CINZA"));
+}
+
+}  // namespace tst_fmDlgFerramentaCalcSugestaoCompra_impl
+
+namespace tst_fmDlgFerramentaCalcSugestaoCompra_impl {
+
+// The codes the report's dialog accepts: an unknown group shows "(TODOS)",
+// a supplier that is not a manufacturer is dropped, brands come trimmed.
+TEST_F(RelatorioSugestao, DialogoDeParametrosFiltraSoOQueExiste) {
+    NovoFornecedor(30, QStringLiteral("FABRICA TRINTA"), {{QStringLiteral("atipocadastro"), QStringLiteral("B")}});
+    Executar(QStringLiteral("insert into classes (acodclasse, adescricao) values (4, 'HIDRAULICA')"));
+    Produto(QStringLiteral("0101"), 1, 0, {{QStringLiteral("marca"), QStringLiteral("  ACME ")}});
+    TFormPtr<TfrmDlgParamRelSugestaoCompra> dlg(TForm::Create<TfrmDlgParamRelSugestaoCompra>());
+    EXPECT_EQ(dlg->cboMarca->itemText(0), QStringLiteral("Todos"));
+    EXPECT_GE(dlg->cboMarca->findText(QStringLiteral("ACME")), 1);
+    struct {
+        int Classe, Fabricante;
+        const char* NomeClasse;
+        const char* NomeFabricante;
+        int FabricanteFinal;
+    } casos[] = {{4, 30, "HIDRAULICA", "FABRICA TRINTA", 30}, {9, 7, "(TODOS)", "(TODOS)", 0}, {0, 0, "(TODOS)", "(TODOS)", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Classe);
+        dlg->edtClasse->SetAsInteger(c.Classe);
+        dlg->edtClasseExit();
+        dlg->edtFabricante->SetAsInteger(c.Fabricante);
+        dlg->edtFabricanteExit();
+        EXPECT_EQ(dlg->edtNomeClasse->Text(), QString::fromLatin1(c.NomeClasse));
+        EXPECT_EQ(dlg->edtNomeFabricante->Text(), QString::fromLatin1(c.NomeFabricante));
+        EXPECT_EQ(dlg->Filtros().at(TqrSugestaoDeCompra::fFabricante),
+                  c.FabricanteFinal ? QVariant(c.FabricanteFinal) : QVariant());
+    }
+    FotografarWidget(*dlg, QStringLiteral("fmDlgParamRelSugestaoCompra"));
 }
 
 }  // namespace tst_fmDlgFerramentaCalcSugestaoCompra_impl
