@@ -302,4 +302,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEmissaoSaidaSimples(Hub);
     RegistrarTelasConsultasCompras(Hub);
     RegistrarTelasSolicitacoesCompras(Hub);
+    RegistrarTelasSugestaoCompra(Hub);
 }

@@ -30,3 +30,6 @@ void RegistrarTelasConsultasCompras(TMainFormController& Hub);
 
 // The purchase-request advanced query and its supervisor authorisation.
 void RegistrarTelasSolicitacoesCompras(TMainFormController& Hub);
+
+// The purchase suggestion and minimum-stock tools and the suggestion report.
+void RegistrarTelasSugestaoCompra(TMainFormController& Hub);
