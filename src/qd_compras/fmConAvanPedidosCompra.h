@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class IBundle;
+using IBundlePtr = std::shared_ptr<IBundle>;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
