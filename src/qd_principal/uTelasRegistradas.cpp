@@ -299,4 +299,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEmissaoSaida(Hub);
     RegistrarTelasEmissaoSaidaOutras(Hub);
     RegistrarTelasConsultasCompras(Hub);
+    RegistrarTelasCotacao(Hub);
 }

@@ -23,3 +23,6 @@ void RegistrarTelasEmissaoSaidaOutras(TMainFormController& Hub);
 
 // The purchasing queries: the purchase-order advanced query.
 void RegistrarTelasConsultasCompras(TMainFormController& Hub);
+
+// The quotation screen and the purchase reports of the buyers.
+void RegistrarTelasCotacao(TMainFormController& Hub);

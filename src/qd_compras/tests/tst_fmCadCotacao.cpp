@@ -1,0 +1,219 @@
+#include "BancoCotacao.h"
+
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <QdTesting.h>
+#include <dmCotacao.h>
+#include <dmImageLists.h>
+#include <fmCadCotacao.h>
+#include <ztDBCtrls.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmCadCotacao_impl {
+
+const char* const Aviso = "Atenção! Os preços da cotação foram alterados. Atualize para obter os dados mais recentes";
+
+// Quotation 900 (id 9000) of company 1 in progress: item 0001 (10 UN) with
+// ACME and BETA invited, item 0002 (4 UN) with ACME; the user (a supervisor)
+// holds every right of the screen.
+class TfrmCadCotacaoTest : public TBancoCotacao {
+protected:
+    TfrmCadCotacaoTest() : FPastaAnterior(QDir::currentPath()) {
+        QDir::setCurrent(FPasta.Caminho());  // the station settings and grid layouts go there
+        ImageLists = &Imagens;
+        Executar(QStringLiteral("insert into cotacao (row_id, codigo, descricao, status, acodempresa, datahora, "
+                                "data_termino, ganhadores_definidos) values (9000, 900, 'PARAFUSOS', 'E', '1', "
+                                "'2026-12-01', '2026-12-20', 'F')"));
+        Item(9001, 1, "0001", 10);
+        Item(9002, 2, "0002", 4);
+        Participante(9011, 9001, 1, 2.5);
+        Participante(9012, 9001, 2, QVariant());
+        Participante(9013, 9002, 1, 7);
+        Executar(QStringLiteral("set generator gen_tbl_cotacao_id to 9100"));
+        Executar(QStringLiteral("set generator gen_tbl_cotacao_itens_id to 9100"));
+        Executar(QStringLiteral("set generator gen_tbl_cotacao_forn_id to 9100"));
+        for (const char* p : {"COTACAO", "PRODUTOS", "FORNECEDORES", "LANPEDCOMPRA"})
+            Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lgravar, "
+                                    "lexcluir, lincluir, lconsultar, limprimir) values (7, :p, 'T', 'T', 'T', 'T', "
+                                    "'T', 'T') matching (acodusuario, acodprograma)"),
+                     {{QStringLiteral("p"), QString::fromLatin1(p)}});
+        Logar(7);
+    }
+    ~TfrmCadCotacaoTest() override {
+        Tela.reset();
+        ImageLists = nullptr;
+        QDir::setCurrent(FPastaAnterior);
+    }
+    void Item(int Id, int Num, const char* Produto, double Qtde) {
+        Executar(QStringLiteral("insert into cotacao_itens (row_id, cotacao_id, num_item, acodproduto, adescricao, "
+                                "aunidade, qtde) values (:id, 9000, :n, :p, 'PRODUTO ' || :p, 'UN', :q)"),
+                 {{QStringLiteral("id"), Id},
+                  {QStringLiteral("n"), Num},
+                  {QStringLiteral("p"), QString::fromLatin1(Produto)},
+                  {QStringLiteral("q"), Qtde}});
+    }
+    void Participante(int Id, int Item, int Fornecedor, const QVariant& Preco) {
+        Executar(QStringLiteral("insert into cotacao_forn (row_id, cotacao_item_id, cod_fornecedor, vr_unit, ganhador) "
+                                "values (:id, :i, :f, :v, 'F')"),
+                 {{QStringLiteral("id"), Id}, {QStringLiteral("i"), Item}, {QStringLiteral("f"), Fornecedor},
+                  {QStringLiteral("v"), Preco}});
+    }
+    TfrmCadCotacao* Abrir() {
+        Tela.reset(TForm::Create<TfrmCadCotacao>());
+        Tela->show();
+        return Tela.get();
+    }
+
+    TImageLists Imagens;
+    QdTeste::TCaixasRoteirizadas Caixas;
+    QdTeste::TModalRoteirizado Modais;
+    std::unique_ptr<TfrmCadCotacao> Tela;
+
+private:
+    QdTeste::TPastaTemporaria FPasta;
+    QString FPastaAnterior;
+};
+
+}  // namespace tst_fmCadCotacao_impl
+
+using namespace tst_fmCadCotacao_impl;
+
+// The screen opens on the quotation in progress with its items and the
+// current item's participants.
+TEST_F(TfrmCadCotacaoTest, OpensOnTheQuotationInProgress) {
+    Abrir();
+    EXPECT_EQ(Tela->edtCodigo->Text(), QStringLiteral("000900"));
+    EXPECT_EQ(Tela->cboStatus->currentText(), QStringLiteral("Em Cotação"));
+    EXPECT_EQ(Tela->cboGanhadores->currentText(), QStringLiteral("Não"));
+    EXPECT_EQ(Tela->Cotacao().Itens().RecordCount(), 2);
+    ASSERT_TRUE(Tela->Cotacao().Itens().Locate(QStringLiteral("acodproduto"), QStringLiteral("0001")));
+    EXPECT_EQ(Tela->Cotacao().Fornecedores().RecordCount(), 2);
+    EXPECT_TRUE(Tela->lblAviso->text().isEmpty());
+    Tela->AtualizarAcoes();
+    EXPECT_TRUE(Tela->actFinalizarCotacao->isEnabled());
+    EXPECT_FALSE(Tela->actIniciarCotacao->isEnabled());
+    EXPECT_FALSE(Tela->actCriarPedidosDeCompra->isEnabled());
+    FotografarWidget(*Tela, QStringLiteral("fmCadCotacao"));
+
+    // A code no quotation has keeps the focus with its notice.
+    Tela->edtCodigo->SetAsInteger(901);
+    Tela->CarregarPorCodigo();
+    EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Registro não encontrado"), QStringLiteral("Aviso"),
+                                                MB_OK | MB_ICONINFORMATION}));
+}
+
+// A quotation without items is refused before anything is written; with an
+// item and a supplier it is saved, numbered and found again by its code.
+TEST_F(TfrmCadCotacaoTest, ANewQuotationNeedsItemsAndIsSavedWithThem) {
+    Executar(QStringLiteral("update cotacao set status = 'F'"));  // none in progress: Incluir asks nothing
+    Abrir();
+    ASSERT_TRUE(Tela->actDataSetInsert->Execute());
+    EXPECT_EQ(Tela->edtCodigo->Text(), QStringLiteral("(Auto)"));
+    TDataSet& cabecalho = Tela->Cotacao().GetDataSet();
+    cabecalho.FieldByName(QStringLiteral("descricao")).SetAsString(QStringLiteral("ARRUELAS"));
+    ASSERT_TRUE(Tela->actDataSetPost->Execute());
+    EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Não é possível gravar uma cotação sem itens"),
+                                                QStringLiteral("Lançamento de Cotação"), MB_OK | MB_ICONINFORMATION}));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from cotacao")).toInt(), 1);
+    EXPECT_EQ(cabecalho.State(), dsInsert);  // what was typed stays
+
+    TClientDataSet& itens = Tela->Cotacao().Itens();
+    itens.Append();
+    itens.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0003"));
+    itens.FieldByName(QStringLiteral("aunidade")).SetAsString(QStringLiteral("UN"));
+    itens.FieldByName(QStringLiteral("qtde")).SetAsFloat(6);
+    itens.Post();
+    TClientDataSet& forn = Tela->Cotacao().Fornecedores();
+    forn.Append();
+    forn.FieldByName(QStringLiteral("cod_fornecedor")).SetAsInteger(2);
+    forn.Post();
+    ASSERT_TRUE(Tela->actDataSetPost->Execute());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Registro Gravado com Sucesso!"));
+    const int codigo = Valor(QStringLiteral("select codigo from cotacao where descricao = 'ARRUELAS'")).toInt();
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(Tela->edtCodigo->Text(), QStringLiteral("%1").arg(codigo, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(Linhas(QStringLiteral("select ci.acodproduto, cast(ci.qtde as integer), cf.cod_fornecedor from cotacao c "
+                                    "join cotacao_itens ci on ci.cotacao_id = c.row_id join cotacao_forn cf on "
+                                    "cf.cotacao_item_id = ci.row_id where c.codigo = %1")
+                         .arg(codigo)),
+              QStringLiteral("0003:6:2"));
+
+    Tela->edtCodigo->SetAsInteger(900);
+    Tela->CarregarPorCodigo();
+    EXPECT_EQ(Tela->Cotacao().GetDescricao(), QStringLiteral("PARAFUSOS"));
+    Tela->edtCodigo->SetAsInteger(codigo);
+    Tela->CarregarPorCodigo();
+    EXPECT_EQ(Tela->Cotacao().GetDescricao(), QStringLiteral("ARRUELAS"));
+    EXPECT_EQ(Tela->Cotacao().Itens().RecordCount(), 1);
+}
+
+// The portal (another connection) changes an offer's price: the screen is
+// told by the database event and shows the notice; loading a quotation
+// clears it.
+TEST_F(TfrmCadCotacaoTest, AnOfferChangedByAnotherConnectionShowsTheNotice) {
+    Abrir();
+    ASSERT_TRUE(Tela->EventoRegistrado());
+    Oferta(9000, QStringLiteral("0002"), 1, 6.8, 4);
+    ASSERT_TRUE(QdTeste::EsperarAte([&] { return !Tela->lblAviso->text().isEmpty(); }));
+    EXPECT_EQ(Tela->lblAviso->text(), QString::fromUtf8(Aviso));
+    FotografarWidget(*Tela, QStringLiteral("fmCadCotacao_aviso"));
+    Tela->edtCodigo->SetAsInteger(900);
+    Tela->CarregarPorCodigo();
+    EXPECT_TRUE(Tela->lblAviso->text().isEmpty());
+    ASSERT_TRUE(Tela->Cotacao().Itens().Locate(QStringLiteral("acodproduto"), QStringLiteral("0002")));
+    EXPECT_EQ(Tela->Cotacao().Fornecedores().FieldByName(QStringLiteral("vr_unit")).AsFloat(), 6.8);
+}
+
+// The workflow from the screen: start is refused while in progress, finish
+// asks first; a finished quotation cannot be saved and gets its winners.
+TEST_F(TfrmCadCotacaoTest, FinishingAndWinnersFromTheScreen) {
+    Abrir();
+    EXPECT_EQ(Erro([&] { Tela->IniciarCotacao(); }), QStringLiteral("<nada>"));  // "E" may start again: nothing changes
+    Caixas.Responder(IDNO);
+    Tela->FinalizarCotacao();
+    EXPECT_EQ(Valor(QStringLiteral("select status from cotacao where row_id = 9000")).trimmed(), QStringLiteral("E"));
+    Caixas.Responder(IDYES);
+    Tela->FinalizarCotacao();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Cotação finalizada com sucesso"));
+    EXPECT_EQ(Valor(QStringLiteral("select status from cotacao where row_id = 9000")).trimmed(), QStringLiteral("F"));
+    EXPECT_EQ(Tela->cboStatus->currentText(), QStringLiteral("Finalizado"));
+
+    Tela->Cotacao().GetDataSet().Edit();
+    Tela->Cotacao().GetDataSet().FieldByName(QStringLiteral("descricao")).SetAsString(QStringLiteral("OUTRA"));
+    ASSERT_TRUE(Tela->actDataSetPost->Execute());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação inválida. Não é possivel alterar uma cotação que não "
+                                                    "esteja em aberto ou em cotação"));
+    Tela->actDataSetCancel->Execute();
+
+    EXPECT_EQ(Erro([&] { Tela->CriarPedidosDeCompra(); }), QStringLiteral("Os ganhadores ainda não foram definidos"));
+    Tela->DefinirGanhadorPeloMenorPreco();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação realizada com sucesso"));
+    EXPECT_EQ(Linhas(QStringLiteral("select row_id from cotacao_forn where ganhador = 'T' order by row_id")),
+              QStringLiteral("9011;9013"));
+    EXPECT_EQ(Tela->cboGanhadores->currentText(), QStringLiteral("Sim"));
+}
+
+// The items filter: code and description anywhere, barcode digits only and at
+// the start; a quote typed is a character like any other.
+TEST_F(TfrmCadCotacaoTest, TheItemsFilterMatchesByItsField) {
+    Abrir();
+    struct {
+        int Campo;
+        const char* Texto;
+        int Itens;
+    } const casos[] = {{0, "002", 1}, {1, "produto", 2}, {1, "0001", 1}, {1, "'", 0}, {0, "", 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        Tela->SetCampoFiltro(c.Campo);
+        Tela->edtFiltroItens->SetText(QString::fromLatin1(c.Texto));
+        EXPECT_EQ(Tela->Cotacao().Itens().RecordCount(), c.Itens);
+    }
+    Tela->SetCampoFiltro(2);
+    EXPECT_EQ(Tela->edtFiltroItens->maxLength(), 14);
+}
