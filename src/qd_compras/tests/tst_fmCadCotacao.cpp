@@ -7,6 +7,7 @@
 #include <dmCotacao.h>
 #include <dmImageLists.h>
 #include <fmCadCotacao.h>
+#include <fmDlgSelecionarSolicitacoesCompras.h>
 #include <ztDBCtrls.h>
 
 #include <QComboBox>
@@ -216,4 +217,75 @@ TEST_F(TfrmCadCotacaoTest, TheItemsFilterMatchesByItsField) {
     }
     Tela->SetCampoFiltro(2);
     EXPECT_EQ(Tela->edtFiltroItens->maxLength(), 14);
+}
+
+// Requests picked in the selection dialog (it offers none of a product the
+// quotation holds): two requests of one product make one item of their summed
+// quantity, and the product's supplier joins it once; nothing is saved until
+// Gravar.
+TEST_F(TfrmCadCotacaoTest, RequestsAddTheirQuantityAndSuppliersOnce) {
+    Parametro(QStringLiteral("tipo_inc_forn_auto_cotacao = 2"));
+    const int sc1 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0003"), 2);
+    const int sc3 = NovaSolicitacao(QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0003"), 1.5);
+    Executar(QStringLiteral("insert into produtos_fornecedores (id, acodempresa, acodproduto, acodfornecedor) values "
+                            "(1, '1', '0003', 1)"));
+    Abrir();
+    Modais.Esperar([&](TForm& F) {
+        auto& dlg = dynamic_cast<TfrmDlgSelecionarSolicitacoesCompras&>(F);
+        TClientDataSet& d = dlg.cdsSolicitacoes;
+        for (d.First(); !d.Eof(); d.Next()) {
+            if (!QList<int>{sc1, sc3}.contains(d.FieldByName(QStringLiteral("CODIGO_SC")).AsInteger())) continue;
+            d.Edit();
+            d.FieldByName(QStringLiteral("SELECIONADO")).SetAsString(QStringLiteral("T"));
+            d.Post();
+        }
+        dlg.btnOkClick();
+        return int(F.ModalResult());
+    });
+    ASSERT_TRUE(Tela->actAdicionarSolicitacoesCompras->Execute());
+    EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("Operação realizada com sucesso. Tempo decorrido:")))
+        << Caixas.Ultima().Texto.toStdString();
+    EXPECT_FALSE(Tela->Cotacao().IncluindoSolicitacoes);
+    TClientDataSet& itens = Tela->Cotacao().Itens();
+    TClientDataSet& forn = Tela->Cotacao().Fornecedores();
+    struct {
+        const char* Produto;
+        double Qtde;
+        const char* Participantes;
+    } const esperados[] = {{"0001", 10, "1,2"}, {"0002", 4, "1"}, {"0003", 3.5, "1"}};
+    EXPECT_EQ(itens.RecordCount(), 3);
+    for (const auto& e : esperados) {
+        SCOPED_TRACE(e.Produto);
+        ASSERT_TRUE(itens.Locate(QStringLiteral("acodproduto"), QLatin1String(e.Produto)));
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("qtde")).AsFloat(), e.Qtde);
+        QStringList codigos;
+        for (forn.First(); !forn.Eof(); forn.Next()) codigos << forn.FieldByName(QStringLiteral("cod_fornecedor")).AsString();
+        codigos.sort();
+        EXPECT_EQ(codigos.join(u','), QLatin1String(e.Participantes));
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from cotacao_itens where cotacao_id = 9000")).toInt(), 2);
+}
+
+// Incluir while a quotation is in progress asks first; No changes nothing.
+// Winners or orders are refused once an item of the quotation has an order line.
+TEST_F(TfrmCadCotacaoTest, GuardsOfInsertWinnersAndOrders) {
+    Abrir();
+    Caixas.Responder(IDNO);
+    ASSERT_TRUE(Tela->actDataSetInsert->Execute());
+    EXPECT_EQ(Caixas.Ultima().Texto,
+              QStringLiteral("Atenção, a Cotação No.: 000900 está em  andamento,\rdeseja incluir uma cotação nova mesmo assim?."));
+    EXPECT_EQ(Tela->Cotacao().GetDataSet().State(), dsBrowse);
+    EXPECT_EQ(Tela->edtCodigo->Text(), QStringLiteral("000900"));
+
+    Executar(QStringLiteral("update cotacao set status = 'F', ganhadores_definidos = 'T' where row_id = 9000"));
+    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, status_atend, acodfornecedor, acodempresa, "
+                            "formapgto, tipo_frete, dataemissao) values (70, 70, 'C', 'A', 'A', 1, '1', '01', '1', "
+                            "'2026-12-10')"));
+    Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, valorunit, status, acodempresa, "
+                            "cotacao_item_id) values (70, 1, '0001', 10, 2.5, 'E', '1', 9001)"));
+    Tela->CarregarPorCodigo();
+    EXPECT_EQ(Erro([&] { Tela->DefinirGanhadorPeloMenorPreco(); }),
+              QStringLiteral("Operação inválida!\r\nOs pedidos de compra para os itens desta cotação já foram gerados"));
+    EXPECT_EQ(Erro([&] { Tela->CriarPedidosDeCompra(); }),
+              QStringLiteral("Os pedidos de compra para os itens desta cotação já foram gerados"));
 }
