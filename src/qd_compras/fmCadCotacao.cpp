@@ -35,6 +35,7 @@
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -717,6 +718,21 @@ void TfrmCadCotacao::FormKeyDown(Word& Key, TShiftState Shift) {
     // The base's keys (save, Enter to the next box) stay out of the grids.
     if (foco == dbgItens || foco == dbgFornecedores) return;
     TfrmCadDataSet::FormKeyDown(Key, Shift);
+}
+
+// The items grid takes the lines' typing rules of the order entry form
+// (units and barcodes in upper case, references in their character set, a
+// numeric code of fixed length digits only).
+void TfrmCadCotacao::FormKeyPress(QChar& Key) {
+    if (focusWidget() == dbgItens)
+        if (TColumn* coluna = dbgItens->SelectedField()) {
+            const QString campo = coluna->FieldName().toLower();
+            const QChar antes = Key;
+            Key = TfrmLanPedidosCompra::FiltrarTeclaItem(campo == u"acodproduto" ? QStringLiteral("produto_id") : campo, Key,
+                                                         Config ? Config->GetQtdeDigCodProduto() : 0);
+            if (Key.isNull() && !antes.isNull()) QApplication::beep();
+        }
+    TfrmCadDataSet::FormKeyPress(Key);
 }
 
 // ---- Record actions.

@@ -54,6 +54,7 @@ public:
     // The notice that another connection changed the offers.
     void PrecosAlterados();
     bool EventoRegistrado() const;
+    void FormKeyPress(QChar& Key) override;
 
     QLabel* lblCodigo{};
     TztEdit* edtCodigo{};

@@ -219,6 +219,34 @@ TEST_F(TfrmCadCotacaoTest, TheItemsFilterMatchesByItsField) {
     EXPECT_EQ(Tela->edtFiltroItens->maxLength(), 14);
 }
 
+// Typing in the items grid: a reference in upper case within its character
+// set; a letter in the code dropped (the company's codes are numbers of 4 digits).
+TEST_F(TfrmCadCotacaoTest, TypingInTheItemsGridFollowsTheProductRules) {
+    Abrir();
+    ASSERT_TRUE(QdTeste::Ativar(Tela.get()));
+    Tela->dbgItens->setFocus();
+    struct {
+        const char* Coluna;
+        char Tecla;
+        QChar Fica;
+    } const casos[] = {{"AREFERENCIA", 'a', u'A'}, {"AREFERENCIA", '#', QChar()}, {"AUNIDADE", 'c', u'C'},
+                       {"ACODPRODUTO", 'x', QChar()},  {"ACODPRODUTO", '7', u'7'}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Coluna) + c.Tecla);
+        int visivel = 0;
+        for (int i = 0; i < Tela->dbgItens->Columns().Count(); ++i) {
+            const TColumn& coluna = Tela->dbgItens->Columns()[i];
+            if (coluna.FieldName() == QLatin1String(c.Coluna)) break;
+            if (coluna.Visible()) ++visivel;
+        }
+        Tela->dbgItens->setCurrentIndex(Tela->dbgItens->model()->index(0, visivel));
+        ASSERT_EQ(Tela->dbgItens->SelectedField()->FieldName(), QLatin1String(c.Coluna));
+        QChar tecla = QLatin1Char(c.Tecla);
+        Tela->FormKeyPress(tecla);
+        EXPECT_EQ(tecla, c.Fica);
+    }
+}
+
 // Requests picked in the selection dialog (it offers none of a product the
 // quotation holds): two requests of one product make one item of their summed
 // quantity, and the product's supplier joins it once; nothing is saved until
