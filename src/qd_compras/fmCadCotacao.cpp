@@ -33,6 +33,7 @@
 #include <uAppCore.h>
 #include <uAppCoreSistema.h>
 #include <ztDBCtrls.h>
+#include <ztDBUtils.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>
@@ -396,6 +397,13 @@ void TfrmCadCotacao::CriarAcoes() {
         a.SetEnabled(comItens() && Cotacao().GetGanhadoresDefinidos());
     };
     actImprimir->OnUpdate = [](TAction& a) { a.SetEnabled(true); };
+    // The participants are a data set of their own: a changed offer is a
+    // pending change of the quotation too, so it can be saved or dropped.
+    const auto pendente = [this] {
+        TClientDataSet& f = Cotacao().Fornecedores();
+        return ExistemAlteracoes() || (f.Active() && (EmEdicao(f) || f.ChangeCount() > 0));
+    };
+    for (TAction* a : {actDataSetPost, actDataSetCancel}) a->OnUpdate = [=](TAction& A) { A.SetEnabled(pendente()); };
 
     // Executions.
     actIniciarCotacao->OnExecute = [this](TAction&) { IniciarCotacao(); };
@@ -804,11 +812,20 @@ void TfrmCadCotacao::Excluir() {
 }
 
 void TfrmCadCotacao::Cancelar() {
+    // Every pending change goes, the items' and participants' too: the
+    // quotation is read again as stored (a new one leaves an empty screen).
+    const bool nova = Cotacao().GetDataSet().State() == dsInsert || !Carregada();
+    const int id = nova ? 0 : Cotacao().GetId();
+    for (TDataSet* d : std::initializer_list<TDataSet*>{&Cotacao().Fornecedores(), &Cotacao().Itens()})
+        if (d->Active() && EmEdicao(*d)) d->Cancel();
     Cotacao().Cancel();
-    const bool vazia = !Carregada();
+    if (nova)
+        Cotacao().Localizar(-1);
+    else
+        Cotacao().FindByKey(id);
     edtCodigo->setEnabled(true);
     spdFind->setEnabled(true);
-    if (vazia || edtCodigo->Text() == QLatin1String("(Auto)")) edtCodigo->SetText(QString());
+    edtCodigo->SetText(Carregada() ? QStringLiteral("%1").arg(Cotacao().GetCodigo(), 6, 10, QLatin1Char('0')) : QString());
     edtCodigo->setFocus(Qt::OtherFocusReason);
 }
 

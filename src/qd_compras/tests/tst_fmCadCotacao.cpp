@@ -171,6 +171,26 @@ TEST_F(TfrmCadCotacaoTest, AnOfferChangedByAnotherConnectionShowsTheNotice) {
     EXPECT_EQ(Tela->Cotacao().Fornecedores().FieldByName(QStringLiteral("vr_unit")).AsFloat(), 6.8);
 }
 
+// A participant's changed offer is a pending change: it can be saved, and
+// Cancelar drops it with the items' changes.
+TEST_F(TfrmCadCotacaoTest, AChangedOfferIsPendingUntilSavedOrCancelled) {
+    Abrir();
+    TClientDataSet& forn = Tela->Cotacao().Fornecedores();
+    ASSERT_TRUE(Tela->Cotacao().Itens().Locate(QStringLiteral("acodproduto"), QStringLiteral("0002")));
+    forn.Edit();
+    forn.FieldByName(QStringLiteral("vr_unit")).SetAsFloat(6.5);
+    forn.Post();
+    Tela->AtualizarAcoes();
+    EXPECT_TRUE(Tela->actDataSetPost->isEnabled());
+    EXPECT_TRUE(Tela->actDataSetCancel->isEnabled());
+    ASSERT_TRUE(Tela->actDataSetCancel->Execute());
+    Tela->AtualizarAcoes();
+    EXPECT_FALSE(Tela->actDataSetPost->isEnabled());
+    ASSERT_TRUE(Tela->Cotacao().Itens().Locate(QStringLiteral("acodproduto"), QStringLiteral("0002")));
+    EXPECT_EQ(forn.FieldByName(QStringLiteral("vr_unit")).AsFloat(), 7.0);
+    EXPECT_EQ(Tela->edtCodigo->Text(), QStringLiteral("000900"));
+}
+
 // The workflow from the screen: start is refused while in progress, finish
 // asks first; a finished quotation cannot be saved and gets its winners.
 TEST_F(TfrmCadCotacaoTest, FinishingAndWinnersFromTheScreen) {

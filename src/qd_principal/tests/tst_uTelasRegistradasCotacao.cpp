@@ -67,5 +67,6 @@ TEST_F(TTelasCotacaoTest, OpensOnTheDemoQuotationAndSavesAChangedQuantity) {
     EXPECT_EQ(tela->cboGanhadores->currentText(), QStringLiteral("Sim"));
     ASSERT_TRUE(tela->Cotacao().Fornecedores().Locate(QStringLiteral("cod_fornecedor"), 3));
     EXPECT_EQ(tela->Cotacao().Fornecedores().FieldByName(QStringLiteral("ganhador")).DisplayText(), QString(QChar(0x2605)));
+    tela->AtualizarAcoes();
     FotografarWidget(*tela, QStringLiteral("fmCadCotacao_demo"));
 }
