@@ -570,6 +570,14 @@ void TfrmCadCotacao::AplicarRegrasColunas() {
         if (campo == u"AOBSERVACAO")
             c.Title().SetCaption(QList<int>{4, 12, 15, 16, 25, 32, 37}.contains(cliente) ? Tx("Aplicação") : Tx("Observação"));
     }
+    // The unit is chosen from the units of measure.
+    IConsultaPtr unidades = uCompras::Consulta(FSessao ? FSessao->Contexto() : TDBContext::Compartilhado(),
+                                               QStringLiteral("select unidade from unidades_medida order by unidade"), {});
+    unidades->Open();
+    QStringList lista;
+    for (unidades->First(); !unidades->Eof(); unidades->Next()) lista << unidades->Fields()[0].AsString().trimmed();
+    for (int i = 0; i < itens.Count(); ++i)
+        if (itens[i].FieldName() == u"AUNIDADE") itens[i].SetPickList(lista);
     // The offer's figures are the portal's unless the company lets buyers type them.
     const bool alterarPreco =
         ConfiguracaoAplicacao && ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("cotacao.permitir_alterar_preco"), false);

@@ -101,6 +101,7 @@ TEST_F(TfrmCadCotacaoTest, OpensOnTheQuotationInProgress) {
     EXPECT_FALSE(Tela->actIniciarCotacao->isEnabled());
     EXPECT_FALSE(Tela->actCriarPedidosDeCompra->isEnabled());
     FotografarWidget(*Tela, QStringLiteral("fmCadCotacao"));
+    EXPECT_TRUE(Tela->dbgItens->Columns()[7].PickList().contains(QStringLiteral("CX")));
 
     // A code no quotation has keeps the focus with its notice.
     Tela->edtCodigo->SetAsInteger(901);
