@@ -4,12 +4,15 @@
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
+#include <dmConAvanPedidosCompraModel.h>
 #include <dmCotacao.h>
 #include <dmImageLists.h>
 #include <fmCadCotacao.h>
+#include <fmConAvanPedidosCompra.h>
 #include <fmDlgSelecionarSolicitacoesCompras.h>
 #include <ztDBCtrls.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -39,7 +42,7 @@ protected:
         Executar(QStringLiteral("set generator gen_tbl_cotacao_id to 9100"));
         Executar(QStringLiteral("set generator gen_tbl_cotacao_itens_id to 9100"));
         Executar(QStringLiteral("set generator gen_tbl_cotacao_forn_id to 9100"));
-        for (const char* p : {"COTACAO", "PRODUTOS", "FORNECEDORES", "LANPEDCOMPRA"})
+        for (const char* p : {"COTACAO", "PRODUTOS", "FORNECEDORES", "LANPEDCOMPRA", "CON_PEDIDOS_CPR"})
             Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lgravar, "
                                     "lexcluir, lincluir, lconsultar, limprimir) values (7, :p, 'T', 'T', 'T', 'T', "
                                     "'T', 'T') matching (acodusuario, acodprograma)"),
@@ -335,6 +338,37 @@ TEST_F(TfrmCadCotacaoTest, GuardsOfInsertWinnersAndOrders) {
     Tela->CarregarPorCodigo();
     EXPECT_EQ(Erro([&] { Tela->DefinirGanhadorPeloMenorPreco(); }),
               QStringLiteral("Operação inválida!\r\nOs pedidos de compra para os itens desta cotação já foram gerados"));
+    EXPECT_EQ(Erro([&] { Tela->CriarPedidosDeCompra(); }),
+              QStringLiteral("Os pedidos de compra para os itens desta cotação já foram gerados"));
+}
+
+// The winners of a finished quotation become one order per supplier; Yes
+// opens the order query on this quotation's orders, and the quotation is
+// read again (its winners show their orders).
+TEST_F(TfrmCadCotacaoTest, OrdersOfTheWinnersAndTheirQuery) {
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao, linativo, flags) values (1, '00', "
+                            "'A DEFINIR', 'F', 0)"));
+    Executar(QStringLiteral("update cotacao set status = 'F' where row_id = 9000"));
+    Abrir();
+    Tela->edtCodigo->SetAsInteger(900);
+    Tela->CarregarPorCodigo();
+    Tela->DefinirGanhadorPeloMenorPreco();
+    Caixas.Responder(IDYES);
+    Tela->CriarPedidosDeCompra();
+    EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("Operação realizada com sucesso em ")))
+        << Caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("select acodfornecedor, count(*) from pedidos where tipo = 'C' and cotacao_id = 9000 "
+                                    "group by 1")),
+              QStringLiteral("1:1"));
+    std::unique_ptr<TfrmConAvanPedidosCompra> consulta;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = dynamic_cast<TfrmConAvanPedidosCompra*>(w)) consulta.reset(c);
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_EQ(consulta->Model().GetDados().RecordCount(), 1);
+    ASSERT_TRUE(Tela->Cotacao().Itens().Locate(QStringLiteral("acodproduto"), QStringLiteral("0002")));
+    EXPECT_FALSE(Tela->Cotacao().Fornecedores().FieldByName(QStringLiteral("pedido_id")).IsNull());
+    Tela->AtualizarAcoes();
+    EXPECT_TRUE(Tela->actAbrirPedidoCompra->isEnabled());
     EXPECT_EQ(Erro([&] { Tela->CriarPedidosDeCompra(); }),
               QStringLiteral("Os pedidos de compra para os itens desta cotação já foram gerados"));
 }
