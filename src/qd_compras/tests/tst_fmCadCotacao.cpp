@@ -372,3 +372,27 @@ TEST_F(TfrmCadCotacaoTest, OrdersOfTheWinnersAndTheirQuery) {
     EXPECT_EQ(Erro([&] { Tela->CriarPedidosDeCompra(); }),
               QStringLiteral("Os pedidos de compra para os itens desta cotação já foram gerados"));
 }
+
+// Deleting asks first; a quotation in progress goes with its items and
+// offers, a finished one is refused and stays whole.
+TEST_F(TfrmCadCotacaoTest, DeletingAQuotationInProgressOnly) {
+    struct {
+        const char* Status;
+        const char* Erro;
+        int Restam;
+    } const casos[] = {{"F", "Não é possível excluir uma cotação que não esteja em aberto", 1}, {"E", "<nada>", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Status);
+        Executar(QStringLiteral("update cotacao set status = :s where row_id = 9000"),
+                 {{QStringLiteral("s"), QString::fromLatin1(c.Status)}});
+        Abrir();
+        Tela->edtCodigo->SetAsInteger(900);
+        Tela->CarregarPorCodigo();
+        Caixas.Responder(IDYES);
+        EXPECT_EQ(Erro([&] { Tela->actDataSetDelete->OnExecute(*Tela->actDataSetDelete); }), QString::fromUtf8(c.Erro));
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from cotacao")).toInt(), c.Restam);
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from cotacao_forn")).toInt(), 3 * c.Restam);
+    }
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Cotação excluída com sucesso"));
+    EXPECT_TRUE(Tela->edtCodigo->Text().isEmpty());
+}
