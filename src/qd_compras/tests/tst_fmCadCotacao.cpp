@@ -9,6 +9,7 @@
 #include <dmImageLists.h>
 #include <fmCadCotacao.h>
 #include <fmConAvanPedidosCompra.h>
+#include <fmDlgEscolheFornecedorItensCotacao.h>
 #include <fmDlgSelecionarSolicitacoesCompras.h>
 #include <ztDBCtrls.h>
 
@@ -395,4 +396,71 @@ TEST_F(TfrmCadCotacaoTest, DeletingAQuotationInProgressOnly) {
     }
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Cotação excluída com sucesso"));
     EXPECT_TRUE(Tela->edtCodigo->Text().isEmpty());
+}
+
+// A winner chosen by hand is the only one of its item and is stored at once;
+// the winner's row is drawn light green, a supplier without e-mail in red.
+TEST_F(TfrmCadCotacaoTest, AWinnerByHandAndHowOffersAreDrawn) {
+    Abrir();
+    TClientDataSet& forn = Tela->Cotacao().Fornecedores();
+    ASSERT_TRUE(Tela->Cotacao().Itens().Locate(QStringLiteral("acodproduto"), QStringLiteral("0001")));
+    ASSERT_TRUE(forn.Locate(QStringLiteral("cod_fornecedor"), 2));
+    Tela->AtualizarAcoes();
+    ASSERT_TRUE(Tela->actDefinirFornecedorComoGanhador->Execute());
+    EXPECT_EQ(Linhas(QStringLiteral("select row_id, ganhador from cotacao_forn order by row_id")),
+              QStringLiteral("9011:F;9012:T;9013:F"));
+    Executar(QStringLiteral("update fornecedor set aemail = null where acodfornecedor = 2"));
+    Tela->CarregarPorCodigo();
+    ASSERT_TRUE(Tela->Cotacao().Itens().Locate(QStringLiteral("acodproduto"), QStringLiteral("0001")));
+    TColumn& coluna = Tela->dbgFornecedores->Columns()[1];
+    struct {
+        int Fornecedor;
+        QColor Fundo, Letra;
+    } const casos[] = {{2, QColor(182, 239, 171), Qt::red}, {1, QColor(), QColor()}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Fornecedor);
+        ASSERT_TRUE(forn.Locate(QStringLiteral("cod_fornecedor"), c.Fornecedor));
+        TCellStyle estilo;
+        Tela->dbgFornecedores->OnGetCellStyle(0, coluna, estilo);
+        EXPECT_EQ(estilo.Background, c.Fundo);
+        EXPECT_EQ(estilo.Foreground, c.Letra);
+    }
+    FotografarWidget(*Tela, QStringLiteral("fmCadCotacao_ganhador"));
+}
+
+// The chosen filter field is the station's: the next screen opens on it.
+TEST_F(TfrmCadCotacaoTest, TheFilterFieldIsKeptForTheStation) {
+    Abrir();
+    EXPECT_EQ(Tela->cboFiltroItens->currentIndex(), 1);  // "F6. Descrição" the first time
+    Tela->actFiltroItens[3]->Execute();
+    Tela.reset();
+    Abrir();
+    EXPECT_EQ(Tela->cboFiltroItens->currentText(), QStringLiteral("F8. Referência"));
+}
+
+// The suppliers chosen in the chooser join every item they are not on yet
+// (item 0001 already has ACME and BETA, 0002 ACME).
+TEST_F(TfrmCadCotacaoTest, ChosenSuppliersJoinEveryItem) {
+    NovoFornecedor(3, QStringLiteral("GAMA LTDA"),
+                   {{QStringLiteral("acgc"), QStringLiteral("11444777000161")},
+                    {QStringLiteral("aemail"), QStringLiteral("gama@gama.com.br")}});
+    Abrir();
+    Modais.Esperar([](TForm& F) {
+        auto& dlg = dynamic_cast<TfrmDlgEscolheFornecedorItensCotacao&>(F);
+        dlg.edtCodFornecedor->SetAsInteger(3);
+        dlg.edtCodFornecedorExit();
+        dlg.btnAdicionarClick();
+        dlg.btnOkClick();
+        return int(F.ModalResult());
+    });
+    ASSERT_TRUE(Tela->actAdicionarFornecedorTodosOsItens->Execute());
+    TClientDataSet& forn = Tela->Cotacao().Fornecedores();
+    for (const char* produto : {"0001", "0002"}) {
+        SCOPED_TRACE(produto);
+        ASSERT_TRUE(Tela->Cotacao().Itens().Locate(QStringLiteral("acodproduto"), QLatin1String(produto)));
+        QStringList codigos;
+        for (forn.First(); !forn.Eof(); forn.Next()) codigos << forn.FieldByName(QStringLiteral("cod_fornecedor")).AsString();
+        codigos.sort();
+        EXPECT_EQ(codigos.join(u','), QLatin1String(produto) == u"0001" ? QStringLiteral("1,2,3") : QStringLiteral("1,3"));
+    }
 }
