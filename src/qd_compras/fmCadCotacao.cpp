@@ -447,12 +447,14 @@ void TfrmCadCotacao::CriarAcoes() {
     actIrParaFiltroItens->OnExecute = [this](TAction&) {
         if (edtFiltroItens->isEnabled() && edtFiltroItens->isVisible()) edtFiltroItens->setFocus();
     };
-    actImprimir->OnExecute = [this](TAction&) { pmImprimir->exec(QCursor::pos()); };
+    actImprimir->OnExecute = [this](TAction&) { tbImprimir->showMenu(); };
 
     // Toolbar: "Imprimir" drops the two reports; "Processo" the workflow.
     pmImprimir = new QMenu(this);
     pmImprimir->addAction(actRelAnaliseFornXItens);
     pmImprimir->addAction(actRelItensNaoCotados);
+    tbImprimir->setMenu(pmImprimir);
+    tbImprimir->setPopupMode(QToolButton::InstantPopup);
     pmProcesso = new QMenu(this);
     for (TAction* a : {actIniciarCotacao, actFinalizarCotacao, actCancelarCotacao}) pmProcesso->addAction(a);
     pmProcesso->addSeparator();

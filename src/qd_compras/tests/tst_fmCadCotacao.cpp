@@ -9,7 +9,9 @@
 #include <dmImageLists.h>
 #include <fmCadCotacao.h>
 #include <fmConAvanPedidosCompra.h>
+#include <QuickRpt.h>
 #include <fmDlgEscolheFornecedorItensCotacao.h>
+#include <fmDlgParamRelAnaliseCotacaoFornXItens.h>
 #include <fmDlgSelecionarSolicitacoesCompras.h>
 #include <ztDBCtrls.h>
 
@@ -17,6 +19,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -463,4 +467,25 @@ TEST_F(TfrmCadCotacaoTest, ChosenSuppliersJoinEveryItem) {
         codigos.sort();
         EXPECT_EQ(codigos.join(u','), QLatin1String(produto) == u"0001" ? QStringLiteral("1,2,3") : QStringLiteral("1,3"));
     }
+}
+
+// The print menu's two reports on the quotation shown: the analysis opens
+// its dialog on the quotation's code, the listing previews its unpriced items.
+TEST_F(TfrmCadCotacaoTest, ThePrintMenuReportsOnTheQuotationShown) {
+    Executar(QStringLiteral("update cotacao_forn set vr_unit = 0 where row_id = 9013"));  // 0002 unpriced
+    QStringList previstos;
+    QRSetPreviewInterface([&](TQuickRep& R, bool) { previstos << R.Prepare().DumpText(); });
+    const auto fim = qScopeGuard([] { QRSetPreviewInterface(nullptr); });
+    Abrir();
+    EXPECT_EQ(Tela->tbImprimir->menu(), Tela->pmImprimir);
+    Modais.Esperar([](TForm& F) {
+        EXPECT_EQ(dynamic_cast<TfrmDlgParamRelAnaliseCotacaoFornXItens&>(F).edtCodigo->Text(), QStringLiteral("000900"));
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(Tela->actRelAnaliseFornXItens->Execute());
+    ASSERT_TRUE(Tela->actRelItensNaoCotados->Execute());
+    ASSERT_EQ(previstos.size(), 1);
+    EXPECT_TRUE(previstos[0].contains(QStringLiteral("No Cotacao: 000900"))) << previstos[0].toStdString();
+    EXPECT_TRUE(previstos[0].contains(QStringLiteral("PRODUTO 0002"))) << previstos[0].toStdString();
+    EXPECT_FALSE(previstos[0].contains(QStringLiteral("PRODUTO 0001"))) << "0001 has a price";
 }
