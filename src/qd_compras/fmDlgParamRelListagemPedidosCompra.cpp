@@ -50,8 +50,10 @@ TfrmDlgParamRelListagemPedidosCompra::TfrmDlgParamRelListagemPedidosCompra(QWidg
     lstStatus->setObjectName(QStringLiteral("lstStatus"));
     lstStatus->setFlow(QListView::LeftToRight);
     lstStatus->setWrapping(true);
-    lstStatus->setGridSize(QSize(160, 22));
-    lstStatus->setFixedHeight(54);
+    // Three columns, two rows: every status in sight.
+    lstStatus->setGridSize(QSize(162, 22));
+    lstStatus->setFixedHeight(50);
+    lstStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QString marcados = GetLocalConfig().LerString(QLatin1String(ChaveStatus), QStringLiteral("11110"));
     for (int i = 0; i < 5; ++i) {
         auto* item = new QListWidgetItem(Tx(StatusListagem[i].first), lstStatus);

@@ -4,6 +4,7 @@
 #include "EstacaoDemo.h"
 
 #include <DateUtils.h>
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <QuickRpt.h>
 #include <dm1_ger.h>
@@ -72,6 +73,7 @@ TEST_F(TRelatoriosComprasTest, TheOrderListingOfTheYearListsEveryStatus) {
     ArquivoPdf("pedidos.pdf");
     Modais.Esperar([](TForm& Dialogo) {
         EXPECT_EQ(Dialogo.Caption(), QStringLiteral("Listagem de Pedidos de Compra"));
+        FotografarWidget(Dialogo, QStringLiteral("fmDlgParamRelListagemPedidosCompra"));
         Periodo(Dialogo, EncodeDate(2026, 1, 1), EncodeDate(2026, 12, 31));
         return int(mrCancel);
     });
