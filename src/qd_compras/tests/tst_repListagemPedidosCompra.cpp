@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <QuickRpt.h>
+#include <TeEngine.h>
 #include <fmDlgParamRelListagemPedidosCompra.h>
 #include <frPeriodo.h>
 #include <repCustomResumoCompras.h>
@@ -99,4 +100,26 @@ TEST_F(ListagemPedidosCompraTest, SummaryShareOfTheTotal) {
         r.Prepare();
         EXPECT_EQ(r.Percentual(::Currency(c.Valor)), QLatin1String(c.Parte));
     }
+}
+
+// Twelve rows: the chart shows the ten biggest and one "Outros" bar with the
+// other two; the list keeps all twelve.
+TEST_F(ListagemPedidosCompraTest, SummaryChartsTheTopTenAndTheRestAsOutros) {
+    struct TResumo : TqrCustomResumoCompras {
+        TResumo()
+            : TqrCustomResumoCompras(
+                  QStringLiteral("select cast(78 as numeric(18,2)) from rdb$database where cast(:dt_ini as date) <= "
+                                 "cast(:dt_fin as date)"),
+                  QStringLiteral("with recursive n as (select 1 i from rdb$database union all select i + 1 from n where "
+                                 "i < 12) select i codigo, 'G' || i descricao, 1 quant, cast(13 - i as numeric(18,2)) "
+                                 "valor from n where cast(:dt_ini as date) <= cast(:dt_fin as date) order by 4 desc")) {}
+        void Executar(IPeriodoPtr, const QVariant&) override {}
+    } r;
+    r.SetPeriodo(QVariant::fromValue(EncodeDate(2026, 12, 1)), QVariant::fromValue(EncodeDate(2026, 12, 31)));
+    const TQRPreparedReport p = r.Prepare();
+    ASSERT_EQ(r.Grafico().Series.size(), 1u);
+    QStringList barras;
+    for (const TChartPoint& b : r.Grafico().Series[0].Points) barras << QStringLiteral("%1=%2").arg(b.Label).arg(b.Value);
+    EXPECT_EQ(barras.join(u','), QStringLiteral("G1=12,G2=11,G3=10,G4=9,G5=8,G6=7,G7=6,G8=5,G9=4,G10=3,Outros=3"));
+    EXPECT_TRUE(p.DumpText().contains(QStringLiteral("G12"))) << p.DumpText().toStdString();
 }
