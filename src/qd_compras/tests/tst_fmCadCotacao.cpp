@@ -13,6 +13,8 @@
 #include <fmDlgEscolheFornecedorItensCotacao.h>
 #include <fmDlgParamRelAnaliseCotacaoFornXItens.h>
 #include <fmDlgSelecionarSolicitacoesCompras.h>
+#include <fmLanPedidosCompra.h>
+#include <dmPedidosCompra.h>
 #include <ztDBCtrls.h>
 
 #include <QApplication>
@@ -373,7 +375,14 @@ TEST_F(TfrmCadCotacaoTest, OrdersOfTheWinnersAndTheirQuery) {
     ASSERT_TRUE(Tela->Cotacao().Itens().Locate(QStringLiteral("acodproduto"), QStringLiteral("0002")));
     EXPECT_FALSE(Tela->Cotacao().Fornecedores().FieldByName(QStringLiteral("pedido_id")).IsNull());
     Tela->AtualizarAcoes();
-    EXPECT_TRUE(Tela->actAbrirPedidoCompra->isEnabled());
+    ASSERT_TRUE(Tela->actAbrirPedidoCompra->isEnabled());
+    ASSERT_TRUE(Tela->actAbrirPedidoCompra->Execute());
+    std::unique_ptr<TfrmLanPedidosCompra> pedido;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<TfrmLanPedidosCompra*>(w)) pedido.reset(p);
+    ASSERT_NE(pedido, nullptr);
+    EXPECT_EQ(pedido->Pedido().GetId(), Tela->Cotacao().Fornecedores().FieldByName(QStringLiteral("pedido_id")).AsInteger());
+    EXPECT_EQ(pedido->Pedido().Itens().FieldByName(QStringLiteral("produto_id")).AsString().trimmed(), QStringLiteral("0002"));
     EXPECT_EQ(Erro([&] { Tela->CriarPedidosDeCompra(); }),
               QStringLiteral("Os pedidos de compra para os itens desta cotação já foram gerados"));
 }
