@@ -4,6 +4,7 @@
 #include "fmDlgPesquisaCotacao.h"
 #include "repCotacaoRelatorios.h"
 #include "uCompras.h"
+#include "uTelasCompras.h"
 
 #include <CustomEdit.h>
 #include <Guard.h>
@@ -32,12 +33,7 @@ TfrmDlgParamRelAnaliseCotacaoFornXItens::TfrmDlgParamRelAnaliseCotacaoFornXItens
     edtCodigo->SetMaxLength(9);
     edtCodigo->SetAlignment(taRightJustify);
     edtCodigo->setFixedWidth(80);
-    spdFindCotacao = new QToolButton(Corpo());
-    spdFindCotacao->setObjectName(QStringLiteral("spdFindCotacao"));
-    spdFindCotacao->setFocusPolicy(Qt::NoFocus);
-    QPixmap lupa;
-    CarregarImagemDaBarra(24, lupa);
-    spdFindCotacao->setIcon(lupa);
+    spdFindCotacao = NovoBotaoPesquisa(Corpo(), "spdFindCotacao");
     edtDescricao = new TztEdit(Corpo(), QStringLiteral("edtDescricao"));
     edtDescricao->SetReadOnly(true);
     edtDescricao->setFocusPolicy(Qt::NoFocus);

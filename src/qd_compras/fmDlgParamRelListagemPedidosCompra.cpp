@@ -2,6 +2,7 @@
 
 #include "repListagemPedidosCompra.h"
 #include "uCompras.h"
+#include "uTelasCompras.h"
 
 #include <CustomEdit.h>
 #include <Guard.h>
@@ -66,12 +67,7 @@ TfrmDlgParamRelListagemPedidosCompra::TfrmDlgParamRelListagemPedidosCompra(QWidg
     edtCodFornecedor->SetEditStyle(esInteger);
     edtCodFornecedor->SetMaxLength(6);
     edtCodFornecedor->setFixedWidth(70);
-    spdFindFornecedor = new QToolButton(Corpo());
-    spdFindFornecedor->setObjectName(QStringLiteral("spdFindFornecedor"));
-    spdFindFornecedor->setFocusPolicy(Qt::NoFocus);
-    QPixmap lupa;
-    CarregarImagemDaBarra(24, lupa);
-    spdFindFornecedor->setIcon(lupa);
+    spdFindFornecedor = NovoBotaoPesquisa(Corpo(), "spdFindFornecedor");
     edtNomeFornecedor = new TztEdit(Corpo(), QStringLiteral("edtNomeFornecedor"));
     edtNomeFornecedor->SetReadOnly(true);
     edtNomeFornecedor->setFocusPolicy(Qt::NoFocus);

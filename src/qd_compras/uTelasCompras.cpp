@@ -2,7 +2,10 @@
 
 #include <DB.h>
 #include <DBGrids.h>
+#include <dmImageLists.h>
 #include <ztDBEdits.h>
+
+#include <QToolButton>
 
 void DefinirColunas(TDBGrid& Grade, std::initializer_list<TColunaGrade> Colunas) {
     for (const TColunaGrade& c : Colunas)
@@ -37,4 +40,14 @@ QString CondicaoEmLista(TParams& Parametros, const QString& Coluna, const QStrin
         nomes << u':' + nome;
     }
     return Coluna + QStringLiteral(" in (") + nomes.join(QStringLiteral(", ")) + u')';
+}
+
+QToolButton* NovoBotaoPesquisa(QWidget* Pai, const char* Nome) {
+    auto* botao = new QToolButton(Pai);
+    botao->setObjectName(QString::fromLatin1(Nome));
+    botao->setFocusPolicy(Qt::NoFocus);
+    QPixmap lupa;
+    CarregarImagemDaBarra(24, lupa);
+    botao->setIcon(lupa);
+    return botao;
 }

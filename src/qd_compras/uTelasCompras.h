@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <utility>
 
+class QToolButton;
 class QWidget;
 class TDBEdit;
 class TDBGrid;
@@ -33,3 +34,7 @@ void FormatarCampos(TDataSet& Dados, std::initializer_list<std::pair<const char*
 // "<Coluna> in (:<Prefixo>0, …)" with one bound parameter per letter, in
 // order; empty without letters.
 QString CondicaoEmLista(TParams& Parametros, const QString& Coluna, const QString& Prefixo, const QStringList& Letras);
+
+// A search button beside a code: the magnifier of the toolbar's images, out
+// of the tab order.
+QToolButton* NovoBotaoPesquisa(QWidget* Pai, const char* Nome);
