@@ -611,6 +611,7 @@ void TCotacao::cdsDadosBeforePost(TDataSet& DataSet) {
 void TCotacao::cdsDadosBeforeDelete(TDataSet&) {
     if (GetStatus() == QLatin1String("F") || GetStatus() == QLatin1String("C"))
         throw uAppCore::EValidationError(QStringLiteral("Não é possível excluir uma cotação que não esteja em aberto"));
+    FCodigoExcluido = cdsDados.FieldByName(QStringLiteral("codigo")).Value();
     cdsFornecedores.SetFiltered(false);
     while (!cdsFornecedores.IsEmpty()) cdsFornecedores.Delete();
     while (!cdsItens->IsEmpty()) cdsItens->Delete();
@@ -809,7 +810,8 @@ int TCotacao::ApplyUpdates() {
     if (EmEdicao(cdsFornecedores)) cdsFornecedores.Post();
     FAplicando = true;
     FIdsItens.clear();
-    FCodigoGravado = cdsDados.IsEmpty() ? QVariant() : cdsDados.FieldByName(QStringLiteral("codigo")).Value();
+    // A deleted quotation's lines still name it in their audit and history lines.
+    FCodigoGravado = cdsDados.IsEmpty() ? FCodigoExcluido : cdsDados.FieldByName(QStringLiteral("codigo")).Value();
     FLogger = std::make_unique<TSysEventLogger>(*Ctx.Database, *Ctx.Transaction);
     const auto fim = qScopeGuard([this] {
         FAplicando = false;

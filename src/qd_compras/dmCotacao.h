@@ -183,5 +183,6 @@ private:
     QHash<int, int> FIdsItens;
     QHash<int, int> FNumItens;
     QVariant FCodigoGravado;  // the header's codigo after the header's row went
+    QVariant FCodigoExcluido;  // the codigo of the quotation deleted and not yet applied
     std::unique_ptr<TSysEventLogger> FLogger;
 };

@@ -1,6 +1,7 @@
 #include "fmDlgEscolheFornecedorItensCotacao.h"
 
 #include "uCompras.h"
+#include "uTelasCompras.h"
 
 #include <CustomEdit.h>
 #include <Guard.h>
@@ -36,13 +37,8 @@ TfrmDlgEscolheFornecedorItensCotacao::TfrmDlgEscolheFornecedorItensCotacao(QWidg
     edtCodFornecedor->SetMaxLength(5);
     edtCodFornecedor->SetAlignment(taRightJustify);
     edtCodFornecedor->setFixedWidth(70);
-    spdFindFornecedor = new QToolButton(Corpo());
-    spdFindFornecedor->setObjectName(QStringLiteral("spdFindFornecedor"));
+    spdFindFornecedor = BotaoPesquisa(Corpo(), "spdFindFornecedor");
     spdFindFornecedor->setToolTip(Tx("Clique aqui para pesquisar os Clientes."));
-    spdFindFornecedor->setFocusPolicy(Qt::NoFocus);
-    QPixmap lupa;
-    CarregarImagemDaBarra(24, lupa);
-    spdFindFornecedor->setIcon(lupa);
     edtNomeFornecedor = new TztEdit(Corpo(), QStringLiteral("edtNomeFornecedor"));
     edtNomeFornecedor->SetReadOnly(true);
     btnAdicionar = new TztButton(Corpo(), QStringLiteral("btnAdicionar"));

@@ -563,6 +563,10 @@ void TfrmLanPedidosCompra::MontarColunas() {
 
     // Lines with linked requests are green; emergency requests pink, cancelled ones red.
     dbgItens->OnGetCellStyle = [this](int, TColumn& Coluna, TCellStyle& Estilo) {
+        // What the line computes or reads is silver, unless its links paint it.
+        if (Coluna.ReadOnly() && Coluna.FieldName().compare(QLatin1String("EXCLUIR_ITEM"), Qt::CaseInsensitive) != 0 &&
+            QStringList{"AUDITORIA", "ESTATISTICA", "SOLICITACOES"}.indexOf(Coluna.FieldName().toUpper()) < 0)
+            Estilo.Background = QColor(192, 192, 192);
         const QString produto = Pedido().Itens().FieldByName(QStringLiteral("produto_id")).AsString().trimmed();
         if (produto.isEmpty()) return;
         TClientDataSet vinculos;

@@ -303,4 +303,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasConsultasCompras(Hub);
     RegistrarTelasSolicitacoesCompras(Hub);
     RegistrarTelasSugestaoCompra(Hub);
+    RegistrarTelasCotacao(Hub);
 }

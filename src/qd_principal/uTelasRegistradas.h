@@ -33,3 +33,6 @@ void RegistrarTelasSolicitacoesCompras(TMainFormController& Hub);
 
 // The purchase suggestion and minimum-stock tools and the suggestion report.
 void RegistrarTelasSugestaoCompra(TMainFormController& Hub);
+
+// The quotation screen and the purchase reports of the buyers.
+void RegistrarTelasCotacao(TMainFormController& Hub);

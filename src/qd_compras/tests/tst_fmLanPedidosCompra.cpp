@@ -127,6 +127,14 @@ TEST_F(TfrmLanPedidosCompraTest, LinesShowTheirBaseUnitFiguresAndNetValue) {
         EXPECT_EQ(itens.FieldByName(QStringLiteral("NQtde_Trans")).DisplayText(), QLatin1String(c.QtdeTransf));
         EXPECT_EQ(itens.FieldByName(QStringLiteral("NPreco_Trans")).DisplayText(), QLatin1String(c.VrTransf));
         EXPECT_EQ(itens.FieldByName(QStringLiteral("Total")).DisplayText(), QLatin1String(c.Liquido));
+        for (int i = 0; i < tela->dbgItens->Columns().Count(); ++i) {
+            TColumn& coluna = tela->dbgItens->Columns()[i];
+            if (!QStringList{"NQTDE_TRANS", "NPRECO_TRANS", "TOTAL"}.contains(coluna.FieldName())) continue;
+            TCellStyle estilo;
+            tela->dbgItens->OnGetCellStyle(0, coluna, estilo);
+            EXPECT_TRUE(coluna.ReadOnly());
+            EXPECT_EQ(estilo.Background, QColor(192, 192, 192)) << coluna.FieldName().toStdString();
+        }
         if (c.Fator == QVariant(12.0)) {
             tela->pgcPrincipal->setCurrentWidget(tela->tsItens);
             tela->dbgItens->horizontalScrollBar()->setValue(tela->dbgItens->horizontalScrollBar()->maximum());

@@ -1,7 +1,15 @@
 #include "BancoCotacao.h"
 
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
 #include <QuickRpt.h>
+#include <fmDlgParamRelAnaliseCotacaoFornXItens.h>
 #include <repCotacaoRelatorios.h>
+#include <ztButton.h>
+
+#include <QComboBox>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -100,4 +108,42 @@ TEST_F(CotacaoRelatoriosTest, ItemsNotQuotedAreThoseWithoutAPositivePrice) {
     const QString texto = r.DumpText();
     EXPECT_TRUE(texto.contains(QStringLiteral("No Cotacao: 000900")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Qtde de itens listados: 2")));
+}
+
+// The dialog opens on the quotation with its description and the orders
+// "Razão Social" and "Descrição"; each OK previews the report in the orders
+// chosen and the dialog stays; an unknown code is refused and clears the
+// description.
+TEST_F(CotacaoRelatoriosTest, AnalysisDialogPreviewsInTheChosenOrdersAndStaysOpen) {
+    Executar(QStringLiteral("update cotacao_forn set ganhador = 'T', cod_fornecedor = 1 where row_id in (9011, 9014)"));
+    QStringList previas;
+    QRSetPreviewInterface([&](TQuickRep& R, bool Modal) {
+        auto* rel = dynamic_cast<TqrAnaliseCotacaoFornXItens*>(&R);
+        previas << (rel && Modal ? rel->Filtros() : QStringLiteral("?"));
+    });
+    const auto fim = qScopeGuard([] { QRSetPreviewInterface(nullptr); });
+    QdTeste::TModalRoteirizado modais;
+    modais.Esperar([&](TForm& F) {
+        auto& dlg = dynamic_cast<TfrmDlgParamRelAnaliseCotacaoFornXItens&>(F);
+        EXPECT_EQ(dlg.edtCodigo->Text(), QStringLiteral("000900"));
+        EXPECT_EQ(dlg.edtDescricao->Text(), QStringLiteral("PARAFUSOS"));
+        EXPECT_EQ(dlg.cboOrdemFornecedor->currentText(), QStringLiteral("Razão Social"));
+        EXPECT_EQ(dlg.cboOrdemProduto->currentText(), QStringLiteral("Descrição"));
+        FotografarWidget(dlg, QStringLiteral("fmDlgParamRelAnaliseCotacaoFornXItens"));
+        dlg.btnOkClick();
+        dlg.cboOrdemFornecedor->setCurrentIndex(0);
+        dlg.cboOrdemProduto->setCurrentIndex(4);
+        dlg.btnOkClick();
+        EXPECT_TRUE(dlg.isVisible());
+        dlg.edtCodigo->SetAsInteger(901);
+        EXPECT_EQ(Erro([&] { dlg.edtCodigoExit(); }), QStringLiteral("Erro: Registro não encontrado"));
+        EXPECT_EQ(dlg.edtDescricao->Text(), QString());
+        return int(mrCancel);
+    });
+    TfrmDlgParamRelAnaliseCotacaoFornXItens::Exibir(900);
+    EXPECT_EQ(previas,
+              QStringList({QStringLiteral("Cotação: 000900-PARAFUSOS, Ordenado por: Razão Social, Descrição, Ordenado pela: "
+                                          "Descrição"),
+                           QStringLiteral("Cotação: 000900-PARAFUSOS, Ordenado por: Código Fornecedor, Valor, Ordenado "
+                                          "pelo: Valor")}));
 }

@@ -1,0 +1,41 @@
+#include "repResumoComprasPorSubClasse.h"
+
+#include <uUtilidadesImpressao.h>
+
+namespace repResumoComprasPorSubClasse_impl {
+
+// Regular and late-regular notes ("E", "T") of the purchase type "02".
+const char* const OrigemSubClasse =
+    "from notas n\r\n"
+    "  inner join notas_items ni on (n.id = ni.nota_id)\r\n"
+    "  inner join produtos p on (ni.acodproduto = p.acodproduto)\r\n"
+    "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
+    "  left join subclasses c on (p.asubclasse = c.acodsubclasse)\r\n"
+    "where n.dentsaid between :dt_ini and :dt_fin\r\n"
+    "  and n.astatus in ('E','T')\r\n"
+    "  and ni.astatus = 'E'\r\n"
+    "  and tn.atipo = '02'\r\n";
+const char* const ValorSubClasse =
+    "sum(ni.vr_liq + ni.vr_frete + ni.vr_seguro + ni.vr_despesas + ni.vr_icms_st + ni.vr_ipi + ni.nvaloripi) valor\r\n";
+
+}  // namespace repResumoComprasPorSubClasse_impl
+
+using namespace repResumoComprasPorSubClasse_impl;
+
+TqrResumoComprasPorSubClasse::TqrResumoComprasPorSubClasse()
+    : TqrCustomResumoCompras(QStringLiteral("select ") + QLatin1String(ValorSubClasse) + QLatin1String(OrigemSubClasse),
+                             QStringLiteral("select c.acodsubclasse codigo, c.adescricao descricao, count(*) quant, \r\n") +
+                                 QLatin1String(ValorSubClasse) + QLatin1String(OrigemSubClasse) +
+                                 QStringLiteral("group by 1, 2\r\norder by 4 desc")) {
+    SetTitulo(QStringLiteral("RESUMO DE COMPRAS NO PERIODO POR SUBGRUPO DE PRODUTO"));
+}
+
+void TqrResumoComprasPorSubClasse::Executar(IPeriodoPtr Periodo, const QVariant&) {
+    SetPeriodo(Periodo ? Periodo->GetDataInicial() : QVariant(), Periodo ? Periodo->GetDataFinal() : QVariant());
+    ExibirRelatorio(*this);
+}
+
+void TqrResumoComprasPorSubClasse::Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+    TqrResumoComprasPorSubClasse rel;
+    rel.Executar(Periodo, Filtros);
+}
