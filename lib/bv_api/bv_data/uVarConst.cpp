@@ -1008,3 +1008,15 @@ void FinalizarVarConst() {
     OpcoesPesquisaFornecedor.reset();
     OpcoesPesquisaCliente.reset();
 }
+
+QString NomeCampoRateado(TCampoRateado Campo) {
+    switch (Campo) {
+    case TCampoRateado::crFrete: return QStringLiteral("crFrete");
+    case TCampoRateado::crDespesas: return QStringLiteral("crDespesas");
+    case TCampoRateado::crSeguro: return QStringLiteral("crSeguro");
+    case TCampoRateado::crDesconto: return QStringLiteral("crDesconto");
+    case TCampoRateado::crCustoAdicional: return QStringLiteral("crCustoAdicional");
+    case TCampoRateado::crCustoAdicionalFrete: return QStringLiteral("crCustoAdicionalFrete");
+    }
+    return QString();
+}

@@ -175,6 +175,12 @@ public:
     static QString Descricao(int Status);
 };
 
+// What a note value apportioned over the items of an entry note is: the
+// header column typed and the item rate/value pair that receives the shares.
+enum class TCampoRateado { crFrete, crDespesas, crSeguro, crDesconto, crCustoAdicional, crCustoAdicionalFrete };
+// The element's name ("crFrete" ...) for the log; empty outside the enumeration.
+QString NomeCampoRateado(TCampoRateado Campo);
+
 // The price-table number of an order's cod_tabela_preco: "VV" 0, "VP" 1,
 // "A" 2, "B" 3, "AV" 4, "AP" 5 after trimming; anything else 1.
 int StrToTabelaPreco(const QString& Texto);
