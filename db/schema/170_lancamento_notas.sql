@@ -9,3 +9,8 @@ alter table NOTAS
 alter table NOTAS_ITEMS
   add CST_A_NF  char(1)  character set ISO8859_1,
   add CST_B_NF  varchar(3)  character set ISO8859_1;
+
+-- The sale rate of an operation, read with its description when a note's
+-- CFOP is typed.
+alter table OPERACOES
+  add NICMSVENDA  double precision;

@@ -1,6 +1,7 @@
 #include "fmCustomLanNotaFiscal.h"
 
 #include "uDadosLancamento.h"
+#include "uItensNotaEntrada.h"
 
 #include <DBGrids.h>
 #include <IBSQL.h>
@@ -10,6 +11,7 @@
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
 #include <dmRegioes.h>
+#include <dmEmpresas.h>
 #include <dmUsuarios.h>
 #include <fmCadNCM.h>
 #include <fmCadProdutos.h>
@@ -95,13 +97,18 @@ void ExigirConsulta(const char* Direito) {
         throw Exception(QStringLiteral("Acesso negado"));
 }
 
-QString UFEmpresa() { return Config ? Config->GetUF() : QString(); }
+QString UFEmpresa() { return TfrmCustomLanNotaFiscal::UFDaEmpresa(); }
 
 }  // namespace fmCustomLanNotaFiscal_impl
 
 using namespace fmCustomLanNotaFiscal_impl;
 
 // ---------------------------------------------------------------------------------------------------------------
+QString TfrmCustomLanNotaFiscal::UFDaEmpresa() {
+    const QString uf = DadosEmpresaAtual().UF;
+    return uf.isEmpty() && Config ? Config->GetUF() : uf;
+}
+
 TfrmCustomLanNotaFiscal::TfrmCustomLanNotaFiscal(QWidget* Owner) : TfrmCustomMDI(Owner), ActionList1(this) {
     if (Connection) FSessao = Connection->NovaSessao(QStringLiteral("read_committed\nno_rec_version\nwait"));
     for (auto [cds, nome] : {std::pair{&cdsDados, "cdsDados"}, {&cdsItens, "cdsItens"}, {&cdsPgtos, "cdsPgtos"},
@@ -114,6 +121,7 @@ TfrmCustomLanNotaFiscal::TfrmCustomLanNotaFiscal(QWidget* Owner) : TfrmCustomMDI
     DSCPCR.SetDataSet(&cdsCPCR);
     DSNotasRef.SetDataSet(&cdsNotasRef);
     OnErroGravacao = [this](QObject* Sender, std::exception_ptr E) { TratarErroGravacao(Sender, E); };
+    CriarItensNota();
     CriarAcoes();
     CriarComponentes();
 }
@@ -137,11 +145,6 @@ TfrmCustomLanNotaFiscal::~TfrmCustomLanNotaFiscal() {
     for (TClientDataSet* v : {&cdsRefNFE, &cdsRefNF, &cdsRefNFP, &cdsRefCTe, &cdsRefECF}) v->Close();
     // The form transaction rolls back whatever is still open.
     if (FSessao && FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
-}
-
-void TfrmCustomLanNotaFiscal::FormCreate() {
-    TfrmCustomMDI::FormCreate();
-    ConfigurarColunasItens();
 }
 
 void TfrmCustomLanNotaFiscal::AfterConstruction() {
@@ -379,7 +382,9 @@ void TfrmCustomLanNotaFiscal::LigarEventos() {
     cdsDados.OnCalcFields = [this](TDataSet&) { CalcularValorMercadorias(); };
     for (const char* nome : CamposNaoNegativos) {
         TField& f = cdsDados.FieldByName(QLatin1String(nome));
-        f.OnValidate = [](TField& Campo) {
+        // A stored note or a recovery file is taken as it was written.
+        f.OnValidate = [this](TField& Campo) {
+            if (Carregando()) return;
             const QString rotulo = Campo.DisplayLabel();
             if (Campo.IsNull()) throw uAppCore::EValidationError(QStringLiteral("Campo requerido: (%1)").arg(rotulo));
             if (Campo.AsFloat() < 0)
@@ -813,6 +818,7 @@ void TfrmCustomLanNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
         if (!TfrmDlgSelecionaDesc_Padrao::AcrescentarTextos(QStringLiteral("NF"), texto)) return;
         EmEdicao(cdsDados);
         cdsDados.FieldByName(QStringLiteral("aobservacao")).SetAsString(texto);
+    } else if (PesquisarReferencia(foco)) {
     } else if (foco == dbgItens) {
         const QString c = coluna(dbgItens);
         if (c == QStringLiteral("descr_servico") || c == QStringLiteral("acodproduto") ||

@@ -44,9 +44,10 @@ class TDBEdit;
 class TDBGrid;
 class TDBLookupComboBox;
 class TDBMemo;
-class TDBComboBox;
+class TztDbValueCombobox;
 class TIBSQL;
 class TfrmDlgStatus;
+class TItensNotaEntrada;
 
 class TfrmCustomLanNotaFiscal : public TfrmCustomMDI {
     Q_OBJECT
@@ -151,6 +152,9 @@ public:
     std::function<void(QObject* Sender, std::exception_ptr E)> OnErroGravacao;
     void TratarErroGravacao(QObject* Sender, std::exception_ptr E);
 
+    // UFEmpresa: the company's state as the start-up keeps it.
+    static QString UFDaEmpresa();
+
     // ---- checks that need no form --------------------------------------------
     // The note type lists the CFOP, else "CFOP (%s) incompatível com o tipo de
     // Nota %s" (Complemento: "" for the header, "- Produto: <code>" for an item).
@@ -234,6 +238,7 @@ public:
     TDBEdit* edtNomeParticipante{};
     TDBEdit* dbeCNPJ{};
     TDBEdit* dbeCGF{};
+    TDBEdit* edtFone{};
     TDBEdit* edtEndereco{};
     TDBEdit* edtNumero{};
     TDBEdit* edtBairro{};
@@ -257,10 +262,14 @@ public:
     TDBEdit* edtValorDesc{};
     TDBEdit* edtValorIPI{};
     TDBEdit* edtValorContabil{};
-    TDBComboBox* cbFrete{};
+    TztDbValueCombobox* cbFrete{};
     TDBEdit* edtTransportador{};
     TDBEdit* edtNomeTransportador{};
     TDBGrid* dbgContasPagar{};
+    TDBLookupComboBox* dlcbBanco{};
+    TDBLookupComboBox* dlcbCategoria{};
+    QLabel* lblContaContabil{};
+    TDBLookupComboBox* dlcbContasContabeis{};
     QTabWidget* pgcNotasRef{};
     TDBGrid* dbgRefNFe{};
     TDBGrid* dbgRefNF{};
@@ -282,9 +291,18 @@ protected:
     // The box the user must correct: its page shown, painted light red.
     void Destacar(QWidget* Controle);
     void Status(const QString& Texto);
-    // The status and message boxes of the save; the tests answer them.
+    // A seller's, broker's or courier's name after its code changed (a code
+    // not registered leaves the name).
     void AtualizarNomePessoa(const char* Codigo, const char* Nome, const char* Tabela, const char* Chave);
+    // The stored note the header search finds with these parameters, put on
+    // the screen with its items, payments, titles and references.
     void AbrirNotaDaConsulta(const QVariantMap& Parametros);
+    // F3 on a referenced-document grid's key column; false elsewhere.
+    bool PesquisarReferencia(QWidget* Foco);
+    // The financial category chosen in the titles page (Null: none).
+    QVariant CategoriaTitulos() const;
+    // The items' computations (uItensNotaEntrada), over cdsDados and cdsItens.
+    TItensNotaEntrada& ItensNota() { return *FItensNota; }
 
     TClientDataSet cdsDados;
     TClientDataSet cdsItens;
@@ -303,8 +321,14 @@ protected:
     IConsultaPtr FTiposNota;
     IConsultaPtr FSetores;
     IConsultaPtr qryProdutosUnidades;
+    IConsultaPtr FBancos, FCategorias;
+    TDataSource DSBancos, DSCategorias;
+    std::unique_ptr<TItensNotaEntrada> FItensNota;
 
 private:
+    void CriarItensNota();
+    // The participant state and the "Calc Auto" box into the items' context.
+    void SincronizarContexto();
     void CriarAcoes();
     void CriarComponentes();
     void CriarAbasReferencias();
@@ -315,8 +339,6 @@ private:
     void CFOPAlterado();
     void TipoNotaAlterado();
     void ItemPostadoOuExcluido();
-    void CriarVisaoReferencia(TClientDataSet& Visao, const QString& Tipo);
-    void NovaReferencia(TDataSet& Visao, const QString& Tipo);
     void ExecutarGravacao(int& NotaId);
     // Loads the recovery file's note into the screen; a file that cannot be
     // read whole raises and changes nothing.

@@ -14,6 +14,7 @@
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
 #include <dmRegioes.h>
+#include <dmEmpresas.h>
 #include <fmDlgValidacaoCEP.h>
 #include <uAppCore.h>
 #include <uAppCoreCFOP.h>
@@ -35,7 +36,7 @@ namespace fmCustomLanNotaFiscalValidacao_impl {
 
 [[noreturn]] void Recusar(const QString& Mensagem) { throw uQD_Classes::EValidationError(Mensagem); }
 
-bool EmBranco(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
+bool CampoEmBranco(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
 QString Digitos(const QString& Texto) {
     QString d;
@@ -119,7 +120,7 @@ void TfrmCustomLanNotaFiscal::ValidarCabecalho() {
     }
     ValidarParticipante();
     if (GetNumero().trimmed().isEmpty()) Recusar(QString::fromUtf8("O campo documento é requerido"));
-    if (EmBranco(h("especie"))) Recusar(QString::fromUtf8("O campo espécie é requerido"));
+    if (CampoEmBranco(h("especie"))) Recusar(QString::fromUtf8("O campo espécie é requerido"));
     const QString status = h("astatus").AsString();
     if (status != QStringLiteral("E") && status != QStringLiteral("T"))
         Recusar(QString::fromUtf8("O status informado não é válido"));
@@ -140,9 +141,9 @@ void TfrmCustomLanNotaFiscal::ValidarCabecalho() {
     if (h("emitida").AsString() == QStringLiteral("T") && modelo == QStringLiteral("01")) {
         if (h("form_ini").AsInteger() == 0 || h("form_fin").AsInteger() == 0)
             Recusar(QString::fromUtf8("Nota fiscal modelo 1 sem número de formulário"));
-        if (EmBranco(h("aidf"))) Recusar(QString::fromUtf8("Nota fiscal modelo 1 sem número de AIDF"));
+        if (CampoEmBranco(h("aidf"))) Recusar(QString::fromUtf8("Nota fiscal modelo 1 sem número de AIDF"));
     }
-    if (especie == QStringLiteral("N") && modelo == QStringLiteral("55") && EmBranco(h("chave_acesso")))
+    if (especie == QStringLiteral("N") && modelo == QStringLiteral("55") && CampoEmBranco(h("chave_acesso")))
         Recusar(QString::fromUtf8("Nota Fiscal Eletronica/Avulsa sem Chave de Acesso"));
     ValidarSerie();
     if (entrada < emissao) Recusar(QString::fromUtf8("Data de emissão posterior à data de entrada/saída"));
@@ -154,7 +155,7 @@ void TfrmCustomLanNotaFiscal::ValidarCabecalho() {
         (tipo == QStringLiteral("S") && cfop < QStringLiteral("5000")))
         Recusar(QString::fromUtf8("CFOP incompatível com a operação (tipo)"));
     if (especie != QStringLiteral("R") && modelo == QStringLiteral("37") &&
-        (EmBranco(h("num_ecf")) || EmBranco(h("numero_serie_ecf"))))
+        (CampoEmBranco(h("num_ecf")) || CampoEmBranco(h("numero_serie_ecf"))))
         Recusar(QString::fromUtf8("Cupom Fiscal sem dados sobre a ECF"));
     const QString chave = h("chave_acesso").AsString().trimmed();
     if (especie != QStringLiteral("R") && !chave.isEmpty()) {
@@ -179,7 +180,7 @@ void TfrmCustomLanNotaFiscal::ValidarCabecalho() {
         objeto.ValidarNumero(GetNumero().trimmed().rightJustified(9, u'0'));
     }
     const Currency xml = h("vr_nf_xml").AsCurrency();
-    if (std::fabs(double(xml)) > 0.001 && std::fabs(double(h("ntotal").AsCurrency() - xml)) > 0.01 &&
+    if (std::fabs(xml.ToDouble()) > 0.001 && std::fabs((h("ntotal").AsCurrency() - xml).ToDouble()) > 0.01 &&
         MessageBox(QString::fromUtf8("O valor total da nota sofreu alteração com diferença superior a 0,01 "
                                      "centavos.\r\nDeseja continuar mesmo assim?"),
                    QString::fromUtf8("Lançamento de NF-e"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
@@ -203,7 +204,7 @@ void TfrmCustomLanNotaFiscal::ValidarSerie() {
 
 void TfrmCustomLanNotaFiscal::ValidarEndereco() {
     auto h = [this](const char* Nome) -> TField& { return cdsDados.FieldByName(QLatin1String(Nome)); };
-    if (EmBranco(h("aendereco"))) {
+    if (CampoEmBranco(h("aendereco"))) {
         Destacar(edtEndereco);
         Recusar(QString::fromUtf8("Endereço inválido. Informe corretamente"));
     }
@@ -212,7 +213,7 @@ void TfrmCustomLanNotaFiscal::ValidarEndereco() {
         Recusar(QString::fromUtf8("Numero do endereço inválido. Informe corretamente, preenchendo pelo menos com "
                                   "0(zero)"));
     }
-    if (EmBranco(h("abairro"))) {
+    if (CampoEmBranco(h("abairro"))) {
         Destacar(edtBairro);
         Recusar(QString::fromUtf8("Bairro inválido. Informe corretamente"));
     }
@@ -291,7 +292,7 @@ void TfrmCustomLanNotaFiscal::ConferirCFOPTipoNota(const QString& CFOP, const QV
 void TfrmCustomLanNotaFiscal::AvisarCFOPIncompativelUF(const QString& CFOP) {
     ConferirCFOPTipoNota(CFOP, cdsDados.FieldByName(QStringLiteral("TIPO_NOTA_ID")).Value(), QString());
     const QString uf = cdsDados.FieldByName(QStringLiteral("AUF")).AsString();
-    if (!TCFOP::CompativelComUF(CFOP, uf, Config ? Config->GetUF() : QString()) &&
+    if (!TCFOP::CompativelComUF(CFOP, uf, UFDaEmpresa()) &&
         MessageBox(Format(QString::fromUtf8("Possível incompatibilidade do CFOP (%s) com a UF do destinatário (%s). "
                                             "Deseja continuar?"),
                           {CFOP, uf}),
@@ -311,7 +312,7 @@ void TfrmCustomLanNotaFiscal::ValidarItens() {
         if (ExigeCFOPItem()) {
             if (cfop.isEmpty()) Recusar(Format(QString::fromUtf8("CFOP inválido, Produto: %s"), {produto}));
             ConferirCFOPTipoNota(cfop, tipoNota, QStringLiteral("- Produto: ") + produto);
-            if (!TCFOP::CompativelComUF(cfop, uf, Config ? Config->GetUF() : QString()))
+            if (!TCFOP::CompativelComUF(cfop, uf, UFDaEmpresa()))
                 Recusar(QString::fromUtf8("CFOP incompatível com a UF, Produto: ") + produto);
         }
         const QString cst = itens.FieldByName(QStringLiteral("cst")).AsString().trimmed();

@@ -29,6 +29,8 @@ using namespace uDadosLancamento_impl;
 
 QString DadosLancamento::CampoTitulos() { return DadosNota::CampoContasReceber(); }
 
+using DadosLancamento::CampoTitulos;
+
 void CriarCamposLancamento(TClientDataSet& Dados, TClientDataSet& Itens, TClientDataSet& Pgtos,
                            TClientDataSet& Titulos, TClientDataSet& NotasRef, TClientDataSet& ItensDI,
                            TClientDataSet& Adicao, TClientDataSet& GerarContas) {

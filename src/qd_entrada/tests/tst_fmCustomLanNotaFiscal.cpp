@@ -1,0 +1,341 @@
+// The entry base form: a new note's defaults, the participant's data, the
+// header checks before a save, the save in one transaction (ids, bases,
+// references, the fresh note after it), a failure that leaves nothing, a note
+// of 300 items stored and opened again identical, and the recovery file.
+#include "LancamentoTeste.h"
+
+#include <DBGrids.h>
+#include <Dinheiro.h>
+#include <SysUtils.h>
+#include <uNFe_Util.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <csignal>
+
+namespace {
+
+// A well-formed access key of SP for the note: modulo 11 over the first 43 digits.
+QString Chave(const QString& Numero9, const QString& Modelo = QStringLiteral("01")) {
+    const QString base = QStringLiteral("35") + QStringLiteral("2612") + QStringLiteral("11222333000181") + Modelo +
+                         QStringLiteral("001") + Numero9 + QStringLiteral("1") + QStringLiteral("12345678");
+    int soma = 0, peso = 2;
+    for (int k = int(base.size()) - 1; k >= 0; --k) {
+        soma += base[k].digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    const int dv = resto < 2 ? 0 : 11 - resto;
+    return base + QString::number(dv);
+}
+
+}  // namespace
+
+class LanNotaFiscalTeste : public TLancamentoTeste {};
+
+TEST_F(LanNotaFiscalTeste, NovaNotaComPadroes) {
+    TDataSet& d = Form().Dados();
+    EXPECT_EQ(d.State(), dsInsert);
+    EXPECT_EQ(Form().Caption(), QString::fromUtf8("Lançamento de Notas Fiscais"));
+    EXPECT_EQ(Form().edtNumNota->text(), QStringLiteral("0"));
+    const QStringList esperado{QStringLiteral("especie=N"), QStringLiteral("astatus=E"), QStringLiteral("modelo=01"),
+                               QStringLiteral("tipo=E"),    QStringLiteral("frete=9"),   QStringLiteral("setor_id=1"),
+                               QStringLiteral("tipo_nota_id=2"), QStringLiteral("fin_nfe=1"),
+                               QStringLiteral("acodempresa=1"), QStringLiteral("valor_contabil=0")};
+    QStringList obtido;
+    for (const QString& par : esperado) {
+        const QString campo = par.section(u'=', 0, 0);
+        obtido << campo + u'=' + d.FieldByName(campo).AsString().trimmed();
+    }
+    EXPECT_EQ(obtido, esperado);
+    EXPECT_FALSE(Form().NotaCalculada);
+}
+
+TEST_F(LanNotaFiscalTeste, ParticipanteTrazEnderecoELimparApaga) {
+    TDataSet& d = Form().Dados();
+    d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(7);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("ANOMECLIENTE")).AsString(), QStringLiteral("DISTRIBUIDORA SETE"));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("ACGC")).AsString(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("NNUMERO")).AsInteger(), 100);
+    // A supplier never changes the ICMS state.
+    EXPECT_EQ(Form().UFParticipante, QStringLiteral("SP"));
+    EXPECT_EQ(Form().TipoICMS, 1);
+    d.FieldByName(QStringLiteral("ACODFORNECEDOR")).Clear();
+    for (const char* c : {"ANOMECLIENTE", "AENDERECO", "NNUMERO", "ABAIRRO", "ACIDADE", "AUF", "ACEP", "ACGC"})
+        EXPECT_TRUE(d.FieldByName(QLatin1String(c)).IsNull()) << c;
+    // A code not registered: the box, and the code cleared.
+    d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(99);
+    EXPECT_TRUE(d.FieldByName(QStringLiteral("ACODFORNECEDOR")).IsNull());
+    EXPECT_EQ(Mensagens.constLast(),
+              QString::fromUtf8("Destinatário/Rementente|Destinatário/Rementente não cadastrado!"));
+}
+
+// The header checks, each case a change to a note that passes them.
+TEST_F(LanNotaFiscalTeste, ChecagensDoCabecalho) {
+    Executar(QStringLiteral("insert into notas (id, tipo, documento, modelo, serie, chave_acesso, acodempresa) values "
+                            "(900, 'E', 555, '55', '1', :c, '1')"),
+             {{QStringLiteral("c"), Chave(QStringLiteral("000000555"))}});
+    Executar(QStringLiteral("insert into notas (id, tipo, documento, modelo, serie, chave_acesso, acodempresa) values "
+                            "(901, 'S', 556, '55', '1', :c, '1')"),
+             {{QStringLiteral("c"), Chave(QStringLiteral("000000556"))}});
+    const struct {
+        const char* Caso;
+        std::function<void(TfrmTesteLanNota&)> Alterar;
+        QString Mensagem;  // empty: the checks pass
+    } casos[] = {
+        {"nota valida", [](TfrmTesteLanNota&) {}, {}},
+        {"numero zero", [](TfrmTesteLanNota& F) { F.edtNumNota->setText(QStringLiteral("0")); },
+         QString::fromUtf8("Informe o número do documento e tente novamente.")},
+        {"modelo 55 serie de um digito",
+         [](TfrmTesteLanNota& F) {
+             F.Modelo = QStringLiteral("55");
+             F.Dados().FieldByName(QStringLiteral("modelo")).SetAsString(QStringLiteral("55"));
+             F.edtNumNota->setText(QStringLiteral("123456789"));
+         },
+         QString::fromUtf8("Qtde de dígitos da série do documento incompatível com o modelo")},
+        {"modelo 01 numero de cinco digitos", [](TfrmTesteLanNota& F) { F.edtNumNota->setText(QStringLiteral("12345")); },
+         QString::fromUtf8("Qtde de dígitos do número do documento incompatível com o modelo")},
+        {"modelo 01 serie A", [](TfrmTesteLanNota& F) { F.edtSerie->setText(QStringLiteral("A")); },
+         QString::fromUtf8("Série inválida")},
+        {"emissao depois da entrada no mesmo dia",
+         [](TfrmTesteLanNota& F) {
+             F.Dados().FieldByName(QStringLiteral("DVENDA")).SetAsDateTime(TDateTime(EncodeDate(2026, 12, 10).Value() + 10.0 / 24));
+             F.Dados().FieldByName(QStringLiteral("DENTSAID")).SetAsDateTime(TDateTime(EncodeDate(2026, 12, 10).Value() + 9.0 / 24));
+         },
+         QString::fromUtf8("Data de emissão posterior à data de entrada/saída")},
+        {"chave ja lancada na mesma direcao",
+         [](TfrmTesteLanNota& F) {
+             F.Dados().FieldByName(QStringLiteral("CHAVE_ACESSO")).SetAsString(Chave(QStringLiteral("000000555")));
+         },
+         QString::fromUtf8("Já existe um documento cadastrado com essa chave de acesso")},
+        {"chave de nota da outra direcao passa da repeticao",
+         [](TfrmTesteLanNota& F) {
+             F.Dados().FieldByName(QStringLiteral("CHAVE_ACESSO")).SetAsString(Chave(QStringLiteral("000000556")));
+         },
+         // The key goes on to be compared with the note: its number is not this one's.
+         QStringLiteral("<numero>")},
+        {"CEP invalido com o aviso desligado",
+         [](TfrmTesteLanNota& F) { F.Dados().FieldByName(QStringLiteral("ACEP")).SetAsString(QStringLiteral("99999999")); },
+         {}},
+        {"documento ja lancado",
+         [this](TfrmTesteLanNota&) {
+             Executar(QStringLiteral("insert into notas (id, tipo, documento, modelo, serie, acodfornecedor, "
+                                     "acodempresa) values (902, 'E', 123, '01', '1', 7, '1')"));
+         },
+         QString::fromUtf8("Esse documento ja foi lançado.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        delete FForm;
+        FForm = nullptr;
+        Cabecalho();
+        c.Alterar(Form());
+        const QString erro = ErroDe([&] { Form().ValidarCabecalho(); });
+        if (c.Mensagem.isEmpty())
+            EXPECT_EQ(erro, QStringLiteral("<nada>"));
+        else if (c.Mensagem == QStringLiteral("<numero>"))
+            EXPECT_FALSE(erro.contains(QStringLiteral("Já existe"))) << erro.toStdString();
+        else
+            EXPECT_EQ(erro, c.Mensagem);
+    }
+}
+
+TEST_F(LanNotaFiscalTeste, ChaveMalFormadaRecusadaAoDigitar) {
+    TDataSet& d = Form().Dados();
+    const QString boa = Chave(QStringLiteral("000000123"));
+    QString ruim = boa;
+    ruim[43] = QChar(u'0' + (boa[43].digitValue() + 1) % 10);
+    EXPECT_EQ(ErroDe([&] { d.FieldByName(QStringLiteral("CHAVE_ACESSO")).SetAsString(ruim); }),
+              QString::fromUtf8("Chave de acesso inválida"));
+    EXPECT_TRUE(d.FieldByName(QStringLiteral("CHAVE_ACESSO")).IsNull());
+    d.FieldByName(QStringLiteral("CHAVE_ACESSO")).SetAsString(boa);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), boa);
+}
+
+// A stored note: consecutive item ids in grid order, the CST 060 item's net
+// value in the other base, references numbered 1, 2, 3 in their order, the
+// history row, then the message and a fresh note.
+TEST_F(LanNotaFiscalTeste, GravacaoCompleta) {
+    Executar(QStringLiteral("set generator notas_items_idgen to 500"));
+    Cabecalho();
+    Item(1, QStringLiteral("0010"), 2, Currency(10.5));
+    Item(2, QStringLiteral("0020"), 3, Currency(3.33), QStringLiteral("060"));
+    Item(3, QStringLiteral("0030"), 1, Currency(7), QStringLiteral("040"));
+    Totais();
+    // In-memory reference numbers out of order: the stored ones follow the rows.
+    Form().ProximoRefId = 7;
+    TDataSet& nfe = Form().cdsRefNFE;
+    nfe.Append();
+    nfe.FieldByName(QStringLiteral("CHAVE_ACESSO")).SetAsString(Chave(QStringLiteral("000000777")));
+    nfe.Post();
+    TDataSet& ecf = Form().cdsRefECF;
+    ecf.Append();
+    ecf.FieldByName(QStringLiteral("NUM_COO")).SetAsString(QStringLiteral("123456"));
+    ecf.FieldByName(QStringLiteral("MODELO")).SetAsString(QStringLiteral("2D"));
+    ecf.Post();
+    nfe.Append();
+    nfe.FieldByName(QStringLiteral("CHAVE_ACESSO")).SetAsString(Chave(QStringLiteral("000000778")));
+    nfe.Post();
+    Form().GravarLancamento();
+
+    EXPECT_EQ(Linhas(QStringLiteral("select id, item_id, acodproduto, vr_base_outras_icms, vr_base_isentas_icms, "
+                                    "vr_base_nao_trib_icms from notas_items order by item_id")),
+              QStringLiteral("501:1:0010:0:0:0;502:2:0020:9,99:0:0;503:3:0030:0:7:0"));
+    EXPECT_EQ(Linhas(QStringLiteral("select ref_id, tipo, num_coo from notas_ref order by ref_id")),
+              QStringLiteral("1:NFE:;2:ECF:123456;3:NFE:"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist")), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("select documento || '/' || serie || '/' || valor_contabil from notas")),
+              QStringLiteral("123/1/37.99"));
+    EXPECT_EQ(Mensagens.constLast(), QString::fromUtf8("Lançamento de Notas Fiscais|Operação executada com sucesso"));
+    EXPECT_EQ(Form().edtNumNota->text(), QStringLiteral("0"));
+    EXPECT_EQ(Form().Dados().State(), dsInsert);
+    EXPECT_TRUE(Form().Itens().IsEmpty());
+    EXPECT_TRUE(Form().cdsNotasRef.IsEmpty());
+    EXPECT_FALSE(QFile::exists(Form().GetArquivoRecuperacao()));
+}
+
+// The third item cannot be written (its description is longer than the
+// column): nothing of the note stays, the screen and the recovery file keep it.
+TEST_F(LanNotaFiscalTeste, FalhaNoTerceiroItemNaoDeixaNada) {
+    Cabecalho();
+    Item(1, QStringLiteral("0010"), 1, Currency(1));
+    Item(2, QStringLiteral("0020"), 1, Currency(2));
+    Item(3, QStringLiteral("0030"), 1, Currency(3), QStringLiteral("000"), QString(600, u'X'));
+    Totais();
+    const QString arquivo = Form().GetArquivoRecuperacao();
+    ASSERT_TRUE(QFile::exists(arquivo));
+    EXPECT_NE(ErroDe([&] { Form().GravarLancamento(); }), QStringLiteral("<nada>"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_items")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist")), QStringLiteral("0"));
+    EXPECT_EQ(Form().Itens().RecordCount(), 3);
+    EXPECT_EQ(Form().edtNumNota->text(), QStringLiteral("000123"));
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_FALSE(Form().Sessao().GetTransaction().InTransaction());
+}
+
+// A layer's failure after the history row too: rolled back whole.
+TEST_F(LanNotaFiscalTeste, FalhaDaCamadaDepoisDosItensNaoDeixaNada) {
+    Cabecalho();
+    Item(1, QStringLiteral("0010"), 1, Currency(1));
+    Totais();
+    Form().AoBaixarEstoque = [](int) { throw Exception(QString::fromUtf8("Estoque indisponível")); };
+    EXPECT_EQ(ErroDe([&] { Form().GravarLancamento(); }), QString::fromUtf8("Estoque indisponível"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_ref")), QStringLiteral("0"));
+}
+
+namespace {
+
+// The item columns a stored note must bring back as they were typed.
+const char* const ColunasComparadas[] = {"item_id", "acodproduto", "descr_servico", "aunidade", "nqtde", "npreco",
+                                         "ncalcsubtotal", "vr_liq", "cfop", "cst", "npercicms", "vr_base_icms",
+                                         "vr_icms", "cst_pis", "cst_cofins"};
+
+QStringList Retrato(TDataSet& Itens) {
+    QStringList linhas;
+    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+        QStringList campos;
+        for (const char* c : ColunasComparadas) campos << Itens.FieldByName(QLatin1String(c)).AsString();
+        linhas << campos.join(u'|');
+    }
+    return linhas;
+}
+
+}  // namespace
+
+TEST_F(LanNotaFiscalTeste, NotaDe300ItensVoltaIgual) {
+    Cabecalho();
+    const QString produtos[] = {QStringLiteral("0010"), QStringLiteral("0020"), QStringLiteral("0030")};
+    for (int k = 1; k <= 300; ++k)
+        Item(k, produtos[k % 3], 1 + k % 7, Currency::FromUnits(12345 + 97 * k), k % 5 == 0 ? QStringLiteral("060")
+                                                                                          : QStringLiteral("000"));
+    Totais();
+    const QStringList antes = Retrato(Form().Itens());
+    const QString total = Form().Dados().FieldByName(QStringLiteral("VALOR_CONTABIL")).AsString();
+    Form().GravarLancamento();
+    ASSERT_EQ(Valor(QStringLiteral("select count(*) from notas_items")), QStringLiteral("300"));
+
+    Form().Dados().FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(7);
+    Form().edtNumNota->setText(QStringLiteral("123"));
+    Form().edtSerie->setText(QStringLiteral("1"));
+    ASSERT_TRUE(Form().CarregarNota(7));
+    EXPECT_EQ(Retrato(Form().Itens()), antes);
+    EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("VALOR_CONTABIL")).AsString(), total);
+    EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("ANOMECLIENTE")).AsString(), QStringLiteral("DISTRIBUIDORA SETE"));
+    EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("DESC_STATUS")).AsString().trimmed().isEmpty(), false);
+    FotografarWidget(Form(), QStringLiteral("lancamento_nota_300_itens"));
+}
+
+// Bad input is refused in Portuguese and the note on the screen stays whole.
+TEST_F(LanNotaFiscalTeste, EntradaRuimNaoPerdeNada) {
+    Cabecalho();
+    Item(1, QStringLiteral("0010"), 2, Currency(5));
+    Item(2, QStringLiteral("0020"), 1, Currency(4));
+    const QStringList antes = Retrato(Form().Itens());
+    TDataSet& d = Form().Dados();
+    EXPECT_EQ(ErroDe([&] { d.FieldByName(QStringLiteral("VALOR_FRETE")).SetAsCurrency(Currency(-1)); }),
+              QString::fromUtf8("Não são permitidos números negativos neste campo: (VALOR_FRETE)"));
+    EXPECT_EQ(ErroDe([&] { d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("5102")); }),
+              QString::fromUtf8("CFOP (5102) incompatível com o tipo de Nota "));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("CFOP")).AsString(), QStringLiteral("1102"));
+    // A recovery file that cannot be read whole changes nothing.
+    const QString arquivo = Form().GetArquivoRecuperacao();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("lixo que nao e um lancamento");
+    f.close();
+    Respostas = {IDYES};
+    const QString erro = ErroDe([&] { Form().RecuperarLancamento(); });
+    EXPECT_TRUE(erro.startsWith(QString::fromUtf8("O arquivo de recuperação"))) << erro.toStdString();
+    EXPECT_EQ(Retrato(Form().Itens()), antes);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("ACODFORNECEDOR")).AsInteger(), 7);
+}
+
+// The child of the recovery test: types a note and dies without a word.
+TEST_F(LanNotaFiscalTeste, DigitarEMorrer) {
+    if (qEnvironmentVariableIsEmpty("QD_LAN_MORRER")) GTEST_SKIP() << "only as the recovery test's child";
+    qputenv("XDG_DATA_HOME", qgetenv("QD_LAN_MORRER"));
+    Cabecalho(QStringLiteral("000321"));
+    Item(1, QStringLiteral("0010"), 4, Currency(2.5));
+    Item(2, QStringLiteral("0030"), 1, Currency(9.9), QStringLiteral("060"));
+    std::raise(SIGKILL);
+}
+
+TEST_F(LanNotaFiscalTeste, RecuperacaoDepoisDeProcessoMorto) {
+    const QString dados = Pasta.Arquivo(QStringLiteral("dados"));
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QD_LAN_MORRER"), dados);
+    filho.setProcessEnvironment(ambiente);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=LanNotaFiscalTeste.DigitarEMorrer")});
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+
+    // The program's data folder, the form's class without "Tfrm", the participant box's text.
+    const QString arquivo = QDir(dados).filePath(QCoreApplication::applicationName() +
+                                                 QStringLiteral("/recuperacao/CustomLanNotaFiscal.000007.xml"));
+    ASSERT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(QFileInfo(arquivo).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    // Typing the participant offers it; Yes brings the note back.
+    Form().Dados().FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(7);
+    Respostas = {IDYES};
+    Form().RecuperarLancamento();
+    EXPECT_EQ(Mensagens.constLast(), QString::fromUtf8("Recuperar lançamento|Foi detectado um lançamento documento em "
+                                                       "andamento, deseja recuperá-lo?"));
+    EXPECT_EQ(Form().edtNumNota->text(), QStringLiteral("321"));
+    EXPECT_EQ(Retrato(Form().Itens()),
+              QStringList({QStringLiteral("1|0010|PRODUTO 0010|UN|4|2,5|10|10|1102|000|18|10|1,8|50|50"),
+                           QStringLiteral("2|0030|PRODUTO 0030|UN|1|9,9|9,9|9,9|1102|060|18|9,9|1,78|50|50")}));
+    // Declined, then kept: the file stays; declined and confirmed: it goes.
+    Respostas = {IDNO, IDNO};
+    Form().RecuperarLancamento();
+    EXPECT_TRUE(QFile::exists(arquivo));
+    Respostas = {IDNO, IDYES};
+    Form().RecuperarLancamento();
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
