@@ -20,6 +20,7 @@
 #pragma once
 
 #include <Currency.h>
+#include <DB.h>
 #include <uPergunta.h>
 #include <uVarConst.h>
 
@@ -30,10 +31,6 @@
 #include <vector>
 
 class IConsulta;
-class TBookmark;
-class TDataSet;
-class TField;
-class TFieldDefs;
 
 // The company, its settings and the form state the computations read. The
 // form fills it from the company in use (DaEmpresaAtual) and keeps the
