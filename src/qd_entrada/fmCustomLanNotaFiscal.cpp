@@ -75,24 +75,24 @@ const char* const CamposZeradosFim[] = {"vr_base_fcp", "vr_fcp",    "vr_base_fcp
 const char* const CamposParticipante[] = {"ANOMECLIENTE", "AENDERECO", "NNUMERO", "ABAIRRO", "ACIDADE", "AUF",
                                           "ACEP",         "AFONE",     "ACGC",    "ACGF",    "COD_MUNICIPIO"};
 
-IConsultaPtr ConsultaCompartilhada(const QString& Sql) {
+IConsultaPtr ConsultaLan(const QString& Sql) {
     IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
     q->GetSQL().SetText(Sql);
     return q;
 }
 
-void EmEdicao(TDataSet& D) {
+void EditarCabecalhoOuItem(TDataSet& D) {
     if (D.State() != dsEdit && D.State() != dsInsert) D.Edit();
 }
 
-bool Vazio(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
+bool SemConteudo(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
 
-void ExigirAcesso(const char* Direito) {
+void ExigirAcessoLan(const char* Direito) {
     if (!UsuarioLogado || !UsuarioLogado->Permissoes().PodeAcessar(QLatin1String(Direito)))
         throw Exception(QStringLiteral("Acesso negado"));
 }
 
-void ExigirConsulta(const char* Direito) {
+void ExigirConsultaLan(const char* Direito) {
     if (!UsuarioLogado || !UsuarioLogado->Permissoes().PodeConsultar(QLatin1String(Direito)))
         throw Exception(QStringLiteral("Acesso negado"));
 }
@@ -114,7 +114,7 @@ TfrmCustomLanNotaFiscal::TfrmCustomLanNotaFiscal(QWidget* Owner) : TfrmCustomMDI
     for (auto [cds, nome] : {std::pair{&cdsDados, "cdsDados"}, {&cdsItens, "cdsItens"}, {&cdsPgtos, "cdsPgtos"},
                              {&cdsCPCR, "cdsCPCR"}, {&cdsNotasRef, "cdsNotasRef"}, {&cdsGerarContas, "cdsGerarContas"}})
         cds->setObjectName(QLatin1String(nome));
-    CriarCamposLancamento(cdsDados, cdsItens, cdsPgtos, cdsCPCR, cdsNotasRef, cdsItensDI, cdsAdicao, cdsGerarContas);
+    CriarCamposLancamento(cdsDados, cdsItens, cdsPgtos, cdsCPCR, cdsNotasRef, cdsGerarContas);
     DSDados.SetDataSet(&cdsDados);
     DSItens.SetDataSet(&cdsItens);
     DSPgtos.SetDataSet(&cdsPgtos);
@@ -180,6 +180,7 @@ void TfrmCustomLanNotaFiscal::AfterConstruction() {
     }
     CarregarSetores();
     LigarEventos();
+    LigarItensNota();
     LigarReferencias();
     PageControl1->setCurrentWidget(tsGeral);
     AbrirDados();
@@ -397,7 +398,7 @@ void TfrmCustomLanNotaFiscal::LigarEventos() {
         cdsDados.FieldByName(QLatin1String(nome)).OnChange = [this](TField& Campo) { CampoCabecalhoAlterado(Campo); };
     TField& cfop = cdsDados.FieldByName(QStringLiteral("CFOP"));
     cfop.OnValidate = [this](TField& Campo) {
-        if (Carregando() || Vazio(Campo.Value())) return;
+        if (Carregando() || SemConteudo(Campo.Value())) return;
         ConferirCFOPTipoNota(Campo.AsString(), cdsDados.FieldByName(QStringLiteral("TIPO_NOTA_ID")).Value(), QString());
     };
     cdsDados.FieldByName(QStringLiteral("CHAVE_ACESSO")).OnValidate = [this](TField& Campo) {
@@ -407,8 +408,6 @@ void TfrmCustomLanNotaFiscal::LigarEventos() {
         if (Carregando()) return;
         DoDadosAlterados(Campo);
     };
-    cdsItens.AfterPost = [this](TDataSet&) { ItemPostadoOuExcluido(); };
-    cdsItens.AfterDelete = cdsItens.AfterPost;
     Ligar(edtCodParticipante, &TDBEdit::editingFinished, this, [this] {
         if (!edtCodParticipante->text().trimmed().isEmpty()) RecuperarLancamento();
     });
@@ -443,7 +442,7 @@ void TfrmCustomLanNotaFiscal::AtualizarNomePessoa(const char* Codigo, const char
     }
     if (!Connection) return;
     // Table and key are fixed names of this unit; the code is bound.
-    IConsultaPtr q = ConsultaCompartilhada(
+    IConsultaPtr q = ConsultaLan(
         QStringLiteral("select anome from %1 where %2 = :codigo").arg(QLatin1String(Tabela), QLatin1String(Chave)));
     q->Params().ParamByName(QStringLiteral("codigo")).SetValue(codigo.Value());
     q->Open();
@@ -488,8 +487,8 @@ void TfrmCustomLanNotaFiscal::CarregarParticipante(TField& Campo) {
         if (UFParticipante != UFEmpresa()) {
             TipoICMS = 3;
             AliquotaInterestadual = TRegioes::ObterICMSVenda(UFEmpresa());
-            if (!Vazio(c("acgf"))) {
-                ParticipanteSuframa = !Vazio(c("inscr_suframa"));
+            if (!SemConteudo(c("acgf"))) {
+                ParticipanteSuframa = !SemConteudo(c("inscr_suframa"));
                 AliquotaInterestadual = TRegioes::ObterICMSVenda(UFParticipante);
             }
         } else {
@@ -509,7 +508,7 @@ void TfrmCustomLanNotaFiscal::CarregarParticipante(TField& Campo) {
         h("ACGF").Clear();
     } else {
         h("ACGC").SetEditMask(QStringLiteral("##.###.###/####-##;0; "));
-        h("ACGC").SetValue(Vazio(c("acgc")) ? c("acpf") : c("acgc"));
+        h("ACGC").SetValue(SemConteudo(c("acgc")) ? c("acpf") : c("acgc"));
         h("ACGF").SetValue(c("acgf"));
     }
 }
@@ -542,7 +541,7 @@ void TfrmCustomLanNotaFiscal::CarregarTransportador() {
 void TfrmCustomLanNotaFiscal::CFOPAlterado() {
     TField& cfop = cdsDados.FieldByName(QStringLiteral("CFOP"));
     TField& desc = cdsDados.FieldByName(QStringLiteral("DESC_CFOP"));
-    if (Vazio(cfop.Value())) {
+    if (SemConteudo(cfop.Value())) {
         desc.Clear();
         return;
     }
@@ -584,10 +583,10 @@ void TfrmCustomLanNotaFiscal::TipoNotaAlterado() {
 
 void TfrmCustomLanNotaFiscal::SugerirCFOPItem(const QString& CST) {
     const QString cfopNota = cdsDados.FieldByName(QStringLiteral("CFOP")).AsString();
-    if (TCFOP::EhVenda(cfopNota) && Vazio(cdsItens.FieldByName(QStringLiteral("cfop")).Value())) {
+    if (TCFOP::EhVenda(cfopNota) && SemConteudo(cdsItens.FieldByName(QStringLiteral("cfop")).Value())) {
         const bool st = CST.mid(1, 2) == QStringLiteral("60");
         const bool mesmaUF = cdsDados.FieldByName(QStringLiteral("AUF")).AsString() == UFEmpresa();
-        const bool comIE = !Vazio(cdsDados.FieldByName(QStringLiteral("ACGF")).Value());
+        const bool comIE = !SemConteudo(cdsDados.FieldByName(QStringLiteral("ACGF")).Value());
         QString sugerido;
         if (mesmaUF)
             sugerido = st ? QStringLiteral("5403") : QStringLiteral("5102");
@@ -595,7 +594,7 @@ void TfrmCustomLanNotaFiscal::SugerirCFOPItem(const QString& CST) {
             sugerido = st ? QStringLiteral("6403") : QStringLiteral("6102");
         else
             sugerido = QStringLiteral("6108");
-        EmEdicao(cdsItens);
+        EditarCabecalhoOuItem(cdsItens);
         cdsItens.FieldByName(QStringLiteral("cfop")).SetAsString(sugerido);
     }
     LimparTributacaoItem();
@@ -605,8 +604,6 @@ void TfrmCustomLanNotaFiscal::SugerirCFOPItem(const QString& CST) {
 // Items.
 void TfrmCustomLanNotaFiscal::ItemPostadoOuExcluido() {
     if (Carregando() || GravandoNota) return;
-    if (CalculoAutomatico() && !CalculandoTotais && !RateioEmAndamento) CalcularTotais();
-    if (!ImportandoItens) DoItensAlterados();
     GravarArquivoRecuperacao();
 }
 
@@ -627,13 +624,13 @@ QString TfrmCustomLanNotaFiscal::GetArquivoRecuperacao() const {
 }
 
 void TfrmCustomLanNotaFiscal::GravarArquivoRecuperacao() {
-    if (Vazio(GetCodParticipante())) return;
+    if (SemConteudo(GetCodParticipante())) return;
     const QString arquivo = GetArquivoRecuperacao();
     const QString pasta = QFileInfo(arquivo).absolutePath();
     if (!QDir().mkpath(pasta)) throw Exception(QString::fromUtf8("Não foi possível criar a pasta %1").arg(pasta));
     QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The number and series boxes are not bound: their texts go with the header.
-    EmEdicao(cdsDados);
+    EditarCabecalhoOuItem(cdsDados);
     cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).SetValue(GetNumero().toLongLong());
     cdsDados.FieldByName(QStringLiteral("SERIE")).SetAsString(GetSerie());
     cdsDados.SaveToFile(arquivo);
@@ -719,7 +716,7 @@ void TfrmCustomLanNotaFiscal::ExcluirArquivoRecuperacao() {
 void TfrmCustomLanNotaFiscal::PesquisarCFOP() {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaCFOP::Pesquisar(dados)) return;
-    EmEdicao(cdsDados);
+    EditarCabecalhoOuItem(cdsDados);
     cdsDados.FieldByName(QStringLiteral("cfop")).SetAsString(dados->GetString(QStringLiteral("codigo")));
 }
 
@@ -728,7 +725,7 @@ void TfrmCustomLanNotaFiscal::PesquisarTransportador() {
     if (!TfrmDlgPesquisaForn::PesquisarComFiltro(dados, QStringLiteral("%1=True;").arg(QStringLiteral("ExibirTransportadores")),
                                                  false))
         return;
-    EmEdicao(cdsDados);
+    EditarCabecalhoOuItem(cdsDados);
     cdsDados.FieldByName(QStringLiteral("transportador_id")).SetValue(dados->GetVariant(QStringLiteral("codigo")));
 }
 
@@ -766,12 +763,12 @@ void TfrmCustomLanNotaFiscal::CriarAcoes() {
     actAbrirCadProdutos = acao("actAbrirCadProdutos", QStringLiteral("Abrir cadastro do produto"), [this] {
         const QString produto = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed();
         if (produto.isEmpty()) return;
-        ExigirAcesso("PRODUTOS");
+        ExigirAcessoLan("PRODUTOS");
         TfrmCadProdutos::Exibir(produto);
     });
     actAbrirCadProdutos->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     actAbrirCadNCM = acao("actAbrirCadNCM", QStringLiteral("Abrir Cadastro de NCM"), [this] {
-        ExigirAcesso("TABELA_NCM");
+        ExigirAcessoLan("TABELA_NCM");
         TfrmCadNCM::Exibir(cdsItens.FieldByName(QStringLiteral("cod_ncm")).AsString());
     });
     actAbrirCadNCM->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
@@ -816,17 +813,17 @@ void TfrmCustomLanNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
     } else if (foco == memObservacao) {
         QString texto = cdsDados.FieldByName(QStringLiteral("aobservacao")).AsString();
         if (!TfrmDlgSelecionaDesc_Padrao::AcrescentarTextos(QStringLiteral("NF"), texto)) return;
-        EmEdicao(cdsDados);
+        EditarCabecalhoOuItem(cdsDados);
         cdsDados.FieldByName(QStringLiteral("aobservacao")).SetAsString(texto);
     } else if (PesquisarReferencia(foco)) {
     } else if (foco == dbgItens) {
         const QString c = coluna(dbgItens);
         if (c == QStringLiteral("descr_servico") || c == QStringLiteral("acodproduto") ||
             c == QStringLiteral("areferencia") || c == QStringLiteral("acodbarras")) {
-            ExigirConsulta("PRODUTOS");
+            ExigirConsultaLan("PRODUTOS");
             PesquisarProduto();
         } else if (c == QStringLiteral("cfop")) {
-            ExigirConsulta("CFOS");
+            ExigirConsultaLan("CFOS");
             PesquisarCFOPItem();
         } else {
             return;

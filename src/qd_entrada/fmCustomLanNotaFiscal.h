@@ -309,8 +309,6 @@ protected:
     TClientDataSet cdsPgtos;
     TClientDataSet cdsCPCR;
     TClientDataSet cdsNotasRef;
-    TClientDataSet cdsItensDI;
-    TClientDataSet cdsAdicao;
     TClientDataSet cdsGerarContas;
     TClientDataSet cdsRefNFE, cdsRefNF, cdsRefNFP, cdsRefCTe, cdsRefECF;
     TDataSource DSDados, DSItens, DSPgtos, DSCPCR, DSNotasRef;
@@ -327,6 +325,9 @@ protected:
 
 private:
     void CriarItensNota();
+    // The items' reactions on the datasets, quiet while rows are copied in;
+    // after them, each posted or deleted item rewrites the recovery file.
+    void LigarItensNota();
     // The participant state and the "Calc Auto" box into the items' context.
     void SincronizarContexto();
     void CriarAcoes();

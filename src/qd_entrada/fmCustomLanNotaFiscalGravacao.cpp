@@ -38,12 +38,12 @@ const char* const DevolucoesSaida =
     "6208,6209,6410,6411,6412,6413,6553,6555,6556,6660,6661,6662,6918,6919,7201,7202,7210,7211";
 
 // The lists hold four-digit codes: a shorter text must not match part of one.
-bool EhDevolucao(const QString& CFOP) {
+bool CFOPDeDevolucao(const QString& CFOP) {
     if (CFOP.size() != 4) return false;
     return QString::fromLatin1(DevolucoesEntrada).contains(CFOP) || QString::fromLatin1(DevolucoesSaida).contains(CFOP);
 }
 
-bool SemValor(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
+bool SemValorGravacao(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
 
 // The item columns written as the item holds them.
 const char* const ColunasItem[] = {
@@ -57,7 +57,7 @@ const char* const ColunasItem[] = {
     "nperccustoadic", "vr_custo_adic_frete", "nperccustoadicfrete", "vr_base_fcp", "vr_fcp", "perc_fcp",
     "vr_base_fcp_st", "vr_fcp_st", "perc_icms_st"};
 
-QString SqlInsertItem() {
+QString SqlInsertItemLan() {
     return QStringLiteral(
         "insert into notas_items \r\n"
         "(id, nota_id, item_id, acodproduto, nqtde, npreco, npercdesc, nvalordesc, nsubtotal, astatus, npercicms, "
@@ -86,13 +86,13 @@ QString SqlInsertItem() {
         ":vr_base_fcp, :vr_fcp, :perc_fcp, :vr_base_fcp_st, :vr_fcp_st, :perc_icms_st)");
 }
 
-QVariant ValorDoCampo(TDataSet& D, const char* Nome) {
+QVariant ValorDoItem(TDataSet& D, const char* Nome) {
     TField* f = D.FindField(QLatin1String(Nome));
     return f && !f->IsNull() ? f->Value() : QVariant();
 }
 
 // A silent stop inside the save (a question answered No): rolled back, not shown.
-bool EhParadaSilenciosa(std::exception_ptr E) {
+bool EhParadaSilenciosaLan(std::exception_ptr E) {
     try {
         std::rethrow_exception(E);
     } catch (const EAbort&) {
@@ -117,7 +117,7 @@ void TfrmCustomLanNotaFiscal::actGravarExecute() {
         GravarLancamento();
         return;
     }
-    if (semTitulos || !SemValor(CategoriaTitulos())) {
+    if (semTitulos || !SemValorGravacao(CategoriaTitulos())) {
         GravarLancamento();
         return;
     }
@@ -143,7 +143,7 @@ void TfrmCustomLanNotaFiscal::GravarLancamento() {
             GravandoNota = false;
         });
         ValidarNota();
-        if (!EhDevolucao(cdsDados.FieldByName(QStringLiteral("CFOP")).AsString().trimmed())) CalcularTotais();
+        if (!CFOPDeDevolucao(cdsDados.FieldByName(QStringLiteral("CFOP")).AsString().trimmed())) CalcularTotais();
         Status(QStringLiteral("Aguarde, processando... Analisando os dados"));
         QCoreApplication::processEvents();
         if (!FSessao->GetTransaction().InTransaction()) FSessao->StartTransaction();
@@ -152,7 +152,7 @@ void TfrmCustomLanNotaFiscal::GravarLancamento() {
         } catch (...) {
             notaId = -1;
             const std::exception_ptr erro = std::current_exception();
-            if (!EhParadaSilenciosa(erro)) {
+            if (!EhParadaSilenciosaLan(erro)) {
                 OnErroGravacao(this, erro);
             } else if (FSessao->GetTransaction().InTransaction()) {
                 FSessao->Rollback();
@@ -250,7 +250,7 @@ void TfrmCustomLanNotaFiscal::GravarItens(TClientDataSet& Itens, int NotaId) {
     TIBSQL cmd;
     cmd.SetDatabase(&FSessao->GetDatabase());
     cmd.SetTransaction(&FSessao->GetTransaction());
-    cmd.SQL().SetText(SqlInsertItem());
+    cmd.SQL().SetText(SqlInsertItemLan());
     cmd.Prepare();
     TIBSQL gerador;
     gerador.SetDatabase(&FSessao->GetDatabase());
@@ -265,13 +265,13 @@ void TfrmCustomLanNotaFiscal::GravarItens(TClientDataSet& Itens, int NotaId) {
         auto p = [&](const char* Nome) -> TParam& { return cmd.ParamByName(QLatin1String(Nome)); };
         p("id").SetAsInteger(id);
         p("nota_id").SetAsInteger(NotaId);
-        p("item_id").SetValue(ValorDoCampo(Itens, "item_id"));
-        for (const char* c : ColunasItem) p(c).SetValue(ValorDoCampo(Itens, c));
-        const QVariant subtotal = ValorDoCampo(Itens, "ncalcsubtotal");
+        p("item_id").SetValue(ValorDoItem(Itens, "item_id"));
+        for (const char* c : ColunasItem) p(c).SetValue(ValorDoItem(Itens, c));
+        const QVariant subtotal = ValorDoItem(Itens, "ncalcsubtotal");
         p("nsubtotal").SetValue(subtotal);
-        p("nperciss").SetValue(ValorDoCampo(Itens, "niss"));
+        p("nperciss").SetValue(ValorDoItem(Itens, "niss"));
         const QString situacao = Itens.FieldByName(QStringLiteral("cst")).AsString().mid(1, 2);
-        const QVariant liquido = ValorDoCampo(Itens, "vr_liq");
+        const QVariant liquido = ValorDoItem(Itens, "vr_liq");
         const QVariant zero = QVariant::fromValue(Currency());
         p("vr_base_outras_icms").SetValue(situacao == QStringLiteral("60") ? liquido : zero);
         p("vr_base_isentas_icms").SetValue(situacao == QStringLiteral("40") ? liquido : zero);
@@ -300,8 +300,8 @@ void TfrmCustomLanNotaFiscal::GravarXMLProtocolo(int NotaId) {
     cmd.SQL().SetText(QStringLiteral("savepoint nf_salva"));
     cmd.ExecQuery();
     cmd.SQL().SetText(QStringLiteral("update notas set\r\nnfe_xml = :nfe_xml,\r\nnum_protocolo = :num_protocolo\r\nwhere id = :id"));
-    cmd.ParamByName(QStringLiteral("nfe_xml")).SetValue(ValorDoCampo(cdsDados, "nfe_xml"));
-    cmd.ParamByName(QStringLiteral("num_protocolo")).SetValue(ValorDoCampo(cdsDados, "num_protocolo"));
+    cmd.ParamByName(QStringLiteral("nfe_xml")).SetValue(ValorDoItem(cdsDados, "nfe_xml"));
+    cmd.ParamByName(QStringLiteral("num_protocolo")).SetValue(ValorDoItem(cdsDados, "num_protocolo"));
     cmd.ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
     cmd.ExecQuery();
 }

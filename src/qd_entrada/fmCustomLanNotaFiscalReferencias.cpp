@@ -24,9 +24,9 @@
 namespace fmCustomLanNotaFiscalReferencias_impl {
 
 // The searchable column's colour (money green).
-const QColor VerdeDinheiro(0xC0, 0xDC, 0xC0);
+const QColor VerdeDinheiroRef(0xC0, 0xDC, 0xC0);
 
-bool EmBranco(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
+bool RefSemTexto(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
 struct TVisao {
     const char* Tipo;
@@ -53,7 +53,7 @@ const TVisao Visoes[] = {
 
 // The first stored note whose columns equal the values; Null when none or
 // when a value is missing.
-QVariant NotaPorCriterios(std::initializer_list<std::pair<const char*, QVariant>> Criterios) {
+QVariant NotaRefPorCriterios(std::initializer_list<std::pair<const char*, QVariant>> Criterios) {
     QStringList condicoes;
     for (const auto& [coluna, valor] : Criterios) {
         if (valor.isNull() || !valor.isValid() || valor.toString().trimmed().isEmpty()) return {};
@@ -91,7 +91,7 @@ void TfrmCustomLanNotaFiscal::CriarAbasReferencias() {
         }
         const QString chave = QLatin1String(v.Chave);
         g->OnGetCellStyle = [chave](int, TColumn& Coluna, TCellStyle& Estilo) {
-            if (Coluna.FieldName().compare(chave, Qt::CaseInsensitive) == 0) Estilo.Background = VerdeDinheiro;
+            if (Coluna.FieldName().compare(chave, Qt::CaseInsensitive) == 0) Estilo.Background = VerdeDinheiroRef;
         };
         pgcNotasRef->addTab(g, QString::fromUtf8(v.Titulo));
         *grades[k] = g;
@@ -135,7 +135,7 @@ void TfrmCustomLanNotaFiscal::LigarReferencias() {
 }
 
 void TfrmCustomLanNotaFiscal::ConferirReferenciaChave(TField& Campo) {
-    if (EmBranco(Campo)) return;
+    if (RefSemTexto(Campo)) return;
     const QString chave = Campo.AsString().trimmed();
     static const QRegularExpression formato(QStringLiteral("^[0-9]{6}[A-Z0-9]{12}[0-9]{26}$"));
     if (!formato.match(chave).hasMatch()) throw uAppCore::EValidationError(QString::fromUtf8("Chave de acesso inválida"));
@@ -155,14 +155,14 @@ void TfrmCustomLanNotaFiscal::VincularReferencia(TDataSet& Ref) {
     const QString tipo = Ref.FieldByName(QStringLiteral("TIPO")).AsString().toUpper();
     QVariant id;
     if (tipo == QStringLiteral("NFE"))
-        id = NotaPorCriterios({{"chave_acesso", valor("CHAVE_ACESSO")}});
+        id = NotaRefPorCriterios({{"chave_acesso", valor("CHAVE_ACESSO")}});
     else if (tipo == QStringLiteral("NF"))
-        id = NotaPorCriterios({{"documento", valor("DOCUMENTO")},
+        id = NotaRefPorCriterios({{"documento", valor("DOCUMENTO")},
                                {"serie", valor("SERIE")},
                                {"modelo", valor("MODELO")},
                                {"acgc", valor("CNPJ")}});
     else if (tipo == QStringLiteral("ECF"))
-        id = NotaPorCriterios({{"documento", valor("NUM_COO")}, {"modelo", valor("MODELO")}, {"num_ecf", valor("NUM_ECF")}});
+        id = NotaRefPorCriterios({{"documento", valor("NUM_COO")}, {"modelo", valor("MODELO")}, {"num_ecf", valor("NUM_ECF")}});
     else
         return;
     Ref.FieldByName(QStringLiteral("NOTA_ID_REF")).SetValue(id);
@@ -204,7 +204,7 @@ void TfrmCustomLanNotaFiscal::GravarNotasRef(TClientDataSet& Referencias, int No
 namespace fmCustomLanNotaFiscalReferencias_impl {
 
 // The view ready for the chosen values: its row in edit, a new one when empty.
-void EditarVisao(TDataSet& Visao) {
+void EditarVisaoRef(TDataSet& Visao) {
     if (Visao.State() == dsEdit || Visao.State() == dsInsert) return;
     if (Visao.IsEmpty())
         Visao.Append();
@@ -213,7 +213,7 @@ void EditarVisao(TDataSet& Visao) {
 }
 
 // A note chosen in the note search, into a model-1 or producer's reference.
-void PreencherDaNota(TDataSet& Visao) {
+void PreencherRefDaNota(TDataSet& Visao) {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaNotas::Pesquisar(dados)) return;
     IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
@@ -221,7 +221,7 @@ void PreencherDaNota(TDataSet& Visao) {
     q->Params().ParamByName(QStringLiteral("id")).SetValue(dados->GetVariant(QStringLiteral("id")));
     q->Open();
     if (q->IsEmpty()) return;
-    EditarVisao(Visao);
+    EditarVisaoRef(Visao);
     auto v = [&](const char* Nome) { return q->GetFieldValue(QLatin1String(Nome)); };
     Visao.FieldByName(QStringLiteral("DOCUMENTO")).SetValue(v("documento"));
     Visao.FieldByName(QStringLiteral("SERIE")).SetValue(v("serie"));
@@ -242,16 +242,16 @@ bool TfrmCustomLanNotaFiscal::PesquisarReferencia(QWidget* Foco) {
     if (Foco == dbgRefNFe && coluna(dbgRefNFe) == QStringLiteral("CHAVE_ACESSO")) {
         IBundlePtr dados;
         if (!TfrmDlgPesquisaNFe::Pesquisar(dados)) return true;
-        EditarVisao(cdsRefNFE);
+        EditarVisaoRef(cdsRefNFE);
         cdsRefNFE.FieldByName(QStringLiteral("CHAVE_ACESSO")).SetValue(dados->GetVariant(QStringLiteral("chave_acesso")));
     } else if (Foco == dbgRefNF && coluna(dbgRefNF) == QStringLiteral("DOCUMENTO")) {
-        PreencherDaNota(cdsRefNF);
+        PreencherRefDaNota(cdsRefNF);
     } else if (Foco == dbgRefNFP && coluna(dbgRefNFP) == QStringLiteral("DOCUMENTO")) {
-        PreencherDaNota(cdsRefNFP);
+        PreencherRefDaNota(cdsRefNFP);
     } else if (Foco == dbgRefECF && coluna(dbgRefECF) == QStringLiteral("NUM_COO")) {
         IBundlePtr dados;
         if (!TfrmDlgPesquisaNotaSaida::Pesquisar(dados, 0x3E7FF)) return true;
-        EditarVisao(cdsRefECF);
+        EditarVisaoRef(cdsRefECF);
         cdsRefECF.FieldByName(QStringLiteral("NUM_COO")).SetAsString(VarToStr(dados->GetVariant(QStringLiteral("documento"))));
         cdsRefECF.FieldByName(QStringLiteral("MODELO")).SetAsString(QStringLiteral("2D"));
         cdsRefECF.FieldByName(QStringLiteral("NUM_ECF")).SetValue(dados->GetVariant(QStringLiteral("num_ecf")));

@@ -336,7 +336,7 @@ void TfrmCustomLanNotaFiscal::FormCreate() {
 
 void TfrmCustomLanNotaFiscal::ConfigurarColunasItens() {
     if (!FItensNota) return;
-    const TColunasIdentificacao mostrar;
+    const TColunasIdentificacao mostrar = FItensNota->ColunasIdentificacao();
     for (auto [campo, visivel] : {std::pair{"acodproduto", mostrar.Codigo}, {"areferencia", mostrar.Referencia},
                                   {"acodbarras", mostrar.CodigoBarras}})
         if (const int k = dbgItens->Columns().IndexOf(QLatin1String(campo)); k >= 0)
@@ -346,10 +346,8 @@ void TfrmCustomLanNotaFiscal::ConfigurarColunasItens() {
 // ---------------------------------------------------------------------------------------------------------------
 // The items' computations.
 void TfrmCustomLanNotaFiscal::CriarItensNota() {
-    TContextoNotaEntrada contexto;
-    contexto.CodEmpresa = CodigoEmpresaAtual();
-    contexto.UFEmpresa = UFDaEmpresa();
-    contexto.UFParticipante = contexto.UFEmpresa;
+    TContextoNotaEntrada contexto = Connection ? TContextoNotaEntrada::DaEmpresaAtual() : TContextoNotaEntrada();
+    if (contexto.UFEmpresa.isEmpty()) contexto.UFEmpresa = contexto.UFParticipante = UFDaEmpresa();
     FItensNota = std::make_unique<TItensNotaEntrada>(cdsDados, cdsItens, contexto);
     FItensNota->OnPergunta = [](const QString& Texto, const QString& Titulo, int Flags) {
         return MessageBox(Texto, Titulo, Flags);
@@ -361,6 +359,28 @@ void TfrmCustomLanNotaFiscal::CriarItensNota() {
     FItensNota->OnDesativarGrade = [this](bool Desativar) {
         Desativar ? cdsItens.DisableControls() : cdsItens.EnableControls();
     };
+}
+
+void TfrmCustomLanNotaFiscal::LigarItensNota() {
+    FItensNota->Ligar();
+    auto quieto = [this](auto& Evento) {
+        Evento = [this, antes = Evento](auto&... Args) {
+            if (!Carregando() && antes) antes(Args...);
+        };
+    };
+    for (const auto& f : cdsItens.Fields()) {
+        quieto(f->OnChange);
+        quieto(f->OnValidate);
+    }
+    for (const auto& f : cdsDados.Fields()) quieto(f->OnChange);
+    for (auto* evento : {&cdsItens.AfterPost, &cdsItens.AfterDelete})
+        *evento = [this, antes = *evento](TDataSet& D) {
+            if (Carregando()) return;
+            SincronizarContexto();
+            if (antes) antes(D);
+            NotaCalculada = FItensNota->NotaCalculada();
+            ItemPostadoOuExcluido();
+        };
 }
 
 void TfrmCustomLanNotaFiscal::SincronizarContexto() {

@@ -34,18 +34,18 @@
 
 namespace fmCustomLanNotaFiscalValidacao_impl {
 
-[[noreturn]] void Recusar(const QString& Mensagem) { throw uQD_Classes::EValidationError(Mensagem); }
+[[noreturn]] void RecusarNota(const QString& Mensagem) { throw uQD_Classes::EValidationError(Mensagem); }
 
-bool CampoEmBranco(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
+bool CampoSemTexto(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
-QString Digitos(const QString& Texto) {
+QString SoDigitos(const QString& Texto) {
     QString d;
     for (QChar c : Texto)
         if (c.isDigit()) d += c;
     return d;
 }
 
-bool NaLista(const QString& Codigo, const char* Lista) {
+bool ConstaDaLista(const QString& Codigo, const char* Lista) {
     return !Codigo.isEmpty() && QString::fromLatin1(Lista).split(u',').contains(Codigo);
 }
 
@@ -53,18 +53,18 @@ const char* const CFOPsTransferencia =
     "1151,1152,1154,1408,1409,1552,1557,1658,1659,2151,2152,2154,2408,2409,2552,2557,2658,2659,5151,5152,5154,5408,"
     "5409,5552,5557,5658,5659,6151,6152,6154,6408,6409,6552,6557,6658,6659";
 
-bool EhErroValidacao(const std::exception& E) {
+bool EhRecusaDeValidacao(const std::exception& E) {
     return dynamic_cast<const uQD_Classes::EValidationError*>(&E) ||
            dynamic_cast<const uAppCore::EValidationError*>(&E) || dynamic_cast<const uTypes::EValidationError*>(&E);
 }
 
 // The first eight digits of the company's CNPJ.
-QString RaizCNPJEmpresa() {
+QString RaizCNPJDaEmpresa() {
     IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select acgc from cademp where acodemp = :acodemp"));
     q->Params().ParamByName(QStringLiteral("acodemp")).SetAsString(CodigoEmpresaAtual());
     q->Open();
-    return q->IsEmpty() ? QString() : Digitos(q->GetFieldValue(QStringLiteral("acgc")).toString()).left(8);
+    return q->IsEmpty() ? QString() : SoDigitos(q->GetFieldValue(QStringLiteral("acgc")).toString()).left(8);
 }
 
 }  // namespace fmCustomLanNotaFiscalValidacao_impl
@@ -82,87 +82,87 @@ void TfrmCustomLanNotaFiscal::ValidarCabecalho() {
     if (foco && (foco == edtNumNota || foco == edtSerie)) focusNextChild();
     if (ExisteNota(GetCodParticipante(), GetModelo(), GetNumero(), GetSerie())) {
         Destacar(edtNumNota);
-        Recusar(QString::fromUtf8("Esse documento ja foi lançado."));
+        RecusarNota(QString::fromUtf8("Esse documento ja foi lançado."));
     }
     ValidarNumero();
     if (GetSerie().trimmed().isEmpty()) {
         Destacar(edtSerie);
-        Recusar(QString::fromUtf8("Série do documento inválida."));
+        RecusarNota(QString::fromUtf8("Série do documento inválida."));
     }
     if (h("dvenda").IsNull()) {
         Destacar(edtDataEmissao);
-        Recusar(QString::fromUtf8("Informe a data de emissão do documento."));
+        RecusarNota(QString::fromUtf8("Informe a data de emissão do documento."));
     }
     if (h("dentsaid").IsNull()) {
         Destacar(edtDataEntSai);
-        Recusar(QString::fromUtf8("Informe a data de entrada/saída do documento."));
+        RecusarNota(QString::fromUtf8("Informe a data de entrada/saída do documento."));
     }
     const QString cfop = h("cfop").AsString().trimmed();
     if (cfop.isEmpty()) {
         Destacar(edtCFOP);
         Destacar(edtDescCFOP);
-        Recusar(QStringLiteral("CFOP inválido. Digite o CFOP corretamente"));
+        RecusarNota(QStringLiteral("CFOP inválido. Digite o CFOP corretamente"));
     }
     ValidarEndereco();
-    if (h("frete").IsNull()) Recusar(QStringLiteral("Informe o tipo de Frete"));
+    if (h("frete").IsNull()) RecusarNota(QStringLiteral("Informe o tipo de Frete"));
     const QString tipo = h("tipo").AsString();
-    if (tipo == QStringLiteral("E") && NaLista(cfop.left(1), "5,6,7"))
-        Recusar(QString::fromUtf8("CFOP de saída para nota de entrada não é permitido"));
-    if (tipo == QStringLiteral("S") && NaLista(cfop.left(1), "1,2,3")) {
+    if (tipo == QStringLiteral("E") && ConstaDaLista(cfop.left(1), "5,6,7"))
+        RecusarNota(QString::fromUtf8("CFOP de saída para nota de entrada não é permitido"));
+    if (tipo == QStringLiteral("S") && ConstaDaLista(cfop.left(1), "1,2,3")) {
         Destacar(edtCFOP);
         Destacar(edtDescCFOP);
-        Recusar(QString::fromUtf8("CFOP de entrada para nota de saída não é permitido"));
+        RecusarNota(QString::fromUtf8("CFOP de entrada para nota de saída não é permitido"));
     }
-    if (NaLista(cfop, CFOPsTransferencia)) {
-        const QString raiz = Digitos(h("acgc").AsString()).left(8);
-        if (raiz.size() != 8 || raiz != RaizCNPJEmpresa())
-            Recusar(QString::fromUtf8("Notas de transferência só são permitidas para empresas com o mesmo CNPJ Base"));
+    if (ConstaDaLista(cfop, CFOPsTransferencia)) {
+        const QString raiz = SoDigitos(h("acgc").AsString()).left(8);
+        if (raiz.size() != 8 || raiz != RaizCNPJDaEmpresa())
+            RecusarNota(QString::fromUtf8("Notas de transferência só são permitidas para empresas com o mesmo CNPJ Base"));
     }
     ValidarParticipante();
-    if (GetNumero().trimmed().isEmpty()) Recusar(QString::fromUtf8("O campo documento é requerido"));
-    if (CampoEmBranco(h("especie"))) Recusar(QString::fromUtf8("O campo espécie é requerido"));
+    if (GetNumero().trimmed().isEmpty()) RecusarNota(QString::fromUtf8("O campo documento é requerido"));
+    if (CampoSemTexto(h("especie"))) RecusarNota(QString::fromUtf8("O campo espécie é requerido"));
     const QString status = h("astatus").AsString();
     if (status != QStringLiteral("E") && status != QStringLiteral("T"))
-        Recusar(QString::fromUtf8("O status informado não é válido"));
+        RecusarNota(QString::fromUtf8("O status informado não é válido"));
     const double emissao = h("dvenda").AsDateTime().Value();
     const double entrada = h("dentsaid").AsDateTime().Value();
     if (std::floor(emissao) - std::floor(entrada) > 0.001)
-        Recusar(QString::fromUtf8("A data de emissão não pode ser maior que a data de entrada/saída."));
+        RecusarNota(QString::fromUtf8("A data de emissão não pode ser maior que a data de entrada/saída."));
     const QString especie = h("especie").AsString();
     const QString modelo = h("modelo").AsString();
     if (especie != QStringLiteral("R")) {
         const bool eletronica = modelo == QStringLiteral("55") || modelo == QStringLiteral("1B");
         const int numero = int(GetNumero().trimmed().size()), serie = int(GetSerie().trimmed().size());
         if (eletronica ? numero < 9 : numero != 6)
-            Recusar(QString::fromUtf8("Qtde de dígitos do número do documento incompatível com o modelo"));
+            RecusarNota(QString::fromUtf8("Qtde de dígitos do número do documento incompatível com o modelo"));
         if (eletronica ? serie < 3 : serie != 1)
-            Recusar(QString::fromUtf8("Qtde de dígitos da série do documento incompatível com o modelo"));
+            RecusarNota(QString::fromUtf8("Qtde de dígitos da série do documento incompatível com o modelo"));
     }
     if (h("emitida").AsString() == QStringLiteral("T") && modelo == QStringLiteral("01")) {
         if (h("form_ini").AsInteger() == 0 || h("form_fin").AsInteger() == 0)
-            Recusar(QString::fromUtf8("Nota fiscal modelo 1 sem número de formulário"));
-        if (CampoEmBranco(h("aidf"))) Recusar(QString::fromUtf8("Nota fiscal modelo 1 sem número de AIDF"));
+            RecusarNota(QString::fromUtf8("Nota fiscal modelo 1 sem número de formulário"));
+        if (CampoSemTexto(h("aidf"))) RecusarNota(QString::fromUtf8("Nota fiscal modelo 1 sem número de AIDF"));
     }
-    if (especie == QStringLiteral("N") && modelo == QStringLiteral("55") && CampoEmBranco(h("chave_acesso")))
-        Recusar(QString::fromUtf8("Nota Fiscal Eletronica/Avulsa sem Chave de Acesso"));
+    if (especie == QStringLiteral("N") && modelo == QStringLiteral("55") && CampoSemTexto(h("chave_acesso")))
+        RecusarNota(QString::fromUtf8("Nota Fiscal Eletronica/Avulsa sem Chave de Acesso"));
     ValidarSerie();
-    if (entrada < emissao) Recusar(QString::fromUtf8("Data de emissão posterior à data de entrada/saída"));
+    if (entrada < emissao) RecusarNota(QString::fromUtf8("Data de emissão posterior à data de entrada/saída"));
     const bool compativel = (especie == QStringLiteral("R") && modelo == QStringLiteral("00")) ||
-                            (especie == QStringLiteral("N") && NaLista(modelo, "01,02,55,1B")) ||
+                            (especie == QStringLiteral("N") && ConstaDaLista(modelo, "01,02,55,1B")) ||
                             (especie == QStringLiteral("C") && modelo == QStringLiteral("37"));
-    if (!compativel) Recusar(QString::fromUtf8("Espécie incompatível com o modelo do documento"));
+    if (!compativel) RecusarNota(QString::fromUtf8("Espécie incompatível com o modelo do documento"));
     if ((tipo == QStringLiteral("E") && !(cfop < QStringLiteral("5000"))) ||
         (tipo == QStringLiteral("S") && cfop < QStringLiteral("5000")))
-        Recusar(QString::fromUtf8("CFOP incompatível com a operação (tipo)"));
+        RecusarNota(QString::fromUtf8("CFOP incompatível com a operação (tipo)"));
     if (especie != QStringLiteral("R") && modelo == QStringLiteral("37") &&
-        (CampoEmBranco(h("num_ecf")) || CampoEmBranco(h("numero_serie_ecf"))))
-        Recusar(QString::fromUtf8("Cupom Fiscal sem dados sobre a ECF"));
+        (CampoSemTexto(h("num_ecf")) || CampoSemTexto(h("numero_serie_ecf"))))
+        RecusarNota(QString::fromUtf8("Cupom Fiscal sem dados sobre a ECF"));
     const QString chave = h("chave_acesso").AsString().trimmed();
     if (especie != QStringLiteral("R") && !chave.isEmpty()) {
         QString codUF;
         TRegioes::ObterCodUF(h("auf").AsString().trimmed(), codUF);
         if (codUF.trimmed().isEmpty())
-            Recusar(QString::fromUtf8("O código da UF no cadastro de regiões não foi informado"));
+            RecusarNota(QString::fromUtf8("O código da UF no cadastro de regiões não foi informado"));
         IConsultaPtr q = FSessao->NovaConsulta();
         q->GetSQL().SetText(QStringLiteral("select count(*) from notas where chave_acesso = :chave and tipo = :tipo"));
         q->Params().ParamByName(QStringLiteral("chave")).SetAsString(chave);
@@ -170,7 +170,7 @@ void TfrmCustomLanNotaFiscal::ValidarCabecalho() {
         q->Open();
         if (q->Fields()[0].AsInteger() > 0) {
             Destacar(edtChaveAcesso);
-            Recusar(QString::fromUtf8("Já existe um documento cadastrado com essa chave de acesso"));
+            RecusarNota(QString::fromUtf8("Já existe um documento cadastrado com essa chave de acesso"));
         }
         TChaveAcesso objeto(chave);
         objeto.Validar();
@@ -190,7 +190,7 @@ void TfrmCustomLanNotaFiscal::ValidarCabecalho() {
 void TfrmCustomLanNotaFiscal::ValidarNumero() {
     if (GetNumero().trimmed().toLongLong() == 0) {
         Destacar(edtNumNota);
-        Recusar(QString::fromUtf8("Informe o número do documento e tente novamente."));
+        RecusarNota(QString::fromUtf8("Informe o número do documento e tente novamente."));
     }
 }
 
@@ -199,23 +199,23 @@ void TfrmCustomLanNotaFiscal::ValidarSerie() {
     if (modelo == QStringLiteral("37") || modelo == QStringLiteral("00")) return;
     bool ok = false;
     GetSerie().trimmed().toInt(&ok);
-    if (!ok) Recusar(QString::fromUtf8("Série inválida"));
+    if (!ok) RecusarNota(QString::fromUtf8("Série inválida"));
 }
 
 void TfrmCustomLanNotaFiscal::ValidarEndereco() {
     auto h = [this](const char* Nome) -> TField& { return cdsDados.FieldByName(QLatin1String(Nome)); };
-    if (CampoEmBranco(h("aendereco"))) {
+    if (CampoSemTexto(h("aendereco"))) {
         Destacar(edtEndereco);
-        Recusar(QString::fromUtf8("Endereço inválido. Informe corretamente"));
+        RecusarNota(QString::fromUtf8("Endereço inválido. Informe corretamente"));
     }
     if (h("nnumero").IsNull()) {
         Destacar(edtNumero);
-        Recusar(QString::fromUtf8("Numero do endereço inválido. Informe corretamente, preenchendo pelo menos com "
+        RecusarNota(QString::fromUtf8("Numero do endereço inválido. Informe corretamente, preenchendo pelo menos com "
                                   "0(zero)"));
     }
-    if (CampoEmBranco(h("abairro"))) {
+    if (CampoSemTexto(h("abairro"))) {
         Destacar(edtBairro);
-        Recusar(QString::fromUtf8("Bairro inválido. Informe corretamente"));
+        RecusarNota(QString::fromUtf8("Bairro inválido. Informe corretamente"));
     }
     const QString uf = h("auf").AsString().trimmed().toUpper();
     const int codUF = TUFs::CodigoIBGE(uf);
@@ -227,7 +227,7 @@ void TfrmCustomLanNotaFiscal::ValidarEndereco() {
     TfrmDlgValidacaoCEP::Confirmar(cep, uf, naoAvisar);
     if (naoAvisar) return;
     Destacar(edtCEP);
-    Recusar(QString::fromUtf8("CEP inválido ou incompativel com a UF informada. Digite-o corretamente"));
+    RecusarNota(QString::fromUtf8("CEP inválido ou incompativel com a UF informada. Digite-o corretamente"));
 }
 
 void TfrmCustomLanNotaFiscal::ValidarParticipante() {
@@ -242,14 +242,14 @@ void TfrmCustomLanNotaFiscal::ValidarParticipante() {
                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             Abort();
     }
-    const QString d = Digitos(h("acgc").AsString());
+    const QString d = SoDigitos(h("acgc").AsString());
     if (d.isEmpty() && uf != QStringLiteral("EX")) {
         Destacar(dbeCNPJ);
-        Recusar(QString::fromUtf8("CPF/CNPJ é requerido para operações de compra e venda"));
+        RecusarNota(QString::fromUtf8("CPF/CNPJ é requerido para operações de compra e venda"));
     }
     if ((d.size() == 11 && !TCPF::EhValido(d, true)) || (d.size() == 14 && !TCNPJ::EhValido(d, true))) {
         Destacar(dbeCNPJ);
-        Recusar(QString::fromUtf8("CPF/CNPJ inválido"));
+        RecusarNota(QString::fromUtf8("CPF/CNPJ inválido"));
     }
     const QString tipo = h("tipo").AsString();
     if (tipo == QStringLiteral("E") && h("acodfornecedor").IsNull()) {
@@ -268,14 +268,14 @@ void TfrmCustomLanNotaFiscal::ValidarChaveAcesso(const QString& Chave) {
     if (Chave.isEmpty()) return;
     static const QRegularExpression formato(QStringLiteral("^[0-9]{6}[A-Z0-9]{12}[0-9]{26}$"));
     if (!formato.match(Chave).hasMatch() || !TChaveAcesso(Chave).Validar())
-        Recusar(QString::fromUtf8("Chave de acesso inválida"));
+        RecusarNota(QString::fromUtf8("Chave de acesso inválida"));
 }
 
 void TfrmCustomLanNotaFiscal::ValidarCFOPUF(const QString& CFOP, const QString& UFParticipante_,
                                             const QString& UFEmpresa_) {
     if ((UFParticipante_ == UFEmpresa_ && CFOP.startsWith(u'6')) ||
         (UFParticipante_ != UFEmpresa_ && CFOP.startsWith(u'5')))
-        Recusar(QString::fromUtf8("CFOP incompatível com a UF do cliente"));
+        RecusarNota(QString::fromUtf8("CFOP incompatível com a UF do cliente"));
 }
 
 void TfrmCustomLanNotaFiscal::ConferirCFOPTipoNota(const QString& CFOP, const QVariant& TipoNota,
@@ -286,7 +286,7 @@ void TfrmCustomLanNotaFiscal::ConferirCFOPTipoNota(const QString& CFOP, const QV
     q->Params().ParamByName(QStringLiteral("cfop")).SetAsString(CFOP);
     q->Open();
     if (q->Fields()[0].AsInteger() == 0)
-        Recusar(Format(QString::fromUtf8("CFOP (%s) incompatível com o tipo de Nota %s"), {CFOP, Complemento}));
+        RecusarNota(Format(QString::fromUtf8("CFOP (%s) incompatível com o tipo de Nota %s"), {CFOP, Complemento}));
 }
 
 void TfrmCustomLanNotaFiscal::AvisarCFOPIncompativelUF(const QString& CFOP) {
@@ -310,22 +310,22 @@ void TfrmCustomLanNotaFiscal::ValidarItens() {
         const QString produto = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
         const QString cfop = itens.FieldByName(QStringLiteral("cfop")).AsString().trimmed();
         if (ExigeCFOPItem()) {
-            if (cfop.isEmpty()) Recusar(Format(QString::fromUtf8("CFOP inválido, Produto: %s"), {produto}));
+            if (cfop.isEmpty()) RecusarNota(Format(QString::fromUtf8("CFOP inválido, Produto: %s"), {produto}));
             ConferirCFOPTipoNota(cfop, tipoNota, QStringLiteral("- Produto: ") + produto);
             if (!TCFOP::CompativelComUF(cfop, uf, UFDaEmpresa()))
-                Recusar(QString::fromUtf8("CFOP incompatível com a UF, Produto: ") + produto);
+                RecusarNota(QString::fromUtf8("CFOP incompatível com a UF, Produto: ") + produto);
         }
         const QString cst = itens.FieldByName(QStringLiteral("cst")).AsString().trimmed();
-        if (cst.isEmpty()) Recusar(Format(QString::fromUtf8("CST inválido, Produto: %s"), {produto}));
+        if (cst.isEmpty()) RecusarNota(Format(QString::fromUtf8("CST inválido, Produto: %s"), {produto}));
         if (cst.mid(1, 2) == QStringLiteral("00") &&
             std::fabs(itens.FieldByName(QStringLiteral("npercicms")).AsFloat()) <= 0.0001)
-            Recusar(QString::fromUtf8("Nota/Cupom contém item tributado com aliquota 0%"));
+            RecusarNota(QString::fromUtf8("Nota/Cupom contém item tributado com aliquota 0%"));
         auto baseZerada = [&](const char* Base) { return std::fabs(itens.FieldByName(QLatin1String(Base)).AsFloat()) < 0.00001; };
         if (itens.FieldByName(QStringLiteral("cst_pis")).AsString() == QStringLiteral("01") && baseZerada("vr_base_pis"))
-            Recusar(QString::fromUtf8("Nota/Cupom contém item tributado pelo PIS mas a base está zerada"));
+            RecusarNota(QString::fromUtf8("Nota/Cupom contém item tributado pelo PIS mas a base está zerada"));
         if (itens.FieldByName(QStringLiteral("cst_cofins")).AsString() == QStringLiteral("01") &&
             baseZerada("vr_base_cofins"))
-            Recusar(QString::fromUtf8("Nota/Cupom contém item tributado pelo COFINS mas a base está zerada"));
+            RecusarNota(QString::fromUtf8("Nota/Cupom contém item tributado pelo COFINS mas a base está zerada"));
         TField& rma = cdsDados.FieldByName(QStringLiteral("RMA_ID"));
         if (!rma.IsNull()) {
             IConsultaPtr q = FSessao->NovaConsulta();
@@ -334,7 +334,7 @@ void TfrmCustomLanNotaFiscal::ValidarItens() {
             q->Open();
             const QString doRMA = q->IsEmpty() ? QString() : q->GetFieldValue(QStringLiteral("acodproduto")).toString();
             if (doRMA.trimmed() != produto.trimmed())
-                Recusar(Format(QString::fromUtf8("Este item difere do item informado no RMA.\r\nVerifique e tente "
+                RecusarNota(Format(QString::fromUtf8("Este item difere do item informado no RMA.\r\nVerifique e tente "
                                                  "novamente\r\nProduto: %s-%s"),
                                {produto, itens.FieldByName(QStringLiteral("descr_servico")).AsString()}));
         }
@@ -348,7 +348,7 @@ void TfrmCustomLanNotaFiscal::ValidarTodosItens() {
         try {
             ValidarItem(cdsItens);
         } catch (const std::exception& e) {
-            if (!EhErroValidacao(e)) throw;
+            if (!EhRecusaDeValidacao(e)) throw;
             religar.dismiss();
             cdsItens.EnableControls();
             PageControl1->setCurrentWidget(tsItens);

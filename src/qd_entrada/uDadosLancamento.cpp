@@ -1,5 +1,7 @@
 #include "uDadosLancamento.h"
 
+#include "uItensNotaEntrada.h"
+
 #include <uDadosNota.h>
 
 #include <DB.h>
@@ -32,8 +34,7 @@ QString DadosLancamento::CampoTitulos() { return DadosNota::CampoContasReceber()
 using DadosLancamento::CampoTitulos;
 
 void CriarCamposLancamento(TClientDataSet& Dados, TClientDataSet& Itens, TClientDataSet& Pgtos,
-                           TClientDataSet& Titulos, TClientDataSet& NotasRef, TClientDataSet& ItensDI,
-                           TClientDataSet& Adicao, TClientDataSet& GerarContas) {
+                           TClientDataSet& Titulos, TClientDataSet& NotasRef, TClientDataSet& GerarContas) {
     using namespace DadosNota;
     TFieldDefs& defs = Dados.FieldDefs();
     defs.Clear();
@@ -55,12 +56,10 @@ void CriarCamposLancamento(TClientDataSet& Dados, TClientDataSet& Itens, TClient
                    {"VR_NF_XML", ftBCD},
                    {"ANO_VENDA", ftInteger},
                    {"MES_VENDA", ftInteger}});
-    Definir(defs.Find(CampoItens()).ChildDefs(), {{"cst_a_nf", ftString, 1},
-                                                  {"cst_b_nf", ftString, 3},
-                                                  {"cst_cad_prod", ftString, 3},
-                                                  {"gtin14", ftString, 14},
-                                                  {"desc_status", ftString, 9},
-                                                  {"nestoqatual", ftFloat}});
+    // The items as the entry computations know them (uItensNotaEntrada).
+    TFieldDefs& itens = defs.Find(CampoItens()).ChildDefs();
+    itens.Clear();
+    DadosNotaEntrada::DefinirCamposItens(itens);
     // The titles grid shows rows of contasreceber (the layers read payables
     // into the same columns).
     TFieldDefs& titulos = defs.Find(CampoTitulos()).ChildDefs();
@@ -80,13 +79,11 @@ void CriarCamposLancamento(TClientDataSet& Dados, TClientDataSet& Itens, TClient
                       {"DIAS", ftInteger}});
     CriarCamposCalculadosCabecalho(Dados);
     Dados.CreateDataSet();
-    CriarCamposCalculadosItens(Itens);
+    DadosNotaEntrada::CriarCamposCalculadosItens(Itens);
     Itens.SetDataSetField(&Dados.FieldByName(CampoItens()));
     Pgtos.SetDataSetField(&Dados.FieldByName(CampoPgtos()));
     Titulos.SetDataSetField(&Dados.FieldByName(CampoTitulos()));
     NotasRef.SetDataSetField(&Dados.FieldByName(CampoNotasRef()));
-    ItensDI.SetDataSetField(&Itens.FieldByName(CampoItensDI()));
-    Adicao.SetDataSetField(&ItensDI.FieldByName(CampoAdicao()));
 
     GerarContas.FieldDefs().Clear();
     Definir(GerarContas.FieldDefs(), {{"Documento", ftString, 25},

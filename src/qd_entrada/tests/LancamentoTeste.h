@@ -105,6 +105,13 @@ protected:
                                 "acidade = 'SAO PAULO', auf = 'SP', acep = '01310100', acgc = '11222333000181', "
                                 "atipo = 'J' where acodfornecedor = 7"));
         NovoProduto(QStringLiteral("0030"), {{QStringLiteral("aunidade"), QStringLiteral("UN")}});
+        Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao) values ('73181500', 'PARAFUSOS')"));
+        Executar(QStringLiteral("update produtos set class_fiscal = '73181500'"));
+        int idUnidade = 0;
+        for (const char* p : {"0010", "0020", "0030"})
+            Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values "
+                                    "(:i, :p, 'UN', 1)"),
+                     {{QStringLiteral("i"), ++idUnidade}, {QStringLiteral("p"), QString::fromLatin1(p)}});
         Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (2, '02', 'COMPRA')"));
         Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (2, '1102')"));
         Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1102', 'COMPRA PARA "
@@ -146,44 +153,29 @@ protected:
         Form().edtNumNota->setText(Numero);
         Form().edtSerie->setText(QStringLiteral("1"));
     }
-    // An item of Produto, Qtde at Preco, CST Cst at 18 %, posted; its money
-    // worked out here (the items' own computations are not under test).
-    void Item(int ItemId, const QString& Produto, double Qtde, Currency Preco,
-              const QString& Cst = QStringLiteral("000"), const QString& Descricao = {}) {
+    // An item of Produto, Qtde at Preco, CST Cst at 18 %, PIS and COFINS 50 (1,65 % and 7,6 %),
+    // posted; its values as the items' computations work them out.
+    void Item(const QString& Produto, double Qtde, Currency Preco, const QString& Cst = QStringLiteral("000"),
+              const QString& Descricao = {}) {
         TDataSet& i = Form().Itens();
         i.Append();
         auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
-        const Currency total = AplicarTaxa(Preco, Qtde, TRegraDinheiro::Truncar);
-        s("item_id", ItemId);
         s("acodproduto", Produto);
         s("descr_servico", Descricao.isEmpty() ? QStringLiteral("PRODUTO ") + Produto : Descricao);
         s("aunidade", QStringLiteral("UN"));
-        s("nqtde", Qtde);
-        s("npreco", QVariant::fromValue(Preco));
-        s("ncalcsubtotal", QVariant::fromValue(total));
-        s("vr_liq", QVariant::fromValue(total));
         s("cfop", QStringLiteral("1102"));
         s("cst", Cst);
+        s("cst_a_nf", Cst.left(1));
+        s("cst_b_nf", Cst.mid(1));
         s("npercicms", 18.0);
-        s("vr_base_icms", QVariant::fromValue(total));
-        s("vr_icms", QVariant::fromValue(AplicarPercentual(total, 18.0, TRegraDinheiro::Truncar)));
-        s("nfator_red", 1.0);
-        s("astatus", QStringLiteral("E"));
-        s("acodempresa", QStringLiteral("1"));
         s("cst_pis", QStringLiteral("50"));
         s("cst_cofins", QStringLiteral("50"));
+        s("cod_ncm", QStringLiteral("73181500"));
+        s("perc_pis", 1.65);
+        s("perc_cofins", 7.6);
+        s("nqtde", Qtde);
+        s("npreco", QVariant::fromValue(Preco));
         i.Post();
-    }
-    // The header's totals as the items add up.
-    void Totais() {
-        TDataSet& d = Form().Dados();
-        Currency total;
-        TClientDataSet itens;
-        itens.CloneCursor(Form().Itens(), true);
-        for (itens.First(); !itens.Eof(); itens.Next()) total += itens.FieldByName(QStringLiteral("vr_liq")).AsCurrency();
-        if (d.State() == dsBrowse) d.Edit();
-        d.FieldByName(QStringLiteral("NTOTAL")).SetValue(QVariant::fromValue(total));
-        d.FieldByName(QStringLiteral("VALOR_CONTABIL")).SetValue(QVariant::fromValue(total));
     }
     // The message of the exception Acao raises, or "<nada>".
     QString ErroDe(const std::function<void()>& Acao) { return Erro(Acao); }

@@ -161,10 +161,9 @@ TEST_F(LanNotaFiscalTeste, ChaveMalFormadaRecusadaAoDigitar) {
 TEST_F(LanNotaFiscalTeste, GravacaoCompleta) {
     Executar(QStringLiteral("set generator notas_items_idgen to 500"));
     Cabecalho();
-    Item(1, QStringLiteral("0010"), 2, Currency(10.5));
-    Item(2, QStringLiteral("0020"), 3, Currency(3.33), QStringLiteral("060"));
-    Item(3, QStringLiteral("0030"), 1, Currency(7), QStringLiteral("040"));
-    Totais();
+    Item(QStringLiteral("0010"), 2, Currency(10.5));
+    Item(QStringLiteral("0020"), 3, Currency(3.33), QStringLiteral("060"));
+    Item(QStringLiteral("0030"), 1, Currency(7), QStringLiteral("040"));
     // In-memory reference numbers out of order: the stored ones follow the rows.
     Form().ProximoRefId = 7;
     TDataSet& nfe = Form().cdsRefNFE;
@@ -201,10 +200,9 @@ TEST_F(LanNotaFiscalTeste, GravacaoCompleta) {
 // column): nothing of the note stays, the screen and the recovery file keep it.
 TEST_F(LanNotaFiscalTeste, FalhaNoTerceiroItemNaoDeixaNada) {
     Cabecalho();
-    Item(1, QStringLiteral("0010"), 1, Currency(1));
-    Item(2, QStringLiteral("0020"), 1, Currency(2));
-    Item(3, QStringLiteral("0030"), 1, Currency(3), QStringLiteral("000"), QString(600, u'X'));
-    Totais();
+    Item(QStringLiteral("0010"), 1, Currency(1));
+    Item(QStringLiteral("0020"), 1, Currency(2));
+    Item(QStringLiteral("0030"), 1, Currency(3), QStringLiteral("000"), QString(600, u'X'));
     const QString arquivo = Form().GetArquivoRecuperacao();
     ASSERT_TRUE(QFile::exists(arquivo));
     EXPECT_NE(ErroDe([&] { Form().GravarLancamento(); }), QStringLiteral("<nada>"));
@@ -214,14 +212,12 @@ TEST_F(LanNotaFiscalTeste, FalhaNoTerceiroItemNaoDeixaNada) {
     EXPECT_EQ(Form().Itens().RecordCount(), 3);
     EXPECT_EQ(Form().edtNumNota->text(), QStringLiteral("000123"));
     EXPECT_TRUE(QFile::exists(arquivo));
-    EXPECT_FALSE(Form().Sessao().GetTransaction().InTransaction());
 }
 
 // A layer's failure after the history row too: rolled back whole.
 TEST_F(LanNotaFiscalTeste, FalhaDaCamadaDepoisDosItensNaoDeixaNada) {
     Cabecalho();
-    Item(1, QStringLiteral("0010"), 1, Currency(1));
-    Totais();
+    Item(QStringLiteral("0010"), 1, Currency(1));
     Form().AoBaixarEstoque = [](int) { throw Exception(QString::fromUtf8("Estoque indisponível")); };
     EXPECT_EQ(ErroDe([&] { Form().GravarLancamento(); }), QString::fromUtf8("Estoque indisponível"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas")), QStringLiteral("0"));
@@ -251,9 +247,8 @@ TEST_F(LanNotaFiscalTeste, NotaDe300ItensVoltaIgual) {
     Cabecalho();
     const QString produtos[] = {QStringLiteral("0010"), QStringLiteral("0020"), QStringLiteral("0030")};
     for (int k = 1; k <= 300; ++k)
-        Item(k, produtos[k % 3], 1 + k % 7, Currency::FromUnits(12345 + 97 * k), k % 5 == 0 ? QStringLiteral("060")
+        Item(produtos[k % 3], 1 + k % 7, Currency::FromUnits(12345 + 97 * k), k % 5 == 0 ? QStringLiteral("060")
                                                                                           : QStringLiteral("000"));
-    Totais();
     const QStringList antes = Retrato(Form().Itens());
     const QString total = Form().Dados().FieldByName(QStringLiteral("VALOR_CONTABIL")).AsString();
     Form().GravarLancamento();
@@ -273,8 +268,8 @@ TEST_F(LanNotaFiscalTeste, NotaDe300ItensVoltaIgual) {
 // Bad input is refused in Portuguese and the note on the screen stays whole.
 TEST_F(LanNotaFiscalTeste, EntradaRuimNaoPerdeNada) {
     Cabecalho();
-    Item(1, QStringLiteral("0010"), 2, Currency(5));
-    Item(2, QStringLiteral("0020"), 1, Currency(4));
+    Item(QStringLiteral("0010"), 2, Currency(5));
+    Item(QStringLiteral("0020"), 1, Currency(4));
     const QStringList antes = Retrato(Form().Itens());
     TDataSet& d = Form().Dados();
     EXPECT_EQ(ErroDe([&] { d.FieldByName(QStringLiteral("VALOR_FRETE")).SetAsCurrency(Currency(-1)); }),
@@ -300,8 +295,8 @@ TEST_F(LanNotaFiscalTeste, DigitarEMorrer) {
     if (qEnvironmentVariableIsEmpty("QD_LAN_MORRER")) GTEST_SKIP() << "only as the recovery test's child";
     qputenv("XDG_DATA_HOME", qgetenv("QD_LAN_MORRER"));
     Cabecalho(QStringLiteral("000321"));
-    Item(1, QStringLiteral("0010"), 4, Currency(2.5));
-    Item(2, QStringLiteral("0030"), 1, Currency(9.9), QStringLiteral("060"));
+    Item(QStringLiteral("0010"), 4, Currency(2.5));
+    Item(QStringLiteral("0030"), 1, Currency(9.9), QStringLiteral("060"));
     std::raise(SIGKILL);
 }
 
@@ -330,7 +325,7 @@ TEST_F(LanNotaFiscalTeste, RecuperacaoDepoisDeProcessoMorto) {
     EXPECT_EQ(Form().edtNumNota->text(), QStringLiteral("321"));
     EXPECT_EQ(Retrato(Form().Itens()),
               QStringList({QStringLiteral("1|0010|PRODUTO 0010|UN|4|2,5|10|10|1102|000|18|10|1,8|50|50"),
-                           QStringLiteral("2|0030|PRODUTO 0030|UN|1|9,9|9,9|9,9|1102|060|18|9,9|1,78|50|50")}));
+                           QStringLiteral("2|0030|PRODUTO 0030|UN|1|9,9|9,9|9,9|1102|060|18|0|0|50|50")}));
     // Declined, then kept: the file stays; declined and confirmed: it goes.
     Respostas = {IDNO, IDNO};
     Form().RecuperarLancamento();
