@@ -181,6 +181,7 @@ void TfrmCustomLanNotaFiscal::AfterConstruction() {
     CarregarSetores();
     LigarEventos();
     LigarItensNota();
+    LigarGradeItens();
     LigarReferencias();
     PageControl1->setCurrentWidget(tsGeral);
     AbrirDados();
@@ -285,6 +286,7 @@ void TfrmCustomLanNotaFiscal::AbrirNotaDaConsulta(const QVariantMap& Parametros)
     cdsDados.Post();
     edtNumNota->setText(cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString());
     edtSerie->setText(cdsDados.FieldByName(QStringLiteral("SERIE")).AsString());
+    ColorirStatus();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -753,6 +755,7 @@ void TfrmCustomLanNotaFiscal::CriarAcoes() {
         cdsDados.Cancel();
         cdsDados.CancelUpdates();
         NovoLancamento();
+        ColorirStatus();
     });
     actDataSetCancel->OnUpdate = [editando](TAction& A) { A.SetEnabled(editando()); };
     actFechar = acao("actFechar", QStringLiteral("Fechar"), [this] { Close(); });
@@ -825,6 +828,17 @@ void TfrmCustomLanNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
         } else if (c == QStringLiteral("cfop")) {
             ExigirConsultaLan("CFOS");
             PesquisarCFOPItem();
+        } else if (c == QStringLiteral("cod_ncm")) {
+            ExigirConsultaLan("TABELA_NCM");
+            PesquisarNCM();
+        } else if (c == QStringLiteral("cst")) {
+            PesquisarCST();
+        } else if (c == QStringLiteral("cst_pis")) {
+            PesquisarCSTPIS();
+        } else if (c == QStringLiteral("aunidade")) {
+            PesquisarUnidade();
+        } else if (c == QStringLiteral("cst_cofins")) {
+            PesquisarCSTCOFINS();
         } else {
             return;
         }
@@ -837,6 +851,15 @@ void TfrmCustomLanNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
 void TfrmCustomLanNotaFiscal::FormKeyPress(QChar& Key) {
     TfrmCustomMDI::FormKeyPress(Key);
     QWidget* foco = focusWidget();
+    if (foco && foco == dbgItens) {
+        TColumn* c = dbgItens->SelectedField();
+        if (c) {
+            const QChar filtrada = FItensNota->FiltrarTeclaItem(c->FieldName(), Key);
+            if (filtrada.isNull() && !Key.isNull()) QApplication::beep();
+            Key = filtrada;
+        }
+        return;
+    }
     // The CFOP and the access key take digits and control characters only.
     if (foco && (foco == edtCFOP || foco == edtChaveAcesso) && !Key.isDigit() && Key.unicode() >= 32) {
         QApplication::beep();

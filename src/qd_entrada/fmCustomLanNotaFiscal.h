@@ -138,6 +138,11 @@ public:
     virtual void CarregarSetores();
     virtual void ExcluirArquivoRecuperacao();
     virtual void PesquisarTransportador();
+    virtual void PesquisarCST();
+    virtual void PesquisarCSTPIS();
+    virtual void PesquisarCSTCOFINS();
+    virtual void PesquisarNCM();
+    virtual void PesquisarUnidade();
     virtual void GerarNumeroNota() {}
     virtual void MontarSQLDados();
     virtual void RecuperarLancamento();
@@ -219,6 +224,8 @@ public:
     TAction* actEstatisticasProduto{};
     TAction* actSetFocusPedidos{};
     TAction* actAbrirCPCR{};
+    TAction* actCopiarParaTodos{};
+    TAction* actRatearValorNosSelecionados{};
     QToolBar* MainToolBar{};
     QToolButton* btnIncluir{};
     QToolButton* btnExcluir{};
@@ -299,6 +306,11 @@ protected:
     void AbrirNotaDaConsulta(const QVariantMap& Parametros);
     // F3 on a referenced-document grid's key column; false elsewhere.
     bool PesquisarReferencia(QWidget* Foco);
+    // The status box red on white for a cancelled or denied note, blue on
+    // white for stock awaiting price marking.
+    void ColorirStatus();
+    // The item grid's actions, colours, title sort and key filter.
+    void LigarGradeItens();
     // The financial category chosen in the titles page (Null: none).
     QVariant CategoriaTitulos() const;
     // The items' computations (uItensNotaEntrada), over cdsDados and cdsItens.

@@ -15,6 +15,10 @@
 #include <fmDlgPesquisaCST_PIS_COFINS.h>
 #include <fmDlgPesquisaCFOP.h>
 #include <fmDlgPesquisaProduto.h>
+#include <fmDlgPesquisaUnidadesMedida.h>
+#include <fmMyInputBox.h>
+#include <uAppCore.h>
+#include <uVarConst.h>
 #include <MessageHook.h>
 #include <ztDBEdits.h>
 #include <ztDBCtrls.h>
@@ -434,4 +438,103 @@ void TfrmCustomLanNotaFiscal::PesquisarCFOPItem() {
     if (!TfrmDlgPesquisaCFOP::Pesquisar(dados)) return;
     EditarSeNecessario(cdsItens);
     cdsItens.FieldByName(QStringLiteral("cfop")).SetAsString(dados->GetString(QStringLiteral("codigo")));
+}
+
+void TfrmCustomLanNotaFiscal::PesquisarNCM() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaCodigoNCM::Pesquisar(dados)) return;
+    EditarSeNecessario(cdsItens);
+    cdsItens.FieldByName(QStringLiteral("cod_ncm")).SetAsString(dados->GetString(QStringLiteral("codigo")));
+}
+
+void TfrmCustomLanNotaFiscal::PesquisarUnidade() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaUnidadesMedida::Pesquisar(dados)) return;
+    EditarSeNecessario(cdsItens);
+    cdsItens.FieldByName(QStringLiteral("aunidade")).SetAsString(dados->GetString(QStringLiteral("codigo")));
+}
+
+namespace fmCustomLanNotaFiscalTela_impl {
+
+// A situation chosen from its list into Coluna of the current item.
+template <class TSelecionar>
+void SituacaoEscolhida(TDataSet& Itens, const char* Coluna, TSelecionar Selecionar) {
+    QString codigo;
+    if (!Selecionar(codigo)) return;
+    EditarSeNecessario(Itens);
+    Itens.FieldByName(QLatin1String(Coluna)).SetAsString(codigo);
+}
+
+}  // namespace fmCustomLanNotaFiscalTela_impl
+
+void TfrmCustomLanNotaFiscal::PesquisarCST() {
+    SituacaoEscolhida(cdsItens, "cst", [](QString& C) { return TfrmDlgPesquisaCST::Selecionar(C); });
+}
+
+void TfrmCustomLanNotaFiscal::PesquisarCSTPIS() {
+    SituacaoEscolhida(cdsItens, "cst_pis", [](QString& C) { return TfrmDlgPesquisaCST_PIS_COFINS::Selecionar(C); });
+}
+
+void TfrmCustomLanNotaFiscal::PesquisarCSTCOFINS() {
+    SituacaoEscolhida(cdsItens, "cst_cofins", [](QString& C) { return TfrmDlgPesquisaCST_PIS_COFINS::Selecionar(C); });
+}
+
+void TfrmCustomLanNotaFiscal::ColorirStatus() {
+    const QString status = cdsDados.FieldByName(QStringLiteral("astatus")).AsString();
+    QString estilo;
+    if (status == QStringLiteral("C") || status == QStringLiteral("X") || status == QStringLiteral("D"))
+        estilo = QStringLiteral("background-color: red; color: white;");
+    else if (cdsDados.FieldByName(QStringLiteral("ag_marc_preco")).AsString() == QStringLiteral("T"))
+        estilo = QStringLiteral("background-color: blue; color: white;");
+    edtStatus->setStyleSheet(estilo);
+}
+
+void TfrmCustomLanNotaFiscal::LigarGradeItens() {
+    auto coluna = [this] {
+        TColumn* c = dbgItens->SelectedField();
+        return c ? c->FieldName() : QString();
+    };
+    actCopiarParaTodos = new TAction(&ActionList1, QStringLiteral("actCopiarParaTodos"));
+    actCopiarParaTodos->SetCaption(QStringLiteral("Copiar valor para todos os itens"));
+    actCopiarParaTodos->OnExecute = [this, coluna](TAction&) {
+        if (!coluna().isEmpty()) FItensNota->CopiarValorParaTodos(coluna());
+    };
+    actCopiarParaTodos->OnUpdate = [this, coluna](TAction& A) {
+        TField* f = coluna().isEmpty() ? nullptr : cdsItens.FindField(coluna());
+        A.SetEnabled(f && !f->ReadOnly() && f->FieldKind() == fkData);
+    };
+    actRatearValorNosSelecionados = new TAction(&ActionList1, QStringLiteral("actRatearValorNosSelecionados"));
+    actRatearValorNosSelecionados->SetCaption(QStringLiteral("Ratear o valor nos itens selecionados..."));
+    actRatearValorNosSelecionados->OnUpdate = [coluna](TAction& A) {
+        A.SetVisible(TItensNotaEntrada::PodeRatearNosSelecionados(coluna()));
+    };
+    actRatearValorNosSelecionados->OnExecute = [this, coluna](TAction&) {
+        const TCampoRateado campo =
+            TItensNotaEntrada::ValidarRateioNosSelecionados(coluna(), dbgItens->SelectedRows().Count());
+        QString texto = QStringLiteral("0,00");
+        if (!TfrmMyInputBox::Executar(cdsItens.FieldByName(coluna()).DisplayLabel(), {}, QStringLiteral("Valor"), texto))
+            return;
+        std::vector<TBookmark> marcas;
+        for (int k = 0; k < dbgItens->SelectedRows().Count(); ++k) marcas.push_back(dbgItens->SelectedRows()[k]);
+        SincronizarContexto();
+        FItensNota->RatearValorNosSelecionados(campo, StrToCurr(texto), marcas);
+    };
+    dbgItens->addAction(actCopiarParaTodos);
+    dbgItens->addAction(actRatearValorNosSelecionados);
+    dbgItens->OnTitleClick = [this](TColumn& Coluna) { OrdenarPelaColuna(*dbgItens, Coluna); };
+    dbgItens->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
+        switch (TItensNotaEntrada::CorItem(cdsItens)) {
+            case TCorItemNota::Vermelha:
+                Estilo.Foreground = QColor(Qt::red);
+                break;
+            case TCorItemNota::Preta:
+                Estilo.Foreground = QColor(Qt::black);
+                break;
+            case TCorItemNota::Cancelado:
+                Estilo.Foreground = QColor(Qt::gray);
+                break;
+            case TCorItemNota::Inalterada:
+                break;
+        }
+    };
 }

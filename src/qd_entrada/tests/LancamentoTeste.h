@@ -39,6 +39,7 @@ public:
     using TfrmCustomLanNotaFiscal::cdsRefECF;
     using TfrmCustomLanNotaFiscal::cdsRefNFE;
     using TfrmCustomLanNotaFiscal::cdsRefCTe;
+    using TfrmCustomLanNotaFiscal::FormKeyDown;
 
     bool ExisteNota(const QVariant& Participante, const QString& Modelo_, const QString& Numero,
                     const QString& Serie) override {
@@ -113,7 +114,9 @@ protected:
                                     "(:i, :p, 'UN', 1)"),
                      {{QStringLiteral("i"), ++idUnidade}, {QStringLiteral("p"), QString::fromLatin1(p)}});
         Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (2, '02', 'COMPRA')"));
-        Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (2, '1102')"));
+        for (const char* cfop : {"1102", "1403"})
+            Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (2, :c)"),
+                     {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
         Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1102', 'COMPRA PARA "
                                 "COMERCIALIZACAO')"));
         Executar(QStringLiteral("insert into ceps (acep, auf, aviso_desativado) values ('99999999', 'SP', 'T')"));

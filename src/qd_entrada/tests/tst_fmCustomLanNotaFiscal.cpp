@@ -5,6 +5,7 @@
 #include "LancamentoTeste.h"
 
 #include <DBGrids.h>
+#include <ztDBEdits.h>
 #include <Dinheiro.h>
 #include <SysUtils.h>
 #include <uNFe_Util.h>
@@ -71,6 +72,56 @@ TEST_F(LanNotaFiscalTeste, ParticipanteTrazEnderecoELimparApaga) {
     EXPECT_TRUE(d.FieldByName(QStringLiteral("ACODFORNECEDOR")).IsNull());
     EXPECT_EQ(Mensagens.constLast(),
               QString::fromUtf8("Destinatário/Rementente|Destinatário/Rementente não cadastrado!"));
+}
+
+TEST_F(LanNotaFiscalTeste, SetoresOferecidosSemOsReservados) {
+    Executar(QStringLiteral("delete from setores_emp"));
+    for (int id : {1, 2, 3, 4, 999, 1000, 1001})
+        Executar(QStringLiteral("insert into setores_emp (id, nome, acodempresa) values (:i, 'SETOR', '1')"),
+                 {{QStringLiteral("i"), id}});
+    QStringList ids;
+    TDataSet& setores = *Form().dlcbSetores->ListSource()->DataSet();
+    for (setores.First(); !setores.Eof(); setores.Next()) ids << setores.FieldByName(QStringLiteral("id")).AsString();
+    EXPECT_EQ(ids.join(u','), QStringLiteral("1,4,999"));
+}
+
+// A new header CFOP on a note with items: the question, and Yes gives it to every item.
+TEST_F(LanNotaFiscalTeste, CFOPDoCabecalhoNosItens) {
+    const struct {
+        const char* Caso;
+        int Itens;
+        int Resposta;
+        QString CFOPsItens;
+        int Perguntas;
+    } casos[] = {{"sem itens", 0, IDYES, QString(), 0},
+                 {"respondido nao", 2, IDNO, QStringLiteral("1102,1102"), 1},
+                 {"respondido sim", 2, IDYES, QStringLiteral("1403,1403"), 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        delete FForm;
+        FForm = nullptr;
+        Cabecalho();
+        for (int k = 0; k < c.Itens; ++k) Item(QStringLiteral("0010"), 1, Currency(1));
+        Mensagens.clear();
+        Respostas = {c.Resposta};
+        Form().Dados().FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1403"));
+        QStringList cfops;
+        for (Form().Itens().First(); !Form().Itens().Eof(); Form().Itens().Next())
+            cfops << Form().Itens().FieldByName(QStringLiteral("cfop")).AsString();
+        EXPECT_EQ(cfops.join(u','), c.CFOPsItens);
+        EXPECT_EQ(Mensagens.filter(QStringLiteral("Atualizar CFOP|")).size(), c.Perguntas);
+    }
+}
+
+TEST_F(LanNotaFiscalTeste, F12AlternaCalculoAutomatico) {
+    ASSERT_TRUE(Form().CalculoAutomatico());
+    Word tecla = VK_F12;
+    Form().FormKeyDown(tecla, TShiftState());
+    EXPECT_FALSE(Form().CalculoAutomatico());
+    EXPECT_EQ(tecla, 0);
+    tecla = VK_F12;
+    Form().FormKeyDown(tecla, TShiftState());
+    EXPECT_TRUE(Form().CalculoAutomatico());
 }
 
 // The header checks, each case a change to a note that passes them.
