@@ -229,6 +229,12 @@ TEST_F(LanNotaFiscalTeste, GravacaoCompleta) {
     nfe.Append();
     nfe.FieldByName(QStringLiteral("CHAVE_ACESSO")).SetAsString(Chave(QStringLiteral("000000778")));
     nfe.Post();
+    Form().PageControl1->setCurrentWidget(Form().tsItens);
+    FotografarWidget(Form(), QStringLiteral("lancamento_nota_itens"));
+    Form().PageControl1->setCurrentWidget(Form().tsNotasRef);
+    FotografarWidget(Form(), QStringLiteral("lancamento_nota_referencias"));
+    Form().PageControl1->setCurrentWidget(Form().tsTransportador);
+    FotografarWidget(Form(), QStringLiteral("lancamento_nota_transportador"));
     Form().GravarLancamento();
 
     EXPECT_EQ(Linhas(QStringLiteral("select id, item_id, acodproduto, vr_base_outras_icms, vr_base_isentas_icms, "
