@@ -396,7 +396,7 @@ void TfrmCustomLanNotaFiscal::LigarEventos() {
         };
     }
     for (const char* nome : {"ACODCLIENTE", "ACODFORNECEDOR", "TRANSPORTADOR_ID", "ACODVENDEDOR", "ACODENTREGADOR",
-                             "ACODCORRETOR", "CFOP", "TIPO_NOTA_ID"})
+                             "ACODCORRETOR", "CFOP", "TIPO_NOTA_ID", "AUF"})
         cdsDados.FieldByName(QLatin1String(nome)).OnChange = [this](TField& Campo) { CampoCabecalhoAlterado(Campo); };
     TField& cfop = cdsDados.FieldByName(QStringLiteral("CFOP"));
     cfop.OnValidate = [this](TField& Campo) {
@@ -432,6 +432,8 @@ void TfrmCustomLanNotaFiscal::CampoCabecalhoAlterado(TField& Campo) {
         CFOPAlterado();
     else if (nome == QStringLiteral("TIPO_NOTA_ID"))
         TipoNotaAlterado();
+    else if (nome == QStringLiteral("AUF") && (cdsItens.State() == dsEdit || cdsItens.State() == dsInsert))
+        FItensNota->AtualizarMVA();
 }
 
 void TfrmCustomLanNotaFiscal::AtualizarNomePessoa(const char* Codigo, const char* Nome, const char* Tabela,
@@ -461,6 +463,7 @@ void TfrmCustomLanNotaFiscal::CarregarParticipante(TField& Campo) {
         UFParticipante = UFEmpresa();
         TipoICMS = 1;
         for (const char* c : CamposParticipante) h(c).Clear();
+        SincronizarContexto();
         return;
     }
     const bool cliente = Campo.FieldName().compare(QStringLiteral("ACODCLIENTE"), Qt::CaseInsensitive) == 0;
@@ -513,6 +516,7 @@ void TfrmCustomLanNotaFiscal::CarregarParticipante(TField& Campo) {
         h("ACGC").SetValue(SemConteudo(c("acgc")) ? c("acpf") : c("acgc"));
         h("ACGF").SetValue(c("acgf"));
     }
+    SincronizarContexto();
 }
 
 void TfrmCustomLanNotaFiscal::CarregarTransportador() {
@@ -584,22 +588,8 @@ void TfrmCustomLanNotaFiscal::TipoNotaAlterado() {
 }
 
 void TfrmCustomLanNotaFiscal::SugerirCFOPItem(const QString& CST) {
-    const QString cfopNota = cdsDados.FieldByName(QStringLiteral("CFOP")).AsString();
-    if (TCFOP::EhVenda(cfopNota) && SemConteudo(cdsItens.FieldByName(QStringLiteral("cfop")).Value())) {
-        const bool st = CST.mid(1, 2) == QStringLiteral("60");
-        const bool mesmaUF = cdsDados.FieldByName(QStringLiteral("AUF")).AsString() == UFEmpresa();
-        const bool comIE = !SemConteudo(cdsDados.FieldByName(QStringLiteral("ACGF")).Value());
-        QString sugerido;
-        if (mesmaUF)
-            sugerido = st ? QStringLiteral("5403") : QStringLiteral("5102");
-        else if (comIE)
-            sugerido = st ? QStringLiteral("6403") : QStringLiteral("6102");
-        else
-            sugerido = QStringLiteral("6108");
-        EditarCabecalhoOuItem(cdsItens);
-        cdsItens.FieldByName(QStringLiteral("cfop")).SetAsString(sugerido);
-    }
-    LimparTributacaoItem();
+    SincronizarContexto();
+    FItensNota->SugerirCFOPItem(CST);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -74,6 +74,43 @@ TEST_F(LanNotaFiscalTeste, ParticipanteTrazEnderecoELimparApaga) {
               QString::fromUtf8("Destinatário/Rementente|Destinatário/Rementente não cadastrado!"));
 }
 
+// A customer as participant: the ICMS state and rates by its state and registrations.
+TEST_F(LanNotaFiscalTeste, ClienteComoParticipante) {
+    NovaRegiao(QStringLiteral("RJ"), 33);
+    Executar(QStringLiteral("update regioes set nicmsvenda = 18 where auf = 'SP'"));
+    Executar(QStringLiteral("update regioes set nicmsvenda = 12 where auf = 'RJ'"));
+    const struct {
+        const char* Caso;
+        QVariantMap Cliente;
+        QString UF;
+        int TipoICMS;
+        double Aliquota;
+        bool Suframa;
+    } casos[] = {
+        {"mesmo estado", {{QStringLiteral("auf"), QStringLiteral("SP")}}, QStringLiteral("SP"), 1, 18, false},
+        {"outro estado sem inscricao", {{QStringLiteral("auf"), QStringLiteral("RJ")}}, QStringLiteral("RJ"), 3, 18,
+         false},
+        {"outro estado com inscricao e suframa",
+         {{QStringLiteral("auf"), QStringLiteral("RJ")},
+          {QStringLiteral("atipo"), QStringLiteral("J")},
+          {QStringLiteral("acgf"), QStringLiteral("12345678")},
+          {QStringLiteral("inscr_suframa"), QStringLiteral("123456789")}},
+         QStringLiteral("RJ"), 3, 12, true},
+    };
+    int codigo = 100;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        NovoCliente(++codigo, QStringLiteral("CLIENTE"), c.Cliente);
+        Form().Dados().FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(codigo);
+        EXPECT_EQ(Form().UFParticipante, c.UF);
+        EXPECT_EQ(Form().TipoICMS, c.TipoICMS);
+        EXPECT_DOUBLE_EQ(Form().AliquotaInterestadual, c.Aliquota);
+        EXPECT_EQ(Form().ParticipanteSuframa, c.Suframa);
+        // A registry row without an address number gives 0.
+        EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("NNUMERO")).AsString(), QStringLiteral("0"));
+    }
+}
+
 TEST_F(LanNotaFiscalTeste, SetoresOferecidosSemOsReservados) {
     Executar(QStringLiteral("delete from setores_emp"));
     for (int id : {1, 2, 3, 4, 999, 1000, 1001})
