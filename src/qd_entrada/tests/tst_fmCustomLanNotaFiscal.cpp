@@ -290,6 +290,86 @@ TEST_F(LanNotaFiscalTeste, GravacaoCompleta) {
     EXPECT_FALSE(QFile::exists(Form().GetArquivoRecuperacao()));
 }
 
+// "&Gravar" by the note type: the questions about the titles and their category.
+TEST_F(LanNotaFiscalTeste, DecisaoDeGravarPeloTipoDeNota) {
+    Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (1, '01', 'VENDA')"));
+    Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (3, '05', 'OUTRAS')"));
+    for (int tipo : {1, 3})
+        Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (:t, '1102')"),
+                 {{QStringLiteral("t"), tipo}});
+    const struct {
+        const char* Caso;
+        int Tipo;
+        bool ComTitulo;
+        std::deque<int> Respostas;
+        QStringList Perguntas;
+        bool Gravada;
+    } casos[] = {
+        {"compra sem titulos, nao", 2, false, {IDNO}, {QStringLiteral("duplicatas ainda")}, false},
+        {"compra sem titulos, sim", 2, false, {IDYES}, {QStringLiteral("duplicatas ainda")}, true},
+        {"venda com titulo sem categoria, nao", 1, true, {IDNO}, {QStringLiteral("categoria")}, false},
+        {"venda sem titulos", 1, false, {}, {}, true},
+        {"outro tipo com titulo", 3, true, {}, {}, true},
+    };
+    int numero = 200;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        delete FForm;
+        FForm = nullptr;
+        Cabecalho(QStringLiteral("000") + QString::number(++numero));
+        Form().Dados().FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(c.Tipo);
+        Item(QStringLiteral("0010"), 1, Currency(10));
+        if (c.Tipo != 2) {
+            // Other entries than purchases take PIS and COFINS 98.
+            TDataSet& i = Form().Itens();
+            i.Edit();
+            for (const char* campo : {"cst_pis", "cst_cofins"}) i.FieldByName(QLatin1String(campo)).SetAsString(QStringLiteral("98"));
+            i.Post();
+        }
+        if (c.ComTitulo) {
+            Form().Titulos().Append();
+            Form().Titulos().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("1/1"));
+            Form().Titulos().FieldByName(QStringLiteral("VALOR_NOMINAL")).SetAsCurrency(Currency(10));
+            Form().Titulos().Post();
+        }
+        Mensagens.clear();
+        Respostas = c.Respostas;
+        Form().actGravarExecute();
+        QStringList perguntas = Mensagens.filter(QStringLiteral("Aviso|"));
+        ASSERT_EQ(perguntas.size(), c.Perguntas.size()) << perguntas.join(u'\n').toStdString();
+        for (int k = 0; k < perguntas.size(); ++k) EXPECT_TRUE(perguntas[k].contains(c.Perguntas[k]));
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas where documento = :d"), {{QStringLiteral("d"), numero}}),
+                  c.Gravada ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+// A return keeps the totals as typed; any other note has them worked out again.
+TEST_F(LanNotaFiscalTeste, DevolucaoMantemTotaisDigitados) {
+    Executar(QStringLiteral("insert into tipos_nota_cfops (tipo_id, cfop) values (2, '1202')"));
+    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) values ('1202', 'DEVOLUCAO')"));
+    for (const auto& [cfop, total] : {std::pair{"1202", "50"}, {"1102", "10"}}) {
+        SCOPED_TRACE(cfop);
+        delete FForm;
+        FForm = nullptr;
+        Executar(QStringLiteral("delete from notas_items"));
+        Executar(QStringLiteral("delete from notas_hist"));
+        Executar(QStringLiteral("delete from notas"));
+        Cabecalho();
+        Respostas = {IDNO};  // the items keep their CFOP
+        Form().Dados().FieldByName(QStringLiteral("CFOP")).SetAsString(QString::fromLatin1(cfop));
+        Item(QStringLiteral("0010"), 1, Currency(10));
+        Form().Itens().First();
+        Form().Itens().Edit();
+        Form().Itens().FieldByName(QStringLiteral("cfop")).SetAsString(QString::fromLatin1(cfop));
+        Form().Itens().Post();
+        TDataSet& d = Form().Dados();
+        if (d.State() == dsBrowse) d.Edit();
+        d.FieldByName(QStringLiteral("NTOTAL")).SetAsCurrency(Currency(50));
+        Form().GravarLancamento();
+        EXPECT_EQ(Valor(QStringLiteral("select ntotal from notas")), QString::fromLatin1(total));
+    }
+}
+
 // The third item cannot be written (its description is longer than the
 // column): nothing of the note stays, the screen and the recovery file keep it.
 TEST_F(LanNotaFiscalTeste, FalhaNoTerceiroItemNaoDeixaNada) {
