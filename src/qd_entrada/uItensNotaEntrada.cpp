@@ -225,7 +225,7 @@ void TItensNotaEntrada::Ligar() {
         };
     }
     for (const char* nome : {"VALOR_FRETE", "OUTRAS_DESPESAS", "VALOR_SEGURO", "NVALORDESC", "VR_CUSTO_ADIC",
-                             "VR_CUSTO_ADIC_FRETE", "VALOR_IPI"}) {
+                             "VR_CUSTO_ADIC_FRETE", "VALOR_IPI", "AUF"}) {
         TField& f = Campo(FDados, nome);
         f.OnChange = [this, antes = f.OnChange](TField& Sender) {
             if (antes) antes(Sender);
@@ -339,6 +339,10 @@ void TItensNotaEntrada::ValidarCampoItem(TField& F) {
 
 void TItensNotaEntrada::CabecalhoAlterado(const QString& Nome) {
     const QString c = Nome.toUpper();
+    if (c == QLatin1String("AUF")) {
+        AtualizarMVA();
+        return;
+    }
     if (c == QLatin1String("VALOR_IPI")) {
         if (!FCalculandoTotais) CalcularTotais();
         return;
@@ -1390,7 +1394,7 @@ void DefinirCamposItens(TFieldDefs& Defs) {
              "NPERCCUSTOADICFRETE", "NPERC_COMISS_CLASSE"});
     Definir(Defs, Dinheiro,
             {"NPRECO",          "NVALORDESC",     "NSUBTOTAL",           "NVALORLIQUIDO",        "NCALCSUBTOTAL",
-             "VRLIQUIDO",       "VR_LIQ",         "NPRECOCOMPRA",        "NPRECOCUSTO",          "NVALORICMS",
+             "VRLIQUIDO",       "VR_LIQ",         "NPRECOCOMPRA",        "NPRECOCUSTO",
              "VR_BASE_ICMS",    "VR_ICMS",        "VR_BASE_ICMS_ST",     "VR_ICMS_ST",           "VR_BASE_OUTRAS_ICMS",
              "VR_BASE_ISENTAS_ICMS", "VR_BASE_NAO_TRIB_ICMS", "NVALORIPI", "VR_BASE_IPI",        "VR_IPI",
              "VR_BASE_ISS",     "VR_ISS",         "VR_BASE_PIS",         "VR_PIS",               "VR_BASE_COFINS",

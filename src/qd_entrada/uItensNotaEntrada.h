@@ -138,7 +138,8 @@ public:
     // money, CST, unit); raises as the check says.
     void ValidarCampoItem(TField& Campo);
     // cdsDados<Campo>Change for VALOR_FRETE, OUTRAS_DESPESAS, VALOR_SEGURO,
-    // NVALORDESC, VR_CUSTO_ADIC, VR_CUSTO_ADIC_FRETE and VALOR_IPI.
+    // NVALORDESC, VR_CUSTO_ADIC, VR_CUSTO_ADIC_FRETE, VALOR_IPI and AUF (the
+    // MVA of the item being edited).
     void CabecalhoAlterado(const QString& Campo);
     // cdsDadosNVALORDESCValidate: "Desconto inválido" above GetValorTotal.
     void ValidarCampoCabecalho(TField& Campo);

@@ -3,6 +3,8 @@
 // rounded by the company's setting, PIS/COFINS, services, "Calc Auto".
 #include "ItensEntradaTeste.h"
 
+#include <dmConsulta.h>
+
 #include <gtest/gtest.h>
 
 namespace tst_uItensNotaEntradaImpostos_impl {
@@ -134,6 +136,31 @@ TEST_F(ImpostosItemEntrada, CamposCalculadosDoItem) {
     Escrever({{"NUNID_TRANS", 0.0}, {"CST", "060"}});
     EXPECT_EQ(Vr("NPRECO_TRANS"), Currency());
     EXPECT_EQ(Tx("CSOSN"), QStringLiteral("0500"));
+}
+
+}  // namespace tst_uItensNotaEntradaImpostos_impl
+
+namespace tst_uItensNotaEntradaImpostos_impl {
+
+// The item dataset built here has the columns the entry form's item query
+// gives (notas_items, the product's and the transient ones), so what runs on
+// one runs on the other.
+TEST_F(ImpostosItemEntrada, ColunasDosItensSaoAsDaConsultaDoFormulario) {
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral(
+        "select ni.*, p.areferencia, p.acodbarras, p.aunidade, p.tipoproduto, p.niss, 0.00 ncalcsubtotal, 0.00 vrliquido, "
+        "op.adescnatope desc_cfop, p.class_fiscal cod_ncm, 0.00 nperc_comiss_classe, "
+        " case ni.astatus when 'E' then 'Emitida' when 'C' then 'Cancelada' end desc_status, p.acodbarras gtin14, "
+        "p.nestoqatual, p.asituacaotrib cst_cad_prod "
+        "from notas_items ni inner join produtos p on (ni.acodproduto = p.acodproduto) "
+        " left join operacoes op on (ni.cfop = op.acodnatope) "
+        "where ni.nota_id = :nota_id "
+        "order by ni.item_id"));
+    q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(-1);
+    q->Open();
+    for (const auto& f : Itens.Fields())
+        if (f->FieldKind() == fkData)
+            EXPECT_NE(q->FindField(f->FieldName()), nullptr) << f->FieldName().toStdString();
 }
 
 }  // namespace tst_uItensNotaEntradaImpostos_impl
