@@ -396,7 +396,7 @@ void TfrmCustomLanNotaFiscal::LigarEventos() {
         };
     }
     for (const char* nome : {"ACODCLIENTE", "ACODFORNECEDOR", "TRANSPORTADOR_ID", "ACODVENDEDOR", "ACODENTREGADOR",
-                             "ACODCORRETOR", "CFOP", "TIPO_NOTA_ID", "AUF"})
+                             "ACODCORRETOR", "CFOP", "TIPO_NOTA_ID"})
         cdsDados.FieldByName(QLatin1String(nome)).OnChange = [this](TField& Campo) { CampoCabecalhoAlterado(Campo); };
     TField& cfop = cdsDados.FieldByName(QStringLiteral("CFOP"));
     cfop.OnValidate = [this](TField& Campo) {
@@ -432,8 +432,6 @@ void TfrmCustomLanNotaFiscal::CampoCabecalhoAlterado(TField& Campo) {
         CFOPAlterado();
     else if (nome == QStringLiteral("TIPO_NOTA_ID"))
         TipoNotaAlterado();
-    else if (nome == QStringLiteral("AUF") && (cdsItens.State() == dsEdit || cdsItens.State() == dsInsert))
-        FItensNota->AtualizarMVA();
 }
 
 void TfrmCustomLanNotaFiscal::AtualizarNomePessoa(const char* Codigo, const char* Nome, const char* Tabela,
