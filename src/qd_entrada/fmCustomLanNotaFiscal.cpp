@@ -241,11 +241,7 @@ void TfrmCustomLanNotaFiscal::AbrirNotaDaConsulta(const QVariantMap& Parametros)
     const QVariant notaId = q->GetFieldValue(QStringLiteral("nota_id"));
     ++FCarregando;
     auto fim = qScopeGuard([this] { --FCarregando; });
-    cdsItens.Cancel();
-    cdsDados.Cancel();
-    cdsDados.EmptyDataSet();
-    cdsDados.Append();
-    CopiarCampos(*q->GetDataSet(), cdsDados);
+    CarregarCabecalho(*q->GetDataSet());
     const struct {
         const char* Sql;
         TClientDataSet* Destino;
@@ -267,12 +263,7 @@ void TfrmCustomLanNotaFiscal::AbrirNotaDaConsulta(const QVariantMap& Parametros)
         det->GetSQL().SetText(QString::fromUtf8(d.Sql));
         det->Params().ParamByName(QStringLiteral("nota_id")).SetValue(notaId);
         det->Open();
-        for (; !det->Eof(); det->Next()) {
-            d.Destino->Append();
-            CopiarCampos(*det->GetDataSet(), *d.Destino);
-            d.Destino->Post();
-        }
-        d.Destino->First();
+        CarregarLinhas(*det->GetDataSet(), *d.Destino);
     }
     // The stored subtotal is what the item was written with.
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
@@ -642,7 +633,15 @@ void TfrmCustomLanNotaFiscal::RecuperarLancamento() {
         ExcluirArquivoRecuperacao();
 }
 
-void TfrmCustomLanNotaFiscal::CarregarLinhas(TClientDataSet& Origem, TClientDataSet& Destino) {
+void TfrmCustomLanNotaFiscal::CarregarCabecalho(TDataSet& Origem) {
+    cdsItens.Cancel();
+    cdsDados.Cancel();
+    cdsDados.EmptyDataSet();
+    cdsDados.Append();
+    CopiarCampos(Origem, cdsDados);
+}
+
+void TfrmCustomLanNotaFiscal::CarregarLinhas(TDataSet& Origem, TClientDataSet& Destino) {
     for (Origem.First(); !Origem.Eof(); Origem.Next()) {
         Destino.Append();
         CopiarCampos(Origem, Destino);
@@ -668,11 +667,7 @@ void TfrmCustomLanNotaFiscal::CarregarArquivoRecuperacao(const QString& Arquivo)
     {
         ++FCarregando;
         auto fim = qScopeGuard([this] { --FCarregando; });
-        cdsItens.Cancel();
-        cdsDados.Cancel();
-        cdsDados.EmptyDataSet();
-        cdsDados.Append();
-        CopiarCampos(copia, cdsDados);
+        CarregarCabecalho(copia);
         using namespace DadosNota;
         CarregarLinhas(copia.NestedDataSet(CampoItens()), cdsItens);
         CarregarLinhas(copia.NestedDataSet(CampoPgtos()), cdsPgtos);

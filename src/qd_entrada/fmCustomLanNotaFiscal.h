@@ -356,7 +356,10 @@ private:
     // Loads the recovery file's note into the screen; a file that cannot be
     // read whole raises and changes nothing.
     void CarregarArquivoRecuperacao(const QString& Arquivo);
-    void CarregarLinhas(TClientDataSet& Origem, TClientDataSet& Destino);
+    // The screen's note emptied and its header row taken from Origem's current row.
+    void CarregarCabecalho(TDataSet& Origem);
+    // Every row of Origem appended to Destino.
+    void CarregarLinhas(TDataSet& Origem, TClientDataSet& Destino);
     bool Carregando() const { return FCarregando > 0; }
 
     QString FSQLDados;

@@ -5,6 +5,7 @@
 #include "fmCustomLanNotaFiscal.h"
 
 #include <fmDlgPesquisaNotas.h>
+#include <uReferenciasNota.h>
 
 #include <DBGrids.h>
 #include <IBSQL.h>
@@ -50,23 +51,6 @@ const TVisao Visoes[] = {
     {"CTE", "Conhecimento Transporte", "CHAVE_ACESSO", {{"CHAVE_ACESSO", "Chave de acesso"}}},
     {"ECF", "Cupom Fiscal", "NUM_COO", {{"MODELO", "Modelo"}, {"NUM_COO", "No. COO"}, {"NUM_ECF", "No. ECF"}}},
 };
-
-// The first stored note whose columns equal the values; Null when none or
-// when a value is missing.
-QVariant NotaRefPorCriterios(std::initializer_list<std::pair<const char*, QVariant>> Criterios) {
-    QStringList condicoes;
-    for (const auto& [coluna, valor] : Criterios) {
-        if (valor.isNull() || !valor.isValid() || valor.toString().trimmed().isEmpty()) return {};
-        condicoes << QStringLiteral("%1 = :%1").arg(QLatin1String(coluna));
-    }
-    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
-    // Only the fixed column names go into the text; the values are bound.
-    q->GetSQL().SetText(QStringLiteral("select first 1 id from notas where %1 order by id")
-                            .arg(condicoes.join(QStringLiteral(" and "))));
-    for (const auto& [coluna, valor] : Criterios) q->Params().ParamByName(QLatin1String(coluna)).SetValue(valor);
-    q->Open();
-    return q->IsEmpty() ? QVariant() : q->GetFieldValue(QStringLiteral("id"));
-}
 
 }  // namespace fmCustomLanNotaFiscalReferencias_impl
 
@@ -151,21 +135,7 @@ void TfrmCustomLanNotaFiscal::ConferirReferenciaChave(TField& Campo) {
 
 void TfrmCustomLanNotaFiscal::VincularReferencia(TDataSet& Ref) {
     if (!Connection || Carregando()) return;
-    auto valor = [&](const char* Nome) { return Ref.FieldByName(QLatin1String(Nome)).Value(); };
-    const QString tipo = Ref.FieldByName(QStringLiteral("TIPO")).AsString().toUpper();
-    QVariant id;
-    if (tipo == QStringLiteral("NFE"))
-        id = NotaRefPorCriterios({{"chave_acesso", valor("CHAVE_ACESSO")}});
-    else if (tipo == QStringLiteral("NF"))
-        id = NotaRefPorCriterios({{"documento", valor("DOCUMENTO")},
-                               {"serie", valor("SERIE")},
-                               {"modelo", valor("MODELO")},
-                               {"acgc", valor("CNPJ")}});
-    else if (tipo == QStringLiteral("ECF"))
-        id = NotaRefPorCriterios({{"documento", valor("NUM_COO")}, {"modelo", valor("MODELO")}, {"num_ecf", valor("NUM_ECF")}});
-    else
-        return;
-    Ref.FieldByName(QStringLiteral("NOTA_ID_REF")).SetValue(id);
+    if (const auto id = ReferenciasNota::NotaDaReferencia(Ref)) Ref.FieldByName(QStringLiteral("NOTA_ID_REF")).SetValue(*id);
 }
 
 void TfrmCustomLanNotaFiscal::LimparReferencias() {
@@ -201,39 +171,6 @@ void TfrmCustomLanNotaFiscal::GravarNotasRef(TClientDataSet& Referencias, int No
     }
 }
 
-namespace fmCustomLanNotaFiscalReferencias_impl {
-
-// The view ready for the chosen values: its row in edit, a new one when empty.
-void EditarVisaoRef(TDataSet& Visao) {
-    if (Visao.State() == dsEdit || Visao.State() == dsInsert) return;
-    if (Visao.IsEmpty())
-        Visao.Append();
-    else
-        Visao.Edit();
-}
-
-// A note chosen in the note search, into a model-1 or producer's reference.
-void PreencherRefDaNota(TDataSet& Visao) {
-    IBundlePtr dados;
-    if (!TfrmDlgPesquisaNotas::Pesquisar(dados)) return;
-    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select documento, serie, auf, dvenda, acgc from notas where id = :id"));
-    q->Params().ParamByName(QStringLiteral("id")).SetValue(dados->GetVariant(QStringLiteral("id")));
-    q->Open();
-    if (q->IsEmpty()) return;
-    EditarVisaoRef(Visao);
-    auto v = [&](const char* Nome) { return q->GetFieldValue(QLatin1String(Nome)); };
-    Visao.FieldByName(QStringLiteral("DOCUMENTO")).SetValue(v("documento"));
-    Visao.FieldByName(QStringLiteral("SERIE")).SetValue(v("serie"));
-    Visao.FieldByName(QStringLiteral("UF")).SetValue(v("auf"));
-    const QVariant data = v("dvenda");
-    Visao.FieldByName(QStringLiteral("AAMM"))
-        .SetValue(data.isNull() ? QVariant() : QVariant(FormatDateTime(QStringLiteral("yymm"), VarToDateTime(data))));
-    Visao.FieldByName(QStringLiteral("CNPJ")).SetValue(v("acgc"));
-}
-
-}  // namespace fmCustomLanNotaFiscalReferencias_impl
-
 bool TfrmCustomLanNotaFiscal::PesquisarReferencia(QWidget* Foco) {
     auto coluna = [](TDBGrid* G) {
         TColumn* c = G ? G->SelectedField() : nullptr;
@@ -242,16 +179,16 @@ bool TfrmCustomLanNotaFiscal::PesquisarReferencia(QWidget* Foco) {
     if (Foco == dbgRefNFe && coluna(dbgRefNFe) == QStringLiteral("CHAVE_ACESSO")) {
         IBundlePtr dados;
         if (!TfrmDlgPesquisaNFe::Pesquisar(dados)) return true;
-        EditarVisaoRef(cdsRefNFE);
+        ReferenciasNota::EditarVisao(cdsRefNFE);
         cdsRefNFE.FieldByName(QStringLiteral("CHAVE_ACESSO")).SetValue(dados->GetVariant(QStringLiteral("chave_acesso")));
     } else if (Foco == dbgRefNF && coluna(dbgRefNF) == QStringLiteral("DOCUMENTO")) {
-        PreencherRefDaNota(cdsRefNF);
+        ReferenciasNota::PreencherDaNota(cdsRefNF);
     } else if (Foco == dbgRefNFP && coluna(dbgRefNFP) == QStringLiteral("DOCUMENTO")) {
-        PreencherRefDaNota(cdsRefNFP);
+        ReferenciasNota::PreencherDaNota(cdsRefNFP);
     } else if (Foco == dbgRefECF && coluna(dbgRefECF) == QStringLiteral("NUM_COO")) {
         IBundlePtr dados;
         if (!TfrmDlgPesquisaNotaSaida::Pesquisar(dados, 0x3E7FF)) return true;
-        EditarVisaoRef(cdsRefECF);
+        ReferenciasNota::EditarVisao(cdsRefECF);
         cdsRefECF.FieldByName(QStringLiteral("NUM_COO")).SetAsString(VarToStr(dados->GetVariant(QStringLiteral("documento"))));
         cdsRefECF.FieldByName(QStringLiteral("MODELO")).SetAsString(QStringLiteral("2D"));
         cdsRefECF.FieldByName(QStringLiteral("NUM_ECF")).SetValue(dados->GetVariant(QStringLiteral("num_ecf")));

@@ -39,6 +39,7 @@ public:
     using TfrmCustomLanNotaFiscal::cdsRefECF;
     using TfrmCustomLanNotaFiscal::cdsRefNFE;
     using TfrmCustomLanNotaFiscal::cdsRefCTe;
+    using TfrmCustomLanNotaFiscal::cdsRefNF;
     using TfrmCustomLanNotaFiscal::FormKeyDown;
 
     bool ExisteNota(const QVariant& Participante, const QString& Modelo_, const QString& Numero,

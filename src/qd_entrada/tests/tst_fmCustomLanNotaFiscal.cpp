@@ -370,6 +370,36 @@ TEST_F(LanNotaFiscalTeste, DevolucaoMantemTotaisDigitados) {
     }
 }
 
+// References: a key already listed under another kind is refused, a model-1
+// reference links to the stored note it names and to nothing otherwise.
+TEST_F(LanNotaFiscalTeste, ReferenciasChaveRepetidaEVinculo) {
+    Executar(QStringLiteral("insert into notas (id, tipo, documento, modelo, serie, acgc, acodempresa) values "
+                            "(950, 'S', 4321, '01', '1', '11222333000181', '1')"));
+    Cabecalho();
+    const QString chave = Chave(QStringLiteral("000000999"));
+    TDataSet& cte = Form().cdsRefCTe;
+    cte.Append();
+    cte.FieldByName(QStringLiteral("CHAVE_ACESSO")).SetAsString(chave);
+    cte.Post();
+    TDataSet& nfe = Form().cdsRefNFE;
+    nfe.Append();
+    EXPECT_EQ(ErroDe([&] { nfe.FieldByName(QStringLiteral("CHAVE_ACESSO")).SetAsString(chave); }),
+              QString::fromUtf8("Já foi informado um registro com essa mesma chave de acesso, verifique e tente "
+                                "novamente."));
+    nfe.Cancel();
+    TDataSet& nf = Form().cdsRefNF;
+    for (const auto& [documento, vinculo] : {std::pair{"4321", "950"}, {"4322", ""}}) {
+        SCOPED_TRACE(documento);
+        nf.Append();
+        EXPECT_EQ(nf.FieldByName(QStringLiteral("MODELO")).AsString(), QStringLiteral("01"));
+        nf.FieldByName(QStringLiteral("SERIE")).SetAsString(QStringLiteral("1"));
+        nf.FieldByName(QStringLiteral("CNPJ")).SetAsString(QStringLiteral("11222333000181"));
+        nf.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QString::fromLatin1(documento));
+        EXPECT_EQ(nf.FieldByName(QStringLiteral("NOTA_ID_REF")).AsString(), QString::fromLatin1(vinculo));
+        nf.Post();
+    }
+}
+
 // The third item cannot be written (its description is longer than the
 // column): nothing of the note stays, the screen and the recovery file keep it.
 TEST_F(LanNotaFiscalTeste, FalhaNoTerceiroItemNaoDeixaNada) {
