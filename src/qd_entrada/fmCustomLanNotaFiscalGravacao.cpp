@@ -91,17 +91,6 @@ QVariant ValorDoItem(TDataSet& D, const char* Nome) {
     return f && !f->IsNull() ? f->Value() : QVariant();
 }
 
-// A silent stop inside the save (a question answered No): rolled back, not shown.
-bool EhParadaSilenciosaLan(std::exception_ptr E) {
-    try {
-        std::rethrow_exception(E);
-    } catch (const EAbort&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 }  // namespace fmCustomLanNotaFiscalGravacao_impl
 
 using namespace fmCustomLanNotaFiscalGravacao_impl;
@@ -150,13 +139,10 @@ void TfrmCustomLanNotaFiscal::GravarLancamento() {
         try {
             ExecutarGravacao(notaId);
         } catch (...) {
+            // A question answered No stops with EAbort: rolled back the same
+            // way, and the application's handler shows nothing for it.
             notaId = -1;
-            const std::exception_ptr erro = std::current_exception();
-            if (!EhParadaSilenciosaLan(erro)) {
-                OnErroGravacao(this, erro);
-            } else if (FSessao->GetTransaction().InTransaction()) {
-                FSessao->Rollback();
-            }
+            OnErroGravacao(this, std::current_exception());
         }
         Status(QString::fromUtf8("Aguarde, processando... Concluindo Operação"));
         QCoreApplication::processEvents();

@@ -400,6 +400,22 @@ TEST_F(LanNotaFiscalTeste, ReferenciasChaveRepetidaEVinculo) {
     }
 }
 
+// Instalments that do not add up to the note: the question, and No stores nothing.
+TEST_F(LanNotaFiscalTeste, ParcelasQueNaoBatemPerguntam) {
+    Cabecalho();
+    Item(QStringLiteral("0010"), 2, Currency(5));
+    TContaItemGen parcela;
+    parcela.Valor = Currency(4);
+    Form().Parcelas << parcela;
+    Respostas = {IDNO};
+    ErroDe([&] { Form().GravarLancamento(); });
+    EXPECT_TRUE(Mensagens.contains(QString::fromUtf8("Gravação da Nota|Os total das duplicatas (4,00) não bate com o "
+                                                     "total da nota (10,00). Continua assim mesmo?")))
+        << Mensagens.join(u'\n').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas")), QStringLiteral("0"));
+    EXPECT_EQ(Form().Itens().RecordCount(), 1);
+}
+
 // The third item cannot be written (its description is longer than the
 // column): nothing of the note stays, the screen and the recovery file keep it.
 TEST_F(LanNotaFiscalTeste, FalhaNoTerceiroItemNaoDeixaNada) {
