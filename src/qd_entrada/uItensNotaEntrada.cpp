@@ -38,7 +38,15 @@ bool NaLista(const QString& Codigo, const char* Lista) {
 // The two-digit situation of a CST (origin + situation).
 QString Situacao(const QString& CST) { return CST.mid(1, 2); }
 
-Currency T(Currency Valor) { return TruncarDinheiro(Valor, 2); }
+// The cut to the cent of the entry forms, trunc(Valor / 0.01 + 0.0001) × 0.01:
+// the ten-thousandth of a cent absorbs the binary error of a rate that came
+// from a division (a third of 30,00 as 33,333…% of 3,00 is 1,00, not 0,99).
+Currency Truncar(double Valor) {
+    return Currency::FromUnits(qint64(std::trunc(Valor / 0.01 + 0.0001)) * 100);
+}
+Currency T(Currency Valor) { return Truncar(Valor.ToDouble()); }
+// Money × a rate or factor, cut.
+Currency T(Currency Valor, double Taxa) { return Truncar(Valor.ToDouble() * Taxa); }
 
 // A rate derived from a value, kept with four decimals as its column does.
 double Taxa4(Currency Parte, Currency Todo) {
@@ -188,8 +196,10 @@ void TItensNotaEntrada::SetTipoICMS(int Value) {
     FContexto.TipoICMS = Value;
 }
 
-Currency TItensNotaEntrada::R(Currency Valor) const {
-    return FContexto.MetodoCalcVrICMS == 1 ? TruncarDinheiro(Valor, 2) : ArredondarDinheiroABNT(Valor, 2);
+Currency TItensNotaEntrada::R(Currency Valor) const { return R(Valor.ToDouble()); }
+
+Currency TItensNotaEntrada::R(double Valor) const {
+    return FContexto.MetodoCalcVrICMS == 1 ? Truncar(Valor) : ArredondarDinheiroABNT(Currency(Valor), 2);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -240,9 +250,10 @@ void TItensNotaEntrada::Ligar() {
 }
 
 void TItensNotaEntrada::ItemAlterado(const QString& Nome) {
-    if (FNovoItem) return;
     const QString c = Nome.toUpper();
     const auto e = [&c](const char* n) { return c == QLatin1String(n); };
+    // A new item's defaults start no computation; its CFOP (the header's) is described.
+    if (FNovoItem && !e("CFOP")) return;
     if (e("NQTDE") || e("NPRECO")) {
         CalcularSubtotal();
     } else if (e("NPERCDESC")) {
@@ -310,6 +321,8 @@ void TItensNotaEntrada::ItemAlterado(const QString& Nome) {
         for (int t = 0; t < 3; ++t)
             if (t != int(tipo) && FGuardaCodigo[t]) return;
         ProdutoAlterado(tipo);
+    } else if (e("CFOP")) {
+        CFOPAlterado();
     } else if (e("COD_NCM")) {
         if (!FCarregandoProduto && !Tx(FItens, "COD_NCM").trimmed().isEmpty()) VerificarNCMCadastrado(FItens);
     }
@@ -420,7 +433,7 @@ void TItensNotaEntrada::CalcularCamposItem() {
     DefNr(I, "NQTDE_TRANS", Nr(I, "NQTDE") * fator);
     DefVr(I, "NPRECO_TRANS",
           std::fabs(fator) <= 1e-7 ? Currency() : DividirPorTaxa(Vr(I, "NPRECO"), fator, TRegraDinheiro::ABNT, 4));
-    DefNr(I, "FATOR_RED", AplicarTaxa(Currency(100), 1 - Nr(I, "NFATOR_RED"), TRegraDinheiro::Truncar).ToDouble());
+    DefNr(I, "FATOR_RED", Truncar((1 - Nr(I, "NFATOR_RED")) * 100).ToDouble());
     if (!MostraCSOSN()) return;
     const QString cst = Tx(I, "CST");
     const QString o = cst.left(1), s = Situacao(cst);
@@ -442,6 +455,23 @@ void TItensNotaEntrada::CalcularCamposItem() {
         csosn = o + QStringLiteral("900");
     }
     DefTx(I, "CSOSN", csosn);
+}
+
+void TItensNotaEntrada::CFOPAlterado() {
+    TDataSet& I = FItens;
+    QString descricao;
+    const QString cfop = Tx(I, "CFOP");
+    if (!cfop.trimmed().isEmpty()) {
+        IConsultaPtr q = ConsultaFactory->NovaConsulta();
+        q->GetSQL().SetText(QStringLiteral("select adescnatope descricao from operacoes where acodnatope = :codigo"));
+        q->ParamByName(QStringLiteral("codigo")).SetAsString(cfop);
+        q->Open();
+        if (!q->IsEmpty()) descricao = TxQ(*q, "descricao");
+    }
+    if (descricao.isEmpty())
+        Limpar(I, "DESC_CFOP");
+    else
+        DefTx(I, "DESC_CFOP", descricao);
 }
 
 void TItensNotaEntrada::SugerirCFOPItem(const QString& CST) {
@@ -467,7 +497,7 @@ void TItensNotaEntrada::SugerirCFOPItem(const QString& CST) {
 // ---------------------------------------------------------------------------------------------------------------
 // Item taxes.
 Currency TItensNotaEntrada::SubtotalBrutoItem(TDataSet& Itens) {
-    return AplicarTaxa(Vr(Itens, "NPRECO"), Nr(Itens, "NQTDE"), TRegraDinheiro::Truncar);
+    return T(Vr(Itens, "NPRECO"), Nr(Itens, "NQTDE"));
 }
 
 Currency TItensNotaEntrada::DescontoItem(TDataSet& Itens) { return T(Vr(Itens, "NVALORDESC")); }
@@ -485,7 +515,7 @@ void TItensNotaEntrada::DescontoPercAlterado() {
     if (FGuardaDesconto) return;
     TLevantar g(FGuardaDesconto);
     DefVr(FItens, "NVALORDESC",
-          AplicarPercentual(Vr(FItens, "NCALCSUBTOTAL"), Nr(FItens, "NPERCDESC"), TRegraDinheiro::Truncar));
+          T(Vr(FItens, "NCALCSUBTOTAL"), Nr(FItens, "NPERCDESC") / 100));
     AtualizarValorLiquido();
 }
 
@@ -518,7 +548,7 @@ void TItensNotaEntrada::TaxaAlterada(TCampoRateado Campo) {
     if (guarda) return;
     const TParRateio& p = ParRateio(Campo);
     // Writing the value re-derives the rate from it (ValorRateadoAlterado).
-    DefVr(FItens, p.Valor, AplicarPercentual(Vr(FItens, "NCALCSUBTOTAL"), Nr(FItens, p.Taxa), TRegraDinheiro::Truncar));
+    DefVr(FItens, p.Valor, T(Vr(FItens, "NCALCSUBTOTAL"), Nr(FItens, p.Taxa) / 100));
     AtualizarValorLiquido();
 }
 
@@ -549,8 +579,8 @@ void TItensNotaEntrada::CalcularBasesICMS() {
     const QString atipo = Tx(FDados, "ATIPO");
     Currency soma = SomaBase(I);
     if (NaLista(atipo, FContexto.TiposNFIncluirIPIBaseICMS.toLatin1().constData())) soma += Vr(I, "NVALORIPI");
-    const Currency baseICMS = AplicarTaxa(soma, Nr(I, "NFATOR_RED"), TRegraDinheiro::Truncar);
-    const Currency baseST = AplicarTaxa(soma, 1 + Nr(I, "MVA") / 100, TRegraDinheiro::Truncar);
+    const Currency baseICMS = T(soma, Nr(I, "NFATOR_RED"));
+    const Currency baseST = T(soma, 1 + Nr(I, "MVA") / 100);
     const Currency liquido = T(Vr(I, "VRLIQUIDO"));
     const QString chave = Tx(I, "CST_B_NF") + QLatin1Char(',');
     struct TLinha {
@@ -586,12 +616,12 @@ void TItensNotaEntrada::CalcularICMS() {
     const Currency base = Vr(I, "VR_BASE_ICMS");
     const Currency baseST = Vr(I, "VR_BASE_ICMS_ST");
     const double aliquota = Nr(I, "NPERCICMS");
-    DefVr(I, "VR_ICMS", R(AplicarPercentual(base, aliquota, TRegraDinheiro::ABNT, 4)));
+    DefVr(I, "VR_ICMS", R(base.ToDouble() * aliquota / 100));
     // The ST owed over the company state's rate, less the item's own ICMS,
     // kept at four places before the one cut.
     DefVr(I, "VR_ICMS_ST",
-          Positivo(baseST) ? R(AplicarPercentual(baseST, FContexto.ICMSVendaUFEmpresa, TRegraDinheiro::ABNT, 4) -
-                               AplicarPercentual(base, aliquota, TRegraDinheiro::ABNT, 4))
+          Positivo(baseST) ? R(baseST.ToDouble() * FContexto.ICMSVendaUFEmpresa / 100 -
+                               base.ToDouble() * aliquota / 100)
                            : Currency());
 }
 
@@ -607,11 +637,11 @@ void TItensNotaEntrada::CalcularBasesFCP() {
 }
 
 Currency TItensNotaEntrada::CalcularBaseFCP() {
-    return AplicarTaxa(SomaBase(FItens), Nr(FItens, "NFATOR_RED"), TRegraDinheiro::Truncar);
+    return T(SomaBase(FItens), Nr(FItens, "NFATOR_RED"));
 }
 
 Currency TItensNotaEntrada::CalcularBaseFCPST() {
-    return AplicarTaxa(SomaBase(FItens), 1 + Nr(FItens, "MVA") / 100, TRegraDinheiro::Truncar);
+    return T(SomaBase(FItens), 1 + Nr(FItens, "MVA") / 100);
 }
 
 void TItensNotaEntrada::CalcularFCP() {
@@ -624,15 +654,15 @@ void TItensNotaEntrada::CalcularFCP() {
     const double perc = Nr(I, "PERC_FCP");
     const Currency base = Vr(I, "VR_BASE_FCP");
     const Currency baseST = Vr(I, "VR_BASE_FCP_ST");
-    DefVr(I, "VR_FCP", R(AplicarPercentual(base, perc, TRegraDinheiro::ABNT, 4)));
+    DefVr(I, "VR_FCP", R(base.ToDouble() * perc / 100));
     DefVr(I, "VR_FCP_ST",
-          Positivo(baseST) ? R(AplicarPercentual(baseST - base, perc, TRegraDinheiro::ABNT, 4)) : Currency());
+          Positivo(baseST) ? R(perc * (baseST - base).ToDouble() / 100) : Currency());
 }
 
 void TItensNotaEntrada::CalcularIPI() {
     if (!FContexto.CalcAuto) return;
     DefVr(FItens, "NVALORIPI",
-          AplicarPercentual(Vr(FItens, "VRLIQUIDO"), Nr(FItens, "NPERCIPI"), TRegraDinheiro::Truncar));
+          T(Vr(FItens, "VRLIQUIDO"), Nr(FItens, "NPERCIPI") / 100));
 }
 
 void TItensNotaEntrada::CalcularBasePIS() {
@@ -647,13 +677,13 @@ void TItensNotaEntrada::CalcularBaseCOFINS() {
 void TItensNotaEntrada::CalcularPIS() {
     if (!FContexto.CalcAuto) return;
     DefVr(FItens, "VR_PIS",
-          AplicarPercentual(Vr(FItens, "VR_BASE_PIS"), Nr(FItens, "PERC_PIS"), TRegraDinheiro::Truncar));
+          T(Vr(FItens, "VR_BASE_PIS"), Nr(FItens, "PERC_PIS") / 100));
 }
 
 void TItensNotaEntrada::CalcularCOFINS() {
     if (!FContexto.CalcAuto) return;
     DefVr(FItens, "VR_COFINS",
-          AplicarPercentual(Vr(FItens, "VR_BASE_COFINS"), Nr(FItens, "PERC_COFINS"), TRegraDinheiro::Truncar));
+          T(Vr(FItens, "VR_BASE_COFINS"), Nr(FItens, "PERC_COFINS") / 100));
 }
 
 void TItensNotaEntrada::CSTPISAlterado(bool COFINS) {

@@ -13,7 +13,8 @@
 // fields) or calls the entry points from its own handlers; each entry point
 // names the form event that runs it.
 //
-// Money is Currency, cut (not rounded) to cents; only the item ICMS, ICMS ST,
+// Money is Currency, cut (not rounded) to cents with the entry forms' cut
+// trunc(v / 0.01 + 0.0001) × 0.01; only the item ICMS, ICMS ST,
 // FCP and FCP ST values follow metodo_calc_vr_icms (1 cuts, else rounds with
 // ties to even). Rates, factors and quantities are doubles. Situation codes are
 // texts, and a list test is a substring test against a comma-separated list.
@@ -167,6 +168,10 @@ public:
     void CalcularCamposItem();
     // 1 for an empty dataset, else the highest value of the integer column plus one.
     static int ProximoValorCampo(const QString& Campo, TDataSet& Itens);
+    // cdsItensCFOPChange: DESC_CFOP from the operations, cleared when unknown.
+    // (cdsItensCFOPValidate is the form's AvisarCFOPIncompativelUF, quiet
+    // while CopiandoParaTodos.)
+    void CFOPAlterado();
     // SugerirCFOPItem (the CST's change event): the CFOP of a sale note's
     // item with none, then the MVA, ICMS bases and FCP bases.
     void SugerirCFOPItem(const QString& CST);
@@ -242,14 +247,19 @@ public:
     // dbgItemsKeyPress: the key kept (maybe upper-cased), or a null QChar
     // when it is dropped with a beep.
     QChar FiltrarTeclaItem(const QString& Campo, QChar Tecla) const;
+    // edtPercDescKeyPress (the header's money and rate edits): the minus sign
+    // is dropped with a beep (a null QChar), any other key kept.
+    static QChar FiltrarTeclaTotal(QChar Tecla) { return Tecla == u'-' ? QChar() : Tecla; }
     // ConfigurarColunasItens: which identification columns an entry form shows.
     TColunasIdentificacao ColunasIdentificacao() const;
     // The CSOSN column shows only for a Simples Nacional company.
     bool MostraCSOSN() const { return FContexto.CRT == QLatin1String("1"); }
 
 protected:
-    // The ICMS, ST and FCP values' rounding (metodo_calc_vr_icms).
+    // The ICMS, ST and FCP values' rounding (metodo_calc_vr_icms): 1 cuts
+    // as the entry forms cut, anything else rounds to the cent, ties to even.
     Currency R(Currency Valor) const;
+    Currency R(double Valor) const;
 
 private:
     void RatearSobre(TCampoRateado Campo, Currency Valor, const std::vector<TBookmark>* Selecionados);

@@ -3,7 +3,7 @@
 // database (the states, products, units and NCM codes are read from it).
 #pragma once
 
-#include "../../qd_negocio/tests/BancoNegocio.h"
+#include "../../qd_interface/tests/BancoTelas.h"
 
 #include <DBClient.h>
 #include <MessageHook.h>
@@ -23,7 +23,7 @@ using TValores = std::initializer_list<std::pair<const char*, QVariant>>;
 // A fixed-point amount, as the money fields take it.
 inline QVariant Dinheiro(double Valor) { return QVariant::fromValue(Currency(Valor)); }
 
-class TItensEntradaTeste : public TBancoNegocio {
+class TItensEntradaTeste : public TBancoTelas {
 protected:
     TItensEntradaTeste() {
         Executar(QStringLiteral("insert into regioes (auf, anomeuf, nicmsvenda, nicmscompra, mva) "

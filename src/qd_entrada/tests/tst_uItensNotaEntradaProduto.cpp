@@ -174,4 +174,39 @@ TEST_F(ProdutoEntrada, SugestaoDeCFOPEMVAPeloCST) {
     EXPECT_DOUBLE_EQ(Nr("MVA"), 0);
 }
 
+TEST_F(ProdutoEntrada, DescricaoDoCFOPDoItem) {
+    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) "
+                            "values ('1102', 'COMPRA PARA COMERCIALIZACAO')"));
+    // A new item takes the header's CFOP with its description.
+    Itens.Append();
+    EXPECT_EQ(Tx("DESC_CFOP"), QStringLiteral("COMPRA PARA COMERCIALIZACAO"));
+    Escrever({{"CFOP", "1999"}});
+    EXPECT_TRUE(Itens.FieldByName(QStringLiteral("DESC_CFOP")).IsNull());
+}
+
+}  // namespace tst_uItensNotaEntradaProduto_impl
+
+namespace tst_uItensNotaEntradaProduto_impl {
+
+// The context of a new note comes from the company's settings and its
+// state's sale rate; the participant starts as the company itself.
+TEST_F(ProdutoEntrada, ContextoDaEmpresaAtual) {
+    Executar(QStringLiteral("update tabparam set uf = 'RJ', metodo_calc_vr_icms = 1, qtdedigcodproduto = 6, "
+                            "tp_nf_incluir_ipi_bicms = '02,06' where acodempresa = '1'"));
+    Config->RecarregarParametros();
+    const TContextoNotaEntrada c = TContextoNotaEntrada::DaEmpresaAtual();
+    EXPECT_EQ(c.CodEmpresa, QStringLiteral("1"));
+    EXPECT_EQ(c.UFEmpresa, QStringLiteral("RJ"));
+    EXPECT_DOUBLE_EQ(c.ICMSVendaUFEmpresa, 20);
+    EXPECT_EQ(c.MetodoCalcVrICMS, 1);
+    EXPECT_EQ(c.QtdeDigCodProduto, 6);
+    EXPECT_EQ(c.TiposNFIncluirIPIBaseICMS, QStringLiteral("02,06"));
+    EXPECT_EQ(c.UFParticipante, QStringLiteral("RJ"));
+    EXPECT_DOUBLE_EQ(c.AliquotaInterestadual, 20);
+    EXPECT_EQ(c.TipoICMS, 1);
+    EXPECT_THROW(Nota->SetTipoICMS(4), uQD_Classes::EValidationError);
+    Nota->SetTipoICMS(3);
+    EXPECT_EQ(Nota->Contexto().TipoICMS, 3);
+}
+
 }  // namespace tst_uItensNotaEntradaProduto_impl

@@ -23,6 +23,8 @@ struct TCasoRateio {
 
 const TCasoRateio CasosRateio[] = {
     {"FreteDezSobreTercos", {33.33, 33.33, 33.34}, false, "VALOR_FRETE", 10, "VR_FRETE", "3,33;3,33;3,34"},
+    // 33,333…% of 3,00 is a whole 1,00: the cut absorbs the rate's binary error.
+    {"TercoExatoNaoPerdeCentavo", {3, 3, 24}, false, "VALOR_FRETE", 10, "VR_FRETE", "1,00;1,00;8,00"},
     {"UmCentavoFicaNoUltimo", {10, 10, 10}, false, "VALOR_FRETE", 0.01, "VR_FRETE", "0,00;0,00;0,01"},
     {"SemMercadoriasTudoNoUltimo", {10, 20, 30}, true, "VALOR_SEGURO", 5, "VR_SEGURO", "0,00;0,00;5,00"},
     {"DespesasProporcionais", {50, 150}, false, "OUTRAS_DESPESAS", 8, "VR_DESPESAS", "2,00;6,00"},

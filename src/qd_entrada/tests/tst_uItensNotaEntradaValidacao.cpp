@@ -184,6 +184,9 @@ TEST_F(ValidacaoEntrada, TeclasDasColunasDaGrade) {
             << c.Coluna << " " << char(c.Tecla);
     Nota->Contexto().QtdeDigCodProduto = 0;
     EXPECT_EQ(Nota->FiltrarTeclaItem(QStringLiteral("ACODPRODUTO"), QChar(u'a')), QChar(u'A'));
+    // The header's totals take no minus sign.
+    EXPECT_EQ(TItensNotaEntrada::FiltrarTeclaTotal(QChar(u'-')), QChar());
+    EXPECT_EQ(TItensNotaEntrada::FiltrarTeclaTotal(QChar(u',')), QChar(u','));
 }
 
 TEST_F(ValidacaoEntrada, ColunasDeIdentificacaoPorEsquema) {
