@@ -147,6 +147,10 @@ public:
     virtual void MontarSQLDados();
     virtual void RecuperarLancamento();
 
+    // The titles button ("Contas Pagar"): the instalment dialog over the
+    // calculated note; OK replaces Parcelas.
+    void GerarParcelas();
+
     // ---- the save ------------------------------------------------------------
     // "&Gravar": the questions of the note type, then GravarLancamento.
     void actGravarExecute();
@@ -261,6 +265,7 @@ public:
     TDBEdit* edtModelo{};
     TDBEdit* edtStatus{};
     TDBMemo* memObservacao{};
+    QToolButton* btnContasPagar{};
     TDBGrid* dbgItens{};
     TDBEdit* edtValorMerc{};
     TDBEdit* edtValorFrete{};

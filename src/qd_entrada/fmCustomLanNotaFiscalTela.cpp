@@ -5,6 +5,7 @@
 #include "fmCustomLanNotaFiscal.h"
 
 #include "uItensNotaEntrada.h"
+#include "uParcelasNotaEntrada.h"
 
 #include <DBGrids.h>
 #include <dmConfig.h>
@@ -208,6 +209,12 @@ void TfrmCustomLanNotaFiscal::CriarComponentes() {
     memObservacao->SetDataSource(&DSDados);
     memObservacao->SetDataField(QStringLiteral("AOBSERVACAO"));
     memObservacao->setMaximumHeight(90);
+    btnContasPagar = new QToolButton(tsGeral);
+    btnContasPagar->setObjectName(QStringLiteral("btnContasPagar"));
+    btnContasPagar->setText(QStringLiteral("Contas Pagar"));
+    btnContasPagar->setVisible(false);
+    Ligar(btnContasPagar, &QToolButton::clicked, this, [this] { GerarParcelas(); });
+    adicionar(tsGeral, grade, linha, {{nullptr, btnContasPagar}});
     grade->addWidget(new QLabel(QString::fromUtf8("Observações (F3):"), tsGeral), linha++, 0);
     grade->addWidget(memObservacao, linha++, 0);
     grade->setRowStretch(linha, 1);
@@ -537,4 +544,11 @@ void TfrmCustomLanNotaFiscal::LigarGradeItens() {
                 break;
         }
     };
+}
+
+void TfrmCustomLanNotaFiscal::GerarParcelas() {
+    SincronizarContexto();
+    ParcelasNotaEntrada::Gerar(*FItensNota, Parcelas, GetNumero(),
+                               GetTipo() == QStringLiteral("S") ? QStringLiteral("CR") : QString(),
+                               [this] { ValidarCredito(); });
 }
