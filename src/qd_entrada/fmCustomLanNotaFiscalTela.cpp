@@ -12,6 +12,8 @@
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
 #include <fmDlgPesquisaCodigoNCM.h>
+#include <fmDlgCadNCMSimplificado.h>
+#include <dmNCM.h>
 #include <fmDlgPesquisaCST.h>
 #include <fmDlgPesquisaCST_PIS_COFINS.h>
 #include <fmDlgPesquisaCFOP.h>
@@ -367,6 +369,13 @@ void TfrmCustomLanNotaFiscal::CriarItensNota() {
         if (!ImportandoItens) DoItensAlterados();
     };
     FItensNota->OnDepoisCalcularTotais = [this] { DoDepoisCalcularTotais(); };
+    // The simplified NCM registry, the product linked to the new code.
+    FItensNota->OnCadastrarNCM = [](const QString& NCM, const QString& Produto) {
+        TFormPtr<TfrmDlgCadNCMSimplificado> dialogo(TForm::Create<TfrmDlgCadNCMSimplificado>());
+        dialogo->NCM()->FieldByName(QStringLiteral("CODIGO")).SetAsString(NCM);
+        dialogo->SetCodigoProduto(Produto);
+        dialogo->ShowModal();
+    };
     FItensNota->OnDesativarGrade = [this](bool Desativar) {
         Desativar ? cdsItens.DisableControls() : cdsItens.EnableControls();
     };
@@ -423,7 +432,7 @@ void TfrmCustomLanNotaFiscal::CalcularTotais() {
     NotaCalculada = FItensNota->NotaCalculada();
 }
 
-void TfrmCustomLanNotaFiscal::VerificarNCMCadastrado(TDataSet&) {}
+void TfrmCustomLanNotaFiscal::VerificarNCMCadastrado(TDataSet& Itens) { FItensNota->VerificarNCMCadastrado(Itens); }
 
 void TfrmCustomLanNotaFiscal::ValidarItem(TDataSet& Itens) { FItensNota->ValidarItem(Itens); }
 
