@@ -56,6 +56,7 @@ class TBanco : public TLancamentoTeste {
 public:
     TBanco() { Executar(QStringLiteral("update regioes set nicmsvenda = 18 where auf = 'SP'")); }
     void TestBody() override {}
+    using TLancamentoTeste::Form;
 
     // The note of Linhas items, typed through the form.
     void Nota(int Linhas) {

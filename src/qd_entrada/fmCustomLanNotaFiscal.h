@@ -372,4 +372,7 @@ private:
     int FCarregando = 0;        // rows being copied in: no reactions
     bool FNoParticipante = false;
     bool FNoTransportador = false;
+    bool FRecuperacaoPendente = false;  // items posted by a batch, not saved to the recovery file yet
+    // After an apportionment or a copy to every item: the recovery file once.
+    void ConcluirLoteDeItens();
 };

@@ -39,6 +39,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 
 #include <tuple>
 
@@ -368,7 +369,10 @@ void TfrmCustomLanNotaFiscal::CriarItensNota() {
     FItensNota->OnItensAlterados = [this] {
         if (!ImportandoItens) DoItensAlterados();
     };
-    FItensNota->OnDepoisCalcularTotais = [this] { DoDepoisCalcularTotais(); };
+    FItensNota->OnDepoisCalcularTotais = [this] {
+        DoDepoisCalcularTotais();
+        ConcluirLoteDeItens();
+    };
     // The simplified NCM registry, the product linked to the new code.
     FItensNota->OnCadastrarNCM = [](const QString& NCM, const QString& Produto) {
         TFormPtr<TfrmDlgCadNCMSimplificado> dialogo(TForm::Create<TfrmDlgCadNCMSimplificado>());
@@ -399,8 +403,19 @@ void TfrmCustomLanNotaFiscal::LigarItensNota() {
             SincronizarContexto();
             if (antes) antes(D);
             NotaCalculada = FItensNota->NotaCalculada();
-            ItemPostadoOuExcluido();
+            // An apportionment or a copy posts every item: the note is saved
+            // to the recovery file once, after the last.
+            if (FItensNota->RateioEmAndamento() || FItensNota->CopiandoParaTodos())
+                FRecuperacaoPendente = true;
+            else
+                ItemPostadoOuExcluido();
         };
+}
+
+void TfrmCustomLanNotaFiscal::ConcluirLoteDeItens() {
+    if (!FRecuperacaoPendente || FItensNota->RateioEmAndamento() || FItensNota->CopiandoParaTodos()) return;
+    FRecuperacaoPendente = false;
+    ItemPostadoOuExcluido();
 }
 
 void TfrmCustomLanNotaFiscal::SincronizarContexto() {
@@ -513,7 +528,9 @@ void TfrmCustomLanNotaFiscal::LigarGradeItens() {
     actCopiarParaTodos = new TAction(&ActionList1, QStringLiteral("actCopiarParaTodos"));
     actCopiarParaTodos->SetCaption(QStringLiteral("Copiar valor para todos os itens"));
     actCopiarParaTodos->OnExecute = [this, coluna](TAction&) {
-        if (!coluna().isEmpty()) FItensNota->CopiarValorParaTodos(coluna());
+        if (coluna().isEmpty()) return;
+        auto fim = qScopeGuard([this] { ConcluirLoteDeItens(); });
+        FItensNota->CopiarValorParaTodos(coluna());
     };
     actCopiarParaTodos->OnUpdate = [this, coluna](TAction& A) {
         TField* f = coluna().isEmpty() ? nullptr : cdsItens.FindField(coluna());
@@ -533,6 +550,7 @@ void TfrmCustomLanNotaFiscal::LigarGradeItens() {
         std::vector<TBookmark> marcas;
         for (int k = 0; k < dbgItens->SelectedRows().Count(); ++k) marcas.push_back(dbgItens->SelectedRows()[k]);
         SincronizarContexto();
+        auto fim = qScopeGuard([this] { ConcluirLoteDeItens(); });
         FItensNota->RatearValorNosSelecionados(campo, StrToCurr(texto), marcas);
     };
     dbgItens->addAction(actCopiarParaTodos);

@@ -510,6 +510,21 @@ TEST_F(LanNotaFiscalTeste, EntradaRuimNaoPerdeNada) {
     EXPECT_EQ(d.FieldByName(QStringLiteral("ACODFORNECEDOR")).AsInteger(), 7);
 }
 
+// An apportionment posts every item; the recovery file has them all after it.
+TEST_F(LanNotaFiscalTeste, RateioChegaAoArquivoDeRecuperacao) {
+    Cabecalho();
+    Item(QStringLiteral("0010"), 1, Currency(33.33));
+    Item(QStringLiteral("0020"), 1, Currency(33.33));
+    Item(QStringLiteral("0030"), 1, Currency(33.34));
+    Form().Dados().FieldByName(QStringLiteral("VALOR_FRETE")).SetAsCurrency(Currency(10));
+    TClientDataSet arquivo;
+    arquivo.LoadFromFile(Form().GetArquivoRecuperacao());
+    QStringList fretes;
+    TClientDataSet& itens = arquivo.NestedDataSet(QStringLiteral("Itens"));
+    for (itens.First(); !itens.Eof(); itens.Next()) fretes << itens.FieldByName(QStringLiteral("VR_FRETE")).AsString();
+    EXPECT_EQ(fretes.join(u';'), QStringLiteral("3,33;3,33;3,34"));
+}
+
 // The child of the recovery test: types a note and dies without a word.
 TEST_F(LanNotaFiscalTeste, DigitarEMorrer) {
     if (qEnvironmentVariableIsEmpty("QD_LAN_MORRER")) GTEST_SKIP() << "only as the recovery test's child";
