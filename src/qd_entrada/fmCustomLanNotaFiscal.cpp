@@ -402,7 +402,7 @@ void TfrmCustomLanNotaFiscal::LigarEventos() {
         DoDadosAlterados(Campo);
     };
     Ligar(edtCodParticipante, &TDBEdit::editingFinished, this, [this] {
-        if (!edtCodParticipante->text().trimmed().isEmpty()) RecuperarLancamento();
+        if (!edtCodParticipante->text().trimmed().isEmpty() && !SemConteudo(GetCodParticipante())) RecuperarLancamento();
     });
 }
 
@@ -592,14 +592,15 @@ void TfrmCustomLanNotaFiscal::DoItensAlterados() {}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Recovery file.
-QString TfrmCustomLanNotaFiscal::GetArquivoRecuperacao() const {
+QString TfrmCustomLanNotaFiscal::GetArquivoRecuperacao() {
     const QString pasta =
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recuperacao");
     QString classe = QLatin1String(metaObject()->className());
     classe.remove(QStringLiteral("Tfrm"));
-    // The box holds digits only (its field is an integer); anything else could
-    // leave the folder.
-    QString participante = edtCodParticipante ? edtCodParticipante->text().trimmed() : QString();
+    // The participant's code as its field holds it: the box's text may still
+    // be what is being typed, or its display with leading zeros. Digits only,
+    // so the name never leaves the folder.
+    QString participante = GetCodParticipante().toString().trimmed();
     participante.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     return pasta + u'/' + classe + u'.' + participante + QStringLiteral(".xml");
 }

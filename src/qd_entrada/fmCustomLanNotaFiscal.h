@@ -181,8 +181,8 @@ public:
 
     // ---- recovery file ---------------------------------------------------------
     // The user's data folder, a folder of the program's own, the form's class
-    // name without "Tfrm", ".", the participant code box, ".xml".
-    QString GetArquivoRecuperacao() const;
+    // name without "Tfrm", ".", the participant's code, ".xml".
+    QString GetArquivoRecuperacao();
     // The note as it is on the screen, into that file (nothing without a participant).
     void GravarArquivoRecuperacao();
 

@@ -72,7 +72,7 @@ QString SqlInsertItemLan() {
         "nunid_trans, vr_custo_adic, nperccustoadic, vr_custo_adic_frete, nperccustoadicfrete, \r\n"
         "vr_base_fcp, vr_fcp, perc_fcp, vr_base_fcp_st, vr_fcp_st, perc_icms_st)\r\n"
         "values \r\n"
-        "(:id, :nota_id, :item_id, :acodproduto, :nqtde, :npreco, :npercdesc, :nvalordesc, :nsubtotal, :astatus, "
+        "(gen_id(notas_items_idgen, 1), :nota_id, :item_id, :acodproduto, :nqtde, :npreco, :npercdesc, :nvalordesc, :nsubtotal, :astatus, "
         ":npercicms, :npercipi,\r\n"
         ":nfator_red, :tributacao, :acodempresa, :descr_servico, :nvr_comissao_vend, :nprecocompra,\r\n"
         ":nprecocusto, :nvaloripi, :qtde_dev, :cfop, :cst, :cst_a_nf, :cst_b_nf, :vr_base_icms, :vr_icms, :nperciss, "
@@ -238,18 +238,12 @@ void TfrmCustomLanNotaFiscal::GravarItens(TClientDataSet& Itens, int NotaId) {
     cmd.SetTransaction(&FSessao->GetTransaction());
     cmd.SQL().SetText(SqlInsertItemLan());
     cmd.Prepare();
-    TIBSQL gerador;
-    gerador.SetDatabase(&FSessao->GetDatabase());
-    gerador.SetTransaction(&FSessao->GetTransaction());
-    gerador.SQL().SetText(QStringLiteral("select gen_id(notas_items_idgen, 1) id from rdb$database"));
     Itens.DisableControls();
     auto religar = qScopeGuard([&] { Itens.EnableControls(); });
     for (Itens.First(); !Itens.Eof(); Itens.Next()) {
-        gerador.ExecQuery();
-        const int id = gerador.FieldByName(QStringLiteral("id")).AsInteger();
-        gerador.Close();
+        // The id comes from the generator as each item is written: one per
+        // item, in the grid's order, without a round trip of its own.
         auto p = [&](const char* Nome) -> TParam& { return cmd.ParamByName(QLatin1String(Nome)); };
-        p("id").SetAsInteger(id);
         p("nota_id").SetAsInteger(NotaId);
         p("item_id").SetValue(ValorDoItem(Itens, "item_id"));
         for (const char* c : ColunasItem) p(c).SetValue(ValorDoItem(Itens, c));

@@ -546,9 +546,9 @@ TEST_F(LanNotaFiscalTeste, RecuperacaoDepoisDeProcessoMorto) {
     ASSERT_TRUE(filho.waitForFinished(120000));
     ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
 
-    // The program's data folder, the form's class without "Tfrm", the participant box's text.
+    // The program's data folder, the form's class without "Tfrm", the participant's code.
     const QString arquivo = QDir(dados).filePath(QCoreApplication::applicationName() +
-                                                 QStringLiteral("/recuperacao/CustomLanNotaFiscal.000007.xml"));
+                                                 QStringLiteral("/recuperacao/CustomLanNotaFiscal.7.xml"));
     ASSERT_TRUE(QFile::exists(arquivo));
     EXPECT_EQ(QFileInfo(arquivo).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     // Typing the participant offers it; Yes brings the note back.
