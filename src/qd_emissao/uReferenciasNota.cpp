@@ -3,11 +3,13 @@
 #include "fmDlgPesquisaNotas.h"
 
 #include <DB.h>
+#include <IBSQL.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
 
+#include <QScopeGuard>
 #include <QStringList>
 
 namespace ReferenciasNota {
@@ -67,6 +69,31 @@ void PreencherDaNota(TDataSet& Visao) {
     Visao.FieldByName(QStringLiteral("AAMM"))
         .SetValue(data.isNull() ? QVariant() : QVariant(FormatDateTime(QStringLiteral("yymm"), VarToDateTime(data))));
     Visao.FieldByName(QStringLiteral("CNPJ")).SetValue(v("acgc"));
+}
+
+void Gravar(TDataSet& Refs, int NotaId, TIBDatabase& Banco, TIBTransaction& Transacao) {
+    static const char* const Colunas[] = {"uf", "aamm", "cnpj", "cpf", "modelo", "serie", "documento",
+                                          "ie", "chave_acesso", "num_coo", "num_ecf", "nota_id_ref"};
+    TIBSQL cmd;
+    cmd.SetDatabase(&Banco);
+    cmd.SetTransaction(&Transacao);
+    cmd.SQL().SetText(QStringLiteral(
+        "insert into notas_ref \r\n(nota_id, ref_id, tipo, uf, aamm, cnpj, cpf, modelo, serie, documento, ie, "
+        "chave_acesso, num_coo, num_ecf, nota_id_ref)\r\nvalues \r\n(:nota_id, :ref_id, :tipo, :uf, :aamm, :cnpj, "
+        ":cpf, :modelo, :serie, :documento, :ie, :chave_acesso, :num_coo, :num_ecf, :nota_id_ref)"));
+    Refs.DisableControls();
+    auto religar = qScopeGuard([&] { Refs.EnableControls(); });
+    int ref = 1;
+    for (Refs.First(); !Refs.Eof(); Refs.Next()) {
+        cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+        cmd.ParamByName(QStringLiteral("ref_id")).SetAsInteger(ref++);
+        cmd.ParamByName(QStringLiteral("tipo")).SetAsString(Refs.FieldByName(QStringLiteral("TIPO")).AsString().toUpper());
+        for (const char* c : Colunas) {
+            TField* f = Refs.FindField(QLatin1String(c));
+            cmd.ParamByName(QLatin1String(c)).SetValue(f && !f->IsNull() ? f->Value() : QVariant());
+        }
+        cmd.ExecQuery();
+    }
 }
 
 }  // namespace ReferenciasNota

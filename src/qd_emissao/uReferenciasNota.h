@@ -11,6 +11,8 @@
 #include <utility>
 
 class TDataSet;
+class TIBDatabase;
+class TIBTransaction;
 
 namespace ReferenciasNota {
 
@@ -29,5 +31,11 @@ void EditarVisao(TDataSet& Visao);
 // The note chosen in the note search (both directions), into a model-1 or
 // producer's reference: number, series, state, "yymm" of issue and CNPJ.
 void PreencherDaNota(TDataSet& Visao);
+
+// Every reference of Refs, all kinds together from the first row, into
+// notas_ref for note NotaId in Transacao: ref_id 1, 2, 3 ... in that order
+// (the in-memory numbers are not kept), the kind in upper case, every other
+// column as it is, null included.
+void Gravar(TDataSet& Refs, int NotaId, TIBDatabase& Banco, TIBTransaction& Transacao);
 
 }  // namespace ReferenciasNota

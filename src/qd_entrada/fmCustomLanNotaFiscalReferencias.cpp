@@ -146,29 +146,7 @@ void TfrmCustomLanNotaFiscal::LimparReferencias() {
 }
 
 void TfrmCustomLanNotaFiscal::GravarNotasRef(TClientDataSet& Referencias, int NotaId) {
-    static const char* const Colunas[] = {"uf",    "aamm",  "cnpj", "cpf",  "modelo",  "serie",  "documento",
-                                          "ie",    "chave_acesso", "num_coo", "num_ecf", "nota_id_ref"};
-    TIBSQL cmd;
-    cmd.SetDatabase(&FSessao->GetDatabase());
-    cmd.SetTransaction(&FSessao->GetTransaction());
-    cmd.SQL().SetText(QStringLiteral(
-        "insert into notas_ref \r\n(nota_id, ref_id, tipo, uf, aamm, cnpj, cpf, modelo, serie, documento, ie, "
-        "chave_acesso, num_coo, num_ecf, nota_id_ref)\r\nvalues \r\n(:nota_id, :ref_id, :tipo, :uf, :aamm, :cnpj, "
-        ":cpf, :modelo, :serie, :documento, :ie, :chave_acesso, :num_coo, :num_ecf, :nota_id_ref)"));
-    Referencias.DisableControls();
-    auto religar = qScopeGuard([&] { Referencias.EnableControls(); });
-    int ref = 1;
-    for (Referencias.First(); !Referencias.Eof(); Referencias.Next()) {
-        cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-        cmd.ParamByName(QStringLiteral("ref_id")).SetAsInteger(ref++);
-        cmd.ParamByName(QStringLiteral("tipo"))
-            .SetAsString(Referencias.FieldByName(QStringLiteral("TIPO")).AsString().toUpper());
-        for (const char* c : Colunas) {
-            TField& f = Referencias.FieldByName(QLatin1String(c));
-            cmd.ParamByName(QLatin1String(c)).SetValue(f.IsNull() ? QVariant() : f.Value());
-        }
-        cmd.ExecQuery();
-    }
+    ReferenciasNota::Gravar(Referencias, NotaId, FSessao->GetDatabase(), FSessao->GetTransaction());
 }
 
 bool TfrmCustomLanNotaFiscal::PesquisarReferencia(QWidget* Foco) {
