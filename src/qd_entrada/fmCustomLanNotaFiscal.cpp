@@ -798,10 +798,7 @@ void TfrmCustomLanNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
     } else if (foco == edtTransportador) {
         PesquisarTransportador();
     } else if (foco == memObservacao) {
-        QString texto = cdsDados.FieldByName(QStringLiteral("aobservacao")).AsString();
-        if (!TfrmDlgSelecionaDesc_Padrao::AcrescentarTextos(QStringLiteral("NF"), texto)) return;
-        EditarCabecalhoOuItem(cdsDados);
-        cdsDados.FieldByName(QStringLiteral("aobservacao")).SetAsString(texto);
+        SelecionarTextoPadrao();
     } else if (PesquisarReferencia(foco)) {
     } else if (foco == dbgItens) {
         const QString c = coluna(dbgItens);
@@ -849,6 +846,13 @@ void TfrmCustomLanNotaFiscal::FormKeyPress(QChar& Key) {
         QApplication::beep();
         Key = QChar();
     }
+}
+
+void TfrmCustomLanNotaFiscal::SelecionarTextoPadrao() {
+    QString texto = cdsDados.FieldByName(QStringLiteral("aobservacao")).AsString();
+    if (!TfrmDlgSelecionaDesc_Padrao::AcrescentarTextos(QStringLiteral("NF"), texto)) return;
+    EditarCabecalhoOuItem(cdsDados);
+    cdsDados.FieldByName(QStringLiteral("aobservacao")).SetAsString(texto);
 }
 
 void TfrmCustomLanNotaFiscal::Destacar(QWidget* Controle) {

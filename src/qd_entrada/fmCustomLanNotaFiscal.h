@@ -266,6 +266,7 @@ public:
     TDBEdit* edtStatus{};
     TDBMemo* memObservacao{};
     QToolButton* btnContasPagar{};
+    QToolButton* spdFindDescricaoPadrao{};
     TDBGrid* dbgItens{};
     TDBEdit* edtValorMerc{};
     TDBEdit* edtValorFrete{};
@@ -300,6 +301,8 @@ protected:
     // The participant's registry row into the header (CarregarParticipante).
     void CarregarParticipante(TField& Campo);
     void CarregarTransportador();
+    // The standard texts of group "NF" the user picks, added to the observations.
+    void SelecionarTextoPadrao();
     // The box the user must correct: its page shown, painted light red.
     void Destacar(QWidget* Controle);
     void Status(const QString& Texto);

@@ -218,7 +218,15 @@ void TfrmCustomLanNotaFiscal::CriarComponentes() {
     btnContasPagar->setVisible(false);
     Ligar(btnContasPagar, &QToolButton::clicked, this, [this] { GerarParcelas(); });
     adicionar(tsGeral, grade, linha, {{nullptr, btnContasPagar}});
-    grade->addWidget(new QLabel(QString::fromUtf8("Observações (F3):"), tsGeral), linha++, 0);
+    auto* rotuloObs = new QLabel(QString::fromUtf8("Observações (F3):"), tsGeral);
+    rotuloObs->setBuddy(memObservacao);
+    spdFindDescricaoPadrao = new QToolButton(tsGeral);
+    spdFindDescricaoPadrao->setObjectName(QStringLiteral("spdFindDescricaoPadrao"));
+    spdFindDescricaoPadrao->setText(QStringLiteral("..."));
+    spdFindDescricaoPadrao->setToolTip(QString::fromUtf8("Textos padrão (F3)"));
+    spdFindDescricaoPadrao->setFocusPolicy(Qt::NoFocus);
+    Ligar(spdFindDescricaoPadrao, &QToolButton::clicked, this, [this] { SelecionarTextoPadrao(); });
+    adicionar(tsGeral, grade, linha, {{nullptr, rotuloObs}, {nullptr, spdFindDescricaoPadrao}});
     grade->addWidget(memObservacao, linha++, 0);
     grade->setRowStretch(linha, 1);
 
