@@ -46,8 +46,9 @@ const char* const Operacao =
 // or 0 counts as 1); nothing for a quantity of 0.
 QString PorUnidade(const QString& Expressao) {
     return QStringLiteral("case when coalesce(ni.nqtde, 0) = 0 then null else cast(") + Expressao +
-           QStringLiteral(" as double precision) / (ni.nqtde * case when coalesce(ni.nunid_trans, 0) = 0 then 1 "
-                          "else ni.nunid_trans end) end");
+           QStringLiteral(
+               " as double precision) / (ni.nqtde * case when coalesce(ni.nunid_trans, 0) = 0 then 1 "
+               "else ni.nunid_trans end) end");
 }
 
 }  // namespace dmPropItemNotaModel_impl
@@ -74,10 +75,11 @@ TPropItemNotaModel::TPropItemNotaModel(QObject* Owner) : QObject(Owner) {
 TPropItemNotaModel::~TPropItemNotaModel() = default;
 
 QString TPropItemNotaModel::MontarSQL() {
-    QStringList colunas{QStringLiteral("ni.id, ni.acodproduto, ni.cst, ni.cfop, ni.nqtde, ni.aunidade, "
-                                       "ni.nunid_trans, ni.npreco, ni.nvalordesc, ni.npercicms, ni.cst_ipi, "
-                                       "p.adescricao, p.areferencia, p.aunidade aunidade_interna, op.adescnatope, "
-                                       "ni.nqtde * coalesce(ni.nunid_trans, 1) nqtde_total")};
+    QStringList colunas{
+        QStringLiteral("ni.id, ni.acodproduto, ni.cst, ni.cfop, ni.nqtde, ni.aunidade, "
+                       "ni.nunid_trans, ni.npreco, ni.nvalordesc, ni.npercicms, ni.cst_ipi, "
+                       "p.adescricao, p.areferencia, p.aunidade aunidade_interna, op.adescnatope, "
+                       "ni.nqtde * coalesce(ni.nunid_trans, 1) nqtde_total")};
     for (const TElemento& e : Elementos)
         colunas << QString::fromLatin1(e.Expressao) + u' ' + QString::fromLatin1(e.Coluna);
     colunas << QString::fromLatin1(Operacao) + QStringLiteral(" vr_operacao");
@@ -86,9 +88,10 @@ QString TPropItemNotaModel::MontarSQL() {
                        QStringLiteral("_unit");
     colunas << PorUnidade(QString::fromLatin1(Operacao)) + QStringLiteral(" vr_operacao_unit");
     return QStringLiteral("select ") + colunas.join(QStringLiteral(",\n  ")) +
-           QStringLiteral("\nfrom notas_items ni inner join produtos p on (ni.acodproduto = p.acodproduto)\n"
-                          "left join operacoes op on (ni.cfop = op.acodnatope)\n"
-                          "where ni.id = :id");
+           QStringLiteral(
+               "\nfrom notas_items ni inner join produtos p on (ni.acodproduto = p.acodproduto)\n"
+               "left join operacoes op on (ni.cfop = op.acodnatope)\n"
+               "where ni.id = :id");
 }
 
 void TPropItemNotaModel::Abrir(int ItemId) {

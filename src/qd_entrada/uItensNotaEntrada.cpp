@@ -41,9 +41,7 @@ QString Situacao(const QString& CST) { return CST.mid(1, 2); }
 // The cut to the cent of the entry forms, trunc(Valor / 0.01 + 0.0001) × 0.01:
 // the ten-thousandth of a cent absorbs the binary error of a rate that came
 // from a division (a third of 30,00 as 33,333…% of 3,00 is 1,00, not 0,99).
-Currency Truncar(double Valor) {
-    return Currency::FromUnits(qint64(std::trunc(Valor / 0.01 + 0.0001)) * 100);
-}
+Currency Truncar(double Valor) { return Currency::FromUnits(qint64(std::trunc(Valor / 0.01 + 0.0001)) * 100); }
 Currency T(Currency Valor) { return Truncar(Valor.ToDouble()); }
 // Money × a rate or factor, cut.
 Currency T(Currency Valor, double Taxa) { return Truncar(Valor.ToDouble() * Taxa); }
@@ -75,22 +73,41 @@ const TParRateio& ParRateio(TCampoRateado Campo) {
 
 // The header column whose change apportions each kind.
 const char* ColunaCabecalho(TCampoRateado Campo) {
-    static const char* colunas[] = {"VALOR_FRETE",  "OUTRAS_DESPESAS", "VALOR_SEGURO",
-                                    "NVALORDESC",   "VR_CUSTO_ADIC",   "VR_CUSTO_ADIC_FRETE"};
+    static const char* colunas[] = {"VALOR_FRETE", "OUTRAS_DESPESAS", "VALOR_SEGURO",
+                                    "NVALORDESC",  "VR_CUSTO_ADIC",   "VR_CUSTO_ADIC_FRETE"};
     return colunas[int(Campo)];
 }
 
 // The money columns ValidarValorMonetario guards.
-const char* const ColunasMonetarias[] = {
-    "NSUBTOTAL",   "NVALORICMS",          "NVALORLIQUIDO",        "NVR_COMISSAO_VEND",     "NPRECOCOMPRA",
-    "NPRECOCUSTO", "NVALORIPI",           "NCALCSUBTOTAL",        "VRLIQUIDO",             "VR_BASE_ICMS",
-    "VR_ICMS",     "VR_FRETE",            "VR_SEGURO",            "VR_DESPESAS",           "VR_BASE_ICMS_ST",
-    "VR_ICMS_ST",  "VR_LIQ",              "VR_BASE_IPI",          "VR_IPI",                "VR_BASE_OUTRAS_ICMS",
-    "VR_BASE_ISENTAS_ICMS", "VR_BASE_NAO_TRIB_ICMS", "VR_BASE_ISS", "VR_BASE_PIS",         "VR_PIS",
-    "VR_BASE_COFINS", "VR_COFINS"};
-const char* const ColunasPercentuais[] = {"NPERCDESC",   "NPERCICMS", "NPERCIPI",        "PERC_PIS",
-                                          "PERC_COFINS", "PERC_FCP",  "PERC_ST",         "PERC_FCP_ST_RET",
-                                          "PERC_FCP_ST", "PERC_ICMS_ST"};
+const char* const ColunasMonetarias[] = {"NSUBTOTAL",
+                                         "NVALORICMS",
+                                         "NVALORLIQUIDO",
+                                         "NVR_COMISSAO_VEND",
+                                         "NPRECOCOMPRA",
+                                         "NPRECOCUSTO",
+                                         "NVALORIPI",
+                                         "NCALCSUBTOTAL",
+                                         "VRLIQUIDO",
+                                         "VR_BASE_ICMS",
+                                         "VR_ICMS",
+                                         "VR_FRETE",
+                                         "VR_SEGURO",
+                                         "VR_DESPESAS",
+                                         "VR_BASE_ICMS_ST",
+                                         "VR_ICMS_ST",
+                                         "VR_LIQ",
+                                         "VR_BASE_IPI",
+                                         "VR_IPI",
+                                         "VR_BASE_OUTRAS_ICMS",
+                                         "VR_BASE_ISENTAS_ICMS",
+                                         "VR_BASE_NAO_TRIB_ICMS",
+                                         "VR_BASE_ISS",
+                                         "VR_BASE_PIS",
+                                         "VR_PIS",
+                                         "VR_BASE_COFINS",
+                                         "VR_COFINS"};
+const char* const ColunasPercentuais[] = {"NPERCDESC", "NPERCICMS", "NPERCIPI",        "PERC_PIS",    "PERC_COFINS",
+                                          "PERC_FCP",  "PERC_ST",   "PERC_FCP_ST_RET", "PERC_FCP_ST", "PERC_ICMS_ST"};
 const char* const ColunasPercentuaisRateio[] = {"NPERCFRETE", "NPERCSEGURO", "NPERCDESPESAS"};
 
 bool EhUma(const QString& Nome, const char* const* Inicio, const char* const* Fim) {
@@ -105,9 +122,12 @@ bool EhUma(const QString& Nome, const char* const (&Lista)[N]) {
 
 const char* ColunaDoCodigo(TTipoCodigoItem Tipo) {
     switch (Tipo) {
-        case TTipoCodigoItem::Codigo: return "acodproduto";
-        case TTipoCodigoItem::Referencia: return "areferencia";
-        case TTipoCodigoItem::CodigoBarras: return "acodbarras";
+        case TTipoCodigoItem::Codigo:
+            return "acodproduto";
+        case TTipoCodigoItem::Referencia:
+            return "areferencia";
+        case TTipoCodigoItem::CodigoBarras:
+            return "acodbarras";
     }
     throw EArgumentoInvalido(QStringLiteral("Tipo de código do produto não implementado."));
 }
@@ -191,8 +211,7 @@ TItensNotaEntrada::TItensNotaEntrada(TDataSet& Dados, TDataSet& Itens, TContexto
 TItensNotaEntrada::~TItensNotaEntrada() = default;
 
 void TItensNotaEntrada::SetTipoICMS(int Value) {
-    if (Value < 1 || Value > 3)
-        throw uQD_Classes::EValidationError(QStringLiteral("TipoICMS inválido: %1").arg(Value));
+    if (Value < 1 || Value > 3) throw uQD_Classes::EValidationError(QStringLiteral("TipoICMS inválido: %1").arg(Value));
     FContexto.TipoICMS = Value;
 }
 
@@ -360,9 +379,9 @@ void TItensNotaEntrada::CabecalhoAlterado(const QString& Nome) {
         if (!FCalculandoTotais) CalcularTotais();
         return;
     }
-    for (TCampoRateado r : {TCampoRateado::crFrete, TCampoRateado::crDespesas, TCampoRateado::crSeguro,
-                            TCampoRateado::crDesconto, TCampoRateado::crCustoAdicional,
-                            TCampoRateado::crCustoAdicionalFrete}) {
+    for (TCampoRateado r :
+         {TCampoRateado::crFrete, TCampoRateado::crDespesas, TCampoRateado::crSeguro, TCampoRateado::crDesconto,
+          TCampoRateado::crCustoAdicional, TCampoRateado::crCustoAdicionalFrete}) {
         if (c != QLatin1String(ColunaCabecalho(r))) continue;
         const Currency valor = Vr(FDados, ColunaCabecalho(r));
         if (!FCalculandoTotais) RatearValor(r, valor);
@@ -380,7 +399,8 @@ void TItensNotaEntrada::ValidarCampoCabecalho(TField& F) {
     // above the goods: only a typed discount is checked.
     if (F.FieldName().compare(QLatin1String("NVALORDESC"), Qt::CaseInsensitive) != 0 || FCalculandoTotais) return;
     const Currency desconto = F.IsNull() ? Currency() : F.AsCurrency();
-    if (desconto > GetValorTotal() + Tolerancia) throw uQD_Classes::EValidationError(QStringLiteral("Desconto inválido"));
+    if (desconto > GetValorTotal() + Tolerancia)
+        throw uQD_Classes::EValidationError(QStringLiteral("Desconto inválido"));
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -393,13 +413,45 @@ void TItensNotaEntrada::IniciarItem() {
     Campo(I, "ITEM_ID").SetAsInteger(ProximoValorCampo(QStringLiteral("item_id"), I));
     DefTx(I, "ASTATUS", QStringLiteral("E"));
     Campo(I, "CFOP").SetValue(Campo(FDados, "CFOP").Value());
-    Zerar(I, {"NVR_COMISSAO_VEND", "NPRECOCOMPRA", "NVALORIPI", "VR_FRETE", "NVALORDESC", "NPERCFRETE",
-              "VR_SEGURO", "NPERCSEGURO", "VR_DESPESAS", "NPERCDESPESAS", "MVA", "VR_BASE_ICMS",
-              "VR_BASE_ICMS_ST", "VR_BASE_OUTRAS_ICMS", "VR_BASE_ISENTAS_ICMS", "VR_BASE_NAO_TRIB_ICMS", "PERC_PIS",
-              "PERC_COFINS", "VR_BASE_PIS", "VR_PIS", "VR_BASE_COFINS", "VR_COFINS", "VR_BASE_IPI", "VR_IPI",
-              "VR_LIQ", "VR_CUSTO_ADIC", "NPERCCUSTOADIC", "VR_CUSTO_ADIC_FRETE", "NPERCCUSTOADICFRETE",
-              "VR_BASE_FCP", "PERC_FCP", "VR_FCP", "VR_BASE_FCP_ST", "PERC_FCP_ST", "VR_FCP_ST",
-              "VR_BASE_FCP_ST_RET", "PERC_FCP_ST_RET", "VR_FCP_ST_RET", "PERC_ICMS_ST"});
+    Zerar(I, {"NVR_COMISSAO_VEND",
+              "NPRECOCOMPRA",
+              "NVALORIPI",
+              "VR_FRETE",
+              "NVALORDESC",
+              "NPERCFRETE",
+              "VR_SEGURO",
+              "NPERCSEGURO",
+              "VR_DESPESAS",
+              "NPERCDESPESAS",
+              "MVA",
+              "VR_BASE_ICMS",
+              "VR_BASE_ICMS_ST",
+              "VR_BASE_OUTRAS_ICMS",
+              "VR_BASE_ISENTAS_ICMS",
+              "VR_BASE_NAO_TRIB_ICMS",
+              "PERC_PIS",
+              "PERC_COFINS",
+              "VR_BASE_PIS",
+              "VR_PIS",
+              "VR_BASE_COFINS",
+              "VR_COFINS",
+              "VR_BASE_IPI",
+              "VR_IPI",
+              "VR_LIQ",
+              "VR_CUSTO_ADIC",
+              "NPERCCUSTOADIC",
+              "VR_CUSTO_ADIC_FRETE",
+              "NPERCCUSTOADICFRETE",
+              "VR_BASE_FCP",
+              "PERC_FCP",
+              "VR_FCP",
+              "VR_BASE_FCP_ST",
+              "PERC_FCP_ST",
+              "VR_FCP_ST",
+              "VR_BASE_FCP_ST_RET",
+              "PERC_FCP_ST_RET",
+              "VR_FCP_ST_RET",
+              "PERC_ICMS_ST"});
 }
 
 int TItensNotaEntrada::ProximoValorCampo(const QString& Nome, TDataSet& Itens) {
@@ -496,9 +548,7 @@ void TItensNotaEntrada::SugerirCFOPItem(const QString& CST) {
 
 // ---------------------------------------------------------------------------------------------------------------
 // Item taxes.
-Currency TItensNotaEntrada::SubtotalBrutoItem(TDataSet& Itens) {
-    return T(Vr(Itens, "NPRECO"), Nr(Itens, "NQTDE"));
-}
+Currency TItensNotaEntrada::SubtotalBrutoItem(TDataSet& Itens) { return T(Vr(Itens, "NPRECO"), Nr(Itens, "NQTDE")); }
 
 Currency TItensNotaEntrada::DescontoItem(TDataSet& Itens) { return T(Vr(Itens, "NVALORDESC")); }
 
@@ -514,8 +564,7 @@ void TItensNotaEntrada::ReaplicarDesconto() { DescontoPercAlterado(); }
 void TItensNotaEntrada::DescontoPercAlterado() {
     if (FGuardaDesconto) return;
     TLevantar g(FGuardaDesconto);
-    DefVr(FItens, "NVALORDESC",
-          T(Vr(FItens, "NCALCSUBTOTAL"), Nr(FItens, "NPERCDESC") / 100));
+    DefVr(FItens, "NVALORDESC", T(Vr(FItens, "NCALCSUBTOTAL"), Nr(FItens, "NPERCDESC") / 100));
     AtualizarValorLiquido();
 }
 
@@ -588,9 +637,9 @@ void TItensNotaEntrada::CalcularBasesICMS() {
         Currency Normal, ST, Outras, Isentas, NaoTrib;
     };
     const Currency z;
-    const TLinha linhas[] = {{"00,20,101,", baseICMS, z, z, z, z},   {"10,70,201,", baseICMS, baseST, z, z, z},
-                             {"30,202,203,", z, baseST, z, z, z},    {"40,300,", z, z, z, liquido, z},
-                             {"41,400,", z, z, z, z, liquido},       {"60,500,", z, z, liquido, z, z},
+    const TLinha linhas[] = {{"00,20,101,", baseICMS, z, z, z, z}, {"10,70,201,", baseICMS, baseST, z, z, z},
+                             {"30,202,203,", z, baseST, z, z, z},  {"40,300,", z, z, z, liquido, z},
+                             {"41,400,", z, z, z, z, liquido},     {"60,500,", z, z, liquido, z, z},
                              {"90,900,", baseICMS, z, z, z, z}};
     TLinha escolhida{"", z, z, z, z, z};
     for (const TLinha& l : linhas)
@@ -620,9 +669,9 @@ void TItensNotaEntrada::CalcularICMS() {
     // The ST owed over the company state's rate, less the item's own ICMS,
     // kept at four places before the one cut.
     DefVr(I, "VR_ICMS_ST",
-          Positivo(baseST) ? R(baseST.ToDouble() * FContexto.ICMSVendaUFEmpresa / 100 -
-                               base.ToDouble() * aliquota / 100)
-                           : Currency());
+          Positivo(baseST)
+              ? R(baseST.ToDouble() * FContexto.ICMSVendaUFEmpresa / 100 - base.ToDouble() * aliquota / 100)
+              : Currency());
 }
 
 void TItensNotaEntrada::CalcularBasesFCP() {
@@ -636,13 +685,9 @@ void TItensNotaEntrada::CalcularBasesFCP() {
     DefVr(I, "VR_BASE_FCP_ST", st ? CalcularBaseFCPST() : Currency());
 }
 
-Currency TItensNotaEntrada::CalcularBaseFCP() {
-    return T(SomaBase(FItens), Nr(FItens, "NFATOR_RED"));
-}
+Currency TItensNotaEntrada::CalcularBaseFCP() { return T(SomaBase(FItens), Nr(FItens, "NFATOR_RED")); }
 
-Currency TItensNotaEntrada::CalcularBaseFCPST() {
-    return T(SomaBase(FItens), 1 + Nr(FItens, "MVA") / 100);
-}
+Currency TItensNotaEntrada::CalcularBaseFCPST() { return T(SomaBase(FItens), 1 + Nr(FItens, "MVA") / 100); }
 
 void TItensNotaEntrada::CalcularFCP() {
     TDataSet& I = FItens;
@@ -655,14 +700,12 @@ void TItensNotaEntrada::CalcularFCP() {
     const Currency base = Vr(I, "VR_BASE_FCP");
     const Currency baseST = Vr(I, "VR_BASE_FCP_ST");
     DefVr(I, "VR_FCP", R(base.ToDouble() * perc / 100));
-    DefVr(I, "VR_FCP_ST",
-          Positivo(baseST) ? R(perc * (baseST - base).ToDouble() / 100) : Currency());
+    DefVr(I, "VR_FCP_ST", Positivo(baseST) ? R(perc * (baseST - base).ToDouble() / 100) : Currency());
 }
 
 void TItensNotaEntrada::CalcularIPI() {
     if (!FContexto.CalcAuto) return;
-    DefVr(FItens, "NVALORIPI",
-          T(Vr(FItens, "VRLIQUIDO"), Nr(FItens, "NPERCIPI") / 100));
+    DefVr(FItens, "NVALORIPI", T(Vr(FItens, "VRLIQUIDO"), Nr(FItens, "NPERCIPI") / 100));
 }
 
 void TItensNotaEntrada::CalcularBasePIS() {
@@ -676,14 +719,12 @@ void TItensNotaEntrada::CalcularBaseCOFINS() {
 
 void TItensNotaEntrada::CalcularPIS() {
     if (!FContexto.CalcAuto) return;
-    DefVr(FItens, "VR_PIS",
-          T(Vr(FItens, "VR_BASE_PIS"), Nr(FItens, "PERC_PIS") / 100));
+    DefVr(FItens, "VR_PIS", T(Vr(FItens, "VR_BASE_PIS"), Nr(FItens, "PERC_PIS") / 100));
 }
 
 void TItensNotaEntrada::CalcularCOFINS() {
     if (!FContexto.CalcAuto) return;
-    DefVr(FItens, "VR_COFINS",
-          T(Vr(FItens, "VR_BASE_COFINS"), Nr(FItens, "PERC_COFINS") / 100));
+    DefVr(FItens, "VR_COFINS", T(Vr(FItens, "VR_BASE_COFINS"), Nr(FItens, "PERC_COFINS") / 100));
 }
 
 void TItensNotaEntrada::CSTPISAlterado(bool COFINS) {
@@ -790,8 +831,8 @@ void TItensNotaEntrada::CalcularTotais() {
         DefVr(D, "VR_CUSTO_ADIC_FRETE", s.CustoAdicFrete);
         DefVr(D, "BASE_ISS", s.BaseISS);
         DefVr(D, "VR_ISS", s.ISS);
-        for (const char* c : {"BASE_CALC_2", "VR_ICMS_2", "BASE_CALC_3", "VR_ICMS_3", "BASE_ISENTAS", "BASE_REDUCAO",
-                              "BASE_IPI"})
+        for (const char* c :
+             {"BASE_CALC_2", "VR_ICMS_2", "BASE_CALC_3", "VR_ICMS_3", "BASE_ISENTAS", "BASE_REDUCAO", "BASE_IPI"})
             DefVr(D, c, Currency());
         // The additional costs are the company's, not the supplier's: they stay out.
         DefVr(D, "VALOR_CONTABIL",
@@ -832,9 +873,7 @@ void TItensNotaEntrada::AtualizarPercDesconto() {
     if (!Zero(total) && OnPercentualDesconto) OnPercentualDesconto(Percentual(Vr(FDados, "NVALORDESC"), total));
 }
 
-void TItensNotaEntrada::RatearValor(TCampoRateado Campo, Currency Valor) {
-    RatearSobre(Campo, Valor, nullptr);
-}
+void TItensNotaEntrada::RatearValor(TCampoRateado Campo, Currency Valor) { RatearSobre(Campo, Valor, nullptr); }
 
 void TItensNotaEntrada::RatearValorNosSelecionados(TCampoRateado Campo, Currency Valor,
                                                    const std::vector<TBookmark>& Selecionados) {
@@ -856,19 +895,19 @@ void TItensNotaEntrada::RatearSobre(TCampoRateado Campo, Currency Valor, const s
     const Currency total = GetValorTotal();
     const Currency base = Selecionados ? GetTotalItensSelecionados(*Selecionados) : total;
     const double taxa = Zero(total) || Zero(base) ? 0 : Valor.ToDouble() / base.ToDouble() * 100;
-    std::vector<TBookmark> marcas;
-    if (Selecionados) {
-        for (const TBookmark& b : *Selecionados)
-            if (I.BookmarkValid(b)) marcas.push_back(b);
-    } else {
-        for (I.First(); !I.Eof(); I.Next()) marcas.push_back(I.GetBookmark());
-    }
     // A refused share stops the apportionment: the item being edited is
     // cancelled, the earlier ones keep their shares, and the totals follow them.
     std::exception_ptr erro;
     {
         TPercorrerItens percorrer(I, OnDesativarGrade);
         TLevantar rateio(FRateioEmAndamento);
+        std::vector<TBookmark> marcas;
+        if (Selecionados) {
+            for (const TBookmark& b : *Selecionados)
+                if (I.BookmarkValid(b)) marcas.push_back(b);
+        } else {
+            for (I.First(); !I.Eof(); I.Next()) marcas.push_back(I.GetBookmark());
+        }
         Currency soma;
         const size_t n = marcas.size();
         try {
@@ -878,8 +917,8 @@ void TItensNotaEntrada::RatearSobre(TCampoRateado Campo, Currency Valor, const s
                 DefNr(I, par.Taxa, taxa);
                 if (i + 1 == n) DefVr(I, par.Valor, Valor - soma);
                 const Currency valor = Vr(I, par.Valor);
-                log(Format(QString::fromLatin1(par.Log),
-                           {uMotorFiscalNota_impl::Campo(I, "ITEM_ID").AsInteger(), valor.ToDouble(), Nr(I, par.Taxa)}));
+                log(Format(QString::fromLatin1(par.Log), {uMotorFiscalNota_impl::Campo(I, "ITEM_ID").AsInteger(),
+                                                          valor.ToDouble(), Nr(I, par.Taxa)}));
                 soma += valor;
                 I.Post();
             }
@@ -975,9 +1014,8 @@ void TItensNotaEntrada::ProdutoAlterado(TTipoCodigoItem Tipo) {
     q->ParamByName(QStringLiteral("codigo")).SetAsString(codigo);
     q->ParamByName(QStringLiteral("acodempresa")).SetAsString(FContexto.CodEmpresa);
     q->Open();
-    CarregarDadosProduto(codigo, ExprAliquotaICMS(TxQ(*q, "tipoproduto"), TxQ(*q, "alegendaaliquota"),
-                                                  TxQ(*q, "asituacaotrib")),
-                         Tipo);
+    CarregarDadosProduto(
+        codigo, ExprAliquotaICMS(TxQ(*q, "tipoproduto"), TxQ(*q, "alegendaaliquota"), TxQ(*q, "asituacaotrib")), Tipo);
 }
 
 namespace uItensNotaEntrada_impl {
@@ -999,8 +1037,7 @@ QString ColunaAliquota(const QString& Expr) {
 }
 }  // namespace uItensNotaEntrada_impl
 
-bool TItensNotaEntrada::CarregarDadosProduto(const QString& Codigo, const QString& ExprAliquota,
-                                             TTipoCodigoItem Tipo) {
+bool TItensNotaEntrada::CarregarDadosProduto(const QString& Codigo, const QString& ExprAliquota, TTipoCodigoItem Tipo) {
     TDataSet& I = FItens;
     TDataSet& D = FDados;
     const char* coluna = ColunaDoCodigo(Tipo);
@@ -1009,8 +1046,9 @@ bool TItensNotaEntrada::CarregarDadosProduto(const QString& Codigo, const QStrin
     TLevantar carregando(FCarregandoProduto);
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
     q->GetSQL().SetText(
-        QStringLiteral("select p.adescricao, p.aunidade, p.tipoproduto, p.areferencia, p.acodbarras, p.acodproduto, "
-                       "p.nfatorreducao, p.nfatorreducao_compra, p.niss, p.alegendaaliquota, p.nprecocompra, p.nipi, ") +
+        QStringLiteral(
+            "select p.adescricao, p.aunidade, p.tipoproduto, p.areferencia, p.acodbarras, p.acodproduto, "
+            "p.nfatorreducao, p.nfatorreducao_compra, p.niss, p.alegendaaliquota, p.nprecocompra, p.nipi, ") +
         ColunaPreco(atipo) + QStringLiteral(" preco, cast(") + ColunaAliquota(ExprAliquota) +
         QStringLiteral(" as double precision) icms, p.npeso_bruto, p.npeso_liq, p.asituacaotrib, p.class_fiscal, "
                        "c.ncomissao_vend, a.percentual perc_aliquota, n.codigo_cst_pis, n.codigo_cst_cofins, "
@@ -1121,9 +1159,10 @@ bool TItensNotaEntrada::CarregarDadosProduto(const QString& Codigo, const QStrin
         } else {
             DefTx(I, "CST", cst);
             if (NaLista(Situacao(cst), "00,10,20,70"))
-                DefNr(I, "NPERCICMS", !interestadual ? GetAliquotaICMSProduto(*q)
-                                      : atipo == QLatin1String("04") ? TRegioes::ObterICMSCompra(auf)
-                                                                      : TRegioes::ObterICMSVenda(auf));
+                DefNr(I, "NPERCICMS",
+                      !interestadual                 ? GetAliquotaICMSProduto(*q)
+                      : atipo == QLatin1String("04") ? TRegioes::ObterICMSCompra(auf)
+                                                     : TRegioes::ObterICMSVenda(auf));
         }
         const QString c = cst.trimmed();
         if (!c.isEmpty()) {
@@ -1188,8 +1227,8 @@ void TItensNotaEntrada::ValidarCST(const QString& CST, const QString& Produto) {
 namespace uItensNotaEntrada_impl {
 // "Produto: code (reference) - description", the NCM when asked, then the detail.
 QString MensagemProduto(TDataSet& I, const QString& Detalhe, bool ComNCM) {
-    QString m = QStringLiteral("Produto: %1 (%2) - %3").arg(Tx(I, "ACODPRODUTO"), Tx(I, "AREFERENCIA"),
-                                                            Tx(I, "DESCR_SERVICO"));
+    QString m =
+        QStringLiteral("Produto: %1 (%2) - %3").arg(Tx(I, "ACODPRODUTO"), Tx(I, "AREFERENCIA"), Tx(I, "DESCR_SERVICO"));
     if (ComNCM) m += QStringLiteral(" NCM: ") + Tx(I, "COD_NCM");
     return m + QStringLiteral("\r\nDetalhes: ") + Detalhe;
 }
@@ -1241,9 +1280,9 @@ void TItensNotaEntrada::ValidarItem(TDataSet& I) {
             if (!cofins.isEmpty() && cofins < QLatin1String("50"))
                 Recusar(I, QStringLiteral("CST COFINS inválido para nota de entrada"), true);
             if (Tx(FDados, "ATIPO") != QLatin1String("02")) {
-                const QString tente =
-                    QStringLiteral(" inválido para o tipo de nota que está sendo lançado. Tente o CST 98 (Outras "
-                                   "Entradas) ou 99 (Outras Operações)");
+                const QString tente = QStringLiteral(
+                    " inválido para o tipo de nota que está sendo lançado. Tente o CST 98 (Outras "
+                    "Entradas) ou 99 (Outras Operações)");
                 if (!NaLista(pis, "98,99")) Recusar(I, QStringLiteral("CST PIS") + tente, true);
                 if (!NaLista(cofins, "98,99")) Recusar(I, QStringLiteral("CST COFINS") + tente, true);
             }
@@ -1273,8 +1312,8 @@ void TItensNotaEntrada::ValidarItem(TDataSet& I) {
 namespace uItensNotaEntrada_impl {
 // "Campo: label\r\nProduto: code-description", the tail of the rate boxes.
 QString CampoProduto(TField& F, TDataSet& I) {
-    return QStringLiteral("Campo: %1\r\nProduto: %2-%3").arg(F.DisplayLabel(), Tx(I, "ACODPRODUTO"),
-                                                              Tx(I, "DESCR_SERVICO"));
+    return QStringLiteral("Campo: %1\r\nProduto: %2-%3")
+        .arg(F.DisplayLabel(), Tx(I, "ACODPRODUTO"), Tx(I, "DESCR_SERVICO"));
 }
 }  // namespace uItensNotaEntrada_impl
 
@@ -1283,7 +1322,8 @@ void TItensNotaEntrada::ValidarPercentual(TField& F) {
     if (v >= -0.0001 && v <= 100.0001) return;
     Perguntar(OnPergunta,
               QStringLiteral("Valor ") + FormatFloat(QStringLiteral("###0.00%"), v) +
-                  QStringLiteral(" fora da faixa esperada: 0..100%.") + QStringLiteral("\r\n") + CampoProduto(F, FItens),
+                  QStringLiteral(" fora da faixa esperada: 0..100%.") + QStringLiteral("\r\n") +
+                  CampoProduto(F, FItens),
               QStringLiteral("Validar Percentual"), MB_OK | MB_ICONERROR);
     Abort();
 }
@@ -1344,8 +1384,7 @@ QChar TItensNotaEntrada::FiltrarTeclaItem(const QString& Nome, QChar Tecla) cons
     }
     if (Tecla.unicode() < 32 || (Tecla >= u'0' && Tecla <= u'9')) return Tecla;
     if (e("ACODPRODUTO")) {
-        const bool fixo =
-            !FContexto.ReferenciaOuCodigo && !FContexto.UsarCodBarras && FContexto.QtdeDigCodProduto > 0;
+        const bool fixo = !FContexto.ReferenciaOuCodigo && !FContexto.UsarCodBarras && FContexto.QtdeDigCodProduto > 0;
         return fixo ? QChar() : Tecla.toUpper();
     }
     if (e("COD_NCM") || e("CST") || e("CST_IPI") || e("CST_PIS") || e("CST_COFINS") || e("CFOP")) return QChar();
@@ -1418,19 +1457,69 @@ void DefinirCamposItens(TFieldDefs& Defs) {
                    {"NUM_PED_CPR", ftString, 15},
                    {"NUM_IT_PED_CPR", ftInteger}});
     Definir(Defs, ftFloat,
-            {"NUNID_TRANS", "NESTOQATUAL", "NQTDE", "NPERCDESC", "QTDE_DEV", "NPERCICMS", "NFATOR_RED", "MVA",
-             "PERC_ST", "PERC_ICMS_ST", "NPERCIPI", "NISS", "NPERCISS", "PERC_PIS", "PERC_COFINS", "PERC_FCP",
-             "PERC_FCP_ST", "PERC_FCP_ST_RET", "NPERCFRETE", "NPERCSEGURO", "NPERCDESPESAS", "NPERCCUSTOADIC",
-             "NPERCCUSTOADICFRETE", "NPERC_COMISS_CLASSE"});
+            {"NUNID_TRANS",
+             "NESTOQATUAL",
+             "NQTDE",
+             "NPERCDESC",
+             "QTDE_DEV",
+             "NPERCICMS",
+             "NFATOR_RED",
+             "MVA",
+             "PERC_ST",
+             "PERC_ICMS_ST",
+             "NPERCIPI",
+             "NISS",
+             "NPERCISS",
+             "PERC_PIS",
+             "PERC_COFINS",
+             "PERC_FCP",
+             "PERC_FCP_ST",
+             "PERC_FCP_ST_RET",
+             "NPERCFRETE",
+             "NPERCSEGURO",
+             "NPERCDESPESAS",
+             "NPERCCUSTOADIC",
+             "NPERCCUSTOADICFRETE",
+             "NPERC_COMISS_CLASSE"});
     Definir(Defs, Dinheiro,
-            {"NPRECO",          "NVALORDESC",     "NSUBTOTAL",           "NVALORLIQUIDO",        "NCALCSUBTOTAL",
-             "VRLIQUIDO",       "VR_LIQ",         "NPRECOCOMPRA",        "NPRECOCUSTO",
-             "VR_BASE_ICMS",    "VR_ICMS",        "VR_BASE_ICMS_ST",     "VR_ICMS_ST",           "VR_BASE_OUTRAS_ICMS",
-             "VR_BASE_ISENTAS_ICMS", "VR_BASE_NAO_TRIB_ICMS", "NVALORIPI", "VR_BASE_IPI",        "VR_IPI",
-             "VR_BASE_ISS",     "VR_ISS",         "VR_BASE_PIS",         "VR_PIS",               "VR_BASE_COFINS",
-             "VR_COFINS",       "VR_BASE_FCP",    "VR_FCP",              "VR_BASE_FCP_ST",       "VR_FCP_ST",
-             "VR_BASE_FCP_ST_RET", "VR_FCP_ST_RET", "VR_FRETE",          "VR_SEGURO",            "VR_DESPESAS",
-             "VR_CUSTO_ADIC",   "VR_CUSTO_ADIC_FRETE", "VR_FRETE_CT",    "NVR_COMISSAO_VEND"});
+            {"NPRECO",
+             "NVALORDESC",
+             "NSUBTOTAL",
+             "NVALORLIQUIDO",
+             "NCALCSUBTOTAL",
+             "VRLIQUIDO",
+             "VR_LIQ",
+             "NPRECOCOMPRA",
+             "NPRECOCUSTO",
+             "VR_BASE_ICMS",
+             "VR_ICMS",
+             "VR_BASE_ICMS_ST",
+             "VR_ICMS_ST",
+             "VR_BASE_OUTRAS_ICMS",
+             "VR_BASE_ISENTAS_ICMS",
+             "VR_BASE_NAO_TRIB_ICMS",
+             "NVALORIPI",
+             "VR_BASE_IPI",
+             "VR_IPI",
+             "VR_BASE_ISS",
+             "VR_ISS",
+             "VR_BASE_PIS",
+             "VR_PIS",
+             "VR_BASE_COFINS",
+             "VR_COFINS",
+             "VR_BASE_FCP",
+             "VR_FCP",
+             "VR_BASE_FCP_ST",
+             "VR_FCP_ST",
+             "VR_BASE_FCP_ST_RET",
+             "VR_FCP_ST_RET",
+             "VR_FRETE",
+             "VR_SEGURO",
+             "VR_DESPESAS",
+             "VR_CUSTO_ADIC",
+             "VR_CUSTO_ADIC_FRETE",
+             "VR_FRETE_CT",
+             "NVR_COMISSAO_VEND"});
 }
 
 void CriarCamposCalculadosItens(TDataSet& Itens) {

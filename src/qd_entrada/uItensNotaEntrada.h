@@ -38,25 +38,25 @@ class IConsulta;
 // participant part current (CarregarParticipante); a test fills it by hand.
 struct TContextoNotaEntrada {
     // The company and its settings.
-    QString CodEmpresa;                  // acodempresa of the company in use
-    QString UFEmpresa;                   // UFEmpresa
-    double ICMSVendaUFEmpresa = 0;       // ICMSVendaUFEmpresa: the sale rate of the company's state
-    QString CRT;                         // TEmpresas.GetCRT; "1" shows the CSOSN
-    int MetodoCalcVrICMS = 0;            // metodo_calc_vr_icms: 1 cuts the ICMS/ST/FCP values, else rounds
-    QString TiposNFIncluirIPIBaseICMS;   // tp_nf_incluir_ipi_bicms: note types whose ICMS base has the IPI
-    Currency Faturamento12Meses;         // fat_12_meses (CSOSN 101/102/103)
-    Currency LimiteIsencaoSN;            // lim_isencao_sn
-    double AliqCredSN = 0;               // aliq_cred_sn
-    bool ComissaoPorClasse = false;      // gerar_comiss_sob_classe_prod
-    bool ReferenciaOuCodigo = false;     // TConfig.GetReferenciaOuCodigo: products typed by reference
-    bool UsarCodBarras = false;          // TLocalConfig.GetUsarCodBarras: products typed by barcode
-    int QtdeDigCodProduto = 0;           // TConfig.GetQtdeDigCodProduto: fixed digits of a product code
+    QString CodEmpresa;                 // acodempresa of the company in use
+    QString UFEmpresa;                  // UFEmpresa
+    double ICMSVendaUFEmpresa = 0;      // ICMSVendaUFEmpresa: the sale rate of the company's state
+    QString CRT;                        // TEmpresas.GetCRT; "1" shows the CSOSN
+    int MetodoCalcVrICMS = 0;           // metodo_calc_vr_icms: 1 cuts the ICMS/ST/FCP values, else rounds
+    QString TiposNFIncluirIPIBaseICMS;  // tp_nf_incluir_ipi_bicms: note types whose ICMS base has the IPI
+    Currency Faturamento12Meses;        // fat_12_meses (CSOSN 101/102/103)
+    Currency LimiteIsencaoSN;           // lim_isencao_sn
+    double AliqCredSN = 0;              // aliq_cred_sn
+    bool ComissaoPorClasse = false;     // gerar_comiss_sob_classe_prod
+    bool ReferenciaOuCodigo = false;    // TConfig.GetReferenciaOuCodigo: products typed by reference
+    bool UsarCodBarras = false;         // TLocalConfig.GetUsarCodBarras: products typed by barcode
+    int QtdeDigCodProduto = 0;          // TConfig.GetQtdeDigCodProduto: fixed digits of a product code
 
     // The form state kept by the participant handling of the form.
-    QString UFParticipante;              // the state used for ICMS; UFEmpresa for a new note
-    int TipoICMS = 1;                    // 1 inside the company's state, 3 a customer of another state
-    double AliquotaInterestadual = 0;    // ICMSVendaUFEmpresa unless a customer of another state sets its own
-    bool CalcAuto = true;                // chkCalcAuto ("Ativar cálc. auto (F12)")
+    QString UFParticipante;            // the state used for ICMS; UFEmpresa for a new note
+    int TipoICMS = 1;                  // 1 inside the company's state, 3 a customer of another state
+    double AliquotaInterestadual = 0;  // ICMSVendaUFEmpresa unless a customer of another state sets its own
+    bool CalcAuto = true;              // chkCalcAuto ("Ativar cálc. auto (F12)")
 
     // The company in use (Config, EmpresaAtual, LocalConfig and the rates of
     // its state); the participant part set as for a new note.
@@ -106,11 +106,11 @@ public:
     void SetTipoICMS(int Value);
 
     // --- hooks the form fills --------------------------------------------
-    TPergunta OnPergunta;                                  // questions and message boxes
-    std::function<void(const QString& Texto)> OnLog;       // debug lines of the apportionment
+    TPergunta OnPergunta;                                         // questions and message boxes
+    std::function<void(const QString& Texto)> OnLog;              // debug lines of the apportionment
     std::function<void(double Percentual)> OnPercentualDesconto;  // edtPercDesc shows it
-    std::function<void()> OnDepoisCalcularTotais;          // DoDepoisCalcularTotais
-    std::function<void()> OnItensAlterados;                // DoItensAlterados (after post and delete)
+    std::function<void()> OnDepoisCalcularTotais;                 // DoDepoisCalcularTotais
+    std::function<void()> OnItensAlterados;                       // DoItensAlterados (after post and delete)
     // The simplified NCM registration, opened modally with the code and the
     // item's product (VerificarNCMCadastrado).
     std::function<void(const QString& NCM, const QString& Produto)> OnCadastrarNCM;
@@ -203,13 +203,18 @@ public:
     // cdsItensAfterPost and cdsItensAfterDelete.
     void ItemPostado();
     void ItemExcluido();
+    // After an item's post or delete, a typed VALOR_IPI, the end of an
+    // apportionment, and the save sequence: the header's sums and VALOR_CONTABIL.
     virtual void CalcularTotais();
+    // NTOTAL, the goods total the whole-note apportionment divides by.
     virtual Currency GetValorTotal();
     // The sum of VRLIQUIDO over the rows selected in the grid.
     virtual Currency GetTotalItensSelecionados(const std::vector<TBookmark>& Selecionados);
     virtual Currency CalcularValorMercadorias();
     Currency GetTotalBrutoItens();
     void AtualizarPercDesconto();
+    // A header value typed (CabecalhoAlterado) spread over every item in
+    // proportion to the goods; the last item takes the rest.
     void RatearValor(TCampoRateado Campo, Currency Valor);
     // actRatearValorNosSelecionados, after its checks (ValidarRateioNosSelecionados)
     // and the value asked.

@@ -26,10 +26,12 @@ inline QVariant Dinheiro(double Valor) { return QVariant::fromValue(Currency(Val
 class TItensEntradaTeste : public TBancoTelas {
 protected:
     TItensEntradaTeste() {
-        Executar(QStringLiteral("insert into regioes (auf, anomeuf, nicmsvenda, nicmscompra, mva) "
-                                "values ('SP', 'SAO PAULO', 18, 12, 35)"));
-        Executar(QStringLiteral("insert into regioes (auf, anomeuf, nicmsvenda, nicmscompra, mva) "
-                                "values ('RJ', 'RIO DE JANEIRO', 20, 12, 40)"));
+        Executar(
+            QStringLiteral("insert into regioes (auf, anomeuf, nicmsvenda, nicmscompra, mva) "
+                           "values ('SP', 'SAO PAULO', 18, 12, 35)"));
+        Executar(
+            QStringLiteral("insert into regioes (auf, anomeuf, nicmsvenda, nicmscompra, mva) "
+                           "values ('RJ', 'RIO DE JANEIRO', 20, 12, 40)"));
         Contexto.CodEmpresa = QStringLiteral("1");
         Contexto.UFEmpresa = QStringLiteral("SP");
         Contexto.ICMSVendaUFEmpresa = 18;
@@ -62,12 +64,14 @@ protected:
     // Screws (taxed, units UN and CX of 100), paint (situation 60) and an
     // installation service, with the NCM codes of the first two.
     void Produtos() {
-        Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao, codigo_cst_pis, codigo_cst_cofins, "
-                                "codigo_cst_pis_entrada, codigo_cst_cofins_entrada, perc_pis, perc_cofins) "
-                                "values ('73181500', 'PARAFUSOS', '01', '01', '50', '50', 1.65, 7.6)"));
-        Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao, codigo_cst_pis, codigo_cst_cofins, "
-                                "codigo_cst_pis_entrada, codigo_cst_cofins_entrada, perc_pis, perc_cofins) "
-                                "values ('32091010', 'TINTAS', '04', '04', '70', '70', 0, 0)"));
+        Executar(
+            QStringLiteral("insert into tabela_ncm (codigo, descricao, codigo_cst_pis, codigo_cst_cofins, "
+                           "codigo_cst_pis_entrada, codigo_cst_cofins_entrada, perc_pis, perc_cofins) "
+                           "values ('73181500', 'PARAFUSOS', '01', '01', '50', '50', 1.65, 7.6)"));
+        Executar(
+            QStringLiteral("insert into tabela_ncm (codigo, descricao, codigo_cst_pis, codigo_cst_cofins, "
+                           "codigo_cst_pis_entrada, codigo_cst_cofins_entrada, perc_pis, perc_cofins) "
+                           "values ('32091010', 'TINTAS', '04', '04', '70', '70', 0, 0)"));
         Produto(9001, "900001", "PARAFUSO SEXTAVADO 1/4", "PS-14", "7890000900011", "1", "UN", "000", "73181500");
         Produto(9002, "900002", "TINTA ACRILICA BRANCA 18L", "TA-18", "7890000900028", "1", "LT", "060", "32091010");
         Produto(9003, "900003", "INSTALACAO", "SV-01", "7890000900035", "3", "UN", "000", "73181500");
@@ -77,20 +81,21 @@ protected:
     }
     void Produto(int Id, const char* Codigo, const char* Descricao, const char* Referencia, const char* Barras,
                  const char* Tipo, const char* Unidade, const char* CST, const char* NCM) {
-        Executar(QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, areferencia, acodbarras, "
-                                "tipoproduto, aunidade, asituacaotrib, class_fiscal, nprecocompra, nicmscompra, "
-                                "nicmsvenda, niss, nfatorreducao, nfatorreducao_compra, nipi, alegendaaliquota, "
-                                "nestoqatual) values (:i, '1', :c, :d, :r, :b, :t, :u, :s, :n, 0.2, 12, 18, 5, 0.8, 0, "
-                                "5, 'T', 40)"),
-                 {{QStringLiteral("i"), Id},
-                  {QStringLiteral("c"), QString::fromLatin1(Codigo)},
-                  {QStringLiteral("d"), QString::fromLatin1(Descricao)},
-                  {QStringLiteral("r"), QString::fromLatin1(Referencia)},
-                  {QStringLiteral("b"), QString::fromLatin1(Barras)},
-                  {QStringLiteral("t"), QString::fromLatin1(Tipo)},
-                  {QStringLiteral("u"), QString::fromLatin1(Unidade)},
-                  {QStringLiteral("s"), QString::fromLatin1(CST)},
-                  {QStringLiteral("n"), QString::fromLatin1(NCM)}});
+        Executar(
+            QStringLiteral("insert into produtos (id, acodempresa, acodproduto, adescricao, areferencia, acodbarras, "
+                           "tipoproduto, aunidade, asituacaotrib, class_fiscal, nprecocompra, nicmscompra, "
+                           "nicmsvenda, niss, nfatorreducao, nfatorreducao_compra, nipi, alegendaaliquota, "
+                           "nestoqatual) values (:i, '1', :c, :d, :r, :b, :t, :u, :s, :n, 0.2, 12, 18, 5, 0.8, 0, "
+                           "5, 'T', 40)"),
+            {{QStringLiteral("i"), Id},
+             {QStringLiteral("c"), QString::fromLatin1(Codigo)},
+             {QStringLiteral("d"), QString::fromLatin1(Descricao)},
+             {QStringLiteral("r"), QString::fromLatin1(Referencia)},
+             {QStringLiteral("b"), QString::fromLatin1(Barras)},
+             {QStringLiteral("t"), QString::fromLatin1(Tipo)},
+             {QStringLiteral("u"), QString::fromLatin1(Unidade)},
+             {QStringLiteral("s"), QString::fromLatin1(CST)},
+             {QStringLiteral("n"), QString::fromLatin1(NCM)}});
     }
 
     void Cabecalho(TValores Valores) {

@@ -60,17 +60,28 @@ struct TCasoProduto {
 };
 
 const TCasoProduto CasosProduto[] = {
-    {"RomaneioSeparaOCST", {{"MODELO", "00"}}, "SP", "900002",
-     {{"CST_A_NF", "0"}, {"CST_B_NF", "60"}, {"CST", "060"}}},
-    {"DevolucaoDeVendaTemPIS98SemAliquota", {{"ATIPO", "03"}}, "SP", "900001",
+    {"RomaneioSeparaOCST", {{"MODELO", "00"}}, "SP", "900002", {{"CST_A_NF", "0"}, {"CST_B_NF", "60"}, {"CST", "060"}}},
+    {"DevolucaoDeVendaTemPIS98SemAliquota",
+     {{"ATIPO", "03"}},
+     "SP",
+     "900001",
      {{"CST_PIS", "98"}, {"CST_COFINS", "98"}, {"PERC_PIS", "0"}, {"NPERCIPI", "0"}}},
     {"ClienteDeOutroEstadoUsaACompraDoEstadoDaEmpresa", {}, "RJ", "900001", {{"NPERCICMS", "12"}}},
     {"ServicoSemICMSTemISS", {}, "SP", "900003", {{"NISS", "5"}, {"NPERCICMS", "0"}, {"CST", ""}}},
-    {"SaidaInterestadualSemInscricaoTiraOST", {{"TIPO", "S"}, {"ATIPO", "04"}, {"AUF", "RJ"}, {"ACGF", ""}}, "RJ",
-     "900002", {{"CST", "000"}, {"NPERCICMS", "18"}, {"CST_A_NF", "0"}, {"CST_B_NF", "00"}, {"CST_PIS", "49"}}},
+    {"SaidaInterestadualSemInscricaoTiraOST",
+     {{"TIPO", "S"}, {"ATIPO", "04"}, {"AUF", "RJ"}, {"ACGF", ""}},
+     "RJ",
+     "900002",
+     {{"CST", "000"}, {"NPERCICMS", "18"}, {"CST_A_NF", "0"}, {"CST_B_NF", "00"}, {"CST_PIS", "49"}}},
     {"DevolucaoDeCompraInterestadualUsaACompraDoDestino",
-     {{"TIPO", "S"}, {"ATIPO", "04"}, {"AUF", "RJ"}, {"ACGF", "123"}}, "RJ", "900001", {{"NPERCICMS", "12"}}},
-    {"SaidaSemEstadoLimpaATributacao", {{"TIPO", "S"}, {"ATIPO", "08"}, {"AUF", ""}}, "SP", "900001",
+     {{"TIPO", "S"}, {"ATIPO", "04"}, {"AUF", "RJ"}, {"ACGF", "123"}},
+     "RJ",
+     "900001",
+     {{"NPERCICMS", "12"}}},
+    {"SaidaSemEstadoLimpaATributacao",
+     {{"TIPO", "S"}, {"ATIPO", "08"}, {"AUF", ""}},
+     "SP",
+     "900001",
      {{"CST", ""}, {"NPERCICMS", "0"}, {"NFATOR_RED", "0.8"}}},
 };
 
@@ -155,8 +166,11 @@ TEST_F(ProdutoEntrada, SugestaoDeCFOPEMVAPeloCST) {
         const char* ACGF;
         const char* CST;
         const char* CFOP;
-    } const casos[] = {{"SP", "", "060", "5403"},    {"SP", "1", "000", "5102"}, {"RJ", "1", "060", "6403"},
-                       {"RJ", "1", "000", "6102"}, {"RJ", "", "060", "6108"}};
+    } const casos[] = {{"SP", "", "060", "5403"},
+                       {"SP", "1", "000", "5102"},
+                       {"RJ", "1", "060", "6403"},
+                       {"RJ", "1", "000", "6102"},
+                       {"RJ", "", "060", "6108"}};
     for (const auto& c : casos) {
         Cabecalho({{"CFOP", "5102"}, {"AUF", c.AUF}, {"ACGF", c.ACGF}});
         Escrever({{"CFOP", ""}, {"CST", c.CST}});
@@ -175,8 +189,9 @@ TEST_F(ProdutoEntrada, SugestaoDeCFOPEMVAPeloCST) {
 }
 
 TEST_F(ProdutoEntrada, DescricaoDoCFOPDoItem) {
-    Executar(QStringLiteral("insert into operacoes (acodnatope, adescnatope) "
-                            "values ('1102', 'COMPRA PARA COMERCIALIZACAO')"));
+    Executar(
+        QStringLiteral("insert into operacoes (acodnatope, adescnatope) "
+                       "values ('1102', 'COMPRA PARA COMERCIALIZACAO')"));
     // A new item takes the header's CFOP with its description.
     Itens.Append();
     EXPECT_EQ(Tx("DESC_CFOP"), QStringLiteral("COMPRA PARA COMERCIALIZACAO"));
@@ -191,8 +206,9 @@ namespace tst_uItensNotaEntradaProduto_impl {
 // The context of a new note comes from the company's settings and its
 // state's sale rate; the participant starts as the company itself.
 TEST_F(ProdutoEntrada, ContextoDaEmpresaAtual) {
-    Executar(QStringLiteral("update tabparam set uf = 'RJ', metodo_calc_vr_icms = 1, qtdedigcodproduto = 6, "
-                            "tp_nf_incluir_ipi_bicms = '02,06' where acodempresa = '1'"));
+    Executar(
+        QStringLiteral("update tabparam set uf = 'RJ', metodo_calc_vr_icms = 1, qtdedigcodproduto = 6, "
+                       "tp_nf_incluir_ipi_bicms = '02,06' where acodempresa = '1'"));
     Config->RecarregarParametros();
     const TContextoNotaEntrada c = TContextoNotaEntrada::DaEmpresaAtual();
     EXPECT_EQ(c.CodEmpresa, QStringLiteral("1"));

@@ -100,11 +100,27 @@ TEST_F(TotaisEntrada, ServicosSomamNoISS) {
     EXPECT_EQ(Texto(VrNota("BASE_ISS")), QStringLiteral("0,00"));
 }
 
+// A discounted service lifts the items' discount above the goods total: the
+// sums are written all the same (only a typed discount is checked).
+TEST_F(TotaisEntrada, DescontoDeServicoNaoTravaOsTotais) {
+    NovoItem(1, 30);
+    Escrever({{"TIPOPRODUTO", "3"},
+              {"NFATOR_RED", 1.0},
+              {"NQTDE", 1.0},
+              {"NPRECO", Dinheiro(100)},
+              {"NVALORDESC", Dinheiro(40)}});
+    EXPECT_NO_THROW(Itens.Post());
+    EXPECT_EQ(Texto(VrNota("NTOTAL")), QStringLiteral("30,00"));
+    EXPECT_EQ(Texto(VrNota("NVALORDESC")), QStringLiteral("40,00"));
+    EXPECT_EQ(Texto(VrNota("VALOR_CONTABIL")), QStringLiteral("90,00"));
+}
+
 TEST_F(TotaisEntrada, CustoAdicionalSobreDoisDeCincoDeixaOsOutrosTres) {
     for (int i = 1; i <= 5; ++i) NovoItem(1, 20 * i, {{"VR_CUSTO_ADIC", Dinheiro(1)}});
     std::vector<TBookmark> selecionados;
     for (Itens.First(); !Itens.Eof(); Itens.Next())
-        if (Itens.FieldByName(QStringLiteral("ITEM_ID")).AsInteger() % 2 == 0) selecionados.push_back(Itens.GetBookmark());
+        if (Itens.FieldByName(QStringLiteral("ITEM_ID")).AsInteger() % 2 == 0)
+            selecionados.push_back(Itens.GetBookmark());
     Nota->RatearValorNosSelecionados(TCampoRateado::crCustoAdicional, Currency(10), selecionados);
     // Rows 2 and 4 (40 and 80 of 120) share the 10,00; the others keep theirs.
     EXPECT_EQ(Coluna("VR_CUSTO_ADIC"), QStringLiteral("1,00;3,33;1,00;6,67;1,00"));
@@ -156,9 +172,15 @@ TEST_F(TotaisEntrada, UmRestoNegativoParaORateioEOsTotaisSeguem) {
 TEST_F(TotaisEntrada, ORateioRegistraSeusPassosNoLog) {
     NovoItem(1, 60);
     NovoItem(1, 40);
+    NovoItem(1, 0);
+    Itens.First();
+    Itens.Next();
     Cabecalho({{"VALOR_FRETE", Dinheiro(5)}});
+    // The user's item stays the current one.
+    EXPECT_EQ(Itens.FieldByName(QStringLiteral("ITEM_ID")).AsInteger(), 2);
     EXPECT_EQ(Log.first(), QStringLiteral("Rateio de valores iniciado: crFrete"));
-    EXPECT_TRUE(Log.contains(QStringLiteral("Item 2: Vr_Frete = 2,00; Perc_Frete = 5,00"))) << Log.join(u'\n').toStdString();
+    EXPECT_TRUE(Log.contains(QStringLiteral("Item 2: Vr_Frete = 2,00; Perc_Frete = 5,00")))
+        << Log.join(u'\n').toStdString();
     EXPECT_EQ(Log.last(), QStringLiteral("Rateio finalizado"));
 }
 
@@ -185,6 +207,16 @@ TEST_F(TotaisEntrada, PercentuaisDeDescontoEAcrescimoSobreANota) {
     Nota->AplicarPercAcrescimo(10);
     EXPECT_EQ(Texto(VrNota("OUTRAS_DESPESAS")), QStringLiteral("10,00"));
     EXPECT_EQ(Coluna("VR_DESPESAS"), QStringLiteral("8,00;2,00"));
+}
+
+// A freight typed leaves "no freight" (9 or empty) for 1; any other mode stays.
+TEST_F(TotaisEntrada, ModoDoFreteAoDigitarOFrete) {
+    NovoItem(1, 100);
+    for (const auto& [antes, depois] : {std::pair{"9", "1"}, {"", "1"}, {"0", "0"}, {"2", "2"}}) {
+        Cabecalho({{"FRETE", antes}, {"VALOR_FRETE", Dinheiro(0)}});
+        Cabecalho({{"VALOR_FRETE", Dinheiro(5)}});
+        EXPECT_EQ(Dados.FieldByName(QStringLiteral("FRETE")).AsString(), QString::fromLatin1(depois)) << antes;
+    }
 }
 
 TEST_F(TotaisEntrada, ParcelasPedemANotaCalculada) {

@@ -38,40 +38,61 @@ struct TCasoItem {
 
 const TCasoItem CasosItem[] = {
     {"ItemValidoPassa", {}, {}, ""},
-    {"NCMNaoCadastrado", {}, {{"COD_NCM", "99999999"}},
+    {"NCMNaoCadastrado",
+     {},
+     {{"COD_NCM", "99999999"}},
      "O código NCM não foi informado corretamente ou não está cadastrado."},
     // The situation part of the CST decides, so a three-character CST is checked.
-    {"AliquotaDeICMSZeradaNaSituacao00", {}, {{"NPERCICMS", 0.0}},
+    {"AliquotaDeICMSZeradaNaSituacao00",
+     {},
+     {{"NPERCICMS", 0.0}},
      "Alíquota de ICMS não informada. Verifique se o CST está sendo informado corretamente ou informe a aliquota "
      "corretamente."},
     {"AliquotaZeradaNaSituacao40Passa", {}, {{"CST", "040"}, {"NPERCICMS", 0.0}}, ""},
     {"FatorDeReducaoComFolgaPassa", {}, {{"NFATOR_RED", 1.0005}}, ""},
-    {"FatorDeReducaoAcimaDeUm", {}, {{"NFATOR_RED", 1.01}},
+    {"FatorDeReducaoAcimaDeUm",
+     {},
+     {{"NFATOR_RED", 1.01}},
      "Fator de redução inválido, deve ser maior que 0(zero) e menor ou igual a 1(um)."},
-    {"FatorDeReducaoZero", {}, {{"NFATOR_RED", 0.0}},
+    {"FatorDeReducaoZero",
+     {},
+     {{"NFATOR_RED", 0.0}},
      "Fator de redução inválido, deve ser maior que 0(zero) e menor ou igual a 1(um)."},
     {"SimplesNacional101Passa", {}, {{"CST_B_NF", "101"}}, ""},
-    {"SituacaoDaNota99", {}, {{"CST_B_NF", "99"}},
+    {"SituacaoDaNota99",
+     {},
+     {{"CST_B_NF", "99"}},
      "CST B NF (Situação tributária da mercadoria) inválido. Verifique e tente novamente."},
-    {"OrigemDaNotaVazia", {}, {{"CST_A_NF", ""}},
+    {"OrigemDaNotaVazia",
+     {},
+     {{"CST_A_NF", ""}},
      "CST A NF (Origem da mercadoria) inválido. Verifique e tente novamente."},
     {"PISDeSaidaNaEntrada", {}, {{"CST_PIS", "01"}}, "CST PIS inválido para nota de entrada"},
-    {"DevolucaoCom50PedeO98", {{"ATIPO", "03"}}, {},
+    {"DevolucaoCom50PedeO98",
+     {{"ATIPO", "03"}},
+     {},
      "CST PIS inválido para o tipo de nota que está sendo lançado. Tente o CST 98 (Outras Entradas) ou 99 (Outras "
      "Operações)"},
     {"DevolucaoCom98Passa", {{"ATIPO", "03"}}, {{"CST_PIS", "98"}, {"CST_COFINS", "98"}}, ""},
-    {"PIS73ComAliquota", {}, {{"CST_PIS", "73"}, {"PERC_PIS", 1.65}},
+    {"PIS73ComAliquota",
+     {},
+     {{"CST_PIS", "73"}, {"PERC_PIS", 1.65}},
      "O CST PIS '73' indica uma operação com alíquota zero"},
-    {"CreditoDeCOFINSSemAliquota", {}, {{"PERC_COFINS", 0.0}},
+    {"CreditoDeCOFINSSemAliquota",
+     {},
+     {{"PERC_COFINS", 0.0}},
      "Percentual do COFINS não informado. Informação necessária para gerar o SPED Fiscal"},
     {"CreditoSemAliquotaNoRomaneioPassa", {{"MODELO", "00"}}, {{"PERC_COFINS", 0.0}}, ""},
-    {"SaidaComPIS50", {{"TIPO", "S"}}, {},
-     "CST PIS inválido para nota de saída"},
-    {"SaidaComPIS01SemBase", {{"TIPO", "S"}},
+    {"SaidaComPIS50", {{"TIPO", "S"}}, {}, "CST PIS inválido para nota de saída"},
+    {"SaidaComPIS99Passa", {{"TIPO", "S"}}, {{"CST_PIS", "99"}, {"CST_COFINS", "99"}}, ""},
+    {"SaidaComPIS01SemBase",
+     {{"TIPO", "S"}},
      {{"CST_PIS", "01"}, {"CST_COFINS", "99"}, {"VR_BASE_PIS", Dinheiro(0)}},
      "Vr. da Base do PIS não informada. Informação necessária para gerar o SPED Fiscal"},
     {"SemUnidade", {}, {{"AUNIDADE", ""}}, "A unidade do produto deve ser informada."},
-    {"DescontoIgualAoSubtotal", {}, {{"NVALORDESC", Dinheiro(20)}},
+    {"DescontoIgualAoSubtotal",
+     {},
+     {{"NVALORDESC", Dinheiro(20)}},
      "O valor do desconto deve ser menor que o subtotal."},
     // A note of species "R" skips the fiscal rules but not unit and discount.
     {"EspecieRPulaAsRegrasFiscais", {{"ESPECIE", "R"}}, {{"NFATOR_RED", 1.01}, {"CST_B_NF", "99"}}, ""},
@@ -103,19 +124,21 @@ TEST_F(ValidacaoEntrada, AMensagemNomeiaOProdutoEONCM) {
     ItemValido();
     Itens.Edit();
     Escrever({{"CST_PIS", "01"}});
-    EXPECT_EQ(Validar(), QString::fromUtf8("Produto: 900001 (PS-14) - PARAFUSO SEXTAVADO 1/4 NCM: 73181500\r\nDetalhes: CST PIS "
-                                           "inválido para nota de entrada"));
+    EXPECT_EQ(Validar(),
+              QString::fromUtf8("Produto: 900001 (PS-14) - PARAFUSO SEXTAVADO 1/4 NCM: 73181500\r\nDetalhes: CST PIS "
+                                "inválido para nota de entrada"));
     Escrever({{"CST_PIS", "50"}, {"NFATOR_RED", 2.0}});
-    EXPECT_EQ(Validar(), QString::fromUtf8("Produto: 900001 (PS-14) - PARAFUSO SEXTAVADO 1/4\r\nDetalhes: Fator de redução "
-                                           "inválido, deve ser maior que 0(zero) e menor ou igual a 1(um)."));
+    EXPECT_EQ(Validar(),
+              QString::fromUtf8("Produto: 900001 (PS-14) - PARAFUSO SEXTAVADO 1/4\r\nDetalhes: Fator de redução "
+                                "inválido, deve ser maior que 0(zero) e menor ou igual a 1(um)."));
 }
 
 TEST_F(ValidacaoEntrada, CSTDoItem) {
     struct {
         const char* CST;
         bool Aceito;
-    } const casos[] = {{"", true}, {"000", true}, {"260", true}, {"06", false}, {"099", false}, {"900", false},
-                       {"9", false}};
+    } const casos[] = {{"", true},     {"000", true},  {"260", true}, {"06", false},
+                       {"099", false}, {"900", false}, {"9", false}};
     for (const auto& c : casos) {
         const QString cst = QString::fromLatin1(c.CST);
         try {
@@ -141,7 +164,8 @@ TEST_F(ValidacaoEntrada, FaixasDosPercentuaisEValores) {
     EXPECT_EQ(Mensagens[0], QString::fromUtf8("Validar Percentual: Valor 100,01% fora da faixa esperada: 0..100%.\r\n"
                                               "Campo: NPERCICMS\r\nProduto: 900001-PARAFUSO SEXTAVADO 1/4"));
     EXPECT_THROW(Escrever({{"NPERCFRETE", -1.0}}), EAbort);
-    EXPECT_TRUE(Mensagens.last().startsWith(QString::fromUtf8("Validar Percentual: Percentual não pode ser negativo.")));
+    EXPECT_TRUE(
+        Mensagens.last().startsWith(QString::fromUtf8("Validar Percentual: Percentual não pode ser negativo.")));
     try {
         Escrever({{"VR_ICMS", Dinheiro(-0.01)}});
         FAIL() << "aceitou";
