@@ -161,6 +161,39 @@ TEST_F(LanNotaFiscalTeste, F12AlternaCalculoAutomatico) {
     EXPECT_TRUE(Form().CalculoAutomatico());
 }
 
+// "&Cancelar": Yes discards the note and its instalments, No keeps everything.
+TEST_F(LanNotaFiscalTeste, CancelarAlteracoes) {
+    for (const auto& [resposta, itens] : {std::pair{IDNO, 1}, {IDYES, 0}}) {
+        SCOPED_TRACE(resposta);
+        delete FForm;
+        FForm = nullptr;
+        Cabecalho();
+        Item(QStringLiteral("0010"), 1, Currency(3));
+        Form().Parcelas << TContaItemGen();
+        Mensagens.clear();
+        Respostas = {resposta};
+        Form().actDataSetCancel->Execute();
+        EXPECT_EQ(Mensagens.value(0), QString::fromUtf8("Cancelar Alterações|Deseja realmente cancelar as alterações?"));
+        EXPECT_EQ(Form().Itens().RecordCount(), itens);
+        EXPECT_EQ(Form().Parcelas.size(), itens);
+        EXPECT_EQ(Form().Dados().FieldByName(QStringLiteral("ACODFORNECEDOR")).IsNull(), itens == 0);
+        EXPECT_TRUE(Form().Dados().State() == dsInsert || Form().Dados().State() == dsEdit);
+    }
+}
+
+// The product registry needs the right "PRODUTOS": without it, "Acesso negado".
+TEST_F(LanNotaFiscalTeste, CadastroDoProdutoPedeODireito) {
+    Cabecalho();
+    Item(QStringLiteral("0010"), 1, Currency(3));
+    GravarDireitos(1, "FFFFFF");
+    Logar(1);
+    Form().actAbrirCadProdutos->Update();
+    ASSERT_TRUE(Form().actAbrirCadProdutos->Enabled());
+    // Execute would hand the error to the application; the handler itself raises it.
+    EXPECT_EQ(ErroDe([&] { Form().actAbrirCadProdutos->OnExecute(*Form().actAbrirCadProdutos); }),
+              QStringLiteral("Acesso negado"));
+}
+
 // The header checks, each case a change to a note that passes them.
 TEST_F(LanNotaFiscalTeste, ChecagensDoCabecalho) {
     Executar(QStringLiteral("insert into notas (id, tipo, documento, modelo, serie, chave_acesso, acodempresa) values "
