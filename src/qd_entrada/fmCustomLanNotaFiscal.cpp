@@ -293,10 +293,16 @@ void TfrmCustomLanNotaFiscal::NovoLancamento() {
 }
 
 void TfrmCustomLanNotaFiscal::cdsDadosNewRecord() {
-    const bool calculando = CalculandoTotais;
+    // The header's apportioned fields take their zeros without apportioning.
+    const bool calculando = FItensNota->CalculandoTotais();
+    FItensNota->SetCalculandoTotais(true);
     CalculandoTotais = true;
-    auto fim = qScopeGuard([this, calculando] { CalculandoTotais = calculando; });
+    auto fim = qScopeGuard([this, calculando] {
+        FItensNota->SetCalculandoTotais(calculando);
+        CalculandoTotais = calculando;
+    });
     NotaCalculada = false;
+    FItensNota->SetNotaCalculada(false);
     UFParticipante = UFEmpresa();
     auto definir = [this](const char* Campo, const QVariant& Valor) {
         cdsDados.FieldByName(QLatin1String(Campo)).SetValue(Valor);
