@@ -2,6 +2,7 @@
 
 #include "uDadosNota.h"
 #include "uMotorFiscalNota.h"
+#include "uReferenciasNota.h"
 
 #include <DBGrids.h>
 #include <IBSQL.h>
@@ -654,28 +655,7 @@ void TfrmCustomEmiNotaFiscal::GravarPagamentos(TClientDataSet& Pgtos, int NotaId
 }
 
 void TfrmCustomEmiNotaFiscal::GravarNotasRef(TClientDataSet& Refs, int NotaId) {
-    static const char* const Colunas[] = {"uf", "aamm", "cnpj", "cpf", "modelo", "serie", "documento",
-                                          "ie", "chave_acesso", "num_coo", "num_ecf", "nota_id_ref"};
-    TIBSQL cmd;
-    cmd.SetDatabase(&FSessao->GetDatabase());
-    cmd.SetTransaction(&FSessao->GetTransaction());
-    cmd.SQL().SetText(QStringLiteral(
-        "insert into notas_ref (nota_id, ref_id, tipo, uf, aamm, cnpj, cpf, modelo, serie, documento, ie, "
-        "chave_acesso, num_coo, num_ecf, nota_id_ref) values (:nota_id, :ref_id, :tipo, :uf, :aamm, :cnpj, :cpf, "
-        ":modelo, :serie, :documento, :ie, :chave_acesso, :num_coo, :num_ecf, :nota_id_ref)"));
-    Refs.DisableControls();
-    auto religar = qScopeGuard([&] { Refs.EnableControls(); });
-    int ref = 1;
-    for (Refs.First(); !Refs.Eof(); Refs.Next()) {
-        cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
-        cmd.ParamByName(QStringLiteral("ref_id")).SetAsInteger(ref++);
-        cmd.ParamByName(QStringLiteral("tipo")).SetAsString(Refs.FieldByName(QStringLiteral("TIPO")).AsString().toUpper());
-        for (const char* c : Colunas) {
-            TField* f = Refs.FindField(QLatin1String(c));
-            cmd.ParamByName(QLatin1String(c)).SetValue(f ? f->Value() : QVariant());
-        }
-        cmd.ExecQuery();
-    }
+    ReferenciasNota::Gravar(Refs, NotaId, FSessao->GetDatabase(), FSessao->GetTransaction());
 }
 
 void TfrmCustomEmiNotaFiscal::DoDepoisGravar() {

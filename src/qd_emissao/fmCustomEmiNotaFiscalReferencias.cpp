@@ -5,6 +5,7 @@
 #include "fmCustomEmiNotaFiscal.h"
 
 #include "fmDlgPesquisaNotas.h"
+#include "uReferenciasNota.h"
 
 #include <DBGrids.h>
 #include <SysUtils.h>
@@ -29,23 +30,6 @@ namespace fmCustomEmiNotaFiscalReferencias_impl {
 const QColor VerdeDinheiro(0xC0, 0xDC, 0xC0);
 
 bool RefEmBranco(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
-
-// The first note whose columns equal the values; Null when none or when a
-// value is missing (an equality with nothing matches nothing).
-QVariant NotaPorCriterios(std::initializer_list<std::pair<const char*, QVariant>> Criterios) {
-    QStringList condicoes;
-    for (const auto& [coluna, valor] : Criterios) {
-        if (valor.isNull() || !valor.isValid() || valor.toString().trimmed().isEmpty()) return {};
-        condicoes << QStringLiteral("%1 = :%1").arg(QLatin1String(coluna));
-    }
-    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
-    // Only the fixed column names are written into the text; the values are bound.
-    q->GetSQL().SetText(QStringLiteral("select first 1 id from notas where %1 order by id")
-                            .arg(condicoes.join(QStringLiteral(" and "))));
-    for (const auto& [coluna, valor] : Criterios) q->Params().ParamByName(QLatin1String(coluna)).SetValue(valor);
-    q->Open();
-    return q->IsEmpty() ? QVariant() : q->GetFieldValue(QStringLiteral("id"));
-}
 
 struct TVisao {
     const char* Tipo;
@@ -227,21 +211,7 @@ void TfrmCustomEmiNotaFiscal::ValidarChaveAcessoRef(TField& Campo) {
 
 void TfrmCustomEmiNotaFiscal::VincularReferencia(TDataSet& Ref) {
     if (!Connection || FRecuperando) return;
-    auto valor = [&](const char* Nome) { return Ref.FieldByName(QLatin1String(Nome)).Value(); };
-    const QString tipo = Ref.FieldByName(QStringLiteral("TIPO")).AsString();
-    QVariant id;
-    if (tipo == QStringLiteral("NFE"))
-        id = NotaPorCriterios({{"chave_acesso", valor("CHAVE_ACESSO")}});
-    else if (tipo == QStringLiteral("NF"))
-        id = NotaPorCriterios({{"documento", valor("DOCUMENTO")},
-                               {"serie", valor("SERIE")},
-                               {"modelo", valor("MODELO")},
-                               {"acgc", valor("CNPJ")}});
-    else if (tipo == QStringLiteral("ECF"))
-        id = NotaPorCriterios({{"documento", valor("NUM_COO")}, {"modelo", valor("MODELO")}, {"num_ecf", valor("NUM_ECF")}});
-    else
-        return;
-    Ref.FieldByName(QStringLiteral("NOTA_ID_REF")).SetValue(id);
+    if (const auto id = ReferenciasNota::NotaDaReferencia(Ref)) Ref.FieldByName(QStringLiteral("NOTA_ID_REF")).SetValue(*id);
 }
 
 void TfrmCustomEmiNotaFiscal::LimparNotasRef() {
@@ -250,64 +220,26 @@ void TfrmCustomEmiNotaFiscal::LimparNotasRef() {
     cdsNotasRef.EmptyDataSet();
 }
 
-namespace fmCustomEmiNotaFiscalReferencias_impl {
-
-// The view ready for the chosen values: its row in edit, a new one when empty.
-void EditarVisao(TDataSet& Visao) {
-    if (Visao.State() == dsEdit || Visao.State() == dsInsert) return;
-    if (Visao.IsEmpty())
-        Visao.Append();
-    else
-        Visao.Edit();
-}
-
-}  // namespace fmCustomEmiNotaFiscalReferencias_impl
-
 void TfrmCustomEmiNotaFiscal::PesquisarRefNFe() {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaNFe::Pesquisar(dados)) return;
-    EditarVisao(cdsRefNFE);
+    ReferenciasNota::EditarVisao(cdsRefNFE);
     cdsRefNFE.FieldByName(QStringLiteral("CHAVE_ACESSO")).SetValue(dados->GetVariant(QStringLiteral("chave_acesso")));
 }
 
 void TfrmCustomEmiNotaFiscal::PesquisarRefECF() {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaNotaSaida::Pesquisar(dados, 0x3E7FF)) return;
-    EditarVisao(cdsRefECF);
+    ReferenciasNota::EditarVisao(cdsRefECF);
     cdsRefECF.FieldByName(QStringLiteral("NUM_COO")).SetAsString(VarToStr(dados->GetVariant(QStringLiteral("documento"))));
     cdsRefECF.FieldByName(QStringLiteral("MODELO")).SetAsString(QStringLiteral("2D"));
     const QVariant ecf = dados->GetVariant(QStringLiteral("num_ecf"));
     if (!VarToStr(ecf).trimmed().isEmpty()) cdsRefECF.FieldByName(QStringLiteral("NUM_ECF")).SetValue(ecf);
 }
 
-namespace fmCustomEmiNotaFiscalReferencias_impl {
+void TfrmCustomEmiNotaFiscal::PesquisarRefNF() { ReferenciasNota::PreencherDaNota(cdsRefNF); }
 
-// A note of either direction chosen in the note search, into a model-1 or
-// producer reference.
-void PreencherDaNota(TDataSet& Visao) {
-    IBundlePtr dados;
-    if (!TfrmDlgPesquisaNotas::Pesquisar(dados)) return;
-    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select documento, serie, auf, dvenda, acgc from notas where id = :id"));
-    q->Params().ParamByName(QStringLiteral("id")).SetValue(dados->GetVariant(QStringLiteral("id")));
-    q->Open();
-    EditarVisao(Visao);
-    if (q->IsEmpty()) return;
-    auto v = [&](const char* Nome) { return q->GetFieldValue(QLatin1String(Nome)); };
-    Visao.FieldByName(QStringLiteral("DOCUMENTO")).SetValue(v("documento"));
-    Visao.FieldByName(QStringLiteral("SERIE")).SetValue(v("serie"));
-    Visao.FieldByName(QStringLiteral("UF")).SetValue(v("auf"));
-    const QVariant data = v("dvenda");
-    Visao.FieldByName(QStringLiteral("AAMM"))
-        .SetValue(data.isNull() ? QVariant() : QVariant(FormatDateTime(QStringLiteral("yymm"), VarToDateTime(data))));
-    Visao.FieldByName(QStringLiteral("CNPJ")).SetValue(v("acgc"));
-}
-
-}  // namespace fmCustomEmiNotaFiscalReferencias_impl
-
-void TfrmCustomEmiNotaFiscal::PesquisarRefNF() { PreencherDaNota(cdsRefNF); }
-
-void TfrmCustomEmiNotaFiscal::PesquisarRefNFP() { PreencherDaNota(cdsRefNFP); }
+void TfrmCustomEmiNotaFiscal::PesquisarRefNFP() { ReferenciasNota::PreencherDaNota(cdsRefNFP); }
 
 bool TfrmCustomEmiNotaFiscal::TeclaF3Complementar() {
     QWidget* foco = focusWidget();

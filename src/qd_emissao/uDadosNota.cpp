@@ -182,6 +182,8 @@ void DefinirCamposItens(TFieldDefs& Defs) {
                    {"desc_cfop", ftString, 60},
                    {"cfop_calc_icms_inter", ftString, 1},
                    {"cst", ftString, 3},
+                   {"cst_a_nf", ftString, 1},
+                   {"cst_b_nf", ftString, 3},
                    {"cst_ipi", ftString, 2},
                    {"cst_pis", ftString, 2},
                    {"cst_cofins", ftString, 2},

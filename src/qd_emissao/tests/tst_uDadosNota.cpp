@@ -41,11 +41,9 @@ protected:
 TEST_F(TDadosNotaBanco, EveryColumnTheSaveWritesHasItsField) {
     TNota n;
     ASSERT_GT(ColunasDe("NOTAS_ITEMS").size(), 100);
-    // The item's ISS rate is the field NISS; the CST split in origin and
-    // situation is the entry forms' (an emitted note keeps it whole in CST).
-    EXPECT_EQ(SemCampo(n.Itens, ColunasDe("NOTAS_ITEMS"),
-                       {QStringLiteral("nperciss"), QStringLiteral("cst_a_nf"), QStringLiteral("cst_b_nf")}),
-              QStringList());
+    // The item's ISS rate is the field NISS; id and the per-line prices the
+    // save leaves to the database.
+    EXPECT_EQ(SemCampo(n.Itens, ColunasDe("NOTAS_ITEMS"), {QStringLiteral("nperciss")}), QStringList());
     EXPECT_EQ(SemCampo(n.ItensDI, ColunasDe("NOTAS_ITEMS_DI")), QStringList());
     EXPECT_EQ(SemCampo(n.Adicao, ColunasDe("NOTAS_ITEMS_DI_ADICOES"), {QStringLiteral("id")}), QStringList());
     EXPECT_EQ(SemCampo(n.NotasRef, ColunasDe("NOTAS_REF")), QStringList());
