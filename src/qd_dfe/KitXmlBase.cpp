@@ -547,6 +547,16 @@ public:
 
     void Recomecar() { FUsado = 0; }
 
+    // Room for Tamanho more bytes at the pointer returned; Avancar then says
+    // where what was written ends.
+    char* Reservar(size_t Tamanho) {
+        Garantir(Tamanho);
+        return FInicio + FUsado;
+    }
+    void Avancar(const char* Fim) { FUsado = Fim - FInicio; }
+    qsizetype Usado() const { return FUsado; }
+    const char* Em(qsizetype Posicao) const { return FInicio + Posicao; }
+
     void Anexar(const char* Dados, size_t Tamanho) {
         Garantir(Tamanho);
         Escrever(FInicio + FUsado, std::string_view(Dados, Tamanho));
@@ -771,16 +781,23 @@ public:
         FFalhou = false;
     }
 
-    TKitXmlNo* Criar(TKitXmlArena& Arena, std::string_view Nome, std::string_view Xmlns, std::string_view Namespace) {
+    TKitXmlNo* Criar(TKitXmlArena& Arena, QAnyStringView Nome, std::string_view Xmlns = {},
+                     std::string_view Namespace = {}) {
         if (FPilha.empty() && FRaiz) Falhar();  // a second root
-        if (!FPilha.empty()) AbrirConteudo(FPilha.back());
-        TKitXmlNo* no = KitXmlBase_impl::NovoNo(Arena, TKitXmlTipoNo::Fluxo, Nome);
+        if (!FPilha.empty()) AbrirConteudo(FPilha.back().No);
+        TKitXmlNo* no = KitXmlBase_impl::NovoNo(Arena, TKitXmlTipoNo::Fluxo, {});
         no->Prefixo = eInicioAberto;
-        FSaida->Anexar('<');
-        FSaida->Anexar(Nome);
+        const qsizetype inicio = FSaida->Usado() + 1;
+        if (!EscreverNome(Nome)) {
+            const std::string_view nome = FRascunho.Copiar(Nome);
+            FSaida->Anexar('<');
+            FSaida->Anexar(nome);
+            FRascunho.Limpar();
+        }
+        const qsizetype tamanhoNome = FSaida->Usado() - inicio;
         if (!Xmlns.empty()) EscreverAtributo(Xmlns, Namespace);
         if (FPilha.empty()) FRaiz = no;
-        FPilha.push_back(no);
+        FPilha.push_back({no, inicio, tamanhoNome});
         return no;
     }
 
@@ -795,7 +812,29 @@ public:
     }
 
     void AnexarTexto(TKitXmlNo* No, QStringView Texto) {
-        if (!ConteudoPermitido(No)) return;
+        if (Texto.isEmpty() || !ConteudoPermitido(No)) return;
+        // Printable ASCII without a character to escape, the usual field,
+        // narrowed straight into the text in the pass that tells so.
+        constexpr quint64 escapados = (1ull << '<') | (1ull << '>') | (1ull << '&');
+        const qsizetype n = Texto.size();
+        const char16_t* u = Texto.utf16();
+        const bool abrir = No->Prefixo == eInicioAberto;
+        char* p = FSaida->Reservar(size_t(n) + 1);
+        char* destino = p + (abrir ? 1 : 0);
+        unsigned fora = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = u[i];
+            fora |= unsigned(c & 0xFF80) | unsigned(c < 0x20) | unsigned(c < 64 && (escapados >> c) & 1);
+            destino[i] = char(c);
+        }
+        if (fora == 0) {
+            if (abrir) {
+                *p = '>';
+                No->Prefixo = eConteudo;
+            }
+            FSaida->Avancar(destino + n);
+            return;
+        }
         bool escapou = false;
         const std::string_view escrito = FRascunho.CopiarEscrito(Texto, escapou);
         if (!escrito.empty()) {
@@ -823,7 +862,7 @@ public:
         if (No->Prefixo >= eConcluido || !NoTopo(No) || FPilha.size() < 2) return Falhar();
         if (!Fechar(No)) return;
         No->Prefixo = eConcluido;
-        TKitXmlNo* pai = FPilha.back();
+        TKitXmlNo* pai = FPilha.back().No;
         (pai->Ultimo ? pai->Ultimo->Proximo : pai->Primeiro) = No;
         pai->Ultimo = No;
     }
@@ -841,14 +880,14 @@ public:
         }
         // An open element: the last one made, and made inside its parent,
         // which has no entry waiting to come before it.
-        if (Filho->Prefixo == eTomado || !NoTopo(Filho) || FPilha.size() < 2 || FPilha[FPilha.size() - 2] != Pai ||
+        if (Filho->Prefixo == eTomado || !NoTopo(Filho) || FPilha.size() < 2 || FPilha[FPilha.size() - 2].No != Pai ||
             Pai->Primeiro)
             return Falhar();
         if (Fechar(Filho)) Filho->Prefixo = eTomado;
     }
 
     bool Terminar(QByteArray& Xml) {
-        if (FRaiz && !(FPilha.size() == 1 && FPilha[0] == FRaiz)) Falhar();
+        if (FRaiz && !(FPilha.size() == 1 && FPilha[0].No == FRaiz)) Falhar();
         if (FRaiz && !FFalhou) Fechar(FRaiz);
         if (FFalhou) {
             Xml.clear();
@@ -869,7 +908,44 @@ public:
     }
 
 private:
-    bool NoTopo(const TKitXmlNo* No) const { return !FPilha.empty() && FPilha.back() == No; }
+    // An element whose end tag is still to come, and where its name was written.
+    struct TAberto {
+        TKitXmlNo* No;
+        qsizetype Nome;
+        qsizetype TamanhoNome;
+    };
+
+    bool NoTopo(const TKitXmlNo* No) const { return !FPilha.empty() && FPilha.back().No == No; }
+
+    // "<" and the name, when it is printable ASCII (a tag's name always is);
+    // false, with nothing written, for any other.
+    bool EscreverNome(QAnyStringView Nome) {
+        const qsizetype n = Nome.size();
+        char* p = FSaida->Reservar(size_t(n) + 1);
+        *p = '<';
+        char* destino = p + 1;
+        const auto narrow = [&](const auto* Unidades) {
+            unsigned f = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                const unsigned c = Unidades[i];
+                f |= (c & ~0x7Fu) | unsigned(c < 0x20);
+                destino[i] = char(c);
+            }
+            return f;
+        };
+        const unsigned fora = Nome.visit([&](auto Vista) -> unsigned {
+            using TVista = decltype(Vista);
+            if constexpr (std::is_same_v<TVista, QLatin1StringView>)
+                return narrow(reinterpret_cast<const unsigned char*>(Vista.data()));
+            else if constexpr (std::is_same_v<TVista, QStringView>)
+                return narrow(Vista.utf16());
+            else
+                return 1u;  // UTF-8: the general path
+        });
+        if (fora != 0) return false;
+        FSaida->Avancar(destino + n);
+        return true;
+    }
 
     // Text goes to the last element open, after the entries it already took.
     bool ConteudoPermitido(TKitXmlNo* No) {
@@ -898,12 +974,18 @@ private:
             Falhar();
             return false;
         }
+        const TAberto aberto = FPilha.back();
         if (No->Prefixo == eInicioAberto) {
             FSaida->Anexar("/>", 2);
         } else {
-            FSaida->Anexar("</", 2);
-            FSaida->Anexar(No->Dados);
-            FSaida->Anexar('>');
+            // The name as the start tag has it, read after the room is made.
+            char* p = FSaida->Reservar(size_t(aberto.TamanhoNome) + 3);
+            *p++ = '<';
+            *p++ = '/';
+            p = KitXmlBase_impl::TSaida::Escrever(
+                p, std::string_view(FSaida->Em(aberto.Nome), size_t(aberto.TamanhoNome)));
+            *p++ = '>';
+            FSaida->Avancar(p);
         }
         FPilha.pop_back();
         return true;
@@ -913,7 +995,7 @@ private:
 
     std::optional<KitXmlBase_impl::TSaida> FSaida;
     qsizetype FReserva = 16 * 1024;
-    std::vector<TKitXmlNo*> FPilha;
+    std::vector<TAberto> FPilha;
     TKitXmlNo* FRaiz = nullptr;
     bool FFalhou = false;
     TKitXmlArena FRascunho;  // a text's UTF-8, from one call to the next
@@ -1290,6 +1372,7 @@ bool TKitXmlDocument::TerminarFluxo(QByteArray& Xml) {
 
 TKitXmlElement TKitXmlDocument::CreateElement(QAnyStringView Nome, QAnyStringView NamespaceURI,
                                               QAnyStringView Prefixo) {
+    if (FArena->Fluxo && NamespaceURI.isEmpty()) return TKitXmlElement(FArena->Fluxo->Criar(*FArena, Nome));
     const bool comPrefixo = !NamespaceURI.isEmpty() && !Prefixo.isEmpty();
     std::string_view nome;
     quint32 tamanhoPrefixo = 0;
@@ -1305,7 +1388,9 @@ TKitXmlElement TKitXmlDocument::CreateElement(QAnyStringView Nome, QAnyStringVie
         : comPrefixo           ? FArena->Copiar(QByteArray("xmlns:") + Prefixo.toString().toUtf8())
                                : std::string_view("xmlns");
     const std::string_view ns = NamespaceURI.isEmpty() ? std::string_view() : FArena->Copiar(NamespaceURI);
-    if (FArena->Fluxo) return TKitXmlElement(FArena->Fluxo->Criar(*FArena, nome, atributo, ns));
+    if (FArena->Fluxo)
+        return TKitXmlElement(FArena->Fluxo->Criar(
+            *FArena, QUtf8StringView(nome.data(), qsizetype(nome.size())), atributo, ns));
     TKitXmlNo* no = KitXmlBase_impl::NovoNo(*FArena, TKitXmlTipoNo::Elemento, nome);
     no->Prefixo = tamanhoPrefixo;
     if (!atributo.empty()) KitXmlBase_impl::AcrescentarAtributo(no, atributo, ns);
