@@ -178,36 +178,34 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const Comparacao::TLado lWriter{"writer", [&] {
-                                        QElapsedTimer relogio;
-                                        qint64 ns = 0;
-                                        ReferenciaLibxml2::TTextos textos;
-                                        for (int n = 0; n < notas; ++n) {
-                                            auto writer = std::make_unique<TNFeXmlWriter>(*modelos[n]);
-                                            writer->TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
-                                            relogio.start();
-                                            const QString xml = QString::fromUtf8(writer->GerarXml());
-                                            ns += relogio.nsecsElapsed();
-                                            if (!writer->TextoSemArvore()) std::fprintf(stderr, "note %d: tree\n", n);
-                                            textos.Acrescentar(xml.toUtf8());
-                                        }
-                                        return textos.Rodada(ns);
-                                    }};
-    const Comparacao::TLado lArvore{"tree path", [&] {
-                                        QElapsedTimer relogio;
-                                        qint64 ns = 0;
-                                        ReferenciaLibxml2::TTextos textos;
-                                        for (int n = 0; n < notas; ++n) {
-                                            auto writer = std::make_unique<TNFeXmlWriter>(*modelos[n]);
-                                            writer->TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
-                                            relogio.start();
-                                            writer->GerarDocumentoXml();
-                                            const QString xml = QString::fromUtf8(writer->Documento().Xml());
-                                            ns += relogio.nsecsElapsed();
-                                            textos.Acrescentar(xml.toUtf8());
-                                        }
-                                        return textos.Rodada(ns);
-                                    }};
+    // Each note rendered by a writer of its own, its text taken; SemArvore:
+    // written as built (GerarXml), else through the document's tree.
+    const auto renderizar = [&](bool SemArvore) {
+        return [&, SemArvore] {
+            QElapsedTimer relogio;
+            qint64 ns = 0;
+            ReferenciaLibxml2::TTextos textos;
+            for (int n = 0; n < notas; ++n) {
+                auto writer = std::make_unique<TNFeXmlWriter>(*modelos[n]);
+                writer->TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
+                relogio.start();
+                QByteArray texto;
+                if (SemArvore) {
+                    texto = writer->GerarXml();
+                } else {
+                    writer->GerarDocumentoXml();
+                    texto = writer->Documento().Xml();
+                }
+                const QString xml = QString::fromUtf8(texto);
+                ns += relogio.nsecsElapsed();
+                if (SemArvore && !writer->TextoSemArvore()) std::fprintf(stderr, "note %d: through the tree\n", n);
+                textos.Acrescentar(xml.toUtf8());
+            }
+            return textos.Rodada(ns);
+        };
+    };
+    const Comparacao::TLado lWriter{"writer", renderizar(true)};
+    const Comparacao::TLado lArvore{"tree path", renderizar(false)};
     const Comparacao::TLado lLibxml2{
         "libxml2", [&] { return ReferenciaLibxml2::DespejarTodas(notas, [&](int n) { return arvores[n].get(); }); }};
     std::printf("notes: %d x %d items, %d alerts\n", notas, Itens, alertas);
