@@ -847,7 +847,14 @@ public:
     void AnexarTexto(TKitXmlNo* No, std::string_view Utf8) {
         if (Utf8.empty() || !ConteudoPermitido(No)) return;
         AbrirConteudo(No);
-        FSaida->AnexarEscapado(Utf8, false, false);
+        // A number or a date, the usual text of this kind, has nothing to escape.
+        const bool simples = std::none_of(Utf8.begin(), Utf8.end(), [](char c) {
+            return TKitXmlArena::EscapeDeTexto(c) != nullptr;
+        });
+        if (simples)
+            FSaida->Anexar(Utf8.data(), Utf8.size());
+        else
+            FSaida->AnexarEscapado(Utf8, false, false);
     }
 
     void AnexarCData(TKitXmlNo* No, const QString& Texto) {
