@@ -781,6 +781,8 @@ TEST_P(NotaValidaTest, TextWrittenAsBuiltIsTheTreesText) {
     EXPECT_TRUE(writer.TextoSemArvore());
     EXPECT_TRUE(writer.Documento().Root().IsNull());
     EXPECT_EQ(AlertasDe(writer), AlertasDe(Writer));
+    // A note rendered again by the same writer (signing an NFC-e does) starts from nothing.
+    EXPECT_EQ(writer.GerarXml(), daArvore);
 }
 
 // Texts that need escapes in content, attributes and CDATA, the nfeProc
