@@ -2,8 +2,8 @@
 // (--notes, default 1 000) of 50 items each (issuer, recipient, ICMS 00,
 // PIS/COFINS 01, totals, carrier and volumes, billing, payment), filled
 // through the model beforehand and rendered by TNFeXmlWriter, the text taken
-// as a note takes it (the document's Xml(), then UTF-8 to QString). Creating
-// and freeing the writer are not timed.
+// as a note takes it (GerarXml, written as the note is built, without a tree;
+// then UTF-8 to QString). Creating and freeing the writer are not timed.
 //
 // The reference is libxml2 serialising a tree of the same note, parsed
 // beforehand (untimed), dumped with xmlDocDumpMemoryEnc. Each side runs once
@@ -14,7 +14,9 @@
 // tree of each note, built beforehand (untimed), serialised by the
 // document's Xml(), against libxml2 dumping its tree of the note. A third
 // times libxml2 building its tree through its API from the writer's texts
-// and dumping it, against the writer's render + text.
+// and dumping it, against the writer's render + text. A fourth sets the text
+// written without a tree against the writer's own tree path (the document's
+// tree built, then its Xml()), to show what the tree cost.
 #include <KitNFe.Classes.h>
 #include <KitNFe.XmlWriter.h>
 #include <NotaExemplo.h>
@@ -176,21 +178,34 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const Comparacao::TLado lWriter{"writer", [&] {
-                                        QElapsedTimer relogio;
-                                        qint64 ns = 0;
-                                        ReferenciaLibxml2::TTextos textos;
-                                        for (int n = 0; n < notas; ++n) {
-                                            auto writer = std::make_unique<TNFeXmlWriter>(*modelos[n]);
-                                            writer->TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
-                                            relogio.start();
-                                            writer->GerarDocumentoXml();
-                                            const QString xml = QString::fromUtf8(writer->Documento().Xml());
-                                            ns += relogio.nsecsElapsed();
-                                            textos.Acrescentar(xml.toUtf8());
-                                        }
-                                        return textos.Rodada(ns);
-                                    }};
+    // Each note rendered by a writer of its own, its text taken; SemArvore:
+    // written as built (GerarXml), else through the document's tree.
+    const auto renderizar = [&](bool SemArvore) {
+        return [&, SemArvore] {
+            QElapsedTimer relogio;
+            qint64 ns = 0;
+            ReferenciaLibxml2::TTextos textos;
+            for (int n = 0; n < notas; ++n) {
+                auto writer = std::make_unique<TNFeXmlWriter>(*modelos[n]);
+                writer->TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
+                relogio.start();
+                QByteArray texto;
+                if (SemArvore) {
+                    texto = writer->GerarXml();
+                } else {
+                    writer->GerarDocumentoXml();
+                    texto = writer->Documento().Xml();
+                }
+                const QString xml = QString::fromUtf8(texto);
+                ns += relogio.nsecsElapsed();
+                if (SemArvore && !writer->TextoSemArvore()) std::fprintf(stderr, "note %d: through the tree\n", n);
+                textos.Acrescentar(xml.toUtf8());
+            }
+            return textos.Rodada(ns);
+        };
+    };
+    const Comparacao::TLado lWriter{"writer", renderizar(true)};
+    const Comparacao::TLado lArvore{"tree path", renderizar(false)};
     const Comparacao::TLado lLibxml2{
         "libxml2", [&] { return ReferenciaLibxml2::DespejarTodas(notas, [&](int n) { return arvores[n].get(); }); }};
     std::printf("notes: %d x %d items, %d alerts\n", notas, Itens, alertas);
@@ -242,6 +257,9 @@ int main(int argc, char** argv) {
                                         }};
     ok = Comparacao::Comparar("NF-e writer render + text against libxml2 building its tree and serialising", lWriter,
                               lConstrucao, rodadas, "the writer's speed over libxml2 building and dumping") &&
+         ok;
+    ok = Comparacao::Comparar("NF-e writer without a tree against the writer's tree path", lWriter, lArvore, rodadas,
+                              "above 1: writing without the tree is faster") &&
          ok;
     return ok ? 0 : 1;
 }

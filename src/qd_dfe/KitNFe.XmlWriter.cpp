@@ -86,12 +86,14 @@ void TNFeXmlWriter::GerarDocumentoXml() {
     ide.cNF = ChaveGerada.mid(35, 8).toInt();
 
     Documento().Clear();
-    TKitXmlElement nfe = CriarElemento(QStringLiteral("NFe"), NamespaceNFe.toString());
+    // Each element made in reading order, so GerarXml writes it as it goes.
     TKitXmlElement nfeProc;
     if (!FNFe.procNFe.nProt.isEmpty()) {
         nfeProc = CriarElemento(QStringLiteral("nfeProc"), NamespaceNFe.toString());
         nfeProc.SetAttribute(QStringLiteral("versao"), impl::VersaoTexto(versao));
-        nfeProc.AppendChild(nfe);
+    }
+    TKitXmlElement nfe = CriarElemento(QStringLiteral("NFe"), NamespaceNFe.toString());
+    if (!nfeProc.IsNull()) {
         Documento().SetRoot(nfeProc);
     } else {
         Documento().SetRoot(nfe);
@@ -108,7 +110,10 @@ void TNFeXmlWriter::GerarDocumentoXml() {
         nfe.AppendChild(GerarSignature(FNFe.Signature));
     }
 
-    if (!nfeProc.IsNull()) nfeProc.AppendChild(GerarProtNFe());
+    if (!nfeProc.IsNull()) {
+        nfeProc.AppendChild(nfe);
+        nfeProc.AppendChild(GerarProtNFe());
+    }
 }
 
 QString TNFeXmlWriter::DataHoraComFuso(TDateTime Valor) const {

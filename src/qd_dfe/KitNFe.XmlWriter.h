@@ -21,7 +21,16 @@ class TNFrefCollectionItem;
 inline constexpr QStringView NamespaceNFe = u"http://www.portalfiscal.inf.br/nfe";
 
 // Repeated groups come back as one element per entry, in collection order.
-using TKitXmlElementos = QList<TKitXmlElement>;
+// An entry is complete once in the list: a text written as the document is
+// built (GerarXml) ends the entry's element there.
+class TKitXmlElementos : public QList<TKitXmlElement> {
+public:
+    using QList<TKitXmlElement>::QList;
+    void append(TKitXmlElement Elemento) {
+        Elemento.Concluir();
+        QList<TKitXmlElement>::append(Elemento);
+    }
+};
 
 class TNFeXmlWriterOptions : public TKitXmlWriterOptions {
 public:

@@ -59,11 +59,15 @@ void NotaFiscal::CopiarConfiguracoes() {
     FEscritorXml.CSRT = conf.RespTec().CSRT();
 }
 
-QString NotaFiscal::MontarXmlNota() {
+QString NotaFiscal::MontarXmlNota(bool ComArvore) {
     const QString idAnterior = FNFe.infNFe.Id;
     CopiarConfiguracoes();
-    FEscritorXml.GerarDocumentoXml();
-    DefinirXmlNota(QString::fromUtf8(FEscritorXml.Documento().Xml()));
+    if (ComArvore) {
+        FEscritorXml.GerarDocumentoXml();
+        DefinirXmlNota(QString::fromUtf8(FEscritorXml.Documento().Xml()));
+    } else {
+        DefinirXmlNota(QString::fromUtf8(FEscritorXml.GerarXml()));
+    }
     if (!FArquivoNota.isEmpty() && FNFe.infNFe.Id != idAnterior)
         FArquivoNota = CaminhoArquivoNota(QString(), ExtractFilePath(FArquivoNota));
     FAlertasXml = FEscritorXml.ListaDeAlertas().Text();
@@ -180,6 +184,6 @@ NotaFiscal& TNotasFiscais::Add() {
     return *FItems.back();
 }
 
-void TNotasFiscais::MontarXmlNotas() {
-    for (const auto& item : FItems) item->MontarXmlNota();
+void TNotasFiscais::MontarXmlNotas(bool ComArvore) {
+    for (const auto& item : FItems) item->MontarXmlNota(ComArvore);
 }

@@ -37,7 +37,10 @@ public:
 
     // Copies the configuration into the writer, renders and returns the text
     // with the UTF-8 declaration; bad data ends in AlertasXml, never raised.
-    QString MontarXmlNota();
+    // The text is written as the note is built, without a tree, unless
+    // ComArvore: the writer's Documento() then keeps the note's tree, for a
+    // signer that takes the tree instead of parsing the text again.
+    QString MontarXmlNota(bool ComArvore = false);
     // Keeps a text that declares UTF-8 as it is; any other loses its
     // declaration and gets the UTF-8 one.
     void DefinirXmlNota(const QString& Texto);
@@ -88,7 +91,7 @@ public:
     QString NamePath() const { return QStringLiteral("NotaFiscal"); }
 
     NotaFiscal& Add();
-    void MontarXmlNotas();
+    void MontarXmlNotas(bool ComArvore = false);
     NotaFiscal& Items(int i) const { return *FItems.at(size_t(i)); }
     int Count() const { return int(FItems.size()); }
     void Clear() { FItems.clear(); }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -154,8 +155,13 @@ int CasasDecimais(TKitTipoCampo Tipo) {
 
 // Memory handed out in blocks and given back all at once: Limpar() keeps the
 // blocks, so a writer rendering note after note allocates nothing once warm.
+class TKitXmlFluxo;
+
 class TKitXmlArena {
 public:
+    // The text being written when the document keeps no tree.
+    TKitXmlFluxo* Fluxo = nullptr;
+
     void* Alocar(size_t Tamanho, size_t Alinhamento = alignof(std::max_align_t)) {
         const std::uintptr_t alinhado =
             (reinterpret_cast<std::uintptr_t>(FPos) + Alinhamento - 1) & ~std::uintptr_t(Alinhamento - 1);
@@ -365,7 +371,8 @@ private:
     char* FFim = nullptr;
 };
 
-enum class TKitXmlTipoNo : quint8 { Elemento, Texto, CData };
+// Fluxo: an element of a document written as it is built (TKitXmlFluxo).
+enum class TKitXmlTipoNo : quint8 { Elemento, Texto, CData, Fluxo };
 
 struct TKitXmlAtributo {
     std::string_view Nome;
@@ -538,6 +545,18 @@ public:
         FInicio = FTexto.data();
     }
 
+    void Recomecar() { FUsado = 0; }
+
+    // Room for Tamanho more bytes at the pointer returned; Avancar then says
+    // where what was written ends.
+    char* Reservar(size_t Tamanho) {
+        Garantir(Tamanho);
+        return FInicio + FUsado;
+    }
+    void Avancar(const char* Fim) { FUsado = Fim - FInicio; }
+    qsizetype Usado() const { return FUsado; }
+    const char* Em(qsizetype Posicao) const { return FInicio + Posicao; }
+
     void Anexar(const char* Dados, size_t Tamanho) {
         Garantir(Tamanho);
         Escrever(FInicio + FUsado, std::string_view(Dados, Tamanho));
@@ -690,14 +709,6 @@ public:
         return std::move(FTexto);
     }
 
-private:
-    void Garantir(size_t Mais) {
-        if (Q_UNLIKELY(FUsado + qsizetype(Mais) > FTexto.size())) {
-            FTexto.resize(std::max(FTexto.size() * 2, FUsado + qsizetype(Mais)));
-            FInicio = FTexto.data();
-        }
-    }
-
     // A "]]>" inside splits the section, the way libxml2 does.
     void AnexarCData(std::string_view Texto) {
         size_t inicio = 0;
@@ -710,6 +721,14 @@ private:
         Anexar("<![CDATA[", 9);
         Anexar(Texto.substr(inicio));
         Anexar("]]>", 3);
+    }
+
+private:
+    void Garantir(size_t Mais) {
+        if (Q_UNLIKELY(FUsado + qsizetype(Mais) > FTexto.size())) {
+            FTexto.resize(std::max(FTexto.size() * 2, FUsado + qsizetype(Mais)));
+            FInicio = FTexto.data();
+        }
     }
 
     // One UTF-8 character as "&#xHH;"; a broken sequence writes its first byte
@@ -734,6 +753,262 @@ private:
     char* FInicio = nullptr;  // FTexto's data, taken once per growth (data() checks sharing each time)
     qsizetype FUsado = 0;
 };
+
+constexpr std::string_view Declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+}  // namespace KitXmlBase_impl
+
+// The text of a document written as it is built (TKitXmlDocument::IniciarFluxo).
+// Each element is a node of kind Fluxo in the document's arena, no more than
+// the handle its writer holds: Dados its name (for the end tag), Atributos the
+// names of the attributes written, Primeiro to Ultimo (through Proximo) the
+// children ended (Concluir) and not yet taken, in order, and Prefixo its
+// state. The stack holds the elements whose end tag is still to come. The
+// first step out of reading order marks the text failed; nothing after it
+// matters, since the document is then made again through the tree.
+class TKitXmlFluxo {
+public:
+    enum TEstado : quint32 { eInicioAberto, eConteudo, eConcluido, eTomado };
+
+    void Reiniciar() {
+        if (FSaida)
+            FSaida->Recomecar();
+        else
+            FSaida.emplace(FReserva);
+        FSaida->Anexar(KitXmlBase_impl::Declaracao);
+        FPilha.clear();
+        FRaiz = nullptr;
+        FFalhou = false;
+    }
+
+    TKitXmlNo* Criar(TKitXmlArena& Arena, QAnyStringView Nome, std::string_view Xmlns = {},
+                     std::string_view Namespace = {}) {
+        if (FPilha.empty() && FRaiz) Falhar();  // a second root
+        if (!FPilha.empty()) AbrirConteudo(FPilha.back().No);
+        TKitXmlNo* no = KitXmlBase_impl::NovoNo(Arena, TKitXmlTipoNo::Fluxo, {});
+        no->Prefixo = eInicioAberto;
+        const qsizetype inicio = FSaida->Usado() + 1;
+        if (!EscreverNome(Nome)) {
+            const std::string_view nome = FRascunho.Copiar(Nome);
+            FSaida->Anexar('<');
+            FSaida->Anexar(nome);
+            FRascunho.Limpar();
+        }
+        const qsizetype tamanhoNome = FSaida->Usado() - inicio;
+        if (!Xmlns.empty()) EscreverAtributo(Xmlns, Namespace);
+        if (FPilha.empty()) FRaiz = no;
+        FPilha.push_back({no, inicio, tamanhoNome});
+        return no;
+    }
+
+    void DefinirAtributo(TKitXmlNo* No, std::string_view Nome, std::string_view Valor) {
+        // Once a child or a text is written the start tag is closed; a name
+        // set again would replace the value in the tree.
+        if (!NoTopo(No) || No->Prefixo != eInicioAberto) return Falhar();
+        for (const TKitXmlAtributo* a = No->Atributos; a; a = a->Proximo)
+            if (a->Nome == Nome) return Falhar();
+        if (!KitXmlBase_impl::EhDeclaracaoNamespace(Nome)) KitXmlBase_impl::AcrescentarAtributo(No, Nome, {});
+        EscreverAtributo(Nome, Valor);
+    }
+
+    void AnexarTexto(TKitXmlNo* No, QStringView Texto) {
+        if (Texto.isEmpty() || !ConteudoPermitido(No)) return;
+        // Printable ASCII without a character to escape, the usual field,
+        // narrowed straight into the text in the pass that tells so.
+        constexpr quint64 escapados = (1ull << '<') | (1ull << '>') | (1ull << '&');
+        const qsizetype n = Texto.size();
+        const char16_t* u = Texto.utf16();
+        const bool abrir = No->Prefixo == eInicioAberto;
+        char* p = FSaida->Reservar(size_t(n) + 1);
+        char* destino = p + (abrir ? 1 : 0);
+        unsigned fora = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = u[i];
+            fora |= unsigned(c & 0xFF80) | unsigned(c < 0x20) | unsigned(c < 64 && (escapados >> c) & 1);
+            destino[i] = char(c);
+        }
+        if (fora == 0) {
+            if (abrir) {
+                *p = '>';
+                No->Prefixo = eConteudo;
+            }
+            FSaida->Avancar(destino + n);
+            return;
+        }
+        bool escapou = false;
+        const std::string_view escrito = FRascunho.CopiarEscrito(Texto, escapou);
+        if (!escrito.empty()) {
+            AbrirConteudo(No);
+            FSaida->Anexar(escrito);
+        }
+        FRascunho.Limpar();
+    }
+
+    void AnexarTexto(TKitXmlNo* No, std::string_view Utf8) {
+        if (Utf8.empty() || !ConteudoPermitido(No)) return;
+        AbrirConteudo(No);
+        // A number or a date, the usual text of this kind, has nothing to escape.
+        const bool simples = std::none_of(Utf8.begin(), Utf8.end(), [](char c) {
+            return TKitXmlArena::EscapeDeTexto(c) != nullptr;
+        });
+        if (simples)
+            FSaida->Anexar(Utf8.data(), Utf8.size());
+        else
+            FSaida->AnexarEscapado(Utf8, false, false);
+    }
+
+    void AnexarCData(TKitXmlNo* No, const QString& Texto) {
+        if (!ConteudoPermitido(No)) return;
+        AbrirConteudo(No);
+        FSaida->AnexarCData(FRascunho.Copiar(Texto));
+        FRascunho.Limpar();
+    }
+
+    // An entry of a list, ended now and taken by the element below it later.
+    void Concluir(TKitXmlNo* No) {
+        if (No->Prefixo >= eConcluido || !NoTopo(No) || FPilha.size() < 2) return Falhar();
+        if (!Fechar(No)) return;
+        No->Prefixo = eConcluido;
+        TKitXmlNo* pai = FPilha.back().No;
+        (pai->Ultimo ? pai->Ultimo->Proximo : pai->Primeiro) = No;
+        pai->Ultimo = No;
+    }
+
+    void Tomar(TKitXmlNo* Pai, TKitXmlNo* Filho) {
+        if (Pai->Tipo != TKitXmlTipoNo::Fluxo || Filho->Tipo != TKitXmlTipoNo::Fluxo) return Falhar();
+        if (Filho->Prefixo == eConcluido) {
+            // The first of the entries waiting, in the element still open.
+            if (!NoTopo(Pai) || Pai->Primeiro != Filho) return Falhar();
+            Pai->Primeiro = Filho->Proximo;
+            if (!Pai->Primeiro) Pai->Ultimo = nullptr;
+            Filho->Proximo = nullptr;
+            Filho->Prefixo = eTomado;
+            return;
+        }
+        // An open element: the last one made, and made inside its parent,
+        // which has no entry waiting to come before it.
+        if (Filho->Prefixo == eTomado || !NoTopo(Filho) || FPilha.size() < 2 || FPilha[FPilha.size() - 2].No != Pai ||
+            Pai->Primeiro)
+            return Falhar();
+        if (Fechar(Filho)) Filho->Prefixo = eTomado;
+    }
+
+    bool Terminar(QByteArray& Xml) {
+        if (FRaiz && !(FPilha.size() == 1 && FPilha[0].No == FRaiz)) Falhar();
+        if (FRaiz && !FFalhou) Fechar(FRaiz);
+        if (FFalhou) {
+            Xml.clear();
+            FSaida.reset();
+            return false;
+        }
+        if (!FRaiz) {
+            Xml.clear();
+            FSaida->Recomecar();
+            return true;
+        }
+        FSaida->Anexar('\n');
+        Xml = std::move(*FSaida).Texto();
+        FSaida.reset();
+        // The next document of the same writer is about as long.
+        FReserva = Xml.size() + Xml.size() / 16 + 256;
+        return true;
+    }
+
+private:
+    // An element whose end tag is still to come, and where its name was written.
+    struct TAberto {
+        TKitXmlNo* No;
+        qsizetype Nome;
+        qsizetype TamanhoNome;
+    };
+
+    bool NoTopo(const TKitXmlNo* No) const { return !FPilha.empty() && FPilha.back().No == No; }
+
+    // "<" and the name, when it is printable ASCII (a tag's name always is);
+    // false, with nothing written, for any other.
+    bool EscreverNome(QAnyStringView Nome) {
+        const qsizetype n = Nome.size();
+        char* p = FSaida->Reservar(size_t(n) + 1);
+        *p = '<';
+        char* destino = p + 1;
+        const auto narrow = [&](const auto* Unidades) {
+            unsigned f = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                const unsigned c = Unidades[i];
+                f |= (c & ~0x7Fu) | unsigned(c < 0x20);
+                destino[i] = char(c);
+            }
+            return f;
+        };
+        const unsigned fora = Nome.visit([&](auto Vista) -> unsigned {
+            using TVista = decltype(Vista);
+            if constexpr (std::is_same_v<TVista, QLatin1StringView>)
+                return narrow(reinterpret_cast<const unsigned char*>(Vista.data()));
+            else if constexpr (std::is_same_v<TVista, QStringView>)
+                return narrow(Vista.utf16());
+            else
+                return 1u;  // UTF-8: the general path
+        });
+        if (fora != 0) return false;
+        FSaida->Avancar(destino + n);
+        return true;
+    }
+
+    // Text goes to the last element open, after the entries it already took.
+    bool ConteudoPermitido(TKitXmlNo* No) {
+        if (NoTopo(No) && !No->Primeiro) return true;
+        Falhar();
+        return false;
+    }
+
+    void AbrirConteudo(TKitXmlNo* No) {
+        if (No->Prefixo != eInicioAberto) return;
+        FSaida->Anexar('>');
+        No->Prefixo = eConteudo;
+    }
+
+    void EscreverAtributo(std::string_view Nome, std::string_view Valor) {
+        FSaida->Anexar(' ');
+        FSaida->Anexar(Nome);
+        FSaida->Anexar("=\"", 2);
+        FSaida->AnexarEscapado(Valor, true, false);
+        FSaida->Anexar('"');
+    }
+
+    // The end tag of the element on top; entries it never took fail the text.
+    bool Fechar(TKitXmlNo* No) {
+        if (No->Primeiro) {
+            Falhar();
+            return false;
+        }
+        const TAberto aberto = FPilha.back();
+        if (No->Prefixo == eInicioAberto) {
+            FSaida->Anexar("/>", 2);
+        } else {
+            // The name as the start tag has it, read after the room is made.
+            char* p = FSaida->Reservar(size_t(aberto.TamanhoNome) + 3);
+            *p++ = '<';
+            *p++ = '/';
+            p = KitXmlBase_impl::TSaida::Escrever(
+                p, std::string_view(FSaida->Em(aberto.Nome), size_t(aberto.TamanhoNome)));
+            *p++ = '>';
+            FSaida->Avancar(p);
+        }
+        FPilha.pop_back();
+        return true;
+    }
+
+    void Falhar() { FFalhou = true; }
+
+    std::optional<KitXmlBase_impl::TSaida> FSaida;
+    qsizetype FReserva = 16 * 1024;
+    std::vector<TAberto> FPilha;
+    TKitXmlNo* FRaiz = nullptr;
+    bool FFalhou = false;
+    TKitXmlArena FRascunho;  // a text's UTF-8, from one call to the next
+};
+
+namespace KitXmlBase_impl {
 
 std::string_view CopiarXml(TKitXmlArena& Arena, const xmlChar* Texto) {
     return Texto ? Arena.Copiar(reinterpret_cast<const char*>(Texto), std::strlen(reinterpret_cast<const char*>(Texto)))
@@ -844,6 +1119,8 @@ void ParaLibxml2(xmlDoc* Doc, xmlNode* Pai, const TKitXmlNo* No) {
                 xmlAddChild(
                     e, xmlNewCDataBlock(Doc, reinterpret_cast<const xmlChar*>(f->Dados.data()), int(f->Dados.size())));
                 break;
+            case TKitXmlTipoNo::Fluxo:
+                break;  // never in a tree
         }
     }
 }
@@ -948,7 +1225,7 @@ QString TKitXmlElement::LocalName() const {
 }
 
 QString TKitXmlElement::Text() const {
-    if (!FNo) return QString();
+    if (!FNo || FNo->Tipo == TKitXmlTipoNo::Fluxo) return QString();
     QByteArray texto;
     KitXmlBase_impl::AnexarTextoDe(texto, FNo);
     return QString::fromUtf8(texto);
@@ -980,6 +1257,10 @@ TKitXmlElement TKitXmlElement::NextSibling(const QString& Nome) const {
 
 void TKitXmlElement::AppendChild(TKitXmlElement Filho) {
     if (!FNo || !Filho.FNo) return;
+    if (TKitXmlFluxo* fluxo = FNo->Arena->Fluxo ? FNo->Arena->Fluxo : Filho.FNo->Arena->Fluxo) {
+        fluxo->Tomar(FNo, Filho.FNo);
+        return;
+    }
     KitXmlBase_impl::Expandir(FNo);
     if (Filho.FNo->Arena != FNo->Arena) {
         KitXmlBase_impl::Ligar(FNo, KitXmlBase_impl::Copiar(*FNo->Arena, Filho.FNo));
@@ -999,6 +1280,10 @@ void TKitXmlElement::SetAttribute(QAnyStringView Nome, QAnyStringView Valor) {
     TKitXmlArena& arena = *FNo->Arena;
     const std::string_view nome = arena.Copiar(Nome);
     const std::string_view valor = arena.Copiar(Valor);
+    if (arena.Fluxo) {
+        arena.Fluxo->DefinirAtributo(FNo, nome, valor);
+        return;
+    }
     for (TKitXmlAtributo* a = FNo->Atributos; a; a = a->Proximo)
         if (a->Nome == nome && !KitXmlBase_impl::EhDeclaracaoNamespace(nome)) {
             a->Valor = valor;
@@ -1009,6 +1294,10 @@ void TKitXmlElement::SetAttribute(QAnyStringView Nome, QAnyStringView Valor) {
 
 void TKitXmlElement::AddText(QStringView Texto) {
     if (!FNo) return;
+    if (FNo->Arena->Fluxo) {
+        FNo->Arena->Fluxo->AnexarTexto(FNo, Texto);
+        return;
+    }
     if (!FNo->Primeiro && FNo->Texto.empty()) {
         FNo->Texto = FNo->Arena->CopiarEscrito(Texto, FNo->TextoComEscapes);
         return;
@@ -1020,6 +1309,10 @@ void TKitXmlElement::AddText(QStringView Texto) {
 
 void TKitXmlElement::AddText(std::string_view Utf8) {
     if (!FNo || Utf8.empty()) return;
+    if (FNo->Arena->Fluxo) {
+        FNo->Arena->Fluxo->AnexarTexto(FNo, Utf8);
+        return;
+    }
     if (!FNo->Primeiro && FNo->Texto.empty()) {
         FNo->Texto = FNo->Arena->CopiarEscrito(Utf8, FNo->TextoComEscapes);
         return;
@@ -1031,19 +1324,27 @@ void TKitXmlElement::AddText(std::string_view Utf8) {
 
 void TKitXmlElement::AddCData(const QString& Texto) {
     if (!FNo) return;
+    if (FNo->Arena->Fluxo) {
+        FNo->Arena->Fluxo->AnexarCData(FNo, Texto);
+        return;
+    }
     KitXmlBase_impl::Expandir(FNo);
     KitXmlBase_impl::Ligar(FNo, KitXmlBase_impl::NovoNo(*FNo->Arena, TKitXmlTipoNo::CData, FNo->Arena->Copiar(Texto)));
 }
 
+void TKitXmlElement::Concluir() {
+    if (FNo && FNo->Arena->Fluxo) FNo->Arena->Fluxo->Concluir(FNo);
+}
+
 QByteArray TKitXmlElement::Xml() const {
-    if (!FNo) return QByteArray();
+    if (!FNo || FNo->Tipo == TKitXmlTipoNo::Fluxo) return QByteArray();
     KitXmlBase_impl::TSaida saida(KitXmlBase_impl::TamanhoSemEscapes(FNo) + 64);
     saida.AnexarNo(FNo, true);
     return std::move(saida).Texto();
 }
 
 QString TKitXmlElement::XmlIsolado() const {
-    if (!FNo) return QString();
+    if (!FNo || FNo->Tipo == TKitXmlTipoNo::Fluxo) return QString();
     QByteArray texto;
     texto.reserve(KitXmlBase_impl::TamanhoSemEscapes(FNo) + 64);
     KitXmlBase_impl::EscreverIsolado(texto, FNo, {});
@@ -1059,10 +1360,26 @@ TKitXmlDocument::~TKitXmlDocument() = default;
 void TKitXmlDocument::Clear() {
     FRaiz = nullptr;
     FArena->Limpar();
+    if (FArena->Fluxo) FArena->Fluxo->Reiniciar();
+}
+
+void TKitXmlDocument::IniciarFluxo() {
+    if (!FFluxo) FFluxo = std::make_unique<TKitXmlFluxo>();
+    FArena->Fluxo = FFluxo.get();
+    Clear();
+}
+
+bool TKitXmlDocument::TerminarFluxo(QByteArray& Xml) {
+    const bool ok = FArena->Fluxo && FArena->Fluxo->Terminar(Xml);
+    if (!ok) Xml.clear();
+    FArena->Fluxo = nullptr;
+    Clear();
+    return ok;
 }
 
 TKitXmlElement TKitXmlDocument::CreateElement(QAnyStringView Nome, QAnyStringView NamespaceURI,
                                               QAnyStringView Prefixo) {
+    if (FArena->Fluxo && NamespaceURI.isEmpty()) return TKitXmlElement(FArena->Fluxo->Criar(*FArena, Nome));
     const bool comPrefixo = !NamespaceURI.isEmpty() && !Prefixo.isEmpty();
     std::string_view nome;
     quint32 tamanhoPrefixo = 0;
@@ -1073,20 +1390,25 @@ TKitXmlElement TKitXmlDocument::CreateElement(QAnyStringView Nome, QAnyStringVie
     } else {
         nome = FArena->Copiar(Nome);
     }
+    const std::string_view atributo =
+        NamespaceURI.isEmpty() ? std::string_view()
+        : comPrefixo           ? FArena->Copiar(QByteArray("xmlns:") + Prefixo.toString().toUtf8())
+                               : std::string_view("xmlns");
+    const std::string_view ns = NamespaceURI.isEmpty() ? std::string_view() : FArena->Copiar(NamespaceURI);
+    if (FArena->Fluxo)
+        return TKitXmlElement(FArena->Fluxo->Criar(
+            *FArena, QUtf8StringView(nome.data(), qsizetype(nome.size())), atributo, ns));
     TKitXmlNo* no = KitXmlBase_impl::NovoNo(*FArena, TKitXmlTipoNo::Elemento, nome);
     no->Prefixo = tamanhoPrefixo;
-    if (!NamespaceURI.isEmpty()) {
-        const std::string_view atributo =
-            comPrefixo ? FArena->Copiar(QByteArray("xmlns:") + Prefixo.toString().toUtf8()) : std::string_view("xmlns");
-        KitXmlBase_impl::AcrescentarAtributo(no, atributo, FArena->Copiar(NamespaceURI));
-    }
+    if (!atributo.empty()) KitXmlBase_impl::AcrescentarAtributo(no, atributo, ns);
     return TKitXmlElement(no);
 }
 
 TKitXmlElement TKitXmlDocument::Root() const { return TKitXmlElement(FRaiz); }
 
 void TKitXmlDocument::SetRoot(TKitXmlElement Elemento) {
-    if (Elemento.IsNull()) return;
+    // Written as it is built, the first element made is the root.
+    if (Elemento.IsNull() || Elemento.No()->Tipo == TKitXmlTipoNo::Fluxo) return;
     TKitXmlNo* no = Elemento.No();
     if (no->Arena != FArena.get()) no = KitXmlBase_impl::Copiar(*FArena, no);
     KitXmlBase_impl::Desligar(no);
@@ -1095,7 +1417,7 @@ void TKitXmlDocument::SetRoot(TKitXmlElement Elemento) {
 
 QByteArray TKitXmlDocument::Xml() const {
     if (!FRaiz) return QByteArray();
-    static constexpr std::string_view declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    constexpr std::string_view declaracao = KitXmlBase_impl::Declaracao;
     // A few escapes fit in the margin; more make the text grow as it goes.
     const qsizetype tamanho = KitXmlBase_impl::TamanhoSemEscapes(FRaiz);
     KitXmlBase_impl::TSaida saida(qsizetype(declaracao.size()) + tamanho + tamanho / 32 + 64);

@@ -51,6 +51,7 @@ int CasasDecimais(TKitTipoCampo Tipo);
 
 struct TKitXmlNo;
 class TKitXmlArena;
+class TKitXmlFluxo;
 
 // A handle to an element of a TKitXmlDocument; the document owns it. A default
 // handle is "none": appending it does nothing and reading it reads empty.
@@ -90,6 +91,10 @@ public:
     void AddText(const QString& Texto) { AddText(QStringView(Texto)); }
     void AddText(std::string_view Utf8);
     void AddCData(const QString& Texto);
+    // The element is complete: nothing more is added to it. A document that
+    // writes its text as it goes (TKitXmlDocument::IniciarFluxo) ends the
+    // element here, for its parent to take in order; the tree ignores it.
+    void Concluir();
     // The element and its content, serialised without declaration (characters
     // beyond ASCII in attribute values as character references).
     QByteArray Xml() const;
@@ -139,8 +144,23 @@ public:
     // already decoded).
     bool LoadXml(const QByteArray& Xml, const char* Codificacao = nullptr);
 
+    // Until TerminarFluxo the document keeps no tree: each element goes into
+    // the text the moment it is made (start tag, attributes, texts), and its
+    // end tag when its parent takes it. That holds while the document is
+    // built in reading order: attributes set before the first child, each
+    // element made after its previous sibling is complete and taken by its
+    // parent before the parent is complete, nothing dropped or moved. Clear()
+    // starts the text again and keeps the mode.
+    void IniciarFluxo();
+    // Leaves the mode. True with the text in Xml (what Xml() would have
+    // given of the same tree) when every element kept that order; false,
+    // with Xml empty, when one did not, and the text then is to be made
+    // from the tree. The document is left empty either way.
+    bool TerminarFluxo(QByteArray& Xml);
+
 private:
     std::unique_ptr<TKitXmlArena> FArena;
+    std::unique_ptr<TKitXmlFluxo> FFluxo;
     TKitXmlNo* FRaiz = nullptr;
 };
 

@@ -718,6 +718,12 @@ TKitXmlElement TKitXmlWriter::AdicionarFormatado(TKitTipoCampo Tipo, QAnyStringV
 TKitXmlElement TKitXmlWriter::CriarCampo(QAnyStringView TAG, bool ComConteudo, bool Tratar, const QString& Atributo) {
     TKitXmlElement elemento = CriarElemento(TAG);
     if (!ComConteudo) return elemento;
+    // The attribute first: a text written as it is built has its start tag closed by the content.
+    const QString atributo = Atributo.isEmpty() ? Atributo : Trim(Atributo);
+    if (!atributo.isEmpty()) {
+        const qsizetype igual = atributo.indexOf(u'=');
+        elemento.SetAttribute(Trim(atributo.left(igual)), igual < 0 ? QString() : Trim(atributo.mid(igual + 1)));
+    }
     if (FCampo.UsaTexto) {
         const QStringView texto = Tratar ? TratarTextoVista(FCampo.Texto) : FCampo.Texto;
         const bool temMenor = std::find(texto.begin(), texto.end(), u'<') != texto.end();
@@ -732,12 +738,23 @@ TKitXmlElement TKitXmlWriter::CriarCampo(QAnyStringView TAG, bool ComConteudo, b
     } else {
         elemento.AddText(std::string_view(FCampo.Ascii));
     }
-    const QString atributo = Atributo.isEmpty() ? Atributo : Trim(Atributo);
-    if (!atributo.isEmpty()) {
-        const qsizetype igual = atributo.indexOf(u'=');
-        elemento.SetAttribute(Trim(atributo.left(igual)), igual < 0 ? QString() : Trim(atributo.mid(igual + 1)));
-    }
     return elemento;
+}
+
+QByteArray TKitXmlWriter::GerarXml() {
+    FDocumento.IniciarFluxo();
+    QByteArray texto;
+    try {
+        GerarDocumentoXml();
+    } catch (...) {
+        FDocumento.TerminarFluxo(texto);
+        throw;
+    }
+    FTextoSemArvore = FDocumento.TerminarFluxo(texto);
+    if (FTextoSemArvore) return texto;
+    // An element made out of reading order: the same document through the tree.
+    GerarDocumentoXml();
+    return FDocumento.Xml();
 }
 
 TKitXmlElement TKitXmlWriter::AdicionarCNPJCPF(const QString& IDCNPJ, const QString& IDCPF, bool PreencherZeros,
@@ -828,9 +845,9 @@ TKitXmlElement TKitXmlWriter::GerarSignature(const TSignature& Assinatura) {
     signedInfo.AppendChild(reference);
     signature.AppendChild(signedInfo);
     signature.AppendChild(comTexto(QStringLiteral("SignatureValue"), Assinatura.SignatureValue));
+    TKitXmlElement keyInfo = CriarElemento(QStringLiteral("KeyInfo"));
     TKitXmlElement x509Data = CriarElemento(QStringLiteral("X509Data"));
     x509Data.AppendChild(comTexto(QStringLiteral("X509Certificate"), Assinatura.X509Certificate));
-    TKitXmlElement keyInfo = CriarElemento(QStringLiteral("KeyInfo"));
     keyInfo.AppendChild(x509Data);
     signature.AppendChild(keyInfo);
     return signature;

@@ -146,6 +146,14 @@ public:
     }
     virtual std::unique_ptr<TKitXmlWriterOptions> CriarOpcoes() = 0;
     virtual void GerarDocumentoXml() = 0;
+    // The document's text (what Documento().Xml() gives after
+    // GerarDocumentoXml), written as the document is built, without a tree;
+    // Documento() is left empty. A writer that builds an element out of
+    // reading order (see TKitXmlDocument::IniciarFluxo) gets the same text
+    // through the tree, which then stays in Documento().
+    QByteArray GerarXml();
+    // Whether the last GerarXml wrote its text without the tree.
+    bool TextoSemArvore() const { return FTextoSemArvore; }
 
     // A value of 12 or more letters and digits, or none, is a CNPJ; 1 to 11 a CPF.
     TKitXmlElement AdicionarCNPJCPF(const QString& IDCNPJ, const QString& IDCPF, bool PreencherZeros, bool Obrigatorio,
@@ -178,4 +186,5 @@ private:
     QString FPrefixo;
     TKitValorCampo FCampo;  // the field being added, reused from field to field
     QString FTratado;
+    bool FTextoSemArvore = false;
 };

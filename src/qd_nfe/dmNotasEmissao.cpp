@@ -130,7 +130,8 @@ void TNotas::EmitirNFe(int NotaID) {
                  {nota, empresa, *Config, Ctx,
                   [&nota](const QVariant& PedidoID) { return nota.PedidoPossuiServico(PedidoID); }, OnPergunta});
 
-    componente.NotasFiscais().MontarXmlNotas();
+    // The tree stays: the send signs it as it is (EnviarNFe below).
+    componente.NotasFiscais().MontarXmlNotas(true);
     if (componente.NotasFiscais().Count() == 0)
         throw Exception(QStringLiteral("Ocorreu um erro gerando o XML da nota fiscal"));
     // A text the writer emptied or cut below its minimum (an emoji for a

@@ -663,13 +663,25 @@ void AssinaturaFicticia(TSignature& S) {
     S.X509Certificate = QStringLiteral("MIIB") + QString(120, u'A');
 }
 
-// Renders the note signed with placeholders, offsets fixed at "-03:00".
-QByteArray Renderizar(TNFe& NFe, TNFeXmlWriter& Writer) {
+// Signed with placeholders, offsets fixed at "-03:00".
+void Preparar(TNFe& NFe, TNFeXmlWriter& Writer) {
     AssinaturaFicticia(NFe.Signature);
     Writer.TimeZoneConf = {tzManual, QStringLiteral("-03:00")};
     Writer.Opcoes().ModoTagAssinatura = 0;
+}
+
+// Renders the note through the tree.
+QByteArray Renderizar(TNFe& NFe, TNFeXmlWriter& Writer) {
+    Preparar(NFe, Writer);
     Writer.GerarDocumentoXml();
     return Writer.Documento().Xml();
+}
+
+// The same note of another model, its text written as it is built.
+QByteArray RenderizarSemArvore(void (*Preencher)(TNFe&), TNFeXmlWriter& Writer) {
+    Preencher(Writer.NFe());
+    Preparar(Writer.NFe(), Writer);
+    return Writer.GerarXml();
 }
 
 QString EsquemaDoPacote(const QString& Pacote) {
@@ -755,6 +767,87 @@ TEST_P(NotaValidaTest, TextIsWhatLibxml2WritesOfTheSameTree) {
     };
     comparar(Writer.Documento().Root(), xmlDocGetRootElement(arvore.get()));
     EXPECT_GT(elementos, 50);
+}
+
+// GerarXml writes the note as it is built, without the tree: the text must be
+// the tree's byte for byte, and every fixture note must be written that way
+// (none falls back to the tree).
+TEST_P(NotaValidaTest, TextWrittenAsBuiltIsTheTreesText) {
+    GetParam().Preencher(NFe);
+    const QByteArray daArvore = tst_KitNFe_Validacao_impl::Renderizar(NFe, Writer);
+    TNFe nfe;
+    TNFeXmlWriter writer{nfe};
+    EXPECT_EQ(tst_KitNFe_Validacao_impl::RenderizarSemArvore(GetParam().Preencher, writer), daArvore);
+    EXPECT_TRUE(writer.TextoSemArvore());
+    EXPECT_TRUE(writer.Documento().Root().IsNull());
+    EXPECT_EQ(AlertasDe(writer), AlertasDe(Writer));
+    // A note rendered again by the same writer (signing an NFC-e does) starts from nothing.
+    EXPECT_EQ(writer.GerarXml(), daArvore);
+}
+
+// Texts that need escapes in content, attributes and CDATA, the nfeProc
+// frame, and a group made out of reading order (PIS-ST by rate and by
+// quantity at once: two groups made, one kept), which falls back to the tree.
+TEST(NotaValida, TextWrittenAsBuiltEscapesAndFallsBackAsTheTree) {
+    using namespace tst_KitNFe_Validacao_impl;
+    struct TCaso {
+        const char* Nome;
+        void (*Preencher)(TNFe&);
+        bool SemArvore;
+    };
+    const TCaso casos[] = {
+        {"escapes",
+         [](TNFe& N) {
+             VendaRegimeNormal(N);
+             N.det[0].prod.xProd = QStringLiteral("PARAFUSO <M8> & PORCA \"INOX\" 'A'");
+             N.infAdic.infCpl = QStringLiteral("A & B < C > D\x01 FIM");
+             TobsContCollectionItem& obs = N.infAdic.obsCont.New();
+             obs.xCampo = QStringLiteral("AÇÃO \"&\"\t<1>");
+             obs.xTexto = QStringLiteral("T&<>");
+         },
+         true},
+        {"qrCode em CDATA",
+         [](TNFe& N) {
+             NFCeComTroco(N);
+             N.infNFeSupl.qrCode = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?chNFe=1&a=<b>]]>c");
+         },
+         true},
+        {"nota autorizada",
+         [](TNFe& N) {
+             VendaRegimeNormal(N);
+             N.procNFe.tpAmb = taProducao;
+             N.procNFe.verAplic = QStringLiteral("SP_NFE_PL009_V4");
+             N.procNFe.dhRecbto = InstanteNota(2026, 12, 13, 10, 31, 5);
+             N.procNFe.nProt = QStringLiteral("135260000012345");
+             N.procNFe.digVal = QStringLiteral("2jmj7l5rSw0yVb/vlWAYkK/YBwk=");
+             N.procNFe.cStat = 100;
+             N.procNFe.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
+         },
+         true},
+        {"grupo fora de ordem",
+         [](TNFe& N) {
+             VendaRegimeNormal(N);
+             TPISST& st = N.det[0].imposto.PISST;
+             st.vBC = 100;
+             st.pPIS = Currency(1.65);
+             st.qBCProd = 2;
+             st.vAliqProd = Currency(0.5);
+             st.vPIS = Currency(1.65);
+         },
+         false},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.Nome);
+        TNFe nfe;
+        TNFeXmlWriter arvore{nfe};
+        caso.Preencher(nfe);
+        const QByteArray daArvore = Renderizar(nfe, arvore);
+        TNFe outra;
+        TNFeXmlWriter writer{outra};
+        EXPECT_EQ(RenderizarSemArvore(caso.Preencher, writer), daArvore);
+        EXPECT_EQ(writer.TextoSemArvore(), caso.SemArvore);
+        EXPECT_EQ(AlertasDe(writer), AlertasDe(arvore));
+    }
 }
 
 // The older package has no tax-reform groups: a note carrying them must fail
