@@ -20,6 +20,7 @@
 #include <vector>
 
 struct _xmlNode;
+class TCadProdutosPorCompra;
 
 // One text field of a record set: its name and width (longer values are cut).
 struct TCampoPreLan {
@@ -99,9 +100,10 @@ public:
 
     // Hooks the dialog sets: the modal unit registration (rows of product,
     // description, NF-e unit; true when it ended with OK) and the
-    // products-by-purchase run (null: the dialog of this library).
+    // products-by-purchase run (true when it ended with OK; null: the
+    // dialog TfrmDlgCadProdutosPorCompra, modal).
     std::function<bool(const std::vector<QStringList>& Unidades)> CadastrarUnidades;
-    std::function<bool(TClientDataSet& Itens)> CadastrarProdutosPorCompra;
+    std::function<bool(TCadProdutosPorCompra& Cadastro)> CadastrarProdutosPorCompra;
     // Where a refusal sends the user: the order number, the item grid.
     std::function<void()> OnFocarPedido, OnFocarItens;
 

@@ -117,6 +117,7 @@ protected:
                      {{QStringLiteral("c"), NFeFornecedorTeste::CNPJEmpresa}});
         Executar(QStringLiteral("update fornecedor set acgc = :c, atipo = 'J' where acodfornecedor = 7"),
                  {{QStringLiteral("c"), NFeFornecedorTeste::CNPJEmitente}});
+        Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao) values ('73181500', 'PARAFUSOS')"));
         Sessao->Commit();
         Sessao->StartTransaction();
         PreLan = std::make_unique<TPreLanNFeEnt>(nullptr, Sessao->Contexto());
