@@ -4,8 +4,10 @@
 #include <uCadProdutosPorCompra.h>
 
 #include <QdFotos.h>
+#include <ztDBEdits.h>
 
 #include <QCheckBox>
+#include <QTest>
 #include <QTabWidget>
 
 using NFeFornecedorTeste::CNPJEmitente;
@@ -187,6 +189,12 @@ TEST_F(TCadProdutosPorCompraTest, Fotografia) {
     EXPECT_FALSE(dialogo.chkAvisarCodBarrasInvalido->isEnabled());
     dialogo.chkProibirCodBarrasInvalido->setChecked(false);
     EXPECT_TRUE(dialogo.chkAvisarCodBarrasInvalido->isEnabled());
+    // The description is typed in upper case.
+    Cadastro.cdsItens.First();
+    dialogo.edtDescricao->setFocus();
+    dialogo.edtDescricao->selectAll();
+    QTest::keyClicks(dialogo.edtDescricao, QStringLiteral("parafuso fenda"));
+    EXPECT_EQ(dialogo.edtDescricao->text(), u"PARAFUSO FENDA");
     FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra"));
     dialogo.pgcPrincipal->setCurrentIndex(1);
     FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra_preferencias"));
