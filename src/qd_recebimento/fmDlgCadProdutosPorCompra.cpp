@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -171,11 +172,41 @@ void TfrmDlgCadProdutosPorCompra::CriarComponentes() {
     detalhe->addWidget(chkVendaFrac, linha, col + 1);
     col = 0;
     ++linha;
-    edit("edtGrupo", "ACLASSE", "Grupo", 50);
-    edit("edtSubgrupo", "ASUBCLASSE", "Subgrupo", 50);
-    edit("edtFornecedor", "ICODFORN", "Fornecedor", 60)->SetReadOnly(true);
-    edit("edtFabricante", "FABRICANTE_ID", "Fabricante", 60);
-    edit("edtMarca", "MARCA_ID", "Marca", 50);
+    // A code with its description beside it, read-only.
+    const auto chave = [&](const char* Nome, const char* Campo, const char* Descricao, const char* Rotulo) {
+        auto* celula = new QWidget(tbsItens);
+        auto* linhaCelula = new QHBoxLayout(celula);
+        linhaCelula->setContentsMargins(0, 0, 0, 0);
+        auto* codigo = new TDBEdit(celula, QLatin1String(Nome));
+        codigo->SetDataSource(&DSItens);
+        codigo->SetDataField(QLatin1String(Campo));
+        codigo->setFixedWidth(70);
+        auto* nome = new TDBEdit(celula, QLatin1String(Nome) + QStringLiteral("Descricao"));
+        nome->SetDataSource(&DSItens);
+        nome->SetDataField(QLatin1String(Descricao));
+        nome->SetReadOnly(true);
+        nome->setFocusPolicy(Qt::NoFocus);
+        nome->setStyleSheet(QStringLiteral("background: silver"));
+        linhaCelula->addWidget(codigo);
+        linhaCelula->addWidget(nome, 1);
+        auto* r = new QLabel(QString::fromUtf8(Rotulo), tbsItens);
+        r->setBuddy(codigo);
+        detalhe->addWidget(r, linha, col);
+        detalhe->addWidget(celula, linha, col + 1);
+        col += 2;
+        if (col >= 6) {
+            col = 0;
+            ++linha;
+        }
+        return codigo;
+    };
+    chave("edtGrupo", "ACLASSE", "DESCR_CLASSE", "Grupo");
+    chave("edtSubgrupo", "ASUBCLASSE", "DESCR_SUBCLASSE", "Subgrupo");
+    chave("edtFornecedor", "ICODFORN", "NOME_FORN", "Fornecedor")->SetReadOnly(true);
+    chave("edtFabricante", "FABRICANTE_ID", "NOME_FABRICANTE", "Fabricante");
+    chave("edtMarca", "MARCA_ID", "DESCR_MARCA", "Marca");
+    col = 0;
+    ++linha;
     edit("edtFatorRed", "NFATORREDUCAO", "% Fator Red.:", 60);
     edit("edtCST", "ASITUACAOTRIB", "CST ICMS:", 50);
     edit("edtIcmsVenda", "NICMSVENDA", "% Icms Vda", 60);
