@@ -177,6 +177,10 @@ TEST_F(TCadProdutosPorCompraTest, PreLancamentoCadastraEAssociaOsItens) {
     EXPECT_EQ(recebidas, u"P-200|160|F|11222333000181|DISTRIBUIDORA SETE");
     EXPECT_EQ(Itens("ACODPRODUTO"), u"0010;6200");
     EXPECT_EQ(Itens("ADESCRICAO"), u"PRODUTO 0010;PORCA 8MM");
+
+    // Products are tied to a registered supplier only.
+    Executar(QStringLiteral("update fornecedor set acgc = null where acodfornecedor = 7"));
+    EXPECT_EQ(Erro([&] { PreLan->CadastrarProdutos(); }), u"Fornecedor não cadastrado. Não é possível continuar.");
 }
 
 TEST_F(TCadProdutosPorCompraTest, Fotografia) {
