@@ -216,6 +216,17 @@ QString TPreLanNFeEnt::FormatarCodigoDigitado(const QString& Texto) {
     return QStringLiteral("%1").arg(numero, digitos, 10, QChar(u'0'));
 }
 
+bool TPreLanNFeEnt::FiltrarTecla(const QString& Campo, QChar& Tecla) {
+    if (Tecla < u'a' || Tecla > u'z') return true;
+    if (Campo.compare(QLatin1String("AREFERENCIA"), Qt::CaseInsensitive) == 0) {
+        Tecla = Tecla.toUpper();
+    } else if (Campo.compare(QLatin1String("ACODPRODUTO"), Qt::CaseInsensitive) == 0) {
+        if (Config->GetQtdeDigCodProduto() > 0) return false;
+        Tecla = Tecla.toUpper();
+    }
+    return true;
+}
+
 QString TPreLanNFeEnt::ReferenciaDaDescricao(const QString& xProd) {
     const qsizetype traco = xProd.indexOf(u'-');
     return traco < 0 ? QString() : xProd.left(traco).toUpper();
