@@ -10,6 +10,7 @@
 
 #include <DBClient.h>
 #include <dmConnection.h>
+#include <uPergunta.h>
 
 #include <QObject>
 #include <QString>
@@ -18,8 +19,7 @@
 #include <functional>
 #include <vector>
 
-// The identifier typed for an item.
-enum class TTipoCodigoProduto { tcCodigo = 0, tcReferencia = 1, tcCodBarras = 2 };
+struct _xmlNode;
 
 // One text field of a record set: its name and width (longer values are cut).
 struct TCampoPreLan {
@@ -30,6 +30,9 @@ struct TCampoPreLan {
 class TPreLanNFeEnt : public QObject {
     Q_OBJECT
 public:
+    // The identifier typed for an item.
+    enum class TTipoCodigoProduto { tcCodigo = 0, tcReferencia = 1, tcCodBarras = 2 };
+
     explicit TPreLanNFeEnt(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
     ~TPreLanNFeEnt() override;
 
@@ -99,6 +102,12 @@ public:
     // products-by-purchase run (null: the dialog of this library).
     std::function<bool(const std::vector<QStringList>& Unidades)> CadastrarUnidades;
     std::function<bool(TClientDataSet& Itens)> CadastrarProdutosPorCompra;
+    // Where a refusal sends the user: the order number, the item grid.
+    std::function<void()> OnFocarPedido, OnFocarItens;
+
+    // Questions and warnings go to the dialog (MessageBox); without one they
+    // take the answer nobody pressing gives (No).
+    TPergunta OnPergunta;
 
     bool Carregando = false;
     bool AtualizandoPorCodigo = false;
@@ -107,8 +116,11 @@ public:
 
 private:
     void CriarConjuntos();
+    void LerItens(_xmlNode* PrimeiroDet, bool V400);
+    QString CNPJEmpresaAtual();
     void LigarEventos();
     void GravarVinculo(const QString& CodProduto);
+    void ParaCadaItemSemProduto(const std::function<void()>& Acao);
     void ExcluirVinculo();
     TDBContext Ctx;
     bool FLido = false;
