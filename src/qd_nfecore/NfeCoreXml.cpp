@@ -507,7 +507,10 @@ bool TArquivoXml::Validar(QString& Erro) {
                                                "traz o atributo versao.")
                                     .arg(FVersaoLayout)
                                     .arg(Texto(raiz->name)));
-    xmlSchemaPtr esquema = Esquema(ArquivoEsquema(FPastaSchemas, Texto(raiz->name), versaoTexto));
+    // The authorised note's schema is named the other way round (procNFe_v4.00.xsd).
+    const QString nomeRaiz = Texto(raiz->name);
+    xmlSchemaPtr esquema = Esquema(ArquivoEsquema(
+        FPastaSchemas, nomeRaiz == QLatin1String("nfeProc") ? QStringLiteral("procNFe") : nomeRaiz, versaoTexto));
 
     QStringList erros;
     xmlSchemaValidCtxtPtr ctx = xmlSchemaNewValidCtxt(esquema);
