@@ -1,5 +1,7 @@
 #include "fmDlgItensIncosistenteNFePedCompra.h"
 
+#include "uFaixasGrade.h"
+
 #include <DBGrids.h>
 #include <Forms.h>
 #include <Guard.h>
@@ -36,12 +38,6 @@ const struct {
     {"QUANT_NF", ftFloat, 0, "Qtde", 70, false},
     {"VR_UNIT_NF", ftFloat, 0, "Vr. Unitário", 90, false},
 };
-
-// The title bands over the columns: first column and how many it spans.
-const struct {
-    const char* Titulo;
-    int Primeira, Quantas;
-} Faixas[] = {{"Informações do Produto", 0, 4}, {"Ped. Compra", 4, 2}, {"NF-e", 6, 2}};
 
 }  // namespace fmDlgItensIncosistenteNFePedCompra_impl
 
@@ -101,21 +97,10 @@ void TfrmDlgItensIncosistenteNFePedCompra::CriarComponentes() {
         Estilo.Foreground = palette().color(QPalette::WindowText);
     };
 
-    // The bands follow the widths of the columns they head.
-    auto* faixas = new QWidget(Corpo());
-    faixas->setObjectName(QStringLiteral("pnlFaixas"));
-    auto* linhaFaixas = new QHBoxLayout(faixas);
-    linhaFaixas->setContentsMargins(0, 0, 0, 0);
-    linhaFaixas->setSpacing(0);
-    std::vector<QLabel*> rotulos;
-    for (const auto& f : Faixas) {
-        auto* r = new QLabel(QString::fromUtf8(f.Titulo), faixas);
-        r->setAlignment(Qt::AlignCenter);
-        r->setFrameShape(QFrame::StyledPanel);
-        linhaFaixas->addWidget(r);
-        rotulos.push_back(r);
-    }
-    linhaFaixas->addStretch(1);
+    QWidget* faixas = CriarFaixasGrade(Corpo(), *dbgResultados,
+                                       {{QString::fromUtf8("Informações do Produto"), 0, 4},
+                                        {QStringLiteral("Ped. Compra"), 4, 2},
+                                        {QStringLiteral("NF-e"), 6, 2}});
     auto* rodape = new QWidget(Corpo());
     auto* linhaRodape = new QHBoxLayout(rodape);
     linhaRodape->setContentsMargins(0, 0, 0, 0);
@@ -124,16 +109,9 @@ void TfrmDlgItensIncosistenteNFePedCompra::CriarComponentes() {
     lblRodape->setFrameShape(QFrame::StyledPanel);
     linhaRodape->addWidget(lblRodape);
     linhaRodape->addStretch(1);
-    const auto ajustar = [this, rotulos] {
-        QHeaderView* cab = dbgResultados->horizontalHeader();
-        const int recuo = dbgResultados->verticalHeader()->isVisible() ? dbgResultados->verticalHeader()->width() : 0;
-        for (size_t i = 0; i < rotulos.size(); ++i) {
-            int largura = 0;
-            for (int c = Faixas[i].Primeira; c < Faixas[i].Primeira + Faixas[i].Quantas; ++c)
-                largura += cab->sectionSize(c);
-            rotulos[i]->setFixedWidth(largura + (i == 0 ? recuo + dbgResultados->frameWidth() : 0));
-        }
-        lblRodape->setFixedWidth(cab->sectionSize(0) + recuo + dbgResultados->frameWidth());
+    // The footer sits under the code column.
+    const auto ajustar = [this] {
+        lblRodape->setFixedWidth(dbgResultados->horizontalHeader()->sectionSize(0) + dbgResultados->frameWidth());
     };
     connect(dbgResultados->horizontalHeader(), &QHeaderView::sectionResized, this, ajustar);
     connect(dbgResultados->horizontalHeader(), &QHeaderView::geometriesChanged, this, ajustar);
