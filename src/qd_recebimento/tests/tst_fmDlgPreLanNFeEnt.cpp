@@ -1,0 +1,198 @@
+// The pre-entry dialog on a supplier's signed NF-e file: choose it, tie its
+// item to a product, confirm, and what the entry forms read afterwards; the
+// refusals and the dialog's own rules.
+#include "../../qd_nfecore/tests/CertificadosTeste.h"
+#include "NFeFornecedorTeste.h"
+
+#include <CustomEdit.h>
+#include <DBGrids.h>
+#include <NfeCoreXml.h>
+#include <fmDlgPreLanNFeEnt.h>
+#include <ztButton.h>
+
+#include <QdFotos.h>
+#include <QdTelas.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace tst_fmDlgPreLanNFeEnt_impl {
+
+using namespace NFeFornecedorTeste;
+using T = TfrmDlgPreLanNFeEnt;
+
+class TArquivosEscolhidos : public IFileDialogs {
+public:
+    TArquivosEscolhidos() { FAnterior = TServicos::SetArquivos(this); }
+    ~TArquivosEscolhidos() override { TServicos::SetArquivos(FAnterior); }
+    QString AbrirArquivo(const QString&, const QString&, const QString& Filtro) override {
+        Filtros << Filtro;
+        return Escolhido;
+    }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+    QString Escolhido;
+    QStringList Filtros;
+
+private:
+    IFileDialogs* FAnterior = nullptr;
+};
+
+class TPreLanNFeEntDialogoTest : public TBancoRecebimento {
+protected:
+    TPreLanNFeEntDialogoTest() {
+        EXPECT_TRUE(CertificadosTeste::Arquivos().Ok) << CertificadosTeste::Arquivos().Saida.toStdString();
+        EsquecerSenhaCertificado();
+        DefinirPastasCertificados({CertificadosTeste::Arquivos().Usuario(), CertificadosTeste::Arquivos().Maquina()});
+        DefinirPedidoSenhaCertificado([](const QString&, QString& Resposta) {
+            Resposta = CertificadosTeste::Senha;
+            return true;
+        });
+        GetLocalConfig().SetUsarCodBarras(false);
+        GetLocalConfig().SetPastaSchemasNFe(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/esquemas"));
+        Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade) values (1, '0010', 'UN')"));
+        Sessao->Commit();
+        Sessao->StartTransaction();
+    }
+    ~TPreLanNFeEntDialogoTest() override {
+        EsquecerSenhaCertificado();
+        DefinirPedidoSenhaCertificado({});
+        DefinirPastasCertificados(PastasCertificadosPadrao());
+    }
+
+    // Nota signed by the test certificate, written as a file; its path.
+    QString ArquivoAssinado(const TNFe& Nota, const char* Nome = "nfe-assinada.xml", bool Adulterar = false) {
+        TArquivoXml xml;
+        xml.Carregar(Nota.NFe());
+        xml.Assinar(QStringLiteral("infNFe"), CertificadosTeste::SerialCadeia, 1);
+        QString assinada = xml.ObterXml();
+        if (assinada.startsWith(QLatin1String("<?xml"))) assinada = assinada.mid(assinada.indexOf(u'>') + 1);
+        if (Adulterar) assinada.replace(QStringLiteral("PARAFUSO 8MM"), QStringLiteral("PARAFUSO 9MM"));
+        const QString arquivo = Pasta.Arquivo(QLatin1String(Nome));
+        QdTeste::GravarArquivo(arquivo, Nota.Xml(assinada));
+        return arquivo;
+    }
+
+    // The dialog's script: choose Arquivo, then Passos; the modal result.
+    void Roteiro(const QString& Arquivo, std::function<int(T&)> Passos) {
+        Modal.Esperar([this, Arquivo, Passos](TForm& Form) {
+            auto& d = dynamic_cast<T&>(Form);
+            EXPECT_FALSE(d.findChild<TztButton*>(QStringLiteral("btnOk"))->isEnabled());
+            Arquivos.Escolhido = Arquivo;
+            d.spdFindArquivoXML->click();
+            return Passos(d);
+        });
+    }
+
+    static TztButton* Ok(T& D) { return D.findChild<TztButton*>(QStringLiteral("btnOk")); }
+
+    TArquivosEscolhidos Arquivos;
+    QdTeste::TCaixasRoteirizadas Caixas;
+    QdTeste::TModalRoteirizado Modal;
+};
+
+TEST_F(TPreLanNFeEntDialogoTest, ASignedFileIsReadAssociatedConfirmedAndHandedOver) {
+    TNFe nota;
+    const QString arquivo = ArquivoAssinado(nota);
+    Roteiro(arquivo, [&](T& d) {
+        EXPECT_TRUE(Ok(d)->isEnabled());
+        EXPECT_EQ(d.edtArquivoXML->text(), arquivo);
+        EXPECT_EQ(d.edtDocEmitente->text(), CNPJEmitente);
+        EXPECT_EQ(d.cdsItens.RecordCount(), 1);
+        EXPECT_EQ(d.cdsDuplicatas.RecordCount(), 3);
+        // OK with an item still without a product: refused, the grid shown.
+        Caixas.Responder(IDNO);
+        Ok(d)->Click();
+        EXPECT_EQ(d.ModalResult(), mrNone);
+        EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Nem todos os itens foram associados a um produto interno"));
+        EXPECT_EQ(d.pgcMain->currentWidget(), d.tsProdutos);
+        // The code typed as the user types it: 10 becomes 0010.
+        d.cdsItens.First();
+        d.cdsItens.Edit();
+        d.cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).SetText(QStringLiteral("10"));
+        d.cdsItens.Post();
+        EXPECT_EQ(d.cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString(), QStringLiteral("0010"));
+        EXPECT_FALSE(d.cdsItens.FieldByName(QStringLiteral("ADESCRICAO")).AsString().isEmpty());
+        FotografarWidget(d, QStringLiteral("fmDlgPreLanNFeEnt-produtos"));
+        d.pgcMain->setCurrentWidget(d.tsNFe);
+        FotografarWidget(d, QStringLiteral("fmDlgPreLanNFeEnt"));
+        Ok(d)->Click();
+        return int(d.ModalResult());
+    });
+    QString lidoArquivo, lidoItem, lidoChave;
+    int pedido = -1;
+    ASSERT_TRUE(T::Executar(false, [&](T& d) {
+        lidoArquivo = d.edtArquivoXML->text();
+        lidoItem = d.cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString() + u'|' +
+                   d.cdsItens.FieldByName(QStringLiteral("qCom")).AsString();
+        lidoChave = d.cdsDados.FieldByName(QStringLiteral("infProt_chNFe")).AsString();
+        pedido = d.NumPedCompra();
+        EXPECT_TRUE(d.chkManterNCM->isChecked());
+    }));
+    EXPECT_EQ(lidoArquivo, arquivo);
+    EXPECT_EQ(lidoItem, QStringLiteral("0010|2,0000"));
+    EXPECT_EQ(lidoChave, Chave);
+    EXPECT_EQ(pedido, 0);
+    // The link stays for the next note of this supplier.
+    EXPECT_EQ(Valor(QStringLiteral("select acodproduto from produtos_fornecedor where acodproduto_fornecedor = "
+                                   "'P-100' and cnpj_fornecedor = :c"),
+                    {{QStringLiteral("c"), CNPJEmitente}}),
+              QStringLiteral("0010"));
+}
+
+TEST_F(TPreLanNFeEntDialogoTest, FilesThatCannotBeTrustedAreRefusedAndOkStaysOff) {
+    TNFe nota;
+    const QString boa = ArquivoAssinado(nota, "boa.xml");
+    const QString adulterada = ArquivoAssinado(nota, "adulterada.xml", true);
+    TNFe semAssinatura;
+    const QString semAss = Pasta.Arquivo(QStringLiteral("sem-assinatura.xml"));
+    QdTeste::GravarArquivo(semAss, semAssinatura.Xml());
+    const struct {
+        const char* Caso;
+        QString Arquivo;
+        const char* Inicio;  // of the message shown
+    } casos[] = {
+        {"assinatura não confere", adulterada, "A assinatura digital da NF-e"},
+        {"sem assinatura", semAss, "O XML da NF-e não confere com o esquema oficial"},
+        {"arquivo sumiu", Pasta.Arquivo(QStringLiteral("nao-existe.xml")), "O arquivo não foi localizado."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Caixas.Limpar();
+        // A good file first, then the bad one: nothing of the good stays confirmable.
+        Roteiro(boa, [&](T& d) {
+            EXPECT_TRUE(Ok(d)->isEnabled());
+            Arquivos.Escolhido = c.Arquivo;
+            d.spdFindArquivoXML->click();
+            EXPECT_FALSE(Ok(d)->isEnabled());
+            return int(mrCancel);
+        });
+        EXPECT_FALSE(T::Executar(false, {}));
+        ASSERT_FALSE(Caixas.Caixas().isEmpty());
+        EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8(c.Inicio))) << Caixas.Ultima().Texto.toStdString();
+    }
+}
+
+TEST_F(TPreLanNFeEntDialogoTest, CancelAsksFirstAndItemRowsNeitherComeNorGo) {
+    TNFe nota;
+    Roteiro(ArquivoAssinado(nota), [&](T& d) {
+        const int antes = d.cdsItens.RecordCount();
+        // Both refused silently (EAbort, which the grid's guard swallows).
+        EXPECT_THROW(d.cdsItens.Append(), EAbort);
+        EXPECT_THROW(d.cdsItens.Delete(), EAbort);
+        EXPECT_EQ(d.cdsItens.RecordCount(), antes);
+        Caixas.Responder(IDNO).Responder(IDYES);
+        d.findChild<TztButton*>(QStringLiteral("btnCancela"))->Click();
+        EXPECT_EQ(d.ModalResult(), mrNone);
+        EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Tem certeza que quer cancelar?"),
+                                                     QStringLiteral("Cancelar"), MB_YESNO | MB_ICONQUESTION}));
+        d.findChild<TztButton*>(QStringLiteral("btnCancela"))->Click();
+        return int(d.ModalResult());
+    });
+    EXPECT_FALSE(T::Executar(false, [](T&) { ADD_FAILURE() << "nada a ler"; }));
+}
+
+}  // namespace tst_fmDlgPreLanNFeEnt_impl
