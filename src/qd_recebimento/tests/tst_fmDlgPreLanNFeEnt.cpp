@@ -7,13 +7,16 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <NfeCoreXml.h>
+#include <fmDlgPesquisaPedidoCompra.h>
 #include <fmDlgPreLanNFeEnt.h>
 #include <ztButton.h>
 
 #include <QdFotos.h>
 #include <QdTelas.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -193,6 +196,93 @@ TEST_F(TPreLanNFeEntDialogoTest, CancelAsksFirstAndItemRowsNeitherComeNorGo) {
         return int(d.ModalResult());
     });
     EXPECT_FALSE(T::Executar(false, [](T&) { ADD_FAILURE() << "nada a ler"; }));
+}
+
+TEST_F(TPreLanNFeEntDialogoTest, OkRefusesInPortugueseAndResetsTheOrderWhereItMust) {
+    NovoPedidoCompra(101, QStringLiteral("B"), QStringLiteral("T"));
+    Sessao->Commit();
+    Sessao->StartTransaction();
+    const QString arquivo = ArquivoAssinado(TNFe());
+    const struct {
+        const char* Caso;
+        bool JaLancada;
+        int Pedido;
+        QList<int> Respostas;
+        const char* Mensagem;
+        int PedidoDepois;
+    } casos[] = {
+        {"nota já lançada", true, 101, {}, "Nota fiscal já lançada no sistema", 101},
+        {"pedido atendido", false, 101, {}, "O pedido de compra informado já foi totalmente atendido!", 0},
+        {"pedido inexistente", false, 999, {}, "O pedido de compra informado não foi encontrado. Verifique e tente "
+                                               "novamente.", 0},
+        {"sem pedido, desiste", false, 0, {IDNO}, "Operação cancelada pelo usuário", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar(QStringLiteral("delete from notas where id = 9901"));
+        if (c.JaLancada)
+            Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, "
+                                    "chave_acesso) values (9901, '1', 'E', 'N', '55', '1', 456, :c)"),
+                     {{QStringLiteral("c"), Chave}});
+        Sessao->Commit();
+        Sessao->StartTransaction();
+        Caixas.Limpar();
+        Roteiro(arquivo, [&](T& d) {
+            d.SetNumPedCompra(c.Pedido);
+            d.pgcMain->setCurrentWidget(d.tsTotais);
+            for (int r : c.Respostas) Caixas.Responder(r);
+            Ok(d)->Click();
+            EXPECT_EQ(d.ModalResult(), mrNone);
+            EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8(c.Mensagem));
+            EXPECT_EQ(d.NumPedCompra(), c.PedidoDepois);
+            if (c.PedidoDepois == 0 && !c.JaLancada) EXPECT_EQ(d.pgcMain->currentWidget(), d.tsNFe);
+            return int(mrCancel);
+        });
+        EXPECT_FALSE(T::Executar(true, {}));
+    }
+}
+
+TEST_F(TPreLanNFeEntDialogoTest, F3SearchesWhereItMeansSomething) {
+    NovoPedidoCompra(102, QStringLiteral("P"), QStringLiteral("P"));
+    Sessao->Commit();
+    Sessao->StartTransaction();
+    Roteiro(ArquivoAssinado(TNFe()), [&](T& d) {
+        EXPECT_TRUE(QdTeste::Ativar(&d));
+        const auto f3 = [&d] {
+            Word tecla = VK_F3;
+            d.FormKeyDown(tecla, TShiftState());
+        };
+        // The supplier's code column: nothing opens.
+        d.pgcMain->setCurrentWidget(d.tsProdutos);
+        d.dbgItems->setFocus();
+        d.dbgItems->setCurrentIndex(d.dbgItems->model()->index(0, 6));
+        f3();
+        // Our code column: the product search, whose choice associates the item.
+        d.dbgItems->setCurrentIndex(d.dbgItems->model()->index(0, 1));
+        Modal.Esperar([](TForm& Pesquisa) {
+            EXPECT_EQ(Pesquisa.objectName(), QStringLiteral("frmDlgPesquisaProduto"));
+            return int(mrCancel);
+        });
+        f3();
+        // The order number: the order search, whose choice fills it.
+        d.pgcMain->setCurrentWidget(d.tsNFe);
+        EXPECT_TRUE(QdTeste::Ativar(&d));  // the search took the activation with it
+        d.edtNumPedCompra->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), d.edtNumPedCompra);
+        Modal.Esperar([](TForm& Pesquisa) {
+            auto& p = dynamic_cast<TfrmDlgPesquisaPedidoCompra&>(Pesquisa);
+            p.cboCampo->setCurrentIndex(TfrmDlgPesquisaPedidoCompra::CampoNumero);
+            p.edtWhat->SetText(QStringLiteral("102"));
+            p.btnPesquisar->Click();
+            return int(mrOk);
+        });
+        f3();
+        EXPECT_EQ(d.NumPedCompra(), 102);
+        EXPECT_EQ(d.edtNumPedCompra->Text(), QStringLiteral("00000000102"));
+        return int(mrCancel);
+    });
+    T::Executar(true, {});
+    EXPECT_EQ(Modal.Executados(), 3);
 }
 
 }  // namespace tst_fmDlgPreLanNFeEnt_impl
