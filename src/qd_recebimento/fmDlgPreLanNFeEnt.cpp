@@ -341,8 +341,13 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
         if (!PreLan.Carregando) Abort();
     };
     cdsItens.BeforeDelete = [](TDataSet&) { Abort(); };
+    // Codes and references are kept in upper case, codes zero-padded where
+    // the company says so (letters there are refused by the conversion).
     cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).OnSetText = [](TField& Campo, const QString& Texto) {
-        Campo.SetAsString(TPreLanNFeEnt::FormatarCodigoDigitado(Texto));
+        Campo.SetAsString(TPreLanNFeEnt::FormatarCodigoDigitado(Texto.toUpper()));
+    };
+    cdsItens.FieldByName(QStringLiteral("AREFERENCIA")).OnSetText = [](TField& Campo, const QString& Texto) {
+        Campo.SetAsString(Texto.toUpper());
     };
 }
 

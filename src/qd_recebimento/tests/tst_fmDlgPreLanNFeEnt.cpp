@@ -112,6 +112,11 @@ TEST_F(TPreLanNFeEntDialogoTest, ASignedFileIsReadAssociatedConfirmedAndHandedOv
         EXPECT_EQ(d.ModalResult(), mrNone);
         EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Nem todos os itens foram associados a um produto interno"));
         EXPECT_EQ(d.pgcMain->currentWidget(), d.tsProdutos);
+        // A reference typed in lower case is kept in upper case (no product has it).
+        d.cdsItens.Edit();
+        d.cdsItens.FieldByName(QStringLiteral("AREFERENCIA")).SetText(QStringLiteral("abc"));
+        d.cdsItens.Post();
+        EXPECT_EQ(d.cdsItens.FieldByName(QStringLiteral("AREFERENCIA")).AsString(), QStringLiteral("ABC"));
         // The code typed as the user types it: 10 becomes 0010.
         d.cdsItens.First();
         d.cdsItens.Edit();
