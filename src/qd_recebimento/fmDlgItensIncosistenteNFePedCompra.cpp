@@ -20,7 +20,6 @@
 
 namespace fmDlgItensIncosistenteNFePedCompra_impl {
 
-
 const struct {
     const char* Campo;
     TFieldType Tipo;
@@ -29,14 +28,10 @@ const struct {
     int Largura;
     bool SomenteLeitura;
 } Colunas[] = {
-    {"ACODPRODUTO", ftString, 14, "Código", 90, true},
-    {"AREFERENCIA", ftString, 100, "Referência", 110, true},
-    {"ADESCRICAO", ftString, 55, "Descrição", 230, true},
-    {"AUNIDADE", ftString, 6, "Und", 45, true},
-    {"QUANT_PED", ftFloat, 0, "Qtde", 70, true},
-    {"VR_UNIT_PED", ftFloat, 0, "Vr. Unitário", 90, false},
-    {"QUANT_NF", ftFloat, 0, "Qtde", 70, false},
-    {"VR_UNIT_NF", ftFloat, 0, "Vr. Unitário", 90, false},
+    {"ACODPRODUTO", ftString, 14, "Código", 90, true},    {"AREFERENCIA", ftString, 100, "Referência", 110, true},
+    {"ADESCRICAO", ftString, 55, "Descrição", 230, true}, {"AUNIDADE", ftString, 6, "Und", 45, true},
+    {"QUANT_PED", ftFloat, 0, "Qtde", 70, true},          {"VR_UNIT_PED", ftFloat, 0, "Vr. Unitário", 90, false},
+    {"QUANT_NF", ftFloat, 0, "Qtde", 70, false},          {"VR_UNIT_NF", ftFloat, 0, "Vr. Unitário", 90, false},
 };
 
 }  // namespace fmDlgItensIncosistenteNFePedCompra_impl
@@ -74,9 +69,10 @@ void TfrmDlgItensIncosistenteNFePedCompra::CriarComponentes() {
     atencao->setFont(negrito);
     vertical->addWidget(atencao);
     auto* texto = new QLabel(
-        QString::fromUtf8("Os itens listados abaixo estão com divergências entre o pedido de compra informado e os itens lançados "
-           "na nota de entrada.\r\nCaso deseje continuar com o lançamento da nota fiscal, o pedido será "
-           "baixado/finalizado com incosistências, sem possibilidade de alterações futuras.\r\n"),
+        QString::fromUtf8(
+            "Os itens listados abaixo estão com divergências entre o pedido de compra informado e os itens lançados "
+            "na nota de entrada.\r\nCaso deseje continuar com o lançamento da nota fiscal, o pedido será "
+            "baixado/finalizado com incosistências, sem possibilidade de alterações futuras.\r\n"),
         Corpo());
     texto->setObjectName(QStringLiteral("lblTexto"));
     texto->setWordWrap(true);
@@ -113,8 +109,8 @@ void TfrmDlgItensIncosistenteNFePedCompra::CriarComponentes() {
     const auto ajustar = [this] {
         lblRodape->setFixedWidth(dbgResultados->horizontalHeader()->sectionSize(0) + dbgResultados->frameWidth());
     };
-    connect(dbgResultados->horizontalHeader(), &QHeaderView::sectionResized, this, ajustar);
-    connect(dbgResultados->horizontalHeader(), &QHeaderView::geometriesChanged, this, ajustar);
+    Ligar(dbgResultados->horizontalHeader(), &QHeaderView::sectionResized, this, ajustar);
+    Ligar(dbgResultados->horizontalHeader(), &QHeaderView::geometriesChanged, this, ajustar);
     vertical->addWidget(faixas);
     vertical->addWidget(dbgResultados, 1);
     vertical->addWidget(rodape);
@@ -142,15 +138,19 @@ int TfrmDlgItensIncosistenteNFePedCompra::Carregar(const QJsonObject& Dados) {
         const QString indice = cdsDados.IndexName();
         cdsDados.SetIndexFieldNames(QStringLiteral("ACODPRODUTO"));
         const auto restaurar = qScopeGuard([&] {
-            if (!indice.isEmpty()) cdsDados.SetIndexName(indice);
-            else cdsDados.SetIndexFieldNames(ordem);
+            if (!indice.isEmpty())
+                cdsDados.SetIndexName(indice);
+            else
+                cdsDados.SetIndexFieldNames(ordem);
         });
         cdsDados.Append();
         for (const auto& c : Colunas) {
             const QJsonValue valor = p.value(QString::fromLatin1(c.Campo).toLower());
             TField& campo = cdsDados.FieldByName(QLatin1String(c.Campo));
-            if (c.Tipo == ftString) campo.SetAsString(valor.toString().left(c.Tamanho));
-            else campo.SetAsFloat(valor.toDouble());
+            if (c.Tipo == ftString)
+                campo.SetAsString(valor.toString().left(c.Tamanho));
+            else
+                campo.SetAsFloat(valor.toDouble());
         }
         cdsDados.Post();
         ++quantos;
@@ -162,11 +162,13 @@ int TfrmDlgItensIncosistenteNFePedCompra::Carregar(const QJsonObject& Dados) {
 
 bool TfrmDlgItensIncosistenteNFePedCompra::Exibir(const QJsonObject* Dados) {
     if (!Dados)
-        throw Exception(QString::fromUtf8("Ocorreu um erro ao tentar exibir os itens inconsistentes. Entre em contato com a "
-                           "Balvenforge"));
+        throw Exception(
+            QString::fromUtf8("Ocorreu um erro ao tentar exibir os itens inconsistentes. Entre em contato com a "
+                              "Balvenforge"));
     if (Dados->value(QStringLiteral("produtos")).toArray().isEmpty()) {
-        Application->MessageBox(QString::fromUtf8("Não foi encontrado nenhum item para exibir na listagem de incosistências"),
-                                QString::fromUtf8("Lançaamento de NF-e por pedido de compras"), MB_OK | MB_ICONINFORMATION);
+        Application->MessageBox(
+            QString::fromUtf8("Não foi encontrado nenhum item para exibir na listagem de incosistências"),
+            QString::fromUtf8("Lançaamento de NF-e por pedido de compras"), MB_OK | MB_ICONINFORMATION);
         return false;
     }
     TFormPtr<TfrmDlgItensIncosistenteNFePedCompra> dlg(TForm::Create<TfrmDlgItensIncosistenteNFePedCompra>());

@@ -2,9 +2,9 @@
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
+#include <DateUtils.h>
 #include <Forms.h>
 #include <SysUtils.h>
-#include <DateUtils.h>
 #include <Variants.h>
 #include <frPeriodo.h>
 #include <uVarConst.h>
@@ -19,7 +19,6 @@
 #include <cmath>
 
 namespace fmDlgPesquisaNotaEntrada_impl {
-
 
 // The search fields: the column searched (numbers compared as their text, so a
 // prefix works on them too), the one ordered by, and whether the text keeps
@@ -57,9 +56,7 @@ QString Literal(QString Texto) { return Texto.replace(u'\'', QStringLiteral("''"
 
 using namespace fmDlgPesquisaNotaEntrada_impl;
 
-TfrmDlgPesquisaNotaEntrada::TfrmDlgPesquisaNotaEntrada(QWidget* Owner) : TfrmDlgPesquisa(Owner) {
-    CriarComponentes();
-}
+TfrmDlgPesquisaNotaEntrada::TfrmDlgPesquisaNotaEntrada(QWidget* Owner) : TfrmDlgPesquisa(Owner) { CriarComponentes(); }
 
 void TfrmDlgPesquisaNotaEntrada::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgPesquisaNotaEntrada"));
@@ -100,7 +97,8 @@ void TfrmDlgPesquisaNotaEntrada::CriarComponentes() {
 
     Query1.AfterOpen = [this, base = Query1.AfterOpen](TDataSet& D) {
         if (base) base(D);
-        if (TField* f = Query1.FindField(QStringLiteral("valor_contabil"))) f->SetDisplayFormat(QStringLiteral(",0.00"));
+        if (TField* f = Query1.FindField(QStringLiteral("valor_contabil")))
+            f->SetDisplayFormat(QStringLiteral(",0.00"));
         for (const char* data : {"dvenda", "dentsaid"})
             if (TField* f = Query1.FindField(QLatin1String(data))) f->SetDisplayFormat(QStringLiteral("dd/mm/yy"));
     };
@@ -133,8 +131,9 @@ void TfrmDlgPesquisaNotaEntrada::MontarSQL() {
     for (int i = 0; i < TModelosDocFiscal::Count(); ++i)
         campos += QStringLiteral(" when '%1' then '%2'")
                       .arg(Literal(TModelosDocFiscal::Codigo(i)), Literal(TModelosDocFiscal::Descricao(i)));
-    campos += QStringLiteral(" end desc_modelo, n.cfop, n.selo, n.acodfornecedor, p.numero, n.acgc, n.serie, "
-                             "case n.astatus");
+    campos += QStringLiteral(
+        " end desc_modelo, n.cfop, n.selo, n.acodfornecedor, p.numero, n.acgc, n.serie, "
+        "case n.astatus");
     for (int i = 0; i < TStatusDocFiscal::Count(); ++i)
         campos += QStringLiteral(" when '%1' then '%2'")
                       .arg(Literal(TStatusDocFiscal::Codigo(i)), Literal(TStatusDocFiscal::Descricao(i)));

@@ -84,32 +84,77 @@ const struct {
     const char* Titulo;
     bool Oculta;
 } ColunasItens[] = {
-    {"nItem", "#", false}, {"ACODPRODUTO", "Código", false}, {"ACODBARRAS", "EAN (Cód. Barras)", false},
-    {"AREFERENCIA", "Referência", false}, {"ADESCRICAO", "Descrição", false},
-    {"DESCR_TIPOPRODUTO", "Tipo de Produto", false}, {"cProd", "Código", false},
-    {"cEAN", "EAN (Cód. Barras)", false}, {"xProd", "Descrição", false}, {"NCM", "", false}, {"CEST", "", false},
-    {"qCom", "Qtde", false}, {"uCom", "UN", false}, {"uTrib", "UN Trib.", false}, {"qTrib", "Qtde Trib.", false},
-    {"vDesc", "Vr. Desconto", false}, {"vFrete", "Vr. Frete", false}, {"vOutro", "Vr. Outro", false},
-    {"vSeg", "Vr. Seguro", false}, {"vUnCom", "Vr. Unitário", false}, {"vUnTrib", "Sub Total Trib.", false},
-    {"vProd", "Sub. Total", false}, {"nFCI", "FCI (Ficha de conteúdo de importação)", false},
-    {"icms_CSOSN", "CSOSN", false}, {"icms_orig", "Origem ICMS", false}, {"icms_CST", "CST ICMS", false},
-    {"icms_modBC", "Mod. Base Calc.", false}, {"icms_modBCST", "Mod. Base Calc. ST", false},
-    {"icms_motDesICMS", "", true}, {"icms_pICMS", "% ICMS", false}, {"icms_pICMSST", "% ICMS ST", false},
-    {"icms_pMVAST", "MVA ST", false}, {"icms_pRedBC", "% Red BC", false}, {"icms_pRedBCST", "% Red BC ST", false},
-    {"icms_vBC", "Vr. Base ICMS", false}, {"icms_vBCST", "Base Calc ST", false},
-    {"icms_vBCSTRet", "BC ST Ret", false}, {"icms_vICMS", "Vr. ICMS", false}, {"icms_vICMSST", "Vr ICMS ST", false},
-    {"icms_vICMSSTRet", "Vr ICMS ST Ret", false}, {"icms_pCredSN", "% Cred SN", false},
-    {"icms_vCredICMSSN", "Vr. Cred. SN", false}, {"cofins_CST", "CST COFINS", false},
-    {"cofins_pCOFINS", "% Cofins", false}, {"cofins_vBC", "Vr. Base COFINS", false},
-    {"cofins_vCOFINS", "Vr. Cofins", false}, {"icms_pFCP", "% FCP", false}, {"icms_vFCPST", "Vr. FCP ST", false},
-    {"icms_pST", "% ST", false}, {"icms_vBC", "Vr. Base ICMS", false}, {"icms_pFCP", "% FCP", false},
-    {"icms_pFCPST", "% FCP ST", false}, {"icms_vFCP", "Vr. FCP", false}, {"icms_vFCPST", "Vr. FCP ST", false},
-    {"icms_vBCFCP", "Vr. Base FCP", false}, {"icms_vBCFCPST", "Vr. Base FCP", false},
-    {"icms_vBCFCPSTRet", "Vr. Base FCP ST Ret", false}, {"icms_pFCPSTRet", "% FCP ST Ret", false},
-    {"icms_vFCPSTRet", "Vr. FCP ST Ret", false}, {"pis_CST", "CST PIS", false}, {"pis_pPIS", "% PIS", false},
-    {"pis_vBC", "Vr. Base PIS", false}, {"pis_vPIS", "Vr. PIS", false}, {"indTot", "", true},
-    {"ipi_cEnq", "", true}, {"ipi_clEnq", "", true}, {"ipi_CNPJProd", "", true}, {"ipi_cSelo", "", true},
-    {"ipi_qUnid", "", true}, {"ipi_vBC", "Base Calc IPI", false}, {"ipi_vIPI", "Vr IPI", false},
+    {"nItem", "#", false},
+    {"ACODPRODUTO", "Código", false},
+    {"ACODBARRAS", "EAN (Cód. Barras)", false},
+    {"AREFERENCIA", "Referência", false},
+    {"ADESCRICAO", "Descrição", false},
+    {"DESCR_TIPOPRODUTO", "Tipo de Produto", false},
+    {"cProd", "Código", false},
+    {"cEAN", "EAN (Cód. Barras)", false},
+    {"xProd", "Descrição", false},
+    {"NCM", "", false},
+    {"CEST", "", false},
+    {"qCom", "Qtde", false},
+    {"uCom", "UN", false},
+    {"uTrib", "UN Trib.", false},
+    {"qTrib", "Qtde Trib.", false},
+    {"vDesc", "Vr. Desconto", false},
+    {"vFrete", "Vr. Frete", false},
+    {"vOutro", "Vr. Outro", false},
+    {"vSeg", "Vr. Seguro", false},
+    {"vUnCom", "Vr. Unitário", false},
+    {"vUnTrib", "Sub Total Trib.", false},
+    {"vProd", "Sub. Total", false},
+    {"nFCI", "FCI (Ficha de conteúdo de importação)", false},
+    {"icms_CSOSN", "CSOSN", false},
+    {"icms_orig", "Origem ICMS", false},
+    {"icms_CST", "CST ICMS", false},
+    {"icms_modBC", "Mod. Base Calc.", false},
+    {"icms_modBCST", "Mod. Base Calc. ST", false},
+    {"icms_motDesICMS", "", true},
+    {"icms_pICMS", "% ICMS", false},
+    {"icms_pICMSST", "% ICMS ST", false},
+    {"icms_pMVAST", "MVA ST", false},
+    {"icms_pRedBC", "% Red BC", false},
+    {"icms_pRedBCST", "% Red BC ST", false},
+    {"icms_vBC", "Vr. Base ICMS", false},
+    {"icms_vBCST", "Base Calc ST", false},
+    {"icms_vBCSTRet", "BC ST Ret", false},
+    {"icms_vICMS", "Vr. ICMS", false},
+    {"icms_vICMSST", "Vr ICMS ST", false},
+    {"icms_vICMSSTRet", "Vr ICMS ST Ret", false},
+    {"icms_pCredSN", "% Cred SN", false},
+    {"icms_vCredICMSSN", "Vr. Cred. SN", false},
+    {"cofins_CST", "CST COFINS", false},
+    {"cofins_pCOFINS", "% Cofins", false},
+    {"cofins_vBC", "Vr. Base COFINS", false},
+    {"cofins_vCOFINS", "Vr. Cofins", false},
+    {"icms_pFCP", "% FCP", false},
+    {"icms_vFCPST", "Vr. FCP ST", false},
+    {"icms_pST", "% ST", false},
+    {"icms_vBC", "Vr. Base ICMS", false},
+    {"icms_pFCP", "% FCP", false},
+    {"icms_pFCPST", "% FCP ST", false},
+    {"icms_vFCP", "Vr. FCP", false},
+    {"icms_vFCPST", "Vr. FCP ST", false},
+    {"icms_vBCFCP", "Vr. Base FCP", false},
+    {"icms_vBCFCPST", "Vr. Base FCP", false},
+    {"icms_vBCFCPSTRet", "Vr. Base FCP ST Ret", false},
+    {"icms_pFCPSTRet", "% FCP ST Ret", false},
+    {"icms_vFCPSTRet", "Vr. FCP ST Ret", false},
+    {"pis_CST", "CST PIS", false},
+    {"pis_pPIS", "% PIS", false},
+    {"pis_vBC", "Vr. Base PIS", false},
+    {"pis_vPIS", "Vr. PIS", false},
+    {"indTot", "", true},
+    {"ipi_cEnq", "", true},
+    {"ipi_clEnq", "", true},
+    {"ipi_CNPJProd", "", true},
+    {"ipi_cSelo", "", true},
+    {"ipi_qUnid", "", true},
+    {"ipi_vBC", "Base Calc IPI", false},
+    {"ipi_vIPI", "Vr IPI", false},
     {"ipi_vUnid", "", true},
 };
 // The columns the user may type in.
@@ -130,8 +175,14 @@ bool ColunaDeProduto(const QString& Campo) {
 using namespace fmDlgPreLanNFeEnt_impl;
 
 TfrmDlgPreLanNFeEnt::TfrmDlgPreLanNFeEnt(QWidget* Owner)
-    : TfrmDlgOkCancelHelpApp(Owner), PreLan(this), cdsDados(PreLan.cdsDados), cdsItens(PreLan.cdsItens),
-      cdsDuplicatas(PreLan.cdsDuplicatas), dsDados(this), dsItens(this), dsDuplicatas(this),
+    : TfrmDlgOkCancelHelpApp(Owner),
+      PreLan(this),
+      cdsDados(PreLan.cdsDados),
+      cdsItens(PreLan.cdsItens),
+      cdsDuplicatas(PreLan.cdsDuplicatas),
+      dsDados(this),
+      dsItens(this),
+      dsDuplicatas(this),
       ValidarPedidoCompra(PreLan.ValidarPedidoCompra) {
     CriarComponentes();
 }
@@ -178,7 +229,7 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
     spdFindArquivoXML = new TSpeedButton(Corpo(), QStringLiteral("spdFindArquivoXML"));
     spdFindArquivoXML->SetCaption(QStringLiteral("..."));
     spdFindArquivoXML->setToolTip(QStringLiteral("Clique aqui para localizar o arquivo XML"));
-    connect(spdFindArquivoXML, &QToolButton::clicked, this, [this] { Guard([this] { spdFindArquivoXMLClick(); }); });
+    Ligar(spdFindArquivoXML, &QToolButton::clicked, this, &TfrmDlgPreLanNFeEnt::spdFindArquivoXMLClick);
     linhaArquivo->addWidget(edtArquivoXML, 1);
     linhaArquivo->addWidget(spdFindArquivoXML);
     vertical->addLayout(linhaArquivo);
@@ -209,13 +260,18 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
         static_cast<QVBoxLayout*>(tsNFe->layout())->addWidget(emitente);
         QGroupBox* dest = Grupo(tsNFe, "DESTINATÁRIO", g);
         Colocar(dest, g, dsDados,
-                {{"CNPJ", "dest_CNPJ"}, {"UF", "enderDest_UF"}, {"Inscrição Estadual", "dest_IE"},
+                {{"CNPJ", "dest_CNPJ"},
+                 {"UF", "enderDest_UF"},
+                 {"Inscrição Estadual", "dest_IE"},
                  {"Nome / Razão Social", "dest_xNome"}});
         static_cast<QVBoxLayout*>(tsNFe->layout())->addWidget(dest);
         auto* grade2 = new QGridLayout;
         Colocar(tsNFe, grade2, dsDados,
-                {{"Data Ent / Sai", "dSaiEnt"}, {"Hora Sai / Ent", "hSaiEnt"}, {"Tipo Operação", "tpNF"},
-                 {"indPag", "indPag"}, {"Chave de Acesso", "infProt_chNFe", 4}});
+                {{"Data Ent / Sai", "dSaiEnt"},
+                 {"Hora Sai / Ent", "hSaiEnt"},
+                 {"Tipo Operação", "tpNF"},
+                 {"indPag", "indPag"},
+                 {"Chave de Acesso", "infProt_chNFe", 4}});
         static_cast<QVBoxLayout*>(tsNFe->layout())->addLayout(grade2);
         QGroupBox* pedido = Grupo(tsNFe, "PEDIDO DE COMPRA", g);
         edtNumPedCompra = new TztEdit(pedido, QStringLiteral("edtNumPedCompra"));
@@ -227,9 +283,11 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
         spdFindPedido->setToolTip(QStringLiteral("Clique aqui para pesquisar os Pedidos."));
         QPixmap lupa;
         CarregarImagemDaBarra(24, lupa);
-        if (!lupa.isNull()) spdFindPedido->setIcon(lupa);
-        else spdFindPedido->SetCaption(QStringLiteral("..."));
-        connect(spdFindPedido, &QToolButton::clicked, this, [this] { Guard([this] { spdFindPedidoClick(); }); });
+        if (!lupa.isNull())
+            spdFindPedido->setIcon(lupa);
+        else
+            spdFindPedido->SetCaption(QStringLiteral("..."));
+        Ligar(spdFindPedido, &QToolButton::clicked, this, &TfrmDlgPreLanNFeEnt::spdFindPedidoClick);
         auto* rotulo = new QLabel(QStringLiteral("No. Pedido"), pedido);
         rotulo->setBuddy(edtNumPedCompra);
         g->addWidget(rotulo, 0, 0);
@@ -247,37 +305,69 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
         static_cast<QVBoxLayout*>(Pagina->layout())->addStretch(1);
     };
     tsEmitente = NovaPagina("tsEmitente", "&Emitente", "Dados do Emitente");
-    paginaDeCampos(tsEmitente, {{"Nome / Razão Social", "emit_xNome", 2}, {"CPF/CNPJ", "emit_CNPJ"},
-                                {"Inscrição Estadual", "emit_IE"}, {"Nome Fantasia", "emit_xFant", 2},
-                                {"Endereço", "enderEmit_xLgr", 2}, {"Número", "enderEmit_nro"},
-                                {"Complemento", "enderEmit_xCpl"}, {"Bairro / Distrito", "enderEmit_xBairro"},
-                                {"Município", "enderEmit_cMun"}, {"", "enderEmit_xMun"}, {"UF", "enderEmit_UF"},
-                                {"CEP", "enderEmit_CEP"}, {"País", "enderEmit_cPais"}, {"", "enderEmit_xPais"},
-                                {"Fone / Fax", "enderEmit_fone"}, {"Código de Regime Tributário", "emit_CRT"}});
+    paginaDeCampos(tsEmitente, {{"Nome / Razão Social", "emit_xNome", 2},
+                                {"CPF/CNPJ", "emit_CNPJ"},
+                                {"Inscrição Estadual", "emit_IE"},
+                                {"Nome Fantasia", "emit_xFant", 2},
+                                {"Endereço", "enderEmit_xLgr", 2},
+                                {"Número", "enderEmit_nro"},
+                                {"Complemento", "enderEmit_xCpl"},
+                                {"Bairro / Distrito", "enderEmit_xBairro"},
+                                {"Município", "enderEmit_cMun"},
+                                {"", "enderEmit_xMun"},
+                                {"UF", "enderEmit_UF"},
+                                {"CEP", "enderEmit_CEP"},
+                                {"País", "enderEmit_cPais"},
+                                {"", "enderEmit_xPais"},
+                                {"Fone / Fax", "enderEmit_fone"},
+                                {"Código de Regime Tributário", "emit_CRT"}});
     tsDestinatario = NovaPagina("tsDestinatario", "Destinatário", "Dados do Destinatário");
-    paginaDeCampos(tsDestinatario,
-                   {{"CNPJ", "dest_CNPJ"}, {"Nome / Razão Social", "dest_xNome", 2}, {"Inscrição Estadual", "dest_IE"},
-                    {"Endereço", "enderDest_xLgr", 2}, {"Número", "enderDest_nro"}, {"E-Mail", "dest_email"},
-                    {"Bairro / Distrito", "enderDest_xBairro"}, {"Município", "enderDest_cMun"},
-                    {"", "enderDest_xMun"}, {"UF", "enderDest_UF"}, {"CEP", "enderDest_CEP"},
-                    {"País", "enderDest_cPais"}, {"", "enderDest_xPais"}, {"Fone / Fax", "enderDest_fone"}});
+    paginaDeCampos(tsDestinatario, {{"CNPJ", "dest_CNPJ"},
+                                    {"Nome / Razão Social", "dest_xNome", 2},
+                                    {"Inscrição Estadual", "dest_IE"},
+                                    {"Endereço", "enderDest_xLgr", 2},
+                                    {"Número", "enderDest_nro"},
+                                    {"E-Mail", "dest_email"},
+                                    {"Bairro / Distrito", "enderDest_xBairro"},
+                                    {"Município", "enderDest_cMun"},
+                                    {"", "enderDest_xMun"},
+                                    {"UF", "enderDest_UF"},
+                                    {"CEP", "enderDest_CEP"},
+                                    {"País", "enderDest_cPais"},
+                                    {"", "enderDest_xPais"},
+                                    {"Fone / Fax", "enderDest_fone"}});
     tsProdutos = NovaPagina("tsProdutos", "Produtos", "Dados dos Produtos");
     CriarGradeItens();
     tsTotais = NovaPagina("tsTotais", "Totais", "Totais ICMS");
-    paginaDeCampos(tsTotais, {{"Base ICMS", "vBC"}, {"Vr. ICMS", "vICMS"}, {"Base ICMS ST", "vBCST"},
-                              {"Vr. ICMS ST", "vST"}, {"Vr. Total Produto", "vProd"}, {"Vr. Frete", "vFrete"},
-                              {"Vr. Seguro", "vSeg"}, {"Vr. Desconto", "vDesc"}, {"Vr. Total II", "vII"},
-                              {"Vr. IPI", "vIPI"}, {"Vr. PIS", "vPIS"}, {"Vr. Cofins", "vCOFINS"},
-                              {"Vr. Outras Despesas", "vOutro"}, {"Vr. Total Nota", "vNF"}, {"Vr. FCP", "vFCP"},
-                              {"Vr. FCP ST", "vFCPST"}, {"Vr. FCP ST Ret", "vFCPSTRet"}});
+    paginaDeCampos(tsTotais, {{"Base ICMS", "vBC"},
+                              {"Vr. ICMS", "vICMS"},
+                              {"Base ICMS ST", "vBCST"},
+                              {"Vr. ICMS ST", "vST"},
+                              {"Vr. Total Produto", "vProd"},
+                              {"Vr. Frete", "vFrete"},
+                              {"Vr. Seguro", "vSeg"},
+                              {"Vr. Desconto", "vDesc"},
+                              {"Vr. Total II", "vII"},
+                              {"Vr. IPI", "vIPI"},
+                              {"Vr. PIS", "vPIS"},
+                              {"Vr. Cofins", "vCOFINS"},
+                              {"Vr. Outras Despesas", "vOutro"},
+                              {"Vr. Total Nota", "vNF"},
+                              {"Vr. FCP", "vFCP"},
+                              {"Vr. FCP ST", "vFCPST"},
+                              {"Vr. FCP ST Ret", "vFCPSTRet"}});
     tsTransporte = NovaPagina("tsTransporte", "Transporte", "Dados do Transporte");
     {
         QGridLayout* g = nullptr;
         QGroupBox* transportador = Grupo(tsTransporte, "Transportador", g);
         Colocar(transportador, g, dsDados,
-                {{"Modalidade do Frete", "modFrete"}, {"CNPJ", "transporta_CNPJ"},
-                 {"Razão Social / Nome", "transporta_xNome", 2}, {"IE", "transporta_IE"},
-                 {"Endereço", "transporta_xEnder"}, {"Município", "transporta_xMun"}, {"UF", "transporta_UF"}});
+                {{"Modalidade do Frete", "modFrete"},
+                 {"CNPJ", "transporta_CNPJ"},
+                 {"Razão Social / Nome", "transporta_xNome", 2},
+                 {"IE", "transporta_IE"},
+                 {"Endereço", "transporta_xEnder"},
+                 {"Município", "transporta_xMun"},
+                 {"UF", "transporta_UF"}});
         static_cast<QVBoxLayout*>(tsTransporte->layout())->addWidget(transportador);
         QGroupBox* volumes = Grupo(tsTransporte, "Volumes", g);
         Colocar(volumes, g, dsDados,
@@ -321,8 +411,8 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
     // The base's buttons close at once: here both run their checks first.
     btnOk->disconnect();
     btnCancela->disconnect();
-    connect(btnOk, &QPushButton::clicked, this, [this] { Guard([this] { btnOkClick(); }); });
-    connect(btnCancela, &QPushButton::clicked, this, [this] { Guard([this] { btnCancelaClick(); }); });
+    Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgPreLanNFeEnt::btnOkClick);
+    Ligar(btnCancela, &QPushButton::clicked, this, &TfrmDlgPreLanNFeEnt::btnCancelaClick);
     vertical->addWidget(StatusBar1);
 
     // The rules ask through this dialog and send the focus back here.
@@ -356,11 +446,10 @@ void TfrmDlgPreLanNFeEnt::CriarGradeItens() {
     dbgItems->SetDataSource(&dsItens);
     for (const auto& c : ColunasItens) {
         const QString campo = QLatin1String(c.Campo);
-        TColumn& coluna =
-            dbgItems->Columns().Add(campo, *c.Titulo ? QString::fromUtf8(c.Titulo) : campo);
+        TColumn& coluna = dbgItems->Columns().Add(campo, *c.Titulo ? QString::fromUtf8(c.Titulo) : campo);
         coluna.SetVisible(!c.Oculta);
         coluna.SetReadOnly(!Editavel(campo));
-        coluna.SetWidth(campo == QLatin1String("nItem")                                      ? 35
+        coluna.SetWidth(campo == QLatin1String("nItem")                                           ? 35
                         : campo == QLatin1String("ADESCRICAO") || campo == QLatin1String("xProd") ? 220
                         : campo.startsWith(QLatin1String("DESCR_"))                               ? 160
                                                                                                   : 110);
@@ -380,7 +469,7 @@ void TfrmDlgPreLanNFeEnt::CriarGradeItens() {
     const auto item = [this](const char* Nome, const char* Texto, std::function<void()> Acao) {
         QAction* a = popItems->addAction(QString::fromUtf8(Texto));
         a->setObjectName(QLatin1String(Nome));
-        connect(a, &QAction::triggered, this, [Acao] { Guard(Acao); });
+        Ligar(a, &QAction::triggered, this, Acao);
         return a;
     };
     item("mnuCarregarProdutos", "Tentar localizar produtos pelo campo CÓDIGO da NFe",
@@ -396,8 +485,8 @@ void TfrmDlgPreLanNFeEnt::CriarGradeItens() {
     dbgItems->addAction(actLimparAssociacao);
     item("mnuLimparTodasAssociacao", "Limpar todas as associações", [this] { PreLan.LimparTodasAssociacoes(); });
     dbgItems->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dbgItems, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& P) { popItems->popup(dbgItems->viewport()->mapToGlobal(P)); });
+    Ligar(dbgItems, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& P) { popItems->popup(dbgItems->viewport()->mapToGlobal(P)); });
 
     auto* linha = new QHBoxLayout;
     auto* ajuda = new QLabel(
@@ -410,8 +499,7 @@ void TfrmDlgPreLanNFeEnt::CriarGradeItens() {
     ajuda->setWordWrap(true);
     btnCadastrarProdutos = new TztButton(tsProdutos, QStringLiteral("btnCadastrarProdutos"));
     btnCadastrarProdutos->SetCaption(QStringLiteral("Cadastrar &Produtos"));
-    connect(btnCadastrarProdutos, &QPushButton::clicked, this,
-            [this] { Guard([this] { btnCadastrarProdutosClick(); }); });
+    Ligar(btnCadastrarProdutos, &QPushButton::clicked, this, &TfrmDlgPreLanNFeEnt::btnCadastrarProdutosClick);
     linha->addWidget(ajuda, 1);
     linha->addWidget(btnCadastrarProdutos);
     static_cast<QVBoxLayout*>(tsProdutos->layout())->addLayout(linha);

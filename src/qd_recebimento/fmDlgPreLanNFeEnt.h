@@ -48,8 +48,8 @@ public:
     QLineEdit* edtArquivoXML{};
     TSpeedButton* spdFindArquivoXML{};
     QTabWidget* pgcMain{};
-    QWidget *tsNFe{}, *tsEmitente{}, *tsDestinatario{}, *tsProdutos{}, *tsTotais{}, *tsTransporte{},
-        *tsDuplicatas{}, *tsInfAdicional{};
+    QWidget *tsNFe{}, *tsEmitente{}, *tsDestinatario{}, *tsProdutos{}, *tsTotais{}, *tsTransporte{}, *tsDuplicatas{},
+        *tsInfAdicional{};
     QLineEdit* edtDocEmitente{};  // the issuer's CNPJ, else its CPF
     TztEdit* edtNumPedCompra{};
     TSpeedButton* spdFindPedido{};

@@ -1,6 +1,7 @@
 #include "uFaixasGrade.h"
 
 #include <DBGrids.h>
+#include <Guard.h>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +21,8 @@ QWidget* CriarFaixasGrade(QWidget* Pai, TDBGrid& Grade, const std::vector<TFaixa
     QHeaderView* cab = Grade.horizontalHeader();
     const auto ajustar = [&Grade, cab, faixas, rotulos, Faixas] {
         // Positions relative to the strip, which starts where the grid does.
-        const int recuo = Grade.frameWidth() + (Grade.verticalHeader()->isVisible() ? Grade.verticalHeader()->width() : 0);
+        const int recuo =
+            Grade.frameWidth() + (Grade.verticalHeader()->isVisible() ? Grade.verticalHeader()->width() : 0);
         for (size_t i = 0; i < rotulos.size(); ++i) {
             const TFaixaGrade& f = Faixas[i];
             int inicio = -1, largura = 0;
@@ -33,8 +35,8 @@ QWidget* CriarFaixasGrade(QWidget* Pai, TDBGrid& Grade, const std::vector<TFaixa
             if (inicio >= 0) rotulos[i]->setGeometry(recuo + inicio, 0, largura, faixas->height());
         }
     };
-    QObject::connect(cab, &QHeaderView::sectionResized, faixas, ajustar);
-    QObject::connect(cab, &QHeaderView::geometriesChanged, faixas, ajustar);
-    QObject::connect(Grade.horizontalScrollBar(), &QScrollBar::valueChanged, faixas, ajustar);
+    Ligar(cab, &QHeaderView::sectionResized, faixas, ajustar);
+    Ligar(cab, &QHeaderView::geometriesChanged, faixas, ajustar);
+    Ligar(Grade.horizontalScrollBar(), &QScrollBar::valueChanged, faixas, ajustar);
     return faixas;
 }

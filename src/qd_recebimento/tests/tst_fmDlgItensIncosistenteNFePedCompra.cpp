@@ -22,10 +22,14 @@ using T = TfrmDlgItensIncosistenteNFePedCompra;
 
 QJsonObject Produto(const char* Codigo, const char* Descricao, double QuantPed, double VrPed, double QuantNF,
                     double VrNF) {
-    return {{"acodproduto", Codigo},         {"areferencia", QStringLiteral("REF-") + QLatin1String(Codigo)},
-            {"adescricao", QString::fromUtf8(Descricao)}, {"aunidade", "UN"},
-            {"quant_ped", QuantPed},         {"vr_unit_ped", VrPed},
-            {"quant_nf", QuantNF},           {"vr_unit_nf", VrNF}};
+    return {{"acodproduto", Codigo},
+            {"areferencia", QStringLiteral("REF-") + QLatin1String(Codigo)},
+            {"adescricao", QString::fromUtf8(Descricao)},
+            {"aunidade", "UN"},
+            {"quant_ped", QuantPed},
+            {"vr_unit_ped", VrPed},
+            {"quant_nf", QuantNF},
+            {"vr_unit_nf", VrNF}};
 }
 
 QJsonObject TresProdutos() {
@@ -114,11 +118,11 @@ TEST_F(TItensIncosistentesTest, NothingToShowIsReportedAndAMissingListRaises) {
     const QJsonObject vazio{{"produtos", QJsonArray{}}};
     EXPECT_FALSE(T::Exibir(&vazio));
     ASSERT_EQ(Caixas.Caixas().size(), 1);
-    EXPECT_EQ(Caixas.Ultima(),
-              (QdTeste::TCaixa{QString::fromUtf8("Não foi encontrado nenhum item para exibir na listagem de "
-                                                 "incosistências"),
-                               QString::fromUtf8("Lançaamento de NF-e por pedido de compras"),
-                               MB_OK | MB_ICONINFORMATION}));
+    EXPECT_EQ(
+        Caixas.Ultima(),
+        (QdTeste::TCaixa{QString::fromUtf8("Não foi encontrado nenhum item para exibir na listagem de "
+                                           "incosistências"),
+                         QString::fromUtf8("Lançaamento de NF-e por pedido de compras"), MB_OK | MB_ICONINFORMATION}));
     EXPECT_EQ(Modal.Executados(), 0);
     try {
         T::Exibir(nullptr);

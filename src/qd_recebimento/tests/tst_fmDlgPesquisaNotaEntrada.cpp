@@ -44,18 +44,19 @@ protected:
             {9106, "E", "55", 99, "LOJA D'OESTE", "2024-01-10 08:00", 0, nullptr},
         };
         for (const auto& n : notas)
-            Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
-                                    "dentsaid, anomecliente, acodfornecedor, chave_acesso, pedido_id, valor_contabil, "
-                                    "astatus, cfop) values (:id, '1', :t, 'N', :m, '1', :d, :dv, :dv, :nome, 7, :chave, "
-                                    ":pedido, 1234.56, 'E', '1102')"),
-                     {{QStringLiteral("id"), n.Id},
-                      {QStringLiteral("t"), QString::fromLatin1(n.Tipo)},
-                      {QStringLiteral("m"), QString::fromLatin1(n.Modelo)},
-                      {QStringLiteral("d"), n.Documento},
-                      {QStringLiteral("dv"), QString::fromLatin1(n.DVenda)},
-                      {QStringLiteral("nome"), QString::fromUtf8(n.Nome)},
-                      {QStringLiteral("chave"), n.Chave ? QVariant(QString::fromLatin1(n.Chave)) : QVariant()},
-                      {QStringLiteral("pedido"), n.Pedido ? QVariant(n.Pedido) : QVariant()}});
+            Executar(
+                QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
+                               "dentsaid, anomecliente, acodfornecedor, chave_acesso, pedido_id, valor_contabil, "
+                               "astatus, cfop) values (:id, '1', :t, 'N', :m, '1', :d, :dv, :dv, :nome, 7, :chave, "
+                               ":pedido, 1234.56, 'E', '1102')"),
+                {{QStringLiteral("id"), n.Id},
+                 {QStringLiteral("t"), QString::fromLatin1(n.Tipo)},
+                 {QStringLiteral("m"), QString::fromLatin1(n.Modelo)},
+                 {QStringLiteral("d"), n.Documento},
+                 {QStringLiteral("dv"), QString::fromLatin1(n.DVenda)},
+                 {QStringLiteral("nome"), QString::fromUtf8(n.Nome)},
+                 {QStringLiteral("chave"), n.Chave ? QVariant(QString::fromLatin1(n.Chave)) : QVariant()},
+                 {QStringLiteral("pedido"), n.Pedido ? QVariant(n.Pedido) : QVariant()}});
     }
 
     // The ids listed, in the dialog's order, for Texto in field Campo; with
@@ -162,8 +163,7 @@ TEST_F(TPesquisaNotaEntradaTest, TheOptionsSetThePeriodAndItStartsAMonthAgo) {
         });
         T::Pesquisar(Dados, opcoes);
     }
-    EXPECT_EQ(T::ModelosSelecionados(Todos),
-              QStringList({"00", "01", "02", "37", "55", "59", "65"}));
+    EXPECT_EQ(T::ModelosSelecionados(Todos), QStringList({"00", "01", "02", "37", "55", "59", "65"}));
 }
 
 }  // namespace tst_fmDlgPesquisaNotaEntrada_impl

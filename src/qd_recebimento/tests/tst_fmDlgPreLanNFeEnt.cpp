@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,8 @@ TEST_F(TPreLanNFeEntDialogoTest, FilesThatCannotBeTrustedAreRefusedAndOkStaysOff
         });
         EXPECT_FALSE(T::Executar(false, {}));
         ASSERT_FALSE(Caixas.Caixas().isEmpty());
-        EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8(c.Inicio))) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8(c.Inicio)))
+            << Caixas.Ultima().Texto.toStdString();
     }
 }
 
@@ -192,11 +194,21 @@ TEST_F(TPreLanNFeEntDialogoTest, CancelAsksFirstAndItemRowsNeitherComeNorGo) {
         EXPECT_THROW(d.cdsItens.Append(), EAbort);
         EXPECT_THROW(d.cdsItens.Delete(), EAbort);
         EXPECT_EQ(d.cdsItens.RecordCount(), antes);
+        // Del in the grid asks to unlink the item; Ctrl+Del removes no row.
+        EXPECT_TRUE(QdTeste::Ativar(&d));
+        d.pgcMain->setCurrentWidget(d.tsProdutos);
+        d.dbgItems->setFocus();
+        Caixas.Responder(IDNO);
+        QTest::keyClick(d.dbgItems, Qt::Key_Delete);
+        EXPECT_EQ(Caixas.Ultima().Texto,
+                  QString::fromUtf8("Tem certeza que deseja desligar esse código do produto da NF-e?"));
+        QTest::keyClick(d.dbgItems, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(d.cdsItens.RecordCount(), antes);
         Caixas.Responder(IDNO).Responder(IDYES);
         d.findChild<TztButton*>(QStringLiteral("btnCancela"))->Click();
         EXPECT_EQ(d.ModalResult(), mrNone);
         EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Tem certeza que quer cancelar?"),
-                                                     QStringLiteral("Cancelar"), MB_YESNO | MB_ICONQUESTION}));
+                                                    QStringLiteral("Cancelar"), MB_YESNO | MB_ICONQUESTION}));
         d.findChild<TztButton*>(QStringLiteral("btnCancela"))->Click();
         return int(d.ModalResult());
     });
@@ -218,8 +230,13 @@ TEST_F(TPreLanNFeEntDialogoTest, OkRefusesInPortugueseAndResetsTheOrderWhereItMu
     } casos[] = {
         {"nota já lançada", true, 101, {}, "Nota fiscal já lançada no sistema", 101},
         {"pedido atendido", false, 101, {}, "O pedido de compra informado já foi totalmente atendido!", 0},
-        {"pedido inexistente", false, 999, {}, "O pedido de compra informado não foi encontrado. Verifique e tente "
-                                               "novamente.", 0},
+        {"pedido inexistente",
+         false,
+         999,
+         {},
+         "O pedido de compra informado não foi encontrado. Verifique e tente "
+         "novamente.",
+         0},
         {"sem pedido, desiste", false, 0, {IDNO}, "Operação cancelada pelo usuário", 0},
     };
     for (const auto& c : casos) {
