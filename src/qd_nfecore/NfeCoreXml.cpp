@@ -507,10 +507,10 @@ bool TArquivoXml::Validar(QString& Erro) {
                                                "traz o atributo versao.")
                                     .arg(FVersaoLayout)
                                     .arg(Texto(raiz->name)));
-    // The authorised note's schema is named the other way round (procNFe_v4.00.xsd).
-    const QString nomeRaiz = Texto(raiz->name);
-    xmlSchemaPtr esquema = Esquema(ArquivoEsquema(
-        FPastaSchemas, nomeRaiz == QLatin1String("nfeProc") ? QStringLiteral("procNFe") : nomeRaiz, versaoTexto));
+    // An authorised note (nfeProc) has its schema under the name procNFe.
+    QString nomeRaiz = Texto(raiz->name);
+    if (nomeRaiz == QLatin1String("nfeProc")) nomeRaiz = QStringLiteral("procNFe");
+    xmlSchemaPtr esquema = Esquema(ArquivoEsquema(FPastaSchemas, nomeRaiz, versaoTexto));
 
     QStringList erros;
     xmlSchemaValidCtxtPtr ctx = xmlSchemaNewValidCtxt(esquema);

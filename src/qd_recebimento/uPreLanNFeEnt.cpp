@@ -5,6 +5,7 @@
 #include <NfeCoreException.h>
 #include <NfeCoreXml.h>
 #include <SysUtils.h>
+#include <dmConfig.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
 #include <dmFornecedores.h>
@@ -368,7 +369,27 @@ void TPreLanNFeEnt::CarregarXML(const QString& NomeArquivo) {
     CarregarTextoXML(arquivo.readAll());
 }
 
+void TPreLanNFeEnt::VerificarECarregarXML(const QString& NomeArquivo) {
+    QFile arquivo(NomeArquivo);
+    if (!QFileInfo(NomeArquivo).isFile() || !arquivo.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("O arquivo não foi localizado."));
+    const QByteArray xml = arquivo.readAll();
+    VerificarArquivoNFe(xml, GetLocalConfig().GetPastaSchemasNFe());
+    CarregarTextoXML(xml);
+}
+
 void TPreLanNFeEnt::CarregarTextoXML(const QByteArray& Xml) {
+    TAcessoBanco banco;
+    banco.CNPJEmpresa = [this] { return CNPJEmpresaAtual(); };
+    banco.ProdutoDoVinculo = [this](const QString& CodFornecedor) {
+        TProdutosFornecedor vinculos(nullptr, Ctx);
+        return vinculos.Localizar(CodFornecedor, GetDocumentoEmitente()) ? vinculos.GetCodProduto() : QString();
+    };
+    banco.VerificarEmitente = [this] { VerificarEmitente(); };
+    LerTextoXML(Xml, banco);
+}
+
+void TPreLanNFeEnt::LerTextoXML(const QByteArray& Xml, const TAcessoBanco& Banco) {
     TDocumentoLibxml documento;
     bool comDoctype = false;
     documento.Doc = LerXmlSemDoctype(Xml, nullptr, comDoctype);
@@ -443,7 +464,7 @@ void TPreLanNFeEnt::CarregarTextoXML(const QByteArray& Xml) {
 
     LerVarios(cdsDados, QStringLiteral("dest_"), dest, {"CNPJ", "CPF", "xNome", "IE", "ISUF", "email"},
               TFormato::Texto);
-    const QString cnpjEmpresa = CNPJEmpresaAtual();
+    const QString cnpjEmpresa = Banco.CNPJEmpresa ? Banco.CNPJEmpresa() : QString();
     if (cdsDados.FieldByName(QStringLiteral("dest_CNPJ")).AsString().trimmed() != cnpjEmpresa)
         Perguntar(OnPergunta,
                   QStringLiteral("Atenção! O CNPJ do destinatário na NFe não corresponde ao CNPJ do cadastro da "
@@ -477,22 +498,9 @@ void TPreLanNFeEnt::CarregarTextoXML(const QByteArray& Xml) {
     if (!recebimento.isNull()) cdsDados.FieldByName(QStringLiteral("infProt_dhRecbto")).SetAsString(recebimento.toString());
     cdsDados.Post();
 
-    LerItens(primeiroDet.No(), v400);
+    LerItens(primeiroDet.No(), v400, Banco);
     cdsItens.First();
-
-    // The issuer: a firm not yet registered may be registered now; a person
-    // (CPF) must already be a supplier, since its registration needs more
-    // than the note tells.
-    const QString cnpj = cdsDados.FieldByName(QStringLiteral("emit_CNPJ")).AsString().trimmed();
-    TFornecedores fornecedores(nullptr, Ctx);
-    if (!cnpj.isEmpty()) {
-        if (!fornecedores.FindByCNPJ(cnpj) &&
-            Perguntar(OnPergunta, QStringLiteral("Fornecedor não está cadastrado no sistema. Deseja cadastrá-lo agora?"),
-                      QStringLiteral("Cadastrar Fornecedor"), MB_YESNO | MB_ICONINFORMATION) == IDYES)
-            CadastrarFornecedor();
-    } else if (!fornecedores.FindByCNPJCPF(cdsDados.FieldByName(QStringLiteral("emit_CPF")).AsString().trimmed())) {
-        throw Exception(QStringLiteral("Não é possível continuar. O fornecedor não está cadastrado no sistema"));
-    }
+    if (Banco.VerificarEmitente) Banco.VerificarEmitente();
     FLido = true;
 
     const TNo cobr = inf.Filho("cobr");
@@ -510,7 +518,7 @@ void TPreLanNFeEnt::CarregarTextoXML(const QByteArray& Xml) {
     cdsDuplicatas.First();
 }
 
-void TPreLanNFeEnt::LerItens(_xmlNode* PrimeiroDet, bool V400) {
+void TPreLanNFeEnt::LerItens(_xmlNode* PrimeiroDet, bool V400, const TAcessoBanco& Banco) {
     Carregando = true;
     const auto fim = qScopeGuard([this] { Carregando = false; });
     const QString sem;
@@ -563,9 +571,10 @@ void TPreLanNFeEnt::LerItens(_xmlNode* PrimeiroDet, bool V400) {
         Ler(cdsItens, QStringLiteral("cofins_"), cofins, "CST", TFormato::Texto);
         LerVarios(cdsItens, QStringLiteral("cofins_"), cofins, {"vBC", "pCOFINS", "vCOFINS"}, TFormato::Dinheiro);
 
-        TProdutosFornecedor vinculos(nullptr, Ctx);
-        if (vinculos.Localizar(cdsItens.FieldByName(QStringLiteral("cProd")).AsString(), GetDocumentoEmitente()))
-            cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(vinculos.GetCodProduto());
+        if (Banco.ProdutoDoVinculo) {
+            const QString produto = Banco.ProdutoDoVinculo(cdsItens.FieldByName(QStringLiteral("cProd")).AsString());
+            if (!produto.isEmpty()) cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(produto);
+        }
         cdsItens.Post();
     }
 }
@@ -585,4 +594,19 @@ QString TPreLanNFeEnt::CNPJEmpresaAtual() {
     q->ParamByName(QStringLiteral("acodemp")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("acgc")).AsString().trimmed();
+}
+
+// A firm not yet registered may be registered now; a person (CPF) must
+// already be a supplier, since its registration needs more than the note tells.
+void TPreLanNFeEnt::VerificarEmitente() {
+    const QString cnpj = cdsDados.FieldByName(QStringLiteral("emit_CNPJ")).AsString().trimmed();
+    TFornecedores fornecedores(nullptr, Ctx);
+    if (!cnpj.isEmpty()) {
+        if (!fornecedores.FindByCNPJ(cnpj) &&
+            Perguntar(OnPergunta, QStringLiteral("Fornecedor não está cadastrado no sistema. Deseja cadastrá-lo agora?"),
+                      QStringLiteral("Cadastrar Fornecedor"), MB_YESNO | MB_ICONINFORMATION) == IDYES)
+            CadastrarFornecedor();
+    } else if (!fornecedores.FindByCNPJCPF(cdsDados.FieldByName(QStringLiteral("emit_CPF")).AsString().trimmed())) {
+        throw Exception(QStringLiteral("Não é possível continuar. O fornecedor não está cadastrado no sistema"));
+    }
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 struct _xmlNode;
+class TCadProdutosPorCompra;
 
 // One text field of a record set: its name and width (longer values are cut).
 struct TCampoPreLan {
@@ -57,8 +58,22 @@ public:
     // the issuer is identified by a CPF no supplier has. Lido() tells whether
     // the reading went to its end (the dialog's OK).
     void CarregarXML(const QString& NomeArquivo);
-    // The same over a text already in memory (fuzzing, benches).
+    // The same over a text already in memory.
     void CarregarTextoXML(const QByteArray& Xml);
+    // The file's text through VerificarArquivoNFe (schemas folder of the
+    // station) before CarregarTextoXML, as the dialog does when a file is picked.
+    void VerificarECarregarXML(const QString& NomeArquivo);
+
+    // What the reading asks of the database, so that the reading alone can be
+    // run without one (fuzzing): the company's CNPJ, the product of a
+    // supplier code's link (empty: none) and the issuer check, which raises
+    // to stop before the instalments.
+    struct TAcessoBanco {
+        std::function<QString()> CNPJEmpresa;
+        std::function<QString(const QString& CodFornecedor)> ProdutoDoVinculo;
+        std::function<void()> VerificarEmitente;
+    };
+    void LerTextoXML(const QByteArray& Xml, const TAcessoBanco& Banco);
     bool Lido() const { return FLido; }
     QString VersaoLayout() const { return FVersao; }
 
@@ -99,9 +114,10 @@ public:
 
     // Hooks the dialog sets: the modal unit registration (rows of product,
     // description, NF-e unit; true when it ended with OK) and the
-    // products-by-purchase run (null: the dialog of this library).
+    // products-by-purchase run (true when it ended with OK; null: the
+    // dialog TfrmDlgCadProdutosPorCompra, modal).
     std::function<bool(const std::vector<QStringList>& Unidades)> CadastrarUnidades;
-    std::function<bool(TClientDataSet& Itens)> CadastrarProdutosPorCompra;
+    std::function<bool(TCadProdutosPorCompra& Cadastro)> CadastrarProdutosPorCompra;
     // Where a refusal sends the user: the order number, the item grid.
     std::function<void()> OnFocarPedido, OnFocarItens;
 
@@ -116,8 +132,9 @@ public:
 
 private:
     void CriarConjuntos();
-    void LerItens(_xmlNode* PrimeiroDet, bool V400);
+    void LerItens(_xmlNode* PrimeiroDet, bool V400, const TAcessoBanco& Banco);
     QString CNPJEmpresaAtual();
+    void VerificarEmitente();
     void LigarEventos();
     void GravarVinculo(const QString& CodProduto);
     void ParaCadaItemSemProduto(const std::function<void()>& Acao);

@@ -2,6 +2,9 @@
 // supplier code, and the checks of the confirmation.
 #include "uPreLanNFeEnt.h"
 
+#include "fmDlgCadProdutosPorCompra.h"
+#include "uCadProdutosPorCompra.h"
+
 #include <DB.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
@@ -421,4 +424,57 @@ void TPreLanNFeEnt::Confirmar(int& NumPedCompra) {
     VerificarUnidades();
 }
 
-void TPreLanNFeEnt::CadastrarProdutos() {}
+void TPreLanNFeEnt::CadastrarProdutos() {
+    TCadProdutosPorCompra cadastro(nullptr, Ctx);
+    cadastro.OnPergunta = OnPergunta;
+    {
+        // The issuer shown in the dialog is the supplier the new products are tied to.
+        TFornecedores fornecedores(nullptr, Ctx);
+        if (!fornecedores.FindByCNPJCPF(GetDocumentoEmitente()))
+            throw uAppCore::EValidationError(QStringLiteral("Fornecedor não cadastrado. Não é possível continuar."));
+        const QString cnpj = fornecedores.GetCGC().trimmed();
+        const QString documento = cnpj.isEmpty() ? fornecedores.GetCPF().trimmed() : cnpj;
+        const TBookmark atual = cdsItens.GetBookmark();
+        cdsItens.DisableControls();
+        const auto fim = qScopeGuard([this, atual] {
+            if (cdsItens.BookmarkValid(atual)) cdsItens.GotoBookmark(atual);
+            cdsItens.EnableControls();
+        });
+        const auto item = [this](const char* Campo) { return cdsItens.FieldByName(QLatin1String(Campo)).AsString(); };
+        for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+            if (item("ACODPRODUTO").size() >= 2) continue;
+            cadastro.NovaLinha();
+            TClientDataSet& linha = cadastro.cdsItens;
+            const auto definir = [&linha](const char* Campo, const QString& Valor) {
+                TField& f = linha.FieldByName(QLatin1String(Campo));
+                f.SetAsString(Valor.left(f.Size() > 0 ? f.Size() : Valor.size()));
+            };
+            definir("COD_PRODUTO", item("cProd"));
+            definir("ADESCRICAO", item("xProd"));
+            definir("ACODBARRAS", item("cEAN"));
+            definir("AUNIDADE", item("uCom"));
+            definir("TIPOPRODUTO", TTiposProduto::MercadoriaRevenda());
+            definir("NUM_FCI", item("nFCI"));
+            definir("VENDA_FRAC", QStringLiteral("F"));
+            linha.FieldByName(QStringLiteral("ICODFORN")).SetValue(fornecedores.GetCodigo());
+            definir("CNPJ_FORN", documento);
+            definir("ASITUACAOTRIB", item("icms_orig") + item("icms_CST"));
+            definir("CLASS_FISCAL", item("NCM"));
+            definir("CEST", item("CEST"));
+            linha.Post();
+        }
+    }
+    cadastro.FixarBase();
+    const bool ok = CadastrarProdutosPorCompra ? CadastrarProdutosPorCompra(cadastro) : ExibirCadProdutosPorCompra(cadastro);
+    if (!ok) return;
+    TProdutosFornecedor vinculos(nullptr, Ctx);
+    const QString documento = GetDocumentoEmitente();
+    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+        if (!cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString().isEmpty()) continue;
+        if (!vinculos.Localizar(cdsItens.FieldByName(QStringLiteral("cProd")).AsString(), documento)) continue;
+        cdsItens.Edit();
+        cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(vinculos.GetCodProduto());
+        cdsItens.CheckBrowseMode();
+    }
+    cdsItens.First();
+}

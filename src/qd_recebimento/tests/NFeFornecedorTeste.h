@@ -40,6 +40,7 @@ inline QString Det(int NItem, const QString& CProd, const QString& XProd, const 
 
 // The parts of a note, each replaceable before Xml() joins them.
 struct TNFe {
+    QString ChaveAcesso = Chave;
     QString Versao = QStringLiteral("4.00");
     QString Ide = QStringLiteral(
         "<ide><cUF>35</cUF><cNF>87654321</cNF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>1</serie>"
@@ -88,7 +89,7 @@ struct TNFe {
 
     // The signed note alone (NFe), without the protocol.
     QString InfNFe() const {
-        return QStringLiteral("<infNFe Id=\"NFe%1\" versao=\"%2\">").arg(Chave, Versao) + Ide + (ComEmit ? Emit() : QString()) + Dest +
+        return QStringLiteral("<infNFe Id=\"NFe%1\" versao=\"%2\">").arg(ChaveAcesso, Versao) + Ide + (ComEmit ? Emit() : QString()) + Dest +
                Dets.join(QString()) + Total + Transp + Cobr + Pag + InfAdic + QStringLiteral("</infNFe>");
     }
     QString NFe() const {
@@ -99,7 +100,8 @@ struct TNFe {
     QByteArray Xml(const QString& Nota = QString()) const {
         return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + Prologo +
                 QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">") +
-                (Nota.isEmpty() ? NFe() : Nota) + Prot + QStringLiteral("</nfeProc>"))
+                (Nota.isEmpty() ? NFe() : Nota) + QString(Prot).replace(Chave, ChaveAcesso) +
+                QStringLiteral("</nfeProc>"))
             .toUtf8();
     }
 };
@@ -117,6 +119,7 @@ protected:
                      {{QStringLiteral("c"), NFeFornecedorTeste::CNPJEmpresa}});
         Executar(QStringLiteral("update fornecedor set acgc = :c, atipo = 'J' where acodfornecedor = 7"),
                  {{QStringLiteral("c"), NFeFornecedorTeste::CNPJEmitente}});
+        Executar(QStringLiteral("insert into tabela_ncm (codigo, descricao) values ('73181500', 'PARAFUSOS')"));
         Sessao->Commit();
         Sessao->StartTransaction();
         PreLan = std::make_unique<TPreLanNFeEnt>(nullptr, Sessao->Contexto());

@@ -1,6 +1,8 @@
 #include "NFeFornecedorTeste.h"
 
 #include <KitXmlBase.h>
+#include <dmConfig.h>
+#include <uCadProdutosPorCompra.h>
 
 using NFeFornecedorTeste::Det;
 using NFeFornecedorTeste::TNFe;
@@ -188,6 +190,59 @@ TEST_F(TLeituraNFeTest, FornecedorDesconhecidoCadastradoNaLeitura) {
     Carregar(TNFe());
     EXPECT_TRUE(PreLan->Lido());
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from fornecedor where acgc = '11222333000181'")), u"0");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo notes, signed by the test CA, through the whole pre-entry: the
+// file check, a known supplier with a linked and an unknown product, the
+// registration of the unknown one, the confirmation; then an unknown
+// supplier registered from its note.
+class TNotasDemonstracaoTest : public TBancoRecebimento {
+protected:
+    TNotasDemonstracaoTest() {
+        Executar(QStringLiteral("update cademp set acgc = '11222333000181' where acodemp = '1'"));
+        Executar(QStringLiteral("update fornecedor set acgc = '45678901000175' where acodfornecedor = 7"));
+        Executar(QStringLiteral("insert into produtos_fornecedor (acodproduto, acodproduto_fornecedor, cnpj_fornecedor) "
+                                "values ('0010', 'FX-18', '45678901000175')"));
+        GetLocalConfig().SetPastaSchemasNFe(QdTeste::PastaEsquemas());
+        PreLan->CadastrarUnidades = [](const std::vector<QStringList>&) { return true; };
+    }
+    static QString Arquivo(const char* Nome) {
+        return qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/nfe_fornecedor/") + QLatin1String(Nome);
+    }
+};
+
+TEST_F(TNotasDemonstracaoTest, FornecedorConhecidoComProdutoDesconhecido) {
+    PreLan->VerificarECarregarXML(Arquivo("nfe_dispafer_produto_desconhecido.xml"));
+    ASSERT_TRUE(PreLan->Lido());
+    EXPECT_TRUE(Perguntas.isEmpty()) << Perguntas.join(u'\n').toStdString();
+    EXPECT_EQ(Itens("cProd"), u"FX-18;FX-999");
+    EXPECT_EQ(Itens("ACODPRODUTO"), u"0010;");
+    int pedido = 0;
+    Respostas = {IDYES};
+    PreLan->CadastrarProdutosPorCompra = [this](TCadProdutosPorCompra& Cadastro) {
+        Parametro(QStringLiteral("qtdedigcodproduto = 0, pode_cad_prod_sem_ncm = 'T'"));
+        Cadastro.cdsItens.First();
+        Cadastro.cdsItens.Edit();
+        Cadastro.cdsItens.FieldByName(QStringLiteral("COD_PRODUTO_QD")).SetAsString(QStringLiteral("7001"));
+        Cadastro.cdsItens.FieldByName(QStringLiteral("ASITUACAOTRIB")).SetAsString(QStringLiteral("060"));
+        Cadastro.cdsItens.Post();
+        return Cadastro.Gravar();
+    };
+    EXPECT_EQ(Erro([&] { PreLan->Confirmar(pedido); }), u"Nem todos os itens foram associados a um produto interno");
+    EXPECT_EQ(Itens("ACODPRODUTO"), u"0010;7001");
+    EXPECT_EQ(Erro([&] { PreLan->Confirmar(pedido); }), u"<nada>");
+}
+
+TEST_F(TNotasDemonstracaoTest, FornecedorDesconhecidoCadastradoPelaNota) {
+    Respostas = {IDYES};
+    PreLan->VerificarECarregarXML(Arquivo("nfe_fornecedor_desconhecido.xml"));
+    EXPECT_EQ(Perguntas.value(0),
+              u"Cadastrar Fornecedor: Fornecedor não está cadastrado no sistema. Deseja cadastrá-lo agora?");
+    EXPECT_EQ(Valor(QStringLiteral("select atipo || atipocadastro from fornecedor where acgc = '12345678000195'")), u"JF");
 }
 
 }  // namespace
