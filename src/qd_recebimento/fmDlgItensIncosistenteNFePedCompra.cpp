@@ -27,7 +27,7 @@ const struct {
     const char* Titulo;
     int Largura;
     bool SomenteLeitura;
-} Colunas[] = {
+} ColunasDivergencias[] = {
     {"ACODPRODUTO", ftString, 14, "Código", 90, true},    {"AREFERENCIA", ftString, 100, "Referência", 110, true},
     {"ADESCRICAO", ftString, 55, "Descrição", 230, true}, {"AUNIDADE", ftString, 6, "Und", 45, true},
     {"QUANT_PED", ftFloat, 0, "Qtde", 70, true},          {"VR_UNIT_PED", ftFloat, 0, "Vr. Unitário", 90, false},
@@ -53,7 +53,7 @@ void TfrmDlgItensIncosistenteNFePedCompra::CriarComponentes() {
     btnOk->SetCaption(QStringLiteral("&Sim"));
     btnCancela->SetCaption(QString::fromUtf8("&Não"));
 
-    for (const auto& c : Colunas) cdsDados.FieldDefs().Add(QLatin1String(c.Campo), c.Tipo, c.Tamanho);
+    for (const auto& c : ColunasDivergencias) cdsDados.FieldDefs().Add(QLatin1String(c.Campo), c.Tipo, c.Tamanho);
     cdsDados.CreateDataSet();
     for (const char* campo : {"VR_UNIT_PED", "VR_UNIT_NF"})
         cdsDados.FieldByName(QLatin1String(campo)).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
@@ -80,7 +80,7 @@ void TfrmDlgItensIncosistenteNFePedCompra::CriarComponentes() {
 
     dbgResultados = new TDBGrid(Corpo(), QStringLiteral("dbgResultados"));
     dbgResultados->SetDataSource(&dsDados);
-    for (const auto& c : Colunas) {
+    for (const auto& c : ColunasDivergencias) {
         TColumn& coluna = dbgResultados->Columns().Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
         coluna.SetWidth(c.Largura);
         coluna.SetReadOnly(c.SomenteLeitura);
@@ -144,7 +144,7 @@ int TfrmDlgItensIncosistenteNFePedCompra::Carregar(const QJsonObject& Dados) {
                 cdsDados.SetIndexFieldNames(ordem);
         });
         cdsDados.Append();
-        for (const auto& c : Colunas) {
+        for (const auto& c : ColunasDivergencias) {
             const QJsonValue valor = p.value(QString::fromLatin1(c.Campo).toLower());
             TField& campo = cdsDados.FieldByName(QLatin1String(c.Campo));
             if (c.Tipo == ftString)
