@@ -113,6 +113,14 @@ TEST_F(TPreLanNFeEntDialogoTest, ASignedFileIsReadAssociatedConfirmedAndHandedOv
         EXPECT_EQ(d.ModalResult(), mrNone);
         EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Nem todos os itens foram associados a um produto interno"));
         EXPECT_EQ(d.pgcMain->currentWidget(), d.tsProdutos);
+        // The registration of the missing products gets the item; cancelled, nothing is tied.
+        Modal.Esperar([](TForm& Cadastro) {
+            EXPECT_EQ(QString::fromLatin1(Cadastro.metaObject()->className()),
+                      QStringLiteral("TfrmDlgCadProdutosPorCompra"));
+            return int(mrCancel);
+        });
+        d.btnCadastrarProdutos->click();
+        EXPECT_TRUE(d.cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString().isEmpty());
         // A reference typed in lower case is kept in upper case (no product has it).
         d.cdsItens.Edit();
         d.cdsItens.FieldByName(QStringLiteral("AREFERENCIA")).SetText(QStringLiteral("abc"));
