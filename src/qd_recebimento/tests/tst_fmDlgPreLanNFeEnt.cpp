@@ -1,6 +1,7 @@
 // The pre-entry dialog on a supplier's signed NF-e file: choose it, tie its
 // item to a product, confirm, and what the entry forms read afterwards; the
 // refusals and the dialog's own rules.
+#include "../../qd_configuracoes_telas/tests/AcoesUsuario.h"
 #include "../../qd_nfecore/tests/CertificadosTeste.h"
 #include "NFeFornecedorTeste.h"
 
@@ -27,23 +28,6 @@ namespace tst_fmDlgPreLanNFeEnt_impl {
 
 using namespace NFeFornecedorTeste;
 using T = TfrmDlgPreLanNFeEnt;
-
-class TArquivosEscolhidos : public IFileDialogs {
-public:
-    TArquivosEscolhidos() { FAnterior = TServicos::SetArquivos(this); }
-    ~TArquivosEscolhidos() override { TServicos::SetArquivos(FAnterior); }
-    QString AbrirArquivo(const QString&, const QString&, const QString& Filtro) override {
-        Filtros << Filtro;
-        return Escolhido;
-    }
-    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString EscolherPasta(const QString&, const QString&) override { return {}; }
-    QString Escolhido;
-    QStringList Filtros;
-
-private:
-    IFileDialogs* FAnterior = nullptr;
-};
 
 class TPreLanNFeEntDialogoTest : public TBancoRecebimento {
 protected:
@@ -93,7 +77,7 @@ protected:
 
     static TztButton* Ok(T& D) { return D.findChild<TztButton*>(QStringLiteral("btnOk")); }
 
-    TArquivosEscolhidos Arquivos;
+    AcoesUsuario::TArquivosRoteirizados Arquivos;
     QdTeste::TCaixasRoteirizadas Caixas;
     QdTeste::TModalRoteirizado Modal;
 };
