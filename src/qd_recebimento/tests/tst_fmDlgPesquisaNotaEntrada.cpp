@@ -159,6 +159,12 @@ TEST_F(TPesquisaNotaEntradaTest, TheOptionsSetThePeriodAndItStartsAMonthAgo) {
             EXPECT_EQ(f.chkPeriodo->isChecked(), bool(opcoes & T::opPeriodo));
             EXPECT_EQ(f.fmePeriodo1->GetDataFinal().value<TDateTime>().Value(), std::floor(Date().Value()));
             EXPECT_EQ(f.fmePeriodo1->GetDataInicial().value<TDateTime>().Value(), std::floor(Date().Value()) - 30);
+            // Entering a date makes a new search, not the choice, the default.
+            EXPECT_TRUE(QdTeste::Ativar(&f));
+            f.findChild<TztButton*>(QStringLiteral("btnOk"))->SetDefault(true);
+            f.fmePeriodo1->findChild<TztEdit*>(QStringLiteral("edtDataFin"))->setFocus();
+            EXPECT_TRUE(f.btnPesquisar->isDefault());
+            EXPECT_FALSE(f.findChild<TztButton*>(QStringLiteral("btnOk"))->isDefault());
             return int(mrCancel);
         });
         T::Pesquisar(Dados, opcoes);
