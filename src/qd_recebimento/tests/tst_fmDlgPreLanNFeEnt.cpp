@@ -178,6 +178,24 @@ TEST_F(TPreLanNFeEntDialogoTest, FilesThatCannotBeTrustedAreRefusedAndOkStaysOff
     }
 }
 
+TEST_F(TPreLanNFeEntDialogoTest, ASecondFileReplacesTheFirst) {
+    TNFe outra;
+    outra.Dets = {Det(1, QStringLiteral("A-1"), QStringLiteral("ARRUELA")),
+                  Det(2, QStringLiteral("B-2"), QStringLiteral("BUCHA"))};
+    outra.Cobr.clear();
+    const QString segunda = ArquivoAssinado(outra, "segunda.xml");
+    Roteiro(ArquivoAssinado(TNFe()), [&](T& d) {
+        Arquivos.Escolhido = segunda;
+        d.spdFindArquivoXML->click();
+        EXPECT_TRUE(Ok(d)->isEnabled());
+        EXPECT_EQ(d.edtArquivoXML->text(), segunda);
+        EXPECT_EQ(Coluna(d.cdsItens, "cProd"), QStringLiteral("A-1;B-2"));
+        EXPECT_EQ(d.cdsDuplicatas.RecordCount(), 0);
+        return int(mrCancel);
+    });
+    T::Executar(false, {});
+}
+
 TEST_F(TPreLanNFeEntDialogoTest, CancelAsksFirstAndItemRowsNeitherComeNorGo) {
     TNFe nota;
     Roteiro(ArquivoAssinado(nota), [&](T& d) {
@@ -297,6 +315,33 @@ TEST_F(TPreLanNFeEntDialogoTest, F3SearchesWhereItMeansSomething) {
     });
     T::Executar(true, {});
     EXPECT_EQ(Modal.Executados(), 3);
+}
+
+TEST_F(TPreLanNFeEntDialogoTest, StartValuesFollowTheCompanyAndServicesAreDrawnRed) {
+    for (const bool substituido : {false, true}) {
+        SCOPED_TRACE(substituido);
+        Parametro(QStringLiteral("substituidotributario = :s"),
+                  {{QStringLiteral("s"), QString::fromLatin1(substituido ? "T" : "F")}});
+        std::unique_ptr<T, TFormDeleter> d(TForm::Create<T>());
+        EXPECT_EQ(d->chkIcmsRetidoPorST->isChecked(), substituido);
+        EXPECT_TRUE(d->chkManterNCM->isChecked());
+        EXPECT_EQ(d->pgcMain->currentWidget(), d->tsNFe);
+        EXPECT_EQ(d->edtNumPedCompra->Text(), QStringLiteral("00000000000"));
+    }
+    Roteiro(ArquivoAssinado(TNFe()), [&](T& d) {
+        const auto cor = [&d] {
+            TCellStyle estilo;
+            d.dbgItems->OnGetCellStyle(0, d.dbgItems->Columns()[1], estilo);
+            return estilo.Foreground;
+        };
+        EXPECT_NE(cor(), QColor(Qt::red));
+        d.cdsItens.Edit();
+        d.cdsItens.FieldByName(QStringLiteral("TIPOPRODUTO")).SetAsString(QStringLiteral("3"));
+        d.cdsItens.Post();
+        EXPECT_EQ(cor(), QColor(Qt::red));
+        return int(mrCancel);
+    });
+    T::Executar(false, {});
 }
 
 }  // namespace tst_fmDlgPreLanNFeEnt_impl
