@@ -409,8 +409,8 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
     btnAjuda->hide();
     btnCancela->SetCaption(QStringLiteral("Cancelar"));
     // The base's buttons close at once: here both run their checks first.
-    btnOk->disconnect();
-    btnCancela->disconnect();
+    btnOk->SetModalResult(mrNone);
+    btnCancela->SetModalResult(mrNone);
     Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgPreLanNFeEnt::btnOkClick);
     Ligar(btnCancela, &QPushButton::clicked, this, &TfrmDlgPreLanNFeEnt::btnCancelaClick);
     vertical->addWidget(StatusBar1);
