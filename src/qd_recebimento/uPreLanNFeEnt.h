@@ -112,8 +112,9 @@ public:
     // and associates them with what it registered.
     void CadastrarProdutos();
 
-    // Hooks the dialog sets: the modal unit registration (rows of product,
-    // description, NF-e unit; true when it ended with OK) and the
+    // Hooks the dialog may set: the modal unit registration (rows of product,
+    // description, NF-e unit; true when it ended with OK; null: the dialog
+    // TfrmDlgCadUnidadeAuto, modal) and the
     // products-by-purchase run (true when it ended with OK; null: the
     // dialog TfrmDlgCadProdutosPorCompra, modal).
     std::function<bool(const std::vector<QStringList>& Unidades)> CadastrarUnidades;
