@@ -13,7 +13,6 @@
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmImageLists.h>
-#include <fmDlgCadUnidadeAuto.h>
 #include <fmDlgPesquisaPedidoCompra.h>
 #include <fmDlgPesquisaProduto.h>
 #include <fmDlgStatus.h>
@@ -421,11 +420,6 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
     };
     PreLan.OnFocarPedido = [this] { FocarPedido(); };
     PreLan.OnFocarItens = [this] { FocarItens(); };
-    PreLan.CadastrarUnidades = [](const std::vector<QStringList>& Unidades) {
-        TFormPtr<TfrmDlgCadUnidadeAuto> dlg(TForm::Create<TfrmDlgCadUnidadeAuto>());
-        for (const QStringList& u : Unidades) dlg->Adicionar(u.value(0), u.value(1), u.value(2));
-        return dlg->ShowModal() == mrOk;
-    };
     // Item rows come only from the file and never go.
     cdsItens.BeforeInsert = [this](TDataSet&) {
         if (!PreLan.Carregando) Abort();
