@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -31,7 +32,9 @@ using T = TfrmDlgPreLanNFeEnt;
 
 class TPreLanNFeEntDialogoTest : public TBancoRecebimento {
 protected:
-    TPreLanNFeEntDialogoTest() {
+    TPreLanNFeEntDialogoTest() : FPastaAnterior(QDir::currentPath()) {
+        // The searches write their grids' layouts into the current folder.
+        QDir::setCurrent(Pasta.Caminho());
         EXPECT_TRUE(CertificadosTeste::Arquivos().Ok) << CertificadosTeste::Arquivos().Saida.toStdString();
         EsquecerSenhaCertificado();
         DefinirPastasCertificados({CertificadosTeste::Arquivos().Usuario(), CertificadosTeste::Arquivos().Maquina()});
@@ -46,6 +49,7 @@ protected:
         Sessao->StartTransaction();
     }
     ~TPreLanNFeEntDialogoTest() override {
+        QDir::setCurrent(FPastaAnterior);
         EsquecerSenhaCertificado();
         DefinirPedidoSenhaCertificado({});
         DefinirPastasCertificados(PastasCertificadosPadrao());
@@ -77,6 +81,7 @@ protected:
 
     static TztButton* Ok(T& D) { return D.findChild<TztButton*>(QStringLiteral("btnOk")); }
 
+    QString FPastaAnterior;
     AcoesUsuario::TArquivosRoteirizados Arquivos;
     QdTeste::TCaixasRoteirizadas Caixas;
     QdTeste::TModalRoteirizado Modal;
