@@ -196,6 +196,8 @@ TEST_F(TCadProdutosPorCompraTest, Fotografia) {
     QTest::keyClicks(dialogo.edtDescricao, QStringLiteral("parafuso fenda"));
     EXPECT_EQ(dialogo.edtDescricao->text(), u"PARAFUSO FENDA");
     FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra"));
+    // A search needs the query right of what it searches.
+    EXPECT_EQ(Erro([&] { dialogo.PesquisarColuna(QStringLiteral("ACLASSE")); }), u"Acesso negado");
     dialogo.pgcPrincipal->setCurrentIndex(1);
     FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra_preferencias"));
 }

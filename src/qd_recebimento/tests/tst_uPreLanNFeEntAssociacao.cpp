@@ -221,7 +221,7 @@ TEST_F(TConfirmacaoTest, NotaJaLancadaItensSemProdutoEUnidades) {
     PreLan->ValidarPedidoCompra = false;
     int numero = 0;
     // An item without product stops it; No registers nothing.
-    Respostas = {IDYES, IDYES};  // the "clear" question, then nothing else
+    Respostas = {IDYES};  // "desligar esse código"
     PreLan->cdsItens.Last();
     PreLan->LimparAssociacao();
     Respostas = {IDNO};
