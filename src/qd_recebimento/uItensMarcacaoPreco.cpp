@@ -235,7 +235,7 @@ void TItensMarcacaoPreco::DefinirCampos() {
         if (!FCarregando) Abort();
     };
     cdsItems.AfterPost = [this](TDataSet&) {
-        if (!FCarregando && !FSalvando && AposPostar) AposPostar();
+        if (!FCarregando && !FRecalculando && !FSalvando && AposPostar) AposPostar();
     };
     cdsItems.AfterScroll = [this](TDataSet&) {
         if (FCarregando || FSalvando || cdsItems.IsEmpty()) return;
