@@ -24,3 +24,6 @@ void RegistrarTelasEmissaoSaidaSimples(TMainFormController& Hub);
 
 // The purchasing queries: the purchase-order advanced query.
 void RegistrarTelasConsultasCompras(TMainFormController& Hub);
+
+// The price marking of the purchase notes that wait for it.
+void RegistrarTelasMarcacaoPrecos(TMainFormController& Hub);
