@@ -19,6 +19,7 @@
 #include <QApplication>
 
 #include <QCheckBox>
+#include <QColor>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,10 +124,14 @@ const TLinhaCusto LinhasCusto[] = {
 
 QColor CorTexto(TCorPreco Cor) {
     switch (Cor) {
-    case TCorPreco::Dourado: return QColor(128, 128, 0);
-    case TCorPreco::Vermelho: return QColor(Qt::red);
-    case TCorPreco::Azul: return QColor(Qt::blue);
-    default: return {};
+        case TCorPreco::Dourado:
+            return QColor(128, 128, 0);
+        case TCorPreco::Vermelho:
+            return QColor(Qt::red);
+        case TCorPreco::Azul:
+            return QColor(Qt::blue);
+        default:
+            return {};
     }
 }
 
@@ -162,8 +167,8 @@ bool ExisteConhecimento() {
     TIBSQL q;
     q.SetDatabase(&Connection->GetDatabase());
     q.SetTransaction(&Connection->GetTransaction());
-    q.SQL().SetText(QStringLiteral(
-        "select count(*) from rdb$relations where rdb$relation_name = 'CONHECIMENTO_TRANSP_ITEMS'"));
+    q.SQL().SetText(
+        QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'CONHECIMENTO_TRANSP_ITEMS'"));
     q.ExecQuery();
     const bool existe = q.Fields()[0].AsInteger() > 0;
     q.Close();
@@ -271,9 +276,11 @@ void TfrmDlgMarcacaoPrecoNF::CriarNotas(QWidget* Pai) {
     dbgNotas->SetDataSource(&dsDados);
     dbgNotas->SetReadOnly(true);
     dbgNotas->SetOptions(dgTitles | dgColumnResize | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    for (const char* c : {"DOCUMENTO", "DVENDA", "DENTSAID", "ACODFORNECEDOR", "ANOMECLIENTE", "VALOR_CONTABIL",
-                          "VALOR_FRETE", "ACEP", "AENDERECO", "ABAIRRO", "ACIDADE", "AUF", "NNUMERO", "ACGC", "ACGF",
-                          "DOCUMENTO_CT", "DT_EMISSAO_CT", "TRANSPORTADORA_ID_CT", "ARAZAOSOCIAL_CT", "VR_TOTAL_CT"}) {
+    for (const char* c :
+         {"DOCUMENTO",       "DVENDA",     "DENTSAID",  "ACODFORNECEDOR", "ANOMECLIENTE",  "VALOR_CONTABIL",
+          "VALOR_FRETE",     "ACEP",       "AENDERECO", "ABAIRRO",        "ACIDADE",       "AUF",
+          "NNUMERO",         "ACGC",       "ACGF",      "DOCUMENTO_CT",   "DT_EMISSAO_CT", "TRANSPORTADORA_ID_CT",
+          "ARAZAOSOCIAL_CT", "VR_TOTAL_CT"}) {
         const QString campo = QString::fromLatin1(c);
         dbgNotas->Columns().Add(campo, cdsDados.FieldByName(campo).DisplayLabel());
     }
@@ -363,8 +370,11 @@ QWidget* TfrmDlgMarcacaoPrecoNF::CriarFormulario(QWidget* Pai) {
     auto* ident = new QGridLayout;
     l->addLayout(ident);
     int c = 0;
-    for (const auto& [rotulo, campo] : {std::pair{"Código", "ACODPRODUTO"}, {"Referência", "AREFERENCIA"},
-                                        {"Cód. Barras", "ACODBARRAS"}, {"Qtde", "NQTDE"}, {"UN", "AUNIDADE"},
+    for (const auto& [rotulo, campo] : {std::pair{"Código", "ACODPRODUTO"},
+                                        {"Referência", "AREFERENCIA"},
+                                        {"Cód. Barras", "ACODBARRAS"},
+                                        {"Qtde", "NQTDE"},
+                                        {"UN", "AUNIDADE"},
                                         {"#", "ORDEM"}}) {
         ident->addWidget(Rotulo(painel, QString::fromUtf8(rotulo)), 0, c++);
         ident->addWidget(Caixa(painel, campo, true), 0, c++);
@@ -382,11 +392,10 @@ QWidget* TfrmDlgMarcacaoPrecoNF::CriarFormulario(QWidget* Pai) {
     });
     auto* navegar = new QHBoxLayout;
     l->addLayout(navegar);
-    const std::pair<const char*, const char*> botoes[] = {
-        {"Primeiro", "Pressione F5 para acessar o primeiro registro"},
-        {"Anterior", "Pressione F6 para acessar o registro anterior"},
-        {"Próximo", "Pressione F7 para acessar o próximo registro"},
-        {"Último", "Pressione F8 para acessar o último registro"}};
+    const std::pair<const char*, const char*> botoes[] = {{"Primeiro", "Pressione F5 para acessar o primeiro registro"},
+                                                          {"Anterior", "Pressione F6 para acessar o registro anterior"},
+                                                          {"Próximo", "Pressione F7 para acessar o próximo registro"},
+                                                          {"Último", "Pressione F8 para acessar o último registro"}};
     for (int i = 0; i < 4; ++i) {
         auto* b = new TztButton(painel, QStringLiteral("dbnItens%1").arg(i));
         b->SetCaption(QString::fromUtf8(botoes[i].first));
@@ -396,10 +405,18 @@ QWidget* TfrmDlgMarcacaoPrecoNF::CriarFormulario(QWidget* Pai) {
             TClientDataSet& d = FLista.Itens();
             const int passo = (QApplication::keyboardModifiers() & Qt::ControlModifier) ? 5 : 1;
             switch (i) {
-            case 0: d.First(); break;
-            case 1: d.MoveBy(-passo); break;
-            case 2: d.MoveBy(passo); break;
-            default: d.Last(); break;
+                case 0:
+                    d.First();
+                    break;
+                case 1:
+                    d.MoveBy(-passo);
+                    break;
+                case 2:
+                    d.MoveBy(passo);
+                    break;
+                default:
+                    d.Last();
+                    break;
             }
         });
     }
@@ -453,12 +470,19 @@ QWidget* TfrmDlgMarcacaoPrecoNF::CriarFormulario(QWidget* Pai) {
     grupos->addWidget(gbVenda, 1);
     auto* gv = new QGridLayout(gbVenda);
     linha = 0;
-    for (const auto& [rotulo, campo] :
-         {std::pair{"ICMS Venda*", "PERC_ICMS_VENDA"}, {"PIS", "PERC_PIS"}, {"COFINS", "PERC_COFINS"},
-          {"IRPJ", "PERC_IRPJ"}, {"Contrib. Social", "PERC_CONTR_SOCIAL"}, {"Despesas Fixas", "PERC_CUSTO_FIXO"},
-          {"Perdas/Outros", "PERC_PERDAS_OUTROS"}, {"Comissão", "PERC_COMISSAO"}, {"Desconto", "PERC_DESC"}}) {
+    for (const auto& [rotulo, campo] : {std::pair{"ICMS Venda*", "PERC_ICMS_VENDA"},
+                                        {"PIS", "PERC_PIS"},
+                                        {"COFINS", "PERC_COFINS"},
+                                        {"IRPJ", "PERC_IRPJ"},
+                                        {"Contrib. Social", "PERC_CONTR_SOCIAL"},
+                                        {"Despesas Fixas", "PERC_CUSTO_FIXO"},
+                                        {"Perdas/Outros", "PERC_PERDAS_OUTROS"},
+                                        {"Comissão", "PERC_COMISSAO"},
+                                        {"Desconto", "PERC_DESC"}}) {
         QLabel* r = Rotulo(gbVenda, QString::fromUtf8(rotulo));
-        if (linha == 0) r->setToolTip(QString::fromUtf8("Se houver um fator de redução será aplicado no cálculo do preço de venda"));
+        if (linha == 0)
+            r->setToolTip(
+                QString::fromUtf8("Se houver um fator de redução será aplicado no cálculo do preço de venda"));
         gv->addWidget(r, linha, 0);
         gv->addWidget(Caixa(gbVenda, campo, true), linha++, 1);
     }
@@ -479,7 +503,8 @@ QWidget* TfrmDlgMarcacaoPrecoNF::CriarFormulario(QWidget* Pai) {
         const char* Atual;
     };
     const TLinhaVenda linhasVenda[] = {
-        {"Pr. Venda Varejo AV", "NLUCRO_VV", "Margem de lucro no Varejo à Vista", "NPRECOVENDALIQCALC", "NPRECOVENDALIQ"},
+        {"Pr. Venda Varejo AV", "NLUCRO_VV", "Margem de lucro no Varejo à Vista", "NPRECOVENDALIQCALC",
+         "NPRECOVENDALIQ"},
         {"Pr. Venda Varejo AP", nullptr, nullptr, "NPRECOVENDACALC", "NPRECOVENDA"},
         {"Pr. Venda A", "NLUCRO_A", "Margem de lucro do Preço A", "NPRECO_A_CALC", "NPRECO_A"},
         {"Pr. Venda B", "NLUCRO_B", "Margem de lucro do Preço B", "NPRECO_B_CALC", "NPRECO_B"},
@@ -578,7 +603,8 @@ void TfrmDlgMarcacaoPrecoNF::LinhaMudou() {
     if (lblSinalICMS) lblSinalICMS->setText(importado ? QStringLiteral("(+)") : QStringLiteral("(-)"));
     if (!vazio) FLista.CalcularComponentesBase();
     for (int i = 0; i < FBase.size(); ++i)
-        FBase[i]->setText(vazio ? QString() : FormatFloat(QStringLiteral(",0.0000"), FLista.ComponentesBase()[size_t(i)]));
+        FBase[i]->setText(vazio ? QString()
+                                : FormatFloat(QStringLiteral(",0.0000"), FLista.ComponentesBase()[size_t(i)]));
     if (vazio) return;
     const auto cores = FLista.CoresPrecos();
     for (int i = 0; i < FNovosPrecos.size(); ++i) {
@@ -604,7 +630,8 @@ void TfrmDlgMarcacaoPrecoNF::AbrirMarcacao(bool Marcando) {
     dbgItems->SetReadOnly(!Marcando);
     btnMarcar->setEnabled(!Marcando && !cdsDados.IsEmpty());
     btnFechar->setEnabled(!Marcando);
-    dbgItems->setStyleSheet(Marcando ? QString() : QStringLiteral("QTableView { background-color: rgb(205, 205, 205); }"));
+    dbgItems->setStyleSheet(Marcando ? QString()
+                                     : QStringLiteral("QTableView { background-color: rgb(205, 205, 205); }"));
     FMarcacaoAtiva = Marcando;
     if (!Marcando) {
         SetCaption(QString::fromUtf8(Titulo));
@@ -641,11 +668,11 @@ void TfrmDlgMarcacaoPrecoNF::Cancelar() {
 void TfrmDlgMarcacaoPrecoNF::Salvar() {
     const QString titulo = QString::fromUtf8(TituloSalvar);
     const bool custo = chkAtualizarCusto->isChecked();
-    if (custo &&
-        MessageBox(QString::fromUtf8("Atenção! Você marcou a opção \"Atualizar custo dos produtos\". Se você continuar, "
-                                     "os preços de custo dos produtos desta nota serão atualizados para os preços "
-                                     "calculados nesta tela. Confirma?"),
-                   titulo, MB_YESNO | MB_ICONWARNING) != IDYES)
+    if (custo && MessageBox(QString::fromUtf8(
+                                "Atenção! Você marcou a opção \"Atualizar custo dos produtos\". Se você continuar, "
+                                "os preços de custo dos produtos desta nota serão atualizados para os preços "
+                                "calculados nesta tela. Confirma?"),
+                            titulo, MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     if (FLista.ExistePrecoMenor() &&
         MessageBox(QString::fromUtf8("Deseja gravar o preço dos produtos cujo preço de venda\rficou menor do que o "
@@ -664,7 +691,8 @@ void TfrmDlgMarcacaoPrecoNF::Salvar() {
     }
     const int nota = NotaAtual();
     const int setor = cdsDados.FieldByName(QStringLiteral("SETOR_ID")).AsInteger();
-    TfrmDlgStatus* status = MostrarStatus(QString::fromUtf8("Aguarde enquanto são calculados os preços dos produtos...\r"));
+    TfrmDlgStatus* status =
+        MostrarStatus(QString::fromUtf8("Aguarde enquanto são calculados os preços dos produtos...\r"));
     try {
         auto fim = qScopeGuard([this, nota] {
             FMarcacaoAtiva = false;
@@ -688,9 +716,10 @@ void TfrmDlgMarcacaoPrecoNF::ImprimirEtiquetas() {
     TClientDataSet& itens = FLista.Itens();
     const TBookmark marca = itens.GetBookmark();
     for (itens.First(); !itens.Eof(); itens.Next())
-        etiquetas->AdicionarPorCodigo(itens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString(),
-                                      int(itens.FieldByName(QStringLiteral("NQTDE")).AsFloat()),
-                                      QVariant::fromValue(Currency(itens.FieldByName(QStringLiteral("NPRECOVENDACALC")).AsFloat())));
+        etiquetas->AdicionarPorCodigo(
+            itens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString(),
+            int(itens.FieldByName(QStringLiteral("NQTDE")).AsFloat()),
+            QVariant::fromValue(Currency(itens.FieldByName(QStringLiteral("NPRECOVENDACALC")).AsFloat())));
     itens.GotoBookmark(marca);
     etiquetas->ShowModal();
 }
@@ -728,23 +757,32 @@ void TfrmDlgMarcacaoPrecoNF::FormKeyDown(Word& Key, TShiftState Shift) {
     TClientDataSet& itens = FLista.Itens();
     // F6 and F7 as the navigator's hints name them: previous and next.
     switch (Key) {
-    case VK_F5: itens.First(); break;
-    case VK_F6: itens.Prior(); break;
-    case VK_F7: itens.Next(); break;
-    case VK_F8: itens.Last(); break;
-    case VK_F12:
-        if ((Shift & ssCtrl) && !itens.IsEmpty())
-            TfrmDlgEstatisticaProduto::Exibir(itens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString());
-        break;
-    case 'Z':
-        if ((Shift & ssCtrl) && (Shift & ssAlt) && FMarcando)
-            FLista.DesfazerTudo();
-        else if ((Shift & ssCtrl) && FMarcando && dbgItems->hasFocus())
-            FLista.DesfazerLinha();
-        else
+        case VK_F5:
+            itens.First();
+            break;
+        case VK_F6:
+            itens.Prior();
+            break;
+        case VK_F7:
+            itens.Next();
+            break;
+        case VK_F8:
+            itens.Last();
+            break;
+        case VK_F12:
+            if ((Shift & ssCtrl) && !itens.IsEmpty())
+                TfrmDlgEstatisticaProduto::Exibir(itens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString());
+            break;
+        case 'Z':
+            if ((Shift & ssCtrl) && (Shift & ssAlt) && FMarcando)
+                FLista.DesfazerTudo();
+            else if ((Shift & ssCtrl) && FMarcando && dbgItems->hasFocus())
+                FLista.DesfazerLinha();
+            else
+                return;
+            break;
+        default:
             return;
-        break;
-    default: return;
     }
     Key = 0;
 }

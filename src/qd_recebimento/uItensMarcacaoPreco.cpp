@@ -7,8 +7,8 @@
 #include <dmConnection.h>
 #include <uAppCore.h>
 #include <uAppCoreCFOP.h>
-#include <uEmpresaAtual.h>
 #include <uDemoCalcPrVenda.h>
+#include <uEmpresaAtual.h>
 
 #include <IBSQL.h>
 
@@ -27,9 +27,9 @@ struct TComponente {
     const char* Perc;
 };
 const TComponente Componentes[] = {
-    {"VR_IPI", "PERC_IPI"},           {"VR_SEGURO", "PERC_SEGURO"},         {"VR_OUTRAS_DESP", "PERC_DESPESAS"},
-    {"VR_FRETE", "PERC_FRETE"},       {"VR_FRETE_CT", "PERC_FRETE_CT"},     {"VR_ICMS_COMPRA", "PERC_ICMS_COMPRA"},
-    {"VR_ICMS_ST", "PERC_ICMS_ST"},   {"VR_CUSTO_ADIC", "PERC_CUSTO_ADIC"},
+    {"VR_IPI", "PERC_IPI"},         {"VR_SEGURO", "PERC_SEGURO"},         {"VR_OUTRAS_DESP", "PERC_DESPESAS"},
+    {"VR_FRETE", "PERC_FRETE"},     {"VR_FRETE_CT", "PERC_FRETE_CT"},     {"VR_ICMS_COMPRA", "PERC_ICMS_COMPRA"},
+    {"VR_ICMS_ST", "PERC_ICMS_ST"}, {"VR_CUSTO_ADIC", "PERC_CUSTO_ADIC"},
 };
 enum { cIPI, cSeguro, cDespesas, cFrete, cFreteCT, cICMS, cICMSST, cCustoAdic };
 
@@ -131,7 +131,8 @@ from notas_items ni
 where ni.nota_id = :nota_id and (ni.astatus = 'C' or coalesce(ni.nqtde, 0) = 0 or coalesce(ni.nunid_trans, 0) = 0)
 order by 1)";
 
-const char* const SqlProduto = R"(select p.nlucro, case when p.noutros <> 0 then p.noutros else tp.ndesconto end perc_desc,
+const char* const SqlProduto =
+    R"(select p.nlucro, case when p.noutros <> 0 then p.noutros else tp.ndesconto end perc_desc,
   p.nicmsvenda, p.nqtdeatacado, p.nlucro2, p.nlucro_a, p.nlucro_b, p.ncomisvend perc_comissao
 from produtos p
   inner join tabparam tp on (tp.acodempresa = p.acodempresa)
@@ -143,26 +144,66 @@ struct TCampo {
     int Tamanho;
 };
 const TCampo Campos[] = {
-    {"NOTA_ID", ftInteger, 0},       {"ORDEM", ftString, 20},          {"ACODPRODUTO", ftString, 10},
-    {"AREFERENCIA", ftString, 20},   {"DESCR_SERVICO", ftString, 620}, {"ACODBARRAS", ftString, 13},
-    {"NQTDE", ftFloat, 0},           {"AUNIDADE", ftString, 6},        {"CST", ftString, 3},
-    {"CST_NF", ftString, 4},         {"NPRECOCOMPRA", ftFloat, 0},     {"VR_IPI", ftFloat, 0},
-    {"VR_SEGURO", ftFloat, 0},       {"VR_OUTRAS_DESP", ftFloat, 0},   {"VR_FRETE", ftFloat, 0},
-    {"VR_FRETE_CT", ftFloat, 0},     {"VR_ICMS_ST", ftFloat, 0},       {"VR_CUSTO_ADIC", ftFloat, 0},
-    {"VR_ICMS_COMPRA", ftFloat, 0},  {"PERC_IPI", ftFloat, 0},         {"PERC_SEGURO", ftFloat, 0},
-    {"PERC_DESPESAS", ftFloat, 0},   {"PERC_FRETE", ftFloat, 0},       {"PERC_FRETE_CT", ftFloat, 0},
-    {"PERC_ICMS_ST", ftFloat, 0},    {"PERC_CUSTO_ADIC", ftFloat, 0},  {"PERC_ICMS_COMPRA", ftFloat, 0},
-    {"NPRECOCUSTO", ftFloat, 0},     {"NPRECOCUSTO_MED", ftFloat, 0},  {"NPERCFRETE", ftFloat, 0},
-    {"NPERCICMSFRETE", ftFloat, 0},  {"BASE_CALCULO_PRECO", ftFloat, 0}, {"NPRECOSUGERIDO", ftFloat, 0},
-    {"PERC_ICMS_VENDA", ftFloat, 0}, {"PERC_PIS", ftFloat, 0},         {"PERC_COFINS", ftFloat, 0},
-    {"PERC_IRPJ", ftFloat, 0},       {"PERC_CONTR_SOCIAL", ftFloat, 0}, {"PERC_CUSTO_FIXO", ftFloat, 0},
-    {"PERC_PERDAS_OUTROS", ftFloat, 0}, {"PERC_COMISSAO", ftFloat, 0}, {"PERC_DESC", ftFloat, 0},
-    {"NQTDEATACADO", ftFloat, 0},    {"VR_DESCONTO", ftFloat, 0},      {"NLUCRO_VV", ftFloat, 0},
-    {"NPRECOVENDALIQCALC", ftFloat, 0}, {"NPRECOVENDACALC", ftFloat, 0}, {"NPRECOVENDALIQ", ftFloat, 0},
-    {"NPRECOVENDA", ftFloat, 0},     {"NLUCRO_A", ftFloat, 0},         {"NPRECO_A_CALC", ftFloat, 0},
-    {"NPRECO_A", ftFloat, 0},        {"NLUCRO_B", ftFloat, 0},         {"NPRECO_B_CALC", ftFloat, 0},
-    {"NPRECO_B", ftFloat, 0},        {"NLUCRO_AV", ftFloat, 0},        {"NPRECOATACADO_AV_CALC", ftFloat, 0},
-    {"NPRECOATACADO_AP_CALC", ftFloat, 0}, {"NPRECOATACADO_AV", ftFloat, 0}, {"NPRECOATACADO_AP", ftFloat, 0},
+    {"NOTA_ID", ftInteger, 0},
+    {"ORDEM", ftString, 20},
+    {"ACODPRODUTO", ftString, 10},
+    {"AREFERENCIA", ftString, 20},
+    {"DESCR_SERVICO", ftString, 620},
+    {"ACODBARRAS", ftString, 13},
+    {"NQTDE", ftFloat, 0},
+    {"AUNIDADE", ftString, 6},
+    {"CST", ftString, 3},
+    {"CST_NF", ftString, 4},
+    {"NPRECOCOMPRA", ftFloat, 0},
+    {"VR_IPI", ftFloat, 0},
+    {"VR_SEGURO", ftFloat, 0},
+    {"VR_OUTRAS_DESP", ftFloat, 0},
+    {"VR_FRETE", ftFloat, 0},
+    {"VR_FRETE_CT", ftFloat, 0},
+    {"VR_ICMS_ST", ftFloat, 0},
+    {"VR_CUSTO_ADIC", ftFloat, 0},
+    {"VR_ICMS_COMPRA", ftFloat, 0},
+    {"PERC_IPI", ftFloat, 0},
+    {"PERC_SEGURO", ftFloat, 0},
+    {"PERC_DESPESAS", ftFloat, 0},
+    {"PERC_FRETE", ftFloat, 0},
+    {"PERC_FRETE_CT", ftFloat, 0},
+    {"PERC_ICMS_ST", ftFloat, 0},
+    {"PERC_CUSTO_ADIC", ftFloat, 0},
+    {"PERC_ICMS_COMPRA", ftFloat, 0},
+    {"NPRECOCUSTO", ftFloat, 0},
+    {"NPRECOCUSTO_MED", ftFloat, 0},
+    {"NPERCFRETE", ftFloat, 0},
+    {"NPERCICMSFRETE", ftFloat, 0},
+    {"BASE_CALCULO_PRECO", ftFloat, 0},
+    {"NPRECOSUGERIDO", ftFloat, 0},
+    {"PERC_ICMS_VENDA", ftFloat, 0},
+    {"PERC_PIS", ftFloat, 0},
+    {"PERC_COFINS", ftFloat, 0},
+    {"PERC_IRPJ", ftFloat, 0},
+    {"PERC_CONTR_SOCIAL", ftFloat, 0},
+    {"PERC_CUSTO_FIXO", ftFloat, 0},
+    {"PERC_PERDAS_OUTROS", ftFloat, 0},
+    {"PERC_COMISSAO", ftFloat, 0},
+    {"PERC_DESC", ftFloat, 0},
+    {"NQTDEATACADO", ftFloat, 0},
+    {"VR_DESCONTO", ftFloat, 0},
+    {"NLUCRO_VV", ftFloat, 0},
+    {"NPRECOVENDALIQCALC", ftFloat, 0},
+    {"NPRECOVENDACALC", ftFloat, 0},
+    {"NPRECOVENDALIQ", ftFloat, 0},
+    {"NPRECOVENDA", ftFloat, 0},
+    {"NLUCRO_A", ftFloat, 0},
+    {"NPRECO_A_CALC", ftFloat, 0},
+    {"NPRECO_A", ftFloat, 0},
+    {"NLUCRO_B", ftFloat, 0},
+    {"NPRECO_B_CALC", ftFloat, 0},
+    {"NPRECO_B", ftFloat, 0},
+    {"NLUCRO_AV", ftFloat, 0},
+    {"NPRECOATACADO_AV_CALC", ftFloat, 0},
+    {"NPRECOATACADO_AP_CALC", ftFloat, 0},
+    {"NPRECOATACADO_AV", ftFloat, 0},
+    {"NPRECOATACADO_AP", ftFloat, 0},
 };
 
 bool Igual(double a, double b, double Tolerancia) { return std::abs(a - b) <= Tolerancia; }
@@ -221,7 +262,8 @@ void TItensMarcacaoPreco::DefinirCampos() {
     F("NQTDE").SetDisplayLabel(QStringLiteral("Qtd"));
     F("AUNIDADE").SetDisplayLabel(QStringLiteral("Un."));
     F("NPRECOCOMPRA").SetDisplayLabel(QStringLiteral("Pr. Compra Liq"));
-    for (const char* m : {"NLUCRO_VV", "NLUCRO_A", "NLUCRO_B", "NLUCRO_AV"}) F(m).SetDisplayLabel(QStringLiteral("% Margem"));
+    for (const char* m : {"NLUCRO_VV", "NLUCRO_A", "NLUCRO_B", "NLUCRO_AV"})
+        F(m).SetDisplayLabel(QStringLiteral("% Margem"));
     for (const TNovoPreco& p : NovosPrecos) {
         F(p.Campo).SetDisplayLabel(QString::fromUtf8("Novo Preço"));
         F(p.Atual).SetDisplayLabel(QString::fromUtf8("Preço Atual"));
@@ -292,7 +334,8 @@ void TItensMarcacaoPreco::CarregarItens(int NotaId) {
     for (; !q.Eof(); q.Next()) {
         TLinha l;
         l.Cfop = q.FieldByName(QStringLiteral("CFOP")).AsString();
-        for (int i = 0; i < q.FieldCount(); ++i) l.Valores.insert(q.Fields()[i].Name().toUpper(), q.Fields()[i].Value());
+        for (int i = 0; i < q.FieldCount(); ++i)
+            l.Valores.insert(q.Fields()[i].Name().toUpper(), q.Fields()[i].Value());
         linhas << l;
     }
     q.Close();
@@ -307,12 +350,39 @@ void TItensMarcacaoPreco::CarregarItens(int NotaId) {
         ++n;
         cdsItems.Append();
         F("ORDEM").SetAsString(QString::asprintf("%d/%d", n, total));
-        for (const char* c : {"NOTA_ID", "ACODPRODUTO", "AREFERENCIA", "DESCR_SERVICO", "ACODBARRAS", "NQTDE", "CST",
-                              "CST_NF", "NPRECOCOMPRA", "NPRECOCUSTO", "NPRECOCUSTO_MED", "BASE_CALCULO_PRECO",
-                              "NPRECOSUGERIDO", "NPRECOVENDA", "NPRECOVENDALIQ", "VR_IPI", "VR_SEGURO",
-                              "VR_OUTRAS_DESP", "VR_FRETE", "VR_FRETE_CT", "VR_ICMS_ST", "VR_CUSTO_ADIC",
-                              "VR_ICMS_COMPRA", "AUNIDADE", "NLUCRO_A", "NLUCRO_B", "NPERCICMSFRETE", "PERC_DESC",
-                              "PERC_COMISSAO", "NPRECO_A", "NPRECO_B", "NQTDEATACADO", "NPRECOATACADO_AV",
+        for (const char* c : {"NOTA_ID",
+                              "ACODPRODUTO",
+                              "AREFERENCIA",
+                              "DESCR_SERVICO",
+                              "ACODBARRAS",
+                              "NQTDE",
+                              "CST",
+                              "CST_NF",
+                              "NPRECOCOMPRA",
+                              "NPRECOCUSTO",
+                              "NPRECOCUSTO_MED",
+                              "BASE_CALCULO_PRECO",
+                              "NPRECOSUGERIDO",
+                              "NPRECOVENDA",
+                              "NPRECOVENDALIQ",
+                              "VR_IPI",
+                              "VR_SEGURO",
+                              "VR_OUTRAS_DESP",
+                              "VR_FRETE",
+                              "VR_FRETE_CT",
+                              "VR_ICMS_ST",
+                              "VR_CUSTO_ADIC",
+                              "VR_ICMS_COMPRA",
+                              "AUNIDADE",
+                              "NLUCRO_A",
+                              "NLUCRO_B",
+                              "NPERCICMSFRETE",
+                              "PERC_DESC",
+                              "PERC_COMISSAO",
+                              "NPRECO_A",
+                              "NPRECO_B",
+                              "NQTDEATACADO",
+                              "NPRECOATACADO_AV",
                               "NPRECOATACADO_AP"})
             copiar(l, c, c);
         copiar(l, "NLUCRO_VV", "NLUCRO");
@@ -533,15 +603,22 @@ QString TItensMarcacaoPreco::Demonstracao(int Preco) {
     ICalcPrecosPtr calc = Calculadora(p.Tipo, V(g.Margem));
     double avista = V(p.Campo), aprazo = V(p.Campo);
     switch (Preco) {
-    case 1: avista = V("NPRECOVENDALIQCALC"); break;
-    case 2:
-    case 3: avista = aprazo * (1 - V("PERC_DESC") / 100); break;
-    case 5: avista = V("NPRECOATACADO_AV_CALC"); break;
-    default: break;
+        case 1:
+            avista = V("NPRECOVENDALIQCALC");
+            break;
+        case 2:
+        case 3:
+            avista = aprazo * (1 - V("PERC_DESC") / 100);
+            break;
+        case 5:
+            avista = V("NPRECOATACADO_AV_CALC");
+            break;
+        default:
+            break;
     }
     QString texto;
     TDemoCalcPrVenda::GerarDemonstrativo(*calc, texto, Currency(V("NPRECOSUGERIDO")), Currency(avista),
-                                        Currency(aprazo));
+                                         Currency(aprazo));
     return texto;
 }
 
@@ -592,7 +669,8 @@ void TItensMarcacaoPreco::Gravar(int NotaId, int Setor, bool AtualizarCusto) {
         q.SetDatabase(&sessao->GetDatabase());
         q.SetTransaction(&sessao->GetTransaction());
         // Only a note that still waits: a second user marking it fails here.
-        q.SQL().SetText(QStringLiteral("update notas set ag_marc_precos = 'F' where id = :id and ag_marc_precos = 'T'"));
+        q.SQL().SetText(
+            QStringLiteral("update notas set ag_marc_precos = 'F' where id = :id and ag_marc_precos = 'T'"));
         q.ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
         q.ExecQuery();
         if (q.RowsAffected() <= 0)

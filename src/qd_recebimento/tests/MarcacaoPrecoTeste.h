@@ -13,8 +13,9 @@ class TMarcacaoPrecoTeste : public TBancoTelas {
 protected:
     TMarcacaoPrecoTeste() {
         QStandardPaths::setTestModeEnabled(true);
-        Executar(QStringLiteral("update or insert into setores_emp (id, nome, acodempresa, sigla, tipo) "
-                                "values (1, 'LOJA', '1', 'LJ', '01') matching (id)"));
+        Executar(
+            QStringLiteral("update or insert into setores_emp (id, nome, acodempresa, sigla, tipo) "
+                           "values (1, 'LOJA', '1', 'LJ', '01') matching (id)"));
         Executar(QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"));
         QFile arquivo(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/177_marcacao_precos.sql"));
         if (!arquivo.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("demo 177 não encontrado"));
@@ -30,7 +31,8 @@ protected:
         return r.isEmpty() ? QVariant() : r.first().first();
     }
     double ProdutoCampo(const char* Codigo, const char* Campo) {
-        return Valor(QStringLiteral("select cast(%1 as double precision) from produtos where acodempresa = '1' and acodproduto = '%2'")
+        return Valor(QStringLiteral("select cast(%1 as double precision) from produtos where acodempresa = '1' and "
+                                    "acodproduto = '%2'")
                          .arg(QString::fromLatin1(Campo), QString::fromLatin1(Codigo)))
             .toDouble();
     }

@@ -23,9 +23,7 @@ protected:
         I().FieldByName(QString::fromLatin1(Campo)).SetAsFloat(Valor);
         I().Post();
     }
-    void Ir(const char* Codigo) {
-        ASSERT_TRUE(I().Locate(QStringLiteral("ACODPRODUTO"), QString::fromLatin1(Codigo)));
-    }
+    void Ir(const char* Codigo) { ASSERT_TRUE(I().Locate(QStringLiteral("ACODPRODUTO"), QString::fromLatin1(Codigo))); }
     void TearDown() override {
         for (int nota : {17701, 17702}) QFile::remove(TItensMarcacaoPreco::ArquivoRecuperacao(nota));
     }
@@ -41,7 +39,8 @@ TEST_F(ItensMarcacao, ListaNumeradaSemImobilizadoNemQuantidadeZero) {
     EXPECT_EQ(ordens, (QStringList{QStringLiteral("1/3"), QStringLiteral("2/3")}));
     const QString aviso = TItensMarcacaoPreco::ItensNaoCarregados(17701);
     EXPECT_TRUE(aviso.startsWith(QString::fromUtf8("Os seguintes itens não serão carregados")));
-    EXPECT_TRUE(aviso.contains(QStringLiteral("917702-FECHO CHATO 4\" ZINCADO: [Qtde: 0, Unid Trans: 1]"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("917702-FECHO CHATO 4\" ZINCADO: [Qtde: 0, Unid Trans: 1]")))
+        << aviso.toStdString();
     EXPECT_TRUE(TItensMarcacaoPreco::ItensNaoCarregados(17702).isEmpty());
     // Neither the user nor a paste adds or removes rows (a silent abort).
     EXPECT_THROW(I().Append(), EAbort);
@@ -180,7 +179,8 @@ TEST_F(ItensMarcacao, NotaMarcadaPorOutroUsuarioDesfazTudo) {
         Lista.Gravar(17701, 1, false);
         FAIL() << "gravou";
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Não foi possível atualizar o status da NF."))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Não foi possível atualizar o status da NF.")))
+            << e.Message().toStdString();
     }
     EXPECT_NEAR(ProdutoCampo("917702", "nprecovenda"), 9.90, 0.0001);
     EXPECT_NEAR(ProdutoCampo("917702", "nlucro"), 30, 0.0001);
