@@ -448,6 +448,7 @@ QWidget* TfrmDlgMarcacaoPrecoNF::CriarFormulario(QWidget* Pai) {
         gc->addWidget(Caixa(gbCusto, lc.Perc, true), linha, 1);
         gc->addWidget(Caixa(gbCusto, lc.Valor, true), linha, 2);
         auto* sinal = new QLabel(QStringLiteral("(+)"), gbCusto);
+        sinal->setObjectName(QStringLiteral("lblSinal_") + QString::fromLatin1(lc.Valor));
         if (QLatin1String(lc.Perc) == QLatin1String("PERC_IPI")) lblSinalIPI = sinal;
         if (QLatin1String(lc.Perc) == QLatin1String("PERC_ICMS_COMPRA")) lblSinalICMS = sinal;
         gc->addWidget(sinal, linha, 3);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,45 @@ TEST_F(TelaMarcacao, PrecoMenorPerguntaAntes) {
     EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QString::fromUtf8("Visto que você não deseja reduzir")));
     EXPECT_TRUE(Tela->Marcando());
     EXPECT_EQ(Valor(QStringLiteral("select ag_marc_precos from notas where id = 17701")).toString(), u"T");
+}
+
+// The signs of IPI and ICMS follow the item's origin; the notes sort by the
+// clicked title, ascending, then descending.
+TEST_F(TelaMarcacao, SinaisPelaOrigemEOrdemDasNotas) {
+    Tela->CarregarNotas(0);
+    auto sinal = [this](const char* Nome) {
+        return Tela->findChild<QLabel*>(QStringLiteral("lblSinal_") + QString::fromLatin1(Nome))->text();
+    };
+    EXPECT_EQ(sinal("VR_IPI"), u"(+)");
+    EXPECT_EQ(sinal("VR_ICMS_COMPRA"), u"(-)");
+    Tela->Notas().Last();
+    EXPECT_EQ(sinal("VR_IPI"), u"(-)");
+    EXPECT_EQ(sinal("VR_ICMS_COMPRA"), u"(+)");
+
+    TColumn& data = Tela->dbgNotas->Columns()[1];
+    ASSERT_EQ(data.FieldName(), u"DVENDA");
+    QList<int> ordem;
+    for (int vez = 0; vez < 2; ++vez) {
+        Tela->dbgNotas->OnTitleClick(data);
+        Tela->Notas().First();
+        ordem << Tela->Notas().FieldByName(QStringLiteral("ID")).AsInteger();
+    }
+    EXPECT_EQ(ordem, (QList<int>{17701, 17702}));
+    EXPECT_EQ(Tela->dbgNotas->SortMarker(data), smDown);
+}
+
+// A save that fails (the note marked elsewhere) shows its error, leaves the
+// screen marking and the products as they were, and removes the recovery file.
+TEST_F(TelaMarcacao, FalhaAoSalvarMantemAMarcacao) {
+    Tela->CarregarNotas(0);
+    Tela->AbrirMarcacao(true);
+    Definir("917702", "NLUCRO_VV", 45);
+    Executar(QStringLiteral("update notas set ag_marc_precos = 'F' where id = 17701"));
+    Caixas.Responder(IDYES);
+    EXPECT_THROW(Tela->Salvar(), uAppCore::EValidationError);
+    EXPECT_TRUE(Tela->Marcando());
+    EXPECT_NEAR(ProdutoCampo("917702", "nlucro"), 30, 1e-9);
+    EXPECT_FALSE(QFile::exists(TItensMarcacaoPreco::ArquivoRecuperacao(17701)));
 }
 
 }  // namespace tst_fmDlgMarcacaoPrecoNF_impl

@@ -119,6 +119,20 @@ TEST_F(ItensMarcacao, MargemEPrecoDigitado) {
     EXPECT_NEAR(V("NLUCRO_A"), 35, 1e-9);
 }
 
+// "Atualizar" takes the product's margins again and proposes its prices as
+// the new baseline.
+TEST_F(ItensMarcacao, AtualizarPeloProduto) {
+    Lista.CarregarItens(17701);
+    Ir("917702");
+    const double antes = V("NPRECOVENDACALC");
+    Executar(QStringLiteral("update produtos set nlucro = 50, ncomisvend = 2 where acodproduto = '917702'"));
+    Lista.AtualizarDoProduto();
+    EXPECT_NEAR(V("NLUCRO_VV"), 50, 1e-9);
+    EXPECT_NEAR(V("PERC_COMISSAO"), 2, 1e-9);
+    EXPECT_GT(V("NPRECOVENDACALC"), antes);
+    EXPECT_EQ(I().ChangeCount(), 0);
+}
+
 // With a cost base of 0,01 or less a margin changes no price.
 TEST_F(ItensMarcacao, CustoBaseMinimoNaoMudaPrecos) {
     Lista.CarregarItens(17701);
