@@ -138,6 +138,8 @@ from produtos p
   inner join tabparam tp on (tp.acodempresa = p.acodempresa)
 where p.acodproduto = :acodproduto and p.acodempresa = :acodempresa)";
 
+// The current and new sale prices are money; costs per stock unit and
+// percentages are rates and keep their fractions.
 struct TCampo {
     const char* Nome;
     TFieldType Tipo;
@@ -189,21 +191,21 @@ const TCampo Campos[] = {
     {"NQTDEATACADO", ftFloat, 0},
     {"VR_DESCONTO", ftFloat, 0},
     {"NLUCRO_VV", ftFloat, 0},
-    {"NPRECOVENDALIQCALC", ftFloat, 0},
-    {"NPRECOVENDACALC", ftFloat, 0},
-    {"NPRECOVENDALIQ", ftFloat, 0},
-    {"NPRECOVENDA", ftFloat, 0},
+    {"NPRECOVENDALIQCALC", ftCurrency, 0},
+    {"NPRECOVENDACALC", ftCurrency, 0},
+    {"NPRECOVENDALIQ", ftCurrency, 0},
+    {"NPRECOVENDA", ftCurrency, 0},
     {"NLUCRO_A", ftFloat, 0},
-    {"NPRECO_A_CALC", ftFloat, 0},
-    {"NPRECO_A", ftFloat, 0},
+    {"NPRECO_A_CALC", ftCurrency, 0},
+    {"NPRECO_A", ftCurrency, 0},
     {"NLUCRO_B", ftFloat, 0},
-    {"NPRECO_B_CALC", ftFloat, 0},
-    {"NPRECO_B", ftFloat, 0},
+    {"NPRECO_B_CALC", ftCurrency, 0},
+    {"NPRECO_B", ftCurrency, 0},
     {"NLUCRO_AV", ftFloat, 0},
-    {"NPRECOATACADO_AV_CALC", ftFloat, 0},
-    {"NPRECOATACADO_AP_CALC", ftFloat, 0},
-    {"NPRECOATACADO_AV", ftFloat, 0},
-    {"NPRECOATACADO_AP", ftFloat, 0},
+    {"NPRECOATACADO_AV_CALC", ftCurrency, 0},
+    {"NPRECOATACADO_AP_CALC", ftCurrency, 0},
+    {"NPRECOATACADO_AV", ftCurrency, 0},
+    {"NPRECOATACADO_AP", ftCurrency, 0},
 };
 
 bool Igual(double a, double b, double Tolerancia) { return std::abs(a - b) <= Tolerancia; }
