@@ -36,3 +36,6 @@ void RegistrarTelasSugestaoCompra(TMainFormController& Hub);
 
 // The quotation screen and the purchase reports of the buyers.
 void RegistrarTelasCotacao(TMainFormController& Hub);
+
+// The price marking of the purchase notes that wait for it.
+void RegistrarTelasMarcacaoPrecos(TMainFormController& Hub);

@@ -1,0 +1,39 @@
+// The fixture database with the demo purchases that wait for price marking
+// (db/demo/177_marcacao_precos.sql), the recovery files in a test folder.
+#pragma once
+
+#include "../../qd_interface/tests/BancoTelas.h"
+
+#include <SysUtils.h>
+
+#include <QFile>
+#include <QStandardPaths>
+
+class TMarcacaoPrecoTeste : public TBancoTelas {
+protected:
+    TMarcacaoPrecoTeste() {
+        QStandardPaths::setTestModeEnabled(true);
+        Executar(
+            QStringLiteral("update or insert into setores_emp (id, nome, acodempresa, sigla, tipo) "
+                           "values (1, 'LOJA', '1', 'LJ', '01') matching (id)"));
+        Executar(QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"));
+        QFile arquivo(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/177_marcacao_precos.sql"));
+        if (!arquivo.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("demo 177 não encontrado"));
+        QString sql;
+        for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n')))
+            if (!linha.startsWith(QStringLiteral("--"))) sql += linha + QLatin1Char('\n');
+        for (const QString& comando : sql.split(QStringLiteral(";\n")))
+            if (!comando.trimmed().isEmpty()) Executar(comando);
+    }
+
+    QVariant Valor(const QString& Sql, const fb::ParamValues& Params = {}) {
+        const QList<fb::Row> r = Consultar(Sql, Params);
+        return r.isEmpty() ? QVariant() : r.first().first();
+    }
+    double ProdutoCampo(const char* Codigo, const char* Campo) {
+        return Valor(QStringLiteral("select cast(%1 as double precision) from produtos where acodempresa = '1' and "
+                                    "acodproduto = '%2'")
+                         .arg(QString::fromLatin1(Campo), QString::fromLatin1(Codigo)))
+            .toDouble();
+    }
+};
