@@ -305,7 +305,7 @@ void TfrmDlgMarcacaoPrecoNF::CriarItens(QWidget* Pai) {
     dbgItems = new TDBGrid(Pai, QStringLiteral("dbgItems"));
     dbgItems->SetDataSource(&dsItems);
     dbgItems->SetOptions(dgEditing | dgTitles | dgColumnResize | dgColLines | dgRowLines | dgMultiSelect);
-    for (const TColunaItem& c : ColunasItens) {
+    for (const TColunaItem& c : fmDlgMarcacaoPrecoNF_impl::ColunasItens) {
         TColumn& coluna = dbgItems->Columns().Add(QString::fromLatin1(c.Campo), QString::fromUtf8(c.Rotulo));
         coluna.SetReadOnly(!c.Editavel);
     }

@@ -63,7 +63,7 @@ void TfrmDlgPesquisaNotaEntrada::CriarComponentes() {
     SetCaption(QStringLiteral("Pesquisa Notas Fiscais de Entrada"));
     SetClientSize(900, 560);
     cboCampo->clear();
-    for (const auto& c : Campos) cboCampo->addItem(QString::fromUtf8(c.Legenda));
+    for (const auto& c : fmDlgPesquisaNotaEntrada_impl::Campos) cboCampo->addItem(QString::fromUtf8(c.Legenda));
     cboCampo->setCurrentIndex(CampoNumero);
     DefinirColunas({
         {"DOCUMENTO", "Nº Nota", 80},
@@ -165,14 +165,14 @@ void TfrmDlgPesquisaNotaEntrada::MontarSQL() {
         Query1.Condicoes.Add(QStringLiteral("n.modelo in (%1)").arg(nomes.join(QStringLiteral(", "))));
     }
     Query1.Condicoes.Add(QStringLiteral("n.tipo = 'E'"));
-    const int campo = std::clamp(cboCampo->currentIndex(), 0, int(std::size(Campos)) - 1);
+    const int campo = std::clamp(cboCampo->currentIndex(), 0, int(std::size(fmDlgPesquisaNotaEntrada_impl::Campos)) - 1);
     const QString texto = edtWhat->Text();
     if (!texto.trimmed().isEmpty()) {
         DefinirParametro(QStringLiteral("texto"),
                          TextoLike(campo == CampoNome ? AnsiUpperCase(texto) : texto.toUpper()));
-        Query1.Condicoes.Add(QLatin1String(Campos[campo].Pesquisada) + QStringLiteral(" like :texto"));
+        Query1.Condicoes.Add(QLatin1String(fmDlgPesquisaNotaEntrada_impl::Campos[campo].Pesquisada) + QStringLiteral(" like :texto"));
     }
-    OrdemAtual = QLatin1String(Campos[campo].Ordem);
+    OrdemAtual = QLatin1String(fmDlgPesquisaNotaEntrada_impl::Campos[campo].Ordem);
 }
 
 bool TfrmDlgPesquisaNotaEntrada::eventFilter(QObject* Watched, QEvent* Event) {

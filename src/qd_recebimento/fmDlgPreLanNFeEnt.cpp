@@ -438,7 +438,7 @@ void TfrmDlgPreLanNFeEnt::CriarComponentes() {
 void TfrmDlgPreLanNFeEnt::CriarGradeItens() {
     dbgItems = new TDBGrid(tsProdutos, QStringLiteral("dbgItems"));
     dbgItems->SetDataSource(&dsItens);
-    for (const auto& c : ColunasItens) {
+    for (const auto& c : fmDlgPreLanNFeEnt_impl::ColunasItens) {
         const QString campo = QLatin1String(c.Campo);
         TColumn& coluna = dbgItems->Columns().Add(campo, *c.Titulo ? QString::fromUtf8(c.Titulo) : campo);
         coluna.SetVisible(!c.Oculta);

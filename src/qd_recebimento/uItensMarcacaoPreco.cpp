@@ -241,7 +241,7 @@ TItensMarcacaoPreco::TItensMarcacaoPreco(QObject* Owner) : QObject(Owner), cdsIt
 TItensMarcacaoPreco::~TItensMarcacaoPreco() = default;
 
 void TItensMarcacaoPreco::DefinirCampos() {
-    for (const TCampo& c : Campos) cdsItems.FieldDefs().Add(QString::fromLatin1(c.Nome), c.Tipo, c.Tamanho);
+    for (const TCampo& c : uItensMarcacaoPreco_impl::Campos) cdsItems.FieldDefs().Add(QString::fromLatin1(c.Nome), c.Tipo, c.Tamanho);
     cdsItems.CreateDataSet();
     for (const auto& f : cdsItems.Fields()) {
         const QString n = f->FieldName();
