@@ -134,7 +134,7 @@ TEST_F(TConhecimentosTest, RateioDoExemploEEstornoNaExclusao) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from contaspagar")), QStringLiteral("0"));
     EXPECT_EQ(Linhas(QStringLiteral("select tipo, observacoes from log_sys order by id")),
               QString::fromUtf8("03:Titulo Excluído: N° Doc: 123 Credor: 42 - TRANSPORTES RAPIDO  Emissão: %1  "
-                                "Vencto: %1   Valor: R$   100.00;"
+                                "Vencto: %1   Valor: R$   100,00;"
                                 "03:Conhecimento de Transporte Excluído - No. Documento: 001234")
                   .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), Date())));
 }
@@ -183,7 +183,7 @@ TEST_F(TConhecimentosTest, ValorDoTituloReduzidoDebitaADiferenca) {
     ASSERT_EQ(Gravar(), 0);
     EXPECT_EQ(Conta(), QStringLiteral("F/0042:120"));
     EXPECT_EQ(Linhas(QStringLiteral("select h.operacao, h.valor, h.descricao from historicocontas h order by h.id")),
-              QString::fromUtf8("150:CP CT Nº 123/A;-30:CORR VALOR DOC Nº 123/A"));
+              QString::fromUtf8("R:150:CP CT Nº 123/A;D:-30:CORR VALOR DOC Nº 123/A"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from log_sys where observacoes starting with "
                                    "'Titulo Alterado (Valor): N° Doc: 123 Credor: 42 - TRANSPORTES RAPIDO' and "
                                    "observacoes containing 'de R$ 150,00 para R$ 120,00'")),
@@ -236,14 +236,14 @@ TEST_F(TConhecimentosTest, RateioRecusaNotaOuQuantidadeZero) {
     Executar(QStringLiteral("update notas_items set nqtde = 0 where id = 21"));
     Novo("1");
     EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { Ct->ApplyUpdates(); }),
-              QStringLiteral("A nota 000002 tem item com quantidade zero; o frete não pode ser rateado."));
+              QStringLiteral("A nota 2 tem item com quantidade zero; o frete não pode ser rateado."));
     Ct->CancelarAtualizacoes();
     Executar(QStringLiteral("update notas_items set nqtde = 7 where id = 21"));
     Executar(QStringLiteral("update notas set valor_contabil = 0 where id = 2"));
     Ct->FindByKey(-1);
     Novo("1");
     EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { Ct->ApplyUpdates(); }),
-              QStringLiteral("O valor contábil da nota 000002 é zero; o frete não pode ser rateado."));
+              QStringLiteral("O valor contábil da nota 2 é zero; o frete não pode ser rateado."));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from conhecimento_transp")), QStringLiteral("0"));
 }
 
