@@ -300,4 +300,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEmissaoSaidaOutras(Hub);
     RegistrarTelasEmissaoSaidaSimples(Hub);
     RegistrarTelasConsultasCompras(Hub);
+    RegistrarTelasConhecimentosTransporte(Hub);
 }

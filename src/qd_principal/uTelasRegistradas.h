@@ -24,3 +24,6 @@ void RegistrarTelasEmissaoSaidaSimples(TMainFormController& Hub);
 
 // The purchasing queries: the purchase-order advanced query.
 void RegistrarTelasConsultasCompras(TMainFormController& Hub);
+
+// The freight bills: their entry form and their query screen.
+void RegistrarTelasConhecimentosTransporte(TMainFormController& Hub);
