@@ -83,7 +83,8 @@ QString Caso(const char* Coluna, const TCodigoTexto (&Lista)[N], const char* Nom
     QString s = QStringLiteral(" case %1").arg(QLatin1String(Coluna));
     for (const auto& c : Lista)
         s += QStringLiteral("  when '%1' then '%2'").arg(QLatin1String(c.Codigo), QString::fromUtf8(c.Texto));
-    return s + QStringLiteral(" end ") + QLatin1String(Nome);
+    // A case of text literals is a padded CHAR; the texts are shown as written.
+    return QStringLiteral(" cast(") + s.mid(1) + QStringLiteral(" end as varchar(100)) ") + QLatin1String(Nome);
 }
 
 template <size_t N>
@@ -141,7 +142,7 @@ TConhecimentosTransporte::TConhecimentosTransporte(QObject* Owner, TDBContext Ct
                       Caso("ct.modal", Modais, "desc_modal");
     qryDados.Tabelas = QStringLiteral("conhecimento_transp ct "
                                       "left join fornecedor f on (ct.transportadora_id = f.acodfornecedor) "
-                                      "left join operacoes op on (ct.cfop = op.acodnatope)");
+                                      "left join operacoes op on (op.cfop = replace(ct.cfop, '.', ''))");
     qryDados.SetCachedUpdates(false);
     qryDados.SetUpdateObject(nullptr);
 
@@ -440,6 +441,9 @@ void TConhecimentosTransporte::cdsDadosAfterOpen(TDataSet& DataSet) {
     DataSet.FieldByName(QStringLiteral("TRANSPORTADORA_ID")).OnChange = [this](TField&) { BuscarTransportadora(); };
     DataSet.FieldByName(QStringLiteral("CFOP")).OnChange = [this](TField&) { BuscarCFOP(); };
     LigarDetalhes();
+    // The bound controls were filled before the formats above were set.
+    DataSet.DisableControls();
+    DataSet.EnableControls();
 }
 
 void TConhecimentosTransporte::LigarDetalhes() {
@@ -568,7 +572,7 @@ void TConhecimentosTransporte::BuscarCFOP() {
         return;
     }
     IConsultaPtr q = NovaConsultaNoContexto();
-    q->GetSQL().SetText(QStringLiteral("select adescnatope from operacoes where acodnatope = :codigo"));
+    q->GetSQL().SetText(QStringLiteral("select adescnatope from operacoes where cfop = replace(cast(:codigo as varchar(6)), '.', '')"));
     q->ParamByName(QStringLiteral("codigo")).SetAsString(cfop);
     q->Open();
     d.FieldByName(QStringLiteral("DESC_CFOP"))
@@ -647,7 +651,7 @@ void TConhecimentosTransporte::Validar() {
     const int tamanho = VarToStr(f("DOCUMENTO").Value()).length();
     if (tamanho < 6 || tamanho > 9)
         erro("O formato do número do documento de ter 6 ou 9 caracteres, verifique e tente novamente.");
-    if (!TCFOP::EhServicoTransporte(Texto(f("CFOP")))) erro("CFOP incompativel com o tipo de documento.");
+    if (!TCFOP::EhServicoTransporte(Texto(f("CFOP")).remove(u'.'))) erro("CFOP incompativel com o tipo de documento.");
     const QString modelo = Texto(f("MODELO"));
     if (!NaLista(modelo, "07,08,8B,09,10,11,26,27,57")) erro("Valor do campo modelo inválido");
     if (f("SERIE").IsNull()) erro("Valor do campo série inválido");

@@ -125,6 +125,8 @@ void TfrmConConhecimentoTransp::CriarComponentes() {
                         QStringLiteral("Observações")});
     cboCampo->setCurrentIndex(0);
     chkContarRegistros->hide();
+    // The bill query has its own criteria: the generic text options do not apply.
+    for (QCheckBox* c : {chkLike, chkCaseSensitive, chkOnResults}) c->hide();
     for (const auto& c : ColunasResultado)
         dbgResultados->Columns().Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
     dbgNotas = Detalhe(this, "dbgNotas", DSNotas,
@@ -147,8 +149,9 @@ void TfrmConConhecimentoTransp::CriarComponentes() {
         vt->setContentsMargins(0, 0, 0, 0);
         vt->addWidget(new QLabel(QStringLiteral("Contas à Pagar"), titulos));
         vt->addWidget(dbgContasPagar);
-        detalhes->setMaximumHeight(160);
+        detalhes->setMaximumHeight(150);
         pai->layout()->addWidget(detalhes);
+        dbgResultados->setMinimumHeight(220);
     }
     CriarFiltros();
     dbgResultados->OnTitleClick = [this](TColumn& Coluna) {
@@ -268,6 +271,7 @@ void TfrmConConhecimentoTransp::FormCreate() {
     CarregarImagemDaBarra(24, imagem);
     spdTransportadora->setIcon(imagem);
     edtProcura->SetText(QString());
+    resize(980, 680);
     // The record count is the result's own.
     edtQtdeRegistros->SetDataSource(nullptr);
 }

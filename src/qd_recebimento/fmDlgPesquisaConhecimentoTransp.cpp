@@ -80,7 +80,7 @@ void TfrmDlgPesquisaConhecimentoTransp::MontarSQL() {
                                    "desc_cfop, f.arazaosocial, f.afantasia, f.aendereco, f.acidade, f.abairro, "
                                    "f.auf, f.acep, f.nnumero, f.acgc, f.acgf ");
     Query1.Tabelas = QStringLiteral("conhecimento_transp o  inner join fornecedor f on (o.transportadora_id = "
-                                    "f.acodfornecedor)  left join operacoes op on (o.cfop = op.acodnatope)");
+                                    "f.acodfornecedor)  left join operacoes op on (op.cfop = replace(o.cfop, '.', ''))");
     Query1.Condicoes.Clear();
     const QString texto = edtWhat->Text().trimmed();
     switch (cboCampo->currentIndex()) {

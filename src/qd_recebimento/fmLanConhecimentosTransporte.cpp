@@ -255,9 +255,11 @@ QWidget* TfrmLanConhecimentosTransporte::PaginaGeral() {
     linha(2, 0, "Frete: Por conta do...", cboFrete, 3);
     linha(2, 4, "Tipo de Serviço", cboTipoServico, 3);
     linha(3, 0, "Modalidade:", cboModal, 3);
-    linha(3, 4, "Data Prest. Serviço",
-          uCamposEstoque::CampoDB(geral, "edtDtPrestServico", DSDados, "DT_PREST_SERVICO", false));
-    linha(3, 6, "Data Emissão", uCamposEstoque::CampoDB(geral, "edtDtEmissao", DSDados, "DT_EMISSAO", false));
+    TDBEdit* prestacao = uCamposEstoque::CampoDB(geral, "edtDtPrestServico", DSDados, "DT_PREST_SERVICO", false);
+    TDBEdit* emissao = uCamposEstoque::CampoDB(geral, "edtDtEmissao", DSDados, "DT_EMISSAO", false);
+    for (TDBEdit* e : {prestacao, emissao}) e->setMinimumWidth(130);
+    linha(3, 4, "Data Prest. Serviço", prestacao);
+    linha(3, 6, "Data Emissão", emissao);
     g->addWidget(new QLabel(QStringLiteral("CFOP"), geral), 4, 0);
     g->addLayout(cfop, 4, 1, 1, 5);
     linha(4, 6, "CST", uCamposEstoque::CampoDB(geral, "edtCST", DSDados, "CST", false));
@@ -698,7 +700,8 @@ void TfrmLanConhecimentosTransporte::spdFindCFOPClick() {
     if (!TfrmDlgPesquisaCFOP::Pesquisar(dados)) return;
     TDataSet& d = FConhecimento->GetDataSet();
     if (!EmEdicao(d)) d.Edit();
-    d.FieldByName(QStringLiteral("CFOP")).SetAsString(dados->GetString(QStringLiteral("codigo")));
+    // Stored as the fiscal books write it, without the dot.
+    d.FieldByName(QStringLiteral("CFOP")).SetAsString(dados->GetString(QStringLiteral("codigo")).remove(u'.'));
 }
 
 void TfrmLanConhecimentosTransporte::spdFindNotaClick() {

@@ -22,6 +22,9 @@ TEST_F(TConhecimentosTest, RateioDoExemploEEstornoNaExclusao) {
     const int id = Id();
     ASSERT_TRUE(Ct->FindByKey(id));
     ASSERT_EQ(Ct->GetItens().RecordCount(), 2);
+    EXPECT_EQ(Ct->GetDataSet().FieldByName(QStringLiteral("VR_TOTAL")).DisplayText(), QStringLiteral("100,00"));
+    EXPECT_EQ(Ct->GetDataSet().FieldByName(QStringLiteral("DESC_MODELO")).AsString(),
+              QStringLiteral("Conhecimento de Transporte Rodoviário de Cargas"));
     Ct->Delete();
     ASSERT_EQ(Gravar(), 0);
     EXPECT_EQ(Partes(), QStringLiteral("11:0;12:0;21:0"));

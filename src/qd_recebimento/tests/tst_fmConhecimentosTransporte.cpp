@@ -121,6 +121,7 @@ TEST_F(TTelasConhecimentosTest, GravaCarregaEAlteraPelaTela) {
     EXPECT_EQ(f->edtDocumento->Text(), QStringLiteral("001234"));
     EXPECT_EQ(f->Conhecimento()->GetDataSet().FieldByName(QStringLiteral("ARAZAOSOCIAL")).AsString(),
               QStringLiteral("TRANSPORTES RAPIDO"));
+    f->AtualizarAcoes();
     for (int p = 0; p < 4; ++p) {
         f->PageControl1->setCurrentIndex(p);
         FotografarWidget(*f, QStringLiteral("fmLanConhecimentosTransporte_%1").arg(p));
