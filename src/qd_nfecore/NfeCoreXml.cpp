@@ -507,7 +507,10 @@ bool TArquivoXml::Validar(QString& Erro) {
                                                "traz o atributo versao.")
                                     .arg(FVersaoLayout)
                                     .arg(Texto(raiz->name)));
-    xmlSchemaPtr esquema = Esquema(ArquivoEsquema(FPastaSchemas, Texto(raiz->name), versaoTexto));
+    // An authorised note (nfeProc) has its schema under the name procNFe.
+    QString nomeRaiz = Texto(raiz->name);
+    if (nomeRaiz == QLatin1String("nfeProc")) nomeRaiz = QStringLiteral("procNFe");
+    xmlSchemaPtr esquema = Esquema(ArquivoEsquema(FPastaSchemas, nomeRaiz, versaoTexto));
 
     QStringList erros;
     xmlSchemaValidCtxtPtr ctx = xmlSchemaNewValidCtxt(esquema);

@@ -10,6 +10,7 @@
 
 #include <DBClient.h>
 #include <dmConnection.h>
+#include <uPergunta.h>
 
 #include <QObject>
 #include <QString>
@@ -18,8 +19,8 @@
 #include <functional>
 #include <vector>
 
-// The identifier typed for an item.
-enum class TTipoCodigoProduto { tcCodigo = 0, tcReferencia = 1, tcCodBarras = 2 };
+struct _xmlNode;
+class TCadProdutosPorCompra;
 
 // One text field of a record set: its name and width (longer values are cut).
 struct TCampoPreLan {
@@ -30,6 +31,9 @@ struct TCampoPreLan {
 class TPreLanNFeEnt : public QObject {
     Q_OBJECT
 public:
+    // The identifier typed for an item.
+    enum class TTipoCodigoProduto { tcCodigo = 0, tcReferencia = 1, tcCodBarras = 2 };
+
     explicit TPreLanNFeEnt(QObject* Owner = nullptr, TDBContext Ctx = TDBContext::Compartilhado());
     ~TPreLanNFeEnt() override;
 
@@ -54,8 +58,22 @@ public:
     // the issuer is identified by a CPF no supplier has. Lido() tells whether
     // the reading went to its end (the dialog's OK).
     void CarregarXML(const QString& NomeArquivo);
-    // The same over a text already in memory (fuzzing, benches).
+    // The same over a text already in memory.
     void CarregarTextoXML(const QByteArray& Xml);
+    // The file's text through VerificarArquivoNFe (schemas folder of the
+    // station) before CarregarTextoXML, as the dialog does when a file is picked.
+    void VerificarECarregarXML(const QString& NomeArquivo);
+
+    // What the reading asks of the database, so that the reading alone can be
+    // run without one (fuzzing): the company's CNPJ, the product of a
+    // supplier code's link (empty: none) and the issuer check, which raises
+    // to stop before the instalments.
+    struct TAcessoBanco {
+        std::function<QString()> CNPJEmpresa;
+        std::function<QString(const QString& CodFornecedor)> ProdutoDoVinculo;
+        std::function<void()> VerificarEmitente;
+    };
+    void LerTextoXML(const QByteArray& Xml, const TAcessoBanco& Banco);
     bool Lido() const { return FLido; }
     QString VersaoLayout() const { return FVersao; }
 
@@ -96,9 +114,16 @@ public:
 
     // Hooks the dialog sets: the modal unit registration (rows of product,
     // description, NF-e unit; true when it ended with OK) and the
-    // products-by-purchase run (null: the dialog of this library).
+    // products-by-purchase run (true when it ended with OK; null: the
+    // dialog TfrmDlgCadProdutosPorCompra, modal).
     std::function<bool(const std::vector<QStringList>& Unidades)> CadastrarUnidades;
-    std::function<bool(TClientDataSet& Itens)> CadastrarProdutosPorCompra;
+    std::function<bool(TCadProdutosPorCompra& Cadastro)> CadastrarProdutosPorCompra;
+    // Where a refusal sends the user: the order number, the item grid.
+    std::function<void()> OnFocarPedido, OnFocarItens;
+
+    // Questions and warnings go to the dialog (MessageBox); without one they
+    // take the answer nobody pressing gives (No).
+    TPergunta OnPergunta;
 
     bool Carregando = false;
     bool AtualizandoPorCodigo = false;
@@ -107,8 +132,12 @@ public:
 
 private:
     void CriarConjuntos();
+    void LerItens(_xmlNode* PrimeiroDet, bool V400, const TAcessoBanco& Banco);
+    QString CNPJEmpresaAtual();
+    void VerificarEmitente();
     void LigarEventos();
     void GravarVinculo(const QString& CodProduto);
+    void ParaCadaItemSemProduto(const std::function<void()>& Acao);
     void ExcluirVinculo();
     TDBContext Ctx;
     bool FLido = false;

@@ -1,0 +1,203 @@
+#include "NFeFornecedorTeste.h"
+
+#include <fmDlgCadProdutosPorCompra.h>
+#include <uCadProdutosPorCompra.h>
+
+#include <QdFotos.h>
+#include <ztDBEdits.h>
+
+#include <QCheckBox>
+#include <QTest>
+#include <QTabWidget>
+
+using NFeFornecedorTeste::CNPJEmitente;
+using NFeFornecedorTeste::Det;
+using NFeFornecedorTeste::TNFe;
+
+namespace {
+
+class TCadProdutosPorCompraTest : public TBancoRecebimento {
+protected:
+    TCadProdutosPorCompraTest() {
+        Parametro(QStringLiteral("qtdedigcodproduto = 0, pode_cad_prod_sem_ncm = 'T'"));
+        Cadastro.OnPergunta = [this](const QString& Texto, const QString& Titulo, int) {
+            Perguntas << Titulo + QStringLiteral(": ") + Texto;
+            return Respostas.isEmpty() ? IDNO : Respostas.takeFirst();
+        };
+    }
+    // A row as the pre-entry hands it over, with the own code typed.
+    void Linha(const QString& CProd, const QString& Proprio, const QString& Descricao = QStringLiteral("PARAFUSO"),
+               const QString& CST = QStringLiteral("060")) {
+        Cadastro.NovaLinha();
+        const auto definir = [this](const char* Campo, const QVariant& Valor) {
+            Cadastro.cdsItens.FieldByName(QLatin1String(Campo)).SetValue(Valor);
+        };
+        definir("COD_PRODUTO", CProd);
+        definir("COD_PRODUTO_QD", Proprio);
+        definir("ADESCRICAO", Descricao);
+        definir("AUNIDADE", QStringLiteral("UN"));
+        definir("TIPOPRODUTO", QStringLiteral("1"));
+        definir("VENDA_FRAC", QStringLiteral("F"));
+        definir("ICODFORN", 7);
+        definir("CNPJ_FORN", CNPJEmitente);
+        definir("ASITUACAOTRIB", CST);
+        Cadastro.cdsItens.Post();
+    }
+    void Alterar(const char* Campo, const QVariant& Valor) {
+        Cadastro.cdsItens.Edit();
+        Cadastro.cdsItens.FieldByName(QLatin1String(Campo)).SetValue(Valor);
+        Cadastro.cdsItens.Post();
+    }
+
+    TCadProdutosPorCompra Cadastro{nullptr, Sessao->Contexto()};
+    QStringList Perguntas;
+    QList<int> Respostas;
+};
+
+TEST_F(TCadProdutosPorCompraTest, LegendaPeloCSTENomeDoFornecedor) {
+    struct {
+        const char* CST;
+        const char* Legenda;
+    } const casos[] = {{"060", "F"}, {"041", "N"}, {"090", "F"}, {"051", "N"}, {"000", "T"}, {"040", "I"}, {"1", ""}};
+    for (const auto& c : casos) {
+        Linha(QStringLiteral("X"), QStringLiteral("1"), QStringLiteral("X"), QString::fromLatin1(c.CST));
+        EXPECT_EQ(Cadastro.cdsItens.FieldByName(QStringLiteral("ALEGENDAALIQUOTA")).AsString(), QLatin1String(c.Legenda))
+            << c.CST;
+    }
+    EXPECT_EQ(Cadastro.cdsItens.FieldByName(QStringLiteral("NOME_FORN")).AsString(), u"DISTRIBUIDORA SETE");
+    // An unknown group warns and clears the code.
+    Cadastro.cdsItens.Edit();
+    Cadastro.cdsItens.FieldByName(QStringLiteral("ACLASSE")).SetAsInteger(99);
+    EXPECT_TRUE(Cadastro.cdsItens.FieldByName(QStringLiteral("ACLASSE")).IsNull());
+    EXPECT_EQ(Perguntas.value(0), u"Grupo de produto: Grupo de produto não cadastrado!");
+}
+
+// Each refusal of the validation, first row at fault named; nothing saved.
+TEST_F(TCadProdutosPorCompraTest, ValidacaoRecusaAntesDeGravar) {
+    const QString produto = QStringLiteral("\r\nProduto: P-1-PARAFUSO");
+    struct {
+        const char* Caso;
+        const char* Campo;
+        QVariant Valor;
+        QString Mensagem;
+    } const casos[] = {
+        {"sem código", "COD_PRODUTO_QD", QString(), QStringLiteral("Informe um código para o produto e tente novamente.") + produto},
+        {"código existente", "COD_PRODUTO_QD", QStringLiteral("0010"),
+         QStringLiteral("Já existe um produto cadastrado com este código: 0010. Verifique e tente novamente.") + produto},
+        {"sem unidade", "AUNIDADE", QStringLiteral(" "), QStringLiteral("A unidade do produto deve ser informada.") + produto},
+        {"EAN inválido", "ACODBARRAS", QStringLiteral("7891234567890"), QStringLiteral("EAN (Código de barras) inválido.") + produto},
+        {"FCI inválido", "NUM_FCI", QStringLiteral("123"),
+         QStringLiteral("O número FCI (Ficha de Conteúdo de Importação) informado é inválido. Verifique se o FCI está "
+                        "sendo informado corretamente e tente novamente") + produto},
+        {"fator 0,0005", "NFATORREDUCAO", 0.0005,
+         QStringLiteral("Fator de redução inválido. Deve ser maior que 0(zero) e menor ou igual a 1(um).") + produto},
+        {"CST curto", "ASITUACAOTRIB", QStringLiteral("1"), QStringLiteral("CST (Código da situação tributária) inválido.") + produto},
+        {"CST desconhecido", "ASITUACAOTRIB", QStringLiteral("099"), QStringLiteral("CST (099) inválido\r\n Produto: P-1")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Cadastro.cdsItens.EmptyDataSet();
+        Linha(QStringLiteral("P-1"), QStringLiteral("5001"));
+        Alterar(c.Campo, c.Valor);
+        EXPECT_EQ(Erro([&] { Cadastro.Gravar(); }), c.Mensagem);
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from produtos where acodproduto = '5001'")), u"0");
+    Cadastro.cdsItens.EmptyDataSet();
+    EXPECT_EQ(Erro([&] { Cadastro.Gravar(); }), u"Erro: Não existem registros para realizar esta operação");
+}
+
+// One own code on two rows makes one product and one link; an invalid
+// barcode accepted after the question is left out of the product; a factor of
+// 1,0005 passes as one.
+TEST_F(TCadProdutosPorCompraTest, GravarRegistraProdutosEVinculos) {
+    Linha(QStringLiteral("P-1"), QStringLiteral("5001"), QStringLiteral("PARAFUSO"));
+    Alterar("ACODBARRAS", QStringLiteral("7891234567890"));
+    Alterar("NFATORREDUCAO", 1.0005);
+    Linha(QStringLiteral("P-2"), QStringLiteral("5001"), QStringLiteral("PORCA"));
+    Linha(QStringLiteral("P-3"), QStringLiteral("5003"), QStringLiteral("ARRUELA"), QStringLiteral("041"));
+    Cadastro.ProibirCodBarrasInvalido = false;
+    Respostas = {IDYES};
+    ASSERT_TRUE(Cadastro.Gravar());
+    EXPECT_EQ(Perguntas.value(0), u"EAN (Código de barras): EAN (Código de barras) inválido.\r\nProduto: P-1-PARAFUSO"
+                                  u"\r\nDeseja continuar mesmo assim?");
+    const QList<fb::Row> produtos = Consultar(QStringLiteral(
+        "select acodproduto, adescricao, coalesce(acodbarras, ''), alegendaaliquota from produtos where acodproduto "
+        "starting with '500' order by 1"));
+    ASSERT_EQ(produtos.size(), 2);
+    EXPECT_EQ(produtos[0][1].toString().trimmed(), u"PARAFUSO");
+    // Without a valid EAN the product object gives it its own code as barcode.
+    EXPECT_EQ(produtos[0][2].toString().trimmed(), u"5001");
+    EXPECT_EQ(produtos[0][3].toString().trimmed(), u"F");
+    EXPECT_EQ(produtos[1][3].toString().trimmed(), u"N");
+    EXPECT_EQ(Valor(QStringLiteral("select list(acodproduto_fornecedor || '=' || acodproduto, ';') from (select * from "
+                                   "produtos_fornecedor where cnpj_fornecedor = '11222333000181' order by 1)")),
+              u"P-1=5001;P-3=5003");
+}
+
+TEST_F(TCadProdutosPorCompraTest, DesfazerECopiarValores) {
+    Linha(QStringLiteral("P-1"), QStringLiteral("5001"));
+    Linha(QStringLiteral("P-2"), QStringLiteral("5002"));
+    Cadastro.FixarBase();
+    Cadastro.DesfazerTodas();
+    EXPECT_EQ(Coluna(Cadastro.cdsItens, "COD_PRODUTO_QD"), u"5001;5002");
+    Cadastro.cdsItens.First();
+    Alterar("AUNIDADE", QStringLiteral("CX"));
+    Cadastro.CopiarValorParaTodos(QStringLiteral("AUNIDADE"));
+    EXPECT_EQ(Coluna(Cadastro.cdsItens, "AUNIDADE"), u"CX;CX");
+    Cadastro.DesfazerSelecionados({2});
+    EXPECT_EQ(Coluna(Cadastro.cdsItens, "AUNIDADE"), u"CX;UN");
+    Cadastro.DesfazerTodas();
+    EXPECT_EQ(Coluna(Cadastro.cdsItens, "AUNIDADE"), u"UN;UN");
+}
+
+// From the pre-entry: the items without a product are handed over, and
+// what was registered associates them.
+TEST_F(TCadProdutosPorCompraTest, PreLancamentoCadastraEAssociaOsItens) {
+    TNFe nota;
+    nota.Dets = {Det(1, QStringLiteral("P-100"), QStringLiteral("PARAFUSO 8MM")),
+                 Det(2, QStringLiteral("P-200"), QStringLiteral("PORCA 8MM"), QStringLiteral("1"), QStringLiteral("1"),
+                     QStringLiteral("<ICMS60><orig>1</orig><CST>60</CST></ICMS60>"))};
+    Carregar(nota);
+    PreLan->cdsItens.First();
+    PreLan->cdsItens.Edit();
+    PreLan->cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(QStringLiteral("0010"));
+    PreLan->cdsItens.Post();
+    QString recebidas;
+    PreLan->CadastrarProdutosPorCompra = [&](TCadProdutosPorCompra& C) {
+        recebidas = Coluna(C.cdsItens, "COD_PRODUTO") + u'|' + Coluna(C.cdsItens, "ASITUACAOTRIB") + u'|' +
+                    Coluna(C.cdsItens, "ALEGENDAALIQUOTA") + u'|' + Coluna(C.cdsItens, "CNPJ_FORN") + u'|' +
+                    Coluna(C.cdsItens, "NOME_FORN");
+        C.cdsItens.First();
+        C.cdsItens.Edit();
+        C.cdsItens.FieldByName(QStringLiteral("COD_PRODUTO_QD")).SetAsString(QStringLiteral("6200"));
+        C.cdsItens.Post();
+        return C.Gravar();
+    };
+    PreLan->CadastrarProdutos();
+    EXPECT_EQ(recebidas, u"P-200|160|F|11222333000181|DISTRIBUIDORA SETE");
+    EXPECT_EQ(Itens("ACODPRODUTO"), u"0010;6200");
+    EXPECT_EQ(Itens("ADESCRICAO"), u"PRODUTO 0010;PORCA 8MM");
+}
+
+TEST_F(TCadProdutosPorCompraTest, Fotografia) {
+    Linha(QStringLiteral("P-100"), QStringLiteral("5001"), QStringLiteral("PARAFUSO SEXTAVADO 8MM"));
+    Linha(QStringLiteral("P-200"), QStringLiteral("5002"), QStringLiteral("PORCA 8MM"), QStringLiteral("060"));
+    Cadastro.FixarBase();
+    TfrmDlgCadProdutosPorCompra dialogo(Cadastro);
+    dialogo.show();
+    EXPECT_EQ(dialogo.pgcPrincipal->tabText(0), u"Itens");
+    EXPECT_FALSE(dialogo.chkAvisarCodBarrasInvalido->isEnabled());
+    dialogo.chkProibirCodBarrasInvalido->setChecked(false);
+    EXPECT_TRUE(dialogo.chkAvisarCodBarrasInvalido->isEnabled());
+    // The description is typed in upper case.
+    Cadastro.cdsItens.First();
+    dialogo.edtDescricao->setFocus();
+    dialogo.edtDescricao->selectAll();
+    QTest::keyClicks(dialogo.edtDescricao, QStringLiteral("parafuso fenda"));
+    EXPECT_EQ(dialogo.edtDescricao->text(), u"PARAFUSO FENDA");
+    FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra"));
+    dialogo.pgcPrincipal->setCurrentIndex(1);
+    FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra_preferencias"));
+}
+
+}  // namespace
