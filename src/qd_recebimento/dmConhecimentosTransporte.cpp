@@ -101,7 +101,7 @@ bool NaLista(const QString& Valor, const char* Lista) {
 }
 
 QString Texto(const TField& Campo) { return VarToStr(Campo.Value()).trimmed(); }
-bool Vazio(const TField& Campo) { return Campo.IsNull() || Texto(Campo).isEmpty(); }
+bool CampoEmBranco(const TField& Campo) { return Campo.IsNull() || Texto(Campo).isEmpty(); }
 double Numero(const QVariant& Valor) {
     return VarIsNull(Valor) || VarIsClear(Valor) || VarToStr(Valor).isEmpty() ? 0 : VarToFloat(Valor);
 }
@@ -662,7 +662,7 @@ void TConhecimentosTransporte::Validar() {
     if (f("TRANSPORTADORA_ID").IsNull()) erro("Informe a transportadora e tente novamente.");
     if (f("DT_EMISSAO").IsNull()) erro("Informe a data da emissão do documento e tente novamente.");
     if (modelo == u"57") {
-        if (Vazio(f("CHAVE_ACESSO"))) erro("Informe a chave de acesso e tente novamente.");
+        if (CampoEmBranco(f("CHAVE_ACESSO"))) erro("Informe a chave de acesso e tente novamente.");
         IConsultaPtr uf = NovaConsultaNoContexto();
         uf->GetSQL().SetText(QStringLiteral("select acoduf from regioes where auf = :auf"));
         uf->ParamByName(QStringLiteral("auf")).SetAsString(Texto(f("AUF")));
@@ -704,17 +704,17 @@ void TConhecimentosTransporte::ValidarContasPagar() {
     for (copia.First(); !copia.Eof(); copia.Next()) {
         const auto f = [&copia](const char* c) -> TField& { return copia.FieldByName(QString::fromLatin1(c)); };
         for (const char* c : {"DOCUMENTO", "DESDOBRAMENTO", "DATA_EMISSAO", "DATA_VENCTO"})
-            if (Vazio(f(c))) invalido(c, f(c));
+            if (CampoEmBranco(f(c))) invalido(c, f(c));
         if (Trunc(f("DATA_VENCTO").AsDateTime()) < Trunc(f("DATA_EMISSAO").AsDateTime()))
             throw uAppCore::EValidationError(
                 QStringLiteral("Erro: A data de emissão não pode ser maior do que a data de vencimento."));
         if (f("VALOR_NOMINAL").IsNull() || f("VALOR_NOMINAL").AsCurrency() < Currency())
             invalido("VALOR_NOMINAL", f("VALOR_NOMINAL"));
         if (Texto(f("TIPO_DOC")) == u"C" &&
-            (Vazio(f("BANCO")) || Vazio(f("AGENCIA")) || Vazio(f("CONTA_NO")) || Vazio(f("CHEQUE_NO"))))
+            (CampoEmBranco(f("BANCO")) || CampoEmBranco(f("AGENCIA")) || CampoEmBranco(f("CONTA_NO")) || CampoEmBranco(f("CHEQUE_NO"))))
             throw uAppCore::EValidationError(
                 QStringLiteral("Erro: Um cheque deve ter o número do banco, agência, conta e cheque."));
-        if (!Vazio(f("BANCO")) && !ExisteChave(QStringLiteral("bancos"), QStringLiteral("acodbanco"), Texto(f("BANCO"))))
+        if (!CampoEmBranco(f("BANCO")) && !ExisteChave(QStringLiteral("bancos"), QStringLiteral("acodbanco"), Texto(f("BANCO"))))
             throw uAppCore::EValidationError(
                 Format(QStringLiteral("Banco (%s) não cadastrado, cadastre e tente novamente."), {Texto(f("BANCO"))}));
         soma = soma + f("VALOR_NOMINAL").AsCurrency();

@@ -64,7 +64,7 @@ TztDbValueCombobox* Lista(QWidget* Pai, const char* Nome, TDataSource& Fonte, co
     return c;
 }
 
-QString SoDigitos(const QString& Texto) {
+QString ApenasDigitos(const QString& Texto) {
     QString d;
     for (QChar c : Texto)
         if (c.isDigit()) d += c;
@@ -504,7 +504,7 @@ void TfrmLanConhecimentosTransporte::AjustarModelo() {
 }
 
 QString TfrmLanConhecimentosTransporte::FormatarDocumento(const QString& Modelo, const QString& Numero) {
-    const QString digitos = SoDigitos(Numero);
+    const QString digitos = ApenasDigitos(Numero);
     if (digitos.isEmpty() || digitos.toLongLong() == 0) return QString();
     const int tamanho = Modelo == u"57" ? 9 : 6;
     return digitos.length() >= tamanho ? digitos : digitos.rightJustified(tamanho, u'0');
@@ -575,7 +575,7 @@ void TfrmLanConhecimentosTransporte::edtDocumentoExit() {
     QWidget* foco = QApplication::focusWidget();
     if (foco == edtCodTransp1 || foco == cboModelo) return;
     const QString modelo = ObterModelo(cboModelo->currentIndex());
-    const QString texto = SoDigitos(edtDocumento->Text());
+    const QString texto = ApenasDigitos(edtDocumento->Text());
     if (FConhecimento->NovoConhecimento()) {
         if (texto.isEmpty() || texto.toLongLong() == 0)
             throw uAppCore::EValidationError(QStringLiteral("Erro: Número do documento não informado."));
@@ -646,7 +646,7 @@ void TfrmLanConhecimentosTransporte::edtCodFornNotaExit() {
 
 void TfrmLanConhecimentosTransporte::btnLancarClick() {
     const QString modelo = cboModeloNota->currentData().toString();
-    QString numero = SoDigitos(edtNumNota->Text());
+    QString numero = ApenasDigitos(edtNumNota->Text());
     if (modelo == u"55" || modelo == u"65") numero = numero.rightJustified(9, u'0');
     TDataSet& d = FConhecimento->GetDataSet();
     if (d.IsEmpty() && !EmEdicao(d))
