@@ -354,12 +354,12 @@ QWidget* TfrmLanConhecimentosTransporte::PaginaNotas() {
         coluna.SetReadOnly(true);
     }
     dbgItens->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dbgItens, &QWidget::customContextMenuRequested, this, [this](const QPoint& Pos) {
+    Ligar(dbgItens, &QWidget::customContextMenuRequested, this, [this](const QPoint& Pos) {
         QMenu menu(dbgItens);
         QAction* abrir = menu.addAction(QStringLiteral("Abrir"));
         menu.setDefaultAction(abrir);
         abrir->setEnabled(!FConhecimento->GetItens().IsEmpty());
-        if (menu.exec(dbgItens->viewport()->mapToGlobal(Pos)) == abrir) Guard([this] { AbrirNotaClick(); });
+        if (menu.exec(dbgItens->viewport()->mapToGlobal(Pos)) == abrir) AbrirNotaClick();
     });
 
     auto* v = new QVBoxLayout(p);
