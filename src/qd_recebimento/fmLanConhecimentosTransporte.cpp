@@ -735,20 +735,6 @@ void TfrmLanConhecimentosTransporte::Incluir() {
     if (cboModelo->isVisible()) cboModelo->setFocus();
 }
 
-bool TfrmLanConhecimentosTransporte::Aplicar() {
-    try {
-        if (FConhecimento->ApplyUpdates() != 0) {
-            if (FSessao) FSessao->RollbackRetaining();
-            return false;
-        }
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
-    return true;
-}
-
 void TfrmLanConhecimentosTransporte::Gravar() {
     TDataSet& d = FConhecimento->GetDataSet();
     ExigirDireitoDeGravar();
@@ -779,7 +765,7 @@ void TfrmLanConhecimentosTransporte::Gravar() {
     if (FConhecimento->GetDocumento() != numero) FConhecimento->SetDocumento(numero);
     if (FConhecimento->GetModelo() != modelo) FConhecimento->SetModelo(modelo);
     d.Post();
-    if (!Aplicar()) return;
+    if (!AplicarObjeto()) return;
     MostrarInformacao(QStringLiteral("Registro Gravado com Sucesso!"));
     const int id = d.FieldByName(QStringLiteral("ID")).AsInteger();
     FConhecimento->FindByKey(id);
@@ -796,7 +782,7 @@ void TfrmLanConhecimentosTransporte::Excluir() {
     if (FConhecimento->GetDataSet().IsEmpty()) return;
     if (!Confirmar(QStringLiteral("Quer realmente excluir o registro?"), QStringLiteral("Excluir"))) return;
     FConhecimento->Delete();
-    if (!Aplicar()) return;
+    if (!AplicarObjeto()) return;
     edtDocumento->SetText(QString());
     edtDocumento->setEnabled(true);
     spdFind->setEnabled(true);

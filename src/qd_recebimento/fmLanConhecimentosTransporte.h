@@ -121,8 +121,6 @@ private:
     QWidget* PaginaNotas();
     QWidget* PaginaContasPagar();
     QWidget* PaginaFechamento();
-    // Applies and commits; false when a row was refused (rolled back).
-    bool Aplicar();
     void AtualizarTotal();
     void AjustarFormatoNota();
 
