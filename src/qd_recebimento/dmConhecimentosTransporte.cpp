@@ -696,9 +696,13 @@ void TConhecimentosTransporte::ValidarContasPagar() {
     TClientDataSet copia;
     copia.CloneCursor(*cdsContasPagar, true);
     const auto invalido = [this](const char* Campo, const TField& Valor) {
+        // The copy's fields carry no display format of their own.
+        const QString texto = Valor.IsNull() || QLatin1String(Campo) != QLatin1String("VALOR_NOMINAL")
+                                  ? Valor.DisplayText()
+                                  : FormatFloat(QStringLiteral("##,###,##0.00"), Valor.AsFloat());
         throw uAppCore::EValidationError(
             Format(QStringLiteral("Erro: Valor do campo %s inválido: (%s)."),
-                   {cdsContasPagar->FieldByName(QString::fromLatin1(Campo)).DisplayLabel(), Valor.DisplayText()}));
+                   {cdsContasPagar->FieldByName(QString::fromLatin1(Campo)).DisplayLabel(), texto}));
     };
     Currency soma;
     for (copia.First(); !copia.Eof(); copia.Next()) {

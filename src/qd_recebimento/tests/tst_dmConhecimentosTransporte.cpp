@@ -188,3 +188,49 @@ TEST_F(TConhecimentosTest, PesquisarPorObservacaoNaEmpresaAtual) {
 }
 
 }  // namespace
+
+namespace {
+
+using TTitulosTest = TBancoConhecimentos;
+
+// What the payables check refuses, row by row, before anything is written;
+// a second title with the same document and split is refused while the
+// rows are applied, and the rollback leaves nothing.
+TEST_F(TTitulosTest, TitulosInvalidosSaoRecusados) {
+    struct Caso {
+        const char* Campo;
+        QVariant Valor;
+        const char* Mensagem;
+    };
+    const Caso casos[] = {
+        {"TIPO_DOC", QStringLiteral("C"), "Erro: Um cheque deve ter o número do banco, agência, conta e cheque."},
+        {"BANCO", QStringLiteral("999"), "Banco (999) não cadastrado, cadastre e tente novamente."},
+        {"DATA_VENCTO", QVariant::fromValue(TDateTime(Date() - 1)),
+         "Erro: A data de emissão não pode ser maior do que a data de vencimento."},
+        {"VALOR_NOMINAL", -1.0, "Erro: Valor do campo Vr. Nominal inválido: (-1,00)."},
+        {"DOCUMENTO", QVariant(), "Erro: Valor do campo No. Documento inválido: ()."},
+    };
+    for (const Caso& c : casos) {
+        Novo("0");
+        TClientDataSet& t = Ct->GetContasPagar();
+        t.Edit();
+        t.FieldByName(QString::fromLatin1(c.Campo)).SetValue(c.Valor);
+        t.Post();
+        EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { Ct->ApplyUpdates(); }), QString::fromUtf8(c.Mensagem))
+            << c.Campo;
+        Ct->CancelarAtualizacoes();
+        Ct->FindByKey(-1);
+    }
+    Novo("0", 50);
+    NovoTitulo(50);
+    Perguntas.clear();
+    EXPECT_NE(Ct->ApplyUpdates(), 0);
+    EXPECT_EQ(Perguntas, QStringList{QStringLiteral("Erro aplicando alterações|Já existe um documento de contas a "
+                                                    "pagar cadastrado para esse transportador: \r\nNo Doc.: 123/A "
+                                                    "\r\nVerifique e tente novamente.")});
+    Sessao->RollbackRetaining();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from contaspagar")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from conhecimento_transp")), QStringLiteral("0"));
+}
+
+}  // namespace
