@@ -10,6 +10,7 @@
 #include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uAppCoreCFOP.h>
+#include <uAppCoreLogger.h>
 #include <uAppCoreString.h>
 #include <uNFe_Util.h>
 #include <uQD_Proc.h>
@@ -1022,6 +1023,7 @@ void TConhecimentosTransporte::RatearFreteNoCusto(int NotaID) {
     const double vct = ct->Fields()[0].AsFloat();
     const double aliquota = ct->Fields()[1].AsFloat();
     const double s = ct->Fields()[3].AsFloat();
+    const QString documento = Texto(ct->Fields()[2]);
     if (std::fabs(s) <= Tolerancia || std::fabs(vnf) <= Tolerancia)
         throw uAppCore::EValidationError(
             QStringLiteral("O valor contábil das notas do conhecimento é zero; o frete não pode ser rateado."));
@@ -1081,6 +1083,16 @@ void TConhecimentosTransporte::RatearFreteNoCusto(int NotaID) {
         custo->ParamByName(QStringLiteral("acodproduto")).SetAsString(l.Produto);
         custo->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
         custo->Execute();
+        if (ILoggerPtr log = GetLogger()) {
+            auto detalhes = std::make_shared<TBundle>();
+            detalhes->SetString(QStringLiteral("num_ct"), documento);
+            detalhes->SetString(QStringLiteral("produto"), l.Produto);
+            const std::pair<const char*, double> numeros[] = {
+                {"vr_total_nf", vnf}, {"vr_total_ct", vct}, {"vr_frete_para_esta_nf", fnf}, {"vr_frete_total", a},
+                {"vr_frete_unit", u}, {"perc_frete", perc},  {"perc_icms_frete", aliquota}};
+            for (const auto& [chave, valor] : numeros) detalhes->SetFloat(QLatin1String(chave), valor);
+            log->Debug(QStringLiteral("Alteração do custo do produto"), detalhes);
+        }
     }
 }
 
@@ -1107,6 +1119,12 @@ void TConhecimentosTransporte::EstornarFreteDoCusto(int NotaID) {
         custo->ParamByName(QStringLiteral("acodproduto")).SetAsString(Texto(itens->Fields()[1]));
         custo->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
         custo->Execute();
+        if (ILoggerPtr log = GetLogger()) {
+            auto detalhes = std::make_shared<TBundle>();
+            detalhes->SetString(QStringLiteral("num_ct"), FDocumentoAplicado);
+            detalhes->SetString(QStringLiteral("produto"), Texto(itens->Fields()[1]));
+            log->Debug(QStringLiteral("Alteração do custo do produto (Exclusão do CT)"), detalhes);
+        }
     }
     IConsultaPtr zera = NovaConsultaNoContexto();
     zera->GetSQL().SetText(QStringLiteral("update notas_items set vr_frete_ct = 0 where nota_id = :id"));
