@@ -1046,15 +1046,20 @@ void TConhecimentosTransporte::RatearFreteNoCusto(int NotaID) {
         linhas.push_back({itens->Fields()[0].AsInteger(), Texto(itens->Fields()[1]), itens->Fields()[2].AsFloat(),
                           itens->Fields()[3].AsFloat()});
 
-    IConsultaPtr custo = NovaConsultaNoContexto();
-    // Only the note's company buys the goods: the same code in another
-    // company is another product.
-    custo->GetSQL().SetText(QStringLiteral(
-        "update produtos set nprecocusto = coalesce(nprecocusto, 0) + :vr_frete_unit, nfrete = :nfrete, "
-        "npercicmsfrete = :npercicmsfrete where acodproduto = :acodproduto and acodempresa = :acodempresa and "
-        "tipoproduto not in ('2','3')"));
-    IConsultaPtr linha = NovaConsultaNoContexto();
-    linha->GetSQL().SetText(QStringLiteral("update notas_items set vr_frete_ct = :v where id = :id"));
+    // Prepared once for the object: a bill's notes run them line after line.
+    if (!FCustoRateio) {
+        FCustoRateio = NovaConsultaNoContexto();
+        // Only the note's company buys the goods: the same code in another
+        // company is another product.
+        FCustoRateio->GetSQL().SetText(QStringLiteral(
+            "update produtos set nprecocusto = coalesce(nprecocusto, 0) + :vr_frete_unit, nfrete = :nfrete, "
+            "npercicmsfrete = :npercicmsfrete where acodproduto = :acodproduto and acodempresa = :acodempresa and "
+            "tipoproduto not in ('2','3')"));
+        FParteRateio = NovaConsultaNoContexto();
+        FParteRateio->GetSQL().SetText(QStringLiteral("update notas_items set vr_frete_ct = :v where id = :id"));
+    }
+    IConsultaPtr& custo = FCustoRateio;
+    IConsultaPtr& linha = FParteRateio;
     double r = 0;
     for (int i = 0; i < linhas.size(); ++i) {
         const TLinha& l = linhas[i];

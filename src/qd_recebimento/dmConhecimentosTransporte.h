@@ -7,6 +7,7 @@
 #pragma once
 
 #include <DBClient.h>
+#include <dmConsulta.h>
 #include <dmDataSetBizObj.h>
 
 #include <QString>
@@ -133,4 +134,5 @@ private:
     QString FFreteAntes;
     QList<int> FNotasAntes;
     bool FGravando = false;
+    IConsultaPtr FCustoRateio, FParteRateio;
 };
