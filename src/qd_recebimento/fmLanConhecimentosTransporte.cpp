@@ -151,6 +151,13 @@ void TfrmLanConhecimentosTransporte::CriarComponentes() {
     v->addWidget(PageControl1, 1);
     AdicionarAoCorpo(corpo);
 
+    // The bill's texts are kept in upper case, as the fiscal books print them.
+    for (const char* nome : {"edtSerie", "edtSubSerie", "edtCST", "edtChaveAcesso", "mmoObservacoes", "VEICULO_MARCA",
+                             "VEICULO_PLACA", "VEICULO_LOCAL", "VEICULO_UF", "RESPONSAVEL_SEGURO",
+                             "NUMERO_APOLICE_SEGURO", "NUMERO_AVERBACAO_SEGURO", "NATUREZA_CARGA"})
+        if (QWidget* w = findChild<QWidget*>(QLatin1String(nome)))
+            InstalarFiltro(w, &TfrmToolBarForm::ObservacaoKeyPress);
+
     setTabOrder(cboModelo, edtCodTransp1);
     setTabOrder(edtCodTransp1, edtDocumento);
     setTabOrder(edtDocumento, PageControl1);

@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -108,6 +109,11 @@ TEST_F(TTelasConhecimentosTest, NumeroFormatadoPeloModelo) {
     EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { f->edtDocumentoExit(); }),
               QStringLiteral("Erro: O formato do número do documento deve ter entre 6 e 9 caracteres, verifique o "
                              "modelo selecionado e tente novamente."));
+    auto* placa = f->findChild<TDBEdit*>(QStringLiteral("VEICULO_PLACA"));
+    f->PageControl1->setCurrentIndex(3);
+    placa->setFocus();
+    QTest::keyClicks(placa, QStringLiteral("abc1d23"));
+    EXPECT_EQ(placa->Text(), QStringLiteral("ABC1D23"));
     EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TfrmLanConhecimentosTransporte::ObterModelo(6); }),
               QStringLiteral("Modelo não implementado: ObterModelo"));
 }
