@@ -1,6 +1,14 @@
 #include "fmDlgCadProdutosPorCompra.h"
 
 #include <Guard.h>
+#include <dmUsuarios.h>
+#include <fmDlgPesquisaCST.h>
+#include <fmDlgPesquisaClasse.h>
+#include <fmDlgPesquisaCodigoNCM.h>
+#include <fmDlgPesquisaForn.h>
+#include <fmDlgPesquisaMarcas.h>
+#include <fmDlgPesquisaUnidadesMedida.h>
+#include <uAppCorePermissoes.h>
 #include <MessageHook.h>
 #include <uVarConst.h>
 #include <ztButton.h>
@@ -10,7 +18,9 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
@@ -162,11 +172,41 @@ void TfrmDlgCadProdutosPorCompra::CriarComponentes() {
     detalhe->addWidget(chkVendaFrac, linha, col + 1);
     col = 0;
     ++linha;
-    edit("edtGrupo", "ACLASSE", "Grupo", 50);
-    edit("edtSubgrupo", "ASUBCLASSE", "Subgrupo", 50);
-    edit("edtFornecedor", "ICODFORN", "Fornecedor", 60)->SetReadOnly(true);
-    edit("edtFabricante", "FABRICANTE_ID", "Fabricante", 60);
-    edit("edtMarca", "MARCA_ID", "Marca", 50);
+    // A code with its description beside it, read-only.
+    const auto chave = [&](const char* Nome, const char* Campo, const char* Descricao, const char* Rotulo) {
+        auto* celula = new QWidget(tbsItens);
+        auto* linhaCelula = new QHBoxLayout(celula);
+        linhaCelula->setContentsMargins(0, 0, 0, 0);
+        auto* codigo = new TDBEdit(celula, QLatin1String(Nome));
+        codigo->SetDataSource(&DSItens);
+        codigo->SetDataField(QLatin1String(Campo));
+        codigo->setFixedWidth(70);
+        auto* nome = new TDBEdit(celula, QLatin1String(Nome) + QStringLiteral("Descricao"));
+        nome->SetDataSource(&DSItens);
+        nome->SetDataField(QLatin1String(Descricao));
+        nome->SetReadOnly(true);
+        nome->setFocusPolicy(Qt::NoFocus);
+        nome->setStyleSheet(QStringLiteral("background: silver"));
+        linhaCelula->addWidget(codigo);
+        linhaCelula->addWidget(nome, 1);
+        auto* r = new QLabel(QString::fromUtf8(Rotulo), tbsItens);
+        r->setBuddy(codigo);
+        detalhe->addWidget(r, linha, col);
+        detalhe->addWidget(celula, linha, col + 1);
+        col += 2;
+        if (col >= 6) {
+            col = 0;
+            ++linha;
+        }
+        return codigo;
+    };
+    chave("edtGrupo", "ACLASSE", "DESCR_CLASSE", "Grupo");
+    chave("edtSubgrupo", "ASUBCLASSE", "DESCR_SUBCLASSE", "Subgrupo");
+    chave("edtFornecedor", "ICODFORN", "NOME_FORN", "Fornecedor")->SetReadOnly(true);
+    chave("edtFabricante", "FABRICANTE_ID", "NOME_FABRICANTE", "Fabricante");
+    chave("edtMarca", "MARCA_ID", "DESCR_MARCA", "Marca");
+    col = 0;
+    ++linha;
     edit("edtFatorRed", "NFATORREDUCAO", "% Fator Red.:", 60);
     edit("edtCST", "ASITUACAOTRIB", "CST ICMS:", 50);
     edit("edtIcmsVenda", "NICMSVENDA", "% Icms Vda", 60);
@@ -219,6 +259,7 @@ void TfrmDlgCadProdutosPorCompra::CriarComponentes() {
                                                 [this] { Guard([&] { FCadastro.DesfazerTodas(); }); });
     desfazerTudo->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
     dbgItens->addAction(desfazerTudo);
+    dbgItens->installEventFilter(this);
     dbgItens->setContextMenuPolicy(Qt::CustomContextMenu);
     Ligar(dbgItens, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& P) { popItens->popup(dbgItens->viewport()->mapToGlobal(P)); });
@@ -228,6 +269,52 @@ void TfrmDlgCadProdutosPorCompra::CriarComponentes() {
     btnOk->SetModalResult(mrNone);
     Ligar(btnOk, &QPushButton::clicked, this, [this] { Guard([this] { btnOkClick(); }); });
     pgcPrincipal->setCurrentIndex(0);
+}
+
+bool TfrmDlgCadProdutosPorCompra::eventFilter(QObject* Objeto, QEvent* Evento) {
+    if (Objeto == dbgItens && Evento->type() == QEvent::KeyRelease) {
+        auto* tecla = static_cast<QKeyEvent*>(Evento);
+        if (tecla->key() == Qt::Key_F3 && !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            TColumn* coluna = dbgItens->SelectedField();
+            if (coluna) Guard([&] { PesquisarColuna(coluna->FieldName()); });
+            return true;
+        }
+    }
+    return TfrmDlgOkCancelHelpApp::eventFilter(Objeto, Evento);
+}
+
+void TfrmDlgCadProdutosPorCompra::PesquisarColuna(const QString& Campo) {
+    struct TPesquisa {
+        const char* Campo;
+        const char* Programa;  // the query right; empty: none
+        bool (*Pesquisar)(IBundlePtr&);
+        const char* Chave;
+    };
+    static const TPesquisa pesquisas[] = {
+        {"AUNIDADE", "UNIDADES_MEDIDA", &TfrmDlgPesquisaUnidadesMedida::Pesquisar, "unidade"},
+        {"ACLASSE", "CLASSES", &TfrmDlgPesquisaClasse::Pesquisar, "codigo"},
+        {"ASUBCLASSE", "SUBCLASSES", &TfrmDlgPesquisaSubClasse::Pesquisar, "codigo"},
+        {"FABRICANTE_ID", "FORNECEDORES", &TfrmDlgPesquisaForn::Pesquisar, "codigo"},
+        {"MARCA_ID", "MARCAS", &TfrmDlgPesquisaMarcas::Pesquisar, "codigo"},
+        {"CLASS_FISCAL", "TABELA_NCM", &TfrmDlgPesquisaCodigoNCM::Pesquisar, "codigo"},
+    };
+    TClientDataSet& itens = FCadastro.cdsItens;
+    const auto escrever = [&itens, &Campo](const QString& Valor) {
+        if (itens.State() != dsEdit && itens.State() != dsInsert) itens.Edit();
+        itens.FieldByName(Campo).SetAsString(Valor);
+    };
+    if (Campo.compare(QLatin1String("ASITUACAOTRIB"), Qt::CaseInsensitive) == 0) {
+        QString cst;
+        if (TfrmDlgPesquisaCST::Selecionar(cst)) escrever(cst);
+        return;
+    }
+    for (const TPesquisa& p : pesquisas) {
+        if (Campo.compare(QLatin1String(p.Campo), Qt::CaseInsensitive) != 0) continue;
+        ExigirDireito(QLatin1String(p.Programa), &TPermissoes::PodeConsultar);
+        IBundlePtr dados;
+        if (p.Pesquisar(dados) && dados) escrever(dados->GetString(QLatin1String(p.Chave)));
+        return;
+    }
 }
 
 QList<int> TfrmDlgCadProdutosPorCompra::LinhasSelecionadas() {

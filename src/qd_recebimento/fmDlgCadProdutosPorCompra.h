@@ -25,6 +25,10 @@ public:
 
     // "&Gravar": registers the rows; closes with OK when every row went through.
     void btnOkClick();
+    // F3 in the grid: the search of the current column's field (units,
+    // groups, subgroups, manufacturer, brand, CST, NCM), its query right
+    // checked first ("Acesso negado"); the choice written into the row.
+    void PesquisarColuna(const QString& Campo);
     // The grid's selected rows (RecNo), or the current one when none is selected.
     QList<int> LinhasSelecionadas();
 
@@ -40,6 +44,9 @@ public:
     TztDBGrid* dbgItens{};
     QMenu* popItens{};
     TDataSource DSItens;
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     void CriarComponentes();

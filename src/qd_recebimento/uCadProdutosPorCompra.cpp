@@ -66,37 +66,44 @@ TCadProdutosPorCompra::~TCadProdutosPorCompra() = default;
 bool TCadProdutosPorCompra::CodigosGerados() { return Config->GetQtdeDigCodProduto() > 0; }
 
 void TCadProdutosPorCompra::CriarCampos() {
-    TFieldDefs& d = cdsItens.FieldDefs();
-    d.Clear();
-    d.Add(QStringLiteral("COD_PRODUTO"), ftString, 14);
-    d.Add(QStringLiteral("COD_PRODUTO_QD"), ftString, 14);
-    d.Add(QStringLiteral("ADESCRICAO"), ftString, 45);
-    d.Add(QStringLiteral("ACODBARRAS"), ftString, 14);
-    d.Add(QStringLiteral("AREFERENCIA"), ftString, 100);
-    d.Add(QStringLiteral("AUNIDADE"), ftString, 6);
-    d.Add(QStringLiteral("TIPOPRODUTO"), ftString, 1);
-    d.Add(QStringLiteral("NUM_FCI"), ftString, 36);
-    d.Add(QStringLiteral("VENDA_FRAC"), ftString, 1);
-    d.Add(QStringLiteral("ACLASSE"), ftInteger);
-    d.Add(QStringLiteral("DESCR_CLASSE"), ftString, 30);
-    d.Add(QStringLiteral("ASUBCLASSE"), ftInteger);
-    d.Add(QStringLiteral("DESCR_SUBCLASSE"), ftString, 30);
-    d.Add(QStringLiteral("ICODFORN"), ftInteger);
-    d.Add(QStringLiteral("NOME_FORN"), ftString, 55);
-    d.Add(QStringLiteral("FABRICANTE_ID"), ftInteger);
-    d.Add(QStringLiteral("NOME_FABRICANTE"), ftString, 55);
-    d.Add(QStringLiteral("NFATORREDUCAO"), ftFloat);
-    d.Add(QStringLiteral("ASITUACAOTRIB"), ftString, 4);
-    d.Add(QStringLiteral("CLASS_FISCAL"), ftString, 10);
-    d.Add(QStringLiteral("CEST"), ftString, 7);
-    d.Add(QStringLiteral("ALEGENDAALIQUOTA"), ftString, 1);
-    d.Add(QStringLiteral("NICMSVENDA"), ftFloat);
-    d.Add(QStringLiteral("CNPJ_FORN"), ftString, 14);
-    d.Add(QStringLiteral("CST_IPI"), ftString, 2);
-    d.Add(QStringLiteral("MARCA_ID"), ftInteger);
-    d.Add(QStringLiteral("COD_MARCA"), ftInteger);
-    d.Add(QStringLiteral("DESCR_MARCA"), ftString, 60);
-    d.Add(QStringLiteral("AOBSERVACAO"), ftMemo);
+    // The list of the dialog, in its order.
+    static const struct {
+        const char* Nome;
+        TFieldType Tipo;
+        int Tamanho;
+    } campos[] = {
+        {"COD_PRODUTO", ftString, 14},
+        {"COD_PRODUTO_QD", ftString, 14},
+        {"ADESCRICAO", ftString, 45},
+        {"ACODBARRAS", ftString, 14},
+        {"AREFERENCIA", ftString, 100},
+        {"AUNIDADE", ftString, 6},
+        {"TIPOPRODUTO", ftString, 1},
+        {"NUM_FCI", ftString, 36},
+        {"VENDA_FRAC", ftString, 1},
+        {"ACLASSE", ftInteger, 0},
+        {"DESCR_CLASSE", ftString, 30},
+        {"ASUBCLASSE", ftInteger, 0},
+        {"DESCR_SUBCLASSE", ftString, 30},
+        {"ICODFORN", ftInteger, 0},
+        {"NOME_FORN", ftString, 55},
+        {"FABRICANTE_ID", ftInteger, 0},
+        {"NOME_FABRICANTE", ftString, 55},
+        {"NFATORREDUCAO", ftFloat, 0},
+        {"ASITUACAOTRIB", ftString, 4},
+        {"CLASS_FISCAL", ftString, 10},
+        {"CEST", ftString, 7},
+        {"ALEGENDAALIQUOTA", ftString, 1},
+        {"NICMSVENDA", ftFloat, 0},
+        {"CNPJ_FORN", ftString, 14},
+        {"CST_IPI", ftString, 2},
+        {"MARCA_ID", ftInteger, 0},
+        {"COD_MARCA", ftInteger, 0},
+        {"DESCR_MARCA", ftString, 60},
+        {"AOBSERVACAO", ftMemo, 0},
+    };
+    cdsItens.FieldDefs().Clear();
+    for (const auto& c : campos) cdsItens.FieldDefs().Add(QLatin1String(c.Nome), c.Tipo, c.Tamanho);
     cdsItens.CreateDataSet();
 
     cdsItens.FieldByName(QStringLiteral("ASITUACAOTRIB")).OnChange = [this](TField& F) {

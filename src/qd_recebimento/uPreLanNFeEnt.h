@@ -88,6 +88,10 @@ public:
     // The text typed into ACODPRODUTO as it is stored (zero-padded when the
     // company has a fixed code length and the station reads no barcodes there).
     static QString FormatarCodigoDigitado(const QString& Texto);
+    // A key typed into the item grid's column Campo: a letter becomes upper
+    // case in AREFERENCIA, and in ACODPRODUTO while the company has no fixed
+    // code length; with one, a letter there is refused (false: beep).
+    static bool FiltrarTecla(const QString& Campo, QChar& Tecla);
     // The popup actions over every item still without a product.
     void LocalizarPorCodigoNFe();
     void LocalizarPorEAN();
@@ -112,8 +116,9 @@ public:
     // and associates them with what it registered.
     void CadastrarProdutos();
 
-    // Hooks the dialog sets: the modal unit registration (rows of product,
-    // description, NF-e unit; true when it ended with OK) and the
+    // Hooks the dialog may set: the modal unit registration (rows of product,
+    // description, NF-e unit; true when it ended with OK; null: the dialog
+    // TfrmDlgCadUnidadeAuto, modal) and the
     // products-by-purchase run (true when it ended with OK; null: the
     // dialog TfrmDlgCadProdutosPorCompra, modal).
     std::function<bool(const std::vector<QStringList>& Unidades)> CadastrarUnidades;

@@ -16,6 +16,7 @@
 #include <dmFornecedores.h>
 #include <dmProdutosFornecedor.h>
 #include <dmProdutosUnidades.h>
+#include <fmDlgCadUnidadeAuto.h>
 #include <uAppCoreExcecoes.h>
 #include <uVarConst.h>
 
@@ -164,6 +165,8 @@ bool TPreLanNFeEnt::AssociarProduto(const QString& Codigo, TTipoCodigoProduto Ti
 void TPreLanNFeEnt::GravarVinculo(const QString& CodProduto) {
     const QString documento = GetDocumentoEmitente();
     const QString cProd = cdsItens.FieldByName(QStringLiteral("cProd")).AsString();
+    // While the file is read the code came from this very link.
+    if (Carregando && cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString().trimmed() == CodProduto) return;
     {
         // A link already pointing at the product is left alone: a note of
         // hundreds of known items then costs no write per item.
@@ -211,6 +214,17 @@ QString TPreLanNFeEnt::FormatarCodigoDigitado(const QString& Texto) {
     const qlonglong numero = Texto.trimmed().toLongLong(&ok);
     if (!ok || numero < 0) throw EConvertError(QStringLiteral("'%1' não é um número inteiro válido").arg(Texto));
     return QStringLiteral("%1").arg(numero, digitos, 10, QChar(u'0'));
+}
+
+bool TPreLanNFeEnt::FiltrarTecla(const QString& Campo, QChar& Tecla) {
+    if (Tecla < u'a' || Tecla > u'z') return true;
+    if (Campo.compare(QLatin1String("AREFERENCIA"), Qt::CaseInsensitive) == 0) {
+        Tecla = Tecla.toUpper();
+    } else if (Campo.compare(QLatin1String("ACODPRODUTO"), Qt::CaseInsensitive) == 0) {
+        if (Config->GetQtdeDigCodProduto() > 0) return false;
+        Tecla = Tecla.toUpper();
+    }
+    return true;
 }
 
 QString TPreLanNFeEnt::ReferenciaDaDescricao(const QString& xProd) {
@@ -411,7 +425,12 @@ void TPreLanNFeEnt::VerificarUnidades() {
             faltando.push_back({produto, itens.FieldByName(QStringLiteral("ADESCRICAO")).AsString(), unidade});
     }
     if (faltando.empty()) return;
-    if (CadastrarUnidades && CadastrarUnidades(faltando)) return;
+    const bool cadastradas = CadastrarUnidades ? CadastrarUnidades(faltando) : [&faltando] {
+        TfrmDlgCadUnidadeAuto dialogo;
+        for (const QStringList& f : faltando) dialogo.Adicionar(f.value(0), f.value(1), f.value(2));
+        return dialogo.ShowModal() == mrOk;
+    }();
+    if (cadastradas) return;
     if (OnFocarItens) OnFocarItens();
     throw uAppCore::EValidationError(
         QStringLiteral("Verifique as unidades de conversão e seus respectivos fatores e tente novamente."));

@@ -4,6 +4,8 @@
 #include <uCadProdutosPorCompra.h>
 
 #include <QdFotos.h>
+#include <QdTelas.h>
+#include <fmDlgCadUnidadeAuto.h>
 #include <ztDBEdits.h>
 
 #include <QCheckBox>
@@ -21,8 +23,8 @@ protected:
     TCadProdutosPorCompraTest() {
         Parametro(QStringLiteral("qtdedigcodproduto = 0, pode_cad_prod_sem_ncm = 'T'"));
         Cadastro.OnPergunta = [this](const QString& Texto, const QString& Titulo, int) {
-            Perguntas << Titulo + QStringLiteral(": ") + Texto;
-            return Respostas.isEmpty() ? IDNO : Respostas.takeFirst();
+            PerguntasCadastro << Titulo + QStringLiteral(": ") + Texto;
+            return RespostasCadastro.isEmpty() ? IDNO : RespostasCadastro.takeFirst();
         };
     }
     // A row as the pre-entry hands it over, with the own code typed.
@@ -50,8 +52,8 @@ protected:
     }
 
     TCadProdutosPorCompra Cadastro{nullptr, Sessao->Contexto()};
-    QStringList Perguntas;
-    QList<int> Respostas;
+    QStringList PerguntasCadastro;
+    QList<int> RespostasCadastro;
 };
 
 TEST_F(TCadProdutosPorCompraTest, LegendaPeloCSTENomeDoFornecedor) {
@@ -69,7 +71,7 @@ TEST_F(TCadProdutosPorCompraTest, LegendaPeloCSTENomeDoFornecedor) {
     Cadastro.cdsItens.Edit();
     Cadastro.cdsItens.FieldByName(QStringLiteral("ACLASSE")).SetAsInteger(99);
     EXPECT_TRUE(Cadastro.cdsItens.FieldByName(QStringLiteral("ACLASSE")).IsNull());
-    EXPECT_EQ(Perguntas.value(0), u"Grupo de produto: Grupo de produto não cadastrado!");
+    EXPECT_EQ(PerguntasCadastro.value(0), u"Grupo de produto: Grupo de produto não cadastrado!");
 }
 
 // Each refusal of the validation, first row at fault named; nothing saved.
@@ -116,9 +118,9 @@ TEST_F(TCadProdutosPorCompraTest, GravarRegistraProdutosEVinculos) {
     Linha(QStringLiteral("P-2"), QStringLiteral("5001"), QStringLiteral("PORCA"));
     Linha(QStringLiteral("P-3"), QStringLiteral("5003"), QStringLiteral("ARRUELA"), QStringLiteral("041"));
     Cadastro.ProibirCodBarrasInvalido = false;
-    Respostas = {IDYES};
+    RespostasCadastro = {IDYES};
     ASSERT_TRUE(Cadastro.Gravar());
-    EXPECT_EQ(Perguntas.value(0), u"EAN (Código de barras): EAN (Código de barras) inválido.\r\nProduto: P-1-PARAFUSO"
+    EXPECT_EQ(PerguntasCadastro.value(0), u"EAN (Código de barras): EAN (Código de barras) inválido.\r\nProduto: P-1-PARAFUSO"
                                   u"\r\nDeseja continuar mesmo assim?");
     const QList<fb::Row> produtos = Consultar(QStringLiteral(
         "select acodproduto, adescricao, coalesce(acodbarras, ''), alegendaaliquota from produtos where acodproduto "
@@ -177,6 +179,10 @@ TEST_F(TCadProdutosPorCompraTest, PreLancamentoCadastraEAssociaOsItens) {
     EXPECT_EQ(recebidas, u"P-200|160|F|11222333000181|DISTRIBUIDORA SETE");
     EXPECT_EQ(Itens("ACODPRODUTO"), u"0010;6200");
     EXPECT_EQ(Itens("ADESCRICAO"), u"PRODUTO 0010;PORCA 8MM");
+
+    // Products are tied to a registered supplier only.
+    Executar(QStringLiteral("update fornecedor set acgc = null where acodfornecedor = 7"));
+    EXPECT_EQ(Erro([&] { PreLan->CadastrarProdutos(); }), u"Fornecedor não cadastrado. Não é possível continuar.");
 }
 
 TEST_F(TCadProdutosPorCompraTest, Fotografia) {
@@ -196,8 +202,48 @@ TEST_F(TCadProdutosPorCompraTest, Fotografia) {
     QTest::keyClicks(dialogo.edtDescricao, QStringLiteral("parafuso fenda"));
     EXPECT_EQ(dialogo.edtDescricao->text(), u"PARAFUSO FENDA");
     FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra"));
+    // A search needs the query right of what it searches.
+    EXPECT_EQ(Erro([&] { dialogo.PesquisarColuna(QStringLiteral("ACLASSE")); }), u"Acesso negado");
     dialogo.pgcPrincipal->setCurrentIndex(1);
     FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra_preferencias"));
+}
+
+}  // namespace
+
+namespace {
+
+// Without hooks the pre-entry shows the library's dialogs: the products'
+// registration, saved from its "&Gravar", then the units' registration,
+// whose cancel refuses the confirmation.
+TEST_F(TCadProdutosPorCompraTest, DialogosPadraoDoPreLancamento) {
+    TNFe nota;
+    nota.Dets = {Det(1, QStringLiteral("P-100"), QStringLiteral("PARAFUSO 8MM"), QStringLiteral("1"), QStringLiteral("1"),
+                     QStringLiteral("<ICMS60><orig>0</orig><CST>60</CST></ICMS60>"))};
+    Carregar(nota);
+    QdTeste::TModalRoteirizado modais;
+    modais.Esperar([](TForm& Form) {
+        auto& dialogo = dynamic_cast<TfrmDlgCadProdutosPorCompra&>(Form);
+        TDataSet& itens = *dialogo.DSItens.DataSet();
+        itens.Edit();
+        itens.FieldByName(QStringLiteral("COD_PRODUTO_QD")).SetAsString(QStringLiteral("6300"));
+        itens.Post();
+        dialogo.btnOkClick();
+        return int(dialogo.ModalResult());
+    });
+    QString unidades;
+    modais.Esperar([&unidades](TForm& Form) {
+        auto& dialogo = dynamic_cast<TfrmDlgCadUnidadeAuto&>(Form);
+        unidades = Coluna(dialogo.cdsUnidades, "ACODPRODUTO") + u'|' + Coluna(dialogo.cdsUnidades, "AUNIDADE_XML");
+        return int(mrCancel);
+    });
+    Respostas = {IDYES};  // the pre-entry's question
+    int pedido = 0;
+    EXPECT_EQ(Erro([&] { PreLan->Confirmar(pedido); }), u"Nem todos os itens foram associados a um produto interno");
+    EXPECT_EQ(Itens("ACODPRODUTO"), u"6300");
+    EXPECT_EQ(Erro([&] { PreLan->Confirmar(pedido); }),
+              u"Verifique as unidades de conversão e seus respectivos fatores e tente novamente.");
+    EXPECT_EQ(unidades, u"6300|UN");
+    EXPECT_EQ(modais.Executados(), 2);
 }
 
 }  // namespace

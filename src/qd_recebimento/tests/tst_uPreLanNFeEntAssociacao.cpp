@@ -123,6 +123,24 @@ TEST_F(TAssociacaoTest, CodigoDigitadoComZerosConformeAEmpresa) {
         EXPECT_EQ(TPreLanNFeEnt::FormatarCodigoDigitado(QString::fromLatin1(c.Digitado)), QString::fromLatin1(c.Gravado))
             << c.Parametros;
     }
+    // Letters typed into the grid.
+    struct {
+        const char* Campo;
+        char Tecla;
+        bool Aceita;
+        char Gravada;
+    } const teclas[] = {{"AREFERENCIA", 'a', true, 'A'}, {"ACODPRODUTO", 'b', false, 'b'},
+                        {"ACODPRODUTO", '7', true, '7'}, {"xProd", 'c', true, 'c'}};
+    for (const auto& t : teclas) {
+        QChar tecla = QLatin1Char(t.Tecla);
+        EXPECT_EQ(TPreLanNFeEnt::FiltrarTecla(QLatin1String(t.Campo), tecla), t.Aceita) << t.Campo;
+        EXPECT_EQ(tecla, QLatin1Char(t.Gravada)) << t.Campo;
+    }
+    Parametro(QStringLiteral("qtdedigcodproduto = 0"));
+    QChar tecla = u'b';
+    EXPECT_TRUE(TPreLanNFeEnt::FiltrarTecla(QStringLiteral("ACODPRODUTO"), tecla));
+    EXPECT_EQ(tecla, u'B');
+
     Parametro(QStringLiteral("qtdedigcodproduto = 6, lreferenciaoucodigo = 'F'"));
     GetLocalConfig().SetUsarCodBarras(true);
     EXPECT_EQ(TPreLanNFeEnt::FormatarCodigoDigitado(QStringLiteral("45")), u"45");
@@ -221,7 +239,7 @@ TEST_F(TConfirmacaoTest, NotaJaLancadaItensSemProdutoEUnidades) {
     PreLan->ValidarPedidoCompra = false;
     int numero = 0;
     // An item without product stops it; No registers nothing.
-    Respostas = {IDYES, IDYES};  // the "clear" question, then nothing else
+    Respostas = {IDYES};  // "desligar esse código"
     PreLan->cdsItens.Last();
     PreLan->LimparAssociacao();
     Respostas = {IDNO};
