@@ -84,6 +84,20 @@ void TfrmCadDataSet::tblDadosPostError(EDatabaseError& E, TDataAction& Action) {
     Action = daAbort;
 }
 
+bool TfrmCadDataSet::AplicarObjeto() {
+    try {
+        if (FBizObj->ApplyUpdates() != 0) {
+            if (FSessao) FSessao->RollbackRetaining();
+            return false;
+        }
+        if (FSessao) FSessao->CommitRetaining();
+    } catch (...) {
+        if (FSessao) FSessao->RollbackRetaining();
+        throw;
+    }
+    return true;
+}
+
 void TfrmCadDataSet::AplicarAlteracoes(TDataSet& DataSet) {
     // A client dataset applies through its provider, a cached query writes
     // its log; both in the form's transaction, committed retaining.

@@ -43,6 +43,10 @@ protected:
 
     // Writes the dataset's changes and commits; on an error rolls back and raises.
     void AplicarAlteracoes(TDataSet& DataSet);
+    // Applies the business object's pending changes and commits the form's
+    // transaction (retaining); false when the object refused a row (rolled
+    // back, already shown); an error rolls back and is raised.
+    bool AplicarObjeto();
 
 private:
     QPointer<TSpeedButton> FBotaoPesquisa;

@@ -305,4 +305,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasSugestaoCompra(Hub);
     RegistrarTelasCotacao(Hub);
     RegistrarTelasMarcacaoPrecos(Hub);
+    RegistrarTelasConhecimentosTransporte(Hub);
 }

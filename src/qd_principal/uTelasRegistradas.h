@@ -39,3 +39,6 @@ void RegistrarTelasCotacao(TMainFormController& Hub);
 
 // The price marking of the purchase notes that wait for it.
 void RegistrarTelasMarcacaoPrecos(TMainFormController& Hub);
+
+// The freight bills: their entry form and their query screen.
+void RegistrarTelasConhecimentosTransporte(TMainFormController& Hub);

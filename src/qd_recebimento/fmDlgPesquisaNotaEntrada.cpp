@@ -111,7 +111,7 @@ void TfrmDlgPesquisaNotaEntrada::CampoAlterado() {
 
 QStringList TfrmDlgPesquisaNotaEntrada::ModelosSelecionados(int Opcoes) {
     QStringList codigos;
-    for (const auto& m : Modelos)
+    for (const auto& m : fmDlgPesquisaNotaEntrada_impl::Modelos)
         if (Opcoes & m.Bit) codigos << m.Codigo();
     return codigos;
 }

@@ -21,6 +21,7 @@
 #include <ztButton.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>

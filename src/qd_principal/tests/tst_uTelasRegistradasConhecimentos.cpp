@@ -1,0 +1,87 @@
+// The freight-bill screens of the hub on the demo database: the entry form
+// opens from its action, loads the demo bill by its key, and saves a change;
+// the query screen lists it with its notes.
+#include "EstacaoDemo.h"
+
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <dm1_ger.h>
+#include <dmConhecimentosTransporte.h>
+#include <dmMainFormController.h>
+#include <dmUsuarios.h>
+#include <fmConConhecimentoTransp.h>
+#include <fmLanConhecimentosTransporte.h>
+#include <ztDBEdits.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace tst_uTelasRegistradasConhecimentos_impl {
+
+class TTelasConhecimentosDemoTest : public TEstacaoDemo {
+protected:
+    TTelasConhecimentosDemoTest() {
+        FDm = std::make_unique<Tdm1>();
+        UsuarioLogado->FindByKey(0);
+        MainFormController->LerNovidade = [](const QString&) { return false; };
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
+    }
+    ~TTelasConhecimentosDemoTest() override { FDm.reset(); }
+
+    template <class T>
+    static T* Aberta(const char* Nome) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(Nome)) return dynamic_cast<T*>(w);
+        return nullptr;
+    }
+
+    std::unique_ptr<Tdm1> FDm;
+    QdTeste::TCaixasRoteirizadas Caixas;
+};
+
+}  // namespace tst_uTelasRegistradasConhecimentos_impl
+
+using namespace tst_uTelasRegistradasConhecimentos_impl;
+
+TEST_F(TTelasConhecimentosDemoTest, EntryFormLoadsAndSavesTheDemoBill) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLanConhecimentosTransporte"))->Execute());
+    std::unique_ptr<TfrmLanConhecimentosTransporte> tela(
+        Aberta<TfrmLanConhecimentosTransporte>("frmLanConhecimentosTransporte"));
+    ASSERT_NE(tela, nullptr);
+    tela->CarregarModelo(QStringLiteral("08"));
+    tela->edtCodTransp1->SetText(QStringLiteral("2"));
+    tela->edtCodTransp1Exit();
+    tela->edtDocumento->SetText(QStringLiteral("4512"));
+    tela->edtDocumentoExit();
+    TConhecimentosTransporte& ct = *tela->Conhecimento();
+    ASSERT_EQ(ct.GetDocumento(), QStringLiteral("004512"));
+    EXPECT_EQ(ct.GetItens().RecordCount(), 2);
+    EXPECT_EQ(ct.GetDataSet().FieldByName(QStringLiteral("DESC_CFOP")).AsString().trimmed(),
+              QStringLiteral("AQUISIÇÃO DE SERVIÇO DE TRANSPORTE POR ESTABELECIMENTO COMERCIAL"));
+    tela->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(tela->findChild<TDBEdit*>(QStringLiteral("VR_MERCADORIA"))->Text(), QStringLiteral("2.450,00"));
+    FotografarWidget(*tela, QStringLiteral("fmLanConhecimentosTransporte_demo"));
+
+    ct.GetDataSet().Edit();
+    ct.GetDataSet().FieldByName(QStringLiteral("OBSERVACOES")).SetAsString(QStringLiteral("CONFERIDO"));
+    // Payer "0" and no payables: both questions answered Yes.
+    Caixas.Responder(IDYES).Responder(IDYES);
+    ASSERT_TRUE(tela->actDataSetPost->Execute());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Registro Gravado com Sucesso!"));
+    EXPECT_EQ(Consultar(QStringLiteral("select observacoes from conhecimento_transp where id = 1")).value(0).value(0),
+              QVariant(QStringLiteral("CONFERIDO")));
+}
+
+TEST_F(TTelasConhecimentosDemoTest, QueryListsTheDemoBill) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirConConhecimentosTransp"))->Execute());
+    std::unique_ptr<TfrmConConhecimentoTransp> tela(Aberta<TfrmConConhecimentoTransp>("frmConConhecimentoTransp"));
+    ASSERT_NE(tela, nullptr);
+    tela->btnPesquisarClick();
+    EXPECT_EQ(tela->Conhecimento()->GetDataSet().RecordCount(), 1);
+    EXPECT_EQ(tela->Conhecimento()->GetItens().RecordCount(), 2);
+    FotografarWidget(*tela, QStringLiteral("fmConConhecimentoTransp_demo"));
+}
