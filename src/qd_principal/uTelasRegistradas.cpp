@@ -304,4 +304,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasSolicitacoesCompras(Hub);
     RegistrarTelasSugestaoCompra(Hub);
     RegistrarTelasCotacao(Hub);
+    RegistrarTelasEmissaoRomaneio(Hub);
 }

@@ -36,3 +36,7 @@ void RegistrarTelasSugestaoCompra(TMainFormController& Hub);
 
 // The quotation screen and the purchase reports of the buyers.
 void RegistrarTelasCotacao(TMainFormController& Hub);
+
+// The packing slip of services and the dialogs that correct the counters of
+// model-1 notes, packing slips, NF-e, NFC-e and batches.
+void RegistrarTelasEmissaoRomaneio(TMainFormController& Hub);
