@@ -15,6 +15,7 @@
 #include <ztDBEdits.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QScopeGuard>
 
 namespace fmEmiRomaneioSaiOutras_impl {
@@ -37,6 +38,12 @@ public:
                Dados().FieldByName(QStringLiteral("BASE_ISS")).AsCurrency();
     }
 };
+
+// The caption beside Controle.
+void Rotular(QWidget& Aba, QWidget* Controle, const QString& Texto) {
+    for (QLabel* l : Aba.findChildren<QLabel*>())
+        if (l->buddy() == Controle) l->setText(Texto);
+}
 
 void EscreverNumero(TDataSet& Dados, int Numero) {
     if (Dados.State() != dsEdit && Dados.State() != dsInsert) Dados.Edit();
@@ -110,7 +117,9 @@ void TfrmEmiRomaneioSaiOutrasServicos::AfterConstruction() {
     cboTipoPedido->setCurrentIndex(1);
     // The user types the slip's number.
     edtDocumento->SetReadOnly(false);
-    edtDocumento->setToolTip(QString::fromUtf8("Nº Documento"));
+    Rotular(*tsGeral, edtDocumento, QString::fromUtf8("Nº Documento:"));
+    edtValorMerc->SetDataField(QStringLiteral("NVALORSERV"));
+    Rotular(*tsGeral, edtValorMerc, QString::fromUtf8("Valor Serviços:"));
     Ligar(edtDocumento, &TztCustomEdit::Exit, this, &TfrmEmiRomaneioSaiOutrasServicos::ValidarNumeroRomaneio);
     auto anterior = cdsItens.OnNewRecord;
     cdsItens.OnNewRecord = [this, anterior](TDataSet& D) {

@@ -1,0 +1,179 @@
+// The packing slips on the NF-e fixture: the goods slip numbered from the
+// packing-slip counter, untaxed and without the CFOP check; the services
+// slip with its typed number checked against the stored ones, loading only
+// the services of a service order, invoicing them under the order's lock
+// and posting no stock.
+#include "EmissaoSaiTeste.h"
+
+#include <QdFotos.h>
+#include <QdTesting.h>
+#include <dmSequencias.h>
+#include <fmEmiRomaneioSaiOutras.h>
+#include <uAppCoreExcecoes.h>
+
+#include <QComboBox>
+
+namespace tst_fmEmiRomaneioSaiOutras_impl {
+
+template <class T>
+class TAcesso : public T {
+public:
+    using T::T;
+    using T::FSessao;
+    using T::ValidarCabecalho;
+    using T::cboTipoPedido;
+};
+using TRomaneio = TAcesso<TfrmEmiRomaneioSaiOutras>;
+using TRomaneioServicos = TAcesso<TfrmEmiRomaneioSaiOutrasServicos>;
+
+class TRomaneioTest : public TEmissaoSaiTeste {
+protected:
+    TRomaneioTest() {
+        NovoVendedor(10, "V");
+        NovoProduto(QStringLiteral("0009"), {{QStringLiteral("adescricao"), QStringLiteral("INSTALACAO")},
+                                             {QStringLiteral("tipoproduto"), QStringLiteral("3")},
+                                             {QStringLiteral("aunidade"), QStringLiteral("UN")},
+                                             {QStringLiteral("niss"), 5}});
+        NovoProduto(QStringLiteral("0008"), {{QStringLiteral("adescricao"), QStringLiteral("MAO DE OBRA")},
+                                             {QStringLiteral("tipoproduto"), QStringLiteral("2")},
+                                             {QStringLiteral("aunidade"), QStringLiteral("UN")}});
+        Executar(QStringLiteral("update produtos set tipoproduto = '1', asituacaotrib = '000', nicmsvenda = 18 where "
+                                "acodproduto = '0001'"));
+        // A DAV (700) and a service order (800), both settled: 3 of "0001"
+        // at 10,00; the order adds 2 of the service "0009" at 50,00.
+        for (const char* p : {"(700, 700, 'V')", "(800, 800, 'R')"})
+            Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, "
+                                    "vendedor_id, lfaturado, lfaturado_servicos, modify, tipo_frete, vr_frete, volume, "
+                                    "nvalordesc, ind_pres) values ") +
+                     QLatin1String(p).chopped(1) + QStringLiteral(", 'B', '1', 1, 10, 'F', 'F', 0, '9', 0, 1, 0, '1')"));
+        for (const char* i : {"(700, 1, '0001', 3, 10)", "(800, 1, '0001', 3, 10)", "(800, 2, '0009', 2, 50)"})
+            Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, valorunit, "
+                                    "quant_atend, desconto, npercipi, status, acodempresa) values ") +
+                     QLatin1String(i).chopped(1) + QStringLiteral(", 0, 0, 0, 'E', '1')"));
+        Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
+                                "aliq_imp_fed, aliq_est, aliq_mun) values (1, 1, '73181500', '0', 10, 12, 18, 0)"));
+        // The DAV's 3 units reserved when it was settled.
+        Executar(QStringLiteral("insert into estoq_reserv (acodempresa, acodproduto, quant, pedido_id) values ('1', "
+                                "'0001', 3, 700)"));
+        Executar(QStringLiteral("update produtos_estoque set nestoqreserv = 3 where acodproduto = '0001' and setor_id = 1"));
+        Executar(QStringLiteral("update produtos set nestoqreserv = 3 where acodproduto = '0001'"));
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        TSequencias(s->GetDatabase(), s->GetTransaction()).DefinirNumero(QStringLiteral("ULT_ROMANEIO"), 50);
+        s->Commit();
+    }
+    ~TRomaneioTest() override {
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    template <class T>
+    T& Tela() {
+        auto* t = TForm::Create<T>();
+        t->Show();
+        FTela = t;
+        return *t;
+    }
+    QString Nota(const QString& Colunas, const QString& Onde) {
+        return Valor(QStringLiteral("select ") + Colunas + QStringLiteral(" from notas where ") + Onde);
+    }
+
+    QPointer<TfrmCustomEmiNotaFiscal> FTela;
+};
+
+TEST_F(TRomaneioTest, AGoodsSlipTakesTheNextSixDigitNumberAndCarriesNoICMS) {
+    auto& t = Tela<TRomaneio>();
+    TDataSet& d = t.Dados();
+    EXPECT_EQ(t.Caption(), QString::fromUtf8("Emissão de Romaneio de Saída"));
+    QStringList combo;
+    for (int i = 0; i < t.cboTipoPedido->count(); ++i) combo << t.cboTipoPedido->itemText(i);
+    EXPECT_EQ(combo.join(u'|'), QStringLiteral("DAV|OS (Pedido)|OS (Service)"));
+    d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(700);
+    ASSERT_EQ(t.Itens().RecordCount(), 1);
+    EXPECT_EQ(t.Itens().FieldByName(QStringLiteral("npercicms")).AsFloat(), 0.0);
+    // No CFOP check: an inbound CFOP on the header does not stop the slip.
+    d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1102"));
+    EXPECT_NO_THROW(t.ValidarCabecalho());
+    d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    QdTeste::TCaixasRoteirizadas caixas;
+    t.actEmitirExecute();
+    EXPECT_EQ(Nota(QStringLiteral("especie || '|' || modelo || '|' || serie || '|' || astatus || '|' || documento"),
+                   QStringLiteral("pedido_id = 700")),
+              QStringLiteral("R|00|1|E|51"));  // the column keeps the number, not its zeros
+    EXPECT_EQ(Valor(QStringLiteral("select ult_romaneio from ultimos_numeros where acodempresa = '1'")),
+              QStringLiteral("51"));
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado from pedidos where id = 700")), QStringLiteral("T"));
+}
+
+TEST_F(TRomaneioTest, AServicesSlipInvoicesOnlyTheServicesUnderTheOrdersLockAndPostsNoStock) {
+    auto& t = Tela<TRomaneioServicos>();
+    TDataSet& d = t.Dados();
+    EXPECT_EQ(t.Caption(), QString::fromUtf8("Lançamento de Romaneio de Saída - SERVIÇOS"));
+    EXPECT_EQ(t.cboTipoPedido->currentText(), QStringLiteral("OS (Service)"));
+    d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(800);
+    ASSERT_EQ(t.Itens().RecordCount(), 1);
+    TDataSet& i = t.Itens();
+    EXPECT_EQ(QStringList({i.FieldByName(QStringLiteral("acodproduto")).AsString(),
+                           i.FieldByName(QStringLiteral("cst")).AsString(),
+                           i.FieldByName(QStringLiteral("cst_pis")).AsString(),
+                           i.FieldByName(QStringLiteral("cod_ncm")).AsString()})
+                  .join(u'|'),
+              QStringLiteral("0009|090|99|"));
+    d.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("555"));
+    d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    // The header discount reaches goods and services: 100,00 of services here.
+    EXPECT_EQ(t.edtValorMerc->text(), QStringLiteral("100,00"));
+    FotografarWidget(t, QStringLiteral("frmEmiRomaneioSaiOutrasServicos"));
+    QdTeste::TCaixasRoteirizadas caixas;
+    t.actEmitirExecute();
+    const QString id = Nota(QStringLiteral("id"), QStringLiteral("pedido_id = 800"));
+    ASSERT_FALSE(id.isEmpty()) << caixas.Ultima().Texto.toStdString();
+    EXPECT_EQ(Nota(QStringLiteral("especie || '|' || modelo || '|' || serie || '|' || documento"),
+                   QStringLiteral("pedido_id = 800")),
+              QStringLiteral("S|00|1|555"));
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado || lfaturado_servicos || modify from pedidos where id = 800")),
+              QStringLiteral("FT1"));
+    EXPECT_EQ(Valor(QStringLiteral("select list(cast(quant_atend as integer)) from itemspedido where pedido_id = 800")),
+              QStringLiteral("0,0"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from movestoq where atipomov <> 'I'")), QStringLiteral("0"));
+
+    // Its services invoiced, the order cannot come back.
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { t.Dados().FieldByName(QStringLiteral("NUMERO")).SetAsInteger(800); },
+        QString::fromUtf8("O Pedido/OS já está faturado (serviços)")));
+}
+
+TEST_F(TRomaneioTest, ATypedNumberAlreadyStoredIsRefusedAndZeroIsNotChecked) {
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
+                            "astatus) values (gen_id(notas_idgen, 1), '1', 'S', 'S', '00', '1', '555', current_date, "
+                            "'E')"));
+    auto& t = Tela<TRomaneioServicos>();
+    const struct {
+        const char* Numero;
+        bool Recusado;
+    } casos[] = {{"555", true}, {"556", false}, {"0", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Numero);
+        t.Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QLatin1String(c.Numero));
+        if (c.Recusado)
+            EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { t.ValidarNumeroRomaneio(); },
+                                                  QString::fromUtf8("Erro: Já existe um romaneio cadastrado com o "
+                                                                    "mesmo número")));
+        else
+            EXPECT_NO_THROW(t.ValidarNumeroRomaneio());
+    }
+}
+
+TEST_F(TRomaneioTest, AServiceLineOfAnotherTypeIsRefused) {
+    auto& t = Tela<TRomaneioServicos>();
+    TDataSet& i = t.Itens();
+    i.Append();
+    EXPECT_TRUE(QdTeste::Lanca<Exception>(
+        [&] { i.FieldByName(QStringLiteral("TIPOPRODUTO")).SetAsString(QStringLiteral("2")); },
+        QString::fromUtf8("Erro: Nessa opção so é permitido lançar serviços do tipo \"3-Serviço sem incidência de "
+                          "ICMS\".")));
+    EXPECT_NO_THROW(i.FieldByName(QStringLiteral("TIPOPRODUTO")).SetAsString(QStringLiteral("3")));
+    i.FieldByName(QStringLiteral("DESCR_SERVICO")).SetText(QStringLiteral("instalação elétrica"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("DESCR_SERVICO")).AsString(), QString::fromUtf8("INSTALAÇÃO ELÉTRICA"));
+}
+
+}  // namespace tst_fmEmiRomaneioSaiOutras_impl
