@@ -127,15 +127,17 @@ void TfrmCustomEmiNotaFiscalSaiVenda::SelecionarPedidoNumero(int Numero, bool Li
         if (!Licitacao) pedidos.ValidarFaturamento();
         id = pedidos.GetId();
     }
-    TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Carregando ") +
-                                          (EhOrdemServico() ? QStringLiteral("o OS No.: ")
-                                                            : QStringLiteral("o pedido No.: ")) +
-                                          chave);
+    AtribuirPedido(id, QStringLiteral("Carregando ") +
+                           (EhOrdemServico() ? QStringLiteral("o OS No.: ") : QStringLiteral("o pedido No.: ")) + chave);
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::AtribuirPedido(int Id, const QString& TextoStatus) {
+    TfrmDlgStatus* status = MostrarStatus(TextoStatus);
     auto fechar = qScopeGuard([&] { FecharStatus(status); });
     TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
     const QVariant anterior = pedido.Value();
     try {
-        pedido.SetAsInteger(id);
+        pedido.SetAsInteger(Id);
     } catch (...) {
         // A refused order leaves the header on the order it had (none, or
         // the one whose lines are in the note), without loading it again.

@@ -68,6 +68,9 @@ protected:
     virtual void FaturarPedido();
     virtual void CarregarVendedores(TPedidos& Pedidos);
     virtual void SelecionarPedido(int Numero);
+    // Id into the header's PEDIDO_ID (which loads the order) under a status
+    // window; a refused order leaves the header on the one it had.
+    void AtribuirPedido(int Id, const QString& TextoStatus);
     // The quantity of an order line brought into the note: what is not served yet.
     virtual double ObterQuantidadeFaturar(double Qtde, double QuantAtendida);
     virtual void ValidarVendedor();

@@ -12,8 +12,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -47,33 +45,18 @@ TfrmDlgAlterarNumeracaoLote::TfrmDlgAlterarNumeracaoLote(QWidget* Owner) : TfrmD
     cboModelo = new QComboBox(Corpo());
     cboModelo->setObjectName(QStringLiteral("cboModelo"));
     for (const TModeloLote& m : Modelos) cboModelo->addItem(QString::fromUtf8(m.Entrada));
-    edtUltNumLote = new TztEdit(Corpo(), QStringLiteral("edtUltNumLote"));
-    edtUltNumLote->SetEditStyle(esInteger);
-    edtUltNumLote->SetMaxLength(10);
-    edtUltNumLote->setText(QStringLiteral("000000000"));
-    edtUltNumLote->installEventFilter(this);
-    btnSubtrair = new QPushButton(QStringLiteral("-"), Corpo());
-    btnSubtrair->setObjectName(QStringLiteral("btnSubtrair"));
-    btnAdicionar = new QPushButton(QStringLiteral("+"), Corpo());
-    btnAdicionar->setObjectName(QStringLiteral("btnAdicionar"));
-    for (QPushButton* b : {btnSubtrair, btnAdicionar}) {
-        b->setFixedWidth(28);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
+    FPassos = new AlterarNumeracao::TPassosNumero(Corpo(), QStringLiteral("edtUltNumLote"), 9);
+    edtUltNumLote = FPassos->Edit;
+    btnSubtrair = FPassos->btnSubtrair;
+    btnAdicionar = FPassos->btnAdicionar;
     lblUltNumLote = new QLabel(QString::fromUtf8(Modelos[0].Rotulo), Corpo());
     lblUltNumLote->setObjectName(QStringLiteral("lblUltNumLote"));
-    auto* numero = new QHBoxLayout;
-    numero->addWidget(edtUltNumLote);
-    numero->addWidget(btnSubtrair);
-    numero->addWidget(btnAdicionar);
     auto* f = new QFormLayout(Corpo());
     f->setContentsMargins(16, 12, 16, 4);
     f->addRow(QStringLiteral("Modelo:"), cboModelo);
-    f->addRow(lblUltNumLote, numero);
+    f->addRow(lblUltNumLote, FPassos->Linha);
     btnOk->SetModalResult(mrNone);
     Ligar(cboModelo, &QComboBox::activated, this, &TfrmDlgAlterarNumeracaoLote::cboModeloChange);
-    Ligar(btnSubtrair, &QPushButton::clicked, this, &TfrmDlgAlterarNumeracaoLote::btnSubtrairClick);
-    Ligar(btnAdicionar, &QPushButton::clicked, this, &TfrmDlgAlterarNumeracaoLote::btnAdicionarClick);
     Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgAlterarNumeracaoLote::btnOkClick);
 }
 
@@ -92,9 +75,7 @@ void TfrmDlgAlterarNumeracaoLote::Preparar(const QString& Modelo) {
     cboModeloChange();
 }
 
-void TfrmDlgAlterarNumeracaoLote::MostrarNumero(int Numero) {
-    edtUltNumLote->setText(QStringLiteral("%1").arg(Numero, 9, 10, QLatin1Char('0')));
-}
+void TfrmDlgAlterarNumeracaoLote::MostrarNumero(int Numero) { FPassos->Mostrar(Numero); }
 
 void TfrmDlgAlterarNumeracaoLote::cboModeloChange() {
     const TModeloLote& m = Modelos[qMax(0, cboModelo->currentIndex())];
@@ -104,20 +85,9 @@ void TfrmDlgAlterarNumeracaoLote::cboModeloChange() {
     lblUltNumLote->setText(QString::fromUtf8(m.Rotulo));
 }
 
-void TfrmDlgAlterarNumeracaoLote::btnAdicionarClick() { MostrarNumero(int(edtUltNumLote->AsInteger()) + 1); }
+void TfrmDlgAlterarNumeracaoLote::btnAdicionarClick() { FPassos->Somar(1); }
 
-void TfrmDlgAlterarNumeracaoLote::btnSubtrairClick() { MostrarNumero(int(edtUltNumLote->AsInteger()) - 1); }
-
-bool TfrmDlgAlterarNumeracaoLote::eventFilter(QObject* Objeto, QEvent* Evento) {
-    if (Objeto == edtUltNumLote && Evento->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent*>(Evento)->text();
-        if (t == QLatin1String("+") || t == QLatin1String("-")) {
-            Guard([&] { t == QLatin1String("+") ? btnAdicionarClick() : btnSubtrairClick(); });
-            return true;
-        }
-    }
-    return TfrmDlgOkCancelHelpApp::eventFilter(Objeto, Evento);
-}
+void TfrmDlgAlterarNumeracaoLote::btnSubtrairClick() { FPassos->Somar(-1); }
 
 void TfrmDlgAlterarNumeracaoLote::btnOkClick() {
     if (Confirmar(QString::fromUtf8("Atenção, essa operação requer muita atenção, pois no periodo em que a tela de "

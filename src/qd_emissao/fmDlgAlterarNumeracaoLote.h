@@ -6,6 +6,9 @@
 
 #include <fmDlgOkCancelHelpApp.h>
 
+namespace AlterarNumeracao {
+class TPassosNumero;
+}
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -31,9 +34,7 @@ public:
     void btnSubtrairClick();
     void btnOkClick();
 
-protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
-
 private:
     void MostrarNumero(int Numero);
+    AlterarNumeracao::TPassosNumero* FPassos{};
 };

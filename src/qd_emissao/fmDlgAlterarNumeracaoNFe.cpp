@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 
 using namespace AlterarNumeracao;
@@ -51,32 +50,20 @@ TfrmDlgAlterarNumeracaoDFe::TfrmDlgAlterarNumeracaoDFe(QWidget* Owner, const QSt
     cboAmbiente->setObjectName(QStringLiteral("cboAmbiente"));
     cboAmbiente->addItems({QString::fromUtf8("1. Produção"), QString::fromUtf8("2. Homologação")});
     edtSerie = NovoNumero(Corpo(), QStringLiteral("edtSerie%1").arg(Sigla), 3);
-    edtUltNum = NovoNumero(Corpo(), QStringLiteral("edtUltNum%1").arg(Sigla.toUpper()), 9);
-    edtUltNum->installEventFilter(this);
-    btnSubtrair = new QPushButton(QStringLiteral("-"), Corpo());
-    btnSubtrair->setObjectName(QStringLiteral("btnSubtrair"));
-    btnAdicionar = new QPushButton(QStringLiteral("+"), Corpo());
-    btnAdicionar->setObjectName(QStringLiteral("btnAdicionar"));
-    for (QPushButton* b : {btnSubtrair, btnAdicionar}) {
-        b->setFixedWidth(28);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
-    auto* numero = new QHBoxLayout;
-    numero->addWidget(edtUltNum);
-    numero->addWidget(btnSubtrair);
-    numero->addWidget(btnAdicionar);
+    FPassos = new TPassosNumero(Corpo(), QStringLiteral("edtUltNum%1").arg(Sigla.toUpper()), 9);
+    edtUltNum = FPassos->Edit;
+    btnSubtrair = FPassos->btnSubtrair;
+    btnAdicionar = FPassos->btnAdicionar;
     auto* f = new QFormLayout(Corpo());
     f->setContentsMargins(16, 12, 16, 4);
     f->addRow(QStringLiteral("Ambiente Atual:"), edtAmbienteAtual);
     f->addRow(QString::fromUtf8("Série Atual:"), edtSerieAtual);
     f->addRow(QStringLiteral("Ambiente:"), cboAmbiente);
     f->addRow(QString::fromUtf8("Série:"), edtSerie);
-    f->addRow(QString::fromUtf8("Nº Ult. Doc.:"), numero);
+    f->addRow(QString::fromUtf8("Nº Ult. Doc.:"), FPassos->Linha);
     btnOk->SetModalResult(mrNone);
     Ligar(cboAmbiente, &QComboBox::activated, this, &TfrmDlgAlterarNumeracaoDFe::cboAmbienteChange);
     Ligar(edtSerie, &TztCustomEdit::Exit, this, &TfrmDlgAlterarNumeracaoDFe::edtSerieExit);
-    Ligar(btnSubtrair, &QPushButton::clicked, this, &TfrmDlgAlterarNumeracaoDFe::btnSubtrairClick);
-    Ligar(btnAdicionar, &QPushButton::clicked, this, &TfrmDlgAlterarNumeracaoDFe::btnAdicionarClick);
     Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgAlterarNumeracaoDFe::btnOkClick);
 }
 
@@ -99,7 +86,7 @@ void TfrmDlgAlterarNumeracaoDFe::CarregarDados() {
 
 int TfrmDlgAlterarNumeracaoDFe::Ambiente() const { return cboAmbiente->currentIndex() == 0 ? 1 : 2; }
 
-void TfrmDlgAlterarNumeracaoDFe::MostrarNumero(int Numero) { edtUltNum->setText(Texto(Numero, 9)); }
+void TfrmDlgAlterarNumeracaoDFe::MostrarNumero(int Numero) { FPassos->Mostrar(Numero); }
 
 void TfrmDlgAlterarNumeracaoDFe::CarregarUltimoNumero() {
     const int serie = int(edtSerie->AsInteger());
@@ -112,20 +99,9 @@ void TfrmDlgAlterarNumeracaoDFe::cboAmbienteChange() { CarregarUltimoNumero(); }
 
 void TfrmDlgAlterarNumeracaoDFe::edtSerieExit() { CarregarUltimoNumero(); }
 
-void TfrmDlgAlterarNumeracaoDFe::btnAdicionarClick() { MostrarNumero(int(edtUltNum->AsInteger()) + 1); }
+void TfrmDlgAlterarNumeracaoDFe::btnAdicionarClick() { FPassos->Somar(1); }
 
-void TfrmDlgAlterarNumeracaoDFe::btnSubtrairClick() { MostrarNumero(int(edtUltNum->AsInteger()) - 1); }
-
-bool TfrmDlgAlterarNumeracaoDFe::eventFilter(QObject* Objeto, QEvent* Evento) {
-    if (Objeto == edtUltNum && Evento->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent*>(Evento)->text();
-        if (t == QLatin1String("+") || t == QLatin1String("-")) {
-            Guard([&] { t == QLatin1String("+") ? btnAdicionarClick() : btnSubtrairClick(); });
-            return true;
-        }
-    }
-    return TfrmDlgOkCancelHelpApp::eventFilter(Objeto, Evento);
-}
+void TfrmDlgAlterarNumeracaoDFe::btnSubtrairClick() { FPassos->Somar(-1); }
 
 void TfrmDlgAlterarNumeracaoDFe::btnOkClick() {
     const int serie = int(edtSerie->AsInteger());

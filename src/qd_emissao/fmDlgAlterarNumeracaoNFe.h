@@ -6,6 +6,9 @@
 
 #include <fmDlgOkCancelHelpApp.h>
 
+namespace AlterarNumeracao {
+class TPassosNumero;
+}
 class QComboBox;
 class QPushButton;
 class TztEdit;
@@ -33,8 +36,6 @@ protected:
     // Sigla: "NFe" or "NFCe", the suffix of the controls' names.
     TfrmDlgAlterarNumeracaoDFe(QWidget* Owner, const QString& Sigla);
     void FormCreate() override;
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
-
     virtual QString Modelo() const = 0;
     virtual int SerieEmpresa() const = 0;
     virtual QString NomeDocumento() const = 0;  // "NF-e", "NFC-e"
@@ -43,6 +44,7 @@ protected:
 private:
     int Ambiente() const;
     void MostrarNumero(int Numero);
+    AlterarNumeracao::TPassosNumero* FPassos{};
 };
 
 class TfrmDlgAlterarNumeracaoNFe : public TfrmDlgAlterarNumeracaoDFe {

@@ -9,14 +9,12 @@
 #include <dmPedidos.h>
 #include <fmDlgPesquisaOrcamento.h>
 #include <fmDlgPesquisaPedidoVenda.h>
-#include <fmDlgStatus.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>
 #include <QLabel>
-#include <QScopeGuard>
 
 namespace fmEmiRomaneioSaiOutras_impl {
 
@@ -180,18 +178,7 @@ void TfrmEmiRomaneioSaiOutrasServicos::SelecionarPedido(int Numero) {
         pedidos.ValidarFaturamentoServicos();
         id = pedidos.GetId();
     }
-    TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Carregando a OS No.: ") + chave);
-    auto fechar = qScopeGuard([&] { FecharStatus(status); });
-    TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
-    const QVariant anterior = pedido.Value();
-    try {
-        pedido.SetAsInteger(id);
-    } catch (...) {
-        CarregandoPedido = true;
-        pedido.SetValue(anterior);
-        CarregandoPedido = false;
-        throw;
-    }
+    AtribuirPedido(id, QStringLiteral("Carregando a OS No.: ") + chave);
 }
 
 void TfrmEmiRomaneioSaiOutrasServicos::ValidarNumeroRomaneio() {

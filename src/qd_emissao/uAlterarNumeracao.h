@@ -4,11 +4,15 @@
 // a line in the system log; a negative counter is never stored.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
 
 class IConnectionSession;
+class QHBoxLayout;
+class QPushButton;
+class TztEdit;
 class TIBTransaction;
 class TSequencias;
 
@@ -23,5 +27,26 @@ void NaSessao(const std::function<void(TSequencias& Numeros, IConnectionSession&
 // Novo raises EValidationError; one below Atual asks the user (No gives
 // false) and, accepted, is logged in Tr with both numbers.
 bool ConferirNovoNumero(const QString& Contador, int Atual, int Novo, TIBTransaction& Tr);
+
+// The number edit with its "-" and "+" buttons, also typed as keys in the
+// edit: each steps the number by one, without bounds, shown with Digitos
+// digits. Nothing is written.
+class TPassosNumero : public QObject {
+    Q_OBJECT
+public:
+    TPassosNumero(QWidget* Pai, const QString& NomeEdit, int Digitos);
+    TztEdit* Edit{};
+    QPushButton* btnSubtrair{};
+    QPushButton* btnAdicionar{};
+    QHBoxLayout* Linha{};
+    void Mostrar(int Numero);
+    void Somar(int Passo);
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+private:
+    int FDigitos;
+};
 
 }  // namespace AlterarNumeracao
