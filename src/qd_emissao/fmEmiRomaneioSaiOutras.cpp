@@ -25,6 +25,10 @@ public:
     QString ObterCSTItem(IConsulta&) override { return QStringLiteral("041"); }
     double ObterAliquotaICMS(const QVariant&) override { return 0; }
     double ObterAliquotaICMSItem(IConsulta&, double) override { return 0; }
+
+protected:
+    // A line may be typed before the customer is chosen.
+    bool AceitaItemSemUF() const override { return true; }
 };
 
 // The services slip discounts against goods and services alike.

@@ -104,6 +104,37 @@ TEST_F(TRomaneioTest, AGoodsSlipTakesTheNextSixDigitNumberAndCarriesNoICMS) {
     EXPECT_EQ(Valor(QStringLiteral("select lfaturado from pedidos where id = 700")), QStringLiteral("T"));
 }
 
+// A goods line typed on the goods slip: before a customer it has no
+// situation and no rates; after one, "041" at 0 %. A service line on the
+// services slip keeps its untaxed codes and takes the product's ISS rate.
+TEST_F(TRomaneioTest, LinesTypedBeforeAndAfterTheCustomerTakeNoICMS) {
+    const struct {
+        bool Servicos;
+        bool Cliente;
+        const char* Produto;
+        const char* Esperado;  // cst|npercicms|perc_icms_st|cst_pis|niss
+    } casos[] = {
+        {false, false, "0001", "|0|0|99|0"},
+        {false, true, "0001", "041|0|0|99|0"},
+        {true, false, "0009", "090|0|0|99|5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Servicos).arg(c.Cliente).toStdString());
+        delete FTela;
+        TfrmCustomEmiNotaFiscal& t = c.Servicos ? static_cast<TfrmCustomEmiNotaFiscal&>(Tela<TRomaneioServicos>())
+                                                : Tela<TRomaneio>();
+        if (c.Cliente) t.Dados().FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+        TDataSet& i = t.Itens();
+        i.Append();
+        i.FieldByName(QStringLiteral("acodproduto")).SetAsString(QLatin1String(c.Produto));
+        QStringList v;
+        for (const char* f : {"cst", "npercicms", "perc_icms_st", "cst_pis", "niss"})
+            v << i.FieldByName(QLatin1String(f)).AsString();
+        EXPECT_EQ(v.join(u'|'), QLatin1String(c.Esperado));
+        i.Cancel();
+    }
+}
+
 TEST_F(TRomaneioTest, AServicesSlipInvoicesOnlyTheServicesUnderTheOrdersLockAndPostsNoStock) {
     auto& t = Tela<TRomaneioServicos>();
     TDataSet& d = t.Dados();
