@@ -173,6 +173,43 @@ TEST_F(TRomaneioTest, AServicesSlipInvoicesOnlyTheServicesUnderTheOrdersLockAndP
         QString::fromUtf8("O Pedido/OS já está faturado (serviços)")));
 }
 
+// Without an order the goods slip cannot write its stock off; the services
+// slip posts none and is stored, touching no order.
+TEST_F(TRomaneioTest, WithoutAnOrderOnlyTheServicesSlipIsSaved) {
+    const struct {
+        bool Servicos;
+        const char* Produto;
+        const char* Notas;  // count of model "00" notes after the save
+    } casos[] = {{false, "0001", "0"}, {true, "0009", "1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Servicos);
+        delete FTela;
+        TfrmCustomEmiNotaFiscal& t = c.Servicos ? static_cast<TfrmCustomEmiNotaFiscal&>(Tela<TRomaneioServicos>())
+                                                : Tela<TRomaneio>();
+        TDataSet& d = t.Dados();
+        d.FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
+        d.FieldByName(QStringLiteral("ACODVENDEDOR")).SetAsInteger(10);
+        d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+        if (c.Servicos) d.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("77"));
+        TDataSet& i = t.Itens();
+        i.Append();
+        i.FieldByName(QStringLiteral("acodproduto")).SetAsString(QLatin1String(c.Produto));
+        i.FieldByName(QStringLiteral("cfop")).SetAsString(QStringLiteral("5102"));
+        i.FieldByName(QStringLiteral("npreco")).SetAsCurrency(Currency(40));
+        i.Post();
+        QdTeste::TCaixasRoteirizadas caixas;
+        if (c.Servicos)
+            t.actEmitirExecute();
+        else
+            EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { t.actEmitirExecute(); },
+                                                  QString::fromUtf8("Pedido não informado")));
+        EXPECT_EQ(Nota(QStringLiteral("count(*)"), QStringLiteral("modelo = '00'")), QLatin1String(c.Notas))
+            << caixas.Ultima().Texto.toStdString();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select list(lfaturado || lfaturado_servicos || modify) from pedidos")),
+              QStringLiteral("FF0,FF0"));
+}
+
 TEST_F(TRomaneioTest, ATypedNumberAlreadyStoredIsRefusedAndZeroIsNotChecked) {
     Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
                             "astatus) values (gen_id(notas_idgen, 1), '1', 'S', 'S', '00', '1', '555', current_date, "
