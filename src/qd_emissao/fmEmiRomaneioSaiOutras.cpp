@@ -9,11 +9,13 @@
 #include <dmPedidos.h>
 #include <fmDlgPesquisaOrcamento.h>
 #include <fmDlgPesquisaPedidoVenda.h>
+#include <uPesquisaPedidos.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace fmEmiRomaneioSaiOutras_impl {
@@ -46,6 +48,28 @@ void Rotular(QWidget& Aba, QWidget* Controle, const QString& Texto) {
     for (QLabel* l : Aba.findChildren<QLabel*>())
         if (l->buddy() == Controle) l->setText(Texto);
 }
+
+// The service orders whose services are still to be invoiced, whatever
+// became of their goods.
+class TPesquisaOSServicos : public TfrmDlgPesquisaOrcamento {
+public:
+    using TfrmDlgPesquisaOrcamento::TfrmDlgPesquisaOrcamento;
+    static bool Pesquisar(int& Numero) {
+        TFormPtr<TPesquisaOSServicos> f(TForm::Create<TPesquisaOSServicos>());
+        f->OrdemServico = true;
+        f->StatusSet = ssPendente | ssBaixado | ssAgPgtoServicos;
+        f->rgStatus->setVisible(false);
+        if (f->ShowModal() != mrOk) return false;
+        Numero = f->Query1.FieldByName(QStringLiteral("NUMERO")).AsInteger();
+        return true;
+    }
+
+protected:
+    void MontarSQL() override {
+        TfrmDlgPesquisaOrcamento::MontarSQL();
+        Query1.Condicoes.Add(QStringLiteral("p.lfaturado_servicos = 'F'"));
+    }
+};
 
 void EscreverNumero(TDataSet& Dados, int Numero) {
     if (Dados.State() != dsEdit && Dados.State() != dsInsert) Dados.Edit();
@@ -163,10 +187,7 @@ void TfrmEmiRomaneioSaiOutrasServicos::PesquisarPedido() {
         QString nome, status;
         if (!TfrmDlgPesquisaPedidoVenda::Pesquisar(numero, nome, status, TBasePedidos::tpOSPedido, -1, 4)) return;
     } else {
-        const int situacoes = (1 << TfrmDlgPesquisaOrcamento::StatusAberto) |
-                              (1 << TfrmDlgPesquisaOrcamento::StatusConcluido) |
-                              (1 << TfrmDlgPesquisaOrcamento::StatusAgPgtoServicos);
-        if (!TfrmDlgPesquisaOrcamento::Pesquisar(true, numero, situacoes)) return;
+        if (!TPesquisaOSServicos::Pesquisar(numero)) return;
     }
     EscreverNumero(cdsDados, numero);
 }

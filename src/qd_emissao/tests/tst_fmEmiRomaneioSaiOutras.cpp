@@ -12,6 +12,10 @@
 #include <uAppCoreExcecoes.h>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QToolButton>
+#include <fmDlgPesquisaOrcamento.h>
+#include <ztButton.h>
 
 namespace tst_fmEmiRomaneioSaiOutras_impl {
 
@@ -22,6 +26,7 @@ public:
     using T::FSessao;
     using T::ValidarCabecalho;
     using T::cboTipoPedido;
+    using T::spdFindPedido;
 };
 using TRomaneio = TAcesso<TfrmEmiRomaneioSaiOutras>;
 using TRomaneioServicos = TAcesso<TfrmEmiRomaneioSaiOutrasServicos>;
@@ -208,6 +213,38 @@ TEST_F(TRomaneioTest, WithoutAnOrderOnlyTheServicesSlipIsSaved) {
     }
     EXPECT_EQ(Valor(QStringLiteral("select list(lfaturado || lfaturado_servicos || modify) from pedidos")),
               QStringLiteral("FF0,FF0"));
+}
+
+// The service-order search of the services slip lists the orders whose
+// services are still to invoice, open (P), settled (B) or waiting for the
+// services' payment (Y), whatever became of their goods; the one chosen loads.
+TEST_F(TRomaneioTest, TheServicesSearchListsServiceOrdersWithServicesToInvoice) {
+    // number, status, goods invoiced, services invoiced
+    for (const char* p : {"801, 'B', 'F', 'T'", "802, 'A', 'F', 'F'", "803, 'Y', 'T', 'F'", "804, 'P', 'F', 'F'",
+                          "805, 'C', 'F', 'F'"})
+        Executar(QStringLiteral("insert into pedidos (numero, status, lfaturado, lfaturado_servicos, id, tipo, "
+                                "acodempresa, cliente_id, vendedor_id, modify) values (%1, %2, 'R', '1', 1, 10, 0)")
+                     .arg(QLatin1String(p), QLatin1String(p).left(3)));
+    auto& t = Tela<TRomaneioServicos>();
+    QdTeste::TModalRoteirizado modal;
+    QStringList listados;
+    bool statusVisivel = true;
+    modal.Esperar([&](TForm& F) {
+        auto* d = dynamic_cast<TfrmDlgPesquisaOrcamento*>(&F);
+        EXPECT_NE(d, nullptr);
+        if (!d) return int(mrCancel);
+        statusVisivel = d->rgStatus->isVisibleTo(d);
+        d->btnPesquisar->Click();
+        for (d->Query1.First(); !d->Query1.Eof(); d->Query1.Next())
+            listados << d->Query1.FieldByName(QStringLiteral("numero")).AsString();
+        d->Query1.Locate(QStringLiteral("numero"), 800, {});
+        return int(mrOk);
+    });
+    t.spdFindPedido->click();
+    listados.sort();
+    EXPECT_EQ(listados.join(u','), QStringLiteral("800,803,804"));
+    EXPECT_FALSE(statusVisivel);
+    EXPECT_EQ(t.Itens().RecordCount(), 1);
 }
 
 TEST_F(TRomaneioTest, ATypedNumberAlreadyStoredIsRefusedAndZeroIsNotChecked) {
