@@ -9,6 +9,7 @@
 #include <QdTesting.h>
 #include <dmSequencias.h>
 #include <fmEmiRomaneioSaiOutras.h>
+#include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 
 #include <QComboBox>
@@ -245,6 +246,22 @@ TEST_F(TRomaneioTest, TheServicesSearchListsServiceOrdersWithServicesToInvoice) 
     EXPECT_EQ(listados.join(u','), QStringLiteral("800,803,804"));
     EXPECT_FALSE(statusVisivel);
     EXPECT_EQ(t.Itens().RecordCount(), 1);
+}
+
+// The header discount of the services slip is checked against goods and
+// services together: 100,00 of services here.
+TEST_F(TRomaneioTest, TheServicesDiscountMayReachTheServicesTotal) {
+    auto& t = Tela<TRomaneioServicos>();
+    TDataSet& d = t.Dados();
+    d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(800);
+    ASSERT_EQ(t.Itens().RecordCount(), 1);
+    // No goods: the whole value is the ISS base.
+    EXPECT_EQ(d.FieldByName(QStringLiteral("NTOTAL")).AsString() + u'|' + d.FieldByName(QStringLiteral("BASE_ISS")).AsString(),
+              QStringLiteral("0|100"));
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { d.FieldByName(QStringLiteral("NVALORDESC")).SetAsCurrency(Currency(100.01)); },
+        QString::fromUtf8("Desconto inválido")));
+    EXPECT_NO_THROW(d.FieldByName(QStringLiteral("NVALORDESC")).SetAsCurrency(Currency(100)));
 }
 
 TEST_F(TRomaneioTest, ATypedNumberAlreadyStoredIsRefusedAndZeroIsNotChecked) {
