@@ -28,8 +28,8 @@ struct TModeloLote {
 const TModeloLote Modelos[] = {
     {"55", "55. Nota Fiscal Eletrônica (NF-e)", "Nº Lote (NF-e)", &TSequencias::ProximoLoteNFe,
      &TSequencias::DefinirLoteNFe},
-    {"58", "58. Manifesto Eletrônico de Documentos Fiscais (MDF-e)", "Nº Lote (MDF-e)",
-     &TSequencias::ProximoLoteMDFe, &TSequencias::DefinirLoteMDFe},
+    {"58", "58. Manifesto Eletrônico de Documentos Fiscais (MDF-e)", "Nº Lote (MDF-e)", &TSequencias::ProximoLoteMDFe,
+     &TSequencias::DefinirLoteMDFe},
     {"65", "65. Nota Fiscal Eletrônica ao Consumidor (NFC-e)", "Nº Lote (NFC-e)", &TSequencias::ProximoLoteNFCe,
      &TSequencias::DefinirLoteNFCe},
 };
@@ -79,9 +79,8 @@ void TfrmDlgAlterarNumeracaoLote::MostrarNumero(int Numero) { FPassos->Mostrar(N
 
 void TfrmDlgAlterarNumeracaoLote::cboModeloChange() {
     const TModeloLote& m = Modelos[qMax(0, cboModelo->currentIndex())];
-    AlterarNumeracao::NaSessao([&](TSequencias& s, IConnectionSession&) {
-        MostrarNumero((s.*m.Ler)(DadosEmpresaAtual().Codigo, 0));
-    });
+    AlterarNumeracao::NaSessao(
+        [&](TSequencias& s, IConnectionSession&) { MostrarNumero((s.*m.Ler)(DadosEmpresaAtual().Codigo, 0)); });
     lblUltNumLote->setText(QString::fromUtf8(m.Rotulo));
 }
 

@@ -57,8 +57,8 @@ TfrmDlgAlterarNumeracaoNF1::TfrmDlgAlterarNumeracaoNF1(QWidget* Owner) : TfrmDlg
     SetClientSize(380, 230);
     edtNumNota = NovoNumero(Corpo(), QStringLiteral("edtNumNota"));
     edtNumSelo = NovoNumero(Corpo(), QStringLiteral("edtNumSelo"), QString::fromUtf8("Nº do último SELO impresso"));
-    edtNumFormulario = NovoNumero(Corpo(), QStringLiteral("edtNumFormulario"),
-                                  QString::fromUtf8("Nº do último formulário impresso"));
+    edtNumFormulario =
+        NovoNumero(Corpo(), QStringLiteral("edtNumFormulario"), QString::fromUtf8("Nº do último formulário impresso"));
     auto* f = new QFormLayout(Corpo());
     f->setContentsMargins(16, 12, 16, 4);
     f->addRow(QStringLiteral("Nota Fiscal:"), edtNumNota);

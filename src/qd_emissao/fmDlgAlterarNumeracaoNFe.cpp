@@ -107,17 +107,18 @@ void TfrmDlgAlterarNumeracaoDFe::btnOkClick() {
     const int serie = int(edtSerie->AsInteger());
     const int numero = int(edtUltNum->AsInteger());
     const QString caixa = NomeDocumento() == QLatin1String("NF-e") ? QStringLiteral("NFe") : QStringLiteral("NFC-e");
-    if (Confirmar(QString::fromUtf8("Atenção, essa operação requer muita atenção, pois no periodo em que a tela de "
-                                    "configurações ficou aberta, \ro registro pode ter sido alterado por outro usuario, "
-                                    "emissão e/ou venda no caixa de ") +
-                      caixa + QStringLiteral(". \rDeseja continuar mesmo assim?"),
-                  TituloConfirmacao())) {
+    if (Confirmar(
+            QString::fromUtf8("Atenção, essa operação requer muita atenção, pois no periodo em que a tela de "
+                              "configurações ficou aberta, \ro registro pode ter sido alterado por outro usuario, "
+                              "emissão e/ou venda no caixa de ") +
+                caixa + QStringLiteral(". \rDeseja continuar mesmo assim?"),
+            TituloConfirmacao())) {
         bool gravado = false;
         NaSessao([&](TSequencias& s, IConnectionSession& sessao) {
             const int atual = s.ProximoNumeroPorModeloAmbiente(Modelo(), serie, Ambiente(), 0);
-            if (!ConferirNovoNumero(QStringLiteral("%1 série %2 ambiente %3").arg(NomeDocumento()).arg(serie).arg(
-                                        Ambiente()),
-                                    atual, numero, sessao.GetTransaction()))
+            if (!ConferirNovoNumero(
+                    QStringLiteral("%1 série %2 ambiente %3").arg(NomeDocumento()).arg(serie).arg(Ambiente()), atual,
+                    numero, sessao.GetTransaction()))
                 return;
             s.DefinirNumeroPorModeloAmbiente(Modelo(), serie, Ambiente(), numero);
             gravado = true;

@@ -9,9 +9,9 @@
 #include <dmPedidos.h>
 #include <fmDlgPesquisaOrcamento.h>
 #include <fmDlgPesquisaPedidoVenda.h>
-#include <uPesquisaPedidos.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
+#include <uPesquisaPedidos.h>
 #include <ztDBEdits.h>
 
 #include <QComboBox>
@@ -210,9 +210,10 @@ void TfrmEmiRomaneioSaiOutrasServicos::ValidarNumeroRomaneio() {
     const QString documento = ObterNumeroDocumento();
     if (documento.toLongLong() <= 0) return;
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select count(*) from notas\r\nwhere especie = :especie and \r\nmodelo  = "
-                                       ":modelo and \r\nserie  = :serie and \r\ntipo  = :tipo and \r\ndocumento = "
-                                       ":documento "));
+    q->GetSQL().SetText(
+        QStringLiteral("select count(*) from notas\r\nwhere especie = :especie and \r\nmodelo  = "
+                       ":modelo and \r\nserie  = :serie and \r\ntipo  = :tipo and \r\ndocumento = "
+                       ":documento "));
     q->ParamByName(QStringLiteral("especie")).SetAsString(ObterEspecie());
     q->ParamByName(QStringLiteral("modelo")).SetAsString(ObterModelo());
     q->ParamByName(QStringLiteral("serie")).SetAsString(ObterSerie());
@@ -240,8 +241,9 @@ void TfrmEmiRomaneioSaiOutrasServicos::FaturarPedido() {
     TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
     if (pedido.IsNull()) return;
     IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("update pedidos set \r\n  lfaturado_servicos = 'T',\r\n  modify = modify + 1"
-                                       "\r\nwhere id = :id and modify = :old_modify"));
+    q->GetSQL().SetText(
+        QStringLiteral("update pedidos set \r\n  lfaturado_servicos = 'T',\r\n  modify = modify + 1"
+                       "\r\nwhere id = :id and modify = :old_modify"));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(pedido.AsInteger());
     q->ParamByName(QStringLiteral("old_modify")).SetAsInteger(FModifyPedido);
     q->Execute();
@@ -261,6 +263,7 @@ void TfrmEmiRomaneioSaiOutrasServicos::NovoItemServico(TDataSet& Itens) {
 
 void TfrmEmiRomaneioSaiOutrasServicos::ValidarTipoProduto(TField& Campo) {
     if (Campo.IsNull() || Campo.AsString() == QLatin1String("3")) return;
-    throw Exception(QString::fromUtf8("Erro: Nessa opção so é permitido lançar serviços do tipo \"3-Serviço sem "
-                                      "incidência de ICMS\"."));
+    throw Exception(
+        QString::fromUtf8("Erro: Nessa opção so é permitido lançar serviços do tipo \"3-Serviço sem "
+                          "incidência de ICMS\"."));
 }

@@ -30,9 +30,8 @@ void NaSessao(const std::function<void(TSequencias& Numeros, IConnectionSession&
 
 bool ConferirNovoNumero(const QString& Contador, int Atual, int Novo, TIBTransaction& Tr) {
     if (Novo < 0)
-        throw uAppCore::EValidationError(
-            Format(QString::fromUtf8("Número inválido (%s): %d. Informe zero ou um número positivo."),
-                   {Contador, Novo}));
+        throw uAppCore::EValidationError(Format(
+            QString::fromUtf8("Número inválido (%s): %d. Informe zero ou um número positivo."), {Contador, Novo}));
     if (Novo >= Atual) return true;
     if (!Confirmar(Format(QString::fromUtf8("O número informado (%d) é menor que o último emitido (%d) em %s."
                                             "\rOs documentos seguintes receberão números já usados."
@@ -66,7 +65,9 @@ TPassosNumero::TPassosNumero(QWidget* Pai, const QString& NomeEdit, int Digitos)
     Ligar(btnAdicionar, &QPushButton::clicked, this, [this] { Somar(1); });
 }
 
-void TPassosNumero::Mostrar(int Numero) { Edit->setText(QStringLiteral("%1").arg(Numero, FDigitos, 10, QLatin1Char('0'))); }
+void TPassosNumero::Mostrar(int Numero) {
+    Edit->setText(QStringLiteral("%1").arg(Numero, FDigitos, 10, QLatin1Char('0')));
+}
 
 void TPassosNumero::Somar(int Passo) { Mostrar(int(Edit->AsInteger()) + Passo); }
 

@@ -22,8 +22,9 @@ namespace tst_fmDlgAlterarNumeracao_impl {
 class TAlterarNumeracaoTest : public TEmissaoFormTeste {
 protected:
     QString Contadores() {
-        return Valor(QStringLiteral("select ult_nota || '|' || ult_selo_fiscal || '|' || ult_form_nf || '|' || "
-                                    "ult_romaneio from ultimos_numeros where acodempresa = '1'"));
+        return Valor(
+            QStringLiteral("select ult_nota || '|' || ult_selo_fiscal || '|' || ult_form_nf || '|' || "
+                           "ult_romaneio from ultimos_numeros where acodempresa = '1'"));
     }
     QString Logs() {
         return Valor(QStringLiteral("select coalesce(list(observacoes, ';'), '') from log_sys where tipo = '02'"));
@@ -80,8 +81,9 @@ TEST_F(TAlterarNumeracaoTest, ThePackingSlipCounterIsWrittenAskedAboutBelowTheSt
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Digitado);
-        Executar(QStringLiteral("update or insert into ultimos_numeros (acodempresa, ult_romaneio) values ('1', 50) "
-                                "matching (acodempresa)"));
+        Executar(
+            QStringLiteral("update or insert into ultimos_numeros (acodempresa, ult_romaneio) values ('1', 50) "
+                           "matching (acodempresa)"));
         Executar(QStringLiteral("delete from log_sys"));
         auto f = Abrir<TfrmDlgAlterarNumeracaoRomaneio>();
         EXPECT_EQ(f->edtNumRomaneio->text(), QStringLiteral("000050"));
@@ -134,8 +136,9 @@ TEST_F(TAlterarNumeracaoTest, AnNFeSeriesWithoutARowIsCreatedWhenReadAndTheKeysS
 }
 
 TEST_F(TAlterarNumeracaoTest, TheNFCeDialogWritesItsOwnTableAndAsksAboutALowerNumber) {
-    Executar(QStringLiteral("update or insert into ultimos_numeros_nfce (ambiente, num_serie, num_nota) values (2, 1, "
-                            "30) matching (ambiente, num_serie)"));
+    Executar(
+        QStringLiteral("update or insert into ultimos_numeros_nfce (ambiente, num_serie, num_nota) values (2, 1, "
+                       "30) matching (ambiente, num_serie)"));
     Parametro(QStringLiteral("nfce_serie = 1"));
     auto f = Abrir<TfrmDlgAlterarNumeracaoNFCe>();
     EXPECT_EQ(f->Caption(), QString::fromUtf8("Alterar Numeração NFC-e"));
@@ -152,8 +155,9 @@ TEST_F(TAlterarNumeracaoTest, TheNFCeDialogWritesItsOwnTableAndAsksAboutALowerNu
 }
 
 TEST_F(TAlterarNumeracaoTest, TheBatchDialogFixedOnNFCeStepsWithoutWritingAndOkBelowOneKeepsTheStoredValue) {
-    Executar(QStringLiteral("update or insert into tbl_sequencias (nome, acodempresa, valor) values "
-                            "('ult_num_lote_nfce', '1', 12) matching (nome, acodempresa)"));
+    Executar(
+        QStringLiteral("update or insert into tbl_sequencias (nome, acodempresa, valor) values "
+                       "('ult_num_lote_nfce', '1', 12) matching (nome, acodempresa)"));
     TFormPtr<TfrmDlgAlterarNumeracaoLote> f(TForm::Create<TfrmDlgAlterarNumeracaoLote>());
     f->Preparar(QStringLiteral("65"));
     f->Show();

@@ -12,22 +12,22 @@
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 
+#include <fmDlgPesquisaOrcamento.h>
+#include <ztButton.h>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QToolButton>
-#include <fmDlgPesquisaOrcamento.h>
-#include <ztButton.h>
 
 namespace tst_fmEmiRomaneioSaiOutras_impl {
 
 template <class T>
 class TAcesso : public T {
 public:
-    using T::T;
-    using T::FSessao;
-    using T::ValidarCabecalho;
     using T::cboTipoPedido;
+    using T::FSessao;
     using T::spdFindPedido;
+    using T::T;
+    using T::ValidarCabecalho;
 };
 using TRomaneio = TAcesso<TfrmEmiRomaneioSaiOutras>;
 using TRomaneioServicos = TAcesso<TfrmEmiRomaneioSaiOutrasServicos>;
@@ -43,25 +43,30 @@ protected:
         NovoProduto(QStringLiteral("0008"), {{QStringLiteral("adescricao"), QStringLiteral("MAO DE OBRA")},
                                              {QStringLiteral("tipoproduto"), QStringLiteral("2")},
                                              {QStringLiteral("aunidade"), QStringLiteral("UN")}});
-        Executar(QStringLiteral("update produtos set tipoproduto = '1', asituacaotrib = '000', nicmsvenda = 18 where "
-                                "acodproduto = '0001'"));
+        Executar(
+            QStringLiteral("update produtos set tipoproduto = '1', asituacaotrib = '000', nicmsvenda = 18 where "
+                           "acodproduto = '0001'"));
         // A DAV (700) and a service order (800), both settled: 3 of "0001"
         // at 10,00; the order adds 2 of the service "0009" at 50,00.
         for (const char* p : {"(700, 700, 'V')", "(800, 800, 'R')"})
             Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, "
                                     "vendedor_id, lfaturado, lfaturado_servicos, modify, tipo_frete, vr_frete, volume, "
                                     "nvalordesc, ind_pres) values ") +
-                     QLatin1String(p).chopped(1) + QStringLiteral(", 'B', '1', 1, 10, 'F', 'F', 0, '9', 0, 1, 0, '1')"));
+                     QLatin1String(p).chopped(1) +
+                     QStringLiteral(", 'B', '1', 1, 10, 'F', 'F', 0, '9', 0, 1, 0, '1')"));
         for (const char* i : {"(700, 1, '0001', 3, 10)", "(800, 1, '0001', 3, 10)", "(800, 2, '0009', 2, 50)"})
             Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, valorunit, "
                                     "quant_atend, desconto, npercipi, status, acodempresa) values ") +
                      QLatin1String(i).chopped(1) + QStringLiteral(", 0, 0, 0, 'E', '1')"));
-        Executar(QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
-                                "aliq_imp_fed, aliq_est, aliq_mun) values (1, 1, '73181500', '0', 10, 12, 18, 0)"));
+        Executar(
+            QStringLiteral("insert into tabela_ibptax_items (id, tabela_id, codigo, tabela, aliq_nac_fed, "
+                           "aliq_imp_fed, aliq_est, aliq_mun) values (1, 1, '73181500', '0', 10, 12, 18, 0)"));
         // The DAV's 3 units reserved when it was settled.
-        Executar(QStringLiteral("insert into estoq_reserv (acodempresa, acodproduto, quant, pedido_id) values ('1', "
-                                "'0001', 3, 700)"));
-        Executar(QStringLiteral("update produtos_estoque set nestoqreserv = 3 where acodproduto = '0001' and setor_id = 1"));
+        Executar(
+            QStringLiteral("insert into estoq_reserv (acodempresa, acodproduto, quant, pedido_id) values ('1', "
+                           "'0001', 3, 700)"));
+        Executar(
+            QStringLiteral("update produtos_estoque set nestoqreserv = 3 where acodproduto = '0001' and setor_id = 1"));
         Executar(QStringLiteral("update produtos set nestoqreserv = 3 where acodproduto = '0001'"));
         IConnectionSessionPtr s = Connection->NovaSessao();
         s->StartTransaction();
@@ -127,8 +132,8 @@ TEST_F(TRomaneioTest, LinesTypedBeforeAndAfterTheCustomerTakeNoICMS) {
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Servicos).arg(c.Cliente).toStdString());
         delete FTela;
-        TfrmCustomEmiNotaFiscal& t = c.Servicos ? static_cast<TfrmCustomEmiNotaFiscal&>(Tela<TRomaneioServicos>())
-                                                : Tela<TRomaneio>();
+        TfrmCustomEmiNotaFiscal& t =
+            c.Servicos ? static_cast<TfrmCustomEmiNotaFiscal&>(Tela<TRomaneioServicos>()) : Tela<TRomaneio>();
         if (c.Cliente) t.Dados().FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
         TDataSet& i = t.Itens();
         i.Append();
@@ -149,12 +154,12 @@ TEST_F(TRomaneioTest, AServicesSlipInvoicesOnlyTheServicesUnderTheOrdersLockAndP
     d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(800);
     ASSERT_EQ(t.Itens().RecordCount(), 1);
     TDataSet& i = t.Itens();
-    EXPECT_EQ(QStringList({i.FieldByName(QStringLiteral("acodproduto")).AsString(),
-                           i.FieldByName(QStringLiteral("cst")).AsString(),
-                           i.FieldByName(QStringLiteral("cst_pis")).AsString(),
-                           i.FieldByName(QStringLiteral("cod_ncm")).AsString()})
-                  .join(u'|'),
-              QStringLiteral("0009|090|99|"));
+    EXPECT_EQ(
+        QStringList(
+            {i.FieldByName(QStringLiteral("acodproduto")).AsString(), i.FieldByName(QStringLiteral("cst")).AsString(),
+             i.FieldByName(QStringLiteral("cst_pis")).AsString(), i.FieldByName(QStringLiteral("cod_ncm")).AsString()})
+            .join(u'|'),
+        QStringLiteral("0009|090|99|"));
     d.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("555"));
     d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
     // The header discount reaches goods and services: 100,00 of services here.
@@ -190,8 +195,8 @@ TEST_F(TRomaneioTest, WithoutAnOrderOnlyTheServicesSlipIsSaved) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Servicos);
         delete FTela;
-        TfrmCustomEmiNotaFiscal& t = c.Servicos ? static_cast<TfrmCustomEmiNotaFiscal&>(Tela<TRomaneioServicos>())
-                                                : Tela<TRomaneio>();
+        TfrmCustomEmiNotaFiscal& t =
+            c.Servicos ? static_cast<TfrmCustomEmiNotaFiscal&>(Tela<TRomaneioServicos>()) : Tela<TRomaneio>();
         TDataSet& d = t.Dados();
         d.FieldByName(QStringLiteral("ACODCLIENTE")).SetAsInteger(1);
         d.FieldByName(QStringLiteral("ACODVENDEDOR")).SetAsInteger(10);
@@ -207,8 +212,8 @@ TEST_F(TRomaneioTest, WithoutAnOrderOnlyTheServicesSlipIsSaved) {
         if (c.Servicos)
             t.actEmitirExecute();
         else
-            EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { t.actEmitirExecute(); },
-                                                  QString::fromUtf8("Pedido não informado")));
+            EXPECT_TRUE(
+                QdTeste::Lanca<Exception>([&] { t.actEmitirExecute(); }, QString::fromUtf8("Pedido não informado")));
         EXPECT_EQ(Nota(QStringLiteral("count(*)"), QStringLiteral("modelo = '00'")), QLatin1String(c.Notas))
             << caixas.Ultima().Texto.toStdString();
     }
@@ -221,8 +226,8 @@ TEST_F(TRomaneioTest, WithoutAnOrderOnlyTheServicesSlipIsSaved) {
 // services' payment (Y), whatever became of their goods; the one chosen loads.
 TEST_F(TRomaneioTest, TheServicesSearchListsServiceOrdersWithServicesToInvoice) {
     // number, status, goods invoiced, services invoiced
-    for (const char* p : {"801, 'B', 'F', 'T'", "802, 'A', 'F', 'F'", "803, 'Y', 'T', 'F'", "804, 'P', 'F', 'F'",
-                          "805, 'C', 'F', 'F'"})
+    for (const char* p :
+         {"801, 'B', 'F', 'T'", "802, 'A', 'F', 'F'", "803, 'Y', 'T', 'F'", "804, 'P', 'F', 'F'", "805, 'C', 'F', 'F'"})
         Executar(QStringLiteral("insert into pedidos (numero, status, lfaturado, lfaturado_servicos, id, tipo, "
                                 "acodempresa, cliente_id, vendedor_id, modify) values (%1, %2, 'R', '1', 1, 10, 0)")
                      .arg(QLatin1String(p), QLatin1String(p).left(3)));
@@ -256,7 +261,8 @@ TEST_F(TRomaneioTest, TheServicesDiscountMayReachTheServicesTotal) {
     d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(800);
     ASSERT_EQ(t.Itens().RecordCount(), 1);
     // No goods: the whole value is the ISS base.
-    EXPECT_EQ(d.FieldByName(QStringLiteral("NTOTAL")).AsString() + u'|' + d.FieldByName(QStringLiteral("BASE_ISS")).AsString(),
+    EXPECT_EQ(d.FieldByName(QStringLiteral("NTOTAL")).AsString() + u'|' +
+                  d.FieldByName(QStringLiteral("BASE_ISS")).AsString(),
               QStringLiteral("0|100"));
     EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
         [&] { d.FieldByName(QStringLiteral("NVALORDESC")).SetAsCurrency(Currency(100.01)); },
@@ -265,9 +271,10 @@ TEST_F(TRomaneioTest, TheServicesDiscountMayReachTheServicesTotal) {
 }
 
 TEST_F(TRomaneioTest, ATypedNumberAlreadyStoredIsRefusedAndZeroIsNotChecked) {
-    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
-                            "astatus) values (gen_id(notas_idgen, 1), '1', 'S', 'S', '00', '1', '555', current_date, "
-                            "'E')"));
+    Executar(
+        QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
+                       "astatus) values (gen_id(notas_idgen, 1), '1', 'S', 'S', '00', '1', '555', current_date, "
+                       "'E')"));
     auto& t = Tela<TRomaneioServicos>();
     const struct {
         const char* Numero;

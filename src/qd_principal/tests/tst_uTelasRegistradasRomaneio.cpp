@@ -83,7 +83,8 @@ TEST_F(TTelasRomaneioTest, EveryCounterDialogOpensFromItsAction) {
         modal.Esperar([&](TForm& f) {
             nome = f.objectName();
             titulo = f.Caption();
-            if (auto* r = dynamic_cast<TfrmDlgAlterarNumeracaoRomaneio*>(&f)) romaneio = QString::number(r->edtNumRomaneio->AsInteger());
+            if (auto* r = dynamic_cast<TfrmDlgAlterarNumeracaoRomaneio*>(&f))
+                romaneio = QString::number(r->edtNumRomaneio->AsInteger());
             FotografarWidget(f, nome);
             return int(mrCancel);
         });
