@@ -290,6 +290,11 @@ TEST_F(TRomaneioTest, ATypedNumberAlreadyStoredIsRefusedAndZeroIsNotChecked) {
         else
             EXPECT_NO_THROW(t.ValidarNumeroRomaneio());
     }
+    // The save checks it first and does not start.
+    t.Dados().FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("555"));
+    EXPECT_TRUE(QdTeste::Lanca<Exception>(
+        [&] { t.actEmitirExecute(); }, QString::fromUtf8("Erro: Já existe um romaneio cadastrado com o mesmo número")));
+    EXPECT_EQ(Nota(QStringLiteral("count(*)"), QStringLiteral("modelo = '00'")), QStringLiteral("1"));
 }
 
 TEST_F(TRomaneioTest, AServiceLineOfAnotherTypeIsRefused) {
