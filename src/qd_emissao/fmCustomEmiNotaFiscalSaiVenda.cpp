@@ -388,17 +388,22 @@ void TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(int NotaId) {
     q->Execute();
 }
 
-void TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido() {
-    TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
-    if (pedido.IsNull()) return;
-    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update pedidos set   lfaturado = 'T',  modify = modify + 1"
-                                                      "where id = :id and modify = :old_modify"));
-    q->ParamByName(QStringLiteral("id")).SetAsInteger(pedido.AsInteger());
+void TfrmCustomEmiNotaFiscalSaiVenda::MarcarPedidoFaturado(const QString& Coluna) {
+    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update pedidos set   %1 = 'T',  modify = modify + 1 "
+                                                      "where id = :id and modify = :old_modify")
+                                           .arg(Coluna));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(cdsDados.FieldByName(QStringLiteral("PEDIDO_ID")).AsInteger());
     q->ParamByName(QStringLiteral("old_modify")).SetAsInteger(FModifyPedido);
     q->Execute();
     if (q->RowsAffected() == 0)
         throw EOperacaoInvalida(QString::fromUtf8(
             "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido() {
+    TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
+    if (pedido.IsNull()) return;
+    MarcarPedidoFaturado(QStringLiteral("lfaturado"));
     IConsultaPtr itens = Comando(*FSessao, QStringLiteral("update itemspedido set  quant_atend = quant_atend + "
                                                           ":quant_atend where pedido_id = :pedido_id and produto_id = "
                                                           ":acodproduto"));

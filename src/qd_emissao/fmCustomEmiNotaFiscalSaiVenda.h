@@ -66,6 +66,10 @@ protected:
     // Marks the loaded order invoiced under its lock and adds the served
     // quantities; EOperacaoInvalida when another station changed it.
     virtual void FaturarPedido();
+    // Coluna ("lfaturado", "lfaturado_servicos") of the loaded order set
+    // under the modify counter read at load time; EOperacaoInvalida when
+    // another station changed the order.
+    void MarcarPedidoFaturado(const QString& Coluna);
     virtual void CarregarVendedores(TPedidos& Pedidos);
     virtual void SelecionarPedido(int Numero);
     // Id into the header's PEDIDO_ID (which loads the order) under a status

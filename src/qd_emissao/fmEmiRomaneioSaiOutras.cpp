@@ -10,7 +10,6 @@
 #include <fmDlgPesquisaOrcamento.h>
 #include <fmDlgPesquisaPedidoVenda.h>
 #include <uAppCore.h>
-#include <uAppCoreExcecoes.h>
 #include <uPesquisaPedidos.h>
 #include <ztDBEdits.h>
 
@@ -238,18 +237,8 @@ void TfrmEmiRomaneioSaiOutrasServicos::CalcularCamposNota() {
 }
 
 void TfrmEmiRomaneioSaiOutrasServicos::FaturarPedido() {
-    TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
-    if (pedido.IsNull()) return;
-    IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(
-        QStringLiteral("update pedidos set \r\n  lfaturado_servicos = 'T',\r\n  modify = modify + 1"
-                       "\r\nwhere id = :id and modify = :old_modify"));
-    q->ParamByName(QStringLiteral("id")).SetAsInteger(pedido.AsInteger());
-    q->ParamByName(QStringLiteral("old_modify")).SetAsInteger(FModifyPedido);
-    q->Execute();
-    if (q->RowsAffected() == 0)
-        throw EOperacaoInvalida(QString::fromUtf8(
-            "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
+    if (cdsDados.FieldByName(QStringLiteral("PEDIDO_ID")).IsNull()) return;
+    MarcarPedidoFaturado(QStringLiteral("lfaturado_servicos"));
 }
 
 void TfrmEmiRomaneioSaiOutrasServicos::NovoItemServico(TDataSet& Itens) {

@@ -253,6 +253,27 @@ TEST_F(TRomaneioTest, TheServicesSearchListsServiceOrdersWithServicesToInvoice) 
     EXPECT_EQ(t.Itens().RecordCount(), 1);
 }
 
+// Another station changed the service order after it was loaded: the save
+// is refused and nothing of the slip or the order's invoicing stays.
+TEST_F(TRomaneioTest, AServiceOrderChangedElsewhereFailsTheSave) {
+    auto& t = Tela<TRomaneioServicos>();
+    TDataSet& d = t.Dados();
+    d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(800);
+    ASSERT_EQ(t.Itens().RecordCount(), 1);
+    d.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("556"));
+    d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    Executar(QStringLiteral("update pedidos set observacao = 'MUDOU', modify = modify + 1 where id = 800"));
+    QdTeste::TCaixasRoteirizadas caixas;
+    EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>(
+        [&] { t.actEmitirExecute(); },
+        QString::fromUtf8("Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente "
+                          "novamente.")));
+    EXPECT_EQ(Nota(QStringLiteral("count(*)"), QStringLiteral("modelo = '00'")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado_servicos || modify from pedidos where id = 800")),
+              QStringLiteral("F1"));
+    EXPECT_EQ(t.Itens().RecordCount(), 1);
+}
+
 // The header discount of the services slip is checked against goods and
 // services together: 100,00 of services here.
 TEST_F(TRomaneioTest, TheServicesDiscountMayReachTheServicesTotal) {
