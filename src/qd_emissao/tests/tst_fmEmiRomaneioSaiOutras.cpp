@@ -329,6 +329,16 @@ TEST_F(TRomaneioTest, AServiceLineOfAnotherTypeIsRefused) {
     EXPECT_NO_THROW(i.FieldByName(QStringLiteral("TIPOPRODUTO")).SetAsString(QStringLiteral("3")));
     i.FieldByName(QStringLiteral("DESCR_SERVICO")).SetText(QStringLiteral("instalação elétrica"));
     EXPECT_EQ(i.FieldByName(QStringLiteral("DESCR_SERVICO")).AsString(), QString::fromUtf8("INSTALAÇÃO ELÉTRICA"));
+
+    // Loaded from an order too: the load stops at a type "2" service.
+    i.Cancel();
+    Executar(
+        QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, valorunit, quant_atend, "
+                       "desconto, npercipi, status, acodempresa) values (800, 3, '0008', 1, 30, 0, 0, 0, 'E', '1')"));
+    EXPECT_TRUE(QdTeste::Lanca<Exception>(
+        [&] { t.Dados().FieldByName(QStringLiteral("NUMERO")).SetAsInteger(800); },
+        QString::fromUtf8("Erro: Nessa opção so é permitido lançar serviços do tipo \"3-Serviço sem incidência de "
+                          "ICMS\".")));
 }
 
 }  // namespace tst_fmEmiRomaneioSaiOutras_impl
