@@ -127,15 +127,17 @@ void TfrmCustomEmiNotaFiscalSaiVenda::SelecionarPedidoNumero(int Numero, bool Li
         if (!Licitacao) pedidos.ValidarFaturamento();
         id = pedidos.GetId();
     }
-    TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Carregando ") +
-                                          (EhOrdemServico() ? QStringLiteral("o OS No.: ")
-                                                            : QStringLiteral("o pedido No.: ")) +
-                                          chave);
+    AtribuirPedido(id, QStringLiteral("Carregando ") +
+                           (EhOrdemServico() ? QStringLiteral("o OS No.: ") : QStringLiteral("o pedido No.: ")) + chave);
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::AtribuirPedido(int Id, const QString& TextoStatus) {
+    TfrmDlgStatus* status = MostrarStatus(TextoStatus);
     auto fechar = qScopeGuard([&] { FecharStatus(status); });
     TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
     const QVariant anterior = pedido.Value();
     try {
-        pedido.SetAsInteger(id);
+        pedido.SetAsInteger(Id);
     } catch (...) {
         // A refused order leaves the header on the order it had (none, or
         // the one whose lines are in the note), without loading it again.
@@ -386,17 +388,22 @@ void TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(int NotaId) {
     q->Execute();
 }
 
-void TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido() {
-    TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
-    if (pedido.IsNull()) return;
-    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update pedidos set   lfaturado = 'T',  modify = modify + 1"
-                                                      "where id = :id and modify = :old_modify"));
-    q->ParamByName(QStringLiteral("id")).SetAsInteger(pedido.AsInteger());
+void TfrmCustomEmiNotaFiscalSaiVenda::MarcarPedidoFaturado(const QString& Coluna) {
+    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update pedidos set   %1 = 'T',  modify = modify + 1 "
+                                                      "where id = :id and modify = :old_modify")
+                                           .arg(Coluna));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(cdsDados.FieldByName(QStringLiteral("PEDIDO_ID")).AsInteger());
     q->ParamByName(QStringLiteral("old_modify")).SetAsInteger(FModifyPedido);
     q->Execute();
     if (q->RowsAffected() == 0)
         throw EOperacaoInvalida(QString::fromUtf8(
             "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido() {
+    TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
+    if (pedido.IsNull()) return;
+    MarcarPedidoFaturado(QStringLiteral("lfaturado"));
     IConsultaPtr itens = Comando(*FSessao, QStringLiteral("update itemspedido set  quant_atend = quant_atend + "
                                                           ":quant_atend where pedido_id = :pedido_id and produto_id = "
                                                           ":acodproduto"));

@@ -66,8 +66,15 @@ protected:
     // Marks the loaded order invoiced under its lock and adds the served
     // quantities; EOperacaoInvalida when another station changed it.
     virtual void FaturarPedido();
+    // Coluna ("lfaturado", "lfaturado_servicos") of the loaded order set
+    // under the modify counter read at load time; EOperacaoInvalida when
+    // another station changed the order.
+    void MarcarPedidoFaturado(const QString& Coluna);
     virtual void CarregarVendedores(TPedidos& Pedidos);
     virtual void SelecionarPedido(int Numero);
+    // Id into the header's PEDIDO_ID (which loads the order) under a status
+    // window; a refused order leaves the header on the one it had.
+    void AtribuirPedido(int Id, const QString& TextoStatus);
     // The quantity of an order line brought into the note: what is not served yet.
     virtual double ObterQuantidadeFaturar(double Qtde, double QuantAtendida);
     virtual void ValidarVendedor();

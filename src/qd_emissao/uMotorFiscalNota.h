@@ -233,6 +233,10 @@ public:
     static std::optional<QString> ColunaFCP(const QString& UF);
 
 protected:
+    // Whether a line may be filled before the header has a destination
+    // state: it then gets no situation and ICMS and ST rates 0.
+    virtual bool AceitaItemSemUF() const { return false; }
+
     // The rates a line takes by its situation from the product's row.
     struct TAliquotasLinha {
         double PercFCP = 0;       // the destination's FCP rate of the NCM

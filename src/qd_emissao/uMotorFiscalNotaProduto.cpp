@@ -147,7 +147,8 @@ bool TMotorFiscalNota::CarregarProduto(const QString& Codigo, TTipoCodigoProduto
         try {
             const QString atipo = Tx(D, "ATIPO");
             const QString auf = Tx(D, "AUF");
-            if (auf.trimmed().isEmpty()) {
+            const bool semUF = auf.trimmed().isEmpty();
+            if (semUF && !AceitaItemSemUF()) {
                 Perguntar(OnPergunta, QStringLiteral("Por favor, escolha o destinatário/remetente antes de incluir "
                                                      "itens na Nota"),
                           QStringLiteral("Erro de validação"), MB_OK | MB_ICONERROR);
@@ -162,7 +163,7 @@ bool TMotorFiscalNota::CarregarProduto(const QString& Codigo, TTipoCodigoProduto
                 QStringLiteral(" preco, p.nicmsvenda, p.npeso_bruto, p.npeso_liq, p.asituacaotrib, p.class_fiscal, "
                                "c.ncomissao_vend, a.percentual perc_aliquota, ") +
                 ColunasPISCOFINS(atipo == QLatin1String("01")) + QStringLiteral(", ") +
-                ColunasFCP(auf, FParametros.UFEmpresa) +
+                ColunasFCP(semUF ? FParametros.UFEmpresa : auf, FParametros.UFEmpresa) +
                 QStringLiteral(", coalesce(i.aliq_nac_fed, 0) aliq_nac_fed, coalesce(i.aliq_imp_fed, 0) aliq_imp_fed, "
                                "coalesce(i.aliq_est, 0) aliq_est, coalesce(i.aliq_mun, 0) aliq_mun, p.cst_ipi, "
                                "p.nipi_venda, p.num_fci, n.cst_ibs_cbs, n.class_trib_ibs_cbs\n"
@@ -297,6 +298,11 @@ void TMotorFiscalNota::PreencherDoProduto(IConsulta& Q) {
 
     // Situation and rates.
     const QString auf = Tx(D, "AUF");
+    // A line taken before the destination is known has neither yet.
+    if (auf.trimmed().isEmpty() && AceitaItemSemUF()) {
+        LimparTributacaoItem();
+        return;
+    }
     const bool interestadual = auf != FParametros.UFEmpresa;
     const bool simples = FParametros.CRT == QLatin1String("1");
     const double icms = AliquotaProduto(atipo, TxQ(Q, "tipoproduto"), TxQ(Q, "alegendaaliquota"),

@@ -306,4 +306,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasCotacao(Hub);
     RegistrarTelasMarcacaoPrecos(Hub);
     RegistrarTelasConhecimentosTransporte(Hub);
+    RegistrarTelasEmissaoRomaneio(Hub);
 }

@@ -42,3 +42,7 @@ void RegistrarTelasMarcacaoPrecos(TMainFormController& Hub);
 
 // The freight bills: their entry form and their query screen.
 void RegistrarTelasConhecimentosTransporte(TMainFormController& Hub);
+
+// The packing slip of services and the dialogs that correct the counters of
+// model-1 notes, packing slips, NF-e, NFC-e and batches.
+void RegistrarTelasEmissaoRomaneio(TMainFormController& Hub);

@@ -1,0 +1,101 @@
+// The packing slip of services and the counter dialogs open from their
+// actions on the demo database: the slip loads the demo's service order
+// with its service alone, each dialog shows the demo's counters.
+#include "EstacaoDemo.h"
+
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <dm1_ger.h>
+#include <dmMainFormController.h>
+#include <dmUsuarios.h>
+#include <fmDlgAlterarNumeracaoNF1.h>
+#include <fmEmiRomaneioSaiOutras.h>
+
+#include <QApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace tst_uTelasRegistradasRomaneio_impl {
+
+class TTelasRomaneioTest : public TEstacaoDemo {
+protected:
+    TTelasRomaneioTest() {
+        FDm = std::make_unique<Tdm1>();
+        UsuarioLogado->FindByKey(0);
+        MainFormController->LerNovidade = [](const QString&) { return false; };
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
+    }
+    ~TTelasRomaneioTest() override {
+        // Deleting a screen takes its own top-level windows with it.
+        QList<QPointer<QWidget>> telas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().startsWith(QLatin1String("frmEmi"))) telas << w;
+        for (const QPointer<QWidget>& w : telas) delete w.data();
+        FDm.reset();
+    }
+
+    std::unique_ptr<Tdm1> FDm;
+    QdTeste::TCaixasRoteirizadas Caixas;
+};
+
+TEST_F(TTelasRomaneioTest, TheServicesSlipOpensAndLoadsTheDemoServiceOrder) {
+    TAction* acao = MainFormController->Acao(QStringLiteral("actAbrirEmiRomaneioServicos"));
+    ASSERT_NE(acao, nullptr);
+    ASSERT_TRUE(acao->Execute());
+    TfrmCustomEmiNotaFiscal* tela = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmEmiRomaneioSaiOutrasServicos"))
+            tela = dynamic_cast<TfrmCustomEmiNotaFiscal*>(w);
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->Caption(), QString::fromUtf8("Lançamento de Romaneio de Saída - SERVIÇOS"));
+    TDataSet& d = tela->Dados();
+    QStringList nota;
+    for (const char* campo : {"MODELO", "ESPECIE", "SERIE", "ASTATUS"})
+        nota << d.FieldByName(QLatin1String(campo)).AsString();
+    EXPECT_EQ(nota.join(u'|'), QStringLiteral("00|S|1|E"));
+    d.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(18100);
+    ASSERT_EQ(tela->Itens().RecordCount(), 1);
+    EXPECT_EQ(tela->Itens().FieldByName(QStringLiteral("acodproduto")).AsString(), QStringLiteral("181001"));
+    EXPECT_EQ(tela->Itens().FieldByName(QStringLiteral("cst")).AsString(), QStringLiteral("090"));
+    FotografarWidget(*tela, QStringLiteral("frmEmiRomaneioSaiOutrasServicosDemo"));
+}
+
+TEST_F(TTelasRomaneioTest, EveryCounterDialogOpensFromItsAction) {
+    const struct {
+        const char* Acao;
+        const char* Tela;
+        const char* Titulo;
+    } casos[] = {
+        {"actAlterarNumeracaoNF1", "frmDlgAlterarNumeracaoNF1", "Alterar Numeração Nota Fiscal - Modelo 1"},
+        {"actAlterarNumeracaoRomaneio", "frmDlgAlterarNumeracaoRomaneio", "Alterar Numeração - Romaneio"},
+        {"actAlterarNumeracaoNFe", "frmDlgAlterarNumeracaoNFe", "Alterar Numeração da NF-e"},
+        {"actAlterarNumeracaoNFCe", "frmDlgAlterarNumeracaoNFCe", "Alterar Numeração NFC-e"},
+        {"actAlterarNumeracaoLote", "frmDlgAlterarNumeracaoLote", "Alterar Numeração Lote"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Acao);
+        TAction* acao = MainFormController->Acao(QLatin1String(c.Acao));
+        ASSERT_NE(acao, nullptr);
+        QdTeste::TModalRoteirizado modal;
+        QString nome, titulo, romaneio;
+        modal.Esperar([&](TForm& f) {
+            nome = f.objectName();
+            titulo = f.Caption();
+            if (auto* r = dynamic_cast<TfrmDlgAlterarNumeracaoRomaneio*>(&f))
+                romaneio = QString::number(r->edtNumRomaneio->AsInteger());
+            FotografarWidget(f, nome);
+            return int(mrCancel);
+        });
+        ASSERT_TRUE(acao->Execute());
+        EXPECT_EQ(modal.Executados(), 1);
+        EXPECT_EQ(nome, QLatin1String(c.Tela));
+        EXPECT_EQ(titulo, QString::fromUtf8(c.Titulo));
+        if (nome == QLatin1String("frmDlgAlterarNumeracaoRomaneio")) {
+            EXPECT_EQ(romaneio, QStringLiteral("120"));
+        }
+    }
+}
+
+}  // namespace tst_uTelasRegistradasRomaneio_impl
