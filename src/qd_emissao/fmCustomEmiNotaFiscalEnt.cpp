@@ -462,12 +462,18 @@ void TfrmCustomEmiNotaFiscalEnt::CarregarDocumento(TDataSet& Doc, TDataSet& Linh
     if (cfop.isEmpty()) cfop = EmissaoEntrada::CFOPDevolucaoVenda(d("cfop").AsString());
 
     CarregandoDocumento = true;
+    FMotor->SetCarregandoDocumento(true);
     auto fim = qScopeGuard([this] {
         if (!memValidacoes->toPlainText().trimmed().isEmpty()) PageControl1->setCurrentWidget(tsValidacoes);
         CarregandoDocumento = false;
+        FMotor->SetCarregandoDocumento(false);
     });
     DoDocumentoCarregado(d("modelo").AsString());
-    if (cdsDados.State() == dsEdit || cdsDados.State() == dsInsert) cdsDados.Cancel();
+    // The note in progress is dropped with its items and references.
+    cdsItens.Cancel();
+    cdsDados.Cancel();
+    cdsDados.CancelUpdates();
+    LimparNotasRef();
     NovaNota();
     if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
     auto h = [&](const char* Nome) -> TField& { return cdsDados.FieldByName(QLatin1String(Nome)); };
@@ -527,6 +533,7 @@ void TfrmCustomEmiNotaFiscalEnt::CarregarDocumento(TDataSet& Doc, TDataSet& Linh
         i("cst_cofins").Clear();
         cdsItens.Post();
     }
+    AtualizarTotais();
 }
 
 void TfrmCustomEmiNotaFiscalEnt::ReferenciarDocumento(TDataSet& Doc) {

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,8 +63,7 @@ void CopiarParaMemoria(TDataSet& Origem, TClientDataSet& Destino, const QList<QP
     Destino.Close();
     Destino.FieldDefs().Clear();
     for (const auto& f : Origem.Fields()) {
-        const TFieldType tipo = f->DataType();
-        Destino.FieldDefs().Add(f->FieldName(), tipo, tipo == ftString || tipo == ftWideString ? f->Size() : 0);
+        Destino.FieldDefs().Add(f->FieldName(), f->DataType(), f->Size());
     }
     for (const auto& e : Extras) Destino.FieldDefs().Add(e.first, e.second);
     Destino.CreateDataSet();
@@ -379,6 +379,8 @@ bool TfrmDlgCarregarDocFiscal::AbrirPorId(int Id) {
 }
 
 bool TfrmDlgCarregarDocFiscal::Abrir(const QString& Condicoes, const std::function<void(IConsulta&)>& Parametros) {
+    FCarregando = true;
+    auto fim = qScopeGuard([this] { FCarregando = false; });
     IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select n.id nota_id, n.* from notas n\r\nwhere ") + Condicoes +
                         QStringLiteral("\r\norder by n.id"));
@@ -409,7 +411,9 @@ void TfrmDlgCarregarDocFiscal::CarregarLinhas(int NotaId) {
     q->Open();
     CopiarParaMemoria(*q->GetDataSet(), cdsItens,
                       {{QStringLiteral("vr_comis_vend_calc"), ftCurrency}, {QStringLiteral("vr_comis_corr_calc"), ftCurrency}});
+    FCarregando = false;
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) CalcularComissoes();
+    FCarregando = true;
     cdsItens.First();
     cdsItens.FieldByName(QStringLiteral("selecionado")).OnValidate = [this](TField& C) { SelecionadoValidate(C); };
     TField& qtde = cdsItens.FieldByName(QStringLiteral("qtde_disponivel"));
@@ -418,7 +422,7 @@ void TfrmDlgCarregarDocFiscal::CarregarLinhas(int NotaId) {
 }
 
 void TfrmDlgCarregarDocFiscal::CalcularComissoes() {
-    if (FCalculando) return;
+    if (FCalculando || FCarregando) return;
     FCalculando = true;
     auto fim = qScopeGuard([this] { FCalculando = false; });
     const bool editando = cdsItens.State() == dsEdit || cdsItens.State() == dsInsert;
@@ -432,6 +436,7 @@ void TfrmDlgCarregarDocFiscal::CalcularComissoes() {
 }
 
 void TfrmDlgCarregarDocFiscal::SelecionadoValidate(TField& Campo) {
+    if (FCarregando) return;
     if (Campo.AsString() != QStringLiteral("T")) return;
     if (cdsItens.FieldByName(QStringLiteral("astatus")).AsString() == QStringLiteral("C") ||
         std::abs(cdsItens.FieldByName(QStringLiteral("qtde_disponivel")).AsFloat()) < 0.0001)
@@ -440,6 +445,7 @@ void TfrmDlgCarregarDocFiscal::SelecionadoValidate(TField& Campo) {
 }
 
 void TfrmDlgCarregarDocFiscal::QtdeValidate(TField& Campo) {
+    if (FCarregando) return;
     const double vendida = cdsItens.FieldByName(QStringLiteral("qtde_vendida")).AsFloat();
     const double devolvida = cdsItens.FieldByName(QStringLiteral("qtde_devolvida")).AsFloat();
     if (!EmissaoEntrada::QuantidadeDevolvivel(Campo.AsFloat(), vendida, devolvida))

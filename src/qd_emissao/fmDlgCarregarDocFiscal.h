@@ -70,4 +70,5 @@ private:
     TClientDataSet cdsDados, cdsItens;
     TDataSource DSDados, DSItens;
     bool FCalculando = false;
+    bool FCarregando = false;  // a document being copied in: its rows are not typed
 };
