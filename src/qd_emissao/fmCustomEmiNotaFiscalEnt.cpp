@@ -482,19 +482,25 @@ void TfrmCustomEmiNotaFiscalEnt::CarregarDocumento(TDataSet& Doc, TDataSet& Linh
 
     const QString cnpj = d("acgc").AsString().trimmed();
     if (!cnpj.isEmpty()) {
-        TFornecedores fornecedores(nullptr, FSessao->Contexto());
-        if (fornecedores.FindByCNPJCPF(cnpj)) {
-            h("ACODFORNECEDOR").SetValue(fornecedores.GetCodigo());
-        } else {
-            TClientes clientes(nullptr, FSessao->Contexto());
+        // In a session of its own: the form's transaction starts only with
+        // the save, and the supplier made of the customer is kept even when
+        // the note is never saved.
+        IConnectionSessionPtr sessao = Connection->NovaSessao();
+        sessao->StartTransaction();  // rolled back by the session when the load stops
+        TFornecedores fornecedores(nullptr, sessao->Contexto());
+        if (!fornecedores.FindByCNPJCPF(cnpj)) {
+            TClientes clientes(nullptr, sessao->Contexto());
             if (!clientes.FindByCNPJCPF(cnpj)) {
                 MessageBox(Format(QString::fromUtf8("Cliente não localizado. CNPJ: %s"), {cnpj}),
                            QStringLiteral("Localizar Fornecedor"), MB_OK | MB_ICONWARNING);
                 Abort();
             }
             clientes.CriarFornecedor();
-            if (fornecedores.FindByCNPJCPF(cnpj)) h("ACODFORNECEDOR").SetValue(fornecedores.GetCodigo());
+            fornecedores.FindByCNPJCPF(cnpj);
         }
+        const QVariant codigo = !fornecedores.IsEmpty() ? fornecedores.GetCodigo() : QVariant();
+        sessao->Commit();
+        if (!codigo.isNull()) h("ACODFORNECEDOR").SetValue(codigo);
     } else {
         h("FRETE").SetAsString(QStringLiteral("9"));
     }

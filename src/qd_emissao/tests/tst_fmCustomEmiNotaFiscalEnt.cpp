@@ -2,6 +2,7 @@
 // commissions a return takes back, the CFOP lists, and the loading of a sold
 // document for return with what is still returnable.
 #include "EmissaoSaiTeste.h"
+#include "SefazEmissaoTeste.h"
 
 #include <QdFotos.h>
 #include <fmCustomEmiNotaFiscalEnt.h>
@@ -164,8 +165,8 @@ protected:
                  {{QStringLiteral("m"), Modelo}, {QStringLiteral("c"), Cfop}});
         Executar(QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
                                 "nvalorliquido, astatus, aunidade, cst, npercicms, nvr_comissao_vend, "
-                                "nvr_comissao_corr) values (900, 1, '0001', 10, 20, 200, 200, 'E', 'UN', '000', 18, 50, "
-                                "0.0005)"));
+                                "nvr_comissao_corr, cod_ncm) values (900, 1, '0001', 10, 20, 200, 200, 'E', 'UN', '000', "
+                                "18, 50, 0.0005, '73181500')"));
     }
     // A stored return note (id Id) of Qtde units of "0001" referencing note 900.
     void Devolucao(int Id, double Qtde) {
@@ -424,6 +425,74 @@ TEST_F(TEntradaTest, TheScreensCFOPsAndTheReturnItemCheck) {
     EXPECT_EQ(Erro([&] { transf.ValidarCFOPItemUF(QStringLiteral("1202")); }),
               QString::fromUtf8("Informe um CFOP de transferência de entrada e tente novamente."));
     EXPECT_EQ(transf.Dados().FieldByName(QStringLiteral("MODELO")).AsString(), QStringLiteral("01"));
+}
+
+// A sales return end to end: the sold NF-e loaded, the CSTs completed, the
+// NF-e authorised inside the save, the goods back in stock, the seller's
+// commission taken back, and the document referenced so that loading it
+// again shows the reduced quantity.
+class TEntradaNFeTest : public TEntradaTest {
+protected:
+    void SetUp() override {
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
+        Parametro(QStringLiteral("serie_nfe = 1, ambiente = 2"));
+    }
+    void TearDown() override {
+        delete FTela;
+        Estacao.Desligar();
+    }
+    SefazEmissaoTeste::TEstacao Estacao;
+};
+
+TEST_F(TEntradaNFeTest, ASalesReturnIsAuthorisedAndReducesWhatIsReturnable) {
+    VendedorComConta(40, 2);
+    Executar(QStringLiteral("update contas set saldo = 100 where id = 640"));
+    Executar(QStringLiteral("update cliente set auf = 'SP', acidade = 'SAO PAULO', cod_municipio = '3550308', "
+                            "acep = '01310100', ind_ie = '9', cod_pais = '1058', atipo = 'F' where acodcliente = 1"));
+    NotaVendida(QStringLiteral("5102"));
+    Executar(QStringLiteral("update notas set auf = 'SP', acidade = 'SAO PAULO', cod_municipio = '3550308', acep = "
+                            "'01310100', abairro = 'BELA VISTA' where id = 900"));
+    auto& tela = Tela<TfrmEmiNFeEntDevVenda>();
+    TFormPtr<TfrmDlgCarregarDocFiscal> dlg(TForm::Create<TfrmDlgCarregarDocFiscal>());
+    ASSERT_TRUE(dlg->AbrirPorId(900));
+    dlg->Linhas().Edit();
+    dlg->Linhas().FieldByName(QStringLiteral("qtde_disponivel")).SetAsFloat(4);
+    dlg->Linhas().Post();
+    tela.CarregarDocumento(dlg->Documento(), dlg->Linhas());
+    TDataSet& d = tela.Dados();
+    if (d.State() != dsEdit && d.State() != dsInsert) d.Edit();
+    d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    d.FieldByName(QStringLiteral("IND_PRES")).SetAsString(QStringLiteral("1"));
+    d.Post();
+    TDataSet& i = tela.Itens();
+    i.First();
+    i.Edit();
+    i.FieldByName(QStringLiteral("cst_pis")).SetAsString(QStringLiteral("98"));
+    i.FieldByName(QStringLiteral("cst_cofins")).SetAsString(QStringLiteral("98"));
+    i.Post();
+    QdTeste::TCaixasRoteirizadas caixas;
+    try {
+        tela.actEmitirExecute();
+    } catch (...) {
+        ADD_FAILURE() << tela.memValidacoes->toPlainText().toStdString();
+        throw;
+    }
+
+    const QString id = Valor(QStringLiteral("select id from notas where tipo = 'E' and modelo = '55' and fin_nfe = '4'"));
+    ASSERT_NE(id, QStringLiteral("<none>")) << Estacao.Sefaz.Log().toStdString();
+    const fb::ParamValues nota{{QStringLiteral("id"), id.toInt()}};
+    EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || cfop || '|' || "
+                                   "cast(nvalorcomissao as integer) from notas where id = :id"),
+                    nota),
+              QStringLiteral("E|44|1202|20"));
+    EXPECT_EQ(Valor(QStringLiteral("select nota_id_ref from notas_ref where nota_id = :id"), nota), QStringLiteral("900"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
+                                   "'0001' and setor_id = 1")),
+              QStringLiteral("1004"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(saldo as integer) from contas where id = 640")), QStringLiteral("80"));
+    EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
+    ASSERT_TRUE(dlg->AbrirPorId(900));
+    EXPECT_EQ(dlg->Linhas().FieldByName(QStringLiteral("qtde_disponivel")).AsFloat(), 6);
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalEnt_impl
