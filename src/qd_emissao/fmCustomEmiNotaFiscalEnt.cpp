@@ -125,8 +125,16 @@ void TfrmCustomEmiNotaFiscalEnt::CriarComponentesEnt() {
         grade->addLayout(faixa, grade->rowCount(), 0);
     }
     Ligar(spdFindDest_Remet, &QToolButton::clicked, this, [this] { PesquisarParticipante(); });
-    // The order kind does not apply to an inbound note.
-    if (cboTipoPedido) cboTipoPedido->setVisible(false);
+    // The order kind does not apply to an inbound note: its label and box
+    // are hidden, the number field stays.
+    if (cboTipoPedido) {
+        cboTipoPedido->setVisible(false);
+        for (QLabel* l : findChildren<QLabel*>())
+            if (l->buddy() == cboTipoPedido) {
+                l->setObjectName(QStringLiteral("lblPedido"));
+                l->setVisible(false);
+            }
+    }
 }
 
 void TfrmCustomEmiNotaFiscalEnt::AfterConstruction() {

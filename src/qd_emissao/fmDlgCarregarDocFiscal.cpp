@@ -181,7 +181,7 @@ void TfrmDlgCarregarDocFiscal::CriarComponentes() {
         int Linha, Coluna, Largura;
     } campos[] = {{"Número", "documento", 0, 0, 1},         {"Série", "serie", 0, 1, 1},
                   {"Data Emissão", "dvenda", 0, 2, 1},      {"Data Ent / Sai", "dentsaid", 0, 3, 1},
-                  {"Chave de Acesso", "chave_acesso", 0, 4, 2}, {"Vr. Total Nota", "VALOR_CONTABIL", 0, 6, 1},
+                  {"Chave de Acesso", "chave_acesso", 0, 4, 3}, {"Vr. Total Nota", "VALOR_CONTABIL", 0, 7, 1},
                   {"CNPJ", "acgc", 2, 0, 2},                {"Nome / Razão Social", "anomecliente", 2, 2, 3},
                   {"Inscrição Estadual", "acgf", 2, 5, 1},  {"Fone / Fax", "afone", 2, 6, 1},
                   {"CEP", "acep", 4, 0, 1},                 {"Endereço", "aendereco", 4, 1, 3},
@@ -397,6 +397,13 @@ bool TfrmDlgCarregarDocFiscal::Abrir(const QString& Condicoes, const std::functi
         uma->ParamByName(QStringLiteral("id")).SetAsInteger(id);
         uma->Open();
         CopiarParaMemoria(*uma->GetDataSet(), cdsDados, {});
+        // Re-enabled, the controls show the row again in these formats.
+        cdsDados.DisableControls();
+        for (const char* c : {"valor_contabil", "ntotal"})
+            if (TField* f = cdsDados.FindField(QLatin1String(c))) f->SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+        for (const char* c : {"dvenda", "dentsaid"})
+            if (TField* f = cdsDados.FindField(QLatin1String(c))) f->SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+        cdsDados.EnableControls();
         CarregarLinhas(id);
         if (dbgItens->isVisible()) dbgItens->setFocus();
     }
@@ -412,6 +419,10 @@ void TfrmDlgCarregarDocFiscal::CarregarLinhas(int NotaId) {
     CopiarParaMemoria(*q->GetDataSet(), cdsItens,
                       {{QStringLiteral("vr_comis_vend_calc"), ftCurrency}, {QStringLiteral("vr_comis_corr_calc"), ftCurrency}});
     FCarregando = false;
+    for (const char* c : {"npreco", "nvalordesc", "nsubtotal", "vr_comis_vend_calc", "vr_comis_corr_calc"})
+        cdsItens.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+    for (const char* c : {"qtde_vendida", "qtde_devolvida", "qtde_disponivel"})
+        cdsItens.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral("###,##0.####"));
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) CalcularComissoes();
     FCarregando = true;
     cdsItens.First();

@@ -18,7 +18,8 @@ TfrmEmiNFeEntOutras::TfrmEmiNFeEntOutras(QWidget* Owner) : TfrmCustomEmiNotaFisc
     };
     addAction(actSetFocusDevolucao);
     if (auto* rotulo = findChild<QLabel*>(QStringLiteral("lblPedido"))) {
-        rotulo->setText(QStringLiteral("Devolução (Alt+D):"));
+        rotulo->setText(QString::fromUtf8("Devolução (Alt+D):"));
+        rotulo->setBuddy(edtNumPed);
         rotulo->setVisible(true);
     }
 }
