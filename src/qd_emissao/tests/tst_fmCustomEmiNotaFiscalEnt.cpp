@@ -14,6 +14,8 @@
 #include <uAppCoreExcecoes.h>
 #include <uEmissaoEntrada.h>
 #include <uEventos.h>
+#include <uAppCoreImagens.h>
+#include <uImpressoraRaw.h>
 
 #include <QScopeGuard>
 
@@ -123,6 +125,10 @@ protected:
                         {QStringLiteral("atipo"), QStringLiteral("J")},
                         {QStringLiteral("auf"), QStringLiteral("SP")},
                         {QStringLiteral("acidade"), QStringLiteral("SAO PAULO")},
+                        {QStringLiteral("aendereco"), QStringLiteral("RUA DAS FLORES")},
+                        {QStringLiteral("abairro"), QStringLiteral("CENTRO")},
+                        {QStringLiteral("acep"), QStringLiteral("01010000")},
+                        {QStringLiteral("cod_municipio"), QStringLiteral("3550308")},
                         {QStringLiteral("ind_ie"), QStringLiteral("1")}});
         // The product sold by the unit and bought by the box of 12.
         Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (901, "
@@ -425,6 +431,64 @@ TEST_F(TEntradaTest, TheScreensCFOPsAndTheReturnItemCheck) {
     EXPECT_EQ(Erro([&] { transf.ValidarCFOPItemUF(QStringLiteral("1202")); }),
               QString::fromUtf8("Informe um CFOP de transferência de entrada e tente novamente."));
     EXPECT_EQ(transf.Dados().FieldByName(QStringLiteral("MODELO")).AsString(), QStringLiteral("01"));
+}
+
+// A model-1 sales return typed on its screen: saved as model 01, series 1,
+// finality 4, its goods back in available stock
+// (only the movements with separate fiscal and physical stock), printed.
+TEST_F(TEntradaTest, AModel1SalesReturnIsSavedEnteredAndPrinted) {
+    const struct {
+        bool Romaneio;
+        const char* Estoque;  // sector 1 | the product's total, after the save
+    } casos[] = {{false, "1002|1002"}, {true, "1002|1000"}};
+    Executar(QStringLiteral("update produtos set nestoqatual = 1000 where acodproduto = '0001'"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Romaneio);
+        Parametro(c.Romaneio ? QStringLiteral("permite_emissao_romaneio = 'T'")
+                             : QStringLiteral("permite_emissao_romaneio = 'F'"));
+        QdTeste::GravarArquivo(ArquivoConfig, QByteArray("[Estacao]\r\nID=1\r\n[ImpressoraNotasFiscais]\r\n"
+                                                         "Nome_Imp_Padrao=Captura\r\n"));
+        LiberarLocalConfig();
+        TUtilitariosImpressao::SetListaImpressoras([] { return QStringList{QStringLiteral("Captura")}; });
+        auto restaurar = qScopeGuard([] { TUtilitariosImpressao::SetListaImpressoras({}); });
+        TCapturaImpressao impressao;
+        auto& tela = Tela<TfrmEmiNF1EntDevVenda>();
+        TDataSet& d = tela.Dados();
+        d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(50);
+        d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1202"));
+        d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+        TDataSet& i = tela.Itens();
+        i.Append();
+        auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
+        s("acodproduto", QStringLiteral("0001"));
+        s("aunidade", QStringLiteral("UN"));
+        s("nunid_trans", 1);
+        s("astatus", QStringLiteral("E"));
+        s("acodempresa", QStringLiteral("1"));
+        s("cfop", QStringLiteral("1202"));
+        s("cst", QStringLiteral("000"));
+        s("cst_pis", QStringLiteral("98"));
+        s("cst_cofins", QStringLiteral("98"));
+        s("nqtde", 2);
+        s("npreco", QVariant::fromValue(Currency(30)));
+        i.Post();
+        QdTeste::TCaixasRoteirizadas caixas;
+        tela.actEmitirExecute();
+        EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
+        EXPECT_EQ(Valor(QStringLiteral("select first 1 modelo || '|' || serie || '|' || "
+                                       "fin_nfe || '|' || tipo || '|' || acodfornecedor from notas where modelo = '01' "
+                                       "order by id desc")),
+                  QStringLiteral("01|1|4|E|50"));
+        EXPECT_EQ(Valor(QStringLiteral("select cast(e.nestoqatual as integer) || '|' || cast(p.nestoqatual as integer) "
+                                       "from produtos_estoque e join produtos p on p.acodproduto = e.acodproduto "
+                                       "where e.acodproduto = '0001' and e.setor_id = 1")),
+                  QLatin1String(c.Estoque));
+        EXPECT_EQ(impressao.Jobs().size(), 1);
+        Executar(QStringLiteral("update produtos_estoque set nestoqatual = 1000 where acodproduto = '0001'"));
+        Executar(QStringLiteral("update produtos set nestoqatual = 1000 where acodproduto = '0001'"));
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A sales return end to end: the sold NF-e loaded, the CSTs completed, the
