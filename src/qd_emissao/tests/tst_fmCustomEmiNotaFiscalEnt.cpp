@@ -433,6 +433,31 @@ TEST_F(TEntradaTest, TheScreensCFOPsAndTheReturnItemCheck) {
     EXPECT_EQ(transf.Dados().FieldByName(QStringLiteral("MODELO")).AsString(), QStringLiteral("01"));
 }
 
+// Under the blocking setting only purchases and inbound transfers wait for
+// their prices to be marked.
+TEST_F(TEntradaTest, PurchasesAndTransfersWaitForPriceMarking) {
+    Parametro(QStringLiteral("bloq_estoq_marc_prc = 'T'"));
+    const struct {
+        const char* Tipo;
+        const char* Marcada;
+    } casos[] = {{"02", "T"}, {"06", "T"}, {"03", "F"}, {"07", "F"}};
+    for (const auto& c : casos) {
+        delete FEnt;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto& f = Ent();
+        TDataSet& d = f.Dados();
+        d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(50);
+        d.FieldByName(QStringLiteral("ATIPO")).SetAsString(QLatin1String(c.Tipo));
+        d.FieldByName(QStringLiteral("AG_MARC_PRECO")).SetAsString(QStringLiteral("F"));
+        d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1949"));
+        const int id = f.InserirNota(d);
+        f.MarcarAguardandoPrecos(id);
+        EXPECT_EQ(NaTransacao(*f.FSessao, QStringLiteral("select ag_marc_preco from notas where id = %1").arg(id)),
+                  QLatin1String(c.Marcada))
+            << c.Tipo;
+    }
+}
+
 // A model-1 sales return typed on its screen: saved as model 01, series 1,
 // finality 4, its goods back in available stock
 // (only the movements with separate fiscal and physical stock), printed.
