@@ -9,6 +9,7 @@
 #include <fmDlgCarregarDocFiscal.h>
 #include <fmEmiNF1EntDevVenda.h>
 #include <fmEmiNF1TransfEnt.h>
+#include <fmEmiNFeEntOutras.h>
 #include <fmEmiNFeEntDevVenda.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
@@ -117,7 +118,8 @@ protected:
                                     "class_trib_ibs_cbs) values ") +
                      QLatin1String(t) + QStringLiteral(" matching (id)"));
         for (const char* o : {"('1202', 'DEVOLUCAO DE VENDA')", "('2202', 'DEVOLUCAO DE VENDA')",
-                              "('1102', 'COMPRA')", "('1152', 'TRANSFERENCIA')"})
+                              "('1102', 'COMPRA')", "('1152', 'TRANSFERENCIA')",
+                              "('1949', 'OUTRA ENTRADA')"})
             Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ") +
                      QLatin1String(o) + QStringLiteral(" matching (acodnatope)"));
         NovoFornecedor(50, QStringLiteral("DISTRIBUIDORA BETA LTDA"),
@@ -582,6 +584,53 @@ TEST_F(TEntradaNFeTest, ASalesReturnIsAuthorisedAndReducesWhatIsReturnable) {
     EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
     ASSERT_TRUE(dlg->AbrirPorId(900));
     EXPECT_EQ(dlg->Linhas().FieldByName(QStringLiteral("qtde_disponivel")).AsFloat(), 6);
+}
+
+// The NF-e of other inbound operations (the hub's NF-e inbound transfer
+// opens it): typed, authorised inside the save, its goods in stock.
+TEST_F(TEntradaNFeTest, AnOtherInboundNFeIsAuthorised) {
+    auto& tela = Tela<TfrmEmiNFeEntOutras>();
+    TDataSet& d = tela.Dados();
+    d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(50);
+    d.FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(23);
+    d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1949"));
+    d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    d.FieldByName(QStringLiteral("IND_PRES")).SetAsString(QStringLiteral("1"));
+    TDataSet& i = tela.Itens();
+    i.Append();
+    auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
+    s("acodproduto", QStringLiteral("0001"));
+    s("aunidade", QStringLiteral("UN"));
+    s("nunid_trans", 1);
+    s("astatus", QStringLiteral("E"));
+    s("acodempresa", QStringLiteral("1"));
+    s("cfop", QStringLiteral("1949"));
+    s("cst", QStringLiteral("000"));
+    s("cst_pis", QStringLiteral("99"));
+    s("cst_cofins", QStringLiteral("99"));
+    s("nqtde", 5);
+    s("npreco", QVariant::fromValue(Currency(8)));
+    s("vr_base_pis", QVariant::fromValue(Currency(40)));
+    s("vr_base_cofins", QVariant::fromValue(Currency(40)));
+    i.Post();
+    QdTeste::TCaixasRoteirizadas caixas;
+    try {
+        tela.actEmitirExecute();
+    } catch (...) {
+        ADD_FAILURE() << tela.memValidacoes->toPlainText().toStdString();
+        throw;
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || tipo || '|' || "
+                                   "acodfornecedor || '|' || ag_marc_preco from notas where modelo = '55' and cfop = "
+                                   "'1949'")),
+              QStringLiteral("E|44|E|50|F"))
+        << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist where observacoes = 'NOTA FISCAL EMITIDA VIA "
+                                   "EMISSÃO DE NF DE ENTRADA'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
+                                   "'0001' and setor_id = 1")),
+              QStringLiteral("1005"));
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalEnt_impl
