@@ -413,6 +413,22 @@ TEST_F(TEntradaTest, ACouponIsReferencedAndAnInboundDocumentRefused) {
     EXPECT_EQ(outra.Dados().FieldByName(QStringLiteral("ACODFORNECEDOR")).AsInteger(), 50);
 }
 
+// A document whose CPF/CNPJ is neither a supplier's nor a customer's is
+// not loaded: the user is told, and nothing of it reaches the note.
+TEST_F(TEntradaTest, ADocumentOfAnUnknownPersonIsNotLoaded) {
+    NotaVendida(QStringLiteral("6102"));
+    Executar(QStringLiteral("update notas set acgc = '11144477735' where id = 900"));
+    auto& tela = Tela<TfrmEmiNF1EntDevVenda>();
+    TFormPtr<TfrmDlgCarregarDocFiscal> dlg(TForm::Create<TfrmDlgCarregarDocFiscal>());
+    ASSERT_TRUE(dlg->AbrirPorId(900));
+    QdTeste::TCaixasRoteirizadas caixas;
+    EXPECT_EQ(Erro([&] { tela.CarregarDocumento(dlg->Documento(), dlg->Linhas()); }), QStringLiteral("<abort>"));
+    EXPECT_EQ(caixas.Ultima().Texto, QStringLiteral("Cliente não localizado. CNPJ: 11144477735"));
+    EXPECT_EQ(tela.cdsNotasRef.RecordCount(), 0);
+    EXPECT_EQ(tela.Itens().RecordCount(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from fornecedor where acgc = '11144477735'")), QStringLiteral("0"));
+}
+
 // The return screens take return CFOPs only, the transfer screen transfer
 // CFOPs only; a return item needs both PIS and COFINS CSTs.
 TEST_F(TEntradaTest, TheScreensCFOPsAndTheReturnItemCheck) {
