@@ -453,13 +453,18 @@ void TfrmCustomEmiNotaFiscalEnt::EstornarComissoes(int NotaId) {
 // "Carregar Doc.".
 void TfrmCustomEmiNotaFiscalEnt::actCarregarDocumentoExecute() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto fim = qScopeGuard([this] {
-        QApplication::restoreOverrideCursor();
-        ValidarItens();
-    });
-    TfrmDlgCarregarDocFiscal dlg;
-    if (dlg.ShowModal() != mrOk) return;
-    CarregarDocumento(dlg.Documento(), dlg.Linhas());
+    auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    // The items are checked again whatever became of the load (a cancelled
+    // dialog, a refused document), and only then the load's own error goes on.
+    std::exception_ptr falha;
+    try {
+        TfrmDlgCarregarDocFiscal dlg;
+        if (dlg.ShowModal() == mrOk) CarregarDocumento(dlg.Documento(), dlg.Linhas());
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    ValidarItens();
+    if (falha) std::rethrow_exception(falha);
 }
 
 void TfrmCustomEmiNotaFiscalEnt::CarregarDocumento(TDataSet& Doc, TDataSet& Linhas) {
