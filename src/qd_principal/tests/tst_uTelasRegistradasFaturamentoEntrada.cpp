@@ -78,23 +78,30 @@ TEST_F(TTelasFaturamentoEntradaTest, EveryScreenOpensFromItsAction) {
 }
 
 TEST_F(TTelasFaturamentoEntradaTest, TheDemoSaleLoadsWithWhatIsLeftToReturn) {
-    TFormPtr<TfrmDlgCarregarDocFiscal> dlg(TForm::Create<TfrmDlgCarregarDocFiscal>());
-    dlg->show();
-    dlg->edtNumDocumento->setText(QStringLiteral("17900"));
-    dlg->edtNumSerieNF->setText(QStringLiteral("001"));
-    dlg->cboNumCaixa->setCurrentText(QStringLiteral("1"));
-    ASSERT_TRUE(dlg->AbrirDocumento());
-    TDataSet& l = dlg->Linhas();
-    EXPECT_EQ(l.FieldByName(QStringLiteral("qtde_vendida")).AsFloat(), 10);
-    EXPECT_EQ(l.FieldByName(QStringLiteral("qtde_devolvida")).AsFloat(), 4);
-    EXPECT_EQ(l.FieldByName(QStringLiteral("qtde_disponivel")).AsFloat(), 6);
-    EXPECT_EQ(l.FieldByName(QStringLiteral("vr_comis_vend_calc")).AsCurrency(), Currency(30));
-    FotografarWidget(*dlg, QStringLiteral("fmDlgCarregarDocFiscal_demo"));
-
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeDevVenda"))->Execute());
     std::unique_ptr<TfrmCustomEmiNotaFiscalEnt> tela(Aberta(QStringLiteral("frmEmiNFeEntDevVenda")));
     ASSERT_NE(tela, nullptr);
-    tela->CarregarDocumento(dlg->Documento(), dlg->Linhas());
+    // "Carregar Doc." with the user finding the sale by its number.
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& Form) {
+        auto& dlg = dynamic_cast<TfrmDlgCarregarDocFiscal&>(Form);
+        dlg.edtNumDocumento->setText(QStringLiteral("17900"));
+        dlg.edtNumSerieNF->setText(QStringLiteral("001"));
+        dlg.cboNumCaixa->setCurrentText(QStringLiteral("1"));
+        EXPECT_TRUE(dlg.AbrirDocumento());
+        TDataSet& l = dlg.Linhas();
+        EXPECT_EQ(l.FieldByName(QStringLiteral("qtde_vendida")).AsFloat(), 10);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("qtde_devolvida")).AsFloat(), 4);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("qtde_disponivel")).AsFloat(), 6);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("vr_comis_vend_calc")).AsCurrency(), Currency(30));
+        FotografarWidget(dlg, QStringLiteral("fmDlgCarregarDocFiscal_demo"));
+        dlg.ValidarOk();
+        return int(mrOk);
+    });
+    // The loaded item still lacks its PIS and COFINS codes: the check says so.
+    tela->actCarregarDocumento->Execute();
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("CST PIS inválido para emissão de nota fiscal eletrônica"));
     TDataSet& d = tela->Dados();
     EXPECT_EQ(d.FieldByName(QStringLiteral("CFOP")).AsString(), QStringLiteral("1202"));
     EXPECT_EQ(d.FieldByName(QStringLiteral("ANOMECLIENTE")).AsString(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
