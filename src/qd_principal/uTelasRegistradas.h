@@ -25,6 +25,10 @@ void RegistrarTelasEmissaoSaidaSemPedido(TMainFormController& Hub);
 void RegistrarTelasEmissaoSaidaOutras(TMainFormController& Hub);
 void RegistrarTelasEmissaoSaidaSimples(TMainFormController& Hub);
 
+// The inbound notes issued by the company: sales returns, other inbound
+// operations and inbound transfers (NF-e and model 1).
+void RegistrarTelasEmissaoEntrada(TMainFormController& Hub);
+
 // The purchasing queries: the purchase-order advanced query.
 void RegistrarTelasConsultasCompras(TMainFormController& Hub);
 
