@@ -12,8 +12,8 @@
 
 namespace tst_uDeclaracoesImportacao_impl {
 
-struct TNota {
-    TNota() {
+struct TNotaDI {
+    TNotaDI() {
         CriarCamposNota(Dados, Itens, Pgtos, ContasReceber, NotasRef, ItensDI, Adicao, SeriaisProducao);
         Dados.Append();
         Itens.Append();
@@ -64,7 +64,7 @@ TEST(DeclaracoesImportacao, EachCheckOfADeclarationInOrder) {
         {{{"UF_TERCEIRO", QStringLiteral("EX")}}, "Item 7: A UF do encomendante é inválida"},
     };
     for (const auto& c : casos) {
-        TNota n;
+        TNotaDI n;
         n.NovaDI(c.Mudancas);
         const QString problema = DeclaracoesImportacao::ProblemaDI(n.ItensDI, 7);
         EXPECT_EQ(Inicio(problema), QString::fromUtf8(c.Inicio)) << problema.toStdString();
@@ -72,14 +72,14 @@ TEST(DeclaracoesImportacao, EachCheckOfADeclarationInOrder) {
 }
 
 TEST(DeclaracoesImportacao, TheTransportWayMessageListsTheCodesOnLinesOfTheirOwn) {
-    TNota n;
+    TNotaDI n;
     n.NovaDI({{"VIA_TRANSPORTE", 0}});
     EXPECT_TRUE(DeclaracoesImportacao::ProblemaDI(n.ItensDI, 7)
                     .contains(QString::fromUtf8("\r\n\r\nValores Válidos: \r\n  1=Maritima;\r\n")));
 }
 
 TEST(DeclaracoesImportacao, AnAdditionNeedsItsNumberAndManufacturer) {
-    TNota n;
+    TNotaDI n;
     n.NovaDI({});
     n.ItensDI.Post();
     n.Adicao.Append();
@@ -111,7 +111,7 @@ class TDeclaracoesBanco : public TBancoNegocio {};
 // Additions keep their list order but are renumbered from 1, whatever NUM_SEQ
 // the screen gave them after deletions; empty texts are stored as nulls.
 TEST_F(TDeclaracoesBanco, TheDeclarationsOfAnItemAreStoredWithAdditionsNumberedInOrder) {
-    TNota n;
+    TNotaDI n;
     n.NovaDI({{"FORMA_IMPORTACAO", 2}, {"CNPJ", QStringLiteral("11.222.333/0001-81")}, {"UF_TERCEIRO", QStringLiteral("RJ")}});
     n.ItensDI.FieldByName(QStringLiteral("VR_AFRMM")).SetAsCurrency(Currency(12.34));
     n.ItensDI.Post();
@@ -152,7 +152,7 @@ TEST_F(TDeclaracoesBanco, TheDeclarationsOfAnItemAreStoredWithAdditionsNumberedI
 }
 
 TEST_F(TDeclaracoesBanco, AnItemWithoutDeclarationsWritesNothing) {
-    TNota n;
+    TNotaDI n;
     IConnectionSessionPtr sessao = NovaSessaoIniciada();
     DeclaracoesImportacao::GravarDI(sessao->GetDatabase(), sessao->GetTransaction(), n.ItensDI, 41, 1);
     sessao->Commit();

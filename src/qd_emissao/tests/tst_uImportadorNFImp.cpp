@@ -13,8 +13,8 @@
 
 namespace tst_uImportadorNFImp_impl {
 
-struct TNota {
-    TNota() {
+struct TNotaArquivo {
+    TNotaArquivo() {
         CriarCamposNota(Dados, Itens, Pgtos, ContasReceber, NotasRef, ItensDI, Adicao, SeriaisProducao);
         Dados.Append();
     }
@@ -67,7 +67,7 @@ protected:
 
     QdTeste::TPastaTemporaria Pasta;
     QString Arquivo;
-    TNota Nota;
+    TNotaArquivo Nota;
 };
 
 }  // namespace tst_uImportadorNFImp_impl
