@@ -208,6 +208,7 @@ protected:
     // ---- hooks ---------------------------------------------------------------
     virtual void AntesCarregarProduto() {}
     virtual void AntesCopiarParaTodos() {}
+    QString CampoCopiado;  // the column CopiarValorParaTodos is copying
     virtual void DepoisCopiarParaTodos() {}
     virtual void CarregarSetores();
     virtual void CalcularCamposNota();

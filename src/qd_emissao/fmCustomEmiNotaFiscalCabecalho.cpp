@@ -369,8 +369,12 @@ void TfrmCustomEmiNotaFiscal::ProdutoDigitado(const QString& Coluna) {
 }
 
 void TfrmCustomEmiNotaFiscal::CopiarValorParaTodos(const QString& Campo) {
+    CampoCopiado = Campo;
     AntesCopiarParaTodos();
-    auto depois = qScopeGuard([this] { DepoisCopiarParaTodos(); });
+    auto depois = qScopeGuard([this] {
+        DepoisCopiarParaTodos();
+        CampoCopiado.clear();
+    });
     const QString valor = cdsItens.FieldByName(Campo).AsString();
     EditarTodosOsItens([&] {
         cdsItens.Edit();

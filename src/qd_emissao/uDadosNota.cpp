@@ -214,7 +214,7 @@ void DefinirCamposItens(TFieldDefs& Defs) {
              "perc_icms_inter", "perc_fcp_uf_dest",  "npercipi",        "perc_ipi_devolucao", "niss",
              "perc_pis",       "perc_cofins",        "perc_is",         "perc_ibs_uf",       "perc_ibs_mun",
              "perc_cbs",       "aliq_nac_fed",       "aliq_imp_fed",    "aliq_est",          "aliq_mun",
-             "nperc_comiss_classe"});
+             "nperc_comiss_classe", "qtde_vendida"});
     Definir(Defs, Dinheiro,
             {"npreco",             "nprecocompra",       "nprecocusto",       "nprecocontabil",    "ncalcsubtotal",
              "nsubtotal",          "vr_desc",            "nvalordesc",        "VrLiquido",         "vr_liq",
@@ -307,6 +307,9 @@ void CriarCamposCalculadosItens(TDataSet& Itens) {
     Itens.AddField(QStringLiteral("AliqTrib"), ftFloat, 0, fkCalculated);
     Itens.AddField(QStringLiteral("npreco_trans"), Dinheiro, CasasDinheiro, fkCalculated);
     Itens.AddField(QStringLiteral("nqtde_trans"), ftFloat, 0, fkCalculated);
+    // The commissions a returned line takes back (inbound screens).
+    Itens.AddField(QStringLiteral("vr_comis_vend_calc"), Dinheiro, CasasDinheiro, fkCalculated);
+    Itens.AddField(QStringLiteral("vr_comis_corr_calc"), Dinheiro, CasasDinheiro, fkCalculated);
     Itens.Aggregates().Add(QStringLiteral("QtdeItens"), QStringLiteral("SUM(NQTDE)"));
     Itens.Aggregates().Add(QStringLiteral("QtdeProdutos"), QStringLiteral("COUNT(acodproduto)"));
     Itens.SetAggregatesActive(true);

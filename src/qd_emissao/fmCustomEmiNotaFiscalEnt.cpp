@@ -1,0 +1,564 @@
+#include "fmCustomEmiNotaFiscalEnt.h"
+
+#include "fmDlgCarregarDocFiscal.h"
+#include "uEmissaoEntrada.h"
+#include "uMotorFiscalNota.h"
+
+#include <Dinheiro.h>
+#include <IBSQL.h>
+#include <MessageHook.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmClientes.h>
+#include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
+#include <dmContas.h>
+#include <dmDocumentosFiscais.h>
+#include <dmFornecedores.h>
+#include <dmProdutos.h>
+#include <dmUsuarios.h>
+#include <dmVendedores.h>
+#include <fmDlgPesquisaCSTIPI.h>
+#include <fmDlgPesquisaForn.h>
+#include <uAppCore.h>
+#include <uAppCoreExcecoes.h>
+#include <uAppCoreLogger.h>
+#include <uEmpresaAtual.h>
+#include <uQD_Classes.h>
+#include <ztDBEdits.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace fmCustomEmiNotaFiscalEnt_impl {
+
+// The header insert's columns, in the order the note table was always
+// written; sub_serie and emitida are literals.
+const char* const ColunasNota[] = {
+    "sestacao", "tipo", "especie", "documento", "dvenda", "ntotal", "nvalordesc", "ntotdescit", "aobservacao",
+    "acodfornecedor", "anomecliente", "acodvendedor", "acodusuario", "astatus", "ag_marc_preco", "nvalorcomissao",
+    "can_cancel", "cfop", "dentsaid", "frete", "tipofatura", "aidf", "modelo", "serie", "sub_serie", "valor_frete",
+    "outras_despesas", "valor_contabil", "icms_retido", "base_icms_normal", "vr_icms_normal", "base_isentas",
+    "base_outras", "base_nao_trib_icms", "base_antecipado", "icms_antecipado", "base_calc_2", "base_calc_3",
+    "vr_icms_2", "vr_icms_3", "vr_icms_subst", "base_icms_subst", "base_ipi", "valor_ipi", "vr_isentas_ipi",
+    "vr_outras_ipi", "valor_seguro", "acodempresa", "is_venda", "transportador_id", "selo", "base_reducao", "base_iss",
+    "vr_iss", "volumes", "volumes_esp", "npeso_bruto", "npeso_liq", "pedido_id", "tipo_nota_id", "setor_id",
+    "limpresso", "acodcorretor", "nvrdescsuframa", "aendereco", "nnumero", "abairro", "acidade", "auf", "acep",
+    "afone", "acgc", "acgf", "data_atual", "valor_agregado", "cfop_adicional", "form_ini", "form_fin",
+    "aobs_adicional", "numero_serie_ecf", "is_nf_servico", "num_ecf", "npercicmsfrete", "selo_fin", "cod_municipio",
+    "tipopreconfentrada", "cupom_id", "fin_nfe", "ind_pres", "emitida", "ambiente", "obs_fisco", "vr_tot_imp_fed",
+    "vr_tot_imp_est", "vr_tot_imp_mun", "vr_tot_imp", "md5", "end_entrega_id", "vr_ii", "destacar_trib_ibpt",
+    "vr_custo_adic", "vr_custo_adic_frete", "vr_base_fcp", "vr_fcp", "vr_base_fcp_st", "vr_fcp_st",
+    "vr_base_fcp_st_ret", "vr_fcp_st_ret", "ind_final", "crt", "vr_base_icms_uf_dest", "vr_icms_uf_dest",
+    "vr_base_fcp_uf_dest", "vr_fcp_uf_dest", "vr_base_is", "vr_is", "vr_base_ibs_cbs", "vr_ibs_uf", "vr_ibs_mun",
+    "vr_cbs", "vr_nf_tot"};
+
+// Written null here; the base rewrites the texts by an update after the
+// insert. nnumero stays null as the inbound header always wrote it.
+const char* const ColunasNulas[] = {"aobservacao",      "acodcorretor", "form_ini", "form_fin", "aobs_adicional",
+                                    "numero_serie_ecf", "num_ecf",      "cupom_id", "obs_fisco", "selo", "nnumero"};
+
+bool Em(const char* Coluna, const char* const* Inicio, const char* const* Fim) {
+    for (auto c = Inicio; c != Fim; ++c)
+        if (qstrcmp(*c, Coluna) == 0) return true;
+    return false;
+}
+
+bool Vazio(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
+
+IConsultaPtr Comando(IConnectionSession& Sessao, const QString& Sql) {
+    IConsultaPtr q = Sessao.NovaConsulta();
+    q->GetSQL().SetText(Sql);
+    return q;
+}
+
+const Currency Tolerancia = Currency::FromUnits(10);  // "above zero" is above 0,001
+
+}  // namespace fmCustomEmiNotaFiscalEnt_impl
+
+using namespace fmCustomEmiNotaFiscalEnt_impl;
+
+TfrmCustomEmiNotaFiscalEnt::TfrmCustomEmiNotaFiscalEnt(QWidget* Owner) : TfrmCustomEmiNotaFiscal(Owner) {
+    CriarComponentesEnt();
+}
+
+TfrmCustomEmiNotaFiscalEnt::~TfrmCustomEmiNotaFiscalEnt() = default;
+
+void TfrmCustomEmiNotaFiscalEnt::CriarComponentesEnt() {
+    setObjectName(QStringLiteral("frmCustomEmiNotaFiscalEnt"));
+    SetCaption(QString::fromUtf8("Emissão de Notas Fiscais de Entrada"));
+
+    actCarregarDocumento = new TAction(&ActionList1, QStringLiteral("actCarregarDocumento"));
+    actCarregarDocumento->SetCaption(QStringLiteral("Carregar Doc."));
+    actCarregarDocumento->SetImageIndex(10);
+    actCarregarDocumento->OnExecute = [this](TAction&) { actCarregarDocumentoExecute(); };
+    MainToolBar->addAction(actCarregarDocumento);
+    tbCarregarDocumento = qobject_cast<QToolButton*>(MainToolBar->widgetForAction(actCarregarDocumento));
+    if (tbCarregarDocumento) tbCarregarDocumento->setObjectName(QStringLiteral("tbCarregarDocumento"));
+    actCarregarDocumento->SetVisible(false);
+
+    spdFindDest_Remet = new QToolButton(tsGeral);
+    spdFindDest_Remet->setObjectName(QStringLiteral("spdFindDest_Remet"));
+    spdFindDest_Remet->setText(QStringLiteral("..."));
+    spdFindDest_Remet->setToolTip(QStringLiteral("Clique aqui ou pressione F3 para pesquisar um fornecedor"));
+    ckbDestacarDEntSai = new QCheckBox(QStringLiteral("Destacar Data Ent/Sai"), tsGeral);
+    ckbDestacarDEntSai->setObjectName(QStringLiteral("ckbDestacarDEntSai"));
+    ckbDestacarDEntSai->setChecked(true);
+    if (auto* grade = qobject_cast<QGridLayout*>(tsGeral->layout())) {
+        for (int i = 0; i < grade->count(); ++i) {
+            auto* linha = qobject_cast<QHBoxLayout*>(grade->itemAt(i)->layout());
+            const int pos = linha ? linha->indexOf(edtDest_Remet) : -1;
+            if (pos < 0) continue;
+            linha->insertWidget(pos + 1, spdFindDest_Remet);
+            break;
+        }
+        auto* faixa = new QHBoxLayout;
+        faixa->addWidget(ckbDestacarDEntSai);
+        faixa->addStretch(1);
+        grade->addLayout(faixa, grade->rowCount(), 0);
+    }
+    Ligar(spdFindDest_Remet, &QToolButton::clicked, this, [this] { PesquisarParticipante(); });
+    // The order kind does not apply to an inbound note.
+    if (cboTipoPedido) cboTipoPedido->setVisible(false);
+}
+
+void TfrmCustomEmiNotaFiscalEnt::AfterConstruction() {
+    // Read once: a change of the setting reaches only screens opened later.
+    FBloqEstoqMarcPrc = Config && Config->GetBloqEstoqMarcPrc();
+    TfrmCustomEmiNotaFiscal::AfterConstruction();
+    auto anterior = cdsItens.OnCalcFields;
+    cdsItens.OnCalcFields = [this, anterior](TDataSet& D) {
+        if (anterior) anterior(D);
+        CalcularComissoesItem(D);
+    };
+    if (TField* preco = cdsItens.FindField(QStringLiteral("npreco")))
+        preco->SetDisplayFormat(QStringLiteral("###,###,##0.000000"));
+}
+
+void TfrmCustomEmiNotaFiscalEnt::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == TShiftState() && focusWidget() == edtDest_Remet) {
+        Key = 0;
+        PesquisarParticipante();
+        return;
+    }
+    TfrmCustomEmiNotaFiscal::FormKeyDown(Key, Shift);
+}
+
+void TfrmCustomEmiNotaFiscalEnt::CalcularComissoesItem(TDataSet& Itens) {
+    TField* vend = Itens.FindField(QStringLiteral("vr_comis_vend_calc"));
+    TField* corr = Itens.FindField(QStringLiteral("vr_comis_corr_calc"));
+    if (!vend || !corr) return;
+    const double vendida = Itens.FieldByName(QStringLiteral("qtde_vendida")).AsFloat();
+    const double qtde = Itens.FieldByName(QStringLiteral("nqtde")).AsFloat();
+    vend->SetAsCurrency(EmissaoEntrada::ComissaoDevolvida(
+        qtde, vendida, Itens.FieldByName(QStringLiteral("nvr_comissao_vend")).AsCurrency()));
+    corr->SetAsCurrency(EmissaoEntrada::ComissaoDevolvida(
+        qtde, vendida, Itens.FieldByName(QStringLiteral("nvr_comissao_corr")).AsCurrency()));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+QString TfrmCustomEmiNotaFiscalEnt::ObterTextoHistorico() {
+    return QString::fromUtf8("NOTA FISCAL EMITIDA VIA EMISSÃO DE NOTAS FISCAIS DE ENTRADA");
+}
+
+QString TfrmCustomEmiNotaFiscalEnt::ObterSQLTiposNota() {
+    return QStringLiteral("select * from tipos_nota where atipo in ('02','03','06','07') order by atipo,id");
+}
+
+void TfrmCustomEmiNotaFiscalEnt::HabilitarParticipante(bool Habilitar) { edtDest_Remet->setEnabled(Habilitar); }
+
+void TfrmCustomEmiNotaFiscalEnt::PesquisarParticipante() {
+    IBundlePtr dados;
+    if (!TfrmDlgPesquisaForn::Pesquisar(dados)) return;
+    if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
+    cdsDados.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(dados->GetInteger(QStringLiteral("codigo")));
+}
+
+void TfrmCustomEmiNotaFiscalEnt::PesquisarCSTIPI() {
+    QString cst;
+    if (!TfrmDlgPesquisaCSTIPI::SelecionarPorTipo(cst, 0)) return;
+    if (cdsItens.State() != dsEdit && cdsItens.State() != dsInsert) cdsItens.Edit();
+    cdsItens.FieldByName(QStringLiteral("cst_ipi")).SetAsString(cst);
+}
+
+void TfrmCustomEmiNotaFiscalEnt::AntesCopiarParaTodos() {
+    const QString campo = CampoCopiado.toLower();
+    FCopiandoCSTPIS = campo == QStringLiteral("cst_pis");
+    FCopiandoCSTCOFINS = campo == QStringLiteral("cst_cofins");
+}
+
+void TfrmCustomEmiNotaFiscalEnt::DepoisCopiarParaTodos() {
+    FCopiandoCSTPIS = false;
+    FCopiandoCSTCOFINS = false;
+}
+
+void TfrmCustomEmiNotaFiscalEnt::ValidarCSTPISCOFINS(TDataSet& Itens) {
+    if (!FCopiandoCSTCOFINS && Itens.FieldByName(QStringLiteral("cst_pis")).AsString().trimmed().isEmpty())
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("CST PIS inválido para emissão de nota fiscal eletrônica"));
+    if (!FCopiandoCSTPIS && Itens.FieldByName(QStringLiteral("cst_cofins")).AsString().trimmed().isEmpty())
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("CST COFINS inválido para emissão de nota fiscal eletrônica"));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The supplier.
+void TfrmCustomEmiNotaFiscalEnt::CarregarParticipante(const QVariant& Codigo) {
+    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
+    q->GetSQL().SetText(
+        QStringLiteral("select f.arazaosocial anome, f.afone, f.acgc, f.acgf, f.acpf, f.atipo, \r\n"
+                       "f.aendereco, f.nnumero, f.abairro, f.acidade, f.auf, f.acep, f.cod_municipio, f.cod_pais, "
+                       "f.doc_estrangeiro, f.ind_ie, f.crt \r\nfrom fornecedor f \r\n"
+                       "where f.acodfornecedor = :codigo and f.acodempresa = :acodempresa"));
+    q->Params().ParamByName(QStringLiteral("codigo")).SetValue(Codigo);
+    q->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    q->Open();
+    auto fechar = qScopeGuard([&] { q->Close(); });
+    if (q->IsEmpty()) {
+        if (FMotor) {
+            TParticipanteFiscal p = FMotor->Participante();
+            p.TipoICMS = 1;
+            FMotor->SetParticipante(p);
+        }
+        if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
+        cdsDados.FieldByName(QStringLiteral("ACODFORNECEDOR")).Clear();
+        LimparParticipante();
+        MessageBox(QString::fromUtf8("Destinatário/Rementente não cadastrado!"),
+                   QString::fromUtf8("Destinatário/Rementente"), MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
+    cdsDados.FieldByName(QStringLiteral("IND_FINAL"))
+        .SetAsString(q->GetFieldValue(QStringLiteral("ind_ie")).toString() == QStringLiteral("9") ? QStringLiteral("T")
+                                                                                                 : QStringLiteral("F"));
+    PreencherParticipante(*q->GetDataSet());
+    HabilitarEmbarque(cdsDados.FieldByName(QStringLiteral("AUF")).AsString() == QStringLiteral("EX"));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The header row.
+QString TfrmCustomEmiNotaFiscalEnt::ObterSQLInsertNota() {
+    QStringList colunas{QStringLiteral("id")}, valores{QStringLiteral("gen_id(notas_idgen, 1)")};
+    for (const char* c : ColunasNota) {
+        colunas << QLatin1String(c);
+        if (qstrcmp(c, "sub_serie") == 0)
+            valores << QStringLiteral("NULL");
+        else if (qstrcmp(c, "emitida") == 0)
+            valores << QStringLiteral("'T'");
+        else
+            valores << u':' + QLatin1String(c);
+    }
+    return QStringLiteral("insert into notas (%1) \r\nvalues (%2) \r\nreturning id")
+        .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+}
+
+void TfrmCustomEmiNotaFiscalEnt::AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados) {
+    // The dates the row is written with go back to the header first, so the
+    // record digest and the stock movements see the stored values.
+    const TDateTime agora = Now();
+    Dados.FieldByName(QStringLiteral("DVENDA")).SetAsDateTime(agora);
+    TField& entSai = Dados.FieldByName(QStringLiteral("DENTSAID"));
+    if (ckbDestacarDEntSai->isChecked())
+        entSai.SetAsDateTime(agora);
+    else
+        entSai.Clear();
+    for (const char* c : ColunasNota) {
+        if (qstrcmp(c, "sub_serie") == 0 || qstrcmp(c, "emitida") == 0) continue;
+        TParam& p = Comando.ParamByName(QLatin1String(c));
+        if (Em(c, std::begin(ColunasNulas), std::end(ColunasNulas))) {
+            p.Clear();
+        } else if (qstrcmp(c, "limpresso") == 0) {
+            p.SetAsString(QStringLiteral("F"));
+        } else if (qstrcmp(c, "selo_fin") == 0) {
+            p.SetAsInteger(0);
+        } else if (qstrcmp(c, "data_atual") == 0) {
+            p.SetAsDateTime(agora);
+        } else if (qstrcmp(c, "md5") == 0) {
+            p.SetAsString(TDocumentosFiscais::CalcularHash(Dados));
+        } else {
+            TField* f = Dados.FindField(QLatin1String(c));
+            p.SetValue(f ? f->Value() : QVariant());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Stock.
+void TfrmCustomEmiNotaFiscalEnt::AtualizarEstoque(int NotaId, int) { BaixarEstoque(NotaId, false); }
+
+void TfrmCustomEmiNotaFiscalEnt::BaixarEstoque(int NotaId, bool SomenteMovimentos) {
+    const QString atipo = cdsDados.FieldByName(QStringLiteral("ATIPO")).AsString();
+    auto opcoes = std::make_shared<TBundle>();
+    opcoes->SetBoolean(QStringLiteral("atlz_pelo_custo_medio"), true);
+    {
+        IConsultaPtr t = Comando(*FSessao, QStringLiteral("select latlz_frete, latlz_icms, latlz_ipi from tipos_nota "
+                                                          "where id = :id"));
+        t->ParamByName(QStringLiteral("id")).SetValue(cdsDados.FieldByName(QStringLiteral("TIPO_NOTA_ID")).Value());
+        t->Open();
+        for (const char* c : {"frete", "icms", "ipi"})
+            opcoes->SetBoolean(QStringLiteral("atlz_") + QLatin1String(c),
+                               !t->IsEmpty() && t->GetFieldValue(QStringLiteral("latlz_") + QLatin1String(c))
+                                                        .toString() == QStringLiteral("T"));
+    }
+    std::unique_ptr<TProdutos> produtos =
+        SomenteMovimentos ? std::make_unique<TProdutosExP>(nullptr, FSessao->Contexto(), false, 0)
+                          : std::make_unique<TProdutos>(nullptr, FSessao->Contexto(), false, 0);
+    cdsItens.DisableControls();
+    auto religar = qScopeGuard([this] {
+        cdsItens.First();
+        cdsItens.EnableControls();
+    });
+    const QVariant fornecedor = cdsDados.FieldByName(QStringLiteral("ACODFORNECEDOR")).Value();
+    const QString historico =
+        Format(QStringLiteral("NF No: %s"), {cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString()});
+    TField& entSai = cdsDados.FieldByName(QStringLiteral("DENTSAID"));
+    const TDateTime data =
+        entSai.IsNull() ? cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime() : entSai.AsDateTime();
+    const int setorNota = cdsDados.FieldByName(QStringLiteral("SETOR_ID")).AsInteger();
+    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+        const QString produto = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString();
+        if (!produtos->FindByKey(produto))
+            throw Exception(Format(QString::fromUtf8("Falha ao dar entrada no estoque. Produto '%s' não encontrado"),
+                                   {produto}));
+        if (produtos->GetInativo())
+            throw EOperacaoInvalida(Format(
+                QString::fromUtf8("Atenção! O produto \"%s\" está inativo. Não é possível dar entrada em um produto "
+                                  "enquanto estiver nesta condição"),
+                {produto}));
+        const EmissaoEntrada::TEntradaItem entrada = EmissaoEntrada::DecidirEntrada(
+            FBloqEstoqMarcPrc, atipo, cdsItens.FieldByName(QStringLiteral("cfop")).AsString(), setorNota);
+        produtos->SetSetor(entrada.Setor);
+        const QString tipoProduto = produtos->GetTipoProduto();
+        if (atipo == QStringLiteral("02") && tipoProduto != QStringLiteral("2") && tipoProduto != QStringLiteral("3"))
+            produtos->AtualizarCustoPelaNota(cdsDados, cdsItens, opcoes.get(), FSessao->GetTransaction());
+        double fator = cdsItens.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
+        if (fator <= 0) fator = 1;  // a line without a unit of its own is in the product's unit
+        const double quant = cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat() * fator;
+        const QString unidade = cdsItens.FieldByName(QStringLiteral("aunidade")).AsString();
+        if (entrada.Bloqueada) {
+            produtos->EntrarEstoqueBloqueado(NotaId, fornecedor, data, quant, historico);
+            Log(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
+                       {produto, quant, unidade}));
+        } else {
+            produtos->MovimentarComFornecedor(NotaId, fornecedor, data, quant, QVariant(), historico);
+            Log(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
+                       {produto, quant, unidade}));
+        }
+    }
+}
+
+void TfrmCustomEmiNotaFiscalEnt::MarcarAguardandoPrecos(int NotaId) {
+    if (!EmissaoEntrada::AguardaMarcacaoPrecos(FBloqEstoqMarcPrc,
+                                               cdsDados.FieldByName(QStringLiteral("ATIPO")).AsString()))
+        return;
+    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update notas set ag_marc_preco = 'T' where id = :id"));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+    q->Execute();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Commissions.
+void TfrmCustomEmiNotaFiscalEnt::ConcluirProcesso(int NotaId) { EstornarComissoes(NotaId); }
+
+void TfrmCustomEmiNotaFiscalEnt::EstornarComissao(const QVariant& Vendedor, const QString& Historico,
+                                                  Currency Valor, TDateTime Data) {
+    const TDBContext ctx = FSessao->Contexto();
+    TVendedores vendedores(nullptr, ctx);
+    if (!vendedores.FindByKey(Vendedor))
+        throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
+    const QVariant conta = vendedores.GetContaID();
+    TContas contas(nullptr, ctx);
+    if (Vazio(conta) || !contas.FindByKey(conta))
+        throw uAppCore::EValidationError(
+            Format(QString::fromUtf8("Falha ao tentar cancelar a comissão do vendedor. Conta Id = '%s' não foi "
+                                     "encontrada.\r\nCrie uma Conta do tipo Crédito p/ o Vendedor e tente novamente"),
+                   {VarToStr(conta)}));
+    if (contas.GetTipo() == tcDebito)
+        throw EOperacaoInvalida(QString::fromUtf8("O tipo de conta do vendedor/corretor deveria ser 'Crédito'"));
+    if (Valor < Currency::FromUnits(100)) return;
+    contas.Debitar(Historico, UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0, Valor, Data, QVariant(),
+                   QVariant());
+}
+
+void TfrmCustomEmiNotaFiscalEnt::EstornarComissoes(int NotaId) {
+    Currency totalVend, totalCorr;
+    {
+        cdsItens.DisableControls();
+        auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
+        auto gravar = [&](const char* Coluna, Currency Valor) {
+            IConsultaPtr q = Comando(*FSessao, QStringLiteral("update notas_items set \r\n  %1 = :vr_comissao \r\n"
+                                                              "where nota_id = :nota_id and item_id = :item_id")
+                                                   .arg(QLatin1String(Coluna)));
+            q->ParamByName(QStringLiteral("vr_comissao")).SetAsCurrency(Valor);
+            q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+            q->ParamByName(QStringLiteral("item_id")).SetAsInteger(cdsItens.FieldByName(QStringLiteral("item_id")).AsInteger());
+            q->Execute();
+        };
+        for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+            const Currency vend = cdsItens.FieldByName(QStringLiteral("vr_comis_vend_calc")).AsCurrency();
+            const Currency corr = cdsItens.FieldByName(QStringLiteral("vr_comis_corr_calc")).AsCurrency();
+            if (vend > Tolerancia) gravar("nvr_comissao_vend", vend);
+            if (corr > Tolerancia) gravar("nvr_comissao_corr", corr);
+            totalVend += vend;
+            totalCorr += corr;
+        }
+    }
+    if (cdsNotasRef.IsEmpty()) return;
+    cdsNotasRef.First();
+    const QVariant refId = cdsNotasRef.FieldByName(QStringLiteral("NOTA_ID_REF")).Value();
+    if (Vazio(refId)) return;
+    IConsultaPtr r = Comando(*FSessao, QStringLiteral("select documento, anomecliente, acodvendedor, acodcorretor \r\n"
+                                                      "  from notas \r\nwhere id = :id"));
+    r->ParamByName(QStringLiteral("id")).SetValue(refId);
+    r->Open();
+    if (r->IsEmpty()) return;
+    const QString historico = (QStringLiteral("CANC. COMIS NF No.: ") + r->GetFieldValue(QStringLiteral("documento")).toString() +
+                               QStringLiteral(" - ") + r->GetFieldValue(QStringLiteral("anomecliente")).toString())
+                                  .left(80);
+    const TDateTime agora = Now();
+    if (totalVend > Tolerancia)
+        EstornarComissao(r->GetFieldValue(QStringLiteral("acodvendedor")), historico, totalVend, agora);
+    if (totalCorr > Tolerancia)
+        EstornarComissao(r->GetFieldValue(QStringLiteral("acodcorretor")), historico, totalCorr, agora);
+    auto atualizar = [&](const QString& Sql, const char* Parametro, Currency Valor) {
+        IConsultaPtr q = Comando(*FSessao, Sql);
+        q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
+        q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+        q->Execute();
+    };
+    if (totalVend > Tolerancia)
+        atualizar(QStringLiteral("update notas set\r\n  nvalorcomissao = :vr_comissao \r\nwhere id = :id"),
+                  "vr_comissao", totalVend);
+    if (totalCorr > Tolerancia)
+        atualizar(QStringLiteral("update notas set\r\n  nvalorcomissao_corretor = :vr_comissao_corretor\r\nwhere id = :id"),
+                  "vr_comissao_corretor", totalCorr);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// "Carregar Doc.".
+void TfrmCustomEmiNotaFiscalEnt::actCarregarDocumentoExecute() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto fim = qScopeGuard([this] {
+        QApplication::restoreOverrideCursor();
+        ValidarItens();
+    });
+    TfrmDlgCarregarDocFiscal dlg;
+    if (dlg.ShowModal() != mrOk) return;
+    CarregarDocumento(dlg.Documento(), dlg.Linhas());
+}
+
+void TfrmCustomEmiNotaFiscalEnt::CarregarDocumento(TDataSet& Doc, TDataSet& Linhas) {
+    auto d = [&](const char* Nome) -> TField& { return Doc.FieldByName(QLatin1String(Nome)); };
+    // Checked before anything is dropped: a document that was not an
+    // outbound note keeps the note on the screen as it was.
+    QString cfop = cdsDados.FieldByName(QStringLiteral("CFOP")).AsString().trimmed();
+    if (cfop.isEmpty()) cfop = EmissaoEntrada::CFOPDevolucaoVenda(d("cfop").AsString());
+
+    CarregandoDocumento = true;
+    auto fim = qScopeGuard([this] {
+        if (!memValidacoes->toPlainText().trimmed().isEmpty()) PageControl1->setCurrentWidget(tsValidacoes);
+        CarregandoDocumento = false;
+    });
+    DoDocumentoCarregado(d("modelo").AsString());
+    if (cdsDados.State() == dsEdit || cdsDados.State() == dsInsert) cdsDados.Cancel();
+    NovaNota();
+    if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
+    auto h = [&](const char* Nome) -> TField& { return cdsDados.FieldByName(QLatin1String(Nome)); };
+    h("ACODEMPRESA").SetAsString(DadosEmpresaAtual().Codigo);
+    h("DVENDA").SetAsDateTime(Now());
+
+    const QString cnpj = d("acgc").AsString().trimmed();
+    if (!cnpj.isEmpty()) {
+        TFornecedores fornecedores(nullptr, FSessao->Contexto());
+        if (fornecedores.FindByCNPJCPF(cnpj)) {
+            h("ACODFORNECEDOR").SetValue(fornecedores.GetCodigo());
+        } else {
+            TClientes clientes(nullptr, FSessao->Contexto());
+            if (!clientes.FindByCNPJCPF(cnpj)) {
+                MessageBox(Format(QString::fromUtf8("Cliente não localizado. CNPJ: %s"), {cnpj}),
+                           QStringLiteral("Localizar Fornecedor"), MB_OK | MB_ICONWARNING);
+                Abort();
+            }
+            clientes.CriarFornecedor();
+            if (fornecedores.FindByCNPJCPF(cnpj)) h("ACODFORNECEDOR").SetValue(fornecedores.GetCodigo());
+        }
+    } else {
+        h("FRETE").SetAsString(QStringLiteral("9"));
+    }
+    h("CAN_CANCEL").SetAsString(QStringLiteral("F"));
+    h("DENTSAID").SetAsDateTime(Now());
+    h("MODELO").SetAsString(ObterModelo());
+    h("IS_VENDA").SetAsString(QStringLiteral("F"));
+    for (const char* c : {"aendereco", "abairro", "cod_municipio", "acidade", "auf", "acep", "afone", "acgc", "acgf"})
+        h(c).SetValue(d(c).Value());
+    bool ok = false;
+    const int numero = d("nnumero").AsString().trimmed().toInt(&ok);
+    h("NNUMERO").SetAsInteger(ok ? numero : 0);
+    h("AOBS_ADICIONAL").SetValue(d("aobs_adicional").Value());
+    h("IS_NF_SERVICO").SetAsString(QStringLiteral("F"));
+    h("CFOP").SetAsString(cfop);
+    cdsDados.Post();
+
+    ReferenciarDocumento(Doc);
+
+    for (Linhas.First(); !Linhas.Eof(); Linhas.Next()) {
+        auto l = [&](const char* Nome) -> TField& { return Linhas.FieldByName(QLatin1String(Nome)); };
+        if (l("selecionado").AsString() != QStringLiteral("T")) continue;
+        if (std::abs(l("qtde_disponivel").AsFloat()) < 1e-12) continue;
+        cdsItens.Append();
+        auto i = [&](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
+        i("acodempresa").SetAsString(DadosEmpresaAtual().Codigo);
+        i("item_id").SetValue(l("item_id").Value());
+        i("acodproduto").SetValue(l("acodproduto").Value());
+        i("cod_ncm").SetValue(l("cod_ncm").Value());
+        i("nqtde").SetAsFloat(l("qtde_disponivel").AsFloat());
+        for (const char* c : {"aunidade", "npreco", "npercdesc", "nvalordesc", "cst", "nfator_red", "mva", "npercipi",
+                              "nvaloripi", "npercicms", "qtde_vendida", "nvr_comissao_vend", "nvr_comissao_corr"})
+            i(c).SetValue(l(c).Value());
+        i("cfop").SetAsString(cfop.isEmpty() ? QStringLiteral("1201") : cfop);
+        i("cst_pis").Clear();
+        i("cst_cofins").Clear();
+        cdsItens.Post();
+    }
+}
+
+void TfrmCustomEmiNotaFiscalEnt::ReferenciarDocumento(TDataSet& Doc) {
+    auto d = [&](const char* Nome) -> TField& { return Doc.FieldByName(QLatin1String(Nome)); };
+    const QString modelo = d("modelo").AsString();
+    if (modelo == QStringLiteral("00") || modelo == QStringLiteral("02")) return;
+    cdsNotasRef.Append();
+    auto r = [&](const char* Nome) -> TField& { return cdsNotasRef.FieldByName(QLatin1String(Nome)); };
+    r("NOTA_ID_REF").SetValue(d("id").Value());
+    QString aba;
+    if (modelo == QStringLiteral("37")) {
+        r("TIPO").SetAsString(QStringLiteral("ECF"));
+        r("NUM_COO").SetAsString(d("documento").AsString());
+        r("MODELO").SetAsString(QStringLiteral("2D"));
+        r("NUM_ECF").SetValue(d("num_ecf").Value());
+        aba = QStringLiteral("Cupom Fiscal");
+    } else if (modelo == QStringLiteral("55") || modelo == QStringLiteral("59") || modelo == QStringLiteral("65")) {
+        r("TIPO").SetAsString(QStringLiteral("NFE"));
+        r("CHAVE_ACESSO").SetValue(d("chave_acesso").Value());
+        aba = QString::fromUtf8("Nota Fiscal Eletrônica");
+    } else {
+        r("TIPO").SetAsString(QStringLiteral("NF"));
+        r("UF").SetValue(d("auf").Value());
+        r("AAMM").SetAsString(FormatDateTime(QStringLiteral("yymm"), d("dvenda").AsDateTime()));
+        r("CNPJ").SetAsString(d("acgc").AsString().remove(QRegularExpression(QStringLiteral("\\D"))));
+        r("MODELO").SetAsString(modelo);
+        r("SERIE").SetValue(d("serie").Value());
+        r("DOCUMENTO").SetValue(d("documento").Value());
+        aba = QStringLiteral("Nota Fiscal 1");
+    }
+    cdsNotasRef.Post();
+    if (pgcNotasRef)
+        for (int k = 0; k < pgcNotasRef->count(); ++k)
+            if (pgcNotasRef->tabText(k).remove(u'&') == aba) pgcNotasRef->setCurrentIndex(k);
+}
