@@ -107,11 +107,10 @@ QVariant Inteiro(const QString& Valor, const char* Nome) {
 
 }  // namespace uImportadorNFImp_impl
 
-using namespace uImportadorNFImp_impl;
-
 // ---- TRegistroNFImp -------------------------------------------------------------
 
 TRegistroNFImp::TRegistroNFImp() : TDelimitedImportableItemNoRecName(u';', u',') {
+    using namespace uImportadorNFImp_impl;
     GetPropriedades().SetValues(QStringLiteral("NomeTabela"), QStringLiteral("notas_itens"));
     for (const auto& c : Campos) {
         const Byte tipo = c.Tipo == ctTexto ? tciTexto : c.Tipo == ctNumero ? tciFloat : tciData;
@@ -124,6 +123,7 @@ TRegistroNFImp::TRegistroNFImp() : TDelimitedImportableItemNoRecName(u';', u',')
 QString TRegistroNFImp::Texto(const QString& Nome) { return VarToStr(GetFields().FieldByName(Nome).Valor()); }
 
 double TRegistroNFImp::Numero(const QString& Nome) {
+    using namespace uImportadorNFImp_impl;
     const QVariant v = GetFields().FieldByName(Nome).Valor();
     return v.isNull() ? 0 : VarToFloat(v);
 }
@@ -135,10 +135,12 @@ QVariant TRegistroNFImp::Data(const QString& Nome) { return GetFields().FieldByN
 TImportadorNFImp::TImportadorNFImp(IImportStrategyPtr Estrategia) : TFileImporter(std::move(Estrategia)) {}
 
 bool TImportadorNFImp::Execute(const QString& Arquivo, bool SomenteValidar) {
+    using namespace uImportadorNFImp_impl;
     return _Execute(Arquivo, std::make_shared<TImportadorNFImpState0>(*this), SomenteValidar);
 }
 
 void TImportadorNFImp::ProcessarRegistro(const QString& Linha) {
+    using namespace uImportadorNFImp_impl;
     if (!TRegistroNFImp().Validar(Linha, *this)) return;
     auto registro = std::make_shared<TRegistroNFImp>();
     registro->Carregar(Linha);
@@ -146,11 +148,13 @@ void TImportadorNFImp::ProcessarRegistro(const QString& Linha) {
 }
 
 IImportStatePtr TImportadorNFImpState0::ProcessarLinha(const QString& Linha) {
+    using namespace uImportadorNFImp_impl;
     (void)Linha.split(u';');
     return std::make_shared<TImportacaoNFImpState1>(FImportador);
 }
 
 IImportStatePtr TImportacaoNFImpState1::ProcessarLinha(const QString& Linha) {
+    using namespace uImportadorNFImp_impl;
     FImportador.ProcessarRegistro(Linha);
     return shared_from_this();
 }
@@ -161,6 +165,7 @@ TCargaItensNFImp::TCargaItensNFImp(TDataSet& Itens, TDataSet& DIs, TDataSet& Adi
     : FItens(Itens), FDIs(DIs), FAdicoes(Adicoes) {}
 
 void TCargaItensNFImp::Import(IFileImporter& Importer) {
+    using namespace uImportadorNFImp_impl;
     auto& importador = dynamic_cast<TImportadorNFImp&>(Importer);
     TImportableItemList& registros = importador.GetRegistros();
     for (TDataSet* d : {&FItens, &FDIs, &FAdicoes}) d->DisableControls();
@@ -211,6 +216,7 @@ void TCargaItensNFImp::Import(IFileImporter& Importer) {
 }
 
 void TCargaItensNFImp::CarregarItem(TRegistroNFImp& r) {
+    using namespace uImportadorNFImp_impl;
     const auto texto = [&](const char* Nome) { return r.Texto(QLatin1String(Nome)); };
     const auto numero = [&](const char* Nome) { return r.Numero(QLatin1String(Nome)); };
     const auto seNaoVazio = [&](const char* Campo, const char* Nome) {

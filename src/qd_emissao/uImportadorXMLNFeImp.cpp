@@ -144,12 +144,11 @@ void LerPISouCOFINS(TLeitorItem& L, TKitXmlElement Imposto, const char* Grupo, c
 
 }  // namespace uImportadorXMLNFeImp_impl
 
-using namespace uImportadorXMLNFeImp_impl;
-
 TImportadorXMLNFeImp::TImportadorXMLNFeImp(TDataSet& Itens, TDataSet& DIs, TDataSet& Adicoes)
     : FItens(Itens), FDIs(DIs), FAdicoes(Adicoes) {}
 
 void TImportadorXMLNFeImp::Importar(const QByteArray& Xml) {
+    using namespace uImportadorXMLNFeImp_impl;
     TKitXmlDocument documento;
     try {
         if (!documento.LoadXml(Xml))
