@@ -300,6 +300,7 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEmissaoSaidaSemPedido(Hub);
     RegistrarTelasEmissaoSaidaOutras(Hub);
     RegistrarTelasEmissaoSaidaSimples(Hub);
+    RegistrarTelasEmissaoImportacao(Hub);
     RegistrarTelasConsultasCompras(Hub);
     RegistrarTelasSolicitacoesCompras(Hub);
     RegistrarTelasSugestaoCompra(Hub);

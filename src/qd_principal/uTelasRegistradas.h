@@ -24,6 +24,7 @@ void RegistrarTelasEmissaoSaidaSemPedido(TMainFormController& Hub);
 // order copies, returns to suppliers and transfers.
 void RegistrarTelasEmissaoSaidaOutras(TMainFormController& Hub);
 void RegistrarTelasEmissaoSaidaSimples(TMainFormController& Hub);
+void RegistrarTelasEmissaoImportacao(TMainFormController& Hub);
 
 // The purchasing queries: the purchase-order advanced query.
 void RegistrarTelasConsultasCompras(TMainFormController& Hub);
