@@ -6,6 +6,10 @@
 
 #include <uQD_Classes.h>
 
+#include <QPlainTextEdit>
+
+#include <functional>
+
 void TfrmCustomEmiNotaFiscal::LigarEventosDI() {
     PreencherViasTransporte();
     PreencherFormasImportacao();
@@ -40,13 +44,19 @@ namespace fmCustomEmiNotaFiscalDI_impl {
 
 int ItemAtual(TDataSet& Itens) { return Itens.FieldByName(QStringLiteral("ITEM_ID")).AsInteger(); }
 
+// A declaration is posted again when an addition under it is posted: its
+// message is listed once.
+void Listar(QPlainTextEdit& Memo, const QString& Problema, const std::function<void(const QString&)>& Adicionar) {
+    if (!Memo.toPlainText().split(u'\n').contains(Problema)) Adicionar(Problema);
+}
+
 }  // namespace fmCustomEmiNotaFiscalDI_impl
 
 void TfrmCustomEmiNotaFiscal::ValidarDI(TDataSet& DIs) {
     const QString problema = DeclaracoesImportacao::ProblemaDI(DIs, fmCustomEmiNotaFiscalDI_impl::ItemAtual(cdsItens));
     if (problema.isEmpty()) return;
     if (CarregandoDocumento) {
-        AdicionarValidacao(problema);
+        fmCustomEmiNotaFiscalDI_impl::Listar(*memValidacoes, problema, [this](const QString& P) { AdicionarValidacao(P); });
         return;
     }
     throw uQD_Classes::EValidationError(problema);
@@ -57,7 +67,7 @@ void TfrmCustomEmiNotaFiscal::ValidarAdicao(TDataSet& Adicoes) {
         DeclaracoesImportacao::ProblemaAdicao(Adicoes, fmCustomEmiNotaFiscalDI_impl::ItemAtual(cdsItens));
     if (problema.isEmpty()) return;
     if (CarregandoDocumento) {
-        AdicionarValidacao(problema);
+        fmCustomEmiNotaFiscalDI_impl::Listar(*memValidacoes, problema, [this](const QString& P) { AdicionarValidacao(P); });
         return;
     }
     throw uQD_Classes::EValidationError(problema);

@@ -34,18 +34,14 @@ TfrmEmiNFeEntImportacao::TfrmEmiNFeEntImportacao(QWidget* Owner) : TfrmEmiNFeEnt
     actImportarXML->SetCaption(QStringLiteral("Importar XML"));
     actImportarXML->OnExecute = [this](TAction&) { actImportarXMLExecute(); };
     if (MainToolBar) {
-        tbLayout = new QToolButton(MainToolBar);
-        tbLayout->setObjectName(QStringLiteral("tbLayout"));
-        tbLayout->setText(QStringLiteral("Importar XML"));
-        tbLayout->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        connect(tbLayout, &QToolButton::clicked, this, [this] { actImportarXML->Execute(); });
-        MainToolBar->addWidget(tbLayout);
+        MainToolBar->addAction(actImportarXML);
+        tbLayout = qobject_cast<QToolButton*>(MainToolBar->widgetForAction(actImportarXML));
+        if (tbLayout) tbLayout->setObjectName(QStringLiteral("tbLayout"));
     }
     if (actCarregarDocumento) {
         actCarregarDocumento->SetCaption(QStringLiteral("Carregar CSV"));
         actCarregarDocumento->OnExecute = [this](TAction&) { actCarregarCSVExecute(); };
     }
-    if (tbCarregarDocumento) tbCarregarDocumento->setText(QStringLiteral("Carregar CSV"));
     if (TField* vrIcms = cdsItens.FindField(QStringLiteral("VR_ICMS"))) {
         auto antes = vrIcms->OnChange;
         // The ICMS paid at customs becomes additional cost of the goods.
@@ -71,6 +67,7 @@ void TfrmEmiNFeEntImportacao::AfterConstruction() {
     };
     if (cdsDados.State() == dsInsert) padroes(cdsDados);
     if (chkCalcAuto) chkCalcAuto->setChecked(false);
+    if (actCarregarDocumento) actCarregarDocumento->SetVisible(true);
     FCancelado = false;
 }
 

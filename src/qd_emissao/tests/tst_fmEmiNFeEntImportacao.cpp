@@ -165,6 +165,9 @@ TEST_F(TImportacaoTelaTest, TheItemsFileFillsANewNoteAndIsRefusedOnANoteWithItem
     EXPECT_FALSE(t.chkCalcAuto->isChecked()) << "Calc Auto gets its state back";
     // The empty clearance date reached the declaration check as a line of "Validações".
     EXPECT_TRUE(t.memValidacoes->toPlainText().contains(QString::fromUtf8("Data do desembaraco não informada")));
+    EXPECT_EQ(t.memValidacoes->toPlainText().count(QStringLiteral("Item 1:")), 1) << "listed once";
+    FotografarWidget(t, QStringLiteral("fmEmiNFeEntImportacao_validacoes"));
+    t.PageControl1->setCurrentWidget(t.tsItens);
     FotografarWidget(t, QStringLiteral("fmEmiNFeEntImportacao_itens"));
 
     try {
