@@ -6,6 +6,7 @@
 #include "uMotorFiscalImportacao.h"
 
 #include <DBGrids.h>
+#include <Servicos.h>
 #include <SysUtils.h>
 #include <fmDlgStatus.h>
 #include <repRelatorioTextual.h>
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -157,8 +157,8 @@ void TfrmEmiNFeEntImportacao::ValidarCargaArquivo() {
 
 void TfrmEmiNFeEntImportacao::actCarregarCSVExecute() {
     ValidarCargaArquivo();
-    const QString arquivo = QFileDialog::getOpenFileName(this, QString::fromUtf8("Importador de NF de Importação"),
-                                                         QString(), QStringLiteral("Arquivos CSV (*.csv)"));
+    const QString arquivo = TServicos::Arquivos().AbrirArquivo(QString::fromUtf8("Importador de NF de Importação"),
+                                                              QString(), QStringLiteral("Arquivos CSV (*.csv)"));
     if (arquivo.isEmpty()) return;
     CarregarArquivoItens(arquivo);
 }
@@ -215,8 +215,8 @@ bool TfrmEmiNFeEntImportacao::CarregarArquivoItens(const QString& Arquivo, bool 
 }
 
 void TfrmEmiNFeEntImportacao::actImportarXMLExecute() {
-    const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Importar XML"), QString(),
-                                                         QStringLiteral("Arquivos XML (*.xml)"));
+    const QString arquivo = TServicos::Arquivos().AbrirArquivo(QStringLiteral("Importar XML"), QString(),
+                                                              QStringLiteral("Arquivos XML (*.xml)"));
     if (arquivo.isEmpty()) return;
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))

@@ -177,3 +177,20 @@ TEST_F(TImportacaoTelaTest, TheItemsFileFillsANewNoteAndIsRefusedOnANoteWithItem
         EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Já existem itens lançados")));
     }
 }
+
+// Setting the II runs the screen's expense rule, so the item's expenses end
+// as customs expenses + II; the IOF, set after it, is not included.
+TEST_F(TImportacaoTelaTest, AnXmlItemEndsWithItsExpensesFromTheII) {
+    TAcessoImportacao& t = Tela();
+    CabecalhoPronto();
+    t.ImportarXML(QByteArrayLiteral(
+        "<NFe><infNFe versao=\"4.00\"><det nItem=\"1\"><prod><cProd>0001</cProd><CFOP>3102</CFOP><uCom>UN</uCom>"
+        "<qCom>12.5</qCom><vUnCom>10</vUnCom><vOutro>30</vOutro></prod><imposto><ICMS><ICMS00><orig>1</orig>"
+        "<CST>00</CST><vBC>100</vBC><pICMS>18</pICMS><vICMS>18</vICMS></ICMS00></ICMS><II><vBC>100</vBC>"
+        "<vDespAdu>50</vDespAdu><vII>200</vII><vIOF>10</vIOF></II><PIS><PISAliq><CST>50</CST></PISAliq></PIS>"
+        "<COFINS><COFINSAliq><CST>50</CST></COFINSAliq></COFINS></imposto></det></infNFe></NFe>"));
+    EXPECT_EQ(t.cdsItens.FieldByName(QStringLiteral("cst")).AsString(), QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(t.cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat(), 12.5);
+    EXPECT_EQ(t.cdsItens.FieldByName(QStringLiteral("vr_despesas")).AsCurrency(), Currency(250));
+    EXPECT_EQ(t.cdsItens.FieldByName(QStringLiteral("vr_iof")).AsCurrency(), Currency(10));
+}
