@@ -44,33 +44,28 @@ namespace fmCustomEmiNotaFiscalDI_impl {
 
 int ItemAtual(TDataSet& Itens) { return Itens.FieldByName(QStringLiteral("ITEM_ID")).AsInteger(); }
 
-// A declaration is posted again when an addition under it is posted: its
-// message is listed once.
-void Listar(QPlainTextEdit& Memo, const QString& Problema, const std::function<void(const QString&)>& Adicionar) {
+// A failed check raises; while a document loads it is a line of
+// "Validações" instead, listed once: a declaration is posted again when an
+// addition under it is posted.
+void Tratar(const QString& Problema, bool Carregando, QPlainTextEdit& Memo,
+            const std::function<void(const QString&)>& Adicionar) {
+    if (Problema.isEmpty()) return;
+    if (!Carregando) throw uQD_Classes::EValidationError(Problema);
     if (!Memo.toPlainText().split(u'\n').contains(Problema)) Adicionar(Problema);
 }
 
 }  // namespace fmCustomEmiNotaFiscalDI_impl
 
 void TfrmCustomEmiNotaFiscal::ValidarDI(TDataSet& DIs) {
-    const QString problema = DeclaracoesImportacao::ProblemaDI(DIs, fmCustomEmiNotaFiscalDI_impl::ItemAtual(cdsItens));
-    if (problema.isEmpty()) return;
-    if (CarregandoDocumento) {
-        fmCustomEmiNotaFiscalDI_impl::Listar(*memValidacoes, problema, [this](const QString& P) { AdicionarValidacao(P); });
-        return;
-    }
-    throw uQD_Classes::EValidationError(problema);
+    using namespace fmCustomEmiNotaFiscalDI_impl;
+    Tratar(DeclaracoesImportacao::ProblemaDI(DIs, ItemAtual(cdsItens)), CarregandoDocumento, *memValidacoes,
+           [this](const QString& P) { AdicionarValidacao(P); });
 }
 
 void TfrmCustomEmiNotaFiscal::ValidarAdicao(TDataSet& Adicoes) {
-    const QString problema =
-        DeclaracoesImportacao::ProblemaAdicao(Adicoes, fmCustomEmiNotaFiscalDI_impl::ItemAtual(cdsItens));
-    if (problema.isEmpty()) return;
-    if (CarregandoDocumento) {
-        fmCustomEmiNotaFiscalDI_impl::Listar(*memValidacoes, problema, [this](const QString& P) { AdicionarValidacao(P); });
-        return;
-    }
-    throw uQD_Classes::EValidationError(problema);
+    using namespace fmCustomEmiNotaFiscalDI_impl;
+    Tratar(DeclaracoesImportacao::ProblemaAdicao(Adicoes, ItemAtual(cdsItens)), CarregandoDocumento, *memValidacoes,
+           [this](const QString& P) { AdicionarValidacao(P); });
 }
 
 void TfrmCustomEmiNotaFiscal::GravarDI(TDataSet& DIs, int NotaId, int NotaItemId) {

@@ -13,6 +13,7 @@
 #include <uQD_Classes.h>
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFile>
 #include <QToolButton>
 
@@ -193,4 +194,41 @@ TEST_F(TImportacaoTelaTest, AnXmlItemEndsWithItsExpensesFromTheII) {
     EXPECT_DOUBLE_EQ(t.cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat(), 12.5);
     EXPECT_EQ(t.cdsItens.FieldByName(QStringLiteral("vr_despesas")).AsCurrency(), Currency(250));
     EXPECT_EQ(t.cdsItens.FieldByName(QStringLiteral("vr_iof")).AsCurrency(), Currency(10));
+}
+
+// Typed on the screen: a declaration is checked as it is posted, and new
+// declarations and additions are numbered from 1 under their item.
+TEST_F(TImportacaoTelaTest, ADeclarationIsCheckedAsItIsPostedAndNumbered) {
+    TAcessoImportacao& t = Tela();
+    CabecalhoPronto();
+    t.cdsItens.Append();
+    t.cdsItens.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0001"));
+    t.cdsItens.FieldByName(QStringLiteral("nqtde")).SetAsFloat(1);
+    t.cdsItens.FieldByName(QStringLiteral("npercicms")).SetAsFloat(18);
+    t.cdsItens.FieldByName(QStringLiteral("cst_pis")).SetAsString(QStringLiteral("50"));
+    t.cdsItens.FieldByName(QStringLiteral("cst_cofins")).SetAsString(QStringLiteral("50"));
+    t.cdsItens.Post();
+    t.cdsItensDI.Append();
+    EXPECT_EQ(t.cdsItensDI.FieldByName(QStringLiteral("ID")).AsInteger(), 1);
+    try {
+        t.cdsItensDI.Post();
+        FAIL() << "posted without a number";
+    } catch (const uQD_Classes::EValidationError& e) {
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("Código da delaração de importação não informado")));
+    }
+    const std::pair<const char*, QVariant> di[] = {
+        {"DOCUMENTO", QStringLiteral("2412345678")}, {"DATA_REGISTRO", QDateTime(QDate(2026, 11, 3), QTime(0, 0))},
+        {"DATA_DESEMBARACO", QDateTime(QDate(2026, 11, 5), QTime(0, 0))}, {"UF_DESEMBARACO", QStringLiteral("SP")},
+        {"VIA_TRANSPORTE", 1}, {"FORMA_IMPORTACAO", 1}, {"CODIGO_EXPORTADOR", QStringLiteral("EXP")}};
+    for (const auto& [c, v] : di) t.cdsItensDI.FieldByName(QLatin1String(c)).SetValue(v);
+    t.cdsItensDI.Post();
+    for (int k = 1; k <= 2; ++k) {
+        t.cdsAdicao.Append();
+        EXPECT_EQ(t.cdsAdicao.FieldByName(QStringLiteral("NUM_SEQ")).AsInteger(), k);
+        EXPECT_EQ(t.cdsAdicao.FieldByName(QStringLiteral("VR_DESCONTO")).AsCurrency(), Currency());
+        t.cdsAdicao.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(k);
+        t.cdsAdicao.FieldByName(QStringLiteral("COD_FABR_ESTRANG")).SetAsString(QStringLiteral("FAB"));
+        t.cdsAdicao.Post();
+    }
+    EXPECT_EQ(t.cdsAdicao.RecordCount(), 2);
 }
