@@ -1,5 +1,5 @@
 // Unit uMotorFiscalImportacao: the tax engine of the import note. The
-// customs taxes go into the item's ICMS base by gross-up (the ICMS is part of
+// customs taxes go into the item's ICMS base by gross-up (the ICMS is inside
 // its own base), an item's expenses follow its II, and the note's accounting
 // total carries the import taxes.
 #pragma once
