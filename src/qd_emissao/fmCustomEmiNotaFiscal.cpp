@@ -300,6 +300,7 @@ void TfrmCustomEmiNotaFiscal::LigarEventos() {
     Ligar(dbgItems, &QAbstractItemView::doubleClicked, this, [this] { ExibirProdutoItem(); });
     LigarEventosCarga();
     LigarEventosComplementares();
+    LigarEventosDI();
     LigarEventosListas();
     LigarEventosSeriais();
 }

@@ -182,7 +182,8 @@ protected:
     virtual void Validar();
     virtual void DoAntesGravar() {}
     virtual void GravarItens(TClientDataSet& Itens, int NotaId);
-    virtual void GravarDI(TDataSet& DIs, int NotaId, int NotaItemId) {}
+    virtual void GravarDI(TDataSet& DIs, int NotaId, int NotaItemId);
+    virtual void GravarAdicoes(TDataSet& Adicoes, int DiId);
     virtual void VincularDevolucao(int NotaId, const QVariant& DevolucaoId);
     virtual void GravarPagamentos(TClientDataSet& Pgtos, int NotaId);
     virtual void GravarTitulos(TClientDataSet& Titulos, int NotaId) {}
@@ -309,6 +310,21 @@ protected:
     bool EstoqueDevolucaoBaixado = false;
     QString UFParticipante;
     int ProximoItem = 1;
+
+    // ---- import declarations of the current item and their additions ----------
+    // Before each post: a failed check raises, or while a document is loaded
+    // becomes a line of "Validações" and the row is kept.
+    virtual void ValidarDI(TDataSet& DIs);
+    virtual void ValidarAdicao(TDataSet& Adicoes);
+    // Run when an item's import tax (VR_II) changes; the import form overrides it.
+    virtual void ImpostoImportacaoAlterado() {}
+    void PreencherViasTransporte();
+    void PreencherFormasImportacao();
+    void LigarEventosDI();
+    TClientDataSet cdsViaTransporte;
+    TClientDataSet cdsFormaImportacao;
+    int ProximaDI = 1;
+    int ProximaAdicao = 1;
 
     // ---- validation, referenced documents, ANP codes, seller and delivery address ----
     // The checks of the current row of Itens; the first failure raises (a

@@ -5,6 +5,7 @@
 #include "uEmissaoVenda.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <Dinheiro.h>
 #include <MessageHook.h>
 #include <StdCtrls.h>

@@ -108,7 +108,7 @@ void TfrmDlgCarregarDocFiscal::CriarComponentes() {
     };
     cboTipoDocumento = new QComboBox(Corpo());
     cboTipoDocumento->setObjectName(QStringLiteral("cboTipoDocumento"));
-    for (const char* m : Modelos) cboTipoDocumento->addItem(QString::fromUtf8(m));
+    for (const char* m : fmDlgCarregarDocFiscal_impl::Modelos) cboTipoDocumento->addItem(QString::fromUtf8(m));
     rotulo(QStringLiteral("Tipo de Documento:"), cboTipoDocumento, 0, 0);
     filtro->addWidget(cboTipoDocumento, 1, 0);
 

@@ -7,6 +7,7 @@
 #include <Classes.h>
 #include <DB.h>
 #include <Dinheiro.h>
+#include <Math.h>
 #include <Passthru.h>
 #include <SysUtils.h>
 #include <dmConfig.h>

@@ -301,6 +301,7 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEmissaoSaidaOutras(Hub);
     RegistrarTelasEmissaoSaidaSimples(Hub);
     RegistrarTelasEmissaoEntrada(Hub);
+    RegistrarTelasEmissaoImportacao(Hub);
     RegistrarTelasConsultasCompras(Hub);
     RegistrarTelasSolicitacoesCompras(Hub);
     RegistrarTelasSugestaoCompra(Hub);

@@ -24,6 +24,7 @@ void RegistrarTelasEmissaoSaidaSemPedido(TMainFormController& Hub);
 // order copies, returns to suppliers and transfers.
 void RegistrarTelasEmissaoSaidaOutras(TMainFormController& Hub);
 void RegistrarTelasEmissaoSaidaSimples(TMainFormController& Hub);
+void RegistrarTelasEmissaoImportacao(TMainFormController& Hub);
 
 // The inbound notes issued by the company: sales returns, other inbound
 // operations and inbound transfers (NF-e and model 1).

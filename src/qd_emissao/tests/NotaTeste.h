@@ -11,6 +11,7 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -22,7 +23,11 @@ inline QVariant Dinheiro(double Valor) { return QVariant::fromValue(Currency(Val
 
 class TNotaTeste : public TBancoNegocio {
 protected:
-    TNotaTeste() {
+    using TFabricaMotor =
+        std::function<std::unique_ptr<TMotorFiscalNota>(TDataSet&, TDataSet&, const TParametrosFiscais&)>;
+    TNotaTeste() : TNotaTeste(TFabricaMotor()) {}
+    // Fabrica: an engine of a screen of its own (none: the base engine).
+    explicit TNotaTeste(const TFabricaMotor& Fabrica) {
         // Rates: sales, local (internal), imported, imported to non-contributors, purchase; MVA; DIFAL inside.
         NovaUF("SP", 18, 18, 4, 4, 12, 35, false);
         NovaUF("RJ", 12, 20, 4, 4.5, 12, 40, false);
@@ -31,7 +36,7 @@ protected:
         Parametros.UFEmpresa = QStringLiteral("SP");
         Parametros.CRT = QStringLiteral("3");
         CriarCamposNota(Dados, Itens, Pgtos, ContasReceber, NotasRef, ItensDI, Adicao, SeriaisProducao);
-        Motor = std::make_unique<TMotorFiscalNota>(Dados, Itens, Parametros);
+        Motor = Fabrica ? Fabrica(Dados, Itens, Parametros) : std::make_unique<TMotorFiscalNota>(Dados, Itens, Parametros);
         Motor->Ligar();
         Dados.Append();
         Cabecalho({{"FIN_NFE", "1"},

@@ -14,6 +14,7 @@
 
 #include <fmDlgPesquisaOrcamento.h>
 #include <ztButton.h>
+#include <ztDBEdits.h>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QToolButton>

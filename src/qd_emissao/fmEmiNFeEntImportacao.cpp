@@ -1,0 +1,239 @@
+#include "fmEmiNFeEntImportacao.h"
+
+#include "uEmissaoImportacao.h"
+#include "uImportadorNFImp.h"
+#include "uImportadorXMLNFeImp.h"
+#include "uMotorFiscalImportacao.h"
+
+#include <DBGrids.h>
+#include <Servicos.h>
+#include <SysUtils.h>
+#include <fmDlgStatus.h>
+#include <repRelatorioTextual.h>
+#include <uQD_Classes.h>
+#include <ztDialogs.h>
+#include <ztDBEdits.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmEmiNFeEntImportacao::TfrmEmiNFeEntImportacao(QWidget* Owner) : TfrmEmiNFeEntOutras(Owner) {
+    setObjectName(QStringLiteral("frmEmiNFeEntImportacao"));
+    SetCaption(QString::fromUtf8("Emissão de Notas Fiscais de Entrada - Importação"));
+    for (const char* nome : {"lblPedido", "spdFindPedido", "edtNumPed"})
+        if (auto* w = findChild<QWidget*>(QLatin1String(nome))) w->setVisible(false);
+    actImportarXML = new TAction(&ActionList1, QStringLiteral("actImportarXML"));
+    actImportarXML->SetCaption(QStringLiteral("Importar XML"));
+    actImportarXML->OnExecute = [this](TAction&) { actImportarXMLExecute(); };
+    if (MainToolBar) {
+        MainToolBar->addAction(actImportarXML);
+        tbLayout = qobject_cast<QToolButton*>(MainToolBar->widgetForAction(actImportarXML));
+        if (tbLayout) tbLayout->setObjectName(QStringLiteral("tbLayout"));
+    }
+    if (actCarregarDocumento) {
+        actCarregarDocumento->SetCaption(QStringLiteral("Carregar CSV"));
+        actCarregarDocumento->OnExecute = [this](TAction&) { actCarregarCSVExecute(); };
+    }
+    if (TField* vrIcms = cdsItens.FindField(QStringLiteral("VR_ICMS"))) {
+        auto antes = vrIcms->OnChange;
+        // The ICMS paid at customs becomes additional cost of the goods.
+        vrIcms->OnChange = [this, antes](TField& F) {
+            if (antes) antes(F);
+            if (chkCalcAuto && chkCalcAuto->isChecked())
+                cdsItens.FieldByName(QStringLiteral("VR_CUSTO_ADIC")).SetAsCurrency(F.AsCurrency());
+        };
+    }
+    CriarGradesDI();
+}
+
+void TfrmEmiNFeEntImportacao::AfterConstruction() {
+    TfrmEmiNFeEntOutras::AfterConstruction();
+    // The base wires its new-note defaults while it is built; these follow them.
+    const auto padroes = [](TDataSet& D) {
+        D.FieldByName(QStringLiteral("IND_FINAL")).SetAsString(QStringLiteral("F"));
+        D.FieldByName(QStringLiteral("OBS_FISCO")).Clear();
+    };
+    cdsDados.OnNewRecord = [padroes, anterior = cdsDados.OnNewRecord](TDataSet& D) {
+        if (anterior) anterior(D);
+        padroes(D);
+    };
+    if (cdsDados.State() == dsInsert) padroes(cdsDados);
+    if (chkCalcAuto) chkCalcAuto->setChecked(false);
+    if (actCarregarDocumento) actCarregarDocumento->SetVisible(true);
+    FCancelado = false;
+}
+
+std::unique_ptr<TMotorFiscalNota> TfrmEmiNFeEntImportacao::CriarMotor() {
+    return std::make_unique<TMotorFiscalImportacao>(cdsDados, cdsItens, ParametrosFiscais());
+}
+
+QString TfrmEmiNFeEntImportacao::ObterSQLTiposNota() { return EmissaoImportacao::SqlTiposNota(); }
+
+void TfrmEmiNFeEntImportacao::ValidarParticipante() {
+    QString campo;
+    const QString problema = EmissaoImportacao::ProblemaParticipante(cdsDados, campo);
+    if (problema.isEmpty()) return;
+    if (campo == QStringLiteral("ACGF")) {
+        Destacar(dbeCGF);
+    } else if (campo == QStringLiteral("ACGC")) {
+        Destacar(dbeCNPJ);
+    } else {
+        Destacar(edtNomeParticipante);
+        throw Exception(problema);
+    }
+    throw uQD_Classes::EValidationError(problema);
+}
+
+void TfrmEmiNFeEntImportacao::ValidarEndereco() {
+    const QString problema = EmissaoImportacao::ProblemaEndereco(cdsDados);
+    if (problema.isEmpty()) return;
+    PageControl1->setCurrentWidget(tsGeral);
+    throw uQD_Classes::EValidationError(problema);
+}
+
+void TfrmEmiNFeEntImportacao::CriarGradesDI() {
+    auto* layout = tsItens ? qobject_cast<QVBoxLayout*>(tsItens->layout()) : nullptr;
+    if (!layout) return;
+    auto* caixa = new QWidget(tsItens);
+    auto* linha = new QHBoxLayout(caixa);
+    linha->setContentsMargins(0, 0, 0, 0);
+    const auto grade = [&](const char* Nome, const char* Titulo, TDataSource* Fonte,
+                           std::initializer_list<std::pair<const char*, const char*>> Colunas) {
+        auto* grupo = new QGroupBox(QString::fromUtf8(Titulo), caixa);
+        auto* g = new TDBGrid(grupo, QLatin1String(Nome));
+        g->SetDataSource(Fonte);
+        for (const auto& [campo, titulo] : Colunas) g->Columns().Add(QLatin1String(campo), QString::fromUtf8(titulo));
+        (new QVBoxLayout(grupo))->addWidget(g);
+        return std::pair{grupo, g};
+    };
+    auto [grupoDI, di] = grade("dbgDeclaracaoImportacao", "Declarações importação", &DSItensDI,
+                               {{"DOCUMENTO", "Código"},
+                                {"DATA_REGISTRO", "Data Registro"},
+                                {"LOCAL_DESEMBARACO", "Local Desembaraço"},
+                                {"UF_DESEMBARACO", "UF Desembaraço"},
+                                {"DATA_DESEMBARACO", "Data Desembaraço"},
+                                {"CODIGO_EXPORTADOR", "Código Exportador"},
+                                {"VIA_TRANSPORTE", "Via Transporte"},
+                                {"FORMA_IMPORTACAO", "Forma de Importação"},
+                                {"VR_AFRMM", "Vr. AFRMM"},
+                                {"CNPJ", "CNPJ encomendante"},
+                                {"UF_TERCEIRO", "UF Encomendante"}});
+    auto [grupoAdicoes, adicoes] = grade("dbgAdicoes", "Adições", &DSAdicao,
+                                         {{"NUMERO", "Código"},
+                                          {"COD_FABR_ESTRANG", "Cód. Fabricante"},
+                                          {"VR_DESCONTO", "Vr. Desconto"},
+                                          {"NUM_DRAWBACK", "No. DrawBack"}});
+    dbgDeclaracaoImportacao = di;
+    dbgAdicoes = adicoes;
+    linha->addWidget(grupoDI, 3);
+    linha->addWidget(grupoAdicoes, 2);
+    layout->addWidget(caixa);
+    if (dbgItems) layout->setStretchFactor(dbgItems, 3);
+    layout->setStretchFactor(caixa, 2);
+}
+
+void TfrmEmiNFeEntImportacao::ValidarCargaArquivo() {
+    if (!cdsDados.Active() || cdsDados.IsEmpty() && cdsDados.State() != dsInsert)
+        throw uQD_Classes::EValidationError(QString::fromUtf8(
+            "Não é possível carregar o arquivo no momento. Informe os dados da nota e tente novamente"));
+    if (cdsDados.FieldByName(QStringLiteral("ACODFORNECEDOR")).IsNull())
+        throw uQD_Classes::EValidationError(
+            QString::fromUtf8("O Destinatário não foi informado. Verifique e tente novamente"));
+    if (cdsDados.FieldByName(QStringLiteral("CFOP")).IsNull())
+        throw uQD_Classes::EValidationError(
+            QString::fromUtf8("A Natureza da operação não foi informada. Verifique e tente novamente"));
+    if (!cdsItens.IsEmpty())
+        throw uQD_Classes::EValidationError(
+            QString::fromUtf8("Já existem itens lançados. Inicie uma nova emissão e tente novamente"));
+}
+
+void TfrmEmiNFeEntImportacao::actCarregarCSVExecute() {
+    ValidarCargaArquivo();
+    const QString arquivo = TServicos::Arquivos().AbrirArquivo(QString::fromUtf8("Importador de NF de Importação"),
+                                                              QString(), QStringLiteral("Arquivos CSV (*.csv)"));
+    if (arquivo.isEmpty()) return;
+    CarregarArquivoItens(arquivo);
+}
+
+bool TfrmEmiNFeEntImportacao::CarregarArquivoItens(const QString& Arquivo, bool MostrarFalhas) {
+    ValidarCargaArquivo();
+    if (!QFile::exists(Arquivo))
+        throw uQD_Classes::EValidationError(QString::fromUtf8("Erro: O arquivo informado é inválido ou não existe"));
+    const bool calcAuto = chkCalcAuto && chkCalcAuto->isChecked();
+    CarregandoDocumento = true;
+    FMotor->SetCarregandoDocumento(true);
+    if (chkCalcAuto) chkCalcAuto->setChecked(false);
+    FCancelado = false;
+    auto carga = std::make_shared<TCargaItensNFImp>(cdsItens, cdsItensDI, cdsAdicao);
+    carga->CFOPCabecalho = [this] { return cdsDados.FieldByName(QStringLiteral("CFOP")).AsString(); };
+    carga->Cancelado = [this] { return FCancelado; };
+    TfrmDlgStatus* status = nullptr;
+    auto fim = qScopeGuard([&] {
+        FecharStatus(status);
+        FCancelado = false;
+        CarregandoDocumento = false;
+        FMotor->SetCarregandoDocumento(false);
+        if (chkCalcAuto) chkCalcAuto->setChecked(calcAuto);
+        if (!memValidacoes->toPlainText().isEmpty()) PageControl1->setCurrentWidget(tsValidacoes);
+    });
+    if (MostrarFalhas) {
+        status = MostrarStatus(QString::fromUtf8("Por favor, aguarde enquanto os dados são importados..."), true, 100,
+                               [this](QObject*) {
+                                   if (Confirmar(QString::fromUtf8("Tem certeza que deseja cancelar o processo?"),
+                                                 QString::fromUtf8("Importação de itens")))
+                                       FCancelado = true;
+                               });
+        carga->Progresso = [status](int Posicao, int Total) {
+            status->SetMaximo(Total);
+            status->SetPosicao(Posicao);
+        };
+    }
+    TImportadorNFImp importador(carga);
+    if (importador.Execute(Arquivo, false)) {
+        if (MostrarFalhas) MostrarInformacao(QString::fromUtf8("Importação concluída com sucesso"));
+        FMotor->AtualizarTotais();
+        return true;
+    }
+    if (MostrarFalhas && QFile::exists(TFileImporter::ArquivoErros(Arquivo))) {
+        FecharStatus(status);
+        status = nullptr;
+        TqrRelatorioTextual relatorio;
+        relatorio.SetTitulo(QString::fromUtf8("IMPORTAÇÃO DE ITENS DA NF DE IMPORTAÇÃO"));
+        relatorio.SetNomeArquivo(TFileImporter::ArquivoErros(Arquivo));
+        relatorio.PreviewModal();
+    }
+    FMotor->AtualizarTotais();
+    return false;
+}
+
+void TfrmEmiNFeEntImportacao::actImportarXMLExecute() {
+    const QString arquivo = TServicos::Arquivos().AbrirArquivo(QStringLiteral("Importar XML"), QString(),
+                                                              QStringLiteral("Arquivos XML (*.xml)"));
+    if (arquivo.isEmpty()) return;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw uQD_Classes::EValidationError(QString::fromUtf8("Erro: O arquivo informado é inválido ou não existe"));
+    ImportarXML(f.readAll());
+}
+
+void TfrmEmiNFeEntImportacao::ImportarXML(const QByteArray& Xml) {
+    TfrmDlgStatus* status = MostrarStatus(QString::fromUtf8("Por favor, aguarde enquando o arquivo é importado..."));
+    CarregandoDocumento = true;
+    FMotor->SetCarregandoDocumento(true);
+    if (dbgItems) dbgItems->setUpdatesEnabled(false);
+    auto fim = qScopeGuard([&] {
+        if (dbgItems) dbgItems->setUpdatesEnabled(true);
+        CarregandoDocumento = false;
+        FMotor->SetCarregandoDocumento(false);
+        FecharStatus(status);
+    });
+    TImportadorXMLNFeImp(cdsItens, cdsItensDI, cdsAdicao).Importar(Xml);
+}

@@ -1,0 +1,23 @@
+// Unit uMotorFiscalImportacao: the tax engine of the import note. The
+// customs taxes go into the item's ICMS base by gross-up (the ICMS is inside
+// its own base), an item's expenses follow its II, and the note's accounting
+// total carries the import taxes.
+#pragma once
+
+#include "uMotorFiscalNota.h"
+
+// V cut to cents as the import note does: trunc(V × 100 + 0,05) ÷ 100.
+Currency CortarCentavosImportacao(double Valor);
+
+class TMotorFiscalImportacao : public TMotorFiscalNota {
+public:
+    TMotorFiscalImportacao(TDataSet& Dados, TDataSet& Itens, const TParametrosFiscais& Parametros);
+    // (VrLiquido + II + IOF + customs expenses + IPI) ÷ ((100 − ICMS rate) ÷ 100).
+    // A rate of 100 % or more is refused: the base would have no bound.
+    Currency CalcularBaseICMS() override;
+    Currency CalcularBaseICMSST() override;
+    // The base's total plus the header's II, ICMS, PIS and COFINS.
+    Currency CalcularValorContabil() override;
+    // An item's expenses after its II changed: customs expenses + II + IOF.
+    void AtualizarDespesasImportacao();
+};

@@ -1,0 +1,54 @@
+// The import note opens from its action on the demo database and takes the
+// demo's foreign supplier at the address an import needs.
+#include "EstacaoDemo.h"
+
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <dm1_ger.h>
+#include <dmMainFormController.h>
+#include <dmUsuarios.h>
+#include <fmEmiNFeEntImportacao.h>
+#include <uEmissaoImportacao.h>
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace tst_uTelasRegistradasImportacao_impl {
+
+class TTelasImportacaoTest : public TEstacaoDemo {
+protected:
+    TTelasImportacaoTest() {
+        // The action is offered to companies treated as industries.
+        Executar(QStringLiteral("update cademp set equiparada_industria = 'T' where acodemp = '1'"));
+        FDm = std::make_unique<Tdm1>();
+        UsuarioLogado->FindByKey(0);
+        MainFormController->LerNovidade = [](const QString&) { return false; };
+        MainFormController->AplicarPermissoes(*UsuarioLogado);
+    }
+    ~TTelasImportacaoTest() override { FDm.reset(); }
+    std::unique_ptr<Tdm1> FDm;
+    QdTeste::TCaixasRoteirizadas Caixas;
+};
+
+}  // namespace tst_uTelasRegistradasImportacao_impl
+
+using namespace tst_uTelasRegistradasImportacao_impl;
+
+TEST_F(TTelasImportacaoTest, TheImportNoteOpensAndTakesTheDemoForeignSupplier) {
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeEntImportacao"))->Execute());
+    TfrmEmiNFeEntImportacao* tela = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = dynamic_cast<TfrmEmiNFeEntImportacao*>(w)) tela = t;
+    ASSERT_NE(tela, nullptr);
+    std::unique_ptr<TfrmEmiNFeEntImportacao> dona(tela);
+    EXPECT_EQ(tela->Caption(), QString::fromUtf8("Emissão de Notas Fiscais de Entrada - Importação"));
+    TDataSet& d = tela->Dados();
+    EXPECT_EQ(d.FieldByName(QStringLiteral("MODELO")).AsString(), QStringLiteral("55"));
+    d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(1502);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("ACIDADE")).AsString().trimmed(), QStringLiteral("EXTERIOR"));
+    QString campo;
+    EXPECT_EQ(EmissaoImportacao::ProblemaParticipante(d, campo), QString());
+    EXPECT_EQ(EmissaoImportacao::ProblemaEndereco(d), QString());
+    FotografarWidget(*tela, QStringLiteral("fmEmiNFeEntImportacao_demo"));
+}
