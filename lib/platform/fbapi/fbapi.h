@@ -91,6 +91,7 @@ public:
     bool Waits() const { return FWaits; }
 
 private:
+    static TransactionParams ParseText(const QString& CommaOrLines);  // uncached
     QByteArray FTpb;
     bool FAutoUndo = true;
     bool FWaits = true;
