@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -331,7 +332,11 @@ void ParamValues::Clear() {
 }
 
 const ParamValue* ParamValues::Find(const QString& Name) const {
-    auto it = FNamed.constFind(Name.toUpper());
+    // A statement asks with names it upper-cased once; a copy made per value
+    // per execute was most of a bound execute's own cost.
+    const bool maiusculo =
+        std::all_of(Name.cbegin(), Name.cend(), [](QChar c) { return c.unicode() < 0x80 && !(c >= u'a' && c <= u'z'); });
+    auto it = FNamed.constFind(maiusculo ? Name : Name.toUpper());
     return it == FNamed.cend() ? nullptr : &*it;
 }
 
