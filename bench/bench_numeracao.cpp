@@ -206,6 +206,13 @@ int main(int argc, char** argv) {
                                     tra->rollback(&status);
                                     continue;
                                 }
+                                // Under contention Firebird 3 now and then misses the row: the
+                                // update changes nothing and returns null. Take it again, as the
+                                // service does, rather than hand out a number never counted.
+                                if (fbc::Nulo(mensagem.data(), numero)) {
+                                    tra->rollback(&status);
+                                    continue;
+                                }
                                 tra->commit(&status);
                                 Saida.push_back(fbc::Ler<ISC_LONG>(mensagem.data(), numero));
                                 break;
