@@ -7,7 +7,8 @@
 // again on an update conflict. Run with the database's forced writes off and
 // then on (--forced-writes off,on): off shows the work of our own layers, on
 // what a shop's disk adds to both. Both sides must hand out exactly 1..N, each
-// once; their sorted numbers are compared.
+// once; their sorted numbers are compared. Attaching and detaching are
+// outside the clock (see Rodar).
 // Target: the service within 1.3x of the reference for every worker count,
 // forced writes off.
 #include <dmConnection.h>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <barrier>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -54,26 +56,41 @@ QByteArray Canonico(std::vector<int> Numeros) {
     return texto;
 }
 
-// Splits Total numbers over Workers threads running Trabalho(quantos, saida).
+// The clock runs from the moment every worker has attached until every one
+// has taken its numbers: the attach is no part of taking a number, and the
+// engine holds all but one of several attachments opening a closed database
+// for a fixed second (both sides, some rounds), which swamped the figures.
+// Splits Total numbers over Workers threads running Trabalho(quantos, saida,
+// marcar), each calling marcar() once attached and once its numbers are taken.
 template <class F>
 Comparacao::TRodada Rodar(int Workers, int Total, F Trabalho) {
     std::vector<std::vector<int>> porWorker(Workers);
     std::vector<std::thread> threads;
     std::mutex trava;
     QStringList erros;
-    QElapsedTimer relogio;
-    relogio.start();
+    std::barrier<> marcas(Workers + 1);
     for (int w = 0; w < Workers; ++w)
         threads.emplace_back([&, w] {
+            int alcancadas = 0;  // marks this worker reached
+            const auto marcar = [&] {
+                ++alcancadas;
+                marcas.arrive_and_wait();
+            };
             try {
-                Trabalho(Total / Workers + (w < Total % Workers ? 1 : 0), porWorker[w]);
+                Trabalho(Total / Workers + (w < Total % Workers ? 1 : 0), porWorker[w], marcar);
             } catch (const std::exception& e) {
                 std::lock_guard l(trava);
                 erros << QString::fromUtf8(e.what());
             }
+            // One that failed leaves the marks it did not reach (drop counts for the one at hand).
+            if (alcancadas < 2) marcas.arrive_and_drop();
         });
-    for (auto& t : threads) t.join();
+    marcas.arrive_and_wait();
+    QElapsedTimer relogio;
+    relogio.start();
+    marcas.arrive_and_wait();
     const double segundos = relogio.nsecsElapsed() / 1e9;
+    for (auto& t : threads) t.join();
     if (!erros.isEmpty()) {
         std::printf("error: %s\n", qPrintable(erros.first()));
         return {segundos, {}};
@@ -83,7 +100,21 @@ Comparacao::TRodada Rodar(int Workers, int Total, F Trabalho) {
     const QByteArray canonico = Canonico(todos);
     QByteArray esperado;
     for (int n = 1; n <= Total; ++n) esperado += QByteArray::number(n) + '\n';
-    if (canonico != esperado) std::printf("numbers are not exactly 1..%d\n", Total);
+    if (canonico != esperado) {
+        // Which numbers went wrong tells a lost increment from a repeated one.
+        std::vector<int> vezes(size_t(Total) + 2, 0);
+        for (int n : todos) ++vezes[size_t(std::clamp(n, 0, Total + 1))];
+        QStringList faltam, repetidos, fora;
+        for (int n : todos)
+            if (n < 1 || n > Total) fora << QString::number(n);
+        for (int n = 1; n <= Total; ++n) {
+            if (vezes[size_t(n)] == 0) faltam << QString::number(n);
+            if (vezes[size_t(n)] > 1) repetidos << QString::number(n);
+        }
+        std::printf("numbers are not exactly 1..%d: %zu taken, missing [%s], repeated [%s], beyond [%s]\n", Total,
+                    todos.size(), qPrintable(faltam.mid(0, 10).join(u',')), qPrintable(repetidos.mid(0, 10).join(u',')),
+                    qPrintable(fora.mid(0, 10).join(u',')));
+    }
     return {segundos, Comparacao::Resumo(canonico)};
 }
 
@@ -133,8 +164,9 @@ int main(int argc, char** argv) {
             const Comparacao::TLado servico{
                 "TSequencias", [&] {
                     Zerar(cp);
-                    return Rodar(w, total, [&](int Quantos, std::vector<int>& Saida) {
+                    return Rodar(w, total, [&](int Quantos, std::vector<int>& Saida, const auto& Marcar) {
                         auto conexao = TConnection::CriarConexao(cp.database, cp.user, cp.password);
+                        Marcar();
                         for (int i = 0; i < Quantos; ++i) {
                             auto sessao = conexao->NovaSessao();
                             sessao->StartTransaction();
@@ -142,15 +174,17 @@ int main(int argc, char** argv) {
                             Saida.push_back(seq->ProximoNumero(QStringLiteral("ult_pedido_venda"), 1));
                             sessao->Commit();
                         }
+                        Marcar();
                     });
                 }};
             const Comparacao::TLado referencia{
                 "update-returning", [&] {
                     Zerar(cp);
-                    return Rodar(w, total, [&](int Quantos, std::vector<int>& Saida) {
+                    return Rodar(w, total, [&](int Quantos, std::vector<int>& Saida, const auto& Marcar) {
                         namespace fbc = ClienteFirebird;
                         fbc::TStatus status;
                         Firebird::IAttachment* att = fbc::Anexar(&status, cp.database);
+                        Marcar();
                         Firebird::ITransaction* tra = fbc::Iniciar(&status, att, true, true);
                         Firebird::IStatement* stmt = att->prepare(
                             &status, tra, 0,
@@ -172,11 +206,19 @@ int main(int argc, char** argv) {
                                     tra->rollback(&status);
                                     continue;
                                 }
+                                // Under contention Firebird 3 now and then misses the row: the
+                                // update changes nothing and returns null. Take it again, as the
+                                // service does, rather than hand out a number never counted.
+                                if (fbc::Nulo(mensagem.data(), numero)) {
+                                    tra->rollback(&status);
+                                    continue;
+                                }
                                 tra->commit(&status);
                                 Saida.push_back(fbc::Ler<ISC_LONG>(mensagem.data(), numero));
                                 break;
                             }
                         }
+                        Marcar();
                         saida->release();
                         stmt->free(&status);
                         att->detach(&status);

@@ -6,11 +6,11 @@
 
 #include <IB.h>
 #include <IBDatabase.h>
+#include <fbIdentifier.h>
 #include <fbapi.h>
 #include <uAppCore.h>
 
 #include <QDeadlineTimer>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
@@ -25,9 +25,10 @@ constexpr auto kFalhaGerar = "Falha ao gerar número da nota";
 constexpr qint64 GdsNoCurrentRecord = 335544348;
 
 // Counter and table names reach the statement text; only plain names may.
+// Checked on every number taken, so by the platform's own scan rather than a
+// regular expression (whose "$" also let a trailing line break through).
 QString Identificador(const QString& Nome) {
-    static const QRegularExpression valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    if (!valido.match(Nome).hasMatch())
+    if (!fb::IsPlainIdentifier(Nome))
         throw EInvalidArgument(QStringLiteral("TSequencias: not a plain SQL identifier: \"%1\"").arg(Nome));
     return Nome;
 }

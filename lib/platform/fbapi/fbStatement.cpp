@@ -276,6 +276,8 @@ RawParam RawParam::FromDateTime(TDateTime Value, TFieldType Kind) {
 Statement::Statement(Attachment& Owner, Transaction& Tra, const QString& Sql) : FOwner(&Owner), FSql(Sql) {
     const ParsedSql parsed = ConvertNamedParams(Sql);
     FParamNames = parsed.Names;
+    FParamKeys.reserve(FParamNames.size());
+    for (const QString& n : FParamNames) FParamKeys << n.toUpper();
     const QByteArray text = detail::EncodeText(parsed.Text, QStringLiteral("statement text"));
     try {
         detail::Call([&](ThrowStatusWrapper* st) {
@@ -353,7 +355,7 @@ Statement::InputMessage* Statement::Bind(Transaction& Tra, const ParamValues& Pa
     int positional = 0;
     for (int i = 0; i < n; ++i) {
         const QString& name = FParamNames[i];
-        const ParamValue* p = name.isEmpty() ? Params.Positional(positional++) : Params.Find(name);
+        const ParamValue* p = name.isEmpty() ? Params.Positional(positional++) : Params.Find(FParamKeys[i]);
         // Named only when a message needs it: made for every value, the
         // name's text cost more than the value's conversion.
         const int position = positional;

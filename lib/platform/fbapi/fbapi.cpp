@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -265,7 +266,21 @@ bool Error::HasCode(qint64 GdsCode) const {
 
 // ---- TransactionParams ---------------------------------------------------------------------------------------------
 
+// Every session start hands over the same few texts; read again each time
+// (split by a regular expression) they cost twice the engine's own start of
+// the transaction. Each thread keeps what it read, so no lock is taken; a
+// text that does not parse is not kept and raises again on every call.
 TransactionParams TransactionParams::Parse(const QString& CommaOrLines) {
+    constexpr qsizetype kTextosGuardados = 64;  // a program uses a handful; more means texts made on the fly
+    thread_local QHash<QString, TransactionParams> lidos;
+    if (auto it = lidos.constFind(CommaOrLines); it != lidos.cend()) return *it;
+    TransactionParams result = ParseText(CommaOrLines);
+    if (lidos.size() >= kTextosGuardados) lidos.clear();
+    lidos.insert(CommaOrLines, result);
+    return result;
+}
+
+TransactionParams TransactionParams::ParseText(const QString& CommaOrLines) {
     static const QRegularExpression separators(QStringLiteral("[,\\r\\n]"));
     TransactionParams result;
     for (const QString& raw : CommaOrLines.split(separators, Qt::SkipEmptyParts)) {
@@ -317,7 +332,11 @@ void ParamValues::Clear() {
 }
 
 const ParamValue* ParamValues::Find(const QString& Name) const {
-    auto it = FNamed.constFind(Name.toUpper());
+    // A statement asks with names it upper-cased once; a copy made per value
+    // per execute was most of a bound execute's own cost.
+    const bool maiusculo =
+        std::all_of(Name.cbegin(), Name.cend(), [](QChar c) { return c.unicode() < 0x80 && !(c >= u'a' && c <= u'z'); });
+    auto it = FNamed.constFind(maiusculo ? Name : Name.toUpper());
     return it == FNamed.cend() ? nullptr : &*it;
 }
 

@@ -91,6 +91,7 @@ public:
     bool Waits() const { return FWaits; }
 
 private:
+    static TransactionParams ParseText(const QString& CommaOrLines);  // uncached
     QByteArray FTpb;
     bool FAutoUndo = true;
     bool FWaits = true;
@@ -237,6 +238,7 @@ private:
     std::unique_ptr<BindState> FBind;  // what Bind reads and works in, kept from row to row
     QString FSql;
     QStringList FParamNames;
+    QStringList FParamKeys;  // the names upper-cased, as ParamValues keeps them
     std::vector<ColumnInfo> FColumns;
     std::vector<unsigned> FOutOffsets, FOutNullOffsets, FOutLengths;
     unsigned FOutLength = 0;

@@ -443,7 +443,11 @@ void TStrings::SetValues(const QString& Name, const QString& Value) {
 }
 
 QString TStrings::Text() const {
+    // Sized once: a transaction's parameters are joined so at every start.
+    qsizetype tamanho = 0;
+    for (const QString& s : FItems) tamanho += s.size() + sLineBreak.size();
     QString r;
+    r.reserve(tamanho);
     for (const QString& s : FItems) {
         r += s;
         r += sLineBreak;

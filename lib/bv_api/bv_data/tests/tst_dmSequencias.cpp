@@ -140,7 +140,7 @@ TEST_F(DmSequencias, RollbackGivesTheNumberBack) {
 TEST_F(DmSequencias, CounterNameMustBeAPlainIdentifier) {
     Executar(QStringLiteral("insert into ultimos_numeros (acodempresa, ult_nota) values ('1', 7)"));
     const QString ruins[] = {QStringLiteral("ult_nota = 0, ult_cliente"), QStringLiteral("ult_nota--"),
-                             QStringLiteral(""), QStringLiteral("1ult")};
+                             QStringLiteral(""), QStringLiteral("1ult"), QStringLiteral("ult_nota\n")};
     for (const QString& campo : ruins) {
         SCOPED_TRACE(campo.toStdString());
         EXPECT_THROW(FSeq->ProximoNumero(campo, 1), EInvalidArgument);

@@ -63,6 +63,34 @@ TEST(TransactionParams, ParseRejectsUnknownOrMalformedItems) {
     }
 }
 
+// A text is read once per thread and kept: what comes back later, on this
+// thread or another, and after many other texts have pushed it out, must be
+// what a first reading gave, and a bad text must raise every time.
+TEST(TransactionParams, AKeptReadingEqualsAFreshOne) {
+    const auto igual = [](const fb::TransactionParams& A, const fb::TransactionParams& B) {
+        return A.Tpb() == B.Tpb() && A.AutoUndo() == B.AutoUndo() && A.Waits() == B.Waits();
+    };
+    const QStringList textos = {"read_committed\nrec_version\nnowait\nno_auto_undo",
+                                "read_committed\nrec_version\nnowait\nread", "concurrency,wait,lock_timeout=7", ""};
+    std::vector<fb::TransactionParams> primeiras;
+    for (const QString& t : textos) primeiras.push_back(fb::TransactionParams::Parse(t));
+    EXPECT_EQ(primeiras[0].Tpb().toHex().toStdString(), "030f110714");
+    EXPECT_FALSE(primeiras[0].AutoUndo());
+    EXPECT_FALSE(primeiras[1].Waits());
+
+    for (int vez = 0; vez < 2; ++vez) {
+        for (int i = 0; i < textos.size(); ++i) EXPECT_TRUE(igual(fb::TransactionParams::Parse(textos[i]), primeiras[size_t(i)])) << vez << ' ' << i;
+        // More texts than are kept: the ones above are read again afterwards.
+        for (int n = 0; n < 100; ++n)
+            EXPECT_EQ(fb::TransactionParams::Parse(QStringLiteral("lock_timeout=%1").arg(n)).Tpb().mid(3, 1), QByteArray(1, char(n)));
+    }
+    // Another thread, its own readings: the same results.
+    std::async(std::launch::async, [&] {
+        for (int i = 0; i < textos.size(); ++i) EXPECT_TRUE(igual(fb::TransactionParams::Parse(textos[i]), primeiras[size_t(i)])) << i;
+    }).get();
+    for (int vez = 0; vez < 2; ++vez) EXPECT_THROW(fb::TransactionParams::Parse("read_commited"), EInvalidArgument) << vez;
+}
+
 class FbTransacaoTest : public QdFixtureBanco {
 protected:
     FbTransacaoTest() {
