@@ -7,7 +7,6 @@
 #include <fmDlgFerramentaCalcSugestaoCompra.h>
 #include <frPeriodo.h>
 #include <uPaineisProduto.h>
-#include <uTasks.h>
 
 #include <QTabWidget>
 #include <QTest>
@@ -33,10 +32,6 @@ protected:
         Executar(QStringLiteral("insert into produtos_semelhantes (acodproduto, acodproduto_semelhante, tipo) "
                                 "values ('0101', '0103', 'A')"));
         Executar(QStringLiteral("update produtos set lsainalistadeprecos = 'T'"));
-    }
-    ~PaineisFerramentas() override {
-        // No look-up may outlive the database it reads.
-        GetBackgroundTaskRunner()->WaitAll();
     }
     static void PeriodoNovembro(TfmePeriodo& P) {
         P.SetDataInicial(QVariant::fromValue(EncodeDate(2026, 11, 1)));
