@@ -188,9 +188,16 @@ void TFerramentaCalcEstoqueMinModel::Reiniciar() {
 }
 
 void TFerramentaCalcEstoqueMinModel::PrepararSemelhantesResultados() {
-    PrepararSemelhantes(cdsSemelhantesResultados, "cdsSemelhantesResultados");
+    PrepararSemelhantes(cdsSemelhantesResultados, "cdsSemelhantesResultados", uPaineisProduto::TVarianteSemelhantes::Padrao);
 }
 
 void TFerramentaCalcEstoqueMinModel::PrepararMediaVendasResultados() {
     PrepararMediaVendas(cdsMediaVendasResultados, "cdsMediaVendasResultados");
+}
+
+void TFerramentaCalcEstoqueMinModel::SeguirLinhas() {
+    using uPaineisProduto::TPaineisProduto;
+    PaineisResultados = std::make_unique<TPaineisProduto>(
+        cdsDados, TPaineisProduto::TCampos{"ACODPRODUTO", "ACODPRODUTO", "AUNIDADE"}, &cdsSemelhantesResultados,
+        &cdsMediaVendasResultados);
 }

@@ -10,10 +10,13 @@
 #include <uAppCoreValores.h>
 #include <ztIBQuery.h>
 
+#include "uPaineisProduto.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class TFerramentaCalcEstoqueMinModel : public QObject {
     Q_OBJECT
@@ -39,6 +42,8 @@ public:
     void SetOnProgresso(TTextoEvent Evento) { FOnProgresso = std::move(Evento); }
     void PrepararSemelhantesResultados();
     void PrepararMediaVendasResultados();
+    // After the two above: the panels follow the results' current row.
+    void SeguirLinhas();
 
     TIBTransaction trsTransaction;
     TztIBQuery qryDados;
@@ -46,6 +51,8 @@ public:
     TClientDataSet cdsDados;
     TClientDataSet cdsSemelhantesResultados;
     TClientDataSet cdsMediaVendasResultados;
+    // Declared after what it follows, so it goes first.
+    std::unique_ptr<uPaineisProduto::TPaineisProduto> PaineisResultados;
 
 private:
     void MontarSQL();

@@ -643,39 +643,37 @@ void TFerramentaCalcSugestaoCompraModel::Reiniciar() {
 
 // ---- Side panels: created empty; each look-up replaces content and structure.
 
-void PrepararSemelhantes(TClientDataSet& Dados, const char* Nome) {
+void PrepararSemelhantes(TClientDataSet& Dados, const char* Nome, uPaineisProduto::TVarianteSemelhantes Variante) {
     Dados.setObjectName(F(Nome));
-    Dados.Close();
-    Dados.FieldDefs().Clear();
-    for (const auto& [campo, tipo, tamanho] :
-         {std::tuple{"FILHO", ftString, 14}, {"AREFERENCIA", ftString, 100}, {"ADESCRICAO", ftString, 100},
-          {"NESTOQATUAL", ftFloat, 0}, {"AUNIDADE", ftString, 6}, {"NPRECOVENDA", ftFloat, 0},
-          {"MEDIA", ftFloat, 0}, {"QTDE_AG_CHEGADA", ftFloat, 0}})
-        Dados.FieldDefs().Add(F(campo), tipo, tamanho);
-    Dados.CreateDataSet();
-    Dados.AddIndex(QStringLiteral("IdxEstoqDesc"), QStringLiteral("NESTOQATUAL"), ixDescending);
-    Dados.SetIndexName(QStringLiteral("IdxEstoqDesc"));
+    uPaineisProduto::CriarCamposSemelhantes(Dados, Variante);
 }
 void PrepararMediaVendas(TClientDataSet& Dados, const char* Nome) {
     Dados.setObjectName(F(Nome));
-    Dados.Close();
-    Dados.FieldDefs().Clear();
-    for (const char* m : {"m_01", "m_02", "m_03", "m_04", "media"}) Dados.FieldDefs().Add(F(m), ftFloat);
-    Dados.FieldDefs().Add(QStringLiteral("unidade"), ftString, 6);
-    Dados.CreateDataSet();
+    uPaineisProduto::CriarCamposMedias(Dados);
 }
 
 void TFerramentaCalcSugestaoCompraModel::PrepararSemelhantesResultados() {
-    PrepararSemelhantes(cdsSemelhantesResultados, "cdsSemelhantesResultados");
+    PrepararSemelhantes(cdsSemelhantesResultados, "cdsSemelhantesResultados", uPaineisProduto::TVarianteSemelhantes::Sugestao);
 }
 void TFerramentaCalcSugestaoCompraModel::PrepararSemelhantesResumo() {
-    PrepararSemelhantes(cdsSemelhantesResumo, "cdsSemelhantesResumo");
+    PrepararSemelhantes(cdsSemelhantesResumo, "cdsSemelhantesResumo", uPaineisProduto::TVarianteSemelhantes::Sugestao);
 }
 void TFerramentaCalcSugestaoCompraModel::PrepararMediaVendasResultados() {
     PrepararMediaVendas(cdsMediaVendasResultados, "cdsMediaVendasResultados");
 }
 void TFerramentaCalcSugestaoCompraModel::PrepararMediaVendasSolicitacoes() {
     PrepararMediaVendas(cdsMediaVendasSolicitacoes, "cdsMediaVendasSolicitacoes");
+}
+
+void TFerramentaCalcSugestaoCompraModel::SeguirLinhas() {
+    using uPaineisProduto::TPaineisProduto;
+    const TPaineisProduto::TCampos campos{"ACODPRODUTO", "ACODPRODUTO", "AUNIDADE"};
+    const auto sugestao = uPaineisProduto::TVarianteSemelhantes::Sugestao;
+    PaineisResultados = std::make_unique<TPaineisProduto>(cdsDados, campos, &cdsSemelhantesResultados,
+                                                          &cdsMediaVendasResultados, sugestao);
+    PaineisResumo = std::make_unique<TPaineisProduto>(cdsResumo, campos, &cdsSemelhantesResumo,
+                                                      &cdsMediaVendasSolicitacoes, sugestao);
+    PaineisResumo->Suspenso = [this] { return FGerando; };
 }
 
 void ParaCadaLinha(TDataSet& Dados, const std::function<void(int Linha, int Total)>& Acao) {

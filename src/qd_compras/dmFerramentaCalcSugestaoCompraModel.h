@@ -11,11 +11,14 @@
 #include <dmConnection.h>
 #include <ztIBQuery.h>
 
+#include "uPaineisProduto.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TfrmDlgStatus;
@@ -70,6 +73,9 @@ public:
     void PrepararSemelhantesResumo();
     void PrepararMediaVendasResultados();
     void PrepararMediaVendasSolicitacoes();
+    // After the four above: the panels follow the suggestions' and the
+    // summary's current rows (the summary's rest while requests are written).
+    void SeguirLinhas();
 
     bool Gerando() const { return FGerando; }
     // The statement of the last search.
@@ -86,6 +92,9 @@ public:
     TClientDataSet cdsSemelhantesResumo;
     TClientDataSet cdsMediaVendasResultados;
     TClientDataSet cdsMediaVendasSolicitacoes;
+    // Declared after what they follow, so they go first.
+    std::unique_ptr<uPaineisProduto::TPaineisProduto> PaineisResultados;
+    std::unique_ptr<uPaineisProduto::TPaineisProduto> PaineisResumo;
 
 private:
     struct TFiltroCliente {
@@ -133,7 +142,7 @@ void FormatarCamposProduto(TDataSet& D);
 
 // The side panels' datasets, empty, before their first look-up: similar
 // products by stock, highest first, and the four months' sales.
-void PrepararSemelhantes(TClientDataSet& Dados, const char* Nome);
+void PrepararSemelhantes(TClientDataSet& Dados, const char* Nome, uPaineisProduto::TVarianteSemelhantes Variante);
 void PrepararMediaVendas(TClientDataSet& Dados, const char* Nome);
 
 // Purchasing's scratch table of outputs: "delete" and the insert of the

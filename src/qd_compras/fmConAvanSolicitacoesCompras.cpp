@@ -62,22 +62,11 @@ using uCompras::Tx;
 
 const char* const ProgramaSolic = "CON_SOLIC_COMP";
 const char* const SecaoSolic = "ConAvanSolicitacoesCompras.";
-// The customer whose supervisors see every similar product, price list or not.
-constexpr int PersonalizacaoSemFiltroLista = 4;
 
 const TItemMarcavel ItensTipoSolic[] = {{"Rotineira", "R"}, {"Emergencial", "E"}, {"Nova", "N"}};
 const TItemMarcavel ItensStatusSolic[] = {{"Aberta", "A"}, {"Em processo", "P"}, {"Cancelada", "C"}, {"Finalizada", "F"}};
 const TItemMarcavel ItensAprovSolic[] = {{"Pendente", "P"}, {"Aprovada", "A"}, {"Recusada", "R"}};
 const TItemMarcavel ItensOrigemSolic[] = {{"Livre", "L"}, {"Ordem de Serviço", "R"}, {"DAV", "P"}, {"Pré-Venda", "V"}};
-
-// The login of the shared connection, for a task's attachment of its own.
-void Login(QString& Banco, QString& Usuario, QString& Senha) {
-    if (!Connection) return;
-    Banco = Connection->Database1.DatabaseName();
-    TStrings& parametros = Connection->Database1.Params();
-    Usuario = parametros.Values(QStringLiteral("user_name"));
-    Senha = parametros.Values(QStringLiteral("password"));
-}
 
 // A row's colours: unselected, editable cell, selected; bold dark text (and
 // the grey of a selected row) where the request was decided.
@@ -195,94 +184,7 @@ struct EInterrompido {};
 
 using namespace fmConAvanSolicitacoesCompras_impl;
 
-// ---- The look-up tasks ---------------------------------------------------------------------------------------
-
-namespace fmConAvanSolicitacoesCompras {
-
-void CriarCamposSemelhantes(TClientDataSet& Dados) {
-    const struct {
-        const char* Nome;
-        TFieldType Tipo;
-        int Tamanho;
-    } campos[] = {
-        {"pai", ftString, 14},          {"filho", ftString, 14},          {"areferencia", ftString, 32},
-        {"adescricao", ftString, 45},   {"nprecovenda", ftFloat, 0},      {"nipi_venda", ftFloat, 0},
-        {"vr_ipi", ftFloat, 0},         {"nprecovenda_ipi", ftFloat, 0},  {"nestoqatual", ftFloat, 0},
-        {"fabricante", ftString, 45},   {"unidade", ftString, 6},         {"marca", ftString, 30},
-        {"qtde_solicitada", ftFloat, 0}, {"acodbarras", ftString, 14},    {"aobservacao", ftMemo, 0},
-        {"alocalizacao", ftString, 20}, {"e_tabela", ftString, 1},        {"product_id", ftString, 36},
-        {"media", ftFloat, 0},          {"qtde_ag_chegada", ftFloat, 0},
-    };
-    Dados.Close();
-    Dados.FieldDefs().Clear();
-    for (const auto& c : campos) Dados.FieldDefs().Add(QString::fromLatin1(c.Nome), c.Tipo, c.Tamanho);
-    Dados.CreateDataSet();
-    Dados.AddIndex(QStringLiteral("IdxEstoqDesc"), QStringLiteral("nestoqatual"), {}, QStringLiteral("nestoqatual"));
-    Dados.SetIndexName(QStringLiteral("IdxEstoqDesc"));
-}
-
-void CriarCamposMedias(TClientDataSet& Dados) {
-    Dados.Close();
-    Dados.FieldDefs().Clear();
-    for (const char* m : {"m_01", "m_02", "m_03", "m_04", "media"})
-        Dados.FieldDefs().Add(QLatin1String(m), ftFloat, 0);
-    Dados.FieldDefs().Add(QStringLiteral("unidade"), ftString, 6);
-    Dados.CreateDataSet();
-}
-
-TConsultarSemelhantesTask::TConsultarSemelhantesTask(const QString& CodEmpresa, const QString& CodProduto,
-                                                     bool ApenasListaPrecos)
-    : FEmpresa(CodEmpresa), FProduto(CodProduto), FApenasListaPrecos(ApenasListaPrecos) {
-    Login(FBanco, FUsuario, FSenha);
-}
-
-void TConsultarSemelhantesTask::Execute() {
-    std::unique_ptr<TConnection> conexao = TConnection::CriarConexao(FBanco, FUsuario, FSenha);
-    IConnectionSessionPtr sessao = conexao->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
-    sessao->StartTransaction();
-    // Committed however the reading ends: it changed nothing but the scratch
-    // table of quantities on order.
-    const auto fim = qScopeGuard([&] { Guard([&] { sessao->Commit(); }); });
-    TClientDataSet dados;
-    CriarCamposSemelhantes(dados);
-    TProdutos produtos(nullptr, sessao->Contexto(), false, 0);
-    auto opcoes = std::make_shared<TBundle>();
-    opcoes->SetBoolean(QStringLiteral("apenas_sai_lista_precos"), FApenasListaPrecos);
-    produtos.CarregarSemelhantes(dados, FProduto, sessao.get(), opcoes.get(), FEmpresa);
-    SetResult(dados.Data());
-}
-
-TConsultarMediaVendasTask::TConsultarMediaVendasTask(const QString& CodEmpresa, const QString& CodProduto,
-                                                     const QString& Unidade)
-    : FEmpresa(CodEmpresa), FProduto(CodProduto), FUnidade(Unidade.left(6)) {
-    Login(FBanco, FUsuario, FSenha);
-}
-
-void TConsultarMediaVendasTask::Execute() {
-    std::unique_ptr<TConnection> conexao = TConnection::CriarConexao(FBanco, FUsuario, FSenha);
-    conexao->Ler([&](IConnectionSession& Sessao) {
-        TClientDataSet dados;
-        CriarCamposMedias(dados);
-        IConsultaPtr q = Sessao.NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("select m_01, m_02, m_03, m_04, media from tbl_media_vendas_prod "
-                                           "where acodproduto = :acodproduto and acodempresa = :acodempresa"));
-        q->ParamByName(QStringLiteral("acodproduto")).SetAsString(FProduto);
-        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(FEmpresa);
-        q->Open();
-        dados.Append();
-        for (const char* m : {"m_01", "m_02", "m_03", "m_04", "media"})
-            dados.FieldByName(QLatin1String(m))
-                .SetAsFloat(q->IsEmpty() ? 0.0 : q->FieldByName(QLatin1String(m)).AsFloat());
-        dados.FieldByName(QStringLiteral("unidade")).SetAsString(FUnidade);
-        dados.Post();
-        q->Close();
-        SetResult(dados.Data());
-    });
-}
-
-}  // namespace fmConAvanSolicitacoesCompras
-
-using namespace fmConAvanSolicitacoesCompras;
+using namespace uPaineisProduto;
 
 // ---- The screen -----------------------------------------------------------------------------------------------
 
@@ -304,11 +206,7 @@ TfrmConAvanSolicitacoesCompras::TfrmConAvanSolicitacoesCompras(QWidget* Owner) :
 
 TfrmConAvanSolicitacoesCompras::~TfrmConAvanSolicitacoesCompras() {
     Guard([this] { FormDestroy(); });
-    tmrSemelhantes.stop();
-    tmrMedias.stop();
-    TClientDataSet& d = FModel->GetDados();
-    d.BeforeScroll = nullptr;
-    d.AfterScroll = nullptr;
+    Paineis.reset();
     DSDados.SetDataSet(nullptr);
     grdSemelhantes->SetDataSource(nullptr);
     grdMedias->SetDataSource(nullptr);
@@ -552,8 +450,6 @@ void TfrmConAvanSolicitacoesCompras::CriarResultados() {
     }
     CriarCamposSemelhantes(cdsSemelhantes);
     CriarCamposMedias(cdsMedias);
-    for (const char* c : {"nprecovenda", "nipi_venda", "vr_ipi", "nprecovenda_ipi"})
-        cdsSemelhantes.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral("###,##0.00"));
     dsSemelhantes.SetDataSet(&cdsSemelhantes);
     dsMedias.SetDataSet(&cdsMedias);
     grdSemelhantes->SetDataSource(&dsSemelhantes);
@@ -610,13 +506,9 @@ void TfrmConAvanSolicitacoesCompras::CriarResultados() {
     divisor->setStretchFactor(1, 2);
     resultados->insertWidget(0, divisor, 1);
 
-    tmrSemelhantes.setInterval(1000);
-    tmrMedias.setInterval(1000);
-    Ligar(&tmrSemelhantes, &QTimer::timeout, this, &TfrmConAvanSolicitacoesCompras::tmrSemelhantesTimer);
-    Ligar(&tmrMedias, &QTimer::timeout, this, &TfrmConAvanSolicitacoesCompras::tmrMediasTimer);
-    TClientDataSet& d = FModel->GetDados();
-    d.BeforeScroll = [this](TDataSet&) { AntesDeMudarLinha(); };
-    d.AfterScroll = [this](TDataSet&) { LinhaMudou(); };
+    Paineis = std::make_unique<TPaineisProduto>(FModel->GetDados(),
+                                                TPaineisProduto::TCampos{"id", "codigo_produto", "unidade_produto"},
+                                                &cdsSemelhantes, &cdsMedias);
 }
 
 void TfrmConAvanSolicitacoesCompras::CriarAcoes() {
@@ -783,7 +675,7 @@ void TfrmConAvanSolicitacoesCompras::FormCreate() {
     colunas[colunas.IndexOf(QStringLiteral("UNIDADE_PRODUTO"))].SetPickList(unidades);
     for (QComboBox* c : {cboFiltroOrigem, cboFiltroPedidoCompra}) emit c->currentIndexChanged(c->currentIndex());
     // The average's timer waits from the start for a list with rows.
-    tmrMedias.start();
+    Paineis->tmrMedias.start();
 }
 
 void TfrmConAvanSolicitacoesCompras::FormDestroy() { GravarAjustes(); }
@@ -896,9 +788,7 @@ void TfrmConAvanSolicitacoesCompras::btnPesquisarClick() {
 
 void TfrmConAvanSolicitacoesCompras::Pesquisar() {
     // A new search drops what the panels showed of the old list.
-    ++FGeracao;
-    cdsSemelhantes.EmptyDataSet();
-    cdsMedias.EmptyDataSet();
+    Paineis->Descartar();
     TransferirFiltros();
     Model().Pesquisar();
     AtualizarQtdRegistros();
@@ -984,10 +874,6 @@ bool TfrmConAvanSolicitacoesCompras::TemAlteracoes() const {
     return d.Active() && (d.ChangeCount() > 0 || d.State() == dsEdit);
 }
 
-int TfrmConAvanSolicitacoesCompras::LinhaAtual() const {
-    return TemLinhas() ? FModel->GetDados().FieldByName(QStringLiteral("id")).AsInteger() : 0;
-}
-
 QString TfrmConAvanSolicitacoesCompras::ProdutoEmFoco() const {
     if (grdSemelhantes->hasFocus() && cdsSemelhantes.Active() && !cdsSemelhantes.IsEmpty())
         return cdsSemelhantes.FieldByName(QStringLiteral("filho")).AsString();
@@ -1004,71 +890,6 @@ void TfrmConAvanSolicitacoesCompras::EstiloLinha(TColumn& Coluna, TCellStyle& Es
         Estilo.Bold = true;
         Estilo.Foreground = selecionada && cores.CinzaSelecionada ? QColor(87, 87, 87) : QColor(68, 68, 68);
     }
-}
-
-// ---- Look-ups ----------------------------------------------------------------------------------------------
-
-void TfrmConAvanSolicitacoesCompras::AntesDeMudarLinha() {
-    tmrSemelhantes.stop();
-    tmrMedias.stop();
-    // Whatever is still running belongs to the row being left.
-    ++FGeracao;
-    for (TClientDataSet* d : {&cdsSemelhantes, &cdsMedias})
-        if (d->Active()) {
-            d->EmptyDataSet();
-            d->MergeChangeLog();
-        }
-}
-
-void TfrmConAvanSolicitacoesCompras::LinhaMudou() {
-    tmrSemelhantes.start();
-    tmrMedias.start();
-}
-
-void TfrmConAvanSolicitacoesCompras::tmrSemelhantesTimer() {
-    if (!TemLinhas()) return;
-    tmrSemelhantes.stop();
-    TField& produto = Model().GetDados().FieldByName(QStringLiteral("codigo_produto"));
-    if (produto.IsNull() || produto.AsString().trimmed().isEmpty()) return;
-    auto tarefa = std::make_unique<TConsultarSemelhantesTask>(
-        CodigoEmpresaAtual(), produto.AsString(), !(Config && Config->GetCodCliente() == PersonalizacaoSemFiltroLista));
-    tarefa->Linha = LinhaAtual();
-    tarefa->Geracao = FGeracao;
-    tarefa->SetOnDone(this, [this](TCustomTask& T) { SemelhantesConcluida(T); });
-    // The process-wide runner: the screen never waits for its look-ups.
-    GetBackgroundTaskRunner()->Run(tarefa.get(), true);
-    tarefa.release();
-    ++SemelhantesIniciadas;
-}
-
-void TfrmConAvanSolicitacoesCompras::tmrMediasTimer() {
-    if (!TemLinhas()) return;
-    tmrMedias.stop();
-    TClientDataSet& d = Model().GetDados();
-    TField& produto = d.FieldByName(QStringLiteral("codigo_produto"));
-    if (produto.IsNull() || produto.AsString().trimmed().isEmpty()) return;
-    auto tarefa = std::make_unique<TConsultarMediaVendasTask>(
-        CodigoEmpresaAtual(), produto.AsString(), d.FieldByName(QStringLiteral("unidade_produto")).AsString());
-    tarefa->Linha = LinhaAtual();
-    tarefa->Geracao = FGeracao;
-    tarefa->SetOnDone(this, [this](TCustomTask& T) { MediasConcluida(T); });
-    GetBackgroundTaskRunner()->Run(tarefa.get(), true);
-    tarefa.release();
-    ++MediasIniciadas;
-}
-
-void TfrmConAvanSolicitacoesCompras::SemelhantesConcluida(TCustomTask& Tarefa) {
-    const auto& t = static_cast<const TConsultarSemelhantesTask&>(Tarefa);
-    if (t.Geracao != FGeracao || t.Linha != LinhaAtual()) return;
-    cdsSemelhantes.SetData(Tarefa.Result());
-    cdsSemelhantes.SetIndexName(QStringLiteral("IdxEstoqDesc"));
-    cdsSemelhantes.First();
-}
-
-void TfrmConAvanSolicitacoesCompras::MediasConcluida(TCustomTask& Tarefa) {
-    const auto& t = static_cast<const TConsultarMediaVendasTask&>(Tarefa);
-    if (t.Geracao != FGeracao || t.Linha != LinhaAtual()) return;
-    cdsMedias.SetData(Tarefa.Result());
 }
 
 // ---- Workflow ---------------------------------------------------------------------------------------------

@@ -8,13 +8,14 @@
 #pragma once
 
 #include <fmCustomConAvan.h>
-#include <uTasks.h>
+#include "uPaineisProduto.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -26,47 +27,6 @@ class TDBEdit;
 class TfmePeriodo;
 class TfmeSolicitacoesComprasLegenda;
 class TztEdit;
-
-namespace fmConAvanSolicitacoesCompras {
-
-// The current product's similar products, read with the product object's
-// loader on an attachment of its own; Result() is the packet of a dataset
-// made by CriarCamposSemelhantes. Linha and Geracao say which row of which
-// screen state started it, so a late answer can be told apart.
-class TConsultarSemelhantesTask : public TCustomTask {
-public:
-    // On the user-interface thread: copies the shared connection's login.
-    TConsultarSemelhantesTask(const QString& CodEmpresa, const QString& CodProduto, bool ApenasListaPrecos);
-    void Execute() override;
-    int Linha = 0;
-    int Geracao = 0;
-
-private:
-    QString FEmpresa, FProduto;
-    bool FApenasListaPrecos;
-    QString FBanco, FUsuario, FSenha;  // never logged
-};
-
-// The product's four months of sales and their average (one row, zeros for a
-// product never sold) with the unit given; Result() is the packet of a
-// dataset made by CriarCamposMedias.
-class TConsultarMediaVendasTask : public TCustomTask {
-public:
-    TConsultarMediaVendasTask(const QString& CodEmpresa, const QString& CodProduto, const QString& Unidade);
-    void Execute() override;
-    int Linha = 0;
-    int Geracao = 0;
-
-private:
-    QString FEmpresa, FProduto, FUnidade;
-    QString FBanco, FUsuario, FSenha;
-};
-
-// The empty panels' fields, the tasks' too.
-void CriarCamposSemelhantes(TClientDataSet& Dados);
-void CriarCamposMedias(TClientDataSet& Dados);
-
-}  // namespace fmConAvanSolicitacoesCompras
 
 class TfrmConAvanSolicitacoesCompras : public TfrmCustomConAvan {
     Q_OBJECT
@@ -99,15 +59,6 @@ public:
     enum TAcaoFluxo { afAprovar, afRecusar, afCancelar, afFinalizar, afEstornar };
     bool ExecutarFluxo(TAcaoFluxo Acao, bool Todos);
 
-    // Completion handlers of the look-ups: a task of another row or of an
-    // earlier state of the list is dropped.
-    void SemelhantesConcluida(TCustomTask& Tarefa);
-    void MediasConcluida(TCustomTask& Tarefa);
-    int Geracao() const { return FGeracao; }
-    int LinhaAtual() const;
-    // Look-ups started since the screen opened (what tests count).
-    int SemelhantesIniciadas = 0;
-    int MediasIniciadas = 0;
 
     QComboBox* cboCampoBusca{};
     TztEdit* edtBusca{};
@@ -156,8 +107,8 @@ public:
     TClientDataSet cdsMedias;
     TDataSource dsSemelhantes;
     TDataSource dsMedias;
-    QTimer tmrSemelhantes;
-    QTimer tmrMedias;
+    // The two panels follow the list's row ("codigo_produto", "unidade_produto").
+    std::unique_ptr<uPaineisProduto::TPaineisProduto> Paineis;
 
     TAction* actAbrirSolicitacao{};
     TAction* actHistoricoSolicitacao{};
@@ -199,14 +150,9 @@ private:
     bool TemAlteracoes() const;
     // The product of the similar-products grid when it has the focus, else the row's.
     QString ProdutoEmFoco() const;
-    void AntesDeMudarLinha();
-    void LinhaMudou();
-    void tmrSemelhantesTimer();
-    void tmrMediasTimer();
     void EstiloLinha(TColumn& Coluna, TCellStyle& Estilo);
 
     TConAvanSolicitacoesComprasModel* FModel{};
     QListWidget* FListaMarcada{};
     bool FCancelar = false;
-    int FGeracao = 0;
 };

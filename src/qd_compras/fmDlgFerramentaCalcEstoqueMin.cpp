@@ -66,6 +66,7 @@ TfrmDlgFerramentaCalcEstoqueMin::TfrmDlgFerramentaCalcEstoqueMin(QWidget* Owner)
     FModel = new TFerramentaCalcEstoqueMinModel(this);
     FModel->PrepararSemelhantesResultados();
     FModel->PrepararMediaVendasResultados();
+    FModel->SeguirLinhas();
     DSDados.SetDataSet(&FModel->cdsDados);
     DSSemelhantes.SetDataSet(&FModel->cdsSemelhantesResultados);
     DSMediaVendas.SetDataSet(&FModel->cdsMediaVendasResultados);

@@ -172,6 +172,7 @@ TfrmDlgFerramentaCalcSugestaoCompra::TfrmDlgFerramentaCalcSugestaoCompra(QWidget
     FModel->PrepararSemelhantesResumo();
     FModel->PrepararMediaVendasResultados();
     FModel->PrepararMediaVendasSolicitacoes();
+    FModel->SeguirLinhas();
     DSDados.SetDataSet(&FModel->cdsDados);
     DSResumo.SetDataSet(&FModel->cdsResumo);
     DSSemelhantes.SetDataSet(&FModel->cdsSemelhantesResultados);

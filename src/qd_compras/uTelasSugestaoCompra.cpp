@@ -74,8 +74,10 @@ void ExigirDireito(const char* Chave) {
 void DefinirColunasPaineis(TDBGrid& Semelhantes, TDBGrid& MediaVendas) {
     for (const auto& [campo, titulo, largura] :
          {std::tuple{"AREFERENCIA", "Referência", 110}, {"NESTOQATUAL", "Estoq. Disp.", 76}, {"MEDIA", "Méd. 4m", 60},
-          {"QTDE_AG_CHEGADA", "Ag. Cheg", 60}, {"AUNIDADE", "UN", 36}, {"NPRECOVENDA", "Preço Venda", 80},
-          {"ADESCRICAO", "Descrição", 200}})
+          {"QTDE_AG_CHEGADA", "Ag. Cheg", 60}, {"UNIDADE", "UN", 36}, {"NPRECOVENDA", "Preço Venda", 80},
+          {"NIPI_VENDA", "%IPI", 45}, {"VR_IPI", "Vr. IPI", 60}, {"NPRECOVENDA_IPI", "Pr Vda + IPI", 80},
+          {"MARCA", "Marca", 90}, {"FABRICANTE", "Fabricante", 120}, {"QTDE_SOLICITADA", "Qtde Solicitada", 95},
+          {"ADESCRICAO", "Descrição", 200}, {"AOBSERVACAO", "Aplicação", 200}})
         Semelhantes.Columns().Add(QString::fromLatin1(campo), Tx(titulo)).SetWidth(largura);
     for (const auto& [campo, titulo] : {std::pair{"m_01", "Mês 1"}, {"m_02", "Mês 2"}, {"m_03", "Mês 3"},
                                         {"m_04", "Mês 4"}, {"media", "Média"}, {"unidade", "Und"}})

@@ -10,6 +10,7 @@
 #include <DateUtils.h>
 #include <uCriteriaImpl.h>
 #include <uAppCoreValores.h>
+#include <uTasks.h>
 
 #include <QDate>
 
@@ -23,6 +24,12 @@ protected:
         for (const auto& [id, tipo] : {std::pair{Venda, "01"}, std::pair{Compra, "02"}, std::pair{TransfSaida, "05"}})
             Executar(QStringLiteral("insert into tipos_nota (id, adescricao, atipo) values (:i, 'TIPO', :t)"),
                      {{QStringLiteral("i"), id}, {QStringLiteral("t"), QString::fromLatin1(tipo)}});
+    }
+
+    // The tools' panels read on worker threads: none may outlive the
+    // database it reads.
+    ~TBancoSugestao() override {
+        if (TBackgroundTaskRunner* r = GetBackgroundTaskRunner(true)) r->WaitAll();
     }
 
     // A product of the company with its minimum and its stock (product row

@@ -251,7 +251,8 @@ TEST_F(ConAvanPedidosCompraTela, RefusingSelectedRowsSkipsThoseThatDoNotQualify)
                              "Pendente]"));
     EXPECT_EQ(Modais.Executados(), 0);
 
-    Selecionar({201, 202});
+    // Among several, the settled row is passed over and not counted.
+    Selecionar({201, 202, 203});
     Motivo("PRECO ACIMA DO COMBINADO");
     Tela->Recusar();
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação finalizada com 2 pedido(s) processado(s)"));

@@ -27,7 +27,7 @@
 namespace tst_fmConAvanSolicitacoesCompras_impl {
 
 using M = TConAvanSolicitacoesComprasModel;
-using namespace fmConAvanSolicitacoesCompras;
+using namespace uPaineisProduto;
 
 // Requests 1 to 6 (codes equal to ids) of products 0010 and 0020:
 // 1 open pending, 2 open approved, 3 in process approved (on purchase order
@@ -493,17 +493,17 @@ TEST_F(ConAvanSolicitacoesTela, ScrollingStartsNoLookUpAndRestingStartsOneOfEach
     Executar(QStringLiteral("insert into produtos_semelhantes (acodproduto, acodproduto_semelhante, tipo) "
                             "values ('0020', '0010', 'A')"));
     Executar(QStringLiteral("update produtos set lsainalistadeprecos = 'T' where acodproduto = '0010'"));
-    QTest::qWaitFor([&] { return Tela->SemelhantesIniciadas + Tela->MediasIniciadas == 2; }, 3000);
-    const int sem = Tela->SemelhantesIniciadas, med = Tela->MediasIniciadas;
+    QTest::qWaitFor([&] { return Tela->Paineis->SemelhantesIniciadas + Tela->Paineis->MediasIniciadas == 2; }, 3000);
+    const int sem = Tela->Paineis->SemelhantesIniciadas, med = Tela->Paineis->MediasIniciadas;
     // Ten row changes with no pause between them.
     for (int i = 0; i < 10; ++i) {
         if (Dados().Eof()) Dados().First();
         else Dados().Next();
     }
     ASSERT_TRUE(Dados().Locate(QStringLiteral("codigo"), 2));
-    EXPECT_EQ(Tela->SemelhantesIniciadas, sem);
-    EXPECT_EQ(Tela->MediasIniciadas, med);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Tela->SemelhantesIniciadas == sem + 1 && Tela->MediasIniciadas == med + 1; },
+    EXPECT_EQ(Tela->Paineis->SemelhantesIniciadas, sem);
+    EXPECT_EQ(Tela->Paineis->MediasIniciadas, med);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Tela->Paineis->SemelhantesIniciadas == sem + 1 && Tela->Paineis->MediasIniciadas == med + 1; },
                                 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Tela->cdsMedias.IsEmpty(); }, 5000));
     TClientDataSet& m = Tela->cdsMedias;
@@ -513,8 +513,8 @@ TEST_F(ConAvanSolicitacoesTela, ScrollingStartsNoLookUpAndRestingStartsOneOfEach
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Tela->cdsSemelhantes.IsEmpty(); }, 5000));
     EXPECT_EQ(Tela->cdsSemelhantes.FieldByName(QStringLiteral("filho")).AsString(), QStringLiteral("0010"));
     QTest::qWait(200);
-    EXPECT_EQ(Tela->SemelhantesIniciadas, sem + 1);
-    EXPECT_EQ(Tela->MediasIniciadas, med + 1);
+    EXPECT_EQ(Tela->Paineis->SemelhantesIniciadas, sem + 1);
+    EXPECT_EQ(Tela->Paineis->MediasIniciadas, med + 1);
     FotografarWidget(*Tela, QStringLiteral("fmConAvanSolicitacoesCompras_resultados"));
 }
 
@@ -530,19 +530,19 @@ TEST_F(ConAvanSolicitacoesTela, ALateResultNeverPaintsAnotherRow) {
     };
     ASSERT_TRUE(Dados().Locate(QStringLiteral("codigo"), 1));
     TConsultarMediaVendasTask daLinha1(QStringLiteral("1"), QStringLiteral("0010"), QStringLiteral("UN"));
-    daLinha1.Linha = Tela->LinhaAtual();
-    daLinha1.Geracao = Tela->Geracao();
+    daLinha1.Linha = Tela->Paineis->LinhaAtual();
+    daLinha1.Geracao = Tela->Paineis->Geracao();
     daLinha1.SetResult(resultado("L1"));
     ASSERT_TRUE(Dados().Locate(QStringLiteral("codigo"), 2));
-    Tela->MediasConcluida(daLinha1);
+    Tela->Paineis->MediasConcluida(daLinha1);
     EXPECT_TRUE(Tela->cdsMedias.IsEmpty());
     // Back on row 1: still an answer of the earlier visit.
     ASSERT_TRUE(Dados().Locate(QStringLiteral("codigo"), 1));
-    Tela->MediasConcluida(daLinha1);
+    Tela->Paineis->MediasConcluida(daLinha1);
     EXPECT_TRUE(Tela->cdsMedias.IsEmpty());
     // The answer of this visit is shown.
-    daLinha1.Geracao = Tela->Geracao();
-    Tela->MediasConcluida(daLinha1);
+    daLinha1.Geracao = Tela->Paineis->Geracao();
+    Tela->Paineis->MediasConcluida(daLinha1);
     ASSERT_FALSE(Tela->cdsMedias.IsEmpty());
     EXPECT_EQ(Tela->cdsMedias.FieldByName(QStringLiteral("unidade")).AsString(), QStringLiteral("L1"));
 }
@@ -550,7 +550,7 @@ TEST_F(ConAvanSolicitacoesTela, ALateResultNeverPaintsAnotherRow) {
 // A look-up still running when its screen closes delivers to nobody.
 TEST_F(ConAvanSolicitacoesTela, ALookUpOfAClosedScreenIsDropped) {
     ASSERT_TRUE(Dados().Locate(QStringLiteral("codigo"), 2));
-    QTest::qWaitFor([&] { return Tela->MediasIniciadas > 0 && Tela->SemelhantesIniciadas > 0; }, 3000);
+    QTest::qWaitFor([&] { return Tela->Paineis->MediasIniciadas > 0 && Tela->Paineis->SemelhantesIniciadas > 0; }, 3000);
     Tela.reset();
     GetBackgroundTaskRunner()->WaitAll();
     SUCCEED();
