@@ -1133,6 +1133,16 @@ void TMotorFiscalNota::CalcularDIFAL() {
     }
     const Currency b = Vr(I, "vr_base_icms_uf_dest");
     const double destino = Nr(I, "perc_icms_uf_dest"), inter = Nr(I, "perc_icms_inter");
+    // The DIFAL is what the destination state's rate takes beyond the
+    // interstate one: a rate not yet filled in (0, as on a return loaded
+    // from another state's sale) or one below the interstate rate owes
+    // nothing; the difference taken as it stood was negative and the
+    // column refused it, stopping the load. The save's check still asks for
+    // a destination rate where the note validates its items.
+    if (destino <= inter + 0.0001) {
+        DefVr(I, "vr_icms_uf_dest", Currency());
+        return;
+    }
     if (TRegioes::ObterCalcDifalPorDentro(Tx(FDados, "AUF"))) {
         const TRegraDinheiro r = RegraR(FParametros.MetodoCalcVrICMS);
         const Currency o = AplicarPercentual(b, inter, r);

@@ -534,10 +534,10 @@ TEST_F(TEntradaTest, AModel1SalesReturnIsSavedEnteredAndPrinted) {
     }
 }
 
-// A sales return end to end: the sold NF-e loaded, the CSTs completed, the
-// NF-e authorised inside the save, the goods back in stock, the seller's
-// commission taken back, and the document referenced so that loading it
-// again shows the reduced quantity.
+// A sales return end to end: the NF-e sold to another state loaded, the
+// CSTs completed, the NF-e authorised inside the save, the goods back in
+// stock, the seller's commission taken back, and the document referenced so
+// that loading it again shows the reduced quantity.
 class TEntradaNFeTest : public TEntradaTest {
 protected:
     void SetUp() override {
@@ -554,11 +554,14 @@ protected:
 TEST_F(TEntradaNFeTest, ASalesReturnIsAuthorisedAndReducesWhatIsReturnable) {
     VendedorComConta(40, 2);
     Executar(QStringLiteral("update contas set saldo = 100 where id = 640"));
-    Executar(QStringLiteral("update cliente set auf = 'SP', acidade = 'SAO PAULO', cod_municipio = '3550308', "
-                            "acep = '01310100', ind_ie = '9', cod_pais = '1058', atipo = 'F' where acodcliente = 1"));
-    NotaVendida(QStringLiteral("5102"));
-    Executar(QStringLiteral("update notas set auf = 'SP', acidade = 'SAO PAULO', cod_municipio = '3550308', acep = "
-                            "'01310100', abairro = 'BELA VISTA' where id = 900"));
+    // A final consumer in another state: the sale's 6102 comes back as 2202
+    // and the line, loaded without a destination rate, owes no DIFAL.
+    NovaCidade(3304557, QStringLiteral("RIO DE JANEIRO"), QStringLiteral("3304557"), 33);
+    Executar(QStringLiteral("update cliente set auf = 'RJ', acidade = 'RIO DE JANEIRO', cod_municipio = '3304557', "
+                            "acep = '22021001', ind_ie = '9', cod_pais = '1058', atipo = 'F' where acodcliente = 1"));
+    NotaVendida(QStringLiteral("6102"));
+    Executar(QStringLiteral("update notas set auf = 'RJ', acidade = 'RIO DE JANEIRO', cod_municipio = '3304557', acep = "
+                            "'22021001', abairro = 'COPACABANA' where id = 900"));
     auto& tela = Tela<TfrmEmiNFeEntDevVenda>();
     TFormPtr<TfrmDlgCarregarDocFiscal> dlg(TForm::Create<TfrmDlgCarregarDocFiscal>());
     ASSERT_TRUE(dlg->AbrirPorId(900));
@@ -591,7 +594,7 @@ TEST_F(TEntradaNFeTest, ASalesReturnIsAuthorisedAndReducesWhatIsReturnable) {
     EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || cfop || '|' || "
                                    "cast(nvalorcomissao as integer) from notas where id = :id"),
                     nota),
-              QStringLiteral("E|44|1202|20"));
+              QStringLiteral("E|44|2202|20"));
     EXPECT_EQ(Valor(QStringLiteral("select nota_id_ref from notas_ref where nota_id = :id"), nota), QStringLiteral("900"));
     EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
                                    "'0001' and setor_id = 1")),

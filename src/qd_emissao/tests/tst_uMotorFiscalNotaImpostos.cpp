@@ -234,6 +234,42 @@ TEST_F(TDIFALTest, InsideTheBaseTheTaxIsGrossedUp) {
     EXPECT_EQ(Vr("vr_icms_uf_dest"), Currency(73.17));  // O 120,00, D 1.073,17, V 193,17
 }
 
+// The DIFAL by where the goods go and the rates the line has: nothing in
+// the same state; another state's sale with and without a destination rate
+// (a rate not yet filled in, or below the interstate one, owes nothing and
+// must not stop the line); the return of such a sale, an inbound note.
+TEST_F(TDIFALTest, ByStateRateAndDirection) {
+    const struct {
+        const char* Nome;
+        TValores Nota;
+        double Destino, Inter;
+        double Difal;
+    } casos[] = {
+        {"same state", {{"AUF", "SP"}, {"CFOP", "5102"}}, 18, 12, 0},
+        {"another state", {}, 18, 12, 60},
+        {"another state, no destination rate", {}, 0, 12, 0},
+        {"another state, destination below interstate", {}, 7, 12, 0},
+        {"inside the base, no destination rate", {{"AUF", "MG"}}, 0, 12, 0},
+        {"inside the base", {{"AUF", "MG"}}, 18, 12, 73.17},
+        {"a return from another state", {{"TIPO", "E"}, {"CFOP", "2202"}, {"FIN_NFE", "4"}}, 18, 12, 60},
+        {"a return loaded without rates", {{"TIPO", "E"}, {"CFOP", "2202"}, {"FIN_NFE", "4"}}, 0, 0, 0},
+    };
+    Parametrizar([](TParametrosFiscais& P) { P.MetodoCalcVrICMS = 1; });
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Cabecalho({{"AUF", "RJ"}, {"CFOP", "6102"}, {"TIPO", "S"}, {"FIN_NFE", "1"}, {"CALCULA_DIFAL_RETORNO", "T"}});
+        Cabecalho(c.Nota);
+        EXPECT_NO_THROW(LinhaDIFAL(c.Destino, c.Inter));
+        EXPECT_EQ(Vr("vr_icms_uf_dest"), Currency(c.Difal));
+        // The rate filled in afterwards brings the DIFAL of an interstate line.
+        if (c.Destino == 0 && Motor->EhOperacaoInterestadualDIFAL()) {
+            Escrever({{"perc_icms_inter", 12}, {"perc_icms_uf_dest", 18}});
+            EXPECT_GT(Vr("vr_icms_uf_dest"), Currency());
+        }
+        Itens.Cancel();
+    }
+}
+
 TEST_F(TDIFALTest, ThePredicateByItsConditions) {
     const struct {
         const char* Nome;
