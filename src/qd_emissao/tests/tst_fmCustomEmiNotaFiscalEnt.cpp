@@ -479,6 +479,9 @@ TEST_F(TEntradaTest, PurchasesAndTransfersWaitForPriceMarking) {
 // A model-1 sales return typed on its screen: saved as model 01, series 1,
 // finality 4, its goods back in available stock
 // (only the movements with separate fiscal and physical stock), printed.
+// The first note's form is compared byte for byte: its issue and entry
+// dates and exit time are the save's moment, which the save and the print
+// take from Now(), so the clock the test main pins keeps them stable.
 TEST_F(TEntradaTest, AModel1SalesReturnIsSavedEnteredAndPrinted) {
     const struct {
         bool Romaneio;
@@ -526,7 +529,9 @@ TEST_F(TEntradaTest, AModel1SalesReturnIsSavedEnteredAndPrinted) {
                                        "from produtos_estoque e join produtos p on p.acodproduto = e.acodproduto "
                                        "where e.acodproduto = '0001' and e.setor_id = 1")),
                   QLatin1String(c.Estoque));
-        EXPECT_EQ(impressao.Jobs().size(), 1);
+        ASSERT_EQ(impressao.Jobs().size(), 1);
+        if (!c.Romaneio)
+            EXPECT_TRUE(QdTeste::ConfereGolden(QStringLiteral("ImpressaoNF1DevVenda.prn"), impressao.Jobs()[0].Data));
         Executar(QStringLiteral("update produtos_estoque set nestoqatual = 1000 where acodproduto = '0001'"));
         Executar(QStringLiteral("update produtos set nestoqatual = 1000 where acodproduto = '0001'"));
         delete FTela;
