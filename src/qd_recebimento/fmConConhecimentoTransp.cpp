@@ -103,6 +103,20 @@ QComboBox* Lista(QWidget* Pai, const char* Nome, std::initializer_list<const cha
     return c;
 }
 
+// The lists the column name is looked for in, as the listing has always
+// had them (a name found anywhere in a list takes its mask).
+const struct {
+    const char* Nomes;
+    const char* Mascara;
+} Mascaras[] = {
+    {"[vr_frete], [vr_pedagio], [vr_gris], [vr_despacho], [vr_adm], [vr_tas], [vr_dce][vr_outros], [vr_subtotal], "
+     "[vr_base_calculo], vr_icms], [vr_total], [vr_mercadoria]",
+     "##,###,##0.00"},
+    {"[aliquota_icms]", "##0.00"},
+    {"[dt_agendamento], [dt_emissao], [dt_prest_servico], [dt_atual]", "dd/mm/yyyy"},
+    {"[transportadora_id]", "00000"},
+};
+
 }  // namespace fmConConhecimentoTransp_impl
 
 using namespace fmConConhecimentoTransp_impl;
@@ -355,6 +369,23 @@ void TfrmConConhecimentoTransp::spdTransportadoraClick() {
     edtNomeTransportadora->SetText(dados->GetString(QStringLiteral("nome")));
 }
 
+QString TfrmConConhecimentoTransp::MascaraDaColuna(const QString& Coluna) {
+    const QString nome = Coluna.trimmed().toLower();
+    if (nome.isEmpty()) return {};
+    for (const auto& m : Mascaras)
+        if (QLatin1String(m.Nomes).contains(nome)) return QLatin1String(m.Mascara);
+    return {};
+}
+
+void TfrmConConhecimentoTransp::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == TShiftState() && focusWidget() == edtTransportadora) {
+        Key = 0;
+        spdTransportadoraClick();
+        return;
+    }
+    TfrmConGenerica::FormKeyDown(Key, Shift);
+}
+
 void TfrmConConhecimentoTransp::Exportar() {
     ExigirDireito(Programa, &TPermissoes::PodeImprimir);
     mnuExportarClick();
@@ -387,6 +418,7 @@ void TfrmConConhecimentoTransp::Imprimir() {
         t->Font = FonteRelatorio(8, true);
         TQRDBText* texto = detalhe->AddDBText(dados, c.FieldName(), esquerda, 1, largura - 4);
         texto->Font = FonteRelatorio(8);
+        texto->Mask = MascaraDaColuna(c.FieldName());
         esquerda += largura;
     }
     ConfigurarImpressoraRelatorio(relatorio, QString());

@@ -4,10 +4,13 @@
 #include "BancoConhecimentos.h"
 
 #include <QdFotos.h>
+#include <QdTelas.h>
 #include <dmConhecimentosTransporte.h>
 #include <fmConConhecimentoTransp.h>
 #include <fmDlgPesquisaConhecimentoTransp.h>
+#include <fmDlgPesquisaForn.h>
 #include <fmLanConhecimentosTransporte.h>
+#include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
@@ -16,6 +19,7 @@
 #include <QDateEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -35,11 +39,13 @@ QString ComDigito(const QString& Chave43, bool Errado = false) {
 class TTelasConhecimentosTest : public TBancoConhecimentos {
 protected:
     TTelasConhecimentosTest() {
-        for (const char* p : {"LAN_CONHE_TRANS", "CON_CT"}) {
-            Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values (:p, :p)"),
+        for (const char* p : {"LAN_CONHE_TRANS", "CON_CT", "FORNECEDORES"}) {
+            Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
+                                    "matching (acodprograma)"),
                      {{QStringLiteral("p"), QString::fromLatin1(p)}});
-            Executar(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
-                                    "lexcluir, lconsultar, limprimir) values (7, :p, 'T', 'T', 'T', 'T', 'T', :i)"),
+            Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, "
+                                    "lgravar, lexcluir, lconsultar, limprimir) values (7, :p, 'T', 'T', 'T', 'T', "
+                                    "'T', :i) matching (acodusuario, acodprograma)"),
                      {{QStringLiteral("p"), QString::fromLatin1(p)},
                       {QStringLiteral("i"), QString::fromLatin1(p == QLatin1String("CON_CT") ? "F" : "T")}});
         }
@@ -90,6 +96,7 @@ protected:
     QPointer<TfrmLanConhecimentosTransporte> FLan;
     QPointer<TfrmConConhecimentoTransp> FCon;
     QdTeste::TCaixasRoteirizadas Caixas;
+    QdTeste::TModalRoteirizado Modal;
 };
 
 TEST_F(TTelasConhecimentosTest, NumeroFormatadoPeloModelo) {
@@ -252,6 +259,48 @@ TEST_F(TTelasConhecimentosTest, ConsultaListaOrdenaERecusaImpressao) {
     FCon->chkData->setChecked(false);
     FCon->btnPesquisarClick();
     FotografarWidget(*FCon, QStringLiteral("fmConConhecimentoTransp"));
+}
+
+// The listing's masks by the column's name, as the report has always matched
+// them: a name found in a list takes that list's mask.
+TEST(ConConhecimentoTranspMascaras, PelaColuna) {
+    const struct {
+        const char* Coluna;
+        const char* Mascara;
+    } casos[] = {{"VR_FRETE", "##,###,##0.00"}, {"vr_outros", "##,###,##0.00"},   {"VR_DCE", "##,###,##0.00"},
+                 {"VR_ICMS", "##,###,##0.00"},  {"VR_MERCADORIA", "##,###,##0.00"}, {"ALIQUOTA_ICMS", "##0.00"},
+                 {"DT_EMISSAO", "dd/mm/yyyy"},  {"DT_ATUAL", "dd/mm/yyyy"},       {"TRANSPORTADORA_ID", "00000"},
+                 {"DOCUMENTO", ""},             {"PESO_FRETE", ""},               {"ARAZAOSOCIAL", ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TfrmConConhecimentoTransp::MascaraDaColuna(QLatin1String(c.Coluna)), QLatin1String(c.Mascara))
+            << c.Coluna;
+}
+
+// F3 on the carrier code opens the supplier search over the carriers; the
+// chosen one fills the code and the name.
+TEST_F(TTelasConhecimentosTest, F3NoCodigoDaTransportadoraPesquisa) {
+    Executar(QStringLiteral("update fornecedor set linativo = 'F' where acodfornecedor = 42"));
+    FCon = TForm::Create<TfrmConConhecimentoTransp>();
+    ASSERT_TRUE(QdTeste::Ativar(FCon));
+    FCon->chkTransportadora->setChecked(true);
+    FCon->edtTransportadora->setFocus();
+    QString classe;
+    Modal.Esperar([&](TForm& Form) {
+        classe = QString::fromLatin1(Form.metaObject()->className());
+        auto& p = dynamic_cast<TfrmDlgPesquisaForn&>(Form);
+        p.cboCampo->setCurrentIndex(TfrmDlgPesquisaForn::CampoPorNome);
+        p.edtWhat->SetText(QStringLiteral("TRANSP"));
+        p.btnPesquisar->Click();
+        if (p.Query1.Active()) p.Query1.Locate(QStringLiteral("ACODFORNECEDOR"), 42);
+        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(p.ModalResult());
+    });
+    QTest::keyClick(FCon->edtTransportadora, Qt::Key_F3);
+    EXPECT_EQ(classe, QStringLiteral("TfrmDlgPesquisaForn"));
+    EXPECT_EQ(FCon->edtTransportadora->Text(), QStringLiteral("000042"));
+    EXPECT_EQ(FCon->edtNomeTransportadora->Text(), QStringLiteral("TRANSPORTES RAPIDO"));
+    FCon->PageControl1->setCurrentWidget(FCon->tbsAvancada);
+    FotografarWidget(*FCon, QStringLiteral("fmConConhecimentoTransp_transportadora"));
 }
 
 }  // namespace
