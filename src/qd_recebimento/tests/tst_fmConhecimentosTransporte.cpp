@@ -169,6 +169,38 @@ TEST_F(TTelasConhecimentosTest, GravaCarregaEAlteraPelaTela) {
 }
 
 // Payer "0" asks before saving; No keeps the bill unsaved.
+// Enter in the note number links the note while "Lançar" is the default
+// button; once the focus leaves the number, Enter is a Tab again.
+TEST_F(TTelasConhecimentosTest, EnterNoNumeroDaNotaLanca) {
+    TfrmLanConhecimentosTransporte* f = AbrirLan();
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    Executar(QStringLiteral("update notas set modelo = '01'"));
+    f->actDataSetInsert->Execute();
+    f->cboModelo->setCurrentIndex(0);
+    f->edtCodTransp1->SetText(QStringLiteral("42"));
+    f->edtCodTransp1Exit();
+    f->edtDocumento->SetText(QStringLiteral("555"));
+    f->edtDocumentoExit();
+    f->PageControl1->setCurrentIndex(1);
+    f->edtCodFornNota->SetText(QStringLiteral("7"));
+    f->edtCodFornNotaExit();
+    f->SelecionarModeloNota(QStringLiteral("01"));
+    f->edtSerieNota->SetText(QStringLiteral("1"));
+    EXPECT_FALSE(f->btnLancar->Default());
+    f->edtNumNota->setFocus();
+    EXPECT_TRUE(f->btnLancar->Default());
+    f->edtNumNota->SetText(QStringLiteral("1"));
+    QTest::keyClick(f->edtNumNota, Qt::Key_Return);
+    EXPECT_EQ(f->Conhecimento()->GetItens().RecordCount(), 1);
+    // The note was linked and cleared; the focus went to the supplier code.
+    EXPECT_EQ(f->edtNumNota->Text(), QStringLiteral("0"));
+    EXPECT_EQ(QApplication::focusWidget(), f->edtCodFornNota);
+    EXPECT_FALSE(f->btnLancar->Default());
+    QTest::keyClick(f->edtCodFornNota, Qt::Key_Return);
+    EXPECT_EQ(f->Conhecimento()->GetItens().RecordCount(), 1);
+    FotografarWidget(*f, QStringLiteral("fmLanConhecimentosTransporte_lancar"));
+}
+
 TEST_F(TTelasConhecimentosTest, FreteQueNaoAgregaPerguntaAntes) {
     TfrmLanConhecimentosTransporte* f = AbrirLan();
     Executar(QStringLiteral("update notas set modelo = '01'"));
