@@ -170,8 +170,11 @@ TEST_F(TTelasConhecimentosTest, GravaCarregaEAlteraPelaTela) {
 
 // Payer "0" asks before saving; No keeps the bill unsaved.
 // Enter in the note number links the note while "Lançar" is the default
-// button; once the focus leaves the number, Enter is a Tab again.
+// button, even with Enter set to move between fields; once the focus leaves
+// the number, Enter is a Tab again.
 TEST_F(TTelasConhecimentosTest, EnterNoNumeroDaNotaLanca) {
+    Parametro(QStringLiteral("ltab_enter = 'T'"));
+    ASSERT_TRUE(Config->GetTabEnter());
     TfrmLanConhecimentosTransporte* f = AbrirLan();
     ASSERT_TRUE(QdTeste::Ativar(f));
     Executar(QStringLiteral("update notas set modelo = '01'"));
