@@ -65,13 +65,17 @@ protected:
     }
     // A new bill typed on the screen: model index, carrier 42, number, the
     // two notes, payer and a payable of the total.
-    void Digitar(TfrmLanConhecimentosTransporte& F, int Modelo, const char* Numero, const char* Frete) {
-        F.actDataSetInsert->Execute();
+    // The key typed as the user does: model index, carrier 42 and number.
+    static void Chave(TfrmLanConhecimentosTransporte& F, int Modelo, const char* Numero) {
         F.cboModelo->setCurrentIndex(Modelo);
         F.edtCodTransp1->SetText(QStringLiteral("42"));
         F.edtCodTransp1Exit();
         F.edtDocumento->SetText(QString::fromLatin1(Numero));
         F.edtDocumentoExit();
+    }
+    void Digitar(TfrmLanConhecimentosTransporte& F, int Modelo, const char* Numero, const char* Frete) {
+        F.actDataSetInsert->Execute();
+        Chave(F, Modelo, Numero);
         TDataSet& d = F.Conhecimento()->GetDataSet();
         d.FieldByName(QStringLiteral("SERIE")).SetAsString(QStringLiteral("1"));
         d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1353"));
@@ -149,11 +153,7 @@ TEST_F(TTelasConhecimentosTest, GravaCarregaEAlteraPelaTela) {
               QStringLiteral("0001:1;0002:2,5;0003:10"));
 
     f->actDataSetCancel->Execute();
-    f->cboModelo->setCurrentIndex(0);
-    f->edtCodTransp1->SetText(QStringLiteral("42"));
-    f->edtCodTransp1Exit();
-    f->edtDocumento->SetText(QStringLiteral("1234"));
-    f->edtDocumentoExit();
+    Chave(*f, 0, "1234");
     ASSERT_EQ(f->Conhecimento()->GetItens().RecordCount(), 2);
     TDataSet& d = f->Conhecimento()->GetDataSet();
     d.Edit();
@@ -179,11 +179,7 @@ TEST_F(TTelasConhecimentosTest, EnterNoNumeroDaNotaLanca) {
     ASSERT_TRUE(QdTeste::Ativar(f));
     Executar(QStringLiteral("update notas set modelo = '01'"));
     f->actDataSetInsert->Execute();
-    f->cboModelo->setCurrentIndex(0);
-    f->edtCodTransp1->SetText(QStringLiteral("42"));
-    f->edtCodTransp1Exit();
-    f->edtDocumento->SetText(QStringLiteral("555"));
-    f->edtDocumentoExit();
+    Chave(*f, 0, "555");
     f->PageControl1->setCurrentIndex(1);
     f->edtCodFornNota->SetText(QStringLiteral("7"));
     f->edtCodFornNotaExit();
