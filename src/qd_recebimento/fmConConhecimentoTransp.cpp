@@ -16,6 +16,7 @@
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
+#include <ztDialogs.h>
 
 #include <DateUtils.h>
 
@@ -25,7 +26,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -395,16 +395,22 @@ void TfrmConConhecimentoTransp::Imprimir() {
     ExigirDireito(Programa, &TPermissoes::PodeImprimir);
     TDataSet& dados = FConhecimento->GetDataSet();
     if (!dados.Active() || dados.IsEmpty()) throw Exception(QStringLiteral("Não há dados para imprimir."));
-    bool ok = false;
-    const QString titulo = QInputDialog::getText(this, QStringLiteral("Listagem de Conhecimento de Transporte"),
-                                                 QStringLiteral("Título do Relatório:"), QLineEdit::Normal,
-                                                 QStringLiteral("Lista de conhecimento de transporte"), &ok);
-    if (!ok) return;
+    QString titulo = QStringLiteral("Lista de conhecimento de transporte");
+    if (!PedirTexto(QStringLiteral("Listagem de Conhecimento de Transporte"), QStringLiteral("Título do Relatório:"),
+                    titulo))
+        return;
     TqrGenHeader relatorio;
     relatorio.SetTitulo(titulo);
     relatorio.Page.Orientation = poLandscape;
     relatorio.AjustarLargura();
     relatorio.DataSet = &dados;
+    // The header's own step would stop the report for want of its query: the
+    // rows are the bill list's, already open.
+    const auto cabecalho = relatorio.BeforePrint;
+    relatorio.BeforePrint = [cabecalho, &dados](TQuickRep& Relatorio, bool& Imprimir) {
+        if (cabecalho) cabecalho(Relatorio, Imprimir);
+        Imprimir = dados.Active() && !dados.IsEmpty();
+    };
     TQRBand* titulos = relatorio.AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
     TQRBand* detalhe = relatorio.AddBand(rbDetail, 17, QStringLiteral("qrbDetail"));
     qreal esquerda = 0;

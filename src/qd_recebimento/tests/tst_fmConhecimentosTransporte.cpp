@@ -5,6 +5,8 @@
 
 #include <QdFotos.h>
 #include <QdTelas.h>
+#include <QdTesting.h>
+#include <QuickRpt.h>
 #include <dmConhecimentosTransporte.h>
 #include <fmConConhecimentoTransp.h>
 #include <fmDlgPesquisaConhecimentoTransp.h>
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QApplication>
 #include <QTest>
@@ -290,6 +293,42 @@ TEST_F(TTelasConhecimentosTest, ConsultaListaOrdenaERecusaImpressao) {
     FCon->chkData->setChecked(false);
     FCon->btnPesquisarClick();
     FotografarWidget(*FCon, QStringLiteral("fmConConhecimentoTransp"));
+}
+
+// The printed list shows the visible columns with their masks: money with
+// thousands, the ICMS rate, the date and the five-digit carrier code.
+TEST_F(TTelasConhecimentosTest, ListagemImprimeComMascaras) {
+    Resposta = IDYES;
+    Novo("0");
+    ASSERT_EQ(Gravar(), 0);
+    Executar(QStringLiteral("update conhecimento_transp set vr_total = 1234.5, dt_emissao = '2026-12-05 10:30'"));
+    Executar(QStringLiteral("update tabperm set limprimir = 'T' where acodusuario = 7 and acodprograma = 'CON_CT'"));
+    Logar(7);
+    FCon = TForm::Create<TfrmConConhecimentoTransp>();
+    FCon->show();
+    FCon->btnPesquisarClick();
+    TColumns& colunas = FCon->dbgResultados->Columns();
+    const QStringList impressas = {QStringLiteral("DOCUMENTO"), QStringLiteral("TRANSPORTADORA_ID"),
+                                   QStringLiteral("DT_EMISSAO"), QStringLiteral("ALIQUOTA_ICMS"),
+                                   QStringLiteral("VR_TOTAL")};
+    for (int i = 0; i < colunas.Count(); ++i) colunas[i].SetVisible(impressas.contains(colunas[i].FieldName()));
+    QString titulo;
+    Modal.Esperar([&](TForm& Form) {
+        titulo = Form.Caption();
+        return int(mrOk);
+    });
+    QdTeste::TPastaTemporaria pasta;
+    QString texto;
+    QRSetPreviewInterface([&](TQuickRep& R, bool) {
+        const QString pdf = pasta.Arquivo(QStringLiteral("listagem.pdf"));
+        R.ExportToPdf(pdf);
+        texto = QdTeste::TextoDoPdf(pdf).simplified();
+    });
+    const auto semPreview = qScopeGuard([] { QRSetPreviewInterface(nullptr); });
+    FCon->Imprimir();
+    EXPECT_EQ(titulo, QStringLiteral("Listagem de Conhecimento de Transporte"));
+    for (const char* esperado : {"Lista de conhecimento de transporte", "001234 00042 05/12/2026 12,00 1.234,50"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << '\n' << texto.toStdString();
 }
 
 // The listing's masks by the column's name, as the report has always matched
