@@ -16,6 +16,7 @@
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
+#include <ztDialogs.h>
 
 #include <DateUtils.h>
 
@@ -25,7 +26,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -102,6 +102,20 @@ QComboBox* Lista(QWidget* Pai, const char* Nome, std::initializer_list<const cha
     for (const char* i : Itens) c->addItem(QString::fromUtf8(i));
     return c;
 }
+
+// The lists the column name is looked for in, as the listing has always
+// had them (a name found anywhere in a list takes its mask).
+const struct {
+    const char* Nomes;
+    const char* Mascara;
+} Mascaras[] = {
+    {"[vr_frete], [vr_pedagio], [vr_gris], [vr_despacho], [vr_adm], [vr_tas], [vr_dce][vr_outros], [vr_subtotal], "
+     "[vr_base_calculo], vr_icms], [vr_total], [vr_mercadoria]",
+     "##,###,##0.00"},
+    {"[aliquota_icms]", "##0.00"},
+    {"[dt_agendamento], [dt_emissao], [dt_prest_servico], [dt_atual]", "dd/mm/yyyy"},
+    {"[transportadora_id]", "00000"},
+};
 
 }  // namespace fmConConhecimentoTransp_impl
 
@@ -355,6 +369,23 @@ void TfrmConConhecimentoTransp::spdTransportadoraClick() {
     edtNomeTransportadora->SetText(dados->GetString(QStringLiteral("nome")));
 }
 
+QString TfrmConConhecimentoTransp::MascaraDaColuna(const QString& Coluna) {
+    const QString nome = Coluna.trimmed().toLower();
+    if (nome.isEmpty()) return {};
+    for (const auto& m : Mascaras)
+        if (QLatin1String(m.Nomes).contains(nome)) return QLatin1String(m.Mascara);
+    return {};
+}
+
+void TfrmConConhecimentoTransp::FormKeyDown(Word& Key, TShiftState Shift) {
+    if (Key == VK_F3 && Shift == TShiftState() && focusWidget() == edtTransportadora) {
+        Key = 0;
+        spdTransportadoraClick();
+        return;
+    }
+    TfrmConGenerica::FormKeyDown(Key, Shift);
+}
+
 void TfrmConConhecimentoTransp::Exportar() {
     ExigirDireito(Programa, &TPermissoes::PodeImprimir);
     mnuExportarClick();
@@ -364,16 +395,22 @@ void TfrmConConhecimentoTransp::Imprimir() {
     ExigirDireito(Programa, &TPermissoes::PodeImprimir);
     TDataSet& dados = FConhecimento->GetDataSet();
     if (!dados.Active() || dados.IsEmpty()) throw Exception(QStringLiteral("Não há dados para imprimir."));
-    bool ok = false;
-    const QString titulo = QInputDialog::getText(this, QStringLiteral("Listagem de Conhecimento de Transporte"),
-                                                 QStringLiteral("Título do Relatório:"), QLineEdit::Normal,
-                                                 QStringLiteral("Lista de conhecimento de transporte"), &ok);
-    if (!ok) return;
+    QString titulo = QStringLiteral("Lista de conhecimento de transporte");
+    if (!PedirTexto(QStringLiteral("Listagem de Conhecimento de Transporte"), QStringLiteral("Título do Relatório:"),
+                    titulo))
+        return;
     TqrGenHeader relatorio;
     relatorio.SetTitulo(titulo);
     relatorio.Page.Orientation = poLandscape;
     relatorio.AjustarLargura();
     relatorio.DataSet = &dados;
+    // The header's own step would stop the report for want of its query: the
+    // rows are the bill list's, already open.
+    const auto cabecalho = relatorio.BeforePrint;
+    relatorio.BeforePrint = [cabecalho, &dados](TQuickRep& Relatorio, bool& Imprimir) {
+        if (cabecalho) cabecalho(Relatorio, Imprimir);
+        Imprimir = dados.Active() && !dados.IsEmpty();
+    };
     TQRBand* titulos = relatorio.AddBand(rbColumnHeader, 18, QStringLiteral("qrbColumnHeader"));
     TQRBand* detalhe = relatorio.AddBand(rbDetail, 17, QStringLiteral("qrbDetail"));
     qreal esquerda = 0;
@@ -387,6 +424,7 @@ void TfrmConConhecimentoTransp::Imprimir() {
         t->Font = FonteRelatorio(8, true);
         TQRDBText* texto = detalhe->AddDBText(dados, c.FieldName(), esquerda, 1, largura - 4);
         texto->Font = FonteRelatorio(8);
+        texto->Mask = MascaraDaColuna(c.FieldName());
         esquerda += largura;
     }
     ConfigurarImpressoraRelatorio(relatorio, QString());

@@ -31,6 +31,8 @@ public:
     void chkDataClick();
     void Exportar();
     void Imprimir();
+    // The listing's display mask of a result column ("" when none).
+    static QString MascaraDaColuna(const QString& Coluna);
 
     QCheckBox* chkData{};
     QComboBox* cboCampoData{};
@@ -60,6 +62,7 @@ public:
 
 protected:
     void FormCreate() override;
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 private:
     void CriarComponentes();

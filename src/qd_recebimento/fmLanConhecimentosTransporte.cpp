@@ -177,6 +177,9 @@ void TfrmLanConhecimentosTransporte::CriarComponentes() {
         AjustarFormatoNota();
     });
     Ligar(btnLancar, &QPushButton::clicked, this, &TfrmLanConhecimentosTransporte::btnLancarClick);
+    // While the note number has the focus, Enter links the note.
+    Ligar(edtNumNota, &TztCustomEdit::Enter, this, [this] { btnLancar->SetDefault(true); });
+    Ligar(edtNumNota, &TztCustomEdit::Exit, this, [this] { btnLancar->SetDefault(false); });
     Ligar(btnCalcular, &QPushButton::clicked, this, &TfrmLanConhecimentosTransporte::btnCalcularClick);
     Ligar(spdFind, &QToolButton::clicked, this, &TfrmLanConhecimentosTransporte::spdFindClick);
     Ligar(spdFindTransp1, &QToolButton::clicked, this, &TfrmLanConhecimentosTransporte::spdFindTransp1Click);
@@ -845,6 +848,13 @@ void TfrmLanConhecimentosTransporte::FormKeyDown(Word& Key, TShiftState Shift) {
             Guard([this] { spdFindFornNotaClick(); });
         else if (foco == edtCFOP)
             Guard([this] { spdFindCFOPClick(); });
+        return;
+    }
+    // The default button takes Enter before the form turns it into Tab.
+    if (Shift == TShiftState() && Key == VK_RETURN && btnLancar->Default() &&
+        QApplication::focusWidget() == edtNumNota) {
+        Key = 0;
+        btnLancar->Click();
         return;
     }
     TfrmCadDataSet::FormKeyDown(Key, Shift);

@@ -225,6 +225,18 @@ void TCadProdutosPorCompra::CopiarValorParaSelecionados(const QString& Campo, co
     if (atual > 0) cdsItens.SetRecNo(atual);
 }
 
+// A taxed product prints through the fiscal printer's rate position: the
+// registry's "Alíq. efetiva ICMS(CF)" row whose percentage is the sale rate.
+// "00" is no position for the product object, so it never answers here.
+QString TCadProdutosPorCompra::PosicaoDaAliquota(double Percentual) const {
+    IConsultaPtr q = NovaConsultaNoContexto(Ctx);
+    q->GetSQL().SetText(QStringLiteral("select first 1 aliquota from aliquotas where aliquota <> '00' and "
+                                       "abs(percentual - :percentual) < 0.005 order by aliquota"));
+    q->ParamByName(QStringLiteral("percentual")).SetAsFloat(Percentual);
+    q->Open();
+    return q->IsEmpty() ? QString() : q->Fields()[0].AsString().trimmed();
+}
+
 bool TCadProdutosPorCompra::ValidarItens() {
     cdsItens.CheckBrowseMode();
     if (cdsItens.IsEmpty())
@@ -285,6 +297,11 @@ bool TCadProdutosPorCompra::ValidarItens() {
                                     !QStringLiteral("00,10,20,30,40,41,50,51,60,70,90").contains(cstLimpo.mid(1, 2))))
             throw uAppCore::EValidationError(
                 QStringLiteral("CST (%1) inválido\r\n Produto: %2").arg(cst, Texto(cdsItens, "COD_PRODUTO")));
+        const double icms = cdsItens.FieldByName(QStringLiteral("NICMSVENDA")).AsFloat();
+        if (Texto(cdsItens, "ALEGENDAALIQUOTA") == QLatin1String("T") && PosicaoDaAliquota(icms).isEmpty())
+            recusar(QStringLiteral("Não existe alíquota de ICMS cadastrada com o percentual de %1% para o produto "
+                                   "tributado. Corrija o % Icms Venda ou cadastre a alíquota e tente novamente.")
+                        .arg(FormatFloat(QStringLiteral("##0.00"), icms)));
     }
     return true;
 }
@@ -331,6 +348,9 @@ bool TCadProdutosPorCompra::Gravar() {
             produtos.SetCEST(campo("CEST").AsString());
             produtos.SetLegendaAliquota(campo("ALEGENDAALIQUOTA").AsString());
             produtos.SetICMSVenda(campo("NICMSVENDA").AsFloat());
+            if (Texto(cdsItens, "ALEGENDAALIQUOTA") == QLatin1String("T"))
+                produtos.FieldByName(QStringLiteral("APOSICAOALIQUOTA"))
+                    .SetAsString(PosicaoDaAliquota(campo("NICMSVENDA").AsFloat()));
             produtos.SetObservacao(campo("AOBSERVACAO").AsString());
             produtos.Post();
             const QString codigo = produtos.GetCodProduto();

@@ -53,6 +53,7 @@ private:
     void ProcurarDescricao(TField& Campo);
     void ValidarReferencia(TField& Campo);
     void Restaurar(int Linha);
+    QString PosicaoDaAliquota(double Percentual) const;  // empty: none
     TDBContext Ctx;
     std::vector<QVariantList> FBase;
     bool FRestaurando = false;

@@ -4,10 +4,15 @@
 #include "BancoConhecimentos.h"
 
 #include <QdFotos.h>
+#include <QdTelas.h>
+#include <QdTesting.h>
+#include <QuickRpt.h>
 #include <dmConhecimentosTransporte.h>
 #include <fmConConhecimentoTransp.h>
 #include <fmDlgPesquisaConhecimentoTransp.h>
+#include <fmDlgPesquisaForn.h>
 #include <fmLanConhecimentosTransporte.h>
+#include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
@@ -15,7 +20,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -35,11 +42,13 @@ QString ComDigito(const QString& Chave43, bool Errado = false) {
 class TTelasConhecimentosTest : public TBancoConhecimentos {
 protected:
     TTelasConhecimentosTest() {
-        for (const char* p : {"LAN_CONHE_TRANS", "CON_CT"}) {
-            Executar(QStringLiteral("insert into cadprog (acodprograma, adescprograma) values (:p, :p)"),
+        for (const char* p : {"LAN_CONHE_TRANS", "CON_CT", "FORNECEDORES"}) {
+            Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
+                                    "matching (acodprograma)"),
                      {{QStringLiteral("p"), QString::fromLatin1(p)}});
-            Executar(QStringLiteral("insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
-                                    "lexcluir, lconsultar, limprimir) values (7, :p, 'T', 'T', 'T', 'T', 'T', :i)"),
+            Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, "
+                                    "lgravar, lexcluir, lconsultar, limprimir) values (7, :p, 'T', 'T', 'T', 'T', "
+                                    "'T', :i) matching (acodusuario, acodprograma)"),
                      {{QStringLiteral("p"), QString::fromLatin1(p)},
                       {QStringLiteral("i"), QString::fromLatin1(p == QLatin1String("CON_CT") ? "F" : "T")}});
         }
@@ -59,13 +68,17 @@ protected:
     }
     // A new bill typed on the screen: model index, carrier 42, number, the
     // two notes, payer and a payable of the total.
-    void Digitar(TfrmLanConhecimentosTransporte& F, int Modelo, const char* Numero, const char* Frete) {
-        F.actDataSetInsert->Execute();
+    // The key typed as the user does: model index, carrier 42 and number.
+    static void Chave(TfrmLanConhecimentosTransporte& F, int Modelo, const char* Numero) {
         F.cboModelo->setCurrentIndex(Modelo);
         F.edtCodTransp1->SetText(QStringLiteral("42"));
         F.edtCodTransp1Exit();
         F.edtDocumento->SetText(QString::fromLatin1(Numero));
         F.edtDocumentoExit();
+    }
+    void Digitar(TfrmLanConhecimentosTransporte& F, int Modelo, const char* Numero, const char* Frete) {
+        F.actDataSetInsert->Execute();
+        Chave(F, Modelo, Numero);
         TDataSet& d = F.Conhecimento()->GetDataSet();
         d.FieldByName(QStringLiteral("SERIE")).SetAsString(QStringLiteral("1"));
         d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1353"));
@@ -90,6 +103,7 @@ protected:
     QPointer<TfrmLanConhecimentosTransporte> FLan;
     QPointer<TfrmConConhecimentoTransp> FCon;
     QdTeste::TCaixasRoteirizadas Caixas;
+    QdTeste::TModalRoteirizado Modal;
 };
 
 TEST_F(TTelasConhecimentosTest, NumeroFormatadoPeloModelo) {
@@ -142,11 +156,7 @@ TEST_F(TTelasConhecimentosTest, GravaCarregaEAlteraPelaTela) {
               QStringLiteral("0001:1;0002:2,5;0003:10"));
 
     f->actDataSetCancel->Execute();
-    f->cboModelo->setCurrentIndex(0);
-    f->edtCodTransp1->SetText(QStringLiteral("42"));
-    f->edtCodTransp1Exit();
-    f->edtDocumento->SetText(QStringLiteral("1234"));
-    f->edtDocumentoExit();
+    Chave(*f, 0, "1234");
     ASSERT_EQ(f->Conhecimento()->GetItens().RecordCount(), 2);
     TDataSet& d = f->Conhecimento()->GetDataSet();
     d.Edit();
@@ -162,6 +172,37 @@ TEST_F(TTelasConhecimentosTest, GravaCarregaEAlteraPelaTela) {
 }
 
 // Payer "0" asks before saving; No keeps the bill unsaved.
+// Enter in the note number links the note while "Lançar" is the default
+// button, even with Enter set to move between fields; once the focus leaves
+// the number, Enter is a Tab again.
+TEST_F(TTelasConhecimentosTest, EnterNoNumeroDaNotaLanca) {
+    Parametro(QStringLiteral("ltab_enter = 'T'"));
+    ASSERT_TRUE(Config->GetTabEnter());
+    TfrmLanConhecimentosTransporte* f = AbrirLan();
+    ASSERT_TRUE(QdTeste::Ativar(f));
+    Executar(QStringLiteral("update notas set modelo = '01'"));
+    f->actDataSetInsert->Execute();
+    Chave(*f, 0, "555");
+    f->PageControl1->setCurrentIndex(1);
+    f->edtCodFornNota->SetText(QStringLiteral("7"));
+    f->edtCodFornNotaExit();
+    f->SelecionarModeloNota(QStringLiteral("01"));
+    f->edtSerieNota->SetText(QStringLiteral("1"));
+    EXPECT_FALSE(f->btnLancar->Default());
+    f->edtNumNota->setFocus();
+    EXPECT_TRUE(f->btnLancar->Default());
+    f->edtNumNota->SetText(QStringLiteral("1"));
+    QTest::keyClick(f->edtNumNota, Qt::Key_Return);
+    EXPECT_EQ(f->Conhecimento()->GetItens().RecordCount(), 1);
+    // The note was linked and cleared; the focus went to the supplier code.
+    EXPECT_EQ(f->edtNumNota->Text(), QStringLiteral("0"));
+    EXPECT_EQ(QApplication::focusWidget(), f->edtCodFornNota);
+    EXPECT_FALSE(f->btnLancar->Default());
+    QTest::keyClick(f->edtCodFornNota, Qt::Key_Return);
+    EXPECT_EQ(f->Conhecimento()->GetItens().RecordCount(), 1);
+    FotografarWidget(*f, QStringLiteral("fmLanConhecimentosTransporte_lancar"));
+}
+
 TEST_F(TTelasConhecimentosTest, FreteQueNaoAgregaPerguntaAntes) {
     TfrmLanConhecimentosTransporte* f = AbrirLan();
     Executar(QStringLiteral("update notas set modelo = '01'"));
@@ -252,6 +293,84 @@ TEST_F(TTelasConhecimentosTest, ConsultaListaOrdenaERecusaImpressao) {
     FCon->chkData->setChecked(false);
     FCon->btnPesquisarClick();
     FotografarWidget(*FCon, QStringLiteral("fmConConhecimentoTransp"));
+}
+
+// The printed list shows the visible columns with their masks: money with
+// thousands, the ICMS rate, the date and the five-digit carrier code.
+TEST_F(TTelasConhecimentosTest, ListagemImprimeComMascaras) {
+    Resposta = IDYES;
+    Novo("0");
+    ASSERT_EQ(Gravar(), 0);
+    Executar(QStringLiteral("update conhecimento_transp set vr_total = 1234.5, dt_emissao = '2026-12-05 10:30'"));
+    Executar(QStringLiteral("update tabperm set limprimir = 'T' where acodusuario = 7 and acodprograma = 'CON_CT'"));
+    Logar(7);
+    FCon = TForm::Create<TfrmConConhecimentoTransp>();
+    FCon->show();
+    FCon->btnPesquisarClick();
+    TColumns& colunas = FCon->dbgResultados->Columns();
+    const QStringList impressas = {QStringLiteral("DOCUMENTO"), QStringLiteral("TRANSPORTADORA_ID"),
+                                   QStringLiteral("DT_EMISSAO"), QStringLiteral("ALIQUOTA_ICMS"),
+                                   QStringLiteral("VR_TOTAL")};
+    for (int i = 0; i < colunas.Count(); ++i) colunas[i].SetVisible(impressas.contains(colunas[i].FieldName()));
+    QString titulo;
+    Modal.Esperar([&](TForm& Form) {
+        titulo = Form.Caption();
+        return int(mrOk);
+    });
+    QdTeste::TPastaTemporaria pasta;
+    QString texto;
+    QRSetPreviewInterface([&](TQuickRep& R, bool) {
+        const QString pdf = pasta.Arquivo(QStringLiteral("listagem.pdf"));
+        R.ExportToPdf(pdf);
+        texto = QdTeste::TextoDoPdf(pdf).simplified();
+    });
+    const auto semPreview = qScopeGuard([] { QRSetPreviewInterface(nullptr); });
+    FCon->Imprimir();
+    EXPECT_EQ(titulo, QStringLiteral("Listagem de Conhecimento de Transporte"));
+    for (const char* esperado : {"Lista de conhecimento de transporte", "001234 00042 05/12/2026 12,00 1.234,50"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << '\n' << texto.toStdString();
+}
+
+// The listing's masks by the column's name, as the report has always matched
+// them: a name found in a list takes that list's mask.
+TEST(ConConhecimentoTranspMascaras, PelaColuna) {
+    const struct {
+        const char* Coluna;
+        const char* Mascara;
+    } casos[] = {{"VR_FRETE", "##,###,##0.00"}, {"vr_outros", "##,###,##0.00"},   {"VR_DCE", "##,###,##0.00"},
+                 {"VR_ICMS", "##,###,##0.00"},  {"VR_MERCADORIA", "##,###,##0.00"}, {"ALIQUOTA_ICMS", "##0.00"},
+                 {"DT_EMISSAO", "dd/mm/yyyy"},  {"DT_ATUAL", "dd/mm/yyyy"},       {"TRANSPORTADORA_ID", "00000"},
+                 {"DOCUMENTO", ""},             {"PESO_FRETE", ""},               {"ARAZAOSOCIAL", ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TfrmConConhecimentoTransp::MascaraDaColuna(QLatin1String(c.Coluna)), QLatin1String(c.Mascara))
+            << c.Coluna;
+}
+
+// F3 on the carrier code opens the supplier search over the carriers; the
+// chosen one fills the code and the name.
+TEST_F(TTelasConhecimentosTest, F3NoCodigoDaTransportadoraPesquisa) {
+    Executar(QStringLiteral("update fornecedor set linativo = 'F' where acodfornecedor = 42"));
+    FCon = TForm::Create<TfrmConConhecimentoTransp>();
+    ASSERT_TRUE(QdTeste::Ativar(FCon));
+    FCon->chkTransportadora->setChecked(true);
+    FCon->edtTransportadora->setFocus();
+    QString classe;
+    Modal.Esperar([&](TForm& Form) {
+        classe = QString::fromLatin1(Form.metaObject()->className());
+        auto& p = dynamic_cast<TfrmDlgPesquisaForn&>(Form);
+        p.cboCampo->setCurrentIndex(TfrmDlgPesquisaForn::CampoPorNome);
+        p.edtWhat->SetText(QStringLiteral("TRANSP"));
+        p.btnPesquisar->Click();
+        if (p.Query1.Active()) p.Query1.Locate(QStringLiteral("ACODFORNECEDOR"), 42);
+        p.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(p.ModalResult());
+    });
+    QTest::keyClick(FCon->edtTransportadora, Qt::Key_F3);
+    EXPECT_EQ(classe, QStringLiteral("TfrmDlgPesquisaForn"));
+    EXPECT_EQ(FCon->edtTransportadora->Text(), QStringLiteral("000042"));
+    EXPECT_EQ(FCon->edtNomeTransportadora->Text(), QStringLiteral("TRANSPORTES RAPIDO"));
+    FCon->PageControl1->setCurrentWidget(FCon->tbsAvancada);
+    FotografarWidget(*FCon, QStringLiteral("fmConConhecimentoTransp_transportadora"));
 }
 
 }  // namespace

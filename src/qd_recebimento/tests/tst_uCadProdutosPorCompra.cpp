@@ -5,6 +5,7 @@
 
 #include <QdFotos.h>
 #include <QdTelas.h>
+#include <Math.h>
 #include <fmDlgCadUnidadeAuto.h>
 #include <ztDBEdits.h>
 
@@ -134,6 +135,44 @@ TEST_F(TCadProdutosPorCompraTest, GravarRegistraProdutosEVinculos) {
     EXPECT_EQ(Valor(QStringLiteral("select list(acodproduto_fornecedor || '=' || acodproduto, ';') from (select * from "
                                    "produtos_fornecedor where cnpj_fornecedor = '11222333000181' order by 1)")),
               u"P-1=5001;P-3=5003");
+}
+
+// A taxed row (CST "000") takes the rate position whose percentage is its
+// sale ICMS; a rate with no position is refused before anything is written.
+TEST_F(TCadProdutosPorCompraTest, TributadoRecebeAPosicaoDaAliquota) {
+    for (const char* a : {"update or insert into aliquotas (aliquota, percentual) values ('00', 0) matching (aliquota)",
+                          "update or insert into aliquotas (aliquota, percentual) values ('01', 18) matching (aliquota)",
+                          "update or insert into aliquotas (aliquota, percentual) values ('02', 12) matching (aliquota)"})
+        Executar(QString::fromLatin1(a));
+    struct {
+        double ICMS;
+        const char* Posicao;  // empty: refused
+    } const casos[] = {{18, "01"}, {12, "02"}, {7, ""}, {0, ""}};
+    int codigo = 6000;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ICMS);
+        Cadastro.cdsItens.EmptyDataSet();
+        const QString proprio = QString::number(++codigo);
+        Linha(QStringLiteral("T-1"), proprio, QStringLiteral("TRIBUTADO"), QStringLiteral("000"));
+        Alterar("NICMSVENDA", c.ICMS);
+        const QString posicao = QString::fromLatin1(c.Posicao);
+        if (posicao.isEmpty()) {
+            EXPECT_EQ(Erro([&] { Cadastro.Gravar(); }),
+                      QStringLiteral("Não existe alíquota de ICMS cadastrada com o percentual de %1% para o produto "
+                                     "tributado. Corrija o % Icms Venda ou cadastre a alíquota e tente novamente."
+                                     "\r\nProduto: T-1-TRIBUTADO")
+                          .arg(FormatFloat(QStringLiteral("##0.00"), c.ICMS)));
+            EXPECT_EQ(Valor(QStringLiteral("select count(*) from produtos where acodproduto = :c"),
+                            {{QStringLiteral("c"), proprio}}),
+                      u"0");
+            continue;
+        }
+        ASSERT_TRUE(Cadastro.Gravar());
+        EXPECT_EQ(Valor(QStringLiteral("select alegendaaliquota || ':' || aposicaoaliquota from produtos where "
+                                       "acodproduto = :c"),
+                        {{QStringLiteral("c"), proprio}}),
+                  QStringLiteral("T:") + posicao);
+    }
 }
 
 TEST_F(TCadProdutosPorCompraTest, DesfazerECopiarValores) {
