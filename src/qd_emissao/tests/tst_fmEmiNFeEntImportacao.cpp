@@ -234,6 +234,58 @@ TEST_F(TImportacaoTelaTest, TheItemsFileFillsANewNoteAndIsRefusedOnANoteWithItem
     }
 }
 
+// The DI grid's lists: the states of the regions for both state columns, and
+// the transport ways and import forms shown and offered by description while
+// the code is what is kept.
+TEST_F(TImportacaoTelaTest, TheDeclarationGridPicksStatesAndCodesByDescription) {
+    TAcessoImportacao& t = Tela();
+    TColumns& colunas = t.dbgDeclaracaoImportacao->Columns();
+    const auto lista = [&](const char* Campo) {
+        for (int i = 0; i < colunas.Count(); ++i)
+            if (colunas[i].FieldName() == QLatin1String(Campo)) return colunas[i].PickList();
+        return QStringList();
+    };
+    for (const char* uf : {"UF_DESEMBARACO", "UF_TERCEIRO"}) {
+        EXPECT_TRUE(lista(uf).contains(QStringLiteral("EX"))) << uf;
+        EXPECT_TRUE(lista(uf).contains(QStringLiteral("SP"))) << uf;
+    }
+    ASSERT_EQ(lista("VIA_TRANSPORTE").size(), 10);
+    EXPECT_EQ(lista("VIA_TRANSPORTE").at(3), QString::fromUtf8("4=Aérea"));
+    ASSERT_EQ(lista("FORMA_IMPORTACAO").size(), 3);
+
+    CabecalhoPronto();
+    t.cdsItens.Append();
+    const std::pair<const char*, QVariant> item[] = {{"acodproduto", QStringLiteral("0001")}, {"nqtde", 1},
+                                                     {"npercicms", 18}, {"cst_pis", QStringLiteral("50")},
+                                                     {"cst_cofins", QStringLiteral("50")}};
+    for (const auto& [c, v] : item) t.cdsItens.FieldByName(QLatin1String(c)).SetValue(v);
+    t.cdsItens.Post();
+    t.cdsItensDI.Append();
+    TField& via = t.cdsItensDI.FieldByName(QStringLiteral("VIA_TRANSPORTE"));
+    const struct {
+        const char* Texto;
+        int Codigo;  // 0: empty
+        const char* Mostrado;
+    } casos[] = {{"4=Aérea", 4, "4=Aérea"}, {"1 = Marítima", 1, "1 = Marítima"}, {" 7", 7, "7=Rodoviária"},
+                 {"11", 11, "11"}, {"", 0, ""}};
+    for (const auto& c : casos) {
+        via.SetText(QString::fromUtf8(c.Texto));
+        EXPECT_EQ(via.IsNull() ? 0 : via.AsInteger(), c.Codigo) << c.Texto;
+        EXPECT_EQ(via.DisplayText(), QString::fromUtf8(c.Mostrado)) << c.Texto;
+    }
+    via.SetAsInteger(2);
+    try {
+        via.SetText(QStringLiteral("AEREA"));
+        FAIL() << "accepted";
+    } catch (const uQD_Classes::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Via Transporte inválida: \"AEREA\". Escolha um item da lista."));
+    }
+    EXPECT_EQ(via.AsInteger(), 2) << "the value before stays";
+    t.cdsItensDI.FieldByName(QStringLiteral("FORMA_IMPORTACAO")).SetText(QString::fromUtf8("2=Importação por conta e ordem"));
+    EXPECT_EQ(t.cdsItensDI.FieldByName(QStringLiteral("FORMA_IMPORTACAO")).AsInteger(), 2);
+    t.cdsItensDI.Cancel();
+}
+
 // Setting the II runs the screen's expense rule, so the item's expenses end
 // as customs expenses + II; the IOF, set after it, is not included.
 TEST_F(TImportacaoTelaTest, AnXmlItemEndsWithItsExpensesFromTheII) {
