@@ -28,6 +28,14 @@ protected:
         MainFormController->AplicarPermissoes(*UsuarioLogado);
     }
     ~TTelasImportacaoTest() override { FDm.reset(); }
+    // The screen its hub action opened, owned by the caller; null when none.
+    static TfrmEmiNFeEntImportacao* AbrirTela() {
+        if (!MainFormController->Acao(QStringLiteral("actEmiNFeEntImportacao"))->Execute()) return nullptr;
+        TfrmEmiNFeEntImportacao* tela = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = dynamic_cast<TfrmEmiNFeEntImportacao*>(w)) tela = t;
+        return tela;
+    }
     std::unique_ptr<Tdm1> FDm;
     QdTeste::TCaixasRoteirizadas Caixas;
 };
@@ -37,10 +45,7 @@ protected:
 using namespace tst_uTelasRegistradasImportacao_impl;
 
 TEST_F(TTelasImportacaoTest, TheImportNoteOpensAndTakesTheDemoForeignSupplier) {
-    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeEntImportacao"))->Execute());
-    TfrmEmiNFeEntImportacao* tela = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = dynamic_cast<TfrmEmiNFeEntImportacao*>(w)) tela = t;
+    TfrmEmiNFeEntImportacao* tela = AbrirTela();
     ASSERT_NE(tela, nullptr);
     std::unique_ptr<TfrmEmiNFeEntImportacao> dona(tela);
     EXPECT_EQ(tela->Caption(), QString::fromUtf8("Emissão de Notas Fiscais de Entrada - Importação"));
@@ -60,10 +65,7 @@ TEST_F(TTelasImportacaoTest, TheImportNoteOpensAndTakesTheDemoForeignSupplier) {
 TEST_F(TTelasImportacaoTest, TheDemoItemsFileAndNFeLoadOnTheDemo) {
     const QString pasta = qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/importacao/");
     for (const bool xml : {false, true}) {
-        ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeEntImportacao"))->Execute());
-        TfrmEmiNFeEntImportacao* tela = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* t = dynamic_cast<TfrmEmiNFeEntImportacao*>(w)) tela = t;
+        TfrmEmiNFeEntImportacao* tela = AbrirTela();
         ASSERT_NE(tela, nullptr);
         std::unique_ptr<TfrmEmiNFeEntImportacao> dona(tela);
         TDataSet& d = tela->Dados();
