@@ -8,6 +8,7 @@
 #include <DBGrids.h>
 #include <Servicos.h>
 #include <SysUtils.h>
+#include <dmConsulta.h>
 #include <fmDlgStatus.h>
 #include <repRelatorioTextual.h>
 #include <uQD_Classes.h>
@@ -20,10 +21,58 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace fmEmiNFeEntImportacao_impl {
+
+TColumn* Coluna(TDBGrid& Grade, const char* Campo) {
+    for (int i = 0; i < Grade.Columns().Count(); ++i)
+        if (Grade.Columns()[i].FieldName().compare(QLatin1String(Campo), Qt::CaseInsensitive) == 0)
+            return &Grade.Columns()[i];
+    return nullptr;
+}
+
+// A code column picked from its list: the grid shows and offers the
+// descriptions ("4=Aérea"), and what is picked or typed keeps the code before
+// the "=". A code outside the list is kept for the declaration's own check.
+void LigarLista(TDBGrid& Grade, const char* Campo, TClientDataSet& Lista) {
+    TField* campo = Grade.DataSource() && Grade.DataSource()->DataSet()
+                        ? Grade.DataSource()->DataSet()->FindField(QLatin1String(Campo))
+                        : nullptr;
+    TColumn* coluna = Coluna(Grade, Campo);
+    if (!campo || !coluna || !Lista.Active()) return;
+    QStringList descricoes;
+    QMap<int, QString> porCodigo;
+    for (Lista.First(); !Lista.Eof(); Lista.Next()) {
+        const QString d = Lista.FieldByName(QStringLiteral("Descricao")).AsString();
+        descricoes << d;
+        porCodigo.insert(Lista.FieldByName(QStringLiteral("Codigo")).AsInteger(), d);
+    }
+    Lista.First();
+    coluna->SetPickList(descricoes);
+    campo->OnGetText = [porCodigo](TField& F, QString& Texto, bool) {
+        Texto = F.IsNull() ? QString() : porCodigo.value(F.AsInteger(), F.AsString());
+    };
+    campo->OnSetText = [titulo = coluna->Title().Caption()](TField& F, const QString& Texto) {
+        const QString codigo = Texto.section(u'=', 0, 0).trimmed();
+        if (codigo.isEmpty()) {
+            F.Clear();
+            return;
+        }
+        bool ok = false;
+        const int n = codigo.toInt(&ok);
+        if (!ok)
+            throw uQD_Classes::EValidationError(
+                QString::fromUtf8("%1 inválida: \"%2\". Escolha um item da lista.").arg(titulo, Texto.left(40)));
+        F.SetAsInteger(n);
+    };
+}
+
+}  // namespace fmEmiNFeEntImportacao_impl
 
 TfrmEmiNFeEntImportacao::TfrmEmiNFeEntImportacao(QWidget* Owner) : TfrmEmiNFeEntOutras(Owner) {
     setObjectName(QStringLiteral("frmEmiNFeEntImportacao"));
@@ -68,7 +117,27 @@ void TfrmEmiNFeEntImportacao::AfterConstruction() {
     if (cdsDados.State() == dsInsert) padroes(cdsDados);
     if (chkCalcAuto) chkCalcAuto->setChecked(false);
     if (actCarregarDocumento) actCarregarDocumento->SetVisible(true);
+    CarregarListasDI();
     FCancelado = false;
+}
+
+void TfrmEmiNFeEntImportacao::CarregarListasDI() {
+    using namespace fmEmiNFeEntImportacao_impl;
+    if (!dbgDeclaracaoImportacao) return;
+    LigarLista(*dbgDeclaracaoImportacao, "VIA_TRANSPORTE", cdsViaTransporte);
+    LigarLista(*dbgDeclaracaoImportacao, "FORMA_IMPORTACAO", cdsFormaImportacao);
+    if (!Connection) return;
+    if (!qryUFsDI) {
+        qryUFsDI = Connection->GetSessao()->NovaConsulta();
+        qryUFsDI->GetSQL().SetText(QStringLiteral("select * from regioes"));
+    }
+    qryUFsDI->Close();
+    qryUFsDI->Open();
+    QStringList ufs;
+    for (qryUFsDI->First(); !qryUFsDI->Eof(); qryUFsDI->Next())
+        ufs << qryUFsDI->GetFieldValue(QStringLiteral("AUF")).toString().trimmed();
+    for (const char* campo : {"UF_DESEMBARACO", "UF_TERCEIRO"})
+        if (TColumn* c = Coluna(*dbgDeclaracaoImportacao, campo)) c->SetPickList(ufs);
 }
 
 std::unique_ptr<TMotorFiscalNota> TfrmEmiNFeEntImportacao::CriarMotor() {

@@ -40,6 +40,10 @@ protected:
 
 private:
     void CriarGradesDI();
+    // The DI grid's pick lists: the states of the regions, the transport
+    // ways and the import forms.
+    void CarregarListasDI();
+    IConsultaPtr qryUFsDI;
     // Before a load of the items file: a header that can take items.
     void ValidarCargaArquivo();
     bool FCancelado = false;

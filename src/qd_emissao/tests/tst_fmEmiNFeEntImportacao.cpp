@@ -1,6 +1,7 @@
 // The import note screen: its rules on the participant and the address,
 // the items file and an NF-e XML loaded into a new note, and its look.
 #include "EmissaoFormTeste.h"
+#include "SefazEmissaoTeste.h"
 
 #include <fmEmiNFeEntImportacao.h>
 #include <uDadosNota.h>
@@ -10,6 +11,7 @@
 #include <DBGrids.h>
 #include <QdFotos.h>
 #include <QdTesting.h>
+#include <uEventos.h>
 #include <uQD_Classes.h>
 
 #include <QCheckBox>
@@ -76,6 +78,59 @@ struct TCabecalho {
         for (const auto& [c, v] : exterior) Dados.FieldByName(QLatin1String(c)).SetValue(v);
     }
     TClientDataSet Dados, Itens, Pgtos, ContasReceber, NotasRef, ItensDI, Adicao, SeriaisProducao;
+};
+
+// The demo's own files of goods bought abroad, so what a person loads on the
+// demo database is what these tests issue and read.
+QString ArquivoDemo(const char* Nome) {
+    return qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/importacao/") + QLatin1String(Nome);
+}
+
+// The import note issued against the fake SEFAZ, with the two imported
+// products of the demo (as its items file names them).
+class TImportacaoNFeTest : public TImportacaoTelaTest {
+protected:
+    void SetUp() override {
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
+        // A purchase's cost update logs the product change under the station.
+        TSysEventLogger::IdEstacao = [] { return 1; };
+        TSysEventLogger::CodigoUsuarioLogado = [] { return 8; };
+        Parametro(QStringLiteral("serie_nfe = 1, ambiente = 2"));
+        // Abroad is state 99 of the NF-e's tables.
+        Executar(QStringLiteral("update regioes set acoduf = '99' where auf = 'EX'"));
+        Executar(QStringLiteral("update fornecedor set cod_pais = '2496' where acodfornecedor = 77"));
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao, cst_ibs_cbs, "
+                                "class_trib_ibs_cbs) values (20, '02', 'COMPRA', '000', '000001') matching (id)"));
+        Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ('3102', "
+                                "'COMPRA PARA COMERCIALIZACAO - IMPORTACAO') matching (acodnatope)"));
+        const std::tuple<const char*, const char*, const char*, const char*> produtos[] = {
+            {"100901", "CHAVE INGLESA 10 POL IMPORTADA", "82054000", "7891151009010"},
+            {"100902", "ALICATE UNIVERSAL 8 POL IMPORTADO", "82032010", "7891151009027"}};
+        for (const auto& [codigo, descricao, ncm, barras] : produtos) {
+            Executar(QStringLiteral("update or insert into tabela_ncm (codigo, descricao) values (:n, 'FERRAMENTAS') "
+                                    "matching (codigo)"),
+                     {{QStringLiteral("n"), QLatin1String(ncm)}});
+            NovoProduto(QLatin1String(codigo), {{QStringLiteral("adescricao"), QLatin1String(descricao)},
+                                                {QStringLiteral("class_fiscal"), QLatin1String(ncm)},
+                                                {QStringLiteral("acodbarras"), QLatin1String(barras)},
+                                                {QStringLiteral("aunidade"), QStringLiteral("UN")},
+                                                {QStringLiteral("alegendaaliquota"), QStringLiteral("T")},
+                                                {QStringLiteral("aposicaoaliquota"), QStringLiteral("01")},
+                                                {QStringLiteral("asituacaotrib"), QStringLiteral("100")},
+                                                {QStringLiteral("nicmsvenda"), 18}});
+            DefinirEstoque(QLatin1String(codigo), 1, 0);
+            Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values "
+                                    "(next value for produtos_unidades_idgen, :c, 'UN', 1)"),
+                     {{QStringLiteral("c"), QLatin1String(codigo)}});
+        }
+    }
+    void TearDown() override {
+        delete std::exchange(FTela, nullptr);
+        Estacao.Desligar();
+        TSysEventLogger::IdEstacao = nullptr;
+        TSysEventLogger::CodigoUsuarioLogado = nullptr;
+    }
+    SefazEmissaoTeste::TEstacao Estacao;
 };
 
 }  // namespace tst_fmEmiNFeEntImportacao_impl
@@ -179,6 +234,58 @@ TEST_F(TImportacaoTelaTest, TheItemsFileFillsANewNoteAndIsRefusedOnANoteWithItem
     }
 }
 
+// The DI grid's lists: the states of the regions for both state columns, and
+// the transport ways and import forms shown and offered by description while
+// the code is what is kept.
+TEST_F(TImportacaoTelaTest, TheDeclarationGridPicksStatesAndCodesByDescription) {
+    TAcessoImportacao& t = Tela();
+    TColumns& colunas = t.dbgDeclaracaoImportacao->Columns();
+    const auto lista = [&](const char* Campo) {
+        for (int i = 0; i < colunas.Count(); ++i)
+            if (colunas[i].FieldName() == QLatin1String(Campo)) return colunas[i].PickList();
+        return QStringList();
+    };
+    for (const char* uf : {"UF_DESEMBARACO", "UF_TERCEIRO"}) {
+        EXPECT_TRUE(lista(uf).contains(QStringLiteral("EX"))) << uf;
+        EXPECT_TRUE(lista(uf).contains(QStringLiteral("SP"))) << uf;
+    }
+    ASSERT_EQ(lista("VIA_TRANSPORTE").size(), 10);
+    EXPECT_EQ(lista("VIA_TRANSPORTE").at(3), QString::fromUtf8("4=Aérea"));
+    ASSERT_EQ(lista("FORMA_IMPORTACAO").size(), 3);
+
+    CabecalhoPronto();
+    t.cdsItens.Append();
+    const std::pair<const char*, QVariant> item[] = {{"acodproduto", QStringLiteral("0001")}, {"nqtde", 1},
+                                                     {"npercicms", 18}, {"cst_pis", QStringLiteral("50")},
+                                                     {"cst_cofins", QStringLiteral("50")}};
+    for (const auto& [c, v] : item) t.cdsItens.FieldByName(QLatin1String(c)).SetValue(v);
+    t.cdsItens.Post();
+    t.cdsItensDI.Append();
+    TField& via = t.cdsItensDI.FieldByName(QStringLiteral("VIA_TRANSPORTE"));
+    const struct {
+        const char* Texto;
+        int Codigo;  // 0: empty
+        const char* Mostrado;
+    } casos[] = {{"4=Aérea", 4, "4=Aérea"}, {"1 = Marítima", 1, "1 = Marítima"}, {" 7", 7, "7=Rodoviária"},
+                 {"11", 11, "11"}, {"", 0, ""}};
+    for (const auto& c : casos) {
+        via.SetText(QString::fromUtf8(c.Texto));
+        EXPECT_EQ(via.IsNull() ? 0 : via.AsInteger(), c.Codigo) << c.Texto;
+        EXPECT_EQ(via.DisplayText(), QString::fromUtf8(c.Mostrado)) << c.Texto;
+    }
+    via.SetAsInteger(2);
+    try {
+        via.SetText(QStringLiteral("AEREA"));
+        FAIL() << "accepted";
+    } catch (const uQD_Classes::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Via Transporte inválida: \"AEREA\". Escolha um item da lista."));
+    }
+    EXPECT_EQ(via.AsInteger(), 2) << "the value before stays";
+    t.cdsItensDI.FieldByName(QStringLiteral("FORMA_IMPORTACAO")).SetText(QString::fromUtf8("2=Importação por conta e ordem"));
+    EXPECT_EQ(t.cdsItensDI.FieldByName(QStringLiteral("FORMA_IMPORTACAO")).AsInteger(), 2);
+    t.cdsItensDI.Cancel();
+}
+
 // Setting the II runs the screen's expense rule, so the item's expenses end
 // as customs expenses + II; the IOF, set after it, is not included.
 TEST_F(TImportacaoTelaTest, AnXmlItemEndsWithItsExpensesFromTheII) {
@@ -231,4 +338,88 @@ TEST_F(TImportacaoTelaTest, ADeclarationIsCheckedAsItIsPostedAndNumbered) {
         t.cdsAdicao.Post();
     }
     EXPECT_EQ(t.cdsAdicao.RecordCount(), 2);
+}
+
+// The demo's items file loaded, two more additions typed under the first
+// declaration, and the note issued: authorised inside the save, its
+// declarations stored with the additions numbered 1, 2, 3, the DI groups in
+// the NF-e, and the DANFE printed after the commit.
+TEST_F(TImportacaoNFeTest, TheItemsFileIsIssuedWithItsDeclarationsAndPrinted) {
+    TAcessoImportacao& t = Tela();
+    CabecalhoPronto();
+    TDataSet& d = t.cdsDados;
+    d.FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(20);
+    d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+    d.FieldByName(QStringLiteral("IND_PRES")).SetAsString(QStringLiteral("9"));
+    ASSERT_TRUE(t.CarregarArquivoItens(ArquivoDemo("itens_importacao.csv"), false));
+    ASSERT_EQ(t.cdsItens.RecordCount(), 2);
+    t.cdsItens.First();
+    ASSERT_EQ(t.cdsItensDI.RecordCount(), 1);
+    for (int k = 2; k <= 3; ++k) {
+        t.cdsAdicao.Append();
+        t.cdsAdicao.FieldByName(QStringLiteral("NUMERO")).SetAsInteger(k);
+        t.cdsAdicao.FieldByName(QStringLiteral("COD_FABR_ESTRANG")).SetAsString(QStringLiteral("FAB-0%1").arg(k));
+        t.cdsAdicao.Post();
+    }
+    QdTeste::TCaixasRoteirizadas caixas;
+    try {
+        t.actEmitirExecute();
+    } catch (...) {
+        ADD_FAILURE() << t.memValidacoes->toPlainText().toStdString();
+        throw;
+    }
+
+    const QString id = Valor(QStringLiteral("select id from notas where modelo = '55' and cfop = '3102'"));
+    ASSERT_NE(id, QStringLiteral("<none>")) << Estacao.Sefaz.Log().toStdString();
+    const fb::ParamValues nota{{QStringLiteral("id"), id.toInt()}};
+    EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || tipo || '|' || "
+                                   "acodfornecedor from notas where id = :id"),
+                    nota),
+              QStringLiteral("E|44|E|77"));
+    EXPECT_EQ(Valor(QStringLiteral("select list(documento, ',') from (select documento from notas_items_di where "
+                                   "nota_id = :id order by documento)"),
+                    nota),
+              QStringLiteral("2612345678,2612345679"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) || '|' || min(a.num_seq) || '|' || max(a.num_seq) || '|' || "
+                                   "sum(a.num_seq) from notas_items_di_adicoes a join notas_items_di d on d.id = "
+                                   "a.di_id where d.nota_id = :id and d.documento = '2612345678'"),
+                    nota),
+              QStringLiteral("3|1|3|6"));
+
+    const QString xml = Valor(QStringLiteral("select nfe_xml from notas where id = :id"), nota);
+    EXPECT_TRUE(SegueEsquemaDe(xml, QStringLiteral("nfe_v4.00.xsd")));
+    EXPECT_EQ(xml.count(QStringLiteral("<DI>")), 2);
+    EXPECT_EQ(xml.count(QStringLiteral("<adi>")), 4);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<nDI>2612345678</nDI>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<cExportador>EXP-ARG-01</cExportador>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xMun>EXTERIOR</xMun>")));
+
+    ASSERT_TRUE(QFile::exists(Estacao.Pdf()));
+    const QString danfe = Estacao.TextoPdf();
+    EXPECT_TRUE(danfe.contains(QStringLiteral("100901"))) << danfe.toStdString();
+    EXPECT_TRUE(danfe.contains(QStringLiteral("ALICATE UNIVERSAL"))) << danfe.toStdString();
+    EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
+}
+
+// The demo's import NF-e is the note above as our writer wrote it: it follows
+// the official schema, and "Importar XML" brings back its items, each with
+// its declaration and, as the reader takes it, the declaration's first addition.
+TEST_F(TImportacaoNFeTest, TheDemoImportNFeFollowsTheSchemaAndLoadsBack) {
+    const QByteArray xml = QdTeste::LerArquivo(ArquivoDemo("nfe_importacao.xml"));
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(SegueEsquemaDe(QString::fromUtf8(xml), QStringLiteral("nfe_v4.00.xsd")));
+
+    TAcessoImportacao& t = Tela();
+    CabecalhoPronto();
+    t.ImportarXML(xml);
+    if (t.cdsItens.State() == dsInsert) t.cdsItens.Post();
+    ASSERT_EQ(t.cdsItens.RecordCount(), 2);
+    t.cdsItens.First();
+    EXPECT_EQ(t.cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString(), QStringLiteral("100901"));
+    EXPECT_EQ(t.cdsItens.FieldByName(QStringLiteral("cst")).AsString(), QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(t.cdsItens.FieldByName(QStringLiteral("nqtde")).AsFloat(), 10);
+    ASSERT_EQ(t.cdsItensDI.RecordCount(), 1);
+    EXPECT_EQ(t.cdsItensDI.FieldByName(QStringLiteral("DOCUMENTO")).AsString(), QStringLiteral("2612345678"));
+    ASSERT_EQ(t.cdsAdicao.RecordCount(), 1);
+    EXPECT_EQ(t.cdsAdicao.FieldByName(QStringLiteral("COD_FABR_ESTRANG")).AsString(), QStringLiteral("FAB-01"));
 }

@@ -11,6 +11,7 @@
 #include <uEmissaoImportacao.h>
 
 #include <QApplication>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,14 @@ protected:
         MainFormController->AplicarPermissoes(*UsuarioLogado);
     }
     ~TTelasImportacaoTest() override { FDm.reset(); }
+    // The screen its hub action opened, owned by the caller; null when none.
+    static TfrmEmiNFeEntImportacao* AbrirTela() {
+        if (!MainFormController->Acao(QStringLiteral("actEmiNFeEntImportacao"))->Execute()) return nullptr;
+        TfrmEmiNFeEntImportacao* tela = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = dynamic_cast<TfrmEmiNFeEntImportacao*>(w)) tela = t;
+        return tela;
+    }
     std::unique_ptr<Tdm1> FDm;
     QdTeste::TCaixasRoteirizadas Caixas;
 };
@@ -36,10 +45,7 @@ protected:
 using namespace tst_uTelasRegistradasImportacao_impl;
 
 TEST_F(TTelasImportacaoTest, TheImportNoteOpensAndTakesTheDemoForeignSupplier) {
-    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actEmiNFeEntImportacao"))->Execute());
-    TfrmEmiNFeEntImportacao* tela = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = dynamic_cast<TfrmEmiNFeEntImportacao*>(w)) tela = t;
+    TfrmEmiNFeEntImportacao* tela = AbrirTela();
     ASSERT_NE(tela, nullptr);
     std::unique_ptr<TfrmEmiNFeEntImportacao> dona(tela);
     EXPECT_EQ(tela->Caption(), QString::fromUtf8("Emissão de Notas Fiscais de Entrada - Importação"));
@@ -51,4 +57,34 @@ TEST_F(TTelasImportacaoTest, TheImportNoteOpensAndTakesTheDemoForeignSupplier) {
     EXPECT_EQ(EmissaoImportacao::ProblemaParticipante(d, campo), QString());
     EXPECT_EQ(EmissaoImportacao::ProblemaEndereco(d), QString());
     FotografarWidget(*tela, QStringLiteral("fmEmiNFeEntImportacao_demo"));
+}
+
+// What a person tries on the demo: the demo's items file ("Carregar CSV")
+// and its import NF-e ("Importar XML") load the two imported tools with their
+// declarations into a note of the foreign supplier.
+TEST_F(TTelasImportacaoTest, TheDemoItemsFileAndNFeLoadOnTheDemo) {
+    const QString pasta = qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/importacao/");
+    for (const bool xml : {false, true}) {
+        TfrmEmiNFeEntImportacao* tela = AbrirTela();
+        ASSERT_NE(tela, nullptr);
+        std::unique_ptr<TfrmEmiNFeEntImportacao> dona(tela);
+        TDataSet& d = tela->Dados();
+        d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(1502);
+        d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("3102"));
+        if (xml) {
+            QFile f(pasta + QStringLiteral("nfe_importacao.xml"));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            tela->ImportarXML(f.readAll());
+            if (tela->Itens().State() == dsInsert) tela->Itens().Post();
+        } else {
+            ASSERT_TRUE(tela->CarregarArquivoItens(pasta + QStringLiteral("itens_importacao.csv"), false));
+        }
+        TDataSet& i = tela->Itens();
+        ASSERT_EQ(i.RecordCount(), 2) << xml;
+        i.First();
+        EXPECT_EQ(i.FieldByName(QStringLiteral("acodproduto")).AsString(), QStringLiteral("100901")) << xml;
+        EXPECT_EQ(i.FieldByName(QStringLiteral("cst")).AsString(), QStringLiteral("100")) << xml;
+        i.Last();
+        EXPECT_EQ(i.FieldByName(QStringLiteral("acodproduto")).AsString(), QStringLiteral("100902")) << xml;
+    }
 }
