@@ -443,9 +443,12 @@ TEST_F(TfrmCustomMainTest, NotificationFlagFollowsTheCheckAndTheClickOnItsPanel)
     Janela->NotificacoesVerificadas(tarefa);
     EXPECT_FALSE(Janela->HaNotificacoes());
 
+    // Showing the window starts its own check in the background; its answer
+    // must be in before the flag is set by hand, or it lands between the clicks.
+    ASSERT_TRUE(QdTeste::Ativar(Janela.get()));
+    GetBackgroundTaskRunner()->WaitAll();
     tarefa.SetResult(1);
     Janela->NotificacoesVerificadas(tarefa);
-    ASSERT_TRUE(QdTeste::Ativar(Janela.get()));
     QTest::mouseClick(Janela->Painel(3), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_TRUE(Janela->HaNotificacoes());  // only a plain left click opens the inbox
     QTest::mouseClick(Janela->Painel(3), Qt::LeftButton);
