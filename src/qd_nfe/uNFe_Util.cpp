@@ -43,11 +43,11 @@ QString CNPJDaChave(const QString& CNPJ) {
 // "h:n:s": numbers split by "-" (and ":" after one blank), nothing else.
 TDateTime LerDataHoraXml(const QString& Texto, bool ComHora, const char* Mensagem) {
     const QString T = Trim(Texto);
-    const QStringList Partes = T.split(u' ');
-    const QStringList Data = Partes.value(0).split(u'-');
-    const QStringList Hora = Partes.size() > 1 ? Partes[1].split(u':') : QStringList();
-    const bool FormaValida = Data.size() == 3 && Partes.size() <= (ComHora ? 2 : 1) &&
-                             (Partes.size() == 1 || Hora.size() == 2 || Hora.size() == 3);
+    const QStringList Pedacos = T.split(u' ');
+    const QStringList Data = Pedacos.value(0).split(u'-');
+    const QStringList Hora = Pedacos.size() > 1 ? Pedacos[1].split(u':') : QStringList();
+    const bool FormaValida = Data.size() == 3 && Pedacos.size() <= (ComHora ? 2 : 1) &&
+                             (Pedacos.size() == 1 || Hora.size() == 2 || Hora.size() == 3);
     QList<int> Numeros;
     bool Ok = FormaValida;
     for (const QString& N : Data + Hora) {

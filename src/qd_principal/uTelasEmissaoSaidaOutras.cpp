@@ -3,11 +3,11 @@
 
 #include <fmEmiNF1SaiDevCompra.h>
 #include <fmEmiNF1SaiOutras.h>
-#include <fmEmiNF1SaiOutrasEspecial.h>
+#include <fmEmiNF1SaiOutrasPedidoCopiado.h>
 #include <fmEmiNF1TransfSai.h>
 #include <fmEmiNFeSaiDevCompra.h>
 #include <fmEmiNFeSaiOutras.h>
-#include <fmEmiNFeSaiOutrasEspecial.h>
+#include <fmEmiNFeSaiOutrasPedidoCopiado.h>
 #include <fmEmiNFeTransfSai.h>
 #include <fmEmiRomaneioTransfSaiOutrasMercadorias.h>
 

@@ -357,7 +357,7 @@ void Reconhecimento(TqrFormularioTitulo& R, const QString& Inicio) {
     R.Definir(QStringLiteral("qrlAssEmpresa"), nome);
 }
 
-void DataEmPartes(TqrFormularioTitulo& R, TDateTime Data) {
+void DataDesmembrada(TqrFormularioTitulo& R, TDateTime Data) {
     Word ano, mes, dia;
     DecodeDate(Data, ano, mes, dia);
     R.Definir(QStringLiteral("qrlDia"), QString::number(dia));
@@ -385,7 +385,7 @@ void EmitirFatura(const QList<int>& Ids) {
         Cabecalho(*rel);
         Sacado(*rel, t, false);
         Reconhecimento(*rel, QStringLiteral("desta duplicata"));
-        DataEmPartes(*rel, t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+        DataDesmembrada(*rel, t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
         NumeroEValorDaFatura(*rel, t);
         QStringList numeros, valores, vencimentos;
         Currency valorNota;
@@ -432,7 +432,7 @@ void EmitirDuplicatas(const QList<int>& Ids, bool OutroTitulo) {
         Reconhecimento(*rel, OutroTitulo ? QStringLiteral("deste título") : QStringLiteral("desta duplicata"));
         rel->Definir(QStringLiteral("qrlObservacao"),
                      !OutroTitulo && !obs.trimmed().isEmpty() ? QStringLiteral("Obs.: ") + obs : QString());
-        DataEmPartes(*rel, t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+        DataDesmembrada(*rel, t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
         NumeroEValorDaFatura(*rel, t);
         rel->Definir(QStringLiteral("qrmValorExtenso"), Extenso(Valor(t, "VALOR_NOMINAL")));
         if (OutroTitulo) {
@@ -488,7 +488,7 @@ void EmitirCircularCobranca(const QList<int>& Ids) {
                            {Texto(t, "DOCUMENTO") + QLatin1Char('/') + Texto(t, "DESDOBRAMENTO")});
         rel->DefinirLinhas(QStringLiteral("qrmDuplicValor"), {Moeda(nominal)});
         rel->DefinirLinhas(QStringLiteral("qrmDuplicVencimento"), {Data(t, "DATA_VENCTO")});
-        DataEmPartes(*rel, hoje);
+        DataDesmembrada(*rel, hoje);
         NumeroEValorDaFatura(*rel, t);
         const int dias =
             std::max(0, int(std::trunc(hoje - t.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime())));

@@ -9,8 +9,8 @@
 #include <QdFotos.h>
 #include <dmSequencias.h>
 #include <fmEmiNF1SaiDevCompra.h>
-#include <fmEmiNF1SaiOutrasEspecial.h>
-#include <fmEmiNFeSaiOutrasEspecial.h>
+#include <fmEmiNF1SaiOutrasPedidoCopiado.h>
+#include <fmEmiNFeSaiOutrasPedidoCopiado.h>
 #include <fmEmiNFeTransfSai.h>
 #include <fmEmiRomaneioTransfSaiOutrasMercadorias.h>
 #include <uAppCore.h>

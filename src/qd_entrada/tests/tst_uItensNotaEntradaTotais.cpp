@@ -18,7 +18,7 @@ struct TCasoRateio {
     const char* Cabecalho;
     double Valor;
     const char* Coluna;
-    const char* Partes;
+    const char* Rateados;
 };
 
 const TCasoRateio CasosRateio[] = {
@@ -39,7 +39,7 @@ TEST_P(RateioPorCaso, PartesDosItens) {
     const TCasoRateio& c = GetParam();
     for (double s : c.Subtotais) NovoItem(1, s, {{"TIPOPRODUTO", c.Servicos ? "3" : "0"}});
     Cabecalho({{c.Cabecalho, Dinheiro(c.Valor)}});
-    EXPECT_EQ(Coluna(c.Coluna), QString::fromLatin1(c.Partes));
+    EXPECT_EQ(Coluna(c.Coluna), QString::fromLatin1(c.Rateados));
     // The header holds the items' sum again (services' discounts included,
     // their freight and shares not).
     if (!c.Servicos) EXPECT_EQ(Texto(VrNota(c.Cabecalho)), Texto(Currency(c.Valor)));

@@ -10,7 +10,7 @@
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmEmiNF1SaiOutras.h>
-#include <fmEmiNFeSaiOutrasEspecial.h>
+#include <fmEmiNFeSaiOutrasPedidoCopiado.h>
 #include <fmEmiNFeTransfSai.h>
 
 #include <QApplication>

@@ -96,7 +96,7 @@ protected:
         return Linhas(QStringLiteral("select acodempresa, acodproduto, nprecocusto, nfrete, npercicmsfrete from "
                                      "produtos order by acodempresa, acodproduto"));
     }
-    QString Partes() { return Linhas(QStringLiteral("select id, vr_frete_ct from notas_items order by id")); }
+    QString FretePorItem() { return Linhas(QStringLiteral("select id, vr_frete_ct from notas_items order by id")); }
     QString Conta() {
         return Linhas(QStringLiteral("select nome, saldo from contas where nome = 'F/0042'"));
     }

@@ -11,7 +11,7 @@ TEST_F(TConhecimentosTest, RateioDoExemploEEstornoNaExclusao) {
     Novo("1");
     ASSERT_EQ(Gravar(), 0);
     EXPECT_TRUE(Perguntas.isEmpty()) << Perguntas.join(u'\n').toStdString();
-    EXPECT_EQ(Partes(), QStringLiteral("11:20;12:10;21:70"));
+    EXPECT_EQ(FretePorItem(), QStringLiteral("11:20;12:10;21:70"));
     EXPECT_EQ(Custos(), QStringLiteral("1:0001:1:3,33333333333333:12;1:0002:2,5:6,66666666666667:12;"
                                        "1:0003:10:10:12;2:0001:5:0:0"));
     EXPECT_EQ(Conta(), QStringLiteral("F/0042:100"));
@@ -27,7 +27,7 @@ TEST_F(TConhecimentosTest, RateioDoExemploEEstornoNaExclusao) {
               QStringLiteral("Conhecimento de Transporte Rodoviário de Cargas"));
     Ct->Delete();
     ASSERT_EQ(Gravar(), 0);
-    EXPECT_EQ(Partes(), QStringLiteral("11:0;12:0;21:0"));
+    EXPECT_EQ(FretePorItem(), QStringLiteral("11:0;12:0;21:0"));
     EXPECT_EQ(Linhas(QStringLiteral("select acodproduto, nprecocusto from produtos where acodempresa = '1' "
                                     "order by acodproduto")),
               QStringLiteral("0001:0;0002:0;0003:0"));
@@ -47,7 +47,7 @@ TEST_F(TConhecimentosTest, FretePorContaDoEmitenteNaoMexeNoCusto) {
     Novo("0");
     ASSERT_EQ(Gravar(), 0);
     EXPECT_EQ(Custos(), antes);
-    EXPECT_EQ(Partes(), QStringLiteral("11:0;12:0;21:0"));
+    EXPECT_EQ(FretePorItem(), QStringLiteral("11:0;12:0;21:0"));
 }
 
 // A stored bill is loaded, its total changed and saved: the old shares go
@@ -64,7 +64,7 @@ TEST_F(TConhecimentosTest, AlterarOTotalRedistribuiOFrete) {
     t.FieldByName(QStringLiteral("VALOR_NOMINAL")).SetAsFloat(200);
     t.Post();
     ASSERT_EQ(Gravar(), 0);
-    EXPECT_EQ(Partes(), QStringLiteral("11:40;12:20;21:140"));
+    EXPECT_EQ(FretePorItem(), QStringLiteral("11:40;12:20;21:140"));
     EXPECT_EQ(Linhas(QStringLiteral("select acodproduto, nprecocusto from produtos where acodempresa = '1' "
                                     "order by acodproduto")),
               QStringLiteral("0001:2;0002:5;0003:20"));
@@ -101,7 +101,7 @@ TEST_F(TConhecimentosTest, TitulosQueNaoFechamOTotalPerguntam) {
     EXPECT_EQ(Perguntas, QStringList{QStringLiteral("Validar Dados|O valor total dos titulos nao correspondem ao "
                                                     "valor total do documento, deseja continuar mesmo assim?.")});
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from conhecimento_transp")), QStringLiteral("0"));
-    EXPECT_EQ(Partes(), QStringLiteral("11:0;12:0;21:0"));
+    EXPECT_EQ(FretePorItem(), QStringLiteral("11:0;12:0;21:0"));
 }
 
 // What the bill check refuses, before anything is written.

@@ -1,4 +1,4 @@
-// Unit fmEmiNF1SaiOutrasEspecial: the model-1 other-operation note typed
+// Unit fmEmiNF1SaiOutrasPedidoCopiado: the model-1 other-operation note typed
 // from a sale order or service order, copied for convenience: the order is
 // neither invoiced nor referred to, and no stock is written off for it.
 #pragma once

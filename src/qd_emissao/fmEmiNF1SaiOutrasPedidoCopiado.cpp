@@ -1,4 +1,4 @@
-#include "fmEmiNF1SaiOutrasEspecial.h"
+#include "fmEmiNF1SaiOutrasPedidoCopiado.h"
 
 #include "uEmissaoSaidaOutras.h"
 #include "uMotorFiscalNota.h"

@@ -1,4 +1,4 @@
-// Unit fmEmiNFeSaiOutrasEspecial: the NF-e other-operation note typed from
+// Unit fmEmiNFeSaiOutrasPedidoCopiado: the NF-e other-operation note typed from
 // a sale order or service order, copied for convenience: the order is
 // neither invoiced nor referred to in the electronic document.
 #pragma once

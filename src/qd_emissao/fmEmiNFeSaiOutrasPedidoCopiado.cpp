@@ -1,4 +1,4 @@
-#include "fmEmiNFeSaiOutrasEspecial.h"
+#include "fmEmiNFeSaiOutrasPedidoCopiado.h"
 
 #include "uEmissaoSaidaOutras.h"
 #include "uMotorFiscalNota.h"
