@@ -1,4 +1,5 @@
 // Loading an order or a sales return into the note being typed: the header
+#include "uEmissaoComum.h"
 // field events that start a load, the order searches, both loaders and the
 // controls of the order number.
 #include "fmCustomEmiNotaFiscal.h"
@@ -68,8 +69,6 @@ IConsultaPtr ConsultaCarga(const QString& Sql) {
     q->GetSQL().SetText(Sql);
     return q;
 }
-
-bool VazioCarga(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
 
 // The end of a load runs also when the load failed, as a finally block: its
 // own error then takes the place of the load's.
@@ -380,7 +379,7 @@ void TfrmCustomEmiNotaFiscal::CarregarPedido(const QVariant& PedidoId) {
             const QString prefixo = p("tipo").toString() == QStringLiteral("V") ? QStringLiteral("DAV")
                                                                                : QStringLiteral("DAT");
             if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
-            if (VazioCarga(campo("ACODCLIENTE").Value())) campo("ACODCLIENTE").SetValue(p("cliente_id"));
+            if (VazioVariante(campo("ACODCLIENTE").Value())) campo("ACODCLIENTE").SetValue(p("cliente_id"));
             campo("TRANSPORTADOR_ID").SetValue(p("transp_id"));
             campo("AOBSERVACAO").SetAsString(prefixo + Format(QStringLiteral("%.10d"), {VarToInt(p("numero"))}) +
                                              QStringLiteral("\r\n") + VarToStr(p("observacao")));
@@ -500,7 +499,7 @@ void TfrmCustomEmiNotaFiscal::CarregarDevolucao(const QVariant& DevolucaoId) {
             EstoqueDevolucaoBaixado = d("estoque_baixado").toString() == QStringLiteral("T");
             if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
             TField& fornecedor = campo("ACODFORNECEDOR");
-            if (!VazioCarga(fornecedor.Value())) {
+            if (!VazioVariante(fornecedor.Value())) {
                 if (VarToStr(fornecedor.Value()).trimmed() != VarToStr(d("acodfornecedor")).trimmed())
                     abortar(QString::fromUtf8("Não é possível carregar devoluções de clientes diferentes"), edtNumPed);
             } else {

@@ -1,4 +1,5 @@
 #include "fmCustomEmiNotaFiscalEnt.h"
+#include "uEmissaoComum.h"
 
 #include "fmDlgCarregarDocFiscal.h"
 #include "uEmissaoEntrada.h"
@@ -41,7 +42,7 @@ namespace fmCustomEmiNotaFiscalEnt_impl {
 
 // The header insert's columns, in the order the note table was always
 // written; sub_serie and emitida are literals.
-const char* const ColunasNota[] = {
+const char* const ColunasNotaEntrada[] = {
     "sestacao", "tipo", "especie", "documento", "dvenda", "ntotal", "nvalordesc", "ntotdescit", "aobservacao",
     "acodfornecedor", "anomecliente", "acodvendedor", "acodusuario", "astatus", "ag_marc_preco", "nvalorcomissao",
     "can_cancel", "cfop", "dentsaid", "frete", "tipofatura", "aidf", "modelo", "serie", "sub_serie", "valor_frete",
@@ -62,21 +63,13 @@ const char* const ColunasNota[] = {
 
 // Written null here; the base rewrites the texts by an update after the
 // insert. nnumero stays null as the inbound header always wrote it.
-const char* const ColunasNulas[] = {"aobservacao",      "acodcorretor", "form_ini", "form_fin", "aobs_adicional",
+const char* const ColunasNulasEntrada[] = {"aobservacao",      "acodcorretor", "form_ini", "form_fin", "aobs_adicional",
                                     "numero_serie_ecf", "num_ecf",      "cupom_id", "obs_fisco", "selo", "nnumero"};
 
 bool Em(const char* Coluna, const char* const* Inicio, const char* const* Fim) {
     for (auto c = Inicio; c != Fim; ++c)
         if (qstrcmp(*c, Coluna) == 0) return true;
     return false;
-}
-
-bool Vazio(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
-
-IConsultaPtr Comando(IConnectionSession& Sessao, const QString& Sql) {
-    IConsultaPtr q = Sessao.NovaConsulta();
-    q->GetSQL().SetText(Sql);
-    return q;
 }
 
 const Currency Tolerancia = Currency::FromUnits(10);  // "above zero" is above 0,001
@@ -254,7 +247,7 @@ void TfrmCustomEmiNotaFiscalEnt::CarregarParticipante(const QVariant& Codigo) {
 // The header row.
 QString TfrmCustomEmiNotaFiscalEnt::ObterSQLInsertNota() {
     QStringList colunas{QStringLiteral("id")}, valores{QStringLiteral("gen_id(notas_idgen, 1)")};
-    for (const char* c : ColunasNota) {
+    for (const char* c : ColunasNotaEntrada) {
         colunas << QLatin1String(c);
         if (qstrcmp(c, "sub_serie") == 0)
             valores << QStringLiteral("NULL");
@@ -277,10 +270,10 @@ void TfrmCustomEmiNotaFiscalEnt::AtribuirParametrosNota(TIBSQL& Comando, TDataSe
         entSai.SetAsDateTime(agora);
     else
         entSai.Clear();
-    for (const char* c : ColunasNota) {
+    for (const char* c : ColunasNotaEntrada) {
         if (qstrcmp(c, "sub_serie") == 0 || qstrcmp(c, "emitida") == 0) continue;
         TParam& p = Comando.ParamByName(QLatin1String(c));
-        if (Em(c, std::begin(ColunasNulas), std::end(ColunasNulas))) {
+        if (Em(c, std::begin(ColunasNulasEntrada), std::end(ColunasNulasEntrada))) {
             p.Clear();
         } else if (qstrcmp(c, "limpresso") == 0) {
             p.SetAsString(QStringLiteral("F"));
@@ -306,7 +299,7 @@ void TfrmCustomEmiNotaFiscalEnt::BaixarEstoque(int NotaId, bool SomenteMovimento
     auto opcoes = std::make_shared<TBundle>();
     opcoes->SetBoolean(QStringLiteral("atlz_pelo_custo_medio"), true);
     {
-        IConsultaPtr t = Comando(*FSessao, QStringLiteral("select latlz_frete, latlz_icms, latlz_ipi from tipos_nota "
+        IConsultaPtr t = ComandoNaSessao(*FSessao, QStringLiteral("select latlz_frete, latlz_icms, latlz_ipi from tipos_nota "
                                                           "where id = :id"));
         t->ParamByName(QStringLiteral("id")).SetValue(cdsDados.FieldByName(QStringLiteral("TIPO_NOTA_ID")).Value());
         t->Open();
@@ -366,7 +359,7 @@ void TfrmCustomEmiNotaFiscalEnt::MarcarAguardandoPrecos(int NotaId) {
     if (!EmissaoEntrada::AguardaMarcacaoPrecos(FBloqEstoqMarcPrc,
                                                cdsDados.FieldByName(QStringLiteral("ATIPO")).AsString()))
         return;
-    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update notas set ag_marc_preco = 'T' where id = :id"));
+    IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update notas set ag_marc_preco = 'T' where id = :id"));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
     q->Execute();
 }
@@ -383,7 +376,7 @@ void TfrmCustomEmiNotaFiscalEnt::EstornarComissao(const QVariant& Vendedor, cons
         throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
     const QVariant conta = vendedores.GetContaID();
     TContas contas(nullptr, ctx);
-    if (Vazio(conta) || !contas.FindByKey(conta))
+    if (VazioVariante(conta) || !contas.FindByKey(conta))
         throw uAppCore::EValidationError(
             Format(QString::fromUtf8("Falha ao tentar cancelar a comissão do vendedor. Conta Id = '%s' não foi "
                                      "encontrada.\r\nCrie uma Conta do tipo Crédito p/ o Vendedor e tente novamente"),
@@ -401,7 +394,7 @@ void TfrmCustomEmiNotaFiscalEnt::EstornarComissoes(int NotaId) {
         cdsItens.DisableControls();
         auto religar = qScopeGuard([this] { cdsItens.EnableControls(); });
         auto gravar = [&](const char* Coluna, Currency Valor) {
-            IConsultaPtr q = Comando(*FSessao, QStringLiteral("update notas_items set \r\n  %1 = :vr_comissao \r\n"
+            IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update notas_items set \r\n  %1 = :vr_comissao \r\n"
                                                               "where nota_id = :nota_id and item_id = :item_id")
                                                    .arg(QLatin1String(Coluna)));
             q->ParamByName(QStringLiteral("vr_comissao")).SetAsCurrency(Valor);
@@ -421,8 +414,8 @@ void TfrmCustomEmiNotaFiscalEnt::EstornarComissoes(int NotaId) {
     if (cdsNotasRef.IsEmpty()) return;
     cdsNotasRef.First();
     const QVariant refId = cdsNotasRef.FieldByName(QStringLiteral("NOTA_ID_REF")).Value();
-    if (Vazio(refId)) return;
-    IConsultaPtr r = Comando(*FSessao, QStringLiteral("select documento, anomecliente, acodvendedor, acodcorretor \r\n"
+    if (VazioVariante(refId)) return;
+    IConsultaPtr r = ComandoNaSessao(*FSessao, QStringLiteral("select documento, anomecliente, acodvendedor, acodcorretor \r\n"
                                                       "  from notas \r\nwhere id = :id"));
     r->ParamByName(QStringLiteral("id")).SetValue(refId);
     r->Open();
@@ -436,7 +429,7 @@ void TfrmCustomEmiNotaFiscalEnt::EstornarComissoes(int NotaId) {
     if (totalCorr > Tolerancia)
         EstornarComissao(r->GetFieldValue(QStringLiteral("acodcorretor")), historico, totalCorr, agora);
     auto atualizar = [&](const QString& Sql, const char* Parametro, Currency Valor) {
-        IConsultaPtr q = Comando(*FSessao, Sql);
+        IConsultaPtr q = ComandoNaSessao(*FSessao, Sql);
         q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
         q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
         q->Execute();

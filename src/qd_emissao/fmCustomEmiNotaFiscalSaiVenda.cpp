@@ -1,4 +1,5 @@
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
+#include "uEmissaoComum.h"
 
 #include "frLancarCheques.h"
 #include "uEmissaoVenda.h"
@@ -33,8 +34,6 @@
 #include <QScopeGuard>
 
 namespace fmCustomEmiNotaFiscalSaiVenda_impl {
-
-bool Vazio(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
 
 // The money-green of a field the user may not change.
 const QString CorDinheiroVerde = QStringLiteral("background-color: #C0DCC0;");
@@ -206,7 +205,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::CarregarPedidoVenda(int PedidoId) {
         FModifyPedido = p.FieldByName(QStringLiteral("modify")).AsInteger();
         auto h = [this](const char* Nome) -> TField& { return cdsDados.FieldByName(QLatin1String(Nome)); };
         if (cdsDados.State() != dsEdit && cdsDados.State() != dsInsert) cdsDados.Edit();
-        if (Vazio(h("ACODCLIENTE").Value())) {
+        if (VazioVariante(h("ACODCLIENTE").Value())) {
             h("ACODCLIENTE").SetValue(p.GetClienteId());
             // The loading flag keeps the field's own reaction quiet.
             AtualizarParticipante(p.GetClienteId());
@@ -312,8 +311,8 @@ void TfrmCustomEmiNotaFiscalSaiVenda::VerificarNCMItensPedido(int PedidoId) {
 
 void TfrmCustomEmiNotaFiscalSaiVenda::CarregarVendedores(TPedidos& Pedidos) {
     const QVariant vendedor = Pedidos.GetVendedorId();
-    if (Vazio(vendedor)) {
-        if (Vazio(cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value())) {
+    if (VazioVariante(vendedor)) {
+        if (VazioVariante(cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value())) {
             edtCodVendedor->SetReadOnly(false);
             edtCodVendedor->setStyleSheet(QStringLiteral("background-color: white;"));
         }
@@ -325,7 +324,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::CarregarVendedores(TPedidos& Pedidos) {
     TField& obs = cdsDados.FieldByName(QStringLiteral("AOBSERVACAO"));
     QString nome;
     if (TVendedores::ObterNome(vendedor, nome)) obs.SetAsString(obs.AsString() + QStringLiteral("\r\nVENDEDOR: ") + nome);
-    if (!Vazio(corretor) && TVendedores::ObterNome(corretor, nome))
+    if (!VazioVariante(corretor) && TVendedores::ObterNome(corretor, nome))
         obs.SetAsString(obs.AsString() + QStringLiteral("\r\nCORRETOR: ") + nome);
     edtCodVendedor->SetReadOnly(true);
     edtCodVendedor->setStyleSheet(CorDinheiroVerde);
@@ -355,11 +354,6 @@ Currency TfrmCustomEmiNotaFiscalSaiVenda::TotalST() {
 }
 
 namespace fmCustomEmiNotaFiscalSaiVenda_impl {
-IConsultaPtr Comando(IConnectionSession& Sessao, const QString& Sql) {
-    IConsultaPtr q = Sessao.NovaConsulta();
-    q->GetSQL().SetText(Sql);
-    return q;
-}
 }  // namespace fmCustomEmiNotaFiscalSaiVenda_impl
 
 void TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(int NotaId) {
@@ -371,7 +365,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(int NotaId) {
         GerarComissoesItens(NotaId);
     }
     if (!cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
-        IConsultaPtr q = Comando(*FSessao, QStringLiteral("update cliente set nvalorultcompra = :vr_compra, "
+        IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update cliente set nvalorultcompra = :vr_compra, "
                                                           "ddataultimacompra = :dt_compra where acodcliente = :acodcliente"));
         q->ParamByName(QStringLiteral("vr_compra")).SetAsCurrency(cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency());
         q->ParamByName(QStringLiteral("dt_compra")).SetAsDateTime(cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
@@ -382,14 +376,14 @@ void TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(int NotaId) {
     VincularTitulosPedido(pedido.AsInteger(), NotaId);
     CopiarPagamentosPedido(NotaId);
     GerarTitulosICMSST(NotaId);
-    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update movcaixa set nota_id = :nota_id where pedido_id = :pedido_id"));
+    IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update movcaixa set nota_id = :nota_id where pedido_id = :pedido_id"));
     q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
     q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(pedido.AsInteger());
     q->Execute();
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::MarcarPedidoFaturado(const QString& Coluna) {
-    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update pedidos set   %1 = 'T',  modify = modify + 1 "
+    IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update pedidos set   %1 = 'T',  modify = modify + 1 "
                                                       "where id = :id and modify = :old_modify")
                                            .arg(Coluna));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(cdsDados.FieldByName(QStringLiteral("PEDIDO_ID")).AsInteger());
@@ -404,7 +398,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido() {
     TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
     if (pedido.IsNull()) return;
     MarcarPedidoFaturado(QStringLiteral("lfaturado"));
-    IConsultaPtr itens = Comando(*FSessao, QStringLiteral("update itemspedido set  quant_atend = quant_atend + "
+    IConsultaPtr itens = ComandoNaSessao(*FSessao, QStringLiteral("update itemspedido set  quant_atend = quant_atend + "
                                                           ":quant_atend where pedido_id = :pedido_id and produto_id = "
                                                           ":acodproduto"));
     cdsItens.DisableControls();
@@ -422,7 +416,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido() {
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::VincularTitulosPedido(int PedidoId, int NotaId) {
-    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update contasreceber set venda_id = :venda_id where pedido_id = "
+    IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update contasreceber set venda_id = :venda_id where pedido_id = "
                                                       ":pedido_id and venda_id is null "));
     q->ParamByName(QStringLiteral("venda_id")).SetAsInteger(NotaId);
     q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
@@ -432,7 +426,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::VincularTitulosPedido(int PedidoId, int No
 void TfrmCustomEmiNotaFiscalSaiVenda::CopiarPagamentosPedido(int NotaId) {
     TField& pedido = cdsDados.FieldByName(QStringLiteral("PEDIDO_ID"));
     if (pedido.IsNull()) return;
-    IConsultaPtr q = Comando(
+    IConsultaPtr q = ComandoNaSessao(
         *FSessao,
         QStringLiteral(
             "insert into notas_pgtos(nota_id, pgto_id, valor, md5, nsu, num_aut, rede_adq, nome_cartao, "
@@ -456,7 +450,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::CopiarPagamentosPedido(int NotaId) {
 void TfrmCustomEmiNotaFiscalSaiVenda::InserirParcelaNota(int NotaId, int Dias, const QString& Documento,
                                                          const QString& Desdobramento, TDateTime Emissao,
                                                          TDateTime Vencimento, Currency Valor) {
-    IConsultaPtr parcela = Comando(
+    IConsultaPtr parcela = ComandoNaSessao(
         *FSessao, QStringLiteral("insert into notas_cheques \r\n(nota_id, dias, documento, desdobramento, dataemissao, "
                                  "datavencimento, valornominal)\r\nvalues \r\n(:nota_id, :dias, :documento, "
                                  ":desdobramento, :dataemissao, :datavencimento, :valornominal)"));
@@ -508,7 +502,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST(int NotaId) {
     const Currency st = TotalST();
     if (st == Currency()) return;
     const QVariant fornecedor = Config ? Config->GetFornecedorPadraoDAEST() : QVariant();
-    if (Vazio(fornecedor)) {
+    if (VazioVariante(fornecedor)) {
         MessageBox(QString::fromUtf8("O fornecedor padrão para pagamento de DAE não foi definido nas configurações, "
                                      "verifique e tente novamente."),
                    QString::fromUtf8("Gerar DAE para substituição tributária"), MB_OK | MB_ICONWARNING);
@@ -524,7 +518,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST(int NotaId) {
     VerificarCreditoCliente();
 
     const bool perfil4 = Config->GetCodCliente() == 4;
-    IConsultaPtr receber = Comando(
+    IConsultaPtr receber = ComandoNaSessao(
         *FSessao,
         QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, banco, agencia, conta_no, "
                        "cheque_no, data_emissao, data_vencto, data_pgto, status, status_ant, valor_nominal, "
@@ -548,7 +542,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST(int NotaId) {
         receber->ParamByName(QStringLiteral("conta_cred_id")).SetValue(TContasContabeis::ObterIDPorCICC(QStringLiteral("4.1.02")));
     receber->Execute();
 
-    IConsultaPtr pagar = Comando(
+    IConsultaPtr pagar = ComandoNaSessao(
         *FSessao,
         QStringLiteral("insert into contaspagar (documento, tipo_doc, fornecedor_id, data_emissao, data_vencto, "
                        "data_hora_atual, data_vencto_real, status, valor_nominal, juros, multa, desconto, valor_pago, "
@@ -570,7 +564,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::GerarTitulosICMSST(int NotaId) {
 QString TfrmCustomEmiNotaFiscalSaiVenda::TextoComissao(const char* Sigla, double Percentual, Currency Valor) {
     const QVariant codigo = cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value();
     const QString nome = cdsDados.FieldByName(QStringLiteral("ANOMECLIENTE")).AsString();
-    const QString cliente = Vazio(codigo) ? nome : Format(QStringLiteral("%.6d-%s"), {VarToInt(codigo), nome});
+    const QString cliente = VazioVariante(codigo) ? nome : Format(QStringLiteral("%.6d-%s"), {VarToInt(codigo), nome});
     return Format(QStringLiteral("CMS NF %.3d/%.9d (%% ") + QLatin1String(Sigla) +
                       QStringLiteral(": %f%%, BC: %.2f), Cliente: %s"),
                   {cdsDados.FieldByName(QStringLiteral("SERIE")).AsInteger(),
@@ -616,7 +610,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const TDBContext& Ctx, co
         throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
     const QVariant conta = vendedores.GetContaID();
     TContas contas(nullptr, Ctx);
-    if (Vazio(conta) || !contas.FindByKey(conta))
+    if (VazioVariante(conta) || !contas.FindByKey(conta))
         throw uAppCore::EValidationError(
             Format(QString::fromUtf8("Falha ao tentar registrar a comissão do vendedor. Conta Id = '%s' não foi "
                                      "encontrada.\r\nCrie uma Conta do tipo Crédito p/ o Vendedor e tente novamente"),
@@ -641,7 +635,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
                          ArredondarDinheiroABNT(classes, 2), data);
     }
     auto atualizar = [this, NotaId](const QString& Sql, const char* Parametro, Currency Valor, const char* Mensagem) {
-        IConsultaPtr q = Comando(*FSessao, Sql);
+        IConsultaPtr q = ComandoNaSessao(*FSessao, Sql);
         q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
         q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
         q->Execute();
@@ -656,7 +650,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
                   "Falha no registro da comissão do vendedor. Nota não encontrada. Id: %d");
     }
     const QVariant corretor = cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).Value();
-    if (Vazio(corretor)) return;
+    if (VazioVariante(corretor)) return;
     const double pc = PercentualComissao(corretor, "Falha ao tentar obter o percentual de comissão do corretor. Corretor %.3d "
                                            "não encontrado");
     const Currency cc = AplicarPercentual(v, pc, TRegraDinheiro::ABNT);
@@ -675,11 +669,11 @@ void TfrmCustomEmiNotaFiscalSaiVenda::GerarComissoesItens(int NotaId) {
     const double pv = PercentualComissao(cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value(),
                                  "Falha ao tentar obter o % comissão do vendedor. Vendedor %.3d não encontrado");
     const QVariant corretor = cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).Value();
-    const double pc = Vazio(corretor)
+    const double pc = VazioVariante(corretor)
                           ? 0
                           : PercentualComissao(corretor,
                                        "Falha ao tentar obter o % comissão do corretor. Corretor %.3d não encontrado");
-    IConsultaPtr q = Comando(*FSessao, QStringLiteral("update notas_items set   nvr_comissao_vend = :vr_comissao_vend, "
+    IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update notas_items set   nvr_comissao_vend = :vr_comissao_vend, "
                                                       "  nvr_comissao_corr = :vr_comissao_corr where (nota_id = "
                                                       ":nota_id) and (item_id = :item_id)"));
     cdsItens.DisableControls();

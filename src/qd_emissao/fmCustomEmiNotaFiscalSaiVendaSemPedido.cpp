@@ -1,4 +1,5 @@
 #include "fmCustomEmiNotaFiscalSaiVendaSemPedido.h"
+#include "uEmissaoComum.h"
 
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
 #include "frLancarChequesCompleto.h"
@@ -46,8 +47,6 @@ namespace fmCustomEmiNotaFiscalSaiVendaSemPedido_impl {
 
 using uAppCore::EValidationError;
 
-bool Vazio(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
-
 TNumEdit* NovoValor(QWidget* Pai, const char* Nome, bool SomenteLeitura) {
     TNumEdit* e = TfrmLancarCheques::NovoEditValor(Pai, Nome, SomenteLeitura);
     e->setMinimumWidth(110);
@@ -55,12 +54,6 @@ TNumEdit* NovoValor(QWidget* Pai, const char* Nome, bool SomenteLeitura) {
 }
 
 Currency ValorDoEdit(const TNumEdit* Edit) { return TfrmLancarCheques::ValorDoEdit(*Edit); }
-
-IConsultaPtr Comando(IConnectionSession& Sessao, const QString& Sql) {
-    IConsultaPtr q = Sessao.NovaConsulta();
-    q->GetSQL().SetText(Sql);
-    return q;
-}
 
 // "A", "B" ... "Z", "AA" ...: the letters of an instalment.
 QString Letras(int N) {
@@ -417,7 +410,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AdicionarParcela() {
 // Checks.
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ValidarCabecalho() {
     const QVariant vendedor = cdsDados.FieldByName(QStringLiteral("ACODVENDEDOR")).Value();
-    if (sp::Vazio(vendedor) || VarToInt(vendedor) == 0) {
+    if (VazioVariante(vendedor) || VarToInt(vendedor) == 0) {
         PageControl1->setCurrentWidget(tsGeral);
         Destacar(edtCodVendedor);
         throw EValidationError(QString::fromUtf8("Vendedor não informado. Informe corretamente"));
@@ -433,7 +426,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ValidarCFOPItemUF(const QString& 
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::Validar() {
     TfrmCustomEmiNotaFiscalSai::Validar();
-    if (sp::Vazio(dlcbContas->KeyValue()) && SomarPagamentos(0) > Currency())
+    if (VazioVariante(dlcbContas->KeyValue()) && SomarPagamentos(0) > Currency())
         throw EValidationError(QStringLiteral("Escolha a conta"));
     if (cdsPgtos.IsEmpty()) {
         MessageBox(QString::fromUtf8("É obrigatório informar os detalhes do pagamento para a emissão da Nota Fiscal"),
@@ -467,12 +460,12 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::GravarTitulos(TClientDataSet&, in
     TDataSet& parcelas = frmLancarCheques->cdsCheques;
     if (parcelas.IsEmpty()) return;
     const QVariant banco = frmLancarCheques->GetBanco();
-    if (sp::Vazio(banco)) throw EValidationError(QStringLiteral("Escolha um banco e tente novamente."));
+    if (VazioVariante(banco)) throw EValidationError(QStringLiteral("Escolha um banco e tente novamente."));
     const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
     const QString tipoDoc = frmLancarCheques->GetTipoDoc();
     const bool numerico = GetLocalConfig().GetDesdobramentoNumerico();
 
-    IConsultaPtr parcela = sp::Comando(
+    IConsultaPtr parcela = ComandoNaSessao(
         *FSessao, QStringLiteral("insert into notas_cheques \r\n(nota_id, dias, documento, desdobramento, dataemissao, "
                                  "datavencimento, valornominal)\r\nvalues \r\n(:nota_id, :dias, :documento, "
                                  ":desdobramento, :dataemissao, :datavencimento, :valornominal)"));
@@ -506,7 +499,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::GravarTitulos(TClientDataSet&, in
     VerificarCreditoCliente();
 
     const bool perfil4 = Config && Config->GetCodCliente() == 4;
-    IConsultaPtr receber = sp::Comando(
+    IConsultaPtr receber = ComandoNaSessao(
         *FSessao,
         QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, banco, agencia, conta_no, "
                        "cheque_no, data_emissao, data_vencto, data_vencto_real, data_pgto, status, status_ant, "
@@ -597,7 +590,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ConcluirProcesso(int NotaId) {
     TfrmCustomEmiNotaFiscalSai::ConcluirProcesso(NotaId);
     if (Config && Config->GetRegistrarComissoes()) RegistrarComissoesNota(NotaId);
     if (!cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
-        IConsultaPtr q = sp::Comando(*FSessao, QStringLiteral("update cliente set nvalorultcompra = :vr_compra, "
+        IConsultaPtr q = ComandoNaSessao(*FSessao, QStringLiteral("update cliente set nvalorultcompra = :vr_compra, "
                                                           "ddataultimacompra = :dt_compra where acodcliente = :acodcliente"));
         q->ParamByName(QStringLiteral("vr_compra")).SetAsCurrency(cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency());
         q->ParamByName(QStringLiteral("dt_compra")).SetAsDateTime(cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
@@ -645,7 +638,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId
         return vendedores.GetComissao();
     };
     auto registrar = [&](const QString& Sql, const char* Parametro, Currency Valor, const char* Mensagem) {
-        IConsultaPtr q = sp::Comando(*FSessao, Sql);
+        IConsultaPtr q = ComandoNaSessao(*FSessao, Sql);
         q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
         q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
         q->Execute();
@@ -661,7 +654,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId
               "Falha no registro da comissão do vendedor. Nota não encontrada. Id = %d");
 
     const QVariant corretor = cdsDados.FieldByName(QStringLiteral("ACODCORRETOR")).Value();
-    if (sp::Vazio(corretor)) return;
+    if (VazioVariante(corretor)) return;
     const double pc =
         percentual(corretor, "Falha ao tentar obter o percentual de comissão do corretor. Corretor %.3d não encontrado");
     const Currency cc = AplicarPercentual(v, pc, TRegraDinheiro::ABNT);

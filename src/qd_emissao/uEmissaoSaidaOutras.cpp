@@ -1,4 +1,5 @@
 #include "uEmissaoSaidaOutras.h"
+#include "uEmissaoComum.h"
 
 #include <DB.h>
 #include <DBClient.h>
@@ -55,8 +56,6 @@ IConsultaPtr ConsultaSaida(const QString& Sql) {
     return q;
 }
 
-bool VazioSaida(const QVariant& V) { return V.isNull() || !V.isValid() || V.toString().trimmed().isEmpty(); }
-
 }  // namespace uEmissaoSaidaOutras_impl
 
 using namespace uEmissaoSaidaOutras_impl;
@@ -86,7 +85,7 @@ void TCargaPedidoEspecial::LocalizarPorNumero(int Numero) {
     q->ParamByName(QStringLiteral("tipo")).SetAsString(TipoPedido());
     q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Open();
-    if (q->IsEmpty() || VazioSaida(q->GetFieldValue(QStringLiteral("cliente_id"))))
+    if (q->IsEmpty() || VazioVariante(q->GetFieldValue(QStringLiteral("cliente_id"))))
         throw uQD_Classes::EValidationError(QStringLiteral("Erro: ") + Rotulo() + QStringLiteral(" sem código de cliente"));
     if (q->GetFieldValue(QStringLiteral("lfaturado")).toString() == QStringLiteral("T"))
         throw uQD_Classes::EValidationError(Rotulo() + QString::fromUtf8(" já foi faturado"));
@@ -146,7 +145,7 @@ void TCargaPedidoEspecial::CopiarPedido(int PedidoId) {
     const bool reduzir = PercentualReducao(reducao);
     auto p = [&](const char* Nome) { return pedido->GetFieldValue(QLatin1String(Nome)); };
     if (Dados.State() != dsEdit && Dados.State() != dsInsert) Dados.Edit();
-    if (VazioSaida(cab("ACODCLIENTE").Value())) cab("ACODCLIENTE").SetValue(p("cliente_id"));
+    if (VazioVariante(cab("ACODCLIENTE").Value())) cab("ACODCLIENTE").SetValue(p("cliente_id"));
     const std::pair<const char*, const char*> copias[] = {
         {"TRANSPORTADOR_ID", "transp_id"}, {"AOBSERVACAO", "observacao"}, {"FRETE", "tipo_frete"},
         {"VOLUMES", "volume"},             {"NPESO_BRUTO", "peso_bruto"},
