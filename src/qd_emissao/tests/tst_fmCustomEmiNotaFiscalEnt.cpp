@@ -610,51 +610,82 @@ TEST_F(TEntradaNFeTest, ASalesReturnIsAuthorisedAndReducesWhatIsReturnable) {
     EXPECT_EQ(dlg->Linhas().FieldByName(QStringLiteral("qtde_disponivel")).AsFloat(), 6);
 }
 
-// The NF-e of other inbound operations (the hub's NF-e inbound transfer
-// opens it): typed, authorised inside the save, its goods in stock.
-TEST_F(TEntradaNFeTest, AnOtherInboundNFeIsAuthorised) {
-    auto& tela = Tela<TfrmEmiNFeEntOutras>();
-    TDataSet& d = tela.Dados();
-    d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(50);
-    d.FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(23);
-    d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1949"));
-    d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
-    d.FieldByName(QStringLiteral("IND_PRES")).SetAsString(QStringLiteral("1"));
-    TDataSet& i = tela.Itens();
-    i.Append();
-    auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
-    s("acodproduto", QStringLiteral("0001"));
-    s("aunidade", QStringLiteral("UN"));
-    s("nunid_trans", 1);
-    s("astatus", QStringLiteral("E"));
-    s("acodempresa", QStringLiteral("1"));
-    s("cfop", QStringLiteral("1949"));
-    s("cst", QStringLiteral("000"));
-    s("cst_pis", QStringLiteral("99"));
-    s("cst_cofins", QStringLiteral("99"));
-    s("nqtde", 5);
-    s("npreco", QVariant::fromValue(Currency(8)));
-    s("vr_base_pis", QVariant::fromValue(Currency(40)));
-    s("vr_base_cofins", QVariant::fromValue(Currency(40)));
-    i.Post();
-    QdTeste::TCaixasRoteirizadas caixas;
-    try {
-        tela.actEmitirExecute();
-    } catch (...) {
-        ADD_FAILURE() << tela.memValidacoes->toPlainText().toStdString();
-        throw;
+// The NF-e of other inbound operations and the inbound transfer from the
+// company's own branch (the hub's NF-e inbound transfer opens this screen):
+// typed, authorised inside the save with an XML the official schema takes,
+// its goods in available stock.
+TEST_F(TEntradaNFeTest, AnOtherInboundAndATransferNFeAreAuthorised) {
+    NovoFornecedor(51, QStringLiteral("COMERCIO QUINDORA LTDA FILIAL"),
+                   {{QStringLiteral("acgc"), QStringLiteral("11222333000262")},
+                    {QStringLiteral("acgf"), QStringLiteral("244541940118")},
+                    {QStringLiteral("atipo"), QStringLiteral("J")},
+                    {QStringLiteral("auf"), QStringLiteral("SP")},
+                    {QStringLiteral("acidade"), QStringLiteral("SAO PAULO")},
+                    {QStringLiteral("aendereco"), QStringLiteral("AV PAULISTA")},
+                    {QStringLiteral("abairro"), QStringLiteral("BELA VISTA")},
+                    {QStringLiteral("acep"), QStringLiteral("01310100")},
+                    {QStringLiteral("cod_municipio"), QStringLiteral("3550308")},
+                    {QStringLiteral("ind_ie"), QStringLiteral("1")}});
+    const struct {
+        const char* CFOP;
+        int Fornecedor;
+        const char* Estoque;  // sector 1 after the save
+    } casos[] = {{"1949", 50, "1005"}, {"1152", 51, "1010"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.CFOP);
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto& tela = Tela<TfrmEmiNFeEntOutras>();
+        TDataSet& d = tela.Dados();
+        d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(c.Fornecedor);
+        d.FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(23);
+        d.FieldByName(QStringLiteral("CFOP")).SetAsString(QLatin1String(c.CFOP));
+        d.FieldByName(QStringLiteral("FRETE")).SetAsString(QStringLiteral("9"));
+        d.FieldByName(QStringLiteral("IND_PRES")).SetAsString(QStringLiteral("1"));
+        TDataSet& i = tela.Itens();
+        i.Append();
+        auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
+        s("acodproduto", QStringLiteral("0001"));
+        s("aunidade", QStringLiteral("UN"));
+        s("nunid_trans", 1);
+        s("astatus", QStringLiteral("E"));
+        s("acodempresa", QStringLiteral("1"));
+        s("cfop", QLatin1String(c.CFOP));
+        s("cst", QStringLiteral("000"));
+        s("cst_pis", QStringLiteral("99"));
+        s("cst_cofins", QStringLiteral("99"));
+        s("nqtde", 5);
+        s("npreco", QVariant::fromValue(Currency(8)));
+        s("vr_base_pis", QVariant::fromValue(Currency(40)));
+        s("vr_base_cofins", QVariant::fromValue(Currency(40)));
+        i.Post();
+        QdTeste::TCaixasRoteirizadas caixas;
+        try {
+            tela.actEmitirExecute();
+        } catch (...) {
+            ADD_FAILURE() << tela.memValidacoes->toPlainText().toStdString();
+            throw;
+        }
+        const fb::ParamValues cfop{{QStringLiteral("c"), QLatin1String(c.CFOP)}};
+        EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || tipo || '|' || "
+                                       "acodfornecedor || '|' || ag_marc_preco from notas where modelo = '55' and "
+                                       "cfop = :c"),
+                        cfop),
+                  QStringLiteral("E|44|E|%1|F").arg(c.Fornecedor))
+            << Estacao.Sefaz.Log().toStdString();
+        const QString xml = Valor(QStringLiteral("select nfe_xml from notas where modelo = '55' and cfop = :c"), cfop);
+        EXPECT_TRUE(SegueEsquemaDe(xml, QStringLiteral("nfe_v4.00.xsd")));
+        EXPECT_TRUE(xml.contains(QStringLiteral("<CFOP>%1</CFOP>").arg(QLatin1String(c.CFOP))));
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist h join notas n on n.id = h.nota_id where "
+                                       "n.cfop = :c and h.observacoes = 'NOTA FISCAL EMITIDA VIA EMISSÃO DE NF DE "
+                                       "ENTRADA'"),
+                        cfop),
+                  QStringLiteral("1"));
+        EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
+                                       "'0001' and setor_id = 1")),
+                  QLatin1String(c.Estoque));
+        EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
     }
-    EXPECT_EQ(Valor(QStringLiteral("select astatus || '|' || char_length(chave_acesso) || '|' || tipo || '|' || "
-                                   "acodfornecedor || '|' || ag_marc_preco from notas where modelo = '55' and cfop = "
-                                   "'1949'")),
-              QStringLiteral("E|44|E|50|F"))
-        << Estacao.Sefaz.Log().toStdString();
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist where observacoes = 'NOTA FISCAL EMITIDA VIA "
-                                   "EMISSÃO DE NF DE ENTRADA'")),
-              QStringLiteral("1"));
-    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
-                                   "'0001' and setor_id = 1")),
-              QStringLiteral("1005"));
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalEnt_impl
