@@ -22,6 +22,13 @@ TfrmEmiNFeEntOutras::TfrmEmiNFeEntOutras(QWidget* Owner) : TfrmCustomEmiNotaFisc
         rotulo->setBuddy(edtNumPed);
         rotulo->setVisible(true);
     }
+    // The product's stock and registry CST beside the line, to compare with what the note brings.
+    if (dbgItems) {
+        TColumns& colunas = dbgItems->Columns();
+        const int depois = colunas.IndexOf(QStringLiteral("descr_servico")) + 1;
+        colunas.Insert(depois, QStringLiteral("NESTOQATUAL"), QStringLiteral("Estoque Atual")).SetReadOnly(true);
+        colunas.Insert(depois + 1, QStringLiteral("CST_CAD_PROD"), QStringLiteral("CST_CAD_PROD")).SetReadOnly(true);
+    }
 }
 
 void TfrmEmiNFeEntOutras::AfterConstruction() {
@@ -30,6 +37,8 @@ void TfrmEmiNFeEntOutras::AfterConstruction() {
     for (const char* nome : {"lblVrBaseUFDest", "lblVrDIFAL", "lblVrBaseFcpUFDest", "lblVrFcpUFDest",
                              "edtVrBaseUFDest", "edtVrDIFAL", "edtVrBaseFcpUFDest", "edtVrFcpUFDest"})
         if (auto* w = findChild<QWidget*>(QLatin1String(nome))) w->setVisible(false);
+    if (TField* estoque = cdsItens.FindField(QStringLiteral("NESTOQATUAL")))
+        estoque->SetDisplayFormat(QStringLiteral(",0.000"));
 }
 
 QString TfrmEmiNFeEntOutras::ObterSerie() { return EmissaoVenda::SerieNFe(); }

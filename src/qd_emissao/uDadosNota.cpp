@@ -204,7 +204,10 @@ void DefinirCamposItens(TFieldDefs& Defs) {
                    {"mecanico_id", ftInteger},
                    {"item_ref_id", ftInteger},
                    {"devolucao_id", ftInteger},
-                   {"md5", ftString, 32}});
+                   {"md5", ftString, 32},
+                   // The product's registry CST and stock, shown beside the
+                   // line's own and never stored with it.
+                   {"cst_cad_prod", ftString, 3}});
     // Quantities, factors and rates (percent).
     Definir(Defs, ftFloat,
             {"nqtde",          "nunid_trans",        "qtde_dev",        "npercdesc",         "npercfrete",
@@ -214,7 +217,7 @@ void DefinirCamposItens(TFieldDefs& Defs) {
              "perc_icms_inter", "perc_fcp_uf_dest",  "npercipi",        "perc_ipi_devolucao", "niss",
              "perc_pis",       "perc_cofins",        "perc_is",         "perc_ibs_uf",       "perc_ibs_mun",
              "perc_cbs",       "aliq_nac_fed",       "aliq_imp_fed",    "aliq_est",          "aliq_mun",
-             "nperc_comiss_classe", "qtde_vendida"});
+             "nperc_comiss_classe", "qtde_vendida", "nestoqatual"});
     Definir(Defs, Dinheiro,
             {"npreco",             "nprecocompra",       "nprecocusto",       "nprecocontabil",    "ncalcsubtotal",
              "nsubtotal",          "vr_desc",            "nvalordesc",        "VrLiquido",         "vr_liq",

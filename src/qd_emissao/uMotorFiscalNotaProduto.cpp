@@ -160,7 +160,7 @@ bool TMotorFiscalNota::CarregarProduto(const QString& Codigo, TTipoCodigoProduto
                                "p.acodproduto, p.cod_anp, anp.descricao desc_anp, p.nfatorreducao, "
                                "p.nfatorreducao_compra, p.niss, p.alegendaaliquota, p.nprecocompra, p.nipi, ") +
                 ObterColunaPreco(atipo) +
-                QStringLiteral(" preco, p.nicmsvenda, p.npeso_bruto, p.npeso_liq, p.asituacaotrib, p.class_fiscal, "
+                QStringLiteral(" preco, p.nicmsvenda, p.npeso_bruto, p.npeso_liq, p.asituacaotrib, p.class_fiscal, p.nestoqatual, "
                                "c.ncomissao_vend, a.percentual perc_aliquota, ") +
                 ColunasPISCOFINS(atipo == QLatin1String("01")) + QStringLiteral(", ") +
                 ColunasFCP(semUF ? FParametros.UFEmpresa : auf, FParametros.UFEmpresa) +
@@ -199,7 +199,8 @@ bool TMotorFiscalNota::CarregarProduto(const QString& Codigo, TTipoCodigoProduto
                           "perc_base_red_efet", "vr_base_efet", "perc_icms_efet", "vr_icms_efet", "npercipi",
                           "perc_ipi_devolucao"});
                 DefNr(I, "nfator_red", 1);
-                for (const char* c : {"tributacao", "descr_servico", "nprecocompra", "cst", "cod_ncm", "tipoproduto"})
+                for (const char* c : {"tributacao", "descr_servico", "nprecocompra", "cst", "cod_ncm", "tipoproduto",
+                                      "nestoqatual", "cst_cad_prod"})
                     Limpar(I, c);
                 Zerar(I, {"nperc_comiss_classe", "vr_icms_substituto", "vr_base_icms_st_ret", "vr_icms_st_ret",
                           "vr_base_fcp_uf_dest", "vr_fcp_uf_dest", "perc_fcp_uf_dest", "vr_base_icms_uf_dest",
@@ -267,6 +268,8 @@ void TMotorFiscalNota::PreencherDoProduto(IConsulta& Q) {
     DefTx(I, "tipoproduto", TxQ(Q, "tipoproduto"));
     DefTx(I, "descr_servico", TxQ(Q, "adescricao"));
     DefVr(I, "nprecocompra", Currency(NrQ(Q, "nprecocompra")));
+    DefNr(I, "nestoqatual", NrQ(Q, "nestoqatual"));
+    DefTx(I, "cst_cad_prod", TxQ(Q, "asituacaotrib"));
     Zerar(I, {"npercicms", "perc_icms_st", "perc_fcp", "perc_fcp_st", "perc_st", "perc_fcp_st_ret",
               "perc_base_red_efet", "vr_base_efet", "perc_icms_efet", "vr_icms_efet", "npercipi", "perc_ipi_devolucao",
               "niss", "nperc_comiss_classe"});

@@ -83,6 +83,18 @@ TColumn& TColumns::Add(const QString& FieldName, const QString& Caption) {
     return c;
 }
 
+TColumn& TColumns::Insert(int Index, const QString& FieldName, const QString& Caption) {
+    if (Index < 0 || Index > Count()) DataSetModel_impl::ListIndexError(Index);
+    auto c = std::make_unique<TColumn>();
+    c->FOwner = this;
+    c->FTitle.FOwner = this;
+    c->FFieldName = FieldName;
+    c->FTitle.FCaption = Caption;
+    TColumn& inserida = **FItems.insert(FItems.begin() + Index, std::move(c));
+    Changed(true);
+    return inserida;
+}
+
 void TColumns::Delete(int Index) {
     if (Index < 0 || Index >= Count()) DataSetModel_impl::ListIndexError(Index);
     FItems.erase(FItems.begin() + Index);

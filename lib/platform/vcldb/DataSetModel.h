@@ -89,6 +89,8 @@ public:
     TColumn& operator[](int Index) const;  // EListError "List index out of bounds (%d)"
     TColumn& Add();
     TColumn& Add(const QString& FieldName, const QString& Caption = {});
+    // A new column at Index (0..Count), the later ones moving right.
+    TColumn& Insert(int Index, const QString& FieldName, const QString& Caption = {});
     void Delete(int Index);
     void Clear();
     int IndexOf(const QString& FieldName) const;

@@ -451,6 +451,32 @@ TEST_F(TEntradaTest, TheScreensCFOPsAndTheReturnItemCheck) {
     EXPECT_EQ(transf.Dados().FieldByName(QStringLiteral("MODELO")).AsString(), QStringLiteral("01"));
 }
 
+// The NF-e inbound screen shows, right after the description, the product's
+// stock and registry CST as the code fills the line; neither is typed nor
+// stored with the note.
+TEST_F(TEntradaTest, TheOtherInboundGridShowsTheProductsStockAndRegistryCST) {
+    Executar(QStringLiteral("update produtos set nestoqatual = 1234.5, asituacaotrib = '060' where acodproduto = '0001'"));
+    auto& tela = Tela<TfrmEmiNFeEntOutras>();
+    TColumns& colunas = tela.dbgItems->Columns();
+    const int descricao = colunas.IndexOf(QStringLiteral("descr_servico"));
+    ASSERT_GE(descricao, 0);
+    ASSERT_EQ(colunas.IndexOf(QStringLiteral("NESTOQATUAL")), descricao + 1);
+    ASSERT_EQ(colunas.IndexOf(QStringLiteral("CST_CAD_PROD")), descricao + 2);
+    EXPECT_EQ(colunas[descricao + 1].Title().Caption(), QStringLiteral("Estoque Atual"));
+    EXPECT_TRUE(colunas[descricao + 1].ReadOnly() && colunas[descricao + 2].ReadOnly());
+    EXPECT_EQ(colunas.IndexOf(QStringLiteral("aunidade")), descricao + 3) << "the later columns move right";
+
+    tela.Dados().FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(50);
+    TDataSet& i = tela.Itens();
+    i.Append();
+    i.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0001"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("NESTOQATUAL")).DisplayText(), QStringLiteral("1.234,500"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("CST_CAD_PROD")).AsString(), QStringLiteral("060"));
+    tela.PageControl1->setCurrentWidget(tela.tsItens);
+    FotografarWidget(tela, QStringLiteral("fmEmiNFeEntOutras_itens"));
+    i.Cancel();
+}
+
 // Under the blocking setting only purchases and inbound transfers wait for
 // their prices to be marked.
 TEST_F(TEntradaTest, PurchasesAndTransfersWaitForPriceMarking) {
