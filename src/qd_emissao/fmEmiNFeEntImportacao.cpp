@@ -1,5 +1,6 @@
 #include "fmEmiNFeEntImportacao.h"
 
+#include "fmDlgImportadorNFImp.h"
 #include "uEmissaoImportacao.h"
 #include "uImportadorNFImp.h"
 #include "uImportadorXMLNFeImp.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMap>
 #include <QScopeGuard>
@@ -72,6 +74,17 @@ void LigarLista(TDBGrid& Grade, const char* Campo, TClientDataSet& Lista) {
     };
 }
 
+// A value that is never negative: the minus key is swallowed with a beep.
+class TSemSinalMenos : public QObject {
+public:
+    explicit TSemSinalMenos(QWidget* Edit) : QObject(Edit) { Edit->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(E)->text() != QStringLiteral("-")) return false;
+        QApplication::beep();
+        return true;
+    }
+};
+
 }  // namespace fmEmiNFeEntImportacao_impl
 
 TfrmEmiNFeEntImportacao::TfrmEmiNFeEntImportacao(QWidget* Owner) : TfrmEmiNFeEntOutras(Owner) {
@@ -117,6 +130,11 @@ void TfrmEmiNFeEntImportacao::AfterConstruction() {
     if (cdsDados.State() == dsInsert) padroes(cdsDados);
     if (chkCalcAuto) chkCalcAuto->setChecked(false);
     if (actCarregarDocumento) actCarregarDocumento->SetVisible(true);
+    // Unit prices of goods bought abroad come from converted currencies.
+    if (TField* preco = cdsItens.FindField(QStringLiteral("NPRECO")))
+        preco->SetDisplayFormat(QStringLiteral("###,###,##0.0000000000"));
+    if (TColumn* preco = dbgItems ? fmEmiNFeEntImportacao_impl::Coluna(*dbgItems, "npreco") : nullptr)
+        preco->SetWidth(150);
     CarregarListasDI();
     FCancelado = false;
 }
@@ -202,6 +220,25 @@ void TfrmEmiNFeEntImportacao::CriarGradesDI() {
                                           {"NUM_DRAWBACK", "No. DrawBack"}});
     dbgDeclaracaoImportacao = di;
     dbgAdicoes = adicoes;
+    // What is typed into the declaration grid's text cells goes in upper case.
+    if (TDataSet* dis = DSItensDI.DataSet())
+        for (const char* campo : {"DOCUMENTO", "LOCAL_DESEMBARACO", "UF_DESEMBARACO", "CODIGO_EXPORTADOR", "CNPJ",
+                                  "UF_TERCEIRO"})
+            if (TField* f = dis->FindField(QLatin1String(campo)))
+                f->OnSetText = [](TField& F, const QString& Texto) { F.SetAsString(Texto.toUpper()); };
+
+    auto* linhaII = new QHBoxLayout;
+    auto* rotuloII = new QLabel(QStringLiteral("Valor II"), tsItens);
+    edtValorII = new TDBEdit(tsItens, QStringLiteral("edtValorII"));
+    edtValorII->SetDataSource(&DSDados);
+    edtValorII->SetDataField(QStringLiteral("VR_II"));
+    edtValorII->setFixedWidth(120);
+    new fmEmiNFeEntImportacao_impl::TSemSinalMenos(edtValorII);
+    rotuloII->setBuddy(edtValorII);
+    linhaII->addWidget(rotuloII);
+    linhaII->addWidget(edtValorII);
+    linhaII->addStretch(1);
+    layout->addLayout(linhaII);
     linha->addWidget(grupoDI, 3);
     linha->addWidget(grupoAdicoes, 2);
     layout->addWidget(caixa);
@@ -226,9 +263,8 @@ void TfrmEmiNFeEntImportacao::ValidarCargaArquivo() {
 
 void TfrmEmiNFeEntImportacao::actCarregarCSVExecute() {
     ValidarCargaArquivo();
-    const QString arquivo = TServicos::Arquivos().AbrirArquivo(QString::fromUtf8("Importador de NF de Importação"),
-                                                              QString(), QStringLiteral("Arquivos CSV (*.csv)"));
-    if (arquivo.isEmpty()) return;
+    QString arquivo;
+    if (!TfrmDlgImportadorNFImp::Executar(arquivo)) return;
     CarregarArquivoItens(arquivo);
 }
 

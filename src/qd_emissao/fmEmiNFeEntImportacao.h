@@ -29,6 +29,8 @@ public:
     QToolButton* tbLayout{};
     TDBGrid* dbgDeclaracaoImportacao{};
     TDBGrid* dbgAdicoes{};
+    // The note's II on the items page.
+    TDBEdit* edtValorII{};
 
 protected:
     void AfterConstruction() override;

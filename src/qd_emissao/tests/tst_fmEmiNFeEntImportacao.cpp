@@ -3,6 +3,7 @@
 #include "EmissaoFormTeste.h"
 #include "SefazEmissaoTeste.h"
 
+#include <fmDlgImportadorNFImp.h>
 #include <fmEmiNFeEntImportacao.h>
 #include <uDadosNota.h>
 #include <uEmissaoImportacao.h>
@@ -13,10 +14,13 @@
 #include <QdTesting.h>
 #include <uEventos.h>
 #include <uQD_Classes.h>
+#include <ztDBEdits.h>
 
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -61,6 +65,21 @@ protected:
         if (d.State() == dsBrowse) d.Edit();
         d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(77);
         d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("3102"));
+    }
+    // An items file of two lines of "0001" under one declaration (its
+    // clearance date left empty).
+    QString ArquivoItens() {
+        QStringList campos(57, QStringLiteral("0"));
+        const std::pair<int, const char*> valores[] = {
+            {1, "0001"}, {3, "2"}, {4, "100"}, {8, ""}, {9, "0"}, {25, "50"}, {29, "50"}, {11, "18"}, {24, "UN"},
+            {34, "73181500"}, {35, ""}, {37, "50"}, {38, "200"}, {39, ""}, {40, ""}, {41, ""}, {42, ""},
+            {43, "2412345678"}, {44, "20261103"}, {45, "SANTOS"}, {46, "SP"}, {47, ""}, {48, "1"}, {50, "1"},
+            {51, ""}, {52, ""}, {53, "EXP-9"}, {54, "1"}, {55, "FAB"}, {56, ""}, {57, ""}};
+        for (const auto& [p, v] : valores) campos[p - 1] = QString::fromLatin1(v);
+        const QString arquivo = Pasta.Arquivo(QStringLiteral("itens.csv"));
+        QdTeste::GravarArquivo(arquivo,
+                               ("cabecalho\r\n" + campos.join(u';') + "\r\n" + campos.join(u';') + "\r\n").toUtf8());
+        return arquivo;
     }
     TAcessoImportacao* FTela = nullptr;
     QdTeste::TPastaTemporaria Pasta;
@@ -195,15 +214,7 @@ TEST_F(TImportacaoTelaTest, ASupplierWithACNPJStopsTheSave) {
 
 TEST_F(TImportacaoTelaTest, TheItemsFileFillsANewNoteAndIsRefusedOnANoteWithItems) {
     TAcessoImportacao& t = Tela();
-    QStringList campos(57, QStringLiteral("0"));
-    const std::pair<int, const char*> valores[] = {
-        {1, "0001"}, {3, "2"}, {4, "100"}, {8, ""}, {9, "0"}, {25, "50"}, {29, "50"}, {11, "18"}, {24, "UN"}, {34, "73181500"},
-        {35, ""}, {37, "50"}, {38, "200"}, {39, ""}, {40, ""}, {41, ""}, {42, ""}, {43, "2412345678"},
-        {44, "20261103"}, {45, "SANTOS"}, {46, "SP"}, {47, ""}, {48, "1"}, {50, "1"}, {51, ""}, {52, ""},
-        {53, "EXP-9"}, {54, "1"}, {55, "FAB"}, {56, ""}, {57, ""}};
-    for (const auto& [p, v] : valores) campos[p - 1] = QString::fromLatin1(v);
-    const QString arquivo = Pasta.Arquivo(QStringLiteral("itens.csv"));
-    QdTeste::GravarArquivo(arquivo, ("cabecalho\r\n" + campos.join(u';') + "\r\n" + campos.join(u';') + "\r\n").toUtf8());
+    const QString arquivo = ArquivoItens();
 
     try {
         t.CarregarArquivoItens(arquivo, false);
@@ -284,6 +295,92 @@ TEST_F(TImportacaoTelaTest, TheDeclarationGridPicksStatesAndCodesByDescription) 
     t.cdsItensDI.FieldByName(QStringLiteral("FORMA_IMPORTACAO")).SetText(QString::fromUtf8("2=Importação por conta e ordem"));
     EXPECT_EQ(t.cdsItensDI.FieldByName(QStringLiteral("FORMA_IMPORTACAO")).AsInteger(), 2);
     t.cdsItensDI.Cancel();
+}
+
+// The items page: the note's II shown in its own edit that takes no minus,
+// unit prices with ten decimals, and what is typed into the declaration
+// grid's text cells stored in upper case.
+TEST_F(TImportacaoTelaTest, TheItemsPageShowsTheIIAndTakesDeclarationsInUpperCase) {
+    TAcessoImportacao& t = Tela();
+    CabecalhoPronto();
+    t.cdsItens.Append();
+    const std::pair<const char*, QVariant> item[] = {{"acodproduto", QStringLiteral("0001")}, {"nqtde", 1},
+                                                     {"npercicms", 18}, {"cst_pis", QStringLiteral("50")},
+                                                     {"cst_cofins", QStringLiteral("50")}};
+    for (const auto& [c, v] : item) t.cdsItens.FieldByName(QLatin1String(c)).SetValue(v);
+    t.cdsItens.FieldByName(QStringLiteral("npreco")).SetAsCurrency(Currency(10.1234));
+    t.cdsItens.Post();
+    EXPECT_EQ(t.cdsItens.FieldByName(QStringLiteral("npreco")).DisplayText(), QStringLiteral("10,1234000000"));
+    // The note's II is the sum of its items', as the totals are recomputed.
+    t.chkCalcAuto->setChecked(true);
+    t.cdsItens.Edit();
+    t.cdsItens.FieldByName(QStringLiteral("vr_ii")).SetAsCurrency(Currency(1234.5));
+    t.cdsItens.Post();
+    ASSERT_TRUE(t.edtValorII);
+    EXPECT_EQ(t.edtValorII->text(), QStringLiteral("1.234,50"));
+    t.PageControl1->setCurrentWidget(t.tsItens);
+    ASSERT_TRUE(QdTeste::Ativar(&t));
+    t.edtValorII->setFocus();
+    t.edtValorII->clear();
+    QTest::keyClicks(t.edtValorII, QStringLiteral("-12"));
+    EXPECT_EQ(t.edtValorII->text(), QStringLiteral("12"));
+
+    t.cdsItensDI.Append();
+    QAbstractItemModel& grade = *t.dbgDeclaracaoImportacao->model();
+    const struct {
+        const char* Campo;
+        const char* Digitado;
+        const char* Guardado;
+    } casos[] = {{"DOCUMENTO", "24br1234567", "24BR1234567"},
+                 {"LOCAL_DESEMBARACO", "porto de santos", "PORTO DE SANTOS"},
+                 {"UF_DESEMBARACO", "sp", "SP"},
+                 {"CODIGO_EXPORTADOR", "exp-arg 01", "EXP-ARG 01"}};
+    for (const auto& c : casos) {
+        const int coluna = t.dbgDeclaracaoImportacao->Columns().IndexOf(QLatin1String(c.Campo));
+        ASSERT_GE(coluna, 0) << c.Campo;
+        ASSERT_TRUE(grade.setData(grade.index(0, coluna), QString::fromUtf8(c.Digitado), Qt::EditRole)) << c.Campo;
+        EXPECT_EQ(t.cdsItensDI.FieldByName(QLatin1String(c.Campo)).AsString(), QLatin1String(c.Guardado));
+    }
+    FotografarWidget(t, QStringLiteral("fmEmiNFeEntImportacao_declaracoes"));
+    t.cdsItensDI.Cancel();
+}
+
+// "Carregar CSV" asks for the file in its own dialog: the name chosen with
+// "..." is loaded after OK; a cancelled dialog loads nothing and says nothing.
+TEST_F(TImportacaoTelaTest, TheItemsFileIsChosenInItsDialog) {
+    class TEscolha : public IFileDialogs {
+    public:
+        QString Arquivo;
+        QString AbrirArquivo(const QString&, const QString&, const QString&) override { return Arquivo; }
+        QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+        QString EscolherPasta(const QString&, const QString&) override { return {}; }
+    } escolha;
+    escolha.Arquivo = ArquivoItens();
+    IFileDialogs* anterior = TServicos::SetArquivos(&escolha);
+    auto restaurar = qScopeGuard([&] { TServicos::SetArquivos(anterior); });
+    TAcessoImportacao& t = Tela();
+    CabecalhoPronto();
+    QdTeste::TModalRoteirizado modal;
+    QdTeste::TCaixasRoteirizadas caixas;
+    modal.Esperar([](TForm&) { return int(mrCancel); });
+    t.actCarregarDocumento->Execute();
+    EXPECT_EQ(t.cdsItens.RecordCount(), 0);
+    EXPECT_TRUE(caixas.Caixas().isEmpty());
+
+    modal.Esperar([&](TForm& F) {
+        auto* dlg = dynamic_cast<TfrmDlgImportadorNFImp*>(&F);
+        if (!dlg) return int(mrCancel);
+        EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8("Importador de NF de Importação"));
+        EXPECT_TRUE(dlg->edtNomeArquivoNFimp->isReadOnly());
+        dlg->spdFindArquivoSC->click();
+        EXPECT_EQ(dlg->edtNomeArquivoNFimp->text(), escolha.Arquivo);
+        FotografarWidget(*dlg, QStringLiteral("fmDlgImportadorNFImp"));
+        return int(mrOk);
+    });
+    t.actCarregarDocumento->Execute();
+    EXPECT_EQ(modal.Executados(), 2);
+    EXPECT_EQ(t.cdsItens.RecordCount(), 2);
+    EXPECT_EQ(caixas.Ultima().Texto, QString::fromUtf8("Importação concluída com sucesso"));
 }
 
 // Setting the II runs the screen's expense rule, so the item's expenses end
