@@ -75,7 +75,11 @@ void TfrmLanNotasServicosPrestados::CarregarParticipante(const QVariant& Codigo)
 }
 
 void TfrmLanNotasServicosPrestados::LocalizarDocumento(qint64 Numero, const QVariant& Participante) {
-    if (Notas().Localizar(TNotasServicos::FormatarDocumento(Numero), Participante)) return;
+    const QString documento = TNotasServicos::FormatarDocumento(Numero);
+    if (Notas().Localizar(documento, Participante)) {
+        edtDocumento->SetText(documento);
+        return;
+    }
     if (MessageBox(QString::fromUtf8("Registro não encontrado, deseja lançá-lo agora?"),
                    QString::fromUtf8("Lançamento de Nota Fiscal de Serviço"), MB_YESNO | MB_ICONQUESTION) == IDYES) {
         actDataSetInsert->Execute();
