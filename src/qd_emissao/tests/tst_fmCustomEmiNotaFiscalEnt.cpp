@@ -122,16 +122,7 @@ protected:
                               "('1949', 'OUTRA ENTRADA')"})
             Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ") +
                      QLatin1String(o) + QStringLiteral(" matching (acodnatope)"));
-        NovoFornecedor(50, QStringLiteral("DISTRIBUIDORA BETA LTDA"),
-                       {{QStringLiteral("acgc"), QStringLiteral("11444777000161")},
-                        {QStringLiteral("atipo"), QStringLiteral("J")},
-                        {QStringLiteral("auf"), QStringLiteral("SP")},
-                        {QStringLiteral("acidade"), QStringLiteral("SAO PAULO")},
-                        {QStringLiteral("aendereco"), QStringLiteral("RUA DAS FLORES")},
-                        {QStringLiteral("abairro"), QStringLiteral("CENTRO")},
-                        {QStringLiteral("acep"), QStringLiteral("01010000")},
-                        {QStringLiteral("cod_municipio"), QStringLiteral("3550308")},
-                        {QStringLiteral("ind_ie"), QStringLiteral("1")}});
+        FornecedorSP(50, QStringLiteral("DISTRIBUIDORA BETA LTDA"), QStringLiteral("11444777000161"));
         // The product sold by the unit and bought by the box of 12.
         Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (901, "
                                 "'0001', 'UN', 1)"));
@@ -146,6 +137,20 @@ protected:
         delete FEnt;
         delete FTela;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A company supplier in São Paulo with a complete address.
+    void FornecedorSP(int Codigo, const QString& Nome, const QString& CNPJ, const QVariantMap& Outros = {}) {
+        QVariantMap campos{{QStringLiteral("acgc"), CNPJ},
+                           {QStringLiteral("atipo"), QStringLiteral("J")},
+                           {QStringLiteral("auf"), QStringLiteral("SP")},
+                           {QStringLiteral("acidade"), QStringLiteral("SAO PAULO")},
+                           {QStringLiteral("aendereco"), QStringLiteral("RUA DAS FLORES")},
+                           {QStringLiteral("abairro"), QStringLiteral("CENTRO")},
+                           {QStringLiteral("acep"), QStringLiteral("01010000")},
+                           {QStringLiteral("cod_municipio"), QStringLiteral("3550308")},
+                           {QStringLiteral("ind_ie"), QStringLiteral("1")}};
+        campos.insert(Outros);
+        NovoFornecedor(Codigo, Nome, campos);
     }
     TfrmTesteEmiNotaEnt& Ent() {
         if (!FEnt) {
@@ -641,17 +646,8 @@ TEST_F(TEntradaNFeTest, ASalesReturnIsAuthorisedAndReducesWhatIsReturnable) {
 // typed, authorised inside the save with an XML the official schema takes,
 // its goods in available stock.
 TEST_F(TEntradaNFeTest, AnOtherInboundAndATransferNFeAreAuthorised) {
-    NovoFornecedor(51, QStringLiteral("COMERCIO QUINDORA LTDA FILIAL"),
-                   {{QStringLiteral("acgc"), QStringLiteral("11222333000262")},
-                    {QStringLiteral("acgf"), QStringLiteral("244541940118")},
-                    {QStringLiteral("atipo"), QStringLiteral("J")},
-                    {QStringLiteral("auf"), QStringLiteral("SP")},
-                    {QStringLiteral("acidade"), QStringLiteral("SAO PAULO")},
-                    {QStringLiteral("aendereco"), QStringLiteral("AV PAULISTA")},
-                    {QStringLiteral("abairro"), QStringLiteral("BELA VISTA")},
-                    {QStringLiteral("acep"), QStringLiteral("01310100")},
-                    {QStringLiteral("cod_municipio"), QStringLiteral("3550308")},
-                    {QStringLiteral("ind_ie"), QStringLiteral("1")}});
+    FornecedorSP(51, QStringLiteral("COMERCIO QUINDORA LTDA FILIAL"), QStringLiteral("11222333000262"),
+                 {{QStringLiteral("acgf"), QStringLiteral("244541940118")}});
     const struct {
         const char* CFOP;
         int Fornecedor;

@@ -66,6 +66,17 @@ protected:
         d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(77);
         d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("3102"));
     }
+    // A line of "0001" typed on the screen.
+    void NovoItem(Currency Preco = Currency()) {
+        TDataSet& i = Tela().cdsItens;
+        i.Append();
+        const std::pair<const char*, QVariant> item[] = {{"acodproduto", QStringLiteral("0001")}, {"nqtde", 1},
+                                                         {"npercicms", 18}, {"cst_pis", QStringLiteral("50")},
+                                                         {"cst_cofins", QStringLiteral("50")}};
+        for (const auto& [c, v] : item) i.FieldByName(QLatin1String(c)).SetValue(v);
+        i.FieldByName(QStringLiteral("npreco")).SetAsCurrency(Preco);
+        i.Post();
+    }
     // An items file of two lines of "0001" under one declaration (its
     // clearance date left empty).
     QString ArquivoItens() {
@@ -265,12 +276,7 @@ TEST_F(TImportacaoTelaTest, TheDeclarationGridPicksStatesAndCodesByDescription) 
     ASSERT_EQ(lista("FORMA_IMPORTACAO").size(), 3);
 
     CabecalhoPronto();
-    t.cdsItens.Append();
-    const std::pair<const char*, QVariant> item[] = {{"acodproduto", QStringLiteral("0001")}, {"nqtde", 1},
-                                                     {"npercicms", 18}, {"cst_pis", QStringLiteral("50")},
-                                                     {"cst_cofins", QStringLiteral("50")}};
-    for (const auto& [c, v] : item) t.cdsItens.FieldByName(QLatin1String(c)).SetValue(v);
-    t.cdsItens.Post();
+    NovoItem();
     t.cdsItensDI.Append();
     TField& via = t.cdsItensDI.FieldByName(QStringLiteral("VIA_TRANSPORTE"));
     const struct {
@@ -303,13 +309,7 @@ TEST_F(TImportacaoTelaTest, TheDeclarationGridPicksStatesAndCodesByDescription) 
 TEST_F(TImportacaoTelaTest, TheItemsPageShowsTheIIAndTakesDeclarationsInUpperCase) {
     TAcessoImportacao& t = Tela();
     CabecalhoPronto();
-    t.cdsItens.Append();
-    const std::pair<const char*, QVariant> item[] = {{"acodproduto", QStringLiteral("0001")}, {"nqtde", 1},
-                                                     {"npercicms", 18}, {"cst_pis", QStringLiteral("50")},
-                                                     {"cst_cofins", QStringLiteral("50")}};
-    for (const auto& [c, v] : item) t.cdsItens.FieldByName(QLatin1String(c)).SetValue(v);
-    t.cdsItens.FieldByName(QStringLiteral("npreco")).SetAsCurrency(Currency(10.1234));
-    t.cdsItens.Post();
+    NovoItem(Currency(10.1234));
     EXPECT_EQ(t.cdsItens.FieldByName(QStringLiteral("npreco")).DisplayText(), QStringLiteral("10,1234000000"));
     // The note's II is the sum of its items', as the totals are recomputed.
     t.chkCalcAuto->setChecked(true);

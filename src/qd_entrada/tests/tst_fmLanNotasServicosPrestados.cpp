@@ -64,6 +64,14 @@ protected:
         d.FieldByName(QStringLiteral("VR_ISS")).SetAsCurrency(Currency(10));
         d.FieldByName(QStringLiteral("VR_TOTAL")).SetAsCurrency(Currency(200));
     }
+    // A stored invoice.
+    void Gravada(int Cliente, const char* Documento) {
+        TNotasServicosPrestados notas(nullptr, Ctx);
+        notas.FindByKey(-1);
+        Preencher(notas, Cliente, Documento);
+        notas.Post();
+        Sessao->Commit();
+    }
     static QString Erro(const std::function<void()>& Acao) {
         try {
             Acao();
@@ -204,13 +212,7 @@ TEST_F(TNotasServicosTest, TheScreenTypesAndSavesAnInvoice) {
 // goes back to the participant); a stored one is loaded and deleted only
 // after a Yes.
 TEST_F(TNotasServicosTest, ANumberIsLocatedOfferedOrDeleted) {
-    {
-        TNotasServicosPrestados notas(nullptr, Ctx);
-        notas.FindByKey(-1);
-        Preencher(notas, 20, "00000077");
-        notas.Post();
-        Sessao->Commit();
-    }
+    Gravada(20, "00000077");
     auto& t = Tela();
     TDataSet& d = t.NotasPrestados().GetDataSet();
     ASSERT_TRUE(t.NotasPrestados().Localizar(QStringLiteral("00000077"), 20));
@@ -234,13 +236,7 @@ TEST_F(TNotasServicosTest, ANumberIsLocatedOfferedOrDeleted) {
 
 // The query screen's way in: an invoice that is not there is reported.
 TEST_F(TNotasServicosTest, ExibirOpensTheInvoiceOrSaysItIsMissing) {
-    {
-        TNotasServicosPrestados notas(nullptr, Ctx);
-        notas.FindByKey(-1);
-        Preencher(notas, 20, "00000077");
-        notas.Post();
-        Sessao->Commit();
-    }
+    Gravada(20, "00000077");
     QPointer<TfrmLanNotasServicosPrestados> tela = TfrmLanNotasServicosPrestados::Exibir(QStringLiteral("00000077"), 20);
     ASSERT_TRUE(tela);
     EXPECT_EQ(tela->NotasPrestados().GetDataSet().FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
