@@ -10,6 +10,7 @@
 #include "uECFRegistros.h"
 
 #include <Currency.h>
+#include <SysUtils.h>
 #include <System.h>
 
 #include <QString>

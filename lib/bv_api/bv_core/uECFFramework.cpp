@@ -12,7 +12,7 @@
 #include <dlfcn.h>
 
 namespace uECFFramework_impl {
-// Not a global with a constructor: made on first use, dropped at shutdown.
+// Not a global with a constructor: made on first use, freed at exit.
 std::unique_ptr<TEcfFramework>& Registro() {
     static std::unique_ptr<TEcfFramework> registro;
     return registro;
@@ -33,8 +33,6 @@ TEcfFramework& GetEcfFramework() {
     if (!registro) registro = std::make_unique<TEcfFramework>();
     return *registro;
 }
-
-void LiberarEcfFramework() { uECFFramework_impl::Registro().reset(); }
 
 void* CarregarBibliotecaEcf(const QString& Arquivo, const QString& Nome) {
     void* biblioteca = dlopen(QFile::encodeName(Arquivo).constData(), RTLD_NOW | RTLD_LOCAL);

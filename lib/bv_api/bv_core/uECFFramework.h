@@ -51,10 +51,9 @@ private:
     QList<void*> FPacotes;
 };
 
-// The single registry, made on the first call. LiberarEcfFramework frees it at
-// shutdown; a later GetEcfFramework would start an empty one.
+// The single registry, made on the first call and freed when the process
+// ends (unloading its modules then).
 TEcfFramework& GetEcfFramework();
-void LiberarEcfFramework();
 
 // ---- Vendor libraries ----------------------------------------------------------
 

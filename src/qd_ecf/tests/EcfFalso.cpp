@@ -71,10 +71,9 @@ TEcfFalso::~TEcfFalso() {
 }
 
 QString TEcfFalso::ComVersao(const QString& Nome, const QString& Versao) const {
-    const QString elo = FPasta.filePath(Nome + QStringLiteral(".so.") + Versao);
-    QFile::remove(elo);
-    EXPECT_TRUE(QFile::link(FBiblioteca, elo)) << elo.toStdString();
-    return elo;
+    const QString copia = FPasta.filePath(Nome + QStringLiteral(".so.") + Versao);
+    if (!QFile::exists(copia)) EXPECT_TRUE(QFile::copy(FBiblioteca, copia)) << copia.toStdString();
+    return copia;
 }
 
 TEcfFalso& TEcfFalso::Responder(const QString& Funcao, const QString& Chave, const QStringList& Valores) {

@@ -32,8 +32,8 @@ public:
 
     QString Pasta() const { return FPasta.path(); }
     QString Biblioteca() const { return FBiblioteca; }
-    // A link to the fake named "<Nome>.so.<Versao>", as a vendor's library
-    // carries its version; its path.
+    // A copy of the fake named "<Nome>.so.<Versao>", as a vendor's library
+    // file carries its version; its path.
     QString ComVersao(const QString& Nome, const QString& Versao) const;
 
     // The answers of Funcao for Chave, one per call in order (the last one
