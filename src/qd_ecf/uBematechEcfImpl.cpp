@@ -226,7 +226,26 @@ QString Dinheiro(double Valor) { return FormatFloat(QStringLiteral("0.00"), Valo
 QString Truncado(Currency Valor) { return Dinheiro(TruncarValor(-2, Valor.ToDouble())); }
 
 // An answer read as a number of cents.
-Currency Centavos(const QString& Texto) { return Currency::FromInt64(StrToInt64(Texto.trimmed())) / 100; }
+// What a printer answer that is no number raises: the platform's conversion
+// error, saying in Portuguese which answer and field it was.
+[[noreturn]] void RespostaInvalida(const QString& Campo, const QString& Texto) {
+    throw EConvertError(Format(QString::fromUtf8("Resposta da ECF inválida em %s: \"%s\""), {Campo, Texto}));
+}
+
+int Inteiro(const QString& Texto, const QString& Campo) {
+    int valor = 0;
+    if (!TryStrToInt(Texto.trimmed(), valor)) RespostaInvalida(Campo, Texto);
+    return valor;
+}
+
+// An answer read as a number of cents (at most 15 digits: a printer's
+// largest amount field).
+Currency Centavos(const QString& Texto, const QString& Campo) {
+    static const QRegularExpression digitos(QStringLiteral("^-?\\d{1,15}$"));
+    const QString numero = Texto.trimmed();
+    if (!digitos.match(numero).hasMatch()) RespostaInvalida(Campo, Texto);
+    return Currency::FromUnits(numero.toLongLong() * 100);
+}
 
 qint64 EmCentavos(Currency Valor) { return std::llround(Valor.ToDouble() * 100); }
 
@@ -251,18 +270,19 @@ QString TextoAliquota(Byte Tributacao, const QString& Aliquota) {
 
 QString Sinal(bool Percentual) { return Percentual ? QStringLiteral("%") : QStringLiteral("$"); }
 
-// "ddmmyy" and "hhnnss" (or nothing) as the printer keeps them.
-TDateTime DataDoECF(const QString& Data, const QString& Hora) {
+// "ddmmyy", and "hhnnss" when ComHora, as the printer keeps them; a text
+// that is no date (and time) raises, naming Campo.
+TDateTime DataDoECF(const QString& Campo, const QString& Data, bool ComHora = false, const QString& Hora = {}) {
     QString texto = Data.mid(0, 2) + u'/' + Data.mid(2, 2) + u'/' + Data.mid(4, 2);
-    if (!Hora.isNull()) texto += u' ' + Hora.mid(0, 2) + u':' + Hora.mid(2, 2) + u':' + Hora.mid(4, 2);
+    if (ComHora) texto += u' ' + Hora.mid(0, 2) + u':' + Hora.mid(2, 2) + u':' + Hora.mid(4, 2);
     static const QRegularExpression formato(
         QStringLiteral("^(\\d\\d)/(\\d\\d)/(\\d\\d)(?: (\\d\\d):(\\d\\d):(\\d\\d))?$"));
     const QRegularExpressionMatch m = formato.match(texto);
     TDateTime data, hora;
     auto n = [&](int i) { return Word(m.captured(i).toUInt()); };
     if (!m.hasMatch() || !TryEncodeDate(Word(2000 + n(3)), n(2), n(1), data) ||
-        (!Hora.isNull() && !TryEncodeTime(n(4), n(5), n(6), 0, hora)))
-        throw EConvertError(Format(QStringLiteral("'%s' is not a valid date and time"), {texto}));
+        (ComHora && !TryEncodeTime(n(4), n(5), n(6), 0, hora)))
+        RespostaInvalida(Campo, ComHora ? Data + u' ' + Hora : Data);
     return data + hora.Value();
 }
 
@@ -1151,7 +1171,7 @@ void TBematechEcf::DoGetCRO(QString& CRO) {
 }
 
 Currency TBematechEcf::DoGetGrandeTotal() {
-    return Centavos(Pergunta(pBematech_FI_GrandeTotal, QStringLiteral("Obter o GT"), 18));
+    return Centavos(Pergunta(pBematech_FI_GrandeTotal, QStringLiteral("Obter o GT"), 18), QStringLiteral("GT"));
 }
 
 bool TBematechEcf::DoGetRZPendente() {
@@ -1169,11 +1189,12 @@ TDateTime TBematechEcf::DoGetDataHora() {
         hora = Buffer(6);
         return Chamar(pBematech_FI_DataHoraImpressora, data.data(), hora.data());
     });
-    return DataDoECF(Lido(data), Lido(hora));
+    return DataDoECF(QStringLiteral("data/hora"), Lido(data), true, Lido(hora));
 }
 
 TDateTime TBematechEcf::DoGetDataMovimento() {
-    return DataDoECF(Pergunta(pBematech_FI_DataMovimento, QStringLiteral("Obter a Data do Movimento"), 6), QString());
+    return DataDoECF(QStringLiteral("data do movimento"),
+                     Pergunta(pBematech_FI_DataMovimento, QStringLiteral("Obter a Data do Movimento"), 6));
 }
 
 TDateTime TBematechEcf::DoGetDataHoraUltimaRZ() {
@@ -1184,7 +1205,7 @@ TDateTime TBematechEcf::DoGetDataHoraUltimaRZ() {
         return Chamar(pBematech_FI_DataHoraReducao, data.data(), hora.data());
     });
     try {
-        return DataDoECF(Lido(data), Lido(hora));
+        return DataDoECF(QStringLiteral("data/hora da última RZ"), Lido(data), true, Lido(hora));
     } catch (const EConvertError&) {
         return TDateTime();  // no reduction yet
     }
@@ -1239,16 +1260,24 @@ Word TBematechEcf::DoGetFlagsFiscais() {
 IDadosUltimaRZPtr TBematechEcf::DoGetDadosUltimaRZ() {
     QByteArray resposta = Buffer(1278);
     VerificarComando(Chamar(pBematech_FI_DadosUltimaReducaoMFD, resposta.data()));
-    const QStringList campos = Lido(resposta).split(u',');
     QByteArray inicial = Buffer(7), final = Buffer(7);
     VerificarComando(Chamar(pBematech_FI_InicioFimCOOsMFD, inicial.data(), final.data()));
+    QByteArray iss = Buffer(48);
+    VerificarComando(Chamar(pBematech_FI_VerificaIndiceAliquotasIss, iss.data()));
+    return LerDadosUltimaRZBematech(Lido(resposta), Lido(inicial), Lido(final), Lido(iss));
+}
+
+IDadosUltimaRZPtr LerDadosUltimaRZBematech(const QString& Resposta, const QString& COOInicial, const QString& COOFinal,
+                                           const QString& PosicoesIss) {
+    const QStringList campos = Resposta.split(u',');
     auto campo = [&](int i) { return i < campos.size() ? campos[i] : QString(); };
-    auto inteiro = [&](int i) { return StrToInt(campo(i).trimmed()); };
-    auto valor = [&](int i) { return Centavos(campo(i)); };
+    auto nome = [](int i) { return Format(QStringLiteral("campo %d da última RZ"), {i}); };
+    auto inteiro = [&](int i) { return Inteiro(campo(i), nome(i)); };
+    auto valor = [&](int i) { return Centavos(campo(i), nome(i)); };
 
     auto dados = std::make_shared<TDadosUltimaRZ>();
-    dados->SetCOOInicial(StrToIntDef(Lido(inicial).trimmed(), 0));
-    dados->SetCOOFinal(StrToIntDef(Lido(final).trimmed(), 0));
+    dados->SetCOOInicial(StrToIntDef(COOInicial.trimmed(), 0));
+    dados->SetCOOFinal(StrToIntDef(COOFinal.trimmed(), 0));
     dados->SetIndicadorModoReducao(campo(0) == QStringLiteral("01"));
     dados->SetCRO(inteiro(1));
     dados->SetCRZ(inteiro(2));
@@ -1281,9 +1310,6 @@ IDadosUltimaRZPtr TBematechEcf::DoGetDadosUltimaRZ() {
     dados->SetAcrescimoNF(valor(33));
     dados->SetCancelamentoNF(valor(34));
 
-    QByteArray iss = Buffer(48);
-    VerificarComando(Chamar(pBematech_FI_VerificaIndiceAliquotasIss, iss.data()));
-    const QString posicoesIss = Lido(iss);
     const ITotalizadoresPtr totalizadores = dados->GetTotalizadores();
     auto totalizador = [&](const QString& Codigo, double Aliquota, Currency Valor) {
         auto t = std::make_shared<TTotalizador>();
@@ -1294,9 +1320,9 @@ IDadosUltimaRZPtr TBematechEcf::DoGetDadosUltimaRZ() {
     };
     for (int posicao = 1; posicao <= 16; ++posicao) {
         const QString dois = Format(QStringLiteral("%.2d"), {posicao});
-        totalizador((posicoesIss.contains(dois) ? QStringLiteral("S") : QStringLiteral("T")) + dois,
+        totalizador((PosicoesIss.contains(dois) ? QStringLiteral("S") : QStringLiteral("T")) + dois,
                     StrToIntDef(campo(35).mid(4 * posicao - 4, 4).trimmed(), 0) / 100.0,
-                    Centavos(campo(16).mid(14 * posicao - 14, 14)));
+                    Centavos(campo(16).mid(14 * posicao - 14, 14), nome(16)));
     }
     const struct {
         const char* Codigo;
@@ -1315,12 +1341,13 @@ IDadosUltimaRZPtr TBematechEcf::DoGetDadosUltimaRZ() {
     dados->SetVendaBrutaDiaria(venda.ToDouble());
 
     const QString data = campo(36).trimmed();
-    dados->SetDataMovimento(data == QStringLiteral("000000") ? Date() : DataDoECF(data, QString()));
+    dados->SetDataMovimento(data == QStringLiteral("000000") ? Date() : DataDoECF(nome(36), data));
     return dados;
 }
 
 Currency TBematechEcf::DoGetVendaBruta() {
-    return Centavos(Pergunta(pBematech_FI_VendaBruta, QStringLiteral("Obter o Vr Venda Bruta"), 18));
+    return Centavos(Pergunta(pBematech_FI_VendaBruta, QStringLiteral("Obter o Vr Venda Bruta"), 18),
+                    QStringLiteral("venda bruta"));
 }
 
 namespace uBematechEcfImpl_impl {
@@ -1332,12 +1359,15 @@ QString CampoParcial(TBematechEcf& Ecf, int Campo) {
 }
 }  // namespace uBematechEcfImpl_impl
 
-Currency TBematechEcf::DoGetTotalSangrias() { return Centavos(CampoParcial(*this, 5)); }
+Currency TBematechEcf::DoGetTotalSangrias() { return Centavos(CampoParcial(*this, 5), QStringLiteral("sangrias")); }
 
-Currency TBematechEcf::DoGetTotalSuprimentos() { return Centavos(CampoParcial(*this, 6)); }
+Currency TBematechEcf::DoGetTotalSuprimentos() {
+    return Centavos(CampoParcial(*this, 6), QStringLiteral("suprimentos"));
+}
 
 Currency TBematechEcf::DoGetSubTotal() {
-    return Centavos(Pergunta(pBematech_FI_SubTotal, QStringLiteral("Ler o Subtotal do cupom"), 15, '\0'));
+    return Centavos(Pergunta(pBematech_FI_SubTotal, QStringLiteral("Ler o Subtotal do cupom"), 15, '\0'),
+                    QStringLiteral("subtotal"));
 }
 
 void TBematechEcf::DoGetVersaoSB(QString& Versao) {
@@ -1349,14 +1379,23 @@ void TBematechEcf::DoGetVersaoSB(QString& Versao) {
 IMeiosPgtoPtr TBematechEcf::DoGetMeiosPgto() {
     QByteArray resposta = Buffer(919);
     Chamar(pBematech_FI_VerificaFormasPagamentoMFD, resposta.data());
+    return LerMeiosPgtoBematech(Lido(resposta));
+}
+
+IMeiosPgtoPtr LerMeiosPgtoBematech(const QString& Resposta) {
     auto meios = std::make_shared<TMeiosPgto>();
     // Each means is 45 characters: description (16), accumulated amount and
     // amount of the last coupon (14 each, in cents) and the voucher flag.
-    for (const QString& parte : TString::Split(QStringLiteral(","), Lido(resposta))) {
+    const TStringArray partes = TString::Split(QStringLiteral(","), Resposta);
+    for (int i = 0; i < partes.size(); ++i) {
+        const QString& parte = partes[i];
+        auto nome = [&](const char* Campo) {
+            return Format(QString::fromUtf8("%s da forma de pagamento %d"), {QString::fromUtf8(Campo), i + 1});
+        };
         auto meio = std::make_shared<TMeioPgto>();
         meio->SetDescricao(parte.mid(0, 16));
-        meio->SetValorAcumulado(Centavos(parte.mid(16, 14)));
-        meio->SetValorUltimoCupom(Centavos(parte.mid(30, 14)));
+        meio->SetValorAcumulado(Centavos(parte.mid(16, 14), nome("valor acumulado")));
+        meio->SetValorUltimoCupom(Centavos(parte.mid(30, 14), nome("valor do último cupom")));
         meio->SetPermiteVinculado(parte.mid(44, 1) == QStringLiteral("1"));
         meios->Add(meio);
     }

@@ -186,5 +186,16 @@ private:
     bool FRetornoEstendido = false;
 };
 
+// The printer's answers read into their records. A field that is no number
+// raises EConvertError "Resposta da ECF inválida em <campo>: "<texto>"".
+// Resposta is the answer of Bematech_FI_DadosUltimaReducaoMFD; COOInicial and
+// COOFinal those of Bematech_FI_InicioFimCOOsMFD (0 when not numbers);
+// PosicoesIss that of Bematech_FI_VerificaIndiceAliquotasIss. The date
+// "000000" stands for today.
+IDadosUltimaRZPtr LerDadosUltimaRZBematech(const QString& Resposta, const QString& COOInicial, const QString& COOFinal,
+                                           const QString& PosicoesIss);
+// The answer of Bematech_FI_VerificaFormasPagamentoMFD.
+IMeiosPgtoPtr LerMeiosPgtoBematech(const QString& Resposta);
+
 // Enters the driver's class in the registry, as the program's start-up does.
 void RegistrarBematechEcf();

@@ -495,3 +495,30 @@ TEST(RegistrarBematechEcf, AppendsTheDriverClassToTheRegistry) {
     EXPECT_EQ(classe->CodigoDriver(), 4);
     EXPECT_EQ(nome, QStringLiteral("Bematech"));
 }
+
+TEST(LerRespostasBematech, FieldThatIsNoNumberIsRefusedByName) {
+    QStringList campos(37, QStringLiteral("0"));
+    campos[16] = QString(16 * 14, u'0');  // the sixteen partial totalisers
+    campos[36] = QStringLiteral("000000");
+    ASSERT_NO_THROW(LerDadosUltimaRZBematech(campos.join(u','), {}, {}, {}));
+    const struct {
+        int Campo;
+        const char* Texto;
+        const char* Mensagem;
+    } casos[] = {
+        {3, "12A", "Resposta da ECF inválida em campo 3 da última RZ: \"12A\""},
+        {15, "", "Resposta da ECF inválida em campo 15 da última RZ: \"\""},
+        {15, "1234567890123456", "Resposta da ECF inválida em campo 15 da última RZ: \"1234567890123456\""},
+        {36, "311326", "Resposta da ECF inválida em campo 36 da última RZ: \"311326\""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Mensagem);
+        QStringList errados = campos;
+        errados[c.Campo] = QString::fromLatin1(c.Texto);
+        EXPECT_TRUE(QdTeste::Lanca<EConvertError>([&] { LerDadosUltimaRZBematech(errados.join(u','), {}, {}, {}); },
+                                                  QString::fromUtf8(c.Mensagem)));
+    }
+    EXPECT_TRUE(QdTeste::Lanca<EConvertError>(
+        [] { LerMeiosPgtoBematech(QStringLiteral("Dinheiro        00000000000100000000000000000,Cheque")); },
+        QString::fromUtf8("Resposta da ECF inválida em valor acumulado da forma de pagamento 2: \"\"")));
+}
