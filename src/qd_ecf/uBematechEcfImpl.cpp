@@ -1045,17 +1045,18 @@ QString TBematechEcf::Pergunta(int Ponto, const QString& Acao, int Tamanho, char
     return Lido(resposta);
 }
 
-void TBematechEcf::SoftwareBasico(const QString& Acao, QString& Data, QString& DataUsuario, QString& MFAdicional) {
-    QByteArray data, dataUsuario, adicional;
+void TBematechEcf::SoftwareBasico(const QString& Acao, QString& DataUsuario, QString& DataSoftware,
+                                  QString& MFAdicional) {
+    QByteArray usuario, software, adicional;
     Repetido(Acao, [&] {
-        data = Buffer(21);
-        dataUsuario = Buffer(21);
+        usuario = Buffer(21);
+        software = Buffer(21);
         adicional = Buffer(2);
-        return Chamar(pBematech_FI_DataHoraGravacaoUsuarioSWBasicoMFAdicional, data.data(), dataUsuario.data(),
+        return Chamar(pBematech_FI_DataHoraGravacaoUsuarioSWBasicoMFAdicional, usuario.data(), software.data(),
                       adicional.data());
     });
-    Data = Lido(data);
-    DataUsuario = Lido(dataUsuario);
+    DataUsuario = Lido(usuario);
+    DataSoftware = Lido(software);
     MFAdicional = Lido(adicional);
 }
 
@@ -1073,21 +1074,21 @@ void TBematechEcf::MarcaModeloTipo(const QString& Acao, QString& Marca, QString&
 }
 
 TDateTime TBematechEcf::DoGetDataMudancaSoftwareBasico() {
-    QString data, usuario, adicional;
-    SoftwareBasico(QString::fromUtf8("Obter a Data da modifição do Software Básico feita pelo usuário"), data, usuario,
-                   adicional);
-    return StrToDateTime(data.trimmed());
-}
-
-TDateTime TBematechEcf::DoGetDataSoftwareBasico() {
-    QString data, usuario, adicional;
-    SoftwareBasico(QString::fromUtf8("Obter a Data do Software Básico"), data, usuario, adicional);
+    QString usuario, software, adicional;
+    SoftwareBasico(QString::fromUtf8("Obter a Data da modifição do Software Básico feita pelo usuário"), usuario,
+                   software, adicional);
     return StrToDateTime(usuario.trimmed());
 }
 
+TDateTime TBematechEcf::DoGetDataSoftwareBasico() {
+    QString usuario, software, adicional;
+    SoftwareBasico(QString::fromUtf8("Obter a Data do Software Básico"), usuario, software, adicional);
+    return StrToDateTime(software.trimmed());
+}
+
 void TBematechEcf::DoGetMFAdicional(QString& Texto) {
-    QString data, usuario;
-    SoftwareBasico(QStringLiteral("Obter o MF Adicional"), data, usuario, Texto);
+    QString usuario, software;
+    SoftwareBasico(QStringLiteral("Obter o MF Adicional"), usuario, software, Texto);
     Texto = Texto.trimmed();
 }
 

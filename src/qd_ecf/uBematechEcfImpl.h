@@ -172,7 +172,7 @@ private:
                     Currency ValorUnitario, Byte TipoDesconto, Currency Desconto, bool TresCasasDecimais);
     // The three answers of Bematech_FI_DataHoraGravacaoUsuarioSWBasicoMFAdicional
     // or of Bematech_FI_MarcaModeloTipoImpressoraMFD.
-    void SoftwareBasico(const QString& Acao, QString& Data, QString& DataUsuario, QString& MFAdicional);
+    void SoftwareBasico(const QString& Acao, QString& DataUsuario, QString& DataSoftware, QString& MFAdicional);
     void MarcaModeloTipo(const QString& Acao, QString& Marca, QString& Modelo, QString& Tipo);
     // A question with one text buffer of Tamanho characters, sent repeated.
     QString Pergunta(int Ponto, const QString& Acao, int Tamanho, char Preenchimento = ' ');
