@@ -27,7 +27,6 @@
 #include <dmContasPagar.h>
 #include <dmContasReceber.h>
 #include <dmCotacao.h>
-#include <dmNotasDocumentos.h>
 #include <dmEmpresas.h>
 #include <dmEstacoes.h>
 #include <dmFeriados.h>
@@ -35,6 +34,7 @@
 #include <dmFormasPgto.h>
 #include <dmFornecedores.h>
 #include <dmImageLists.h>
+#include <dmNotasDocumentos.h>
 #include <dmProdutos.h>
 #include <dmRegioes.h>
 #include <dmRelatorios.h>
@@ -51,21 +51,22 @@
 #include <uAtualizarMediaVendas.h>
 #include <uCriptor.h>
 #include <uCriteriaImpl.h>
-#include <uProductImagesServicesFactory.h>
-#include <uWmsServicos.h>
 #include <uDatabaseManager.h>
+#include <uDriversEcf.h>
 #include <uEventos.h>
 #include <uGeracaoInventario.h>
 #include <uNFeProxy.h>
 #include <uNFe_Controlador.h>
 #include <uNotificacoes.h>
+#include <uPaginaVendas.h>
+#include <uProductImagesServicesFactory.h>
 #include <uQD_Proc.h>
 #include <uQueryExecutor.h>
-#include <uPaginaVendas.h>
 #include <uTasks.h>
 #include <uTelasNFe.h>
 #include <uUniDANFE.h>
 #include <uVarConst.h>
+#include <uWmsServicos.h>
 #include <ztFunc.h>
 
 #include <Classes.h>
@@ -225,6 +226,8 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
     RegistrarWmsConferenciaMercadorias();
     // Business objects take their criteria from these factories.
     RegistrarClassesCriteria();
+    // The fiscal-printer drivers; nothing creates one.
+    RegistrarDriversEcf();
     InicializarVarConst();
     // The per-family event types of the fiscal documents, read by their code books.
     RegistrarConversaoTipoEventoNFe();

@@ -14,6 +14,7 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cstring>
@@ -305,6 +306,24 @@ bool EhOPrograma(const QString& NomeArquivo) {
     const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
     return !programa.isEmpty() && QFileInfo(NomeArquivo).canonicalFilePath() == programa;
 }
+
+// A shared object carries its version in its real file name, where a Windows
+// library carries it in a resource: "libx.so" links to "libx.so.6.1.1.6".
+bool VersaoDaBiblioteca(const QString& NomeArquivo, quint32& MS, quint32& LS) {
+    const QString real = QFileInfo(QFileInfo(NomeArquivo).canonicalFilePath()).fileName();
+    static const QRegularExpression versao(
+        QStringLiteral("\\.so\\.(\\d{1,5})\\.(\\d{1,5})\\.(\\d{1,5})\\.(\\d{1,5})$"));
+    const QRegularExpressionMatch m = versao.match(real);
+    if (!m.hasMatch()) return false;
+    quint32 partes[4];
+    for (int i = 0; i < 4; ++i) {
+        partes[i] = m.captured(i + 1).toUInt();
+        if (partes[i] > 0xFFFF) return false;
+    }
+    MS = partes[0] << 16 | partes[1];
+    LS = partes[2] << 16 | partes[3];
+    return true;
+}
 }  // namespace uAppCoreSistema_impl
 
 void GetFileVersionMSLS(const QString& NomeArquivo, quint32& MS, quint32& LS) {
@@ -312,7 +331,10 @@ void GetFileVersionMSLS(const QString& NomeArquivo, quint32& MS, quint32& LS) {
                   QD_VER_BUILD <= 0xFFFF);
     MS = 0;
     LS = 0;
-    if (!uAppCoreSistema_impl::EhOPrograma(NomeArquivo)) return;
+    if (!uAppCoreSistema_impl::EhOPrograma(NomeArquivo)) {
+        uAppCoreSistema_impl::VersaoDaBiblioteca(NomeArquivo, MS, LS);
+        return;
+    }
     MS = quint32(QD_VER_MAJOR) << 16 | quint32(QD_VER_MINOR);
     LS = quint32(QD_VER_RELEASE) << 16 | quint32(QD_VER_BUILD);
 }

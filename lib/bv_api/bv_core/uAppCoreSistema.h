@@ -54,8 +54,9 @@ bool ConectadoInternet();
 int ExecutarEAguardar(const QString& LinhaComando, int EstadoJanela);
 
 // The version a file carries, packed as the Windows version resource packs it:
-// MS = major << 16 | minor, LS = release << 16 | build. Only the running
-// program carries one here (the build's version); any other file, or a
+// MS = major << 16 | minor, LS = release << 16 | build. The running program
+// carries the build's version, and a shared object the version of its real
+// file name ("libx.so.6.1.1.6", links followed); any other file, or a
 // missing one, gives 0 in both halves.
 void GetFileVersionMSLS(const QString& NomeArquivo, quint32& MS, quint32& LS);
 void GetFileVersion(const QString& NomeArquivo, quint16& Major, quint16& Minor, quint16& Release, quint16& Build);

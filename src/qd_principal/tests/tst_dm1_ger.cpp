@@ -30,6 +30,7 @@
 #include <fmDlgLogon.h>
 #include <uAppCore.h>
 #include <uAppCoreSistema.h>
+#include <uBematechEcfImpl.h>
 #include <uCriteriaImpl.h>
 #include <uDatabaseManager.h>
 #include <uLoggerImpl.h>
@@ -122,6 +123,11 @@ TEST_F(Tdm1Test, StartsOnTheDemoDatabaseAndCleansUpAfter) {
                 .toDouble());
         ASSERT_NE(MainFormController, nullptr);
         EXPECT_NE(MainFormController->Acao(QStringLiteral("actAbrirCadClientes")), nullptr);
+        // The fiscal-printer drivers are registered, in order, and none is made.
+        QStringList drivers;
+        for (const TClasseEcf* classe : GetEcfFramework().Classes()) drivers << QString::fromLatin1(classe->Nome);
+        EXPECT_EQ(drivers, QStringList{QStringLiteral("TBematechEcf")});
+        EXPECT_EQ(TBematechEcf::CargasBiblioteca(), 0);
     }
     EXPECT_EQ(MainFormController, nullptr);
     EXPECT_EQ(Connection, nullptr);

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QScopeGuard>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 namespace tst_uAppCoreSistema_impl {
 
@@ -172,6 +173,32 @@ TEST(TamanhoArquivo, SizesMissingEmptyAndWildcard) {
 TEST(GetFileVersion, FileWithoutVersionGivesZeros) {
     EXPECT_EQ(GetFileVersionString(QStringLiteral("/bin/sh")), QStringLiteral("0.0.0.0"));
     EXPECT_EQ(GetFileVersionFmt(QStringLiteral("/nao/existe"), QStringLiteral("v%d-%d")), QStringLiteral("v0-0"));
+}
+
+// The version of a vendor's shared object is the one of the real file its
+// name links to.
+TEST(GetFileVersion, SharedObjectGivesTheVersionOfItsRealFileName) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const struct {
+        const char* Real;
+        const char* Versao;
+    } casos[] = {
+        {"libbemafi32.so.6.1.1.6", "6.1.1.6"},
+        {"libbemafi32.so.7.0.0.0", "7.0.0.0"},
+        {"libbemafi32.so.6.1", "0.0.0.0"},          // not four parts
+        {"libbemafi32.so.70000.0.0.0", "0.0.0.0"},  // a part beyond 16 bits
+        {"libbemafi32.so", "0.0.0.0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Real);
+        const QString real = pasta.filePath(QString::fromUtf8(c.Real));
+        const QString elo = pasta.filePath(QStringLiteral("elo.so"));
+        QFile::remove(elo);
+        ASSERT_TRUE(QFile(real).open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QFile::link(real, elo));
+        EXPECT_EQ(GetFileVersionString(elo), QString::fromUtf8(c.Versao));
+    }
 }
 
 TEST(GetFileVersionFlags, OnlyTheRunningProgramHasFlags) {

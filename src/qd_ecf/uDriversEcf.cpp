@@ -1,0 +1,10 @@
+#include "uDriversEcf.h"
+
+#include "uBematechEcfImpl.h"
+
+void RegistrarDriversEcf() {
+    static bool registrados = false;
+    if (registrados) return;
+    registrados = true;
+    RegistrarBematechEcf();
+}
