@@ -780,6 +780,7 @@ void TfrmCustomLanNotaFiscal::CriarAcoes() {
     actSetFocusPedidos = acao("actSetFocusPedidos", {}, [] {});
     actSetFocusPedidos->SetShortCut(QKeySequence(Qt::ALT | Qt::Key_P));
     actAbrirCPCR = acao("actAbrirCPCR", {}, [] {});
+    CriarAcoesCancelamento();
 }
 
 void TfrmCustomLanNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {
