@@ -335,6 +335,8 @@ protected:
     QVariant CategoriaTitulos() const;
     // The items' computations (uItensNotaEntrada), over cdsDados and cdsItens.
     TItensNotaEntrada& ItensNota() { return *FItensNota; }
+    // Rows being copied in (a stored note, a recovery file): no reactions.
+    bool Carregando() const { return FCarregando > 0; }
 
     TClientDataSet cdsDados;
     TClientDataSet cdsItens;
@@ -385,7 +387,6 @@ private:
     void CarregarCabecalho(TDataSet& Origem);
     // Every row of Origem appended to Destino.
     void CarregarLinhas(TDataSet& Origem, TClientDataSet& Destino);
-    bool Carregando() const { return FCarregando > 0; }
 
     QString FSQLDados;
     TfrmDlgStatus* FStatus = nullptr;

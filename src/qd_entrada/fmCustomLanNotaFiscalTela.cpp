@@ -388,6 +388,7 @@ void TfrmCustomLanNotaFiscal::CriarItensNota() {
         dialogo->SetCodigoProduto(Produto);
         dialogo->ShowModal();
     };
+    FItensNota->OnAntesCarregarProduto = [this] { DoAntesCarregarProduto(); };
     FItensNota->OnDesativarGrade = [this](bool Desativar) {
         Desativar ? cdsItens.DisableControls() : cdsItens.EnableControls();
     };

@@ -51,3 +51,7 @@ void RegistrarTelasConhecimentosTransporte(TMainFormController& Hub);
 // The packing slip of services and the dialogs that correct the counters of
 // model-1 notes, packing slips, NF-e, NFC-e and batches.
 void RegistrarTelasEmissaoRomaneio(TMainFormController& Hub);
+
+// The outbound notes issued elsewhere: model-1 and consumer sales, and the
+// NF-e returning goods to a supplier.
+void RegistrarTelasLancamentoSaida(TMainFormController& Hub);
