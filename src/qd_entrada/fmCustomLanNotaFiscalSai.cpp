@@ -167,8 +167,23 @@ void TfrmCustomLanNotaFiscalSai::CriarComponentesSaida() {
     if (auto* b = qobject_cast<QToolButton*>(MainToolBar->widgetForAction(actInfoPedOs)))
         b->setObjectName(QStringLiteral("tbInfoPedOS"));
 
+    // The participant's registry data read again.
+    spdAtlzParticipante = new QToolButton(tsGeral);
+    spdAtlzParticipante->setObjectName(QStringLiteral("spdAtlzParticipante"));
+    spdAtlzParticipante->setText(QStringLiteral("Atualizar"));
+    spdAtlzParticipante->setToolTip(QString::fromUtf8("Atualiza os dados do destinatário pelo cadastro"));
+    spdAtlzParticipante->setFocusPolicy(Qt::NoFocus);
+    Ligar(spdAtlzParticipante, &QToolButton::clicked, this,
+          [this] { AtualizarDadosParticipante(cdsDados.FieldByName(QStringLiteral("acodcliente")).Value()); });
     // The seller, broker and courier under the participant on "Geral (F7)".
     auto* grade = qobject_cast<QGridLayout*>(tsGeral->layout());
+    if (grade)
+        for (int k = 0; k < grade->count(); ++k)
+            if (auto* l = qobject_cast<QHBoxLayout*>(grade->itemAt(k)->layout());
+                l && l->indexOf(edtNomeParticipante) >= 0) {
+                l->insertWidget(l->indexOf(edtNomeParticipante) + 1, spdAtlzParticipante);
+                break;
+            }
     auto* linha = new QHBoxLayout;
     CriarPessoa("Vendedor:", "Vendedor", "NOME_VENDEDOR", edtCodVendedor, edtNomeVendedor, spdFindVendedor,
                 [this] { PesquisarVendedor(); }, linha);

@@ -62,6 +62,7 @@ public:
     TDBEdit* edtCodEntregador{};
     TDBEdit* edtNomeEntregador{};
     QToolButton* spdFindEntregador{};
+    QToolButton* spdAtlzParticipante{};
     QLabel* lblInfoPedido{};
     QWidget* tbsNotasPgtos{};
     TDBGrid* dbgPgtos{};

@@ -6,6 +6,7 @@
 #include <uAppCore.h>
 #include <uAppCoreCFOP.h>
 #include <uNFe_Util.h>
+#include <ztFunc.h>
 #include <ztDBEdits.h>
 
 #include <QLabel>
@@ -16,13 +17,6 @@
 namespace fmLanNFeSaiDevCompra_impl {
 
 [[noreturn]] void Recusar(const char* Mensagem) { throw uAppCore::EValidationError(QString::fromUtf8(Mensagem)); }
-
-QString Digitos(const QString& Texto) {
-    QString d;
-    for (QChar c : Texto)
-        if (c.isDigit()) d += c;
-    return d;
-}
 
 }  // namespace fmLanNFeSaiDevCompra_impl
 
@@ -144,7 +138,7 @@ void TfrmLanNFeSaiDevCompra::ValidarCabecalho() {
     objeto.ValidarModelo(modelo);
     objeto.ValidarSerie(GetSerie());
     objeto.ValidarNumero(GetNumero());
-    if (objeto.GetCNPJ() != Digitos(h("acgc").AsString()))
+    if (objeto.GetCNPJ() != SomenteNumeros(h("acgc").AsString()))
         Recusar("O CNPJ do participante informado não corresponde ao CNPJ que consta na chave de acesso. Verifique e "
                 "tente novamente");
 }

@@ -9,22 +9,11 @@
 #include <fmLanNFVCSai.h>
 #include <fmLanNFeSaiDevCompra.h>
 
+#include <uNFe_Util.h>
+
 #include <QLineEdit>
 
 namespace {
-
-// A well-formed NF-e key of SP issued by CNPJ in December 2026, series 001.
-QString ChaveNFe(const QString& CNPJ, const QString& Numero9) {
-    const QString base = QStringLiteral("35") + QStringLiteral("2612") + CNPJ + QStringLiteral("55") +
-                         QStringLiteral("001") + Numero9 + QStringLiteral("1") + QStringLiteral("12345678");
-    int soma = 0, peso = 2;
-    for (int k = int(base.size()) - 1; k >= 0; --k) {
-        soma += base[k].digitValue() * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return base + QString::number(resto < 2 ? 0 : 11 - resto);
-}
 
 class LanSaidaTeste : public TLancamentoTeste {
 protected:
@@ -313,8 +302,9 @@ TEST_F(LanSaidaTeste, CreditoDoClienteConferidoAntesDasParcelas) {
 TEST_F(LanSaidaTeste, DevolucaoAoFornecedorConfereOCabecalhoComRegraPropria) {
     auto& t = Abrir<TfrmLanNFeSaiDevCompra>();
     EXPECT_EQ(t.Caption(), QString::fromUtf8("Lançamento de NFe de devolução de COMPRA"));
-    const QString chave = ChaveNFe(QStringLiteral("11222333000181"), QStringLiteral("000000123"));
-    const QString outra = ChaveNFe(QStringLiteral("99888777000166"), QStringLiteral("000000123"));
+    const TDateTime emissao(EncodeDate(2026, 12, 10));
+    const QString chave = MontarChaveAcesso(35, QStringLiteral("11222333000181"), 55, emissao, 1, 123, 0, 12345678);
+    const QString outra = MontarChaveAcesso(35, QStringLiteral("99888777000166"), 55, emissao, 1, 123, 0, 12345678);
     const struct {
         const char* Caso;
         const char* Modelo;

@@ -11,6 +11,7 @@
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmCustomLanNotaFiscalSai.h>
+#include <uNFe_Util.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,19 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace tst_uTelasRegistradasLancamentoSaida_impl {
-
-// A well-formed NF-e key of SP issued by CNPJ in Ano/Mes, series 001.
-QString ChaveNFe(const QString& AAMM, const QString& CNPJ, const QString& Numero9) {
-    const QString base = QStringLiteral("35") + AAMM + CNPJ + QStringLiteral("55001") + Numero9 +
-                         QStringLiteral("1") + QStringLiteral("12345678");
-    int soma = 0, peso = 2;
-    for (int k = int(base.size()) - 1; k >= 0; --k) {
-        soma += base[k].digitValue() * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return base + QString::number(resto < 2 ? 0 : 11 - resto);
-}
 
 class TTelasLancamentoSaidaTest : public TEstacaoDemo {
 protected:
@@ -58,8 +46,7 @@ protected:
 
 TEST_F(TTelasLancamentoSaidaTest, EveryScreenOpensFromItsActionAndSaves) {
     const TDateTime hoje = Date();
-    const QString chave = ChaveNFe(FormatDateTime(QStringLiteral("yymm"), hoje), QStringLiteral("45678901000175"),
-                                   QStringLiteral("000004512"));
+    const QString chave = MontarChaveAcesso(35, QStringLiteral("45678901000175"), 55, hoje, 1, 4512, 0, 12345678);
     const struct {
         const char* Acao;
         const char* Tela;
@@ -119,6 +106,8 @@ TEST_F(TTelasLancamentoSaidaTest, EveryScreenOpensFromItsActionAndSaves) {
             i.FieldByName(QStringLiteral("cst")).SetAsString(QStringLiteral("060"));
         for (const char* cst : {"cst_pis", "cst_cofins"}) i.FieldByName(QLatin1String(cst)).SetAsString(QStringLiteral("07"));
         i.Post();
+        tela->PageControl1->setCurrentWidget(tela->tsItens);
+        FotografarWidget(*tela, QStringLiteral("%1_itens").arg(QLatin1String(c.Tela)));
         tela->PageControl1->setCurrentWidget(tela->tsGeral);
         FotografarWidget(*tela, QStringLiteral("%1_preenchida").arg(QLatin1String(c.Tela)));
         tela->GravarLancamento();
