@@ -307,3 +307,42 @@ TEST_F(CancelamentoNotaTeste, SoNotaCanceladaSemConhecimentoEExcluida) {
         "Transporte Rodoviário de Cargas?")))
         << perguntas.join(u'\n').toStdString();
 }
+
+TEST_F(CancelamentoNotaTeste, PedidoVoltaAoQueEraAntesDaNota) {
+    const struct {
+        const char* Caso;
+        const char* Tipo;  // of the note
+        const char* Pedido;
+        const char* Esperado;  // order: status, invoiced, note; then the line served and the last history
+    } casos[] = {
+        // The purchase first: the sale's return to stock (dated today) starts the product's stock.
+        {"compra", "E", "C", "P:F:0:3:PEDIDO DE COMPRA ESTORNADO POR CANCELAMENTO DE NF-ENTRADA"},
+        {"venda", "S", "V", "A:F:0:3:NF CANCELADA"},
+    };
+    int pedido = 70;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        ++pedido;
+        const bool venda = QByteArray(c.Tipo) == "S";
+        Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, status_atend, acodfornecedor, cliente_id, "
+                                "acodempresa, formapgto, tipo_frete, dataemissao, lfaturado) values (:id, :id, :t, "
+                                ":s, 'T', 7, 40, '1', '01', '1', '2026-12-01', :f)"),
+                 {{QStringLiteral("id"), pedido},
+                  {QStringLiteral("t"), QLatin1String(c.Pedido)},
+                  {QStringLiteral("s"), venda ? QStringLiteral("A") : QStringLiteral("B")},
+                  {QStringLiteral("f"), venda ? QStringLiteral("T") : QStringLiteral("F")}});
+        NovoItemPedido(pedido, 1, QStringLiteral("0010"), 5, 5);
+        const int id = NovaNota({{QStringLiteral("tipo"), QLatin1String(c.Tipo)}, {QStringLiteral("pedido_id"), pedido}});
+        // A sale order knows the note that invoiced it.
+        if (venda)
+            Executar(QStringLiteral("update pedidos set nota_id = :n where id = :p"),
+                     {{QStringLiteral("n"), id}, {QStringLiteral("p"), pedido}});
+        ASSERT_EQ(Cancelar(id), QStringLiteral("<nada>"));
+        EXPECT_EQ(Valor(QStringLiteral("select p.status || ':' || p.lfaturado || ':' || coalesce(p.nota_id, 0) || ':' || "
+                                       "cast(i.quant_atend as integer) || ':' || (select first 1 h.observacoes from "
+                                       "pedidos_hist h where h.pedido_id = p.id order by h.row_id desc) from pedidos p "
+                                       "join itemspedido i on (i.pedido_id = p.id) where p.id = %1")
+                            .arg(pedido)),
+                  QString::fromUtf8(c.Esperado));
+    }
+}
