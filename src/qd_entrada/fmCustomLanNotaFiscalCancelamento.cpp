@@ -59,7 +59,8 @@ void TfrmCustomLanNotaFiscal::CancelarNF() {
 
 void TfrmCustomLanNotaFiscal::AtualizarTelaCancelada() {
     const QVariant id = cdsDados.FieldByName(QStringLiteral("ID")).Value();
-    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
+    // The form's transaction reads committed rows: the cancellation's are.
+    IConsultaPtr q = FSessao->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral("select astatus, can_cancel from notas where id = :id"));
     q->Params().ParamByName(QStringLiteral("id")).SetValue(id);
     q->Open();

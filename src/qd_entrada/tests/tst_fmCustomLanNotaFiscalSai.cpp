@@ -200,6 +200,13 @@ TEST_F(LanSaidaTeste, NotaAoConsumidorGravaSemVendedorEComEntregador) {
               QString::fromUtf8("NOTA FISCAL LANÇADA VIA LANÇAMENTO DE NF DE VENDA AO CONSUMIDOR"));
     EXPECT_EQ(Valor(QStringLiteral("select cast(sum(nqtdemov) as integer) from movestoq")), QStringLiteral("-2"));
     FotografarWidget(t, QStringLiteral("fmLanNFVCSai_gravada"));
+    // A consumer who is not identified: no participant, address nor seller.
+    t.edtNumNota->setText(QStringLiteral("000124"));
+    H("CFOP").SetAsString(QStringLiteral("5102"));
+    ItemSaida(1);
+    ASSERT_EQ(ErroDe([&] { t.GravarLancamento(); }), QStringLiteral("<nada>"));
+    EXPECT_EQ(Valor(QStringLiteral("select coalesce(acodcliente, 0) || ':' || serie from notas where documento = '124'")),
+              QStringLiteral("0:D"));
 }
 
 TEST_F(LanSaidaTeste, VendaModelo1ExigeVendedor) {
