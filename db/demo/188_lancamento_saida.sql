@@ -1,7 +1,7 @@
 -- Recording outbound notes issued elsewhere: the supplier DISPAFER also as a
 -- customer (the emitter of a purchase returned to it and a buyer of our
--- goods), with its account for the receivables, the CFOPs of sale and of
--- purchase return written as the screens type them, and a courier.
+-- goods), with its account for the receivables, the purchase-return CFOP
+-- on the demo's purchase-return types, and a courier.
 
 insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, AAPELIDO, ATIPO, ACPF, ACGC, ACGF, IND_IE, CRT,
                      AENDERECO, NNUMERO, ABAIRRO, ACIDADE, AUF, ACEP, COD_MUNICIPIO, COD_PAIS, AFONE, DCADASTRO,
@@ -15,12 +15,6 @@ insert into CONTAS (ID, NOME, NUMERO, SALDO, SALDOINICIAL, DATACRIACAO, DATA_ULT
 values (18800, 'DISTRIBUIDORA PAULISTA DE FERRAGENS LTDA', 'C/18800', 0, 0, '2026-01-02 08:00', '2026-01-02 08:00',
         'C', 'T', 0, 'F', 'F', '1', null, 18800);
 
-update or insert into OPERACOES (ACODNATOPE, ADESCNATOPE, CALC_ICMS_INTER)
-values ('5102', 'VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS', 'F') matching (ACODNATOPE);
-update or insert into OPERACOES (ACODNATOPE, ADESCNATOPE, CALC_ICMS_INTER)
-values ('5202', 'DEVOLUÇÃO DE COMPRA PARA COMERCIALIZAÇÃO', 'F') matching (ACODNATOPE);
-
-update or insert into TIPOS_NOTA_CFOPS (TIPO_ID, CFOP) values (1, '5102') matching (TIPO_ID, CFOP);
 update or insert into TIPOS_NOTA_CFOPS (TIPO_ID, CFOP) values (16200, '5202') matching (TIPO_ID, CFOP);
 update or insert into TIPOS_NOTA_CFOPS (TIPO_ID, CFOP) values (1590, '5202') matching (TIPO_ID, CFOP);
 

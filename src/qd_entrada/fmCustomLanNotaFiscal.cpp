@@ -547,7 +547,8 @@ void TfrmCustomLanNotaFiscal::CFOPAlterado() {
         return;
     }
     IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select adescnatope, nicmsvenda from operacoes where acodnatope = :cfop"));
+    q->GetSQL().SetText(QStringLiteral(
+        "select adescnatope, nicmsvenda from operacoes where replace(acodnatope, '.', '') = :cfop"));
     q->Params().ParamByName(QStringLiteral("cfop")).SetAsString(cfop.AsString());
     q->Open();
     desc.SetValue(q->IsEmpty() ? QVariant() : q->GetFieldValue(QStringLiteral("adescnatope")));
