@@ -122,7 +122,12 @@ TfrmCustomLanNotaFiscalSai::TfrmCustomLanNotaFiscalSai(QWidget* Owner) : TfrmCus
     CriarComponentesSaida();
 }
 
-TfrmCustomLanNotaFiscalSai::~TfrmCustomLanNotaFiscalSai() { DSContasContabeis.SetDataSet(nullptr); }
+TfrmCustomLanNotaFiscalSai::~TfrmCustomLanNotaFiscalSai() {
+    // This layer's reactions go before the base's datasets do.
+    cdsDados.OnNewRecord = nullptr;
+    cdsItens.BeforePost = nullptr;
+    DSContasContabeis.SetDataSet(nullptr);
+}
 
 void TfrmCustomLanNotaFiscalSai::CriarPessoa(const char* Rotulo, const char* Codigo, const char* Nome,
                                              TDBEdit*& EdtCodigo, TDBEdit*& EdtNome, QToolButton*& Botao,
