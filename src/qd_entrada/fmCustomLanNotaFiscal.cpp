@@ -547,7 +547,8 @@ void TfrmCustomLanNotaFiscal::CFOPAlterado() {
         return;
     }
     IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select adescnatope, nicmsvenda from operacoes where acodnatope = :cfop"));
+    q->GetSQL().SetText(QStringLiteral(
+        "select adescnatope, nicmsvenda from operacoes where replace(acodnatope, '.', '') = :cfop"));
     q->Params().ParamByName(QStringLiteral("cfop")).SetAsString(cfop.AsString());
     q->Open();
     desc.SetValue(q->IsEmpty() ? QVariant() : q->GetFieldValue(QStringLiteral("adescnatope")));
@@ -780,6 +781,7 @@ void TfrmCustomLanNotaFiscal::CriarAcoes() {
     actSetFocusPedidos = acao("actSetFocusPedidos", {}, [] {});
     actSetFocusPedidos->SetShortCut(QKeySequence(Qt::ALT | Qt::Key_P));
     actAbrirCPCR = acao("actAbrirCPCR", {}, [] {});
+    CriarAcoesCancelamento();
 }
 
 void TfrmCustomLanNotaFiscal::FormKeyDown(Word& Key, TShiftState Shift) {

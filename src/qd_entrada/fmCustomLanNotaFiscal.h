@@ -146,10 +146,21 @@ public:
     virtual void GerarNumeroNota() {}
     virtual void MontarSQLDados();
     virtual void RecuperarLancamento();
+    // Deletion hooks (uCancelamentoNotaLancada), on the form transaction.
+    virtual void RegistrarExclusao() {}
+    virtual void RegistrarExclusaoTitulos(int NotaId) { (void)NotaId; }
+    virtual void ExcluirTitulos(int NotaId) { (void)NotaId; }
 
     // The titles button ("Contas Pagar"): the instalment dialog over the
     // calculated note; OK replaces Parcelas.
     void GerarParcelas();
+
+    // ---- cancelling and deleting the stored note on the screen -----------------
+    // "Cancelar NF": the note and what recording it did undone, in a
+    // transaction of its own.
+    void CancelarNF();
+    // "E&xcluir": the cancelled note and its rows deleted; the form closes.
+    void ExcluirNota();
 
     // ---- the save ------------------------------------------------------------
     // "&Gravar": the questions of the note type, then GravarLancamento.
@@ -230,6 +241,7 @@ public:
     TAction* actAbrirCPCR{};
     TAction* actCopiarParaTodos{};
     TAction* actRatearValorNosSelecionados{};
+    TAction* actCancelarNF{};  // hidden here; the screens that offer it show it
     QToolBar* MainToolBar{};
     QToolButton* btnIncluir{};
     QToolButton* btnExcluir{};
@@ -323,6 +335,8 @@ protected:
     QVariant CategoriaTitulos() const;
     // The items' computations (uItensNotaEntrada), over cdsDados and cdsItens.
     TItensNotaEntrada& ItensNota() { return *FItensNota; }
+    // Rows being copied in (a stored note, a recovery file): no reactions.
+    bool Carregando() const { return FCarregando > 0; }
 
     TClientDataSet cdsDados;
     TClientDataSet cdsItens;
@@ -351,6 +365,11 @@ private:
     // The participant state and the "Calc Auto" box into the items' context.
     void SincronizarContexto();
     void CriarAcoes();
+    void CriarAcoesCancelamento();
+    // The header and items of the cancelled note as it is stored now.
+    void AtualizarTelaCancelada();
+    // A freight bill listing the note: offered to be opened; the deletion stops.
+    void VerificarConhecimentosTransporte(int NotaId);
     void CriarComponentes();
     void CriarAbasReferencias();
     void LigarEventos();
@@ -368,7 +387,6 @@ private:
     void CarregarCabecalho(TDataSet& Origem);
     // Every row of Origem appended to Destino.
     void CarregarLinhas(TDataSet& Origem, TClientDataSet& Destino);
-    bool Carregando() const { return FCarregando > 0; }
 
     QString FSQLDados;
     TfrmDlgStatus* FStatus = nullptr;

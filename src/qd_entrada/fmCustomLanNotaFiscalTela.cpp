@@ -72,10 +72,10 @@ void TfrmCustomLanNotaFiscal::CriarComponentes() {
     QAction* excluir = MainToolBar->addAction(QStringLiteral("E&xcluir"));
     excluir->setObjectName(QStringLiteral("btnExcluir"));
     excluir->setVisible(false);
+    Ligar(excluir, &QAction::triggered, this, [this] { ExcluirNota(); });
     MainToolBar->addAction(actFechar);
     MainToolBar->addAction(QStringLiteral("Ajuda"));
-    QAction* cancelarNF = MainToolBar->addAction(QStringLiteral("Cancelar NF"));
-    cancelarNF->setObjectName(QStringLiteral("actCancelarNF"));
+    MainToolBar->addAction(actCancelarNF);
     raiz->addWidget(MainToolBar);
 
     // Above the pages: sector, note type, CFOP and the automatic calculation.
@@ -388,6 +388,7 @@ void TfrmCustomLanNotaFiscal::CriarItensNota() {
         dialogo->SetCodigoProduto(Produto);
         dialogo->ShowModal();
     };
+    FItensNota->OnAntesCarregarProduto = [this] { DoAntesCarregarProduto(); };
     FItensNota->OnDesativarGrade = [this](bool Desativar) {
         Desativar ? cdsItens.DisableControls() : cdsItens.EnableControls();
     };

@@ -281,7 +281,9 @@ void TfrmCustomLanNotaFiscal::ValidarCFOPUF(const QString& CFOP, const QString& 
 void TfrmCustomLanNotaFiscal::ConferirCFOPTipoNota(const QString& CFOP, const QVariant& TipoNota,
                                                    const QString& Complemento) {
     IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select count(*) from tipos_nota_cfops where tipo_id = :tipo_id and cfop = :cfop"));
+    // The registry may keep a code with its dot ("5.102"): the dot is not part of it.
+    q->GetSQL().SetText(QStringLiteral(
+        "select count(*) from tipos_nota_cfops where tipo_id = :tipo_id and replace(cfop, '.', '') = :cfop"));
     q->Params().ParamByName(QStringLiteral("tipo_id")).SetValue(TipoNota);
     q->Params().ParamByName(QStringLiteral("cfop")).SetAsString(CFOP);
     q->Open();

@@ -1174,6 +1174,7 @@ bool TItensNotaEntrada::CarregarDadosProduto(const QString& Codigo, const QStrin
     }
     DefNr(I, "NPERCIPI", atipo == QLatin1String("02") ? NrQ(*q, "nipi") : 0);
     DefTx(I, "COD_NCM", TxQ(*q, "class_fiscal"));
+    if (OnProdutoCarregado) OnProdutoCarregado(*q);
     return true;
 }
 

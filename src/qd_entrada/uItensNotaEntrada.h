@@ -116,6 +116,10 @@ public:
     std::function<void(const QString& NCM, const QString& Produto)> OnCadastrarNCM;
     // The grid's disabling while items are walked (DisableControls).
     std::function<void(bool Desativar)> OnDesativarGrade;
+    // Before a typed product is looked up (the form's DoAntesCarregarProduto),
+    // and after a product's data was put on the item, with its look-up row.
+    std::function<void()> OnAntesCarregarProduto;
+    std::function<void(IConsulta& Produto)> OnProdutoCarregado;
 
     // --- states ----------------------------------------------------------
     bool NotaCalculada() const { return FNotaCalculada; }
@@ -156,7 +160,9 @@ public:
     // The ICMS rate expression placed into the look-up as the column icms.
     QString ExprAliquotaICMS(const QString& TipoProduto, const QString& Legenda, const QString& CSTProduto) const;
     virtual bool CarregarDadosProduto(const QString& Codigo, const QString& ExprAliquota, TTipoCodigoItem Tipo);
-    virtual void DoAntesCarregarProduto() {}
+    virtual void DoAntesCarregarProduto() {
+        if (OnAntesCarregarProduto) OnAntesCarregarProduto();
+    }
     virtual QString GetCSTProduto(IConsulta& Consulta);
     virtual double GetFatorReducaoProduto(IConsulta& Consulta);
     virtual double GetAliquotaICMSProduto(IConsulta& Consulta);

@@ -54,3 +54,7 @@ void RegistrarTelasEmissaoRomaneio(TMainFormController& Hub);
 
 // The service invoices provided to customers.
 void RegistrarTelasNotasServicos(TMainFormController& Hub);
+
+// The outbound notes issued elsewhere: model-1 and consumer sales, and the
+// NF-e returning goods to a supplier.
+void RegistrarTelasLancamentoSaida(TMainFormController& Hub);
