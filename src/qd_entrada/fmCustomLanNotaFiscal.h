@@ -197,6 +197,8 @@ public:
     void DefinirCalculoAutomatico(bool Valor);
     // The header SQL as MontarSQLDados left it.
     const QString& SQLDados() const { return FSQLDados; }
+    // A layer's own header SQL (its MontarSQLDados).
+    void SetSQLDados(const QString& Sql) { FSQLDados = Sql; }
 
     // ---- form state ------------------------------------------------------------------
     QString UFParticipante;
