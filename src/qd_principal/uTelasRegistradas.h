@@ -51,3 +51,8 @@ void RegistrarTelasConhecimentosTransporte(TMainFormController& Hub);
 // The packing slip of services and the dialogs that correct the counters of
 // model-1 notes, packing slips, NF-e, NFC-e and batches.
 void RegistrarTelasEmissaoRomaneio(TMainFormController& Hub);
+
+// The viewer of a stored note (TVisNotasFormsFactory.AbrirNota) behind the
+// screens that show one: the product registry's purchases, the receivables
+// query, the price marking and the freight bills.
+void RegistrarTelasVisNotas(TMainFormController& Hub);
