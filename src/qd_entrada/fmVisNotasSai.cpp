@@ -213,21 +213,24 @@ void TfrmVisNotasSai::actAlterarNumDocExecute() {
     if (!ok) throw EValidationError(QString::fromUtf8("Informe um número válido e tente novamente"));
     const QString novo = QString::number(numero).rightJustified(6, u'0');
     const QString serie = Cabecalho("serie"), modelo = Cabecalho("modelo");
-    TDocumentosFiscais notas(nullptr);
-    if (notas.FindBySerieModeloNumero(serie, modelo, novo, false))
-        throw EValidationError(
-            QString::fromUtf8("Já existe um documento com o mesmo número. Verifique e tente novamente"));
-    if (!notas.FindBySerieModeloNumero(serie, modelo, Cabecalho("documento"), false))
-        throw EValidationError(QString::fromUtf8(
-            "Não foi possível localizar o documento. Entre em contato com a Balvenforge"));
-    IConnectionSession& compartilhada = *Connection->GetSessao();
+    // The shared connection's transaction only reads: the change is written
+    // and committed in a session of its own.
+    IConnectionSessionPtr sessao = Connection->NovaSessao();
+    sessao->StartTransaction();
     try {
+        TDocumentosFiscais notas(nullptr, sessao->Contexto());
+        if (notas.FindBySerieModeloNumero(serie, modelo, novo, false))
+            throw EValidationError(
+                QString::fromUtf8("Já existe um documento com o mesmo número. Verifique e tente novamente"));
+        if (!notas.FindBySerieModeloNumero(serie, modelo, Cabecalho("documento"), false))
+            throw EValidationError(QString::fromUtf8(
+                "Não foi possível localizar o documento. Entre em contato com a Balvenforge"));
         notas.Edit();
         notas.SetDocumento(novo);
         notas.Post();
-        compartilhada.CommitRetaining();
+        sessao->Commit();
     } catch (...) {
-        compartilhada.RollbackRetaining();
+        sessao->Rollback();
         throw;
     }
     edtNumNota->setText(novo);

@@ -452,3 +452,68 @@ TEST_F(VisNotasTeste, RecusasDaTroca) {
     DireitoTroca(false);
     EXPECT_EQ(ErroDe([&] { f.actTrocarItemExecute(); }), QStringLiteral("Acesso Negado"));
 }
+
+// "Alterar No Doc.": only a packing slip, a whole number, not one another
+// slip of the series already has; the new number is committed at once.
+TEST_F(VisNotasTeste, AlteracaoDoNumeroDoRomaneio) {
+    const QVariantMap saida{{QStringLiteral("tipo"), QStringLiteral("S")},
+                            {QStringLiteral("tipo_nota_id"), 1},
+                            {QStringLiteral("acodcliente"), 11},
+                            {QStringLiteral("modelo"), QStringLiteral("00")}};
+    QVariantMap nfe = saida;
+    nfe[QStringLiteral("modelo")] = QStringLiteral("55");
+    NotaGravada(50, nfe, {{"0010", 1, 30}});
+    NotaGravada(51, saida, {{"0010", 1, 30}});
+    QVariantMap outro = saida;
+    outro[QStringLiteral("documento")] = 88;
+    NotaGravada(52, outro, {{"0010", 1, 30}});
+    const struct {
+        int Nota;
+        const char* Digitado;  // nullptr: no prompt
+        const char* Erro;
+    } casos[] = {{50, nullptr, "Não é possível alterar o número deste modelo de documento"},
+                 {51, "7A", "Informe um número válido e tente novamente"},
+                 {51, "88", "Já existe um documento com o mesmo número. Verifique e tente novamente"},
+                 {51, "77", "<nada>"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Digitado ? c.Digitado : "NF-e");
+        QdTeste::TModalRoteirizado modal;
+        if (c.Digitado)
+            modal.Esperar([&c](TForm& F) {
+                F.findChild<QLineEdit*>()->setText(QLatin1String(c.Digitado));
+                return int(mrOk);
+            });
+        TVisNotasFormsFactory::AbrirNota(c.Nota);
+        TfrmVisNotasSai& f = *Visualizador<TfrmVisNotasSai>();
+        EXPECT_EQ(ErroDe([&] { f.actAlterarNumDocExecute(); }), QString::fromUtf8(c.Erro));
+        delete &f;
+    }
+    EXPECT_EQ(Linhas(QStringLiteral("select id, documento from notas where id in (51, 52) order by id")),
+              QStringLiteral("51:77;52:88"));
+}
+
+// The deletion of a cancelled purchase logs the note and each payable, then
+// removes the payables (the entry base deletes the rest).
+TEST_F(VisNotasTeste, ExclusaoRegistraNotaETitulos) {
+    NotaGravada(60, {{QStringLiteral("astatus"), QStringLiteral("C")}}, {{"0010", 4, 12.5}});
+    for (auto [id, parcela, vencimento] : {std::tuple{1, "001", "2027-01-09"}, {2, "002", "2027-02-08"}})
+        Executar(QStringLiteral("insert into contaspagar (id, nota_id, fornecedor_id, documento, desdobramento, "
+                                "data_emissao, data_vencto, valor_nominal, status) values (:i, 60, 7, '123', :p, "
+                                "'2026-12-10', :v, 1234.5, 'C')"),
+                 {{QStringLiteral("i"), id},
+                  {QStringLiteral("p"), QString::fromLatin1(parcela)},
+                  {QStringLiteral("v"), QString::fromLatin1(vencimento)}});
+    TfrmVisNotasEnt& f = Entrada(60);
+    f.RegistrarExclusao();
+    f.RegistrarExclusaoTitulos(60);
+    f.ExcluirTitulos(60);
+    f.Sessao().Commit();
+    EXPECT_EQ(Linhas(QStringLiteral("select observacoes from log_sys where tipo = '03' order by id")),
+              QString::fromUtf8("NF de Entrada Excluída: Fornecedor: 000007-DISTRIBUIDORA SETE  Nota No.: 123  "
+                                "Valor: 100,00;"
+                                "Titulo Excluído(Contas à Pagar): 123/001 Credor/Devedor: 7 - DISTRIBUIDORA SETE - "
+                                "Emissão: 10/12/2026 Vencto: 09/01/2027 Valor: R$ 1.234,50;"
+                                "Titulo Excluído(Contas à Pagar): 123/002 Credor/Devedor: 7 - DISTRIBUIDORA SETE - "
+                                "Emissão: 10/12/2026 Vencto: 08/02/2027 Valor: R$ 1.234,50"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from contaspagar where nota_id = 60")), QStringLiteral("0"));
+}
