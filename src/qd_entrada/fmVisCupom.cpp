@@ -2,7 +2,6 @@
 
 #include <DBGrids.h>
 #include <dmConsulta.h>
-#include <uVarConst.h>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,13 +75,8 @@ void TfrmVisCupom::MontarSQLDados() {
                   QStringLiteral("       when '37' then n.num_ecf"),
                   QStringLiteral("       when '59' then lpad(n.sestacao, 3, '0')"),
                   QStringLiteral("       when '65' then lpad(n.sestacao, 3, '0')"),
-                  QStringLiteral("  end num_ecf_cx,"),
-                  QStringLiteral("  case n.modelo")};
-    for (int k = 0; k < TModelosDocFiscal::Count(); ++k)
-        l << QStringLiteral("   when '%1' then '%2'").arg(TModelosDocFiscal::Codigo(k), TModelosDocFiscal::Descricao(k));
-    l << QStringLiteral("  end desc_modelo,") << QStringLiteral("  case n.astatus");
-    for (int k = 0; k < TStatusDocFiscal::Count(); ++k)
-        l << QStringLiteral("   when '%1' then '%2' ").arg(TStatusDocFiscal::Codigo(k), TStatusDocFiscal::Descricao(k));
+                  QStringLiteral("  end num_ecf_cx,")};
+    l << CasosModeloEStatus();
     l << QStringLiteral("  end desc_status, c.anome nome_corretor, e.anome nome_entregador, t.arazaosocial "
                         "nome_transportador, 0.00 vr_nf_xml ")
       << QStringLiteral("from") << QStringLiteral("  notas n left join pedidos p on (n.pedido_id = p.id)")

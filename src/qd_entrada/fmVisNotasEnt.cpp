@@ -419,8 +419,10 @@ void TfrmVisNotasEnt::btnEtiquetasClick() {
                 Format(QString::fromUtf8("Falha na tentativa de localizar o produto pelo código '%s'. Produto não "
                                          "encontrado"),
                        {codigo}));
-        dialogo->AdicionarPorCodigo(codigo, qRound(itens.FieldByName(QStringLiteral("nqtde_trans")).AsFloat()),
-                                    QVariant::fromValue(produtos.GetPrecoVenda()));
+        // NQTDE_TRANS, computed: a second cursor has no calculated fields.
+        const double fator = itens.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
+        const double qtde = itens.FieldByName(QStringLiteral("nqtde")).AsFloat() * (fator > 0 ? fator : 1);
+        dialogo->AdicionarPorCodigo(codigo, qRound(qtde), QVariant::fromValue(produtos.GetPrecoVenda()));
     }
     dialogo->ShowModal();
 }

@@ -5,12 +5,14 @@
 // values, the old product's cost from its latest remaining entry).
 #include "LancamentoTeste.h"
 
+#include <fmDlgEscolheEtiquetas.h>
 #include <fmVisCupom.h>
 #include <fmVisNotasEnt.h>
 #include <fmVisNotasSai.h>
 #include <uVisNotasFormsFactory.h>
 
 #include <DBGrids.h>
+#include <Guard.h>
 #include <SysUtils.h>
 #include <uAppCore.h>
 
@@ -516,4 +518,43 @@ TEST_F(VisNotasTeste, ExclusaoRegistraNotaETitulos) {
                                 "Titulo Excluído(Contas à Pagar): 123/002 Credor/Devedor: 7 - DISTRIBUIDORA SETE - "
                                 "Emissão: 10/12/2026 Vencto: 08/02/2027 Valor: R$ 1.234,50"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from contaspagar where nota_id = 60")), QStringLiteral("0"));
+}
+
+// "Etiquetas": one row per item with its quantity in the product's unit and
+// the product's sale price.
+TEST_F(VisNotasTeste, EtiquetasDosItens) {
+    Executar(QStringLiteral("update produtos set nprecovenda = 19.9 where acodproduto = '0010'"));
+    Executar(QStringLiteral("update produtos set nprecovenda = 4.5 where acodproduto = '0020'"));
+    NotaGravada(70, {}, {{"0010", 4, 12.5}, {"0020", 10, 3}});
+    TfrmVisNotasEnt& f = Entrada(70);
+    QStringList linhas;
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([&linhas](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgEscolheEtiquetas&>(F).cdsEtiquetas;
+        for (d.First(); !d.Eof(); d.Next())
+            linhas << d.FieldByName(QStringLiteral("ACODPRODUTO")).AsString() + u':' +
+                          d.FieldByName(QStringLiteral("QUANTIDADE")).AsString() + u':' +
+                          QString::number(d.FieldByName(QStringLiteral("NPRECOVENDA")).AsCurrency().ToDouble());
+        return int(mrCancel);
+    });
+    f.btnEtiquetasClick();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("0010:4:19.9"), QStringLiteral("0020:10:4.5")}));
+}
+
+// Asked to cancel, the factory runs the viewer's "Cancelar NF" although the
+// coupon viewer hides it.
+TEST_F(VisNotasTeste, CancelamentoPeloVisualizador) {
+    NotaGravada(80,
+                {{QStringLiteral("tipo"), QStringLiteral("S")}, {QStringLiteral("tipo_nota_id"), 1},
+                 {QStringLiteral("modelo"), QStringLiteral("65")}, {QStringLiteral("acodcliente"), 11}},
+                {{"0010", 1, 30}});
+    TVisNotasFormsFactory::AbrirNota(80);
+    TfrmVisCupom& f = *Visualizador<TfrmVisCupom>();
+    QAction* cancelar = f.findChild<QAction*>(QStringLiteral("actCancelarNF"));
+    ASSERT_NE(cancelar, nullptr);
+    EXPECT_FALSE(cancelar->isVisible());
+    int chamadas = 0;
+    Ligar(cancelar, &QAction::triggered, &f, [&chamadas] { ++chamadas; });
+    f.ExecutarCancelamento();
+    EXPECT_EQ(chamadas, 1);
 }
