@@ -71,11 +71,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The stock of sector 1 counted before the notes: movements post against it.
-    void EstoqueInicial(const QString& Produto) {
+    // The stock of a sector counted before the notes: movements post against it.
+    void EstoqueInicial(const QString& Produto, int Setor = 1) {
         Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
-                                "nqtdemov, estoqueatual) values ('1', :p, 'I', 1, '2026-11-01', 0, 0)"),
-                 {{QStringLiteral("p"), Produto}});
+                                "nqtdemov, estoqueatual) values ('1', :p, 'I', :s, '2026-11-01', 0, 0)"),
+                 {{QStringLiteral("p"), Produto}, {QStringLiteral("s"), Setor}});
     }
 
     void NotaGravada(int Id, const QVariantMap& Outros, std::initializer_list<TItemGravado> Itens) {
@@ -159,14 +159,14 @@ protected:
         F.actTrocarItemExecute();
     }
     // Available stock of sector 1 of each product, "0010=...;0040=...".
-    QString Estoques(std::initializer_list<const char*> Produtos) {
+    QString Estoques(std::initializer_list<const char*> Produtos, int Setor = 1) {
         QStringList l;
         for (const char* p : Produtos)
             l << QString::fromLatin1(p) + u'=' +
                      Valor(QStringLiteral("select cast(coalesce(nestoqatual, 0) as integer) || '/' || "
                                           "cast(coalesce(nestoqbloq, 0) as integer) from produtos_estoque where "
-                                          "acodproduto = :p and setor_id = 1"),
-                           {{QStringLiteral("p"), QString::fromLatin1(p)}});
+                                          "acodproduto = :p and setor_id = :s"),
+                           {{QStringLiteral("p"), QString::fromLatin1(p)}, {QStringLiteral("s"), Setor}});
         return l.join(u';');
     }
     // The purchase data the cost update keeps: price on the note and quantity of the last purchase.
@@ -557,4 +557,61 @@ TEST_F(VisNotasTeste, CancelamentoPeloVisualizador) {
     Ligar(cancelar, &QAction::triggered, &f, [&chamadas] { ++chamadas; });
     f.ExecutarCancelamento();
     EXPECT_EQ(chamadas, 1);
+}
+
+// Where the exchanged quantity moves: between the blocked quantities of a
+// purchase waiting for price marking; in sector 5 and never blocked for a
+// fixed-asset CFOP.
+TEST_F(VisNotasTeste, TrocaNoEstoqueBloqueadoOuNoSetorDoAtivo) {
+    Parametro(QStringLiteral("bloq_estoq_marc_prc = 'T'"));
+    for (const char* p : {"0010", "0040"}) {
+        Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id) values ('1', :p, 5)"),
+                 {{QStringLiteral("p"), QString::fromLatin1(p)}});
+        EstoqueInicial(QLatin1String(p), 5);
+    }
+    const struct {
+        int Nota;
+        const char* CFOP;
+        int Setor;
+        const char* Antes;  // available/blocked of the sector, as the note left it
+        const char* Depois;
+    } casos[] = {{90, "1102", 1, "4/4", "0010=4/0;0040=0/4"}, {91, "1551", 5, "4/0", "0010=0/0;0040=4/0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.CFOP);
+        const QStringList antes = QString::fromLatin1(c.Antes).split(u'/');
+        Executar(QStringLiteral("update produtos_estoque set nestoqatual = :a, nestoqbloq = :b where acodproduto = "
+                                "'0010' and setor_id = :s"),
+                 {{QStringLiteral("a"), antes[0].toInt()},
+                  {QStringLiteral("b"), antes[1].toInt()},
+                  {QStringLiteral("s"), c.Setor}});
+        Executar(QStringLiteral("update produtos_estoque set nestoqatual = 0, nestoqbloq = 0 where acodproduto = "
+                                "'0040'"));
+        Executar(QStringLiteral("update produtos set nestoqatual = 4, nestoqbloq = :b where acodproduto = '0010'"),
+                 {{QStringLiteral("b"), antes[1].toInt()}});
+        NotaGravada(c.Nota,
+                    {{QStringLiteral("cfop"), QLatin1String(c.CFOP)}, {QStringLiteral("ag_marc_preco"), QStringLiteral("T")}},
+                    {{"0010", 4, 12.5}});
+        TfrmVisNotasEnt& f = Entrada(c.Nota);
+        Trocar(f, 1, QStringLiteral("0040"));
+        f.GravarLancamento();
+        EXPECT_EQ(Estoques({"0010", "0040"}, c.Setor), QLatin1String(c.Depois));
+        delete &f;
+    }
+}
+
+// An item exchanged twice before the save keeps the intermediate product as
+// the previous one, but the stock comes back from the product the note
+// brought in: the intermediate product never had it.
+TEST_F(VisNotasTeste, TrocaDuplaAntesDeGravar) {
+    NotaGravada(95, {}, {{"0010", 4, 12.5}});
+    DefinirEstoque(QStringLiteral("0010"), 1, 4);
+    TfrmVisNotasEnt& f = Entrada(95);
+    Trocar(f, 1, QStringLiteral("0020"));
+    Respostas = {IDYES};
+    Trocar(f, 1, QStringLiteral("0040"));
+    f.GravarLancamento();
+    EXPECT_EQ(Valor(QStringLiteral("select acodproduto || '/' || acodproduto_anterior from notas_items where nota_id = "
+                                   "95")),
+              QStringLiteral("0040/0020"));
+    EXPECT_EQ(Estoques({"0010", "0020", "0040"}), QStringLiteral("0010=0/0;0020=0/0;0040=4/0"));
 }
