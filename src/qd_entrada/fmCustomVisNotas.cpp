@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
@@ -54,14 +55,12 @@ void TfrmCustomVisNotas::AbrirNota(int NotaId) {
 void TfrmCustomVisNotas::ExecutarCancelamento() {
     // The entry base owns the cancellation; the viewer runs its handler even
     // where the button is hidden (the coupon viewer).
-    for (QAction* a : findChildren<QAction*>(QStringLiteral("actCancelarNF"))) {
-        if (auto* acao = qobject_cast<TAction*>(a); acao && acao->OnExecute) {
-            acao->OnExecute(*acao);
-            return;
-        }
+    QAction* a = findChild<QAction*>(QStringLiteral("actCancelarNF"));
+    if (!a) return;
+    if (auto* acao = qobject_cast<TAction*>(a); acao && acao->OnExecute)
+        acao->OnExecute(*acao);
+    else
         a->trigger();
-        return;
-    }
 }
 
 void TfrmCustomVisNotas::cdsDadosAfterOpen() {
@@ -94,6 +93,18 @@ void TfrmCustomVisNotas::ImprimirRomaneio(int Layout) {
         return;
     }
     ImprimirRomaneioNota(NotaId(), Layout);
+}
+
+void TfrmCustomVisNotas::MostrarExcluirECancelar(bool Mostrar) {
+    for (QAction* a : MainToolBar->actions())
+        if (a->objectName() == QStringLiteral("btnExcluir") || a->objectName() == QStringLiteral("actCancelarNF"))
+            a->setVisible(Mostrar);
+}
+
+void TfrmCustomVisNotas::MostrarTitulosAReceber() {
+    PageControl1->setTabText(PageControl1->indexOf(tsDuplicatas), QString::fromUtf8("Contas à receber"));
+    for (const char* c : {"BANCO", "AGENCIA", "CONTA_NO", "CHEQUE_NO"})
+        dbgContasPagar->Columns().Add(QLatin1String(c), QString::fromLatin1(c)).SetWidth(90);
 }
 
 QString TfrmCustomVisNotas::Cabecalho(const char* Campo) {

@@ -78,6 +78,10 @@ protected:
     // The datasets a viewer keeps read-only once the note is loaded, and
     // every box bound to them.
     virtual void ProtegerDados();
+    // The toolbar's "E&xcluir" and "Cancelar NF" shown or hidden.
+    void MostrarExcluirECancelar(bool Mostrar);
+    // The titles page of an outbound note: receivables, with the cheque columns.
+    void MostrarTitulosAReceber();
     // A text column of the loaded header.
     QString Cabecalho(const char* Campo);
     // The boxes' texts as the screen shows them.

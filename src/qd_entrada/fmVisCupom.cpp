@@ -18,12 +18,8 @@ TfrmVisCupom::~TfrmVisCupom() = default;
 void TfrmVisCupom::CriarComponentes() {
     setObjectName(QStringLiteral("frmVisCupom"));
     SetCaption(QStringLiteral("Visualização de Cupom Fiscal"));
-    for (QAction* a : MainToolBar->actions())
-        if (a->objectName() == QStringLiteral("btnExcluir") || a->objectName() == QStringLiteral("actCancelarNF"))
-            a->setVisible(false);
-    PageControl1->setTabText(PageControl1->indexOf(tsDuplicatas), QString::fromUtf8("Contas à receber"));
-    for (const char* c : {"BANCO", "AGENCIA", "CONTA_NO", "CHEQUE_NO"})
-        dbgContasPagar->Columns().Add(QLatin1String(c), QString::fromLatin1(c)).SetWidth(90);
+    MostrarExcluirECancelar(false);
+    MostrarTitulosAReceber();
 
     auto caixa = [this](QWidget* Pai, const char* Nome, int Largura) {
         auto* e = new QLineEdit(Pai);

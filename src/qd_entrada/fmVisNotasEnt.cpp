@@ -74,9 +74,7 @@ TfrmVisNotasEnt::~TfrmVisNotasEnt() = default;
 void TfrmVisNotasEnt::CriarComponentes() {
     setObjectName(QStringLiteral("frmVisNotasEnt"));
     SetCaption(QStringLiteral("Visualização de Notas de Entrada"));
-    for (QAction* a : MainToolBar->actions())
-        if (a->objectName() == QStringLiteral("btnExcluir") || a->objectName() == QStringLiteral("actCancelarNF"))
-            a->setVisible(true);
+    MostrarExcluirECancelar(true);
     // Saving writes the exchanged items only.
     actGravar->OnUpdate = [this](TAction& A) { A.SetEnabled(TemTrocasPendentes()); };
     actGravar->setVisible(true);

@@ -69,9 +69,7 @@ void TfrmVisNotasSai::CriarComponentes() {
         acao("actAlterarNumDoc", QStringLiteral("Alterar No Doc."), &TfrmVisNotasSai::actAlterarNumDocExecute);
 
     // Toolbar: delete and cancel shown, then the viewer's own buttons.
-    for (QAction* a : MainToolBar->actions())
-        if (a->objectName() == QStringLiteral("btnExcluir") || a->objectName() == QStringLiteral("actCancelarNF"))
-            a->setVisible(true);
+    MostrarExcluirECancelar(true);
     MainToolBar->addAction(actCartaCorrecao);
     tbCartaCorrecao = qobject_cast<QToolButton*>(MainToolBar->widgetForAction(actCartaCorrecao));
     MainToolBar->addAction(actImprimir);
@@ -95,9 +93,7 @@ void TfrmVisNotasSai::CriarComponentes() {
     Ligar(tbImprimirRomaneio, &QToolButton::clicked, this, [this] { ImprimirRomaneio(1); });
     MainToolBar->addWidget(tbImprimirRomaneio)->setObjectName(QStringLiteral("acaoRomaneio"));
 
-    PageControl1->setTabText(PageControl1->indexOf(tsDuplicatas), QString::fromUtf8("Contas à receber"));
-    for (const char* c : {"BANCO", "AGENCIA", "CONTA_NO", "CHEQUE_NO"})
-        dbgContasPagar->Columns().Add(QLatin1String(c), QString::fromLatin1(c)).SetWidth(90);
+    MostrarTitulosAReceber();
 
     // "Eventos": the correction letters of the note.
     tbsCCe = new QWidget(PageControl1);
