@@ -4,8 +4,8 @@
 #include <DBGrids.h>
 #include <SysUtils.h>
 #include <dmConsulta.h>
-#include <uAppCore.h>
 #include <dmEmpresas.h>
+#include <uAppCore.h>
 #include <uEmpresaAtual.h>
 #include <uQD_Proc.h>
 #include <ztDBEdits.h>
@@ -13,10 +13,10 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -26,8 +26,9 @@ TfrmCustomVisNotas::TfrmCustomVisNotas(QWidget* Owner, const QString& Direcao)
     shpGeral = new QLabel(QString::fromUtf8("Visualização"), this);
     shpGeral->setObjectName(QStringLiteral("shpGeral"));
     shpGeral->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    shpGeral->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(0,0,128); color: white; font-weight: bold; "
-                                           "font-size: 15px; padding: 4px 10px; }"));
+    shpGeral->setStyleSheet(
+        QStringLiteral("QLabel { background-color: rgb(0,0,128); color: white; font-weight: bold; "
+                       "font-size: 15px; padding: 4px 10px; }"));
     if (auto* raiz = qobject_cast<QBoxLayout*>(layout())) raiz->insertWidget(0, shpGeral);
     // A stored note is neither added nor typed: the new-note and save buttons
     // stay for the viewers that save (the inbound viewer's item exchange).
@@ -75,9 +76,12 @@ void TfrmCustomVisNotas::ProtegerDados() {
             g->SetReadOnly(true);
         } else if (auto* c = dynamic_cast<TDBControl*>(w)) {
             c->SetReadOnly(true);
-            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(true);
-            else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setReadOnly(true);
-            else if (qobject_cast<QComboBox*>(w)) w->setEnabled(false);
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setReadOnly(true);
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+                m->setReadOnly(true);
+            else if (qobject_cast<QComboBox*>(w))
+                w->setEnabled(false);
         }
     }
     for (QLineEdit* e : {edtNumNota, edtSerie}) e->setReadOnly(true);
@@ -112,8 +116,9 @@ QString TfrmCustomVisNotas::Cabecalho(const char* Campo) {
 }
 
 QVariant TfrmCustomVisNotas::GetCodParticipante() {
-    return cdsDados.FieldByName(GetTipo() == QStringLiteral("S") ? QStringLiteral("ACODCLIENTE")
-                                                                  : QStringLiteral("ACODFORNECEDOR"))
+    return cdsDados
+        .FieldByName(GetTipo() == QStringLiteral("S") ? QStringLiteral("ACODCLIENTE")
+                                                      : QStringLiteral("ACODFORNECEDOR"))
         .Value();
 }
 
@@ -172,8 +177,8 @@ void TfrmCustomVisNotas::RegistrarExclusaoTitulos(int NotaId) {
                    {q->FieldByName(QStringLiteral("documento")).AsString(),
                     q->FieldByName(QStringLiteral("desdobramento")).AsString(),
                     q->FieldByName(QStringLiteral("codigo")).AsString(),
-                    q->FieldByName(QStringLiteral("razaosocial")).AsString(), data("data_emissao"),
-                    data("data_vencto"), q->FieldByName(QStringLiteral("valor_nominal")).AsCurrency()}),
+                    q->FieldByName(QStringLiteral("razaosocial")).AsString(), data("data_emissao"), data("data_vencto"),
+                    q->FieldByName(QStringLiteral("valor_nominal")).AsCurrency()}),
             3, FSessao->GetTransaction());
 }
 

@@ -73,8 +73,9 @@ void TfrmVisCupom::MontarSQLDados() {
                   QStringLiteral("       when '65' then lpad(n.sestacao, 3, '0')"),
                   QStringLiteral("  end num_ecf_cx,")};
     l << CasosModeloEStatus();
-    l << QStringLiteral("  end desc_status, c.anome nome_corretor, e.anome nome_entregador, t.arazaosocial "
-                        "nome_transportador, 0.00 vr_nf_xml ")
+    l << QStringLiteral(
+             "  end desc_status, c.anome nome_corretor, e.anome nome_entregador, t.arazaosocial "
+             "nome_transportador, 0.00 vr_nf_xml ")
       << QStringLiteral("from") << QStringLiteral("  notas n left join pedidos p on (n.pedido_id = p.id)")
       << QStringLiteral("  left join operacoes o on (n.cfop = o.acodnatope)")
       << QStringLiteral("  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)")

@@ -7,6 +7,7 @@
 #include <SysUtils.h>
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <dmProdutos.h>
 #include <dmProdutosUnidades.h>
 #include <dmUsuarios.h>
@@ -14,9 +15,8 @@
 #include <fmDlgObterCodigoProduto.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
-#include <uEmissaoEntrada.h>
-#include <dmEmpresas.h>
 #include <uAppCoreLogger.h>
+#include <uEmissaoEntrada.h>
 #include <uQD_Proc.h>
 
 #include <QHBoxLayout>
@@ -133,20 +133,20 @@ QString TfrmVisNotasEnt::GetSQLTiposNota() {
 void TfrmVisNotasEnt::ConfigurarColunasItens() {
     TColumns& colunas = dbgItens->Columns();
     colunas.Clear();
-    for (auto [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
-             {"ITEM_ID", "Item", 40},
-             {"ACODPRODUTO", "Código", 80},
-             {"DESCR_SERVICO", "Descrição", 300},
-             {"AUNIDADE", "Un.", 40},
-             {"NUNID_TRANS", "Fator", 60},
-             {"NQTDE", "Qtde", 70},
-             {"NQTDE_TRANS", "Qtde Un.", 70},
-             {"NPRECO_TRANS", "Preço Un.", 90},
-             {"NSUBTOTAL", "Subtotal", 90},
-             {"NPERCDESC", "% Desc.", 60},
-             {"NVALORLIQUIDO", "Vr. Líquido", 90},
-             {"DESC_CFOP", "CFOP", 160},
-             {"DESC_STATUS", "Status", 80}})
+    for (auto [campo, titulo, largura] :
+         std::initializer_list<std::tuple<const char*, const char*, int>>{{"ITEM_ID", "Item", 40},
+                                                                          {"ACODPRODUTO", "Código", 80},
+                                                                          {"DESCR_SERVICO", "Descrição", 300},
+                                                                          {"AUNIDADE", "Un.", 40},
+                                                                          {"NUNID_TRANS", "Fator", 60},
+                                                                          {"NQTDE", "Qtde", 70},
+                                                                          {"NQTDE_TRANS", "Qtde Un.", 70},
+                                                                          {"NPRECO_TRANS", "Preço Un.", 90},
+                                                                          {"NSUBTOTAL", "Subtotal", 90},
+                                                                          {"NPERCDESC", "% Desc.", 60},
+                                                                          {"NVALORLIQUIDO", "Vr. Líquido", 90},
+                                                                          {"DESC_CFOP", "CFOP", 160},
+                                                                          {"DESC_STATUS", "Status", 80}})
         colunas.Add(QLatin1String(campo), QString::fromUtf8(titulo)).SetWidth(largura);
 }
 
@@ -187,8 +187,9 @@ void TfrmVisNotasEnt::actTrocarItemExecute() {
         throw uAppCore::EValidationError(QStringLiteral("Acesso Negado"));
     const QString anterior = cdsItens.FieldByName(QStringLiteral("acodproduto_anterior")).AsString().trimmed();
     if (!anterior.isEmpty()) {
-        IConsultaPtr q = Consulta(*FSessao, QStringLiteral("select adescricao from produtos where acodproduto = :acodproduto"),
-                                  {{QStringLiteral("acodproduto"), anterior}});
+        IConsultaPtr q =
+            Consulta(*FSessao, QStringLiteral("select adescricao from produtos where acodproduto = :acodproduto"),
+                     {{QStringLiteral("acodproduto"), anterior}});
         if (MessageBox(Format(QString::fromUtf8("Este item já é o substituto do item: %s-%s, deseja continuar assim "
                                                 "mesmo?"),
                               {anterior, q->IsEmpty() ? QString() : q->Fields()[0].AsString()}),
@@ -196,8 +197,7 @@ void TfrmVisNotasEnt::actTrocarItemExecute() {
             return;
     }
     QString codigo;
-    const bool confirmado =
-        ObterCodigoProduto ? ObterCodigoProduto(codigo) : TfrmDlgObterCodigoProduto::Obter(codigo);
+    const bool confirmado = ObterCodigoProduto ? ObterCodigoProduto(codigo) : TfrmDlgObterCodigoProduto::Obter(codigo);
     if (!confirmado) return;
     if (codigo.trimmed().isEmpty()) {
         MessageBox(QString::fromUtf8("Informe um produto válido e tente novamente"), QStringLiteral("Trocar item"),
@@ -226,11 +226,12 @@ bool TfrmVisNotasEnt::CarregarDadosProduto(const QString& Codigo, const QString&
     if (TipoCodigo < 0 || TipoCodigo > 2)
         throw EArgumentoInvalido(QString::fromUtf8("Tipo de código do produto não implementado."));
     const QString coluna = QLatin1String(Colunas[TipoCodigo]);
-    IConsultaPtr q = Consulta(*FSessao,
-                              QStringLiteral("select acodproduto, areferencia, acodbarras, adescricao from produtos "
-                                             "where ") +
-                                  coluna + QStringLiteral(" = :codigo and acodempresa = :acodempresa"),
-                              {{QStringLiteral("codigo"), Codigo}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    IConsultaPtr q =
+        Consulta(*FSessao,
+                 QStringLiteral("select acodproduto, areferencia, acodbarras, adescricao from produtos "
+                                "where ") +
+                     coluna + QStringLiteral(" = :codigo and acodempresa = :acodempresa"),
+                 {{QStringLiteral("codigo"), Codigo}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
     if (q->IsEmpty()) throw EArgumentoInvalido(QStringLiteral("Erro: Produto não localizado"));
     for (const char* c : Colunas)
         if (QLatin1String(c) != coluna) DefinirQuieto(cdsItens, c, q->FieldByName(QLatin1String(c)).Value());
@@ -241,8 +242,8 @@ bool TfrmVisNotasEnt::CarregarDadosProduto(const QString& Codigo, const QString&
 void TfrmVisNotasEnt::PreencherOpcoesCusto(TBundle& Opcoes) {
     Opcoes.SetBoolean(QStringLiteral("atlz_pelo_custo_medio"), radPrecoCustoMedio->isChecked());
     for (const char* c : {"atlz_frete", "atlz_icms", "atlz_ipi"})
-        Opcoes.SetBoolean(QLatin1String(c),
-                          cdsDados.FieldByName(QStringLiteral("l") + QLatin1String(c)).AsString() == QStringLiteral("T"));
+        Opcoes.SetBoolean(QLatin1String(c), cdsDados.FieldByName(QStringLiteral("l") + QLatin1String(c)).AsString() ==
+                                                QStringLiteral("T"));
 }
 
 void TfrmVisNotasEnt::GravarLancamento() {
@@ -268,8 +269,7 @@ void TfrmVisNotasEnt::GravarLancamento() {
             IConsultaPtr gravado = Consulta(
                 *FSessao, QStringLiteral("select * from notas_items where nota_id = :nota_id and item_id = :item_id"),
                 {{QStringLiteral("nota_id"), NotaId()}, {QStringLiteral("item_id"), item}});
-            if (gravado->IsEmpty())
-                throw uAppCore::ERecNotFoundError(QStringLiteral("Item"), QString::number(item));
+            if (gravado->IsEmpty()) throw uAppCore::ERecNotFoundError(QStringLiteral("Item"), QString::number(item));
             const QString novo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
             const QString antigo = gravado->FieldByName(QStringLiteral("acodproduto")).AsString();
             if (nota->FieldByName(QStringLiteral("atipo")).AsString() != QStringLiteral("09"))
@@ -320,9 +320,8 @@ void TfrmVisNotasEnt::AntesGravarTroca(TDataSet& Nota, TDataSet& ItemGravado, TP
     const QString unidade = ItemGravado.FieldByName(QStringLiteral("aunidade")).AsString();
     TProdutosUnidades unidades(nullptr, FSessao->Contexto());
     if (!unidades.Localizar(Novo, unidade))
-        throw uAppCore::EValidationError(
-            Format(QString::fromUtf8("A unidade de medida informada não foi localizada no cadastro do produto '%s'"),
-                   {Novo}));
+        throw uAppCore::EValidationError(Format(
+            QString::fromUtf8("A unidade de medida informada não foi localizada no cadastro do produto '%s'"), {Novo}));
     const double qtde = ItemGravado.FieldByName(QStringLiteral("nqtde")).AsFloat();
     const double quantNova = qtde * unidades.GetFatorConv();
     const QString documento = Nota.FieldByName(QStringLiteral("documento")).AsString();
@@ -336,13 +335,12 @@ void TfrmVisNotasEnt::AntesGravarTroca(TDataSet& Nota, TDataSet& ItemGravado, TP
     const double fator = ItemGravado.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
     if (entrada.Bloqueada) {
         Produtos.EntrarEstoqueBloqueado(NotaId(), fornecedor, data, quantNova, descricaoA);
-        Depurar(Format(
-            QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
-            {Novo, quantNova, fator}));
+        Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
+                       {Novo, quantNova, fator}));
     } else {
         Produtos.MovimentarComFornecedor(NotaId(), fornecedor, data, quantNova, QVariant(), descricaoA);
-        Depurar(
-            Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"), {Novo, quantNova, fator}));
+        Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
+                       {Novo, quantNova, fator}));
     }
     LocalizarProduto(Produtos, antigo);
     const double quantAntiga = qtde * fator;
@@ -363,8 +361,7 @@ void TfrmVisNotasEnt::AntesGravarTroca(TDataSet& Nota, TDataSet& ItemGravado, TP
 
 // After the row is written: the old product's cost from its latest remaining
 // purchase or inbound transfer, or its purchase data cleared when none is left.
-void TfrmVisNotasEnt::DepoisGravarTroca(TDataSet& Nota, const QString& Anterior, TProdutos& Produtos,
-                                        TBundle& Opcoes) {
+void TfrmVisNotasEnt::DepoisGravarTroca(TDataSet& Nota, const QString& Anterior, TProdutos& Produtos, TBundle& Opcoes) {
     LocalizarProduto(Produtos, Anterior);
     if (!EntradaComCusto(Nota.FieldByName(QStringLiteral("atipo")).AsString()) || Produtos.EhServico()) return;
     IConsultaPtr ultima = Consulta(
@@ -389,10 +386,10 @@ void TfrmVisNotasEnt::DepoisGravarTroca(TDataSet& Nota, const QString& Anterior,
     }
     TDataSet& p = Produtos.GetDataSet();
     p.Edit();
-    for (const char* c : {"NPrecoCompra", "NPrecoCompra_NF", "nprecocompra_nf_ipi", "base_calculo_preco", "NSeguro",
-                          "NDespesasAcessorias", "NAgregado", "NPrecoCusto", "nprecosugerido", "nprecocontabil",
-                          "nperccustoadic", "NQtdeUltCompra", "nprecotransf", "NICMSCompra", "NFrete", "NIPI",
-                          "npercicmsfrete"})
+    for (const char* c :
+         {"NPrecoCompra", "NPrecoCompra_NF", "nprecocompra_nf_ipi", "base_calculo_preco", "NSeguro",
+          "NDespesasAcessorias", "NAgregado", "NPrecoCusto", "nprecosugerido", "nprecocontabil", "nperccustoadic",
+          "NQtdeUltCompra", "nprecotransf", "NICMSCompra", "NFrete", "NIPI", "npercicmsfrete"})
         p.FieldByName(QLatin1String(c)).SetValue(0);
     p.FieldByName(QStringLiteral("DUltimaCompra")).Clear();
     p.Post();
@@ -400,8 +397,7 @@ void TfrmVisNotasEnt::DepoisGravarTroca(TDataSet& Nota, const QString& Anterior,
     Consulta(*FSessao,
              QStringLiteral("update produtos set \r\n icodforn = null\r\nwhere acodproduto = :acodproduto and "
                             "acodempresa = :acodempresa"),
-             {{QStringLiteral("acodproduto"), Anterior}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}},
-             false);
+             {{QStringLiteral("acodproduto"), Anterior}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}}, false);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -427,11 +423,12 @@ void TfrmVisNotasEnt::btnEtiquetasClick() {
 
 // ---------------------------------------------------------------------------------------------------------------
 QString TfrmVisNotasEnt::SQLTitulosExclusao() const {
-    return QStringLiteral("select cp.id, cp.documento, cp.desdobramento, cp.data_emissao,\r\n"
-                          "  cp.data_vencto, cp.valor_nominal, f.arazaosocial as razaosocial, f.acodfornecedor as "
-                          "codigo\r\n"
-                          "from contaspagar cp inner join fornecedor f on (cp.fornecedor_id = f.acodfornecedor)\r\n"
-                          "where cp.nota_id = :nota_id");
+    return QStringLiteral(
+        "select cp.id, cp.documento, cp.desdobramento, cp.data_emissao,\r\n"
+        "  cp.data_vencto, cp.valor_nominal, f.arazaosocial as razaosocial, f.acodfornecedor as "
+        "codigo\r\n"
+        "from contaspagar cp inner join fornecedor f on (cp.fornecedor_id = f.acodfornecedor)\r\n"
+        "where cp.nota_id = :nota_id");
 }
 
 QString TfrmVisNotasEnt::TextoExclusao() const {

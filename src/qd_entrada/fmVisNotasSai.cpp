@@ -77,13 +77,14 @@ void TfrmVisNotasSai::CriarComponentes() {
     MainToolBar->addAction(actAlterarNumDoc);
     popRomaneio = new QMenu(this);
     popRomaneio->setObjectName(QStringLiteral("popRomaneio"));
-    for (auto [texto, layout] : {std::pair{"Romaneio (Matricial)", 0}, {"Romaneio (Jato Tinta)", 1},
-                                 {"Nota de Entrega (Matricial)", 3}, {"Romaneio (Bobina)", 4},
+    for (auto [texto, layout] : {std::pair{"Romaneio (Matricial)", 0},
+                                 {"Romaneio (Jato Tinta)", 1},
+                                 {"Nota de Entrega (Matricial)", 3},
+                                 {"Romaneio (Bobina)", 4},
                                  {"Espelho (Bobina)", 5}}) {
         QAction* item = popRomaneio->addAction(QString::fromUtf8(texto));
-        Ligar(item, &QAction::triggered, this, [this, layout] {
-            ImprimirRomaneio(layout == 0 && Config ? Config->GetModeloRomaneio() : layout);
-        });
+        Ligar(item, &QAction::triggered, this,
+              [this, layout] { ImprimirRomaneio(layout == 0 && Config ? Config->GetModeloRomaneio() : layout); });
     }
     tbImprimirRomaneio = new QToolButton(MainToolBar);
     tbImprimirRomaneio->setObjectName(QStringLiteral("tbImprimirRomaneio"));
@@ -105,9 +106,11 @@ void TfrmVisNotasSai::CriarComponentes() {
     dbgEventos->SetDataSource(&DSEventos);
     dbgEventos->SetReadOnly(true);
     dbgEventos->SetOptions(dbgEventos->Options() | dgMultiSelect);
-    for (auto [campo, titulo, largura] :
-         {std::tuple{"SEQUENCIAL", "Seq.", 50}, {"DREGISTRO", "Data do Registro", 130}, {"CORRECAO", "Correção", 420},
-          {"PROTOCOLO", "Protocolo", 130}, {"ASTATUS", "Status", 90}})
+    for (auto [campo, titulo, largura] : {std::tuple{"SEQUENCIAL", "Seq.", 50},
+                                          {"DREGISTRO", "Data do Registro", 130},
+                                          {"CORRECAO", "Correção", 420},
+                                          {"PROTOCOLO", "Protocolo", 130},
+                                          {"ASTATUS", "Status", 90}})
         dbgEventos->Columns().Add(QLatin1String(campo), QString::fromUtf8(titulo)).SetWidth(largura);
     eventos->addWidget(dbgEventos, 1);
     auto* botoes = new QHBoxLayout;
@@ -135,8 +138,8 @@ void TfrmVisNotasSai::cdsDadosAfterOpen() {
     TfrmCustomVisNotas::cdsDadosAfterOpen();
     const QString modelo = Cabecalho("modelo");
     const bool romaneio = modelo == QStringLiteral("00") || modelo == QStringLiteral("01");
-    edtNumNota->setText(
-        QString::number(cdsDados.FieldByName(QStringLiteral("documento")).AsLargeInt()).rightJustified(romaneio ? 6 : 9, u'0'));
+    edtNumNota->setText(QString::number(cdsDados.FieldByName(QStringLiteral("documento")).AsLargeInt())
+                            .rightJustified(romaneio ? 6 : 9, u'0'));
     for (QAction* a : MainToolBar->actions())
         if (a->objectName() == QStringLiteral("acaoRomaneio")) a->setVisible(romaneio);
     CarregarEventos();
@@ -150,9 +153,11 @@ void TfrmVisNotasSai::ProtegerDados() {
 void TfrmVisNotasSai::CarregarEventos() {
     IConsultaPtr q = FSessao->NovaConsulta();
     q->GetSQL().SetText(QStringLiteral(
-        "select id, nota_id, sequencial, dregistro, cast(substring(correcao from 1 for 5000) as varchar(5000)) correcao, "
+        "select id, nota_id, sequencial, dregistro, cast(substring(correcao from 1 for 5000) as varchar(5000)) "
+        "correcao, "
         "protocolo, cast(case astatus when 'A' then 'Aberto' when 'R' then 'Registrado' end as varchar(10)) astatus, "
-        "ambiente, cast(substring(aut_xml from 1 for 5000) as varchar(5000)) aut_xml from notas_eventos where nota_id = "
+        "ambiente, cast(substring(aut_xml from 1 for 5000) as varchar(5000)) aut_xml from notas_eventos where nota_id "
+        "= "
         ":nota_id and tipo_evento = '110110' order by sequencial"));
     q->Params().ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId());
     q->Open();
@@ -176,20 +181,21 @@ TfrmVisNotasSai::TAcessoCartaCorrecao TfrmVisNotasSai::AcessoCartaCorrecao(const
 void TfrmVisNotasSai::actCartaCorrecaoExecute() {
     switch (AcessoCartaCorrecao(Cabecalho("modelo"), Cabecalho("emitida"), Cabecalho("astatus"),
                                 cdsDados.FieldByName(QStringLiteral("dvenda")).AsDateTime(), Now())) {
-    case acAbrir:
-        break;
-    case acPerguntarNaoPermite:
-        if (MessageBox(QString::fromUtf8("Atenção! Esse documento não permite que sejam vinculadas cartas de "
-                                         "correções.\r\nDeseja acessar o gerenciador mesmo assim?"),
-                       QString::fromUtf8(TituloCartaCorrecao), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-            return;
-        break;
-    case acPerguntarPrazo:
-        if (MessageBox(QString::fromUtf8("Atenção! Esse documento já ultrapassou o prazo limite para vinculações de "
-                                         "cartas de correções.\r\nDeseja acessar o gerenciador mesmo assim?"),
-                       QString::fromUtf8(TituloCartaCorrecao), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-            return;
-        break;
+        case acAbrir:
+            break;
+        case acPerguntarNaoPermite:
+            if (MessageBox(QString::fromUtf8("Atenção! Esse documento não permite que sejam vinculadas cartas de "
+                                             "correções.\r\nDeseja acessar o gerenciador mesmo assim?"),
+                           QString::fromUtf8(TituloCartaCorrecao), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+                return;
+            break;
+        case acPerguntarPrazo:
+            if (MessageBox(
+                    QString::fromUtf8("Atenção! Esse documento já ultrapassou o prazo limite para vinculações de "
+                                      "cartas de correções.\r\nDeseja acessar o gerenciador mesmo assim?"),
+                    QString::fromUtf8(TituloCartaCorrecao), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+                return;
+            break;
     }
     if (!GerenciarCartaCorrecao) {
         MostrarInformacao(QString::fromUtf8(EmBreve));
@@ -219,8 +225,8 @@ void TfrmVisNotasSai::actAlterarNumDocExecute() {
             throw EValidationError(
                 QString::fromUtf8("Já existe um documento com o mesmo número. Verifique e tente novamente"));
         if (!notas.FindBySerieModeloNumero(serie, modelo, Cabecalho("documento"), false))
-            throw EValidationError(QString::fromUtf8(
-                "Não foi possível localizar o documento. Entre em contato com a Balvenforge"));
+            throw EValidationError(
+                QString::fromUtf8("Não foi possível localizar o documento. Entre em contato com a Balvenforge"));
         notas.Edit();
         notas.SetDocumento(novo);
         notas.Post();
@@ -244,19 +250,19 @@ void TfrmVisNotasSai::actImprimirEventoExecute() {
     if (dbgEventos->SelectedRows().Count() != 1)
         throw uAppCore::ERecNotFoundError(QStringLiteral("Selecione um evento e tente novamente"));
     cdsEventos.GotoBookmark(dbgEventos->SelectedRows()[0]);
-    TNotas::ImprimirCartaCorrecao(Cabecalho("chave_acesso"),
-                                  cdsEventos.FieldByName(QStringLiteral("protocolo")).AsString(),
-                                  GetLocalConfig().GetQtdeCopiasDANFE(),
-                                  GetLocalConfig().ImpressoraNotaFiscal().GetPreVisualizar() ? 1 : 0,
-                                  ImpressoraNotas());
+    TNotas::ImprimirCartaCorrecao(
+        Cabecalho("chave_acesso"), cdsEventos.FieldByName(QStringLiteral("protocolo")).AsString(),
+        GetLocalConfig().GetQtdeCopiasDANFE(), GetLocalConfig().ImpressoraNotaFiscal().GetPreVisualizar() ? 1 : 0,
+        ImpressoraNotas());
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 QString TfrmVisNotasSai::SQLTitulosExclusao() const {
-    return QStringLiteral("select cr.id, cr.documento, cr.desdobramento, cr.data_emissao,\r\n"
-                          "  cr.data_vencto, cr.valor_nominal, c.anome as razaosocial, c.acodcliente as codigo\r\n"
-                          "from contasreceber cr inner join cliente c on (cr.cliente_id = c.acodcliente)\r\n"
-                          "where cr.venda_id = :venda_id");
+    return QStringLiteral(
+        "select cr.id, cr.documento, cr.desdobramento, cr.data_emissao,\r\n"
+        "  cr.data_vencto, cr.valor_nominal, c.anome as razaosocial, c.acodcliente as codigo\r\n"
+        "from contasreceber cr inner join cliente c on (cr.cliente_id = c.acodcliente)\r\n"
+        "where cr.venda_id = :venda_id");
 }
 
 QString TfrmVisNotasSai::TextoExclusao() const {

@@ -9,7 +9,7 @@
 #include <uAppCore.h>
 
 TVisNotasFormsFactory::TVisualizador TVisNotasFormsFactory::EscolherVisualizador(const QString& Tipo,
-                                                                               const QString& Modelo) {
+                                                                                 const QString& Modelo) {
     if (Modelo.compare(QStringLiteral("79")) >= 0)
         throw uAppCore::EValidationError(QString::fromUtf8("Não é possível abrir esse tipo de documento."));
     if (Tipo != QStringLiteral("S")) return vnEntrada;
@@ -28,15 +28,15 @@ void TVisNotasFormsFactory::AbrirNota(int NotaId, bool Cancelar) {
                                                     q->FieldByName(QStringLiteral("modelo")).AsString());
     TfrmCustomVisNotas* form = nullptr;
     switch (qual) {
-    case vnEntrada:
-        form = TForm::Create<TfrmVisNotasEnt>();
-        break;
-    case vnSaida:
-        form = TForm::Create<TfrmVisNotasSai>();
-        break;
-    case vnCupom:
-        form = TForm::Create<TfrmVisCupom>();
-        break;
+        case vnEntrada:
+            form = TForm::Create<TfrmVisNotasEnt>();
+            break;
+        case vnSaida:
+            form = TForm::Create<TfrmVisNotasSai>();
+            break;
+        case vnCupom:
+            form = TForm::Create<TfrmVisCupom>();
+            break;
     }
     try {
         form->AbrirNota(NotaId);

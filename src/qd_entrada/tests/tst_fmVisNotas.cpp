@@ -39,9 +39,12 @@ struct TItemGravado {
 class VisNotasTeste : public TLancamentoTeste {
 protected:
     VisNotasTeste() {
-        Executar(QStringLiteral("update tipos_nota set latlz_frete = 'F', latlz_icms = 'F', latlz_ipi = 'F' where id = 2"));
-        for (auto [id, tipo, descricao] : {std::tuple{6, "06", "TRANSFERENCIA"}, {7, "07", "OUTRAS ENTRADAS"},
-                                           {9, "09", "REMESSA SIMPLES"}, {1, "01", "VENDA"}})
+        Executar(
+            QStringLiteral("update tipos_nota set latlz_frete = 'F', latlz_icms = 'F', latlz_ipi = 'F' where id = 2"));
+        for (auto [id, tipo, descricao] : {std::tuple{6, "06", "TRANSFERENCIA"},
+                                           {7, "07", "OUTRAS ENTRADAS"},
+                                           {9, "09", "REMESSA SIMPLES"},
+                                           {1, "01", "VENDA"}})
             Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (:i, :t, :d)"),
                      {{QStringLiteral("i"), id},
                       {QStringLiteral("t"), QString::fromLatin1(tipo)},
@@ -49,8 +52,9 @@ protected:
         Executar(QStringLiteral("insert into setores_emp (id, acodempresa, nome) values (1, '1', 'LOJA')"));
         NovoCliente(11, QStringLiteral("CLIENTE ONZE"));
         NovoProduto(QStringLiteral("0040"), {{QStringLiteral("aunidade"), QStringLiteral("UN")}});
-        Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (40, "
-                                "'0040', 'UN', 1)"));
+        Executar(
+            QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (40, "
+                           "'0040', 'UN', 1)"));
         // Every product with its barcode, as the registry leaves them.
         Executar(QStringLiteral("update produtos set acodbarras = acodproduto"));
         for (const char* p : {"0010", "0020", "0030", "0040"}) EstoqueInicial(QLatin1String(p));
@@ -136,12 +140,14 @@ protected:
 
     // User 1 with or without the exchange right, logged on again.
     void DireitoTroca(bool Tem) {
-        Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('TROCAR_ITEM_NF', "
-                                "'TROCAR ITEM') matching (acodprograma)"));
-        Executar(QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
-                                "lexcluir, lconsultar, limprimir) values (1, 'TROCAR_ITEM_NF', :a, 'F', 'F', 'F', 'F', "
-                                "'F') matching (acodusuario, acodprograma)"),
-                 {{QStringLiteral("a"), Tem ? QStringLiteral("T") : QStringLiteral("F")}});
+        Executar(
+            QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('TROCAR_ITEM_NF', "
+                           "'TROCAR ITEM') matching (acodprograma)"));
+        Executar(
+            QStringLiteral("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, "
+                           "lexcluir, lconsultar, limprimir) values (1, 'TROCAR_ITEM_NF', :a, 'F', 'F', 'F', 'F', "
+                           "'F') matching (acodusuario, acodprograma)"),
+            {{QStringLiteral("a"), Tem ? QStringLiteral("T") : QStringLiteral("F")}});
         Logar(1);
     }
     // The inbound viewer on note Id, with the exchange right for user 1.
@@ -193,7 +199,8 @@ TEST_F(VisNotasTeste, FabricaEscolheOVisualizador) {
                  {"S", "80", -1},           {"E", "79", -1},           {"S", "83", -1}};
     for (const auto& c : casos) {
         int obtido = -1;
-        const QString erro = ErroDe([&] { obtido = F::EscolherVisualizador(QLatin1String(c.Tipo), QLatin1String(c.Modelo)); });
+        const QString erro =
+            ErroDe([&] { obtido = F::EscolherVisualizador(QLatin1String(c.Tipo), QLatin1String(c.Modelo)); });
         EXPECT_EQ(obtido, c.Esperado) << c.Tipo << " " << c.Modelo;
         if (c.Esperado < 0) EXPECT_EQ(erro, QString::fromUtf8("Não é possível abrir esse tipo de documento."));
     }
@@ -204,20 +211,27 @@ TEST_F(VisNotasTeste, FabricaEscolheOVisualizador) {
 TEST_F(VisNotasTeste, AbrirNotaAbreCadaVisualizador) {
     NotaGravada(1, {{QStringLiteral("modelo"), QStringLiteral("1B")}}, {{"0010", 2, 10}, {"0020", 3, 5}});
     NotaGravada(2,
-                {{QStringLiteral("tipo"), QStringLiteral("S")}, {QStringLiteral("tipo_nota_id"), 1},
-                 {QStringLiteral("acodcliente"), 11}, {QStringLiteral("anomecliente"), QStringLiteral("CLIENTE ONZE")},
-                 {QStringLiteral("documento"), 4567}, {QStringLiteral("cfop"), QStringLiteral("5102")}},
+                {{QStringLiteral("tipo"), QStringLiteral("S")},
+                 {QStringLiteral("tipo_nota_id"), 1},
+                 {QStringLiteral("acodcliente"), 11},
+                 {QStringLiteral("anomecliente"), QStringLiteral("CLIENTE ONZE")},
+                 {QStringLiteral("documento"), 4567},
+                 {QStringLiteral("cfop"), QStringLiteral("5102")}},
                 {{"0010", 1, 30}});
     NotaGravada(3,
-                {{QStringLiteral("tipo"), QStringLiteral("S")}, {QStringLiteral("tipo_nota_id"), 1},
-                 {QStringLiteral("modelo"), QStringLiteral("59")}, {QStringLiteral("especie"), QStringLiteral("C")},
-                 {QStringLiteral("sestacao"), 7}, {QStringLiteral("numero_serie_ecf"), QStringLiteral("900001234")},
+                {{QStringLiteral("tipo"), QStringLiteral("S")},
+                 {QStringLiteral("tipo_nota_id"), 1},
+                 {QStringLiteral("modelo"), QStringLiteral("59")},
+                 {QStringLiteral("especie"), QStringLiteral("C")},
+                 {QStringLiteral("sestacao"), 7},
+                 {QStringLiteral("numero_serie_ecf"), QStringLiteral("900001234")},
                  {QStringLiteral("ccf"), QStringLiteral("000321")}},
                 {{"0020", 1, 8}});
     NotaGravada(4, {{QStringLiteral("modelo"), QStringLiteral("80")}}, {});
-    Executar(QStringLiteral("insert into contaspagar (id, nota_id, fornecedor_id, documento, desdobramento, "
-                            "data_vencto, valor_nominal, status) values (1, 1, 7, '123', '001', '2027-01-09', 35, "
-                            "'A')"));
+    Executar(
+        QStringLiteral("insert into contaspagar (id, nota_id, fornecedor_id, documento, desdobramento, "
+                       "data_vencto, valor_nominal, status) values (1, 1, 7, '123', '001', '2027-01-09', 35, "
+                       "'A')"));
 
     TVisNotasFormsFactory::AbrirNota(1);
     TfrmVisNotasEnt* ent = Visualizador<TfrmVisNotasEnt>();
@@ -282,8 +296,10 @@ TEST_F(VisNotasTeste, CartaCorrecaoNoPrazo) {
 
     // On the screen: 720 hours open the manager without a question; 721 ask, and No stops.
     NotaGravada(2,
-                {{QStringLiteral("tipo"), QStringLiteral("S")}, {QStringLiteral("tipo_nota_id"), 1},
-                 {QStringLiteral("acodcliente"), 11}, {QStringLiteral("emitida"), QStringLiteral("T")},
+                {{QStringLiteral("tipo"), QStringLiteral("S")},
+                 {QStringLiteral("tipo_nota_id"), 1},
+                 {QStringLiteral("acodcliente"), 11},
+                 {QStringLiteral("emitida"), QStringLiteral("T")},
                  {QStringLiteral("chave_acesso"), QStringLiteral("35261100000000000000550010000001231000000011")},
                  {QStringLiteral("dvenda"), QVariant::fromValue(emissao)}},
                 {{"0010", 1, 30}});
@@ -307,19 +323,22 @@ TEST_F(VisNotasTeste, CartaCorrecaoNoPrazo) {
 // The correction letters of the note: status shown in words; printing takes exactly one selected event.
 TEST_F(VisNotasTeste, EventosDaNotaDeSaida) {
     NotaGravada(2,
-                {{QStringLiteral("tipo"), QStringLiteral("S")}, {QStringLiteral("tipo_nota_id"), 1},
-                 {QStringLiteral("acodcliente"), 11}, {QStringLiteral("emitida"), QStringLiteral("T")}},
+                {{QStringLiteral("tipo"), QStringLiteral("S")},
+                 {QStringLiteral("tipo_nota_id"), 1},
+                 {QStringLiteral("acodcliente"), 11},
+                 {QStringLiteral("emitida"), QStringLiteral("T")}},
                 {{"0010", 1, 30}});
-    for (auto [seq, status, texto] : {std::tuple{1, "R", "ONDE SE LE RUA A, LEIA-SE RUA B"},
-                                      {2, "A", "CORRIGE O PESO BRUTO PARA 12,5 KG"}})
+    for (auto [seq, status, texto] :
+         {std::tuple{1, "R", "ONDE SE LE RUA A, LEIA-SE RUA B"}, {2, "A", "CORRIGE O PESO BRUTO PARA 12,5 KG"}})
         Executar(QStringLiteral("insert into notas_eventos (nota_id, sequencial, tipo_evento, dregistro, correcao, "
                                 "protocolo, astatus) values (2, :s, '110110', '2026-12-11 09:30', :c, :p, :a)"),
                  {{QStringLiteral("s"), seq},
                   {QStringLiteral("c"), QString::fromLatin1(texto)},
                   {QStringLiteral("p"), QStringLiteral("13526000000000") + QString::number(seq)},
                   {QStringLiteral("a"), QString::fromLatin1(status)}});
-    Executar(QStringLiteral("insert into notas_eventos (nota_id, sequencial, tipo_evento, astatus) values (2, 1, "
-                            "'110111', 'R')"));  // a cancellation event is not a correction letter
+    Executar(
+        QStringLiteral("insert into notas_eventos (nota_id, sequencial, tipo_evento, astatus) values (2, 1, "
+                       "'110111', 'R')"));  // a cancellation event is not a correction letter
     TVisNotasFormsFactory::AbrirNota(2);
     TfrmVisNotasSai& f = *Visualizador<TfrmVisNotasSai>();
     QStringList eventos;
@@ -379,10 +398,11 @@ TEST_F(VisNotasTeste, TrocaDeItemPorTipoDeNota) {
 // exchanged items are each applied with their own quantity and price,
 // whichever row the grid shows at the save.
 TEST_F(VisNotasTeste, CadaItemTrocadoComSeusValores) {
-    NovoProduto(QStringLiteral("0050"),
-                {{QStringLiteral("aunidade"), QStringLiteral("UN")}, {QStringLiteral("acodbarras"), QStringLiteral("0050")}});
-    Executar(QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (50, "
-                            "'0050', 'UN', 1)"));
+    NovoProduto(QStringLiteral("0050"), {{QStringLiteral("aunidade"), QStringLiteral("UN")},
+                                         {QStringLiteral("acodbarras"), QStringLiteral("0050")}});
+    Executar(
+        QStringLiteral("insert into produtos_unidades (id, acodproduto, unidade, fator_conv) values (50, "
+                       "'0050', 'UN', 1)"));
     EstoqueInicial(QStringLiteral("0050"));
     NotaGravada(20, {{QStringLiteral("documento"), 100}}, {{"0010", 6, 9}});  // an older purchase of 0010
     NotaGravada(30, {{QStringLiteral("documento"), 200}}, {{"0010", 4, 12.5}, {"0020", 10, 3}});
@@ -411,8 +431,8 @@ TEST_F(VisNotasTeste, CadaItemTrocadoComSeusValores) {
 // product without the item's unit, which rolls the whole save back and keeps
 // the exchange on the screen.
 TEST_F(VisNotasTeste, RecusasDaTroca) {
-    NovoProduto(QStringLiteral("0060"),
-                {{QStringLiteral("aunidade"), QStringLiteral("CX")}, {QStringLiteral("acodbarras"), QStringLiteral("0060")}});
+    NovoProduto(QStringLiteral("0060"), {{QStringLiteral("aunidade"), QStringLiteral("CX")},
+                                         {QStringLiteral("acodbarras"), QStringLiteral("0060")}});
     EstoqueInicial(QStringLiteral("0060"));
     NotaGravada(40, {}, {{"0010", 4, 12.5}, {"0020", 1, 2}});
     DefinirEstoque(QStringLiteral("0010"), 1, 4);
@@ -545,8 +565,10 @@ TEST_F(VisNotasTeste, EtiquetasDosItens) {
 // coupon viewer hides it.
 TEST_F(VisNotasTeste, CancelamentoPeloVisualizador) {
     NotaGravada(80,
-                {{QStringLiteral("tipo"), QStringLiteral("S")}, {QStringLiteral("tipo_nota_id"), 1},
-                 {QStringLiteral("modelo"), QStringLiteral("65")}, {QStringLiteral("acodcliente"), 11}},
+                {{QStringLiteral("tipo"), QStringLiteral("S")},
+                 {QStringLiteral("tipo_nota_id"), 1},
+                 {QStringLiteral("modelo"), QStringLiteral("65")},
+                 {QStringLiteral("acodcliente"), 11}},
                 {{"0010", 1, 30}});
     TVisNotasFormsFactory::AbrirNota(80);
     TfrmVisCupom& f = *Visualizador<TfrmVisCupom>();
@@ -565,8 +587,9 @@ TEST_F(VisNotasTeste, CancelamentoPeloVisualizador) {
 TEST_F(VisNotasTeste, TrocaNoEstoqueBloqueadoOuNoSetorDoAtivo) {
     Parametro(QStringLiteral("bloq_estoq_marc_prc = 'T'"));
     for (const char* p : {"0010", "0040"}) {
-        Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id) values ('1', :p, 5)"),
-                 {{QStringLiteral("p"), QString::fromLatin1(p)}});
+        Executar(
+            QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id) values ('1', :p, 5)"),
+            {{QStringLiteral("p"), QString::fromLatin1(p)}});
         EstoqueInicial(QLatin1String(p), 5);
     }
     const struct {
@@ -584,13 +607,15 @@ TEST_F(VisNotasTeste, TrocaNoEstoqueBloqueadoOuNoSetorDoAtivo) {
                  {{QStringLiteral("a"), antes[0].toInt()},
                   {QStringLiteral("b"), antes[1].toInt()},
                   {QStringLiteral("s"), c.Setor}});
-        Executar(QStringLiteral("update produtos_estoque set nestoqatual = 0, nestoqbloq = 0 where acodproduto = "
-                                "'0040'"));
+        Executar(
+            QStringLiteral("update produtos_estoque set nestoqatual = 0, nestoqbloq = 0 where acodproduto = "
+                           "'0040'"));
         Executar(QStringLiteral("update produtos set nestoqatual = 4, nestoqbloq = :b where acodproduto = '0010'"),
                  {{QStringLiteral("b"), antes[1].toInt()}});
-        NotaGravada(c.Nota,
-                    {{QStringLiteral("cfop"), QLatin1String(c.CFOP)}, {QStringLiteral("ag_marc_preco"), QStringLiteral("T")}},
-                    {{"0010", 4, 12.5}});
+        NotaGravada(
+            c.Nota,
+            {{QStringLiteral("cfop"), QLatin1String(c.CFOP)}, {QStringLiteral("ag_marc_preco"), QStringLiteral("T")}},
+            {{"0010", 4, 12.5}});
         TfrmVisNotasEnt& f = Entrada(c.Nota);
         Trocar(f, 1, QStringLiteral("0040"));
         f.GravarLancamento();

@@ -96,8 +96,9 @@ TEST_F(TTelasVisNotasTest, EachCallerOpensTheViewerOfItsNote) {
 }
 
 TEST_F(TTelasVisNotasTest, TheDemoPurchaseTakesAnItemExchange) {
-    const QString antes = Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where "
-                                               "acodproduto = '100003' and setor_id = 1"));
+    const QString antes =
+        Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where "
+                             "acodproduto = '100003' and setor_id = 1"));
     TfrmLanConhecimentosTransporte::Servicos().AbrirNota(19303);
     TfrmVisNotasEnt* f = Aberto<TfrmVisNotasEnt>();
     ASSERT_NE(f, nullptr);
