@@ -200,13 +200,8 @@ void TfrmCustomLanNotaFiscal::MontarSQLDados() {
                                  "tn.atipo,"),
                   QStringLiteral("  tn.latlz_precocompra, tn.latlz_frete, tn.latlz_icms, tn.latlz_ipi, "
                                  "tn.lbaixa_estoque, v.anome nome_vendedor,"),
-                  QStringLiteral("  c.anome nome_corretor, e.anome nome_entregador, t.arazaosocial nome_transportador,"),
-                  QStringLiteral("  case n.modelo")};
-    for (int k = 0; k < TModelosDocFiscal::Count(); ++k)
-        l << QStringLiteral("   when '%1' then '%2'").arg(TModelosDocFiscal::Codigo(k), TModelosDocFiscal::Descricao(k));
-    l << QStringLiteral("  end desc_modelo,") << QStringLiteral("  case n.astatus");
-    for (int k = 0; k < TStatusDocFiscal::Count(); ++k)
-        l << QStringLiteral("   when '%1' then '%2' ").arg(TStatusDocFiscal::Codigo(k), TStatusDocFiscal::Descricao(k));
+                  QStringLiteral("  c.anome nome_corretor, e.anome nome_entregador, t.arazaosocial nome_transportador,")};
+    l << CasosModeloEStatus();
     l << QStringLiteral("  end desc_status, 0.00 vr_nf_xml") << QStringLiteral("from")
       << QStringLiteral("  notas n left join pedidos p on (n.pedido_id = p.id)")
       << QStringLiteral("  left join operacoes o on (n.cfop = o.acodnatope)")
@@ -217,6 +212,16 @@ void TfrmCustomLanNotaFiscal::MontarSQLDados() {
       << QStringLiteral("  left join fornecedor t on (n.transportador_id = t.acodfornecedor)")
       << QStringLiteral("where") << MontarFiltroNota();
     FSQLDados = l.join(QStringLiteral("\r\n"));
+}
+
+QStringList TfrmCustomLanNotaFiscal::CasosModeloEStatus() {
+    QStringList l{QStringLiteral("  case n.modelo")};
+    for (int k = 0; k < TModelosDocFiscal::Count(); ++k)
+        l << QStringLiteral("   when '%1' then '%2'").arg(TModelosDocFiscal::Codigo(k), TModelosDocFiscal::Descricao(k));
+    l << QStringLiteral("  end desc_modelo,") << QStringLiteral("  case n.astatus");
+    for (int k = 0; k < TStatusDocFiscal::Count(); ++k)
+        l << QStringLiteral("   when '%1' then '%2' ").arg(TStatusDocFiscal::Codigo(k), TStatusDocFiscal::Descricao(k));
+    return l;
 }
 
 QString TfrmCustomLanNotaFiscal::MontarFiltroNota() {

@@ -27,6 +27,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <exception>
@@ -208,6 +209,11 @@ public:
     void DefinirCalculoAutomatico(bool Valor);
     // The header SQL as MontarSQLDados left it.
     const QString& SQLDados() const { return FSQLDados; }
+    // A layer's own header SQL (its MontarSQLDados).
+    void SetSQLDados(const QString& Sql) { FSQLDados = Sql; }
+    // The header SQL's lines that name the model and the status in words
+    // (from "case n.modelo" to the status cases, "end desc_status" left out).
+    static QStringList CasosModeloEStatus();
 
     // ---- form state ------------------------------------------------------------------
     QString UFParticipante;

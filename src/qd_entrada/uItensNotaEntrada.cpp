@@ -1435,6 +1435,7 @@ void DefinirCamposItens(TFieldDefs& Defs) {
                    {"DESC_STATUS", ftString, 9},
                    {"MD5", ftString, 32},
                    {"ACODPRODUTO", ftString, 14},
+                   {"ACODPRODUTO_ANTERIOR", ftString, 14},
                    {"AREFERENCIA", ftString, 20},
                    {"ACODBARRAS", ftString, 14},
                    {"GTIN14", ftString, 14},

@@ -311,4 +311,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEmissaoRomaneio(Hub);
     RegistrarTelasNotasServicos(Hub);
     RegistrarTelasLancamentoSaida(Hub);
+    RegistrarTelasVisNotas(Hub);
 }

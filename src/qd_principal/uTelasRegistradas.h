@@ -58,3 +58,8 @@ void RegistrarTelasNotasServicos(TMainFormController& Hub);
 // The outbound notes issued elsewhere: model-1 and consumer sales, and the
 // NF-e returning goods to a supplier.
 void RegistrarTelasLancamentoSaida(TMainFormController& Hub);
+
+// The viewer of a stored note (TVisNotasFormsFactory.AbrirNota) behind the
+// screens that show one: the product registry's purchases, the receivables
+// query, the price marking and the freight bills.
+void RegistrarTelasVisNotas(TMainFormController& Hub);

@@ -1,0 +1,445 @@
+#include "fmVisNotasEnt.h"
+
+#include "uDadosLancamento.h"
+
+#include <DBGrids.h>
+#include <MessageHook.h>
+#include <SysUtils.h>
+#include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
+#include <dmEmpresas.h>
+#include <dmProdutos.h>
+#include <dmProdutosUnidades.h>
+#include <dmUsuarios.h>
+#include <fmDlgEscolheEtiquetas.h>
+#include <fmDlgObterCodigoProduto.h>
+#include <uAppCore.h>
+#include <uAppCoreExcecoes.h>
+#include <uAppCoreLogger.h>
+#include <uEmissaoEntrada.h>
+#include <uQD_Proc.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace fmVisNotasEnt_impl {
+
+bool EntradaComCusto(const QString& ATipo) { return ATipo == QStringLiteral("02") || ATipo == QStringLiteral("06"); }
+
+// A field set without its reactions: the exchange must not run the entry
+// screen's product look-up, which would take prices and taxes again.
+void DefinirQuieto(TDataSet& D, const char* Campo, const QVariant& Valor) {
+    TField& f = D.FieldByName(QLatin1String(Campo));
+    auto reacao = std::exchange(f.OnChange, nullptr);
+    auto fim = qScopeGuard([&] { f.OnChange = std::move(reacao); });
+    f.SetValue(Valor);
+}
+
+IConsultaPtr Consulta(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros,
+                      bool Abrir = true) {
+    IConsultaPtr q = Sessao.NovaConsulta();
+    q->GetSQL().SetText(Sql);
+    for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) q->Params().ParamByName(it.key()).SetValue(*it);
+    Abrir ? q->Open() : q->Execute();
+    return q;
+}
+
+void Depurar(const QString& Texto) {
+    if (auto log = GetLogger()) log->Debug(QStringLiteral("TfrmVisNotasEnt: ") + Texto);
+}
+
+void LocalizarProduto(TProdutos& Produtos, const QString& Codigo) {
+    if (!Produtos.FindByKey(Codigo)) throw uAppCore::ERecNotFoundError(QStringLiteral("Produto"), Codigo);
+}
+
+}  // namespace fmVisNotasEnt_impl
+
+using namespace fmVisNotasEnt_impl;
+
+std::function<bool(QString&)> TfrmVisNotasEnt::ObterCodigoProduto;
+
+TfrmVisNotasEnt::TfrmVisNotasEnt(QWidget* Owner) : TfrmCustomVisNotas(Owner, QStringLiteral("E")) {
+    CriarComponentes();
+}
+
+TfrmVisNotasEnt::~TfrmVisNotasEnt() = default;
+
+void TfrmVisNotasEnt::CriarComponentes() {
+    setObjectName(QStringLiteral("frmVisNotasEnt"));
+    SetCaption(QStringLiteral("Visualização de Notas de Entrada"));
+    MostrarExcluirECancelar(true);
+    // Saving writes the exchanged items only.
+    actGravar->OnUpdate = [this](TAction& A) { A.SetEnabled(TemTrocasPendentes()); };
+    actGravar->setVisible(true);
+
+    popEtiquetas = new QMenu(this);
+    popEtiquetas->setObjectName(QStringLiteral("popEtiquetas"));
+    Ligar(popEtiquetas->addAction(QString::fromUtf8("Preço de Venda")), &QAction::triggered, this,
+          [this] { btnEtiquetasClick(); });
+    btnEtiquetas = new QToolButton(MainToolBar);
+    btnEtiquetas->setObjectName(QStringLiteral("btnEtiquetas"));
+    btnEtiquetas->setText(QStringLiteral("Etiquetas"));
+    btnEtiquetas->setMenu(popEtiquetas);
+    btnEtiquetas->setPopupMode(QToolButton::MenuButtonPopup);
+    Ligar(btnEtiquetas, &QToolButton::clicked, this, [this] { btnEtiquetasClick(); });
+    MainToolBar->addWidget(btnEtiquetas);
+    tbRomaneio = new QToolButton(MainToolBar);
+    tbRomaneio->setObjectName(QStringLiteral("tbRomaneio"));
+    tbRomaneio->setText(QStringLiteral("Romaneio"));
+    Ligar(tbRomaneio, &QToolButton::clicked, this, [this] { ImprimirRomaneio(2); });
+    MainToolBar->addWidget(tbRomaneio);
+
+    PageControl1->setTabText(PageControl1->indexOf(tsDuplicatas), QString::fromUtf8("Contas à pagar"));
+
+    // The purchase price the cost update takes: the typed one is what the
+    // note was recorded with; the average price stays a choice.
+    auto* precos = new QHBoxLayout;
+    precos->addWidget(new QLabel(QString::fromUtf8("Preço de compra:"), tsItens));
+    radPrecoDigitado = new QRadioButton(QStringLiteral("Digitado"), tsItens);
+    radPrecoDigitado->setObjectName(QStringLiteral("radPrecoDigitado"));
+    radPrecoDigitado->setChecked(true);
+    radPrecoDigitado->setEnabled(false);
+    radPrecoCustoMedio = new QRadioButton(QString::fromUtf8("Preço Médio"), tsItens);
+    radPrecoCustoMedio->setObjectName(QStringLiteral("radPrecoCustoMedio"));
+    precos->addWidget(radPrecoDigitado);
+    precos->addWidget(radPrecoCustoMedio);
+    precos->addStretch(1);
+    if (auto* itens = qobject_cast<QBoxLayout*>(tsItens->layout())) itens->addLayout(precos);
+
+    actTrocarItem = new TAction(&ActionList1, QStringLiteral("actTrocarItem"));
+    actTrocarItem->SetCaption(QStringLiteral("Trocar item"));
+    actTrocarItem->OnExecute = [this](TAction&) { actTrocarItemExecute(); };
+    actTrocarItem->OnUpdate = [this](TAction& A) {
+        A.SetEnabled(NotaId() > 0 && UsuarioLogado &&
+                     UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("TROCAR_ITEM_NF")));
+    };
+    auto* separador = new QAction(dbgItens);
+    separador->setSeparator(true);
+    dbgItens->addAction(separador);
+    dbgItens->addAction(actTrocarItem);
+}
+
+QString TfrmVisNotasEnt::GetSQLTiposNota() {
+    return QStringLiteral("select * from tipos_nota where atipo in ('02', '03', '06', '07', '10') order by id");
+}
+
+void TfrmVisNotasEnt::ConfigurarColunasItens() {
+    TColumns& colunas = dbgItens->Columns();
+    colunas.Clear();
+    for (auto [campo, titulo, largura] :
+         std::initializer_list<std::tuple<const char*, const char*, int>>{{"ITEM_ID", "Item", 40},
+                                                                          {"ACODPRODUTO", "Código", 80},
+                                                                          {"DESCR_SERVICO", "Descrição", 300},
+                                                                          {"AUNIDADE", "Un.", 40},
+                                                                          {"NUNID_TRANS", "Fator", 60},
+                                                                          {"NQTDE", "Qtde", 70},
+                                                                          {"NQTDE_TRANS", "Qtde Un.", 70},
+                                                                          {"NPRECO_TRANS", "Preço Un.", 90},
+                                                                          {"NSUBTOTAL", "Subtotal", 90},
+                                                                          {"NPERCDESC", "% Desc.", 60},
+                                                                          {"NVALORLIQUIDO", "Vr. Líquido", 90},
+                                                                          {"DESC_CFOP", "CFOP", 160},
+                                                                          {"DESC_STATUS", "Status", 80}})
+        colunas.Add(QLatin1String(campo), QString::fromUtf8(titulo)).SetWidth(largura);
+}
+
+void TfrmVisNotasEnt::cdsDadosAfterOpen() {
+    TfrmCustomVisNotas::cdsDadosAfterOpen();
+    CarregarTitulosPagar();
+}
+
+void TfrmVisNotasEnt::CarregarTitulosPagar() {
+    // The titles of an inbound note are payables.
+    IConsultaPtr q = Consulta(*FSessao,
+                              QStringLiteral("select cp.*, 0 dias from contaspagar cp where cp.nota_id = :nota_id "
+                                             "order by cp.data_vencto, cp.desdobramento"),
+                              {{QStringLiteral("nota_id"), NotaId()}});
+    cdsDados.Edit();
+    while (!cdsCPCR.IsEmpty()) cdsCPCR.Delete();
+    for (q->First(); !q->Eof(); q->Next()) {
+        cdsCPCR.Append();
+        CopiarCampos(*q->GetDataSet(), cdsCPCR);
+        cdsCPCR.Post();
+    }
+    cdsCPCR.First();
+    cdsDados.Post();
+    cdsDados.MergeChangeLog();
+}
+
+void TfrmVisNotasEnt::ProtegerDados() {
+    TfrmCustomVisNotas::ProtegerDados();
+    // The items take the exchange; the header follows them in memory.
+    cdsItens.SetReadOnly(false);
+    cdsDados.SetReadOnly(false);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The exchange.
+void TfrmVisNotasEnt::actTrocarItemExecute() {
+    if (!UsuarioLogado || !UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("TROCAR_ITEM_NF")))
+        throw uAppCore::EValidationError(QStringLiteral("Acesso Negado"));
+    const QString anterior = cdsItens.FieldByName(QStringLiteral("acodproduto_anterior")).AsString().trimmed();
+    if (!anterior.isEmpty()) {
+        IConsultaPtr q =
+            Consulta(*FSessao, QStringLiteral("select adescricao from produtos where acodproduto = :acodproduto"),
+                     {{QStringLiteral("acodproduto"), anterior}});
+        if (MessageBox(Format(QString::fromUtf8("Este item já é o substituto do item: %s-%s, deseja continuar assim "
+                                                "mesmo?"),
+                              {anterior, q->IsEmpty() ? QString() : q->Fields()[0].AsString()}),
+                       QStringLiteral("Trocar Item"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+    }
+    QString codigo;
+    const bool confirmado = ObterCodigoProduto ? ObterCodigoProduto(codigo) : TfrmDlgObterCodigoProduto::Obter(codigo);
+    if (!confirmado) return;
+    if (codigo.trimmed().isEmpty()) {
+        MessageBox(QString::fromUtf8("Informe um produto válido e tente novamente"), QStringLiteral("Trocar item"),
+                   MB_OK | MB_ICONERROR);
+        return;
+    }
+    // Posting an item of a viewer writes no recovery file.
+    GravandoNota = true;
+    auto fim = qScopeGuard([this] { GravandoNota = false; });
+    cdsItens.Edit();
+    try {
+        DefinirQuieto(cdsItens, "acodproduto_anterior", cdsItens.FieldByName(QStringLiteral("acodproduto")).Value());
+        DefinirQuieto(cdsItens, "acodproduto", codigo.trimmed());
+        CarregarDadosProduto(codigo.trimmed(), QString(), 0);
+        cdsItens.Post();
+    } catch (...) {
+        cdsItens.Cancel();
+        throw;
+    }
+    FItensTrocados.insert(cdsItens.FieldByName(QStringLiteral("item_id")).AsInteger());
+}
+
+bool TfrmVisNotasEnt::CarregarDadosProduto(const QString& Codigo, const QString& ExprAliquotaICMS, int TipoCodigo) {
+    (void)ExprAliquotaICMS;
+    static const char* const Colunas[] = {"acodproduto", "areferencia", "acodbarras"};
+    if (TipoCodigo < 0 || TipoCodigo > 2)
+        throw EArgumentoInvalido(QString::fromUtf8("Tipo de código do produto não implementado."));
+    const QString coluna = QLatin1String(Colunas[TipoCodigo]);
+    IConsultaPtr q =
+        Consulta(*FSessao,
+                 QStringLiteral("select acodproduto, areferencia, acodbarras, adescricao from produtos "
+                                "where ") +
+                     coluna + QStringLiteral(" = :codigo and acodempresa = :acodempresa"),
+                 {{QStringLiteral("codigo"), Codigo}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
+    if (q->IsEmpty()) throw EArgumentoInvalido(QStringLiteral("Erro: Produto não localizado"));
+    for (const char* c : Colunas)
+        if (QLatin1String(c) != coluna) DefinirQuieto(cdsItens, c, q->FieldByName(QLatin1String(c)).Value());
+    DefinirQuieto(cdsItens, "descr_servico", q->FieldByName(QStringLiteral("adescricao")).Value());
+    return true;
+}
+
+void TfrmVisNotasEnt::PreencherOpcoesCusto(TBundle& Opcoes) {
+    Opcoes.SetBoolean(QStringLiteral("atlz_pelo_custo_medio"), radPrecoCustoMedio->isChecked());
+    for (const char* c : {"atlz_frete", "atlz_icms", "atlz_ipi"})
+        Opcoes.SetBoolean(QLatin1String(c), cdsDados.FieldByName(QStringLiteral("l") + QLatin1String(c)).AsString() ==
+                                                QStringLiteral("T"));
+}
+
+void TfrmVisNotasEnt::GravarLancamento() {
+    cdsItens.CheckBrowseMode();
+    if (FItensTrocados.isEmpty()) return;
+    if (!FSessao->GetTransaction().InTransaction()) FSessao->StartTransaction();
+    try {
+        // The stored note: its type, supplier, dates and totals as recorded.
+        IConsultaPtr nota = Consulta(*FSessao,
+                                     QStringLiteral("select n.*, tn.atipo from notas n inner join tipos_nota tn on "
+                                                    "(n.tipo_nota_id = tn.id) where n.id = :id"),
+                                     {{QStringLiteral("id"), NotaId()}});
+        if (nota->IsEmpty()) throw uAppCore::ERecNotFoundError(QStringLiteral("Nota"), QString::number(NotaId()));
+        TBundle opcoes;
+        PreencherOpcoesCusto(opcoes);
+        TProdutos produtos(nullptr, FSessao->Contexto(), false, 0);
+        // Each exchanged row with its own stored values, whatever row the grid shows.
+        TClientDataSet itens;
+        itens.CloneCursor(cdsItens, true);
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            const int item = itens.FieldByName(QStringLiteral("item_id")).AsInteger();
+            if (!FItensTrocados.contains(item)) continue;
+            IConsultaPtr gravado = Consulta(
+                *FSessao, QStringLiteral("select * from notas_items where nota_id = :nota_id and item_id = :item_id"),
+                {{QStringLiteral("nota_id"), NotaId()}, {QStringLiteral("item_id"), item}});
+            if (gravado->IsEmpty()) throw uAppCore::ERecNotFoundError(QStringLiteral("Item"), QString::number(item));
+            const QString novo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
+            const QString antigo = gravado->FieldByName(QStringLiteral("acodproduto")).AsString();
+            if (nota->FieldByName(QStringLiteral("atipo")).AsString() != QStringLiteral("09"))
+                AntesGravarTroca(*nota->GetDataSet(), *gravado->GetDataSet(), produtos, opcoes, novo);
+            Consulta(*FSessao,
+                     QStringLiteral("update notas_items set acodproduto = :acodproduto, descr_servico = "
+                                    ":descr_servico, acodproduto_anterior = :acodproduto_anterior where nota_id = "
+                                    ":nota_id and item_id = :item_id"),
+                     {{QStringLiteral("acodproduto"), novo},
+                      {QStringLiteral("descr_servico"), itens.FieldByName(QStringLiteral("descr_servico")).Value()},
+                      {QStringLiteral("acodproduto_anterior"),
+                       itens.FieldByName(QStringLiteral("acodproduto_anterior")).Value()},
+                      {QStringLiteral("nota_id"), NotaId()},
+                      {QStringLiteral("item_id"), item}},
+                     false);
+            if (nota->FieldByName(QStringLiteral("atipo")).AsString() != QStringLiteral("09"))
+                DepoisGravarTroca(*nota->GetDataSet(), antigo, produtos, opcoes);
+        }
+        FSessao->Commit();
+    } catch (const EAbort&) {
+        FSessao->Rollback();
+        throw;
+    } catch (const std::exception& E) {
+        FSessao->Rollback();
+        // The exchanges stay on the screen to be corrected or saved again.
+        const auto* e = dynamic_cast<const Exception*>(&E);
+        MessageBox(e ? e->Message() : QString::fromLocal8Bit(E.what()), QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
+        Abort();
+    }
+    FItensTrocados.clear();
+    cdsDados.MergeChangeLog();
+}
+
+// Before the row is written: the new product takes the entry (its cost from
+// this entry when the note is a purchase or an inbound transfer), the old one
+// gives it back. The old product is the one the stored row names: stock went
+// there when the note was recorded, even when the item was exchanged twice
+// before this save.
+void TfrmVisNotasEnt::AntesGravarTroca(TDataSet& Nota, TDataSet& ItemGravado, TProdutos& Produtos, TBundle& Opcoes,
+                                       const QString& Novo) {
+    const QString atipo = Nota.FieldByName(QStringLiteral("atipo")).AsString();
+    const EmissaoEntrada::TEntradaItem entrada = EmissaoEntrada::DecidirEntrada(
+        Config && Config->GetBloqEstoqMarcPrc() && Nota.FieldByName(QStringLiteral("ag_marc_preco")).AsString() == u"T",
+        atipo, Nota.FieldByName(QStringLiteral("cfop")).AsString(),
+        Nota.FieldByName(QStringLiteral("setor_id")).AsInteger());
+    Produtos.SetSetor(entrada.Setor);
+    LocalizarProduto(Produtos, Novo);
+    const QString unidade = ItemGravado.FieldByName(QStringLiteral("aunidade")).AsString();
+    TProdutosUnidades unidades(nullptr, FSessao->Contexto());
+    if (!unidades.Localizar(Novo, unidade))
+        throw uAppCore::EValidationError(Format(
+            QString::fromUtf8("A unidade de medida informada não foi localizada no cadastro do produto '%s'"), {Novo}));
+    const double qtde = ItemGravado.FieldByName(QStringLiteral("nqtde")).AsFloat();
+    const double quantNova = qtde * unidades.GetFatorConv();
+    const QString documento = Nota.FieldByName(QStringLiteral("documento")).AsString();
+    const int fornecedor = Nota.FieldByName(QStringLiteral("acodfornecedor")).AsInteger();
+    const QString antigo = ItemGravado.FieldByName(QStringLiteral("acodproduto")).AsString();
+    const TDateTime data = Nota.FieldByName(QStringLiteral("dentsaid")).AsDateTime();
+    if (EntradaComCusto(atipo) && !Produtos.EhServico())
+        Produtos.AtualizarCustoPelaNota(Nota, ItemGravado, &Opcoes, FSessao->GetTransaction());
+    const QString descricaoA =
+        Format(QString::fromUtf8("Troca NF Ent Nº: %s Forn: %d, PRD: %s"), {documento, fornecedor, antigo});
+    const double fator = ItemGravado.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
+    if (entrada.Bloqueada) {
+        Produtos.EntrarEstoqueBloqueado(NotaId(), fornecedor, data, quantNova, descricaoA);
+        Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque bloqueado p/ marcação de preços"),
+                       {Novo, quantNova, fator}));
+    } else {
+        Produtos.MovimentarComFornecedor(NotaId(), fornecedor, data, quantNova, QVariant(), descricaoA);
+        Depurar(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
+                       {Novo, quantNova, fator}));
+    }
+    LocalizarProduto(Produtos, antigo);
+    const double quantAntiga = qtde * fator;
+    const QString descricaoB =
+        Format(QString::fromUtf8("TROCA NF ENT Nº: %s FORN: %d, PRD: %s"), {documento, fornecedor, Novo});
+    if (entrada.Bloqueada)
+        Produtos.SairEstoqueBloqueado(NotaId(), fornecedor, data, quantAntiga, descricaoB);
+    else
+        Produtos.MovimentarComFornecedor(NotaId(), fornecedor, data, -quantAntiga, QVariant(), descricaoB);
+    GravarLogSistemaNaTransacao(
+        Format(QString::fromUtf8("Item substituído NF de entrada: Fornecedor: %s-%s  Nota No.: %s  Valor: %s  "
+                                 "Produto Ant: %s Novo: %s"),
+               {Nota.FieldByName(QStringLiteral("acodfornecedor")).AsString(),
+                Nota.FieldByName(QStringLiteral("anomecliente")).AsString(), documento,
+                Nota.FieldByName(QStringLiteral("valor_contabil")).AsString(), antigo, Novo}),
+        3, FSessao->GetTransaction());
+}
+
+// After the row is written: the old product's cost from its latest remaining
+// purchase or inbound transfer, or its purchase data cleared when none is left.
+void TfrmVisNotasEnt::DepoisGravarTroca(TDataSet& Nota, const QString& Anterior, TProdutos& Produtos, TBundle& Opcoes) {
+    LocalizarProduto(Produtos, Anterior);
+    if (!EntradaComCusto(Nota.FieldByName(QStringLiteral("atipo")).AsString()) || Produtos.EhServico()) return;
+    IConsultaPtr ultima = Consulta(
+        *FSessao,
+        QStringLiteral("select first 1 \r\n"
+                       "  ni.nunid_trans, ni.npreco, ni.nqtde, ni.npercdesc, ni.npercicms, ni.npercipi, ni.nvaloripi, "
+                       "ni.vr_custo_adic, ni.nperccustoadic, ni.vr_custo_adic_frete, ni.nperccustoadicfrete, "
+                       "ni.npercfrete, ni.vr_frete, ni.npercdespesas, ni.vr_despesas, ni.npercseguro, ni.vr_seguro, "
+                       "ni.vr_icms_st, ni.cfop, ni.cst, ni.vr_icms, ni.tributacao, ni.mva, ni.vr_liq, \r\n"
+                       "  n.ntotal, n.npercicmsfrete, n.frete, n.acodfornecedor, n.dentsaid, n.base_icms_normal, "
+                       "n.base_reducao \r\n"
+                       "from notas_items ni inner join notas n on (ni.nota_id = n.id) \r\n"
+                       "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id) \r\n"
+                       "where ni.acodproduto = :acodproduto and n.tipo = 'E' and tn.atipo in ('02', '06') and "
+                       "n.astatus <> 'C' and ni.astatus <> 'C' \r\n"
+                       "order by n.id desc"),
+        {{QStringLiteral("acodproduto"), Anterior}});
+    if (!ultima->IsEmpty()) {
+        Produtos.AtualizarCustoPelaNota(*ultima->GetDataSet(), *ultima->GetDataSet(), &Opcoes,
+                                        FSessao->GetTransaction());
+        return;
+    }
+    TDataSet& p = Produtos.GetDataSet();
+    p.Edit();
+    for (const char* c :
+         {"NPrecoCompra", "NPrecoCompra_NF", "nprecocompra_nf_ipi", "base_calculo_preco", "NSeguro",
+          "NDespesasAcessorias", "NAgregado", "NPrecoCusto", "nprecosugerido", "nprecocontabil", "nperccustoadic",
+          "NQtdeUltCompra", "nprecotransf", "NICMSCompra", "NFrete", "NIPI", "npercicmsfrete"})
+        p.FieldByName(QLatin1String(c)).SetValue(0);
+    p.FieldByName(QStringLiteral("DUltimaCompra")).Clear();
+    p.Post();
+    // Only this company's row: another company's last supplier is its own.
+    Consulta(*FSessao,
+             QStringLiteral("update produtos set \r\n icodforn = null\r\nwhere acodproduto = :acodproduto and "
+                            "acodempresa = :acodempresa"),
+             {{QStringLiteral("acodproduto"), Anterior}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}}, false);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+void TfrmVisNotasEnt::btnEtiquetasClick() {
+    TFormPtr<TfrmDlgEscolheEtiquetas> dialogo(TForm::Create<TfrmDlgEscolheEtiquetas>());
+    TProdutos produtos(nullptr, FSessao->Contexto(), false, 0);
+    TClientDataSet itens;
+    itens.CloneCursor(cdsItens, true);
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const QString codigo = itens.FieldByName(QStringLiteral("acodproduto")).AsString();
+        if (!produtos.FindByKey(codigo))
+            throw uAppCore::ERecNotFoundError(
+                Format(QString::fromUtf8("Falha na tentativa de localizar o produto pelo código '%s'. Produto não "
+                                         "encontrado"),
+                       {codigo}));
+        // NQTDE_TRANS, computed: a second cursor has no calculated fields.
+        const double fator = itens.FieldByName(QStringLiteral("nunid_trans")).AsFloat();
+        const double qtde = itens.FieldByName(QStringLiteral("nqtde")).AsFloat() * (fator > 0 ? fator : 1);
+        dialogo->AdicionarPorCodigo(codigo, qRound(qtde), QVariant::fromValue(produtos.GetPrecoVenda()));
+    }
+    dialogo->ShowModal();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+QString TfrmVisNotasEnt::SQLTitulosExclusao() const {
+    return QStringLiteral(
+        "select cp.id, cp.documento, cp.desdobramento, cp.data_emissao,\r\n"
+        "  cp.data_vencto, cp.valor_nominal, f.arazaosocial as razaosocial, f.acodfornecedor as "
+        "codigo\r\n"
+        "from contaspagar cp inner join fornecedor f on (cp.fornecedor_id = f.acodfornecedor)\r\n"
+        "where cp.nota_id = :nota_id");
+}
+
+QString TfrmVisNotasEnt::TextoExclusao() const {
+    return QString::fromUtf8("NF de Entrada Excluída: Fornecedor: %s-%s  Nota No.: %s  Valor: %s");
+}
+
+QString TfrmVisNotasEnt::TextoExclusaoTitulo() const {
+    return QString::fromUtf8(
+        "Titulo Excluído(Contas à Pagar): %s/%s Credor/Devedor: %s - %s - Emissão: %s Vencto: %s Valor: %m");
+}
+
+QString TfrmVisNotasEnt::SQLExcluirTitulos() const {
+    return QStringLiteral("delete from contaspagar where nota_id = :nota_id");
+}
