@@ -115,7 +115,6 @@ const QString TextoDIFAL694 = QString::fromUtf8(
     "contribuinte\r\n 4. O item NÃO é combustível\r\n 5. O CST do item NÃO é isento (40,41,50,51)\r\n 6. O CFOP em "
     "questão está configurado pra calcular DIFAL");
 
-bool Vazio(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
 // An empty number binds 0, an empty text an empty text, as the old insert did.
 QVariant ValorOuPadrao(const TField* F) {

@@ -2,6 +2,7 @@
 // save, the review of every line (memo "Validações"), the CFOP against the
 // participant's state, the default sale CFOP and the export shipping fields.
 #include "fmCustomEmiNotaFiscal.h"
+#include "DBCampos.h"
 
 #include "uMotorFiscalNota.h"
 
@@ -27,7 +28,6 @@
 
 namespace fmCustomEmiNotaFiscalCFOP_impl {
 
-bool Branco(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
 // The company in use shares the CNPJ's first eight digits.
 bool MesmaRaizCNPJ(const QString& CNPJ) {
@@ -115,10 +115,10 @@ void TfrmCustomEmiNotaFiscal::RevisarItens() {
             }
         }
         if (nfe) {
-            if (Branco(l("cod_ncm"))) achado(erros, QString::fromUtf8("Erro: Código NCM não informado. Produto: %s-%s"));
-            if (Branco(l("cst_pis")))
+            if (CampoEmBranco(l("cod_ncm"))) achado(erros, QString::fromUtf8("Erro: Código NCM não informado. Produto: %s-%s"));
+            if (CampoEmBranco(l("cst_pis")))
                 achado(erros, QString::fromUtf8("Erro: Código CST do PIS não foi informado. Produto: %s-%s"));
-            if (Branco(l("cst_cofins")))
+            if (CampoEmBranco(l("cst_cofins")))
                 achado(erros, QString::fromUtf8("Erro: Código CST do COFINS não foi informado. Produto: %s-%s"));
         }
         const QString barras = l("acodbarras").AsString();

@@ -3,6 +3,7 @@
 // through five views, one per kind, each with its own columns, checks and F3
 // search; a reference naming a note of this system is linked to it.
 #include "fmCustomEmiNotaFiscal.h"
+#include "DBCampos.h"
 
 #include "fmDlgPesquisaNotas.h"
 #include "uReferenciasNota.h"
@@ -29,7 +30,6 @@ namespace fmCustomEmiNotaFiscalReferencias_impl {
 // The searchable column's colour (the old clMoneyGreen).
 const QColor VerdeDinheiro(0xC0, 0xDC, 0xC0);
 
-bool RefEmBranco(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
 struct TVisao {
     const char* Tipo;
@@ -76,7 +76,7 @@ int LarguraColuna(const QString& Campo) {
 }
 
 void ValidarModelo(TField& Campo, const char* Aceitos, const char* Mensagem) {
-    if (RefEmBranco(Campo)) return;
+    if (CampoEmBranco(Campo)) return;
     if (!QString::fromLatin1(Aceitos).split(u',').contains(Campo.AsString()))
         throw uQD_Classes::EValidationError(Format(QString::fromUtf8(Mensagem), {Campo.AsString()}));
 }
@@ -153,12 +153,12 @@ void TfrmCustomEmiNotaFiscal::LigarEventosComplementares() {
             campo("CHAVE_ACESSO").OnValidate = [](TField& F) { ValidarChaveAcessoRef(F); };
         if (tipo == QStringLiteral("NF") || tipo == QStringLiteral("NFP"))
             campo("CNPJ").OnValidate = [](TField& F) {
-                if (!RefEmBranco(F) && !TCNPJ::EhValido(F.AsString(), false))
+                if (!CampoEmBranco(F) && !TCNPJ::EhValido(F.AsString(), false))
                     throw uQD_Classes::EValidationError(QString::fromUtf8("O CNPJ informado é inválido."));
             };
         if (tipo == QStringLiteral("NFP")) {
             campo("CPF").OnValidate = [](TField& F) {
-                if (!RefEmBranco(F) && !TCPF::EhValido(F.AsString(), false))
+                if (!CampoEmBranco(F) && !TCPF::EhValido(F.AsString(), false))
                     throw uQD_Classes::EValidationError(QString::fromUtf8("O CPF informado é inválido."));
             };
             campo("MODELO").OnValidate = [](TField& F) {
@@ -202,7 +202,7 @@ void TfrmCustomEmiNotaFiscal::LigarEventosComplementares() {
 }
 
 void TfrmCustomEmiNotaFiscal::ValidarChaveAcessoRef(TField& Campo) {
-    if (RefEmBranco(Campo)) return;
+    if (CampoEmBranco(Campo)) return;
     static const QRegularExpression formato(QStringLiteral("^[0-9]{6}[A-Z0-9]{12}[0-9]{26}$"));
     const QString chave = Campo.AsString();
     if (!formato.match(chave).hasMatch() || !ValidarChaveAcesso(chave))

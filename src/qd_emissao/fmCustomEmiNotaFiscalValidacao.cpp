@@ -2,6 +2,7 @@
 // posted (ValidarItem), every line after an order or a return was loaded
 // (ValidarItens), and the NF-e's completeness list run by Validar.
 #include "fmCustomEmiNotaFiscal.h"
+#include "DBCampos.h"
 
 #include "uMotorFiscalNota.h"
 
@@ -29,7 +30,6 @@ bool NaLista(const QString& Codigo, const char* Lista) {
     return QString::fromLatin1(Lista).split(u',').contains(Codigo);
 }
 
-bool EmBranco(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
 [[noreturn]] void Recusar(const char* Mensagem) { throw uQD_Classes::EValidationError(QString::fromUtf8(Mensagem)); }
 
@@ -192,7 +192,7 @@ void TfrmCustomEmiNotaFiscal::ValidarItensNFe() {
         for (const auto& [campo, obs] : {std::pair{"cod_ncm", "O código NCM do item não foi informado"},
                                          {"cst_pis", "O código CST do PIS não foi informado"},
                                          {"cst_cofins", "O código CST do COFINS não foi informado"}}) {
-            if (!EmBranco(itens.FieldByName(QLatin1String(campo)))) continue;
+            if (!CampoEmBranco(itens.FieldByName(QLatin1String(campo)))) continue;
             AdicionarValidacao(Format(QStringLiteral("Produto: %s - %s - %s, Obs.: %s"),
                                       {tx("acodproduto"), tx("areferencia"), tx("descr_servico"),
                                        QString::fromUtf8(obs)}));

@@ -1,4 +1,5 @@
 #include "dmNotasServicos.h"
+#include "DBCampos.h"
 
 #include <SysUtils.h>
 #include <Variants.h>
@@ -12,7 +13,6 @@
 
 namespace dmNotasServicos_impl {
 
-bool Vazio(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
 bool Zero(const TField& F) { return F.IsNull() || std::fabs(F.AsFloat()) < 0.001; }
 
@@ -129,11 +129,11 @@ void TNotasServicos::DepoisDeAbrir(TDataSet& D) {
 void TNotasServicos::Validar() {
     TDataSet& d = GetDataSet();
     const auto campo = [&d](const char* Nome) -> TField& { return d.FieldByName(QLatin1String(Nome)); };
-    if (Vazio(campo("DOCUMENTO"))) Recusar(QString::fromUtf8("Informe o número do doumento e tente novamente."));
+    if (CampoEmBranco(campo("DOCUMENTO"))) Recusar(QString::fromUtf8("Informe o número do doumento e tente novamente."));
     if (campo("PARTICIPANTE_ID").IsNull()) Recusar(QString::fromUtf8("Informe o participante e tente novamente."));
     if (campo("DT_EMISSAO").IsNull())
         Recusar(QString::fromUtf8("Informe a data da emissão da nota e tente novamente."));
-    if (Vazio(campo("COD_ATIV_SERV")))
+    if (CampoEmBranco(campo("COD_ATIV_SERV")))
         Recusar(QString::fromUtf8("Informe o código de atividade do serviço e tente novamente"));
     const double aliquota = campo("ALIQ_ISS").AsFloat();
     if (aliquota < 0 || aliquota > 100) Recusar(QString::fromUtf8("Erro: Valor do campo Alíquota ISS inválido"));

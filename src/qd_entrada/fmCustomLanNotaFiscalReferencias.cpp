@@ -3,6 +3,7 @@
 // seen through one view per kind. A reference that names a stored note is
 // linked to it; the save writes them numbered 1, 2, 3 in their order.
 #include "fmCustomLanNotaFiscal.h"
+#include "DBCampos.h"
 
 #include <fmDlgPesquisaNotas.h>
 #include <uReferenciasNota.h>
@@ -27,7 +28,6 @@ namespace fmCustomLanNotaFiscalReferencias_impl {
 // The searchable column's colour (money green).
 const QColor VerdeDinheiroRef(0xC0, 0xDC, 0xC0);
 
-bool RefSemTexto(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
 struct TVisao {
     const char* Tipo;
@@ -119,7 +119,7 @@ void TfrmCustomLanNotaFiscal::LigarReferencias() {
 }
 
 void TfrmCustomLanNotaFiscal::ConferirReferenciaChave(TField& Campo) {
-    if (RefSemTexto(Campo)) return;
+    if (CampoEmBranco(Campo)) return;
     const QString chave = Campo.AsString().trimmed();
     static const QRegularExpression formato(QStringLiteral("^[0-9]{6}[A-Z0-9]{12}[0-9]{26}$"));
     if (!formato.match(chave).hasMatch()) throw uAppCore::EValidationError(QString::fromUtf8("Chave de acesso inválida"));

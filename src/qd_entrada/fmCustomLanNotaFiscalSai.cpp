@@ -1,4 +1,5 @@
 #include "fmCustomLanNotaFiscalSai.h"
+#include "DBCampos.h"
 
 #include <DBGrids.h>
 #include <IBSQL.h>
@@ -101,7 +102,6 @@ constexpr TColuna ColunasNota[] = {
     {"acodentregador", TLigacao::Variante},
 };
 
-bool Vazio(const TField& F) { return F.IsNull() || F.AsString().trimmed().isEmpty(); }
 
 void Editar(TDataSet& D) {
     if (D.State() != dsEdit && D.State() != dsInsert) D.Edit();
@@ -467,7 +467,7 @@ void TfrmCustomLanNotaFiscalSai::PreencherParametrosNota(TIBSQL& Comando, TDataS
                 p.SetAsInteger(f.IsNull() ? 0 : f.AsInteger());
                 break;
             case TLigacao::Variante:
-                if (Vazio(f))
+                if (CampoEmBranco(f))
                     p.Clear();
                 else
                     p.SetValue(f.Value());

@@ -2,6 +2,7 @@
 // deleted: defaults, fiscal validation, product codes, write guards, the
 // record digest and the product on the WMS service.
 #include "dmBaseProdutos.h"
+#include "DBCampos.h"
 #include "uWmsConferenciaMercadorias.h"
 
 #include <dmConfig.h>
@@ -90,7 +91,6 @@ bool AppConfig(const char* Chave) {
 
 QString ZerosAEsquerda(qint64 Numero, int Digitos) { return QString::number(Numero).rightJustified(Digitos, u'0'); }
 
-bool Vazio(const TField& Campo) { return Campo.IsNull() || Campo.AsString().trimmed().isEmpty(); }
 
 QString RegimeTributarioEmpresa() { return EmpresaAtual ? EmpresaAtual->GetCRT().trimmed() : QString(); }
 
@@ -167,7 +167,7 @@ void TBaseProdutos::ValidarDadosFiscais(TDataSet& DataSet) {
     }
 
     TField& barras = campo("ACODBARRAS");
-    if (!Vazio(barras) && !VarSameValue(barras.OldValue(), barras.Value())) {
+    if (!CampoEmBranco(barras) && !VarSameValue(barras.OldValue(), barras.Value())) {
         // The row being saved is not in the table with its new value yet.
         const bool porReferencia = BarrasPorReferencia();
         IConsultaPtr q = NovaConsultaNoContexto();
@@ -205,7 +205,7 @@ void TBaseProdutos::ValidarDadosFiscais(TDataSet& DataSet) {
         {"produtos.referencia_requerida", "AREFERENCIA", "O preenchimento da referência é obrigatório"},
     };
     for (const auto& o : obrigatorios)
-        if (AppConfig(o.Chave) && Vazio(campo(o.Campo))) throw EValidationError(QString::fromUtf8(o.Mensagem));
+        if (AppConfig(o.Chave) && CampoEmBranco(campo(o.Campo))) throw EValidationError(QString::fromUtf8(o.Mensagem));
 }
 
 // ---- Codes and digest ----------------------------------------------------------------
@@ -308,7 +308,7 @@ void TBaseProdutos::qryDadosBeforePost(TDataSet& DataSet) {
         id.SetAsInteger(q->Fields()[0].AsInteger());
     }
     TField& codigo = DataSet.FieldByName(QStringLiteral("ACODPRODUTO"));
-    if (Vazio(codigo)) {
+    if (CampoEmBranco(codigo)) {
         QString novo;
         if (Config->GetDigitoVerificador())
             GerarProximoCodigo(true, novo);

@@ -1,6 +1,7 @@
 // The pre-entry's items tied to our products, the links remembered per
 // supplier code, and the checks of the confirmation.
 #include "uPreLanNFeEnt.h"
+#include "DBCampos.h"
 
 #include "fmDlgCadProdutosPorCompra.h"
 #include "uCadProdutosPorCompra.h"
@@ -54,7 +55,6 @@ QString SoDigitos(const QString& Texto) {
     return digitos;
 }
 
-bool Vazio(const TField& Campo) { return Campo.IsNull() || Campo.AsString().trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -241,7 +241,7 @@ void TPreLanNFeEnt::ParaCadaItemSemProduto(const std::function<void()>& Acao) {
         cdsItens.EnableControls();
     });
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        if (!Vazio(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
+        if (!CampoEmBranco(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
         Acao();
         cdsItens.CheckBrowseMode();
     }
@@ -403,7 +403,7 @@ void TPreLanNFeEnt::ValidarPedido(int& NumPedCompra) {
 
 void TPreLanNFeEnt::VerificarAssociacoes() {
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        if (!Vazio(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
+        if (!CampoEmBranco(cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")))) continue;
         if (Perguntar(OnPergunta, QStringLiteral("Existem itens que ainda não foram associados. Deseja cadastrá-los agora?"),
                       QStringLiteral("Cadastro de produtos"), MB_YESNO | MB_ICONQUESTION) == IDYES)
             CadastrarProdutos();

@@ -19,6 +19,7 @@
 #include <fmVisNotasSai.h>
 
 #include <DBClient.h>
+#include <ztDBEdits.h>
 #include <uAppCore.h>
 
 #include <QApplication>
