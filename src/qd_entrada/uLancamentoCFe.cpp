@@ -196,6 +196,11 @@ void TLancamentoCFe::CriarCampos() {
     cdsInconsistencias.AddField(QStringLiteral("descr_tipo"), ftString, 20, fkCalculated);
     cdsInconsistencias.CreateDataSet();
     cdsInconsistencias.SetIndexFieldNames(QStringLiteral("tipo"));
+    // Amounts as Brazilians write them (1.234,56); the issue to the minute.
+    for (TClientDataSet* d : {&cdsDados, &cdsItens, &cdsPgtos})
+        for (const auto& f : d->Fields())
+            if (f->DataType() == ftBCD) f->SetDisplayFormat(QStringLiteral(",0.00"));
+    F(cdsDados, "DVENDA").SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
 }
 
 // ---- Loading ------------------------------------------------------------------------------------------------

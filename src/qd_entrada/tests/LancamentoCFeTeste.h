@@ -12,6 +12,7 @@
 
 #include <MessageHook.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <deque>
