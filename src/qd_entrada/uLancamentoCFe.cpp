@@ -62,13 +62,6 @@ QVariant ValorOuNulo(TDataSet& Dados, const char* Nome) {
     return f.IsNull() ? QVariant() : f.Value();
 }
 
-QString ApenasDigitos(const QString& Texto) {
-    QString d;
-    for (QChar c : Texto)
-        if (c.isDigit()) d += c;
-    return d;
-}
-
 // The number of an address, 0 when it is not one.
 int NumeroEndereco(const QString& Texto) { return StrToIntDef(Texto.trimmed(), 0); }
 
@@ -527,9 +520,9 @@ void TLancamentoCFe::CarregarCliente() {
     QString documento = texto("acpf");
     if (texto("atipo") == u"J") {
         documento = texto("acgc").trimmed().isEmpty() ? texto("acpf") : texto("acgc");
-        documento = AplicarMascara(QStringLiteral("##.###.###/####-##;0; "), ApenasDigitos(documento));
+        documento = AplicarMascara(QStringLiteral("##.###.###/####-##;0; "), uCFe::Digitos(documento));
     } else {
-        documento = AplicarMascara(QStringLiteral("###.###.###-##;0; "), ApenasDigitos(documento));
+        documento = AplicarMascara(QStringLiteral("###.###.###-##;0; "), uCFe::Digitos(documento));
     }
     Definir(cdsDados, "Dest_CPF_CNPJ", documento);
     Definir(cdsDados, "Dest_AENDERECO", texto("aendereco"));
@@ -665,7 +658,7 @@ void TLancamentoCFe::VerificarInconsistencias() {
     empresa->GetSQL().SetText(QStringLiteral("select acgc from cademp where acodemp = :acodempresa"));
     empresa->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     empresa->Open();
-    if (ApenasDigitos(F(cdsDados, "Emit_CNPJ").AsString()) != ApenasDigitos(empresa->Fields()[0].AsString()))
+    if (uCFe::Digitos(F(cdsDados, "Emit_CNPJ").AsString()) != uCFe::Digitos(empresa->Fields()[0].AsString()))
         AdicionarInconsistencia(QStringLiteral("O documento selecionado não foi emitido pela empresa."), E);
     const QString chave = F(cdsDados, "CHAVE_ACESSO").AsString();
     if (TChaveAcesso(chave).GetModelo() != u"59") {
