@@ -3,6 +3,8 @@
 #include <QdTesting.h>
 #include <uAppCoreExcecoes.h>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace tst_uLancamentoCFe_impl {
@@ -246,4 +248,49 @@ TEST_F(TLancamentoCFeTest, ACarrierWithoutFreightValueIsAnError) {
     d.Post();
     EXPECT_NO_THROW(Lancamento->VerificarInconsistencias());
     EXPECT_FALSE(Inconsistencias().contains(QStringLiteral("I|Atenção! A transportadora não foi informada")));
+}
+
+// The consumer's CPF finds the registered customer, whose registry fills the
+// rest; the receipt's own name and delivery address are written after it.
+TEST_F(TLancamentoCFeTest, AConsumerCPFBringsTheCustomerButTheReceiptsNameAndAddressStay) {
+    NovoCliente(12, QStringLiteral("MARIA DO CADASTRO"),
+                {{QStringLiteral("atipo"), QStringLiteral("F")},
+                 {QStringLiteral("acpf"), QStringLiteral("12345678909")},
+                 {QStringLiteral("aendereco"), QStringLiteral("RUA DO CADASTRO")},
+                 {QStringLiteral("acep"), QStringLiteral("13000000")},
+                 {QStringLiteral("afone"), QStringLiteral("1933334444")}});
+    QFile demo(Arquivo(CupomDAV));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const QString arquivo = Pasta.Arquivo(QStringLiteral("cfe_com_cpf.xml"));
+    QdTeste::GravarArquivo(
+        arquivo, QString::fromUtf8(demo.readAll())
+                     .replace(QStringLiteral("<dest/>"),
+                              QStringLiteral("<dest><CPF>12345678909</CPF><xNome>MARIA NO CUPOM</xNome></dest>"
+                                             "<entrega><xLgr>RUA DA ENTREGA</xLgr><nro>10</nro><xBairro>CENTRO"
+                                             "</xBairro><xMun>CAMPINAS</xMun><UF>SP</UF></entrega>"))
+                     .toUtf8());
+
+    Lancamento->CarregarXML(arquivo);
+
+    EXPECT_EQ(Linhas(Lancamento->cdsDados, {"Dest_ACODCLIENTE", "Dest_CPF_CNPJ", "Dest_ARAZAOSOCIAL", "Dest_AENDERECO",
+                                            "Dest_NUMERO", "Dest_ACEP", "Dest_AFONE"}),
+              QStringLiteral("12|123.456.789-09|MARIA NO CUPOM|RUA DA ENTREGA|10|13000000|1933334444"));
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'\n').toStdString();
+}
+
+// Codes copied from the order are listed as errors instead of stopping the copy with a box.
+TEST_F(TLancamentoCFeTest, AnUnknownSellerOfTheOrderIsListedNotAsked) {
+    Executar(QStringLiteral("update pedidos set vendedor_id = 99, valorpedido = 80 where id = 45"));
+    Lancamento->CarregarXML(Arquivo(CupomDAV));
+    TClientDataSet& p = Lancamento->cdsPgtos;
+    p.Edit();
+    p.FieldByName(QStringLiteral("CODIGO_QD")).SetAsString(QStringLiteral("01"));
+    p.Post();
+    Mensagens.clear();
+    Lancamento->cdsDados.Edit();
+    Lancamento->cdsDados.FieldByName(QStringLiteral("NUM_PEDIDO")).SetAsInteger(456);
+    EXPECT_EQ(Mensagens, QStringList());
+    EXPECT_TRUE(Lancamento->cdsDados.FieldByName(QStringLiteral("COD_VENDEDOR")).IsNull());
+    EXPECT_TRUE(Erros().contains(QStringLiteral("E|O vendedor informado no pedido não existe ou é inválido!")));
+    EXPECT_TRUE(Erros().contains(QStringLiteral("E|O valor do pedido informado não corresponde ao valor do CF-e")));
 }
