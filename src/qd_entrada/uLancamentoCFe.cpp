@@ -74,6 +74,10 @@ QString TextoDoDocumento(const QByteArray& Conteudo) {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + texto;
 }
 
+// The kinds of the rows of the inconsistency list.
+const QString TipoErro = QStringLiteral("E");
+const QString TipoInformacao = QStringLiteral("I");
+
 const QString MensagemVerifique = QStringLiteral("Erro: Verifique as inconsistências e tente novamente.");
 const QString MensagemFormasNaoVinculadas =
     QStringLiteral("Verifique se as formas de pagamento estão vinculadas e tente novamente");
@@ -222,19 +226,31 @@ void TLancamentoCFe::LerCFe(const QString& Arquivo) {
     const QByteArray conteudo = arquivo.readAll();
     const QString versao = uCFe::LerVersaoLayout(conteudo);
     const std::unique_ptr<uCFe::TCFe> cfe = uCFe::TCFeFactory::CriarCFe(versao, QString(), QString(), false);
-    if (!cfe->LerArquivo(Arquivo))
+    // The bytes already read, so the XML stored with the note is the one parsed.
+    TMemoryStream fluxo(conteudo);
+    if (!cfe->LerXml(fluxo))
         throw Exception(QStringLiteral("Não foi possível carregar o XML do CF-e. Impossível continuar"));
 
     cdsDados.Append();
-    Definir(cdsDados, "XML", TextoDoDocumento(conteudo));
-    Definir(cdsDados, "CHAVE_ACESSO", QString(cfe->infCFe.Id).remove(QStringLiteral("CFe")));
-    Definir(cdsDados, "MODELO", QString::number(cfe->ide.mod));
-    Definir(cdsDados, "NUM_SERIE_MFE", QString::number(cfe->ide.nserieSAT));
-    Definir(cdsDados, "DOCUMENTO", Format(QStringLiteral("%.6d"), {cfe->ide.nCFe}));
-    F(cdsDados, "DVENDA").SetAsDateTime(cfe->ide.DataHoraEmissao);
-    Definir(cdsDados, "TIPO_AMBIENTE", TipoAmbienteParaCodigo(cfe->ide.tpAmb));
-    Definir(cdsDados, "NUM_CAIXA", Format(QStringLiteral("%.3d"), {cfe->ide.numeroCaixa}));
-    const uCFe::TEmit& emitente = cfe->Emit;
+    LerCabecalho(*cfe, conteudo);
+    LerItens(*cfe);
+    Definir(cdsDados, "QTDE_ITEMS", cfe->det.Count());
+    cdsDados.Post();
+    LerPagamentos(*cfe);
+    cdsItens.First();
+    cdsPgtos.First();
+}
+
+void TLancamentoCFe::LerCabecalho(const uCFe::TCFe& CFe, const QByteArray& Conteudo) {
+    Definir(cdsDados, "XML", TextoDoDocumento(Conteudo));
+    Definir(cdsDados, "CHAVE_ACESSO", QString(CFe.infCFe.Id).remove(QStringLiteral("CFe")));
+    Definir(cdsDados, "MODELO", QString::number(CFe.ide.mod));
+    Definir(cdsDados, "NUM_SERIE_MFE", QString::number(CFe.ide.nserieSAT));
+    Definir(cdsDados, "DOCUMENTO", Format(QStringLiteral("%.6d"), {CFe.ide.nCFe}));
+    F(cdsDados, "DVENDA").SetAsDateTime(CFe.ide.DataHoraEmissao);
+    Definir(cdsDados, "TIPO_AMBIENTE", TipoAmbienteParaCodigo(CFe.ide.tpAmb));
+    Definir(cdsDados, "NUM_CAIXA", Format(QStringLiteral("%.3d"), {CFe.ide.numeroCaixa}));
+    const uCFe::TEmit& emitente = CFe.Emit;
     Definir(cdsDados, "Emit_CNPJ", emitente.CNPJ);
     Definir(cdsDados, "Emit_ARAZAOSOCIAL", emitente.xNome());
     Definir(cdsDados, "Emit_AFANTASIA", emitente.xFant());
@@ -243,21 +259,21 @@ void TLancamentoCFe::LerCFe(const QString& Arquivo) {
     Definir(cdsDados, "Emit_ABAIRRO", emitente.enderEmit.xBairro());
     Definir(cdsDados, "Emit_ACIDADE", emitente.enderEmit.xMun());
     Definir(cdsDados, "Emit_ACEP", QString::number(emitente.enderEmit.CEP));
-    Definir(cdsDados, "Emit_AUF", TUFs::SiglaPorCodigoIBGE(cfe->ide.cUF));
+    Definir(cdsDados, "Emit_AUF", TUFs::SiglaPorCodigoIBGE(CFe.ide.cUF));
     Definir(cdsDados, "Emit_NUMERO", NumeroEndereco(emitente.enderEmit.nro));
     // The registry's customer comes first; the receipt's own name and
     // delivery address are written after it and win.
-    if (!cfe->dest.CNPJ.isEmpty()) Definir(cdsDados, "Dest_CPF_CNPJ", cfe->dest.CNPJ);
-    Definir(cdsDados, "Dest_ARAZAOSOCIAL", cfe->dest.xNome());
-    const uCFe::TEntrega& entrega = cfe->entrega;
+    if (!CFe.dest.CNPJ.isEmpty()) Definir(cdsDados, "Dest_CPF_CNPJ", CFe.dest.CNPJ);
+    Definir(cdsDados, "Dest_ARAZAOSOCIAL", CFe.dest.xNome());
+    const uCFe::TEntrega& entrega = CFe.entrega;
     Definir(cdsDados, "Dest_AENDERECO", entrega.xLgr());
     Definir(cdsDados, "Dest_ABAIRRO", entrega.xBairro());
     Definir(cdsDados, "Dest_ACIDADE", entrega.xMun());
     Definir(cdsDados, "Dest_ACOMPLEMENTO", entrega.xCpl());
     Definir(cdsDados, "Dest_AUF", entrega.UF);
     Definir(cdsDados, "Dest_NUMERO", NumeroEndereco(entrega.nro));
-    const uCFe::TICMSTot& tot = cfe->total.ICMSTot;
-    F(cdsDados, "VR_TROCO").SetAsCurrency(cfe->pgto.vTroco);
+    const uCFe::TICMSTot& tot = CFe.total.ICMSTot;
+    F(cdsDados, "VR_TROCO").SetAsCurrency(CFe.pgto.vTroco);
     F(cdsDados, "VR_ICMS").SetAsCurrency(tot.vICMS);
     F(cdsDados, "VR_PROD").SetAsCurrency(tot.vProd);
     F(cdsDados, "VR_DESC").SetAsCurrency(tot.vDesc);
@@ -266,11 +282,14 @@ void TLancamentoCFe::LerCFe(const QString& Arquivo) {
     F(cdsDados, "VR_PISST").SetAsCurrency(tot.vPISST);
     F(cdsDados, "VR_COFINSST").SetAsCurrency(tot.vCOFINSST);
     F(cdsDados, "VR_OUTRO").SetAsCurrency(tot.vOutro);
-    F(cdsDados, "VR_TOTAL").SetAsCurrency(cfe->total.vCFe);
-    Definir(cdsDados, "AOBSERVACOES", QString(cfe->infAdic.infCpl()).replace(QStringLiteral("\\n"), sLineBreak));
+    F(cdsDados, "VR_TOTAL").SetAsCurrency(CFe.total.vCFe);
+    Definir(cdsDados, "AOBSERVACOES", QString(CFe.infAdic.infCpl()).replace(QStringLiteral("\\n"), sLineBreak));
+}
 
-    for (int i = 0; i < cfe->det.Count(); ++i) {
-        const uCFe::TDetCollectionItem& det = cfe->det.Items(i);
+// Each item posted as read; setting its code first runs the product look-up.
+void TLancamentoCFe::LerItens(const uCFe::TCFe& CFe) {
+    for (int i = 0; i < CFe.det.Count(); ++i) {
+        const uCFe::TDetCollectionItem& det = CFe.det.Items(i);
         const uCFe::TProd& p = det.prod;
         const uCFe::TImposto& imp = det.imposto;
         cdsItens.Append();
@@ -306,11 +325,11 @@ void TLancamentoCFe::LerCFe(const QString& Arquivo) {
         F(cdsItens, "VR_COFINS_ST").SetAsCurrency(imp.COFINSST.vCOFINS);
         cdsItens.Post();
     }
-    Definir(cdsDados, "QTDE_ITEMS", cfe->det.Count());
-    cdsDados.Post();
+}
 
-    for (int i = 0; i < cfe->pgto.Count(); ++i) {
-        const uCFe::TMPCollectionItem& mp = cfe->pgto.Items(i);
+void TLancamentoCFe::LerPagamentos(const uCFe::TCFe& CFe) {
+    for (int i = 0; i < CFe.pgto.Count(); ++i) {
+        const uCFe::TMPCollectionItem& mp = CFe.pgto.Items(i);
         QString codigo, descricao;
         ObterFormaPagamentoCFe(mp.cMP, codigo, descricao);
         cdsPgtos.Append();
@@ -319,8 +338,6 @@ void TLancamentoCFe::LerCFe(const QString& Arquivo) {
         F(cdsPgtos, "VALOR").SetAsCurrency(mp.vMP);
         cdsPgtos.Post();
     }
-    cdsItens.First();
-    cdsPgtos.First();
 }
 
 void TLancamentoCFe::LimparDados() {
@@ -429,8 +446,7 @@ void TLancamentoCFe::DSDadosDataChange(TField& Field) {
             return;
         }
         if (FCopiandoPedido)
-            AdicionarInconsistencia(QStringLiteral("O transportador informado no pedido não existe ou é inválido!"),
-                                    QStringLiteral("E"));
+            AdicionarInconsistencia(QStringLiteral("O transportador informado no pedido não existe ou é inválido!"), TipoErro);
         else
             Aviso(QStringLiteral("Transportador não cadastrado!"));
         Field.Clear();
@@ -465,7 +481,7 @@ void TLancamentoCFe::PessoaReacao(const char* CampoCodigo, const char* CampoNome
         return;
     }
     if (FCopiandoPedido)
-        AdicionarInconsistencia(ErroPedido, QStringLiteral("E"));
+        AdicionarInconsistencia(ErroPedido, TipoErro);
     else
         Aviso(Aviso_);
     codigo.Clear();
@@ -547,8 +563,7 @@ void TLancamentoCFe::DSItensDataChange(TField& Field) {
     q->ParamByName(QStringLiteral("codigo")).SetAsString(Field.AsString());
     q->Open();
     if (q->IsEmpty()) {
-        AdicionarInconsistencia(Format(QStringLiteral("Produto não cadastrado! Código: %s"), {Field.AsString()}),
-                                QStringLiteral("E"));
+        AdicionarInconsistencia(Format(QStringLiteral("Produto não cadastrado! Código: %s"), {Field.AsString()}), TipoErro);
         return;
     }
     Definir(cdsItens, "TIPO_PRODUTO", q->FieldByName(QStringLiteral("tipoproduto")).Value());
@@ -648,41 +663,41 @@ int TLancamentoCFe::Contar(const QString& Sql, const QVariantMap& Parametros) {
 
 bool TLancamentoCFe::PedidoCarregado() { return !FPedidos->IsEmpty(); }
 
-void TLancamentoCFe::VerificarInconsistencias() {
-    if (cdsInconsistencias.State() != dsBrowse) cdsInconsistencias.Cancel();
-    cdsInconsistencias.EmptyDataSet();
-    const QString E = QStringLiteral("E"), I = QStringLiteral("I");
-
-    // 1 to 3: the document itself.
+// The issuer, the model in the key and a key already stored.
+void TLancamentoCFe::VerificarDocumento() {
     IConsultaPtr empresa = FSessao->NovaConsulta();
     empresa->GetSQL().SetText(QStringLiteral("select acgc from cademp where acodemp = :acodempresa"));
     empresa->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     empresa->Open();
     if (uCFe::Digitos(F(cdsDados, "Emit_CNPJ").AsString()) != uCFe::Digitos(empresa->Fields()[0].AsString()))
-        AdicionarInconsistencia(QStringLiteral("O documento selecionado não foi emitido pela empresa."), E);
+        AdicionarInconsistencia(QStringLiteral("O documento selecionado não foi emitido pela empresa."), TipoErro);
     const QString chave = F(cdsDados, "CHAVE_ACESSO").AsString();
     if (TChaveAcesso(chave).GetModelo() != u"59") {
-        AdicionarInconsistencia(QStringLiteral("O documento selecionado não é um CF-e."), E);
+        AdicionarInconsistencia(QStringLiteral("O documento selecionado não é um CF-e."), TipoErro);
         Mostrar(PaginaInconsistencias);
     }
     if (Contar(QStringLiteral("select count(*) from notas where chave_acesso = :chave_acesso"),
                {{QStringLiteral("chave_acesso"), chave}}) > 0) {
-        AdicionarInconsistencia(QStringLiteral("O documento selecionado já consta no banco de dados"), E);
+        AdicionarInconsistencia(QStringLiteral("O documento selecionado já consta no banco de dados"), TipoErro);
         Mostrar(PaginaInconsistencias);
     }
+}
 
-    // 4: the invoice type.
+// The invoice type.
+void TLancamentoCFe::VerificarTipoNota() {
     TField& tipoNota = F(cdsDados, "TIPO_NOTA_ID");
     if (tipoNota.IsNull()) {
-        AdicionarInconsistencia(QStringLiteral("Tipo de nota não informado"), E);
+        AdicionarInconsistencia(QStringLiteral("Tipo de nota não informado"), TipoErro);
         Mostrar(PaginaDadosComplementares);
     } else if (Contar(QStringLiteral("select count(*) from tipos_nota where id = :codigo"),
                       {{QStringLiteral("codigo"), tipoNota.AsInteger()}}) == 0) {
-        AdicionarInconsistencia(QStringLiteral("Tipo de nota inválido"), E);
+        AdicionarInconsistencia(QStringLiteral("Tipo de nota inválido"), TipoErro);
         Mostrar(PaginaDadosComplementares);
     }
+}
 
-    // 5: a receipt of the same day and value stored before, under a longer number.
+// A receipt of the same day and value stored before, under a longer number.
+void TLancamentoCFe::VerificarRegistroAnterior() {
     if (!F(cdsDados, "DVENDA").IsNull()) {
         const TDateTime venda = F(cdsDados, "DVENDA").AsDateTime();
         IConsultaPtr q = FSessao->NovaConsulta();
@@ -698,27 +713,31 @@ void TLancamentoCFe::VerificarInconsistencias() {
                 "Existe um documento com mesma data e valor cadastrado no banco de dados. Verifique se é uma "
                 "registro temporário e exclua se necessário.");
             MessageBox(texto, QStringLiteral("Validação de dados"), MB_OK | MB_ICONWARNING);
-            AdicionarInconsistencia(texto, I);
+            AdicionarInconsistencia(texto, TipoInformacao);
         }
     }
+}
 
-    // 6: every item's product.
+// Every item's product.
+void TLancamentoCFe::VerificarProdutos() {
     const int item = cdsItens.RecNo();
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
         const QString produto = F(cdsItens, "ACODPRODUTO").AsString();
         if (Contar(QStringLiteral("select count(*) from produtos p where p.acodproduto = :codigo"),
                    {{QStringLiteral("codigo"), produto}}) == 0)
-            AdicionarInconsistencia(Format(QStringLiteral("Produto não cadastrado! Código: %s"), {produto}), E);
+            AdicionarInconsistencia(Format(QStringLiteral("Produto não cadastrado! Código: %s"), {produto}), TipoErro);
     }
     if (item > 0) cdsItens.SetRecNo(item);
+}
 
-    // 7: the people typed or copied.
+// The people typed or copied from the order.
+void TLancamentoCFe::VerificarPessoas() {
     const auto pessoa = [&](const char* Campo, const QString& Sql, const QString& Mensagem, bool DaEmpresa) {
         TField& f = F(cdsDados, Campo);
         if (f.IsNull()) return;
         QVariantMap p{{QStringLiteral("codigo"), f.AsInteger()}};
         if (DaEmpresa) p.insert(QStringLiteral("acodempresa"), DadosEmpresaAtual().Codigo);
-        if (Contar(Sql, p) == 0) AdicionarInconsistencia(Mensagem, E);
+        if (Contar(Sql, p) == 0) AdicionarInconsistencia(Mensagem, TipoErro);
     };
     pessoa("COD_VENDEDOR",
            QStringLiteral("select count(*) from vendedores where acodvendedor = :codigo and atipo_vendedor = 'V' "),
@@ -730,49 +749,62 @@ void TLancamentoCFe::VerificarInconsistencias() {
            QStringLiteral("select count(*) from fornecedor where acodfornecedor = :codigo and acodempresa = "
                           ":acodempresa and atipocadastro = 'T' "),
            QStringLiteral("O transportador informado no pedido não existe ou é inválido!"), true);
+}
 
-    // 8 and 9.
-    VerificarFormasPagamento(true);
-    VerificarPedido();
-
-    // 10 to 12: broker, seller and carrier.
+// Broker, seller and carrier with their commissions and freight.
+void TLancamentoCFe::VerificarCorretorVendedorTransporte() {
     const Currency minimo = Currency::FromUnits(10);  // 0.001
     if (!F(cdsDados, "COD_CORRETOR").IsNull()) {
         if (F(cdsDados, "VR_COMISSAO_CORR").AsCurrency() <= minimo)
-            AdicionarInconsistencia(QStringLiteral("Atenção! A comissão do corretor não foi informada"), I);
+            AdicionarInconsistencia(QStringLiteral("Atenção! A comissão do corretor não foi informada"), TipoInformacao);
     } else if (Config && Config->GetExigirCorretorPedido()) {
-        AdicionarInconsistencia(QStringLiteral("O corretor não foi informado"), E);
+        AdicionarInconsistencia(QStringLiteral("O corretor não foi informado"), TipoErro);
     } else {
-        AdicionarInconsistencia(QStringLiteral("Atenção! O corretor não foi informado"), I);
+        AdicionarInconsistencia(QStringLiteral("Atenção! O corretor não foi informado"), TipoInformacao);
     }
     if (F(cdsDados, "COD_VENDEDOR").IsNull())
-        AdicionarInconsistencia(QStringLiteral("O vendedor não foi informado"), E);
+        AdicionarInconsistencia(QStringLiteral("O vendedor não foi informado"), TipoErro);
     else if (F(cdsDados, "VR_COMISSAO_VEND").AsCurrency() <= minimo)
-        AdicionarInconsistencia(QStringLiteral("Atenção! A comissão do vendedor não foi informada"), I);
+        AdicionarInconsistencia(QStringLiteral("Atenção! A comissão do vendedor não foi informada"), TipoInformacao);
     if (F(cdsDados, "TRANSPORTADOR_ID").IsNull()) {
-        AdicionarInconsistencia(QStringLiteral("Atenção! A transportadora não foi informada"), I);
+        AdicionarInconsistencia(QStringLiteral("Atenção! A transportadora não foi informada"), TipoInformacao);
     } else {
         const QString frete = F(cdsDados, "FRETE").AsString();
         if (frete.isEmpty() || !QStringLiteral("0,1,2,3,4,9").split(u',').contains(frete))
-            AdicionarInconsistencia(QStringLiteral("O tipo de frete não foi informado"), E);
+            AdicionarInconsistencia(QStringLiteral("O tipo de frete não foi informado"), TipoErro);
         if (F(cdsDados, "VR_FRETE").AsCurrency() <= minimo)
-            AdicionarInconsistencia(QStringLiteral("Atenção! O valor do frete não foi informado"), E);
+            AdicionarInconsistencia(QStringLiteral("Atenção! O valor do frete não foi informado"), TipoErro);
     }
+}
 
-    // 13: the CFOP.
+// The CFOP.
+void TLancamentoCFe::VerificarCFOP() {
     const QString cfop = F(cdsDados, "CFOP").AsString();
     if (!cfop.isEmpty() && TCFOPs(nullptr, FSessao->Contexto()).CheckExist(cfop)) {
         ValidarCFOPTipoNota();
         if (!TCFOP::EhVenda(cfop))
-            AdicionarInconsistencia(QStringLiteral("CFOP do CF-e informado não corresponde a um CFOP de venda"), E);
+            AdicionarInconsistencia(QStringLiteral("CFOP do CF-e informado não corresponde a um CFOP de venda"), TipoErro);
     } else {
-        AdicionarInconsistencia(QStringLiteral("CFOP do CF-e não foi informado"), E);
+        AdicionarInconsistencia(QStringLiteral("CFOP do CF-e não foi informado"), TipoErro);
     }
+}
 
+void TLancamentoCFe::VerificarInconsistencias() {
+    if (cdsInconsistencias.State() != dsBrowse) cdsInconsistencias.Cancel();
+    cdsInconsistencias.EmptyDataSet();
+    VerificarDocumento();
+    VerificarTipoNota();
+    VerificarRegistroAnterior();
+    VerificarProdutos();
+    VerificarPessoas();
+    VerificarFormasPagamento(true);
+    VerificarPedido();
+    VerificarCorretorVendedorTransporte();
+    VerificarCFOP();
     cdsInconsistencias.First();
     if (FCarregando) return;
     for (; !cdsInconsistencias.Eof(); cdsInconsistencias.Next())
-        if (F(cdsInconsistencias, "tipo").AsString() == E) {
+        if (F(cdsInconsistencias, "tipo").AsString() == TipoErro) {
             Mostrar(PaginaInconsistencias);
             throw uAppCore::EValidationError(MensagemVerifique);
         }
@@ -792,8 +824,7 @@ bool TLancamentoCFe::VerificarFormasPagamento(bool Relatar) {
         AdicionarInconsistencia(
             Format(QStringLiteral("A forma de pagamento correspondente no quindora não foi informada e/ou é inválida. "
                                   "Forma de pagamento no CF-e: %s-%s"),
-                   {F(cdsPgtos, "CODIGO").AsString(), F(cdsPgtos, "DESCRICAO").AsString()}),
-            QStringLiteral("E"));
+                   {F(cdsPgtos, "CODIGO").AsString(), F(cdsPgtos, "DESCRICAO").AsString()}), TipoErro);
     }
     if (atual > 0) cdsPgtos.SetRecNo(atual);
     return todas;
@@ -801,34 +832,32 @@ bool TLancamentoCFe::VerificarFormasPagamento(bool Relatar) {
 
 void TLancamentoCFe::VerificarPedido() {
     if (!PedidoCarregado()) return;
-    const QString E = QStringLiteral("E");
     const int pedidoId = FPedidos->GetId();
     if (Contar(QStringLiteral("select count(*) from notas where pedido_id = :pedido_id"),
                {{QStringLiteral("pedido_id"), pedidoId}}) > 0)
-        AdicionarInconsistencia(QStringLiteral("O pedido informado já está vinculado a outro documento"), E);
+        AdicionarInconsistencia(QStringLiteral("O pedido informado já está vinculado a outro documento"), TipoErro);
     if (FPedidos->GetValorPedido() != F(cdsDados, "VR_TOTAL").AsCurrency())
-        AdicionarInconsistencia(QStringLiteral("O valor do pedido informado não corresponde ao valor do CF-e"), E);
+        AdicionarInconsistencia(QStringLiteral("O valor do pedido informado não corresponde ao valor do CF-e"), TipoErro);
     TPedidos_Items& linhas = FPedidos->Itens();
     linhas.FindByPedidoItem(pedidoId, QVariant());
     int regulares = 0, outras = 0;
     for (linhas.First(); !linhas.Eof(); linhas.Next()) (linhas.GetStatus() == u"E" ? regulares : outras)++;
     if (cdsItens.RecordCount() != regulares)
         AdicionarInconsistencia(
-            QStringLiteral("A qtde de itens do pedido não corresponde a quantidade de itens do CF-e"), E);
+            QStringLiteral("A qtde de itens do pedido não corresponde a quantidade de itens do CF-e"), TipoErro);
     if (outras > 0)
-        AdicionarInconsistencia(Format(QStringLiteral("Existe(m) %.d item(ns) do pedido cancelado(s)"), {outras}),
-                                QStringLiteral("I"));
+        AdicionarInconsistencia(Format(QStringLiteral("Existe(m) %.d item(ns) do pedido cancelado(s)"), {outras}), TipoInformacao);
     const QVariant cliente = FPedidos->GetClienteId();
     const TField& dest = F(cdsDados, "Dest_ACODCLIENTE");
     if (!VarIsNull(cliente) && !dest.IsNull() && dest.AsInteger() > 0 && dest.AsInteger() != VarToInt(cliente))
-        AdicionarInconsistencia(QStringLiteral("O cliente do pedido diferente do informado no CF-e"), E);
+        AdicionarInconsistencia(QStringLiteral("O cliente do pedido diferente do informado no CF-e"), TipoErro);
 }
 
 void TLancamentoCFe::ValidarCFOPTipoNota() {
     if (Contar(QStringLiteral("select count(*) from tipos_nota_cfops where tipo_id = :tipo_id and cfop = :cfop"),
                {{QStringLiteral("tipo_id"), ValorOuNulo(cdsDados, "TIPO_NOTA_ID")},
                 {QStringLiteral("cfop"), F(cdsDados, "CFOP").AsString()}}) == 0)
-        AdicionarInconsistencia(QStringLiteral("CFOP do CF-e incompatível com o tipo de nota"), QStringLiteral("E"));
+        AdicionarInconsistencia(QStringLiteral("CFOP do CF-e incompatível com o tipo de nota"), TipoErro);
 }
 
 bool TLancamentoCFe::PossuiServicos() {

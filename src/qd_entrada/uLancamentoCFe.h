@@ -25,6 +25,9 @@ class TBaseProdutos;
 class TCuponsFiscaisEletronicos;
 class TPOS;
 class TPedidos;
+namespace uCFe {
+class TCFe;
+}
 
 class TLancamentoCFe : public QObject {
     Q_OBJECT
@@ -79,6 +82,9 @@ public:
 private:
     void CriarCampos();
     void LerCFe(const QString& Arquivo);
+    void LerCabecalho(const uCFe::TCFe& CFe, const QByteArray& Conteudo);
+    void LerItens(const uCFe::TCFe& CFe);
+    void LerPagamentos(const uCFe::TCFe& CFe);
     void DSDadosDataChange(TField& Field);
     void DSItensDataChange(TField& Field);
     void DSPgtosDataChange(TField& Field);
@@ -89,6 +95,14 @@ private:
     void ExigirFormasPagamentoVinculadas(const char* Campo);
     void PessoaReacao(const char* CampoCodigo, const char* CampoNome, const char* CampoComissao, const QString& Sql,
                       const QString& ErroPedido, const QString& Aviso);
+    // The steps of VerificarInconsistencias, in its order.
+    void VerificarDocumento();
+    void VerificarTipoNota();
+    void VerificarRegistroAnterior();
+    void VerificarProdutos();
+    void VerificarPessoas();
+    void VerificarCorretorVendedorTransporte();
+    void VerificarCFOP();
     void CarregarPedido();
     void CarregarCliente();
     void LimparDestinatario();
