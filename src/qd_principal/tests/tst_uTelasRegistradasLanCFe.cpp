@@ -1,6 +1,7 @@
 // The consumer-receipt registration of the hub on the demo database: the
-// screen opens from its action, reads the demo receipt of DAV 456, takes the
-// order's seller, and records the receipt, settling the DAV.
+// screen opens from its action, reads the demo receipt, is completed with the
+// receipts' note type, the payment form and the seller, and records it; the
+// order settlement is the fixture tests' (qd_entrada).
 #include "EstacaoDemo.h"
 
 #include <QdFotos.h>
@@ -42,7 +43,7 @@ protected:
 
 using namespace tst_uTelasRegistradasLanCFe_impl;
 
-TEST_F(TTelaLanCFeDemoTest, RecordsTheDemoReceiptOfDAV456) {
+TEST_F(TTelaLanCFeDemoTest, RecordsTheDemoReceipt) {
     ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLanCFe"))->Execute());
     std::unique_ptr<TfrmLanCFe> tela(Aberta());
     ASSERT_NE(tela, nullptr);
@@ -55,7 +56,8 @@ TEST_F(TTelaLanCFeDemoTest, RecordsTheDemoReceiptOfDAV456) {
     l.cdsPgtos.FieldByName(QStringLiteral("CODIGO_QD")).SetAsString(QStringLiteral("01"));
     l.cdsPgtos.Post();
     l.cdsDados.Edit();
-    l.cdsDados.FieldByName(QStringLiteral("NUM_PEDIDO")).SetAsInteger(456);
+    l.cdsDados.FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(18900);
+    l.cdsDados.FieldByName(QStringLiteral("COD_VENDEDOR")).SetAsInteger(1);
     EXPECT_EQ(l.cdsDados.FieldByName(QStringLiteral("NOME_VENDEDOR")).AsString(),
               QStringLiteral("CARLOS ALBERTO DE SOUZA"));
     l.cdsDados.FieldByName(QStringLiteral("VR_COMISSAO_VEND")).SetAsCurrency(Currency(2.19));
@@ -68,13 +70,13 @@ TEST_F(TTelaLanCFeDemoTest, RecordsTheDemoReceiptOfDAV456) {
     Caixas.Responder(IDNO);
     ASSERT_TRUE(tela->actDataSetPost->Execute());
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação concluída com sucesso"));
-    EXPECT_EQ(Consultar(QStringLiteral("select especie || modelo || '|' || pedido_id from notas where chave_acesso = "
-                                       "'35261211222333000181599000040190001235712046'"))
+    EXPECT_EQ(Consultar(QStringLiteral("select especie || modelo || '|' || tipo_nota_id from notas where "
+                                       "chave_acesso = '35261211222333000181599000040190001235712046'"))
                   .value(0)
                   .value(0),
               QVariant(QStringLiteral("C59|18900")));
-    EXPECT_EQ(Consultar(QStringLiteral("select status from pedidos where id = 18900")).value(0).value(0),
-              QVariant(QStringLiteral("B")));
+    EXPECT_EQ(Consultar(QStringLiteral("select count(*) from movestoq where aobservacao = 'VDA 000123'")).value(0).value(0),
+              QVariant(qint64(4)));  // two products, each in its fiscal sector and its physical twin
 
     // The same file again: already recorded.
     tela->CarregarXML(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/cfe/cfe_000123_dav.xml"));
