@@ -3,6 +3,8 @@
 #include <CustomEdit.h>
 #include <Forms.h>
 #include <QdFotos.h>
+#include <QdTesting.h>
+#include <uAppCoreExcecoes.h>
 #include <dmImageLists.h>
 #include <fmLanCFe.h>
 
@@ -60,4 +62,19 @@ TEST_F(TfrmLanCFeTest, ARefusedSaveShowsTheInconsistenciesAndCancelEmptiesTheScr
     EXPECT_EQ(Tela->edtArquivoXML->Text(), QString());
     EXPECT_EQ(PaginaAtual(), QStringLiteral("tbsItens"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas")), QStringLiteral("0"));
+}
+
+// The searches of registries the user may not query are refused before they open.
+TEST_F(TfrmLanCFeTest, SearchesNeedTheQueryRightOfTheirRegistry) {
+    Tela->CarregarXML(Arquivo(CupomDAV));
+    const struct {
+        const char* Busca;
+        void (TfrmLanCFe::*Acao)();
+    } buscas[] = {{"customer", &TfrmLanCFe::spdFindClienteClick},
+                  {"carrier", &TfrmLanCFe::spdFindTransportadorClick},
+                  {"payment form", &TfrmLanCFe::PesquisarFormaPgto}};
+    for (const auto& b : buscas) {
+        SCOPED_TRACE(b.Busca);
+        EXPECT_TRUE(QdTeste::Lanca<ESecurityError>([&] { (Tela->*b.Acao)(); }, QStringLiteral("Acesso negado")));
+    }
 }
