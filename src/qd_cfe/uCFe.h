@@ -380,6 +380,15 @@ QString Digitos(const QString& Texto);
 // Its absolute value above 0.0001: the smallest money step alone counts as zero.
 inline bool NaoZero(Currency Valor) { return Valor.Units() > 1 || Valor.Units() < -1; }
 
+// "0.07", "0.08" and "0.09" with the leading zero the factory's callers
+// write ("00.08"); any other text unchanged.
+QString NormalizarVersaoLayout(const QString& Versao);
+// The layout of a stored CF-e: the attribute versao of infCFe, normalised.
+// A text that is no XML document with the root CFe (a DOCTYPE included)
+// raises uAppCore::EValidationError "O arquivo informado não é um documento
+// xml válido de uma Cupom Fiscal Eletrônico".
+QString LerVersaoLayout(const QByteArray& Xml);
+
 class TCFeFactory {
 public:
     TCFeFactory() = delete;

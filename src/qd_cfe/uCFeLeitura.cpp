@@ -441,6 +441,24 @@ bool TCFe::LerXml(TStream& Stream) {
     return true;
 }
 
+QString NormalizarVersaoLayout(const QString& Versao) {
+    for (const char* curta : {"0.07", "0.08", "0.09"})
+        if (Versao == QLatin1String(curta)) return u'0' + Versao;
+    return Versao;
+}
+
+QString LerVersaoLayout(const QByteArray& Xml) {
+    const QString invalido =
+        QStringLiteral("O arquivo informado não é um documento xml válido de uma Cupom Fiscal Eletrônico");
+    TDocumentoLibxml documento;
+    bool comDoctype = false;
+    documento.Doc = LerXmlSemDoctype(Xml, nullptr, comDoctype);
+    if (!documento.Doc) throw uAppCore::EValidationError(invalido);
+    const TNo raiz(xmlDocGetRootElement(documento.Doc));
+    if (!raiz.E("CFe")) throw uAppCore::EValidationError(invalido);
+    return NormalizarVersaoLayout(TextoAtributo(raiz.Filho("infCFe"), "versao"));
+}
+
 bool TCFe::LerArquivo(const QString& Arquivo) {
     if (!FileExists(Arquivo))
         throw EArgumentoInvalido(QStringLiteral("O arquivo XML informado não foi encontrado: %1").arg(Arquivo));

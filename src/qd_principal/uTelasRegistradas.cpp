@@ -312,4 +312,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasNotasServicos(Hub);
     RegistrarTelasLancamentoSaida(Hub);
     RegistrarTelasVisNotas(Hub);
+    RegistrarTelasLanCFe(Hub);
 }

@@ -63,3 +63,6 @@ void RegistrarTelasLancamentoSaida(TMainFormController& Hub);
 // screens that show one: the product registry's purchases, the receivables
 // query, the price marking and the freight bills.
 void RegistrarTelasVisNotas(TMainFormController& Hub);
+
+// The registration of consumer receipts (CF-e) read from their XML files.
+void RegistrarTelasLanCFe(TMainFormController& Hub);
