@@ -19,7 +19,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -49,6 +51,31 @@ TztButton* Botao(QWidget* Pai, const char* Nome, const char* Texto) {
     b->SetCaption(QString::fromUtf8(Texto));
     return b;
 }
+
+// Only the document column takes typing; what is typed goes to the screen
+// after the editor has closed, since the screen rebuilds the grid.
+class TDelegadoDocumento : public QStyledItemDelegate {
+public:
+    TDelegadoDocumento(QObject* Pai, std::function<void(int, QString)> Digitado)
+        : QStyledItemDelegate(Pai), FDigitado(std::move(Digitado)) {}
+    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
+        if (Indice.column() != 0) return nullptr;
+        auto* e = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(Pai, Opcao, Indice));
+        if (e) e->setMaxLength(9);
+        return e;
+    }
+    void setModelData(QWidget* Editor, QAbstractItemModel*, const QModelIndex& Indice) const override {
+        auto* e = qobject_cast<QLineEdit*>(Editor);
+        if (!e) return;
+        const int nota = Indice.siblingAtColumn(0).data(Qt::UserRole).toInt();
+        const QString texto = e->text();
+        if (texto == Indice.data(Qt::DisplayRole).toString()) return;
+        QMetaObject::invokeMethod(parent(), [f = FDigitado, nota, texto] { f(nota, texto); }, Qt::QueuedConnection);
+    }
+
+private:
+    std::function<void(int, QString)> FDigitado;
+};
 
 }  // namespace fmCustomLanFaturas_impl
 
@@ -253,4 +280,12 @@ int TfrmCustomLanFaturas::IdAtual(QTreeWidget* Grade) {
 
 QString TfrmCustomLanFaturas::Dinheiro(Currency Valor) {
     return FormatCurr(QStringLiteral("###,###,##0.00"), Valor);
+}
+
+void TfrmCustomLanFaturas::PermitirDigitarDocumento(const std::function<void(int, const QString&)>& Digitado) {
+    dbgFaturas_Items->setItemDelegate(new TDelegadoDocumento(this, [this, Digitado](int Nota, QString Texto) {
+        Guard([&] { Digitado(Nota, Texto); });
+    }));
+    dbgFaturas_Items->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                                      QAbstractItemView::DoubleClicked);
 }

@@ -11,6 +11,8 @@
 
 #include <Currency.h>
 
+#include <functional>
+
 class QDateEdit;
 class QLabel;
 class QMenu;
@@ -92,6 +94,9 @@ protected:
     // The id of the grid's current row; 0 without one.
     static int IdAtual(QTreeWidget* Grade);
     static QString Dinheiro(Currency Valor);
+    // A number typed in the document column of the included notes goes to
+    // Digitado with the row's note id (0 on the blank row at the end).
+    void PermitirDigitarDocumento(const std::function<void(int, const QString&)>& Digitado);
 
 private:
     void CriarComponentes();

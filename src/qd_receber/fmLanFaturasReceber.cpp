@@ -35,7 +35,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -59,31 +58,6 @@ QString Data(TDateTime D) { return D.Value() == 0 ? QString() : FormatDateTime(Q
 TDateTime DataDoEdit(const QDateEdit* E) {
     return TDateTime(double(QDate(1899, 12, 30).daysTo(E->date())));
 }
-
-// Only the document column takes typing; what is typed goes to the screen
-// after the editor has closed, since the screen rebuilds the grid.
-class TDelegadoDocumento : public QStyledItemDelegate {
-public:
-    TDelegadoDocumento(QObject* Pai, std::function<void(int, QString)> Digitado)
-        : QStyledItemDelegate(Pai), FDigitado(std::move(Digitado)) {}
-    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
-        if (Indice.column() != 0) return nullptr;
-        auto* e = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(Pai, Opcao, Indice));
-        if (e) e->setMaxLength(9);
-        return e;
-    }
-    void setModelData(QWidget* Editor, QAbstractItemModel*, const QModelIndex& Indice) const override {
-        auto* e = qobject_cast<QLineEdit*>(Editor);
-        if (!e) return;
-        const int nota = Indice.siblingAtColumn(0).data(Qt::UserRole).toInt();
-        const QString texto = e->text();
-        if (texto == Indice.data(Qt::DisplayRole).toString()) return;
-        QMetaObject::invokeMethod(parent(), [f = FDigitado, nota, texto] { f(nota, texto); }, Qt::QueuedConnection);
-    }
-
-private:
-    std::function<void(int, QString)> FDigitado;
-};
 
 }  // namespace fmLanFaturasReceber_impl
 
@@ -253,11 +227,7 @@ void TfrmLanFaturasReceber::CriarComponentes() {
     contas->insertLayout(2, situacoes);
 
     InstalarFiltro(edtCodVendedor, &TfrmToolBarForm::SomenteNumerosKeyPress);
-    dbgFaturas_Items->setItemDelegate(new TDelegadoDocumento(this, [this](int Nota, QString Texto) {
-        Guard([&] { DigitarDocumento(Nota, Texto); });
-    }));
-    dbgFaturas_Items->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                                      QAbstractItemView::DoubleClicked);
+    PermitirDigitarDocumento([this](int Nota, const QString& Texto) { DigitarDocumento(Nota, Texto); });
     Ligar(edtNumeroFatura, &TztCustomEdit::Exit, this, [this] { edtNumeroFaturaExit(); });
     Ligar(edtCodParticipante, &TztCustomEdit::Exit, this, [this] { edtCodParticipanteExit(); });
     Ligar(edtCodVendedor, &TztCustomEdit::Exit, this, [this] { edtCodVendedorExit(); });
