@@ -12,7 +12,9 @@
 #include <ztButton.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -168,6 +170,30 @@ TEST_F(TfrmLanFaturasPagarTest, ATypedNoteNumberIsPaddedAndLookedUp) {
             tela.DigitarDocumento(0, QString::fromLatin1(c.Texto));
         EXPECT_EQ(Linhas(tela.dbgFaturas_Items), c.Linhas);
     }
+}
+
+// Typed into the blank row of the notes grid, the number goes through the
+// same look-up once the editor closes.
+TEST_F(TfrmLanFaturasPagarTest, ANumberTypedInTheNotesGridIncludesTheNote) {
+    auto& tela = Tela();
+    tela.AtualizarAcoes();
+    ASSERT_TRUE(tela.actDataSetInsert->Execute());
+    tela.edtCodParticipante->SetText(QStringLiteral("42"));
+    QTreeWidget* grade = tela.dbgFaturas_Items;
+    ASSERT_TRUE(QdTeste::Ativar(&tela));
+    grade->setFocus();
+    grade->setCurrentItem(grade->topLevelItem(0), 0);
+    QTest::keyClick(grade, Qt::Key_1);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grade);
+    QTest::keyClick(editor, Qt::Key_3);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits the editor in a queued call, which queues the screen's.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << qPrintable(Caixas.Ultima().Texto);
+    EXPECT_EQ(Linhas(grade), (QStringList{"000013|01/12/2026|500,00|", "|||"}));
+    EXPECT_EQ(tela.edtVrNotas->Text(), QStringLiteral("500,00"));
 }
 
 // The searches offer only what may still be grouped: the supplier's regular
