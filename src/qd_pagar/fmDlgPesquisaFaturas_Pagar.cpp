@@ -12,7 +12,8 @@
 TfrmDlgPesquisaFaturas_Pagar::TfrmDlgPesquisaFaturas_Pagar(QWidget* Owner) : TfrmDlgPesquisaFaturas(Owner) {
     setObjectName(QStringLiteral("frmDlgPesquisaFaturas_Pagar"));
     cboCampo->clear();
-    cboCampo->addItems({QStringLiteral("Documento"), QString::fromUtf8("Data de Emissão"), QStringLiteral("Fornecedor")});
+    cboCampo->addItems(
+        {QStringLiteral("Documento"), QString::fromUtf8("Data de Emissão"), QStringLiteral("Fornecedor")});
     TColumns& colunas = DBGrid1->Columns();
     colunas.Clear();
     colunas.Add(QStringLiteral("DOCUMENTO"), QStringLiteral("Documento")).SetWidth(90);
@@ -44,7 +45,8 @@ void TfrmDlgPesquisaFaturas_Pagar::MontarSQL() {
             if (!texto.isEmpty()) {
                 const TDateTime dia = DateOf(StrToDate(texto));
                 DefinirParametro(QStringLiteral("dt_ini"), QVariant::fromValue(dia));
-                DefinirParametro(QStringLiteral("dt_fin"), QVariant::fromValue(TDateTime(dia.Value() + 1 - 1.0 / 86400000)));
+                DefinirParametro(QStringLiteral("dt_fin"),
+                                 QVariant::fromValue(TDateTime(dia.Value() + 1 - 1.0 / 86400000)));
                 Query1.Condicoes.Add(QStringLiteral("o.data_emissao between :dt_ini and :dt_fin"));
             }
             OrdemAtual = QStringLiteral("o.data_emissao");

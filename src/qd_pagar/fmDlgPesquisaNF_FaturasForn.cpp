@@ -4,13 +4,16 @@
 
 TfrmDlgPesquisaNF_FaturasForn::TfrmDlgPesquisaNF_FaturasForn(QWidget* Owner) : TfrmDlgPesquisaNF_FaturasCli(Owner) {
     setObjectName(QStringLiteral("frmDlgPesquisaNF_FaturasForn"));
-    qryCliente.SQL().SetText(QStringLiteral("select abairro, auf, acidade, arazaosocial anome, aendereco, acep, afone, "
-                                            "acpf, acelular, acgc from fornecedor where acodfornecedor = :acodcliente"));
-    if (auto* grupo = findChild<QGroupBox*>(QStringLiteral("gbxCliente"))) grupo->setTitle(QStringLiteral("Fornecedor"));
+    qryCliente.SQL().SetText(
+        QStringLiteral("select abairro, auf, acidade, arazaosocial anome, aendereco, acep, afone, "
+                       "acpf, acelular, acgc from fornecedor where acodfornecedor = :acodcliente"));
+    if (auto* grupo = findChild<QGroupBox*>(QStringLiteral("gbxCliente")))
+        grupo->setTitle(QStringLiteral("Fornecedor"));
 }
 
 void TfrmDlgPesquisaNF_FaturasForn::MontarSQL() {
-    Query1.Campos = QStringLiteral("n.id, n.documento, n.valor_contabil, n.dentsaid dvenda, n.cfop, ") + ColunaModelos();
+    Query1.Campos =
+        QStringLiteral("n.id, n.documento, n.valor_contabil, n.dentsaid dvenda, n.cfop, ") + ColunaModelos();
     Query1.Tabelas = QStringLiteral("notas n");
     Query1.Condicoes.Clear();
     Query1.Condicoes.Add(QStringLiteral("(n.tipo = 'E')"));

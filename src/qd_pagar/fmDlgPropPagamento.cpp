@@ -70,11 +70,11 @@ TfrmDlgPropPagamento::TfrmDlgPropPagamento(QWidget* Owner) : TfrmDlgPropTitulo(O
     Titulos.SQL().SetText(QStringLiteral("SELECT * FROM CONTASPAGAR"));
     // The origin of a payment lies under the expenses ("3") or the
     // suppliers' liabilities ("2.1.01").
-    qryContasFinanceirasOrigem.SQL().SetText(
-        qryContasFinanceirasOrigem.SQL().Text().replace(QStringLiteral(":cicc_conta_raiz)"),
-                                                        QStringLiteral(":cicc_conta_despesas, :cicc_conta_fornecedores)")));
+    qryContasFinanceirasOrigem.SQL().SetText(qryContasFinanceirasOrigem.SQL().Text().replace(
+        QStringLiteral(":cicc_conta_raiz)"), QStringLiteral(":cicc_conta_despesas, :cicc_conta_fornecedores)")));
     qryContasFinanceirasOrigem.ParamByName(QStringLiteral("cicc_conta_despesas")).SetAsString(QStringLiteral("3"));
-    qryContasFinanceirasOrigem.ParamByName(QStringLiteral("cicc_conta_fornecedores")).SetAsString(QStringLiteral("2.1.01"));
+    qryContasFinanceirasOrigem.ParamByName(QStringLiteral("cicc_conta_fornecedores"))
+        .SetAsString(QStringLiteral("2.1.01"));
     for (auto [combo, campo] : {std::pair{dlcbContasFinanceirasDestino, "CONTA_CRED_ID"},
                                 std::pair{dlcbContasFinanceirasOrigem, "CONTA_DEB_ID"}}) {
         combo->SetDataSource(&DSTitulos);
@@ -113,7 +113,8 @@ void TfrmDlgPropPagamento::CriarComponentes() {
     // The supplier's search sits beside its code.
     auto* grade = static_cast<QGridLayout*>(Grade()->layout());
     for (int i = 0; i < grade->count(); ++i)
-        if (auto* linha = qobject_cast<QHBoxLayout*>(grade->itemAt(i)->layout()); linha && linha->indexOf(edtNome) >= 0) {
+        if (auto* linha = qobject_cast<QHBoxLayout*>(grade->itemAt(i)->layout());
+            linha && linha->indexOf(edtNome) >= 0) {
             linha->insertWidget(linha->indexOf(edtNome), SpeedButton1);
             break;
         }
@@ -143,7 +144,8 @@ void TfrmDlgPropPagamento::FormShow() {
 
 void TfrmDlgPropPagamento::TitulosAfterOpen(TDataSet& D) {
     qry_Notas.Close();
-    qry_Notas.ParamByName(QStringLiteral("ACODFORNECEDOR")).SetValue(D.FieldByName(QStringLiteral("FORNECEDOR_ID")).Value());
+    qry_Notas.ParamByName(QStringLiteral("ACODFORNECEDOR"))
+        .SetValue(D.FieldByName(QStringLiteral("FORNECEDOR_ID")).Value());
     TfrmDlgPropTitulo::TitulosAfterOpen(D);
 }
 
@@ -188,8 +190,9 @@ void TfrmDlgPropPagamento::actBaixarExecute() {
 
 int TfrmDlgPropPagamento::FaturaLigada() {
     IConsultaPtr q = FSessao->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select f.fatura_id from faturas_items f where (f.cr_id = :id) and (f.tipo = "
-                                       "'C') and (f.tipofatura = 'P')"));
+    q->GetSQL().SetText(
+        QStringLiteral("select f.fatura_id from faturas_items f where (f.cr_id = :id) and (f.tipo = "
+                       "'C') and (f.tipofatura = 'P')"));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(Titulos.FieldByName(QStringLiteral("ID")).AsInteger());
     q->Open();
     return q->IsEmpty() ? -1 : q->Fields()[0].AsInteger();
@@ -210,11 +213,20 @@ void TfrmDlgPropPagamento::btnOkClick() {
 
 void TfrmDlgPropPagamento::TitulosBeforePost(TDataSet&) {
     switch (FOperacao) {
-        case opBaixar: Baixar(); break;
-        case opCancelar: CancelarTitulo(); break;
-        case opEstornar: Estornar(); break;
-        case opCorrigir: Corrigir(); break;
-        default: break;
+        case opBaixar:
+            Baixar();
+            break;
+        case opCancelar:
+            CancelarTitulo();
+            break;
+        case opEstornar:
+            Estornar();
+            break;
+        case opCorrigir:
+            Corrigir();
+            break;
+        default:
+            break;
     }
 }
 
@@ -223,16 +235,16 @@ QString TfrmDlgPropPagamento::Descricao(const QString& Texto_) const {
 }
 
 void TfrmDlgPropPagamento::Baixar() {
-    const TValoresPagamento v{Valor("VALOR_NOMINAL"), Valor("VALOR_PAGO"),    Valor("JUROS"),
-                              Valor("MULTA"),         Valor("DESCONTO"),      Valor("VR_ABATIMENTO")};
+    const TValoresPagamento v{Valor("VALOR_NOMINAL"), Valor("VALOR_PAGO"), Valor("JUROS"),
+                              Valor("MULTA"),         Valor("DESCONTO"),   Valor("VR_ABATIMENTO")};
     const bool parcial = v.Resto() > Currency(0.0001);
     const QString documento = Texto("DOCUMENTO");
     const QString observacao = Texto("OBSERVACAO");
     const bool comObs = GetLocalConfig().GetObsCpCrParaContas() && !observacao.trimmed().isEmpty();
-    const QString descricao = Descricao(comObs ? (parcial ? QStringLiteral("PG PCL ") : QStringLiteral("PG ")) + documento +
-                                                     QStringLiteral(":") + observacao
-                                               : (parcial ? QStringLiteral("PG PCL DOC ") : QStringLiteral("PG DOC ")) +
-                                                     documento);
+    const QString descricao =
+        Descricao(comObs ? (parcial ? QStringLiteral("PG PCL ") : QStringLiteral("PG ")) + documento +
+                               QStringLiteral(":") + observacao
+                         : (parcial ? QStringLiteral("PG PCL DOC ") : QStringLiteral("PG DOC ")) + documento);
     const TDateTime dataPgto = Titulos.FieldByName(QStringLiteral("DATA_PGTO")).AsDateTime();
     const Currency quitado = v.ParteQuitada();
     const int usuario = CodigoUsuarioAtual();
@@ -258,10 +270,10 @@ void TfrmDlgPropPagamento::Baixar() {
                               QVariant(), QVariant());
     }
     const QString sufixo = Texto("DESDOBRAMENTO").isEmpty() ? QStringLiteral("A") : Texto("DESDOBRAMENTO").left(1);
-    GravarLogSistemaNaTransacao(Format(QString::fromUtf8("Título CP Baixado: N° Doc: %s Cod. Forn.: %s Valor: %8.2f"),
-                                       {documento + QStringLiteral("/") + sufixo, Texto("FORNECEDOR_ID"),
-                                        v.Nominal.ToDouble()}),
-                                7, FSessao->GetTransaction());
+    GravarLogSistemaNaTransacao(
+        Format(QString::fromUtf8("Título CP Baixado: N° Doc: %s Cod. Forn.: %s Valor: %8.2f"),
+               {documento + QStringLiteral("/") + sufixo, Texto("FORNECEDOR_ID"), v.Nominal.ToDouble()}),
+        7, FSessao->GetTransaction());
     if (parcial) GerarTituloRestante(v.Resto());
     RegistrarAlteracoes();
 }
@@ -325,11 +337,12 @@ void TfrmDlgPropPagamento::Estornar() {
         q->ParamByName(QStringLiteral("ID")).SetAsInteger(Titulos.FieldByName(QStringLiteral("ID")).AsInteger());
         q->Open();
         if (q->Fields()[0].AsInteger() > 0)
-            Recusar(QString::fromUtf8("Não é possível estornar um título que tenha sido baixado parcialmente. Exclua o "
-                                      "título gerado e tente novamente"));
+            Recusar(
+                QString::fromUtf8("Não é possível estornar um título que tenha sido baixado parcialmente. Exclua o "
+                                  "título gerado e tente novamente"));
         // Read before interest, fine and discount are cleared below.
-        const TValoresPagamento v{Valor("VALOR_NOMINAL"), Valor("VALOR_PAGO"),    Valor("JUROS"),
-                                  Valor("MULTA"),         Valor("DESCONTO"),      Valor("VR_ABATIMENTO")};
+        const TValoresPagamento v{Valor("VALOR_NOMINAL"), Valor("VALOR_PAGO"), Valor("JUROS"),
+                                  Valor("MULTA"),         Valor("DESCONTO"),   Valor("VR_ABATIMENTO")};
         if (Texto("LENVIARCONTA") == QLatin1String("T")) {
             TContas pagadora(nullptr, FSessao->Contexto());
             pagadora.IgnorarBloqueio = true;
@@ -344,13 +357,15 @@ void TfrmDlgPropPagamento::Estornar() {
         // The cancellation took the face value; the reversal owes it again.
         fornecedor->Creditar(descricao, usuario, Valor("VALOR_NOMINAL"), Now(), QVariant(), QVariant());
     }
-    for (const char* c : {"JUROS", "MULTA", "DESCONTO"}) Titulos.FieldByName(QLatin1String(c)).SetAsCurrency(Currency());
+    for (const char* c : {"JUROS", "MULTA", "DESCONTO"})
+        Titulos.FieldByName(QLatin1String(c)).SetAsCurrency(Currency());
 }
 
 void TfrmDlgPropPagamento::Corrigir() {
     if (!Titulos.FieldByName(QStringLiteral("DESPESA_ID")).IsNull())
         Recusar(QString::fromUtf8("Não é possível alterar um título que foi gerado através de uma despesa"));
-    if (Texto("STATUS") == QLatin1String("B")) Recusar(QString::fromUtf8("Não é possível alterar um título já baixado"));
+    if (Texto("STATUS") == QLatin1String("B"))
+        Recusar(QString::fromUtf8("Não é possível alterar um título já baixado"));
     if (VarToStr(Titulos.FieldByName(QStringLiteral("FORNECEDOR_ID")).Value()) != VarToStr(FAnterior.Fornecedor))
         Recusar(QString::fromUtf8("Não é possível alterar a titularidade do título"));
     const Currency diferenca = Valor("VALOR_NOMINAL") - FInstantaneo.ValorNominal;
@@ -391,8 +406,10 @@ void TfrmDlgPropPagamento::RegistrarAlteracoes() {
          Difere(Valor("VALOR_NOMINAL"), s.ValorNominal)},
         {"Documento", Vazio(s.Documento), Texto("DOCUMENTO"), s.Documento != Texto("DOCUMENTO")},
         {"Desdobramento", Vazio(s.Desdobramento), Texto("DESDOBRAMENTO"), s.Desdobramento != Texto("DESDOBRAMENTO")},
-        {"Categoria", s.CategoriaId.isEmpty() ? QStringLiteral("Vazio") : s.CategoriaId + QStringLiteral("-") + s.Categoria,
-         Texto("CATEGORIA_ID") + QStringLiteral("-") + dlcbCategoria->currentText(), s.CategoriaId != Texto("CATEGORIA_ID")},
+        {"Categoria",
+         s.CategoriaId.isEmpty() ? QStringLiteral("Vazio") : s.CategoriaId + QStringLiteral("-") + s.Categoria,
+         Texto("CATEGORIA_ID") + QStringLiteral("-") + dlcbCategoria->currentText(),
+         s.CategoriaId != Texto("CATEGORIA_ID")},
         {"Banco", Vazio(s.Banco), Texto("BANCO"), s.Banco != Texto("BANCO")},
         {"Agência", Vazio(s.Agencia), Texto("AGENCIA"), s.Agencia != Texto("AGENCIA")},
         {"Conta", Vazio(s.Conta), Texto("CONTA_NO"), s.Conta != Texto("CONTA_NO")},

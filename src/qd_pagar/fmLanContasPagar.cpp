@@ -36,11 +36,12 @@ namespace fmLanContasPagar_impl {
 // remarks, the effective due date, the abatement and the origins (invoice,
 // freight bill, expense) that other screens set.
 const char* const Colunas[] = {
-    "ID", "DOCUMENTO", "DESDOBRAMENTO", "TIPO_DOC", "FORNECEDOR_ID", "BANCO", "AGENCIA", "CONTA_NO", "CHEQUE_NO",
-    "DATA_EMISSAO", "DATA_VENCTO", "DATA_PGTO", "STATUS", "STATUS_ANT", "VALOR_NOMINAL", "VALOR_ORIGINAL", "JUROS",
-    "MULTA", "DESCONTO", "VALOR_PAGO", "OBSERVACAO", "CATEGORIA_ID", "SITUACAO", "PRIORIDADE", "CONTA_ID", "PARENT_ID",
-    "NOTA_ID", "ACODEMPRESA", "LENVIARCONTA", "DATA_HORA_ATUAL", "LANC_AUTOM", "SUB_TIPO", "CONTA_DEB_ID",
-    "CONTA_CRED_ID"};
+    "ID",         "DOCUMENTO",  "DESDOBRAMENTO", "TIPO_DOC",       "FORNECEDOR_ID", "BANCO",
+    "AGENCIA",    "CONTA_NO",   "CHEQUE_NO",     "DATA_EMISSAO",   "DATA_VENCTO",   "DATA_PGTO",
+    "STATUS",     "STATUS_ANT", "VALOR_NOMINAL", "VALOR_ORIGINAL", "JUROS",         "MULTA",
+    "DESCONTO",   "VALOR_PAGO", "OBSERVACAO",    "CATEGORIA_ID",   "SITUACAO",      "PRIORIDADE",
+    "CONTA_ID",   "PARENT_ID",  "NOTA_ID",       "ACODEMPRESA",    "LENVIARCONTA",  "DATA_HORA_ATUAL",
+    "LANC_AUTOM", "SUB_TIPO",   "CONTA_DEB_ID",  "CONTA_CRED_ID"};
 
 QString Lista(const char* Prefixo) {
     QStringList itens;
@@ -67,8 +68,9 @@ TfrmLanContasPagar::TfrmLanContasPagar(QWidget* Owner) : TfrmLanTitulos(Owner) {
         qry_Notas.SetDatabase(&FSessao->GetDatabase());
         qry_Notas.SetTransaction(&FSessao->GetTransaction());
     }
-    qry_Notas.SQL().SetText(QStringLiteral("SELECT ID, DOCUMENTO, VALOR_CONTABIL, DVENDA FROM NOTAS WHERE "
-                                           "ACODFORNECEDOR = :ACODFORNECEDOR ORDER BY DVENDA DESC"));
+    qry_Notas.SQL().SetText(
+        QStringLiteral("SELECT ID, DOCUMENTO, VALOR_CONTABIL, DVENDA FROM NOTAS WHERE "
+                       "ACODFORNECEDOR = :ACODFORNECEDOR ORDER BY DVENDA DESC"));
     DSNotas.SetDataSet(&qry_Notas);
     CriarComponentes();
 }
@@ -145,7 +147,8 @@ void TfrmLanContasPagar::FormCreate() {
 
 void TfrmLanContasPagar::TitulosNewRecord(TDataSet& D) {
     TfrmLanTitulos::TitulosNewRecord(D);
-    for (const char* c : {"VALOR_PAGO", "DESCONTO", "JUROS", "MULTA"}) D.FieldByName(QLatin1String(c)).SetAsCurrency(Currency());
+    for (const char* c : {"VALOR_PAGO", "DESCONTO", "JUROS", "MULTA"})
+        D.FieldByName(QLatin1String(c)).SetAsCurrency(Currency());
     D.FieldByName(QStringLiteral("PRIORIDADE")).SetAsString(QStringLiteral("1"));
     D.FieldByName(QStringLiteral("SUB_TIPO")).SetAsString(QStringLiteral("O"));
 }
@@ -233,8 +236,10 @@ void TfrmLanContasPagar::DSDadosDataChange(TField* Field) {
     edtNomeCredorDevedor->SetText(NomeFornecedor());
     const QVariant codigo = Titulos.FieldByName(QStringLiteral("FORNECEDOR_ID")).Value();
     qry_Notas.Close();
-    if (VarIsNull(codigo)) qry_Notas.ParamByName(QStringLiteral("ACODFORNECEDOR")).Clear();
-    else qry_Notas.ParamByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(int(VarToInt(codigo)));
+    if (VarIsNull(codigo))
+        qry_Notas.ParamByName(QStringLiteral("ACODFORNECEDOR")).Clear();
+    else
+        qry_Notas.ParamByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(int(VarToInt(codigo)));
     qry_Notas.Open();
     if (fornecedor && EmEdicao(Titulos)) CopiarDadosBancarios();
 }
@@ -243,13 +248,17 @@ void TfrmLanContasPagar::CopiarDadosBancarios() {
     const QVariant codigo = Titulos.FieldByName(QStringLiteral("FORNECEDOR_ID")).Value();
     TFornecedores fornecedores(nullptr, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
     const bool achou = !VarIsNull(codigo) && fornecedores.FindByKey(codigo);
-    const auto valor = [achou](const QString& Texto) { return achou && !Texto.isEmpty() ? QVariant(Texto) : QVariant(); };
+    const auto valor = [achou](const QString& Texto) {
+        return achou && !Texto.isEmpty() ? QVariant(Texto) : QVariant();
+    };
     Titulos.FieldByName(QStringLiteral("BANCO")).SetValue(valor(achou ? fornecedores.GetCodBanco() : QString()));
     Titulos.FieldByName(QStringLiteral("AGENCIA")).SetValue(valor(achou ? fornecedores.GetAgencia() : QString()));
     Titulos.FieldByName(QStringLiteral("CONTA_NO")).SetValue(valor(achou ? fornecedores.GetConta() : QString()));
     const QString banco = Titulos.FieldByName(QStringLiteral("BANCO")).AsString().trimmed();
-    if (banco.isEmpty()) lblNomeBanco->clear();
-    else if (Bancos && Bancos->FindByKey(banco)) lblNomeBanco->setText(Bancos->GetDescricao());
+    if (banco.isEmpty())
+        lblNomeBanco->clear();
+    else if (Bancos && Bancos->FindByKey(banco))
+        lblNomeBanco->setText(Bancos->GetDescricao());
 }
 
 void TfrmLanContasPagar::spdFindFornClick() {

@@ -40,17 +40,15 @@ namespace fmLanFaturasPagar_impl {
 const struct {
     const char* Nome;
     const char* Codigo;
-} TiposTitulo[] = {{"Cheque", "C"}, {"Título", "D"}, {"Cartão", "T"}, {"Boleto", "B"}, {"Outro", "O"},
-                   {"Fatura", "0"}, {"DARF", "1"},   {"DAE", "2"},    {"DAS", "3"},    {"DAM", "4"},
-                   {"Contra Cheque", "H"}, {"Carnê", "N"}};
+} TiposTitulo[] = {{"Cheque", "C"}, {"Título", "D"}, {"Cartão", "T"},        {"Boleto", "B"},
+                   {"Outro", "O"},  {"Fatura", "0"}, {"DARF", "1"},          {"DAE", "2"},
+                   {"DAS", "3"},    {"DAM", "4"},    {"Contra Cheque", "H"}, {"Carnê", "N"}};
 constexpr int IndiceBoleto = 3;
 
-const QString CaptionPesquisaNF = QStringLiteral("Pesquisa de Nota Fiscal");
-const QString CaptionLancamentoNF = QStringLiteral("Lançamento de NF");
-const QString CaptionPesquisaCP = QStringLiteral("Pesquisa de Contas a Pagar");
-const QString CaptionLancamentoCP = QStringLiteral("Lançamento de Contas a Pagar");
-
-QString Data(TDateTime D) { return D.Value() == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), D); }
+constexpr char CaptionPesquisaNF[] = "Pesquisa de Nota Fiscal";
+constexpr char CaptionLancamentoNF[] = "Lançamento de NF";
+constexpr char CaptionPesquisaCP[] = "Pesquisa de Contas a Pagar";
+constexpr char CaptionLancamentoCP[] = "Lançamento de Contas a Pagar";
 
 TDateTime DataDoEdit(const QDateEdit* E) { return TDateTime(double(QDate(1899, 12, 30).daysTo(E->date()))); }
 
@@ -61,12 +59,8 @@ TDateTime DataDoPeriodo(const QVariant& Data) {
     return VarToDateTime(Data);
 }
 
-QString Pedido(const QVariant& Numero) {
-    return VarIsNull(Numero) ? QString() : FormatFloat(QStringLiteral("000000"), VarToFloat(Numero));
-}
-
-void Informar(const QString& Texto, const QString& Caption) {
-    MessageBox(Texto, Caption, MB_OK | MB_ICONINFORMATION);
+void Informar(const QString& Texto, const char* Caption) {
+    MessageBox(Texto, QString::fromUtf8(Caption), MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace fmLanFaturasPagar_impl
@@ -112,7 +106,8 @@ void TfrmLanFaturasPagar::CriarComponentes() {
     edtResto = leitura("edtResto");
     cboTipoDocumento = new QComboBox(gpbPrestacaoContas);
     cboTipoDocumento->setObjectName(QStringLiteral("cboTipoDocumento"));
-    for (const auto& t : TiposTitulo) cboTipoDocumento->addItem(QString::fromUtf8(t.Nome), QString::fromLatin1(t.Codigo));
+    for (const auto& t : TiposTitulo)
+        cboTipoDocumento->addItem(QString::fromUtf8(t.Nome), QString::fromLatin1(t.Codigo));
     edtNumDocumento = new TztEdit(gpbPrestacaoContas, QStringLiteral("edtNumDocumento"));
     edtNumDocumento->SetMaxLength(25);
     const auto data = [this](const char* Nome) {
@@ -133,9 +128,14 @@ void TfrmLanFaturasPagar::CriarComponentes() {
         const char* Rotulo;
         QWidget* Controle;
     } linhas[] = {
-        {"Valor das Notas (+):", edtVrNotas}, {"Valor dos Boletos ( - ):", edtVrBoletos}, {"Resto (=):", edtResto},
-        {"Tipo de Documento", cboTipoDocumento}, {"Nº Documento", edtNumDocumento},   {"Emissão", dtpEmissao},
-        {"Vencimento", dtpVencimento},           {"Valor", edtValorTitulo},
+        {"Valor das Notas (+):", edtVrNotas},
+        {"Valor dos Boletos ( - ):", edtVrBoletos},
+        {"Resto (=):", edtResto},
+        {"Tipo de Documento", cboTipoDocumento},
+        {"Nº Documento", edtNumDocumento},
+        {"Emissão", dtpEmissao},
+        {"Vencimento", dtpVencimento},
+        {"Valor", edtValorTitulo},
     };
     int linha = 0;
     for (const auto& l : linhas) {
@@ -245,9 +245,9 @@ void TfrmLanFaturasPagar::edtCodParticipanteExit() {
     QString nome;
     if (!VarIsNull(FFatura->FornecedorId)) {
         TFornecedores fornecedores(nullptr, FSessao->Contexto());
-        nome = fornecedores.FindByKey(FFatura->FornecedorId)
-                   ? fornecedores.GetRazaoSocial() + QStringLiteral(" (") + fornecedores.GetFantasia() + QStringLiteral(")")
-                   : QString::fromUtf8("Fornecedor não cadastrado");
+        nome = fornecedores.FindByKey(FFatura->FornecedorId) ? fornecedores.GetRazaoSocial() + QStringLiteral(" (") +
+                                                                   fornecedores.GetFantasia() + QStringLiteral(")")
+                                                             : QString::fromUtf8("Fornecedor não cadastrado");
     }
     edtNomeParticipante->SetText(nome);
     edtNomeParticipante->setCursorPosition(0);
@@ -265,40 +265,21 @@ void TfrmLanFaturasPagar::MostrarFatura() {
     edtOBSERVACAO->SetText(f.Observacao);
     edtCodParticipanteExit();
     dbgFaturas_Items->clear();
-    for (const auto& n : f.Notas)
-        AdicionarLinha(dbgFaturas_Items, n.NotaId,
-                       {n.Documento, Data(n.DVenda), Dinheiro(n.ValorContabil), Pedido(n.NumeroPedido)});
+    for (const auto& n : f.Notas) AdicionarLinha(dbgFaturas_Items, n.NotaId, LinhaNota(n));
     for (int i = 0; i < dbgFaturas_Items->topLevelItemCount(); ++i)
         dbgFaturas_Items->topLevelItem(i)->setFlags(dbgFaturas_Items->topLevelItem(i)->flags() | Qt::ItemIsEditable);
     auto* vazia = new QTreeWidgetItem(dbgFaturas_Items, QStringList{QString()});
     vazia->setData(0, Qt::UserRole, 0);
     vazia->setFlags(vazia->flags() | Qt::ItemIsEditable);
     dbgContas_Items->clear();
-    for (const auto& t : f.Titulos)
-        AdicionarLinha(dbgContas_Items, t.CrId, {t.Documento, Data(t.DataEmissao), Dinheiro(t.ValorNominal)});
+    for (const auto& t : f.Titulos) AdicionarLinha(dbgContas_Items, t.CrId, LinhaTitulo(t));
     EscreverRodape(lblRodapeContas_Items, int(f.Titulos.size()), f.SomaTitulos());
     AtualizarRodape();
     AtualizarSaldo();
     AtualizarAcoes();
 }
 
-void TfrmLanFaturasPagar::MostrarBusca() {
-    dbgPesquisaNF->clear();
-    Currency soma;
-    for (const auto& n : FBuscaNotas) {
-        AdicionarLinha(dbgPesquisaNF, n.NotaId,
-                       {n.Documento, Data(n.DVenda), Dinheiro(n.ValorContabil), Pedido(n.NumeroPedido)});
-        soma += n.ValorContabil;
-    }
-    EscreverRodape(lblRodapePesquisaNF, int(FBuscaNotas.size()), soma);
-    dbgPesquisaContas->clear();
-    soma = Currency();
-    for (const auto& t : FBuscaTitulos) {
-        AdicionarLinha(dbgPesquisaContas, t.CrId, {t.Documento, Data(t.DataEmissao), Dinheiro(t.ValorNominal)});
-        soma += t.ValorNominal;
-    }
-    EscreverRodape(lblRodapePesquisaContas, int(FBuscaTitulos.size()), soma);
-}
+void TfrmLanFaturasPagar::MostrarBusca() { ExibirBusca(FBuscaNotas, FBuscaTitulos); }
 
 void TfrmLanFaturasPagar::spdFindFaturaClick() {
     IBundlePtr dados;
@@ -342,66 +323,34 @@ void TfrmLanFaturasPagar::btnPesquisarContasClick() {
         Informar(QStringLiteral("Escolha um fornecedor para realizar uma pesquisa!"), CaptionPesquisaCP);
         return;
     }
-    FBuscaTitulos = FFatura->PesquisarTitulos(DataDoPeriodo(fmprd2->GetDataInicial()),
-                                              DataDoPeriodo(fmprd2->GetDataFinal()));
+    FBuscaTitulos =
+        FFatura->PesquisarTitulos(DataDoPeriodo(fmprd2->GetDataInicial()), DataDoPeriodo(fmprd2->GetDataFinal()));
     MostrarBusca();
     if (FBuscaTitulos.empty())
-        Informar(QString::fromUtf8("Não há Contas a Pagar desse fornecedor no período selecionado!"), CaptionPesquisaCP);
+        Informar(QString::fromUtf8("Não há Contas a Pagar desse fornecedor no período selecionado!"),
+                 CaptionPesquisaCP);
 }
 
 void TfrmLanFaturasPagar::LancarNotaSelecionada() {
-    if (FBuscaNotas.empty()) {
-        Informar(QString::fromUtf8("Não há documentos disponíveis no momento!"), CaptionLancamentoNF);
-        return;
-    }
-    const int id = IdAtual(dbgPesquisaNF);
-    auto it = std::find_if(FBuscaNotas.begin(), FBuscaNotas.end(), [id](const TNotaFatura& n) { return n.NotaId == id; });
-    if (it == FBuscaNotas.end()) it = FBuscaNotas.begin();
-    if (!FFatura->IncluirNota(*it)) {
-        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), CaptionLancamentoNF, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    FBuscaNotas.erase(it);
+    if (!LancarNotasDaBusca(*FFatura, FBuscaNotas, false)) return;
     MostrarBusca();
     MostrarFatura();
 }
 
 void TfrmLanFaturasPagar::LancarTodasNotas() {
-    if (FBuscaNotas.empty()) {
-        Informar(QString::fromUtf8("Não há documentos disponíveis no momento!"), CaptionLancamentoNF);
-        return;
-    }
-    for (const auto& n : FBuscaNotas) FFatura->IncluirNota(n);
-    FBuscaNotas.clear();
+    if (!LancarNotasDaBusca(*FFatura, FBuscaNotas, true)) return;
     MostrarBusca();
     MostrarFatura();
 }
 
 void TfrmLanFaturasPagar::LancarContaSelecionada() {
-    if (FBuscaTitulos.empty()) {
-        Informar(QString::fromUtf8("Não há documentos disponíveis no momento!"), CaptionLancamentoCP);
-        return;
-    }
-    const int id = IdAtual(dbgPesquisaContas);
-    auto it = std::find_if(FBuscaTitulos.begin(), FBuscaTitulos.end(),
-                           [id](const TTituloFatura& t) { return t.CrId == id; });
-    if (it == FBuscaTitulos.end()) it = FBuscaTitulos.begin();
-    if (!FFatura->IncluirTitulo(*it)) {
-        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), CaptionLancamentoCP, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    FBuscaTitulos.erase(it);
+    if (!LancarTitulosDaBusca(*FFatura, FBuscaTitulos, false, QString::fromUtf8(CaptionLancamentoCP))) return;
     MostrarBusca();
     MostrarFatura();
 }
 
 void TfrmLanFaturasPagar::LancarTodasContas() {
-    if (FBuscaTitulos.empty()) {
-        Informar(QString::fromUtf8("Não há documentos disponíveis no momento!"), CaptionLancamentoCP);
-        return;
-    }
-    for (const auto& t : FBuscaTitulos) FFatura->IncluirTitulo(t);
-    FBuscaTitulos.clear();
+    if (!LancarTitulosDaBusca(*FFatura, FBuscaTitulos, true, QString::fromUtf8(CaptionLancamentoCP))) return;
     MostrarBusca();
     MostrarFatura();
 }
@@ -431,12 +380,15 @@ void TfrmLanFaturasPagar::DigitarDocumento(int NotaDaLinha, const QString& Texto
     }
     if (nota->NotaId != NotaDaLinha &&
         std::any_of(f.Notas.begin(), f.Notas.end(), [&](const TNotaFatura& n) { return n.NotaId == nota->NotaId; })) {
-        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), CaptionLancamentoNF, MB_OK | MB_ICONWARNING);
+        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QString::fromUtf8(CaptionLancamentoNF),
+                   MB_OK | MB_ICONWARNING);
         MostrarFatura();
         return;
     }
-    if (naLinha != f.Notas.end()) *naLinha = *nota;
-    else f.Notas.push_back(*nota);
+    if (naLinha != f.Notas.end())
+        *naLinha = *nota;
+    else
+        f.Notas.push_back(*nota);
     std::erase_if(FBuscaNotas, [&](const TNotaFatura& n) { return n.NotaId == nota->NotaId; });
     MostrarBusca();
     MostrarFatura();
@@ -454,8 +406,10 @@ void TfrmLanFaturasPagar::PesquisarNotaDoFornecedor() {
     if (!fmePeriodo1->GetDataFinal().isNull()) dialogo->DataFin = VarToDateTime(fmePeriodo1->GetDataFinal());
     if (dialogo->ShowModal() != mrOk || !dialogo->Query1.Active() || dialogo->Query1.IsEmpty()) return;
     const int id = dialogo->Query1.FieldByName(QStringLiteral("ID")).AsInteger();
-    if (std::any_of(FFatura->Notas.begin(), FFatura->Notas.end(), [id](const TNotaFatura& n) { return n.NotaId == id; })) {
-        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), CaptionLancamentoNF, MB_OK | MB_ICONWARNING);
+    if (std::any_of(FFatura->Notas.begin(), FFatura->Notas.end(),
+                    [id](const TNotaFatura& n) { return n.NotaId == id; })) {
+        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QString::fromUtf8(CaptionLancamentoNF),
+                   MB_OK | MB_ICONWARNING);
         return;
     }
     DigitarDocumento(IdAtual(dbgFaturas_Items), dialogo->Query1.FieldByName(QStringLiteral("DOCUMENTO")).AsString());
@@ -517,8 +471,8 @@ void TfrmLanFaturasPagar::Gravar() {
     dtpDataFatura->setEnabled(false);
     MostrarFatura();
     const int imprimir = GetLocalConfig().GetImpFaturaSalvar();
-    if ((imprimir == 0 && MessageBox(QStringLiteral("Deseja imprimir a Fatura?"), QString::fromUtf8("Impressão de Fatura"),
-                                     MB_YESNO | MB_ICONQUESTION) == IDYES) ||
+    if ((imprimir == 0 && MessageBox(QStringLiteral("Deseja imprimir a Fatura?"),
+                                     QString::fromUtf8("Impressão de Fatura"), MB_YESNO | MB_ICONQUESTION) == IDYES) ||
         imprimir == 1)
         ImprimirFatura();
     LimparPesquisaNotas();
@@ -555,8 +509,8 @@ void TfrmLanFaturasPagar::Excluir() {
 
 void TfrmLanFaturasPagar::ImprimirFatura() {
     if (FFatura->EhNova()) {
-        MessageBox(QString::fromUtf8("Não há nenhuma uma fatura aberta no momento! "), QStringLiteral("Imprimir Fatura"),
-                   MB_OK | MB_ICONWARNING);
+        MessageBox(QString::fromUtf8("Não há nenhuma uma fatura aberta no momento! "),
+                   QStringLiteral("Imprimir Fatura"), MB_OK | MB_ICONWARNING);
         return;
     }
     TqrFaturasPagar relatorio;

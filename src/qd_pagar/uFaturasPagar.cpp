@@ -10,8 +10,6 @@
 #include <uAppCore.h>
 #include <uCreditoCliente.h>
 
-#include <algorithm>
-
 namespace uFaturasPagar_impl {
 
 IConsultaPtr Abrir(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros) {
@@ -145,32 +143,6 @@ std::vector<TTituloFatura> TFaturaPagar::PesquisarTitulos(TDateTime Inicio, TDat
     return titulos;
 }
 
-bool TFaturaPagar::IncluirNota(const TNotaFatura& Nota) {
-    if (std::any_of(Notas.begin(), Notas.end(), [&](const TNotaFatura& n) { return n.NotaId == Nota.NotaId; }))
-        return false;
-    Notas.push_back(Nota);
-    return true;
-}
-
-bool TFaturaPagar::IncluirTitulo(const TTituloFatura& Titulo) {
-    if (std::any_of(Titulos.begin(), Titulos.end(), [&](const TTituloFatura& t) { return t.CrId == Titulo.CrId; }))
-        return false;
-    Titulos.push_back(Titulo);
-    return true;
-}
-
-Currency TFaturaPagar::SomaNotas() const {
-    Currency s;
-    for (const auto& n : Notas) s += n.ValorContabil;
-    return s;
-}
-
-Currency TFaturaPagar::SomaTitulos() const {
-    Currency s;
-    for (const auto& t : Titulos) s += t.ValorNominal;
-    return s;
-}
-
 Currency TFaturaPagar::CalcularResto() const {
     const Currency titulos = SomaTitulos();
     return ArredondarDinheiroMeioAcima(SomaNotas() - (titulos > Currency() ? titulos : Currency()), 2);
@@ -267,7 +239,8 @@ void TFaturaPagar::GravarCabecalho(const QString& Numero) {
 void TFaturaPagar::GravarItens() {
     Abrir(FSessao, QStringLiteral("delete from faturas_items where fatura_id = :id"), {{QStringLiteral("id"), FId}})
         ->Execute();
-    const auto inserir = [this](const QVariant& Nota, const QVariant& Titulo, const QString& Tipo, const QString& Recusa) {
+    const auto inserir = [this](const QVariant& Nota, const QVariant& Titulo, const QString& Tipo,
+                                const QString& Recusa) {
         try {
             Abrir(FSessao,
                   QStringLiteral("insert into faturas_items (fatura_id, nota_id, cr_id, tipo, tipofatura) values "

@@ -26,7 +26,7 @@ struct TNovoTituloFatura {
     Currency Valor;
 };
 
-class TFaturaPagar {
+class TFaturaPagar : public TItensFatura {
 public:
     explicit TFaturaPagar(IConnectionSession& Sessao);
 
@@ -46,9 +46,6 @@ public:
     int AcodUsuario = 0;
     Currency VrEntrada;
 
-    std::vector<TNotaFatura> Notas;
-    std::vector<TTituloFatura> Titulos;
-
     // The supplier's inbound notes of the period, regular or regular out of
     // time, that belong to no invoice of any kind.
     std::vector<TNotaFatura> PesquisarNotas(TDateTime Inicio, TDateTime Fim) const;
@@ -58,12 +55,6 @@ public:
     // The supplier's open payables issued in the period that belong to no
     // payables invoice.
     std::vector<TTituloFatura> PesquisarTitulos(TDateTime Inicio, TDateTime Fim) const;
-    // False when already included.
-    bool IncluirNota(const TNotaFatura& Nota);
-    bool IncluirTitulo(const TTituloFatura& Titulo);
-
-    Currency SomaNotas() const;
-    Currency SomaTitulos() const;
     // The notes' total less the titles' total, to the cent (halves up).
     Currency CalcularResto() const;
 

@@ -6,7 +6,9 @@
 #include <DateUtils.h>
 #include <Math.h>
 #include <Guard.h>
+#include <MessageHook.h>
 #include <StdCtrls.h>
+#include <Variants.h>
 #include <SysUtils.h>
 #include <dmImageLists.h>
 #include <frPeriodo.h>
@@ -26,6 +28,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fmCustomLanFaturas_impl {
 
@@ -288,4 +292,71 @@ void TfrmCustomLanFaturas::PermitirDigitarDocumento(const std::function<void(int
     }));
     dbgFaturas_Items->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                                       QAbstractItemView::DoubleClicked);
+}
+
+QStringList TfrmCustomLanFaturas::LinhaNota(const TNotaFatura& Nota) {
+    return {Nota.Documento,
+            Nota.DVenda.Value() == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), Nota.DVenda),
+            Dinheiro(Nota.ValorContabil),
+            VarIsNull(Nota.NumeroPedido) ? QString() : FormatFloat(QStringLiteral("000000"), VarToFloat(Nota.NumeroPedido))};
+}
+
+QStringList TfrmCustomLanFaturas::LinhaTitulo(const TTituloFatura& Titulo) {
+    return {Titulo.Documento,
+            Titulo.DataEmissao.Value() == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), Titulo.DataEmissao),
+            Dinheiro(Titulo.ValorNominal)};
+}
+
+namespace fmCustomLanFaturas_impl {
+
+// One search row, or all, into the invoice through Incluir; the messages of both kinds.
+template <class T, class F>
+bool LancarDaBusca(std::vector<T>& Busca, int Id, bool Todas, const QString& Caption, F Incluir) {
+    if (Busca.empty()) {
+        MessageBox(QString::fromUtf8("Não há documentos disponíveis no momento!"), Caption, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    if (Todas) {
+        for (const T& item : Busca) Incluir(item);
+        Busca.clear();
+        return true;
+    }
+    auto it = std::find_if(Busca.begin(), Busca.end(), [Id](const T& item) { return item.Id() == Id; });
+    if (it == Busca.end()) it = Busca.begin();
+    if (!Incluir(*it)) {
+        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), Caption, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    Busca.erase(it);
+    return true;
+}
+
+}  // namespace fmCustomLanFaturas_impl
+
+bool TfrmCustomLanFaturas::LancarNotasDaBusca(TItensFatura& Fatura, std::vector<TNotaFatura>& Busca, bool Todas) {
+    return LancarDaBusca(Busca, IdAtual(dbgPesquisaNF), Todas, QString::fromUtf8("Lançamento de NF"),
+                         [&Fatura](const TNotaFatura& n) { return Fatura.IncluirNota(n); });
+}
+
+bool TfrmCustomLanFaturas::LancarTitulosDaBusca(TItensFatura& Fatura, std::vector<TTituloFatura>& Busca, bool Todas,
+                                                const QString& Caption) {
+    return LancarDaBusca(Busca, IdAtual(dbgPesquisaContas), Todas, Caption,
+                         [&Fatura](const TTituloFatura& t) { return Fatura.IncluirTitulo(t); });
+}
+
+void TfrmCustomLanFaturas::ExibirBusca(const std::vector<TNotaFatura>& Notas, const std::vector<TTituloFatura>& Titulos) {
+    dbgPesquisaNF->clear();
+    Currency soma;
+    for (const auto& n : Notas) {
+        AdicionarLinha(dbgPesquisaNF, n.NotaId, LinhaNota(n));
+        soma += n.ValorContabil;
+    }
+    EscreverRodape(lblRodapePesquisaNF, int(Notas.size()), soma);
+    dbgPesquisaContas->clear();
+    soma = Currency();
+    for (const auto& t : Titulos) {
+        AdicionarLinha(dbgPesquisaContas, t.CrId, LinhaTitulo(t));
+        soma += t.ValorNominal;
+    }
+    EscreverRodape(lblRodapePesquisaContas, int(Titulos.size()), soma);
 }

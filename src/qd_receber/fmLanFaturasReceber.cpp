@@ -423,14 +423,11 @@ void TfrmLanFaturasReceber::MostrarFatura() {
     edtSaldoConta->SetText(Dinheiro(f.VrCreditoUtilizado));
     dbgFaturas_Items->clear();
     for (const auto& n : f.Notas)
-        AdicionarLinha(dbgFaturas_Items, n.NotaId,
-                       {n.Documento, Data(n.DVenda), Dinheiro(n.ValorContabil),
-                        VarIsNull(n.NumeroPedido) ? QString()
-                                                  : FormatFloat(QStringLiteral("000000"), VarToFloat(n.NumeroPedido))});
+        AdicionarLinha(dbgFaturas_Items, n.NotaId, LinhaNota(n));
     LinhaParaDigitar();
     dbgContas_Items->clear();
     for (const auto& t : f.Titulos)
-        AdicionarLinha(dbgContas_Items, t.CrId, {t.Documento, Data(t.DataEmissao), Dinheiro(t.ValorNominal)});
+        AdicionarLinha(dbgContas_Items, t.CrId, LinhaTitulo(t));
     EscreverRodape(lblRodapeContas_Items, int(f.Titulos.size()), f.SomaTitulos());
     MostrarParcelas();
     AtualizarRodape();
@@ -535,25 +532,7 @@ void TfrmLanFaturasReceber::MostrarParcelas() {
     EscreverRodape(lblRodapeContas_Receber, int(FFatura->Parcelas.size()), FFatura->SomaParcelas());
 }
 
-void TfrmLanFaturasReceber::MostrarBusca() {
-    dbgPesquisaNF->clear();
-    Currency soma;
-    for (const auto& n : FBuscaNotas) {
-        AdicionarLinha(dbgPesquisaNF, n.NotaId,
-                       {n.Documento, Data(n.DVenda), Dinheiro(n.ValorContabil),
-                        VarIsNull(n.NumeroPedido) ? QString()
-                                                  : FormatFloat(QStringLiteral("000000"), VarToFloat(n.NumeroPedido))});
-        soma += n.ValorContabil;
-    }
-    EscreverRodape(lblRodapePesquisaNF, int(FBuscaNotas.size()), soma);
-    dbgPesquisaContas->clear();
-    soma = Currency();
-    for (const auto& t : FBuscaTitulos) {
-        AdicionarLinha(dbgPesquisaContas, t.CrId, {t.Documento, Data(t.DataEmissao), Dinheiro(t.ValorNominal)});
-        soma += t.ValorNominal;
-    }
-    EscreverRodape(lblRodapePesquisaContas, int(FBuscaTitulos.size()), soma);
-}
+void TfrmLanFaturasReceber::MostrarBusca() { ExibirBusca(FBuscaNotas, FBuscaTitulos); }
 
 void TfrmLanFaturasReceber::spdFindFaturaClick() {
     IBundlePtr dados;
@@ -603,67 +582,28 @@ void TfrmLanFaturasReceber::btnPesquisarContasClick() {
 }
 
 void TfrmLanFaturasReceber::LancarNotaSelecionada() {
-    if (FBuscaNotas.empty()) {
-        MessageBox(QString::fromUtf8("Não há documentos disponíveis no momento!"), QStringLiteral("Lançamento de NF"),
-                   MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    const int id = IdAtual(dbgPesquisaNF);
-    auto it = std::find_if(FBuscaNotas.begin(), FBuscaNotas.end(), [id](const TNotaFatura& n) { return n.NotaId == id; });
-    if (it == FBuscaNotas.end()) it = FBuscaNotas.begin();
-    if (!FFatura->IncluirNota(*it)) {
-        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QStringLiteral("Lançamento de NF"),
-                   MB_OK | MB_ICONWARNING);
-        return;
-    }
-    FBuscaNotas.erase(it);
+    if (!LancarNotasDaBusca(*FFatura, FBuscaNotas, false)) return;
     Alterar();
     MostrarBusca();
     MostrarFatura();
 }
 
 void TfrmLanFaturasReceber::LancarTodasNotas() {
-    if (FBuscaNotas.empty()) {
-        MessageBox(QString::fromUtf8("Não há documentos disponíveis no momento!"), QStringLiteral("Lançamento de NF"),
-                   MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    for (const auto& n : FBuscaNotas) FFatura->IncluirNota(n);
-    FBuscaNotas.clear();
+    if (!LancarNotasDaBusca(*FFatura, FBuscaNotas, true)) return;
     Alterar();
     MostrarBusca();
     MostrarFatura();
 }
 
 void TfrmLanFaturasReceber::LancarContaSelecionada() {
-    if (FBuscaTitulos.empty()) {
-        MessageBox(QString::fromUtf8("Não há documentos disponíveis no momento!"),
-                   QString::fromUtf8("Lançamento de Contas a Receber"), MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    const int id = IdAtual(dbgPesquisaContas);
-    auto it = std::find_if(FBuscaTitulos.begin(), FBuscaTitulos.end(),
-                           [id](const TTituloFatura& t) { return t.CrId == id; });
-    if (it == FBuscaTitulos.end()) it = FBuscaTitulos.begin();
-    if (!FFatura->IncluirTitulo(*it)) {
-        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QString::fromUtf8("Lançamento de Contas a Receber"),
-                   MB_OK | MB_ICONWARNING);
-        return;
-    }
-    FBuscaTitulos.erase(it);
+    if (!LancarTitulosDaBusca(*FFatura, FBuscaTitulos, false, QString::fromUtf8("Lançamento de Contas a Receber"))) return;
     Alterar();
     MostrarBusca();
     MostrarFatura();
 }
 
 void TfrmLanFaturasReceber::LancarTodasContas() {
-    if (FBuscaTitulos.empty()) {
-        MessageBox(QString::fromUtf8("Não há documentos disponíveis no momento!"),
-                   QString::fromUtf8("Lançamento de Contas a Receber"), MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    for (const auto& t : FBuscaTitulos) FFatura->IncluirTitulo(t);
-    FBuscaTitulos.clear();
+    if (!LancarTitulosDaBusca(*FFatura, FBuscaTitulos, true, QString::fromUtf8("Lançamento de Contas a Receber"))) return;
     Alterar();
     MostrarBusca();
     MostrarFatura();

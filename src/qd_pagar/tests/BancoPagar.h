@@ -13,8 +13,9 @@ protected:
     TBancoPagar() {
         for (const char* p : {"BAIXAPAGAMENTOS", "CADPAGAMENTOS", "LANFATURASPAGA"}) Direito(p);
         Fornecedor(42, "METALURGICA SOUZA LTDA");
-        Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, permite_saldo_negat, bloqueada, "
-                                "acodempresa) values (900, 'CAIXA GERAL', '900', 1000, 'D', 'T', 'F', '1')"));
+        Executar(
+            QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, permite_saldo_negat, bloqueada, "
+                           "acodempresa) values (900, 'CAIXA GERAL', '900', 1000, 'D', 'T', 'F', '1')"));
     }
 
     void Direito(const char* Programa) {

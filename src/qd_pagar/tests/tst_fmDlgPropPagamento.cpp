@@ -30,17 +30,18 @@ class TfrmDlgPropPagamentoTest : public TBancoPagar {
 protected:
     // The title, and the supplier's account credited with it as the entry left it.
     void Titulo(const TTituloAberto& T = {}) {
-        Executar(QStringLiteral("insert into contaspagar (id, documento, desdobramento, tipo_doc, fornecedor_id, "
-                                "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
-                                "valor_original, valor_pago, juros, multa, desconto, vr_abatimento, acodempresa, "
-                                "lenviarconta, categoria_id, conta_id, prioridade, lanc_autom) values (:id, :doc, "
-                                ":desd, 'D', 42, '2026-10-01', :v, :v, 'A', 'E', :n, :n, 0, 0, 0, 0, 0, '1', 'T', 3, "
-                                "542, '1', 'F')"),
-                 {{QStringLiteral("id"), T.Id},
-                  {QStringLiteral("doc"), QString::fromLatin1(T.Documento)},
-                  {QStringLiteral("desd"), T.Desdobramento ? QVariant(QString::fromLatin1(T.Desdobramento)) : QVariant()},
-                  {QStringLiteral("v"), FormatDateTime(QStringLiteral("yyyy-mm-dd"), T.Vencto)},
-                  {QStringLiteral("n"), T.Valor.ToDouble()}});
+        Executar(
+            QStringLiteral("insert into contaspagar (id, documento, desdobramento, tipo_doc, fornecedor_id, "
+                           "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
+                           "valor_original, valor_pago, juros, multa, desconto, vr_abatimento, acodempresa, "
+                           "lenviarconta, categoria_id, conta_id, prioridade, lanc_autom) values (:id, :doc, "
+                           ":desd, 'D', 42, '2026-10-01', :v, :v, 'A', 'E', :n, :n, 0, 0, 0, 0, 0, '1', 'T', 3, "
+                           "542, '1', 'F')"),
+            {{QStringLiteral("id"), T.Id},
+             {QStringLiteral("doc"), QString::fromLatin1(T.Documento)},
+             {QStringLiteral("desd"), T.Desdobramento ? QVariant(QString::fromLatin1(T.Desdobramento)) : QVariant()},
+             {QStringLiteral("v"), FormatDateTime(QStringLiteral("yyyy-mm-dd"), T.Vencto)},
+             {QStringLiteral("n"), T.Valor.ToDouble()}});
         if (Consultar(QStringLiteral("select 1 from contas where id = 542")).isEmpty())
             ContaDoFornecedor(42, Currency());
         Executar(QStringLiteral("update contas set saldo = saldo + :n where id = 542"),
@@ -86,10 +87,10 @@ protected:
         });
     }
     QString Status(int Id) {
-        return VarToStr(Consultar(QStringLiteral("select status from contaspagar where id = :id"),
-                                  {{QStringLiteral("id"), Id}})
-                            .value(0)
-                            .value(0));
+        return VarToStr(
+            Consultar(QStringLiteral("select status from contaspagar where id = :id"), {{QStringLiteral("id"), Id}})
+                .value(0)
+                .value(0));
     }
 };
 
@@ -109,10 +110,15 @@ TEST_F(TfrmDlgPropPagamentoTest, ASettlementMovesBothAccountsAndLeavesTheRemaind
         QStringList Fornecedor, Pagadora;
         const char* Restante;
     } casos[] = {
-        {"inteiro", Currency(), {"D|-100,00|PG DOC DP-77"},
-         {"D|-100,00|PG DOC DP-77", "D|-3,00|JRS/MLT DOC NºDP-77", "R|0,50|DESC DOC NºDP-77", "R|0,50|ABAT DOC NºDP-77"},
+        {"inteiro",
+         Currency(),
+         {"D|-100,00|PG DOC DP-77"},
+         {"D|-100,00|PG DOC DP-77", "D|-3,00|JRS/MLT DOC NºDP-77", "R|0,50|DESC DOC NºDP-77",
+          "R|0,50|ABAT DOC NºDP-77"},
          ""},
-        {"parcial", Currency(60), {"D|-58,00|PG PCL DOC DP-77"},
+        {"parcial",
+         Currency(60),
+         {"D|-58,00|PG PCL DOC DP-77"},
          {"D|-58,00|PG PCL DOC DP-77", "D|-3,00|JRS/MLT DOC NºDP-77", "R|0,50|DESC DOC NºDP-77",
           "R|0,50|ABAT DOC NºDP-77"},
          "A|A|42.00|2001|T|900|E"},
@@ -137,9 +143,9 @@ TEST_F(TfrmDlgPropPagamentoTest, ASettlementMovesBothAccountsAndLeavesTheRemaind
         for (const auto& l : Consultar(QStringLiteral(
                  "select status, desdobramento, cast(valor_nominal as varchar(20)), parent_id, lanc_autom, conta_id, "
                  "situacao from contaspagar where id <> 2001")))
-            restante = QStringLiteral("%1|%2|%3|%4|%5|%6|%7").arg(VarToStr(l[0]), VarToStr(l[1]), VarToStr(l[2]),
-                                                                    VarToStr(l[3]), VarToStr(l[4]), VarToStr(l[5]),
-                                                                    VarToStr(l[6]));
+            restante = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                           .arg(VarToStr(l[0]), VarToStr(l[1]), VarToStr(l[2]), VarToStr(l[3]), VarToStr(l[4]),
+                                VarToStr(l[5]), VarToStr(l[6]));
         EXPECT_EQ(restante, QString::fromLatin1(c.Restante));
     }
 }
@@ -223,10 +229,12 @@ TEST_F(TfrmDlgPropPagamentoTest, ACorrectionMovesTheSupplierByTheDifference) {
         QStringList Historico;
         const char* Auditoria;
     } casos[] = {
-        {Currency(80), {QString::fromUtf8("D|-20,00|CORR VALOR DOC NºDP-77")},
+        {Currency(80),
+         {QString::fromUtf8("D|-20,00|CORR VALOR DOC NºDP-77")},
          "04|Título CP Alterado (Vr. Nominal) No. Doc: DP-77/A  Fornecedor: 000042-METALURGICA SOUZA LTDA Valor: R$    "
          "80,00  -  de (100,00) para (80,00)"},
-        {Currency(120), {QString::fromUtf8("R|20,00|CORR VALOR DOC NºDP-77")},
+        {Currency(120),
+         {QString::fromUtf8("R|20,00|CORR VALOR DOC NºDP-77")},
          "04|Título CP Alterado (Vr. Nominal) No. Doc: DP-77/A  Fornecedor: 000042-METALURGICA SOUZA LTDA Valor: R$   "
          "120,00  -  de (100,00) para (120,00)"},
         {Currency::FromUnits(1000001), {}, nullptr},
@@ -252,9 +260,11 @@ TEST_F(TfrmDlgPropPagamentoTest, ACorrectionMovesTheSupplierByTheDifference) {
 // cannot be corrected; a correction cannot change the supplier.
 TEST_F(TfrmDlgPropPagamentoTest, RefusalsLeaveTheTitleAsItWas) {
     Titulo();
-    Executar(QStringLiteral("insert into faturas (id, documento, cliente_id, tipofatura, acodempresa) values (7, "
-                            "'000007', 42, 'P', '1')"));
-    Executar(QStringLiteral("insert into faturas_items (fatura_id, cr_id, tipo, tipofatura) values (7, 2001, 'C', 'P')"));
+    Executar(
+        QStringLiteral("insert into faturas (id, documento, cliente_id, tipofatura, acodempresa) values (7, "
+                       "'000007', 42, 'P', '1')"));
+    Executar(
+        QStringLiteral("insert into faturas_items (fatura_id, cr_id, tipo, tipofatura) values (7, 2001, 'C', 'P')"));
     NoDialogo(2001, [&](TfrmDlgPropPagamento& d) {
         d.actCancelarExecute();
         EXPECT_TRUE(Caixas.Ultima().Texto.endsWith(QString::fromUtf8("excluir o título da fatura Nº 7.")))

@@ -74,8 +74,9 @@ TEST_F(TfrmLanContasPagarTest, TheFirstPayableCreatesTheSuppliersAccount) {
     FotografarWidget(tela, QStringLiteral("lancamento_contas_pagar"));
     tela.btnSalvarClick();
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << qPrintable(Caixas.Ultima().Texto);
-    const auto contas = Consultar(QStringLiteral("select id, nome, numero, tipo, cast(cast(datacriacao as date) as varchar(10)) "
-                                                 "from contas where fornecedor_id = 42"));
+    const auto contas =
+        Consultar(QStringLiteral("select id, nome, numero, tipo, cast(cast(datacriacao as date) as varchar(10)) "
+                                 "from contas where fornecedor_id = 42"));
     ASSERT_EQ(contas.size(), 1);
     EXPECT_EQ(VarToStr(contas[0][1]) + QStringLiteral("|") + VarToStr(contas[0][2]) + QStringLiteral("|") +
                   VarToStr(contas[0][3]) + QStringLiteral("|") + VarToStr(contas[0][4]),

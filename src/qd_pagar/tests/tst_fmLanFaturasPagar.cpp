@@ -3,11 +3,11 @@
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
-#include <frPeriodo.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <fmDlgPesquisaFaturas_Pagar.h>
 #include <fmLanFaturasPagar.h>
+#include <frPeriodo.h>
 #include <repFaturasPagar.h>
 #include <ztButton.h>
 
@@ -33,14 +33,17 @@ protected:
         Nota(1014, 14, 700, "C");
         Nota(1015, 15, 800);
         Nota(1016, 16, 900, "E", 43);
-        Executar(QStringLiteral("insert into faturas (id, documento, cliente_id, tipofatura, acodempresa) values (5, "
-                                "'000005', 42, 'R', '1')"));
-        Executar(QStringLiteral("insert into faturas_items (fatura_id, nota_id, tipo, tipofatura) values (5, 1015, "
-                                "'N', 'R')"));
-        Executar(QStringLiteral("insert into contaspagar (id, documento, desdobramento, tipo_doc, fornecedor_id, "
-                                "data_emissao, data_vencto, status, situacao, valor_nominal, acodempresa, lenviarconta, "
-                                "prioridade) values (3001, 'BOL-600', 'A', 'B', 42, '2026-12-02', '2026-12-30', 'A', "
-                                "'O', 600, '1', 'T', '1')"));
+        Executar(
+            QStringLiteral("insert into faturas (id, documento, cliente_id, tipofatura, acodempresa) values (5, "
+                           "'000005', 42, 'R', '1')"));
+        Executar(
+            QStringLiteral("insert into faturas_items (fatura_id, nota_id, tipo, tipofatura) values (5, 1015, "
+                           "'N', 'R')"));
+        Executar(
+            QStringLiteral("insert into contaspagar (id, documento, desdobramento, tipo_doc, fornecedor_id, "
+                           "data_emissao, data_vencto, status, situacao, valor_nominal, acodempresa, lenviarconta, "
+                           "prioridade) values (3001, 'BOL-600', 'A', 'B', 42, '2026-12-02', '2026-12-30', 'A', "
+                           "'O', 600, '1', 'T', '1')"));
     }
     void Nota(int Id, int Documento, double Valor, const char* Status = "E", int Fornecedor = 42) {
         Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, astatus, dvenda, "
@@ -94,7 +97,8 @@ TEST_F(TfrmLanFaturasPagarTest, TheRemainderIsPaidByANewTitleAndTheInvoiceIsStor
     auto& tela = Tela();
     NovaFatura(tela);
     EXPECT_EQ(tela.edtNomeParticipante->Text(), QStringLiteral("METALURGICA SOUZA LTDA (METALURGICA SOUZA LTDA)"));
-    EXPECT_EQ(Linhas(tela.dbgFaturas_Items), (QStringList{"000012|01/12/2026|1.000,00|", "000013|01/12/2026|500,00|", "|||"}));
+    EXPECT_EQ(Linhas(tela.dbgFaturas_Items),
+              (QStringList{"000012|01/12/2026|1.000,00|", "000013|01/12/2026|500,00|", "|||"}));
     EXPECT_EQ(tela.edtVrNotas->Text(), QStringLiteral("1.500,00"));
     EXPECT_EQ(tela.edtVrBoletos->Text(), QStringLiteral("600,00"));
     EXPECT_EQ(tela.edtResto->Text(), QStringLiteral("900,00"));
@@ -107,9 +111,10 @@ TEST_F(TfrmLanFaturasPagarTest, TheRemainderIsPaidByANewTitleAndTheInvoiceIsStor
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << qPrintable(Caixas.Ultima().Texto);
     EXPECT_EQ(tela.edtResto->Text(), QStringLiteral("0,00"));
     EXPECT_EQ(tela.pgcMain->currentWidget(), tela.tbsContas);
-    const auto novo = Consultar(QStringLiteral("select tipo_doc, status, situacao, prioridade, lenviarconta, "
-                                               "cast(valor_nominal as varchar(20)), observacao from contaspagar where "
-                                               "documento = 'BOL-900'"));
+    const auto novo =
+        Consultar(QStringLiteral("select tipo_doc, status, situacao, prioridade, lenviarconta, "
+                                 "cast(valor_nominal as varchar(20)), observacao from contaspagar where "
+                                 "documento = 'BOL-900'"));
     ASSERT_EQ(novo.size(), 1);
     QStringList colunas;
     for (const QVariant& v : novo[0]) colunas << VarToStr(v);
@@ -200,10 +205,11 @@ TEST_F(TfrmLanFaturasPagarTest, ANumberTypedInTheNotesGridIncludesTheNote) {
 // inbound notes in no invoice of any kind, and its open titles in no
 // payables invoice; without a supplier they ask for one.
 TEST_F(TfrmLanFaturasPagarTest, TheSearchesOfferOnlyWhatMayBeGrouped) {
-    Executar(QStringLiteral("insert into contaspagar (id, documento, desdobramento, tipo_doc, fornecedor_id, "
-                            "data_emissao, data_vencto, status, situacao, valor_nominal, acodempresa, lenviarconta, "
-                            "prioridade) values (3002, 'PAGO', 'A', 'B', 42, '2026-12-02', '2026-12-30', 'B', 'O', 50, "
-                            "'1', 'T', '1')"));
+    Executar(
+        QStringLiteral("insert into contaspagar (id, documento, desdobramento, tipo_doc, fornecedor_id, "
+                       "data_emissao, data_vencto, status, situacao, valor_nominal, acodempresa, lenviarconta, "
+                       "prioridade) values (3002, 'PAGO', 'A', 'B', 42, '2026-12-02', '2026-12-30', 'B', 'O', 50, "
+                       "'1', 'T', '1')"));
     auto& tela = Tela();
     tela.AtualizarAcoes();
     ASSERT_TRUE(tela.actDataSetInsert->Execute());
@@ -216,7 +222,8 @@ TEST_F(TfrmLanFaturasPagarTest, TheSearchesOfferOnlyWhatMayBeGrouped) {
     EXPECT_EQ(Linhas(tela.dbgPesquisaContas), QStringList{"BOL-600|02/12/2026|600,00"});
     tela.edtCodParticipante->SetText(QStringLiteral("43"));
     tela.btnPesquisarContasClick();
-    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Não há Contas a Pagar desse fornecedor no período selecionado!"));
+    EXPECT_EQ(Caixas.Ultima().Texto,
+              QString::fromUtf8("Não há Contas a Pagar desse fornecedor no período selecionado!"));
 }
 
 namespace tst_fmLanFaturasPagar_impl {
@@ -231,11 +238,14 @@ public:
 // The invoice search and the printed invoice know only the payables kind:
 // the receivables invoice 5, whose customer code is 42, is neither found nor printed.
 TEST_F(TfrmLanFaturasPagarTest, SearchAndPrintKnowOnlyPayablesInvoices) {
-    Executar(QStringLiteral("insert into faturas (id, documento, cliente_id, tipofatura, acodempresa, data_emissao) "
-                            "values (6, '000012', 42, 'P', '1', '2026-12-05')"));
-    Executar(QStringLiteral("insert into faturas_items (fatura_id, nota_id, tipo, tipofatura) values (6, 1012, 'N', "
-                            "'P')"));
-    Executar(QStringLiteral("insert into faturas_items (fatura_id, cr_id, tipo, tipofatura) values (6, 3001, 'C', 'P')"));
+    Executar(
+        QStringLiteral("insert into faturas (id, documento, cliente_id, tipofatura, acodempresa, data_emissao) "
+                       "values (6, '000012', 42, 'P', '1', '2026-12-05')"));
+    Executar(
+        QStringLiteral("insert into faturas_items (fatura_id, nota_id, tipo, tipofatura) values (6, 1012, 'N', "
+                       "'P')"));
+    Executar(
+        QStringLiteral("insert into faturas_items (fatura_id, cr_id, tipo, tipofatura) values (6, 3001, 'C', 'P')"));
     TFormPtr<TPesquisaFaturasAberta> pesquisa(TForm::Create<TPesquisaFaturasAberta>());
     pesquisa->cboCampo->setCurrentIndex(TfrmDlgPesquisaFaturas::CampoNomeCliente);
     pesquisa->edtWhat->SetText(QStringLiteral("metal"));

@@ -68,8 +68,9 @@ TEST_F(TTelasPagarTest, ThePayableEntryOpensAndSavesADemoSuppliersTitle) {
     FotografarWidget(*tela, QStringLiteral("demo_lancamento_contas_pagar"));
     tela->btnSalvarClick();
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << qPrintable(Caixas.Ultima().Texto);
-    const auto linhas = Consultar(QStringLiteral("select cast(valor_nominal as varchar(20)), conta_id, status from "
-                                                 "contaspagar where documento = 'BOL-9001'"));
+    const auto linhas =
+        Consultar(QStringLiteral("select cast(valor_nominal as varchar(20)), conta_id, status from "
+                                 "contaspagar where documento = 'BOL-9001'"));
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(VarToStr(linhas[0][0]) + QStringLiteral("|") + VarToStr(linhas[0][1]) + QStringLiteral("|") +
                   VarToStr(linhas[0][2]),
@@ -98,7 +99,8 @@ TEST_F(TTelasPagarTest, TheSupplierInvoicesOpenLoadAndSaveADemoInvoice) {
     tela->AtualizarAcoes();
     ASSERT_TRUE(tela->actDataSetPost->Execute());
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Deseja imprimir a Fatura?"));
-    const auto itens = Consultar(QStringLiteral("select count(*) from faturas_items i inner join faturas f on "
-                                                "(f.id = i.fatura_id) where f.documento = '000101' and f.tipofatura = 'P'"));
+    const auto itens =
+        Consultar(QStringLiteral("select count(*) from faturas_items i inner join faturas f on "
+                                 "(f.id = i.fatura_id) where f.documento = '000101' and f.tipofatura = 'P'"));
     EXPECT_EQ(itens[0][0].toInt(), 5);
 }
