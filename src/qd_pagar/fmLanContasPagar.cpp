@@ -169,18 +169,7 @@ QString TfrmLanContasPagar::NomeFornecedor() const {
     return nome;
 }
 
-void TfrmLanContasPagar::AdicionarTituloNaLista() {
-    auto* item = new QTreeWidgetItem(lvwTitulos);
-    const QString nome = NomeFornecedor();
-    PreencherItem(item, nome);
-    auto* r = new TTituloRec{Titulos.FieldByName(QStringLiteral("ID")).AsInteger(),
-                             Titulos.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
-                             Titulos.FieldByName(QStringLiteral("DESDOBRAMENTO")).AsString(),
-                             nome,
-                             DateOf(Titulos.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime()),
-                             Titulos.FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency()};
-    item->setData(0, Qt::UserRole + 1, QVariant::fromValue(static_cast<void*>(r)));
-}
+void TfrmLanContasPagar::AdicionarTituloNaLista() { AdicionarItem(NomeFornecedor()); }
 
 void TfrmLanContasPagar::AtualizarTituloNaLista() {
     if (QTreeWidgetItem* item = ItemDoTitulo(Titulos.FieldByName(QStringLiteral("ID")).AsInteger()))

@@ -306,10 +306,7 @@ void TfrmLanFaturasPagar::PesquisarNotas() {
     FBuscaNotas = FFatura->PesquisarNotas(DataDoPeriodo(fmePeriodo1->GetDataInicial()),
                                           DataDoPeriodo(fmePeriodo1->GetDataFinal()));
     // The invoice on the screen may hold notes not saved yet.
-    std::erase_if(FBuscaNotas, [this](const TNotaFatura& n) {
-        return std::any_of(FFatura->Notas.begin(), FFatura->Notas.end(),
-                           [&](const TNotaFatura& m) { return m.NotaId == n.NotaId; });
-    });
+    std::erase_if(FBuscaNotas, [this](const TNotaFatura& n) { return FFatura->TemNota(n.NotaId); });
     MostrarBusca();
     if (FBuscaNotas.empty())
         Informar(QString::fromUtf8("Não há NF´s ou já foram geradas as faturas \rpara esse fornecedor no período "
@@ -356,41 +353,18 @@ void TfrmLanFaturasPagar::LancarTodasContas() {
 }
 
 void TfrmLanFaturasPagar::DigitarDocumento(int NotaDaLinha, const QString& Texto) {
-    TFaturaPagar& f = *FFatura;
-    const auto naLinha = std::find_if(f.Notas.begin(), f.Notas.end(),
-                                      [NotaDaLinha](const TNotaFatura& n) { return n.NotaId == NotaDaLinha; });
-    const QString texto = Texto.trimmed();
-    if (texto.isEmpty()) {
-        if (naLinha != f.Notas.end()) f.Notas.erase(naLinha);
+    bool mudou = false;
+    try {
+        mudou =
+            DigitarNota(*FFatura, NotaDaLinha, Texto, [this](int Numero) { return FFatura->LocalizarNota(Numero); });
+    } catch (...) {
         MostrarFatura();
-        return;
+        throw;
     }
-    bool ok = false;
-    const int numero = texto.toInt(&ok);
-    if (!ok || numero < 0) {
-        MostrarFatura();
-        throw uAppCore::EValidationError(QString::fromUtf8("Número de documento inválido"));
+    if (mudou) {
+        std::erase_if(FBuscaNotas, [this](const TNotaFatura& n) { return FFatura->TemNota(n.NotaId); });
+        MostrarBusca();
     }
-    const std::optional<TNotaFatura> nota = f.LocalizarNota(numero);
-    if (!nota) {
-        MessageBox(QString::fromUtf8("Nota não cadastrada ou Nota Cancelada"), QStringLiteral("Erro"),
-                   MB_OK | MB_ICONERROR);
-        MostrarFatura();
-        return;
-    }
-    if (nota->NotaId != NotaDaLinha &&
-        std::any_of(f.Notas.begin(), f.Notas.end(), [&](const TNotaFatura& n) { return n.NotaId == nota->NotaId; })) {
-        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QString::fromUtf8(CaptionLancamentoNF),
-                   MB_OK | MB_ICONWARNING);
-        MostrarFatura();
-        return;
-    }
-    if (naLinha != f.Notas.end())
-        *naLinha = *nota;
-    else
-        f.Notas.push_back(*nota);
-    std::erase_if(FBuscaNotas, [&](const TNotaFatura& n) { return n.NotaId == nota->NotaId; });
-    MostrarBusca();
     MostrarFatura();
 }
 
@@ -406,8 +380,7 @@ void TfrmLanFaturasPagar::PesquisarNotaDoFornecedor() {
     if (!fmePeriodo1->GetDataFinal().isNull()) dialogo->DataFin = VarToDateTime(fmePeriodo1->GetDataFinal());
     if (dialogo->ShowModal() != mrOk || !dialogo->Query1.Active() || dialogo->Query1.IsEmpty()) return;
     const int id = dialogo->Query1.FieldByName(QStringLiteral("ID")).AsInteger();
-    if (std::any_of(FFatura->Notas.begin(), FFatura->Notas.end(),
-                    [id](const TNotaFatura& n) { return n.NotaId == id; })) {
+    if (FFatura->TemNota(id)) {
         MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QString::fromUtf8(CaptionLancamentoNF),
                    MB_OK | MB_ICONWARNING);
         return;

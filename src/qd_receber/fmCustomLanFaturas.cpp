@@ -9,6 +9,7 @@
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <Variants.h>
+#include <uAppCore.h>
 #include <SysUtils.h>
 #include <dmImageLists.h>
 #include <frPeriodo.h>
@@ -359,4 +360,35 @@ void TfrmCustomLanFaturas::ExibirBusca(const std::vector<TNotaFatura>& Notas, co
         soma += t.ValorNominal;
     }
     EscreverRodape(lblRodapePesquisaContas, int(Titulos.size()), soma);
+}
+
+bool TfrmCustomLanFaturas::DigitarNota(TItensFatura& Fatura, int NotaDaLinha, const QString& Texto,
+                                       const std::function<std::optional<TNotaFatura>(int)>& Localizar) {
+    auto& notas = Fatura.Notas;
+    const auto naLinha =
+        std::find_if(notas.begin(), notas.end(), [NotaDaLinha](const TNotaFatura& n) { return n.NotaId == NotaDaLinha; });
+    const QString texto = Texto.trimmed();
+    if (texto.isEmpty()) {
+        if (naLinha == notas.end()) return false;
+        notas.erase(naLinha);
+        return true;
+    }
+    bool ok = false;
+    const int numero = texto.toInt(&ok);
+    if (!ok || numero < 0) throw uAppCore::EValidationError(QString::fromUtf8("Número de documento inválido"));
+    const std::optional<TNotaFatura> nota = Localizar(numero);
+    if (!nota) {
+        MessageBox(QString::fromUtf8("Nota não cadastrada ou Nota Cancelada"), QStringLiteral("Erro"),
+                   MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (nota->NotaId == NotaDaLinha) return false;
+    if (Fatura.TemNota(nota->NotaId)) {
+        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QString::fromUtf8("Lançamento de NF"),
+                   MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (naLinha != notas.end()) *naLinha = *nota;
+    else notas.push_back(*nota);
+    return true;
 }

@@ -14,6 +14,7 @@
 #include <Currency.h>
 
 #include <functional>
+#include <optional>
 
 class QDateEdit;
 class QLabel;
@@ -106,6 +107,13 @@ protected:
     bool LancarNotasDaBusca(TItensFatura& Fatura, std::vector<TNotaFatura>& Busca, bool Todas);
     bool LancarTitulosDaBusca(TItensFatura& Fatura, std::vector<TTituloFatura>& Busca, bool Todas,
                               const QString& Caption);
+    // A number typed on the row of note NotaDaLinha (0: the blank row): a
+    // blank text takes the row's note out; otherwise the note Localizar finds
+    // for the number takes the row. A text that is no number raises
+    // "Número de documento inválido"; a note not found, or included on
+    // another row, is refused with its message. True when the invoice changed.
+    bool DigitarNota(TItensFatura& Fatura, int NotaDaLinha, const QString& Texto,
+                     const std::function<std::optional<TNotaFatura>(int)>& Localizar);
     // The two search grids and their footers.
     void ExibirBusca(const std::vector<TNotaFatura>& Notas, const std::vector<TTituloFatura>& Titulos);
     // A note's row of the grids: document, date, value and order number.

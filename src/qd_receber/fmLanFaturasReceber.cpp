@@ -453,47 +453,21 @@ void TfrmLanFaturasReceber::LinhaParaDigitar() {
 
 void TfrmLanFaturasReceber::DigitarDocumento(int NotaDaLinha, const QString& Texto) {
     if (!AceitaNotas()) return;
-    TFaturaReceber& f = *FFatura;
-    const auto naLinha = std::find_if(f.Notas.begin(), f.Notas.end(),
-                                      [NotaDaLinha](const TNotaFatura& n) { return n.NotaId == NotaDaLinha; });
-    const QString texto = Texto.trimmed();
-    if (texto.isEmpty()) {
-        // A cleared document leaves the row without a note.
-        if (naLinha == f.Notas.end()) return;
-        f.Notas.erase(naLinha);
+    bool mudou = false;
+    try {
+        mudou = DigitarNota(*FFatura, NotaDaLinha, Texto, [this](int Numero) { return FFatura->LocalizarNota(Numero); });
+    } catch (...) {
+        MostrarFatura();
+        throw;
+    }
+    if (mudou) {
+        // The search no longer offers a note the invoice holds.
+        std::erase_if(FBuscaNotas, [this](const TNotaFatura& n) {
+            return FFatura->TemNota(n.NotaId);
+        });
         Alterar();
-        MostrarFatura();
-        return;
+        MostrarBusca();
     }
-    bool ok = false;
-    const int numero = texto.toInt(&ok);
-    if (!ok || numero < 0) {
-        MostrarFatura();
-        throw uAppCore::EValidationError(QString::fromUtf8("Número de documento inválido"));
-    }
-    const std::optional<TNotaFatura> nota = f.LocalizarNota(numero);
-    if (!nota) {
-        MessageBox(QString::fromUtf8("Nota não cadastrada ou Nota Cancelada"), QStringLiteral("Erro"),
-                   MB_OK | MB_ICONERROR);
-        MostrarFatura();
-        return;
-    }
-    if (nota->NotaId == NotaDaLinha) {
-        MostrarFatura();
-        return;
-    }
-    if (std::any_of(f.Notas.begin(), f.Notas.end(), [&](const TNotaFatura& n) { return n.NotaId == nota->NotaId; })) {
-        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QStringLiteral("Lançamento de NF"),
-                   MB_OK | MB_ICONWARNING);
-        MostrarFatura();
-        return;
-    }
-    if (naLinha != f.Notas.end()) *naLinha = *nota;
-    else f.Notas.push_back(*nota);
-    // The search no longer offers a note the invoice holds.
-    std::erase_if(FBuscaNotas, [&](const TNotaFatura& n) { return n.NotaId == nota->NotaId; });
-    Alterar();
-    MostrarBusca();
     MostrarFatura();
 }
 
@@ -512,7 +486,7 @@ void TfrmLanFaturasReceber::PesquisarNotaDoCliente() {
     if (dialogo->ShowModal() != mrOk || !dialogo->Query1.Active() || dialogo->Query1.IsEmpty()) return;
     const int id = dialogo->Query1.FieldByName(QStringLiteral("ID")).AsInteger();
     const QString documento = dialogo->Query1.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
-    if (std::any_of(FFatura->Notas.begin(), FFatura->Notas.end(), [id](const TNotaFatura& n) { return n.NotaId == id; })) {
+    if (FFatura->TemNota(id)) {
         MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QStringLiteral("Lançamento de NF"),
                    MB_OK | MB_ICONWARNING);
         return;

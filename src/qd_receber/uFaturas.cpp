@@ -239,9 +239,12 @@ std::vector<TTituloFatura> TFaturaReceber::PesquisarTitulos(TDateTime Inicio, TD
     return titulos;
 }
 
+bool TItensFatura::TemNota(int NotaId) const {
+    return std::any_of(Notas.begin(), Notas.end(), [NotaId](const TNotaFatura& n) { return n.NotaId == NotaId; });
+}
+
 bool TItensFatura::IncluirNota(const TNotaFatura& Nota) {
-    if (std::any_of(Notas.begin(), Notas.end(), [&](const TNotaFatura& n) { return n.NotaId == Nota.NotaId; }))
-        return false;
+    if (TemNota(Nota.NotaId)) return false;
     Notas.push_back(Nota);
     return true;
 }

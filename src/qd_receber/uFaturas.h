@@ -86,6 +86,7 @@ struct TItensFatura {
     bool IncluirNota(const TNotaFatura& Nota);
     bool IncluirTitulo(const TTituloFatura& Titulo);
     void RemoverNota(int NotaId);
+    bool TemNota(int NotaId) const;
     Currency SomaNotas() const;
     Currency SomaTitulos() const;
 };
