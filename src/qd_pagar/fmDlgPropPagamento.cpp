@@ -38,19 +38,6 @@
 
 namespace fmDlgPropPagamento_impl {
 
-const QColor Prata(0xC0, 0xC0, 0xC0);
-
-QString Vazio(const QString& Texto) { return Texto.trimmed().isEmpty() ? QStringLiteral("Vazio") : Texto; }
-
-QString Dinheiro2(Currency Valor) { return FormatCurr(QStringLiteral("###,###,##0.00"), Valor); }
-
-// Refusals inside the post: the warning, then a silent abort that leaves
-// the dialog in edit state with what was typed.
-[[noreturn]] void Recusar(const QString& Mensagem) {
-    MostrarAviso(Mensagem);
-    Abort();
-}
-
 // The financial account linked to the supplier, in the dialog's
 // transaction; null when the supplier has none (every step on it is then
 // skipped).
@@ -89,14 +76,7 @@ void TfrmDlgPropPagamento::CriarComponentes() {
     lblResponsavel->setText(QStringLiteral("Fornecedor:"));
     dbeResponsavel->SetDataField(QStringLiteral("FORNECEDOR_ID"));
     btnAjuda->SetCaption(QString::fromUtf8("&Histórico"));
-    // Seventeen kinds: "A Faturar" is no kind a payable is paid as.
-    QStringList nomes, codigos;
-    for (QChar c : QStringLiteral("CDTBPEVLO01234HNX")) {
-        codigos << QString(c);
-        nomes << (c == u'H' ? QStringLiteral("Contra Cheque") : NomeTipoDocumento(QString(c)));
-    }
-    cboTipoDoc->SetItems(nomes);
-    cboTipoDoc->SetValues(codigos);
+    ListarTiposDocumento();
     ztDbValueCombobox1 = new TztDbValueCombobox(Grade(), QStringLiteral("ztDbValueCombobox1"));
     ztDbValueCombobox1->SetStyle(csDropDownList);
     ztDbValueCombobox1->SetDataSource(&DSTitulos);
@@ -105,19 +85,7 @@ void TfrmDlgPropPagamento::CriarComponentes() {
     ztDbValueCombobox1->SetValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     ztDbValueCombobox1->setFixedWidth(120);
     AdicionarLinha(QStringLiteral("Prioridade:"), {ztDbValueCombobox1});
-    QPixmap lupa;
-    CarregarImagemDaBarra(24, lupa);
-    SpeedButton1 = new QToolButton(Grade());
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setIcon(lupa);
-    // The supplier's search sits beside its code.
-    auto* grade = static_cast<QGridLayout*>(Grade()->layout());
-    for (int i = 0; i < grade->count(); ++i)
-        if (auto* linha = qobject_cast<QHBoxLayout*>(grade->itemAt(i)->layout());
-            linha && linha->indexOf(edtNome) >= 0) {
-            linha->insertWidget(linha->indexOf(edtNome), SpeedButton1);
-            break;
-        }
+    SpeedButton1 = NovoBotaoPesquisa("SpeedButton1");
     Ligar(btnAjuda, &QPushButton::clicked, this, [this] { btnAjudaClick(); });
     Ligar(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 }
@@ -129,17 +97,9 @@ void TfrmDlgPropPagamento::AfterConstruction() {
     for (TDBEdit* e : Grade()->findChildren<TDBEdit*>()) {
         const bool fixo = e == edtVrOriginal || e == dbeDataEmissao;
         e->SetReadOnly(fixo);
-        e->SetColor(fixo ? Prata : QColor(Qt::white));
+        e->SetColor(fixo ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::white));
     }
     HabilitarCamposBaixa(false);
-}
-
-void TfrmDlgPropPagamento::FormShow() {
-    TfrmDlgPropTitulo::FormShow();
-    if (Texto("STATUS") == QLatin1String("A") && Config) {
-        const QVariant conta = Config->GetBxContaId();
-        if (!VarIsNull(conta)) MostrarConta(conta);
-    }
 }
 
 void TfrmDlgPropPagamento::TitulosAfterOpen(TDataSet& D) {

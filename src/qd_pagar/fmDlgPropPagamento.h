@@ -36,7 +36,6 @@ protected:
     void TitulosAfterOpen(TDataSet& DataSet) override;
     void TitulosBeforeEdit() override;
     void DSTitulosDataChange(TField* Field) override;
-    void FormShow() override;
     void AfterConstruction() override;
     // The payables invoice (kind "P") whose title items hold this title.
     int FaturaLigada() override;
