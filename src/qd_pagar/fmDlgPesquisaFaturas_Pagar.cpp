@@ -1,8 +1,6 @@
 #include "fmDlgPesquisaFaturas_Pagar.h"
 
 #include <CustomEdit.h>
-#include <DateUtils.h>
-#include <SysUtils.h>
 #include <ztDBCtrls.h>
 
 #include <QComboBox>
@@ -32,33 +30,7 @@ void TfrmDlgPesquisaFaturas_Pagar::MontarSQL() {
     Query1.Condicoes.Clear();
     // A receivables invoice whose customer code matches a supplier's is no supplier invoice.
     Query1.Condicoes.Add(QStringLiteral("o.tipofatura = 'P'"));
-    const QString texto = edtWhat->Text().trimmed();
-    switch (cboCampo->currentIndex()) {
-        case CampoDocumento:
-            if (!texto.isEmpty()) {
-                DefinirParametro(QStringLiteral("documento"), TextoLike(texto));
-                Query1.Condicoes.Add(QStringLiteral("o.documento like :documento"));
-            }
-            OrdemAtual = QStringLiteral("o.documento");
-            break;
-        case CampoDataEmissao:
-            if (!texto.isEmpty()) {
-                const TDateTime dia = DateOf(StrToDate(texto));
-                DefinirParametro(QStringLiteral("dt_ini"), QVariant::fromValue(dia));
-                DefinirParametro(QStringLiteral("dt_fin"),
-                                 QVariant::fromValue(TDateTime(dia.Value() + 1 - 1.0 / 86400000)));
-                Query1.Condicoes.Add(QStringLiteral("o.data_emissao between :dt_ini and :dt_fin"));
-            }
-            OrdemAtual = QStringLiteral("o.data_emissao");
-            break;
-        default:
-            if (!texto.isEmpty()) {
-                DefinirParametro(QStringLiteral("nome"), TextoLike(texto.toUpper()));
-                Query1.Condicoes.Add(QStringLiteral("fr.arazaosocial like :nome"));
-            }
-            OrdemAtual = QStringLiteral("fr.arazaosocial");
-            break;
-    }
+    AplicarCriterio(QStringLiteral("fr.arazaosocial"));
 }
 
 QString TfrmDlgPesquisaFaturas_Pagar::CampoOrdenacao(TColumn& Column) {

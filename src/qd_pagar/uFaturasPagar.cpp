@@ -12,19 +12,6 @@
 
 namespace uFaturasPagar_impl {
 
-IConsultaPtr Abrir(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros) {
-    IConsultaPtr q = Sessao.NovaConsulta();
-    q->GetSQL().SetText(Sql);
-    for (auto it = Parametros.begin(); it != Parametros.end(); ++it) q->ParamByName(it.key()).SetValue(it.value());
-    return q;
-}
-
-// The period's bounds: the first day at midnight, the end of the last one.
-QVariantMap Periodo(TDateTime Inicio, TDateTime Fim) {
-    return {{QStringLiteral("dt_ini"), QVariant::fromValue(DateOf(Inicio))},
-            {QStringLiteral("dt_fin"), QVariant::fromValue(TDateTime(DateOf(Fim).Value() + 1 - 1.0 / 86400000))}};
-}
-
 TNotaFatura NotaDaConsulta(IConsulta& Q) {
     TNotaFatura n;
     n.NotaId = Q.FieldByName(QStringLiteral("ID")).AsInteger();
@@ -66,11 +53,12 @@ void TFaturaPagar::Nova() {
 
 bool TFaturaPagar::Carregar(int Numero) {
     Nova();
-    IConsultaPtr q = Abrir(FSessao,
-                           QStringLiteral("select f.id, f.documento, f.cliente_id, f.observacao, f.data_emissao, "
-                                          "f.acodempresa, f.acodusuario, f.vr_entrada from faturas f where "
-                                          "(f.documento = :documento) and (f.tipofatura = 'P')"),
-                           {{QStringLiteral("documento"), NumeroFatura(Numero)}});
+    IConsultaPtr q =
+        ConsultaFatura(FSessao,
+                       QStringLiteral("select f.id, f.documento, f.cliente_id, f.observacao, f.data_emissao, "
+                                      "f.acodempresa, f.acodusuario, f.vr_entrada from faturas f where "
+                                      "(f.documento = :documento) and (f.tipofatura = 'P')"),
+                       {{QStringLiteral("documento"), NumeroFatura(Numero)}});
     q->Open();
     if (q->IsEmpty()) return false;
     FId = q->FieldByName(QStringLiteral("ID")).AsInteger();
@@ -82,27 +70,29 @@ bool TFaturaPagar::Carregar(int Numero) {
     AcodUsuario = q->FieldByName(QStringLiteral("ACODUSUARIO")).AsInteger();
     VrEntrada = q->FieldByName(QStringLiteral("VR_ENTRADA")).AsCurrency();
     const QVariantMap id{{QStringLiteral("fatura_id"), FId}};
-    q = Abrir(FSessao,
-              QStringLiteral("select n.id, n.documento, n.dvenda, coalesce(n.valor_contabil, 0) valor_contabil, "
-                             "p.numero from faturas_items i inner join notas n on (i.nota_id = n.id) left join "
-                             "pedidos p on (n.pedido_id = p.id) where (i.fatura_id = :fatura_id) and (i.tipo = 'N') "
-                             "order by n.dvenda, n.documento"),
-              id);
+    q = ConsultaFatura(
+        FSessao,
+        QStringLiteral("select n.id, n.documento, n.dvenda, coalesce(n.valor_contabil, 0) valor_contabil, "
+                       "p.numero from faturas_items i inner join notas n on (i.nota_id = n.id) left join "
+                       "pedidos p on (n.pedido_id = p.id) where (i.fatura_id = :fatura_id) and (i.tipo = 'N') "
+                       "order by n.dvenda, n.documento"),
+        id);
     for (q->Open(); !q->Eof(); q->Next()) Notas.push_back(NotaDaConsulta(*q));
-    q = Abrir(FSessao,
-              QStringLiteral("select i.cr_id, c.documento, c.valor_nominal, c.data_emissao from faturas_items i left "
-                             "join contaspagar c on (i.cr_id = c.id) where (i.fatura_id = :fatura_id) and (i.tipo = "
-                             "'C') and (i.tipofatura = 'P') order by c.data_emissao, c.documento"),
-              id);
+    q = ConsultaFatura(
+        FSessao,
+        QStringLiteral("select i.cr_id, c.documento, c.valor_nominal, c.data_emissao from faturas_items i left "
+                       "join contaspagar c on (i.cr_id = c.id) where (i.fatura_id = :fatura_id) and (i.tipo = "
+                       "'C') and (i.tipofatura = 'P') order by c.data_emissao, c.documento"),
+        id);
     for (q->Open(); !q->Eof(); q->Next()) Titulos.push_back(TituloDaConsulta(*q, "CR_ID"));
     return true;
 }
 
 std::vector<TNotaFatura> TFaturaPagar::PesquisarNotas(TDateTime Inicio, TDateTime Fim) const {
     if (VarIsNull(FornecedorId)) Recusar("Escolha um fornecedor para realizar uma pesquisa!");
-    QVariantMap parametros = Periodo(Inicio, Fim);
+    QVariantMap parametros = PeriodoFatura(Inicio, Fim);
     parametros.insert(QStringLiteral("acodfornecedor"), FornecedorId);
-    IConsultaPtr q = Abrir(
+    IConsultaPtr q = ConsultaFatura(
         FSessao,
         QStringLiteral("select n.id, n.documento, coalesce(n.valor_contabil, 0) valor_contabil, n.dvenda, p.numero "
                        "from notas n left join pedidos p on (n.pedido_id = p.id) where (n.tipo = 'E') and "
@@ -116,12 +106,13 @@ std::vector<TNotaFatura> TFaturaPagar::PesquisarNotas(TDateTime Inicio, TDateTim
 }
 
 std::optional<TNotaFatura> TFaturaPagar::LocalizarNota(int Numero) const {
-    IConsultaPtr q = Abrir(FSessao,
-                           QStringLiteral("select first 1 n.id, n.documento, n.dvenda, coalesce(n.valor_contabil, 0) "
-                                          "valor_contabil, p.numero from notas n left join pedidos p on (n.pedido_id = "
-                                          "p.id) where (n.documento = :documento) and (n.tipo = 'E') and (n.astatus "
-                                          "in ('E', 'T')) order by n.id"),
-                           {{QStringLiteral("documento"), Numero}});
+    IConsultaPtr q =
+        ConsultaFatura(FSessao,
+                       QStringLiteral("select first 1 n.id, n.documento, n.dvenda, coalesce(n.valor_contabil, 0) "
+                                      "valor_contabil, p.numero from notas n left join pedidos p on (n.pedido_id = "
+                                      "p.id) where (n.documento = :documento) and (n.tipo = 'E') and (n.astatus "
+                                      "in ('E', 'T')) order by n.id"),
+                       {{QStringLiteral("documento"), Numero}});
     q->Open();
     if (q->Eof()) return std::nullopt;
     return NotaDaConsulta(*q);
@@ -129,9 +120,9 @@ std::optional<TNotaFatura> TFaturaPagar::LocalizarNota(int Numero) const {
 
 std::vector<TTituloFatura> TFaturaPagar::PesquisarTitulos(TDateTime Inicio, TDateTime Fim) const {
     if (VarIsNull(FornecedorId)) Recusar("Escolha um fornecedor para realizar uma pesquisa!");
-    QVariantMap parametros = Periodo(Inicio, Fim);
+    QVariantMap parametros = PeriodoFatura(Inicio, Fim);
     parametros.insert(QStringLiteral("cliente_id"), FornecedorId);
-    IConsultaPtr q = Abrir(
+    IConsultaPtr q = ConsultaFatura(
         FSessao,
         QStringLiteral("select c.id, c.documento, c.valor_nominal, c.data_emissao from contaspagar c where "
                        "(c.fornecedor_id = :cliente_id) and (c.data_emissao between :dt_ini and :dt_fin) and "
@@ -156,24 +147,25 @@ void TFaturaPagar::LancarTitulo(const TNovoTituloFatura& T) {
     if (T.Vencimento.Value() == 0) Recusar("Antes informa Data de Vencimento.");
     if (T.Valor <= Currency()) Recusar("Antes informe o Valor do Título.");
     if (VarIsNull(FornecedorId)) Recusar("Escolha um fornecedor para realizar uma pesquisa!");
-    IConsultaPtr g = Abrir(FSessao, QStringLiteral("select gen_id(CP_IDGEN, 1) from rdb$database"), {});
+    IConsultaPtr g = ConsultaFatura(FSessao, QStringLiteral("select gen_id(CP_IDGEN, 1) from rdb$database"), {});
     g->Open();
     const int id = g->Fields()[0].AsInteger();
-    Abrir(FSessao,
-          QStringLiteral("insert into contaspagar (id, documento, tipo_doc, fornecedor_id, data_emissao, data_vencto, "
-                         "status, valor_nominal, juros, multa, desconto, valor_pago, situacao, prioridade, "
-                         "acodempresa, lenviarconta, valor_original, observacao) values (:id, :documento, :tipo_doc, "
-                         ":fornecedor_id, :data_emissao, :data_vencto, 'A', :valor_nominal, 0, 0, 0, 0, 'O', '1', "
-                         ":acodempresa, 'F', 0, :observacao)"),
-          {{QStringLiteral("id"), id},
-           {QStringLiteral("documento"), T.Documento.trimmed().toUpper()},
-           {QStringLiteral("tipo_doc"), T.TipoDoc},
-           {QStringLiteral("fornecedor_id"), FornecedorId},
-           {QStringLiteral("data_emissao"), QVariant::fromValue(T.Emissao)},
-           {QStringLiteral("data_vencto"), QVariant::fromValue(T.Vencimento)},
-           {QStringLiteral("valor_nominal"), QVariant::fromValue(T.Valor)},
-           {QStringLiteral("acodempresa"), AcodEmpresa},
-           {QStringLiteral("observacao"), QStringLiteral("Referente a Fatura ") + VarToStr(FId)}})
+    ConsultaFatura(
+        FSessao,
+        QStringLiteral("insert into contaspagar (id, documento, tipo_doc, fornecedor_id, data_emissao, data_vencto, "
+                       "status, valor_nominal, juros, multa, desconto, valor_pago, situacao, prioridade, "
+                       "acodempresa, lenviarconta, valor_original, observacao) values (:id, :documento, :tipo_doc, "
+                       ":fornecedor_id, :data_emissao, :data_vencto, 'A', :valor_nominal, 0, 0, 0, 0, 'O', '1', "
+                       ":acodempresa, 'F', 0, :observacao)"),
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("documento"), T.Documento.trimmed().toUpper()},
+         {QStringLiteral("tipo_doc"), T.TipoDoc},
+         {QStringLiteral("fornecedor_id"), FornecedorId},
+         {QStringLiteral("data_emissao"), QVariant::fromValue(T.Emissao)},
+         {QStringLiteral("data_vencto"), QVariant::fromValue(T.Vencimento)},
+         {QStringLiteral("valor_nominal"), QVariant::fromValue(T.Valor)},
+         {QStringLiteral("acodempresa"), AcodEmpresa},
+         {QStringLiteral("observacao"), QStringLiteral("Referente a Fatura ") + VarToStr(FId)}})
         ->Execute();
     Titulos.push_back({id, T.Documento.trimmed().toUpper(), T.Emissao, T.Valor});
 }
@@ -200,10 +192,11 @@ void TFaturaPagar::GravarCabecalho(const QString& Numero) {
     // as 0, could never be loaded again.
     if (!ok || numero <= 0) Recusar("Informe o número da fatura.");
     if (VarIsNull(FornecedorId)) Recusar("Fornecedor não cadastrado");
-    IConsultaPtr q = Abrir(FSessao,
-                           QStringLiteral("select count(*) from faturas where (documento = :documento) and (tipofatura "
-                                          "= 'P') and (id is distinct from :id)"),
-                           {{QStringLiteral("documento"), NumeroFatura(numero)}, {QStringLiteral("id"), FId}});
+    IConsultaPtr q =
+        ConsultaFatura(FSessao,
+                       QStringLiteral("select count(*) from faturas where (documento = :documento) and (tipofatura "
+                                      "= 'P') and (id is distinct from :id)"),
+                       {{QStringLiteral("documento"), NumeroFatura(numero)}, {QStringLiteral("id"), FId}});
     q->Open();
     if (q->Fields()[0].AsInteger() > 0) Recusar("Já existe uma fatura a pagar com esse número.");
     QVariantMap cabecalho{{QStringLiteral("documento"), NumeroFatura(numero)},
@@ -212,43 +205,48 @@ void TFaturaPagar::GravarCabecalho(const QString& Numero) {
                           {QStringLiteral("data_emissao"), QVariant::fromValue(DateOf(DataEmissao))},
                           {QStringLiteral("vr_entrada"), QVariant::fromValue(VrEntrada)}};
     if (EhNova()) {
-        IConsultaPtr g = Abrir(FSessao, QStringLiteral("select gen_id(FATURA_IDGEN, 1) from rdb$database"), {});
+        IConsultaPtr g =
+            ConsultaFatura(FSessao, QStringLiteral("select gen_id(FATURA_IDGEN, 1) from rdb$database"), {});
         g->Open();
         FId = g->Fields()[0].AsInteger();
         cabecalho.insert(QStringLiteral("id"), FId);
         cabecalho.insert(QStringLiteral("acodempresa"), AcodEmpresa);
         cabecalho.insert(QStringLiteral("acodusuario"), AcodUsuario);
-        Abrir(FSessao,
-              QStringLiteral("insert into faturas (id, documento, cliente_id, observacao, data_emissao, acodempresa, "
-                             "acodusuario, vr_entrada, tipofatura) values (:id, :documento, :cliente_id, :observacao, "
-                             ":data_emissao, :acodempresa, :acodusuario, :vr_entrada, 'P')"),
-              cabecalho)
+        ConsultaFatura(
+            FSessao,
+            QStringLiteral("insert into faturas (id, documento, cliente_id, observacao, data_emissao, acodempresa, "
+                           "acodusuario, vr_entrada, tipofatura) values (:id, :documento, :cliente_id, :observacao, "
+                           ":data_emissao, :acodempresa, :acodusuario, :vr_entrada, 'P')"),
+            cabecalho)
             ->Execute();
     } else {
         cabecalho.insert(QStringLiteral("id"), FId);
-        Abrir(FSessao,
-              QStringLiteral("update faturas set documento = :documento, cliente_id = :cliente_id, observacao = "
-                             ":observacao, data_emissao = :data_emissao, vr_entrada = :vr_entrada, tipofatura = 'P' "
-                             "where id = :id"),
-              cabecalho)
+        ConsultaFatura(
+            FSessao,
+            QStringLiteral("update faturas set documento = :documento, cliente_id = :cliente_id, observacao = "
+                           ":observacao, data_emissao = :data_emissao, vr_entrada = :vr_entrada, tipofatura = 'P' "
+                           "where id = :id"),
+            cabecalho)
             ->Execute();
     }
     Documento = NumeroFatura(numero);
 }
 
 void TFaturaPagar::GravarItens() {
-    Abrir(FSessao, QStringLiteral("delete from faturas_items where fatura_id = :id"), {{QStringLiteral("id"), FId}})
+    ConsultaFatura(FSessao, QStringLiteral("delete from faturas_items where fatura_id = :id"),
+                   {{QStringLiteral("id"), FId}})
         ->Execute();
     const auto inserir = [this](const QVariant& Nota, const QVariant& Titulo, const QString& Tipo,
                                 const QString& Recusa) {
         try {
-            Abrir(FSessao,
-                  QStringLiteral("insert into faturas_items (fatura_id, nota_id, cr_id, tipo, tipofatura) values "
-                                 "(:fatura_id, :nota_id, :cr_id, :tipo, 'P')"),
-                  {{QStringLiteral("fatura_id"), FId},
-                   {QStringLiteral("nota_id"), Nota},
-                   {QStringLiteral("cr_id"), Titulo},
-                   {QStringLiteral("tipo"), Tipo}})
+            ConsultaFatura(
+                FSessao,
+                QStringLiteral("insert into faturas_items (fatura_id, nota_id, cr_id, tipo, tipofatura) values "
+                               "(:fatura_id, :nota_id, :cr_id, :tipo, 'P')"),
+                {{QStringLiteral("fatura_id"), FId},
+                 {QStringLiteral("nota_id"), Nota},
+                 {QStringLiteral("cr_id"), Titulo},
+                 {QStringLiteral("tipo"), Tipo}})
                 ->Execute();
         } catch (const EIBError& e) {
             // The unique keys (or the other station's lock on them) tell that another invoice holds it.
@@ -268,6 +266,7 @@ void TFaturaPagar::GravarItens() {
 
 void TFaturaPagar::Excluir() {
     if (EhNova()) return;
-    Abrir(FSessao, QStringLiteral("delete from faturas where id = :id"), {{QStringLiteral("id"), FId}})->Execute();
+    ConsultaFatura(FSessao, QStringLiteral("delete from faturas where id = :id"), {{QStringLiteral("id"), FId}})
+        ->Execute();
     Nova();
 }

@@ -19,6 +19,11 @@
 
 class TContaItemGen;
 
+// A query of Sessao on Sql with Parametros bound, not yet run.
+IConsultaPtr ConsultaFatura(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros);
+// A period's bounds dt_ini and dt_fin: the first day at midnight, the end of the last one.
+QVariantMap PeriodoFatura(TDateTime Inicio, TDateTime Fim);
+
 // A note the invoice groups (or a row of the note search).
 struct TNotaFatura {
     int NotaId = 0;
