@@ -147,6 +147,18 @@ TEST_F(TfrmLanFaturasPagarTest, TheRemainderIsPaidByANewTitleAndTheInvoiceIsStor
     EXPECT_EQ(outra.edtVrBoletos->Text(), QStringLiteral("1.500,00"));
     EXPECT_EQ(outra.edtResto->Text(), QStringLiteral("0,00"));
     EXPECT_FALSE(outra.edtCodParticipante->isEnabled());
+
+    // Deleted, the invoice takes its items along; the payables stay.
+    outra.AtualizarAcoes();
+    ASSERT_TRUE(outra.actDataSetDelete->Execute());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Fatura excluida com sucesso!"));
+    EXPECT_TRUE(Consultar(QStringLiteral("select 1 from faturas_items i inner join faturas f on (f.id = i.fatura_id) "
+                                         "where f.tipofatura = 'P'"))
+                    .isEmpty());
+    EXPECT_EQ(Consultar(QStringLiteral("select 1 from contaspagar where documento = 'BOL-900'")).size(), 1);
+    outra.edtNumeroFatura->SetText(QStringLiteral("12"));
+    outra.edtNumeroFaturaExit();
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Fatura não cadastrada!"));
 }
 
 // A typed note number is padded to six digits and looked up among the
