@@ -244,10 +244,8 @@ void TfrmLanContasPagar::CopiarDadosBancarios() {
     Titulos.FieldByName(QStringLiteral("AGENCIA")).SetValue(valor(achou ? fornecedores.GetAgencia() : QString()));
     Titulos.FieldByName(QStringLiteral("CONTA_NO")).SetValue(valor(achou ? fornecedores.GetConta() : QString()));
     const QString banco = Titulos.FieldByName(QStringLiteral("BANCO")).AsString().trimmed();
-    if (banco.isEmpty())
-        lblNomeBanco->clear();
-    else if (Bancos && Bancos->FindByKey(banco))
-        lblNomeBanco->setText(Bancos->GetDescricao());
+    TBancos bancos(nullptr, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado());
+    lblNomeBanco->setText(!banco.isEmpty() && bancos.FindByKey(banco) ? bancos.GetDescricao() : QString());
 }
 
 void TfrmLanContasPagar::spdFindFornClick() {

@@ -65,6 +65,7 @@ TEST_F(TTelasPagarTest, ThePayableEntryOpensAndSavesADemoSuppliersTitle) {
     d.FieldByName(QStringLiteral("DATA_VENCTO")).SetAsDateTime(TDateTime(Date().Value() + 20));
     EXPECT_EQ(tela->edtNomeCredorDevedor->Text(), QStringLiteral("DISTRIBUIDORA PAULISTA DE FERRAGENS LTDA"));
     EXPECT_EQ(d.FieldByName(QStringLiteral("BANCO")).AsString(), QStringLiteral("001"));
+    EXPECT_EQ(tela->lblNomeBanco->text(), QStringLiteral("BANCO DO BRASIL"));
     FotografarWidget(*tela, QStringLiteral("demo_lancamento_contas_pagar"));
     tela->btnSalvarClick();
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << qPrintable(Caixas.Ultima().Texto);
