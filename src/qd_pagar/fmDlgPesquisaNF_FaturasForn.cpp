@@ -1,14 +1,18 @@
 #include "fmDlgPesquisaNF_FaturasForn.h"
 
 #include <QGroupBox>
+#include <QLabel>
 
 TfrmDlgPesquisaNF_FaturasForn::TfrmDlgPesquisaNF_FaturasForn(QWidget* Owner) : TfrmDlgPesquisaNF_FaturasCli(Owner) {
     setObjectName(QStringLiteral("frmDlgPesquisaNF_FaturasForn"));
     qryCliente.SQL().SetText(
         QStringLiteral("select abairro, auf, acidade, arazaosocial anome, aendereco, acep, afone, "
                        "acpf, acelular, acgc from fornecedor where acodfornecedor = :acodcliente"));
-    if (auto* grupo = findChild<QGroupBox*>(QStringLiteral("gbxCliente")))
+    if (auto* grupo = findChild<QGroupBox*>(QStringLiteral("gbxCliente"))) {
         grupo->setTitle(QStringLiteral("Fornecedor"));
+        for (QLabel* rotulo : grupo->findChildren<QLabel*>())
+            if (rotulo->text() == QLatin1String("Nome Cliente")) rotulo->setText(QStringLiteral("Nome Fornecedor"));
+    }
 }
 
 void TfrmDlgPesquisaNF_FaturasForn::MontarSQL() {

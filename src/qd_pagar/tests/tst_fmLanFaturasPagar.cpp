@@ -6,6 +6,7 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <fmDlgPesquisaFaturas_Pagar.h>
+#include <fmDlgPesquisaNF_FaturasForn.h>
 #include <fmLanFaturasPagar.h>
 #include <frPeriodo.h>
 #include <repFaturasPagar.h>
@@ -245,6 +246,11 @@ public:
     using TfrmDlgPesquisaFaturas_Pagar::ExecutarPesquisa;
 };
 
+class TPesquisaNotasAberta : public TfrmDlgPesquisaNF_FaturasForn {
+public:
+    using TfrmDlgPesquisaNF_FaturasForn::ExecutarPesquisa;
+};
+
 }  // namespace tst_fmLanFaturasPagar_impl
 
 // The invoice search and the printed invoice know only the payables kind:
@@ -283,4 +289,31 @@ TEST_F(TfrmLanFaturasPagarTest, SearchAndPrintKnowOnlyPayablesInvoices) {
             EXPECT_TRUE(t.contains(QStringLiteral("BOL-600 02/12/2026 R$ 600,00"))) << qPrintable(t);
         }
     }
+}
+
+// F3's note search lists the supplier's regular inbound notes in no invoice,
+// dated by their entry, and finds one by its number.
+TEST_F(TfrmLanFaturasPagarTest, TheNoteSearchListsTheSuppliersFreeInboundNotes) {
+    TFormPtr<TPesquisaNotasAberta> pesquisa(TForm::Create<TPesquisaNotasAberta>());
+    pesquisa->ClienteId = 42;
+    pesquisa->show();
+    const struct {
+        const char* Texto;
+        QStringList Notas;
+    } casos[] = {{"", {"12|03/12/2026", "13|03/12/2026"}}, {"13", {"13|03/12/2026"}}, {"14", {}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        pesquisa->cboCampo->setCurrentIndex(TfrmDlgPesquisaNF_FaturasCli::CampoDocumento);
+        pesquisa->edtWhat->SetText(QString::fromLatin1(c.Texto));
+        pesquisa->ExecutarPesquisa();
+        QStringList notas;
+        TDataSet& q = pesquisa->Query1;
+        for (q.First(); !q.Eof(); q.Next())
+            notas << q.FieldByName(QStringLiteral("DOCUMENTO")).AsString() + QStringLiteral("|") +
+                         q.FieldByName(QStringLiteral("DVENDA")).DisplayText();
+        EXPECT_EQ(notas, c.Notas);
+    }
+    pesquisa->edtWhat->SetText(QString());
+    pesquisa->ExecutarPesquisa();
+    FotografarWidget(*pesquisa, QStringLiteral("pesquisa_notas_faturas_pagar"));
 }
