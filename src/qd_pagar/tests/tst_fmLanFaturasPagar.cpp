@@ -10,6 +10,7 @@
 #include <fmLanFaturasPagar.h>
 #include <frPeriodo.h>
 #include <repFaturasPagar.h>
+#include <uAppCore.h>
 #include <ztButton.h>
 
 #include <QComboBox>
@@ -316,4 +317,40 @@ TEST_F(TfrmLanFaturasPagarTest, TheNoteSearchListsTheSuppliersFreeInboundNotes) 
     pesquisa->edtWhat->SetText(QString());
     pesquisa->ExecutarPesquisa();
     FotografarWidget(*pesquisa, QStringLiteral("pesquisa_notas_faturas_pagar"));
+}
+
+// An invoice is stored under a six-digit number no other supplier invoice
+// holds; a receivables invoice's number is no obstacle.
+TEST_F(TfrmLanFaturasPagarTest, AnInvoiceNeedsANumberOfItsOwn) {
+    Executar(
+        QStringLiteral("insert into faturas (id, documento, cliente_id, tipofatura, acodempresa) values (6, "
+                       "'000012', 43, 'P', '1')"));
+    const struct {
+        const char* Numero;
+        const char* Recusa;  // null: stored
+    } casos[] = {
+        {"", "Informe o número da fatura."},
+        {"0", "Informe o número da fatura."},
+        {"12", "Já existe uma fatura a pagar com esse número."},
+        {"5", nullptr},
+    };
+    auto sessao = Connection->NovaSessao();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Numero);
+        TFaturaPagar fatura(*sessao);
+        fatura.FornecedorId = 42;
+        if (c.Recusa) {
+            try {
+                fatura.Gravar(QString::fromLatin1(c.Numero));
+                ADD_FAILURE() << "stored";
+            } catch (const uAppCore::EValidationError& e) {
+                EXPECT_EQ(e.Message(), QString::fromUtf8(c.Recusa));
+            }
+            EXPECT_TRUE(fatura.EhNova());
+        } else {
+            fatura.Gravar(QString::fromLatin1(c.Numero));
+            EXPECT_EQ(fatura.Documento, QStringLiteral("000005"));
+        }
+    }
+    sessao->Rollback();
 }
