@@ -313,4 +313,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasLancamentoSaida(Hub);
     RegistrarTelasVisNotas(Hub);
     RegistrarTelasLanCFe(Hub);
+    RegistrarTelasPagar(Hub);
 }

@@ -66,3 +66,6 @@ void RegistrarTelasVisNotas(TMainFormController& Hub);
 
 // The registration of consumer receipts (CF-e) read from their XML files.
 void RegistrarTelasLanCFe(TMainFormController& Hub);
+
+// The payables: the payable entry and the supplier invoices.
+void RegistrarTelasPagar(TMainFormController& Hub);

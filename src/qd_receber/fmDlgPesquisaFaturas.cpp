@@ -50,6 +50,12 @@ void TfrmDlgPesquisaFaturas::MontarSQL() {
     Query1.Campos = QStringLiteral("o.id, o.documento, o.cliente_id, o.observacao, o.data_emissao, c.anome");
     Query1.Tabelas = QStringLiteral("faturas o inner join cliente c on (o.cliente_id = c.acodcliente)");
     Query1.Condicoes.Clear();
+    AplicarCriterio(QStringLiteral("c.anome"));
+    if (rbAberta->isChecked()) Query1.Condicoes.Add(QStringLiteral("o.status = 'A'"));
+    else if (rbFinalizada->isChecked()) Query1.Condicoes.Add(QStringLiteral("o.status = 'F'"));
+}
+
+void TfrmDlgPesquisaFaturas::AplicarCriterio(const QString& ColunaNome) {
     const QString texto = edtWhat->Text().trimmed();
     switch (cboCampo->currentIndex()) {
         case CampoDocumento:
@@ -71,13 +77,11 @@ void TfrmDlgPesquisaFaturas::MontarSQL() {
         default:
             if (!texto.isEmpty()) {
                 DefinirParametro(QStringLiteral("nome"), TextoLike(texto.toUpper()));
-                Query1.Condicoes.Add(QStringLiteral("c.anome like :nome"));
+                Query1.Condicoes.Add(ColunaNome + QStringLiteral(" like :nome"));
             }
-            OrdemAtual = QStringLiteral("c.anome");
+            OrdemAtual = ColunaNome;
             break;
     }
-    if (rbAberta->isChecked()) Query1.Condicoes.Add(QStringLiteral("o.status = 'A'"));
-    else if (rbFinalizada->isChecked()) Query1.Condicoes.Add(QStringLiteral("o.status = 'F'"));
 }
 
 bool TfrmDlgPesquisaFaturas::Pesquisar(IBundlePtr& Dados) {

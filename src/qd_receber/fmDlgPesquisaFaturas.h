@@ -27,4 +27,7 @@ public:
 protected:
     void MontarSQL() override;
     void FormShow() override;
+    // The typed criterion of the chosen search field over faturas o; the
+    // name field searches ColunaNome.
+    void AplicarCriterio(const QString& ColunaNome);
 };

@@ -50,17 +50,6 @@ void ExigirSupervisorCodigo23() {
         throw ESecurityError(QStringLiteral("Acesso negado."));
 }
 
-QString Vazio(const QString& Texto) { return Texto.trimmed().isEmpty() ? QStringLiteral("Vazio") : Texto; }
-
-QString Dinheiro2(Currency Valor) { return FormatFloat(QStringLiteral("###,###,##0.00"), Valor.ToDouble()); }
-
-// Refusals inside the post: the warning, then a silent abort that leaves
-// the dialog in edit state with what was typed.
-[[noreturn]] void Recusar(const QString& Mensagem) {
-    MostrarAviso(Mensagem);
-    Abort();
-}
-
 }  // namespace fmDlgPropRecebimento_impl
 
 using namespace fmDlgPropRecebimento_impl;
@@ -121,18 +110,10 @@ void TfrmDlgPropRecebimento::CriarComponentes() {
     SetCaption(QString::fromUtf8("Propriedades do Título de Recebimento"));
     lblResponsavel->setText(QStringLiteral("Cliente:"));
     btnAjuda->SetCaption(QString::fromUtf8("Histórico"));
-    QStringList nomes, codigos;
-    for (QChar c : QStringLiteral("CDTBPEVLO01234HNX")) {
-        codigos << QString(c);
-        nomes << (c == u'H' ? QStringLiteral("Contra Cheque") : NomeTipoDocumento(QString(c)));
-    }
-    cboTipoDoc->SetItems(nomes);
-    cboTipoDoc->SetValues(codigos);
+    ListarTiposDocumento();
     QPixmap lupa;
     CarregarImagemDaBarra(24, lupa);
-    SpeedButton1 = new QToolButton(Grade());
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setIcon(lupa);
+    SpeedButton1 = NovoBotaoPesquisa("SpeedButton1");
     SpeedButton2 = new QToolButton(Grade());
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setIcon(lupa);
@@ -159,13 +140,6 @@ void TfrmDlgPropRecebimento::CriarComponentes() {
     dbeNossoNumero->SetReadOnly(true);
     dbeNossoNumero->setFixedWidth(130);
     AdicionarLinha(QStringLiteral("Nosso Numero:"), {dbeNossoNumero}, &lblNossoNumero);
-    // The customer's search sits beside its code.
-    auto* grade = static_cast<QGridLayout*>(Grade()->layout());
-    for (int i = 0; i < grade->count(); ++i)
-        if (auto* linha = qobject_cast<QHBoxLayout*>(grade->itemAt(i)->layout()); linha && linha->indexOf(edtNome) >= 0) {
-            linha->insertWidget(linha->indexOf(edtNome), SpeedButton1);
-            break;
-        }
     Ligar(btnAjuda, &QPushButton::clicked, this, [this] { btnAjudaClick(); });
     for (TDBEdit* caixa : {dbeJuros, dbeMulta, dbeDesconto, edtVrAbatimento})
         Ligar(caixa, &TztCustomEdit::Exit, this, [this, caixa] { ValorDaBaixaExit(caixa); });
@@ -189,14 +163,6 @@ void TfrmDlgPropRecebimento::CriarComponentes() {
             dbeEmitente->setFocus();
         }
     });
-}
-
-void TfrmDlgPropRecebimento::FormShow() {
-    TfrmDlgPropTitulo::FormShow();
-    if (Texto("STATUS") == QLatin1String("A") && Config) {
-        const QVariant conta = Config->GetBxContaId();
-        if (!VarIsNull(conta)) MostrarConta(conta);
-    }
 }
 
 void TfrmDlgPropRecebimento::TitulosAfterOpen(TDataSet& D) {

@@ -52,7 +52,6 @@ protected:
     void TitulosAfterOpen(TDataSet& DataSet) override;
     void TitulosBeforeEdit() override;
     void DSTitulosDataChange(TField* Field) override;
-    void FormShow() override;
     void AfterConstruction() override;
 
 private:

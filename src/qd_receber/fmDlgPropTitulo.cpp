@@ -6,6 +6,7 @@
 #include <CustomEdit.h>
 #include <DateUtils.h>
 #include <Guard.h>
+#include <Math.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -16,6 +17,7 @@
 #include <Dinheiro.h>
 #include <uContabil.h>
 #include <dmEmpresas.h>
+#include <dmImageLists.h>
 #include <uAppCore.h>
 #include <uQD_Proc.h>
 #include <ztButton.h>
@@ -27,6 +29,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -386,6 +389,42 @@ void TfrmDlgPropTitulo::TitulosAfterOpen(TDataSet& D) {
     qry_Notas.Open();
 }
 
+void TfrmDlgPropTitulo::ListarTiposDocumento() {
+    QStringList nomes, codigos;
+    for (QChar c : QStringLiteral("CDTBPEVLO01234HNX")) {
+        codigos << QString(c);
+        nomes << (c == u'H' ? QStringLiteral("Contra Cheque") : NomeTipoDocumento(QString(c)));
+    }
+    cboTipoDoc->SetItems(nomes);
+    cboTipoDoc->SetValues(codigos);
+}
+
+QToolButton* TfrmDlgPropTitulo::NovoBotaoPesquisa(const char* Nome) {
+    QPixmap lupa;
+    CarregarImagemDaBarra(24, lupa);
+    auto* botao = new QToolButton(FGrade);
+    botao->setObjectName(QLatin1String(Nome));
+    botao->setIcon(lupa);
+    auto* grade = static_cast<QGridLayout*>(FGrade->layout());
+    for (int i = 0; i < grade->count(); ++i)
+        if (auto* linha = qobject_cast<QHBoxLayout*>(grade->itemAt(i)->layout()); linha && linha->indexOf(edtNome) >= 0) {
+            linha->insertWidget(linha->indexOf(edtNome), botao);
+            break;
+        }
+    return botao;
+}
+
+void TfrmDlgPropTitulo::Recusar(const QString& Mensagem) {
+    MostrarAviso(Mensagem);
+    Abort();
+}
+
+QString TfrmDlgPropTitulo::Vazio(const QString& Texto) {
+    return Texto.trimmed().isEmpty() ? QStringLiteral("Vazio") : Texto;
+}
+
+QString TfrmDlgPropTitulo::Dinheiro2(Currency Valor) { return FormatCurr(QStringLiteral("###,###,##0.00"), Valor); }
+
 QString TfrmDlgPropTitulo::Texto(const char* Campo) const {
     return Titulos.FieldByName(QLatin1String(Campo)).AsString();
 }
@@ -412,6 +451,11 @@ void TfrmDlgPropTitulo::FormShow() {
     lblLegendaAVencer->setText(QStringLiteral("A vencer"));
     lblLegendaAtrasado->setText(QStringLiteral("Atrasado"));
     if (Titulos.IsEmpty()) return;
+    // An open title is offered the company's default settlement account.
+    if (Texto("STATUS") == QLatin1String("A") && Config) {
+        const QVariant conta = Config->GetBxContaId();
+        if (!VarIsNull(conta)) MostrarConta(conta);
+    }
     const int d = int(Date().Value() - DateOf(Titulos.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime()).Value());
     if (d < 0) lblLegendaAVencer->setText(QString::number(-d) + QStringLiteral(" Dias p/ Vencer"));
     if (d > 0) lblLegendaAtrasado->setText(QString::number(d) + QStringLiteral(" Dias Atrasado"));
@@ -547,7 +591,7 @@ void TfrmDlgPropTitulo::actCancelarExecute() {
         MostrarErro(QString::fromUtf8("Não é possivel cancelar um título que não esteja em aberto."));
         return;
     }
-    const int fatura = FaturaDoTitulo(Texto("DOCUMENTO"));
+    const int fatura = FaturaLigada();
     if (fatura != -1) {
         MostrarErro(QString::fromUtf8("Não é possivel cancelar um título que esteja ligado a uma fatura.\r\nÉ necessário "
                                       "antes excluir o título da fatura Nº ") +
@@ -584,7 +628,7 @@ void TfrmDlgPropTitulo::actExcluirExecute() {
             "Não é possivel excluir um titulo qua não tenha sido cancelado. Cancele-o e tente novamente."));
         return;
     }
-    const int fatura = FaturaDoTitulo(Texto("DOCUMENTO"));
+    const int fatura = FaturaLigada();
     if (fatura != -1) {
         MostrarErro(QString::fromUtf8("Não é possivel excluir um título que esteja ligado a uma fatura.\r\nÉ necessário "
                                       "antes excluir o título da fatura Nº ") +

@@ -128,6 +128,9 @@ protected:
     // Called by the settle action after the edit began, before the paid
     // value is computed: the receivable dialog writes JUROS and MULTA.
     virtual void AntesDeBaixar() {}
+    // The invoice that holds the title, which then can be neither cancelled
+    // nor deleted; -1 when none. The receivables look the document up.
+    virtual int FaturaLigada() { return FaturaDoTitulo(Texto("DOCUMENTO")); }
     // Where the descendant does the business work of the operation; an
     // Abort leaves everything as it was.
     virtual void TitulosBeforePost(TDataSet&) {}
@@ -145,6 +148,17 @@ protected:
     QVariant ContaEscolhida() const;
     QString Texto(const char* Campo) const;
     Currency Valor(const char* Campo) const;
+    // The kinds a title is paid or received as: the shared table without
+    // "A Faturar", type H named "Contra Cheque".
+    void ListarTiposDocumento();
+    // The holder's search button, beside its name.
+    QToolButton* NovoBotaoPesquisa(const char* Nome);
+    // Refusals inside the post: the warning, then a silent abort that leaves
+    // the dialog in edit state with what was typed.
+    [[noreturn]] static void Recusar(const QString& Mensagem);
+    // How the change log writes an old value that was empty, and an amount.
+    static QString Vazio(const QString& Texto);
+    static QString Dinheiro2(Currency Valor);
     // A row of the dialog's grid.
     void AdicionarLinha(const QString& Rotulo, std::initializer_list<QWidget*> Controles, QLabel** Label = nullptr);
     QWidget* Grade() const { return FGrade; }

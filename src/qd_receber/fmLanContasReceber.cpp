@@ -239,16 +239,7 @@ void TfrmLanContasReceber::btnSalvarClick() {
 }
 
 void TfrmLanContasReceber::AdicionarTituloNaLista() {
-    auto* item = new QTreeWidgetItem(lvwTitulos);
-    const QString nome = NomeDoCliente(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value());
-    PreencherItem(item, nome);
-    auto* r = new TTituloRec{Titulos.FieldByName(QStringLiteral("ID")).AsInteger(),
-                             Titulos.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
-                             Titulos.FieldByName(QStringLiteral("DESDOBRAMENTO")).AsString(),
-                             nome,
-                             DateOf(Titulos.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime()),
-                             Titulos.FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency()};
-    item->setData(0, Qt::UserRole + 1, QVariant::fromValue(static_cast<void*>(r)));
+    AdicionarItem(NomeDoCliente(Titulos.FieldByName(QStringLiteral("CLIENTE_ID")).Value()));
 }
 
 void TfrmLanContasReceber::AtualizarTituloNaLista() {

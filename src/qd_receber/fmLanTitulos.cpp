@@ -645,6 +645,18 @@ void TfrmLanTitulos::PreencherItem(QTreeWidgetItem* Item, const QString& Nome) {
     Item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+void TfrmLanTitulos::AdicionarItem(const QString& Nome) {
+    auto* item = new QTreeWidgetItem(lvwTitulos);
+    PreencherItem(item, Nome);
+    auto* r = new TTituloRec{Titulos.FieldByName(QStringLiteral("ID")).AsInteger(),
+                             Titulos.FieldByName(QStringLiteral("DOCUMENTO")).AsString(),
+                             Titulos.FieldByName(QStringLiteral("DESDOBRAMENTO")).AsString(),
+                             Nome,
+                             DateOf(Titulos.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime()),
+                             Titulos.FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency()};
+    item->setData(0, PapelRegistro, QVariant::fromValue(static_cast<void*>(r)));
+}
+
 void TfrmLanTitulos::EditarTituloDaLista(QTreeWidgetItem* Item) {
     TTituloRec* r = Registro(Item);
     if (!r) return;

@@ -163,6 +163,8 @@ protected:
     QTreeWidgetItem* ItemDoTitulo(int Id) const;
     // Writes the five columns of Item from the current record.
     void PreencherItem(QTreeWidgetItem* Item, const QString& Nome);
+    // A new row of the list for the current record, its holder named Nome.
+    void AdicionarItem(const QString& Nome);
     TTituloRec* Registro(QTreeWidgetItem* Item) const;
     void cboTipoDocChange();
     void cboFrequenciaChange();

@@ -26,24 +26,23 @@ namespace uFaturas_impl {
 
 const Currency Centavo(0.01);
 
-IConsultaPtr Abrir(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros) {
+QVariant DataOuNulo(TDateTime D) { return D.Value() == 0 ? QVariant() : QVariant::fromValue(D); }
+
+}  // namespace uFaturas_impl
+
+using namespace uFaturas_impl;
+
+IConsultaPtr ConsultaFatura(IConnectionSession& Sessao, const QString& Sql, const QVariantMap& Parametros) {
     IConsultaPtr q = Sessao.NovaConsulta();
     q->GetSQL().SetText(Sql);
     for (auto it = Parametros.begin(); it != Parametros.end(); ++it) q->ParamByName(it.key()).SetValue(it.value());
     return q;
 }
 
-QVariant DataOuNulo(TDateTime D) { return D.Value() == 0 ? QVariant() : QVariant::fromValue(D); }
-
-// The period's bounds: the first day at midnight, the end of the last one.
-QVariantMap Periodo(TDateTime Inicio, TDateTime Fim) {
+QVariantMap PeriodoFatura(TDateTime Inicio, TDateTime Fim) {
     return {{QStringLiteral("dt_ini"), QVariant::fromValue(DateOf(Inicio))},
             {QStringLiteral("dt_fin"), QVariant::fromValue(TDateTime(DateOf(Fim).Value() + 1 - 1.0 / 86400000))}};
 }
-
-}  // namespace uFaturas_impl
-
-using namespace uFaturas_impl;
 
 TFaturaReceber::TFaturaReceber(IConnectionSession& Sessao, bool Servicos) : FSessao(Sessao), FServicos(Servicos) {
     Nova();
@@ -75,7 +74,7 @@ void TFaturaReceber::Nova() {
 
 bool TFaturaReceber::Carregar(int Numero) {
     Nova();
-    IConsultaPtr q = Abrir(FSessao,
+    IConsultaPtr q = ConsultaFatura(FSessao,
                            QStringLiteral("select id, documento, cliente_id, observacao, data_emissao, acodempresa, "
                                           "acodusuario, status, anomeusuario_assinatura, vr_entrada, data_final, "
                                           "vr_credito_utilizado, vendedor_id from faturas where documento = :documento "
@@ -102,7 +101,7 @@ bool TFaturaReceber::Carregar(int Numero) {
 
 void TFaturaReceber::CarregarItens() {
     const QVariantMap id{{QStringLiteral("id"), FId}};
-    IConsultaPtr q = Abrir(FSessao,
+    IConsultaPtr q = ConsultaFatura(FSessao,
                            QStringLiteral("select i.nota_id, i.tipo, n.documento, n.dvenda, coalesce(n.valor_contabil, 0) "
                                           "valor_contabil, coalesce(n.vr_iss, 0) vr_iss, p.numero from faturas_items i "
                                           "left join notas n on (i.nota_id = n.id) left join pedidos p on (n.pedido_id "
@@ -123,7 +122,7 @@ void TFaturaReceber::CarregarItens() {
         n.NumeroPedido = q->FieldByName(QStringLiteral("NUMERO")).Value();
         Notas.push_back(n);
     }
-    q = Abrir(FSessao,
+    q = ConsultaFatura(FSessao,
               QStringLiteral("select i.cr_id, c.documento, c.valor_nominal, c.data_emissao from faturas_items i left "
                              "join contasreceber c on (i.cr_id = c.id) where (i.fatura_id = :id) and (i.tipo = 'C') and "
                              "(i.tipofatura = 'R') order by c.data_emissao, c.documento"),
@@ -135,7 +134,7 @@ void TFaturaReceber::CarregarItens() {
                            q->FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency()});
         FTitulosGravados.push_back(Titulos.back().CrId);
     }
-    q = Abrir(FSessao,
+    q = ConsultaFatura(FSessao,
               QStringLiteral("select * from contasreceber where fatura_id = :id order by especie, data_vencto, "
                              "desdobramento"),
               id);
@@ -194,17 +193,17 @@ std::vector<TNotaFatura> TFaturaReceber::PesquisarNotas(TDateTime Inicio, TDateT
     if (FServicos) sql += QStringLiteral(" and (n.especie in ('N', 'S'))");
     else if (!Config || Config->GetCodCliente() != 21) sql += QStringLiteral(" and (n.especie <> 'R')");
     sql += QStringLiteral(" order by n.dvenda, n.documento");
-    QVariantMap parametros = Periodo(Inicio, Fim);
+    QVariantMap parametros = PeriodoFatura(Inicio, Fim);
     parametros.insert(QStringLiteral("acodcliente"), ClienteId);
     parametros.insert(QStringLiteral("acodempresa"), AcodEmpresa);
-    IConsultaPtr q = Abrir(FSessao, sql, parametros);
+    IConsultaPtr q = ConsultaFatura(FSessao, sql, parametros);
     std::vector<TNotaFatura> notas;
     for (q->Open(); !q->Eof(); q->Next()) notas.push_back(NotaDaConsulta(*q));
     return notas;
 }
 
 std::optional<TNotaFatura> TFaturaReceber::LocalizarNota(int Documento) const {
-    IConsultaPtr q = Abrir(FSessao,
+    IConsultaPtr q = ConsultaFatura(FSessao,
                            QStringLiteral("select first 1 ") + ColunasNota +
                                QStringLiteral(" from notas n left join pedidos p on (n.pedido_id = p.id) where "
                                               "(n.documento = :documento) and (n.tipo = 'S') and (n.astatus in ('E', "
@@ -219,10 +218,10 @@ std::vector<TTituloFatura> TFaturaReceber::PesquisarTitulos(TDateTime Inicio, TD
                                                             const QString& Situacao) const {
     if (VarIsNull(ClienteId) || VarToStr(ClienteId).trimmed().isEmpty())
         throw uAppCore::EValidationError(QStringLiteral("Escolha um cliente para realizar uma pesquisa!"));
-    QVariantMap parametros = Periodo(Inicio, Fim);
+    QVariantMap parametros = PeriodoFatura(Inicio, Fim);
     parametros.insert(QStringLiteral("cliente_id"), ClienteId);
     parametros.insert(QStringLiteral("situacao"), Situacao);
-    IConsultaPtr q = Abrir(
+    IConsultaPtr q = ConsultaFatura(
         FSessao,
         QStringLiteral("select c.id, c.documento, c.valor_nominal, c.data_emissao from contasreceber c where "
                        "(c.cliente_id = :cliente_id) and (c.data_emissao between :dt_ini and :dt_fin) and (c.status <> "
@@ -239,27 +238,30 @@ std::vector<TTituloFatura> TFaturaReceber::PesquisarTitulos(TDateTime Inicio, TD
     return titulos;
 }
 
-bool TFaturaReceber::IncluirNota(const TNotaFatura& Nota) {
-    if (std::any_of(Notas.begin(), Notas.end(), [&](const TNotaFatura& n) { return n.NotaId == Nota.NotaId; }))
-        return false;
+bool TItensFatura::TemNota(int NotaId) const {
+    return std::any_of(Notas.begin(), Notas.end(), [NotaId](const TNotaFatura& n) { return n.NotaId == NotaId; });
+}
+
+bool TItensFatura::IncluirNota(const TNotaFatura& Nota) {
+    if (TemNota(Nota.NotaId)) return false;
     Notas.push_back(Nota);
     return true;
 }
 
-bool TFaturaReceber::IncluirTitulo(const TTituloFatura& Titulo) {
+bool TItensFatura::IncluirTitulo(const TTituloFatura& Titulo) {
     if (std::any_of(Titulos.begin(), Titulos.end(), [&](const TTituloFatura& t) { return t.CrId == Titulo.CrId; }))
         return false;
     Titulos.push_back(Titulo);
     return true;
 }
 
-void TFaturaReceber::RemoverNota(int NotaId) {
+void TItensFatura::RemoverNota(int NotaId) {
     std::erase_if(Notas, [NotaId](const TNotaFatura& n) { return n.NotaId == NotaId; });
 }
 
 void TFaturaReceber::RemoverTitulo(int CrId) {
     if (std::find(FTitulosGravados.begin(), FTitulosGravados.end(), CrId) != FTitulosGravados.end()) {
-        Abrir(FSessao,
+        ConsultaFatura(FSessao,
               QStringLiteral("delete from faturas_items f where (f.cr_id = :cr_id) and (f.fatura_id = :fatura_id) and "
                              "(f.tipofatura = 'R')"),
               {{QStringLiteral("cr_id"), CrId}, {QStringLiteral("fatura_id"), FId}})
@@ -269,7 +271,7 @@ void TFaturaReceber::RemoverTitulo(int CrId) {
     std::erase_if(Titulos, [CrId](const TTituloFatura& t) { return t.CrId == CrId; });
 }
 
-Currency TFaturaReceber::SomaNotas() const {
+Currency TItensFatura::SomaNotas() const {
     Currency s;
     for (const auto& n : Notas) s += n.ValorContabil;
     return s;
@@ -293,7 +295,7 @@ Currency TFaturaReceber::SomaServicos() const {
     return s;
 }
 
-Currency TFaturaReceber::SomaTitulos() const {
+Currency TItensFatura::SomaTitulos() const {
     Currency s;
     for (const auto& t : Titulos) s += t.ValorNominal;
     return s;
@@ -443,12 +445,12 @@ void TFaturaReceber::GravarTudo() {
                           {QStringLiteral("vr_credito"), QVariant::fromValue(VrCreditoUtilizado)},
                           {QStringLiteral("vendedor_id"), VendedorId}};
     if (EhNova()) {
-        IConsultaPtr g = Abrir(FSessao, QStringLiteral("select gen_id(FATURA_IDGEN, 1) from rdb$database"), {});
+        IConsultaPtr g = ConsultaFatura(FSessao, QStringLiteral("select gen_id(FATURA_IDGEN, 1) from rdb$database"), {});
         g->Open();
         const int id = g->Fields()[0].AsInteger();
         cabecalho.insert(QStringLiteral("id"), id);
         cabecalho.insert(QStringLiteral("documento"), NumeroFatura(id));
-        Abrir(FSessao,
+        ConsultaFatura(FSessao,
               QStringLiteral("insert into faturas (id, documento, cliente_id, observacao, data_emissao, acodempresa, "
                              "acodusuario, status, anomeusuario_assinatura, vr_entrada, data_final, tipofatura, "
                              "vr_credito_utilizado, vendedor_id) values (:id, :documento, :cliente_id, :observacao, "
@@ -464,7 +466,7 @@ void TFaturaReceber::GravarTudo() {
         cabecalho.insert(QStringLiteral("id"), FId);
         cabecalho.remove(QStringLiteral("acodempresa"));
         cabecalho.remove(QStringLiteral("acodusuario"));
-        Abrir(FSessao,
+        ConsultaFatura(FSessao,
               QStringLiteral("update faturas set cliente_id = :cliente_id, observacao = :observacao, data_emissao = "
                              ":data_emissao, status = :status, anomeusuario_assinatura = :assinatura, vr_entrada = "
                              ":vr_entrada, data_final = :data_final, vr_credito_utilizado = :vr_credito, vendedor_id = "
@@ -478,11 +480,11 @@ void TFaturaReceber::GravarTudo() {
 }
 
 void TFaturaReceber::GravarItens() {
-    Abrir(FSessao, QStringLiteral("delete from faturas_items where fatura_id = :id"), {{QStringLiteral("id"), FId}})
+    ConsultaFatura(FSessao, QStringLiteral("delete from faturas_items where fatura_id = :id"), {{QStringLiteral("id"), FId}})
         ->Execute();
     const auto inserir = [this](const QVariantMap& Linha, const QString& Recusa) {
         try {
-            Abrir(FSessao,
+            ConsultaFatura(FSessao,
                   QStringLiteral("insert into faturas_items (fatura_id, nota_id, cr_id, tipo, tipofatura) values "
                                  "(:fatura_id, :nota_id, :cr_id, :tipo, 'R')"),
                   Linha)
@@ -524,7 +526,7 @@ void TFaturaReceber::GravarParcela(TParcelaFatura& P) {
     }
     const int id = NovoIdTitulo(FSessao);
     try {
-        Abrir(FSessao,
+        ConsultaFatura(FSessao,
               QStringLiteral("insert into contasreceber (id, fatura_id, documento, tipo_doc, cliente_id, banco, "
                              "data_emissao, data_vencto, data_vencto_real, status, valor_nominal, valor_original, "
                              "observacao, juros, multa, desconto, situacao, acodempresa, desdobramento, lenviarconta, "
@@ -645,6 +647,6 @@ void TFaturaReceber::Excluir() {
             MovimentarConta(conta, true, VrCreditoUtilizado,
                             QString::fromUtf8("DEV. CRED. FATURA EXC. Nº ") + NumeroFatura(FId));
     }
-    Abrir(FSessao, QStringLiteral("delete from faturas where id = :id"), {{QStringLiteral("id"), FId}})->Execute();
+    ConsultaFatura(FSessao, QStringLiteral("delete from faturas where id = :id"), {{QStringLiteral("id"), FId}})->Execute();
     Nova();
 }
