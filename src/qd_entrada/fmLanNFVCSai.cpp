@@ -4,6 +4,9 @@
 
 #include <dmConsulta.h>
 
+#include <ztDBEdits.h>
+
+#include <QLabel>
 #include <QLineEdit>
 
 TfrmLanNFVCSai::TfrmLanNFVCSai(QWidget* Owner) : TfrmCustomLanNotaFiscalSaiVenda(Owner) {
