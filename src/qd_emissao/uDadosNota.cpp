@@ -170,6 +170,7 @@ void DefinirCamposItens(TFieldDefs& Defs) {
                    {"item_id", ftInteger},
                    {"acodempresa", ftString, 2},
                    {"acodproduto", ftString, 14},
+                   {"acodproduto_anterior", ftString, 14},
                    {"areferencia", ftString, 100},
                    {"acodbarras", ftString, 13},
                    {"descr_servico", ftString, 620},

@@ -575,10 +575,11 @@ TEST_F(VisNotasTeste, CancelamentoPeloVisualizador) {
     QAction* cancelar = f.findChild<QAction*>(QStringLiteral("actCancelarNF"));
     ASSERT_NE(cancelar, nullptr);
     EXPECT_FALSE(cancelar->isVisible());
-    int chamadas = 0;
-    Ligar(cancelar, &QAction::triggered, &f, [&chamadas] { ++chamadas; });
+    // The base's cancellation asks before it touches anything.
+    QdTeste::TCaixasRoteirizadas caixas;
+    caixas.Responder(IDNO);
     f.ExecutarCancelamento();
-    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(caixas.Ultima().Titulo, QStringLiteral("Cancelamento de NF"));
 }
 
 // Where the exchanged quantity moves: between the blocked quantities of a
