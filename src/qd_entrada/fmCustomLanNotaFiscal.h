@@ -146,6 +146,9 @@ public:
     virtual void GerarNumeroNota() {}
     virtual void MontarSQLDados();
     virtual void RecuperarLancamento();
+    // The titles of a stored note (parameter nota_id): receivables here; the
+    // inbound layer reads payables.
+    virtual QString GetSQLTitulos();
 
     // The titles button ("Contas Pagar"): the instalment dialog over the
     // calculated note; OK replaces Parcelas.

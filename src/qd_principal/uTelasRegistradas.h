@@ -51,3 +51,7 @@ void RegistrarTelasConhecimentosTransporte(TMainFormController& Hub);
 // The packing slip of services and the dialogs that correct the counters of
 // model-1 notes, packing slips, NF-e, NFC-e and batches.
 void RegistrarTelasEmissaoRomaneio(TMainFormController& Hub);
+
+// The inbound entry screens: notes issued by suppliers recorded with their
+// stock, costs, payables and purchase-order settlement.
+void RegistrarTelasLancamentoEntrada(TMainFormController& Hub);
