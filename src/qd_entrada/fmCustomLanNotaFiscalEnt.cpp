@@ -93,6 +93,7 @@ void TfrmCustomLanNotaFiscalEnt::CriarComponentesEnt() {
     btnImportarXML = new QToolButton(MainToolBar);
     btnImportarXML->setObjectName(QStringLiteral("btnImportarXML"));
     btnImportarXML->setText(QStringLiteral("Importar XML"));
+    btnImportarXML->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnImportarXML->setFocusPolicy(Qt::NoFocus);
     for (QWidget* w : std::initializer_list<QWidget*>{lblPedCompra, edtPedCompra, spdFindPedido}) MainToolBar->addWidget(w);
     MainToolBar->addSeparator();

@@ -151,7 +151,9 @@ void TfrmCustomLanNotaFiscalEnt::CarregarPedidoCompra() {
                    MB_OK | MB_ICONINFORMATION);
     } catch (const EAbort&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The user gets the order's number; the cause stays in the log.
+        Log(QString::fromUtf8(e.what()));
         throw Exception(Format(QStringLiteral("Ocorreu um erro tentando carregar o pedido de compra No.: %11.d"), {numero}));
     }
 }
