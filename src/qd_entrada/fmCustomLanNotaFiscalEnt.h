@@ -131,6 +131,8 @@ private:
     // A DEBUG line of the logger.
     static void Log(const QString& Texto);
     void CriarComponentesEnt();
+    // The item grid's columns in the inbound order, with their captions.
+    void CriarColunasItens();
     void cdsDadosNewRecordEnt();
     void cdsDadosATIPOChange();
     // The note type's code of the header.

@@ -12,6 +12,7 @@
 #include <fmDlgItensIncosistenteNFePedCompra.h>
 
 #include <QLineEdit>
+#include <QTabWidget>
 
 class LanNotaEntPedidoTeste : public TLancamentoEntTeste {
 protected:
@@ -74,6 +75,7 @@ TEST_F(LanNotaEntPedidoTeste, PedidoCarregaItensAbertos) {
     EXPECT_EQ(d.FieldByName(QStringLiteral("acodfornecedor")).AsInteger(), 7);
     EXPECT_EQ(d.FieldByName(QStringLiteral("frete")).AsString(), QStringLiteral("1"));
     EXPECT_EQ(Mensagens, QStringList{QStringLiteral("Carregar pedido de compra|Pedido de compra carregado com sucesso!")});
+    Ent().PageControl1->setCurrentWidget(Ent().tsItens);
     FotografarWidget(Ent(), QStringLiteral("lancamento_entrada_pedido"));
 }
 
