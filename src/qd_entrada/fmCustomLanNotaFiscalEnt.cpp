@@ -439,21 +439,18 @@ void TfrmCustomLanNotaFiscalEnt::PreencherParametrosNota(TIBSQL& Comando, TDataS
 
 // ---------------------------------------------------------------------------------------------------------------
 // Items.
-void TfrmCustomLanNotaFiscalEnt::CalcularBasePIS() {
-    TField& base = cdsItens.FieldByName(QStringLiteral("VR_BASE_PIS"));
-    const QString cst = cdsItens.FieldByName(QStringLiteral("CST_PIS")).AsString().trimmed();
-    base.SetAsCurrency(cst.size() == 2 && QStringLiteral("70,71,72,73,74,75").contains(cst)
+// Inbound operations without credit (CSTs 70 to 75) have no base.
+void TfrmCustomLanNotaFiscalEnt::CalcularBaseSemCredito(const char* Base, const char* CST) {
+    const QString cst = cdsItens.FieldByName(QLatin1String(CST)).AsString().trimmed();
+    cdsItens.FieldByName(QLatin1String(Base))
+        .SetAsCurrency(cst.size() == 2 && QStringLiteral("70,71,72,73,74,75").contains(cst)
                            ? Currency()
                            : cdsItens.FieldByName(QStringLiteral("VRLIQUIDO")).AsCurrency());
 }
 
-void TfrmCustomLanNotaFiscalEnt::CalcularBaseCOFINS() {
-    TField& base = cdsItens.FieldByName(QStringLiteral("VR_BASE_COFINS"));
-    const QString cst = cdsItens.FieldByName(QStringLiteral("CST_COFINS")).AsString().trimmed();
-    base.SetAsCurrency(cst.size() == 2 && QStringLiteral("70,71,72,73,74,75").contains(cst)
-                           ? Currency()
-                           : cdsItens.FieldByName(QStringLiteral("VRLIQUIDO")).AsCurrency());
-}
+void TfrmCustomLanNotaFiscalEnt::CalcularBasePIS() { CalcularBaseSemCredito("VR_BASE_PIS", "CST_PIS"); }
+
+void TfrmCustomLanNotaFiscalEnt::CalcularBaseCOFINS() { CalcularBaseSemCredito("VR_BASE_COFINS", "CST_COFINS"); }
 
 void TfrmCustomLanNotaFiscalEnt::ValidarItem(TDataSet& Itens) {
     auto tx = [&Itens](const char* Nome) { return Itens.FieldByName(QLatin1String(Nome)).AsString().trimmed(); };

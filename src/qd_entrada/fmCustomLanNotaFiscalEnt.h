@@ -19,6 +19,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QJsonObject;
@@ -128,6 +129,9 @@ protected:
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 private:
+    void CalcularBaseSemCredito(const char* Base, const char* CST);
+    // Every item with its product found and active (the stock step's check).
+    void VisitarProdutosDosItens(const std::function<void(TProdutos& Produto, TDataSet& Item)>& Acao);
     // A DEBUG line of the logger.
     static void Log(const QString& Texto);
     void CriarComponentesEnt();

@@ -85,18 +85,7 @@ protected:
         i.Post();
     }
     // Rows as "a:b;c:d" read in the screen's own (uncommitted) transaction.
-    QString NaTela(const QString& Sql) {
-        IConsultaPtr q = Ent().Sessao().NovaConsulta();
-        q->GetSQL().SetText(Sql);
-        q->Open();
-        QStringList linhas;
-        for (; !q->Eof(); q->Next()) {
-            QStringList campos;
-            for (const auto& f : q->Fields()) campos << f->AsString().trimmed();
-            linhas << campos.join(u':');
-        }
-        return linhas.join(u';');
-    }
+    QString NaTela(const QString& Sql) { return NaSessaoLinhas(Ent().Sessao(), Sql); }
 
     TfrmTesteLanEnt* FEnt = nullptr;
 };
