@@ -113,30 +113,38 @@ TEST_F(LanNotaEntPedidoTeste, PedidosQueNaoCarregam) {
 
 // After the save the note is measured against the order: an exact match
 // closes it without a dialog; a short quantity shows the differences and
-// closes it partly with a new request for the rest; a price difference alone
-// closes it fully after the confirmation.
+// closes it partly with a new request for the rest, also when the order's
+// other line is served in full; a price difference alone closes it fully
+// after the confirmation.
 TEST_F(LanNotaEntPedidoTeste, BaixaDoPedidoPelaNota) {
     const struct {
         const char* Caso;
         double Qtde, Preco;
+        bool DuasLinhas;
         int Dialogos;
-        const char* Pedido;       // status:status_atend:quant_atend
+        const char* Pedido;       // status:status_atend:quant_atend of each line
         const char* Solicitacao;  // the new request's quantity, or nothing
         const char* Historico;
     } casos[] = {
-        {"exato", 12, 10, 0, "B:T:12", "", "PEDIDO DE COMPRA BAIXADO (ATENDIDO TOTALMENTE)"},
-        {"10 de 12", 10, 10, 1, "B:P:10", "2", "PEDIDO DE COMPRA BAIXADO COM INCONSISTÊNCIAS (ATENDIDO PARCIALMENTE)"},
-        {"so o preco", 12, 11, 1, "B:T:12", "", "PEDIDO DE COMPRA BAIXADO (ATENDIDO TOTALMENTE)"},
+        {"exato", 12, 10, false, 0, "B:T:12", "", "PEDIDO DE COMPRA BAIXADO (ATENDIDO TOTALMENTE)"},
+        {"10 de 12", 10, 10, false, 1, "B:P:10", "2",
+         "PEDIDO DE COMPRA BAIXADO COM INCONSISTÊNCIAS (ATENDIDO PARCIALMENTE)"},
+        {"so o preco", 12, 11, false, 1, "B:T:12", "", "PEDIDO DE COMPRA BAIXADO (ATENDIDO TOTALMENTE)"},
+        {"duas linhas, falta na primeira", 10, 10, true, 1, "B:P:10;B:P:5", "2",
+         "PEDIDO DE COMPRA BAIXADO COM INCONSISTÊNCIAS (ATENDIDO PARCIALMENTE)"},
     };
     int numero = 40;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         ++numero;
-        const int solicitacao = Pedido(numero);
+        const int solicitacao = Pedido(numero, QStringLiteral("P"), 0, c.DuasLinhas);
         Reabrir();
         Cabecalho(QString::number(numero).rightJustified(6, u'0'));
         CarregarPedido(numero);
-        Digitar({{"0010", c.Qtde, c.Preco}});
+        if (c.DuasLinhas)
+            Digitar({{"0010", c.Qtde, c.Preco}, {"0020", 5, 2}});
+        else
+            Digitar({{"0010", c.Qtde, c.Preco}});
         int mostrados = 0;
         if (c.Dialogos)
             Modal.Esperar([&](TForm& F) {
@@ -148,7 +156,7 @@ TEST_F(LanNotaEntPedidoTeste, BaixaDoPedidoPelaNota) {
         Ent().GravarLancamento();
         EXPECT_EQ(mostrados, c.Dialogos);
         EXPECT_EQ(Linhas(QStringLiteral("select p.status, p.status_atend, cast(i.quant_atend as integer) from pedidos "
-                                        "p join itemspedido i on (i.pedido_id = p.id) where p.id = :id"),
+                                        "p join itemspedido i on (i.pedido_id = p.id) where p.id = :id order by i.item_id"),
                          {{QStringLiteral("id"), numero}}),
                   QLatin1String(c.Pedido));
         EXPECT_EQ(Valor(QStringLiteral("select observacoes from pedidos_hist where pedido_id = :id order by row_id desc"),
