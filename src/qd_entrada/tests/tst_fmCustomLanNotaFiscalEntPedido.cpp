@@ -79,6 +79,27 @@ TEST_F(LanNotaEntPedidoTeste, PedidoCarregaItensAbertos) {
     FotografarWidget(Ent(), QStringLiteral("lancamento_entrada_pedido"));
 }
 
+// With the station asking the price of each loaded line, the offered value
+// carries thousands separators and the typed one is read as Brazilians
+// write it.
+TEST_F(LanNotaEntPedidoTeste, PrecoPedidoAoCarregar) {
+    QdTeste::GravarArquivo(ArquivoConfig, "[Dispositivos]\r\nUsarCodBarras=False\r\n[Miscelaneas]\r\n"
+                                          "PedePrecoNFEnt_PC=1\r\n");
+    LiberarLocalConfig();
+    NovoPedidoCompra(36, QStringLiteral("P"));
+    NovoItemPedido(36, 1, QStringLiteral("0010"), 2, 0, 1234.5);
+    Cabecalho();
+    Modal.Esperar([](TForm& F) {
+        EXPECT_EQ(F.Caption(), QStringLiteral("0010 - PRODUTO 0010"));
+        auto* valor = F.findChild<QLineEdit*>();
+        EXPECT_EQ(valor->text(), QStringLiteral("1.234,50"));
+        valor->setText(QStringLiteral("1.250,75"));
+        return int(mrOk);
+    });
+    CarregarPedido(36);
+    EXPECT_EQ(ItensDaNota(), QStringLiteral("0010:2:1.250,7500"));
+}
+
 // Orders that cannot be loaded are refused and leave the note as it was;
 // one with nothing left to serve says so instead of reporting success.
 TEST_F(LanNotaEntPedidoTeste, PedidosQueNaoCarregam) {
