@@ -100,8 +100,9 @@ TEST_F(LanNotaEntPedidoTeste, PrecoPedidoAoCarregar) {
     EXPECT_EQ(ItensDaNota(), QStringLiteral("0010:2:1.250,7500"));
 }
 
-// Orders that cannot be loaded are refused and leave the note as it was;
-// one with nothing left to serve says so instead of reporting success.
+// Orders that cannot be loaded are refused and leave the note as it was,
+// without the order's number; one with nothing left to serve says so
+// instead of reporting success.
 TEST_F(LanNotaEntPedidoTeste, PedidosQueNaoCarregam) {
     const struct {
         const char* Caso;
@@ -128,6 +129,7 @@ TEST_F(LanNotaEntPedidoTeste, PedidosQueNaoCarregam) {
         EXPECT_EQ(ItensDaNota(), QStringLiteral("0030:1:7,0000"));
         EXPECT_TRUE(Ent().PedidoCompra().IsEmpty());
         EXPECT_TRUE(Ent().Dados().FieldByName(QStringLiteral("pedido_id")).IsNull());
+        EXPECT_EQ(Ent().edtPedCompra->text(), QStringLiteral("000000"));
         EXPECT_TRUE(Mensagens.isEmpty());
     }
 }
