@@ -10,6 +10,9 @@
 #include <QdTelas.h>
 #include <fmDlgAutorizacao.h>
 #include <fmDlgItensIncosistenteNFePedCompra.h>
+#include <fmDlgPesquisaPedidoCompra.h>
+#include <CustomEdit.h>
+#include <QComboBox>
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -77,6 +80,24 @@ TEST_F(LanNotaEntPedidoTeste, PedidoCarregaItensAbertos) {
     EXPECT_EQ(Mensagens, QStringList{QStringLiteral("Carregar pedido de compra|Pedido de compra carregado com sucesso!")});
     Ent().PageControl1->setCurrentWidget(Ent().tsItens);
     FotografarWidget(Ent(), QStringLiteral("lancamento_entrada_pedido"));
+}
+
+// F3 in the order box (and the search button) finds the order by its
+// number; the chosen order's number goes into the box.
+TEST_F(LanNotaEntPedidoTeste, F3NoPedidoPesquisa) {
+    Pedido(37);
+    Modal.Esperar([](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgPesquisaPedidoCompra&>(F);
+        d.cboCampo->setCurrentIndex(TfrmDlgPesquisaPedidoCompra::CampoNumero);
+        d.edtWhat->SetText(QStringLiteral("37"));
+        d.btnPesquisarClick();
+        return int(d.cdsDados.IsEmpty() ? mrCancel : mrOk);
+    });
+    Ent().edtPedCompra->setFocus();
+    Word tecla = VK_F3;
+    Ent().FormKeyDown(tecla, TShiftState());
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(Ent().edtPedCompra->text(), QStringLiteral("000037"));
 }
 
 // With the station asking the price of each loaded line, the offered value
