@@ -110,7 +110,12 @@ QString TfrmCustomLanNotaFiscal::UFDaEmpresa() {
 }
 
 TfrmCustomLanNotaFiscal::TfrmCustomLanNotaFiscal(QWidget* Owner) : TfrmCustomMDI(Owner), ActionList1(this) {
-    if (Connection) FSessao = Connection->NovaSessao(QStringLiteral("read_committed\nno_rec_version\nwait"));
+    // no_auto_undo besides the three of the form: numbers taken from the
+    // counters inside a save (a purchase request a settlement creates, a
+    // note number) must go back with a rolled-back save, which the counters
+    // guarantee only without an undo log.
+    if (Connection)
+        FSessao = Connection->NovaSessao(QStringLiteral("read_committed\nno_rec_version\nwait\nno_auto_undo"));
     for (auto [cds, nome] : {std::pair{&cdsDados, "cdsDados"}, {&cdsItens, "cdsItens"}, {&cdsPgtos, "cdsPgtos"},
                              {&cdsCPCR, "cdsCPCR"}, {&cdsNotasRef, "cdsNotasRef"}, {&cdsGerarContas, "cdsGerarContas"}})
         cds->setObjectName(QLatin1String(nome));
@@ -224,6 +229,10 @@ QStringList TfrmCustomLanNotaFiscal::CasosModeloEStatus() {
     return l;
 }
 
+QString TfrmCustomLanNotaFiscal::GetSQLTitulos() {
+    return QStringLiteral("select cr.*, cr.venda_id nota_id, 0 dias from contasreceber cr where cr.venda_id = :nota_id");
+}
+
 QString TfrmCustomLanNotaFiscal::MontarFiltroNota() {
     return QStringLiteral("  (n.acodfornecedor = :participante) and (n.documento = :documento) and (n.modelo = :modelo) "
                           "and (n.serie = :serie)");
@@ -260,12 +269,11 @@ void TfrmCustomLanNotaFiscal::AbrirNotaDaConsulta(const QVariantMap& Parametros)
          ":nota_id\r\norder by ni.item_id",
          &cdsItens, FSessao.get()},
         {"select np.* from notas_pgtos np where np.nota_id = :nota_id", &cdsPgtos, FSessao.get()},
-        {"select cr.*, cr.venda_id nota_id, 0 dias from contasreceber cr where cr.venda_id = :nota_id", &cdsCPCR,
-         FSessao.get()},
+        {nullptr, &cdsCPCR, FSessao.get()},
         {"select nr.* from notas_ref nr where nr.nota_id = :nota_id", &cdsNotasRef, Connection->GetSessao().get()}};
     for (const auto& d : detalhes) {
         IConsultaPtr det = d.Sessao->NovaConsulta();
-        det->GetSQL().SetText(QString::fromUtf8(d.Sql));
+        det->GetSQL().SetText(d.Sql ? QString::fromUtf8(d.Sql) : GetSQLTitulos());
         det->Params().ParamByName(QStringLiteral("nota_id")).SetValue(notaId);
         det->Open();
         CarregarLinhas(*det->GetDataSet(), *d.Destino);

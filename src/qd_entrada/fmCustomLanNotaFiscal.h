@@ -151,6 +151,9 @@ public:
     virtual void RegistrarExclusao() {}
     virtual void RegistrarExclusaoTitulos(int NotaId) { (void)NotaId; }
     virtual void ExcluirTitulos(int NotaId) { (void)NotaId; }
+    // The titles of a stored note (parameter nota_id): receivables here; the
+    // inbound layer reads payables.
+    virtual QString GetSQLTitulos();
 
     // The titles button ("Contas Pagar"): the instalment dialog over the
     // calculated note; OK replaces Parcelas.

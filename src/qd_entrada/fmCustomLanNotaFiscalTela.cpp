@@ -49,6 +49,18 @@ void EditarSeNecessario(TDataSet& D) {
     if (D.State() != dsEdit && D.State() != dsInsert) D.Edit();
 }
 
+// The items' PIS and COFINS bases go through the form, whose layers decide them.
+class TItensDoFormulario : public TItensNotaEntrada {
+public:
+    TItensDoFormulario(TfrmCustomLanNotaFiscal& Form, TDataSet& Dados, TDataSet& Itens, TContextoNotaEntrada Contexto)
+        : TItensNotaEntrada(Dados, Itens, std::move(Contexto)), FForm(Form) {}
+    void CalcularBasePIS() override { FForm.CalcularBasePIS(); }
+    void CalcularBaseCOFINS() override { FForm.CalcularBaseCOFINS(); }
+
+private:
+    TfrmCustomLanNotaFiscal& FForm;
+};
+
 }  // namespace fmCustomLanNotaFiscalTela_impl
 
 using namespace fmCustomLanNotaFiscalTela_impl;
@@ -370,7 +382,7 @@ void TfrmCustomLanNotaFiscal::ConfigurarColunasItens() {
 void TfrmCustomLanNotaFiscal::CriarItensNota() {
     TContextoNotaEntrada contexto = Connection ? TContextoNotaEntrada::DaEmpresaAtual() : TContextoNotaEntrada();
     if (contexto.UFEmpresa.isEmpty()) contexto.UFEmpresa = contexto.UFParticipante = UFDaEmpresa();
-    FItensNota = std::make_unique<TItensNotaEntrada>(cdsDados, cdsItens, contexto);
+    FItensNota = std::make_unique<TItensDoFormulario>(*this, cdsDados, cdsItens, contexto);
     FItensNota->OnPergunta = [](const QString& Texto, const QString& Titulo, int Flags) {
         return MessageBox(Texto, Titulo, Flags);
     };
@@ -444,9 +456,9 @@ bool TfrmCustomLanNotaFiscal::CarregarDadosProduto(const QString& Codigo, const 
 
 Currency TfrmCustomLanNotaFiscal::GetValorTotal() { return FItensNota->GetValorTotal(); }
 
-void TfrmCustomLanNotaFiscal::CalcularBaseCOFINS() { FItensNota->CalcularBaseCOFINS(); }
+void TfrmCustomLanNotaFiscal::CalcularBaseCOFINS() { FItensNota->TItensNotaEntrada::CalcularBaseCOFINS(); }
 
-void TfrmCustomLanNotaFiscal::CalcularBasePIS() { FItensNota->CalcularBasePIS(); }
+void TfrmCustomLanNotaFiscal::CalcularBasePIS() { FItensNota->TItensNotaEntrada::CalcularBasePIS(); }
 
 void TfrmCustomLanNotaFiscal::LimparTributacaoItem() { FItensNota->LimparTributacaoItem(); }
 

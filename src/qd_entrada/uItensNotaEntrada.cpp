@@ -1457,7 +1457,8 @@ void DefinirCamposItens(TFieldDefs& Defs) {
                    {"DATA_FABRICACAO", ftDateTime},
                    {"DATA_VENCIMENTO", ftDateTime},
                    {"NUM_PED_CPR", ftString, 15},
-                   {"NUM_IT_PED_CPR", ftInteger}});
+                   {"NUM_IT_PED_CPR", ftInteger},
+                   {"NUM_FCI", ftString, 36}});
     Definir(Defs, ftFloat,
             {"NUNID_TRANS",
              "NESTOQATUAL",

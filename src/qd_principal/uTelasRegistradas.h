@@ -69,3 +69,7 @@ void RegistrarTelasLanCFe(TMainFormController& Hub);
 
 // The payables: the payable entry and the supplier invoices.
 void RegistrarTelasPagar(TMainFormController& Hub);
+
+// The inbound entry screens: notes issued by suppliers recorded with their
+// stock, costs, payables and purchase-order settlement.
+void RegistrarTelasLancamentoEntrada(TMainFormController& Hub);

@@ -146,22 +146,25 @@ protected:
         }
         return *FForm;
     }
+    // The screen the helpers below fill: the base's test screen, or a
+    // layer's in the layers' fixtures.
+    virtual TfrmCustomLanNotaFiscal& Nota() { return Form(); }
     // Supplier 7, note 000123 series 1 of model 01, CFOP 1102, issued and
     // entered on 10/12/2026.
     void Cabecalho(const QString& Numero = QStringLiteral("000123")) {
-        TDataSet& d = Form().Dados();
+        TDataSet& d = Nota().Dados();
         d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(7);
         d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1102"));
         d.FieldByName(QStringLiteral("DVENDA")).SetAsDateTime(TDateTime(EncodeDate(2026, 12, 10)));
         d.FieldByName(QStringLiteral("DENTSAID")).SetAsDateTime(TDateTime(EncodeDate(2026, 12, 10)));
-        Form().edtNumNota->setText(Numero);
-        Form().edtSerie->setText(QStringLiteral("1"));
+        Nota().edtNumNota->setText(Numero);
+        Nota().edtSerie->setText(QStringLiteral("1"));
     }
     // An item of Produto, Qtde at Preco, CST Cst at 18 %, PIS and COFINS 50 (1,65 % and 7,6 %),
     // posted; its values as the items' computations work them out.
     void Item(const QString& Produto, double Qtde, Currency Preco, const QString& Cst = QStringLiteral("000"),
               const QString& Descricao = {}) {
-        TDataSet& i = Form().Itens();
+        TDataSet& i = Nota().Itens();
         i.Append();
         auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
         s("acodproduto", Produto);

@@ -1,0 +1,158 @@
+// Unit fmCustomLanNotaFiscalEnt: the inbound layer of the entry screens:
+// notes a supplier (or another party registered as one) issued to the
+// company. The participant is a supplier, the note types are inbound ones,
+// the header insert is the inbound note's, each item gets the inbound checks,
+// the header keeps the flag of a note awaiting price marking, and the save
+// writes the payables of the titles grid, enters the items into stock with
+// the cost update, settles the linked purchase order and updates the
+// products' FCI, barcode and NCM from the note, all in the form transaction.
+//
+// The layer is abstract: the screens are thin descendants that fix the
+// model, species, note types and history text (fmLanEntCompra and its kin).
+// The stock step lives in fmCustomLanNotaFiscalEntEstoque.cpp, the purchase
+// order in fmCustomLanNotaFiscalEntPedido.cpp and the supplier XML import in
+// fmCustomLanNotaFiscalEntXML.cpp.
+#pragma once
+
+#include "fmCustomLanNotaFiscal.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QJsonObject;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QToolButton;
+class TPedidosCompra;
+class TProdutos;
+class TfrmDlgPreLanNFeEnt;
+
+class TfrmCustomLanNotaFiscalEnt : public TfrmCustomLanNotaFiscal {
+    Q_OBJECT
+public:
+    ~TfrmCustomLanNotaFiscalEnt() override;
+
+    // The product business-object class the stock step creates (a class
+    // reference: it makes one on the given context).
+    using TClasseProdutos = std::unique_ptr<TProdutos> (*)(TDBContext Ctx);
+    template <class T>
+    static std::unique_ptr<TProdutos> ClasseProdutos(TDBContext Ctx) {
+        return std::make_unique<T>(nullptr, Ctx, false, 0);
+    }
+
+    // ---- own virtual operations, in slot order ------------------------------------------------------------
+    // TProdutos in the layer (its stock strategy follows the company's
+    // fiscal/physical setting); TProdutosEx where a screen wants the standard one.
+    virtual TClasseProdutos GetClasseProdutos();
+    // Adds Quantidade (base units) to the served quantity of every line of
+    // order NumeroPedido with this product, in the form transaction; nothing
+    // for order 0. A product the order lacks asks whether to go on (No:
+    // EOperacaoInvalida "Operação cancelada pelo usuário").
+    virtual void BaixaItemPed(int NumeroPedido, const QString& Produto, double Quantidade);
+    // Called with the NF-e pre-entry dialog before it is shown; nothing here.
+    virtual void PrepararPreLancamento(TfrmDlgPreLanNFeEnt& Dialogo);
+
+    // ---- the base operations the layer fills in ---------------------------------------------------------
+    QVariant GetCodParticipante() override;
+    void PesquisarParticipante() override;
+    void HabilitarParticipante(bool Habilitar) override;
+    QString GetTipo() override { return QStringLiteral("E"); }
+    QString GetSQLTiposNota() override;
+    QString GetTextoHistorico() override;
+    bool ExisteNota(const QVariant& Participante, const QString& Modelo, const QString& Numero,
+                    const QString& Serie) override;
+    // A new note that matches a stored one only warns (false); otherwise the
+    // stored note is opened, "Nota não encontrada" when there is none.
+    bool CarregarNota(const QVariant& Participante) override;
+    QString GetSQLInsertNota() override;
+    void PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) override;
+    void CalcularBasePIS() override;
+    void CalcularBaseCOFINS() override;
+    void ValidarItem(TDataSet& Itens) override;
+    void PrepararGravacao() override;
+    void GerarTitulos(TClientDataSet& Titulos, int NotaId) override;
+    void PesquisarPedido() override;
+    void PesquisarOrcamento() override {}
+    void AtualizarDadosParticipante(const QVariant& Codigo) override;
+    void DoBaixarEstoque(int NotaId) override;
+    void ConferirPedidoCompra(int NotaId) override;
+    void PrepararNovoLancamento(int NotaId) override;
+    QString GetSQLTitulos() override;
+
+    // ---- purchase order --------------------------------------------------------------------------------
+    // The order typed in edtPedCompra onto a new note: its supplier, carrier,
+    // freight and id into the header, its open lines as the items.
+    void CarregarPedidoCompra();
+    // The number in edtPedCompra (0 for none).
+    int NumeroPedidoCompra() const;
+    TPedidosCompra& PedidoCompra() { return *FPedidoCompra; }
+
+    // ---- product data from the note (after the order step) --------------------------------------------
+    void AtualizarFCIGTINProdutos();
+    void AtualizarNCMProdutos();
+
+    // ---- events --------------------------------------------------------------------------------------
+    void actGravarExecute();
+    void spdFindPedidoClick();
+    void edtPedCompraExit();
+    void btnImportarXMLClick();
+
+    // ---- form state ----------------------------------------------------------------------------------
+    // bloq_estoq_marc_prc, read when the form is made: purchases and inbound
+    // transfers enter blocked stock until their prices are marked.
+    bool BloquearEstoqueMarcacaoPreco = false;
+    // The XML import took the order from its dialog: leaving edtPedCompra
+    // does not load it again.
+    bool PedidoCarregadoXML = false;
+
+    // ---- the screen ----------------------------------------------------------------------------------
+    QLabel* lblPedCompra{};
+    QLineEdit* edtPedCompra{};
+    QToolButton* spdFindPedido{};
+    QToolButton* btnImportarXML{};
+    QWidget* tsInfo{};
+    QLabel* pnlInfo{};
+    QPlainTextEdit* memInfo{};
+    QLabel* lblTipoAtlzPreco{};
+    QRadioButton* radPrecoCustoMedio{};
+    QRadioButton* radPrecoDigitado{};
+
+protected:
+    explicit TfrmCustomLanNotaFiscalEnt(QWidget* Owner = nullptr);
+    void FormCreate() override;
+    void AfterConstruction() override;
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
+
+private:
+    void CalcularBaseSemCredito(const char* Base, const char* CST);
+    // Every item with its product found and active (the stock step's check).
+    void VisitarProdutosDosItens(const std::function<void(TProdutos& Produto, TDataSet& Item)>& Acao);
+    // A DEBUG line of the logger.
+    static void Log(const QString& Texto);
+    void CriarComponentesEnt();
+    // The item grid's columns in the inbound order, with their captions.
+    void CriarColunasItens();
+    void cdsDadosNewRecordEnt();
+    void cdsDadosATIPOChange();
+    // The note type's code of the header.
+    QString ATipo();
+    // A note being typed, not a stored one shown again (the header leaves
+    // the insert state once its first item is kept in the recovery file).
+    bool NotaNova();
+    // The user of the screen as the logs name him: code and name.
+    int CodigoUsuario();
+    QString NomeUsuario();
+    // The order's lines against the note's items; the differences as the
+    // inconsistency dialog lists them. DiferencaQuantidade tells whether a
+    // quantity differs.
+    QJsonObject CompararPedido(int NotaId, bool& DiferencaQuantidade);
+    void ConferirSemPedido();
+    void BaixarPedidoComparado(int NotaId);
+
+    std::unique_ptr<TPedidosCompra> FPedidoCompra;
+};
