@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #define QD_FALSO_EXPORTA extern "C" __attribute__((visibility("default")))
 
@@ -22,6 +23,7 @@ std::string Inteiro(long long Valor);
 // Writes the call to the log and answers how many calls of Nome came before
 // it (the index of the script value it takes).
 int Registrar(const char* Nome, std::initializer_list<std::string> Args);
+int Registrar(const char* Nome, const std::vector<std::string>& Args);
 // The script's value of Nome.Chave for call Indice; Padrao when none.
 std::string Valor(const char* Nome, const char* Chave, int Indice, const std::string& Padrao);
 int Retorno(const char* Nome, int Indice, int Padrao);
@@ -29,5 +31,10 @@ int Retorno(const char* Nome, int Indice, int Padrao);
 // has one: at most the length of Buffer's text, unless Buffer came empty.
 void Preencher(const char* Nome, const char* Chave, int Indice, char* Buffer);
 void PreencherInteiro(const char* Nome, const char* Chave, int Indice, int* Destino, int Padrao);
+
+// An entry point taking texts only: logs them, fills the scripted ones
+// (keys "1", "2" … in argument order) and answers the scripted return code
+// (1 unscripted).
+int Textos(const char* Nome, std::initializer_list<char*> Args);
 
 }  // namespace FalsoEcf
