@@ -16,192 +16,192 @@ using namespace uEcfComum;
 namespace uDarumaEcfImpl_impl {
 
 // The entry points of "DarumaFramework.dll", in the order they are bound.
-#define QD_DARUMA_PONTOS(X) \
-    X(iCFAbrir_ECF_Daruma) \
-    X(iCFAbrirPadrao_ECF_Daruma) \
-    X(iCFVender_ECF_Daruma) \
-    X(iCFVenderSemDesc_ECF_Daruma) \
-    X(iCFVenderResumido_ECF_Daruma) \
-    X(iCFLancarAcrescimoItem_ECF_Daruma) \
-    X(iCFLancarDescontoItem_ECF_Daruma) \
-    X(iCFLancarAcrescimoUltimoItem_ECF_Daruma) \
-    X(iCFLancarDescontoUltimoItem_ECF_Daruma) \
-    X(iCFCancelarItem_ECF_Daruma) \
-    X(iCFCancelarUltimoItem_ECF_Daruma) \
-    X(iCFCancelarItemParcial_ECF_Daruma) \
-    X(iCFCancelarUltimoItemParcial_ECF_Daruma) \
-    X(iCFCancelarDescontoItem_ECF_Daruma) \
-    X(iCFCancelarDescontoUltimoItem_ECF_Daruma) \
-    X(iCFCancelarAcrescimoItem_ECF_Daruma) \
-    X(iCFCancelarAcrescimoUltimoItem_ECF_Daruma) \
-    X(iCFTotalizarCupom_ECF_Daruma) \
-    X(iCFTotalizarCupomPadrao_ECF_Daruma) \
-    X(iCFCancelarDescontoSubtotal_ECF_Daruma) \
-    X(iCFEfetuarPagamentoPadrao_ECF_Daruma) \
-    X(iCFEfetuarPagamentoFormatado_ECF_Daruma) \
-    X(iCFEfetuarPagamento_ECF_Daruma) \
-    X(iCFEncerrar_ECF_Daruma) \
-    X(iCFEncerrarPadrao_ECF_Daruma) \
-    X(iCFEncerrarConfigMsg_ECF_Daruma) \
-    X(iCFEncerrarResumido_ECF_Daruma) \
-    X(iCFEmitirCupomAdicional_ECF_Daruma) \
-    X(iCFCancelar_ECF_Daruma) \
-    X(iCFIdentificarConsumidor_ECF_Daruma) \
-    X(rCMEfetuarCalculo_ECF_Daruma) \
-    X(iEstornarPagamento_ECF_Daruma) \
-    X(iCCDAbrir_ECF_Daruma) \
-    X(iCCDAbrirSimplificado_ECF_Daruma) \
-    X(iCCDAbrirPadrao_ECF_Daruma) \
-    X(iCCDImprimirTexto_ECF_Daruma) \
-    X(iCCDImprimirArquivo_ECF_Daruma) \
-    X(iCCDFechar_ECF_Daruma) \
-    X(iCCDSegundaVia_ECF_Daruma) \
-    X(iCCDEstornarPadrao_ECF_Daruma) \
-    X(iCCDEstornar_ECF_Daruma) \
-    X(iTEF_ImprimirResposta_ECF_Daruma) \
-    X(iTEF_ImprimirRespostaCartao_ECF_Daruma) \
-    X(iTEF_Fechar_ECF_Daruma) \
-    X(eTEF_EsperarArquivo_ECF_Daruma) \
-    X(eTEF_TravarTeclado_ECF_Daruma) \
-    X(eTEF_SetarFoco_ECF_Daruma) \
-    X(iCNFAbrir_ECF_Daruma) \
-    X(iCNFAbrirPadrao_ECF_Daruma) \
-    X(iCNFReceber_ECF_Daruma) \
-    X(iCNFReceberSemDesc_ECF_Daruma) \
-    X(iCNFCancelarItem_ECF_Daruma) \
-    X(iCNFCancelarUltimoItem_ECF_Daruma) \
-    X(iCNFCancelarAcrescimoItem_ECF_Daruma) \
+#define QD_DARUMA_PONTOS(X)                       \
+    X(iCFAbrir_ECF_Daruma)                        \
+    X(iCFAbrirPadrao_ECF_Daruma)                  \
+    X(iCFVender_ECF_Daruma)                       \
+    X(iCFVenderSemDesc_ECF_Daruma)                \
+    X(iCFVenderResumido_ECF_Daruma)               \
+    X(iCFLancarAcrescimoItem_ECF_Daruma)          \
+    X(iCFLancarDescontoItem_ECF_Daruma)           \
+    X(iCFLancarAcrescimoUltimoItem_ECF_Daruma)    \
+    X(iCFLancarDescontoUltimoItem_ECF_Daruma)     \
+    X(iCFCancelarItem_ECF_Daruma)                 \
+    X(iCFCancelarUltimoItem_ECF_Daruma)           \
+    X(iCFCancelarItemParcial_ECF_Daruma)          \
+    X(iCFCancelarUltimoItemParcial_ECF_Daruma)    \
+    X(iCFCancelarDescontoItem_ECF_Daruma)         \
+    X(iCFCancelarDescontoUltimoItem_ECF_Daruma)   \
+    X(iCFCancelarAcrescimoItem_ECF_Daruma)        \
+    X(iCFCancelarAcrescimoUltimoItem_ECF_Daruma)  \
+    X(iCFTotalizarCupom_ECF_Daruma)               \
+    X(iCFTotalizarCupomPadrao_ECF_Daruma)         \
+    X(iCFCancelarDescontoSubtotal_ECF_Daruma)     \
+    X(iCFEfetuarPagamentoPadrao_ECF_Daruma)       \
+    X(iCFEfetuarPagamentoFormatado_ECF_Daruma)    \
+    X(iCFEfetuarPagamento_ECF_Daruma)             \
+    X(iCFEncerrar_ECF_Daruma)                     \
+    X(iCFEncerrarPadrao_ECF_Daruma)               \
+    X(iCFEncerrarConfigMsg_ECF_Daruma)            \
+    X(iCFEncerrarResumido_ECF_Daruma)             \
+    X(iCFEmitirCupomAdicional_ECF_Daruma)         \
+    X(iCFCancelar_ECF_Daruma)                     \
+    X(iCFIdentificarConsumidor_ECF_Daruma)        \
+    X(rCMEfetuarCalculo_ECF_Daruma)               \
+    X(iEstornarPagamento_ECF_Daruma)              \
+    X(iCCDAbrir_ECF_Daruma)                       \
+    X(iCCDAbrirSimplificado_ECF_Daruma)           \
+    X(iCCDAbrirPadrao_ECF_Daruma)                 \
+    X(iCCDImprimirTexto_ECF_Daruma)               \
+    X(iCCDImprimirArquivo_ECF_Daruma)             \
+    X(iCCDFechar_ECF_Daruma)                      \
+    X(iCCDSegundaVia_ECF_Daruma)                  \
+    X(iCCDEstornarPadrao_ECF_Daruma)              \
+    X(iCCDEstornar_ECF_Daruma)                    \
+    X(iTEF_ImprimirResposta_ECF_Daruma)           \
+    X(iTEF_ImprimirRespostaCartao_ECF_Daruma)     \
+    X(iTEF_Fechar_ECF_Daruma)                     \
+    X(eTEF_EsperarArquivo_ECF_Daruma)             \
+    X(eTEF_TravarTeclado_ECF_Daruma)              \
+    X(eTEF_SetarFoco_ECF_Daruma)                  \
+    X(iCNFAbrir_ECF_Daruma)                       \
+    X(iCNFAbrirPadrao_ECF_Daruma)                 \
+    X(iCNFReceber_ECF_Daruma)                     \
+    X(iCNFReceberSemDesc_ECF_Daruma)              \
+    X(iCNFCancelarItem_ECF_Daruma)                \
+    X(iCNFCancelarUltimoItem_ECF_Daruma)          \
+    X(iCNFCancelarAcrescimoItem_ECF_Daruma)       \
     X(iCNFCancelarAcrescimoUltimoItem_ECF_Daruma) \
-    X(iCNFCancelarDescontoItem_ECF_Daruma) \
-    X(iCNFCancelarDescontoUltimoItem_ECF_Daruma) \
-    X(iCNFTotalizarComprovante_ECF_Daruma) \
-    X(iCNFTotalizarComprovantePadrao_ECF_Daruma) \
-    X(iCNFCancelarAcrescimoSubtotal_ECF_Daruma) \
-    X(iCNFCancelarDescontoSubtotal_ECF_Daruma) \
-    X(iCNFEfetuarPagamento_ECF_Daruma) \
-    X(iCNFEfetuarPagamentoFormatado_ECF_Daruma) \
-    X(iCNFEfetuarPagamentoPadrao_ECF_Daruma) \
-    X(iCNFEncerrar_ECF_Daruma) \
-    X(iCNFEncerrarPadrao_ECF_Daruma) \
-    X(iCNFCancelar_ECF_Daruma) \
-    X(iRGAbrir_ECF_Daruma) \
-    X(iRGAbrirIndice_ECF_Daruma) \
-    X(iRGAbrirPadrao_ECF_Daruma) \
-    X(iRGImprimirTexto_ECF_Daruma) \
-    X(iRGFechar_ECF_Daruma) \
-    X(iCFBPAbrir_ECF_Daruma) \
-    X(iCFBPVender_ECF_Daruma) \
-    X(confCFBPProgramarUF_ECF_Daruma) \
-    X(iLeituraX_ECF_Daruma) \
-    X(rLeituraX_ECF_Daruma) \
-    X(rLeituraXCustomizada_ECF_Daruma) \
-    X(iReducaoZ_ECF_Daruma) \
-    X(iSangriaPadrao_ECF_Daruma) \
-    X(iSangria_ECF_Daruma) \
-    X(iSuprimentoPadrao_ECF_Daruma) \
-    X(iSuprimento_ECF_Daruma) \
-    X(iMFLerSerial_ECF_Daruma) \
-    X(iMFLer_ECF_Daruma) \
-    X(confCadastrarPadrao_ECF_Daruma) \
-    X(confCadastrar_ECF_Daruma) \
-    X(confHabilitarHorarioVerao_ECF_Daruma) \
-    X(confDesabilitarHorarioVerao_ECF_Daruma) \
-    X(confProgramarOperador_ECF_Daruma) \
-    X(confProgramarIDLoja_ECF_Daruma) \
-    X(confProgramarAvancoPapel_ECF_Daruma) \
-    X(confHabilitarModoPreVenda_ECF_Daruma) \
-    X(confDesabilitarModoPreVenda_ECF_Daruma) \
-    X(rRetornarInformacao_ECF_Daruma) \
-    X(rLerAliquotas_ECF_Daruma) \
-    X(rLerMeiosPagto_ECF_Daruma) \
-    X(rLerRG_ECF_Daruma) \
-    X(rLerCNF_ECF_Daruma) \
-    X(rLerDecimais_ECF_Daruma) \
-    X(rLerDecimaisInt_ECF_Daruma) \
-    X(rLerDecimaisStr_ECF_Daruma) \
-    X(rDataHoraImpressora_ECF_Daruma) \
-    X(rVerificarImpressoraLigada_ECF_Daruma) \
-    X(rVerificarReducaoZ_ECF_Daruma) \
-    X(rRetornarDadosReducaoZ_ECF_Daruma) \
-    X(rStatusImpressoraBinario_ECF_Daruma) \
-    X(rStatusImpressora_ECF_Daruma) \
-    X(rInfoEstentida_ECF_Daruma) \
-    X(rInfoEstentida1_ECF_Daruma) \
-    X(rInfoEstentida2_ECF_Daruma) \
-    X(rInfoEstentida3_ECF_Daruma) \
-    X(rInfoEstentida4_ECF_Daruma) \
-    X(rInfoEstentida5_ECF_Daruma) \
-    X(rStatusUltimoCmd_ECF_Daruma) \
-    X(rStatusUltimoCmdInt_ECF_Daruma) \
-    X(rStatusUltimoCmdStr_ECF_Daruma) \
-    X(rCFVerificarStatus_ECF_Daruma) \
-    X(rCFVerificarStatusInt_ECF_Daruma) \
-    X(rCFVerificarStatusStr_ECF_Daruma) \
-    X(rCFSaldoAPagar_ECF_Daruma) \
-    X(rCFSubTotal_ECF_Daruma) \
-    X(eAbrirGaveta_ECF_Daruma) \
-    X(rStatusGaveta_ECF_Daruma) \
-    X(eAcionarGuilhotina_ECF_Daruma) \
-    X(iImprimirCodigoBarras_ECF_Daruma) \
-    X(regCFCupomAdicional_ECF_Daruma) \
-    X(regCFCupomAdicionalDllConfig_ECF_Daruma) \
-    X(regCFCupomAdicionalDllTitulo_ECF_Daruma) \
-    X(regCFCupomMania_ECF_Daruma) \
-    X(regCFFormaPgto_ECF_Daruma) \
-    X(regCFMensagemPromocional_ECF_Daruma) \
-    X(regCFQuantidade_ECF_Daruma) \
-    X(regCFTamanhoMinimoDescricao_ECF_Daruma) \
-    X(regCFTipoDescAcresc_ECF_Daruma) \
-    X(regCFUnidadeMedida_ECF_Daruma) \
-    X(regCFValorDescAcresc_ECF_Daruma) \
-    X(regCCDDocOrigem_ECF_Daruma) \
-    X(regCCDFormaPgto_ECF_Daruma) \
-    X(regCCDLinhasTEF_ECF_Daruma) \
-    X(regCCDParcelas_ECF_Daruma) \
-    X(regCCDValor_ECF_Daruma) \
-    X(regChequeXLinha1_ECF_Daruma) \
-    X(regChequeXLinha2_ECF_Daruma) \
-    X(regChequeXLinha3_ECF_Daruma) \
-    X(regChequeYLinha1_ECF_Daruma) \
-    X(regChequeYLinha2_ECF_Daruma) \
-    X(regChequeYLinha3_ECF_Daruma) \
-    X(regCompatibilidadeStatusFuncao_ECF_Daruma) \
-    X(regSintegra_ECF_Daruma) \
-    X(regAlterarValor_Daruma) \
-    X(regRetornaValorChave_DarumaFramework) \
-    X(regRetornaValorChave) \
-    X(regLogin_Daruma) \
-    X(regLogin) \
-    X(regECFAguardarImpressao_ECF_Daruma) \
-    X(regECFArquivoLeituraX_ECF_Daruma) \
-    X(regECFAuditoria_ECF_Daruma) \
-    X(regECFCaracterSeparador_ECF_Daruma) \
-    X(regECFMaxFechamentoAutomatico_ECF_Daruma) \
-    X(rGerarMFD_ECF_Daruma) \
-    X(rGerarMF_ECF_Daruma) \
-    X(rGerarEspelhoMFD_ECF_Daruma) \
-    X(rGerarRelatorio_ECF_Daruma) \
-    X(rGerarRelatorioOffline_ECF_Daruma) \
-    X(rEfetuarDownloadMFD_ECF_Daruma) \
-    X(rEfetuarDownloadMF_ECF_Daruma) \
-    X(rEfetuarDownloadTDM_ECF_Daruma) \
-    X(rAssinarRSA_ECF_Daruma) \
-    X(rCalcularMD5_ECF_Daruma) \
-    X(rRetornarNumeroSerieCodificado_ECF_Daruma) \
+    X(iCNFCancelarDescontoItem_ECF_Daruma)        \
+    X(iCNFCancelarDescontoUltimoItem_ECF_Daruma)  \
+    X(iCNFTotalizarComprovante_ECF_Daruma)        \
+    X(iCNFTotalizarComprovantePadrao_ECF_Daruma)  \
+    X(iCNFCancelarAcrescimoSubtotal_ECF_Daruma)   \
+    X(iCNFCancelarDescontoSubtotal_ECF_Daruma)    \
+    X(iCNFEfetuarPagamento_ECF_Daruma)            \
+    X(iCNFEfetuarPagamentoFormatado_ECF_Daruma)   \
+    X(iCNFEfetuarPagamentoPadrao_ECF_Daruma)      \
+    X(iCNFEncerrar_ECF_Daruma)                    \
+    X(iCNFEncerrarPadrao_ECF_Daruma)              \
+    X(iCNFCancelar_ECF_Daruma)                    \
+    X(iRGAbrir_ECF_Daruma)                        \
+    X(iRGAbrirIndice_ECF_Daruma)                  \
+    X(iRGAbrirPadrao_ECF_Daruma)                  \
+    X(iRGImprimirTexto_ECF_Daruma)                \
+    X(iRGFechar_ECF_Daruma)                       \
+    X(iCFBPAbrir_ECF_Daruma)                      \
+    X(iCFBPVender_ECF_Daruma)                     \
+    X(confCFBPProgramarUF_ECF_Daruma)             \
+    X(iLeituraX_ECF_Daruma)                       \
+    X(rLeituraX_ECF_Daruma)                       \
+    X(rLeituraXCustomizada_ECF_Daruma)            \
+    X(iReducaoZ_ECF_Daruma)                       \
+    X(iSangriaPadrao_ECF_Daruma)                  \
+    X(iSangria_ECF_Daruma)                        \
+    X(iSuprimentoPadrao_ECF_Daruma)               \
+    X(iSuprimento_ECF_Daruma)                     \
+    X(iMFLerSerial_ECF_Daruma)                    \
+    X(iMFLer_ECF_Daruma)                          \
+    X(confCadastrarPadrao_ECF_Daruma)             \
+    X(confCadastrar_ECF_Daruma)                   \
+    X(confHabilitarHorarioVerao_ECF_Daruma)       \
+    X(confDesabilitarHorarioVerao_ECF_Daruma)     \
+    X(confProgramarOperador_ECF_Daruma)           \
+    X(confProgramarIDLoja_ECF_Daruma)             \
+    X(confProgramarAvancoPapel_ECF_Daruma)        \
+    X(confHabilitarModoPreVenda_ECF_Daruma)       \
+    X(confDesabilitarModoPreVenda_ECF_Daruma)     \
+    X(rRetornarInformacao_ECF_Daruma)             \
+    X(rLerAliquotas_ECF_Daruma)                   \
+    X(rLerMeiosPagto_ECF_Daruma)                  \
+    X(rLerRG_ECF_Daruma)                          \
+    X(rLerCNF_ECF_Daruma)                         \
+    X(rLerDecimais_ECF_Daruma)                    \
+    X(rLerDecimaisInt_ECF_Daruma)                 \
+    X(rLerDecimaisStr_ECF_Daruma)                 \
+    X(rDataHoraImpressora_ECF_Daruma)             \
+    X(rVerificarImpressoraLigada_ECF_Daruma)      \
+    X(rVerificarReducaoZ_ECF_Daruma)              \
+    X(rRetornarDadosReducaoZ_ECF_Daruma)          \
+    X(rStatusImpressoraBinario_ECF_Daruma)        \
+    X(rStatusImpressora_ECF_Daruma)               \
+    X(rInfoEstentida_ECF_Daruma)                  \
+    X(rInfoEstentida1_ECF_Daruma)                 \
+    X(rInfoEstentida2_ECF_Daruma)                 \
+    X(rInfoEstentida3_ECF_Daruma)                 \
+    X(rInfoEstentida4_ECF_Daruma)                 \
+    X(rInfoEstentida5_ECF_Daruma)                 \
+    X(rStatusUltimoCmd_ECF_Daruma)                \
+    X(rStatusUltimoCmdInt_ECF_Daruma)             \
+    X(rStatusUltimoCmdStr_ECF_Daruma)             \
+    X(rCFVerificarStatus_ECF_Daruma)              \
+    X(rCFVerificarStatusInt_ECF_Daruma)           \
+    X(rCFVerificarStatusStr_ECF_Daruma)           \
+    X(rCFSaldoAPagar_ECF_Daruma)                  \
+    X(rCFSubTotal_ECF_Daruma)                     \
+    X(eAbrirGaveta_ECF_Daruma)                    \
+    X(rStatusGaveta_ECF_Daruma)                   \
+    X(eAcionarGuilhotina_ECF_Daruma)              \
+    X(iImprimirCodigoBarras_ECF_Daruma)           \
+    X(regCFCupomAdicional_ECF_Daruma)             \
+    X(regCFCupomAdicionalDllConfig_ECF_Daruma)    \
+    X(regCFCupomAdicionalDllTitulo_ECF_Daruma)    \
+    X(regCFCupomMania_ECF_Daruma)                 \
+    X(regCFFormaPgto_ECF_Daruma)                  \
+    X(regCFMensagemPromocional_ECF_Daruma)        \
+    X(regCFQuantidade_ECF_Daruma)                 \
+    X(regCFTamanhoMinimoDescricao_ECF_Daruma)     \
+    X(regCFTipoDescAcresc_ECF_Daruma)             \
+    X(regCFUnidadeMedida_ECF_Daruma)              \
+    X(regCFValorDescAcresc_ECF_Daruma)            \
+    X(regCCDDocOrigem_ECF_Daruma)                 \
+    X(regCCDFormaPgto_ECF_Daruma)                 \
+    X(regCCDLinhasTEF_ECF_Daruma)                 \
+    X(regCCDParcelas_ECF_Daruma)                  \
+    X(regCCDValor_ECF_Daruma)                     \
+    X(regChequeXLinha1_ECF_Daruma)                \
+    X(regChequeXLinha2_ECF_Daruma)                \
+    X(regChequeXLinha3_ECF_Daruma)                \
+    X(regChequeYLinha1_ECF_Daruma)                \
+    X(regChequeYLinha2_ECF_Daruma)                \
+    X(regChequeYLinha3_ECF_Daruma)                \
+    X(regCompatibilidadeStatusFuncao_ECF_Daruma)  \
+    X(regSintegra_ECF_Daruma)                     \
+    X(regAlterarValor_Daruma)                     \
+    X(regRetornaValorChave_DarumaFramework)       \
+    X(regRetornaValorChave)                       \
+    X(regLogin_Daruma)                            \
+    X(regLogin)                                   \
+    X(regECFAguardarImpressao_ECF_Daruma)         \
+    X(regECFArquivoLeituraX_ECF_Daruma)           \
+    X(regECFAuditoria_ECF_Daruma)                 \
+    X(regECFCaracterSeparador_ECF_Daruma)         \
+    X(regECFMaxFechamentoAutomatico_ECF_Daruma)   \
+    X(rGerarMFD_ECF_Daruma)                       \
+    X(rGerarMF_ECF_Daruma)                        \
+    X(rGerarEspelhoMFD_ECF_Daruma)                \
+    X(rGerarRelatorio_ECF_Daruma)                 \
+    X(rGerarRelatorioOffline_ECF_Daruma)          \
+    X(rEfetuarDownloadMFD_ECF_Daruma)             \
+    X(rEfetuarDownloadMF_ECF_Daruma)              \
+    X(rEfetuarDownloadTDM_ECF_Daruma)             \
+    X(rAssinarRSA_ECF_Daruma)                     \
+    X(rCalcularMD5_ECF_Daruma)                    \
+    X(rRetornarNumeroSerieCodificado_ECF_Daruma)  \
     X(rVerificarNumeroSerieCodificado_ECF_Daruma) \
-    X(rRetornarGTCodificado_ECF_Daruma) \
-    X(rVerificarGTCodificado_ECF_Daruma) \
-    X(rCodigoModeloFiscal_ECF_Daruma) \
-    X(eAguardarCompactacao_ECF_Daruma) \
-    X(eEnviarComando_ECF_Daruma) \
-    X(eRetornarAviso_ECF_Daruma) \
-    X(eRetornarErro_ECF_Daruma) \
-    X(eDefinirProduto_Daruma) \
-    X(eDefinirModoRegistro_Daruma) \
-    X(eVerificarVersaoDLL_Daruma) \
-    X(eVerificarVersaoDLL) \
-    X(eInterpretarErro_ECF_Daruma) \
-    X(eInterpretarAviso_ECF_Daruma) \
+    X(rRetornarGTCodificado_ECF_Daruma)           \
+    X(rVerificarGTCodificado_ECF_Daruma)          \
+    X(rCodigoModeloFiscal_ECF_Daruma)             \
+    X(eAguardarCompactacao_ECF_Daruma)            \
+    X(eEnviarComando_ECF_Daruma)                  \
+    X(eRetornarAviso_ECF_Daruma)                  \
+    X(eRetornarErro_ECF_Daruma)                   \
+    X(eDefinirProduto_Daruma)                     \
+    X(eDefinirModoRegistro_Daruma)                \
+    X(eVerificarVersaoDLL_Daruma)                 \
+    X(eVerificarVersaoDLL)                        \
+    X(eInterpretarErro_ECF_Daruma)                \
+    X(eInterpretarAviso_ECF_Daruma)               \
     X(eInterpretarRetorno_ECF_Daruma)
 
 enum TPontoDaruma : int {
@@ -212,11 +212,12 @@ enum TPontoDaruma : int {
 };
 
 TBibliotecaEcf& Biblioteca() {
-    static TBibliotecaEcf biblioteca("DarumaFramework.dll", "DarumaFramework", {
+    static TBibliotecaEcf biblioteca("DarumaFramework.dll", "DarumaFramework",
+                                     {
 #define QD_DARUMA_NOME(Nome) #Nome,
-        QD_DARUMA_PONTOS(QD_DARUMA_NOME)
+                                         QD_DARUMA_PONTOS(QD_DARUMA_NOME)
 #undef QD_DARUMA_NOME
-    });
+                                     });
     return biblioteca;
 }
 
@@ -342,9 +343,8 @@ void TDarumaEcf::DoAbrirCupom(IConsumidorEcf& Consumidor, QString& COO) {
     GetCOO(COO);
 }
 
-void TDarumaEcf::EnviarItem(const QString& Codigo, const QString& Descricao, const QString& Aliquota,
-                            double Quantidade, const QString& Unidade, Currency ValorUnitario, Byte TipoDesconto,
-                            Currency Desconto) {
+void TDarumaEcf::EnviarItem(const QString& Codigo, const QString& Descricao, const QString& Aliquota, double Quantidade,
+                            const QString& Unidade, Currency ValorUnitario, Byte TipoDesconto, Currency Desconto) {
     if (ValorUnitario < Currency::FromUnits(100) || ValorUnitario >= Currency(100000))
         throw EArgumentoInvalido(QString::fromUtf8("Valor unitário fora da faixa 0,01 .. 99.999,99"));
     const QString codigo = TString::PadLeft(Codigo, 14);
@@ -374,8 +374,8 @@ void TDarumaEcf::DoVenderItem(const QString& Codigo, const QString& Descricao, B
 void TDarumaEcf::DoVenderItemPorAliquota(const QString& Codigo, const QString& Descricao, Byte Tributacao,
                                          const QString& Aliquota, double Quantidade, const QString& Unidade,
                                          Currency ValorUnitario, Byte TipoDesconto, Currency Desconto, bool) {
-    EnviarItem(Codigo, Descricao, TextoAliquota(Tributacao, Aliquota), Quantidade, Unidade, ValorUnitario,
-               TipoDesconto, Desconto);
+    EnviarItem(Codigo, Descricao, TextoAliquota(Tributacao, Aliquota), Quantidade, Unidade, ValorUnitario, TipoDesconto,
+               Desconto);
 }
 
 void TDarumaEcf::DoCancelarItem(int Item) {
@@ -389,8 +389,8 @@ void TDarumaEcf::DoCancelarCupom() {
 }
 
 void TDarumaEcf::DoEstornarComprovanteVinculado(const QString&, const QString&, const QString&,
-                                                const QString& COOComprovante, const QString& CPF,
-                                                const QString& Nome, const QString& Endereco) {
+                                                const QString& COOComprovante, const QString& CPF, const QString& Nome,
+                                                const QString& Endereco) {
     Repetido(QStringLiteral("Estorno de cupom nao fiscal vinculado posterior"), [&] {
         return Chamar(piCCDEstornar_ECF_Daruma, Bytes(COOComprovante).constData(), Bytes(CPF).constData(),
                       Bytes(Nome).constData(), Bytes(Endereco).constData());
@@ -399,8 +399,8 @@ void TDarumaEcf::DoEstornarComprovanteVinculado(const QString&, const QString&, 
 
 void TDarumaEcf::DoAcrescimoDescontoItem(int Item, Byte Tipo, Currency Valor) {
     if (Tipo > adAcrescimoPercentual) return;
-    const TPontoDaruma ponto = Tipo <= adDescontoPercentual ? piCFLancarDescontoItem_ECF_Daruma
-                                                      : piCFLancarAcrescimoItem_ECF_Daruma;
+    const TPontoDaruma ponto =
+        Tipo <= adDescontoPercentual ? piCFLancarDescontoItem_ECF_Daruma : piCFLancarAcrescimoItem_ECF_Daruma;
     Repetido(QStringLiteral("Aplicar acresc/desconto no item"), [&] {
         return Chamar(ponto, Bytes(Format(QStringLiteral("%.3d"), {Item})).constData(),
                       Bytes(TipoAcrescimoDesconto(Tipo)).constData(), Bytes(Dinheiro(Valor.ToDouble())).constData());
@@ -431,9 +431,8 @@ void TDarumaEcf::DoFecharCupom(const QString& Mensagem) {
 
 void TDarumaEcf::DoEstornarFormaPagamento(const QString& FormaOrigem, const QString& FormaDestino, Currency Valor) {
     Repetido(QStringLiteral("Estornando Pgto"), [&] {
-        return Chamar(piEstornarPagamento_ECF_Daruma, Bytes(FormaOrigem).constData(),
-                      Bytes(FormaDestino).constData(), Bytes(Truncado(Valor)).constData(),
-                      static_cast<const char*>(nullptr));
+        return Chamar(piEstornarPagamento_ECF_Daruma, Bytes(FormaOrigem).constData(), Bytes(FormaDestino).constData(),
+                      Bytes(Truncado(Valor)).constData(), static_cast<const char*>(nullptr));
     });
 }
 
@@ -454,8 +453,7 @@ void TDarumaEcf::DoFecharRelatorioGerencial() {
     Repetido(QString::fromUtf8("Fechar o Relatório Gerencial"), [&] { return Chamar(piRGFechar_ECF_Daruma); });
 }
 
-void TDarumaEcf::DoAbrirComprovanteVinculado(const QString& FormaPgto, int Parcelas, double Valor,
-                                             const QString& COO) {
+void TDarumaEcf::DoAbrirComprovanteVinculado(const QString& FormaPgto, int Parcelas, double Valor, const QString& COO) {
     Logger()->DebugFmt(
         QString::fromUtf8("[DARUMA] Abrir Comprovante Não-Fiscal Vinculado. FP = %s; NP = %d; VR = %.2n; COO = %s"),
         {FormaPgto, Parcelas, Valor, COO});
@@ -783,15 +781,8 @@ Word TDarumaEcf::DoGetFlagsFiscais() {
     const struct {
         int Caractere;
         Word Valor;
-    } mapa[] = {{1, 1},
-                {2, stMemoriaFiscalCheia},
-                {5, stRZEfetuada},
-                {6, stRZPendente},
-                {7, stPoucoPapel},
-                {8, stFimPapel},
-                {9, stGavetaAberta},
-                {11, stDesligada},
-                {12, stCupomAberto}};
+    } mapa[] = {{1, 1},          {2, stMemoriaFiscalCheia}, {5, stRZEfetuada}, {6, stRZPendente},  {7, stPoucoPapel},
+                {8, stFimPapel}, {9, stGavetaAberta},       {11, stDesligada}, {12, stCupomAberto}};
     Word flags = 0;
     for (const auto& m : mapa)
         if (bits.mid(m.Caractere - 1, 1) == QStringLiteral("1")) flags |= m.Valor;
@@ -1009,8 +1000,8 @@ void TDarumaEcf::DoGerarEspelhoMFDPorCOO(QString& Arquivo, const QString& COOIni
     DoGetArquivoRelatorio(3, Arquivo);
 }
 
-void TDarumaEcf::DoGerarArquivoMFDPorData(QString& Arquivo, const QString&, TDateTime DataInicial,
-                                          TDateTime DataFinal, Byte TipoGeracao, Byte) {
+void TDarumaEcf::DoGerarArquivoMFDPorData(QString& Arquivo, const QString&, TDateTime DataInicial, TDateTime DataFinal,
+                                          Byte TipoGeracao, Byte) {
     static const char* const tipos[] = {"MF", "MFD", "TDM"};
     if (TipoGeracao > 2) return;
     const QString tipo = QString::fromLatin1(tipos[TipoGeracao]);

@@ -365,9 +365,9 @@ void VerificarBitsST1(int ST1) {
         int Bit;
         const char* Texto;
     } bits[] = {
-        {128, ": Fim de Papel"},       {32, ": Erro no relógio da impressora"},
-        {16, ": Impressora em erro"},  {8, ": Comando não iniciado com ESC"},
-        {4, ": Comando Inexistente"},  {1, ": Nº de Parâmetros Inválidos"},
+        {128, ": Fim de Papel"},      {32, ": Erro no relógio da impressora"},
+        {16, ": Impressora em erro"}, {8, ": Comando não iniciado com ESC"},
+        {4, ": Comando Inexistente"}, {1, ": Nº de Parâmetros Inválidos"},
     };
     for (const auto& b : bits)
         if (ST1 & b.Bit) throw EECFError(0, QString::number(ST1) + QString::fromUtf8(b.Texto));

@@ -59,8 +59,8 @@ TEST_F(TDarumaEcfTest, SecondDriverLoadsNothingAndTheLastOneFreesTheLibrary) {
     EXPECT_EQ(Falso.Nomes().value(0), QStringLiteral("eAbrirGaveta_ECF_Daruma"));
     segundo.reset();
     EXPECT_EQ(TDarumaEcf::CargasDLL(), 0);
-    EXPECT_TRUE(
-        QdTeste::Lanca<Exception>([] { TDarumaEcf(); }, QString::fromUtf8("Impossível carregar DLL: DarumaFramework.dll")));
+    EXPECT_TRUE(QdTeste::Lanca<Exception>([] { TDarumaEcf(); },
+                                          QString::fromUtf8("Impossível carregar DLL: DarumaFramework.dll")));
     EXPECT_EQ(TDarumaEcf::CargasDLL(), 0);
 }
 
@@ -95,7 +95,8 @@ TEST_F(TDarumaEcfTest, ReturnCodesAreJudgedByTheLastStatusOrByTheirOwnText) {
             ecf.AbrirGaveta();
             ADD_FAILURE() << "no error";
         } catch (const EECFError& e) {
-            EXPECT_EQ(e.Message(), c.PorStatus ? QStringLiteral("Papel acabando") : QString::fromUtf8("Parâmetro inválido"));
+            EXPECT_EQ(e.Message(),
+                      c.PorStatus ? QStringLiteral("Papel acabando") : QString::fromUtf8("Parâmetro inválido"));
             EXPECT_EQ(e.Codigo(), c.Retorno);
         }
         EXPECT_EQ(Falso.Chamadas(StatusUltimoCmd).size(), c.PorStatus ? 1 : 0);
@@ -111,10 +112,14 @@ TEST_F(TDarumaEcfTest, WarningAboveOneIsShownUnlessInTefOrSilenced) {
         bool TEF;
         bool Mostrado;
     } casos[] = {
-        {1, true, false, false}, {2, true, false, true}, {2, true, true, false}, {2, false, false, false},
+        {1, true, false, false},
+        {2, true, false, true},
+        {2, true, true, false},
+        {2, false, false, false},
     };
     TDarumaEcf ecf;
-    Falso.Responder(QStringLiteral("eInterpretarAviso_ECF_Daruma"), QStringLiteral("2"), QStringLiteral("Pouco papel "));
+    Falso.Responder(QStringLiteral("eInterpretarAviso_ECF_Daruma"), QStringLiteral("2"),
+                    QStringLiteral("Pouco papel "));
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.Aviso << c.ExibirAvisos << c.TEF);
         Caixas.Limpar();
@@ -198,8 +203,7 @@ TEST_F(TDarumaEcfTest, SoldItemIsLaidOutForTheLibrary) {
         Byte TipoDesconto;
         const char* Enviados;  // tax, quantity, price, kind, discount, code, unit, description
     } casos[] = {
-        {"123", "ARROZ", "UNID", trICMS, 0,
-         "03|1,500|10,00|D$|0,25|           123|UN|ARROZ                        "},
+        {"123", "ARROZ", "UNID", trICMS, 0, "03|1,500|10,00|D$|0,25|           123|UN|ARROZ                        "},
         {"123456789012345", "ARROZ TIPO 1 PACOTE DE CINCO QUILOS 2026", "U", trISS, 3,
          "S03|1,500|10,00|A%|0,25|23456789012345|U |ARROZ TIPO 1 PACOTE DE CINCO "},
         {"1", "A", "KG", trSubstituicao, 7, "FF|1,500|10,00||0,25|             1|KG|A                            "},
@@ -290,8 +294,9 @@ TEST_F(TDarumaEcfTest, CooRangeComesFinalFirst) {
 
 TEST_F(TDarumaEcfTest, FiscalFlagsFromTheBinaryStatusAndThePaymentStage) {
     TDarumaEcf ecf;
-    Falso.Responder(QStringLiteral("rStatusImpressoraBinario_ECF_Daruma"), QStringLiteral("1"),
-                    QStringLiteral("110011111011000000"))
+    Falso
+        .Responder(QStringLiteral("rStatusImpressoraBinario_ECF_Daruma"), QStringLiteral("1"),
+                   QStringLiteral("110011111011000000"))
         .Responder(Informacao, QStringLiteral("2"), QStringLiteral("3"));
     EXPECT_EQ(ecf.GetFlagsFiscais(), Word(1 | stMemoriaFiscalCheia | stRZEfetuada | stRZPendente | stPoucoPapel |
                                           stFimPapel | stGavetaAberta | stDesligada | stCupomAberto | stEmPagamento));
@@ -333,9 +338,9 @@ TEST(LerDadosUltimaRZDaruma, ReadsCountersAmountsAndRatesOfItsFields) {
     }
     // A zero rate position adds nothing; the 18 fixed ones always come.
     ASSERT_EQ(totalizadores.size(), 20);
-    EXPECT_EQ(totalizadores.mid(0, 4), (QStringList{QStringLiteral("T01 18.00 100.00"),
-                                                     QStringLiteral("S02 5.00 999.99"), QStringLiteral("F1 0.00 10.00"),
-                                                     QStringLiteral("F2 0.00 2.50")}));
+    EXPECT_EQ(totalizadores.mid(0, 4),
+              (QStringList{QStringLiteral("T01 18.00 100.00"), QStringLiteral("S02 5.00 999.99"),
+                           QStringLiteral("F1 0.00 10.00"), QStringLiteral("F2 0.00 2.50")}));
     EXPECT_EQ(totalizadores.last(), QStringLiteral("Can-S 0.00 0.00"));
 }
 

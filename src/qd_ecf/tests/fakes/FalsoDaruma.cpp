@@ -19,16 +19,26 @@ using FalsoEcf::Inteiro;
     QD_FALSO_EXPORTA int Nome(char* a1, char* a2) { return FalsoEcf::Textos(__func__, {a1, a2}); }
 #define QD_FALSO_TEXTOS_3(Nome) \
     QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3) { return FalsoEcf::Textos(__func__, {a1, a2, a3}); }
-#define QD_FALSO_TEXTOS_4(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4) { return FalsoEcf::Textos(__func__, {a1, a2, a3, a4}); }
-#define QD_FALSO_TEXTOS_5(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5) { return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5}); }
-#define QD_FALSO_TEXTOS_6(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6) { return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6}); }
-#define QD_FALSO_TEXTOS_7(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6, char* a7) { return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6, a7}); }
-#define QD_FALSO_TEXTOS_8(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6, char* a7, char* a8) { return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6, a7, a8}); }
+#define QD_FALSO_TEXTOS_4(Nome)                                         \
+    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4) { \
+        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4});            \
+    }
+#define QD_FALSO_TEXTOS_5(Nome)                                                   \
+    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5) { \
+        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5});                  \
+    }
+#define QD_FALSO_TEXTOS_6(Nome)                                                             \
+    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6) { \
+        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6});                        \
+    }
+#define QD_FALSO_TEXTOS_7(Nome)                                                                       \
+    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6, char* a7) { \
+        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6, a7});                              \
+    }
+#define QD_FALSO_TEXTOS_8(Nome)                                                                                 \
+    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6, char* a7, char* a8) { \
+        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6, a7, a8});                                    \
+    }
 
 QD_FALSO_EXPORTA int eTEF_TravarTeclado_ECF_Daruma(int a1) {
     const int n = FalsoEcf::Registrar(__func__, {Inteiro(a1)});
@@ -49,11 +59,11 @@ QD_FALSO_EXPORTA int rStatusUltimoCmdInt_ECF_Daruma(int* erro, int* aviso) {
 }
 
 // The texts of error, warning and return numbers: scripted by key "2".
-#define QD_FALSO_INTERPRETAR(Nome)                                      \
-    QD_FALSO_EXPORTA int Nome(int a1, char* b2) {                       \
-        const int n = FalsoEcf::Registrar(__func__, {Inteiro(a1)});     \
-        FalsoEcf::Preencher(__func__, "2", n, b2);                      \
-        return FalsoEcf::Retorno(__func__, n, 1);                       \
+#define QD_FALSO_INTERPRETAR(Nome)                                  \
+    QD_FALSO_EXPORTA int Nome(int a1, char* b2) {                   \
+        const int n = FalsoEcf::Registrar(__func__, {Inteiro(a1)}); \
+        FalsoEcf::Preencher(__func__, "2", n, b2);                  \
+        return FalsoEcf::Retorno(__func__, n, 1);                   \
     }
 
 QD_FALSO_TEXTOS_3(iCFAbrir_ECF_Daruma)
