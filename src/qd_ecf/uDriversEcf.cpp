@@ -2,6 +2,7 @@
 
 #include "uBematechEcfImpl.h"
 #include "uDarumaEcfImpl.h"
+#include "uElginEcfImpl.h"
 
 void RegistrarDriversEcf() {
     static bool registrados = false;
@@ -9,4 +10,5 @@ void RegistrarDriversEcf() {
     registrados = true;
     RegistrarBematechEcf();
     RegistrarDarumaEcf();
+    RegistrarElginEcf();
 }
