@@ -509,16 +509,10 @@ void TBematechEcf::DoCancelarCupom() {
 }
 
 void TBematechEcf::DoAcrescimoDescontoItem(int Item, Byte Tipo, Currency Valor) {
-    QString tipo, sinal, valor;
-    if (Tipo <= adAcrescimoPercentual) {
-        const bool percentual = Tipo == adDescontoPercentual || Tipo == adAcrescimoPercentual;
-        tipo = Tipo <= adDescontoPercentual ? QStringLiteral("D") : QStringLiteral("A");
-        sinal = Sinal(percentual);
-        valor = Format(percentual ? QStringLiteral("%.4d") : QStringLiteral("%.8d"), {EmCentavos(Valor)});
-    }
+    const TAcrescimoDescontoMfd a = AcrescimoDescontoMfd(Tipo, Valor);
     Repetido(QStringLiteral("Aplicar acresc/desconto no item"), [&] {
         return Chamar(pBematech_FI_AcrescimoDescontoItemMFD, Bytes(Format(QStringLiteral("%.3d"), {Item})).constData(),
-                      Bytes(tipo).constData(), Bytes(sinal).constData(), Bytes(valor).constData());
+                      Bytes(a.Tipo).constData(), Bytes(a.Sinal).constData(), Bytes(a.Valor).constData());
     });
 }
 
@@ -613,15 +607,10 @@ void TBematechEcf::DoEfetuarRecebimentoNaoFiscal(int IndiceTotalizador, Currency
 
 void TBematechEcf::DoIniciarFechamentoRecebimento(Byte Tipo, Currency Valor) {
     if (Tipo > adAcrescimoPercentual) return;
-    const bool desconto = Tipo <= adDescontoPercentual;
-    const bool percentual = Tipo == adDescontoPercentual || Tipo == adAcrescimoPercentual;
-    const QString valor = Truncado(Valor);
-    const QString acrescimo = desconto ? QStringLiteral("0") : valor;
-    const QString descontoTexto = desconto ? valor : QStringLiteral("0");
+    const TFechamentoRecebimentoMfd f = FechamentoRecebimentoMfd(Tipo, Valor);
     Repetido(QStringLiteral("Inicia Fechamento Recebimento"), [&] {
-        return Chamar(pBematech_FI_IniciaFechamentoRecebimentoNaoFiscalMFD, desconto ? "D" : "A",
-                      Bytes(Sinal(percentual)).constData(), Bytes(acrescimo).constData(),
-                      Bytes(descontoTexto).constData());
+        return Chamar(pBematech_FI_IniciaFechamentoRecebimentoNaoFiscalMFD, f.Tipo, Bytes(f.Sinal).constData(),
+                      Bytes(f.Acrescimo).constData(), Bytes(f.Desconto).constData());
     });
 }
 
@@ -903,20 +892,7 @@ TDateTime TBematechEcf::DoGetDataHoraUltimaRZ() {
 }
 
 bool TBematechEcf::DoGetLigada() {
-    switch (Chamar(pBematech_FI_VerificaImpressoraLigada)) {
-        case 1:
-            return true;
-        case 0:
-            throw EECFError(0, QString::fromUtf8("Erro de Comunicação com a ECF"));
-        case -5:
-            throw EECFError(0, QString::fromUtf8("Erro ao Abrir a Porta de Comunicação"));
-        case -4:
-            throw EECFError(0, QString::fromUtf8("O arquivo de inicialização BemaFI32.ini não foi encontrado"));
-        case -1:
-            throw EECFError(0, QString::fromUtf8("Erro de Execução na Função. Verifique"));
-        default:
-            return false;
-    }
+    return LigadaMfd(Chamar(pBematech_FI_VerificaImpressoraLigada), QStringLiteral("BemaFI32.ini"));
 }
 
 Word TBematechEcf::DoGetStatus() {
@@ -925,10 +901,7 @@ Word TBematechEcf::DoGetStatus() {
     int ack = 0, st1 = 0, st2 = 0;
     VerificarRetorno(Chamar(pBematech_FI_VerificaEstadoImpressora, &ack, &st1, &st2));
     // The word is a set of bits: a bit already set stays set.
-    if (st1 & 0x80) status |= stFimPapel;
-    if (st1 & 0x40) status |= stPoucoPapel;
-    if (st1 & 0x10) status |= stEmErro;
-    if (st1 & 0x02) status |= stCupomAberto;
+    status |= StatusDeST1(st1);
     if (DoGetGavetaAberta()) status |= stGavetaAberta;
     if (DoGetRZPendente()) status |= stRZPendente;
     return status;
@@ -937,15 +910,7 @@ Word TBematechEcf::DoGetStatus() {
 Word TBematechEcf::DoGetFlagsFiscais() {
     int flags = 0;
     ExecutarComando(QStringLiteral("Obter Flags Fiscais"), Chamar(pBematech_FI_FlagsFiscais, &flags));
-    const struct {
-        int Bit;
-        Word Valor;
-    } mapa[] = {{0, stCupomAberto}, {1, stEmPagamento},     {2, stHorarioVerao},
-                {3, stRZEfetuada},  {5, stCupomCancelavel}, {7, stMemoriaFiscalCheia}};
-    Word resultado = 0;
-    for (const auto& m : mapa)
-        if (flags & (1 << m.Bit)) resultado |= m.Valor;
-    return resultado;
+    return FlagsFiscaisMfd(flags);
 }
 
 IDadosUltimaRZPtr TBematechEcf::DoGetDadosUltimaRZ() {
@@ -1003,11 +968,7 @@ IDadosUltimaRZPtr LerDadosUltimaRZBematech(const QString& Resposta, const QStrin
 
     const ITotalizadoresPtr totalizadores = dados->GetTotalizadores();
     auto totalizador = [&](const QString& Codigo, double Aliquota, Currency Valor) {
-        auto t = std::make_shared<TTotalizador>();
-        t->SetCodigo(Codigo);
-        t->SetAliquota(Aliquota);
-        t->SetValor(Valor);
-        totalizadores->Add(t);
+        AdicionarTotalizador(totalizadores, Codigo, Aliquota, Valor);
     };
     for (int posicao = 1; posicao <= 16; ++posicao) {
         const QString dois = Format(QStringLiteral("%.2d"), {posicao});
@@ -1102,8 +1063,7 @@ void TBematechEcf::DoGetCOOInicialFinal(QString& COOInicial, QString& COOFinal) 
     });
     COOInicial = Lido(inicial).trimmed();
     COOFinal = Lido(final).trimmed();
-    if (COOInicial.isEmpty()) COOInicial = QStringLiteral("000000");
-    if (COOFinal.isEmpty()) COOFinal = QStringLiteral("000000");
+    COOsOuZeros(COOInicial, COOFinal);
 }
 
 void TBematechEcf::DoGetAliquotas(TDoubleArray& Aliquotas) {
@@ -1117,10 +1077,7 @@ void TBematechEcf::DoGetAliquotas(TDoubleArray& Aliquotas) {
 Byte TBematechEcf::DoGetDocumentoAberto() {
     int status = 0;
     ExecutarComando(QStringLiteral("Obter Flags Fiscais"), Chamar(pBematech_FI_StatusEstendidoMFD, &status));
-    if (status & 1) return daRecebimentoNaoFiscal;
-    if (status & 2) return daComprovanteVinculado;
-    if (status & 4) return daRelatorioGerencial;
-    return (GetFlagsFiscais() & stCupomAberto) ? daCupomFiscal : daNenhum;
+    return DocumentoAbertoMfd(status, [this] { return GetFlagsFiscais(); });
 }
 
 bool TBematechEcf::DoGetDocumentoCancelavel() {

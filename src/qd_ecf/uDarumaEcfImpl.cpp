@@ -854,11 +854,7 @@ IDadosUltimaRZPtr LerDadosUltimaRZDaruma(const QString& Resposta, const QString&
 
     const ITotalizadoresPtr totalizadores = dados->GetTotalizadores();
     auto totalizador = [&](const QString& Codigo, double Aliquota, Currency Valor) {
-        auto t = std::make_shared<TTotalizador>();
-        t->SetCodigo(Codigo);
-        t->SetAliquota(Aliquota);
-        t->SetValor(Valor);
-        totalizadores->Add(t);
+        AdicionarTotalizador(totalizadores, Codigo, Aliquota, Valor);
     };
     const QString aliquotas = campo(26), valores = campo(9);
     for (int i = 0; i < 16; ++i) {

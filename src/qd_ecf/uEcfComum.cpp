@@ -380,4 +380,77 @@ void VerificarErroST3(int ST3, const QString& Fabricante) {
     throw EECFError(ST3, Format(QStringLiteral("Erro desconhecido (%s): %d"), {Fabricante, ST3}));
 }
 
+TAcrescimoDescontoMfd AcrescimoDescontoMfd(Byte Tipo, Currency Valor) {
+    if (Tipo > adAcrescimoPercentual) return {};
+    const bool percentual = Tipo == adDescontoPercentual || Tipo == adAcrescimoPercentual;
+    return {Tipo <= adDescontoPercentual ? QStringLiteral("D") : QStringLiteral("A"), Sinal(percentual),
+            Format(percentual ? QStringLiteral("%.4d") : QStringLiteral("%.8d"), {EmCentavos(Valor)})};
+}
+
+TFechamentoRecebimentoMfd FechamentoRecebimentoMfd(Byte Tipo, Currency Valor) {
+    const bool desconto = Tipo <= adDescontoPercentual;
+    const QString valor = Truncado(Valor);
+    return {desconto ? "D" : "A", Sinal(Tipo == adDescontoPercentual || Tipo == adAcrescimoPercentual),
+            desconto ? QStringLiteral("0") : valor, desconto ? valor : QStringLiteral("0")};
+}
+
+Word StatusDeST1(int ST1) {
+    Word status = 0;
+    if (ST1 & 128) status |= stFimPapel;
+    if (ST1 & 64) status |= stPoucoPapel;
+    if (ST1 & 16) status |= stEmErro;
+    if (ST1 & 2) status |= stCupomAberto;
+    return status;
+}
+
+Word FlagsFiscaisMfd(int Flags) {
+    const struct {
+        int Bit;
+        Word Valor;
+    } mapa[] = {{1, stCupomAberto}, {2, stEmPagamento},      {4, stHorarioVerao},
+                {8, stRZEfetuada},  {32, stCupomCancelavel}, {128, stMemoriaFiscalCheia}};
+    Word resultado = 0;
+    for (const auto& m : mapa)
+        if (Flags & m.Bit) resultado |= m.Valor;
+    return resultado;
+}
+
+Byte DocumentoAbertoMfd(int Status, const std::function<Word()>& FlagsFiscais) {
+    if (Status & 1) return daRecebimentoNaoFiscal;
+    if (Status & 2) return daComprovanteVinculado;
+    if (Status & 4) return daRelatorioGerencial;
+    return (FlagsFiscais() & stCupomAberto) ? daCupomFiscal : daNenhum;
+}
+
+bool LigadaMfd(int Codigo, const QString& Ini) {
+    switch (Codigo) {
+        case 1:
+            return true;
+        case 0:
+            throw EECFError(0, QString::fromUtf8("Erro de Comunicação com a ECF"));
+        case -5:
+            throw EECFError(0, QString::fromUtf8("Erro ao Abrir a Porta de Comunicação"));
+        case -4:
+            throw EECFError(0, Format(QString::fromUtf8("O arquivo de inicialização %s não foi encontrado"), {Ini}));
+        case -1:
+            throw EECFError(0, QString::fromUtf8("Erro de Execução na Função. Verifique"));
+        default:
+            return false;
+    }
+}
+
+void COOsOuZeros(QString& COOInicial, QString& COOFinal) {
+    if (COOInicial.isEmpty()) COOInicial = QStringLiteral("000000");
+    if (COOFinal.isEmpty()) COOFinal = QStringLiteral("000000");
+}
+
+void AdicionarTotalizador(const ITotalizadoresPtr& Totalizadores, const QString& Codigo, double Aliquota,
+                          Currency Valor) {
+    auto t = std::make_shared<TTotalizador>();
+    t->SetCodigo(Codigo);
+    t->SetAliquota(Aliquota);
+    t->SetValor(Valor);
+    Totalizadores->Add(t);
+}
+
 }  // namespace uEcfComum

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace uEcfComum {
@@ -112,5 +113,42 @@ void VerificarBitsST1(int ST1);
 // The extended error ST3 (0 passes): its row of ErrosEcf, or "Erro
 // desconhecido (<Fabricante>): <ST3>"; Codigo is ST3.
 void VerificarErroST3(int ST3, const QString& Fabricante);
+
+// ---- What the Bematech and Elgin libraries take and answer alike ----------------------
+
+// An item's discount or surcharge: "D" or "A", "$" or "%", and the value in
+// hundredths (eight digits for an amount, four for a percentage); all empty
+// for an unknown Tipo.
+struct TAcrescimoDescontoMfd {
+    QString Tipo;
+    QString Sinal;
+    QString Valor;
+};
+TAcrescimoDescontoMfd AcrescimoDescontoMfd(Byte Tipo, Currency Valor);
+// The start of a non-fiscal receipt's closing for Tipo 0 to 3: "D" or "A",
+// "$" or "%", then the surcharge and the discount ("0" for the other one),
+// the amount truncated.
+struct TFechamentoRecebimentoMfd {
+    const char* Tipo;
+    QString Sinal;
+    QString Acrescimo;
+    QString Desconto;
+};
+TFechamentoRecebimentoMfd FechamentoRecebimentoMfd(Byte Tipo, Currency Valor);
+// The status bits ST1 shows (end of paper, little paper, error, coupon open).
+Word StatusDeST1(int ST1);
+// The fiscal flags of the library's integer of fiscal flags.
+Word FlagsFiscaisMfd(int Flags);
+// The open document from the extended status; FlagsFiscais is asked only
+// when the status names none.
+Byte DocumentoAbertoMfd(int Status, const std::function<Word()>& FlagsFiscais);
+// The answer of the "is it on" question: 1 is on; 0, -5, -4 (naming the
+// settings file Ini) and -1 raise; any other code is off.
+bool LigadaMfd(int Codigo, const QString& Ini);
+// A first or last COO that came blank is "000000".
+void COOsOuZeros(QString& COOInicial, QString& COOFinal);
+
+void AdicionarTotalizador(const ITotalizadoresPtr& Totalizadores, const QString& Codigo, double Aliquota,
+                          Currency Valor);
 
 }  // namespace uEcfComum

@@ -545,16 +545,10 @@ void TElginEcf::DoCancelarCupom() {
 }
 
 void TElginEcf::DoAcrescimoDescontoItem(int Item, Byte Tipo, Currency Valor) {
-    QString tipo, sinal, valor;
-    if (Tipo <= adAcrescimoPercentual) {
-        const bool percentual = Tipo == adDescontoPercentual || Tipo == adAcrescimoPercentual;
-        tipo = Tipo <= adDescontoPercentual ? QStringLiteral("D") : QStringLiteral("A");
-        sinal = Sinal(percentual);
-        valor = Format(percentual ? QStringLiteral("%.4d") : QStringLiteral("%.8d"), {EmCentavos(Valor)});
-    }
+    const TAcrescimoDescontoMfd a = AcrescimoDescontoMfd(Tipo, Valor);
     Repetido(QStringLiteral("Aplicar acresc/desconto no item"), [&] {
         return ChamarElgin(pElgin_AcrescimoDescontoItemMFD, Bytes(Format(QStringLiteral("%.3d"), {Item})).constData(),
-                           Bytes(tipo).constData(), Bytes(sinal).constData(), Bytes(valor).constData());
+                           Bytes(a.Tipo).constData(), Bytes(a.Sinal).constData(), Bytes(a.Valor).constData());
     });
 }
 
@@ -649,15 +643,10 @@ void TElginEcf::DoEfetuarRecebimentoNaoFiscal(int IndiceTotalizador, Currency Va
 
 void TElginEcf::DoIniciarFechamentoRecebimento(Byte Tipo, Currency Valor) {
     if (Tipo > adAcrescimoPercentual) return;
-    const bool desconto = Tipo <= adDescontoPercentual;
-    const bool percentual = Tipo == adDescontoPercentual || Tipo == adAcrescimoPercentual;
-    const QString valor = Truncado(Valor);
-    const QString acrescimo = desconto ? QStringLiteral("0") : valor;
-    const QString descontoTexto = desconto ? valor : QStringLiteral("0");
+    const TFechamentoRecebimentoMfd f = FechamentoRecebimentoMfd(Tipo, Valor);
     Repetido(QStringLiteral("Inicia Fechamento Recebimento"), [&] {
-        return ChamarElgin(pElgin_IniciaFechamentoRecebimentoNaoFiscalMFD, desconto ? "D" : "A",
-                           Bytes(Sinal(percentual)).constData(), Bytes(acrescimo).constData(),
-                           Bytes(descontoTexto).constData());
+        return ChamarElgin(pElgin_IniciaFechamentoRecebimentoNaoFiscalMFD, f.Tipo, Bytes(f.Sinal).constData(),
+                           Bytes(f.Acrescimo).constData(), Bytes(f.Desconto).constData());
     });
 }
 
@@ -909,20 +898,7 @@ TDateTime TElginEcf::DoGetDataHoraUltimaRZ() {
 }
 
 bool TElginEcf::DoGetLigada() {
-    switch (ChamarElgin(pElgin_VerificaImpressoraLigada)) {
-        case 1:
-            return true;
-        case 0:
-            throw EECFError(0, QString::fromUtf8("Erro de Comunicação com a ECF"));
-        case -5:
-            throw EECFError(0, QString::fromUtf8("Erro ao Abrir a Porta de Comunicação"));
-        case -4:
-            throw EECFError(0, QString::fromUtf8("O arquivo de inicialização Elgin.ini não foi encontrado"));
-        case -1:
-            throw EECFError(0, QString::fromUtf8("Erro de Execução na Função. Verifique"));
-        default:
-            return false;
-    }
+    return LigadaMfd(ChamarElgin(pElgin_VerificaImpressoraLigada), QStringLiteral("Elgin.ini"));
 }
 
 Word TElginEcf::DoGetStatus() {
@@ -930,10 +906,8 @@ Word TElginEcf::DoGetStatus() {
     if (!DoGetLigada()) status |= stDesligada;
     int ack = 0, st1 = 0, st2 = 0;
     VerificarCodigoRetorno(ChamarElgin(pElgin_VerificaEstadoImpressora, &ack, &st1, &st2));
-    if (st1 & 128) status |= stFimPapel;
-    if (st1 & 64) status |= stPoucoPapel;
-    if (st1 & 16) status |= stEmErro;
-    if (st1 & 2) status |= stCupomAberto;
+    // The word is a set of bits: a bit already set stays set.
+    status |= StatusDeST1(st1);
     if (DoGetGavetaAberta()) status |= stGavetaAberta;
     if (DoGetRZPendente()) status |= stRZPendente;
     return status;
@@ -942,15 +916,7 @@ Word TElginEcf::DoGetStatus() {
 Word TElginEcf::DoGetFlagsFiscais() {
     int flags = 0;
     TratarRetorno(QStringLiteral("Obter Flags Fiscais"), ChamarElgin(pElgin_FlagsFiscais, &flags));
-    const struct {
-        int Bit;
-        Word Valor;
-    } mapa[] = {{1, stCupomAberto}, {2, stEmPagamento},      {4, stHorarioVerao},
-                {8, stRZEfetuada},  {32, stCupomCancelavel}, {128, stMemoriaFiscalCheia}};
-    Word resultado = 0;
-    for (const auto& m : mapa)
-        if (flags & m.Bit) resultado |= m.Valor;
-    return resultado;
+    return FlagsFiscaisMfd(flags);
 }
 
 IDadosUltimaRZPtr TElginEcf::DoGetDadosUltimaRZ() {
@@ -1000,8 +966,7 @@ IMeiosPgtoPtr TElginEcf::DoGetMeiosPgto() {
 
 void TElginEcf::DoGetCOOInicialFinal(QString& COOInicial, QString& COOFinal) {
     DataHora(pElgin_InicioFimCOOsMFD, QStringLiteral("Obter o COO Inicial e Final"), 6, COOInicial, COOFinal);
-    if (COOInicial.isEmpty()) COOInicial = QStringLiteral("000000");
-    if (COOFinal.isEmpty()) COOFinal = QStringLiteral("000000");
+    COOsOuZeros(COOInicial, COOFinal);
 }
 
 void TElginEcf::DoGetAliquotas(TDoubleArray& Aliquotas) {
@@ -1016,10 +981,7 @@ void TElginEcf::DoGetAliquotas(TDoubleArray& Aliquotas) {
 Byte TElginEcf::DoGetDocumentoAberto() {
     int status = 0;
     TratarRetorno(QStringLiteral("Ler o tipo de documento atual"), ChamarElgin(pElgin_StatusEstendidoMFD, &status));
-    if (status & 1) return daRecebimentoNaoFiscal;
-    if (status & 2) return daComprovanteVinculado;
-    if (status & 4) return daRelatorioGerencial;
-    return (GetFlagsFiscais() & stCupomAberto) ? daCupomFiscal : daNenhum;
+    return DocumentoAbertoMfd(status, [this] { return GetFlagsFiscais(); });
 }
 
 bool TElginEcf::DoGetDocumentoCancelavel() {
@@ -1112,23 +1074,23 @@ void TElginEcf::DoGerarEspelhoMFDPorCOO(QString& Arquivo, const QString& COOInic
             QStringLiteral("Gerar Espelho MFD por COO"));
 }
 
+void TElginEcf::GerarRFD(QString& Arquivo, const char* Padrao, const QString& Inicio, const QString& Fim, int Tipo) {
+    if (Arquivo.trimmed().isEmpty()) Arquivo = PastaDoPrograma() + QString::fromLatin1(Padrao);
+    const QByteArray arquivo = Bytes(Arquivo), inicio = Bytes(Inicio), fim = Bytes(Fim);
+    Repetido(QStringLiteral("Gerando RFD"), [&] {
+        return ChamarElgin(pElgin_GeraRFDBinario, inicio.constData(), fim.constData(), Tipo, 0, arquivo.constData());
+    });
+}
+
 void TElginEcf::DoGerarArquivoMFDPorData(QString& Arquivo, const QString&, TDateTime DataInicial, TDateTime DataFinal,
                                          Byte, Byte) {
-    if (Arquivo.trimmed().isEmpty()) Arquivo = PastaDoPrograma() + QStringLiteral("ato_mfd_data.txt");
-    Repetido(QStringLiteral("Gerando RFD"), [&] {
-        return ChamarElgin(
-            pElgin_GeraRFDBinario, Bytes(FormatDateTime(QStringLiteral("yyyymmdd"), DataInicial)).constData(),
-            Bytes(FormatDateTime(QStringLiteral("yyyymmdd"), DataFinal)).constData(), 1, 0, Bytes(Arquivo).constData());
-    });
+    GerarRFD(Arquivo, "ato_mfd_data.txt", FormatDateTime(QStringLiteral("yyyymmdd"), DataInicial),
+             FormatDateTime(QStringLiteral("yyyymmdd"), DataFinal), 1);
 }
 
 void TElginEcf::DoGerarArquivoMFDPorCOO(QString& Arquivo, const QString& COOInicial, const QString& COOFinal,
                                         const QString&, Byte) {
-    if (Arquivo.trimmed().isEmpty()) Arquivo = PastaDoPrograma() + QStringLiteral("ato_mfd_coo.txt");
-    Repetido(QStringLiteral("Gerando RFD"), [&] {
-        return ChamarElgin(pElgin_GeraRFDBinario, Bytes(COOInicial).constData(), Bytes(COOFinal).constData(), 2, 0,
-                           Bytes(Arquivo).constData());
-    });
+    GerarRFD(Arquivo, "ato_mfd_coo.txt", COOInicial, COOFinal, 2);
 }
 
 void TElginEcf::DoDownloadMF(const QString&) {}

@@ -179,6 +179,9 @@ private:
     // The date buffer and the time buffer of a two-buffer question.
     void DataHora(int Ponto, const QString& Acao, int Tamanho, QString& Data, QString& Hora);
     QString CampoParcial(int Campo);
+    // Elgin_GeraRFDBinario over Inicio and Fim (Tipo 1 dates, 2 COOs) into
+    // Arquivo, the program's folder and Padrao when it is blank.
+    void GerarRFD(QString& Arquivo, const char* Padrao, const QString& Inicio, const QString& Fim, int Tipo);
     void Espelho(QString& Arquivo, const char* Tipo, const QString& Inicio, const QString& Fim, const char* Usuario,
                  const QString& AcaoDownload, const QString& AcaoEspelho);
 

@@ -7,50 +7,6 @@
 
 using FalsoEcf::Inteiro;
 
-// Bound by the driver, never called.
-#define QD_FALSO_NAO_CHAMADA(Nome) \
-    QD_FALSO_EXPORTA int Nome() { return FalsoEcf::Retorno(__func__, FalsoEcf::Registrar(__func__, {}), 1); }
-
-#define QD_FALSO_TEXTOS_0(Nome) \
-    QD_FALSO_EXPORTA int Nome() { return FalsoEcf::Textos(__func__, {}); }
-#define QD_FALSO_TEXTOS_1(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1) { return FalsoEcf::Textos(__func__, {a1}); }
-#define QD_FALSO_TEXTOS_2(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2) { return FalsoEcf::Textos(__func__, {a1, a2}); }
-#define QD_FALSO_TEXTOS_3(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3) { return FalsoEcf::Textos(__func__, {a1, a2, a3}); }
-#define QD_FALSO_TEXTOS_4(Nome)                                         \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4) { \
-        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4});            \
-    }
-#define QD_FALSO_TEXTOS_5(Nome)                                                   \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5) { \
-        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5});                  \
-    }
-#define QD_FALSO_TEXTOS_6(Nome)                                                             \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6) { \
-        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6});                        \
-    }
-#define QD_FALSO_TEXTOS_7(Nome)                                                                       \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6, char* a7) { \
-        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6, a7});                              \
-    }
-#define QD_FALSO_TEXTOS_8(Nome)                                                                                 \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6, char* a7, char* a8) { \
-        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6, a7, a8});                                    \
-    }
-
-QD_FALSO_EXPORTA int eTEF_TravarTeclado_ECF_Daruma(int a1) {
-    const int n = FalsoEcf::Registrar(__func__, {Inteiro(a1)});
-    return FalsoEcf::Retorno(__func__, n, 1);
-}
-
-QD_FALSO_EXPORTA int rStatusGaveta_ECF_Daruma(int* o1) {
-    const int n = FalsoEcf::Registrar(__func__, {});
-    FalsoEcf::PreencherInteiro(__func__, "1", n, o1, 0);
-    return FalsoEcf::Retorno(__func__, n, 1);
-}
-
 QD_FALSO_EXPORTA int rStatusUltimoCmdInt_ECF_Daruma(int* erro, int* aviso) {
     const int n = FalsoEcf::Registrar(__func__, {});
     FalsoEcf::PreencherInteiro(__func__, "erro", n, erro, 0);
@@ -111,6 +67,7 @@ QD_FALSO_NAO_CHAMADA(iTEF_ImprimirResposta_ECF_Daruma)
 QD_FALSO_NAO_CHAMADA(iTEF_ImprimirRespostaCartao_ECF_Daruma)
 QD_FALSO_NAO_CHAMADA(iTEF_Fechar_ECF_Daruma)
 QD_FALSO_NAO_CHAMADA(eTEF_EsperarArquivo_ECF_Daruma)
+QD_FALSO_RECEBE_INTEIRO(eTEF_TravarTeclado_ECF_Daruma)
 QD_FALSO_NAO_CHAMADA(eTEF_SetarFoco_ECF_Daruma)
 QD_FALSO_TEXTOS_3(iCNFAbrir_ECF_Daruma)
 QD_FALSO_NAO_CHAMADA(iCNFAbrirPadrao_ECF_Daruma)
@@ -187,6 +144,7 @@ QD_FALSO_NAO_CHAMADA(rCFVerificarStatusStr_ECF_Daruma)
 QD_FALSO_NAO_CHAMADA(rCFSaldoAPagar_ECF_Daruma)
 QD_FALSO_TEXTOS_1(rCFSubTotal_ECF_Daruma)
 QD_FALSO_TEXTOS_0(eAbrirGaveta_ECF_Daruma)
+QD_FALSO_INTEIRO(rStatusGaveta_ECF_Daruma)
 QD_FALSO_TEXTOS_1(eAcionarGuilhotina_ECF_Daruma)
 QD_FALSO_NAO_CHAMADA(iImprimirCodigoBarras_ECF_Daruma)
 QD_FALSO_NAO_CHAMADA(regCFCupomAdicional_ECF_Daruma)

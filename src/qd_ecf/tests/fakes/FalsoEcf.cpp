@@ -118,4 +118,13 @@ int Textos(const char* Nome, std::initializer_list<char*> Args) {
     return Retorno(Nome, n, 1);
 }
 
+int Estado(const char* Nome, int* ACK, int* ST1, int* ST2, int* ST3) {
+    const int n = Registrar(Nome, {});
+    PreencherInteiro(Nome, "ACK", n, ACK, 6);
+    PreencherInteiro(Nome, "ST1", n, ST1, 0);
+    PreencherInteiro(Nome, "ST2", n, ST2, 0);
+    PreencherInteiro(Nome, "ST3", n, ST3, 0);
+    return Retorno(Nome, n, 1);
+}
+
 }  // namespace FalsoEcf

@@ -5,68 +5,16 @@
 // unscripted) and single integers the key "1".
 #include "FalsoEcf.h"
 
-// Bound by the driver, never called.
-#define QD_FALSO_NAO_CHAMADA(Nome) \
-    QD_FALSO_EXPORTA int Nome() { return FalsoEcf::Retorno(__func__, FalsoEcf::Registrar(__func__, {}), 1); }
-
-#define QD_FALSO_TEXTOS_0(Nome) \
-    QD_FALSO_EXPORTA int Nome() { return FalsoEcf::Textos(__func__, {}); }
-#define QD_FALSO_TEXTOS_1(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1) { return FalsoEcf::Textos(__func__, {a1}); }
-#define QD_FALSO_TEXTOS_2(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2) { return FalsoEcf::Textos(__func__, {a1, a2}); }
-#define QD_FALSO_TEXTOS_3(Nome) \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3) { return FalsoEcf::Textos(__func__, {a1, a2, a3}); }
-#define QD_FALSO_TEXTOS_4(Nome)                                         \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4) { \
-        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4});            \
-    }
-#define QD_FALSO_TEXTOS_5(Nome)                                                   \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5) { \
-        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5});                  \
-    }
-#define QD_FALSO_TEXTOS_6(Nome)                                                             \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6) { \
-        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6});                        \
-    }
-#define QD_FALSO_TEXTOS_7(Nome)                                                                       \
-    QD_FALSO_EXPORTA int Nome(char* a1, char* a2, char* a3, char* a4, char* a5, char* a6, char* a7) { \
-        return FalsoEcf::Textos(__func__, {a1, a2, a3, a4, a5, a6, a7});                              \
-    }
-
 using FalsoEcf::Inteiro;
 using FalsoEcf::Texto;
 
 QD_FALSO_EXPORTA int Elgin_VerificaEstadoImpressora(int* ACK, int* ST1, int* ST2) {
-    const int n = FalsoEcf::Registrar(__func__, {});
-    FalsoEcf::PreencherInteiro(__func__, "ACK", n, ACK, 6);
-    FalsoEcf::PreencherInteiro(__func__, "ST1", n, ST1, 0);
-    FalsoEcf::PreencherInteiro(__func__, "ST2", n, ST2, 0);
-    return FalsoEcf::Retorno(__func__, n, 1);
+    return FalsoEcf::Estado(__func__, ACK, ST1, ST2);
 }
 
 QD_FALSO_EXPORTA int Elgin_VerificaEstadoImpressoraMFD(int* ACK, int* ST1, int* ST2, int* ST3) {
-    const int n = FalsoEcf::Registrar(__func__, {});
-    FalsoEcf::PreencherInteiro(__func__, "ACK", n, ACK, 6);
-    FalsoEcf::PreencherInteiro(__func__, "ST1", n, ST1, 0);
-    FalsoEcf::PreencherInteiro(__func__, "ST2", n, ST2, 0);
-    FalsoEcf::PreencherInteiro(__func__, "ST3", n, ST3, 0);
-    return FalsoEcf::Retorno(__func__, n, 1);
+    return FalsoEcf::Estado(__func__, ACK, ST1, ST2, ST3);
 }
-
-// One integer answered, scripted by key "1" (0 unscripted).
-#define QD_FALSO_INTEIRO(Nome)                               \
-    QD_FALSO_EXPORTA int Nome(int* o1) {                     \
-        const int n = FalsoEcf::Registrar(__func__, {});     \
-        FalsoEcf::PreencherInteiro(__func__, "1", n, o1, 0); \
-        return FalsoEcf::Retorno(__func__, n, 1);            \
-    }
-// One integer handed over.
-#define QD_FALSO_RECEBE_INTEIRO(Nome)                               \
-    QD_FALSO_EXPORTA int Nome(int a1) {                             \
-        const int n = FalsoEcf::Registrar(__func__, {Inteiro(a1)}); \
-        return FalsoEcf::Retorno(__func__, n, 1);                   \
-    }
 
 QD_FALSO_EXPORTA int Elgin_VendeItem(const char* a1, const char* a2, const char* a3, const char* a4, const char* a5,
                                      int a6, const char* a7, const char* a8, const char* a9) {
