@@ -296,10 +296,11 @@ int Inteiro(const QString& Texto, const QString& Campo) {
 }
 
 Currency Centavos(const QString& Texto, const QString& Campo) {
-    static const QRegularExpression digitos(QStringLiteral("^-?\\d{1,15}$"));
-    const QString numero = Texto.trimmed();
-    if (!digitos.match(numero).hasMatch()) RespostaInvalida(Campo, Texto);
-    return Currency::FromUnits(numero.toLongLong() * 100);
+    // Leading zeros fill a field of fixed width and do not count.
+    static const QRegularExpression digitos(QStringLiteral("^(-?)0*(\\d{1,15})$"));
+    const QRegularExpressionMatch m = digitos.match(Texto.trimmed());
+    if (!m.hasMatch()) RespostaInvalida(Campo, Texto);
+    return Currency::FromUnits((m.captured(1) + m.captured(2)).toLongLong() * 100);
 }
 
 Currency CentavosOuZero(const QString& Texto) {

@@ -82,8 +82,8 @@ qint64 EmCentavos(Currency Valor);
 // error, saying in Portuguese which answer and field it was.
 [[noreturn]] void RespostaInvalida(const QString& Campo, const QString& Texto);
 int Inteiro(const QString& Texto, const QString& Campo);
-// An answer read as a number of cents (at most 15 digits: a printer's
-// largest amount field).
+// An answer read as a number of cents (at most 15 digits besides leading
+// zeros: a printer's largest amount).
 Currency Centavos(const QString& Texto, const QString& Campo);
 // The same, an answer that is no number counting as 0.
 Currency CentavosOuZero(const QString& Texto);

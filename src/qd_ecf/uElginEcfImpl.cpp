@@ -342,14 +342,6 @@ void BloquearEntrada(bool Bloquear) {
     }
 }
 
-// An amount the library answers in cents, read as a number; at most the
-// currency's four decimals are kept.
-Currency ValorLido(const QString& Texto, const QString& Campo) {
-    double valor = 0;
-    if (!TryStrToFloat(Texto.trimmed(), valor)) RespostaInvalida(Campo, Texto);
-    return Currency(valor / 100);
-}
-
 }  // namespace uElginEcfImpl_impl
 
 using namespace uElginEcfImpl_impl;
@@ -867,7 +859,7 @@ void TElginEcf::DoGetCRO(QString& CRO) {
 }
 
 Currency TElginEcf::DoGetGrandeTotal() {
-    return ValorLido(Pergunta(pElgin_GrandeTotal, QStringLiteral("Obter o GT"), 18), QStringLiteral("GT"));
+    return Centavos(Pergunta(pElgin_GrandeTotal, QStringLiteral("Obter o GT"), 18), QStringLiteral("GT"));
 }
 
 bool TElginEcf::DoGetRZPendente() {
@@ -931,7 +923,7 @@ IDadosUltimaRZPtr TElginEcf::DoGetDadosUltimaRZ() {
 }
 
 Currency TElginEcf::DoGetVendaBruta() {
-    return ValorLido(Pergunta(pElgin_VendaBruta, QStringLiteral("Obter o Vr Venda Bruta"), 18),
+    return Centavos(Pergunta(pElgin_VendaBruta, QStringLiteral("Obter o Vr Venda Bruta"), 18),
                      QStringLiteral("venda bruta"));
 }
 
@@ -947,7 +939,7 @@ Currency TElginEcf::DoGetTotalSangrias() { return Centavos(CampoParcial(5), QStr
 Currency TElginEcf::DoGetTotalSuprimentos() { return Centavos(CampoParcial(6), QStringLiteral("suprimentos")); }
 
 Currency TElginEcf::DoGetSubTotal() {
-    return ValorLido(Pergunta(pElgin_SubTotal, QStringLiteral("Ler o Subtotal do cupom"), 15, '\0'),
+    return Centavos(Pergunta(pElgin_SubTotal, QStringLiteral("Ler o Subtotal do cupom"), 15, '\0'),
                      QStringLiteral("subtotal"));
 }
 

@@ -283,6 +283,16 @@ TEST_F(TElginEcfTest, ReadingsWithTheirDefaults) {
     EXPECT_EQ(coo, QStringLiteral("000042"));
 }
 
+// The grand total fills its 18 characters with zeros.
+TEST_F(TElginEcfTest, AmountsAreReadInCentsOrRefusedNamingThem) {
+    TElginEcf ecf;
+    Falso.Responder(QStringLiteral("Elgin_GrandeTotal"), QStringLiteral("1"), QStringLiteral("000000001234567890"));
+    EXPECT_EQ(ecf.GetGrandeTotal(), Currency::FromUnits(1234567890LL * 100));
+    Falso.Responder(QStringLiteral("Elgin_GrandeTotal"), QStringLiteral("1"), QStringLiteral("12,5"));
+    EXPECT_TRUE(QdTeste::Lanca<EConvertError>([&] { ecf.GetGrandeTotal(); },
+                                              QString::fromUtf8("Resposta da ECF inválida em GT: \"12,5\"")));
+}
+
 TEST_F(TElginEcfTest, MirrorOfBlankNameGoesToTheProgramFolder) {
     TElginEcf ecf;
     QString arquivo = QStringLiteral("   ");
