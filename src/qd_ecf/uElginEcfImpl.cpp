@@ -924,7 +924,7 @@ IDadosUltimaRZPtr TElginEcf::DoGetDadosUltimaRZ() {
 
 Currency TElginEcf::DoGetVendaBruta() {
     return Centavos(Pergunta(pElgin_VendaBruta, QStringLiteral("Obter o Vr Venda Bruta"), 18),
-                     QStringLiteral("venda bruta"));
+                    QStringLiteral("venda bruta"));
 }
 
 QString TElginEcf::CampoParcial(int Campo) {
@@ -940,7 +940,7 @@ Currency TElginEcf::DoGetTotalSuprimentos() { return Centavos(CampoParcial(6), Q
 
 Currency TElginEcf::DoGetSubTotal() {
     return Centavos(Pergunta(pElgin_SubTotal, QStringLiteral("Ler o Subtotal do cupom"), 15, '\0'),
-                     QStringLiteral("subtotal"));
+                    QStringLiteral("subtotal"));
 }
 
 void TElginEcf::DoDownloadSB(const QString&) {}
