@@ -184,6 +184,18 @@ TEST_F(TElginEcfTest, OutOfPaperAsksWithTheStatusByteAndYesSendsAgain) {
     EXPECT_EQ(Falso.Chamadas(QStringLiteral("Elgin_AcionaGaveta")).size(), 1);
 }
 
+TEST_F(TElginEcfTest, TefVoucherIsAskedAboutOnceAndNeverPrintedTwice) {
+    TElginEcf ecf;
+    ecf.SetTentarNovamenteEmErro(true);
+    ecf.EntrarModoTEF();
+    Falso.Responder(QStringLiteral("Elgin_UsaComprovanteNaoFiscalVinculado"), QStringLiteral("retorno"),
+                    QStringLiteral("0"));
+    Caixas.Responder(IDYES);
+    ecf.ImprimirComprovanteVinculado(QStringLiteral("VIA DO CLIENTE"));
+    EXPECT_EQ(Falso.Chamadas(QStringLiteral("Elgin_UsaComprovanteNaoFiscalVinculado")).size(), 1);
+    EXPECT_EQ(Caixas.Caixas().size(), 1);
+}
+
 // ---- Operations -------------------------------------------------------------------------
 
 TEST_F(TElginEcfTest, ItemDiscountIsSentInHundredths) {
