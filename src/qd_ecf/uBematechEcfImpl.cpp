@@ -1,5 +1,7 @@
 #include "uBematechEcfImpl.h"
 
+#include "uEcfComum.h"
+
 #include <Cp1252.h>
 #include <IniFiles.h>
 #include <Math.h>
@@ -14,6 +16,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+
+using namespace uEcfComum;
 
 namespace uBematechEcfImpl_impl {
 
@@ -212,80 +216,6 @@ int Chamar(TPonto Ponto, TArgs... Args) {
     return reinterpret_cast<TFuncao>(Bibliotecas().Pontos[Ponto])(Args...);
 }
 
-QByteArray Bytes(const QString& Texto) { return Cp1252::Encode(Texto); }
-
-// A text buffer the library fills: Tamanho characters and a terminator.
-QByteArray Buffer(int Tamanho, char Preenchimento = ' ') { return QByteArray(Tamanho, Preenchimento); }
-
-QString Lido(const QByteArray& Buffer) {
-    const int fim = Buffer.indexOf('\0');
-    return Cp1252::Decode(fim < 0 ? Buffer : Buffer.left(fim));
-}
-
-QString Dinheiro(double Valor) { return FormatFloat(QStringLiteral("0.00"), Valor); }
-QString Truncado(Currency Valor) { return Dinheiro(TruncarValor(-2, Valor.ToDouble())); }
-
-// An answer read as a number of cents.
-// What a printer answer that is no number raises: the platform's conversion
-// error, saying in Portuguese which answer and field it was.
-[[noreturn]] void RespostaInvalida(const QString& Campo, const QString& Texto) {
-    throw EConvertError(Format(QString::fromUtf8("Resposta da ECF inválida em %s: \"%s\""), {Campo, Texto}));
-}
-
-int Inteiro(const QString& Texto, const QString& Campo) {
-    int valor = 0;
-    if (!TryStrToInt(Texto.trimmed(), valor)) RespostaInvalida(Campo, Texto);
-    return valor;
-}
-
-// An answer read as a number of cents (at most 15 digits: a printer's
-// largest amount field).
-Currency Centavos(const QString& Texto, const QString& Campo) {
-    static const QRegularExpression digitos(QStringLiteral("^-?\\d{1,15}$"));
-    const QString numero = Texto.trimmed();
-    if (!digitos.match(numero).hasMatch()) RespostaInvalida(Campo, Texto);
-    return Currency::FromUnits(numero.toLongLong() * 100);
-}
-
-qint64 EmCentavos(Currency Valor) { return std::llround(Valor.ToDouble() * 100); }
-
-// The rate of a sold item as the library names it; Aliquota is the rate's
-// position ("03") or the printer's own name for it.
-QString TextoAliquota(Byte Tributacao, const QString& Aliquota) {
-    switch (Tributacao) {
-        case trICMS:
-            return Aliquota;
-        case trNaoIncidencia:
-            return QStringLiteral("NN");
-        case trIsento:
-            return QStringLiteral("II");
-        case trSubstituicao:
-            return QStringLiteral("FF");
-        case trISS:
-            return u'S' + Aliquota;
-        default:
-            return QString();
-    }
-}
-
-QString Sinal(bool Percentual) { return Percentual ? QStringLiteral("%") : QStringLiteral("$"); }
-
-// "ddmmyy", and "hhnnss" when ComHora, as the printer keeps them; a text
-// that is no date (and time) raises, naming Campo.
-TDateTime DataDoECF(const QString& Campo, const QString& Data, bool ComHora = false, const QString& Hora = {}) {
-    QString texto = Data.mid(0, 2) + u'/' + Data.mid(2, 2) + u'/' + Data.mid(4, 2);
-    if (ComHora) texto += u' ' + Hora.mid(0, 2) + u':' + Hora.mid(2, 2) + u':' + Hora.mid(4, 2);
-    static const QRegularExpression formato(
-        QStringLiteral("^(\\d\\d)/(\\d\\d)/(\\d\\d)(?: (\\d\\d):(\\d\\d):(\\d\\d))?$"));
-    const QRegularExpressionMatch m = formato.match(texto);
-    TDateTime data, hora;
-    auto n = [&](int i) { return Word(m.captured(i).toUInt()); };
-    if (!m.hasMatch() || !TryEncodeDate(Word(2000 + n(3)), n(2), n(1), data) ||
-        (ComHora && !TryEncodeTime(n(4), n(5), n(6), 0, hora)))
-        RespostaInvalida(Campo, ComHora ? Data + u' ' + Hora : Data);
-    return data + hora.Value();
-}
-
 // The markup of closing messages and reports and what the printer takes for
 // it. Double width ends with ESC "W" "0": the zero byte of ESC "W" 0 would
 // end the text handed over and cut the rest of the message.
@@ -334,15 +264,6 @@ const struct {
     {-24, "Forma de pagamento não programada."},
 };
 
-// ST1 from bit 7 down; the first set bit fails (bits 6 and 1 never do).
-const struct {
-    int Bit;
-    const char* Texto;
-} BitsST1[] = {
-    {7, ": Fim de Papel"},        {5, ": Erro no relógio da impressora"},
-    {4, ": Impressora em erro"},  {3, ": Comando não iniciado com ESC"},
-    {2, ": Comando Inexistente"}, {0, ": Nº de Parâmetros Inválidos"},
-};
 const char* const BitsST2[] = {
     "Comando não Executado",      "CNPJ/IE não programados",
     "Cancelamento não permitido", "Capacidade de alíquotas esgotada",
@@ -381,229 +302,7 @@ QString ArquivoBiblioteca(const TIniFile& Ini, const QString& Chave) {
 
 using namespace uBematechEcfImpl_impl;
 
-const std::array<TBematechErrRec, 218>& ErrosBematech() {
-    static const std::array<TBematechErrRec, 218> erros{{
-        {1, "Comando inválido"},
-        {2, "Erro desconhecido"},
-        {3, "Número de parâmetro inválido"},
-        {4, "Tipo de parâmetro inválido"},
-        {5, "Todas alíquotas já programadas"},
-        {6, "Totalizador não fiscal já programado"},
-        {7, "Cupom fiscal aberto"},
-        {8, "Cupom fiscal fechado"},
-        {9, "ECF ocupado"},
-        {10, "Impressora em erro"},
-        {11, "Impressora sem papel"},
-        {12, "Impressora com cabeça levantada"},
-        {13, "Impressora off line"},
-        {14, "Alíquota não programada"},
-        {15, "Terminador de string faltando"},
-        {16, "Acréscimo ou desconto maior que o total do cupom fiscal"},
-        {17, "Cupom fiscal sem item vendido"},
-        {18, "Comando não efetivado"},
-        {19, "Sem espaço para novas formas de pagamento"},
-        {20, "Forma de pagamento não programada"},
-        {21, "Índice maior que número de forma de pagamento"},
-        {22, "Formas de pagamento encerradas"},
-        {23, "Cupom não totalizado"},
-        {24, "Comando maior que 7F"},
-        {25, "Cupom fiscal aberto e sem item"},
-        {26, "Cancelamento não imediatamente após"},
-        {27, "Cancelamento já efetuado"},
-        {28, "Comprovante de crédito ou débito não permitido ou já emitido"},
-        {29, "Meio de pagamento não permite TEF"},
-        {30, "Sem comprovante não fiscal aberto"},
-        {31, "Comprovante de crédito ou débito já aberto"},
-        {32, "Reimpressão não permitida"},
-        {33, "Comprovante não fiscal já aberto"},
-        {34, "Totalizador não fiscal não programado"},
-        {35, "Cupom não fiscal sem item vendido"},
-        {36, "Acréscimo e desconto maior que total CNF"},
-        {37, "Meio de pagamento não indicado"},
-        {38, "Meio de pagamento diferente do total de recebimento"},
-        {39, "Não permitido mais de uma sangria ou suprimento"},
-        {40, "Relatório já programado"},
-        {41, "Relatório gerencial não programado"},
-        {42, "Relatório gerencial não permitido"},
-        {43, "MFD não inicializada"},
-        {44, "MFD ausente"},
-        {45, "MFD sem número de série"},
-        {46, "MFD já inicializada"},
-        {47, "MFD lotada"},
-        {48, "Cupom não fiscal aberto"},
-        {49, "Memória fiscal desconectada"},
-        {50, "Memória fiscal sem número de série da MFD"},
-        {51, "Memória fiscal lotada"},
-        {52, "Data inicial inválida"},
-        {53, "Data final inválida"},
-        {54, "Contador de redução Z inicial inválido"},
-        {55, "Contador de redução Z final inválido"},
-        {56, "Erro de alocação"},
-        {57, "Dados do RTC incorretos"},
-        {58, "Data anterior ao último documento emitido"},
-        {59, "Fora de intervenção técnica"},
-        {60, "Em intervenção técnica"},
-        {61, "Erro na memória de trabalho"},
-        {62, "Já houve movimento no dia"},
-        {63, "Bloqueio por RZ"},
-        {64, "Forma de pagamento aberta"},
-        {65, "Aguardando primeiro proprietário"},
-        {66, "Aguardando RZ"},
-        {67, "ECF ou loja igual a zero"},
-        {68, "Cupom adicional não permitido"},
-        {69, "Desconto maior que total vendido em ICMS"},
-        {70, "Recebimento não fiscal nulo não permitido"},
-        {71, "Acréscimo ou desconto maior que total não fiscal"},
-        {72, "Memória fiscal lotada para novo cartucho"},
-        {73, "Erro de gravação na MF"},
-        {74, "Erro de gravação na MFD"},
-        {75, "Dados do RTC anteriores ao último documento armazenado"},
-        {76, "Memória fiscal sem espaço para gravar leituras da MFD"},
-        {77, "Memória fiscal sem espaço para gravar versão do SB"},
-        {78, "Descrição igual a default não permitido"},
-        {79, "Extrapolado número de repetições permitidas"},
-        {80, "Segunda via do comprovante de crédito ou débito não permitido"},
-        {81, "Parcelamento fora da sequência"},
-        {82, "Comprovante de crédito ou débito aberto"},
-        {83, "Texto com sequência de ESC inválida"},
-        {84, "Texto com sequência de ESC incompleta"},
-        {85, "Venda com valor nulo"},
-        {86, "Estorno de valor nulo"},
-        {87, "Forma de pagamento diferente do total da sangria"},
-        {88, "Redução não permitida em intervenção técnica"},
-        {89, "Aguardando RZ para entrada em intervenção técnica"},
-        {90, "Forma de pagamento com valor nulo não permitido"},
-        {91, "Acréscimo e desconto maior que valor do ítem"},
-        {92, "Autenticação não permitida"},
-        {93, "Timeout na validação"},
-        {94, "Comando não executado em impressora bilhete de passagem"},
-        {95, "Comando não executado em impressora de Cupom Fiscal"},
-        {96, "Cupom Não Fiscal fechado"},
-        {97, "Parâmetro não ASCII em campo ASCII"},
-        {98, "Parâmetro não ASCII num em campo ASCII num"},
-        {99, "Tipo de transporte inválido"},
-        {100, "Data e hora inválida"},
-        {101, "Sem relatório gerencial"},
-        {102, "Número do totalizador não fiscal inválido"},
-        {103, "Parâmetro de acréscimo ou desconto inválido"},
-        {104, "Acréscimo ou desconto em sangria ou suprimento não permitido"},
-        {105, "Número do relatório gerencial inválido"},
-        {106, "Forma de pagamento fonte não programada"},
-        {107, "Forma de pagamento destino não programada"},
-        {108, "Estorno maior que forma pagamento"},
-        {109, "Caracter numérico na codificação GT não permitido"},
-        {110, "Erro na inicialização da MF"},
-        {111, "Nome do totalizador em branco não permitido"},
-        {112, "Data e hora anteriores ao último doc armazenado"},
-        {113, "Parâmetro de acréscimo ou desconto inválido"},
-        {114, "Item anterior aos trezentos últimos"},
-        {115, "Item não existe ou já cancelado"},
-        {116, "Código com espaços não permitido"},
-        {117, "Descrição sem caracter alfabético não permitido"},
-        {118, "Acréscimo maior que valor do item"},
-        {119, "Desconto maior que valor do item"},
-        {120, "Desconto em ISS não permitido"},
-        {121, "Acréscimo em item já efetuado"},
-        {122, "Desconto em item já efetuado"},
-        {123, "Erro na Memória Fiscal chamar credenciado"},
-        {124, "Aguardando gravação na Memória Fiscal"},
-        {125, "Caracter repetido na codificação do GT"},
-        {126, "Versão já gravada na memória fiscal"},
-        {127, "Estouro de capacidade no cheque"},
-        {128, "Timeout na leitura do cheque"},
-        {129, "Mês inválido"},
-        {130, "Coordenada inválida"},
-        {131, "Sobreposição de texto"},
-        {132, "Sobreposição de texto no valor"},
-        {133, "Sobreposição de texto no extenso"},
-        {134, "Sobreposição de texto no favorecido"},
-        {135, "Sobreposição de texto na localidade"},
-        {136, "Sobreposição de texto no opcional"},
-        {137, "Sobreposição de texto no dia"},
-        {138, "Sobreposição de texto no mês"},
-        {139, "Sobreposição de texto no ano"},
-        {140, "Usando mfd de outro ECF"},
-        {141, "Primeiro dado diferente de esc ou 1C"},
-        {142, "Não permitido alterar sem intervenção técnica"},
-        {143, "Dados da última RZ corrompidos"},
-        {144, "Comando não permitido no modo inicialização"},
-        {145, "Aguardando acerto de relógio"},
-        {146, "MFD já inicializada para outra memoria fiscal"},
-        {147, "Aguardando acerto do relógio ou desbloqueio pelo teclado"},
-        {148, "Valor forma de pagamento maior que máximo permitido"},
-        {149, "Razão social em branco"},
-        {150, "Nome de fantasia em branco"},
-        {151, "Endereço em branco"},
-        {152, "Estorno de CDC não permitido"},
-        {153, "Dados do proprietário iguais ao atual"},
-        {154, "Estorno de forma de pagamento não permitido"},
-        {155, "Descricao forma de pagamento igual já programada"},
-        {156, "Acerto de horário de verão só imediatamente após Redução Z"},
-        {157, "Intervenção técnica não permitida MF reservada para Redução Z"},
-        {158, "Senha CNPJ inválida"},
-        {159, "Timeout na inicialização de nova MF"},
-        {160, "Dados da MFD não encontrados"},
-        {161, "Sangria ou Suprimento devem ser únicos no comprovante não fiscal"},
-        {162, "Índice da forma de pagamento nulo não permitido"},
-        {163, "UF de destino inválida"},
-        {164, "Tipo de transporte incompatível com a UF de destino"},
-        {165, "Descrição do primeiro item do Bilhete de passagem diferente de \"TARIFA\""},
-        {166, "Aguardando impressão de cheque ou autenticação"},
-        {167, "Programação de CNPJ e IE preenchido com espaços em branco não permitido"},
-        {168, "Programação de UF preenchido com espaços em branco não permitido"},
-        {169, "Número de impressões da fita detalhe nesta intervenção técnica esgotado"},
-        {170, "Cupom fiscal já sub-totalizado"},
-        {171, "Cupom não sub-totalizado"},
-        {172, "Acréscimo em sub-total já efetuado"},
-        {173, "Desconto em sub-total já efetuado"},
-        {174, "Acréscimo com valor nulo não permitido"},
-        {175, "Desconto com valor nulo não permitido"},
-        {176, "Cancelamento de acréscimo ou desconto em sub-total não permitido"},
-        {177, "Data inválida"},
-        {178, "Valor do cheque nulo não permitido"},
-        {179, "Valor do cheque inválido"},
-        {180, "Cheque sem a informação da localidade não permitido"},
-        {181, "Cancelamento de acréscimo em item não permitido"},
-        {182, "Cancelamento de desconto em item não permitido"},
-        {183, "Número máximo de itens atingido"},
-        {184, "Número do item nulo não permitido"},
-        {185, "Mais que duas alíquotas diferentes no Bilhete de Passagem não permitido"},
-        {186, "Acréscimo ou Desconto em item não permitido"},
-        {187, "Cancelamento de acréscimo ou desconto em item não permitido"},
-        {188, "Clichê já impresso"},
-        {189, "Texto opcional do cheque excedeu o máximo de linhas permitido"},
-        {190, "Impressão automática no verso não disponível neste equipamento"},
-        {191, "Timeout na inserção do cheque"},
-        {192, "Overflow na capacidade de texto do comprovante de débito ou crédito"},
-        {193, "Programação de espaços entre cupons menor que o mínimo permitido"},
-        {194, "Equipamento não possui leitor de cheque"},
-        {195, "Programação de alíquota com valor nulo não permitido"},
-        {196, "Parâmetro baud rate inválido"},
-        {197, "Configuração permitida somente pela porta do fisco"},
-        {198, "Valor total do item excede 11 dígitos"},
-        {199, "Programação da moeda com espaços em branco não permitido"},
-        {200, "Casa decimais devem ser programadas com 2 ou 3"},
-        {201, "Não permite cadastrar usuários diferentes na mesma MFD"},
-        {202, "Identificação do consumidor não permitido para sangria ou suprimento"},
-        {203, "Casas decimais em quantidade maior do que a permitida"},
-        {204, "Casas decimais do unitário maior do que o permitido"},
-        {205, "Posição reservada para ICMS"},
-        {206, "Posição reservada para ISS"},
-        {207, "Todas as alíquotas com a mesma vinculação não permitido"},
-        {208, "Data de embarque anterior a data de emissão"},
-        {209, "Alíquota de ISS não permitida sem inscrição municipal"},
-        {210, "Retorno pacote cliche fora da sequência"},
-        {211, "Espaço para armazenamento do cliche esgotado"},
-        {212, "Cliche gráfico não disponível para confirmação"},
-        {213, "CRC do cliche gráfico diferente do informado"},
-        {214, "Intervalo inválido"},
-        {215, "Usuário já programado"},
-        {216, "Erro desconhecido"},
-        {217, "Detectada abertura do equipamento"},
-        {218, "Cancelamento de acréscimo/desconto não permitido"},
-    }};
-    return erros;
-}
+const std::array<TBematechErrRec, 218>& ErrosBematech() { return ErrosEcf(); }
 
 const TClasseEcf& TBematechEcf::ClasseBematech() {
     static const TClasseEcf classe{"TBematechEcf", &CodigoBematech, &Bematech, &Bematech};
@@ -689,14 +388,10 @@ void TBematechEcf::VerificarImpressora() {
         Chamar(pBematech_FI_RetornoImpressora, &FUltimoACK, &FUltimoST1, &FUltimoST2);
     if (FUltimoACK == 21) throw EECFError(0, QStringLiteral("A Impressora retornou NAK."));
     if (FUltimoACK != 6) return;
-    for (const auto& b : BitsST1)
-        if (FUltimoST1 & (1 << b.Bit)) throw EECFError(0, QString::number(FUltimoST1) + QString::fromUtf8(b.Texto));
+    VerificarBitsST1(FUltimoST1);
     for (int bit = 7; bit >= 0; --bit)
         if (FUltimoST2 & (1 << bit)) throw EECFError(0, QString::fromUtf8(BitsST2[bit]));
-    if (!FRetornoEstendido || FUltimoST3 == 0) return;
-    if (FUltimoST3 >= 1 && FUltimoST3 <= int(ErrosBematech().size()))
-        throw EECFError(FUltimoST3, QString::fromUtf8(ErrosBematech()[std::size_t(FUltimoST3 - 1)].Mensagem));
-    throw EECFError(FUltimoST3, Format(QStringLiteral("Erro desconhecido (Bematech): %d"), {FUltimoST3}));
+    if (FRetornoEstendido) VerificarErroST3(FUltimoST3, QStringLiteral("Bematech"));
 }
 
 void TBematechEcf::VerificarComando(int Codigo) {
@@ -714,12 +409,7 @@ bool TBematechEcf::ExecutarComando(const QString& Acao, int Codigo) {
         return false;
     } catch (const EECFError& e) {
         SairModoTEF();
-        const int resposta =
-            MessageBox(Format(QStringLiteral("Ocorreu um erro ao tentar %s:\r\n%s\r\nDeseja tentar novamente?"),
-                              {Acao, e.Message()}),
-                       QStringLiteral("Erro ECF"), MB_YESNO | MB_ICONERROR);
-        if (resposta != IDYES) Abort();
-        return true;
+        return PerguntarNovamente(Acao, e.Message());
     }
 }
 
@@ -819,16 +509,10 @@ void TBematechEcf::DoCancelarCupom() {
 }
 
 void TBematechEcf::DoAcrescimoDescontoItem(int Item, Byte Tipo, Currency Valor) {
-    QString tipo, sinal, valor;
-    if (Tipo <= adAcrescimoPercentual) {
-        const bool percentual = Tipo == adDescontoPercentual || Tipo == adAcrescimoPercentual;
-        tipo = Tipo <= adDescontoPercentual ? QStringLiteral("D") : QStringLiteral("A");
-        sinal = Sinal(percentual);
-        valor = Format(percentual ? QStringLiteral("%.4d") : QStringLiteral("%.8d"), {EmCentavos(Valor)});
-    }
+    const TAcrescimoDescontoMfd a = AcrescimoDescontoMfd(Tipo, Valor);
     Repetido(QStringLiteral("Aplicar acresc/desconto no item"), [&] {
         return Chamar(pBematech_FI_AcrescimoDescontoItemMFD, Bytes(Format(QStringLiteral("%.3d"), {Item})).constData(),
-                      Bytes(tipo).constData(), Bytes(sinal).constData(), Bytes(valor).constData());
+                      Bytes(a.Tipo).constData(), Bytes(a.Sinal).constData(), Bytes(a.Valor).constData());
     });
 }
 
@@ -923,15 +607,10 @@ void TBematechEcf::DoEfetuarRecebimentoNaoFiscal(int IndiceTotalizador, Currency
 
 void TBematechEcf::DoIniciarFechamentoRecebimento(Byte Tipo, Currency Valor) {
     if (Tipo > adAcrescimoPercentual) return;
-    const bool desconto = Tipo <= adDescontoPercentual;
-    const bool percentual = Tipo == adDescontoPercentual || Tipo == adAcrescimoPercentual;
-    const QString valor = Truncado(Valor);
-    const QString acrescimo = desconto ? QStringLiteral("0") : valor;
-    const QString descontoTexto = desconto ? valor : QStringLiteral("0");
+    const TFechamentoRecebimentoMfd f = FechamentoRecebimentoMfd(Tipo, Valor);
     Repetido(QStringLiteral("Inicia Fechamento Recebimento"), [&] {
-        return Chamar(pBematech_FI_IniciaFechamentoRecebimentoNaoFiscalMFD, desconto ? "D" : "A",
-                      Bytes(Sinal(percentual)).constData(), Bytes(acrescimo).constData(),
-                      Bytes(descontoTexto).constData());
+        return Chamar(pBematech_FI_IniciaFechamentoRecebimentoNaoFiscalMFD, f.Tipo, Bytes(f.Sinal).constData(),
+                      Bytes(f.Acrescimo).constData(), Bytes(f.Desconto).constData());
     });
 }
 
@@ -1213,20 +892,7 @@ TDateTime TBematechEcf::DoGetDataHoraUltimaRZ() {
 }
 
 bool TBematechEcf::DoGetLigada() {
-    switch (Chamar(pBematech_FI_VerificaImpressoraLigada)) {
-        case 1:
-            return true;
-        case 0:
-            throw EECFError(0, QString::fromUtf8("Erro de Comunicação com a ECF"));
-        case -5:
-            throw EECFError(0, QString::fromUtf8("Erro ao Abrir a Porta de Comunicação"));
-        case -4:
-            throw EECFError(0, QString::fromUtf8("O arquivo de inicialização BemaFI32.ini não foi encontrado"));
-        case -1:
-            throw EECFError(0, QString::fromUtf8("Erro de Execução na Função. Verifique"));
-        default:
-            return false;
-    }
+    return LigadaMfd(Chamar(pBematech_FI_VerificaImpressoraLigada), QStringLiteral("BemaFI32.ini"));
 }
 
 Word TBematechEcf::DoGetStatus() {
@@ -1235,10 +901,7 @@ Word TBematechEcf::DoGetStatus() {
     int ack = 0, st1 = 0, st2 = 0;
     VerificarRetorno(Chamar(pBematech_FI_VerificaEstadoImpressora, &ack, &st1, &st2));
     // The word is a set of bits: a bit already set stays set.
-    if (st1 & 0x80) status |= stFimPapel;
-    if (st1 & 0x40) status |= stPoucoPapel;
-    if (st1 & 0x10) status |= stEmErro;
-    if (st1 & 0x02) status |= stCupomAberto;
+    status |= StatusDeST1(st1);
     if (DoGetGavetaAberta()) status |= stGavetaAberta;
     if (DoGetRZPendente()) status |= stRZPendente;
     return status;
@@ -1247,15 +910,7 @@ Word TBematechEcf::DoGetStatus() {
 Word TBematechEcf::DoGetFlagsFiscais() {
     int flags = 0;
     ExecutarComando(QStringLiteral("Obter Flags Fiscais"), Chamar(pBematech_FI_FlagsFiscais, &flags));
-    const struct {
-        int Bit;
-        Word Valor;
-    } mapa[] = {{0, stCupomAberto}, {1, stEmPagamento},     {2, stHorarioVerao},
-                {3, stRZEfetuada},  {5, stCupomCancelavel}, {7, stMemoriaFiscalCheia}};
-    Word resultado = 0;
-    for (const auto& m : mapa)
-        if (flags & (1 << m.Bit)) resultado |= m.Valor;
-    return resultado;
+    return FlagsFiscaisMfd(flags);
 }
 
 IDadosUltimaRZPtr TBematechEcf::DoGetDadosUltimaRZ() {
@@ -1313,11 +968,7 @@ IDadosUltimaRZPtr LerDadosUltimaRZBematech(const QString& Resposta, const QStrin
 
     const ITotalizadoresPtr totalizadores = dados->GetTotalizadores();
     auto totalizador = [&](const QString& Codigo, double Aliquota, Currency Valor) {
-        auto t = std::make_shared<TTotalizador>();
-        t->SetCodigo(Codigo);
-        t->SetAliquota(Aliquota);
-        t->SetValor(Valor);
-        totalizadores->Add(t);
+        AdicionarTotalizador(totalizadores, Codigo, Aliquota, Valor);
     };
     for (int posicao = 1; posicao <= 16; ++posicao) {
         const QString dois = Format(QStringLiteral("%.2d"), {posicao});
@@ -1412,8 +1063,7 @@ void TBematechEcf::DoGetCOOInicialFinal(QString& COOInicial, QString& COOFinal) 
     });
     COOInicial = Lido(inicial).trimmed();
     COOFinal = Lido(final).trimmed();
-    if (COOInicial.isEmpty()) COOInicial = QStringLiteral("000000");
-    if (COOFinal.isEmpty()) COOFinal = QStringLiteral("000000");
+    COOsOuZeros(COOInicial, COOFinal);
 }
 
 void TBematechEcf::DoGetAliquotas(TDoubleArray& Aliquotas) {
@@ -1427,10 +1077,7 @@ void TBematechEcf::DoGetAliquotas(TDoubleArray& Aliquotas) {
 Byte TBematechEcf::DoGetDocumentoAberto() {
     int status = 0;
     ExecutarComando(QStringLiteral("Obter Flags Fiscais"), Chamar(pBematech_FI_StatusEstendidoMFD, &status));
-    if (status & 1) return daRecebimentoNaoFiscal;
-    if (status & 2) return daComprovanteVinculado;
-    if (status & 4) return daRelatorioGerencial;
-    return (GetFlagsFiscais() & stCupomAberto) ? daCupomFiscal : daNenhum;
+    return DocumentoAbertoMfd(status, [this] { return GetFlagsFiscais(); });
 }
 
 bool TBematechEcf::DoGetDocumentoCancelavel() {

@@ -8,6 +8,8 @@
 // first driver object binds them, the last one destroyed frees them.
 #pragma once
 
+#include "uEcfComum.h"
+
 #include <uECF.h>
 
 #include <QString>
@@ -15,10 +17,7 @@
 #include <array>
 
 // A row of the printer's extended-error table.
-struct TBematechErrRec {
-    int Codigo;
-    const char* Mensagem;
-};
+using TBematechErrRec = uEcfComum::TErroEcfRec;
 // Codes 1 to 218, row N with code N.
 const std::array<TBematechErrRec, 218>& ErrosBematech();
 

@@ -13,5 +13,6 @@ TEST(RegistrarDriversEcf, RegistersEachDriverOnceInItsOrder) {
     RegistrarDriversEcf();
     QStringList nomes;
     for (const TClasseEcf* classe : registro.Classes().mid(antes)) nomes << QString::fromLatin1(classe->Nome);
-    EXPECT_EQ(nomes, QStringList{QStringLiteral("TBematechEcf")});
+    EXPECT_EQ(nomes,
+              (QStringList{QStringLiteral("TBematechEcf"), QStringLiteral("TDarumaEcf"), QStringLiteral("TElginEcf")}));
 }

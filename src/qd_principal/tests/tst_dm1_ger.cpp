@@ -32,7 +32,9 @@
 #include <uAppCoreSistema.h>
 #include <uBematechEcfImpl.h>
 #include <uCriteriaImpl.h>
+#include <uDarumaEcfImpl.h>
 #include <uDatabaseManager.h>
+#include <uElginEcfImpl.h>
 #include <uLoggerImpl.h>
 #include <uNFeException.h>
 #include <uQD_Proc.h>
@@ -126,8 +128,11 @@ TEST_F(Tdm1Test, StartsOnTheDemoDatabaseAndCleansUpAfter) {
         // The fiscal-printer drivers are registered, in order, and none is made.
         QStringList drivers;
         for (const TClasseEcf* classe : GetEcfFramework().Classes()) drivers << QString::fromLatin1(classe->Nome);
-        EXPECT_EQ(drivers, QStringList{QStringLiteral("TBematechEcf")});
+        EXPECT_EQ(drivers, (QStringList{QStringLiteral("TBematechEcf"), QStringLiteral("TDarumaEcf"),
+                                        QStringLiteral("TElginEcf")}));
         EXPECT_EQ(TBematechEcf::CargasBiblioteca(), 0);
+        EXPECT_EQ(TDarumaEcf::CargasDLL(), 0);
+        EXPECT_EQ(TElginEcf::CargasDLL(), 0);
     }
     EXPECT_EQ(MainFormController, nullptr);
     EXPECT_EQ(Connection, nullptr);

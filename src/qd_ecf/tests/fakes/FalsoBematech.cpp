@@ -8,10 +8,6 @@
 using FalsoEcf::Inteiro;
 using FalsoEcf::Texto;
 
-// Bound by the driver, never called.
-#define QD_FALSO_NAO_CHAMADA(Nome) \
-    QD_FALSO_EXPORTA int Nome() { return FalsoEcf::Retorno(__func__, FalsoEcf::Registrar(__func__, {}), 1); }
-
 QD_FALSO_EXPORTA int Bematech_FI_AbrePortaSerial() {
     const int n = FalsoEcf::Registrar(__func__, {});
     return FalsoEcf::Retorno(__func__, n, 1);

@@ -66,6 +66,10 @@ std::string Texto(const char* Valor) { return Valor ? Valor : "(null)"; }
 std::string Inteiro(long long Valor) { return std::to_string(Valor); }
 
 int Registrar(const char* Nome, std::initializer_list<std::string> Args) {
+    return Registrar(Nome, std::vector<std::string>(Args));
+}
+
+int Registrar(const char* Nome, const std::vector<std::string>& Args) {
     const std::string log = Variavel("QD_ECF_FALSO_LOG");
     if (log.empty()) return 0;
     const int anteriores = ChamadasAnteriores(log, Nome);
@@ -103,6 +107,24 @@ void Preencher(const char* Nome, const char* Chave, int Indice, char* Buffer) {
 
 void PreencherInteiro(const char* Nome, const char* Chave, int Indice, int* Destino, int Padrao) {
     if (Destino) *Destino = std::atoi(Valor(Nome, Chave, Indice, std::to_string(Padrao)).c_str());
+}
+
+int Textos(const char* Nome, std::initializer_list<char*> Args) {
+    std::vector<std::string> textos;
+    for (const char* a : Args) textos.push_back(Texto(a));
+    const int n = Registrar(Nome, textos);
+    int chave = 0;
+    for (char* a : Args) Preencher(Nome, std::to_string(++chave).c_str(), n, a);
+    return Retorno(Nome, n, 1);
+}
+
+int Estado(const char* Nome, int* ACK, int* ST1, int* ST2, int* ST3) {
+    const int n = Registrar(Nome, {});
+    PreencherInteiro(Nome, "ACK", n, ACK, 6);
+    PreencherInteiro(Nome, "ST1", n, ST1, 0);
+    PreencherInteiro(Nome, "ST2", n, ST2, 0);
+    PreencherInteiro(Nome, "ST3", n, ST3, 0);
+    return Retorno(Nome, n, 1);
 }
 
 }  // namespace FalsoEcf

@@ -1,0 +1,154 @@
+// What the fiscal-printer drivers share: a vendor library bound once for the
+// process, texts and numbers as the libraries take and give them, the repeat
+// question, and the printers' extended-error table (Bematech and Elgin
+// printers answer the same 218 codes).
+#pragma once
+
+#include <uECF.h>
+
+#include <Currency.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace uEcfComum {
+
+// A row of the extended-error table.
+struct TErroEcfRec {
+    int Codigo;
+    const char* Mensagem;
+};
+// Codes 1 to 218, row N with code N.
+const std::array<TErroEcfRec, 218>& ErrosEcf();
+
+// A vendor library the driver objects of the process share: the first one
+// binds it, the last one destroyed frees it.
+class TBibliotecaEcf {
+public:
+    // Arquivo: the vendor's file ("DarumaFramework.dll"), named in messages;
+    // Base: the shared object here, "lib<Base>.so" in the program's folder
+    // or else where the loader searches. Nomes: the entry points in the order
+    // they are bound.
+    TBibliotecaEcf(const char* Arquivo, const char* Base, std::vector<const char*> Nomes);
+    TBibliotecaEcf(const TBibliotecaEcf&) = delete;
+    TBibliotecaEcf& operator=(const TBibliotecaEcf&) = delete;
+
+    int Cargas() const { return FCargas; }
+    // Counts a driver object in; the first binds, Verificar raising for an
+    // entry point the library lacks. A failure frees what was bound and
+    // leaves the count as it was, so a later object binds afresh.
+    void Carregar(void (*Verificar)(const void*, const char*));
+    // Counts a driver object out; the last one clears the entry points and
+    // frees the library.
+    void Descarregar();
+
+    // Calls entry point Ponto with the arguments as given: texts as
+    // zero-terminated Windows-1252 bytes, buffers as char*, integers and
+    // integer variables.
+    template <class... TArgs>
+    int Chamar(int Ponto, TArgs... Args) const {
+        using TFuncao = int (*)(TArgs...);
+        return reinterpret_cast<TFuncao>(FPontos[std::size_t(Ponto)])(Args...);
+    }
+
+private:
+    void Liberar();
+
+    QString FArquivo;
+    QString FBase;
+    std::vector<const char*> FNomes;
+    int FCargas = 0;
+    void* FHandle = nullptr;
+    std::vector<void*> FPontos;
+};
+
+QByteArray Bytes(const QString& Texto);
+// A text buffer the library fills: Tamanho characters and a terminator.
+QByteArray Buffer(int Tamanho, char Preenchimento = ' ');
+// The buffer's text up to its first NUL.
+QString Lido(const QByteArray& Buffer);
+
+// Amounts with two decimals and the decimal comma ("1234,50").
+QString Dinheiro(double Valor);
+// The amount cut (not rounded) to cents first.
+QString Truncado(Currency Valor);
+qint64 EmCentavos(Currency Valor);
+
+// What a printer answer that is no number raises: the platform's conversion
+// error, saying in Portuguese which answer and field it was.
+[[noreturn]] void RespostaInvalida(const QString& Campo, const QString& Texto);
+int Inteiro(const QString& Texto, const QString& Campo);
+// An answer read as a number of cents (at most 15 digits besides leading
+// zeros: a printer's largest amount).
+Currency Centavos(const QString& Texto, const QString& Campo);
+// The same, an answer that is no number counting as 0.
+Currency CentavosOuZero(const QString& Texto);
+
+// The rate of a sold item as the libraries name it; Aliquota is the rate's
+// position ("03") or the printer's own name for it.
+QString TextoAliquota(Byte Tributacao, const QString& Aliquota);
+// "%" for a percentage, "$" for an amount.
+QString Sinal(bool Percentual);
+// "ddmmyy", and "hhnnss" when ComHora, as the printers keep them; a text
+// that is no date (and time) raises, naming Campo.
+TDateTime DataDoECF(const QString& Campo, const QString& Data, bool ComHora = false, const QString& Hora = {});
+// A rate position with two digits ("%.2d").
+QString DoisDigitos(int Valor);
+
+// Removes every tag of Tags from Texto, in any letter case.
+QString SemMarcas(QString Texto, std::initializer_list<const char*> Tags);
+
+// The question "Erro ECF" after a failed command: true when the user asks to
+// send it again; a silent abort when not.
+bool PerguntarNovamente(const QString& Mensagem);
+bool PerguntarNovamente(const QString& Acao, const QString& Erro);
+
+// ST1 of the printer's answer: the first error bit from the highest raises
+// (the number followed by the bit's text); 64 and 2 never do.
+void VerificarBitsST1(int ST1);
+// The extended error ST3 (0 passes): its row of ErrosEcf, or "Erro
+// desconhecido (<Fabricante>): <ST3>"; Codigo is ST3.
+void VerificarErroST3(int ST3, const QString& Fabricante);
+
+// ---- What the Bematech and Elgin libraries take and answer alike ----------------------
+
+// An item's discount or surcharge: "D" or "A", "$" or "%", and the value in
+// hundredths (eight digits for an amount, four for a percentage); all empty
+// for an unknown Tipo.
+struct TAcrescimoDescontoMfd {
+    QString Tipo;
+    QString Sinal;
+    QString Valor;
+};
+TAcrescimoDescontoMfd AcrescimoDescontoMfd(Byte Tipo, Currency Valor);
+// The start of a non-fiscal receipt's closing for Tipo 0 to 3: "D" or "A",
+// "$" or "%", then the surcharge and the discount ("0" for the other one),
+// the amount truncated.
+struct TFechamentoRecebimentoMfd {
+    const char* Tipo;
+    QString Sinal;
+    QString Acrescimo;
+    QString Desconto;
+};
+TFechamentoRecebimentoMfd FechamentoRecebimentoMfd(Byte Tipo, Currency Valor);
+// The status bits ST1 shows (end of paper, little paper, error, coupon open).
+Word StatusDeST1(int ST1);
+// The fiscal flags of the library's integer of fiscal flags.
+Word FlagsFiscaisMfd(int Flags);
+// The open document from the extended status; FlagsFiscais is asked only
+// when the status names none.
+Byte DocumentoAbertoMfd(int Status, const std::function<Word()>& FlagsFiscais);
+// The answer of the "is it on" question: 1 is on; 0, -5, -4 (naming the
+// settings file Ini) and -1 raise; any other code is off.
+bool LigadaMfd(int Codigo, const QString& Ini);
+// A first or last COO that came blank is "000000".
+void COOsOuZeros(QString& COOInicial, QString& COOFinal);
+
+void AdicionarTotalizador(const ITotalizadoresPtr& Totalizadores, const QString& Codigo, double Aliquota,
+                          Currency Valor);
+
+}  // namespace uEcfComum
