@@ -11,6 +11,7 @@
 #include <dmConsulta.h>
 #include <dmContas.h>
 #include <dmContasReceber.h>
+#include <dmEmpresas.h>
 #include <dmProdutos.h>
 #include <dmUsuarios.h>
 #include <fmDlgInfoPedidoOS.h>
