@@ -310,4 +310,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasConhecimentosTransporte(Hub);
     RegistrarTelasEmissaoRomaneio(Hub);
     RegistrarTelasNotasServicos(Hub);
+    RegistrarTelasCFe(Hub);
 }

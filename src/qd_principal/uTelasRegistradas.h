@@ -54,3 +54,6 @@ void RegistrarTelasEmissaoRomaneio(TMainFormController& Hub);
 
 // The service invoices provided to customers.
 void RegistrarTelasNotasServicos(TMainFormController& Hub);
+
+// The MF-e registry and the fiscal-printer coupon query.
+void RegistrarTelasCFe(TMainFormController& Hub);
