@@ -11,8 +11,9 @@ TMFE::TMFE(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
     qryDados.Campos = QStringLiteral("*");
     qryDados.Tabelas = QStringLiteral("mfe m");
     IBUpdateSQL1.RefreshSQL().SetText(QStringLiteral("Select *\r\nfrom mfe \r\nwhere\r\n  ID = :ID"));
-    IBUpdateSQL1.ModifySQL().SetText(QStringLiteral(
-        "update mfe\r\nset\r\n  ID = :ID,\r\n  INATIVO = :INATIVO,\r\n  NUM_SERIE = :NUM_SERIE\r\nwhere\r\n  ID = :OLD_ID"));
+    IBUpdateSQL1.ModifySQL().SetText(
+        QStringLiteral("update mfe\r\nset\r\n  ID = :ID,\r\n  INATIVO = :INATIVO,\r\n  NUM_SERIE = "
+                       ":NUM_SERIE\r\nwhere\r\n  ID = :OLD_ID"));
     IBUpdateSQL1.InsertSQL().SetText(
         QStringLiteral("insert into mfe\r\n  (ID, INATIVO, NUM_SERIE)\r\nvalues\r\n  (:ID, :INATIVO, :NUM_SERIE)"));
     IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from mfe\r\nwhere\r\n  ID = :OLD_ID"));

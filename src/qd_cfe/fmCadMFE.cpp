@@ -84,7 +84,8 @@ void TfrmCadMFE::Gravar() {
         throw uAppCore::EValidationError(QStringLiteral("Número de série inválido"));
     }
     // "(Auto)" reads as 0: the object takes the key from the generator.
-    if (ds.State() == dsInsert) ds.FieldByName(QStringLiteral("id")).SetAsInteger(StrToIntDef(edtCodigo->Text().trimmed(), 0));
+    if (ds.State() == dsInsert)
+        ds.FieldByName(QStringLiteral("id")).SetAsInteger(StrToIntDef(edtCodigo->Text().trimmed(), 0));
     TfrmCad2Flds::Gravar();
     edtCodigo->SetText(FormatFloat(QStringLiteral("00000"), ds.FieldByName(QStringLiteral("id")).AsInteger()));
 }

@@ -301,33 +301,38 @@ void TfrmConAvanCupons::Pesquisar() {
     TRestricoesFactory restricoes;
     IRestricoes& r = restricoes;
     ICriteriaPtr criteria = TCriteriaFactory().NovaCriteria();
-    if (chkParticipante->isChecked()) criteria->Add(r.Eq(QStringLiteral("n.acodcliente"), NumeroDoFiltro(chkParticipante, edtCodParticipante)));
+    if (chkParticipante->isChecked())
+        criteria->Add(r.Eq(QStringLiteral("n.acodcliente"), NumeroDoFiltro(chkParticipante, edtCodParticipante)));
     criteria->Add(r.Eq(QStringLiteral("n.tipo"), QStringLiteral("S")));
 
     const QVariant ini = fmePeriodo->GetDataInicial(), fin = fmePeriodo->GetDataFinal();
     if (VarIsNull(ini) || VarIsNull(fin))
         throw uAppCore::EValidationError(QStringLiteral("Informe um período válido e tente novamente"));
     // Written as text so that the last day's final millisecond stays in.
-    criteria->Add(r.Between(cboTipoData->currentIndex() == 0 ? QStringLiteral("n.dvenda") : QStringLiteral("n.dentsaid"),
-                            FormatDateTime(QStringLiteral("yyyy-mm-dd 00:00:00"), VarToDateTime(ini)),
-                            FormatDateTime(QStringLiteral("yyyy-mm-dd 23:59:59.999"), VarToDateTime(fin)), ftString));
+    criteria->Add(
+        r.Between(cboTipoData->currentIndex() == 0 ? QStringLiteral("n.dvenda") : QStringLiteral("n.dentsaid"),
+                  FormatDateTime(QStringLiteral("yyyy-mm-dd 00:00:00"), VarToDateTime(ini)),
+                  FormatDateTime(QStringLiteral("yyyy-mm-dd 23:59:59.999"), VarToDateTime(fin)), ftString));
 
     const bool cupom = cboModelo->currentText() == QStringLiteral("Cupom Fiscal");
     if (cupom) criteria->Add(r.Eq(QStringLiteral("n.modelo"), QStringLiteral("37")));
     if (chkCFOP->isChecked()) criteria->Add(r.Eq(QStringLiteral("n.cfop"), edtCFOP->Text().trimmed(), ftString));
-    if (chkNumPedido->isChecked()) criteria->Add(r.Eq(QStringLiteral("p.numero"), NumeroDoFiltro(chkNumPedido, edtNumPedido)));
+    if (chkNumPedido->isChecked())
+        criteria->Add(r.Eq(QStringLiteral("p.numero"), NumeroDoFiltro(chkNumPedido, edtNumPedido)));
     if (chkCOO->isChecked())
         criteria->Add(r.Eq(QStringLiteral("n.documento"),
                            FormatFloat(QStringLiteral("000000"), NumeroDoFiltro(chkCOO, edtCOO)), ftString));
     if (cupom) {
         if (chkECF->isChecked())
-            criteria->Add(r.Eq(QLatin1String(ExpressaoECF), FormatFloat(QStringLiteral("0000"), NumeroDoFiltro(chkECF, edtECF)),
-                               ftString));
-        if (chkCRO->isChecked()) criteria->Add(r.Eq(QStringLiteral("z.cont_reinicio_op"), NumeroDoFiltro(chkCRO, edtCRO)));
-        if (chkCRZ->isChecked()) criteria->Add(r.Eq(QStringLiteral("z.cont_reducao_z"), NumeroDoFiltro(chkCRZ, edtCRZ)));
+            criteria->Add(r.Eq(QLatin1String(ExpressaoECF),
+                               FormatFloat(QStringLiteral("0000"), NumeroDoFiltro(chkECF, edtECF)), ftString));
+        if (chkCRO->isChecked())
+            criteria->Add(r.Eq(QStringLiteral("z.cont_reinicio_op"), NumeroDoFiltro(chkCRO, edtCRO)));
+        if (chkCRZ->isChecked())
+            criteria->Add(r.Eq(QStringLiteral("z.cont_reducao_z"), NumeroDoFiltro(chkCRZ, edtCRZ)));
         if (chkCCF->isChecked())
-            criteria->Add(r.Eq(QStringLiteral("n.ccf"), FormatFloat(QStringLiteral("000000"), NumeroDoFiltro(chkCCF, edtCCF)),
-                               ftString));
+            criteria->Add(r.Eq(QStringLiteral("n.ccf"),
+                               FormatFloat(QStringLiteral("000000"), NumeroDoFiltro(chkCCF, edtCCF)), ftString));
     }
     QVariantList status;
     if (clbStatus->item(0)->checkState() == Qt::Checked) status << TStatusDocFiscal::Regular();

@@ -25,7 +25,8 @@ TfrmDlgPesquisaMFE::TfrmDlgPesquisaMFE(QWidget* Owner) : TfrmDlgPesquisaCodDesc(
     // A device no longer in use stands out; a selected row keeps the
     // selection's colours.
     DBGrid1->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
-        if (Query1.FieldByName(QStringLiteral("inativo")).AsString() == QStringLiteral("T")) Estilo.Foreground = Qt::red;
+        if (Query1.FieldByName(QStringLiteral("inativo")).AsString() == QStringLiteral("T"))
+            Estilo.Foreground = Qt::red;
     };
     Query1.AfterOpen = [this](TDataSet& D) {
         Query1AfterOpen();
@@ -43,8 +44,8 @@ void TfrmDlgPesquisaMFE::CampoAlterado() {
 }
 
 void TfrmDlgPesquisaMFE::MontarSQL() {
-    Query1.Campos = QStringLiteral(
-        "id, num_serie, inativo, case inativo when 'T' then 'Sim' else 'Não' end descr_inativo ");
+    Query1.Campos =
+        QStringLiteral("id, num_serie, inativo, case inativo when 'T' then 'Sim' else 'Não' end descr_inativo ");
     Query1.Tabelas = QStringLiteral("mfe");
     TRestricoesFactory restricoes;
     ICriteriaPtr criteria = TCriteriaFactory().NovaCriteria();
@@ -58,7 +59,8 @@ void TfrmDlgPesquisaMFE::MontarSQL() {
         } else {
             DefinirParametro(QStringLiteral("num_serie"), TextoLike(texto));
             criteria->Add(restricoes.Sql(
-                QStringLiteral("((cast(num_serie as varchar(9) character set ISO8859_1) collate PT_BR) like :num_serie)"),
+                QStringLiteral(
+                    "((cast(num_serie as varchar(9) character set ISO8859_1) collate PT_BR) like :num_serie)"),
                 {}, ftVariant));
         }
     }
@@ -72,6 +74,7 @@ bool TfrmDlgPesquisaMFE::Pesquisar(IBundlePtr& Resultado) {
         const TztIBQuery& q = Dialogo.Query1;
         D.SetInteger(QStringLiteral("id"), q.FieldByName(QStringLiteral("id")).AsInteger());
         D.SetString(QStringLiteral("num_serie"), q.FieldByName(QStringLiteral("num_serie")).AsString());
-        D.SetBoolean(QStringLiteral("inativo"), q.FieldByName(QStringLiteral("inativo")).AsString() == QStringLiteral("T"));
+        D.SetBoolean(QStringLiteral("inativo"),
+                     q.FieldByName(QStringLiteral("inativo")).AsString() == QStringLiteral("T"));
     });
 }

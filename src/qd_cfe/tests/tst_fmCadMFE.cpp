@@ -29,8 +29,9 @@ struct TAcessoMFE : TfrmCadMFE {
 class TfrmCadMFETest : public TBancoTelas {
 protected:
     TfrmCadMFETest() {
-        Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) "
-                                "values ('MFE', 'Cadastro de MFE') matching (acodprograma)"));
+        Executar(
+            QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) "
+                           "values ('MFE', 'Cadastro de MFE') matching (acodprograma)"));
         NovoUsuario(9, QStringLiteral("SUPERVISOR"));
         Direitos("TTTTTT", 9);
     }
@@ -106,7 +107,8 @@ TEST_F(TfrmCadMFETest, ANewDeviceNeedsNineDigitsAndTakesTheNextKey) {
         } else {
             EXPECT_EQ(recusa, QStringLiteral("<0 caixas>"));
             EXPECT_EQ(f->edtCodigo->Text(), QLatin1String(c.Codigo));
-            esperado << QStringLiteral("%1|%2|F").arg(QString::fromLatin1(c.Codigo).toInt()).arg(QLatin1String(c.Serie));
+            esperado
+                << QStringLiteral("%1|%2|F").arg(QString::fromLatin1(c.Codigo).toInt()).arg(QLatin1String(c.Serie));
         }
     }
     EXPECT_EQ(Dispositivos(), esperado);

@@ -55,8 +55,9 @@ protected:
                       {QStringLiteral("dv"), QString::fromLatin1(c.Quando)},
                       {QStringLiteral("vr"), QString::fromLatin1(c.Valor)}});
         // Another model on the same day stays out.
-        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, num_ecf, astatus, dvenda, "
-                                "valor_contabil) values (30010, '1', 'S', '59', 1234, 7, 'E', '2031-01-10 08:00', 5)"));
+        Executar(
+            QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, num_ecf, astatus, dvenda, "
+                           "valor_contabil) values (30010, '1', 'S', '59', 1234, 7, 'E', '2031-01-10 08:00', 5)"));
         FTela = TForm::Create<TfrmConAvanCupons>();
         FTela->show();
         const QVariant dia = QVariant::fromValue(EncodeDate(2031, 1, 10));
@@ -153,7 +154,8 @@ TEST_F(TfrmConAvanCuponsTest, TheTotalAndTheCancelledRow) {
     for (d.First(); !d.Eof(); d.Next()) {
         TCellStyle estilo;
         FTela->dbgResultados->OnGetCellStyle(0, FTela->dbgResultados->Columns()[0], estilo);
-        EXPECT_EQ(estilo.Background == QColor(0xFF, 0x80, 0x80), d.FieldByName(QStringLiteral("astatus")).AsString() == "C")
+        EXPECT_EQ(estilo.Background == QColor(0xFF, 0x80, 0x80),
+                  d.FieldByName(QStringLiteral("astatus")).AsString() == "C")
             << d.FieldByName(QStringLiteral("documento")).AsString().toStdString();
     }
     d.First();
