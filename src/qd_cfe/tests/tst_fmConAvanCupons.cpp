@@ -172,3 +172,28 @@ TEST_F(TfrmConAvanCuponsTest, ABlankNumberIsRefusedNamingItsFilter) {
     EXPECT_TRUE(FTela->chkCOO->isChecked());
     FotografarWidget(*FTela, QStringLiteral("fmConAvanCupons_filtros"));
 }
+
+// Leaving the CFOP shows its description, says when it is unknown, and
+// clears the description of a blank code.
+TEST_F(TfrmConAvanCuponsTest, LeavingTheCfopLooksItsDescriptionUp) {
+    const struct {
+        const char* Codigo;
+        const char* Descricao;
+        const char* Aviso;  // nullptr: none
+    } casos[] = {
+        {"5922", "LANÇAMENTO EFETUADO A TÍTULO DE SIMPLES FATURAMENTO DECORRENTE DE VENDA PARA ENTREGA FUTURA",
+         nullptr},
+        {"5999", "", "CFOP não cadastrado"},
+        {"", "", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Codigo);
+        FTela->edtDescCFOP->SetText(QStringLiteral("ANTERIOR"));
+        FTela->edtCFOP->SetText(QString::fromLatin1(c.Codigo));
+        Caixas.Limpar();
+        FTela->ConsultarCFOP();
+        EXPECT_EQ(FTela->edtDescCFOP->Text(), QString::fromUtf8(c.Descricao));
+        EXPECT_EQ(Caixas.Caixas().isEmpty() ? QString() : Caixas.Ultima().Texto,
+                  c.Aviso ? QString::fromUtf8(c.Aviso) : QString());
+    }
+}
