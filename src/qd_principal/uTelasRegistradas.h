@@ -73,3 +73,6 @@ void RegistrarTelasPagar(TMainFormController& Hub);
 // The inbound entry screens: notes issued by suppliers recorded with their
 // stock, costs, payables and purchase-order settlement.
 void RegistrarTelasLancamentoEntrada(TMainFormController& Hub);
+
+// The MF-e registry and the fiscal-printer coupon query.
+void RegistrarTelasCFe(TMainFormController& Hub);

@@ -2,6 +2,7 @@
 #include "uTelasRegistradas.h"
 
 #include <fmCadProdutos.h>
+#include <fmConAvanCupons.h>
 #include <fmConRecebimentos.h>
 #include <fmDlgMarcacaoPrecoNF.h>
 #include <fmLanConhecimentosTransporte.h>
@@ -12,6 +13,7 @@ void RegistrarTelasVisNotas(TMainFormController& Hub) {
     const auto abrir = [](int NotaId) { TVisNotasFormsFactory::AbrirNota(NotaId); };
     TfrmCadProdutos::Servicos().AbrirNota = abrir;
     TfrmConRecebimentos::Servicos().AbrirNota = abrir;
+    TfrmConAvanCupons::Servicos().AbrirNota = abrir;
     TfrmDlgMarcacaoPrecoNF::AbrirNota() = abrir;
     TfrmLanConhecimentosTransporte::Servicos().AbrirNota = abrir;
 }
