@@ -166,17 +166,9 @@ void TfrmConPagamentos::CriarComponentes() {
     gradeAvancada->addLayout(Linha({cboPrioridade}), 1, 3);
     gradeAvancada->addWidget(chkNotaFiscal, 4, 2);
     gradeAvancada->addLayout(Linha({edtNotaFiscal}), 4, 3);
-    auto* legenda = new QHBoxLayout;
-    legenda->setSpacing(12);
-    legenda->addWidget(new QLabel(QStringLiteral("Legenda"), a));
-    for (auto [texto, cor] : {std::pair{"Para Hoje", "blue"}, std::pair{"Atrasado", "red"},
-                              std::pair{"A Vencer", "green"}, std::pair{"Baixado", "black"}}) {
-        auto* l = new QLabel(QString::fromUtf8(texto), a);
-        l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(QLatin1String(cor)));
-        legenda->addWidget(l);
-    }
-    legenda->addStretch();
-    gradeAvancada->addLayout(legenda, 5, 0, 1, 4);
+    gradeAvancada->addLayout(
+        NovaLegenda({{"Para Hoje", "blue"}, {"Atrasado", "red"}, {"A Vencer", "green"}, {"Baixado", "black"}}), 5, 0, 1,
+        4);
 
     cboTipoDocumento = new QComboBox(this);
     cboTipoDocumento->setObjectName(QStringLiteral("cboTipoDocumento"));
@@ -202,18 +194,7 @@ void TfrmConPagamentos::CriarComponentes() {
     Ligar(spdFindCliente, &QToolButton::clicked, this, &TfrmConPagamentos::spdFindClienteClick);
     Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, &TfrmConPagamentos::dbgResultadosDblClick);
     dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
-        const QString status = ztQuery1.FieldByName(QStringLiteral("STATUS")).AsString();
-        if (status == QLatin1String("A")) {
-            const TField& vencto = ztQuery1.FieldByName(QStringLiteral("DATA_VENCTO"));
-            if (!vencto.IsNull()) {
-                const double dia = DateOf(vencto.AsDateTime()).Value(), hoje = Date().Value();
-                Estilo.Foreground = dia < hoje ? QColor(Qt::red) : dia == hoje ? QColor(Qt::blue) : QColor(Qt::darkGreen);
-            }
-        } else if (status == QLatin1String("B")) {
-            Estilo.Foreground = Qt::black;
-        }
-        // The remainder of a partial payment (colour 8421631).
-        if (!ztQuery1.FieldByName(QStringLiteral("PARENT_ID")).IsNull()) Estilo.Background = QColor(255, 128, 128);
+        EstiloPorVencimento(Estilo, QStringLiteral("DATA_VENCTO"));
     };
     ztQuery1.AfterRefresh = [this](TDataSet&) { CalcularTotais(); };
 }
@@ -476,16 +457,7 @@ void TfrmConPagamentos::FormKeyDown(Word& Key, TShiftState Shift) {
     if (Key == VK_F3 && Shift == TShiftState() && focusWidget() == edtClienteID) spdFindClienteClick();
 }
 
-void TfrmConPagamentos::dbgResultadosDblClick() {
-    if (!ztQuery1.Active() || ztQuery1.IsEmpty()) return;
-    const int id = ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger();
-    {
-        TFormPtr<TfrmDlgPropTitulo> dialogo(ClasseDlgPropriedades());
-        dialogo->DefinirTitulo(id, QStringLiteral("P"));
-        dialogo->ExibirTitulo(id);
-    }
-    AtualizarConsulta();
-}
+void TfrmConPagamentos::dbgResultadosDblClick() { AbrirTituloDaLinha(QStringLiteral("P")); }
 
 void TfrmConPagamentos::hypAlterarClick() {
     TfrmConTitulos::hypAlterarClick();
@@ -513,17 +485,6 @@ void TfrmConPagamentos::mnuOkClick(int Posicao) {
     MudarSituacao(QString(CodigosSituacao[Posicao]));
 }
 
-QList<int> TfrmConPagamentos::Marcados() {
-    QList<int> ids;
-    if (!ztQuery1.Active()) return ids;
-    TBookmarkList& selecao = dbgResultados->SelectedRows();
-    for (int i = 0; i < selecao.Count(); ++i) {
-        ztQuery1.GotoBookmark(selecao[i]);
-        ids << ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger();
-    }
-    return ids;
-}
-
 void TfrmConPagamentos::Categorias1Click() {
     if (ResultadoVazio()) return;
     QVariant categoria;
@@ -538,35 +499,13 @@ void TfrmConPagamentos::Categorias1Click() {
 void TfrmConPagamentos::Categorias2Click() {
     QVariant categoria;
     if (!TfrmDlgMudaCategoria::Escolher(categoria) || categoria.isNull()) return;
-    const QList<int> ids = Marcados();
-    ExecutarEmTransacao([&](TIBSQL& sql) {
-        // The company's condition keeps a marked row from reaching another company's title.
-        sql.SQL().SetText(QStringLiteral("update contaspagar set categoria_id = :categoria_id where id = :id and "
-                                         "acodempresa = :acodempresa"));
-        for (const int id : ids) {
-            sql.ParamByName(QStringLiteral("categoria_id")).SetValue(categoria);
-            sql.ParamByName(QStringLiteral("id")).SetAsInteger(id);
-            sql.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-            sql.ExecQuery();
-        }
-    });
-    if (!ids.isEmpty()) AtualizarConsulta();
+    AtualizarMarcados(QStringLiteral("categoria_id = :categoria_id"), {{QStringLiteral("categoria_id"), categoria}});
     MostrarInformacao(QString::fromUtf8("Operação realizada com Sucesso!"));
 }
 
 void TfrmConPagamentos::MudarPrioridade(int Prioridade) {
-    const QList<int> ids = Marcados();
-    ExecutarEmTransacao([&](TIBSQL& sql) {
-        sql.SQL().SetText(QStringLiteral("update contaspagar set prioridade = :prioridade where id = :id and "
-                                         "acodempresa = :acodempresa"));
-        for (const int id : ids) {
-            sql.ParamByName(QStringLiteral("prioridade")).SetAsString(QString::number(Prioridade));
-            sql.ParamByName(QStringLiteral("id")).SetAsInteger(id);
-            sql.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-            sql.ExecQuery();
-        }
-    });
-    if (!ids.isEmpty()) AtualizarConsulta();
+    AtualizarMarcados(QStringLiteral("prioridade = :prioridade"),
+                      {{QStringLiteral("prioridade"), QString::number(Prioridade)}});
     MostrarInformacao(QString::fromUtf8("Operação realizada com Sucesso!"));
 }
 
@@ -677,7 +616,7 @@ void TfrmConPagamentos::CancelarTodos1Click() {
         dialogo->lblValorTotal->hide();
         if (dialogo->ShowModal() == mrOk) observacao = dialogo->edtObservacoes->Text();
     }
-    const QList<int> ids = Marcados();
+    const QList<int> ids = IdsMarcados();
     IConnectionSessionPtr sessao = Connection->NovaSessao();
     sessao->StartTransaction();
     try {
@@ -725,12 +664,4 @@ void TfrmConPagamentos::relCPClick() {
 void TfrmConPagamentos::relCPDataClick() {
     TqrContasAPagarVencto::Imprimir(PeriodoInicio(), PeriodoFim(),
                                     TCriteriosTitulos::DaConsulta(ztQuery1, QStringLiteral("cp")), GetOrdem());
-}
-
-QVariant TfrmConPagamentos::PeriodoInicio() const {
-    return chkDataIni->isChecked() ? QVariant::fromValue(DateOf(edtDataIni->AsDateTime())) : QVariant();
-}
-
-QVariant TfrmConPagamentos::PeriodoFim() const {
-    return chkDataFin->isChecked() ? QVariant::fromValue(DateOf(edtDataFin->AsDateTime())) : QVariant();
 }

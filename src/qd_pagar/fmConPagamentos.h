@@ -78,11 +78,6 @@ protected:
 private:
     void CriarComponentes();
     void CriarMenus();
-    // The ids of the rows marked in the grid.
-    QList<int> Marcados();
     bool ResultadoVazio();
-    // The period the reports get: each end Null unless its date box is ticked.
-    QVariant PeriodoInicio() const;
-    QVariant PeriodoFim() const;
     QString FArquivoColunas;
 };
