@@ -53,13 +53,13 @@ struct TTipoDocPagar {
     int Tamanho;
 };
 const TTipoDocPagar TiposDocumentoPagar[] = {
-    {"No Documento", "cp.documento", 25}, {"No Nota", "n.documento", 9},     {"No Cheque", "cp.cheque_no", 20},
-    {"Nosso Numero", "cp.nosso_numero", 20}, {"Observação", "cp.observacao", 80},
-    {"Observação Adicional", "cp.aobs_adicional", 80},
+    {"No Documento", "cp.documento", 25}, {"No Nota", "n.documento", 9},
+    {"No Cheque", "cp.cheque_no", 20},    {"Nosso Numero", "cp.nosso_numero", 20},
+    {"Observação", "cp.observacao", 80},  {"Observação Adicional", "cp.aobs_adicional", 80},
 };
 
-const char* const NomesSituacaoPagar[] = {"Ok", "Carteira", "Advogado", "Protesto", "Custodia", "Dev 1 vez", "Dev 2 vzs",
-                                     "compensação"};
+const char* const NomesSituacaoPagar[] = {"Ok",       "Carteira",  "Advogado",  "Protesto",
+                                          "Custodia", "Dev 1 vez", "Dev 2 vzs", "compensação"};
 
 // The grid's columns in order, with their captions and display formats.
 struct TColunaGradePagar {
@@ -68,16 +68,26 @@ struct TColunaGradePagar {
     const char* Formato;
 };
 const TColunaGradePagar ColunasGradePagar[] = {
-    {"DOCUMENTO", "Doc Nº", ""},           {"DESDOBRAMENTO", "Parc", ""},
-    {"NOME", "Nome", ""},                  {"AFANTASIA", "Nome Fantasia", ""},
-    {"DATA_EMISSAO", "Emissão", "dd/mm/yy"}, {"DATA_VENCTO", "Vencimento", "dd/mm/yy"},
-    {"DATA_PGTO", "Pagamento", "dd/mm/yy"}, {"VALOR_NOMINAL", "Vr. Nominal", "##,###,##0.00"},
-    {"VR_ABATIMENTO", "Vr. Abatimento", "##,###,##0.00"}, {"Vr_Juros", "Vr. Juros", "##,###,##0.00"},
-    {"Vr_Multa", "Vr. Multa", "##,###,##0.00"}, {"DESCONTO", "Vr. Desc", "##,###,##0.00"},
-    {"VALOR_PAGO", "Vr. Pago", "##,###,##0.00"}, {"Vr_EmAberto", "Vr. Em Aberto", "##,###,##0.00"},
-    {"ASTATUS", "Status", ""},             {"APRIORIDADE", "Prior.", ""},
-    {"CATEGORIA", "Categoria", ""},        {"DOCUMENTO_NF", "N° Nota Fiscal", ""},
-    {"DESC_CONTA", "Conta", ""},           {"OBSERVACAO", "Observação", ""},
+    {"DOCUMENTO", "Doc Nº", ""},
+    {"DESDOBRAMENTO", "Parc", ""},
+    {"NOME", "Nome", ""},
+    {"AFANTASIA", "Nome Fantasia", ""},
+    {"DATA_EMISSAO", "Emissão", "dd/mm/yy"},
+    {"DATA_VENCTO", "Vencimento", "dd/mm/yy"},
+    {"DATA_PGTO", "Pagamento", "dd/mm/yy"},
+    {"VALOR_NOMINAL", "Vr. Nominal", "##,###,##0.00"},
+    {"VR_ABATIMENTO", "Vr. Abatimento", "##,###,##0.00"},
+    {"Vr_Juros", "Vr. Juros", "##,###,##0.00"},
+    {"Vr_Multa", "Vr. Multa", "##,###,##0.00"},
+    {"DESCONTO", "Vr. Desc", "##,###,##0.00"},
+    {"VALOR_PAGO", "Vr. Pago", "##,###,##0.00"},
+    {"Vr_EmAberto", "Vr. Em Aberto", "##,###,##0.00"},
+    {"ASTATUS", "Status", ""},
+    {"APRIORIDADE", "Prior.", ""},
+    {"CATEGORIA", "Categoria", ""},
+    {"DOCUMENTO_NF", "N° Nota Fiscal", ""},
+    {"DESC_CONTA", "Conta", ""},
+    {"OBSERVACAO", "Observação", ""},
     {"AOBS_ADICIONAL", "Observação Adicional", ""},
 };
 
@@ -180,7 +190,8 @@ void TfrmConPagamentos::CriarComponentes() {
     lblTotal->setText(QStringLiteral("Total Nominal:"));
 
     TColumns& colunas = dbgResultados->Columns();
-    for (const TColunaGradePagar& c : ColunasGradePagar) colunas.Add(QString::fromLatin1(c.Campo)).Title().SetCaption(QString::fromUtf8(c.Titulo));
+    for (const TColunaGradePagar& c : ColunasGradePagar)
+        colunas.Add(QString::fromLatin1(c.Campo)).Title().SetCaption(QString::fromUtf8(c.Titulo));
     CriarMenus();
 
     // The receivables' links that mean nothing for payables.
@@ -222,12 +233,12 @@ void TfrmConPagamentos::CriarMenus() {
     Ligar(CancelarTodos1, &QAction::triggered, this, &TfrmConPagamentos::CancelarTodos1Click);
     popGridClip->insertActions(mnuMudarCategoria->menuAction(), {BaixarTodos1, CancelarTodos1});
     mnuMudarCategoria->setTitle(QStringLiteral("Mudar CATEGORIA de todos os documentos para"));
-    Categorias1 = Item(mnuMudarCategoria, "Categorias1", QStringLiteral("Categoria [...]"),
-                       &TfrmConPagamentos::Categorias1Click);
+    Categorias1 =
+        Item(mnuMudarCategoria, "Categorias1", QStringLiteral("Categoria [...]"), &TfrmConPagamentos::Categorias1Click);
     auto* selecionados = new QMenu(QStringLiteral("Mudar CATEGORIA dos Selecionados Para"), popGridClip);
     selecionados->setObjectName(QStringLiteral("mnuCategoriaSelecionados"));
-    Categorias2 = Item(selecionados, "Categorias2", QStringLiteral("Categoria [...]"),
-                       &TfrmConPagamentos::Categorias2Click);
+    Categorias2 =
+        Item(selecionados, "Categorias2", QStringLiteral("Categoria [...]"), &TfrmConPagamentos::Categorias2Click);
     auto* prioridades = new QMenu(QStringLiteral("Mudar PRIORIDADE dos Selecionados Para"), popGridClip);
     prioridades->setObjectName(QStringLiteral("mnuPrioridadeSelecionados"));
     const char* const nomes[] = {"Alta", "Média", "Baixa"};
@@ -314,41 +325,16 @@ void TfrmConPagamentos::btnPesquisarClick() {
             Condicao(coluna + QStringLiteral(" like :doc_pesq"), QStringLiteral("doc_pesq"), Semelhante(texto));
     }
     if (PageControl1->currentWidget() == tbsAvancada) {
-        if (chkTipoDoc->isChecked() && cboTipoDoc->currentIndex() >= 0) {
-            Condicao(QStringLiteral("cp.tipo_doc = :tipo_doc"), QStringLiteral("tipo_doc"),
-                     QString(CodigosTipoDoc[cboTipoDoc->currentIndex()]));
-            if (cboTipoDoc->currentIndex() == 0 && !edtChequeNo->Text().isEmpty())
-                Condicao(QStringLiteral("cp.cheque_no like :cheque_no"), QStringLiteral("cheque_no"),
-                         Semelhante(edtChequeNo->Text()));
-        }
         const QString coluna = cboTipoData->currentIndex() == 1   ? QStringLiteral("cp.data_pgto")
                                : cboTipoData->currentIndex() == 2 ? QStringLiteral("cp.data_emissao")
                                                                   : QStringLiteral("cp.data_vencto");
-        // The whole final day, to its last millisecond (a payment date carries the time).
-        const QVariant inicio = QVariant::fromValue(DateOf(edtDataIni->AsDateTime()));
-        const QVariant fim =
-            QVariant::fromValue(TDateTime(DateOf(edtDataFin->AsDateTime()).Value() + 86399999.0 / 86400000.0));
-        if (chkDataIni->isChecked()) Condicao(coluna + QStringLiteral(" >= :dt_ini"), QStringLiteral("dt_ini"), inicio);
-        if (chkDataFin->isChecked()) Condicao(coluna + QStringLiteral(" <= :dt_fin"), QStringLiteral("dt_fin"), fim);
+        CondicoesAvancadas(QStringLiteral("cp"), coluna, condicoes, valores);
         if (chkCliente->isChecked())
             Condicao(QStringLiteral("cp.fornecedor_id = :fornecedor_id"), QStringLiteral("fornecedor_id"),
                      int(edtClienteID->AsInteger()));
-        if (chkStatus->isChecked()) {
-            if (cboStatus->currentIndex() == 3)
-                condicoes << QStringLiteral("cp.status in ('A', 'B') ");
-            else
-                Condicao(QStringLiteral("cp.status = :status"), QStringLiteral("status"),
-                         QString(CodigosStatus[std::max(0, cboStatus->currentIndex())]));
-        }
-        if (chkSituacao->isChecked() && cboSituacoes->currentIndex() >= 0)
-            Condicao(QStringLiteral("cp.situacao = :situacao"), QStringLiteral("situacao"),
-                     QString(CodigosSituacao[cboSituacoes->currentIndex()]));
         if (chkPrioridade->isChecked())
             Condicao(QStringLiteral("cp.prioridade = :prioridade"), QStringLiteral("prioridade"),
                      QString::number(std::max(0, cboPrioridade->currentIndex()) + 1));
-        if (chkCategoria->isChecked() && dlcbCategoria->currentIndex() >= 0)
-            Condicao(QStringLiteral("cp.categoria_id = :categoria_id"), QStringLiteral("categoria_id"),
-                     dlcbCategoria->KeyValue());
         if (chkNotaFiscal->isChecked() && !NumeroNota(edtNotaFiscal->Text()).isEmpty())
             Condicao(QStringLiteral("cast(n.documento as varchar(11)) like :documento_nf"),
                      QStringLiteral("documento_nf"), Semelhante(NumeroNota(edtNotaFiscal->Text())));
@@ -368,8 +354,8 @@ void TfrmConPagamentos::ztQuery1AfterOpen() {
             if (*c.Formato) f->SetDisplayFormat(QString::fromLatin1(c.Formato));
         }
     }
-    for (const char* oculto : {"ID", "PARENT_ID", "NOTA_ID", "STATUS", "PRIORIDADE", "JUROS", "MULTA",
-                               "DATA_VENCTO_REAL", "DiasAtraso"})
+    for (const char* oculto :
+         {"ID", "PARENT_ID", "NOTA_ID", "STATUS", "PRIORIDADE", "JUROS", "MULTA", "DATA_VENCTO_REAL", "DiasAtraso"})
         if (TField* f = ztQuery1.FindField(QString::fromLatin1(oculto))) f->SetVisible(false);
 }
 
@@ -394,23 +380,24 @@ void TfrmConPagamentos::ztQuery1CalcFields(TDataSet& DataSet) {
     const Currency devido =
         valor("VALOR_NOMINAL") + valor("JUROS") + valor("MULTA") - valor("DESCONTO") - valor("VR_ABATIMENTO");
     campo("Vr_EmAberto")
-        .SetAsCurrency(status == QLatin1String("A")                                     ? devido
+        .SetAsCurrency(status == QLatin1String("A")                                   ? devido
                        : status == QLatin1String("B") || status == QLatin1String("C") ? Currency()
                                                                                       : devido - valor("VALOR_PAGO"));
     const QString prioridade = campo("PRIORIDADE").AsString();
-    campo("APRIORIDADE").SetAsString(prioridade == QLatin1String("1")   ? QStringLiteral("Alta")
-                                     : prioridade == QLatin1String("2") ? QString::fromUtf8("Média")
-                                                                        : QStringLiteral("Baixa"));
+    campo("APRIORIDADE")
+        .SetAsString(prioridade == QLatin1String("1")   ? QStringLiteral("Alta")
+                     : prioridade == QLatin1String("2") ? QString::fromUtf8("Média")
+                                                        : QStringLiteral("Baixa"));
 }
 
 void TfrmConPagamentos::dbgResultadosTitleClick(const QString& Campo) {
     if (!ztQuery1.Active() || ztQuery1.IsEmpty()) return;
     const QString c = Campo.toLower();
     static const std::pair<const char*, const char*> expressoes[] = {
-        {"documento_nf", "n.documento"},   {"documento", "cp.documento"},     {"nome", "f.arazaosocial"},
-        {"afantasia", "f.afantasia"},      {"astatus", "cp.status"},          {"status", "cp.status"},
-        {"categoria", "ct.adescricao"},    {"desc_conta", "cnt.nome"},        {"aprioridade", "cp.prioridade"},
-        {"prioridade", "cp.prioridade"},   {"vr_juros", "cp.juros"},          {"vr_multa", "cp.multa"},
+        {"documento_nf", "n.documento"},  {"documento", "cp.documento"}, {"nome", "f.arazaosocial"},
+        {"afantasia", "f.afantasia"},     {"astatus", "cp.status"},      {"status", "cp.status"},
+        {"categoria", "ct.adescricao"},   {"desc_conta", "cnt.nome"},    {"aprioridade", "cp.prioridade"},
+        {"prioridade", "cp.prioridade"},  {"vr_juros", "cp.juros"},      {"vr_multa", "cp.multa"},
         {"diasatraso", "cp.data_vencto"},
     };
     QString expressao;
@@ -464,7 +451,7 @@ void TfrmConPagamentos::hypAlterarClick() {
     if (!UsuarioLogado || !UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("ALTERAR_CP")))
         throw ESecurityError(QStringLiteral("Acesso negado"));
     TfrmDlgPropTitulo::AlterarTitulo<TfrmDlgPropPagamento>(ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger(),
-                                                            QStringLiteral("P"));
+                                                           QStringLiteral("P"));
     AtualizarConsulta();
 }
 
@@ -523,7 +510,8 @@ void TfrmConPagamentos::BaixarTodos1Click() {
         // Every title is paid at its face value: no total, discount or partial payment here.
         dialogo->ExibirValores(false, false);
         dialogo->ExibirParcial(false);
-        for (QWidget* w : {static_cast<QWidget*>(dialogo->edtValorTotal), static_cast<QWidget*>(dialogo->lblValorTotal)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(dialogo->edtValorTotal), static_cast<QWidget*>(dialogo->lblValorTotal)})
             w->hide();
         if (dialogo->ShowModal() != mrOk) return;
         conta = dialogo->Conta();
@@ -629,8 +617,9 @@ void TfrmConPagamentos::CancelarTodos1Click() {
         TIBSQL cancela;
         cancela.SetDatabase(&sessao->GetDatabase());
         cancela.SetTransaction(&sessao->GetTransaction());
-        cancela.SQL().SetText(QStringLiteral("update contaspagar set status = 'C', observacao = :observacao where "
-                                             "status = 'A' and id = :id and acodempresa = :acodempresa"));
+        cancela.SQL().SetText(
+            QStringLiteral("update contaspagar set status = 'C', observacao = :observacao where "
+                           "status = 'A' and id = :id and acodempresa = :acodempresa"));
         for (const int id : ids) {
             cancela.ParamByName(QStringLiteral("observacao")).SetAsString(observacao);
             cancela.ParamByName(QStringLiteral("id")).SetAsInteger(id);
@@ -639,11 +628,10 @@ void TfrmConPagamentos::CancelarTodos1Click() {
             if (cancela.RowsAffected() <= 0) continue;
             titulo.ParamByName(QStringLiteral("id")).SetAsInteger(id);
             titulo.Open();
-            const QString texto =
-                Format(QString::fromUtf8("Titulo(CP) Cancelado - Opc.: Canc. Todos: Nº DOC: %s Valor R$: %s Forn.: %s"),
-                       {titulo.Fields()[0].AsString(),
-                        FormatCurr(QStringLiteral("#,##0.00"), titulo.Fields()[1].AsCurrency()),
-                        titulo.Fields()[2].AsString()});
+            const QString texto = Format(
+                QString::fromUtf8("Titulo(CP) Cancelado - Opc.: Canc. Todos: Nº DOC: %s Valor R$: %s Forn.: %s"),
+                {titulo.Fields()[0].AsString(), FormatCurr(QStringLiteral("#,##0.00"), titulo.Fields()[1].AsCurrency()),
+                 titulo.Fields()[2].AsString()});
             titulo.Close();
             GravarLogSistemaNaTransacao(texto.left(200), 6, sessao->GetTransaction());
         }
@@ -657,8 +645,9 @@ void TfrmConPagamentos::CancelarTodos1Click() {
 }
 
 void TfrmConPagamentos::relCPClick() {
-    TqrContasAPagar::Imprimir(PeriodoInicio(), PeriodoFim(), TCriteriosTitulos::DaConsulta(ztQuery1, QStringLiteral("cp")),
-                              GetOrdem(), chkStatus->isChecked() && cboStatus->currentIndex() == 3);
+    TqrContasAPagar::Imprimir(PeriodoInicio(), PeriodoFim(),
+                              TCriteriosTitulos::DaConsulta(ztQuery1, QStringLiteral("cp")), GetOrdem(),
+                              chkStatus->isChecked() && cboStatus->currentIndex() == 3);
 }
 
 void TfrmConPagamentos::relCPDataClick() {

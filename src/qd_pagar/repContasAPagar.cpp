@@ -41,8 +41,7 @@ void TqrContasAPagar::CriarComponentes() {
     CriarColunas(
         {
             {"DOCUMENTO", 0, 88, [this] { return Texto("DOCUMENTO") + u'/' + Texto("DESDOBRAMENTO"); }, {}},
-            {"FORNECEDOR", 90, 180,
-             [this] { return Texto("ACODFORNECEDOR") + u'-' + Texto("ARAZAOSOCIAL"); }, {}},
+            {"FORNECEDOR", 90, 180, [this] { return Texto("ACODFORNECEDOR") + u'-' + Texto("ARAZAOSOCIAL"); }, {}},
             {"CHEQUE", 272, 56, [this] { return Texto("CHEQUE_NO"); }, {}},
             {"EMISSÃO", 330, 48, data("DATA_EMISSAO"), {}},
             {"VENCTO", 380, 48, data("DATA_VENCTO"), {}},

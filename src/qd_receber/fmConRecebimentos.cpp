@@ -565,24 +565,13 @@ void TfrmConRecebimentos::btnPesquisarClick() {
             Condicao(coluna + QStringLiteral(" like :doc_pesq"), QStringLiteral("doc_pesq"), Semelhante(texto));
     }
     if (PageControl1->currentWidget() == tbsAvancada) {
-        if (chkTipoDoc->isChecked() && cboTipoDoc->currentIndex() >= 0) {
-            Condicao(QStringLiteral("cr.tipo_doc = :tipo_doc"), QStringLiteral("tipo_doc"),
-                     QString(CodigosTipoDoc[cboTipoDoc->currentIndex()]));
-            if (cboTipoDoc->currentIndex() == 0 && !edtChequeNo->Text().isEmpty())
-                Condicao(QStringLiteral("cr.cheque_no like :cheque_no"), QStringLiteral("cheque_no"),
-                         Semelhante(edtChequeNo->Text()));
-        }
         const QString coluna = cboTipoData->currentIndex() == 1 ? QStringLiteral("cr.data_pgto")
                                : cboTipoData->currentIndex() == 2
                                    ? (cboOrigemData->currentIndex() == 0 ? QStringLiteral("p.dataemissao")
                                                                          : QStringLiteral("cr.data_emissao"))
                                    : QStringLiteral("cr.data_vencto_real");
-        // The whole final day, to its last millisecond.
-        const QVariant inicio = QVariant::fromValue(DateOf(edtDataIni->AsDateTime()));
-        const QVariant fim =
-            QVariant::fromValue(TDateTime(DateOf(edtDataFin->AsDateTime()).Value() + 86399999.0 / 86400000.0));
-        if (chkDataIni->isChecked()) Condicao(coluna + QStringLiteral(" >= :dt_ini"), QStringLiteral("dt_ini"), inicio);
-        if (chkDataFin->isChecked()) Condicao(coluna + QStringLiteral(" <= :dt_fin"), QStringLiteral("dt_fin"), fim);
+        CondicoesAvancadas(QStringLiteral("cr"), coluna, condicoes, valores);
+        if (chkStatus->isChecked() && chkBloqueados->isChecked()) condicoes << QStringLiteral("cnt.bloqueada = 'T'");
         if (chkCliente->isChecked()) {
             const int cliente = int(edtClienteID->AsInteger());
             bool convenio = false;
@@ -599,20 +588,6 @@ void TfrmConRecebimentos::btnPesquisarClick() {
         if (chkVendedor->isChecked())
             Condicao(QStringLiteral("n.acodvendedor = :acodvendedor"), QStringLiteral("acodvendedor"),
                      edtCod_Vendedor->Text().trimmed());
-        if (chkStatus->isChecked()) {
-            if (chkBloqueados->isChecked()) condicoes << QStringLiteral("cnt.bloqueada = 'T'");
-            if (cboStatus->currentIndex() == 3)
-                condicoes << QStringLiteral("cr.status in ('A', 'B')");
-            else
-                Condicao(QStringLiteral("cr.status = :status"), QStringLiteral("status"),
-                         QString(CodigosStatus[std::max(0, cboStatus->currentIndex())]));
-        }
-        if (chkSituacao->isChecked() && cboSituacoes->currentIndex() >= 0)
-            Condicao(QStringLiteral("cr.situacao = :situacao"), QStringLiteral("situacao"),
-                     QString(CodigosSituacao[cboSituacoes->currentIndex()]));
-        if (chkCategoria->isChecked() && dlcbCategoria->currentIndex() >= 0)
-            Condicao(QStringLiteral("cr.categoria_id = :categoria_id"), QStringLiteral("categoria_id"),
-                     dlcbCategoria->KeyValue());
     }
     // The note filters of the FROM clause count as a filter of the user's.
     SetFiltroInformado(condicoes.size() > 1 || (comDocumento && (tipo == tdDFOrigem || tipo == tdDFVinculado)));

@@ -865,3 +865,42 @@ QHBoxLayout* TfrmConTitulos::NovaLegenda(std::initializer_list<std::pair<const c
     legenda->addStretch();
     return legenda;
 }
+
+void TfrmConTitulos::CondicoesAvancadas(const QString& Alias, const QString& ColunaData, QStringList& Condicoes,
+                                        QVariantMap& Valores) const {
+    auto Condicao = [&](const QString& Texto, const QString& Nome, const QVariant& Valor) {
+        Condicoes << Alias + u'.' + Texto;
+        Valores[Nome] = Valor;
+    };
+    if (chkTipoDoc->isChecked() && cboTipoDoc->currentIndex() >= 0) {
+        Condicao(QStringLiteral("tipo_doc = :tipo_doc"), QStringLiteral("tipo_doc"),
+                 QString(CodigosTipoDoc[cboTipoDoc->currentIndex()]));
+        const QString cheque = edtChequeNo->Text();
+        if (cboTipoDoc->currentIndex() == 0 && !cheque.isEmpty())
+            Condicao(QStringLiteral("cheque_no like :cheque_no"), QStringLiteral("cheque_no"),
+                     cheque.contains(u'%') ? cheque : cheque + u'%');
+    }
+    // The whole final day, to its last millisecond.
+    if (chkDataIni->isChecked()) {
+        Condicoes << ColunaData + QStringLiteral(" >= :dt_ini");
+        Valores[QStringLiteral("dt_ini")] = QVariant::fromValue(DateOf(edtDataIni->AsDateTime()));
+    }
+    if (chkDataFin->isChecked()) {
+        Condicoes << ColunaData + QStringLiteral(" <= :dt_fin");
+        Valores[QStringLiteral("dt_fin")] =
+            QVariant::fromValue(TDateTime(DateOf(edtDataFin->AsDateTime()).Value() + 86399999.0 / 86400000.0));
+    }
+    if (chkStatus->isChecked()) {
+        if (cboStatus->currentIndex() == 3)
+            Condicoes << Alias + QStringLiteral(".status in ('A', 'B')");
+        else
+            Condicao(QStringLiteral("status = :status"), QStringLiteral("status"),
+                     QString(CodigosStatus[std::max(0, cboStatus->currentIndex())]));
+    }
+    if (chkSituacao->isChecked() && cboSituacoes->currentIndex() >= 0)
+        Condicao(QStringLiteral("situacao = :situacao"), QStringLiteral("situacao"),
+                 QString(CodigosSituacao[cboSituacoes->currentIndex()]));
+    if (chkCategoria->isChecked() && dlcbCategoria->currentIndex() >= 0)
+        Condicao(QStringLiteral("categoria_id = :categoria_id"), QStringLiteral("categoria_id"),
+                 dlcbCategoria->KeyValue());
+}

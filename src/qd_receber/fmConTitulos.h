@@ -217,6 +217,12 @@ protected:
     // The properties dialog on the current row's title of kind Tipo ("R" or
     // "P"); the result read again after it closes.
     void AbrirTituloDaLinha(const QString& Tipo);
+    // The advanced tab's conditions both consoles share, over the titles
+    // aliased Alias, each value bound: the document type (and the start of a
+    // cheque's number), the period on ColunaData to the last millisecond of
+    // its final day, the status, the situation and the category.
+    void CondicoesAvancadas(const QString& Alias, const QString& ColunaData, QStringList& Condicoes,
+                            QVariantMap& Valores) const;
     // "Legenda" and the colour names, in a row of the advanced tab.
     QHBoxLayout* NovaLegenda(std::initializer_list<std::pair<const char*, const char*>> Itens);
 

@@ -34,7 +34,8 @@ void TqrTitulos::CriarColunas(const QList<TColuna>& Colunas, qreal LeftTotal) {
         const bool direita = bool(c.Parcela);
         TQRLabel* titulo = cabecalho->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 1, c.Width);
         titulo->Font = negrito;
-        TQRExpr* e = detalhe->AddExpr(TQRExpression([Texto = c.Texto] { return QVariant(Texto()); }), c.Left, 0, c.Width);
+        TQRExpr* e =
+            detalhe->AddExpr(TQRExpression([Texto = c.Texto] { return QVariant(Texto()); }), c.Left, 0, c.Width);
         e->Font = fonte;
         TQRLabel* soma = nullptr;
         if (direita) {

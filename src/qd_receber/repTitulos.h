@@ -34,7 +34,7 @@ protected:
     struct TColuna {
         const char* Titulo;
         qreal Left, Width;
-        std::function<QString()> Texto;    // the detail's text of the current row
+        std::function<QString()> Texto;     // the detail's text of the current row
         std::function<Currency()> Parcela;  // what the row adds to the column's sum; empty: no sum
     };
     // The column titles, the detail texts and the summary's sums; the sum

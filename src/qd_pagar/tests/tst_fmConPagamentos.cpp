@@ -248,10 +248,8 @@ TEST_F(TfrmConPagamentosTest, CalculatedColumnsColoursAndTotals) {
         const char* Prioridade;
         QColor Fonte;
     } const casos[] = {
-        {"ATRASADO", "10", 102, "Alta", Qt::red},
-        {"HOJE", "", 200, "Média", Qt::blue},
-        {"PAGO-TARDE", "3", 0, "Baixa", Qt::black},
-        {"RESTO", "", 50, "Média", Qt::darkGreen},
+        {"ATRASADO", "10", 102, "Alta", Qt::red},   {"HOJE", "", 200, "Média", Qt::blue},
+        {"PAGO-TARDE", "3", 0, "Baixa", Qt::black}, {"RESTO", "", 50, "Média", Qt::darkGreen},
         {"PAGO-CEDO", "", 0, "Média", Qt::black},
     };
     for (const auto& c : casos) {
@@ -292,7 +290,8 @@ TEST_F(TfrmConPagamentosTest, TitleClicksSortByTheColumnsExpression) {
 // The situation of every title of the search, the category and the
 // priority of the marked rows: another company's title is never reached.
 TEST_F(TfrmConPagamentosTest, BulkChangesReachTheSearchOrTheMarkedRows) {
-    Executar(QStringLiteral("insert into categoria (acodcategoria, adescricao, acodempresa) values (4, 'FRETES', '1')"));
+    Executar(
+        QStringLiteral("insert into categoria (acodcategoria, adescricao, acodempresa) values (4, 'FRETES', '1')"));
     Titulo({1, "A"});
     Titulo({2, "B"});
     Titulo({3, "C", "B", "2026-12-20", 100, 42, "1", {}, "2", "2026-12-01"});
@@ -347,8 +346,9 @@ TEST_F(TfrmConPagamentosTest, SettleAllPaysTheOpenTitlesOrNothing) {
         return int(mrOk);
     });
     t->BaixarTodos1Click();
-    EXPECT_EQ(Coluna(QStringLiteral("select status || '|' || valor_pago || '|' || coalesce(conta_id, '') || '|' || situacao || "
-                                    "'|' || cast(data_pgto as varchar(10)) from contaspagar order by id")),
+    EXPECT_EQ(Coluna(QStringLiteral(
+                  "select status || '|' || valor_pago || '|' || coalesce(conta_id, '') || '|' || situacao || "
+                  "'|' || cast(data_pgto as varchar(10)) from contaspagar order by id")),
               QStringLiteral("B|100.00|900|E|2026-12-13,B|250.00|900|E|2026-12-13,B|80.00||E|2026-12-01"));
     EXPECT_EQ(Historico(542), (QStringList{QStringLiteral("D|-100,00|PG DOC DUP-1 LOTE 7"),
                                            QStringLiteral("D|-250,00|PG DOC DUP-2 LOTE 7")}));
@@ -397,7 +397,8 @@ TEST_F(TfrmConPagamentosTest, CancelAllCancelsTheMarkedOpenTitles) {
 // exporting refused without theirs.
 TEST_F(TfrmConPagamentosTest, RightsFixTheSupplierAndGuardTheActions) {
     Titulo({1, "A"});
-    for (const char* p : {"CP_TODOS_FORN", "ALTERAR_CP", "EXPPAGAMENTOS"}) GravarDireitos(8, "FFFFFF", QString::fromLatin1(p));
+    for (const char* p : {"CP_TODOS_FORN", "ALTERAR_CP", "EXPPAGAMENTOS"})
+        GravarDireitos(8, "FFFFFF", QString::fromLatin1(p));
     Logar(8);
     auto* t = Abrir<TfrmConPagamentos>();
     EXPECT_TRUE(t->chkCliente->isChecked());

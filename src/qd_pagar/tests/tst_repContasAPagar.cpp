@@ -22,7 +22,8 @@ protected:
     TRelatoriosPagarTest() {
         Executar(QStringLiteral("update tabparam set njurosmora = 3, npercmulta = 2 where acodempresa = '1'"));
         Ajustar(QStringLiteral("cod_cliente"), 0);
-        Executar(QStringLiteral("insert into categoria (acodcategoria, adescricao, acodempresa) values (4, 'ALUGUEL', '1')"));
+        Executar(QStringLiteral(
+            "insert into categoria (acodcategoria, adescricao, acodempresa) values (4, 'ALUGUEL', '1')"));
         Executar(QStringLiteral("insert into notas (id, documento, acodempresa) values (501, 123, '1')"));
         Titulo(1, "1", "ATRASADO", "D", "A", 1000, 0, 0, "2026-12-03", QVariant(), 3, QVariant());
         Titulo(2, "1", "FUTURO", "B", "A", 250, 0, 0, "2026-12-20", QVariant(), 4, QVariant());
@@ -102,16 +103,19 @@ TEST_F(TRelatoriosPagarTest, TheListPrintsTheSearchWithItsDashesAndTotals) {
     QStringList linhas = Imprimir([t] { t->relCPClick(); }, pdf);
     ASSERT_EQ(linhas.size(), 5) << qPrintable(linhas.join(u'\n'));
     // ALUGUEL first; the three of VENDAS A PRAZO in any order.
-    EXPECT_EQ(linhas[0], QStringLiteral(
-                             "qrbDetail: FUTURO/A|42-METALURGICA SOUZA LTDA|01/11/26|20/12/26|Aberto|Ok|250,00|-|-|-|250,00|-|250,00"));
+    EXPECT_EQ(
+        linhas[0],
+        QStringLiteral(
+            "qrbDetail: FUTURO/A|42-METALURGICA SOUZA LTDA|01/11/26|20/12/26|Aberto|Ok|250,00|-|-|-|250,00|-|250,00"));
     QStringList vendas = linhas.mid(1, 3);
     vendas.sort();
-    EXPECT_EQ(vendas, (QStringList{
-                          "qrbDetail: ATRASADO/A|42-METALURGICA SOUZA LTDA|01/11/26|03/12/26|Aberto|Ok|1.000,00|0,00|0,00|-|"
-                          "1.000,00|-|1.000,00",
-                          "qrbDetail: CANCELADO/A|42-METALURGICA SOUZA LTDA|01/11/26|20/12/26|Cancelado|Ok|60,00|-|-|-|-|-|-",
-                          "qrbDetail: PAGO/A|42-METALURGICA SOUZA LTDA|01/11/26|03/12/26|Baixado|Ok|400,00|1,50|-|-|-|401,50|-",
-                      }));
+    EXPECT_EQ(vendas,
+              (QStringList{
+                  "qrbDetail: ATRASADO/A|42-METALURGICA SOUZA LTDA|01/11/26|03/12/26|Aberto|Ok|1.000,00|0,00|0,00|-|"
+                  "1.000,00|-|1.000,00",
+                  "qrbDetail: CANCELADO/A|42-METALURGICA SOUZA LTDA|01/11/26|20/12/26|Cancelado|Ok|60,00|-|-|-|-|-|-",
+                  "qrbDetail: PAGO/A|42-METALURGICA SOUZA LTDA|01/11/26|03/12/26|Baixado|Ok|400,00|1,50|-|-|-|401,50|-",
+              }));
     EXPECT_EQ(linhas.last(), QStringLiteral("qrbSummary: TOTAL:|1,50|0,00|0,00|1.711,50|401,50|1.310,00"));
     if (const QByteArray fotos = qgetenv("QD_FOTOS"); !fotos.isEmpty())
         QFile::copy(pdf, QString::fromLocal8Bit(fotos) + QStringLiteral("/contas_a_pagar.pdf"));
