@@ -165,17 +165,8 @@ void TfrmConPagamentos::CriarComponentes() {
     edtNotaFiscal = new TztEdit(a, QStringLiteral("edtNotaFiscal"));
     edtNotaFiscal->SetMaxLength(9);
     edtNotaFiscal->setFixedWidth(90);
-    auto Linha = [](std::initializer_list<QWidget*> Ws) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(3);
-        for (QWidget* w : Ws) h->addWidget(w);
-        h->addStretch();
-        return h;
-    };
-    gradeAvancada->addWidget(chkPrioridade, 1, 2);
-    gradeAvancada->addLayout(Linha({cboPrioridade}), 1, 3);
-    gradeAvancada->addWidget(chkNotaFiscal, 4, 2);
-    gradeAvancada->addLayout(Linha({edtNotaFiscal}), 4, 3);
+    AdicionarFiltro(chkPrioridade, {cboPrioridade}, 1, 2);
+    AdicionarFiltro(chkNotaFiscal, {edtNotaFiscal}, 4, 2);
     gradeAvancada->addLayout(
         NovaLegenda({{"Para Hoje", "blue"}, {"Atrasado", "red"}, {"A Vencer", "green"}, {"Baixado", "black"}}), 5, 0, 1,
         4);

@@ -904,3 +904,12 @@ void TfrmConTitulos::CondicoesAvancadas(const QString& Alias, const QString& Col
         Condicao(QStringLiteral("categoria_id = :categoria_id"), QStringLiteral("categoria_id"),
                  dlcbCategoria->KeyValue());
 }
+
+void TfrmConTitulos::AdicionarFiltro(QCheckBox* Caixa, std::initializer_list<QWidget*> Editores, int Linha, int Coluna) {
+    auto* h = new QHBoxLayout;
+    h->setSpacing(3);
+    for (QWidget* w : Editores) h->addWidget(w);
+    h->addStretch();
+    gradeAvancada->addWidget(Caixa, Linha, Coluna);
+    gradeAvancada->addLayout(h, Linha, Coluna + 1);
+}

@@ -223,6 +223,9 @@ protected:
     // its final day, the status, the situation and the category.
     void CondicoesAvancadas(const QString& Alias, const QString& ColunaData, QStringList& Condicoes,
                             QVariantMap& Valores) const;
+    // A filter of the advanced tab: its box at (Linha, Coluna) and its
+    // editors in a row beside it.
+    void AdicionarFiltro(QCheckBox* Caixa, std::initializer_list<QWidget*> Editores, int Linha, int Coluna);
     // "Legenda" and the colour names, in a row of the advanced tab.
     QHBoxLayout* NovaLegenda(std::initializer_list<std::pair<const char*, const char*>> Itens);
 
