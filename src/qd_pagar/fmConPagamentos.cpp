@@ -417,6 +417,13 @@ void TfrmConPagamentos::SalvarPerfilConsulta(QVariantMap& Perfil) {
     Perfil[QStringLiteral("CON_PRIORIDADE")] = chkPrioridade->isChecked() ? QStringLiteral("T") : QStringLiteral("F");
 }
 
+void TfrmConPagamentos::CarregarPerfil(const QVariant& Id) {
+    TfrmConTitulos::CarregarPerfil(Id);
+    if (qryPerfis.Active() && qryPerfis.FieldByName(QStringLiteral("ID")).Value() == Id)
+        chkPrioridade->setChecked(qryPerfis.FieldByName(QStringLiteral("CON_PRIORIDADE")).AsString() ==
+                                  QLatin1String("T"));
+}
+
 void TfrmConPagamentos::edtClienteIDExit() {
     QString nome;
     if (!edtClienteID->IsEmpty()) TFornecedores::ObterRazaoSocial(int(edtClienteID->AsInteger()), nome);

@@ -41,6 +41,7 @@ public:
     void hypAlterarClick() override;
     void mnuExportarClick() override;
     void SalvarPerfilConsulta(QVariantMap& Perfil) override;
+    void CarregarPerfil(const QVariant& Id) override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;
     void chkPrioridadeClick();
     void edtClienteIDExit();

@@ -68,7 +68,7 @@ public:
     void EscolherCampos();
     // Saves the filter as a profile named Descricao; loads profile Id into the filter.
     void GravarPerfil(const QString& Descricao);
-    void CarregarPerfil(const QVariant& Id);
+    virtual void CarregarPerfil(const QVariant& Id);
 
     // The period the reports get: each end Null unless its date box is ticked.
     QVariant PeriodoInicio() const;

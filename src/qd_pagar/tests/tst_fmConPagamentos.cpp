@@ -440,3 +440,20 @@ TEST_F(TfrmConPagamentosTest, RowActionsOpenThePaymentDialog) {
     EXPECT_EQ(documento, QStringLiteral("DUP-2 alterar"));
     EXPECT_EQ(modal.Executados(), 2);
 }
+
+// A saved profile keeps whether the priority filter was ticked and brings it back.
+TEST_F(TfrmConPagamentosTest, AProfileKeepsThePriorityFilter) {
+    TfrmConPagamentos* t = Console();
+    t->chkPrioridade->setChecked(true);
+    t->chkStatus->setChecked(true);
+    t->cboStatus->setCurrentIndex(1);
+    t->GravarPerfil(QStringLiteral("PAGOS URGENTES"));
+    EXPECT_EQ(Coluna(QStringLiteral("select con_prioridade || status || tipo_data from perfil_con_cp_cr")),
+              QStringLiteral("TBP"));
+    t->chkPrioridade->setChecked(false);
+    t->cboStatus->setCurrentIndex(0);
+    t->CarregarPerfil(Consultar(QStringLiteral("select id from perfil_con_cp_cr"))[0][0]);
+    EXPECT_TRUE(t->chkPrioridade->isChecked());
+    EXPECT_TRUE(t->cboPrioridade->isVisible());
+    EXPECT_EQ(t->cboStatus->currentIndex(), 1);
+}
