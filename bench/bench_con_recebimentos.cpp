@@ -10,27 +10,9 @@
 // Target: the console within 3x of the raw query (ratio >= 0.33).
 #include <fmConRecebimentos.h>
 
-#include <CustomEdit.h>
-#include <SysUtils.h>
-#include <dmConfig.h>
-#include <fbapi.h>
-
-#include "ClienteFirebird.h"
-#include "Comparacao.h"
-#include "EstacaoBench.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-
-#include <cstdio>
-#include <memory>
+#include "ConsoleTitulos.h"
 
 namespace bench_con_recebimentos_impl {
-
-namespace fbc = ClienteFirebird;
 
 void Povoar(const QString& Banco, int Titulos) {
     fb::ConnectParams cp;
@@ -69,98 +51,10 @@ end)")
     tra->Commit();
 }
 
-QByteArray Digerir(QStringList Linhas) {
-    Linhas.sort();
-    return Comparacao::Resumo(Linhas.join(u'\n').toLatin1());
-}
-
-struct TResultado {
-    double Total = 0;
-    QByteArray Resumo;
-    int Linhas = 0;
-    double EmAberto = 0;
-};
-
-TResultado RodarTela(TfrmConRecebimentos& Tela) {
-    TResultado r;
-    QElapsedTimer t;
-    t.start();
-    Tela.btnPesquisarClick();
-    QApplication::processEvents();  // the grid paints its first rows
-    r.Total = Comparacao::Segundos(t);
-    r.EmAberto = Tela.edtEmAberto->AsFloat();
-    QStringList linhas;
-    TDataSet& d = Tela.ztQuery1;
-    d.DisableControls();
-    for (d.First(); !d.Eof(); d.Next())
-        linhas << d.FieldByName(QStringLiteral("DOCUMENTO")).AsString() + u'|' +
-                      d.FieldByName(QStringLiteral("DESDOBRAMENTO")).AsString();
-    d.EnableControls();
-    r.Linhas = int(linhas.size());
-    r.Resumo = Digerir(linhas);
-    return r;
-}
-
-TResultado RodarCursor(const QString& Banco, const QString& Sql) {
-    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, fb::ConvertNamedParams(Sql).Text.toLatin1(),
-                                                    QStringLiteral("1"), "DOCUMENTO", "DESDOBRAMENTO", false);
-    TResultado r;
-    r.Total = l.Segundos;
-    r.Linhas = int(l.Linhas.size());
-    r.Resumo = Digerir(l.Linhas);
-    return r;
-}
-
 }  // namespace bench_con_recebimentos_impl
 
 int main(int argc, char** argv) {
-    using namespace bench_con_recebimentos_impl;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    FormatSettings = TFormatSettings::Brasil();
-    const QStringList args = app.arguments();
-    const int titulos = int(Comparacao::Argumento(args, "--titles", 200000));
-    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
-
-    QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("recebimentos.fdb"));
-    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
-    Povoar(banco, titulos);
-
-    QDir::setCurrent(pasta.path());  // the grid's layout file
-    TEstacaoBench estacao(pasta.path(), banco);
-    auto config = std::make_unique<TConfig>();
-    config->RecarregarParametros();
-    Config = config.get();
-    int resultado = 1;
-    {
-        TFormPtr<TfrmConRecebimentos> tela(TForm::Create<TfrmConRecebimentos>());
-        tela->resize(1200, 700);
-        tela->show();
-        // Every title of the company: no date, customer or status filter.
-        for (QCheckBox* c : {tela->chkDataIni, tela->chkDataFin, tela->chkStatus, tela->chkCliente, tela->chkDocumento})
-            c->setChecked(false);
-        QApplication::processEvents();
-        const TResultado amostra = RodarTela(*tela);
-        const QString sql = tela->ztQuery1.SQL().Text();
-        if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n", qPrintable(sql));
-        std::printf("titles: %d, rows found: %d, open amount with interest and fine: %.2f\n\n", titulos,
-                    amostra.Linhas, amostra.EmAberto);
-        const bool ok = Comparacao::Comparar(
-            "search: the console with its interest columns against the client library's cursor",
-            {"screen",
-             [&] {
-                 const TResultado r = RodarTela(*tela);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            {"cursor",
-             [&] {
-                 const TResultado r = RodarCursor(banco, sql);
-                 return Comparacao::TRodada{r.Total, r.Resumo};
-             }},
-            rodadas, "target >= 0.33: the console within 3x of the raw query");
-        resultado = ok ? 0 : 1;
-    }
-    Config = nullptr;
-    return resultado;
+    return ConsoleTitulos::Executar<TfrmConRecebimentos>(
+        argc, argv, "recebimentos.fdb", &bench_con_recebimentos_impl::Povoar,
+        "search: the console with its interest columns against the client library's cursor");
 }

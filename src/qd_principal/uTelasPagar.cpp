@@ -2,6 +2,7 @@
 #include "uTelasRegistradas.h"
 
 #include <Forms.h>
+#include <fmConPagamentos.h>
 #include <fmLanContasPagar.h>
 #include <fmLanFaturasPagar.h>
 
@@ -10,4 +11,6 @@ void RegistrarTelasPagar(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmLanContasPagar>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmLanFaturasPagar"),
                           [](TAction&) { TForm::Create<TfrmLanFaturasPagar>()->Show(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmConPagamentos"),
+                          [](TAction&) { TForm::Create<TfrmConPagamentos>()->Show(); });
 }

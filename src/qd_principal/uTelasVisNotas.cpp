@@ -3,6 +3,7 @@
 
 #include <fmCadProdutos.h>
 #include <fmConAvanCupons.h>
+#include <fmConPagamentos.h>
 #include <fmConRecebimentos.h>
 #include <fmDlgMarcacaoPrecoNF.h>
 #include <fmLanConhecimentosTransporte.h>
@@ -14,6 +15,7 @@ void RegistrarTelasVisNotas(TMainFormController& Hub) {
     TfrmCadProdutos::Servicos().AbrirNota = abrir;
     TfrmConRecebimentos::Servicos().AbrirNota = abrir;
     TfrmConAvanCupons::Servicos().AbrirNota = abrir;
+    TfrmConPagamentos::Servicos().AbrirNota = abrir;
     TfrmDlgMarcacaoPrecoNF::AbrirNota() = abrir;
     TfrmLanConhecimentosTransporte::Servicos().AbrirNota = abrir;
 }

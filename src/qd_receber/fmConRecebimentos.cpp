@@ -283,16 +283,8 @@ void TfrmConRecebimentos::CriarComponentes() {
     g->addWidget(rbEnderecoSecundario);
     chkSubTotal = new QCheckBox(QStringLiteral("Mostrar Sub Total"), a);
     chkSubTotal->setObjectName(QStringLiteral("chkSubTotal"));
-    auto* legenda = new QHBoxLayout;
-    legenda->setSpacing(12);
-    legenda->addWidget(new QLabel(QStringLiteral("Legenda"), a));
-    for (auto [texto, cor] : {std::pair{"Para Hoje", "blue"}, std::pair{"A Vencer", "green"},
-                              std::pair{"Atrasado", "red"}, std::pair{"Baixado", "black"}}) {
-        auto* l = new QLabel(QString::fromUtf8(texto), a);
-        l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(QLatin1String(cor)));
-        legenda->addWidget(l);
-    }
-    legenda->addStretch();
+    QHBoxLayout* legenda = NovaLegenda({{"Para Hoje", "blue"}, {"A Vencer", "green"}, {"Atrasado", "red"},
+                                        {"Baixado", "black"}});
     gradeAvancada->addLayout(Linha({grupo, chkSubTotal}), 5, 0, 1, 2);
     gradeAvancada->addLayout(legenda, 5, 2, 1, 2);
 
@@ -329,17 +321,7 @@ void TfrmConRecebimentos::CriarComponentes() {
     Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, &TfrmConRecebimentos::dbgResultadosDblClick);
     Ligar(popGridClip, &QMenu::aboutToShow, this, &TfrmConRecebimentos::PopupMenu1Change);
     dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
-        const QString status = ztQuery1.FieldByName(QStringLiteral("STATUS")).AsString();
-        if (status == QLatin1String("A")) {
-            const TField& real = ztQuery1.FieldByName(QStringLiteral("DATA_VENCTO_REAL"));
-            if (!real.IsNull()) {
-                const double dia = DateOf(real.AsDateTime()).Value(), hoje = Date().Value();
-                Estilo.Foreground = dia < hoje ? QColor(Qt::red) : dia == hoje ? QColor(Qt::blue) : QColor(Qt::darkGreen);
-            }
-        } else if (status == QLatin1String("B")) {
-            Estilo.Foreground = Qt::black;
-        }
-        if (!ztQuery1.FieldByName(QStringLiteral("PARENT_ID")).IsNull()) Estilo.Background = QColor(255, 128, 128);
+        EstiloPorVencimento(Estilo, QStringLiteral("DATA_VENCTO_REAL"));
     };
     ztQuery1.AfterRefresh = [this](TDataSet&) { CalcularTotais(); };
 }
@@ -373,11 +355,7 @@ void TfrmConRecebimentos::CriarLinks() {
     linhaLinks->setSpacing(8);
 
     // The documents take the marked titles, in the order they were marked.
-    auto Ids = [this] {
-        QList<int> ids;
-        for (const auto& [id, tipo] : Marcados()) ids << id;
-        return ids;
-    };
+    auto Ids = [this] { return IdsMarcados(); };
     auto Documento = [this](TztHyperText* Link, std::function<void()> Imprimir) {
         Ligar(Link, &TztHyperText::clicked, this, [Imprimir] { Imprimir(); });
     };
@@ -587,24 +565,13 @@ void TfrmConRecebimentos::btnPesquisarClick() {
             Condicao(coluna + QStringLiteral(" like :doc_pesq"), QStringLiteral("doc_pesq"), Semelhante(texto));
     }
     if (PageControl1->currentWidget() == tbsAvancada) {
-        if (chkTipoDoc->isChecked() && cboTipoDoc->currentIndex() >= 0) {
-            Condicao(QStringLiteral("cr.tipo_doc = :tipo_doc"), QStringLiteral("tipo_doc"),
-                     QString(CodigosTipoDoc[cboTipoDoc->currentIndex()]));
-            if (cboTipoDoc->currentIndex() == 0 && !edtChequeNo->Text().isEmpty())
-                Condicao(QStringLiteral("cr.cheque_no like :cheque_no"), QStringLiteral("cheque_no"),
-                         Semelhante(edtChequeNo->Text()));
-        }
         const QString coluna = cboTipoData->currentIndex() == 1 ? QStringLiteral("cr.data_pgto")
                                : cboTipoData->currentIndex() == 2
                                    ? (cboOrigemData->currentIndex() == 0 ? QStringLiteral("p.dataemissao")
                                                                          : QStringLiteral("cr.data_emissao"))
                                    : QStringLiteral("cr.data_vencto_real");
-        // The whole final day, to its last millisecond.
-        const QVariant inicio = QVariant::fromValue(DateOf(edtDataIni->AsDateTime()));
-        const QVariant fim =
-            QVariant::fromValue(TDateTime(DateOf(edtDataFin->AsDateTime()).Value() + 86399999.0 / 86400000.0));
-        if (chkDataIni->isChecked()) Condicao(coluna + QStringLiteral(" >= :dt_ini"), QStringLiteral("dt_ini"), inicio);
-        if (chkDataFin->isChecked()) Condicao(coluna + QStringLiteral(" <= :dt_fin"), QStringLiteral("dt_fin"), fim);
+        CondicoesAvancadas(QStringLiteral("cr"), coluna, condicoes, valores);
+        if (chkStatus->isChecked() && chkBloqueados->isChecked()) condicoes << QStringLiteral("cnt.bloqueada = 'T'");
         if (chkCliente->isChecked()) {
             const int cliente = int(edtClienteID->AsInteger());
             bool convenio = false;
@@ -621,20 +588,6 @@ void TfrmConRecebimentos::btnPesquisarClick() {
         if (chkVendedor->isChecked())
             Condicao(QStringLiteral("n.acodvendedor = :acodvendedor"), QStringLiteral("acodvendedor"),
                      edtCod_Vendedor->Text().trimmed());
-        if (chkStatus->isChecked()) {
-            if (chkBloqueados->isChecked()) condicoes << QStringLiteral("cnt.bloqueada = 'T'");
-            if (cboStatus->currentIndex() == 3)
-                condicoes << QStringLiteral("cr.status in ('A', 'B')");
-            else
-                Condicao(QStringLiteral("cr.status = :status"), QStringLiteral("status"),
-                         QString(CodigosStatus[std::max(0, cboStatus->currentIndex())]));
-        }
-        if (chkSituacao->isChecked() && cboSituacoes->currentIndex() >= 0)
-            Condicao(QStringLiteral("cr.situacao = :situacao"), QStringLiteral("situacao"),
-                     QString(CodigosSituacao[cboSituacoes->currentIndex()]));
-        if (chkCategoria->isChecked() && dlcbCategoria->currentIndex() >= 0)
-            Condicao(QStringLiteral("cr.categoria_id = :categoria_id"), QStringLiteral("categoria_id"),
-                     dlcbCategoria->KeyValue());
     }
     // The note filters of the FROM clause count as a filter of the user's.
     SetFiltroInformado(condicoes.size() > 1 || (comDocumento && (tipo == tdDFOrigem || tipo == tdDFVinculado)));
@@ -802,16 +755,7 @@ void TfrmConRecebimentos::hypAlterarClick() {
     AtualizarConsulta();
 }
 
-void TfrmConRecebimentos::dbgResultadosDblClick() {
-    if (!ztQuery1.Active() || ztQuery1.IsEmpty()) return;
-    const int id = ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger();
-    {
-        TFormPtr<TfrmDlgPropTitulo> dialogo(ClasseDlgPropriedades());
-        dialogo->DefinirTitulo(id, QStringLiteral("R"));
-        dialogo->ExibirTitulo(id);
-    }
-    AtualizarConsulta();
-}
+void TfrmConRecebimentos::dbgResultadosDblClick() { AbrirTituloDaLinha(QStringLiteral("R")); }
 
 void TfrmConRecebimentos::mnuOkClick(int Posicao) {
     if (!ztQuery1.Active() || ztQuery1.IsEmpty()) {
@@ -916,23 +860,8 @@ void TfrmConRecebimentos::Categorias1Click() {
 void TfrmConRecebimentos::Categorias2Click() {
     QVariant categoria;
     if (!TfrmDlgMudaCategoria::Escolher(categoria)) return;
-    if (!categoria.isNull()) {
-        QList<int> ids;
-        for (const auto& [id, tipo] : Marcados()) ids << id;
-        ExecutarEmTransacao([&](TIBSQL& sql) {
-            // The company's condition keeps a marked row from reaching another company's title.
-            sql.SQL().SetText(QStringLiteral("update ") + Tabela +
-                              QStringLiteral("\r\nset categoria_id = :categoria_id\r\nwhere id = :id and acodempresa = "
-                                             ":acodempresa"));
-            for (const int id : ids) {
-                sql.ParamByName(QStringLiteral("categoria_id")).SetValue(categoria);
-                sql.ParamByName(QStringLiteral("id")).SetAsInteger(id);
-                sql.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-                sql.ExecQuery();
-            }
-        });
-        if (!ids.isEmpty()) AtualizarConsulta();
-    }
+    if (!categoria.isNull())
+        AtualizarMarcados(QStringLiteral("categoria_id = :categoria_id"), {{QStringLiteral("categoria_id"), categoria}});
     MostrarInformacao(QString::fromUtf8("Operação realizada com sucesso!"));
 }
 
@@ -1051,12 +980,4 @@ void TfrmConRecebimentos::relCRDetalhadoClick() {
 void TfrmConRecebimentos::relCRBaixadosDataClick() {
     TqrContasAReceberVencto::Imprimir(PeriodoInicio(), PeriodoFim(), TCriteriosTitulos::DaConsulta(ztQuery1),
                                       GetOrdem());
-}
-
-QVariant TfrmConRecebimentos::PeriodoInicio() const {
-    return chkDataIni->isChecked() ? QVariant::fromValue(DateOf(edtDataIni->AsDateTime())) : QVariant();
-}
-
-QVariant TfrmConRecebimentos::PeriodoFim() const {
-    return chkDataFin->isChecked() ? QVariant::fromValue(DateOf(edtDataFin->AsDateTime())) : QVariant();
 }

@@ -115,8 +115,5 @@ private:
     QList<int> BoletosMarcados(const QString& Pergunta, const QString& Nenhum, const QString& Titulo);
     // Prefills the settlement dialog from the console.
     void PrepararBaixa(TfrmDlgParamBaixaAutomatica& Dialogo);
-    // The period the reports get: each end Null unless its date box is ticked.
-    QVariant PeriodoInicio() const;
-    QVariant PeriodoFim() const;
     QString FArquivoColunas;
 };

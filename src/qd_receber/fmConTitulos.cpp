@@ -11,6 +11,7 @@
 #include <dmCategorias.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
+#include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <uAppCore.h>
 #include <uGradeConsulta.h>
@@ -790,4 +791,125 @@ void TfrmConTitulos::hypAlterarClick() {
         MostrarInformacao(QString::fromUtf8("Não há um título disponível na consulta para ser editado"));
         Abort();
     }
+}
+
+QVariant TfrmConTitulos::PeriodoInicio() const {
+    return chkDataIni->isChecked() ? QVariant::fromValue(DateOf(edtDataIni->AsDateTime())) : QVariant();
+}
+
+QVariant TfrmConTitulos::PeriodoFim() const {
+    return chkDataFin->isChecked() ? QVariant::fromValue(DateOf(edtDataFin->AsDateTime())) : QVariant();
+}
+
+QList<int> TfrmConTitulos::IdsMarcados() {
+    QList<int> ids;
+    if (!ztQuery1.Active()) return ids;
+    TBookmarkList& selecao = dbgResultados->SelectedRows();
+    for (int i = 0; i < selecao.Count(); ++i) {
+        ztQuery1.GotoBookmark(selecao[i]);
+        ids << ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger();
+    }
+    return ids;
+}
+
+void TfrmConTitulos::AtualizarMarcados(const QString& Set, const QVariantMap& Valores) {
+    const QList<int> ids = IdsMarcados();
+    ExecutarEmTransacao([&](TIBSQL& sql) {
+        // The company's condition keeps a marked row from reaching another company's title.
+        sql.SQL().SetText(QStringLiteral("update ") + Tabela + QStringLiteral("\r\nset ") + Set +
+                          QStringLiteral("\r\nwhere id = :id and acodempresa = :acodempresa"));
+        for (const int id : ids) {
+            for (auto v = Valores.cbegin(); v != Valores.cend(); ++v) sql.ParamByName(v.key()).SetValue(v.value());
+            sql.ParamByName(QStringLiteral("id")).SetAsInteger(id);
+            sql.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+            sql.ExecQuery();
+        }
+    });
+    if (!ids.isEmpty()) AtualizarConsulta();
+}
+
+void TfrmConTitulos::EstiloPorVencimento(TCellStyle& Estilo, const QString& Campo) {
+    const QString status = ztQuery1.FieldByName(QStringLiteral("STATUS")).AsString();
+    if (status == QLatin1String("A")) {
+        const TField& vencto = ztQuery1.FieldByName(Campo);
+        if (!vencto.IsNull()) {
+            const double dia = DateOf(vencto.AsDateTime()).Value(), hoje = Date().Value();
+            Estilo.Foreground = dia < hoje ? QColor(Qt::red) : dia == hoje ? QColor(Qt::blue) : QColor(Qt::darkGreen);
+        }
+    } else if (status == QLatin1String("B")) {
+        Estilo.Foreground = Qt::black;
+    }
+    if (!ztQuery1.FieldByName(QStringLiteral("PARENT_ID")).IsNull()) Estilo.Background = QColor(255, 128, 128);
+}
+
+void TfrmConTitulos::AbrirTituloDaLinha(const QString& Tipo) {
+    if (!ztQuery1.Active() || ztQuery1.IsEmpty()) return;
+    const int id = ztQuery1.FieldByName(QStringLiteral("ID")).AsInteger();
+    {
+        TFormPtr<TfrmDlgPropTitulo> dialogo(ClasseDlgPropriedades());
+        dialogo->DefinirTitulo(id, Tipo);
+        dialogo->ExibirTitulo(id);
+    }
+    AtualizarConsulta();
+}
+
+QHBoxLayout* TfrmConTitulos::NovaLegenda(std::initializer_list<std::pair<const char*, const char*>> Itens) {
+    auto* legenda = new QHBoxLayout;
+    legenda->setSpacing(12);
+    legenda->addWidget(new QLabel(QStringLiteral("Legenda"), tbsAvancada));
+    for (auto [texto, cor] : Itens) {
+        auto* l = new QLabel(QString::fromUtf8(texto), tbsAvancada);
+        l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(QLatin1String(cor)));
+        legenda->addWidget(l);
+    }
+    legenda->addStretch();
+    return legenda;
+}
+
+void TfrmConTitulos::CondicoesAvancadas(const QString& Alias, const QString& ColunaData, QStringList& Condicoes,
+                                        QVariantMap& Valores) const {
+    auto Condicao = [&](const QString& Texto, const QString& Nome, const QVariant& Valor) {
+        Condicoes << Alias + u'.' + Texto;
+        Valores[Nome] = Valor;
+    };
+    if (chkTipoDoc->isChecked() && cboTipoDoc->currentIndex() >= 0) {
+        Condicao(QStringLiteral("tipo_doc = :tipo_doc"), QStringLiteral("tipo_doc"),
+                 QString(CodigosTipoDoc[cboTipoDoc->currentIndex()]));
+        const QString cheque = edtChequeNo->Text();
+        if (cboTipoDoc->currentIndex() == 0 && !cheque.isEmpty())
+            Condicao(QStringLiteral("cheque_no like :cheque_no"), QStringLiteral("cheque_no"),
+                     cheque.contains(u'%') ? cheque : cheque + u'%');
+    }
+    // The whole final day, to its last millisecond.
+    if (chkDataIni->isChecked()) {
+        Condicoes << ColunaData + QStringLiteral(" >= :dt_ini");
+        Valores[QStringLiteral("dt_ini")] = QVariant::fromValue(DateOf(edtDataIni->AsDateTime()));
+    }
+    if (chkDataFin->isChecked()) {
+        Condicoes << ColunaData + QStringLiteral(" <= :dt_fin");
+        Valores[QStringLiteral("dt_fin")] =
+            QVariant::fromValue(TDateTime(DateOf(edtDataFin->AsDateTime()).Value() + 86399999.0 / 86400000.0));
+    }
+    if (chkStatus->isChecked()) {
+        if (cboStatus->currentIndex() == 3)
+            Condicoes << Alias + QStringLiteral(".status in ('A', 'B')");
+        else
+            Condicao(QStringLiteral("status = :status"), QStringLiteral("status"),
+                     QString(CodigosStatus[std::max(0, cboStatus->currentIndex())]));
+    }
+    if (chkSituacao->isChecked() && cboSituacoes->currentIndex() >= 0)
+        Condicao(QStringLiteral("situacao = :situacao"), QStringLiteral("situacao"),
+                 QString(CodigosSituacao[cboSituacoes->currentIndex()]));
+    if (chkCategoria->isChecked() && dlcbCategoria->currentIndex() >= 0)
+        Condicao(QStringLiteral("categoria_id = :categoria_id"), QStringLiteral("categoria_id"),
+                 dlcbCategoria->KeyValue());
+}
+
+void TfrmConTitulos::AdicionarFiltro(QCheckBox* Caixa, std::initializer_list<QWidget*> Editores, int Linha, int Coluna) {
+    auto* h = new QHBoxLayout;
+    h->setSpacing(3);
+    for (QWidget* w : Editores) h->addWidget(w);
+    h->addStretch();
+    gradeAvancada->addWidget(Caixa, Linha, Coluna);
+    gradeAvancada->addLayout(h, Linha, Coluna + 1);
 }

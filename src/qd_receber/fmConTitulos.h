@@ -35,6 +35,7 @@ class TztButton;
 class TztDBGrid;
 class TztEdit;
 class TztHyperText;
+struct TCellStyle;
 
 class TfrmConTitulos : public TfrmToolBarForm {
     Q_OBJECT
@@ -67,7 +68,11 @@ public:
     void EscolherCampos();
     // Saves the filter as a profile named Descricao; loads profile Id into the filter.
     void GravarPerfil(const QString& Descricao);
-    void CarregarPerfil(const QVariant& Id);
+    virtual void CarregarPerfil(const QVariant& Id);
+
+    // The period the reports get: each end Null unless its date box is ticked.
+    QVariant PeriodoInicio() const;
+    QVariant PeriodoFim() const;
 
     // The WHERE of the last search with its values, for reports and operations.
     QString CondicoesConsulta() const { return ztQuery1.MontarWhere(); }
@@ -199,6 +204,30 @@ protected:
     void SetFiltroInformado(bool Valor) { FFiltroInformado = Valor; }
     // A link under the grid.
     TztHyperText* NovoLink(const char* Nome, const QString& Texto);
+    // The ids of the rows marked in the grid, in the order they were marked.
+    QList<int> IdsMarcados();
+    // "update <Tabela> set <Set>" on each marked row of the current company
+    // (values bound), in a transaction of its own; the result read again
+    // when a row was marked.
+    void AtualizarMarcados(const QString& Set, const QVariantMap& Valores);
+    // The row's font by its due date (Campo): an open title red when
+    // overdue, blue when due today, green later; a settled one black; the
+    // remainder of a partial payment on light red.
+    void EstiloPorVencimento(TCellStyle& Estilo, const QString& Campo);
+    // The properties dialog on the current row's title of kind Tipo ("R" or
+    // "P"); the result read again after it closes.
+    void AbrirTituloDaLinha(const QString& Tipo);
+    // The advanced tab's conditions both consoles share, over the titles
+    // aliased Alias, each value bound: the document type (and the start of a
+    // cheque's number), the period on ColunaData to the last millisecond of
+    // its final day, the status, the situation and the category.
+    void CondicoesAvancadas(const QString& Alias, const QString& ColunaData, QStringList& Condicoes,
+                            QVariantMap& Valores) const;
+    // A filter of the advanced tab: its box at (Linha, Coluna) and its
+    // editors in a row beside it.
+    void AdicionarFiltro(QCheckBox* Caixa, std::initializer_list<QWidget*> Editores, int Linha, int Coluna);
+    // "Legenda" and the colour names, in a row of the advanced tab.
+    QHBoxLayout* NovaLegenda(std::initializer_list<std::pair<const char*, const char*>> Itens);
 
     QString Ordem;
     // Values the order's expression binds (a calculated column's sort).

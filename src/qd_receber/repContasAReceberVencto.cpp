@@ -11,39 +11,49 @@ namespace repContasAReceberVencto_impl {
 
 const QString MascaraVencto = QStringLiteral("##,###,##0.00");
 
+const TqrContasAReceberVencto::TTextosVencto TextosReceber = {
+    "CONTAS A RECEBER POR DATA VENCTO",
+    {"Nº Documento", "", "Tipo Doc.", "Cliente", "Ban", "Conta", "Ag.", "CHEQUE", "ST", "Observação", "Valor Nominal",
+     "Valor Pago"},
+    "Vencimento",
+    "Total:",
+    "Total Geral:",
+    "ANOME",
+};
+
 }  // namespace repContasAReceberVencto_impl
 
 using namespace repContasAReceberVencto_impl;
 
-TqrContasAReceberVencto::TqrContasAReceberVencto() {
-    SetTitulo(QStringLiteral("CONTAS A RECEBER POR DATA VENCTO"));
+TqrContasAReceberVencto::TqrContasAReceberVencto() : TqrContasAReceberVencto(TextosReceber) {}
+
+TqrContasAReceberVencto::TqrContasAReceberVencto(const TTextosVencto& Textos) {
+    SetTitulo(QString::fromUtf8(Textos.Titulo));
     Page.PaperSize = qrpLetter;
     Page.Orientation = poLandscape;
     AjustarLargura();
-    CriarComponentes();
+    CriarComponentes(Textos);
 }
 
-void TqrContasAReceberVencto::CriarComponentes() {
+void TqrContasAReceberVencto::CriarComponentes(const TTextosVencto& Textos) {
     const QFont fonte = FonteRelatorio(10);
     const QFont negrito = FonteRelatorio(10, true);
     const struct {
-        const char* Titulo;
         const char* Campo;
         qreal Left, Width;
         bool Direita;
     } colunas[] = {
-        {"Nº Documento", "DOCUMENTO", 0, 96, false},  {"", "DESDOBRAMENTO", 98, 24, false},
-        {"Tipo Doc.", "TIPO_DOC", 124, 80, false},    {"Cliente", "ANOME", 206, 190, false},
-        {"Ban", "BANCO", 398, 32, false},             {"Conta", "CONTA_NO", 432, 70, false},
-        {"Ag.", "AGENCIA", 504, 44, false},           {"CHEQUE", "CHEQUE_NO", 550, 60, false},
-        {"ST", "STATUS", 612, 20, false},             {"Observação", "OBSERVACAO", 634, 150, false},
-        {"Valor Nominal", "VALOR_NOMINAL", 786, 100, true}, {"Valor Pago", "VALOR_PAGO", 888, 100, true},
+        {"DOCUMENTO", 0, 96, false},    {"DESDOBRAMENTO", 98, 24, false}, {"TIPO_DOC", 124, 80, false},
+        {Textos.CampoNome, 206, 190, false}, {"BANCO", 398, 32, false},   {"CONTA_NO", 432, 70, false},
+        {"AGENCIA", 504, 44, false},    {"CHEQUE_NO", 550, 60, false},    {"STATUS", 612, 20, false},
+        {"OBSERVACAO", 634, 150, false}, {"VALOR_NOMINAL", 786, 100, true}, {"VALOR_PAGO", 888, 100, true},
     };
     auto* cabecalho = AddBand(rbColumnHeader, 34, QStringLiteral("qrbColumnHeader"));
-    cabecalho->AddLabel(QStringLiteral("Vencimento"), 0, 1, 120)->Font = negrito;
+    cabecalho->AddLabel(QString::fromUtf8(Textos.Vencimento), 0, 1, 120)->Font = negrito;
     auto* detalhe = AddBand(rbDetail, 15, QStringLiteral("qrbDetail"));
-    for (const auto& c : colunas) {
-        TQRLabel* titulo = cabecalho->AddLabel(QString::fromUtf8(c.Titulo), c.Left, 17, c.Width);
+    for (int i = 0; i < 12; ++i) {
+        const auto& c = colunas[i];
+        TQRLabel* titulo = cabecalho->AddLabel(QString::fromUtf8(Textos.Colunas[i]), c.Left, 17, c.Width);
         titulo->Font = negrito;
         TQRDBText* texto = detalhe->AddDBText(qryDados, QLatin1String(c.Campo), c.Left, 0, c.Width);
         texto->Font = fonte;
@@ -71,11 +81,11 @@ void TqrContasAReceberVencto::CriarComponentes() {
         e->Mask = MascaraVencto;
         return e;
     };
-    rodape->AddLabel(QStringLiteral("Total:"), 700, 2, 80)->Font = negrito;
+    rodape->AddLabel(QString::fromUtf8(Textos.Total), 700, 2, 80)->Font = negrito;
     total(rodape, "VALOR_NOMINAL", 786)->ResetAfterPrint = true;
     total(rodape, "VALOR_PAGO", 888)->ResetAfterPrint = true;
     auto* sumario = AddBand(rbSummary, 22, QStringLiteral("qrbSummary"));
-    sumario->AddLabel(QStringLiteral("Total Geral:"), 660, 2, 120)->Font = negrito;
+    sumario->AddLabel(QString::fromUtf8(Textos.TotalGeral), 660, 2, 120)->Font = negrito;
     total(sumario, "VALOR_NOMINAL", 786);
     total(sumario, "VALOR_PAGO", 888);
 }

@@ -21,6 +21,21 @@ public:
     void MontarConsulta(const QVariant& Inicio, const QVariant& Fim, const TCriteriosTitulos& Criterios,
                         const QString& Ordem);
 
+    // The captions and the holder's name column of a list by due date of
+    // another kind of titles: the twelve column titles, the title of the due
+    // date, the date's and the grand total's labels.
+    struct TTextosVencto {
+        const char* Titulo;
+        const char* Colunas[12];
+        const char* Vencimento;
+        const char* Total;
+        const char* TotalGeral;
+        const char* CampoNome;
+    };
+
+protected:
+    explicit TqrContasAReceberVencto(const TTextosVencto& Textos);
+
 private:
-    void CriarComponentes();
+    void CriarComponentes(const TTextosVencto& Textos);
 };

@@ -6,8 +6,9 @@
 
 #include <QRegularExpression>
 
-TCriteriosTitulos TCriteriosTitulos::DaConsulta(TztIBQuery& Consulta) {
+TCriteriosTitulos TCriteriosTitulos::DaConsulta(TztIBQuery& Consulta, const QString& AliasTitulos) {
     TCriteriosTitulos c;
+    c.AliasTitulos = AliasTitulos;
     c.Tabelas = Consulta.Tabelas;
     for (int i = 0; i < Consulta.Condicoes.Count(); ++i) c.Condicoes << Consulta.Condicoes[i];
     const TParams& params = Consulta.Params();
@@ -17,7 +18,7 @@ TCriteriosTitulos TCriteriosTitulos::DaConsulta(TztIBQuery& Consulta) {
 
 QString TCriteriosTitulos::SelecaoIds(const QString& Alias) const {
     if (Tabelas.trimmed().isEmpty()) return {};
-    QString sel = Alias + QStringLiteral(".id in (select cr.id from ") + Tabelas;
+    QString sel = Alias + QStringLiteral(".id in (select ") + AliasTitulos + QStringLiteral(".id from ") + Tabelas;
     for (int i = 0; i < Condicoes.size(); ++i)
         sel += (i == 0 ? QStringLiteral(" where (") : QStringLiteral(" and (")) + Condicoes[i] + u')';
     return sel + u')';
@@ -29,9 +30,9 @@ void TCriteriosTitulos::AtribuirParametros(TIBQuery& Query) const {
 }
 
 QString TCriteriosTitulos::Onde(const QString& Extra) const {
-    QString onde = QStringLiteral("cr.acodempresa = :criterio_empresa");
+    QString onde = AliasTitulos + QStringLiteral(".acodempresa = :criterio_empresa");
     if (!Extra.isEmpty()) onde += QStringLiteral(" and ") + Extra;
-    const QString ids = SelecaoIds();
+    const QString ids = SelecaoIds(AliasTitulos);
     if (!ids.isEmpty()) onde += QStringLiteral(" and ") + ids;
     return onde;
 }

@@ -15,9 +15,10 @@ class TztIBQuery;
 
 struct TCriteriosTitulos : TCondicoesNotas {
     QString Tabelas;  // the search's FROM clause; from code, never from input
+    QString AliasTitulos = QStringLiteral("cr");  // the titles' alias in Tabelas and in Onde
 
     // The clauses and the parameter values of a console's opened query.
-    static TCriteriosTitulos DaConsulta(TztIBQuery& Consulta);
+    static TCriteriosTitulos DaConsulta(TztIBQuery& Consulta, const QString& AliasTitulos = QStringLiteral("cr"));
 
     // "cr.id in (select cr.id from <Tabelas> where (c1) and (c2) ...)" over
     // the titles aliased Alias, or "" without a FROM clause; the
@@ -27,7 +28,7 @@ struct TCriteriosTitulos : TCondicoesNotas {
     void AtribuirParametros(TIBQuery& Query) const;
 
     // A WHERE clause (without the keyword) of a statement over the titles
-    // aliased "cr": the current company's titles, Extra when given, and the
+    // aliased AliasTitulos: the current company's titles, Extra when given, and the
     // search's selection; Atribuir binds its values (the company's as
     // :criterio_empresa).
     QString Onde(const QString& Extra = {}) const;

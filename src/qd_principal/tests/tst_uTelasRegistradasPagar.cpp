@@ -5,11 +5,14 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmMainFormController.h>
+#include <fmConPagamentos.h>
+#include <fmDlgPropPagamento.h>
 #include <fmLanContasPagar.h>
 #include <fmLanFaturasPagar.h>
 #include <uTelasRegistradas.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
 
@@ -22,7 +25,8 @@ namespace tst_uTelasRegistradasPagar_impl {
 class TTelasPagarTest : public TBancoCredenciais {
 protected:
     TTelasPagarTest() {
-        for (const char* p : {"CADPAGAMENTOS", "LANFATURASPAGA"})
+        for (const char* p : {"CADPAGAMENTOS", "LANFATURASPAGA", "CONPAGAMENTOS", "CP_TODOS_FORN", "ALTERAR_CP",
+                              "BAIXAPAGAMENTOS"})
             Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
                                     "matching (acodprograma)"),
                      {{QStringLiteral("p"), QString::fromLatin1(p)}});
@@ -104,4 +108,89 @@ TEST_F(TTelasPagarTest, TheSupplierInvoicesOpenLoadAndSaveADemoInvoice) {
         Consultar(QStringLiteral("select count(*) from faturas_items i inner join faturas f on "
                                  "(f.id = i.fatura_id) where f.documento = '000101' and f.tipofatura = 'P'"));
     EXPECT_EQ(itens[0][0].toInt(), 5);
+}
+
+// The payables console opens from its action; its filters as a table on the
+// demo payables of every status; a double click reaches the payment dialog
+// on the row's title.
+TEST_F(TTelasPagarTest, ThePayablesConsoleFiltersTheDemoTitles) {
+    ASSERT_TRUE(Hub.Acao(QStringLiteral("actAbrirConContasPagar"))->Execute());
+    std::unique_ptr<TfrmConPagamentos> tela(Aberta<TfrmConPagamentos>("frmConPagamentos"));
+    ASSERT_NE(tela, nullptr);
+    tela->resize(1250, 680);
+    struct {
+        const char* Caso;
+        std::function<void(TfrmConPagamentos&)> Filtro;
+        const char* Esperado;  // documents, sorted
+    } const casos[] = {
+        {"no filter", [](TfrmConPagamentos&) {}, "60445,60452,60459,60459,BOL-7781,BOL-7790,NF-8812"},
+        {"open", [](TfrmConPagamentos& T) { T.chkStatus->setChecked(true); }, "60445,60459,BOL-7781,NF-8812"},
+        {"open and settled",
+         [](TfrmConPagamentos& T) {
+             T.chkStatus->setChecked(true);
+             T.cboStatus->setCurrentIndex(3);
+         },
+         "60445,60452,60459,60459,BOL-7781,NF-8812"},
+        {"cancelled",
+         [](TfrmConPagamentos& T) {
+             T.chkStatus->setChecked(true);
+             T.cboStatus->setCurrentIndex(2);
+         },
+         "BOL-7790"},
+        {"supplier 3",
+         [](TfrmConPagamentos& T) {
+             T.chkCliente->setChecked(true);
+             T.edtClienteID->SetText(QStringLiteral("3"));
+         },
+         "NF-8812"},
+        {"high priority",
+         [](TfrmConPagamentos& T) {
+             T.chkPrioridade->setChecked(true);
+             T.cboPrioridade->setCurrentIndex(0);
+         },
+         "60445,60452,60459,60459"},
+        {"similar document BOL",
+         [](TfrmConPagamentos& T) {
+             T.chkDocumento->setChecked(true);
+             T.edtDocAPesq->SetText(QStringLiteral("BOL"));
+         },
+         "BOL-7781,BOL-7790"},
+        {"remarks FRETE",
+         [](TfrmConPagamentos& T) {
+             T.chkDocumento->setChecked(true);
+             T.cboTipoDocumento->setCurrentIndex(TfrmConPagamentos::tdObservacao);
+             T.edtDocAPesq->SetText(QStringLiteral("FRETE"));
+         },
+         "BOL-7781"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        for (QCheckBox* b : {tela->chkDataIni, tela->chkDataFin, tela->chkStatus, tela->chkCliente, tela->chkDocumento,
+                             tela->chkPrioridade})
+            b->setChecked(false);
+        tela->cboTipoDocumento->setCurrentIndex(TfrmConPagamentos::tdDocumento);
+        tela->cboStatus->setCurrentIndex(0);
+        c.Filtro(*tela);
+        tela->btnPesquisarClick();
+        QStringList documentos;
+        TDataSet& d = tela->ztQuery1;
+        for (d.First(); !d.Eof(); d.Next()) documentos << d.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+        documentos.sort();
+        EXPECT_EQ(documentos.join(u','), QString::fromLatin1(c.Esperado));
+    }
+    tela->chkStatus->setChecked(false);
+    tela->chkDocumento->setChecked(false);
+    tela->btnPesquisarClick();
+    ASSERT_TRUE(tela->ztQuery1.Locate(QStringLiteral("DOCUMENTO"), QStringLiteral("BOL-7781")));
+    EXPECT_GT(tela->ztQuery1.FieldByName(QStringLiteral("DiasAtraso")).AsInteger(), 0);
+    FotografarWidget(*tela, QStringLiteral("demo_consulta_pagamentos"));
+    QString aberto;
+    Modal.Esperar([&](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgPropPagamento&>(F);
+        aberto = d.Dados().FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+        FotografarWidget(d, QStringLiteral("demo_consulta_pagamentos_titulo"));
+        return int(mrCancel);
+    });
+    tela->dbgResultadosDblClick();
+    EXPECT_EQ(aberto, QStringLiteral("BOL-7781"));
 }
