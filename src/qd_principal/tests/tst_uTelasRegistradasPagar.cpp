@@ -121,16 +121,16 @@ TEST_F(TTelasPagarTest, ThePayablesConsoleFiltersTheDemoTitles) {
     struct {
         const char* Caso;
         std::function<void(TfrmConPagamentos&)> Filtro;
-        const char* Esperado;  // documents, sorted
+        const char* Esperado;  // documents, sorted (19303: the payable of the demo purchase the viewers open)
     } const casos[] = {
-        {"no filter", [](TfrmConPagamentos&) {}, "60445,60452,60459,60459,BOL-7781,BOL-7790,NF-8812"},
-        {"open", [](TfrmConPagamentos& T) { T.chkStatus->setChecked(true); }, "60445,60459,BOL-7781,NF-8812"},
+        {"no filter", [](TfrmConPagamentos&) {}, "19303,60445,60452,60459,60459,BOL-7781,BOL-7790,NF-8812"},
+        {"open", [](TfrmConPagamentos& T) { T.chkStatus->setChecked(true); }, "19303,60445,60459,BOL-7781,NF-8812"},
         {"open and settled",
          [](TfrmConPagamentos& T) {
              T.chkStatus->setChecked(true);
              T.cboStatus->setCurrentIndex(3);
          },
-         "60445,60452,60459,60459,BOL-7781,NF-8812"},
+         "19303,60445,60452,60459,60459,BOL-7781,NF-8812"},
         {"cancelled",
          [](TfrmConPagamentos& T) {
              T.chkStatus->setChecked(true);
