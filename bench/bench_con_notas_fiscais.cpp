@@ -65,7 +65,7 @@ begin
       insert into faturas (id, status, tipofatura, acodempresa) values (:i, 'A', 'R', '1');
       insert into faturas_items (fatura_id, nota_id, tipo) values (:i, :i, 'N');
       if (mod(:i, 1000) = 0) then
-        insert into faturas_items (fatura_id, nota_id, tipo) values (:i, :i - 1, 'N');
+        insert into faturas_items (fatura_id, nota_id, tipo) values (:i - 5, :i, 'N');
     end
     i = i + 1;
   end
