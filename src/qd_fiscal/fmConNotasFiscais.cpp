@@ -26,12 +26,14 @@
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaForn.h>
 #include <fmDlgStatus.h>
+#include <repListagemConAvan.h>
 #include <uAppCore.h>
 #include <ztDBUtils.h>
 #include <uEditsData.h>
 #include <uNFeException.h>
 #include <uNFeProxy.h>
 #include <uQD_Proc.h>
+#include <uUtilidadesImpressao.h>
 #include <uVarConst.h>
 #include <uVisNotasFormsFactory.h>
 #include <ztButton.h>
@@ -215,6 +217,8 @@ void TfrmConNotasFiscais::CriarComponentes() {
     Ligar(btnPesquisar, &QPushButton::clicked, this, [this] { btnPesquisarClick(); });
     disconnect(mnuExportar, &QAction::triggered, nullptr, nullptr);
     Ligar(mnuExportar, &QAction::triggered, this, [this] { ExportarClick(); });
+    actImprimir->OnExecute = [this](TAction&) { ImprimirListagem(); };
+    actImprimir->SetEnabled(true);
     CriarAcoes();
 }
 
@@ -470,6 +474,10 @@ void TfrmConNotasFiscais::cdsDadosAfterOpen() {
         if (TField* f = cdsDados.FindField(QLatin1String(o))) f->SetVisible(false);
     if (!FCamposAtivos) {
         FCamposAtivos = true;
+        // The grid's own columns, so that the layout can be saved, chosen and listed.
+        TFields& campos = cdsDados.Fields();
+        for (int i = 0; i < campos.Count(); ++i)
+            if (campos[i].Visible()) dbgResultados->Columns().Add(campos[i].FieldName(), campos[i].DisplayLabel());
         const QString arquivo = QDir::current().filePath(ArquivoColunas);
         if (QFile::exists(arquivo)) dbgResultados->LoadColumnsFromFile(arquivo);
     }
@@ -597,6 +605,14 @@ void TfrmConNotasFiscais::cboCampoChange() {
 void TfrmConNotasFiscais::chkStatusClick() {
     const bool emiteNFe = Config && Config->GetEmiteNFe();
     for (int i = 0; i < 6; ++i) rbStatus[i]->setVisible(chkStatus->isChecked() && (i < 2 || emiteNFe));
+}
+
+void TfrmConNotasFiscais::ImprimirListagem() {
+    QString titulo = QStringLiteral("Listagem de Notas Fiscais");
+    if (!PedirTexto(QStringLiteral("Listagem de Notas Fiscais"), QStringLiteral("Título do Relatório:"), titulo)) return;
+    if (!HaLinha()) return;
+    TqrListagemConAvan listagem(*dbgResultados, titulo);
+    ExibirRelatorio(listagem);
 }
 
 void TfrmConNotasFiscais::ExportarClick() {

@@ -39,6 +39,8 @@ public:
     void cboCampoChange();
     void chkStatusClick();
     void ExportarClick();
+    // The toolbar print: the visible columns of the whole result under a title the user gives.
+    void ImprimirListagem();
     // The totals line: the sum of each summed column, by field name.
     QString TextoTotal(const QString& Campo) const;
 

@@ -5,8 +5,10 @@
 #include "BancoConNotas.h"
 
 #include <CustomEdit.h>
+#include <ActnList.h>
 #include <DateUtils.h>
 #include <QdFotos.h>
+#include <QuickRpt.h>
 #include <SysUtils.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -185,6 +188,29 @@ TEST_F(TConNotasTest, FilterPanelTicksFollowTheUser) {
     EXPECT_EQ(t.edtProcura->Text(), QStringLiteral("351"));
     t.cboModelo->setCurrentIndex(TModelosDocFiscal::IndiceDoCodigo(QStringLiteral("65")));
     EXPECT_EQ(t.edtDocumento->maxLength(), 6);
+}
+
+// The toolbar print lists the result's visible columns under the title given.
+TEST_F(TConNotasTest, ListingPrintsTheResultUnderTheTitleGiven) {
+    TTela& t = Abrir();
+    t.btnPesquisarClick();
+    QdTeste::TModalRoteirizado modal;
+    QString pergunta;
+    modal.Esperar([&](TForm& Form) {
+        pergunta = Form.Caption();
+        return int(mrOk);
+    });
+    QString texto;
+    QRSetPreviewInterface([&](TQuickRep& R, bool) {
+        const QString pdf = FPasta.Arquivo(QStringLiteral("listagem.pdf"));
+        R.ExportToPdf(pdf);
+        texto = QdTeste::TextoDoPdf(pdf).simplified();
+    });
+    const auto semPreview = qScopeGuard([] { QRSetPreviewInterface(nullptr); });
+    t.actImprimir->Execute();
+    EXPECT_EQ(pergunta, QStringLiteral("Listagem de Notas Fiscais"));
+    for (const char* esperado : {"Listagem de Notas Fiscais", "104", "400,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << '\n' << texto.toStdString();
 }
 
 TEST_F(TConNotasTest, ConsoleIsPhotographed) {
