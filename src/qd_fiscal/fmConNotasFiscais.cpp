@@ -19,6 +19,7 @@
 #include <dmImageLists.h>
 #include <dmNotas.h>
 #include <dmUsuarios.h>
+#include <fmDlgEmissaoRecibos.h>
 #include <fmDlgMarcacaoPrecoNF.h>
 #include <fmEmiNFeEntDevVenda.h>
 #include <fmEmiNFeSaiDevCompra.h>
@@ -615,6 +616,31 @@ void TfrmConNotasFiscais::ImprimirListagem() {
     ExibirRelatorio(listagem);
 }
 
+void TfrmConNotasFiscais::mnuEmitirReciboClick() {
+    if (!HaLinha() || !dbgResultados->SelectedRows().CurrentRowSelected()) {
+        MessageBox(QStringLiteral("Selecione pelo menos um documento!"), Caption(), MB_OK);
+        return;
+    }
+    if (dbgResultados->SelectedRows().Count() > 1) {
+        MessageBox(QStringLiteral("Para imprimir o recibo, selecione apenas um documento"), Caption(), MB_OK);
+        return;
+    }
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral("select n.documento, n.valor_contabil, n.tipo, n.anomecliente, n.acgc "
+                                       "from notas n where n.id = :id"));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(cdsDados.FieldByName(QStringLiteral("ID")).AsInteger());
+    q->Open();
+    if (q->IsEmpty()) return;
+    // A note of no customer leaves the payer to be typed: the dialog refuses customer 0.
+    const TField& cliente = cdsDados.FieldByName(QStringLiteral("ACODCLIENTE"));
+    TfrmDlgEmissaoRecibos::Emitir(q->FieldByName(QStringLiteral("acgc")).AsString().trimmed(),
+                                  cliente.IsNull() ? QVariant() : QVariant(cliente.AsInteger()), QString(), Date(),
+                                  q->FieldByName(QStringLiteral("valor_contabil")).AsCurrency(),
+                                  QStringLiteral("Pagamento do Documento de No. ") +
+                                      cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).DisplayText(),
+                                  false);
+}
+
 void TfrmConNotasFiscais::ExportarClick() {
     ExigirDireitoConNotas("EXPNOTAS");
     mnuExportarClick();
@@ -689,8 +715,16 @@ void TfrmConNotasFiscais::CriarAcoes() {
         return Linha("AG_MARC_PRECO") == u"T" && UsuarioLogado &&
                UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("MARCAR_PRECO_NF"));
     });
-    // "Cancelar Documento" also in the clip menu's "Ação".
-    if (auto* acao = popGridClip->findChild<QMenu*>(QStringLiteral("mnuAcao"))) acao->addAction(actCancelarNF);
+    // "Cancelar Documento" also in the clip menu's "Ação", beside the row's own actions.
+    if (auto* acao = popGridClip->findChild<QMenu*>(QStringLiteral("mnuAcao"))) {
+        acao->addAction(actCancelarNF);
+        mnuAcessarCadastro = acao->addAction(QStringLiteral("Acessar Cadastro"));
+        mnuAcessarCadastro->setObjectName(QStringLiteral("mnuAcessarCadastro"));
+        Ligar(mnuAcessarCadastro, &QAction::triggered, this, [this] { dbgResultadosDblClick(); });
+        mnuEmitirRecibo = acao->addAction(QStringLiteral("Emitir Recibo"));
+        mnuEmitirRecibo->setObjectName(QStringLiteral("mnuEmitirRecibo"));
+        Ligar(mnuEmitirRecibo, &QAction::triggered, this, [this] { mnuEmitirReciboClick(); });
+    }
 
     // The grid's own menu carries the document actions; the clip button keeps the grid's options.
     disconnect(dbgResultados, &QWidget::customContextMenuRequested, nullptr, nullptr);

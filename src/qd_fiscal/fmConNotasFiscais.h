@@ -8,6 +8,7 @@
 
 #include <fmConGenerica.h>
 
+class QAction;
 class TAction;
 class QCheckBox;
 class QComboBox;
@@ -39,6 +40,7 @@ public:
     void cboCampoChange();
     void chkStatusClick();
     void ExportarClick();
+    void mnuEmitirReciboClick();
     // The toolbar print: the visible columns of the whole result under a title the user gives.
     void ImprimirListagem();
     // The totals line: the sum of each summed column, by field name.
@@ -108,6 +110,8 @@ public:
     TAction* mnuLanHistoricoNota{};
     TAction* mnuVerHistoricoNota{};
     TAction* actMarcarPrecos{};
+    QAction* mnuAcessarCadastro{};
+    QAction* mnuEmitirRecibo{};
 
 protected:
     void FormCreate() override;

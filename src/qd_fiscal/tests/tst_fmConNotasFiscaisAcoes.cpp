@@ -8,10 +8,12 @@
 #include <DateUtils.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
+#include <fmDlgEmissaoRecibos.h>
 #include <ztDBCtrls.h>
 
 #include <QFile>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -150,6 +152,32 @@ TEST_F(TAcoesConNotasTest, MenuOffersWhatTheRowAllows) {
     Ajustar(QStringLiteral("modo_emissao_nfe"), 9);
     TTela& t = NaNota(9);
     EXPECT_FALSE(t.actEnvNFeEmConting->isEnabled());
+}
+
+TEST_F(TAcoesConNotasTest, ReceiptIsOfOneSelectedNote) {
+    TTela& t = NaNota(4);
+    TBookmarkList& selecao = t.dbgResultados->SelectedRows();
+    selecao.Clear();
+    t.mnuEmitirReciboClick();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Selecione pelo menos um documento!"));
+    selecao.SetCurrentRowSelected(true);
+    IrPara(5);
+    selecao.SetCurrentRowSelected(true);
+    t.mnuEmitirReciboClick();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Para imprimir o recibo, selecione apenas um documento"));
+    selecao.SetCurrentRowSelected(false);
+    IrPara(4);
+    QdTeste::TModalRoteirizado modal;
+    QString referente, valor;
+    modal.Esperar([&](TForm& Form) {
+        auto& recibo = dynamic_cast<TfrmDlgEmissaoRecibos&>(Form);
+        referente = recibo.memReferenteA->toPlainText();
+        valor = recibo.edtValorRecibo->text();
+        return int(mrCancel);
+    });
+    t.mnuEmitirReciboClick();
+    EXPECT_EQ(referente, QStringLiteral("Pagamento do Documento de No. 104"));
+    EXPECT_EQ(valor, QStringLiteral("400,00"));
 }
 
 // The note of the DANFE program's own sample, stored as the emission leaves it: the signed NF-e and its protocol.
