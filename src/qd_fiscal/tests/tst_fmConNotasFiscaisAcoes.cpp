@@ -154,6 +154,18 @@ TEST_F(TAcoesConNotasTest, MenuOffersWhatTheRowAllows) {
     EXPECT_FALSE(t.actEnvNFeEmConting->isEnabled());
 }
 
+// Only NF-e and NFC-e are sent; the row of another model stops the sending with its model.
+TEST_F(TAcoesConNotasTest, SendingNeedsASelectionAndRefusesOtherModels) {
+    Nota(8, "S", "59", "A", 108, "2026-12-13 10:00:00", 10, {});
+    TTela& t = NaNota(8);
+    t.dbgResultados->SelectedRows().Clear();
+    t.actEnvNFeEmContingExecute();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Selecione as Notas a serem enviadas"));
+    t.dbgResultados->SelectedRows().SetCurrentRowSelected(true);
+    EXPECT_EQ(QdTeste::Recusa(Caixas, [&] { t.actEnvNFeEmContingExecute(); }),
+              QStringLiteral("Modelo de documento não suportado: 59"));
+}
+
 TEST_F(TAcoesConNotasTest, ReceiptIsOfOneSelectedNote) {
     TTela& t = NaNota(4);
     TBookmarkList& selecao = t.dbgResultados->SelectedRows();
