@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <Forms.h>
 #include <SysUtils.h>
+#include <dmConfig.h>
 #include <dmEmpresas.h>
 #include <ztDBCtrls.h>
 
@@ -14,6 +15,29 @@
 #include <cmath>
 
 namespace fmDlgPesquisaNotas_impl {
+
+// The codes each bit of TOpcoesPesquisaNotaSaida selects.
+struct TBitCodigos {
+    int Bit;
+    const char* Codigos[2];
+};
+const TBitCodigos Modelos[] = {{0, {"00"}}, {1, {"01"}}, {2, {"02"}}, {3, {"37"}},
+                               {4, {"55"}}, {16, {"59"}}, {17, {"65"}}};
+const TBitCodigos Tipos[] = {{5, {"01"}}, {6, {"02"}},  {7, {"03"}},  {8, {"04"}}, {9, {"06"}},
+                             {10, {"05"}}, {11, {"07"}}, {12, {"08"}}, {13, {"09"}}};
+const TBitCodigos Status[] = {{14, {"E", "T"}}, {15, {"C", "M"}}};
+constexpr int BitPeriodo = 18;
+
+// "coluna in ('a', 'b')" of the codes whose bits Opcoes holds; empty when none.
+template <size_t N>
+QString Restricao(const char* Coluna, const TBitCodigos (&Tabela)[N], int Opcoes) {
+    QStringList codigos;
+    for (const auto& t : Tabela)
+        if (Opcoes & (1 << t.Bit))
+            for (const char* c : t.Codigos)
+                if (c) codigos << QStringLiteral("'%1'").arg(QLatin1String(c));
+    return codigos.isEmpty() ? QString() : QStringLiteral("%1 in (%2)").arg(QLatin1String(Coluna), codigos.join(u','));
+}
 
 template <class TDialogo, class TPreencher>
 bool Executar(IBundlePtr& Dados, TPreencher Preencher) {
@@ -59,14 +83,15 @@ void TfrmDlgPesquisaNotasBase::CampoAlterado() {
 void TfrmDlgPesquisaNotasBase::MontarSQL() {
     Query1.Campos = QStringLiteral(
         "n.id, n.documento, n.serie, n.modelo, n.dvenda, n.tipo, n.acodcliente, n.acodfornecedor, n.anomecliente, "
-        "n.acgc cnpj, n.valor_contabil, n.chave_acesso, n.sestacao, n.num_ecf");
+        "n.acgc cnpj, n.valor_contabil, n.chave_acesso, n.sestacao, n.num_ecf, n.numero_serie_ecf, n.astatus, "
+        "coalesce(n.acodcliente, n.acodfornecedor) cod_participante");
     Query1.Tabelas = QStringLiteral("notas n");
     Query1.Condicoes.Clear();
     DefinirParametro(QStringLiteral("empresa"), CodigoEmpresaAtual());
     Query1.Condicoes.Add(QStringLiteral("n.acodempresa = :empresa"));
+    OrdemAtual = QStringLiteral("n.dvenda desc, n.documento desc");
     CondicoesDoTipo();
     const QString texto = edtWhat->Text().trimmed();
-    OrdemAtual = QStringLiteral("n.dvenda desc, n.documento desc");
     if (texto.isEmpty()) return;
     switch (cboCampo->currentIndex()) {
         case CampoPorNumero:
@@ -99,9 +124,14 @@ TfrmDlgPesquisaNFe::TfrmDlgPesquisaNFe(QWidget* Owner) : TfrmDlgPesquisaNotasBas
     SetCaption(QString::fromUtf8("Pesquisa NF-e"));
 }
 
+// NF-e issued here, of the company's SEFAZ environment: a note of the other
+// environment or one recorded from outside has nothing to reference.
 void TfrmDlgPesquisaNFe::CondicoesDoTipo() {
-    Query1.Condicoes.Add(QStringLiteral("n.modelo in ('55', '65')"));
+    Query1.Condicoes.Add(QStringLiteral("n.modelo = '55'"));
     Query1.Condicoes.Add(QStringLiteral("n.chave_acesso is not null"));
+    Query1.Condicoes.Add(QStringLiteral("n.emitida = 'T'"));
+    DefinirParametro(QStringLiteral("ambiente"), Config ? int(Config->GetAmbiente()) : 0);
+    Query1.Condicoes.Add(QStringLiteral("n.ambiente = :ambiente"));
 }
 
 bool TfrmDlgPesquisaNFe::Pesquisar(IBundlePtr& Dados) {
@@ -115,11 +145,16 @@ TfrmDlgPesquisaNotas::TfrmDlgPesquisaNotas(QWidget* Owner) : TfrmDlgPesquisaNota
     SetCaption(QStringLiteral("Pesquisa de Notas Fiscais"));
 }
 
+void TfrmDlgPesquisaNotas::CondicoesDoTipo() {
+    Query1.Tabelas = QStringLiteral("notas n inner join tipos_nota tn on (n.tipo_nota_id = tn.id)");
+    Query1.Condicoes.Add(QStringLiteral("tn.atipo in ('01', '02')"));
+}
+
 bool TfrmDlgPesquisaNotas::Pesquisar(IBundlePtr& Dados) {
     return Executar<TfrmDlgPesquisaNotas>(Dados, [](TfrmDlgPesquisaNotas& D, IBundle& B, bool Antes) {
         if (!Antes)
             D.Preencher(B, {"id", "documento", "serie", "modelo", "acodcliente", "acodfornecedor", "anomecliente",
-                            "chave_acesso", "tipo"});
+                            "chave_acesso", "tipo", "cod_participante"});
     });
 }
 
@@ -145,7 +180,17 @@ TfrmDlgPesquisaNotaSaida::TfrmDlgPesquisaNotaSaida(QWidget* Owner) : TfrmDlgPesq
 }
 
 void TfrmDlgPesquisaNotaSaida::CondicoesDoTipo() {
+    Query1.Tabelas = QStringLiteral("notas n inner join tipos_nota tn on (n.tipo_nota_id = tn.id)");
     Query1.Condicoes.Add(QStringLiteral("n.tipo = 'S'"));
+    for (const QString& r : {Restricao("n.modelo", Modelos, Opcoes), Restricao("n.astatus", Status, Opcoes),
+                             Restricao("tn.atipo", Tipos, Opcoes)})
+        if (!r.isEmpty()) Query1.Condicoes.Add(r);
+    if (!Cliente.isNull()) {
+        // The customer's notes and those of no customer at all (consumer sales).
+        DefinirParametro(QStringLiteral("cliente"), Cliente.toInt());
+        Query1.Condicoes.Add(QStringLiteral("(n.acodcliente = :cliente or n.acodcliente is null)"));
+        OrdemAtual = QStringLiteral("n.acodcliente desc, n.dvenda desc");
+    }
     if (!chkPeriodo->isChecked()) return;
     DefinirParametro(QStringLiteral("inicio"), QVariant::fromValue(TDateTime(std::floor(edtDataInicial->AsDateTime().Value()))));
     DefinirParametro(QStringLiteral("fim"), QVariant::fromValue(TDateTime(std::floor(edtDataFinal->AsDateTime().Value()) + 1)));
@@ -154,12 +199,23 @@ void TfrmDlgPesquisaNotaSaida::CondicoesDoTipo() {
 }
 
 bool TfrmDlgPesquisaNotaSaida::Pesquisar(IBundlePtr& Dados, int Opcoes) {
-    return Executar<TfrmDlgPesquisaNotaSaida>(Dados, [Opcoes](TfrmDlgPesquisaNotaSaida& D, IBundle& B, bool Antes) {
+    return PesquisarPorCliente(Dados, QVariant(), Opcoes);
+}
+
+bool TfrmDlgPesquisaNotaSaida::PesquisarPorCliente(IBundlePtr& Dados, const QVariant& Cliente, int Opcoes) {
+    return Executar<TfrmDlgPesquisaNotaSaida>(Dados, [&](TfrmDlgPesquisaNotaSaida& D, IBundle& B, bool Antes) {
         if (Antes) {
-            D.chkPeriodo->setChecked((Opcoes & 18) == 18);
+            D.Opcoes = Opcoes;
+            D.Cliente = Cliente;
+            D.chkPeriodo->setChecked(Opcoes & (1 << BitPeriodo));
             return;
         }
         D.Preencher(B, {"id", "documento", "serie", "modelo", "acodcliente", "sestacao", "chave_acesso", "num_ecf",
                         "dvenda", "valor_contabil"});
+        // The issuing device's serial: an MF-e's for a CF-e, an ECF's otherwise.
+        const bool cfe = D.Query1.FieldByName(QStringLiteral("modelo")).AsString().trimmed() == u"59";
+        const QString serie = D.Query1.FieldByName(QStringLiteral("numero_serie_ecf")).AsString();
+        B.SetString(QStringLiteral("num_serie_ecf"), cfe ? QString() : serie);
+        B.SetString(QStringLiteral("num_serie_mfe"), cfe ? serie : QString());
     });
 }

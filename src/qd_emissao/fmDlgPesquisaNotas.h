@@ -43,19 +43,28 @@ class TfrmDlgPesquisaNotas : public TfrmDlgPesquisaNotasBase {
     Q_OBJECT
 public:
     explicit TfrmDlgPesquisaNotas(QWidget* Owner = nullptr);
-    // On OK: "id", "documento", "serie", "modelo", "acodcliente",
-    // "acodfornecedor", "anomecliente", "chave_acesso" and "tipo".
+    // Sale and purchase notes. On OK: "id", "documento", "serie", "modelo",
+    // "acodcliente", "acodfornecedor", "cod_participante", "anomecliente",
+    // "chave_acesso" and "tipo".
     static bool Pesquisar(IBundlePtr& Dados);
+
+protected:
+    void CondicoesDoTipo() override;
 };
 
 class TfrmDlgPesquisaNotaSaida : public TfrmDlgPesquisaNotasBase {
     Q_OBJECT
 public:
     explicit TfrmDlgPesquisaNotaSaida(QWidget* Owner = nullptr);
-    // Opcoes holding 18 ticks the period box. On OK: "id", "documento", "serie",
-    // "modelo", "acodcliente", "sestacao", "chave_acesso", "num_ecf",
-    // "dvenda" and "valor_contabil".
+    // Opcoes (TOpcoesPesquisaNotaSaida, one bit each): the models (bits 0-4,
+    // 16, 17), the note types (5-13), the statuses (14 regular, 15
+    // cancelled) to list, none of a group meaning all; bit 18 ticks the period
+    // box. On OK: "id", "documento", "serie", "modelo", "acodcliente",
+    // "sestacao", "chave_acesso", "num_ecf", "dvenda", "valor_contabil" and
+    // the device serial as "num_serie_mfe" (CF-e) or "num_serie_ecf".
     static bool Pesquisar(IBundlePtr& Dados, int Opcoes);
+    // The same for customer Cliente and the notes of no customer.
+    static bool PesquisarPorCliente(IBundlePtr& Dados, const QVariant& Cliente, int Opcoes);
 
     QCheckBox* chkPeriodo{};
     TztEdit* edtDataInicial{};
@@ -63,4 +72,8 @@ public:
 
 protected:
     void CondicoesDoTipo() override;
+
+private:
+    int Opcoes = 0;
+    QVariant Cliente;  // Null: any customer
 };

@@ -8,6 +8,7 @@
 #include <Variants.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <uVarConst.h>
 
 #include <QScopeGuard>
 #include <QStringList>
@@ -38,9 +39,13 @@ std::optional<QVariant> NotaDaReferencia(TDataSet& Ref) {
                                  {"serie", valor("SERIE")},
                                  {"modelo", valor("MODELO")},
                                  {"acgc", valor("CNPJ")}});
-    if (tipo == QStringLiteral("ECF"))
-        return NotaPorCriterios(
-            {{"documento", valor("NUM_COO")}, {"modelo", valor("MODELO")}, {"num_ecf", valor("NUM_ECF")}});
+    if (tipo == QStringLiteral("ECF")) {
+        // A coupon issued by an ECF (reference model 2D) is stored under the code book's model 37.
+        const QVariant modelo = valor("MODELO").toString().trimmed() == u"2D"
+                                    ? QVariant(TModelosDocFiscal::CupomFiscal())
+                                    : valor("MODELO");
+        return NotaPorCriterios({{"documento", valor("NUM_COO")}, {"modelo", modelo}, {"num_ecf", valor("NUM_ECF")}});
+    }
     return std::nullopt;
 }
 

@@ -316,4 +316,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasPagar(Hub);
     RegistrarTelasLancamentoEntrada(Hub);
     RegistrarTelasCFe(Hub);
+    RegistrarTelasFiscal(Hub);
 }

@@ -76,3 +76,6 @@ void RegistrarTelasLancamentoEntrada(TMainFormController& Hub);
 
 // The MF-e registry and the fiscal-printer coupon query.
 void RegistrarTelasCFe(TMainFormController& Hub);
+
+// The fiscal-document console.
+void RegistrarTelasFiscal(TMainFormController& Hub);

@@ -39,11 +39,15 @@ protected:
                   {QStringLiteral("documento"), QStringLiteral("000000123")},
                   {QStringLiteral("acgc"), QStringLiteral("11444777000161")}, {QStringLiteral("chave"), Chave(123)},
                   {QStringLiteral("ecf"), QVariant()}});
+        // The searches list notes of a type: a purchase, and an ECF coupon of a sale.
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (2, '02', 'COMPRA') "
+                                "matching (id)"));
         Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
-                                "auf, acgc, anomecliente, num_ecf) values (7002, '1', 'E', 'N', '01', '2', '4567', "
-                                "'2025-08-30 09:00', 'MG', '11444777000161', 'FERRAGENS ALFA', null)"));
+                                "auf, acgc, anomecliente, num_ecf, tipo_nota_id) values (7002, '1', 'E', 'N', '01', "
+                                "'2', '4567', '2025-08-30 09:00', 'MG', '11444777000161', 'FERRAGENS ALFA', null, 2)"));
         Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
-                                "auf, num_ecf) values (7003, '1', 'S', 'C', '2D', '1', '321', :agora, 'SP', 4)"),
+                                "auf, num_ecf, astatus, tipo_nota_id) values (7003, '1', 'S', 'C', '37', '1', '321', "
+                                ":agora, 'SP', 4, 'E', 1)"),
                  {{QStringLiteral("agora"), QVariant::fromValue(Now())}});
     }
     TField& Ref(TClientDataSet& Visao, const char* Campo) { return Visao.FieldByName(QLatin1String(Campo)); }

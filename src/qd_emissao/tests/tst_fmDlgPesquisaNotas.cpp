@@ -40,9 +40,11 @@ protected:
         };
         for (const auto& n : notas)
             Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, "
-                                    "dvenda, anomecliente, chave_acesso, num_ecf) values (:id, :e, :t, 'N', :m, '1', "
-                                    ":d, :dvenda, :nome, :chave, 3)"),
+                                    "dvenda, anomecliente, chave_acesso, num_ecf, astatus, tipo_nota_id, emitida, "
+                                    "ambiente) values (:id, :e, :t, 'N', :m, '1', :d, :dvenda, :nome, :chave, 3, 'E', "
+                                    "1, 'T', :amb)"),
                      {{QStringLiteral("id"), n.Id},
+                      {QStringLiteral("amb"), int(Config->GetAmbiente())},
                       {QStringLiteral("e"), QString::fromLatin1(n.Empresa)},
                       {QStringLiteral("t"), QString::fromLatin1(n.Tipo)},
                       {QStringLiteral("m"), QString::fromLatin1(n.Modelo)},
@@ -94,7 +96,11 @@ TEST_F(TPesquisaNotasTest, EachSearchListsTheCurrentCompanysNotesForTheTextAsTyp
          {"9001"}},
         {"todas, da empresa", notas, TBase::CampoPorNumero, {}, {"9004", "9001", "9002", "9005"}},
         {"NF-e: só com chave", nfe, TBase::CampoPorNumero, {}, {"9004", "9001", "9005"}},
-        {"saída: do período", saida, TBase::CampoPorParticipante, QStringLiteral("LOJA"), {"9001", "9002"}},
+        {"saída: sem o bit do período, todas as datas", saida, TBase::CampoPorParticipante, QStringLiteral("LOJA"),
+         {"9001", "9005", "9002"}},
+        {"saída: do período",
+         [](IBundlePtr& D) { return TfrmDlgPesquisaNotaSaida::Pesquisar(D, 0x3E7FF | (1 << 18)); },
+         TBase::CampoPorParticipante, QStringLiteral("LOJA"), {"9001", "9002"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
@@ -115,6 +121,80 @@ TEST_F(TPesquisaNotasTest, OkHandsBackTheChosenNote) {
     Listar(&TfrmDlgPesquisaNFe::Pesquisar, TBase::CampoPorNumero, QStringLiteral("555"), true);
     EXPECT_EQ(Dados->GetVariant(QStringLiteral("chave_acesso")).toString(),
               QStringLiteral("35261111222333000181550010000005551000000018"));
+}
+
+// The restrictions the searches add to the company's: the NF-e issued here in
+// the company's environment; sale and purchase notes; the outbound notes of
+// the option bits, of a customer and of none.
+TEST_F(TPesquisaNotasTest, EachSearchKeepsToItsKindOfNote) {
+    Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (3, '03', 'DEVOLUCAO') "
+                            "matching (id)"));
+    const struct {
+        int Id;
+        const char* Modelo;
+        const char* Colunas;  // what sets the note apart
+    } extras[] = {
+        {9101, "55", "ambiente = ambiente + 1"},
+        {9102, "55", "emitida = 'F'"},
+        {9103, "59", "numero_serie_ecf = '900004019', chave_acesso = null"},
+        {9104, "55", "tipo_nota_id = 3"},
+        {9105, "65", "acodcliente = 7"},
+        {9106, "55", "acodcliente = 8"},
+        {9107, "01", "astatus = 'C', chave_acesso = null"},
+    };
+    for (const auto& e : extras) {
+        Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, dvenda, "
+                                "anomecliente, chave_acesso, astatus, tipo_nota_id, emitida, ambiente) values (:id, "
+                                "'1', 'S', 'N', :m, '1', :id, :dv, 'EXTRA', :k, 'E', 1, 'T', :amb)"),
+                 {{QStringLiteral("id"), e.Id},
+                  {QStringLiteral("m"), QString::fromLatin1(e.Modelo)},
+                  {QStringLiteral("dv"), QVariant::fromValue(TDateTime(Now().Value() - 1))},
+                  {QStringLiteral("k"), QStringLiteral("3526111122233300018155001000%1").arg(e.Id, 16, 10, QChar(u'0'))},
+                  {QStringLiteral("amb"), int(Config->GetAmbiente())}});
+        Executar(QStringLiteral("update notas set %1 where id = :id").arg(QLatin1String(e.Colunas)),
+                 {{QStringLiteral("id"), e.Id}});
+    }
+    const TPesquisar nfe = &TfrmDlgPesquisaNFe::Pesquisar, notas = &TfrmDlgPesquisaNotas::Pesquisar;
+    const auto saida = [](int Opcoes) {
+        return TPesquisar([Opcoes](IBundlePtr& D) { return TfrmDlgPesquisaNotaSaida::Pesquisar(D, Opcoes); });
+    };
+    const auto cliente = [](int Cliente, int Opcoes) {
+        return TPesquisar([=](IBundlePtr& D) { return TfrmDlgPesquisaNotaSaida::PesquisarPorCliente(D, Cliente, Opcoes); });
+    };
+    const struct {
+        const char* Caso;
+        TPesquisar Pesquisar;
+        QStringList Listados;
+    } casos[] = {
+        {"NF-e: issued here, this environment", nfe, {"9104", "9106"}},
+        {"sale and purchase types", notas, {"9101", "9102", "9103", "9105", "9106", "9107"}},
+        {"no bit: every outbound note", saida(0), {"9101", "9102", "9103", "9104", "9105", "9106", "9107"}},
+        // Models 55 and 65 (bits 4, 17), regular (14), sale (5).
+        {"bits of models, status and type", saida((1 << 4) | (1 << 17) | (1 << 14) | (1 << 5)),
+         {"9101", "9102", "9105", "9106"}},
+        {"cancelled only", saida(1 << 15), {"9107"}},
+        // Customer 7's notes and those of no customer.
+        {"customer 7", cliente(7, 0), {"9101", "9102", "9103", "9104", "9105", "9107"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        QStringList listados = Listar(c.Pesquisar, TBase::CampoPorParticipante, QStringLiteral("EXTRA"));
+        listados.sort();
+        EXPECT_EQ(listados, c.Listados);
+    }
+}
+
+TEST_F(TPesquisaNotasTest, TheDeviceSerialComesUnderItsKind) {
+    Executar(QStringLiteral("update notas set modelo = '59', numero_serie_ecf = '900004019' where id = 9001"));
+    Listar([](IBundlePtr& D) { return TfrmDlgPesquisaNotaSaida::Pesquisar(D, 0); }, TBase::CampoPorNumero,
+           QStringLiteral("555"), true);
+    EXPECT_EQ(Dados->GetString(QStringLiteral("num_serie_mfe")), QStringLiteral("900004019"));
+    EXPECT_EQ(Dados->GetString(QStringLiteral("num_serie_ecf")), QString());
+    Executar(QStringLiteral("update notas set modelo = '02' where id = 9001"));
+    Listar([](IBundlePtr& D) { return TfrmDlgPesquisaNotaSaida::Pesquisar(D, 0); }, TBase::CampoPorNumero,
+           QStringLiteral("555"), true);
+    EXPECT_EQ(Dados->GetString(QStringLiteral("num_serie_ecf")), QStringLiteral("900004019"));
+    EXPECT_EQ(Dados->GetString(QStringLiteral("num_serie_mfe")), QString());
 }
 
 }  // namespace tst_fmDlgPesquisaNotas_impl

@@ -85,6 +85,8 @@ protected:
     TOperacoesHubTest() {
         NovoUsuario(5, QStringLiteral("ANA"));  // contingency changes are audited
         Logar(5);
+        // The notes awaiting authorisation these tests count are their own, not the demo's.
+        Executar(QStringLiteral("update notas set astatus = 'E' where astatus = 'A'"));
         Anterior = GerenciadorNFe();
         GerenciadorNFe() = Sefaz;
     }

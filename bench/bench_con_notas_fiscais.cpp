@@ -1,0 +1,173 @@
+// The fiscal-document console on 200 000 notes (--notes) of the company, a
+// tenth of them cancelled, every fifth in an invoice, a few in two. The
+// screen's own path (TfrmConNotasFiscais: the conditions built, the totals
+// query opened, then the result with its nine joins and descriptive columns
+// fetched whole into the client dataset and the first rows painted) against
+// the same two statements through the client library's cursor keeping the
+// rows. The time is that to the first rows on screen, which for our datasets
+// is the whole result: every row is fetched on open. Both sides' rows (id,
+// number) and the totals' count are compared, sorted.
+// Target: the console within 3x of the raw queries (ratio >= 0.33).
+#include <fmConNotasFiscais.h>
+
+#include <CustomEdit.h>
+#include <SysUtils.h>
+#include <dmConfig.h>
+#include <fbapi.h>
+#include <uCriteriaImpl.h>
+#include <ztDBEdits.h>
+
+#include "ClienteFirebird.h"
+#include "Comparacao.h"
+#include "EstacaoBench.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace bench_con_notas_fiscais_impl {
+
+namespace fbc = ClienteFirebird;
+
+void Povoar(const QString& Banco, int Notas) {
+    fb::ConnectParams cp;
+    cp.database = Banco;
+    cp.user = QStringLiteral("QUINDORA");
+    auto att = fb::Attachment::Open(cp);
+    auto tra = att->Start();
+    att->ExecuteImmediate(*tra, QStringLiteral("insert into estacoes (id, acodempresa, nome_desc) values (1, '1', 'CAIXA 01')"));
+    att->ExecuteImmediate(*tra, QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (1, '01', 'VENDA')"));
+    att->ExecuteImmediate(*tra, QStringLiteral("alter table faturas_items drop constraint UNQ_FATURAS_ITEMS_NOTA"));
+    tra->Commit();
+    tra = att->Start();
+    att->ExecuteImmediate(*tra, QStringLiteral(R"(execute block as
+declare i integer = 1;
+begin
+  while (i <= %1) do
+  begin
+    insert into notas (id, acodempresa, tipo, tipo_nota_id, modelo, especie, serie, documento, sestacao, astatus,
+                       emitida, fin_nfe, dvenda, dentsaid, acodcliente, anomecliente, acgc, cfop, valor_contabil,
+                       nvalordesc, ntotdescit, valor_frete, valor_ipi, base_icms_normal, vr_icms_normal,
+                       chave_acesso, num_protocolo, aobservacao)
+    values (:i, '1', 'S', 1, iif(mod(:i, 4) = 0, '65', '55'), 'N', '001', :i, 1, iif(mod(:i, 10) = 0, 'C', 'E'),
+            'T', '1', dateadd(-mod(:i, 365) day to timestamp '2026-12-13 10:00:00'),
+            dateadd(-mod(:i, 365) day to timestamp '2026-12-13 10:00:00'), mod(:i, 2000) + 1,
+            'CLIENTE ' || mod(:i, 2000), '52998224725', '5102', 100 + mod(:i, 900), 0, mod(:i, 7), 0, 0,
+            100 + mod(:i, 900), 18, lpad(:i, 44, '3'), '1352600' || lpad(:i, 8, '0'),
+            'PEDIDO ' || :i || ascii_char(13) || ascii_char(10) || 'ENTREGAR NO PERIODO DA MANHA');
+    if (mod(:i, 5) = 0) then
+    begin
+      insert into faturas (id, status, tipofatura, acodempresa) values (:i, 'A', 'R', '1');
+      insert into faturas_items (fatura_id, nota_id, tipo) values (:i, :i, 'N');
+      if (mod(:i, 1000) = 0) then
+        insert into faturas_items (fatura_id, nota_id, tipo) values (:i - 5, :i, 'N');
+    end
+    i = i + 1;
+  end
+end)")
+                                    .arg(Notas));
+    tra->Commit();
+}
+
+QByteArray Digerir(QStringList Linhas, const QString& Qtde) {
+    Linhas.sort();
+    return Comparacao::Resumo((Linhas.join(u'\n') + QStringLiteral("\nqtd ") + Qtde).toLatin1());
+}
+
+struct TResultado {
+    double Total = 0;
+    QByteArray Resumo;
+    int Linhas = 0;
+    QString Qtde, Soma;
+};
+
+TResultado RodarTela(TfrmConNotasFiscais& Tela) {
+    TResultado r;
+    QElapsedTimer t;
+    t.start();
+    Tela.btnPesquisarClick();
+    QApplication::processEvents();  // the grid paints its first rows
+    r.Total = Comparacao::Segundos(t);
+    r.Qtde = Tela.edtQtdeRegistros->Text();
+    r.Soma = Tela.TextoTotal(QStringLiteral("VALOR_CONTABIL"));
+    QStringList linhas;
+    TDataSet& d = Tela.cdsDados;
+    d.DisableControls();
+    for (d.First(); !d.Eof(); d.Next())
+        linhas << d.FieldByName(QStringLiteral("ID")).AsString() + u'|' + d.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    d.EnableControls();
+    r.Linhas = int(linhas.size());
+    r.Resumo = Digerir(linhas, r.Qtde);
+    return r;
+}
+
+TResultado RodarCursor(const QString& Banco, const QString& Soma, const QString& Sql) {
+    const fbc::TLeituraPadrao totais = fbc::LerComPadrao(Banco, Soma.toLatin1(), QString(), "QTD", "QTD", false);
+    const fbc::TLeituraPadrao l = fbc::LerComPadrao(Banco, Sql.toLatin1(), QString(), "ID", "DOCUMENTO", false);
+    TResultado r;
+    r.Total = totais.Segundos + l.Segundos;
+    r.Linhas = int(l.Linhas.size());
+    r.Qtde = totais.Linhas.value(0).section(u'|', 0, 0);
+    r.Resumo = Digerir(l.Linhas, r.Qtde);
+    return r;
+}
+
+}  // namespace bench_con_notas_fiscais_impl
+
+int main(int argc, char** argv) {
+    using namespace bench_con_notas_fiscais_impl;
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    FormatSettings = TFormatSettings::Brasil();
+    const QStringList args = app.arguments();
+    const int notas = int(Comparacao::Argumento(args, "--notes", 200000));
+    const int rodadas = int(Comparacao::Argumento(args, "--rounds", 5));
+
+    QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("notas.fdb"));
+    if (!fbc::CopiarModelo(QStringLiteral(QD_TEMPLATE_DB), banco)) return 2;
+    Povoar(banco, notas);
+
+    QDir::setCurrent(pasta.path());  // the grid's layout file
+    TEstacaoBench estacao(pasta.path(), banco);
+    RegistrarClassesCriteria();
+    auto config = std::make_unique<TConfig>();
+    config->RecarregarParametros();
+    Config = config.get();
+    int resultado = 1;
+    {
+        TFormPtr<TfrmConNotasFiscais> tela(TForm::Create<TfrmConNotasFiscais>());
+        tela->resize(1200, 700);
+        tela->show();
+        // Every note of the company: no date, direction or status filter.
+        for (QCheckBox* c : {tela->chkDataIni, tela->chkDataFin, tela->chkTipo, tela->chkStatus}) c->setChecked(false);
+        QApplication::processEvents();
+        const TResultado amostra = RodarTela(*tela);
+        const QString sql = tela->qry_Pesquisa.SQL().Text();
+        const QString soma = tela->qrySum.SQL().Text();
+        if (args.contains(QStringLiteral("--sql"))) std::printf("%s\n\n%s\n", qPrintable(soma), qPrintable(sql));
+        std::printf("notes: %d, rows listed: %d, notes counted: %s, accounting value: %s\n\n", notas, amostra.Linhas,
+                    qPrintable(amostra.Qtde), qPrintable(amostra.Soma));
+        const bool ok = Comparacao::Comparar(
+            "search: the console with its totals against the client library's cursor",
+            {"screen",
+             [&] {
+                 const TResultado r = RodarTela(*tela);
+                 return Comparacao::TRodada{r.Total, r.Resumo};
+             }},
+            {"cursor",
+             [&] {
+                 const TResultado r = RodarCursor(banco, soma, sql);
+                 return Comparacao::TRodada{r.Total, r.Resumo};
+             }},
+            rodadas, "target >= 0.33: the console within 3x of the raw queries");
+        resultado = ok ? 0 : 1;
+    }
+    Config = nullptr;
+    return resultado;
+}
