@@ -1,5 +1,7 @@
 #include "fmDlgCancNFe.h"
 
+#include "uMaiusculas.h"
+
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <MessageHook.h>
@@ -18,22 +20,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace fmDlgCancNFe_impl {
 
 const QString JustificativaInicial = QStringLiteral("CANCELAMENTO EM VIRTUDE DE ...");
 
-// What is typed becomes upper case as it is typed.
-class TMaiusculas : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& Texto, int&) const override {
-        Texto = Texto.toUpper();
-        return Acceptable;
-    }
-};
 
 }  // namespace fmDlgCancNFe_impl
 
@@ -67,7 +59,7 @@ TfrmDlgCancNFe::TfrmDlgCancNFe(QWidget* Owner, TClasseServCancelamNFe ClasseServ
     edtProtocolo->SetMaxLength(17);
     edtJustificativa = new TztEdit(this, QStringLiteral("edtJustificativa"));
     edtJustificativa->SetMaxLength(255);
-    edtJustificativa->setValidator(new TMaiusculas(edtJustificativa));
+    edtJustificativa->setValidator(new TValidadorMaiusculas(edtJustificativa));
     btnNumProt = new TztButton(this, QStringLiteral("btnNumProt"));
     btnNumProt->SetCaption(QStringLiteral("Num. Prot."));
     btnSolicitarCanc = new TztButton(this, QStringLiteral("btnSolicitarCanc"));

@@ -52,14 +52,6 @@ QVariant Primeiro(TDBContext Ctx, const QString& Texto, const TValores& Params) 
     return q->IsEmpty() ? QVariant() : q->Fields()[0].Value();
 }
 
-QString CnpjEmpresaAtual(TDBContext Ctx) {
-    TEmpresas empresa(nullptr, Ctx);
-    if (!empresa.FindByKey(CodigoEmpresaAtual())) return QString();
-    QString cnpj = empresa.GetCGC();
-    cnpj.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
-    return cnpj;
-}
-
 bool Marcado(const QVariant& Valor) {
     const QString v = Valor.toString().trimmed().toUpper();
     return v == u"T" || v == u"S" || v == u"1";
@@ -71,6 +63,14 @@ const Currency UmCentavo = Currency::FromUnits(100);
 }  // namespace uServicosNFe_impl
 
 using namespace uServicosNFe_impl;
+
+QString ServicosNFe::CnpjEmpresaAtual(TDBContext Ctx) {
+    TEmpresas empresa(nullptr, Ctx);
+    if (!empresa.FindByKey(CodigoEmpresaAtual())) return QString();
+    QString cnpj = empresa.GetCGC();
+    cnpj.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
+    return cnpj;
+}
 
 TServCancelamNFe::TServCancelamNFe() = default;
 TServCancelamNFe::~TServCancelamNFe() = default;
@@ -128,7 +128,7 @@ void TServCancelamNFe::Cancelar(const QString& ChaveAcesso, const QString& Proto
         const QString cStat = controlador->ConsultarSituacao(ChaveAcesso)->Root().FirstChild(QStringLiteral("cStat")).Text();
         if (cStat != u"101") {
             const int lote = TNfeProxy::ProximoNumeroLote(1);
-            controlador->CancelarNFe(ChaveAcesso, CnpjEmpresaAtual(Contexto()), Justificativa, Protocolo, lote,
+            controlador->CancelarNFe(ChaveAcesso, ServicosNFe::CnpjEmpresaAtual(Contexto()), Justificativa, Protocolo, lote,
                                      protocoloCanc, xmlEvento, xmlResposta, true);
             Executar(Contexto(),
                      QStringLiteral("update notas set canc_xml = :canc_xml, ped_canc_xml = :ped_canc_xml, "

@@ -59,4 +59,9 @@ public:
     static void EstornarEstoque(TNotas& Nota, TDBContext Ctx);
 };
 
+namespace ServicosNFe {
+// The current company's CNPJ, digits (and letters) only; empty when unknown.
+QString CnpjEmpresaAtual(TDBContext Ctx);
+}  // namespace ServicosNFe
+
 using TClasseServCancelamNFe = std::function<std::unique_ptr<TServCancelamNFe>()>;
