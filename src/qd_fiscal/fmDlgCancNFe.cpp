@@ -166,7 +166,7 @@ void TfrmDlgCancNFe::btnSolicitarCancClick() {
 }
 
 void TfrmDlgCancNFe::AoCancelarNota(TServCancelamNFe& Sender, int NotaId) {
-    const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : -1;
+    const int usuario = UsuarioLogado ? ServicosNFe::UsuarioAtual() : -1;
     const TDBContext ctx = Sender.Contexto();
     TRMA::DesvincularNotaSaida(NotaId, usuario, ctx);
     TRMA::DesvincularNotaRetorno(NotaId, usuario, ctx);

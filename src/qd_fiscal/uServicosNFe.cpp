@@ -31,10 +31,6 @@
 
 namespace uServicosNFe_impl {
 
-constexpr Byte EventoCancelamento = 6;
-
-int UsuarioAtual() { return UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0; }
-
 using TValores = QList<std::pair<QString, QVariant>>;
 
 IConsultaPtr Sql(TDBContext Ctx, const QString& Texto, const TValores& Params = {}) {
@@ -44,7 +40,7 @@ IConsultaPtr Sql(TDBContext Ctx, const QString& Texto, const TValores& Params = 
     return q;
 }
 
-void Executar(TDBContext Ctx, const QString& Texto, const TValores& Params) { Sql(Ctx, Texto, Params)->Execute(); }
+void Executar(TDBContext Ctx, const QString& Texto, const TValores& Params = {}) { Sql(Ctx, Texto, Params)->Execute(); }
 
 QVariant Primeiro(TDBContext Ctx, const QString& Texto, const TValores& Params) {
     IConsultaPtr q = Sql(Ctx, Texto, Params);
@@ -63,6 +59,10 @@ const Currency UmCentavo = Currency::FromUnits(100);
 }  // namespace uServicosNFe_impl
 
 using namespace uServicosNFe_impl;
+using ServicosNFe::EventoCancelamento;
+using ServicosNFe::UsuarioAtual;
+
+int ServicosNFe::UsuarioAtual() { return UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0; }
 
 QString ServicosNFe::CnpjEmpresaAtual(TDBContext Ctx) {
     TEmpresas empresa(nullptr, Ctx);

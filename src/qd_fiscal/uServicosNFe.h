@@ -62,6 +62,10 @@ public:
 namespace ServicosNFe {
 // The current company's CNPJ, digits (and letters) only; empty when unknown.
 QString CnpjEmpresaAtual(TDBContext Ctx);
+// The logged-on user's code; 0 without one.
+int UsuarioAtual();
+// The audit type of a cancellation.
+inline constexpr int EventoCancelamento = 6;
 }  // namespace ServicosNFe
 
 using TClasseServCancelamNFe = std::function<std::unique_ptr<TServCancelamNFe>()>;
