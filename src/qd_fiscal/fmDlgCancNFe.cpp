@@ -130,14 +130,6 @@ void TfrmDlgCancNFe::Executar(const QString& ChaveAcesso, const QString& Protoco
     f->ShowModal();
 }
 
-bool TfrmDlgCancNFe::ConfirmarPrazo(TDateTime Emissao) {
-    if (HoursBetween(Now(), Emissao) < 24) return true;
-    return MessageBox(QString::fromUtf8("Atenção, o prazo limite para o cancelamento ultrapassou as 24 horas. Se "
-                                        "continuar estará sujeito a punições prevista na legislação vigente. Deseja "
-                                        "continuar mesmo assim?"),
-                      QStringLiteral("Cancelar Documento"), MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
 void TfrmDlgCancNFe::btnNumProtClick() {
     IConsultaPtr q = NovaConsultaNoContexto(TDBContext::Compartilhado());
     q->GetSQL().SetText(QStringLiteral("select num_protocolo from notas where chave_acesso = :chave_acesso"));

@@ -23,9 +23,6 @@ public:
 
     // The dialog with the outbound service, filled, shown modally.
     static void Executar(const QString& ChaveAcesso, const QString& Protocolo);
-    // The console's 24-hour rule: 24 or more whole hours since the issue ask
-    // whether to go on; true when the cancellation may go on.
-    static bool ConfirmarPrazo(TDateTime Emissao);
 
     void btnNumProtClick();
     void btnSolicitarCancClick();

@@ -70,5 +70,8 @@ void RegistrarTelasLanCFe(TMainFormController& Hub);
 // The payables: the payable entry and the supplier invoices.
 void RegistrarTelasPagar(TMainFormController& Hub);
 
+// The fiscal-document console.
+void RegistrarTelasFiscal(TMainFormController& Hub);
+
 // The cancellation of posted notes and the voiding of NF-e/NFC-e numbers.
 void RegistrarTelasFiscalCancelamento(TMainFormController& Hub);

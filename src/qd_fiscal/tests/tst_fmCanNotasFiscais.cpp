@@ -1,7 +1,7 @@
 // The cancellation of posted notes: how a note is found (and refused), and
 // what the confirmation undoes in one transaction: stock, the order, the
 // commissions, the titles with the participant's account, the note itself.
-#include "../../qd_emissao/tests/EmissaoFormTeste.h"
+#include "CancelamentoTeste.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
@@ -15,12 +15,9 @@
 
 namespace tst_fmCanNotasFiscais_impl {
 
-class TCanNotasTeste : public TEmissaoFormTeste {
+class TCanNotasTeste : public TCancelamentoTeste {
 protected:
     TCanNotasTeste() {
-        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
-                                "nqtdemov, estoqueatual, data_hora) values ('1', '0001', 'I', 1, current_date - 30, "
-                                "1000, 1000, current_timestamp - 30)"));
         Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (2, '02', 'COMPRA') "
                                 "matching (id)"));
         NovoFornecedor(7, QStringLiteral("DISTRIBUIDORA SETE LTDA"), {{QStringLiteral("afantasia"), QStringLiteral("SETE")}});
@@ -106,15 +103,8 @@ protected:
 };
 
 TEST_F(TCanNotasTeste, ASaleWithAnOrderIsUndoneWhole) {
-    Parametro(QStringLiteral("registrar_comissoes = 'T'"));
-    NovoVendedor(10, "V");
-    Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, acodempresa, permite_saldo_negat) "
-                            "values (610, 'VENDEDOR 10', '10', 0, 'C', '1', 'T')"));
-    Executar(QStringLiteral("update vendedores set conta_id = 610 where acodvendedor = 10"));
-    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, vendedor_id, "
-                            "lfaturado, nota_id) values (700, 700, 'V', 'B', '1', 1, 10, 'T', 801)"));
-    Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, valorunit, "
-                            "desconto, npercipi, status, acodempresa) values (700, 1, '0001', 5, 5, 50, 0, 0, 'E', '1')"));
+    PedidoFaturado(801, "C", 5);
+    // 2 of its 5 units were invoiced by this note.
     const int id = NovaNota({{QStringLiteral("pedido_id"), 700}, {QStringLiteral("acodvendedor"), 10},
                              {QStringLiteral("nvalorcomissao"), 2}});
     Conta(90, "cliente_id", 1);

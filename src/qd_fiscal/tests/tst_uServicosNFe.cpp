@@ -2,8 +2,8 @@
 // unknown key, a note SEFAZ already cancelled, one cancelled everywhere, an
 // event SEFAZ refuses, a local failure after SEFAZ accepted (and the second
 // run that finishes it), and what the local stage undoes by note type.
-#include "../../qd_emissao/tests/EmissaoFormTeste.h"
 #include "../../qd_emissao/tests/SefazEmissaoTeste.h"
+#include "CancelamentoTeste.h"
 
 #include <QdFotos.h>
 #include <fmDlgCancNFe.h>
@@ -19,13 +19,10 @@ namespace tst_uServicosNFe_impl {
 
 namespace sf = SefazFalsaTeste;
 
-class TCancelamentoNFeTeste : public TEmissaoFormTeste {
+class TCancelamentoNFeTeste : public TCancelamentoTeste {
 protected:
     void SetUp() override {
         Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
-        Executar(QStringLiteral("insert into movestoq (acodempresa, acodproduto, atipomov, setor_id, dimplantacao, "
-                                "nqtdemov, estoqueatual, data_hora) values ('1', '0001', 'I', 1, current_date - 30, "
-                                "1000, 1000, current_timestamp - 30)"));
         Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (3, '03', "
                                 "'DEVOLUCAO DE VENDA') matching (id)"));
         Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (9, '09', "
@@ -143,16 +140,7 @@ TEST_F(TCancelamentoNFeTeste, EachRoadEndsAsSefazAndTheDatabaseAgree) {
 // back, but SEFAZ has cancelled the note. It stays "X" with its XMLs, the user
 // is warned, and once the account is mended the same request finishes it.
 TEST_F(TCancelamentoNFeTeste, ALocalFailureAfterSefazKeepsTheEventAndASecondRunFinishes) {
-    Parametro(QStringLiteral("registrar_comissoes = 'T'"));
-    NovoVendedor(10, "V");
-    Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, acodempresa, permite_saldo_negat) "
-                            "values (610, 'VENDEDOR 10', '10', 50, 'D', '1', 'T')"));
-    Executar(QStringLiteral("update vendedores set conta_id = 610 where acodvendedor = 10"));
-    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, cliente_id, vendedor_id, "
-                            "lfaturado, nota_id) values (700, 700, 'V', 'B', '1', 1, 10, 'T', 501)"));
-    Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, qtde_atend, "
-                            "valorunit, desconto, npercipi, status, acodempresa) values (700, 1, '0001', 2, 2, 2, 50, 0, "
-                            "0, 'E', '1')"));
+    PedidoFaturado(501, "D", 2);
     Autorizar(25);
     NovaNFe(501, 25, {{QStringLiteral("pedido_id"), 700}, {QStringLiteral("acodvendedor"), 10},
                      {QStringLiteral("nvalorcomissao"), 2}});
@@ -262,21 +250,6 @@ TEST_F(TCancelamentoNFeTeste, TheDialogAsksForKeyAndProtocolAndClearsAfterSucces
     EXPECT_EQ(caixas.Ultima(), (QdTeste::TCaixa{QString::fromUtf8("Nota Fiscal não encontrada"), QStringLiteral("Aviso"),
                                                 MB_OK | MB_ICONWARNING}));
     EXPECT_TRUE(f->edtProtocolo->text().isEmpty());
-}
-
-TEST(TPrazoCancelamentoTeste, TwentyFourWholeHoursAskBeforeGoingOn) {
-    const struct {
-        int Minutos;
-        int Resposta;  // 0: nothing asked
-        bool Continua;
-    } casos[] = {{23 * 60 + 59, 0, true}, {24 * 60, IDYES, true}, {24 * 60, IDNO, false}, {72 * 60, IDNO, false}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Minutos);
-        QdTeste::TCaixasRoteirizadas caixas;
-        if (c.Resposta) caixas.Responder(c.Resposta);
-        EXPECT_EQ(TfrmDlgCancNFe::ConfirmarPrazo(IncMinute(Now(), -c.Minutos)), c.Continua);
-        EXPECT_EQ(caixas.Caixas().size(), c.Resposta ? 1u : 0u);
-    }
 }
 
 }  // namespace tst_uServicosNFe_impl

@@ -10,7 +10,9 @@
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmCanNotasFiscais.h>
+#include <fmDlgCancNFe.h>
 #include <fmDlgInutilizacao.h>
+#include <uFerramentasConNotas.h>
 #include <ztButton.h>
 
 #include <QApplication>
@@ -72,6 +74,25 @@ TEST_F(TTelasFiscalCancelamentoDemoTest, TheVoidingDialogListsTheDemoBlocks) {
     EXPECT_EQ(modal.Executados(), 1);
     EXPECT_EQ(listagem.split(u'\n').size(), 4) << listagem.toStdString();
     EXPECT_TRUE(listagem.contains(QStringLiteral("000001390  000001392  001"))) << listagem.toStdString();
+}
+
+// The console's "Cancelar Documento" reaches the cancel dialog through the
+// hook the register function sets, with key and protocol filled.
+TEST_F(TTelasFiscalCancelamentoDemoTest, TheConsolesCancelActionOpensTheCancelDialog) {
+    ASSERT_TRUE(TFerramentasConNotas::CancelarNFe);
+    QdTeste::TModalRoteirizado modal;
+    QString chave, protocolo;
+    modal.Esperar([&](TForm& Form) {
+        auto& d = dynamic_cast<TfrmDlgCancNFe&>(Form);
+        chave = d.edtChaveAcesso->text();
+        protocolo = d.edtProtocolo->text();
+        return int(mrCancel);
+    });
+    TFerramentasConNotas::CancelarNFe(QStringLiteral("35261211222333000181550010000014001123456780"),
+                                      QStringLiteral("135260000001400"));
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(chave, QStringLiteral("35261211222333000181550010000014001123456780"));
+    EXPECT_EQ(protocolo, QStringLiteral("135260000001400"));
 }
 
 }  // namespace tst_uTelasRegistradasFiscalCancelamento_impl
