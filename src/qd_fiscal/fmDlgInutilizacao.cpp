@@ -176,7 +176,7 @@ void TfrmDlgInutilizacao::btnSolicitarClick() {
     if (inicial <= 0 || final_ <= 0 || final_ < inicial)
         throw uAppCore::EValidationError(
             QString::fromUtf8("Faixa de numeração informada inválida. Verifique e tente novamente"));
-    // SEFAZ's schema refuses blanks at either end: they are no part of the reason.
+    // SEFAZ's schema refuses blanks at either end, and they say nothing.
     const QString justificativa = edtJustificativa->text().trimmed();
     if (justificativa.size() < 15 || justificativa.size() > 255)
         throw uAppCore::EValidationError(QString::fromUtf8(
