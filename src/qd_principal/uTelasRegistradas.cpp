@@ -317,4 +317,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasLancamentoEntrada(Hub);
     RegistrarTelasCFe(Hub);
     RegistrarTelasFiscal(Hub);
+    RegistrarTelasFiscalCancelamento(Hub);
 }

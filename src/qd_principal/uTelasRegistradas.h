@@ -79,3 +79,6 @@ void RegistrarTelasCFe(TMainFormController& Hub);
 
 // The fiscal-document console.
 void RegistrarTelasFiscal(TMainFormController& Hub);
+
+// The cancellation of posted notes and the voiding of NF-e/NFC-e numbers.
+void RegistrarTelasFiscalCancelamento(TMainFormController& Hub);

@@ -19,6 +19,7 @@ const QString VerAplic = QStringLiteral("QD-SEFAZ-FALSO");
 const QHash<int, QString>& Motivos() {
     static const QHash<int, QString> m = {
         {100, QStringLiteral("Autorizado o uso da NF-e")},
+        {101, QStringLiteral("Cancelamento de NF-e homologado")},
         {102, QStringLiteral("Inutilização de número homologado")},
         {103, QStringLiteral("Lote recebido com sucesso")},
         {104, QStringLiteral("Lote processado")},
@@ -36,6 +37,7 @@ const QHash<int, QString>& Motivos() {
         {135, QStringLiteral("Evento registrado e vinculado a NF-e")},
         {136, QStringLiteral("Evento registrado, mas não vinculado a NF-e")},
         {150, QStringLiteral("Autorizado o uso da NF-e, autorização fora de prazo")},
+        {151, QStringLiteral("Cancelamento de NF-e homologado fora de prazo")},
         {155, QStringLiteral("Cancelamento homologado fora de prazo")},
         {204, QStringLiteral("Rejeição: Duplicidade de NF-e")},
         {215, QStringLiteral("Rejeição: Falha no schema XML")},
@@ -448,6 +450,9 @@ TSefazFalsa::TResultado TSefazFalsa::Evento(const TPedido& P) {
         cStat = 155;
     const bool registrado = cStat != 573;
     if (registrado) FEventos.insert(evento);
+    // A cancelled note answers the situation query as cancelled from then on.
+    if (tpEvento == u"110111" && (cStat == 135 || cStat == 155))
+        FAutorizacoes.insert(chave, cStat == 155 ? QStringLiteral("151") : QStringLiteral("101"));
 
     auto b = Raiz(QStringLiteral("retEnvEvento"), QStringLiteral("1.00"));
     Filho(b->Raiz(), QStringLiteral("idLote"), Valor(P.Xml, QStringLiteral("idLote")));

@@ -15,7 +15,8 @@
 // A request that fails its schema gets 225 (enviNFe) or 215; a signed
 // request whose signature does not verify gets 297.
 // consStatServ → the cStat given at start-up (107, 108, 109, 113).
-// consSitNFe → the protocol given to that key, or 217.
+// consSitNFe → the protocol given to that key, or 217; 101 (151 when out
+//   of time) once its cancellation event was registered.
 // consReciNFe → 105 while the receipt is in processing, then 104 with its
 //   protocol; 106 for a receipt unknown here.
 // envEvento → 135; 136 for a key not authorised here; 155 for the

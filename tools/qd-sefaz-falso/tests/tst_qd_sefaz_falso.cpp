@@ -230,6 +230,12 @@ TEST_F(TSefazFalsoTest, CancellationAnswersByTheNoteItNames) {
             << resposta.toStdString();
         EXPECT_TRUE(SegueEsquema(resposta));
     }
+    // From then on the situation query says the note is cancelled.
+    for (const auto& [nNF, cStat] : {std::pair{1, "101"}, std::pair{9, "151"}}) {
+        const QString situacao = Consultar(Chave(nNF));
+        EXPECT_EQ(Campo(situacao, QStringLiteral("cStat")), QLatin1String(cStat)) << situacao.toStdString();
+        EXPECT_TRUE(SegueEsquema(situacao));
+    }
 }
 
 TEST_F(TSefazFalsoTest, SignedInutilizacaoIsHomologated) {

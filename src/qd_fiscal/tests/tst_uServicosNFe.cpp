@@ -1,0 +1,255 @@
+// The NF-e cancellation against the fake SEFAZ: the placeholder note of an
+// unknown key, a note SEFAZ already cancelled, one cancelled everywhere, an
+// event SEFAZ refuses, a local failure after SEFAZ accepted (and the second
+// run that finishes it), and what the local stage undoes by note type.
+#include "../../qd_emissao/tests/SefazEmissaoTeste.h"
+#include "CancelamentoTeste.h"
+
+#include <QdFotos.h>
+#include <fmDlgCancNFe.h>
+#include <uAppCoreExcecoes.h>
+#include <uServicosNFe.h>
+
+#include <CustomEdit.h>
+
+#include <QLabel>
+#include <QTest>
+
+namespace tst_uServicosNFe_impl {
+
+namespace sf = SefazFalsaTeste;
+
+class TCancelamentoNFeTeste : public TCancelamentoTeste {
+protected:
+    void SetUp() override {
+        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (3, '03', "
+                                "'DEVOLUCAO DE VENDA') matching (id)"));
+        Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (9, '09', "
+                                "'SIMPLES FATURAMENTO') matching (id)"));
+    }
+    void TearDown() override { Estacao.Desligar(); }
+
+    // The note of key nNF at the fake SEFAZ, authorised.
+    void Autorizar(int nNF) {
+        auto c = std::dynamic_pointer_cast<INFeControladorSincrono>(Config->CriarControladorNFe());
+        QString xml = sf::Nota(nNF);
+        TnfeRetornoEnvio retorno;
+        ASSERT_TRUE(c->EnviarNFeSincrono(sf::Chave(nNF), 1, xml, retorno)) << Estacao.Sefaz.Log().toStdString();
+    }
+    // Its cancellation event sent by someone else.
+    void CancelarNaSefaz(int nNF) {
+        auto c = std::dynamic_pointer_cast<INFeControladorBase>(Config->CriarControladorNFe());
+        QString protocolo, evento, resposta;
+        c->CancelarNFe(sf::Chave(nNF), QStringLiteral("11222333000181"), QStringLiteral("CANCELADA EM OUTRA ESTACAO"),
+                       QStringLiteral("135260000000001"), 1, protocolo, evento, resposta, false);
+    }
+    // An outbound sale NF-e of key nNF (id Id), 2 units of "0001" sold from
+    // sector 1; Outros overrides the header.
+    void NovaNFe(int Id, int nNF, const QVariantMap& Outros = {}) {
+        QVariantMap h{{QStringLiteral("id"), Id},
+                      {QStringLiteral("acodempresa"), QStringLiteral("1")},
+                      {QStringLiteral("especie"), QStringLiteral("N")},
+                      {QStringLiteral("tipo"), QStringLiteral("S")},
+                      {QStringLiteral("modelo"), QStringLiteral("55")},
+                      {QStringLiteral("serie"), QStringLiteral("1")},
+                      {QStringLiteral("documento"), QStringLiteral("%1").arg(nNF, 9, 10, QLatin1Char('0'))},
+                      {QStringLiteral("dvenda"), QDateTime(QDate(2026, 12, 13), QTime(10, 30))},
+                      {QStringLiteral("astatus"), QStringLiteral("E")},
+                      {QStringLiteral("emitida"), QStringLiteral("T")},
+                      {QStringLiteral("chave_acesso"), sf::Chave(nNF)},
+                      {QStringLiteral("num_protocolo"), QStringLiteral("135260000000001")},
+                      {QStringLiteral("tipo_nota_id"), 1},
+                      {QStringLiteral("setor_id"), 1},
+                      {QStringLiteral("acodcliente"), 1},
+                      {QStringLiteral("anomecliente"), QStringLiteral("MARIA DA SILVA")},
+                      {QStringLiteral("valor_contabil"), 100},
+                      {QStringLiteral("ag_marc_preco"), QStringLiteral("F")}};
+        for (auto it = Outros.cbegin(); it != Outros.cend(); ++it) h.insert(it.key(), *it);
+        QList<std::pair<QString, QVariant>> colunas;
+        for (auto it = h.cbegin(); it != h.cend(); ++it) colunas.append({it.key(), *it});
+        NovaLinha(QStringLiteral("notas"), colunas, {});
+        NovaLinhaNota(Id * 10, Id, 1, QStringLiteral("0001"),
+                      {{QStringLiteral("nqtde"), 2}, {QStringLiteral("astatus"), QStringLiteral("E")},
+                       {QStringLiteral("qtde_dev"), 0}});
+    }
+    // The service as the dialog runs it; its error or "<nada>".
+    QString Cancelar(int nNF) {
+        TServCancelamNFeSai servico;
+        servico.OnPergunta = Tela;
+        return Erro<Exception>([&] {
+            servico.Cancelar(sf::Chave(nNF), QStringLiteral("135260000000001"),
+                             QStringLiteral("CANCELAMENTO EM VIRTUDE DE ERRO"));
+        });
+    }
+    QString Nota(int nNF, const char* Colunas) {
+        return Linhas(QStringLiteral("select %1 from notas where chave_acesso = :c").arg(QLatin1String(Colunas)),
+                      {{QStringLiteral("c"), sf::Chave(nNF)}});
+    }
+    int Eventos() const { return Estacao.Sefaz.Pedidos(QStringLiteral("envEvento")); }
+    QString Estoque() {
+        return Valor(QStringLiteral("select cast(nestoqatual as integer) from produtos_estoque where acodproduto = "
+                                    "'0001' and setor_id = 1"));
+    }
+
+    SefazEmissaoTeste::TEstacao Estacao;
+};
+
+TEST_F(TCancelamentoNFeTeste, EachRoadEndsAsSefazAndTheDatabaseAgree) {
+    // 1: unknown locally; 2: already cancelled at SEFAZ, "X" here; 3: cancelled
+    // everywhere; 4: SEFAZ refuses the event (it registered the same one before).
+    Autorizar(21);
+    Autorizar(22);
+    CancelarNaSefaz(22);
+    NovaNFe(502, 22, {{QStringLiteral("astatus"), QStringLiteral("X")}});
+    Autorizar(23);
+    CancelarNaSefaz(23);
+    NovaNFe(503, 23, {{QStringLiteral("astatus"), QStringLiteral("C")}});
+    CancelarNaSefaz(24);
+    const int eventosAntes = Eventos();
+    const struct {
+        const char* Caso;
+        int nNF;
+        const char* Erro;
+        int EventosEnviados;
+        const char* Fim;  // status|model|number|cancellation stored
+        const char* Estoque;
+    } casos[] = {
+        {"placeholder", 21, "<nada>", 1, "C:55:21:1", "1000"},
+        {"101 and X locally", 22, "<nada>", 0, "C:55:22:0", "1002"},
+        {"already C", 23, "A nota fiscal informada já está cancelada na SEFAZ e no banco de dados local", 0,
+         "C:55:23:0", "1002"},
+        {"rejected", 24, "Rejeição: Duplicidade de evento", 1, "", "1002"},
+    };
+    int eventos = eventosAntes;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_EQ(Cancelar(c.nNF), QString::fromUtf8(c.Erro));
+        EXPECT_EQ(Eventos() - eventos, c.EventosEnviados) << Estacao.Sefaz.Log().toStdString();
+        eventos = Eventos();
+        EXPECT_EQ(Nota(c.nNF, "astatus, modelo, documento, iif(canc_xml is null, 0, 1)"), QLatin1String(c.Fim));
+        EXPECT_EQ(Estoque(), QLatin1String(c.Estoque));
+    }
+    // The placeholder carries the key's series, the SEFAZ answer and the justification.
+    EXPECT_EQ(Nota(21, "serie, tipo, iif(num_protocolo_canc is null, 0, 1), justificativa_canc, can_cancel"),
+              QStringLiteral("001:S:1:CANCELAMENTO EM VIRTUDE DE ERRO:F"));
+    EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'\n').toStdString();
+}
+
+// The seller's account is of the debit kind: the commission can't be taken
+// back, but SEFAZ has cancelled the note. It stays "X" with its XMLs, the user
+// is warned, and once the account is mended the same request finishes it.
+TEST_F(TCancelamentoNFeTeste, ALocalFailureAfterSefazKeepsTheEventAndASecondRunFinishes) {
+    PedidoFaturado(501, "D", 2);
+    Autorizar(25);
+    NovaNFe(501, 25, {{QStringLiteral("pedido_id"), 700}, {QStringLiteral("acodvendedor"), 10},
+                     {QStringLiteral("nvalorcomissao"), 2}});
+
+    EXPECT_EQ(Cancelar(25), QStringLiteral("<nada>"));
+    EXPECT_EQ(Mensagens, QStringList{QString::fromUtf8(
+                             "Aviso|Ocorreu o seguinte erro durante o cancelamento da NF local, mas a NF foi cancelada "
+                             "na SEFAZ com sucesso: O tipo de conta do vendedor/corretor deveria ser 'Crédito'")});
+    EXPECT_EQ(Nota(25, "astatus, iif(canc_xml containing '<cStat>135</cStat>', 1, 0), iif(ped_canc_xml containing "
+                       "'ID110111', 1, 0), iif(num_protocolo_canc is null, 0, 1)"),
+              QStringLiteral("X:1:1:1"));
+    EXPECT_EQ(Estoque(), QStringLiteral("1000"));
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado from pedidos where id = 700")), QStringLiteral("T"));
+
+    Mensagens.clear();
+    Executar(QStringLiteral("update contas set tipo = 'C' where id = 610"));
+    const int eventos = Eventos();
+    EXPECT_EQ(Cancelar(25), QStringLiteral("<nada>"));
+    EXPECT_EQ(Eventos(), eventos);
+    EXPECT_TRUE(Mensagens.isEmpty());
+    EXPECT_EQ(Nota(25, "astatus, (select min(astatus) from notas_items where nota_id = 501)"), QStringLiteral("C:C"));
+    // The 2 units come back, and the order, open again, reserves them.
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(nqtdemov as integer), aobservacao from movestoq where anumnota = "
+                                    "'501'")),
+              QStringLiteral("2:CANC NF 25/1 DE 46369"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nestoqatual as integer) || '+' || cast(nestoqreserv as integer) from "
+                                   "produtos_estoque where acodproduto = '0001' and setor_id = 1")),
+              QStringLiteral("1000+2"));
+    // The order is no longer invoiced, its lines unattended, its reservation back.
+    EXPECT_EQ(Valor(QStringLiteral("select lfaturado || coalesce(nota_id, 0) from pedidos where id = 700")),
+              QStringLiteral("F0"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(qtde_atend as integer) || cast(quant_atend as integer) from "
+                                   "itemspedido where pedido_id = 700")),
+              QStringLiteral("00"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(sum(quant) as integer) from estoq_reserv where pedido_id = 700")),
+              QStringLiteral("2"));
+    EXPECT_EQ(Linhas(QStringLiteral("select valor, descricao from historicocontas where conta_id = 610")),
+              QStringLiteral("-2:CANC COMISSAO PV0000000700 CLIENTE: 000001 - MARIA DA SILVA"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from log_sys where tipo = '06' and observacoes starting with "
+                                   "'NFe Saida Cancelada: N° 25  Emissão: 13/12/2026'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from notas_hist where observacoes = 'NOTA CANCELADA VIA "
+                                   "CANCELAMENTO DE NF-e'")),
+              QStringLiteral("1"));
+}
+
+TEST_F(TCancelamentoNFeTeste, TheNoteTypeDecidesWhatTheLocalStageGivesBack) {
+    // Sale 510 of 5 units, 3 of them returned by the return note 511 (type 03).
+    NovaNFe(510, 30);
+    Executar(QStringLiteral("update notas_items set nqtde = 5, qtde_dev = 3 where nota_id = 510"));
+    Autorizar(31);
+    NovaNFe(511, 31, {{QStringLiteral("tipo_nota_id"), 3}, {QStringLiteral("tipo"), QStringLiteral("E")}});
+    Executar(QStringLiteral("update notas_items set nqtde = 3, item_ref_id = 5100 where nota_id = 511"));
+    Autorizar(32);
+    NovaNFe(512, 32, {{QStringLiteral("tipo_nota_id"), 9}});
+
+    EXPECT_EQ(Cancelar(31), QStringLiteral("<nada>"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(qtde_dev as integer) from notas_items where id = 5100")),
+              QStringLiteral("0"));
+    // The returned goods leave again.
+    EXPECT_EQ(Estoque(), QStringLiteral("997"));
+    EXPECT_EQ(Valor(QStringLiteral("select aobservacao from movestoq where anumnota = '511'")),
+              QStringLiteral("CANC NF 31/1 DE 46369"));
+
+    EXPECT_EQ(Cancelar(32), QStringLiteral("<nada>"));
+    EXPECT_EQ(Estoque(), QStringLiteral("997"));
+    EXPECT_EQ(Linhas(QStringLiteral("select observacoes from log_sys where observacoes starting with 'NF Cancelada "
+                                    "S/ MOV'")),
+              QString::fromUtf8("NF Cancelada S/ MOV ESTOQ. LICIT./ENTRG. FUT.: N° 32"));
+    EXPECT_EQ(Nota(32, "astatus"), QStringLiteral("C"));
+}
+
+// The dialog: both fields required, the protocol looked up by key, the
+// service run behind the status window, the success told and the fields cleared.
+TEST_F(TCancelamentoNFeTeste, TheDialogAsksForKeyAndProtocolAndClearsAfterSuccess) {
+    Autorizar(26);
+    NovaNFe(526, 26);
+    TFormPtr<TfrmDlgCancNFe> f(TForm::Create<TfrmDlgCancNFe>(nullptr, TClasseServCancelamNFe()));
+    f->Show();
+    EXPECT_EQ(f->lblAmbiente->text(), QString::fromUtf8("Homologação"));
+    EXPECT_EQ(f->lblUFSefaz->text(), QStringLiteral("SP"));
+    EXPECT_EQ(f->edtJustificativa->text(), QStringLiteral("CANCELAMENTO EM VIRTUDE DE ..."));
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { f->btnSolicitarCancClick(); },
+                                                           QString::fromUtf8("A chave de acesso não foi informada.")));
+    f->edtChaveAcesso->setText(sf::Chave(26));
+    EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+        [&] { f->btnSolicitarCancClick(); }, QString::fromUtf8("O número do protocolo não foi informado.")));
+    f->btnNumProtClick();
+    EXPECT_EQ(f->edtProtocolo->text(), QStringLiteral("135260000000001"));
+    f->edtJustificativa->clear();
+    QTest::keyClicks(f->edtJustificativa, QStringLiteral("venda desfeita pelo cliente"));
+    EXPECT_EQ(f->edtJustificativa->text(), QStringLiteral("VENDA DESFEITA PELO CLIENTE"));
+    FotografarWidget(*f, QStringLiteral("DlgCancNFe"));
+    {
+        QdTeste::TCaixasRoteirizadas caixas;
+        f->btnSolicitarCancClick();
+        EXPECT_EQ(caixas.Ultima().Texto, QStringLiteral("Cancelamento efetuado com sucesso"));
+    }
+    EXPECT_EQ(Nota(26, "astatus, justificativa_canc"), QStringLiteral("C:VENDA DESFEITA PELO CLIENTE"));
+    EXPECT_TRUE(f->edtChaveAcesso->text().isEmpty());
+    EXPECT_TRUE(f->edtProtocolo->text().isEmpty());
+    EXPECT_EQ(f->edtJustificativa->text(), QStringLiteral("CANCELAMENTO EM VIRTUDE DE ..."));
+    // A key of no note: the look-up says so and leaves the protocol alone.
+    f->edtChaveAcesso->setText(sf::Chave(99));
+    QdTeste::TCaixasRoteirizadas caixas;
+    f->btnNumProtClick();
+    EXPECT_EQ(caixas.Ultima(), (QdTeste::TCaixa{QString::fromUtf8("Nota Fiscal não encontrada"), QStringLiteral("Aviso"),
+                                                MB_OK | MB_ICONWARNING}));
+    EXPECT_TRUE(f->edtProtocolo->text().isEmpty());
+}
+
+}  // namespace tst_uServicosNFe_impl

@@ -1,0 +1,292 @@
+#include "uServicosNFe.h"
+
+#include <KitXmlBase.h>
+#include <Math.h>
+#include <MessageHook.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmBaseProdutos.h>
+#include <dmConfig.h>
+#include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
+#include <dmContas.h>
+#include <dmDocumentosFiscais.h>
+#include <dmEmpresas.h>
+#include <dmNotas.h>
+#include <dmPedidos.h>
+#include <dmProdutos.h>
+#include <dmTiposNota.h>
+#include <dmUsuarios.h>
+#include <dmVendedores.h>
+#include <uAppCoreExcecoes.h>
+#include <uEmissaoComum.h>
+#include <uNFeProxy.h>
+#include <uNFe_Controlador.h>
+#include <uQD_Proc.h>
+
+#include <IBDatabase.h>
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace uServicosNFe_impl {
+
+using TValores = QList<std::pair<QString, QVariant>>;
+
+IConsultaPtr Sql(TDBContext Ctx, const QString& Texto, const TValores& Params = {}) {
+    IConsultaPtr q = NovaConsultaNoContexto(Ctx);
+    q->GetSQL().SetText(Texto);
+    for (const auto& [nome, valor] : Params) q->ParamByName(nome).SetValue(valor);
+    return q;
+}
+
+void Executar(TDBContext Ctx, const QString& Texto, const TValores& Params = {}) { Sql(Ctx, Texto, Params)->Execute(); }
+
+QVariant Primeiro(TDBContext Ctx, const QString& Texto, const TValores& Params) {
+    IConsultaPtr q = Sql(Ctx, Texto, Params);
+    q->Open();
+    return q->IsEmpty() ? QVariant() : q->Fields()[0].Value();
+}
+
+bool Marcado(const QVariant& Valor) {
+    const QString v = Valor.toString().trimmed().toUpper();
+    return v == u"T" || v == u"S" || v == u"1";
+}
+
+// A commission of less than a cent was never credited.
+const Currency UmCentavo = Currency::FromUnits(100);
+
+}  // namespace uServicosNFe_impl
+
+using namespace uServicosNFe_impl;
+using ServicosNFe::EventoCancelamento;
+using ServicosNFe::UsuarioAtual;
+
+int ServicosNFe::UsuarioAtual() { return UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0; }
+
+QString ServicosNFe::CnpjEmpresaAtual(TDBContext Ctx) {
+    TEmpresas empresa(nullptr, Ctx);
+    if (!empresa.FindByKey(CodigoEmpresaAtual())) return QString();
+    QString cnpj = empresa.GetCGC();
+    cnpj.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
+    return cnpj;
+}
+
+TServCancelamNFe::TServCancelamNFe() = default;
+TServCancelamNFe::~TServCancelamNFe() = default;
+
+TDBContext TServCancelamNFe::Contexto() const {
+    if (!FSessao) throw EInvalidOperation(QStringLiteral("Nenhum cancelamento em andamento"));
+    return FSessao->Contexto();
+}
+
+void TServCancelamNFe::NotificarNotaCancelada(int NotaId) {
+    if (OnNotaCancelada) OnNotaCancelada(*this, NotaId);
+}
+
+void TServCancelamNFe::InserirNotaProvisoria(const QString& ChaveAcesso) {
+    QStringList zeros;
+    for (const char* c :
+         {"base_iss", "vr_iss", "nvrdescsuframa", "vr_icms_2", "valor_seguro", "ntotal", "ntotdescit",
+          "nvalorcomissao", "valor_frete", "valor_contabil", "valor_ipi", "outras_despesas", "base_icms_normal",
+          "icms_retido", "vr_icms_subst", "vr_icms_normal", "vr_outras_ipi", "base_outras", "base_antecipado",
+          "nvalordesc", "base_isentas", "vr_isentas_ipi", "vr_icms_3", "icms_antecipado", "base_calc_2", "base_calc_3",
+          "base_icms_subst", "base_ipi", "base_reducao", "npeso_bruto", "npeso_liq", "npercicmsfrete"})
+        zeros << QLatin1String(c);
+    const QString sql =
+        QStringLiteral("insert into notas (id, documento, serie, acodempresa, astatus, dvenda, dentsaid, modelo, "
+                       "chave_acesso, tipo, frete, especie, sestacao, acodusuario, can_cancel, is_venda, limpresso, "
+                       "is_nf_servico, tipopreconfentrada, %1) values (gen_id(notas_idgen, 1), :documento, :serie, "
+                       ":acodempresa, 'E', :agora, :agora, '55', :chave_acesso, 'S', '1', 'N', :sestacao, "
+                       ":acodusuario, 'T', 'F', 'F', 'F', 'F', %2)")
+            .arg(zeros.join(QStringLiteral(", ")), QStringList(zeros.size(), QStringLiteral("0")).join(u','));
+    Executar(Contexto(), sql,
+             {{QStringLiteral("documento"), ChaveAcesso.mid(25, 9)},
+              {QStringLiteral("serie"), ChaveAcesso.mid(22, 3)},
+              {QStringLiteral("acodempresa"), CodigoEmpresaAtual()},
+              {QStringLiteral("agora"), QVariant::fromValue(Now())},
+              {QStringLiteral("chave_acesso"), ChaveAcesso},
+              {QStringLiteral("sestacao"), GetLocalConfig().GetIdEstacao()},
+              {QStringLiteral("acodusuario"), UsuarioAtual()}});
+}
+
+void TServCancelamNFe::Cancelar(const QString& ChaveAcesso, const QString& Protocolo, const QString& Justificativa) {
+    FSessao = Connection->NovaSessao();
+    auto fim = qScopeGuard([this] { FSessao.reset(); });
+    FSessao->StartTransaction();
+    const TValores chave{{QStringLiteral("chave_acesso"), ChaveAcesso}};
+    bool notaExistia = false;
+    bool eventoGravado = false;
+    QString protocoloCanc, xmlEvento, xmlResposta;
+    try {
+        notaExistia = VarToInt(Primeiro(Contexto(), QStringLiteral("select count(*) from notas where chave_acesso = "
+                                                                   ":chave_acesso"),
+                                        chave)) > 0;
+        if (!notaExistia) InserirNotaProvisoria(ChaveAcesso);
+        auto controlador = std::dynamic_pointer_cast<INFeControladorBase>(Config->CriarControladorNFe());
+        if (!controlador) throw EInvalidOperation(QStringLiteral("Controlador de NF-e indisponível"));
+        const QString cStat = controlador->ConsultarSituacao(ChaveAcesso)->Root().FirstChild(QStringLiteral("cStat")).Text();
+        if (cStat != u"101") {
+            const int lote = TNfeProxy::ProximoNumeroLote(1);
+            controlador->CancelarNFe(ChaveAcesso, ServicosNFe::CnpjEmpresaAtual(Contexto()), Justificativa, Protocolo, lote,
+                                     protocoloCanc, xmlEvento, xmlResposta, true);
+            Executar(Contexto(),
+                     QStringLiteral("update notas set canc_xml = :canc_xml, ped_canc_xml = :ped_canc_xml, "
+                                    "num_protocolo_canc = :num_protocolo_canc, can_cancel = 'F', justificativa_canc = "
+                                    ":justificativa_canc, datahora_canc = :datahora_canc, astatus = 'X' where "
+                                    "chave_acesso = :chave_acesso"),
+                     {{QStringLiteral("canc_xml"), xmlResposta},
+                      {QStringLiteral("ped_canc_xml"), xmlEvento},
+                      {QStringLiteral("num_protocolo_canc"), protocoloCanc},
+                      {QStringLiteral("justificativa_canc"), Justificativa},
+                      {QStringLiteral("datahora_canc"), QVariant::fromValue(Now())},
+                      {QStringLiteral("chave_acesso"), ChaveAcesso}});
+            eventoGravado = true;
+        }
+    } catch (...) {
+        FSessao->Rollback();
+        throw;
+    }
+
+    TIBSavepoint nfSalva(FSessao->GetTransaction());
+    try {
+        if (Primeiro(Contexto(), QStringLiteral("select astatus from notas where chave_acesso = :chave_acesso"), chave)
+                .toString()
+                .trimmed() == u"C")
+            throw EOperacaoInvalida(QString::fromUtf8(
+                "A nota fiscal informada já está cancelada na SEFAZ e no banco de dados local"));
+        CancelarLocal(ChaveAcesso, protocoloCanc, notaExistia, xmlResposta, xmlEvento, Justificativa);
+        nfSalva.Release();
+        FSessao->Commit();
+    } catch (const Exception& e) {
+        nfSalva.Rollback();
+        if (!eventoGravado) {
+            FSessao->Rollback();
+            throw;
+        }
+        // SEFAZ accepted: what it answered must stay, whatever the local stage did.
+        FSessao->Commit();
+        Perguntar(OnPergunta,
+                  QString::fromUtf8("Ocorreu o seguinte erro durante o cancelamento da NF local, mas a NF foi "
+                                    "cancelada na SEFAZ com sucesso: ") +
+                      e.Message(),
+                  QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+void TServCancelamNFeSai::CancelarLocal(const QString& ChaveAcesso, const QString& ProtocoloCanc, bool NotaExistia,
+                                        const QString& XmlCanc, const QString& XmlPedCanc,
+                                        const QString& Justificativa) {
+    Q_UNUSED(ProtocoloCanc);
+    Q_UNUSED(XmlCanc);
+    Q_UNUSED(XmlPedCanc);
+    Q_UNUSED(Justificativa);
+    const TDBContext ctx = Contexto();
+    TNotas nota(nullptr, ctx);
+    if (!nota.LocalizarPorChaveAcesso(ChaveAcesso, 0)) throw Exception(QString::fromUtf8("Erro: Nota não encontrada."));
+    const QString status = nota.GetStatus().trimmed();
+    if (status == u"C" || status == u"M") throw Exception(QStringLiteral("Erro: Esta nota já foi cancelada"));
+    const int notaId = nota.GetID();
+    const QString documento = nota.GetDocumento().trimmed();
+    nota.CancelarPorChaveAcesso(ChaveAcesso);
+    GravarLogSistemaNaTransacao(
+        Format(QString::fromUtf8("NFe Saida Cancelada: N° %s  Emissão: %s Particip.: %s Valor: %s Especie: %s"),
+               {documento, FormatDateTime(QStringLiteral("dd/mm/yyyy"), nota.GetDataVendaAsDateTime()),
+                nota.GetNomeCliente(), FormatCurr(QStringLiteral("###,###,##0.00"), nota.GetValorContabil()),
+                nota.GetEspecie()}),
+        EventoCancelamento, *ctx.Transaction);
+    TDocumentosFiscais::RegistrarHistorico(nota.GetTipo(), documento, nota.GetSerie(), nota.GetModelo(),
+                                           QStringLiteral("NOTA CANCELADA VIA CANCELAMENTO DE NF-e"), status,
+                                           UsuarioAtual(), ctx.Transaction);
+    if (NotaExistia) {
+        EstornarEstoque(nota, ctx);
+        TTiposNota tipo(nullptr, ctx);
+        if (VazioVariante(nota.GetTipoNotaID()) || !tipo.FindByKey(nota.GetTipoNotaID()))
+            throw Exception(QString::fromUtf8("Não foi possível localizar o tipo de nota"));
+        const QString atipo = tipo.GetTipo().trimmed();
+        if (atipo == u"03")
+            Executar(ctx,
+                     QStringLiteral("merge into notas_items d using (select id, nqtde, item_ref_id from notas_items "
+                                    "where nota_id = :nota_id) s on (d.id = s.item_ref_id) when matched then update "
+                                    "set d.qtde_dev = d.qtde_dev - s.nqtde"),
+                     {{QStringLiteral("nota_id"), notaId}});
+        const QVariant pedido = nota.GetPedidoID();
+        if (!VazioVariante(pedido)) {
+            const TValores id{{QStringLiteral("id"), pedido}};
+            const QVariant numero = Primeiro(ctx, QStringLiteral("select numero from pedidos where id = :id"), id);
+            TBasePedidos::RegistrarHistorico(true, QString(), VarToInt(pedido), QStringLiteral("NF CANCELADA"),
+                                             QString(), UsuarioAtual(), ctx);
+            Executar(ctx, QStringLiteral("update pedidos set  lfaturado = 'F',  nota_id = null where id = :id"), id);
+            Executar(ctx,
+                     QStringLiteral("update itemspedido set  qtde_atend = 0,  quant_atend = 0 where pedido_id = :id"),
+                     id);
+            if (Primeiro(ctx, QStringLiteral("select tipo from pedidos where id = :id"), id).toString().trimmed() ==
+                u"V") {
+                TProdutos produtos(nullptr, ctx, false, 0);
+                produtos.RefazerReservasDoPedido(VarToInt(pedido), true, true);
+            }
+            if (atipo == u"01" && Config && Config->GetRegistrarComissoes() &&
+                nota.GetValorComissao() >= UmCentavo) {
+                TVendedores vendedores(nullptr, ctx);
+                const QVariant vendedor = nota.GetCodVendedor();
+                if (VazioVariante(vendedor) || !vendedores.FindByKey(vendedor))
+                    throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
+                const QVariant conta = vendedores.GetContaID();
+                TContas contas(nullptr, ctx);
+                if (!VazioVariante(conta) && contas.FindByKey(conta)) {
+                    if (contas.GetTipo() == tcDebito)
+                        throw EOperacaoInvalida(
+                            QString::fromUtf8("O tipo de conta do vendedor/corretor deveria ser 'Crédito'"));
+                    const QString historico =
+                        (QStringLiteral("CANC COMISSAO PV") + FormatFloat(QStringLiteral("0000000000"), VarToFloat(numero)) +
+                         QStringLiteral(" CLIENTE: ") +
+                         FormatFloat(QStringLiteral("000000"), VarToFloat(nota.GetCodCliente())) +
+                         QStringLiteral(" - ") + nota.GetNomeCliente())
+                            .left(80);
+                    contas.Debitar(historico, UsuarioAtual(), nota.GetValorComissao(), Now(), QVariant(), QVariant());
+                }
+            }
+        }
+    }
+    Executar(ctx, QStringLiteral("update notas set astatus = :astatus where id = :id"),
+             {{QStringLiteral("astatus"), QStringLiteral("C")}, {QStringLiteral("id"), notaId}});
+    NotificarNotaCancelada(notaId);
+}
+
+void TServCancelamNFeSai::EstornarEstoque(TNotas& Nota, TDBContext Ctx) {
+    const QString documento = Nota.GetDocumento().trimmed();
+    TTiposNota tipo(nullptr, Ctx);
+    if (!VazioVariante(Nota.GetTipoNotaID()) && tipo.FindByKey(Nota.GetTipoNotaID()) &&
+        tipo.GetTipo().trimmed() == u"09") {
+        GravarLogSistemaNaTransacao(
+            Format(QString::fromUtf8("NF Cancelada S/ MOV ESTOQ. LICIT./ENTRG. FUT.: N° %s"), {documento}),
+            EventoCancelamento, *Ctx.Transaction);
+        return;
+    }
+    // The stock may go below zero: what the note took out may be gone again.
+    TProdutos produtos(nullptr, Ctx, false, 0);
+    produtos.SetVerificarEstoque(false);
+    auto fim = qScopeGuard([&] { produtos.SetSetor(1); });
+    produtos.SetSetor(Nota.GetSetorID());
+    const QString historico = (QStringLiteral("CANC NF ") + documento + u'/' + Nota.GetSerie().trimmed() +
+                               QStringLiteral(" DE ") + QString::number(qint64(Trunc(Nota.GetDataVendaAsDateTime()))))
+                                  .left(40);
+    const bool aguardaMarcacao = Marcado(Nota.FieldByName(QStringLiteral("ag_marc_preco")).Value());
+    const bool saida = Nota.GetTipo().trimmed() == u"S";
+    IConsultaPtr itens = Sql(Ctx, QStringLiteral("select acodproduto, nqtde from notas_items where nota_id = :nota_id "
+                                                 "order by item_id, id"),
+                             {{QStringLiteral("nota_id"), Nota.GetID()}});
+    itens->Open();
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+        if (!produtos.LocalizarPorCodigo(itens->FieldByName(QStringLiteral("acodproduto")).AsString()))
+            throw Exception(QString::fromUtf8("Produto não encontrado"));
+        const double qtde = itens->FieldByName(QStringLiteral("nqtde")).AsFloat();
+        if (aguardaMarcacao) produtos.DisponibilizarEstoque(qtde);
+        if (saida)
+            produtos.MovimentarComCliente(Nota.GetID(), Nota.GetCodCliente(), Now(), qtde, historico);
+        else
+            produtos.MovimentarComFornecedor(Nota.GetID(), Nota.GetCodFornecedor(), Now(), -qtde, QVariant(),
+                                             historico);
+    }
+}

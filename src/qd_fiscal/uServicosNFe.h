@@ -1,0 +1,71 @@
+// Unit uServicosNFe: the cancellation of an authorised NF-e by its access
+// key, in two stages that must stay consistent: the cancellation event at
+// SEFAZ, stored on the note with status "X", then, behind a savepoint of the
+// same transaction, the local reversal (note and lines "C", stock, sales
+// order, commission). A local failure after SEFAZ accepted keeps the note at
+// "X" with its XMLs; running the cancellation again finishes it, since SEFAZ
+// then answers 101 and no event is sent.
+#pragma once
+
+#include <DateUtils.h>
+#include <dmConnection.h>
+#include <uPergunta.h>
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TNotas;
+
+class TServCancelamNFe {
+public:
+    using TNotaCanceladaEvent = std::function<void(TServCancelamNFe& Sender, int NotaId)>;
+
+    TServCancelamNFe();
+    virtual ~TServCancelamNFe();
+    TServCancelamNFe(const TServCancelamNFe&) = delete;
+    TServCancelamNFe& operator=(const TServCancelamNFe&) = delete;
+
+    // The whole cancellation, in a transaction of its own (the batch number
+    // apart, in another); returns when the note ends cancelled at SEFAZ,
+    // also when only the local stage failed (the warning then goes to
+    // OnPergunta); raises otherwise, with nothing left written.
+    void Cancelar(const QString& ChaveAcesso, const QString& Protocolo, const QString& Justificativa);
+    // The local stage, in Contexto()'s transaction.
+    virtual void CancelarLocal(const QString& ChaveAcesso, const QString& ProtocoloCanc, bool NotaExistia,
+                               const QString& XmlCanc, const QString& XmlPedCanc, const QString& Justificativa) = 0;
+    void NotificarNotaCancelada(int NotaId);
+
+    // The running cancellation's transaction (for OnNotaCancelada's work).
+    TDBContext Contexto() const;
+
+    // Fired after a local cancellation has been written, inside its transaction.
+    TNotaCanceladaEvent OnNotaCancelada;
+    // Where the warning of a local failure after SEFAZ's acceptance goes.
+    TPergunta OnPergunta;
+
+private:
+    void InserirNotaProvisoria(const QString& ChaveAcesso);
+    IConnectionSessionPtr FSessao;
+};
+
+// The local stage of an outbound note.
+class TServCancelamNFeSai : public TServCancelamNFe {
+public:
+    void CancelarLocal(const QString& ChaveAcesso, const QString& ProtocoloCanc, bool NotaExistia,
+                       const QString& XmlCanc, const QString& XmlPedCanc, const QString& Justificativa) override;
+    // The stock of the note's lines given back, in Ctx's transaction.
+    static void EstornarEstoque(TNotas& Nota, TDBContext Ctx);
+};
+
+namespace ServicosNFe {
+// The current company's CNPJ, digits (and letters) only; empty when unknown.
+QString CnpjEmpresaAtual(TDBContext Ctx);
+// The logged-on user's code; 0 without one.
+int UsuarioAtual();
+// The audit type of a cancellation.
+inline constexpr int EventoCancelamento = 6;
+}  // namespace ServicosNFe
+
+using TClasseServCancelamNFe = std::function<std::unique_ptr<TServCancelamNFe>()>;
