@@ -220,6 +220,15 @@ TEST_F(TConsultasSefazTest, TheTaxpayerQueryListsEachRegistration) {
 
 // The supplier search needs the query right on the supplier registry.
 TEST_F(TConsultasSefazTest, TheSupplierSearchNeedsItsRight) {
+    Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('FORNECEDORES', "
+                            "'FORNECEDORES') matching (acodprograma)"));
+    NovoUsuario(9, QStringLiteral("CAIXA"));
     std::unique_ptr<TfrmDlgConContrib> f(TForm::Create<TfrmDlgConContrib>());
+    Direitos("TTTTFT", 9);
     EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { f->btnPesquisarClick(); }, QStringLiteral("Acesso negado")));
+    Direitos("TTTTTT", 9);
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm&) { return int(mrCancel); });
+    f->btnPesquisarClick();
+    EXPECT_EQ(modal.Executados(), 1);
 }
