@@ -15,9 +15,12 @@
 #include <uNFe_Util.h>
 #include <ztButton.h>
 
+#include <QDate>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace fmDlgConContrib_impl {

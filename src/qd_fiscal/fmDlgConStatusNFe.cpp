@@ -17,6 +17,7 @@
 #include <uNFe_Util.h>
 #include <ztButton.h>
 
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -19,9 +19,9 @@
 #include <uNFeException.h>
 #include <ztButton.h>
 
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace tst_fmDlgConStatusNFe_impl {
 
@@ -172,8 +172,7 @@ TEST_F(TConsultasSefazTest, F2InTheKeyFieldTakesTheGeneratedKey) {
         g.btnGerarClick();
         return int(mrOk);
     });
-    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-    QApplication::sendEvent(f->edtChaveAcesso, &f2);
+    QTest::keyClick(f->edtChaveAcesso, Qt::Key_F2);
     EXPECT_EQ(modal.Executados(), 1);
     EXPECT_EQ(f->edtChaveAcesso->text(), ChaveDoModelo("55"));
 }
