@@ -314,5 +314,6 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasVisNotas(Hub);
     RegistrarTelasLanCFe(Hub);
     RegistrarTelasPagar(Hub);
+    RegistrarTelasFiscal(Hub);
     RegistrarTelasConsultasSefaz(Hub);
 }

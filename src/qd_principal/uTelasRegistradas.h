@@ -70,6 +70,9 @@ void RegistrarTelasLanCFe(TMainFormController& Hub);
 // The payables: the payable entry and the supplier invoices.
 void RegistrarTelasPagar(TMainFormController& Hub);
 
+// The fiscal-document console.
+void RegistrarTelasFiscal(TMainFormController& Hub);
+
 // The SEFAZ queries of a note's status and of a taxpayer's registry, and the
 // reprint of a model-1 note.
 void RegistrarTelasConsultasSefaz(TMainFormController& Hub);
