@@ -105,6 +105,9 @@ void TfrmDlgConStatusNFe::CriarComponentes() {
     btnOk->setVisible(false);
     btnAjuda->setVisible(false);
     btnCancela->SetCaption(QStringLiteral("Fechar"));
+    // Shown without waiting too, where a modal result closes nothing.
+    btnCancela->SetModalResult(mrNone);
+    Ligar(btnCancela, &QPushButton::clicked, this, [this] { Close(); });
     auto* botoes = new QHBoxLayout;
     btnConsultar = new TztButton(Corpo(), QStringLiteral("btnConsultar"));
     btnConsultar->SetCaption(QStringLiteral("Consultar"));
@@ -140,6 +143,17 @@ void TfrmDlgConStatusNFe::MostrarConfiguracoes(bool NFCe) {
 void TfrmDlgConStatusNFe::Executar() {
     TFormPtr<TfrmDlgConStatusNFe> f(TForm::Create<TfrmDlgConStatusNFe>());
     f->ShowModal();
+}
+
+void TfrmDlgConStatusNFe::Exibir(const QString& Chave) {
+    auto* f = TForm::Create<TfrmDlgConStatusNFe>();
+    f->SetChaveAcesso(Chave);
+    f->Show();
+}
+
+void TfrmDlgConStatusNFe::FormClose(TCloseAction& Action) {
+    TfrmDlgOkCancelHelpApp::FormClose(Action);
+    if (!Modal()) Action = caFree;
 }
 
 void TfrmDlgConStatusNFe::SetChaveAcesso(const QString& Chave) { edtChaveAcesso->setText(Chave); }

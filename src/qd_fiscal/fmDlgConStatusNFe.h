@@ -28,6 +28,9 @@ public:
 
     // Modal, from the main menu.
     static void Executar();
+    // Not modal, with Chave in the key field; freed when closed (the
+    // console and the note queries).
+    static void Exibir(const QString& Chave);
     void SetChaveAcesso(const QString& Chave);
     // The protocol of the last answer of an authorised (100), cancelled (101)
     // or denied (110) document; empty after any other answer.
@@ -57,6 +60,7 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 private:

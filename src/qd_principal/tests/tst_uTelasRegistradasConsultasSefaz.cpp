@@ -7,9 +7,12 @@
 #include <fmDlgConStatusNFe.h>
 #include <fmDlgGerarChaveAcesso.h>
 #include <fmDlgReimprimirNF1.h>
+#include <uFerramentasConNotas.h>
 #include <uTelasRegistradas.h>
+#include <ztButton.h>
 
 #include <QApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -89,4 +92,20 @@ TEST_F(TTelasConsultasSefazTest, TheTaxpayerQueryOpensAsAWindow) {
     ASSERT_NE(tela, nullptr);
     std::unique_ptr<TfrmDlgConContrib> dono(tela);
     EXPECT_TRUE(tela->isVisible());
+}
+
+// The console's status action shows the query without waiting, with the
+// row's key; "Fechar" closes and frees it.
+TEST_F(TTelasConsultasSefazTest, TheConsoleShowsTheStatusQueryWithTheRowsKey) {
+    ASSERT_TRUE(bool(TFerramentasConNotas::ConsultarStatus));
+    const QString chave = QStringLiteral("35261211222333000181650010000193021000193027");
+    TFerramentasConNotas::ConsultarStatus(chave);
+    QPointer<TfrmDlgConStatusNFe> tela;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmDlgConStatusNFe" && w->isVisible()) tela = dynamic_cast<TfrmDlgConStatusNFe*>(w);
+    ASSERT_FALSE(tela.isNull());
+    EXPECT_EQ(tela->edtChaveAcesso->text(), chave);
+    EXPECT_EQ(Modal.Executados(), 0);
+    tela->findChild<TztButton*>(QStringLiteral("btnCancela"))->Click();
+    EXPECT_TRUE(QdTeste::EsperarAte([&] { return tela.isNull(); }));
 }
