@@ -91,10 +91,10 @@ void TfrmDlgConStatusNFe::CriarComponentes() {
 
     grpConfiguracoes = new QGroupBox(QString::fromUtf8("Configurações"), Corpo());
     auto* form = new QFormLayout(grpConfiguracoes);
-    for (auto [rotulo, campo, nome] : {std::tuple{"Ambiente:", &lblAmbiente, "lblAmbiente"},
-                                       std::tuple{"UF SEFAZ:", &lblUFSefaz, "lblUFSefaz"},
-                                       std::tuple{"Pasta Schemas:", &lblPastaSchemas, "lblPastaSchemas"},
-                                       std::tuple{"Num Serie Cert:", &lblNumSerieCert, "lblNumSerieCert"}}) {
+    for (auto [rotulo, campo, nome] :
+         {std::tuple{"Ambiente:", &lblAmbiente, "lblAmbiente"}, std::tuple{"UF SEFAZ:", &lblUFSefaz, "lblUFSefaz"},
+          std::tuple{"Pasta Schemas:", &lblPastaSchemas, "lblPastaSchemas"},
+          std::tuple{"Num Serie Cert:", &lblNumSerieCert, "lblNumSerieCert"}}) {
         *campo = new QLabel(grpConfiguracoes);
         (*campo)->setObjectName(QLatin1String(nome));
         form->addRow(QLatin1String(rotulo), *campo);
@@ -173,8 +173,8 @@ void TfrmDlgConStatusNFe::FormKeyDown(Word& Key, TShiftState Shift) {
 }
 
 void TfrmDlgConStatusNFe::GerarChave() {
-    const bool exibirEmitente = UsuarioLogado && UsuarioLogado->GetCodigo().isValid() &&
-                                UsuarioLogado->GetCodigo().toInt() == 0;
+    const bool exibirEmitente =
+        UsuarioLogado && UsuarioLogado->GetCodigo().isValid() && UsuarioLogado->GetCodigo().toInt() == 0;
     QString chave;
     if (TfrmDlgGerarChaveAcesso::Executar(exibirEmitente, chave)) edtChaveAcesso->setText(chave);
 }
@@ -223,7 +223,6 @@ void TfrmDlgConStatusNFe::btnConsultarClick() {
 }
 
 void TfrmDlgConStatusNFe::btnCancelarNFeClick() {
-    if (!AbrirCancelamento())
-        throw uAppCore::EValidationError(QString::fromUtf8("Disponível em uma próxima versão"));
+    if (!AbrirCancelamento()) throw uAppCore::EValidationError(QString::fromUtf8("Disponível em uma próxima versão"));
     AbrirCancelamento()(this, edtChaveAcesso->text().trimmed(), FProtocoloAutorizacao);
 }

@@ -100,7 +100,8 @@ int CodigoNumericoDaNotaGravada(const QString& CNPJ, int Modelo, int Serie, int 
         "        or (coalesce(n.chave_acesso, '') = '' and (n.xml_aux containing :parte or n.aut_xml containing "
         ":parte)))"));
     Q->ParamByName(QStringLiteral("modelo")).SetAsString(QStringLiteral("%1").arg(Modelo, 2, 10, QLatin1Char('0')));
-    Q->ParamByName(QStringLiteral("padrao")).SetAsString(QStringLiteral("______") + parte + QStringLiteral("__________"));
+    Q->ParamByName(QStringLiteral("padrao"))
+        .SetAsString(QStringLiteral("______") + parte + QStringLiteral("__________"));
     Q->ParamByName(QStringLiteral("parte")).SetAsString(parte);
     Q->Open();
     const QString mes = FormatDateTime(QStringLiteral("yymm"), DataEmissao);
@@ -117,9 +118,7 @@ int CodigoNumericoDaNotaGravada(const QString& CNPJ, int Modelo, int Serie, int 
     return outroMes;
 }
 
-TfrmDlgGerarChaveAcesso::TfrmDlgGerarChaveAcesso(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) {
-    CriarComponentes();
-}
+TfrmDlgGerarChaveAcesso::TfrmDlgGerarChaveAcesso(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) { CriarComponentes(); }
 
 void TfrmDlgGerarChaveAcesso::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgGerarChaveAcesso"));
@@ -154,8 +153,8 @@ void TfrmDlgGerarChaveAcesso::CriarComponentes() {
     cbxTipoEmissao = NovaLista(Corpo(), "cbxTipoEmissao");
     form->addRow(QString::fromUtf8("Tipo de Emissão"), cbxTipoEmissao);
     edtCodigoNumerico = NovoNumeroChave(Corpo(), "edtCodigoNumerico", 8);
-    edtCodigoNumerico->setToolTip(
-        QString::fromUtf8("Lido da nota gravada com esta chave; informe-o quando a nota não estiver no banco de dados"));
+    edtCodigoNumerico->setToolTip(QString::fromUtf8(
+        "Lido da nota gravada com esta chave; informe-o quando a nota não estiver no banco de dados"));
     form->addRow(QString::fromUtf8("Código Numérico (cNF)"), edtCodigoNumerico);
 
     auto* linha = new QHBoxLayout;
@@ -246,8 +245,7 @@ void TfrmDlgGerarChaveAcesso::btnGerarClick() {
         codigo = int(edtCodigoNumerico->AsInteger());
     }
     const int digito = cbxTipoEmissao->currentData().toInt();
-    edtChave->setText(
-        MontarChaveAcesso(TUFs::CodigoIBGE(uf), cnpj, modelo, data, serie, numero, digito - 1, codigo));
+    edtChave->setText(MontarChaveAcesso(TUFs::CodigoIBGE(uf), cnpj, modelo, data, serie, numero, digito - 1, codigo));
     if (!edtChave->text().trimmed().isEmpty()) btnOk->SetDefault(true);
 }
 

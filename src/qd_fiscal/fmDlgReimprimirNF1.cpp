@@ -74,9 +74,8 @@ void TfrmDlgReimprimirNF1::CriarComponentes() {
     btnCancela->SetCaption(QStringLiteral("Fechar"));
     for (TztEdit* e : {edtSerie, edtNumero, edtDataEmissao}) e->installEventFilter(this);
     // The number is shown with its six digits, as the form prints it.
-    Ligar(edtNumero, &TztCustomEdit::Exit, this, [this] {
-        edtNumero->setText(QStringLiteral("%1").arg(edtNumero->AsInteger(), 6, 10, QLatin1Char('0')));
-    });
+    Ligar(edtNumero, &TztCustomEdit::Exit, this,
+          [this] { edtNumero->setText(QStringLiteral("%1").arg(edtNumero->AsInteger(), 6, 10, QLatin1Char('0'))); });
     Ligar(btnConsultar, &QPushButton::clicked, this, &TfrmDlgReimprimirNF1::btnConsultarClick);
     Ligar(btnImprimir, &QPushButton::clicked, this, &TfrmDlgReimprimirNF1::btnImprimirClick);
 }

@@ -31,8 +31,9 @@ class TConsultasSefazTest : public TEmissaoNFeTeste {
 protected:
     void SetUp() override {
         Estacao.Ligar(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
-        Parametro(QStringLiteral("layout_nfe = 5, uf = 'SP', gravar_xml_ws = 'F', serie_nfe = 1, ambiente = 2, "
-                                 "nfce_ambiente = 2, nfce_uf_sefaz = 'SP'"));
+        Parametro(
+            QStringLiteral("layout_nfe = 5, uf = 'SP', gravar_xml_ws = 'F', serie_nfe = 1, ambiente = 2, "
+                           "nfce_ambiente = 2, nfce_uf_sefaz = 'SP'"));
         CriarNFCe_Controlador400 = [](Byte Ambiente, const QString& Pasta, const QString& UFEmitente,
                                       const QString& UFSefaz, const QString& Serie, int Local, int IdToken,
                                       const QString& CSC, const QString& UrlConsulta, const QString& UrlQrCode) {
@@ -97,8 +98,9 @@ TEST_F(TConsultasSefazTest, TheStatusAnswerShowsTheProtocolOfAuthorisedCancelled
     f->Show();
 
     QString texto = Consultar(*f, sf::Chave(1));
-    EXPECT_TRUE(texto.startsWith(QString::fromUtf8("Ambiente        : Homologação\nCódigo retorno  : 100\n"
-                                                   "Descrição       : Autorizado o uso da NF-e\n")))
+    EXPECT_TRUE(
+        texto.startsWith(QString::fromUtf8("Ambiente        : Homologação\nCódigo retorno  : 100\n"
+                                           "Descrição       : Autorizado o uso da NF-e\n")))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(Recebimento)) << texto.toStdString();
     EXPECT_TRUE(texto.endsWith(QStringLiteral("\nNum Protocolo   : ") + autorizada)) << texto.toStdString();
@@ -119,8 +121,9 @@ TEST_F(TConsultasSefazTest, TheStatusAnswerShowsTheProtocolOfAuthorisedCancelled
     // dialog with the key.
     Cancelar(1, autorizada);
     texto = Consultar(*f, sf::Chave(1));
-    EXPECT_TRUE(texto.contains(QString::fromUtf8("Código retorno  : 101\nDescrição       : Cancelamento de NF-e "
-                                                 "homologado\n")))
+    EXPECT_TRUE(
+        texto.contains(QString::fromUtf8("Código retorno  : 101\nDescrição       : Cancelamento de NF-e "
+                                         "homologado\n")))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(Recebimento)) << texto.toStdString();
     EXPECT_EQ(f->ProtocoloAutorizacao(), autorizada);
@@ -212,15 +215,17 @@ TEST_F(TConsultasSefazTest, TheTaxpayerQueryListsEachRegistration) {
         SCOPED_TRACE(c.CNPJ);
         f->edtCNPJ->setText(QLatin1String(c.CNPJ));
         f->btnConsultarClick();
-        EXPECT_EQ(f->memResposta->toPlainText().split(u'\n').size(), c.Linhas) << f->memResposta->toPlainText().toStdString();
+        EXPECT_EQ(f->memResposta->toPlainText().split(u'\n').size(), c.Linhas)
+            << f->memResposta->toPlainText().toStdString();
     }
     EXPECT_TRUE(f->memResposta->toPlainText().endsWith(u"Status       : 259"));
 }
 
 // The supplier search needs the query right on the supplier registry.
 TEST_F(TConsultasSefazTest, TheSupplierSearchNeedsItsRight) {
-    Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('FORNECEDORES', "
-                            "'FORNECEDORES') matching (acodprograma)"));
+    Executar(
+        QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values ('FORNECEDORES', "
+                       "'FORNECEDORES') matching (acodprograma)"));
     NovoUsuario(9, QStringLiteral("CAIXA"));
     std::unique_ptr<TfrmDlgConContrib> f(TForm::Create<TfrmDlgConContrib>());
     Direitos("TTTTFT", 9);

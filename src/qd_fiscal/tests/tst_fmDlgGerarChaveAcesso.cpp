@@ -44,15 +44,16 @@ protected:
     }
     // A stored outbound note of that model, number and key or XML.
     void NotaGravada(int Id, int Numero, const QVariant& Chave, const QVariant& AutXml = {}) {
-        NovaLinha(QStringLiteral("notas"), {{QStringLiteral("id"), Id},
-                                            {QStringLiteral("acodempresa"), QStringLiteral("1")},
-                                            {QStringLiteral("tipo"), QStringLiteral("S")},
-                                            {QStringLiteral("modelo"), QStringLiteral("55")},
-                                            {QStringLiteral("serie"), QStringLiteral("1")},
-                                            {QStringLiteral("documento"), Numero},
-                                            {QStringLiteral("dvenda"), QDateTime(QDate(2026, 12, 1), QTime(9, 0))},
-                                            {QStringLiteral("chave_acesso"), Chave},
-                                            {QStringLiteral("aut_xml"), AutXml}},
+        NovaLinha(QStringLiteral("notas"),
+                  {{QStringLiteral("id"), Id},
+                   {QStringLiteral("acodempresa"), QStringLiteral("1")},
+                   {QStringLiteral("tipo"), QStringLiteral("S")},
+                   {QStringLiteral("modelo"), QStringLiteral("55")},
+                   {QStringLiteral("serie"), QStringLiteral("1")},
+                   {QStringLiteral("documento"), Numero},
+                   {QStringLiteral("dvenda"), QDateTime(QDate(2026, 12, 1), QTime(9, 0))},
+                   {QStringLiteral("chave_acesso"), Chave},
+                   {QStringLiteral("aut_xml"), AutXml}},
                   {});
     }
 

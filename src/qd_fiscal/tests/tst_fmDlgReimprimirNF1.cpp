@@ -44,8 +44,8 @@ using namespace tst_fmDlgReimprimirNF1_impl;
 // The note found by series, number and day prints the emission's bytes; the
 // status window is gone and the dialog stays open for the next note.
 TEST_F(TReimprimirNF1Test, TheFoundNotePrintsTheGoldenBytesAndTheDialogStaysOpen) {
-    EXPECT_EQ(Dialogo->edtSerie->text() + u'|' + Dialogo->edtNumero->text() + u'|' +
-                  Dialogo->edtDataEmissao->text() + u'|' + Dialogo->edtCliente->text(),
+    EXPECT_EQ(Dialogo->edtSerie->text() + u'|' + Dialogo->edtNumero->text() + u'|' + Dialogo->edtDataEmissao->text() +
+                  u'|' + Dialogo->edtCliente->text(),
               QStringLiteral("0|000000|13/12/2026|"));
     Procurar("1", "777", "13/12/2026");
     EXPECT_EQ(Dialogo->edtCliente->text(), QString::fromUtf8("MARIA DA SILVA ÁVILA"));
@@ -62,7 +62,8 @@ TEST_F(TReimprimirNF1Test, TheFoundNotePrintsTheGoldenBytesAndTheDialogStaysOpen
 // Only the model-1 note of that series and number issued on that day is
 // found; a failed search leaves no note loaded, so nothing prints.
 TEST_F(TReimprimirNF1Test, OnlyTheModel1NoteOfThatDayIsFound) {
-    NovaNota({{QStringLiteral("id"), 501}, {QStringLiteral("modelo"), QStringLiteral("55")},
+    NovaNota({{QStringLiteral("id"), 501},
+              {QStringLiteral("modelo"), QStringLiteral("55")},
               {QStringLiteral("documento"), QStringLiteral("000778")}});
     const struct {
         const char* Caso;
@@ -89,8 +90,8 @@ TEST_F(TReimprimirNF1Test, OnlyTheModel1NoteOfThatDayIsFound) {
             EXPECT_TRUE(Dialogo->btnImprimir->isDefault());
             continue;
         }
-        EXPECT_TRUE(QdTeste::Lanca<uAppCore::ERecNotFoundError>([&] { Procurar(c.Serie, c.Numero, c.Data); },
-                                                                 naoAchada));
+        EXPECT_TRUE(
+            QdTeste::Lanca<uAppCore::ERecNotFoundError>([&] { Procurar(c.Serie, c.Numero, c.Data); }, naoAchada));
         EXPECT_EQ(Dialogo->edtCliente->text(), QString());
         EXPECT_FALSE(Dialogo->btnImprimir->isDefault());
         EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>([&] { Dialogo->btnImprimirClick(); }, semNota));
