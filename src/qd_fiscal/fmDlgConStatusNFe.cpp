@@ -209,7 +209,10 @@ void TfrmDlgConStatusNFe::btnConsultarClick() {
            << QString::fromUtf8("Código retorno  : %1").arg(cStat)
            << QString::fromUtf8("Descrição       : %1").arg(TextoStatus(raiz, "xMotivo"));
     FProtocoloAutorizacao.clear();
-    if (cStat == u"100" || cStat == u"101" || cStat == u"110") {
+    // 150 and 151 are 100 and 101 given out of time: their protocol counts as much.
+    if (QStringList{QStringLiteral("100"), QStringLiteral("101"), QStringLiteral("110"), QStringLiteral("150"),
+                    QStringLiteral("151")}
+            .contains(cStat)) {
         const TKitXmlElement infProt = raiz.FirstChild(QStringLiteral("protNFe")).FirstChild(QStringLiteral("infProt"));
         const QString recebimento = TextoStatus(infProt, "dhRecbto");
         linhas << QStringLiteral("Data/Hora Recbto: %1")

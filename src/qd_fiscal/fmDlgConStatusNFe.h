@@ -32,8 +32,8 @@ public:
     // console and the note queries).
     static void Exibir(const QString& Chave);
     void SetChaveAcesso(const QString& Chave);
-    // The protocol of the last answer of an authorised (100), cancelled (101)
-    // or denied (110) document; empty after any other answer.
+    // The protocol of the last answer of an authorised (100, 150), cancelled
+    // (101, 151) or denied (110) document; empty after any other answer.
     QString ProtocoloAutorizacao() const { return FProtocoloAutorizacao; }
 
     // The cancel dialog of the outbound cancellation service, owned by Dono,

@@ -37,6 +37,7 @@ const QHash<int, QString>& Motivos() {
         {135, QStringLiteral("Evento registrado e vinculado a NF-e")},
         {136, QStringLiteral("Evento registrado, mas não vinculado a NF-e")},
         {150, QStringLiteral("Autorizado o uso da NF-e, autorização fora de prazo")},
+        {151, QStringLiteral("Cancelamento de NF-e homologado fora de prazo")},
         {155, QStringLiteral("Cancelamento homologado fora de prazo")},
         {204, QStringLiteral("Rejeição: Duplicidade de NF-e")},
         {215, QStringLiteral("Rejeição: Falha no schema XML")},
@@ -449,8 +450,9 @@ TSefazFalsa::TResultado TSefazFalsa::Evento(const TPedido& P) {
         cStat = 155;
     const bool registrado = cStat != 573;
     if (registrado) FEventos.insert(evento);
-    // A note cancelled by event is answered 101 by the situation query from then on.
-    if (tpEvento == u"110111" && (cStat == 135 || cStat == 155)) FAutorizacoes.insert(chave, QStringLiteral("101"));
+    // A cancelled note answers the situation query as cancelled from then on.
+    if (tpEvento == u"110111" && (cStat == 135 || cStat == 155))
+        FAutorizacoes.insert(chave, cStat == 155 ? QStringLiteral("151") : QStringLiteral("101"));
 
     auto b = Raiz(QStringLiteral("retEnvEvento"), QStringLiteral("1.00"));
     Filho(b->Raiz(), QStringLiteral("idLote"), Valor(P.Xml, QStringLiteral("idLote")));

@@ -15,13 +15,15 @@
 // A request that fails its schema gets 225 (enviNFe) or 215; a signed
 // request whose signature does not verify gets 297.
 // consStatServ → the cStat given at start-up (107, 108, 109, 113).
-// consSitNFe → the protocol given to that key, or 217.
+// consSitNFe → the protocol given to that key, or 217; 101 (151 when out
+//   of time) once its cancellation event was registered.
 // consReciNFe → 105 while the receipt is in processing, then 104 with its
 //   protocol; 106 for a receipt unknown here.
 // envEvento → 135; 136 for a key not authorised here; 155 for the
 //   cancellation of note nNF 9; 573 for the same event twice.
 // inutNFe → 102.
-// ConsCad → 111 for the test issuer's CNPJ 11222333000181, else 259.
+// ConsCad → 111 for the test issuer's CNPJ 11222333000181 and for 11444777000161
+//   (two establishments, the second closed), else 259.
 // downloadNFe → 139 with retNFe 140 and the note for a key authorised
 //   here, 632 for any other.
 // consGTIN → 9490 with the product of a GTIN of its small register, 9492

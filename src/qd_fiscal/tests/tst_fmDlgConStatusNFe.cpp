@@ -112,6 +112,13 @@ TEST_F(TConsultasSefazTest, TheStatusAnswerShowsTheProtocolOfAuthorisedCancelled
     EXPECT_TRUE(texto.contains(QString::fromUtf8("Código retorno  : 110\n"))) << texto.toStdString();
     EXPECT_EQ(f->ProtocoloAutorizacao(), denegada);
 
+    // Authorised out of time (150): its protocol is kept as well.
+    const QString tardia = Autorizar(2);
+    ASSERT_EQ(tardia.size(), 15) << Estacao.Sefaz.Log().toStdString();
+    texto = Consultar(*f, sf::Chave(2));
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("Código retorno  : 150\n"))) << texto.toStdString();
+    EXPECT_EQ(f->ProtocoloAutorizacao(), tardia);
+
     texto = Consultar(*f, sf::Chave(4));
     EXPECT_EQ(texto, QString::fromUtf8("Ambiente        : Homologação\nCódigo retorno  : 217\n"
                                        "Descrição       : Rejeição: NF-e não consta na base de dados da SEFAZ"));
