@@ -10,6 +10,7 @@
 #include <ztButton.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 
 namespace tst_fmDlgReimprimirNF1_impl {
 
@@ -57,6 +58,10 @@ TEST_F(TReimprimirNF1Test, TheFoundNotePrintsTheGoldenBytesAndTheDialogStaysOpen
     EXPECT_FALSE(StatusAberto());
     EXPECT_TRUE(Dialogo->isVisible());
     EXPECT_EQ(Dialogo->ModalResult(), mrNone);
+    // Back in a search box, Enter must not print again.
+    QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(Dialogo->edtNumero, &entrada);
+    EXPECT_FALSE(Dialogo->btnImprimir->isDefault());
 }
 
 // Only the model-1 note of that series and number issued on that day is
