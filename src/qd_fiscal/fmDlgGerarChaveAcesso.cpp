@@ -1,6 +1,7 @@
 #include "fmDlgGerarChaveAcesso.h"
 
 #include <CustomEdit.h>
+#include <DateUtils.h>
 #include <Forms.h>
 #include <Guard.h>
 #include <dmConfig.h>
@@ -86,36 +87,39 @@ TztEdit* NovoNumeroChave(QWidget* Pai, const char* Nome, int Digitos) {
 
 using namespace fmDlgGerarChaveAcesso_impl;
 
-int CodigoNumericoDaNotaGravada(const QString& CNPJ, int Modelo, int Serie, int Numero, TDateTime DataEmissao) {
+int CodigoNumericoDaNotaGravada(int cUF, const QString& CNPJ, int Modelo, int Serie, int Numero,
+                                TDateTime DataEmissao) {
     const QString parte = QStringLiteral("%1%2%3%4")
                               .arg(CNPJ.rightJustified(14, u'0'))
                               .arg(Modelo, 2, 10, QLatin1Char('0'))
                               .arg(Serie, 3, 10, QLatin1Char('0'))
                               .arg(Numero, 9, 10, QLatin1Char('0'));
+    const QString prefixo =
+        QStringLiteral("%1").arg(cUF, 2, 10, QLatin1Char('0')) + FormatDateTime(QStringLiteral("yymm"), DataEmissao);
+    // The key column by its index; the XML of a note without one only within
+    // the month, the key's own.
     IConsultaPtr Q = ConsultaFactory->NovaConsulta();
-    Q->GetSQL().SetText(QStringLiteral(
-        "select n.chave_acesso, n.xml_aux, n.aut_xml from notas n\n"
-        " where n.modelo = :modelo\n"
-        "   and (n.chave_acesso like :padrao\n"
-        "        or (coalesce(n.chave_acesso, '') = '' and (n.xml_aux containing :parte or n.aut_xml containing "
-        ":parte)))"));
+    Q->GetSQL().SetText(
+        QStringLiteral("select n.chave_acesso, n.xml_aux, n.aut_xml from notas n\n"
+                       " where n.chave_acesso starting with :chave\n"
+                       "union all\n"
+                       "select n.chave_acesso, n.xml_aux, n.aut_xml from notas n\n"
+                       " where n.dvenda between :dt_ini and :dt_fin and n.modelo = :modelo\n"
+                       "   and coalesce(n.chave_acesso, '') = ''\n"
+                       "   and (n.xml_aux containing :parte or n.aut_xml containing :parte)"));
+    Q->ParamByName(QStringLiteral("chave")).SetAsString(prefixo + parte);
+    Q->ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheMonth(DataEmissao));
+    Q->ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheMonth(DataEmissao));
     Q->ParamByName(QStringLiteral("modelo")).SetAsString(QStringLiteral("%1").arg(Modelo, 2, 10, QLatin1Char('0')));
-    Q->ParamByName(QStringLiteral("padrao"))
-        .SetAsString(QStringLiteral("______") + parte + QStringLiteral("__________"));
     Q->ParamByName(QStringLiteral("parte")).SetAsString(parte);
     Q->Open();
-    const QString mes = FormatDateTime(QStringLiteral("yymm"), DataEmissao);
-    int outroMes = -1;
     for (; !Q->Eof(); Q->Next()) {
         QString chave = Q->FieldByName(QStringLiteral("chave_acesso")).AsString().trimmed();
         if (chave.size() != 44) chave = ChaveDoXml(Q->FieldByName(QStringLiteral("aut_xml")).AsString(), parte);
         if (chave.isEmpty()) chave = ChaveDoXml(Q->FieldByName(QStringLiteral("xml_aux")).AsString(), parte);
-        if (chave.isEmpty()) continue;
-        const int codigo = chave.mid(35, 8).toInt();
-        if (chave.mid(2, 4) == mes) return codigo;
-        if (outroMes < 0) outroMes = codigo;
+        if (chave.startsWith(prefixo)) return chave.mid(35, 8).toInt();
     }
-    return outroMes;
+    return -1;
 }
 
 TfrmDlgGerarChaveAcesso::TfrmDlgGerarChaveAcesso(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) { CriarComponentes(); }
@@ -233,7 +237,7 @@ void TfrmDlgGerarChaveAcesso::btnGerarClick() {
     const int numero = int(edtNumero->AsInteger());
 
     // The note's own code when it is stored here, else what the user typed.
-    int codigo = CodigoNumericoDaNotaGravada(cnpj, modelo, serie, numero, data);
+    int codigo = CodigoNumericoDaNotaGravada(TUFs::CodigoIBGE(uf), cnpj, modelo, serie, numero, data);
     if (codigo >= 0) {
         edtCodigoNumerico->setText(QStringLiteral("%1").arg(codigo, 8, 10, QLatin1Char('0')));
     } else if (edtCodigoNumerico->text().trimmed().isEmpty()) {

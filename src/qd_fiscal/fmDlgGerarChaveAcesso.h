@@ -9,6 +9,7 @@
 #pragma once
 
 #include <fmDlgOkCancelHelpApp.h>
+#include <System.h>
 
 #include <QString>
 
@@ -17,10 +18,10 @@ class QLabel;
 class TztButton;
 class TztEdit;
 
-// The code number of the stored note whose key carries the CNPJ, model,
-// series and number given; among several, the one of the month of
-// DataEmissao first. -1 when no stored note has such a key.
-int CodigoNumericoDaNotaGravada(const QString& CNPJ, int Modelo, int Serie, int Numero, TDateTime DataEmissao);
+// The code number of the stored note whose key starts as the key of those
+// parts would (state, month, CNPJ, model, series and number): its key, or
+// for a note without one, the key in its XML. -1 when no such note is stored.
+int CodigoNumericoDaNotaGravada(int cUF, const QString& CNPJ, int Modelo, int Serie, int Numero, TDateTime DataEmissao);
 
 class TfrmDlgGerarChaveAcesso : public TfrmDlgOkCancelHelpApp {
     Q_OBJECT

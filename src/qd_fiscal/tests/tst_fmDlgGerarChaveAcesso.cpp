@@ -117,9 +117,9 @@ TEST_F(TGerarChaveAcessoTest, RemaindersZeroAndOneGiveCheckDigitZero) {
 }
 
 // The code number is random at emission: it comes from the stored note of
-// that issuer, model, series and number (its key, else the key in its XML),
-// the one of the date's month first; only when none is stored is the
-// typed code used, and without one the user is asked for it.
+// that state, month, issuer, model, series and number (its key, else the
+// key in its XML); only when none is stored is the typed code used, and
+// without one the user is asked for it.
 TEST_F(TGerarChaveAcessoTest, TakesTheCodeOfTheStoredNoteOrTheTypedOne) {
     NotaGravada(601, 1234, ComDigito(Chave43("35", "2612", CnpjEmpresa, "55", 1, 1234, 1, 87654321)));
     const QString chaveXml = ComDigito(Chave43("35", "2612", CnpjEmpresa, "55", 1, 1235, 1, 13572468));
@@ -145,7 +145,7 @@ TEST_F(TGerarChaveAcessoTest, TakesTheCodeOfTheStoredNoteOrTheTypedOne) {
         {"another issuer's note only", 1236, CnpjEmpresa, "", -1},
         {"the typed CNPJ finds its note", 1236, CnpjOutro, "", 24681357},
         {"nothing stored, code typed", 1236, CnpjEmpresa, "31415926", 31415926},
-        {"the note of the date's month", 1237, CnpjEmpresa, "", 22446688},
+        {"the note of the date's month, not November's", 1237, CnpjEmpresa, "", 22446688},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
