@@ -318,4 +318,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasCFe(Hub);
     RegistrarTelasFiscal(Hub);
     RegistrarTelasFiscalCancelamento(Hub);
+    RegistrarTelasConsultasSefaz(Hub);
 }

@@ -82,3 +82,7 @@ void RegistrarTelasFiscal(TMainFormController& Hub);
 
 // The cancellation of posted notes and the voiding of NF-e/NFC-e numbers.
 void RegistrarTelasFiscalCancelamento(TMainFormController& Hub);
+
+// The SEFAZ queries of a note's status and of a taxpayer's registry, and the
+// reprint of a model-1 note.
+void RegistrarTelasConsultasSefaz(TMainFormController& Hub);

@@ -490,13 +490,15 @@ TSefazFalsa::TResultado TSefazFalsa::Inutilizacao(const TPedido& P) {
     return {b->Raiz()->GerarXml(true), QStringLiteral("cStat=102"), {}};
 }
 
-// The test issuer (CNPJ 11222333000181) is registered in SP; anyone else is
-// not (259).
+// The test issuer (CNPJ 11222333000181) is registered in SP; 11444777000161
+// has two establishments, the second closed, with their addresses; anyone
+// else is not registered (259).
 TSefazFalsa::TResultado TSefazFalsa::Cadastro(const TPedido& P) {
     const QString cnpj = Valor(P.Xml, QStringLiteral("CNPJ"));
     const QString cpf = Valor(P.Xml, QStringLiteral("CPF"));
     const QString uf = Valor(P.Xml, QStringLiteral("UF"));
-    const int cStat = cnpj == u"11222333000181" ? 111 : 259;
+    const bool duasInscricoes = cnpj == u"11444777000161";
+    const int cStat = cnpj == u"11222333000181" || duasInscricoes ? 111 : 259;
     auto b = Raiz(QStringLiteral("retConsCad"), QStringLiteral("2.00"));
     TTagNode* inf = b->Raiz()->AdicionarFilho(QStringLiteral("infCons"));
     Filho(inf, QStringLiteral("verAplic"), VerAplic);
@@ -509,7 +511,39 @@ TSefazFalsa::TResultado TSefazFalsa::Cadastro(const TPedido& P) {
         Filho(inf, QStringLiteral("CPF"), cpf);
     Filho(inf, QStringLiteral("dhCons"), Agora());
     Filho(inf, QStringLiteral("cUF"), QStringLiteral("35"));
-    if (cStat == 111) {
+    if (duasInscricoes) {
+        const struct {
+            const char *IE, *CSit, *Nome, *IniAtiv, *UltSit, *Baixa, *Lgr, *Nro, *Bairro, *CMun, *Mun, *CEP;
+        } inscricoes[] = {
+            {"110042490114", "1", "FERRAGENS ALVORADA LTDA", "2015-03-02", "2015-03-02", nullptr, "RUA DOS TRILHOS",
+             "1200", "MOOCA", "3550308", "SAO PAULO", "03168010"},
+            {"110042490115", "0", "FERRAGENS ALVORADA LTDA", "2018-07-16", "2023-05-31", "2023-05-31",
+             "AV BRASIL", "45", "CENTRO", "3509502", "CAMPINAS", "13010000"},
+        };
+        for (const auto& i : inscricoes) {
+            TTagNode* cad = inf->AdicionarFilho(QStringLiteral("infCad"));
+            Filho(cad, QStringLiteral("IE"), QLatin1String(i.IE));
+            Filho(cad, QStringLiteral("CNPJ"), cnpj);
+            Filho(cad, QStringLiteral("UF"), uf);
+            Filho(cad, QStringLiteral("cSit"), QLatin1String(i.CSit));
+            Filho(cad, QStringLiteral("indCredNFe"), QStringLiteral("1"));
+            Filho(cad, QStringLiteral("indCredCTe"), QStringLiteral("4"));
+            Filho(cad, QStringLiteral("xNome"), QLatin1String(i.Nome));
+            Filho(cad, QStringLiteral("xFant"), QStringLiteral("ALVORADA"));
+            Filho(cad, QStringLiteral("xRegApur"), QStringLiteral("NORMAL - REGIME PERIODICO DE APURACAO"));
+            Filho(cad, QStringLiteral("CNAE"), QStringLiteral("4744001"));
+            Filho(cad, QStringLiteral("dIniAtiv"), QLatin1String(i.IniAtiv));
+            Filho(cad, QStringLiteral("dUltSit"), QLatin1String(i.UltSit));
+            if (i.Baixa) Filho(cad, QStringLiteral("dBaixa"), QLatin1String(i.Baixa));
+            TTagNode* ender = cad->AdicionarFilho(QStringLiteral("ender"));
+            Filho(ender, QStringLiteral("xLgr"), QLatin1String(i.Lgr));
+            Filho(ender, QStringLiteral("nro"), QLatin1String(i.Nro));
+            Filho(ender, QStringLiteral("xBairro"), QLatin1String(i.Bairro));
+            Filho(ender, QStringLiteral("cMun"), QLatin1String(i.CMun));
+            Filho(ender, QStringLiteral("xMun"), QLatin1String(i.Mun));
+            Filho(ender, QStringLiteral("CEP"), QLatin1String(i.CEP));
+        }
+    } else if (cStat == 111) {
         TTagNode* cad = inf->AdicionarFilho(QStringLiteral("infCad"));
         Filho(cad, QStringLiteral("IE"), QStringLiteral("110042490114"));
         Filho(cad, QStringLiteral("CNPJ"), cnpj);

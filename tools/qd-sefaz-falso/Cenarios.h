@@ -22,7 +22,8 @@
 // envEvento → 135; 136 for a key not authorised here; 155 for the
 //   cancellation of note nNF 9; 573 for the same event twice.
 // inutNFe → 102.
-// ConsCad → 111 for the test issuer's CNPJ 11222333000181, else 259.
+// ConsCad → 111 for the test issuer's CNPJ 11222333000181 and for 11444777000161
+//   (two establishments, the second closed), else 259.
 // downloadNFe → 139 with retNFe 140 and the note for a key authorised
 //   here, 632 for any other.
 // consGTIN → 9490 with the product of a GTIN of its small register, 9492
