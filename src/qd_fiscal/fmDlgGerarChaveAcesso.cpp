@@ -39,7 +39,7 @@ const TTipoEmissao TiposNFe[] = {
 };
 const TTipoEmissao TiposMDFe[] = {{"Normal", 1}, {"Contingência", 2}};
 
-const int Modelos[] = {55, 65, 58};  // "NF-e", "NFC-e", "MDF-e"
+const int ModelosDaChave[] = {55, 65, 58};  // "NF-e", "NFC-e", "MDF-e"
 constexpr int IndiceMDFe = 2;
 
 QString SoDigitos(const QString& Texto) {
@@ -229,9 +229,9 @@ void TfrmDlgGerarChaveAcesso::btnGerarClick() {
     if (!TCNPJ::EhValido(cnpj, true))
         throw uAppCore::EValidationError(QString::fromUtf8("O CNPJ não foi informado ou é inválido: %1").arg(cnpj));
     const int indice = cbxModelo->currentIndex();
-    if (indice < 0 || indice >= int(std::size(Modelos)))
+    if (indice < 0 || indice >= int(std::size(ModelosDaChave)))
         throw uAppCore::EValidationError(QString::fromUtf8("Erro: Modelo de documento não implementado"));
-    const int modelo = Modelos[indice];
+    const int modelo = ModelosDaChave[indice];
     const TDateTime data = edtDataEmissao->AsDateTime();
     const int serie = int(edtSerie->AsInteger());
     const int numero = int(edtNumero->AsInteger());

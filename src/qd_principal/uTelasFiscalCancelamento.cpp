@@ -4,6 +4,7 @@
 #include <Forms.h>
 #include <fmCanNotasFiscais.h>
 #include <fmDlgCancNFe.h>
+#include <fmDlgConStatusNFe.h>
 #include <fmDlgInutilizacao.h>
 #include <uFerramentasConNotas.h>
 
@@ -12,4 +13,8 @@ void RegistrarTelasFiscalCancelamento(TMainFormController& Hub) {
                           [](TAction&) { TForm::Create<TfrmCanNotasFiscais>()->Show(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgInutilizacao"), [](TAction&) { TfrmDlgInutilizacao::Executar(); });
     TFerramentasConNotas::CancelarNFe = &TfrmDlgCancNFe::Executar;
+    // The status dialog hands over the key and protocol it just read.
+    TfrmDlgConStatusNFe::AbrirCancelamento() = [](QWidget*, const QString& Chave, const QString& Protocolo) {
+        TfrmDlgCancNFe::Executar(Chave, Protocolo);
+    };
 }

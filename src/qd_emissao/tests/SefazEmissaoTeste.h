@@ -8,6 +8,7 @@
 
 #include <QdTesting.h>
 #include <dmConfig.h>
+#include <uQD_Proc.h>
 #include <uNFeProxy.h>
 
 #include <QFile>
