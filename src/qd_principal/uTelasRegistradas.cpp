@@ -314,4 +314,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasVisNotas(Hub);
     RegistrarTelasLanCFe(Hub);
     RegistrarTelasPagar(Hub);
+    RegistrarTelasFiscal(Hub);
 }

@@ -69,3 +69,6 @@ void RegistrarTelasLanCFe(TMainFormController& Hub);
 
 // The payables: the payable entry and the supplier invoices.
 void RegistrarTelasPagar(TMainFormController& Hub);
+
+// The fiscal-document console.
+void RegistrarTelasFiscal(TMainFormController& Hub);

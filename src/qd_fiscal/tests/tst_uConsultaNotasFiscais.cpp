@@ -1,8 +1,8 @@
-#include <uOrdemConNotasFiscais.h>
+#include <uConsultaNotasFiscais.h>
 
 #include <gtest/gtest.h>
 
-namespace tst_uOrdemConNotasFiscais_impl {
+namespace tst_uConsultaNotasFiscais_impl {
 
 struct TClique {
     const char* Atual;
@@ -37,4 +37,4 @@ TEST(ProximaOrdemConNotas, FollowsTheClicksOnTitles) {
             << c.Campo << " after '" << c.Atual << "'";
 }
 
-} // namespace tst_uOrdemConNotasFiscais_impl
+} // namespace tst_uConsultaNotasFiscais_impl

@@ -1,0 +1,134 @@
+// Unit fmConNotasFiscais: "Consulta de Notas/Cupons Fiscais", the console of
+// every fiscal document stored in notas (of the current company): the
+// filters, the result with its totals, colours and sorting, and the actions
+// on the document under the cursor or on the selected ones.
+#pragma once
+
+#include "uConsultaNotasFiscais.h"
+
+#include <fmConGenerica.h>
+
+class TAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QToolButton;
+class TColumn;
+class TztEdit;
+
+class TfrmConNotasFiscais : public TfrmConGenerica {
+    Q_OBJECT
+public:
+    explicit TfrmConNotasFiscais(QWidget* Owner = nullptr);
+    ~TfrmConNotasFiscais() override;
+
+    // The filters as the boxes stand.
+    TFiltrosConNotas Filtros() const;
+    void btnPesquisarClick();
+    void dbgResultadosTitleClick(const QString& Campo);
+    void dbgResultadosDblClick();
+    void cboPeriodoChange();
+    void chkCodigoClick();
+    void chkTipoClick();
+    void cboTipoChange();
+    void edtCodigoExit();
+    void spdCodigoClick();
+    void cboModeloChange();
+    void cboCampoChange();
+    void chkStatusClick();
+    void ExportarClick();
+    // The totals line: the sum of each summed column, by field name.
+    QString TextoTotal(const QString& Campo) const;
+
+    // The document actions; the base's AtualizarAcoes applies their enabling rules to the current row.
+    void actConStatusNFeExecute();
+    void actCancelarNFExecute();
+    void actCartaCorrecaoExecute();
+    void actEnviarEmailXMLDistrExecute();
+    void actExportaDistrExecute();
+    void actExportarXMLExecute();
+    void actImprimirDANFEExecute();
+    void actVisualizarDANFEExecute();
+    void actMarcarPrecosExecute();
+    void actEmitirDevolucaoExecute();
+    void actEmitirNFVincCupomExecute();
+    void actEnvNFeEmContingExecute();
+    void mnuLanHistoricoNotaClick();
+    void mnuVerHistoricoNotaClick();
+
+    QCheckBox* chkDataIni{};
+    TztEdit* edtDataIni{};
+    QCheckBox* chkDataFin{};
+    TztEdit* edtDataFin{};
+    QComboBox* cboTipoData{};
+    QComboBox* cboPeriodo{};
+    QCheckBox* chkTipo{};
+    QComboBox* cboTipo{};
+    QCheckBox* chkCodigo{};
+    TztEdit* edtCodigo{};
+    QToolButton* spdCodigo{};
+    TztEdit* edtRazaoSoc{};
+    QCheckBox* chkDocumento{};
+    TztEdit* edtDocumento{};
+    QCheckBox* chkNumeroPedido{};
+    TztEdit* edtNumeroPedido{};
+    QCheckBox* chkCFOP{};
+    TztEdit* edtCFOP{};
+    QCheckBox* chkTipoNota{};
+    QComboBox* dlcbTiposNota{};
+    QCheckBox* chkEstacao{};
+    QComboBox* dlcbEstacao{};
+    QCheckBox* chkModelo{};
+    QComboBox* cboModelo{};
+    QCheckBox* chkStatus{};
+    QRadioButton* rbStatus[6]{};  // "Normal" ... "Cancelada na SEFAZ"
+    QCheckBox* chkAgMarcPreco{};
+    QComboBox* cboAgMarcPreco{};
+    QComboBox* cboNumeroSerieMFe{};
+    QLabel* lblTotais{};
+
+    TztIBQuery qrySum;
+
+    QMenu* popAcoes{};
+    TAction* actConStatusNFe{};
+    TAction* actCancelarNF{};
+    TAction* actCartaCorrecao{};
+    TAction* actEmitirDevolucao{};
+    TAction* actEmitirNFVincCupom{};
+    TAction* actEnviarEmailXMLDistr{};
+    TAction* actExportaDistr{};
+    TAction* actExportarXML{};
+    TAction* actImprimirDANFE{};
+    TAction* actVisualizarDANFE{};
+    TAction* actEnvNFeEmConting{};
+    TAction* mnuLanHistoricoNota{};
+    TAction* mnuVerHistoricoNota{};
+    TAction* actMarcarPrecos{};
+
+protected:
+    void FormCreate() override;
+    void FormClose(TCloseAction& Action) override;
+    void FormKeyDown(Word& Key, TShiftState Shift) override;
+
+private:
+    void CriarComponentes();
+    void CriarFiltros();
+    void CriarAcoes();
+    void cdsDadosAfterOpen();
+    void AbrirTotais(const QString& Condicao, bool PedidoObrigatorio);
+    void CorDaLinha(TCellStyle& Estilo);
+    void edtProcuraKeyPress(QChar& Key);
+    void edtCFOPKeyPress(QChar& Key);
+    // The current row's column, trimmed ("" without a row).
+    QString Linha(const char* Campo) const;
+    bool HaLinha() const;
+    QString Coluna(const char* Campo) const;
+    void ImprimirDANFE(bool Visualizar);
+    bool FDataPorPeriodo = false;  // a preset is changing the dates
+    bool FCamposAtivos = false;
+};
+
+// "Acesso negado" unless the user may run (or print) Programa.
+void ExigirDireitoConNotas(const char* Programa, bool Imprimir = false);

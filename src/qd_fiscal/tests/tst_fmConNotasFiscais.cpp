@@ -1,0 +1,197 @@
+// The fiscal-document console headless over the fixture's notes: the filters
+// as a table (what the grid lists and what the totals count and sum), the
+// rules of the filter panel, colours, sorting, and the document actions'
+// enabling and decisions.
+#include "BancoConNotas.h"
+
+#include <CustomEdit.h>
+#include <DateUtils.h>
+#include <QdFotos.h>
+#include <SysUtils.h>
+#include <ztButton.h>
+#include <ztDBCtrls.h>
+#include <ztDBEdits.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+
+namespace tst_fmConNotasFiscais_impl {
+
+using TTela = TfrmConNotasFiscais;
+
+struct TCasoFiltro {
+    const char* Nome;
+    std::function<void(TTela&)> Marcar;
+    const char* Ids;    // grid rows, in note order
+    const char* Qtde;   // the totals' count
+    const char* Total;  // the totals' accounting value
+};
+
+const TCasoFiltro CasosFiltro[] = {
+    // Today's regular outbound notes of the company; note 1 sits in two invoices: two rows, counted and summed once.
+    {"defaults", [](TTela&) {}, "1,1,4", "2", "500,00"},
+    // With every box unticked the company's whole table, never another company's note 6.
+    {"nothing ticked",
+     [](TTela& t) {
+         for (QCheckBox* c : {t.chkDataIni, t.chkDataFin, t.chkTipo, t.chkStatus}) c->setChecked(false);
+     },
+     "1,1,2,3,4,5,7", "6", "2.200,00"},
+    {"remarks with % as typed",
+     [](TTela& t) { t.edtProcura->SetText(QStringLiteral("%50%")); }, "1,1", "1", "100,00"},
+    {"remarks start with the text", [](TTela& t) { t.edtProcura->SetText(QStringLiteral("ENTREGA")); }, "1,1", "1",
+     "100,00"},
+    {"remarks do not start with 50", [](TTela& t) { t.edtProcura->SetText(QStringLiteral("50")); }, "", "0", "0,00"},
+    // Notes without an order leave the grid and the totals alike.
+    {"order number",
+     [](TTela& t) {
+         t.chkNumeroPedido->setChecked(true);
+         t.edtNumeroPedido->SetText(QStringLiteral("555"));
+     },
+     "4", "1", "400,00"},
+    {"cancelled", [](TTela& t) { t.rbStatus[1]->setChecked(true); }, "2", "1", "200,00"},
+    {"cancelled at SEFAZ", [](TTela& t) { t.rbStatus[5]->setChecked(true); }, "7", "1", "700,00"},
+    {"inbound", [](TTela& t) { t.cboTipo->setCurrentIndex(0); }, "3", "1", "300,00"},
+    {"document of another day",
+     [](TTela& t) {
+         t.chkDataIni->setChecked(false);
+         t.chkDataFin->setChecked(false);
+         t.chkDocumento->setChecked(true);
+         t.edtDocumento->SetText(QStringLiteral("105"));
+     },
+     "5", "1", "500,00"},
+    {"model NFC-e",
+     [](TTela& t) {
+         t.chkModelo->setChecked(true);
+         t.cboModelo->setCurrentIndex(TModelosDocFiscal::IndiceDoCodigo(QStringLiteral("65")));
+     },
+     "4", "1", "400,00"},
+    {"CFOP list",
+     [](TTela& t) {
+         t.chkCFOP->setChecked(true);
+         t.edtCFOP->SetText(QStringLiteral("5102,6102"));
+     },
+     "1,1", "1", "100,00"},
+    {"period by entry date",
+     [](TTela& t) {
+         t.cboTipoData->setCurrentIndex(1);
+         t.edtDataIni->SetAsDateTime(EncodeDate(2026, 12, 10));
+         t.edtDataFin->SetAsDateTime(EncodeDate(2026, 12, 10));
+     },
+     "5", "1", "500,00"},
+    {"customer",
+     [](TTela& t) {
+         t.chkCodigo->setChecked(true);
+         t.edtCodigo->SetText(QStringLiteral("000007"));
+     },
+     "1,1", "1", "100,00"},
+};
+
+class TConNotasTest : public TBancoConNotas {};
+
+TEST_F(TConNotasTest, FiltersListTheNotesAndTheTotalsCountEachOnce) {
+    for (const TCasoFiltro& c : CasosFiltro) {
+        SCOPED_TRACE(c.Nome);
+        TTela& t = Abrir();
+        c.Marcar(t);
+        t.btnPesquisarClick();
+        QStringList ids = Ids().split(u',', Qt::SkipEmptyParts);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids.join(u','), QLatin1String(c.Ids));
+        EXPECT_EQ(t.edtQtdeRegistros->Text(), QLatin1String(c.Qtde));
+        EXPECT_EQ(t.TextoTotal(QStringLiteral("VALOR_CONTABIL")), QString::fromUtf8(c.Total));
+    }
+}
+
+TEST_F(TConNotasTest, StartDateAfterEndDateWarnsAndSearchesNothing) {
+    TTela& t = Abrir();
+    t.edtDataIni->SetAsDateTime(EncodeDate(2026, 12, 14));
+    t.btnPesquisarClick();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("A data inicial nao pode ser maior do que a final!"));
+    EXPECT_FALSE(t.cdsDados.Active());
+}
+
+// Without "CNF_TODOS_CLI" the participant box is locked on; an unknown code keeps it on with 000000, which
+// matches no note, and unticking the direction drops the participant restriction with it.
+TEST_F(TConNotasTest, UserLimitedToOneParticipantNeverListsEveryone) {
+    GravarDireitos(8, "FFFFFF", QStringLiteral("CNF_TODOS_CLI"));
+    Logar(8);
+    TTela& t = Abrir();
+    EXPECT_TRUE(t.chkCodigo->isChecked());
+    EXPECT_FALSE(t.chkCodigo->isEnabled());
+    t.edtCodigo->SetText(QStringLiteral("999"));
+    t.edtCodigoExit();
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Cliente não cadastrado"));
+    EXPECT_EQ(t.edtCodigo->Text(), QStringLiteral("000000"));
+    EXPECT_TRUE(t.chkCodigo->isChecked());
+    t.btnPesquisarClick();
+    EXPECT_EQ(Ids(), QString());
+    t.chkTipo->setChecked(false);
+    EXPECT_FALSE(t.chkCodigo->isChecked());
+}
+
+TEST_F(TConNotasTest, RowsAreColouredByStatus) {
+    TTela& t = Abrir();
+    t.chkStatus->setChecked(false);
+    t.chkDataIni->setChecked(false);
+    t.btnPesquisarClick();
+    Executar(QStringLiteral("update notas set ag_marc_preco = 'T' where id = 5"));
+    t.btnPesquisarClick();
+    const struct {
+        int Id;
+        QColor Cor;
+    } casos[] = {{4, Qt::black}, {5, Qt::gray}, {2, Qt::red}, {7, QColor(0x80, 0, 0)}};
+    TColumn& coluna = *t.dbgResultados->ColumnOf(0);
+    for (const auto& c : casos) {
+        IrPara(c.Id);
+        TCellStyle estilo;
+        t.dbgResultados->OnGetCellStyle(0, coluna, estilo);
+        EXPECT_EQ(estilo.Foreground, c.Cor) << "note " << c.Id;
+    }
+}
+
+TEST_F(TConNotasTest, TitleClicksSortAndReverse) {
+    TTela& t = Abrir();
+    t.chkStatus->setChecked(false);
+    t.btnPesquisarClick();
+    t.dbgResultadosTitleClick(QStringLiteral("DOCUMENTO"));
+    EXPECT_EQ(Ids(), QStringLiteral("1,1,2,4,7"));
+    t.dbgResultadosTitleClick(QStringLiteral("DOCUMENTO"));
+    EXPECT_EQ(Ids(), QStringLiteral("7,4,2,1,1"));
+    t.dbgResultadosTitleClick(QStringLiteral("VALOR_DESCONTO"));
+    EXPECT_EQ(t.OrdemAtual, QStringLiteral("1"));
+}
+
+TEST_F(TConNotasTest, FilterPanelTicksFollowTheUser) {
+    TTela& t = Abrir();
+    t.chkTipo->setChecked(false);
+    t.chkCodigo->setChecked(true);
+    t.chkCodigoClick();
+    EXPECT_TRUE(t.chkTipo->isChecked());
+    t.cboPeriodo->setCurrentIndex(1);  // "Este Mês"
+    EXPECT_EQ(t.edtDataIni->Text(), QStringLiteral("01/12/2026"));
+    EXPECT_EQ(t.edtDataFin->Text(), QStringLiteral("31/12/2026"));
+    t.chkDataFin->setChecked(false);
+    t.edtDataFin->SetText(QStringLiteral("20/12/2026"));
+    EXPECT_EQ(t.cboPeriodo->currentIndex(), -1);
+    EXPECT_TRUE(t.chkDataFin->isChecked());
+    t.cboCampo->setCurrentIndex(TFiltrosConNotas::clChaveAcesso);
+    EXPECT_EQ(t.edtProcura->maxLength(), 44);
+    QTest::keyClicks(t.edtProcura, QStringLiteral("35a1-"));
+    EXPECT_EQ(t.edtProcura->Text(), QStringLiteral("351"));
+    t.cboModelo->setCurrentIndex(TModelosDocFiscal::IndiceDoCodigo(QStringLiteral("65")));
+    EXPECT_EQ(t.edtDocumento->maxLength(), 6);
+}
+
+TEST_F(TConNotasTest, ConsoleIsPhotographed) {
+    TTela& t = Abrir();
+    t.chkStatus->setChecked(false);
+    t.btnPesquisarClick();
+    FotografarWidget(t, QStringLiteral("ConNotasFiscais"));
+}
+
+}  // namespace tst_fmConNotasFiscais_impl
