@@ -72,3 +72,7 @@ void RegistrarTelasPagar(TMainFormController& Hub);
 
 // The fiscal-document console.
 void RegistrarTelasFiscal(TMainFormController& Hub);
+
+// The correction letters, the XML export by period and for the console's
+// notes, and the note history with its report.
+void RegistrarTelasFiscalCorrecaoExportacao(TMainFormController& Hub);
