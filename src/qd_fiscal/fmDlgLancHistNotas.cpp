@@ -9,6 +9,7 @@
 #include <dmConsulta.h>
 #include <dmDocumentosFiscais.h>
 #include <dmUsuarios.h>
+#include <fmDlgCarregarDocFiscal.h>
 #include <uAppCore.h>
 #include <ztButton.h>
 
@@ -21,14 +22,6 @@
 #include <QVBoxLayout>
 
 namespace fmDlgLancHistNotas_impl {
-
-const char* const Modelos[] = {"00 - Romaneio",
-                               "01 - Nota Fiscal - Modelo 1",
-                               "02 - Nota Fiscal ao Consumidor",
-                               "37 - Cupom Fiscal",
-                               "55 - Nota Fiscal Eletrônica",
-                               "59 - Cupom Fiscal Eletrônico",
-                               "65 - Nota Fiscal Consumidor Eletrônica"};
 
 TztEdit* Leitura(QWidget* Pai, const char* Nome) {
     auto* e = new TztEdit(Pai, QLatin1String(Nome));
@@ -61,7 +54,7 @@ void TfrmDlgLancHistNotas::CriarComponentes() {
     cboTipo->setCurrentIndex(1);
     cboModelo = new QComboBox(Corpo());
     cboModelo->setObjectName(QStringLiteral("cboModelo"));
-    for (const char* m : Modelos) cboModelo->addItem(QString::fromUtf8(m));
+    for (const char* m : ModelosDocFiscal) cboModelo->addItem(QString::fromUtf8(m));
     edtSerie = new TztEdit(Corpo(), QStringLiteral("edtSerie"));
     edtSerie->setFixedWidth(60);
     edtDocumento = new TztEdit(Corpo(), QStringLiteral("edtDocumento"));
