@@ -22,6 +22,7 @@
 #include <fmDlgStatus.h>
 #include <fmDlgTexto.h>
 #include <uAppCore.h>
+#include <uAppCoreLogger.h>
 #include <uNFe_Controlador.h>
 #include <uNFe_Util.h>
 #include <ztButton.h>
@@ -384,16 +385,26 @@ void TfrmCartaCorrecao::actRegistrarExecute() {
     TcceRetornoEnvio retorno;
     QString lote;
     controlador->EnviarCartaCorrecao(chave, empresa.GetCGC(), sequencial.AsString(), correcao, 1, retorno, lote);
-    Gravar(QStringLiteral("update notas_eventos set dregistro = :dregistro, astatus = 'R', protocolo = :protocolo, "
-                          "ambiente = :ambiente, aut_xml = :aut_xml, xml = :xml, tipo_evento = :tipo_evento "
-                          "where id = :id"),
-           {{QStringLiteral("dregistro"), QVariant::fromValue(Now())},
-            {QStringLiteral("protocolo"), retorno.nProt},
-            {QStringLiteral("ambiente"), retorno.tpAmb},
-            {QStringLiteral("aut_xml"), retorno.XmlEvento},
-            {QStringLiteral("xml"), lote},
-            {QStringLiteral("tipo_evento"), TipoEvento},
-            {QStringLiteral("id"), qryCorrecoes.FieldByName(QStringLiteral("id")).Value()}});
+    try {
+        Gravar(QStringLiteral("update notas_eventos set dregistro = :dregistro, astatus = 'R', protocolo = :protocolo, "
+                              "ambiente = :ambiente, aut_xml = :aut_xml, xml = :xml, tipo_evento = :tipo_evento "
+                              "where id = :id"),
+               {{QStringLiteral("dregistro"), QVariant::fromValue(Now())},
+                {QStringLiteral("protocolo"), retorno.nProt},
+                {QStringLiteral("ambiente"), retorno.tpAmb},
+                {QStringLiteral("aut_xml"), retorno.XmlEvento},
+                {QStringLiteral("xml"), lote},
+                {QStringLiteral("tipo_evento"), TipoEvento},
+                {QStringLiteral("id"), qryCorrecoes.FieldByName(QStringLiteral("id")).Value()}});
+    } catch (const Exception& E) {
+        // SEFAZ holds the event now and would refuse it again as a duplicate:
+        // its protocol and answer must not be lost with the rolled-back row.
+        GetLogger()->Error(QStringLiteral("CC-e registered at SEFAZ but not stored: key %1, sequence %2, protocol %3, "
+                                          "environment %4, error: %5\nanswer: %6\nbatch: %7")
+                               .arg(chave, sequencial.AsString(), retorno.nProt, QString::number(retorno.tpAmb),
+                                    E.Message(), retorno.XmlEvento, lote));
+        throw;
+    }
     ReabrirCorrecoes(sequencial.Value());
     AvisarStatus(QString());
     MessageBox(QStringLiteral("Processo finalizado"), Caption(), MB_OK | MB_ICONINFORMATION);

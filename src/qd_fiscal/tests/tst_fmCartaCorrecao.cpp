@@ -1,6 +1,7 @@
 // The correction letters of a note, against the fake SEFAZ: the key check,
 // the limits of the text and of the count, and what a registration leaves.
 #include "EmissaoNFeTeste.h"
+#include "LogMemoriaNFe.h"
 
 #include "../../qd_emissao/tests/SefazEmissaoTeste.h"
 
@@ -10,6 +11,7 @@
 #include <DBGrids.h>
 #include <Forms.h>
 #include <QdFotos.h>
+#include <IB.h>
 #include <QdTelas.h>
 #include <dmImageLists.h>
 #include <fmDlgTexto.h>
@@ -104,6 +106,7 @@ protected:
     QdTeste::TCaixasRoteirizadas Caixas;
     QdTeste::TModalRoteirizado Modais;
     std::unique_ptr<TImageLists> FImagens;
+    QdTeste::TPastaTemporaria FPastaLog;
     std::unique_ptr<TfrmCartaCorrecao> FForm;
 };
 
@@ -220,6 +223,27 @@ TEST_F(TfrmCartaCorrecaoTest, ANoteSefazDoesNotKnowAsAuthorisedGetsNoCorrectionR
                                                                     "da SEFAZ)")));
     EXPECT_EQ(Valor(QStringLiteral("select astatus || coalesce(protocolo, '-') from notas_eventos")), u"A135260000000001");
     EXPECT_EQ(Estacao.Sefaz.Pedidos(QStringLiteral("envEvento")), 0);
+}
+
+// Accepted at SEFAZ, refused by the database: the row stays written and the
+// event's protocol and answer go to the log, since SEFAZ now refuses the
+// same event as a duplicate.
+TEST_F(TfrmCartaCorrecaoTest, ARegistrationTheDatabaseRefusesKeepsSefazsAnswerInTheLog) {
+    const QString chave = Nota(1);
+    Correcoes(1, true);
+    Executar(QStringLiteral("create exception e_cce_teste 'gravacao recusada'"));
+    Executar(QStringLiteral("create trigger tr_cce_teste for notas_eventos before update as begin "
+                            "if (new.astatus = 'R') then exception e_cce_teste; end"));
+    TfrmCartaCorrecao& f = Tela(chave);
+    TLogMemoriaNFe log(FPastaLog.Caminho());
+    EXPECT_THROW(f.actRegistrarExecute(), EIBInterBaseError);
+    EXPECT_EQ(Valor(QStringLiteral("select astatus from notas_eventos")), u"A");
+    const QStringList linhas = log.Linhas();
+    const QStringList erros = linhas.filter(QStringLiteral("CC-e registered at SEFAZ but not stored"));
+    ASSERT_EQ(erros.size(), 1) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("protocol 1352600000000")));
+    EXPECT_TRUE(erros[0].contains(u"<retEvento"));
+    EXPECT_EQ(Estacao.Sefaz.Pedidos(QStringLiteral("envEvento")), 1);
 }
 
 // At most 20 per note, and a new one only after the last is registered.
