@@ -33,14 +33,6 @@
 
 namespace fmDlgCarregarDocFiscal_impl {
 
-const char* const Modelos[] = {"00 - Romaneio",
-                               "01 - Nota Fiscal - Modelo 1",
-                               "02 - Nota Fiscal ao Consumidor",
-                               "37 - Cupom Fiscal",
-                               "55 - Nota Fiscal Eletrônica",
-                               "59 - Cupom Fiscal Eletrônico",
-                               "65 - Nota Fiscal Consumidor Eletrônica"};
-
 // The lines of a document with what the notes referencing it brought back.
 const QString SqlLinhas = QStringLiteral(
     "SELECT\r\n ni.nota_id, ni.item_id, ni.acodproduto, p.areferencia, p.acodbarras,\r\n"
@@ -108,7 +100,7 @@ void TfrmDlgCarregarDocFiscal::CriarComponentes() {
     };
     cboTipoDocumento = new QComboBox(Corpo());
     cboTipoDocumento->setObjectName(QStringLiteral("cboTipoDocumento"));
-    for (const char* m : fmDlgCarregarDocFiscal_impl::Modelos) cboTipoDocumento->addItem(QString::fromUtf8(m));
+    for (const char* m : ModelosDocFiscal) cboTipoDocumento->addItem(QString::fromUtf8(m));
     rotulo(QStringLiteral("Tipo de Documento:"), cboTipoDocumento, 0, 0);
     filtro->addWidget(cboTipoDocumento, 1, 0);
 

@@ -11,6 +11,16 @@
 
 class QComboBox;
 class QLineEdit;
+
+// The document models a user picks from, "code - name" (UTF-8), in code order;
+// the note history's dialog lists the same.
+inline constexpr const char* ModelosDocFiscal[] = {"00 - Romaneio",
+                                                   "01 - Nota Fiscal - Modelo 1",
+                                                   "02 - Nota Fiscal ao Consumidor",
+                                                   "37 - Cupom Fiscal",
+                                                   "55 - Nota Fiscal Eletrônica",
+                                                   "59 - Cupom Fiscal Eletrônico",
+                                                   "65 - Nota Fiscal Consumidor Eletrônica"};
 class QPushButton;
 class QToolButton;
 class TDBGrid;

@@ -319,4 +319,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasFiscal(Hub);
     RegistrarTelasFiscalCancelamento(Hub);
     RegistrarTelasConsultasSefaz(Hub);
+    RegistrarTelasFiscalCorrecaoExportacao(Hub);
 }

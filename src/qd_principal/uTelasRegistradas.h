@@ -86,3 +86,7 @@ void RegistrarTelasFiscalCancelamento(TMainFormController& Hub);
 // The SEFAZ queries of a note's status and of a taxpayer's registry, and the
 // reprint of a model-1 note.
 void RegistrarTelasConsultasSefaz(TMainFormController& Hub);
+
+// The correction letters, the XML export by period and for the console's
+// notes, and the note history with its report.
+void RegistrarTelasFiscalCorrecaoExportacao(TMainFormController& Hub);
