@@ -128,6 +128,7 @@ void TfrmCustomLanNotaFiscalEnt::CriarComponentesEnt() {
         w->setVisible(false);
 
     dbgContasPagar->setObjectName(QStringLiteral("dbgContasPagar"));
+    CriarNumerosSeguranca();
 }
 
 void TfrmCustomLanNotaFiscalEnt::FormCreate() {
