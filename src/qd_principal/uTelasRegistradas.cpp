@@ -310,4 +310,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasConhecimentosTransporte(Hub);
     RegistrarTelasEmissaoRomaneio(Hub);
     RegistrarTelasLancamentoEntrada(Hub);
+    RegistrarTelasLancamentoEntradaNotas(Hub);
 }

@@ -55,3 +55,6 @@ void RegistrarTelasEmissaoRomaneio(TMainFormController& Hub);
 // The inbound entry screens: notes issued by suppliers recorded with their
 // stock, costs, payables and purchase-order settlement.
 void RegistrarTelasLancamentoEntrada(TMainFormController& Hub);
+// The other inbound entry screens: model-1, NFA and NF-e purchases, other
+// goods, other inbound notes, transfers, sale returns and the simple entry.
+void RegistrarTelasLancamentoEntradaNotas(TMainFormController& Hub);
