@@ -26,6 +26,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <functional>
 
 namespace fmCustomLanNotaFiscalEntXML_impl {
 
@@ -55,6 +56,34 @@ QString LinhaNCM(const QString& NCM, const QString& PIS, const QString& COFINS) 
     return Format(QStringLiteral("   NCM: %8.8s CST: PIS %2.2s COFINS %2.2s"), {NCM, PIS, COFINS});
 }
 
+// Bulk mode while a file's lines go in: the NCM registration offer stays
+// quiet, the items' reactions to a posted row wait for the end, and the
+// file's values are kept as they are (no automatic calculation). Whatever
+// was set before comes back on every exit.
+class TModoLote {
+public:
+    explicit TModoLote(TfrmCustomLanNotaFiscalEnt& Form)
+        : FForm(Form), FNCM(Form.Itens().FieldByName(QStringLiteral("cod_ncm"))), FEventoNCM(FNCM.OnChange),
+          FImportando(Form.ImportandoItens), FCalcAuto(Form.CalculoAutomatico()) {
+        FNCM.OnChange = nullptr;
+        Form.ImportandoItens = true;
+        Form.DefinirCalculoAutomatico(false);
+    }
+    ~TModoLote() {
+        FNCM.OnChange = FEventoNCM;
+        FForm.ImportandoItens = FImportando;
+        FForm.DefinirCalculoAutomatico(FCalcAuto);
+    }
+    TModoLote(const TModoLote&) = delete;
+    TModoLote& operator=(const TModoLote&) = delete;
+
+private:
+    TfrmCustomLanNotaFiscalEnt& FForm;
+    TField& FNCM;
+    std::function<void(TField&)> FEventoNCM;
+    bool FImportando, FCalcAuto;
+};
+
 }  // namespace fmCustomLanNotaFiscalEntXML_impl
 
 using namespace fmCustomLanNotaFiscalEntXML_impl;
@@ -69,23 +98,10 @@ double TfrmCustomLanNotaFiscalEnt::ValorXML(const QVariant& Valor) {
 void TfrmCustomLanNotaFiscalEnt::btnImportarXMLClick() {
     TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde! Analisando os dados informados..."));
     TCursorGuard ampulheta(crHourGlass);
-    // Bulk mode: the NCM registration offer stays quiet while the file's codes
-    // go in, the items' totals wait for the end, and the file's values are
-    // kept as they are (no automatic calculation).
-    TField& ncm = cdsItens.FieldByName(QStringLiteral("cod_ncm"));
-    const auto eventoNCM = ncm.OnChange;
-    const bool calcAuto = CalculoAutomatico();
-    ncm.OnChange = nullptr;
-    ImportandoItens = true;
-    DefinirCalculoAutomatico(false);
     bool concluida = true;
     {
-        const auto fim = qScopeGuard([&] {
-            ncm.OnChange = eventoNCM;
-            ImportandoItens = false;
-            DefinirCalculoAutomatico(calcAuto);
-            FecharStatus(status);
-        });
+        const auto fechar = qScopeGuard([status] { FecharStatus(status); });
+        TModoLote lote(*this);
         TFormPtr<TfrmDlgPreLanNFeEnt> dialogo(TForm::Create<TfrmDlgPreLanNFeEnt>());
         PrepararPreLancamento(*dialogo);
         if (dialogo->ShowModal() == mrOk) {
@@ -102,6 +118,7 @@ void TfrmCustomLanNotaFiscalEnt::btnImportarXMLClick() {
 }
 
 bool TfrmCustomLanNotaFiscalEnt::ImportarPreLancamento(const TPreLancamentoNFe& Pre, TfrmDlgStatus* StatusDlg) {
+    TModoLote lote(*this);
     NovoLancamento();
     PedidoCarregadoXML = false;
     if (Pre.NumPedCompra != 0) {
