@@ -1,6 +1,7 @@
 #include "fmCustomLanNotaFiscalEnt.h"
 
 #include <DBClient.h>
+#include <DBGrids.h>
 #include <IBSQL.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
@@ -101,6 +102,12 @@ void TfrmCustomLanNotaFiscalEnt::CriarComponentesEnt() {
     Ligar(spdFindPedido, &QToolButton::clicked, this, [this] { spdFindPedidoClick(); });
     Ligar(edtPedCompra, &QLineEdit::editingFinished, this, [this] { edtPedCompraExit(); });
     Ligar(btnImportarXML, &QToolButton::clicked, this, [this] { btnImportarXMLClick(); });
+    // A number confirmed for a supplier: a new note warns of a stored twin,
+    // a stored note's screen opens the note with that number.
+    Ligar(edtNumNota, &QLineEdit::editingFinished, this, [this] {
+        if (!VazioVariante(GetCodParticipante()) && GetNumero().trimmed().toLongLong() != 0)
+            CarregarNota(GetCodParticipante());
+    });
 
     tsInfo = new QWidget(PageControl1);
     tsInfo->setObjectName(QStringLiteral("tsInfo"));
@@ -127,8 +134,97 @@ void TfrmCustomLanNotaFiscalEnt::CriarComponentesEnt() {
     for (QWidget* w : std::initializer_list<QWidget*>{lblTipoAtlzPreco, radPrecoCustoMedio, radPrecoDigitado})
         w->setVisible(false);
 
-    dbgContasPagar->setObjectName(QStringLiteral("dbgContasPagar"));
     CriarNumerosSeguranca();
+    CriarColunasItens();
+}
+
+void TfrmCustomLanNotaFiscalEnt::CriarColunasItens() {
+    struct TColunaItem {
+        const char* Campo;
+        const char* Titulo;
+        bool SoLeitura;
+    };
+    static const TColunaItem colunas[] = {
+        {"item_id", "Nº Item", true},
+        {"acodproduto", "Código", false},
+        {"areferencia", "Referência", false},
+        {"acodbarras", "Cód. Barras", false},
+        {"descr_servico", "Descrição", true},
+        {"nestoqatual", "Estoque Atual", true},
+        {"cst_cad_prod", "CST Cad.", true},
+        {"cst", "CST", false},
+        {"csosn", "CSOSN", false},
+        {"cod_ncm", "NCM", false},
+        {"aunidade", "Un.", false},
+        {"nunid_trans", "Fator", true},
+        {"nqtde", "Qtde", false},
+        {"nqtde_trans", "Qtde Trans.", true},
+        {"npreco", "Valor Un.", false},
+        {"npreco_trans", "Valor Un. Trans.", true},
+        {"ncalcsubtotal", "Subtotal", true},
+        {"npercdesc", "Desc. (%)", false},
+        {"nvalordesc", "Vr. Desc", false},
+        {"vrliquido", "Vr. Líquido", true},
+        {"nfator_red", "Fator Red.", false},
+        {"fator_red", "% Red Base", false},
+        {"npercicms", "ICMS %", false},
+        {"vr_base_icms", "Base ICMS", false},
+        {"vr_icms", "Vr. ICMS", false},
+        {"mva", "MVA", false},
+        {"vr_base_icms_st", "Base ICMS ST", false},
+        {"perc_icms_st", "ICMS ST %", false},
+        {"vr_icms_st", "Vr. ICMS ST", false},
+        {"vr_base_outras_icms", "Base Outras ICMS", false},
+        {"vr_base_isentas_icms", "Base Isentas ICMS", false},
+        {"vr_base_nao_trib_icms", "Base Não Trib. ICMS", false},
+        {"npercipi", "IPI %", false},
+        {"nvaloripi", "Vr. IPI", false},
+        {"cfop", "CFOP", false},
+        {"desc_cfop", "Natureza da Operação", true},
+        {"vr_frete", "Vr. Frete", false},
+        {"vr_seguro", "Vr. Seguro", false},
+        {"vr_despesas", "Vr. Despesas", false},
+        {"vr_custo_adic", "Custo Adic.", false},
+        {"vr_custo_adic_frete", "Custo Adic. Frete", false},
+        {"cst_pis", "CST PIS", false},
+        {"vr_base_pis", "Base PIS", false},
+        {"perc_pis", "PIS %", false},
+        {"vr_pis", "Vr. PIS", false},
+        {"cst_cofins", "CST COFINS", false},
+        {"vr_base_cofins", "Base COFINS", false},
+        {"perc_cofins", "COFINS %", false},
+        {"vr_cofins", "Vr. COFINS", false},
+        {"vr_base_fcp", "FCP (Fundo de combate à pobreza) Base", false},
+        {"perc_fcp", "FCP %", false},
+        {"vr_fcp", "Vr. FCP", false},
+        {"vr_base_fcp_st", "Base FCP ST", false},
+        {"perc_fcp_st", "FCP ST %", false},
+        {"vr_fcp_st", "Vr. FCP ST", false},
+        {"perc_st", "ST %", false},
+        {"vr_base_fcp_st_ret", "Base FCP ST Ret.", false},
+        {"perc_fcp_st_ret", "FCP ST Ret. %", false},
+        {"vr_fcp_st_ret", "Vr. FCP ST Ret.", false},
+        {"num_fci", "FCI (Ficha de conteúdo de importação)", false},
+    };
+    TColumns& grade = dbgItens->Columns();
+    grade.Clear();
+    for (const TColunaItem& c : colunas) {
+        if (!cdsItens.FindField(QLatin1String(c.Campo))) continue;
+        TColumn& coluna = grade.Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
+        coluna.SetReadOnly(c.SoLeitura);
+        const QString campo = QLatin1String(c.Campo);
+        static const QStringList estreitas{QStringLiteral("aunidade"), QStringLiteral("cst"), QStringLiteral("csosn"),
+                                           QStringLiteral("nunid_trans")};
+        static const QStringList medias{QStringLiteral("item_id"), QStringLiteral("cst_cad_prod")};
+        coluna.SetWidth(campo == u"descr_servico"                           ? 240
+                        : campo == u"desc_cfop" || campo == u"num_fci"      ? 200
+                        : campo == u"npreco_trans" || campo == u"nqtde_trans" ? 100
+                        : medias.contains(campo)                            ? 62
+                        : estreitas.contains(campo)                         ? 45
+                        : campo == u"acodbarras" || campo == u"acodproduto" ? 105
+                                                                            : 80);
+    }
+    cdsItens.FieldByName(QStringLiteral("NUM_FCI")).SetDisplayLabel(QString::fromUtf8("FCI (Ficha de conteúdo de importação)"));
 }
 
 void TfrmCustomLanNotaFiscalEnt::FormCreate() {
@@ -344,21 +440,18 @@ void TfrmCustomLanNotaFiscalEnt::PreencherParametrosNota(TIBSQL& Comando, TDataS
 
 // ---------------------------------------------------------------------------------------------------------------
 // Items.
-void TfrmCustomLanNotaFiscalEnt::CalcularBasePIS() {
-    TField& base = cdsItens.FieldByName(QStringLiteral("VR_BASE_PIS"));
-    const QString cst = cdsItens.FieldByName(QStringLiteral("CST_PIS")).AsString().trimmed();
-    base.SetAsCurrency(cst.size() == 2 && QStringLiteral("70,71,72,73,74,75").contains(cst)
+// Inbound operations without credit (CSTs 70 to 75) have no base.
+void TfrmCustomLanNotaFiscalEnt::CalcularBaseSemCredito(const char* Base, const char* CST) {
+    const QString cst = cdsItens.FieldByName(QLatin1String(CST)).AsString().trimmed();
+    cdsItens.FieldByName(QLatin1String(Base))
+        .SetAsCurrency(cst.size() == 2 && QStringLiteral("70,71,72,73,74,75").contains(cst)
                            ? Currency()
                            : cdsItens.FieldByName(QStringLiteral("VRLIQUIDO")).AsCurrency());
 }
 
-void TfrmCustomLanNotaFiscalEnt::CalcularBaseCOFINS() {
-    TField& base = cdsItens.FieldByName(QStringLiteral("VR_BASE_COFINS"));
-    const QString cst = cdsItens.FieldByName(QStringLiteral("CST_COFINS")).AsString().trimmed();
-    base.SetAsCurrency(cst.size() == 2 && QStringLiteral("70,71,72,73,74,75").contains(cst)
-                           ? Currency()
-                           : cdsItens.FieldByName(QStringLiteral("VRLIQUIDO")).AsCurrency());
-}
+void TfrmCustomLanNotaFiscalEnt::CalcularBasePIS() { CalcularBaseSemCredito("VR_BASE_PIS", "CST_PIS"); }
+
+void TfrmCustomLanNotaFiscalEnt::CalcularBaseCOFINS() { CalcularBaseSemCredito("VR_BASE_COFINS", "CST_COFINS"); }
 
 void TfrmCustomLanNotaFiscalEnt::ValidarItem(TDataSet& Itens) {
     auto tx = [&Itens](const char* Nome) { return Itens.FieldByName(QLatin1String(Nome)).AsString().trimmed(); };

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -159,10 +160,15 @@ protected:
     void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 private:
+    void CalcularBaseSemCredito(const char* Base, const char* CST);
+    // Every item with its product found and active (the stock step's check).
+    void VisitarProdutosDosItens(const std::function<void(TProdutos& Produto, TDataSet& Item)>& Acao);
     // A DEBUG line of the logger.
     static void Log(const QString& Texto);
     void CriarComponentesEnt();
     void CriarNumerosSeguranca();
+    // The item grid's columns in the inbound order, with their captions.
+    void CriarColunasItens();
     void cdsDadosNewRecordEnt();
     void cdsDadosATIPOChange();
     // The note type's code of the header.

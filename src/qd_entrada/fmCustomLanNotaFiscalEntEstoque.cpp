@@ -139,13 +139,20 @@ void TfrmCustomLanNotaFiscalEnt::DoBaixarEstoque(int NotaId) {
     }
 }
 
-void TfrmCustomLanNotaFiscalEnt::AtualizarFCIGTINProdutos() {
-    if (ATipo() != QStringLiteral("02")) return;
+void TfrmCustomLanNotaFiscalEnt::VisitarProdutosDosItens(
+    const std::function<void(TProdutos& Produto, TDataSet& Item)>& Acao) {
     TProdutos produtos(nullptr, FSessao->Contexto(), false, 0);
     TClientDataSet itens;
     itens.CloneCursor(cdsItens, true);
     for (itens.First(); !itens.Eof(); itens.Next()) {
         LocalizarAtivo(produtos, itens.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed());
+        Acao(produtos, itens);
+    }
+}
+
+void TfrmCustomLanNotaFiscalEnt::AtualizarFCIGTINProdutos() {
+    if (ATipo() != QStringLiteral("02")) return;
+    VisitarProdutosDosItens([](TProdutos& produtos, TDataSet& itens) {
         // The FCI and the barcode are independent: a kept FCI still lets
         // the barcode be compared.
         const QString fci = itens.FieldByName(QStringLiteral("NUM_FCI")).AsString().trimmed();
@@ -165,17 +172,13 @@ void TfrmCustomLanNotaFiscalEnt::AtualizarFCIGTINProdutos() {
                                      "compra"),
                    true},
                   [&] { produtos.SetCodBarras(gtin); });
-    }
+    });
 }
 
 void TfrmCustomLanNotaFiscalEnt::AtualizarNCMProdutos() {
     const QString atipo = ATipo();
     if (atipo != QStringLiteral("02") && atipo != QStringLiteral("06")) return;
-    TProdutos produtos(nullptr, FSessao->Contexto(), false, 0);
-    TClientDataSet itens;
-    itens.CloneCursor(cdsItens, true);
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        LocalizarAtivo(produtos, itens.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed());
+    VisitarProdutosDosItens([](TProdutos& produtos, TDataSet& itens) {
         const QString ncm = itens.FieldByName(QStringLiteral("COD_NCM")).AsString().trimmed();
         Atualizar(produtos,
                   {produtos.GetClassFiscal(), ncm,
@@ -184,5 +187,5 @@ void TfrmCustomLanNotaFiscalEnt::AtualizarNCMProdutos() {
                    QStringLiteral("Atualizar NCM"),
                    QString::fromUtf8("NCM do produto %s-%s alterado de %s para %s pelo lançamento de nota de compra")},
                   [&] { produtos.SetClassFiscal(ncm); });
-    }
+    });
 }

@@ -79,19 +79,22 @@ void TfrmCustomLanNotaFiscalEnt::CarregarPedidoCompra() {
     const int numero = NumeroPedidoCompra();
     if (!NotaNova() || numero == 0 || PedidoCarregadoXML) return;
     TPedidosCompra& pedido = *FPedidoCompra;
+    // A refused order leaves the box empty too: the save serves the lines
+    // of the order in the box, and they are not this note's.
+    auto recusar = [this, &pedido](const QString& Mensagem) {
+        pedido.FindByKey(-1);
+        edtPedCompra->setText(QStringLiteral("000000"));
+        throw uQD_Classes::EValidationError(Mensagem);
+    };
     if (!pedido.FindByNumero(numero))
-        throw uQD_Classes::EValidationError(
-            Format(QString::fromUtf8("Pedido de compra No.: %.11d não cadastrado."), {numero}));
+        recusar(Format(QString::fromUtf8("Pedido de compra No.: %.11d não cadastrado."), {numero}));
     const QString status = pedido.GetStatus();
     const char* recusa = status == QStringLiteral("B")   ? "O pedido de compra informado já foi totalmente atendido!"
                          : status == QStringLiteral("C") ? "O pedido de compra informado está cancelado!"
                          : (status == QStringLiteral("A") || status == QStringLiteral("G"))
                              ? "O pedido de compra informado não foi aprovado!"
                              : nullptr;
-    if (recusa) {
-        pedido.FindByKey(-1);
-        throw uQD_Classes::EValidationError(QString::fromUtf8(recusa));
-    }
+    if (recusa) recusar(QString::fromUtf8(recusa));
     TClientDataSet& linhas = pedido.Itens();
     auto aberta = [&linhas] {
         return linhas.FieldByName(QStringLiteral("qtde")).AsFloat() -
@@ -101,11 +104,8 @@ void TfrmCustomLanNotaFiscalEnt::CarregarPedidoCompra() {
     for (linhas.First(); !linhas.Eof() && !algumaAberta; linhas.Next()) algumaAberta = aberta() > 0.0001;
     // An order with nothing left to serve would empty the note and bring
     // nothing: it is refused before the note is touched.
-    if (!algumaAberta) {
-        pedido.FindByKey(-1);
-        throw uQD_Classes::EValidationError(Format(
-            QString::fromUtf8("O pedido de compra No.: %.11d não possui itens a atender."), {numero}));
-    }
+    if (!algumaAberta)
+        recusar(Format(QString::fromUtf8("O pedido de compra No.: %.11d não possui itens a atender."), {numero}));
     cdsItens.Cancel();
     cdsItens.DisableControls();
     {

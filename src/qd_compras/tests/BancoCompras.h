@@ -85,9 +85,10 @@ protected:
                  {{QStringLiteral("s"), SolicitacaoId}, {QStringLiteral("p"), PedidoId}, {QStringLiteral("pr"), Produto}});
     }
 
-    // The rows of a query read in the objects' session, as "a:b;c:d".
-    QString NaSessaoLinhas(const QString& Sql) {
-        IConsultaPtr q = Sessao->NovaConsulta();
+    // The rows of a query read in the objects' session (or in Outra), as "a:b;c:d".
+    QString NaSessaoLinhas(const QString& Sql) { return NaSessaoLinhas(*Sessao, Sql); }
+    QString NaSessaoLinhas(IConnectionSession& Outra, const QString& Sql) {
+        IConsultaPtr q = Outra.NovaConsulta();
         q->GetSQL().SetText(Sql);
         q->Open();
         QStringList linhas;

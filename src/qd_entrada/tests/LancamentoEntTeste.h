@@ -73,30 +73,19 @@ protected:
         FEnt = nullptr;
     }
     // The note type by its id (2 purchase, 3 sale return, 6 transfer in, 7 other).
-    void TipoNota(int Id) { Ent().Dados().FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(Id); }
+    void TipoNota(int Id) { Nota().Dados().FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(Id); }
     // An item as the base's helper types it, then its CFOP and unit.
     void ItemEnt(const QString& Produto, double Qtde, Currency Preco, const QString& CFOP,
                  const QString& Unidade = QStringLiteral("UN")) {
         Item(Produto, Qtde, Preco);
-        TDataSet& i = Ent().Itens();
+        TDataSet& i = Nota().Itens();
         i.Edit();
         i.FieldByName(QStringLiteral("aunidade")).SetAsString(Unidade);
         i.FieldByName(QStringLiteral("cfop")).SetAsString(CFOP);
         i.Post();
     }
     // Rows as "a:b;c:d" read in the screen's own (uncommitted) transaction.
-    QString NaTela(const QString& Sql) {
-        IConsultaPtr q = Ent().Sessao().NovaConsulta();
-        q->GetSQL().SetText(Sql);
-        q->Open();
-        QStringList linhas;
-        for (; !q->Eof(); q->Next()) {
-            QStringList campos;
-            for (const auto& f : q->Fields()) campos << f->AsString().trimmed();
-            linhas << campos.join(u':');
-        }
-        return linhas.join(u';');
-    }
+    QString NaTela(const QString& Sql) { return NaSessaoLinhas(Ent().Sessao(), Sql); }
 
     TfrmTesteLanEnt* FEnt = nullptr;
 };

@@ -60,9 +60,10 @@ TEST_F(LanNotaEntTeste, AguardandoMarcacaoDePrecos) {
                   c.Bloqueio ? QStringLiteral("T") : QStringLiteral("F"));
         for (const QString& cfop : c.CFOPs) ItemEnt(QStringLiteral("0020"), 1, Currency(5), cfop);
         Ent().GravarLancamento();
-        EXPECT_EQ(Valor(QStringLiteral("select ag_marc_preco from notas where documento = :d"),
+        // The price marking reads the flag under its other name: both agree.
+        EXPECT_EQ(Valor(QStringLiteral("select ag_marc_preco || ag_marc_precos from notas where documento = :d"),
                         {{QStringLiteral("d"), numero}}),
-                  QLatin1String(c.Gravado));
+                  QString::fromLatin1(c.Gravado).repeated(2));
     }
 }
 
@@ -117,17 +118,32 @@ TEST_F(LanNotaEntTeste, PrecoZeroPorTipoDeNota) {
     }
 }
 
-// A service asks before it goes on; No ends the check silently.
-TEST_F(LanNotaEntTeste, ServicoPerguntaAntes) {
+// A service, and a product whose stored purchase still awaits price
+// marking, ask before they go on; No ends the check silently.
+TEST_F(LanNotaEntTeste, ItensQuePerguntamAntes) {
     Executar(QStringLiteral("update produtos set tipoproduto = '2' where acodproduto = '0020'"));
-    Cabecalho();
-    ItemEnt(QStringLiteral("0020"), 1, Currency(5), QStringLiteral("1102"));
-    Mensagens.clear();
-    Respostas = {IDNO};
-    EXPECT_THROW(Ent().ValidarItem(Ent().Itens()), EAbort);
-    ASSERT_EQ(Mensagens.size(), 1);
-    EXPECT_TRUE(Mensagens[0].startsWith(QString::fromUtf8("Validar Item|O item 0020 -  - PRODUTO 0020 está configurado "
-                                                          "como SERVIÇO")));
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, astatus, ag_marc_preco) "
+                            "values (800, '1', 'E', '01', 555, 'E', 'T')"));
+    Executar(QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, nqtde, npreco, astatus) values "
+                            "(800, 1, '0030', 1, 5, 'E')"));
+    const struct {
+        const char* Produto;
+        const char* Pergunta;
+    } casos[] = {
+        {"0020", "Validar Item|O item 0020 -  - PRODUTO 0020 está configurado como SERVIÇO"},
+        {"0030", "Validar Item|O produto 0030 () - PRODUTO 0030 está aguardando marcação de preços."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Produto);
+        Reabrir();
+        Cabecalho();
+        ItemEnt(QLatin1String(c.Produto), 1, Currency(5), QStringLiteral("1102"));
+        Mensagens.clear();
+        Respostas = {IDNO};
+        EXPECT_THROW(Ent().ValidarItem(Ent().Itens()), EAbort);
+        ASSERT_EQ(Mensagens.size(), 1);
+        EXPECT_TRUE(Mensagens[0].startsWith(QString::fromUtf8(c.Pergunta))) << Mensagens[0].toStdString();
+    }
 }
 
 // PIS and COFINS bases of inbound items: none for the CSTs of operations without credit.
@@ -183,6 +199,10 @@ TEST_F(LanNotaEntTeste, TresTitulosTresContasAPagar) {
               QString::fromUtf8("N000123:A:10:100:1:40:341:T:7:Duplicata referente a NF No.: 000123:A:D:nota;"
                                 "N000123:B:9:100:1:40:341:T:7:Duplicata referente a NF No.: 000123:A:D:nota;"
                                 "N000123::8:100:1:40:341:T:7:Duplicata referente a NF No.: 000123:A:D:nota"));
+    // The header as the inbound insert writes it, the address number included.
+    EXPECT_EQ(Linhas(QStringLiteral("select tipo, especie, emitida, limpresso, nnumero, acodfornecedor, "
+                                    "coalesce(pedido_id, 0), coalesce(acodcorretor, 0) from notas")),
+              QStringLiteral("E:N:F:F:100:7:0:0"));
     // A stored note shows its payables in the titles grid again.
     Ent().Dados().Cancel();
     Ent().edtSerie->setText(QStringLiteral("1"));

@@ -10,8 +10,12 @@
 #include <QdTelas.h>
 #include <fmDlgAutorizacao.h>
 #include <fmDlgItensIncosistenteNFePedCompra.h>
+#include <fmDlgPesquisaPedidoCompra.h>
+#include <CustomEdit.h>
+#include <QComboBox>
 
 #include <QLineEdit>
+#include <QTabWidget>
 
 class LanNotaEntPedidoTeste : public TLancamentoEntTeste {
 protected:
@@ -74,11 +78,52 @@ TEST_F(LanNotaEntPedidoTeste, PedidoCarregaItensAbertos) {
     EXPECT_EQ(d.FieldByName(QStringLiteral("acodfornecedor")).AsInteger(), 7);
     EXPECT_EQ(d.FieldByName(QStringLiteral("frete")).AsString(), QStringLiteral("1"));
     EXPECT_EQ(Mensagens, QStringList{QStringLiteral("Carregar pedido de compra|Pedido de compra carregado com sucesso!")});
+    Ent().PageControl1->setCurrentWidget(Ent().tsItens);
     FotografarWidget(Ent(), QStringLiteral("lancamento_entrada_pedido"));
 }
 
-// Orders that cannot be loaded are refused and leave the note as it was;
-// one with nothing left to serve says so instead of reporting success.
+// F3 in the order box (and the search button) finds the order by its
+// number; the chosen order's number goes into the box.
+TEST_F(LanNotaEntPedidoTeste, F3NoPedidoPesquisa) {
+    Pedido(37);
+    Modal.Esperar([](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgPesquisaPedidoCompra&>(F);
+        d.cboCampo->setCurrentIndex(TfrmDlgPesquisaPedidoCompra::CampoNumero);
+        d.edtWhat->SetText(QStringLiteral("37"));
+        d.btnPesquisarClick();
+        return int(d.cdsDados.IsEmpty() ? mrCancel : mrOk);
+    });
+    Ent().edtPedCompra->setFocus();
+    Word tecla = VK_F3;
+    Ent().FormKeyDown(tecla, TShiftState());
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(Ent().edtPedCompra->text(), QStringLiteral("000037"));
+}
+
+// With the station asking the price of each loaded line, the offered value
+// carries thousands separators and the typed one is read as Brazilians
+// write it.
+TEST_F(LanNotaEntPedidoTeste, PrecoPedidoAoCarregar) {
+    QdTeste::GravarArquivo(ArquivoConfig, "[Dispositivos]\r\nUsarCodBarras=False\r\n[Miscelaneas]\r\n"
+                                          "PedePrecoNFEnt_PC=1\r\n");
+    LiberarLocalConfig();
+    NovoPedidoCompra(36, QStringLiteral("P"));
+    NovoItemPedido(36, 1, QStringLiteral("0010"), 2, 0, 1234.5);
+    Cabecalho();
+    Modal.Esperar([](TForm& F) {
+        EXPECT_EQ(F.Caption(), QStringLiteral("0010 - PRODUTO 0010"));
+        auto* valor = F.findChild<QLineEdit*>();
+        EXPECT_EQ(valor->text(), QStringLiteral("1.234,50"));
+        valor->setText(QStringLiteral("1.250,75"));
+        return int(mrOk);
+    });
+    CarregarPedido(36);
+    EXPECT_EQ(ItensDaNota(), QStringLiteral("0010:2:1.250,7500"));
+}
+
+// Orders that cannot be loaded are refused and leave the note as it was,
+// without the order's number; one with nothing left to serve says so
+// instead of reporting success.
 TEST_F(LanNotaEntPedidoTeste, PedidosQueNaoCarregam) {
     const struct {
         const char* Caso;
@@ -105,36 +150,45 @@ TEST_F(LanNotaEntPedidoTeste, PedidosQueNaoCarregam) {
         EXPECT_EQ(ItensDaNota(), QStringLiteral("0030:1:7,0000"));
         EXPECT_TRUE(Ent().PedidoCompra().IsEmpty());
         EXPECT_TRUE(Ent().Dados().FieldByName(QStringLiteral("pedido_id")).IsNull());
+        EXPECT_EQ(Ent().edtPedCompra->text(), QStringLiteral("000000"));
         EXPECT_TRUE(Mensagens.isEmpty());
     }
 }
 
 // After the save the note is measured against the order: an exact match
 // closes it without a dialog; a short quantity shows the differences and
-// closes it partly with a new request for the rest; a price difference alone
-// closes it fully after the confirmation.
+// closes it partly with a new request for the rest, also when the order's
+// other line is served in full; a price difference alone closes it fully
+// after the confirmation.
 TEST_F(LanNotaEntPedidoTeste, BaixaDoPedidoPelaNota) {
     const struct {
         const char* Caso;
         double Qtde, Preco;
+        bool DuasLinhas;
         int Dialogos;
-        const char* Pedido;       // status:status_atend:quant_atend
+        const char* Pedido;       // status:status_atend:quant_atend of each line
         const char* Solicitacao;  // the new request's quantity, or nothing
         const char* Historico;
     } casos[] = {
-        {"exato", 12, 10, 0, "B:T:12", "", "PEDIDO DE COMPRA BAIXADO (ATENDIDO TOTALMENTE)"},
-        {"10 de 12", 10, 10, 1, "B:P:10", "2", "PEDIDO DE COMPRA BAIXADO COM INCONSISTÊNCIAS (ATENDIDO PARCIALMENTE)"},
-        {"so o preco", 12, 11, 1, "B:T:12", "", "PEDIDO DE COMPRA BAIXADO (ATENDIDO TOTALMENTE)"},
+        {"exato", 12, 10, false, 0, "B:T:12", "", "PEDIDO DE COMPRA BAIXADO (ATENDIDO TOTALMENTE)"},
+        {"10 de 12", 10, 10, false, 1, "B:P:10", "2",
+         "PEDIDO DE COMPRA BAIXADO COM INCONSISTÊNCIAS (ATENDIDO PARCIALMENTE)"},
+        {"so o preco", 12, 11, false, 1, "B:T:12", "", "PEDIDO DE COMPRA BAIXADO (ATENDIDO TOTALMENTE)"},
+        {"duas linhas, falta na primeira", 10, 10, true, 1, "B:P:10;B:P:5", "2",
+         "PEDIDO DE COMPRA BAIXADO COM INCONSISTÊNCIAS (ATENDIDO PARCIALMENTE)"},
     };
     int numero = 40;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         ++numero;
-        const int solicitacao = Pedido(numero);
+        const int solicitacao = Pedido(numero, QStringLiteral("P"), 0, c.DuasLinhas);
         Reabrir();
         Cabecalho(QString::number(numero).rightJustified(6, u'0'));
         CarregarPedido(numero);
-        Digitar({{"0010", c.Qtde, c.Preco}});
+        if (c.DuasLinhas)
+            Digitar({{"0010", c.Qtde, c.Preco}, {"0020", 5, 2}});
+        else
+            Digitar({{"0010", c.Qtde, c.Preco}});
         int mostrados = 0;
         if (c.Dialogos)
             Modal.Esperar([&](TForm& F) {
@@ -146,7 +200,7 @@ TEST_F(LanNotaEntPedidoTeste, BaixaDoPedidoPelaNota) {
         Ent().GravarLancamento();
         EXPECT_EQ(mostrados, c.Dialogos);
         EXPECT_EQ(Linhas(QStringLiteral("select p.status, p.status_atend, cast(i.quant_atend as integer) from pedidos "
-                                        "p join itemspedido i on (i.pedido_id = p.id) where p.id = :id"),
+                                        "p join itemspedido i on (i.pedido_id = p.id) where p.id = :id order by i.item_id"),
                          {{QStringLiteral("id"), numero}}),
                   QLatin1String(c.Pedido));
         EXPECT_EQ(Valor(QStringLiteral("select observacoes from pedidos_hist where pedido_id = :id order by row_id desc"),

@@ -5,6 +5,7 @@
 #include <QdFixtureBanco.h>
 #include <QdTesting.h>
 #include <dmConfig.h>
+#include <Variants.h>
 #include <uQD_Proc.h>
 #include <ztFunc.h>
 
@@ -25,5 +26,16 @@ protected:
         DefinirPastaDoPrograma(QString());
         ArquivoConfig = ::CaminhoBanco = ServidorBanco = QString();
     }
+    // The committed rows of a query as "a:b;c:d", for one comparison.
+    QString Linhas(const QString& Sql, const fb::ParamValues& Params = {}) {
+        QStringList linhas;
+        for (const fb::Row& linha : Consultar(Sql, Params)) {
+            QStringList campos;
+            for (const QVariant& v : linha) campos << VarToStr(v).trimmed();
+            linhas << campos.join(u':');
+        }
+        return linhas.join(u';');
+    }
+
     QdTeste::TPastaTemporaria Pasta;
 };

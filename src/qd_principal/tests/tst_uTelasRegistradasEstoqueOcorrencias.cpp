@@ -67,15 +67,6 @@ protected:
             Previstos[Indice].ExportToPng(QString::fromLocal8Bit(fotos) + u'/' + Nome + QStringLiteral(".png"), 0);
         return QdTeste::TextoDoPdf(arquivo);
     }
-    QString Linhas(const QString& Sql, const fb::ParamValues& Params = {}) {
-        QStringList linhas;
-        for (const fb::Row& linha : Consultar(Sql, Params)) {
-            QStringList campos;
-            for (const QVariant& v : linha) campos << VarToStr(v).trimmed();
-            linhas << campos.join(u':');
-        }
-        return linhas.join(u';');
-    }
     QString Valor(const QString& Sql) { return Linhas(Sql); }
     // "available:held" of a demo product in the station's sector.
     QString Estoque(const char* Produto) {

@@ -5,7 +5,6 @@
 #include "EstacaoDemo.h"
 
 #include <QdFotos.h>
-#include <Variants.h>
 #include <QdTelas.h>
 #include <dm1_ger.h>
 #include <dmMainFormController.h>
@@ -56,17 +55,6 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("frmLanNFeEntCompra")) return dynamic_cast<TfrmLanNFeEntCompra*>(w);
         return nullptr;
-    }
-
-    // The committed rows as "a:b;c:d".
-    QString Linhas(const QString& Sql, const fb::ParamValues& Params = {}) {
-        QStringList linhas;
-        for (const fb::Row& linha : Consultar(Sql, Params)) {
-            QStringList campos;
-            for (const QVariant& v : linha) campos << VarToStr(v).trimmed();
-            linhas << campos.join(u':');
-        }
-        return linhas.join(u';');
     }
 
     std::unique_ptr<Tdm1> FDm;
