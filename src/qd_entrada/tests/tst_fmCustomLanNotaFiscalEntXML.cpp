@@ -223,7 +223,9 @@ TEST_F(TImportacaoXMLTest, UnknownSupplierOrCarrierStopsTheImport) {
         EXPECT_EQ(Importar(), c.Importa);
         EXPECT_EQ(Mensagens.join(u'\n'), QString::fromUtf8(c.Mensagem));
         EXPECT_EQ(Ent().Itens().RecordCount(), c.Importa ? 1 : 0);
-        if (c.Importa) EXPECT_TRUE(Ent().Dados().FieldByName(QStringLiteral("transportador_id")).IsNull());
+        if (c.Importa) {
+            EXPECT_TRUE(Ent().Dados().FieldByName(QStringLiteral("transportador_id")).IsNull());
+        }
     }
 }
 
