@@ -19,6 +19,7 @@
 
 #include <QdTesting.h>
 #include <SysUtils.h>
+#include <fmLanNFeEntCompra.h>
 #include <uNFe_Util.h>
 
 #include <QApplication>
@@ -33,12 +34,24 @@ namespace bench_entrada_xml_impl {
 
 using namespace NFeFornecedorTeste;
 
-const QString Produtos[] = {QStringLiteral("0010"), QStringLiteral("0020"), QStringLiteral("0030")};
+const QString CodigosProdutos[] = {QStringLiteral("0010"), QStringLiteral("0020"), QStringLiteral("0030")};
 
 class TBanco : public TLancamentoEntTeste {
 public:
+    TBanco() {
+        // The file's carrier is registered as a supplier.
+        Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial, acgc, acodempresa, atipo) "
+                                "values (8, 'TRANSPORTES RAPIDOS', '99888777000166', '1', 'J')"));
+        // The issuer's town, which the save checks.
+        Executar(QStringLiteral("update or insert into cidade (id, cidade_descricao, cidade_cod_ibge, uf_cod_ibge) "
+                                "values (3550308, 'SAO PAULO', '3550308', 35) matching (id)"));
+        FTela = TForm::Create<TfrmLanNFeEntCompra>();
+        FTela->Show();
+    }
+    ~TBanco() override { delete FTela; }
     void TestBody() override {}
-    using TLancamentoEntTeste::Ent;
+    // The purchase NF-e screen.
+    TfrmLanNFeEntCompra& Tela() { return *FTela; }
 
     // Note Numero of Itens lines, each supplier code P-k tied to one of the three products.
     static QByteArray Nota(int Numero, int Itens) {
@@ -55,7 +68,7 @@ public:
     static TPreLanNFeEnt::TAcessoBanco Acesso() {
         TPreLanNFeEnt::TAcessoBanco banco;
         banco.CNPJEmpresa = [] { return CNPJEmpresa; };
-        banco.ProdutoDoVinculo = [](const QString& Codigo) { return Produtos[Codigo.mid(2).toInt() % 3]; };
+        banco.ProdutoDoVinculo = [](const QString& Codigo) { return CodigosProdutos[Codigo.mid(2).toInt() % 3]; };
         return banco;
     }
     static QByteArray Linhas(TClientDataSet& D, const char* Produto, const char* Qtde, const char* Preco) {
@@ -80,17 +93,19 @@ public:
     QByteArray Importar(const QByteArray& Xml) {
         TPreLanNFeEnt pre(nullptr, Sessao->Contexto());
         pre.LerTextoXML(Xml, Acesso());
-        Ent().ImportarPreLancamento({0, QString(), false, false, pre.cdsDados, pre.cdsItens, pre.cdsDuplicatas});
+        if (!Tela().ImportarPreLancamento({0, QString(), false, false, pre.cdsDados, pre.cdsItens, pre.cdsDuplicatas}))
+            return {};
         QCoreApplication::processEvents();
-        return Linhas(Ent().Itens(), "acodproduto", "nqtde", "npreco");
+        return Linhas(Tela().Itens(), "acodproduto", "nqtde", "npreco");
     }
     // What the user gives before saving: the operation, each item's credit.
     void Completar() {
-        TDataSet& d = Ent().Dados();
+        TDataSet& d = Tela().Dados();
         if (d.State() == dsBrowse) d.Edit();
+        d.FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(2);
         d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1102"));
         d.FieldByName(QStringLiteral("DENTSAID")).SetAsDateTime(TDateTime(EncodeDate(2023, 5, 5)));
-        TDataSet& i = Ent().Itens();
+        TDataSet& i = Tela().Itens();
         for (i.First(); !i.Eof(); i.Next()) {
             i.Edit();
             i.FieldByName(QStringLiteral("cfop")).SetAsString(QStringLiteral("1102"));
@@ -101,6 +116,8 @@ public:
             i.Post();
         }
     }
+    TfrmLanNFeEntCompra* FTela = nullptr;
+
     int ItensGravados(int Numero) {
         return Valor(QStringLiteral("select count(*) from notas_items i join notas n on n.id = i.nota_id where "
                                     "n.documento = :d"),
@@ -139,7 +156,7 @@ int Executar(int Itens, int Rodadas) {
         banco.Completar();
         QElapsedTimer t;
         t.start();
-        banco.Ent().GravarLancamento();
+        banco.Tela().GravarLancamento();
         gravacoes.push_back(Comparacao::Segundos(t));
         if (banco.ItensGravados(numero) != Itens) {
             std::printf("round %d: the note was not stored whole\n", r + 1);
