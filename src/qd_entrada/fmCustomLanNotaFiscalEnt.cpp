@@ -134,6 +134,7 @@ void TfrmCustomLanNotaFiscalEnt::CriarComponentesEnt() {
     for (QWidget* w : std::initializer_list<QWidget*>{lblTipoAtlzPreco, radPrecoCustoMedio, radPrecoDigitado})
         w->setVisible(false);
 
+    CriarNumerosSeguranca();
     CriarColunasItens();
 }
 

@@ -22,15 +22,18 @@
 #include <functional>
 #include <memory>
 
+class QGroupBox;
 class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 class QToolButton;
+class TDBEdit;
 class TPedidosCompra;
 class TProdutos;
 class TfrmDlgPreLanNFeEnt;
+class TfrmDlgStatus;
 
 class TfrmCustomLanNotaFiscalEnt : public TfrmCustomLanNotaFiscal {
     Q_OBJECT
@@ -92,6 +95,26 @@ public:
     int NumeroPedidoCompra() const;
     TPedidosCompra& PedidoCompra() { return *FPedidoCompra; }
 
+    // ---- supplier NF-e import ------------------------------------------------------------------------
+    // What the pre-entry dialog hands over after OK: the order number typed
+    // (0 for none), the file, its two options and its three record sets,
+    // whose numbers are texts in the local decimal format.
+    struct TPreLancamentoNFe {
+        int NumPedCompra = 0;
+        QString ArquivoXML;
+        bool ManterNCM = false;
+        bool IcmsRetidoPorST = false;
+        TDataSet& Dados;
+        TDataSet& Itens;
+        TDataSet& Duplicatas;
+    };
+    // A number of the dialog: Null, empty or blank gives 0.
+    static double ValorXML(const QVariant& Valor);
+    // A new note on screen made of the pre-entry: header, items, titles.
+    // False when the supplier or the carrier is not registered (the box was
+    // shown and the import ends there). StatusDlg (may be null) shows the steps.
+    bool ImportarPreLancamento(const TPreLancamentoNFe& Pre, TfrmDlgStatus* StatusDlg = nullptr);
+
     // ---- product data from the note (after the order step) --------------------------------------------
     void AtualizarFCIGTINProdutos();
     void AtualizarNCMProdutos();
@@ -121,9 +144,17 @@ public:
     QLabel* lblTipoAtlzPreco{};
     QRadioButton* radPrecoCustoMedio{};
     QRadioButton* radPrecoDigitado{};
+    // "NUMEROS DE SEGURANÇA": hidden; the model-1 screens show it.
+    QGroupBox* grpNumerosSeguranca{};
+    TDBEdit *edtFormIni{}, *edtFormFin{}, *edtSelo{}, *edtSeloFin{}, *edtAIDF{};
 
 protected:
     explicit TfrmCustomLanNotaFiscalEnt(QWidget* Owner = nullptr);
+    // What a screen hides or narrows: a box with the label that names it,
+    // the "Importar XML" button, a number box of so many digits.
+    void OcultarComRotulo(QWidget* Controle);
+    void OcultarImportacaoXML();
+    static void DefinirDigitos(QLineEdit* Caixa, int Digitos);
     void FormCreate() override;
     void AfterConstruction() override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;
@@ -135,6 +166,7 @@ private:
     // A DEBUG line of the logger.
     static void Log(const QString& Texto);
     void CriarComponentesEnt();
+    void CriarNumerosSeguranca();
     // The item grid's columns in the inbound order, with their captions.
     void CriarColunasItens();
     void cdsDadosNewRecordEnt();
@@ -152,6 +184,12 @@ private:
     // quantity differs.
     QJsonObject CompararPedido(int NotaId, bool& DiferencaQuantidade);
     void ConferirSemPedido();
+    bool ImportarCabecalhoXML(const TPreLancamentoNFe& Pre);
+    void ImportarItensXML(const TPreLancamentoNFe& Pre);
+    void ImportarTitulosXML(TDataSet& Duplicatas);
+    // The file's text loaded into an XML document and written out again
+    // (empty when the file cannot be opened).
+    static QString XMLDoArquivo(const QString& Arquivo);
     void BaixarPedidoComparado(int NotaId);
 
     std::unique_ptr<TPedidosCompra> FPedidoCompra;

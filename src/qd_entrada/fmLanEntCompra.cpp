@@ -1,5 +1,6 @@
 #include "fmLanEntCompra.h"
 
+#include <dmConfigEmpresa.h>
 #include <fmDlgPreLanNFeEnt.h>
 #include <uQD_Classes.h>
 
@@ -26,3 +27,26 @@ void TfrmLanEntCompra::ValidarCabecalho() {
 }
 
 void TfrmLanEntCompra::PrepararPreLancamento(TfrmDlgPreLanNFeEnt& Dialogo) { Dialogo.ValidarPedidoCompra = true; }
+
+void TfrmLanEntCompra::CarregarSetoresOutrasMercadorias() {
+    if (!Connection) return;
+    FSetores = Connection->GetSessao()->NovaConsulta();
+    FSetores->GetSQL().SetText(QStringLiteral("select id, nome from setores_emp where acodempresa = :acodempresa and \r\n"
+                                              "id not in ('") +
+                               QStringLiteral("1002") + QStringLiteral("','") + QStringLiteral("1003") +
+                               QStringLiteral("') and ") + QStringLiteral("\r\n") + QStringLiteral("id >= :id ") +
+                               QStringLiteral("\r\n") + QStringLiteral("order by id"));
+    FSetores->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
+    FSetores->Params().ParamByName(QStringLiteral("id")).SetAsInteger(1000);
+    FSetores->Open();
+    DSSetores.SetDataSet(FSetores->GetDataSet());
+}
+
+void TfrmLanEntCompra::IniciarSetorOutrasMercadorias() {
+    auto anterior = cdsDados.OnNewRecord;
+    cdsDados.OnNewRecord = [this, anterior](TDataSet& D) {
+        if (anterior) anterior(D);
+        D.FieldByName(QStringLiteral("setor_id")).SetAsInteger(1001);
+    };
+    if (cdsDados.State() == dsInsert) cdsDados.FieldByName(QStringLiteral("setor_id")).SetAsInteger(1001);
+}

@@ -18,4 +18,9 @@ public:
 
 protected:
     explicit TfrmLanEntCompra(QWidget* Owner = nullptr);
+    // The two screens of other goods (resale "R", model "00"): the sectors
+    // from 1000 up except 1002 and 1003, and sector 1001 on every new header
+    // (called once the layer has made its first header).
+    void CarregarSetoresOutrasMercadorias();
+    void IniciarSetorOutrasMercadorias();
 };

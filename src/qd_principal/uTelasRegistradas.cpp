@@ -320,4 +320,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasFiscalCancelamento(Hub);
     RegistrarTelasConsultasSefaz(Hub);
     RegistrarTelasFiscalCorrecaoExportacao(Hub);
+    RegistrarTelasLancamentoEntradaNotas(Hub);
 }

@@ -90,3 +90,7 @@ void RegistrarTelasConsultasSefaz(TMainFormController& Hub);
 // The correction letters, the XML export by period and for the console's
 // notes, and the note history with its report.
 void RegistrarTelasFiscalCorrecaoExportacao(TMainFormController& Hub);
+
+// The other inbound entry screens: model-1, NFA and NF-e purchases, other
+// goods, other inbound notes, transfers, sale returns and the simple entry.
+void RegistrarTelasLancamentoEntradaNotas(TMainFormController& Hub);
