@@ -43,6 +43,8 @@ protected:
     }
     ~TBancoDespesas() override { TFeriados::LiberarCache(); }
 
+    static TDateTime Dia(int Ano, int Mes, int Dia) { return EncodeDate(Word(Ano), Word(Mes), Word(Dia)); }
+
     // A new expense of Valor in category 4 and cost centre 3, posted; paid
     // from Conta when given.
     void Nova(double Valor, const QVariant& Conta = QVariant(), const QVariant& Fornecedor = QVariant()) {

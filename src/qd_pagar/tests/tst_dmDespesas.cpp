@@ -7,8 +7,6 @@ namespace {
 
 using TDespesasTest = TBancoDespesas;
 
-TDateTime Dia(int Ano, int Mes, int Dia) { return EncodeDate(Word(Ano), Word(Mes), Word(Dia)); }
-
 // Paid at once: the account pays with a line naming the number in ten
 // digits; deleting the expense pays it back and leaves an audit line.
 TEST_F(TDespesasTest, PagaNaHoraDebitaAContaEAExclusaoDevolve) {
