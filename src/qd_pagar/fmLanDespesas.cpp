@@ -156,13 +156,17 @@ void TfrmLanDespesas::CriarComponentes() {
     competencia->addLayout(seta);
     competencia->addStretch(1);
 
-    Rotular(g, painel, QString::fromUtf8("Número"), edtNumero, 0, 0, 2);
-    Rotular(g, painel, QStringLiteral("Data Mov."), edtDataMov, 0, 2);
-    Rotular(g, painel, QString::fromUtf8("Competência"), edtMesCompetencia, 0, 3);
-    g->addWidget(edtNumero, 1, 0);
-    g->addWidget(spdFindNumero, 1, 1);
-    g->addWidget(edtDataMov, 1, 2);
-    g->addLayout(competencia, 1, 3);
+    auto* numero = new QHBoxLayout;
+    numero->setSpacing(2);
+    numero->addWidget(edtNumero);
+    numero->addWidget(spdFindNumero);
+    numero->addStretch(1);
+    Rotular(g, painel, QString::fromUtf8("Número"), edtNumero, 0, 0);
+    Rotular(g, painel, QStringLiteral("Data Mov."), edtDataMov, 0, 1);
+    Rotular(g, painel, QString::fromUtf8("Competência"), edtMesCompetencia, 0, 2);
+    g->addLayout(numero, 1, 0);
+    g->addWidget(edtDataMov, 1, 1);
+    g->addLayout(competencia, 1, 2);
 
     edtDescricao = NovoCampo(painel, "edtDescricao", DSDados, "DESCRICAO", 0);
     edtDescricao->SetMaxLength(60);
@@ -181,10 +185,10 @@ void TfrmLanDespesas::CriarComponentes() {
     edtNumDoc->SetMaxLength(44);
     edtValor = NovoCampo(painel, "edtValor", DSDados, "VALOR", 120);
     edtValor->setAlignment(Qt::AlignRight);
-    Rotular(g, painel, QString::fromUtf8("Nº Documento"), edtNumDoc, 6, 0, 2);
-    Rotular(g, painel, QStringLiteral("Valor"), edtValor, 6, 2);
-    g->addWidget(edtNumDoc, 7, 0, 1, 2);
-    g->addWidget(edtValor, 7, 2);
+    Rotular(g, painel, QString::fromUtf8("Nº Documento"), edtNumDoc, 6, 0);
+    Rotular(g, painel, QStringLiteral("Valor"), edtValor, 6, 1);
+    g->addWidget(edtNumDoc, 7, 0);
+    g->addWidget(edtValor, 7, 1);
 
     const struct {
         const char* Rotulo;

@@ -309,4 +309,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasMarcacaoPrecos(Hub);
     RegistrarTelasConhecimentosTransporte(Hub);
     RegistrarTelasEmissaoRomaneio(Hub);
+    RegistrarTelasDespesas(Hub);
 }

@@ -51,3 +51,6 @@ void RegistrarTelasConhecimentosTransporte(TMainFormController& Hub);
 // The packing slip of services and the dialogs that correct the counters of
 // model-1 notes, packing slips, NF-e, NFC-e and batches.
 void RegistrarTelasEmissaoRomaneio(TMainFormController& Hub);
+
+// The expenses, the cost centres and the budgets per cost centre and per category.
+void RegistrarTelasDespesas(TMainFormController& Hub);
