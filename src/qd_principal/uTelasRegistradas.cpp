@@ -309,5 +309,6 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasMarcacaoPrecos(Hub);
     RegistrarTelasConhecimentosTransporte(Hub);
     RegistrarTelasEmissaoRomaneio(Hub);
+    RegistrarTelasPagar(Hub);
     RegistrarTelasDespesas(Hub);
 }

@@ -52,5 +52,8 @@ void RegistrarTelasConhecimentosTransporte(TMainFormController& Hub);
 // model-1 notes, packing slips, NF-e, NFC-e and batches.
 void RegistrarTelasEmissaoRomaneio(TMainFormController& Hub);
 
+// The payables: the payable entry and the supplier invoices.
+void RegistrarTelasPagar(TMainFormController& Hub);
+
 // The expenses, the cost centres and the budgets per cost centre and per category.
 void RegistrarTelasDespesas(TMainFormController& Hub);

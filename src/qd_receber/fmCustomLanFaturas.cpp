@@ -6,7 +6,9 @@
 #include <DateUtils.h>
 #include <Math.h>
 #include <Guard.h>
+#include <MessageHook.h>
 #include <StdCtrls.h>
+#include <Variants.h>
 #include <SysUtils.h>
 #include <dmImageLists.h>
 #include <frPeriodo.h>
@@ -19,11 +21,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fmCustomLanFaturas_impl {
 
@@ -49,6 +55,31 @@ TztButton* Botao(QWidget* Pai, const char* Nome, const char* Texto) {
     b->SetCaption(QString::fromUtf8(Texto));
     return b;
 }
+
+// Only the document column takes typing; what is typed goes to the screen
+// after the editor has closed, since the screen rebuilds the grid.
+class TDelegadoDocumento : public QStyledItemDelegate {
+public:
+    TDelegadoDocumento(QObject* Pai, std::function<void(int, QString)> Digitado)
+        : QStyledItemDelegate(Pai), FDigitado(std::move(Digitado)) {}
+    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
+        if (Indice.column() != 0) return nullptr;
+        auto* e = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(Pai, Opcao, Indice));
+        if (e) e->setMaxLength(9);
+        return e;
+    }
+    void setModelData(QWidget* Editor, QAbstractItemModel*, const QModelIndex& Indice) const override {
+        auto* e = qobject_cast<QLineEdit*>(Editor);
+        if (!e) return;
+        const int nota = Indice.siblingAtColumn(0).data(Qt::UserRole).toInt();
+        const QString texto = e->text();
+        if (texto == Indice.data(Qt::DisplayRole).toString()) return;
+        QMetaObject::invokeMethod(parent(), [f = FDigitado, nota, texto] { f(nota, texto); }, Qt::QueuedConnection);
+    }
+
+private:
+    std::function<void(int, QString)> FDigitado;
+};
 
 }  // namespace fmCustomLanFaturas_impl
 
@@ -253,4 +284,79 @@ int TfrmCustomLanFaturas::IdAtual(QTreeWidget* Grade) {
 
 QString TfrmCustomLanFaturas::Dinheiro(Currency Valor) {
     return FormatCurr(QStringLiteral("###,###,##0.00"), Valor);
+}
+
+void TfrmCustomLanFaturas::PermitirDigitarDocumento(const std::function<void(int, const QString&)>& Digitado) {
+    dbgFaturas_Items->setItemDelegate(new TDelegadoDocumento(this, [this, Digitado](int Nota, QString Texto) {
+        Guard([&] { Digitado(Nota, Texto); });
+    }));
+    dbgFaturas_Items->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                                      QAbstractItemView::DoubleClicked);
+}
+
+QStringList TfrmCustomLanFaturas::LinhaNota(const TNotaFatura& Nota) {
+    return {Nota.Documento,
+            Nota.DVenda.Value() == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), Nota.DVenda),
+            Dinheiro(Nota.ValorContabil),
+            VarIsNull(Nota.NumeroPedido) ? QString() : FormatFloat(QStringLiteral("000000"), VarToFloat(Nota.NumeroPedido))};
+}
+
+QStringList TfrmCustomLanFaturas::LinhaTitulo(const TTituloFatura& Titulo) {
+    return {Titulo.Documento,
+            Titulo.DataEmissao.Value() == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), Titulo.DataEmissao),
+            Dinheiro(Titulo.ValorNominal)};
+}
+
+namespace fmCustomLanFaturas_impl {
+
+// One search row, or all, into the invoice through Incluir; the messages of both kinds.
+template <class T, class F>
+bool LancarDaBusca(std::vector<T>& Busca, int Id, bool Todas, const QString& Caption, F Incluir) {
+    if (Busca.empty()) {
+        MessageBox(QString::fromUtf8("Não há documentos disponíveis no momento!"), Caption, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    if (Todas) {
+        for (const T& item : Busca) Incluir(item);
+        Busca.clear();
+        return true;
+    }
+    auto it = std::find_if(Busca.begin(), Busca.end(), [Id](const T& item) { return item.Id() == Id; });
+    if (it == Busca.end()) it = Busca.begin();
+    if (!Incluir(*it)) {
+        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), Caption, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    Busca.erase(it);
+    return true;
+}
+
+}  // namespace fmCustomLanFaturas_impl
+
+bool TfrmCustomLanFaturas::LancarNotasDaBusca(TItensFatura& Fatura, std::vector<TNotaFatura>& Busca, bool Todas) {
+    return LancarDaBusca(Busca, IdAtual(dbgPesquisaNF), Todas, QString::fromUtf8("Lançamento de NF"),
+                         [&Fatura](const TNotaFatura& n) { return Fatura.IncluirNota(n); });
+}
+
+bool TfrmCustomLanFaturas::LancarTitulosDaBusca(TItensFatura& Fatura, std::vector<TTituloFatura>& Busca, bool Todas,
+                                                const QString& Caption) {
+    return LancarDaBusca(Busca, IdAtual(dbgPesquisaContas), Todas, Caption,
+                         [&Fatura](const TTituloFatura& t) { return Fatura.IncluirTitulo(t); });
+}
+
+void TfrmCustomLanFaturas::ExibirBusca(const std::vector<TNotaFatura>& Notas, const std::vector<TTituloFatura>& Titulos) {
+    dbgPesquisaNF->clear();
+    Currency soma;
+    for (const auto& n : Notas) {
+        AdicionarLinha(dbgPesquisaNF, n.NotaId, LinhaNota(n));
+        soma += n.ValorContabil;
+    }
+    EscreverRodape(lblRodapePesquisaNF, int(Notas.size()), soma);
+    dbgPesquisaContas->clear();
+    soma = Currency();
+    for (const auto& t : Titulos) {
+        AdicionarLinha(dbgPesquisaContas, t.CrId, LinhaTitulo(t));
+        soma += t.ValorNominal;
+    }
+    EscreverRodape(lblRodapePesquisaContas, int(Titulos.size()), soma);
 }

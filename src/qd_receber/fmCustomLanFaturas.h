@@ -7,9 +7,13 @@
 // the contract the receivable and payable screens share.
 #pragma once
 
+#include "uFaturas.h"
+
 #include <fmToolBarForm.h>
 
 #include <Currency.h>
+
+#include <functional>
 
 class QDateEdit;
 class QLabel;
@@ -92,6 +96,22 @@ protected:
     // The id of the grid's current row; 0 without one.
     static int IdAtual(QTreeWidget* Grade);
     static QString Dinheiro(Currency Valor);
+    // A number typed in the document column of the included notes goes to
+    // Digitado with the row's note id (0 on the blank row at the end).
+    void PermitirDigitarDocumento(const std::function<void(int, const QString&)>& Digitado);
+    // The "Lançar" buttons: the chosen search row (the first when none is
+    // chosen), or all of them, into the invoice; a row already included is
+    // refused (one) or skipped (all). False, after its message, when nothing
+    // moved. Caption names the titles' kind ("Lançamento de Contas a ...").
+    bool LancarNotasDaBusca(TItensFatura& Fatura, std::vector<TNotaFatura>& Busca, bool Todas);
+    bool LancarTitulosDaBusca(TItensFatura& Fatura, std::vector<TTituloFatura>& Busca, bool Todas,
+                              const QString& Caption);
+    // The two search grids and their footers.
+    void ExibirBusca(const std::vector<TNotaFatura>& Notas, const std::vector<TTituloFatura>& Titulos);
+    // A note's row of the grids: document, date, value and order number.
+    static QStringList LinhaNota(const TNotaFatura& Nota);
+    // A title's row: document, issue date and face value.
+    static QStringList LinhaTitulo(const TTituloFatura& Titulo);
 
 private:
     void CriarComponentes();

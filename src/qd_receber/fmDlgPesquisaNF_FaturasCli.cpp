@@ -152,14 +152,17 @@ void TfrmDlgPesquisaNF_FaturasCli::ValidarPesquisa() {
     Abort();
 }
 
-void TfrmDlgPesquisaNF_FaturasCli::MontarSQL() {
+QString TfrmDlgPesquisaNF_FaturasCli::ColunaModelos() {
     QString modelos = QStringLiteral(" case n.modelo ");
     // The code book's own codes and names, never typed text.
     for (int i = 0; i < TModelosDocFiscal::Count(); ++i)
         modelos += QStringLiteral("   when '%1' then '%2'")
                        .arg(TModelosDocFiscal::Codigo(i), QString(TModelosDocFiscal::Descricao(i)).replace(u'\'', u' '));
-    modelos += QStringLiteral(" end desc_modelo ");
-    Query1.Campos = QStringLiteral("n.id, n.documento, n.valor_contabil, n.dvenda, n.cfop, ") + modelos;
+    return modelos + QStringLiteral(" end desc_modelo ");
+}
+
+void TfrmDlgPesquisaNF_FaturasCli::MontarSQL() {
+    Query1.Campos = QStringLiteral("n.id, n.documento, n.valor_contabil, n.dvenda, n.cfop, ") + ColunaModelos();
     // One row per note: the invoice join finds at most the row that excludes it.
     Query1.Tabelas = QStringLiteral("notas n left join faturas_items fi on (n.id = fi.nota_id) left join faturas f on "
                                     "(fi.fatura_id = f.id)");
@@ -171,6 +174,10 @@ void TfrmDlgPesquisaNF_FaturasCli::MontarSQL() {
     DefinirParametro(QStringLiteral("acodcliente"), ClienteId);
     Query1.Condicoes.Add(QStringLiteral("n.acodempresa = :acodempresa"));
     DefinirParametro(QStringLiteral("acodempresa"), CodigoEmpresaAtual());
+    AplicarCriterio(QStringLiteral("n.dvenda"));
+}
+
+void TfrmDlgPesquisaNF_FaturasCli::AplicarCriterio(const QString& ColunaData) {
     const QString texto = edtWhat->Text().trimmed();
     switch (cboCampo->currentIndex()) {
         case CampoDocumento:
@@ -184,11 +191,11 @@ void TfrmDlgPesquisaNF_FaturasCli::MontarSQL() {
             // The day typed, from midnight to its last instant.
             if (!texto.isEmpty()) {
                 const TDateTime dia = StrToDate(texto);
-                Query1.Condicoes.Add(QStringLiteral("n.dvenda between :dt_ini and :dt_fin"));
+                Query1.Condicoes.Add(ColunaData + QStringLiteral(" between :dt_ini and :dt_fin"));
                 DefinirParametro(QStringLiteral("dt_ini"), QVariant::fromValue(dia));
                 DefinirParametro(QStringLiteral("dt_fin"), QVariant::fromValue(TDateTime(dia.Value() + 1 - 1.0 / 86400000)));
             }
-            OrdemAtual = QStringLiteral("n.dvenda");
+            OrdemAtual = ColunaData;
             break;
         case CampoValorContabil:
             if (!texto.isEmpty()) {

@@ -32,6 +32,11 @@ protected:
     void ValidarPesquisa() override;
     void CampoAlterado() override;
     void FormShow() override;
+    // The note model's description, "desc_modelo", as a column of notas n.
+    static QString ColunaModelos();
+    // The typed criterion of the chosen search field over notas n; the
+    // date field searches ColunaData.
+    void AplicarCriterio(const QString& ColunaData);
 
 private:
     void CriarComponentes();

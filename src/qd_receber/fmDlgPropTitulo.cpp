@@ -547,7 +547,7 @@ void TfrmDlgPropTitulo::actCancelarExecute() {
         MostrarErro(QString::fromUtf8("Não é possivel cancelar um título que não esteja em aberto."));
         return;
     }
-    const int fatura = FaturaDoTitulo(Texto("DOCUMENTO"));
+    const int fatura = FaturaLigada();
     if (fatura != -1) {
         MostrarErro(QString::fromUtf8("Não é possivel cancelar um título que esteja ligado a uma fatura.\r\nÉ necessário "
                                       "antes excluir o título da fatura Nº ") +
@@ -584,7 +584,7 @@ void TfrmDlgPropTitulo::actExcluirExecute() {
             "Não é possivel excluir um titulo qua não tenha sido cancelado. Cancele-o e tente novamente."));
         return;
     }
-    const int fatura = FaturaDoTitulo(Texto("DOCUMENTO"));
+    const int fatura = FaturaLigada();
     if (fatura != -1) {
         MostrarErro(QString::fromUtf8("Não é possivel excluir um título que esteja ligado a uma fatura.\r\nÉ necessário "
                                       "antes excluir o título da fatura Nº ") +

@@ -128,6 +128,9 @@ protected:
     // Called by the settle action after the edit began, before the paid
     // value is computed: the receivable dialog writes JUROS and MULTA.
     virtual void AntesDeBaixar() {}
+    // The invoice that holds the title, which then can be neither cancelled
+    // nor deleted; -1 when none. The receivables look the document up.
+    virtual int FaturaLigada() { return FaturaDoTitulo(Texto("DOCUMENTO")); }
     // Where the descendant does the business work of the operation; an
     // Abort leaves everything as it was.
     virtual void TitulosBeforePost(TDataSet&) {}

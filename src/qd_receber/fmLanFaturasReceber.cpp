@@ -35,7 +35,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -59,31 +58,6 @@ QString Data(TDateTime D) { return D.Value() == 0 ? QString() : FormatDateTime(Q
 TDateTime DataDoEdit(const QDateEdit* E) {
     return TDateTime(double(QDate(1899, 12, 30).daysTo(E->date())));
 }
-
-// Only the document column takes typing; what is typed goes to the screen
-// after the editor has closed, since the screen rebuilds the grid.
-class TDelegadoDocumento : public QStyledItemDelegate {
-public:
-    TDelegadoDocumento(QObject* Pai, std::function<void(int, QString)> Digitado)
-        : QStyledItemDelegate(Pai), FDigitado(std::move(Digitado)) {}
-    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
-        if (Indice.column() != 0) return nullptr;
-        auto* e = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(Pai, Opcao, Indice));
-        if (e) e->setMaxLength(9);
-        return e;
-    }
-    void setModelData(QWidget* Editor, QAbstractItemModel*, const QModelIndex& Indice) const override {
-        auto* e = qobject_cast<QLineEdit*>(Editor);
-        if (!e) return;
-        const int nota = Indice.siblingAtColumn(0).data(Qt::UserRole).toInt();
-        const QString texto = e->text();
-        if (texto == Indice.data(Qt::DisplayRole).toString()) return;
-        QMetaObject::invokeMethod(parent(), [f = FDigitado, nota, texto] { f(nota, texto); }, Qt::QueuedConnection);
-    }
-
-private:
-    std::function<void(int, QString)> FDigitado;
-};
 
 }  // namespace fmLanFaturasReceber_impl
 
@@ -253,11 +227,7 @@ void TfrmLanFaturasReceber::CriarComponentes() {
     contas->insertLayout(2, situacoes);
 
     InstalarFiltro(edtCodVendedor, &TfrmToolBarForm::SomenteNumerosKeyPress);
-    dbgFaturas_Items->setItemDelegate(new TDelegadoDocumento(this, [this](int Nota, QString Texto) {
-        Guard([&] { DigitarDocumento(Nota, Texto); });
-    }));
-    dbgFaturas_Items->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                                      QAbstractItemView::DoubleClicked);
+    PermitirDigitarDocumento([this](int Nota, const QString& Texto) { DigitarDocumento(Nota, Texto); });
     Ligar(edtNumeroFatura, &TztCustomEdit::Exit, this, [this] { edtNumeroFaturaExit(); });
     Ligar(edtCodParticipante, &TztCustomEdit::Exit, this, [this] { edtCodParticipanteExit(); });
     Ligar(edtCodVendedor, &TztCustomEdit::Exit, this, [this] { edtCodVendedorExit(); });
@@ -453,14 +423,11 @@ void TfrmLanFaturasReceber::MostrarFatura() {
     edtSaldoConta->SetText(Dinheiro(f.VrCreditoUtilizado));
     dbgFaturas_Items->clear();
     for (const auto& n : f.Notas)
-        AdicionarLinha(dbgFaturas_Items, n.NotaId,
-                       {n.Documento, Data(n.DVenda), Dinheiro(n.ValorContabil),
-                        VarIsNull(n.NumeroPedido) ? QString()
-                                                  : FormatFloat(QStringLiteral("000000"), VarToFloat(n.NumeroPedido))});
+        AdicionarLinha(dbgFaturas_Items, n.NotaId, LinhaNota(n));
     LinhaParaDigitar();
     dbgContas_Items->clear();
     for (const auto& t : f.Titulos)
-        AdicionarLinha(dbgContas_Items, t.CrId, {t.Documento, Data(t.DataEmissao), Dinheiro(t.ValorNominal)});
+        AdicionarLinha(dbgContas_Items, t.CrId, LinhaTitulo(t));
     EscreverRodape(lblRodapeContas_Items, int(f.Titulos.size()), f.SomaTitulos());
     MostrarParcelas();
     AtualizarRodape();
@@ -565,25 +532,7 @@ void TfrmLanFaturasReceber::MostrarParcelas() {
     EscreverRodape(lblRodapeContas_Receber, int(FFatura->Parcelas.size()), FFatura->SomaParcelas());
 }
 
-void TfrmLanFaturasReceber::MostrarBusca() {
-    dbgPesquisaNF->clear();
-    Currency soma;
-    for (const auto& n : FBuscaNotas) {
-        AdicionarLinha(dbgPesquisaNF, n.NotaId,
-                       {n.Documento, Data(n.DVenda), Dinheiro(n.ValorContabil),
-                        VarIsNull(n.NumeroPedido) ? QString()
-                                                  : FormatFloat(QStringLiteral("000000"), VarToFloat(n.NumeroPedido))});
-        soma += n.ValorContabil;
-    }
-    EscreverRodape(lblRodapePesquisaNF, int(FBuscaNotas.size()), soma);
-    dbgPesquisaContas->clear();
-    soma = Currency();
-    for (const auto& t : FBuscaTitulos) {
-        AdicionarLinha(dbgPesquisaContas, t.CrId, {t.Documento, Data(t.DataEmissao), Dinheiro(t.ValorNominal)});
-        soma += t.ValorNominal;
-    }
-    EscreverRodape(lblRodapePesquisaContas, int(FBuscaTitulos.size()), soma);
-}
+void TfrmLanFaturasReceber::MostrarBusca() { ExibirBusca(FBuscaNotas, FBuscaTitulos); }
 
 void TfrmLanFaturasReceber::spdFindFaturaClick() {
     IBundlePtr dados;
@@ -633,67 +582,28 @@ void TfrmLanFaturasReceber::btnPesquisarContasClick() {
 }
 
 void TfrmLanFaturasReceber::LancarNotaSelecionada() {
-    if (FBuscaNotas.empty()) {
-        MessageBox(QString::fromUtf8("Não há documentos disponíveis no momento!"), QStringLiteral("Lançamento de NF"),
-                   MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    const int id = IdAtual(dbgPesquisaNF);
-    auto it = std::find_if(FBuscaNotas.begin(), FBuscaNotas.end(), [id](const TNotaFatura& n) { return n.NotaId == id; });
-    if (it == FBuscaNotas.end()) it = FBuscaNotas.begin();
-    if (!FFatura->IncluirNota(*it)) {
-        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QStringLiteral("Lançamento de NF"),
-                   MB_OK | MB_ICONWARNING);
-        return;
-    }
-    FBuscaNotas.erase(it);
+    if (!LancarNotasDaBusca(*FFatura, FBuscaNotas, false)) return;
     Alterar();
     MostrarBusca();
     MostrarFatura();
 }
 
 void TfrmLanFaturasReceber::LancarTodasNotas() {
-    if (FBuscaNotas.empty()) {
-        MessageBox(QString::fromUtf8("Não há documentos disponíveis no momento!"), QStringLiteral("Lançamento de NF"),
-                   MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    for (const auto& n : FBuscaNotas) FFatura->IncluirNota(n);
-    FBuscaNotas.clear();
+    if (!LancarNotasDaBusca(*FFatura, FBuscaNotas, true)) return;
     Alterar();
     MostrarBusca();
     MostrarFatura();
 }
 
 void TfrmLanFaturasReceber::LancarContaSelecionada() {
-    if (FBuscaTitulos.empty()) {
-        MessageBox(QString::fromUtf8("Não há documentos disponíveis no momento!"),
-                   QString::fromUtf8("Lançamento de Contas a Receber"), MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    const int id = IdAtual(dbgPesquisaContas);
-    auto it = std::find_if(FBuscaTitulos.begin(), FBuscaTitulos.end(),
-                           [id](const TTituloFatura& t) { return t.CrId == id; });
-    if (it == FBuscaTitulos.end()) it = FBuscaTitulos.begin();
-    if (!FFatura->IncluirTitulo(*it)) {
-        MessageBox(QString::fromUtf8("Esse documento já foi lançado"), QString::fromUtf8("Lançamento de Contas a Receber"),
-                   MB_OK | MB_ICONWARNING);
-        return;
-    }
-    FBuscaTitulos.erase(it);
+    if (!LancarTitulosDaBusca(*FFatura, FBuscaTitulos, false, QString::fromUtf8("Lançamento de Contas a Receber"))) return;
     Alterar();
     MostrarBusca();
     MostrarFatura();
 }
 
 void TfrmLanFaturasReceber::LancarTodasContas() {
-    if (FBuscaTitulos.empty()) {
-        MessageBox(QString::fromUtf8("Não há documentos disponíveis no momento!"),
-                   QString::fromUtf8("Lançamento de Contas a Receber"), MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    for (const auto& t : FBuscaTitulos) FFatura->IncluirTitulo(t);
-    FBuscaTitulos.clear();
+    if (!LancarTitulosDaBusca(*FFatura, FBuscaTitulos, true, QString::fromUtf8("Lançamento de Contas a Receber"))) return;
     Alterar();
     MostrarBusca();
     MostrarFatura();

@@ -210,10 +210,17 @@ void TqrFaturas::PreencherListas() {
                      Coluna(NomeTipoDocumento(qryDuplicatas.FieldByName(QStringLiteral("TIPO_DOC")).AsString()), 10) +
                      QStringLiteral(" ") + Reais(qryDuplicatas.FieldByName(QStringLiteral("VALOR_NOMINAL")));
     linhas << DuasPorLinha(itens, ColunasGrupo);
-    linhas << QString() << QString::fromUtf8("DISCRIMINAÇÃO DAS NOTAS:")
+    linhas << QString() << ListaNotas() << QString()
+           << ListaTitulos(QString::fromUtf8("DISCRIMINAÇÃO DAS CONTAS A RECEBER UTILIZADAS:"));
+    qrmListas->Lines = linhas;
+}
+
+QStringList TqrFaturas::ListaNotas() {
+    QStringList linhas;
+    linhas << QString::fromUtf8("DISCRIMINAÇÃO DAS NOTAS:")
            << Coluna(QStringLiteral("PEDIDO NÚMERO      DATA DOC.  VALOR"), ColunasGrupo) + QStringLiteral("  ") +
                   QString::fromUtf8("PEDIDO NÚMERO      DATA DOC.  VALOR");
-    itens.clear();
+    QStringList itens;
     for (qryNotas.First(); !qryNotas.Eof(); qryNotas.Next())
         itens << FormatFloat(QStringLiteral("000000"), qryNotas.FieldByName(QStringLiteral("NUMERO")).AsInteger()) +
                      QStringLiteral(" ") +
@@ -223,17 +230,22 @@ void TqrFaturas::PreencherListas() {
                      QStringLiteral(" ") + Coluna(Data(qryNotas.FieldByName(QStringLiteral("DVENDA"))), 10) +
                      QStringLiteral(" ") + Reais(qryNotas.FieldByName(QStringLiteral("VALOR_CONTABIL")));
     linhas << DuasPorLinha(itens, ColunasGrupo);
-    linhas << QString() << QString::fromUtf8("DISCRIMINAÇÃO DAS CONTAS A RECEBER UTILIZADAS:")
+    return linhas;
+}
+
+QStringList TqrFaturas::ListaTitulos(const QString& Cabecalho) {
+    QStringList linhas;
+    linhas << Cabecalho
            << Coluna(QString::fromUtf8("NÚMERO          DATA DOC.  VALOR"), ColunasGrupo) + QStringLiteral("  ") +
                   QString::fromUtf8("NÚMERO          DATA DOC.  VALOR");
-    itens.clear();
+    QStringList itens;
     TztIBQuery& t = qryContasReceber_Items;
     for (t.First(); !t.Eof(); t.Next())
         itens << Coluna(t.FieldByName(QStringLiteral("DOCUMENTO")).AsString(), 15) + QStringLiteral(" ") +
                      Coluna(Data(t.FieldByName(QStringLiteral("DATA_EMISSAO"))), 10) + QStringLiteral(" ") +
                      Reais(t.FieldByName(QStringLiteral("VALOR_NOMINAL")));
     linhas << DuasPorLinha(itens, ColunasGrupo);
-    qrmListas->Lines = linhas;
+    return linhas;
 }
 
 TqrFaturasServicos::TqrFaturasServicos() {

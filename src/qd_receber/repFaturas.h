@@ -30,6 +30,9 @@ protected:
     // The customer's address line and the lists under the invoice block.
     virtual QString EnderecoSacado();
     virtual void PreencherListas();
+    // The lines of the grouped notes, and of the grouped titles under Cabecalho.
+    QStringList ListaNotas();
+    QStringList ListaTitulos(const QString& Cabecalho);
 
     TztIBQuery qryDuplicatas;
     TztIBQuery qryNotas;

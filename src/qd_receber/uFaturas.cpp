@@ -239,21 +239,21 @@ std::vector<TTituloFatura> TFaturaReceber::PesquisarTitulos(TDateTime Inicio, TD
     return titulos;
 }
 
-bool TFaturaReceber::IncluirNota(const TNotaFatura& Nota) {
+bool TItensFatura::IncluirNota(const TNotaFatura& Nota) {
     if (std::any_of(Notas.begin(), Notas.end(), [&](const TNotaFatura& n) { return n.NotaId == Nota.NotaId; }))
         return false;
     Notas.push_back(Nota);
     return true;
 }
 
-bool TFaturaReceber::IncluirTitulo(const TTituloFatura& Titulo) {
+bool TItensFatura::IncluirTitulo(const TTituloFatura& Titulo) {
     if (std::any_of(Titulos.begin(), Titulos.end(), [&](const TTituloFatura& t) { return t.CrId == Titulo.CrId; }))
         return false;
     Titulos.push_back(Titulo);
     return true;
 }
 
-void TFaturaReceber::RemoverNota(int NotaId) {
+void TItensFatura::RemoverNota(int NotaId) {
     std::erase_if(Notas, [NotaId](const TNotaFatura& n) { return n.NotaId == NotaId; });
 }
 
@@ -269,7 +269,7 @@ void TFaturaReceber::RemoverTitulo(int CrId) {
     std::erase_if(Titulos, [CrId](const TTituloFatura& t) { return t.CrId == CrId; });
 }
 
-Currency TFaturaReceber::SomaNotas() const {
+Currency TItensFatura::SomaNotas() const {
     Currency s;
     for (const auto& n : Notas) s += n.ValorContabil;
     return s;
@@ -293,7 +293,7 @@ Currency TFaturaReceber::SomaServicos() const {
     return s;
 }
 
-Currency TFaturaReceber::SomaTitulos() const {
+Currency TItensFatura::SomaTitulos() const {
     Currency s;
     for (const auto& t : Titulos) s += t.ValorNominal;
     return s;

@@ -30,6 +30,7 @@ struct TNotaFatura {
     Currency ValorServicos;
     QString Tipo = QStringLiteral("N");  // "N" goods or parts, "S" services: the note's species
     QVariant NumeroPedido;
+    int Id() const { return NotaId; }
 };
 
 // An open receivable title the invoice sets against its value.
@@ -38,6 +39,7 @@ struct TTituloFatura {
     QString Documento;
     TDateTime DataEmissao;
     Currency ValorNominal;
+    int Id() const { return CrId; }
 };
 
 // An instalment title of the invoice (a row of contasreceber with its FATURA_ID).
@@ -75,7 +77,20 @@ struct TRespostaParcelas {
     QVariant AgenteCobranca;  // the boleto lines' collection agent
 };
 
-class TFaturaReceber {
+// The notes and titles an invoice of either kind groups.
+struct TItensFatura {
+    std::vector<TNotaFatura> Notas;
+    std::vector<TTituloFatura> Titulos;
+
+    // False when the note (or title) is already included.
+    bool IncluirNota(const TNotaFatura& Nota);
+    bool IncluirTitulo(const TTituloFatura& Titulo);
+    void RemoverNota(int NotaId);
+    Currency SomaNotas() const;
+    Currency SomaTitulos() const;
+};
+
+class TFaturaReceber : public TItensFatura {
 public:
     // Servicos: the invoice of parts and services (no titles, no credit,
     // instalments per kind posted to the customer's account when stored).
@@ -104,8 +119,6 @@ public:
     Currency VrCreditoUtilizado;
     QVariant VendedorId;
 
-    std::vector<TNotaFatura> Notas;
-    std::vector<TTituloFatura> Titulos;
     std::vector<TParcelaFatura> Parcelas;
 
     // The customer's issued sale notes of the period that belong to no
@@ -118,18 +131,12 @@ public:
     // The customer's open titles of the period in situation Situacao that
     // belong to no receivable invoice.
     std::vector<TTituloFatura> PesquisarTitulos(TDateTime Inicio, TDateTime Fim, const QString& Situacao) const;
-    // False when the note (or title) is already included.
-    bool IncluirNota(const TNotaFatura& Nota);
-    bool IncluirTitulo(const TTituloFatura& Titulo);
-    void RemoverNota(int NotaId);
     // Drops the title; a stored row of faturas_items goes at once.
     void RemoverTitulo(int CrId);
 
-    Currency SomaNotas() const;
     Currency SomaIss() const;
     Currency SomaPecas() const;
     Currency SomaServicos() const;
-    Currency SomaTitulos() const;
     Currency SomaParcelas(const QString& Especie = QString()) const;
     // What the invoice still lacks to be covered, to the cent.
     Currency CalcularResto() const;

@@ -1,0 +1,106 @@
+#include "../../qd_configuracoes_telas/tests/BancoCredenciais.h"
+
+#include <CustomEdit.h>
+#include <QdFotos.h>
+#include <SysUtils.h>
+#include <Variants.h>
+#include <dmMainFormController.h>
+#include <fmLanContasPagar.h>
+#include <fmLanFaturasPagar.h>
+#include <uTelasRegistradas.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace tst_uTelasRegistradasPagar_impl {
+
+// The hub with the screens registered as the start-up does, on the demo
+// database, and GERENTE (90) holding every right.
+class TTelasPagarTest : public TBancoCredenciais {
+protected:
+    TTelasPagarTest() {
+        for (const char* p : {"CADPAGAMENTOS", "LANFATURASPAGA"})
+            Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
+                                    "matching (acodprograma)"),
+                     {{QStringLiteral("p"), QString::fromLatin1(p)}});
+        NovoUsuario(90, QStringLiteral("GERENTE"));
+        RegistrarTelas(Hub);
+        Hub.AplicarPermissoes(Direitos("TTTTTT", 90));
+    }
+    template <class T>
+    static T* Aberta(const char* Nome) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(Nome)) return dynamic_cast<T*>(w);
+        return nullptr;
+    }
+    Currency SaldoDispafer() {
+        return VarToCurr(Consultar(QStringLiteral("select saldo from contas where id = 19501")).value(0).value(0));
+    }
+    TMainFormController Hub;
+    QdTeste::TCaixasRoteirizadas Caixas;
+    QdTeste::TModalRoteirizado Modal;  // an unexpected dialog fails the test instead of waiting
+};
+
+}  // namespace tst_uTelasRegistradasPagar_impl
+
+using namespace tst_uTelasRegistradasPagar_impl;
+
+// The payable entry opens from its action and saves a demo supplier's
+// boleto, crediting the supplier's account with it.
+TEST_F(TTelasPagarTest, ThePayableEntryOpensAndSavesADemoSuppliersTitle) {
+    const Currency antes = SaldoDispafer();
+    ASSERT_EQ(antes, Currency(3430));
+    ASSERT_TRUE(Hub.Acao(QStringLiteral("actAbrirLanContasPagar"))->Execute());
+    std::unique_ptr<TfrmLanContasPagar> tela(Aberta<TfrmLanContasPagar>("frmLanContasPagar"));
+    ASSERT_NE(tela, nullptr);
+    TDataSet& d = tela->Dados();
+    d.FieldByName(QStringLiteral("TIPO_DOC")).SetAsString(QStringLiteral("B"));
+    d.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("BOL-9001"));
+    d.FieldByName(QStringLiteral("FORNECEDOR_ID")).SetAsInteger(1);
+    d.FieldByName(QStringLiteral("CATEGORIA_ID")).SetAsInteger(4);
+    d.FieldByName(QStringLiteral("VALOR_NOMINAL")).SetAsCurrency(Currency(275.5));
+    d.FieldByName(QStringLiteral("DATA_VENCTO")).SetAsDateTime(TDateTime(Date().Value() + 20));
+    EXPECT_EQ(tela->edtNomeCredorDevedor->Text(), QStringLiteral("DISTRIBUIDORA PAULISTA DE FERRAGENS LTDA"));
+    EXPECT_EQ(d.FieldByName(QStringLiteral("BANCO")).AsString(), QStringLiteral("001"));
+    FotografarWidget(*tela, QStringLiteral("demo_lancamento_contas_pagar"));
+    tela->btnSalvarClick();
+    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << qPrintable(Caixas.Ultima().Texto);
+    const auto linhas =
+        Consultar(QStringLiteral("select cast(valor_nominal as varchar(20)), conta_id, status from "
+                                 "contaspagar where documento = 'BOL-9001'"));
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(VarToStr(linhas[0][0]) + QStringLiteral("|") + VarToStr(linhas[0][1]) + QStringLiteral("|") +
+                  VarToStr(linhas[0][2]),
+              QStringLiteral("275.50|19501|A"));
+    EXPECT_EQ(SaldoDispafer(), antes + Currency(275.5));
+}
+
+// The supplier invoices open from their action, load the demo invoice 101
+// with its remainder, launch a title for it and save.
+TEST_F(TTelasPagarTest, TheSupplierInvoicesOpenLoadAndSaveADemoInvoice) {
+    ASSERT_TRUE(Hub.Acao(QStringLiteral("actAbrirLanFaturasCP"))->Execute());
+    std::unique_ptr<TfrmLanFaturasPagar> tela(Aberta<TfrmLanFaturasPagar>("frmLanFaturasPagar"));
+    ASSERT_NE(tela, nullptr);
+    tela->edtNumeroFatura->SetText(QStringLiteral("101"));
+    tela->edtNumeroFaturaExit();
+    EXPECT_EQ(tela->edtNumeroFatura->Text(), QStringLiteral("000101"));
+    EXPECT_EQ(tela->edtVrNotas->Text(), QStringLiteral("3.300,00"));
+    EXPECT_EQ(tela->edtVrBoletos->Text(), QStringLiteral("2.430,00"));
+    EXPECT_EQ(tela->edtResto->Text(), QStringLiteral("870,00"));
+    tela->edtNumDocumento->SetText(QStringLiteral("BOL-9002"));
+    tela->edtValorTitulo->SetAsFloat(870);
+    tela->btnLancarTituloClick();
+    EXPECT_EQ(tela->edtResto->Text(), QStringLiteral("0,00"));
+    FotografarWidget(*tela, QStringLiteral("demo_lancamento_faturas_pagar"));
+    Caixas.Responder(IDNO);  // "Deseja imprimir a Fatura?"
+    tela->AtualizarAcoes();
+    ASSERT_TRUE(tela->actDataSetPost->Execute());
+    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Deseja imprimir a Fatura?"));
+    const auto itens =
+        Consultar(QStringLiteral("select count(*) from faturas_items i inner join faturas f on "
+                                 "(f.id = i.fatura_id) where f.documento = '000101' and f.tipofatura = 'P'"));
+    EXPECT_EQ(itens[0][0].toInt(), 5);
+}
