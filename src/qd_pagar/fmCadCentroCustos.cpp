@@ -3,6 +3,7 @@
 #include "repListagemCentrosCusto.h"
 
 #include <CustomEdit.h>
+#include <StdCtrls.h>
 #include <dmCentroCustos.h>
 #include <dmUsuarios.h>
 #include <fmDlgPesquisaCentroCustos.h>
@@ -67,6 +68,14 @@ void TfrmCadCentroCustos::ExigirConsulta() const {
 void TfrmCadCentroCustos::Gravar() {
     TfrmCad2Flds::Gravar();
     edtCodigo->SetText(FCentroCustos->FieldByName(QStringLiteral("CODIGO")).DisplayText());
+}
+
+// The code typed stays: a cancel gives the code edit back as it was.
+void TfrmCadCentroCustos::Cancelar() {
+    TfrmCadDataSet::Cancelar();
+    edtCodigo->setEnabled(true);
+    spdFind->setEnabled(true);
+    edtCodigo->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmCadCentroCustos::Pesquisar() {

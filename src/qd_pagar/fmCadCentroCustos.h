@@ -23,6 +23,7 @@ public:
 protected:
     void FormCreate() override;
     void Gravar() override;
+    void Cancelar() override;
     void Pesquisar() override;
     void edtCodigoExit() override;
     void actImprimirExecute();

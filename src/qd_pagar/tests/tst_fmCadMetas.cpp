@@ -134,6 +134,15 @@ TEST_F(TCadMetasTest, CategoriaCarregaOuAvisaAoSairDoCodigo) {
     f->edtCodigoExit();
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Categoria inválida"));
     EXPECT_EQ(f->edtCodigo->Text(), QString());
+
+    // The loaded budget goes after the question; the edits are emptied.
+    f->edtCodigo->SetText(QStringLiteral("4"));
+    f->edtCodigoExit();
+    Caixas.Responder(IDYES);
+    Acionar(*f, f->actDataSetDelete);
+    EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Excluir"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from metas_categoria")), QStringLiteral("0"));
+    EXPECT_EQ(f->edtAno->Text(), QString());
 }
 
 // A cost centre without a budget is listed once with "Sem Meta" and dashes;
@@ -164,6 +173,12 @@ TEST_F(TCadMetasTest, CentroDeCustoNovoRecebeCodigoDaSequencia) {
     f->CentroCustos()->GetDataSet().FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("DEPOSITO CENTRAL"));
     f->CentroCustos()->GetDataSet().FieldByName(QStringLiteral("DESCRICAO_CURTA")).SetAsString(QStringLiteral("DEPOSITO"));
     FotografarWidget(*f, QStringLiteral("fmCadCentroCustos"));
+    Acionar(*f, f->actDataSetCancel);
+    EXPECT_TRUE(f->edtCodigo->isEnabled());
+    EXPECT_EQ(f->ActiveControl(), f->edtCodigo);
+    Acionar(*f, f->actDataSetInsert);
+    f->CentroCustos()->GetDataSet().FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("DEPOSITO CENTRAL"));
+    f->CentroCustos()->GetDataSet().FieldByName(QStringLiteral("DESCRICAO_CURTA")).SetAsString(QStringLiteral("DEPOSITO"));
     Acionar(*f, f->actDataSetPost);
     EXPECT_EQ(f->edtCodigo->Text(), QStringLiteral("00007"));
     EXPECT_TRUE(f->edtCodigo->isEnabled());

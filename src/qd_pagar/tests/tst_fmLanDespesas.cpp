@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -143,6 +144,28 @@ TEST_F(TLanDespesasTest, DesdobramentoNumericoOuAteZ) {
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Com o desdobramento em letras são permitidas no máximo 26 "
                                                     "parcelas. Verifique e tente novamente"));
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from despesas")), QStringLiteral("1"));
+}
+
+// Up and Down in the competence edits move the month or the year; December
+// goes on to January of the next year.
+TEST_F(TLanDespesasTest, SetasMovemACompetencia) {
+    TfrmLanDespesas& f = Abrir();
+    Digitar(f, 10);
+    const struct {
+        TDBEdit* Edit;
+        Qt::Key Tecla;
+        const char* Competencia;
+    } casos[] = {{f.edtMesCompetencia, Qt::Key_Up, "1/2027"},
+                 {f.edtMesCompetencia, Qt::Key_Down, "12/2026"},
+                 {f.edtAnoCompetencia, Qt::Key_Down, "12/2025"},
+                 {f.edtAnoCompetencia, Qt::Key_Up, "12/2026"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Competencia);
+        c.Edit->setFocus();
+        QTest::keyClick(c.Edit, c.Tecla);
+        EXPECT_EQ(QStringLiteral("%1/%2").arg(f.Despesas()->GetMes()).arg(f.Despesas()->GetAno()),
+                  QLatin1String(c.Competencia));
+    }
 }
 
 // Paid at once needs the account; the chosen one pays.
