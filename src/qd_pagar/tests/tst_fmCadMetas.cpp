@@ -153,6 +153,8 @@ TEST_F(TCadMetasTest, ListagemMostraCentroSemMeta) {
     Executar(QStringLiteral("insert into metas_centro_custos (ano, centro_custo_id, mes_01, mes_02, mes_03, "
                             "acodempresa) values (2026, 10, 100, 200, 300, '1')"));
     TqrListagemCentrosCustosXMetas rel;
+    if (const QString fotos = qEnvironmentVariable("QD_FOTOS"); !fotos.isEmpty())
+        rel.Prepare().ExportToPng(fotos + QStringLiteral("/repListagemCentrosCustosXMetas.png"), 0, 96);
     const QString texto = TextoDoPdf(rel);
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("00004 +MARKETING E EVENTOS +- +Sem Meta( +-){13}"))))
         << texto.toStdString();
