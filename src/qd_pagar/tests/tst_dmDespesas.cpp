@@ -3,6 +3,8 @@
 #include <DateUtils.h>
 #include <uAppCore.h>
 
+#include <QScopeGuard>
+
 namespace {
 
 using TDespesasTest = TBancoDespesas;
@@ -104,6 +106,7 @@ TEST_F(TDespesasTest, TituloBaixadoImpedeAExclusao) {
 // value is frozen once stored.
 TEST_F(TDespesasTest, CompetenciaMudaEValorNao) {
     QdTeste::Relogio().Definir(Dia(2027, 1, 5) + 0.5);
+    const auto relogio = qScopeGuard([] { QdTeste::Relogio().Definir(QdTeste::InstanteFixo()); });
     Nova(150, 20);
     Desp->Edit();
     Desp->SetMes(12);
@@ -123,7 +126,6 @@ TEST_F(TDespesasTest, CompetenciaMudaEValorNao) {
     EXPECT_NE(Gravar(), 0);
     EXPECT_EQ(Avisos.value(0), QString::fromUtf8("Não é possível alterar o valor de uma despesa"));
     EXPECT_EQ(Valor(QStringLiteral("select valor from despesas")), QStringLiteral("150"));
-    QdTeste::Relogio().Definir(QdTeste::InstanteFixo());
 }
 
 // What the expense's rules refuse before anything is stored.
