@@ -4,6 +4,7 @@
 
 #include <repDespesasAnoAtuallXAnterior.h>
 #include <repDespesasAnualXMeta.h>
+#include <repDespesasAnualXMetaPorCategoriasAnalitico.h>
 
 #include <TeEngine.h>
 #include <uAppCoreExcecoes.h>
@@ -127,6 +128,68 @@ TEST_F(TRelDespesasXMetasTest, AnoNuloRecusado) {
     for (const auto& executar : relatorios)
         EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>([&] { executar(Ano(2026), QVariantList{QVariant(), 1}); },
                                                                 QString::fromUtf8("Erro: O ano não foi informado")));
+}
+
+}  // namespace
+
+namespace {
+
+struct TCelulaAV {
+    QString Texto;
+    QColor Cor;
+};
+// The cells of the "AV %" rows after their caption, in order.
+QList<TCelulaAV> CelulasAV(const TQRPreparedReport& R) {
+    QList<TCelulaAV> celulas;
+    for (const TQRPreparedPage& p : R.Pages)
+        for (const TQRBandInstance& b : p.Bands)
+            if (b.BandType == rbChild && !b.Items.empty() && b.Items.front().Text == u"AV %")
+                for (size_t i = 1; i < b.Items.size(); ++i) celulas << TCelulaAV{b.Items[i].Text, b.Items[i].Color};
+    return celulas;
+}
+
+// Spending equal to the budget is 100,0 in blue, 20 % over it 120,0 in red;
+// a month with expenses and no budget (or a budget and no expenses) shows
+// "-". A category with expenses only prints one row and no "AV %"; an
+// expense without a category is left out.
+TEST_F(TRelDespesasXMetasTest, AnaliticoPorCategoriaColoreAnaliseVertical) {
+    Despesa(1, 100, "2026-01-05 10:00:00");
+    Despesa(2, 120, "2026-02-05 10:00:00");
+    Despesa(3, 30, "2026-03-05 10:00:00");
+    Despesa(4, 70, "2026-03-05 10:00:00", 5);
+    Despesa(5, 999, "2026-03-05 10:00:00", QVariant());
+    Meta("metas_categoria", "categoria_id", 4, 2026, {100, 100, 0, 50});
+
+    const TPrevisto p = Previsto(QStringLiteral("repDespesasAnualXMetaPorCategoriasAnalitico"), [&] {
+        TqrDespesasAnualXMetaPorCategoriasAnalitico::Executar(Ano(2026), QVariantList{2026, QVariant(), true});
+    });
+    EXPECT_EQ(Bandas(p.Preparado, QStringLiteral("qrgTipo")),
+              QStringList({"004 - MANUTENCAO DE EQUIPAMENTOS", "005 - ENERGIA ELETRICA"}));
+    const QStringList linhas = Bandas(p.Preparado, QStringLiteral("qrbDetail"));
+    ASSERT_EQ(linhas.size(), 3) << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(linhas[2].endsWith(QStringLiteral("|70,00"))) << linhas[2].toStdString();
+    const QList<TCelulaAV> av = CelulasAV(p.Preparado);
+    ASSERT_EQ(av.size(), 13);
+    const struct {
+        int Indice;
+        const char* Texto;
+        QColor Cor;
+    } casos[] = {{0, "100,0", Qt::blue}, {1, "120,0", Qt::red}, {2, "-", Qt::black}, {3, "-", Qt::black},
+                 {12, "100,0", Qt::blue}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Indice);
+        EXPECT_EQ(av[c.Indice].Texto, QLatin1String(c.Texto));
+        EXPECT_EQ(av[c.Indice].Cor, c.Cor);
+    }
+
+    // Without the percentages the row is still there, with empty cells.
+    const TPrevisto semAV = Previsto(QStringLiteral("repDespesasAnualXMetaPorCategoriasAnalitico_semAV"), [&] {
+        TqrDespesasAnualXMetaPorCategoriasAnalitico::Executar(Ano(2026), QVariantList{2026, 4, false});
+    });
+    const QList<TCelulaAV> vazias = CelulasAV(semAV.Preparado);
+    ASSERT_EQ(vazias.size(), 13);
+    EXPECT_TRUE(std::all_of(vazias.begin(), vazias.end(), [](const TCelulaAV& c) { return c.Texto.isEmpty(); }));
+    EXPECT_TRUE(semAV.Texto.contains(QStringLiteral("Filtros: Ano: 2026, Categoria: 004 - MANUTENCAO DE EQUIPAMENTOS")));
 }
 
 }  // namespace
