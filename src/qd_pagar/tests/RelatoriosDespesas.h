@@ -8,6 +8,7 @@
 #include "BancoDespesas.h"
 
 #include <QuickRpt.h>
+#include <TeEngine.h>
 
 #include <QProcess>
 
@@ -97,6 +98,19 @@ protected:
                 linhas << t.join(QLatin1Char('|'));
             }
         return linhas;
+    }
+    static QList<double> Valores(const TChartSeries& Serie) {
+        QList<double> v;
+        for (const TChartPoint& p : Serie.Points) v << p.Value;
+        return v;
+    }
+    // The first chart the report printed.
+    static const TChartDescription* GraficoDe(const TQRPreparedReport& R) {
+        for (const TQRPreparedPage& p : R.Pages)
+            for (const TQRBandInstance& b : p.Bands)
+                for (const TQRPrimitive& i : b.Items)
+                    if (i.Kind == TQRPrimitiveKind::Chart) return i.Chart.get();
+        return nullptr;
     }
     static IPeriodoPtr Ano(int A) {
         return std::make_shared<TPeriodo>(QVariant::fromValue(TDateTime(EncodeDate(Word(A), 1, 1))),

@@ -13,25 +13,11 @@ namespace {
 
 using TRelDespesasXMetasTest = TRelatoriosDespesas;
 
-QList<double> Valores(const TChartSeries& Serie) {
-    QList<double> v;
-    for (const TChartPoint& p : Serie.Points) v << p.Value;
-    return v;
-}
-
 // A row of the grid: the first column, then the twelve months.
 QString Linha(const QString& Primeira, std::initializer_list<const char*> Meses) {
     QStringList l{Primeira};
     for (const char* m : Meses) l << QString::fromUtf8(m);
     return l.join(QLatin1Char('|'));
-}
-
-const TChartDescription* GraficoDe(const TQRPreparedReport& R) {
-    for (const TQRPreparedPage& p : R.Pages)
-        for (const TQRBandInstance& b : p.Bands)
-            for (const TQRPrimitive& i : b.Items)
-                if (i.Kind == TQRPrimitiveKind::Chart) return i.Chart.get();
-    return nullptr;
 }
 
 // 100 in January, 50 in March and 25 at 23:59 of 31 December (counted in
