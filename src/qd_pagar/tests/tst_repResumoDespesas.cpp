@@ -4,6 +4,7 @@
 
 #include <repResumoDespesas.h>
 
+#include <DateUtils.h>
 #include <TeEngine.h>
 
 namespace {
