@@ -69,7 +69,7 @@ protected:
             const QString pdf = fotos.isEmpty() ? Pasta.Arquivo(QStringLiteral("relatorio.pdf"))
                                                 : fotos + QLatin1Char('/') + Nome + QStringLiteral(".pdf");
             p.Preparado.ExportToPdf(pdf);
-            if (!fotos.isEmpty()) p.Preparado.ExportToPng(fotos + QLatin1Char('/') + Nome + QStringLiteral(".png"), 0);
+            if (!fotos.isEmpty() && p.Preparado.PageCount() > 0) p.Preparado.ExportToPng(fotos + QLatin1Char('/') + Nome + QStringLiteral(".png"), 0);
             QProcess texto;
             texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
             texto.waitForFinished(60000);
