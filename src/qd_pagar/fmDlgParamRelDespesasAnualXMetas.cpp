@@ -32,7 +32,7 @@ using namespace fmDlgParamRelDespesasAnualXMetas_impl;
 TfrmCustomDlgParamAnoDespesas::TfrmCustomDlgParamAnoDespesas(const QString& Caption, QWidget* Owner)
     : TfrmDlgOkCancelHelpApp(Owner) {
     SetCaption(Caption);
-    SetClientSize(420, 200);
+    SetClientSize(440, 250);
     Grade = new QGridLayout(Corpo());
     Grade->setContentsMargins(16, 8, 16, 4);
     edtAno = new TztEdit(Corpo(), QStringLiteral("edtAno"));
@@ -150,6 +150,7 @@ TfrmDlgParamRelDespesasAnualXMetasPorCategorias::TfrmDlgParamRelDespesasAnualXMe
                        "descricao_curta end descricao from categoria"));
     auto* tipo = new QGroupBox(QStringLiteral("Tipo"), Corpo());
     tipo->setObjectName(QStringLiteral("rgTipo"));
+    tipo->setMinimumHeight(54);
     auto* tipos = new QHBoxLayout(tipo);
     rbSintetico = new QRadioButton(QString::fromUtf8("Sintético"), tipo);
     rbSintetico->setObjectName(QStringLiteral("rbSintetico"));
