@@ -311,4 +311,5 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasEmissaoRomaneio(Hub);
     RegistrarTelasPagar(Hub);
     RegistrarTelasDespesas(Hub);
+    RegistrarTelasRelatoriosDespesas(Hub);
 }

@@ -57,3 +57,4 @@ void RegistrarTelasPagar(TMainFormController& Hub);
 
 // The expenses, the cost centres and the budgets per cost centre and per category.
 void RegistrarTelasDespesas(TMainFormController& Hub);
+void RegistrarTelasRelatoriosDespesas(TMainFormController& Hub);
