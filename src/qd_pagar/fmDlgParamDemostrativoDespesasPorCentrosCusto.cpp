@@ -44,8 +44,7 @@ TfrmDlgParamDemostrativoDespesasPorCentrosCusto::TfrmDlgParamDemostrativoDespesa
 }
 
 void TfrmDlgParamDemostrativoDespesasPorCentrosCusto::Abrir() {
-    TFormPtr<TfrmDlgParamDemostrativoDespesasPorCentrosCusto> dlg(new TfrmDlgParamDemostrativoDespesasPorCentrosCusto);
-    dlg->ShowModal();
+    Exibir<TfrmDlgParamDemostrativoDespesasPorCentrosCusto>();
 }
 
 void TfrmDlgParamDemostrativoDespesasPorCentrosCusto::cboTipoChange() {

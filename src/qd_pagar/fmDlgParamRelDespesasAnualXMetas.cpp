@@ -131,8 +131,7 @@ TfrmDlgParamRelDespesasAnualXMetasPorCentrosCusto::TfrmDlgParamRelDespesasAnualX
 }
 
 void TfrmDlgParamRelDespesasAnualXMetasPorCentrosCusto::Abrir() {
-    TFormPtr<TfrmDlgParamRelDespesasAnualXMetasPorCentrosCusto> dlg(new TfrmDlgParamRelDespesasAnualXMetasPorCentrosCusto);
-    dlg->ShowModal();
+    Exibir<TfrmDlgParamRelDespesasAnualXMetasPorCentrosCusto>();
 }
 
 void TfrmDlgParamRelDespesasAnualXMetasPorCentrosCusto::btnOkClick() {
@@ -182,8 +181,7 @@ TfrmDlgParamRelDespesasAnualXMetasPorCategorias::~TfrmDlgParamRelDespesasAnualXM
 }
 
 void TfrmDlgParamRelDespesasAnualXMetasPorCategorias::Abrir() {
-    TFormPtr<TfrmDlgParamRelDespesasAnualXMetasPorCategorias> dlg(new TfrmDlgParamRelDespesasAnualXMetasPorCategorias);
-    dlg->ShowModal();
+    Exibir<TfrmDlgParamRelDespesasAnualXMetasPorCategorias>();
 }
 
 void TfrmDlgParamRelDespesasAnualXMetasPorCategorias::rgTipoClick() {

@@ -34,6 +34,12 @@ public:
     QToolButton* btnEscolheAnoDown{};
 
 protected:
+    // Shows a new T modally and frees it.
+    template <class T>
+    static void Exibir() {
+        TFormPtr<T> dlg(TForm::Create<T>());
+        dlg->ShowModal();
+    }
     virtual void btnOkClick() = 0;
     void btnEscolheAnoUpClick();
     void btnEscolheAnoDownClick();

@@ -3,12 +3,25 @@
 #include <QRCtrls.h>
 #include <uUtilidadesImpressao.h>
 
-TqrCustomResumoDespesas::TqrCustomResumoDespesas(const QString& Titulo, const QString& Nota) {
+TqrCustomResumoDespesas::TqrCustomResumoDespesas(const QString& Titulo, const QString& Nota, const QString& Juncao,
+                                                 const QString& Chave)
+    : FJuncao(Juncao), FChave(Chave) {
     SetTitulo(Titulo);
     SetNotaGrafico(Nota);
     qdbtDescricao->OnPrint = [](TQRCustomLabel&, QString& V) {
         if (V.trimmed().isEmpty()) V = QString::fromUtf8("*** Não informado ***");
     };
+}
+
+QString TqrCustomResumoDespesas::ObterSQLTotal() const {
+    return QStringLiteral("select sum(d.valor) valor \r\nfrom despesas d\r\n") + FJuncao +
+           QStringLiteral("\r\nwhere d.dh_mov between :dt_ini and :dt_fin ");
+}
+
+QString TqrCustomResumoDespesas::ObterSQLDados() const {
+    return QStringLiteral("select ") + FChave + QStringLiteral(", count(distinct d.id) quant, sum(d.valor) valor \r\n") +
+           QStringLiteral("from despesas d\r\n") + FJuncao +
+           QStringLiteral("\r\nwhere d.dh_mov between :dt_ini and :dt_fin \r\ngroup by 1, 2 \r\norder by 4 desc");
 }
 
 void TqrCustomResumoDespesas::Executar(IPeriodoPtr Periodo, const QVariant&) {
@@ -20,24 +33,9 @@ void TqrCustomResumoDespesas::Executar(IPeriodoPtr Periodo, const QVariant&) {
 TqrResumoDespesasPorCategorias::TqrResumoDespesasPorCategorias()
     : TqrCustomResumoDespesas(
           QStringLiteral("RESUMO DE DESPESAS NO PERIODO POR CATEGORIAS"),
-          QString::fromUtf8("# A coluna Quant refere-se à quantidade de despesas referentes a categoria")) {}
-
-QString TqrResumoDespesasPorCategorias::ObterSQLTotal() const {
-    return QStringLiteral("select sum(d.valor) valor\r\n"
-                          "from despesas d\r\n"
-                          "left join categoria c on (d.categoria_id = c.acodcategoria)\r\n"
-                          "where d.dh_mov between :dt_ini and :dt_fin");
-}
-
-QString TqrResumoDespesasPorCategorias::ObterSQLDados() const {
-    return QStringLiteral("select c.acodcategoria codigo, c.adescricao descricao, count(distinct d.id) quant, "
-                          "sum(d.valor) valor\r\n"
-                          "from despesas d\r\n"
-                          "left join categoria c on (d.categoria_id = c.acodcategoria)\r\n"
-                          "where d.dh_mov between :dt_ini and :dt_fin\r\n"
-                          "group by 1, 2\r\n"
-                          "order by 4 desc");
-}
+          QString::fromUtf8("# A coluna Quant refere-se à quantidade de despesas referentes a categoria"),
+          QStringLiteral("left join categoria c on (d.categoria_id = c.acodcategoria)"),
+          QStringLiteral("c.acodcategoria codigo, c.adescricao descricao")) {}
 
 void TqrResumoDespesasPorCategorias::Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
     TqrResumoDespesasPorCategorias rel;
@@ -47,23 +45,9 @@ void TqrResumoDespesasPorCategorias::Imprimir(IPeriodoPtr Periodo, const QVarian
 TqrResumoDespesasPorCentrosCusto::TqrResumoDespesasPorCentrosCusto()
     : TqrCustomResumoDespesas(
           QStringLiteral("RESUMO DE DESPESAS NO PERIODO POR CENTROS DE CUSTO"),
-          QString::fromUtf8("# A coluna Quant refere-se à quantidade de despesas referentes ao centro de custo")) {}
-
-QString TqrResumoDespesasPorCentrosCusto::ObterSQLTotal() const {
-    return QStringLiteral("select sum(d.valor) valor \r\n"
-                          "from despesas d\r\n"
-                          "left join centro_custos cc on (d.centro_custo_id = cc.id) \r\n"
-                          "where d.dh_mov between :dt_ini and :dt_fin ");
-}
-
-QString TqrResumoDespesasPorCentrosCusto::ObterSQLDados() const {
-    return QStringLiteral("select cc.codigo, cc.descricao, count(distinct d.id) quant, sum(d.valor) valor \r\n"
-                          "from despesas d\r\n"
-                          "left join centro_custos cc on (d.centro_custo_id = cc.id) \r\n"
-                          "where d.dh_mov between :dt_ini and :dt_fin \r\n"
-                          "group by 1, 2 \r\n"
-                          "order by 4 desc");
-}
+          QString::fromUtf8("# A coluna Quant refere-se à quantidade de despesas referentes ao centro de custo"),
+          QStringLiteral("left join centro_custos cc on (d.centro_custo_id = cc.id) "),
+          QStringLiteral("cc.codigo, cc.descricao")) {}
 
 void TqrResumoDespesasPorCentrosCusto::Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
     TqrResumoDespesasPorCentrosCusto rel;

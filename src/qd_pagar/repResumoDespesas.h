@@ -8,17 +8,21 @@
 
 class TqrCustomResumoDespesas : public TqrCustomResumoVendas {
 public:
+    QString ObterSQLTotal() const override;
+    QString ObterSQLDados() const override;
     void Executar(IPeriodoPtr Periodo, const QVariant& Filtros) override;
 
 protected:
-    TqrCustomResumoDespesas(const QString& Titulo, const QString& Nota);
+    // Juncao: the grouping table's join; Chave: its code and description columns.
+    TqrCustomResumoDespesas(const QString& Titulo, const QString& Nota, const QString& Juncao, const QString& Chave);
+
+private:
+    QString FJuncao, FChave;
 };
 
 class TqrResumoDespesasPorCategorias : public TqrCustomResumoDespesas {
 public:
     TqrResumoDespesasPorCategorias();
-    QString ObterSQLTotal() const override;
-    QString ObterSQLDados() const override;
     // The period dialog's executor; Filtros is not used.
     static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros);
 };
@@ -26,7 +30,5 @@ public:
 class TqrResumoDespesasPorCentrosCusto : public TqrCustomResumoDespesas {
 public:
     TqrResumoDespesasPorCentrosCusto();
-    QString ObterSQLTotal() const override;
-    QString ObterSQLDados() const override;
     static void Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros);
 };
