@@ -9,6 +9,7 @@
 #include <dmBancos.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
+#include <dmConsulta.h>
 #include <dmContas.h>
 #include <dmContasContabeis.h>
 #include <dmFornecedores.h>

@@ -321,4 +321,6 @@ void RegistrarTelas(TMainFormController& Hub) {
     RegistrarTelasConsultasSefaz(Hub);
     RegistrarTelasFiscalCorrecaoExportacao(Hub);
     RegistrarTelasLancamentoEntradaNotas(Hub);
+    RegistrarTelasDespesas(Hub);
+    RegistrarTelasRelatoriosDespesas(Hub);
 }

@@ -94,3 +94,7 @@ void RegistrarTelasFiscalCorrecaoExportacao(TMainFormController& Hub);
 // The other inbound entry screens: model-1, NFA and NF-e purchases, other
 // goods, other inbound notes, transfers, sale returns and the simple entry.
 void RegistrarTelasLancamentoEntradaNotas(TMainFormController& Hub);
+
+// The expenses, the cost centres and the budgets per cost centre and per category.
+void RegistrarTelasDespesas(TMainFormController& Hub);
+void RegistrarTelasRelatoriosDespesas(TMainFormController& Hub);

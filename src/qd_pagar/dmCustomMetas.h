@@ -1,0 +1,41 @@
+// Unit dmCustomMetas: what the two budget families share, the monthly
+// spending targets of a year per cost centre (dmMetasCentroCustos) and per
+// financial category (dmMetasCategoria): one row per key and year, twelve
+// months, the quarter and year totals computed on every row. A post or a
+// delete is written at once in the object's transaction; the caller commits.
+#pragma once
+
+#include <dmDataSetBizObj.h>
+
+#include <QString>
+#include <QVariant>
+
+class TCustomMetas : public TDataSetBizObj {
+    Q_OBJECT
+public:
+    ~TCustomMetas() override;
+
+    bool FindByKey(const QVariant& Key) override;  // by id; Null opens empty
+    bool FindAll(const QString& Ordem, int Opcoes) override;
+    bool CheckExist(const QVariant& Key) override;
+    void SetAno(int Ano);
+
+protected:
+    // Tabela is the budget table, Chave its key column (centro_custo_id or
+    // categoria_id); Campos and Tabelas the select list and FROM of qryDados.
+    TCustomMetas(QObject* Owner, TDBContext Ctx, const QString& Tabela, const QString& Chave, const QString& Campos,
+                 const QString& Tabelas);
+    // Reopens on the row of Ano whose CondicaoCodigo (":codigo") holds Codigo.
+    bool FindByAnoChave(int Ano, const QString& CondicaoCodigo, int Codigo);
+    // True when the count Sql gives for :ano and :codigo is above zero, on
+    // the shared connection.
+    static bool Existe(const QString& Sql, int Ano, int Codigo);
+
+    virtual void qryDadosAfterOpen(TDataSet& DataSet);
+
+private:
+    void qryDadosNewRecord(TDataSet& DataSet);
+    void qryDadosBeforePost(TDataSet& DataSet);
+    void qryDadosCalcFields(TDataSet& DataSet);
+    QString FTabela;
+};

@@ -1,0 +1,55 @@
+#include "repResumoDespesas.h"
+
+#include <QRCtrls.h>
+#include <uUtilidadesImpressao.h>
+
+TqrCustomResumoDespesas::TqrCustomResumoDespesas(const QString& Titulo, const QString& Nota, const QString& Juncao,
+                                                 const QString& Chave)
+    : FJuncao(Juncao), FChave(Chave) {
+    SetTitulo(Titulo);
+    SetNotaGrafico(Nota);
+    qdbtDescricao->OnPrint = [](TQRCustomLabel&, QString& V) {
+        if (V.trimmed().isEmpty()) V = QString::fromUtf8("*** Não informado ***");
+    };
+}
+
+QString TqrCustomResumoDespesas::ObterSQLTotal() const {
+    return QStringLiteral("select sum(d.valor) valor \r\nfrom despesas d\r\n") + FJuncao +
+           QStringLiteral("\r\nwhere d.dh_mov between :dt_ini and :dt_fin ");
+}
+
+QString TqrCustomResumoDespesas::ObterSQLDados() const {
+    return QStringLiteral("select ") + FChave + QStringLiteral(", count(distinct d.id) quant, sum(d.valor) valor \r\n") +
+           QStringLiteral("from despesas d\r\n") + FJuncao +
+           QStringLiteral("\r\nwhere d.dh_mov between :dt_ini and :dt_fin \r\ngroup by 1, 2 \r\norder by 4 desc");
+}
+
+void TqrCustomResumoDespesas::Executar(IPeriodoPtr Periodo, const QVariant&) {
+    SetDataIni(Periodo ? Periodo->GetDataInicial() : QVariant());
+    SetDataFin(Periodo ? Periodo->GetDataFinal() : QVariant());
+    ExibirRelatorio(*this);
+}
+
+TqrResumoDespesasPorCategorias::TqrResumoDespesasPorCategorias()
+    : TqrCustomResumoDespesas(
+          QStringLiteral("RESUMO DE DESPESAS NO PERIODO POR CATEGORIAS"),
+          QString::fromUtf8("# A coluna Quant refere-se à quantidade de despesas referentes a categoria"),
+          QStringLiteral("left join categoria c on (d.categoria_id = c.acodcategoria)"),
+          QStringLiteral("c.acodcategoria codigo, c.adescricao descricao")) {}
+
+void TqrResumoDespesasPorCategorias::Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+    TqrResumoDespesasPorCategorias rel;
+    rel.Executar(Periodo, Filtros);
+}
+
+TqrResumoDespesasPorCentrosCusto::TqrResumoDespesasPorCentrosCusto()
+    : TqrCustomResumoDespesas(
+          QStringLiteral("RESUMO DE DESPESAS NO PERIODO POR CENTROS DE CUSTO"),
+          QString::fromUtf8("# A coluna Quant refere-se à quantidade de despesas referentes ao centro de custo"),
+          QStringLiteral("left join centro_custos cc on (d.centro_custo_id = cc.id) "),
+          QStringLiteral("cc.codigo, cc.descricao")) {}
+
+void TqrResumoDespesasPorCentrosCusto::Imprimir(IPeriodoPtr Periodo, const QVariant& Filtros) {
+    TqrResumoDespesasPorCentrosCusto rel;
+    rel.Executar(Periodo, Filtros);
+}
