@@ -11,8 +11,10 @@
 #include <NfeCoreXml.h>
 #include <SysUtils.h>
 #include <Variants.h>
+#include <dmConsulta.h>
 #include <dmFornecedores.h>
 #include <dmNCM.h>
+#include <dmPedidosCompra.h>
 #include <fmDlgPreLanNFeEnt.h>
 #include <fmDlgStatus.h>
 #include <uAppCoreExcecoes.h>

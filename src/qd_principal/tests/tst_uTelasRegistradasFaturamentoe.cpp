@@ -14,6 +14,7 @@
 #include <fmEmiNFeTransfSai.h>
 
 #include <QApplication>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
