@@ -174,7 +174,11 @@ TEST_F(TTelasPagarTest, ThePayablesConsoleFiltersTheDemoTitles) {
         tela->btnPesquisarClick();
         QStringList documentos;
         TDataSet& d = tela->ztQuery1;
-        for (d.First(); !d.Eof(); d.Next()) documentos << d.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+        // The demo expenses' titles (the workshop, supplier 1451) are the
+        // expense tests' own.
+        for (d.First(); !d.Eof(); d.Next())
+            if (d.FieldByName(QStringLiteral("AFANTASIA")).AsString() != QStringLiteral("GUANABARA"))
+                documentos << d.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
         documentos.sort();
         EXPECT_EQ(documentos.join(u','), QString::fromLatin1(c.Esperado));
     }
